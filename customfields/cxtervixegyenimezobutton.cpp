@@ -11,8 +11,8 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include "hooks/egyedimezohooks.h"
 
-std::function<TForm*(TcxTervixEgyeniMezoButton* aButton)> EgyeniMezoGyujtoGyarto;
 
 TcxTervixEgyeniMezoButton::TcxTervixEgyeniMezoButton(QWidget* parent) : QToolButton(parent)
 {
@@ -64,8 +64,8 @@ bool TcxTervixEgyeniMezoButton::Aktiv() const { return FAktiv; }
 
 IEgyeniMezoGyujto* TcxTervixEgyeniMezoButton::Gyujto_Interfesz()
 {
-    if (!FForm && EgyeniMezoGyujtoGyarto) {
-        FForm = EgyeniMezoGyujtoGyarto(this);
+    if (!FForm && EgyediMezoHooks.EgyeniMezoGyujtoGyarto) {
+        FForm = EgyediMezoHooks.EgyeniMezoGyujtoGyarto(this);
         if (auto* g = dynamic_cast<IEgyeniMezoGyujto*>(FForm)) {
             g->SetKapcsoltTabla(FKapcsolt_Tabla);
         } else {

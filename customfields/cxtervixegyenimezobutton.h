@@ -27,8 +27,6 @@ public:
 
 class TcxTervixEgyeniMezoButton;
 
-// Makes the collector window of a button; empty until the module registers one.
-extern std::function<TForm*(TcxTervixEgyeniMezoButton* aButton)> EgyeniMezoGyujtoGyarto;
 
 class TcxTervixEgyeniMezoButton : public QToolButton {
     Q_OBJECT

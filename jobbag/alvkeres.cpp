@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include "hooks/purchasinghooks.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ QString AlvL(const char* s) { return QString::fromUtf8(s); }
 
 namespace Alvkeres {
 
-std::function<void(int Szam)> AlvFoTaskahozProc;
-std::function<void(int Kod, bool Arak)> AlvMegrendelesLevelProc;
 
 void TaskaAlvallalkozoiRendelesei(const QString& Taskaszam)
 {
@@ -181,6 +180,6 @@ void TAlvkeresForm::ArakElrejtese()
 
 void TAlvkeresForm::btnMegnezClick()
 {
-    if (Alvmeg->Active() && !Alvmeg->IsEmpty() && Alvkeres::AlvMegrendelesLevelProc)
-        Alvkeres::AlvMegrendelesLevelProc(Alvmeg->FieldByName(AlvL("kod"))->AsInteger(), !pnlSzurok->isHidden());
+    if (Alvmeg->Active() && !Alvmeg->IsEmpty() && PurchasingHooks.AlvkeresAlvMegrendelesLevelProc)
+        PurchasingHooks.AlvkeresAlvMegrendelesLevelProc(Alvmeg->FieldByName(AlvL("kod"))->AsInteger(), !pnlSzurok->isHidden());
 }

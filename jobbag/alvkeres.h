@@ -43,11 +43,5 @@ namespace Alvkeres {
 // Alvállalkozói feladat!" when it has none.
 void TaskaAlvallalkozoiRendelesei(const QString& Taskaszam);
 
-// The purchasing subsystem's subcontracting tasks of a job bag (internal
-// number), for users with right 1858; unassigned the orders are shown.
-extern std::function<void(int Szam)> AlvFoTaskahozProc;
-// The purchasing subsystem's order letter of an order document (code, with
-// prices).
-extern std::function<void(int Kod, bool Arak)> AlvMegrendelesLevelProc;
 
 }  // namespace Alvkeres

@@ -14,12 +14,12 @@
 #include "ui/guidatamodule.h"
 
 #include <QApplication>
+#include "hooks/productionhooks.h"
 
 using namespace TervixNaplo;
 
 namespace ctpmasoltlemezek {
 
-std::function<void(int Tag, int Allapot, bool Kesz)> TagLemezAllapotAllitasProc;
 
 int LemezAllapot(const QList<TMasolasSor>& Sorok)
 {
@@ -75,8 +75,8 @@ void SetTaskaMasoltLemez(int Taska)
             const int allapot = LemezAllapot(lista);
             if (allapot == 0 || allapot == tagok->FieldByName(QStringLiteral("lallapot"))->AsInteger())
                 continue;
-            if (TagLemezAllapotAllitasProc)
-                TagLemezAllapotAllitasProc(tag, allapot, allapot != 13);
+            if (ProductionHooks.TagLemezAllapotAllitasProc)
+                ProductionHooks.TagLemezAllapotAllitasProc(tag, allapot, allapot != 13);
             else
                 TervixQuery::ExecSQLParams(QStringLiteral("update tag set lallapot=:allapot where kod=:kod"),
                                            {QStringLiteral("allapot"), QStringLiteral("kod")}, {allapot, tag});

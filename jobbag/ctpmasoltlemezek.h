@@ -58,8 +58,5 @@ void SetTaskaMasoltLemez(int Taska);
 // The plate copy window; editable with right 44.
 void TaskaMasoltLemezek(int Taska);
 
-// The plate-state setter of the tooling subsystem (state, finished flag);
-// unassigned the part's lallapot is written directly.
-extern std::function<void(int Tag, int Allapot, bool Kesz)> TagLemezAllapotAllitasProc;
 
 }  // namespace ctpmasoltlemezek

@@ -32,6 +32,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QPainter>
+#include "hooks/jobbaghooks.h"
 
 namespace {
 
@@ -52,7 +53,6 @@ void StilusBeallitas(QAction* a, TTaskaPopupMenu::TStilus s)
 
 namespace dmTaskaPopupmenu {
 
-std::function<void(int, int)> SablonUzenetKuldesProc;
 std::function<void(int, int, int)> UrlapkezelesMegnyitasProc = [](int Tipus, int Kod, int Urlap) {
     UrlapkezelesMegnyitas(Tipus, Kod, Urlap);
 };
@@ -355,8 +355,8 @@ void TTaskaPopupMenu::SablonUzenetekBetoltese()
         const int kod = q->FieldByName(L("kod"))->AsInteger();
         a->setData(kod);
         connect(a, &QAction::triggered, this, [this, kod] {
-            if (dmTaskaPopupmenu::SablonUzenetKuldesProc)
-                dmTaskaPopupmenu::SablonUzenetKuldesProc(kod, FTaskakod);
+            if (JobbagHooks.SablonUzenetKuldesProc)
+                JobbagHooks.SablonUzenetKuldesProc(kod, FTaskakod);
         });
         subUzenetkuldes->insertAction(btnSablonBeallitas, a);
         FSablonGombok << a;

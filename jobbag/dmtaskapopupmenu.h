@@ -123,8 +123,6 @@ namespace dmTaskaPopupmenu {
 // number; an item whose window is unassigned is disabled.
 using TMenuProc = std::function<void(int Kod, const QString& Taskaszam)>;
 std::map<QString, TMenuProc>& MenuProcok();
-// The template message sent to a job bag (template code, job-bag code).
-extern std::function<void(int SablonKod, int TaskaKod)> SablonUzenetKuldesProc;
 // The user-defined forms of a job bag (type -1: all).
 extern std::function<void(int EntitasTipus, int TaskaKod, int UrlapTipus)> UrlapkezelesMegnyitasProc;
 // The costing sheet of a work.

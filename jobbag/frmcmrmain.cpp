@@ -11,11 +11,10 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include "hooks/dispatchhooks.h"
 
 namespace frmCMRMain {
 
-std::function<int()> UjCMRProc;
-std::function<void(int Kod)> CMRNyomtatasProc;
 
 void TaskaCMRDokumentumai(const QString& Taskaszam)
 {
@@ -129,14 +128,14 @@ void Tfrm_CMRMain::Kereses(int Kod)
 
 void Tfrm_CMRMain::btnUjClick()
 {
-    if (!frmCMRMain::UjCMRProc)
+    if (!DispatchHooks.UjCMRProc)
         return;
-    const int kod = frmCMRMain::UjCMRProc();
+    const int kod = DispatchHooks.UjCMRProc();
     Kereses(kod);
 }
 
 void Tfrm_CMRMain::btnMegnezClick()
 {
-    if (CMR->Active() && !CMR->IsEmpty() && frmCMRMain::CMRNyomtatasProc)
-        frmCMRMain::CMRNyomtatasProc(CMR->FieldByName(QStringLiteral("kod"))->AsInteger());
+    if (CMR->Active() && !CMR->IsEmpty() && DispatchHooks.CMRNyomtatasProc)
+        DispatchHooks.CMRNyomtatasProc(CMR->FieldByName(QStringLiteral("kod"))->AsInteger());
 }

@@ -43,9 +43,5 @@ namespace frmCMRMain {
 // The CMR documents of the job bag; "A táskához nincs CMR!" when none.
 void TaskaCMRDokumentumai(const QString& Taskaszam);
 
-// The dispatch subsystem's CMR editor (a new document, no delivery note;
-// the new code or 0) and print preview.
-extern std::function<int()> UjCMRProc;
-extern std::function<void(int Kod)> CMRNyomtatasProc;
 
 }  // namespace frmCMRMain

@@ -1,4 +1,5 @@
 #include "jobbag/gykpaletta.h"
+#include "jobbag/rgykpaletta.h"
 
 #include "framework/tervixquery.h"
 #include "partners/partnerracs.h"
@@ -11,7 +12,6 @@
 
 namespace GyKPaletta {
 
-std::function<void(int Paletta, bool Elonezet)> GyartaskoziPalettaNyomtatasProc;
 
 void TaskaGyartaskoziPalettai(int Taska)
 {
@@ -44,9 +44,8 @@ TGyKPalettaForm::TGyKPalettaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     connect(btnMegnez, &QPushButton::clicked, this, [this] {
-        if (gykpaletta->Active() && !gykpaletta->IsEmpty() && GyKPaletta::GyartaskoziPalettaNyomtatasProc)
-            GyKPaletta::GyartaskoziPalettaNyomtatasProc(gykpaletta->FieldByName(QStringLiteral("gykp_kod"))->AsInteger(),
-                                                        true);
+        if (gykpaletta->Active() && !gykpaletta->IsEmpty())
+            RGYKPaletta::GyartaskoziPalettaNyomtatas(gykpaletta->FieldByName(QStringLiteral("gykp_kod"))->AsInteger(), true);
     });
 }
 

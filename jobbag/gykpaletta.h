@@ -30,7 +30,5 @@ public:
 namespace GyKPaletta {
 
 void TaskaGyartaskoziPalettai(int Taska);
-// The pallet sheet (its report unit); previewed from the list.
-extern std::function<void(int Paletta, bool Elonezet)> GyartaskoziPalettaNyomtatasProc;
 
 }  // namespace GyKPaletta

@@ -58,11 +58,15 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include "hooks/jobbaghooks.h"
+#include "hooks/purchasinghooks.h"
 
 namespace JobbagInit {
 
 void Initialization()
 {
+    // The paper state of a part, set from the stock charges.
+    JobbagHooks.TagPapirAllapotModositasProc = TagPLAllapot::TagPapirAllapotModositas;
     // The new job-bag number of the graphic job bag: the number dialog.
     Taska::UjTaskaSzamBekeresProc = [](QString& Taskaszam) {
         TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
@@ -77,18 +81,18 @@ void Initialization()
                                            bool Megnyitas) {
         return Taska::TaskaAjanlatbol(AjanlatSzam, Verzio, UjSzam, AutoSzam, KomponensKod, Megnyitas);
     };
-    Leker::TaskaSzerkesztoMegnyitasProc = [](const QString& Taskaszam) { Taska::TaskaSzerkesztoMegnyitas(Taskaszam); };
-    TodoLista::TaskaSzerkesztoMegnyitasProc = [](const QString& Taskaszam) {
+    JobbagHooks.LekerTaskaSzerkesztoMegnyitasProc = [](const QString& Taskaszam) { Taska::TaskaSzerkesztoMegnyitas(Taskaszam); };
+    JobbagHooks.TodoListaTaskaSzerkesztoMegnyitasProc = [](const QString& Taskaszam) {
         return Taska::TaskaSzerkesztoMegnyitas(Taskaszam);
     };
-    TervixProject::TaskaSzerkesztoMegnyitasProc = [](int TaskaSzam) {
+    JobbagHooks.TervixProjectTaskaSzerkesztoMegnyitasProc = [](int TaskaSzam) {
         Taska::TaskaSzerkesztoMegnyitas(TervixCommonTools::SzambolTaskaszam(TaskaSzam));
     };
-    TervixProject::TaskaMasolasProc = [](int TaskaSzam) {
+    JobbagHooks.TaskaMasolasProc = [](int TaskaSzam) {
         int uj = -1;
         return Taska::TaskaMasolas(TaskaSzam, uj, false) ? uj : -1;
     };
-    TervixProject::UresTaskaLetrehozasProc = [](int Partner, int Nev, const QString& Cim, int Projekt,
+    JobbagHooks.UresTaskaLetrehozasProc = [](int Partner, int Nev, const QString& Cim, int Projekt,
                                                 const QString& Rendszam) {
         int szam = -1;
         return Taska::UjUresTaska(Partner, Nev, 0, QString(), QString(), -1, false, Rendszam, Projekt, Cim, true, szam)
@@ -194,7 +198,7 @@ void Initialization()
             lap->Bind(nullptr, nullptr, nullptr, nullptr);
         }
     };
-    Vissza::FelhasznaloValasztasProc = [](int& UserKod) { return frmGetUser::FelhasznaloValasztas(UserKod); };
+    JobbagHooks.FelhasznaloValasztasProc = [](int& UserKod) { return frmGetUser::FelhasznaloValasztas(UserKod); };
 
     // --- the plate and paper state pop-up of the editor's parts: one silent
     // menu pair per run; a chosen state reloads the editor's part list.
@@ -219,19 +223,12 @@ void Initialization()
     Taska::TaskaMunkaCsereProc = [](TDataSet* TaskaDS, int Szam, int MunkaKod, bool VanDiszpo) {
         return TaskaMunkaCsere::TaskaMunkaCsereMegnyitas(TaskaDS, Szam, MunkaKod, VanDiszpo);
     };
-    Taska::LezarasLogMegnyitasProc = [](const QString& Taskaszam) { Lezaraslog::LezarasLogMegnyitas(Taskaszam); };
     Taska::TaskaGyartaskoziPalettaiProc = [](int Szam) { GyKPaletta::TaskaGyartaskoziPalettai(Szam); };
     Taska::TaskaInzertekProc = [](TDataSet* TaskaDS, TDataSet* Szamla) {
         TaskaInzert::TaskaInzertek(TaskaDS->FieldByName(QStringLiteral("szam"))->AsInteger(), false, true, Szamla,
                                    TaskaDS);
     };
-    Taska::SablonUzenetSzerkesztesProc = [] { SabUzenet::SablonUzenetekSzerkesztese(TervixCommonTools::ProgramModulSzam()); };
-    GyKPaletta::GyartaskoziPalettaNyomtatasProc = [](int Paletta, bool Elonezet) {
-        RGYKPaletta::GyartaskoziPalettaNyomtatas(Paletta, Elonezet);
-    };
-    TaskaInzert::TaskaDiszpoNyomtatasProc = [](int Szam, bool Azonnal) { RTaskaInzert::TaskaDiszpoNyomtatas(Szam, Azonnal); };
-    TaskaTDNyilatkozat::TDNyilatkozatokKezeleseProc = [](int Partner) { TDNyilatkozatok::TDNyilatkozatokKezelese(Partner); };
-    PartnerLapElemek::TDNyilatkozatokMegnyitasProc = [](int Partner) { TDNyilatkozatok::TDNyilatkozatokKezelese(Partner); };
+    JobbagHooks.TDNyilatkozatokMegnyitasProc = [](int Partner) { TDNyilatkozatok::TDNyilatkozatokKezelese(Partner); };
     // Installation 107: the other items page.
     Taska::TaskaFormKiegeszitok[QStringLiteral("107")] = [](TTaskaForm* Form) { DrestovaSpec::DrestovaSpecLetrehozas(Form); };
     // The packing page of label job bags, on the editor's settings row.
@@ -273,8 +270,8 @@ void Initialization()
     TaskaInfo::AblakProcok[QStringLiteral("cxButton1")] = [](const QString& Taskaszam, int Szam) {
         // The subcontracting tasks belong to purchasing; until it is there
         // the orders serve every user.
-        if (GuiDatamodule::JogEllenorzes(1858) && Alvkeres::AlvFoTaskahozProc)
-            Alvkeres::AlvFoTaskahozProc(Szam);
+        if (GuiDatamodule::JogEllenorzes(1858) && PurchasingHooks.AlvFoTaskahozProc)
+            PurchasingHooks.AlvFoTaskahozProc(Szam);
         else
             Alvkeres::TaskaAlvallalkozoiRendelesei(Taskaszam);
     };

@@ -10,6 +10,7 @@
 #include "platform/grid/cxgrid.h"
 
 #include <QLabel>
+#include "hooks/productionhooks.h"
 
 TmontirvazlatokForm::TmontirvazlatokForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
@@ -73,8 +74,8 @@ void TmontirvazlatokForm::btnTaskakClick()
 {
     if (montirvazlat->IsEmpty() || montirvazlat->FieldByName(QStringLiteral("montirvazlatkod"))->IsNull())
         return;
-    if (montirvazlattorzs::MontirvazlatTaskakProc)
-        montirvazlattorzs::MontirvazlatTaskakProc(montirvazlat->FieldByName(QStringLiteral("montirvazlatkod"))->AsInteger());
+    if (ProductionHooks.MontirvazlatTaskakProc)
+        ProductionHooks.MontirvazlatTaskakProc(montirvazlat->FieldByName(QStringLiteral("montirvazlatkod"))->AsInteger());
 }
 
 void TmontirvazlatokForm::btnFajlokClick()

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include "hooks/jobbaghooks.h"
 
 namespace {
 
@@ -271,9 +272,9 @@ void TfrmProofok::btnTaskaClick()
 {
     if (edbqData->State() != dsEdit && edbqData->State() != dsInsert)
         return;
-    if (!Taska::PartnerTaskaValasztasProc)
+    if (!JobbagHooks.PartnerTaskaValasztasProc)
         return;
-    const int szam = Taska::PartnerTaskaValasztasProc(edbqData->FieldByName(QStringLiteral("partner_kod"))->AsInteger());
+    const int szam = JobbagHooks.PartnerTaskaValasztasProc(edbqData->FieldByName(QStringLiteral("partner_kod"))->AsInteger());
     if (szam <= 0)
         return;
     QVariant tsz;

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 
 #include <cmath>
+#include "hooks/invoicinghooks.h"
 
 namespace {
 QString L(const char* s) { return QString::fromUtf8(s); }
@@ -25,8 +26,6 @@ const QString OpcioNev = QStringLiteral("szamla.folyamatlezaras");
 
 namespace SzamlaTaskaLezarasok {
 
-std::function<void(const QString&)> TaskaSzamlaiMegjelenitesProc;
-std::function<void(const QString&)> TaskaSzallitokMegjelenitesProc;
 
 bool TaskaFolyamatLezaras(const QString& Taskaszam)
 {
@@ -129,15 +128,15 @@ void TSzamlaTaskaLezarasokForm::LezarValtozas()
 void TSzamlaTaskaLezarasokForm::btnSzamlakClick()
 {
     TDataSet* d = ListaSource->DataSet();
-    if (d && d->Active() && !d->IsEmpty() && SzamlaTaskaLezarasok::TaskaSzamlaiMegjelenitesProc)
-        SzamlaTaskaLezarasok::TaskaSzamlaiMegjelenitesProc(d->FieldByName(L("taskaszam"))->AsString());
+    if (d && d->Active() && !d->IsEmpty() && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
+        InvoicingHooks.TaskaSzamlaiMegjelenitesProc(d->FieldByName(L("taskaszam"))->AsString());
 }
 
 void TSzamlaTaskaLezarasokForm::btnSzallitasokClick()
 {
     TDataSet* d = ListaSource->DataSet();
-    if (d && d->Active() && !d->IsEmpty() && SzamlaTaskaLezarasok::TaskaSzallitokMegjelenitesProc)
-        SzamlaTaskaLezarasok::TaskaSzallitokMegjelenitesProc(d->FieldByName(L("taskaszam"))->AsString());
+    if (d && d->Active() && !d->IsEmpty() && InvoicingHooks.TaskaSzallitokMegjelenitesProc)
+        InvoicingHooks.TaskaSzallitokMegjelenitesProc(d->FieldByName(L("taskaszam"))->AsString());
 }
 
 void TSzamlaTaskaLezarasokForm::DoClose(TCloseAction& Action)

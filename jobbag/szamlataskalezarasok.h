@@ -44,8 +44,5 @@ namespace SzamlaTaskaLezarasok {
 bool TaskaFolyamatLezaras(const QString& Taskaszam);
 // The invoicing's list of the invoice's job bags, modal.
 void TaskaLezarasokMegjelenitese(TDataSet* Lista, bool Proforma);
-// The windows of the invoicing the buttons open, by job-bag number.
-extern std::function<void(const QString& Taskaszam)> TaskaSzamlaiMegjelenitesProc;
-extern std::function<void(const QString& Taskaszam)> TaskaSzallitokMegjelenitesProc;
 
 }  // namespace SzamlaTaskaLezarasok

@@ -1158,9 +1158,6 @@ void TTaskaForm::UpdateTaskaNodes(bool mind, const QString& NodeNev)
 
 namespace Taska {
 
-std::function<bool(int, const QString&, QString&)> TaskaKepArchivalasProc;
-std::function<bool(int, const QString&, TDataSet*)> MunkaModositasProc;
-std::function<void(int, int, bool, bool)> DiszpoMasolasProc;
 std::function<QString(const QString&)> KapcsolodoTaskaValasztasProc;
 std::map<QString, std::function<void(TTaskaForm*, QWidget*, bool)>> LapBetoltoProcok;
 

@@ -481,15 +481,6 @@ bool TaskaNyomtatasNaplozas(int Szam, const QString& Taskaszam, QString& HibaSzo
 // Refills the warnings panel of the editor (Form, else the one editor).
 void TaskaFeladatBeallitas(TTaskaForm* Form = nullptr);
 
-// The sheet archiving of the job-bag sheets (their own subsystem); unassigned
-// nothing is archived.
-extern std::function<bool(int Szam, const QString& Taskaszam, QString& HibaSzoveg)> TaskaKepArchivalasProc;
-// The recalculation of the copy's job in the calculation editor; unassigned
-// it is skipped.
-extern std::function<bool(int MunkaKod, const QString& Caption, TDataSet* Taska)> MunkaModositasProc;
-// The dispatch rows of a copy (the dispatch page's routine); unassigned none
-// are copied.
-extern std::function<void(int UjSzam, int RegiSzam, bool AlvIs, bool Raklapozas)> DiszpoMasolasProc;
 // The chooser of related job bags; returns the chosen number or empty.
 extern std::function<QString(const QString& Taskaszam)> KapcsolodoTaskaValasztasProc;
 // Satellite pages of the tree by node name: their load and close events.
@@ -503,132 +494,32 @@ extern std::function<bool(const QString& Felirat, TDateTime Datum, TaskaFolyamat
     TovabbKuldDialogusProc;
 // The process-flow search run on the job-bag number.
 extern std::function<void(const QString& Taskaszam)> FolyamatKeresesProc;
-// A new CRM entry for the partner (data type 2); true when one was made.
-extern std::function<bool(int Partner, int Adattipus, const QString& Cim, const QString& Taskaszam)> UjCRMEsemenyProc;
-extern std::function<void(int Adattipus, const QString& Taskaszam)> CRMListaProc;
-// Windows on the job bag by its internal number or its job-bag number.
-extern std::function<void(const QString& Taskaszam)> HibalapokProc;       // nonconformity sheets
 extern std::function<void(int Szam)> IvsorrendProc;                       // sheet order, modal
 extern std::function<void(int Szam)> LemezreKuldesProc;                  // plate copies
 extern std::function<void(const QString& Taskaszam)> ProofOraProc;        // proof items
-extern std::function<void(const QString& Taskaszam)> HeidelbergTaskaFeladasProc;
-// The individual print of the job-bag sheet (target, tray, copies).
-extern std::function<void(const QString& Taskaszam)> EgyediTaskaNyomtatasProc;
-// The dispatch insert of a dispatch line for the job bag.
-extern std::function<void(int DiszpoKod, int Szam)> DiszpoInzertProc;
-// Picks a job bag of the partner; its internal number or 0.
-extern std::function<int(int Partner)> PartnerTaskaValasztasProc;
 // --- end of jobwire
 
 // --- joba: windows of other subsystems behind the costing, letter and command buttons
 // The work replacement from a quote version or another job bag; true when
 // the job bag's job was replaced.
 extern std::function<bool(TDataSet* Taska, int Szam, int MunkaKod, bool VanDiszpo)> TaskaMunkaCsereProc;
-// The plate form's machine list reopened on a new partner, when the form exists.
-extern std::function<void(int Partner)> KliseGepListaProc;
-// The product-fee amounts of the job-bag invoicing window, when it is open.
-extern std::function<void()> TaskaszamlaTDFtProc;
-// The edition's job-bag parameters reloaded (installation 1 family).
-extern std::function<void()> TolvenkParambetoltesProc;
-// Installations 238 and 240: the page-count check of the customer's job attribute list,
-// and whether a proof is needed (then the proof check shown again).
-extern std::function<void(int Szam, int MunkaKod)> VJBCheckTagOldalszamProc;
-extern std::function<void(TDataSet* Taska)> VJBProofkellProc;
-// The job's separately priced cost items: true when it has any.
-extern std::function<bool(TDataSet* Taska, TDataSet* Szamla, int MunkaKod)> TaskaKulonArasTetelekProc;
-// The costs-to-invoice dialog of the job bag.
-extern std::function<void(TDataSet* Taska, TDataSet* Szamla)> SzamlazandoKtgProc;
-// The GS1 package labels of the job bag.
-extern std::function<void(int Szam)> GS1CsomagcimkeGeneralasProc;
-// Installations 114 and 10114: the invoice posting of the customer's data module.
-extern std::function<void(TDataSet* Taska)> SzamlaFeladasProc;
-// The info sheet of the job (its costs prepared in the costing module's TKtg):
-// preview or print.
-extern std::function<void(TDataSet* Taska, TDataSet* Munka)> InfolapNyomtatasProc;
-// The imposition sketches of the job-bag number, printed.
-extern std::function<void(const QString& Taskaszam)> MontirvazlatNyomtatasProc;
-// The die-cutting tools of the job bag (internal number, -1).
-extern std::function<void(int Szam, int Tag)> TaskaStancListaProc;
-// The portal soft proofs of the job bag.
-extern std::function<void(int Szam)> SoftproofListaProc;
-// The completion-report log filtered to the job-bag number.
-extern std::function<void(const QString& Taskaszam)> LezarasLogMegnyitasProc;
-// The template message editor of the job-bag module.
-extern std::function<void()> SablonUzenetSzerkesztesProc;
-// The batch labels and the pallets of a dispatch line.
-extern std::function<void(int DiszpoKod)> KotegcimkeNyomtatasProc;
-extern std::function<void(int DiszpoKod)> DiszpoRaklapokProc;
-// Where the job bag stands in the production programme, its worksheet
-// entries, delivery notes, post-calculation (by job-bag number) and its
-// actual material use (by internal number).
-extern std::function<void(const QString& Taskaszam)> ProgramHelyzetProc;
-extern std::function<void(const QString& Taskaszam)> MunkalapTetelekProc;
-extern std::function<void(const QString& Taskaszam)> TaskaSzallitolevelekProc;
 extern std::function<void(const QString& Taskaszam)> UtokalkulacioProc;
-extern std::function<void(int Szam)> TaskaAnyagokProc;
-// The serial-number window in its first query mode, modal.
-extern std::function<void(int Sorszamtol, int Sorszamig, int Szam, const QString& Sorszamjel, int Partner,
-                          const QString& Cikkszam)>
-    SorszamokProc;
-// The article numbers of the job to the customer's system.
-extern std::function<void(int MunkaKod, const QString& Cim, TDataSet* Taska)> CikkszamFeladasProc;
-// The portal order of the job bag from its XML column.
-extern std::function<void(const QString& Xml)> QWMegrendelesProc;
-// The strict serial-number set-up; true when it changed.
-extern std::function<bool(int Szam)> SzigoruSorszamProc;
 // The inserts of the job bag with its invoice lines.
 extern std::function<void(TDataSet* Taska, TDataSet* Szamla)> TaskaInzertekProc;
-// The package accompanying label picker; the chosen label code, 0 for none.
-extern std::function<int(int Szam)> CsomagkiseroValasztasProc;
-// The product accompanying sheet of the job bag, printed.
-extern std::function<void(int Szam)> TermekkiseroLapProc;
-// The internal messages linked to the job-bag number.
-extern std::function<void(const QString& Taskaszam)> TaskaUzenetekProc;
-// The print archive of a record: title, report, data type, key.
-extern std::function<void(const QString& Cim, const QString& Riport, const QString& Adattipus, int Kod)>
-    NyomtatasiArchivumProc;
 // --- end of joba
 
-// --- jobb: windows and postings of subsystems not built; unassigned, the
-// button is disabled or the step is skipped.
-// The dispatch list import dialog (modal); the list is reopened after it.
-extern std::function<void(int Szam)> DiszpoImportProc;
-// The dispatch update dialog: the job bag, its list, the date option preset,
-// the keys of the selected rows (the update may be limited to them).
-extern std::function<bool(TDataSet* Taska, TTervixDiszpoData* Diszpo, bool Datum, const QList<int>& Kijelolt)>
-    DiszpoAktualizalasProc;
 // The production pallets of the job bag (by its internal number).
 extern std::function<void(int Szam)> TaskaGyartaskoziPalettaiProc;
 // The plate (Lemez) or paper state pop-up of a job part at a screen point:
 // true when a state was set at once; a menu that returns before the choice
 // calls the editor back itself (AfterTagPLSet).
 extern std::function<bool(bool Lemez, int TagKod, int Allapot, const QPoint& Hely)> TagPLAllapotPopupProc;
-// The material-charge list of the job bag (its window created on first use).
-extern std::function<TDataSet*(int Szam)> TaskaTerhelesListaProc;
-// Closing: the invoice-to-cost check (false: the user declined), the
-// outside job system's posting (false with its error), the postings.
-extern std::function<bool(int Szam, double Ertek)> CheckSzamlaTaskaAranyProc;
-extern std::function<bool(TDataSet* Taska, QString& Hiba)> ZUPTaskaFeladasProc;
-extern std::function<bool(const QString& Taskaszam)> HurolTaskaFeladasProc;
-extern std::function<bool()> QELTInterfeszAktivProc;
-extern std::function<void(int Szam, int UserKod)> QELTTaskaIgenyAllapotFeladasProc;
-extern std::function<void(const QString& Taskaszam)> NavisionTaskaFeladasProc;
-extern std::function<void(const QString& Taskaszam)> HeidelbergAutoFeladasProc;
 // Installation actions: the new job-bag number dialog (false: cancelled),
 // the work number of the customer's REST link (false with Hiba; Nev empty
 // when unknown), the partner address picker, the GS1 label series, the
 // QELT requisition and the article pickers (true with the chosen value),
 // the Heidelberg history and the customer's label.
 extern std::function<bool(QString& Taskaszam)> UjTaskaSzamBekeresProc;
-extern std::function<bool(const QString& Munkaszam, QString& Nev, QString& Hiba)> VQNXMunkaszamProc;
-extern std::function<bool(int Partner, int& CimKod)> PartnerCimValasztasProc;
-extern std::function<bool(QString& Kod)> QELTIgenyValasztasProc;
-extern std::function<bool(QString& Cikkszam)> CikkszamValasztasProc;
-extern std::function<void(const QString& Taskaszam)> HeidelbergTortenetProc;
-extern std::function<void(const QString& Taskaszam, const QString& Cim, const QString& Cikkszam,
-                          const QString& Csomagolas)> VevoiCimkeProc;
-// The cover sheet of the 1 family as a custom print.
-extern std::function<void(int Szam, const QString& Taskaszam)> BoritolapNyomtatasProc;
 // The installations' extensions of the editor and the web-order frame:
 // each gets the editor once, at the end of its set-up.
 extern std::map<QString, std::function<void(TTaskaForm* Form)>> TaskaFormKiegeszitok;

@@ -9,13 +9,13 @@
 #include "jobbag/taskadiszpo.h"
 #include "platform/db/fields.h"
 #include "platform/gui/forms.h"
+#include "hooks/dispatchhooks.h"
+#include "hooks/portalhooks.h"
 
 using TervixNaplo::Naploz;
 
 namespace Taska {
 
-std::function<void(int)> DiszpoImportProc;
-std::function<bool(TDataSet*, TTervixDiszpoData*, bool, const QList<int>&)> DiszpoAktualizalasProc;
 std::function<void(int)> TaskaGyartaskoziPalettaiProc;
 
 }  // namespace Taska
@@ -38,30 +38,30 @@ void TTaskaForm::DiszpoMuveletekBeallitasa()
         FGombFeltetelek.emplace_back(b, Feltetel);
         b->setEnabled(Feltetel());
     };
-    kapcs("Button1", [this] { Button1Click(); }, [] { return bool(Taska::DiszpoImportProc); });
+    kapcs("Button1", [this] { Button1Click(); }, [] { return bool(DispatchHooks.DiszpoImportProc); });
     kapcs("btnQWDiszpo", [this] { btnQWDiszpoClick(); },
-          [] { return bool(DiszpoSzolgaltatas::WebesDiszpoMegnyitas); });
+          [] { return bool(PortalHooks.WebesDiszpoMegnyitas); });
     for (const char* n : {"BitBtn37", "cxButton24"}) {
         TButton* b = Gomb(L(n));
         kapcs(n, [this, b] { DiszpoAktualizalasClick(b->property("Tag").toInt() == 1); },
-              [] { return bool(Taska::DiszpoAktualizalasProc); });
+              [] { return bool(DispatchHooks.DiszpoAktualizalasProc); });
     }
     kapcs("btnPalettak", [this] { btnPalettakClick(); }, [] { return bool(Taska::TaskaGyartaskoziPalettaiProc); });
 }
 
 void TTaskaForm::Button1Click()
 {
-    if (!VanSor(Taska) || !Taska::DiszpoImportProc)
+    if (!VanSor(Taska) || !DispatchHooks.DiszpoImportProc)
         return;
-    Taska::DiszpoImportProc(Szam(Taska));
+    DispatchHooks.DiszpoImportProc(Szam(Taska));
     DiszpoFrissites();
 }
 
 void TTaskaForm::btnQWDiszpoClick()
 {
-    if (!VanSor(Taska) || !DiszpoSzolgaltatas::WebesDiszpoMegnyitas)
+    if (!VanSor(Taska) || !PortalHooks.WebesDiszpoMegnyitas)
         return;
-    if (!DiszpoSzolgaltatas::WebesDiszpoMegnyitas(Szam(Taska)))
+    if (!PortalHooks.WebesDiszpoMegnyitas(Szam(Taska)))
         return;
     TodoLezaras::TTaskaTodoTipusok t = TodoLezaras::TTaskaTodoTipusok(ErintettTodoTipusok);
     TodoLezaras::TaskaTodoTipusHozzaadasa(t, 3);
@@ -74,10 +74,10 @@ void TTaskaForm::btnQWDiszpoClick()
 
 void TTaskaForm::DiszpoAktualizalasClick(bool Datum)
 {
-    if (!VanSor(Taska) || !Taska::DiszpoAktualizalasProc)
+    if (!VanSor(Taska) || !DispatchHooks.DiszpoAktualizalasProc)
         return;
     CheckDiszpoOpen();
-    Taska::DiszpoAktualizalasProc(Taska, FTaskaDiszpo, Datum, KijeloltDiszpoKodok());
+    DispatchHooks.DiszpoAktualizalasProc(Taska, FTaskaDiszpo, Datum, KijeloltDiszpoKodok());
     DiszpoFrissites();
 }
 

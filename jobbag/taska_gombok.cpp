@@ -24,6 +24,8 @@
 #include <QMenu>
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
+#include "hooks/jobbaghooks.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -32,8 +34,6 @@ using frmTervixMsgDialog::TervixQuestion;
 
 namespace Taska {
 
-std::function<void(int)> GS1CsomagcimkeGeneralasProc;
-std::function<void(TDataSet*)> SzamlaFeladasProc;
 
 }  // namespace Taska
 
@@ -66,11 +66,11 @@ void TTaskaForm::KoltsegGombokParancsai()
             FGombFeltetelek.emplace_back(b, Feltetel);
         b->setEnabled(!Feltetel || Feltetel());
     };
-    kapcs("cxButton37", [this] { cxButton37Click(); }, [] { return bool(Taska::PartnerTaskaValasztasProc); });
+    kapcs("cxButton37", [this] { cxButton37Click(); }, [] { return bool(JobbagHooks.PartnerTaskaValasztasProc); });
     kapcs("szamlafeladBtn", [this] {
         if (VanSor(Taska))
-            Taska::SzamlaFeladasProc(Taska);
-    }, [] { return bool(Taska::SzamlaFeladasProc); });
+            InterfacesHooks.SzamlaFeladasProc(Taska);
+    }, [] { return bool(InterfacesHooks.SzamlaFeladasProc); });
     kapcs("cxButton35", [this] { cxButton35Click(); });
     kapcs("cxButton27", [this] { cxButton27Click(); });
     if (QWidget* w = Item(L("lcbtnkalklap2")))
@@ -91,11 +91,11 @@ void TTaskaForm::KoltsegGombokBetoltes()
 
 void TTaskaForm::cxButton37Click()
 {
-    if (!VanSor(Taska) || !Taska::PartnerTaskaValasztasProc)
+    if (!VanSor(Taska) || !JobbagHooks.PartnerTaskaValasztasProc)
         return;
     const int szam = Fd(Taska, "szam")->AsInteger();
     const QString taskaszam = Fd(Taska, "taskaszam")->AsString();
-    const int masik = Taska::PartnerTaskaValasztasProc(Fd(Taska, "partner")->AsInteger());
+    const int masik = JobbagHooks.PartnerTaskaValasztasProc(Fd(Taska, "partner")->AsInteger());
     if (masik <= 0)
         return;
     if (masik == szam) {

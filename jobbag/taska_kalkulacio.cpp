@@ -28,17 +28,15 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include "hooks/editionshooks.h"
+#include "hooks/interfaceshooks.h"
+#include "hooks/invoicinghooks.h"
 
 using TervixNaplo::Naploz;
 
 namespace Taska {
 
 std::function<bool(TDataSet*, int, int, bool)> TaskaMunkaCsereProc;
-std::function<void(int)> KliseGepListaProc;
-std::function<void()> TaskaszamlaTDFtProc;
-std::function<void()> TolvenkParambetoltesProc;
-std::function<void(int, int)> VJBCheckTagOldalszamProc;
-std::function<void(TDataSet*)> VJBProofkellProc;
 
 }  // namespace Taska
 
@@ -143,8 +141,8 @@ void TTaskaForm::btnKalkModositasClick()
             Taska->Edit();
         Fd(Taska, "kateg")->SetValue(Fd(Munka, "termekkateg")->AsVariant());
     }
-    if (p.Csalad238() && Taska::VJBCheckTagOldalszamProc)
-        Taska::VJBCheckTagOldalszamProc(Fd(Taska, "szam")->AsInteger(), munkakod);
+    if (p.Csalad238() && InterfacesHooks.VJBCheckTagOldalszamProc)
+        InterfacesHooks.VJBCheckTagOldalszamProc(Fd(Taska, "szam")->AsInteger(), munkakod);
     Naploz(L("Frissítések."));
     Ujranyitas(Munka);
     Rekalktaska();
@@ -183,12 +181,12 @@ void TTaskaForm::Rekalktaska()
     Taska::TaskaFeladatBeallitas(this);
     Naploz(L("Tagok megnyitása."));
     Ujranyitas(TaskaTag);
-    if (Taska::TaskaszamlaTDFtProc)
-        Taska::TaskaszamlaTDFtProc();
+    if (InvoicingHooks.TaskaszamlaTDFtProc)
+        InvoicingHooks.TaskaszamlaTDFtProc();
     SulyMezokBeallitasa();
     if (TNyomdaProfil::Aktualis().Csalad238()) {
-        if (Taska::VJBProofkellProc)
-            Taska::VJBProofkellProc(Taska);
+        if (InterfacesHooks.VJBProofkellProc)
+            InterfacesHooks.VJBProofkellProc(Taska);
         SetProofEllenorzes();
     }
     Naploz(L("Táska újrakalkuláció vége."));
@@ -226,8 +224,8 @@ void TTaskaForm::btnTaskaMunkacsereClick()
         TaskaTag->ParamByName(L("munkakod"))->SetAsInteger(Fd(Munka, "kod")->AsInteger());
     TaskaTag->Open();
     frmTervixMsgDialog::TervixShowMessage(Ford(L("Ellenőrizze a számlázási adatokat is!")));
-    if (TNyomdaProfil::Aktualis().Csalad1() && Taska::TolvenkParambetoltesProc)
-        Taska::TolvenkParambetoltesProc();
+    if (TNyomdaProfil::Aktualis().Csalad1() && EditionsHooks.TolvenkParambetoltesProc)
+        EditionsHooks.TolvenkParambetoltesProc();
 }
 
 void TTaskaForm::BitBtn44Click()

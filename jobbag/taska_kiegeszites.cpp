@@ -45,6 +45,9 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
+#include "hooks/invoicinghooks.h"
+#include "hooks/productionhooks.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -52,13 +55,6 @@ using namespace frmTervixMsgDialog;
 
 namespace Taska {
 
-std::function<bool(int, double)> CheckSzamlaTaskaAranyProc;
-std::function<bool(TDataSet*, QString&)> ZUPTaskaFeladasProc;
-std::function<bool(const QString&)> HurolTaskaFeladasProc;
-std::function<bool()> QELTInterfeszAktivProc;
-std::function<void(int, int)> QELTTaskaIgenyAllapotFeladasProc;
-std::function<void(const QString&)> NavisionTaskaFeladasProc;
-std::function<void(const QString&)> HeidelbergAutoFeladasProc;
 
 }  // namespace Taska
 
@@ -342,11 +338,11 @@ void TTaskaForm::BetoltesKiegeszites()
 bool TTaskaForm::ZarasSzamlaAranyEllenorzes()
 {
     Naploz(L("Táska számlázási info ellenőrzés."));
-    if (!GyekDataModule::FigyelParam.tulnagyszamla || !Taska::CheckSzamlaTaskaAranyProc)
+    if (!GyekDataModule::FigyelParam.tulnagyszamla || !InvoicingHooks.CheckSzamlaTaskaAranyProc)
         return true;
     // Exact up to the hook, which takes a double.
     const double ertek = TervixTaskaData::SzamlazandoErtek(Taska).ToDouble();
-    if (Taska::CheckSzamlaTaskaAranyProc(Fd(Taska, "szam")->AsInteger(), ertek))
+    if (InvoicingHooks.CheckSzamlaTaskaAranyProc(Fd(Taska, "szam")->AsInteger(), ertek))
         return true;
     ValasztNode(L("szamla"));
     return false;
@@ -428,9 +424,9 @@ bool TTaskaForm::ZarasZUPEllenorzes()
         TervixShowMessage(L("Nincs kontakt!"));
         return false;
     }
-    if (Taska::ZUPTaskaFeladasProc) {
+    if (InterfacesHooks.ZUPTaskaFeladasProc) {
         QString hiba;
-        if (!Taska::ZUPTaskaFeladasProc(Taska, hiba)) {
+        if (!InterfacesHooks.ZUPTaskaFeladasProc(Taska, hiba)) {
             TervixShowMessage(hiba);
             return false;
         }
@@ -498,14 +494,14 @@ void TTaskaForm::EgyediFeladasok()
     const QString taskaszam = Fd(Taska, "taskaszam")->AsString();
     if (FOn_Selund_Taska_Vovidev_Feladas)
         FOn_Selund_Taska_Vovidev_Feladas();
-    if (p.Csalad427() && Taska::HurolTaskaFeladasProc) {
+    if (p.Csalad427() && InterfacesHooks.HurolTaskaFeladasProc) {
         Naploz(L("Hurol feladás."));
-        Taska::HurolTaskaFeladasProc(taskaszam);
+        InterfacesHooks.HurolTaskaFeladasProc(taskaszam);
     }
-    if (GyekDataModule::TaskaInfoExportProc)
-        GyekDataModule::TaskaInfoExportProc(Taska);
-    if (Taska::QELTInterfeszAktivProc && Taska::QELTInterfeszAktivProc() && Taska::QELTTaskaIgenyAllapotFeladasProc)
-        Taska::QELTTaskaIgenyAllapotFeladasProc(szam, TervixCommonTools::AktUserKod);
+    if (InterfacesHooks.TaskaInfoExportProc)
+        InterfacesHooks.TaskaInfoExportProc(Taska);
+    if (InterfacesHooks.QELTInterfeszAktivProc && InterfacesHooks.QELTInterfeszAktivProc() && InterfacesHooks.QELTTaskaIgenyAllapotFeladasProc)
+        InterfacesHooks.QELTTaskaIgenyAllapotFeladasProc(szam, TervixCommonTools::AktUserKod);
     if (TVPX_IFACES::KVSAPAktiv()) {
         Naploz(L("SAP vevői rendelés készültség visszajelzés kezdete."));
         if (!Fd(Taska, "tas_kvs_vr_iktatoszam")->AsString().trimmed().isEmpty()) {
@@ -521,10 +517,10 @@ void TTaskaForm::EgyediFeladasok()
 void TTaskaForm::ZaroFeladasok()
 {
     const QString taskaszam = Fd(Taska, "taskaszam")->AsString();
-    if (TervixCommonTools::IsNavisionFeladasAktiv() && Taska::NavisionTaskaFeladasProc) {
+    if (TervixCommonTools::IsNavisionFeladasAktiv() && InterfacesHooks.NavisionTaskaFeladasProc) {
         Naploz(L("Navision feladás."));
         try {
-            Taska::NavisionTaskaFeladasProc(taskaszam);
+            InterfacesHooks.NavisionTaskaFeladasProc(taskaszam);
         } catch (const std::exception& e) {
             NaplozHiba(QString::fromUtf8(e.what()));
         }
@@ -536,8 +532,8 @@ void TTaskaForm::ZaroFeladasok()
             Naploz(L("Tírvalesk aktív, nem adjuk fel a táskát!"));
         } else {
             Naploz(L("Táska feladás eljárás meghívása."));
-            if (Taska::HeidelbergAutoFeladasProc)
-                Taska::HeidelbergAutoFeladasProc(taskaszam.trimmed());
+            if (ProductionHooks.HeidelbergAutoFeladasProc)
+                ProductionHooks.HeidelbergAutoFeladasProc(taskaszam.trimmed());
         }
     }
 }

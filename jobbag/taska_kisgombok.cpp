@@ -3,6 +3,8 @@
 // about the job bag and its dispatch lines, template messages, and the
 // windows of other subsystems on the job bag.
 #include "jobbag/taska.h"
+#include "jobbag/lezaraslog.h"
+#include "jobbag/sabuzenet.h"
 
 #include "communication/events/autolog.h"
 #include "communication/events/esemenyek.h"
@@ -31,6 +33,15 @@
 #include <QLineEdit>
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
+#include "hooks/finishedgoodshooks.h"
+#include "hooks/interfaceshooks.h"
+#include "hooks/jobbaghooks.h"
+#include "hooks/jobsheetshooks.h"
+#include "hooks/partnerhooks.h"
+#include "hooks/portalhooks.h"
+#include "hooks/productionhooks.h"
+#include "hooks/purchasinghooks.h"
 
 using TervixNaplo::Naploz;
 using frmTervixMsgDialog::TervixErrorMessage;
@@ -38,28 +49,8 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace Taska {
 
-std::function<void(TDataSet*, TDataSet*)> InfolapNyomtatasProc;
-std::function<void(const QString&)> MontirvazlatNyomtatasProc;
-std::function<void(int, int)> TaskaStancListaProc;
-std::function<void(int)> SoftproofListaProc;
-std::function<void(const QString&)> LezarasLogMegnyitasProc;
-std::function<void()> SablonUzenetSzerkesztesProc;
-std::function<void(int)> KotegcimkeNyomtatasProc;
-std::function<void(int)> DiszpoRaklapokProc;
-std::function<void(const QString&)> ProgramHelyzetProc;
-std::function<void(const QString&)> MunkalapTetelekProc;
-std::function<void(const QString&)> TaskaSzallitolevelekProc;
 std::function<void(const QString&)> UtokalkulacioProc;
-std::function<void(int)> TaskaAnyagokProc;
-std::function<void(int, int, int, const QString&, int, const QString&)> SorszamokProc;
-std::function<void(int, const QString&, TDataSet*)> CikkszamFeladasProc;
-std::function<void(const QString&)> QWMegrendelesProc;
-std::function<bool(int)> SzigoruSorszamProc;
 std::function<void(TDataSet*, TDataSet*)> TaskaInzertekProc;
-std::function<int(int)> CsomagkiseroValasztasProc;
-std::function<void(int)> TermekkiseroLapProc;
-std::function<void(const QString&)> TaskaUzenetekProc;
-std::function<void(const QString&, const QString&, const QString&, int)> NyomtatasiArchivumProc;
 
 }  // namespace Taska
 
@@ -95,20 +86,19 @@ void TTaskaForm::KisGombokParancsai()
         };
     };
 
-    kapcs("btnInfolap", [this] { BitBtn5Click(); }, [] { return bool(Taska::InfolapNyomtatasProc); });
-    kapcs("btnRMVazlat", ablak([taskaszam] { Taska::MontirvazlatNyomtatasProc(taskaszam()); }),
-          [] { return bool(Taska::MontirvazlatNyomtatasProc); });
-    kapcs("btnSzerszam", ablak([szam] { Taska::TaskaStancListaProc(szam(), -1); }),
-          [] { return bool(Taska::TaskaStancListaProc); });
-    kapcs("btnSoftproof", ablak([szam] { Taska::SoftproofListaProc(szam()); }),
-          [] { return bool(Taska::SoftproofListaProc); });
-    kapcs("btnKeszrejelentesek", ablak([taskaszam] { Taska::LezarasLogMegnyitasProc(taskaszam()); }),
-          [] { return bool(Taska::LezarasLogMegnyitasProc); });
+    kapcs("btnInfolap", [this] { BitBtn5Click(); }, [] { return bool(JobSheetsHooks.InfolapNyomtatasProc); });
+    kapcs("btnRMVazlat", ablak([taskaszam] { JobSheetsHooks.MontirvazlatNyomtatasProc(taskaszam()); }),
+          [] { return bool(JobSheetsHooks.MontirvazlatNyomtatasProc); });
+    kapcs("btnSzerszam", ablak([szam] { ProductionHooks.TaskaStancListaProc(szam(), -1); }),
+          [] { return bool(ProductionHooks.TaskaStancListaProc); });
+    kapcs("btnSoftproof", ablak([szam] { PortalHooks.SoftproofListaProc(szam()); }),
+          [] { return bool(PortalHooks.SoftproofListaProc); });
+    kapcs("btnKeszrejelentesek", ablak([taskaszam] { Lezaraslog::LezarasLogMegnyitas(taskaszam()); }));
     kapcs("BitBtn86", [this] { ValasztNode(L("feladatok")); });
     kapcs("ProblemaBtn", [this] { ProblemaBtnClick(); });
     kapcs("cxButton3", [this] { cxButton3Click(); });
     kapcs("cxButton16", [this] { cxButton16Click(); });
-    kapcs("cxButton18", [this] { cxButton18Click(); }, [] { return bool(Taska::PartnerTaskaValasztasProc); });
+    kapcs("cxButton18", [this] { cxButton18Click(); }, [] { return bool(JobbagHooks.PartnerTaskaValasztasProc); });
     kapcs("btnAnyagleMessze", [this] { btnAnyagleMesszeClick(); });
     kapcs("b_taska_masolas", ablak([this, taskaszam] {
               if (QClipboard* c = QGuiApplication::clipboard())
@@ -122,9 +112,9 @@ void TTaskaForm::KisGombokParancsai()
     });
     kapcs("Button2", [this] { Button2Click(); });
     kapcs("sbtnUzenet", [this] {
-        Taska::SablonUzenetSzerkesztesProc();
+        SabUzenet::SablonUzenetekSzerkesztese(TervixCommonTools::ProgramModulSzam());
         SablonListaBetoltes();
-    }, [] { return bool(Taska::SablonUzenetSzerkesztesProc); });
+    });
     kapcs("BitBtn79", [this] { BitBtn79Click(); });
     kapcs("sbLezaras2", ablak([this] {
               const QString cel = Fd(Taska, "lezartaska")->AsString();
@@ -148,20 +138,20 @@ void TTaskaForm::KisGombokParancsai()
         if (VanSor(FTaskaDiszpo))
             Autolog::AutologMegjelenitese(9, Fd(FTaskaDiszpo, "kod")->AsInteger());
     });
-    kapcs("cxButton28", diszpo("Kötegcímke funkció kezdete.", [](int Kod) { Taska::KotegcimkeNyomtatasProc(Kod); }),
-          [] { return bool(Taska::KotegcimkeNyomtatasProc); });
-    kapcs("cxButton29", diszpo("Raklapok funkció kezdete.", [](int Kod) { Taska::DiszpoRaklapokProc(Kod); }),
-          [] { return bool(Taska::DiszpoRaklapokProc); });
+    kapcs("cxButton28", diszpo("Kötegcímke funkció kezdete.", [](int Kod) { DispatchHooks.KotegcimkeNyomtatasProc(Kod); }),
+          [] { return bool(DispatchHooks.KotegcimkeNyomtatasProc); });
+    kapcs("cxButton29", diszpo("Raklapok funkció kezdete.", [](int Kod) { DispatchHooks.DiszpoRaklapokProc(Kod); }),
+          [] { return bool(DispatchHooks.DiszpoRaklapokProc); });
 
-    kapcs("BitBtn70", ablak([taskaszam] { Taska::ProgramHelyzetProc(taskaszam()); }),
-          [] { return bool(Taska::ProgramHelyzetProc); });
-    kapcs("BitBtn71", ablak([taskaszam] { Taska::MunkalapTetelekProc(taskaszam()); }),
-          [] { return bool(Taska::MunkalapTetelekProc); });
-    kapcs("BitBtn73", ablak([taskaszam] { Taska::TaskaSzallitolevelekProc(taskaszam()); }),
-          [] { return bool(Taska::TaskaSzallitolevelekProc); });
+    kapcs("BitBtn70", ablak([taskaszam] { ProductionHooks.ProgramHelyzetProc(taskaszam()); }),
+          [] { return bool(ProductionHooks.ProgramHelyzetProc); });
+    kapcs("BitBtn71", ablak([taskaszam] { ProductionHooks.MunkalapTetelekProc(taskaszam()); }),
+          [] { return bool(ProductionHooks.MunkalapTetelekProc); });
+    kapcs("BitBtn73", ablak([taskaszam] { DispatchHooks.TaskaSzallitolevelekProc(taskaszam()); }),
+          [] { return bool(DispatchHooks.TaskaSzallitolevelekProc); });
     kapcs("BitBtn74", ablak([taskaszam] { Taska::UtokalkulacioProc(taskaszam()); }),
           [] { return bool(Taska::UtokalkulacioProc); });
-    kapcs("btnAnyagok", ablak([szam] { Taska::TaskaAnyagokProc(szam()); }), [] { return bool(Taska::TaskaAnyagokProc); });
+    kapcs("btnAnyagok", ablak([szam] { PurchasingHooks.TaskaAnyagokProc(szam()); }), [] { return bool(PurchasingHooks.TaskaAnyagokProc); });
     kapcs("BitBtn50", ablak([this, szam] {
               Esemenyek::EsemenyekMegjelenitese(0, szam());
               if (EsemenySQL->Active()) {
@@ -183,36 +173,36 @@ void TTaskaForm::KisGombokParancsai()
               TaskaMentesEsEllenorzes();
               if (Taska->State() == dsBrowse)
                   Taska->Edit();
-              Taska::SorszamokProc(Fd(Taska, "sorszamtol")->AsInteger(), Fd(Taska, "sorszamig")->AsInteger(), szam(),
+              FinishedGoodsHooks.SorszamokProc(Fd(Taska, "sorszamtol")->AsInteger(), Fd(Taska, "sorszamig")->AsInteger(), szam(),
                                    Fd(Taska, "sorszamjel")->AsString(), Fd(Taska, "partner")->AsInteger(),
                                    Fd(Taska, "cikkszam")->AsString());
               Naploz(L("Sorszámok 2 funkció vége."));
           }),
-          [] { return bool(Taska::SorszamokProc); });
+          [] { return bool(FinishedGoodsHooks.SorszamokProc); });
     kapcs("btnCikkszamok", ablak([this] {
               if (!VanSor(Munka))
                   return;
               TaskaMentesEsEllenorzes();
-              Taska::CikkszamFeladasProc(Fd(Munka, "kod")->AsInteger(), Fd(Taska, "cim")->AsString(), Taska);
+              InterfacesHooks.CikkszamFeladasProc(Fd(Munka, "kod")->AsInteger(), Fd(Taska, "cim")->AsString(), Taska);
           }),
-          [] { return bool(Taska::CikkszamFeladasProc); });
-    kapcs("QWBtn", ablak([this] { Taska::QWMegrendelesProc(Fd(Taska, "xml")->AsString()); }),
-          [] { return bool(Taska::QWMegrendelesProc); });
+          [] { return bool(InterfacesHooks.CikkszamFeladasProc); });
+    kapcs("QWBtn", ablak([this] { PortalHooks.QWMegrendelesProc(Fd(Taska, "xml")->AsString()); }),
+          [] { return bool(PortalHooks.QWMegrendelesProc); });
     kapcs("cxButton20", ablak([this, szam] {
               Naploz(L("Szig. sorszám kezdete."));
               TaskaMentesEsEllenorzes();
-              if (Taska::SzigoruSorszamProc(szam()))
+              if (FinishedGoodsHooks.SzigoruSorszamProc(szam()))
                   SetLCSorszam();
               Naploz(L("Szig. sorszám vége."));
           }),
-          [] { return bool(Taska::SzigoruSorszamProc); });
+          [] { return bool(FinishedGoodsHooks.SzigoruSorszamProc); });
     kapcs("cxButton22", ablak([this] {
               CheckSzamlaOpen();
               Taska::TaskaInzertekProc(Taska, Szamla);
           }),
           [] { return bool(Taska::TaskaInzertekProc); });
     kapcs("BitBtn68", ablak([this, szam] {
-              const int cimke = Taska::CsomagkiseroValasztasProc(szam());
+              const int cimke = DispatchHooks.CsomagkiseroValasztasProc(szam());
               if (cimke <= 0)
                   return;
               if (Taska->State() == dsBrowse)
@@ -222,16 +212,16 @@ void TTaskaForm::KisGombokParancsai()
               Taska->Edit();
               Cimkenev->setText(SetCimkeSzoveg());
           }),
-          [] { return bool(Taska::CsomagkiseroValasztasProc); });
+          [] { return bool(DispatchHooks.CsomagkiseroValasztasProc); });
     kapcs("b_termekkisero_lap", ablak([this, szam] {
               TaskaMentesEsEllenorzes();
-              Taska::TermekkiseroLapProc(szam());
+              DispatchHooks.TermekkiseroLapProc(szam());
           }),
-          [] { return bool(Taska::TermekkiseroLapProc); });
-    kapcs("cxButton9", ablak([taskaszam] { Taska::TaskaUzenetekProc(taskaszam()); }),
-          [] { return bool(Taska::TaskaUzenetekProc); });
-    kapcs("BitBtn63", ablak([szam] { Taska::NyomtatasiArchivumProc(L("Táska nyomtatás"), L("RTASKA2"), L("TASKA"), szam()); }),
-          [] { return bool(Taska::NyomtatasiArchivumProc); });
+          [] { return bool(DispatchHooks.TermekkiseroLapProc); });
+    kapcs("cxButton9", ablak([taskaszam] { PartnerHooks.TaskaUzenetekProc(taskaszam()); }),
+          [] { return bool(PartnerHooks.TaskaUzenetekProc); });
+    kapcs("BitBtn63", ablak([szam] { JobSheetsHooks.NyomtatasiArchivumProc(L("Táska nyomtatás"), L("RTASKA2"), L("TASKA"), szam()); }),
+          [] { return bool(JobSheetsHooks.NyomtatasiArchivumProc); });
 
     SablonListaBetoltes();
 }
@@ -270,7 +260,7 @@ void TTaskaForm::Button2Click()
 
 void TTaskaForm::BitBtn5Click()
 {
-    if (!VanSor(Taska) || !VanSor(Munka) || !Taska::InfolapNyomtatasProc)
+    if (!VanSor(Taska) || !VanSor(Munka) || !JobSheetsHooks.InfolapNyomtatasProc)
         return;
     Naploz(L("Infolap nyomtatás kezdete."));
     TaskaMentesEsEllenorzes();
@@ -287,7 +277,7 @@ void TTaskaForm::BitBtn5Click()
             g->TKtg->SetIndexName(L("TM"));
         }
     } vissza{gyek};
-    Taska::InfolapNyomtatasProc(Taska, Munka);
+    JobSheetsHooks.InfolapNyomtatasProc(Taska, Munka);
     Naploz(L("Infolap nyomtatás vége."));
 }
 
@@ -358,9 +348,9 @@ void TTaskaForm::cxButton16Click()
 
 void TTaskaForm::cxButton18Click()
 {
-    if (!VanSor(Taska) || !Taska::PartnerTaskaValasztasProc)
+    if (!VanSor(Taska) || !JobbagHooks.PartnerTaskaValasztasProc)
         return;
-    const int masik = Taska::PartnerTaskaValasztasProc(Fd(Taska, "partner")->AsInteger());
+    const int masik = JobbagHooks.PartnerTaskaValasztasProc(Fd(Taska, "partner")->AsInteger());
     if (masik <= 0)
         return;
     QVariant t;

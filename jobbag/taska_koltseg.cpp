@@ -16,6 +16,7 @@
 #include "partners/partner.h"
 
 #include "ui_taska.h"
+#include "hooks/productionhooks.h"
 
 using TervixNaplo::Naploz;
 
@@ -65,8 +66,8 @@ void TTaskaForm::btnPartnerValtasClick()
     FillszamlaMemo();
     Taska::TaskaFeladatBeallitas(this);
     // The plate form's machines follow the partner.
-    if (Taska::KliseGepListaProc)
-        Taska::KliseGepListaProc(partner);
+    if (ProductionHooks.KliseGepListaProc)
+        ProductionHooks.KliseGepListaProc(partner);
 }
 
 void TTaskaForm::btnKalkvaltasClick()

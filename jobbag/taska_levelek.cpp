@@ -19,14 +19,15 @@
 #include <QLayout>
 
 #include <memory>
+#include "hooks/invoicinghooks.h"
+#include "hooks/jobbaghooks.h"
+#include "hooks/kalkulaciohooks.h"
 
 using TervixNaplo::Naploz;
 using frmTervixMsgDialog::TervixShowMessage;
 
 namespace Taska {
 
-std::function<bool(TDataSet*, TDataSet*, int)> TaskaKulonArasTetelekProc;
-std::function<void(TDataSet*, TDataSet*)> SzamlazandoKtgProc;
 
 }  // namespace Taska
 
@@ -109,9 +110,9 @@ void TTaskaForm::BitBtn7Click(int Tag)
         TaskaVissza->Open();
     if (Tag == 1) {
         Naploz(L("Előzmény táska levélből másolat."));
-        if (!Taska::PartnerTaskaValasztasProc)
+        if (!JobbagHooks.PartnerTaskaValasztasProc)
             return;
-        const int masik = Taska::PartnerTaskaValasztasProc(Fd(Taska, "partner")->AsInteger());
+        const int masik = JobbagHooks.PartnerTaskaValasztasProc(Fd(Taska, "partner")->AsInteger());
         if (masik <= 0)
             return;
         QVariant kod;
@@ -138,14 +139,14 @@ void TTaskaForm::BitBtn7Click(int Tag)
             return;
         Naploz(L("Új levél."));
         CheckSzamlaOpen();
-        if (Taska::TaskaKulonArasTetelekProc && VanSor(Munka) &&
-            Taska::TaskaKulonArasTetelekProc(Taska, Szamla, Fd(Munka, "kod")->AsInteger()) &&
+        if (InvoicingHooks.TaskaKulonArasTetelekProc && VanSor(Munka) &&
+            InvoicingHooks.TaskaKulonArasTetelekProc(Taska, Szamla, Fd(Munka, "kod")->AsInteger()) &&
             !frmTervixMsgDialog::TervixQuestion(Ford(L("A kalkuláció külön áras tételeket is tartalmaz. Feltöltötte a "
                                                        "számlázandó tételek listáját?"))) &&
-            Taska::SzamlazandoKtgProc)
-            Taska::SzamlazandoKtgProc(Taska, Szamla);
-        if (::Vissza::TechKontrollerForditoProc)
-            ::Vissza::TechKontrollerForditoProc([v](const QString& be) { return v->Szo(be); });
+            InvoicingHooks.SzamlazandoKtgProc)
+            InvoicingHooks.SzamlazandoKtgProc(Taska, Szamla);
+        if (KalkulacioHooks.TechKontrollerForditoProc)
+            KalkulacioHooks.TechKontrollerForditoProc([v](const QString& be) { return v->Szo(be); });
         if (!v->CreateLevel())
             return;
     }
@@ -272,7 +273,7 @@ void TTaskaForm::KoltsegGombokBeallitasa()
     kapcs("btnkalklap2", [this] { BitBtn12Click(); });
     // the confirmations page
     kapcs("BitBtn7", [this] { BitBtn7Click(0); });
-    kapcs("cxButton33", [this] { BitBtn7Click(1); }, [] { return bool(Taska::PartnerTaskaValasztasProc); });
+    kapcs("cxButton33", [this] { BitBtn7Click(1); }, [] { return bool(JobbagHooks.PartnerTaskaValasztasProc); });
     kapcs("BitBtn24", [this] { Megnez(); });
     kapcs("BitBtn35", [this] { BitBtn35Click(); });
     kapcs("BitBtn55", [this] { BitBtn55Click(); });

@@ -5,6 +5,8 @@
 #include "communication/attachments/fajlok.h"
 #include "communication/followup/problemak.h"
 #include "communication/followup/todolezaras.h"
+#include "costing/editor/munka.h"
+#include "jobbag/taskadiszpo.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -31,6 +33,7 @@
 #include <QLineEdit>
 
 #include <memory>
+#include "hooks/jobsheetshooks.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -491,9 +494,9 @@ void TaskaRekordMasolas(TDataSet* UjTaska, int RegiSzam, QStringList& Naplo, boo
         lista(L("Altábla másolása: Szamla"));
         TervixCommonTools::RowCopy(L("szamla"), L("taska"), L("kod"), RegiSzam, uj);
     }
-    if (d->cbDiszpomasol->isChecked() && DiszpoMasolasProc) {
+    if (d->cbDiszpomasol->isChecked()) {
         lista(L("Altábla másolása: Diszpo"));
-        DiszpoMasolasProc(uj, RegiSzam, d->cbAlvIs->isChecked(), d->cbRaklapozasmasol->isChecked());
+        TaskaDiszpo::DiszpoMasolas(uj, RegiSzam, d->cbAlvIs->isChecked(), d->cbRaklapozasmasol->isChecked());
     }
     if (p.Csalad1() && utan != 0) {
         const QString kerdes = L("Megszünteti az előző, \"") + regiTaskaszam + L(" ") + Fd(R, "cim")->AsString() +
@@ -630,9 +633,9 @@ bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,
     if (!f->GetTaska(ujTaskaszam))
         return false;
     const int elso = TervixCommonTools::TaskaElsoMunka(uj);
-    if (NyitasEsSzamolas && !p.Csalad1() && !Fd(f->Taska, "egyszerumod")->AsBoolean() && MunkaModositasProc) {
+    if (NyitasEsSzamolas && !p.Csalad1() && !Fd(f->Taska, "egyszerumod")->AsBoolean()) {
         lista(L("Munka módosítása."));
-        MunkaModositasProc(elso, ujTaskaszam + L(". ") + Fd(f->Taska, "cim")->AsString(), f->Taska);
+        Munka::MunkaModositas(elso, ujTaskaszam + L(". ") + Fd(f->Taska, "cim")->AsString(), mfmTaska, f->Taska);
     }
     if (NyitasEsSzamolas && elso > 0) {
         lista(L("Számolás..."));
@@ -685,13 +688,13 @@ bool TaskaNyomtatasNaplozas(int Szam, const QString& Taskaszam, QString& HibaSzo
         Naploz(L(" - nem kell menteni."));
         return true;
     }
-    if (!TaskaKepArchivalasProc) {
+    if (!JobSheetsHooks.TaskaKepArchivalasProc) {
         Naploz(L(" - nincs táskalap archiválás."));
         return true;
     }
     bool ok = false;
     try {
-        ok = TaskaKepArchivalasProc(Szam, Taskaszam, HibaSzoveg);
+        ok = JobSheetsHooks.TaskaKepArchivalasProc(Szam, Taskaszam, HibaSzoveg);
     } catch (const Exception& e) {
         NaplozHiba(e.Message());
         HibaSzoveg = e.Message();

@@ -25,6 +25,10 @@
 #include <QLayout>
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
+#include "hooks/jobsheetshooks.h"
+#include "hooks/partnerhooks.h"
+#include "hooks/productionhooks.h"
 
 using namespace TervixNaplo;
 using frmTervixMsgDialog::TervixShowMessage;
@@ -33,16 +37,9 @@ namespace Taska {
 
 std::function<bool(const QString&, TDateTime, TaskaFolyamat::TFolyamatLepes&)> TovabbKuldDialogusProc;
 std::function<void(const QString&)> FolyamatKeresesProc;
-std::function<bool(int, int, const QString&, const QString&)> UjCRMEsemenyProc;
-std::function<void(int, const QString&)> CRMListaProc;
-std::function<void(const QString&)> HibalapokProc;
 std::function<void(int)> IvsorrendProc;
 std::function<void(int)> LemezreKuldesProc;
 std::function<void(const QString&)> ProofOraProc;
-std::function<void(const QString&)> HeidelbergTaskaFeladasProc;
-std::function<void(const QString&)> EgyediTaskaNyomtatasProc;
-std::function<void(int, int)> DiszpoInzertProc;
-std::function<int(int)> PartnerTaskaValasztasProc;
 
 }  // namespace Taska
 
@@ -116,13 +113,13 @@ void TTaskaForm::ParancsokBeallitasa()
     kapcs("btnFolyamat", [this] { btnFolyamatClick(); }, [] { return bool(Taska::TovabbKuldDialogusProc); });
     kapcs("btnFolyamat2", [this] { btnFolyamat2Click(); }, [] { return bool(Taska::FolyamatKeresesProc); });
     kapcs("btnVisszamondva", [this] { btnVisszamondvaClick(); });
-    kapcs("btnCrm", [this] { btnCRM1Click(); }, [] { return bool(Taska::UjCRMEsemenyProc); });
-    kapcs("btnCRM2", ablak([taskaszam] { Taska::CRMListaProc(2, taskaszam()); }), [] { return bool(Taska::CRMListaProc); });
-    kapcs("btnIsolapok", ablak([taskaszam] { Taska::HibalapokProc(taskaszam()); }), [] { return bool(Taska::HibalapokProc); });
+    kapcs("btnCrm", [this] { btnCRM1Click(); }, [] { return bool(PartnerHooks.UjCRMEsemenyProc); });
+    kapcs("btnCRM2", ablak([taskaszam] { PartnerHooks.CRMListaProc(2, taskaszam()); }), [] { return bool(PartnerHooks.CRMListaProc); });
+    kapcs("btnIsolapok", ablak([taskaszam] { JobSheetsHooks.HibalapokProc(taskaszam()); }), [] { return bool(JobSheetsHooks.HibalapokProc); });
     kapcs("btnIvsorrend", ablak([szam] { Taska::IvsorrendProc(szam()); }), [] { return bool(Taska::IvsorrendProc); });
     kapcs("btnLemezrekuldes", ablak([szam] { Taska::LemezreKuldesProc(szam()); }), [] { return bool(Taska::LemezreKuldesProc); });
     kapcs("btnProofOra", ablak([taskaszam] { Taska::ProofOraProc(taskaszam()); }), [] { return bool(Taska::ProofOraProc); });
-    kapcs("btnHeidi", [this] { btnHeidiClick(); }, [] { return bool(Taska::HeidelbergTaskaFeladasProc); });
+    kapcs("btnHeidi", [this] { btnHeidiClick(); }, [] { return bool(ProductionHooks.HeidelbergTaskaFeladasProc); });
     kapcs("btnPrinectLink", [this] { btnPrinectLinkClick(); });
     for (const char* n : {"btnTaskaNyomtatas", "TaskaA3btn"}) {
         TButton* b = Gomb(L(n));
@@ -133,8 +130,8 @@ void TTaskaForm::ParancsokBeallitasa()
     }
     kapcs("btnDiszpoInzert", [this] {
         if (VanSor(Taska) && VanSor(FTaskaDiszpo))
-            Taska::DiszpoInzertProc(Fd(FTaskaDiszpo, "kod")->AsInteger(), Fd(Taska, "szam")->AsInteger());
-    }, [] { return bool(Taska::DiszpoInzertProc); });
+            DispatchHooks.DiszpoInzertProc(Fd(FTaskaDiszpo, "kod")->AsInteger(), Fd(Taska, "szam")->AsInteger());
+    }, [] { return bool(DispatchHooks.DiszpoInzertProc); });
 
     // the dispatch page
     kapcs("btnujdiszpo", [this] { btnujdiszpoClick(); });
@@ -412,9 +409,9 @@ void TTaskaForm::btnujdiszpoClick()
 
 void TTaskaForm::BitBtn22Click()
 {
-    if (!TaskaDiszpo::DiszpoModosithato(FTaskaDiszpo) || !DiszpoSzolgaltatas::DiszpoSzerkesztes)
+    if (!TaskaDiszpo::DiszpoModosithato(FTaskaDiszpo) || !DispatchHooks.DiszpoSzerkesztes)
         return;
-    if (DiszpoSzolgaltatas::DiszpoSzerkesztes(Fd(FTaskaDiszpo, "kod")->AsInteger())) {
+    if (DispatchHooks.DiszpoSzerkesztes(Fd(FTaskaDiszpo, "kod")->AsInteger())) {
         DiszpoFrissites();
         DiszpoTodoErintett();
     }
@@ -434,36 +431,36 @@ void TTaskaForm::btnDiszpoTorlesClick()
 
 void TTaskaForm::btnSzallithatoClick()
 {
-    if (!VanSor(FTaskaDiszpo) || !DiszpoSzolgaltatas::DiszpoSzallithatoraAllitas)
+    if (!VanSor(FTaskaDiszpo) || !DispatchHooks.DiszpoSzallithatoraAllitas)
         return;
-    if (DiszpoSzolgaltatas::DiszpoSzallithatoraAllitas(Fd(FTaskaDiszpo, "kod")->AsInteger()))
+    if (DispatchHooks.DiszpoSzallithatoraAllitas(Fd(FTaskaDiszpo, "kod")->AsInteger()))
         DiszpoFrissites();
 }
 
 void TTaskaForm::btnSzallitoClick()
 {
-    if (!TaskaDiszpo::DiszpoSzallithato(FTaskaDiszpo) || !DiszpoSzolgaltatas::SzallitasDiszpobol)
+    if (!TaskaDiszpo::DiszpoSzallithato(FTaskaDiszpo) || !DispatchHooks.SzallitasDiszpobol)
         return;
-    if (DiszpoSzolgaltatas::SzallitasDiszpobol(Fd(FTaskaDiszpo, "kod")->AsInteger()))
+    if (DispatchHooks.SzallitasDiszpobol(Fd(FTaskaDiszpo, "kod")->AsInteger()))
         DiszpoFrissites();
 }
 
 void TTaskaForm::btnTekercsekClick()
 {
-    if (!VanSor(Taska) || !VanSor(FTaskaDiszpo) || !DiszpoSzolgaltatas::DiszpoTekercsek)
+    if (!VanSor(Taska) || !VanSor(FTaskaDiszpo) || !DispatchHooks.DiszpoTekercsek)
         return;
-    if (DiszpoSzolgaltatas::DiszpoTekercsek(Fd(FTaskaDiszpo, "kod")->AsInteger(), Fd(Taska, "szam")->AsInteger(),
+    if (DispatchHooks.DiszpoTekercsek(Fd(FTaskaDiszpo, "kod")->AsInteger(), Fd(Taska, "szam")->AsInteger(),
                                             TaskaDiszpo::DiszpoHatralevoPld(FTaskaDiszpo)))
         DiszpoFrissites();
 }
 
 void TTaskaForm::BitBtn39Click()
 {
-    if (!VanSor(FTaskaDiszpo) || !DiszpoSzolgaltatas::DiszpoUjraSzallitas)
+    if (!VanSor(FTaskaDiszpo) || !DispatchHooks.DiszpoUjraSzallitas)
         return;
     if (FTaskaDiszpo->State() != dsBrowse)
         FTaskaDiszpo->Post();
-    if (DiszpoSzolgaltatas::DiszpoUjraSzallitas(Fd(FTaskaDiszpo, "kod")->AsInteger()))
+    if (DispatchHooks.DiszpoUjraSzallitas(Fd(FTaskaDiszpo, "kod")->AsInteger()))
         DiszpoFrissites();
 }
 
@@ -538,8 +535,8 @@ void TTaskaForm::btnTaskaNyomtatas2Click(bool Egyedi)
                 GuiAdatmodul->TaskakepMutatas(taskaszam);
         } else {
             Naploz(L("Egyedi táska nyomtatás kezdete."));
-            if (Taska::EgyediTaskaNyomtatasProc)
-                Taska::EgyediTaskaNyomtatasProc(taskaszam);
+            if (JobSheetsHooks.EgyediTaskaNyomtatasProc)
+                JobSheetsHooks.EgyediTaskaNyomtatasProc(taskaszam);
             Naploz(L("Egyedi táska nyomtatás vége."));
         }
     } catch (const std::exception& e) {
@@ -560,21 +557,21 @@ void TTaskaForm::btnPrinectLinkClick()
 
 void TTaskaForm::btnHeidiClick()
 {
-    if (!VanSor(Taska) || !Taska::HeidelbergTaskaFeladasProc)
+    if (!VanSor(Taska) || !ProductionHooks.HeidelbergTaskaFeladasProc)
         return;
     Naploz(L("Heidelberg feladás funkció kezdete."));
     TaskaMentesEsEllenorzes();
     if (Taska->State() == dsBrowse)
         Taska->Edit();
-    Taska::HeidelbergTaskaFeladasProc(Fd(Taska, "taskaszam")->AsString());
+    ProductionHooks.HeidelbergTaskaFeladasProc(Fd(Taska, "taskaszam")->AsString());
     Naploz(L("Heidelberg feladás funkció vége."));
 }
 
 void TTaskaForm::btnCRM1Click()
 {
-    if (!VanSor(Taska) || !Taska::UjCRMEsemenyProc)
+    if (!VanSor(Taska) || !PartnerHooks.UjCRMEsemenyProc)
         return;
-    if (Taska::UjCRMEsemenyProc(Fd(Taska, "partner")->AsInteger(), 2, Fd(Taska, "cim")->AsString(),
+    if (PartnerHooks.UjCRMEsemenyProc(Fd(Taska, "partner")->AsInteger(), 2, Fd(Taska, "cim")->AsString(),
                                 Fd(Taska, "taskaszam")->AsString())) {
         if (QWidget* w = Item(L("lcCRM2")))
             w->setEnabled(true);

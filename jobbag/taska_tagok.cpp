@@ -30,13 +30,13 @@
 #include <QTreeWidget>
 
 #include <map>
+#include "hooks/stockitemshooks.h"
 
 using TervixNaplo::Naploz;
 
 namespace Taska {
 
 std::function<bool(bool, int, int, const QPoint&)> TagPLAllapotPopupProc;
-std::function<TDataSet*(int)> TaskaTerhelesListaProc;
 
 }  // namespace Taska
 
@@ -214,9 +214,9 @@ void TTaskaForm::cxGrid1DblClick()
 
 TDataSet* TTaskaForm::dsTaskaTerhel()
 {
-    if (!VanSor(Taska) || !Taska::TaskaTerhelesListaProc)
+    if (!VanSor(Taska) || !StockItemsHooks.TaskaTerhelesListaProc)
         return nullptr;
-    return Taska::TaskaTerhelesListaProc(Fd(Taska, "szam")->AsInteger());
+    return StockItemsHooks.TaskaTerhelesListaProc(Fd(Taska, "szam")->AsInteger());
 }
 
 void TTaskaForm::AlvrendAfterOpen(TDataSet* d)

@@ -38,6 +38,12 @@
 #include <QMenu>
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
+#include "hooks/finishedgoodshooks.h"
+#include "hooks/interfaceshooks.h"
+#include "hooks/jobsheetshooks.h"
+#include "hooks/partnerhooks.h"
+#include "hooks/productionhooks.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -46,13 +52,6 @@ using namespace frmTervixMsgDialog;
 namespace Taska {
 
 std::function<bool(QString&)> UjTaskaSzamBekeresProc;
-std::function<bool(const QString&, QString&, QString&)> VQNXMunkaszamProc;
-std::function<bool(int, int&)> PartnerCimValasztasProc;
-std::function<bool(QString&)> QELTIgenyValasztasProc;
-std::function<bool(QString&)> CikkszamValasztasProc;
-std::function<void(const QString&)> HeidelbergTortenetProc;
-std::function<void(const QString&, const QString&, const QString&, const QString&)> VevoiCimkeProc;
-std::function<void(int, const QString&)> BoritolapNyomtatasProc;
 std::map<QString, std::function<void(TTaskaForm*)>> TaskaFormKiegeszitok;
 
 bool Taska_Minosites_Ellenorzes(const QString& Minosites, QString& Hiba)
@@ -111,16 +110,16 @@ void TTaskaForm::TelepitesiGombokBeallitasa()
         }
     };
     kapcs(btnVR, [this] { VRBtnClick(); }, [] { return bool(Taska::UjTaskaSzamBekeresProc); });
-    kapcs(VQNXMunkaszamBtn, [this] { VQNXMunkaszamBtnClick(); }, [] { return bool(Taska::VQNXMunkaszamProc); });
-    kapcs(btnGS1Mind, [this] { btnGS1MindClick(); }, [] { return bool(Taska::GS1CsomagcimkeGeneralasProc); });
+    kapcs(VQNXMunkaszamBtn, [this] { VQNXMunkaszamBtnClick(); }, [] { return bool(InterfacesHooks.VQNXMunkaszamProc); });
+    kapcs(btnGS1Mind, [this] { btnGS1MindClick(); }, [] { return bool(DispatchHooks.GS1CsomagcimkeGeneralasProc); });
     kapcs(btnProofBeolvas, [this] { btnProofBeolvasClick(); });
     kapcs(btnProofNemKell, [this] { btnProofNemKellClick(); });
     kapcs(b_qelt_igeny_valasztas, [this] { b_qelt_igeny_valasztasClick(); },
-          [] { return bool(Taska::QELTIgenyValasztasProc); });
+          [] { return bool(InterfacesHooks.QELTIgenyValasztasProc); });
     kapcs(b_cikkszam_valaszto, [this] { b_cikkszam_valasztoClick(); },
-          [] { return bool(Taska::CikkszamValasztasProc); });
-    kapcs(b_Heidi_Tortenet, [this] { b_Heidi_TortenetClick(); }, [] { return bool(Taska::HeidelbergTortenetProc); });
-    kapcs(cxButton4, [this] { cxButton4Click(); }, [] { return bool(Taska::VevoiCimkeProc); });
+          [] { return bool(FinishedGoodsHooks.CikkszamValasztasProc); });
+    kapcs(b_Heidi_Tortenet, [this] { b_Heidi_TortenetClick(); }, [] { return bool(ProductionHooks.HeidelbergTortenetProc); });
+    kapcs(cxButton4, [this] { cxButton4Click(); }, [] { return bool(DispatchHooks.VevoiCimkeProc); });
     TButton* fejlec = cxButton6;
     kapcs(fejlec, [this, fejlec] {
         cxButton6Click(fejlec->property("Tag").toInt() != 0 ||
@@ -212,7 +211,7 @@ void TTaskaForm::VRBtnClick()
 
 void TTaskaForm::VQNXMunkaszamBtnClick()
 {
-    if (!VanSor(Taska) || !Taska::VQNXMunkaszamProc)
+    if (!VanSor(Taska) || !InterfacesHooks.VQNXMunkaszamProc)
         return;
     const QString munkaszam = Fd(Taska, "vqnx_munkaszam")->AsString().trimmed();
     if (munkaszam.isEmpty()) {
@@ -220,7 +219,7 @@ void TTaskaForm::VQNXMunkaszamBtnClick()
         return;
     }
     QString nev, hiba;
-    if (!Taska::VQNXMunkaszamProc(munkaszam, nev, hiba))
+    if (!InterfacesHooks.VQNXMunkaszamProc(munkaszam, nev, hiba))
         TervixErrorMessage(hiba);
     else if (!nev.isEmpty())
         TervixShowMessage(nev);
@@ -239,7 +238,7 @@ void TTaskaForm::men_brv_plant_upClick()
         return;
     }
     int cim = 0;
-    if (!Taska::PartnerCimValasztasProc || !Taska::PartnerCimValasztasProc(Fd(Taska, "partner")->AsInteger(), cim))
+    if (!PartnerHooks.PartnerCimValasztasProc || !PartnerHooks.PartnerCimValasztasProc(Fd(Taska, "partner")->AsInteger(), cim))
         return;
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from partcimek where kod = :kod")));
     q->ParamByName(L("kod"))->SetAsInteger(cim);
@@ -281,7 +280,7 @@ void TTaskaForm::men_brv_spec_mezok_modClick(bool Modosithato)
 
 void TTaskaForm::btnGS1MindClick()
 {
-    if (!VanSor(Taska) || !Taska::GS1CsomagcimkeGeneralasProc)
+    if (!VanSor(Taska) || !DispatchHooks.GS1CsomagcimkeGeneralasProc)
         return;
     const int szam = Fd(Taska, "szam")->AsInteger();
     if (TervixQuery::TableExists(L("selund_cimke")) &&
@@ -290,7 +289,7 @@ void TTaskaForm::btnGS1MindClick()
         return;
     }
     TaskaMentesEsEllenorzes();
-    Taska::GS1CsomagcimkeGeneralasProc(szam);
+    DispatchHooks.GS1CsomagcimkeGeneralasProc(szam);
 }
 
 // ------------------------------------------------------------------ proof check
@@ -347,10 +346,10 @@ void TTaskaForm::btnProofNemKellClick()
 
 void TTaskaForm::b_qelt_igeny_valasztasClick()
 {
-    if (!VanSor(Taska) || !Taska::QELTIgenyValasztasProc)
+    if (!VanSor(Taska) || !InterfacesHooks.QELTIgenyValasztasProc)
         return;
     QString kod = Fd(Taska, "qelt_igeny_azo")->AsString();
-    if (!Taska::QELTIgenyValasztasProc(kod))
+    if (!InterfacesHooks.QELTIgenyValasztasProc(kod))
         return;
     Szerkesztes(Taska);
     Fd(Taska, "qelt_igeny_azo")->SetAsString(kod);
@@ -358,10 +357,10 @@ void TTaskaForm::b_qelt_igeny_valasztasClick()
 
 void TTaskaForm::b_cikkszam_valasztoClick()
 {
-    if (!VanSor(Taska) || !Taska::CikkszamValasztasProc)
+    if (!VanSor(Taska) || !FinishedGoodsHooks.CikkszamValasztasProc)
         return;
     QString cikkszam = Fd(Taska, "cikkszam")->AsString();
-    if (!Taska::CikkszamValasztasProc(cikkszam))
+    if (!FinishedGoodsHooks.CikkszamValasztasProc(cikkszam))
         return;
     Szerkesztes(Taska);
     Fd(Taska, "cikkszam")->SetAsString(cikkszam);
@@ -369,14 +368,14 @@ void TTaskaForm::b_cikkszam_valasztoClick()
 
 void TTaskaForm::b_Heidi_TortenetClick()
 {
-    if (VanSor(Taska) && Taska::HeidelbergTortenetProc)
-        Taska::HeidelbergTortenetProc(Fd(Taska, "taskaszam")->AsString());
+    if (VanSor(Taska) && ProductionHooks.HeidelbergTortenetProc)
+        ProductionHooks.HeidelbergTortenetProc(Fd(Taska, "taskaszam")->AsString());
 }
 
 void TTaskaForm::cxButton4Click()
 {
-    if (VanSor(Taska) && Taska::VevoiCimkeProc)
-        Taska::VevoiCimkeProc(Fd(Taska, "taskaszam")->AsString(), Fd(Taska, "cim")->AsString(),
+    if (VanSor(Taska) && DispatchHooks.VevoiCimkeProc)
+        DispatchHooks.VevoiCimkeProc(Fd(Taska, "taskaszam")->AsString(), Fd(Taska, "cim")->AsString(),
                               Fd(Taska, "cikkszam")->AsString(), Fd(Taska, "csomagolas")->AsString());
 }
 
@@ -390,8 +389,8 @@ void TTaskaForm::cxButton6Click(bool Egyedi)
         const QString taskaszam = Fd(Taska, "taskaszam")->AsString();
         if (Egyedi) {
             Naploz(L("Egyedi táska nyomtatás kezdete."));
-            if (Taska::BoritolapNyomtatasProc)
-                Taska::BoritolapNyomtatasProc(Fd(Taska, "szam")->AsInteger(), taskaszam);
+            if (JobSheetsHooks.BoritolapNyomtatasProc)
+                JobSheetsHooks.BoritolapNyomtatasProc(Fd(Taska, "szam")->AsInteger(), taskaszam);
             Naploz(L("Egyedi táska nyomtatás vége."));
         } else if (GuiAdatmodul) {
             GuiAdatmodul->TaskakepMutatas(taskaszam);

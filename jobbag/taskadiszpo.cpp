@@ -25,20 +25,12 @@
 
 #include <cmath>
 #include <memory>
+#include "hooks/dispatchhooks.h"
 
 using namespace TervixNaplo;
 
 namespace DiszpoSzolgaltatas {
 
-std::function<bool(int, int, int&, int, double)> DiszpoFelvitel;
-std::function<bool(int)> DiszpoSzerkesztes;
-std::function<bool(int)> DiszpoSzallithatoraAllitas;
-std::function<bool(int)> SzallitasDiszpobol;
-std::function<bool(int)> DiszpoUjraSzallitas;
-std::function<bool(int, int, double)> DiszpoTekercsek;
-std::function<bool(int)> WebesDiszpoMegnyitas;
-std::function<int()> NyomtatasiModKerdes;
-std::function<void(int, bool)> TaskaDiszpoNyomtatas;
 
 }  // namespace DiszpoSzolgaltatas
 
@@ -69,7 +61,7 @@ int UjDiszpoTaskahoz(int Szam, int Mod, double APld, double MunkaPld, int Forras
     const double pld = APld < 1 ? MunkaPld : APld;
     Naploz(QStringLiteral("Diszpó létrehozás."));
     int uj = 0;
-    if (!DiszpoSzolgaltatas::DiszpoFelvitel || !DiszpoSzolgaltatas::DiszpoFelvitel(Szam, Mod, uj, Forras, pld))
+    if (!DispatchHooks.DiszpoFelvitel || !DispatchHooks.DiszpoFelvitel(Szam, Mod, uj, Forras, pld))
         uj = 0;
     Naploz(QStringLiteral("Új diszpó táskához vége."));
     return uj;
@@ -262,9 +254,9 @@ double DiszpoHatralevoPld(TDataSet* Diszpo)
 void DiszpoNyomtatas(int Szam)
 {
     Naploz(QStringLiteral("Táska diszpó nyomtatás kezdete."));
-    const int mod = DiszpoSzolgaltatas::NyomtatasiModKerdes ? DiszpoSzolgaltatas::NyomtatasiModKerdes() : 0;
-    if ((mod == 1 || mod == 2) && DiszpoSzolgaltatas::TaskaDiszpoNyomtatas)
-        DiszpoSzolgaltatas::TaskaDiszpoNyomtatas(Szam, mod == 1);
+    const int mod = DispatchHooks.NyomtatasiModKerdes ? DispatchHooks.NyomtatasiModKerdes() : 0;
+    if ((mod == 1 || mod == 2) && DispatchHooks.TaskaDiszpoNyomtatas)
+        DispatchHooks.TaskaDiszpoNyomtatas(Szam, mod == 1);
     Naploz(QStringLiteral("Táska diszpó nyomtatás vége."));
 }
 

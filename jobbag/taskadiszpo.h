@@ -16,18 +16,6 @@ class TTervixDiszpoData;
 
 namespace DiszpoSzolgaltatas {
 
-// New line of mode (1 copy of line Forras, 2 forwarding of it, 3 new line
-// for the job bag, 4 sample line) for job bag Szam; UjKod receives its code.
-extern std::function<bool(int Szam, int Mod, int& UjKod, int Forras, double Pld)> DiszpoFelvitel;
-extern std::function<bool(int Kod)> DiszpoSzerkesztes;
-extern std::function<bool(int Kod)> DiszpoSzallithatoraAllitas;
-extern std::function<bool(int Kod)> SzallitasDiszpobol;
-extern std::function<bool(int Kod)> DiszpoUjraSzallitas;
-extern std::function<bool(int Kod, int Szam, double Pld)> DiszpoTekercsek;
-extern std::function<bool(int Szam)> WebesDiszpoMegnyitas;
-// The print dialog: 1 print, 2 preview, else cancel.
-extern std::function<int()> NyomtatasiModKerdes;
-extern std::function<void(int Szam, bool Nyomtat)> TaskaDiszpoNyomtatas;
 
 }  // namespace DiszpoSzolgaltatas
 

@@ -11,10 +11,10 @@
 #include "ui/guidatamodule.h"
 
 #include <algorithm>
+#include "hooks/dispatchhooks.h"
 
 namespace TaskaHataridok {
 
-std::function<void(int Szam)> DiszpoDatumokAktualizalasaProc;
 
 namespace {
 
@@ -75,8 +75,8 @@ bool DatummezoExit(TDataSet* Taska, TDataSet* Todo, const QString& Mezo, const Q
     } else if (nev == QLatin1String("szallitas")) {
         valtozott = Igazitas(Todo, 1, mezo);
         if (DiszpoSorok > 0 && frmTervixMsgDialog::TervixQuestion(QStringLiteral("Aktualizálja a diszpó dátumait is?"))
-            && DiszpoDatumokAktualizalasaProc)
-            DiszpoDatumokAktualizalasaProc(szam);
+            && DispatchHooks.DiszpoDatumokAktualizalasaProc)
+            DispatchHooks.DiszpoDatumokAktualizalasaProc(szam);
     } else {
         valtozott = Igazitas(Todo, 2, mezo);
     }

@@ -13,9 +13,6 @@ class TDataSet;
 
 namespace TaskaHataridok {
 
-// Moves the dates of the job bag's dispatch lines after its delivery
-// deadline; the dispatch subsystem assigns it (unassigned: nothing moves).
-extern std::function<void(int Szam)> DiszpoDatumokAktualizalasaProc;
 
 // Leaving a deadline field of Taska (anyagle, szallitas or imphatarido) whose
 // value was Elozo when it was entered: when it changed, the order and

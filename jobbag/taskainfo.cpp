@@ -34,6 +34,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSplitter>
+#include "hooks/jobsheetshooks.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -104,7 +105,6 @@ bool NyomtatoFoglalt(TQRPrinter* p) { return p && p->Status() == mpBusy; }
 
 namespace TaskaInfo {
 
-std::function<std::unique_ptr<TTaskaLap>(int)> TaskaRiportValasztasProc;
 std::map<QString, std::function<void(const QString&, int)>> AblakProcok;
 std::function<QString(const QString&)> KapcsolodoTaskaValasztasProc;
 
@@ -359,7 +359,7 @@ bool TTaskaInfoForm::TaskaPreviewBetoltes(const QString& Taskaszam)
 {
     TTervixTaskaData* td = TervixCommonTools::GetTaskaDataTaskaszammal(Taskaszam);
     const int mod = td && td->Letezik() ? td->FBN(L("egyszerutechmod"))->AsInteger() : -1;
-    FLap = TaskaInfo::TaskaRiportValasztasProc ? TaskaInfo::TaskaRiportValasztasProc(mod)
+    FLap = JobSheetsHooks.TaskaRiportValasztasProc ? JobSheetsHooks.TaskaRiportValasztasProc(mod)
                                                : std::make_unique<TTaskaAlapLap>();
     FMelyiktaska = FLap.get();
     if (!FLap)

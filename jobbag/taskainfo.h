@@ -39,10 +39,6 @@ public:
     virtual void UnPrepare() = 0;
 };
 
-// The sheet of the installation for a job bag's simple technology mode (the
-// sheet reports' variant choice); unassigned, a plain sheet of the job bag's
-// head data.
-extern std::function<std::unique_ptr<TTaskaLap>(int Egyszerutechmod)> TaskaRiportValasztasProc;
 // The windows the buttons open, by the button's name ("BitBtn70",
 // "SpeedButton4", ...), with the job-bag number and internal number. A
 // button whose window is unassigned is disabled.

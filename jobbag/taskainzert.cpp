@@ -1,4 +1,5 @@
 #include "jobbag/taskainzert.h"
+#include "jobbag/rtaskainzert.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
@@ -14,6 +15,8 @@
 #include "platform/grid/cxgrid.h"
 
 #include <climits>
+#include "hooks/finishedgoodshooks.h"
+#include "hooks/stockhooks.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
@@ -38,9 +41,6 @@ const QString InzertekSQL = QStringLiteral(
 
 namespace TaskaInzert {
 
-std::function<bool(int Taska, int Cikk, int Mennyiseg)> KeszletKiadasProc;
-std::function<bool(TDataSet* SzamlaSorok)> SzamlaSorDialogusProc;
-std::function<void(int Taska, bool Azonnal)> TaskaDiszpoNyomtatasProc;
 
 qint64 InzertIgeny(int Inzert)
 {
@@ -152,8 +152,7 @@ TInzertekForm::TInzertekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnCikkBeallitas, &QPushButton::clicked, this, [this] { btnCikkBeallitasClick(); });
     connect(btnSzamlara, &QPushButton::clicked, this, [this] { btnSzamlaraClick(); });
     connect(btnNyomtatas, &QPushButton::clicked, this, [this] {
-        if (TaskaDiszpoNyomtatasProc)
-            TaskaDiszpoNyomtatasProc(FTaska, false);
+        RTaskaInzert::TaskaDiszpoNyomtatas(FTaska, false);
     });
     btnBezaras->SetModalResult(mrCancel);
 }
@@ -300,7 +299,7 @@ void TInzertekForm::btnKeszletrolClick()
         return;
     const int menny = f->edMennyiseg->Value();
     f.reset();
-    if (!KeszletKiadasProc || !KeszletKiadasProc(FTaska, cikk, menny))
+    if (!StockHooks.KeszletKiadasProc || !StockHooks.KeszletKiadasProc(FTaska, cikk, menny))
         return;
     TervixQuery::ExecSQLParams(QStringLiteral("update inzertek set inz_kiadva=inz_kiadva + :m where kod=:kod"),
                                {QStringLiteral("m"), QStringLiteral("kod")}, {menny, kod});
@@ -336,7 +335,7 @@ void TInzertekForm::btnSzamlaraClick()
         FSzamlaSorok->FieldByName(QStringLiteral("afa"))->SetAsVariant(FTaskaDS->FieldByName(QStringLiteral("afa"))->AsVariant());
     }
     FSzamlaSorok->FieldByName(QStringLiteral("db"))->SetAsLargeInt(Inzertek->FieldByName(QStringLiteral("igeny"))->AsLargeInt());
-    if (SzamlaSorDialogusProc && SzamlaSorDialogusProc(FSzamlaSorok))
+    if (FinishedGoodsHooks.SzamlaSorDialogusProc && FinishedGoodsHooks.SzamlaSorDialogusProc(FSzamlaSorok))
         FSzamlaSorok->Post();
     else
         FSzamlaSorok->Cancel();

@@ -69,14 +69,5 @@ qint64 InzertIgeny(int Inzert);
 // Deletes the insert and its assignments in one transaction.
 void InzertTorles(int Inzert);
 
-// A one-line material-use stock voucher for the job bag and article (the
-// stock subsystem, with its protected-article question); true when one was
-// made. Unassigned no voucher is made.
-extern std::function<bool(int Taska, int Cikk, int Mennyiseg)> KeszletKiadasProc;
-// The invoice-line dialog on the appended line; true on OK. Unassigned the
-// line is cancelled.
-extern std::function<bool(TDataSet* SzamlaSorok)> SzamlaSorDialogusProc;
-// The dispatch sheet (its own unit).
-extern std::function<void(int Taska, bool Azonnal)> TaskaDiszpoNyomtatasProc;
 
 }  // namespace TaskaInzert

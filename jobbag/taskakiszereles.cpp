@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include "hooks/dispatchhooks.h"
 
 namespace {
 
@@ -90,11 +91,11 @@ void TTaskaKiszerelesForm::SetTaskaAdatok()
 void TTaskaKiszerelesForm::GetCimke(const QString& Mezo, QLabel* Nev, int Tipus)
 {
     TDataSet* d = Kiszereles();
-    if (!d || !d->Active() || d->IsEmpty() || !Tekercskiszereles::EtikettValasztasProc)
+    if (!d || !d->Active() || d->IsEmpty() || !DispatchHooks.TekercskiszerelesEtikettValasztasProc)
         return;
     int kod = -1;
     Tekercskiszereles::CimkeNev(d->FieldByName(Mezo)->AsVariant(), Tipus, kod);
-    if (!Tekercskiszereles::EtikettValasztasProc(Tipus, kod))
+    if (!DispatchHooks.TekercskiszerelesEtikettValasztasProc(Tipus, kod))
         return;
     TkSzerkesztes(d);
     d->FieldByName(Mezo)->SetAsInteger(kod);
@@ -121,8 +122,8 @@ void TTaskaKiszerelesForm::btnKiszerelesClick()
 void TTaskaKiszerelesForm::btnUjClick()
 {
     TDataSet* d = Kiszereles();
-    if (d && d->Active() && !d->IsEmpty() && Tekercskiszereles::TaskaTekercsekMegnyitasProc)
-        Tekercskiszereles::TaskaTekercsekMegnyitasProc(d->FieldByName(TkL("taskisz_taska"))->AsInteger(), -1);
+    if (d && d->Active() && !d->IsEmpty() && DispatchHooks.TaskaTekercsekMegnyitasProc)
+        DispatchHooks.TaskaTekercsekMegnyitasProc(d->FieldByName(TkL("taskisz_taska"))->AsInteger(), -1);
 }
 
 void TTaskaKiszerelesForm::cxButton7Click()

@@ -1,5 +1,6 @@
 #include "jobbag/taskaminta.h"
 
+#include "costing/editor/amod.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -8,6 +9,7 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "ui/tervixcimkecombo.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -45,14 +47,28 @@ TTaskaMintaForm::TTaskaMintaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     };
     cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), MintaSource, cxGrid1DBTableView1Oszlopok,
         {.GroupByBox = true, .KeyFieldNames = L("tasminta_kod"), .ColumnPrefix = QStringLiteral("col_")});
-    TipusSQL->Open();
-    for (TipusSQL->First(); !TipusSQL->Eof(); TipusSQL->Next())
-        cbTipus->addItem(TipusSQL->FBN(L("nev"))->AsString(), TipusSQL->FBN(L("kod"))->AsInteger());
+    // The sample types of the combo, read again after the list editor.
+    auto tipusok = [this] {
+        const QVariant valasztott = cbTipus->currentData();
+        cbTipus->clear();
+        TipusSQL->Close();
+        TipusSQL->Open();
+        for (TipusSQL->First(); !TipusSQL->Eof(); TipusSQL->Next())
+            cbTipus->addItem(TipusSQL->FBN(L("nev"))->AsString(), TipusSQL->FBN(L("kod"))->AsInteger());
+        if (const int i = cbTipus->findData(valasztott); i >= 0)
+            cbTipus->setCurrentIndex(i);
+    };
+    tipusok();
     connect(btnUjSor, &QPushButton::clicked, this, [this] { btnUjSorClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
-    connect(btnMintaTipusok, &QPushButton::clicked, this, [] {
-        if (TaskaMinta::SzotarSzerkesztoProc)
-            TaskaMinta::SzotarSzerkesztoProc(L("taskaminta"));
+    // "Minta típusok": the simple list editor on the sample types; the combo
+    // takes the edited list.
+    connect(btnMintaTipusok, &QPushButton::clicked, this, [tipusok] {
+        TTervixSzotarData szotar;
+        szotar.SetSzuro(L("taskaminta"));
+        szotar.Megnyitas();
+        Amod::ListaTorzsSzerkesztes(&szotar, szotar.Sorrend(), false, L("szotar_"));
+        tipusok();
     });
     FTartalom = new QWidget(this);
     FTartalom->setObjectName(L("TaskaMintaTartalom"));
@@ -101,8 +117,6 @@ void TTaskaMintaForm::btnTorlesClick()
 }
 
 namespace TaskaMinta {
-
-std::function<void(const QString&)> SzotarSzerkesztoProc;
 
 void LapBetoltes(QWidget* Lap, int Szam, bool Betoltes)
 {

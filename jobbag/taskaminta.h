@@ -39,9 +39,6 @@ private:
 };
 
 namespace TaskaMinta {
-// The program-wide dictionary editor on a dictionary filter; unassigned
-// "Minta típusok" does nothing.
-extern std::function<void(const QString& Szuro)> SzotarSzerkesztoProc;
 // The page loader of the editor's "taskaminta" node.
 void LapBetoltes(QWidget* Lap, int Szam, bool Betoltes);
 }  // namespace TaskaMinta

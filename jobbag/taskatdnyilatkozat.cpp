@@ -1,4 +1,5 @@
 #include "jobbag/taskatdnyilatkozat.h"
+#include "jobbag/tdnyilatkozatok.h"
 
 #include "communication/attachments/fajlok.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -11,7 +12,6 @@
 
 namespace TaskaTDNyilatkozat {
 
-std::function<void(int Partner)> TDNyilatkozatokKezeleseProc;
 
 void TaskaTDNyilatkozatai(TDataSet* Taska, bool CsakOlvas)
 {
@@ -132,8 +132,8 @@ void TTaskaTDNyilatkozatForm::btnTorlesClick()
 
 void TTaskaTDNyilatkozatForm::btnPartnerNyilatkozatokClick()
 {
-    if (TaskaTDNyilatkozat::TDNyilatkozatokKezeleseProc && FTaska)
-        TaskaTDNyilatkozat::TDNyilatkozatokKezeleseProc(FTaska->FieldByName(QStringLiteral("Partner"))->AsInteger());
+    if (FTaska)
+        TDNyilatkozatok::TDNyilatkozatokKezelese(FTaska->FieldByName(QStringLiteral("Partner"))->AsInteger());
     TDNyilatkozatok->Close();
     TDNyilatkozatok->Open();
     TaskaTDNy->Close();

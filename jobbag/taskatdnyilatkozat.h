@@ -37,7 +37,5 @@ private:
 namespace TaskaTDNyilatkozat {
 
 void TaskaTDNyilatkozatai(TDataSet* Taska, bool CsakOlvas);
-// The partner's declarations for maintenance (its own unit).
-extern std::function<void(int Partner)> TDNyilatkozatokKezeleseProc;
 
 }  // namespace TaskaTDNyilatkozat

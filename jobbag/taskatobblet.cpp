@@ -20,6 +20,8 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include "hooks/dispatchhooks.h"
+#include "hooks/finishedgoodshooks.h"
 
 namespace {
 QString L(const char* s) { return QString::fromUtf8(s); }
@@ -33,8 +35,6 @@ void Szerkesztes(TDataSet* d)
 }  // namespace
 
 namespace TaskaTobblet {
-std::function<bool(int)> TobbletPldSzerkesztesProc;
-std::function<bool(TDataSet*)> SzamlaSorSzerkesztesProc;
 }  // namespace TaskaTobblet
 
 TTaskaTobbletForm::TTaskaTobbletForm(QObject* AOwner)
@@ -97,8 +97,8 @@ void TTaskaTobbletForm::Bind(TDataSet* Taska, TDataSet* Munka, TDataSet* Szamla,
     FSzamla = Szamla;
     FTodo = Todo;
     TaskaSource->SetDataSet(Taska);
-    btnModositas->setEnabled(bool(TaskaTobblet::TobbletPldSzerkesztesProc));
-    btnDiszpora->setEnabled(bool(DiszpoSzolgaltatas::DiszpoFelvitel));
+    btnModositas->setEnabled(bool(DispatchHooks.TobbletPldSzerkesztesProc));
+    btnDiszpora->setEnabled(bool(DispatchHooks.DiszpoFelvitel));
     TobbletMegnyitas();
     EgyeztetesFrissites();
     const int allapot = Taska && Taska->Active() ? TodoLezaras::TaskaTodoAllapot(F(Taska, "szam")->AsInteger(), 6) : -1;
@@ -169,12 +169,12 @@ void TTaskaTobbletForm::btnCimekClick()
 
 void TTaskaTobbletForm::btnModositasClick()
 {
-    if (!TaskaTobblet::TobbletPldSzerkesztesProc)
+    if (!DispatchHooks.TobbletPldSzerkesztesProc)
         return;
     if (FTaska->State() != dsBrowse)
         FTaska->Post();
     FTaska->Edit();
-    if (TaskaTobblet::TobbletPldSzerkesztesProc(F(FTaska, "szam")->AsInteger())) {
+    if (DispatchHooks.TobbletPldSzerkesztesProc(F(FTaska, "szam")->AsInteger())) {
         TobbletMegnyitas();
         if (OnFrissites)
             OnFrissites();
@@ -183,12 +183,12 @@ void TTaskaTobbletForm::btnModositasClick()
 
 void TTaskaTobbletForm::btnDiszporaClick()
 {
-    if (TobbletSQL->IsEmpty() || !DiszpoSzolgaltatas::DiszpoFelvitel)
+    if (TobbletSQL->IsEmpty() || !DispatchHooks.DiszpoFelvitel)
         return;
     const int szam = F(FTaska, "szam")->AsInteger();
     const double pld = KezelendoTobblet();
     int uj = 0;
-    if (!DiszpoSzolgaltatas::DiszpoFelvitel(szam, TaskaDiszpo::ujdiszpoAutoUj, uj, 0, pld) || uj <= 0)
+    if (!DispatchHooks.DiszpoFelvitel(szam, TaskaDiszpo::ujdiszpoAutoUj, uj, 0, pld) || uj <= 0)
         return;
     QString ceg, isz, varos, utca;
     if (F(FTaska, "tobbletmegrendelocim")->AsBoolean()) {
@@ -229,7 +229,7 @@ void TTaskaTobbletForm::btnSzamlazandoClick()
     F(FSzamla, "netto")->SetAsFloat(TobbletEgysegar(F(FTaska, "ear")->AsFloat(), F(FTaska, "tobbletarperc")->AsFloat()));
     // The weight of a copy times the copies; no weight without a quantity.
     F(FSzamla, "kg")->SetAsFloat(munkaPld > 0 ? double(TervixUtils::FelfeleKerekit(suly / munkaPld * db * 100)) / 100 : 0);
-    if (!TaskaTobblet::SzamlaSorSzerkesztesProc || TaskaTobblet::SzamlaSorSzerkesztesProc(FSzamla))
+    if (!FinishedGoodsHooks.SzamlaSorSzerkesztesProc || FinishedGoodsHooks.SzamlaSorSzerkesztesProc(FSzamla))
         FSzamla->Post();
     else
         FSzamla->Cancel();

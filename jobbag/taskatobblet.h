@@ -56,9 +56,4 @@ private:
 };
 
 namespace TaskaTobblet {
-// The surplus-quantity editor of the dispatch subsystem; true when confirmed.
-// Unassigned, "Módosítás" is disabled.
-extern std::function<bool(int Szam)> TobbletPldSzerkesztesProc;
-// The invoice-line editor; true posts the line. Unassigned the line is posted as filled.
-extern std::function<bool(TDataSet* Szamla)> SzamlaSorSzerkesztesProc;
 }  // namespace TaskaTobblet

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 
 #include <cmath>
+#include "hooks/dispatchhooks.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
@@ -46,10 +47,6 @@ void TaskaZarolas(TPgConnection* c, int Taska)
 
 namespace Tekercskiszereles {
 
-std::function<void(int Sablon, const QList<int>& Tekercsek)> TekercsCimkeNyomtatasProc;
-std::function<void(int Sablon, int Doboz)> TekercsDobozCimkeNyomtatasProc;
-std::function<void(int Taska, int Doboz)> TaskaTekercsekMegnyitasProc;
-std::function<bool(int Tipus, int& Kod)> EtikettValasztasProc;
 int ToldoCimkeKod = -1;
 
 TSzamozott DobozNyitas(int Taska, const QString& Rogzito, TPgConnection* C)
@@ -411,8 +408,8 @@ void TTekercskiszerelesForm::btnDobozNyitoClick()
     FAktivDoboz = d.Kod;
     lblAktivDoboz->setText(QString::number(d.Szam));
     lblGyujtoben->setText(QStringLiteral("0"));
-    if (Kell(QStringLiteral("taskisz_doboznyitokell")) && TekercsDobozCimkeNyomtatasProc)
-        TekercsDobozCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_doboznyito")), FAktivDoboz);
+    if (Kell(QStringLiteral("taskisz_doboznyitokell")) && DispatchHooks.TekercsDobozCimkeNyomtatasProc)
+        DispatchHooks.TekercsDobozCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_doboznyito")), FAktivDoboz);
     SetGombok();
     btnNyito->setFocus();
 }
@@ -439,10 +436,10 @@ void TTekercskiszerelesForm::btnNyitoClick()
         Sorszamok << t.Kod;
     }
     SetGombok();
-    if (Kell(QStringLiteral("taskisz_nyitokell")) && TekercsCimkeNyomtatasProc)
-        TekercsCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_nyito")), Sorszamok);
-    if (Kell(QStringLiteral("taskisz_dudakell")) && TekercsCimkeNyomtatasProc)
-        TekercsCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_duda")), Sorszamok);
+    if (Kell(QStringLiteral("taskisz_nyitokell")) && DispatchHooks.TekercsCimkeNyomtatasProc)
+        DispatchHooks.TekercsCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_nyito")), Sorszamok);
+    if (Kell(QStringLiteral("taskisz_dudakell")) && DispatchHooks.TekercsCimkeNyomtatasProc)
+        DispatchHooks.TekercsCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_duda")), Sorszamok);
     btnZaro->setFocus();
 }
 
@@ -498,8 +495,8 @@ void TTekercskiszerelesForm::Tekercszaras(int Pld)
                                        {QStringLiteral("doboz"), QStringLiteral("pld"), QStringLiteral("kodok")},
                                        {FAktivDoboz, Pld, QStringLiteral("{") + lista.join(QLatin1Char(',')) +
                                                               QStringLiteral("}")});
-            if (Kell(QStringLiteral("taskisz_zarokell")) && TekercsCimkeNyomtatasProc)
-                TekercsCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_zaro")), kodok);
+            if (Kell(QStringLiteral("taskisz_zarokell")) && DispatchHooks.TekercsCimkeNyomtatasProc)
+                DispatchHooks.TekercsCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_zaro")), kodok);
             for (int k : kodok)
                 AktivTorles(k);
         }
@@ -553,10 +550,10 @@ void TTekercskiszerelesForm::DobozZaras()
 {
     TervixQuery::ExecSQLParams(QStringLiteral("update tasdobozok set tdob_allapot = 10 where tdob_kod=:kod"),
                                {QStringLiteral("kod")}, {FAktivDoboz});
-    if (Kell(QStringLiteral("taskisz_doboz1kell")) && TekercsDobozCimkeNyomtatasProc)
-        TekercsDobozCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_doboz1")), FAktivDoboz);
-    if (Kell(QStringLiteral("taskisz_doboz2kell")) && TekercsDobozCimkeNyomtatasProc)
-        TekercsDobozCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_doboz2")), FAktivDoboz);
+    if (Kell(QStringLiteral("taskisz_doboz1kell")) && DispatchHooks.TekercsDobozCimkeNyomtatasProc)
+        DispatchHooks.TekercsDobozCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_doboz1")), FAktivDoboz);
+    if (Kell(QStringLiteral("taskisz_doboz2kell")) && DispatchHooks.TekercsDobozCimkeNyomtatasProc)
+        DispatchHooks.TekercsDobozCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_doboz2")), FAktivDoboz);
     FAktivDoboz = 0;
     lblAktivDoboz->clear();
     lblGyujtoben->clear();
@@ -589,9 +586,9 @@ void TTekercskiszerelesForm::btnTorolClick()
 
 void TTekercskiszerelesForm::btnUjranyomtatClick()
 {
-    if (AktivTekercs->IsEmpty() || !TekercsCimkeNyomtatasProc)
+    if (AktivTekercs->IsEmpty() || !DispatchHooks.TekercsCimkeNyomtatasProc)
         return;
-    TekercsCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_nyito")),
+    DispatchHooks.TekercsCimkeNyomtatasProc(CimkeKod(QStringLiteral("taskisz_nyito")),
                               {AktivTekercs->FieldByName(QStringLiteral("kod"))->AsInteger()});
 }
 
@@ -601,21 +598,21 @@ void TTekercskiszerelesForm::btnToldasClick()
         return;
     if (ToldoCimkeKod <= 0)
         btnBeallitasClick();
-    if (ToldoCimkeKod > 0 && TekercsCimkeNyomtatasProc)
-        TekercsCimkeNyomtatasProc(ToldoCimkeKod, {AktivTekercs->FieldByName(QStringLiteral("kod"))->AsInteger()});
+    if (ToldoCimkeKod > 0 && DispatchHooks.TekercsCimkeNyomtatasProc)
+        DispatchHooks.TekercsCimkeNyomtatasProc(ToldoCimkeKod, {AktivTekercs->FieldByName(QStringLiteral("kod"))->AsInteger()});
 }
 
 void TTekercskiszerelesForm::btnBeallitasClick()
 {
     int kod = ToldoCimkeKod;
-    if (EtikettValasztasProc && EtikettValasztasProc(1, kod))
+    if (DispatchHooks.TekercskiszerelesEtikettValasztasProc && DispatchHooks.TekercskiszerelesEtikettValasztasProc(1, kod))
         TervixOpcioTabla::UpdateIntOption(ToldoCimkeKod, kod, QStringLiteral("Toldocimkekod"));
 }
 
 void TTekercskiszerelesForm::btnListaClick()
 {
-    if (TaskaTekercsekMegnyitasProc)
-        TaskaTekercsekMegnyitasProc(FTaska, FAktivDoboz);
+    if (DispatchHooks.TaskaTekercsekMegnyitasProc)
+        DispatchHooks.TaskaTekercsekMegnyitasProc(FTaska, FAktivDoboz);
     if (FAktivDoboz > 0)
         GetAKtivDobozTekercs();
     RefreshStat();
@@ -638,7 +635,7 @@ void TTekercskiszerelesForm::Szamlalo(const QString& Mezo, int Lepes)
 void TTekercskiszerelesForm::CimkeValasztas(const QString& Mezo, int Tipus)
 {
     int kod = CimkeKod(Mezo);
-    if (!EtikettValasztasProc || !EtikettValasztasProc(Tipus, kod))
+    if (!DispatchHooks.TekercskiszerelesEtikettValasztasProc || !DispatchHooks.TekercskiszerelesEtikettValasztasProc(Tipus, kod))
         return;
     Taskaadatok->Edit();
     Taskaadatok->FieldByName(Mezo)->SetAsInteger(kod);

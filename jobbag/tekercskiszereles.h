@@ -60,12 +60,6 @@ bool KeszMennyisegBekeres(int& Pld);
 // The open-box chooser on the data set; true on OK, positioned on the row.
 bool AktivDobozValasztas(TDataSet* Dobozok);
 
-// The label services of the dispatch subsystem; unassigned nothing prints
-// and no template is picked.
-extern std::function<void(int Sablon, const QList<int>& Tekercsek)> TekercsCimkeNyomtatasProc;
-extern std::function<void(int Sablon, int Doboz)> TekercsDobozCimkeNyomtatasProc;
-extern std::function<void(int Taska, int Doboz)> TaskaTekercsekMegnyitasProc;
-extern std::function<bool(int Tipus, int& Kod)> EtikettValasztasProc;
 // The splice label template; -1 until the first window reads the option.
 extern int ToldoCimkeKod;
 

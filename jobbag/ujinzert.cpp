@@ -8,10 +8,10 @@
 #include "ui/tervixcimkecombo.h"
 
 #include <QLabel>
+#include "hooks/stockitemshooks.h"
 
 namespace UjInzert {
 
-std::function<bool(int& CikkKod)> CikkValasztasProc;
 
 bool InzertSzerkesztes(int Kod, int Taska, bool Muvelet, bool CsakCikk)
 {
@@ -84,7 +84,7 @@ void TUjInzertForm::CikkMutatas()
 void TUjInzertForm::btnCikkClick()
 {
     int kod = Inzert->FieldByName(QStringLiteral("cikk"))->AsInteger();
-    if (!UjInzert::CikkValasztasProc || !UjInzert::CikkValasztasProc(kod))
+    if (!StockItemsHooks.UjInzertCikkValasztasProc || !StockItemsHooks.UjInzertCikkValasztasProc(kod))
         return;
     Inzert->FieldByName(QStringLiteral("cikk"))->SetAsInteger(kod);
     CikkMutatas();

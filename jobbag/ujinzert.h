@@ -36,8 +36,5 @@ namespace UjInzert {
 // Kod below 1: a new insert of the job bag (internal number). True after
 // OK, and when the insert is not found.
 bool InzertSzerkesztes(int Kod, int Taska, bool Muvelet, bool CsakCikk);
-// The article picker of the stock items subsystem; unassigned no article
-// is chosen.
-extern std::function<bool(int& CikkKod)> CikkValasztasProc;
 
 }  // namespace UjInzert

@@ -9,6 +9,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/mezokotes.h"
+#include "hooks/purchasinghooks.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 namespace UjKlise {
 
-std::function<void()> KalkanyagTorzsKliseMegnyitasProc;
 
 TTervixQuery* AnyagLista(QObject* Owner, int Tipus)
 {
@@ -93,10 +93,10 @@ TUjKliseForm::TUjKliseForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     for (auto [box, mezo] : {std::pair{cbDigitalis, "klfo_digitalis"}, {cbSzerelve, "klfo_szerelve"},
                              {cbMontirozva, "klfo_montirozva"}, {cbSzallithato, "klfo_szallithato"}})
         new TCheckKotes(box, dsKlise, QString::fromLatin1(mezo));
-    btnTorzs->setEnabled(bool(UjKlise::KalkanyagTorzsKliseMegnyitasProc));
+    btnTorzs->setEnabled(bool(PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc));
     connect(btnTorzs, &QPushButton::clicked, this, [this] {
-        if (UjKlise::KalkanyagTorzsKliseMegnyitasProc) {
-            UjKlise::KalkanyagTorzsKliseMegnyitasProc();
+        if (PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc) {
+            PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc();
             ListakNyitas();
         }
     });

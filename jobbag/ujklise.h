@@ -19,9 +19,6 @@ bool KliseSzerkesztes(int& Kod, int Taska, double Torzitas);
 // The active plate materials of a type (100 polymer, 101 sleeve, 102 bar,
 // 103 adhesive) as kod, nev.
 TTervixQuery* AnyagLista(QObject* Owner, int Tipus);
-// The costing-materials master restricted to the plate materials;
-// unassigned: the master buttons are disabled.
-extern std::function<void()> KalkanyagTorzsKliseMegnyitasProc;
 
 }  // namespace UjKlise
 

@@ -8,6 +8,8 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 
+#include "hooks/purchasinghooks.h"
+
 namespace {
 
 inline QString L(const char* s) { return QString::fromUtf8(s); }
@@ -66,10 +68,10 @@ TUjKlisetagForm::TUjKlisetagForm(QObject* AOwner)
         c->SetListFieldNames(L("nev"));
     }
     ListakNyitas();
-    btnTorzs->setEnabled(bool(UjKlise::KalkanyagTorzsKliseMegnyitasProc));
+    btnTorzs->setEnabled(bool(PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc));
     connect(btnTorzs, &QPushButton::clicked, this, [this] {
-        if (UjKlise::KalkanyagTorzsKliseMegnyitasProc) {
-            UjKlise::KalkanyagTorzsKliseMegnyitasProc();
+        if (PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc) {
+            PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc();
             ListakNyitas();
         }
     });

@@ -38,6 +38,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include "hooks/jobsheetshooks.h"
 
 namespace JobSheetsInit {
 
@@ -127,10 +128,10 @@ void EgyediTaskaNyomtatas(const QString& Taskaszam)
 void Initialization()
 {
     TaskaRiport::Regisztralas(TaskaRiport::TValtozat::Alap, [] { return new TRTaskaAlapForm(QCoreApplication::instance()); });
-    Taska::TaskaKepArchivalasProc = TaskaKepArchivalas;
-    Taska::EgyediTaskaNyomtatasProc = EgyediTaskaNyomtatas;
-    Problemak::ProblemaDialogusProc = Problema::ProblemaSzerkesztes;
-    TaskaInfo::TaskaRiportValasztasProc = [](int Egyszerutechmod) -> std::unique_ptr<TaskaInfo::TTaskaLap> {
+    JobSheetsHooks.TaskaKepArchivalasProc = TaskaKepArchivalas;
+    JobSheetsHooks.EgyediTaskaNyomtatasProc = EgyediTaskaNyomtatas;
+    JobSheetsHooks.ProblemaDialogusProc = Problema::ProblemaSzerkesztes;
+    JobSheetsHooks.TaskaRiportValasztasProc = [](int Egyszerutechmod) -> std::unique_ptr<TaskaInfo::TTaskaLap> {
         TTervixTaskaBaseForm* f = TaskaRiportValasztas(Egyszerutechmod);
         if (!f)
             return nullptr;
@@ -141,8 +142,8 @@ void Initialization()
                               [] { return new TRTaskaVJBForm(QCoreApplication::instance()); });
     TaskaRiport::Regisztralas(TaskaRiport::TValtozat::Tolvenk,
                               [] { return new TRTaskatolvenkForm(QCoreApplication::instance()); });
-    Taska::MontirvazlatNyomtatasProc = [](const QString& Taskaszam) { MontirvazlatNyomtatas(Taskaszam, false); };
-    Taska::BoritolapNyomtatasProc = TaskaBoritolapNyomtatas;
+    JobSheetsHooks.MontirvazlatNyomtatasProc = [](const QString& Taskaszam) { MontirvazlatNyomtatas(Taskaszam, false); };
+    JobSheetsHooks.BoritolapNyomtatasProc = TaskaBoritolapNyomtatas;
     // --- end of sinst
     // The roll-product and the envelope sheet.
     TaskaRiport::Regisztralas(TaskaRiport::TValtozat::MTekercs, [] { return new TRTaskaMTekercsForm(); });
@@ -156,7 +157,7 @@ void Initialization()
                               [] { return new TRTaskaKliseForm(QCoreApplication::instance()); });
 
     // --- ssmall: nonconformity sheets, the QR label and the info sheet
-    Taska::HibalapokProc = [](const QString& Taskaszam) { Hibajelento::TaskaHibalapok(Taskaszam, false); };
+    JobSheetsHooks.HibalapokProc = [](const QString& Taskaszam) { Hibajelento::TaskaHibalapok(Taskaszam, false); };
     // The info window and the popup menu ask quietly: their items show only with records.
     TaskaInfo::AblakProcok[QStringLiteral("btnIsolapok")] = [](const QString& Taskaszam, int) {
         Hibajelento::TaskaHibalapok(Taskaszam, true);
@@ -164,13 +165,13 @@ void Initialization()
     dmTaskaPopupmenu::MenuProcok()[QStringLiteral("btnHibabejelento")] = [](int, const QString& Taskaszam) {
         Hibajelento::TaskaHibalapok(Taskaszam, true);
     };
-    AjanlatTaska::TaskaHibalapokProc = Hibajelento::TaskaHibalapok;
-    PartStat::IsoTetelNyomtatasProc = RIsoTetel::IsoTetelNyomtatas;
-    TervixProject::IsoTetelNyomtatasProc = [](int IsoKod) { RIsoTetel::IsoTetelNyomtatas(IsoKod, false); };
+    JobSheetsHooks.TaskaHibalapokProc = Hibajelento::TaskaHibalapok;
+    JobSheetsHooks.PartStatIsoTetelNyomtatasProc = RIsoTetel::IsoTetelNyomtatas;
+    JobSheetsHooks.TervixProjectIsoTetelNyomtatasProc = [](int IsoKod) { RIsoTetel::IsoTetelNyomtatas(IsoKod, false); };
     TaskaInfo::AblakProcok[QStringLiteral("men_taska_azonosito_lap")] = [](const QString&, int Szam) {
         RMorvakQR16127::TaskaQRCimkeNyomtatas({QString::number(Szam)}, false);
     };
-    Taska::InfolapNyomtatasProc = RTaska::InfolapNyomtatas;
+    JobSheetsHooks.InfolapNyomtatasProc = RTaska::InfolapNyomtatas;
     // --- end of ssmall
 }
 

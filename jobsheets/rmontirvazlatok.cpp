@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "hooks/dispatchhooks.h"
 
 using namespace TaskaLapElemek;
 
@@ -35,13 +36,10 @@ void MvDoboz(TQRBand* b, double x, double y, double w, double h, const char* Cim
 
 namespace RMontirvazlatok {
 
-std::function<bool(const QString&, bool, int&, bool&, bool, TTervixEgyediTalcaInfoRec&, const QString&, const QString&,
-                   bool&)>
-    NyomtatasiCelValasztasProc;
 
 bool NyomtatasCelra(TQuickRep* Report, const QString& TalcaFelirat, const QString& BeallitasKulcs)
 {
-    if (!NyomtatasiCelValasztasProc) {
+    if (!DispatchHooks.NyomtatasiCelValasztasProc) {
         if (!Report->PrinterSetup())
             return false;
         Report->Print();
@@ -52,7 +50,7 @@ bool NyomtatasCelra(TQuickRep* Report, const QString& TalcaFelirat, const QStrin
     int peldany = 1;
     bool elonezet = false, egyedi = false;
     TTervixEgyediTalcaInfoRec talca;
-    if (!NyomtatasiCelValasztasProc(nyomtato, true, peldany, elonezet, true, talca, TalcaFelirat, BeallitasKulcs, egyedi))
+    if (!DispatchHooks.NyomtatasiCelValasztasProc(nyomtato, true, peldany, elonezet, true, talca, TalcaFelirat, BeallitasKulcs, egyedi))
         return false;
     peldany = std::max(peldany, 1);
     if (elonezet) {

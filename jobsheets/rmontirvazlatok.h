@@ -23,15 +23,6 @@ struct TTervixEgyediTalcaInfoRec {
 
 namespace RMontirvazlatok {
 
-// The print-target dialog of the dispatch subsystem: the printer's name,
-// whether to show the copies (in and out), preview only (out), whether the
-// preview is offered, the special tray (out), its caption and setting key,
-// and whether the special tray was chosen (out); true when confirmed.
-// Unassigned, the report's own print dialog is shown and one copy printed.
-extern std::function<bool(const QString& NyomtatoNev, bool PeldanyMutatas, int& Peldany, bool& CsakElonezet,
-                          bool ElonezetKinalas, TTervixEgyediTalcaInfoRec& Talca, const QString& TalcaFelirat,
-                          const QString& BeallitasKulcs, bool& EgyediTalca)>
-    NyomtatasiCelValasztasProc;
 
 // Prints the report through the chosen target: preview, the special tray
 // (the report's printer settings restored afterwards, also after an error)

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTextEdit>
+#include "hooks/productionhooks.h"
 
 // --- TRichEdit_Leiras_Kezelo ----------------------------------------------------
 
@@ -175,14 +176,12 @@ TValtozat Valtozat(int aTechKod)
     return TValtozat::Alap;
 }
 
-std::function<void(int Kod, const QString& Fajtak, bool UresKihagy, QString& Szoveg, bool HTML)>
-    StancErtekekSzovegkentProc;
 
 QString StancTulajdonsagok(int Kod, bool UresKihagy)
 {
     QString s;
-    if (StancErtekekSzovegkentProc && Kod > 0)
-        StancErtekekSzovegkentProc(Kod, QStringLiteral("T"), UresKihagy, s, false);
+    if (ProductionHooks.StancErtekekSzovegkentProc && Kod > 0)
+        ProductionHooks.StancErtekekSzovegkentProc(Kod, QStringLiteral("T"), UresKihagy, s, false);
     return s.trimmed();
 }
 

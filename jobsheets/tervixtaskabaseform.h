@@ -95,11 +95,6 @@ TValtozat Valtozat(int aTechKod);
 // start-up. A variant without a creator falls back to the base sheet.
 void Regisztralas(TValtozat Valtozat, std::function<TTervixTaskaBaseForm*()> Letrehozas);
 
-// The property values of a die-cutting tool as text (tool, kinds,
-// skip-empty flag, out text, HTML flag); the tool register assigns it at
-// start-up. Unassigned: no text.
-extern std::function<void(int Kod, const QString& Fajtak, bool UresKihagy, QString& Szoveg, bool HTML)>
-    StancErtekekSzovegkentProc;
 // The plain text of the tool's properties of kind "T", trimmed; empty
 // values left out when UresKihagy.
 QString StancTulajdonsagok(int Kod, bool UresKihagy);

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include "hooks/interfaceshooks.h"
 
 TBoritekForm::TBoritekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
@@ -94,12 +95,11 @@ void QRKodMegjelenitese(const QString& Szoveg)
 
 namespace frmNMPartnerKiegy {
 
-std::function<void(int Partner)> NMPartnerKiegyenlitesekProc;
 
 void NMPartnerKiegyenlitesek(int Partner)
 {
-    if (NMPartnerKiegyenlitesekProc)
-        NMPartnerKiegyenlitesekProc(Partner);
+    if (InterfacesHooks.NMPartnerKiegyenlitesekProc)
+        InterfacesHooks.NMPartnerKiegyenlitesekProc(Partner);
 }
 
 }  // namespace frmNMPartnerKiegy

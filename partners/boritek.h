@@ -65,9 +65,6 @@ void QRKodMegjelenitese(const QString& Szoveg);
 
 namespace frmNMPartnerKiegy {
 
-// The settlement view of the outside accounting system, assigned by its
-// interface unit; unassigned, nothing is shown.
-extern std::function<void(int Partner)> NMPartnerKiegyenlitesekProc;
 void NMPartnerKiegyenlitesek(int Partner);
 
 }  // namespace frmNMPartnerKiegy

@@ -12,10 +12,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include "hooks/interfaceshooks.h"
 
 namespace KVDodezPartnerKereses {
 
-std::function<std::unique_ptr<TDodezUgyfelKapcsolat>()> DodezKapcsolatProc;
 
 QString KeresesMezo(int Tipus)
 {
@@ -85,8 +85,8 @@ void Tfrm_KVDodezUgyfelValaszto::KeresesClick()
         return;
     GuiDatamodule::VarakozoKurzor();
     try {
-        if (!FKapcsolat && KVDodezPartnerKereses::DodezKapcsolatProc)
-            FKapcsolat = KVDodezPartnerKereses::DodezKapcsolatProc();
+        if (!FKapcsolat && InterfacesHooks.DodezKapcsolatProc)
+            FKapcsolat = InterfacesHooks.DodezKapcsolatProc();
         if (FKapcsolat) {
             FKapcsolat->Nyitas();
             FKapcsolat->PartnerFilter(KVDodezPartnerKereses::KeresesMezo(cmbKeresesTipus->currentIndex()), ertek,

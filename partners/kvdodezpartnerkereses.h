@@ -30,9 +30,6 @@ public:
     virtual void PartnerFilter(const QString& Mezo, const QString& Ertek, TClientDataSet* Eredmeny) = 0;
     virtual void Zaras() = 0;
 };
-// Creates the connection (only the customer interface opened); assigned by
-// the interfaces subsystem. Unassigned: no connection, nothing is found.
-extern std::function<std::unique_ptr<TDodezUgyfelKapcsolat>()> DodezKapcsolatProc;
 
 // The searched field of a search kind: 0 code, 1 name, 2 tax number.
 QString KeresesMezo(int Tipus);

@@ -15,13 +15,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include "hooks/interfaceshooks.h"
 
 namespace KZW_Partner_Szuro {
 
-std::function<QString()> KZWPartnerMezokProc;
-std::function<bool(int Darab, int Kezdet, TClientDataSet* Adatok, QString& Hiba)> getKZWUgyfelekProc;
-std::function<bool(const QString& Adoszam, TClientDataSet* Adatok, QString& Hiba)> getKZWUgyfelAdoszamProc;
-std::function<bool(const QString& Nev, TClientDataSet* Adatok, QString& Hiba)> getKZWUgyfelNevProc;
 std::function<void(QWidget* Panel)> SzuroBeallitasokProc;
 
 QList<TKZWOszlop> Oszlopok(const QString& Leiras)
@@ -77,7 +74,7 @@ Tfrm_KZW_Partner_Szuro::Tfrm_KZW_Partner_Szuro(QObject* AOwner)
     AdatokSource->SetDataSet(Adatok);
     TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
     TableView1->DataController()->SetDataSource(AdatokSource);
-    const QString leiras = KZW_Partner_Szuro::KZWPartnerMezokProc ? KZW_Partner_Szuro::KZWPartnerMezokProc() : QString();
+    const QString leiras = InterfacesHooks.KZWPartnerMezokProc ? InterfacesHooks.KZWPartnerMezokProc() : QString();
     for (const KZW_Partner_Szuro::TKZWOszlop& o : KZW_Partner_Szuro::Oszlopok(leiras)) {
         TcxGridDBColumn* c = TableView1->CreateColumn();
         c->SetName(QStringLiteral("col_") + o.Mezo);
@@ -136,13 +133,13 @@ void Tfrm_KZW_Partner_Szuro::StartClick()
     bool ok = false;
     GuiDatamodule::VarakozoKurzor();
     if (cbPartnerek->isChecked()) {
-        if (KZW_Partner_Szuro::getKZWUgyfelekProc)
-            ok = KZW_Partner_Szuro::getKZWUgyfelekProc(seVege->value(), seKezdete->value(), uj.get(), hiba);
+        if (InterfacesHooks.getKZWUgyfelekProc)
+            ok = InterfacesHooks.getKZWUgyfelekProc(seVege->value(), seKezdete->value(), uj.get(), hiba);
     } else if (adoszamSzerint) {
-        if (KZW_Partner_Szuro::getKZWUgyfelAdoszamProc)
-            ok = KZW_Partner_Szuro::getKZWUgyfelAdoszamProc(adoszam, uj.get(), hiba);
-    } else if (KZW_Partner_Szuro::getKZWUgyfelNevProc) {
-        ok = KZW_Partner_Szuro::getKZWUgyfelNevProc(nev, uj.get(), hiba);
+        if (InterfacesHooks.getKZWUgyfelAdoszamProc)
+            ok = InterfacesHooks.getKZWUgyfelAdoszamProc(adoszam, uj.get(), hiba);
+    } else if (InterfacesHooks.getKZWUgyfelNevProc) {
+        ok = InterfacesHooks.getKZWUgyfelNevProc(nev, uj.get(), hiba);
     }
     GuiDatamodule::NormalKurzor();
     if (!ok || !hiba.isEmpty()) {

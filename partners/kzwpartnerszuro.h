@@ -35,12 +35,6 @@ QList<TKZWOszlop> Oszlopok(const QString& Leiras);
 // A row's status: 0 active; any other value or text is inactive.
 bool AktivStatusz(const QString& Statusz);
 
-// The KZW client of the interfaces subsystem, assigned by it; unassigned:
-// no description and every fetch fails with "N/A".
-extern std::function<QString()> KZWPartnerMezokProc;
-extern std::function<bool(int Darab, int Kezdet, TClientDataSet* Adatok, QString& Hiba)> getKZWUgyfelekProc;
-extern std::function<bool(const QString& Adoszam, TClientDataSet* Adatok, QString& Hiba)> getKZWUgyfelAdoszamProc;
-extern std::function<bool(const QString& Nev, TClientDataSet* Adatok, QString& Hiba)> getKZWUgyfelNevProc;
 // The saved filter sets of the panel; assigned by their unit.
 extern std::function<void(QWidget* Panel)> SzuroBeallitasokProc;
 

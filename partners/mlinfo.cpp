@@ -13,6 +13,7 @@
 #include "ui/kxdevextools.h"
 
 #include <cmath>
+#include "hooks/productionhooks.h"
 
 namespace {
 // The default group summary items, in the order added.
@@ -21,7 +22,6 @@ enum { CsoportDb, CsoportOra, CsoportNetto, CsoportBrutto, CsoportTnorma };
 
 namespace MLInfo {
 
-std::function<void(const QString& Taskaszam)> HeidiTagokMegnyitasProc;
 
 QVariant ElertNorma(double Mennyiseg, double Perc)
 {
@@ -183,6 +183,6 @@ void TMLInfoForm::Megnyitas()
 
 void TMLInfoForm::HeidelbergClick()
 {
-    if (MLInfo::HeidiTagokMegnyitasProc)
-        MLInfo::HeidiTagokMegnyitasProc(FTaskaszam);
+    if (ProductionHooks.HeidiTagokMegnyitasProc)
+        ProductionHooks.HeidiTagokMegnyitasProc(FTaskaszam);
 }

@@ -54,8 +54,6 @@ QString IdoLablec(double Perc);
 // installations that keep one.
 QString MunkalapSQL(bool IvOszlop);
 
-// The press data of a job bag; assigned by the production subsystem.
-extern std::function<void(const QString& Taskaszam)> HeidiTagokMegnyitasProc;
 
 // Shows the entries of a job bag modally.
 void MLInfoMegnyitas(const QString& Taskaszam, int Muvelet);

@@ -20,13 +20,13 @@
 #include "ui/szallcimek.h"
 
 #include <QTabWidget>
+#include "hooks/invoiceoutputhooks.h"
 
 using frmTervixMsgDialog::TervixQuestion;
 
 namespace PartCimek {
 
 std::function<QString(const QString& Irsz)> GetCityNameProc;
-std::function<bool()> EDIHasznalatbanProc;
 
 namespace {
 
@@ -52,7 +52,7 @@ void EgyetlenJelzes(const QString& Oszlop, int Partner, int Kod)
 
 bool EDIHasznalatban()
 {
-    return EDIHasznalatbanProc && EDIHasznalatbanProc();
+    return InvoiceOutputHooks.EDIHasznalatbanProc && InvoiceOutputHooks.EDIHasznalatbanProc();
 }
 
 void AlapertelmezetteTesz(int Partner, int Kod)

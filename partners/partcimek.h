@@ -28,8 +28,6 @@ namespace PartCimek {
 // Services of other units, assigned by them; unassigned, nothing happens.
 // The settlement of a postcode (empty when unknown).
 extern std::function<QString(const QString& Irsz)> GetCityNameProc;
-// Whether EDI partner data are in use (false when unassigned).
-extern std::function<bool()> EDIHasznalatbanProc;
 bool EDIHasznalatban();
 
 // Makes the address Kod the partner's only default, in one transaction.

@@ -35,6 +35,9 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
+#include "hooks/invoiceoutputhooks.h"
+#include "hooks/purchasinghooks.h"
+#include "hooks/quoteshooks.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixShowMessage;
@@ -43,18 +46,11 @@ namespace Partner {
 std::function<bool(const TUjPartnerRekord* Rekord, int& UjKod, QString& UjNev)> UjPartnerRogzitesProc;
 std::function<void(TPartnerForm* Form, QWidget* Lap, const QString& LapNev)> LapEpitesProc;
 std::function<void(TPartnerForm* Form)> LapElemekEpitesProc;
-std::function<int(int& Kod)> KedvencPartnerValasztasProc;
-std::function<bool(TPartnerForm* Form, int& Kod)> UtolsoPartnerValasztasProc;
 std::function<bool(int& PartnerKod, int& NevKod)> NevKeresesProc;
 std::function<int()> PartnerLekerdezesProc;
 std::function<void(int PartnerKod)> PartnerCimekMegnyitasProc;
 std::function<void(int PartnerKod, int NevKod)> UjCRMBejegyzesProc;
 std::function<void(int PartnerKod)> PartnerCRMListaMegnyitasProc;
-std::function<void(int PartnerKod)> PartnerStatisztikaMegnyitasProc;
-std::function<QString()> NAVVerzioProc;
-std::function<bool(const QString& Adoszam, const QString& PartnerKod, const QString& Verzio, bool Csendes,
-                   QString& Adatok)>
-    AdoszamVizsgalatProc;
 std::function<void(const QString& Nev, const QString& Varos, const QString& Utca, const QString& Irsz)>
     BoritekNyomtatasProc;
 }  // namespace Partner
@@ -292,8 +288,8 @@ void TPartnerForm::Init()
             Partner::PartnerCRMListaMegnyitasProc(AktualisKod());
     });
     connect(Button5, &QAbstractButton::clicked, this, [this] {
-        if (Partner::PartnerStatisztikaMegnyitasProc && AktualisKod() > 0)
-            Partner::PartnerStatisztikaMegnyitasProc(AktualisKod());
+        if (QuotesHooks.PartnerStatisztikaMegnyitasProc && AktualisKod() > 0)
+            QuotesHooks.PartnerStatisztikaMegnyitasProc(AktualisKod());
     });
     connect(bbtn_crm_partner_sum, &QAbstractButton::clicked, this, [this] {
         if (AktualisKod() > 0)
@@ -308,7 +304,7 @@ void TPartnerForm::Init()
     });
     connect(BitBtn13, &QAbstractButton::clicked, this, [this] {
         int kod = 0;
-        const int r = Partner::KedvencPartnerValasztasProc ? Partner::KedvencPartnerValasztasProc(kod) : 0;
+        const int r = PurchasingHooks.KedvencPartnerValasztasProc ? PurchasingHooks.KedvencPartnerValasztasProc(kod) : 0;
         if ((r == 1 || r == 6) && kod > 0) {
             PartnerKodraAllas(kod);
             if (r == 1)
@@ -317,7 +313,7 @@ void TPartnerForm::Init()
     });
     connect(spb_elozopartnervalasztas, &QAbstractButton::clicked, this, [this] {
         int kod = 0;
-        if (Partner::UtolsoPartnerValasztasProc && Partner::UtolsoPartnerValasztasProc(this, kod))
+        if (PurchasingHooks.UtolsoPartnerValasztasProc && PurchasingHooks.UtolsoPartnerValasztasProc(this, kod))
             PartnerKodraAllas(kod);
     });
     connect(pcPartner, &QTabWidget::currentChanged, this, [this](int Index) {
@@ -681,9 +677,9 @@ void TPartnerForm::BitBtn10Click()
 
 void TPartnerForm::NAVClick()
 {
-    if (!Partner::NAVVerzioProc || !Partner::AdoszamVizsgalatProc || AktualisKod() <= 0)
+    if (!InvoiceOutputHooks.NAVVerzioProc || !InvoiceOutputHooks.AdoszamVizsgalatProc || AktualisKod() <= 0)
         return;
-    const QString verzio = Partner::NAVVerzioProc();
+    const QString verzio = InvoiceOutputHooks.NAVVerzioProc();
     const bool v3 = verzio == QLatin1String("3.0");
     const QString kod = QString::number(AktualisKod());
     bool kerdezve = false, utolso = false;
@@ -692,7 +688,7 @@ void TPartnerForm::NAVClick()
         if (szam.isEmpty())
             return;
         QString adatok;
-        utolso = Partner::AdoszamVizsgalatProc(szam, kod, verzio, true, adatok);
+        utolso = InvoiceOutputHooks.AdoszamVizsgalatProc(szam, kod, verzio, true, adatok);
         kerdezve = true;
         if (utolso)
             TervixShowMessage(QStringLiteral("Az ") + Nev + QStringLiteral(" benne van a NAV nyívántartásában!\n\r") +

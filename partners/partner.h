@@ -147,10 +147,6 @@ extern std::function<void(TPartnerForm* Form, QWidget* Lap, const QString& LapNe
 // The controls of the satellite pages and the bottom bar, built once after
 // the pages.
 extern std::function<void(TPartnerForm* Form)> LapElemekEpitesProc;
-// The favourites ("Saját lista"): 1 "Választ", 6 "OK", else nothing chosen.
-extern std::function<int(int& Kod)> KedvencPartnerValasztasProc;
-// The recent-partner chooser: true with the chosen code.
-extern std::function<bool(TPartnerForm* Form, int& Kod)> UtolsoPartnerValasztasProc;
 // The contact search: true on OK with a result, its partner and contact.
 extern std::function<bool(int& PartnerKod, int& NevKod)> NevKeresesProc;
 // The partner query window: the chosen code, 0 or less for none.
@@ -160,14 +156,6 @@ extern std::function<void(int PartnerKod)> PartnerCimekMegnyitasProc;
 // A new CRM entry for the partner and contact (-1: none); the partner's CRM list.
 extern std::function<void(int PartnerKod, int NevKod)> UjCRMBejegyzesProc;
 extern std::function<void(int PartnerKod)> PartnerCRMListaMegnyitasProc;
-// The partner statistics.
-extern std::function<void(int PartnerKod)> PartnerStatisztikaMegnyitasProc;
-// The tax authority's register: its schema version, and whether a tax number
-// is known to it (with the taxpayer's data as text).
-extern std::function<QString()> NAVVerzioProc;
-extern std::function<bool(const QString& Adoszam, const QString& PartnerKod, const QString& Verzio, bool Csendes,
-                          QString& Adatok)>
-    AdoszamVizsgalatProc;
 // Envelope printing with name, city, street and postcode.
 extern std::function<void(const QString& Nev, const QString& Varos, const QString& Utca, const QString& Irsz)>
     BoritekNyomtatasProc;

@@ -30,6 +30,7 @@
 #include "platform/gui/forms.h"
 
 #include <memory>
+#include "hooks/partnerhooks.h"
 
 namespace PartnerInit {
 
@@ -135,6 +136,17 @@ bool CegNyersLekeres(int Fiok, int KeresKod, const QString& Adoszam, Newpar::TCe
 
 void Initialization()
 {
+    // The partner services of the job-bag editor and the address finder.
+    PartnerHooks.PartnerKapcsolattartoValasztasProc = [](int& PartnerKod, int& NevKod) {
+        return Partner::PartnerKapcsolattartoValasztas(PartnerKod, NevKod, true);
+    };
+    PartnerHooks.UjCRMEsemenyProc = [](int PartnerKod, int Adattipus, const QString& Cim, const QString& Taskaszam) {
+        return UjCRM::UjCRMBejegyzes(PartnerKod, 0, Adattipus, Taskaszam, Cim, QString(), 0, QString(), QString(), 0);
+    };
+    PartnerHooks.TaskaUzenetekProc = [](const QString& Taskaszam) {
+        TaskaUzenetek::TaskaUzenetekMegnyitas(QStringLiteral("TSK"), Taskaszam);
+    };
+    PartnerHooks.PartnerCimValasztasProc = PartCimek::PartnerCimValasztas;
     // The register's seams served by the units of this library.
     Partner::NevKeresesProc = NevKereses;
     Partner::PartnerLekerdezesProc = [] { return TipKeres::PartnerLekerdezes(nullptr); };
@@ -147,7 +159,7 @@ void Initialization()
     // The saved filter sets of the list forms: one empty prefix and the
     // root group of the form's filter panel.
     using Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas;
-    KimenoEmailek::LekerdezesParameterKezeloMegnyitasProc = [](TForm* Form, QWidget* FilterGroup) {
+    PartnerHooks.LekerdezesParameterKezeloMegnyitasProc = [](TForm* Form, QWidget* FilterGroup) {
         LekerdezesParameterKezeloMegnyitas(0, Form, {QString()}, QString(), {FilterGroup});
     };
     TipKeres::LekerdezesParameterKezeloMegnyitasProc = [](QWidget* Form) {
@@ -176,7 +188,7 @@ void Initialization()
     Newpar::CegLekeresProc = CegLekeres;
     Newpar::CegNyersLekeresProc = CegNyersLekeres;
     // The message window opens the project of a "PRJ" message.
-    UzenetOlvasas::ProjektMegnyitasProc = [](int ProjektKod) { TervixProject::ProjektMegnyitas(ProjektKod, false); };
+    PartnerHooks.ProjektMegnyitasProc = [](int ProjektKod) { TervixProject::ProjektMegnyitas(ProjektKod, false); };
     // The project's participants open the contact card.
     TervixProject::NevjegyMegnyitasProc = Nevek::NevjegyMegnyitas;
     // A contact with filled CRM properties is not deleted.
@@ -224,8 +236,8 @@ void Initialization()
         if (auto* f = qobject_cast<TTaskaUzenetekForm*>(Lista))
             f->SetUzenet(Tsz);
     };
-    UzenetOlvasas::UzenetNyomtatasProc = TaskaUzenetek::UzenetNyomtatas;
-    UzenetOlvasas::FigyelmeztetesProc = [](TDataSet* Ertesites) {
+    PartnerHooks.UzenetNyomtatasProc = TaskaUzenetek::UzenetNyomtatas;
+    PartnerHooks.FigyelmeztetesProc = [](TDataSet* Ertesites) {
         std::unique_ptr<TFigyelForm, TFormDeleter> f(CreateForm<TFigyelForm>(nullptr));
         f->Betoltes(Ertesites);
         if (f->ShowModal() != mrOk)

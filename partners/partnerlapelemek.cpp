@@ -59,22 +59,14 @@
 #include <QToolButton>
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
+#include "hooks/finishedgoodshooks.h"
+#include "hooks/interfaceshooks.h"
+#include "hooks/jobbaghooks.h"
+#include "hooks/portalhooks.h"
 
 namespace PartnerLapElemek {
 
-std::function<void(int PartnerKod)> AnyacegSzerkesztesProc;
-std::function<bool(int& CimkeKod)> EtikettValasztasProc;
-std::function<bool(TDataSet* Jog)> JutalekSzerkesztesProc;
-std::function<void()> BelyegzoArlistakProc;
-std::function<void(int KeszletCsoport)> PartnerKeszletProc;
-std::function<void(int PartnerKod)> AktivRendelesekProc;
-std::function<void(int PartnerKod)> TDNyilatkozatokMegnyitasProc;
-std::function<void(int PartnerKod, QWidget* Ablak, int Mod)> NavisionPartnerSyncProc;
-std::function<void(int PartnerKod)> PartnerParFajlIrasaProc;
-std::function<void(int PartnerKod, int Elso, int Masodik, QStringList& Naplo)> ZUPPartnerFeladasProc;
-std::function<void(int PartnerKod)> NMSzamlakProc;
-std::function<void(int PartnerKod)> NMPartnerStatProc;
-std::function<bool(int Hivas, int PartnerKod, const QString& Nev, const QString& Email, QString& Hiba)> PortalHivasProc;
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
@@ -243,13 +235,13 @@ bool UgyintezoSzerkesztes(TDataSet* U, int PartnerKod, bool Uj)
 
 bool JutalekSzerkesztes(TDataSet* J, int PartnerKod, int Ugyintezo, int ListaUser, bool Uj)
 {
-    if (!J->Active() || PartnerKod <= 0 || !JutalekSzerkesztesProc)
+    if (!J->Active() || PartnerKod <= 0 || !InterfacesHooks.JutalekSzerkesztesProc)
         return false;
     if (Uj || J->IsEmpty())
         PartnerLapok::UjJutalek(J, PartnerKod, Ugyintezo, ListaUser, QDate::currentDate());
     else
         J->Edit();
-    if (!JutalekSzerkesztesProc(J)) {
+    if (!InterfacesHooks.JutalekSzerkesztesProc(J)) {
         J->Cancel();
         return false;
     }
@@ -275,8 +267,8 @@ bool BelyegzoKeszlet(int KeszletPartner)
         TervixErrorMessage(QStringLiteral("A megrendelőhöz nincs készlet csoport rendelve."));
         return false;
     }
-    if (PartnerKeszletProc)
-        PartnerKeszletProc(KeszletPartner);
+    if (FinishedGoodsHooks.PartnerKeszletProc)
+        FinishedGoodsHooks.PartnerKeszletProc(KeszletPartner);
     return true;
 }
 
@@ -334,10 +326,10 @@ QStringList TaskaSzovegFulek()
 
 bool EtikettValasztas(TDataSet* P)
 {
-    if (!VanSor(P) || !EtikettValasztasProc)
+    if (!VanSor(P) || !DispatchHooks.PartnerLapElemekEtikettValasztasProc)
         return false;
     int kod = P->FieldByName(QStringLiteral("cimkekod"))->AsInteger();
-    if (!EtikettValasztasProc(kod))
+    if (!DispatchHooks.PartnerLapElemekEtikettValasztasProc(kod))
         return false;
     Szerkesztes(P);
     P->FieldByName(QStringLiteral("cimkekod"))->SetAsInteger(kod);
@@ -407,24 +399,24 @@ void Feladas(TDataSet* P, QWidget* Ablak, bool NavisionAktiv, bool Csalad427)
     if (NavisionAktiv) {
         try {
             FuggoMentes(P);
-            if (NavisionPartnerSyncProc)
-                NavisionPartnerSyncProc(kod, Ablak, 0);
+            if (InterfacesHooks.NavisionPartnerSyncProc)
+                InterfacesHooks.NavisionPartnerSyncProc(kod, Ablak, 0);
         } catch (const std::exception& e) {
             // the posting routine logs its own failures
             TervixNaplo::Naploz(QStringLiteral("Navision partner feladás: ") + QString::fromUtf8(e.what()));
         }
     }
-    if (Csalad427 && PartnerParFajlIrasaProc)
-        PartnerParFajlIrasaProc(kod);
+    if (Csalad427 && InterfacesHooks.PartnerParFajlIrasaProc)
+        InterfacesHooks.PartnerParFajlIrasaProc(kod);
 }
 
 bool NMPartnerFeladas(int PartnerKod)
 {
-    if (PartnerKod <= 0 || !ZUPPartnerFeladasProc || !TervixQuestion(QStringLiteral("Valóban feladja a tételt?")))
+    if (PartnerKod <= 0 || !InterfacesHooks.ZUPPartnerFeladasProc || !TervixQuestion(QStringLiteral("Valóban feladja a tételt?")))
         return false;
     QStringList naplo;
     try {
-        ZUPPartnerFeladasProc(PartnerKod, -1, 1, naplo);
+        InterfacesHooks.ZUPPartnerFeladasProc(PartnerKod, -1, 1, naplo);
     } catch (const std::exception& e) {
         for (const QString& s : naplo)
             TervixNaplo::Naploz(s);
@@ -452,12 +444,12 @@ QMenu* NMMenu(QWidget* Gomb, std::function<int()> Partner)
     m->addAction(QStringLiteral("Partner NM kiegyenlítések"), Gomb,
                  nem0([](int k) { frmNMPartnerKiegy::NMPartnerKiegyenlitesek(k); }));
     m->addAction(QStringLiteral("Partner NM számlák"), Gomb, nem0([](int k) {
-                     if (NMSzamlakProc)
-                         NMSzamlakProc(k);
+                     if (InterfacesHooks.NMSzamlakProc)
+                         InterfacesHooks.NMSzamlakProc(k);
                  }));
     m->addAction(QStringLiteral("Partner NM statisztika"), Gomb, nem0([](int k) {
-                     if (NMPartnerStatProc)
-                         NMPartnerStatProc(k);
+                     if (InterfacesHooks.NMPartnerStatProc)
+                         InterfacesHooks.NMPartnerStatProc(k);
                  }));
     return m;
 }
@@ -468,21 +460,21 @@ bool PortalMeghivo(int PartnerKod, const QString& Nev, const QString& Email)
         TervixErrorMessage(QStringLiteral("Érvénytelen email cím (\"%1\")!").arg(Email));
         return false;
     }
-    if (!PortalHivasProc) {
+    if (!PortalHooks.PortalHivasProc) {
         TervixErrorMessage(QStringLiteral("A portál kapcsolat nincs beállítva."));
         return false;
     }
     QString hiba;
     bool ok = false;
     try {
-        ok = PortalHivasProc(3, PartnerKod, Nev, Email, hiba);
+        ok = PortalHooks.PortalHivasProc(3, PartnerKod, Nev, Email, hiba);
     } catch (const std::exception& e) {
         hiba = QString::fromUtf8(e.what());
     }
     if (ok) {
         hiba.clear();
         try {
-            ok = PortalHivasProc(1, PartnerKod, Nev, Email, hiba);
+            ok = PortalHooks.PortalHivasProc(1, PartnerKod, Nev, Email, hiba);
         } catch (const std::exception& e) {
             ok = false;
             hiba = QString::fromUtf8(e.what());
@@ -578,8 +570,8 @@ void Epites(TPartnerForm* F)
     }
     Kattintas(gomb("btnAnyaceg"), [P, partner] {
         FuggoMentes(P);
-        if (AnyacegSzerkesztesProc && partner() > 0)
-            AnyacegSzerkesztesProc(partner());
+        if (InterfacesHooks.AnyacegSzerkesztesProc && partner() > 0)
+            InterfacesHooks.AnyacegSzerkesztesProc(partner());
     });
     Kattintas(gomb("btnDodezKereses"), [P] { DodezKodKereses(P, TNyomdaProfil::Aktualis().DodezKod()); });
 
@@ -705,16 +697,16 @@ void Epites(TPartnerForm* F)
     // stamp orders
     Athelyezes(ui->pnlBelyegzoGombok, lap("pnlBelyegzo"));
     Kattintas(ui->btnArlistak, [] {
-        if (BelyegzoArlistakProc)
-            BelyegzoArlistakProc();
+        if (FinishedGoodsHooks.BelyegzoArlistakProc)
+            FinishedGoodsHooks.BelyegzoArlistakProc();
     });
     Kattintas(ui->btnKeszlet, [P] {
         if (VanSor(P))
             BelyegzoKeszlet(P->FieldByName(QStringLiteral("keszletpartner"))->AsInteger());
     });
     Kattintas(ui->btnAktivRendelesek, [partner] {
-        if (AktivRendelesekProc && partner() > 0)
-            AktivRendelesekProc(partner());
+        if (FinishedGoodsHooks.AktivRendelesekProc && partner() > 0)
+            FinishedGoodsHooks.AktivRendelesekProc(partner());
     });
 
     // notifications
@@ -823,8 +815,8 @@ void Epites(TPartnerForm* F)
             GuiAdatmodul->PartnerKitettseg(F, partner());
     });
     Kattintas(ui->btnTDNyilatkozatok, [partner] {
-        if (TDNyilatkozatokMegnyitasProc && partner() > 0)
-            TDNyilatkozatokMegnyitasProc(partner());
+        if (JobbagHooks.TDNyilatkozatokMegnyitasProc && partner() > 0)
+            JobbagHooks.TDNyilatkozatokMegnyitasProc(partner());
     });
     if (auto* j = F->findChild<QComboBox*>(QStringLiteral("jdf_feladasi_mod"))) {
         j->clear();

@@ -24,35 +24,6 @@ class TPartnerForm;
 
 namespace PartnerLapElemek {
 
-// --- Services of subsystems not in the tree; unassigned, their buttons do
-// nothing (or say what is missing, where the page names a message).
-// The parent-company data of the partner ("Anyacég").
-extern std::function<void(int PartnerKod)> AnyacegSzerkesztesProc;
-// The label template picker: true with the chosen template.
-extern std::function<bool(int& CimkeKod)> EtikettValasztasProc;
-// The commission dialog on the current right: true on OK.
-extern std::function<bool(TDataSet* Jog)> JutalekSzerkesztesProc;
-// Stamp orders: the special prices, the stock of a stock group, the
-// undelivered orders of the partner.
-extern std::function<void()> BelyegzoArlistakProc;
-extern std::function<void(int KeszletCsoport)> PartnerKeszletProc;
-extern std::function<void(int PartnerKod)> AktivRendelesekProc;
-// The product-fee declarations window of the job-bag subsystem.
-extern std::function<void(int PartnerKod)> TDNyilatkozatokMegnyitasProc;
-// "Feladás": the partner synchronised to Navision (mode 0), the partner
-// file written into the posting folder.
-extern std::function<void(int PartnerKod, QWidget* Ablak, int Mod)> NavisionPartnerSyncProc;
-extern std::function<void(int PartnerKod)> PartnerParFajlIrasaProc;
-// The outside job system: the posting (its step log filled in every case;
-// raises on error), its invoices and statistics of the partner.
-extern std::function<void(int PartnerKod, int Elso, int Masodik, QStringList& Naplo)> ZUPPartnerFeladasProc;
-extern std::function<void(int PartnerKod)> NMSzamlakProc;
-extern std::function<void(int PartnerKod)> NMPartnerStatProc;
-// The web-to-print portal's call runner: kind 3 registers the partner, kind
-// 1 sends the invitation to the contact (invoices only). False with the
-// runner's error text.
-extern std::function<bool(int Hivas, int PartnerKod, const QString& Nev, const QString& Email, QString& Hiba)>
-    PortalHivasProc;
 
 // --- Data sheet ----------------------------------------------------------------
 // The country button: the chosen country's code and name into the row.

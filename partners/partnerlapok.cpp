@@ -33,13 +33,11 @@
 #include <QUrl>
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
 
 namespace PartnerLapok {
 
 std::function<int(const QString& Tabla, int Kod)> KitoltottTulajdonsagokProc;
-std::function<bool(int PartnerKod, double& Hitelkeret, double& Egyenleg, double& Nyitott)> NavisionEgyenlegProc;
-std::function<bool(int UgyfelKod, QMap<QString, QString>& Ugyfel, QString& Hiba)> KZWUgyfelLekeresProc;
-std::function<bool(int PartnerKod, QStringList& Figyelmeztetesek, QStringList& Hibak)> PartnerFeladasProc;
 std::function<bool(int PartnerKod, const QString& Adoszam, bool VanAdat)> CegadatokMenteseProc;
 std::function<bool(int PartnerKod, const QString& Adoszam)> ExtraAdatokMenteseProc;
 
@@ -357,12 +355,12 @@ void RaktarDijak(int PartnerKod)
 
 bool VovidevFeladas(int PartnerKod)
 {
-    if (PartnerKod <= 0 || !PartnerFeladasProc)
+    if (PartnerKod <= 0 || !InterfacesHooks.PartnerFeladasProc)
         return false;
     QStringList figy, hibak;
     bool siker = false;
     try {
-        siker = PartnerFeladasProc(PartnerKod, figy, hibak);
+        siker = InterfacesHooks.PartnerFeladasProc(PartnerKod, figy, hibak);
     } catch (const std::exception& e) {
         hibak << QString::fromUtf8(e.what());
     }
@@ -384,11 +382,11 @@ QString NavisionEgyenlegUzenet(double Hitelkeret, double Egyenleg, double Nyitot
 
 void NavisionEgyenleg(int PartnerKod)
 {
-    if (!NavisionEgyenlegProc)
+    if (!InterfacesHooks.NavisionEgyenlegProc)
         return;
     try {
         double h = 0, e = 0, n = 0;
-        if (NavisionEgyenlegProc(PartnerKod, h, e, n))
+        if (InterfacesHooks.NavisionEgyenlegProc(PartnerKod, h, e, n))
             frmTervixMsgDialog::TervixShowMessage(NavisionEgyenlegUzenet(h, e, n));
         else
             frmTervixMsgDialog::TervixShowMessage(QStringLiteral("A pénzügyi egyenleg lekérdezése nem sikerült."));
@@ -604,8 +602,8 @@ bool KZWFrissites(TDataSet* P)
             ~TVissza() { GuiDatamodule::NormalKurzor(); }
         } vissza;
         try {
-            ok = KZWUgyfelLekeresProc && KZWUgyfelLekeresProc(KZWKodSzoveg(P).trimmed().toInt(), u, hiba);
-            if (!KZWUgyfelLekeresProc)
+            ok = InterfacesHooks.KZWUgyfelLekeresProc && InterfacesHooks.KZWUgyfelLekeresProc(KZWKodSzoveg(P).trimmed().toInt(), u, hiba);
+            if (!InterfacesHooks.KZWUgyfelLekeresProc)
                 hiba = QStringLiteral("A KZW kapcsolat nincs beállítva.");
         } catch (const std::exception& e) {
             ok = false;

@@ -93,9 +93,6 @@ void RaktarDijak(int PartnerKod);
 // The dialog: true on OK with the values typed.
 bool RaktarDijBekeres(TRaktarDijak& Dijak);
 
-// "Vovidev feladás": the posting to the accounting package's interface table,
-// assigned by the accounting link; warnings and errors are filled by it.
-extern std::function<bool(int PartnerKod, QStringList& Figyelmeztetesek, QStringList& Hibak)> PartnerFeladasProc;
 // "Partner feladva." only after a successful posting; the errors and warnings
 // always. True on success.
 bool VovidevFeladas(int PartnerKod);
@@ -103,9 +100,6 @@ bool VovidevFeladas(int PartnerKod);
 // The Navision balance message ("%n": thousands separators, two decimals, in
 // the default locale).
 QString NavisionEgyenlegUzenet(double Hitelkeret, double Egyenleg, double NyitottRendelesek);
-// Assigned by the Navision link: true with the three values.
-extern std::function<bool(int PartnerKod, double& Hitelkeret, double& Egyenleg, double& Nyitott)>
-    NavisionEgyenlegProc;
 void NavisionEgyenleg(int PartnerKod);
 // Product-fee declarations: a new one, the deletion (hidden, row and files
 // kept) and the material types stored one code a line.
@@ -132,10 +126,6 @@ void TovabbiCegadatok(int PartnerKod);
 bool Kapcsolatfelvetel(int PartnerKod);
 bool EShopEngedely(int PartnerKod);
 
-// The outside business system (KZW): the customer record of a code as
-// field/value pairs, assigned by the interfaces subsystem; false with the
-// error text.
-extern std::function<bool(int UgyfelKod, QMap<QString, QString>& Ugyfel, QString& Hiba)> KZWUgyfelLekeresProc;
 // "Partner frissítése", "Partner keresése és összekapcsolása KZW partnerrel".
 void KZWPartnerFrissites(TDataSet* Partner);
 void KZWPartnerOsszekapcsolas(TDataSet* Partner);

@@ -9,6 +9,8 @@
 #include "platform/grid/cxgrid.h"
 #include "partners/partnerracs.h"
 
+#include "hooks/kalkszerkesztohooks.h"
+
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixShowMessage;
 
@@ -92,9 +94,9 @@ void TPartTipForm::TorlesClick()
 
 void TPartTipForm::TorzsadatClick()
 {
-    if (!dmSablonLevel::ListaTorzsSzerkesztesProc)
+    if (!KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc)
         return;
-    dmSablonLevel::ListaTorzsSzerkesztesProc(qTorzs, false, true, QString(), [this] {
+    KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc(qTorzs, false, true, QString(), [this] {
         return PartTip::CimkeTorolheto(qTorzs->FieldByName(QStringLiteral("kod"))->AsInteger());
     });
     TervixUtils::DataSetFrissites(qTipusok);

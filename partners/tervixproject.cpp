@@ -45,6 +45,12 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include "hooks/dispatchhooks.h"
+#include "hooks/invoiceoutputhooks.h"
+#include "hooks/jobbaghooks.h"
+#include "hooks/jobsheetshooks.h"
+#include "hooks/purchasinghooks.h"
+#include "hooks/quoteshooks.h"
 
 using namespace ProjektMuveletek;
 using frmTervixMsgDialog::TervixErrorMessage;
@@ -52,17 +58,6 @@ using frmTervixMsgDialog::TervixQuestion;
 
 namespace TervixProject {
 
-std::function<int(int PartnerKod, int NevKod, const QString& Cim)> UjAjanlatLetrehozasProc;
-std::function<void(int AjanlatSzam)> AjanlatSzerkesztoMegnyitasProc;
-std::function<int(int PartnerKod, int NevKod, const QString& Cim, int ProjektKod, const QString& Rendszam)>
-    UresTaskaLetrehozasProc;
-std::function<void(int TaskaSzam)> TaskaSzerkesztoMegnyitasProc;
-std::function<int(int TaskaSzam)> TaskaMasolasProc;
-std::function<void(int AlvMegrKod)> AlvMegrendelesLevelProc;
-std::function<bool(int BeszallitoSzam)> BeszallitasMegnyitasProc;
-std::function<void(int SzallitoSzam)> SzallitoMegtekintesProc;
-std::function<void(int SzamlaKod, const QString& Cel)> KimenoSzamlaMegtekintesProc;
-std::function<void(int IsoKod)> IsoTetelNyomtatasProc;
 std::function<void(int NevKod)> NevjegyMegnyitasProc;
 
 namespace {
@@ -522,17 +517,17 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
             VisszaigazoloLevel::VisszaigazoloLevelMegtekintes(qVisszaig->FieldByName(QStringLiteral("kod"))->AsInteger());
     });
     connect(btnAlvMegnez, &QPushButton::clicked, this, [this] {
-        if (AlvMegrendelesLevelProc && !qAlvmegr->IsEmpty())
-            AlvMegrendelesLevelProc(qAlvmegr->FieldByName(QStringLiteral("kod"))->AsInteger());
+        if (PurchasingHooks.TervixProjectAlvMegrendelesLevelProc && !qAlvmegr->IsEmpty())
+            PurchasingHooks.TervixProjectAlvMegrendelesLevelProc(qAlvmegr->FieldByName(QStringLiteral("kod"))->AsInteger());
     });
     connect(btnBeszallitas, &QPushButton::clicked, this, [this] {
-        if (BeszallitasMegnyitasProc && !qBeszall->IsEmpty() &&
-            BeszallitasMegnyitasProc(qBeszall->FieldByName(QStringLiteral("szam"))->AsInteger()))
+        if (PurchasingHooks.BeszallitasMegnyitasProc && !qBeszall->IsEmpty() &&
+            PurchasingHooks.BeszallitasMegnyitasProc(qBeszall->FieldByName(QStringLiteral("szam"))->AsInteger()))
             qBeszall->Refresh();
     });
     connect(btnSzallitoMegnez, &QPushButton::clicked, this, [this] {
-        if (SzallitoMegtekintesProc && !qSzallito->IsEmpty())
-            SzallitoMegtekintesProc(qSzallito->FieldByName(QStringLiteral("szam"))->AsInteger());
+        if (DispatchHooks.SzallitoMegtekintesProc && !qSzallito->IsEmpty())
+            DispatchHooks.SzallitoMegtekintesProc(qSzallito->FieldByName(QStringLiteral("szam"))->AsInteger());
     });
     connect(btnSzallitoFajlok, &QPushButton::clicked, this, [this] {
         if (!qSzallito->IsEmpty())
@@ -545,13 +540,13 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
                                         QString(), false);
     });
     connect(btnSzamlaMegtekintes, &QPushButton::clicked, this, [this] {
-        if (KimenoSzamlaMegtekintesProc && !qKimeno->IsEmpty())
-            KimenoSzamlaMegtekintesProc(qKimeno->FieldByName(QStringLiteral("fokod"))->AsInteger(),
+        if (InvoiceOutputHooks.TervixProjectKimenoSzamlaMegtekintesProc && !qKimeno->IsEmpty())
+            InvoiceOutputHooks.TervixProjectKimenoSzamlaMegtekintesProc(qKimeno->FieldByName(QStringLiteral("fokod"))->AsInteger(),
                                         QStringLiteral("TERVIX PROJEKT"));
     });
     const auto hibalap = [this] {
-        if (IsoTetelNyomtatasProc && !qHibalapok->IsEmpty())
-            IsoTetelNyomtatasProc(qHibalapok->FieldByName(QStringLiteral("kod"))->AsInteger());
+        if (JobSheetsHooks.TervixProjectIsoTetelNyomtatasProc && !qHibalapok->IsEmpty())
+            JobSheetsHooks.TervixProjectIsoTetelNyomtatasProc(qHibalapok->FieldByName(QStringLiteral("kod"))->AsInteger());
     };
     connect(btnHibalapMegnez, &QPushButton::clicked, this, hibalap);
     vHibalapok->OnCellDblClick = [hibalap](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
@@ -995,25 +990,25 @@ void TTervixProjectForm::AjanlatEltavolitasClick()
 
 void TTervixProjectForm::UjAjanlatClick()
 {
-    if (!UjAjanlatLetrehozasProc || !TervixQuestion(QStringLiteral("Valóban létrehoz egy új ajánlatot?")))
+    if (!QuotesHooks.UjAjanlatLetrehozasProc || !TervixQuestion(QStringLiteral("Valóban létrehoz egy új ajánlatot?")))
         return;
     Ment();
-    const int szam = UjAjanlatLetrehozasProc(ProjektPartner(), qProject->FieldByName(QStringLiteral("nev"))->AsInteger(),
+    const int szam = QuotesHooks.UjAjanlatLetrehozasProc(ProjektPartner(), qProject->FieldByName(QStringLiteral("nev"))->AsInteger(),
                                              qProject->FieldByName(QStringLiteral("cim"))->AsString());
     if (szam <= 0)
         return;
     GlobalPgConnection->ExecSQL(QStringLiteral("update ajanlat set projectkod = $1, rendszam = $2 where szam = $3"),
                                 {FKod, qProject->FieldByName(QStringLiteral("rendszam"))->AsVariant(), szam});
-    if (AjanlatSzerkesztoMegnyitasProc)
-        AjanlatSzerkesztoMegnyitasProc(szam);
+    if (QuotesHooks.TervixProjectAjanlatSzerkesztoMegnyitasProc)
+        QuotesHooks.TervixProjectAjanlatSzerkesztoMegnyitasProc(szam);
     AjanlatokFrissites(szam);
 }
 
 void TTervixProjectForm::AjanlatSzerkesztoClick()
 {
-    if (qAjanlatok->IsEmpty() || !AjanlatSzerkesztoMegnyitasProc)
+    if (qAjanlatok->IsEmpty() || !QuotesHooks.TervixProjectAjanlatSzerkesztoMegnyitasProc)
         return;
-    AjanlatSzerkesztoMegnyitasProc(qAjanlatok->FieldByName(QStringLiteral("szam"))->AsInteger());
+    QuotesHooks.TervixProjectAjanlatSzerkesztoMegnyitasProc(qAjanlatok->FieldByName(QStringLiteral("szam"))->AsInteger());
     AjanlatokFrissites(-1);
     ResztvevokFrissites();
 }
@@ -1048,33 +1043,33 @@ void TTervixProjectForm::TaskaEltavolitasClick()
 
 void TTervixProjectForm::UjTaskaClick()
 {
-    if (!UresTaskaLetrehozasProc || !TervixQuestion(QStringLiteral("Valóban létrehoz egy új táskát?")))
+    if (!JobbagHooks.UresTaskaLetrehozasProc || !TervixQuestion(QStringLiteral("Valóban létrehoz egy új táskát?")))
         return;
     Ment();
-    const int szam = UresTaskaLetrehozasProc(ProjektPartner(), qProject->FieldByName(QStringLiteral("nev"))->AsInteger(),
+    const int szam = JobbagHooks.UresTaskaLetrehozasProc(ProjektPartner(), qProject->FieldByName(QStringLiteral("nev"))->AsInteger(),
                                              qProject->FieldByName(QStringLiteral("cim"))->AsString(), FKod,
                                              qProject->FieldByName(QStringLiteral("rendszam"))->AsString());
     if (szam <= 0)
         return;
-    if (TaskaSzerkesztoMegnyitasProc)
-        TaskaSzerkesztoMegnyitasProc(szam);
+    if (JobbagHooks.TervixProjectTaskaSzerkesztoMegnyitasProc)
+        JobbagHooks.TervixProjectTaskaSzerkesztoMegnyitasProc(szam);
     TaskakFrissites(szam);
 }
 
 void TTervixProjectForm::TaskaMasolasClick()
 {
-    if (qTaskak->IsEmpty() || !TaskaMasolasProc)
+    if (qTaskak->IsEmpty() || !JobbagHooks.TaskaMasolasProc)
         return;
-    const int uj = TaskaMasolasProc(qTaskak->FieldByName(QStringLiteral("szam"))->AsInteger());
+    const int uj = JobbagHooks.TaskaMasolasProc(qTaskak->FieldByName(QStringLiteral("szam"))->AsInteger());
     if (uj > 0)
         TaskakFrissites(uj);
 }
 
 void TTervixProjectForm::TaskaSzerkesztoClick()
 {
-    if (qTaskak->IsEmpty() || !TaskaSzerkesztoMegnyitasProc)
+    if (qTaskak->IsEmpty() || !JobbagHooks.TervixProjectTaskaSzerkesztoMegnyitasProc)
         return;
-    TaskaSzerkesztoMegnyitasProc(qTaskak->FieldByName(QStringLiteral("szam"))->AsInteger());
+    JobbagHooks.TervixProjectTaskaSzerkesztoMegnyitasProc(qTaskak->FieldByName(QStringLiteral("szam"))->AsInteger());
     ResztvevokFrissites();
     TaskakFrissites(-1);
 }

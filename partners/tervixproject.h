@@ -44,20 +44,6 @@ namespace TervixProject {
 enum THataridoStilus { hsAlap, hsPirosBold, hsNagyKitty, hsSimaBold };
 THataridoStilus HataridoStilus(const QDateTime& Hatarido, bool Lezart, bool Fix, const QDate& Ma);
 
-// Services of the quote, job-bag, purchasing, dispatch, invoicing and
-// contact units; unassigned, the button does nothing.
-extern std::function<int(int PartnerKod, int NevKod, const QString& Cim)> UjAjanlatLetrehozasProc;
-extern std::function<void(int AjanlatSzam)> AjanlatSzerkesztoMegnyitasProc;
-extern std::function<int(int PartnerKod, int NevKod, const QString& Cim, int ProjektKod, const QString& Rendszam)>
-    UresTaskaLetrehozasProc;
-extern std::function<void(int TaskaSzam)> TaskaSzerkesztoMegnyitasProc;
-extern std::function<int(int TaskaSzam)> TaskaMasolasProc;
-extern std::function<void(int AlvMegrKod)> AlvMegrendelesLevelProc;
-// True when the delivery was deleted there.
-extern std::function<bool(int BeszallitoSzam)> BeszallitasMegnyitasProc;
-extern std::function<void(int SzallitoSzam)> SzallitoMegtekintesProc;
-extern std::function<void(int SzamlaKod, const QString& Cel)> KimenoSzamlaMegtekintesProc;
-extern std::function<void(int IsoKod)> IsoTetelNyomtatasProc;
 extern std::function<void(int NevKod)> NevjegyMegnyitasProc;
 
 // Opens a project modally (right 1854, one at a time, under its lock);

@@ -24,50 +24,51 @@
 #include "production/tools/stanclista.h"
 #include "production/tools/stanctulajdonsag.h"
 #include "production/schedule/proginfo.h"
+#include "hooks/productionhooks.h"
 
 namespace ProductionInit {
 
 void Initialization()
 {
     // The flexo part editor's cliché set launchers.
-    FlexoTag::UjKlisesetProc = [](int& Kod, int Partner, TDataSet* Tag) {
+    ProductionHooks.UjKlisesetProc = [](int& Kod, int Partner, TDataSet* Tag) {
         return UjKliseSet::Uj_Kliseset(Kod, Partner, Tag);
     };
-    FlexoTag::KlisesetValasztasProc = [](int& Kod, TDataSet* Tag) { return KliseSet::Kliseset_Valasztas(Kod, Tag); };
-    FlexoTag::KlisesetMegtekintesProc = [](int Kod) { UjKliseSet::Kliseset_Megtekintes(Kod); };
+    ProductionHooks.KlisesetValasztasProc = [](int& Kod, TDataSet* Tag) { return KliseSet::Kliseset_Valasztas(Kod, Tag); };
+    ProductionHooks.KlisesetMegtekintesProc = [](int Kod) { UjKliseSet::Kliseset_Megtekintes(Kod); };
     // The set editor's two master buttons.
     UjKliseSet::GeptipusokProc = [] { ParflxGepek::GeptipusokMegnyitas(); };
     UjKliseSet::SzinprofilokProc = [] { ICCProfil::SzinprofilokMegnyitas(); };
     // The press workflow link: the job-bag editor's Heidelberg and history buttons and
     // the press data of a job bag's worksheets.
-    Taska::HeidelbergTaskaFeladasProc = [](const QString& Taskaszam) {
+    ProductionHooks.HeidelbergTaskaFeladasProc = [](const QString& Taskaszam) {
         HeidiFeladas::Heidi_Taska_Feladas(Taskaszam, false);
     };
-    Taska::HeidelbergTortenetProc = HeidiFeladasNaplo::Heidi_Feladas_Naplo_Megnyitas;
+    ProductionHooks.HeidelbergTortenetProc = HeidiFeladasNaplo::Heidi_Feladas_Naplo_Megnyitas;
     // The job bag's automatic submission when the editor closes it.
-    Taska::HeidelbergAutoFeladasProc = [](const QString& Taskaszam) { HeidiFeladas::Heidi_Taska_Feladas(Taskaszam, true); };
-    MLInfo::HeidiTagokMegnyitasProc = HeidiNezetek::Heidi_Tagok_Megnyitas;
+    ProductionHooks.HeidelbergAutoFeladasProc = [](const QString& Taskaszam) { HeidiFeladas::Heidi_Taska_Feladas(Taskaszam, true); };
+    ProductionHooks.HeidiTagokMegnyitasProc = HeidiNezetek::Heidi_Tagok_Megnyitas;
     // The die-cutting tool register: the job bag's tool list, the part
     // editors' tool card, size picker, shape picker and tool links, and the
     // job-bag lists of sketches, inks and cliché sets.
-    Taska::TaskaStancListaProc = StancLista::TaskaStancLista;
+    ProductionHooks.TaskaStancListaProc = StancLista::TaskaStancLista;
     // The job-bag sheets' tool property lines.
-    TaskaRiport::StancErtekekSzovegkentProc = StancTulajdonsag::StancErtekekSzovegkent;
-    KtgListaAdatok::StancValasztasTaghozProc = [](int& Szerszam, const QString& Taskaszam, const QString& Cim,
+    ProductionHooks.StancErtekekSzovegkentProc = StancTulajdonsag::StancErtekekSzovegkent;
+    ProductionHooks.StancValasztasTaghozProc = [](int& Szerszam, const QString& Taskaszam, const QString& Cim,
                                                   TDataSet* Tag, int Partner) {
         return StancKartya::StancValasztasTaghoz(Szerszam, Taskaszam, Cim, Partner, Tag, nullptr);
     };
-    KtgListaAdatok::StancValasztasProc = [](int& Szerszam, int& Fogszam, int MeretY, int MeretX) {
+    ProductionHooks.StancValasztasProc = [](int& Szerszam, int& Fogszam, int MeretY, int MeretX) {
         double fog = 0;
         const bool ok = StancLista::StancValasztas(Szerszam, fog, MeretX, MeretY);
         if (ok)
             Fogszam = int(fog);
         return ok;
     };
-    KtgListaAdatok::AlakValasztasProc = Alak::AlakValasztas;
-    IvesTag::TagStancMegjelenitesProc = [](int Tagkod) { StancLista::TagStancMegjelenites(Tagkod); };
-    montirvazlattorzs::MontirvazlatTaskakProc = StancLista::MontirvazlatTaskak;
-    Partszin::PartszinTaskakProc = StancLista::FestekTaskak;
+    ProductionHooks.AlakValasztasProc = Alak::AlakValasztas;
+    ProductionHooks.TagStancMegjelenitesProc = [](int Tagkod) { StancLista::TagStancMegjelenites(Tagkod); };
+    ProductionHooks.MontirvazlatTaskakProc = StancLista::MontirvazlatTaskak;
+    ProductionHooks.PartszinTaskakProc = StancLista::FestekTaskak;
     UjKliseSet::KlisesetTaskakProc = [](int SetKod, bool Programban) {
         if (Programban)
             StancLista::KlisesetProgramban(SetKod);
@@ -76,7 +77,7 @@ void Initialization()
     };
     // Where the job bag stands in the programme: the editor's, the info
     // window's and the job-bag menu's "Program".
-    Taska::ProgramHelyzetProc = [](const QString& Taskaszam) {
+    ProductionHooks.ProgramHelyzetProc = [](const QString& Taskaszam) {
         ProgInfo::ProgInfoMegjelenites(TervixCommonTools::TaskaszambolSzam(Taskaszam));
     };
     TaskaInfo::AblakProcok[QStringLiteral("BitBtn70")] = [](const QString&, int Szam) {

@@ -82,6 +82,9 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include "hooks/editionshooks.h"
+#include "hooks/interfaceshooks.h"
+#include "hooks/purchasinghooks.h"
 
 using namespace frmTervixMsgDialog;
 using TervixNaplo::Naploz;
@@ -109,9 +112,6 @@ bool Jog(int Kod) { return TervixJogok::VanJogosultsag(Kod); }
 namespace Ajanlat {
 
 std::function<void(int, int, int)> UjTagLetrehozasProc;
-std::function<void(TDataSet*)> PelmosKalklapProc;
-std::function<bool(int)> AjanlatkeresekProc;
-std::function<void(TDataSet*, const QString&)> TermeklapMegjelenitesProc;
 
 bool ExportFolyamatban() { return GExport; }
 
@@ -1470,13 +1470,13 @@ void TAjanlatForm::KalkIdokClick()
         return;
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     if (p.Csalad431()) {
-        if (Ajanlat::PelmosKalklapProc)
-            Ajanlat::PelmosKalklapProc(Ajanlatmunka);
+        if (EditionsHooks.PelmosKalklapProc)
+            EditionsHooks.PelmosKalklapProc(Ajanlatmunka);
         return;
     }
     if (p.Csalad488()) {
-        if (Ajanlat::TermeklapMegjelenitesProc)
-            Ajanlat::TermeklapMegjelenitesProc(Ajanlatmunka, Fd(Ajanlat, "cim")->AsString());
+        if (InterfacesHooks.TermeklapMegjelenitesProc)
+            InterfacesHooks.TermeklapMegjelenitesProc(Ajanlatmunka, Fd(Ajanlat, "cim")->AsString());
         return;
     }
     Kalklap::KalklapMegjelenites(Ajanlatmunka);
@@ -1622,9 +1622,9 @@ void TAjanlatForm::AjanlatkeresekClick()
     if (Ajanlat->State() == dsEdit)
         Ajanlat->Post();
     GetGyekData()->AjanlatData(Fd(Ajanlat, "szam")->AsInteger(), true);
-    if (Ajanlat::AjanlatkeresekProc) {
+    if (PurchasingHooks.AjanlatkeresekProc) {
         QFont f = btnAjanlatkeresek->font();
-        f.setBold(Ajanlat::AjanlatkeresekProc(Fd(Ajanlat, "szam")->AsInteger()));
+        f.setBold(PurchasingHooks.AjanlatkeresekProc(Fd(Ajanlat, "szam")->AsInteger()));
         btnAjanlatkeresek->setFont(f);
     }
     Ajanlat->Edit();

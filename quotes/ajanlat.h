@@ -208,16 +208,8 @@ bool UjAjanlatAlapVerzioval(int Partner, int Nev, int Kateg, int& Szam, bool Meg
 // version, its row is read again (unless being edited) and the costing
 // summary refilled; any other calculation leaves the editor alone.
 void KalkOsszesitoFrissites(TDataSet* Munka);
-// The costing sheet of the 431 family's edition and the product sheet of the
-// 488 family's interface ("Kalk. idők"), assigned by their subsystems;
-// unassigned, the button does nothing there.
-extern std::function<void(TDataSet* Verziok)> PelmosKalklapProc;
-extern std::function<void(TDataSet* Verziok, const QString& Cim)> TermeklapMegjelenitesProc;
 // Set while a version is being exported into another quote.
 bool ExportFolyamatban();
-// The requests for quotation of a quote (purchasing assigns it); the result
-// tells whether the quote has any, for the button's boldness.
-extern std::function<bool(int AjanlatSzam)> AjanlatkeresekProc;
 // The simple-mode part of a new version (the job-part helpers assign it).
 extern std::function<void(int Munkakod, int Techkod, int Partner)> UjTagLetrehozasProc;
 

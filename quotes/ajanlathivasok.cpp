@@ -9,7 +9,6 @@ std::function<bool(int&, int&, int&, double, double, int, const QString&, int)> 
 std::function<int(int, int, int, bool)> UjTagLetrehozasProc;
 std::function<bool(TDataSet*)> TagAnyagValasztasProc;
 std::function<bool(int, int, int, int, int&)> HalozatiAjanlatLevelProc;
-std::function<void(int, int)> TagSzerkesztesProc;
 
 bool UjAjanlatLetrehozas(int Partner, int NevKod, int& Szam, int Kateg, const QString& Cim, int KovVerzio,
                          bool Egyszeru, int Techmod)

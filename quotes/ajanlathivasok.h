@@ -42,8 +42,5 @@ extern std::function<bool(TDataSet* Tag)> TagAnyagValasztasProc;
 // true with LevelKod when registered. Unassigned: false.
 extern std::function<bool(int KeroKod, int HalozatiKod, int Partner, int Ajanlat, int& LevelKod)>
     HalozatiAjanlatLevelProc;
-// TTervixEditTagList.Execute of the calculation editor: the part editor of
-// the technology on the part. Unassigned: nothing.
-extern std::function<void(int Tagkod, int Techkod)> TagSzerkesztesProc;
 
 }  // namespace AjanlatHivasok

@@ -22,6 +22,8 @@
 #include <QWidget>
 
 #include <memory>
+#include "hooks/portalhooks.h"
+#include "hooks/purchasinghooks.h"
 
 using TervixCommonTools::CrossTrans;
 
@@ -42,10 +44,6 @@ std::function<bool(bool Uj, int Partner, int Ajanlat, int Masolando, bool Gyors)
 std::function<void(int LevelKod, int Mod)> AjanlatiLevelMegtekintesProc;
 std::function<bool(int LevelKod)> AjanlatiLevelEmailKuldesProc;
 std::function<void(const QString& Hiba)> LevelHibaJelentesProc;
-std::function<void(int LevelKod)> PortalLevelTorlesProc;
-std::function<void(const QString& Token, const QString& Tipus, const QString& Mappa, int Kod)>
-    TvxConUzenetekMegnyitasProc;
-std::function<void(QWidget* Gomb, const QString& Token)> UzenetGombBeallitasaProc;
 std::function<void(const TSablonLevelAdat& Adat)> SablonLevelProc;
 
 void AjanlatiLevel(TDataSet* Ajanlat, TDataSet* Munka, bool Gyors, QWidget* Szerkeszto)
@@ -136,10 +134,10 @@ void HalozatiUzenetek(TDataSet* Ajanlat, QWidget* Gomb)
 {
     const QString token = Fd(Ajanlat, "a_token")->AsString();
     const int szam = Fd(Ajanlat, "szam")->AsInteger();
-    if (TvxConUzenetekMegnyitasProc)
-        TvxConUzenetekMegnyitasProc(token, QStringLiteral("AJ"), QString::number(szam), szam);
-    if (UzenetGombBeallitasaProc)
-        UzenetGombBeallitasaProc(Gomb, token);
+    if (PurchasingHooks.TvxConUzenetekMegnyitasProc)
+        PurchasingHooks.TvxConUzenetekMegnyitasProc(token, QStringLiteral("AJ"), QString::number(szam), szam);
+    if (PurchasingHooks.UzenetGombBeallitasaProc)
+        PurchasingHooks.UzenetGombBeallitasaProc(Gomb, token);
 }
 
 void SablonLevel(TDataSet* Ajanlat, TDataSet* Munka)
@@ -269,8 +267,8 @@ void TAjanlatLevelForm::TorlesClick()
         {L("user"), L("kod")}, {TervixCommonTools::AktUserKod, kod});
     // the local mark stays whatever the portal answers
     try {
-        if (Ajanlatlevel::PortalLevelTorlesProc)
-            Ajanlatlevel::PortalLevelTorlesProc(kod);
+        if (PortalHooks.PortalLevelTorlesProc)
+            PortalHooks.PortalLevelTorlesProc(kod);
     } catch (const std::exception& e) {
         TervixNaplo::NaplozHiba(QString::fromUtf8(e.what()));
     }

@@ -31,13 +31,6 @@ extern std::function<void(int LevelKod, int Mod)> AjanlatiLevelMegtekintesProc;
 extern std::function<bool(int LevelKod)> AjanlatiLevelEmailKuldesProc;
 // Records an error in the letter module's error list.
 extern std::function<void(const QString& Hiba)> LevelHibaJelentesProc;
-// Deletes a letter on the web-to-print portal.
-extern std::function<void(int LevelKod)> PortalLevelTorlesProc;
-// The network message thread: open it (token, attachment type, folder,
-// key), refresh the button's look.
-extern std::function<void(const QString& Token, const QString& Tipus, const QString& Mappa, int Kod)>
-    TvxConUzenetekMegnyitasProc;
-extern std::function<void(QWidget* Gomb, const QString& Token)> UzenetGombBeallitasaProc;
 
 // What the RTF template letter is filled with.
 struct TSablonLevelAdat {

@@ -22,6 +22,7 @@
 #include <QDateTime>
 
 #include <memory>
+#include "hooks/jobsheetshooks.h"
 
 using TervixCommonTools::CrossTrans;
 
@@ -52,7 +53,6 @@ QString AutoTaskaszam()
 namespace AjanlatTaska {
 
 TTaskaAjanlatbol TaskaAjanlatbolProc;
-std::function<void(const QString& Taskaszam, bool Csendes)> TaskaHibalapokProc;
 
 bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod, bool Megnyitas)
 {
@@ -286,8 +286,8 @@ void TAjanlatTaskakForm::VerzioClick()
 
 void TAjanlatTaskakForm::HibalapClick()
 {
-    if (!Taskak->IsEmpty() && AjanlatTaska::TaskaHibalapokProc)
-        AjanlatTaska::TaskaHibalapokProc(KivalasztottTaskaszam(), false);
+    if (!Taskak->IsEmpty() && JobSheetsHooks.TaskaHibalapokProc)
+        JobSheetsHooks.TaskaHibalapokProc(KivalasztottTaskaszam(), false);
 }
 
 // ---- the component picker

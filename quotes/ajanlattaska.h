@@ -39,9 +39,6 @@ bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, in
 bool EgyszeruTaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod,
                              bool Megnyitas);
 
-// The nonconformity sheets of a job bag (the job-bag sheet reports);
-// unassigned nothing is shown.
-extern std::function<void(const QString& Taskaszam, bool Csendes)> TaskaHibalapokProc;
 
 // "Táska" of the quote editor on the current version of Munka: true when a
 // job bag was made; TaskaSzam is then its job-bag number, which the editor

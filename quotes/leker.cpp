@@ -46,6 +46,7 @@
 #include <QSpinBox>
 
 #include <cmath>
+#include "hooks/jobbaghooks.h"
 
 namespace Leker {
 
@@ -669,7 +670,6 @@ namespace Leker {
 
 std::function<void(int AjanlatSzam, int Verzio)> AjanlatSzerkesztoMegnyitasProc;
 std::function<bool()> AjanlatSzerkesztoLathatoProc;
-std::function<void(const QString& Taskaszam)> TaskaSzerkesztoMegnyitasProc;
 
 QString ExportFajlba(TDataSet* Lista, const QString& FajlNev)
 {
@@ -1307,8 +1307,8 @@ void TLekerForm::MegnyitasClick()
             Leker::AjanlatSzerkesztoMegnyitasProc(qLista->FieldByName(QStringLiteral("szam"))->AsInteger(),
                                                   qLista->FieldByName(QStringLiteral("verzio"))->AsInteger());
     } else if (GuiDatamodule::JogEllenorzes(6)) {
-        if (Leker::TaskaSzerkesztoMegnyitasProc)
-            Leker::TaskaSzerkesztoMegnyitasProc(taskaszam);
+        if (JobbagHooks.LekerTaskaSzerkesztoMegnyitasProc)
+            JobbagHooks.LekerTaskaSzerkesztoMegnyitasProc(taskaszam);
         TervixUtils::FrissitesKulcsPozicioval(qLista, QStringLiteral("szam"));
     } else if (GuiAdatmodul) {
         GuiAdatmodul->TaskakepMutatas(taskaszam);

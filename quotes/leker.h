@@ -224,7 +224,6 @@ bool LekerAjanlatValasztas(int& AjanlatSzam, int& Verzio, int& MunkaKod, const T
 // the job-bag editor on a job-bag number (the job-bag subsystem's).
 extern std::function<void(int AjanlatSzam, int Verzio)> AjanlatSzerkesztoMegnyitasProc;
 extern std::function<bool()> AjanlatSzerkesztoLathatoProc;
-extern std::function<void(const QString& Taskaszam)> TaskaSzerkesztoMegnyitasProc;
 
 }  // namespace Leker
 

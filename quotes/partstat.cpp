@@ -27,11 +27,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include "hooks/invoiceoutputhooks.h"
+#include "hooks/jobsheetshooks.h"
 
 namespace PartStat {
 
-std::function<void(int IsoKod, bool Arakkal)> IsoTetelNyomtatasProc;
-std::function<void(int SzamlaKod, const QString& Hivo)> KimenoSzamlaMegtekintesProc;
 
 QDate KezdoDatum(const QDate& Ma)
 {
@@ -498,14 +498,14 @@ void TPartStatForm::EsemenyekClick()
 
 void TPartStatForm::MegnezClick()
 {
-    if (qIso->Active() && !qIso->IsEmpty() && PartStat::IsoTetelNyomtatasProc)
-        PartStat::IsoTetelNyomtatasProc(qIso->FieldByName(QStringLiteral("kod"))->AsInteger(), false);
+    if (qIso->Active() && !qIso->IsEmpty() && JobSheetsHooks.PartStatIsoTetelNyomtatasProc)
+        JobSheetsHooks.PartStatIsoTetelNyomtatasProc(qIso->FieldByName(QStringLiteral("kod"))->AsInteger(), false);
 }
 
 void TPartStatForm::SzamlaClick()
 {
-    if (qNyitott->Active() && !qNyitott->IsEmpty() && PartStat::KimenoSzamlaMegtekintesProc)
-        PartStat::KimenoSzamlaMegtekintesProc(qNyitott->FieldByName(QStringLiteral("kod"))->AsInteger(),
+    if (qNyitott->Active() && !qNyitott->IsEmpty() && InvoiceOutputHooks.PartStatKimenoSzamlaMegtekintesProc)
+        InvoiceOutputHooks.PartStatKimenoSzamlaMegtekintesProc(qNyitott->FieldByName(QStringLiteral("kod"))->AsInteger(),
                                               QStringLiteral("PARTNER STAT"));
 }
 

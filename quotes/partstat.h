@@ -59,11 +59,6 @@ std::optional<double> Reszesedes(double Partner, double Osszes);
 // for no orders.
 std::optional<double> Atlag(double Osszeg, int Darab);
 
-// The buttons whose windows belong to other subsystems (assigned there;
-// unassigned they do nothing): the nonconformity sheet's print with prices
-// off and the outgoing invoice's view with the caller's text.
-extern std::function<void(int IsoKod, bool Arakkal)> IsoTetelNyomtatasProc;
-extern std::function<void(int SzamlaKod, const QString& Hivo)> KimenoSzamlaMegtekintesProc;
 
 // Opens the partner's statistics; "A partner nem található!" for an unknown code.
 void PartnerStatisztikaMegnyitas(int PartnerKod);

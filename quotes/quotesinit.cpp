@@ -23,33 +23,34 @@
 #include "quotes/letters/ujszotarszo.h"
 #include "quotes/partstat.h"
 #include "quotes/rtfnyomtat.h"
+#include "hooks/quoteshooks.h"
 
 namespace QuotesInit {
 
 void Initialization()
 {
-    Partner::PartnerStatisztikaMegnyitasProc = [](int PartnerKod) { PartStat::PartnerStatisztikaMegnyitas(PartnerKod); };
+    QuotesHooks.PartnerStatisztikaMegnyitasProc = [](int PartnerKod) { PartStat::PartnerStatisztikaMegnyitas(PartnerKod); };
     // The quote editor: its openers and the new quote of a project.
-    UzenetOlvasas::AjanlatSzerkesztoMegnyitasProc = [](int Szam) {
+    QuotesHooks.UzenetOlvasasAjanlatSzerkesztoMegnyitasProc = [](int Szam) {
         Ajanlat::AjanlatSzerkesztoMegnyitas(Szam, -1, true);
     };
-    TervixProject::AjanlatSzerkesztoMegnyitasProc = [](int Szam) {
+    QuotesHooks.TervixProjectAjanlatSzerkesztoMegnyitasProc = [](int Szam) {
         Ajanlat::AjanlatSzerkesztoMegnyitas(Szam, -1, true);
     };
-    TervixProject::UjAjanlatLetrehozasProc = [](int Partner, int Nev, const QString& Cim) {
+    QuotesHooks.UjAjanlatLetrehozasProc = [](int Partner, int Nev, const QString& Cim) {
         int szam = -1;
         return Ajanlat::UjAjanlatAlapVerzioval(Partner, Nev, 0, szam, false, Cim, false, -1) ? szam : -1;
     };
-    GyekDataModule::AjanlatPartnerProc = [](int Szam) {
+    QuotesHooks.AjanlatPartnerProc = [](int Szam) {
         TTervixAjanlatData a;
         a.Betoltes(Szam);
         return a.Letezik() ? a.daPartnerKod() : -1;
     };
-    MunkaKit::KalkOsszesitoFeltoltesProc = [](TDataSet* Osszesito, TDataSet* Munka) {
+    QuotesHooks.KalkOsszesitoFeltoltesProc = [](TDataSet* Osszesito, TDataSet* Munka) {
         Ajanlat::KalkOsszesitoFeltoltes(Osszesito, Munka);
     };
     // A part editor's costing refreshes the quote editor's summary.
-    TagSzerkeszto::AjanlatOsszesitoFrissitesProc = Ajanlat::KalkOsszesitoFrissites;
+    QuotesHooks.AjanlatOsszesitoFrissitesProc = Ajanlat::KalkOsszesitoFrissites;
     // The network requests' summary grid: the editor's rows into the view.
     AjanlatHivasok::KalkOsszesitoFeltoltesProc = [](QObject* View, TDataSet* Verziok) {
         Ajanlat::KalkOsszesitoNezetFeltoltes(qobject_cast<TcxGridDBTableView*>(View), Verziok);
@@ -95,8 +96,8 @@ void Initialization()
     Ajanlatlevel::AjanlatiLevelMegtekintesProc = [](int LevelKod, int Mod) {
         TervixLevelData::AjanlatiLevelMegtekintes(LevelKod, Mod == 1);
     };
-    TervixLevel::UjSzotarSzoBekeresProc = UjSzotarSzo::UjSzotarSzoMegnyitas;
-    Vissza::Level2HTMLMegnyitasProc = Level2HTML::Level2HTMLMegnyitas;
+    QuotesHooks.UjSzotarSzoBekeresProc = UjSzotarSzo::UjSzotarSzoMegnyitas;
+    QuotesHooks.Level2HTMLMegnyitasProc = Level2HTML::Level2HTMLMegnyitas;
 }
 
 }  // namespace QuotesInit

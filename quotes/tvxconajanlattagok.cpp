@@ -14,6 +14,8 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 
+#include "hooks/tagszerkesztohooks.h"
+
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 using frmTervixMsgDialog::TervixShowMessage;
@@ -218,8 +220,8 @@ void TTvxConAjanlatTagokForm::UjTagClick()
         return;
     }
     const int tag = UjTagFelvetele();
-    if (AjanlatHivasok::TagSzerkesztesProc)
-        AjanlatHivasok::TagSzerkesztesProc(tag, tech);
+    if (TagSzerkesztoHooks.TagSzerkesztesProc)
+        TagSzerkesztoHooks.TagSzerkesztesProc(tag, tech);
     TervixUtils::FrissitesKulcsPozicioval(qKeroal, QStringLiteral("qcka_kod"));
     if (qKeroal->RecNo() < qKeroal->RecordCount())
         qKeroal->Next();
@@ -231,8 +233,8 @@ void TTvxConAjanlatTagokForm::ModositasClick()
 {
     if (qTagok->IsEmpty())
         return;
-    if (AjanlatHivasok::TagSzerkesztesProc)
-        AjanlatHivasok::TagSzerkesztesProc(F(qTagok, "kod")->AsInteger(), F(qTagok, "techkod")->AsInteger());
+    if (TagSzerkesztoHooks.TagSzerkesztesProc)
+        TagSzerkesztoHooks.TagSzerkesztesProc(F(qTagok, "kod")->AsInteger(), F(qTagok, "techkod")->AsInteger());
     TervixUtils::FrissitesKulcsPozicioval(qTagok, QStringLiteral("kod"));
 }
 

@@ -30,7 +30,14 @@ echo "== build ($JOBS jobs)"
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
 PGDIR=$(mktemp -u /tmp/tervix-pg.XXXXXX)
-cleanup() { "$ROOT/scripts/lib/pgcluster.sh" stop "$PGDIR" >/dev/null 2>&1 || true; }
+# The tests' settings, remembered window sizes and logs go to a folder of this
+# run, never to the user's own: a size stored by an earlier run changes what a
+# window test sees.
+TESTCONFIG=$(mktemp -d /tmp/tervix-config.XXXXXX)
+cleanup() {
+  "$ROOT/scripts/lib/pgcluster.sh" stop "$PGDIR" >/dev/null 2>&1 || true
+  rm -rf "$TESTCONFIG"
+}
 trap cleanup EXIT
 echo "== test server"
 "$ROOT/scripts/lib/pgcluster.sh" start "$PGDIR"
@@ -40,7 +47,7 @@ source "$PGDIR/env"
 echo "== tests"
 LOG="$BUILD_DIR/ctest.log"
 set +e
-ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --no-tests=error "$@" 2>&1 | tee "$LOG"
+XDG_CONFIG_HOME="$TESTCONFIG" ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure --no-tests=error "$@" 2>&1 | tee "$LOG"
 rc=${PIPESTATUS[0]}
 set -e
 cleanup

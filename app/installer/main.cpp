@@ -1,24 +1,12 @@
 // The installer of TervixVendor.
 
+#include "app/init/alrendszerinit.h"
 #include "base/kxmsapptools.h"
 #include "base/kxmswintools.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixutils.h"
 #include "ui/kxdevextools.h"
-#include "communication/kommunikacioinit.h"
-#include "costing/editor/kalkszerkesztoinit.h"
-#include "costing/engine/kalkulacioinit.h"
-#include "costing/parts/tagszerkesztoinit.h"
-#include "customfields/egyedimezoinit.h"
-#include "partners/partnerinit.h"
-#include "jobbag/jobbaginit.h"
-#include "jobsheets/jobsheetsinit.h"
-#include "production/productioninit.h"
-#include "purchasing/merchant/purchasinginit.h"
-#include "stock/engine/stockinit.h"
-#include "stock/items/stockitemsinit.h"
-#include "quotes/quotesinit.h"
 #include "installer/cloud/masolas.h"
 #include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "installer/cloud/tervixcloudtools.h"
@@ -66,19 +54,7 @@ int main(int argc, char** argv)
     // The grid helpers keep a grid's place when the shared routines refresh it.
     kxdevextools::Initialization();
     // The business subsystems register the services the lower layers call.
-    KommunikacioInit::Initialization();
-    EgyediMezoInit::Initialization();
-    KalkulacioInit::Initialization();
-    KalkSzerkesztoInit::Initialization();
-    TagSzerkesztoInit::Initialization();
-    PartnerInit::Initialization();
-    QuotesInit::Initialization();
-    JobbagInit::Initialization();
-    JobSheetsInit::Initialization();
-    ProductionInit::Initialization();
-    StockInit::Initialization();
-    StockItemsInit::Initialization();
-    PurchasingInit::Initialization();
+    AlrendszerInit::Initialization();
     // 4. The file-service client.
     LepesFuttatasa(InditasiLepesek().FajlSzolgaltatas);
     // 5. The "/updto" updater (ends the process when it ran).

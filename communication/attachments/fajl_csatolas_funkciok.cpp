@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include "hooks/kalkulaciohooks.h"
 
 using TervixNaplo::Naploz;
 
@@ -41,7 +42,6 @@ TTVDS_Naplozo::~TTVDS_Naplozo()
 
 namespace fajl_csatolas_funkciok {
 
-std::function<void(QString& Root, QString& Alkonyvtarak)> TaskaMappaBeallitasokProc;
 
 namespace {
 
@@ -168,8 +168,8 @@ TTVDS_Naplozo* CsatolasBeallitasok()
                 t->FieldByName(QStringLiteral("ROOT"))->SetAsString(Opcio(QStringLiteral("ROOTDIR") + jel));
             if (jel == QLatin1String("TSK")) {
                 QString root, alk;
-                if (TaskaMappaBeallitasokProc) {
-                    TaskaMappaBeallitasokProc(root, alk);
+                if (KalkulacioHooks.TaskaMappaBeallitasokProc) {
+                    KalkulacioHooks.TaskaMappaBeallitasokProc(root, alk);
                 } else {
                     root = Opcio(QStringLiteral("rootdir2"));
                     alk = Opcio(QStringLiteral("taska.konyvtarak"));

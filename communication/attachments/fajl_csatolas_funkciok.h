@@ -46,9 +46,5 @@ bool MappaLetrehozasHibaval(const QString& Mappa, QString& Hiba);
 // forward slashes; any other path unchanged.
 QString HelyiUtvonal(const QString& Path);
 
-// The job-bag root folder and sub-folder list as the job-costing data
-// module has them; registered by it. Unassigned, options rootdir2 and
-// taska.konyvtarak are read.
-extern std::function<void(QString& Root, QString& Alkonyvtarak)> TaskaMappaBeallitasokProc;
 
 }  // namespace fajl_csatolas_funkciok

@@ -58,6 +58,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include "hooks/kalkulaciohooks.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -700,7 +701,6 @@ void TFajlokForm::miMentesMaskentClick()
 
 namespace Fajlok {
 
-std::function<QString(const QString& Taskaszam)> TaskaKonyvtarakLetrehozasaProc;
 
 namespace {
 
@@ -925,7 +925,7 @@ bool CsatolasiMappaElokeszites(const QString& Tipus, const QVariant& Kod, QStrin
         ok = fajl_csatolas_funkciok::CsatolasMappakElokeszitese(Tipus, Kod, Mappa, Hiba, Alkonyvtarak);
     } else {
         Naploz(QStringLiteral("Táska szerinti alkönyvtárak létrehozása."));
-        Mappa = TaskaKonyvtarakLetrehozasaProc ? TaskaKonyvtarakLetrehozasaProc(Kod.toString()) : QString();
+        Mappa = KalkulacioHooks.TaskaKonyvtarakLetrehozasaProc ? KalkulacioHooks.TaskaKonyvtarakLetrehozasaProc(Kod.toString()) : QString();
         TTVDS_Naplozo* t = fajl_csatolas_funkciok::CsatolasBeallitasok();
         Alkonyvtarak = t->Locate(QStringLiteral("JEL"), QStringLiteral("TSK"))
                            ? t->FieldByName(QStringLiteral("AlKONYVTARAK"))->AsString()

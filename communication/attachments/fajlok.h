@@ -141,9 +141,6 @@ void MappaMegnyitas(QWidget* Ablak, const QString& Mappa);
 bool AlkonyvtarLetrehozasa(const QString& Jel, const QVariant& Kod);
 bool CsatolasiMappaElokeszites(const QString& Tipus, const QVariant& Kod, QString& Mappa, QString& Hiba,
                                QString& Alkonyvtarak);
-// The job-costing data module makes the folders of a job bag and names
-// its folder; registered by it. Unassigned: no folder.
-extern std::function<QString(const QString& Taskaszam)> TaskaKonyvtarakLetrehozasaProc;
 
 // Opens a stored path or address: documents through the desktop's
 // association; programs and remote addresses only after a question.

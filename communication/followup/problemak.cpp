@@ -31,13 +31,13 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include "hooks/jobsheetshooks.h"
 
 using TervixCommonTools::AktUserKod;
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
 
 namespace Problemak {
-std::function<bool(TDataSet* DataSet)> ProblemaDialogusProc;
 }
 
 namespace {
@@ -308,7 +308,7 @@ void TProblemakForm::UjProblemaClick()
     q->FBN(QStringLiteral("letrehozta"))->SetAsInteger(AktUserKod);
     q->FBN(QStringLiteral("letrehozva"))->SetAsDateTime(Now());
     Naploz(QStringLiteral("Dialógus nyitása."));
-    if (Problemak::ProblemaDialogusProc && Problemak::ProblemaDialogusProc(q.get())) {
+    if (JobSheetsHooks.ProblemaDialogusProc && JobSheetsHooks.ProblemaDialogusProc(q.get())) {
         {
             TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
             Naploz(QStringLiteral("Tétel mentése."));

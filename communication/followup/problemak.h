@@ -64,10 +64,6 @@ private:
 
 namespace Problemak {
 
-// The problem dialog of the job-bag sheets on the current row of the data
-// set (subject, description, slippage, fix deadline, solution); true on OK.
-// Assigned by the job-bag reports; unassigned: false.
-extern std::function<bool(TDataSet* DataSet)> ProblemaDialogusProc;
 
 // Creates and prepares the form of a job bag; the caller frees it.
 bool InitTaskaProblema(int Szam, TProblemakForm*& Form, QObject* AOwner = nullptr);

@@ -28,15 +28,13 @@
 #include <QPainter>
 
 #include <memory>
+#include "hooks/invoicinghooks.h"
+#include "hooks/jobbaghooks.h"
 
 using TervixCommonTools::AktUserKod;
 
 namespace TodoLista {
-std::function<bool(TDataSet* Todo)> HataridoBeallitasProc;
-std::function<bool(const QString& Taskaszam)> TaskaSzerkesztoMegnyitasProc;
 std::function<bool(int Kategoria, int Kod, const QString& Cimzettek, int& SablonKod)> SablonLevelValasztasProc;
-std::function<void(int Partner)> KintlevosegMegjelenitesProc;
-std::function<void(int Partner, int SzamlaTipus, bool Harmadik)> UjSzamlaMegnyitasProc;
 int UtolsoSablonKod = 0;
 }  // namespace TodoLista
 
@@ -304,7 +302,7 @@ void TTodoListaForm::ModositasClick()
 {
     if (!FTodoDataset->Active() || FTodoDataset->IsEmpty())
         return;
-    if (TodoLista::HataridoBeallitasProc && TodoLista::HataridoBeallitasProc(FTodoDataset)) {
+    if (JobbagHooks.HataridoBeallitasProc && JobbagHooks.HataridoBeallitasProc(FTodoDataset)) {
         TervixUtils::FrissitesKulcsPozicioval(SQL, QStringLiteral("kod"));
         OnTodoValtozott();
     }
@@ -314,8 +312,8 @@ void TTodoListaForm::MegnyitasClick()
 {
     if (!FTodoDataset->Active() || FTodoDataset->IsEmpty())
         return;
-    if (TodoLista::TaskaSzerkesztoMegnyitasProc &&
-        TodoLista::TaskaSzerkesztoMegnyitasProc(FTodoDataset->FieldByName(QStringLiteral("taskaszam"))->AsString()))
+    if (JobbagHooks.TodoListaTaskaSzerkesztoMegnyitasProc &&
+        JobbagHooks.TodoListaTaskaSzerkesztoMegnyitasProc(FTodoDataset->FieldByName(QStringLiteral("taskaszam"))->AsString()))
         TervixUtils::FrissitesKulcsPozicioval(FTodoDataset, QStringLiteral("szam"));
 }
 
@@ -343,14 +341,14 @@ void TTodoListaForm::SablonLevelClick()
 
 void TTodoListaForm::KintlevosegClick()
 {
-    if (SQL->Active() && !SQL->IsEmpty() && TodoLista::KintlevosegMegjelenitesProc)
-        TodoLista::KintlevosegMegjelenitesProc(Egesz(SQL, "partner"));
+    if (SQL->Active() && !SQL->IsEmpty() && InvoicingHooks.KintlevosegMegjelenitesProc)
+        InvoicingHooks.KintlevosegMegjelenitesProc(Egesz(SQL, "partner"));
 }
 
 void TTodoListaForm::UjProformaClick()
 {
-    if (SQL->Active() && !SQL->IsEmpty() && TodoLista::UjSzamlaMegnyitasProc)
-        TodoLista::UjSzamlaMegnyitasProc(Egesz(SQL, "partner"), 6, true);
+    if (SQL->Active() && !SQL->IsEmpty() && InvoicingHooks.UjSzamlaMegnyitasProc)
+        InvoicingHooks.UjSzamlaMegnyitasProc(Egesz(SQL, "partner"), 6, true);
 }
 
 void TTodoListaForm::TortenetClick()

@@ -78,20 +78,10 @@ private:
 
 namespace TodoLista {
 
-// Services of the invoicing, job-bag and letter subsystems, assigned by
-// them; unassigned, nothing happens (false).
-// The deadline dialog of a to-do row (edits nap and ora); true when confirmed.
-extern std::function<bool(TDataSet* Todo)> HataridoBeallitasProc;
-// Opens the job-bag editor; true when it reports a change.
-extern std::function<bool(const QString& Taskaszam)> TaskaSzerkesztoMegnyitasProc;
 // The template-letter chooser of a category for a record; SablonKod is the
 // starting template and the one chosen; true on OK.
 extern std::function<bool(int Kategoria, int Kod, const QString& Cimzettek, int& SablonKod)>
     SablonLevelValasztasProc;
-// The partner's outstanding invoices.
-extern std::function<void(int Partner)> KintlevosegMegjelenitesProc;
-// The new-invoice form for a partner.
-extern std::function<void(int Partner, int SzamlaTipus, bool Harmadik)> UjSzamlaMegnyitasProc;
 
 // The template chosen last in this run.
 extern int UtolsoSablonKod;

@@ -20,13 +20,12 @@
 #include <QPointer>
 
 #include <memory>
+#include "hooks/kalkszerkesztohooks.h"
 
 using TervixFormDevExUnit::TervixShowMessage;
 
 namespace dmSablonLevel {
 
-std::function<bool(const QStringList&, QList<int>&)> CheckListValasztasProc;
-std::function<void(TDataSet*, bool, bool, const QString&, std::function<bool()>)> ListaTorzsSzerkesztesProc;
 
 }  // namespace dmSablonLevel
 
@@ -65,12 +64,12 @@ QString ProblemaTabla(int Taska)
     QStringList tetelek;
     for (; !q->Eof(); q->Next())
         tetelek << TodoLezaras::TodoTipusNev(q->FBN(QStringLiteral("tipus"))->AsInteger());
-    if (tetelek.isEmpty() || !dmSablonLevel::CheckListValasztasProc)
+    if (tetelek.isEmpty() || !KalkSzerkesztoHooks.CheckListValasztasProc)
         return QString();
     QList<int> kijelolt;
     for (int i = 0; i < tetelek.size(); ++i)
         kijelolt << i;
-    if (!dmSablonLevel::CheckListValasztasProc(tetelek, kijelolt))
+    if (!KalkSzerkesztoHooks.CheckListValasztasProc(tetelek, kijelolt))
         return QString();
     QString s = QStringLiteral("<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=2>");
     for (int i = 0; i < tetelek.size(); ++i)

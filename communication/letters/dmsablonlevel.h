@@ -75,14 +75,5 @@ bool SablonLevelValasztas(int Kategoria, int Taska, int& SablonKod, QString& Ema
 QString DiszpoTablaHTML(TDataSet* Query, bool MindenTipus, const QString& DatumFejlec, const QString& CimFejlec,
                         const QString& MennyisegFejlec);
 
-// Services of the costing master-data subsystem, assigned there.
-// The check-list dialog: Tetelek are shown ticked; true on OK with the
-// ticked indexes in Kijelolt (in list order). Unassigned: false.
-extern std::function<bool(const QStringList& Tetelek, QList<int>& Kijelolt)> CheckListValasztasProc;
-// The simple master-list editor on DataSet (modal); Torolheto is asked
-// before a row is deleted. Unassigned: nothing is shown.
-extern std::function<void(TDataSet* DataSet, bool SorrendOszlop, bool FizikaiTorles, const QString& Prefix,
-                          std::function<bool()> Torolheto)>
-    ListaTorzsSzerkesztesProc;
 
 }  // namespace dmSablonLevel

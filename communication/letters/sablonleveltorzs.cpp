@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include "hooks/kalkszerkesztohooks.h"
 
 TSablonLevelTorzsForm::TSablonLevelTorzsForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
@@ -210,8 +211,8 @@ void TSablonLevelTorzsForm::SetMezok()
 void TSablonLevelTorzsForm::cxButton2Click()
 {
     TSablonLevelData* d = dmSablonLevel::SablonLevelData();
-    if (dmSablonLevel::ListaTorzsSzerkesztesProc)
-        dmSablonLevel::ListaTorzsSzerkesztesProc(d->Kategoriak, false, true, QString(),
+    if (KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc)
+        KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc(d->Kategoriak, false, true, QString(),
                                                  [d] { return d->KategTorolhetoe(); });
     CsoportokToltes();
     CbCsoportPropertiesChange();

@@ -8,6 +8,7 @@
 #include "ui/htmleditor.h"
 
 #include <memory>
+#include "hooks/quoteshooks.h"
 
 namespace TervixLevel {
 
@@ -33,7 +34,6 @@ QString LevelAlairasSablon = DefaultAlairasSablon();
 QString LevelEmailPrefix = QStringLiteral("<BR>E-mail:");
 QString LevelTelefonPrefix = QStringLiteral("<BR>Tel:");
 QString DefaultLevelEmailCim;
-std::function<bool(const QString&, QString&)> UjSzotarSzoBekeresProc;
 
 namespace {
 
@@ -440,8 +440,8 @@ QString TTervixLevelSzotar::Szo(const QString& be, bool ANincsUj)
     if (Locate(QStringLiteral("magyar"), be, loCaseInsensitive))
         return FieldByName(QStringLiteral("szotar"))->AsString();
     QString forditas;
-    if (be.trimmed().isEmpty() || ANincsUj || FMagyar || !TervixLevel::UjSzotarSzoBekeresProc ||
-        !TervixLevel::UjSzotarSzoBekeresProc(be, forditas) || forditas.trimmed().isEmpty())
+    if (be.trimmed().isEmpty() || ANincsUj || FMagyar || !QuotesHooks.UjSzotarSzoBekeresProc ||
+        !QuotesHooks.UjSzotarSzoBekeresProc(be, forditas) || forditas.trimmed().isEmpty())
         return be;
     Append();
     FieldByName(QStringLiteral("kod"))->SetAsInteger(FSzotarkod);

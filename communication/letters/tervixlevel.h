@@ -116,9 +116,6 @@ extern QString LevelTelefonPrefix;
 extern QString DefaultLevelEmailCim;
 QString DefaultAlairasSablon();
 
-// The new-dictionary-word dialog of the quotes: true with a translation that
-// is not blank. Unassigned: no word is asked for.
-extern std::function<bool(const QString& Szo, QString& Forditas)> UjSzotarSzoBekeresProc;
 
 QString NevBehelyettesites(const QString& aSzoveg, const QString& aNev);
 QString HTMLLevelSzoveg(const QString& aLeveltipus, int aLevelkod);

@@ -42,23 +42,17 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
+#include "hooks/jobbaghooks.h"
+#include "hooks/kalkszerkesztohooks.h"
+#include "hooks/kalkulaciohooks.h"
+#include "hooks/portalhooks.h"
+#include "hooks/quoteshooks.h"
+#include "hooks/tagszerkesztohooks.h"
 
 namespace Vissza {
 
-std::function<bool()> PortalKapcsolatProc;
-std::function<QString()> QWXmlSzolgaltatasCimProc;
-std::function<TDataSet*()> TaskaDiszpoProc;
 std::function<bool(TDataSet*)> LevelSablonValasztasProc;
-std::function<void(const std::function<QString(const QString&)>&)> TechKontrollerForditoProc;
-std::function<QString(double, double)> MeretNevProc;
-std::function<bool(int, TTermekTipus&)> TermekTipusProc;
-std::function<void(TDataSet*, TDataSet*)> TechnologiaLevelTetelekProc;
-std::function<void(int, TDataSet*)> KTablaLevelTetelekProc;
-std::function<QString(TDataSet*, double, const std::function<QString(const QString&)>&, int, int)>
-    TekercsesInfokLevelreProc;
-std::function<bool(int&)> FelhasznaloValasztasProc;
-std::function<bool(TDataSet*)> UjTagProc;
-std::function<bool(TDataSet*, const QString&, const QString&)> Level2HTMLMegnyitasProc;
 
 QStringList ArTippFeliratok(double Ear, double Total, double Arfolyam, TDateTime ArfolyamDatum)
 {
@@ -738,11 +732,11 @@ bool TVisszaForm::CreateLevel()
     if (TervixCommonTools::Nyomda.MeretZ && mn("meretz") > 0)
         meret += u'x' + m("meretz");
     meret += QStringLiteral(" mm");
-    const QString meretNev = ::Vissza::MeretNevProc ? ::Vissza::MeretNevProc(mn("merety"), mn("meretx")) : QString();
+    const QString meretNev = KalkSzerkesztoHooks.MeretNevProc ? KalkSzerkesztoHooks.MeretNevProc(mn("merety"), mn("meretx")) : QString();
     if (!meretNev.isEmpty())
         meret += QStringLiteral(" (") + meretNev + u')';
     ::Vissza::TTermekTipus tt;
-    if (::Vissza::TermekTipusProc && ::Vissza::TermekTipusProc(int(mn("mun_termektipus")), tt)) {
+    if (TagSzerkesztoHooks.TermekTipusProc && TagSzerkesztoHooks.TermekTipusProc(int(mn("mun_termektipus")), tt)) {
         if (tt.Param1Kell && mn("meretz") > 0)
             meret += u' ' + tt.Param1Nev + QStringLiteral(": ") + m("meretz");
         if (tt.Param2Kell && mn("mun_meretz2") > 0)
@@ -925,20 +919,20 @@ bool TVisszaForm::CreateLevel()
         TagSor(tag.get(), Levelal, true, true);
         Levelal->Post();
         Naploz(QStringLiteral("Technológiai kiegészítés."));
-        if (::Vissza::TechnologiaLevelTetelekProc)
-            ::Vissza::TechnologiaLevelTetelekProc(tag.get(), Levelal);
+        if (TagSzerkesztoHooks.TechnologiaLevelTetelekProc)
+            TagSzerkesztoHooks.TechnologiaLevelTetelekProc(tag.get(), Levelal);
         const int tech = int(MezoSzam(tag.get(), "techkod"));
-        if ((tech == 40 || tech == 42 || tech == 43) && ::Vissza::TekercsesInfokLevelreProc) {
+        if ((tech == 40 || tech == 42 || tech == 43) && KalkulacioHooks.TekercsesInfokLevelreProc) {
             const QString info =
-                ::Vissza::TekercsesInfokLevelreProc(tag.get(), munkaPld, [this](const QString& be) { return Szo(be); },
+                KalkulacioHooks.TekercsesInfokLevelreProc(tag.get(), munkaPld, [this](const QString& be) { return Szo(be); },
                                           int(mn("mun_hegeszteskod")), int(mn("mun_termektipus")));
             if (!info.isEmpty())
                 memo += QStringLiteral("<P>") + Szo(TagTipus(tag.get())) + info + QStringLiteral("</P>");
         }
     }
     v("memo")->SetAsString(memo);
-    if (::Vissza::KTablaLevelTetelekProc)
-        ::Vissza::KTablaLevelTetelekProc(int(mn("kod")), Levelal);
+    if (TagSzerkesztoHooks.KTablaLevelTetelekProc)
+        TagSzerkesztoHooks.KTablaLevelTetelekProc(int(mn("kod")), Levelal);
 
     Naploz(QStringLiteral("Táska számla adatok felmásolása."));
     if (Szamla && Szamla->Active())
@@ -1006,14 +1000,14 @@ void TVisszaForm::cxButton3Click()
             Levelal->FieldByName(QStringLiteral("oldalszam"))->SetAsInteger(oldalszam);
         }
         Levelal->Post();
-        if (::Vissza::TechnologiaLevelTetelekProc)
-            ::Vissza::TechnologiaLevelTetelekProc(tag.get(), Levelal);
+        if (TagSzerkesztoHooks.TechnologiaLevelTetelekProc)
+            TagSzerkesztoHooks.TechnologiaLevelTetelekProc(tag.get(), Levelal);
     }
 }
 
 QString TVisszaForm::GetDiszpoTabla()
 {
-    TDataSet* d = ::Vissza::TaskaDiszpoProc ? ::Vissza::TaskaDiszpoProc() : nullptr;
+    TDataSet* d = DispatchHooks.TaskaDiszpoProc ? DispatchHooks.TaskaDiszpoProc() : nullptr;
     if (!d || !d->Active() || d->RecordCount() == 0)
         return QString();
     return dmSablonLevel::DiszpoTablaHTML(d, false, DatumSzo, CimSzo, PeldanySzo);
@@ -1039,7 +1033,7 @@ void TVisszaForm::BitBtn18Click()
 
 void TVisszaForm::SaveLeveltoXml(int szam)
 {
-    const QString cim = (::Vissza::QWXmlSzolgaltatasCimProc ? ::Vissza::QWXmlSzolgaltatasCimProc() : QString()) +
+    const QString cim = (PortalHooks.QWXmlSzolgaltatasCimProc ? PortalHooks.QWXmlSzolgaltatasCimProc() : QString()) +
                         QStringLiteral("/updatetaskalevel");
     ::Vissza::XmlDirektKuldesRogzites(cim, ::Vissza::TaskalevelXml(szam),
                                     QStringLiteral("taskalevel-") + QString::number(szam));
@@ -1090,7 +1084,7 @@ int TVisszaForm::BitBtn1Click(int Tag)
     else if (Tag == 0)
         VisszaigazoloLevel::VisszaigazoloLevelKuldes(kod, Vissza->FieldByName(QStringLiteral("partner"))->AsInteger(),
                                                      fej("nev"), fej("beoszt"), fej("targy"));
-    if (::Vissza::PortalKapcsolatProc && ::Vissza::PortalKapcsolatProc())
+    if (PortalHooks.PortalKapcsolatProc && PortalHooks.PortalKapcsolatProc())
         SaveLeveltoXml(kod);
 
     if (Taska) {
@@ -1115,8 +1109,8 @@ void TVisszaForm::showEvent(QShowEvent* e)
 
 void TVisszaForm::FormShow()
 {
-    if (::Vissza::TechKontrollerForditoProc)
-        ::Vissza::TechKontrollerForditoProc([this](const QString& be) { return Szo(be); });
+    if (KalkulacioHooks.TechKontrollerForditoProc)
+        KalkulacioHooks.TechKontrollerForditoProc([this](const QString& be) { return Szo(be); });
     auto v = [this](const char* n) { return Vissza->FieldByName(QLatin1String(n)); };
     Nev->Close();
     Nev->ParamByName(QStringLiteral("partner"))->SetAsInteger(v("partner")->AsInteger());
@@ -1205,7 +1199,7 @@ void TVisszaForm::SpeedButton1Click()
 {
     Levelal->Append();
     Levelal->FieldByName(QStringLiteral("kod"))->SetAsInteger(int(MezoSzam(Munka, "kod")));
-    if (::Vissza::UjTagProc && ::Vissza::UjTagProc(Levelal))
+    if (TagSzerkesztoHooks.UjTagProc && TagSzerkesztoHooks.UjTagProc(Levelal))
         Levelal->Post();
     else
         Levelal->Cancel();
@@ -1232,7 +1226,7 @@ void TVisszaForm::cxDBButtonEdit1PropertiesButtonClick(int AButtonIndex)
     QString nev, beosztas;
     if (AButtonIndex == 0) {
         int kod = TervixCommonTools::AktUserKod;
-        if (!::Vissza::FelhasznaloValasztasProc || !::Vissza::FelhasznaloValasztasProc(kod))
+        if (!JobbagHooks.FelhasznaloValasztasProc || !JobbagHooks.FelhasznaloValasztasProc(kod))
             return;
         TTervixUserData* u = TervixCommonTools::GetUserData(kod);
         if (!u)
@@ -1273,8 +1267,8 @@ void TVisszaForm::Button2Click()
     auto sab = [this, van](const char* n) {
         return van ? Levelsablon->FieldByName(QLatin1String(n))->AsString() : QString();
     };
-    if (::Vissza::Level2HTMLMegnyitasProc &&
-        ::Vissza::Level2HTMLMegnyitasProc(Vissza, sab("levstart"), sab("levend")))
+    if (QuotesHooks.Level2HTMLMegnyitasProc &&
+        QuotesHooks.Level2HTMLMegnyitasProc(Vissza, sab("levstart"), sab("levend")))
         return;
     fej->SetAsString(regiFej);
     vege->SetAsString(regiVege);

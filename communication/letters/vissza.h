@@ -148,50 +148,21 @@ QString TaskalevelXml(int szam);
 // One row of the portal link's outgoing XML queue; true.
 bool XmlDirektKuldesRogzites(const QString& url, const QString& xml, const QString& azonosito);
 
-// Services of other subsystems; unassigned: false, empty, nothing.
-// The installation works with the portal (its first feature flag).
-extern std::function<bool()> PortalKapcsolatProc;
-// Base address of the portal's XML service (the test service in test mode).
-extern std::function<QString()> QWXmlSzolgaltatasCimProc;
-// The dispatch list of the edited job bag (columns datum, ido, ceg, isz,
-// varos, utca, pld, me, tipus).
-extern std::function<TDataSet*()> TaskaDiszpoProc;
 
-// Makes the technology controller translate with the form's dictionary.
-extern std::function<void(const std::function<QString(const QString&)>& Fordito)> TechKontrollerForditoProc;
 // The letter template chooser over the templates, preset to the current
 // one; true on OK with the chosen template current.
 extern std::function<bool(TDataSet* Sablonok)> LevelSablonValasztasProc;
-// The name of the standard sheet size y by x, or empty.
-extern std::function<QString(double Y, double X)> MeretNevProc;
 // The installation's product type of that code when the product-type
 // feature is on and the type is listed: false otherwise.
 struct TTermekTipus {
     bool Param1Kell = false, Param2Kell = false;
     QString Param1Nev, Param2Nev;
 };
-extern std::function<bool(int Kod, TTermekTipus& Tipus)> TermekTipusProc;
-// The technology letter lines of a job part, into the part rows.
-extern std::function<void(TDataSet* Tag, TDataSet* Levelal)> TechnologiaLevelTetelekProc;
-// The hard-cover board parts of a work, into the part rows.
-extern std::function<void(int MunkaKod, TDataSet* Levelal)> KTablaLevelTetelekProc;
-// The roll information of a roll job part as HTML, its texts through the
-// translator; empty when there is nothing to tell.
-extern std::function<QString(TDataSet* Tag, double Pld, const std::function<QString(const QString&)>& Fordito,
-                             int HegesztesKod, int TermekTipus)>
-    TekercsesInfokLevelreProc;
 
 // The captions of the price-hint menu: the work's unit price ear and total
 // in forint, in euro at the rate (none at a rate of 0 or less) and the rate
 // of its date.
 QStringList ArTippFeliratok(double Ear, double Total, double Arfolyam, TDateTime ArfolyamDatum);
 
-// The user chooser, preset to UserKod; on OK UserKod is the chosen user.
-extern std::function<bool(int& UserKod)> FelhasznaloValasztasProc;
-// The part dialog over the current (appended) row of the part rows; true on OK.
-extern std::function<bool(TDataSet* Levelal)> UjTagProc;
-// The opening and closing text dialog over the head's fej and vege with the
-// template's texts; true on OK.
-extern std::function<bool(TDataSet* Fej, const QString& LevStart, const QString& LevEnd)> Level2HTMLMegnyitasProc;
 
 }  // namespace Vissza

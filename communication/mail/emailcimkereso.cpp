@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include "hooks/partnerhooks.h"
 
 namespace {
 
@@ -193,11 +194,10 @@ bool TEmailCimKeresoForm::eventFilter(QObject* watched, QEvent* e)
 
 namespace EmailCimKereso {
 
-std::function<bool(int&, int&)> PartnerKapcsolattartoValasztasProc;
 
 bool PartnerKapcsolattartoValasztas(int& PartnerKod, int& NevKod)
 {
-    return PartnerKapcsolattartoValasztasProc ? PartnerKapcsolattartoValasztasProc(PartnerKod, NevKod) : false;
+    return PartnerHooks.PartnerKapcsolattartoValasztasProc ? PartnerHooks.PartnerKapcsolattartoValasztasProc(PartnerKod, NevKod) : false;
 }
 
 bool EmailCimKereses(QString& Text)

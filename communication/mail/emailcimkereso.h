@@ -52,10 +52,6 @@ private:
 
 namespace EmailCimKereso {
 
-// The partner register's contact chooser, registered by the partner
-// subsystem: starts on the codes (-1: none), true with the chosen codes.
-// Unassigned: nothing is chosen.
-extern std::function<bool(int& PartnerKod, int& NevKod)> PartnerKapcsolattartoValasztasProc;
 bool PartnerKapcsolattartoValasztas(int& PartnerKod, int& NevKod);
 
 // True after OK, with the chosen entry in Text.

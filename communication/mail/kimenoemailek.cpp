@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include "hooks/partnerhooks.h"
 
 namespace {
 
@@ -170,8 +171,8 @@ TKimenoEmailekForm::TKimenoEmailekForm(QObject* AOwner) : TTervixDevExForm(AOwne
     connect(btnUjraKuldes, &QPushButton::clicked, this, [this] { Guarded([this] { btnUjraKuldesClick(); }); });
     connect(btnBezaras, &QPushButton::clicked, this, [this] { Close(); });
     connect(btnBeallitasok, &QPushButton::clicked, this, [this] {
-        if (KimenoEmailek::LekerdezesParameterKezeloMegnyitasProc)
-            Guarded([this] { KimenoEmailek::LekerdezesParameterKezeloMegnyitasProc(this, gbSzurok); });
+        if (PartnerHooks.LekerdezesParameterKezeloMegnyitasProc)
+            Guarded([this] { PartnerHooks.LekerdezesParameterKezeloMegnyitasProc(this, gbSzurok); });
     });
 
     ElemzoGrid1->InitFrame(cxGrid1, this, false);
@@ -307,7 +308,6 @@ void TKimenoEmailekForm::btnUjraKuldesClick()
 
 namespace KimenoEmailek {
 
-std::function<void(TForm*, QWidget*)> LekerdezesParameterKezeloMegnyitasProc;
 
 const QStringList& TipusKodok()
 {

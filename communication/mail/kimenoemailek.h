@@ -91,8 +91,5 @@ QString CimzettLista(const QString& Cimzettek);
 // Shows the mails of one record modally, or "Nincs kimenő e-mail.".
 void KimenoEmailekMutatasa(const QString& Tipus, int Kod);
 
-// The saved filter sets of a list form, registered by the query
-// parameter unit; unassigned: nothing happens.
-extern std::function<void(TForm* Form, QWidget* FilterGroup)> LekerdezesParameterKezeloMegnyitasProc;
 
 }  // namespace KimenoEmailek

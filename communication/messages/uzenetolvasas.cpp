@@ -30,6 +30,8 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include "hooks/partnerhooks.h"
+#include "hooks/quoteshooks.h"
 
 using TervixFormDevExUnit::TervixErrorMessage;
 using TervixFormDevExUnit::TervixQuestion;
@@ -37,10 +39,6 @@ using TervixNaplo::Naploz;
 
 namespace UzenetOlvasas {
 
-std::function<bool(TDataSet*)> FigyelmeztetesProc;
-std::function<void(int)> UzenetNyomtatasProc;
-std::function<void(int)> AjanlatSzerkesztoMegnyitasProc;
-std::function<void(int)> ProjektMegnyitasProc;
 
 }  // namespace UzenetOlvasas
 
@@ -153,8 +151,8 @@ TUzenetForm::TUzenetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnLegyekEn, &QPushButton::clicked, this, &TUzenetForm::LegyekEnClick);
     connect(btnEmail, &QPushButton::clicked, this, &TUzenetForm::EmailClick);
     connect(btnNyomtatas, &QPushButton::clicked, this, [this] {
-        if (UzenetOlvasas::UzenetNyomtatasProc)
-            UzenetOlvasas::UzenetNyomtatasProc(OlvasKod);
+        if (PartnerHooks.UzenetNyomtatasProc)
+            PartnerHooks.UzenetNyomtatasProc(OlvasKod);
     });
     connect(btnMegnyit, &QPushButton::clicked, this, &TUzenetForm::MegnyitClick);
 }
@@ -367,10 +365,10 @@ void TUzenetForm::MegnyitClick()
 {
     const QString tipus = qUzenet->FBN(QStringLiteral("tipus"))->AsString();
     const int szam = qUzenet->FBN(QStringLiteral("taskaszam"))->AsString().toInt();
-    if (tipus == QStringLiteral("AJ") && UzenetOlvasas::AjanlatSzerkesztoMegnyitasProc)
-        UzenetOlvasas::AjanlatSzerkesztoMegnyitasProc(szam);
-    else if (tipus == QStringLiteral("PRJ") && UzenetOlvasas::ProjektMegnyitasProc)
-        UzenetOlvasas::ProjektMegnyitasProc(szam);
+    if (tipus == QStringLiteral("AJ") && QuotesHooks.UzenetOlvasasAjanlatSzerkesztoMegnyitasProc)
+        QuotesHooks.UzenetOlvasasAjanlatSzerkesztoMegnyitasProc(szam);
+    else if (tipus == QStringLiteral("PRJ") && PartnerHooks.ProjektMegnyitasProc)
+        PartnerHooks.ProjektMegnyitasProc(szam);
     else if (tipus == QStringLiteral("HIR"))
         UzenetOlvasas::HirOlvasas(szam, -1);
 }
@@ -444,7 +442,7 @@ bool FigyelmeztetesBeallitas(int ErtesitKod)
     if (q->Eof())
         return false;
     q->Edit();
-    if (FigyelmeztetesProc && FigyelmeztetesProc(q.get())) {
+    if (PartnerHooks.FigyelmeztetesProc && PartnerHooks.FigyelmeztetesProc(q.get())) {
         q->Post();
         return true;
     }

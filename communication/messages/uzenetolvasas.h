@@ -74,11 +74,5 @@ bool FigyelmeztetesBeallitas(int ErtesitKod);
 TDataSource* SablonUzenetForras(int Program);
 void HirOlvasas(int Kod, int Dolgozo);
 
-// Services of other subsystems; unassigned, the action does nothing.
-// The warning dialog on a notification row in edit state: true on OK.
-extern std::function<bool(TDataSet* Ertesites)> FigyelmeztetesProc;
-extern std::function<void(int UzenetKod)> UzenetNyomtatasProc;
-extern std::function<void(int AjanlatKod)> AjanlatSzerkesztoMegnyitasProc;
-extern std::function<void(int ProjektKod)> ProjektMegnyitasProc;
 
 }  // namespace UzenetOlvasas

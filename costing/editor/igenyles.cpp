@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include "hooks/stockitemshooks.h"
+#include "hooks/tagszerkesztohooks.h"
 
 using TervixCommonTools::CrossTrans;
 using TervixNaplo::Naploz;
@@ -32,8 +34,6 @@ using TervixUtils::FelfeleKerekit;
 
 namespace Igenyles {
 
-std::function<void(TIgenylesLista& Lista, int MunkaKod)> TekercsIgenylesProc;
-std::function<bool(TDataSet* Lista, int Taska, bool CikkKereses, const QDateTime& Datum)> UjTerhelesProc;
 
 QString L(const char* s) { return QString::fromUtf8(s); }
 
@@ -434,8 +434,8 @@ void Anyagok(TDataSet* Munka, const QString& EllenorzoKod, TIgenylesLista& Lista
     Naploz(L("3. lista. Munka kódja: ") + kodSzoveg);
     CikkSorok(Lista, kod);
     MunkaDobozok::MunkaDobozokAnyagLista(Lista.Adatok(), kod);
-    if ((p.Technologia(6) || p.Technologia(9)) && TekercsIgenylesProc)
-        TekercsIgenylesProc(Lista, kod);
+    if ((p.Technologia(6) || p.Technologia(9)) && TagSzerkesztoHooks.TekercsIgenylesProc)
+        TagSzerkesztoHooks.TekercsIgenylesProc(Lista, kod);
     if (p.Technologia(1))
         KemenytablaSorok(Lista, kod);
     if (GyekDataModule::TechKontroller)
@@ -556,8 +556,8 @@ void TIgenylesForm::UjIgenyles(int Tag)
     };
     const QDateTime d = Igenyles::TerhelesDatum(p, QDate::currentDate(), datum("anyagle"), datum("nyomasd"));
     const bool kereses = Tag == 2 && !p.Csalad431();
-    const bool mentve = Igenyles::UjTerhelesProc &&
-                        Igenyles::UjTerhelesProc(lista, Taska->FieldByName(L("szam"))->AsInteger(), kereses, d);
+    const bool mentve = StockItemsHooks.UjTerhelesProc &&
+                        StockItemsHooks.UjTerhelesProc(lista, Taska->FieldByName(L("szam"))->AsInteger(), kereses, d);
     // A cancelled charge ends the substrate batch.
     if (Tag == 2 && !mentve)
         lista->Last();

@@ -40,9 +40,6 @@ QString VagottSzalirany(const QString& Szi, bool Szipara, bool Nyomda1);
 // raises EIgenylesKodElteres with the list left empty.
 void Anyagok(TDataSet* Munka, const QString& EllenorzoKod, TIgenylesLista& Lista);
 
-// The roll and continuous parts' rows of a calculation (the part editors
-// assign it); run once per build where roll offset or continuous forms are on.
-extern std::function<void(TIgenylesLista& Lista, int MunkaKod)> TekercsIgenylesProc;
 
 // The date of a new charge: the job bag's material date in installation
 // 431, elsewhere the latest of today, the material date and the print date
@@ -50,10 +47,6 @@ extern std::function<void(TIgenylesLista& Lista, int MunkaKod)> TekercsIgenylesP
 QDateTime TerhelesDatum(const TNyomdaProfil& Profil, const QDate& Ma, const QDateTime& Anyagle,
                         const QDateTime& Nyomasd);
 
-// A charge of the job bag from the list's current row (the stock items
-// assign it): the job-bag number, whether an article search comes first,
-// the charge date; true when the user saved it. Unassigned: no charge.
-extern std::function<bool(TDataSet* Lista, int Taska, bool CikkKereses, const QDateTime& Datum)> UjTerhelesProc;
 
 }  // namespace Igenyles
 

@@ -3,11 +3,13 @@
 #include "costing/editor/amod.h"
 #include "costing/editor/kalk.h"
 #include "costing/editor/kalklap.h"
+#include "costing/editor/meret.h"
 #include "costing/editor/munkakit.h"
 #include "costing/editor/raklap.h"
 #include "costing/editor/rkalkraklap.h"
 #include "costing/editor/rvagolap.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "hooks/kalkszerkesztohooks.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
@@ -68,6 +70,12 @@ void Initialization()
                                                 const QString& Prefix, const TTervixTorolhetoe& Torolheto) {
         Amod::ListaTorzsSzerkesztes(DataSet, Sorrend, Flag, Prefix, Torolheto);
     };
+    // The masters the letters and templates use.
+    KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc = [](TDataSet* DataSet, bool SorrendOszlop, bool FizikaiTorles,
+                                                       const QString& Prefix, std::function<bool()> Torolheto) {
+        Amod::ListaTorzsSzerkesztes(DataSet, SorrendOszlop, FizikaiTorles, Prefix, std::move(Torolheto));
+    };
+    KalkSzerkesztoHooks.MeretNevProc = [](double Y, double X) { return Meret::GetMeretNev(X, Y); };
 }
 
 }  // namespace KalkSzerkesztoInit

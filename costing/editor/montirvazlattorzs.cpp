@@ -24,6 +24,7 @@
 #include <QLineEdit>
 
 #include <memory>
+#include "hooks/productionhooks.h"
 
 using TervixUtils::SorTorlesKerdessel;
 
@@ -32,7 +33,6 @@ using TervixCommonTools::CrossTrans;
 namespace montirvazlattorzs {
 
 int UtolsoKoteszetTipusKod = 0;
-std::function<void(int Montirvazlatkod)> MontirvazlatTaskakProc;
 
 TSzuroSQL SzuroSQL(const TMontirvazlatSzuro& Szuro)
 {
@@ -386,8 +386,8 @@ void TmontirvazlattorzsForm::FajlokClick()
 
 void TmontirvazlattorzsForm::TaskakClick()
 {
-    if (!qVazlat->IsEmpty() && montirvazlattorzs::MontirvazlatTaskakProc)
-        montirvazlattorzs::MontirvazlatTaskakProc(qVazlat->FBN(QStringLiteral("montirvazlatkod"))->AsInteger());
+    if (!qVazlat->IsEmpty() && ProductionHooks.MontirvazlatTaskakProc)
+        ProductionHooks.MontirvazlatTaskakProc(qVazlat->FBN(QStringLiteral("montirvazlatkod"))->AsInteger());
 }
 
 void TmontirvazlattorzsForm::OKClick()

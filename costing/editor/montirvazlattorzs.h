@@ -48,9 +48,6 @@ TSzuroSQL SzuroSQL(const TMontirvazlatSzuro& Szuro);
 
 // The binding style of the template last confirmed in the picker.
 extern int UtolsoKoteszetTipusKod;
-// The job bags that use a template (the production subsystem assigns it);
-// unassigned, nothing happens.
-extern std::function<void(int Montirvazlatkod)> MontirvazlatTaskakProc;
 
 // "Nincs" for a code <= 0, the template's name, or
 // "HIBA! A montírvázlat már nem található!" when it is gone.

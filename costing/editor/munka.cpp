@@ -36,20 +36,15 @@
 #include <QLabel>
 #include <QPointer>
 #include <QShortcut>
+#include "hooks/dispatchhooks.h"
+#include "hooks/interfaceshooks.h"
+#include "hooks/jobbaghooks.h"
+#include "hooks/stockitemshooks.h"
+#include "hooks/tagszerkesztohooks.h"
 
 using MunkaTagok::TMeret;
 
 namespace Munka {
-std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
-std::function<bool(TDataSet*, TDataSet*)> KTablaUjSorProc;
-std::function<bool(TDataSet*, TDataSet*)> KTablaSzerkesztesProc;
-std::function<bool(int)> AnyagTerhelesVanProc;
-std::function<void(int)> KZWArakFrissiteseProc;
-std::function<void(int)> SablonAdatlapProc;
-std::function<void(int, bool, int, bool)> VqkarUjIvesTagProc;
-std::function<void(int, int)> VqkarNyomottTagModositasProc;
-std::function<TMunkaKtgLista(QWidget*, std::function<void()>)> KtgListaFrameLetrehozasProc;
-std::function<void(int, double, double, int, double, double, int, double)> DobozKalkulacioProc;
 TDataSet* AktMunka = nullptr;
 }  // namespace Munka
 
@@ -315,23 +310,23 @@ void TMunkaForm::InitMunkaForm()
     edMeretz->setVisible(melyseg);
     lblMeretz->setVisible(melyseg);
     grpDobozok->setVisible(p.Technologia(20));
-    btnDobozok->setVisible(bool(Munka::DobozKalkulacioProc));
+    btnDobozok->setVisible(bool(DispatchHooks.DobozKalkulacioProc));
     grpKotes->setVisible(p.Technologia(1) || p.Technologia(29));
     grpKTabla->setVisible(p.Technologia(1));
     if (p.OntesTechnologia())
         lblMeretz->setText(QStringLiteral("+"));
     Munka::AktMunka = qMunka;
-    if (Munka::KtgListaFrameLetrehozasProc && !p.MunkaKtgListaRejtett())
+    if (TagSzerkesztoHooks.KtgListaFrameLetrehozasProc && !p.MunkaKtgListaRejtett())
         FKtgLista = std::make_unique<Munka::TMunkaKtgLista>(
-            Munka::KtgListaFrameLetrehozasProc(pnlKtgLista, [this] { FSzerkesztes.Valtozas(); }));
+            TagSzerkesztoHooks.KtgListaFrameLetrehozasProc(pnlKtgLista, [this] { FSzerkesztes.Valtozas(); }));
     lblMeretEgyseg->setText(Tr(QStringLiteral("mm")));
     if (p.Csalad488())
         qOfku->Open();
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
         this, ErtesitesMethod(this, &TMunkaForm::TervixErtesites, QStringLiteral("TervixErtesites")));
     TervixNaplo::Naploz(QStringLiteral("Technológiák hozzáadása..."));
-    if (Munka::TechnologiakRegisztralasaProc)
-        Munka::TechnologiakRegisztralasaProc(*this);
+    if (TagSzerkesztoHooks.TechnologiakRegisztralasaProc)
+        TagSzerkesztoHooks.TechnologiakRegisztralasaProc(*this);
 }
 
 void TMunkaForm::TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant&)
@@ -467,8 +462,8 @@ void TMunkaForm::TagModositas(int Kod)
     KovetkezoTagEdit = false;
     const int techkod = qTag->FieldByName(QStringLiteral("techkod"))->AsInteger();
     if (techkod == 5 || techkod == 7) {
-        if (Munka::VqkarNyomottTagModositasProc)
-            Munka::VqkarNyomottTagModositasProc(qTag->FieldByName(QStringLiteral("tag_masterkod"))->AsInteger(), Kod);
+        if (InterfacesHooks.VqkarNyomottTagModositasProc)
+            InterfacesHooks.VqkarNyomottTagModositasProc(qTag->FieldByName(QStringLiteral("tag_masterkod"))->AsInteger(), Kod);
     } else {
         EditTagList->Execute(Kod, techkod, false);
     }
@@ -504,10 +499,10 @@ void TMunkaForm::btnModositClick()
 
 void TMunkaForm::UjTag488(bool KotesTag, bool Tekercs)
 {
-    if (!FSzerkesztheto || !Munka::VqkarUjIvesTagProc)
+    if (!FSzerkesztheto || !InterfacesHooks.VqkarUjIvesTagProc)
         return;
     try {
-        Munka::VqkarUjIvesTagProc(-1, KotesTag, MunkaTagok::UjFoSorszam(FSzerkesztes.Munka()), Tekercs);
+        InterfacesHooks.VqkarUjIvesTagProc(-1, KotesTag, MunkaTagok::UjFoSorszam(FSzerkesztes.Munka()), Tekercs);
     } catch (const std::exception& e) {
         Hiba(e);
     }
@@ -516,10 +511,10 @@ void TMunkaForm::UjTag488(bool KotesTag, bool Tekercs)
 void TMunkaForm::GyerekTag488(bool CsakVagas)
 {
     const int kod = AktTag();
-    if (kod <= 0 || !FSzerkesztheto || !Munka::VqkarUjIvesTagProc)
+    if (kod <= 0 || !FSzerkesztheto || !InterfacesHooks.VqkarUjIvesTagProc)
         return;
     try {
-        Munka::VqkarUjIvesTagProc(kod, CsakVagas, 0, false);
+        InterfacesHooks.VqkarUjIvesTagProc(kod, CsakVagas, 0, false);
     } catch (const std::exception& e) {
         Hiba(e);
     }
@@ -692,8 +687,8 @@ int TMunkaForm::btnSablonClick()
         const int uj = GetGyekData()->VerzioMasolas(FSzerkesztes.Munka(), -2, -1, 0, false);
         if (uj <= 0)
             return 0;
-        if (Munka::SablonAdatlapProc)
-            Munka::SablonAdatlapProc(uj);
+        if (JobbagHooks.SablonAdatlapProc)
+            JobbagHooks.SablonAdatlapProc(uj);
         Fajlok::AlkonyvtarLetrehozasa(QStringLiteral("SAB"), uj);
         return uj;
     } catch (const std::exception& e) {
@@ -742,8 +737,8 @@ void TMunkaForm::btnArakClick()
     const int kod = FSzerkesztes.Munka();
     try {
         if (FSzerkesztes.Profil().Csalad488()) {
-            if (Munka::KZWArakFrissiteseProc)
-                Munka::KZWArakFrissiteseProc(kod);
+            if (InterfacesHooks.KZWArakFrissiteseProc)
+                InterfacesHooks.KZWArakFrissiteseProc(kod);
             return;
         }
         if (frmTervixMsgDialog::TervixQuestion(Tr(QStringLiteral(
@@ -778,7 +773,7 @@ void TMunkaForm::DobozokFrissites()
 
 void TMunkaForm::btnDobozokClick()
 {
-    if (!Munka::DobozKalkulacioProc)
+    if (!DispatchHooks.DobozKalkulacioProc)
         return;
     const int kod = FSzerkesztes.Munka();
     try {
@@ -796,7 +791,7 @@ void TMunkaForm::btnDobozokClick()
                                  magassag);
         qMunka->Refresh();
         auto f = [this](const char* n) { return qMunka->FieldByName(QString::fromLatin1(n))->AsFloat(); };
-        Munka::DobozKalkulacioProc(kod, f("meretx"), f("merety"), partner.toInt(), magassag.toDouble(), f("pld"),
+        DispatchHooks.DobozKalkulacioProc(kod, f("meretx"), f("merety"), partner.toInt(), magassag.toDouble(), f("pld"),
                                    MunkaTagok::PeldanySuly(f("suly"), f("pld")), f("vastagsag"));
         DobozokFrissites();
     } catch (const std::exception& e) {
@@ -850,9 +845,9 @@ void TMunkaForm::MennyisegKilepes()
 
 void TMunkaForm::btnKTablaUjClick()
 {
-    if (!qKTabla->Active() || !Munka::KTablaUjSorProc)
+    if (!qKTabla->Active() || !TagSzerkesztoHooks.KTablaUjSorProc)
         return;
-    Munka::KTablaUjSorProc(qKTabla, qMunka);
+    TagSzerkesztoHooks.KTablaUjSorProc(qKTabla, qMunka);
     FSzerkesztes.Valtozas();
 }
 
@@ -864,17 +859,17 @@ void TMunkaForm::btnKTablaModositasClick()
         btnKTablaUjClick();
         return;
     }
-    if (!Munka::KTablaSzerkesztesProc)
+    if (!TagSzerkesztoHooks.KTablaSzerkesztesProc)
         return;
     qKTabla->Edit();
-    if (!Munka::KTablaSzerkesztesProc(qKTabla, qMunka)) {
+    if (!TagSzerkesztoHooks.KTablaSzerkesztesProc(qKTabla, qMunka)) {
         qKTabla->Cancel();
         return;
     }
     qKTabla->Post();
     FSzerkesztes.Valtozas();
     const int taska = qMunka->FieldByName(QStringLiteral("taska"))->AsInteger();
-    if (taska > 0 && Munka::AnyagTerhelesVanProc && Munka::AnyagTerhelesVanProc(taska))
+    if (taska > 0 && StockItemsHooks.AnyagTerhelesVanProc && StockItemsHooks.AnyagTerhelesVanProc(taska))
         frmTervixMsgDialog::TervixShowMessage(Tr(QStringLiteral("Ellenőrizze az anyagutalványokat is!")));
 }
 

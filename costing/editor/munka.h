@@ -150,19 +150,6 @@ void MunkaFormFelszabaditas();
 // Opens the calculation modally; false when it does not exist.
 bool MunkaModositas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* TaskaDataSet = nullptr);
 
-// The boxes-per-pallet calculation of the dispatch subsystem (code, width,
-// height, partner, pallet height, copies, grams per copy, thickness).
-extern std::function<void(int Kod, double X, double Y, int Partner, double RaklapMagassag, double Pld, int Suly,
-                          double Vastagsag)>
-    DobozKalkulacioProc;
-// The data dialog of a new template (the job-bag subsystem assigns it).
-extern std::function<void(int Kod)> SablonAdatlapProc;
-// The customer edition's printed part: a new one (parent or -1, second
-// flag, main number, roll flag) and the editor of one (master, part).
-extern std::function<void(int Parent, bool Masodik, int FoSorszam, bool Tekercs)> VqkarUjIvesTagProc;
-extern std::function<void(int Master, int Kod)> VqkarNyomottTagModositasProc;
-// The customer edition's price refresh of the paper of a calculation's parts.
-extern std::function<void(int Kod)> KZWArakFrissiteseProc;
 // The calculation's cost list, made in its slot by the part editors'
 // cost-list frame (subsystem 9 assigns it); Valtozott is called after the
 // user changed its lines.
@@ -172,18 +159,6 @@ struct TMunkaKtgLista {
     // The broker's material lines of the bound calculation shown.
     std::function<void()> SetBrokerAnyag;
 };
-extern std::function<TMunkaKtgLista(QWidget* Hely, std::function<void()> Valtozott)> KtgListaFrameLetrehozasProc;
-// The board items' add dialog and row editor (subsystem 9 assigns them):
-// the add dialog on the open board items, true when it posted a row; the
-// row editor on the current row in edit state, true on OK (the caller
-// posts or cancels).
-extern std::function<bool(TDataSet* KTabla, TDataSet* Munka)> KTablaUjSorProc;
-extern std::function<bool(TDataSet* KTabla, TDataSet* Munka)> KTablaSzerkesztesProc;
-// Whether a job bag already has material charges (the stock items assign
-// it); unassigned, none.
-extern std::function<bool(int Taska)> AnyagTerhelesVanProc;
-// The registration of the part editors (subsystem 9 assigns it).
-extern std::function<void(TMunkaForm& Form)> TechnologiakRegisztralasaProc;
 // The calculation row of the open editor, read by the part editors.
 extern TDataSet* AktMunka;
 

@@ -1,5 +1,6 @@
 #include "costing/editor/munkakit.h"
 
+#include "costing/editor/munka.h"
 #include "costing/engine/gyekdata_munkacalc.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
@@ -32,11 +33,10 @@
 #include <QMenu>
 #include <QPalette>
 #include <QToolButton>
+#include "hooks/quoteshooks.h"
 
 namespace MunkaKit {
 
-std::function<bool(int, const QString&, TMunkaFormMod, TDataSet*)> MunkaModositasProc;
-std::function<void(TDataSet*, TDataSet*)> KalkOsszesitoFeltoltesProc;
 std::function<bool(TDataSet*, TDataSet*)> GetKalkSzazalekProc;
 std::function<void(int)> KalkulaciosLapNyomtatasProc;
 
@@ -430,8 +430,8 @@ void TMunkaKitForm::KomponensekUjranyitasa(int Kod)
 void TMunkaKitForm::OsszesitoFeltoltes()
 {
     Osszesito->EmptyDataSet();
-    if (MunkaKit::KalkOsszesitoFeltoltesProc && VanKomponens())
-        MunkaKit::KalkOsszesitoFeltoltesProc(Osszesito, Komponensek);
+    if (QuotesHooks.KalkOsszesitoFeltoltesProc && VanKomponens())
+        QuotesHooks.KalkOsszesitoFeltoltesProc(Osszesito, Komponensek);
 }
 
 void TMunkaKitForm::SetKomponensPld()
@@ -483,8 +483,7 @@ void TMunkaKitForm::UjKomponensClick()
     if (Munka->State() != dsBrowse)
         Munka->Post();
     const int uj = MunkaKit::UjKomponens(Munka);
-    if (MunkaKit::MunkaModositasProc)
-        MunkaKit::MunkaModositasProc(uj, windowTitle(), MunkaFormMod, EzLegyenATaskaDataSet);
+    Munka::MunkaModositas(uj, windowTitle(), MunkaFormMod, EzLegyenATaskaDataSet);
     GetGyekData()->Szamol(uj);
     KomponensekUjranyitasa(uj);
     RefreshKomp();
@@ -495,9 +494,8 @@ void TMunkaKitForm::ModositasClick()
     if (!VanKomponens())
         return;
     SetKomponensPld();
-    if (MunkaKit::MunkaModositasProc)
-        MunkaKit::MunkaModositasProc(Komponensek->FieldByName(QStringLiteral("kod"))->AsInteger(), windowTitle(),
-                                     MunkaFormMod, EzLegyenATaskaDataSet);
+    Munka::MunkaModositas(Komponensek->FieldByName(QStringLiteral("kod"))->AsInteger(), windowTitle(), MunkaFormMod,
+                          EzLegyenATaskaDataSet);
     RefreshKomp();
 }
 

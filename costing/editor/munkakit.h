@@ -48,10 +48,6 @@ enum TKiajanlottAr {
 
 // Services of other subsystems, assigned by them; unassigned, nothing
 // happens (false).
-// Opens a calculation in the calculation editor.
-extern std::function<bool(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* Taska)> MunkaModositasProc;
-// Fills the price summary of a calculation (the quote editor's summary rows).
-extern std::function<void(TDataSet* Osszesito, TDataSet* Munka)> KalkOsszesitoFeltoltesProc;
 // The costing header of a component list; true when confirmed.
 extern std::function<bool(TDataSet* Munka, TDataSet* Osszesito)> GetKalkSzazalekProc;
 // Prints the costing sheet of a calculation.

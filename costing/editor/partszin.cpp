@@ -21,6 +21,9 @@
 #include <QLineEdit>
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
+#include "hooks/productionhooks.h"
+#include "hooks/stockitemshooks.h"
 
 using TervixNaplo::NaplozHiba;
 
@@ -31,10 +34,6 @@ static void PartszinResourceInit() { Q_INIT_RESOURCE(partszin); }
 
 namespace Partszin {
 
-std::function<bool(int& CikkKod)> CikkValasztasProc;
-std::function<QString(int CikkKod)> CikkNevProc;
-std::function<void(int Id)> PartszinTaskakProc;
-std::function<bool(const QString& Szuro, QString& Cikkszam, QString& Nev)> KZWCikkKeresesProc;
 
 void TPantoneTabla::Betoltes(const QString& Szoveg)
 {
@@ -229,8 +228,8 @@ void TPartszinForm::Mozgas()
     const bool ures = qSzin->IsEmpty();
     QString nev;
     const int cikk = ures ? -1 : qSzin->FBN(QStringLiteral("cikk_kod"))->AsInteger();
-    if (cikk > 0 && Partszin::CikkNevProc)
-        nev = Partszin::CikkNevProc(cikk);
+    if (cikk > 0 && StockItemsHooks.CikkNevProc)
+        nev = StockItemsHooks.CikkNevProc(cikk);
     lblCikk->setText(nev.isEmpty() ? QStringLiteral("---") : nev);
     grpMinta->setEnabled(ures || qSzin->FBN(QStringLiteral("szintipus"))->AsInteger() != 1);
     PantoneMinta();
@@ -307,7 +306,7 @@ void TPartszinForm::TipusValtasClick()
 void TPartszinForm::CikkClick()
 {
     int cikk = -1;
-    if (qSzin->IsEmpty() || !Partszin::CikkValasztasProc || !Partszin::CikkValasztasProc(cikk))
+    if (qSzin->IsEmpty() || !StockItemsHooks.PartszinCikkValasztasProc || !StockItemsHooks.PartszinCikkValasztasProc(cikk))
         return;
     if (qSzin->State() == dsBrowse)
         qSzin->Edit();
@@ -329,8 +328,8 @@ void TPartszinForm::CikkTorlesClick()
 void TPartszinForm::KeresesClick()
 {
     QString cikkszam, nev;
-    if (qSzin->IsEmpty() || !Partszin::KZWCikkKeresesProc ||
-        !Partszin::KZWCikkKeresesProc(qSzin->FBN(QStringLiteral("vqnx_kzwcikkszam"))->AsString(), cikkszam, nev))
+    if (qSzin->IsEmpty() || !InterfacesHooks.KZWCikkKeresesProc ||
+        !InterfacesHooks.KZWCikkKeresesProc(qSzin->FBN(QStringLiteral("vqnx_kzwcikkszam"))->AsString(), cikkszam, nev))
         return;
     if (qSzin->State() == dsBrowse)
         qSzin->Edit();
@@ -340,8 +339,8 @@ void TPartszinForm::KeresesClick()
 
 void TPartszinForm::TaskakClick()
 {
-    if (!qSzin->IsEmpty() && qSzin->FBN(QStringLiteral("id"))->AsInteger() > 0 && Partszin::PartszinTaskakProc)
-        Partszin::PartszinTaskakProc(qSzin->FBN(QStringLiteral("id"))->AsInteger());
+    if (!qSzin->IsEmpty() && qSzin->FBN(QStringLiteral("id"))->AsInteger() > 0 && ProductionHooks.PartszinTaskakProc)
+        ProductionHooks.PartszinTaskakProc(qSzin->FBN(QStringLiteral("id"))->AsInteger());
 }
 
 void TPartszinForm::DoClose(TCloseAction& Action)

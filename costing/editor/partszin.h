@@ -57,14 +57,6 @@ const TPantoneTabla& PantoneTabla();
 // The colour value of the code; false and NincsSzin when it is not found.
 bool PantoneSzin(const QString& Kod, int& Szin);
 
-// The stock article picker and the article's name (the stock subsystem
-// assigns them); unassigned, no article is picked and none is named.
-extern std::function<bool(int& CikkKod)> CikkValasztasProc;
-extern std::function<QString(int CikkKod)> CikkNevProc;
-// The job bags whose screen parts use the colour (production); the customer
-// system's article list filtered by a text, returning number and name.
-extern std::function<void(int Id)> PartszinTaskakProc;
-extern std::function<bool(const QString& Szuro, QString& Cikkszam, QString& Nev)> KZWCikkKeresesProc;
 
 // The colour master for the partner, positioned on the colour id when it
 // is > 0; true and the current colour's name on "OK".

@@ -20,6 +20,7 @@
 #include <QVariant>
 
 #include <functional>
+#include "hooks/dispatchhooks.h"
 
 using TervixCommonTools::CrossTrans;
 using RiportElemek::Felirat;
@@ -63,7 +64,6 @@ void Oszlopfejek(TQRBand* b, double Y)
 }  // namespace
 
 namespace RVagolap {
-std::function<void(TQuickRep* Report)> RiportMegtekintesVagyNyomtatasProc;
 }
 
 TRVagoLapForm::TRVagoLapForm(QObject* AOwner) : QObject(AOwner)
@@ -326,8 +326,8 @@ namespace RVagolap {
 
 void RiportMegtekintesVagyNyomtatas(TQuickRep* Report)
 {
-    if (RiportMegtekintesVagyNyomtatasProc)
-        RiportMegtekintesVagyNyomtatasProc(Report);
+    if (DispatchHooks.RiportMegtekintesVagyNyomtatasProc)
+        DispatchHooks.RiportMegtekintesVagyNyomtatasProc(Report);
     else
         kxquickreptools::PreviewReportModal(Report);
 }

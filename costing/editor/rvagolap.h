@@ -64,9 +64,6 @@ void AnyagutalvanyNyomtatas(TDataSet* Munka, const QString& EllenorzoKod);
 // The voucher of a job bag's first calculation; "A táska nem található!"
 // when it has none.
 void TaskaAnyagutalvanyNyomtatas(int Szam);
-// The user's choice of preview or print for a report (dispatch assigns
-// it); unassigned, the report's preview opens, which prints as well.
-extern std::function<void(TQuickRep* Report)> RiportMegtekintesVagyNyomtatasProc;
 // Hands a report to that choice.
 void RiportMegtekintesVagyNyomtatas(TQuickRep* Report);
 

@@ -17,9 +17,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include "hooks/stockitemshooks.h"
 
 using TervixCommonTools::CrossTrans;
-using SetPapir::KeszletCikkValasztasProc;
 using SetPapir::PapirOszlopok;
 using SetPapir::PapirVedelemModbol;
 using SetPapir::PapirVedelemNevek;
@@ -165,14 +165,14 @@ void TSetAteresztoForm::KeszletAtvetel(const TDataSet& Cikk)
 
 void TSetAteresztoForm::KeszletClick()
 {
-    if (!dsTagDataSet || !KeszletCikkValasztasProc)
+    if (!dsTagDataSet || !StockItemsHooks.KeszletCikkValasztasProc)
         return;
     TKeszletKereses k;
     k.Nev = dsTagDataSet->FieldByName(QStringLiteral("papirnev2"))->AsString();
     k.X = dsTagDataSet->FieldByName(QStringLiteral("papirx2"))->AsFloat();
     k.Y = dsTagDataSet->FieldByName(QStringLiteral("tag_papiry2"))->AsFloat();
     k.Suly = dsTagDataSet->FieldByName(QStringLiteral("papirsuly2"))->AsFloat();
-    KeszletCikkValasztasProc(k, [this](const TDataSet& Cikk) { KeszletAtvetel(Cikk); });
+    StockItemsHooks.KeszletCikkValasztasProc(k, [this](const TDataSet& Cikk) { KeszletAtvetel(Cikk); });
 }
 
 void TSetAteresztoForm::MaradekClick()
@@ -184,8 +184,8 @@ void TSetAteresztoForm::MaradekClick()
     k.Suly = k.SulyTol = k.SulyIg = dsTagDataSet->FieldByName(QStringLiteral("papirsuly2"))->AsFloat();
     FEredmeny = TValasztasEredmeny::Megsem;
     SetModalResult(mrCancel);
-    if (KeszletCikkValasztasProc)
-        KeszletCikkValasztasProc(k, [this](const TDataSet& Cikk) {
+    if (StockItemsHooks.KeszletCikkValasztasProc)
+        StockItemsHooks.KeszletCikkValasztasProc(k, [this](const TDataSet& Cikk) {
             KeszletAtvetel(Cikk);
             FValaszto->SetModositas(pmMind);
             FEredmeny = TValasztasEredmeny::Valtozott;

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "hooks/stockitemshooks.h"
 
 namespace SethabAnyag {
 
@@ -204,7 +205,7 @@ void TSethabAnyagForm::HozottAnyagClick()
 
 void TSethabAnyagForm::KeszletClick()
 {
-    if (!Tag() || !SetPapir::KeszletCikkValasztasProc)
+    if (!Tag() || !StockItemsHooks.KeszletCikkValasztasProc)
         return;
     TAnyagValaszto* v = Valaszto();
     SetPapir::TKeszletKereses k;
@@ -212,7 +213,7 @@ void TSethabAnyagForm::KeszletClick()
     k.X = v->TagErtek(QStringLiteral("papirx")).toDouble();
     k.Y = v->TagErtek(QStringLiteral("papiry")).toDouble();
     k.Suly = v->TagErtek(QStringLiteral("papirsuly")).toDouble();
-    SetPapir::KeszletCikkValasztasProc(k, [v](const TDataSet& Cikk) { SetPapir::KeszletCikkAtvetel(*v, Cikk, false); });
+    StockItemsHooks.KeszletCikkValasztasProc(k, [v](const TDataSet& Cikk) { SetPapir::KeszletCikkAtvetel(*v, Cikk, false); });
 }
 
 void TSethabAnyagForm::MaradekClick()
@@ -225,8 +226,8 @@ void TSethabAnyagForm::MaradekClick()
     SetPapir::TKeszletKereses k;
     k.Maradek = true;
     k.Suly = k.SulyTol = k.SulyIg = Valaszto()->TagErtek(QStringLiteral("papirsuly")).toDouble();
-    if (SetPapir::KeszletCikkValasztasProc)
-        SetPapir::KeszletCikkValasztasProc(k, [this](const TDataSet& Cikk) {
+    if (StockItemsHooks.KeszletCikkValasztasProc)
+        StockItemsHooks.KeszletCikkValasztasProc(k, [this](const TDataSet& Cikk) {
             SetPapir::KeszletCikkAtvetel(*Valaszto(), Cikk, true);
             FValtozott = true;
         });

@@ -26,18 +26,17 @@
 #include <QPointer>
 
 #include <cmath>
+#include "hooks/interfaceshooks.h"
+#include "hooks/stockitemshooks.h"
 
 using TervixCommonTools::CrossTrans;
 
 namespace SetPapir {
 
-std::function<bool(const TKeszletKereses&, const std::function<void(const TDataSet&)>&)> KeszletCikkValasztasProc;
-std::function<bool(const QString&, TKZWCikk&)> KZWCikkValasztasProc;
-std::function<bool(const QString&, double&, QString&, QString&)> KZWArLekerdezesProc;
 
 bool KZWCikkForintban(const QString& Cikkszam, TKZWCikk& Cikk, double& Ar)
 {
-    if (!KZWCikkValasztasProc || !KZWCikkValasztasProc(Cikkszam, Cikk))
+    if (!InterfacesHooks.SetPapirKZWCikkValasztasProc || !InterfacesHooks.SetPapirKZWCikkValasztasProc(Cikkszam, Cikk))
         return false;
     try {
         Ar = AnyagValaszto::ArForintban(Cikk.MaxAr, Cikk.MaxDeviza);
@@ -50,11 +49,11 @@ bool KZWCikkForintban(const QString& Cikkszam, TKZWCikk& Cikk, double& Ar)
 
 bool KZWArForintban(const QString& Cikkszam, double& Ar)
 {
-    if (!KZWArLekerdezesProc)
+    if (!InterfacesHooks.KZWArLekerdezesProc)
         return false;
     double ar = 0;
     QString deviza, hiba;
-    if (!KZWArLekerdezesProc(Cikkszam, ar, deviza, hiba)) {
+    if (!InterfacesHooks.KZWArLekerdezesProc(Cikkszam, ar, deviza, hiba)) {
         frmTervixMsgDialog::TervixErrorMessage(CrossTrans(QStringLiteral("A lekérdezés nem sikerült! Hiba: ")) + hiba);
         return false;
     }
@@ -584,14 +583,14 @@ void TSetPapirForm::KeszletClick()
     if (TNyomdaProfil::Aktualis().NAVCikktorzs() &&
         frmTervixMsgDialog::TervixQuestion(CrossTrans(QStringLiteral("NAV cikktörzs nyíljon meg?"))))
         return;   // the outside system's item list copies nothing
-    if (!SetPapir::KeszletCikkValasztasProc)
+    if (!StockItemsHooks.KeszletCikkValasztasProc)
         return;
     SetPapir::TKeszletKereses k;
     k.Nev = dsTagDataSet->FieldByName(QStringLiteral("papirnev"))->AsString();
     k.X = dsTagDataSet->FieldByName(QStringLiteral("papirx"))->AsFloat();
     k.Y = dsTagDataSet->FieldByName(QStringLiteral("papiry"))->AsFloat();
     k.Suly = dsTagDataSet->FieldByName(QStringLiteral("papirsuly"))->AsFloat();
-    SetPapir::KeszletCikkValasztasProc(k, [this](const TDataSet& Cikk) {
+    StockItemsHooks.KeszletCikkValasztasProc(k, [this](const TDataSet& Cikk) {
         SetPapir::KeszletCikkAtvetel(*FValaszto, Cikk, false);
         MasikArFrissites();
     });
@@ -608,8 +607,8 @@ void TSetPapirForm::MaradekClick()
     // the result "changed", so the caller keeps it.
     FEredmeny = TValasztasEredmeny::Megsem;
     SetModalResult(mrCancel);
-    if (SetPapir::KeszletCikkValasztasProc)
-        SetPapir::KeszletCikkValasztasProc(k, [this](const TDataSet& Cikk) {
+    if (StockItemsHooks.KeszletCikkValasztasProc)
+        StockItemsHooks.KeszletCikkValasztasProc(k, [this](const TDataSet& Cikk) {
             SetPapir::KeszletCikkAtvetel(*FValaszto, Cikk, true);
             MasikArFrissites();
             FEredmeny = TValasztasEredmeny::Valtozott;
@@ -637,10 +636,10 @@ void TSetPapirForm::OptimalisClick()
 
 void TSetPapirForm::KeresesClick()
 {
-    if (!dsTagDataSet || !SetPapir::KZWCikkValasztasProc)
+    if (!dsTagDataSet || !InterfacesHooks.SetPapirKZWCikkValasztasProc)
         return;
     SetPapir::TKZWCikk c;
-    if (!SetPapir::KZWCikkValasztasProc(dsTagDataSet->FieldByName(QStringLiteral("cikkszam"))->AsString(), c))
+    if (!InterfacesHooks.SetPapirKZWCikkValasztasProc(dsTagDataSet->FieldByName(QStringLiteral("cikkszam"))->AsString(), c))
         return;
     FValaszto->MasolasKozben([&] {
         FValaszto->TagIras(QStringLiteral("cikkszam"), c.Cikkszam);

@@ -77,11 +77,6 @@ struct TKeszletKereses {
     bool Maradek = false;
     double SulyTol = 0, SulyIg = 0;
 };
-// The stock article picker (assigned by the stock subsystem): calls
-// Valasztott with the chosen article and returns true when one was chosen.
-// Unassigned, the stock buttons choose nothing.
-extern std::function<bool(const TKeszletKereses& Kereses, const std::function<void(const TDataSet& Cikk)>& Valasztott)>
-    KeszletCikkValasztasProc;
 // The chosen article into the part ("Készlet", or "Maradék" for a
 // remnant); every flag is then set.
 void KeszletCikkAtvetel(TAnyagValaszto& Valaszto, const TDataSet& Cikk, bool Maradek);
@@ -92,12 +87,6 @@ struct TKZWCikk {
     double MaxAr = 0, X = 0, Y = 0, Suly = 0;
     int Artipus = 0;
 };
-// The customer system's article list filtered by an article number (true
-// and the chosen article) and its price query (true and the price with its
-// currency, else false and the error); assigned by the customer-system
-// interface. Unassigned, the buttons do nothing.
-extern std::function<bool(const QString& Cikkszam, TKZWCikk& Cikk)> KZWCikkValasztasProc;
-extern std::function<bool(const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba)> KZWArLekerdezesProc;
 // The customer system's article list from an article number: true and the
 // chosen article with its highest price in forints; false when nothing was
 // chosen or its currency has no rate (the error shown).

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 
 #include <algorithm>
+#include "hooks/stockitemshooks.h"
 
 using TervixCommonTools::CrossTrans;
 
@@ -148,13 +149,13 @@ void TValasztoAblakAlap::KeszletAtvetel(const QString& NevMezo, const QString& X
                                         const QString& ArMezo, const QString& KodMezo)
 {
     TAnyagValaszto* v = FValaszto.get();
-    if (!Tag() || !SetPapir::KeszletCikkValasztasProc)
+    if (!Tag() || !StockItemsHooks.KeszletCikkValasztasProc)
         return;
     SetPapir::TKeszletKereses k;
     k.Nev = v->TagErtek(NevMezo).toString();
     k.X = v->TagErtek(XMezo).toDouble();
     k.Suly = v->TagErtek(SulyMezo).toDouble();
-    SetPapir::KeszletCikkValasztasProc(k, [=](const TDataSet& Cikk) {
+    StockItemsHooks.KeszletCikkValasztasProc(k, [=](const TDataSet& Cikk) {
         const auto c = [&Cikk](const char* Nev) {
             TField* f = Cikk.FindField(QString::fromLatin1(Nev));
             return f ? f->AsVariant() : QVariant();

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include "hooks/interfaceshooks.h"
 
 using namespace KalkSzamok;
 using namespace TervixCommonTools;
@@ -55,8 +56,6 @@ std::map<int, TTagKtgLista>& Listak()
 
 }  // namespace
 
-std::function<void()> VQNXKalklapInitProc;
-std::function<void(int Pld)> VQNXKalklapCimProc;
 
 void RegisterTagKtgLista(int Techkod, TTagKtgLista Lista) { Listak()[Techkod] = std::move(Lista); }
 void ClearTagKtgListak() { Listak().clear(); }
@@ -441,8 +440,8 @@ QStringList TGyekData::PrepareTKtg(TDataSet* dsMunka)
                        "gep.kod=tag.gep where tag.munka=:kod ");
     if (IsNyomda488()) {
         tagSql += L("order by tag_masterkod, tag_sorrend desc, tag.kod");
-        if (VQNXKalklapInitProc)
-            VQNXKalklapInitProc();
+        if (InterfacesHooks.VQNXKalklapInitProc)
+            InterfacesHooks.VQNXKalklapInitProc();
     } else {
         tagSql += L("order by tag.kod");
     }
@@ -524,8 +523,8 @@ QStringList TGyekData::PrepareTKtg(TDataSet* dsMunka)
             T->Post();
         }
         Naploz(L(" - kész."));
-        if (IsNyomda488() && VQNXKalklapCimProc)
-            VQNXKalklapCimProc(I(dsMunka, L("pld")));
+        if (IsNyomda488() && InterfacesHooks.VQNXKalklapCimProc)
+            InterfacesHooks.VQNXKalklapCimProc(I(dsMunka, L("pld")));
         cancel.Dismiss();
     }
     T->First();

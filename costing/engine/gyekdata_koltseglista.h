@@ -73,9 +73,5 @@ void RegisterTagKtgLista(int Techkod, TTagKtgLista Lista);
 void ClearTagKtgListak();
 const TTagKtgLista* TagKtgLista(int Techkod);
 
-// The costing-sheet lines of the VQNX edition (488 group): emptied before
-// the parts, and the title line with the job's copy count after them.
-extern std::function<void()> VQNXKalklapInitProc;
-extern std::function<void(int Pld)> VQNXKalklapCimProc;
 
 }  // namespace KoltsegLista

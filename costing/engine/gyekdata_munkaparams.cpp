@@ -18,11 +18,11 @@
 #include <QDateTime>
 
 #include <memory>
+#include "hooks/quoteshooks.h"
 
 using namespace KalkSzamok;
 
 namespace GyekDataModule {
-std::function<int(int AjanlatSzam)> AjanlatPartnerProc;
 }
 
 namespace {
@@ -149,8 +149,8 @@ int TGyekData::GetPartnerCodeFormMunka(TDataSet* dsMunka)
         return -1;
     int result = -1;
     const int ajanlat = I(dsMunka, L("ajanlat"));
-    if (ajanlat >= 1 && GyekDataModule::AjanlatPartnerProc)
-        result = GyekDataModule::AjanlatPartnerProc(ajanlat);
+    if (ajanlat >= 1 && QuotesHooks.AjanlatPartnerProc)
+        result = QuotesHooks.AjanlatPartnerProc(ajanlat);
     const int taska = I(dsMunka, L("taska"));
     if (taska >= 1)
         return TervixCommonTools::GetTaskaData(taska)->daPartnerKod();

@@ -28,6 +28,7 @@
 #include <QDir>
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
 
 using namespace GyekMezok;
 using namespace TervixCommonTools;
@@ -42,7 +43,6 @@ QString T(const QString& Text) { return kxsimpletranstools::GlobalTransTool()->C
 
 namespace GyekDataModule {
 
-std::function<void(TDataSet* Taska)> TaskaInfoExportProc;
 
 QString FizmodSzoveg(int Fizmod, int Nap, const QString& Regi)
 {
@@ -183,8 +183,8 @@ bool TGyekData::UresTaskaLetrehozasa(const QString& taskaszam, int pkod, int kat
 
 void TGyekData::AfterUjtaska(TDataSet* TD, bool aDatumis)
 {
-    if (TaskaInfoExportProc)
-        TaskaInfoExportProc(TD);
+    if (InterfacesHooks.TaskaInfoExportProc)
+        InterfacesHooks.TaskaInfoExportProc(TD);
     Ir(TD, "problema", false);
     const int pkod = Fd(TD, "partner")->AsInteger();
     TTervixPartnerData* p = GetPartnerData(pkod, true);

@@ -28,8 +28,5 @@ bool FigyelmeztetesAlkalmazando(int Beallitas, bool fTaskas);
 // folder (ending with its delimiter); empty for a blank line.
 QString TaskaAlkonyvtar(const QString& Mappa, const QString& Sor);
 
-// The job-bag information export to a customer's system, registered by the
-// interfaces where it is switched on; unassigned, nothing is exported.
-extern std::function<void(TDataSet* Taska)> TaskaInfoExportProc;
 
 }  // namespace GyekDataModule

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 
 #include <cmath>
+#include "hooks/editionshooks.h"
 
 using namespace TervixCommonTools;
 using namespace TervixNaplo;
@@ -386,8 +387,8 @@ TKalkEredmeny TGyekData::Kalkulal(int kod, QString& uzenet)
     Naploz(QStringLiteral("Kód: ") + QString::number(kod));
     TKalkEredmeny eredmeny;
     if (IsNyomda(Nyomda1Kod())) {
-        if (KalkMotor::TolvenkKalkulacioProc) {
-            KalkMotor::TolvenkKalkulacioProc(kod);
+        if (EditionsHooks.TolvenkKalkulacioProc) {
+            EditionsHooks.TolvenkKalkulacioProc(kod);
         } else {
             eredmeny.Allapot = TKalkEredmeny::kaHiba;
             eredmeny.Hibak << QStringLiteral("A telepítés saját kalkulációja nem érhető el.");

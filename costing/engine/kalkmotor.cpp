@@ -17,6 +17,7 @@
 #include <cmath>
 #include <map>
 #include <vector>
+#include "hooks/interfaceshooks.h"
 
 using namespace TervixCommonTools;
 using namespace TervixUtils;
@@ -27,8 +28,6 @@ namespace KalkMotor {
 
 std::function<void(TKalkMotor*)> SetKtablaProc;
 std::function<void(TKalkMotor*, int, double)> MunkaDobozokProc;
-std::function<void(int)> TolvenkKalkulacioProc;
-std::function<void(TKalkMotor*, TDataSet*, TDataSet*, TDataSet*)> VQNXTagKalkulacioProc;
 
 QStringList& HozzalekNaplo()
 {
@@ -445,7 +444,7 @@ void TKalkMotor::TagLancKalkulacio()
     // tree is costed, lower parts before the part above them, siblings in
     // part order; tag_masterkod is the root and tag_sorrend the position in
     // the tree's walk.
-    if (!KalkMotor::VQNXTagKalkulacioProc)
+    if (!InterfacesHooks.VQNXTagKalkulacioProc)
         throw EKalkHiba(QStringLiteral("A láncolt tagok kalkulációja nem érhető el ezen a telepítésen."));
     std::vector<int> kodok;
     std::map<int, int> szulo;
@@ -470,7 +469,7 @@ void TKalkMotor::TagLancKalkulacio()
                     bejar(gy);
             Tag->Locate(QStringLiteral("kod"), kod);
             ReopenByParam(FTagKtg.get(), QStringLiteral("kod"), kod, true);
-            KalkMotor::VQNXTagKalkulacioProc(this, Tag, Munka, TagKtg);
+            InterfacesHooks.VQNXTagKalkulacioProc(this, Tag, Munka, TagKtg);
             MezoIras(Tag, QStringLiteral("tag_masterkod"), QVariant(gyoker));
             MezoIras(Tag, QStringLiteral("tag_sorrend"), QVariant(sorrend));
             Kiiras(Tag);

@@ -233,11 +233,5 @@ double TagMeretYTechSzerint(TDataSet* aTag);
 // and pallets); unassigned, nothing happens.
 extern std::function<void(TKalkMotor* Motor)> SetKtablaProc;
 extern std::function<void(TKalkMotor* Motor, int MunkaKod, double Pld)> MunkaDobozokProc;
-// The costing of a whole job by the Tolvenk edition (installations 1, 111,
-// 1111) and of one part by the VQNX edition (488 group); unassigned, the
-// run reports that the edition is missing.
-extern std::function<void(int MunkaKod)> TolvenkKalkulacioProc;
-extern std::function<void(TKalkMotor* Motor, TDataSet* Tag, TDataSet* Munka, TDataSet* TagKtg)>
-    VQNXTagKalkulacioProc;
 
 }  // namespace KalkMotor

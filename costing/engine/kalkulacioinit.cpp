@@ -27,6 +27,7 @@
 #include "framework/tervixcommontools.h"
 #include "gyekdatamodule.h"
 #include "techkontrollerunit.h"
+#include "hooks/kalkulaciohooks.h"
 
 namespace KalkulacioInit {
 
@@ -72,6 +73,11 @@ void TekercsesTechnologiak()
 
 void Initialization()
 {
+    // The job-bag folders of the attached files, as this module read them.
+    KalkulacioHooks.TaskaMappaBeallitasokProc = [](QString& Root, QString& Alkonyvtarak) {
+        Root = GyekDataModule::RootDir2;
+        Alkonyvtarak = GyekDataModule::AdmParam.TaskaKonyvtarak.join(QLatin1Char('\n'));
+    };
     TervixCommonTools::TechnologiaObjektumProc = [](TDataSet* JobPartQuery) -> QObject* {
         return TechObjektum::TechObjektumGyar(JobPartQuery);
     };
@@ -89,16 +95,16 @@ void Initialization()
     SzitaPlotterEsEgyebTechnologiak();
     TekercsesTechnologiak();
     // The order-confirmation proposal's roll texts and translator.
-    Vissza::TekercsesInfokLevelreProc = [](TDataSet* Tag, double Pld,
+    KalkulacioHooks.TekercsesInfokLevelreProc = [](TDataSet* Tag, double Pld,
                                            const std::function<QString(const QString&)>& Fordito, int HegesztesKod,
                                            int TermekTipus) {
         return GetGyekData()->TekercsesInfokLevelre(Tag, int(Pld), TermekTipus, HegesztesKod, Fordito);
     };
     // The attachments make a job bag's folders through the costing.
-    Fajlok::TaskaKonyvtarakLetrehozasaProc = [](const QString& Taskaszam) {
+    KalkulacioHooks.TaskaKonyvtarakLetrehozasaProc = [](const QString& Taskaszam) {
         return GetGyekData()->CreateDirectories(Taskaszam);
     };
-    Vissza::TechKontrollerForditoProc = [](const std::function<QString(const QString&)>& Fordito) {
+    KalkulacioHooks.TechKontrollerForditoProc = [](const std::function<QString(const QString&)>& Fordito) {
         if (GyekDataModule::TechKontroller)
             GyekDataModule::TechKontroller->FForditofuggveny = Fordito;
     };

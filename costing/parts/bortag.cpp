@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QVBoxLayout>
 
+#include "hooks/stockitemshooks.h"
+
 using namespace TagSzerkeszto;
 using EgyszeruTagok::Forras;
 
@@ -106,10 +108,10 @@ TBorTagForm::TBorTagForm(QObject* AOwner)
     connect(btnAblak2Torles, &QPushButton::clicked, this,
             [this] { EgyszeruTagok::BoritekGepTorles(*FPresenter, QStringLiteral("ablakgep2")); });
     const auto keszlet = [this](bool Doboz) {
-        if (!SetPapir::KeszletCikkValasztasProc)
+        if (!StockItemsHooks.KeszletCikkValasztasProc)
             return;
         SetPapir::TKeszletKereses k;
-        SetPapir::KeszletCikkValasztasProc(k, [this, Doboz](const TDataSet& Cikk) {
+        StockItemsHooks.KeszletCikkValasztasProc(k, [this, Doboz](const TDataSet& Cikk) {
             auto* c = const_cast<TDataSet*>(&Cikk);
             if (Doboz)
                 EgyszeruTagok::BoritekDobozCikkbol(*FPresenter, c);

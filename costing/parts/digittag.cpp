@@ -2,10 +2,10 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "hooks/tagszerkesztohooks.h"
 
 namespace DigitTag {
 
-std::function<bool(TDataSet* Tag)> TagMegosztasProc;
 
 QString OkEllenorzes(TDataSet* t)
 {
@@ -16,7 +16,7 @@ QString OkEllenorzes(TDataSet* t)
     return {};
 }
 
-bool TagMegosztas(TDataSet* t) { return !TagMegosztasProc || TagMegosztasProc(t); }
+bool TagMegosztas(TDataSet* t) { return !TagSzerkesztoHooks.TagMegosztasProc || TagSzerkesztoHooks.TagMegosztasProc(t); }
 
 int LakkKitoltes(bool Lakk, int Lakkszor)
 {

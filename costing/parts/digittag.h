@@ -16,9 +16,6 @@ constexpr int ScreenTechKod = 25;
 // The first refusal of the OK (pages, imposition), empty when the part may
 // go on to the part-split check.
 QString OkEllenorzes(TDataSet* Tag);
-// The part-split check run last by the OK: true accepts the part. The
-// sheet-fed unit assigns it; unassigned every part is accepted.
-extern std::function<bool(TDataSet* Tag)> TagMegosztasProc;
 bool TagMegosztas(TDataSet* Tag);
 
 // The fill percent after "Lakk" is ticked or unticked.

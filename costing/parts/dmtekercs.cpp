@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <memory>
+#include "hooks/tagszerkesztohooks.h"
 
 using namespace KalkSzamok;
 using KoltsegLista::TagAnyag;
@@ -356,7 +357,7 @@ void Regisztralas()
     KoltsegLista::RegisterTagKtgLista(10, [](TDataSet* t, TDataSet*, TDataSet* k) { ListTekercsTagktg(t, k); });
     KoltsegLista::RegisterTagKtgLista(12, [](TDataSet* t, TDataSet*, TDataSet* k) { ListLeporelloTagKtg(t, k); });
     KoltsegLista::RegisterTagKtgLista(14, [](TDataSet* t, TDataSet*, TDataSet* k) { ListDBLeporelloTagKtg(t, k); });
-    Igenyles::TekercsIgenylesProc = ListTekercsIgenyles;
+    TagSzerkesztoHooks.TekercsIgenylesProc = ListTekercsIgenyles;
     TechnologiaRegisztracio::TagPapirLevelTetelekProc = TagPapirLevelTetelek;
 }
 

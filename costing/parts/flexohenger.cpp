@@ -20,6 +20,8 @@
 #include <cmath>
 #include <memory>
 
+#include "hooks/productionhooks.h"
+
 namespace FlexoHenger {
 
 namespace {
@@ -214,11 +216,11 @@ void TFlexoHengerForm::Frissites()
 
 void TFlexoHengerForm::SzerszamokClick()
 {
-    if (!KtgListaAdatok::StancValasztasProc || !FTag)
+    if (!ProductionHooks.StancValasztasProc || !FTag)
         return;
     const TSzerszamMeret m = SzerszamMeret(FMeretX, FMeretY, TNyomdaProfil::Aktualis());
     int szerszam = 0, fog = 0;
-    if (!KtgListaAdatok::StancValasztasProc(szerszam, fog, m.Y, m.X))
+    if (!ProductionHooks.StancValasztasProc(szerszam, fog, m.Y, m.X))
         return;
     mdHengerek->Locate(L("fog"), fog);
     SzerszamFelvetel(FTag, szerszam, L("palya"));

@@ -59,6 +59,9 @@
 #include <limits>
 #include <tuple>
 
+#include "hooks/productionhooks.h"
+#include "hooks/quoteshooks.h"
+
 using namespace TagSzerkeszto;
 
 namespace {
@@ -119,9 +122,6 @@ void TechUjTagAlap(int Tech, TDataSet* Tag, int Partner)
 
 namespace FlexoTag {
 
-std::function<bool(int&, int, TDataSet*)> UjKlisesetProc;
-std::function<bool(int&, TDataSet*)> KlisesetValasztasProc;
-std::function<void(int)> KlisesetMegtekintesProc;
 
 // The values of each technology are the embedded editors' defaults.
 void FlexoUjTagAlap(TDataSet* Tag, int Partner) { TechUjTagAlap(40, Tag, Partner); }
@@ -617,8 +617,8 @@ void TFlexoTagPresenter::KliseGomb(int Gomb)
         return;
     const int kod = Mezo(t, "tag_klisesetkod")->AsInteger();
     if (Gomb == kgInfo) {
-        if (kod > 0 && FlexoTag::KlisesetMegtekintesProc)
-            FlexoTag::KlisesetMegtekintesProc(kod);
+        if (kod > 0 && ProductionHooks.KlisesetMegtekintesProc)
+            ProductionHooks.KlisesetMegtekintesProc(kod);
         return;
     }
     if (FP->Lezart())
@@ -627,7 +627,7 @@ void TFlexoTagPresenter::KliseGomb(int Gomb)
     case kgUj: {
         int uj = 0;
         const int partner = TervixCommonTools::MunkaPartnerKod(Mezo(t, "munka")->AsInteger());
-        if (FlexoTag::UjKlisesetProc && FlexoTag::UjKlisesetProc(uj, partner, t)) {
+        if (ProductionHooks.UjKlisesetProc && ProductionHooks.UjKlisesetProc(uj, partner, t)) {
             Szerkesztesbe(t);
             Mezo(t, "tag_klisesetkod")->SetAsInteger(uj);
         }
@@ -635,7 +635,7 @@ void TFlexoTagPresenter::KliseGomb(int Gomb)
     }
     case kgKivalaszt: {
         int uj = kod;
-        if (!FlexoTag::KlisesetValasztasProc || !FlexoTag::KlisesetValasztasProc(uj, t))
+        if (!ProductionHooks.KlisesetValasztasProc || !ProductionHooks.KlisesetValasztasProc(uj, t))
             break;
         Szerkesztesbe(t);
         Mezo(t, "tag_klisesetkod")->SetAsInteger(uj);
@@ -743,10 +743,10 @@ bool TFlexoTagPresenter::HengerKereses()
 bool TFlexoTagPresenter::SzerszamValasztas(bool* AlakValtozott)
 {
     TDataSet* t = FP->Tag();
-    if (!KtgListaAdatok::StancValasztasProc || !t->Active() || t->IsEmpty())
+    if (!ProductionHooks.StancValasztasProc || !t->Active() || t->IsEmpty())
         return false;
     int szerszam = 0, fog = 0;
-    if (!KtgListaAdatok::StancValasztasProc(szerszam, fog, Mm(Mezo(t, "merety")->AsFloat()),
+    if (!ProductionHooks.StancValasztasProc(szerszam, fog, Mm(Mezo(t, "merety")->AsFloat()),
                                             Mm(Mezo(t, "meretx")->AsFloat())))
         return false;
     if (FHengerek->Active())
@@ -1196,10 +1196,10 @@ void TFlexoTagForm::SzerszamClick()
 void TFlexoTagForm::AlakClick()
 {
     TDataSet* t = FSz->P().Tag();
-    if (!KtgListaAdatok::AlakValasztasProc || !t->Active() || t->IsEmpty())
+    if (!ProductionHooks.AlakValasztasProc || !t->Active() || t->IsEmpty())
         return;
     int kod = Mezo(t, "alakkod")->AsInteger();
-    if (!KtgListaAdatok::AlakValasztasProc(kod))
+    if (!ProductionHooks.AlakValasztasProc(kod))
         return;
     Szerkesztesbe(t);
     Mezo(t, "alakkod")->SetAsInteger(kod);
@@ -1482,8 +1482,8 @@ TMentesEredmeny TFlexoTagForm::SzamolClick()
         const int kod = Mezo(m, "kod")->AsInteger();
         m->Refresh();
         m->Locate(QStringLiteral("kod"), kod);
-        if (e.Mentve && TagSzerkeszto::AjanlatOsszesitoFrissitesProc)
-            TagSzerkeszto::AjanlatOsszesitoFrissitesProc(m);
+        if (e.Mentve && QuotesHooks.AjanlatOsszesitoFrissitesProc)
+            QuotesHooks.AjanlatOsszesitoFrissitesProc(m);
     }
     if (!e.Hibak.isEmpty())
         frmTervixMsgDialog::TervixErrorMessage(Tr(e.Hibak.join(QLatin1Char('\n'))));

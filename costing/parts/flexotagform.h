@@ -50,14 +50,6 @@ void KonfekcioUjTagAlap(TDataSet* Tag, int Partner);
 // "Konfekcionálás", its copies per cycle).
 TdmTekFelGep* TekFelGepKeretLetrehozas(int Techkod, QWidget* Hely);
 
-// The cliché set register's openers; unassigned, their buttons do nothing.
-// Uj_Kliseset: a new set from the part for the customer; true with its code.
-extern std::function<bool(int& Kod, int Partner, TDataSet* Tag)> UjKlisesetProc;
-// Kliseset_Valasztas: the register as a picker from the set Kod; true with
-// the chosen set's code.
-extern std::function<bool(int& Kod, TDataSet* Tag)> KlisesetValasztasProc;
-// Kliseset_Megtekintes: the set's own window.
-extern std::function<void(int Kod)> KlisesetMegtekintesProc;
 
 }  // namespace FlexoTag
 

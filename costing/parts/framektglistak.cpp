@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeView>
+#include "hooks/kalkszerkesztohooks.h"
 
 namespace {
 
@@ -130,10 +131,10 @@ void TKtgListaFrame::Init()
     tvKtg->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                    Qt::KeyboardModifiers, bool& handled) {
         handled = true;
-        if (grpSor->isEnabled() && FAdatok->Munka_enabled && KtgListaAdatok::EgyebMuveletProc) {
+        if (grpSor->isEnabled() && FAdatok->Munka_enabled && KalkSzerkesztoHooks.EgyebMuveletProc) {
             TDataSet* q = FAdatok->KtgQuery();
             q->Edit();
-            if (KtgListaAdatok::EgyebMuveletProc(q))
+            if (KalkSzerkesztoHooks.EgyebMuveletProc(q))
                 q->Post();
             else
                 q->Cancel();

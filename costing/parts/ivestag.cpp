@@ -43,12 +43,12 @@
 #include <algorithm>
 
 #include <cmath>
+#include "hooks/productionhooks.h"
 
 using TagSzerkeszto::TTagSzerkesztoAlap;
 
 namespace IvesTag {
 
-std::function<QString(TDataSet* Tag)> MontirvazlatEllenorzesProc;
 void AlapTagEllenorzes(TTagSzerkesztoAlap& P)
 {
     if (Ellenorzes(P, Checktag::GetCheckTagForm()->SugoBtn).Villog)
@@ -120,11 +120,15 @@ TagSzerkeszto::TTagSzerkesztoLeiras Leiras(int FormTechKod, const TNyomdaProfil&
     TOkSzabaly sablon = Kerdes(
         QStringLiteral("montírvázlat"),
         [](TTagSzerkesztoAlap& P) {
-            return MontirvazlatEllenorzesProc && !MontirvazlatEllenorzesProc(P.Tag()).isEmpty();
+            QString elteres;
+            montirvazlattorzs::MontirvazlatEllenorzes(P.Tag(), elteres);
+            return !elteres.isEmpty();
         },
         QString());
     sablon.UzenetFv = [](TTagSzerkesztoAlap& P) {
-        return MontirvazlatEllenorzesProc(P.Tag()) + QStringLiteral("\n\n") + QStringLiteral("Bezárja az ablakot?");
+        QString elteres;
+        montirvazlattorzs::MontirvazlatEllenorzes(P.Tag(), elteres);
+        return elteres + QStringLiteral("\n\n") + QStringLiteral("Bezárja az ablakot?");
     };
     sablon.Kihagy = {QStringLiteral("ellenőrzés")};
     l.OkSzabalyok.push_back(sablon);
@@ -236,7 +240,6 @@ QString BoritoPldKulonbseg(TDataSet* Tag, TDataSet* Munka, const TNyomdaProfil& 
            QStringLiteral("Borító: ") + QString::number(borito) + QStringLiteral(" pld");
 }
 
-std::function<void(int Tagkod)> TagStancMegjelenitesProc;
 std::function<void()> SzitaKtgHozzakapcsolasProc;
 
 QStringList ErtekLista(const QString& Mezo)
@@ -324,8 +327,8 @@ void Szerszamok(TTagSzerkesztoAlap& P)
 {
     if (P.TagKod() <= 0)
         return;
-    if (TagStancMegjelenitesProc)
-        TagStancMegjelenitesProc(P.TagKod());
+    if (ProductionHooks.TagStancMegjelenitesProc)
+        ProductionHooks.TagStancMegjelenitesProc(P.TagKod());
     if (TKtgListaFrame* f = P.KtgFrame(); f && f->Adatok() && f->Adatok()->TagStanc()->Active())
         f->Adatok()->SzerszamMegnyitas(true);
 }

@@ -84,9 +84,6 @@ void GepValtozas(TDataSet* Tag, bool Ismert, bool GepSw, const TNyomdaProfil& Pr
 // the check does not apply.
 QString BoritoPldKulonbseg(TDataSet* Tag, TDataSet* Munka, const TNyomdaProfil& Profil);
 
-// The difference of the part from its imposition template (empty: none);
-// the templates' unit assigns it.
-extern std::function<QString(TDataSet* Tag)> MontirvazlatEllenorzesProc;
 // The plausibility check of the part, run last by the OK checks; it never
 // refuses. The default is AlapTagEllenorzes.
 extern std::function<void(TagSzerkeszto::TTagSzerkesztoAlap& P)> TagEllenorzesProc;
@@ -108,9 +105,6 @@ bool MontirvazlatTorles(TagSzerkeszto::TTagSzerkesztoAlap& P);
 bool SzinValasztas(TagSzerkeszto::TTagSzerkesztoAlap& P);
 // "Színek": the colours of the stored part.
 void Szinek(TagSzerkeszto::TTagSzerkesztoAlap& P);
-// "Szerszámok": the tool list of the part (the tools' unit assigns it;
-// unassigned, nothing opens), then the frame's tools are reread.
-extern std::function<void(int Tagkod)> TagStancMegjelenitesProc;
 void Szerszamok(TagSzerkeszto::TTagSzerkesztoAlap& P);
 // The plausibility check of the part row through the shared check window,
 // Sugo becoming its help button: whether a line stands and whether it

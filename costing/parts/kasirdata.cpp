@@ -11,6 +11,7 @@
 #include "platform/editors/editors.h"
 
 #include <QMenu>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 QString L(const char* s) { return QString::fromUtf8(s); }
@@ -114,9 +115,9 @@ void TKasirData::KasirClick()
 
 void TKasirData::KeszletClick()
 {
-    if (!VanSor() || !SetPapir::KeszletCikkValasztasProc)
+    if (!VanSor() || !StockItemsHooks.KeszletCikkValasztasProc)
         return;
-    SetPapir::KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [this](const TDataSet& Cikk) {
+    StockItemsHooks.KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [this](const TDataSet& Cikk) {
         const auto c = [&Cikk](const char* Nev) {
             TField* f = Cikk.FindField(QString::fromLatin1(Nev));
             return f ? f->AsVariant() : QVariant();

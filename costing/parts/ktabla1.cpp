@@ -12,6 +12,8 @@
 #include "platform/db/params.h"
 #include "platform/grid/cxgrid.h"
 
+#include "hooks/stockitemshooks.h"
+
 TKTabla1Form::TKTabla1Form(QObject* AOwner)
     : TTervixDevExForm(AOwner), FTipusok(std::make_unique<TClientDataSet>())
 {
@@ -105,10 +107,10 @@ bool TKTabla1Form::OKClick()
 
 bool TKTabla1Form::CikkekClick()
 {
-    if (!FKTabla || !FMunka || !SetPapir::KeszletCikkValasztasProc)
+    if (!FKTabla || !FMunka || !StockItemsHooks.KeszletCikkValasztasProc)
         return false;
     bool kiteve = false;
-    SetPapir::KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [this, &kiteve](const TDataSet& Cikk) {
+    StockItemsHooks.KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [this, &kiteve](const TDataSet& Cikk) {
         FKTabla->Append();
         FKTabla->FieldByName(QStringLiteral("tipus"))->SetAsInteger(FTipusok->FieldByName(QStringLiteral("kod"))->AsInteger());
         FKTabla->FieldByName(QStringLiteral("me"))->SetAsString(FTipusok->FieldByName(QStringLiteral("me"))->AsString());

@@ -16,17 +16,14 @@
 #include "ui/cxtervixdevcombo.h"
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
+#include "hooks/kalkszerkesztohooks.h"
+#include "hooks/productionhooks.h"
+#include "hooks/purchasinghooks.h"
 
 namespace KtgListaAdatok {
 
-std::function<bool(int&, const QString&, const QString&, TDataSet*, int)> StancValasztasTaghozProc;
-std::function<bool(int&, int&, int, int)> StancValasztasProc;
-std::function<bool(int&)> AlakValasztasProc;
-std::function<bool(int, TDataSet*, TDataSet*)> AlvallalkozoiAjanlatAtvetelProc;
-std::function<bool(TKZWCikkRecord&, QObject*)> KZWCikkValasztasProc;
-std::function<bool(TDataSet*)> EgyebMuveletProc;
 std::function<bool(TDataSet*, bool)> BrokerAnyagProc;
-std::function<void()> TagokValtoztakProc;
 
 namespace {
 
@@ -228,8 +225,8 @@ void TKtgListaAdatok::Lezaras()
 
 void TKtgListaAdatok::Valtozott()
 {
-    if (TagokValtoztakProc)
-        TagokValtoztakProc();
+    if (KalkSzerkesztoHooks.TagokValtoztakProc)
+        KalkSzerkesztoHooks.TagokValtoztakProc();
     if (OnValtozott)
         OnValtozott();
 }
@@ -306,7 +303,7 @@ bool TKtgListaAdatok::Egyeb()
     const bool valtozott = Vedett(FKtg, QStringLiteral("id"), [&] {
         if (TNyomdaProfil::Aktualis().Csalad488()) {
             TKZWCikkRecord cikk;
-            if (!KZWCikkValasztasProc || !KZWCikkValasztasProc(cikk, this))
+            if (!InterfacesHooks.KtgListaAdatokKZWCikkValasztasProc || !InterfacesHooks.KtgListaAdatokKZWCikkValasztasProc(cikk, this))
                 return false;
             ujSor();
             FKtg->FieldByName(QStringLiteral("vqnx_cikkszam"))->SetAsString(cikk.Cikkszam);
@@ -316,7 +313,7 @@ bool TKtgListaAdatok::Egyeb()
             return true;
         }
         ujSor();
-        if (EgyebMuveletProc && EgyebMuveletProc(FKtg)) {
+        if (KalkSzerkesztoHooks.EgyebMuveletProc && KalkSzerkesztoHooks.EgyebMuveletProc(FKtg)) {
             FKtg->Post();
             return true;
         }
@@ -390,8 +387,8 @@ bool TKtgListaAdatok::AlvallalkozoiAjanlat(bool AnyagokkalIs)
         && !frmTervixMsgDialog::TervixQuestion(QStringLiteral("Nem alvállalkozói művelet! Folytatja?")))
         return false;
     const bool valtozott = Vedett(FKtg, QStringLiteral("id"), [&] {
-        return AlvallalkozoiAjanlatAtvetelProc
-               && AlvallalkozoiAjanlatAtvetelProc(-1, FKtg, AnyagokkalIs ? FMunkaanyag : nullptr);
+        return PurchasingHooks.AlvallalkozoiAjanlatAtvetelProc
+               && PurchasingHooks.AlvallalkozoiAjanlatAtvetelProc(-1, FKtg, AnyagokkalIs ? FMunkaanyag : nullptr);
     });
     if (valtozott)
         Valtozott();
@@ -424,7 +421,7 @@ bool TKtgListaAdatok::SzerszamFelvetel(int Szerszam, bool Uj)
 
 bool TKtgListaAdatok::SzerszamKartya(bool Modositas)
 {
-    if (!StancValasztasTaghozProc)
+    if (!ProductionHooks.StancValasztasTaghozProc)
         return false;
     std::unique_ptr<TTervixQuery> m = Lekerdezes(QStringLiteral(
         "select munka.taska, munka.ajanlat from tag inner join munka on munka.kod=tag.munka where tag.kod=:kod"));
@@ -448,7 +445,7 @@ bool TKtgListaAdatok::SzerszamKartya(bool Modositas)
     SzerszamMegnyitas(false);
     const bool szerkeszt = Modositas && !FTagStanc->IsEmpty();
     int szerszam = szerkeszt ? FTagStanc->FieldByName(QStringLiteral("szerszam"))->AsInteger() : 0;
-    if (!StancValasztasTaghozProc(szerszam, taskaszam, cim, dsTag, partner))
+    if (!ProductionHooks.StancValasztasTaghozProc(szerszam, taskaszam, cim, dsTag, partner))
         return false;
     return SzerszamFelvetel(szerszam, !szerkeszt);
 }
@@ -465,13 +462,13 @@ bool TKtgListaAdatok::SzerszamModositas()
 
 bool TKtgListaAdatok::SzerszamKereses()
 {
-    if (!StancValasztasProc)
+    if (!ProductionHooks.StancValasztasProc)
         return false;
     const bool vanTag = dsTag && dsTag->Active() && !dsTag->IsEmpty();
     const int x = vanTag ? dsTag->FieldByName(QStringLiteral("meretx"))->AsInteger() : 0;
     const int y = vanTag ? dsTag->FieldByName(QStringLiteral("merety"))->AsInteger() : 0;
     int szerszam = 0, fogszam = 0;
-    if (!StancValasztasProc(szerszam, fogszam, y, x))
+    if (!ProductionHooks.StancValasztasProc(szerszam, fogszam, y, x))
         return false;
     SzerszamMegnyitas(false);
     return SzerszamFelvetel(szerszam, true);

@@ -46,28 +46,8 @@ QString KtgTabla(const QString& Tabla);
 // "Ismeretlen node = " + group for an item whose group node is missing.
 std::vector<TKtgFaElem> KtgFaElemek(const QString& Filter, int Techkod);
 
-// Services of other subsystems, assigned by them; unassigned, nothing is
-// chosen (false).
-// The tool card of a part (in/out tool; job-bag number, title, part row,
-// partner); true when a tool was chosen or created.
-extern std::function<bool(int& Szerszam, const QString& Taskaszam, const QString& Cim, TDataSet* Tag, int Partner)>
-    StancValasztasTaghozProc;
-// The die picker by size (±2); true and the tool when chosen.
-extern std::function<bool(int& Szerszam, int& Fogszam, int MeretY, int MeretX)> StancValasztasProc;
-// The die-shape picker positioned on the shape; true and the chosen shape.
-extern std::function<bool(int& Alakkod)> AlakValasztasProc;
-// The subcontractor-offer picker for a quote (-1: the current one), the
-// cost lines and the materials (or none); true when a price was taken.
-extern std::function<bool(int Ajanlat, TDataSet* KtgLista, TDataSet* Anyagok)> AlvallalkozoiAjanlatAtvetelProc;
-// The customer system's article picker, starting from Cikk.Cikkszam.
-extern std::function<bool(TKZWCikkRecord& Cikk, QObject* Owner)> KZWCikkValasztasProc;
-// The "Egyéb művelet" dialog on the current cost line (nev, muvelet).
-extern std::function<bool(TDataSet* KtgSor)> EgyebMuveletProc;
 // The broker-material picker on the current material row (new or change).
 extern std::function<bool(TDataSet* Anyag, bool Uj)> BrokerAnyagProc;
-// The calculation editor's parts-changed flag; set after every change of
-// cost lines made through a frame.
-extern std::function<void()> TagokValtoztakProc;
 
 }  // namespace KtgListaAdatok
 

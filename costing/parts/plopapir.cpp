@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTableView>
+#include "hooks/interfaceshooks.h"
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -262,13 +264,13 @@ void TPloPapValasztoAlap::KeszletClick()
     if (p.NAVCikktorzs() &&
         frmTervixMsgDialog::TervixQuestion(TervixCommonTools::CrossTrans(L("NAV cikktörzs nyíljon meg?")))) {
         // the outside system's item list copies nothing
-        if (SetTPap::NAVCikktorzsProc)
-            SetTPap::NAVCikktorzsProc();
+        if (InterfacesHooks.NAVCikktorzsProc)
+            InterfacesHooks.NAVCikktorzsProc();
         return;
     }
-    if (!SetPapir::KeszletCikkValasztasProc)
+    if (!StockItemsHooks.KeszletCikkValasztasProc)
         return;
-    SetPapir::KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [this, p](const TDataSet& Cikk) {
+    StockItemsHooks.KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [this, p](const TDataSet& Cikk) {
         PloPapir::KeszletCikkAtvetel(*Valaszto(), Cikk, p);
     });
 }

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include "hooks/stockitemshooks.h"
 
 namespace Receptek {
 
@@ -387,7 +388,7 @@ void TKomponensekForm::CikkClick()
     Mentes(qKomponensek);
     const int kod = Kod(qKomponensek, "komp_kod");
     int cikk = qKomponensek->FieldByName(QStringLiteral("komp_cikkkod"))->AsInteger();
-    if (Partszin::CikkValasztasProc && Partszin::CikkValasztasProc(cikk))
+    if (StockItemsHooks.PartszinCikkValasztasProc && StockItemsHooks.PartszinCikkValasztasProc(cikk))
         Receptek::KomponensCikk(kod, cikk);
     Frissites(kod);
 }

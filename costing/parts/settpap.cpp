@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
+#include "hooks/interfaceshooks.h"
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -36,7 +38,6 @@ TAnyagValasztoLeiras TablaLeiras(TSetTPapForm* f)
 
 namespace SetTPap {
 
-std::function<void()> NAVCikktorzsProc;
 
 namespace {
 QPointer<TSetTPapForm> Peldany;
@@ -204,12 +205,12 @@ void TSetTPapForm::KeszletClick()
 {
     if (TNyomdaProfil::Aktualis().NAVCikktorzs() &&
         frmTervixMsgDialog::TervixQuestion(QStringLiteral("NAV cikktörzs nyíljon meg?"))) {
-        if (SetTPap::NAVCikktorzsProc)
-            SetTPap::NAVCikktorzsProc();
+        if (InterfacesHooks.NAVCikktorzsProc)
+            InterfacesHooks.NAVCikktorzsProc();
         return;
     }
-    if (SetPapir::KeszletCikkValasztasProc)
-        SetPapir::KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [](const TDataSet&) {});
+    if (StockItemsHooks.KeszletCikkValasztasProc)
+        StockItemsHooks.KeszletCikkValasztasProc(SetPapir::TKeszletKereses{}, [](const TDataSet&) {});
 }
 
 void TSetTPapForm::Bezaras()

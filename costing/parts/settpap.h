@@ -52,9 +52,6 @@ private:
 
 namespace SetTPap {
 
-// The outside system's item list ("NAV cikktörzs"), assigned by its
-// interface; unassigned nothing opens.
-extern std::function<void()> NAVCikktorzsProc;
 
 // The shared picker, created on first use.
 TSetTPapForm* GetSetTPapForm();

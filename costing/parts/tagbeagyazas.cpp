@@ -7,6 +7,7 @@
 #include "platform/gui/guitools.h"
 
 #include <map>
+#include "hooks/tagszerkesztohooks.h"
 
 namespace TagBeagyazas {
 
@@ -60,7 +61,6 @@ std::map<int, TLapEpito>& LapEpitok()
 
 }  // namespace
 
-std::function<int()> KonfekcioGepProc;
 
 const TLeiras* Leiras(int Techkod)
 {
@@ -151,7 +151,7 @@ std::vector<std::pair<QString, QVariant>> UjTagErtekek(int Techkod, bool Csomago
         return V{{s("volumen"), 0}, {s("vagas"), 1},          {s("oldal"), 2},        {s("maxoldal"), 1},
                  {s("fotojel"), s("-")}, {s("papirnev"), s("?")}, {s("merety"), 1000}, {s("rendelesme"), 0}};
     case 46: {
-        V v{{s("volumen"), 0}, {s("vagas"), 1}, {s("oldal"), 2}, {s("gep"), KonfekcioGepProc ? KonfekcioGepProc() : -1},
+        V v{{s("volumen"), 0}, {s("vagas"), 1}, {s("oldal"), 2}, {s("gep"), TagSzerkesztoHooks.KonfekcioGepProc ? TagSzerkesztoHooks.KonfekcioGepProc() : -1},
             {s("fotojel"), s("-")}, {s("papirnev"), s("?")}};
         if (Csomagolo)
             v.push_back({s("tag_kiszertipus"), 1});

@@ -92,8 +92,5 @@ std::vector<std::pair<QString, QVariant>> UjTagErtekek(int Techkod, bool Csomago
 // Completes the new part row (in insert state, munka, techkod and gep set
 // by the caller, who posts it).
 void UjTagAlap(int Techkod, TDataSet* Tag, int Partnerkod);
-// The placeholder machine of technology 50, which converting parts take;
-// unassigned or not looked up yet: -1.
-extern std::function<int()> KonfekcioGepProc;
 
 }  // namespace TagBeagyazas

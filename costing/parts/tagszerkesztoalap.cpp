@@ -23,7 +23,6 @@
 
 namespace TagSzerkeszto {
 
-std::function<void(TDataSet*)> AjanlatOsszesitoFrissitesProc;
 
 namespace {
 

@@ -31,10 +31,6 @@ namespace TagSzerkeszto {
 
 class TTagSzerkesztoAlap;
 
-// Ajanlat.KalkOsszesitoFeltoltes once a part editor has costed its
-// calculation: the quote editor's costing summary from the calculation row
-// when the editor shows that version. Unassigned: nothing.
-extern std::function<void(TDataSet* Munka)> AjanlatOsszesitoFrissitesProc;
 
 // Tiltas: the message is shown and the save refused; Kerdes: the question
 // is asked and "Nem" refuses.

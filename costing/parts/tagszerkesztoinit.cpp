@@ -35,6 +35,7 @@
 #include "framework/tervixopciotabla.h"
 
 #include <QPointer>
+#include "hooks/tagszerkesztohooks.h"
 
 namespace TagSzerkesztoInit {
 
@@ -95,10 +96,10 @@ void BeagyazasRegisztralas()
 
 void Initialization()
 {
-    Munka::TechnologiakRegisztralasaProc = TechnologiaRegisztracio::TechnologiakRegisztralasa;
-    Munka::KtgListaFrameLetrehozasProc = MunkaKtgLista;
-    Vissza::TechnologiaLevelTetelekProc = TechnologiaRegisztracio::TechnologiaLevelTetelek;
-    Vissza::KTablaLevelTetelekProc = [](int MunkaKod, TDataSet* Levelal) {
+    TagSzerkesztoHooks.TechnologiakRegisztralasaProc = TechnologiaRegisztracio::TechnologiakRegisztralasa;
+    TagSzerkesztoHooks.KtgListaFrameLetrehozasProc = MunkaKtgLista;
+    TagSzerkesztoHooks.TechnologiaLevelTetelekProc = TechnologiaRegisztracio::TechnologiaLevelTetelek;
+    TagSzerkesztoHooks.KTablaLevelTetelekProc = [](int MunkaKod, TDataSet* Levelal) {
         KTabla::KTablaLevelTetelek(MunkaKod, Levelal, true);
     };
     TechnologiaRegisztracio::KasirLevelTetelProc = Kasir::KasirLevelTetel;
@@ -112,12 +113,12 @@ void Initialization()
             return TechnologiaRegisztracio::TTagSzerkeszto{};
         });
     Booklet::BookletPapirValasztasProc = BookletPapirValasztas;
-    Munka::KTablaUjSorProc = [](TDataSet* KTabla, TDataSet* MunkaSor) {
+    TagSzerkesztoHooks.KTablaUjSorProc = [](TDataSet* KTabla, TDataSet* MunkaSor) {
         std::unique_ptr<TKTabla1Form, TFormDeleter> f(CreateForm<TKTabla1Form>(nullptr));
         f->SetKTabla(KTabla, MunkaSor);
         return f->ShowModal() == mrOk;
     };
-    Munka::KTablaSzerkesztesProc = UjKTabla::KTablaSzerkesztes;
+    TagSzerkesztoHooks.KTablaSzerkesztesProc = UjKTabla::KTablaSzerkesztes;
     // The cost list's broker materials: "Új anyag" copies every move,
     // "Módosítás" only after "Választ".
     KtgListaAdatok::BrokerAnyagProc = [](TDataSet* Anyag, bool Uj) {

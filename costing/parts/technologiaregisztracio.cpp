@@ -10,10 +10,10 @@
 #include "ui/guidatamodule.h"
 
 #include <QHash>
+#include "hooks/interfaceshooks.h"
 
 namespace TechnologiaRegisztracio {
 
-std::function<void(TMunkaForm& Form)> VQNXSzerkesztoRegisztralasProc;
 std::function<void(TDataSet*, TDataSet*)> BookletLevelTetelekProc;
 std::function<void(TDataSet*, TDataSet*)> KasirLevelTetelProc;
 std::function<void(TDataSet*, TDataSet*)> TagPapirLevelTetelekProc;
@@ -111,8 +111,8 @@ void TechnologiakRegisztralasa(TMunkaForm& Form)
 {
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     if (p.Csalad488()) {
-        if (VQNXSzerkesztoRegisztralasProc)
-            VQNXSzerkesztoRegisztralasProc(Form);
+        if (InterfacesHooks.VQNXSzerkesztoRegisztralasProc)
+            InterfacesHooks.VQNXSzerkesztoRegisztralasProc(Form);
         return;
     }
     for (const TTechRegisztracio& r : TechnologiaRegisztraciok(p)) {

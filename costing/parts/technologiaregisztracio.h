@@ -60,8 +60,6 @@ void SzerkesztoGyarTorles(const QString& Rutin);
 // as having an editor and its cost procedure given to the controller. In
 // the 488 family only the edition's own registration runs.
 void TechnologiakRegisztralasa(TMunkaForm& Form);
-// The customer edition's registration (the edition assigns it).
-extern std::function<void(TMunkaForm& Form)> VQNXSzerkesztoRegisztralasProc;
 
 // The letter items of one part by technology, in this order: booklet
 // (251 family), lamination (switch 11), paper variants (switch 9),

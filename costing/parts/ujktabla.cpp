@@ -10,6 +10,7 @@
 #include "platform/editors/editors.h"
 
 #include <QCheckBox>
+#include "hooks/stockitemshooks.h"
 
 using TervixFormDevExUnit::TervixShowMessage;
 
@@ -117,12 +118,12 @@ void TUjKTablaForm::OptimalisClick()
 void TUjKTablaForm::CikkekClick()
 {
     TDataSet* d = dsKTabla->DataSet();
-    if (!d || !FMunka || !SetPapir::KeszletCikkValasztasProc)
+    if (!d || !FMunka || !StockItemsHooks.KeszletCikkValasztasProc)
         return;
     SetPapir::TKeszletKereses k;
     if (TField* f = d->FindField(QStringLiteral("cikkkod")); f && !f->IsNull())
         k.Cikkkod = f->AsInteger();
-    SetPapir::KeszletCikkValasztasProc(k, [this, d](const TDataSet& Cikk) {
+    StockItemsHooks.KeszletCikkValasztasProc(k, [this, d](const TDataSet& Cikk) {
         KTabla::Keszletcikkbol(d, &Cikk, FMunka->FieldByName(QStringLiteral("kod"))->AsInteger());
     });
 }

@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 
+#include "hooks/interfaceshooks.h"
+
 namespace UjSzitatag {
 
 namespace {
@@ -85,7 +87,7 @@ QString ArFrissites(TDataSet* Sor, TDataSet* f)
         return L("A festékhez nincs cikkszám!");
     double ar = 0;
     QString deviza, hiba = L("nincs ügyfélrendszer");
-    if (!KZWArLekerdezesProc || !KZWArLekerdezesProc(cikkszam, ar, deviza, hiba))
+    if (!InterfacesHooks.KZWArLekerdezesProc || !InterfacesHooks.KZWArLekerdezesProc(cikkszam, ar, deviza, hiba))
         return L("A lekérdezés nem sikerült! Hiba: ") + hiba;
     if (Sor->State() == dsBrowse)
         Sor->Edit();

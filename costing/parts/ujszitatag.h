@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include "hooks/interfaceshooks.h"
 
 class TDataSet;
 class TDataSource;
@@ -47,7 +48,6 @@ void UjSorAlap(TDataSet* Sor, TDataSet* Festek);
 
 // The customer system's price of an article: true with the price and its
 // currency, else false with the error text. Unassigned: no system.
-using SetPapir::KZWArLekerdezesProc;
 // "Ár frissítése": the row's ink located in the list, its price asked and
 // written converted into festekar; the message for the user, empty on
 // success.

@@ -25,11 +25,11 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include "hooks/jobbaghooks.h"
 
 using namespace frmTervixMsgDialog;
 using namespace TervixCommonTools;
 
-std::function<void()> TaskaUrlaptipusokLekerdezesProc;
 std::function<void(int aUrlapTipus_Kod)> UrlapMezokSzerkeszteseProc;
 
 void UrlapParancs(const std::function<void()>& aParancs)
@@ -428,8 +428,8 @@ void Tfrm_BMUrlap_Urlap::b_masolasClick()
 void Tfrm_BMUrlap_Urlap::DoClose(TCloseAction& action)
 {
     TTervixDevExForm::DoClose(action);
-    if (TaskaUrlaptipusokLekerdezesProc)
-        TaskaUrlaptipusokLekerdezesProc();
+    if (JobbagHooks.TaskaUrlaptipusokLekerdezesProc)
+        JobbagHooks.TaskaUrlaptipusokLekerdezesProc();
 }
 
 void UrlapTipusokSzerkesztese()

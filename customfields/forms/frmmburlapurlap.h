@@ -100,7 +100,5 @@ void UrlapParancs(const std::function<void()>& aParancs);
 TcxGrid* UrlapRacs(const QString& nev, TDataSource* ds, const QList<QPair<const char*, QString>>& oszlopok,
                    TcxGridDBTableView** oView = nullptr);
 
-// Set by the job-bag subsystem: reloads its menu's list of form types.
-extern std::function<void()> TaskaUrlaptipusokLekerdezesProc;
 // Set by the field master: opens the field list of a type.
 extern std::function<void(int aUrlapTipus_Kod)> UrlapMezokSzerkeszteseProc;

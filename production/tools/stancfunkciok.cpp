@@ -17,6 +17,7 @@
 #include "ui/kxdevextools.h"
 
 #include <cmath>
+#include "hooks/dispatchhooks.h"
 
 namespace {
 
@@ -100,7 +101,6 @@ const QString AllapotVisszaadva = QStringLiteral("Visszaadva");
 const QString AllapotKidobva = QStringLiteral("Kidobva");
 const QString AllapotTorolt = QStringLiteral("-X-TÖRÖLT-X-");
 
-std::function<void(int, const QString&, double, const QString&)> UjSzallitolevelSzoveggelProc;
 
 const QList<TAllapotElem>& AllapotMenu()
 {
@@ -168,8 +168,8 @@ void StancSzallitolevelKerdes(int Partner, int Kod, const QString& KategNev, con
 {
     if (!frmTervixMsgDialog::TervixQuestion(L("Készít szállítólevelet a szerszámhoz?")))
         return;
-    if (UjSzallitolevelSzoveggelProc)
-        UjSzallitolevelSzoveggelProc(Partner, KategNev + L(" - ") + QString::number(Kod) + L(". ") + Nev, 1, L("db"));
+    if (DispatchHooks.UjSzallitolevelSzoveggelProc)
+        DispatchHooks.UjSzallitolevelSzoveggelProc(Partner, KategNev + L(" - ") + QString::number(Kod) + L(". ") + Nev, 1, L("db"));
 }
 
 QString KategoriaNev(int KategKod)

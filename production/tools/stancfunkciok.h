@@ -56,10 +56,6 @@ void StancUjUzenet(int Kod, const QString& Nev, const QString& Taskaszam, const 
 // "Készít szállítólevelet a szerszámhoz?": on yes a new delivery note for
 // the partner with one line "category - code. name", 1 db.
 void StancSzallitolevelKerdes(int Partner, int Kod, const QString& KategNev, const QString& Nev);
-// The dispatch subsystem's new delivery note with one text line (partner,
-// text, quantity, unit); unassigned, no note is made.
-extern std::function<void(int Partner, const QString& Szoveg, double Mennyiseg, const QString& Me)>
-    UjSzallitolevelSzoveggelProc;
 
 // The name of a tool category ("" when none).
 QString KategoriaNev(int KategKod);

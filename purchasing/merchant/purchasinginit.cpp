@@ -35,12 +35,13 @@
 #include <QAbstractButton>
 #include <QLayout>
 #include <QVBoxLayout>
+#include "hooks/purchasinghooks.h"
 
 namespace PurchasingInit {
 
 void Initialization()
 {
-    TervixKeszletRutinok::Auto_Rendeles_Irasa = [](TDataSet* Cikk) { return Autorendeles::Auto_Rendeles_Irasa(Cikk); };
+    PurchasingHooks.Auto_Rendeles_Irasa = [](TDataSet* Cikk) { return Autorendeles::Auto_Rendeles_Irasa(Cikk); };
     // "Ár megadása" of the received offers: the job-part editors' price window.
     Kerolist::NyomdaArProc = [](TDataSet* Ajanlat, TDataSet* Egyebek) {
         return NyomdaAr::NyomdaArMegadas(Ajanlat, Egyebek);
@@ -50,7 +51,7 @@ void Initialization()
     PapyrusCikkInfoV40::CikkTortenetMegnyitas = [](int CikkKod, int BizalID) {
         Hist::Cikk_Tortenet_Megnyitas(CikkKod, BizalID);
     };
-    Hist::RendelesLevelMegjelenites = [](int RendfoKod) {
+    PurchasingHooks.RendelesLevelMegjelenites = [](int RendfoKod) {
         TTervixLevel level;
         Anyagrendeles::Anyagrendeles_Level(level, RendfoKod);
         TervixHtPreviewFrame::ShowHtmlPrintPreview(level.Text(), QString(), QStringLiteral("Rendelés"), 900, 700);
@@ -62,21 +63,21 @@ void Initialization()
     };
     // The register's supplier numbers: "Módosítás" edits the row, the
     // merchant row's "Cikk információk" opens the merchant article form.
-    CikkKarbantartas::IdegenCikkszamSzerkesztesProc = [](int CikkKod, int Partner) {
+    PurchasingHooks.IdegenCikkszamSzerkesztesProc = [](int CikkKod, int Partner) {
         return frmIdegenCikk::IdegenCikkszamSzerkesztes(CikkKod, Partner, false, QString());
     };
-    CikkKarbantartas::KereskedoiCikkInformacioProc = [](const QString& Cikkszam, int Mennyiseg) {
+    PurchasingHooks.KereskedoiCikkInformacioProc = [](const QString& Cikkszam, int Mennyiseg) {
         PapyrusCikkInfoV40::PapyrusCikkInfoMegnyitas(Cikkszam, Mennyiseg, -1, -1);
     };
     // A purchase-order line picks its article in the stock-items register.
     UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
-    Partner::UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
+    PurchasingHooks.UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
         QString nev;
         return frmUtolsoPartnerValaszto::UtolsoPartnerValasztas(Form, Kod, nev);
     };
-    Alvkeres::AlvMegrendelesLevelProc = [](int Kod, bool Arak) { UjAlvDiszpo::AlvMegrendeles_Level(Kod, Arak); };
+    PurchasingHooks.AlvkeresAlvMegrendelesLevelProc = [](int Kod, bool Arak) { UjAlvDiszpo::AlvMegrendeles_Level(Kod, Arak); };
     // The project window shows the letter as it is sent, prices included.
-    TervixProject::AlvMegrendelesLevelProc = [](int Kod) { UjAlvDiszpo::AlvMegrendeles_Level(Kod, true); };
+    PurchasingHooks.TervixProjectAlvMegrendelesLevelProc = [](int Kod) { UjAlvDiszpo::AlvMegrendeles_Level(Kod, true); };
     // The print-shop network: token, calls and the message thread.
     BeszerzesSzolgaltatas::TvxConTokenDigestProc = [](const QString& Text) { return TvxConUzenet::TvxConHash(Text); };
     BeszerzesSzolgaltatas::TvxConKuldesProc = [](int NyomdaKod, int TvxConKod, int Muvelet, QString& Uzenet) {
@@ -102,35 +103,35 @@ void Initialization()
         return f->Uzenetek->RecordCount();
     };
     // The quote letters open the thread of the quote's token and colour their button.
-    Ajanlatlevel::TvxConUzenetekMegnyitasProc = [](const QString& Token, const QString& Tipus, const QString& Mappa,
+    PurchasingHooks.TvxConUzenetekMegnyitasProc = [](const QString& Token, const QString& Tipus, const QString& Mappa,
                                                    int Kod) {
         TvxConUzenet::TvxConUzenetekMegnyitas(Token, Tipus, Mappa, Kod);
     };
-    Ajanlatlevel::UzenetGombBeallitasaProc = [](QWidget* Gomb, const QString& Token) {
+    PurchasingHooks.UzenetGombBeallitasaProc = [](QWidget* Gomb, const QString& Token) {
         if (auto* b = qobject_cast<QAbstractButton*>(Gomb))
             TvxConUzenet::TvxConUzenetGombSzinezes(b, Token);
     };
     // The material charge list: the order of a charge's need, the projected
     // stock, the articles running short and the below-minimum menu item.
-    Terheles::Rendeles_TerhelesbolProc = [](int Cikk, const QString& Rendelesre, int Taska, double Mennyiseg) {
+    PurchasingHooks.Rendeles_TerhelesbolProc = [](int Cikk, const QString& Rendelesre, int Taska, double Mennyiseg) {
         int rendal = -1;
         return UjRendAl::Rendeles_Terhelesbol(rendal, Cikk, -1, 0, Rendelesre, Taska, Mennyiseg);
     };
-    Terheles::Cikk_Jovo_MegmutatasProc = [](int Cikk, int Taska) { Jovo::Cikk_Jovo_Megmutatas(Cikk, Taska); };
+    PurchasingHooks.Cikk_Jovo_MegmutatasProc = [](int Cikk, int Taska) { Jovo::Cikk_Jovo_Megmutatas(Cikk, Taska); };
     // "Utalványok": the material info of the production item's job bag.
-    Terheles::AnyagInfo_MegnyitasProc = [](int Taska) { AnyagInfo::AnyagInfo_Megnyitas(Taska); };
-    Terheles::Anyagszukseglet_BiztositottProc = [](int Cikk, double Extra) {
+    PurchasingHooks.AnyagInfo_MegnyitasProc = [](int Taska) { AnyagInfo::AnyagInfo_Megnyitas(Taska); };
+    PurchasingHooks.Anyagszukseglet_BiztositottProc = [](int Cikk, double Extra) {
         return Jovo::Keszlet_Fedezet_Ellenorzes(Cikk, Extra);
     };
     // The problem lists and the merchant's article form open the projected stock without a job bag.
     CheckJovo::Cikk_Jovo_MegmutatasProc = [](int Cikk) { Jovo::Cikk_Jovo_Megmutatas(Cikk, 0); };
     PapyrusCikkInfoV40::CikkJovoMegmutatas = [](int Cikk) { Jovo::Cikk_Jovo_Megmutatas(Cikk, 0); };
-    Terheles::Problemas_Cikkek_MegnyitasProc = [] { CheckJovo::Problemas_Cikkek_Megnyitas(); };
-    Terheles::Minimum_Alatti_MenupontProc = [](QAction* Menupont) {
+    PurchasingHooks.Problemas_Cikkek_MegnyitasProc = [] { CheckJovo::Problemas_Cikkek_Megnyitas(); };
+    PurchasingHooks.Minimum_Alatti_MenupontProc = [](QAction* Menupont) {
         KeszletMinimumAlattLista::Minimum_Alatti_Menupont(Menupont);
     };
     // The register's "A készlet 0 vagy minimum alá esik?".
-    CikkekAkciok::MinimumAlattiCikkek = [](const CikkekAkciok::TCikkekAkcio&) {
+    PurchasingHooks.MinimumAlattiCikkek = [](const CikkekAkciok::TCikkekAkcio&) {
         KeszletMinimumAlattLista::Lista_Megnyitas();
     };
 }

@@ -24,10 +24,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include "hooks/purchasinghooks.h"
 
 namespace AnyagInfo {
-std::function<bool(QObject*, TDataSet*)> Potutalvany_ModositasProc;
-std::function<void(int)> Tenyanyag_MegnyitasProc;
 }  // namespace AnyagInfo
 
 namespace {
@@ -157,8 +156,8 @@ TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     const bool pot = GuiDatamodule::JogEllenorzes(cPotutalvanyJog);
     btnPotutalvany->setEnabled(pot);
     btnTerhelesModositas->setVisible(TervixCommonTools::IsTekercsesNyomda());
-    btnTerhelesModositas->setEnabled(pot && AnyagInfo::Potutalvany_ModositasProc);
-    btnTenyAnyag->setEnabled(bool(AnyagInfo::Tenyanyag_MegnyitasProc));
+    btnTerhelesModositas->setEnabled(pot && PurchasingHooks.Potutalvany_ModositasProc);
+    btnTenyAnyag->setEnabled(bool(PurchasingHooks.Tenyanyag_MegnyitasProc));
 
     connect(btnTervezett, &QPushButton::clicked, this, [this] { btnTervezettClick(); });
     connect(btnCikktorzs, &QPushButton::clicked, this, [this] { btnCikktorzsClick(); });
@@ -250,7 +249,7 @@ void TAnyagInfoForm::btnTerhelesModositasClick()
         frmTervixMsgDialog::TervixErrorMessage(L("Nem pótutalvány!"));
         return;
     }
-    if (!AnyagInfo::Potutalvany_ModositasProc || !AnyagInfo::Potutalvany_ModositasProc(this, t.get()))
+    if (!PurchasingHooks.Potutalvany_ModositasProc || !PurchasingHooks.Potutalvany_ModositasProc(this, t.get()))
         return;
     Megnyitas(F(t.get(), "kod")->AsInteger());
     frmTervixMsgDialog::TervixShowMessage(L("Sikeres utalvány módosítás!"));
@@ -266,8 +265,8 @@ void TAnyagInfoForm::btnVagolapClick()
 
 void TAnyagInfoForm::btnTenyAnyagClick()
 {
-    if (AnyagInfo::Tenyanyag_MegnyitasProc)
-        AnyagInfo::Tenyanyag_MegnyitasProc(FSzam);
+    if (PurchasingHooks.Tenyanyag_MegnyitasProc)
+        PurchasingHooks.Tenyanyag_MegnyitasProc(FSzam);
 }
 
 namespace AnyagInfo {

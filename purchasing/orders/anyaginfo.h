@@ -63,11 +63,5 @@ void AnyagInfo_Megnyitas(int aTaska);
 // usable reels, optionally only those in one reel state (0: every state).
 QString Tekercs_Osszesito_SQL(int aCsomagAllapot);
 
-// What this window opens of units not built yet; unassigned, their buttons
-// are disabled.
-// The change of a supplementary charge (the dataset stands on it); true when changed.
-extern std::function<bool(QObject* aOwner, TDataSet* aTerhel)> Potutalvany_ModositasProc;
-// The actual material use of a job bag.
-extern std::function<void(int aTaska)> Tenyanyag_MegnyitasProc;
 
 }  // namespace AnyagInfo

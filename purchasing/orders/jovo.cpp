@@ -36,9 +36,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include "hooks/purchasinghooks.h"
 
 namespace Jovo {
-std::function<bool(int)> Rendeles_Level_MegnyitasProc;
 }
 
 namespace {
@@ -352,7 +352,7 @@ void TJovoForm::BitBtn1Click()
         frmTervixMsgDialog::TervixErrorMessage(Tr("A tétel állapota nem rendelhető, ezért a folyamat megszakad!"));
         return;
     }
-    if (Jovo::Rendeles_Level_MegnyitasProc && Jovo::Rendeles_Level_MegnyitasProc(F(sor.get(), "partner")->AsInteger())) {
+    if (PurchasingHooks.Rendeles_Level_MegnyitasProc && PurchasingHooks.Rendeles_Level_MegnyitasProc(F(sor.get(), "partner")->AsInteger())) {
         SQLRendelMegnyitas();
         TervixFormDevExUnit::GlobalErtesitesList()->Execute(seRendeles, QString());
     }

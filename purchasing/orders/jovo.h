@@ -74,8 +74,5 @@ TTervixQuery* Keszlet_Fedezet_Lekerdezes();
 // else "yy.MM.dd" and the short weekday name.
 QString DatumSzoveg(TDateTime Datum);
 
-// The purchase-order letter of a partner (true when accepted), assigned by
-// the letter's unit; unassigned, "Rendelés" stops after the line is made orderable.
-extern std::function<bool(int aPartner)> Rendeles_Level_MegnyitasProc;
 
 }  // namespace Jovo

@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QStyle>
+#include "hooks/quoteshooks.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 namespace Kerolist {
 
 std::function<bool(TDataSet*, TDataSet*)> NyomdaArProc;
-std::function<int()> AktualisAjanlatProc;
 
 QString VanUzenetSQL()
 {
@@ -275,7 +275,7 @@ bool AlvallalkozoiArValasztas(int aAjanlat, int& vKod)
 
 bool AlvallalkozoiArAtvetel(int aAjanlat, TDataSet* aKoltseg, TDataSet* aAnyagok)
 {
-    const int ajanlat = aAjanlat < 1 ? (AktualisAjanlatProc ? AktualisAjanlatProc() : 0) : aAjanlat;
+    const int ajanlat = aAjanlat < 1 ? (QuotesHooks.AktualisAjanlatProc ? QuotesHooks.AktualisAjanlatProc() : 0) : aAjanlat;
     std::unique_ptr<TKerolistForm> f(CreateForm<TKerolistForm>(nullptr));
     f->SetValaszto(true);
     f->Megnyitas(ajanlat);

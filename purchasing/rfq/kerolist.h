@@ -66,8 +66,6 @@ bool AlvallalkozoiArAtvetel(int aAjanlat, TDataSet* aKoltseg, TDataSet* aAnyagok
 // The price entry window of an offer with its other costs (the job-part
 // editors' window); true on OK. Unassigned: the row is left unchanged.
 extern std::function<bool(TDataSet* Ajanlat, TDataSet* Egyebek)> NyomdaArProc;
-// The number of the quote open in the quote editor. Unassigned: 0.
-extern std::function<int()> AktualisAjanlatProc;
 
 }  // namespace Kerolist
 

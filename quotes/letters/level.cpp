@@ -69,6 +69,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include "hooks/quoteshooks.h"
 
 using TervixCommonTools::CrossTrans;
 
@@ -1475,9 +1476,9 @@ QString TLevelForm::Szo(const QString& SzoBe)
         if (S(Szotar, "magyar").compare(SzoBe, Qt::CaseInsensitive) == 0)
             return S(Szotar, "szotar");
     if (!SzoBe.trimmed().isEmpty() && chkUjSzo->isChecked() && S(Sablonok, "datum") != QStringLiteral("éééé.hh.nn") &&
-        TervixLevel::UjSzotarSzoBekeresProc) {
+        QuotesHooks.UjSzotarSzoBekeresProc) {
         QString forditas;
-        if (TervixLevel::UjSzotarSzoBekeresProc(SzoBe, forditas)) {
+        if (QuotesHooks.UjSzotarSzoBekeresProc(SzoBe, forditas)) {
             Szotar->Append();
             SetI(Szotar, "kod", szotarkod);
             SetS(Szotar, "magyar", SzoBe);

@@ -15,10 +15,10 @@
 #include <pugixml.hpp>
 
 #include <memory>
+#include "hooks/portalhooks.h"
 
 namespace LevelPortal {
 
-std::function<bool(int NyomdaKod, const QString& XML, QString& Hiba)> LevelFeltoltesProc;
 
 namespace {
 
@@ -287,7 +287,7 @@ bool LevelPortalXML(int LevelKod, QString& XML)
 
 QString FeltoltesCim()
 {
-    return (Vissza::QWXmlSzolgaltatasCimProc ? Vissza::QWXmlSzolgaltatasCimProc() : QString()) + L("/ajanlatok/submit");
+    return (PortalHooks.QWXmlSzolgaltatasCimProc ? PortalHooks.QWXmlSzolgaltatasCimProc() : QString()) + L("/ajanlatok/submit");
 }
 
 QString FeltoltesAzonosito(int LevelKod)
@@ -306,8 +306,8 @@ bool LevelPortalFeltoltes(int LevelKod)
     Naploz(L("QW hívás."));
     QString hiba;
     bool ok = false;
-    if (LevelFeltoltesProc)
-        ok = LevelFeltoltesProc(TervixCommonTools::Nyomda.kod, xml, hiba);
+    if (PortalHooks.LevelFeltoltesProc)
+        ok = PortalHooks.LevelFeltoltesProc(TervixCommonTools::Nyomda.kod, xml, hiba);
     else
         hiba = L("A(z) levél feltöltés során hiba történt. A hibaüzenet:\r\nNincs portál kapcsolat.");
     Naploz(L("QW hívás vége."));

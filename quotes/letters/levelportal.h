@@ -36,11 +36,6 @@ void PartnerRekordXMLbe(const TQWAddPartnerRekord& Rekord, pugi::xml_node Node);
 // the letter does not exist. A missing partner raises.
 bool LevelPortalXML(int LevelKod, QString& XML);
 
-// The portal link's letter upload (its runner's Init, the document,
-// Futtatas in mode 2 without message, Clear): true when the portal took the
-// document; otherwise Hiba holds the runner's error text. Unassigned: the
-// upload fails with a text saying there is no portal link.
-extern std::function<bool(int NyomdaKod, const QString& XML, QString& Hiba)> LevelFeltoltesProc;
 
 // The address and object identifier of the queue row of a letter upload.
 QString FeltoltesCim();

@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <memory>
+#include "hooks/portalhooks.h"
 
 namespace {
 
@@ -136,7 +137,6 @@ int TTervixLeveldata::UjLevel()
 
 namespace TervixLevelData {
 
-std::function<QString(int NyomdaKod, int LevelKod)> AjanlatMeghivoURLProc;
 
 namespace {
 
@@ -360,8 +360,8 @@ void TGeneralo::Elem(TDataSet* Verziok, TDataSet* Anyag, TDataSet* Arak, TDataSe
         l.BelsoNagySzoveg(L("<CENTER><IMG src=\"") + Esc(kep->AsString().trimmed()) + L("\"></CENTER>"), L("text"), 2);
 
     Naploz(L("Partner info."));
-    const QString portal = a.VIDidoMegrendeles && AjanlatMeghivoURLProc
-                               ? AjanlatMeghivoURLProc(TervixCommonTools::Nyomda.kod, fej.I("kod"))
+    const QString portal = a.VIDidoMegrendeles && PortalHooks.AjanlatMeghivoURLProc
+                               ? PortalHooks.AjanlatMeghivoURLProc(TervixCommonTools::Nyomda.kod, fej.I("kod"))
                                : QString();
     if (!portal.isEmpty())
         l.LinkSor(MegrendelesGomb(portal + L("?megrendeles=") + v.S("kod"), Sz(L("Megrendelés"))), L("link") + utotag);

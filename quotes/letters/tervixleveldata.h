@@ -61,10 +61,6 @@ namespace TervixLevelData {
 // Letter type of the offer letters in table tervixlevel.
 QString AjanlatLevelTipus();
 
-// The portal's invitation address of a letter (the portal link's
-// AjanlatMeghivoURL). Unassigned: empty, and the letter carries the mail
-// order link instead of the portal's.
-extern std::function<QString(int NyomdaKod, int LevelKod)> AjanlatMeghivoURLProc;
 
 // Shows (Nyomtatas false) or prints a stored letter; a letter never stored
 // as HTML is generated first and stored.

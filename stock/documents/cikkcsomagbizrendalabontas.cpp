@@ -29,6 +29,7 @@
 #include <QMap>
 
 #include <cmath>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -40,7 +41,6 @@ const QString CRLF = QStringLiteral("\r\n");
 
 namespace CikkCsomagBizRendAlabontas {
 
-std::function<bool(QList<QPair<QString, double>>& aTekercsek)> Tekercsek_Csoportos_Beolvasasa;
 
 }  // namespace CikkCsomagBizRendAlabontas
 
@@ -359,8 +359,8 @@ void Tfrm_CikkCsomagBizRendAlabontas::b_vonalkodClick()
 void Tfrm_CikkCsomagBizRendAlabontas::b_csoportosClick()
 {
     QList<QPair<QString, double>> tekercsek;
-    if (!CikkCsomagBizRendAlabontas::Tekercsek_Csoportos_Beolvasasa
-        || !CikkCsomagBizRendAlabontas::Tekercsek_Csoportos_Beolvasasa(tekercsek))
+    if (!StockItemsHooks.Tekercsek_Csoportos_Beolvasasa
+        || !StockItemsHooks.Tekercsek_Csoportos_Beolvasasa(tekercsek))
         return;
     if (cdsTetelek->State() != dsBrowse)
         cdsTetelek->Post();

@@ -83,8 +83,5 @@ bool Csomag_Alabontas_Megnyitasa(int aMihez, int aCikk_Kod, int aRendal_PKod, bo
 bool Bizonylat_Csomag_Alabontas(int aCikk_Kod, TClientDataSet* aResultDS, bool aEgyCsomag, double aIgeny);
 bool Leltar_Csomag_Alabontas(int aCikk_Kod, TClientDataSet* aResultDS, double aIgeny);
 
-// The group reel reading of the stock items: pairs of full barcode and
-// weight; assigned by the stock items, unassigned it reads nothing.
-extern std::function<bool(QList<QPair<QString, double>>& aTekercsek)> Tekercsek_Csoportos_Beolvasasa;
 
 }  // namespace CikkCsomagBizRendAlabontas

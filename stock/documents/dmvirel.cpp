@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -237,7 +238,6 @@ void Tdm_Virel::Halmozas_Zarolo_Query_Megsemmisitese()
 
 namespace dmVirel {
 
-std::function<void(int)> Egyseg_Cimke_Nyomtatas_Proc;
 
 Tdm_Virel* dmVirel_Peldany()
 {
@@ -551,13 +551,13 @@ void TBizonylatGenerator::Bizonylat_Mentes_Utani_Muveletek()
                     " (select mozgas from bizfo where kod = $1)), false)"),
                   {kod})
                 .toBool();
-        if (beszerzes && FCBDM->Irany() == 1 && dmVirel::Egyseg_Cimke_Nyomtatas_Proc)
-            dmVirel::Egyseg_Cimke_Nyomtatas_Proc(kod);
+        if (beszerzes && FCBDM->Irany() == 1 && StockItemsHooks.Egyseg_Cimke_Nyomtatas_Proc)
+            StockItemsHooks.Egyseg_Cimke_Nyomtatas_Proc(kod);
         if (beszerzes) {
             const int k = TervixCommonTools::KAdmParam.kellazonosito;
             if ((k == 1 || (k == 2 && frmTervixMsgDialog::TervixQuestion(L("Nyomtat azonosító lapot?"))))
-                && TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc)
-                TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc(kod, true);
+                && StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc)
+                StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc(kod, true);
         }
     } catch (const std::exception& e) {
         throw Exception(L("A bizonylat mentése utáni műveletek során hiba történt. A hibaüzenet: ")

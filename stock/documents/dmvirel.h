@@ -129,9 +129,5 @@ private:
 
 namespace dmVirel {
 
-// The unit labels of a voucher, printed by the stock items after a
-// purchase; unassigned, nothing is printed. (The article ID sheets go
-// through TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc.)
-extern std::function<void(int BizfoKod)> Egyseg_Cimke_Nyomtatas_Proc;
 
 }  // namespace dmVirel

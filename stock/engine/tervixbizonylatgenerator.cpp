@@ -83,9 +83,7 @@ QHash<int, TGenCsomagAdat> Csomagok_Olvasasa(const QList<int>& Kodok)
 
 namespace TervixBizonylatGenerator {
 
-std::function<void(int)> Uj_Bizonylat_Trigger_Futtatas_Proc;
 std::function<void(int, bool)> Keszlet_Bizonylat_Nyomtatas_Proc;
-std::function<void(int, bool)> Cikk_Azonosito_Lap_Nyomtatas_Proc;
 
 }  // namespace TervixBizonylatGenerator
 

@@ -218,12 +218,8 @@ private:
 // go through TervixBizonylatGenerator::MagasRaktar() of tervixcsomagkodok.h.)
 namespace TervixBizonylatGenerator {
 
-// New-voucher event triggers; runs inside the save transaction and raises on failure.
-extern std::function<void(int BizfoKod)> Uj_Bizonylat_Trigger_Futtatas_Proc;
 // The stock voucher print (preview when Nyomtatas is false).
 extern std::function<void(int BizfoKod, bool Nyomtatas)> Keszlet_Bizonylat_Nyomtatas_Proc;
-// The article ID sheets of a voucher; raises on print errors.
-extern std::function<void(int BizfoKod, bool Nyomtatas)> Cikk_Azonosito_Lap_Nyomtatas_Proc;
 // After-save work kinds queued by the save.
 inline constexpr const char* UtomunkaHalmozas = "HALMOZAS";
 inline constexpr const char* UtomunkaFeladas = "FELADAS";

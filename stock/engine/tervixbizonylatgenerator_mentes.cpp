@@ -26,6 +26,7 @@
 #include <QPointer>
 
 #include <functional>
+#include "hooks/stockitemshooks.h"
 
 namespace BG = TervixBizonylatGeneratorBelso;
 
@@ -149,8 +150,8 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
         if (Dzum_Cikk_Import_Muvelet && FIrany == -1)
             Import_Foglalasok_Torlese();
         Bizonylat_Adatok_Mentese();
-        if (TervixBizonylatGenerator::Uj_Bizonylat_Trigger_Futtatas_Proc)
-            TervixBizonylatGenerator::Uj_Bizonylat_Trigger_Futtatas_Proc(FElkeszult_Bizonylat_Kod);
+        if (StockItemsHooks.Uj_Bizonylat_Trigger_Futtatas_Proc)
+            StockItemsHooks.Uj_Bizonylat_Trigger_Futtatas_Proc(FElkeszult_Bizonylat_Kod);
         const bool tekercses = TervixCommonTools::IsTekercsesNyomda();
         const int taska = F->Fej->FieldByName(QStringLiteral("taska"))->AsInteger();
         if (tekercses && taska > 0)
@@ -1036,10 +1037,10 @@ void TTervixBizonylatGenerator::Bizonylat_Elkeszulte_Utani_Muveletek(bool aCsend
                 const int k = TervixCommonTools::KAdmParam.kellazonosito;
                 azonosito = k == 1 || (k == 2 && frmTervixMsgDialog::TervixQuestion(BG::L("Nyomtat azonosító lapot?")));
             }
-            if (azonosito && TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc) {
+            if (azonosito && StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc) {
                 BG::Log(BG::L("Azonosító nyomtatás."));
                 try {
-                    TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc(FElkeszult_Bizonylat_Kod, true);
+                    StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc(FElkeszult_Bizonylat_Kod, true);
                 } catch (const std::exception& e) {
                     TervixNaplo::NaplozHiba(BG::L("Nyomtatási hiba: ") + Uzenet(e));
                 }

@@ -13,6 +13,7 @@
 #include "ui/guidatamodule.h"
 
 #include <memory>
+#include "hooks/purchasinghooks.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozFmt;
@@ -277,10 +278,10 @@ void TTervixCikkData::DoAfterPost()
         return;
     if (regi.toDouble() == daRaktar())
         return;
-    if (TervixCikkData::Cikk_Keszlet_Valtozott)
-        TervixCikkData::Cikk_Keszlet_Valtozott(this);
-    if (daMinimum() > daRaktar() && TervixCikkData::Cikk_Minimum_Ala_Csokkent)
-        TervixCikkData::Cikk_Minimum_Ala_Csokkent(this);
+    if (PurchasingHooks.Cikk_Keszlet_Valtozott)
+        PurchasingHooks.Cikk_Keszlet_Valtozott(this);
+    if (daMinimum() > daRaktar() && PurchasingHooks.Cikk_Minimum_Ala_Csokkent)
+        PurchasingHooks.Cikk_Minimum_Ala_Csokkent(this);
 }
 
 void TTervixCikkData::Cikk_Mennyiseg_Modositasa(TDateTime aDatum, int aIrany, double aMennyiseg, double& vErtek,
@@ -735,8 +736,6 @@ double TTervixBizonylatTetelCsomagData::daErtek() const { return Valos(L("ertek"
 
 namespace TervixCikkData {
 
-std::function<void(TTervixCikkData*)> Cikk_Keszlet_Valtozott;
-std::function<void(TTervixCikkData*)> Cikk_Minimum_Ala_Csokkent;
 
 double Halmozott_Korrekcio(double aHalmozott, double aUjRaktar, double aValtozas, double aAr)
 {

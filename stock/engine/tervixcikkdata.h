@@ -342,10 +342,6 @@ QString Csomag_Allapotok_Temp_Tabla();
 // or the result would be negative.
 double Halmozott_Korrekcio(double aHalmozott, double aUjRaktar, double aValtozas, double aAr);
 
-// Called after a posted stock change of an article, and when it is then
-// below its minimum; nothing assigns them unless a component does.
-extern std::function<void(TTervixCikkData*)> Cikk_Keszlet_Valtozott;
-extern std::function<void(TTervixCikkData*)> Cikk_Minimum_Ala_Csokkent;
 
 // Frees the shared records and forgets the state table (end of program,
 // tests).

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include "hooks/stockitemshooks.h"
 
 using TervixCommonTools::Kerekit4Tizedes;
 using TervixNaplo::Naploz;
@@ -65,9 +66,9 @@ QString KodLista(const QStringList& Kodok)
 QString UtolsoEgysegarSQL(const QString& CikkKifejezes, const QString& Nev)
 {
     using namespace TervixBizonylatGenerator;
-    const QString reszstorno = ReszstornoOszlopok_SQL_Proc ? ReszstornoOszlopok_SQL_Proc() : QString();
-    const QString sorrend = Halmozasi_Sorrend_Order_By_Proc
-                                ? Halmozasi_Sorrend_Order_By_Proc(true)
+    const QString reszstorno = StockItemsHooks.ReszstornoOszlopok_SQL_Proc ? StockItemsHooks.ReszstornoOszlopok_SQL_Proc() : QString();
+    const QString sorrend = StockItemsHooks.Halmozasi_Sorrend_Order_By_Proc
+                                ? StockItemsHooks.Halmozasi_Sorrend_Order_By_Proc(true)
                                 : L(" order by bizfo.datum desc, mozgas.keszletmod desc, bizal.id desc ");
     const QString nl = L("\r\n");
     return L(" (select t.bizal_ertek from ( \r\n select bizfo.datum, bizfo.szam, bizfo.letrehozva, ") + reszstorno +
@@ -100,10 +101,6 @@ public:
 namespace TervixBizonylatGenerator {
 
 std::function<void(int CikkKod)> CikkCsomagjai_Megtekintes_Proc;
-std::function<QString()> ReszstornoOszlopok_SQL_Proc;
-std::function<QString(bool Csokkeno)> Halmozasi_Sorrend_Order_By_Proc;
-std::function<QString(const QString& Alias, const QString& Oszlop, int ElemTipus, const QString& Kulcs)>
-    Elteresek_Join_SQL_Proc;
 
 void Csomaglista_SQL(bool aNaplo, QString& aSelect, QString& aFrom, QStringList& aSzelessegek,
                      QStringList& aFeliratok, QString& aWhere)
@@ -151,8 +148,8 @@ void Csomaglista_SQL(bool aNaplo, QString& aSelect, QString& aFrom, QStringList&
         aFrom += L(" left join cikk on (cikk.kod = c.cikk_kod) \r") + L(" left join bizal ba2 on (ba2.id = c.naplo_bizonylat_tetel_id) \r") +
                  L(" left join bizfo bf2 on (bf2.kod = ba2.kod) \r") + L(" left join ") + MuveletTabla() +
                  L(" m on (m.kod = c.naplo_muvelet_kod) \r") + L(" left join taska on (taska.szam = bf2.taska) \r");
-    } else if (Elteresek_Join_SQL_Proc) {
-        aFrom += Elteresek_Join_SQL_Proc(L("MRRK"), L("elteresek"), 1, L("c.kod"));
+    } else if (StockItemsHooks.Elteresek_Join_SQL_Proc) {
+        aFrom += StockItemsHooks.Elteresek_Join_SQL_Proc(L("MRRK"), L("elteresek"), 1, L("c.kod"));
     } else {
         // Without the high-bay warehouse no package has a location difference.
         aFrom += L(" left join (select cast(NULL as integer) as elem_kod, cast(NULL as varchar(250)) as elteresek) MRRK"

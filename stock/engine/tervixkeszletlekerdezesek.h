@@ -22,16 +22,6 @@ constexpr int BizonylatTipusStorno = 2;
 // The read-only package view of an article that "Részletek" opens (the
 // package picker registers it); unassigned, nothing is shown.
 extern std::function<void(int CikkKod)> CikkCsomagjai_Megtekintes_Proc;
-// What the package list takes from the stock valuation and the high-bay
-// warehouse, registered by them: the partial-reversal select columns
-// (ending in ","; empty when off), the ORDER BY of the accumulation order,
-// and the join that gives a package's location differences as a column.
-// Unassigned: no columns, the order of date, stock sign and line, and no
-// differences.
-extern std::function<QString()> ReszstornoOszlopok_SQL_Proc;
-extern std::function<QString(bool Csokkeno)> Halmozasi_Sorrend_Order_By_Proc;
-extern std::function<QString(const QString& Alias, const QString& Oszlop, int ElemTipus, const QString& Kulcs)>
-    Elteresek_Join_SQL_Proc;
 
 // The package-list query in three pieces, with the column captions
 // (field=caption) and widths (field=pixels), both cleared first. With

@@ -26,6 +26,8 @@
 #include <QPointer>
 
 #include <memory>
+#include "hooks/purchasinghooks.h"
+#include "hooks/stockitemshooks.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozFmt;
@@ -376,14 +378,12 @@ bool Cikk_Modositas(int aCikk, int /*aMozgas*/, bool aArModositas, double aEloje
     return true;
 }
 
-std::function<bool(TDataSet* aCikkDS)> Auto_Rendeles_Irasa;
-std::function<bool(const QString& aCim, bool aLehetUres, QString& vTartomany)> CikkTartomany_Szerkeszto;
 
 bool CikkTartomany_Szerkesztes(const QString& aCim, bool aLehetUres, QString& vTartomany)
 {
-    if (!CikkTartomany_Szerkeszto)
+    if (!StockItemsHooks.CikkTartomany_Szerkeszto)
         throw Exception(L("A cikk tartomány szerkesztő nem érhető el!"));
-    return CikkTartomany_Szerkeszto(aCim, aLehetUres, vTartomany);
+    return StockItemsHooks.CikkTartomany_Szerkeszto(aCim, aLehetUres, vTartomany);
 }
 
 bool Cikk_Auto_Ujrarendeles(int aCikk_Kod, TDataSet* aCikkDS)
@@ -407,7 +407,7 @@ bool Cikk_Auto_Ujrarendeles(int aCikk_Kod, TDataSet* aCikkDS)
     const int mod = f("cikk_autorendeles")->AsInteger();
     if (mod == 0 || raktar + rendeles > pont || f("cikk_alapert_beszallito_kod")->AsInteger() == 0 || mod >= 3)
         return false;
-    return Auto_Rendeles_Irasa && Auto_Rendeles_Irasa(cikk);
+    return PurchasingHooks.Auto_Rendeles_Irasa && PurchasingHooks.Auto_Rendeles_Irasa(cikk);
 }
 
 // --- Closing -----------------------------------------------------------------------------
@@ -417,8 +417,8 @@ void Bizonylat_Lezaras_Tranzakcioban(int aBizfoKod)
     TervixCommonTools::KeszletFunkcioEllenorzes();
     TervixCommonTools::AlabontasosKeszletTiltas();
     Naploz(L("Bizonylat lezárás kezdete."));
-    if (TervixBizonylatGenerator::Uj_Bizonylat_Trigger_Futtatas_Proc)
-        TervixBizonylatGenerator::Uj_Bizonylat_Trigger_Futtatas_Proc(aBizfoKod);
+    if (StockItemsHooks.Uj_Bizonylat_Trigger_Futtatas_Proc)
+        StockItemsHooks.Uj_Bizonylat_Trigger_Futtatas_Proc(aBizfoKod);
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     if (p.Nyomda237())
         KeszletUtomunka::Sorba(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaHalmozas), aBizfoKod);
@@ -457,9 +457,9 @@ void Bizonylat_Lezaras_Utan(int aBizfoKod, int aMozgasKod, bool aCsendes)
         }
     }
     Naploz(L("Azonosító nyomtatás: ") + (azonosito ? L("igen") : L("nem")));
-    if (azonosito && TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc) {
+    if (azonosito && StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc) {
         try {
-            TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc(aBizfoKod, true);
+            StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc(aBizfoKod, true);
         } catch (const std::exception& e) {
             NaplozHiba(L("Azonosító lap nyomtatási hiba: ") + ExceptionMessage(e));
         }

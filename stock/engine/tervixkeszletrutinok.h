@@ -82,9 +82,6 @@ bool Cikk_Modositas(int aCikk, int aMozgas, bool aArModositas, double aElojelesM
 // (open orders counted); true when an order line was written. Without a
 // dataset the shared article query is used.
 bool Cikk_Auto_Ujrarendeles(int aCikk_Kod, TDataSet* aCikkDS);
-// Writes the order of an article that passed the checks (line; in mode 2
-// also head, letter and mail); purchasing assigns it. Unassigned: nothing.
-extern std::function<bool(TDataSet* aCikkDS)> Auto_Rendeles_Irasa;
 
 // --- One-line voucher ---------------------------------------------------------------
 void Egy_Tetelu_Bizonylat_Keszitese(int aMozgas, int aTaska, int aCikk, int aPartner, int aKtgHely,
@@ -112,7 +109,6 @@ bool Vnd_Vip_Nyomda();
 // The article-range editor under a caption: true on OK, the trimmed text
 // then in vTartomany. The stock items library assigns the editor.
 bool CikkTartomany_Szerkesztes(const QString& aCim, bool aLehetUres, QString& vTartomany);
-extern std::function<bool(const QString& aCim, bool aLehetUres, QString& vTartomany)> CikkTartomany_Szerkeszto;
 void Vnd_Csomag_Mezonev(int aVendorKod, QString& vMezonev);
 // The article ID list of a comma-separated list of article codes (anything
 // that is not a code is refused).

@@ -4,6 +4,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "hooks/stockitemshooks.h"
 
 void TVirelBizonylatModul::Bizonylat_Mentese(bool aNeIsmeteljenEgyesHibakat, int aEredeti_CsomagKod,
                                              int aEredeti_BeszPartnerKod, const QString& aEredeti_SzallitoSzam)
@@ -16,13 +17,12 @@ void TVirelBizonylatModul::Bizonylat_Mentese(bool aNeIsmeteljenEgyesHibakat, int
 
 namespace VirelBizonylatModul {
 
-TLetrehozas Letrehozas;
 
 TVirelBizonylatModul* Uj(QObject* Owner)
 {
-    if (!Letrehozas)
+    if (!StockItemsHooks.Letrehozas)
         throw Exception(QStringLiteral("A bizonylat modul nem érhető el!"));
-    return Letrehozas(Owner);
+    return StockItemsHooks.Letrehozas(Owner);
 }
 
 }  // namespace VirelBizonylatModul

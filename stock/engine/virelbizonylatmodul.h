@@ -51,8 +51,6 @@ public:
 namespace VirelBizonylatModul {
 
 using TLetrehozas = std::function<TVirelBizonylatModul*(QObject* Owner)>;
-// Assigned by the stock items at start-up.
-extern TLetrehozas Letrehozas;
 // A new module owned by Owner; raises when none is registered.
 TVirelBizonylatModul* Uj(QObject* Owner);
 

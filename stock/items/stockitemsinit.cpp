@@ -1,6 +1,7 @@
 #include "stock/items/stockitemsinit.h"
 
 #include "costing/editor/igenyles.h"
+#include "costing/editor/setpapir.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 
@@ -61,6 +62,8 @@
 #include "stock/items/variant/virelbizonylat.h"
 #include "stock/items/variant/virelbizonylatdm.h"
 #include "stock/items/variant/virelqrpcikkcsomagcimke.h"
+#include "hooks/purchasinghooks.h"
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -252,8 +255,8 @@ void RegiszterNezetek()
         };
     };
     TerhelesekClick = cikkel([](const TCikkekAkcio& a) {
-        if (Terheles::Cikk_Jovo_MegmutatasProc)
-            Terheles::Cikk_Jovo_MegmutatasProc(a.CikkKod, 0);
+        if (PurchasingHooks.Cikk_Jovo_MegmutatasProc)
+            PurchasingHooks.Cikk_Jovo_MegmutatasProc(a.CikkKod, 0);
     });
     MozgasokClick = cikkel([](const TCikkekAkcio& a) { VndFogyas::CikkFogyas(a.CikkKod); });
     ModositasokClick = cikkel([](const TCikkekAkcio& a) {
@@ -362,9 +365,9 @@ void Initialization()
     KeszletUtomunka::Regisztral(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaFeladas),
                                 [](int BizfoKod) { HurolFeladas::Bizonylat_Feladas_Fajlba(BizfoKod); });
     // The article ID sheets of a saved purchase voucher.
-    TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc = RAzonForm::Cikk_Azonosito_Lap_Nyomtatas;
+    StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc = RAzonForm::Cikk_Azonosito_Lap_Nyomtatas;
     // A calculation's requisition makes its charges through the editor.
-    Igenyles::UjTerhelesProc = [](TDataSet* Lista, int Taska, bool CikkKereses, const QDateTime& Datum) {
+    StockItemsHooks.UjTerhelesProc = [](TDataSet* Lista, int Taska, bool CikkKereses, const QDateTime& Datum) {
         return UjTerhel::UjTerheles_Kalkulaciobol(Lista, Taska, CikkKereses, Datum);
     };
     // The closed-period check and the accumulation of the stock documents.
@@ -382,24 +385,24 @@ void Initialization()
     VirelBizonylat::Uj_Egyseg_Megnyitas = frmUj_Egyseg::Uj_Egyseg_Megnyitas;
     VirelBizonylat::Sorszam_Szerkesztes = frmSorszamEdit::Sorszam_Szerkesztes;
     // The customer-variant voucher module the engine's generator drives.
-    VirelBizonylatModul::Letrehozas = [](QObject* Owner) -> TVirelBizonylatModul* {
+    StockItemsHooks.Letrehozas = [](QObject* Owner) -> TVirelBizonylatModul* {
         return new Tdm_VirelBizonylat(Owner);
     };
     // The article ranges of the package movements query.
-    frmCSKKodSzerintiCsoportositas::CikkTartomany_Feldolgozas = Halmozo::CikkTartomanyFeldolgozas;
-    TervixKeszletRutinok::CikkTartomany_Szerkeszto = CikkTartSzerkeszto::CikkTartomany_Szerkesztes;
+    StockItemsHooks.CikkTartomany_Feldolgozas = Halmozo::CikkTartomanyFeldolgozas;
+    StockItemsHooks.CikkTartomany_Szerkeszto = CikkTartSzerkeszto::CikkTartomany_Szerkesztes;
     // The picker's "Terhelések": the charge-issue window on the package.
-    CikkCsomagParancsok::Csomag_Terhelesei = [](int CsomagKod) {
+    StockItemsHooks.Csomag_Terhelesei = [](int CsomagKod) {
         return CikkCsomagTerhelesKiadas::CikkCsomagTerhelesKiadas_Megnyitas(Tfrm_CikkCsomagTerhelesKiadas::ModCsomag,
                                                                              CsomagKod, false, QString());
     };
     // The picker's simple package list of the article.
-    CikkCsomagParancsok::Egyszeru_Csomaglista_Nyomtatas = QRPEgyszeruCsomagLista::CikkCsomagLista;
+    StockItemsHooks.Egyszeru_Csomaglista_Nyomtatas = QRPEgyszeruCsomagLista::CikkCsomagLista;
     // The movement history of an article, from the article search and the register.
     CikkKer::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, 0); };
     CikkekAkciok::Cikk_Tortenet_Megnyitas = Hist::Cikk_Tortenet_Megnyitas;
     // The package labels of a saved customer-variant purchase voucher.
-    dmVirel::Egyseg_Cimke_Nyomtatas_Proc = [](int BizfoKod) {
+    StockItemsHooks.Egyseg_Cimke_Nyomtatas_Proc = [](int BizfoKod) {
         VirelQRPCikkCsomagCimke::BizonylatCsomagCimkeinekNyomtatasa(BizfoKod, 1);
     };
     // The voucher editor's package chooser: the packages already on the
@@ -413,7 +416,7 @@ void Initialization()
     Bizonylat_Egyseg_Kivalaszto::Csomag_Bontasa = frmCsomagBonto::Csomag_Bontasa;
     VirelQRPCikkCsomagCimke::Csomag_Eletut = frmCsomagSorsa::Csomag_Eletut;
     // The bulk reel reading of the package breakdown: whole barcodes and weights.
-    CikkCsomagBizRendAlabontas::Tekercsek_Csoportos_Beolvasasa = [](QList<QPair<QString, double>>& Tekercsek) {
+    StockItemsHooks.Tekercsek_Csoportos_Beolvasasa = [](QList<QPair<QString, double>>& Tekercsek) {
         QStringList vonalkodok;
         QList<int> sulyok;
         if (!TekercsekCsoportosBeolvasasa::TekercsekBeolvasasa(vonalkodok, sulyok))
@@ -423,7 +426,45 @@ void Initialization()
         return true;
     };
     // Every window that chooses an article picks it in the register.
-    Cikkek::Cikk_Valasztas = Cikkek::Cikk_Valasztas_Nyilvantartasbol;
+    StockItemsHooks.Cikk_Valasztas = Cikkek::Cikk_Valasztas_Nyilvantartasbol;
+    StockItemsHooks.PartszinCikkValasztasProc = [](int& CikkKod) {
+        return Cikkek::Cikk_Valasztas_Nyilvantartasbol(CikkKod, false);
+    };
+    StockItemsHooks.UjInzertCikkValasztasProc = StockItemsHooks.PartszinCikkValasztasProc;
+    StockItemsHooks.CikkNevProc = [](int CikkKod) {
+        QVariant nev;
+        TervixQuery::GetSQLValue(QStringLiteral("select nev from cikk where kod=:kod"), {QStringLiteral("kod")}, {CikkKod},
+                                 QStringLiteral("nev"), nev);
+        return nev.toString();
+    };
+    // The paper pickers' "Készlet" and "Maradék": the register, its search
+    // prepared from the paper (for a remnant: its grammage, remnants only).
+    StockItemsHooks.KeszletCikkValasztasProc = [](const SetPapir::TKeszletKereses& Kereses,
+                                                   const std::function<void(const TDataSet& Cikk)>& Valasztott) {
+        TCikkekForm* f = Cikkek::CikkekForm_Peldany();
+        TCikkkeresesRekord& r = f->FCikkKeresesRekord;
+        r = TCikkkeresesRekord{};
+        r.aktiv = true;
+        r.nev = Kereses.Nev;
+        r.x = Kereses.X;
+        r.y = Kereses.Y;
+        r.suly = Kereses.Suly;
+        r.maradek = Kereses.Maradek;
+        r.sulytol = Kereses.SulyTol;
+        r.sulyig = Kereses.SulyIg;
+        int kod = Kereses.Cikkkod;
+        const bool valasztott = Cikkek::Cikk_Valasztas_Nyilvantartasbol(kod, false);
+        r.aktiv = false;
+        if (!valasztott)
+            return false;
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from cikk where kod=:kod")));
+        q->ParamByName(QStringLiteral("kod"))->SetAsInteger(kod);
+        q->Open();
+        if (q->IsEmpty())
+            return false;
+        Valasztott(*q);
+        return true;
+    };
     d.Cikk_Valasztas = Cikkek::Cikk_Valasztas_Nyilvantartasbol;
     VirelBizonylat::Cikk_Valasztas = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
     VirelBizonylat::CikkekForm_Megjelenites = Cikkek::CikkekForm_Megjelenites;

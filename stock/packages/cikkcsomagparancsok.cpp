@@ -26,6 +26,7 @@
 #include <QDate>
 
 #include <memory>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -45,8 +46,6 @@ QString Uzenet(const std::exception& e)
 
 namespace CikkCsomagParancsok {
 
-std::function<bool(int aCsomag_Kod)> Csomag_Terhelesei;
-std::function<void(int aCikk_Kod)> Egyszeru_Csomaglista_Nyomtatas;
 
 
 void Attarolasi_Bizonylat(TPgTransaction& aTranzakcio, TTervixBizonylatGenerator& aGenerator, int aMozgasKod,
@@ -166,7 +165,7 @@ bool Csomag_Attarolas(TCikkCsomagValasztoLogika& aLogika, bool aKonszignacio)
     } else {
         frmTervixMsgDialog::TervixShowMessage(
             L("Kérem, hogy válassza ki a forrás cikket (amelyikről áthelyezzük a csomagokat))!"));
-        if (!Cikkek::Cikk_Valasztas || !Cikkek::Cikk_Valasztas(forras, false))
+        if (!StockItemsHooks.Cikk_Valasztas || !StockItemsHooks.Cikk_Valasztas(forras, false))
             return false;
         TTervixCCSIRekord r;
         TervixCikkData::CCSI_Rekord_Kitoltese(forras, true, true, r);

@@ -63,11 +63,5 @@ bool Kulso_Azo_Archivalas(const QList<int>& aKodok);
 bool Tekercs_Teljes_Selejtezes(int aCsomag_Kod);
 // The label print of the packages.
 void Cimkek(const QList<int>& aKodok);
-// The charge-issue window on the package; true when something was issued.
-// The stock items library assigns it; unassigned, nothing happens.
-extern std::function<bool(int aCsomag_Kod)> Csomag_Terhelesei;
-// The simple package list of the article (its usable packages by store),
-// previewed. The stock items library assigns it; unassigned, nothing happens.
-extern std::function<void(int aCikk_Kod)> Egyszeru_Csomaglista_Nyomtatas;
 
 }  // namespace CikkCsomagParancsok

@@ -20,6 +20,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ void Tfrm_CsomagTortenet::Frissites()
 void Tfrm_CsomagTortenet::ValasztClick()
 {
     int cikk = FCikk_Kod;
-    if (!Cikkek::Cikk_Valasztas || !Cikkek::Cikk_Valasztas(cikk, false))
+    if (!StockItemsHooks.Cikk_Valasztas || !StockItemsHooks.Cikk_Valasztas(cikk, false))
         return;
     if (!TervixBizonylatGenerator::CikkCsomag_Valasztas)
         return;

@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <memory>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -269,7 +270,7 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
     });
     gombMenu(b_terhelesek, [this] {
         const int kod = FokuszaltKod();
-        if (kod > 0 && CikkCsomagParancsok::Csomag_Terhelesei && CikkCsomagParancsok::Csomag_Terhelesei(kod))
+        if (kod > 0 && StockItemsHooks.Csomag_Terhelesei && StockItemsHooks.Csomag_Terhelesei(kod))
             Frissites();
     });
     gombMenu(cxButton2, [] { frmCSKKodSzerintiCsoportositas::CSK_Kod_Szerinti_Lekeres(); });
@@ -328,8 +329,8 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
             frmCikkCsomagRaklapMeretek::Raklap_Meretek_Szerkesztese(kod);
     });
     menu(miEgyszeruCsomaglista, [this] {
-        if (FokuszaltKod() > 0 && CikkCsomagParancsok::Egyszeru_Csomaglista_Nyomtatas)
-            CikkCsomagParancsok::Egyszeru_Csomaglista_Nyomtatas(FLogika->FCikk_Kod);
+        if (FokuszaltKod() > 0 && StockItemsHooks.Egyszeru_Csomaglista_Nyomtatas)
+            StockItemsHooks.Egyszeru_Csomaglista_Nyomtatas(FLogika->FCikk_Kod);
     });
     menu(miMegjegyzes, [this] { MegjegyzesClick(); });
     menu(miBlokkolas, [this] { BlokkolasClick(); });

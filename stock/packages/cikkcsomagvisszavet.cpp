@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -254,7 +255,7 @@ void Tfrm_CsomagVisszavet::Uj_Valtozott()
 void Tfrm_CsomagVisszavet::ValasztClick()
 {
     int cikk = FCSD->VanSor() ? FCSD->daCikk_Kod() : 0;
-    if (!Cikkek::Cikk_Valasztas || !Cikkek::Cikk_Valasztas(cikk, false))
+    if (!StockItemsHooks.Cikk_Valasztas || !StockItemsHooks.Cikk_Valasztas(cikk, false))
         return;
     if (!TervixBizonylatGenerator::CikkCsomag_Valasztas)
         return;

@@ -2,6 +2,5 @@
 
 namespace Cikkek {
 
-TCikk_Valasztas Cikk_Valasztas;
 
 }  // namespace Cikkek

@@ -9,6 +9,5 @@ namespace Cikkek {
 
 // Starts on aCikk_Kod; true when an article was chosen (its code in aCikk_Kod).
 using TCikk_Valasztas = std::function<bool(int& aCikk_Kod, bool aCsakBelso)>;
-extern TCikk_Valasztas Cikk_Valasztas;
 
 }  // namespace Cikkek

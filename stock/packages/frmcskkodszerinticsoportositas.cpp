@@ -14,6 +14,7 @@
 #include "ui/kxdevextools.h"
 
 #include <QCheckBox>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -61,7 +62,6 @@ const char* const OsszegzoMezok =
 
 namespace frmCSKKodSzerintiCsoportositas {
 
-TCikkTartomany_Feldolgozas CikkTartomany_Feldolgozas;
 
 void CSK_Kod_Szerinti_Lekeres()
 {
@@ -180,8 +180,8 @@ void Tfrm_CSKKodSzerintiCsoportositas::FrissitesClick()
     if (!tartomany.isEmpty()) {
         TKXRange r;
         QString hiba;
-        if (frmCSKKodSzerintiCsoportositas::CikkTartomany_Feldolgozas)
-            frmCSKKodSzerintiCsoportositas::CikkTartomany_Feldolgozas(tartomany, r, hiba);
+        if (StockItemsHooks.CikkTartomany_Feldolgozas)
+            StockItemsHooks.CikkTartomany_Feldolgozas(tartomany, r, hiba);
         else
             kxrangeparser::ParseRange(tartomany, r, false, false, hiba);
         if (!hiba.isEmpty()) {

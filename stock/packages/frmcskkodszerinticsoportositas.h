@@ -29,7 +29,6 @@ namespace frmCSKKodSzerintiCsoportositas {
 // failure); the register assigns it, unassigned the toolkit's parser reads
 // the range.
 using TCikkTartomany_Feldolgozas = std::function<void(const QString& aSzoveg, TKXRange& aTartomany, QString& aHiba)>;
-extern TCikkTartomany_Feldolgozas CikkTartomany_Feldolgozas;
 
 void CSK_Kod_Szerinti_Lekeres();
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include "hooks/partnerhooks.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     void TearDown() override
     {
         form.reset();
-        EmailCimKereso::PartnerKapcsolattartoValasztasProc = nullptr;
+        PartnerHooks.PartnerKapcsolattartoValasztasProc = nullptr;
         MailDb::TearDown();
     }
     // Types the text and waits for the pause to pass.
@@ -159,7 +160,7 @@ TEST_F(EmailCimKeresoTest, OkReturnsTheFocusedEntry)
 TEST_F(EmailCimKeresoTest, PartnerRegisterStartsOnTheRowAndChecksTheAddress)
 {
     int startPartner = 0, startContact = 0, answer = 0;
-    EmailCimKereso::PartnerKapcsolattartoValasztasProc = [&](int& p, int& k) {
+    PartnerHooks.PartnerKapcsolattartoValasztasProc = [&](int& p, int& k) {
         startPartner = p;
         startContact = k;
         k = answer;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 
 #include <memory>
+#include "hooks/jobsheetshooks.h"
 
 using namespace Problemak;
 
@@ -27,7 +28,7 @@ protected:
     {
         FollowupSuite::SetUp();
         Db().Exec("update taska set szallitas='2026-12-20 12:00' where szam=1");
-        ProblemaDialogusProc = [this](TDataSet* ds) {
+        JobSheetsHooks.ProblemaDialogusProc = [this](TDataSet* ds) {
             ++Dialogus;
             EXPECT_EQ(DateTimeToQDateTime(ds->FieldByName("szallitas")->AsDateTime()),
                       QDateTime(QDate(2026, 12, 20), QTime(12, 0)));
@@ -57,7 +58,7 @@ protected:
     void TearDown() override
     {
         F.reset();
-        ProblemaDialogusProc = nullptr;
+        JobSheetsHooks.ProblemaDialogusProc = nullptr;
         KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
         TervixCommonTools::Nyomda.kod = 0;
         FollowupSuite::TearDown();

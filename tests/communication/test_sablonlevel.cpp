@@ -26,6 +26,7 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+#include "hooks/kalkszerkesztohooks.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ protected:
         TervixJogok::FelhasznaloJogai() = {2};
         Db().Exec(QString::fromUtf8(KSeed));
         dmSablonLevel::SablonLevelData()->SabKateg = 1;
-        dmSablonLevel::CheckListValasztasProc = [this](const QStringList& t, QList<int>& k) {
+        KalkSzerkesztoHooks.CheckListValasztasProc = [this](const QStringList& t, QList<int>& k) {
             FCheckList << t;
             EXPECT_EQ(k.size(), t.size());   // all ticked
             k = {1};                          // the user keeps the second one
@@ -108,8 +109,8 @@ protected:
     {
         TervixCommonTools::Headers = FHeaders;
         TervixJogok::FelhasznaloJogai().clear();
-        dmSablonLevel::CheckListValasztasProc = nullptr;
-        dmSablonLevel::ListaTorzsSzerkesztesProc = nullptr;
+        KalkSzerkesztoHooks.CheckListValasztasProc = nullptr;
+        KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc = nullptr;
         Db().Exec("delete from felhasznalo where kod between 950 and 952");
     }
     TSablonLevelData* D() { return dmSablonLevel::SablonLevelData(); }
@@ -223,7 +224,7 @@ TEST_F(SablonLevel, ProblemListIsEmptyWithoutOpenToDosOrWhenCancelled)
     EXPECT_TRUE(D()->RenderTaskaLevel(500, 1, QString()).contains("<P>[]</P>"));
     EXPECT_TRUE(FCheckList.isEmpty());
     Db().Exec("update taskatodo set allapot = 0");
-    dmSablonLevel::CheckListValasztasProc = [this](const QStringList& t, QList<int>&) {
+    KalkSzerkesztoHooks.CheckListValasztasProc = [this](const QStringList& t, QList<int>&) {
         FCheckList << t;
         return false;
     };
@@ -249,7 +250,7 @@ TEST_F(SablonLevel, DispatchTableOfAllTypesAndOfNone)
 TEST_F(SablonLevel, MasterEnablesByGroupAndRefusesToDeleteAGroupInUse)
 {
     QList<bool> torolheto;
-    dmSablonLevel::ListaTorzsSzerkesztesProc = [&](TDataSet* d, bool sorrend, bool fizikai, const QString&,
+    KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc = [&](TDataSet* d, bool sorrend, bool fizikai, const QString&,
                                                    std::function<bool()> ell) {
         EXPECT_FALSE(sorrend);
         EXPECT_TRUE(fizikai);

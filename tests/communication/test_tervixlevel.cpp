@@ -9,6 +9,7 @@
 #include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
+#include "hooks/quoteshooks.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
         TervixCommonTools::Headers = FHeaders;
         TervixCommonTools::LevelCSS = FCss;
         TervixLevel::DefaultLevelEmailCim.clear();
-        TervixLevel::UjSzotarSzoBekeresProc = nullptr;
+        QuotesHooks.UjSzotarSzoBekeresProc = nullptr;
     }
     // A letter with every kind of row.
     static void MindenSor(TTervixLevel& l)
@@ -231,7 +232,7 @@ TEST_F(Level, DictionaryWordsAskedOnlyWhenAllowed)
 {
     Db().Exec("insert into szotaral (kod, magyar, szotar) values (2, 'Ár', 'Price'), (3, 'Ár', 'Preț')");
     int kerdesek = 0;
-    TervixLevel::UjSzotarSzoBekeresProc = [&](const QString& szo, QString& forditas) {
+    QuotesHooks.UjSzotarSzoBekeresProc = [&](const QString& szo, QString& forditas) {
         ++kerdesek;
         forditas = szo == "Példány" ? "Copies" : "  ";
         return !forditas.trimmed().isEmpty();

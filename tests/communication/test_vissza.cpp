@@ -21,6 +21,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
+#include "hooks/jobbaghooks.h"
+#include "hooks/kalkszerkesztohooks.h"
+#include "hooks/kalkulaciohooks.h"
+#include "hooks/portalhooks.h"
+#include "hooks/quoteshooks.h"
+#include "hooks/tagszerkesztohooks.h"
 
 namespace {
 
@@ -46,9 +53,9 @@ protected:
     }
     void TearDown() override
     {
-        Vissza::PortalKapcsolatProc = nullptr;
-        Vissza::QWXmlSzolgaltatasCimProc = nullptr;
-        Vissza::TaskaDiszpoProc = nullptr;
+        PortalHooks.PortalKapcsolatProc = nullptr;
+        PortalHooks.QWXmlSzolgaltatasCimProc = nullptr;
+        DispatchHooks.TaskaDiszpoProc = nullptr;
         TervixCommonTools::UserParams.IktatasRakerdez = false;
         Db().Exec("alter table vlevelar drop constraint if exists teszt_db_pozitiv");
         Visszaigazolas::TearDown();
@@ -127,7 +134,7 @@ TEST_F(VisszaForm, DispatchTableOfTheJobBagIsStoredWhenAskedForWithoutTheOtherTy
         nullptr, "select datum, to_char(datum, 'HH24:MI') as ido, ceg, isz, varos, utca, pld, 'db' as me, tipus"
                  " from szallit where taskaszam = 801 order by datum"));
     diszpo->Open();
-    Vissza::TaskaDiszpoProc = [&diszpo] { return static_cast<TDataSet*>(diszpo.get()); };
+    DispatchHooks.TaskaDiszpoProc = [&diszpo] { return static_cast<TDataSet*>(diszpo.get()); };
     const QString tabla =
         "\r<TABLE class=\"sor\" BORDER=0 CELLSPACING=0 CELLPADDING=2><TR class=\"cim\"><TD>Dátum</TD><TD>Cím</TD>"
         "<TD>Példányszám</TD></TR><TR><TD class=\"adat\">2026.12.20.<BR>14:00</TD><TD class=\"adat\">Kovács &amp; "
@@ -218,8 +225,8 @@ TEST_F(VisszaForm, QuestionBeforeRegisteringStopsOnNo)
 
 TEST_F(VisszaForm, PortalLinkQueuesTheDocumentOfTheStoredConfirmation)
 {
-    Vissza::PortalKapcsolatProc = [] { return true; };
-    Vissza::QWXmlSzolgaltatasCimProc = [] { return QString("https://qw.proba.hu/xml"); };
+    PortalHooks.PortalKapcsolatProc = [] { return true; };
+    PortalHooks.QWXmlSzolgaltatasCimProc = [] { return QString("https://qw.proba.hu/xml"); };
     auto f = Urlap();
     const int kod = f->BitBtn1Click(1);
     EXPECT_EQ(Db().QueryRows("select url, objazo from qw_xmldirektkuldes"),
@@ -358,17 +365,17 @@ protected:
         Tabla(FMunka, {{"kod", 901}, {"meretx", 210.0}, {"merety", 297.0}, {"meretz", 0.0}, {"oldal", "4"},
                        {"pld", 1000.0}, {"kottipus", "hajtogatás"}, {"suly", 12.5}, {"mun_termektipus", 0}});
         Tabla(FSzamla, {{"nev", "Szerszám"}, {"netto", 1500.0}, {"dev", "Ft"}, {"me", "db"}, {"db", 2.0}, {"afa", 27}});
-        Vissza::MeretNevProc = [](double y, double x) { return y == 297 && x == 210 ? QString("A4") : QString(); };
-        Vissza::TechnologiaLevelTetelekProc = [this](TDataSet* t, TDataSet*) {
+        KalkSzerkesztoHooks.MeretNevProc = [](double y, double x) { return y == 297 && x == 210 ? QString("A4") : QString(); };
+        TagSzerkesztoHooks.TechnologiaLevelTetelekProc = [this](TDataSet* t, TDataSet*) {
             FTechTagok << t->FieldByName("kod")->AsInteger();
         };
-        Vissza::KTablaLevelTetelekProc = [this](int munka, TDataSet*) { FTechTagok << -munka; };
+        TagSzerkesztoHooks.KTablaLevelTetelekProc = [this](int munka, TDataSet*) { FTechTagok << -munka; };
     }
     void TearDown() override
     {
-        Vissza::MeretNevProc = nullptr;
-        Vissza::TechnologiaLevelTetelekProc = nullptr;
-        Vissza::KTablaLevelTetelekProc = nullptr;
+        KalkSzerkesztoHooks.MeretNevProc = nullptr;
+        TagSzerkesztoHooks.TechnologiaLevelTetelekProc = nullptr;
+        TagSzerkesztoHooks.KTablaLevelTetelekProc = nullptr;
         Vissza::LevelSablonValasztasProc = nullptr;
         VisszaForm::TearDown();
     }
@@ -555,7 +562,7 @@ TEST_F(Javaslat, ShowingTheFormSignsWithTheCurrentUser)
     TervixCommonTools::AktUserKod = 501;
     Db().Exec("insert into szotaral (kod, magyar, szotar) values (9, 'értékesítő', 'üzletkötő')");
     std::function<QString(const QString&)> fordito;
-    Vissza::TechKontrollerForditoProc = [&fordito](const std::function<QString(const QString&)>& f) { fordito = f; };
+    KalkulacioHooks.TechKontrollerForditoProc = [&fordito](const std::function<QString(const QString&)>& f) { fordito = f; };
     auto f = Javaslatos();
     ASSERT_TRUE(f->CreateLevel());
     TDialogScript s;
@@ -571,7 +578,7 @@ TEST_F(Javaslat, ShowingTheFormSignsWithTheCurrentUser)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     // Closing discards the unregistered head's edits.
     EXPECT_EQ(f->Vissza->FieldByName("userkod")->AsString(), "");
-    Vissza::TechKontrollerForditoProc = nullptr;
+    KalkulacioHooks.TechKontrollerForditoProc = nullptr;
     TervixCommonTools::CurUserData = regi;
     TervixCommonTools::AktUserKod = regiKod;
 }
@@ -603,7 +610,7 @@ TEST_F(VisszaForm, EditsTypedIntoTheWindowAreWhatSaveOnlyStores)
 TEST_F(VisszaForm, PartAndPriceButtonsChangeWhatIsStored)
 {
     int hivas = 0;
-    Vissza::UjTagProc = [&hivas](TDataSet* d) {
+    TagSzerkesztoHooks.UjTagProc = [&hivas](TDataSet* d) {
         d->FieldByName("tipus")->SetAsString("Melléklet");
         d->FieldByName("oldalszam")->SetAsInteger(2);
         return ++hivas == 1;   // OK, then cancelled
@@ -617,7 +624,7 @@ TEST_F(VisszaForm, PartAndPriceButtonsChangeWhatIsStored)
     f->BitBtn20->click();       // the second price item goes
     f->BitBtn20->click();
     f->BitBtn20->click();       // nothing left: no error
-    Vissza::UjTagProc = nullptr;
+    TagSzerkesztoHooks.UjTagProc = nullptr;
     f->BitBtn1Click(1);
     EXPECT_EQ(Tarolt(), QStringList({"al|1|1|Borító|4", "al|1|2|Melléklet|2", "fo|1|801|801. Szórólap|12.5"}));
 }
@@ -625,7 +632,7 @@ TEST_F(VisszaForm, PartAndPriceButtonsChangeWhatIsStored)
 TEST_F(VisszaForm, SignerPickAndClearAndTheOpeningTextDialog)
 {
     int kinalt = 0;
-    Vissza::FelhasznaloValasztasProc = [&kinalt](int& kod) {
+    JobbagHooks.FelhasznaloValasztasProc = [&kinalt](int& kod) {
         kinalt = kod;
         kod = 502;
         return true;
@@ -639,14 +646,14 @@ TEST_F(VisszaForm, SignerPickAndClearAndTheOpeningTextDialog)
     EXPECT_EQ(v("alanev") + "|" + v("alabeoszt"), "Nagy <Béla>|igazgató");
     f->cxDBButtonEdit1->ClickButton(1);
     EXPECT_EQ(v("alanev") + "|" + v("alabeoszt"), "|");
-    Vissza::FelhasznaloValasztasProc = nullptr;
+    JobbagHooks.FelhasznaloValasztasProc = nullptr;
     TervixCommonTools::AktUserKod = regiKod;
 
     f->Vissza->FieldByName("fej")->SetAsString("régi eleje");
     f->Vissza->FieldByName("vege")->SetAsString("régi vége");
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok);
-        Vissza::Level2HTMLMegnyitasProc = [ok](TDataSet* d, const QString&, const QString&) {
+        QuotesHooks.Level2HTMLMegnyitasProc = [ok](TDataSet* d, const QString&, const QString&) {
             d->FieldByName("fej")->SetAsString("<P>új eleje</P>");
             d->FieldByName("vege")->SetAsString("<P>új vége</P>");
             return ok;
@@ -654,7 +661,7 @@ TEST_F(VisszaForm, SignerPickAndClearAndTheOpeningTextDialog)
         f->Button2->click();
         EXPECT_EQ(v("fej") + "|" + v("vege"), ok ? "<P>új eleje</P>|<P>új vége</P>" : "régi eleje|régi vége");
     }
-    Vissza::Level2HTMLMegnyitasProc = nullptr;
+    QuotesHooks.Level2HTMLMegnyitasProc = nullptr;
 }
 
 TEST(ArTipp, CaptionsOfThePriceHintMenu)

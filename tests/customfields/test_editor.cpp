@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/egyedimezohooks.h"
 
 using namespace cftest;
 
@@ -609,13 +610,13 @@ public:
 
 class SearchButton : public CfDb {
 protected:
-    void TearDown() override { EgyeniMezoGyujtoGyarto = nullptr; }
+    void TearDown() override { EgyediMezoHooks.EgyeniMezoGyujtoGyarto = nullptr; }
 };
 
 TEST_F(SearchButton, ConditionAndCaptionFollowTheCollectionAndTheFilterState)
 {
     int darab = 1234;
-    EgyeniMezoGyujtoGyarto = [&](TcxTervixEgyeniMezoButton*) {
+    EgyediMezoHooks.EgyeniMezoGyujtoGyarto = [&](TcxTervixEgyeniMezoButton*) {
         auto* g = new TTesztGyujto();
         g->Darab = darab;
         return g;

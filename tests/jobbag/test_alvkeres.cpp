@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include "hooks/purchasinghooks.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(AlvkeresTeszt, FiltersAsValues)
 TEST_F(AlvkeresTeszt, OrderLetterWithPricesOnlyFromTheFullList)
 {
     QList<std::pair<int, bool>> hivasok;
-    Alvkeres::AlvMegrendelesLevelProc = [&](int Kod, bool Arak) { hivasok << std::pair{Kod, Arak}; };
+    PurchasingHooks.AlvkeresAlvMegrendelesLevelProc = [&](int Kod, bool Arak) { hivasok << std::pair{Kod, Arak}; };
     TAlvkeresForm f;
     CsakEz(f, f.chkTaska);
     f.edTaska->setText(QStringLiteral("2026/55"));
@@ -118,7 +119,7 @@ TEST_F(AlvkeresTeszt, OrderLetterWithPricesOnlyFromTheFullList)
     f.btnMegnezClick();
     f.pnlSzurok->setVisible(false);
     f.btnMegnezClick();
-    Alvkeres::AlvMegrendelesLevelProc = nullptr;
+    PurchasingHooks.AlvkeresAlvMegrendelesLevelProc = nullptr;
     EXPECT_EQ(hivasok, (QList<std::pair<int, bool>>{{11, true}, {11, false}}));
 }
 

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <memory>
+#include "hooks/jobbaghooks.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST_F(KisAblakTeszt, UserPickerStartsOnTheGivenUserOrTheFirstAndFollowsGroupsAn
     });
     int kod = 99;
     // The order-confirmation letter's picker is this window.
-    EXPECT_TRUE(Vissza::FelhasznaloValasztasProc(kod));
+    EXPECT_TRUE(JobbagHooks.FelhasznaloValasztasProc(kod));
     EXPECT_EQ(kod, 3);
     kod = 1;
     EXPECT_FALSE(frmGetUser::FelhasznaloValasztas(kod));

@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/jobbaghooks.h"
 
 using ::testing::HasSubstr;
 
@@ -352,7 +353,7 @@ TEST_F(JobBag, TheOpenerReleasesTheLockOnEveryPath)
     // the to-do list's call reaches the editor
     TDialogScript s;
     s.ExpectForm(L("TTaskaForm"), [](TForm* d) { return static_cast<TTaskaForm*>(d)->Bezaras() ? mrOk : mrNone; });
-    EXPECT_TRUE(TodoLista::TaskaSzerkesztoMegnyitasProc(L("T-11")));
+    EXPECT_TRUE(JobbagHooks.TodoListaTaskaSzerkesztoMegnyitasProc(L("T-11")));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 

@@ -26,6 +26,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTreeWidget>
+#include "hooks/dispatchhooks.h"
+#include "hooks/interfaceshooks.h"
+#include "hooks/invoicinghooks.h"
+#include "hooks/partnerhooks.h"
+#include "hooks/portalhooks.h"
+#include "hooks/productionhooks.h"
 
 namespace {
 
@@ -72,22 +78,22 @@ protected:
             f->ZarFeloldas();
             f->hide();
         }
-        Taska::DiszpoImportProc = nullptr;
-        Taska::DiszpoAktualizalasProc = nullptr;
+        DispatchHooks.DiszpoImportProc = nullptr;
+        DispatchHooks.DiszpoAktualizalasProc = nullptr;
         Taska::TaskaGyartaskoziPalettaiProc = nullptr;
-        DiszpoSzolgaltatas::WebesDiszpoMegnyitas = nullptr;
+        PortalHooks.WebesDiszpoMegnyitas = nullptr;
         Taska::TagPLAllapotPopupProc = nullptr;
-        Taska::CheckSzamlaTaskaAranyProc = nullptr;
-        Taska::ZUPTaskaFeladasProc = nullptr;
-        Taska::HurolTaskaFeladasProc = nullptr;
-        Taska::QELTInterfeszAktivProc = nullptr;
-        Taska::QELTTaskaIgenyAllapotFeladasProc = nullptr;
-        Taska::HeidelbergAutoFeladasProc = nullptr;
+        InvoicingHooks.CheckSzamlaTaskaAranyProc = nullptr;
+        InterfacesHooks.ZUPTaskaFeladasProc = nullptr;
+        InterfacesHooks.HurolTaskaFeladasProc = nullptr;
+        InterfacesHooks.QELTInterfeszAktivProc = nullptr;
+        InterfacesHooks.QELTTaskaIgenyAllapotFeladasProc = nullptr;
+        ProductionHooks.HeidelbergAutoFeladasProc = nullptr;
         Taska::UjTaskaSzamBekeresProc = nullptr;
-        Taska::VQNXMunkaszamProc = nullptr;
-        Taska::PartnerCimValasztasProc = nullptr;
-        Taska::GS1CsomagcimkeGeneralasProc = nullptr;
-        GyekDataModule::TaskaInfoExportProc = nullptr;
+        InterfacesHooks.VQNXMunkaszamProc = nullptr;
+        PartnerHooks.PartnerCimValasztasProc = nullptr;
+        DispatchHooks.GS1CsomagcimkeGeneralasProc = nullptr;
+        InterfacesHooks.TaskaInfoExportProc = nullptr;
         GyekDataModule::AdmParam.heidiautofeladas = false;
         GyekDataModule::FigyelParam.tulnagyszamla = true;
         TervixJogok::FelhasznaloJogai().clear();
@@ -123,11 +129,11 @@ TEST_F(Kiegeszites, DispatchButtonsWaitForTheirWindowsAndHandThemTheJobBag)
     for (const char* n : {"Button1", "btnQWDiszpo", "BitBtn37", "cxButton24"})
         EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
     QStringList kapott;
-    Taska::DiszpoImportProc = [&](int Szam) {
+    DispatchHooks.DiszpoImportProc = [&](int Szam) {
         kapott << L("import %1").arg(Szam);
         Db().Exec(L("insert into szallit (kod, taskaszam, datum, pld) values (3, 55, now(), 5)"));
     };
-    Taska::DiszpoAktualizalasProc = [&](TDataSet* T, TTervixDiszpoData* D, bool Datum, const QList<int>& Kijelolt) {
+    DispatchHooks.DiszpoAktualizalasProc = [&](TDataSet* T, TTervixDiszpoData* D, bool Datum, const QList<int>& Kijelolt) {
         QStringList k;
         for (int i : Kijelolt)
             k << QString::number(i);
@@ -138,7 +144,7 @@ TEST_F(Kiegeszites, DispatchButtonsWaitForTheirWindowsAndHandThemTheJobBag)
         return true;
     };
     Taska::TaskaGyartaskoziPalettaiProc = [&](int Szam) { kapott << L("paletták %1").arg(Szam); };
-    DiszpoSzolgaltatas::WebesDiszpoMegnyitas = [&](int Szam) {
+    PortalHooks.WebesDiszpoMegnyitas = [&](int Szam) {
         kapott << L("web %1").arg(Szam);
         return true;
     };
@@ -274,7 +280,7 @@ TEST_F(Kiegeszites, TheInvoiceToCostCheckKeepsTheEditorOnTheInvoicePage)
 {
     TTaskaForm* f = Betoltes(L("update taska set ear=10, szamlazni=1000, szamlaarfolyam=1 where szam=55;"));
     double kapott = 0;
-    Taska::CheckSzamlaTaskaAranyProc = [&](int Szam, double Ertek) {
+    InvoicingHooks.CheckSzamlaTaskaAranyProc = [&](int Szam, double Ertek) {
         kapott = Szam * 100000.0 + Ertek;
         return false;
     };
@@ -348,7 +354,7 @@ TEST_F(Kiegeszites, TheOutsideJobSystemRefusesWithItsErrorAndAnInvoiceableJobBag
     ASSERT_NE(f->Node(L("wysk")), nullptr);
     EXPECT_EQ(f->Node(L("wysk"))->tcLapnev, L("PageWysk"));
     QString valasz = L("A ZUP nem érhető el.");
-    Taska::ZUPTaskaFeladasProc = [&](TDataSet*, QString& Hiba) {
+    InterfacesHooks.ZUPTaskaFeladasProc = [&](TDataSet*, QString& Hiba) {
         Hiba = valasz;
         return valasz.isEmpty();
     };
@@ -377,12 +383,12 @@ TEST_F(Kiegeszites, ClosingPostsInOrderAndMovesTheFlowDeadlineOn348)
     TTaskaForm* f = Betoltes(L("update taska set szallitas='2026-12-20 14:35:27', tirvalesk=false where szam=55;"
                                "insert into folyamat (taska, hatarido) values ('2026/55', '2026-12-01');"));
     QStringList kapott;
-    GyekDataModule::TaskaInfoExportProc = [&](TDataSet* T) {
+    InterfacesHooks.TaskaInfoExportProc = [&](TDataSet* T) {
         kapott << L("info ") + T->FieldByName(L("taskaszam"))->AsString();
     };
-    Taska::QELTInterfeszAktivProc = [] { return true; };
-    Taska::QELTTaskaIgenyAllapotFeladasProc = [&](int Szam, int User) { kapott << L("qelt %1 %2").arg(Szam).arg(User); };
-    Taska::HeidelbergAutoFeladasProc = [&](const QString& t) { kapott << L("heidi ") + t; };
+    InterfacesHooks.QELTInterfeszAktivProc = [] { return true; };
+    InterfacesHooks.QELTTaskaIgenyAllapotFeladasProc = [&](int Szam, int User) { kapott << L("qelt %1 %2").arg(Szam).arg(User); };
+    ProductionHooks.HeidelbergAutoFeladasProc = [&](const QString& t) { kapott << L("heidi ") + t; };
     f->FOn_Selund_Taska_Vovidev_Feladas = [&] { kapott << L("vevő"); };
     GyekDataModule::AdmParam.heidiautofeladas = true;
     EXPECT_TRUE(f->FormClose());
@@ -411,7 +417,7 @@ TEST_F(Kiegeszites, AWebShopJobBagIsNotPostedToHeidelberg)
 {
     TTaskaForm* f = Betoltes(L("update taska set tirvalesk=true where szam=55;"));
     int heidi = 0;
-    Taska::HeidelbergAutoFeladasProc = [&](const QString&) { ++heidi; };
+    ProductionHooks.HeidelbergAutoFeladasProc = [&](const QString&) { ++heidi; };
     GyekDataModule::AdmParam.heidiautofeladas = true;
     EXPECT_TRUE(f->FormClose());
     EXPECT_EQ(heidi, 0);
@@ -423,7 +429,7 @@ TEST_F(Kiegeszites, TheWorkNumberCheckOfTheCostingEdition)
 {
     UjSzerkeszto();
     tvxtest::TInstallationScope ny(488);
-    Taska::VQNXMunkaszamProc = [](const QString& M, QString& Nev, QString& Hiba) {
+    InterfacesHooks.VQNXMunkaszamProc = [](const QString& M, QString& Nev, QString& Hiba) {
         if (M == L("HIBA")) {
             Hiba = L("A kapcsolat nem jött létre.");
             return false;
@@ -483,7 +489,7 @@ TEST_F(Kiegeszites, GS1LabelsAreMadeOnceAJobBag)
     tvxtest::TInstallationScope ny(372);
     Db().Exec(L("create table if not exists selund_cimke (kod serial primary key, taska integer)"));
     int sorozat = 0;
-    Taska::GS1CsomagcimkeGeneralasProc = [&](int Szam) {
+    DispatchHooks.GS1CsomagcimkeGeneralasProc = [&](int Szam) {
         ++sorozat;
         Db().Exec(L("insert into selund_cimke (taska) values (%1)").arg(Szam));
         return true;
@@ -528,7 +534,7 @@ TEST_F(Kiegeszites, BorvintaFieldsAreWrittenOnlyWhenMadeEditableAndEachChangeIsL
     Db().Exec(L("delete from altalanos_db_naplo; delete from partcimek;"
                 "insert into partcimek (kod, partner, pacm_brv_plant, pacm_brv_unloading_point) "
                 "values (70, 7, ' P1 ', 'UP2');"));
-    Taska::PartnerCimValasztasProc = [](int, int& Cim) {
+    PartnerHooks.PartnerCimValasztasProc = [](int, int& Cim) {
         Cim = 70;
         return true;
     };

@@ -12,6 +12,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/szolgaltatasok.h"
 #include "costing/parts/tagszerkesztoinit.h"
+#include "jobbag/lezaraslog.h"
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
 #include "jobbag/ujtaska.h"
@@ -26,6 +27,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
+#include "hooks/dispatchhooks.h"
+#include "hooks/finishedgoodshooks.h"
+#include "hooks/interfaceshooks.h"
+#include "hooks/jobbaghooks.h"
+#include "hooks/jobsheetshooks.h"
+#include "hooks/partnerhooks.h"
+#include "hooks/portalhooks.h"
+#include "hooks/productionhooks.h"
+#include "hooks/purchasinghooks.h"
 
 namespace {
 
@@ -80,8 +90,8 @@ protected:
                 f->TagModositasvan = false;
             }
         }
-        Taska::PartnerTaskaValasztasProc = nullptr;
-        Taska::GS1CsomagcimkeGeneralasProc = nullptr;
+        JobbagHooks.PartnerTaskaValasztasProc = nullptr;
+        DispatchHooks.GS1CsomagcimkeGeneralasProc = nullptr;
         TervixJogok::FelhasznaloJogai().clear();
         JobbagSuite::TearDown();
     }
@@ -126,7 +136,7 @@ TEST_F(Koltseg, ALetterFromAnotherJobBagKeepsItsItemsAndPricesWithThisJobBagsTit
     MasikTaskaLevellel();
     Db().Exec(L("insert into taska (szam, taskaszam, partner, cim, allapot) values (57, '2026/57', 7, 'Üres', 10)"));
     int valasztott = 57;
-    Taska::PartnerTaskaValasztasProc = [&](int Partner) {
+    JobbagHooks.PartnerTaskaValasztasProc = [&](int Partner) {
         EXPECT_EQ(Partner, 7);
         return valasztott;
     };
@@ -314,7 +324,7 @@ TEST_F(Koltseg, ReplacingWithTheSameJobBagIsRefusedAnotherCopiesItsRowUnderThisN
     TTaskaForm* f = Betoltes();
     MasikTaskaLevellel();
     int valasztott = 55;
-    Taska::PartnerTaskaValasztasProc = [&](int) { return valasztott; };
+    JobbagHooks.PartnerTaskaValasztasProc = [&](int) { return valasztott; };
     ASSERT_TRUE(f->GetTaska(L("2026/55")));
     {
         TDialogScript s;
@@ -376,7 +386,7 @@ TEST_F(Koltseg, TheGraphicJobBagCopiesTheRowWithAnEmptyJobAndOpensIt)
 TEST_F(Koltseg, GS1LabelsAreGeneratedOnceForAJobBag)
 {
     QList<int> hivasok;
-    Taska::GS1CsomagcimkeGeneralasProc = [&](int Szam) { hivasok << Szam; };
+    DispatchHooks.GS1CsomagcimkeGeneralasProc = [&](int Szam) { hivasok << Szam; };
     TTaskaForm* f = Betoltes();
     ASSERT_TRUE(f->GetTaska(L("2026/55")));
     Kattint(f, "btnGS1Mind");
@@ -610,20 +620,19 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
             EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
         }
     QStringList kapott;
-    Taska::InfolapNyomtatasProc = [&](TDataSet* T, TDataSet* M) {
+    JobSheetsHooks.InfolapNyomtatasProc = [&](TDataSet* T, TDataSet* M) {
         kapott << L("info %1 %2").arg(V(T, "taskaszam"), V(M, "kod"));
     };
-    Taska::MontirvazlatNyomtatasProc = [&](const QString& t) { kapott << L("vázlat ") + t; };
-    Taska::TaskaStancListaProc = [&](int Szam, int Tag) { kapott << L("stanc %1 %2").arg(Szam).arg(Tag); };
-    Taska::SoftproofListaProc = [&](int Szam) { kapott << L("softproof %1").arg(Szam); };
-    Taska::LezarasLogMegnyitasProc = [&](const QString& t) { kapott << L("kész ") + t; };
-    Taska::KotegcimkeNyomtatasProc = [&](int Kod) { kapott << L("köteg %1").arg(Kod); };
-    Taska::DiszpoRaklapokProc = [&](int Kod) { kapott << L("raklap %1").arg(Kod); };
-    Taska::ProgramHelyzetProc = [&](const QString& t) { kapott << L("program ") + t; };
-    Taska::MunkalapTetelekProc = [&](const QString& t) { kapott << L("munkalap ") + t; };
-    Taska::TaskaSzallitolevelekProc = [&](const QString& t) { kapott << L("szállítólevél ") + t; };
+    JobSheetsHooks.MontirvazlatNyomtatasProc = [&](const QString& t) { kapott << L("vázlat ") + t; };
+    ProductionHooks.TaskaStancListaProc = [&](int Szam, int Tag) { kapott << L("stanc %1 %2").arg(Szam).arg(Tag); };
+    PortalHooks.SoftproofListaProc = [&](int Szam) { kapott << L("softproof %1").arg(Szam); };
+    DispatchHooks.KotegcimkeNyomtatasProc = [&](int Kod) { kapott << L("köteg %1").arg(Kod); };
+    DispatchHooks.DiszpoRaklapokProc = [&](int Kod) { kapott << L("raklap %1").arg(Kod); };
+    ProductionHooks.ProgramHelyzetProc = [&](const QString& t) { kapott << L("program ") + t; };
+    ProductionHooks.MunkalapTetelekProc = [&](const QString& t) { kapott << L("munkalap ") + t; };
+    DispatchHooks.TaskaSzallitolevelekProc = [&](const QString& t) { kapott << L("szállítólevél ") + t; };
     Taska::UtokalkulacioProc = [&](const QString& t) { kapott << L("utókalk ") + t; };
-    Taska::TaskaAnyagokProc = [&](int Szam) { kapott << L("anyag %1").arg(Szam); };
+    PurchasingHooks.TaskaAnyagokProc = [&](int Szam) { kapott << L("anyag %1").arg(Szam); };
     ASSERT_TRUE(f->GetTaska(L("2026/55")));
     {
         // no dispatch line yet
@@ -637,23 +646,28 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
     }
     Db().Exec(L("insert into szallit (kod, taskaszam, datum) values (8, 55, now())"));
     f->DiszpoFrissites();
+    TDialogScript naplo;
+    naplo.ExpectForm(L("TLezarasLogForm"), [&](TForm* w) {
+        kapott << L("kész ") + static_cast<TLezarasLogForm*>(w)->eTaska->text();
+        return TModalResult(mrCancel);
+    });
     for (const char* n : gombok)
         Kattint(f, n);
+    EXPECT_TRUE(naplo.Ok()) << naplo.Report().toStdString();
     EXPECT_EQ(kapott.join(L(";")),
               L("info 2026/55 550;vázlat 2026/55;stanc 55 -1;softproof 55;kész 2026/55;program 2026/55;"
                 "munkalap 2026/55;szállítólevél 2026/55;utókalk 2026/55;anyag 55;köteg 8;raklap 8"));
-    Taska::ProgramHelyzetProc = nullptr;
-    Taska::MunkalapTetelekProc = nullptr;
-    Taska::TaskaSzallitolevelekProc = nullptr;
+    ProductionHooks.ProgramHelyzetProc = nullptr;
+    ProductionHooks.MunkalapTetelekProc = nullptr;
+    DispatchHooks.TaskaSzallitolevelekProc = nullptr;
     Taska::UtokalkulacioProc = nullptr;
-    Taska::TaskaAnyagokProc = nullptr;
-    Taska::InfolapNyomtatasProc = nullptr;
-    Taska::MontirvazlatNyomtatasProc = nullptr;
-    Taska::TaskaStancListaProc = nullptr;
-    Taska::SoftproofListaProc = nullptr;
-    Taska::LezarasLogMegnyitasProc = nullptr;
-    Taska::KotegcimkeNyomtatasProc = nullptr;
-    Taska::DiszpoRaklapokProc = nullptr;
+    PurchasingHooks.TaskaAnyagokProc = nullptr;
+    JobSheetsHooks.InfolapNyomtatasProc = nullptr;
+    JobSheetsHooks.MontirvazlatNyomtatasProc = nullptr;
+    ProductionHooks.TaskaStancListaProc = nullptr;
+    PortalHooks.SoftproofListaProc = nullptr;
+    DispatchHooks.KotegcimkeNyomtatasProc = nullptr;
+    DispatchHooks.DiszpoRaklapokProc = nullptr;
 }
 
 TEST_F(Koltseg, SerialNumbersArticlesLabelsAndArchiveWindowsGetTheJobBagsValues)
@@ -668,27 +682,27 @@ TEST_F(Koltseg, SerialNumbersArticlesLabelsAndArchiveWindowsGetTheJobBagsValues)
             EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
         }
     QStringList kapott;
-    Taska::SorszamokProc = [&](int Tol, int Ig, int Szam, const QString& Jel, int Partner, const QString& Cikk) {
+    FinishedGoodsHooks.SorszamokProc = [&](int Tol, int Ig, int Szam, const QString& Jel, int Partner, const QString& Cikk) {
         kapott << L("sorszám %1-%2 %3 %4 %5 %6").arg(Tol).arg(Ig).arg(Szam).arg(Jel).arg(Partner).arg(Cikk);
     };
-    Taska::CikkszamFeladasProc = [&](int Munka, const QString& Cim, TDataSet* T) {
+    InterfacesHooks.CikkszamFeladasProc = [&](int Munka, const QString& Cim, TDataSet* T) {
         kapott << L("cikk %1 %2 %3").arg(Munka).arg(Cim, V(T, "taskaszam"));
     };
-    Taska::QWMegrendelesProc = [&](const QString& x) { kapott << L("qw ") + x; };
-    Taska::SzigoruSorszamProc = [&](int Szam) {
+    PortalHooks.QWMegrendelesProc = [&](const QString& x) { kapott << L("qw ") + x; };
+    FinishedGoodsHooks.SzigoruSorszamProc = [&](int Szam) {
         kapott << L("szigorú %1").arg(Szam);
         return false;
     };
     Taska::TaskaInzertekProc = [&](TDataSet* T, TDataSet* Sz) {
         kapott << L("inzert %1 %2").arg(V(T, "szam")).arg(Sz->Active());
     };
-    Taska::CsomagkiseroValasztasProc = [&](int Szam) {
+    DispatchHooks.CsomagkiseroValasztasProc = [&](int Szam) {
         kapott << L("csomagkísérő %1").arg(Szam);
         return 9;
     };
-    Taska::TermekkiseroLapProc = [&](int Szam) { kapott << L("termékkísérő %1").arg(Szam); };
-    Taska::TaskaUzenetekProc = [&](const QString& t) { kapott << L("üzenetek ") + t; };
-    Taska::NyomtatasiArchivumProc = [&](const QString& Cim, const QString& Riport, const QString& Tipus, int Kod) {
+    DispatchHooks.TermekkiseroLapProc = [&](int Szam) { kapott << L("termékkísérő %1").arg(Szam); };
+    PartnerHooks.TaskaUzenetekProc = [&](const QString& t) { kapott << L("üzenetek ") + t; };
+    JobSheetsHooks.NyomtatasiArchivumProc = [&](const QString& Cim, const QString& Riport, const QString& Tipus, int Kod) {
         kapott << L("archívum %1 %2 %3 %4").arg(Cim, Riport, Tipus).arg(Kod);
     };
     ASSERT_TRUE(f->GetTaska(L("2026/55")));
@@ -699,15 +713,15 @@ TEST_F(Koltseg, SerialNumbersArticlesLabelsAndArchiveWindowsGetTheJobBagsValues)
                 "csomagkísérő 55;termékkísérő 55;üzenetek 2026/55;archívum Táska nyomtatás RTASKA2 TASKA 55"));
     // the chosen label is stored with the row
     EXPECT_EQ(R(L("select cimke from taska where szam=55")), "9\n");
-    Taska::SorszamokProc = nullptr;
-    Taska::CikkszamFeladasProc = nullptr;
-    Taska::QWMegrendelesProc = nullptr;
-    Taska::SzigoruSorszamProc = nullptr;
+    FinishedGoodsHooks.SorszamokProc = nullptr;
+    InterfacesHooks.CikkszamFeladasProc = nullptr;
+    PortalHooks.QWMegrendelesProc = nullptr;
+    FinishedGoodsHooks.SzigoruSorszamProc = nullptr;
     Taska::TaskaInzertekProc = nullptr;
-    Taska::CsomagkiseroValasztasProc = nullptr;
-    Taska::TermekkiseroLapProc = nullptr;
-    Taska::TaskaUzenetekProc = nullptr;
-    Taska::NyomtatasiArchivumProc = nullptr;
+    DispatchHooks.CsomagkiseroValasztasProc = nullptr;
+    DispatchHooks.TermekkiseroLapProc = nullptr;
+    PartnerHooks.TaskaUzenetekProc = nullptr;
+    JobSheetsHooks.NyomtatasiArchivumProc = nullptr;
 }
 
 TEST_F(Koltseg, ContactsPickedForTheNotificationAndTheImprimaturList)

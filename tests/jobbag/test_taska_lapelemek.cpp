@@ -32,6 +32,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include "hooks/interfaceshooks.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ protected:
             f->ZarFeloldas();
             f->hide();
         }
-        Taska::VJBProofkellProc = nullptr;
+        InterfacesHooks.VJBProofkellProc = nullptr;
         TervixJogok::FelhasznaloJogai().clear();
         JobbagSuite::TearDown();
     }
@@ -311,7 +312,7 @@ TEST_F(LapElemek, TheProofCheckIsShownAgainAfterARecalculation)
     auto* proof = f->findChild<QLineEdit*>(L("teProofEllenorzes"));
     ASSERT_NE(proof, nullptr);
     EXPECT_EQ(proof->text(), L("Beolvasásra vár"));
-    Taska::VJBProofkellProc = [](TDataSet* T) { T->FieldByName(L("proofkell"))->SetAsInteger(2); };
+    InterfacesHooks.VJBProofkellProc = [](TDataSet* T) { T->FieldByName(L("proofkell"))->SetAsInteger(2); };
     f->Rekalktaska();
     EXPECT_TRUE(proof->text().startsWith(L("Nem szükséges Felhasználó: "))) << proof->text().toStdString();
     UjSzerkeszto();

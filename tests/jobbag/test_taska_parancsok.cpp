@@ -21,6 +21,8 @@
 
 #include <QComboBox>
 #include <QTextEdit>
+#include "hooks/jobsheetshooks.h"
+#include "hooks/partnerhooks.h"
 
 namespace {
 
@@ -320,9 +322,9 @@ TEST_F(Parancsok, WindowButtonsAreEnabledOnlyWhileTheirWindowIsAssignedAndGetThe
     QStringList kapott;
     Taska::IvsorrendProc = [&](int Szam) { kapott << L("ív %1").arg(Szam); };
     Taska::LemezreKuldesProc = [&](int Szam) { kapott << L("lemez %1").arg(Szam); };
-    Taska::HibalapokProc = [&](const QString& t) { kapott << L("iso ") + t; };
+    JobSheetsHooks.HibalapokProc = [&](const QString& t) { kapott << L("iso ") + t; };
     Taska::ProofOraProc = [&](const QString& t) { kapott << L("proof ") + t; };
-    Taska::UjCRMEsemenyProc = [&](int Partner, int Tipus, const QString& Cim, const QString& t) {
+    PartnerHooks.UjCRMEsemenyProc = [&](int Partner, int Tipus, const QString& Cim, const QString& t) {
         kapott << L("crm %1 %2 %3 %4").arg(Partner).arg(Tipus).arg(Cim, t);
         return true;
     };
@@ -334,9 +336,9 @@ TEST_F(Parancsok, WindowButtonsAreEnabledOnlyWhileTheirWindowIsAssignedAndGetThe
     EXPECT_TRUE(f->Item(L("lcCRM2"))->isEnabled());
     Taska::IvsorrendProc = nullptr;
     Taska::LemezreKuldesProc = nullptr;
-    Taska::HibalapokProc = nullptr;
+    JobSheetsHooks.HibalapokProc = nullptr;
     Taska::ProofOraProc = nullptr;
-    Taska::UjCRMEsemenyProc = nullptr;
+    PartnerHooks.UjCRMEsemenyProc = nullptr;
 }
 
 // "Prinect link": the newest upload link of the job bag, else "Nincs link.".

@@ -15,6 +15,7 @@
 #include <QLabel>
 
 #include <cmath>
+#include "hooks/dispatchhooks.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ class DiszpoTeszt : public JobbagSuite {
 protected:
     void TearDown() override
     {
-        DiszpoSzolgaltatas::DiszpoFelvitel = nullptr;
-        DiszpoSzolgaltatas::NyomtatasiModKerdes = nullptr;
-        DiszpoSzolgaltatas::TaskaDiszpoNyomtatas = nullptr;
+        DispatchHooks.DiszpoFelvitel = nullptr;
+        DispatchHooks.NyomtatasiModKerdes = nullptr;
+        DispatchHooks.TaskaDiszpoNyomtatas = nullptr;
         FreeGlobalOpcioTabla();
         JobbagSuite::TearDown();
     }
@@ -243,7 +244,7 @@ TEST_F(DiszpoTeszt, GuardsOfTheCurrentLineAndTheCopiesLeftToDeliver)
 TEST_F(DiszpoTeszt, NewLinesTakeTheJobsCopiesBelowOneAndThePrintChoice)
 {
     QList<double> pldk;
-    DiszpoSzolgaltatas::DiszpoFelvitel = [&pldk](int szam, int mod, int& uj, int forras, double pld) {
+    DispatchHooks.DiszpoFelvitel = [&pldk](int szam, int mod, int& uj, int forras, double pld) {
         EXPECT_EQ(szam, 55);
         pldk << pld << mod << forras;
         uj = 77;
@@ -255,9 +256,9 @@ TEST_F(DiszpoTeszt, NewLinesTakeTheJobsCopiesBelowOneAndThePrintChoice)
     EXPECT_EQ(pldk, (QList<double>{5000, 3, 0, 250, 2, 12, 5000, 4, 0}));
 
     QList<QPair<int, bool>> nyomtatasok;
-    DiszpoSzolgaltatas::TaskaDiszpoNyomtatas = [&nyomtatasok](int szam, bool nyomtat) { nyomtatasok << qMakePair(szam, nyomtat); };
+    DispatchHooks.TaskaDiszpoNyomtatas = [&nyomtatasok](int szam, bool nyomtat) { nyomtatasok << qMakePair(szam, nyomtat); };
     for (int valasz : {1, 2, 0}) {
-        DiszpoSzolgaltatas::NyomtatasiModKerdes = [valasz] { return valasz; };
+        DispatchHooks.NyomtatasiModKerdes = [valasz] { return valasz; };
         TaskaDiszpo::DiszpoNyomtatas(55);
     }
     EXPECT_EQ(nyomtatasok, (QList<QPair<int, bool>>{{55, true}, {55, false}}));

@@ -7,6 +7,7 @@
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "tests/jobbag/jobbagsuite.h"
+#include "hooks/dispatchhooks.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class HataridoTeszt : public JobbagSuite {
 protected:
     void TearDown() override
     {
-        TaskaHataridok::DiszpoDatumokAktualizalasaProc = nullptr;
+        DispatchHooks.DiszpoDatumokAktualizalasaProc = nullptr;
         GuiDatamodule::SzabadnapokFelszabaditas();
         JobbagSuite::TearDown();
     }
@@ -122,7 +123,7 @@ TEST_F(HataridoTeszt, ChangesByFieldAndInstallation)
         GuiDatamodule::SzabadnapokFelszabaditas();
         TervixCommonTools::Nyomda.kod = e.nyomda;
         int hivas = 0;
-        TaskaHataridok::DiszpoDatumokAktualizalasaProc = [&hivas](int szam) {
+        DispatchHooks.DiszpoDatumokAktualizalasaProc = [&hivas](int szam) {
             EXPECT_EQ(szam, 55);
             ++hivas;
         };

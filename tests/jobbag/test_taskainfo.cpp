@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include "hooks/jobsheetshooks.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ private:
 
 TEST_F(TaskaInfoTeszt, AsAStripTheSheetIsOnePageAsLongAsItsPages)
 {
-    TaskaInfo::TaskaRiportValasztasProc = [](int) { return std::make_unique<THaromLapos>(); };
+    JobSheetsHooks.TaskaRiportValasztasProc = [](int) { return std::make_unique<THaromLapos>(); };
     auto f = Ablak();
     ASSERT_EQ(f->QRPreview1->QRPrinter()->PageCount(), 3);
     const double a4 = f->QRPreview1->QRPrinter()->Pages().Page(0).PaperSize().height();
@@ -195,7 +196,7 @@ TEST_F(TaskaInfoTeszt, AsAStripTheSheetIsOnePageAsLongAsItsPages)
     EXPECT_NEAR(f->QRPreview1->QRPrinter()->Pages().Page(0).PaperSize().height() / a4, 3.0, 0.01);
     f->btnTekercs->setChecked(false);
     EXPECT_EQ(f->QRPreview1->QRPrinter()->PageCount(), 3);
-    TaskaInfo::TaskaRiportValasztasProc = nullptr;
+    JobSheetsHooks.TaskaRiportValasztasProc = nullptr;
 }
 
 TEST_F(TaskaInfoTeszt, TheProgramWideOpenerReachesTheWindow)

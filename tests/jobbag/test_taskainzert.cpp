@@ -8,6 +8,7 @@
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "tests/jobbag/jobbagsuite.h"
+#include "hooks/stockhooks.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(InzertTeszt, IssueFromStock)
 {
     QList<int> kiadasok;
     bool bizonylat = false;
-    TaskaInzert::KeszletKiadasProc = [&](int Taska, int Cikk, int Menny) {
+    StockHooks.KeszletKiadasProc = [&](int Taska, int Cikk, int Menny) {
         EXPECT_EQ(Taska, 55);
         EXPECT_EQ(Cikk, 9);
         kiadasok << Menny;
@@ -151,7 +152,7 @@ TEST_F(InzertTeszt, IssueFromStock)
     f.btnKeszletrolClick();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(kiadasok, (QList<int>{0, 3}));
-    TaskaInzert::KeszletKiadasProc = nullptr;
+    StockHooks.KeszletKiadasProc = nullptr;
 }
 
 TEST_F(InzertTeszt, InsertDialogNewAndMissing)

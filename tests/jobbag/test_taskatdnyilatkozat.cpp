@@ -66,7 +66,13 @@ TEST_F(TDNyTeszt, DeletedDeclarationKeepsItsLinks)
     f.btnFelveszClick();
     EXPECT_EQ(R("select taska, tdnykod, x_ins_user from taskatdny"), "55|2|42\n");
     Db().Exec(QStringLiteral("update tdnyilatkozatok set x_aktiv=false where kod=2"));
-    f.btnPartnerNyilatkozatokClick();
+    {
+        // the partner's declarations open for maintenance; the list is read again after them
+        TDialogScript nyilatkozatok;
+        nyilatkozatok.ExpectForm(QStringLiteral("TTDNyilatkozatokForm"), [](TForm*) { return TModalResult(mrCancel); });
+        f.btnPartnerNyilatkozatokClick();
+        EXPECT_TRUE(nyilatkozatok.Ok()) << nyilatkozatok.Report().toStdString();
+    }
     EXPECT_EQ(f.TDNyilatkozatok->RecordCount(), 2);
     EXPECT_EQ(f.TaskaTDNy->RecordCount(), 1);
     EXPECT_EQ(f.TaskaTDNy->FieldByName("nev")->AsString(), "Állandó");

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include "hooks/dispatchhooks.h"
 
 namespace {
 
@@ -75,14 +76,14 @@ TEST_F(TovabbiLapok, PackingLabelNamesAndPicker)
     EXPECT_EQ(f.lblZaro->text(), QStringLiteral("Nincs címke megadva!"));
     EXPECT_EQ(f.lblDoboz1->text(), QStringLiteral("Alapértelmezett: Gyűjtő alap"));
     int kapottTipus = 0, kapottKod = 0;
-    Tekercskiszereles::EtikettValasztasProc = [&](int Tipus, int& Kod) {
+    DispatchHooks.TekercskiszerelesEtikettValasztasProc = [&](int Tipus, int& Kod) {
         kapottTipus = Tipus;
         kapottKod = Kod;
         Kod = 1;
         return true;
     };
     f.btnZaro->click();
-    Tekercskiszereles::EtikettValasztasProc = nullptr;
+    DispatchHooks.TekercskiszerelesEtikettValasztasProc = nullptr;
     k->Post();
     EXPECT_EQ(kapottTipus, 1);
     EXPECT_EQ(kapottKod, -1) << "nothing stored, nothing preselected";

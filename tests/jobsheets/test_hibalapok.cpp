@@ -24,6 +24,7 @@
 #include "tests/support/golden.h"
 
 #include <QPushButton>
+#include "hooks/jobsheetshooks.h"
 
 namespace {
 
@@ -200,16 +201,16 @@ TEST_F(Hibalapok, JobBagWindowsReachTheRecordsThroughTheirVariables)
     // The editor and the quote editor say so; the info window and the popup menu ask quietly.
     script.Expect(L("A táskához nem tartozik hibalap."), L("OK"));
     script.Expect(L("A táskához nem tartozik hibalap."), L("OK"));
-    ASSERT_TRUE(Taska::HibalapokProc);
-    Taska::HibalapokProc(L("2026/999"));
+    ASSERT_TRUE(JobSheetsHooks.HibalapokProc);
+    JobSheetsHooks.HibalapokProc(L("2026/999"));
     TaskaInfo::AblakProcok[L("btnIsolapok")](L("2026/999"), 0);
     dmTaskaPopupmenu::MenuProcok()[L("btnHibabejelento")](0, L("2026/999"));
-    AjanlatTaska::TaskaHibalapokProc(L("2026/999"), false);
+    JobSheetsHooks.TaskaHibalapokProc(L("2026/999"), false);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     script.ExpectForm(L("THibaJelentoForm"), L("Bezárás"));
     TaskaInfo::AblakProcok[L("btnIsolapok")](L("2026/301"), 30001);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
-    PartStat::IsoTetelNyomtatasProc(7001, false);
+    JobSheetsHooks.PartStatIsoTetelNyomtatasProc(7001, false);
     ASSERT_EQ(FElonezet.Nyomatok.size(), 1);
     EXPECT_TRUE(FElonezet.Nyomatok.first().Szoveg.contains(L("A borító színe eltér a proofétól.")));
 }

@@ -23,6 +23,8 @@
 #include "ui/guidatamodule.h"
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
+#include "hooks/jobsheetshooks.h"
 
 namespace {
 
@@ -83,7 +85,7 @@ protected:
             KoltsegLista::Hozzafuz(g->TKtg, s, KoltsegLista::kiMindig);
         }
         g->TKtg->SetIndexName(L("MUVELET"));
-        RVagolap::RiportMegtekintesVagyNyomtatasProc = [this](TQuickRep* r) {
+        DispatchHooks.RiportMegtekintesVagyNyomtatasProc = [this](TQuickRep* r) {
             r->Prepare();
             FElonezet.Nyomatok.append(FElonezet.Mentes(r->Printer()->Pages()));
             FOpek = r->Printer()->Pages().Page(0).Ops();
@@ -91,7 +93,7 @@ protected:
     }
     void TearDown() override
     {
-        RVagolap::RiportMegtekintesVagyNyomtatasProc = nullptr;
+        DispatchHooks.RiportMegtekintesVagyNyomtatasProc = nullptr;
         GetGyekData()->TKtg->SetIndexName(L("TM"));
         GuiAdatmodul = nullptr;
     }
@@ -173,8 +175,8 @@ TEST_F(Infolap, SignatureRowsAndInstallationCaption)
 TEST_F(Infolap, EditorButtonReachesTheSheet)
 {
     JobSheetsInit::Initialization();
-    ASSERT_TRUE(Taska::InfolapNyomtatasProc);
-    Taska::InfolapNyomtatasProc(FTaska.get(), FMunka.get());
+    ASSERT_TRUE(JobSheetsHooks.InfolapNyomtatasProc);
+    JobSheetsHooks.InfolapNyomtatasProc(FTaska.get(), FMunka.get());
     ASSERT_EQ(FElonezet.Nyomatok.size(), 1);
     EXPECT_TRUE(FElonezet.Nyomatok.first().Szoveg.contains(L("2026/401")));
 }

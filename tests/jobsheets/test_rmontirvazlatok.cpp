@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "hooks/dispatchhooks.h"
+#include "hooks/jobsheetshooks.h"
 
 namespace {
 
@@ -118,7 +120,7 @@ protected:
     void TearDown() override
     {
         GuiAdatmodul = FRegiGui;
-        RMontirvazlatok::NyomtatasiCelValasztasProc = nullptr;
+        DispatchHooks.NyomtatasiCelValasztasProc = nullptr;
     }
 };
 
@@ -205,10 +207,10 @@ TEST_F(Montirvazlatok, CoverSheetOfAnUnknownNumberSaysSo)
 TEST_F(Montirvazlatok, TheJobBagsProceduresReachThePrints)
 {
     JobSheetsInit::Initialization();
-    ASSERT_TRUE(Taska::MontirvazlatNyomtatasProc);
-    ASSERT_TRUE(Taska::BoritolapNyomtatasProc);
+    ASSERT_TRUE(JobSheetsHooks.MontirvazlatNyomtatasProc);
+    ASSERT_TRUE(JobSheetsHooks.BoritolapNyomtatasProc);
     QStringList celok;
-    RMontirvazlatok::NyomtatasiCelValasztasProc = [&](const QString&, bool PeldanyMutatas, int& Peldany,
+    DispatchHooks.NyomtatasiCelValasztasProc = [&](const QString&, bool PeldanyMutatas, int& Peldany,
                                                       bool& CsakElonezet, bool ElonezetKinalas,
                                                       TTervixEgyediTalcaInfoRec&, const QString& Felirat,
                                                       const QString& Kulcs, bool& Egyedi) {
@@ -222,7 +224,7 @@ TEST_F(Montirvazlatok, TheJobBagsProceduresReachThePrints)
     };
     TDialogScript script;
     script.Expect(L("Nyomtat montírvázaltot is?"), L("Igen"));
-    Taska::BoritolapNyomtatasProc(40001, L("5150"));
+    JobSheetsHooks.BoritolapNyomtatasProc(40001, L("5150"));
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     ASSERT_EQ(FElonezet.Pdfek.size(), 2);
     EXPECT_TRUE(FElonezet.Szoveg(0).contains(L("MEGRENDELŐ")));
@@ -230,9 +232,9 @@ TEST_F(Montirvazlatok, TheJobBagsProceduresReachThePrints)
     EXPECT_EQ(celok, (QStringList{L("öntapadós Taska.Ontapados"), L("öntapadós Taska.Ontapados")}));
     // Without any sketch on the job the question is not asked.
     TDialogScript csendes;
-    Taska::BoritolapNyomtatasProc(40002, L("5151"));
+    JobSheetsHooks.BoritolapNyomtatasProc(40002, L("5151"));
     EXPECT_TRUE(csendes.Ok()) << csendes.Report().toStdString();
-    Taska::MontirvazlatNyomtatasProc(L("5151"));
+    JobSheetsHooks.MontirvazlatNyomtatasProc(L("5151"));
     EXPECT_EQ(FElonezet.Pdfek.size(), 4);
 }
 

@@ -13,6 +13,7 @@
 #include "tests/support/qtprinters.h"
 
 #include <gtest/gtest.h>
+#include "hooks/egyedimezohooks.h"
 
 namespace tvxtest {
 
@@ -45,9 +46,9 @@ private:
 // Clicks the button with a collector of these keys.
 inline void EgyeniMezoSzures(TcxTervixEgyeniMezoButton* Gomb, const QList<int>& Kulcsok)
 {
-    EgyeniMezoGyujtoGyarto = [Kulcsok](TcxTervixEgyeniMezoButton*) { return new TKulcsGyujto(Kulcsok); };
+    EgyediMezoHooks.EgyeniMezoGyujtoGyarto = [Kulcsok](TcxTervixEgyeniMezoButton*) { return new TKulcsGyujto(Kulcsok); };
     Gomb->click();
-    EgyeniMezoGyujtoGyarto = nullptr;
+    EgyediMezoHooks.EgyeniMezoGyujtoGyarto = nullptr;
 }
 
 class PartnerSuite : public BusinessSuite {
@@ -64,7 +65,7 @@ protected:
     void TearDown() override
     {
         FreeGlobalOpcioTabla();
-        EgyeniMezoGyujtoGyarto = nullptr;
+        EgyediMezoHooks.EgyeniMezoGyujtoGyarto = nullptr;
     }
 };
 

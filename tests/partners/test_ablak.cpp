@@ -28,6 +28,7 @@
 #include <QTimer>
 
 #include <memory>
+#include "hooks/invoiceoutputhooks.h"
 
 namespace {
 
@@ -229,8 +230,8 @@ protected:
         Partner::NevKeresesProc = nullptr;
         Partner::BoritekNyomtatasProc = nullptr;
         Partner::UjPartnerRogzitesProc = nullptr;
-        Partner::NAVVerzioProc = nullptr;
-        Partner::AdoszamVizsgalatProc = nullptr;
+        InvoiceOutputHooks.NAVVerzioProc = nullptr;
+        InvoiceOutputHooks.AdoszamVizsgalatProc = nullptr;
     }
     static void Seed(int N)
     {
@@ -582,8 +583,8 @@ TEST_F(PartnerAblak, TaxAuthorityCheckShowsWhatIsKnownAndMarksTheLastAnswer)
     QString verzio = QStringLiteral("3.0");
     QStringList kerdezett;
     bool csoportIsmert = false;
-    Partner::NAVVerzioProc = [&] { return verzio; };
-    Partner::AdoszamVizsgalatProc = [&](const QString& Szam, const QString& Kod, const QString& V, bool Csendes,
+    InvoiceOutputHooks.NAVVerzioProc = [&] { return verzio; };
+    InvoiceOutputHooks.AdoszamVizsgalatProc = [&](const QString& Szam, const QString& Kod, const QString& V, bool Csendes,
                                         QString& Adatok) {
         kerdezett << Szam + QLatin1Char('|') + Kod + QLatin1Char('|') + V + (Csendes ? "|csendes" : "");
         Adatok = QStringLiteral("ALFA KFT");

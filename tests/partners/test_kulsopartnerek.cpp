@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include "hooks/interfaceshooks.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ protected:
     {
         tvxtest::BusinessSuite::SetUp();
         using namespace KZW_Partner_Szuro;
-        KZWPartnerMezokProc = [] {
+        InterfacesHooks.KZWPartnerMezokProc = [] {
             return QStringLiteral("uf_code;$.code;I;Partner kód\nuf_name;$.name;S;Partner név\n"
                                   "uf_status;$.status;S;Partner státus (1 aktív)\nuf_nincs;$.x;S;Nincs oszlop");
         };
@@ -204,23 +205,23 @@ protected:
             }
             return true;
         };
-        getKZWUgyfelekProc = [tolt](int Darab, int Kezdet, TClientDataSet* ds, QString& Hiba) {
+        InterfacesHooks.getKZWUgyfelekProc = [tolt](int Darab, int Kezdet, TClientDataSet* ds, QString& Hiba) {
             return tolt(QStringLiteral("lista %1 %2").arg(Darab).arg(Kezdet), ds, Hiba);
         };
-        getKZWUgyfelAdoszamProc = [tolt](const QString& a, TClientDataSet* ds, QString& Hiba) {
+        InterfacesHooks.getKZWUgyfelAdoszamProc = [tolt](const QString& a, TClientDataSet* ds, QString& Hiba) {
             return tolt(QStringLiteral("adószám ") + a, ds, Hiba);
         };
-        getKZWUgyfelNevProc = [tolt](const QString& n, TClientDataSet* ds, QString& Hiba) {
+        InterfacesHooks.getKZWUgyfelNevProc = [tolt](const QString& n, TClientDataSet* ds, QString& Hiba) {
             return tolt(QStringLiteral("név ") + n, ds, Hiba);
         };
     }
     void TearDown() override
     {
         using namespace KZW_Partner_Szuro;
-        KZWPartnerMezokProc = nullptr;
-        getKZWUgyfelekProc = nullptr;
-        getKZWUgyfelAdoszamProc = nullptr;
-        getKZWUgyfelNevProc = nullptr;
+        InterfacesHooks.KZWPartnerMezokProc = nullptr;
+        InterfacesHooks.getKZWUgyfelekProc = nullptr;
+        InterfacesHooks.getKZWUgyfelAdoszamProc = nullptr;
+        InterfacesHooks.getKZWUgyfelNevProc = nullptr;
         tvxtest::BusinessSuite::TearDown();
     }
     QStringList Hivasok;
@@ -229,7 +230,7 @@ protected:
 
 TEST_F(KZWPicker, ColumnsComeFromTheDescriptionAndStatusZeroIsActive)
 {
-    const auto o = KZW_Partner_Szuro::Oszlopok(KZW_Partner_Szuro::KZWPartnerMezokProc());
+    const auto o = KZW_Partner_Szuro::Oszlopok(InterfacesHooks.KZWPartnerMezokProc());
     ASSERT_EQ(o.size(), 3);
     EXPECT_EQ(o[0].Mezo, "uf_code");
     EXPECT_EQ(o[0].Szelesseg, 64);
@@ -344,7 +345,7 @@ TEST(DodezPicker, SearchFieldsAndTheChoiceOfACodedRow)
     EXPECT_EQ(KVDodezPartnerKereses::KeresesMezo(2), "ADOSZAM");
 
     QStringList naplo;
-    KVDodezPartnerKereses::DodezKapcsolatProc = [&naplo] { return std::make_unique<TFelvevoDodez>(naplo); };
+    InterfacesHooks.DodezKapcsolatProc = [&naplo] { return std::make_unique<TFelvevoDodez>(naplo); };
     QString ertek = QStringLiteral(" alfa ");
     {
         TDialogScript s;
@@ -384,7 +385,7 @@ TEST(DodezPicker, SearchFieldsAndTheChoiceOfACodedRow)
     }
     EXPECT_EQ(ertek, "D-100");
     EXPECT_EQ(naplo, (QStringList{"nyitás", "KOD=D-1", "zárás"}));
-    KVDodezPartnerKereses::DodezKapcsolatProc = nullptr;
+    InterfacesHooks.DodezKapcsolatProc = nullptr;
 }
 
 }  // namespace

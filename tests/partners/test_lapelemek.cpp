@@ -39,6 +39,11 @@
 #include <QToolButton>
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
+#include "hooks/finishedgoodshooks.h"
+#include "hooks/interfaceshooks.h"
+#include "hooks/jobbaghooks.h"
+#include "hooks/portalhooks.h"
 
 namespace {
 
@@ -83,20 +88,20 @@ protected:
     void TearDown() override
     {
         using namespace PartnerLapElemek;
-        AnyacegSzerkesztesProc = nullptr;
-        EtikettValasztasProc = nullptr;
-        JutalekSzerkesztesProc = nullptr;
-        BelyegzoArlistakProc = nullptr;
-        PartnerKeszletProc = nullptr;
-        AktivRendelesekProc = nullptr;
-        TDNyilatkozatokMegnyitasProc = nullptr;
-        NavisionPartnerSyncProc = nullptr;
-        PartnerParFajlIrasaProc = nullptr;
-        ZUPPartnerFeladasProc = nullptr;
-        NMSzamlakProc = nullptr;
-        NMPartnerStatProc = nullptr;
-        PortalHivasProc = nullptr;
-        frmNMPartnerKiegy::NMPartnerKiegyenlitesekProc = nullptr;
+        InterfacesHooks.AnyacegSzerkesztesProc = nullptr;
+        DispatchHooks.PartnerLapElemekEtikettValasztasProc = nullptr;
+        InterfacesHooks.JutalekSzerkesztesProc = nullptr;
+        FinishedGoodsHooks.BelyegzoArlistakProc = nullptr;
+        FinishedGoodsHooks.PartnerKeszletProc = nullptr;
+        FinishedGoodsHooks.AktivRendelesekProc = nullptr;
+        JobbagHooks.TDNyilatkozatokMegnyitasProc = nullptr;
+        InterfacesHooks.NavisionPartnerSyncProc = nullptr;
+        InterfacesHooks.PartnerParFajlIrasaProc = nullptr;
+        InterfacesHooks.ZUPPartnerFeladasProc = nullptr;
+        InterfacesHooks.NMSzamlakProc = nullptr;
+        InterfacesHooks.NMPartnerStatProc = nullptr;
+        PortalHooks.PortalHivasProc = nullptr;
+        InterfacesHooks.NMPartnerKiegyenlitesekProc = nullptr;
         PartnerSzolgaltatas::KapcsolattartoValasztasProc = nullptr;
         SzamlaSzolgaltatas::PartnerTartozasFrissitesProc = nullptr;
         Partner::LapEpitesProc = nullptr;
@@ -141,15 +146,15 @@ protected:
 TEST_F(PartnerLapElemekDb, ButtonsReachTheirServicesWithThePartner)
 {
     using namespace PartnerLapElemek;
-    AnyacegSzerkesztesProc = Rogzito("anyacég");
-    AktivRendelesekProc = Rogzito("rendelések");
-    BelyegzoArlistakProc = [this] { FHivasok << QStringLiteral("árlisták"); };
-    PartnerKeszletProc = Rogzito("készlet");
-    TDNyilatkozatokMegnyitasProc = Rogzito("nyilatkozatok");
-    PartnerParFajlIrasaProc = Rogzito("parfájl");
-    NMSzamlakProc = Rogzito("nm számlák");
-    NMPartnerStatProc = Rogzito("nm statisztika");
-    frmNMPartnerKiegy::NMPartnerKiegyenlitesekProc = Rogzito("nm kiegyenlítések");
+    InterfacesHooks.AnyacegSzerkesztesProc = Rogzito("anyacég");
+    FinishedGoodsHooks.AktivRendelesekProc = Rogzito("rendelések");
+    FinishedGoodsHooks.BelyegzoArlistakProc = [this] { FHivasok << QStringLiteral("árlisták"); };
+    FinishedGoodsHooks.PartnerKeszletProc = Rogzito("készlet");
+    JobbagHooks.TDNyilatkozatokMegnyitasProc = Rogzito("nyilatkozatok");
+    InterfacesHooks.PartnerParFajlIrasaProc = Rogzito("parfájl");
+    InterfacesHooks.NMSzamlakProc = Rogzito("nm számlák");
+    InterfacesHooks.NMPartnerStatProc = Rogzito("nm statisztika");
+    InterfacesHooks.NMPartnerKiegyenlitesekProc = Rogzito("nm kiegyenlítések");
     tvxtest::TInstallationScope nyomda{427};
     auto f = Ablak(427);
 
@@ -210,7 +215,7 @@ TEST_F(PartnerLapElemekDb, ButtonsReachTheirServicesWithThePartner)
     EXPECT_EQ(FHivasok, (QStringList{"nm kiegyenlítések 1", "nm számlák 1", "nm statisztika 1"}));
 
     // unassigned services leave the buttons quiet
-    AnyacegSzerkesztesProc = nullptr;
+    InterfacesHooks.AnyacegSzerkesztesProc = nullptr;
     FHivasok.clear();
     TDialogScript csend;
     Elem(f.get(), "btnAnyaceg")->click();
@@ -223,11 +228,11 @@ TEST_F(PartnerLapElemekDb, ButtonsReachTheirServicesWithThePartner)
 TEST_F(PartnerLapElemekDb, PostingButtonSynchronisesAndWritesTheFileByInstallation)
 {
     using namespace PartnerLapElemek;
-    NavisionPartnerSyncProc = [this](int Kod, QWidget* Ablak, int Mod) {
+    InterfacesHooks.NavisionPartnerSyncProc = [this](int Kod, QWidget* Ablak, int Mod) {
         FHivasok << QStringLiteral("sync %1 %2 %3").arg(Kod).arg(Ablak != nullptr).arg(Mod);
         throw std::runtime_error("Navision nem érhető el");
     };
-    PartnerParFajlIrasaProc = Rogzito("parfájl");
+    InterfacesHooks.PartnerParFajlIrasaProc = Rogzito("parfájl");
     Db().Exec("insert into tervixparams values ('JGNAV_AKTIV', 'True')");
     const struct {
         int Nyomda;
@@ -260,7 +265,7 @@ TEST_F(PartnerLapElemekDb, PostingButtonSynchronisesAndWritesTheFileByInstallati
 TEST_F(PartnerLapElemekDb, JobSystemPostingShowsItsErrorAndSaysExportedOnlyOnSuccess)
 {
     bool hibas = false;
-    PartnerLapElemek::ZUPPartnerFeladasProc = [&](int Kod, int Elso, int Masodik, QStringList& Naplo) {
+    InterfacesHooks.ZUPPartnerFeladasProc = [&](int Kod, int Elso, int Masodik, QStringList& Naplo) {
         Naplo << QStringLiteral("lépés %1 %2 %3").arg(Kod).arg(Elso).arg(Masodik);
         if (hibas)
             throw std::runtime_error("A transzfer tábla zárolva van.");
@@ -297,7 +302,7 @@ TEST_F(PartnerLapElemekDb, InvitationIsSentOnlyAfterThePortalRegisteredThePartne
         return valasztott > 0;
     };
     QSet<int> elutasitott;
-    PartnerLapElemek::PortalHivasProc = [&](int Hivas, int Partner, const QString& Nev, const QString& Email,
+    PortalHooks.PortalHivasProc = [&](int Hivas, int Partner, const QString& Nev, const QString& Email,
                                             QString& Hiba) {
         FHivasok << QStringLiteral("portál %1 %2 %3 %4").arg(Hivas).arg(Partner).arg(Nev, Email);
         if (elutasitott.contains(Hivas)) {
@@ -382,7 +387,7 @@ TEST_F(PartnerLapElemekDb, SatelliteDialogsPostOnOkAndCancelOnCancel)
     EXPECT_EQ(Db().QueryValue("select count(*) from partneruser"), "0");
 
     bool ok = false;
-    PartnerLapElemek::JutalekSzerkesztesProc = [&](TDataSet* Jog) {
+    InterfacesHooks.JutalekSzerkesztesProc = [&](TDataSet* Jog) {
         Jog->FieldByName(QStringLiteral("jutalek"))->SetAsFloat(2.5);
         return ok;
     };
@@ -469,7 +474,7 @@ TEST_F(PartnerLapElemekDb, CommerceControlsFollowAndWriteTheRow)
     auto* etikett = Elem<TcxTextEdit>(f.get(), "edEtikett");
     ASSERT_TRUE(etikett);
     EXPECT_EQ(etikett->Text(), "Alapértelmezett");
-    PartnerLapElemek::EtikettValasztasProc = [](int& Kod) {
+    DispatchHooks.PartnerLapElemekEtikettValasztasProc = [](int& Kod) {
         EXPECT_EQ(Kod, 0);
         Kod = 4;
         return true;

@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
 
 namespace {
 
@@ -60,10 +61,10 @@ protected:
     void TearDown() override
     {
         FreeGlobalOpcioTabla();
-        PartnerLapok::PartnerFeladasProc = nullptr;
+        InterfacesHooks.PartnerFeladasProc = nullptr;
         PartnerLapok::CegadatokMenteseProc = nullptr;
-        PartnerLapok::NavisionEgyenlegProc = nullptr;
-        PartnerLapok::KZWUgyfelLekeresProc = nullptr;
+        InterfacesHooks.NavisionEgyenlegProc = nullptr;
+        InterfacesHooks.KZWUgyfelLekeresProc = nullptr;
         QLocale::setDefault(QLocale::c());
         BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
         BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
@@ -342,7 +343,7 @@ TEST_F(PartnerLapokDb, NewCommissionTakesTheAccountManagerElseTheListedUser)
 TEST_F(PartnerLapokDb, NavisionBalanceMessage)
 {
     QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
-    PartnerLapok::NavisionEgyenlegProc = [](int Kod, double& H, double& E, double& N) {
+    InterfacesHooks.NavisionEgyenlegProc = [](int Kod, double& H, double& E, double& N) {
         H = 1500000;
         E = -2345.5;
         N = 12;
@@ -388,7 +389,7 @@ TEST_F(PartnerLapokDb, OutsideSystemUpdateAndLinkState)
                                   {"uf_euadosz", "HU12345678"}, {"uf_tel", "1"}, {"uf_email", "a@alfa.hu"},
                                   {"uf_orszag", "hu"}};
     QString hiba;
-    PartnerLapok::KZWUgyfelLekeresProc = [&](int Kod, QMap<QString, QString>& U, QString& H) {
+    InterfacesHooks.KZWUgyfelLekeresProc = [&](int Kod, QMap<QString, QString>& U, QString& H) {
         EXPECT_EQ(Kod, 9001);
         U = ugyfel;
         H = hiba;
@@ -518,7 +519,7 @@ TEST_F(PartnerLapokDb, WarehouseFeesKeepOneActiveRowInOneTransaction)
 TEST_F(PartnerLapokDb, AccountingPostingSaysPostedOnlyAfterSuccess)
 {
     bool siker = false;
-    PartnerLapok::PartnerFeladasProc = [&](int Kod, QStringList& Figy, QStringList& Hibak) {
+    InterfacesHooks.PartnerFeladasProc = [&](int Kod, QStringList& Figy, QStringList& Hibak) {
         EXPECT_EQ(Kod, 1);
         Figy << QStringLiteral("nincs bankszámla");
         if (!siker)
@@ -541,7 +542,7 @@ TEST_F(PartnerLapokDb, AccountingPostingSaysPostedOnlyAfterSuccess)
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     // an exception is an error, never a success
-    PartnerLapok::PartnerFeladasProc = [](int, QStringList&, QStringList&) -> bool {
+    InterfacesHooks.PartnerFeladasProc = [](int, QStringList&, QStringList&) -> bool {
         throw Exception(QStringLiteral("kapcsolat megszakadt"));
     };
     TDialogScript s;

@@ -35,6 +35,7 @@
 #include <sys/stat.h>
 
 #include "base/kxcrypttools.h"
+#include "hooks/partnerhooks.h"
 
 namespace {
 
@@ -427,14 +428,14 @@ TEST_F(LekerdezesParameterTest, ClearingUnticksEveryCheckBox)
 TEST_F(LekerdezesParameterTest, ListFormsOpenTheDialogThroughTheirVariables)
 {
     PartnerInit::Initialization();
-    ASSERT_TRUE(KimenoEmailek::LekerdezesParameterKezeloMegnyitasProc);
+    ASSERT_TRUE(PartnerHooks.LekerdezesParameterKezeloMegnyitasProc);
     TSzuroPanel p;
     Kitoltes(p);
     const QString szekcio = SzekcioNev(QCoreApplication::applicationFilePath(), &p, QString());
     Mentes(Ini(), szekcio, {TLPK_Keszlet{QStringLiteral("Mentett"), true, Kodolas(p.Elemek(), true, QDate::currentDate())}});
     p.Elrontas();
 
-    KimenoEmailek::LekerdezesParameterKezeloMegnyitasProc(&p, p.grp);
+    PartnerHooks.LekerdezesParameterKezeloMegnyitasProc(&p, p.grp);
     auto* f = p.findChild<Tfrm_LekerdParamKezeles*>();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
@@ -447,7 +448,7 @@ TEST_F(LekerdezesParameterTest, ListFormsOpenTheDialogThroughTheirVariables)
     EXPECT_EQ(p.deIg->Date(), Mentve) << "saved today, used today";
     EXPECT_FALSE(f->isVisible()) << "OK closes it";
 
-    KimenoEmailek::LekerdezesParameterKezeloMegnyitasProc(&p, p.grp);
+    PartnerHooks.LekerdezesParameterKezeloMegnyitasProc(&p, p.grp);
     QList<Tfrm_LekerdParamKezeles*> nyitva;
     for (Tfrm_LekerdParamKezeles* d : p.findChildren<Tfrm_LekerdParamKezeles*>())
         if (d->isVisible())

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include "hooks/kalkszerkesztohooks.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(PartnerDialogok, UsedLabelStaysInTheMaster)
 TEST_F(PartnerDialogok, MasterEditorAsksTheGuardForTheCurrentLabel)
 {
     QStringList valaszok;
-    dmSablonLevel::ListaTorzsSzerkesztesProc = [&](TDataSet* d, bool, bool, const QString&, std::function<bool()> Torolheto) {
+    KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc = [&](TDataSet* d, bool, bool, const QString&, std::function<bool()> Torolheto) {
         for (int kod : {31, 34}) {
             d->Locate("kod", kod);
             valaszok << QString::number(kod) + (Torolheto() ? "+" : "-");
@@ -145,7 +146,7 @@ TEST_F(PartnerDialogok, MasterEditorAsksTheGuardForTheCurrentLabel)
     TDialogScript script;
     script.Expect(QStringLiteral("Használt címke, nem törölhető!"), QStringLiteral("OK"));
     f.TorzsadatClick();
-    dmSablonLevel::ListaTorzsSzerkesztesProc = nullptr;
+    KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc = nullptr;
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(valaszok, (QStringList{"31-", "34+"}));
 }

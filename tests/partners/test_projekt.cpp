@@ -42,6 +42,7 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+#include "hooks/partnerhooks.h"
 
 namespace {
 
@@ -559,7 +560,7 @@ TEST_F(Projekt, OpeningHoldsTheLockUntilTheWindowCloses)
     // the message window reaches the same routine through its seam
     PartnerInit::Initialization();
     s.Expect(QStringLiteral("Ismeretlen project!)"), QStringLiteral("OK"), TDialogScript::Exact);
-    UzenetOlvasas::ProjektMegnyitasProc(78);
+    PartnerHooks.ProjektMegnyitasProc(78);
 
     int esemenyek = 0;
     struct TFigyelo : QObject {

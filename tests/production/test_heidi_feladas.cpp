@@ -39,6 +39,7 @@
 #include <QThread>
 
 #include <pugixml.hpp>
+#include "hooks/productionhooks.h"
 
 namespace {
 
@@ -478,16 +479,16 @@ TEST_F(HeidiFeladasAblak, ImmediateSubmissionAndTheMissingFolder)
 
 TEST_F(HeidiFeladasAblak, TheJobBagEditorsButtonReachesTheSubmission)
 {
-    Taska::HeidelbergTaskaFeladasProc = nullptr;
+    ProductionHooks.HeidelbergTaskaFeladasProc = nullptr;
     ProductionInit::Initialization();
-    ASSERT_TRUE(bool(Taska::HeidelbergTaskaFeladasProc));
+    ASSERT_TRUE(bool(ProductionHooks.HeidelbergTaskaFeladasProc));
     GlobalOpcioTabla()->WriteText(Kulcs + QStringLiteral("FELADAS_MAPPA"), QString());
     TDialogScript s;
     s.Expect(QStringLiteral("A Heidelberg feladás mappa nem létezik vagy nem elérhető!"), QStringLiteral("OK"),
              TDialogScript::Exact);
-    Taska::HeidelbergTaskaFeladasProc(QStringLiteral("26/0042"));
+    ProductionHooks.HeidelbergTaskaFeladasProc(QStringLiteral("26/0042"));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    ASSERT_TRUE(bool(Taska::HeidelbergTortenetProc));
+    ASSERT_TRUE(bool(ProductionHooks.HeidelbergTortenetProc));
     TDialogScript n;
     n.ExpectForm(QStringLiteral("Tfrm_HeidiFeladasNaplo"), [](TForm* Ablak) {
         auto* f = static_cast<Tfrm_HeidiFeladasNaplo*>(Ablak);
@@ -495,7 +496,7 @@ TEST_F(HeidiFeladasAblak, TheJobBagEditorsButtonReachesTheSubmission)
         EXPECT_TRUE(f->qNaplo->Active());
         return mrCancel;
     });
-    Taska::HeidelbergTortenetProc(QStringLiteral("26/0042"));
+    ProductionHooks.HeidelbergTortenetProc(QStringLiteral("26/0042"));
     EXPECT_TRUE(n.Ok()) << n.Report().toStdString();
 }
 

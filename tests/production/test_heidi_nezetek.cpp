@@ -21,6 +21,7 @@
 #include <QSet>
 #include <QSlider>
 #include <QTabWidget>
+#include "hooks/productionhooks.h"
 
 namespace {
 
@@ -145,13 +146,13 @@ TEST_F(HeidiNezetekDb, EventKindsChooseTheRowStylesAndTheChartIsDrawn)
 TEST_F(HeidiNezetekDb, TheWorksheetEntriesReachThePressData)
 {
     ProductionInit::Initialization();
-    ASSERT_TRUE(bool(MLInfo::HeidiTagokMegnyitasProc));
+    ASSERT_TRUE(bool(ProductionHooks.HeidiTagokMegnyitasProc));
     TDialogScript s;
     s.ExpectForm(QStringLiteral("THeidiTagokForm"), [](TForm* Ablak) {
         EXPECT_EQ(static_cast<THeidiTagokForm*>(Ablak)->SQL->RecordCount(), 3);
         return mrCancel;
     });
-    MLInfo::HeidiTagokMegnyitasProc(QStringLiteral("26/0042"));
+    ProductionHooks.HeidiTagokMegnyitasProc(QStringLiteral("26/0042"));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 

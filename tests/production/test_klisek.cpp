@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include "hooks/productionhooks.h"
 
 namespace {
 
@@ -508,10 +509,10 @@ TEST_F(Klisek, ThePickerListsTheCustomersSetsAndTheEditorAsksAboutAProfileOfAnot
 TEST_F(Klisek, TheFlexoPartEditorsCallsReachTheSetWindows)
 {
     ProductionInit::Initialization();
-    ASSERT_TRUE(FlexoTag::KlisesetMegtekintesProc && FlexoTag::UjKlisesetProc && FlexoTag::KlisesetValasztasProc);
+    ASSERT_TRUE(ProductionHooks.KlisesetMegtekintesProc && ProductionHooks.UjKlisesetProc && ProductionHooks.KlisesetValasztasProc);
     TDialogScript s;
     s.Expect(L("A garnitúra nem található!"), L("OK"), TDialogScript::Exact);
-    FlexoTag::KlisesetMegtekintesProc(999);
+    ProductionHooks.KlisesetMegtekintesProc(999);
     Db().Exec(L("insert into kliseset (kset_kod, kset_nev) values (1, 'A')"));
     s.ExpectForm(L("TUjKliseSetForm"), [](TForm* f) {
         auto* e = qobject_cast<TUjKliseSetForm*>(f);
@@ -521,10 +522,10 @@ TEST_F(Klisek, TheFlexoPartEditorsCallsReachTheSetWindows)
         EXPECT_TRUE(e->btnGepTorzs->isHidden());
         return mrOk;
     });
-    FlexoTag::KlisesetMegtekintesProc(1);
+    ProductionHooks.KlisesetMegtekintesProc(1);
     s.ExpectForm(L("TUjKliseSetForm"), QStringLiteral("btnMegsem"));
     int kod = -1;
-    EXPECT_FALSE(FlexoTag::UjKlisesetProc(kod, 8, nullptr));
+    EXPECT_FALSE(ProductionHooks.UjKlisesetProc(kod, 8, nullptr));
     // a part of a work without a customer: no picker at all
     TClientDataSet tag;
     tag.FieldDefs().Add(L("munka"), ftInteger);
@@ -532,7 +533,7 @@ TEST_F(Klisek, TheFlexoPartEditorsCallsReachTheSetWindows)
     tag.Append();
     tag.FieldByName(L("munka"))->SetAsInteger(-5);
     tag.Post();
-    EXPECT_FALSE(FlexoTag::KlisesetValasztasProc(kod, &tag));
+    EXPECT_FALSE(ProductionHooks.KlisesetValasztasProc(kod, &tag));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 

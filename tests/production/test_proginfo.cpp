@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/productionhooks.h"
 
 namespace {
 
@@ -416,8 +417,8 @@ TEST_F(ProgInfoDb, TheJobBagWindowsReachTheProgrammeInfo)
         return mrCancel;
     };
     s.ExpectForm(L("TProgInfoForm"), nezd).ExpectForm(L("TProgInfoForm"), nezd).ExpectForm(L("TProgInfoForm"), nezd);
-    ASSERT_TRUE(bool(Taska::ProgramHelyzetProc));
-    Taska::ProgramHelyzetProc(L("26/0070"));
+    ASSERT_TRUE(bool(ProductionHooks.ProgramHelyzetProc));
+    ProductionHooks.ProgramHelyzetProc(L("26/0070"));
     TaskaInfo::AblakProcok.at(L("BitBtn70"))(L("26/0070"), 70);
     dmTaskaPopupmenu::MenuProcok().at(L("btnProgram"))(70, L("26/0070"));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();

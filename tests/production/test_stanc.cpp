@@ -65,6 +65,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "hooks/productionhooks.h"
 
 namespace {
 
@@ -167,8 +168,8 @@ TEST_F(Stancok, TheSizeSearchFindsToolsWithinTwoMillimetresEitherWayRound)
         return mrOk;
     });
     int kod = 0, fog = 0;
-    ASSERT_TRUE(KtgListaAdatok::StancValasztasProc);
-    EXPECT_TRUE(KtgListaAdatok::StancValasztasProc(kod, fog, 70, 100));
+    ASSERT_TRUE(ProductionHooks.StancValasztasProc);
+    EXPECT_TRUE(ProductionHooks.StancValasztasProc(kod, fog, 70, 100));
     EXPECT_EQ(kod, 2);
     // The name filter binds its text; an apostrophe finds the name.
     TSTancListForm f;
@@ -708,7 +709,7 @@ TEST_F(Stancok, TheJobBagsAndPartEditorsCallsReachTheToolWindows)
                 "insert into munka (kod, taska) values (9101, 9101);"
                 "insert into tag (kod, munka) values (9101, 9101), (9102, 9101);"
                 "insert into tagstanc (tag, szerszam) values (9101, 51), (9102, 52);"));
-    ASSERT_TRUE(Taska::TaskaStancListaProc);
+    ASSERT_TRUE(ProductionHooks.TaskaStancListaProc);
     TDialogScript s;
     s.ExpectForm(L("TStancListaForm"), [](TForm* f) {
         auto* l = qobject_cast<TStancListaForm*>(f);
@@ -717,7 +718,7 @@ TEST_F(Stancok, TheJobBagsAndPartEditorsCallsReachTheToolWindows)
         EXPECT_FALSE(l->SorStilus(9101));
         return mrCancel;
     });
-    Taska::TaskaStancListaProc(9101, 9102);
+    ProductionHooks.TaskaStancListaProc(9101, 9102);
     // Pick mode: "Felvesz" twice gives two links, "OK" a third.
     std::unique_ptr<TTervixQuery> linkek(CreateTervixQuery(nullptr, L("select * from tagstanc where tag = 9102"), true,
                                                            L("kod"), L("tagstanc_kod_seq")));

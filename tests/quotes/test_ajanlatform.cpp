@@ -43,6 +43,9 @@
 #include <QSet>
 #include <QLabel>
 #include <QLineEdit>
+#include "hooks/editionshooks.h"
+#include "hooks/purchasinghooks.h"
+#include "hooks/quoteshooks.h"
 
 namespace {
 
@@ -248,21 +251,21 @@ TEST_F(AjanlatAblak, CustomerCaptionMailIsBehindItsSettingAndAsks)
 TEST_F(AjanlatAblak, LowerLayersReachTheEditorThroughTheirProcedureVariables)
 {
     QuotesInit::Initialization();
-    EXPECT_EQ(GyekDataModule::AjanlatPartnerProc(1234), 7);
-    EXPECT_EQ(GyekDataModule::AjanlatPartnerProc(999), -1);
+    EXPECT_EQ(QuotesHooks.AjanlatPartnerProc(1234), 7);
+    EXPECT_EQ(QuotesHooks.AjanlatPartnerProc(999), -1);
 
     TClientDataSet* o = Ajanlat::KalkOsszesitoLetrehozas(nullptr);
     std::unique_ptr<TTervixQuery> m(CreateTervixQuery(nullptr, "select * from munka where kod=9601"));
     GyekDataModule::AddMunkaOszlopokEsMezok(m.get(), m.get());
     m->Open();
-    MunkaKit::KalkOsszesitoFeltoltesProc(o, m.get());
+    QuotesHooks.KalkOsszesitoFeltoltesProc(o, m.get());
     EXPECT_GE(o->RecordCount(), 12);
     delete o;
 
     int szam = -1;
     {
         TDialogScript s;
-        szam = TervixProject::UjAjanlatLetrehozasProc(7, 0, "Projekt ajánlat");
+        szam = QuotesHooks.UjAjanlatLetrehozasProc(7, 0, "Projekt ajánlat");
     }
     EXPECT_EQ(Ertek("select cim || ':' || (select count(*) from munka where ajanlat=" + QString::number(szam)
                     + ") from ajanlat where szam=" + QString::number(szam)),
@@ -274,19 +277,19 @@ TEST_F(AjanlatAblak, LowerLayersReachTheEditorThroughTheirProcedureVariables)
         latott = qobject_cast<TAjanlatForm*>(f)->Ajanlat->FieldByName("szam")->AsInteger();
         return mrOk;
     });
-    UzenetOlvasas::AjanlatSzerkesztoMegnyitasProc(1234);
+    QuotesHooks.UzenetOlvasasAjanlatSzerkesztoMegnyitasProc(1234);
     EXPECT_EQ(latott, 1234);
     s.ExpectForm("TAjanlatForm", [&](TForm* f) {
         latott = qobject_cast<TAjanlatForm*>(f)->Ajanlat->FieldByName("szam")->AsInteger();
         return mrOk;
     });
-    TervixProject::AjanlatSzerkesztoMegnyitasProc(szam);
+    QuotesHooks.TervixProjectAjanlatSzerkesztoMegnyitasProc(szam);
     EXPECT_EQ(latott, szam);
-    UzenetOlvasas::AjanlatSzerkesztoMegnyitasProc = nullptr;
-    TervixProject::AjanlatSzerkesztoMegnyitasProc = nullptr;
-    TervixProject::UjAjanlatLetrehozasProc = nullptr;
-    GyekDataModule::AjanlatPartnerProc = nullptr;
-    MunkaKit::KalkOsszesitoFeltoltesProc = nullptr;
+    QuotesHooks.UzenetOlvasasAjanlatSzerkesztoMegnyitasProc = nullptr;
+    QuotesHooks.TervixProjectAjanlatSzerkesztoMegnyitasProc = nullptr;
+    QuotesHooks.UjAjanlatLetrehozasProc = nullptr;
+    QuotesHooks.AjanlatPartnerProc = nullptr;
+    QuotesHooks.KalkOsszesitoFeltoltesProc = nullptr;
 }
 
 // A part editor that costed a version tells the editor through the costing
@@ -295,7 +298,7 @@ TEST_F(AjanlatAblak, LowerLayersReachTheEditorThroughTheirProcedureVariables)
 TEST_F(AjanlatAblak, APartEditorsCostingRefillsTheSummaryOfTheVersionShown)
 {
     QuotesInit::Initialization();
-    ASSERT_TRUE(TagSzerkeszto::AjanlatOsszesitoFrissitesProc);
+    ASSERT_TRUE(QuotesHooks.AjanlatOsszesitoFrissitesProc);
     Megnyitas([&](TAjanlatForm* a) {
         ASSERT_EQ(a->AktVerzioKod(), 9501);
         const auto nyomas = [a] {
@@ -313,23 +316,23 @@ TEST_F(AjanlatAblak, APartEditorsCostingRefillsTheSummaryOfTheVersionShown)
         };
         const double elotte = nyomas();
         Db().Exec("update munka set nyomas=123456 where kod in (9501, 9601)");
-        TagSzerkeszto::AjanlatOsszesitoFrissitesProc(munka(9601).get());
+        QuotesHooks.AjanlatOsszesitoFrissitesProc(munka(9601).get());
         EXPECT_EQ(nyomas(), elotte) << "not the version shown";
-        TagSzerkeszto::AjanlatOsszesitoFrissitesProc(munka(9501).get());
+        QuotesHooks.AjanlatOsszesitoFrissitesProc(munka(9501).get());
         EXPECT_EQ(nyomas(), 123456);
         EXPECT_EQ(a->AktVerzioKod(), 9501) << "the versions keep their place";
         // The editor's own versions, as an embedded part editor hands them.
         Db().Exec("update munka set nyomas=654321 where kod=9501");
         TervixUtils::FrissitesKulcsPozicioval(a->Ajanlatmunka, "kod");
-        TagSzerkeszto::AjanlatOsszesitoFrissitesProc(a->Ajanlatmunka);
+        QuotesHooks.AjanlatOsszesitoFrissitesProc(a->Ajanlatmunka);
         EXPECT_EQ(nyomas(), 654321);
     });
     // With the editor freed nothing is touched.
     Ajanlat::AjanlatFormFelszabaditas();
     std::unique_ptr<TTervixQuery> m(CreateTervixQuery(nullptr, "select * from munka where kod=9501"));
     m->Open();
-    TagSzerkeszto::AjanlatOsszesitoFrissitesProc(m.get());
-    TagSzerkeszto::AjanlatOsszesitoFrissitesProc = nullptr;
+    QuotesHooks.AjanlatOsszesitoFrissitesProc(m.get());
+    QuotesHooks.AjanlatOsszesitoFrissitesProc = nullptr;
 }
 
 }  // namespace
@@ -476,9 +479,9 @@ TEST_F(AjanlatAblak, CostingWindowShowsTheCostLinesAndThe431SheetGoesToItsEditio
 
         tvxtest::TInstallationScope nyomda(431);
         TDataSet* latott = nullptr;
-        Ajanlat::PelmosKalklapProc = [&](TDataSet* d) { latott = d; };
+        EditionsHooks.PelmosKalklapProc = [&](TDataSet* d) { latott = d; };
         a->KalkIdokClick();
-        Ajanlat::PelmosKalklapProc = nullptr;
+        EditionsHooks.PelmosKalklapProc = nullptr;
         EXPECT_EQ(latott, a->Ajanlatmunka);
     });
 }
@@ -642,7 +645,7 @@ TEST_F(AjanlatAblak, RequestsWizardAndLeadTimeItems)
     TervixJogok::FelhasznaloJogai() = {7};
     Ajanlat::AjanlatFormFelszabaditas();
     QList<int> kert;
-    Ajanlat::AjanlatkeresekProc = [&](int Szam) {
+    PurchasingHooks.AjanlatkeresekProc = [&](int Szam) {
         kert.append(Szam);
         return true;
     };
@@ -659,7 +662,7 @@ TEST_F(AjanlatAblak, RequestsWizardAndLeadTimeItems)
         EXPECT_TRUE(s.Ok());
         EXPECT_EQ(a->Ajanlatmunka->FieldByName("atfutas")->AsString(), elotte);
     });
-    Ajanlat::AjanlatkeresekProc = nullptr;
+    PurchasingHooks.AjanlatkeresekProc = nullptr;
     Ajanlat::AjanlatFormFelszabaditas();
     {
         tvxtest::TInstallationScope nyomda(999);

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/portalhooks.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ protected:
         AjanlatHivasok::HalozatiAjanlatLevelProc = nullptr;
         Ajanlatlevel::AjanlatiLevelMegnyitasProc = nullptr;
         Ajanlatlevel::LevelHibaJelentesProc = nullptr;
-        Ajanlatlevel::PortalLevelTorlesProc = nullptr;
+        PortalHooks.PortalLevelTorlesProc = nullptr;
     }
     void Ajanlat(int Szam)
     {
@@ -167,7 +168,7 @@ TEST_F(AjanlatLevelek, TheLettersOfAQuoteAndTheirDeletedMark)
                 "insert into levelfo (level, ajanlat, verzio) values (601, 7401, 0), (601, 7401, 1), (600, 7401, 0), "
                 "(602, 7499, 0);"));
     QList<int> portal;
-    Ajanlatlevel::PortalLevelTorlesProc = [&](int Kod) {
+    PortalHooks.PortalLevelTorlesProc = [&](int Kod) {
         portal << Kod;
         throw Exception(L("a portál nem érhető el"));
     };

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "hooks/jobbaghooks.h"
 
 namespace {
 
@@ -473,7 +474,7 @@ TEST_F(LekerTest, JobBagWindowOpensTheEditorAndWithoutRightSixNothingElse)
     EXPECT_FALSE(f->TableView1->FindItemByName(QStringLiteral("colVerzio"))->Visible());
     EXPECT_FALSE(f->btnExport->isEnabled()) << "export needs right 3";
     QStringList megnyitott;
-    Leker::TaskaSzerkesztoMegnyitasProc = [&](const QString& t) { megnyitott << t; };
+    JobbagHooks.LekerTaskaSzerkesztoMegnyitasProc = [&](const QString& t) { megnyitott << t; };
     f->MegnyitasClick();
     EXPECT_TRUE(megnyitott.isEmpty());
     TervixJogok::FelhasznaloJogai() = {6};
@@ -484,7 +485,7 @@ TEST_F(LekerTest, JobBagWindowOpensTheEditorAndWithoutRightSixNothingElse)
     f->qLista->First();
     EXPECT_EQ(f->qLista->FieldByName(QStringLiteral("qwtaska"))->AsBoolean(), true);
     EXPECT_EQ(f->qLista->FieldByName(QStringLiteral("utannev"))->AsString(), QStringLiteral(" Utánny."));
-    Leker::TaskaSzerkesztoMegnyitasProc = nullptr;
+    JobbagHooks.LekerTaskaSzerkesztoMegnyitasProc = nullptr;
 }
 
 TEST_F(LekerTest, QuoteRowOpensInTheEditorOnlyWhileItIsNotShowing)

@@ -18,6 +18,7 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+#include "hooks/quoteshooks.h"
 
 namespace {
 
@@ -133,8 +134,8 @@ TEST_F(LevelDialogok, QuestionsListedAndDeletedAfterTheQuestion)
 TEST_F(LevelDialogok, StartUpHandsTheLetterRoutinesToTheLowerLayers)
 {
     QuotesInit::Initialization();
-    ASSERT_TRUE(TervixLevel::UjSzotarSzoBekeresProc);
-    ASSERT_TRUE(Vissza::Level2HTMLMegnyitasProc);
+    ASSERT_TRUE(QuotesHooks.UjSzotarSzoBekeresProc);
+    ASSERT_TRUE(QuotesHooks.Level2HTMLMegnyitasProc);
     ASSERT_TRUE(Ajanlatlevel::AjanlatiLevelMegtekintesProc);
     QString forditas;
     {
@@ -143,7 +144,7 @@ TEST_F(LevelDialogok, StartUpHandsTheLetterRoutinesToTheLowerLayers)
             static_cast<TUjSzotarSzoForm*>(f)->edSzotar->setText("Size");
             return mrOk;
         });
-        EXPECT_TRUE(TervixLevel::UjSzotarSzoBekeresProc("Méret", forditas));
+        EXPECT_TRUE(QuotesHooks.UjSzotarSzoBekeresProc("Méret", forditas));
     }
     EXPECT_EQ(forditas, "Size");
     {
@@ -151,7 +152,7 @@ TEST_F(LevelDialogok, StartUpHandsTheLetterRoutinesToTheLowerLayers)
         s.ExpectForm("TLevel2HTMLForm", "btnOK");
         TTervixLeveldata fej;
         fej.Megnyitas(901);
-        EXPECT_TRUE(Vissza::Level2HTMLMegnyitasProc(&fej, QString(), QString()));
+        EXPECT_TRUE(QuotesHooks.Level2HTMLMegnyitasProc(&fej, QString(), QString()));
     }
     {
         TDialogScript s;
@@ -159,8 +160,8 @@ TEST_F(LevelDialogok, StartUpHandsTheLetterRoutinesToTheLowerLayers)
         Ajanlatlevel::AjanlatiLevelMegtekintesProc(901, 0);
     }
     EXPECT_GT(Db().QueryValue("select count(*) from tervixlevel where levelkod = 901").toInt(), 0);
-    TervixLevel::UjSzotarSzoBekeresProc = nullptr;
-    Vissza::Level2HTMLMegnyitasProc = nullptr;
+    QuotesHooks.UjSzotarSzoBekeresProc = nullptr;
+    QuotesHooks.Level2HTMLMegnyitasProc = nullptr;
     Ajanlatlevel::AjanlatiLevelMegtekintesProc = nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+#include "hooks/portalhooks.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class LevelHtml : public LevelSuite {
 protected:
     void TearDown() override
     {
-        TervixLevelData::AjanlatMeghivoURLProc = nullptr;
+        PortalHooks.AjanlatMeghivoURLProc = nullptr;
         LevelSuite::TearDown();
     }
     static QString Html(int Kod = 901)
@@ -245,7 +246,7 @@ TEST_F(LevelHtml, CompanyNameNetAndGrossRowsFollowTheOptions)
 TEST_F(LevelHtml, OrderLinkToThePortalOrByMailOrNone)
 {
     GyekDataModule::AdmParam.VIDidoMegrendeles = true;
-    TervixLevelData::AjanlatMeghivoURLProc = [](int Nyomda, int Level) {
+    PortalHooks.AjanlatMeghivoURLProc = [](int Nyomda, int Level) {
         return QString("https://portal.example/meghivo/%1-%2/egyjog/ajanlat").arg(Nyomda).arg(Level);
     };
     QString h = Html();

@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include <gtest/gtest.h>
+#include "hooks/portalhooks.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ protected:
     }
     void TearDown() override
     {
-        LevelPortal::LevelFeltoltesProc = nullptr;
-        Vissza::QWXmlSzolgaltatasCimProc = nullptr;
+        PortalHooks.LevelFeltoltesProc = nullptr;
+        PortalHooks.QWXmlSzolgaltatasCimProc = nullptr;
         LevelSuite::TearDown();
     }
     static QString Xml(int Kod = 901)
@@ -139,7 +140,7 @@ TEST_F(LevelPortalTeszt, MissingPartnerRaisesAndMissingLetterIsToldOfWithoutUplo
         EXPECT_EQ(e.Message(), "Nem található partner az adott kóddal (699)!");
     }
     int hivas = 0;
-    LevelPortal::LevelFeltoltesProc = [&hivas](int, const QString&, QString&) { return ++hivas > 0; };
+    PortalHooks.LevelFeltoltesProc = [&hivas](int, const QString&, QString&) { return ++hivas > 0; };
     {
         TDialogScript s;
         s.Expect("A levél nem található!", "OK", TDialogScript::Exact);
@@ -153,7 +154,7 @@ TEST_F(LevelPortalTeszt, UploadHandsTheDocumentToThePortalLink)
 {
     int nyomda = 0;
     QString kuldott;
-    LevelPortal::LevelFeltoltesProc = [&](int Nyomda, const QString& Doc, QString&) {
+    PortalHooks.LevelFeltoltesProc = [&](int Nyomda, const QString& Doc, QString&) {
         nyomda = Nyomda;
         kuldott = Doc;
         return true;
@@ -167,8 +168,8 @@ TEST_F(LevelPortalTeszt, UploadHandsTheDocumentToThePortalLink)
 
 TEST_F(LevelPortalTeszt, FailedUploadIsShownAndQueuedForARetry)
 {
-    Vissza::QWXmlSzolgaltatasCimProc = [] { return QString("https://qw.proba.hu/xml"); };
-    LevelPortal::LevelFeltoltesProc = [](int, const QString&, QString& Hiba) {
+    PortalHooks.QWXmlSzolgaltatasCimProc = [] { return QString("https://qw.proba.hu/xml"); };
+    PortalHooks.LevelFeltoltesProc = [](int, const QString&, QString& Hiba) {
         Hiba = "A(z) levél feltöltés során hiba történt. A hibaüzenet:\r\nHTTP 503";
         return false;
     };
@@ -182,7 +183,7 @@ TEST_F(LevelPortalTeszt, FailedUploadIsShownAndQueuedForARetry)
               QStringList({"https://qw.proba.hu/xml/ajanlatok/submit|ajanlatlevel-901"}));
     EXPECT_EQ(Db().QueryValue("select xmldata from qw_xmldirektkuldes"), Xml());
     // without a portal link the upload fails the same way
-    LevelPortal::LevelFeltoltesProc = nullptr;
+    PortalHooks.LevelFeltoltesProc = nullptr;
     {
         TDialogScript s;
         s.Expect("Nincs portál kapcsolat.", "OK");

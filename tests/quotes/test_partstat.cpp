@@ -21,6 +21,7 @@
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+#include "hooks/quoteshooks.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(PartStatTest, AFailureWhileOpeningTheOpenInvoicesIsToldNotAnEmptyGrid)
 TEST_F(PartStatTest, TheRegisterButtonOpensTheStatisticsOfTheCode)
 {
     QuotesInit::Initialization();
-    ASSERT_TRUE(Partner::PartnerStatisztikaMegnyitasProc);
+    ASSERT_TRUE(QuotesHooks.PartnerStatisztikaMegnyitasProc);
     {
         TDialogScript script;
         script.ExpectForm(QStringLiteral("TPartStatForm"), [](TForm* form) {
@@ -185,16 +186,16 @@ TEST_F(PartStatTest, TheRegisterButtonOpensTheStatisticsOfTheCode)
             EXPECT_EQ(f->Mezo("edAjanlat")->text(), QStringLiteral("2")) << "filled on show";
             return mrCancel;
         });
-        Partner::PartnerStatisztikaMegnyitasProc(1);
+        QuotesHooks.PartnerStatisztikaMegnyitasProc(1);
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
     {
         TDialogScript script;
         script.Expect(QStringLiteral("A partner nem található!"), QStringLiteral("OK"), TDialogScript::Exact);
-        Partner::PartnerStatisztikaMegnyitasProc(99);
+        QuotesHooks.PartnerStatisztikaMegnyitasProc(99);
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
-    Partner::PartnerStatisztikaMegnyitasProc = nullptr;
+    QuotesHooks.PartnerStatisztikaMegnyitasProc = nullptr;
 }
 
 TEST_F(PartStatTest, WindowPictureWithTheFixture)

@@ -27,6 +27,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
     tvxtest::TUserScope FUser{42, L("Teszt Elek")};
     TervixCommonTools::TKAdmParam FAdm = TervixCommonTools::KAdmParam;
     std::function<void(int, bool)> FNyomtatas = TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc;
-    std::function<void(int, bool)> FAzonosito = TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc;
+    std::function<void(int, bool)> FAzonosito = StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc;
     QList<int> FJogok = TervixJogok::FelhasznaloJogai();
 
     void SetUp() override
@@ -66,7 +67,7 @@ protected:
                     "insert into cikk (kod, cikkszam, nev, raktar, ubear, elszamar, cikk_csomag_tipus) values"
                     " (501, 'C-1', 'Ofszet 80g', 10, 120, 99, 50), (502, 'C-2', 'Karton', 0, 0, 0, 50)"));
         TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc = [this](int Kod, bool) { FNyomtatott << Kod; };
-        TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc = [](int, bool) {
+        StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc = [](int, bool) {
             throw Exception(L("nincs nyomtató"));
         };
     }
@@ -75,7 +76,7 @@ protected:
         Bizonylat_Lekerdezesek_Bezarasa();
         TervixCommonTools::KAdmParam = FAdm;
         TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc = FNyomtatas;
-        TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc = FAzonosito;
+        StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc = FAzonosito;
         TervixJogok::FelhasznaloJogai() = FJogok;
     }
 

@@ -22,6 +22,7 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/richedit.h"
 #include "platform/gui/forms.h"
+#include "hooks/dispatchhooks.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -81,9 +82,6 @@ public:
 
 namespace CikkCsomagKiadasMotor {
 
-std::function<void(int, const QString&, bool, double)> RaklapLapNyomtatas;
-std::function<void(int, int, bool)> VagolapNyomtatas;
-std::function<void(int)> CsomagCimkeNyomtatasKoddal;
 
 void RTFUzenetMegjelenites(const QString& aCaption, const QString& aRTF)
 {
@@ -327,8 +325,8 @@ void TTervixCikkCsomagKiadasMotor::Kiadas(int aTerhelCsomag_Kod, bool aVagolap_N
         if (aVagolap_Nyomtatas) {
             if (TervixQuery::TableExists(QStringLiteral("terhel_naplo"))) {
                 Vagolap_Nyomtatasa_Naplobol(oTerhelesi_Naplo_Kod, 0);
-            } else if (TervixCommonTools::KAdmParam.raklapnyomtatas > 0 && CikkCsomagKiadasMotor::RaklapLapNyomtatas) {
-                CikkCsomagKiadasMotor::RaklapLapNyomtatas(terhelKod, oBizSzam,
+            } else if (TervixCommonTools::KAdmParam.raklapnyomtatas > 0 && DispatchHooks.RaklapLapNyomtatas) {
+                DispatchHooks.RaklapLapNyomtatas(terhelKod, oBizSzam,
                                                           TervixCommonTools::KAdmParam.raklapnyomtatas == 1, menny);
             }
         }
@@ -355,8 +353,8 @@ void TTervixCikkCsomagKiadasMotor::CsomagCimke_Nyomtatas_Es_Visszatarolas(int aC
         Log(L("Csomagcímke + visszatárolás vége."));
         return;
     }
-    if (CikkCsomagKiadasMotor::CsomagCimkeNyomtatasKoddal)
-        CikkCsomagKiadasMotor::CsomagCimkeNyomtatasKoddal(aCsomag_Kod);
+    if (DispatchHooks.CsomagCimkeNyomtatasKoddal)
+        DispatchHooks.CsomagCimkeNyomtatasKoddal(aCsomag_Kod);
     Log(L("Vissza kell tárolni a maradékot: ") + kxsystools::BoolToYesNo(aTarold_Vissza_A_Maradekot));
     if (aTarold_Vissza_A_Maradekot) {
         // A package that lay in a manual high-bay store and is still there stays put.
@@ -377,8 +375,8 @@ void TTervixCikkCsomagKiadasMotor::Vagolap_Nyomtatasa_Naplobol(int aTerheles_Nap
         return;
     const bool azonnal = TervixCommonTools::IsProgramKod(QStringLiteral("DEZUDIZUZARUV_AVIVUDOV4"));
     Log(L("Azonnali nyomtatás: ") + kxsystools::BoolToYesNo(azonnal));
-    if (CikkCsomagKiadasMotor::VagolapNyomtatas)
-        CikkCsomagKiadasMotor::VagolapNyomtatas(aTerheles_Naplo_Kod, 1, azonnal);
+    if (DispatchHooks.VagolapNyomtatas)
+        DispatchHooks.VagolapNyomtatas(aTerheles_Naplo_Kod, 1, azonnal);
 }
 
 #include "cikkcsomagkiadasmotor.moc"

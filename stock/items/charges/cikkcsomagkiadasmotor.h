@@ -70,14 +70,5 @@ void RTFUzenetMegjelenites(const QString& aCaption, const QString& aRTF);
 // the commit. Returns the voucher number.
 QString Egyszeru_Terheles_Kiadas(int aTerhel_Kod, double aMennyiseg, const QString& aMegjegyzes, bool aCsendes);
 
-// The prints of the dispatch subsystem, assigned by it; unassigned they
-// print nothing.
-// The pallet sheet of a charge (to the printer, or preview when false).
-extern std::function<void(int aTerhel_Kod, const QString& aBizSzam, bool aNyomtatas, double aMennyiseg)>
-    RaklapLapNyomtatas;
-// The cutting sheet of a cutting-sheet log row.
-extern std::function<void(int aNaplo_Kod, int aDummy, bool aAzonnal)> VagolapNyomtatas;
-// The label of one package.
-extern std::function<void(int aCsomag_Kod)> CsomagCimkeNyomtatasKoddal;
 
 }  // namespace CikkCsomagKiadasMotor

@@ -36,6 +36,9 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
+#include "hooks/dispatchhooks.h"
+#include "hooks/egyedimezohooks.h"
+#include "hooks/purchasinghooks.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -43,8 +46,6 @@ namespace CikkKer {
 
 std::function<void(QObject*, const QString&)> CikkreallasProc;
 std::function<void(int)> CikkTortenetProc;
-std::function<void(int)> CikkJovoProc;
-std::function<QList<QPair<int, QString>>()> CimkeTipusokProc;
 
 QString Ekezet_Helyettesites(const QString& Szoveg)
 {
@@ -131,7 +132,7 @@ TCikkKerForm::TCikkKerForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     TLayoutGroup* g = nullptr;
     cxTervixEgyeniMezoButton::EgyeniMezoButtonLetrehozas(this, lcEgyeniMezo->Root(), L("cikk"), FEgyeniMezoGomb, g,
                                                          false, QString(), 0);
-    grpEgyeniMezo->setVisible(bool(EgyeniMezoGyujtoGyarto));
+    grpEgyeniMezo->setVisible(bool(EgyediMezoHooks.EgyeniMezoGyujtoGyarto));
 
     // Installation set-up.
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
@@ -232,7 +233,7 @@ void TCikkKerForm::CimkeTipusok()
 {
     cmbCimkeTipus->clear();
     const QList<QPair<int, QString>> tipusok =
-        CikkKer::CimkeTipusokProc ? CikkKer::CimkeTipusokProc() : QList<QPair<int, QString>>{{0, L("0")}};
+        DispatchHooks.CimkeTipusokProc ? DispatchHooks.CimkeTipusokProc() : QList<QPair<int, QString>>{{0, L("0")}};
     for (const auto& [kod, nev] : tipusok)
         cmbCimkeTipus->addItem(nev, kod);
     cmbCimkeRelacio->setCurrentIndex(0);
@@ -272,6 +273,12 @@ void TCikkKerForm::KeresettCikkBeallitas(const TCikkkeresesRekord& Rekord)
     cbSuly->setChecked(true);
     cbMeret->setChecked(true);
     cbKeszlet->setChecked(false);
+    if (Rekord.maradek) {
+        edSulyTol->setText(FloatToStr(Rekord.sulytol));
+        edSulyIg->setText(FloatToStr(Rekord.sulyig));
+        cbMeret->setChecked(false);
+        cbMaradek->setChecked(true);
+    }
 }
 
 void TCikkKerForm::Oszlopok()
@@ -597,8 +604,8 @@ void TCikkKerForm::btnBizonylatokClick()
 
 void TCikkKerForm::btnTerhelesekClick()
 {
-    if (AktualisCikk() && CikkKer::CikkJovoProc)
-        CikkKer::CikkJovoProc(AktualisCikk());
+    if (AktualisCikk() && PurchasingHooks.CikkJovoProc)
+        PurchasingHooks.CikkJovoProc(AktualisCikk());
 }
 
 void TCikkKerForm::btnAlabontasClick()

@@ -35,6 +35,9 @@ struct TCikkkeresesRekord {
     bool aktiv = false;
     double x = 0, y = 0, z = 0, suly = 0, mennyiseg = 0;
     QString nev, szi;
+    // A remnant search: remnants only, in this grammage range, of any size.
+    bool maradek = false;
+    double sulytol = 0, sulyig = 0;
 };
 
 class TCikkKerForm : public TTervixDevExForm, public Ui::TCikkKerForm {
@@ -125,7 +128,5 @@ int Cikk_Valasztas_Keresesbol(const TCikkkeresesRekord& Rekord);
 // Unassigned: nothing is done (one label type 0).
 extern std::function<void(QObject* CikkekForm, const QString& Cikkszam)> CikkreallasProc;
 extern std::function<void(int CikkKod)> CikkTortenetProc;
-extern std::function<void(int CikkKod)> CikkJovoProc;
-extern std::function<QList<QPair<int, QString>>()> CimkeTipusokProc;
 
 }  // namespace CikkKer

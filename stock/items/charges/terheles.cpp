@@ -69,6 +69,9 @@
 
 #include <cmath>
 #include <vector>
+#include "hooks/dispatchhooks.h"
+#include "hooks/purchasinghooks.h"
+#include "hooks/stockitemshooks.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -206,7 +209,7 @@ bool Cikk_Valasztas_Keresessel(const TDataSet* t, int& vCikk)
 bool Cikk_Valasztas_Egyszeru(int& vCikk)
 {
     int k = vCikk;
-    if (!Cikkek::Cikk_Valasztas || !Cikkek::Cikk_Valasztas(k, false) || k <= 0)
+    if (!StockItemsHooks.Cikk_Valasztas || !StockItemsHooks.Cikk_Valasztas(k, false) || k <= 0)
         return false;
     vCikk = k;
     return true;
@@ -415,10 +418,10 @@ void Papir_Allapot_Es_Nyomtatas(TDataSet* aTerhel, bool aAllapotValtozas, bool a
         return;
     try {
         if (!aVagolap.isEmpty()) {
-            if (CikkCsomagKiadasMotor::VagolapNyomtatas)
-                CikkCsomagKiadasMotor::VagolapNyomtatas(aVagolap.first().toInt(), 1, r == 1);
-        } else if (CikkCsomagKiadasMotor::RaklapLapNyomtatas) {
-            CikkCsomagKiadasMotor::RaklapLapNyomtatas(In(aTerhel, "kod"), aBizSzam, r == 1, aMennyiseg);
+            if (DispatchHooks.VagolapNyomtatas)
+                DispatchHooks.VagolapNyomtatas(aVagolap.first().toInt(), 1, r == 1);
+        } else if (DispatchHooks.RaklapLapNyomtatas) {
+            DispatchHooks.RaklapLapNyomtatas(In(aTerhel, "kod"), aBizSzam, r == 1, aMennyiseg);
         }
     } catch (const std::exception& e) {
         TervixNaplo::NaplozHiba(L("Raklap nyomtatási hiba: ") + ExceptionMessage(e));
@@ -433,12 +436,6 @@ void Papir_Allapot_Es_Nyomtatas(TDataSet* aTerhel, bool aAllapotValtozas, bool a
 
 namespace Terheles {
 
-std::function<bool(int, const QString&, int, double)> Rendeles_TerhelesbolProc;
-std::function<void(int, int)> Cikk_Jovo_MegmutatasProc;
-std::function<bool(int, double)> Anyagszukseglet_BiztositottProc;
-std::function<void()> Problemas_Cikkek_MegnyitasProc;
-std::function<void(QAction*)> Minimum_Alatti_MenupontProc;
-std::function<void(int)> AnyagInfo_MegnyitasProc;
 
 TcxGridDBColumn* Biz_Menny_Oszlop(const QString& aMezoNev, TcxGridDBTableView* aView, TDataSet* aQuery)
 {
@@ -1170,8 +1167,8 @@ TTerhelesForm::TTerhelesForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         TervixCommonTools::CegComboFeltoltes(cmbCeg, L("Mind"), nullptr);
         cmbCeg->setCurrentIndex(0);
     }
-    if (Terheles::Minimum_Alatti_MenupontProc)
-        Terheles::Minimum_Alatti_MenupontProc(miK0VM);
+    if (PurchasingHooks.Minimum_Alatti_MenupontProc)
+        PurchasingHooks.Minimum_Alatti_MenupontProc(miK0VM);
     else
         miK0VM->setVisible(false);
     btnCsomagEgyeb->setVisible(tekercs);
@@ -2009,10 +2006,10 @@ void TTerhelesForm::btnUtalvanyozvaClick()
                                          + TekercsAllapotok::HasznalhatoTekercsAllapotok() + L("))"),
                                      {besz})
                         .toDouble();
-        if (Terheles::Anyagszukseglet_BiztositottProc && !Terheles::Anyagszukseglet_BiztositottProc(cikk, extra)) {
+        if (PurchasingHooks.Anyagszukseglet_BiztositottProc && !PurchasingHooks.Anyagszukseglet_BiztositottProc(cikk, extra)) {
             if (TervixQuestion(L("Az anyagszükséglet biztosítása nem megoldott. Ellenőrzi a terheléseket?"))
-                && Terheles::Cikk_Jovo_MegmutatasProc)
-                Terheles::Cikk_Jovo_MegmutatasProc(cikk, In(udTerhel, "taska"));
+                && PurchasingHooks.Cikk_Jovo_MegmutatasProc)
+                PurchasingHooks.Cikk_Jovo_MegmutatasProc(cikk, In(udTerhel, "taska"));
             if (TervixQuestion(L("Készít rendelést a terhelés alapján?")))
                 btnRendelesClick();
         }
@@ -2103,8 +2100,8 @@ void TTerhelesForm::btnRendelesClick()
     int cikk = 0;
     if (!Cikk_Biztositasa(udTerhel, cikk))
         return;
-    if (Terheles::Rendeles_TerhelesbolProc)
-        Terheles::Rendeles_TerhelesbolProc(cikk, St(udTerhel, "rendelesre"), In(udTerhel, "taska"),
+    if (PurchasingHooks.Rendeles_TerhelesbolProc)
+        PurchasingHooks.Rendeles_TerhelesbolProc(cikk, St(udTerhel, "rendelesre"), In(udTerhel, "taska"),
                                            qMax(0.0, R4(Fl(udTerhel, "db") - Fl(udTerhel, "dbok"))));
 }
 
@@ -2335,8 +2332,8 @@ void TTerhelesForm::btnKeszletInfoClick()
 
 void TTerhelesForm::btnCikkTerhelesClick()
 {
-    if (q->Active() && !q->IsEmpty() && In(q, "cikk") > 0 && Terheles::Cikk_Jovo_MegmutatasProc)
-        Terheles::Cikk_Jovo_MegmutatasProc(In(q, "cikk"), 0);
+    if (q->Active() && !q->IsEmpty() && In(q, "cikk") > 0 && PurchasingHooks.Cikk_Jovo_MegmutatasProc)
+        PurchasingHooks.Cikk_Jovo_MegmutatasProc(In(q, "cikk"), 0);
 }
 
 void TTerhelesForm::btnBizonylatokClick()
@@ -2359,8 +2356,8 @@ void TTerhelesForm::btnUtalvanyClick()
 
 void TTerhelesForm::btnUtalvanyokClick()
 {
-    if (Termel->Active() && !Termel->IsEmpty() && Terheles::AnyagInfo_MegnyitasProc)
-        Terheles::AnyagInfo_MegnyitasProc(In(Termel, "taska"));
+    if (Termel->Active() && !Termel->IsEmpty() && PurchasingHooks.AnyagInfo_MegnyitasProc)
+        PurchasingHooks.AnyagInfo_MegnyitasProc(In(Termel, "taska"));
 }
 
 void TTerhelesForm::btnProblemaClick()
@@ -2371,6 +2368,6 @@ void TTerhelesForm::btnProblemaClick()
 
 void TTerhelesForm::btnEllenorzesClick()
 {
-    if (Terheles::Problemas_Cikkek_MegnyitasProc)
-        Terheles::Problemas_Cikkek_MegnyitasProc();
+    if (PurchasingHooks.Problemas_Cikkek_MegnyitasProc)
+        PurchasingHooks.Problemas_Cikkek_MegnyitasProc();
 }

@@ -216,17 +216,6 @@ void Potutalvany(QObject* aOwner, bool aPot, TDataSet* aTerhel, bool& oKesz, boo
 // --- What the list opens of higher subsystems, assigned by them -------------------------
 // Unassigned: nothing is done (the coverage check answers covered).
 
-// The purchase-order line editor for a charge's need.
-extern std::function<bool(int aCikk, const QString& aRendelesre, int aTaska, double aMennyiseg)>
-    Rendeles_TerhelesbolProc;
-// The projected stock of an article (job bag 0: none).
-extern std::function<void(int aCikk, int aTaska)> Cikk_Jovo_MegmutatasProc;
-// Whether the running projected stock plus aExtra never goes below zero.
-extern std::function<bool(int aCikk, double aExtra)> Anyagszukseglet_BiztositottProc;
-extern std::function<void()> Problemas_Cikkek_MegnyitasProc;
-extern std::function<void(QAction* aMenupont)> Minimum_Alatti_MenupontProc;
-// The material info of a job bag.
-extern std::function<void(int aTaska)> AnyagInfo_MegnyitasProc;
 
 // Creates and shows the list.
 TTerhelesForm* Terheles_Lista_Megnyitas();

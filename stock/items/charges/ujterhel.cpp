@@ -26,13 +26,13 @@
 #include <QTimer>
 
 #include <cmath>
+#include "hooks/jobbaghooks.h"
 
 using namespace frmTervixMsgDialog;
 
 namespace UjTerhel {
 
 std::function<int(const TCikkkeresesRekord&, int)> CikkValasztasProc;
-std::function<bool(int, int, const QString&)> TagPapirAllapotModositasProc;
 
 double Frissites_Mennyiseg(int Techkod, double Biv, double Papirx, double Papiry, double Papirsuly, double Vagas)
 {
@@ -410,8 +410,8 @@ bool UjTerheles_Kalkulaciobol(TDataSet* Lista, int Taska, bool CikkKereses, cons
         q->ParamByName(L("kod"))->SetAsInteger(tagkod);
         q->Open();
         if (!q->IsEmpty() && TervixQuestion(L("Visszaállítja a tag anyag állapotát is alap értékre?")) &&
-            TagPapirAllapotModositasProc)
-            TagPapirAllapotModositasProc(tagkod, 0, L("?"));
+            JobbagHooks.TagPapirAllapotModositasProc)
+            JobbagHooks.TagPapirAllapotModositasProc(tagkod, 0, L("?"));
     }
     return true;
 }

@@ -69,8 +69,5 @@ bool UjTerheles_Kalkulaciobol(TDataSet* Lista, int Taska, bool CikkKereses, cons
 // searched article and the article to start on; the chosen article's code
 // or -1. Unassigned, the article search serves as the picker.
 extern std::function<int(const TCikkkeresesRekord& Rekord, int CikkKod)> CikkValasztasProc;
-// Sets a job part's paper state (the readiness menus assign it); true when
-// it changed.
-extern std::function<bool(int TagKod, int Allapot, const QString& Indok)> TagPapirAllapotModositasProc;
 
 }  // namespace UjTerhel

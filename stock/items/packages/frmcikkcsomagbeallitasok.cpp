@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include "hooks/dispatchhooks.h"
 
 namespace {
 
@@ -203,14 +204,14 @@ void Tfrm_CikkCsomagBeallitasok::CimkekFrissitese()
 
 void Tfrm_CikkCsomagBeallitasok::NyomtatoClick()
 {
-    if (cdsCimkek->IsEmpty() || !RMontirvazlatok::NyomtatasiCelValasztasProc)
+    if (cdsCimkek->IsEmpty() || !DispatchHooks.NyomtatasiCelValasztasProc)
         return;
     const QString kulcs = frmCikkCsomagBeallitasok::CsomagCimkeNyomtatasiCel(cdsCimkek->FieldByName(L("kod"))->AsInteger());
     TTervixEgyediTalcaInfoRec cel;
     bool egyedi = frmCikkCsomagBeallitasok::NyomtatoBeallitasBetoltese(kulcs, cel);
     int peldany = 1;
     bool csakElonezet = false;
-    if (!RMontirvazlatok::NyomtatasiCelValasztasProc(AktualisNyomtato(), false, peldany, csakElonezet, false, cel,
+    if (!DispatchHooks.NyomtatasiCelValasztasProc(AktualisNyomtato(), false, peldany, csakElonezet, false, cel,
                                                      L("Címke"), kulcs, egyedi))
         return;
     if (!egyedi)

@@ -50,6 +50,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
+#include "hooks/purchasinghooks.h"
+#include "hooks/stockitemshooks.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -410,7 +412,7 @@ void TCikkekForm::FormCreate()
              b.TekercsCimkes);
     menupont("Készlet raktáranként", &CikkekAkciok::KeszletRaktarankent, true);
     menupont("Keresés külső cikkszám alapján", &CikkekAkciok::KulsoCikkszamKereses, true);
-    menupont("A készlet 0 vagy minimum alá esik?", &CikkekAkciok::MinimumAlattiCikkek, true);
+    menupont("A készlet 0 vagy minimum alá esik?", &PurchasingHooks.MinimumAlattiCikkek, true);
     btnEgyebInfo->setMenu(menu);
 
     Gombok();
@@ -468,8 +470,8 @@ void TCikkekForm::Gombok()
             CikkekAkciok::Cikk_Tortenet_Megnyitas(AktualisCikkKod(), 0);
     });
     connect(btnFrissites, &QPushButton::clicked, this, [this] {
-        if (CikkekAkciok::FrissitesClick)
-            Akcio(CikkekAkciok::FrissitesClick);
+        if (StockItemsHooks.FrissitesClick)
+            Akcio(StockItemsHooks.FrissitesClick);
         else
             FrissitesGomb();
     });

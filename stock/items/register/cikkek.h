@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include "hooks/stockitemshooks.h"
 
 class QAction;
 class QCheckBox;
@@ -206,7 +207,7 @@ namespace Cikkek {
 TCikkekForm* CikkekForm_Peldany();
 // Frees the shared register (program end; tests).
 void CikkekForm_Felszabaditas();
-// The article picker behind the hook Cikkek::Cikk_Valasztas: starts on
+// The article picker behind the hook StockItemsHooks.Cikk_Valasztas: starts on
 // aCikk_Kod (-1 or 0: none); true when an article was chosen.
 bool Cikk_Valasztas_Nyilvantartasbol(int& aCikk_Kod, bool aCsakBelso);
 // The number picker: true with the number of the chosen article.

@@ -47,14 +47,11 @@ extern TAkcio CskKodMindenCsomagra;          // ">" beside "Csk. kód:"
 extern TAkcio CikkAllapotModositas;          // "Cikk állapot módosítása (aktív/inaktív)"
 extern TAkcio CikkTiltas;                    // Tag: 1 block, 0 unblock (usability label menu)
 extern TAkcio CsomagTipusValtas;             // Tag: the new package type, 50 or 100
-extern TAkcio MennyisegiEgysegekModositasa;  // "Mennyiségi egységek módosítása"
 extern TAkcio EgyebModositas;                // "Egyéb módosítás"; Tag: the menu item
 extern TAkcio ErtekTipusModositas;           // ".." beside "Értékképzés módja:"
 extern TAkcio SulyValtas;                    // the button beside "Váltószám:"
 extern TAkcio KapcsoltCikkModositas;         // Tag: 0 own company, 1 other company
 
-// Lookups, views, package tools, reel settings and the own list.
-extern TAkcio FrissitesClick;             // "Frissítés"; unassigned: a plain reload
 extern TAkcio NyitoErtekClick;            // "Ny. érték"
 extern TAkcio FelhasznalhatoKeszlet;      // "Felhasználható készlet"
 extern TAkcio KulsoCikkszamKereses;       // "Keresés külső cikkszám alapján"
@@ -72,7 +69,6 @@ extern TAkcio VagolapraClick;             // "Vágólapra"
 extern TAkcio KeszletRaktarankent;        // "Készlet raktáranként"
 extern TAkcio DzumKeszletOsszevetes;      // "Dzúm / Tervix készlet összevetés"
 extern TAkcio EgyszeruCsomaglista;        // "Egyszerű csomaglista nyomtatása (teljes, szabad készlet)"
-extern TAkcio MinimumAlattiCikkek;        // "A készlet 0 vagy minimum alá esik?"
 extern TAkcio CikkCsomagok;               // "<package unit> lista"
 extern TAkcio BontasClick;                // "Bontás"
 extern TAkcio KiadasStornoClick;          // "Kiadás stornó"

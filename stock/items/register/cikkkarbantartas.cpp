@@ -26,6 +26,9 @@
 #include "ui/frmgetvalue.h"
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
+#include "hooks/purchasinghooks.h"
+#include "hooks/stockitemshooks.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -51,15 +54,8 @@ constexpr int SzovegJog = -445;
 
 namespace CikkKarbantartas {
 
-std::function<bool(int CikkKod)> CikkUjraleltarozasProc;
 std::function<bool(QString& Kod)> KontirValasztasProc;
 std::function<bool(const QString& Tabla, const QString& Felirat, QString& Kod)> KodValasztasFabolProc;
-std::function<bool(int CikkKod, int Partner)> IdegenCikkszamSzerkesztesProc;
-std::function<void(const QString& Cikkszam, int Mennyiseg)> KereskedoiCikkInformacioProc;
-std::function<int()> DodezPartnerKodProc;
-std::function<bool(QString& Cikkszam)> DodezCikkszamValasztasProc;
-std::function<void()> DodezOpciokMegnyitasProc;
-std::function<bool(int CikkKod, QString& Cikkszam)> SAPCikkszamHozzarendelesProc;
 
 bool CskKodMindenCsomagra(int CikkKod)
 {
@@ -230,8 +226,8 @@ bool CsomagTipusValtas(TDataSet* Cikk, int UjTipus, bool* Ujraleltarozva)
     }
     if (TervixQuestion(L("Akarja újraleltározni?\r\n\r\nMegjegyzés: ez a funkció lehetővé teszi, hogy a régi, meglévő "
                          "csomagokat egy lépésben kivezessük, és a megadott csomagokkal újra bevételezzük.")) &&
-        CikkUjraleltarozasProc) {
-        const bool v = CikkUjraleltarozasProc(kod);
+        StockItemsHooks.CikkUjraleltarozasProc) {
+        const bool v = StockItemsHooks.CikkUjraleltarozasProc(kod);
         if (Ujraleltarozva)
             *Ujraleltarozva = v;
     }
@@ -477,9 +473,9 @@ bool IdegenCikkszamTorles(int CikkKod, int Partner)
 
 bool IdegenCikkszamModositas(int CikkKod, int Partner)
 {
-    if (CikkKod <= 0 || Partner <= 0 || !IdegenCikkszamSzerkesztesProc)
+    if (CikkKod <= 0 || Partner <= 0 || !PurchasingHooks.IdegenCikkszamSzerkesztesProc)
         return false;
-    return IdegenCikkszamSzerkesztesProc(CikkKod, Partner);
+    return PurchasingHooks.IdegenCikkszamSzerkesztesProc(CikkKod, Partner);
 }
 
 int PapirKereskedoPartnerKod()
@@ -499,8 +495,8 @@ bool KereskedoiCikkszam(TDataSet* Cikk, int PartnerKod)
 
 void KereskedoiCikkInformacio(const QString& Cikkszam)
 {
-    if (KereskedoiCikkInformacioProc)
-        KereskedoiCikkInformacioProc(Cikkszam, 500);
+    if (PurchasingHooks.KereskedoiCikkInformacioProc)
+        PurchasingHooks.KereskedoiCikkInformacioProc(Cikkszam, 500);
 }
 
 void KereskedoiCikkKapcsolatok() { Papyrus_Cikk_Kapcsolat::CikkKapcsolatok(PapirKereskedoVendor); }
@@ -519,11 +515,11 @@ int DodezCikkszam(int CikkKod)
 {
     if (CikkKod <= 0)
         return 0;
-    const int partner = DodezPartnerKodProc ? DodezPartnerKodProc() : 0;
+    const int partner = InterfacesHooks.DodezPartnerKodProc ? InterfacesHooks.DodezPartnerKodProc() : 0;
     if (partner <= 0) {
         if (TervixQuestion(L("A Dodez partner kód nincs beállítva! Most beállítja?"))) {
-            if (DodezOpciokMegnyitasProc)
-                DodezOpciokMegnyitasProc();
+            if (InterfacesHooks.DodezOpciokMegnyitasProc)
+                InterfacesHooks.DodezOpciokMegnyitasProc();
             TervixShowMessage(L("Ha beállította a Dodez partner kódot, kattintson újra a Dodez cikk gombra!"));
         }
         return 0;
@@ -533,7 +529,7 @@ int DodezCikkszam(int CikkKod)
         return 0;
     }
     QString cikkszam;
-    if (!DodezCikkszamValasztasProc || !DodezCikkszamValasztasProc(cikkszam))
+    if (!InterfacesHooks.DodezCikkszamValasztasProc || !InterfacesHooks.DodezCikkszamValasztasProc(cikkszam))
         return 0;
     // The picker may have taken a while: the row is looked for again and
     // the unique key stays the backstop.
@@ -562,7 +558,7 @@ int SapCikkszam(int CikkKod)
         return 0;
     }
     QString cikkszam;
-    if (!SAPCikkszamHozzarendelesProc || !SAPCikkszamHozzarendelesProc(CikkKod, cikkszam))
+    if (!InterfacesHooks.SAPCikkszamHozzarendelesProc || !InterfacesHooks.SAPCikkszamHozzarendelesProc(CikkKod, cikkszam))
         return 0;
     return partner;
 }

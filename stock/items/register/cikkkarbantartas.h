@@ -35,8 +35,6 @@ bool CikkTiltas(TDataSet* Cikk, bool Tiltas);
 // true from the re-inventory when it changed something is reported in
 // Ujraleltarozva.
 bool CsomagTipusValtas(TDataSet* Cikk, int UjTipus, bool* Ujraleltarozva = nullptr);
-// The re-inventory window of an article; true when it changed something.
-extern std::function<bool(int CikkKod)> CikkUjraleltarozasProc;
 // "Mennyiségi egységek módosítása": true when the quantity groups may be
 // enabled.
 bool MennyisegiEgysegekModositasa(int CikkKod);
@@ -80,7 +78,6 @@ bool IdegenCikkszamTorles(int CikkKod, int Partner);
 // "Módosítás": the supplier-number editor of the purchasing side for the
 // row's article and partner; true when it saved. Unassigned: nothing.
 bool IdegenCikkszamModositas(int CikkKod, int Partner);
-extern std::function<bool(int CikkKod, int Partner)> IdegenCikkszamSzerkesztesProc;
 
 // The paper merchant: vendor 1300 and its partner code.
 constexpr int PapirKereskedoVendor = 1300;
@@ -88,9 +85,6 @@ int PapirKereskedoPartnerKod();
 // The merchant's "cikkszám": links the article to a merchant article;
 // true when a row was stored.
 bool KereskedoiCikkszam(TDataSet* Cikk, int PartnerKod);
-// "Cikk információk" of the merchant row: the merchant article form for
-// the number and 500; assigned by the purchasing side.
-extern std::function<void(const QString& Cikkszam, int Mennyiseg)> KereskedoiCikkInformacioProc;
 void KereskedoiCikkInformacio(const QString& Cikkszam);
 // "Cikk kapcsolatok": the merchant article mapping of vendor 1300.
 void KereskedoiCikkKapcsolatok();
@@ -100,15 +94,6 @@ void KereskedoiCikkKapcsolatok();
 int DodezCikkszam(int CikkKod);
 int SapCikkszam(int CikkKod);
 int SapPartnerKod();
-// The Dodez connection of the interfaces side: the partner code of its
-// settings, its item picker and its settings window. Unassigned: no
-// partner code, nothing picked, no window.
-extern std::function<int()> DodezPartnerKodProc;
-extern std::function<bool(QString& Cikkszam)> DodezCikkszamValasztasProc;
-extern std::function<void()> DodezOpciokMegnyitasProc;
-// The SAP article-number dialog: stores the number as the article's row of
-// the SAP partner; true on success. Unassigned: nothing.
-extern std::function<bool(int CikkKod, QString& Cikkszam)> SAPCikkszamHozzarendelesProc;
 
 // "Kapcsolt cég cikkszámok:": Idegen false edits kapcsoltsajat, true
 // kapcsoltidegen; the row is saved. True when it changed.

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QTextDocument>
 #include <QToolButton>
+#include "hooks/purchasinghooks.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -55,7 +56,6 @@ QString SimaSzoveg(const QString& Html)
 
 namespace Hist {
 
-std::function<void(int)> RendelesLevelMegjelenites;
 
 QString Tortenet_SQL(const QString& MozgasTabla)
 {
@@ -580,10 +580,10 @@ void THistForm::cxButton1Click()
     rendeles->Close();
     rendeles->ParamByName(L("kod"))->SetAsInteger(Hist->FieldByName(L("rendeles"))->AsInteger());
     rendeles->Open();
-    if (rendeles->IsEmpty() || !Hist::RendelesLevelMegjelenites)
+    if (rendeles->IsEmpty() || !PurchasingHooks.RendelesLevelMegjelenites)
         return;
     // rendfo.kod comes first in the select list.
-    Hist::RendelesLevelMegjelenites(rendeles->FieldByName(L("kod"))->AsInteger());
+    PurchasingHooks.RendelesLevelMegjelenites(rendeles->FieldByName(L("kod"))->AsInteger());
 }
 
 void THistForm::ErtModBtnClick()

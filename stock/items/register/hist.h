@@ -121,8 +121,5 @@ QString Tortenet_SQL(const QString& MozgasTabla);
 // The text of "Rendelés" over the current row of the order query.
 QString Rendeles_Uzenet(TDataSet* Rendeles);
 
-// The purchase-order letter of an order head shown read-only: assigned by
-// purchasing; unassigned nothing is shown.
-extern std::function<void(int RendfoKod)> RendelesLevelMegjelenites;
 
 }  // namespace Hist

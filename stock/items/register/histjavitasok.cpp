@@ -27,6 +27,8 @@
 #include "ui/frmtvxnotificationmsg.h"
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
+#include "hooks/interfaceshooks.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -39,7 +41,7 @@ QString Pontokkal(const QDate& D) { return D.toString(QStringLiteral("yyyy.MM.dd
 
 bool Feladva(int Bizfo)
 {
-    return KezdoErtekek::BizonylatFeladvaTiltasProc && KezdoErtekek::BizonylatFeladvaTiltasProc(Bizfo);
+    return InterfacesHooks.BizonylatFeladvaTiltasProc && InterfacesHooks.BizonylatFeladvaTiltasProc(Bizfo);
 }
 
 // The wait cursor for the life of the object.
@@ -395,7 +397,7 @@ void THistForm::men_vagolapClick()
         TervixErrorMessage(L("A tételhez nem tartozik terhelés!"));
         return;
     }
-    if (CikkCsomagKiadasMotor::RaklapLapNyomtatas)
-        CikkCsomagKiadasMotor::RaklapLapNyomtatas(t->AsInteger(), Hist->FieldByName(L("szam"))->AsString(), true,
+    if (DispatchHooks.RaklapLapNyomtatas)
+        DispatchHooks.RaklapLapNyomtatas(t->AsInteger(), Hist->FieldByName(L("szam"))->AsString(), true,
                                                   Hist->FieldByName(L("mennyiseg"))->AsFloat());
 }

@@ -12,6 +12,7 @@
 #include "stock/items/charges/cikkker.h"
 
 #include <memory>
+#include "hooks/purchasinghooks.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -66,8 +67,8 @@ int TSajatCikkForm::AktualisKod() const
 
 void TSajatCikkForm::btnTerhelesekClick()
 {
-    if (AktualisKod() > 0 && CikkKer::CikkJovoProc)
-        CikkKer::CikkJovoProc(AktualisKod());
+    if (AktualisKod() > 0 && PurchasingHooks.CikkJovoProc)
+        PurchasingHooks.CikkJovoProc(AktualisKod());
 }
 
 void TSajatCikkForm::btnBizonylatokClick()

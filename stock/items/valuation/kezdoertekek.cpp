@@ -18,10 +18,10 @@
 #include <QLocale>
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
 
 namespace KezdoErtekek {
 
-std::function<bool(int BizfoKod)> BizonylatFeladvaTiltasProc;
 
 namespace {
 
@@ -43,7 +43,7 @@ QString Szam(double V) { return FloatToStr(V); }
 void Bizal_Ertek_Modositas(bool Beszerzes, int BizfoKod, int BizalID, const QString& KulcsMezo, TDataSet* Lista,
                            double Ertek, int CikkKod, TDateTime Datum)
 {
-    if (BizonylatFeladvaTiltasProc && BizonylatFeladvaTiltasProc(BizfoKod))
+    if (InterfacesHooks.BizonylatFeladvaTiltasProc && InterfacesHooks.BizonylatFeladvaTiltasProc(BizfoKod))
         return;
     const bool csakElszamolo = TervixCommonTools::KAdmParam.CsakElszamoloArHasznalata;
     if (!csakElszamolo && !Beszerzes) {

@@ -16,9 +16,6 @@ class TDataSet;
 
 namespace KezdoErtekek {
 
-// Whether the voucher was already posted to the customer's business system
-// (it has said so to the user); registered by the interfaces, unassigned: no.
-extern std::function<bool(int BizfoKod)> BizonylatFeladvaTiltasProc;
 
 void Bizal_Ertek_Modositas(bool Beszerzes, int BizfoKod, int BizalID, const QString& KulcsMezo, TDataSet* Lista,
                            double Ertek, int CikkKod, TDateTime Datum);

@@ -22,6 +22,7 @@
 #include "ui/kxquickreptools.h"
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
@@ -367,14 +368,14 @@ void CimkeNyomtatasiCelBeallitasa(int aTipus)
     TTervixEgyediTalcaInfoRec cel;
     int db = 1;
     CimkeNyomtatoBeallitas(tipus, van, cel, db);
-    if (!RMontirvazlatok::NyomtatasiCelValasztasProc)
+    if (!DispatchHooks.NyomtatasiCelValasztasProc)
         return;
     QString nyomtato = cel.NyomtatoNev;
     if (nyomtato.isEmpty())
         kxquickreptools::GetPrinterName(kxquickreptools::CurrentPrinterIndex(), nyomtato);
     int peldany = 1;
     bool csakElonezet = false, egyedi = van;
-    if (!RMontirvazlatok::NyomtatasiCelValasztasProc(nyomtato, false, peldany, csakElonezet, false, cel, L("Címke"),
+    if (!DispatchHooks.NyomtatasiCelValasztasProc(nyomtato, false, peldany, csakElonezet, false, cel, L("Címke"),
                                                      sz, egyedi))
         return;
     if (egyedi) {

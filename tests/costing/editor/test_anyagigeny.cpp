@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/stockitemshooks.h"
+#include "hooks/tagszerkesztohooks.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ protected:
     void TearDown() override
     {
         Technologiak = FRegiTech;
-        Igenyles::TekercsIgenylesProc = nullptr;
+        TagSzerkesztoHooks.TekercsIgenylesProc = nullptr;
     }
 };
 
@@ -170,7 +172,7 @@ TEST_F(AnyagIgeny, PartsCostLinesArticlesAndBoxesOfACalculation)
 TEST_F(AnyagIgeny, RollPartsAreListedOnceWithBothRollTechnologies)
 {
     int hivasok = 0;
-    Igenyles::TekercsIgenylesProc = [&](TIgenylesLista& Lista, int Munka) {
+    TagSzerkesztoHooks.TekercsIgenylesProc = [&](TIgenylesLista& Lista, int Munka) {
         ++hivasok;
         TIgenylesSor s;
         s.TAG = 97015;
@@ -279,7 +281,7 @@ TEST_F(AnyagIgeny, ChargesFromTheListOneByOneOrInBatches)
     };
     QList<THivas> hivasok;
     int mentendo = 1000;   // the charges the user saves before cancelling one
-    Igenyles::UjTerhelesProc = [&](TDataSet* l, int t, bool k, const QDateTime& d) {
+    StockItemsHooks.UjTerhelesProc = [&](TDataSet* l, int t, bool k, const QDateTime& d) {
         hivasok << THivas{l->FieldByName(L("NEV"))->AsString(), t, k, d};
         return int(hivasok.size()) <= mentendo;
     };
@@ -322,7 +324,7 @@ TEST_F(AnyagIgeny, ChargesFromTheListOneByOneOrInBatches)
     ASSERT_EQ(hivasok.size(), 5);
     EXPECT_FALSE(hivasok[0].Kereses);
     EXPECT_EQ(hivasok[0].Datum.date(), QDate(2026, 1, 5));
-    Igenyles::UjTerhelesProc = nullptr;
+    StockItemsHooks.UjTerhelesProc = nullptr;
 }
 
 TEST_F(AnyagIgeny, FilmsLaminationBookletsRecipesAndBoardsWithWholePartsTruncated)

@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
+#include "hooks/interfaceshooks.h"
 
 #ifndef TVX_GALLERY_DIR
 #define TVX_GALLERY_DIR "gallery"
@@ -273,10 +274,10 @@ TEST_F(MunkaFormTest, TheCustomerEditionsPartsFollowTheirTree)
         "insert into tag (kod, munka, techkod, tag_fosorszam, tag_parent, tag_masterkod) values"
         " (99211, 9921, 7, 10, -1, 99211), (99212, 9921, 7, 10, 99211, 99211), (99213, 9921, 1, 20, -1, 0);"));
     QStringList hivasok;
-    Munka::VqkarUjIvesTagProc = [&](int Parent, bool Masodik, int FoSorszam, bool Tekercs) {
+    InterfacesHooks.VqkarUjIvesTagProc = [&](int Parent, bool Masodik, int FoSorszam, bool Tekercs) {
         hivasok.append(QStringLiteral("új %1 %2 %3 %4").arg(Parent).arg(Masodik).arg(FoSorszam).arg(Tekercs));
     };
-    Munka::VqkarNyomottTagModositasProc = [&](int Master, int Kod) {
+    InterfacesHooks.VqkarNyomottTagModositasProc = [&](int Master, int Kod) {
         hivasok.append(QStringLiteral("módosít %1 %2").arg(Master).arg(Kod));
     };
     TMunkaForm f;
@@ -306,8 +307,8 @@ TEST_F(MunkaFormTest, TheCustomerEditionsPartsFollowTheirTree)
     EXPECT_FALSE(f.btnMasol->isEnabled()) << "a child part";
     EXPECT_FALSE(f.btnFel->isEnabled());
     f.btnCsakVagas->click();
-    Munka::VqkarUjIvesTagProc = nullptr;
-    Munka::VqkarNyomottTagModositasProc = nullptr;
+    InterfacesHooks.VqkarUjIvesTagProc = nullptr;
+    InterfacesHooks.VqkarNyomottTagModositasProc = nullptr;
     EXPECT_EQ(hivasok, (QStringList{"új -1 1 30 0", "módosít 99211 99211", "új 99212 1 0 0"}));
 }
 

@@ -1,6 +1,7 @@
 // The kit editor on the test server: component quantities, adding, copying
 // and unlinking components each in one transaction (a failure part-way
 // leaves nothing behind), the offered prices and the window on a fixture kit.
+#include "costing/editor/munka.h"
 #include "costing/editor/munkakit.h"
 
 #include "framework/nyomdaprofil.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/quoteshooks.h"
 
 namespace {
 
@@ -255,13 +257,15 @@ TEST_F(MunkaKitTest, ChangingTheKitQuantityRepricesEveryComponent)
 
 TEST_F(MunkaKitTest, NewAndModifyOpenTheComponentInTheCalculationEditor)
 {
+    // The calculation editor shows the component: its job and the kit's title.
     QStringList hivasok;
-    MunkaKit::MunkaModositasProc = [&](int Kod, const QString& Cim, TMunkaFormMod Mod, TDataSet* Taska) {
-        hivasok << QStringLiteral("%1|%2|%3|%4").arg(Kod).arg(Cim).arg(int(Mod)).arg(Taska ? 1 : 0);
-        return true;
+    auto szerkeszto = [&](TForm* w) {
+        auto* m = static_cast<TMunkaForm*>(w);
+        hivasok << QStringLiteral("%1|%2").arg(m->qMunka->FieldByName(QStringLiteral("kod"))->AsInteger()).arg(m->windowTitle());
+        return TModalResult(mrCancel);
     };
     int osszesitok = 0;
-    MunkaKit::KalkOsszesitoFeltoltesProc = [&](TDataSet* Osszesito, TDataSet* Munka) {
+    QuotesHooks.KalkOsszesitoFeltoltesProc = [&](TDataSet* Osszesito, TDataSet* Munka) {
         ++osszesitok;
         Osszesito->Append();
         Osszesito->FieldByName(QStringLiteral("nev"))->SetAsString(Munka->FieldByName(QStringLiteral("cim"))->AsString());
@@ -279,19 +283,28 @@ TEST_F(MunkaKitTest, NewAndModifyOpenTheComponentInTheCalculationEditor)
     ASSERT_NE(fejlec, nullptr);
     EXPECT_TRUE(fejlec->isHidden());
 
-    f.UjKomponensClick();
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TMunkaForm"), szerkeszto);
+        f.UjKomponensClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
     const int uj = N("select max(kod) from munka");
     ASSERT_EQ(hivasok.size(), 1);
-    EXPECT_EQ(hivasok[0], QStringLiteral("%1|Kit termék|%2|0").arg(uj).arg(int(mfmTaska)));
+    EXPECT_EQ(hivasok[0], QStringLiteral("%1|Kit termék").arg(uj));
     EXPECT_EQ(f.Komponensek->FieldByName(QStringLiteral("kod"))->AsInteger(), uj) << "the list goes to the new one";
     EXPECT_EQ(f.Komponensek->RecordCount(), 3);
     EXPECT_EQ(f.Osszesito->RecordCount(), 1) << "refilled, not appended to";
 
     f.Komponensek->First();
-    f.ModositasClick();
-    EXPECT_EQ(hivasok.value(1), QStringLiteral("101|Kit termék|%1|0").arg(int(mfmTaska)));
-    MunkaKit::MunkaModositasProc = nullptr;
-    MunkaKit::KalkOsszesitoFeltoltesProc = nullptr;
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TMunkaForm"), szerkeszto);
+        f.ModositasClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(hivasok.value(1), QStringLiteral("101|Kit termék"));
+    QuotesHooks.KalkOsszesitoFeltoltesProc = nullptr;
 }
 
 TEST_F(MunkaKitTest, ADoubleClickOnAnEmptyListAddsAComponent)
@@ -309,7 +322,12 @@ TEST_F(MunkaKitTest, ADoubleClickOnAnEmptyListAddsAComponent)
     ASSERT_NE(lista, nullptr);
     QMouseEvent dupla(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QCoreApplication::sendEvent(lista->viewport(), &dupla);
+    {
+        TDialogScript script;   // the new component opens in the calculation editor
+        script.ExpectForm(QStringLiteral("TMunkaForm"), [](TForm*) { return TModalResult(mrCancel); });
+        QCoreApplication::sendEvent(lista->viewport(), &dupla);
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
     EXPECT_EQ(f.Komponensek->RecordCount(), 1);
     EXPECT_EQ(N("select count(*) from munkakomp where mkomp_munkakod=200"), 1);
 }

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
 
 namespace {
 
@@ -86,12 +87,12 @@ protected:
     void SetUp() override
     {
         TervixCommonTools::Nyomda.MeretValto = 1000;
-        RVagolap::RiportMegtekintesVagyNyomtatasProc = [this](TQuickRep* r) {
+        DispatchHooks.RiportMegtekintesVagyNyomtatasProc = [this](TQuickRep* r) {
             FCimek << r->ReportTitle;
             FSzovegek << PdfSzoveg(r);
         };
     }
-    void TearDown() override { RVagolap::RiportMegtekintesVagyNyomtatasProc = nullptr; }
+    void TearDown() override { DispatchHooks.RiportMegtekintesVagyNyomtatasProc = nullptr; }
 
     // "Raklap címke" on the first row of the counts and "Lista".
     void CimkeEsLista()

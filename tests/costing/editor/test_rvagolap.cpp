@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ protected:
     tvxtest::TInstallationScope FNyomda{7};
 
     void SetUp() override { TervixCommonTools::Nyomda.MeretValto = 1000; }
-    void TearDown() override { RVagolap::RiportMegtekintesVagyNyomtatasProc = nullptr; }
+    void TearDown() override { DispatchHooks.RiportMegtekintesVagyNyomtatasProc = nullptr; }
 
     // Prints the voucher of Munka through the program's path; the report
     // handed to the output goes to a PDF and back to text.
@@ -81,7 +82,7 @@ protected:
     {
         TNyomat n;
         QTemporaryDir dir;
-        RVagolap::RiportMegtekintesVagyNyomtatasProc = [&](TQuickRep* r) {
+        DispatchHooks.RiportMegtekintesVagyNyomtatasProc = [&](TQuickRep* r) {
             n.Cim = r->ReportTitle;
             const QString pdf = dir.filePath(L("utalvany.pdf"));
             EXPECT_TRUE(r->ExportToPDF(pdf));
@@ -160,7 +161,7 @@ TEST_F(Anyagutalvany, TheCostCentreBarcodeDecodesToItsName)
 TEST_F(Anyagutalvany, AnotherCalculationsCheckCodePrintsNothingAndSaysWhy)
 {
     int nyomtatva = 0;
-    RVagolap::RiportMegtekintesVagyNyomtatasProc = [&](TQuickRep*) { ++nyomtatva; };
+    DispatchHooks.RiportMegtekintesVagyNyomtatasProc = [&](TQuickRep*) { ++nyomtatva; };
     TDialogScript script;
     script.Expect(L("Az ellenőrző és aktuális munkakód eltér:\n9802 <> 9801"), L("OK"));
     auto m = MunkaSor(9801);
@@ -174,7 +175,7 @@ TEST_F(Anyagutalvany, AnotherCalculationsCheckCodePrintsNothingAndSaysWhy)
 TEST_F(Anyagutalvany, AJobBagWithoutCalculationIsReported)
 {
     int nyomtatva = 0;
-    RVagolap::RiportMegtekintesVagyNyomtatasProc = [&](TQuickRep*) { ++nyomtatva; };
+    DispatchHooks.RiportMegtekintesVagyNyomtatasProc = [&](TQuickRep*) { ++nyomtatva; };
     TDialogScript script;
     script.Expect(L("A táska nem található!"), L("OK"));
     RVagolap::TaskaAnyagutalvanyNyomtatas(99999);

@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -116,9 +118,9 @@ protected:
     static double F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n))->AsFloat(); }
     void TearDown() override
     {
-        SetPapir::KeszletCikkValasztasProc = nullptr;
-        SetPapir::KZWArLekerdezesProc = nullptr;
-        SetPapir::KZWCikkValasztasProc = nullptr;
+        StockItemsHooks.KeszletCikkValasztasProc = nullptr;
+        InterfacesHooks.KZWArLekerdezesProc = nullptr;
+        InterfacesHooks.SetPapirKZWCikkValasztasProc = nullptr;
     }
 };
 
@@ -234,7 +236,7 @@ TEST_F(SetPapirAblak, MaradekGivesTheDistinctChangedResult)
     cikk.FieldByName(QStringLiteral("ubear"))->SetAsFloat(3.5);
     cikk.Post();
     TKeszletKereses kereses;
-    SetPapir::KeszletCikkValasztasProc = [&](const TKeszletKereses& k, const std::function<void(const TDataSet&)>& v) {
+    StockItemsHooks.KeszletCikkValasztasProc = [&](const TKeszletKereses& k, const std::function<void(const TDataSet&)>& v) {
         kereses = k;
         v(cikk);
         return true;
@@ -299,7 +301,7 @@ TEST_F(SetPapirAblak, ThePriceRefreshConvertsByRateAndRefusesAnUnknownCurrency)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Nev);
         auto tag = Tag(10);
-        SetPapir::KZWArLekerdezesProc = [&](const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba) {
+        InterfacesHooks.KZWArLekerdezesProc = [&](const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba) {
             EXPECT_EQ(Cikkszam, QStringLiteral("K-1"));
             Ar = c.Ar;
             Deviza = c.Deviza;
@@ -341,7 +343,7 @@ TEST_F(SetPapirAblak, TheSecondPapersArticleSearchPricesInTheHomeCurrency)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Nev);
         auto tag = Tag(10);
-        SetPapir::KZWCikkValasztasProc = [&](const QString&, SetPapir::TKZWCikk& k) {
+        InterfacesHooks.SetPapirKZWCikkValasztasProc = [&](const QString&, SetPapir::TKZWCikk& k) {
             k.Cikkszam = QStringLiteral("K-9");
             k.Nev = QStringLiteral("Szilikonos");
             k.MaxAr = 2;
@@ -357,7 +359,7 @@ TEST_F(SetPapirAblak, TheSecondPapersArticleSearchPricesInTheHomeCurrency)
             p->btnArFrissites->click();   // no article number yet: the search
             if (c.Uzenet.isEmpty()) {
                 // With the number the price query, converted as well.
-                SetPapir::KZWArLekerdezesProc = [](const QString& Cikkszam, double& Ar, QString& Deviza, QString&) {
+                InterfacesHooks.KZWArLekerdezesProc = [](const QString& Cikkszam, double& Ar, QString& Deviza, QString&) {
                     Ar = Cikkszam == QLatin1String("K-9") ? 3 : 0;
                     Deviza = QStringLiteral("EUR");
                     return true;

@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -183,7 +185,7 @@ TEST_F(TekercsValasztok, LanePickerCustomerEditionSearchesAndRefreshesThePartsAr
     Db().Exec(QStringLiteral("insert into dev (dev, arfolyam) values ('EUR', 400) on conflict (dev) do update set arfolyam = 400"));
     int keresesek = 0;
     QString deviza = QStringLiteral("EUR");
-    SetPapir::KZWCikkValasztasProc = [&](const QString& Cikkszam, SetPapir::TKZWCikk& k) {
+    InterfacesHooks.SetPapirKZWCikkValasztasProc = [&](const QString& Cikkszam, SetPapir::TKZWCikk& k) {
         ++keresesek;
         EXPECT_EQ(Cikkszam, QString());
         k.Cikkszam = QStringLiteral("T-7");
@@ -196,7 +198,7 @@ TEST_F(TekercsValasztok, LanePickerCustomerEditionSearchesAndRefreshesThePartsAr
         return true;
     };
     bool sikeres = true;
-    SetPapir::KZWArLekerdezesProc = [&](const QString& Cikkszam, double& Ar, QString& Dev, QString& Hiba) {
+    InterfacesHooks.KZWArLekerdezesProc = [&](const QString& Cikkszam, double& Ar, QString& Dev, QString& Hiba) {
         EXPECT_EQ(Cikkszam, QStringLiteral("T-7"));
         Ar = 900;
         Dev = QStringLiteral("HUF");
@@ -241,8 +243,8 @@ TEST_F(TekercsValasztok, LanePickerCustomerEditionSearchesAndRefreshesThePartsAr
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(F(tag.get(), "vqnx_coll"), 25);
     EXPECT_FALSE(tag->FieldByName(QStringLiteral("ivesar"))->AsBoolean());
-    SetPapir::KZWCikkValasztasProc = nullptr;
-    SetPapir::KZWArLekerdezesProc = nullptr;
+    InterfacesHooks.SetPapirKZWCikkValasztasProc = nullptr;
+    InterfacesHooks.KZWArLekerdezesProc = nullptr;
 }
 
 TEST_F(TekercsValasztok, BookletSlotsNeverMix)
@@ -451,7 +453,7 @@ TEST_F(HabValaszto, MaradekEndsCancelledButReportsTheChangedPart)
     cikk.Post();
     SetPapir::TKeszletKereses kereses;
     bool talal = true;
-    SetPapir::KeszletCikkValasztasProc = [&](const SetPapir::TKeszletKereses& k, const std::function<void(const TDataSet&)>& v) {
+    StockItemsHooks.KeszletCikkValasztasProc = [&](const SetPapir::TKeszletKereses& k, const std::function<void(const TDataSet&)>& v) {
         kereses = k;
         if (talal)
             v(cikk);
@@ -475,7 +477,7 @@ TEST_F(HabValaszto, MaradekEndsCancelledButReportsTheChangedPart)
     talal = false;
     Ablak<TSethabAnyagForm>(s, [](TSethabAnyagForm* w) { w->MaradekClick(); }, mrCancel);
     EXPECT_EQ(f->HabAnyagValasztas(tag.get(), pmMind), TValasztasEredmeny::Megsem) << "nothing chosen";
-    SetPapir::KeszletCikkValasztasProc = nullptr;
+    StockItemsHooks.KeszletCikkValasztasProc = nullptr;
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/kalkulaciohooks.h"
 
 namespace {
 
@@ -131,8 +132,8 @@ TEST_F(GyekLevelSzovegek, PackingTextOfSheetsWeldingAndRolls)
     EXPECT_EQ(szoveg(901), "Ívben, 1 250 db/ív");
     // The order-confirmation proposal reaches the same text.
     KalkulacioInit::Initialization();
-    ASSERT_TRUE(Vissza::TekercsesInfokLevelreProc);
-    EXPECT_EQ(Vissza::TekercsesInfokLevelreProc(Tag(901).get(), 10000, {}, 2, 5).toStdString(), "Ívben, 1 250 db/ív");
+    ASSERT_TRUE(KalkulacioHooks.TekercsesInfokLevelreProc);
+    EXPECT_EQ(KalkulacioHooks.TekercsesInfokLevelreProc(Tag(901).get(), 10000, {}, 2, 5).toStdString(), "Ívben, 1 250 db/ív");
     EXPECT_EQ(szoveg(902), "");
     EXPECT_EQ(szoveg(903), "");
 

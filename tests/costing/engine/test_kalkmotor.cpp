@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <memory>
+#include "hooks/interfaceshooks.h"
 
 namespace {
 
@@ -332,14 +333,14 @@ TEST_F(FailingPart, ChainsAreWalkedWholeLowerPartsFirst)
     Db().Exec(QStringLiteral("update tag set tag_parent=93001 where kod in (93002, 93003);"
                              "update tag set tag_parent=93002 where kod=93004;"));
     std::vector<int> sorrend;
-    KalkMotor::VQNXTagKalkulacioProc = [&](TKalkMotor* m, TDataSet* t, TDataSet*, TDataSet*) {
+    InterfacesHooks.VQNXTagKalkulacioProc = [&](TKalkMotor* m, TDataSet* t, TDataSet*, TDataSet*) {
         sorrend.push_back(t->FieldByName(QStringLiteral("kod"))->AsInteger());
         SimaTagKalkulacio(m);
     };
     TKalkMotor motor;
     QString uzenet;
     const bool ok = motor.Kalkulacio(9300, uzenet, 1);
-    KalkMotor::VQNXTagKalkulacioProc = nullptr;
+    InterfacesHooks.VQNXTagKalkulacioProc = nullptr;
     ASSERT_TRUE(ok) << uzenet.toStdString();
     EXPECT_EQ(sorrend, (std::vector<int>{93004, 93002, 93003, 93001, 93005}));
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select kod, tag_masterkod, tag_sorrend from tag where munka=9300 order by kod")),
@@ -349,10 +350,10 @@ TEST_F(FailingPart, ChainsAreWalkedWholeLowerPartsFirst)
 
     // A part whose chain leads nowhere is an error, not a part left out.
     Db().Exec(QStringLiteral("update tag set tag_parent=99999 where kod=93005"));
-    KalkMotor::VQNXTagKalkulacioProc = [](TKalkMotor* m, TDataSet*, TDataSet*, TDataSet*) { SimaTagKalkulacio(m); };
+    InterfacesHooks.VQNXTagKalkulacioProc = [](TKalkMotor* m, TDataSet*, TDataSet*, TDataSet*) { SimaTagKalkulacio(m); };
     TKalkMotor motor2;
     EXPECT_FALSE(motor2.Kalkulacio(9300, uzenet, 1));
-    KalkMotor::VQNXTagKalkulacioProc = nullptr;
+    InterfacesHooks.VQNXTagKalkulacioProc = nullptr;
     ASSERT_EQ(motor2.Eredmeny().Hibak.size(), 1);
     EXPECT_TRUE(motor2.Eredmeny().Hibak[0].contains(QStringLiteral("93005")));
     EXPECT_TRUE(motor2.Eredmeny().Hibak[0].contains(QStringLiteral("tag_parent")));

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/tagszerkesztohooks.h"
 
 namespace {
 
@@ -386,9 +387,9 @@ TEST(DigitTag, OkChecksAndThePartSplit)
     }
     auto t = kalkteszt::Sor({{"oldal", 2.0}, {"maxoldal", 4.0}});
     EXPECT_TRUE(DigitTag::TagMegosztas(t.get()));
-    DigitTag::TagMegosztasProc = [](TDataSet*) { return false; };
+    TagSzerkesztoHooks.TagMegosztasProc = [](TDataSet*) { return false; };
     EXPECT_FALSE(DigitTag::TagMegosztas(t.get()));
-    DigitTag::TagMegosztasProc = nullptr;
+    TagSzerkesztoHooks.TagMegosztasProc = nullptr;
 }
 
 TEST(DigitTag, VarnishTick)

@@ -3,6 +3,7 @@
 // the OK refusals with their exact messages and a save whose costed columns
 // equal an engine run on the same part; what the board and screen saves
 // write first; the screen routine registering only its cost procedure.
+#include "hooks/interfaceshooks.h"
 #include "costing/parts/digittag.h"
 #include "costing/parts/tablaplotterszerkesztok.h"
 #include "costing/parts/lapostagform.h"
@@ -44,6 +45,7 @@
 #include <algorithm>
 
 #include <gtest/gtest.h>
+#include "hooks/tagszerkesztohooks.h"
 
 namespace {
 
@@ -175,7 +177,7 @@ TEST_F(Szerkesztok, OkRefusalsWithTheirExactMessages)
 // text of their own; a refused save writes nothing.
 TEST_F(Szerkesztok, ARefusedPartSplitRefusesSilently)
 {
-    DigitTag::TagMegosztasProc = [](TDataSet*) { return false; };
+    TagSzerkesztoHooks.TagMegosztasProc = [](TDataSet*) { return false; };
     for (auto leiras : {DigitLeiras, ScreenLeiras}) {
         TTagSzerkesztoAlap p(leiras());
         p.TagBetoltes(leiras().TechKod == 20 ? 95011 : 95013);
@@ -186,7 +188,7 @@ TEST_F(Szerkesztok, ARefusedPartSplitRefusesSilently)
         EXPECT_EQ(m.Ellenorzes.Elutasitok, QStringList({"megosztás"}));
         p.Bezaras();
     }
-    DigitTag::TagMegosztasProc = nullptr;
+    TagSzerkesztoHooks.TagMegosztasProc = nullptr;
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from tag where db=7")), QStringLiteral("0"));
 }
 
@@ -716,7 +718,7 @@ TEST_F(Szerkesztok, TheCustomerSystemPriceOfAnInk)
     };
     EXPECT_EQ(ar(1), QStringLiteral("A cikkszám nem található!"));
     EXPECT_EQ(ar(9701), QStringLiteral("A festékhez nincs cikkszám!"));
-    UjSzitatag::KZWArLekerdezesProc = [](const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba) {
+    InterfacesHooks.KZWArLekerdezesProc = [](const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba) {
         if (Cikkszam != QStringLiteral("P-1")) {
             Hiba = QStringLiteral("ismeretlen");
             return false;
@@ -730,7 +732,7 @@ TEST_F(Szerkesztok, TheCustomerSystemPriceOfAnInk)
     Db().Exec(QStringLiteral("update szfestek set vqnx_kzwcikkszam='X' where kod=9702"));
     UjSzitatag::FestekLista(festek.get(), UjSzitatag::szttSzita, -1);
     EXPECT_EQ(ar(9702), QStringLiteral("A lekérdezés nem sikerült! Hiba: ismeretlen"));
-    UjSzitatag::KZWArLekerdezesProc = nullptr;
+    InterfacesHooks.KZWArLekerdezesProc = nullptr;
     sor->Cancel();
     Db().Exec(QStringLiteral("delete from szfestek; delete from dev where dev='EUR'"));
 }

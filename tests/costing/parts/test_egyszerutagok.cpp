@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST_F(ReceptekTest, TheRecipesFormAddsCopiesAndSwitchesOffRecipesWithTheirLines
 TEST_F(ReceptekTest, TheComponentsFormAddsSwitchesOffAndAssignsAnArticle)
 {
     Db().Exec("insert into cikk (kod, cikkszam, nev) values (78, 'C-78', 'Festék')");
-    Partszin::CikkValasztasProc = [](int& Cikk) {
+    StockItemsHooks.PartszinCikkValasztasProc = [](int& Cikk) {
         EXPECT_EQ(Cikk, 0) << "preset to the component's article";
         Cikk = 78;
         return true;
@@ -230,7 +231,7 @@ TEST_F(ReceptekTest, TheComponentsFormAddsSwitchesOffAndAssignsAnArticle)
             EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         }
     }
-    Partszin::CikkValasztasProc = nullptr;
+    StockItemsHooks.PartszinCikkValasztasProc = nullptr;
     EXPECT_EQ(Db().QueryValue("select concat_ws('|', komp_nev, komp_ar, komp_cikkkod, komp_x_ins_user, komp_x_aktiv, "
                               "komp_x_del_user) from komponensek"),
               QStringLiteral("PE|1.5|78|950|f|950"));

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include "hooks/productionhooks.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ public:
     }
     static void TearDownTestSuite()
     {
-        KtgListaAdatok::StancValasztasProc = nullptr;
-        KtgListaAdatok::AlakValasztasProc = nullptr;
+        ProductionHooks.StancValasztasProc = nullptr;
+        ProductionHooks.AlakValasztasProc = nullptr;
         kalkteszt::TekercsSuite::TearDownTestSuite();
     }
 
@@ -312,7 +313,7 @@ TEST_F(FlexoSzinHenger, ATakenToolIsLinkedAndOffersItsLanesGapAndShape)
 {
     QList<int> meretek;
     int szerszam = 900;
-    KtgListaAdatok::StancValasztasProc = [&](int& Sz, int& Fog, int MeretY, int MeretX) {
+    ProductionHooks.StancValasztasProc = [&](int& Sz, int& Fog, int MeretY, int MeretX) {
         meretek = {MeretY, MeretX};
         Sz = szerszam;
         Fog = szerszam == 900 ? 94 : 63;
@@ -369,7 +370,7 @@ TEST_F(FlexoSzinHenger, TheCylinderPickersToolButtonTakesTheSizesExchangedAt5088
     Db().Exec(L("create temp table t2 as select * from tag where kod=97001; update t2 set kod=97005;"
                 " insert into tag select * from t2; drop table t2"));
     QList<int> meretek;
-    KtgListaAdatok::StancValasztasProc = [&](int& Sz, int& Fog, int MeretY, int MeretX) {
+    ProductionHooks.StancValasztasProc = [&](int& Sz, int& Fog, int MeretY, int MeretX) {
         meretek << MeretY << MeretX;
         Sz = 900;
         Fog = 63;
@@ -415,7 +416,7 @@ TEST_F(FlexoSzinHenger, TheDigitalRollEditorsToolPutsItsLanesIntoMaxoldal)
 {
     Db().Exec(L("create temp table t2 as select * from tag where kod=97001; update t2 set kod=97006, techkod=42,"
                 " maxoldal=2; insert into tag select * from t2; drop table t2"));
-    KtgListaAdatok::StancValasztasProc = [](int& Sz, int& Fog, int, int) {
+    ProductionHooks.StancValasztasProc = [](int& Sz, int& Fog, int, int) {
         Sz = 900;
         Fog = 0;
         return true;
@@ -486,7 +487,7 @@ TEST_F(FlexoSzinHenger, LaminateLayersAndTheirSummedThickness)
 
 TEST_F(FlexoSzinHenger, TheEditorShowsItsPanelsShapeHybridColoursAndLocksThem)
 {
-    KtgListaAdatok::AlakValasztasProc = [](int& Kod) {
+    ProductionHooks.AlakValasztasProc = [](int& Kod) {
         EXPECT_EQ(Kod, 0) << "positioned on the part's shape";
         Kod = 5;
         return true;
@@ -534,7 +535,7 @@ TEST_F(FlexoSzinHenger, TheEditorShowsItsPanelsShapeHybridColoursAndLocksThem)
         f.Presenter().Bezaras();
         TervixCommonTools::Nyomda.kod = 100;
     }
-    KtgListaAdatok::AlakValasztasProc = nullptr;
+    ProductionHooks.AlakValasztasProc = nullptr;
 }
 
 TEST_F(FlexoSzinHenger, PageBuildersShowTheInksAndLayersOfTheirTechnology)

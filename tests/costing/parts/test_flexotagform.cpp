@@ -30,6 +30,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include "hooks/productionhooks.h"
+#include "hooks/quoteshooks.h"
 
 namespace {
 
@@ -776,12 +778,12 @@ TEST_F(FlexoSzerkeszto, KalklapSavesTheCalculationsEditsCostsAndPreviewsTheSheet
     TElonezet elonezet;
     // The quote editor hears of the costing with the calculation row read again.
     QStringList osszesito;
-    TagSzerkeszto::AjanlatOsszesitoFrissitesProc = [&osszesito](TDataSet* Munka) {
+    QuotesHooks.AjanlatOsszesitoFrissitesProc = [&osszesito](TDataSet* Munka) {
         osszesito << Munka->FieldByName(QStringLiteral("kod"))->AsString() + QLatin1Char('|')
                          + Munka->FieldByName(QStringLiteral("nyomas"))->AsString();
     };
     const TMentesEredmeny e = f.KalklapClick();
-    TagSzerkeszto::AjanlatOsszesitoFrissitesProc = nullptr;
+    QuotesHooks.AjanlatOsszesitoFrissitesProc = nullptr;
     EXPECT_EQ(osszesito, QStringList{QStringLiteral("9702|") + Ertek(QStringLiteral("select nyomas from munka where kod=9702"))});
     EXPECT_TRUE(e.Kalkulalva) << e.Hibak.join(u'\n').toStdString();
     EXPECT_EQ(elonezet.Hivasok, 1);
@@ -873,9 +875,9 @@ QString EllenorSor(TClientDataSet* e)
 struct TKlisesetHivasok {
     ~TKlisesetHivasok()
     {
-        FlexoTag::UjKlisesetProc = nullptr;
-        FlexoTag::KlisesetValasztasProc = nullptr;
-        FlexoTag::KlisesetMegtekintesProc = nullptr;
+        ProductionHooks.UjKlisesetProc = nullptr;
+        ProductionHooks.KlisesetValasztasProc = nullptr;
+        ProductionHooks.KlisesetMegtekintesProc = nullptr;
     }
 };
 
@@ -912,7 +914,7 @@ TEST_F(FlexoSzerkeszto, TheClicheRowComparesTheSetAndItsButtonsStoreTheCode)
 
     // A set of four lanes picked from the register: taking its values over.
     int kezdo = -1;
-    FlexoTag::KlisesetValasztasProc = [&kezdo](int& Kod, TDataSet*) {
+    ProductionHooks.KlisesetValasztasProc = [&kezdo](int& Kod, TDataSet*) {
         kezdo = Kod;
         Kod = 6;
         return true;
@@ -932,7 +934,7 @@ TEST_F(FlexoSzerkeszto, TheClicheRowComparesTheSetAndItsButtonsStoreTheCode)
     EXPECT_EQ(EllenorSor(e), QStringLiteral("klise|Klisé - Négy pálya|76.3|50|4|0|30"));
 
     // Back to the first set without taking it over: the mismatch is reported.
-    FlexoTag::KlisesetValasztasProc = [](int& Kod, TDataSet*) {
+    ProductionHooks.KlisesetValasztasProc = [](int& Kod, TDataSet*) {
         Kod = 5;
         return true;
     };
@@ -960,7 +962,7 @@ TEST_F(FlexoSzerkeszto, TheClicheRowComparesTheSetAndItsButtonsStoreTheCode)
     EXPECT_EQ(e->RecordCount(), 2) << "one cliché row beside the calculation's";
     int partner = -2;
     TDataSet* reszlet = nullptr;
-    FlexoTag::UjKlisesetProc = [&](int& Kod, int Partner, TDataSet* Tag) {
+    ProductionHooks.UjKlisesetProc = [&](int& Kod, int Partner, TDataSet* Tag) {
         partner = Partner;
         reszlet = Tag;
         Kod = 6;
@@ -974,7 +976,7 @@ TEST_F(FlexoSzerkeszto, TheClicheRowComparesTheSetAndItsButtonsStoreTheCode)
 
     // A locked editor only shows the set.
     int megtekintett = 0;
-    FlexoTag::KlisesetMegtekintesProc = [&megtekintett](int Kod) { megtekintett = Kod; };
+    ProductionHooks.KlisesetMegtekintesProc = [&megtekintett](int Kod) { megtekintett = Kod; };
     f.Presenter().SetLezart(true);
     for (int gomb : {0, 1, 3})
         f.Szerkeszto().KliseGomb(gomb);

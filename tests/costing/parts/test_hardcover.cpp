@@ -42,6 +42,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/stockitemshooks.h"
+#include "hooks/tagszerkesztohooks.h"
 
 namespace {
 
@@ -556,7 +558,7 @@ TEST_F(HardCover, StockButtonsOfTheBoardItemsAndTheLaminationTakeTheChosenArticl
                                 {"y", 920.0}, {"szalirany", L("H")}, {"suly", 1200.0}});
     QList<int> kiindulas;
     bool valaszt = true;
-    SetPapir::KeszletCikkValasztasProc = [&](const SetPapir::TKeszletKereses& k,
+    StockItemsHooks.KeszletCikkValasztasProc = [&](const SetPapir::TKeszletKereses& k,
                                              const std::function<void(const TDataSet&)>& Valasztott) {
         kiindulas << k.Cikkkod;
         if (valaszt)
@@ -564,7 +566,7 @@ TEST_F(HardCover, StockButtonsOfTheBoardItemsAndTheLaminationTakeTheChosenArticl
         return valaszt;
     };
     struct TVissza {
-        ~TVissza() { SetPapir::KeszletCikkValasztasProc = nullptr; }
+        ~TVissza() { StockItemsHooks.KeszletCikkValasztasProc = nullptr; }
     } vissza;
     auto q = KTablaSorok();
     auto munka = kalkteszt::Sor({{"kod", 9700}});
@@ -632,10 +634,10 @@ TEST_F(HardCover, TheCalculationEditorListsTheBoardItemsAndEditsThemThroughTheDi
     }
     Technologiak = Kapcsolok({1});
     TagSzerkesztoInit::Initialization();
-    const auto regisztralas = Munka::TechnologiakRegisztralasaProc;
-    Munka::TechnologiakRegisztralasaProc = nullptr;
+    const auto regisztralas = TagSzerkesztoHooks.TechnologiakRegisztralasaProc;
+    TagSzerkesztoHooks.TechnologiakRegisztralasaProc = nullptr;
     QList<int> terhelt;
-    Munka::AnyagTerhelesVanProc = [&](int Taska) {
+    StockItemsHooks.AnyagTerhelesVanProc = [&](int Taska) {
         terhelt << Taska;
         return true;
     };
@@ -686,8 +688,8 @@ TEST_F(HardCover, TheCalculationEditorListsTheBoardItemsAndEditsThemThroughTheDi
         f.Bezaras();
         EXPECT_FALSE(f.qKTabla->Active());
     }
-    Munka::TechnologiakRegisztralasaProc = regisztralas;
-    Munka::AnyagTerhelesVanProc = nullptr;
+    TagSzerkesztoHooks.TechnologiakRegisztralasaProc = regisztralas;
+    StockItemsHooks.AnyagTerhelesVanProc = nullptr;
     TervixJogok::FelhasznaloJogai() = jogok;
     Db().Exec(QStringLiteral("update munka set taska = -1 where kod = 9700"));
 }
@@ -844,8 +846,8 @@ TEST_F(BrokerAnyag, TheCostListsMaterialButtonsOpenThePickerWindow)
 TEST_F(BrokerAnyag, TheBrokerCalculationEditorsCostListShowsItsMaterials)
 {
     TagSzerkesztoInit::Initialization();
-    const auto regisztralas = Munka::TechnologiakRegisztralasaProc;
-    Munka::TechnologiakRegisztralasaProc = nullptr;
+    const auto regisztralas = TagSzerkesztoHooks.TechnologiakRegisztralasaProc;
+    TagSzerkesztoHooks.TechnologiakRegisztralasaProc = nullptr;
     const QList<int> jogok = TervixJogok::FelhasznaloJogai();
     TervixJogok::FelhasznaloJogai() = {7};
     for (const int kod : {100, 5084}) {
@@ -864,7 +866,7 @@ TEST_F(BrokerAnyag, TheBrokerCalculationEditorsCostListShowsItsMaterials)
         f.Bezaras();
     }
     TervixJogok::FelhasznaloJogai() = jogok;
-    Munka::TechnologiakRegisztralasaProc = regisztralas;
+    TagSzerkesztoHooks.TechnologiakRegisztralasaProc = regisztralas;
 }
 
 TEST_F(BrokerAnyag, WindowSuggestsNamesAndListsTheWeights)

@@ -257,24 +257,28 @@ TEST_F(IvesSzerkeszto, ATemplateDifferenceAsksToCloseAndNoSkipsThePlausibilityCh
 {
     int ellenorzes = 0;
     IvesTag::TagEllenorzesProc = [&](TTagSzerkesztoAlap&) { ++ellenorzes; };
-    QString elteres;
-    IvesTag::MontirvazlatEllenorzesProc = [&](TDataSet*) { return elteres; };
     TTagSzerkesztoAlap p(IvesTag::Leiras(1, TNyomdaProfil::Aktualis()));
     p.TagBetoltes(95001);
-    EXPECT_TRUE(p.OkEllenorzes().Rendben);
+    EXPECT_TRUE(p.OkEllenorzes().Rendben) << "no template, no difference";
     EXPECT_EQ(ellenorzes, 1);
 
-    elteres = QStringLiteral("Más a kilövés.");
+    // A template that matches the part in everything but its sizes.
+    const QString sablon = Db().QueryValue(QStringLiteral(
+        "insert into montirvazlat (nev, oldal, kiloves, sw, dupla, meretxtol, meretxig, meretytol, meretyig, vagottx, "
+        "vagotty) select 'Próbavázlat', maxoldal, kiloves, sw, dupla, meretx + 1, meretx + 1, merety, merety, vagottx, "
+        "vagotty from tag where kod=95001 returning montirvazlatkod"));
+    p.Tag()->Edit();
+    p.Tag()->FieldByName(QStringLiteral("montirvazlatkod"))->SetAsInteger(sablon.toInt());
     for (const char* valasz : {"Igen", "Nem"}) {
         TDialogScript script;
-        script.Expect(QStringLiteral("Más a kilövés.\n\nBezárja az ablakot?"), QLatin1String(valasz), TDialogScript::Exact);
+        script.Expect(QStringLiteral("Próbavázlat - méret\n\nBezárja az ablakot?"), QLatin1String(valasz));
         EXPECT_EQ(p.OkEllenorzes().Rendben, QLatin1String(valasz) == QLatin1String("Igen"));
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
     EXPECT_EQ(ellenorzes, 2);   // not after "Nem"
     p.Bezaras();
     IvesTag::TagEllenorzesProc = nullptr;
-    IvesTag::MontirvazlatEllenorzesProc = nullptr;
+    Db().Exec(QStringLiteral("delete from montirvazlat"));
 }
 
 TEST_F(IvesSzerkeszto, ABoxPartStaysTechnology15AndOpensInTheBoxEditorOnly)

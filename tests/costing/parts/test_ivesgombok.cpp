@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "hooks/productionhooks.h"
 
 namespace {
 
@@ -368,11 +369,11 @@ TEST_F(IvesAblak, SzamolToolsMachinesAndTheirWindows)
     TKtgListaAdatok* a = W()->KtgListaFrame->Adatok();
     a->SzerszamMegnyitas(true);
     ASSERT_TRUE(a->TagStanc()->IsEmpty());
-    IvesTag::TagStancMegjelenitesProc = [](int Tagkod) {
+    ProductionHooks.TagStancMegjelenitesProc = [](int Tagkod) {
         Db().Exec(QStringLiteral("insert into tagstanc (tag, szerszam) values (%1, 5)").arg(Tagkod));
     };
     W()->btnSzerszamok->click();
-    IvesTag::TagStancMegjelenitesProc = nullptr;
+    ProductionHooks.TagStancMegjelenitesProc = nullptr;
     EXPECT_EQ(a->TagStanc()->RecordCount(), 1);
 
     Db().Exec(QStringLiteral("insert into gep (kod, nev, techkod, aktiv) values (14, 'Új ofszet', 1, true)"));

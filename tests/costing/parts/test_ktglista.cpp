@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/kalkszerkesztohooks.h"
+#include "hooks/productionhooks.h"
 
 namespace {
 
@@ -86,9 +88,9 @@ protected:
     {
         Db().Exec(QStringLiteral("delete from tagktg; delete from tagstanc; delete from munkaktg;"));
         GetGyekData()->RefreshLocalKtg();
-        KtgListaAdatok::TagokValtoztakProc = [this] { ++FValtozott; };
+        KalkSzerkesztoHooks.TagokValtoztakProc = [this] { ++FValtozott; };
     }
-    void TearDown() override { KtgListaAdatok::TagokValtoztakProc = nullptr; }
+    void TearDown() override { KalkSzerkesztoHooks.TagokValtoztakProc = nullptr; }
 
     // Cost lines of part 601 (id, ktg, nev), by id.
     static std::string Sorok(const char* Tabla = "tagktg")
@@ -282,14 +284,14 @@ TEST_F(KtgLista, AnOtherLineIsPostedOnlyWhenTheDialogSaysOk)
     a.Megnyitas(601);
     a.Munka_enabled = true;
     bool ok = false;
-    KtgListaAdatok::EgyebMuveletProc = [&](TDataSet* d) {
+    KalkSzerkesztoHooks.EgyebMuveletProc = [&](TDataSet* d) {
         d->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Futárdíj"));
         return ok;
     };
     EXPECT_FALSE(a.Egyeb());
     ok = true;
     EXPECT_TRUE(a.Egyeb());
-    KtgListaAdatok::EgyebMuveletProc = nullptr;
+    KalkSzerkesztoHooks.EgyebMuveletProc = nullptr;
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select kod, ktg, nev, db, muvelet, tipus, perdb, ar, me from tagktg"))
                   .join(QLatin1Char(';')),
               QStringLiteral("601|0|Futárdíj|1|7|2|1|0|db"));
@@ -412,7 +414,7 @@ TEST_F(KtgLista, ANewToolComesFromTheToolCardWithTheJobBagOfThePart)
     int valtozott = 0;
     a.OnSzerszamValtozott = [&] { ++valtozott; };
     QString kartya;
-    KtgListaAdatok::StancValasztasTaghozProc = [&](int& sz, const QString& taskaszam, const QString& cim, TDataSet*,
+    ProductionHooks.StancValasztasTaghozProc = [&](int& sz, const QString& taskaszam, const QString& cim, TDataSet*,
                                                    int partner) {
         kartya = QStringLiteral("%1|%2|%3|%4").arg(sz).arg(taskaszam, cim).arg(partner);
         sz = 900;
@@ -423,12 +425,12 @@ TEST_F(KtgLista, ANewToolComesFromTheToolCardWithTheJobBagOfThePart)
     EXPECT_EQ(a.TagStanc()->FieldByName(QStringLiteral("sorszam"))->AsString(), QStringLiteral("S-900"));
     // Change starts from the current tool; a card left without a tool
     // changes nothing.
-    KtgListaAdatok::StancValasztasTaghozProc = [&](int& sz, const QString&, const QString&, TDataSet*, int) {
+    ProductionHooks.StancValasztasTaghozProc = [&](int& sz, const QString&, const QString&, TDataSet*, int) {
         kartya = QString::number(sz);
         return false;
     };
     EXPECT_FALSE(a.SzerszamModositas());
-    KtgListaAdatok::StancValasztasTaghozProc = nullptr;
+    ProductionHooks.StancValasztasTaghozProc = nullptr;
     EXPECT_EQ(kartya, QStringLiteral("900"));
     EXPECT_EQ(valtozott, 1);
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select tag, szerszam from tagstanc")).join(QLatin1Char(';')),

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
 
 namespace {
 
@@ -475,8 +476,8 @@ TEST_F(Leporello, PartnerInksAndTheOutsidePriceOfAnInk)
     EXPECT_EQ(ar(), L("A festékhez nincs cikkszám!"));
     // The outside system (a stand-in here) prices in its currency.
     sor->FieldByName(L("partszin_kod"))->SetAsInteger(502);
-    const auto regi = SetPapir::KZWArLekerdezesProc;
-    SetPapir::KZWArLekerdezesProc = [](const QString& Cikk, double& Ar, QString& Dev, QString& Hiba) {
+    const auto regi = InterfacesHooks.KZWArLekerdezesProc;
+    InterfacesHooks.KZWArLekerdezesProc = [](const QString& Cikk, double& Ar, QString& Dev, QString& Hiba) {
         if (Cikk != L("Z-7")) {
             Hiba = L("ismeretlen cikk");
             return false;
@@ -490,7 +491,7 @@ TEST_F(Leporello, PartnerInksAndTheOutsidePriceOfAnInk)
     Db().Exec("update partszin set vqnx_kzwcikkszam='Z-8' where id=502");
     UjSzitatag::FestekLista(lista.get(), UjSzitatag::szttDoboz, 7);
     EXPECT_EQ(ar(), L("A lekérdezés nem sikerült! Hiba: ismeretlen cikk"));
-    SetPapir::KZWArLekerdezesProc = regi;
+    InterfacesHooks.KZWArLekerdezesProc = regi;
     sor->Cancel();
     Db().Exec("delete from szitatag where kod=9901; update partszin set vqnx_kzwcikkszam='Z-7' where id=502");
 }

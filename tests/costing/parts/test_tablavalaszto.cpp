@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -213,7 +215,7 @@ TEST_F(TablaValaszto, TheMasterNewRowAndCopy)
 TEST_F(TablaValaszto, KeszletOpensTheStockRegisterAndCopiesNothing)
 {
     int keszlet = 0, nav = 0;
-    SetPapir::KeszletCikkValasztasProc = [&](const SetPapir::TKeszletKereses& k,
+    StockItemsHooks.KeszletCikkValasztasProc = [&](const SetPapir::TKeszletKereses& k,
                                              const std::function<void(const TDataSet&)>& Valasztott) {
         ++keszlet;
         EXPECT_EQ(k.Cikkkod, -1);
@@ -227,7 +229,7 @@ TEST_F(TablaValaszto, KeszletOpensTheStockRegisterAndCopiesNothing)
         Valasztott(cikk);
         return true;
     };
-    SetTPap::NAVCikktorzsProc = [&] { ++nav; };
+    InterfacesHooks.NAVCikktorzsProc = [&] { ++nav; };
     struct Case {
         int Kod;
         const char* Valasz;
@@ -251,8 +253,8 @@ TEST_F(TablaValaszto, KeszletOpensTheStockRegisterAndCopiesNothing)
         EXPECT_EQ(keszlet, c.Keszlet);
         EXPECT_EQ(nav, c.Nav);
     }
-    SetPapir::KeszletCikkValasztasProc = nullptr;
-    SetTPap::NAVCikktorzsProc = nullptr;
+    StockItemsHooks.KeszletCikkValasztasProc = nullptr;
+    InterfacesHooks.NAVCikktorzsProc = nullptr;
 }
 
 // The EUR/Ft item of the picker (the part's tag_anyageur) and of the

@@ -19,6 +19,7 @@
 
 #include <map>
 #include <memory>
+#include "hooks/tagszerkesztohooks.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ class UjTagAlapTest : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TInstallationScope FNyomda{300};
     tvxtest::TTruncateEachTest FUres{Db(), {"munka"}};
-    void TearDown() override { TagBeagyazas::KonfekcioGepProc = nullptr; }
+    void TearDown() override { TagSzerkesztoHooks.KonfekcioGepProc = nullptr; }
     // A new part of the code as the hosts create it, posted; its stored
     // columns as text.
     static QString UjTag(int Techkod, const QString& Oszlopok)
@@ -240,7 +241,7 @@ TEST_F(UjTagAlapTest, DefaultsPerTechnologyCode)
         tvxtest::TInstallationScope nyomda{c.nyomda};
         EXPECT_EQ(UjTag(c.kod, oszlopok).toStdString(), c.vart);
     }
-    TagBeagyazas::KonfekcioGepProc = [] { return 9; };
+    TagSzerkesztoHooks.KonfekcioGepProc = [] { return 9; };
     EXPECT_EQ(UjTag(46, QStringLiteral("gep")), QStringLiteral("9")) << "the placeholder machine once looked up";
 }
 

@@ -20,6 +20,8 @@
 
 #include <chrono>
 #include <thread>
+#include "hooks/interfaceshooks.h"
+#include "hooks/tagszerkesztohooks.h"
 
 using namespace TechnologiaRegisztracio;
 
@@ -107,7 +109,7 @@ protected:
         Munka::MunkaFormFelszabaditas();
         for (const char* r : {"IvesTag.IvesRegisztralas", "dmSzita.SzitaRegisztralas"})
             SzerkesztoGyarTorles(QString::fromLatin1(r));
-        VQNXSzerkesztoRegisztralasProc = nullptr;
+        InterfacesHooks.VQNXSzerkesztoRegisztralasProc = nullptr;
         for (auto* p : {&BookletLevelTetelekProc, &KasirLevelTetelProc, &TagPapirLevelTetelekProc,
                         &TarsitottAnyagLevelTetelekProc})
             *p = nullptr;
@@ -232,7 +234,7 @@ TEST_F(Regisztralas, The488FamilyRunsOnlyTheEditionsRegistration)
     TervixCommonTools::Nyomda.kod = 489;
     Technologiak = Kapcsolok({22, 7, 14});
     SzerkesztoGyarRegisztralas(QStringLiteral("IvesTag.IvesRegisztralas"), Gyar(QStringLiteral("ives")));
-    VQNXSzerkesztoRegisztralasProc = [this](TMunkaForm& f) {
+    InterfacesHooks.VQNXSzerkesztoRegisztralasProc = [this](TMunkaForm& f) {
         f.AddUjTechGomb()->setText(QStringLiteral("Új íves"));
         FNaplo.append(QStringLiteral("edition"));
     };
@@ -260,7 +262,7 @@ TEST_F(Regisztralas, LetterItemsComeByTechnologyInTheirOrder)
         Technologiak = Kapcsolok(c.kapcsolok);
         FNaplo.clear();
         // The letters reach the dispatcher through their procedure variable.
-        Vissza::TechnologiaLevelTetelekProc(nullptr, nullptr);
+        TagSzerkesztoHooks.TechnologiaLevelTetelekProc(nullptr, nullptr);
         EXPECT_EQ(FNaplo, c.vart);
     }
 }

@@ -41,6 +41,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/interfaceshooks.h"
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -559,10 +561,10 @@ TEST_F(TekFelGep, KeszletTakesTheArticleAndAnArticleWithoutConversionFactorKeeps
         {"a cancelled pick", 7, nullptr, 2, false, 0, regi},
     };
     int nav = 0;
-    SetTPap::NAVCikktorzsProc = [&] { ++nav; };
+    InterfacesHooks.NAVCikktorzsProc = [&] { ++nav; };
     SetPapir::TKeszletKereses kereses;
     bool valasztott = true;
-    SetPapir::KeszletCikkValasztasProc = [&](const SetPapir::TKeszletKereses& k,
+    StockItemsHooks.KeszletCikkValasztasProc = [&](const SetPapir::TKeszletKereses& k,
                                              const std::function<void(const TDataSet&)>& v) {
         kereses = k;
         if (valasztott)
@@ -612,8 +614,8 @@ TEST_F(TekFelGep, KeszletTakesTheArticleAndAnArticleWithoutConversionFactorKeeps
         }
         tag->Cancel();
     }
-    SetPapir::KeszletCikkValasztasProc = nullptr;
-    SetTPap::NAVCikktorzsProc = nullptr;
+    StockItemsHooks.KeszletCikkValasztasProc = nullptr;
+    InterfacesHooks.NAVCikktorzsProc = nullptr;
 }
 
 // "Nyomtatás" of the plotter master previews one line per material with

@@ -47,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/purchasinghooks.h"
 
 namespace {
 
@@ -670,9 +671,9 @@ TEST_F(MerchantLink, RecentPartnersInTheRegistersOrderWithoutDeletedOnes)
         return mrOk;
     });
     PurchasingInit::Initialization();
-    ASSERT_TRUE(Partner::UtolsoPartnerValasztasProc);
+    ASSERT_TRUE(PurchasingHooks.UtolsoPartnerValasztasProc);
     int kod = 0;
-    ASSERT_TRUE(Partner::UtolsoPartnerValasztasProc(&reg, kod));
+    ASSERT_TRUE(PurchasingHooks.UtolsoPartnerValasztasProc(&reg, kod));
     EXPECT_EQ(cegek, (QStringList{QStringLiteral("Hét Bt"), QStringLiteral("Három Kft"), QStringLiteral("Kilenc Zrt")}));
     EXPECT_EQ(kod, 3);
     QStringList lista;

@@ -11,6 +11,7 @@
 #include "tests/purchasing/levelfixture.h"
 
 #include <gtest/gtest.h>
+#include "hooks/purchasinghooks.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
     void TearDown() override
     {
         TervixCommonTools::UjRendelesAllapot = FAllapot;
-        TervixKeszletRutinok::Auto_Rendeles_Irasa = nullptr;
+        PurchasingHooks.Auto_Rendeles_Irasa = nullptr;
         TervixCikkData::Megosztott_Rekordok_Felszabaditasa();
         BeszerzesLevel::TearDown();
     }

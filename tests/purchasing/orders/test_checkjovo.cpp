@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/purchasinghooks.h"
 
 namespace {
 
@@ -460,8 +461,8 @@ TEST_F(JovoAblak, ChargeListAndProblemListReachTheWindow)
     PurchasingInit::Initialization();
     const int a = Cikk("A", 3);
     Terhel(a, 5, 1);
-    EXPECT_FALSE(Terheles::Anyagszukseglet_BiztositottProc(a, 0));
-    EXPECT_TRUE(Terheles::Anyagszukseglet_BiztositottProc(a, 2));
+    EXPECT_FALSE(PurchasingHooks.Anyagszukseglet_BiztositottProc(a, 0));
+    EXPECT_TRUE(PurchasingHooks.Anyagszukseglet_BiztositottProc(a, 2));
     TDialogScript script;
     script.ExpectForm("TJovoForm", [&](TForm* ff) {
         auto* f = qobject_cast<TJovoForm*>(ff);
@@ -470,7 +471,7 @@ TEST_F(JovoAblak, ChargeListAndProblemListReachTheWindow)
         EXPECT_EQ(Idovonal(f), (QStringList{"Aktuális|0|0|3", "1|0|5|-2"}));
         return mrCancel;
     });
-    Terheles::Cikk_Jovo_MegmutatasProc(a, 2);
+    PurchasingHooks.Cikk_Jovo_MegmutatasProc(a, 2);
     script.ExpectForm("TJovoForm", [&](TForm* ff) {
         EXPECT_EQ(qobject_cast<TJovoForm*>(ff)->FEzATaskaNyitott, 0);
         return mrCancel;

@@ -20,6 +20,7 @@
 #include "ui/htmleditor.h"
 
 #include <gtest/gtest.h>
+#include "hooks/purchasinghooks.h"
 
 namespace {
 
@@ -145,12 +146,12 @@ TEST_F(AlvMegrendeles, RowsTheLetterLeavesOut)
 TEST_F(AlvMegrendeles, MissingOrderIsReportedAndTheHooksReachTheLetter)
 {
     PurchasingInit::Initialization();
-    ASSERT_TRUE(Alvkeres::AlvMegrendelesLevelProc);
-    ASSERT_TRUE(TervixProject::AlvMegrendelesLevelProc);
+    ASSERT_TRUE(PurchasingHooks.AlvkeresAlvMegrendelesLevelProc);
+    ASSERT_TRUE(PurchasingHooks.TervixProjectAlvMegrendelesLevelProc);
     {
         TDialogScript s;
         s.Expect(L("A megrendelés nem található!"), L("OK"), TDialogScript::Exact);
-        Alvkeres::AlvMegrendelesLevelProc(41, false);
+        PurchasingHooks.AlvkeresAlvMegrendelesLevelProc(41, false);
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     EXPECT_TRUE(UjAlvDiszpo::AlvMegrendeles_LevelSzoveg(41, false).isEmpty());
@@ -161,7 +162,7 @@ TEST_F(AlvMegrendeles, MissingOrderIsReportedAndTheHooksReachTheLetter)
             shown = static_cast<THTMLEditorForm*>(f)->FHTMLText;
             return mrCancel;
         });
-        TervixProject::AlvMegrendelesLevelProc(40);
+        PurchasingHooks.TervixProjectAlvMegrendelesLevelProc(40);
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         EXPECT_TRUE(shown.contains(L("120000 Ft + ÁFA"))) << "the project window shows prices";
     }

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/stockitemshooks.h"
 
 namespace dokumentumteszt {
 
@@ -65,7 +66,7 @@ protected:
     void TearDown() override
     {
         TervixCommonTools::KAdmParam = FRegiParam;
-        TervixBizonylatGenerator::Uj_Bizonylat_Trigger_Futtatas_Proc = nullptr;
+        StockItemsHooks.Uj_Bizonylat_Trigger_Futtatas_Proc = nullptr;
         TDialogScript::SetFailureHandler(nullptr);
         TervixCikkData::Megosztott_Rekordok_Felszabaditasa();
     }

@@ -26,6 +26,7 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -408,7 +409,7 @@ TEST_F(BizonylatTest, AnIssueOfAnAnonymousArticleTakesTheStockDown)
 TEST_F(BizonylatTest, AFailedSaveKeepsTheEditorOpenWithEveryLineAndASecondClosingSaves)
 {
     const auto elotte = keszletinvariansok::Ujjlenyomat();
-    TervixBizonylatGenerator::Uj_Bizonylat_Trigger_Futtatas_Proc = [](int) {
+    StockItemsHooks.Uj_Bizonylat_Trigger_Futtatas_Proc = [](int) {
         throw Exception(QStringLiteral("trigger hiba"));
     };
     TDialogScript s;
@@ -424,7 +425,7 @@ TEST_F(BizonylatTest, AFailedSaveKeepsTheEditorOpenWithEveryLineAndASecondClosin
         EXPECT_FALSE(b->img_mentes->isVisible());
         EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat()).isEmpty())
             << "nothing of the voucher was written";
-        TervixBizonylatGenerator::Uj_Bizonylat_Trigger_Futtatas_Proc = nullptr;
+        StockItemsHooks.Uj_Bizonylat_Trigger_Futtatas_Proc = nullptr;
         b->btn_okClick();
         return b->ModalResult();
     });

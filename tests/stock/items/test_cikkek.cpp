@@ -49,6 +49,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUrl>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -430,7 +431,7 @@ TEST_F(Register, CallersReachThePicker)
             return f->ModalResult();
         });
     int k = 0;
-    EXPECT_TRUE(Cikkek::Cikk_Valasztas(k, false) && k == 3);
+    EXPECT_TRUE(StockItemsHooks.Cikk_Valasztas(k, false) && k == 3);
     k = 0;
     EXPECT_TRUE(KeszletDokumentumok::KeszletCikk().Cikk_Valasztas(k, false) && k == 3);
     k = 0;

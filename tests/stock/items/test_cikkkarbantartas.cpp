@@ -28,6 +28,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTabWidget>
+#include "hooks/interfaceshooks.h"
+#include "hooks/purchasinghooks.h"
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -127,7 +130,7 @@ TEST_F(Karbantartas, StateChangeFailingAtAnyStatementChangesNothing)
 TEST_F(Karbantartas, PackageHandlingSwitch)
 {
     int ujraleltar = 0;
-    CikkKarbantartas::CikkUjraleltarozasProc = [&ujraleltar](int Kod) {
+    StockItemsHooks.CikkUjraleltarozasProc = [&ujraleltar](int Kod) {
         ujraleltar = Kod;
         return true;
     };
@@ -147,7 +150,7 @@ TEST_F(Karbantartas, PackageHandlingSwitch)
     s.Expect(L("Akarja újraleltározni?"), L("Nem"));
     EXPECT_TRUE(CikkKarbantartas::CsomagTipusValtas(q.get(), 100));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    CikkKarbantartas::CikkUjraleltarozasProc = nullptr;
+    StockItemsHooks.CikkUjraleltarozasProc = nullptr;
     EXPECT_EQ(Ertek(L("select string_agg(cikk_csomag_tipus::text, ',' order by kod) from cikk")).toString(),
               L("100,100,50"));
 }
@@ -448,39 +451,39 @@ TEST_F(Karbantartas, OutsideSystemNumbersOnePerPartner)
     Exec("delete from idegencikk; delete from partner where code in (801, 802);"
          " insert into partner (code, company) values (801, 'Dodez'), (802, 'SAP')");
     int beallitas = 0;
-    CikkKarbantartas::DodezOpciokMegnyitasProc = [&beallitas] { ++beallitas; };
+    InterfacesHooks.DodezOpciokMegnyitasProc = [&beallitas] { ++beallitas; };
     TDialogScript s;
     s.Expect(L("A Dodez partner kód nincs beállítva! Most beállítja?"), L("Igen"), TDialogScript::Exact);
     s.Expect(L("Ha beállította a Dodez partner kódot, kattintson újra a Dodez cikk gombra!"), L("OK"));
     EXPECT_EQ(CikkKarbantartas::DodezCikkszam(10), 0);
     EXPECT_EQ(beallitas, 1);
-    CikkKarbantartas::DodezPartnerKodProc = [] { return 801; };
-    CikkKarbantartas::DodezCikkszamValasztasProc = [](QString& c) { return c = L("D-77"), true; };
+    InterfacesHooks.DodezPartnerKodProc = [] { return 801; };
+    InterfacesHooks.DodezCikkszamValasztasProc = [](QString& c) { return c = L("D-77"), true; };
     EXPECT_EQ(CikkKarbantartas::DodezCikkszam(10), 801);
     s.Expect(L("A cikkhez már van idegen cikkszám!"), L("OK"), TDialogScript::Exact);
     EXPECT_EQ(CikkKarbantartas::DodezCikkszam(10), 0);
     // Another user stores the row while the picker is open.
-    CikkKarbantartas::DodezCikkszamValasztasProc = [](QString& c) {
+    InterfacesHooks.DodezCikkszamValasztasProc = [](QString& c) {
         Conn()->ExecSQL(L("insert into idegencikk (cikk, partner, cikkszam) values (11, 801, 'D-1')"));
         return c = L("D-78"), true;
     };
     s.Expect(L("A szállítónak már van cikkszáma."), L("OK"), TDialogScript::Exact);
     EXPECT_EQ(CikkKarbantartas::DodezCikkszam(11), 0);
-    CikkKarbantartas::DodezPartnerKodProc = nullptr;
-    CikkKarbantartas::DodezCikkszamValasztasProc = nullptr;
-    CikkKarbantartas::DodezOpciokMegnyitasProc = nullptr;
+    InterfacesHooks.DodezPartnerKodProc = nullptr;
+    InterfacesHooks.DodezCikkszamValasztasProc = nullptr;
+    InterfacesHooks.DodezOpciokMegnyitasProc = nullptr;
 
     s.Expect(L("Az SAP partner kód nincs beállítva!"), L("OK"), TDialogScript::Exact);
     EXPECT_EQ(CikkKarbantartas::SapCikkszam(10), 0);
     GlobalOpcioTabla()->WriteInt(L("KORAVEX.KESZLET.SAP.PARTNER"), 802);
-    CikkKarbantartas::SAPCikkszamHozzarendelesProc = [](int Cikk, QString& c) {
+    InterfacesHooks.SAPCikkszamHozzarendelesProc = [](int Cikk, QString& c) {
         Conn()->ExecSQL(L("insert into idegencikk (cikk, partner, cikkszam) values ($1, 802, 'S-5')"), {Cikk});
         return c = L("S-5"), true;
     };
     EXPECT_EQ(CikkKarbantartas::SapCikkszam(10), 802);
     s.Expect(L("A cikkhez már van idegen cikkszám!"), L("OK"), TDialogScript::Exact);
     EXPECT_EQ(CikkKarbantartas::SapCikkszam(10), 0);
-    CikkKarbantartas::SAPCikkszamHozzarendelesProc = nullptr;
+    InterfacesHooks.SAPCikkszamHozzarendelesProc = nullptr;
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Ertek(L("select string_agg(cikk || ':' || partner || ':' || cikkszam, ',' order by cikk, partner)"
                       " from idegencikk"))
@@ -537,8 +540,8 @@ protected:
     }
     void TearDown() override
     {
-        CikkKarbantartas::IdegenCikkszamSzerkesztesProc = nullptr;
-        CikkKarbantartas::KereskedoiCikkInformacioProc = nullptr;
+        PurchasingHooks.IdegenCikkszamSzerkesztesProc = nullptr;
+        PurchasingHooks.KereskedoiCikkInformacioProc = nullptr;
         Cikkek::CikkekForm_Felszabaditas();
     }
     TJogScope FJog{{33}};
@@ -568,7 +571,7 @@ TEST_F(KarbantartasRegiszter, SupplierRowButtons)
     ASSERT_TRUE(f->qIdegen->Locate(L("partner"), 700));
     EXPECT_TRUE(f->btnPapyrusFunkciok->isEnabled());
     QString info;
-    CikkKarbantartas::KereskedoiCikkInformacioProc = [&info](const QString& c, int m) {
+    PurchasingHooks.KereskedoiCikkInformacioProc = [&info](const QString& c, int m) {
         info = c + L("/") + QString::number(m);
     };
     f->miPapyrusInfo->trigger();
@@ -576,7 +579,7 @@ TEST_F(KarbantartasRegiszter, SupplierRowButtons)
 
     ASSERT_TRUE(f->qIdegen->Locate(L("partner"), 701));
     QString szerkesztve;
-    CikkKarbantartas::IdegenCikkszamSzerkesztesProc = [&szerkesztve](int c, int p) {
+    PurchasingHooks.IdegenCikkszamSzerkesztesProc = [&szerkesztve](int c, int p) {
         szerkesztve = QString::number(c) + L("/") + QString::number(p);
         Conn()->ExecSQL(L("update idegencikk set cikkszam = 'B-2' where cikk = $1 and partner = $2"), {c, p});
         return true;

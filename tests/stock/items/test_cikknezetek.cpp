@@ -48,6 +48,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+#include "hooks/dispatchhooks.h"
+#include "hooks/purchasinghooks.h"
 
 namespace {
 
@@ -333,8 +335,8 @@ TEST_F(CikkNezetek, PackageSettingsWindow)
     EXPECT_EQ(ini->ReadInteger(L("Egyedi.Nyomtato.Talca.Keszlet.Cikk_Csomag.Cimke.2"), L("BinCode"), 0), -1);
 
     QStringList kerdezett;
-    const auto regi = RMontirvazlatok::NyomtatasiCelValasztasProc;
-    RMontirvazlatok::NyomtatasiCelValasztasProc = [&kerdezett](const QString&, bool PeldanyMutatas, int&, bool&,
+    const auto regi = DispatchHooks.NyomtatasiCelValasztasProc;
+    DispatchHooks.NyomtatasiCelValasztasProc = [&kerdezett](const QString&, bool PeldanyMutatas, int&, bool&,
                                                                bool ElonezetKinalas, TTervixEgyediTalcaInfoRec&,
                                                                const QString& Felirat, const QString& Kulcs,
                                                                bool& Egyedi) {
@@ -376,7 +378,7 @@ TEST_F(CikkNezetek, PackageSettingsWindow)
         return w->ModalResult();
     });
     frmCikkCsomagBeallitasok::CikkCsomagBeallitasokMegnyitasa();
-    RMontirvazlatok::NyomtatasiCelValasztasProc = regi;
+    DispatchHooks.NyomtatasiCelValasztasProc = regi;
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_FALSE(ini->SectionExists(L("Egyedi.Nyomtato.Talca.Keszlet.Cikk_Csomag.Cimke.1")));
     EXPECT_TRUE(ini->SectionExists(L("Egyedi.Nyomtato.Talca.Keszlet.Cikk_Csomag.Cimke.2")));
@@ -511,7 +513,7 @@ TEST_F(CikkNezetek, ButtonsOpenTheirWindows)
         {"Kiadás stornó", &CikkekAkciok::KiadasStornoClick, 0, "Tfrm_CsomagVisszavet"},
         {"Import", &CikkekAkciok::ImportClick, 0, "Tfrm_AxaptaCikkImportFo"},
         {"Dzúm / Tervix készlet összevetés", &CikkekAkciok::DzumKeszletOsszevetes, 0, "Tfrm_DzumKeszletOsszevetes"},
-        {"A készlet 0 vagy minimum alá esik?", &CikkekAkciok::MinimumAlattiCikkek, 0, "Tfrm_KeszletMinimumAlattLista"},
+        {"A készlet 0 vagy minimum alá esik?", &PurchasingHooks.MinimumAlattiCikkek, 0, "Tfrm_KeszletMinimumAlattLista"},
         {"tekercs lista", &CikkekAkciok::CikkCsomagok, 0, "Tfrm_CikkCsomagValaszto"},
         {"Csomagok megtekintése", &CikkekAkciok::CsomagokMegtekintese, 0, "Tfrm_Bizonylat_Egyseg_Szerkeszto"},
         {"Lekérés", &CikkekAkciok::HelykodLekeres, 2, "Tfrm_HelykodSzerintiLista"},
@@ -544,12 +546,12 @@ TEST_F(CikkNezetek, ButtonsOpenTheirWindows)
     CikkekAkciok::KeszletRaktarankent(Akcio(1, 0, &hivasok));
     TervixSQLFuttato::SQLFuttatoRunner = nullptr;
     EXPECT_EQ(futas, 1) << "the stock by store was listed";
-    const auto regi = Terheles::Cikk_Jovo_MegmutatasProc;
-    Terheles::Cikk_Jovo_MegmutatasProc = [&hivasok](int Cikk, int Taska) {
+    const auto regi = PurchasingHooks.Cikk_Jovo_MegmutatasProc;
+    PurchasingHooks.Cikk_Jovo_MegmutatasProc = [&hivasok](int Cikk, int Taska) {
         hivasok << QString::number(Cikk) + L("/") + QString::number(Taska);
     };
     CikkekAkciok::TerhelesekClick(Akcio(1, 0, &hivasok));
-    Terheles::Cikk_Jovo_MegmutatasProc = regi;
+    PurchasingHooks.Cikk_Jovo_MegmutatasProc = regi;
     EXPECT_EQ(hivasok, QStringList{L("1/0")});
 
     // Without the article's automatic-warehouse data the package list refuses.
@@ -723,8 +725,8 @@ TEST_F(CikkNezetek, TestingSavesTheEditThenReordersTheArticle)
     f->Cikkek->Open();
     ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
     QStringList rendelt;
-    const auto regi = TervixKeszletRutinok::Auto_Rendeles_Irasa;
-    TervixKeszletRutinok::Auto_Rendeles_Irasa = [&rendelt](TDataSet* d) {
+    const auto regi = PurchasingHooks.Auto_Rendeles_Irasa;
+    PurchasingHooks.Auto_Rendeles_Irasa = [&rendelt](TDataSet* d) {
         rendelt << d->FieldByName(L("nev"))->AsString();
         return true;
     };
@@ -746,6 +748,6 @@ TEST_F(CikkNezetek, TestingSavesTheEditThenReordersTheArticle)
     f->Cikkek->Open();
     ASSERT_TRUE(f->Cikkek->Locate(L("kod"), 1));
     CikkekAkciok::TesztelesClick(a);
-    TervixKeszletRutinok::Auto_Rendeles_Irasa = regi;
+    PurchasingHooks.Auto_Rendeles_Irasa = regi;
     EXPECT_EQ(rendelt.size(), 1);
 }

@@ -39,6 +39,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -496,12 +497,12 @@ TEST_F(Feladas, TheEnginesIdSheetHookPrintsTheSheetsOfTheVoucher)
     } elonezet;
     qrpreview::RegisterPreviewInterface(&elonezet);
     const auto vege = qScopeGuard([] { qrpreview::RegisterPreviewInterface(nullptr); });
-    const std::function<void(int, bool)> mentett = TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc;
+    const std::function<void(int, bool)> mentett = StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc;
     const auto visszaallitas =
-        qScopeGuard([mentett] { TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc = mentett; });
+        qScopeGuard([mentett] { StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc = mentett; });
     StockItemsInit::Initialization();
-    ASSERT_TRUE(bool(TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc));
-    TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc(5, false);
+    ASSERT_TRUE(bool(StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc));
+    StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc(5, false);
     EXPECT_EQ(elonezet.Oldalak, QList<int>{4}) << "one preview, a sheet per voucher line";
 }
 

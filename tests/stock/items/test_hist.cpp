@@ -39,6 +39,7 @@
 
 #include <memory>
 #include <tuple>
+#include "hooks/interfaceshooks.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ protected:
     void TearDown() override
     {
         TervixJogok::FelhasznaloJogai() = FJogok;
-        KezdoErtekek::BizonylatFeladvaTiltasProc = nullptr;
+        InterfacesHooks.BizonylatFeladvaTiltasProc = nullptr;
         Halmozo::CikkErtekHalmozoFelszabaditas();
     }
 
@@ -358,10 +359,10 @@ TEST_F(Tortenet431, DateChangeChecks)
     Ablak(1, 1, [](THistForm* f) {
         f->men_biz_datum_modositasClick();
         int posted = 0;
-        KezdoErtekek::BizonylatFeladvaTiltasProc = [&posted](int) { return ++posted > 0; };
+        InterfacesHooks.BizonylatFeladvaTiltasProc = [&posted](int) { return ++posted > 0; };
         f->men_biz_datum_modositasClick();
         EXPECT_EQ(posted, 1);
-        KezdoErtekek::BizonylatFeladvaTiltasProc = nullptr;
+        InterfacesHooks.BizonylatFeladvaTiltasProc = nullptr;
         Db().Exec("update bizfo set bfo_tipus = 1 where kod = 1");
         f->men_biz_datum_modositasClick();
         Db().Exec("update bizfo set bfo_tipus = 0 where kod = 1");
@@ -464,10 +465,10 @@ TEST_F(Tortenet431, CostCentreChangeIsCheckedLoggedAndTransactional)
         EXPECT_TRUE(tvxtest::RaisedMessage([f] { f->men_ktghelyClick(); }).value_or(QString()).contains(L("tiltott")));
         Db().Exec("drop trigger tr_tiltott on bizfo; drop function tiltott()");
         int posted = 0;
-        KezdoErtekek::BizonylatFeladvaTiltasProc = [&posted](int) { return ++posted > 0; };
+        InterfacesHooks.BizonylatFeladvaTiltasProc = [&posted](int) { return ++posted > 0; };
         f->men_ktghelyClick();
         EXPECT_EQ(posted, 1);
-        KezdoErtekek::BizonylatFeladvaTiltasProc = nullptr;
+        InterfacesHooks.BizonylatFeladvaTiltasProc = nullptr;
         GlobalOpcioTabla()->WriteDate(L("KESZLETLEZARAS"), EncodeDate(2024, 3, 3));
         f->men_ktghelyClick();
     }, s);

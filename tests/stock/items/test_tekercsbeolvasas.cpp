@@ -34,6 +34,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ protected:
     void TearDown() override
     {
         O::Peldany()->Az_Offline_Leolvaso_MAPPA_Legyen(QString());
-        CikkCsomagBizRendAlabontas::Tekercsek_Csoportos_Beolvasasa = nullptr;
+        StockItemsHooks.Tekercsek_Csoportos_Beolvasasa = nullptr;
     }
     QString Archiv() const { return L("Archive/") + QDate::currentDate().toString(L("yyMMdd")) + u'/'; }
     // The archive's files with the time part masked.
@@ -293,9 +294,9 @@ TEST_F(Tekercsbeolvasas, ADuplicateReelIsDroppedWithAnAlert)
 // barcodes and weights in reading order; on cancel nothing.
 TEST_F(Tekercsbeolvasas, TheBreakdownReachesTheBulkReading)
 {
-    CikkCsomagBizRendAlabontas::Tekercsek_Csoportos_Beolvasasa = nullptr;
+    StockItemsHooks.Tekercsek_Csoportos_Beolvasasa = nullptr;
     StockItemsInit::Initialization();
-    ASSERT_TRUE(CikkCsomagBizRendAlabontas::Tekercsek_Csoportos_Beolvasasa);
+    ASSERT_TRUE(StockItemsHooks.Tekercsek_Csoportos_Beolvasasa);
     TDialogScript s;
     s.ExpectForm(L("Tfrm_TekercsekCsoportosBeolvasasa"), [](TForm* f) {
         auto* t = static_cast<Tfrm_TekercsekCsoportosBeolvasasa*>(f);
@@ -307,7 +308,7 @@ TEST_F(Tekercsbeolvasas, TheBreakdownReachesTheBulkReading)
     });
     s.ExpectForm(L("Tfrm_TekercsekCsoportosBeolvasasa"), L("Mégsem"));
     QList<QPair<QString, double>> t;
-    ASSERT_TRUE(CikkCsomagBizRendAlabontas::Tekercsek_Csoportos_Beolvasasa(t));
+    ASSERT_TRUE(StockItemsHooks.Tekercsek_Csoportos_Beolvasasa(t));
     EXPECT_EQ(t, (QList<QPair<QString, double>>{{L("323456781000"), 1000}, {L("12345678901299"), 9012}}));
     QStringList v{L("x")};
     QList<int> w{1};

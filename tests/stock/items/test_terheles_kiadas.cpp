@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/dispatchhooks.h"
 
 namespace {
 
@@ -57,11 +58,11 @@ protected:
         TervixCommonTools::KAdmParam.felhasznal = MozgKiadas;
         TervixCommonTools::KAdmParam.Potutalvany = MozgPot;
         FCimkek.clear();
-        CikkCsomagKiadasMotor::CsomagCimkeNyomtatasKoddal = [this](int k) { FCimkek << k; };
+        DispatchHooks.CsomagCimkeNyomtatasKoddal = [this](int k) { FCimkek << k; };
     }
     void TearDown() override
     {
-        CikkCsomagKiadasMotor::CsomagCimkeNyomtatasKoddal = nullptr;
+        DispatchHooks.CsomagCimkeNyomtatasKoddal = nullptr;
         TervixCommonTools::KAdmParam = FRegiParam;
     }
 

@@ -29,6 +29,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "hooks/jobbaghooks.h"
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -189,7 +191,7 @@ TEST_F(Terheles, ChangedArticleOfALotChargeDropsItsItemsInOneTransaction)
 TEST_F(Terheles, ChargeFromARequisitionRowThroughTheHook)
 {
     StockItemsInit::Initialization();
-    ASSERT_TRUE(Igenyles::UjTerhelesProc);
+    ASSERT_TRUE(StockItemsHooks.UjTerhelesProc);
     TClientDataSet lista;
     for (auto [n, t] : {std::pair{"kod", ftInteger}, std::pair{"tag", ftInteger}, std::pair{"cikkkod", ftInteger},
                         std::pair{"db", ftFloat}, std::pair{"x", ftFloat}, std::pair{"y", ftFloat}})
@@ -207,7 +209,7 @@ TEST_F(Terheles, ChargeFromARequisitionRowThroughTheHook)
     lista.Post();
     Exec("update tag set pallapot = 2 where kod = 30");
     bool visszaallitva = false;
-    UjTerhel::TagPapirAllapotModositasProc = [&](int Tag, int Allapot, const QString& Indok) {
+    JobbagHooks.TagPapirAllapotModositasProc = [&](int Tag, int Allapot, const QString& Indok) {
         visszaallitva = Tag == 30 && Allapot == 0 && Indok == L("?");
         return true;
     };
@@ -222,7 +224,7 @@ TEST_F(Terheles, ChargeFromARequisitionRowThroughTheHook)
             return f->ModalResult();
         });
         s.Expect(L("Visszaállítja a tag anyag állapotát is alap értékre?"), L("Igen"));
-        EXPECT_TRUE(Igenyles::UjTerhelesProc(&lista, 500, false, datum));
+        EXPECT_TRUE(StockItemsHooks.UjTerhelesProc(&lista, 500, false, datum));
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         EXPECT_TRUE(visszaallitva);
         const int kod = Ertek(L("select max(kod) from terhel")).toInt();
@@ -239,10 +241,10 @@ TEST_F(Terheles, ChargeFromARequisitionRowThroughTheHook)
     TDialogScript s;
     s.ExpectForm(L("TUjTerhelForm"), L("btnMegsem"));
     const int elotte = Ertek(L("select count(*) from terhel")).toInt();
-    EXPECT_FALSE(Igenyles::UjTerhelesProc(&lista, 500, false, datum));
+    EXPECT_FALSE(StockItemsHooks.UjTerhelesProc(&lista, 500, false, datum));
     EXPECT_EQ(Ertek(L("select count(*) from terhel")).toInt(), elotte);
-    UjTerhel::TagPapirAllapotModositasProc = nullptr;
-    Igenyles::UjTerhelesProc = nullptr;
+    JobbagHooks.TagPapirAllapotModositasProc = nullptr;
+    StockItemsHooks.UjTerhelesProc = nullptr;
 }
 
 QString Futtat(const char* Program, const QStringList& Args)

@@ -32,6 +32,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "hooks/dispatchhooks.h"
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -124,7 +126,7 @@ protected:
     {
         for (int t : {0, 1})
             Ini()->EraseSection(C::BeallitasSzekcio(t));
-        RMontirvazlatok::NyomtatasiCelValasztasProc = nullptr;
+        DispatchHooks.NyomtatasiCelValasztasProc = nullptr;
     }
 };
 
@@ -205,9 +207,9 @@ TEST_F(VirelCsomagCimke, AnUnknownLayoutIsRefused)
 // the voucher's packages, asked once per layout.
 TEST_F(VirelCsomagCimke, TheVoucherModuleReachesTheVoucherLabels)
 {
-    dmVirel::Egyseg_Cimke_Nyomtatas_Proc = nullptr;
+    StockItemsHooks.Egyseg_Cimke_Nyomtatas_Proc = nullptr;
     StockItemsInit::Initialization();
-    ASSERT_TRUE(dmVirel::Egyseg_Cimke_Nyomtatas_Proc);
+    ASSERT_TRUE(StockItemsHooks.Egyseg_Cimke_Nyomtatas_Proc);
     Db().Exec("insert into bizfo (kod) values (31);"
               "insert into bizal (kod, cikk, egyseg_kod, mennyiseg) values (31, 1, 1201, 40), (31, 2, 1202, 612.5),"
               " (31, 1, 1203, 10)");
@@ -215,7 +217,7 @@ TEST_F(VirelCsomagCimke, TheVoucherModuleReachesTheVoucherLabels)
     TDialogScript s;
     s.Expect(L("Szeretne csomag címkét nyomtatni?"), L("Nem"), TDialogScript::Exact);
     s.Expect(L("Szeretne csomag címkét nyomtatni?"), L("Nem"), TDialogScript::Exact);
-    dmVirel::Egyseg_Cimke_Nyomtatas_Proc(31);
+    StockItemsHooks.Egyseg_Cimke_Nyomtatas_Proc(31);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_TRUE(e.Futasok.isEmpty());
 }
@@ -227,7 +229,7 @@ TEST_F(VirelCsomagCimke, ThePrintTargetOfALayout)
     C::CimkePeldanyszamMentese(1, 3);
     int hivas = 0;
     bool egyediLegyen = true;
-    RMontirvazlatok::NyomtatasiCelValasztasProc = [&](const QString&, bool PeldanyMutatas, int&, bool&,
+    DispatchHooks.NyomtatasiCelValasztasProc = [&](const QString&, bool PeldanyMutatas, int&, bool&,
                                                       bool ElonezetKinalas, TTervixEgyediTalcaInfoRec& Cel,
                                                       const QString& Felirat, const QString& Kulcs, bool& Egyedi) {
         ++hivas;

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ class VirelGenerator : public virelteszt::VirelSuite {
 protected:
     tvxtest::TTruncateEachTest FTobbi{Db(), {"taska", "partner"}};
     TervixCommonTools::TKAdmParam FAdm = TervixCommonTools::KAdmParam;
-    std::function<void(int, bool)> FAzonositoLap = TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc;
+    std::function<void(int, bool)> FAzonositoLap = StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc;
     // The ID sheets asked for: voucher code per call.
     QList<int> FAzonositoLapok;
     // The text of each previewed print.
@@ -59,7 +60,7 @@ protected:
                   " cimke_tipus_kod) values (2, '200002', 'Tekercs', 30, 40, 90, 0, 0, 4, 30, 'db', 0);"
                   "insert into partner (code, company) values (12, 'Ügyfél Kft.');"
                   "insert into taska (szam, taskaszam, cim, partner) values (77, 'T-0077', 'Őszi prospektus', 12)");
-        TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc = [this](int Bizfo, bool) {
+        StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc = [this](int Bizfo, bool) {
             FAzonositoLapok << Bizfo;
         };
     }
@@ -67,7 +68,7 @@ protected:
     {
         TervixQRPrevForm::Finalization();
         TervixCommonTools::KAdmParam = FAdm;
-        TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc = FAzonositoLap;
+        StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc = FAzonositoLap;
         VirelSuite::TearDown();
     }
 
@@ -239,7 +240,7 @@ TEST_F(VirelGenerator, EachPhaseReportsItsErrorUnderItsOwnPrefix)
 
     // A failing after-save step leaves the saved voucher as it is.
     TervixCommonTools::KAdmParam.kellazonosito = 1;
-    TervixBizonylatGenerator::Cikk_Azonosito_Lap_Nyomtatas_Proc = [](int, bool) {
+    StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc = [](int, bool) {
         throw Exception(L("nincs nyomtató"));
     };
     TDialogScript s;

@@ -26,6 +26,7 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -362,7 +363,7 @@ TEST_F(CSKLekeres, ArticleRangeThroughTheItemRegistersParser)
     s.Expect(L("Érvénytelen elem: \"P100\"!"), L("OK"));
     f->FrissitesClick();
     EXPECT_FALSE(f->q_lista->Active());
-    frmCSKKodSzerintiCsoportositas::CikkTartomany_Feldolgozas = nullptr;
+    StockItemsHooks.CikkTartomany_Feldolgozas = nullptr;
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "hooks/stockitemshooks.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ protected:
         TBG::CikkCsomag_Valasztas = nullptr;
         TBG::CikkCsomagjai_Megtekintes_Proc = nullptr;
         TBG::Keszlet_Bizonylat_Nyomtatas_Proc = nullptr;
-        Cikkek::Cikk_Valasztas = nullptr;
+        StockItemsHooks.Cikk_Valasztas = nullptr;
         TBG::Kozos_Csomag_Operator_Felszabaditas();
         TervixCikkData::Megosztott_Rekordok_Felszabaditasa();
     }
@@ -695,7 +696,7 @@ TEST_F(CsomagValaszto, TransferRefusals)
 
     // A plain transfer whose source is the current article itself.
     auto l = Logika(CikkA, {});
-    Cikkek::Cikk_Valasztas = [](int& c, bool) {
+    StockItemsHooks.Cikk_Valasztas = [](int& c, bool) {
         c = CikkA;
         return true;
     };
@@ -704,7 +705,7 @@ TEST_F(CsomagValaszto, TransferRefusals)
     s.Expect(L("A választott cikk maga az aktuális!"), L("OK"), TDialogScript::Exact);
     EXPECT_FALSE(CikkCsomagParancsok::Csomag_Attarolas(*l, false));
     // An article with automatic package handling as the source.
-    Cikkek::Cikk_Valasztas = [](int& c, bool) {
+    StockItemsHooks.Cikk_Valasztas = [](int& c, bool) {
         c = CikkAuto;
         return true;
     };
@@ -721,7 +722,7 @@ TEST_F(CsomagValaszto, PlainTransferThroughTheNestedPicker)
     StockInit::Initialization();
     TBG::Keszlet_Bizonylat_Nyomtatas_Proc = nullptr;   // the voucher print has tests of its own
     auto l = Logika(CikkA, {});
-    Cikkek::Cikk_Valasztas = [](int& c, bool) {
+    StockItemsHooks.Cikk_Valasztas = [](int& c, bool) {
         c = CikkB;
         return true;
     };

@@ -1,0 +1,36 @@
+#include "app/init/alrendszerinit.h"
+
+#include "communication/kommunikacioinit.h"
+#include "costing/editor/kalkszerkesztoinit.h"
+#include "costing/engine/kalkulacioinit.h"
+#include "costing/parts/tagszerkesztoinit.h"
+#include "customfields/egyedimezoinit.h"
+#include "jobbag/jobbaginit.h"
+#include "jobsheets/jobsheetsinit.h"
+#include "partners/partnerinit.h"
+#include "production/productioninit.h"
+#include "purchasing/merchant/purchasinginit.h"
+#include "quotes/quotesinit.h"
+#include "stock/engine/stockinit.h"
+#include "stock/items/stockitemsinit.h"
+
+namespace AlrendszerInit {
+
+void Initialization()
+{
+    KommunikacioInit::Initialization();
+    EgyediMezoInit::Initialization();
+    KalkulacioInit::Initialization();
+    KalkSzerkesztoInit::Initialization();
+    TagSzerkesztoInit::Initialization();
+    PartnerInit::Initialization();
+    QuotesInit::Initialization();
+    JobbagInit::Initialization();
+    JobSheetsInit::Initialization();
+    ProductionInit::Initialization();
+    StockInit::Initialization();
+    StockItemsInit::Initialization();
+    PurchasingInit::Initialization();
+}
+
+}  // namespace AlrendszerInit

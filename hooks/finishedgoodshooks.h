@@ -1,0 +1,29 @@
+#pragma once
+
+// The services of the finished goods (subsystem 18) that the lower subsystems call.
+// Nothing assigns them until the subsystem is built; an unassigned hook does nothing.
+
+#include <functional>
+#include <QString>
+
+class TDataSet;
+
+struct TFinishedGoodsHooks {
+    // Stamp orders: the special prices, the stock of a stock group, the
+    // undelivered orders of the partner.
+    std::function<void()> BelyegzoArlistakProc;
+    std::function<void(int KeszletCsoport)> PartnerKeszletProc;
+    std::function<void(int PartnerKod)> AktivRendelesekProc;
+    // The serial-number window in its first query mode, modal.
+    std::function<void(int Sorszamtol, int Sorszamig, int Szam, const QString& Sorszamjel, int Partner, const QString& Cikkszam)> SorszamokProc;
+    // The strict serial-number set-up; true when it changed.
+    std::function<bool(int Szam)> SzigoruSorszamProc;
+    std::function<bool(QString& Cikkszam)> CikkszamValasztasProc;
+    // The invoice-line dialog on the appended line; true on OK. Unassigned the
+    // line is cancelled.
+    std::function<bool(TDataSet* SzamlaSorok)> SzamlaSorDialogusProc;
+    // The invoice-line editor; true posts the line. Unassigned the line is posted as filled.
+    std::function<bool(TDataSet* Szamla)> SzamlaSorSzerkesztesProc;
+};
+
+extern TFinishedGoodsHooks FinishedGoodsHooks;

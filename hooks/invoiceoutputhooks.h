@@ -1,0 +1,20 @@
+#pragma once
+
+// The services of the invoice output and NAV reporting (subsystem 21) that the lower subsystems call.
+// Nothing assigns them until the subsystem is built; an unassigned hook does nothing.
+
+#include <functional>
+#include <QString>
+
+struct TInvoiceOutputHooks {
+    std::function<void(int SzamlaKod, const QString& Hivo)> PartStatKimenoSzamlaMegtekintesProc;
+    // Whether EDI partner data are in use (false when unassigned).
+    std::function<bool()> EDIHasznalatbanProc;
+    // The tax authority's register: its schema version, and whether a tax number
+    // is known to it (with the taxpayer's data as text).
+    std::function<QString()> NAVVerzioProc;
+    std::function<bool(const QString& Adoszam, const QString& PartnerKod, const QString& Verzio, bool Csendes, QString& Adatok)> AdoszamVizsgalatProc;
+    std::function<void(int SzamlaKod, const QString& Cel)> TervixProjectKimenoSzamlaMegtekintesProc;
+};
+
+extern TInvoiceOutputHooks InvoiceOutputHooks;

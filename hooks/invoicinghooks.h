@@ -1,0 +1,30 @@
+#pragma once
+
+// The services of the invoicing (subsystem 20) that the lower subsystems call.
+// Nothing assigns them until the subsystem is built; an unassigned hook does nothing.
+
+#include <functional>
+#include <QString>
+
+class TDataSet;
+
+struct TInvoicingHooks {
+    // The partner's outstanding invoices.
+    std::function<void(int Partner)> KintlevosegMegjelenitesProc;
+    // The new-invoice form for a partner.
+    std::function<void(int Partner, int SzamlaTipus, bool Harmadik)> UjSzamlaMegnyitasProc;
+    // The windows of the invoicing the buttons open, by job-bag number.
+    std::function<void(const QString& Taskaszam)> TaskaSzamlaiMegjelenitesProc;
+    std::function<void(const QString& Taskaszam)> TaskaSzallitokMegjelenitesProc;
+    // The product-fee amounts of the job-bag invoicing window, when it is open.
+    std::function<void()> TaskaszamlaTDFtProc;
+    // The job's separately priced cost items: true when it has any.
+    std::function<bool(TDataSet* Taska, TDataSet* Szamla, int MunkaKod)> TaskaKulonArasTetelekProc;
+    // The costs-to-invoice dialog of the job bag.
+    std::function<void(TDataSet* Taska, TDataSet* Szamla)> SzamlazandoKtgProc;
+    // Closing: the invoice-to-cost check (false: the user declined), the
+    // outside job system's posting (false with its error), the postings.
+    std::function<bool(int Szam, double Ertek)> CheckSzamlaTaskaAranyProc;
+};
+
+extern TInvoicingHooks InvoicingHooks;

@@ -1,0 +1,141 @@
+// The hooks a lower subsystem calls, reached after the program's start-up
+// through the windows that call them: the paper pickers' stock buttons, the
+// letter's size name and the sheet-fed editor's template check.
+#include "app/init/alrendszerinit.h"
+
+#include "costing/editor/meret.h"
+#include "costing/editor/setpapir.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
+#include "platform/gui/dialogs.h"
+#include "hooks/kalkszerkesztohooks.h"
+#include "stock/items/charges/cikkker.h"
+#include "stock/items/register/cikkek.h"
+#include "tests/stock/items/cikkfixture.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/globalscopes.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+// One part of the old paper and two articles of the register's paper group.
+class HookUtak : public tvxtest::BusinessSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        tvxtest::BusinessSuite::SetUpTestSuite();
+        AlrendszerInit::Initialization();
+        Db().Exec(L("insert into kateg (kod, nev, szint, sorszam, alcsoport, focsoport, elo) values"
+                    " (1, 'Papír', 1, 10, 1, 0, '10'), (2, 'Ofszet', 2, 1, 1, 1, '1001'),"
+                    " (3, 'Famentes', 3, 1, 1, 2, '100101');"
+                    "insert into cikk (kod, cikkszam, nev, me, raktar, aktiv, fsc, x, y, suly, elszamar, ubear) values"
+                    " (1, '1001010001', 'Ofszet 80g', 'ív', 100, true, false, 450, 320, 80, 0, 3.5),"
+                    " (2, '1001010002', 'Ofszet 90g', 'ív', 20, true, false, 640, 900, 90, 0, 4);"
+                    "insert into munka (kod) values (1);"
+                    "insert into tag (kod, munka, techkod, papirnev, papirx, papiry, papirsuly, vagas, vagottx, volumen)"
+                    " values (10, 1, 1, 'Régi', 500, 700, 80, 4, 0, 0)"));
+    }
+    static void TearDownTestSuite()
+    {
+        SetPapir::SetPapirFormFelszabaditas();
+        Cikkek::CikkekForm_Felszabaditas();
+        tvxtest::BusinessSuite::TearDownTestSuite();
+    }
+
+protected:
+    tvxtest::TInstallationScope FNyomda{0};
+    tvxtest::TUserScope FUser{950, L("Teszt Elek")};
+    cikktest::TJogScope FJogok{{33}};
+
+    static std::unique_ptr<TTervixQuery> Tag()
+    {
+        std::unique_ptr<TTervixQuery> q(
+            CreateTervixQuery(nullptr, L("select * from tag where kod = 10"), true, L("kod")));
+        q->Open();
+        q->Edit();
+        return q;
+    }
+    static QString S(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n))->AsString(); }
+    static double F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n))->AsFloat(); }
+};
+
+// "Készlet" opens the register on the part's paper; the article chosen there
+// lands in the part.
+TEST_F(HookUtak, TheStockButtonPicksTheArticleInTheRegister)
+{
+    auto tag = Tag();
+    TDialogScript script;
+    script.ExpectForm(L("TSetPapirForm"), [&](TForm* w) {
+        auto* p = qobject_cast<TSetPapirForm*>(w);
+        p->btnKeszlet->click();
+        EXPECT_EQ(S(tag.get(), "papirnev"), L("Ofszet 80g"));
+        EXPECT_EQ(F(tag.get(), "papirx"), 450);
+        EXPECT_EQ(F(tag.get(), "papiry"), 320);
+        EXPECT_EQ(S(tag.get(), "papirkod"), L("1"));
+        return TModalResult(mrCancel);
+    });
+    script.ExpectForm(L("TCikkekForm"), [&](TForm* w) {
+        auto* f = static_cast<TCikkekForm*>(w);
+        EXPECT_TRUE(f->Cikkinfo->text().startsWith(L("Keresett anyag: Régi 80"))) << f->Cikkinfo->text().toStdString();
+        EXPECT_TRUE(f->Cikkek->Locate(L("kod"), 1));
+        f->btnOK->click();
+        return f->ModalResult();
+    });
+    SetPapir::SetPapirValasztasEredmeny(tag.get(), nullptr, pmSemmi);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+// "Maradék" opens the register with its search prepared for remnants of the
+// part's grammage; the remnant chosen lands in the part.
+TEST_F(HookUtak, TheRemnantButtonSearchesRemnantsOfTheGrammage)
+{
+    auto tag = Tag();
+    TDialogScript script;
+    script.ExpectForm(L("TSetPapirForm"), [&](TForm* w) {
+        auto* p = qobject_cast<TSetPapirForm*>(w);
+        p->btnMaradek->click();
+        return p->ModalResult();
+    });
+    script.ExpectForm(L("TCikkekForm"), [&](TForm* w) {
+        auto* f = static_cast<TCikkekForm*>(w);
+        f->btnKereses->click();
+        EXPECT_TRUE(f->Cikkek->Locate(L("kod"), 2));
+        f->btnOK->click();
+        return f->ModalResult();
+    });
+    script.ExpectForm(L("TCikkKerForm"), [&](TForm* w) {
+        auto* k = static_cast<TCikkKerForm*>(w);
+        EXPECT_TRUE(k->cbMaradek->isChecked());
+        EXPECT_TRUE(k->cbSuly->isChecked());
+        EXPECT_FALSE(k->cbMeret->isChecked());
+        EXPECT_EQ(k->edSulyTol->text(), L("80"));
+        EXPECT_EQ(k->edSulyIg->text(), L("80"));
+        return TModalResult(mrCancel);
+    });
+    EXPECT_EQ(SetPapir::SetPapirValasztasEredmeny(tag.get(), nullptr, pmSemmi), TValasztasEredmeny::Valtozott);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(S(tag.get(), "papirnev"), L("Ofszet 90g"));
+    EXPECT_EQ(F(tag.get(), "papirsuly"), 90);
+}
+
+// The letter's size name and the job-bag sample types' list editor are the
+// costing masters' own routines.
+TEST_F(HookUtak, TheLetterNamesTheStandardSizeFromTheSizeMaster)
+{
+    Db().Exec(L("insert into meret (x, y, meret) values (210, 297, 'A4')"));
+    Meret::MeretNevekTorlese();
+    ASSERT_TRUE(KalkSzerkesztoHooks.MeretNevProc);
+    EXPECT_EQ(KalkSzerkesztoHooks.MeretNevProc(297, 210), L("A4"));
+    EXPECT_EQ(KalkSzerkesztoHooks.MeretNevProc(210, 297), QString());
+}
+
+}  // namespace
