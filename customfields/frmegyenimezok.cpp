@@ -46,6 +46,7 @@ Tfrm_EgyeniMezok::Tfrm_EgyeniMezok(QObject* AOwner) : TTervixDevExForm(AOwner)
     gombok->AddItem(b_bezar);
     connect(b_modositas, &QPushButton::clicked, this, [this] { b_modositasClick(); });
     connect(b_bezar, &QPushButton::clicked, this, [this] { b_bezarClick(); });
+    b_bezar->SetCancel(true);
     g_egyeni_mezokDBTableView1->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&,
                                                          Qt::MouseButton, Qt::KeyboardModifiers, bool&) {
         g_egyeni_mezokDBTableView1DblClick();
@@ -129,6 +130,7 @@ Tfrm_EgyeniMezok_Editor::Tfrm_EgyeniMezok_Editor(QObject* AOwner) : TTervixDevEx
     gomb(bbtn_cancel, "bbtn_cancel", QStringLiteral("Mégsem"), ahRight);
     bbtn_save->setDefault(true);
     bbtn_cancel->SetModalResult(mrCancel);
+    bbtn_cancel->SetCancel(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(b_del, &QPushButton::clicked, this, [this] { b_delClick(); });
     connect(bbtn_save, &QPushButton::clicked, this, [this] { bbtn_saveClick(); });

@@ -85,6 +85,7 @@ Tfrm_TervixMsgDialog::Tfrm_TervixMsgDialog(QObject* AOwner)
     b_Megsem = new TButton(QStringLiteral("Mégsem"));
     b_Megsem->setObjectName(QStringLiteral("b_Megsem"));
     b_Megsem->SetModalResult(mrCancel);
+    b_Megsem->SetCancel(true);
     dlc_megsem = dxLayoutGroupButtons->AddItem(b_Megsem, QString(), ahRight);
 
     if (TImageList* images = dmSkin::GlobalSkinData()->BtnImageList) {
@@ -226,6 +227,8 @@ int TervixMessageDialog(int Kind, const QString& Caption, const QString& Message
     case 0:
         ok->setText(Trans(QStringLiteral("OK")));
         ok->SetModalResult(mrOk);
+        // The only button also answers Esc.
+        ok->SetCancel(true);
         dlg->dlc_megsem->SetVisible(false);
         break;
     case 1:

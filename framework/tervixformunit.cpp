@@ -541,9 +541,12 @@ bool TTervixBaseForm::LoadUserSettings()
     if (!maximized) {
         top = ini->ReadInteger(section, QStringLiteral("Top"), Top());
         left = ini->ReadInteger(section, QStringLiteral("Left"), Left());
-        if (BorderStyle() == bsSizeable || BorderStyle() == bsSizeToolWin)
+        if (BorderStyle() == bsSizeable || BorderStyle() == bsSizeToolWin) {
             resize(ini->ReadInteger(section, QStringLiteral("ClientWidth"), ClientWidth()),
                    ini->ReadInteger(section, QStringLiteral("ClientHeight"), ClientHeight()));
+            // The user's size: the show fits it to the screen only.
+            SetUserSized(true);
+        }
     }
     // Keep the form where some monitor can show it.
     int minTop = 0, minLeft = 0, maxWidth = 0, maxHeight = 0;
@@ -666,6 +669,7 @@ void TTervixBaseForm::SystemCommand(int command)
     if (WindowState() != wsNormal)
         SetWindowState(wsNormal);
     resize(FBaseRect.width(), FBaseRect.height());
+    SetUserSized(false);
     PositionToCenter();
 }
 

@@ -30,10 +30,12 @@ TcxTervixButtonListaForm::TcxTervixButtonListaForm(QObject* AOwner)
     btnOk = new TButton(QStringLiteral("OK"));
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->SetModalResult(mrOk);
+    btnOk->SetDefault(true);
     buttons->AddItem(btnOk);
     btnMegsem = new TButton(QStringLiteral("Mégsem"));
     btnMegsem->setObjectName(QStringLiteral("btnMegsem"));
     btnMegsem->SetModalResult(mrCancel);
+    btnMegsem->SetCancel(true);
     buttons->AddItem(btnMegsem);
 }
 

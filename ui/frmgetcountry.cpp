@@ -47,6 +47,8 @@ Tfrm_GetCountry::Tfrm_GetCountry(QObject* AOwner) : TTervixDevExForm(AOwner)
     btnMegsem = new TButton(QStringLiteral("Mégsem"));
     btnMegsem->setObjectName(QStringLiteral("btnMegsem"));
     btnMegsem->SetModalResult(mrCancel);
+    btnMegsem->SetCancel(true);
+    btnOk->SetDefault(true);
     row->AddItem(btnOk, QString(), ahRight);
     row->AddItem(btnMegsem, QString(), ahRight);
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(btnOk); });

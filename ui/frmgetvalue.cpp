@@ -195,6 +195,7 @@ Tfrm_GetValue::Tfrm_GetValue(QObject* AOwner) : TTervixDevExForm(AOwner)
     cxButton2 = new TButton(QStringLiteral("Mégsem"));
     named(cxButton2, "cxButton2");
     cxButton2->SetModalResult(mrCancel);
+    cxButton2->SetCancel(true);
     buttons->AddItem(b_OK, QString(), ahRight);
     buttons->AddItem(cxButton2, QString(), ahRight);
     connect(b_OK, &QPushButton::clicked, this, [this] { b_OKClick(b_OK); });

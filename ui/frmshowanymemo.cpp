@@ -40,6 +40,7 @@ Tfrm_ShowAnyMemo::Tfrm_ShowAnyMemo(QObject* AOwner)
     BitBtn1 = new TButton(QStringLiteral("Bezárás"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->SetModalResult(mrClose);
+    BitBtn1->SetCancel(true);
     buttons->AddItem(BitBtn1);
 
     connect(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(cxButton1); });

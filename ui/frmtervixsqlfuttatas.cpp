@@ -105,13 +105,16 @@ TTervixSQLFuttatasForm::TTervixSQLFuttatasForm(QObject* AOwner) : TTervixDevExFo
     bBezar = new TButton(QStringLiteral("Bezárás"), this);
     bBezar->setObjectName(QStringLiteral("bBezar"));
     bBezar->SetModalResult(mrCancel);
+    bBezar->SetCancel(true);
     bRendben = new TButton(QStringLiteral("Rendben"), this);
     bRendben->setObjectName(QStringLiteral("bRendben"));
     bRendben->SetModalResult(mrOk);
+    bRendben->SetDefault(true);
     bRendben->setVisible(false);
     bMegsem = new TButton(QStringLiteral("Mégsem"), this);
     bMegsem->setObjectName(QStringLiteral("bMegsem"));
     bMegsem->SetModalResult(mrCancel);
+    bMegsem->SetCancel(true);
     bMegsem->setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{InfoGomb1, InfoGomb2})
         bottom->addWidget(w);

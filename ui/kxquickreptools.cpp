@@ -42,6 +42,7 @@ public:
         auto* cancel = new TButton(QStringLiteral("Mégse"), this);
         cancel->setObjectName(QStringLiteral("btnCancel"));
         cancel->SetModalResult(mrCancel);
+        cancel->SetCancel(true);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
         buttons->addWidget(ok);

@@ -33,10 +33,12 @@ TMTetelForm::TMTetelForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     btnOK = new TButton(QStringLiteral("OK"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->SetModalResult(mrOk);
+    btnOK->SetDefault(true);
     btnOK->setIcon(dmSkin::GlobalSkinData()->BtnImageList->Icon(0));
     btnMegsem = new TButton(QStringLiteral("Mégsem"));
     btnMegsem->setObjectName(QStringLiteral("btnMegsem"));
     btnMegsem->SetModalResult(mrCancel);
+    btnMegsem->SetCancel(true);
     btnMegsem->setIcon(dmSkin::GlobalSkinData()->BtnImageList->Icon(5));
     row->AddItem(btnOK, QString(), ahRight);
     row->AddItem(btnMegsem, QString(), ahRight);

@@ -45,6 +45,7 @@ TSzallCimekForm::TSzallCimekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     btnBezaras = new TButton(QStringLiteral("Bezárás"));
     btnBezaras->setObjectName(QStringLiteral("btnBezaras"));
     btnBezaras->SetModalResult(mrCancel);
+    btnBezaras->SetCancel(true);
     row->AddItem(btnListahozAd, QString(), ahRight);
     row->AddItem(btnBezaras, QString(), ahRight);
     connect(btnListahozAd, &QPushButton::clicked, this, [this] { btnListahozAdClick(btnListahozAd); });

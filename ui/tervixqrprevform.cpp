@@ -130,6 +130,7 @@ TSearchDlg::TSearchDlg(QObject* AOwner)
     CancelBtn = new TButton(QStringLiteral("Mégse"));
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->SetModalResult(mrCancel);
+    CancelBtn->SetCancel(true);
     layout->addWidget(Label1);
     layout->addWidget(SearchEdit);
     layout->addWidget(MatchCase);

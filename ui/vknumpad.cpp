@@ -64,9 +64,11 @@ TVKNumPadForm::TVKNumPadForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     btnOK = new TButton(QStringLiteral("OK"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->SetModalResult(mrOk);
+    btnOK->SetDefault(true);
     btnMegsem = new TButton(QStringLiteral("Mégsem"));
     btnMegsem->setObjectName(QStringLiteral("btnMegsem"));
     btnMegsem->SetModalResult(mrCancel);
+    btnMegsem->SetCancel(true);
     grid->addWidget(btnOK, 4, 0, 1, 2);
     grid->addWidget(btnMegsem, 4, 2);
     lay->addWidget(KeyPanel, 1);

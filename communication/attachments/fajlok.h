@@ -62,7 +62,8 @@ public:
     QString ExportTipus;
     QPointer<TDataSet> ExportDS;
     QString lastUploaded;
-    TSUDND_Holder* FDNDHolder = nullptr;
+    // Owned by the drop target widget, which may go first.
+    QPointer<TSUDND_Holder> FDNDHolder;
     TTervixGridShellDragHelperDBEdit* FDragHelper = nullptr;   // rows dragged out as their files
     std::function<void()> FajlokDBValtozott;
 

@@ -87,9 +87,11 @@ TSablonLevelKuldesForm::TSablonLevelKuldesForm(QObject* AOwner) : TTervixDevExFo
     lo->setContentsMargins(0, 0, 0, 0);
     btnOK = new TButton(QStringLiteral("OK"), lcOk);
     btnOK->SetModalResult(mrOk);
+    btnOK->SetDefault(true);
     lo->addWidget(btnOK);
     cxButton4 = new TButton(QStringLiteral("Mégsem"), this);
     cxButton4->SetModalResult(mrCancel);
+    cxButton4->SetCancel(true);
     for (QWidget* w : {static_cast<QWidget*>(cxButton3), static_cast<QWidget*>(cxButton5), lcOk,
                        static_cast<QWidget*>(cxButton4)})
         gombok->addWidget(w);

@@ -90,6 +90,8 @@ Tfrm_MBUR_Mezo::Tfrm_MBUR_Mezo(QObject* AOwner)
     gombok->AddItem(btnMegsem);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    btnOK->SetDefault(true);
+    btnMegsem->SetCancel(true);
     connect(b_betoltes, &QPushButton::clicked, this, [this] { b_betoltesClick(); });
     connect(b_kep_torles, &QPushButton::clicked, this, [this] { b_kep_torlesClick(); });
     lc_tipus->OnEditValueChanged = [this](QObject*) {

@@ -77,6 +77,8 @@ Tfrm_MBurlap_UrlapTipus_Szerkeszto::Tfrm_MBurlap_UrlapTipus_Szerkeszto(QObject* 
     gombok->AddItem(btnMegsem);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
+    btnOK->SetDefault(true);
+    btnMegsem->SetCancel(true);
 
     auto* ds = new TDataSource(this);
     if (dmKonstansok::KonstansData)

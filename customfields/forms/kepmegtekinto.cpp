@@ -23,6 +23,7 @@ Tfrm_KepMegtekinto::Tfrm_KepMegtekinto(QObject* AOwner)
     b_bezar->setObjectName(QStringLiteral("b_bezar"));
     dxLayoutControl1->AddItem(b_bezar, QString(), ahRight);
     connect(b_bezar, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    b_bezar->SetCancel(true);
 }
 
 void KepMegtekintes(TcxImage* aImage, bool aMaximized)

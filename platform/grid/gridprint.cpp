@@ -307,6 +307,7 @@ TGridPageSetupForm::TGridPageSetupForm(QObject* owner) : TForm(owner)
     btnCancel = new TButton(QStringLiteral("Mégse"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->SetModalResult(mrCancel);
+    btnCancel->SetCancel(true);
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
     layout->addLayout(buttons);
@@ -357,6 +358,7 @@ TGridPrintPreviewForm::TGridPrintPreviewForm(const TGridExportSource& source, TG
     btnClose = new TButton(QStringLiteral("Bezár"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->SetModalResult(mrClose);
+    btnClose->SetCancel(true);
     bar->addWidget(btnPrint);
     bar->addWidget(btnPageSetup);
     bar->addStretch();

@@ -4,8 +4,10 @@
 #include "platform/core/restoreguard.h"
 #include "platform/gui/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -14,7 +16,12 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QWindow>
 
 namespace {
 
@@ -22,6 +29,48 @@ QList<TForm*>& FormList()
 {
     static QList<TForm*> list;
     return list;
+}
+
+// Push buttons the window can press: its own, visible and enabled.
+QList<QPushButton*> WindowButtons(const QWidget* window)
+{
+    QList<QPushButton*> result;
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->window() == window && b->isVisible() && b->isEnabled())
+            result << b;
+    return result;
+}
+
+// Enter stays in a multi-line editor and in an editor open in a grid cell.
+bool WantsEnter(const QWidget* focus, const QWidget* window)
+{
+    for (const QWidget* w = focus; w && w != window; w = w->parentWidget()) {
+        if (auto* te = qobject_cast<const QTextEdit*>(w))
+            return !te->isReadOnly();
+        if (auto* pe = qobject_cast<const QPlainTextEdit*>(w))
+            return !pe->isReadOnly();
+        if (auto* view = qobject_cast<const QAbstractItemView*>(w))
+            return w != focus && view->viewport()->isAncestorOf(focus);
+    }
+    return false;
+}
+
+// A row of buttons (and spacers) only.
+bool IsButtonRow(QLayoutItem* item)
+{
+    QLayout* row = item ? item->layout() : nullptr;
+    if (!row || row->count() == 0)
+        return false;
+    bool button = false;
+    for (int i = 0; i < row->count(); ++i) {
+        QLayoutItem* it = row->itemAt(i);
+        if (it->spacerItem())
+            continue;
+        if (!qobject_cast<QAbstractButton*>(it->widget()))
+            return false;
+        button = true;
+    }
+    return button;
 }
 
 }  // namespace
@@ -143,10 +192,25 @@ void TForm::setVisible(bool visible)
         const bool maximized = WindowState() == wsMaximized;
         if (FAutoSize && !maximized)
             resize(sizeHint().expandedTo(minimumSizeHint()));
+        // Only a button marked default answers Enter (Qt would take the
+        // first one).
+        for (QPushButton* b : findChildren<QPushButton*>())
+            b->setAutoDefault(false);
+        bool shrunk = FitToScreen();
         if ((!FPositioned || FPosition != poDesigned) && !maximized)
             ApplyPosition();
         FPositioned = true;
         DoShow();
+        // Sizes set while showing fit as well.
+        if (FitToScreen()) {
+            shrunk = true;
+            if (FPosition != poDesigned)
+                ApplyPosition();
+        }
+        // A window made smaller to fit its screen is moved onto it too.
+        if (shrunk)
+            KeepInWorkArea();
+        FFitted = true;
         QDialog::setVisible(true);
         if (FActiveControl && FActiveControl->window() == this)
             FActiveControl->setFocus(Qt::OtherFocusReason);
@@ -165,9 +229,13 @@ TModalResult TForm::ShowModal()
     if (!FConstructed)
         AfterConstruction();
     FModalResult = mrNone;
-    // Under a test script the form is answered, never modal.
-    if (dialogs::ScriptInstalled())
+    // Under a test script the form is answered, never modal; it has the
+    // size it would open with.
+    if (dialogs::ScriptInstalled()) {
+        FitToScreen();
+        FFitted = true;
         return dialogs::ExecuteModalForm(this);
+    }
     QPointer<TForm> guard(this);
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
@@ -274,7 +342,11 @@ bool TForm::event(QEvent* e)
     default:
         break;
     }
-    return QDialog::event(e);
+    const bool result = QDialog::event(e);
+    // Content that grows while the window is shown scrolls as well.
+    if (e->type() == QEvent::LayoutRequest && isVisible() && !FScrollArea && FitToScreen())
+        KeepInWorkArea();
+    return result;
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* e)
@@ -295,6 +367,48 @@ void TForm::closeEvent(QCloseEvent* e)
     // The window's close box: our own close path decides.
     e->ignore();
     Close();
+}
+
+void TForm::keyPressEvent(QKeyEvent* e)
+{
+    // A form inside another window leaves the keys to that window.
+    if (!isWindow()) {
+        e->ignore();
+        return;
+    }
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    QPushButton* button = nullptr;
+    if (mods == Qt::NoModifier && e->key() == Qt::Key_Escape) {
+        button = CancelButton();
+    } else if (mods == Qt::NoModifier && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        if (!WantsEnter(focusWidget(), this))
+            button = DefaultButton();
+    } else {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    if (button)
+        button->click();
+}
+
+QPushButton* TForm::DefaultButton() const
+{
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (focused && focused->window() == this && focused->isEnabled())
+        return focused;
+    for (QPushButton* b : WindowButtons(this))
+        if (b->isDefault())
+            return b;
+    return nullptr;
+}
+
+QPushButton* TForm::CancelButton() const
+{
+    for (QPushButton* b : WindowButtons(this))
+        if (TButton::IsCancelButton(b))
+            return b;
+    return nullptr;
 }
 
 void TForm::contextMenuEvent(QContextMenuEvent* e)
@@ -472,6 +586,103 @@ void TForm::ResizeToContent(const QSize& content)
         SetWindowState(wsMaximized);
 }
 
+bool TForm::FitToScreen()
+{
+    if (!isWindow() || WindowState() == wsMinimized)
+        return false;
+    // A maximized window fills its screen; only its content may scroll.
+    const bool maximized = WindowState() == wsMaximized;
+    if (layout())
+        layout()->activate();
+    // The frame's share, known once the window exists.
+    if (!testAttribute(Qt::WA_WState_Created))
+        create();
+    QSize frame(0, 0);
+    if (QWindow* w = windowHandle()) {
+        const QMargins m = w->frameMargins();
+        frame = QSize(m.left() + m.right(), m.top() + m.bottom());
+    }
+    const QSize screen = Screen()->WorkAreaOf(this).size() - frame;
+    const QSize standard = screen.boundedTo(CStandardWindowSize - frame);
+    if (!screen.isValid() || !standard.isValid())
+        return false;
+    // The content fits the standard size unless the user sized the window;
+    // the window's size is the design's only at its first show.
+    const QSize contentLimit = FUserSized ? screen : standard;
+    QSize limit = FUserSized || FFitted ? screen : standard;
+    const QSize needed = layout() ? layout()->totalMinimumSize() : minimumSizeHint();
+    if (!FScrollArea && (needed.width() > contentLimit.width() || needed.height() > contentLimit.height())) {
+        PutContentIntoScrollArea();
+        if (layout())
+            layout()->activate();
+        // The size was the content's, not the user's.
+        limit = contentLimit;
+    }
+    if (maximized)
+        return false;
+    if (minimumWidth() > limit.width() || minimumHeight() > limit.height())
+        setMinimumSize(minimumSize().boundedTo(limit));
+    const QSize fitted = size().boundedTo(limit).expandedTo(minimumSize());
+    if (fitted == size())
+        return false;
+    resize(fitted);
+    return true;
+}
+
+QScrollArea* TForm::ContentScrollArea() const
+{
+    return FScrollArea.data();
+}
+
+void TForm::PutContentIntoScrollArea()
+{
+    QLayout* top = layout();
+    if (!top || FScrollArea)
+        return;
+    // The bottom row of buttons stays in view below the scrolled content.
+    QLayout* buttons = nullptr;
+    if (auto* box = qobject_cast<QBoxLayout*>(top); box && box->direction() == QBoxLayout::TopToBottom
+        && box->count() > 1 && IsButtonRow(box->itemAt(box->count() - 1))) {
+        buttons = box->takeAt(box->count() - 1)->layout();
+        buttons->setParent(nullptr);
+    }
+    const QMargins margins = top->contentsMargins();
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("ScrollContent"));
+    content->setLayout(top);  // takes the layout and its widgets along
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("ScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(area, 1);
+    if (buttons) {
+        auto* row = new QWidget(this);
+        row->setObjectName(QStringLiteral("ScrollButtons"));
+        auto* rowLayout = new QVBoxLayout(row);
+        rowLayout->setContentsMargins(margins.left(), margins.left(), margins.right(), margins.bottom());
+        rowLayout->addLayout(buttons);
+        outer->addWidget(row);
+    }
+    FScrollArea = area;
+}
+
+void TForm::KeepInWorkArea()
+{
+    if (!isWindow())
+        return;
+    const QRect wa = Screen()->WorkAreaOf(this);
+    const QRect fg = frameGeometry();
+    if (wa.isEmpty() || wa.contains(fg))
+        return;
+    const int x = qMax(wa.left(), qMin(fg.x(), wa.right() + 1 - fg.width()));
+    const int y = qMax(wa.top(), qMin(fg.y(), wa.bottom() + 1 - fg.height()));
+    move(x, y);
+}
+
 void TForm::SetActiveControl(QWidget* control)
 {
     FActiveControl = control;
@@ -518,9 +729,15 @@ void TForm::SystemCommand(int)
 
 // --- TButton -------------------------------------------------------------------
 
+bool TButton::IsCancelButton(const QPushButton* button)
+{
+    return button && button->property(CancelProperty).toBool();
+}
+
 TButton::TButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent)
 {
+    setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
         if (FModalResult == mrNone)
             return;

@@ -5,6 +5,13 @@
 // Also the program-wide Application and Screen objects and TButton (a push
 // button with a modal result).
 //
+// Keys: Enter presses the focused button, else the button marked default,
+// and stays in a multi-line editor or an open grid editor; Esc presses the
+// button marked to cancel and does nothing without one.
+//
+// Size: a window opens within the work area of its screen, and a designed
+// size within CStandardWindowSize; content that needs more room scrolls.
+//
 // Destroying a form: Free() (at once), Release() (deferred) or through its
 // owner run OnDestroy while the whole object is still alive; a plain delete
 // skips OnDestroy (the handlers would see a half-destroyed form).
@@ -20,7 +27,13 @@
 
 class QAction;
 class QEventLoop;
+class QPushButton;
 class QScreen;
+class QScrollArea;
+
+// The largest size a window opens at by its design (the smallest screen the
+// program is used on); a size the user gave it is kept up to the screen's.
+constexpr QSize CStandardWindowSize{1366, 768};
 
 // Modal results of the RTL (values as the RTL numbers them).
 using TModalResult = int;
@@ -127,6 +140,24 @@ public:
     // Sets the client size to the content's size; when the content does not
     // fit the work area of the nearest monitor, the form is maximized.
     void ResizeToContent(const QSize& content);
+    // Fits a normal window into the work area of its screen, a size not
+    // given by the user also into CStandardWindowSize; when the content's
+    // minimum is larger, the content goes into a scroll area (a bottom row
+    // of buttons stays below it), in a maximized window too. Done at each
+    // show; true when the window was made smaller.
+    bool FitToScreen();
+    // The size is the user's own (restored from saved settings): it is
+    // fitted to the screen only.
+    void SetUserSized(bool value) { FUserSized = value; }
+    // The scroll area the content was put into, null while it fits.
+    QScrollArea* ContentScrollArea() const;
+
+    // --- default and cancel buttons -----------------------------------------------
+    // What Enter presses: the focused push button, else the visible, enabled
+    // button marked default (null: none).
+    QPushButton* DefaultButton() const;
+    // What Esc presses: the visible, enabled button marked to cancel.
+    QPushButton* CancelButton() const;
 
     // --- focus and keys ------------------------------------------------------
     QWidget* ActiveControl() const { return FActiveControl; }
@@ -170,6 +201,7 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void reject() override;
     void done(int r) override;
@@ -177,12 +209,16 @@ protected:
 private:
     void CheckModalEnd();
     void ApplyWindowFlags();
+    void PutContentIntoScrollArea();
+    void KeepInWorkArea();
 
     QPointer<QObject> FOwner;
     bool FConstructed = false;
     bool FDestroying = false;
     bool FPositioned = false;
     bool FAutoSize = false;
+    bool FUserSized = false;
+    bool FFitted = false;
     bool FKeyPreview = false;
     bool FAlphaBlend = false;
     int FAlphaBlendValue = 255;
@@ -193,6 +229,7 @@ private:
     QEventLoop* FModalLoop = nullptr;
     QPointer<QWidget> FActiveControl;
     QList<QAction*> FSysMenu;
+    QPointer<QScrollArea> FScrollArea;
 };
 
 // Creates a form and runs its creation steps (AfterConstruction).
@@ -223,7 +260,10 @@ struct TFormDeleter {
     void operator()(TForm* form) const { if (form) form->Free(); }
 };
 
-// A push button that sets its form's modal result when clicked.
+// A push button that sets its form's modal result when clicked. Default:
+// Enter presses it (Qt's `default` property, also in a .ui); Cancel: Esc
+// presses it (the dynamic property `cancel`, written in a .ui with
+// stdset="0"; any push button may carry it).
 class TButton : public QPushButton {
     Q_OBJECT
 public:
@@ -232,6 +272,13 @@ public:
     explicit TButton(QWidget* parent) : TButton(QString(), parent) {}
     TModalResult ModalResult() const { return FModalResult; }
     void SetModalResult(TModalResult value) { FModalResult = value; }
+    bool Default() const { return isDefault(); }
+    void SetDefault(bool value) { setDefault(value); }
+    bool Cancel() const { return IsCancelButton(this); }
+    void SetCancel(bool value) { setProperty(CancelProperty, value); }
+    // The name of the cancel mark and the test for any push button.
+    static constexpr const char* CancelProperty = "cancel";
+    static bool IsCancelButton(const QPushButton* button);
 
 private:
     TModalResult FModalResult = mrNone;

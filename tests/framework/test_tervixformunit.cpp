@@ -136,6 +136,21 @@ TEST_F(BaseFormTest, AStoredPositionNoMonitorShowsIsCentred)
     }
 }
 
+TEST_F(BaseFormTest, ARememberedSizeLargerThanTheScreenOpensWithinIt)
+{
+    Ini()->WriteInteger(Section(), "Left", 300);
+    Ini()->WriteInteger(Section(), "Top", 200);
+    Ini()->WriteInteger(Section(), "ClientWidth", 1800);
+    Ini()->WriteInteger(Section(), "ClientHeight", 1200);
+    TFormPtr f(CreateForm<TTestDevExForm>());
+    f->Show();
+    const QRect wa = Screen()->WorkAreaOf(f.get());
+    ASSERT_EQ(wa.size(), QSize(1024, 768));
+    EXPECT_EQ(f->frameGeometry().size(), wa.size());
+    EXPECT_TRUE(wa.contains(f->frameGeometry()));
+    f->SetCanSaveUserSetting(false);
+}
+
 TEST_F(BaseFormTest, EredetiAllapotGoesBackToTheDesignSizeCentred)
 {
     Ini()->WriteInteger(Section(), "Left", 10);

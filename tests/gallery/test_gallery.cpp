@@ -1559,14 +1559,7 @@ QStringList BooleanTexts(QWidget* window)
 // the grids size their columns and show check boxes and the windows fit
 // their screen. A window leaves its list as soon as it passes.
 // Windows still larger than their screen (daily ones: 1366x768).
-const QSet<QString> CPendingSize{
-    QStringLiteral("TAjanlatForm"), QStringLiteral("TCikkekForm"), QStringLiteral("TDFlexoTagForm"),
-    QStringLiteral("TDigitTagForm"), QStringLiteral("TFlexoTagForm"), QStringLiteral("TIvesTagForm"),
-    QStringLiteral("TKeroForm"), QStringLiteral("TLevelForm"), QStringLiteral("TNFTagForm"),
-    QStringLiteral("TOntesTagForm"), QStringLiteral("TPTagForm"), QStringLiteral("TPartnerForm"),
-    QStringLiteral("TScreenTagForm"), QStringLiteral("TSzitaTagForm"), QStringLiteral("TTablaTagForm"),
-    QStringLiteral("TTaskaForm"), QStringLiteral("TTaskaInfoForm"), QStringLiteral("TTerhelesForm"),
-    QStringLiteral("TVisszaForm"), QStringLiteral("Tfrm_CikkCsomagValaszto")};
+const QSet<QString> CPendingSize{};
 
 // Windows with grid captions still clipped.
 const QSet<QString> CPendingClipped{};

@@ -38,6 +38,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -649,6 +652,81 @@ TEST_F(JobBag, TheEditorShowsTheItemsOfItsInstallation)
     EXPECT_TRUE(f->Item(L("lcDiszpoInzert"))->isHidden());
     EXPECT_EQ(f->findChild<QLabel*>(L("lbl_lcGyekes"))->text(), L("Gyekes:"));
     EXPECT_EQ(f->UtanCombo->itemText(5), L("Grafikai"));
+}
+
+// Esc on the editor: it has no cancel button, so a change is neither
+// dropped nor saved by the key, and nothing is asked.
+TEST_F(JobBag, EscOnAChangedEditorNeitherClosesNorSavesIt)
+{
+    TTaskaForm* f = Szerkeszto();
+    ASSERT_TRUE(f->GetTaska(L("T-10")));
+    f->show();
+    f->Taska->FieldByName(L("cim"))->SetAsString(L("Módosított"));
+    auto* fa = f->findChild<QTreeWidget*>();
+    ASSERT_NE(fa, nullptr);
+    for (QWidget* w : {static_cast<QWidget*>(fa), static_cast<QWidget*>(f)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        TDialogScript s;
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Taska->State(), dsEdit);
+    EXPECT_EQ(f->Taska->FieldByName(L("cim"))->AsString(), L("Módosított"));
+    EXPECT_EQ(Db().QueryValue(L("select cim from taska where szam=10")), L("Alap"));
+    f->hide();
+}
+
+// On a 1920 x 1080 screen a new editor without a size saved by the user
+// opens within 1366 x 768, and its content scrolls.
+TEST_F(JobBag, TheEditorOpensWithinTheStandardSizeAndItsContentScrolls)
+{
+    Szerkeszto()->SystemCommand(TTervixBaseForm::SC_EREDETI_ALLAPOT);
+    Taska::TaskaSzerkesztoFelszabaditas();
+    TTaskaForm* f = Szerkeszto();
+    ASSERT_TRUE(f->GetTaska(L("T-10")));
+    ASSERT_GT(Screen()->WorkAreaOf(f).width(), CStandardWindowSize.width());
+    f->show();
+    QApplication::processEvents();
+    EXPECT_LE(f->frameGeometry().width(), CStandardWindowSize.width());
+    EXPECT_LE(f->frameGeometry().height(), CStandardWindowSize.height());
+    QScrollArea* area = f->ContentScrollArea();
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->widget()->height(), area->viewport()->height());
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    f->hide();
+}
+
+// "Új táska": Enter after the number accepts it, an existing number is
+// refused with its message, Esc is "Mégsem".
+TEST_F(JobBag, EnterInTheNewJobBagDialogAccepts)
+{
+    TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
+    d->show();
+    d->Szam->setFocus();
+    QTest::keyClicks(d->Szam, L("T-77"));
+    {
+        TDialogScript s;
+        QTest::keyClick(d->Szam, Qt::Key_Return);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(d->ModalResult(), mrOk);
+    EXPECT_EQ(d->Szam->text(), L("T-77"));
+
+    d->SetModalResult(mrNone);
+    d->Szam->setText(L("T-10"));
+    {
+        TDialogScript s;
+        s.Expect(L("Ez a táskaszám már létezik!"), L("OK"));
+        QTest::keyClick(d->Szam, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(d->ModalResult(), mrNone);
+    QTest::keyClick(d->Szam, Qt::Key_Escape);
+    EXPECT_EQ(d->ModalResult(), mrCancel);
+    d->hide();
 }
 
 TEST_F(JobBag, TheEditorsMainPagesAsPictures)

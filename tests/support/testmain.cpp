@@ -4,8 +4,10 @@
 // child test process whose filter selects no test fails.
 #include "platform/gui/dialogs.h"
 #include "tests/support/childtest.h"
+#include "tests/support/pgfixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,8 +25,12 @@ class TUnexpectedDialogListener : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As ctest runs it: offscreen, on one 1920 x 1080 screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QByteArray screen = tvxtest::SourceDir().toLocal8Bit() + "/tests/support/fullhdscreen.json";
+        qputenv("QT_QPA_PLATFORM", QFile::exists(QString::fromLocal8Bit(screen)) ? "offscreen:configfile=" + screen
+                                                                                  : QByteArray("offscreen"));
+    }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     dialogs::SetModalTimeLimit(3000);

@@ -294,7 +294,7 @@ TEST_F(SelfUpdate, UpdToReplacesAWaitingProgramAndRestartsIt)
     EXPECT_EQ(Backups(), QStringList{QStringLiteral("TervixTeszt.9483.bak")});
     EXPECT_EQ(ReadAll(root + QStringLiteral("/bak/TervixTeszt.9483.bak")), build100);
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/TervixTeszt.bak")));
-    EXPECT_TRUE(ReadAll(dialogFile).isEmpty());
+    EXPECT_TRUE(ReadAll(dialogFile).isEmpty()) << ReadAll(dialogFile).toStdString();
     EXPECT_TRUE(LogText().contains(QStringLiteral("ShowUpdateNotification: Új verzió átmásolása...")));
 }
 

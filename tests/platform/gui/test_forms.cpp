@@ -7,6 +7,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
 #include <QPointer>
 #include <QScreen>
 #include <QTranslator>
@@ -14,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -214,28 +220,32 @@ TEST(TForm, PositionsOnShow)
     owner->move(wa.x() + 20, wa.y() + 30);
     owner->Show();
 
+    // The whole window, frame included, is centred.
     struct Case {
         const char* name;
         TPosition position;
-        QPoint expected;
+        std::function<QPoint(QSize frame)> expected;
     };
-    const QSize sz(200, 100);
+    const QRect o = owner->frameGeometry();
     const Case cases[] = {
-        {"designed", poDesigned, QPoint(wa.x() + 5, wa.y() + 7)},
+        {"designed", poDesigned, [&](QSize) { return QPoint(wa.x() + 5, wa.y() + 7); }},
         {"screen centre", poScreenCenter,
-         QPoint(wa.x() + (wa.width() - sz.width()) / 2, wa.y() + (wa.height() - sz.height()) / 2)},
+         [&](QSize sz) {
+             return QPoint(wa.x() + (wa.width() - sz.width()) / 2, wa.y() + (wa.height() - sz.height()) / 2);
+         }},
         {"owner centre", poOwnerFormCenter,
-         QPoint(owner->frameGeometry().x() + (owner->frameGeometry().width() - sz.width()) / 2,
-                owner->frameGeometry().y() + (owner->frameGeometry().height() - sz.height()) / 2)},
+         [&](QSize sz) {
+             return QPoint(o.x() + (o.width() - sz.width()) / 2, o.y() + (o.height() - sz.height()) / 2);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<TTestForm, TFormDeleter> f(CreateForm<TTestForm>(owner.get()));
-        f->resize(sz);
+        f->resize(200, 100);
         f->move(wa.x() + 5, wa.y() + 7);
         f->SetPosition(c.position);
         f->Show();
-        EXPECT_EQ(f->pos(), c.expected);
+        EXPECT_EQ(f->pos(), c.expected(f->frameGeometry().size()));
     }
 }
 
@@ -273,6 +283,230 @@ TEST(TForm, KeyPreviewSeesKeysOfControlsFirstAndCanSwallowThem)
     QApplication::sendEvent(f->edit, &c);
     EXPECT_EQ(keys, (QList<int>{Qt::Key_A, Qt::Key_C}));
     EXPECT_EQ(f->edit->text(), "a");   // Ctrl+C swallowed, 'a' reached the edit
+}
+
+// A form with an edit, a memo, a grid and three buttons; the first button in
+// the tab order is neither default nor cancel.
+class TKeysForm : public TForm {
+    Q_OBJECT
+public:
+    explicit TKeysForm(bool marked)
+    {
+        auto* l = new QVBoxLayout(this);
+        edit = new QLineEdit(this);
+        memo = new QPlainTextEdit(this);
+        grid = new QTableWidget(2, 2, this);
+        l->addWidget(edit);
+        l->addWidget(memo);
+        l->addWidget(grid);
+        auto* row = new QHBoxLayout;
+        for (const char* caption : {"Törlés", "OK", "Mégsem"}) {
+            auto* b = new TButton(QString::fromUtf8(caption), this);
+            connect(b, &QPushButton::clicked, this, [this, b] { pressed << b->text(); });
+            row->addWidget(b);
+            buttons << b;
+        }
+        l->addLayout(row);
+        buttons[1]->SetDefault(marked);
+        buttons[2]->SetCancel(marked);
+        OnCloseQuery = [this](QObject*, bool&) { closeQueries++; };
+    }
+    QLineEdit* edit;
+    QPlainTextEdit* memo;
+    QTableWidget* grid;
+    QList<TButton*> buttons;
+    QStringList pressed;
+    int closeQueries = 0;
+};
+
+void Press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    w->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w, key, mods);
+}
+
+TEST(TForm, EnterPressesTheFocusedOrDefaultButtonAndEscTheCancelButton)
+{
+    struct Case {
+        const char* name;
+        std::function<QWidget*(TKeysForm&)> focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        QStringList pressed;
+    };
+    const Case cases[] = {
+        {"Enter in an edit", [](TKeysForm& f) { return f.edit; }, Qt::Key_Return, {}, {"OK"}},
+        {"keypad Enter in an edit", [](TKeysForm& f) { return f.edit; }, Qt::Key_Enter, Qt::KeypadModifier, {"OK"}},
+        {"Enter in a grid that does not edit", [](TKeysForm& f) { return f.grid; }, Qt::Key_Return, {}, {"OK"}},
+        {"Enter on another button", [](TKeysForm& f) { return f.buttons[0]; }, Qt::Key_Return, {}, {"Törlés"}},
+        {"Ctrl+Enter", [](TKeysForm& f) { return f.edit; }, Qt::Key_Return, Qt::ControlModifier, {}},
+        {"Esc in an edit", [](TKeysForm& f) { return f.edit; }, Qt::Key_Escape, {}, {"Mégsem"}},
+        {"Esc on another button", [](TKeysForm& f) { return f.buttons[0]; }, Qt::Key_Escape, {}, {"Mégsem"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TKeysForm, TFormDeleter> f(CreateForm<TKeysForm>(true));
+        f->Show();
+        Press(c.focus(*f), c.key, c.mods);
+        EXPECT_EQ(f->pressed, c.pressed);
+        EXPECT_TRUE(f->isVisible());
+    }
+}
+
+TEST(TForm, EnterStaysALineBreakInAMemoAndInAGridCellEditor)
+{
+    std::unique_ptr<TKeysForm, TFormDeleter> f(CreateForm<TKeysForm>(true));
+    f->Show();
+    Press(f->memo, Qt::Key_A);
+    QTest::keyClick(f->memo, Qt::Key_Return);
+    QTest::keyClick(f->memo, Qt::Key_B);
+    EXPECT_EQ(f->memo->toPlainText(), "a\nb");
+
+    f->grid->setCurrentCell(0, 0);
+    f->grid->editItem(f->grid->item(0, 0) ? f->grid->item(0, 0) : [&] {
+        f->grid->setItem(0, 0, new QTableWidgetItem);
+        return f->grid->item(0, 0);
+    }());
+    QWidget* editor = f->focusWidget();
+    ASSERT_TRUE(editor && f->grid->viewport()->isAncestorOf(editor));
+    QTest::keyClicks(editor, QStringLiteral("12"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(f->grid->item(0, 0)->text(), "12");
+    EXPECT_TRUE(f->pressed.isEmpty());
+
+    // A read-only memo lets Enter through to the default button.
+    f->memo->setReadOnly(true);
+    Press(f->memo, Qt::Key_Return);
+    EXPECT_EQ(f->pressed, QStringList{"OK"});
+}
+
+TEST(TForm, WithoutMarkedButtonsEnterAndEscDoNothingAndTheFormStays)
+{
+    std::unique_ptr<TKeysForm, TFormDeleter> f(CreateForm<TKeysForm>(false));
+    f->Show();
+    Press(f->edit, Qt::Key_Return);
+    Press(f->edit, Qt::Key_Escape);
+    EXPECT_TRUE(f->pressed.isEmpty());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->closeQueries, 0);
+
+    // A hidden or disabled mark does not count.
+    std::unique_ptr<TKeysForm, TFormDeleter> g(CreateForm<TKeysForm>(true));
+    g->Show();
+    g->buttons[1]->setEnabled(false);
+    g->buttons[2]->hide();
+    Press(g->edit, Qt::Key_Return);
+    Press(g->edit, Qt::Key_Escape);
+    EXPECT_TRUE(g->pressed.isEmpty());
+}
+
+TEST(TForm, EscOnAModalFormGoesThroughTheCancelButtonsCloseQuery)
+{
+    std::unique_ptr<TKeysForm, TFormDeleter> f(CreateForm<TKeysForm>(true));
+    f->buttons[2]->SetModalResult(mrCancel);
+    bool allow = false;
+    f->OnCloseQuery = [&](QObject*, bool& canClose) {
+        f->closeQueries++;
+        canClose = allow;
+    };
+    guitools::OneShot(0, f.get(), [&] {
+        Press(f->edit, Qt::Key_Escape);
+        guitools::OneShot(0, f.get(), [&] {
+            EXPECT_TRUE(f->isVisible());   // refused: still open
+            allow = true;
+            Press(f->edit, Qt::Key_Escape);
+        });
+    });
+    EXPECT_EQ(f->ShowModal(), mrCancel);
+    EXPECT_EQ(f->closeQueries, 2);
+}
+
+// A form whose designed size or content is larger than the screen.
+class TLargeForm : public TForm {
+    Q_OBJECT
+public:
+    explicit TLargeForm(int contentHeight)
+    {
+        auto* l = new QVBoxLayout(this);
+        content = new QWidget(this);
+        content->setMinimumSize(300, contentHeight);
+        l->addWidget(content);
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        ok = new TButton(QStringLiteral("OK"), this);
+        row->addWidget(ok);
+        l->addLayout(row);
+    }
+    QWidget* content;
+    TButton* ok;
+};
+
+TEST(TForm, AWindowOpensWithinTheScreenAndADesignedSizeWithinTheStandardSize)
+{
+    const QRect wa = Screen()->WorkAreaRect();
+    ASSERT_GT(wa.width(), CStandardWindowSize.width()) << "the test's screen file gives 1920 x 1080";
+    struct Case {
+        const char* name;
+        QSize size;
+        bool userSized;
+        QSize limit;
+    };
+    const Case cases[] = {
+        {"designed larger than the standard size", {1500, 900}, false, CStandardWindowSize},
+        {"the user's size up to the screen", {1500, 900}, true, wa.size()},
+        {"the user's size larger than the screen", {3000, 2000}, true, wa.size()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TLargeForm, TFormDeleter> f(CreateForm<TLargeForm>(100));
+        f->resize(c.size);
+        f->SetUserSized(c.userSized);
+        f->Show();
+        const QRect fg = f->frameGeometry();
+        EXPECT_EQ(fg.size(), (c.size + (fg.size() - f->size())).boundedTo(c.limit));
+        EXPECT_TRUE(wa.contains(fg));
+        EXPECT_EQ(f->ContentScrollArea(), nullptr);
+    }
+}
+
+TEST(TForm, ContentTallerThanTheWindowScrollsWithTheButtonRowBelow)
+{
+    std::unique_ptr<TLargeForm, TFormDeleter> f(CreateForm<TLargeForm>(2500));
+    f->resize(800, 2600);
+    f->Show();
+    guitools::ProcessMessages();
+    const QRect wa = Screen()->WorkAreaRect();
+    EXPECT_TRUE(wa.contains(f->frameGeometry()));
+    EXPECT_LE(f->frameGeometry().height(), CStandardWindowSize.height());
+    QScrollArea* area = f->ContentScrollArea();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->widget()->isAncestorOf(f->content));
+    EXPECT_GE(area->verticalScrollBar()->maximum(), 2500 - f->height());
+    // The button row is not scrolled away.
+    EXPECT_FALSE(area->isAncestorOf(f->ok));
+    EXPECT_TRUE(f->rect().contains(QRect(f->ok->mapTo(f.get(), QPoint(0, 0)), f->ok->size())));
+    // Shown again, nothing is wrapped twice.
+    f->Hide();
+    f->Show();
+    EXPECT_EQ(f->ContentScrollArea(), area);
+
+    // Content that grows while the window is shown scrolls then.
+    std::unique_ptr<TLargeForm, TFormDeleter> h(CreateForm<TLargeForm>(100));
+    h->Show();
+    ASSERT_EQ(h->ContentScrollArea(), nullptr);
+    h->content->setMinimumHeight(2500);
+    guitools::ProcessMessages();
+    ASSERT_NE(h->ContentScrollArea(), nullptr);
+    EXPECT_LE(h->frameGeometry().height(), CStandardWindowSize.height());
+
+    // A maximized window's content scrolls as well: it needs no more room
+    // than the standard size.
+    std::unique_ptr<TLargeForm, TFormDeleter> g(CreateForm<TLargeForm>(2500));
+    g->SetWindowState(wsMaximized);
+    g->Show();
+    ASSERT_NE(g->ContentScrollArea(), nullptr);
+    EXPECT_LE(g->minimumSizeHint().height(), CStandardWindowSize.height());
 }
 
 TEST(TForm, SystemMenuItemsRunSystemCommands)
