@@ -5,7 +5,9 @@
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/sysutils.h"
+#include "platform/core/exceptions.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/guiapplication.h"
 #include "platform/gui/guitools.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/layoutcontrol.h"
@@ -321,6 +323,19 @@ void TervixErrorMessage(const QString& Text, int DefaultButton, QWidget* Parent,
 {
     TervixMessageDialog(0, QString(), Text, DefaultButton, Parent, Unused, Flags, QString(),
                         QStringLiteral("Igen"), QStringLiteral("Nem"));
+}
+
+void TervixExceptionHandler(QObject* Sender, const std::exception& E)
+{
+    const auto* e = dynamic_cast<const Exception*>(&E);
+    QString hely;
+    if (Sender)
+        hely = QStringLiteral(" (%1 %2)").arg(QString::fromLatin1(Sender->metaObject()->className()),
+                                              Sender->objectName());
+    TervixNaplo::NaplozHiba((e ? e->ClassName() : QStringLiteral("std::exception")) + hely + QStringLiteral(": ")
+                            + ExceptionMessage(E));
+    QWidget* ablak = Sender && Sender->isWidgetType() ? static_cast<QWidget*>(Sender)->window() : nullptr;
+    TervixErrorMessage(guiapplication::ErrorBoxText(E), -1, ablak);
 }
 
 bool TervixQuestion(const QString& Text, int DefaultButton, QWidget* Parent, bool Unused, int Flags)

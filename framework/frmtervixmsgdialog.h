@@ -9,9 +9,11 @@
 #include <QString>
 #include <QVariantList>
 
+#include <exception>
 #include <functional>
 
 class QLabel;
+class QObject;
 class QPlainTextEdit;
 class TLayoutControl;
 class TLayoutGroup;
@@ -82,6 +84,11 @@ void TervixErrorMessageCaption(const QString& Caption, const QString& Text, int 
                                QWidget* Parent = nullptr, bool Unused = false, int Flags = 16);
 bool TervixQuestionCaption(const QString& Caption, const QString& Text, int DefaultButton = -1,
                            QWidget* Parent = nullptr, bool Unused = false, int Flags = 32);
+
+// The program's handler of exceptions that reach the event loop
+// (guiapplication::SetExceptionHandler): the error into the application log,
+// then the message in the error box.
+void TervixExceptionHandler(QObject* Sender, const std::exception& E);
 
 bool DefaultQuestion(const QString& Text, int DefaultButton);
 void DefaultMessage(const QString& Text);

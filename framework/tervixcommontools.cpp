@@ -3,6 +3,7 @@
 #include "base/kxmsapptools.h"
 #include "base/kxsystools.h"
 #include "base/kxtextfiles.h"
+#include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "base/kxdstools.h"
 #include "framework/tervixcds.h"
@@ -26,6 +27,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgquery.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/guiapplication.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -75,6 +77,7 @@ std::function<bool()> IsDeveloperMachineProc;
 namespace {
 
 int g_inicializalva = 0;
+guiapplication::TExceptionHandler g_elozoKivetelKezelo;
 // Set once the application has begun to quit.
 bool g_kilepesAlatt = false;
 int g_screenCursor = 0;
@@ -244,6 +247,8 @@ void Inicializacio()
     GetScreenCursorProc = ScreenCursorLekeres;
     SetScreenCursorProc = ScreenCursorBeallitas;
     QueryBeforeOpenProc = SQLDebugNaplo;
+    // An exception that reaches the event loop is logged and shown.
+    g_elozoKivetelKezelo = guiapplication::SetExceptionHandler(&frmTervixMsgDialog::TervixExceptionHandler);
     g_kilepesAlatt = false;
     static QPointer<QCoreApplication> figyeltApp;
     QCoreApplication* app = QCoreApplication::instance();
@@ -262,6 +267,7 @@ void Finalizacio()
     GetScreenCursorProc = nullptr;
     SetScreenCursorProc = nullptr;
     kxsystools::LogCallback = nullptr;
+    guiapplication::SetExceptionHandler(std::move(g_elozoKivetelKezelo));
     Headers = THeaders();
     TaskaParam = TTaskaParam();
     CurUserData = TCurUserData();

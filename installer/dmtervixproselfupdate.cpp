@@ -152,9 +152,27 @@ bool TdmTervixPROSelfUpdate::Init(bool aRWClusterOnly)
             pgConn->Disconnect();
             pgConnAfterDisconnect(pgConn);
         }
-        bool kapcsolodva = SzerverProba(QStringLiteral("Szerver1"), FBeallitasok.Szerver1, aRWClusterOnly);
-        if (!kapcsolodva)
-            kapcsolodva = SzerverProba(QStringLiteral("Szerver2"), FBeallitasok.Szerver2, aRWClusterOnly);
+        // A read-write server first; a standby serves only when none answers.
+        const QString nevek[] = {QStringLiteral("Szerver1"), QStringLiteral("Szerver2")};
+        const QString szerverek[] = {FBeallitasok.Szerver1, FBeallitasok.Szerver2};
+        int tartalek = -1;
+        bool kapcsolodva = false;
+        for (int i = 0; i < 2 && !kapcsolodva; ++i) {
+            kapcsolodva = SzerverProba(nevek[i], szerverek[i], aRWClusterOnly);
+            if (kapcsolodva && FCsakOlvashato) {
+                if (tartalek < 0)
+                    tartalek = i;
+                kapcsolodva = false;
+                pgConn->Disconnect();
+                pgConnAfterDisconnect(pgConn);
+            }
+        }
+        if (!kapcsolodva && tartalek >= 0) {
+            kapcsolodva = SzerverProba(nevek[tartalek], szerverek[tartalek], aRWClusterOnly);
+            if (kapcsolodva && FCsakOlvashato)
+                Naploz(QStringLiteral("Nem volt elérhető írható szerver: a csak olvasható %1 szolgál ki.")
+                           .arg(nevek[tartalek]));
+        }
         if (aRWClusterOnly && !kapcsolodva) {
             Naploz(QStringLiteral("Nem volt elérhető szerver."));
             return false;
@@ -212,13 +230,34 @@ bool TdmTervixPROSelfUpdate::SzerverProba(const QString& Nev, const QString& Sze
         kapcsolodva = false;
     }
     Naploz(kapcsolodva ? QStringLiteral("  Connected") : QStringLiteral("  Failed to connect"));
-    if (kapcsolodva && aRWClusterOnly && !JogEllenorzes()) {
+    FCsakOlvashato = kapcsolodva && OlvasasiUzemmod();
+    if (kapcsolodva && aRWClusterOnly && (FCsakOlvashato || !JogEllenorzes())) {
         Naploz(QStringLiteral("Ez a szerver valószínűleg slave üzemmódban van!"));
         pgConn->Disconnect();
         pgConnAfterDisconnect(pgConn);
         kapcsolodva = false;
+        FCsakOlvashato = false;
     }
     return kapcsolodva;
+}
+
+bool TdmTervixPROSelfUpdate::OlvasasiUzemmod()
+{
+    // A server that cannot tell is taken as read-write: the receipt's
+    // insert then reports it.
+    bool olvashato = false;
+    try {
+        qData->Close();
+        qData->SetSQLText(QStringLiteral("select pg_is_in_recovery() as olvashato"));
+        qData->Open();
+        olvashato = qData->FieldByName(QStringLiteral("olvashato"))->AsBoolean();
+        qData->Close();
+    } catch (const std::exception& e) {
+        NaplozDebug(QStringLiteral("  ") + ExceptionMessage(e));
+    }
+    if (olvashato)
+        Naploz(QStringLiteral("  A szerver csak olvasható (standby) üzemmódban van."));
+    return olvashato;
 }
 
 bool TdmTervixPROSelfUpdate::JogEllenorzes()

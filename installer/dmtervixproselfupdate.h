@@ -34,9 +34,13 @@ public:
     TStyle* cxsAlreadyIncluded;
 
     // Connects, trying the primary and then the secondary server; with
-    // aRWClusterOnly a server counts only when the updater has its rights
-    // there. Failures are logged; true when connected.
+    // aRWClusterOnly a server counts only when it is read-write and the
+    // updater has its rights there. Without it a read-write server is
+    // preferred and a standby serves only when no read-write server answers
+    // (CsakOlvashato() then tells). Failures are logged; true when connected.
     bool Init(bool aRWClusterOnly);
+    // The connected server is a standby: nothing can be written there.
+    bool CsakOlvashato() const { return FCsakOlvashato; }
     // Discontinued; logs and returns false.
     bool InitFIX(const QString& pgUser, const QString& pgPwd, const QString& fCert, const QString& fKey);
 
@@ -73,6 +77,9 @@ private:
     // One server: true when connected (and, with aRWClusterOnly, with rights).
     bool SzerverProba(const QString& Nev, const QString& Szerver, bool aRWClusterOnly);
     bool JogEllenorzes();
+    // Asks the connected server whether it is a standby (logged when so).
+    bool OlvasasiUzemmod();
 
     TFrissitesBeallitasok FBeallitasok;
+    bool FCsakOlvashato = false;
 };

@@ -692,14 +692,24 @@ bool updDownloadNewVersion(TupdModul Modul, int Kod, QString& Cel, bool Visszaje
             fajl.close();
         } catch (const std::exception& e) {
             NaplozHiba(QStringLiteral("  ") + ExceptionMessage(e));
-            dm->pgConn->Rollback();
+            if (PQstatus(dm->pgConn->Handle()) != CONNECTION_OK)
+                updHibaOkJelzes(uhSzerverNemElerheto);
+            // A broken download is not kept; a lost connection cannot roll back.
+            QFile::remove(cel);
+            try {
+                dm->pgConn->Rollback();
+            } catch (const std::exception&) {
+            }
         }
         kivonatok.Lezaras();
 
         siker = LetoltesEllenorzes(md5, alairas, adatok, kivonatok, cel);
         Ertesites(QStringLiteral("Visszajelzés a letöltésről..."), -1);
-        if (Visszajelzes && siker) {
+        if (Visszajelzes && siker)
             Cel = cel;
+        if (Visszajelzes && siker && dm->CsakOlvashato())
+            Naploz(QStringLiteral("  A letöltés nem nyugtázható: a szerver csak olvasható (standby)."));
+        if (Visszajelzes && siker && !dm->CsakOlvashato()) {
             try {
                 const TFrissitesBeallitasok& b = dm->Beallitasok();
                 TPgTransaction tr(dm->pgConn);

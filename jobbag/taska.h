@@ -43,6 +43,7 @@ class TVisszaForm;
 class TVQNXTVForm;
 class TImageList;
 class TRichEditFrame;
+class TcxDBNevComboBox;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;

@@ -32,6 +32,7 @@
 #include "ui/guidatamodule.h"
 
 #include "ui/framerichedit.h"
+#include "ui/tervixdbnevcombo.h"
 #include "platform/editors/richedit.h"
 
 #include "ui_taska.h"
@@ -374,10 +375,12 @@ bool TTaskaForm::ZarasBiztonsagiEllenorzes()
     if (!felhasznalo(Fd(Taska, "userkod")->AsInteger(), L("gyekes")))
         return false;
     Naploz(L("Kontakt ellenőrzés."));
-    const int partner = Fd(Taska, "partner")->AsInteger();
-    const auto kontaktja = [partner](int Kod) {
-        return Kod >= 1 && TervixQuery::SQLHasRows(L("select kod from nev where kod=:kod and partner=:partner"),
-                                                   {L("kod"), L("partner")}, {Kod, partner});
+    // the contact must be one of the contact selector's list
+    const auto kontaktja = [this](int Kod) {
+        TTervixQuery* lista = NevCombo->ListQuery();
+        if (!lista->Active())
+            lista->Open();
+        return Kod >= 1 && lista->Locate(L("kod"), Kod);
     };
     if (!kontaktja(Fd(Taska, "nev")->AsInteger())) {
         TervixErrorMessage(L("A táska kontakt nincs kitöltve, vagy hibás!"));

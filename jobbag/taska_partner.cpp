@@ -17,6 +17,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "ui/guidatamodule.h"
+#include "ui/tervixdbnevcombo.h"
 
 #include "ui_taska.h"
 
@@ -44,6 +45,8 @@ bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 // The controls of the panel and their events (called by the constructor).
 void TTaskaForm::PartnerPanelLetrehozas()
 {
+    NevCombo->SetPartnerSource(TaskaSource);
+    NevCombo->SetPartnerCodeField(L("partner"));
     StopSign->setVisible(false);
     StopSign2->setVisible(false);
     connect(CimkenevPropertiesButton, &QPushButton::clicked, this, [this] { CimkenevPropertiesButtonClick(); });

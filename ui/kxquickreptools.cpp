@@ -39,7 +39,7 @@ public:
         ok->setObjectName(QStringLiteral("btnOk"));
         ok->SetModalResult(mrOk);
         ok->setDefault(true);
-        auto* cancel = new TButton(QStringLiteral("Mégse"), this);
+        auto* cancel = new TButton(QStringLiteral("Mégsem"), this);
         cancel->setObjectName(QStringLiteral("btnCancel"));
         cancel->SetModalResult(mrCancel);
         cancel->SetCancel(true);

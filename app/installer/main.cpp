@@ -19,6 +19,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/dialogscriptfile.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/guiapplication.h"
 
 #include <QApplication>
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv)
     // The standard dialogs (the folder picker) speak the program's language,
     // their dates too.
     dialogs::SetDialogDateLocale("hu_HU.UTF-8");
-    QApplication app(argc, argv);
+    TGuiApplication app(argc, argv);
     dialogs::LoadDialogTexts(QStringLiteral("hu"));
     // A test that starts the program answers its dialogs from a script file.
     dialogscriptfile::InstallFromEnvironment();

@@ -5,6 +5,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/gui/datasetmodel.h"
+#include "platform/gui/editlocale.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -907,10 +908,12 @@ QWidget* TcxDateEdit::PopupContent()
     auto* lay = new QVBoxLayout(box);
     lay->setContentsMargins(2, 2, 2, 2);
     FCalendar = new QCalendarWidget(box);
+    FCalendar->setLocale(editlocale::ProgramLocale());
     FCalendar->setFirstDayOfWeek(Qt::Monday);
     FCalendar->setGridVisible(false);
     lay->addWidget(FCalendar);
     FPopupTime = new QTimeEdit(box);
+    FPopupTime->setLocale(editlocale::ProgramLocale());
     FPopupTime->setDisplayFormat(QStringLiteral("HH:mm"));
     lay->addWidget(FPopupTime);
     auto* row = new QHBoxLayout;

@@ -1,12 +1,14 @@
 #include "platform/editors/editors.h"
 
 #include "platform/core/datetime.h"
-#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
+#include "platform/core/variants.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/gui/datasetmodel.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/editlocale.h"
+#include "platform/gui/guiapplication.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,6 +33,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QValidator>
 
 #include <cmath>
 #include <limits>
@@ -313,6 +316,26 @@ void TcxCustomEdit::RaiseValueEvents()
 
 bool TcxCustomEdit::ChangeEditValue(const QVariant& value)
 {
+    std::exception_ptr refused;
+    const bool changed = ChangeEditValue(value, refused);
+    if (refused) {
+        // the field's value again, also over what was typed
+        FieldChanged();
+        FReading = true;
+        DisplayValue(FEditValue);
+        FReading = false;
+        try {
+            std::rethrow_exception(refused);
+        } catch (...) {
+            guiapplication::HandleCurrentException(this);
+        }
+    }
+    return changed;
+}
+
+bool TcxCustomEdit::ChangeEditValue(const QVariant& value, std::exception_ptr& refused)
+{
+    refused = nullptr;
     if (FReadOnly)
         return false;
     TcxEditDataBinding* b = FDataBinding.get();
@@ -330,14 +353,12 @@ bool TcxCustomEdit::ChangeEditValue(const QVariant& value)
             return false;
         }
         FReading = true;
-        {
-            // A value the field refuses shows the field's own value again.
-            TRestoreGuard reread([this] {
-                FReading = false;
-                FieldChanged();
-            });
+        try {
             WriteField(f, value);
-            reread.Dismiss();
+        } catch (...) {
+            FReading = false;
+            refused = std::current_exception();
+            return false;
         }
         FReading = false;
     }
@@ -350,9 +371,16 @@ bool TcxCustomEdit::ChangeEditValue(const QVariant& value)
     return true;
 }
 
+void TcxCustomEdit::ReadBackEditValue()
+{
+    if (TField* f = FDataBinding->Field())
+        FEditValue = FieldToEditValue(f);
+}
+
 void TcxCustomEdit::FieldChanged()
 {
     TField* f = FDataBinding->Field();
+    BindingChanged(f);
     const QVariant v = f ? FieldToEditValue(f) : QVariant();
     if (FDataBinding->DataSet() == nullptr && FDataBinding->DataField().isEmpty())
         return;
@@ -502,6 +530,56 @@ bool TcxCustomEdit::ValidateEdit()
 
 // ---- text edit
 
+namespace {
+
+enum class TNumberKind { None, Whole, Fraction };
+
+TNumberKind NumberKindOf(const TField* field)
+{
+    if (!field)
+        return TNumberKind::None;
+    switch (field->DataType()) {
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftAutoInc:
+    case ftLargeint:
+        return TNumberKind::Whole;
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd:
+        return TNumberKind::Fraction;
+    default:
+        return TNumberKind::None;
+    }
+}
+
+// What a number of the field's kind is typed with; '.' and ',' stand for
+// the decimal separator.
+class TNumberValidator : public QValidator {
+public:
+    TNumberValidator(TNumberKind kind, QObject* parent) : QValidator(parent), FKind(kind) {}
+    TNumberKind Kind() const { return FKind; }
+    State validate(QString& input, int&) const override
+    {
+        const QChar decimal = FormatSettings().DecimalSeparator;
+        for (QChar& c : input) {
+            const bool fraction = FKind == TNumberKind::Fraction;
+            if (fraction && (c == u'.' || c == u',' || c == decimal))
+                c = decimal;
+            else if (!((c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || (fraction && (c == u'e' || c == u'E'))))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    TNumberKind FKind;
+};
+
+}  // namespace
+
 TcxTextEdit::TcxTextEdit(QWidget* parent) : TcxCustomEdit(parent), FEdit(new QLineEdit(this))
 {
     SetInnerControl(FEdit);
@@ -544,7 +622,11 @@ void TcxTextEdit::DisplayValue(const QVariant& value)
         FBox->setChecked(!value.isNull() && value.isValid() && value.toBool());
         return;
     }
-    const QString t = value.isNull() ? QString() : value.toString();
+    // the number being typed stays as typed
+    if (FTyping)
+        return;
+    FPending = false;
+    const QString t = value.isNull() ? QString() : VarToStr(value);
     if (FEdit->text() != t)
         FEdit->setText(t);
 }
@@ -565,6 +647,45 @@ void TcxTextEdit::ReadOnlyChanged()
         FBox->setAttribute(Qt::WA_TransparentForMouseEvents, ReadOnly());
         FBox->setFocusPolicy(ReadOnly() ? Qt::NoFocus : Qt::StrongFocus);
     }
+}
+
+void TcxTextEdit::BindingChanged(TField* field)
+{
+    const TNumberKind kind = NumberKindOf(field);
+    auto* ours = static_cast<TNumberValidator*>(FNumberValidator.data());
+    if (ours ? ours->Kind() == kind : kind == TNumberKind::None)
+        return;
+    // a validator of the window's own stays
+    if (FEdit->validator() && FEdit->validator() != ours)
+        return;
+    delete ours;
+    FNumberValidator = kind == TNumberKind::None ? nullptr : new TNumberValidator(kind, FEdit);
+    FEdit->setValidator(static_cast<TNumberValidator*>(FNumberValidator.data()));
+}
+
+void TcxTextEdit::InnerTextEdited(const QString& text)
+{
+    if (!FNumberValidator || !DataBinding()->Field()) {
+        TcxCustomEdit::InnerTextEdited(text);
+        return;
+    }
+    // Written when it reads as a number; kept as typed until then.
+    std::exception_ptr refused;
+    FTyping = true;
+    const bool written = ChangeEditValue(text.isEmpty() ? QVariant() : QVariant(text), refused);
+    FTyping = false;
+    FPending = bool(refused);
+    if (written)
+        ReadBackEditValue();
+}
+
+void TcxTextEdit::CommitEditing(bool)
+{
+    if (!FPending)
+        return;
+    FPending = false;
+    // the field's error in the error box, its value back in the edit
+    ChangeEditValue(FEdit->text());
 }
 
 // ---- memo
@@ -619,6 +740,7 @@ void TcxMemo::ReadOnlyChanged() { FMemo->setReadOnly(ReadOnly()); }
 TcxSpinEdit::TcxSpinEdit(QWidget* parent) : TcxCustomEdit(parent), FSpin(new QSpinBox(this))
 {
     SetInnerControl(FSpin);
+    editlocale::Apply(FSpin);
     ApplyRange();
     FSpin->setValue(0);
     connect(FSpin, &QSpinBox::valueChanged, this, [this](int v) {
@@ -791,6 +913,7 @@ bool TcxCurrencyEdit::eventFilter(QObject* watched, QEvent* event)
 TcxTimeEdit::TcxTimeEdit(QWidget* parent) : TcxCustomEdit(parent), FTime(new QTimeEdit(this))
 {
     SetInnerControl(FTime);
+    FTime->setLocale(editlocale::ProgramLocale());
     FTime->setDisplayFormat(QStringLiteral("HH:mm"));
     connect(FTime, &QTimeEdit::timeChanged, this, [this](const QTime& t) {
         if (!FTime->property("tvx_showing").toBool())

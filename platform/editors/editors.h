@@ -10,7 +10,15 @@
 // picking, a button of the pack) writes to the bound field, and only when
 // the data set is in edit or insert state: a browsing data set is put into
 // edit first when its data source's AutoEdit allows, otherwise the edit
-// shows the field's value again.
+// shows the field's value again. A value the field refuses (its conversion
+// or validation error) is shown through the program's error box
+// (guiapplication::HandleException) and the edit shows the field's value
+// again; no exception leaves the edit's event handling.
+//
+// A text edit bound to a numeric field takes only what a number is typed
+// with (digits, sign, the decimal separator, for which '.' also stands, and
+// an exponent for fractional kinds); what does not read as a number yet
+// ("-") is written once it does or when the edit is left.
 //
 // Designer forms bind an edit through its dataSource and dataField
 // properties: dataSource names a TDataSource of the window (its objectName,
@@ -27,6 +35,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -209,8 +218,17 @@ protected:
     virtual void DisplayValue(const QVariant& value) = 0;
     // A change by the user: stores, shows, writes the field (edit state
     // permitting) and raises the events. False when a bound field refused
-    // it (the edit then shows the field's value again).
+    // it (the edit then shows the field's value again, and the error box
+    // the field's error).
     bool ChangeEditValue(const QVariant& value);
+    // The same, but a value the field refuses only comes back in refused:
+    // the edit shows and raises nothing.
+    bool ChangeEditValue(const QVariant& value, std::exception_ptr& refused);
+    // The edit value read back from the bound field (nothing shown, no events).
+    void ReadBackEditValue();
+    // The bound field after every change of the binding or the record
+    // (nullptr while unbound or closed).
+    virtual void BindingChanged(TField* /*field*/) {}
     // The value the edit stores for a field value, and the field value for an
     // edit value (overridden by kinds that keep another form).
     virtual QVariant FieldToEditValue(TField* field) const;
@@ -273,10 +291,18 @@ protected:
     void DisplayValue(const QVariant& value) override;
     QVariant FieldToEditValue(TField* field) const override;
     void ReadOnlyChanged() override;
+    void InnerTextEdited(const QString& text) override;
+    void CommitEditing(bool Leaving) override;
+    void BindingChanged(TField* field) override;
 
 private:
     QLineEdit* FEdit;
     QCheckBox* FBox = nullptr;
+    // The validator given for a numeric field (nullptr: none of ours).
+    QPointer<QObject> FNumberValidator;
+    bool FTyping = false;
+    // A typed text the numeric field did not take yet.
+    bool FPending = false;
 };
 class TcxDBTextEdit : public TcxTextEdit {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "platform/core/variants.h"
 #include "platform/grid/cxgridhint.h"
 #include "platform/grid/internal/gridsizing.h"
+#include "platform/gui/editlocale.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -264,6 +265,14 @@ public:
 
 QWidget* TCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& index) const
 {
+    // the program's number and date forms, whatever the system's locale
+    QWidget* editor = NewEditor(parent, opt, index);
+    editlocale::Apply(editor);
+    return editor;
+}
+
+QWidget* TCellDelegate::NewEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& index) const
+{
     TcxGridDBColumn* c = I->Visible[size_t(index.column())];
     if (c->ShowsCheckBox())
         return new QCheckBox(parent);
@@ -275,7 +284,6 @@ QWidget* TCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     case epkCalc: {
         auto* e = new QDoubleSpinBox(parent);
         e->setObjectName(QStringLiteral("CalcCellEditor"));
-        e->setLocale(QLocale(QLocale::Hungarian, QLocale::Hungary));
         e->setRange(-1e15, 1e15);
         const TField* f = c->Field();
         e->setDecimals(f && (f->DataType() == ftInteger || f->DataType() == ftSmallint || f->DataType() == ftLargeint

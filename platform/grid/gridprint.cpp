@@ -3,6 +3,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/grid/gridexportsource.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/editlocale.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -287,6 +288,7 @@ TGridPageSetupForm::TGridPageSetupForm(QObject* owner) : TForm(owner)
     auto margin = [&](QDoubleSpinBox*& edit, const char* name, const QString& label) {
         edit = new QDoubleSpinBox(this);
         edit->setObjectName(QString::fromLatin1(name));
+        editlocale::Apply(edit);
         edit->setRange(0, 100);
         edit->setDecimals(2);
         edit->setSingleStep(0.5);
@@ -304,7 +306,7 @@ TGridPageSetupForm::TGridPageSetupForm(QObject* owner) : TForm(owner)
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->SetModalResult(mrOk);
     btnOk->setDefault(true);
-    btnCancel = new TButton(QStringLiteral("Mégse"), this);
+    btnCancel = new TButton(QStringLiteral("Mégsem"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->SetModalResult(mrCancel);
     btnCancel->SetCancel(true);

@@ -86,7 +86,7 @@ void TIdovonal::SetMinorSzelesseg(int Value)
     const TDateTime kezd = KezdoIdo();
     FMinor = std::max(1, Value);
     Gorgetok();
-    GoToDate(kezd);
+    Mozgatas(kezd);
 }
 
 void TIdovonal::SetEroforrasokLaponkent(int Value)
@@ -98,6 +98,12 @@ void TIdovonal::SetEroforrasokLaponkent(int Value)
 TDateTime TIdovonal::KezdoIdo() const { return FAlap + horizontalScrollBar()->value() / PercNapban; }
 
 void TIdovonal::GoToDate(TDateTime Ido)
+{
+    FDatumos = true;
+    Mozgatas(Ido);
+}
+
+void TIdovonal::Mozgatas(TDateTime Ido)
 {
     // The range grows to hold any date asked for.
     if (Ido < FAlap) {
@@ -305,7 +311,7 @@ void TIdovonal::paintEvent(QPaintEvent*)
                        QStringLiteral("%1").arg(oraNapon, 2, 10, QLatin1Char('0')));
         }
     }
-    for (TDateTime m = SkalaKezdete(kezd, FSkala); m <= vege; m = SkalaKovetkezo(m, FSkala)) {
+    for (TDateTime m = SkalaKezdete(kezd, FSkala); FDatumos && m <= vege; m = SkalaKovetkezo(m, FSkala)) {
         const int x1 = IdoX(m), x2 = IdoX(SkalaKovetkezo(m, FSkala));
         p.setPen(vonalSzin);
         p.drawLine(x1, 0, x1, h);

@@ -48,7 +48,8 @@ public:
     int EroforrasokLaponkent() const { return FLaponkent; }
     void SetEroforrasokLaponkent(int Value);
 
-    // The time at the left edge of the time grid; GoToDate sets it.
+    // The time at the left edge of the time grid; GoToDate sets it. Without
+    // events and before the first GoToDate the grid shows no date.
     TDateTime KezdoIdo() const;
     void GoToDate(TDateTime Ido);
     // The first resource row shown.
@@ -84,6 +85,8 @@ private:
     };
     void Szamol();
     void Gorgetok();
+    // Moves the left edge of the time grid (GoToDate without showing a date).
+    void Mozgatas(TDateTime Ido);
     int SorMagassag() const;
     int IdoX(TDateTime Ido) const;
     QList<TDoboz> Dobozok() const;
@@ -103,4 +106,7 @@ private:
     int FKijelolt = 0;
     // The scroll range starts at this day; the horizontal bar is in minutes.
     TDateTime FAlap = 0;
+    // The grid shows a date (an event or GoToDate): until then its major
+    // scale has no captions.
+    bool FDatumos = false;
 };

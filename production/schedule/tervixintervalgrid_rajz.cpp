@@ -797,22 +797,6 @@ void TTervixIntervalGrid::DrawRowTitle(QPainter& p, int Row, const QRect& Rect, 
             FOraSzelesseg[i] = fm.horizontalAdvance(QString::number(i));
         }
     }
-    // Numbers and lines are all black, so the lines go in one call.
-    QLine vonalak[23];
-    int vonalSzam = 0;
-    p.setPen(Qt::black);
-    for (int i = 0; i < 24; ++i) {
-        const double y = r.top() + i * s;
-        const int bt = R(y - d / 2), bb = R(y + d / 2);
-        const bool szamos = bt > hatar && bb < r.bottom() - 1;
-        if (szamos) {
-            p.drawStaticText(QPoint(r.left() + m - FOraSzelesseg[i], bt), FOraSzamok[size_t(i)]);
-            hatar = bb;
-        }
-        if (i > 0)
-            vonalak[vonalSzam++] = QLine(szamos ? r.left() + m : r.left() + R(m * 6.0 / 4.0), R(y), r.right(), R(y));
-    }
-    RacsVonalak(p, vonalak, vonalSzam);
     const TDateTime nap = RowToDate(Row);
     const QString datum = FormatDateTime(L("yy.mm.dd dddd"), nap);
     static const QFont datumFont = [] {
@@ -822,10 +806,32 @@ void TTervixIntervalGrid::DrawRowTitle(QPainter& p, int Row, const QRect& Rect, 
     }();
     QFont df = datumFont;
     df.setBold(DateOf(nap) == Date());
+    const QFontMetrics dfm(df);
+    // The date runs up the left edge; a number wider than the room right of
+    // it keeps clear of it, and its line starts after it.
+    const int datumVege = r.left() + 2 + dfm.height();
+    // Numbers and lines are all black, so the lines go in one call.
+    QLine vonalak[23];
+    int vonalSzam = 0;
+    p.setPen(Qt::black);
+    for (int i = 0; i < 24; ++i) {
+        const double y = r.top() + i * s;
+        const int bt = R(y - d / 2), bb = R(y + d / 2);
+        const bool szamos = bt > hatar && bb < r.bottom() - 1;
+        int vonalKezdet = r.left() + R(m * 6.0 / 4.0);
+        if (szamos) {
+            const int x = std::max(r.left() + m - FOraSzelesseg[i], datumVege + 1);
+            p.drawStaticText(QPoint(x, bt), FOraSzamok[size_t(i)]);
+            hatar = bb;
+            vonalKezdet = std::max(r.left() + m, x + FOraSzelesseg[i] + 1);
+        }
+        if (i > 0)
+            vonalak[vonalSzam++] = QLine(vonalKezdet, R(y), r.right(), R(y));
+    }
+    RacsVonalak(p, vonalak, vonalSzam);
     p.setFont(df);
     const int dow = DayOfTheWeek(nap);
     p.setPen(dow >= 6 ? QColor(0, 128, 0) : QColor(Qt::black));
-    const QFontMetrics dfm(df);
     const int hossz = dfm.horizontalAdvance(datum);
     p.translate(r.left() + 2 + dfm.ascent(), r.top() + (r.height() - hossz) / 2 + hossz);
     p.rotate(-90);

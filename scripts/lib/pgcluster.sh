@@ -15,6 +15,15 @@
 #                                 "started" when this call started the server
 #   pgcluster.sh down DIR         stops the server of DIR and keeps its data
 #   pgcluster.sh port DIR         prints the cluster's port
+#   pgcluster.sh pair DIR         a throwaway primary (DIR/a) with a streaming hot
+#                                 standby (DIR/b) made by pg_basebackup -R, both on
+#                                 random ports, one CA; writes DIR/env
+#   pgcluster.sh crash DIR NODE   stops node a or b at once (-m immediate)
+#   pgcluster.sh promote DIR NODE makes the standby NODE a primary
+#   pgcluster.sh rejoin DIR NODE FROM  NODE anew as a standby of the primary FROM
+#   pgcluster.sh catchup DIR FROM TO   waits until standby TO has replayed all
+#                                 that primary FROM has written
+#   pgcluster.sh unpair DIR       stops both nodes and removes DIR
 #
 # DIR/env (both kinds) sets PGHOST, PGPORT and PGUSER for the private socket.
 # Runs the server as the unprivileged user "postgres" when started as root;
@@ -89,7 +98,8 @@ create() {
   fi
   chmod 700 "$dir/sock"
   chmod 600 "$dir/server/server.key"
-  runas "$PGBIN/initdb" -D "$dir/data" -U postgres --auth=trust -E UTF8 --no-locale >"$dir/initdb.log" 2>&1 \
+  runas "$PGBIN/initdb" -D "$dir/data" -U postgres --auth=trust -E UTF8 --no-locale ${INITDB_NOSYNC:+--no-sync} \
+    >"$dir/initdb.log" 2>&1 \
     || { cat "$dir/initdb.log" >&2; exit 1; }
   runas tee -a "$dir/data/postgresql.conf" >/dev/null <<CONF
 port = $port
@@ -206,12 +216,94 @@ down() {
   runas "$PGBIN/pg_ctl" -D "$1/data" -m fast -w stop >/dev/null 2>&1 || true
 }
 
+free_port() {
+  local port
+  while :; do
+    port=$(( 20000 + RANDOM % 40000 ))
+    port_free "$port" && break
+  done
+  echo "$port"
+}
+
+sql() {
+  "$PGBIN/psql" -X -h "$1/sock" -p "$(cat "$1/port")" -U postgres -d postgres -qAt -v ON_ERROR_STOP=1 -c "$2"
+}
+
+# clone SRC DST: DST as a streaming standby of the running primary SRC, started.
+clone() {
+  local src=$1 dst=$2 port
+  port=$(free_port)
+  mkdir -p "$dst/sock"
+  chmod 755 "$dst"
+  [ "$(id -u)" -eq 0 ] && chown postgres: "$dst" "$dst/sock"
+  chmod 700 "$dst/sock"
+  runas "$PGBIN/pg_basebackup" -h "$src/sock" -p "$(cat "$src/port")" -U postgres -D "$dst/data" -R -X stream --no-sync \
+    -c fast >"$dst/basebackup.log" 2>&1 || { cat "$dst/basebackup.log" >&2; exit 1; }
+  runas sed -i -e "s/^port = .*/port = $port/" \
+    -e "s|^unix_socket_directories = .*|unix_socket_directories = '$dst/sock'|" "$dst/data/postgresql.conf"
+  echo "$port" >"$dst/port"
+  write_env "$dst" "$port"
+  start_server "$dst" || { tail -n 20 "$dst/server.log" >&2; exit 1; }
+}
+
+pair() {
+  local dir=$1
+  [ -e "$dir" ] && { echo "pgcluster: $dir exists" >&2; exit 1; }
+  mkdir -p "$dir"
+  chmod 755 "$dir"
+  INITDB_NOSYNC=1 create "$dir/a" "$(free_port)" "/O=Tervix test" "Tervix Pair CA"
+  runas tee -a "$dir/a/data/postgresql.conf" >/dev/null <<CONF
+fsync = off
+full_page_writes = off
+wal_keep_size = 256MB
+CONF
+  runas tee -a "$dir/a/data/pg_hba.conf" >/dev/null <<HBA
+local    replication   all            trust
+HBA
+  start_server "$dir/a" || { tail -n 20 "$dir/a/server.log" >&2; exit 1; }
+  sql "$dir/a" "CREATE ROLE \"$SSL_USER\" LOGIN" >/dev/null
+  clone "$dir/a" "$dir/b"
+  cat >"$dir/env" <<ENV
+export TERVIX_TEST_PAIR_A_PORT='$(cat "$dir/a/port")'
+export TERVIX_TEST_PAIR_B_PORT='$(cat "$dir/b/port")'
+export TERVIX_TEST_SSL_CA='$dir/a/certs/ca.crt'
+export TERVIX_TEST_SSL_CERT='$dir/a/certs/client.crt'
+export TERVIX_TEST_SSL_KEY='$dir/a/certs/client.key'
+ENV
+}
+
+rejoin() {
+  local dir=$1 node=$2 from=$3
+  runas "$PGBIN/pg_ctl" -D "$dir/$node/data" -m immediate -w stop >/dev/null 2>&1 || true
+  # Set aside, not removed: unpair removes it with the rest.
+  mv "$dir/$node/data" "$dir/$node/data.$(date +%s%N)" 2>/dev/null || true
+  rm -rf "$dir/$node/sock"
+  clone "$dir/$from" "$dir/$node"
+  catchup "$dir/$from" "$dir/$node"
+}
+
+catchup() {
+  local lsn tries=0
+  lsn=$(sql "$1" "SELECT pg_current_wal_lsn()")
+  until [ "$(sql "$2" "SELECT coalesce(pg_last_wal_replay_lsn() >= '$lsn', false)")" = t ]; do
+    tries=$((tries + 1))
+    [ $tries -ge 300 ] && { echo "pgcluster: $2 does not catch up" >&2; exit 1; }
+    sleep 0.1
+  done
+}
+
 # Absolute from here on: the server's settings name the folder and the
 # server's user starts from /.
 [ -n "${2:-}" ] && set -- "$1" "$(realpath -m -- "$2")" "${@:3}"
 
 case "${1:-}" in
   start) start "$2" ;;
+  pair) pair "$2" ;;
+  crash) runas "$PGBIN/pg_ctl" -D "$2/$3/data" -m immediate -w stop >/dev/null ;;
+  promote) runas "$PGBIN/pg_ctl" -D "$2/$3/data" -w -t 60 promote >/dev/null ;;
+  rejoin) rejoin "$2" "$3" "$4" ;;
+  catchup) catchup "$2/$3" "$2/$4" ;;
+  unpair) for n in a b; do stop "$2/$n"; done; rm -rf "$2" ;;
   stop) stop "$2" ;;
   up) up "$2" "${3:-}" ;;
   down) down "$2" ;;

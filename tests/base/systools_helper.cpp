@@ -9,6 +9,7 @@
 #include "base/kxmsapptools.h"
 #include "base/kxsystools.h"
 #include "base/kxtracetools.h"
+#include "platform/gui/guiapplication.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -124,7 +125,7 @@ int main(int argc, char** argv)
         return CmdLine();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (mode == u"append" && args.size() >= 6)
         return Append(args.at(2), args.at(3).toInt(), args.at(4), args.at(5));

@@ -4,9 +4,13 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "platform/core/exceptions.h"
 #include "platform/gui/guitools.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
@@ -173,6 +177,38 @@ TEST(TervixMessageDialog, TextsPassThroughTheTranslator)
     t->SelectLang(QStringLiteral("HUN"), {}, {});
     EXPECT_TRUE(yes);
     EXPECT_EQ(caption, "Question");
+}
+
+// The program's start-up makes this dialog the box of exceptions that reach
+// the event loop: the error goes into the application log, the message into
+// the box, and the next event still runs; the end of the program puts the
+// platform's box back.
+TEST(TervixMessageDialog, ExceptionsOfTheEventLoopAreLoggedAndShownInTheErrorBox)
+{
+    TervixCommonTools::Inicializacio();
+    TervixNaplo::NaploPufferbeIs(true, true);
+    TDialogScript script;
+    QString kind;
+    script.Expect(QStringLiteral("'K' is not a valid integer value for field 'nev'"), QStringLiteral("OK"),
+                  TDialogScript::Exact)
+        .Inspect([&](const TDialogRequest& r) { kind = QString::fromLatin1(r.Dialog->metaObject()->className()); });
+    bool next = false;
+    QObject ablak;
+    ablak.setObjectName(QStringLiteral("dbeNev"));
+    QTimer::singleShot(0, &ablak, [] {
+        throw EConvertError(QStringLiteral("'K' is not a valid integer value for field 'nev'"));
+    });
+    QTimer::singleShot(0, [&] { next = true; });
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const QString naplo = TervixNaplo::NaploMemoriaLista().join(u'\n');
+    TervixNaplo::NaploPufferbeIs(false, true);
+    TervixCommonTools::Finalizacio();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(kind, QStringLiteral("Tfrm_TervixMsgDialog"));
+    EXPECT_TRUE(next);
+    EXPECT_TRUE(naplo.contains(QStringLiteral("EConvertError (QObject dbeNev): 'K' is not a valid integer value")))
+        << naplo.toStdString();
 }
 
 }  // namespace

@@ -303,8 +303,11 @@
 #include "platform/db/datasource.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/fields.h"
 #include "platform/grid/datasetexportsource.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/guiapplication.h"
 #include "platform/gui/guitools.h"
 #include "platform/gui/layoutcontrol.h"
 #include "ui/tervixhtpreviewframe.h"
@@ -334,12 +337,15 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -1555,18 +1561,6 @@ QStringList BooleanTexts(QWidget* window)
     return r;
 }
 
-// Windows that still fail a check: it reports them without failing, until
-// the grids size their columns and show check boxes and the windows fit
-// their screen. A window leaves its list as soon as it passes.
-// Windows still larger than their screen (daily ones: 1366x768).
-const QSet<QString> CPendingSize{};
-
-// Windows with grid captions still clipped.
-const QSet<QString> CPendingClipped{};
-
-// Windows with grid columns still reading "True" or "False".
-const QSet<QString> CPendingBooleans{};
-
 struct TSeen {
     QString Class, Caption;
     QImage Image;
@@ -1634,28 +1628,148 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
     ASSERT_FALSE(seen.Image.isNull());
     EXPECT_GT(Colours(seen.Image), 1) << "the window paints nothing";
     EXPECT_TRUE(seen.Image.save(QStringLiteral(TVX_GALLERY_DIR "/%1.png").arg(Name(w.Class))));
-    const QString name = Name(w.Class);
-    const auto check = [&name](const QSet<QString>& pending, const char* list, bool ok, const std::string& finding) {
-        if (pending.contains(name)) {
-            if (!ok)
-                std::cout << "pending: " << finding << '\n';
-            else
-                std::cout << "passes now, leaves " << list << ": " << name.toStdString() << '\n';
-        } else {
-            EXPECT_TRUE(ok) << finding;
-        }
-    };
     const QSize limit = w.Daily ? CDailyScreen : CScreen;
-    check(CPendingSize, "CPendingSize", seen.Size.width() <= limit.width() && seen.Size.height() <= limit.height(),
-          QStringLiteral("%1 %2x%3, larger than %4x%5")
-              .arg(seen.Maximized ? QStringLiteral("opens maximized, its content needs") : QStringLiteral("opens at"))
-              .arg(seen.Size.width()).arg(seen.Size.height()).arg(limit.width()).arg(limit.height()).toStdString());
-    check(CPendingClipped, "CPendingClipped", seen.Clipped.isEmpty(),
-          "clipped captions: " + seen.Clipped.join(QStringLiteral("; ")).toStdString());
-    check(CPendingBooleans, "CPendingBooleans", seen.Booleans.isEmpty(), seen.Booleans.join(QStringLiteral("; ")).toStdString());
+    EXPECT_TRUE(seen.Size.width() <= limit.width() && seen.Size.height() <= limit.height())
+        << (seen.Maximized ? "opens maximized, its content needs " : "opens at ") << seen.Size.width() << "x"
+        << seen.Size.height() << ", larger than " << limit.width() << "x" << limit.height();
+    EXPECT_TRUE(seen.Clipped.isEmpty()) << "clipped captions: " << seen.Clipped.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(seen.Booleans.isEmpty()) << seen.Booleans.join(QStringLiteral("; ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Gallery, ::testing::ValuesIn(Windows()),
+                         [](const ::testing::TestParamInfo<TGalleryWindow>& info) {
+                             return Name(info.param.Class).toStdString();
+                         });
+
+// The number fields of the calculation editor, the part editors and the
+// job-bag editor: a letter typed into each (real key events) is refused or
+// shown in the error box by the field's edit, and the window goes on.
+// Exceptions that reach the event loop are recorded with their sender: any
+// sender other than an edit is an exception that escaped a handler.
+const QSet<QString> CNumberFieldWindows{
+    QStringLiteral("TTaskaForm"),      QStringLiteral("TIvesTagForm"),   QStringLiteral("TTekercsesTagForm"),
+    QStringLiteral("TFlexoTagForm"),   QStringLiteral("TDFlexoTagForm"), QStringLiteral("TTablaTagForm"),
+    QStringLiteral("TPTagForm"),       QStringLiteral("TDigitTagForm"),  QStringLiteral("TScreenTagForm"),
+    QStringLiteral("TSzitaTagForm"),   QStringLiteral("TNFTagForm"),     QStringLiteral("TOntesTagForm")};
+
+std::vector<TGalleryWindow> NumberFieldWindows()
+{
+    // the calculation editor on the gallery's calculation (its dialog is
+    // modal on a calculation the caller gives; here it is bound to it)
+    std::vector<TGalleryWindow> l{GALLERY_MADE(TKalkForm, "Kalkuláció", [] {
+        auto* f = CreateForm<TKalkForm>(nullptr);
+        TTervixQuery* munka = CreateTervixQuery(f, QStringLiteral("select * from munka where kod = 801"), true,
+                                                QStringLiteral("kod"));
+        munka->SetUpdatingTable(QStringLiteral("munka"));
+        munka->Open();
+        f->MunkaSource->SetDataSet(munka);
+        return static_cast<QWidget*>(f);
+    })};
+    for (const TGalleryWindow& w : Windows())
+        if (w.Make && CNumberFieldWindows.contains(Name(w.Class)))
+            l.push_back(w);
+    return l;
+}
+
+// The bound edits of numeric fields that the user can type into.
+QList<QPointer<TcxCustomEdit>> NumberEdits(QWidget* window)
+{
+    QList<QPointer<TcxCustomEdit>> l;
+    for (TcxCustomEdit* e : window->findChildren<TcxCustomEdit*>()) {
+        const TField* f = e->DataBinding()->Field();
+        // a lookup's letters search its list: it is a picker, not a number field
+        if (f && IsNumericType(f->DataType()) && e->isVisible() && e->isEnabled() && !e->ReadOnly()
+            && !qobject_cast<TcxLookupComboBox*>(e) && e->InnerControl())
+            l << e;
+    }
+    return l;
+}
+
+class NumberFields : public Gallery {
+public:
+    // The costing data module of the gallery's suite belongs to that suite's
+    // database: this suite makes its own.
+    static void SetUpTestSuite()
+    {
+        Gallery::SetUpTestSuite();
+        delete GyekData;
+        GyekData = nullptr;
+    }
+};
+
+TEST_P(NumberFields, ALetterTypedIsRefusedOrShownAndTheWindowGoesOn)
+{
+    const TGalleryWindow& w = GetParam();
+    struct TReport {
+        QString Sender, Text;
+        bool FromAnEdit;
+    };
+    QList<TReport> reports;
+    const guiapplication::TExceptionHandler previous =
+        guiapplication::SetExceptionHandler([&](QObject* Sender, const std::exception& E) {
+            reports << TReport{Sender ? QString::fromLatin1(Sender->metaObject()->className()) + u' ' + Sender->objectName()
+                                      : QString(),
+                               ExceptionMessage(E), qobject_cast<TcxCustomEdit*>(Sender) != nullptr};
+        });
+    QStringList tried;
+    {
+        // a window that asks anything on the way fails here
+        TDialogScript script;
+        QPointer<QWidget> window = w.Make();
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        QSet<TcxCustomEdit*> seen;
+        const auto typeIntoTheVisible = [&] {
+            for (const QPointer<TcxCustomEdit>& e : NumberEdits(window)) {
+                if (!e || !e->isVisible() || seen.contains(e))
+                    continue;
+                seen.insert(e);
+                TField* f = e->DataBinding()->Field();
+                if (!f)
+                    continue;
+                const QString name = e->objectName() + u'(' + f->FieldName() + u')';
+                SCOPED_TRACE(name.toStdString());
+                tried << name;
+                const QVariant before = f->AsVariant();
+                const qsizetype shown = reports.size();
+                QWidget* inner = e->InnerControl();
+                inner->setFocus();
+                QTest::keyClicks(inner, QStringLiteral("K"));
+                inner->clearFocus();
+                ASSERT_TRUE(window) << "the window closed";
+                if (!e)
+                    continue;
+                TField* now = e->DataBinding()->Field();
+                const bool unchanged = now && now->AsVariant() == before && now->IsNull() == before.isNull();
+                EXPECT_TRUE(unchanged || reports.size() > shown)
+                    << "the letter changed the field and nothing was shown";
+            }
+        };
+        typeIntoTheVisible();
+        // the job-bag editor: every page of its page tree
+        if (auto* taska = qobject_cast<TTaskaForm*>(window.data()))
+            for (QTreeWidgetItemIterator it(taska->TaskaMenu); *it && window; ++it) {
+                taska->TaskaMenu->setCurrentItem(*it);
+                typeIntoTheVisible();
+            }
+        ASSERT_TRUE(window) << "the window closed";
+        window->hide();
+        if (auto* form = qobject_cast<TForm*>(window.data()))
+            TFormDeleter()(form);
+        else
+            delete window;
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    guiapplication::SetExceptionHandler(previous);
+    EXPECT_FALSE(tried.isEmpty()) << "no number field found";
+    for (const TReport& r : reports)
+        EXPECT_TRUE(r.FromAnEdit) << "escaped from " << r.Sender.toStdString() << ": " << r.Text.toStdString();
+    std::printf("%s: %d number fields: %s\n", qPrintable(Name(w.Class)), int(tried.size()),
+                qPrintable(tried.join(QStringLiteral(", "))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, NumberFields, ::testing::ValuesIn(NumberFieldWindows()),
                          [](const ::testing::TestParamInfo<TGalleryWindow>& info) {
                              return Name(info.param.Class).toStdString();
                          });

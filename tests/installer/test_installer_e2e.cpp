@@ -15,6 +15,8 @@
 #include "platform/gui/dialogs.h"
 #include "platform/os/desktopentry.h"
 #include "platform/os/machineinfo.h"
+#include "installer/dmtervixproselfupdate.h"
+#include "tests/support/envscope.h"
 #include "tests/support/pgfixture.h"
 #include "ui/frmtvxnotificationmsg.h"
 
@@ -41,7 +43,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
+
+#include <libpq-fe.h>
 
 using installertest::TNaploFigyelo;
 using namespace TervixTelepitoValaszto;
@@ -712,4 +719,259 @@ TEST_F(InstallerE2E, TheInstallerProgramInstallsAndAFailedInstallEndsWithAnError
     EXPECT_EQ(Receipts(), 1);
     ASSERT_FALSE(failed.Log.isEmpty());
     EXPECT_TRUE(failed.Log.last().endsWith(QStringLiteral("A naplózás befejeződik."))) << failed.Log.last().toStdString();
+}
+
+// The update server as a primary with a streaming hot standby on loopback
+// (scripts/lib/pgcluster.sh pair): the suite's databases live on the
+// primary and reach the standby by replication.
+class InstallerStandbyE2E : public InstallerE2E {
+public:
+    static void SetUpTestSuite()
+    {
+        FPair = QDir::tempPath() + QStringLiteral("/tvx-pair-%1").arg(::getpid());
+        Pair({QStringLiteral("unpair"), FPair});
+        if (!Pair({QStringLiteral("pair"), FPair}))
+            return;
+        FPrimary = QStringLiteral("a");
+        FStandby = QStringLiteral("b");
+        const QString certs = FPair + QStringLiteral("/a/certs/");
+        FEnv.emplace_back(std::make_unique<tvxtest::TEnvScope>("TERVIX_TEST_SSL_CA", certs + QStringLiteral("ca.crt")));
+        FEnv.emplace_back(std::make_unique<tvxtest::TEnvScope>("TERVIX_TEST_SSL_CERT", certs + QStringLiteral("client.crt")));
+        FEnv.emplace_back(std::make_unique<tvxtest::TEnvScope>("TERVIX_TEST_SSL_KEY", certs + QStringLiteral("client.key")));
+        FEnv.emplace_back(std::make_unique<tvxtest::TEnvScope>("TERVIX_TEST_SSL_HOST", "127.0.0.1"));
+        FEnv.emplace_back(std::make_unique<tvxtest::TEnvScope>("TERVIX_TEST_SSL_PORT", QByteArray()));
+        FEnv.emplace_back(std::make_unique<tvxtest::TEnvScope>("PGHOST", QByteArray()));
+        FEnv.emplace_back(std::make_unique<tvxtest::TEnvScope>("PGPORT", QByteArray()));
+        UsePrimary(FPrimary);
+        InstallerE2E::SetUpTestSuite();
+    }
+    static void TearDownTestSuite()
+    {
+        if (!FEnv.empty())
+            InstallerE2E::TearDownTestSuite();
+        while (!FEnv.empty())
+            FEnv.pop_back();
+        Pair({QStringLiteral("unpair"), FPair});
+    }
+
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(FEnv.empty()) << "the primary with its standby could not be started";
+        // A node a test stopped comes back as the standby.
+        if (!QFileInfo::exists(FPair + QLatin1Char('/') + FStandby + QStringLiteral("/data/postmaster.pid"))) {
+            ASSERT_TRUE(Pair({QStringLiteral("rejoin"), FPair, FStandby, FPrimary}));
+        }
+        InstallerE2E::SetUp();
+    }
+
+    // Runs scripts/lib/pgcluster.sh; true when it succeeded.
+    static bool Pair(const QStringList& args)
+    {
+        QProcess p;
+        p.start(tvxtest::SourceDir() + QStringLiteral("/scripts/lib/pgcluster.sh"), args);
+        const bool ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        EXPECT_TRUE(ok) << args.join(QLatin1Char(' ')).toStdString() << ": " << p.readAllStandardError().toStdString();
+        return ok;
+    }
+    static QString Port(const QString& node)
+    {
+        return QString::fromLatin1(ReadAll(FPair + QLatin1Char('/') + node + QStringLiteral("/port")).trimmed());
+    }
+    static QString Address(const QString& node) { return QStringLiteral("127.0.0.1:") + Port(node); }
+    // The suite's queries and tvx-publish go to this node.
+    static void UsePrimary(const QString& node)
+    {
+        qputenv("PGHOST", QFile::encodeName(FPair + QLatin1Char('/') + node + QStringLiteral("/sock")));
+        qputenv("PGPORT", Port(node).toLatin1());
+        qputenv("TERVIX_TEST_SSL_PORT", Port(node).toLatin1());
+    }
+    // The standby has replayed everything written so far.
+    static void CatchUp() { ASSERT_TRUE(Pair({QStringLiteral("catchup"), FPair, FPrimary, FStandby})); }
+    // The primary stops at once and the standby takes over; with rejoin the
+    // old primary comes back as the new standby.
+    static void SwitchOver(bool rejoin)
+    {
+        CatchUp();
+        ASSERT_TRUE(Pair({QStringLiteral("crash"), FPair, FPrimary}));
+        ASSERT_TRUE(Pair({QStringLiteral("promote"), FPair, FStandby}));
+        std::swap(FPrimary, FStandby);
+        UsePrimary(FPrimary);
+        if (rejoin) {
+            ASSERT_TRUE(Pair({QStringLiteral("rejoin"), FPair, FStandby, FPrimary}));
+        }
+    }
+
+    void UseServers(const QString& first, const QString& second)
+    {
+        TFrissitesBeallitasok b = Settings();
+        b.Szerver1 = first;
+        b.Szerver2 = second;
+        TervixFrissitesBeallitasok::SetFrissitesBeallitasok(b);
+    }
+    TModalResult Install()
+    {
+        TDialogScript script;
+        ExpectWipeQuestion(script);
+        return InstallThroughTheChooser(script);
+    }
+    void ExpectInstalled(const QString& build, const TNaploFigyelo& naplo)
+    {
+        ASSERT_TRUE(ProgramRanAndEnded()) << naplo.Szoveg().toStdString();
+        EXPECT_EQ(ReadAll(Program()), ReadAll(build));
+    }
+    static void ExpectLinesInOrder(const TNaploFigyelo& naplo, const QStringList& lines)
+    {
+        int at = 0;
+        for (const QString& line : lines) {
+            SCOPED_TRACE(line.toStdString());
+            at = naplo.Hol(line, at);
+            EXPECT_GE(at, 0) << naplo.Szoveg().toStdString();
+            at = qMax(at, 0) + 1;
+        }
+    }
+    QStringList ReceiptRows() const { return UpdDb().QueryRows(QStringLiteral("SELECT frissiteskod FROM letoltesek")); }
+
+    static inline const QString CStandbyLine = QStringLiteral("  A szerver csak olvasható (standby) üzemmódban van.");
+    static inline const QString CNoReceiptLine =
+        QStringLiteral("  A letöltés nem nyugtázható: a szerver csak olvasható (standby).");
+
+    static QString FPair, FPrimary, FStandby;
+    static std::vector<std::unique_ptr<tvxtest::TEnvScope>> FEnv;
+};
+
+QString InstallerStandbyE2E::FPair;
+QString InstallerStandbyE2E::FPrimary;
+QString InstallerStandbyE2E::FStandby;
+std::vector<std::unique_ptr<tvxtest::TEnvScope>> InstallerStandbyE2E::FEnv;
+
+TEST_F(InstallerStandbyE2E, ThePrimaryUpInstallsWithOneReceipt)
+{
+    const int kod = Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
+    UseServers(Address(FPrimary), Address(FStandby));
+    TNaploFigyelo naplo;
+    EXPECT_EQ(Install(), mrOk);
+    ExpectInstalled(DemoBuild(), naplo);
+    EXPECT_EQ(ReceiptRows(), QStringList{QString::number(kod)});
+    ExpectLinesInOrder(naplo, {QStringLiteral("TervixUpdate ellenőrzés (Szerver1)"), QStringLiteral("  Connected"),
+                               QStringLiteral("  Sikeres letöltés")});
+    EXPECT_FALSE(naplo.Van(QStringLiteral("TervixUpdate ellenőrzés (Szerver2)")));
+    EXPECT_FALSE(naplo.Van(CStandbyLine));
+}
+
+TEST_F(InstallerStandbyE2E, ThePrimaryStoppedAndTheStandbyPromotedInstallsFromTheSecondAddress)
+{
+    const int kod = Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
+    const QString oldPrimary = Address(FPrimary), standby = Address(FStandby);
+    SwitchOver(false);
+    UseServers(oldPrimary, standby);
+    TNaploFigyelo naplo;
+    EXPECT_EQ(Install(), mrOk);
+    ExpectInstalled(DemoBuild(), naplo);
+    EXPECT_EQ(ReceiptRows(), QStringList{QString::number(kod)});
+    ExpectLinesInOrder(naplo, {QStringLiteral("TervixUpdate ellenőrzés (Szerver1)"), QStringLiteral("  Failed to connect"),
+                               QStringLiteral("TervixUpdate ellenőrzés (Szerver2)"), QStringLiteral("  Connected")});
+    EXPECT_FALSE(naplo.Van(CStandbyLine));
+}
+
+// After a switch-over the old primary, listed first, is a standby: the
+// read-write server is preferred, and the receipt lands on it.
+TEST_F(InstallerStandbyE2E, TheOldPrimaryBackAsAStandbyListedFirstInstallsFromTheReadWriteServer)
+{
+    const int kod = Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
+    SwitchOver(true);
+    UseServers(Address(FStandby), Address(FPrimary));
+    {
+        TNaploFigyelo naplo;
+        EXPECT_EQ(Install(), mrOk);
+        ExpectInstalled(DemoBuild(), naplo);
+        EXPECT_EQ(ReceiptRows(), QStringList{QString::number(kod)});
+        ExpectLinesInOrder(naplo, {QStringLiteral("TervixUpdate ellenőrzés (Szerver1)"), QStringLiteral("  Connected"),
+                                   CStandbyLine, QStringLiteral("TervixUpdate ellenőrzés (Szerver2)"),
+                                   QStringLiteral("  Connected"), QStringLiteral("  Sikeres letöltés")});
+        EXPECT_FALSE(naplo.Van(QStringLiteral("Ez a szerver valószínűleg slave üzemmódban van!")));
+        EXPECT_FALSE(naplo.Van(CNoReceiptLine));
+    }
+    // With read-write servers only, the standby is refused by name of its mode.
+    TFrissitesBeallitasok b = Settings();
+    b.Szerver1 = Address(FStandby);
+    b.Szerver2 = Address(FPrimary);
+    {
+        TNaploFigyelo naplo;
+        TdmTervixPROSelfUpdate dm(b, nullptr);
+        ASSERT_TRUE(dm.Init(true)) << naplo.Szoveg().toStdString();
+        EXPECT_FALSE(dm.CsakOlvashato());
+        ExpectLinesInOrder(naplo, {QStringLiteral("TervixUpdate ellenőrzés (Szerver1)"),
+                                   QStringLiteral("Ez a szerver valószínűleg slave üzemmódban van!"),
+                                   QStringLiteral("TervixUpdate ellenőrzés (Szerver2)"), QStringLiteral("  Connected")});
+    }
+    b.Szerver2 = QStringLiteral("127.0.0.1:") + ClosedPort();
+    {
+        TNaploFigyelo naplo;
+        TdmTervixPROSelfUpdate dm(b, nullptr);
+        EXPECT_FALSE(dm.Init(true));
+        ExpectLinesInOrder(naplo, {QStringLiteral("Ez a szerver valószínűleg slave üzemmódban van!"),
+                                   QStringLiteral("Nem volt elérhető szerver.")});
+    }
+}
+
+TEST_F(InstallerStandbyE2E, OnlyAStandbyReachableInstallsWithoutAReceiptAndTheLogSaysWhy)
+{
+    Publish(DemoBuild(), QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
+    CatchUp();
+    UseServers(Address(FStandby), QStringLiteral("127.0.0.1:") + ClosedPort());
+    TNaploFigyelo naplo;
+    EXPECT_EQ(Install(), mrOk);
+    ExpectInstalled(DemoBuild(), naplo);
+    EXPECT_EQ(Receipts(), 0);
+    ExpectLinesInOrder(naplo, {CStandbyLine, QStringLiteral("  Failed to connect"),
+                               QStringLiteral("Nem volt elérhető írható szerver: a csak olvasható Szerver1 szolgál ki."),
+                               CNoReceiptLine});
+    EXPECT_FALSE(naplo.Van(QStringLiteral("read-only transaction"))) << "no receipt insert is tried";
+}
+
+// The backend is ended while the pieces of a large build arrive: nothing
+// is installed or recorded; the next run gets the whole build.
+TEST_F(InstallerStandbyE2E, ABackendEndedMidDownloadInstallsNothingAndTheNextRunInstalls)
+{
+    const QString big = VariantOfDemo(QStringLiteral("nagy"), QByteArray(24 * 1024 * 1024, 'N'));
+    const int kod = Publish(big, QStringLiteral("suVendor"), QStringLiteral("4.0.0.9501"));
+    UseServers(Address(FPrimary), Address(FStandby));
+    PlantOldProgram();
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> ended{0};
+    const QByteArray conninfo = tvxtest::ServerConnInfo().toUtf8();
+    std::thread killer([&] {
+        PGconn* c = PQconnectdb(conninfo.constData());
+        while (!stop && ended == 0 && PQstatus(c) == CONNECTION_OK) {
+            PGresult* r = PQexec(c, "SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity"
+                                    " WHERE query LIKE 'select lo_get(%' AND pid <> pg_backend_pid()");
+            if (PQresultStatus(r) == PGRES_TUPLES_OK)
+                ended = atoi(PQgetvalue(r, 0, 0));
+            PQclear(r);
+            QThread::msleep(2);
+        }
+        PQfinish(c);
+    });
+    {
+        TNaploFigyelo naplo;
+        TDialogScript script;
+        ExpectWipeQuestion(script);
+        ExpectFailureMessage(script, QStringLiteral("A frissítési szerver nem érhető el."));
+        EXPECT_EQ(InstallThroughTheChooser(script), mrOk);
+        stop = true;
+        killer.join();
+        ASSERT_EQ(ended, 1) << naplo.Szoveg().toStdString();
+        ExpectOldProgramAsItWas();
+        EXPECT_EQ(Entries(ModuleFolder() + QStringLiteral("/upd")), QStringList{"TervixVendor.9000"});
+        EXPECT_EQ(Receipts(), 0);
+        ExpectLinesInOrder(naplo, {QStringLiteral("Fájl letöltése..."),
+                                   QStringLiteral("terminating connection due to administrator command"),
+                                   QStringLiteral("  Sikertelen letöltés")});
+    }
+    TNaploFigyelo naplo;
+    EXPECT_EQ(Install(), mrOk);
+    ExpectInstalled(big, naplo);
+    EXPECT_EQ(ReceiptRows(), QStringList{QString::number(kod)});
 }

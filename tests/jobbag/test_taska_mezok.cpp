@@ -21,9 +21,11 @@
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "ui/guidatamodule.h"
+#include "ui/tervixdbnevcombo.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -420,6 +422,42 @@ TEST_F(JobBagFields, APartnerChangeTellsTheOldKeeperOn331AndTheSameChoiceChanges
     EXPECT_TRUE(uzenetek[0].Csendes);
     KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
     Partner::PartnerFormFelszabaditas();
+}
+
+// "Kontakt:" picks one of the job bag's partner's contacts: a letter typed
+// searches that list (nothing is written into the integer column), the
+// pick stores the contact's code, and closing checks the contact against
+// the same list.
+TEST_F(JobBagFields, TheContactIsPickedFromThePartnersContactsAndCheckedAgainstThatList)
+{
+    Db().Exec(L("insert into partner (code, company) values (502, 'Más Kft.');"
+                "insert into nev (kod, partner, nev, beosztas) values (31, 501, 'Kiss Anna', 'grafikus'),"
+                " (33, 501, 'Nagy Béla', 'beszerző'), (32, 502, 'Más Ember', '');"
+                "update taska set nev=31, kereskedo=7, userkod=7, dodez_minosites='123' where szam=10"));
+    TTaskaForm* f = Szerkeszto();
+    TcxDBNevComboBox* k = f->NevCombo;
+    EXPECT_EQ(k->Text(), L("Kiss Anna"));
+    QStringList lista;
+    for (k->ListQuery()->First(); !k->ListQuery()->Eof(); k->ListQuery()->Next())
+        lista << V(k->ListQuery(), "nev");
+    EXPECT_EQ(lista, (QStringList{"Kiss Anna", "Nagy Béla"}));
+
+    f->show();
+    k->InnerControl()->setFocus();
+    QTest::keyClick(k->InnerControl(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(k->InnerControl(), L("N"));
+    EXPECT_EQ(V(f->Taska, "nev"), L("31")) << "typing only searches";
+    EXPECT_TRUE(k->ValidateEdit());
+    EXPECT_EQ(V(f->Taska, "nev"), L("33"));
+    f->hide();
+
+    // a contact of another partner does not pass the closing check
+    tvxtest::TInstallationScope biztonsagi{251};
+    f->Taska->FieldByName(L("nev"))->SetAsInteger(32);
+    TDialogScript s;
+    s.Expect(L("A táska kontakt nincs kitöltve, vagy hibás!"), L("OK"), TDialogScript::Exact);
+    EXPECT_FALSE(f->ZarasBiztonsagiEllenorzes());
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 TEST_F(JobBagFields, TheSwitchToTheQuoteNeedsAQuoteTheRightAndAnExistingQuote)

@@ -169,6 +169,38 @@ TEST_F(GridMemoria, GeometryOfAThousandByFiveHundred)
     EXPECT_EQ(g.RowToDate(3), EncodeDate(2026, 12, 21));
 }
 
+// The day column: the date runs up its left edge (green on a Saturday), the
+// hour numbers stand right of it and never over it.
+TEST_F(GridMemoria, TheDayLabelIsNotWrittenOverByTheHourNumbers)
+{
+    for (int pt : {9, 12}) {
+        SCOPED_TRACE(pt);
+        QFont f = g.font();
+        f.setPointSize(pt);
+        g.setFont(f);
+        const QImage im = Kep();
+        const QRect title = g.GetCellRectRaw(0, 1);
+        QRect datum;
+        for (int y = title.top(); y <= title.bottom(); ++y)
+            for (int x = title.left(); x <= title.right(); ++x) {
+                const QColor c = im.pixelColor(x, y);
+                if (c.green() > c.red() + 40 && c.green() > c.blue() + 40)
+                    datum |= QRect(x, y, 1, 1);
+            }
+        ASSERT_GT(datum.height(), 40) << "the date is written upward";
+        int alatta = 0, szamok = 0;
+        for (int y = title.top(); y <= title.bottom(); ++y)
+            for (int x = title.left(); x <= title.right(); ++x) {
+                const QColor c = im.pixelColor(x, y);
+                const bool fekete = c.red() < 120 && std::abs(c.red() - c.green()) < 20 && std::abs(c.blue() - c.green()) < 20;
+                szamok += fekete;
+                alatta += fekete && datum.contains(x, y);
+            }
+        EXPECT_GT(szamok, 50) << "the hour numbers are there";
+        EXPECT_EQ(alatta, 0) << "hour numbers over the date";
+    }
+}
+
 TEST_F(GridMemoria, ColumnCountAndRadiusStayInRange)
 {
     g.SetDataColumnCount(0);

@@ -166,6 +166,36 @@ TEST_F(ProgInfoDb, AJobBagWithoutActiveItemsGivesTheMessageAndNoWindow)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
+// Pixels of the timeline's major-scale captions (the upper half of its
+// header right of the resource names) that are not the header's own colour.
+int FeliratPontok(TIdovonal* Idovonal)
+{
+    const QImage kep = Idovonal->viewport()->grab().toImage();
+    int pontok = 0;
+    for (int y = 2; y < TIdovonal::FejlecMagassag / 2 - 2; ++y)
+        for (int x = TIdovonal::NevSzelesseg + 2; x < kep.width(); ++x)
+            pontok += QColor(kep.pixel(x, y)) != QColor(240, 240, 240);
+    return pontok;
+}
+
+// Without a job bag (as the gallery opens it) no date is shown: no zero
+// date "1899.12.30. szombat" over the timeline, empty date edits.
+TEST_F(ProgInfoDb, WithoutAJobBagTheWindowShowsNoDate)
+{
+    std::unique_ptr<TProgInfoForm, TFormDeleter> f(CreateForm<TProgInfoForm>(nullptr));
+    f->resize(1100, 700);
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(FeliratPontok(f->Scheduler), 0);
+    for (TcxDateEdit* d : {f->deAnyagle, f->deSzallitas, f->deImphatarido, f->deNyomasd})
+        EXPECT_EQ(d->Text(), QString()) << d->objectName().toStdString();
+    // a day to show brings the captions
+    f->Scheduler->GoToDate(EncodeDate(2026, 3, 2));
+    QApplication::processEvents();
+    EXPECT_GT(FeliratPontok(f->Scheduler), 20);
+    f->hide();
+}
+
 TEST_F(ProgInfoDb, ItemsOfTheJobBagGroupedByJobPartWithTheDates)
 {
     auto f = Nyit(70);

@@ -1,12 +1,13 @@
-// Test main: an offscreen QApplication around GoogleTest. A dialog that no
+// Test main: the program's offscreen application object (its event-loop
+// guard and locale) around GoogleTest. A dialog that no
 // test script expects fails the running test, and so does a window left in
 // a modal loop of its own for longer than the time limit (it is closed); a
 // child test process whose filter selects no test fails.
 #include "platform/gui/dialogs.h"
+#include "platform/gui/guiapplication.h"
 #include "tests/support/childtest.h"
 #include "tests/support/pgfixture.h"
 
-#include <QApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
                                                                                   : QByteArray("offscreen"));
     }
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    TGuiApplication app(argc, argv);
     dialogs::SetModalTimeLimit(3000);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TUnexpectedDialogListener);
     const int result = RUN_ALL_TESTS();

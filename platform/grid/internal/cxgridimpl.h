@@ -304,6 +304,9 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    QWidget* NewEditor(QWidget* parent, const QStyleOptionViewItem& opt, const QModelIndex& index) const;
 };
 
 template <class F> bool TcxGridDBTableView::TImpl::Peek(int r, F&& fn) const

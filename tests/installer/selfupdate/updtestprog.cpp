@@ -15,6 +15,7 @@
 #include "installer/selfupdate/tervixproselfupdaterestart.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
+#include "platform/gui/guiapplication.h"
 #include "platform/os/processes.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ void Mark(const QStringList& args)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     TervixNaplo::NaploBeallitasokBeolvasasa();
     if (qEnvironmentVariableIsSet("UPDTEST_LOG_DIR"))
