@@ -35,6 +35,7 @@
 #include "quotes/masol.h"
 #include "quotes/pldmasol.h"
 #include "quotes/quotesinit.h"
+#include "ui/htmleditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -802,12 +803,15 @@ TEST_F(AjanlatAblak, ListPriceGroupFollowsItsSwitchAndItsDeleteClearsTheGroup)
 
 // The category button gives the quote the chosen category and every
 // version the category's margin, keeps the version shown and names the
-// category; a cancelled choice changes nothing.
+// category; a job bag's calculation made from the quote keeps its margin;
+// a cancelled choice changes nothing.
 TEST_F(AjanlatAblak, CategoryButtonSetsTheQuoteAndEveryVersionsMargin)
 {
     Ajanlat::AjanlatFormFelszabaditas();
     Db().Exec("delete from taskateg; insert into taskateg (kod, nev, fedezet) values (1, 'Könyv', 12), (2, 'Plakát', 30);"
-              "update munka set kategfed=5 where ajanlat=1234");
+              "update munka set kategfed=5 where ajanlat=1234;"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld, mun_me_tipus, allapot, lezart, kategfed)"
+              " values (9701, 1234, 77, 2, 'A táska kalkulációja', 500, 1, 0, false, 5)");
     {
         tvxtest::TInstallationScope nyomda(369);
         Megnyitas([&](TAjanlatForm* a) {
@@ -829,7 +833,7 @@ TEST_F(AjanlatAblak, CategoryButtonSetsTheQuoteAndEveryVersionsMargin)
             EXPECT_TRUE(s.Ok());
             EXPECT_EQ(Ertek("select kateg from ajanlat where szam=1234"), "2");
             EXPECT_EQ(Ertek("select string_agg(kod || ':' || kategfed, ',' order by kod) from munka where ajanlat=1234"),
-                      "9501:30,9601:30");
+                      "9501:30,9601:30,9701:5");
             EXPECT_EQ(a->AktVerzioKod(), 9601);
             EXPECT_EQ(a->Ajanlatmunka->FieldByName("kategfed")->AsFloat(), 30);
             EXPECT_EQ(a->lblKategoria->text(), "Plakát");
@@ -866,7 +870,7 @@ TEST_F(AjanlatAblak, SimpleModeCopyOffersTheOrderedQuantityAndFixesRollParts)
         const char* Tag;  // quantity/fixpld:db of the copy and its part; the
                           // converting part's costing takes its own quantity
     };
-    for (const TEset& e : {TEset{46, "4321", nullptr}, TEset{42, "500", "700/true:700"}}) {
+    for (const TEset& e : {TEset{40, "4321", nullptr}, TEset{46, "4321", nullptr}, TEset{42, "500", "700/true:700"}}) {
         SCOPED_TRACE(e.Tech);
         SetUp();
         Db().Exec(QString("update ajanlat set egyszerumod=true, egyszerutechmod=%1 where szam=1234;"
@@ -892,6 +896,24 @@ TEST_F(AjanlatAblak, SimpleModeCopyOffersTheOrderedQuantityAndFixesRollParts)
                       e.Tag);
         }
     }
+}
+
+// The version's picture link is the user's text: it reaches the viewer
+// escaped inside the attribute.
+TEST_F(AjanlatAblak, ThePictureLinkReachesTheViewerEscaped)
+{
+    Db().Exec("update munka set keplink = 'kep<1>&\" onerror=\"x.png' where kod=9601");
+    Megnyitas([&](TAjanlatForm* a) {
+        ASSERT_TRUE(a->Ajanlatmunka->Locate("kod", 9601));
+        TDialogScript s;
+        s.ExpectForm("THTMLEditorForm", [](TForm* h) {
+            EXPECT_EQ(static_cast<THTMLEditorForm*>(h)->FHTMLText,
+                      QStringLiteral("<img src=\"kep&lt;1&gt;&amp;&quot; onerror=&quot;x.png\">"));
+            return mrCancel;
+        });
+        a->KepClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    });
 }
 
 }  // namespace

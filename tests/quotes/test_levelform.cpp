@@ -24,6 +24,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
 #include "tests/quotes/ajanlatsuite.h"
+#include "ui/htmleditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -823,6 +824,68 @@ TEST_F(LevelSzerkeszto, PartPricesAddAPriceLineToTheCurrentVersion)
     });
     EXPECT_FALSE(Level::AjanlatiLevelMegnyitas(true, 7, 1234, -1, false));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The picture link is the user's text: it reaches the viewer escaped inside
+// the attribute, so it cannot close the attribute or open another tag.
+TEST_F(LevelSzerkeszto, ThePictureLinkReachesTheViewerEscaped)
+{
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
+        TLevelForm* l = Ablak(f);
+        l->btnMind->click();
+        EXPECT_TRUE(l->Levelfo->Locate(QStringLiteral("kod"), 9501));
+        l->Levelfo->Edit();
+        l->Levelfo->FieldByName(QStringLiteral("keplink"))->SetAsString(QStringLiteral("kep<1>&\" onerror=\"x.png"));
+        l->Levelfo->Post();
+        TDialogScript t;
+        t.ExpectForm(QStringLiteral("THTMLEditorForm"), [](TForm* h) -> TModalResult {
+            EXPECT_EQ(static_cast<THTMLEditorForm*>(h)->FHTMLText,
+                      QStringLiteral("<img src=\"kep&lt;1&gt;&amp;&quot; onerror=&quot;x.png\">"));
+            return mrCancel;
+        });
+        l->KepClick();
+        EXPECT_TRUE(t.Ok()) << t.Report().toStdString();
+        return mrCancel;
+    });
+    EXPECT_FALSE(Level::AjanlatiLevelMegnyitas(true, 7, 1234, -1, false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// On the flexo program the plate costs of a version's flexo parts
+// (mounting, and plates with their copying) make one "Klisé" price line of
+// that version: made by the first part, added to by the next.
+TEST_F(LevelSzerkeszto, FlexoPartsPlateCostsMakeOneKlisePriceLine)
+{
+    const char* mezok = "techkod, montir, flmontir, montirar, masol, lemez, lemezcsere, lemezar, masolar";
+    Db().Exec(QStringLiteral("drop table if exists t_tag_mentes; create table t_tag_mentes as select kod, %1 from tag"
+                             " where kod in (95011, 95012);"
+                             "update tag set techkod = 40, montir = true, flmontir = 2, montirar = 1500, masol = true,"
+                             " lemez = 1, lemezcsere = 1, lemezar = 100, masolar = 50 where kod = 95011;"
+                             "update tag set techkod = 40, montir = true, flmontir = 1, montirar = 700, masol = false"
+                             " where kod = 95012")
+                  .arg(QLatin1String(mezok)));
+    const bool flexo = TervixCommonTools::ModulJelzok.FlexoProgram;
+    TervixCommonTools::ModulJelzok.FlexoProgram = true;
+    QStringList klise;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TLevelForm"), [&klise](TForm* f) -> TModalResult {
+        TLevelForm* l = Ablak(f);
+        l->btnCsakUj->click();
+        EXPECT_TRUE(l->Levelfo->Locate(QStringLiteral("kod"), 9501));
+        for (l->Levelarak->First(); !l->Levelarak->Eof(); l->Levelarak->Next())
+            if (S(l->Levelarak, "nev") == QStringLiteral("Klisé"))
+                klise << S(l->Levelarak, "kod") + QLatin1Char(':') + S(l->Levelarak, "ar") + QLatin1Char(' ') +
+                             S(l->Levelarak, "ft");
+        return mrCancel;
+    });
+    Level::AjanlatiLevelMegnyitas(true, 7, 1234, -1, false);
+    TervixCommonTools::ModulJelzok.FlexoProgram = flexo;
+    Db().Exec(QStringLiteral("update tag set (%1) = (select %1 from t_tag_mentes m where m.kod = tag.kod)"
+                             " where kod in (select kod from t_tag_mentes); drop table t_tag_mentes")
+                  .arg(QLatin1String(mezok)));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(klise, QStringList{QStringLiteral("9501:4000 Ft")});
 }
 
 TEST_F(LevelSzerkeszto, TheMatrixTestKeepsTheChosenFieldsOnTheForm)

@@ -12,6 +12,8 @@
 
 #include "framework/tervixcds.h"
 #include "framework/tervixquery.h"
+#include "stock/engine/tervixkeszletrutinok.h"
+#include "framework/tervixcommontools.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include "tests/support/businesssuite.h"
 
 #include <QDate>
@@ -393,6 +396,38 @@ TEST_F(JovoAblak, TimelineSumsEachDayAndCarriesTheClosingStock)
     });
     Jovo::Cikk_Jovo_Megmutatas(a, 0);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+// A supplier's consignment article shows its print-shop article (number,
+// name, stock) in the "Nyomda cikkszám" group; without the consignment
+// store the group stays hidden.
+TEST_F(JovoAblak, AConsignmentArticleShowsItsPrintShopArticle)
+{
+    const int besz = Cikk("B-40", 80), nyomda = Cikk("NY-40", 35);
+    Db().Exec(QString("delete from konszigcikkek; insert into konszigcikkek (beszcikk, nyomdacikk) values (%1, %2)")
+                  .arg(besz)
+                  .arg(nyomda));
+    const TervixCommonTools::TKAdmParam regi = TervixCommonTools::KAdmParam;
+    TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa();
+    for (bool konszig : {true, false}) {
+        SCOPED_TRACE(konszig);
+        TervixCommonTools::KAdmParam.KonszigRaktar = konszig;
+        TDialogScript script;
+        script.ExpectForm("TJovoForm", [&](TForm* ff) {
+            auto* f = qobject_cast<TJovoForm*>(ff);
+            EXPECT_EQ(f->gbNyomdaCikk->isVisibleTo(f), konszig);
+            if (konszig) {
+                EXPECT_EQ(f->lblNyCikkszam->text(), "NY-40");
+                EXPECT_EQ(f->lblNyNev->text(), "Papír NY-40");
+                EXPECT_EQ(f->lblNyKeszlet->text(), "35");
+            }
+            return mrCancel;
+        });
+        Jovo::Cikk_Jovo_Megmutatas(besz, 0);
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    TervixCommonTools::KAdmParam = regi;
+    Db().Exec("delete from konszigcikkek");
 }
 
 TEST_F(JovoAblak, FamilyOneShowsTheTransportOfEachLine)

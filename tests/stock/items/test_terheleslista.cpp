@@ -9,6 +9,7 @@
 #include "framework/dmskin.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -18,6 +19,7 @@
 #include "platform/gui/guitools.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixkeszletrutinok.h"
+#include "stock/engine/tervixtekercsek.h"
 #include "stock/items/charges/kiad.h"
 #include "stock/items/charges/kiadlista.h"
 #include "jobbag/dmtaskapopupmenu.h"
@@ -261,6 +263,39 @@ TEST_F(TerhelesLista, TheListRunsOnEveryInstallationKind)
     }
 }
 
+// On a roll-label installation the free stock counts the article's
+// packages in a usable state outside the scrap stores (no store counts as
+// outside), and "Elegendő a szabad készlet?" holds once that reaches what
+// is still to issue.
+TEST_F(TerhelesLista, RollLabelFreeStockCountsUsablePackagesOutsideTheScrapStores)
+{
+    const int a = Terhel(1001, 1, 100, 20, 2);
+    TervixBizonylatGenerator::Selejt_Raktarkodok_Iras({L("9")});
+    Db().Exec(L("delete from cikk_csomag where cikk_kod in (1, 2);"
+                "delete from mrraktar where kod in (3, 9);"
+                "insert into mrraktar (kod, nev) values (3, 'Főraktár'), (9, 'Selejt');"
+                "insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, csomag_azonosito, kulso_azo,"
+                " mrraktar_kod) values (1, 1, 50, 50, 'SZ-1', 'K-1', 3), (1, 60, 20, 20, 'SZ-2', 'K-2', null),"
+                " (1, 1, 1000, 1000, 'SZ-3', 'K-3', 9), (1, 10, 1000, 1000, 'SZ-4', 'K-4', 3),"
+                " (2, 1, 1000, 1000, 'SZ-5', 'K-5', 3)"));
+    {
+        tvxtest::TInstallationScope n{431};
+        auto f = Lista();
+        f->Lekerdezes();
+        ASSERT_TRUE(Allj(*f, a));
+        EXPECT_DOUBLE_EQ(f->q->FieldByName(L("szabad_keszlet"))->AsFloat(), 70);
+        EXPECT_FALSE(f->q->FieldByName(L("c_tek_raktaron_e"))->AsBoolean());
+        Db().Exec(L("insert into cikk_csomag (cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, csomag_azonosito,"
+                    " kulso_azo, mrraktar_kod) values (1, 90, 10, 10, 'SZ-6', 'K-6', 3)"));
+        f->Lekerdezes();
+        ASSERT_TRUE(Allj(*f, a));
+        EXPECT_DOUBLE_EQ(f->q->FieldByName(L("szabad_keszlet"))->AsFloat(), 80);
+        EXPECT_TRUE(f->q->FieldByName(L("c_tek_raktaron_e"))->AsBoolean());
+    }
+    TervixBizonylatGenerator::Selejt_Raktarkodok_Iras({});
+    Db().Exec(L("delete from cikk_csomag where cikk_kod in (1, 2); delete from mrraktar where kod in (3, 9)"));
+}
+
 // Requested minus issued: 0, or a request of 0 above -500, is plain;
 // -500 is red; 90 % and 110 % plain, 89.9 % yellow.
 TEST_F(TerhelesLista, DifferenceColours)
@@ -478,6 +513,47 @@ TEST_F(TerhelesLista, MultiLineIssue)
                   .toString(),
               L("2/30,3/50"));
     EXPECT_EQ(f->RefCount(), 0);
+    EXPECT_TRUE(KI::Megsertesek(false).isEmpty());
+}
+
+// The refresh after a multi-line issue fails (a column the list reads is
+// gone meanwhile): the issue stays booked, the failure is logged, "Kiadás"
+// is enabled again and the refresh is no longer suspended, so the list
+// refreshes once the column is back.
+TEST_F(TerhelesLista, AFailedRefreshAfterAMultiLineIssueLeavesTheListUsable)
+{
+    const int a = Terhel(1001, 1, 100, 0, 2), b = Terhel(1001, 1, 50, 0, 2);
+    auto f = Lista();
+    f->FormShow();
+    f->tvTerhel->Controller()->ClearSelection();
+    QList<int> idx;
+    for (int k : {a, b}) {
+        ASSERT_TRUE(Allj(*f, k));
+        idx << f->q->RecNo() - 1;
+    }
+    f->tvTerhel->Controller()->SelectRecords(idx);
+    TervixNaplo::NaploPufferbeIs(true, true);
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TKiadListaForm"), [&](TForm*) {
+            Db().Exec(L("set lock_timeout = '5s'; alter table taska rename column fsc to fsc_kesobb"));
+            return mrOk;
+        });
+        EXPECT_ANY_THROW(f->btnKiadasClick());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    const QString naplo = TervixNaplo::NaploMemoriaLista().join('\n');
+    TervixNaplo::NaploPufferbeIs(false, true);
+    Db().Exec(L("set lock_timeout = '5s'; alter table taska rename column fsc_kesobb to fsc"));
+    EXPECT_TRUE(naplo.contains(L("fsc"))) << naplo.toStdString();
+    EXPECT_EQ(Ertek(L("select string_agg(allapot || '/' || dbok, ',' order by kod) from terhel where kod in ($1, $2)"),
+                    {a, b})
+                  .toString(),
+              L("3/100,3/50"));
+    EXPECT_TRUE(f->btnKiadas->isEnabled());
+    EXPECT_EQ(f->RefCount(), 0);
+    EXPECT_NO_THROW(f->Frissites());
+    EXPECT_TRUE(f->q->Active());
     EXPECT_TRUE(KI::Megsertesek(false).isEmpty());
 }
 
