@@ -61,6 +61,7 @@ using frmTervixMsgDialog::TervixQuestion;
 namespace TervixProject {
 
 std::function<void(int NevKod)> NevjegyMegnyitasProc;
+std::function<void(TcxGridDBTableView*, const QString&, const QString&)> TaskaPopupMenuProc;
 
 namespace {
 
@@ -236,6 +237,8 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
     qUkszamla = lekerdezes(UtokalkSzamlakSQL(), "qUkszamla");
     qAjanlatok = lekerdezes(AjanlatokSQL(), "qAjanlatok");
     qVerziok = lekerdezes(VerziokSQL(), "qVerziok");
+    qLevelek = lekerdezes(LevelekSQL(), "qLevelek");
+    qAjanlatkeresek = lekerdezes(AjanlatkeresekSQL(), "qAjanlatkeresek");
     qAjanlatAllapotok = lekerdezes(AjanlatAllapotokSQL(), "qAjanlatAllapotok");
 
     // the computed columns of the totals
@@ -299,6 +302,8 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
     dsUkszamla = Forras(this, qUkszamla, QStringLiteral("dsUkszamla"));
     dsAjanlatok = Forras(this, qAjanlatok, QStringLiteral("dsAjanlatok"));
     dsVerziok = Forras(this, qVerziok, QStringLiteral("dsVerziok"));
+    dsLevelek = Forras(this, qLevelek, QStringLiteral("dsLevelek"));
+    dsAjanlatkeresek = Forras(this, qAjanlatkeresek, QStringLiteral("dsAjanlatkeresek"));
 
     Ui::TTervixProjectForm& ui = *FUi;
     ui.setupUi(this);
@@ -495,6 +500,12 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
     };
     vVerziok = nezet(ui.gridVerziok, "vVerziok", dsVerziok,
                      {{"", "verzio", "Verzió"}, {"", "cim", "Cím"}, {"", "pld", "Példányszám"}, {"", "oldal", "Terjedelem"}});
+    vLevelek = nezet(ui.gridLevelek, "vLevelek", dsLevelek,
+                     {{"", "kod", "Ikt."}, {"", "kelt", "Kelt"}, {"", "cegnev", "Címzett"}, {"", "torolt", "Törölt"}});
+    vAjanlatkeresek = nezet(ui.gridAjanlatkeresek, "vAjanlatkeresek", dsAjanlatkeresek,
+                            {{"", "kod", "Szám"}, {"", "kelt", "Kelt"}, {"", "cegnev", "Cég"}});
+    if (TervixProject::TaskaPopupMenuProc)
+        TervixProject::TaskaPopupMenuProc(vTaskak, QStringLiteral("szam"), QStringLiteral("taskaszam"));
 
     pmMilestone = new QMenu(this);
     miEddigKesz = pmMilestone->addAction(QStringLiteral("Eddig kész"), this, [this] { EddigKeszClick(); });
@@ -785,7 +796,9 @@ void TTervixProjectForm::AjanlatokFrissites(int Szam)
 void TTervixProjectForm::AjanlatReszletek()
 {
     const bool van = qAjanlatok->Active() && !qAjanlatok->IsEmpty();
-    Megnyit(qVerziok, "ajanlat", van ? qAjanlatok->FieldByName(QStringLiteral("szam"))->AsInteger() : 0);
+    const int szam = van ? qAjanlatok->FieldByName(QStringLiteral("szam"))->AsInteger() : 0;
+    for (TTervixQuery* q : {qVerziok, qLevelek, qAjanlatkeresek})
+        Megnyit(q, "ajanlat", szam);
 }
 
 void TTervixProjectForm::AdatokKiirasa()

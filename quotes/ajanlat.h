@@ -28,6 +28,8 @@ class TDataSource;
 class TTervixQuery;
 class TTvxRekordZarolo;
 class TcxDBTextEdit;
+class TcxDBComboBox;
+class TcxTervixDBDevizaCombo;
 class TcxDBMemo;
 class TcxDBTreeList;
 class TcxGrid;
@@ -54,13 +56,17 @@ public:
     QTimer* Timer1;
 
     QLabel *lblMegrendelo, *lblPartnerNev, *lblStop, *lblKalkulator, *lblProjekt, *lblKategoria;
-    TcxDBTextEdit *edCim, *edRendszam, *edKitotal, *edKime, *edDev;
+    TcxDBTextEdit *edCim, *edRendszam, *edKitotal;
+    // The unit remembers the units of the stored jobs; the currency writes
+    // its rate into kiarfolyam.
+    TcxDBComboBox* edKime;
+    TcxTervixDBDevizaCombo* edDev;
     TcxDBMemo *edMemo, *edVerzioMemo;
     TcxGrid *grdVerziok, *grdTagok, *grdOsszesito;
     TcxGridDBTableView *tvVerziok, *tvTagok, *tvOsszesito;
     TButton *btnPartnerek, *btnModositas, *btnMasol, *btnExportal, *btnSablonbol, *btnAtad, *btnAtadMind, *btnJovahagy,
         *btnJovahagyMind, *btnTortenet, *btnSzamol, *btnKalklap, *btnLezaras, *btnTeljesKalk, *btnTaska, *btnFajlok,
-        *btnFeljegyzesek, *btnNaplo, *btnBezaras;
+        *btnFeljegyzesek, *btnNaplo, *btnBezaras, *btnTaskak;
     TButton *btnKalkIdok, *btnJelzo, *btnUjEsemeny, *btnEsemenyek, *btnUjUzenet, *btnUzenetek, *btnStatisztika,
         *btnEgyeniMezok, *btnLevelek, *btnLista;
     // The letters of the quote: offer letter, quick letter, network offer and
@@ -79,6 +85,8 @@ public:
     TcxDBTreeList* tlTagok;
     QToolButton* btnKiajanlottAr;
     QMenu* pmKiajanlottAr;
+    // "Más deviza" of the price menu: one entry per currency (broker edition).
+    QMenu* pmMasDeviza;
     // The embedded part editor's place (simple mode).
     QWidget* pnlTagSzerkeszto;
     // The category button (AjanlatKategoriaValasztas).
@@ -96,8 +104,9 @@ public:
     TTagTechFormKezelok TagTechFormKezelok;
     bool TagModositasvan = false;
     int FAllapot = 0;
+    // The job bag to open once the editor has closed: its job-bag number.
     bool TaskaNyitas = false;
-    int TaskaNyitasSzam = 0;
+    QString TaskaNyitasSzam;
     // A version was handed over / approved while the window was open.
     bool Atadva = false;
     bool Jovahagyva = false;
@@ -181,6 +190,14 @@ public:
     void AllapotListaFeltoltes();
     // Moves to the next (Elore) or previous version after posting it.
     void VerzioLeptetes(bool Elore);
+    // "Táska": a job bag from the version; the editor then closes and the
+    // job bag opens.
+    void TaskaClick();
+    // "Táskák": the job bags of the quote; "Váltás" closes the editor and
+    // opens the chosen one.
+    void TaskakClick();
+    // The units already used on jobs, for the unit combo.
+    void KimeListaFeltoltes();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
