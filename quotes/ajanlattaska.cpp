@@ -263,6 +263,8 @@ TAjanlatTaskakForm::TAjanlatTaskakForm(QObject* AOwner)
     // the job bag's routine the query reads it itself.
     const bool alapMezok = bool(AjanlatTaska::TaskaListaAlapMezokProc);
     const QString allapot = alapMezok ? QString() : QStringLiteral("al.nev as allapotnev, ");
+    const QString allapotJoin = alapMezok ? QString() : QStringLiteral("left join allapot al on al.kod = t.allapot ");
+    const QString allapotCsoport = alapMezok ? QString() : QStringLiteral("al.nev, ");
     Taskak = CreateTervixQuery(
         this, QStringLiteral("select t.szam, t.taskaszam, p.company, t.cim, t.kelt, t.verzio, t.terv, t.problema, "
                              "t.storno, t.allapot, %1t.vip, cast(m.pld as integer) as pld, "
@@ -274,8 +276,7 @@ TAjanlatTaskakForm::TAjanlatTaskakForm(QObject* AOwner)
                              "group by t.szam, t.taskaszam, p.company, t.cim, t.kelt, t.verzio, t.terv, t.problema, "
                              "t.storno, t.allapot, %3t.vip, cast(m.pld as integer) "
                              "order by t.kelt, t.szam")
-                  .arg(allapot, alapMezok ? QString() : QStringLiteral("left join allapot al on al.kod = t.allapot "),
-                       alapMezok ? QString() : QStringLiteral("al.nev, ")));
+                  .arg(allapot, allapotJoin, allapotCsoport));  // sql-from-code: the fixed texts above
     Taskak->setObjectName(QStringLiteral("Taskak"));
     if (alapMezok)
         AjanlatTaska::TaskaListaAlapMezokProc(Taskak);
