@@ -217,11 +217,14 @@ void TTervixCikkErtekHalmozo::SorokOlvasasa(TTervixQuery* Q, std::vector<TBizalS
         Cikkek->clear();
     if (DebugSorok)
         DebugSorok->clear();
+    // The batch list brings neither the head's code and number nor the
+    // movement; in place of the date it tells the lines before the start.
     TField* fId = Q->FBN(QStringLiteral("id"));
-    TField* fKod = Q->FBN(QStringLiteral("kod"));
-    TField* fSzam = Q->FBN(QStringLiteral("szam"));
-    TField* fDatum = Q->FBN(QStringLiteral("datum"));
-    TField* fMozgas = Q->FBN(QStringLiteral("mozgas_kod"));
+    TField* fKod = Q->FindField(QStringLiteral("kod"));
+    TField* fSzam = Q->FindField(QStringLiteral("szam"));
+    TField* fDatum = Q->FindField(QStringLiteral("datum"));
+    TField* fKezdo = Q->FindField(QStringLiteral("kezdo"));
+    TField* fMozgas = Q->FindField(QStringLiteral("mozgas_kod"));
     TField* fBeszerzes = Q->FBN(QStringLiteral("beszerzes"));
     TField* fTipus = Q->FBN(QStringLiteral("bfo_tipus"));
     TField* fKeszletmod = Q->FBN(QStringLiteral("keszletmod"));
@@ -237,10 +240,16 @@ void TTervixCikkErtekHalmozo::SorokOlvasasa(TTervixQuery* Q, std::vector<TBizalS
     for (Q->First(); !Q->Eof(); Q->Next()) {
         TBizalSor s;
         s.ID = fId->AsInteger();
-        s.Kod = fKod->AsInteger();
-        s.Szam = fSzam->AsString();
-        s.Datum = fDatum->AsDateTime();
-        s.Mozgas_Kod = fMozgas->AsInteger();
+        if (fKod)
+            s.Kod = fKod->AsInteger();
+        if (fSzam)
+            s.Szam = fSzam->AsString();
+        if (fDatum)
+            s.Datum = fDatum->AsDateTime();
+        else if (fKezdo)
+            s.Datum = fKezdo->AsBoolean() ? -1 : 0;
+        if (fMozgas)
+            s.Mozgas_Kod = fMozgas->AsInteger();
         s.Beszerzes = fBeszerzes->AsBoolean();
         s.Bfo_Tipus = fTipus->AsInteger();
         s.Keszletmod = fKeszletmod->AsInteger();
@@ -606,17 +615,20 @@ void TTervixCikkErtekHalmozo::Cikkek_Egyenkent(const QStringList& aCikkKodok, in
 QString TTervixCikkErtekHalmozo::CsoportListaSQL() const
 {
     // The latest type-0 day before the start of each article: its lines
-    // before the start give the starting values, as for one article.
-    const QString kezdet = QStringLiteral(
-        "with d0 as (select bizal.cikk, max(bizfo.datum) as datum from bizal"
-        " inner join bizfo on (bizal.kod = bizfo.kod and bizfo.datum < :d0)"
-        " where bizal.cikk = any(cast(:c as integer[])) and bizfo.bfo_tipus = 0 group by bizal.cikk) ");
+    // before the start (kezdo) give the starting values, as for one article.
+    // Only the columns the walk reads.
     const QString rend = FUseDebugOrder ? QStringLiteral(" order by bizal.id ")
                                         : Halmozo::Halmozasi_Sorrend_Order_By(false, true);
-    return kezdet
-           + Halmozo::Halmozasi_Tetel_Lista_SQL(QString(), QStringLiteral(" left join d0 on (d0.cikk = bizal.cikk) "),
-                                                QStringLiteral(" where bizal.cikk = any(cast(:c as integer[])) "))
-           + QStringLiteral(" and bizfo.datum >= coalesce(d0.datum, :d) ") + CRLF + rend;
+    return QStringLiteral(
+               "with d0 as (select bizal.cikk, max(bizfo.datum) as datum from bizal"
+               " inner join bizfo on (bizal.kod = bizfo.kod and bizfo.datum < :d0)"
+               " where bizal.cikk = any(cast(:c as integer[])) and bizfo.bfo_tipus = 0 group by bizal.cikk)"
+               " select bizal.id, bizal.cikk, bizfo.bfo_tipus, mozgas.keszletmod, mozgas.beszerzes, bizal.mennyiseg,"
+               " bizal.ertek, bizal.hertek, bizal.hmennyiseg, bizal.hnegamennyiseg, bizfo.datum < :d as kezdo"
+               " from bizal inner join bizfo on (bizfo.kod = bizal.kod) left join d0 on (d0.cikk = bizal.cikk)"
+               " inner join mozgas on (bizfo.mozgas = mozgas.kod)"
+               " where bizal.cikk = any(cast(:c as integer[])) and bizfo.datum >= coalesce(d0.datum, :d) ")
+           + CRLF + rend;
 }
 
 bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, int From, int To, TDateTime aDatum,
@@ -695,10 +707,11 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
                 TCikk& k = cikkek[kod];
                 double Q = 0, A = 0;
                 bool talalt = false;
-                KezdoErtekek(k.Sorok, aDatum, Q, A, talalt);
-                const auto elso = std::find_if(k.Sorok.begin(), k.Sorok.end(),
-                                               [&](const TBizalSor& s) { return !(s.Datum < aDatum); });
-                k.Sorok.erase(k.Sorok.begin(), elso);
+                // Datum is -1 on the lines before the start, 0 on the others.
+                KezdoErtekek(k.Sorok, 0, Q, A, talalt);
+                k.Sorok.erase(std::remove_if(k.Sorok.begin(), k.Sorok.end(),
+                                             [](const TBizalSor& s) { return s.Datum < 0; }),
+                              k.Sorok.end());
                 k.A = AtlagarHalmozas(k.Sorok, Q, A, talalt, [&](size_t i, const THalmozottSor& h) {
                     irasok.Sor(k.Sorok[i], h);
                 });

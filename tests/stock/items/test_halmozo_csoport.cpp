@@ -109,9 +109,10 @@ protected:
             k << QString::number(i);
         return k;
     }
-    static void Egyenkent(TDateTime Datum)
+    static void Egyenkent(TDateTime Datum, bool DebugRend = false)
     {
         TTervixCikkErtekHalmozo h;
+        h.SetUseDebugOrder(DebugRend);
         for (const QString& k : Kodok()) {
             h.SetCikkID(k);
             h.SetDatum(Datum);
@@ -140,7 +141,8 @@ TEST_F(HalmozoCsoport, BatchesGiveTheFiguresOfOneArticleAtATime)
     struct TEset {
         int Nyomda;   // 237 the plain order, 102 the narrowed one with partial reversals
         bool Kozepen;
-    } esetek[] = {{237, false}, {237, true}, {102, false}, {102, true}};
+        bool DebugRend = false;   // the lines in the order of their ids
+    } esetek[] = {{237, false}, {237, true}, {102, false}, {102, true}, {237, true, true}};
     for (const TEset& e : esetek) {
         tvxtest::TInstallationScope nyomda(e.Nyomda);
         const TDateTime datum =
@@ -148,19 +150,21 @@ TEST_F(HalmozoCsoport, BatchesGiveTheFiguresOfOneArticleAtATime)
         for (unsigned mag : {1u, 2u, 3u}) {
             SCOPED_TRACE(QStringLiteral("installation %1, %2, seed %3")
                              .arg(e.Nyomda)
-                             .arg(e.Kozepen ? "restart" : "from the beginning")
+                             .arg(QString::fromLatin1(e.Kozepen ? "restart" : "from the beginning")
+                                  + (e.DebugRend ? ", by id" : ""))
                              .arg(mag)
                              .toStdString());
             Feltoltes(mag);
             if (e.Kozepen)
                 Elozmeny();
-            Egyenkent(datum);
+            Egyenkent(datum, e.DebugRend);
             const QStringList vart = Allapot();
 
             Feltoltes(mag);
             if (e.Kozepen)
                 Elozmeny();
             TTervixCikkErtekHalmozo h;
+            h.SetUseDebugOrder(e.DebugRend);
             h.SetCsoportMeret(7);
             h.Cikkek_Halmozasa(Kodok(), datum, false);
             EXPECT_EQ(Allapot(), vart);
