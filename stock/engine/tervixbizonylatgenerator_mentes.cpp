@@ -872,7 +872,8 @@ void TTervixBizonylatGenerator::Uj_Csomagok_Letrehozasa_Tetelekhez(const std::ve
         ertek(BG::R4(s.Mennyiseg));
         ertek(s.Ertek);
         if (F->TetelCsomagAktMenny)
-            helyek << QStringLiteral("(select mennyiseg from cikk_csomag where kod = $%1)").arg(p.size() - 2);
+            helyek << QStringLiteral("(select mennyiseg from cikk_csomag where kod = $") + QString::number(p.size() - 2)
+                          + QLatin1Char(')');
         if (F->TetelCsomagTaskaCikk)
             ertek(s.TaskaCikk_Kod > 0 ? QVariant(s.TaskaCikk_Kod) : QVariant());
         sorok << QLatin1Char('(') + helyek.join(QLatin1Char(',')) + QLatin1Char(')');

@@ -170,7 +170,7 @@ private:
     TTervixExecSQL* FCikkUpdateQ = nullptr;   // cikk.halmozott
     TTervixQuery* FCsoportListaQ = nullptr;   // the lines of a batch of articles
     QString FCsoportListaSQL;
-    int FCsoportMeret = 250;
+    int FCsoportMeret = 1000;
     TDateTime FDatum = 0;
     bool FUseDebugTable = false, FUseDebugOrder = false;
     THalmVisszaHivasRekord FVisszaHivasRekord;
