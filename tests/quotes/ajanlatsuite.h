@@ -40,7 +40,8 @@ protected:
         TervixJogok::FelhasznaloJogai() = {7, 78};
         TervixCommonTools::Nyomda.MeretValto = 1000;
         Db().Exec(QStringLiteral(
-            "delete from autolog; delete from munkaktg where kod <> 9501; delete from tag where munka <> 9501;"
+            "delete from autolog; delete from munkakomp where mkomp_munkakod <> 9501 or mkomp_almunkakod <> 9501;"
+            " delete from munkaktg where kod <> 9501; delete from tag where munka <> 9501;"
             "delete from munka where kod <> 9501; delete from ajanlat; delete from partner where code = 7;"
             "insert into partner (code, company, lfed, fed, fedanyag, fedalv) values (7, 'Nyomda Vevő Kft.', true, 20, 10, 5);"
             "insert into ajanlat (szam, verzio, partner, cim, mod) values (1234, 3, 7, 'Szórólapok', 0);"
