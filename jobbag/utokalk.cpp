@@ -128,9 +128,10 @@ TBcd TUtokalkForm::KiszamlazottErtek()
     q->Open();
     ++Lekerdezesek;
     TBcd ertek = q->FBN(L("netto"))->AsBCD();
-    // Post-calculation invoices entered by hand: their net amounts.
-    std::unique_ptr<TTervixQuery> u(
-        CreateTervixQuery(nullptr, L("select coalesce(sum(netto), 0) as ertek from ukszamla where taska=:szam")));
+    // Post-calculation invoices entered by hand: unit price (netto) times
+    // quantity (brutto), as the project's tab shows them.
+    std::unique_ptr<TTervixQuery> u(CreateTervixQuery(
+        nullptr, L("select coalesce(sum(netto*brutto), 0) as ertek from ukszamla where taska=:szam")));
     u->ParamByName(L("szam"))->SetAsInteger(FSzam);
     u->Open();
     ++Lekerdezesek;

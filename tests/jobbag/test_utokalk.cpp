@@ -73,7 +73,8 @@ protected:
             "insert into szamal (kod, tipus, taska, nev, db, netto) values"
             " (1, 0, '2026/55', 'Naptár', 1000, 30), (2, 0, '2026/55', 'Naptár', 100, 30),"
             " (1, 1, '2026/55', 'Előleg', 1, 99999);"
-            "insert into ukszamla (taska, szamlaszam, netto, brutto) values (55, 'U-1', 700, 889);"));
+            // hand-entered invoices: unit price in netto, quantity in brutto
+            "insert into ukszamla (taska, szamlaszam, netto, brutto) values (55, 'U-1', 700, 2), (55, 'U-2', 100, 3);"));
     }
     static std::string Sor(const TUtokalkSor& s)
     {
@@ -127,8 +128,8 @@ TEST_F(UtokalkTeszt, CostRowsAggregateByClassNameSourceAndRateAndTheDocumentMatc
     const QByteArray html = file.readAll();
     tvxtest::ExpectGolden(QStringLiteral("tests/jobbag/golden/utokalk.html"), html);
     // Invoiced: 1100 x 30 of the outgoing lines (the advance excluded) and
-    // the net 700 of the invoice by hand.
-    EXPECT_TRUE(html.contains("Kiszámlázott ár 33 700")) << html.toStdString();
+    // 700 x 2 + 100 x 3 of the invoices by hand.
+    EXPECT_TRUE(html.contains("Kiszámlázott ár 34 700")) << html.toStdString();
 
     // The picture of the document as the shell's browser shows it.
     const QByteArray png = qgetenv("TVX_UTOKALK_PNG");
@@ -223,9 +224,9 @@ TEST_F(UtokalkTeszt, OutsideInvoicingInstallationsCountOnlyListedIssuedOrdinaryI
         const char* Lista;
         const char* Szamlazott;
     } esetek[] = {
-        {"ordinary installation, all lines", 100, "", "Kiszámlázott ár 33 700"},
-        {"325, head 1 listed as issued", 325, "(1, 1, 2, 1), (2, 1, 1, 1)", "Kiszámlázott ár 30 700"},
-        {"485, none listed", 485, "(2, 3, 1, 1)", "Kiszámlázott ár 700"},
+        {"ordinary installation, all lines", 100, "", "Kiszámlázott ár 34 700"},
+        {"325, head 1 listed as issued", 325, "(1, 1, 2, 1), (2, 1, 1, 1)", "Kiszámlázott ár 31 700"},
+        {"485, none listed", 485, "(2, 3, 1, 1)", "Kiszámlázott ár 1 700<"},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.Nev);
