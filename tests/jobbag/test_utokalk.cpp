@@ -5,6 +5,8 @@
 
 #include "costing/engine/gyekdatamodule.h"
 #include "jobbag/utokalk.h"
+#include "hooks/stockhooks.h"
+#include "stock/engine/stockinit.h"
 #include "tests/jobbag/jobbagsuite.h"
 #include "tests/support/envscope.h"
 #include "tests/support/golden.h"
@@ -214,6 +216,33 @@ TEST_F(UtokalkTeszt, TheInvoicedValueAndItsMarginsKeepTheLastForintAboveTwoToThe
     const qint64 kalk = szam(L("Végösszesen"));
     EXPECT_GT(kalk, 0);
     EXPECT_EQ(szam(L("Elért fedezet")), 9100001009100001 - kalk);
+}
+
+// Installation 251 values the stock lines at the stock subsystem's
+// valuation price (here the lines' settlement price 70), the others at the
+// lines' value 50.
+TEST_F(UtokalkTeszt, The251StockLinesTakeTheValuationPrice)
+{
+    StockInit::Initialization();
+    for (const int nyomda : {251, 100}) {
+        SCOPED_TRACE(nyomda);
+        Urites();
+        Db().Truncate({"munkalap", "mmuvelet", "bizal", "mozgas", "cikk", "bszamfo", "bszamal", "ukalvall",
+                       "ukszamla", "szallito", "szallital", "szamfo", "szamal", "nm_szamla_fej", "munkaktg"});
+        Fixture();
+        Db().Exec(L("update cikk set dodez_ertek_tipus=10; update bizal set elszamolo_ar=70"));
+        TervixCommonTools::Nyomda.kod = nyomda;
+        Utokalk::UtokalkulacioMegnyitas(L("2026/55"), FMappa.path(), true);
+        TervixCommonTools::Nyomda.kod = 100;
+        const std::string sorok = Sorok(Utokalk::UtokalkForm());
+        if (nyomda == 251) {
+            EXPECT_NE(sorok.find("2|7|Kiadás  Ofszet 90g|10|70|700|0\n"), std::string::npos) << sorok;
+            EXPECT_NE(sorok.find("2|7|Visszavét  Ofszet 90g|-2|70|-140|0\n"), std::string::npos) << sorok;
+        } else {
+            EXPECT_NE(sorok.find("2|7|Kiadás  Ofszet 90g|10|50|500|0\n"), std::string::npos) << sorok;
+        }
+    }
+    StockHooks.BizalErtekSQLProc = nullptr;
 }
 
 TEST_F(UtokalkTeszt, OutsideInvoicingInstallationsCountOnlyListedIssuedOrdinaryInvoices)
