@@ -8,6 +8,7 @@
 #include "framework/tervixformdevexunit.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -19,8 +20,13 @@ class TDataSet;
 class TDataSource;
 class TTervixEditTagList;
 class TTervixQuery;
+class TcxDBCheckBox;
+class TcxDBComboBox;
 class TcxDBLookupComboBox;
+class TcxDBRadioGroup;
 class TcxDBTextEdit;
+class TcxGridDBColumn;
+class TcxTervixDBComboBox;
 class TcxDBTreeList;
 class TcxGrid;
 class TcxGridDBTableView;
@@ -60,12 +66,21 @@ public:
     TButton *btnDobozok, *btnDobozTorles;
     TcxDBTextEdit* edKantni;
     TcxDBTextEdit *edMeretx, *edMerety, *edMeretz, *edPld, *edCim;
+    // The quantity, the kit component's count and the title, each with
+    // its caption.
+    QWidget *grpMennyiseg, *grpKitDb, *grpCim;
+    TcxDBTextEdit* edMunDb;
+    TcxDBRadioGroup* rgMunFixpld;
+    TcxTervixDBComboBox* cbKottipus;
+    TcxDBCheckBox* chSorszamozas;
+    TcxDBComboBox *cbMeretkateg, *cbPapirkateg;
     TcxDBLookupComboBox* cbOfku;
     TcxDBTextEdit* edVeszteseg;
     TcxDBTreeList* tlTagok = nullptr;   // the customer edition's part tree
     QLabel* lblMeretEgyseg;
     TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
+    TcxGridDBColumn *colOldal, *colPapirnev, *colPapirsuly, *colFelulet, *colPapirz, *colDb;
     // The slot of the calculation's cost list.
     QWidget* pnlKtgLista;
     // The customer edition's new parts.
@@ -83,7 +98,8 @@ public:
 
     // The calculation opened for editing without showing the window: false
     // (with "A kalkuláció nem található!") when it does not exist.
-    bool Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod);
+    // In job-bag context the title edits TaskaDataSet's row when given.
+    bool Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* TaskaDataSet = nullptr);
     MunkaTagok::TMunkaSzerkesztes& Szerkesztes() { return FSzerkesztes; }
     bool Szerkesztheto() const { return FSzerkesztheto; }
     // The calculation of the last opening is a kit: the kit editor shows it.
@@ -155,6 +171,10 @@ private:
     bool FInicializalva = false;
     bool FKitnek = false;
     TMunkaFormMod FMod = mfmAjanlat;
+    // The job bag's data set of the caller and the form's source over it.
+    QPointer<TDataSet> FEzLegyenATaskaDataSet;
+    TDataSource* FTaskaDSO = nullptr;
+    void Lathatosag(TMunkaFormMod Mod);
     std::unique_ptr<Munka::TMunkaKtgLista> FKtgLista;
     int FRegiPld = 0;
 };
@@ -176,6 +196,9 @@ struct TMunkaKtgLista {
     std::function<void()> KtgFrameOff;
     // The broker's material lines of the bound calculation shown.
     std::function<void()> SetBrokerAnyag;
+    // Posts a pending edit of its lines; opens its lines again.
+    std::function<void()> Mentes;
+    std::function<void()> Ujranyitas;
 };
 // The calculation row of the open editor, read by the part editors.
 extern TDataSet* AktMunka;

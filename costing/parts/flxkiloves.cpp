@@ -170,9 +170,14 @@ TFlxKilovesForm::TFlxKilovesForm(QObject* AOwner)
     cxButton1 = FUi->cxButton1;
     FKepGenerator.Be = TekercsElonezetAlap();
     // Value changes recalculate while the dialog is up; "Számol" always.
+    // The fields show two decimals; a field the user did not change keeps
+    // its opening value unrounded.
     for (QDoubleSpinBox* e : {Meretx, MeretY, MJobb, MBal, eMinGap, Palyakoz, Kifuto, ceMaxPapirX})
-        connect(e, &QDoubleSpinBox::valueChanged, this, [this] {
-            if (isVisible() && !FToltes)
+        connect(e, &QDoubleSpinBox::valueChanged, this, [this, e] {
+            if (FToltes)
+                return;
+            FSzerkesztett.insert(e);
+            if (isVisible())
                 Szamolas();
         });
     connect(cxButton2, &QPushButton::clicked, this, [this] { Szamolas(); });
@@ -191,6 +196,7 @@ void TFlxKilovesForm::Megnyitas(const TKilovesBemenet& Be, int TechKod)
 {
     FNyito = Be;
     FTechKod = TechKod;
+    FSzerkesztett.clear();
     FToltes = true;
     lcMerolegesen->setEnabled(MerolegesenEngedett(Be.Irany));
     lcFutasban->setEnabled(FutasbanEngedett(Be.Irany));
@@ -220,14 +226,12 @@ void TFlxKilovesForm::Megnyitas(const TKilovesBemenet& Be, int TechKod)
 TKilovesBemenet TFlxKilovesForm::Bemenet() const
 {
     TKilovesBemenet b = FNyito;
-    b.Meretx = Meretx->value();
-    b.MeretY = MeretY->value();
-    b.MJobb = MJobb->value();
-    b.MBal = MBal->value();
-    b.MinGap = eMinGap->value();
-    b.Palyakoz = Palyakoz->value();
-    b.Kifuto = Kifuto->value();
-    b.MaxPapirX = ceMaxPapirX->value();
+    const std::pair<QDoubleSpinBox*, double*> mezok[] = {
+        {Meretx, &b.Meretx},     {MeretY, &b.MeretY},     {MJobb, &b.MJobb},   {MBal, &b.MBal},
+        {eMinGap, &b.MinGap},    {Palyakoz, &b.Palyakoz}, {Kifuto, &b.Kifuto}, {ceMaxPapirX, &b.MaxPapirX}};
+    for (const auto& [e, ertek] : mezok)
+        if (FSzerkesztett.contains(e))
+            *ertek = e->value();
     return b;
 }
 

@@ -9,6 +9,7 @@
 #include "costing/parts/tekercselonezet.h"
 #include "framework/tervixformdevexunit.h"
 
+#include <QSet>
 #include <memory>
 
 class QDoubleSpinBox;
@@ -78,4 +79,5 @@ private:
     QImage FKep;
     int FTechKod = 40;
     bool FToltes = false;
+    QSet<const QDoubleSpinBox*> FSzerkesztett;
 };

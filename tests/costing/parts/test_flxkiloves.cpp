@@ -96,6 +96,32 @@ TEST_F(FlexoKiloves, BothAlternativesAndOkWritesTheChosenOne)
     EXPECT_EQ(Ertekek(), QStringLiteral("6|3|98|50|328|328|300|-1|-1|-1|3|3|0"));
 }
 
+TEST_F(FlexoKiloves, OkWithoutEditsKeepsAnUnroundedOpeningSize)
+{
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TFlxKilovesForm"), [](TForm* f) {
+        auto* d = qobject_cast<TFlxKilovesForm*>(f);
+        EXPECT_DOUBLE_EQ(d->Meretx->value(), 98.33) << "shown with two decimals";
+        d->cxButton6->click();
+        return d->ModalResult();
+    });
+    FlxKiloves::HengeresKiloves(Tag.get(), Gepek.get(), 0, 50, 98.333);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_DOUBLE_EQ(Tag->FieldByName(QStringLiteral("meretx"))->AsFloat(), 98.333);
+    EXPECT_DOUBLE_EQ(Tag->FieldByName(QStringLiteral("merety"))->AsFloat(), 50);
+
+    // An edited field takes the edit.
+    script.ExpectForm(QStringLiteral("TFlxKilovesForm"), [](TForm* f) {
+        auto* d = qobject_cast<TFlxKilovesForm*>(f);
+        d->Meretx->setValue(97.5);
+        d->cxButton6->click();
+        return d->ModalResult();
+    });
+    FlxKiloves::HengeresKiloves(Tag.get(), Gepek.get(), 0, 50, 98.333);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_DOUBLE_EQ(Tag->FieldByName(QStringLiteral("meretx"))->AsFloat(), 97.5);
+}
+
 TEST_F(FlexoKiloves, AnAlternativeThatDoesNotFitIsRefusedAndCancelWritesNothing)
 {
     const QString elotte = Ertekek();
