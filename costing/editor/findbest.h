@@ -13,6 +13,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -69,7 +70,9 @@ public:
     QLineEdit *edLapX, *edLapY, *edKifuto, *edMaxX, *edMaxY, *edMinX, *edMinY, *edMargoX, *edMargoY, *edEgyebX,
         *edEgyebY;
     QCheckBox *cbOldalparok, *cb610x860, *cb640x900, *cb700x1000, *cbEgyeb;
-    QLabel* lblGep;
+    // The caller's machines; the chosen one gives the maximum sheet and
+    // the margins.
+    QComboBox* cbGep;
     QTableWidget* Tabla;
     TButton *btnStart, *btnMegnez, *btnOK, *btnMegsem;
     // The part row (for the imposition view); may be null.
@@ -83,8 +86,14 @@ public:
 
     void StartClick();
     void MegnezClick();
+    // The chosen machine's sheet and margins into the edits, then a search.
+    void GepValtozas();
 
 private:
+    struct TGepAdat {
+        int MaxX = 0, MaxY = 0, MargoX = 0, MargoY = 0;
+    };
+    QList<TGepAdat> FGepek;
     void Init();
     void Kiiras();
     std::unique_ptr<Ui::TFindBestForm> FUi;

@@ -7,6 +7,7 @@
 #include "costing/parts/flexogeometria.h"
 #include "framework/tervixformdevexunit.h"
 
+#include <QSet>
 #include <memory>
 
 class QDoubleSpinBox;
@@ -47,4 +48,8 @@ private:
     FlexoGeometria::TDigitNyitas FNyito;
     FlexoGeometria::TDigitKilovesEredmeny FEredmeny;
     bool FToltes = false;
+    // The two-decimal fields the user changed; the others keep their
+    // opening values unrounded (the label size is never edited).
+    QSet<const QDoubleSpinBox*> FSzerkesztett;
+    double Ertek(const QDoubleSpinBox* Mezo, double Nyito) const;
 };

@@ -100,6 +100,11 @@ void Kiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double Y, bool
 
 namespace FlxKiloves {
 
+double MezoErtek(const QDoubleSpinBox* Mezo, double Nyito, const QSet<const QDoubleSpinBox*>& Szerkesztett)
+{
+    return Szerkesztett.contains(Mezo) ? Mezo->value() : Nyito;
+}
+
 TKilovesTag TagAdatai(TDataSet* Tag)
 {
     return {Szam(Tag, "palyakoz"), Szam(Tag, "nezj"), Szam(Tag, "nezb"), Szam(Tag, "nezf"), Szam(Tag, "futo")};
@@ -230,8 +235,7 @@ TKilovesBemenet TFlxKilovesForm::Bemenet() const
         {Meretx, &b.Meretx},     {MeretY, &b.MeretY},     {MJobb, &b.MJobb},   {MBal, &b.MBal},
         {eMinGap, &b.MinGap},    {Palyakoz, &b.Palyakoz}, {Kifuto, &b.Kifuto}, {ceMaxPapirX, &b.MaxPapirX}};
     for (const auto& [e, ertek] : mezok)
-        if (FSzerkesztett.contains(e))
-            *ertek = e->value();
+        *ertek = FlxKiloves::MezoErtek(e, *ertek, FSzerkesztett);
     return b;
 }
 

@@ -35,6 +35,10 @@ void HengeresKiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double
 // add it.
 void CimkekozosKiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double Y);
 
+// The value of a field that shows two decimals: its opening value, unrounded,
+// while the user has not changed it.
+double MezoErtek(const QDoubleSpinBox* Mezo, double Nyito, const QSet<const QDoubleSpinBox*>& Szerkesztett);
+
 // The part's and its machine's values the imposition dialogs open with
 // (the machine looked up in Gepek by the part's `gep`; zeros when missing).
 FlexoGeometria::TKilovesTag TagAdatai(TDataSet* Tag);

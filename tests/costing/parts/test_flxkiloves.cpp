@@ -204,4 +204,19 @@ TEST_F(FlexoKiloves, TheDigitalPressLanesWasteAndWriteBack)
     EXPECT_EQ(Ertekek(), QStringLiteral("0|0|400|100|330|0|0|-1|4|-1|3|3|3"));
 }
 
+TEST_F(FlexoKiloves, TheDigitalPressKeepsTheUnroundedLabelSize)
+{
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TDFlxKilovesForm"), [](TForm* f) {
+        auto* d = qobject_cast<TDFlxKilovesForm*>(f);
+        EXPECT_DOUBLE_EQ(d->MeretY->value(), 98.33) << "shown with two decimals";
+        d->cxButton6->click();
+        return d->ModalResult();
+    });
+    DFlxKiloves::DigitFlexoKiloves(Tag.get(), Gepek.get(), 98.333, 400);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_DOUBLE_EQ(Tag->FieldByName(QStringLiteral("meretx"))->AsFloat(), 400);
+    EXPECT_DOUBLE_EQ(Tag->FieldByName(QStringLiteral("merety"))->AsFloat(), 98.333);
+}
+
 }  // namespace
