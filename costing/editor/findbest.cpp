@@ -3,6 +3,7 @@
 #include "costing/editor/nezetform.h"
 #include "framework/tervixcommontools.h"
 #include "platform/db/dataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 
 #include "ui_findbest.h"
@@ -237,7 +238,7 @@ void TFindBestForm::Betoltes(TDataSet* Tag, TDataSet* Gep)
         const QVariant sajat = Tag && Tag->FindField(QStringLiteral("gep")) ? Tag->FieldByName(QStringLiteral("gep"))->AsVariant()
                                                                               : QVariant();
         TField* nev = Gep->FindField(QStringLiteral("nev"));
-        Gep->DisableControls();
+        TDisableControls tiltott(Gep);
         for (Gep->First(); !Gep->Eof(); Gep->Next()) {
             const QVariant kod = Gep->FieldByName(QStringLiteral("kod"))->AsVariant();
             cbGep->addItem(nev ? nev->AsString() : QString(), kod);
@@ -247,7 +248,6 @@ void TFindBestForm::Betoltes(TDataSet* Tag, TDataSet* Gep)
         }
         if (!aktualis.isNull())
             Gep->Locate(QStringLiteral("kod"), aktualis);
-        Gep->EnableControls();
     }
     if (valasztott < 0 && cbGep->count() > 0 && Gep && !Gep->IsEmpty())
         valasztott = cbGep->findData(Gep->FieldByName(QStringLiteral("kod"))->AsVariant());
