@@ -13,8 +13,12 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/qtprinters.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +124,29 @@ TEST_F(FlexoKiloves, OkWithoutEditsKeepsAnUnroundedOpeningSize)
     FlxKiloves::HengeresKiloves(Tag.get(), Gepek.get(), 0, 50, 98.333);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_DOUBLE_EQ(Tag->FieldByName(QStringLiteral("meretx"))->AsFloat(), 97.5);
+}
+
+TEST_F(FlexoKiloves, ThePreviewIsCopiedToTheClipboardFromItsMenu)
+{
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TFlxKilovesForm"), [](TForm* f) {
+        auto* d = qobject_cast<TFlxKilovesForm*>(f);
+        QGuiApplication::clipboard()->clear();
+        const QList<QAction*> menu = d->KirakasImage->actions();
+        EXPECT_EQ(d->KirakasImage->contextMenuPolicy(), Qt::ActionsContextMenu);
+        EXPECT_EQ(menu.size(), 1);
+        if (!menu.isEmpty()) {
+            EXPECT_EQ(menu.first()->text(), QStringLiteral("Másolás"));
+            menu.first()->trigger();
+        }
+        const QImage kep = QGuiApplication::clipboard()->image();
+        EXPECT_FALSE(kep.isNull());
+        EXPECT_EQ(kep.convertToFormat(QImage::Format_RGB32),
+                  d->KirakasImage->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
+        return mrCancel;
+    });
+    FlxKiloves::HengeresKiloves(Tag.get(), Gepek.get(), 0, 50, 98);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
 TEST_F(FlexoKiloves, AnAlternativeThatDoesNotFitIsRefusedAndCancelWritesNothing)
