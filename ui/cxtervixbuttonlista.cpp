@@ -9,34 +9,11 @@
 TcxTervixButtonListaForm::TcxTervixButtonListaForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("cxTervixButtonListaForm"));
-    SetCaption(QStringLiteral("Lista"));
     SetPosition(poScreenCenter);
 
-    auto* formLayout = new QVBoxLayout(this);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    dxLayoutControl1 = new TLayoutControl(this);
-    dxLayoutControl1->setObjectName(QStringLiteral("dxLayoutControl1"));
-    formLayout->addWidget(dxLayoutControl1);
-
-    ListaMemo = new QPlainTextEdit;
-    ListaMemo->setObjectName(QStringLiteral("ListaMemo"));
-    ListaMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ListaMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ListaMemo->setMinimumWidth(415);
-    dxLayoutControl1->AddItem(ListaMemo);
-
-    TLayoutGroup* buttons = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
-    btnOk = new TButton(QStringLiteral("OK"));
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
-    btnOk->SetDefault(true);
-    buttons->AddItem(btnOk);
-    btnMegsem = new TButton(QStringLiteral("Mégsem"));
-    btnMegsem->setObjectName(QStringLiteral("btnMegsem"));
     btnMegsem->SetModalResult(mrCancel);
-    btnMegsem->SetCancel(true);
-    buttons->AddItem(btnMegsem);
 }
 
 QStringList TcxTervixButtonListaForm::Lines() const

@@ -3,21 +3,16 @@
 // field, one per line, in a memo; "OK" keeps the lines, "Mégsem" nothing.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_cxtervixbuttonlista.h"
 
 #include <QStringList>
 
-class QPlainTextEdit;
-class TLayoutControl;
 
-class TcxTervixButtonListaForm : public TTervixDevExForm {
+class TcxTervixButtonListaForm : public TTervixDevExForm, public Ui::TcxTervixButtonListaForm {
     Q_OBJECT
 public:
     explicit TcxTervixButtonListaForm(QObject* AOwner = nullptr);
 
-    TLayoutControl* dxLayoutControl1;
-    QPlainTextEdit* ListaMemo;
-    TButton* btnOk;
-    TButton* btnMegsem;
 
     // The memo's lines as a list's items (a final line break adds no item).
     QStringList Lines() const;

@@ -17,9 +17,6 @@
 
 Tfrm_GetCountry::Tfrm_GetCountry(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("frm_GetCountry"));
-    SetCaption(QStringLiteral("Ország választása"));
-    resize(635, 299);
     SetPosition(poScreenCenter);
     cdsOrszagok = new TClientDataSet(this);
     cdsOrszagok->setObjectName(QStringLiteral("cdsOrszagok"));
@@ -28,29 +25,11 @@ Tfrm_GetCountry::Tfrm_GetCountry(QObject* AOwner) : TTervixDevExForm(AOwner)
     FModel = new TDataSetModel(this);
     FModel->SetDataSource(dsOrszagok);
 
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    auto* lc = new TLayoutControl(this);
-    lay->addWidget(lc);
-    cxGrid1 = new QTableView;
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    setupUi(this);
     cxGrid1->setModel(FModel);
     SetupRecordGrid(cxGrid1, cdsOrszagok);
-    lc->AddItem(cxGrid1);
-    eKereses = new TcxTextEdit;
-    eKereses->setObjectName(QStringLiteral("eKereses"));
-    lc->AddItem(eKereses, QStringLiteral("Keresés név szerint:"));
     eKereses->OnChange = [this](QObject* s) { eKeresesChange(s); };
-    TLayoutGroup* row = lc->Root()->AddGroup(ldHorizontal, ahRight);
-    btnOk = new TButton(QStringLiteral("Ok"));
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnMegsem = new TButton(QStringLiteral("Mégsem"));
-    btnMegsem->setObjectName(QStringLiteral("btnMegsem"));
     btnMegsem->SetModalResult(mrCancel);
-    btnMegsem->SetCancel(true);
-    btnOk->SetDefault(true);
-    row->AddItem(btnOk, QString(), ahRight);
-    row->AddItem(btnMegsem, QString(), ahRight);
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(btnOk); });
 }
 

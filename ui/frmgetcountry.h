@@ -2,14 +2,13 @@
 // The country picker over a copy of the country table.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmgetcountry.h"
 
-class QTableView;
 class TClientDataSet;
 class TDataSetModel;
 class TDataSource;
-class TcxTextEdit;
 
-class Tfrm_GetCountry : public TTervixDevExForm {
+class Tfrm_GetCountry : public TTervixDevExForm, public Ui::Tfrm_GetCountry {
     Q_OBJECT
 public:
     explicit Tfrm_GetCountry(QObject* AOwner = nullptr);
@@ -18,10 +17,6 @@ public:
     TClientDataSet* cdsOrszagok;
     TDataSource* dsOrszagok;
     TDataSetModel* FModel;
-    QTableView* cxGrid1;
-    TcxTextEdit* eKereses;   // "Keresés név szerint:"
-    TButton* btnOk;
-    TButton* btnMegsem;
 
     void eKeresesChange(QObject* Sender);
     void btnOkClick(QObject* Sender);

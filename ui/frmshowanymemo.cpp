@@ -13,35 +13,11 @@
 Tfrm_ShowAnyMemo::Tfrm_ShowAnyMemo(QObject* AOwner)
     : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("frm_ShowAnyMemo"));
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
-    resize(688, 453);
 
-    auto* formLayout = new QVBoxLayout(this);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    dxLayoutControl1 = new TLayoutControl(this);
-    dxLayoutControl1->setObjectName(QStringLiteral("dxLayoutControl1"));
-    dxLayoutControl1->SetAutoSize(false);
-    formLayout->addWidget(dxLayoutControl1);
-    Memo1 = new QPlainTextEdit;
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    dxLayoutControl1->AddItem(Memo1);
-    TLayoutGroup* buttons = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
-    cxButton1 = new TButton(QStringLiteral("Küldés emailben"));
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    buttons->AddItem(cxButton1);
-    BitBtn2 = new TButton(QStringLiteral("Vágólapra másol"));
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    buttons->AddItem(BitBtn2);
-    BitBtn1 = new TButton(QStringLiteral("Bezárás"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    setupUi(this);
     BitBtn1->SetModalResult(mrClose);
-    BitBtn1->SetCancel(true);
-    buttons->AddItem(BitBtn1);
 
     connect(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(cxButton1); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(BitBtn2); });

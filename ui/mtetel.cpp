@@ -14,34 +14,15 @@
 
 TMTetelForm::TMTetelForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("MTetelForm"));
     SetBorderStyle(bsDialog);
-    SetCaption(QStringLiteral("Tétel"));
-    resize(316, 95);
     SetPosition(poScreenCenter);
+    setupUi(this);
     SetKeyPreview(true);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    auto* lc = new TLayoutControl(this);
-    lc->setObjectName(QStringLiteral("dxLayoutControl1"));
-    lay->addWidget(lc);
-    DBEdit1 = new TcxDBTextEdit;
-    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
     DBEdit1->DataBinding()->SetDataField(QStringLiteral("NEV"));
-    lc->AddItem(DBEdit1);
-    TLayoutGroup* row = lc->Root()->AddGroup(ldHorizontal, ahRight);
-    btnOK = new TButton(QStringLiteral("OK"));
-    btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->SetModalResult(mrOk);
-    btnOK->SetDefault(true);
     btnOK->setIcon(dmSkin::GlobalSkinData()->BtnImageList->Icon(0));
-    btnMegsem = new TButton(QStringLiteral("Mégsem"));
-    btnMegsem->setObjectName(QStringLiteral("btnMegsem"));
     btnMegsem->SetModalResult(mrCancel);
-    btnMegsem->SetCancel(true);
     btnMegsem->setIcon(dmSkin::GlobalSkinData()->BtnImageList->Icon(5));
-    row->AddItem(btnOK, QString(), ahRight);
-    row->AddItem(btnMegsem, QString(), ahRight);
     OnActivate = [this](QObject* s) { FormActivate(s); };
     OnClose = [this](QObject* s, TCloseAction& a) { FormClose(s, a); };
     OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers m) { FormKeyDown(s, k, m); };

@@ -2,19 +2,16 @@
 // The one-field entry dialog: edits one text field of the current record.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_mtetel.h"
 
 class TDataSource;
-class TcxDBTextEdit;
 
-class TMTetelForm : public TTervixDevExForm {
+class TMTetelForm : public TTervixDevExForm, public Ui::TMTetelForm {
     Q_OBJECT
 public:
     explicit TMTetelForm(QObject* AOwner = nullptr);
     ~TMTetelForm() override;
 
-    TcxDBTextEdit* DBEdit1;
-    TButton* btnOK;
-    TButton* btnMegsem;
 
     void FormActivate(QObject* Sender);
     void FormClose(QObject* Sender, TCloseAction& Action);

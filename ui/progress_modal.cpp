@@ -16,34 +16,13 @@
 Tfrm_Progress_Modal::Tfrm_Progress_Modal(QObject* AOwner)
     : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("frm_Progress_Modal"));
     SetBorderStyle(bsDialog);
     SetBorderIcons(0);
-    SetCaption(QStringLiteral("Lekérdezés..."));
-    resize(420, 97);
     SetPosition(poScreenCenter);
     setFont(QFont(QStringLiteral("Tahoma"), font().pointSize()));
 
-    auto* formLayout = new QVBoxLayout(this);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    dxLayoutControl1 = new TLayoutControl(this);
-    dxLayoutControl1->setObjectName(QStringLiteral("dxLayoutControl1"));
-    formLayout->addWidget(dxLayoutControl1);
-    l_status = new QLabel(QStringLiteral("l_status"));
-    l_status->setObjectName(QStringLiteral("l_status"));
-    l_status->setMinimumWidth(400);
-    dxLayoutItem1 = dxLayoutControl1->AddItem(l_status);
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    dxLayoutControl1Item1 = dxLayoutControl1->AddItem(ProgressBar1);
-    b_stop = new TButton(QStringLiteral("STOP"));
-    b_stop->setObjectName(QStringLiteral("b_stop"));
-    b_stop->setFixedSize(90, 25);
-    b_stop->setCursor(Qt::ArrowCursor);
+    setupUi(this);
     b_stop->setIcon(dmSkin::GlobalSkinData()->BtnImageList->Icon(TSkinData::imgMegsem));
-    b_stop->setAutoDefault(false);
-    lc_b_stop = dxLayoutControl1->AddItem(b_stop, QString(), ahRight);
     tim_start = new TTimer(this);
     tim_start->setObjectName(QStringLiteral("tim_start"));
     tim_start->SetInterval(1);
@@ -141,9 +120,9 @@ void FolyamatFuttatas(const QString& aCaption, bool aStatusShow, bool aProgressS
     form->SetCaption(aCaption);
     form->l_status->clear();
     form->ProgressBar1->setValue(0);
-    form->dxLayoutItem1->SetVisible(aStatusShow);
-    form->dxLayoutControl1Item1->SetVisible(aProgressShow);
-    form->lc_b_stop->SetEnabled(aStopEnabled);
+    form->l_status->setVisible(aStatusShow);
+    form->ProgressBar1->setVisible(aProgressShow);
+    form->b_stop->setEnabled(aStopEnabled);
     form->ResizeByLayout();
     form->SetPosition(poScreenCenter);
     form->Tag = 1;

@@ -4,31 +4,21 @@
 // poll the STOP button and hand its error back to the caller.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_progress_modal.h"
 
 #include <QString>
 
 #include <exception>
 #include <functional>
 
-class QLabel;
-class QProgressBar;
-class TLayoutControl;
-class TLayoutItem;
 class TTimer;
 
-class Tfrm_Progress_Modal : public TTervixDevExForm {
+class Tfrm_Progress_Modal : public TTervixDevExForm, public Ui::Tfrm_Progress_Modal {
     Q_OBJECT
 public:
     explicit Tfrm_Progress_Modal(QObject* AOwner = nullptr);
     ~Tfrm_Progress_Modal() override;
 
-    TLayoutControl* dxLayoutControl1;
-    QLabel* l_status;
-    TLayoutItem* dxLayoutItem1;
-    QProgressBar* ProgressBar1;
-    TLayoutItem* dxLayoutControl1Item1;
-    TButton* b_stop;
-    TLayoutItem* lc_b_stop;
     TTimer* tim_start;
 
     // Sets the status line; with aProcMsg lets pending events run (repaint,

@@ -18,9 +18,6 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 TSzallCimekForm::TSzallCimekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("SzallCimekForm"));
-    SetCaption(QStringLiteral("Szállítási címek"));
-    resize(831, 416);
     SetPosition(poScreenCenter);
     SzallitoCimek = CreateTervixQuery(
         this, QStringLiteral("select distinct partner, ceg, varos, utca, isz from szallito where partner=:pkod"
@@ -30,24 +27,10 @@ TSzallCimekForm::TSzallCimekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     SzallitoCimekSource->SetDataSet(SzallitoCimek);
     FModel = new TDataSetModel(this);
     FModel->SetDataSource(SzallitoCimekSource);
-    auto* lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    auto* lc = new TLayoutControl(this);
-    lay->addWidget(lc);
-    cxGrid1 = new QTableView;
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    setupUi(this);
     cxGrid1->setModel(FModel);
     SetupRecordGrid(cxGrid1, SzallitoCimek);
-    lc->AddItem(cxGrid1);
-    TLayoutGroup* row = lc->Root()->AddGroup(ldHorizontal, ahRight);
-    btnListahozAd = new TButton(QStringLiteral("Listához ad"));
-    btnListahozAd->setObjectName(QStringLiteral("btnListahozAd"));
-    btnBezaras = new TButton(QStringLiteral("Bezárás"));
-    btnBezaras->setObjectName(QStringLiteral("btnBezaras"));
     btnBezaras->SetModalResult(mrCancel);
-    btnBezaras->SetCancel(true);
-    row->AddItem(btnListahozAd, QString(), ahRight);
-    row->AddItem(btnBezaras, QString(), ahRight);
     connect(btnListahozAd, &QPushButton::clicked, this, [this] { btnListahozAdClick(btnListahozAd); });
 }
 

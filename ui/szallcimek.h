@@ -3,16 +3,16 @@
 // to, added one by one to the partner's address list.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_szallcimek.h"
 
 #include <QPointer>
 
-class QTableView;
 class TDataSet;
 class TDataSetModel;
 class TDataSource;
 class TTervixQuery;
 
-class TSzallCimekForm : public TTervixDevExForm {
+class TSzallCimekForm : public TTervixDevExForm, public Ui::TSzallCimekForm {
     Q_OBJECT
 public:
     explicit TSzallCimekForm(QObject* AOwner = nullptr);
@@ -21,9 +21,6 @@ public:
     TTervixQuery* SzallitoCimek;
     TDataSource* SzallitoCimekSource;
     TDataSetModel* FModel;
-    QTableView* cxGrid1;
-    TButton* btnListahozAd;
-    TButton* btnBezaras;
     QPointer<TDataSet> FCimek;   // the caller's address data set
 
     void btnListahozAdClick(QObject* Sender);

@@ -51,9 +51,6 @@ QString RowXml(const QString& table, TDataSet* row)
 
 TfrmDataSetHistoryForm::TfrmDataSetHistoryForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("frmDataSetHistoryForm"));
-    SetCaption(QStringLiteral("Módosítás történet"));
-    resize(888, 428);
     DataSource1 = new TDataSource(this);
     cxsModifyOdd = new TcxStyle(this);
     cxsModifyOdd->Color = Qt::white;
@@ -62,13 +59,7 @@ TfrmDataSetHistoryForm::TfrmDataSetHistoryForm(QObject* AOwner) : TTervixDevExFo
     cxsDelete = new TcxStyle(this);
     cxsDelete->Color = QColor(253, 225, 225);
 
-    auto* l = new QVBoxLayout(this);
-    ElemzoGrid1 = new TElemzoGrid(this);
-    ElemzoGrid1->setObjectName(QStringLiteral("ElemzoGrid1"));
-    l->addWidget(ElemzoGrid1);
-    auto* split = new QSplitter(Qt::Vertical, this);
-    cxGrid1 = new TcxGrid(split);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    setupUi(this);
     cxGrid1DBTableView1 = cxGrid1->CreateView(QStringLiteral("cxGrid1DBTableView1"));
     TcxGridDBTableView* v = cxGrid1DBTableView1;
     v->DataController()->SetDataSource(DataSource1);
@@ -104,15 +95,6 @@ TfrmDataSetHistoryForm::TfrmDataSetHistoryForm(QObject* AOwner) : TTervixDevExFo
     v->OnFocusedRecordChanged = [this](TcxGridDBTableView*, int, int) { ShowFocusedValue(); };
     v->OnCellClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                             Qt::KeyboardModifiers, bool&) { ShowFocusedValue(); };
-    cxmValue = new QPlainTextEdit(split);
-    cxmValue->setObjectName(QStringLiteral("cxmValue"));
-    cxmValue->setReadOnly(true);
-    split->setStretchFactor(0, 4);
-    split->setStretchFactor(1, 1);
-    l->addWidget(split, 1);
-    cxButton1 = new QPushButton(QStringLiteral("Bezárás"), this);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    l->addWidget(cxButton1, 0, Qt::AlignRight);
     connect(cxButton1, &QPushButton::clicked, this, &QWidget::close);
 
     ElemzoGrid1->InitFrame(cxGrid1, this, false);

@@ -5,22 +5,19 @@
 // Also the date-range preset menu of list forms.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tervixdatasethistorylog.h"
 
 #include <QDate>
 
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
 class TClientDataSet;
-class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TcxStyle;
 class TDataSet;
 class TDataSource;
-class TElemzoGrid;
 
-class TfrmDataSetHistoryForm : public TTervixDevExForm {
+class TfrmDataSetHistoryForm : public TTervixDevExForm, public Ui::TfrmDataSetHistoryForm {
     Q_OBJECT
 public:
     explicit TfrmDataSetHistoryForm(QObject* AOwner = nullptr);
@@ -33,15 +30,11 @@ public:
 
     TClientDataSet* myCS = nullptr;
     TDataSource* DataSource1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
     TcxGridDBColumn* cxGrid1DBTableView1_KOD;
     TcxGridDBColumn* cxGrid1DBTableView1_TIPUS;
     TcxGridDBColumn* cxGrid1DBTableView1_ROGZITVE;
     TcxGridDBColumn* cxGrid1DBTableView1_ROGZITETTE;
-    QPlainTextEdit* cxmValue;
-    TElemzoGrid* ElemzoGrid1;
-    QPushButton* cxButton1;
     TcxStyle* cxsModifyOdd;
     TcxStyle* cxsModifyEven;
     TcxStyle* cxsDelete;

@@ -1,6 +1,5 @@
 #include "communication/followup/feljegyzesek.h"
 
-#include "communication/followup/followuplista.h"
 #include "communication/followup/ujfeljegyzes.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -16,15 +15,14 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QPointer>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -56,9 +54,6 @@ QPointer<TTervixQuery> g_szamlalo;
 
 TFeljegyzesekForm::TFeljegyzesekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("FeljegyzesekForm"));
-    SetCaption(QStringLiteral("Feljegyzések"));
-    resize(680, 460);
     QString sql = QStringLiteral(
         "select feljegyzesek.*, u.nev as usernev, t.nev as torlonev from feljegyzesek\n"
         "left outer join felhasznalo u on u.kod=feljegyzesek.userkod\n"
@@ -71,59 +66,29 @@ TFeljegyzesekForm::TFeljegyzesekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Feljegyzesek->SetFilter(QStringLiteral("x_aktiv = true"));
     Feljegyzesek->SetFiltered(true);
     FeljegyzesekSource = new TDataSource(this);
+    FeljegyzesekSource->setObjectName(QStringLiteral("FeljegyzesekSource"));
     FeljegyzesekSource->SetDataSet(Feljegyzesek);
     Feljegyzesek->AfterScroll.AddListener([this](TDataSet* ds) {
         if (!ds->ControlsDisabled())
             GombokBeallitasa();
     });
 
-    auto* root = new QVBoxLayout(this);
-    ElemzoGrid1 = new TElemzoGrid(this);
-    root->addWidget(ElemzoGrid1);
-    TableView1 = FollowupLista::ListaGrid(this, FeljegyzesekSource, cxGrid1);
-    auto oszlop = [this](const char* nev, const char* mezo, const QString& felirat) {
-        return FollowupLista::ListaOszlop(TableView1, nev, mezo, felirat);
-    };
-    colUsernev = oszlop("colUsernev", "usernev", QStringLiteral("Felhasználó"));
-    colIdo = oszlop("colIdo", "ido", QStringLiteral("Kelt"));
-    colTargy = oszlop("colTargy", "targy", QStringLiteral("Tárgy"));
-    colMemo = oszlop("colMemo", "memo", QStringLiteral("Leírás"));
-    colAktiv = oszlop("colAktiv", "x_aktiv", QStringLiteral("Aktív"));
-    colTorolte = oszlop("colTorolte", "torlonev", QStringLiteral("Törölte"));
-    colTorolve = oszlop("colTorolve", "x_mod_date", QStringLiteral("Törölve"));
-    for (TcxGridDBColumn* c : {colAktiv, colTorolte, colTorolve})
-        c->SetVisible(false);
+    setupUi(this);
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), FeljegyzesekSource,
+                                {{"usernev", "Felhasználó", "colUsernev"},
+                                 {"ido", "Kelt", "colIdo"},
+                                 {"targy", "Tárgy", "colTargy"},
+                                 {"memo", "Leírás", "colMemo"},
+                                 {"x_aktiv", "Aktív", "colAktiv", 0, false},
+                                 {"torlonev", "Törölte", "colTorolte", 0, false},
+                                 {"x_mod_date", "Törölve", "colTorolve", 0, false}});
+    TcxGridDBColumn** oszlopok[] = {&colUsernev, &colIdo, &colTargy, &colMemo, &colAktiv, &colTorolte, &colTorolve};
+    for (int i = 0; i < 7; ++i)
+        *oszlopok[i] = TableView1->Columns(i);
     TableView1->SetColumnsCustomized(true);
     kxdevextools::SetGridViewReadOnly(TableView1);
-    root->addWidget(cxGrid1, 1);
-    mMemo = new TcxDBMemo(this);
-    mMemo->setObjectName(QStringLiteral("mMemo"));
-    mMemo->DataBinding()->SetDataSource(FeljegyzesekSource);
-    mMemo->DataBinding()->SetDataField(QStringLiteral("memo"));
     mMemo->SetReadOnly(true);
-    root->addWidget(mMemo);
-
-    auto* sor = new QHBoxLayout;
-    auto gomb = [&](const char* nev, const QString& felirat) {
-        auto* b = new TButton(felirat, this);
-        b->setObjectName(QString::fromLatin1(nev));
-        sor->addWidget(b);
-        return b;
-    };
-    btnUj = gomb("btnUj", QStringLiteral("Új"));
-    btnUj->setProperty("Tag", 0);
-    btnModositas = gomb("btnModositas", QStringLiteral("Módosítás"));
-    btnModositas->setProperty("Tag", 1);
-    btnTorles = gomb("btnTorles", QStringLiteral("Törlés"));
-    btnUzenet = gomb("btnUzenet", QStringLiteral("Üzenet"));
-    cbTorolt = new QCheckBox(QStringLiteral("Töröltek is"), this);
-    cbTorolt->setObjectName(QStringLiteral("cbTorolt"));
-    sor->addWidget(cbTorolt);
-    sor->addStretch(1);
-    btnBezaras = gomb("btnBezaras", QStringLiteral("Bezárás"));
     btnBezaras->SetModalResult(mrCancel);
-    btnBezaras->setVisible(false);
-    root->addLayout(sor);
     connect(btnUj, &QPushButton::clicked, this, [this] { UjModositasClick(btnUj); });
     connect(btnModositas, &QPushButton::clicked, this, [this] { UjModositasClick(btnModositas); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });

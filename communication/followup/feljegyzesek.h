@@ -4,20 +4,17 @@
 // notes button. Notes are never deleted, only made inactive.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_feljegyzesek.h"
 
 #include <QString>
 
 class QAbstractButton;
-class QCheckBox;
 class TDataSource;
-class TElemzoGrid;
 class TTervixQuery;
-class TcxDBMemo;
-class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
 
-class TFeljegyzesekForm : public TTervixDevExForm {
+class TFeljegyzesekForm : public TTervixDevExForm, public Ui::TFeljegyzesekForm {
     Q_OBJECT
 public:
     explicit TFeljegyzesekForm(QObject* AOwner = nullptr);
@@ -25,13 +22,8 @@ public:
 
     TTervixQuery* Feljegyzesek;
     TDataSource* FeljegyzesekSource;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
     TcxGridDBColumn *colUsernev, *colIdo, *colTargy, *colMemo, *colAktiv, *colTorolte, *colTorolve;
-    TcxDBMemo* mMemo;
-    TButton *btnUj, *btnModositas, *btnTorles, *btnUzenet, *btnBezaras;
-    QCheckBox* cbTorolt;
 
     int taskaszam = -1;
     int kod = 0;

@@ -1,7 +1,6 @@
 #include "communication/followup/problemak.h"
 
 #include "communication/followup/feljegyzesek.h"
-#include "communication/followup/followuplista.h"
 #include "communication/mail/tervixemail.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -20,15 +19,13 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include <memory>
 #include "hooks/jobsheetshooks.h"
@@ -77,9 +74,6 @@ private:
 
 TProblemakForm::TProblemakForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("ProblemakForm"));
-    SetCaption(QStringLiteral("Problémák"));
-    resize(760, 520);
     QString sql = QStringLiteral(
         "select problema.*, u.nev as letrenev, z.nev as lezarnev from problema\n"
         "inner join felhasznalo u on u.kod=problema.letrehozta\n"
@@ -89,6 +83,7 @@ TProblemakForm::TProblemakForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Problema = CreateTervixQuery(this, sql);
     Problema->setObjectName(QStringLiteral("Problema"));
     ProblemaSource = new TDataSource(this);
+    ProblemaSource->setObjectName(QStringLiteral("ProblemaSource"));
     ProblemaSource->SetDataSet(Problema);
     ProblemaSource->SetEnabled(false);
     Problema->AfterScroll.AddListener([this](TDataSet* ds) {
@@ -96,66 +91,31 @@ TProblemakForm::TProblemakForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             RekordValtozas();
     });
 
-    auto* root = new QVBoxLayout(this);
-    ElemzoGrid1 = new TElemzoGrid(this);
-    root->addWidget(ElemzoGrid1);
-    TableView1 = FollowupLista::ListaGrid(this, ProblemaSource, cxGrid1);
-    auto oszlop = [this](const char* nev, const char* mezo, const QString& felirat) {
-        TcxGridDBColumn* c = FollowupLista::ListaOszlop(TableView1, nev, mezo, felirat);
-        c->Options.Sorting = false;
-        c->Options.Filtering = false;
-        return c;
-    };
-    colCim = oszlop("colCim", "cim", QStringLiteral("Esemény, hiba"));
-    colSzallitas = oszlop("colSzallitas", "szallitas", QStringLiteral("Előző határidő"));
-    colCsuszas = oszlop("colCsuszas", "csuszas", QStringLiteral("Csúszás"));
-    colHatarido = oszlop("colHatarido", "hatarido", QStringLiteral("Javítás"));
-    colOk = oszlop("colOk", "ok", QStringLiteral("Állapot"));
+    setupUi(this);
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), ProblemaSource,
+                                {{"cim", "Esemény, hiba", "colCim"},
+                                 {"szallitas", "Előző határidő", "colSzallitas"},
+                                 {"csuszas", "Csúszás", "colCsuszas"},
+                                 {"hatarido", "Javítás", "colHatarido"},
+                                 {"ok", "Állapot", "colOk"}});
+    TcxGridDBColumn** oszlopok[] = {&colCim, &colSzallitas, &colCsuszas, &colHatarido, &colOk};
+    for (int i = 0; i < 5; ++i) {
+        *oszlopok[i] = TableView1->Columns(i);
+        (*oszlopok[i])->Options.Sorting = false;
+        (*oszlopok[i])->Options.Filtering = false;
+    }
     colOk->Properties.Kind = epkCheckBox;
     TableView1->SetColumnsCustomized(true);
     kxdevextools::SetGridViewReadOnly(TableView1);
-    root->addWidget(cxGrid1, 1);
-
-    auto* reszletek = new QFormLayout;
-    auto memo = [&](const char* nev, const char* mezo, const QString& felirat) {
-        auto* m = new TcxDBMemo(this);
-        m->setObjectName(QString::fromLatin1(nev));
-        m->DataBinding()->SetDataSource(ProblemaSource);
-        m->DataBinding()->SetDataField(QString::fromLatin1(mezo));
-        m->SetReadOnly(true);
-        reszletek->addRow(felirat, m);
-        return m;
-    };
-    mLeiras = memo("mLeiras", "memo", QStringLiteral("Leírás"));
-    lblLetrehozva = new QLabel(this);
-    lblLetrehozva->setObjectName(QStringLiteral("lblLetrehozva"));
-    reszletek->addRow(QStringLiteral("Létrehozva:"), lblLetrehozva);
-    lblLezarva = new QLabel(this);
-    lblLezarva->setObjectName(QStringLiteral("lblLezarva"));
-    reszletek->addRow(QStringLiteral("Lezárva:"), lblLezarva);
-    mMegoldas = memo("mMegoldas", "megoldas", QStringLiteral("Megoldás/Info"));
-    root->addLayout(reszletek);
-
-    auto* sor = new QHBoxLayout;
-    auto gomb = [&](const char* nev, const QString& felirat, void (TProblemakForm::*kezelo)()) {
-        auto* b = new TButton(felirat, this);
-        b->setObjectName(QString::fromLatin1(nev));
-        sor->addWidget(b);
-        if (kezelo)
-            connect(b, &QPushButton::clicked, this, [this, kezelo] { (this->*kezelo)(); });
-        return b;
-    };
-    btnUjProblema = gomb("btnUjProblema", QStringLiteral("Új probléma"), &TProblemakForm::UjProblemaClick);
-    btnUjJavitas = gomb("btnUjJavitas", QStringLiteral("Új javítás"), &TProblemakForm::UjJavitasClick);
-    btnLezaras = gomb("btnLezaras", QStringLiteral("Lezárás"), &TProblemakForm::LezarasClick);
-    btnEmail = gomb("btnEmail", QStringLiteral("E-mail"), &TProblemakForm::EmailClick);
-    btnMegoldas = gomb("btnMegoldas", QStringLiteral("Megoldás"), &TProblemakForm::MegoldasClick);
-    btnFeljegyzesek = gomb("btnFeljegyzesek", QStringLiteral("Feljegyzések"), &TProblemakForm::FeljegyzesekClick);
-    sor->addStretch(1);
-    btnBezaras = gomb("btnBezaras", QStringLiteral("Bezárás"), nullptr);
+    mLeiras->SetReadOnly(true);
+    mMegoldas->SetReadOnly(true);
+    const std::pair<TButton*, void (TProblemakForm::*)()> gombok[] = {
+        {btnUjProblema, &TProblemakForm::UjProblemaClick}, {btnUjJavitas, &TProblemakForm::UjJavitasClick},
+        {btnLezaras, &TProblemakForm::LezarasClick},       {btnEmail, &TProblemakForm::EmailClick},
+        {btnMegoldas, &TProblemakForm::MegoldasClick},     {btnFeljegyzesek, &TProblemakForm::FeljegyzesekClick}};
+    for (const auto& [b, kezelo] : gombok)
+        connect(b, &QPushButton::clicked, this, [this, kezelo] { (this->*kezelo)(); });
     btnBezaras->SetModalResult(mrCancel);
-    btnBezaras->setVisible(false);
-    root->addLayout(sor);
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
 }
 

@@ -4,22 +4,19 @@
 // flag in step with its open problems, and the messages these steps send.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_problemak.h"
 
 #include <QString>
 
 #include <functional>
 
-class QLabel;
 class TDataSet;
 class TDataSource;
-class TElemzoGrid;
 class TTervixQuery;
-class TcxDBMemo;
-class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
 
-class TProblemakForm : public TTervixDevExForm {
+class TProblemakForm : public TTervixDevExForm, public Ui::TProblemakForm {
     Q_OBJECT
 public:
     explicit TProblemakForm(QObject* AOwner = nullptr);
@@ -27,13 +24,8 @@ public:
 
     TTervixQuery* Problema;
     TDataSource* ProblemaSource;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
     TcxGridDBColumn *colCim, *colSzallitas, *colCsuszas, *colHatarido, *colOk;
-    TcxDBMemo *mLeiras, *mMegoldas;
-    QLabel *lblLetrehozva, *lblLezarva;
-    TButton *btnUjProblema, *btnUjJavitas, *btnLezaras, *btnEmail, *btnMegoldas, *btnFeljegyzesek, *btnBezaras;
 
     int tsz = 0;
     // Raised with the query as sender when the job bag's flag changed.

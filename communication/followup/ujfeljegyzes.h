@@ -3,24 +3,19 @@
 // with template texts, on the current row of the data set it is given.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujfeljegyzes.h"
 
 #include <QString>
 
 class TDataSet;
 class TDataSource;
-class TcxDBSablonMemo;
-class TcxTervixDBComboBox;
 
-class TUjFeljegyzesForm : public TTervixDevExForm {
+class TUjFeljegyzesForm : public TTervixDevExForm, public Ui::TUjFeljegyzesForm {
     Q_OBJECT
 public:
     explicit TUjFeljegyzesForm(QObject* AOwner = nullptr);
 
     TDataSource* DataSource;
-    TcxTervixDBComboBox* cbTargy;
-    TcxDBSablonMemo* mLeiras;
-    TButton* btnOK;
-    TButton* btnMegsem;
 };
 
 namespace UjFeljegyzes {

@@ -44,10 +44,7 @@ const char* const EmailCimekSQL =
 
 TEmailCimKeresoForm::TEmailCimKeresoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("EmailCimKeresoForm"));
-    SetCaption(QStringLiteral("Keresés"));
     SetPosition(poScreenCenter);
-    resize(720, 420);
 
     EmailCimek = CreateTervixQuery(this, QString::fromUtf8(EmailCimekSQL));
     EmailCimek->setObjectName(QStringLiteral("EmailCimek"));
@@ -55,15 +52,9 @@ TEmailCimKeresoForm::TEmailCimKeresoForm(QObject* AOwner) : TTervixDevExForm(AOw
     dsEmailCimek = new TDataSource(this);
     dsEmailCimek->SetDataSet(EmailCimek);
 
-    auto* root = new QVBoxLayout(this);
-    teSearch = new QLineEdit(this);
-    teSearch->setObjectName(QStringLiteral("teSearch"));
+    setupUi(this);
     teSearch->installEventFilter(this);
     connect(teSearch, &QLineEdit::textChanged, this, [this] { teSearchPropertiesChange(); });
-    root->addWidget(teSearch);
-
-    cxGrid1 = new TcxGrid(this);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     const TGridColumns gvNevekOszlopok = {
         {"partnernev", "Cég"},
         {"nev", "Név"},
@@ -78,26 +69,7 @@ TEmailCimKeresoForm::TEmailCimKeresoForm(QObject* AOwner) : TTervixDevExForm(AOw
         handled = true;
         btnOKClick();
     };
-    root->addWidget(cxGrid1, 1);
-
-    auto* bottom = new QHBoxLayout;
-    lcmax100 = new QLabel(QStringLiteral("Max. 100 találat..."), this);
-    lcmax100->setObjectName(QStringLiteral("lcmax100"));
-    lcmax100->setVisible(false);
-    btnPartnerek = new TButton(QStringLiteral("Partnerek"), this);
-    btnPartnerek->setObjectName(QStringLiteral("btnPartnerek"));
-    btnOK = new TButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnMegsem = new TButton(QStringLiteral("Mégsem"), this);
-    btnMegsem->setObjectName(QStringLiteral("btnMegsem"));
     btnMegsem->SetModalResult(mrCancel);
-    bottom->addWidget(lcmax100);
-    bottom->addStretch(1);
-    bottom->addWidget(btnPartnerek);
-    bottom->addWidget(btnOK);
-    bottom->addWidget(btnMegsem);
-    root->addLayout(bottom);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnPartnerek, &QPushButton::clicked, this,
             [this] { MailHibakezeles::Guarded([this] { btnPartnerekClick(); }); });

@@ -4,33 +4,25 @@
 // 100 rows) and returns it as one recipient entry ("Name" <address>).
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_emailcimkereso.h"
 
 #include <QString>
 
 #include <functional>
 
-class QLabel;
-class QLineEdit;
 class QTimer;
-class TcxGrid;
 class TcxGridDBTableView;
 class TDataSource;
 class TTervixQuery;
 
-class TEmailCimKeresoForm : public TTervixDevExForm {
+class TEmailCimKeresoForm : public TTervixDevExForm, public Ui::TEmailCimKeresoForm {
     Q_OBJECT
 public:
     explicit TEmailCimKeresoForm(QObject* AOwner = nullptr);
     ~TEmailCimKeresoForm() override;
 
-    QLineEdit* teSearch;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* gvNevek;
     QTimer* SearchTimer;
-    QLabel* lcmax100;
-    TButton* btnOK;
-    TButton* btnMegsem;
-    TButton* btnPartnerek;
     TTervixQuery* EmailCimek;
     TDataSource* dsEmailCimek;
 

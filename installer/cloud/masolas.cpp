@@ -9,7 +9,6 @@
 #include "platform/core/strutils.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guitools.h"
-#include "platform/gui/layoutcontrol.h"
 #include "platform/os/processes.h"
 
 #include <QApplication>
@@ -22,7 +21,6 @@
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QStyle>
-#include <QVBoxLayout>
 
 #include <climits>
 #include <memory>
@@ -74,34 +72,12 @@ QString NamePart(const QString& name)
 TMasolasForm::TMasolasForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("MasolasForm"));
-    SetCaption(QStringLiteral("Másolás"));
     SetBorderStyle(bsToolWindow);
     SetBorderIcons(0);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     SetPosition(poScreenCenter);
-    resize(400, 120);
-
-    auto* formLayout = new QVBoxLayout(this);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    dxLayoutControl1 = new TLayoutControl(this);
-    dxLayoutControl1->setObjectName(QStringLiteral("dxLayoutControl1"));
-    formLayout->addWidget(dxLayoutControl1);
-
-    Animate1 = new QLabel;
-    Animate1->setObjectName(QStringLiteral("Animate1"));
+    setupUi(this);
     Animate1->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32));
-    dxLayoutItemAnimate = dxLayoutControl1->AddItem(Animate1, QString(), ahLeft);
-    Nev = new QLineEdit;
-    Nev->setObjectName(QStringLiteral("Nev"));
-    Nev->setReadOnly(true);
-    Nev->setMinimumWidth(380);
-    dxLayoutItemNev = dxLayoutControl1->AddItem(Nev);
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    dxLayoutItemProgress = dxLayoutControl1->AddItem(ProgressBar1);
 
     OnShow = [this](QObject* s) { FormShow(s); };
 }

@@ -4,28 +4,18 @@
 // an upload to the file service for sending a link.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_masolas.h"
 
 #include <QString>
 
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class TLayoutControl;
-class TLayoutItem;
 
-class TMasolasForm : public TTervixDevExForm {
+class TMasolasForm : public TTervixDevExForm, public Ui::TMasolasForm {
     Q_OBJECT
 public:
     explicit TMasolasForm(QObject* AOwner = nullptr);
     ~TMasolasForm() override;
 
-    TLayoutControl* dxLayoutControl1;
-    QLabel* Animate1;            // the file-copy picture
-    TLayoutItem* dxLayoutItemAnimate;
-    QLineEdit* Nev;              // the file's name
-    TLayoutItem* dxLayoutItemNev;
-    QProgressBar* ProgressBar1;
-    TLayoutItem* dxLayoutItemProgress;
+    // Animate1: the file-copy picture; Nev: the file's name; ProgressBar1.
 
     // Copies the file in pieces of 1 MiB into a temporary file beside the
     // destination, renamed over it when complete; raises on failure.

@@ -114,9 +114,9 @@ TEST(FolyamatFuttatas, ShowsWhatTheCallerAskedFor)
             QStringLiteral("Lekérdezés"), c.status, c.progress,
             [&](QObject* sender) {
                 auto* w = qobject_cast<Tfrm_Progress_Modal*>(sender);
-                EXPECT_EQ(w->dxLayoutItem1->Visible(), c.status);
-                EXPECT_EQ(w->dxLayoutControl1Item1->Visible(), c.progress);
-                EXPECT_EQ(w->lc_b_stop->Enabled(), c.stop);
+                EXPECT_EQ(w->l_status->isVisibleTo(w), c.status);
+                EXPECT_EQ(w->ProgressBar1->isVisibleTo(w), c.progress);
+                EXPECT_EQ(w->b_stop->isEnabled(), c.stop);
                 EXPECT_EQ(w->l_status->text(), "");
                 EXPECT_EQ(w->ProgressBar1->value(), 0);
                 const std::pair<std::pair<int, int>, int> progress[] = {{{1, 3}, 33}, {{2, 3}, 67}, {{3, 3}, 100}};
