@@ -12,6 +12,7 @@
 
 #include "framework/tervixquery.h"
 #include "tests/support/raised.h"
+#include "tests/support/reportboxes.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
@@ -45,6 +46,8 @@ QString PdfSzoveg(TQuickRep* r, QString* Fontok = nullptr)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(L("b.pdf"));
     EXPECT_TRUE(r->ExportToPDF(pdf));
+    // No text clipped, run over another or past the paper.
+    EXPECT_EQ(tvxtest::NyomtatasiDobozHibak(*r), QStringList());
     if (Fontok)
         *Fontok = Futtat("pdffonts", {pdf});
     return Futtat("pdftotext", {L("-layout"), pdf, L("-")});

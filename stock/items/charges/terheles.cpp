@@ -35,6 +35,7 @@
 #include "stock/engine/tervixkeszletlekerdezesek.h"
 #include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/engine/tervixtekercsek.h"
+#include "stock/engine/tervixkeszlethibak.h"
 #include "stock/engine/tervixterhelesek.h"
 #include "stock/items/charges/cikkcsomagkiadasmotor.h"
 #include "stock/items/charges/cikkker.h"
@@ -382,6 +383,9 @@ void Torles_Tranzakcioban(TDataSet* aTerhel, const QString& aHiba, const std::fu
     const int kod = In(aTerhel, "kod");
     try {
         TPgTransaction tr(Kapcsolat(), TPgTransactionMode::New);
+        // The packages before the charge, as every charge routine locks them.
+        if (TervixCommonTools::IsAlabontasosNyomda())
+            TervixBizonylatGenerator::Terheles_Csomagjainak_Zarolasa(kod);
         if (aElotte)
             aElotte();
         aTerhel->Edit();
@@ -394,7 +398,7 @@ void Torles_Tranzakcioban(TDataSet* aTerhel, const QString& aHiba, const std::fu
         tr.Commit();
     } catch (const std::exception& e) {
         aTerhel->Cancel();
-        throw Exception(aHiba + ExceptionMessage(e));
+        throw Exception(aHiba + TervixKeszletHibak::Uzenet(e));
     }
     TervixCommonTools::TerhelesAllapotNaplo(kod, 4);
 }

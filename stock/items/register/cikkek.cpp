@@ -1754,6 +1754,8 @@ TCikkekForm* CikkekForm_Peldany()
     return Peldany;
 }
 
+bool CikkekForm_Lathato() { return Peldany && Peldany->isVisible(); }
+
 void CikkekForm_Felszabaditas()
 {
     delete Peldany.data();

@@ -263,8 +263,9 @@ void TTervixCikkErtekHalmozo::NegativJeloles(const TBizalSor& Sor, double P)
 {
     const bool N = Sor.Bfo_Tipus == 0 && P < 0;
     const bool tarolt = Sor.HNegaMennyiseg < 0;
-    // A mark that stays negative is rewritten when its amount changed.
-    if (N == tarolt && (!N || Sor.HNegaMennyiseg == P))
+    // Only crossing zero changes the mark: one that stays negative keeps
+    // the amount of the first shortfall.
+    if (N == tarolt)
         return;
     TParam* h = FNegaQuery->ParamByName(QStringLiteral("hnega"));
     if (N)

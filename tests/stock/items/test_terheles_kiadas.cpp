@@ -7,6 +7,7 @@
 #include "stock/items/charges/kiad.h"
 #include "stock/items/charges/terheles.h"
 #include "stock/engine/tervixcikkdata.h"
+#include "stock/engine/tervixcsomagkodok.h"
 #include "framework/tervixquery.h"
 #include "stock/items/stockitemsinit.h"
 #include "platform/db/clientdataset.h"
@@ -151,6 +152,57 @@ TEST_F(KiadasTest, AnIssueBooksTheItemAndKeepsTheInvariants)
         EXPECT_EQ(BizonylatMegsertesei(biz, elotte), QStringList());
         EXPECT_EQ(Megsertesek(), QStringList());
     }
+}
+
+// After the issue: a used-up package gets no label and is only taken off
+// the putaway lists; a remainder is labelled and put back, except when it
+// lay in a manual high-bay store and lies there still (an automatic store's
+// package is put back all the same).
+TEST_F(KiadasTest, TheLabelAndThePutBackFollowWhereThePackageLay)
+{
+    Exec("delete from mrcikk; delete from mrraktar;"
+         " insert into mrraktar (kod, nev, raktartipus) values (4, 'Kézi', 1), (5, 'Automata', 2), (6, 'Alap', 1);"
+         " insert into mrcikk (cikk, cikktipus, bonthato, raktar) values (1, 1, true, 6)");
+    TervixBizonylatGenerator::TMagasRaktarSzolgaltatasok& mr = TervixBizonylatGenerator::MagasRaktar();
+    const TervixBizonylatGenerator::TMagasRaktarSzolgaltatasok regi = mr;
+    QStringList torolt, betarolt;
+    mr.mrCsomagBetarolasiListanVan = [](int, int) { return true; };
+    mr.mrCsomagBetarolasiListabolTorol = [&](int, int k, const QString&) {
+        torolt << QString::number(k);
+        return true;
+    };
+    mr.mrCsomagBetarolasiListahozAd = [&](int, const QStringList& k, QObject*, const QString&, bool, int r, bool) {
+        betarolt << k.join(u',') + QLatin1Char('@') + QString::number(r);
+        return true;
+    };
+    struct TEset {
+        const char* Nev;
+        double Csomag;
+        int Raktar;
+        bool Cimke;
+        int Vissza;   // store it is put back into, 0: not put back
+    };
+    const TEset esetek[] = {
+        {"used up", 100, 4, false, 0},
+        {"a remainder in a manual high-bay store stays put", 200, 4, true, 0},
+        {"a remainder in an automatic store is put back", 200, 5, true, 6},
+        {"a remainder in no high-bay store is put back", 200, 0, true, 6},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        SetUp();
+        const TTetel t = Foglalt(e.Csomag, 100, 100);
+        Conn()->ExecSQL(QStringLiteral("update cikk_csomag set mrraktar_kod = $2 where kod = $1"), {t.Csomag, e.Raktar});
+        Naplozas(t.Csomag);
+        torolt.clear();
+        betarolt.clear();
+        const TEredmeny r = Kiad(t.Tetel);
+        EXPECT_TRUE(r.Hiba.isEmpty()) << r.Hiba.toStdString();
+        EXPECT_EQ(FCimkek, e.Cimke ? QList<int>{t.Csomag} : QList<int>{});
+        EXPECT_TRUE(torolt.contains(QString::number(t.Csomag)));
+        EXPECT_EQ(betarolt, e.Vissza ? QStringList{QStringLiteral("%1@%2").arg(t.Csomag).arg(e.Vissza)} : QStringList());
+    }
+    mr = regi;
 }
 
 TEST_F(KiadasTest, TheIssueMovementFollowsTheChargeKindAndMustBeAPlainDecrease)
