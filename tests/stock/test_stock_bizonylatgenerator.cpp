@@ -8,7 +8,6 @@
 
 #include "stock/engine/keszletutomunka.h"
 #include "stock/engine/tervixcsomagoperator.h"
-#include "stock/engine/tervixkeszlethibak.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -492,7 +491,7 @@ TEST_F(BizonylatGeneratorTest, ALostConnectionAtAnyStatementOfASaveIsReportedAsS
 {
     Bevet(CikkSarzs, {{5, 10}});
     const QString elotte = Allapot(Conn()) + Conn()->QueryValue(QStringLiteral("select count(*) from altalanos_db_naplo")).toString();
-    const QString megszakadt = QString::fromUtf8(TervixKeszletHibak::KapcsolatMegszakadtSzoveg);
+    const QString megszakadt = QString::fromUtf8("Megszakadt a kapcsolat az adatbázis-kiszolgálóval.");
     const QString mentesHiba = QStringLiteral("A bizonylat mentése nem sikerült!\rA hibaüzenet:\r");
     QStringList naploLepesek;
     // The workstation's connection, connected again after each loss as the

@@ -3,7 +3,6 @@
 // on the charge, and the cutting sheet the issue is recorded on.
 
 #include "stock/engine/tervixbizonylatgenerator.h"
-#include "stock/engine/tervixkeszlethibak.h"
 #include "stock/engine/tervixterhelesek.h"
 
 #include "framework/tervixcommontools.h"
@@ -307,7 +306,7 @@ TEST_F(TerhelesKiadasTest, AChargeIssueAndAReleaseOfTheSameChargeQueueInsteadOfD
         const tvxtest::TChildResult r = gyerek->Wait();
         ASSERT_TRUE(r.Ok()) << r.Output.toStdString() << r.Errors.toStdString();
         const QString uzB = QString::fromUtf8(r.Output).section(QStringLiteral("EREDMENY:"), 1).section(u'\n', 0, 0);
-        const QString utkozes = QString::fromUtf8(TervixKeszletHibak::UtkozesSzoveg);
+        const QString utkozes = QString::fromUtf8("A művelet egy másik munkaállomás műveletével ütközött, kérjük, ismételje meg.");
         EXPECT_TRUE(!uzA || uzA->endsWith(utkozes)) << uzA->toStdString();
         EXPECT_TRUE(uzB == QLatin1String("OK") || uzB.endsWith(utkozes)) << uzB.toStdString();
         EXPECT_FALSE(uzB.contains(QLatin1String("deadlock")));

@@ -234,7 +234,10 @@ TEST_F(RendelesSor, TheArticleButtonIsHiddenWhileTheRegisterIsShown)
     std::unique_ptr<TUjRendAlForm> f = UjUrlap(FCikk);
     for (bool nyitva : {true, false}) {
         SCOPED_TRACE(nyitva);
-        Cikkek::CikkekForm_Peldany()->setVisible(nyitva);
+        if (nyitva)
+            Cikkek::CikkekForm_Peldany()->Show();
+        else
+            Cikkek::CikkekForm_Peldany()->Hide();
         f->FormShow();
         EXPECT_EQ(f->btnCikk->isHidden(), nyitva);
     }

@@ -232,8 +232,9 @@ TEST_F(StornozasTest, APartnerVoucherIsOfferedOnlyPartnerMovementsForItsReversal
 {
     Conn()->ExecSQL(QStringLiteral(
         "insert into mozgas (kod, nev, keszletmod, beszerzes, jel, sorszam, partner) values"
-        " (906, 'Bevét partnertől', 1, false, 'P', 1, true), (907, 'Visszaküldés partnernek', -1, false, 'R', 1, true)"));
-    const int partneres = Bevetelezes({{Sarzs, 10, 12}}, 906);
+        " (906, 'Bevét partnertől', 1, false, 'P', 1, true), (907, 'Visszaküldés partnernek', -1, false, 'R', 1, true);"
+        "insert into partner (code, company) values (61, 'Papír Kft.') on conflict do nothing"));
+    const int partneres = Bevetelezes({{Sarzs, 10, 12}}, 906, 61);
     const int sima = Bevetelezes({{Sarzs, 10, 12}});
     for (const auto& [bizfo, vart] : {std::pair{partneres, QStringList{QStringLiteral("907")}},
                                       std::pair{sima, QStringList{QStringLiteral("902"), QStringLiteral("905"),
