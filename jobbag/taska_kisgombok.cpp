@@ -223,7 +223,6 @@ void TTaskaForm::KisGombokParancsai()
     kapcs("BitBtn63", ablak([szam] { JobSheetsHooks.NyomtatasiArchivumProc(L("Táska nyomtatás"), L("RTASKA2"), L("TASKA"), szam()); }),
           [] { return bool(JobSheetsHooks.NyomtatasiArchivumProc); });
 
-    lookupSablonF1 = findChild<QComboBox*>(L("lookupSablonF1"));
     SablonListaBetoltes();
 }
 
