@@ -18,6 +18,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
@@ -28,9 +29,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include "hooks/dispatchhooks.h"
 
@@ -428,6 +431,62 @@ TEST_F(EgyszeruKiadasTest, AChargeWithoutAQuantityNeverBecomesIssued)
     EXPECT_EQ(Mezo("terhel", "allapot", t).toInt(), 2);
 }
 
+// The tables whose rows a run locks, in the order it first locks them
+// ("select ... from T ... for update", "update T").
+QStringList Zarolasok(TPgConnection* c, const std::function<void()>& Futas)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(?:select\\b.*?\\bfrom\\s+\"?(\\w+)\"?.*\\bfor\\s+update|update\\s+\"?(\\w+)\"?)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QStringList r;
+    SetStatementHook(c, [&r](const QString& sql) {
+        const QRegularExpressionMatch m = re.match(sql);
+        if (!m.hasMatch())
+            return;
+        const QString t = (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toLower();
+        if (!r.contains(t))
+            r << t;
+    });
+    Futas();
+    SetStatementHook(c, {});
+    return r;
+}
+
+// Every save that books a voucher on a charge locks the articles (and
+// their packages) before the charge, as the voucher save and the release
+// do, so two of them queue instead of deadlocking.
+TEST_F(EgyszeruKiadasTest, BothIssuesOffLotLevelLockTheArticleBeforeTheCharge)
+{
+    Exec("update cikk set raktar = 100 where kod = 2");
+    struct TEset {
+        const char* Nev;
+        std::function<void(int)> Kiadas;
+    } esetek[] = {
+        {"engine's simple issue",
+         [](int t) { CikkCsomagKiadasMotor::Egyszeru_Terheles_Kiadas(t, 10, QString(), true); }},
+        {"charge list's issue",
+         [](int t) {
+             std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from terhel where kod = :kod"),
+                                                               true, QStringLiteral("kod"),
+                                                               QStringLiteral("terhel_kod_seq")));
+             q->SetUpdatingTable(QStringLiteral("terhel"));
+             q->ParamByName(QStringLiteral("kod"))->SetAsInteger(t);
+             q->Open();
+             EXPECT_TRUE(::Terheles::Terheles_Kiadas(q.get(), 0, false, QString(), 10));
+             Kiad::KiadFormFelszabaditas();
+         }},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        const int t = Terheles(Anonim, 50, 0, 2);
+        const QStringList z = Zarolasok(Conn(), [&] { e.Kiadas(t); });
+        EXPECT_DOUBLE_EQ(Mezo("terhel", "dbok", t).toDouble(), 10);
+        ASSERT_TRUE(z.contains(QStringLiteral("cikk"))) << z.join(u',').toStdString();
+        ASSERT_TRUE(z.contains(QStringLiteral("terhel"))) << z.join(u',').toStdString();
+        EXPECT_LT(z.indexOf(QStringLiteral("cikk")), z.indexOf(QStringLiteral("terhel"))) << z.join(u',').toStdString();
+    }
+}
+
 // --- The consignment branch on lot-level stock ---------------------------------------------
 
 // The supplier's consignment article (packages of 40) mapped to the own
@@ -515,6 +574,21 @@ TEST_F(KonszignaciosKiadasTest, TransferAndIssueOnLotLevelAreOneTransaction)
                   .toString(),
               QStringLiteral("20:%1,80:%1").arg(t));
     EXPECT_EQ(Megsertesek(), QStringList());
+}
+
+TEST_F(KonszignaciosKiadasTest, TheConsignmentIssueLocksArticlesAndPackagesBeforeTheCharge)
+{
+    const int t = Terheles(Konszig, 100, 0, 2);
+    TDialogScript s;
+    s.Expect(QStringLiteral("A kiadáshoz átszállítandó mennyiség:   80 ív = 2 raklap"), QStringLiteral("OK"));
+    auto q = Terhel(t);
+    const QStringList z = Zarolasok(Conn(), [&] { EXPECT_TRUE(::Terheles::Terheles_Kiadas(q.get(), 0, false, QString(), 100)); });
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    const QString sorrend = z.join(u',');
+    ASSERT_TRUE(z.contains(QStringLiteral("cikk_csomag"))) << sorrend.toStdString();
+    ASSERT_TRUE(z.contains(QStringLiteral("terhel"))) << sorrend.toStdString();
+    EXPECT_LT(z.indexOf(QStringLiteral("cikk")), z.indexOf(QStringLiteral("terhel"))) << sorrend.toStdString();
+    EXPECT_LT(z.indexOf(QStringLiteral("cikk_csomag")), z.indexOf(QStringLiteral("terhel"))) << sorrend.toStdString();
 }
 
 // A zero settlement price (the own article allows none) and articles of
