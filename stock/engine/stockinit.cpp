@@ -1,5 +1,7 @@
 #include "stock/engine/stockinit.h"
 
+#include "hooks/stockhooks.h"
+#include "stock/documents/dmvirel.h"
 #include "stock/documents/rbizonylat.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/tervixcsomagkodok.h"
@@ -15,6 +17,7 @@ void Initialization()
     TervixBizonylatGenerator::CikkCsomagjai_Megtekintes_Proc = [](int aCikk_Kod) {
         CikkCsomagValaszto::CikkCsomag_Megtekintes(aCikk_Kod, 0);
     };
+    StockHooks.BizalErtekSQLProc = dmVirel::Bizonylat_Ar_SQL_Reszek;
 }
 
 }  // namespace StockInit
