@@ -11,19 +11,27 @@
 #include <QStringView>
 
 #include <algorithm>
-#include <vector>
+#include <cstring>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-inline bool IsBlankChar(char16_t c)
+// The scanner reads either the decoded text (char16_t) or, for a file in
+// windows-1250 with ASCII separators, its bytes (char): a byte of 0x80 or
+// above decodes to a character above the blank that is no separator, so
+// the cells come out the same and are decoded one by one.
+template <typename Ch>
+inline bool IsBlankChar(Ch c)
 {
-    return c <= u' ';
+    return std::make_unsigned_t<Ch>(c) <= u' ';
 }
 
-bool AllBlank(const char16_t* b, const char16_t* e)
+template <typename Ch>
+bool AllBlank(const Ch* b, const Ch* e)
 {
     for (; b < e; ++b)
         if (!IsBlankChar(*b))
@@ -31,22 +39,45 @@ bool AllBlank(const char16_t* b, const char16_t* e)
     return true;
 }
 
-inline bool MatchAt(const char16_t* p, const char16_t* end, const char16_t* s, qsizetype n)
+template <typename Ch>
+inline bool MatchAt(const Ch* p, const Ch* end, const Ch* s, qsizetype n)
 {
     return end - p >= n && std::equal(s, s + n, p);
 }
 
-// One more than the number of line breaks (CR LF, lone CR, lone LF).
-qsizetype CountRows(const char16_t* p, const char16_t* end)
+inline const char16_t* FindChar(const char16_t* p, const char16_t* end, char16_t c)
 {
-    qsizetype n = 1;
-    for (; p < end; ++p) {
-        if (*p == u'\n')
-            ++n;
-        else if (*p == u'\r' && (p + 1 == end || p[1] != u'\n'))
-            ++n;
-    }
-    return n;
+    const qsizetype i = QStringView(p, end).indexOf(QChar(c));
+    return i < 0 ? end : p + i;
+}
+
+inline const char* FindChar(const char* p, const char* end, char c)
+{
+    const void* at = std::memchr(p, c, size_t(end - p));
+    return at ? static_cast<const char*>(at) : end;
+}
+
+inline QString CellText(const char16_t* b, qsizetype n)
+{
+    return QString(reinterpret_cast<const QChar*>(b), n);
+}
+
+inline QString CellText(const char* b, qsizetype n)
+{
+    return codepage::DecodeAnsi(b, n);
+}
+
+// Room for the rows: one more than the line breaks (a guess at most, line
+// breaks inside quotes count too).
+template <typename Ch>
+qsizetype CountRows(const Ch* p, const Ch* end)
+{
+    qsizetype lf = 0, cr = 0;
+    for (const Ch* q = p; (q = FindChar(q, end, Ch('\n'))) < end; ++q)
+        ++lf;
+    for (const Ch* q = p; (q = FindChar(q, end, Ch('\r'))) < end; ++q)
+        ++cr;
+    return std::max(lf, cr) + 1;
 }
 
 // Collects trimmed fields into rows and applies the header and row rules.
@@ -54,9 +85,10 @@ class TRowBuilder {
 public:
     explicit TRowBuilder(qsizetype capacity) { FRows.reserve(capacity); }
 
-    void AddField(const char16_t* b, qsizetype n)
+    template <typename Ch>
+    void AddField(const Ch* b, qsizetype n)
     {
-        const char16_t* e = b + n;
+        const Ch* e = b + n;
         while (b < e && IsBlankChar(*b))
             ++b;
         while (e > b && IsBlankChar(e[-1]))
@@ -68,7 +100,7 @@ public:
             return;
         }
         if (e > b)
-            FRow.append(QString(reinterpret_cast<const QChar*>(b), e - b));
+            FRow.append(CellText(b, e - b));
         else
             FRow.append(QString());
     }
@@ -114,25 +146,25 @@ private:
 
 // The scanner. Simple: a one-character delimiter and a quote of at most one
 // character, compared directly.
-template <bool Simple>
-TKXTextRecArray ParseRows(const char16_t* p, const char16_t* end, const QString& Delimiter,
-                          const QString& Quote)
+template <bool Simple, typename Ch>
+TKXTextRecArray ParseRows(const Ch* p, const Ch* end, const std::basic_string<Ch>& Delimiter,
+                          const std::basic_string<Ch>& Quote)
 {
-    const char16_t* dl = reinterpret_cast<const char16_t*>(Delimiter.constData());
-    const qsizetype dn = Delimiter.size();
-    const char16_t* ql = reinterpret_cast<const char16_t*>(Quote.constData());
-    const qsizetype qn = Quote.size();
+    const Ch* dl = Delimiter.data();
+    const qsizetype dn = qsizetype(Delimiter.size());
+    const Ch* ql = Quote.data();
+    const qsizetype qn = qsizetype(Quote.size());
     const bool hasQuote = qn > 0;
-    const char16_t d0 = dl[0];
-    const char16_t q0 = hasQuote ? ql[0] : d0;
+    const Ch d0 = dl[0];
+    const Ch q0 = hasQuote ? ql[0] : d0;
 
-    auto atDelim = [&](const char16_t* at) {
+    auto atDelim = [&](const Ch* at) {
         if constexpr (Simple)
             return *at == d0;
         else
             return *at == d0 && MatchAt(at, end, dl, dn);
     };
-    auto atQuote = [&](const char16_t* at) {
+    auto atQuote = [&](const Ch* at) {
         if constexpr (Simple)
             return hasQuote && at < end && *at == q0;
         else
@@ -144,15 +176,15 @@ TKXTextRecArray ParseRows(const char16_t* p, const char16_t* end, const QString&
     // The current field is [held] + buf + [runStart, p): a quoted part that
     // ended is held in place until more text follows it, so that the usual
     // "quoted" cell is not copied twice.
-    std::u16string buf;
+    std::basic_string<Ch> buf;
     bool hasBuf = false;
     bool held = false;
-    const char16_t* heldStart = nullptr;
-    const char16_t* heldEnd = nullptr;
-    const char16_t* runStart = p;
+    const Ch* heldStart = nullptr;
+    const Ch* heldEnd = nullptr;
+    const Ch* runStart = p;
     bool inQuotes = false;
 
-    auto appendRun = [&](const char16_t* b, const char16_t* e) {
+    auto appendRun = [&](const Ch* b, const Ch* e) {
         if (held) {
             buf.append(heldStart, heldEnd);
             held = false;
@@ -160,7 +192,7 @@ TKXTextRecArray ParseRows(const char16_t* p, const char16_t* end, const QString&
         buf.append(b, e);
         hasBuf = true;
     };
-    auto endField = [&](const char16_t* at) {
+    auto endField = [&](const Ch* at) {
         if (held && !hasBuf && AllBlank(runStart, at)) {
             rows.AddField(heldStart, heldEnd - heldStart);
         } else if (held || hasBuf) {
@@ -177,12 +209,9 @@ TKXTextRecArray ParseRows(const char16_t* p, const char16_t* end, const QString&
     while (p < end) {
         if (inQuotes) {
             if constexpr (Simple) {
-                const qsizetype i = QStringView(p, end).indexOf(QChar(q0));
-                if (i < 0) {
-                    p = end;
+                p = FindChar(p, end, q0);
+                if (p == end)
                     break;
-                }
-                p += i;
             } else {
                 while (p < end && !atQuote(p))
                     ++p;
@@ -209,15 +238,15 @@ TKXTextRecArray ParseRows(const char16_t* p, const char16_t* end, const QString&
         }
         if constexpr (Simple) {
             while (p < end) {
-                const char16_t c = *p;
-                if (c == d0 || c == q0 || c == u'\r' || c == u'\n')
+                const Ch c = *p;
+                if (c == d0 || c == q0 || c == '\r' || c == '\n')
                     break;
                 ++p;
             }
             if (p == end)
                 break;
         }
-        const char16_t c = *p;
+        const Ch c = *p;
         if (atDelim(p)) {
             endField(p);
             p += dn;
@@ -229,10 +258,10 @@ TKXTextRecArray ParseRows(const char16_t* p, const char16_t* end, const QString&
             p += qn;
             runStart = p;
             inQuotes = true;
-        } else if (c == u'\r' || c == u'\n') {
+        } else if (c == '\r' || c == '\n') {
             endField(p);
             rows.EndRow();
-            p += (c == u'\r' && p + 1 < end && p[1] == u'\n') ? 2 : 1;
+            p += (c == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
             runStart = p;
         } else {
             ++p;
@@ -245,6 +274,46 @@ TKXTextRecArray ParseRows(const char16_t* p, const char16_t* end, const QString&
         rows.EndRow();
     }
     return rows.Take();
+}
+
+template <typename Ch>
+TKXTextRecArray ParseText(const Ch* b, const Ch* e, const std::basic_string<Ch>& Delimiter,
+                          const std::basic_string<Ch>& Quote)
+{
+    if (Delimiter.empty())
+        throw Exception(QStringLiteral("No delimiter!"));
+    if (AllBlank(b, e))
+        throw Exception(QStringLiteral("Empty CSV Text!"));
+    if (Delimiter.size() == 1 && Quote.size() <= 1)
+        return ParseRows<true>(b, e, Delimiter, Quote);
+    return ParseRows<false>(b, e, Delimiter, Quote);
+}
+
+std::u16string Units(const QString& s)
+{
+    return s.toStdU16String();
+}
+
+// The separators as bytes when every character is ASCII.
+bool AsciiBytes(const QString& s, std::string& out)
+{
+    out.clear();
+    for (const QChar c : s) {
+        if (c.unicode() >= 0x80)
+            return false;
+        out += char(c.unicode());
+    }
+    return true;
+}
+
+// A file's rows: windows-1250 with ASCII separators from its bytes, any
+// other from its decoded text.
+TKXTextRecArray ParseFileBytes(const QByteArray& Bytes, const QString& Delimiter, const QString& Quote)
+{
+    std::string d, q;
+    if (!kxtextfiles::HasByteOrderMark(Bytes) && AsciiBytes(Delimiter, d) && AsciiBytes(Quote, q))
+        return ParseText(Bytes.constData(), Bytes.constData() + Bytes.size(), d, q);
+    return kxtextfiles::ParseCSVText(kxtextfiles::DecodeFileText(Bytes), Delimiter, Quote);
 }
 
 void CheckSeparators(const QString& Delimiter, const QString& Quote)
@@ -292,22 +361,15 @@ namespace kxtextfiles {
 
 TKXTextRecArray ParseCSVText(const QString& Text, const QString& Delimiter, const QString& Quote)
 {
-    if (Delimiter.isEmpty())
-        throw Exception(QStringLiteral("No delimiter!"));
     const char16_t* b = reinterpret_cast<const char16_t*>(Text.constData());
-    const char16_t* e = b + Text.size();
-    if (AllBlank(b, e))
-        throw Exception(QStringLiteral("Empty CSV Text!"));
-    if (Delimiter.size() == 1 && Quote.size() <= 1)
-        return ParseRows<true>(b, e, Delimiter, Quote);
-    return ParseRows<false>(b, e, Delimiter, Quote);
+    return ParseText(b, b + Text.size(), Units(Delimiter), Units(Quote));
 }
 
 TKXTextRecArray LoadCSVFileToRows(const QString& FileName, const QString& Delimiter,
                                   const QString& Quote)
 {
     CheckSeparators(Delimiter, Quote);
-    return ParseCSVText(LoadTextFromFile(FileName), Delimiter, Quote);
+    return ParseFileBytes(LoadAnsiStringFromFile(FileName), Delimiter, Quote);
 }
 
 QString BuildCSVText(const TKXTextRecArray& Rows, const QString& Delimiter, const QString& Quote)
@@ -451,7 +513,9 @@ void TKXTextDataObject::LoadFromCSVString(const QString& CSVString)
 
 void TKXTextDataObject::LoadFromCSVFile(const QString& aFileName)
 {
-    LoadFromCSVString(kxtextfiles::LoadTextFromFile(aFileName));
+    TKXTextRecArray rows = ParseFileBytes(kxtextfiles::LoadAnsiStringFromFile(aFileName), FDelimiter, FQuote);
+    FData = std::move(rows);
+    FEmpty = FData.isEmpty();
 }
 
 void TKXTextDataObject::LoadFromTabSepTextFile(const QString& FN)

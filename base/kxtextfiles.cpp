@@ -652,7 +652,16 @@ void SaveTextToFileEnc(const QString& FileName, const QString& Text, TTextEncodi
 
 QString LoadTextFromFile(const QString& FileName)
 {
-    const QByteArray bytes = ReadWholeFile(FileName);
+    return DecodeFileText(ReadWholeFile(FileName));
+}
+
+bool HasByteOrderMark(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+QString DecodeFileText(const QByteArray& bytes)
+{
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(QByteArrayView(bytes).sliced(3));
     if (bytes.startsWith("\xFF\xFE"))

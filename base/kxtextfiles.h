@@ -123,6 +123,10 @@ void SaveTextToFileEnc(const QString& FileName, const QString& Text,
 // Reads the file in the system ANSI code page; a file that starts with a
 // UTF-8 or UTF-16 byte-order mark is read in that encoding instead.
 QString LoadTextFromFile(const QString& FileName);
+// The text of a file's bytes as LoadTextFromFile reads them.
+QString DecodeFileText(const QByteArray& Bytes);
+// Whether the bytes start with a UTF-8 or UTF-16 byte-order mark.
+bool HasByteOrderMark(const QByteArray& Bytes);
 void SaveAnsiStringToFile(const QString& FileName, const QByteArray& Data);
 QByteArray LoadAnsiStringFromFile(const QString& FileName);
 QByteArray ToAnsiString(const QString& Text);

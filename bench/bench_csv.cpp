@@ -8,6 +8,10 @@
 // The file is windows-1250 with ";" between cells and mixes plain and
 // quoted cells: quoted cells hold delimiters, doubled quotes and line
 // breaks, and the texts carry Hungarian accents.
+//
+// Each figure ends with the C library merging the blocks freed: it merges
+// the millions of freed cells only when a large block is asked for or freed
+// next, so that otherwise one reader is charged for what the other left.
 #include "base/kxtextfiles.h"
 #include "bench/settle.h"
 
@@ -21,10 +25,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <algorithm>
-#include <vector>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -89,6 +95,13 @@ QByteArray MakeFile(qint64 targetBytes, qint64& rows)
     }
     out += codepage::EncodeAnsi(text);
     return out;
+}
+
+// mallopt merges the freed small blocks before it sets a value; the value
+// set is the default one.
+void MergeFreed()
+{
+    mallopt(M_MXFAST, 64 * sizeof(size_t) / 4);
 }
 
 double Seconds(const QElapsedTimer& t)
@@ -191,9 +204,11 @@ int main(int argc, char** argv)
                 table.LoadFromCSVFile(fileName);
                 count = table.Count() + 1;
             }
+            MergeFreed();
             const double ours = Seconds(t);
             t.restart();
             plainRows = qsizetype(PlainCsv(fileName, u';').size());
+            MergeFreed();
             const double plain = Seconds(t);
             return std::vector<TRatio>{{"TKXTextDataObject::LoadFromCSVFile / plain reader", ours, plain, "s"}};
         },

@@ -9,7 +9,7 @@
 // (at most 20 runs); prints the finder's time per size, the reference's,
 // their ratio (finder / reference), the rows found and the sizes whose best
 // waste differs from the reference's (the finder keeps at most 99 rows and
-// skips a rotated count equal to the row found before it).
+// skips a turned count equal to the unturned one of the same printed sheet).
 //
 //   bench_legjobbiv [repeats per run]
 #include "costing/editor/findbest.h"

@@ -95,7 +95,17 @@ QString TaskainfoSQLSzoveg()
              " (select Count(fileok.kod) from fileok where fileok.taska=taska.szam) as fajlokdb,\n"
              " (select Count(taskafeljegyzes.kod) from taskafeljegyzes where taskafeljegyzes.taska=taska.szam)"
              " as commentdb,\n"
-             " taska.szallitas, taska.kateg, taska.partner, taska.szam, taska.termekdij\n"
+             " taska.szallitas, taska.kateg, taska.partner, taska.szam, taska.termekdij,\n"
+             // The rest of what the menu shows, so that a popup is one query.
+             " taska.taskaszam, taska.problema, taska.ertesites, taska.userkod, taska.kereskedo,\n"
+             " taska.nev, (select nev.nev from nev where nev.kod=taska.nev) as nev_nev,\n"
+             " taska.ertnev, (select nev.nev from nev where nev.kod=taska.ertnev) as ertnev_nev,\n"
+             " taska.anyaglenev, (select nev.nev from nev where nev.kod=taska.anyaglenev) as anyaglenev_nev,\n"
+             " taska.impnev, (select nev.nev from nev where nev.kod=taska.impnev) as impnev_nev,\n"
+             " (select partner.ugyintezo from partner where partner.code=taska.partner) as partner_ugyintezo,\n"
+             " (select partner.belsos from partner where partner.code=taska.partner) as partner_belsos,\n"
+             " array_to_string(array(select distinct mbur_urlapok.urlaptipus_kod from mbur_urlapok"
+             " where mbur_urlapok.entitas_kod=taska.szam), ',') as urlaptipusok\n"
              "from taska\n"
              "where taska.szam=:szam");
 }
@@ -481,8 +491,6 @@ bool TTaskaPopupMenu::dxTaskaPopupMenuPopup()
         if (!GetTaskaszam)
             throw EAbort();
         FTaskakod = GetTaskaszam();
-        if (TTervixTaskaData* t = TervixCommonTools::GetTaskaData(FTaskakod))
-            FTaskaszam = t->daTaskaszam();
     }
     if (FInfoSzam != FTaskakod || !TaskainfoSQL->Active()) {
         TaskainfoSQL->Close();
@@ -492,13 +500,15 @@ bool TTaskaPopupMenu::dxTaskaPopupMenuPopup()
     } else {
         TaskainfoSQL->Refresh();
     }
+    // The number of the shared job-bag record, read with the counts.
+    if (!DBs && !TaskainfoSQL->IsEmpty())
+        FTaskaszam = TaskainfoSQL->FieldByName(L("taskaszam"))->AsString();
     if (TaskainfoSQL->IsEmpty() && !UresIslehet)
         return false;
     auto db = [this](const char* m) { return TaskainfoSQL->FieldByName(L(m))->AsInteger(); };
-    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(FTaskakod, true);
     btnHibabejelento->setVisible(db("isodb") >= 1);
-    StilusBeallitas(btnProblema, t && t->daProblema() ? stPirosFelkover : stAlap);
-    btnGepindulas->setVisible(t && t->daGepindulas());
+    StilusBeallitas(btnProblema, TaskainfoSQL->FieldByName(L("problema"))->AsBoolean() ? stPirosFelkover : stAlap);
+    btnGepindulas->setVisible(TaskainfoSQL->FieldByName(L("ertesites"))->AsBoolean());
     btnEsemenyek->setVisible(TervixJogok::VanJogosultsag(35) && db("crmdb") >= 1);
     btnInzertek->setVisible(TervixCommonTools::Nyomda.kod == TervixCommonTools::Nyomda431Kod());
     const int fajlok = db("fajlokdb");
@@ -510,13 +520,9 @@ bool TTaskaPopupMenu::dxTaskaPopupMenuPopup()
         btnFajlok->setText(L("Fájlok"));
     }
     {
-        std::unique_ptr<TTervixQuery> q(
-            CreateTervixQuery(nullptr, L("select distinct urlaptipus_kod from mbur_urlapok where entitas_kod=:taska")));
-        q->ParamByName(L("taska"))->SetAsInteger(FTaskakod);
-        q->Open();
         QSet<int> kitoltott;
-        for (; !q->Eof(); q->Next())
-            kitoltott.insert(q->Fields()[0]->AsInteger());
+        for (const QString& k : TaskainfoSQL->FieldByName(L("urlaptipusok"))->AsString().split(u',', Qt::SkipEmptyParts))
+            kitoltott.insert(k.toInt());
         for (QAction* a : FUrlapGombok)
             StilusBeallitas(a, kitoltott.contains(a->data().toInt()) ? stKekFelkover : stAlap);
     }
@@ -548,7 +554,8 @@ void TTaskaPopupMenu::SetfeljegyzesBtnColor()
 
 void TTaskaPopupMenu::SetKontaktok()
 {
-    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(FTaskakod);
+    // The contacts and persons come with the counts (TaskainfoSQL).
+    const auto mezo = [this](const QString& Nev) { return TaskainfoSQL->FieldByName(Nev); };
     struct TK {
         QAction* Elem;
         const char* Cimke;
@@ -560,19 +567,13 @@ void TTaskaPopupMenu::SetKontaktok()
                             {btnKontaktImprimalas, "Imprimálás", "impnev"}};
     bool van = false;
     for (const TK& k : kontaktok) {
-        QVariant kod;
-        // sql-from-code: the contact columns of the list
-        TervixQuery::GetSQLValue(L("select %1 as k from taska where szam=:szam").arg(L(k.Mezo)), {L("szam")},
-                                 {FTaskakod}, L("k"), kod);
-        QVariant nev;
-        if (!kod.isNull() && kod.toInt() >= 1)
-            TervixQuery::GetSQLValue(L("select nev as n from nev where kod=:kod"),
-                                     {L("kod")}, {kod.toInt()}, L("n"), nev);
-        const bool lathato = !kod.isNull() && kod.toInt() >= 1 && !nev.isNull();
-        k.Elem->setVisible(lathato);
+        const QVariant kod = mezo(L(k.Mezo))->AsVariant();
+        TField* nev = mezo(L(k.Mezo) + L("_nev"));
+        const bool kodVan = !kod.isNull() && kod.toInt() >= 1;
+        k.Elem->setVisible(kodVan && !nev->IsNull());
         k.Elem->setData(kod.toInt());
-        k.Elem->setText(Tr(L(k.Cimke)) + L(": ") + nev.toString());
-        van = van || (!kod.isNull() && kod.toInt() >= 1);
+        k.Elem->setText(Tr(L(k.Cimke)) + L(": ") + (kodVan ? nev->AsString() : QString()));
+        van = van || kodVan;
     }
     subKontaktok->menuAction()->setVisible(van);
 
@@ -582,17 +583,10 @@ void TTaskaPopupMenu::SetKontaktok()
         a->setData(UserKod);
         a->setText(Tr(L(Cimke)) + L(": ") + nev);
     };
-    QVariant kapcs, belso;
-    if (t) {
-        TervixQuery::GetSQLValue(L("select ugyintezo as k from partner where code=:p"), {L("p")}, {t->daPartnerKod()},
-                                 L("k"), kapcs);
-        TervixQuery::GetSQLValue(L("select belsos as k from partner where code=:p"), {L("p")}, {t->daPartnerKod()},
-                                 L("k"), belso);
-    }
-    szemely(btnGyekes, "Gyekes", t ? t->daGyekesKod() : 0);
-    szemely(btnKereskedo, "Kereskedő", t ? t->daKereskedo() : 0);
-    szemely(btnKapcsolattarto, "Kapcsolattartó", kapcs.toInt());
-    szemely(btnBelso, "Belső", belso.toInt());
+    szemely(btnGyekes, "Gyekes", mezo(L("userkod"))->AsInteger());
+    szemely(btnKereskedo, "Kereskedő", mezo(L("kereskedo"))->AsInteger());
+    szemely(btnKapcsolattarto, "Kapcsolattartó", mezo(L("partner_ugyintezo"))->AsInteger());
+    szemely(btnBelso, "Belső", mezo(L("partner_belsos"))->AsInteger());
 }
 
 void TTaskaPopupMenu::KalklapClick()

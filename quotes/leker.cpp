@@ -595,71 +595,140 @@ TLekerErtekek Szamitas(const TLekerSor& r, const TNyomdaProfil& Profil)
     return v;
 }
 
-TLekerSor SorAdatai(TDataSet* d, bool Csalad431)
+TLekerMezok::TLekerMezok(TDataSet* d, bool Csalad431) : FDataSet(d), FCsalad431(Csalad431)
 {
-    const auto f = [d](const char* Nev) { return d->FieldByName(QLatin1String(Nev))->AsFloat(); };
-    TLekerSor r;
-    r.Elokeszit = f("elokeszit");
-    r.Nyomas = f("nyomas");
-    r.Koteszet = f("koteszet");
-    r.Anyag = f("anyag");
-    r.Alvall = f("alvall");
-    r.Fedezet = f("fedezet");
-    r.AFedezet = f("afedezet");
-    r.FedAlv = f("fedalv");
-    r.Pld = d->FieldByName(QStringLiteral("pld"))->AsInteger();
-    TField* utan = d->FieldByName(QStringLiteral("utan"));
-    r.Utan = utan->IsNull() ? -1 : utan->AsInteger();
-    r.EgyszeruTechMod = d->FieldByName(QStringLiteral("egyszerutechmod"))->AsInteger();
+    const auto m = [d](const char* Nev) { return d->FieldByName(QLatin1String(Nev)); };
+    FElokeszit = m("elokeszit");
+    FNyomas = m("nyomas");
+    FKoteszet = m("koteszet");
+    FAnyag = m("anyag");
+    FAlvall = m("alvall");
+    FFedezet = m("fedezet");
+    FAFedezet = m("afedezet");
+    FFedAlv = m("fedalv");
+    FPld = m("pld");
+    FUtan = m("utan");
+    FEgyszeruTechMod = m("egyszerutechmod");
     if (Csalad431) {
-        r.Fixmuv = f("fixmuv");
-        r.Fixanyag = f("fixanyag");
-        r.Fixalv = f("fixalv");
-        r.ScoMuv = f("sco_muv");
-        r.ScoAnyag = f("sco_anyag");
-        r.ScoAlv = f("sco_alv");
-        r.Egyeb = f("egyeb");
-        r.Arfolyam = f("arfolyam");
+        FFixmuv = m("fixmuv");
+        FFixanyag = m("fixanyag");
+        FFixalv = m("fixalv");
+        FScoMuv = m("sco_muv");
+        FScoAnyag = m("sco_anyag");
+        FScoAlv = m("sco_alv");
+        FEgyeb = m("egyeb");
+        FArfolyam = m("arfolyam");
+    }
+    // The calculated fields, where they are (a data set of the row alone
+    // has none).
+    const auto c = [d](const char* Nev) { return d->FindField(QLatin1String(Nev)); };
+    Fmuvelet = c("muvelet");
+    FFed = c("Fed");
+    FBrAnyag = c("BrAnyag");
+    FBrAlvall = c("BrAlvall");
+    FTotal = c("Total");
+    FMuvFed = c("MuvFed");
+    FEElo = c("EElo");
+    FENyom = c("ENyom");
+    FEKot = c("EKot");
+    FEFed = c("EFed");
+    FEMuv = c("EMuv");
+    FEAlv = c("EAlv");
+    FEBrAnyag = c("EBrAnyag");
+    FEBrAlvall = c("EBrAlvall");
+    FEanyag = c("Eanyag");
+    Fear = c("ear");
+    FEMuvFed = c("EMuvFed");
+    Futannev = c("utannev");
+    Fkalktipus = c("kalktipus");
+    if (Csalad431) {
+        FbrFixmuv = c("brFixmuv");
+        FbrFixanyag = c("brFixanyag");
+        FbrFixalv = c("brFixalv");
+        Ftovmuv1000eur = c("tovmuv1000eur");
+        Ftovanyag1000eur = c("tovanyag1000eur");
+        Ftovalv1000eur = c("tovalv1000eur");
+        Ftov1000eur = c("tov1000eur");
+    }
+}
+
+TLekerSor TLekerMezok::Sor() const
+{
+    TLekerSor r;
+    r.Elokeszit = FElokeszit->AsFloat();
+    r.Nyomas = FNyomas->AsFloat();
+    r.Koteszet = FKoteszet->AsFloat();
+    r.Anyag = FAnyag->AsFloat();
+    r.Alvall = FAlvall->AsFloat();
+    r.Fedezet = FFedezet->AsFloat();
+    r.AFedezet = FAFedezet->AsFloat();
+    r.FedAlv = FFedAlv->AsFloat();
+    r.Pld = FPld->AsInteger();
+    r.Utan = FUtan->IsNull() ? -1 : FUtan->AsInteger();
+    r.EgyszeruTechMod = FEgyszeruTechMod->AsInteger();
+    if (FCsalad431) {
+        r.Fixmuv = FFixmuv->AsFloat();
+        r.Fixanyag = FFixanyag->AsFloat();
+        r.Fixalv = FFixalv->AsFloat();
+        r.ScoMuv = FScoMuv->AsFloat();
+        r.ScoAnyag = FScoAnyag->AsFloat();
+        r.ScoAlv = FScoAlv->AsFloat();
+        r.Egyeb = FEgyeb->AsFloat();
+        r.Arfolyam = FArfolyam->AsFloat();
     }
     return r;
 }
 
+void TLekerMezok::Beir(const TLekerErtekek& v) const
+{
+    // A missing calculated field raises as the name search does.
+    const auto kell = [this](TField* f, const char* Nev) {
+        return f ? f : FDataSet->FieldByName(QLatin1String(Nev));
+    };
+    const auto be = [&kell](TField* f, double x, const char* Nev) { kell(f, Nev)->SetAsFloat(x); };
+    const auto opt = [&be](TField* f, const std::optional<double>& x, const char* Nev) {
+        if (x)
+            be(f, *x, Nev);
+    };
+    be(Fmuvelet, v.muvelet, "muvelet");
+    be(FFed, v.Fed, "Fed");
+    be(FBrAnyag, v.BrAnyag, "BrAnyag");
+    be(FBrAlvall, v.BrAlvall, "BrAlvall");
+    be(FTotal, v.Total, "Total");
+    be(FMuvFed, v.MuvFed, "MuvFed");
+    opt(FEElo, v.EElo, "EElo");
+    opt(FENyom, v.ENyom, "ENyom");
+    opt(FEKot, v.EKot, "EKot");
+    opt(FEFed, v.EFed, "EFed");
+    opt(FEMuv, v.EMuv, "EMuv");
+    opt(FEAlv, v.EAlv, "EAlv");
+    opt(FEBrAnyag, v.EBrAnyag, "EBrAnyag");
+    opt(FEBrAlvall, v.EBrAlvall, "EBrAlvall");
+    opt(FEanyag, v.Eanyag, "Eanyag");
+    opt(Fear, v.ear, "ear");
+    opt(FEMuvFed, v.EMuvFed, "EMuvFed");
+    kell(Futannev, "utannev")->SetAsString(v.utannev);
+    kell(Fkalktipus, "kalktipus")->SetAsString(v.kalktipus);
+    if (FCsalad431) {
+        opt(FbrFixmuv, v.brFixmuv, "brFixmuv");
+        opt(FbrFixanyag, v.brFixanyag, "brFixanyag");
+        opt(FbrFixalv, v.brFixalv, "brFixalv");
+        opt(Ftovmuv1000eur, v.tovmuv1000eur, "tovmuv1000eur");
+        opt(Ftovanyag1000eur, v.tovanyag1000eur, "tovanyag1000eur");
+        opt(Ftovalv1000eur, v.tovalv1000eur, "tovalv1000eur");
+        opt(Ftov1000eur, v.tov1000eur, "tov1000eur");
+    }
+}
+
+TLekerSor SorAdatai(TDataSet* d, bool Csalad431)
+{
+    return TLekerMezok(d, Csalad431).Sor();
+}
+
 void SzamitottMezok(TDataSet* d, const TNyomdaProfil& Profil)
 {
-    const TLekerErtekek v = Szamitas(SorAdatai(d, Profil.Csalad431()), Profil);
-    const auto be = [d](const char* Nev, double x) { d->FieldByName(QLatin1String(Nev))->SetAsFloat(x); };
-    const auto opt = [d](const char* Nev, const std::optional<double>& x) {
-        if (x)
-            d->FieldByName(QLatin1String(Nev))->SetAsFloat(*x);
-    };
-    be("muvelet", v.muvelet);
-    be("Fed", v.Fed);
-    be("BrAnyag", v.BrAnyag);
-    be("BrAlvall", v.BrAlvall);
-    be("Total", v.Total);
-    be("MuvFed", v.MuvFed);
-    opt("EElo", v.EElo);
-    opt("ENyom", v.ENyom);
-    opt("EKot", v.EKot);
-    opt("EFed", v.EFed);
-    opt("EMuv", v.EMuv);
-    opt("EAlv", v.EAlv);
-    opt("EBrAnyag", v.EBrAnyag);
-    opt("EBrAlvall", v.EBrAlvall);
-    opt("Eanyag", v.Eanyag);
-    opt("ear", v.ear);
-    opt("EMuvFed", v.EMuvFed);
-    d->FieldByName(QStringLiteral("utannev"))->SetAsString(v.utannev);
-    d->FieldByName(QStringLiteral("kalktipus"))->SetAsString(v.kalktipus);
-    if (Profil.Csalad431()) {
-        opt("brFixmuv", v.brFixmuv);
-        opt("brFixanyag", v.brFixanyag);
-        opt("brFixalv", v.brFixalv);
-        opt("tovmuv1000eur", v.tovmuv1000eur);
-        opt("tovanyag1000eur", v.tovanyag1000eur);
-        opt("tovalv1000eur", v.tovalv1000eur);
-        opt("tov1000eur", v.tov1000eur);
-    }
+    const TLekerMezok m(d, Profil.Csalad431());
+    m.Beir(Szamitas(m.Sor(), Profil));
 }
 
 }  // namespace Leker
@@ -1249,7 +1318,8 @@ void TLekerForm::MezokLetrehozasa()
     for (const char* n : {"utannev", "kalktipus"})
         qLista->AddCalcField(QLatin1String(n), TWideStringField::Create, 30);
     const TNyomdaProfil profil = *FProfil;
-    qLista->OnCalcFields = [profil](TDataSet* d) { Leker::SzamitottMezok(d, profil); };
+    const auto mezok = std::make_shared<const Leker::TLekerMezok>(qLista, profil.Csalad431());
+    qLista->OnCalcFields = [profil, mezok](TDataSet*) { mezok->Beir(Leker::Szamitas(mezok->Sor(), profil)); };
 }
 
 void TLekerForm::SetSQL(bool AAnyaggal)

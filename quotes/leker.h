@@ -28,6 +28,7 @@ class QLineEdit;
 class QScrollArea;
 class QSpinBox;
 class TDataSet;
+class TField;
 class TDataSource;
 class TKXDevexStyleList;
 class TElemzoGrid;
@@ -198,6 +199,30 @@ struct TLekerErtekek {
 };
 
 TLekerErtekek Szamitas(const TLekerSor& Sor, const TNyomdaProfil& Profil);
+
+// The fields the calculated fields read and write, found by name once: a
+// search per field and record costs more than the sums themselves.
+class TLekerMezok {
+public:
+    TLekerMezok(TDataSet* DataSet, bool Csalad431);
+    // The row of the current record.
+    TLekerSor Sor() const;
+    // Writes the calculated fields of the current record (inside OnCalcFields).
+    void Beir(const TLekerErtekek& Ertekek) const;
+
+private:
+    TDataSet* FDataSet;
+    bool FCsalad431;
+    TField *FElokeszit, *FNyomas, *FKoteszet, *FAnyag, *FAlvall, *FFedezet, *FAFedezet, *FFedAlv, *FPld, *FUtan,
+        *FEgyszeruTechMod;
+    TField *FFixmuv = nullptr, *FFixanyag = nullptr, *FFixalv = nullptr, *FScoMuv = nullptr, *FScoAnyag = nullptr,
+           *FScoAlv = nullptr, *FEgyeb = nullptr, *FArfolyam = nullptr;
+    TField *Fmuvelet, *FFed, *FBrAnyag, *FBrAlvall, *FTotal, *FMuvFed, *FEElo, *FENyom, *FEKot, *FEFed, *FEMuv, *FEAlv,
+        *FEBrAnyag, *FEBrAlvall, *FEanyag, *Fear, *FEMuvFed, *Futannev, *Fkalktipus;
+    TField *FbrFixmuv = nullptr, *FbrFixanyag = nullptr, *FbrFixalv = nullptr, *Ftovmuv1000eur = nullptr,
+           *Ftovanyag1000eur = nullptr, *Ftovalv1000eur = nullptr, *Ftov1000eur = nullptr;
+};
+
 // The row of the list's current record.
 TLekerSor SorAdatai(TDataSet* DataSet, bool Csalad431);
 // Writes the calculated fields of the current record (inside OnCalcFields).

@@ -72,8 +72,11 @@ void Kereses(const TKeresesAdatok& A, double PapirX, double PapirY, QList<TSor>&
                 !Felvesz(Sorok, {PapirX, PapirY, o, m, a, e, darab1,
                                  Kerekit(100 - darab1 * A.MeretX * A.MeretY / terulet * 100)}))
                 return;
+            // The turned product is left out only as a copy of the row just
+            // made from this printed sheet: an equal count on another sheet
+            // has another waste.
             const int darab2 = int(std::trunc(oo / A.MeretY) * std::trunc(mm / A.MeretX));
-            if (darab2 > 0 && (Sorok.isEmpty() || Sorok.last().Darab != darab2) &&
+            if (darab2 > 0 && darab2 != darab1 &&
                 !Felvesz(Sorok, {PapirX, PapirY, o, m, a, e, darab2,
                                  Kerekit(100 - darab2 * A.MeretX * A.MeretY / terulet * 100)}))
                 return;

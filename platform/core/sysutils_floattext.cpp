@@ -119,8 +119,7 @@ void FloatToDecimalExact(TFloatRec& r, double v, int precision, int decimals)
     char digits[AllDigits + 1];
     int count = 0;
     int exponent = 0;
-    auto scientific = [&](int n) {
-        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, n - 1);
+    auto split = [&](std::to_chars_result res) {
         const char* p = buf;
         count = 0;
         while (p < res.ptr && *p != 'e') {
@@ -140,6 +139,23 @@ void FloatToDecimalExact(TFloatRec& r, double v, int precision, int decimals)
         }
         exponent = e + 1;
     };
+    auto scientific = [&](int n) {
+        split(std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, n - 1));
+    };
+    // The shortest digits that read back as a decide alone when at most 15
+    // digits are kept and they are no more than those: a normal double lies
+    // within a ninth of a unit of the 15th digit of them, so rounding its
+    // exact value there gives them again (the kept count, taken from their
+    // exponent or the one below it, is the precision either way).
+    split(std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific));
+    if (precision <= 15 && a >= std::numeric_limits<double>::min() && count <= precision
+        && exponent - 1 + std::min(decimals, AllDigits) >= precision) {
+        r.Count = count;
+        r.Digits.resize(std::max(r.Count, 40));
+        std::copy(digits, digits + r.Count, r.Digits.data());
+        r.Exponent = exponent;
+        return;
+    }
     scientific(Guard);
     int keep = std::min(precision, exponent + std::min(decimals, AllDigits));
     if (keep >= 0 && keep < count && digits[keep] == '5'

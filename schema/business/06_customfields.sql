@@ -128,6 +128,8 @@ CREATE TABLE mbur_urlapok (
     modosito_felhasznalo_kod   integer
 );
 CREATE INDEX ix_mbur_urlapok_entitas ON mbur_urlapok (urlaptipus_kod, entitas_kod);
+-- the forms filled for one record (the job-bag menu reads them by record)
+CREATE INDEX ix_mbur_urlapok_entitas_kod ON mbur_urlapok (entitas_kod);
 
 CREATE TABLE mbur_adat (
     kod           serial PRIMARY KEY,

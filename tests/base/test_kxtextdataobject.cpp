@@ -108,7 +108,13 @@ TEST(KxCsvRead, ReadingRules)
         {"empty text", "", {}, QStringLiteral("Empty CSV Text!")},
         {"no delimiter", "a;b", {}, QStringLiteral("No delimiter!"), QString(), DQ},
         {"an empty quoted text is an empty table", "\"\"", {}, {}},
+        {"a no-break space is no blank", "a\r\n\u00A0x\u00A0", {{"a"}, {"\u00A0x\u00A0"}}, {}},
+        {"a delimiter outside ASCII", "a\u00A7b\r\n1\u00A7\"2\u00A73\"", {{"a", "b"}, {"1", "2\u00A73"}}, {},
+         QStringLiteral("\u00A7"), DQ},
     };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fn = dir.filePath(QStringLiteral("eset.csv"));
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
         TKXTextRecArray rows;
@@ -116,6 +122,14 @@ TEST(KxCsvRead, ReadingRules)
             RaisedMessage([&] { rows = ParseCSVText(c.text, c.delimiter, c.quote); }).value_or(QString());
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(Show(rows), Show(c.expected));
+        // A file in windows-1250 reads the same (its bytes are scanned
+        // where the separators are ASCII).
+        WriteBytes(fn, codepage::EncodeAnsi(c.text));
+        TKXTextRecArray fromFile;
+        const QString fileError =
+            RaisedMessage([&] { fromFile = LoadCSVFileToRows(fn, c.delimiter, c.quote); }).value_or(QString());
+        EXPECT_EQ(fileError, c.error);
+        EXPECT_EQ(Show(fromFile), Show(c.expected));
     }
 }
 

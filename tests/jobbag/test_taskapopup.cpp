@@ -124,6 +124,55 @@ TEST_F(TaskaPopup, CountersColourTheItemsAtEveryPopup)
     EXPECT_FALSE(p->btnDiszpok->isEnabled());
 }
 
+// Contacts, the filled forms and the flags come with the counts: a popup
+// is one statement.
+TEST_F(TaskaPopup, APopupIsOneStatementWithContactsAndFilledForms)
+{
+    Db().Exec(L("delete from mbur_urlapok; delete from mbur_urlaptipus;"
+                "insert into mbur_urlaptipus (kod, nev, entitas_tipus_kod, aktiv, mindenki_olvashatja,"
+                " urlap_terulet_kod) values (1, 'Ellenőrző lap', 1, true, true, 1), (3, 'Átadás', 1, true, true, 2);"
+                "insert into mbur_urlapok (urlaptipus_kod, entitas_kod) values (3, 55), (3, 55), (1, 56);"
+                "insert into nev (kod, nev) values (901, 'Kiss Anna'), (902, 'Nagy Béla');"
+                "insert into taska (szam, taskaszam, partner) values (56, '2026/56', 7);"
+                "update taska set nev=901, ertnev=902, anyaglenev=903, impnev=null, ertesites=true where szam=55;"));
+    auto p = std::make_unique<TTaskaPopupMenu>();
+    const auto kekek = [&p] {
+        QStringList k;
+        for (QAction* a : p->subUrlapok->actions())
+            if (TTaskaPopupMenu::Stilus(a) == TTaskaPopupMenu::stKekFelkover)
+                k << a->text();
+        return k;
+    };
+    int szam = 55;
+    p->GetTaskaszam = [&szam] { return szam; };
+    ASSERT_TRUE(p->dxTaskaPopupMenuPopup());   // the shared user list opens once
+    for (const int s : {56, 55}) {
+        SCOPED_TRACE(s);
+        szam = s;
+        const quint64 elotte = Conn()->RoundTrips();
+        ASSERT_TRUE(p->dxTaskaPopupMenuPopup());
+        EXPECT_EQ(Conn()->RoundTrips() - elotte, 1u);
+    }
+    EXPECT_EQ(p->FTaskaszam, L("2026/55"));
+    EXPECT_TRUE(p->btnGepindulas->isVisible());
+    EXPECT_TRUE(p->btnKontakt->isVisible());
+    EXPECT_EQ(p->btnKontakt->text(), L("Kontakt: Kiss Anna"));
+    EXPECT_EQ(p->btnKontakt->data().toInt(), 901);
+    EXPECT_EQ(p->btnKontaktGepindulas->text(), L("Gépindulás: Nagy Béla"));
+    // A code without a contact row is hidden, but opens the submenu.
+    EXPECT_FALSE(p->btnKontaktAnyagleadas->isVisible());
+    EXPECT_FALSE(p->btnKontaktImprimalas->isVisible());
+    EXPECT_TRUE(p->subKontaktok->menuAction()->isVisible());
+    EXPECT_EQ(kekek(), QStringList{L("Átadás")});
+    // Another job bag: its own contacts (none) and forms.
+    szam = 56;
+    ASSERT_TRUE(p->dxTaskaPopupMenuPopup());
+    EXPECT_FALSE(p->subKontaktok->menuAction()->isVisible());
+    EXPECT_FALSE(p->btnGepindulas->isVisible());
+    EXPECT_EQ(kekek(), QStringList{L("Ellenőrző lap")});
+    Db().Exec(L("delete from mbur_urlapok"));
+}
+
 TEST_F(TaskaPopup, ItemsFollowTheInstallationAndTheUsersRights)
 {
     struct Eset {
@@ -152,7 +201,7 @@ TEST_F(TaskaPopup, ItemsFollowTheInstallationAndTheUsersRights)
 
 TEST_F(TaskaPopup, TemplateMessagesAndFormTypesBecomeItems)
 {
-    Db().Exec(L("delete from sabuzenet; delete from mbur_urlaptipus;"
+    Db().Exec(L("delete from sabuzenet; delete from mbur_urlapok; delete from mbur_urlaptipus;"
                 "insert into sabuzenet (memo, program, taska) values ('%1', :p, true), ('Nem táskához', :p, false);"
                 "insert into mbur_urlaptipus (kod, nev, entitas_tipus_kod, aktiv, mindenki_olvashatja,"
                 " urlap_terulet_kod) values (1, 'Ellenőrző lap', 1, true, true, 1), (2, 'Titkos', 1, true, false, 1),"

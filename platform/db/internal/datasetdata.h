@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -21,25 +22,29 @@ constexpr int kEditBuffer = -2;
 // A position whose record a forward-only read has let go.
 constexpr int kPassedRecord = -3;
 
-// The computed values of the records, by row number from the lowest row
-// asked for (records let go leave it).
+// The computed values of the most recently read records, by row number:
+// a record whose values have left is computed again when it is read (as a
+// record buffer is filled again), so that a scan of a large result keeps
+// the values of a few records, not of every one.
 class TCalcCache {
 public:
     std::vector<QVariant>* Find(int row)
     {
-        return row >= FBase && size_t(row - FBase) < FRows.size() ? &FRows[size_t(row - FBase)] : nullptr;
+        if (FSlots.empty())
+            return nullptr;
+        TSlot& s = FSlots[Index(row)];
+        return s.Row == row ? &s.Values : nullptr;
     }
     std::vector<QVariant>& At(int row)
     {
-        if (FRows.empty())
-            FBase = row;
-        if (row < FBase) {
-            FRows.insert(FRows.begin(), size_t(FBase - row), {});
-            FBase = row;
+        if (FSlots.empty())
+            FSlots.resize(kSlots);
+        TSlot& s = FSlots[Index(row)];
+        if (s.Row != row) {
+            s.Row = row;
+            s.Values.clear();
         }
-        if (size_t(row - FBase) >= FRows.size())
-            FRows.resize(size_t(row - FBase) + 1);
-        return FRows[size_t(row - FBase)];
+        return s.Values;
     }
     void Forget(int row)
     {
@@ -49,26 +54,28 @@ public:
     // Lets the rows below row go.
     void DropBelow(int row)
     {
-        if (row <= FBase)
-            return;
-        const size_t n = std::min(FRows.size(), size_t(row - FBase));
-        FRows.erase(FRows.begin(), FRows.begin() + std::ptrdiff_t(n));
-        FBase = row;
+        for (TSlot& s : FSlots)
+            if (s.Row != kNoRow && s.Row < row) {
+                s.Row = kNoRow;
+                s.Values = {};
+            }
     }
     void ClearValues()
     {
-        for (auto& c : FRows)
-            c.clear();
+        for (TSlot& s : FSlots)
+            s.Values.clear();
     }
-    void clear()
-    {
-        FRows.clear();
-        FBase = 0;
-    }
+    void clear() { FSlots.clear(); }
 
 private:
-    std::vector<std::vector<QVariant>> FRows;
-    int FBase = 0;
+    static constexpr size_t kSlots = 1024;
+    static constexpr int kNoRow = std::numeric_limits<int>::min();
+    struct TSlot {
+        int Row = kNoRow;
+        std::vector<QVariant> Values;
+    };
+    static size_t Index(int row) { return size_t(unsigned(row)) % kSlots; }
+    std::vector<TSlot> FSlots;
 };
 
 class TMasterLink : public TDataLink {

@@ -328,6 +328,43 @@ TEST(FindBest, MaximumSheetMarginsPagePairsAndTheRowLimit)
     EXPECT_EQ(tele.size(), FindBest::MaxSorok);
 }
 
+// The turned count is dropped only as a copy of the unturned row of the same
+// printed sheet: 340 x 300 on 700 x 1000 cut 1 x 3 (333 x 700) holds two
+// products turned only, the same count as the 1 x 2 row before it but with
+// 12 % waste against 42 %; it is the best row.
+TEST(FindBest, TurnedCountOfAnotherSheetIsKept)
+{
+    FindBest::TBeallitas b;
+    b.LapX = 340;
+    b.LapY = 300;
+    b.MaxX = 0;
+    b.MaxY = 0;
+    QList<FindBest::TSor> sorok;
+    FindBest::Kereses(FindBest::Adatok(b), 700, 1000, sorok);
+    const auto sor = [&](int a, int e) {
+        for (const FindBest::TSor& s : sorok)
+            if (s.a == a && s.e == e && s.Darab == 2)
+                return s;
+        return FindBest::TSor();
+    };
+    EXPECT_EQ(sor(1, 2).Eselek, 42);
+    const FindBest::TSor harmad = sor(1, 3);
+    EXPECT_EQ(harmad.o, 333);
+    EXPECT_EQ(harmad.m, 700);
+    EXPECT_EQ(harmad.Eselek, 12);
+    FindBest::Rendezes(sorok);
+    ASSERT_FALSE(sorok.isEmpty());
+    EXPECT_EQ(sorok.first().Eselek, 12);
+    // Both orientations alike on one sheet still give one row: 1 x 1 of a
+    // 300 x 300 product is 3 x 2 either way.
+    b.LapX = 300;
+    QList<FindBest::TSor> negyzet;
+    FindBest::Kereses(FindBest::Adatok(b), 700, 1000, negyzet);
+    ASSERT_FALSE(negyzet.isEmpty());
+    EXPECT_EQ(negyzet[0].Darab, 6);
+    EXPECT_TRUE(negyzet.size() < 2 || negyzet[1].a != 1 || negyzet[1].e != 1);
+}
+
 TEST(FindBest, DegenerateSizesFitNowhereAndEnd)
 {
     struct Case {

@@ -247,6 +247,11 @@ TEST(SysUtilsFloatToStr, FifteenSignificantDigitsInGeneralForm)
         {0.0001, "0,0001"},
         {0.00001, "1E-5"},
         {1e-300, "1E-300"},
+        // The shortest digits: above the value (1E23 is 99999999999999991611392),
+        // and not for a subnormal, whose shortest digits are too few.
+        {1e23, "1E23"},
+        {5e-324, "4,94065645841247E-324"},
+        {2.2250738585072014e-308, "2,2250738585072E-308"},
         {100, "100"},
         {-0.0, "0"},
         {kNaN, "NAN"},

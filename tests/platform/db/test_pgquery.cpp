@@ -751,6 +751,43 @@ TEST_F(PgQuerySuite, FetchRowsReadsPiecesAsNavigationReachesTheEnd)
     EXPECT_EQ(OpenCursors(FConn.get()), 0);
 }
 
+// A scan of many records keeps the computed values of the recent ones only:
+// a record read again after thousands of others is computed again, and a
+// record read twice in a row is not.
+TEST_F(PgQuerySuite, ComputedValuesOfALongScanAreComputedAgainWhenReadAgain)
+{
+    auto q = Query(QStringLiteral("SELECT g AS kod FROM generate_series(1, 5000) g ORDER BY g"));
+    auto* twice = new TIntegerField(q.get());
+    twice->SetFieldName(QStringLiteral("ketszer"));
+    twice->SetFieldKind(fkCalculated);
+    twice->SetDataSet(q.get());
+    int calls = 0;
+    q->OnCalcFields = [&](TDataSet* d) {
+        ++calls;
+        d->FieldByName(QStringLiteral("ketszer"))->SetAsInteger(d->FieldByName(QStringLiteral("kod"))->AsInteger() * 2);
+    };
+    q->Open();
+    TField* kod = q->FieldByName(QStringLiteral("kod"));
+    for (; !q->Eof(); q->Next())
+        ASSERT_EQ(twice->AsInteger(), 2 * kod->AsInteger());
+    EXPECT_EQ(calls, 5000);
+    for (const int recNo : {1, 2500, 4999, 1}) {
+        SCOPED_TRACE(recNo);
+        q->SetRecNo(recNo);
+        const int before = calls;
+        EXPECT_EQ(twice->AsInteger(), 2 * recNo);
+        EXPECT_EQ(twice->AsInteger(), 2 * recNo);
+        EXPECT_LE(calls, before + 1);
+    }
+    // Records whose places in the cache meet keep their own values.
+    q->SetRecNo(3);
+    EXPECT_EQ(twice->AsInteger(), 6);
+    q->SetRecNo(3 + 1024);
+    EXPECT_EQ(twice->AsInteger(), 2 * (3 + 1024));
+    q->SetRecNo(3);
+    EXPECT_EQ(twice->AsInteger(), 6);
+}
+
 TEST_F(PgQuerySuite, UniDirectionalKeepsOnlyTheCurrentPiece)
 {
     auto q = Query(QStringLiteral("SELECT g AS kod FROM generate_series(1, 25) g ORDER BY g"), true);
