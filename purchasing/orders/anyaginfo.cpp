@@ -12,6 +12,7 @@
 #include "platform/db/params.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/cxgridhint.h"
 #include "platform/gui/styles.h"
 #include "purchasing/orders/jovo.h"
 #include "stock/engine/tervixterhelesek.h"
@@ -98,6 +99,9 @@ TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                         {"tipus", "Típus"}, {"ok", "Anyag rendben?"}, {"cikk_x", "Ut. cikk X"},
                         {"cikk_suly", "Ut. cikk súly"}, {"focsoportnev", "Főcsoport"}})
         oszlop(m, f);
+    for (auto [m, h] : {std::pair{"ok", "Raktáron?"}, {"cikk_x", "Utalványozott cikk X"},
+                        {"cikk_suly", "Utalványozott cikk súly"}})
+        cxgridhint::SetHeaderHint(tvSQL->GetColumnByFieldName(L(m)), L(h));
 
     // 1. The analysis grid frame.
     FElemzoGrid->SetGridNev(L("ANYAGINFOFORM_GRID"));

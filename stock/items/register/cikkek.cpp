@@ -1691,6 +1691,8 @@ TCikkekForm* CikkekForm_Peldany()
     return Peldany;
 }
 
+bool CikkekForm_Lathato() { return Peldany && Peldany->isVisible(); }
+
 void CikkekForm_Felszabaditas()
 {
     delete Peldany.data();

@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
+#include <QTableView>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -97,6 +99,18 @@ TEST_F(AnyagInfoAblak, ListsTheJobBagsChargesWithArticleStockAndStateName)
         EXPECT_FALSE(f->SQL->FindField("trcs_hm"));
         EXPECT_FALSE(f->tvSQL->GetColumnByFieldName("trcs_hm"));
         EXPECT_EQ(f->tvSQL->GetColumnByFieldName("cikk_keszlet")->Caption(), "Készleten");
+        // The hints of three headers.
+        QTableView* tabla = qobject_cast<QTableView*>(f->tvSQL->Site());
+        if (!tabla)
+            tabla = f->tvSQL->Site()->findChild<QTableView*>();
+        EXPECT_TRUE(tabla);
+        QStringList tippek;
+        for (const char* m : {"ok", "cikk_x", "cikk_suly", "cikknev"})
+            if (tabla)
+                tippek << tabla->model()
+                          ->headerData(f->tvSQL->GetColumnByFieldName(m)->VisibleIndex(), Qt::Horizontal, Qt::ToolTipRole)
+                          .toString();
+        EXPECT_EQ(tippek, (QStringList{"Raktáron?", "Utalványozott cikk X", "Utalványozott cikk súly", ""}));
         EXPECT_FALSE(f->btnTerhelesModositas->isVisibleTo(f));
         // The row's article number to the clipboard; the job bag has no calculation.
         f->SQL->Locate("kod", b);
