@@ -31,8 +31,6 @@ struct TQuotesHooks {
     // contact units; unassigned, the button does nothing.
     std::function<int(int PartnerKod, int NevKod, const QString& Cim)> UjAjanlatLetrehozasProc;
     std::function<void(int AjanlatSzam)> TervixProjectAjanlatSzerkesztoMegnyitasProc;
-    // The number of the quote open in the quote editor. Unassigned: 0.
-    std::function<int()> AktualisAjanlatProc;
 };
 
 extern TQuotesHooks QuotesHooks;

@@ -42,9 +42,6 @@ struct TTagSzerkesztoHooks {
     // The placeholder machine of technology 50, which converting parts take;
     // unassigned or not looked up yet: -1.
     std::function<int()> KonfekcioGepProc;
-    // TTervixEditTagList.Execute of the calculation editor: the part editor of
-    // the technology on the part. Unassigned: nothing.
-    std::function<void(int Tagkod, int Techkod)> TagSzerkesztesProc;
 };
 
 extern TTagSzerkesztoHooks TagSzerkesztoHooks;

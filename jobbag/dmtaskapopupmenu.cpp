@@ -32,6 +32,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QPainter>
+#include "communication/messages/ujuzenet.h"
 #include "hooks/jobbaghooks.h"
 
 namespace {
@@ -355,8 +356,7 @@ void TTaskaPopupMenu::SablonUzenetekBetoltese()
         const int kod = q->FieldByName(L("kod"))->AsInteger();
         a->setData(kod);
         connect(a, &QAction::triggered, this, [this, kod] {
-            if (JobbagHooks.SablonUzenetKuldesProc)
-                JobbagHooks.SablonUzenetKuldesProc(kod, FTaskakod);
+            UjUzenet::SablonUzenetTaskahoz(kod, FTaskakod);
         });
         subUzenetkuldes->insertAction(btnSablonBeallitas, a);
         FSablonGombok << a;

@@ -65,8 +65,6 @@ namespace JobbagInit {
 
 void Initialization()
 {
-    // The paper state of a part, set from the stock charges.
-    JobbagHooks.TagPapirAllapotModositasProc = TagPLAllapot::TagPapirAllapotModositas;
     // The new job-bag number of the graphic job bag: the number dialog.
     Taska::UjTaskaSzamBekeresProc = [](QString& Taskaszam) {
         TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
@@ -217,17 +215,11 @@ void Initialization()
         return false;
     };
     // --- end of the state pop-up block
-    // The editor's satellites: post-calculation, work replacement, completion
-    // reports, production pallets, inserts and template messages.
-    Taska::UtokalkulacioProc = [](const QString& Taskaszam) { Utokalk::UtokalkulacioMegnyitas(Taskaszam, QString(), false); };
+    // The editor's satellites: work replacement and production pallets.
     Taska::TaskaMunkaCsereProc = [](TDataSet* TaskaDS, int Szam, int MunkaKod, bool VanDiszpo) {
         return TaskaMunkaCsere::TaskaMunkaCsereMegnyitas(TaskaDS, Szam, MunkaKod, VanDiszpo);
     };
     Taska::TaskaGyartaskoziPalettaiProc = [](int Szam) { GyKPaletta::TaskaGyartaskoziPalettai(Szam); };
-    Taska::TaskaInzertekProc = [](TDataSet* TaskaDS, TDataSet* Szamla) {
-        TaskaInzert::TaskaInzertek(TaskaDS->FieldByName(QStringLiteral("szam"))->AsInteger(), false, true, Szamla,
-                                   TaskaDS);
-    };
     JobbagHooks.TDNyilatkozatokMegnyitasProc = [](int Partner) { TDNyilatkozatok::TDNyilatkozatokKezelese(Partner); };
     // Installation 107: the other items page.
     Taska::TaskaFormKiegeszitok[QStringLiteral("107")] = [](TTaskaForm* Form) { DrestovaSpec::DrestovaSpecLetrehozas(Form); };

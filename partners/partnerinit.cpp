@@ -4,6 +4,7 @@
 #include "communication/messages/uzenetolvasas.h"
 #include "customfields/crm/crmextprops_shared.h"
 #include "framework/tervixcds.h"
+#include "framework/szolgaltatasok.h"
 #include "framework/tervixquery.h"
 #include "partners/boritek.h"
 #include "partners/crmkapcsolat.h"
@@ -143,10 +144,11 @@ void Initialization()
     PartnerHooks.UjCRMEsemenyProc = [](int PartnerKod, int Adattipus, const QString& Cim, const QString& Taskaszam) {
         return UjCRM::UjCRMBejegyzes(PartnerKod, 0, Adattipus, Taskaszam, Cim, QString(), 0, QString(), QString(), 0);
     };
-    PartnerHooks.TaskaUzenetekProc = [](const QString& Taskaszam) {
-        TaskaUzenetek::TaskaUzenetekMegnyitas(QStringLiteral("TSK"), Taskaszam);
+    // The contact picker of the attachments, letters, mail and job bag.
+    PartnerSzolgaltatas::KapcsolattartoValasztasProc = [](int PartnerKod, int& NevKod, const QString& UjNev,
+                                                          const QString& UjBeosztas) {
+        return Nevek::KapcsolattartoValasztas(PartnerKod, NevKod, UjNev, UjBeosztas);
     };
-    PartnerHooks.PartnerCimValasztasProc = PartCimek::PartnerCimValasztas;
     // The register's seams served by the units of this library.
     Partner::NevKeresesProc = NevKereses;
     Partner::PartnerLekerdezesProc = [] { return TipKeres::PartnerLekerdezes(nullptr); };

@@ -168,6 +168,7 @@ public:
     void KepClick();
     void KalkVarazsloClick();
     void AjanlatkeresekClick();
+    void AjanlatKeresekGombBeallitasa();
     void AjanlatkozloClick();
     // The network items follow the quote's token.
     void HalozatiGombokBeallitas();

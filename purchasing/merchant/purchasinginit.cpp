@@ -42,6 +42,10 @@ namespace PurchasingInit {
 void Initialization()
 {
     PurchasingHooks.Auto_Rendeles_Irasa = [](TDataSet* Cikk) { return Autorendeles::Auto_Rendeles_Irasa(Cikk); };
+    // The quote editor's requests for quotation and the cost line's
+    // subcontractor offer.
+    PurchasingHooks.AjanlatkeresekProc = Kerolist::Kerolista_Ajanlathoz;
+    PurchasingHooks.AlvallalkozoiAjanlatAtvetelProc = Kerolist::AlvallalkozoiArAtvetel;
     // "Ár megadása" of the received offers: the job-part editors' price window.
     Kerolist::NyomdaArProc = [](TDataSet* Ajanlat, TDataSet* Egyebek) {
         return NyomdaAr::NyomdaArMegadas(Ajanlat, Egyebek);

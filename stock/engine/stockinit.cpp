@@ -3,7 +3,6 @@
 #include "stock/documents/rbizonylat.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/tervixcsomagkodok.h"
-#include "stock/engine/tervixkeszletlekerdezesek.h"
 #include "stock/packages/cikkcsomagvalaszto.h"
 
 namespace StockInit {
@@ -12,9 +11,6 @@ void Initialization()
 {
     TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc = RBizonylat::Keszlet_Bizonylat_Nyomtatas;
     TervixBizonylatGenerator::CikkCsomag_Valasztas = CikkCsomagValaszto::CikkCsomag_Valasztas;
-    TervixBizonylatGenerator::CikkCsomagjai_Megtekintes_Proc = [](int aCikk_Kod) {
-        CikkCsomagValaszto::CikkCsomag_Megtekintes(aCikk_Kod, 0);
-    };
 }
 
 }  // namespace StockInit

@@ -5,6 +5,7 @@
 
 #include "communication/attachments/fajlok.h"
 #include "communication/followup/todolezaras.h"
+#include "partners/partcimek.h"
 #include "costing/engine/gyekdata_ujtaska.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/nyomdaprofil.h"
@@ -91,7 +92,6 @@ protected:
         ProductionHooks.HeidelbergAutoFeladasProc = nullptr;
         Taska::UjTaskaSzamBekeresProc = nullptr;
         InterfacesHooks.VQNXMunkaszamProc = nullptr;
-        PartnerHooks.PartnerCimValasztasProc = nullptr;
         DispatchHooks.GS1CsomagcimkeGeneralasProc = nullptr;
         InterfacesHooks.TaskaInfoExportProc = nullptr;
         GyekDataModule::AdmParam.heidiautofeladas = false;
@@ -534,10 +534,6 @@ TEST_F(Kiegeszites, BorvintaFieldsAreWrittenOnlyWhenMadeEditableAndEachChangeIsL
     Db().Exec(L("delete from altalanos_db_naplo; delete from partcimek;"
                 "insert into partcimek (kod, partner, pacm_brv_plant, pacm_brv_unloading_point) "
                 "values (70, 7, ' P1 ', 'UP2');"));
-    PartnerHooks.PartnerCimValasztasProc = [](int, int& Cim) {
-        Cim = 70;
-        return true;
-    };
     TTaskaForm* f = Betoltes(L("update taska set tas_brv_plant='P0' where szam=55;"));
     auto* menu = f->findChild<QMenu*>(L("pop_brv_egyeb_fn"));
     ASSERT_NE(menu, nullptr);
@@ -554,7 +550,15 @@ TEST_F(Kiegeszites, BorvintaFieldsAreWrittenOnlyWhenMadeEditableAndEachChangeIsL
     EXPECT_FALSE(f->findChild<TcxDBTextEdit*>(L("dbte_brv_plant"))->ReadOnly());
     EXPECT_FALSE(f->findChild<TcxDBTextEdit*>(L("dbte_tas_verzio"))->ReadOnly());
     {
+        // the partner's address picked in the partner's address list
         TDialogScript s;
+        s.ExpectForm(L("TPartCimekForm"), [](TForm* w) {
+            auto* c = qobject_cast<TPartCimekForm*>(w);
+            EXPECT_EQ(c->p, 7);
+            EXPECT_TRUE(c->qCimek->Locate(L("kod"), 70));
+            c->BitBtn17Click();
+            return c->ModalResult();
+        });
         s.Expect(L("Valóban felülírja a táska Plant/Unloading Point mezőket erre?\r\nPlant: P1\r\nUnloading Point: UP2"),
                  L("Igen"), TDialogScript::Exact);
         pup->trigger();

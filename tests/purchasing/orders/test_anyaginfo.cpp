@@ -225,6 +225,13 @@ TEST_F(AnyagInfoAblak, SupplementaryChargeIsMadeFromTheRowAndTheListStandsOnIt)
         EXPECT_EQ((QStringList{f->SQL->FieldByName("leiras")->AsString(), f->SQL->FieldByName("allapotnev")->AsString(),
                                f->SQL->FieldByName("dbok")->AsString()}),
                   (QStringList{"megj 1 pótutalvány", "Utalványozva", "0"}));
+        // "Módosítás" on the supplementary charge opens the charge editor on it.
+        EXPECT_TRUE(f->btnTerhelesModositas->isEnabled());
+        TDialogScript modositas;
+        modositas.ExpectForm("TUjTerhelForm", "btnMegsem");
+        f->btnTerhelesModositasClick();
+        EXPECT_TRUE(modositas.Ok()) << modositas.Report().toStdString();
+        EXPECT_EQ(f->SQL->FieldByName("kod")->AsInteger(), uj);
 
         // A declined copy leaves the list as it is; a charge that is no
         // supplementary one is not changed from here.

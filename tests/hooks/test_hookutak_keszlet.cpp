@@ -1,0 +1,56 @@
+// The stock engine's calls into the stock items after the program's start-up:
+// the new-voucher event message of a voucher saved through the engine.
+#include "app/init/alrendszerinit.h"
+#include "tests/stock/documents/dokumentumfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UjBizonylatTriggerTest : public dokumentumteszt::DokumentumSuite {
+protected:
+    void SetUp() override
+    {
+        DokumentumSuite::SetUp();
+        AlrendszerInit::Initialization();
+        // One event-32 rule for the batch article's number, told to user 950.
+        Conn()->ExecSQL(QStringLiteral(
+            "delete from uzenet; delete from esemenycimzett; delete from esemenyek;"
+            "insert into felhasznalo (kod, nev) values (950, 'Teszt Elek') on conflict do nothing;"
+            "insert into esemenyek (kod, esemeny, feltetelvan, feltetel, cikktol, cikkig) values (1, 32, false, 0, '220', '220');"
+            "insert into esemenycimzett (kod, tipus, cimzettkod, prioritas) values (1, 3, 950, 1)"));
+    }
+    void TearDown() override
+    {
+        Conn()->ExecSQL(QStringLiteral("delete from uzenet; delete from esemenycimzett; delete from esemenyek"));
+        DokumentumSuite::TearDown();
+    }
+    static int Uzenetek() { return Ertek(QStringLiteral("select count(*) from uzenet")).toInt(); }
+};
+
+// A receipt of the article the rule covers gives one message, sent once the
+// voucher is committed; an article the rule does not cover gives none.
+TEST_F(UjBizonylatTriggerTest, ASavedVoucherOfACoveredArticleSendsOneMessage)
+{
+    const int bizfo = Bevetelezes({{Sarzs, 120, 2}});
+    ASSERT_GT(bizfo, 0);
+    EXPECT_EQ(Uzenetek(), 1);
+    EXPECT_TRUE(Ertek(QStringLiteral("select memo from uzenet")).toString().startsWith(QStringLiteral("Bevét\r\r220-Sarzs papír")));
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from keszlet_utomunka where kesz is null")).toInt(), 0);
+    Bevetelezes({{Anonim, 5, 1}});
+    EXPECT_EQ(Uzenetek(), 1);
+}
+
+// A trigger whose query fails sends nothing and leaves the voucher saved.
+TEST_F(UjBizonylatTriggerTest, AFailingTriggerLeavesTheVoucherSaved)
+{
+    Conn()->ExecSQL(QStringLiteral("alter table esemenyek rename to esemenyek_el"));
+    const int bizfo = Bevetelezes({{Sarzs, 120, 2}});
+    Conn()->ExecSQL(QStringLiteral("alter table esemenyek_el rename to esemenyek"));
+    ASSERT_GT(bizfo, 0);
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizfo where kod = $1"), {bizfo}).toInt(), 1);
+    EXPECT_EQ(Raktar(Sarzs), 120.0);
+    EXPECT_EQ(Uzenetek(), 0);
+}
+
+}  // namespace
