@@ -189,6 +189,9 @@ function(tervix_add_library name)
   list(FILTER ARG_SOURCES INCLUDE REGEX "\\.qrc$")
   if(forms)
     set_property(TARGET ${name} PROPERTY AUTOUIC ON)
+    # A form inherits its generated Ui:: class, so the generated headers
+    # are seen wherever the form's header is included.
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
   endif()
   if(ARG_SOURCES)
     set_property(TARGET ${name} PROPERTY AUTORCC ON)

@@ -6,7 +6,6 @@
 #include "platform/core/strutils.h"
 #include "platform/gui/dialogs.h"
 #include "platform/os/processes.h"
-#include "ui_tervixtelepitovalaszto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -175,24 +174,7 @@ TfrmTervixTelepitoValaszto::TfrmTervixTelepitoValaszto(QObject* AOwner)
     : TForm(AOwner)
 {
     setObjectName(QStringLiteral("frmTervixTelepitoValaszto"));
-    Ui::TfrmTervixTelepitoValaszto ui;
-    ui.setupUi(this);
-    dxLayoutControl1 = ui.dxLayoutControl1;
-    cxImage1 = ui.cxImage1;
-    cxTextEdit1 = ui.cxTextEdit1;
-    cxButton1 = ui.cxButton1;
-    cxLabel2 = ui.cxLabel2;
-    dxLayoutItem9 = ui.dxLayoutItem9;
-    cxComboBox1 = ui.cxComboBox1;
-    dxLayoutItem3 = ui.dxLayoutItem3;
-    cbShortcut = ui.cbShortcut;
-    cbRun = ui.cbRun;
-    cbAdatvedelmi = ui.cbAdatvedelmi;
-    dxLayoutItem7 = ui.dxLayoutItem7;
-    cxLabel1 = ui.cxLabel1;
-    btnOk = ui.btnOk;
-    laybtnOk = ui.laybtnOk;
-    btnCancel = ui.btnCancel;
+    setupUi(this);
 
     SetCaption(QStringLiteral("Tervix Telepítő"));
     SetBorderStyle(bsToolWindow);

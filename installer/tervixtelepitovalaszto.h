@@ -35,29 +35,16 @@ private:
     int TextLeft() const;
 };
 
+// After the check box class: the generated form promotes it from this header.
+#include "ui_tervixtelepitovalaszto.h"
+
 // The design is the Qt Designer form tervixtelepitovalaszto.ui; the layout
 // items of the design are the widgets that hold a control and its caption.
-class TfrmTervixTelepitoValaszto : public TForm {
+class TfrmTervixTelepitoValaszto : public TForm, public Ui::TfrmTervixTelepitoValaszto {
     Q_OBJECT
 public:
     explicit TfrmTervixTelepitoValaszto(QObject* AOwner = nullptr);
 
-    QWidget* dxLayoutControl1;
-    QLabel* cxImage1;
-    QLineEdit* cxTextEdit1;
-    TButton* cxButton1;
-    QLabel* cxLabel2;
-    QWidget* dxLayoutItem9;
-    QComboBox* cxComboBox1;
-    QWidget* dxLayoutItem3;
-    QCheckBox* cbShortcut;
-    QCheckBox* cbRun;
-    TWrapCheckBox* cbAdatvedelmi;
-    QWidget* dxLayoutItem7;
-    QLabel* cxLabel1;
-    TButton* btnOk;
-    QWidget* laybtnOk;
-    TButton* btnCancel;
 
     void FormCreate(QObject* Sender);
     void cxButton1Click(QObject* Sender);

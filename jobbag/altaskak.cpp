@@ -10,8 +10,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/tervixtaskabtn.h"
 
-#include "ui_altaskak.h"
-
 namespace {
 
 const QString Oszlopok = QStringLiteral("t.szam, t.taskaszam, t.cim, partner.company, t.utan, %1 as tipus, t.allapot"
@@ -62,17 +60,13 @@ bool KapcsolodoTaskak(QString& Taskaszam, bool Lezart)
 
 }  // namespace altaskak
 
-TaltaskakForm::TaltaskakForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TaltaskakForm>())
+TaltaskakForm::TaltaskakForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Taskak = CreateTervixQuery(this, RokonSQL);
     Taskak->setObjectName(QStringLiteral("Taskak"));
     dsTaskak = new TDataSource(this);
     dsTaskak->SetDataSet(Taskak);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    TaskaBtn = FUi->TaskaBtn;
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsTaskak,

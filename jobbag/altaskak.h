@@ -4,6 +4,7 @@
 // into it; the caller picks one.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_altaskak.h"
 
 #include <memory>
 
@@ -12,11 +13,8 @@ class TTervixQuery;
 class TTervixTaskaBtn;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TaltaskakForm;
-}
 
-class TaltaskakForm : public TTervixDevExForm {
+class TaltaskakForm : public TTervixDevExForm, public Ui::TaltaskakForm {
     Q_OBJECT
 public:
     explicit TaltaskakForm(QObject* AOwner = nullptr);
@@ -24,15 +22,9 @@ public:
 
     TTervixQuery* Taskak;
     TDataSource* dsTaskak;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TTervixTaskaBtn* TaskaBtn;
-    TButton *btnOk, *btnMegsem;
 
     void Megnyitas(const QString& Taskaszam, bool Lezart);
-
-private:
-    std::unique_ptr<Ui::TaltaskakForm> FUi;
 };
 
 namespace altaskak {

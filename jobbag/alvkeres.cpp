@@ -13,8 +13,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/tervixtaskabtn.h"
 
-#include "ui_alvkeres.h"
-
 #include <QCheckBox>
 #include <QLineEdit>
 #include "hooks/purchasinghooks.h"
@@ -47,7 +45,7 @@ void TaskaAlvallalkozoiRendelesei(const QString& Taskaszam)
 
 }  // namespace Alvkeres
 
-TAlvkeresForm::TAlvkeresForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAlvkeresForm>())
+TAlvkeresForm::TAlvkeresForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Alvrend = CreateTervixQuery(this, AlvL("select 1 as kod where false"));
     Alvrend->setObjectName(AlvL("Alvrend"));
@@ -61,26 +59,7 @@ TAlvkeresForm::TAlvkeresForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     dsAlvmeg->SetDataSet(Alvmeg);
     dsPartnerek = new TDataSource(this);
     dsPartnerek->SetDataSet(qPartnerek);
-    Ui::TAlvkeresForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGridRend = ui.cxGridRend;
-    cxGridMeg = ui.cxGridMeg;
-    pnlSzurok = ui.pnlSzurok;
-    chkPartner = ui.chkPartner;
-    chkTaska = ui.chkTaska;
-    chkRendszam = ui.chkRendszam;
-    chkMuvelet = ui.chkMuvelet;
-    chkIdoszak = ui.chkIdoszak;
-    cbPartner = ui.cbPartner;
-    edTaska = ui.edTaska;
-    edMuvelet = ui.edMuvelet;
-    edRendszam = ui.edRendszam;
-    edTol = ui.edTol;
-    edIg = ui.edIg;
-    TaskaBtn = ui.TaskaBtn;
-    btnStart = ui.btnStart;
-    btnMegnez = ui.btnMegnez;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     qPartnerek->Open();
     cbPartner->SetListSource(dsPartnerek);
     cbPartner->SetKeyFieldNames(AlvL("code"));

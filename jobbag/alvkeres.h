@@ -4,6 +4,7 @@
 // orders of that job bag without prices.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_alvkeres.h"
 
 #include <functional>
 #include <memory>
@@ -18,11 +19,8 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxSpinEdit;
-namespace Ui {
-class TAlvkeresForm;
-}
 
-class TAlvkeresForm : public TTervixDevExForm {
+class TAlvkeresForm : public TTervixDevExForm, public Ui::TAlvkeresForm {
     Q_OBJECT
 public:
     explicit TAlvkeresForm(QObject* AOwner = nullptr);
@@ -30,25 +28,13 @@ public:
 
     TTervixQuery *Alvrend, *Alvmeg, *qPartnerek;
     TDataSource *dsAlvrend, *dsAlvmeg, *dsPartnerek;
-    TcxGrid *cxGridRend, *cxGridMeg;
     TcxGridDBTableView *tvRend, *tvMeg;
-    QWidget* pnlSzurok;
-    QCheckBox *chkPartner, *chkTaska, *chkRendszam, *chkMuvelet, *chkIdoszak;
-    TcxLookupComboBox* cbPartner;
-    QLineEdit *edTaska, *edMuvelet;
-    TcxSpinEdit* edRendszam;
-    TcxDateEdit *edTol, *edIg;
-    TTervixTaskaBtn* TaskaBtn;
-    TButton *btnStart, *btnMegnez, *btnBezaras;
 
     // "START": the orders with the ticked filters, and their documents.
     void Kereses();
     // The two price columns hidden, also from the column chooser.
     void ArakElrejtese();
     void btnMegnezClick();
-
-private:
-    std::unique_ptr<Ui::TAlvkeresForm> FUi;
 };
 
 namespace Alvkeres {

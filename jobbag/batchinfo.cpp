@@ -16,8 +16,6 @@
 #include "platform/gui/styles.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_batchinfo.h"
-
 namespace {
 
 inline QString L(const char* s) { return QString::fromUtf8(s); }
@@ -56,7 +54,7 @@ bool BatchInfoMegnyitas(int Kod, int Mod)
 
 }  // namespace BatchInfo
 
-TBatchInfoForm::TBatchInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TBatchInfoForm>())
+TBatchInfoForm::TBatchInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Batch = CreateTervixQuery(this,
@@ -78,20 +76,16 @@ TBatchInfoForm::TBatchInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     dsBatch->SetDataSet(Batch);
     dsBatchPatchek = new TDataSource(this);
     dsBatchPatchek->SetDataSet(BatchPatchek);
-    Ui::TBatchInfoForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnTortenet = ui.btnTortenet;
-    btnOk = ui.btnOk;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
-    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(ui.edKod), static_cast<TcxCustomEdit*>(ui.edPolimer),
-                             static_cast<TcxCustomEdit*>(ui.edIdopont)})
+    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(edKod), static_cast<TcxCustomEdit*>(edPolimer),
+                             static_cast<TcxCustomEdit*>(edIdopont)})
         e->SetReadOnly(true);
     if (TTervixSzotarCDS* sz = dmKonstansok::GlobalTervixSzotar())
         if (TDataSource* s = sz->GetSzotarDS(L("batchallapot"), this)) {
-            ui.cbAllapot->SetListSource(s);
-            ui.cbAllapot->SetKeyFieldNames(L("kod"));
-            ui.cbAllapot->SetListFieldNames(L("nev"));
+            cbAllapot->SetListSource(s);
+            cbAllapot->SetKeyFieldNames(L("kod"));
+            cbAllapot->SetListFieldNames(L("nev"));
         }
     tvPatchek = cxGrid1->CreateView(L("tvPatchek"));
     tvPatchek->DataController()->SetDataSource(dsBatchPatchek);
@@ -122,9 +116,9 @@ void TBatchInfoForm::Kiemeles(int Mod)
 {
     QList<TcxCustomEdit*> mezok;
     if (Mod == 1)
-        mezok = {FUi->edX, FUi->edY};
+        mezok = {edX, edY};
     else if (Mod == 2)
-        mezok = {FUi->edSorozatszam};
+        mezok = {edSorozatszam};
     if (mezok.isEmpty())
         return;
     TStyle* st = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L("styleKisKitty")) : nullptr;

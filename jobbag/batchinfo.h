@@ -4,6 +4,7 @@
 // state goes to every patch of the batch and into the automatic log.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_batchinfo.h"
 
 #include <memory>
 
@@ -11,9 +12,6 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TBatchInfoForm;
-}
 
 namespace BatchInfo {
 
@@ -23,7 +21,7 @@ bool BatchInfoMegnyitas(int Kod, int Mod);
 
 }  // namespace BatchInfo
 
-class TBatchInfoForm : public TTervixDevExForm {
+class TBatchInfoForm : public TTervixDevExForm, public Ui::TBatchInfoForm {
     Q_OBJECT
 public:
     explicit TBatchInfoForm(QObject* AOwner = nullptr);
@@ -32,12 +30,7 @@ public:
     TTervixQuery* Batch;
     TTervixQuery* BatchPatchek;
     TDataSource *dsBatch, *dsBatchPatchek;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvPatchek;
-    TButton *btnTortenet, *btnOk;
     // Marks the size (1) or the serial number (2).
     void Kiemeles(int Mod);
-
-private:
-    std::unique_ptr<Ui::TBatchInfoForm> FUi;
 };

@@ -14,8 +14,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_ctpmasoltlemezek.h"
-
 #include <QApplication>
 #include "hooks/productionhooks.h"
 
@@ -117,7 +115,7 @@ void TaskaMasoltLemezek(int Taska)
 }  // namespace ctpmasoltlemezek
 
 TctpmasoltlemezekForm::TctpmasoltlemezekForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TctpmasoltlemezekForm>())
+    : TTervixDevExForm(AOwner)
 {
     Masolas = CreateTervixQuery(this,
                                 QStringLiteral("select masolas.*, gep.nev as gepnev  from masolas "
@@ -137,9 +135,7 @@ TctpmasoltlemezekForm::TctpmasoltlemezekForm(QObject* AOwner)
     dsMasolas->SetDataSet(Masolas);
     dsTagok = new TDataSource(this);
     dsTagok->SetDataSet(tagok);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsMasolas,
                                     {{"", "nev", "Forma"},
                                      {"", "gepnev", "Gép"},

@@ -4,6 +4,7 @@
 // from it.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ctpmasoltlemezek.h"
 
 #include <QList>
 
@@ -14,11 +15,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TctpmasoltlemezekForm;
-}
 
-class TctpmasoltlemezekForm : public TTervixDevExForm {
+class TctpmasoltlemezekForm : public TTervixDevExForm, public Ui::TctpmasoltlemezekForm {
     Q_OBJECT
 public:
     explicit TctpmasoltlemezekForm(QObject* AOwner = nullptr);
@@ -26,9 +24,7 @@ public:
 
     TTervixQuery *Masolas, *tagok;
     TDataSource *dsMasolas, *dsTagok;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton* btnBezaras;
     bool Szerkesztheto = false;
 
     // Opens both queries; editable: generates the rows when the job bag has
@@ -43,7 +39,6 @@ protected:
 
 private:
     int FTaska = 0;
-    std::unique_ptr<Ui::TctpmasoltlemezekForm> FUi;
 };
 
 namespace ctpmasoltlemezek {

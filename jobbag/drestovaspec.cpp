@@ -10,9 +10,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_drestovaspec.h"
-#include "ui_egyebar.h"
-
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -60,7 +57,7 @@ TDrestovaSpecForm* DrestovaSpecLetrehozas(TTaskaForm* Form)
 }  // namespace DrestovaSpec
 
 TDrestovaSpecForm::TDrestovaSpecForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TDrestovaSpecForm>())
+    : TTervixDevExForm(AOwner)
 {
     Egyebar = CreateTervixQuery(this, DrsL("select * from egyebar where taska=:szam order by kod"), true, DrsL("kod"),
                                 DrsL("egyebar_kod_seq"));
@@ -71,12 +68,7 @@ TDrestovaSpecForm::TDrestovaSpecForm(QObject* AOwner)
     dsEgyebar->SetEnabled(false);
     dsTaska = new TDataSource(this);
     dsMunka = new TDataSource(this);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnUj = FUi->btnUj;
-    btnModosit = FUi->btnModosit;
-    btnMasol = FUi->btnMasol;
-    btnTorles = FUi->btnTorles;
+    setupUi(this);
     tvEgyebar = PartnerRacs::Nezet(cxGrid1, DrsL("tvEgyebar"), dsEgyebar,
                                    {{"", "nev", "Megnevezés"},
                                     {"", "db", "Mennyiség"},
@@ -189,17 +181,11 @@ void TDrestovaSpecForm::SetDrestovaTenyErtekek()
     m->Post();
 }
 
-TEgyebarForm::TEgyebarForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TEgyebarForm>())
+TEgyebarForm::TEgyebarForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     dsEgyebar = new TDataSource(this);
     dsEgyebar->setObjectName(DrsL("dsEgyebar"));
-    FUi->setupUi(this);
-    edNev = FUi->edNev;
-    edDb = FUi->edDb;
-    edAr = FUi->edAr;
-    edGyujto = FUi->edGyujto;
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
 }

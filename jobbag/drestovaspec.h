@@ -3,6 +3,8 @@
 // job-bag editor's page of other priced items (installation 107).
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_drestovaspec.h"
+#include "ui_egyebar.h"
 
 #include <QString>
 
@@ -16,10 +18,6 @@ class TcxDBMemo;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TDrestovaSpecForm;
-class TEgyebarForm;
-}  // namespace Ui
 
 struct TStampData {
     int VIPGumi = 0, ViszontGumi = 0, VegfelGumi = 0, EgyediArasGumi = 0;
@@ -29,7 +27,7 @@ struct TStampData {
 
 // The other items of the job bag being edited (table egyebar); their total
 // goes into the work's actual operation cost.
-class TDrestovaSpecForm : public TTervixDevExForm {
+class TDrestovaSpecForm : public TTervixDevExForm, public Ui::TDrestovaSpecForm {
     Q_OBJECT
 public:
     explicit TDrestovaSpecForm(QObject* AOwner = nullptr);
@@ -37,9 +35,7 @@ public:
 
     TTervixQuery* Egyebar;
     TDataSource *dsEgyebar, *dsTaska, *dsMunka;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvEgyebar;
-    TButton *btnUj, *btnModosit, *btnMasol, *btnTorles;
 
     // The editor's job bag and work.
     void SetTaskaAdatok(TDataSet* Taska, TDataSet* Munka);
@@ -55,21 +51,15 @@ public:
 private:
     void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);
     bool Szerkesztes();
-    std::unique_ptr<Ui::TDrestovaSpecForm> FUi;
 };
 
 // One other item: name, quantity, unit price and collector.
-class TEgyebarForm : public TTervixDevExForm {
+class TEgyebarForm : public TTervixDevExForm, public Ui::TEgyebarForm {
     Q_OBJECT
 public:
     explicit TEgyebarForm(QObject* AOwner = nullptr);
     ~TEgyebarForm() override;
     TDataSource* dsEgyebar;
-    TcxDBTextEdit *edNev, *edDb, *edAr, *edGyujto;
-    TButton *btnOk, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TEgyebarForm> FUi;
 };
 
 namespace DrestovaSpec {

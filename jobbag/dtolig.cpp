@@ -2,17 +2,11 @@
 
 #include "platform/editors/dropdownedits.h"
 
-#include "ui_dtolig.h"
-
 #include <cmath>
 
-TDTolIgForm::TDTolIgForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TDTolIgForm>())
+TDTolIgForm::TDTolIgForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    edTol = FUi->edTol;
-    edIg = FUi->edIg;
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
 }

@@ -3,24 +3,17 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "platform/core/datetime.h"
+#include "ui_dtolig.h"
 
 #include <memory>
 
 class TcxDateEdit;
-namespace Ui {
-class TDTolIgForm;
-}
 
-class TDTolIgForm : public TTervixDevExForm {
+class TDTolIgForm : public TTervixDevExForm, public Ui::TDTolIgForm {
     Q_OBJECT
 public:
     explicit TDTolIgForm(QObject* AOwner = nullptr);
     ~TDTolIgForm() override;
-    TcxDateEdit *edTol, *edIg;
-    TButton *btnOk, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TDTolIgForm> FUi;
 };
 
 namespace DTolIg {

@@ -4,16 +4,14 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "jobbag/dmtaskapopupmenu.h"
-#include "partners/partnerracsok.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_folykeres.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -96,7 +94,7 @@ void FolyamatKereses(const QString& Taskaszam)
 }  // namespace FolyKeres
 
 TFolyKeresForm::TFolyKeresForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TFolyKeresForm>())
+    : TTervixDevExForm(AOwner)
 {
     Folyamat = CreateTervixQuery(this, QString());
     Folyamat->setObjectName(L("Folyamat"));
@@ -110,26 +108,7 @@ TFolyKeresForm::TFolyKeresForm(QObject* AOwner)
     PartnerSource = new TDataSource(this);
     PartnerSource->SetDataSet(Partnerek);
 
-    FUi->setupUi(this);
-    Ui::TFolyKeresForm& u = *FUi;
-    pnlSzurok = u.pnlSzurok;
-    chkTSz = u.chkTSz;
-    chkTerulet = u.chkTerulet;
-    chkErkezett = u.chkErkezett;
-    chkMegrendelo = u.chkMegrendelo;
-    chkAktiv = u.chkAktiv;
-    TSz = u.TSz;
-    TeruletCombo = u.TeruletCombo;
-    PartnerCombo = u.PartnerCombo;
-    dtol = u.dtol;
-    dig = u.dig;
-    btnStart = u.btnStart;
-    btnTorles = u.btnTorles;
-    btnSzurok = u.btnSzurok;
-    btnBezaras = u.btnBezaras;
-    btnBeallitasok = u.btnBeallitasok;
-    ElemzoGrid1 = u.ElemzoGrid1;
-    cxGrid1 = u.cxGrid1;
+    setupUi(this);
 
     Teruletek->Open();
     TeruletCombo->SetListSource(TeruletSource);
@@ -162,27 +141,30 @@ TFolyKeresForm::~TFolyKeresForm() = default;
 
 void TFolyKeresForm::OszlopokLetrehozasa()
 {
-    TableView1 = PartnerRacsok::Nezet(cxGrid1, L("TableView1"), FolyamatSource, L("kod"));
-    PartnerRacsok::Oszlopok(TableView1, {{"taska", "Táskaszám"},
-                                         {"partnernev", "Megrendelő"},
-                                         {"cim", "Munkacím"},
-                                         {"kuld", "Érkezett"},
-                                         {"kteruletnev", "Küldő terület"},
-                                         {"teruletnev", "Terület"},
-                                         {"kuldte", "Küldte"},
-                                         {"fogad", "Fogadva"},
-                                         {"fogadta", "Fogadta"},
-                                         {"elkuldve", "Lezárt"},
-                                         {"tovabbkuldve", "Elküldve"},
-                                         {"hatarido", "Határidő"},
-                                         {"tovabbkuldte", "Lezárta"},
-                                         {"allapotnev", "Állapot"},
-                                         {"megjegyzes", "Megjegyzés"},
-                                         {"resz", "Rész"},
-                                         {"pld", "Példányszám"},
-                                         {"cikkszam", "Cikkszám"},
-                                         {"suly", "Nettó termék kg"},
-                                         {"papirkg", "Anyag bruttó kg"}});
+    const TGridColumns TableView1Oszlopok = {
+        {"taska", "Táskaszám"},
+        {"partnernev", "Megrendelő"},
+        {"cim", "Munkacím"},
+        {"kuld", "Érkezett"},
+        {"kteruletnev", "Küldő terület"},
+        {"teruletnev", "Terület"},
+        {"kuldte", "Küldte"},
+        {"fogad", "Fogadva"},
+        {"fogadta", "Fogadta"},
+        {"elkuldve", "Lezárt"},
+        {"tovabbkuldve", "Elküldve"},
+        {"hatarido", "Határidő"},
+        {"tovabbkuldte", "Lezárta"},
+        {"allapotnev", "Állapot"},
+        {"megjegyzes", "Megjegyzés"},
+        {"resz", "Rész"},
+        {"pld", "Példányszám"},
+        {"cikkszam", "Cikkszám"},
+        {"suly", "Nettó termék kg"},
+        {"papirkg", "Anyag bruttó kg"},
+    };
+    TableView1 = CreateGridView(cxGrid1, L("TableView1"), FolyamatSource, TableView1Oszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     for (const char* rejtett : {"pld", "cikkszam", "suly", "papirkg"})
         TableView1->GetColumnByFieldName(L(rejtett))->SetVisible(false);
     kxdevextools::SetGridViewReadOnly(TableView1);

@@ -4,6 +4,7 @@
 // the job bag with its quantity, net weight and gross paper weight.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_folykeres.h"
 
 #include <QDate>
 #include <QString>
@@ -23,9 +24,6 @@ class TcxDateEdit;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
-namespace Ui {
-class TFolyKeresForm;
-}
 
 namespace FolyKeres {
 
@@ -50,7 +48,7 @@ QString AllapotNev(int Allapot);
 
 }  // namespace FolyKeres
 
-class TFolyKeresForm : public TTervixDevExForm {
+class TFolyKeresForm : public TTervixDevExForm, public Ui::TFolyKeresForm {
     Q_OBJECT
 public:
     explicit TFolyKeresForm(QObject* AOwner = nullptr);
@@ -62,14 +60,6 @@ public:
     TDataSource* TeruletSource;
     TTervixQuery* Partnerek;
     TDataSource* PartnerSource;
-    QWidget* pnlSzurok;
-    QCheckBox *chkTSz, *chkTerulet, *chkErkezett, *chkMegrendelo, *chkAktiv;
-    QLineEdit* TSz;
-    TcxLookupComboBox *TeruletCombo, *PartnerCombo;
-    TcxDateEdit *dtol, *dig;
-    TButton *btnStart, *btnTorles, *btnSzurok, *btnBezaras, *btnBeallitasok;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
     TTaskaPopupMenu* Popup = nullptr;
 
@@ -81,7 +71,6 @@ public:
 
 private:
     void OszlopokLetrehozasa();
-    std::unique_ptr<Ui::TFolyKeresForm> FUi;
     bool FMezokKesz = false;
 };
 

@@ -7,8 +7,6 @@
 #include "platform/editors/editors.h"
 #include "platform/os/processes.h"
 
-#include "ui_frataskawyskdetail.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QPalette>
@@ -23,20 +21,9 @@ std::function<bool(const QString&)> Tfra_TaskaWyskDetail::MegnyitasProc = [](con
 };
 
 Tfra_TaskaWyskDetail::Tfra_TaskaWyskDetail(QWidget* parent)
-    : QWidget(parent), FUi(std::make_unique<Ui::Tfra_TaskaWyskDetail>())
+    : QWidget(parent)
 {
-    FUi->setupUi(this);
-    lcWysk = FUi->lcWysk;
-    edSorszam = FUi->edSorszam;
-    edTetelSorszam = FUi->edTetelSorszam;
-    edDatum = FUi->edDatum;
-    edGraf = FUi->edGraf;
-    edCimke = FUi->edCimke;
-    edIsz = FUi->edIsz;
-    edVaros = FUi->edVaros;
-    edUtca = FUi->edUtca;
-    spb_webgrafmegt = FUi->spb_webgrafmegt;
-    spb_webcimkemegt = FUi->spb_webcimkemegt;
+    setupUi(this);
     for (TcxDBTextEdit* e : {edSorszam, edTetelSorszam, edDatum, edGraf, edCimke, edIsz, edVaros, edUtca})
         e->SetReadOnly(true);
     connect(spb_webgrafmegt, &QPushButton::clicked, this, [this] { spb_webgrafmegtClick(false); });

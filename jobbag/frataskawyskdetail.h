@@ -1,4 +1,5 @@
 #pragma once
+#include "ui_frataskawyskdetail.h"
 // The web-order page of the job-bag editor: the web shop's order data of
 // the job bag and its graphic and label files.
 
@@ -10,19 +11,12 @@
 class QPushButton;
 class TDataSource;
 class TcxDBTextEdit;
-namespace Ui {
-class Tfra_TaskaWyskDetail;
-}
 
-class Tfra_TaskaWyskDetail : public QWidget {
+class Tfra_TaskaWyskDetail : public QWidget, public Ui::Tfra_TaskaWyskDetail {
     Q_OBJECT
 public:
     explicit Tfra_TaskaWyskDetail(QWidget* parent = nullptr);
     ~Tfra_TaskaWyskDetail() override;
-
-    QWidget* lcWysk;
-    TcxDBTextEdit *edSorszam, *edTetelSorszam, *edDatum, *edGraf, *edCimke, *edIsz, *edVaros, *edUtca;
-    QPushButton *spb_webgrafmegt, *spb_webcimkemegt;
 
     // Binds the editors to the editor's job-bag data source.
     void SetTaskaSource(TDataSource* Source);
@@ -40,6 +34,5 @@ public:
     static std::function<bool(const QString& Fajl)> MegnyitasProc;
 
 private:
-    std::unique_ptr<Ui::Tfra_TaskaWyskDetail> FUi;
     TDataSource* FSource = nullptr;
 };

@@ -9,8 +9,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_frmcmrmain.h"
-
 #include <QCheckBox>
 #include <QLineEdit>
 #include "hooks/dispatchhooks.h"
@@ -36,7 +34,7 @@ void TaskaCMRDokumentumai(const QString& Taskaszam)
 
 }  // namespace frmCMRMain
 
-Tfrm_CMRMain::Tfrm_CMRMain(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CMRMain>())
+Tfrm_CMRMain::Tfrm_CMRMain(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     CMR = CreateTervixQuery(this, QStringLiteral("select 1 as kod where false"));
     CMR->setObjectName(QStringLiteral("CMR"));
@@ -45,25 +43,7 @@ Tfrm_CMRMain::Tfrm_CMRMain(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     dsCMR->SetDataSet(CMR);
     dsPartnerek = new TDataSource(this);
     dsPartnerek->SetDataSet(qPartnerek);
-    Ui::Tfrm_CMRMain& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    pnlSzurok = ui.pnlSzurok;
-    chkPartner = ui.chkPartner;
-    chkKelt = ui.chkKelt;
-    chkTaskaszam = ui.chkTaskaszam;
-    chkRendszam = ui.chkRendszam;
-    cbPartner = ui.cbPartner;
-    edKeltTol = ui.edKeltTol;
-    edKeltIg = ui.edKeltIg;
-    edTaskaszam = ui.edTaskaszam;
-    edRendszam = ui.edRendszam;
-    btnStart = ui.btnStart;
-    btnTorles = ui.btnTorles;
-    btnSzurok = ui.btnSzurok;
-    btnUj = ui.btnUj;
-    btnMegnez = ui.btnMegnez;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     qPartnerek->Open();
     cbPartner->SetListSource(dsPartnerek);
     cbPartner->SetKeyFieldNames(QStringLiteral("code"));

@@ -3,6 +3,7 @@
 // documents of that job bag.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmcmrmain.h"
 
 #include <functional>
 #include <memory>
@@ -15,11 +16,8 @@ class TcxDateEdit;
 class TcxLookupComboBox;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_CMRMain;
-}
 
-class Tfrm_CMRMain : public TTervixDevExForm {
+class Tfrm_CMRMain : public TTervixDevExForm, public Ui::Tfrm_CMRMain {
     Q_OBJECT
 public:
     explicit Tfrm_CMRMain(QObject* AOwner = nullptr);
@@ -27,14 +25,7 @@ public:
 
     TTervixQuery *CMR, *qPartnerek;
     TDataSource *dsCMR, *dsPartnerek;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    QWidget* pnlSzurok;
-    QCheckBox *chkPartner, *chkKelt, *chkTaskaszam, *chkRendszam;
-    TcxLookupComboBox* cbPartner;
-    TcxDateEdit *edKeltTol, *edKeltIg;
-    QLineEdit *edTaskaszam, *edRendszam;
-    TButton *btnStart, *btnTorles, *btnSzurok, *btnUj, *btnMegnez, *btnBezaras;
 
     // The search with the ticked filters; positioned back on the current
     // document, or on Kod when given.
@@ -45,9 +36,6 @@ public:
 
 protected:
     void DoShow() override;
-
-private:
-    std::unique_ptr<Ui::Tfrm_CMRMain> FUi;
 };
 
 namespace frmCMRMain {

@@ -1,13 +1,11 @@
 #include "jobbag/frmgetuser.h"
 
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_frmgetuser.h"
 
 #include <QLineEdit>
 
@@ -16,7 +14,7 @@ QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TfrmGetUserForm::TfrmGetUserForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TfrmGetUserForm>())
+    : TTervixDevExForm(AOwner)
 {
     CsoportSQL = CreateTervixQuery(this, L("select distinct '*** Mindenki ***' as nev, -1 as kod from adm"
                                            " union select nev, kod from csoport order by kod"));
@@ -25,16 +23,13 @@ TfrmGetUserForm::TfrmGetUserForm(QObject* AOwner)
     CsoportSource->SetDataSet(CsoportSQL);
     UserSource = new TDataSource(this);
     UserSource->SetDataSet(UserSQL);
-    FUi->setupUi(this);
-    gCsoportok = FUi->gCsoportok;
-    gFelhasznalok = FUi->gFelhasznalok;
-    eKereses = FUi->eKereses;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
-    tvCsoportok = PartnerRacsok::Nezet(gCsoportok, L("tvCsoportok"), CsoportSource, L("kod"));
-    PartnerRacsok::Oszlopok(tvCsoportok, {{"nev", "Csoportok"}});
-    tvFelhasznalok = PartnerRacsok::Nezet(gFelhasznalok, L("tvFelhasznalok"), UserSource, L("kod"));
-    PartnerRacsok::Oszlopok(tvFelhasznalok, {{"nev", "Név"}});
+    setupUi(this);
+    const TGridColumns tvCsoportokOszlopok = {{"nev", "Csoportok"}};
+    tvCsoportok = CreateGridView(gCsoportok, L("tvCsoportok"), CsoportSource, tvCsoportokOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
+    const TGridColumns tvFelhasznalokOszlopok = {{"nev", "Név"}};
+    tvFelhasznalok = CreateGridView(gFelhasznalok, L("tvFelhasznalok"), UserSource, tvFelhasznalokOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     kxdevextools::SetGridViewReadOnly(tvCsoportok);
     kxdevextools::SetGridViewReadOnly(tvFelhasznalok);
     CsoportSQL->AfterScroll = [this](TDataSet*) { CsoportValtas(); };

@@ -3,6 +3,7 @@
 // beginning of their name.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmgetuser.h"
 
 #include <memory>
 
@@ -12,11 +13,8 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TfrmGetUserForm;
-}
 
-class TfrmGetUserForm : public TTervixDevExForm {
+class TfrmGetUserForm : public TTervixDevExForm, public Ui::TfrmGetUserForm {
     Q_OBJECT
 public:
     explicit TfrmGetUserForm(QObject* AOwner = nullptr);
@@ -24,18 +22,12 @@ public:
 
     TTervixQuery *CsoportSQL, *UserSQL;
     TDataSource *CsoportSource, *UserSource;
-    TcxGrid *gCsoportok, *gFelhasznalok;
     TcxGridDBTableView *tvCsoportok, *tvFelhasznalok;
-    QLineEdit* eKereses;
-    TButton *btnOK, *btnMegsem;
 
     // The users of the current group (all not deleted for -1).
     void CsoportValtas();
     // Moves to the first user whose name begins with the text (any case).
     void Kereses(const QString& Szoveg);
-
-private:
-    std::unique_ptr<Ui::TfrmGetUserForm> FUi;
 };
 
 namespace frmGetUser {

@@ -6,8 +6,6 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/imagelist.h"
 
-#include "ui_frmikonkepszerk.h"
-
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -53,16 +51,9 @@ bool IkonkepValasztas(int& Kod)
 }  // namespace frmIkonkepszerk
 
 Tfrm_Ikonkepszerk::Tfrm_Ikonkepszerk(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Ikonkepszerk>())
+    : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    lv_imgs = FUi->lv_imgs;
-    img_pic = FUi->img_pic;
-    btnHozzaadas = FUi->btnHozzaadas;
-    btnCsere = FUi->btnCsere;
-    btnTorles = FUi->btnTorles;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     lv_imgs->setViewMode(QListView::IconMode);
     lv_imgs->setResizeMode(QListView::Adjust);
     lv_imgs->setMovement(QListView::Static);

@@ -3,6 +3,7 @@
 // picture, add, replace or delete pictures.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmikonkepszerk.h"
 
 #include <QString>
 
@@ -10,19 +11,12 @@
 
 class QLabel;
 class QListWidget;
-namespace Ui {
-class Tfrm_Ikonkepszerk;
-}
 
-class Tfrm_Ikonkepszerk : public TTervixDevExForm {
+class Tfrm_Ikonkepszerk : public TTervixDevExForm, public Ui::Tfrm_Ikonkepszerk {
     Q_OBJECT
 public:
     explicit Tfrm_Ikonkepszerk(QObject* AOwner = nullptr);
     ~Tfrm_Ikonkepszerk() override;
-
-    QListWidget* lv_imgs;
-    QLabel* img_pic;
-    TButton *btnHozzaadas, *btnCsere, *btnTorles, *btnOK, *btnMegsem;
 
     // The code to select at show; the chosen code after OK.
     int Elovalasztas = -1;
@@ -42,7 +36,6 @@ protected:
 
 private:
     void Atszamozas();
-    std::unique_ptr<Ui::Tfrm_Ikonkepszerk> FUi;
 };
 
 namespace frmIkonkepszerk {

@@ -17,8 +17,6 @@
 #include "platform/editors/editors.h"
 #include "platform/gui/imagelist.h"
 
-#include "ui_frmsablonmod.h"
-
 #include <QLabel>
 #include <QPixmap>
 
@@ -44,7 +42,7 @@ bool SablonModositas(int SablonKod)
 
 }  // namespace frmSablonMod
 
-Tfrm_SablonMod::Tfrm_SablonMod(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_SablonMod>())
+Tfrm_SablonMod::Tfrm_SablonMod(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Csoportok = CreateTervixQuery(this, L("select * from sablcsop order by nev"), true, L("kod"));
     CsoportSource = new TDataSource(this);
@@ -56,18 +54,7 @@ Tfrm_SablonMod::Tfrm_SablonMod(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     SablonSource = new TDataSource(this);
     SablonSource->setObjectName(L("SablonSource"));
     SablonSource->SetDataSet(Sablon);
-    FUi->setupUi(this);
-    Ui::Tfrm_SablonMod& u = *FUi;
-    CsoportCombo = u.CsoportCombo;
-    btnCsoportok = u.btnCsoportok;
-    edCim = u.edCim;
-    edMemo = u.edMemo;
-    imgKep = u.imgKep;
-    btnKep = u.btnKep;
-    btnReszelemek = u.btnReszelemek;
-    btnTorles = u.btnTorles;
-    btnOK = u.btnOK;
-    btnMegsem = u.btnMegsem;
+    setupUi(this);
     CsoportCombo->SetListSource(CsoportSource);
     CsoportCombo->SetKeyFieldNames(L("kod"));
     CsoportCombo->SetListFieldNames(L("nev"));

@@ -3,6 +3,7 @@
 // the template's calculation, deleting.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmsablonmod.h"
 
 #include <QString>
 
@@ -14,11 +15,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxDBTextEdit;
 class TcxLookupComboBox;
-namespace Ui {
-class Tfrm_SablonMod;
-}
 
-class Tfrm_SablonMod : public TTervixDevExForm {
+class Tfrm_SablonMod : public TTervixDevExForm, public Ui::Tfrm_SablonMod {
     Q_OBJECT
 public:
     explicit Tfrm_SablonMod(QObject* AOwner = nullptr);
@@ -28,11 +26,6 @@ public:
     TDataSource* CsoportSource;
     TTervixQuery* Sablon;
     TDataSource* SablonSource;
-    TcxLookupComboBox* CsoportCombo;
-    TButton* btnCsoportok;
-    TcxDBTextEdit *edCim, *edMemo;
-    QLabel* imgKep;
-    TButton *btnKep, *btnReszelemek, *btnTorles, *btnOK, *btnMegsem;
     bool Valtozott = false;
 
     // Opens the template row; raises "Nem létező sablon!" for a code that is
@@ -46,9 +39,6 @@ public:
     void btnTorlesClick();
     void btnOKClick();
     void btnMegsemClick();
-
-private:
-    std::unique_ptr<Ui::Tfrm_SablonMod> FUi;
 };
 
 namespace frmSablonMod {

@@ -18,8 +18,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/gui/imagelist.h"
 
-#include "ui_frmsablonok.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -86,32 +84,14 @@ int TaskaSablonbol(int SablonKod, int Szam)
 
 }  // namespace frmSablonok
 
-Tfrm_Sablonok::Tfrm_Sablonok(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Sablonok>())
+Tfrm_Sablonok::Tfrm_Sablonok(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     dsSablonok = CreateTervixQuery(this, QString(), false, L("kod"));
     dsSablonok->setObjectName(L("dsSablonok"));
     Csoportok = CreateTervixQuery(this, L("select kod, nev from sablcsop order by nev"));
     CsoportSource = new TDataSource(this);
     CsoportSource->SetDataSet(Csoportok);
-    FUi->setupUi(this);
-    Ui::Tfrm_Sablonok& u = *FUi;
-    DBWinExplorer = u.DBWinExplorer;
-    cbNezet = u.cbNezet;
-    chkCsoport = u.chkCsoport;
-    CsoportCombo = u.CsoportCombo;
-    edCim = u.edCim;
-    edMemo = u.edMemo;
-    edLeiras = u.edLeiras;
-    btnKinyit = u.btnKinyit;
-    btnBezar = u.btnBezar;
-    btnOK = u.btnOK;
-    btnFajlok = u.btnFajlok;
-    btnTaskaAdatok = u.btnTaskaAdatok;
-    btnModositas = u.btnModositas;
-    btnMasolas = u.btnMasolas;
-    btnTorles = u.btnTorles;
-    btnFrissites = u.btnFrissites;
-    btnBezaras = u.btnBezaras;
+    setupUi(this);
     cbNezet->addItems({L("Mozaik"), L("Lista"), L("Részletek"), L("Ikonok")});
     Csoportok->Open();
     CsoportCombo->SetListSource(CsoportSource);

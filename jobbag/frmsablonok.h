@@ -4,6 +4,7 @@
 // copy, edit, delete, and the job-bag data of a template.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmsablonok.h"
 
 #include <QString>
 
@@ -19,11 +20,8 @@ class QTreeWidgetItem;
 class TDataSource;
 class TTervixQuery;
 class TcxLookupComboBox;
-namespace Ui {
-class Tfrm_Sablonok;
-}
 
-class Tfrm_Sablonok : public TTervixDevExForm {
+class Tfrm_Sablonok : public TTervixDevExForm, public Ui::Tfrm_Sablonok {
     Q_OBJECT
 public:
     explicit Tfrm_Sablonok(QObject* AOwner = nullptr);
@@ -32,14 +30,6 @@ public:
     TTervixQuery* dsSablonok;
     TTervixQuery* Csoportok;
     TDataSource* CsoportSource;
-    QTreeWidget* DBWinExplorer;
-    QComboBox* cbNezet;
-    QCheckBox* chkCsoport;
-    TcxLookupComboBox* CsoportCombo;
-    QLineEdit *edCim, *edMemo;
-    QPlainTextEdit* edLeiras;
-    TButton *btnKinyit, *btnBezar, *btnOK, *btnFajlok, *btnTaskaAdatok, *btnModositas, *btnMasolas, *btnTorles,
-        *btnFrissites, *btnBezaras;
 
     // Choosing mode shows "OK".
     void SetValasztas(bool Value);
@@ -67,7 +57,6 @@ protected:
 private:
     void Kitoltes();
     void AktualisValtozott();
-    std::unique_ptr<Ui::Tfrm_Sablonok> FUi;
 };
 
 namespace frmSablonok {

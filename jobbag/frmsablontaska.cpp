@@ -7,8 +7,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_frmsablontaska.h"
-
 #include <QCheckBox>
 #include <QTabBar>
 
@@ -29,7 +27,7 @@ void SablonTaskaAdatok(int SablonKod)
 }  // namespace frmSablonTaska
 
 TSablonTaskaForm::TSablonTaskaForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TSablonTaskaForm>())
+    : TTervixDevExForm(AOwner)
 {
     SablonTaska = CreateTervixQuery(this, L("select * from sablontaska where sablonkod=:sablonkod"), true, L("kod"));
     SablonTaskaSource = new TDataSource(this);
@@ -45,26 +43,7 @@ TSablonTaskaForm::TSablonTaskaForm(QObject* AOwner)
     Termekdijak = CreateTervixQuery(this, L("select kod, nev from termekdij order by nev"));
     TermekdijSource = new TDataSource(this);
     TermekdijSource->SetDataSet(Termekdijak);
-    FUi->setupUi(this);
-    Ui::TSablonTaskaForm& u = *FUi;
-    edCikkszam = u.edCikkszam;
-    edEan = u.edEan;
-    edEan2 = u.edEan2;
-    edEan3 = u.edEan3;
-    edAjanlat = u.edAjanlat;
-    edVerzio = u.edVerzio;
-    edVtsz = u.edVtsz;
-    edEar = u.edEar;
-    edDev = u.edDev;
-    cbKateg = u.cbKateg;
-    cbTermekdij = u.cbTermekdij;
-    chkFsc = u.chkFsc;
-    cbFscTipus = u.cbFscTipus;
-    tabUtasitasok = u.tabUtasitasok;
-    mUtasitas = u.mUtasitas;
-    btnTermekTorles = u.btnTermekTorles;
-    btnOK = u.btnOK;
-    btnMegsem = u.btnMegsem;
+    setupUi(this);
     Kategoriak->Open();
     Termekdijak->Open();
     cbKateg->SetListSource(KategSource);
@@ -77,7 +56,7 @@ TSablonTaskaForm::TSablonTaskaForm(QObject* AOwner)
     for (const char* t : {"Előkészítés", "Nyomás", "Kötészet", "Alvállalkozó", "Szállítás"})
         tabUtasitasok->addTab(L(t));
     // Hidden as the editor keeps them: tax code, unit price, currency and price list.
-    const QList<QWidget*> rejtett{edVtsz, edEar, edDev, btnTermekTorles, u.lblVtsz, u.lblEar, u.lblDev};
+    const QList<QWidget*> rejtett{edVtsz, edEar, edDev, btnTermekTorles, lblVtsz, lblEar, lblDev};
     for (QWidget* w : rejtett)
         w->setVisible(false);
     connect(tabUtasitasok, &QTabBar::currentChanged, this, [this](int i) { UtasitasValtas(i); });

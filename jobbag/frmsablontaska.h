@@ -3,6 +3,7 @@
 // the template takes over.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmsablontaska.h"
 
 #include <QString>
 
@@ -16,11 +17,8 @@ class TcxDBComboBox;
 class TcxDBLookupComboBox;
 class TcxDBMemo;
 class TcxDBTextEdit;
-namespace Ui {
-class TSablonTaskaForm;
-}
 
-class TSablonTaskaForm : public TTervixDevExForm {
+class TSablonTaskaForm : public TTervixDevExForm, public Ui::TSablonTaskaForm {
     Q_OBJECT
 public:
     explicit TSablonTaskaForm(QObject* AOwner = nullptr);
@@ -32,13 +30,6 @@ public:
     TDataSource* MunkaSource;
     TTervixQuery *Kategoriak, *Termekdijak;
     TDataSource *KategSource, *TermekdijSource;
-    TcxDBTextEdit *edCikkszam, *edEan, *edEan2, *edEan3, *edAjanlat, *edVerzio, *edVtsz, *edEar, *edDev;
-    TcxDBLookupComboBox *cbKateg, *cbTermekdij;
-    QCheckBox* chkFsc;
-    TcxDBComboBox* cbFscTipus;
-    QTabBar* tabUtasitasok;
-    TcxDBMemo* mUtasitas;
-    TButton *btnTermekTorles, *btnOK, *btnMegsem;
 
     // Opens the template's row (a new one when it has none).
     void Megnyitas(int SablonKod);
@@ -47,9 +38,6 @@ public:
     void btnTermekTorlesClick();
     void btnOKClick();
     void btnMegsemClick();
-
-private:
-    std::unique_ptr<Ui::TSablonTaskaForm> FUi;
 };
 
 namespace frmSablonTaska {

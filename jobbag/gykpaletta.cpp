@@ -8,8 +8,6 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_gykpaletta.h"
-
 #include <QLabel>
 
 namespace GyKPaletta {
@@ -24,7 +22,7 @@ void TaskaGyartaskoziPalettai(int Taska)
 
 }  // namespace GyKPaletta
 
-TGyKPalettaForm::TGyKPalettaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TGyKPalettaForm>())
+TGyKPalettaForm::TGyKPalettaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     gykpaletta = CreateTervixQuery(
         this,
@@ -43,12 +41,7 @@ TGyKPalettaForm::TGyKPalettaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FU
     gykpaletta->setObjectName(QStringLiteral("gykpaletta"));
     dsPaletta = new TDataSource(this);
     dsPaletta->SetDataSet(gykpaletta);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    lblDarab = FUi->lblDarab;
-    lblOsszeg = FUi->lblOsszeg;
-    btnMegnez = FUi->btnMegnez;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     connect(btnMegnez, &QPushButton::clicked, this, [this] {
         if (gykpaletta->Active() && !gykpaletta->IsEmpty())

@@ -3,6 +3,7 @@
 // machines with their uses, read only.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_gykpaletta.h"
 
 #include <functional>
 #include <memory>
@@ -12,11 +13,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TGyKPalettaForm;
-}
 
-class TGyKPalettaForm : public TTervixDevExForm {
+class TGyKPalettaForm : public TTervixDevExForm, public Ui::TGyKPalettaForm {
     Q_OBJECT
 public:
     explicit TGyKPalettaForm(QObject* AOwner = nullptr);
@@ -24,15 +22,9 @@ public:
 
     TTervixQuery* gykpaletta;
     TDataSource* dsPaletta;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1 = nullptr;
-    QLabel *lblDarab, *lblOsszeg;
-    TButton *btnMegnez, *btnBezaras;
 
     void Megnyitas(int Taska);
-
-private:
-    std::unique_ptr<Ui::TGyKPalettaForm> FUi;
 };
 
 namespace GyKPaletta {

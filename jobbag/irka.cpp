@@ -4,19 +4,17 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
-
-#include "ui_irka.h"
+#include "platform/grid/gridcolumns.h"
 
 namespace {
 QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
-TIrkaForm::TIrkaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TIrkaForm>())
+TIrkaForm::TIrkaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     IrkaSQL = CreateTervixQuery(this, L("select *  from irka where taska=:szam order by kod"), true, L("kod"),
                                 L("irka_kod_seq"));
@@ -24,15 +22,15 @@ TIrkaForm::TIrkaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_
     IrkaSource = new TDataSource(this);
     IrkaSource->setObjectName(L("IrkaSource"));
     IrkaSource->SetDataSet(IrkaSQL);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnUjSor = FUi->btnUjSor;
-    btnTorles = FUi->btnTorles;
-    btnOsszesen = FUi->btnOsszesen;
-    btnBezaras = FUi->btnBezaras;
-    cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), IrkaSource, L("kod"));
-    PartnerRacsok::Oszlopok(cxGrid1DBTableView1,
-                            {{"db", "x"}, {"oldal", "Oldal"}, {"jel", "Jel"}, {"megjegyzes", "Megjegyzés"}});
+    setupUi(this);
+    const TGridColumns cxGrid1DBTableView1Oszlopok = {
+        {"db", "x"},
+        {"oldal", "Oldal"},
+        {"jel", "Jel"},
+        {"megjegyzes", "Megjegyzés"},
+    };
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), IrkaSource, cxGrid1DBTableView1Oszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     connect(btnUjSor, &QPushButton::clicked, this, [this] { btnUjSorClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
     connect(btnOsszesen, &QPushButton::clicked, this, [this] { btnOsszesenClick(); });

@@ -3,6 +3,7 @@
 // sections by count and pages per section, with their totals.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_irka.h"
 
 #include <memory>
 
@@ -11,11 +12,8 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TIrkaForm;
-}
 
-class TIrkaForm : public TTervixDevExForm {
+class TIrkaForm : public TTervixDevExForm, public Ui::TIrkaForm {
     Q_OBJECT
 public:
     explicit TIrkaForm(QObject* AOwner = nullptr);
@@ -25,9 +23,7 @@ public:
     int Szam = 0;
     TTervixQuery* IrkaSQL;
     TDataSource* IrkaSource;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
-    TButton *btnUjSor, *btnTorles, *btnOsszesen, *btnBezaras;
 
     void btnUjSorClick();
     void btnTorlesClick();
@@ -38,9 +34,6 @@ public:
 protected:
     void DoShow() override;
     void DoClose(TCloseAction& action) override;
-
-private:
-    std::unique_ptr<Ui::TIrkaForm> FUi;
 };
 
 namespace Irka {

@@ -2,14 +2,12 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_lezaraslog.h"
 
 #include <QDate>
 
@@ -18,25 +16,13 @@ QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TLezarasLogForm::TLezarasLogForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TLezarasLogForm>())
+    : TTervixDevExForm(AOwner)
 {
     LogSQL = CreateTervixQuery(this, L("select * from termellog where false"));
     LogSource = new TDataSource(this);
     LogSource->setObjectName(L("LogSource"));
     LogSource->SetDataSet(LogSQL);
-    Ui::TLezarasLogForm& u = *FUi;
-    u.setupUi(this);
-    cbDatum = u.cbDatum;
-    cbTaska = u.cbTaska;
-    cbGep = u.cbGep;
-    dTol = u.dTol;
-    dIg = u.dIg;
-    eTaska = u.eTaska;
-    cbGepNev = u.cbGepNev;
-    btnStart = u.btnStart;
-    btnBezaras = u.btnBezaras;
-    ElemzoGrid1 = u.ElemzoGrid1;
-    cxGrid1 = u.cxGrid1;
+    setupUi(this);
     const QDate ma = QDate::currentDate();
     dTol->setDate(ma.addDays(-7));
     dIg->setDate(ma);
@@ -44,10 +30,14 @@ TLezarasLogForm::TLezarasLogForm(QObject* AOwner)
     g->Open();
     for (g->First(); !g->Eof(); g->Next())
         cbGepNev->addItem(g->FBN(L("nev"))->AsString(), g->FBN(L("kod"))->AsInteger());
-    cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), LogSource, L("id"));
-    PartnerRacsok::Oszlopok(cxGrid1DBTableView1,
-                            {{"ido", "Időpont"}, {"dolgozo", "Dolgozó"}, {"gep", "Gép"}, {"taska", "Munka"}});
-    kxdevextools::SetGridViewReadOnly(cxGrid1DBTableView1);
+    const TGridColumns cxGrid1DBTableView1Oszlopok = {
+        {"ido", "Időpont"},
+        {"dolgozo", "Dolgozó"},
+        {"gep", "Gép"},
+        {"taska", "Munka"},
+    };
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), LogSource, cxGrid1DBTableView1Oszlopok,
+        {.GroupByBox = true, .ReadOnly = true, .KeyFieldNames = L("id"), .ColumnPrefix = QStringLiteral("col_")});
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     btnBezaras->SetModalResult(mrCancel);

@@ -3,6 +3,7 @@
 // reports by date, job bag and machine.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_lezaraslog.h"
 
 #include <memory>
 
@@ -16,31 +17,18 @@ class TcxGridDBTableView;
 class TDataSource;
 class TElemzoGrid;
 class TTervixQuery;
-namespace Ui {
-class TLezarasLogForm;
-}
 
-class TLezarasLogForm : public TTervixDevExForm {
+class TLezarasLogForm : public TTervixDevExForm, public Ui::TLezarasLogForm {
     Q_OBJECT
 public:
     explicit TLezarasLogForm(QObject* AOwner = nullptr);
     ~TLezarasLogForm() override;
 
-    QCheckBox *cbDatum, *cbTaska, *cbGep;
-    QDateEdit *dTol, *dIg;
-    QLineEdit* eTaska;
-    QComboBox* cbGepNev;
-    TButton *btnStart, *btnBezaras;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
     TTervixQuery* LogSQL;
     TDataSource* LogSource;
 
     void btnStartClick();
-
-private:
-    std::unique_ptr<Ui::TLezarasLogForm> FUi;
 };
 
 namespace Lezaraslog {

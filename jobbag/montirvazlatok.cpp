@@ -9,13 +9,11 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_montirvazlatok.h"
-
 #include <QLabel>
 #include "hooks/productionhooks.h"
 
 TmontirvazlatokForm::TmontirvazlatokForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TmontirvazlatokForm>())
+    : TTervixDevExForm(AOwner)
 {
     // The sketch's columns first, so that its own names (nev, meretx ...)
     // are the ones the detail shows.
@@ -33,14 +31,7 @@ TmontirvazlatokForm::TmontirvazlatokForm(QObject* AOwner)
     dsMontirvazlat = new TDataSource(this);
     dsMontirvazlat->setObjectName(QStringLiteral("dsMontirvazlat"));
     dsMontirvazlat->SetDataSet(montirvazlat);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    lblPapirMeret = FUi->lblPapirMeret;
-    lblMeret = FUi->lblMeret;
-    lblKiloves = FUi->lblKiloves;
-    btnTaskak = FUi->btnTaskak;
-    btnFajlok = FUi->btnFajlok;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsMontirvazlat,
                                     {{"", "tagtipnev", "Név"},
                                      {"", "OLDAL1", "Oldal"},

@@ -3,6 +3,7 @@
 // work.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_montirvazlatok.h"
 
 #include <memory>
 
@@ -11,11 +12,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TmontirvazlatokForm;
-}
 
-class TmontirvazlatokForm : public TTervixDevExForm {
+class TmontirvazlatokForm : public TTervixDevExForm, public Ui::TmontirvazlatokForm {
     Q_OBJECT
 public:
     explicit TmontirvazlatokForm(QObject* AOwner = nullptr);
@@ -23,10 +21,7 @@ public:
 
     TTervixQuery* montirvazlat;
     TDataSource* dsMontirvazlat;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    QLabel *lblPapirMeret, *lblMeret, *lblKiloves;
-    TButton *btnTaskak, *btnFajlok, *btnBezaras;
 
     void Megnyitas(int Taska);
     void btnTaskakClick();
@@ -37,7 +32,6 @@ protected:
 
 private:
     void Kovetes();
-    std::unique_ptr<Ui::TmontirvazlatokForm> FUi;
 };
 
 namespace montirvazlatok {

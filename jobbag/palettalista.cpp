@@ -1,14 +1,12 @@
 #include "jobbag/palettalista.h"
 
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_palettalista.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,7 +42,7 @@ void PalettaListaMegnyitas(const QString& Taskaszam)
 }  // namespace PalettaLista
 
 TPalettalistaForm::TPalettalistaForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPalettalistaForm>())
+    : TTervixDevExForm(AOwner)
 {
     PalettaSQL = CreateTervixQuery(
         this, L("select paletta.*, dolgozo.nev as dolgozonev, mgep.nev as gepnev from paletta"
@@ -59,33 +57,27 @@ TPalettalistaForm::TPalettalistaForm(QObject* AOwner)
     };
     PalettaSource = new TDataSource(this);
     PalettaSource->SetDataSet(PalettaSQL);
-    Ui::TPalettalistaForm& u = *FUi;
-    u.setupUi(this);
-    cbTaska = u.cbTaska;
-    cbAzonosito = u.cbAzonosito;
-    cbTipus = u.cbTipus;
-    cbIdoszak = u.cbIdoszak;
-    eTaska = u.eTaska;
-    eAzonosito = u.eAzonosito;
-    cbTipusNev = u.cbTipusNev;
-    dTol = u.dTol;
-    dIg = u.dIg;
-    btnStart = u.btnStart;
-    btnBezaras = u.btnBezaras;
-    ElemzoGrid1 = u.ElemzoGrid1;
-    cxGrid1 = u.cxGrid1;
+    setupUi(this);
     cbTipusNev->addItem(L("papír"), 12);
     cbTipusNev->addItem(L("PMS"), 8);
     cbTipusNev->addItem(L("lakk"), 6);
     const QDate ma = QDate::currentDate();
     dTol->setDate(ma.addDays(-7));
     dIg->setDate(ma);
-    cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), PalettaSource, L("kod"));
-    PartnerRacsok::Oszlopok(cxGrid1DBTableView1,
-                            {{"ido", "Időpont"}, {"taskaszam", "Táskaszám"}, {"tag", "Sorszám"}, {"gep", "Gépkód"},
-                             {"gepnev", "Gép"}, {"dolgozo", "Dolgozó kód"}, {"dolgozonev", "Dolgozó"},
-                             {"paletta", "Paletta"}, {"tipusnev", "Típus"}, {"tipus", "#"}});
-    kxdevextools::SetGridViewReadOnly(cxGrid1DBTableView1);
+    const TGridColumns cxGrid1DBTableView1Oszlopok = {
+        {"ido", "Időpont"},
+        {"taskaszam", "Táskaszám"},
+        {"tag", "Sorszám"},
+        {"gep", "Gépkód"},
+        {"gepnev", "Gép"},
+        {"dolgozo", "Dolgozó kód"},
+        {"dolgozonev", "Dolgozó"},
+        {"paletta", "Paletta"},
+        {"tipusnev", "Típus"},
+        {"tipus", "#"},
+    };
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), PalettaSource, cxGrid1DBTableView1Oszlopok,
+        {.GroupByBox = true, .ReadOnly = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     btnBezaras->SetModalResult(mrCancel);

@@ -3,6 +3,7 @@
 // machines, by job bag, identifier, type and period.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_palettalista.h"
 
 #include <memory>
 
@@ -16,31 +17,18 @@ class TcxGridDBTableView;
 class TDataSource;
 class TElemzoGrid;
 class TTervixQuery;
-namespace Ui {
-class TPalettalistaForm;
-}
 
-class TPalettalistaForm : public TTervixDevExForm {
+class TPalettalistaForm : public TTervixDevExForm, public Ui::TPalettalistaForm {
     Q_OBJECT
 public:
     explicit TPalettalistaForm(QObject* AOwner = nullptr);
     ~TPalettalistaForm() override;
 
-    QCheckBox *cbTaska, *cbAzonosito, *cbTipus, *cbIdoszak;
-    QLineEdit *eTaska, *eAzonosito;
-    QComboBox* cbTipusNev;
-    QDateEdit *dTol, *dIg;
-    TButton *btnStart, *btnBezaras;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
     TTervixQuery* PalettaSQL;
     TDataSource* PalettaSource;
 
     void btnStartClick();
-
-private:
-    std::unique_ptr<Ui::TPalettalistaForm> FUi;
 };
 
 namespace PalettaLista {

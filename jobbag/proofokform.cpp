@@ -12,10 +12,8 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
-#include "ui/mezokotes.h"
-
-#include "ui_proofokform.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -66,7 +64,7 @@ void TaskaProofjai(const QString& Taskaszam) { Futtatas(Taskaszam, 0, 0, true); 
 
 }  // namespace ProofokForm
 
-TfrmProofok::TfrmProofok(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TfrmProofok>())
+TfrmProofok::TfrmProofok(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     edbqData = CreateTervixQuery(this, ListaSQL, true, QStringLiteral("kod"), QStringLiteral("proofok_kod_seq"));
     edbqData->setObjectName(QStringLiteral("edbqData"));
@@ -79,28 +77,7 @@ TfrmProofok::TfrmProofok(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     dsProofcikk->SetDataSet(qProofcikk);
     dsPartner = new TDataSource(this);
     dsPartner->SetDataSet(qPartner);
-    Ui::TfrmProofok& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    edTol = ui.edTol;
-    edIg = ui.edIg;
-    gbIdoszak = ui.gbIdoszak;
-    gbTetel = ui.gbTetel;
-    cbProofcikk = ui.cbProofcikk;
-    cbPartner = ui.cbPartner;
-    edAr = ui.edAr;
-    edMegjegyzes = ui.edMegjegyzes;
-    edTaskaszam = ui.edTaskaszam;
-    edDarab = ui.edDarab;
-    cbSzamlazando = ui.cbSzamlazando;
-    lblTaskaCim = ui.lblTaskaCim;
-    btnTaska = ui.btnTaska;
-    btnUjSor = ui.btnUjSor;
-    btnModositas = ui.btnModositas;
-    btnTorles = ui.btnTorles;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     new TCheckKotes(cbSzamlazando, dsData, QStringLiteral("szamlazando"));
     qProofcikk->Open();
     qPartner->Open();

@@ -5,6 +5,7 @@
 #include "framework/tervixformdevexunit.h"
 
 #include "platform/core/datetime.h"
+#include "ui_proofokform.h"
 
 #include <QDate>
 
@@ -22,11 +23,8 @@ class TcxDBCurrencyEdit;
 class TcxDBSpinEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TfrmProofok;
-}
 
-class TfrmProofok : public TTervixDevExForm {
+class TfrmProofok : public TTervixDevExForm, public Ui::TfrmProofok {
     Q_OBJECT
 public:
     explicit TfrmProofok(QObject* AOwner = nullptr);
@@ -34,17 +32,7 @@ public:
 
     TTervixQuery *edbqData, *qProofcikk, *qPartner;
     TDataSource *dsData, *dsProofcikk, *dsPartner;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TcxDateEdit *edTol, *edIg;
-    QWidget *gbIdoszak, *gbTetel;
-    TcxDBLookupComboBox *cbProofcikk, *cbPartner;
-    TcxDBCurrencyEdit* edAr;
-    TcxDBTextEdit *edMegjegyzes, *edTaskaszam;
-    TcxDBSpinEdit* edDarab;
-    QCheckBox* cbSzamlazando;
-    QLabel* lblTaskaCim;
-    TButton *btnTaska, *btnUjSor, *btnModositas, *btnTorles, *btnOk, *btnMegsem, *btnBezaras;
 
     // The job bag the window is for (empty: a period list).
     QString Taskaszam;
@@ -64,7 +52,6 @@ public:
 private:
     void ArBeallitas();
     bool FBetoltve = false;
-    std::unique_ptr<Ui::TfrmProofok> FUi;
 };
 
 namespace ProofokForm {

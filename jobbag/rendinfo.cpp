@@ -2,9 +2,7 @@
 
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
-#include "ui/mezokotes.h"
-
-#include "ui_rendinfo.h"
+#include "platform/editors/mezokotes.h"
 
 #include <QCheckBox>
 
@@ -25,7 +23,7 @@ void RendelesInfo(int Kod)
 
 }  // namespace RendInfo
 
-TRendInfoForm::TRendInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TRendInfoForm>())
+TRendInfoForm::TRendInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     RendInfo = CreateTervixQuery(
         this,
@@ -47,12 +45,11 @@ TRendInfoForm::TRendInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     dsRendInfo->setObjectName(RiL("dsRendInfo"));
     dsRendInfo->SetDataSet(RendInfo);
     dsRendInfo->SetAutoEdit(false);
-    FUi->setupUi(this);
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     const std::pair<QCheckBox*, const char*> jelzok[] = {
-        {FUi->chkRendelve, "rendelve"}, {FUi->chkBeerkezett, "beerkezett"}, {FUi->chkSzedes, "szedes"},
-        {FUi->chkGravir, "gravir"},     {FUi->chkSzereles, "szereles"},     {FUi->chkKeszletrol, "keszletrol"}};
+        {chkRendelve, "rendelve"}, {chkBeerkezett, "beerkezett"}, {chkSzedes, "szedes"},
+        {chkGravir, "gravir"},     {chkSzereles, "szereles"},     {chkKeszletrol, "keszletrol"}};
     for (const auto& [c, mezo] : jelzok) {
         new TCheckKotes(c, dsRendInfo, RiL(mezo));
         c->setEnabled(false);

@@ -4,16 +4,14 @@
 // assembled it.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_rendinfo.h"
 
 #include <memory>
 
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TRendInfoForm;
-}
 
-class TRendInfoForm : public TTervixDevExForm {
+class TRendInfoForm : public TTervixDevExForm, public Ui::TRendInfoForm {
     Q_OBJECT
 public:
     explicit TRendInfoForm(QObject* AOwner = nullptr);
@@ -21,15 +19,11 @@ public:
 
     TTervixQuery* RendInfo;
     TDataSource* dsRendInfo;
-    TButton* btnBezaras;
 
     void Megnyitas(int Kod);
 
 protected:
     void DoClose(TCloseAction& Action) override;
-
-private:
-    std::unique_ptr<Ui::TRendInfoForm> FUi;
 };
 
 namespace RendInfo {

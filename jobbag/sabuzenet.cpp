@@ -7,10 +7,8 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
-#include "ui/mezokotes.h"
-
-#include "ui_sabuzenet.h"
 
 #include <QCheckBox>
 
@@ -31,7 +29,7 @@ void SablonUzenetekSzerkesztese(int ProgramKod)
 
 }  // namespace SabUzenet
 
-TSabUzenetForm::TSabUzenetForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TSabUzenetForm>())
+TSabUzenetForm::TSabUzenetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SabUzenet = CreateTervixQuery(this, SabL("select * from sabuzenet where :mind or program=:progkod order by kod"),
                                   true, SabL("kod"), SabL("sabuzenet_kod_seq"));
@@ -45,18 +43,7 @@ TSabUzenetForm::TSabUzenetForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     dsSabUzenet->SetDataSet(SabUzenet);
     dsCsoport = new TDataSource(this);
     dsCsoport->SetDataSet(Csoport);
-    Ui::TSabUzenetForm& u = *FUi;
-    u.setupUi(this);
-    cxGrid1 = u.cxGrid1;
-    edMemo = u.edMemo;
-    chkGyekes = u.chkGyekes;
-    chkTaska = u.chkTaska;
-    chkSurgos = u.chkSurgos;
-    edPrioritas = u.edPrioritas;
-    cbCsoport = u.cbCsoport;
-    btnUjSor = u.btnUjSor;
-    btnTorles = u.btnTorles;
-    btnBezaras = u.btnBezaras;
+    setupUi(this);
     Csoport->Open();
     cbCsoport->SetListSource(dsCsoport);
     cbCsoport->SetKeyFieldNames(SabL("kod"));

@@ -3,6 +3,7 @@
 // offers for sending, with their recipients and importance.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_sabuzenet.h"
 
 #include <memory>
 
@@ -14,11 +15,8 @@ class TcxDBMemo;
 class TcxDBSpinEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TSabUzenetForm;
-}
 
-class TSabUzenetForm : public TTervixDevExForm {
+class TSabUzenetForm : public TTervixDevExForm, public Ui::TSabUzenetForm {
     Q_OBJECT
 public:
     explicit TSabUzenetForm(QObject* AOwner = nullptr);
@@ -26,13 +24,7 @@ public:
 
     TTervixQuery *SabUzenet, *Csoport;
     TDataSource *dsSabUzenet, *dsCsoport;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvUzenet;
-    TcxDBMemo* edMemo;
-    QCheckBox *chkGyekes, *chkTaska, *chkSurgos;
-    TcxDBSpinEdit* edPrioritas;
-    TcxDBLookupComboBox* cbCsoport;
-    TButton *btnUjSor, *btnTorles, *btnBezaras;
 
     // The templates of the module.
     void Megnyitas(int ProgramKod);
@@ -44,7 +36,6 @@ protected:
 
 private:
     int FProgram = 0;
-    std::unique_ptr<Ui::TSabUzenetForm> FUi;
 };
 
 namespace SabUzenet {

@@ -6,15 +6,13 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixparamsunit.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/tervixtaskabtn.h"
-
-#include "ui_szamlataskalezarasok.h"
 
 #include <QCheckBox>
 
@@ -50,32 +48,29 @@ void TaskaLezarasokMegjelenitese(TDataSet* Lista, bool Proforma)
 }  // namespace SzamlaTaskaLezarasok
 
 TSzamlaTaskaLezarasokForm::TSzamlaTaskaLezarasokForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TSzamlaTaskaLezarasokForm>())
+    : TTervixDevExForm(AOwner)
 {
     ListaSource = new TDataSource(this);
     ListaSource->setObjectName(L("ListaSource"));
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    cbFolyamatLezaras = FUi->cbFolyamatLezaras;
-    btnSzamlak = FUi->btnSzamlak;
-    btnSzallitasok = FUi->btnSzallitasok;
-    btnOK = FUi->btnOK;
-    btnTaska = FUi->btnTaska;
-    TableView1 = PartnerRacsok::Nezet(cxGrid1, L("TableView1"), ListaSource, L("szam"));
-    PartnerRacsok::Oszlopok(TableView1, {{"lezar", "Lezár"},
-                                         {"taskaszam", "Táskaszám"},
-                                         {"cim", "Cím"},
-                                         {"mostani", "Számlán"},
-                                         {"szamlazni", "Számlázandó"},
-                                         {"taskan", "Táskán"},
-                                         {"szallitva", "Szállítva"},
-                                         {"atveve", "Átvéve"},
-                                         {"szamlazva", "Számlázva"},
-                                         {"allapotnev", "Állapot"},
-                                         {"taskaengedely", "Táska engedély"},
-                                         {"taskaenglezar", "Táska eng. lezárás"},
-                                         {"szallitasengedely", "Szállítási engedély"},
-                                         {"szallitasenglezar", "Száll. eng. lezárás"}});
+    setupUi(this);
+    const TGridColumns TableView1Oszlopok = {
+        {"lezar", "Lezár"},
+        {"taskaszam", "Táskaszám"},
+        {"cim", "Cím"},
+        {"mostani", "Számlán"},
+        {"szamlazni", "Számlázandó"},
+        {"taskan", "Táskán"},
+        {"szallitva", "Szállítva"},
+        {"atveve", "Átvéve"},
+        {"szamlazva", "Számlázva"},
+        {"allapotnev", "Állapot"},
+        {"taskaengedely", "Táska engedély"},
+        {"taskaenglezar", "Táska eng. lezárás"},
+        {"szallitasengedely", "Szállítási engedély"},
+        {"szallitasenglezar", "Száll. eng. lezárás"},
+    };
+    TableView1 = CreateGridView(cxGrid1, L("TableView1"), ListaSource, TableView1Oszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("szam"), .ColumnPrefix = QStringLiteral("col_")});
     for (int i = 0; i < TableView1->ColumnCount(); ++i) {
         TcxGridDBColumn* c = TableView1->Columns(i);
         const QString n = c->DataBinding.FieldName;

@@ -3,6 +3,7 @@
 // ("Lezárás") in which the invoicing ticks the job bags it closes.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_szamlataskalezarasok.h"
 
 #include <QString>
 
@@ -15,22 +16,15 @@ class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
 class TTervixTaskaBtn;
-namespace Ui {
-class TSzamlaTaskaLezarasokForm;
-}
 
-class TSzamlaTaskaLezarasokForm : public TTervixDevExForm {
+class TSzamlaTaskaLezarasokForm : public TTervixDevExForm, public Ui::TSzamlaTaskaLezarasokForm {
     Q_OBJECT
 public:
     explicit TSzamlaTaskaLezarasokForm(QObject* AOwner = nullptr);
     ~TSzamlaTaskaLezarasokForm() override;
 
     TDataSource* ListaSource;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    QCheckBox* cbFolyamatLezaras;
-    TButton *btnSzamlak, *btnSzallitasok, *btnOK;
-    TTervixTaskaBtn* btnTaska;
 
     // Binds the invoicing's list; on a pro-forma invoice the two
     // approval-closing columns read "Folyamatban".
@@ -42,9 +36,6 @@ public:
 
 protected:
     void DoClose(TCloseAction& Action) override;
-
-private:
-    std::unique_ptr<Ui::TSzamlaTaskaLezarasokForm> FUi;
 };
 
 namespace SzamlaTaskaLezarasok {

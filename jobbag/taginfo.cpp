@@ -2,14 +2,12 @@
 
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_taginfo.h"
 
 #include <QLabel>
 
@@ -46,7 +44,7 @@ void TagInfoMegnyitas(int Kod)
 
 }  // namespace TagInfo
 
-TtagInfoForm::TtagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TtagInfoForm>())
+TtagInfoForm::TtagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     TagSQL = CreateTervixQuery(this, L("select tagtip.nev as tipusnev, gep.nev as gepnev, gep.beigido, gep.nyomasido,"
                                        " tag.* from tag inner  join tagtip on tagtip.kod=tag.tipus inner join gep on"
@@ -70,17 +68,26 @@ TtagInfoForm::TtagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     TervSource->SetDataSet(TervSQL);
     TenySource = new TDataSource(this);
     TenySource->SetDataSet(TenySQL);
-    FUi->setupUi(this);
-    lTag = FUi->lTag;
-    gTerv = FUi->gTerv;
-    gTeny = FUi->gTeny;
-    btnBezaras = FUi->btnBezaras;
-    tvTerv = PartnerRacsok::Nezet(gTerv, L("tvTerv"), TervSource, L("id"));
-    PartnerRacsok::Oszlopok(tvTerv, {{"nev", "Megnevezés"}, {"mennyiseg", "Mennyiség"}, {"me", "M.e."}});
-    tvTeny = PartnerRacsok::Nezet(gTeny, L("tvTeny"), TenySource, L("kod"));
-    PartnerRacsok::Oszlopok(tvTeny, {{"gepnev", "Gép"}, {"datum", "Dátum"}, {"dolgozonev", "Dolgozó"},
-                                     {"muveletnev", "Művelet"}, {"netto", "Mennyiség"}, {"ora", "Idő"},
-                                     {"norma", "Norma"}, {"tnorma", "Elért norma"}});
+    setupUi(this);
+    const TGridColumns tvTervOszlopok = {
+        {"nev", "Megnevezés"},
+        {"mennyiseg", "Mennyiség"},
+        {"me", "M.e."},
+    };
+    tvTerv = CreateGridView(gTerv, L("tvTerv"), TervSource, tvTervOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("id"), .ColumnPrefix = QStringLiteral("col_")});
+    const TGridColumns tvTenyOszlopok = {
+        {"gepnev", "Gép"},
+        {"datum", "Dátum"},
+        {"dolgozonev", "Dolgozó"},
+        {"muveletnev", "Művelet"},
+        {"netto", "Mennyiség"},
+        {"ora", "Idő"},
+        {"norma", "Norma"},
+        {"tnorma", "Elért norma"},
+    };
+    tvTeny = CreateGridView(gTeny, L("tvTeny"), TenySource, tvTenyOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     kxdevextools::SetGridViewReadOnly(tvTerv);
     kxdevextools::SetGridViewReadOnly(tvTeny);
     btnBezaras->SetModalResult(mrCancel);

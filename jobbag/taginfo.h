@@ -3,6 +3,7 @@
 // worksheet items with the rate reached.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taginfo.h"
 
 #include <QVariant>
 
@@ -14,21 +15,15 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TtagInfoForm;
-}
 
-class TtagInfoForm : public TTervixDevExForm {
+class TtagInfoForm : public TTervixDevExForm, public Ui::TtagInfoForm {
     Q_OBJECT
 public:
     explicit TtagInfoForm(QObject* AOwner = nullptr);
     ~TtagInfoForm() override;
 
     int Kod = 0;
-    QLabel* lTag;
-    TcxGrid *gTerv, *gTeny;
     TcxGridDBTableView *tvTerv, *tvTeny;
-    TButton* btnBezaras;
     TTervixQuery *TagSQL, *TervSQL, *TenySQL;
     TDataSource *TervSource, *TenySource;
 
@@ -38,9 +33,6 @@ public:
 protected:
     void DoShow() override;
     void DoClose(TCloseAction& action) override;
-
-private:
-    std::unique_ptr<Ui::TtagInfoForm> FUi;
 };
 
 namespace TagInfo {

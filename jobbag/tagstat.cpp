@@ -6,15 +6,13 @@
 #include "framework/tervixutils.h"
 #include "jobbag/taginfo.h"
 #include "partners/mlinfo.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_tagstat.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -114,7 +112,7 @@ void TagStatMegnyitas(const QString& Taskaszam)
 
 }  // namespace TagStat
 
-TTagStatForm::TTagStatForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTagStatForm>())
+TTagStatForm::TTagStatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     const bool kh = TNyomdaProfil::Aktualis().Csalad238();
     TagSQL = CreateTervixQuery(this, TagStat::TagStatSQL(kh));
@@ -170,40 +168,50 @@ TTagStatForm::TTagStatForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     TagSource = new TDataSource(this);
     TagSource->setObjectName(L("TagSource"));
     TagSource->SetDataSet(TagSQL);
-    Ui::TTagStatForm& u = *FUi;
-    u.setupUi(this);
-    cbTaska = u.cbTaska;
-    cbKesz = u.cbKesz;
-    eTaska = u.eTaska;
-    dTol = u.dTol;
-    dIg = u.dIg;
-    lReszletek = u.lReszletek;
-    btnStart = u.btnStart;
-    btnExport = u.btnExport;
-    btnTaska = u.btnTaska;
-    btnMuveletek = u.btnMuveletek;
-    btnTagInfo = u.btnTagInfo;
-    btnBezaras = u.btnBezaras;
-    ElemzoGrid1 = u.ElemzoGrid1;
-    cxGrid1 = u.cxGrid1;
+    setupUi(this);
     const QDate tegnap = QDate::currentDate().addDays(-1);
     dTol->setDate(tegnap);
     dIg->setDate(tegnap);
     cbKesz->setChecked(true);
-    cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), TagSource, L("tagkod"));
-    PartnerRacsok::Oszlopok(
-        cxGrid1DBTableView1,
-        {{"taskaszam", "Job#"}, {"rendszam", "Prod.code"}, {"partnernev", "Customer"}, {"cim", "Title"},
-         {"tipusnev", "Sheet"}, {"meretx", "Size X"}, {"merety", "Size Y"}, {"pld", "Quantity"},
-         {"papirnev", "Material"}, {"papirsuly", "Material gsm"}, {"vagottx", "Mat. Size X"},
-         {"vagotty", "Mat. Size Y"}, {"gepnev", "Printing Cat."}, {"szin1", "Color 1"}, {"szin2", "Color 2"},
-         {"niv", "Net Sheets"}, {"biv", "Allocated sheets"}, {"beighoz", "Calc. MR sheets"},
-         {"beigbrutto", "Act. MR sheets"}, {"kalkbeigido", "Calc. MR time"}, {"beigido", "Act. MR time"},
-         {"mr", "Ach. MR"}, {"goodimpr", "Calc. Good impr."}, {"tenyfordulat", "Act. Good impr."},
-         {"kalknyomasido", "Calc. Printing time"}, {"nyomido", "Act. Printing time"}, {"nyomni", "Pass to Bindery"},
-         {"nyomnetto", "Act. Good run sheets"}, {"tenyselejt", "Act. Run-waste"}, {"nyombrutto", "Act SUM sheets"},
-         {"bruttokg", "Act Kg"}, {"rr", "Ach. RR"}, {"beignetto", "MR count"}, {"allapotnev", "Status"},
-         {"koltseghely_nev", "Költséghely név"}});
+    const TGridColumns cxGrid1DBTableView1Oszlopok = {
+        {"taskaszam", "Job#"},
+        {"rendszam", "Prod.code"},
+        {"partnernev", "Customer"},
+        {"cim", "Title"},
+        {"tipusnev", "Sheet"},
+        {"meretx", "Size X"},
+        {"merety", "Size Y"},
+        {"pld", "Quantity"},
+        {"papirnev", "Material"},
+        {"papirsuly", "Material gsm"},
+        {"vagottx", "Mat. Size X"},
+        {"vagotty", "Mat. Size Y"},
+        {"gepnev", "Printing Cat."},
+        {"szin1", "Color 1"},
+        {"szin2", "Color 2"},
+        {"niv", "Net Sheets"},
+        {"biv", "Allocated sheets"},
+        {"beighoz", "Calc. MR sheets"},
+        {"beigbrutto", "Act. MR sheets"},
+        {"kalkbeigido", "Calc. MR time"},
+        {"beigido", "Act. MR time"},
+        {"mr", "Ach. MR"},
+        {"goodimpr", "Calc. Good impr."},
+        {"tenyfordulat", "Act. Good impr."},
+        {"kalknyomasido", "Calc. Printing time"},
+        {"nyomido", "Act. Printing time"},
+        {"nyomni", "Pass to Bindery"},
+        {"nyomnetto", "Act. Good run sheets"},
+        {"tenyselejt", "Act. Run-waste"},
+        {"nyombrutto", "Act SUM sheets"},
+        {"bruttokg", "Act Kg"},
+        {"rr", "Ach. RR"},
+        {"beignetto", "MR count"},
+        {"allapotnev", "Status"},
+        {"koltseghely_nev", "Költséghely név"},
+    };
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), TagSource, cxGrid1DBTableView1Oszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("tagkod"), .ColumnPrefix = QStringLiteral("col_")});
     if (TcxGridDBColumn* c = cxGrid1DBTableView1->GetColumnByFieldName(L("koltseghely_nev"))) {
         c->SetVisible(false);
         c->SetVisibleForCustomization(kh);

@@ -4,6 +4,7 @@
 // and run figures, the rates reached and the paper used.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tagstat.h"
 
 #include <QVariant>
 
@@ -20,9 +21,6 @@ class TDataSet;
 class TDataSource;
 class TElemzoGrid;
 class TTervixQuery;
-namespace Ui {
-class TTagStatForm;
-}
 
 namespace TagStat {
 
@@ -47,26 +45,16 @@ void TagStatMegnyitas(const QString& Taskaszam);
 
 }  // namespace TagStat
 
-class TTagStatForm : public TTervixDevExForm {
+class TTagStatForm : public TTervixDevExForm, public Ui::TTagStatForm {
     Q_OBJECT
 public:
     explicit TTagStatForm(QObject* AOwner = nullptr);
     ~TTagStatForm() override;
 
-    QCheckBox *cbTaska, *cbKesz;
-    QLineEdit* eTaska;
-    QDateEdit *dTol, *dIg;
-    QLabel* lReszletek;
-    TButton *btnStart, *btnExport, *btnTaska, *btnMuveletek, *btnTagInfo, *btnBezaras;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
     TTervixQuery* TagSQL;
     TDataSource* TagSource;
 
     void btnStartClick();
     void Reszletek();
-
-private:
-    std::unique_ptr<Ui::TTagStatForm> FUi;
 };

@@ -25,8 +25,6 @@
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_taska.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -71,7 +69,7 @@ void TLapBetolto::Formbezaras()
 
 // ------------------------------------------------------------------ TTaskaForm
 
-TTaskaForm::TTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaForm>())
+TTaskaForm::TTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     EgyszeruMod = false;
     EgyszerutechKod = -1;
@@ -196,31 +194,12 @@ TTaskaForm::TTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
         Naploz(L("Diszpó sor mentve: ") + Fd(d, "kod")->AsString());
     });
 
-    FUi->setupUi(this);
-    Ui::TTaskaForm& ui = *FUi;
-    TASKASZAM = ui.TASKASZAM;
+    setupUi(this);
     TASKASZAM->SetReadOnly(true);
-    CIM = ui.CIM;
-    UNY = ui.UNY;
-    UtanCombo = ui.UtanCombo;
-    AllapotCombo = ui.AllapotCombo;
-    Elozo = ui.Elozo;
-    Kovetkezo = ui.Kovetkezo;
-    btnKilepes = ui.btnKilepes;
-    Lezarasbtn = ui.Lezarasbtn;
-    btnLezaras3 = ui.btnLezaras3;
-    btnKalkModositas = ui.btnKalkModositas;
-    btnTaskaMasolas = ui.btnTaskaMasolas;
-    TaskaMenu = ui.TaskaMenu;
-    pageFo = ui.pageFo;
-    lcTaskaFeladatok = ui.lcTaskaFeladatok;
-    LezartaDatum = ui.LezartaDatum;
-    LezartaNev = ui.LezartaNev;
-    cbTorolt = ui.cbTorolt;
-    TaskaFeladatok = new QTextEdit(ui.pageInfolap);
+    TaskaFeladatok = new QTextEdit(pageInfolap);
     TaskaFeladatok->setObjectName(L("TaskaFeladatok"));
     TaskaFeladatok->setReadOnly(true);
-    ui.vl_pageInfolap->insertWidget(ui.vl_pageInfolap->count() - 1, TaskaFeladatok);
+    vl_pageInfolap->insertWidget(vl_pageInfolap->count() - 1, TaskaFeladatok);
 
     UtanCombo->addItems({L("Új munka"), L("Változatlan utángyártás"), L("Módosított utángyártás"), L("Javítás"),
                          L("Altáska"), L("Grafikai"), L("Sorozat")});

@@ -8,6 +8,7 @@
 #include "costing/engine/tagtechformkezelo.h"
 #include "framework/tervixformdevexunit.h"
 #include "jobbag/taskafolyamat.h"
+#include "ui_taska.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -50,11 +51,6 @@ class TcxGridDBColumn;
 class TcxStyle;
 class TButton;
 class TTaskaForm;
-namespace Ui {
-class TTaskaForm;
-}
-
-// The loader of one borrowed page of the page tree: the page item and the
 // load and close events of the satellite window shown in it.
 class TLapBetolto : public QObject {
     Q_OBJECT
@@ -78,7 +74,7 @@ struct TTaskaNode {
     QTreeWidgetItem* Item = nullptr;
 };
 
-class TTaskaForm : public TTervixDevExForm {
+class TTaskaForm : public TTervixDevExForm, public Ui::TTaskaForm {
     Q_OBJECT
 public:
     explicit TTaskaForm(QObject* AOwner = nullptr);
@@ -106,14 +102,7 @@ public:
     TDataSource* DiszpoSource;
 
     // --- controls (of the form's design)
-    TcxDBTextEdit *TASKASZAM, *CIM, *UNY;
-    QComboBox *UtanCombo, *AllapotCombo;
-    TButton *Elozo, *Kovetkezo, *btnKilepes, *Lezarasbtn, *btnLezaras3, *btnKalkModositas, *btnTaskaMasolas;
-    QTreeWidget* TaskaMenu;
-    QStackedWidget* pageFo;
     QTextEdit* TaskaFeladatok;
-    QLabel *lcTaskaFeladatok, *LezartaDatum, *LezartaNev;
-    QCheckBox* cbTorolt;
     // The named items of the surface, by name (layout items, pages).
     QWidget* Item(const QString& Nev) const;
 
@@ -240,13 +229,6 @@ public:
 
     // --- partner panel, calculated fields and field handlers
     // (taska_partner.cpp, taska_szamitott.cpp, taska_koltseg.cpp, taska_vissza.cpp)
-    QLineEdit *tePartnernev, *eKapcs, *Cimkenev, *teSzigcikknev;
-    QTextEdit* memoSzamlainfo2;
-    QLabel *StopSign, *StopSign2;
-    QWidget* lcSorszamos;
-    QComboBox* CegCombo;
-    // The contact (nev): the contacts of the job bag's partner.
-    TcxDBNevComboBox* NevCombo;
     // The partner panel: name, contract, payment and warning texts, keeper, stop signs.
     void FillszamlaMemo();
     // The text FillszamlaMemo put into the memo (lines separated by CR).
@@ -316,7 +298,6 @@ public:
     void cxButton35Click();
     void cxButton27Click();
     // Small command buttons (taska_kisgombok.cpp).
-    QComboBox* lookupSablonF1 = nullptr;
     void BitBtn5Click();
     void ProblemaBtnClick();
     void BitBtn79Click();
@@ -365,7 +346,6 @@ public:
     TcxGridDBTableView* gvTagok = nullptr;
     TcxGridDBColumn *gcOldal = nullptr, *gcForma = nullptr, *gcAnyag = nullptr;
     QTreeWidget* tvTagok = nullptr;
-    QCheckBox* cbMintaOk = nullptr;
     void TagokLetrehozas();
     void TaskaTagAfterOpen(TDataSet* d);
     // The plate (Forma) or paper (Anyag) state pop-up of the current part.
@@ -434,7 +414,6 @@ public:
     TVQNXTVForm* VQNXTVForm = nullptr;
     // The state pictures of the page tree's nodes, by the node's image index.
     TImageList* TaskaMenuKepek = nullptr;
-    QCheckBox *cbImprimalas = nullptr, *cbWebre = nullptr;
     // The rich-text note frames of the form.
     QList<TRichEditFrame*> RichEditFrames() const;
     void LapElemekLetrehozas();
@@ -462,7 +441,6 @@ private:
     void NodeFestes(TTaskaNode& n);
     bool Ugras(const QString& Cel, const QString& Kezdet, const QString& Vege);
 
-    std::unique_ptr<Ui::TTaskaForm> FUi;
     std::unique_ptr<TTvxRekordZarolo> FZarolo;
     int FZaroltSzam = 0;
     std::map<QString, TTaskaNode> FNodes;

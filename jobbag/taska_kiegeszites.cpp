@@ -93,7 +93,6 @@ void Beagyazas(TForm* Keret, QWidget* Hely)
 
 void TTaskaForm::KiegeszitoBeallitasok()
 {
-    Ui::TTaskaForm& ui = *FUi;
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     DiszpoMuveletekBeallitasa();
     TagokLetrehozas();
@@ -113,7 +112,7 @@ void TTaskaForm::KiegeszitoBeallitasok()
     Naploz(L("Egyéni mező alablak létrehozása."));
     auto* egyeni = new Tfrm_EgyeniMezok(this);
     egyeni->setObjectName(L("frmTaskaEgyeniMezok"));
-    Beagyazas(egyeni, ui.page_egyenimezok);
+    Beagyazas(egyeni, page_egyenimezok);
     EgyeniMezokFrame = egyeni;
 
     // the to-do buttons
@@ -162,9 +161,9 @@ void TTaskaForm::KiegeszitoBeallitasok()
 
     // leaving a page's fields refreshes its node while the editor is shown
     const std::pair<TcxCustomEdit*, const char*> mezok[] = {
-        {ui.elomemo->Editor, "elo"}, {ui.nyommemo->Editor, "nyomas"}, {ui.kotmemo->Editor, "kot"},
-        {ui.alvmemo->Editor, "alv"}, {ui.dbeSorszamjel, "sorszam"},   {ui.dbeSorszamtol, "sorszam"},
-        {ui.dbeSorszamig, "sorszam"}};
+        {elomemo->Editor, "elo"}, {nyommemo->Editor, "nyomas"}, {kotmemo->Editor, "kot"},
+        {alvmemo->Editor, "alv"}, {dbeSorszamjel, "sorszam"},   {dbeSorszamtol, "sorszam"},
+        {dbeSorszamig, "sorszam"}};
     for (const auto& [e, node] : mezok) {
         const QString n = L(node);
         e->OnExit = [this, n](QObject*) {
@@ -172,7 +171,7 @@ void TTaskaForm::KiegeszitoBeallitasok()
                 UpdateTaskaNodes(false, n);
         };
     }
-    connect(ui.cbErtesites, &QCheckBox::toggled, this, [this](bool b) {
+    connect(cbErtesites, &QCheckBox::toggled, this, [this](bool b) {
         if (VanSor(Taska) && Fd(Taska, "ertesites")->AsBoolean() != b) {
             if (Taska->State() == dsBrowse)
                 Taska->Edit();
@@ -185,8 +184,8 @@ void TTaskaForm::KiegeszitoBeallitasok()
     });
 
     // the weights of the info page
-    ui.cxceInfoNettoKg->setReadOnly(true);
-    ui.ceGperPld->setReadOnly(true);
+    cxceInfoNettoKg->setReadOnly(true);
+    ceGperPld->setReadOnly(true);
 }
 
 // ------------------------------------------------------------------ to-do state buttons and menus
@@ -296,11 +295,10 @@ void TTaskaForm::ElotaskaKezeles()
 
 void TTaskaForm::BetoltesKiegeszites()
 {
-    Ui::TTaskaForm& ui = *FUi;
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     // the project of the job bag
     if (GuiAdatmodul)
-        GuiAdatmodul->ProjektFelirat(ui.teProjectNev, Fd(Taska, "projectkod")->AsInteger());
+        GuiAdatmodul->ProjektFelirat(teProjectNev, Fd(Taska, "projectkod")->AsInteger());
     // graphic job bags of the 366 family
     if (p.Csalad366()) {
         const bool vr = Fd(Taska, "vr")->AsBoolean();
@@ -314,8 +312,8 @@ void TTaskaForm::BetoltesKiegeszites()
     }
     SetProofEllenorzes();
     {
-        const QSignalBlocker b(ui.cbErtesites);
-        ui.cbErtesites->setChecked(Fd(Taska, "ertesites")->AsBoolean());
+        const QSignalBlocker b(cbErtesites);
+        cbErtesites->setChecked(Fd(Taska, "ertesites")->AsBoolean());
     }
     {
         const QSignalBlocker b(cbMintaOk);
@@ -414,7 +412,7 @@ bool TTaskaForm::ZarasBiztonsagiEllenorzes()
         Naploz(L("Nincs imprimáló!"));
         TervixShowMessage(L("Nincs külső imprimáló, vagy nincs beikszelve!"));
         ValasztNode(L("elo"));
-        FUi->ImprimaloCombo->setFocus();
+        ImprimaloCombo->setFocus();
         return false;
     }
     return true;

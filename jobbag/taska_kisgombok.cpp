@@ -219,7 +219,6 @@ void TTaskaForm::KisGombokParancsai()
               frmNyomtatasiNaploMegtekinto::NyomtatasiNaploMegtekintes(L("Táska nyomtatás"), L("RTASKA2"), L("TASKA"), szam());
           }));
 
-    lookupSablonF1 = findChild<QComboBox*>(L("lookupSablonF1"));
     SablonListaBetoltes();
 }
 

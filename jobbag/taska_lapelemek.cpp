@@ -159,7 +159,6 @@ QList<TRichEditFrame*> TTaskaForm::RichEditFrames() const
 
 void TTaskaForm::LapElemekLetrehozas()
 {
-    Ui::TTaskaForm& ui = *FUi;
     Naploz(L("RTF editorook beállítása."));
     for (TRichEditFrame* f : RichEditFrames())
         f->Format->setVisible(true);
@@ -179,10 +178,10 @@ void TTaskaForm::LapElemekLetrehozas()
         FKVDodez_SzlaDSO->setObjectName(L("FKVDodez_SzlaDSO"));
         FKVDodez_SzlaDSO->SetDataSet(FKVDodez_SzlaQuery);
         FKVDodez_SzlaQuery->Open();
-        ui.lc_dbluc_kvlibra_fokonyi_szla->setVisible(true);
-        ui.dbluc_kvlibra_fokonyi_szla->SetKeyFieldNames(L("libfksz_kod"));
-        ui.dbluc_kvlibra_fokonyi_szla->SetListFieldNames(L("libfksz_kod;libfksz_nev"));
-        ui.dbluc_kvlibra_fokonyi_szla->SetListSource(FKVDodez_SzlaDSO);
+        lc_dbluc_kvlibra_fokonyi_szla->setVisible(true);
+        dbluc_kvlibra_fokonyi_szla->SetKeyFieldNames(L("libfksz_kod"));
+        dbluc_kvlibra_fokonyi_szla->SetListFieldNames(L("libfksz_kod;libfksz_nev"));
+        dbluc_kvlibra_fokonyi_szla->SetListSource(FKVDodez_SzlaDSO);
     }
 
     // the users' commissions of the partner on the closing date
@@ -202,9 +201,9 @@ void TTaskaForm::LapElemekLetrehozas()
     JutalekSource = new TDataSource(this);
     JutalekSource->setObjectName(L("JutalekSource"));
     JutalekSource->SetDataSet(JutalekUser);
-    cxGridJutalek = new TcxGrid(ui.pageJutalek);
+    cxGridJutalek = new TcxGrid(pageJutalek);
     cxGridJutalek->setObjectName(L("cxGridJutalek"));
-    ui.hl_pageJutalek->addWidget(cxGridJutalek, 1);
+    hl_pageJutalek->addWidget(cxGridJutalek, 1);
     TcxGridDBTableView* v = cxGridJutalek->CreateView(L("gvJutalek"));
     v->DataController()->SetDataSource(JutalekSource);
     v->DataController()->KeyFieldNames = L("id");
@@ -219,7 +218,6 @@ void TTaskaForm::LapElemekLetrehozas()
     }
 
     // the check boxes of the imprimatur and of the web job bag
-    cbImprimalas = ui.cbImprimalas;
     connect(cbImprimalas, &QCheckBox::toggled, this, [this](bool b) {
         if (VanSor(Taska) && Fd(Taska, "imprimalas")->AsBoolean() != b) {
             if (Taska->State() == dsBrowse)
@@ -228,7 +226,6 @@ void TTaskaForm::LapElemekLetrehozas()
         }
         cbImprimalasClick();
     });
-    cbWebre = ui.cbWebre;
     connect(cbWebre, &QCheckBox::toggled, this, [this](bool b) {
         if (VanSor(Taska) && Fd(Taska, "webre")->AsBoolean() != b) {
             if (Taska->State() == dsBrowse)
@@ -239,7 +236,7 @@ void TTaskaForm::LapElemekLetrehozas()
     });
 
     // the second costing-sheet button (the installation 1 family's header)
-    connect(ui.BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
+    connect(BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
 
     // leaving a job field posts the job
     for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
@@ -270,7 +267,7 @@ void TTaskaForm::JutalekUserUjranyitas()
 
 void TTaskaForm::JutalekUserCalcFields(TDataSet* d)
 {
-    const QLineEdit* sz = FUi->Szamlazott;
+    const QLineEdit* sz = Szamlazott;
     const double szamlazott = sz->text().trimmed().toDouble();
     Fd(d, "jutalekft")->SetValue(JutalekFt(szamlazott, Fd(d, "jutalek")->AsFloat()));
 }

@@ -45,26 +45,15 @@ bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 // The controls of the panel and their events (called by the constructor).
 void TTaskaForm::PartnerPanelLetrehozas()
 {
-    Ui::TTaskaForm& ui = *FUi;
-    tePartnernev = ui.tePartnernev;
-    eKapcs = ui.eKapcs;
-    Cimkenev = ui.Cimkenev;
-    teSzigcikknev = ui.teSzigcikknev;
-    memoSzamlainfo2 = ui.memoSzamlainfo2;
-    StopSign = ui.StopSign;
-    StopSign2 = ui.StopSign2;
-    lcSorszamos = ui.lcSorszamos;
-    CegCombo = ui.CegCombo;
-    NevCombo = ui.NevCombo;
     NevCombo->SetPartnerSource(TaskaSource);
     NevCombo->SetPartnerCodeField(L("partner"));
     StopSign->setVisible(false);
     StopSign2->setVisible(false);
-    connect(ui.CimkenevPropertiesButton, &QPushButton::clicked, this, [this] { CimkenevPropertiesButtonClick(); });
-    connect(ui.btnPartnerValtas, &QPushButton::clicked, this, [this] { btnPartnerValtasClick(); });
+    connect(CimkenevPropertiesButton, &QPushButton::clicked, this, [this] { CimkenevPropertiesButtonClick(); });
+    connect(btnPartnerValtas, &QPushButton::clicked, this, [this] { btnPartnerValtasClick(); });
     connect(CegCombo, QOverload<int>::of(&QComboBox::activated), this, [this](int) { CegComboChange(); });
-    ui.GyekesCombo->OnEnter = [this](QObject*) { GyekesComboEnter(); };
-    ui.GyekesCombo->OnExit = [this](QObject*) { GyekesComboExit(); };
+    GyekesCombo->OnEnter = [this](QObject*) { GyekesComboEnter(); };
+    GyekesCombo->OnExit = [this](QObject*) { GyekesComboExit(); };
 
     Szamla->AfterInsert.AddListener([this](TDataSet* d) { SzamlaAfterInsert(d); });
 

@@ -82,10 +82,9 @@ QColor TTaskaForm::TagAllapotSzin(bool Lemez, int Allapot)
 
 void TTaskaForm::TagokLetrehozas()
 {
-    Ui::TTaskaForm& ui = *FUi;
-    QLayout* hely = ui.lcTagok->layout();
+    QLayout* hely = lcTagok->layout();
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
-    cxGrid1 = new TcxGrid(ui.lcTagok);
+    cxGrid1 = new TcxGrid(lcTagok);
     cxGrid1->setObjectName(L("cxGrid1"));
     hely->addWidget(cxGrid1);
     gvTagok = cxGrid1->CreateView(L("gvTagok"));
@@ -141,7 +140,7 @@ void TTaskaForm::TagokLetrehozas()
         // The costing edition shows its parts as its own tree under their parent part.
         VQNXTVForm = new TVQNXTVForm(this);
         tvTagok = VQNXTVForm->tvTagok;
-        tvTagok->setParent(ui.lcTagok);
+        tvTagok->setParent(lcTagok);
         hely->addWidget(tvTagok);
         VQNXTVForm->SetNevMezo(L("tipusnev"));
         VQNXTVForm->SetDataSource(TagSource);
@@ -150,9 +149,9 @@ void TTaskaForm::TagokLetrehozas()
     }
 
     // the imprimatur contacts of the preparation page
-    auto* imp = new TcxGrid(ui.pageElokeszit);
+    auto* imp = new TcxGrid(pageElokeszit);
     imp->setObjectName(L("cxGridImprimalok"));
-    ui.vl_pageElokeszit->addWidget(imp);
+    vl_pageElokeszit->addWidget(imp);
     TcxGridDBTableView* iv = imp->CreateView(L("gvImprimalok"));
     auto* impSource = new TDataSource(this);
     impSource->setObjectName(L("ImprimalokSource"));
@@ -164,13 +163,12 @@ void TTaskaForm::TagokLetrehozas()
         s->installEventFilter(new TKilepesFigyelo(s, [this] { ImprimalokExit(); }));
 
     // the category fields run the product category's consequences on exit
-    ui.dbeKategTree->OnExit = [this](QObject*) { KategoriaExit(true); };
-    TcxDBTextEdit* kateg = ui.cbTaskaKateg;
+    dbeKategTree->OnExit = [this](QObject*) { KategoriaExit(true); };
+    TcxDBTextEdit* kateg = cbTaskaKateg;
     kateg->OnEnter = [kateg](QObject*) { kateg->setProperty("Tag", kateg->EditValue()); };
-    ui.cbTaskaKateg->OnExit = [this](QObject*) { KategoriaExit(false); };
+    cbTaskaKateg->OnExit = [this](QObject*) { KategoriaExit(false); };
 
     // the sample check box
-    cbMintaOk = ui.cbMintaOk;
     if (p.Csalad1())
         cbMintaOk->setText(L("Kalkulációhoz minta volt"));
     connect(cbMintaOk, &QCheckBox::toggled, this, [this](bool b) {
@@ -229,14 +227,13 @@ void TTaskaForm::AlvrendAfterOpen(TDataSet* d)
 
 void TTaskaForm::KategoriaExit(bool Fa)
 {
-    Ui::TTaskaForm& ui = *FUi;
     if (Fa) {
-        SetTermekKateg(ui.dbeKategTree);
+        SetTermekKateg(dbeKategTree);
         return;
     }
-    if (ui.cbTaskaKateg->EditValue() != ui.cbTaskaKateg->property("Tag"))
-        SetTermekKateg(ui.cbTaskaKateg);
-    ui.cbTaskaKateg->setProperty("Tag", ui.cbTaskaKateg->EditValue());
+    if (cbTaskaKateg->EditValue() != cbTaskaKateg->property("Tag"))
+        SetTermekKateg(cbTaskaKateg);
+    cbTaskaKateg->setProperty("Tag", cbTaskaKateg->EditValue());
 }
 
 void TTaskaForm::ImprimalokExit()

@@ -103,7 +103,6 @@ bool Kiegeszito(TTaskaForm* Form, const char* Nev)
 
 void TTaskaForm::TelepitesiGombokBeallitasa()
 {
-    Ui::TTaskaForm& ui = *FUi;
     const auto kapcs = [this](QAbstractButton* b, std::function<void()> Tennivalo, std::function<bool()> Feltetel = {}) {
         connect(b, &QAbstractButton::clicked, this, [Tennivalo] { Tennivalo(); });
         if (Feltetel) {
@@ -111,18 +110,18 @@ void TTaskaForm::TelepitesiGombokBeallitasa()
             b->setEnabled(Feltetel());
         }
     };
-    kapcs(ui.btnVR, [this] { VRBtnClick(); }, [] { return bool(Taska::UjTaskaSzamBekeresProc); });
-    kapcs(ui.VQNXMunkaszamBtn, [this] { VQNXMunkaszamBtnClick(); }, [] { return bool(InterfacesHooks.VQNXMunkaszamProc); });
-    kapcs(ui.btnGS1Mind, [this] { btnGS1MindClick(); }, [] { return bool(DispatchHooks.GS1CsomagcimkeGeneralasProc); });
-    kapcs(ui.btnProofBeolvas, [this] { btnProofBeolvasClick(); });
-    kapcs(ui.btnProofNemKell, [this] { btnProofNemKellClick(); });
-    kapcs(ui.b_qelt_igeny_valasztas, [this] { b_qelt_igeny_valasztasClick(); },
+    kapcs(btnVR, [this] { VRBtnClick(); }, [] { return bool(Taska::UjTaskaSzamBekeresProc); });
+    kapcs(VQNXMunkaszamBtn, [this] { VQNXMunkaszamBtnClick(); }, [] { return bool(InterfacesHooks.VQNXMunkaszamProc); });
+    kapcs(btnGS1Mind, [this] { btnGS1MindClick(); }, [] { return bool(DispatchHooks.GS1CsomagcimkeGeneralasProc); });
+    kapcs(btnProofBeolvas, [this] { btnProofBeolvasClick(); });
+    kapcs(btnProofNemKell, [this] { btnProofNemKellClick(); });
+    kapcs(b_qelt_igeny_valasztas, [this] { b_qelt_igeny_valasztasClick(); },
           [] { return bool(InterfacesHooks.QELTIgenyValasztasProc); });
-    kapcs(ui.b_cikkszam_valaszto, [this] { b_cikkszam_valasztoClick(); },
+    kapcs(b_cikkszam_valaszto, [this] { b_cikkszam_valasztoClick(); },
           [] { return bool(FinishedGoodsHooks.CikkszamValasztasProc); });
-    kapcs(ui.b_Heidi_Tortenet, [this] { b_Heidi_TortenetClick(); }, [] { return bool(ProductionHooks.HeidelbergTortenetProc); });
-    kapcs(ui.cxButton4, [this] { cxButton4Click(); }, [] { return bool(DispatchHooks.VevoiCimkeProc); });
-    TButton* fejlec = ui.cxButton6;
+    kapcs(b_Heidi_Tortenet, [this] { b_Heidi_TortenetClick(); }, [] { return bool(ProductionHooks.HeidelbergTortenetProc); });
+    kapcs(cxButton4, [this] { cxButton4Click(); }, [] { return bool(DispatchHooks.VevoiCimkeProc); });
+    TButton* fejlec = cxButton6;
     kapcs(fejlec, [this, fejlec] {
         cxButton6Click(fejlec->property("Tag").toInt() != 0 ||
                        QApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
@@ -130,16 +129,16 @@ void TTaskaForm::TelepitesiGombokBeallitasa()
 
     // the Borvinta fields: read-only until the menu makes them editable
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
-    for (QWidget* w : {ui.lc_brv_cust_art_nr, ui.lc_brv_verzio, ui.lc_brv_doc_nr, ui.lc_dbte_brv_plant, ui.lc_dbte_brv_up,
-                       ui.lc_b_brv_egyeb_fn})
+    for (QWidget* w : {lc_brv_cust_art_nr, lc_brv_verzio, lc_brv_doc_nr, lc_dbte_brv_plant, lc_dbte_brv_up,
+                       lc_b_brv_egyeb_fn})
         w->setVisible(p.TaskaBorvinta());
-    for (TcxDBTextEdit* e : {ui.dbte_tas_verzio, ui.dbte_brv_doc_nr, ui.dbte_brv_plant, ui.dbte_brv_up})
+    for (TcxDBTextEdit* e : {dbte_tas_verzio, dbte_brv_doc_nr, dbte_brv_plant, dbte_brv_up})
         e->SetReadOnly(true);
     // the customer's SAP order reference
-    ui.g_kvsap->setVisible(TVPX_IFACES::KVSAPAktiv());
+    g_kvsap->setVisible(TVPX_IFACES::KVSAPAktiv());
     if (TVPX_IFACES::KVSAPAktiv())
-        ui.dbe_cikkszam->setMinimumWidth(ui.dbe_cikkszam->sizeHint().width() * 3 / 2);
-    auto* menu = new QMenu(ui.b_brv_egyeb_fn);
+        dbe_cikkszam->setMinimumWidth(dbe_cikkszam->sizeHint().width() * 3 / 2);
+    auto* menu = new QMenu(b_brv_egyeb_fn);
     menu->setObjectName(L("pop_brv_egyeb_fn"));
     QAction* pup = menu->addAction(L("Plant/Unloading Point kiválasztása"));
     pup->setObjectName(L("men_brv_plant_up"));
@@ -148,17 +147,17 @@ void TTaskaForm::TelepitesiGombokBeallitasa()
     mod->setCheckable(true);
     connect(pup, &QAction::triggered, this, [this] { men_brv_plant_upClick(); });
     connect(mod, &QAction::triggered, this, [this](bool b) { men_brv_spec_mezok_modClick(b); });
-    ui.b_brv_egyeb_fn->setMenu(menu);
+    b_brv_egyeb_fn->setMenu(menu);
 
     // the outside links' fields
     const bool qelt = p.TaskaQELT() && TervixQuery::TableExists(L("qelt_taska_igeny_allapotok")) &&
                       GlobalOpcioTabla()->ReadBool(L("QELT.SOAP.AKTIV"), false);
-    for (QWidget* w : {ui.lc_e_qelt_igeny_kod, ui.lc_dbe_qelt_indoklas, ui.lc_b_qelt_igeny_valasztas})
+    for (QWidget* w : {lc_e_qelt_igeny_kod, lc_dbe_qelt_indoklas, lc_b_qelt_igeny_valasztas})
         w->setVisible(qelt);
-    ui.lc_b_cikkszam_valaszto->setVisible(TervixTaskaBtn::DodezKapcsolatAktiv());
-    ui.lcVQNXMunkaszam->setVisible(p.Csalad488());
-    ui.lcProofellenorzes->setVisible(p.Csalad238());
-    ui.lcFejlec->setVisible(p.Csalad1());
+    lc_b_cikkszam_valaszto->setVisible(TervixTaskaBtn::DodezKapcsolatAktiv());
+    lcVQNXMunkaszam->setVisible(p.Csalad488());
+    lcProofellenorzes->setVisible(p.Csalad238());
+    lcFejlec->setVisible(p.Csalad1());
 }
 
 // ------------------------------------------------------------------ graphic job bag
@@ -235,7 +234,7 @@ void TTaskaForm::men_brv_plant_upClick()
 {
     if (!VanSor(Taska))
         return;
-    if (FUi->dbte_brv_plant->ReadOnly()) {
+    if (dbte_brv_plant->ReadOnly()) {
         TervixShowMessage(Ford(L("Az Borvinta specifikus mezők nem szerkeszthetőek!")));
         return;
     }
@@ -269,7 +268,7 @@ void TTaskaForm::men_brv_plant_upClick()
 
 void TTaskaForm::men_brv_spec_mezok_modClick(bool Modosithato)
 {
-    for (TcxDBTextEdit* e : {FUi->dbte_tas_verzio, FUi->dbte_brv_doc_nr, FUi->dbte_brv_plant, FUi->dbte_brv_up})
+    for (TcxDBTextEdit* e : {dbte_tas_verzio, dbte_brv_doc_nr, dbte_brv_plant, dbte_brv_up})
         e->SetReadOnly(!Modosithato);
     if (Modosithato && VanSor(Taska))
         Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod,
@@ -311,8 +310,8 @@ void TTaskaForm::SetProofEllenorzes()
         s += L(" Felhasználó: ") + nev.toString() + L(" Időpont: ") +
              (ido->IsNull() ? QString() : FormatDateTime(L("yy.mm.dd hh:nn:ss"), ido->AsDateTime()));
     }
-    FUi->teProofEllenorzes->setText(s);
-    FUi->lcProofBeolvasBtn->setEnabled(allapot != 3);
+    teProofEllenorzes->setText(s);
+    lcProofBeolvasBtn->setEnabled(allapot != 3);
 }
 
 void TTaskaForm::btnProofBeolvasClick()
@@ -450,8 +449,7 @@ void TTaskaForm::KoltseghelyBeallitas()
     if (!TervixQuery::FieldExists(L("taska"), L("koltseghely_nev")))
         return;
     Naploz(L("VJB költséghely beállítások."));
-    Ui::TTaskaForm& ui = *FUi;
-    auto* item = new QWidget(ui.pageInfolap);
+    auto* item = new QWidget(pageInfolap);
     item->setObjectName(L("lc_ktghely_nev"));
     auto* sor = new QHBoxLayout(item);
     sor->setContentsMargins(0, 0, 0, 0);
@@ -463,5 +461,5 @@ void TTaskaForm::KoltseghelyBeallitas()
     FVJB_Koltseghely_Combo->DataBinding()->SetDataSource(TaskaSource);
     FVJB_Koltseghely_Combo->DataBinding()->SetDataField(L("koltseghely_nev"));
     sor->addWidget(FVJB_Koltseghely_Combo);
-    ui.vl_pageInfolap->insertWidget(ui.vl_pageInfolap->indexOf(ui.lcKapcs) + 1, item);
+    vl_pageInfolap->insertWidget(vl_pageInfolap->indexOf(lcKapcs) + 1, item);
 }

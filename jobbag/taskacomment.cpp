@@ -13,8 +13,6 @@
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_taskacomment.h"
-
 using namespace TervixNaplo;
 
 namespace Taskacomment {
@@ -38,7 +36,7 @@ int TaskaFeljegyzesDb(int Taska)
 }  // namespace Taskacomment
 
 TTaskacommentForm::TTaskacommentForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskacommentForm>())
+    : TTervixDevExForm(AOwner)
 {
     Naploz(QStringLiteral("Táska komment form létrehozása."));
     QString sql = QStringLiteral("select taskafeljegyzes.*,u.nev as usernev,taska.userkod as gyekes, taska.taskaszam as taskaszam"
@@ -50,11 +48,7 @@ TTaskacommentForm::TTaskacommentForm(QObject* AOwner)
     SQL->setObjectName(QStringLiteral("SQL"));
     dsSQL = new TDataSource(this);
     dsSQL->SetDataSet(SQL);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnUjFeljegyzes = FUi->btnUjFeljegyzes;
-    btnUzenet = FUi->btnUzenet;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     Naploz(QStringLiteral("Elemző grid beállítása."));
     TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsSQL,
                                     {{"", "usernev", "Szerző"}, {"", "ido", "Idő"}, {"", "memo", "Feljegyzés"}});

@@ -3,6 +3,7 @@
 // manager; also the editor's notes page.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskacomment.h"
 
 #include <functional>
 #include <memory>
@@ -11,11 +12,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TTaskacommentForm;
-}
 
-class TTaskacommentForm : public TTervixDevExForm {
+class TTaskacommentForm : public TTervixDevExForm, public Ui::TTaskacommentForm {
     Q_OBJECT
 public:
     explicit TTaskacommentForm(QObject* AOwner = nullptr);
@@ -24,9 +22,7 @@ public:
     int tsz = 0;   // the job bag's internal number
     TTervixQuery* SQL;
     TDataSource* dsSQL;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnUjFeljegyzes, *btnUzenet, *btnBezaras;
     std::function<void()> OnUjTaskaFeljegyzes;
 
     void Megnyitas();
@@ -35,9 +31,6 @@ public:
 
 protected:
     void DoShow() override;
-
-private:
-    std::unique_ptr<Ui::TTaskacommentForm> FUi;
 };
 
 namespace Taskacomment {

@@ -12,7 +12,6 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
@@ -20,14 +19,13 @@
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_taskainfo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -185,7 +183,7 @@ void TaskaInfoMegnyitasKodbol(int Szam)
 
 }  // namespace TaskaInfo
 
-TTaskaInfoForm::TTaskaInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaInfoForm>())
+TTaskaInfoForm::TTaskaInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Naploz(L("Dialógus létrehozása."));
     TaskainfoSQL = CreateTervixQuery(
@@ -202,45 +200,22 @@ TTaskaInfoForm::TTaskaInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     DiszpoSource->setObjectName(L("DiszpoSource"));
     DiszpoSource->SetDataSet(SQL);
 
-    Ui::TTaskaInfoForm& u = *FUi;
-    u.setupUi(this);
-    QRPreview1 = u.QRPreview1;
-    Splitter1 = u.Splitter1;
-    lcDiszpotabla = u.lcDiszpotabla;
-    lcSzemelyek = u.lcSzemelyek;
-    lcGombok = u.lcGombok;
-    lcPreviewTools = u.lcPreviewTools;
-    lcBezaras = u.lcBezaras;
-    teAllapot = u.teAllapot;
-    teGyekes = u.teGyekes;
-    teKereskedo = u.teKereskedo;
-    teKapcsolattarto = u.teKapcsolattarto;
-    teBelsos = u.teBelsos;
-    lteKapcsolattarto = u.lteKapcsolattarto;
-    lteBelsos = u.lteBelsos;
-    ElozoTSZ = u.ElozoTSZ;
-    KovetkezoTSZ = u.KovetkezoTSZ;
-    lOldal = u.lOldal;
-    cxGrid1 = u.cxGrid1;
-#define TVX_GOMB(n) n = u.n;
-    TVX_GOMB(spb_first) TVX_GOMB(spb_prev) TVX_GOMB(spb_next) TVX_GOMB(spb_last) TVX_GOMB(spb_zoomfit)
-    TVX_GOMB(spb_zoomwidth) TVX_GOMB(cxButton3) TVX_GOMB(btnTekercs) TVX_GOMB(spb_print) TVX_GOMB(b_print_pages)
-    TVX_GOMB(cxButton5) TVX_GOMB(SpeedButton2) TVX_GOMB(cxButton7) TVX_GOMB(btnCsakKi) TVX_GOMB(btnCsakBe)
-    TVX_GOMB(btnMind) TVX_GOMB(btnUgyintezok) TVX_GOMB(Elozo) TVX_GOMB(Kovetkezo) TVX_GOMB(QWBtn)
-    TVX_GOMB(ProblemaBtn) TVX_GOMB(BitBtn70) TVX_GOMB(BitBtn71) TVX_GOMB(DiszpoBtn) TVX_GOMB(BitBtn9)
-    TVX_GOMB(btnCRM2) TVX_GOMB(btnErtekpapir) TVX_GOMB(btnFajlok) TVX_GOMB(btnIsolapok) TVX_GOMB(btnUrlapok)
-    TVX_GOMB(cxButton1) TVX_GOMB(cxButton2) TVX_GOMB(cxButton4) TVX_GOMB(cxButton6) TVX_GOMB(FolyamatBtn)
-    TVX_GOMB(btnFeljegyzes) TVX_GOMB(Naplo) TVX_GOMB(SpeedButton1) TVX_GOMB(SpeedButton3) TVX_GOMB(SpeedButton4)
-    TVX_GOMB(SpeedButton5) TVX_GOMB(BitBtn3) TVX_GOMB(BitBtn43) TVX_GOMB(BitBtn10) TVX_GOMB(btnUjIso)
-    TVX_GOMB(Kalklap) TVX_GOMB(b_egyeb_fn) TVX_GOMB(BitBtn2)
-#undef TVX_GOMB
+    setupUi(this);
 
-    cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), DiszpoSource, L("kod"));
-    PartnerRacsok::Oszlopok(cxGrid1DBTableView1,
-                            {{"ki", "Irány"}, {"DATUM", "Dátum"}, {"napnev", "Nap"}, {"felpakolas", "Felpakolás"},
-                             {"IDO", "Idő"}, {"PLD", "Mennyiség"}, {"CEG", "Cég"}, {"MEGJEGYZES", "Megjegyzés"},
-                             {"tipusnev", "Típus"}, {"sajat", "Szállító"}});
-    kxdevextools::SetGridViewReadOnly(cxGrid1DBTableView1);
+    const TGridColumns cxGrid1DBTableView1Oszlopok = {
+        {"ki", "Irány"},
+        {"DATUM", "Dátum"},
+        {"napnev", "Nap"},
+        {"felpakolas", "Felpakolás"},
+        {"IDO", "Idő"},
+        {"PLD", "Mennyiség"},
+        {"CEG", "Cég"},
+        {"MEGJEGYZES", "Megjegyzés"},
+        {"tipusnev", "Típus"},
+        {"sajat", "Szállító"},
+    };
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), DiszpoSource, cxGrid1DBTableView1Oszlopok,
+        {.GroupByBox = true, .ReadOnly = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
 
     menuEgyeb = new QMenu(this);
     men_taska_azonosito_lap = menuEgyeb->addAction(Ford("Táska azonosító lap nyomtatása"));
@@ -348,7 +323,6 @@ TTaskaInfoForm::~TTaskaInfoForm()
 {
     UnPrepare();
 }
-
 
 void TTaskaInfoForm::DoShow()
 {

@@ -5,6 +5,7 @@
 // windows around the job bag.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskainfo.h"
 
 #include <QString>
 
@@ -25,9 +26,6 @@ class TQRPreview;
 class TQuickRep;
 class TTervixDiszpoData;
 class TTervixQuery;
-namespace Ui {
-class TTaskaInfoForm;
-}
 
 namespace TaskaInfo {
 
@@ -59,7 +57,7 @@ void TaskaInfoMegnyitasKodbol(int Szam);
 
 }  // namespace TaskaInfo
 
-class TTaskaInfoForm : public TTervixDevExForm {
+class TTaskaInfoForm : public TTervixDevExForm, public Ui::TTaskaInfoForm {
     Q_OBJECT
 public:
     explicit TTaskaInfoForm(QObject* AOwner = nullptr);
@@ -68,20 +66,7 @@ public:
     QString TaskaSzam;
     int Taskakod = 0;
 
-    TQRPreview* QRPreview1;
-    QSplitter* Splitter1;
-    QGroupBox *lcDiszpotabla, *lcSzemelyek, *lcGombok;
-    QWidget *lcPreviewTools, *lcBezaras;
-    QLineEdit *teAllapot, *teGyekes, *teKereskedo, *teKapcsolattarto, *teBelsos;
-    QLabel *lteKapcsolattarto, *lteBelsos, *ElozoTSZ, *KovetkezoTSZ, *lOldal;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
-    TButton *spb_first, *spb_prev, *spb_next, *spb_last, *spb_zoomfit, *spb_zoomwidth, *cxButton3, *btnTekercs,
-        *spb_print, *b_print_pages, *cxButton5, *SpeedButton2, *cxButton7, *btnCsakKi, *btnCsakBe, *btnMind,
-        *btnUgyintezok, *Elozo, *Kovetkezo, *QWBtn, *ProblemaBtn, *BitBtn70, *BitBtn71, *DiszpoBtn, *BitBtn9,
-        *btnCRM2, *btnErtekpapir, *btnFajlok, *btnIsolapok, *btnUrlapok, *cxButton1, *cxButton2, *cxButton4,
-        *cxButton6, *FolyamatBtn, *btnFeljegyzes, *Naplo, *SpeedButton1, *SpeedButton3, *SpeedButton4,
-        *SpeedButton5, *BitBtn3, *BitBtn43, *BitBtn10, *btnUjIso, *Kalklap, *b_egyeb_fn, *BitBtn2;
     QMenu *menuEgyeb, *menuUgyintezok;
     QAction *men_taska_azonosito_lap, *men_termekkisero_nyomtatas;
 
@@ -123,7 +108,6 @@ private:
     void KalklapClick();
     void Lapozas(int Oldal);
 
-    std::unique_ptr<Ui::TTaskaInfoForm> FUi;
     std::unique_ptr<TaskaInfo::TTaskaLap> FLap;
     // Pages of the last rendering in pages (the strip's length).
     int FOldalak = 0;

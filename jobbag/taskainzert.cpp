@@ -14,9 +14,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_inzertkiadas.h"
-#include "ui_taskainzert.h"
-
 #include <climits>
 #include "hooks/finishedgoodshooks.h"
 #include "hooks/stockhooks.h"
@@ -79,7 +76,7 @@ void TaskaInzertek(int Taska, bool CsakNezet, bool Szamlara, TDataSet* SzamlaSor
 
 using namespace TaskaInzert;
 
-TInzertekForm::TInzertekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TInzertekForm>())
+TInzertekForm::TInzertekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Inzertek = CreateTervixQuery(this, InzertekSQL);
     Inzertek->setObjectName(QStringLiteral("Inzertek"));
@@ -101,23 +98,7 @@ TInzertekForm::TInzertekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     dsDiszpoInzert->SetDataSet(DiszpoInzert);
     dsDiszpo = new TDataSource(this);
     dsDiszpo->SetDataSet(Diszpo);
-    Ui::TInzertekForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGridInzertek = ui.cxGridInzertek;
-    cxGridDiszpoInzert = ui.cxGridDiszpoInzert;
-    cxGridDiszpo = ui.cxGridDiszpo;
-    edLeiras = ui.edLeiras;
-    btnUjCikk = ui.btnUjCikk;
-    btnUjMuvelet = ui.btnUjMuvelet;
-    btnModositas = ui.btnModositas;
-    btnTorles = ui.btnTorles;
-    btnFelvesz = ui.btnFelvesz;
-    btnDiszpoInzertTorles = ui.btnDiszpoInzertTorles;
-    btnKeszletrol = ui.btnKeszletrol;
-    btnCikkBeallitas = ui.btnCikkBeallitas;
-    btnSzamlara = ui.btnSzamlara;
-    btnNyomtatas = ui.btnNyomtatas;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     tvInzertek = PartnerRacs::Nezet(cxGridInzertek, QStringLiteral("tvInzertek"), dsInzertek,
                                     {{"", "nev", "Megnevezés"},
                                      {"", "muveletnev", "Művelet"},
@@ -361,12 +342,9 @@ void TInzertekForm::btnSzamlaraClick()
 }
 
 TInzertKiadasForm::TInzertKiadasForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TInzertKiadasForm>())
+    : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    edMennyiseg = FUi->edMennyiseg;
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     edMennyiseg->SetMinValue(0);
     edMennyiseg->SetMaxValue(INT_MAX);
     btnOk->SetModalResult(mrOk);

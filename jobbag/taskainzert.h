@@ -4,6 +4,8 @@
 // their invoice line. Every user action writes in one transaction.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskainzert.h"
+#include "ui_inzertkiadas.h"
 
 #include <QList>
 
@@ -18,12 +20,8 @@ class TcxDBMemo;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxSpinEdit;
-namespace Ui {
-class TInzertekForm;
-class TInzertKiadasForm;
-}  // namespace Ui
 
-class TInzertekForm : public TTervixDevExForm {
+class TInzertekForm : public TTervixDevExForm, public Ui::TInzertekForm {
     Q_OBJECT
 public:
     explicit TInzertekForm(QObject* AOwner = nullptr);
@@ -32,11 +30,7 @@ public:
     TTervixQuery *Inzertek, *DiszpoInzert;
     TTervixDiszpoData* Diszpo;
     TDataSource *dsInzertek, *dsDiszpoInzert, *dsDiszpo;
-    TcxGrid *cxGridInzertek, *cxGridDiszpoInzert, *cxGridDiszpo;
     TcxGridDBTableView *tvInzertek, *tvDiszpoInzert, *tvDiszpo;
-    TcxDBMemo* edLeiras;
-    TButton *btnUjCikk, *btnUjMuvelet, *btnModositas, *btnTorles, *btnFelvesz, *btnDiszpoInzertTorles, *btnKeszletrol,
-        *btnCikkBeallitas, *btnSzamlara, *btnNyomtatas, *btnBezaras;
 
     // False in view-only mode for a job bag without inserts (the message
     // shown).
@@ -57,19 +51,13 @@ public:
 private:
     int FTaska = 0;
     TDataSet *FSzamlaSorok = nullptr, *FTaskaDS = nullptr;
-    std::unique_ptr<Ui::TInzertekForm> FUi;
 };
 
-class TInzertKiadasForm : public TTervixDevExForm {
+class TInzertKiadasForm : public TTervixDevExForm, public Ui::TInzertKiadasForm {
     Q_OBJECT
 public:
     explicit TInzertKiadasForm(QObject* AOwner = nullptr);
     ~TInzertKiadasForm() override;
-    TcxSpinEdit* edMennyiseg;
-    TButton *btnOk, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TInzertKiadasForm> FUi;
 };
 
 namespace TaskaInzert {

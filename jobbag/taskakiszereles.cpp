@@ -8,9 +8,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
-#include "ui/mezokotes.h"
-
-#include "ui_taskakiszereles.h"
+#include "platform/editors/mezokotes.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -35,45 +33,27 @@ void TkPost(TDataSet* d)
 }  // namespace
 
 TTaskaKiszerelesForm::TTaskaKiszerelesForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaKiszerelesForm>())
+    : TTervixDevExForm(AOwner)
 {
     dsKiszereles = new TDataSource(this);
     dsKiszereles->setObjectName(TkL("dsKiszereles"));
-    Ui::TTaskaKiszerelesForm& u = *FUi;
-    u.setupUi(this);
-    edKiszereles = u.edKiszereles;
-    edTekdb = u.edTekdb;
-    edDobozban = u.edDobozban;
-    edLejarat = u.edLejarat;
-    edTomeg = u.edTomeg;
-    edDudatomeg = u.edDudatomeg;
-    edToldasinfo = u.edToldasinfo;
-    cxButton7 = u.cxButton7;
-    btnKiszereles = u.btnKiszereles;
-    btnUj = u.btnUj;
+    setupUi(this);
     const struct {
-        QCheckBox*& Kapcsolo;
-        QCheckBox* UiKapcsolo;
-        QLabel*& Nev;
-        QLabel* UiNev;
-        TButton*& Gomb;
-        TButton* UiGomb;
+        QCheckBox* Kapcsolo;
+        QLabel* Nev;
+        TButton* Gomb;
         const char* Kell;
         const char* Mezo;
         int Tipus;
     } sorok[] = {
-        {chkNyito, u.chkNyito, lblNyito, u.lblNyito, btnNyito, u.btnNyito, "taskisz_nyitokell", "taskisz_nyito", 1},
-        {chkDuda, u.chkDuda, lblDuda, u.lblDuda, btnDuda, u.btnDuda, "taskisz_dudakell", "taskisz_duda", 1},
-        {chkZaro, u.chkZaro, lblZaro, u.lblZaro, btnZaro, u.btnZaro, "taskisz_zarokell", "taskisz_zaro", 1},
-        {chkDobozNyito, u.chkDobozNyito, lblDobozNyito, u.lblDobozNyito, btnDobozNyito, u.btnDobozNyito,
-         "taskisz_doboznyitokell", "taskisz_doboznyito", 2},
-        {chkDoboz1, u.chkDoboz1, lblDoboz1, u.lblDoboz1, btnDoboz1, u.btnDoboz1, "taskisz_doboz1kell", "taskisz_doboz1", 2},
-        {chkDoboz2, u.chkDoboz2, lblDoboz2, u.lblDoboz2, btnDoboz2, u.btnDoboz2, "taskisz_doboz2kell", "taskisz_doboz2", 2},
+        {chkNyito, lblNyito, btnNyito, "taskisz_nyitokell", "taskisz_nyito", 1},
+        {chkDuda, lblDuda, btnDuda, "taskisz_dudakell", "taskisz_duda", 1},
+        {chkZaro, lblZaro, btnZaro, "taskisz_zarokell", "taskisz_zaro", 1},
+        {chkDobozNyito, lblDobozNyito, btnDobozNyito, "taskisz_doboznyitokell", "taskisz_doboznyito", 2},
+        {chkDoboz1, lblDoboz1, btnDoboz1, "taskisz_doboz1kell", "taskisz_doboz1", 2},
+        {chkDoboz2, lblDoboz2, btnDoboz2, "taskisz_doboz2kell", "taskisz_doboz2", 2},
     };
     for (const auto& s : sorok) {
-        s.Kapcsolo = s.UiKapcsolo;
-        s.Nev = s.UiNev;
-        s.Gomb = s.UiGomb;
         new TCheckKotes(s.Kapcsolo, dsKiszereles, TkL(s.Kell));
         const QString mezo = TkL(s.Mezo);
         QLabel* nev = s.Nev;

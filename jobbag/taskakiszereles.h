@@ -5,6 +5,7 @@
 // quantities can be filled from the job's calculation.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskakiszereles.h"
 
 #include <memory>
 
@@ -15,24 +16,14 @@ class TDataSource;
 class TcxDBMemo;
 class TcxDBSpinEdit;
 class TcxDBTextEdit;
-namespace Ui {
-class TTaskaKiszerelesForm;
-}
 
-class TTaskaKiszerelesForm : public TTervixDevExForm {
+class TTaskaKiszerelesForm : public TTervixDevExForm, public Ui::TTaskaKiszerelesForm {
     Q_OBJECT
 public:
     explicit TTaskaKiszerelesForm(QObject* AOwner = nullptr);
     ~TTaskaKiszerelesForm() override;
 
     TDataSource* dsKiszereles;
-    TcxDBSpinEdit *edKiszereles, *edTekdb, *edDobozban, *edLejarat;
-    TcxDBTextEdit *edTomeg, *edDudatomeg;
-    TcxDBMemo* edToldasinfo;
-    QCheckBox *chkNyito, *chkDuda, *chkZaro, *chkDobozNyito, *chkDoboz1, *chkDoboz2;
-    QLabel *lblNyito, *lblDuda, *lblZaro, *lblDobozNyito, *lblDoboz1, *lblDoboz2;
-    TButton *btnNyito, *btnDuda, *btnZaro, *btnDobozNyito, *btnDoboz1, *btnDoboz2;
-    TButton *cxButton7, *btnKiszereles, *btnUj;
 
     // The job bag's settings row (taskakiszereles) the page edits; null
     // unbinds.
@@ -48,7 +39,4 @@ public:
     // "Kalkuláció alapján": lanes, labels per roll and the weights from the
     // job's last part.
     void cxButton7Click();
-
-private:
-    std::unique_ptr<Ui::TTaskaKiszerelesForm> FUi;
 };

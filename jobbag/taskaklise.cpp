@@ -17,13 +17,11 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/styles.h"
-#include "ui/kxdevextools.h"
-#include "ui/mezokotes.h"
 #include "ui/tervixsqlfuttato.h"
-
-#include "ui_taskaklise.h"
 
 #include <QLayout>
 
@@ -37,23 +35,6 @@ QString SzotarErtek(const char* Jelzo, int Kod)
 {
     TTervixSzotarCDS* sz = dmKonstansok::GlobalTervixSzotar();
     return sz ? sz->GetSzotarErtek(QString::fromLatin1(Jelzo), Kod) : QString();
-}
-
-TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* Forras,
-                          std::initializer_list<std::pair<const char*, const char*>> Oszlopok)
-{
-    TcxGridDBTableView* v = Grid->CreateView(Nev);
-    v->DataController()->SetDataSource(Forras);
-    v->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] : Oszlopok) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetName(L("col_") + QString::fromLatin1(mezo));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
-    v->SetColumnsCustomized(true);
-    kxdevextools::SetGridViewReadOnly(v);
-    return v;
 }
 
 // A copy of the current row of Forras appended to Tabla; the caller adjusts
@@ -125,7 +106,7 @@ void TaskaKliseFormFelszabaditas()
 }  // namespace TaskaKlise
 
 TTaskaKliseForm::TTaskaKliseForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaKliseForm>())
+    : TTervixDevExForm(AOwner)
 {
     klisefo = CreateTervixQuery(this, L("select * from v_klisefo where klfo_taska=:taska  order by klfo_kod"), true,
                                 L("klfo_kod"), L("klisefo_klfo_kod_seq"));
@@ -176,35 +157,22 @@ TTaskaKliseForm::TTaskaKliseForm(QObject* AOwner)
     dsKliseAl = forras("dsKliseAl", kliseAl);
     dsParFlxGep = forras("dsParFlxGep", parFlxGep);
 
-    Ui::TTaskaKliseForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGridKlise = ui.cxGridKlise;
-    cxGridPatch = ui.cxGridPatch;
-    btnUjKlise = ui.btnUjKlise;
-    btnKliseMasolas = ui.btnKliseMasolas;
-    btnKliseModositas = ui.btnKliseModositas;
-    btnKliseTorles = ui.btnKliseTorles;
-    btnUjPatch = ui.btnUjPatch;
-    btnPatchMasolas = ui.btnPatchMasolas;
-    btnPatchModositas = ui.btnPatchModositas;
-    btnPatchTorles = ui.btnPatchTorles;
-    info20d = ui.info20d;
-    cxButton13 = ui.cxButton13;
-    new TCheckKotes(ui.cbImprimalas, dsTaska, L("imprimalas"));
-    new TCheckKotes(ui.cbImpbelso, dsTaska, L("impbelso"));
-    ui.cbImptipus->SetItems({QString(), L("Személyesen"), L("E-mailen"), L("Faxon")});
-    ui.cbGep->SetListSource(dsParFlxGep);
-    ui.cbGep->SetKeyFieldNames(L("pfg_kod"));
-    ui.cbGep->SetListFieldNames(L("pfg_nev"));
-    for (TcxCustomEdit* e : ui.gbGep->findChildren<TcxCustomEdit*>())
-        if (e != ui.cbGep)
+    setupUi(this);
+    new TCheckKotes(cbImprimalas, dsTaska, L("imprimalas"));
+    new TCheckKotes(cbImpbelso, dsTaska, L("impbelso"));
+    cbImptipus->SetItems({QString(), L("Személyesen"), L("E-mailen"), L("Faxon")});
+    cbGep->SetListSource(dsParFlxGep);
+    cbGep->SetKeyFieldNames(L("pfg_kod"));
+    cbGep->SetListFieldNames(L("pfg_nev"));
+    for (TcxCustomEdit* e : gbGep->findChildren<TcxCustomEdit*>())
+        if (e != cbGep)
             e->SetReadOnly(true);
     // The chosen press's row follows the work.
     dsMunka->OnDataChange = [this](TDataSource*, TField*) {
         if (VanSor(dsMunka->DataSet()) && parFlxGep->Active())
             parFlxGep->Locate(L("pfg_kod"), F(dsMunka->DataSet(), "mun_klisegep")->AsInteger());
     };
-    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(ui.deAnyagle), static_cast<TcxCustomEdit*>(ui.deSzallitas)}) {
+    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(deAnyagle), static_cast<TcxCustomEdit*>(deSzallitas)}) {
         e->OnEnter = [](QObject* s) {
             if (TTaskaForm* t = Taska::TaskaForm())
                 t->DatummezoEnter(s);
@@ -214,22 +182,32 @@ TTaskaKliseForm::TTaskaKliseForm(QObject* AOwner)
                 t->DatummezoExit(s);
         };
     }
-    frameKtglistak::KtgListaFrameLetrehozas(frameKtglistak, ui.lcKtg, L("termek"), L("MunkaKtg"), false, nullptr);
+    frameKtglistak::KtgListaFrameLetrehozas(frameKtglistak, lcKtg, L("termek"), L("MunkaKtg"), false, nullptr);
 
-    tvKlise = Nezet(cxGridKlise, L("tvKlise"), dsKlisefo,
-                    {{"klfo_nev", "Megnevezés"}, {"kiszerelesnev", "Kiszerelés"}, {"klfo_kopenyx", "Köpeny szél."},
-                     {"klfo_kopenyy", "Köpeny hossz."}, {"klfo_racs", "Rács"}, {"klfo_torzitas", "Torzítás"},
-                     {"kopenynev", "Köpeny"}, {"lecnev", "Első léc"}, {"hatsolecnev", "Hátsó léc"},
-                     {"polimernev", "Polimer"}, {"ragasztonev", "Ragasztó"}, {"meret", "Méret (cm2)"}, {"db", "Db"},
-                     {"klfo_digitalis", "Típus"}, {"klfo_szerelve", "Köpeny kész"}, {"klfo_montirozva", "Montírozva"},
-                     {"klfo_szallithato", "Szállítható"}});
-    tvPatch = Nezet(cxGridPatch, L("tvPatch"), dsKliseAl,
-                    {{"klal_x", "X"}, {"klal_y", "Y"}, {"polimernev", "Polimer"}, {"ragasztonev", "Ragasztó"},
-                     {"vastagsag", "Felépítmény"}, {"klal_racs", "Eltérő rács"}, {"klal_batchkod", "Batch #"},
-                     {"allapotnev", "Állapot"}, {"klal_nev", "Megjegyzés"}, {"eltero_polimer", ""},
-                     {"eltero_ragaszto", ""}});
-    tvPatch->GetColumnByFieldName(L("eltero_polimer"))->SetVisible(false);
-    tvPatch->GetColumnByFieldName(L("eltero_ragaszto"))->SetVisible(false);
+    const TGridColumns tvKliseOszlopok = {
+        {"klfo_nev", "Megnevezés"},       {"kiszerelesnev", "Kiszerelés"},     {"klfo_kopenyx", "Köpeny szél."},
+        {"klfo_kopenyy", "Köpeny hossz."}, {"klfo_racs", "Rács"},              {"klfo_torzitas", "Torzítás"},
+        {"kopenynev", "Köpeny"},           {"lecnev", "Első léc"},             {"hatsolecnev", "Hátsó léc"},
+        {"polimernev", "Polimer"},         {"ragasztonev", "Ragasztó"},        {"meret", "Méret (cm2)"},
+        {"db", "Db"},                      {"klfo_digitalis", "Típus"},        {"klfo_szerelve", "Köpeny kész"},
+        {"klfo_montirozva", "Montírozva"}, {"klfo_szallithato", "Szállítható"},
+    };
+    const TGridColumns tvPatchOszlopok = {
+        {"klal_x", "X"},
+        {"klal_y", "Y"},
+        {"polimernev", "Polimer"},
+        {"ragasztonev", "Ragasztó"},
+        {"vastagsag", "Felépítmény"},
+        {"klal_racs", "Eltérő rács"},
+        {"klal_batchkod", "Batch #"},
+        {"allapotnev", "Állapot"},
+        {"klal_nev", "Megjegyzés"},
+        {"eltero_polimer", {}, {}, 0, false},
+        {"eltero_ragaszto", {}, {}, 0, false},
+    };
+    const TGridViewOptions csakOlvas{.ReadOnly = true, .ColumnPrefix = L("col_")};
+    tvKlise = CreateGridView(cxGridKlise, L("tvKlise"), dsKlisefo, tvKliseOszlopok, csakOlvas);
+    tvPatch = CreateGridView(cxGridPatch, L("tvPatch"), dsKliseAl, tvPatchOszlopok, csakOlvas);
     const auto stilus = [this](const char* nev) {
         auto* st = new TcxStyle(this);
         if (TStyle* s = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L(nev)) : nullptr) {

@@ -5,6 +5,7 @@
 // material summary and the cost-list frame of the job.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskaklise.h"
 
 #include <QString>
 
@@ -19,9 +20,6 @@ class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxStyle;
-namespace Ui {
-class TTaskaKliseForm;
-}
 
 namespace TaskaKlise {
 
@@ -40,7 +38,7 @@ void TaskaKliseFormFelszabaditas();
 
 }  // namespace TaskaKlise
 
-class TTaskaKliseForm : public TTervixDevExForm {
+class TTaskaKliseForm : public TTervixDevExForm, public Ui::TTaskaKliseForm {
     Q_OBJECT
 public:
     explicit TTaskaKliseForm(QObject* AOwner = nullptr);
@@ -53,10 +51,7 @@ public:
     TTervixQuery* kliseAl;
     TTervixQuery* parFlxGep;
     TDataSource *dsTaska, *dsMunka, *dsKlisefo, *dsKliseAl, *dsParFlxGep;
-    TcxGrid *cxGridKlise, *cxGridPatch;
     TcxGridDBTableView *tvKlise, *tvPatch;
-    TButton *btnUjKlise, *btnKliseMasolas, *btnKliseModositas, *btnKliseTorles, *btnUjPatch, *btnPatchMasolas,
-        *btnPatchModositas, *btnPatchTorles, *info20d, *cxButton13;
     TKtgListaFrame* frameKtglistak = nullptr;
 
     int Taskaszam() const;
@@ -83,7 +78,6 @@ public:
 private:
     void PatchekNyitas(int Kod = -1);
     void GepekNyitas();
-    std::unique_ptr<Ui::TTaskaKliseForm> FUi;
     TcxStyle *FBoldKitty, *FKisKitty;
     bool FTiltva = false;
 };

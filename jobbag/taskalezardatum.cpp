@@ -1,16 +1,11 @@
 #include "jobbag/taskalezardatum.h"
 
-#include "ui_taskalezardatum.h"
-
 #include <QDate>
 
 TTaskalezarDatumForm::TTaskalezarDatumForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskalezarDatumForm>())
+    : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    Datum = FUi->Datum;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     Datum->setDate(QDate::currentDate());
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);

@@ -3,27 +3,20 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "platform/core/datetime.h"
+#include "ui_taskalezardatum.h"
 
 #include <memory>
 
 class QDateEdit;
 class TButton;
-namespace Ui {
-class TTaskalezarDatumForm;
-}
 
-class TTaskalezarDatumForm : public TTervixDevExForm {
+class TTaskalezarDatumForm : public TTervixDevExForm, public Ui::TTaskalezarDatumForm {
     Q_OBJECT
 public:
     explicit TTaskalezarDatumForm(QObject* AOwner = nullptr);
     ~TTaskalezarDatumForm() override;
 
     // "Lezárás dátuma:", today by default.
-    QDateEdit* Datum;
-    TButton *btnOK, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TTaskalezarDatumForm> FUi;
 };
 
 namespace TaskalezarDatum {

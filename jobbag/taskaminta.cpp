@@ -5,13 +5,11 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/tervixcimkecombo.h"
-
-#include "ui_taskaminta.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -22,7 +20,7 @@ namespace {
 QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
-TTaskaMintaForm::TTaskaMintaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaMintaForm>())
+TTaskaMintaForm::TTaskaMintaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     MintaSQL = CreateTervixQuery(this,
                                  L("select * from taskaminta where tasminta_taska=:szam and tasminta_x_aktiv = true"
@@ -40,17 +38,15 @@ TTaskaMintaForm::TTaskaMintaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FU
     MintaSource = new TDataSource(this);
     MintaSource->setObjectName(L("MintaSource"));
     MintaSource->SetDataSet(MintaSQL);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    cbTipus = FUi->cbTipus;
-    btnUjSor = FUi->btnUjSor;
-    btnTorles = FUi->btnTorles;
-    btnMintaTipusok = FUi->btnMintaTipusok;
-    cxGrid1DBTableView1 = PartnerRacsok::Nezet(cxGrid1, L("cxGrid1DBTableView1"), MintaSource, L("tasminta_kod"));
-    PartnerRacsok::Oszlopok(cxGrid1DBTableView1, {{"tasminta_tipusnev", "Megnevezés"},
-                                                  {"tasminta_db", "Mennyiség"},
-                                                  {"tasminta_me", "M.e."},
-                                                  {"tasminta_megjegyzes", "Megjegyzés"}});
+    setupUi(this);
+    const TGridColumns cxGrid1DBTableView1Oszlopok = {
+        {"tasminta_tipusnev", "Megnevezés"},
+        {"tasminta_db", "Mennyiség"},
+        {"tasminta_me", "M.e."},
+        {"tasminta_megjegyzes", "Megjegyzés"},
+    };
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), MintaSource, cxGrid1DBTableView1Oszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("tasminta_kod"), .ColumnPrefix = QStringLiteral("col_")});
     // The sample types of the combo, read again after the list editor.
     auto tipusok = [this] {
         const QVariant valasztott = cbTipus->currentData();
@@ -121,7 +117,6 @@ void TTaskaMintaForm::btnTorlesClick()
 }
 
 namespace TaskaMinta {
-
 
 void LapBetoltes(QWidget* Lap, int Szam, bool Betoltes)
 {

@@ -3,6 +3,7 @@
 // bag by type, quantity and unit; deleting marks a sample deleted.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskaminta.h"
 
 #include <functional>
 #include <memory>
@@ -13,11 +14,8 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TTaskaMintaForm;
-}
 
-class TTaskaMintaForm : public TTervixDevExForm {
+class TTaskaMintaForm : public TTervixDevExForm, public Ui::TTaskaMintaForm {
     Q_OBJECT
 public:
     explicit TTaskaMintaForm(QObject* AOwner = nullptr);
@@ -25,10 +23,7 @@ public:
 
     TTervixQuery *MintaSQL, *TipusSQL;
     TDataSource* MintaSource;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
-    QComboBox* cbTipus;
-    TButton *btnUjSor, *btnTorles, *btnMintaTipusok;
     // The page content the editor borrows.
     QWidget* Tartalom();
 
@@ -39,7 +34,6 @@ public:
     void btnTorlesClick();
 
 private:
-    std::unique_ptr<Ui::TTaskaMintaForm> FUi;
     QWidget* FTartalom = nullptr;
     int FSzam = 0;
 };

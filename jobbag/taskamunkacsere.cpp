@@ -13,8 +13,6 @@
 #include "platform/db/pgtransaction.h"
 #include "quotes/leker.h"
 
-#include "ui_taskamunkacsere.h"
-
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -74,17 +72,9 @@ bool TaskaMunkaCsereMegnyitas(TDataSet* Taska, int Szam, int MunkaKod, bool VanD
 }  // namespace TaskaMunkaCsere
 
 TTaskaMunkaCsereForm::TTaskaMunkaCsereForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaMunkaCsereForm>())
+    : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    rbAjanlat = FUi->rbAjanlat;
-    rbTaska = FUi->rbTaska;
-    edAjanlat = FUi->edAjanlat;
-    edTaska = FUi->edTaska;
-    btnAjanlat = FUi->btnAjanlat;
-    btnTaska = FUi->btnTaska;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     rbAjanlat->setChecked(true);
     edAjanlat->setText(L("-"));
     edTaska->setText(L("-"));

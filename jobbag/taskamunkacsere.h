@@ -4,6 +4,7 @@
 // the replacement in one transaction.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskamunkacsere.h"
 
 #include <QString>
 
@@ -13,19 +14,12 @@
 class QLineEdit;
 class QRadioButton;
 class TDataSet;
-namespace Ui {
-class TTaskaMunkaCsereForm;
-}
 
-class TTaskaMunkaCsereForm : public TTervixDevExForm {
+class TTaskaMunkaCsereForm : public TTervixDevExForm, public Ui::TTaskaMunkaCsereForm {
     Q_OBJECT
 public:
     explicit TTaskaMunkaCsereForm(QObject* AOwner = nullptr);
     ~TTaskaMunkaCsereForm() override;
-
-    QRadioButton *rbAjanlat, *rbTaska;
-    QLineEdit *edAjanlat, *edTaska;
-    TButton *btnAjanlat, *btnTaska, *btnOK, *btnMegsem;
 
     int FAszam = -1, FVszam = -1, FAMunkaszam = -1;
     QString FTszam;
@@ -39,9 +33,6 @@ public:
     void AjanlatValasztva(int Aszam, int Vszam, int MunkaKod);
     void TaskaValasztva(const QString& Taskaszam, int MunkaKod);
     void btnOKClick();
-
-private:
-    std::unique_ptr<Ui::TTaskaMunkaCsereForm> FUi;
 };
 
 namespace TaskaMunkaCsere {

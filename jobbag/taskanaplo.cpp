@@ -6,17 +6,13 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_taskanaplo.h"
-
-TtaskanaploForm::TtaskanaploForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TtaskanaploForm>())
+TtaskanaploForm::TtaskanaploForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Naplo = CreateTervixQuery(
         this, QStringLiteral("select * from naplo where taska=:szam and tipus=:tipus order by x_ins_date, kod"));
     dsNaplo = new TDataSource(this);
     dsNaplo->SetDataSet(Naplo);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsNaplo,
                                     {{"", "x_ins_date", "Kelt"}, {"", "megjegyzes", "Cím"}});

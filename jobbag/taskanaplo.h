@@ -2,6 +2,7 @@
 // The log of typed entries of a job bag.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskanaplo.h"
 
 #include <memory>
 
@@ -9,24 +10,16 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TtaskanaploForm;
-}
 
-class TtaskanaploForm : public TTervixDevExForm {
+class TtaskanaploForm : public TTervixDevExForm, public Ui::TtaskanaploForm {
     Q_OBJECT
 public:
     explicit TtaskanaploForm(QObject* AOwner = nullptr);
     ~TtaskanaploForm() override;
     TTervixQuery* Naplo;
     TDataSource* dsNaplo;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton* btnBezaras;
     void Megnyitas(int Taska, const QString& Tipus);
-
-private:
-    std::unique_ptr<Ui::TtaskanaploForm> FUi;
 };
 
 namespace taskanaplo {

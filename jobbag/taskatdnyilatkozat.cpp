@@ -10,8 +10,6 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_taskatdnyilatkozat.h"
-
 namespace TaskaTDNyilatkozat {
 
 
@@ -25,7 +23,7 @@ void TaskaTDNyilatkozatai(TDataSet* Taska, bool CsakOlvas)
 }  // namespace TaskaTDNyilatkozat
 
 TTaskaTDNyilatkozatForm::TTaskaTDNyilatkozatForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaTDNyilatkozatForm>())
+    : TTervixDevExForm(AOwner)
 {
     TDNyilatkozatok = CreateTervixQuery(
         this, QStringLiteral("select tdnyilatkozatok.*, tdkat.nev as tdkatnev from tdnyilatkozatok "
@@ -46,16 +44,7 @@ TTaskaTDNyilatkozatForm::TTaskaTDNyilatkozatForm(QObject* AOwner)
     dsTDNyilatkozatok->SetDataSet(TDNyilatkozatok);
     dsTaskaTDNy = new TDataSource(this);
     dsTaskaTDNy->SetDataSet(TaskaTDNy);
-    Ui::TTaskaTDNyilatkozatForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGridPartner = ui.cxGridPartner;
-    cxGridTaska = ui.cxGridTaska;
-    btnFelvesz = ui.btnFelvesz;
-    btnTorles = ui.btnTorles;
-    btnPartnerNyilatkozatok = ui.btnPartnerNyilatkozatok;
-    btnFajlok1 = ui.btnFajlok1;
-    btnFajlok2 = ui.btnFajlok2;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     auto oszlopok = [](TcxGrid* g, const QString& n, TDataSource* s) {
         return PartnerRacs::Nezet(g, n, s,
                                   {{"", "nev", "Megnevezés"},

@@ -3,6 +3,7 @@
 // partner's declarations.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskatdnyilatkozat.h"
 
 #include <functional>
 #include <memory>
@@ -12,11 +13,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TTaskaTDNyilatkozatForm;
-}
 
-class TTaskaTDNyilatkozatForm : public TTervixDevExForm {
+class TTaskaTDNyilatkozatForm : public TTervixDevExForm, public Ui::TTaskaTDNyilatkozatForm {
     Q_OBJECT
 public:
     explicit TTaskaTDNyilatkozatForm(QObject* AOwner = nullptr);
@@ -24,9 +22,7 @@ public:
 
     TTervixQuery *TDNyilatkozatok, *TaskaTDNy;
     TDataSource *dsTDNyilatkozatok, *dsTaskaTDNy;
-    TcxGrid *cxGridPartner, *cxGridTaska;
     TcxGridDBTableView *tvPartner, *tvTaska;
-    TButton *btnFelvesz, *btnTorles, *btnPartnerNyilatkozatok, *btnFajlok1, *btnFajlok2, *btnBezaras;
 
     // Job-bag data set: Partner, szam, termekdij, szallitas.
     void Megnyitas(TDataSet* Taska, bool CsakOlvas);
@@ -36,7 +32,6 @@ public:
 
 private:
     TDataSet* FTaska = nullptr;
-    std::unique_ptr<Ui::TTaskaTDNyilatkozatForm> FUi;
 };
 
 namespace TaskaTDNyilatkozat {

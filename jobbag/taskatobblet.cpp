@@ -15,8 +15,6 @@
 #include "platform/editors/editors.h"
 #include "ui/frmgetvalue.h"
 
-#include "ui_taskatobblet.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -40,39 +38,14 @@ namespace TaskaTobblet {
 }  // namespace TaskaTobblet
 
 TTaskaTobbletForm::TTaskaTobbletForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaTobbletForm>())
+    : TTervixDevExForm(AOwner)
 {
     TaskaSource = new TDataSource(this);
     TaskaSource->setObjectName(L("TaskaSource"));
     TobbletSQL = CreateTervixQuery(this, L("select taskatobblet.*, felhasznalo.nev as usernev from taskatobblet"
                                            " left join felhasznalo on felhasznalo.kod=taskatobblet.userkod"
                                            " where taskatobblet.taska=:szam"));
-    Ui::TTaskaTobbletForm& u = *FUi;
-    u.setupUi(this);
-    rgEgyeztetes = u.rgEgyeztetes;
-    rgCim = u.rgCim;
-    lcTobbletdb = u.lcTobbletdb;
-    eTobbletdb = u.eTobbletdb;
-    eTobbletarperc = u.eTobbletarperc;
-    eTobbletceg = u.eTobbletceg;
-    eTobbletisz = u.eTobbletisz;
-    eTobbletvaros = u.eTobbletvaros;
-    eTobbletutca = u.eTobbletutca;
-    mTobbletmemo = u.mTobbletmemo;
-    lTobbletPld = u.lTobbletPld;
-    lRendezve = u.lRendezve;
-    lRogzito = u.lRogzito;
-    eTodoAllapot = u.eTodoAllapot;
-    btnSzazalek = u.btnSzazalek;
-    btnCimek = u.btnCimek;
-    btnModositas = u.btnModositas;
-    btnAktiv = u.btnAktiv;
-    btnFolyamatban = u.btnFolyamatban;
-    btnProblema = u.btnProblema;
-    btnRendben = u.btnRendben;
-    btnNemKell = u.btnNemKell;
-    btnDiszpora = u.btnDiszpora;
-    btnSzamlazando = u.btnSzamlazando;
+    setupUi(this);
 
     QList<TcxRadioGroupItem> tetelek{{L("Nincs egyeztetve"), 5},
                                      {L("Bármennyit átvesz"), 0},

@@ -5,6 +5,7 @@
 // invoice line.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskatobblet.h"
 
 #include <functional>
 #include <memory>
@@ -18,24 +19,13 @@ class TcxDBTextEdit;
 class TDataSet;
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TTaskaTobbletForm;
-}
 
-class TTaskaTobbletForm : public TTervixDevExForm {
+class TTaskaTobbletForm : public TTervixDevExForm, public Ui::TTaskaTobbletForm {
     Q_OBJECT
 public:
     explicit TTaskaTobbletForm(QObject* AOwner = nullptr);
     ~TTaskaTobbletForm() override;
 
-    TcxDBRadioGroup *rgEgyeztetes, *rgCim;
-    QWidget* lcTobbletdb;
-    TcxDBTextEdit *eTobbletdb, *eTobbletarperc, *eTobbletceg, *eTobbletisz, *eTobbletvaros, *eTobbletutca;
-    TcxDBMemo* mTobbletmemo;
-    QLabel *lTobbletPld, *lRendezve, *lRogzito;
-    QLineEdit* eTodoAllapot;
-    TButton *btnSzazalek, *btnCimek, *btnModositas, *btnAktiv, *btnFolyamatban, *btnProblema, *btnRendben,
-        *btnNemKell, *btnDiszpora, *btnSzamlazando;
     TDataSource* TaskaSource;
     TTervixQuery* TobbletSQL;
 
@@ -62,7 +52,6 @@ public:
 private:
     void EgyeztetesFrissites();
     void TobbletMegnyitas();
-    std::unique_ptr<Ui::TTaskaTobbletForm> FUi;
     TDataSet *FTaska = nullptr, *FMunka = nullptr, *FSzamla = nullptr, *FTodo = nullptr;
 };
 

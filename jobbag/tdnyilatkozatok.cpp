@@ -12,10 +12,8 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
-#include "ui/mezokotes.h"
-
-#include "ui_tdnyilatkozatok.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -69,7 +67,7 @@ QString AnyagTipusSzoveg(const QStringList& Kodok)
 }  // namespace TDNyilatkozatok
 
 TTDNyilatkozatokForm::TTDNyilatkozatokForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTDNyilatkozatokForm>())
+    : TTervixDevExForm(AOwner)
 {
     TDNyilatkozat = CreateTervixQuery(
         this, TdnL("select * from tdnyilatkozatok where partner=:partner and x_aktiv=true order by kod"), true,
@@ -87,25 +85,7 @@ TTDNyilatkozatokForm::TTDNyilatkozatokForm(QObject* AOwner)
     dsTDNyilatkozat->SetDataSet(TDNyilatkozat);
     dsTermekdij = new TDataSource(this);
     dsTermekdij->SetDataSet(Termekdij);
-    Ui::TTDNyilatkozatokForm& u = *FUi;
-    u.setupUi(this);
-    cxGrid1 = u.cxGrid1;
-    edNev = u.edNev;
-    edCskJelleg = u.edCskJelleg;
-    edCskPenzugy = u.edCskPenzugy;
-    cbKategoria = u.cbKategoria;
-    chkIdoszakos = u.chkIdoszakos;
-    edDatumtol = u.edDatumtol;
-    edDatumig = u.edDatumig;
-    edMegjegyzes = u.edMegjegyzes;
-    edCskTipusok = u.edCskTipusok;
-    pnlFajlok = u.pnlFajlok;
-    btnUjSor = u.btnUjSor;
-    btnAnyagtipusok = u.btnAnyagtipusok;
-    btnTorles = u.btnTorles;
-    btnOk = u.btnOk;
-    btnMegsem = u.btnMegsem;
-    btnBezaras = u.btnBezaras;
+    setupUi(this);
     Termekdij->Open();
     cbKategoria->SetListSource(dsTermekdij);
     cbKategoria->SetKeyFieldNames(TdnL("kod"));

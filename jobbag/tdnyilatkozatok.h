@@ -3,6 +3,7 @@
 // category, packaging-catalogue (CsK) data and attached files.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tdnyilatkozatok.h"
 
 #include <QDate>
 #include <QString>
@@ -19,11 +20,8 @@ class TcxDBMemo;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TTDNyilatkozatokForm;
-}
 
-class TTDNyilatkozatokForm : public TTervixDevExForm {
+class TTDNyilatkozatokForm : public TTervixDevExForm, public Ui::TTDNyilatkozatokForm {
     Q_OBJECT
 public:
     explicit TTDNyilatkozatokForm(QObject* AOwner = nullptr);
@@ -31,16 +29,8 @@ public:
 
     TTervixQuery *TDNyilatkozat, *Termekdij;
     TDataSource *dsTDNyilatkozat, *dsTermekdij;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvNyilatkozat;
-    TcxDBTextEdit *edNev, *edCskJelleg, *edCskPenzugy;
-    TcxDBLookupComboBox* cbKategoria;
-    QCheckBox* chkIdoszakos;
-    TcxDBDateEdit *edDatumtol, *edDatumig;
-    TcxDBMemo *edMegjegyzes, *edCskTipusok;
-    QWidget* pnlFajlok;
     TFajlokForm* Fajlok = nullptr;
-    TButton *btnUjSor, *btnAnyagtipusok, *btnTorles, *btnOk, *btnMegsem, *btnBezaras;
 
     // The partner's declarations; Valasztas: with "OK" and "Mégsem".
     void Megnyitas(int Partner, bool Valasztas);
@@ -54,7 +44,6 @@ protected:
 private:
     void FajlokKovetese();
     int FPartner = 0;
-    std::unique_ptr<Ui::TTDNyilatkozatokForm> FUi;
 };
 
 namespace TDNyilatkozatok {

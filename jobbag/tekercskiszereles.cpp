@@ -14,10 +14,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_kiszerelesaktivdoboz.h"
-#include "ui_kiszerelespld.h"
-#include "ui_tekercskiszereles.h"
-
 #include <QLabel>
 #include <QProgressBar>
 
@@ -180,7 +176,7 @@ using namespace Tekercskiszereles;
 // --- The packing window ---------------------------------------------------------
 
 TTekercskiszerelesForm::TTekercskiszerelesForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTekercskiszerelesForm>())
+    : TTervixDevExForm(AOwner)
 {
     if (ToldoCimkeKod == -1)
         ToldoCimkeKod = GlobalOpcioTabla()->ReadInt(QStringLiteral("ToldoCimkekod"), 0);
@@ -221,45 +217,7 @@ TTekercskiszerelesForm::~TTekercskiszerelesForm() = default;
 
 void TTekercskiszerelesForm::Init()
 {
-    Ui::TTekercskiszerelesForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    edKiszereles = ui.edKiszereles;
-    edTekdb = ui.edTekdb;
-    edDobozban = ui.edDobozban;
-    pbStat = ui.pbStat;
-    lblTaska = ui.lblTaska;
-    lblAktivDoboz = ui.lblAktivDoboz;
-    lblGyujtoben = ui.lblGyujtoben;
-    lblDobozok = ui.lblDobozok;
-    lblTekercsdb = ui.lblTekercsdb;
-    lblStat = ui.lblStat;
-    lblNyito = ui.lblNyito;
-    lblZaro = ui.lblZaro;
-    lblDuda = ui.lblDuda;
-    lblDobozNyito = ui.lblDobozNyito;
-    lblDoboz1 = ui.lblDoboz1;
-    lblDoboz2 = ui.lblDoboz2;
-    btnDobozNyito = ui.btnDobozNyito;
-    btnDobozZaro = ui.btnDobozZaro;
-    btnNyito = ui.btnNyito;
-    btnZaro = ui.btnZaro;
-    btnTorol = ui.btnTorol;
-    btnUjranyomtat = ui.btnUjranyomtat;
-    btnToldas = ui.btnToldas;
-    btnBeallitas = ui.btnBeallitas;
-    btnLista = ui.btnLista;
-    btnKilepes = ui.btnKilepes;
-    btnKiszPlusz = ui.btnKiszPlusz;
-    btnKiszMinusz = ui.btnKiszMinusz;
-    btnDobozPlusz = ui.btnDobozPlusz;
-    btnDobozMinusz = ui.btnDobozMinusz;
-    btnCimkeNyito = ui.btnCimkeNyito;
-    btnCimkeZaro = ui.btnCimkeZaro;
-    btnCimkeDuda = ui.btnCimkeDuda;
-    btnCimkeDobozNyito = ui.btnCimkeDobozNyito;
-    btnCimkeDoboz1 = ui.btnCimkeDoboz1;
-    btnCimkeDoboz2 = ui.btnCimkeDoboz2;
+    setupUi(this);
     TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsAktivTekercs,
                                     {{"", "szam", "#"}, {"", "dobozba", "Gyűjtőbe"}});
     connect(btnDobozNyito, &QPushButton::clicked, this, [this] { btnDobozNyitoClick(); });
@@ -695,14 +653,9 @@ void TTekercskiszerelesForm::DoClose(TCloseAction& Action)
 // --- Finished quantity --------------------------------------------------------
 
 TKiszerelesPldForm::TKiszerelesPldForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKiszerelesPldForm>())
+    : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    lblPld = FUi->lblPld;
-    btnPlusz = FUi->btnPlusz;
-    btnMinusz = FUi->btnMinusz;
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnPlusz->setAutoRepeat(true);
     btnMinusz->setAutoRepeat(true);
     btnOk->SetModalResult(mrOk);
@@ -725,14 +678,11 @@ void TKiszerelesPldForm::SetPld(int Value)
 // --- Open-box chooser ---------------------------------------------------------
 
 TKiszerelesAktivDobozForm::TKiszerelesAktivDobozForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKiszerelesAktivDobozForm>())
+    : TTervixDevExForm(AOwner)
 {
     dsDobozok = new TDataSource(this);
     dsDobozok->setObjectName(QStringLiteral("dsDobozok"));
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsDobozok,

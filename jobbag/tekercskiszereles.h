@@ -7,6 +7,9 @@
 // job bag, so two machines packing one job bag never get the same number.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tekercskiszereles.h"
+#include "ui_kiszerelespld.h"
+#include "ui_kiszerelesaktivdoboz.h"
 
 #include <QList>
 #include <QString>
@@ -24,11 +27,6 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TcxDBSpinEdit;
 class TcxProgressBar;
-namespace Ui {
-class TTekercskiszerelesForm;
-class TKiszerelesPldForm;
-class TKiszerelesAktivDobozForm;
-}  // namespace Ui
 
 namespace Tekercskiszereles {
 
@@ -67,7 +65,7 @@ extern int ToldoCimkeKod;
 
 }  // namespace Tekercskiszereles
 
-class TTekercskiszerelesForm : public TTervixDevExForm {
+class TTekercskiszerelesForm : public TTervixDevExForm, public Ui::TTekercskiszerelesForm {
     Q_OBJECT
 public:
     explicit TTekercskiszerelesForm(QObject* AOwner = nullptr);
@@ -79,15 +77,7 @@ public:
     TTervixQuery *Taskaadatok, *Tekercsek;
     TClientDataSet* AktivTekercs;
     TDataSource *dsTaskaadatok, *dsAktivTekercs;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TcxDBSpinEdit *edKiszereles, *edTekdb, *edDobozban;
-    TcxProgressBar* pbStat;
-    QLabel *lblTaska, *lblAktivDoboz, *lblGyujtoben, *lblDobozok, *lblTekercsdb, *lblStat;
-    QLabel *lblNyito, *lblZaro, *lblDuda, *lblDobozNyito, *lblDoboz1, *lblDoboz2;
-    TButton *btnDobozNyito, *btnDobozZaro, *btnNyito, *btnZaro, *btnTorol, *btnUjranyomtat, *btnToldas,
-        *btnBeallitas, *btnLista, *btnKilepes, *btnKiszPlusz, *btnKiszMinusz, *btnDobozPlusz, *btnDobozMinusz;
-    TButton *btnCimkeNyito, *btnCimkeZaro, *btnCimkeDuda, *btnCimkeDobozNyito, *btnCimkeDoboz1, *btnCimkeDoboz2;
 
     // Opens the data of the job bag (inserting its settings row when
     // missing) and, with a box, its open rolls.
@@ -128,34 +118,23 @@ private:
     void Init();
     void AktivTorles(int Kod);
     std::map<QString, int> FCimkek;
-    std::unique_ptr<Ui::TTekercskiszerelesForm> FUi;
 };
 
-class TKiszerelesPldForm : public TTervixDevExForm {
+class TKiszerelesPldForm : public TTervixDevExForm, public Ui::TKiszerelesPldForm {
     Q_OBJECT
 public:
     explicit TKiszerelesPldForm(QObject* AOwner = nullptr);
     ~TKiszerelesPldForm() override;
-    QLabel* lblPld;
-    TButton *btnPlusz, *btnMinusz, *btnOk, *btnMegsem;
     int Pld = 0;
     void SetPld(int Value);
-
-private:
-    std::unique_ptr<Ui::TKiszerelesPldForm> FUi;
 };
 
-class TKiszerelesAktivDobozForm : public TTervixDevExForm {
+class TKiszerelesAktivDobozForm : public TTervixDevExForm, public Ui::TKiszerelesAktivDobozForm {
     Q_OBJECT
 public:
     explicit TKiszerelesAktivDobozForm(QObject* AOwner = nullptr);
     ~TKiszerelesAktivDobozForm() override;
     TDataSource* dsDobozok;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnOk, *btnMegsem;
     void SetDobozok(TDataSet* Dobozok);
-
-private:
-    std::unique_ptr<Ui::TKiszerelesAktivDobozForm> FUi;
 };

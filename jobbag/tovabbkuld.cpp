@@ -13,8 +13,6 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 
-#include "ui_tovabbkuld.h"
-
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -76,7 +74,7 @@ bool TovabbKuldKerdes(const QString& Felirat, TDateTime Datum, TaskaFolyamat::TF
 }  // namespace TovabbKuld
 
 TTovabbKuldForm::TTovabbKuldForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTovabbKuldForm>())
+    : TTervixDevExForm(AOwner)
 {
     Naploz(L("Továbbküldés dialógus létrehozása."));
     Folykuld = CreateTervixQuery(this, L("select terulet.nev, terulet.kod from folykuld\n"
@@ -87,19 +85,7 @@ TTovabbKuldForm::TTovabbKuldForm(QObject* AOwner)
     FolykuldSource = new TDataSource(this);
     FolykuldSource->setObjectName(L("FolykuldSource"));
     FolykuldSource->SetDataSet(Folykuld);
-    FUi->setupUi(this);
-    Ui::TTovabbKuldForm& u = *FUi;
-    TeruletCombo = u.TeruletCombo;
-    SpeedButton3 = u.SpeedButton3;
-    SOS = u.SOS;
-    datum = u.datum;
-    Megj = u.Megj;
-    Muszak = u.Muszak;
-    cbTaskaMind = u.cbTaskaMind;
-    btnOK = u.btnOK;
-    btnMegsem = u.btnMegsem;
-    lblDatum = u.lblDatum;
-    lblMegj = u.lblMegj;
+    setupUi(this);
     TeruletCombo->SetListSource(FolykuldSource);
     TeruletCombo->SetKeyFieldNames(L("kod"));
     TeruletCombo->SetListFieldNames(L("nev"));

@@ -5,6 +5,7 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "platform/core/datetime.h"
+#include "ui_tovabbkuld.h"
 
 #include <QString>
 
@@ -19,11 +20,8 @@ class TcxLookupComboBox;
 namespace TaskaFolyamat {
 struct TFolyamatLepes;
 }
-namespace Ui {
-class TTovabbKuldForm;
-}
 
-class TTovabbKuldForm : public TTervixDevExForm {
+class TTovabbKuldForm : public TTervixDevExForm, public Ui::TTovabbKuldForm {
     Q_OBJECT
 public:
     explicit TTovabbKuldForm(QObject* AOwner = nullptr);
@@ -31,15 +29,6 @@ public:
 
     TTervixQuery* Folykuld;
     TDataSource* FolykuldSource;
-    TcxLookupComboBox* TeruletCombo;
-    TButton* SpeedButton3;
-    QCheckBox* SOS;
-    TcxDateEdit* datum;
-    QLineEdit* Megj;
-    QCheckBox* Muszak;
-    QCheckBox* cbTaskaMind;
-    TButton *btnOK, *btnMegsem;
-    QWidget *lblDatum, *lblMegj;
 
     // The area the job bag comes from.
     int AktivTerulet = -1;
@@ -55,7 +44,6 @@ protected:
     void DoClose(TCloseAction& Action) override;
 
 private:
-    std::unique_ptr<Ui::TTovabbKuldForm> FUi;
     int FNyitottTerulet = -2;
 };
 

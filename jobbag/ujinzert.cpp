@@ -7,8 +7,6 @@
 #include "platform/editors/editors.h"
 #include "ui/tervixcimkecombo.h"
 
-#include "ui_ujinzert.h"
-
 #include <QLabel>
 #include "hooks/stockitemshooks.h"
 
@@ -30,7 +28,7 @@ bool InzertSzerkesztes(int Kod, int Taska, bool Muvelet, bool CsakCikk)
 
 }  // namespace UjInzert
 
-TUjInzertForm::TUjInzertForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjInzertForm>())
+TUjInzertForm::TUjInzertForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Inzert = CreateTervixQuery(this, QStringLiteral("select inzertek.* from inzertek where inzertek.kod=:kod"), true,
                                QStringLiteral("kod"), QStringLiteral("inzertek_kod_seq"));
@@ -38,17 +36,7 @@ TUjInzertForm::TUjInzertForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     dsInzert = new TDataSource(this);
     dsInzert->setObjectName(QStringLiteral("dsInzert"));
     dsInzert->SetDataSet(Inzert);
-    FUi->setupUi(this);
-    edNev = FUi->edNev;
-    edTervmennyiseg = FUi->edTervmennyiseg;
-    lblCikkCimke = FUi->lblCikkCimke;
-    lblCikk = FUi->lblCikk;
-    btnCikk = FUi->btnCikk;
-    btnCikkTorles = FUi->btnCikkTorles;
-    cbMuvelet = FUi->cbMuvelet;
-    edLeiras = FUi->edLeiras;
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     cbMuvelet->SetSzuro(QStringLiteral("inzertmuvelet"));
     cbMuvelet->TorlesEllenorzes() << QStringLiteral("select kod from inzertek where tin_muveletkod=:kod limit 1");
     btnOk->SetModalResult(mrOk);

@@ -2,6 +2,7 @@
 // The dialog of one insert of a job bag: an article or an operation.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujinzert.h"
 
 #include <functional>
 #include <memory>
@@ -13,11 +14,8 @@ class TcxDBSzotarComboBox;
 class TcxDBTextEdit;
 class TcxDBSpinEdit;
 class TcxDBMemo;
-namespace Ui {
-class TUjInzertForm;
-}
 
-class TUjInzertForm : public TTervixDevExForm {
+class TUjInzertForm : public TTervixDevExForm, public Ui::TUjInzertForm {
     Q_OBJECT
 public:
     explicit TUjInzertForm(QObject* AOwner = nullptr);
@@ -25,21 +23,12 @@ public:
 
     TTervixQuery* Inzert;
     TDataSource* dsInzert;
-    TcxDBTextEdit* edNev;
-    TcxDBSpinEdit* edTervmennyiseg;
-    QLabel *lblCikkCimke, *lblCikk;
-    TButton *btnCikk, *btnCikkTorles, *btnOk, *btnMegsem;
-    TcxDBSzotarComboBox* cbMuvelet;
-    TcxDBMemo* edLeiras;
 
     // False when the insert is not found (the error shown).
     bool Megnyitas(int Kod, int Taska, bool Muvelet, bool CsakCikk);
     void CikkMutatas();
     void btnCikkClick();
     void btnCikkTorlesClick();
-
-private:
-    std::unique_ptr<Ui::TUjInzertForm> FUi;
 };
 
 namespace UjInzert {

@@ -13,8 +13,6 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 
-#include "ui_ujiso.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +27,7 @@ const QString CR2 = QStringLiteral("\r\r");
 
 }  // namespace
 
-TUjISOForm::TUjISOForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjISOForm>())
+TUjISOForm::TUjISOForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     ISO = CreateTervixQuery(this, QStringLiteral("select * from isotetel where 1=0"), true, QStringLiteral("kod"),
                             QStringLiteral("isotetel_kod_seq"));
@@ -37,18 +35,7 @@ TUjISOForm::TUjISOForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
     dsISO = new TDataSource(this);
     dsISO->setObjectName(QStringLiteral("dsISO"));
     dsISO->SetDataSet(ISO);
-    FUi->setupUi(this);
-    lblFejlec = FUi->lblFejlec;
-    Memo1 = FUi->Memo1;
-    Memo2 = FUi->Memo2;
-    Memo3 = FUi->Memo3;
-    Memo4 = FUi->Memo4;
-    Memo5 = FUi->Memo5;
-    Memo6 = FUi->Memo6;
-    edVelemeny = FUi->edVelemeny;
-    btnFajlok = FUi->btnFajlok;
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     connect(btnOk, &QPushButton::clicked, this, [this] {
         if (OkClick())
             SetModalResult(mrOk);

@@ -3,6 +3,7 @@
 // view and attachments.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujiso.h"
 
 #include <memory>
 
@@ -11,11 +12,8 @@ class QPlainTextEdit;
 class TDataSource;
 class TTervixQuery;
 class TcxDBMemo;
-namespace Ui {
-class TUjISOForm;
-}
 
-class TUjISOForm : public TTervixDevExForm {
+class TUjISOForm : public TTervixDevExForm, public Ui::TUjISOForm {
     Q_OBJECT
 public:
     explicit TUjISOForm(QObject* AOwner = nullptr);
@@ -23,10 +21,6 @@ public:
 
     TTervixQuery* ISO;
     TDataSource* dsISO;
-    QLabel* lblFejlec;
-    QPlainTextEdit *Memo1, *Memo2, *Memo3, *Memo4, *Memo5, *Memo6;
-    TcxDBMemo* edVelemeny;
-    TButton *btnFajlok, *btnOk, *btnMegsem;
 
     // Checks, asks and writes the description; true when the form may
     // close with OK.
@@ -37,9 +31,6 @@ public:
 
 protected:
     void DoShow() override;
-
-private:
-    std::unique_ptr<Ui::TUjISOForm> FUi;
 };
 
 namespace UjISO {

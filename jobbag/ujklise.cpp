@@ -8,9 +8,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
-#include "ui/mezokotes.h"
-
-#include "ui_ujklise.h"
+#include "platform/editors/mezokotes.h"
 #include "hooks/purchasinghooks.h"
 
 namespace {
@@ -59,7 +57,7 @@ bool KliseSzerkesztes(int& Kod, int Taska, double Torzitas)
 
 }  // namespace UjKlise
 
-TUjKliseForm::TUjKliseForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjKliseForm>())
+TUjKliseForm::TUjKliseForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Klise = CreateTervixQuery(this, L("select * from klisefo where klfo_kod=:kod"), true, L("klfo_kod"),
@@ -68,11 +66,7 @@ TUjKliseForm::TUjKliseForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     dsKlise = new TDataSource(this);
     dsKlise->setObjectName(L("dsKlise"));
     dsKlise->SetDataSet(Klise);
-    Ui::TUjKliseForm& ui = *FUi;
-    ui.setupUi(this);
-    btnTorzs = ui.btnTorzs;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     const auto lista = [this](TcxLookupComboBox* c, int tipus) {
@@ -84,20 +78,20 @@ TUjKliseForm::TUjKliseForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
         c->SetKeyFieldNames(L("kod"));
         c->SetListFieldNames(L("nev"));
     };
-    lista(ui.cbKopeny, 101);
-    lista(ui.cbLec, 102);
-    lista(ui.cbHatsolec, 102);
-    lista(ui.cbPolimer, 100);
-    lista(ui.cbRagaszto, 103);
+    lista(cbKopeny, 101);
+    lista(cbLec, 102);
+    lista(cbHatsolec, 102);
+    lista(cbPolimer, 100);
+    lista(cbRagaszto, 103);
     ListakNyitas();
     if (TTervixSzotarCDS* sz = dmKonstansok::GlobalTervixSzotar())
         if (TDataSource* s = sz->GetSzotarDS(L("klisekiszereles"), this)) {
-            ui.cbKiszereles->SetListSource(s);
-            ui.cbKiszereles->SetKeyFieldNames(L("kod"));
-            ui.cbKiszereles->SetListFieldNames(L("nev"));
+            cbKiszereles->SetListSource(s);
+            cbKiszereles->SetKeyFieldNames(L("kod"));
+            cbKiszereles->SetListFieldNames(L("nev"));
         }
-    for (auto [box, mezo] : {std::pair{ui.cbDigitalis, "klfo_digitalis"}, {ui.cbSzerelve, "klfo_szerelve"},
-                             {ui.cbMontirozva, "klfo_montirozva"}, {ui.cbSzallithato, "klfo_szallithato"}})
+    for (auto [box, mezo] : {std::pair{cbDigitalis, "klfo_digitalis"}, {cbSzerelve, "klfo_szerelve"},
+                             {cbMontirozva, "klfo_montirozva"}, {cbSzallithato, "klfo_szallithato"}})
         new TCheckKotes(box, dsKlise, QString::fromLatin1(mezo));
     btnTorzs->setEnabled(bool(PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc));
     connect(btnTorzs, &QPushButton::clicked, this, [this] {

@@ -3,15 +3,13 @@
 // bars, polymer, adhesive and packaging.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujklise.h"
 
 #include <functional>
 #include <memory>
 
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TUjKliseForm;
-}
 
 namespace UjKlise {
 
@@ -24,7 +22,7 @@ TTervixQuery* AnyagLista(QObject* Owner, int Tipus);
 
 }  // namespace UjKlise
 
-class TUjKliseForm : public TTervixDevExForm {
+class TUjKliseForm : public TTervixDevExForm, public Ui::TUjKliseForm {
     Q_OBJECT
 public:
     explicit TUjKliseForm(QObject* AOwner = nullptr);
@@ -32,10 +30,8 @@ public:
 
     TTervixQuery* Klise;
     TDataSource* dsKlise;
-    TButton *btnTorzs, *btnOk, *btnMegsem;
     void ListakNyitas();
 
 private:
-    std::unique_ptr<Ui::TUjKliseForm> FUi;
     QList<TTervixQuery*> FListak;
 };

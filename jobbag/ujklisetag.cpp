@@ -8,7 +8,6 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 
-#include "ui_ujklisetag.h"
 #include "hooks/purchasinghooks.h"
 
 namespace {
@@ -47,7 +46,7 @@ bool PatchSzerkesztes(int& Kod, int KliseKod)
 }  // namespace UjKlisetag
 
 TUjKlisetagForm::TUjKlisetagForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjKlisetagForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Patch = CreateTervixQuery(this, L("select * from kliseal where klal_kod=:kod"), true, L("klal_kod"),
@@ -56,14 +55,10 @@ TUjKlisetagForm::TUjKlisetagForm(QObject* AOwner)
     dsPatch = new TDataSource(this);
     dsPatch->setObjectName(L("dsPatch"));
     dsPatch->SetDataSet(Patch);
-    Ui::TUjKlisetagForm& ui = *FUi;
-    ui.setupUi(this);
-    btnTorzs = ui.btnTorzs;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
-    for (auto [c, tipus] : {std::pair{ui.cbPolimer, 100}, {ui.cbRagaszto, 103}}) {
+    for (auto [c, tipus] : {std::pair{cbPolimer, 100}, {cbRagaszto, 103}}) {
         TTervixQuery* q = UjKlise::AnyagLista(this, tipus);
         FListak << q;
         auto* s = new TDataSource(this);

@@ -3,14 +3,12 @@
 // adhesive and screen where they differ from the plate's.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujklisetag.h"
 
 #include <memory>
 
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TUjKlisetagForm;
-}
 
 namespace UjKlisetag {
 
@@ -20,7 +18,7 @@ bool PatchSzerkesztes(int& Kod, int KliseKod);
 
 }  // namespace UjKlisetag
 
-class TUjKlisetagForm : public TTervixDevExForm {
+class TUjKlisetagForm : public TTervixDevExForm, public Ui::TUjKlisetagForm {
     Q_OBJECT
 public:
     explicit TUjKlisetagForm(QObject* AOwner = nullptr);
@@ -28,10 +26,8 @@ public:
 
     TTervixQuery* Patch;
     TDataSource* dsPatch;
-    TButton *btnTorzs, *btnOk, *btnMegsem;
     void ListakNyitas();
 
 private:
-    std::unique_ptr<Ui::TUjKlisetagForm> FUi;
     QList<TTervixQuery*> FListak;
 };

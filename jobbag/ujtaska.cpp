@@ -6,8 +6,6 @@
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 
-#include "ui_ujtaska.h"
-
 #include <QPointer>
 #include <QRegularExpression>
 
@@ -16,29 +14,9 @@ QString L(const char* s) { return QString::fromUtf8(s); }
 QPointer<TUjTaskaForm> GUjTaska;
 }  // namespace
 
-TUjTaskaForm::TUjTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjTaskaForm>())
+TUjTaskaForm::TUjTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    Ui::TUjTaskaForm& u = *FUi;
-    Szam = u.Szam;
-    UtanCombo = u.UtanCombo;
-    lcMasolas = u.lcMasolas;
-    cbEgysegarmasol = u.cbEgysegarmasol;
-    cbSzamlamemomasol = u.cbSzamlamemomasol;
-    cbCikkszamMasol = u.cbCikkszamMasol;
-    cbRendszamMasol = u.cbRendszamMasol;
-    cbTobblet = u.cbTobblet;
-    cbDatumok = u.cbDatumok;
-    cbAjnalatszamMasol = u.cbAjnalatszamMasol;
-    cbFajlmasol = u.cbFajlmasol;
-    cbEgyebSzamlara = u.cbEgyebSzamlara;
-    cbDiszpomasol = u.cbDiszpomasol;
-    cbRaklapozasmasol = u.cbRaklapozasmasol;
-    cbAlvIs = u.cbAlvIs;
-    cbTaskacikk = u.cbTaskacikk;
-    cbTerhel = u.cbTerhel;
-    btnOK = u.btnOK;
-    btnMegsem = u.btnMegsem;
+    setupUi(this);
     UtanCombo->addItems({L("Új munka"), L("Változatlan utángyártás"), L("Módosított utángyártás"), L("Javítás"),
                          L("Altáska"), L("Grafikai"), L("Sorozat")});
     UtanCombo->setCurrentIndex(0);
@@ -52,7 +30,7 @@ TUjTaskaForm::~TUjTaskaForm() = default;
 void TUjTaskaForm::SetRejtettSzam(bool Rejtett, const QString& Taskaszam)
 {
     FRejtettSzam = Rejtett;
-    FUi->lblSzam->setVisible(!Rejtett);
+    lblSzam->setVisible(!Rejtett);
     Szam->setVisible(!Rejtett);
     if (Rejtett)
         Szam->setText(Taskaszam);

@@ -3,6 +3,7 @@
 // job-bag copy, and the next free job-bag number.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujtaska.h"
 
 #include <QString>
 
@@ -12,23 +13,12 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-namespace Ui {
-class TUjTaskaForm;
-}
 
-class TUjTaskaForm : public TTervixDevExForm {
+class TUjTaskaForm : public TTervixDevExForm, public Ui::TUjTaskaForm {
     Q_OBJECT
 public:
     explicit TUjTaskaForm(QObject* AOwner = nullptr);
     ~TUjTaskaForm() override;
-
-    QLineEdit* Szam;
-    QComboBox* UtanCombo;
-    QGroupBox* lcMasolas;
-    QCheckBox *cbEgysegarmasol, *cbSzamlamemomasol, *cbCikkszamMasol, *cbRendszamMasol, *cbTobblet, *cbDatumok,
-        *cbAjnalatszamMasol, *cbFajlmasol, *cbEgyebSzamlara, *cbDiszpomasol, *cbRaklapozasmasol, *cbAlvIs,
-        *cbTaskacikk, *cbTerhel;
-    TButton *btnOK, *btnMegsem;
 
     // "Nem adott meg táskaszámot!" for an empty number, "Ez a táskaszám már
     // létezik!" for a taken one; else OK. In the hidden-number copy mode the
@@ -40,7 +30,6 @@ public:
     bool RejtettSzam() const { return FRejtettSzam; }
 
 private:
-    std::unique_ptr<Ui::TUjTaskaForm> FUi;
     bool FRejtettSzam = false;
 };
 

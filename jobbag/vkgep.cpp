@@ -1,28 +1,22 @@
 #include "jobbag/vkgep.h"
 
-#include "partners/partnerracsok.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_vkgep.h"
-
-TVKGepForm::TVKGepForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TVKGepForm>())
+TVKGepForm::TVKGepForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     DataSource1 = new TDataSource(this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnElozo = FUi->btnElozo;
-    btnKovetkezo = FUi->btnKovetkezo;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
-    cxGrid1DBTableView1 =
-        PartnerRacsok::Nezet(cxGrid1, QStringLiteral("cxGrid1DBTableView1"), DataSource1, QStringLiteral("kod"));
-    PartnerRacsok::Oszlopok(cxGrid1DBTableView1, {{"nev", "Név"}});
-    kxdevextools::SetGridViewReadOnly(cxGrid1DBTableView1);
+    setupUi(this);
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, QStringLiteral("cxGrid1DBTableView1"), DataSource1, {{"nev", "Név"}},
+                                         {.GroupByBox = true,
+                                          .ReadOnly = true,
+                                          .KeyFieldNames = QStringLiteral("kod"),
+                                          .ColumnPrefix = QStringLiteral("col_")});
     connect(btnElozo, &QPushButton::clicked, this, [this] { btnElozoClick(); });
     connect(btnKovetkezo, &QPushButton::clicked, this, [this] { btnKovetkezoClick(); });
     btnOK->SetModalResult(mrOk);

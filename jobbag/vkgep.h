@@ -3,6 +3,7 @@
 // Mégsem and two buttons that move to the previous and the next row.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_vkgep.h"
 
 #include <QString>
 
@@ -12,28 +13,20 @@ class TDataSet;
 class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TVKGepForm;
-}
 
-class TVKGepForm : public TTervixDevExForm {
+class TVKGepForm : public TTervixDevExForm, public Ui::TVKGepForm {
     Q_OBJECT
 public:
     explicit TVKGepForm(QObject* AOwner = nullptr);
     ~TVKGepForm() override;
 
     TDataSource* DataSource1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
-    TButton *btnElozo, *btnKovetkezo, *btnOK, *btnMegsem;
 
     // Binds the grid to the caller's data set (the grid moves it).
     void SetDataSet(TDataSet* DataSet);
     void btnElozoClick();
     void btnKovetkezoClick();
-
-private:
-    std::unique_ptr<Ui::TVKGepForm> FUi;
 };
 
 namespace VKGep {

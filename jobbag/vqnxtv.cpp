@@ -4,8 +4,6 @@
 #include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 
-#include "ui_vqnxtv.h"
-
 #include <map>
 #include <vector>
 
@@ -54,11 +52,10 @@ private:
 // ------------------------------------------------------------------ TVQNXTVForm
 
 TVQNXTVForm::TVQNXTVForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TVQNXTVForm>()), FKapcsolat(std::make_unique<TKapcsolat>(this)),
+    : TTervixDevExForm(AOwner), FKapcsolat(std::make_unique<TKapcsolat>(this)),
       FNevMezo(L("tipus_nev"))
 {
-    FUi->setupUi(this);
-    tvTagok = FUi->tvTagok;
+    setupUi(this);
     for (int c : {colKod, colSorszam, colFelso})
         tvTagok->resizeColumnToContents(c);
     connect(tvTagok, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* it, QTreeWidgetItem*) {

@@ -12,11 +12,6 @@
 #include <memory>
 
 class TDataSource;
-namespace Ui {
-class TVQNXTVForm;
-}
-
-// The tree list: collapsing is refused and typing searches the "Oldal"
 // column.
 class TcxVQNXTagFa : public QTreeWidget {
     Q_OBJECT
@@ -25,7 +20,10 @@ public:
     void keyboardSearch(const QString& Keres) override;
 };
 
-class TVQNXTVForm : public TTervixDevExForm {
+// After the tree class: the generated form promotes it from this header.
+#include "ui_vqnxtv.h"
+
+class TVQNXTVForm : public TTervixDevExForm, public Ui::TVQNXTVForm {
     Q_OBJECT
 public:
     // The item role that holds the part's kod.
@@ -36,7 +34,6 @@ public:
     explicit TVQNXTVForm(QObject* AOwner = nullptr);
     ~TVQNXTVForm() override;
 
-    TcxVQNXTagFa* tvTagok;
     // Binds the tree to the part data source: it follows its rows and its
     // current row, and choosing a node moves the data set there.
     void SetDataSource(TDataSource* Source);
@@ -51,7 +48,6 @@ public:
 private:
     class TKapcsolat;
     void AktualisSor();
-    std::unique_ptr<Ui::TVQNXTVForm> FUi;
     std::unique_ptr<TKapcsolat> FKapcsolat;
     QString FNevMezo;
     bool FEpites = false;

@@ -11,8 +11,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_hibajelento.h"
-
 namespace {
 
 QString HjL(const char* s) { return QString::fromUtf8(s); }
@@ -20,7 +18,7 @@ QString HjL(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 THibaJelentoForm::THibaJelentoForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::THibaJelentoForm>())
+    : TTervixDevExForm(AOwner)
 {
     IsoLapok = CreateTervixQuery(
         this, HjL("select isotipus.nev as tipusnev, isohely.nev as helynev, isotetel.* from isotetel"
@@ -43,14 +41,7 @@ THibaJelentoForm::THibaJelentoForm(QObject* AOwner)
     dsIsoLapok->setObjectName(HjL("dsIsoLapok"));
     dsIsoLapok->SetDataSet(IsoLapok);
 
-    Ui::THibaJelentoForm& u = *FUi;
-    u.setupUi(this);
-    cxGrid1 = u.cxGrid1;
-    cxDBMemo1 = u.cxDBMemo1;
-    cxDBMemo2 = u.cxDBMemo2;
-    btnMegnez = u.btnMegnez;
-    btnFajlok = u.btnFajlok;
-    btnBezaras = u.btnBezaras;
+    setupUi(this);
     cxDBMemo1->SetReadOnly(true);
     cxDBMemo2->SetReadOnly(true);
     cxGrid1DBTableView1 = PartnerRacs::Nezet(cxGrid1, HjL("cxGrid1DBTableView1"), dsIsoLapok,

@@ -4,6 +4,7 @@
 // printed sheet and its attachments.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_hibajelento.h"
 
 #include <QString>
 
@@ -14,11 +15,8 @@ class TTervixQuery;
 class TcxDBMemo;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class THibaJelentoForm;
-}
 
-class THibaJelentoForm : public TTervixDevExForm {
+class THibaJelentoForm : public TTervixDevExForm, public Ui::THibaJelentoForm {
     Q_OBJECT
 public:
     explicit THibaJelentoForm(QObject* AOwner = nullptr);
@@ -26,10 +24,7 @@ public:
 
     TTervixQuery* IsoLapok;
     TDataSource* dsIsoLapok;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
-    TcxDBMemo *cxDBMemo1, *cxDBMemo2;
-    TButton *btnMegnez, *btnFajlok, *btnBezaras;
 
     void btnMegnezClick();
     void btnFajlokClick();
@@ -37,7 +32,6 @@ public:
 private:
     // The attachments button shows the selected record's count.
     void FajlokGomb();
-    std::unique_ptr<Ui::THibaJelentoForm> FUi;
 };
 
 namespace Hibajelento {

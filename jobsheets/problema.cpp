@@ -5,27 +5,16 @@
 #include "platform/editors/editors.h"
 #include "platform/gui/forms.h"
 
-#include "ui_problema.h"
-
 TProblemaForm::TProblemaForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TProblemaForm>())
+    : TTervixDevExForm(AOwner)
 {
     ProblemaSource = new TDataSource(this);
     ProblemaSource->setObjectName(QStringLiteral("ProblemaSource"));
-    FUi->setupUi(this);
-    cbCim = FUi->cbCim;
-    mLeiras = FUi->mLeiras;
-    edSzallitas = FUi->edSzallitas;
-    edCsuszas = FUi->edCsuszas;
-    edAktSzallitas = FUi->edAktSzallitas;
-    deHatarido = FUi->deHatarido;
-    mMegoldas = FUi->mMegoldas;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     edSzallitas->SetReadOnly(true);
     // The current delivery date is carried, not shown.
     edAktSzallitas->setVisible(false);
-    FUi->lblAktSzallitas->setVisible(false);
+    lblAktSzallitas->setVisible(false);
     deHatarido->SetKind(ckDate);
     deHatarido->SetDisplayFormat(QStringLiteral("yyyy.mm.dd. ddd"));
     mLeiras->SetScrollBars(ssVertical);

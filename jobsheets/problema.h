@@ -3,6 +3,7 @@
 // caller has inserted; the caller posts it when the dialog ends with OK.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_problema.h"
 
 #include <memory>
 
@@ -13,25 +14,14 @@ class TcxDBComboBox;
 class TcxDBDateEdit;
 class TcxDBMemo;
 class TcxDBTextEdit;
-namespace Ui {
-class TProblemaForm;
-}
 
-class TProblemaForm : public TTervixDevExForm {
+class TProblemaForm : public TTervixDevExForm, public Ui::TProblemaForm {
     Q_OBJECT
 public:
     explicit TProblemaForm(QObject* AOwner = nullptr);
     ~TProblemaForm() override;
 
     TDataSource* ProblemaSource;
-    TcxDBComboBox* cbCim;
-    TcxDBMemo *mLeiras, *mMegoldas;
-    TcxDBTextEdit *edSzallitas, *edCsuszas, *edAktSzallitas;
-    TcxDBDateEdit* deHatarido;
-    TButton *btnOK, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TProblemaForm> FUi;
 };
 
 namespace Problema {

@@ -2,15 +2,13 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_beszallinfo.h"
 
 namespace BeszallInfo {
 
@@ -43,7 +41,7 @@ void BeszallitasokMegnyitas(int TaskaKod)
 }  // namespace BeszallInfo
 
 TBeszallInfoForm::TBeszallInfoForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TBeszallInfoForm>())
+    : TTervixDevExForm(AOwner)
 {
     Beszall = CreateTervixQuery(this, BeszallInfo::BeszallitasSQL());
     Beszall->setObjectName(QStringLiteral("Beszall"));
@@ -51,19 +49,15 @@ TBeszallInfoForm::TBeszallInfoForm(QObject* AOwner)
     BeszallSource->setObjectName(QStringLiteral("BeszallSource"));
     BeszallSource->SetDataSet(Beszall);
 
-    Ui::TBeszallInfoForm& ui = *FUi;
-    ui.setupUi(this);
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    cxGrid1 = ui.cxGrid1;
-    mMemo = ui.mMemo;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     mMemo->SetReadOnly(true);
 
-    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), BeszallSource, QStringLiteral("kod"));
-    colRendeles = PartnerRacsok::Oszlopok(
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), BeszallSource, {},
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("kod")});
+    colRendeles = AddGridColumns(
         TableView1, {{"rendeles", "Rendelés"}, {"kelt", "Kelt"}, {"company", "Cég"}, {"megnevezes", "Művelet"},
                      {"nev1", "Leírás"}, {"igenyelt", "Kért mennyiség"}, {"igenyeltme", "M.e."},
-                     {"db", "Beszállítva"}, {"me1", "M.e."}, {"rogzitette", "Rögzítette"}, {"rogzitve", "Időpont"}});
+                     {"db", "Beszállítva"}, {"me1", "M.e."}, {"rogzitette", "Rögzítette"}, {"rogzitve", "Időpont"}}, QStringLiteral("col_"));
     colRendeles->SetGroupIndex(0);
     TableView1->DataController()->Summary().DefaultGroupSummaryItems().Add(QStringLiteral("db"), skSum);
     kxdevextools::SetGridViewReadOnly(TableView1);

@@ -2,6 +2,7 @@
 // The deliveries received against the subcontract orders of a job bag.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_beszallinfo.h"
 
 #include <QString>
 
@@ -14,11 +15,8 @@ class TcxDBMemo;
 class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
-namespace Ui {
-class TBeszallInfoForm;
-}
 
-class TBeszallInfoForm : public TTervixDevExForm {
+class TBeszallInfoForm : public TTervixDevExForm, public Ui::TBeszallInfoForm {
     Q_OBJECT
 public:
     explicit TBeszallInfoForm(QObject* AOwner = nullptr);
@@ -26,18 +24,11 @@ public:
 
     TTervixQuery* Beszall;
     TDataSource* BeszallSource;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
     TcxGridDBColumn* colRendeles;
-    TcxDBMemo* mMemo;
-    TButton* btnBezaras;
 
     // Opens the deliveries of the job bag; false when there are none.
     bool Megnyitas(int TaskaKod);
-
-private:
-    std::unique_ptr<Ui::TBeszallInfoForm> FUi;
 };
 
 namespace BeszallInfo {

@@ -4,16 +4,13 @@
 #include "platform/report/quickrep.h"
 #include "ui/kephtml.h"
 
-#include "ui_boritek.h"
-#include "ui_qrkodmegjelenites.h"
-
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include "hooks/interfaceshooks.h"
 
-TBoritekForm::TBoritekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TBoritekForm>())
+TBoritekForm::TBoritekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     QuickRep1 = new TQuickRep(this);
@@ -34,13 +31,7 @@ TBoritekForm::~TBoritekForm() = default;
 
 void TBoritekForm::Init()
 {
-    Ui::TBoritekForm& ui = *FUi;
-    ui.setupUi(this);
-    seFelso = ui.seFelso;
-    seBal = ui.seBal;
-    mCim = ui.mCim;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
 }
@@ -72,7 +63,7 @@ void BoritekNyomtatas(const QString& Nev, const QString& Varos, const QString& U
 }  // namespace Boritek
 
 TQRKodMegjelenitesForm::TQRKodMegjelenitesForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TQRKodMegjelenitesForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Init();
@@ -82,10 +73,7 @@ TQRKodMegjelenitesForm::~TQRKodMegjelenitesForm() = default;
 
 void TQRKodMegjelenitesForm::Init()
 {
-    Ui::TQRKodMegjelenitesForm& ui = *FUi;
-    ui.setupUi(this);
-    imgQRKod = ui.imgQRKod;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrClose);
 }
 

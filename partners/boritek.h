@@ -4,6 +4,8 @@
 // system's partner settlement view.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_boritek.h"
+#include "ui_qrkodmegjelenites.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,20 +18,13 @@ class QPlainTextEdit;
 class QSpinBox;
 class TQuickRep;
 class TQRMemo;
-namespace Ui {
-class TBoritekForm;
-class TQRKodMegjelenitesForm;
-}
 
-class TBoritekForm : public TTervixDevExForm {
+class TBoritekForm : public TTervixDevExForm, public Ui::TBoritekForm {
     Q_OBJECT
 public:
     explicit TBoritekForm(QObject* AOwner = nullptr);
     ~TBoritekForm() override;
 
-    QSpinBox *seFelso, *seBal;
-    QPlainTextEdit* mCim;
-    TButton *btnOk, *btnMegsem;
     // The envelope report: A4, margins 10 mm, one address memo.
     TQuickRep* QuickRep1;
     TQRMemo* QRMemo1;
@@ -39,7 +34,6 @@ public:
 
 private:
     void Init();
-    std::unique_ptr<Ui::TBoritekForm> FUi;
 };
 
 namespace Boritek {
@@ -50,19 +44,16 @@ void BoritekNyomtatas(const QString& Nev, const QString& Varos, const QString& U
 
 }  // namespace Boritek
 
-class TQRKodMegjelenitesForm : public TTervixDevExForm {
+class TQRKodMegjelenitesForm : public TTervixDevExForm, public Ui::TQRKodMegjelenitesForm {
     Q_OBJECT
 public:
     explicit TQRKodMegjelenitesForm(QObject* AOwner = nullptr);
     ~TQRKodMegjelenitesForm() override;
 
-    QLabel* imgQRKod;
-    TButton* btnBezaras;
     void SetSzoveg(const QString& Szoveg);
 
 private:
     void Init();
-    std::unique_ptr<Ui::TQRKodMegjelenitesForm> FUi;
 };
 
 namespace QRKodMegjelenites {

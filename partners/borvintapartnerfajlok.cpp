@@ -4,15 +4,13 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_borvintapartnerfajlok.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,23 +44,22 @@ void PartnerFajlokMegnyitas(int PartnerKod, const QString& Mappa)
 }  // namespace BorvintaPartnerFajlok
 
 TBorvintaPartnerFajlokForm::TBorvintaPartnerFajlokForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TBorvintaPartnerFajlokForm>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::TBorvintaPartnerFajlokForm& ui = *FUi;
-    ui.setupUi(this);
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    cxGrid1 = ui.cxGrid1;
-    btnCsatolas = ui.btnCsatolas;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     Fajlok = new TClientDataSet(this);
     Fajlok->setObjectName(QStringLiteral("Fajlok"));
     FajlokSource = new TDataSource(this);
     FajlokSource->SetDataSet(Fajlok);
-    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), FajlokSource, QStringLiteral("kod"));
-    PartnerRacsok::Oszlopok(TableView1, {{"fajlnev", "Fájl"}, {"cikkszam", "Cikkszám"}, {"verzio", "Verzió"},
-                                         {"meret_egyeb", "Méret"}});
-    kxdevextools::SetGridViewReadOnly(TableView1);
+    const TGridColumns TableView1Oszlopok = {
+        {"fajlnev", "Fájl"},
+        {"cikkszam", "Cikkszám"},
+        {"verzio", "Verzió"},
+        {"meret_egyeb", "Méret"},
+    };
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), FajlokSource, TableView1Oszlopok,
+        {.GroupByBox = true, .ReadOnly = true, .KeyFieldNames = QStringLiteral("kod"), .ColumnPrefix = QStringLiteral("col_")});
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
     btnBezaras->SetModalResult(mrCancel);
     connect(btnCsatolas, &QPushButton::clicked, this, [this] { CsatolasClick(); });

@@ -3,6 +3,7 @@
 // attachment to the partner's job bags of that article and version.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_borvintapartnerfajlok.h"
 
 #include <QString>
 
@@ -13,11 +14,8 @@ class TDataSource;
 class TElemzoGrid;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TBorvintaPartnerFajlokForm;
-}
 
-class TBorvintaPartnerFajlokForm : public TTervixDevExForm {
+class TBorvintaPartnerFajlokForm : public TTervixDevExForm, public Ui::TBorvintaPartnerFajlokForm {
     Q_OBJECT
 public:
     explicit TBorvintaPartnerFajlokForm(QObject* AOwner = nullptr);
@@ -25,18 +23,12 @@ public:
 
     TClientDataSet* Fajlok;
     TDataSource* FajlokSource;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnCsatolas, *btnBezaras;
     int FPartnerKod = 0;
     QString FMappa;
 
     void Megnyitas(int PartnerKod, const QString& Mappa);
     void CsatolasClick();
-
-private:
-    std::unique_ptr<Ui::TBorvintaPartnerFajlokForm> FUi;
 };
 
 namespace BorvintaPartnerFajlok {

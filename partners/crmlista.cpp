@@ -29,8 +29,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/tervixtaskabtn.h"
 
-#include "ui_crmlista.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -301,7 +299,7 @@ TCRMListaForm* CRMListaBeagyazas(int AdatTipus)
 
 using namespace CrmLista;
 
-TCRMListaForm::TCRMListaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TCRMListaForm>())
+TCRMListaForm::TCRMListaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     KontaktSzuro = -1;
@@ -312,53 +310,7 @@ TCRMListaForm::TCRMListaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     dsCRM->setObjectName(QStringLiteral("dsCRM"));
     dsCRM->SetDataSet(CRM);
 
-    Ui::TCRMListaForm& ui = *FUi;
-    ui.setupUi(this);
-    grpSzurok = ui.grpSzurok;
-    grpFajlok = ui.grpFajlok;
-    pnlGombok = ui.pnlGombok;
-    cbRogzito = ui.cbRogzito;
-    cbFelelos = ui.cbFelelos;
-    cbTerulet = ui.cbTerulet;
-    cbPartner = ui.cbPartner;
-    cbKontakt = ui.cbKontakt;
-    cbDatum = ui.cbDatum;
-    cbAdat = ui.cbAdat;
-    cbTipus = ui.cbTipus;
-    cbFeladat = ui.cbFeladat;
-    cmbRogzito = ui.cmbRogzito;
-    cmbFelelos = ui.cmbFelelos;
-    cmbTerulet = ui.cmbTerulet;
-    cmbAdatTipus = ui.cmbAdatTipus;
-    cmbTipus = ui.cmbTipus;
-    cmbFeladat = ui.cmbFeladat;
-    lblPartner = ui.lblPartner;
-    lblKontakt = ui.lblKontakt;
-    deTol = ui.deTol;
-    deIg = ui.deIg;
-    edAdat = ui.edAdat;
-    stNezet = ui.stNezet;
-    tlCRM = ui.tlCRM;
-    cxGrid1 = ui.cxGrid1;
-    mLeiras = ui.mLeiras;
-    btnSzurok = ui.btnSzurok;
-    btnBeallitasok = ui.btnBeallitasok;
-    btnSzuroTorles = ui.btnSzuroTorles;
-    btnStart = ui.btnStart;
-    btnNezet = ui.btnNezet;
-    btnPartner = ui.btnPartner;
-    btnKontakt = ui.btnKontakt;
-    btnUj = ui.btnUj;
-    btnKovetes = ui.btnKovetes;
-    btnModositas = ui.btnModositas;
-    btnTorles = ui.btnTorles;
-    btnKuldes = ui.btnKuldes;
-    btnEmail = ui.btnEmail;
-    btnKapcsol = ui.btnKapcsol;
-    btnLezaras = ui.btnLezaras;
-    btnImport = ui.btnImport;
-    btnBezaras = ui.btnBezaras;
-    btnTaska = ui.btnTaska;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     mLeiras->setEnabled(true);
     setAcceptDrops(true);
@@ -430,9 +382,9 @@ TCRMListaForm::TCRMListaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
             ACanvas.Brush = FontossagSzin(AViewInfo.GridRecord.Values(colFontos->Index()).toInt());
     };
     stNezet->setCurrentWidget(tlCRM);
-    ui.spLista->setStretchFactor(0, 3);
-    ui.spLista->setStretchFactor(1, 1);
-    ui.spLista->setSizes({440, 220});
+    spLista->setStretchFactor(0, 3);
+    spLista->setStretchFactor(1, 1);
+    spLista->setSizes({440, 220});
     for (TButton* b : {btnPartner, btnKontakt})
         b->setMaximumWidth(40);
     for (QDateEdit* d : {deTol, deIg})

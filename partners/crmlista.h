@@ -9,6 +9,7 @@
 #include "framework/tervixformdevexunit.h"
 #include "partners/crmemail.h"
 #include "partners/tipkeres.h"
+#include "ui_crmlista.h"
 
 #include <QColor>
 #include <QDate>
@@ -34,9 +35,6 @@ class TcxDBTreeList;
 class TcxGrid;
 class TcxGridDBTableView;
 class TTervixTaskaBtn;
-namespace Ui {
-class TCRMListaForm;
-}
 
 namespace CrmLista {
 
@@ -103,7 +101,7 @@ extern int KontaktSzuro;
 
 }  // namespace CrmLista
 
-class TCRMListaForm : public TTervixDevExForm {
+class TCRMListaForm : public TTervixDevExForm, public Ui::TCRMListaForm {
     Q_OBJECT
 public:
     explicit TCRMListaForm(QObject* AOwner = nullptr);
@@ -120,22 +118,7 @@ public:
     TDataSource* dsCRM;
     TFajlokForm* CRMFajlokform = nullptr;
 
-    QGroupBox *grpSzurok, *grpFajlok;
-    QWidget* pnlGombok;
-    QCheckBox *cbRogzito, *cbFelelos, *cbTerulet, *cbPartner, *cbKontakt, *cbDatum, *cbAdat, *cbTipus, *cbFeladat;
-    QComboBox *cmbRogzito, *cmbFelelos, *cmbTerulet, *cmbAdatTipus, *cmbTipus, *cmbFeladat;
-    QLabel *lblPartner, *lblKontakt;
-    QDateEdit *deTol, *deIg;
-    QLineEdit* edAdat;
-    QStackedWidget* stNezet;
-    TcxDBTreeList* tlCRM;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvCRM;
-    TcxDBMemo* mLeiras;
-    TButton *btnSzurok, *btnBeallitasok, *btnSzuroTorles, *btnStart, *btnNezet, *btnPartner, *btnKontakt;
-    TButton *btnUj, *btnKovetes, *btnModositas, *btnTorles, *btnKuldes, *btnEmail, *btnKapcsol, *btnLezaras,
-        *btnImport, *btnBezaras;
-    TTervixTaskaBtn* btnTaska;
 
     int PartnerSzuroKod() const { return FPartnerSzuro; }
     void SetPartnerSzuro(int Kod);
@@ -176,7 +159,6 @@ protected:
 
 private:
     void Importalas(const CrmEmail::TLevelAdatok& Adatok, const QString& fajlnev, const QString& aEredeti_FajlNev);
-    std::unique_ptr<Ui::TCRMListaForm> FUi;
     int FPartnerSzuro = 0;
     bool FListaNezet = false;
 };

@@ -6,11 +6,8 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_diszpocimek.h"
-#include "ui_ujparcimek.h"
-
 TdiszpocimekForm::TdiszpocimekForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TdiszpocimekForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qCimek = CreateTervixQuery(this, QStringLiteral("select * from parcimek where partner = :partner order by ceg, kod"),
@@ -27,14 +24,7 @@ TdiszpocimekForm::~TdiszpocimekForm() = default;
 // The design is diszpocimek.ui; the grid's column here.
 void TdiszpocimekForm::Init()
 {
-    Ui::TdiszpocimekForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnUjCim = ui.btnUjCim;
-    btnModositas = ui.btnModositas;
-    btnTorles = ui.btnTorles;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsCimek, {{"colCeg", "ceg", "Cég név"}});
@@ -71,7 +61,7 @@ void TdiszpocimekForm::TorlesClick()
     PartnerRacs::SorTorles(qCimek);
 }
 
-TUjParcimekForm::TUjParcimekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjParcimekForm>())
+TUjParcimekForm::TUjParcimekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     dsCim = new TDataSource(this);
@@ -83,11 +73,7 @@ TUjParcimekForm::~TUjParcimekForm() = default;
 
 void TUjParcimekForm::Init()
 {
-    Ui::TUjParcimekForm& ui = *FUi;
-    ui.setupUi(this);
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
-    edCeg = ui.edCeg;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
 }

@@ -3,6 +3,8 @@
 // rubber-stamp order form picks from, and their one-address editor.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_diszpocimek.h"
+#include "ui_ujparcimek.h"
 
 #include <memory>
 
@@ -11,12 +13,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TdiszpocimekForm;
-class TUjParcimekForm;
-}
 
-class TdiszpocimekForm : public TTervixDevExForm {
+class TdiszpocimekForm : public TTervixDevExForm, public Ui::TdiszpocimekForm {
     Q_OBJECT
 public:
     explicit TdiszpocimekForm(QObject* AOwner = nullptr);
@@ -24,9 +22,7 @@ public:
 
     TTervixQuery* qCimek;   // parameter partner
     TDataSource* dsCimek;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnUjCim, *btnModositas, *btnTorles, *btnOk, *btnMegsem;
 
     void UjCimClick();
     void ModositasClick();
@@ -34,22 +30,18 @@ public:
 
 private:
     void Init();
-    std::unique_ptr<Ui::TdiszpocimekForm> FUi;
 };
 
-class TUjParcimekForm : public TTervixDevExForm {
+class TUjParcimekForm : public TTervixDevExForm, public Ui::TUjParcimekForm {
     Q_OBJECT
 public:
     explicit TUjParcimekForm(QObject* AOwner = nullptr);
     ~TUjParcimekForm() override;
 
     TDataSource* dsCim;
-    TButton *btnOk, *btnMegsem;
-    QWidget* edCeg;
 
 private:
     void Init();
-    std::unique_ptr<Ui::TUjParcimekForm> FUi;
 };
 
 namespace diszpocimek {

@@ -2,15 +2,13 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixnaplo.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_kvdodezpartnerkereses.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -49,16 +47,9 @@ bool DodezUgyfelValasztas(int Tipus, QString& Ertek)
 }  // namespace KVDodezPartnerKereses
 
 Tfrm_KVDodezUgyfelValaszto::Tfrm_KVDodezUgyfelValaszto(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_KVDodezUgyfelValaszto>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::Tfrm_KVDodezUgyfelValaszto& ui = *FUi;
-    ui.setupUi(this);
-    cmbKeresesTipus = ui.cmbKeresesTipus;
-    edErtek = ui.edErtek;
-    cxGrid1 = ui.cxGrid1;
-    btnKereses = ui.btnKereses;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     cmbKeresesTipus->addItems({QStringLiteral("Kód"), QStringLiteral("Név"), QStringLiteral("Adószám")});
     cmbKeresesTipus->setCurrentIndex(1);
     edErtek->clear();
@@ -73,10 +64,11 @@ Tfrm_KVDodezUgyfelValaszto::Tfrm_KVDodezUgyfelValaszto(QObject* AOwner)
     Eredmeny->CreateDataSet();
     EredmenySource = new TDataSource(this);
     EredmenySource->SetDataSet(Eredmeny);
-    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), EredmenySource, QStringLiteral("ID"));
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), EredmenySource, {},
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("ID")});
     TableView1->OptionsView().SetGroupByBox(false);
-    PartnerRacsok::Oszlopok(TableView1, {{"KOD", "Kód"}, {"MEGN", "Cég név"}, {"ADOSZAM", "Adószám"},
-                                         {"EU_ADOSZAM", "EU Adószam"}});
+    AddGridColumns(TableView1, {{"KOD", "Kód"}, {"MEGN", "Cég név"}, {"ADOSZAM", "Adószám"},
+                                         {"EU_ADOSZAM", "EU Adószam"}}, QStringLiteral("col_"));
     kxdevextools::SetGridViewReadOnly(TableView1);
     btnMegsem->SetModalResult(mrCancel);
     connect(btnKereses, &QPushButton::clicked, this, [this] { KeresesClick(); });

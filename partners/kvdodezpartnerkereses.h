@@ -2,6 +2,7 @@
 // Picks a customer of the Dodez ERP system by code, name or tax number.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kvdodezpartnerkereses.h"
 
 #include <QString>
 
@@ -14,9 +15,6 @@ class TClientDataSet;
 class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_KVDodezUgyfelValaszto;
-}
 
 namespace KVDodezPartnerKereses {
 
@@ -41,7 +39,7 @@ bool DodezUgyfelValasztas(int Tipus, QString& Ertek);
 
 }  // namespace KVDodezPartnerKereses
 
-class Tfrm_KVDodezUgyfelValaszto : public TTervixDevExForm {
+class Tfrm_KVDodezUgyfelValaszto : public TTervixDevExForm, public Ui::Tfrm_KVDodezUgyfelValaszto {
     Q_OBJECT
 public:
     explicit Tfrm_KVDodezUgyfelValaszto(QObject* AOwner = nullptr);
@@ -49,11 +47,7 @@ public:
 
     TClientDataSet* Eredmeny;
     TDataSource* EredmenySource;
-    QComboBox* cmbKeresesTipus;
-    QLineEdit* edErtek;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnKereses, *btnOK, *btnMegsem;
 
     void KeresesClick();
     void OKClick();
@@ -63,5 +57,4 @@ protected:
 
 private:
     std::unique_ptr<KVDodezPartnerKereses::TDodezUgyfelKapcsolat> FKapcsolat;
-    std::unique_ptr<Ui::Tfrm_KVDodezUgyfelValaszto> FUi;
 };

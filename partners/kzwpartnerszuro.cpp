@@ -11,8 +11,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_kzwpartnerszuro.h"
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -66,24 +64,9 @@ bool KZWPartnerValasztas(const QString& Adoszam, int& UgyfelKod)
 }  // namespace KZW_Partner_Szuro
 
 Tfrm_KZW_Partner_Szuro::Tfrm_KZW_Partner_Szuro(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_KZW_Partner_Szuro>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::Tfrm_KZW_Partner_Szuro& ui = *FUi;
-    ui.setupUi(this);
-    grpSzurok = ui.grpSzurok;
-    edAdoszam = ui.edAdoszam;
-    edNev = ui.edNev;
-    cbPartnerek = ui.cbPartnerek;
-    seKezdete = ui.seKezdete;
-    seVege = ui.seVege;
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    cxGrid1 = ui.cxGrid1;
-    btnSzuroCsoport = ui.btnSzuroCsoport;
-    btnSzuroTorles = ui.btnSzuroTorles;
-    btnStart = ui.btnStart;
-    btnSzurok = ui.btnSzurok;
-    btnKivalasztas = ui.btnKivalasztas;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
 
     Adatok = new TClientDataSet(this);
     Adatok->setObjectName(QStringLiteral("Adatok"));

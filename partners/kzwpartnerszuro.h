@@ -3,6 +3,7 @@
 // number, by name or page by page, and picks one.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kzwpartnerszuro.h"
 
 #include <QList>
 #include <QString>
@@ -19,9 +20,6 @@ class TDataSource;
 class TElemzoGrid;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_KZW_Partner_Szuro;
-}
 
 namespace KZW_Partner_Szuro {
 
@@ -45,7 +43,7 @@ bool KZWPartnerValasztas(const QString& Adoszam, int& UgyfelKod);
 
 }  // namespace KZW_Partner_Szuro
 
-class Tfrm_KZW_Partner_Szuro : public TTervixDevExForm {
+class Tfrm_KZW_Partner_Szuro : public TTervixDevExForm, public Ui::Tfrm_KZW_Partner_Szuro {
     Q_OBJECT
 public:
     explicit Tfrm_KZW_Partner_Szuro(QObject* AOwner = nullptr);
@@ -53,14 +51,7 @@ public:
 
     TClientDataSet* Adatok;
     TDataSource* AdatokSource;
-    QGroupBox* grpSzurok;
-    QLineEdit *edAdoszam, *edNev;
-    QCheckBox* cbPartnerek;
-    QSpinBox *seKezdete, *seVege;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnSzuroCsoport, *btnSzuroTorles, *btnStart, *btnSzurok, *btnKivalasztas, *btnMegsem;
 
     void StartClick();
     void KivalasztasClick();
@@ -69,5 +60,4 @@ public:
 
 private:
     void AdatokAtvetele(TClientDataSet* Uj);
-    std::unique_ptr<Ui::Tfrm_KZW_Partner_Szuro> FUi;
 };

@@ -12,8 +12,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_mlinfo.h"
-
 #include <cmath>
 #include "hooks/productionhooks.h"
 
@@ -74,14 +72,9 @@ void MLInfoMegnyitas(const QString& Taskaszam, int Muvelet)
 
 }  // namespace MLInfo
 
-TMLInfoForm::TMLInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TMLInfoForm>())
+TMLInfoForm::TMLInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    Ui::TMLInfoForm& ui = *FUi;
-    ui.setupUi(this);
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    cxGrid1 = ui.cxGrid1;
-    btnHeidelberg = ui.btnHeidelberg;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
     SQL = CreateTervixQuery(this, MLInfo::MunkalapSQL(profil.MunkalapIvOszlop()));

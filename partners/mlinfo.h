@@ -3,6 +3,7 @@
 // achieved rate per group.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_mlinfo.h"
 
 #include <QString>
 #include <QVariant>
@@ -16,11 +17,8 @@ class TTervixQuery;
 class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
-namespace Ui {
-class TMLInfoForm;
-}
 
-class TMLInfoForm : public TTervixDevExForm {
+class TMLInfoForm : public TTervixDevExForm, public Ui::TMLInfoForm {
     Q_OBJECT
 public:
     explicit TMLInfoForm(QObject* AOwner = nullptr);
@@ -28,12 +26,9 @@ public:
 
     TTervixQuery* SQL;
     TDataSource* SQLSource;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
     TcxGridDBColumn *colDolgozo, *colDatum, *colGepnev, *colMuvnev, *colKtghelynev, *colNetto, *colOra, *colBrutto,
         *colKezd, *colVege, *colMegjegyzes, *colIv, *colTnorma, *colNorma, *colFtora, *colKtg;
-    TButton *btnHeidelberg, *btnBezaras;
 
     QString FTaskaszam;
     int FMuvelet = -1;
@@ -43,9 +38,6 @@ public:
     // Opens the entries of the job bag.
     void Megnyitas();
     void HeidelbergClick();
-
-private:
-    std::unique_ptr<Ui::TMLInfoForm> FUi;
 };
 
 namespace MLInfo {

@@ -15,9 +15,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/tervixcimkecombo.h"
 
-#include "ui_nev.h"
-#include "ui_nevek.h"
-
 namespace Nevek {
 
 bool NevDialogusEredmenye(TDataSet* Nev, TModalResult Eredmeny)
@@ -95,18 +92,12 @@ void NevjegyMegnyitas(int Kontakt)
 
 }  // namespace Nevek
 
-TNevForm::TNevForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TNevForm>())
+TNevForm::TNevForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Source = new TDataSource(this);
     Source->setObjectName(QStringLiteral("Source"));
-    Ui::TNevForm& ui = *FUi;
-    ui.setupUi(this);
-    edNev = ui.edNev;
-    edIsz = ui.edIsz;
-    cmbSzerepkor = ui.cmbSzerepkor;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     cmbSzerepkor->SetSzuro(QStringLiteral("nev.szerepkor"));
@@ -115,7 +106,7 @@ TNevForm::TNevForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_un
             Nevek::VarosIranyitoszambol(ds, true);
     };
     // "E-mail:" as a link: the composer to the contact.
-    connect(ui.lblEmail, &QLabel::linkActivated, this, [this] {
+    connect(lblEmail, &QLabel::linkActivated, this, [this] {
         if (TDataSet* ds = Source->DataSet())
             Nevek::KontaktEmail(ds);
     });
@@ -130,7 +121,7 @@ void TNevForm::showEvent(QShowEvent* e)
     edNev->setFocus();
 }
 
-TNevekForm::TNevekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TNevekForm>())
+TNevekForm::TNevekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Nev = CreateTervixQuery(this, QStringLiteral("select * from nev where partner = :code order by kod"), true,
@@ -140,18 +131,10 @@ TNevekForm::TNevekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
     dsNev = new TDataSource(this);
     dsNev->setObjectName(QStringLiteral("dsNev"));
     dsNev->SetDataSet(Nev);
-    Ui::TNevekForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    edNev = ui.edNev;
-    edIsz = ui.edIsz;
-    btnUjNev = ui.btnUjNev;
-    btnTorles = ui.btnTorles;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
-    ui.cmbSzerepkor->SetSzuro(QStringLiteral("nev.szerepkor"));
+    cmbSzerepkor->SetSzuro(QStringLiteral("nev.szerepkor"));
     tvNev = PartnerRacs::Nezet(cxGrid1, QStringLiteral("tvNev"), dsNev,
                                {{"", "nev", "Név"}, {"", "beosztas", "Beosztás"}, {"", "szerepkornev", "Szerepkör"}});
 
@@ -160,7 +143,7 @@ TNevekForm::TNevekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
     btnTorles->setEnabled(jog);
     Nev->SetReadOnly(!jog);
     Nev->AddAllFields();
-    Nev->AddLookUpField(QStringLiteral("szerepkornev"), TWideStringField::Create, 50, ui.cmbSzerepkor->SzotarData(),
+    Nev->AddLookUpField(QStringLiteral("szerepkornev"), TWideStringField::Create, 50, cmbSzerepkor->SzotarData(),
                         QStringLiteral("nev_szerepkor"), QStringLiteral("kod"), QStringLiteral("nev"));
     Nev->OnNewRecord = [this](TDataSet* ds) { ds->FieldByName(QStringLiteral("partner"))->SetAsInteger(Partnerkod); };
     Nev->BeforePost = TDataSetEvent([](TDataSet* ds) {

@@ -4,6 +4,8 @@
 // partner ("Nevek") with its picker, and the card opener.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_nev.h"
+#include "ui_nevek.h"
 
 #include <QString>
 
@@ -16,32 +18,19 @@ class TcxDBTextEdit;
 class TcxDBSzotarComboBox;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TNevForm;
-class TNevekForm;
-}
-
-// One contact on a data set the caller positions (appended or in edit);
-// the caller posts or cancels.
-class TNevForm : public TTervixDevExForm {
+class TNevForm : public TTervixDevExForm, public Ui::TNevForm {
     Q_OBJECT
 public:
     explicit TNevForm(QObject* AOwner = nullptr);
     ~TNevForm() override;
 
     TDataSource* Source;
-    TcxDBTextEdit *edNev, *edIsz;
-    TcxDBSzotarComboBox* cmbSzerepkor;
-    TButton *btnOk, *btnMegsem;
 
 protected:
     void showEvent(QShowEvent* e) override;
-
-private:
-    std::unique_ptr<Ui::TNevForm> FUi;
 };
 
-class TNevekForm : public TTervixDevExForm {
+class TNevekForm : public TTervixDevExForm, public Ui::TNevekForm {
     Q_OBJECT
 public:
     explicit TNevekForm(QObject* AOwner = nullptr);
@@ -53,10 +42,7 @@ public:
 
     TTervixQuery* Nev;
     TDataSource* dsNev;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvNev;
-    TcxDBTextEdit *edNev, *edIsz;
-    TButton *btnUjNev, *btnTorles, *btnOk, *btnMegsem;
 
     // "Új név": a row with the proposed name and position in the contact
     // dialog; posted on OK with a name, else cancelled.
@@ -67,9 +53,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void DoClose(TCloseAction& Action) override;
-
-private:
-    std::unique_ptr<Ui::TNevekForm> FUi;
 };
 
 namespace Nevek {

@@ -3,8 +3,6 @@
 #include "platform/core/codepage.h"
 #include "platform/core/exceptions.h"
 
-#include "ui_nevnap.h"
-
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -96,7 +94,7 @@ QString NapSzoveg(const QString& Kulcs)
 
 }  // namespace Nevnap
 
-TNevnapForm::TNevnapForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TNevnapForm>())
+TNevnapForm::TNevnapForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Nevnap::Lista();
@@ -107,12 +105,7 @@ TNevnapForm::~TNevnapForm() = default;
 
 void TNevnapForm::Init()
 {
-    Ui::TNevnapForm& ui = *FUi;
-    ui.setupUi(this);
-    cbKeresztnev = ui.cbKeresztnev;
-    cbNap = ui.cbNap;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     connect(cbKeresztnev, &QComboBox::currentTextChanged, this, [this] { KeresztnevChange(); });

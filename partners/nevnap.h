@@ -4,6 +4,7 @@
 // installation supplies), and the dialog that finds the days of a first name.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_nevnap.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -14,11 +15,6 @@
 #include <memory>
 
 class QComboBox;
-namespace Ui {
-class TNevnapForm;
-}
-
-// One line per day: "mmdd" and the names of the day, comma-separated.
 class TNevnap {
 public:
     // Lines of windows-1250 text separated by CR LF, each "mmdd=Name,Name".
@@ -52,22 +48,17 @@ QString NapSzoveg(const QString& Kulcs);
 
 }  // namespace Nevnap
 
-class TNevnapForm : public TTervixDevExForm {
+class TNevnapForm : public TTervixDevExForm, public Ui::TNevnapForm {
     Q_OBJECT
 public:
     explicit TNevnapForm(QObject* AOwner = nullptr);
     ~TNevnapForm() override;
-
-    QComboBox* cbKeresztnev;
-    QComboBox* cbNap;
-    TButton *btnOk, *btnMegsem;
 
     // Refills the day list from the first name.
     void KeresztnevChange();
 
 private:
     void Init();
-    std::unique_ptr<Ui::TNevnapForm> FUi;
 };
 
 namespace Nevnap {

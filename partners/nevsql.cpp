@@ -10,8 +10,6 @@
 #include "platform/grid/cxgrid.h"
 #include "partners/partnerracs.h"
 
-#include "ui_nevsql.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -43,7 +41,7 @@ QString KeresesMinta(const QString& Szoveg)
 
 }  // namespace NevSQL
 
-TNevSQLForm::TNevSQLForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TNevSQLForm>())
+TNevSQLForm::TNevSQLForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qNevek = CreateTervixQuery(this, NevSQL::KeresesSQL(NevSQL::ktNev, QString()));
@@ -59,15 +57,7 @@ TNevSQLForm::~TNevSQLForm() = default;
 // The design is nevsql.ui; the grid's columns and the custom-field button here.
 void TNevSQLForm::Init()
 {
-    Ui::TNevSQLForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    cmbKeresesTipus = ui.cmbKeresesTipus;
-    edKereses = ui.edKereses;
-    lcEgyeniMezo = ui.lcEgyeniMezo;
-    btnStart = ui.btnStart;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnMegsem->SetModalResult(mrCancel);
     cmbKeresesTipus->setCurrentIndex(0);
     TLayoutGroup* csoport = nullptr;

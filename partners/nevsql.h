@@ -3,6 +3,7 @@
 // name, telephone number or e-mail, with the custom-field filter.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_nevsql.h"
 
 #include <QString>
 
@@ -16,9 +17,6 @@ class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxTervixEgyeniMezoButton;
-namespace Ui {
-class TNevSQLForm;
-}
 
 namespace NevSQL {
 
@@ -29,7 +27,7 @@ QString KeresesMinta(const QString& Szoveg);
 
 }  // namespace NevSQL
 
-class TNevSQLForm : public TTervixDevExForm {
+class TNevSQLForm : public TTervixDevExForm, public Ui::TNevSQLForm {
     Q_OBJECT
 public:
     explicit TNevSQLForm(QObject* AOwner = nullptr);
@@ -37,17 +35,11 @@ public:
 
     TTervixQuery* qNevek;
     TDataSource* dsNevek;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    QComboBox* cmbKeresesTipus;
-    QLineEdit* edKereses;
-    TLayoutControl* lcEgyeniMezo;
     TcxTervixEgyeniMezoButton* btnEgyeniMezo = nullptr;
-    TButton *btnStart, *btnOk, *btnMegsem;
 
     void StartClick();
 
 private:
     void Init();
-    std::unique_ptr<Ui::TNevSQLForm> FUi;
 };

@@ -18,8 +18,6 @@
 #include "platform/editors/editors.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_newpar.h"
-
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -335,7 +333,7 @@ bool RegiszterbolRogzites(const Partner::TUjPartnerRekord* r, int& Kod, QString&
 }  // namespace Newpar
 
 TNewPartnerForm::TNewPartnerForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TNewPartnerForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Partner = CreateTervixQuery(this, QStringLiteral("select * from partner where false"), true,
@@ -355,29 +353,7 @@ TNewPartnerForm::~TNewPartnerForm() = default;
 
 void TNewPartnerForm::Init()
 {
-    Ui::TNewPartnerForm& ui = *FUi;
-    ui.setupUi(this);
-    dbe_nev = ui.dbe_nev;
-    c_ot = ui.c_ot;
-    c_ajanl = ui.c_ajanl;
-    c_csakmuk = ui.c_csakmuk;
-    te_nev = ui.te_nev;
-    edZip = ui.edZip;
-    edCity = ui.edCity;
-    edStreet = ui.edStreet;
-    edTel = ui.edTel;
-    edFax = ui.edFax;
-    edEmail = ui.edEmail;
-    edWeb = ui.edWeb;
-    edAdoszam = ui.edAdoszam;
-    edKulsoKonyv = ui.edKulsoKonyv;
-    lKulsoKonyv = ui.lKulsoKonyv;
-    lStatusz = ui.lStatusz;
-    lInfo = ui.lInfo;
-    lc_belfoldi_bisnode = ui.lc_belfoldi_bisnode;
-    btnBisnode = ui.btnBisnode;
-    BitBtn1 = ui.BitBtn1;
-    BitBtn2 = ui.BitBtn2;
+    setupUi(this);
     BitBtn2->SetModalResult(mrCancel);
 
     c_ot->addItems(dmKonstansok::OrszagTipusNevek());

@@ -5,6 +5,7 @@
 // customer alert and the offer to link the partner to the print-shop network.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_newpar.h"
 
 #include <QList>
 #include <QString>
@@ -21,9 +22,6 @@ class TDataSet;
 class TDataSource;
 class TTervixQuery;
 class TcxDBTextEdit;
-namespace Ui {
-class TNewPartnerForm;
-}
 namespace Partner {
 struct TUjPartnerRekord;
 }
@@ -107,7 +105,7 @@ void MentesUtan(int Kod, const QString& Nev, const QString& Adoszam, bool Lekere
 
 }  // namespace Newpar
 
-class TNewPartnerForm : public TTervixDevExForm {
+class TNewPartnerForm : public TTervixDevExForm, public Ui::TNewPartnerForm {
     Q_OBJECT
 public:
     explicit TNewPartnerForm(QObject* AOwner = nullptr);
@@ -119,13 +117,6 @@ public:
     bool def_aBisNode_Aktiv = true;
     bool FNeFrissitseANevAlapjan = false;
     Newpar::TAjanlatok Ajanlatok;
-
-    QComboBox *dbe_nev, *c_ot;
-    QCheckBox *c_ajanl, *c_csakmuk;
-    TcxDBTextEdit *te_nev, *edZip, *edCity, *edStreet, *edTel, *edFax, *edEmail, *edWeb, *edAdoszam, *edKulsoKonyv;
-    QLabel *lStatusz, *lInfo, *lKulsoKonyv;
-    QWidget* lc_belfoldi_bisnode;
-    TButton *btnBisnode, *BitBtn1, *BitBtn2;
 
     bool LekeresAktiv() const;
     void AjanlasValtozas();
@@ -145,5 +136,4 @@ protected:
 
 private:
     void Init();
-    std::unique_ptr<Ui::TNewPartnerForm> FUi;
 };

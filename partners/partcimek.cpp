@@ -19,8 +19,6 @@
 #include "ui/mtetel.h"
 #include "ui/szallcimek.h"
 
-#include "ui_partcimek.h"
-
 #include <QTabWidget>
 #include "hooks/invoiceoutputhooks.h"
 
@@ -115,7 +113,7 @@ bool AlapertelmezettCimOlvasas(int Partner, QString& Irsz, QString& Orszagkod2)
 
 }  // namespace PartCimek
 
-TPartCimekForm::TPartCimekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPartCimekForm>())
+TPartCimekForm::TPartCimekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qCimek = CreateTervixQuery(this,
@@ -134,26 +132,7 @@ TPartCimekForm::~TPartCimekForm() = default;
 // The design is partcimek.ui; the grid's column and the run-time states here.
 void TPartCimekForm::Init()
 {
-    Ui::TPartCimekForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    cxPageControl1 = ui.cxPageControl1;
-    tsAlapadatok = ui.tsAlapadatok;
-    g_borvinta = ui.g_borvinta;
-    edIsz = ui.edIsz;
-    edOrszagkod2 = ui.edOrszagkod2;
-    edOrszag = ui.edOrszag;
-    lOrszag = ui.lOrszag;
-    edEDIGLN = ui.edEDIGLN;
-    lEDIGLN = ui.lEDIGLN;
-    btnUjSor = ui.btnUjSor;
-    btnTorles = ui.btnTorles;
-    btnAlapertelmezett = ui.btnAlapertelmezett;
-    btnKereses = ui.btnKereses;
-    btnSzamlazasiCim = ui.btnSzamlazasiCim;
-    btnOrszag = ui.btnOrszag;
-    BitBtn17 = ui.BitBtn17;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnMegsem->SetModalResult(mrCancel);
 
     TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsCimek,

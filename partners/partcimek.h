@@ -5,6 +5,7 @@
 // address key picker.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_partcimek.h"
 
 #include <QPointer>
 #include <QString>
@@ -21,9 +22,6 @@ class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxStyle;
-namespace Ui {
-class TPartCimekForm;
-}
 
 namespace PartCimek {
 
@@ -47,7 +45,7 @@ bool AlapertelmezettCimOlvasas(int Partner, QString& Irsz, QString& Orszagkod2);
 
 }  // namespace PartCimek
 
-class TPartCimekForm : public TTervixDevExForm {
+class TPartCimekForm : public TTervixDevExForm, public Ui::TPartCimekForm {
     Q_OBJECT
 public:
     explicit TPartCimekForm(QObject* AOwner = nullptr);
@@ -61,14 +59,7 @@ public:
 
     TTervixQuery* qCimek;
     TDataSource* dsCimek;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    QTabWidget* cxPageControl1;
-    QWidget *tsAlapadatok, *g_borvinta;
-    TcxDBTextEdit *edIsz, *edOrszagkod2, *edOrszag, *edEDIGLN;
-    QWidget *lOrszag, *lEDIGLN;
-    TButton *btnUjSor, *btnTorles, *btnAlapertelmezett, *btnKereses, *btnSzamlazasiCim, *btnOrszag;
-    TButton *BitBtn17, *btnMegsem;
 
     // Opens the list of partner p.
     void Megnyitas();
@@ -90,7 +81,6 @@ private:
     void Init();
     void OrszagkodValtozas();
     TcxStyle* FZoldStilus;
-    std::unique_ptr<Ui::TPartCimekForm> FUi;
 };
 
 namespace PartCimek {

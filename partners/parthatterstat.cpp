@@ -5,7 +5,6 @@
 #include "framework/tervixquery.h"
 #include "partners/partminszerk.h"
 #include "partners/partnerpenzugydoksi.h"
-#include "partners/partnerracsok.h"
 #include "partners/partnerstat2.h"
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
@@ -13,11 +12,10 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 #include "ui/tervixcimkecombo.h"
-
-#include "ui_parthatterstat.h"
 
 #include <QDateTime>
 #include <QGroupBox>
@@ -77,7 +75,7 @@ QVariant KesedelmesNapokAtlaga(int PartnerKod, bool CsakIdei)
 }  // namespace PartHatterStat
 
 Tfrm_PartHatterStat::Tfrm_PartHatterStat(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_PartHatterStat>())
+    : TTervixDevExForm(AOwner)
 {
     Partner = CreateTervixQuery(this, QStringLiteral("select * from partner order by company, code"), true,
                                 QStringLiteral("code"), QStringLiteral("partner_code_seq"));
@@ -114,36 +112,9 @@ Tfrm_PartHatterStat::Tfrm_PartHatterStat(QObject* AOwner)
     MinTipusSource = new TDataSource(this);
     MinTipusSource->SetDataSet(MinTipus);
 
-    Ui::Tfrm_PartHatterStat& ui = *FUi;
-    ui.setupUi(this);
-    edNevSzuro = ui.edNevSzuro;
-    btnSzazalek = ui.btnSzazalek;
-    btnMinositesTipusok = ui.btnMinositesTipusok;
-    btnErtekelesIgen = ui.btnErtekelesIgen;
-    btnErtekelesNem = ui.btnErtekelesNem;
-    btnUjraszamolEv = ui.btnUjraszamolEv;
-    btnUjraszamolOsszes = ui.btnUjraszamolOsszes;
-    btnDokUj = ui.btnDokUj;
-    btnDokModosit = ui.btnDokModosit;
-    btnDokTorol = ui.btnDokTorol;
-    btnDokMegtekint = ui.btnDokMegtekint;
-    btnStatisztika = ui.btnStatisztika;
-    btnBezaras = ui.btnBezaras;
-    pcAdatok = ui.pcAdatok;
-    tsMinosites = ui.tsMinosites;
-    grpCegertekeles = ui.grpCegertekeles;
-    grpEljaras = ui.grpEljaras;
-    grpPenzugy = ui.grpPenzugy;
-    cmbMinTipus = ui.cmbMinTipus;
-    cmbCegMin = ui.cmbCegMin;
-    cmbEljMin = ui.cmbEljMin;
-    cmbCegtev = ui.cmbCegtev;
-    cmbHonnan = ui.cmbHonnan;
-    cmbWebmin = ui.cmbWebmin;
-    gridPartner = ui.gridPartner;
-    gridDoksi = ui.gridDoksi;
-    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(ui.edMegrAllomany), static_cast<TcxCustomEdit*>(ui.edMegrAllomanyDb),
-                             static_cast<TcxCustomEdit*>(ui.edKesedNapok), static_cast<TcxCustomEdit*>(ui.edMikori)})
+    setupUi(this);
+    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(edMegrAllomany), static_cast<TcxCustomEdit*>(edMegrAllomanyDb),
+                             static_cast<TcxCustomEdit*>(edKesedNapok), static_cast<TcxCustomEdit*>(edMikori)})
         e->SetReadOnly(true);
 
     cmbMinTipus->SetListSource(MinTipusSource);
@@ -170,10 +141,12 @@ Tfrm_PartHatterStat::Tfrm_PartHatterStat(QObject* AOwner)
     }
     MinTipus->Open();
 
-    PartnerView = PartnerRacsok::Nezet(gridPartner, QStringLiteral("PartnerView"), PartnerSource, QStringLiteral("code"));
-    DoksiView = PartnerRacsok::Nezet(gridDoksi, QStringLiteral("DoksiView"), DoksiSource, QStringLiteral("kod"));
-    PartnerRacsok::Oszlopok(PartnerView, {{"company", "Név"}});
-    PartnerRacsok::Oszlopok(DoksiView, {{"nev", "Név"}, {"datum", "Dátum"}});
+    PartnerView = CreateGridView(gridPartner, QStringLiteral("PartnerView"), PartnerSource, {},
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("code")});
+    DoksiView = CreateGridView(gridDoksi, QStringLiteral("DoksiView"), DoksiSource, {},
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("kod")});
+    AddGridColumns(PartnerView, {{"company", "Név"}}, QStringLiteral("col_"));
+    AddGridColumns(DoksiView, {{"nev", "Név"}, {"datum", "Dátum"}}, QStringLiteral("col_"));
     for (TcxGridDBTableView* v : {PartnerView, DoksiView}) {
         v->OptionsView().SetGroupByBox(false);
         kxdevextools::SetGridViewReadOnly(v);

@@ -4,6 +4,7 @@
 // payment days computed on demand, and the partner's financial documents.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_parthatterstat.h"
 
 #include <QVariant>
 
@@ -19,9 +20,6 @@ class TcxDBLookupComboBox;
 class TcxDBSzotarComboBox;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_PartHatterStat;
-}
 
 namespace PartHatterStat {
 
@@ -49,7 +47,7 @@ QVariant KesedelmesNapokAtlaga(int PartnerKod, bool CsakIdei);
 
 }  // namespace PartHatterStat
 
-class Tfrm_PartHatterStat : public TTervixDevExForm {
+class Tfrm_PartHatterStat : public TTervixDevExForm, public Ui::Tfrm_PartHatterStat {
     Q_OBJECT
 public:
     explicit Tfrm_PartHatterStat(QObject* AOwner = nullptr);
@@ -64,16 +62,6 @@ public:
     TTervixQuery* MinTipus;
     TDataSource* MinTipusSource;
 
-    QLineEdit* edNevSzuro;
-    TButton *btnSzazalek, *btnMinositesTipusok, *btnErtekelesIgen, *btnErtekelesNem, *btnUjraszamolEv,
-        *btnUjraszamolOsszes, *btnDokUj, *btnDokModosit, *btnDokTorol, *btnDokMegtekint, *btnStatisztika,
-        *btnBezaras;
-    QTabWidget* pcAdatok;
-    QWidget* tsMinosites;
-    QGroupBox *grpCegertekeles, *grpEljaras, *grpPenzugy;
-    TcxDBLookupComboBox* cmbMinTipus;
-    TcxDBSzotarComboBox *cmbCegMin, *cmbEljMin, *cmbCegtev, *cmbHonnan, *cmbWebmin;
-    TcxGrid *gridPartner, *gridDoksi;
     TcxGridDBTableView *PartnerView, *DoksiView;
 
     PartHatterStat::TJogok FJogok;
@@ -97,7 +85,6 @@ protected:
 
 private:
     void PartnerValtozas();
-    std::unique_ptr<Ui::Tfrm_PartHatterStat> FUi;
 };
 
 namespace frmPartHatterStat {

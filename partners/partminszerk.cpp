@@ -2,22 +2,15 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
-
-#include "ui_partminszerk.h"
+#include "platform/grid/gridcolumns.h"
 
 Tfrm_PartMinSzerk::Tfrm_PartMinSzerk(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_PartMinSzerk>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::Tfrm_PartMinSzerk& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnUj = ui.btnUj;
-    btnTorles = ui.btnTorles;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     MinTipus = CreateTervixQuery(this, QStringLiteral("select * from part_mintipus order by minosites_kod, kod"), true,
                                  QStringLiteral("kod"), QStringLiteral("part_mintipus_kod_seq"));
@@ -27,10 +20,11 @@ Tfrm_PartMinSzerk::Tfrm_PartMinSzerk(QObject* AOwner)
     MinTipusSource = new TDataSource(this);
     MinTipusSource->SetDataSet(MinTipus);
 
-    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), MinTipusSource, QStringLiteral("kod"));
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), MinTipusSource, {},
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("kod")});
     TableView1->OptionsView().SetGroupByBox(false);
-    PartnerRacsok::Oszlopok(TableView1, {{"minosites_kod", "Kód"}, {"minosites_nev", "Megnevezés"},
-                                         {"kintlevoseg", "Megengedett kintlévőség"}, {"lejart", "Megengedett lejárt"}});
+    AddGridColumns(TableView1, {{"minosites_kod", "Kód"}, {"minosites_nev", "Megnevezés"},
+                                         {"kintlevoseg", "Megengedett kintlévőség"}, {"lejart", "Megengedett lejárt"}}, QStringLiteral("col_"));
     btnBezaras->SetModalResult(mrCancel);
     connect(btnUj, &QPushButton::clicked, this, [this] { UjClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });

@@ -2,6 +2,7 @@
 // The partners' rating types.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_partminszerk.h"
 
 #include <memory>
 
@@ -9,11 +10,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_PartMinSzerk;
-}
 
-class Tfrm_PartMinSzerk : public TTervixDevExForm {
+class Tfrm_PartMinSzerk : public TTervixDevExForm, public Ui::Tfrm_PartMinSzerk {
     Q_OBJECT
 public:
     explicit Tfrm_PartMinSzerk(QObject* AOwner = nullptr);
@@ -21,9 +19,7 @@ public:
 
     TTervixQuery* MinTipus;
     TDataSource* MinTipusSource;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnUj, *btnTorles, *btnBezaras;
     // A type was saved or deleted.
     bool FValtozott = false;
 
@@ -33,9 +29,6 @@ public:
 
 protected:
     void DoClose(TCloseAction& Action) override;
-
-private:
-    std::unique_ptr<Ui::Tfrm_PartMinSzerk> FUi;
 };
 
 namespace frmPartMinSzerk {

@@ -23,8 +23,6 @@
 #include "ui/kxdevextools.h"
 #include "ui/tervixdatasethistorylog.h"
 
-#include "ui_partner.h"
-
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,7 +89,7 @@ using PartnerRekord::PartnerSzoveg;
 }  // namespace
 
 TPartnerForm::TPartnerForm(QObject* AOwner, const TPartnerAblakFeltetelek& Feltetelek)
-    : TTervixDevExForm(AOwner), FFeltetelek(Feltetelek), FUi(std::make_unique<Ui::TPartnerForm>())
+    : TTervixDevExForm(AOwner), FFeltetelek(Feltetelek)
 {
     TervixNaplo::Naploz(QStringLiteral("Partner ablak létrehozásának kezdete."));
     PartnerLista = PartnerLista::Letrehozas(this);
@@ -155,26 +153,11 @@ TcxStyle* TPartnerForm::SorStilus(int Engedely, bool Kijelolt)
 
 void TPartnerForm::Init()
 {
-    Ui::TPartnerForm& ui = *FUi;
     auto lepes = [](const char16_t* Szoveg) { TervixNaplo::Naploz(QString::fromUtf16(Szoveg)); };
     lepes(u"Ügyintézők.");
-    ui.setupUi(this);
+    setupUi(this);
     lepes(u"Layout tiltása.");
     setUpdatesEnabled(false);
-    Search = ui.Search;
-    cbPartner = ui.cbPartner;
-    spb_elozopartnervalasztas = ui.spb_elozopartnervalasztas;
-    gvPartner = ui.gvPartner;
-    pcPartner = ui.pcPartner;
-    pcAdatlap = ui.pcAdatlap;
-    btnUjPartner = ui.btnUjPartner;
-    cxButton4 = ui.cxButton4;
-    btnTorles = ui.btnTorles;
-    BitBtn12 = ui.BitBtn12;
-    BitBtn13 = ui.BitBtn13;
-    btnFrissites = ui.btnFrissites;
-    BitBtn1 = ui.BitBtn1;
-    btnKilepes = ui.btnKilepes;
 
     lepes(u"Partner beállítások.");
     lepes(u"Minősítés.");
@@ -217,35 +200,35 @@ void TPartnerForm::Init()
         QStringLiteral("select pu.*, f.nev as usernev, sz.nev as szerepkornev from partneruser pu"
                        " left join felhasznalo f on f.kod = pu.userkod left join tervixszotar sz on sz.kod = pu.szerepkor"
                        " where pu.partner = :partner order by pu.kod"),
-        ui.tsUgyintezok, true);
+        tsUgyintezok, true);
     esemenyek = Szatellit("esemenyek",
                           QStringLiteral("select e.*, t.nev as esemenynev from esemenyek e left join esemenytipus t on"
                                          " t.kod = e.esemeny where e.partner = :partner order by e.kod"),
-                          ui.tsErtesitesek, false);
+                          tsErtesitesek, false);
     Parktg = Szatellit("Parktg", QStringLiteral("select * from parktg where partner = :partner order by kod"),
-                       ui.tsKereskedelem, true);
+                       tsKereskedelem, true);
     Parktg->OnNewRecord = [this](TDataSet* ds) {
         ds->FieldByName(QStringLiteral("partner"))->SetAsInteger(AktualisKod());
     };
     parttip = Szatellit("parttip",
                         QStringLiteral("select pt.*, sz.nev as tipusnev from parttip pt left join tervixszotar sz on"
                                        " sz.kod = pt.tipus where pt.partner = :partner order by pt.kod"),
-                        ui.tsCimkek, false);
+                        tsCimkek, false);
     partjog = Szatellit("partjog",
                         QStringLiteral("select pj.*, f.nev as usernev from parjog pj left join felhasznalo f on"
                                        " f.kod = pj.userkod where pj.partner = :partner order by pj.id"),
-                        ui.tsJutalek, true);
+                        tsJutalek, true);
     TDNyilatkozat = Szatellit(
         "TDNyilatkozat",
         QStringLiteral("select * from tdnyilatkozatok where partner = :partner and x_aktiv order by kod"),
-        ui.tsTermekdij, true);
+        tsTermekdij, true);
     parFlxGep = Szatellit(
         "parFlxGep",
         QStringLiteral("select * from parflxgep where pfg_partner = :partner and pfg_x_aktiv order by pfg_kod"),
-        ui.tsGepek, true);
-    auto ktgRacs = new TcxGrid(ui.grpKereskedelem);
+        tsGepek, true);
+    auto ktgRacs = new TcxGrid(grpKereskedelem);
     ktgRacs->setObjectName(QStringLiteral("gvParktg"));
-    static_cast<QBoxLayout*>(ui.grpKereskedelem->layout())->insertWidget(0, ktgRacs);
+    static_cast<QBoxLayout*>(grpKereskedelem->layout())->insertWidget(0, ktgRacs);
     auto* dsParktg = new TDataSource(this);
     dsParktg->setObjectName(QStringLiteral("dsParktg"));
     dsParktg->SetDataSet(Parktg);
@@ -258,9 +241,9 @@ void TPartnerForm::Init()
         c->SetCaption(QString::fromUtf16(felirat));
     }
 
-    gvNev = new TcxGrid(ui.grpKontaktAdatok);
+    gvNev = new TcxGrid(grpKontaktAdatok);
     gvNev->setObjectName(QStringLiteral("gvNev"));
-    ui.grpKontaktAdatok->layout()->addWidget(gvNev);
+    grpKontaktAdatok->layout()->addWidget(gvNev);
     TcxGridDBTableView* tvNev = gvNev->CreateView(QStringLiteral("tvNev"));
     tvNev->DataController()->SetDataSource(dsNev);
     tvNev->DataController()->KeyFieldNames = QStringLiteral("kod");
@@ -284,35 +267,35 @@ void TPartnerForm::Init()
     connect(cxButton4, &QAbstractButton::clicked, this, [this] { cxButton4Click(); });
     connect(BitBtn12, &QAbstractButton::clicked, this, [this] { BitBtn12Click(); });
     connect(btnUjPartner, &QAbstractButton::clicked, this, [this] { btnUjPartnerClick(); });
-    connect(ui.BitBtn17, &QAbstractButton::clicked, this, [this] { BitBtn17Click(); });
-    ui.BitBtn17->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
-    connect(ui.BitBtn18, &QAbstractButton::clicked, this, [this] { BitBtn18Click(); });
-    connect(ui.BitBtn10, &QAbstractButton::clicked, this, [this] { BitBtn10Click(); });
-    connect(ui.btnNAV, &QAbstractButton::clicked, this, [this] { NAVClick(); });
-    connect(ui.btnNAVSzamla, &QAbstractButton::clicked, this, [this] { NAVClick(); });
-    connect(ui.btnCimek, &QAbstractButton::clicked, this, [this] {
+    connect(BitBtn17, &QAbstractButton::clicked, this, [this] { BitBtn17Click(); });
+    BitBtn17->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+    connect(BitBtn18, &QAbstractButton::clicked, this, [this] { BitBtn18Click(); });
+    connect(BitBtn10, &QAbstractButton::clicked, this, [this] { BitBtn10Click(); });
+    connect(btnNAV, &QAbstractButton::clicked, this, [this] { NAVClick(); });
+    connect(btnNAVSzamla, &QAbstractButton::clicked, this, [this] { NAVClick(); });
+    connect(btnCimek, &QAbstractButton::clicked, this, [this] {
         if (Partner::PartnerCimekMegnyitasProc && AktualisKod() > 0)
             Partner::PartnerCimekMegnyitasProc(AktualisKod());
     });
-    connect(ui.cxButton8, &QAbstractButton::clicked, this, [this] {
+    connect(cxButton8, &QAbstractButton::clicked, this, [this] {
         if (Partner::UjCRMBejegyzesProc && AktualisKod() > 0)
             Partner::UjCRMBejegyzesProc(AktualisKod(), Nev->Active() && !Nev->IsEmpty()
                                                            ? Nev->FieldByName(QStringLiteral("kod"))->AsInteger()
                                                            : -1);
     });
-    connect(ui.btnCRMLista, &QAbstractButton::clicked, this, [this] {
+    connect(btnCRMLista, &QAbstractButton::clicked, this, [this] {
         if (Partner::PartnerCRMListaMegnyitasProc && AktualisKod() > 0)
             Partner::PartnerCRMListaMegnyitasProc(AktualisKod());
     });
-    connect(ui.Button5, &QAbstractButton::clicked, this, [this] {
+    connect(Button5, &QAbstractButton::clicked, this, [this] {
         if (QuotesHooks.PartnerStatisztikaMegnyitasProc && AktualisKod() > 0)
             QuotesHooks.PartnerStatisztikaMegnyitasProc(AktualisKod());
     });
-    connect(ui.bbtn_crm_partner_sum, &QAbstractButton::clicked, this, [this] {
+    connect(bbtn_crm_partner_sum, &QAbstractButton::clicked, this, [this] {
         if (AktualisKod() > 0)
             CRMPartnerOsszefoglalo(QString::number(AktualisKod()), 1, -1);
     });
-    connect(ui.cxButton3, &QAbstractButton::clicked, this, [this] {
+    connect(cxButton3, &QAbstractButton::clicked, this, [this] {
         if (AktualisKod() > 0)
             TervixDataSetHistoryLog::ShowRecordHistory(QStringLiteral("partner"), AktualisKod(), PartnerLista);
     });
@@ -334,7 +317,7 @@ void TPartnerForm::Init()
             PartnerKodraAllas(kod);
     });
     connect(pcPartner, &QTabWidget::currentChanged, this, [this](int Index) {
-        const int nevLap = pcPartner->indexOf(FUi->tsNevek);
+        const int nevLap = pcPartner->indexOf(tsNevek);
         if (FNevLapElozo == nevLap && Index != nevLap && Nev->Active() && !Nev->IsEmpty()) {
             FEmlNevKod = Nev->FieldByName(QStringLiteral("kod"))->AsInteger();
             FEmlNevPartner = Nev->FieldByName(QStringLiteral("partner"))->AsInteger();
@@ -354,30 +337,30 @@ void TPartnerForm::Init()
             PartnerLista->FieldByName(QString::fromLatin1(VarosMezo))->SetAsString(GetCityName(irsz.trimmed()));
         };
     };
-    irsz(ui.zip, "city");
-    irsz(ui.isz, "varos");
-    for (TcxCustomEdit* ed : {static_cast<TcxCustomEdit*>(ui.email), static_cast<TcxCustomEdit*>(ui.szamlaemail)})
+    irsz(zip, "city");
+    irsz(isz, "varos");
+    for (TcxCustomEdit* ed : {static_cast<TcxCustomEdit*>(email), static_cast<TcxCustomEdit*>(szamlaemail)})
         ed->OnExit = [this, ed](QObject*) {
             if (TField* f = PartnerLista->FindField(ed->DataFieldName()))
                 Partner::EmailVesszoCsere(f);
         };
     if (dmKonstansok::KonstansData)
-        ui.bank->SetItems(dmKonstansok::KonstansData->BankNevek());
-    ui.bank->OnChange = [this](QObject*) {
-        const QString hint = Partner::BankszamlaHint(FUi->bank->Text());
-        FUi->bank->setToolTip(hint);
+        bank->SetItems(dmKonstansok::KonstansData->BankNevek());
+    bank->OnChange = [this](QObject*) {
+        const QString hint = Partner::BankszamlaHint(bank->Text());
+        bank->setToolTip(hint);
         TStyle* kis = dmSkin::GlobalSkinData()->GetStyleByName(QStringLiteral("styleKisKitty"));
-        FUi->bank->SetStyleColor(hint.isEmpty() || !kis ? QColor() : kis->Color);
+        bank->SetStyleColor(hint.isEmpty() || !kis ? QColor() : kis->Color);
     };
-    ui.adoszam->OnChange = [this](QObject*) {
-        FUi->adoszam->SetStyleColor(FUi->adoszam->Text().isEmpty() ? QColor(0xFF, 0x80, 0x80) : QColor());
+    adoszam->OnChange = [this](QObject*) {
+        adoszam->SetStyleColor(adoszam->Text().isEmpty() ? QColor(0xFF, 0x80, 0x80) : QColor());
     };
 
     lepes(u"Egyéni mezők.");
     lepes(u"Feljegyzések.");
     lepes(u"Címkék?");
     if (Partner::LapEpitesProc)
-        for (QWidget* lap : {FUi->tsNevek, FUi->tsKereskedelem, FUi->tsSzamlazas, FUi->tsCegadatok})
+        for (QWidget* lap : {tsNevek, tsKereskedelem, tsSzamlazas, tsCegadatok})
             Partner::LapEpitesProc(this, lap, lap->objectName());
     if (Partner::LapElemekEpitesProc)
         Partner::LapElemekEpitesProc(this);
@@ -390,14 +373,14 @@ void TPartnerForm::Init()
     lepes(u"Egyéb gombok.");
     lepes(u"Combo frissítések.");
     if (FFeltetelek.TobbCeges)
-        TervixCommonTools::CegComboFeltoltesEx(ui.cegkod, QString(), nullptr, true, true);
-    ui.vendrik_elszamolasi_mod->addItems({QStringLiteral("Penzforgalmi"), QStringLiteral("EVA")});
+        TervixCommonTools::CegComboFeltoltesEx(cegkod, QString(), nullptr, true, true);
+    vendrik_elszamolasi_mod->addItems({QStringLiteral("Penzforgalmi"), QStringLiteral("EVA")});
     lepes(u"Form frissítés.");
-    pcPartner->setCurrentWidget(ui.tsAdatlap);
-    pcAdatlap->setCurrentWidget(ui.tsElerhetosegek);
+    pcPartner->setCurrentWidget(tsAdatlap);
+    pcAdatlap->setCurrentWidget(tsElerhetosegek);
     FNevLapElozo = pcPartner->currentIndex();
-    ui.pnlOK->setVisible(!ui.pnlKilepes->isHidden());
-    ui.lblEgyeniVallalkozo->setVisible(false);
+    pnlOK->setVisible(!pnlKilepes->isHidden());
+    lblEgyeniVallalkozo->setVisible(false);
     lepes(u"Combo frissítések 2.");
     lepes(u"Layout megjelenítés.");
     setUpdatesEnabled(true);
@@ -442,7 +425,7 @@ void TPartnerForm::SzabalyokAlkalmazasa()
     }
     // The commission field's caption is its form label.
     if (auto* l = qobject_cast<QLabel*>(
-            static_cast<QFormLayout*>(FUi->grpJutalekok->layout())->labelForField(FUi->edJutalekCeg)))
+            static_cast<QFormLayout*>(grpJutalekok->layout())->labelForField(edJutalekCeg)))
         l->setText(FElemek.value(QStringLiteral("edJutalekCeg")).Felirat);
 }
 
@@ -466,7 +449,7 @@ void TPartnerForm::Megnyitas()
     Listazas(Search->text(), PartnerKod);
     RecordChange();
     if (KontaktMod) {
-        pcPartner->setCurrentWidget(FUi->tsNevek);
+        pcPartner->setCurrentWidget(tsNevek);
         TervixQuery::ReopenByParam(Nev, QStringLiteral("partner"), AktualisKod(), true);
         if (!Nev->Locate(QStringLiteral("kod"), NevKod))
             Nev->First();
@@ -488,7 +471,7 @@ bool TPartnerForm::LapLathato(QWidget* Lap) const
 {
     for (QTabWidget* t : {pcPartner, pcAdatlap})
         if (t->indexOf(Lap) >= 0)
-            return t->currentWidget() == Lap && (t == pcPartner || pcPartner->currentWidget() == FUi->tsAdatlap);
+            return t->currentWidget() == Lap && (t == pcPartner || pcPartner->currentWidget() == tsAdatlap);
     return false;
 }
 
@@ -520,17 +503,17 @@ void TPartnerForm::RecordChange()
     for (const TSzatellit& sz : FSzatellitek)
         if (LapLathato(sz.Lap) && sz.Query->State() != dsEdit && sz.Query->State() != dsInsert)
             TervixQuery::ReopenByParam(sz.Query, QStringLiteral("partner"), kod, false);
-    if (pcPartner->currentWidget() == FUi->tsNevek)
+    if (pcPartner->currentWidget() == tsNevek)
         TervixQuery::ReopenByParam(Nev, QStringLiteral("partner"), kod, false);
     if (isVisible() && kod > 0)
         setWindowTitle(QStringLiteral("Partnerek - ") + PartnerSzoveg(PartnerLista, "company"));
     const bool torolt = kod > 0 && PartnerLista->FieldByName(QStringLiteral("x_aktiv"))->AsBoolean();
     btnTorles->setText(torolt ? QStringLiteral("Visszaállítás") : QStringLiteral("Törlés"));
-    FUi->adoszam->SetStyleColor(PartnerSzoveg(PartnerLista, "adoszam").isEmpty() ? QColor(0xFF, 0x80, 0x80) : QColor());
+    adoszam->SetStyleColor(PartnerSzoveg(PartnerLista, "adoszam").isEmpty() ? QColor(0xFF, 0x80, 0x80) : QColor());
     if (FFeltetelek.TobbCeges && kod > 0)
-        FUi->cegkod->setCurrentIndex(PartnerLista->FieldByName(QStringLiteral("cegkod"))->AsInteger());
+        cegkod->setCurrentIndex(PartnerLista->FieldByName(QStringLiteral("cegkod"))->AsInteger());
     TField* tipus = PartnerLista->FindField(QStringLiteral("orszagtipus"));
-    FUi->lblEgyeniVallalkozo->setVisible(tipus && tipus->AsInteger() == 3);
+    lblEgyeniVallalkozo->setVisible(tipus && tipus->AsInteger() == 3);
 }
 
 void TPartnerForm::SearchChange() { SearchTimer->Gepeles(); }
@@ -658,7 +641,7 @@ void TPartnerForm::BitBtn17Click()
     int partner = 0, nev = 0;
     if (!Partner::NevKeresesProc || !Partner::NevKeresesProc(partner, nev))
         return;
-    pcPartner->setCurrentWidget(FUi->tsNevek);
+    pcPartner->setCurrentWidget(tsNevek);
     if (!PartnerLista->Locate(QStringLiteral("code"), partner)) {
         SearchTimer->Leallitas();
         Search->setText(TervixCommonTools::GetPartnerData(partner, true)->daCegnev());
@@ -684,7 +667,7 @@ void TPartnerForm::BitBtn10Click()
 {
     if (!Partner::BoritekNyomtatasProc || AktualisKod() <= 0)
         return;
-    if (pcPartner->currentWidget() == FUi->tsSzamlazas)
+    if (pcPartner->currentWidget() == tsSzamlazas)
         Partner::BoritekNyomtatasProc(PartnerSzoveg(PartnerLista, "ceg"), PartnerSzoveg(PartnerLista, "varos"),
                                       PartnerSzoveg(PartnerLista, "utca"), PartnerSzoveg(PartnerLista, "isz"));
     else
@@ -728,7 +711,7 @@ bool TPartnerForm::CloseQuery()
     if (!TTervixDevExForm::CloseQuery())
         return false;
     if (ModalResult() == mrOk && KontaktMod && KontaktKell && (!Nev->Active() || Nev->IsEmpty())) {
-        pcPartner->setCurrentWidget(FUi->tsNevek);
+        pcPartner->setCurrentWidget(tsNevek);
         TervixShowMessage(QStringLiteral("Kérem, válasszon ki egy kontaktot is!"));
         return false;
     }
@@ -750,7 +733,7 @@ void TPartnerForm::DoClose(TCloseAction& Action)
             sz.Query->Post();
         sz.Query->Close();
     }
-    if (pcPartner->currentWidget() != FUi->tsNevek) {
+    if (pcPartner->currentWidget() != tsNevek) {
         if (FEmlNevPartner == PartnerKod && FEmlNevKod > 0)
             NevKod = FEmlNevKod;
     } else if (Nev->Active()) {

@@ -7,6 +7,7 @@
 #include "framework/tervixformdevexunit.h"
 #include "partners/partnerlista.h"
 #include "partners/partnerszabalyok.h"
+#include "ui_partner.h"
 
 #include <QList>
 #include <QMap>
@@ -26,9 +27,6 @@ class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TcxStyle;
-namespace Ui {
-class TPartnerForm;
-}
 
 namespace Partner {
 
@@ -40,7 +38,7 @@ struct TUjPartnerRekord {
 
 }  // namespace Partner
 
-class TPartnerForm : public TTervixDevExForm {
+class TPartnerForm : public TTervixDevExForm, public Ui::TPartnerForm {
     Q_OBJECT
 public:
     explicit TPartnerForm(QObject* AOwner = nullptr,
@@ -55,16 +53,9 @@ public:
     TDataSource* dsPartner;
     TDataSource* dsNev;
 
-    QLineEdit* Search;
-    QCheckBox* cbPartner;
-    QToolButton* spb_elozopartnervalasztas;
-    TcxGrid* gvPartner;
     TcxGridDBTableView* tvPartner;
     TcxGridDBColumn *colCompany, *colX_Aktiv, *colEngedely, *colCode;
     TcxGrid* gvNev;
-    QTabWidget* pcPartner;
-    QTabWidget* pcAdatlap;
-    TButton *btnUjPartner, *cxButton4, *btnTorles, *BitBtn12, *BitBtn13, *btnFrissites, *BitBtn1, *btnKilepes;
     TPartnerKereso* SearchTimer;
 
     // The state of each named item, as the rule gave it at building.
@@ -131,7 +122,6 @@ private:
     // Bold copies of the row styles, made once each, by name.
     QMap<QString, TcxStyle*> FHelyiStilusok;
     TcxStyle* SorStilus(int Engedely, bool Kijelolt);
-    std::unique_ptr<Ui::TPartnerForm> FUi;
 };
 
 namespace Partner {

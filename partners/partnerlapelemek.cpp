@@ -34,13 +34,13 @@
 #include "platform/db/pgconnection.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/forms.h"
 #include "ui/framerichedit.h"
 #include "ui/frmgetcountry.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
-#include "ui/mezokotes.h"
 
 #include "ui_partnerlapelemek.h"
 

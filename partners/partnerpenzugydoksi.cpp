@@ -9,8 +9,6 @@
 #include "platform/gui/dialogs.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_partnerpenzugydoksi.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -55,18 +53,12 @@ QString MentesSzuro(const QString& Fajlnev)
 }  // namespace PartnerPenzugyDoksi
 
 Tfrm_PartnerPenzugyDoksi::Tfrm_PartnerPenzugyDoksi(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_PartnerPenzugyDoksi>())
+    : TTervixDevExForm(AOwner)
 {
     DoksiSource = new TDataSource(this);
     DoksiSource->setObjectName(QStringLiteral("DoksiSource"));
-    Ui::Tfrm_PartnerPenzugyDoksi& ui = *FUi;
-    ui.setupUi(this);
-    btnTallozas = ui.btnTallozas;
-    btnMegnyitas = ui.btnMegnyitas;
-    btnMentesMaskent = ui.btnMentesMaskent;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    ui.edFajlnev->SetReadOnly(true);
+    setupUi(this);
+    edFajlnev->SetReadOnly(true);
     btnMegsem->SetModalResult(mrCancel);
     connect(btnTallozas, &QPushButton::clicked, this, [this] { TallozasClick(); });
     connect(btnMegnyitas, &QPushButton::clicked, this, [this] { MegnyitasClick(); });

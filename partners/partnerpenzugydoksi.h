@@ -2,6 +2,7 @@
 // One financial document of a partner: name, date and the stored file.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_partnerpenzugydoksi.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -11,9 +12,6 @@
 
 class TDataSet;
 class TDataSource;
-namespace Ui {
-class Tfrm_PartnerPenzugyDoksi;
-}
 
 namespace PartnerPenzugyDoksi {
 // The first missing datum's message, empty when the document is complete.
@@ -26,14 +24,13 @@ bool Megtekintes(const QByteArray& Fajl, const QString& Fajlnev, QString& ErrorT
 QString MentesSzuro(const QString& Fajlnev);
 }  // namespace PartnerPenzugyDoksi
 
-class Tfrm_PartnerPenzugyDoksi : public TTervixDevExForm {
+class Tfrm_PartnerPenzugyDoksi : public TTervixDevExForm, public Ui::Tfrm_PartnerPenzugyDoksi {
     Q_OBJECT
 public:
     explicit Tfrm_PartnerPenzugyDoksi(QObject* AOwner = nullptr);
     ~Tfrm_PartnerPenzugyDoksi() override;
 
     TDataSource* DoksiSource;
-    TButton *btnTallozas, *btnMegnyitas, *btnMentesMaskent, *btnOK, *btnMegsem;
 
     // Edits the current row of Doksi (a new one with Uj).
     void Beallitas(TDataSet* Doksi, int PartnerKod, bool Uj);
@@ -48,7 +45,6 @@ protected:
 
 private:
     TDataSet* FDoksi = nullptr;
-    std::unique_ptr<Ui::Tfrm_PartnerPenzugyDoksi> FUi;
 };
 
 namespace frmPartnerPenzugyDoksi {

@@ -6,18 +6,15 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 #include "ui/tervixcimkecombo.h"
-
-#include "ui_partnerstat2.h"
-#include "ui_partnerstat2szuro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -249,46 +246,9 @@ void StatisztikaParameterek(TTervixQuery* Q, const TPartnerStat2FilterRecord& F,
 // --- Filter dialog -------------------------------------------------------------------------
 
 Tfrm_PartnerStat2Szuro::Tfrm_PartnerStat2Szuro(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_PartnerStat2Szuro>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::Tfrm_PartnerStat2Szuro& ui = *FUi;
-    ui.setupUi(this);
-    pcSzuro = ui.pcSzuro;
-    cbKereskedo = ui.cbKereskedo;
-    cmbKereskedo = ui.cmbKereskedo;
-    cbMinosites = ui.cbMinosites;
-    cmbMinosites = ui.cmbMinosites;
-    grpCeg = ui.grpCeg;
-    cbCeg = ui.cbCeg;
-    cmbCeg = ui.cmbCeg;
-    cbArbevetel = ui.cbArbevetel;
-    cbEredmeny = ui.cbEredmeny;
-    cbSajatToke = ui.cbSajatToke;
-    cbEgyebEszkoz = ui.cbEgyebEszkoz;
-    cbMegrendeles = ui.cbMegrendeles;
-    cbKesedelem = ui.cbKesedelem;
-    edArbevetel1 = ui.edArbevetel1;
-    edArbevetel2 = ui.edArbevetel2;
-    edEredmeny1 = ui.edEredmeny1;
-    edEredmeny2 = ui.edEredmeny2;
-    edSajatToke1 = ui.edSajatToke1;
-    edSajatToke2 = ui.edSajatToke2;
-    edEgyebEszkoz1 = ui.edEgyebEszkoz1;
-    edEgyebEszkoz2 = ui.edEgyebEszkoz2;
-    edMegrendeles1 = ui.edMegrendeles1;
-    edMegrendeles2 = ui.edMegrendeles2;
-    edKesedelem1 = ui.edKesedelem1;
-    edKesedelem2 = ui.edKesedelem2;
-    cbCegMinosites = ui.cbCegMinosites;
-    cmbCegMin = ui.cmbCegMin;
-    cbCegEv = ui.cbCegEv;
-    seCegEv = ui.seCegEv;
-    cbEljMinosites = ui.cbEljMinosites;
-    cmbEljMin = ui.cmbEljMin;
-    cbEljEv = ui.cbEljEv;
-    seEljEv = ui.seEljEv;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
 
     for (TcxTextEdit* e : {edArbevetel1, edArbevetel2, edEredmeny1, edEredmeny2, edSajatToke1, edSajatToke2,
                            edEgyebEszkoz1, edEgyebEszkoz2, edMegrendeles1, edMegrendeles2, edKesedelem1,
@@ -379,15 +339,9 @@ void Tfrm_PartnerStat2Szuro::OKClick()
 // --- Statistics window -----------------------------------------------------------------
 
 Tfrm_PartnerStat2::Tfrm_PartnerStat2(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_PartnerStat2>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::Tfrm_PartnerStat2& ui = *FUi;
-    ui.setupUi(this);
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    cxGrid1 = ui.cxGrid1;
-    btnFrissites = ui.btnFrissites;
-    btnReszletek = ui.btnReszletek;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     FPartstat2_Vegleges = CreateTervixQuery(this, PartnerStat2::StatisztikaSQL());
     FPartstat2_Vegleges->setObjectName(QStringLiteral("FPartstat2_Vegleges"));
@@ -395,17 +349,34 @@ Tfrm_PartnerStat2::Tfrm_PartnerStat2(QObject* AOwner)
     VeglegesSource->setObjectName(QStringLiteral("VeglegesSource"));
     VeglegesSource->SetDataSet(FPartstat2_Vegleges);
 
-    TableView1 = PartnerRacsok::Nezet(cxGrid1, QStringLiteral("TableView1"), VeglegesSource, QStringLiteral("code"));
-    PartnerRacsok::Oszlopok(
-        TableView1,
-        {{"company", "Cég neve"}, {"minosites_kod", "Min."}, {"minosites_nev", "Minősítés"},
-         {"cg", "Cégjegyzékszám"}, {"adoszam", "Adószám"}, {"zip", "I.sz."}, {"city", "Város"},
-         {"street", "Utca"}, {"ugyintezo_nev", "Kapcsolattartó"}, {"aszf", "Ászf?"}, {"aszflejar", "Ászf érv."},
-         {"fizmod_nev", "Fizetési mód"}, {"fizmod_nap", "Fiz.nap"}, {"ps_arbevetel", "Árbevétel"},
-         {"ps_eredmeny", "Eredmény"}, {"ps_sajateszkoz", "Saját tőke"}, {"ps_egyebeszkoz", "B.eszk./F.eszk."},
-         {"eredmenyft", "Megrend.áll."}, {"atlagnap", "Késed.átlag"}, {"minositvevan", "Minősítve?"},
-         {"cegminnev", "Cég minősítés"}, {"partcegmin_datum", "Cég m. dátuma"}, {"eljminnev", "Eljárás"},
-         {"parteljmin_datum", "Elj.m.dátuma"}});
+    const TGridColumns TableView1Oszlopok = {
+        {"company", "Cég neve"},
+        {"minosites_kod", "Min."},
+        {"minosites_nev", "Minősítés"},
+        {"cg", "Cégjegyzékszám"},
+        {"adoszam", "Adószám"},
+        {"zip", "I.sz."},
+        {"city", "Város"},
+        {"street", "Utca"},
+        {"ugyintezo_nev", "Kapcsolattartó"},
+        {"aszf", "Ászf?"},
+        {"aszflejar", "Ászf érv."},
+        {"fizmod_nev", "Fizetési mód"},
+        {"fizmod_nap", "Fiz.nap"},
+        {"ps_arbevetel", "Árbevétel"},
+        {"ps_eredmeny", "Eredmény"},
+        {"ps_sajateszkoz", "Saját tőke"},
+        {"ps_egyebeszkoz", "B.eszk./F.eszk."},
+        {"eredmenyft", "Megrend.áll."},
+        {"atlagnap", "Késed.átlag"},
+        {"minositvevan", "Minősítve?"},
+        {"cegminnev", "Cég minősítés"},
+        {"partcegmin_datum", "Cég m. dátuma"},
+        {"eljminnev", "Eljárás"},
+        {"parteljmin_datum", "Elj.m.dátuma"},
+    };
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), VeglegesSource, TableView1Oszlopok,
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("code"), .ColumnPrefix = QStringLiteral("col_")});
     kxdevextools::SetGridViewReadOnly(TableView1);
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
     btnBezaras->SetModalResult(mrCancel);

@@ -3,6 +3,8 @@
 // record it fills, and the statistics window over the partners it selects.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_partnerstat2szuro.h"
+#include "ui_partnerstat2.h"
 
 #include <QDate>
 #include <QList>
@@ -23,12 +25,6 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TcxSzotarComboBox;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_PartnerStat2Szuro;
-class Tfrm_PartnerStat2;
-}
-
-// The filter; -1 sets no condition.
 struct TPartnerStat2FilterRecord {
     QDate SDate, EDate;
     QString PartnerKodok;
@@ -94,22 +90,11 @@ extern std::function<void(int PartnerKod)> PartnerValasztoMegnyitasProc;
 
 }  // namespace PartnerStat2
 
-class Tfrm_PartnerStat2Szuro : public TTervixDevExForm {
+class Tfrm_PartnerStat2Szuro : public TTervixDevExForm, public Ui::Tfrm_PartnerStat2Szuro {
     Q_OBJECT
 public:
     explicit Tfrm_PartnerStat2Szuro(QObject* AOwner = nullptr);
     ~Tfrm_PartnerStat2Szuro() override;
-
-    QTabWidget* pcSzuro;
-    QCheckBox *cbKereskedo, *cbMinosites, *cbCeg, *cbCegMinosites, *cbCegEv, *cbEljMinosites, *cbEljEv;
-    QComboBox *cmbKereskedo, *cmbMinosites, *cmbCeg;
-    QGroupBox* grpCeg;
-    QCheckBox *cbArbevetel, *cbEredmeny, *cbSajatToke, *cbEgyebEszkoz, *cbMegrendeles, *cbKesedelem;
-    TcxTextEdit *edArbevetel1, *edArbevetel2, *edEredmeny1, *edEredmeny2, *edSajatToke1, *edSajatToke2,
-        *edEgyebEszkoz1, *edEgyebEszkoz2, *edMegrendeles1, *edMegrendeles2, *edKesedelem1, *edKesedelem2;
-    TcxSzotarComboBox *cmbCegMin, *cmbEljMin;
-    QSpinBox *seCegEv, *seEljEv;
-    TButton *btnOK, *btnMegsem;
 
     // The controls' values as the check reads them.
     PartnerStat2::TSzuroBemenet Bemenet() const;
@@ -117,12 +102,9 @@ public:
     void OKClick();
     // Refreshes the rating-type and dictionary lists.
     void ListakFrissitese();
-
-private:
-    std::unique_ptr<Ui::Tfrm_PartnerStat2Szuro> FUi;
 };
 
-class Tfrm_PartnerStat2 : public TTervixDevExForm {
+class Tfrm_PartnerStat2 : public TTervixDevExForm, public Ui::Tfrm_PartnerStat2 {
     Q_OBJECT
 public:
     explicit Tfrm_PartnerStat2(QObject* AOwner = nullptr);
@@ -130,17 +112,11 @@ public:
 
     TTervixQuery* FPartstat2_Vegleges;
     TDataSource* VeglegesSource;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnFrissites, *btnReszletek, *btnBezaras;
 
     // Runs the query of the shared filter, staying on the current partner.
     void Frissites();
     void ReszletekClick();
-
-private:
-    std::unique_ptr<Ui::Tfrm_PartnerStat2> FUi;
 };
 
 namespace frmPartnerStat2Szuro {

@@ -9,13 +9,12 @@
 #include "platform/grid/cxgrid.h"
 #include "partners/partnerracs.h"
 
-#include "ui_parttip.h"
 #include "hooks/kalkszerkesztohooks.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixShowMessage;
 
-TPartTipForm::TPartTipForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPartTipForm>())
+TPartTipForm::TPartTipForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qTorzs = CreateTervixQuery(this,
@@ -40,14 +39,7 @@ TPartTipForm::~TPartTipForm() = default;
 // The design is parttip.ui; the grids' columns and the lookup field here.
 void TPartTipForm::Init()
 {
-    Ui::TPartTipForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    cxGrid2 = ui.cxGrid2;
-    btnFelvesz = ui.btnFelvesz;
-    btnTorles = ui.btnTorles;
-    btnTorzsadat = ui.btnTorzsadat;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsTipusok, {{"", "tipusnev", "Címke"}});
     TableView2 = PartnerRacs::Nezet(cxGrid2, QStringLiteral("TableView2"), dsTorzs, {{"", "nev", "Címkék"}});
     TableView2->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,

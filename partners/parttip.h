@@ -3,6 +3,7 @@
 // (dictionary entries of filter "ptipus"), and the master's deletion guard.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_parttip.h"
 
 #include <memory>
 
@@ -10,11 +11,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TPartTipForm;
-}
 
-class TPartTipForm : public TTervixDevExForm {
+class TPartTipForm : public TTervixDevExForm, public Ui::TPartTipForm {
     Q_OBJECT
 public:
     explicit TPartTipForm(QObject* AOwner = nullptr);
@@ -23,9 +21,7 @@ public:
     TTervixQuery* qTipusok;   // the partner's labels (parameter code)
     TTervixQuery* qTorzs;     // the label master
     TDataSource *dsTipusok, *dsTorzs;
-    TcxGrid *cxGrid1, *cxGrid2;
     TcxGridDBTableView *TableView1, *TableView2;
-    TButton *btnFelvesz, *btnTorles, *btnTorzsadat, *btnBezaras;
 
     void Megnyitas(int Partner);
     void FelveszClick();
@@ -38,7 +34,6 @@ protected:
 private:
     void Init();
     int FPartner = 0;
-    std::unique_ptr<Ui::TPartTipForm> FUi;
 };
 
 namespace PartTip {

@@ -5,8 +5,6 @@
 #include "platform/db/datasource.h"
 #include "platform/editors/dropdownedits.h"
 
-#include "ui_prj_felelosvalaszto.h"
-
 #include <QRadioButton>
 
 namespace prj_FelelosValaszto {
@@ -21,7 +19,7 @@ bool FelelosValasztas(int& Tipus, int& Kod)
 }  // namespace prj_FelelosValaszto
 
 Tprj_FelelosValasztoForm::Tprj_FelelosValasztoForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tprj_FelelosValasztoForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qFelhasznalok = CreateTervixQuery(this, QStringLiteral("select kod, nev from felhasznalo where x_aktiv order by nev"));
@@ -30,14 +28,7 @@ Tprj_FelelosValasztoForm::Tprj_FelelosValasztoForm(QObject* AOwner)
     dsFelhasznalok->SetDataSet(qFelhasznalok);
     dsCsoportok = new TDataSource(this);
     dsCsoportok->SetDataSet(qCsoportok);
-    Ui::Tprj_FelelosValasztoForm& ui = *FUi;
-    ui.setupUi(this);
-    rbFelhasznalo = ui.rbFelhasznalo;
-    rbCsoport = ui.rbCsoport;
-    cmbFelhasznalo = ui.cmbFelhasznalo;
-    cmbCsoport = ui.cmbCsoport;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     for (auto [c, s] : {std::pair{cmbFelhasznalo, dsFelhasznalok}, std::pair{cmbCsoport, dsCsoportok}}) {

@@ -2,6 +2,7 @@
 // The responsible of a project ("Felelős"): a user or a user group.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_prj_felelosvalaszto.h"
 
 #include <memory>
 
@@ -9,11 +10,8 @@ class QRadioButton;
 class TDataSource;
 class TTervixQuery;
 class TcxLookupComboBox;
-namespace Ui {
-class Tprj_FelelosValasztoForm;
-}
 
-class Tprj_FelelosValasztoForm : public TTervixDevExForm {
+class Tprj_FelelosValasztoForm : public TTervixDevExForm, public Ui::Tprj_FelelosValasztoForm {
     Q_OBJECT
 public:
     explicit Tprj_FelelosValasztoForm(QObject* AOwner = nullptr);
@@ -21,16 +19,10 @@ public:
 
     TTervixQuery *qFelhasznalok, *qCsoportok;
     TDataSource *dsFelhasznalok, *dsCsoportok;
-    QRadioButton *rbFelhasznalo, *rbCsoport;
-    TcxLookupComboBox *cmbFelhasznalo, *cmbCsoport;
-    TButton *btnOk, *btnMegsem;
 
     void Beallitas(int Tipus, int Kod);
     // Kind 0 and the user, or 1 and the group; false when nothing is chosen.
     bool Valasztott(int& Tipus, int& Kod) const;
-
-private:
-    std::unique_ptr<Ui::Tprj_FelelosValasztoForm> FUi;
 };
 
 namespace prj_FelelosValaszto {

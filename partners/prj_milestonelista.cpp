@@ -10,8 +10,6 @@
 #include "platform/db/params.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_prj_milestonelista.h"
-
 namespace Prj_MilestoneLista {
 
 void MilestoneListaMegnyitas(int ProjektKod)
@@ -35,7 +33,7 @@ TTervixQuery* MilestoneQuery(QObject* Owner, TTervixQuery* Sablonok)
 }  // namespace Prj_MilestoneLista
 
 TPrj_MilestoneListaForm::TPrj_MilestoneListaForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPrj_MilestoneListaForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qSablonok = CreateTervixQuery(this, QStringLiteral("select kod, nev from prj_milestoneok order by nev, kod"));
@@ -45,18 +43,7 @@ TPrj_MilestoneListaForm::TPrj_MilestoneListaForm(QObject* AOwner)
     dsMilestonok->setObjectName(QStringLiteral("dsMilestonok"));
     dsMilestonok->SetDataSet(qMilestonok);
 
-    Ui::TPrj_MilestoneListaForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnUjSor = ui.btnUjSor;
-    btnModositas = ui.btnModositas;
-    btnTorles = ui.btnTorles;
-    btnElosztas = ui.btnElosztas;
-    btnElore = ui.btnElore;
-    btnFel = ui.btnFel;
-    btnLe = ui.btnLe;
-    btnHatra = ui.btnHatra;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrOk);
     TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsMilestonok,
                                     {{"colNev", "nev", "Megnevezés"}, {"colElkeszult", "elkeszult", "%"},

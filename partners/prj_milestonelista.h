@@ -3,6 +3,7 @@
 // delete, "% elosztás" and moving a milestone in the order.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_prj_milestonelista.h"
 
 #include <memory>
 
@@ -10,11 +11,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TPrj_MilestoneListaForm;
-}
 
-class TPrj_MilestoneListaForm : public TTervixDevExForm {
+class TPrj_MilestoneListaForm : public TTervixDevExForm, public Ui::TPrj_MilestoneListaForm {
     Q_OBJECT
 public:
     explicit TPrj_MilestoneListaForm(QObject* AOwner = nullptr);
@@ -25,9 +23,7 @@ public:
     TTervixQuery* qMilestonok;
     TDataSource* dsMilestonok;
     TTervixQuery* qSablonok;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnUjSor, *btnModositas, *btnTorles, *btnElosztas, *btnElore, *btnFel, *btnLe, *btnHatra, *btnBezaras;
 
     // Opens the milestones of the project on its last row; FLastSor follows it.
     void Megnyitas(int ProjektKod);
@@ -40,7 +36,6 @@ public:
 
 private:
     void Frissites(int Kod);
-    std::unique_ptr<Ui::TPrj_MilestoneListaForm> FUi;
 };
 
 namespace Prj_MilestoneLista {

@@ -12,8 +12,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/mtetel.h"
 
-#include "ui_prj_milestoneok.h"
-
 namespace prj_milestoneok {
 
 void MilestoneokMegnyitas()
@@ -25,7 +23,7 @@ void MilestoneokMegnyitas()
 }  // namespace prj_milestoneok
 
 Tprj_milestoneokForm::Tprj_milestoneokForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tprj_milestoneokForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     const auto forras = [this](TDataSet* d, const char* Nev) {
@@ -58,17 +56,7 @@ Tprj_milestoneokForm::Tprj_milestoneokForm(QObject* AOwner)
     }
     dsSzinek = forras(cdsSzinek, "dsSzinek");
 
-    Ui::Tprj_milestoneokForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    edNev = ui.edNev;
-    cmbSzin = ui.cmbSzin;
-    cmbFelhasznalo = ui.cmbFelhasznalo;
-    cmbCsoport = ui.cmbCsoport;
-    rgFelelostipus = ui.rgFelelostipus;
-    btnUjSor = ui.btnUjSor;
-    btnTorles = ui.btnTorles;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrOk);
 
     rgFelelostipus->SetItems({{QStringLiteral("Nincs változás"), 0},

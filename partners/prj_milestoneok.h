@@ -3,6 +3,7 @@
 // the responsible a milestone of the template brings when it becomes current.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_prj_milestoneok.h"
 
 #include <memory>
 
@@ -14,11 +15,8 @@ class TcxDBRadioGroup;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tprj_milestoneokForm;
-}
 
-class Tprj_milestoneokForm : public TTervixDevExForm {
+class Tprj_milestoneokForm : public TTervixDevExForm, public Ui::Tprj_milestoneokForm {
     Q_OBJECT
 public:
     explicit Tprj_milestoneokForm(QObject* AOwner = nullptr);
@@ -32,12 +30,7 @@ public:
     TDataSource* dsFelhasznalok;
     TClientDataSet* cdsSzinek;
     TDataSource* dsSzinek;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TcxDBTextEdit* edNev;
-    TcxDBLookupComboBox *cmbSzin, *cmbFelhasznalo, *cmbCsoport;
-    TcxDBRadioGroup* rgFelelostipus;
-    TButton *btnUjSor, *btnTorles, *btnBezaras;
 
     // Appends a template named in the one-field input; an empty or
     // cancelled name is never saved.
@@ -47,9 +40,6 @@ public:
 
 protected:
     void DoClose(TCloseAction& Action) override;
-
-private:
-    std::unique_ptr<Ui::Tprj_milestoneokForm> FUi;
 };
 
 namespace prj_milestoneok {

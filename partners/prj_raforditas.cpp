@@ -6,10 +6,8 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_prj_raforditas.h"
-
 Tprj_raforditasForm::Tprj_raforditasForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tprj_raforditasForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     dsRaforditas = new TDataSource(this);
@@ -17,15 +15,7 @@ Tprj_raforditasForm::Tprj_raforditasForm(QObject* AOwner)
     qProofcikk = CreateTervixQuery(this, QStringLiteral("select kod, megnevezes, me, ar from proofcikk order by megnevezes"));
     dsProofcikk = new TDataSource(this);
     dsProofcikk->SetDataSet(qProofcikk);
-    Ui::Tprj_raforditasForm& ui = *FUi;
-    ui.setupUi(this);
-    cmbProof = ui.cmbProof;
-    edAr = ui.edAr;
-    edDb = ui.edDb;
-    edIdo = ui.edIdo;
-    edMegjegyzes = ui.edMegjegyzes;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     cmbProof->SetListSource(dsProofcikk);

@@ -3,6 +3,7 @@
 // source at its effort data set and posts on OK.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_prj_raforditas.h"
 
 #include <memory>
 
@@ -11,11 +12,8 @@ class TTervixQuery;
 class TcxDBCurrencyEdit;
 class TcxDBLookupComboBox;
 class TcxDBMemo;
-namespace Ui {
-class Tprj_raforditasForm;
-}
 
-class Tprj_raforditasForm : public TTervixDevExForm {
+class Tprj_raforditasForm : public TTervixDevExForm, public Ui::Tprj_raforditasForm {
     Q_OBJECT
 public:
     explicit Tprj_raforditasForm(QObject* AOwner = nullptr);
@@ -24,14 +22,7 @@ public:
     TDataSource* dsRaforditas;
     TTervixQuery* qProofcikk;
     TDataSource* dsProofcikk;
-    TcxDBLookupComboBox* cmbProof;
-    TcxDBCurrencyEdit *edAr, *edDb, *edIdo;
-    TcxDBMemo* edMegjegyzes;
-    TButton *btnOk, *btnMegsem;
 
     // Leaving "Megnevezés:": the chosen article's price replaces the unit price.
     void ProofExit();
-
-private:
-    std::unique_ptr<Ui::Tprj_raforditasForm> FUi;
 };

@@ -7,8 +7,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_prj_resztvevo.h"
-
 #include <QLabel>
 #include <QLineEdit>
 
@@ -32,23 +30,13 @@ bool ResztvevoSzerkesztes(int Tipus, int& Kod, int PartnerKod, QString& Megjegyz
 
 }  // namespace Prj_Resztvevo
 
-TResztvevoForm::TResztvevoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TResztvevoForm>())
+TResztvevoForm::TResztvevoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qFelhasznalok = CreateTervixQuery(this, QStringLiteral("select kod, nev from felhasznalo where x_aktiv order by nev"));
     dsFelhasznalok = new TDataSource(this);
     dsFelhasznalok->SetDataSet(qFelhasznalok);
-    Ui::TResztvevoForm& ui = *FUi;
-    ui.setupUi(this);
-    lblFelhasznalo = ui.lblFelhasznalo;
-    lblKontakt = ui.lblKontakt;
-    lblCeg = ui.lblCeg;
-    cmbFelhasznalo = ui.cmbFelhasznalo;
-    edKontakt = ui.edKontakt;
-    edCeg = ui.edCeg;
-    edMegjegyzes = ui.edMegjegyzes;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     cmbFelhasznalo->SetListSource(dsFelhasznalok);

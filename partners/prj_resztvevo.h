@@ -2,6 +2,7 @@
 // One participant of a project ("Résztvevő"): a user or a contact with a note.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_prj_resztvevo.h"
 
 #include <memory>
 
@@ -11,11 +12,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxLookupComboBox;
 class TcxMemo;
-namespace Ui {
-class TResztvevoForm;
-}
 
-class TResztvevoForm : public TTervixDevExForm {
+class TResztvevoForm : public TTervixDevExForm, public Ui::TResztvevoForm {
     Q_OBJECT
 public:
     explicit TResztvevoForm(QObject* AOwner = nullptr);
@@ -23,17 +21,9 @@ public:
 
     TTervixQuery* qFelhasznalok;
     TDataSource* dsFelhasznalok;
-    QLabel *lblFelhasznalo, *lblKontakt, *lblCeg;
-    TcxLookupComboBox* cmbFelhasznalo;
-    QLineEdit *edKontakt, *edCeg;
-    TcxMemo* edMegjegyzes;
-    TButton *btnOk, *btnMegsem;
 
     // Kind 0 a user (picker preset to Kod), 1 a contact (its name and company shown).
     void Beallitas(int Tipus, int Kod, int PartnerKod, const QString& Megjegyzes, bool Modosithato);
-
-private:
-    std::unique_ptr<Ui::TResztvevoForm> FUi;
 };
 
 namespace Prj_Resztvevo {

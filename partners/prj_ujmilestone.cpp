@@ -9,8 +9,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_prj_ujmilestone.h"
-
 #include <QCheckBox>
 #include <QLabel>
 
@@ -26,7 +24,7 @@ bool MilestoneSzerkesztes(TDataSet* Milestones)
 }  // namespace Prj_UjMilestone
 
 TPrj_UjMilestoneForm::TPrj_UjMilestoneForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPrj_UjMilestoneForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     dsMilestone = new TDataSource(this);
@@ -35,18 +33,7 @@ TPrj_UjMilestoneForm::TPrj_UjMilestoneForm(QObject* AOwner)
     dsSablonok = new TDataSource(this);
     dsSablonok->SetDataSet(qSablonok);
 
-    Ui::TPrj_UjMilestoneForm& ui = *FUi;
-    ui.setupUi(this);
-    cmbMilestone = ui.cmbMilestone;
-    btnTorzs = ui.btnTorzs;
-    edElkeszult = ui.edElkeszult;
-    edNapok = ui.edNapok;
-    edHatarido = ui.edHatarido;
-    cbFix = ui.cbFix;
-    lblLezarva = ui.lblLezarva;
-    edLezarva = ui.edLezarva;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnMegsem->SetModalResult(mrCancel);
 
     cmbMilestone->SetListSource(dsSablonok);

@@ -3,6 +3,7 @@
 // caller's milestone data set.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_prj_ujmilestone.h"
 
 #include <memory>
 
@@ -15,11 +16,8 @@ class TcxDBDateEdit;
 class TcxDBLabel;
 class TcxDBLookupComboBox;
 class TcxDBSpinEdit;
-namespace Ui {
-class TPrj_UjMilestoneForm;
-}
 
-class TPrj_UjMilestoneForm : public TTervixDevExForm {
+class TPrj_UjMilestoneForm : public TTervixDevExForm, public Ui::TPrj_UjMilestoneForm {
     Q_OBJECT
 public:
     explicit TPrj_UjMilestoneForm(QObject* AOwner = nullptr);
@@ -28,14 +26,6 @@ public:
     TDataSource* dsMilestone;
     TTervixQuery* qSablonok;
     TDataSource* dsSablonok;
-    TcxDBLookupComboBox* cmbMilestone;
-    TButton* btnTorzs;
-    TcxDBSpinEdit *edElkeszult, *edNapok;
-    TcxDBDateEdit* edHatarido;
-    QCheckBox* cbFix;
-    QLabel* lblLezarva;
-    TcxDBLabel* edLezarva;
-    TButton *btnOk, *btnMegsem;
 
     // Points the dialog at the milestone row (appended or in edit).
     void SetMilestone(TDataSet* Milestones);
@@ -43,9 +33,6 @@ public:
     // Accepted only with a template chosen; else "Hiányzó adat!".
     void OkClick();
     void TorzsClick();
-
-private:
-    std::unique_ptr<Ui::TPrj_UjMilestoneForm> FUi;
 };
 
 namespace Prj_UjMilestone {

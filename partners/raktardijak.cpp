@@ -3,20 +3,12 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "partners/partnerlapok.h"
 
-#include "ui_raktardijak.h"
-
 #include <QLineEdit>
 
 TRaktarDijakForm::TRaktarDijakForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TRaktarDijakForm>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::TRaktarDijakForm& ui = *FUi;
-    ui.setupUi(this);
-    edMozgas = ui.edMozgas;
-    edKomissio = ui.edKomissio;
-    edNapi = ui.edNapi;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnMegsem->SetModalResult(mrCancel);
     connect(btnOk, &QPushButton::clicked, this, [this] { OkClick(); });
 }

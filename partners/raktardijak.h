@@ -3,27 +3,19 @@
 // every value is a whole number of 0 or more.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_raktardijak.h"
 
 #include <memory>
 
 class QLineEdit;
-namespace Ui {
-class TRaktarDijakForm;
-}
 
-class TRaktarDijakForm : public TTervixDevExForm {
+class TRaktarDijakForm : public TTervixDevExForm, public Ui::TRaktarDijakForm {
     Q_OBJECT
 public:
     explicit TRaktarDijakForm(QObject* AOwner = nullptr);
     ~TRaktarDijakForm() override;
 
-    QLineEdit *edMozgas, *edKomissio, *edNapi;
-    TButton *btnOk, *btnMegsem;
-
     // The line of the failing value with the error icon, the window staying
     // open; else OK.
     void OkClick();
-
-private:
-    std::unique_ptr<Ui::TRaktarDijakForm> FUi;
 };

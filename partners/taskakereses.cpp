@@ -9,8 +9,6 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_taskakereses.h"
-
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -105,7 +103,7 @@ bool HibalapValasztas(int& Kod, int PartnerKod)
 using namespace Taskakereses;
 
 TTaskakeresesForm::TTaskakeresesForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskakeresesForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qLista = CreateTervixQuery(this, QString());
@@ -115,16 +113,7 @@ TTaskakeresesForm::TTaskakeresesForm(QObject* AOwner)
     dsLista->setObjectName(QStringLiteral("dsLista"));
     dsLista->SetDataSet(qLista);
 
-    Ui::TTaskakeresesForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    edPartner = ui.edPartner;
-    edKeresett = ui.edKeresett;
-    cbAktiv = ui.cbAktiv;
-    btnPartner = ui.btnPartner;
-    btnPartnerSzuresKi = ui.btnPartnerSzuresKi;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
 

@@ -3,6 +3,7 @@
 // optionally by partner ("Táska keresés", "Ajánlat keresés", "Hibalap keresés").
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskakereses.h"
 
 #include <QString>
 
@@ -17,9 +18,6 @@ class TcxGrid;
 class TcxGridDBTableView;
 namespace TipKeres {
 struct TParameteresSQL;
-}
-namespace Ui {
-class TTaskakeresesForm;
 }
 
 namespace Taskakereses {
@@ -41,7 +39,7 @@ bool HibalapValasztas(int& Kod, int PartnerKod);
 
 }  // namespace Taskakereses
 
-class TTaskakeresesForm : public TTervixDevExForm {
+class TTaskakeresesForm : public TTervixDevExForm, public Ui::TTaskakeresesForm {
     Q_OBJECT
 public:
     explicit TTaskakeresesForm(QObject* AOwner = nullptr);
@@ -53,11 +51,7 @@ public:
 
     TTervixQuery* qLista;
     TDataSource* dsLista;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    QLineEdit *edPartner, *edKeresett;
-    QCheckBox* cbAktiv;
-    TButton *btnPartner, *btnPartnerSzuresKi, *btnOk, *btnMegsem;
 
     // Sets the caption and the columns of the mode.
     void ModBeallitas(int AKeresesMod);
@@ -68,7 +62,4 @@ public:
     void PartnerSzuresKiClick();
     // The chosen row's szam; false without a current row.
     bool Valasztott(int& Szam) const;
-
-private:
-    std::unique_ptr<Ui::TTaskakeresesForm> FUi;
 };

@@ -16,9 +16,6 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
 
-#include "ui_figyel.h"
-#include "ui_taskauzenetek.h"
-
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QPrinter>
@@ -180,7 +177,7 @@ TTaskaUzenetekForm* TaskaUzenetekBeagyazas(const QString& aAdattipus)
 }  // namespace TaskaUzenetek
 
 TTaskaUzenetekForm::TTaskaUzenetekForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaUzenetekForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qUzenet = CreateTervixQuery(this, TaskaUzenetek::BeagyazottSQL());
@@ -197,20 +194,9 @@ TTaskaUzenetekForm::TTaskaUzenetekForm(QObject* AOwner)
     dsCimzett->setObjectName(QStringLiteral("dsCimzett"));
     dsCimzett->SetDataSet(qCimzett);
 
-    Ui::TTaskaUzenetekForm& ui = *FUi;
-    ui.setupUi(this);
-    stNezet = ui.stNezet;
-    tlUzenet = ui.tlUzenet;
-    gridUzenet = ui.gridUzenet;
-    gridCimzett = ui.gridCimzett;
-    btnNezet = ui.btnNezet;
-    btnOlvas = ui.btnOlvas;
-    btnNyomtatas = ui.btnNyomtatas;
-    btnFrissites = ui.btnFrissites;
-    btnUjUzenet = ui.btnUjUzenet;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
-    ui.mUzenet->setEnabled(true);
+    mUzenet->setEnabled(true);
 
     tlUzenet->SetDataSource(dsUzenet);
     tlUzenet->KeyField = QStringLiteral("kod");
@@ -335,20 +321,10 @@ void TTaskaUzenetekForm::showEvent(QShowEvent* e)
 
 // --- the reminder dialog ---------------------------------------------------------
 
-TFigyelForm::TFigyelForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TFigyelForm>())
+TFigyelForm::TFigyelForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
-    Ui::TFigyelForm& ui = *FUi;
-    ui.setupUi(this);
-    cbAlarm = ui.cbAlarm;
-    deAlarmIdo = ui.deAlarmIdo;
-    sePrioritas = ui.sePrioritas;
-    btn30p = ui.btn30p;
-    btn1o = ui.btn1o;
-    btn1n = ui.btn1n;
-    btnMost = ui.btnMost;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     connect(cbAlarm, &QCheckBox::toggled, deAlarmIdo, &QWidget::setEnabled);

@@ -5,6 +5,8 @@
 // on one recipient row ("Figyelmeztetés").
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskauzenetek.h"
+#include "ui_figyel.h"
 
 #include <QDateTime>
 #include <QString>
@@ -22,10 +24,6 @@ class TTervixQuery;
 class TcxDBTreeList;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TTaskaUzenetekForm;
-class TFigyelForm;
-}
 
 namespace TaskaUzenetek {
 
@@ -47,7 +45,7 @@ void UzenetNyomtatas(int Uzenet);
 
 }  // namespace TaskaUzenetek
 
-class TTaskaUzenetekForm : public TTervixDevExForm {
+class TTaskaUzenetekForm : public TTervixDevExForm, public Ui::TTaskaUzenetekForm {
     Q_OBJECT
 public:
     explicit TTaskaUzenetekForm(QObject* AOwner = nullptr);
@@ -59,11 +57,7 @@ public:
 
     TTervixQuery *qUzenet, *qCimzett;
     TDataSource *dsUzenet, *dsCimzett;
-    QStackedWidget* stNezet;
-    TcxDBTreeList* tlUzenet;
-    TcxGrid *gridUzenet, *gridCimzett;
     TcxGridDBTableView *tvUzenet, *tvCimzett;
-    TButton *btnNezet, *btnOlvas, *btnNyomtatas, *btnFrissites, *btnUjUzenet, *btnBezaras;
 
     // Prepares the query for the type code.
     void ujSQL(const QString& aAdattipus);
@@ -79,21 +73,15 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    std::unique_ptr<Ui::TTaskaUzenetekForm> FUi;
     bool FListaNezet = false;
 };
 
 // The reminder of one recipient row (ertesites) being edited.
-class TFigyelForm : public TTervixDevExForm {
+class TFigyelForm : public TTervixDevExForm, public Ui::TFigyelForm {
     Q_OBJECT
 public:
     explicit TFigyelForm(QObject* AOwner = nullptr);
     ~TFigyelForm() override;
-
-    QCheckBox* cbAlarm;
-    QDateTimeEdit* deAlarmIdo;
-    QSpinBox* sePrioritas;
-    TButton *btn30p, *btn1o, *btn1n, *btnMost, *btnOk, *btnMegsem;
 
     // The row's values into the controls and back (the caller posts).
     void Betoltes(TDataSet* Ertesites);
@@ -104,7 +92,6 @@ public:
     void Most();
 
 private:
-    std::unique_ptr<Ui::TFigyelForm> FUi;
     QDateTime FIdo;   // invalid: empty
 };
 

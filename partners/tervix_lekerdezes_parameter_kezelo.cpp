@@ -17,8 +17,6 @@
 #include "ui/kxnativexmltools.h"
 #include "ui/kxxmltools.h"
 
-#include "ui_tervix_lekerdezes_parameter_kezelo.h"
-
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -383,16 +381,9 @@ void LekerdezesParameterKezeloMegnyitas(int, QWidget* Form, const QStringList& P
 using namespace Tervix_Lekerdezes_Parameter_Kezelo;
 
 Tfrm_LekerdParamKezeles::Tfrm_LekerdParamKezeles(QObject* AOwner)
-    : TTervixDevExForm(AOwner), Ma(QDate::currentDate()), FUi(std::make_unique<Ui::Tfrm_LekerdParamKezeles>())
+    : TTervixDevExForm(AOwner), Ma(QDate::currentDate())
 {
-    Ui::Tfrm_LekerdParamKezeles& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnMentes = ui.btnMentes;
-    btnFrissites = ui.btnFrissites;
-    btnOk = ui.btnOk;
-    btnTorles = ui.btnTorles;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
 
     cdsParams = new TClientDataSet(this);
     cdsParams->setObjectName(QStringLiteral("cdsParams"));

@@ -5,6 +5,7 @@
 // that saves, refreshes, deletes and restores them.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tervix_lekerdezes_parameter_kezelo.h"
 
 #include <QDate>
 #include <QList>
@@ -22,9 +23,6 @@ class TDataSource;
 class TIniFile;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_LekerdParamKezeles;
-}
 
 struct TLPK_KeresesParameter {
     QString Prefix;
@@ -94,7 +92,7 @@ void LekerdezesParameterKezeloMegnyitas(int Ignored, QWidget* Form, const QStrin
 
 }  // namespace Tervix_Lekerdezes_Parameter_Kezelo
 
-class Tfrm_LekerdParamKezeles : public TTervixDevExForm {
+class Tfrm_LekerdParamKezeles : public TTervixDevExForm, public Ui::Tfrm_LekerdParamKezeles {
     Q_OBJECT
 public:
     explicit Tfrm_LekerdParamKezeles(QObject* AOwner = nullptr);
@@ -102,9 +100,7 @@ public:
 
     TClientDataSet* cdsParams;
     TDataSource* dsParams;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnMentes, *btnFrissites, *btnOk, *btnTorles, *btnMegsem;
 
     TLPK_KeresesParameterek FKeresoParams;
     QString FTeljesSzekcioNev;
@@ -127,5 +123,4 @@ private:
     // Runs a button's handler; its error is shown, an abort ends it silently.
     void Kezeles(const std::function<void()>& Kezelo);
     bool FKezelesben = false;
-    std::unique_ptr<Ui::Tfrm_LekerdParamKezeles> FUi;
 };

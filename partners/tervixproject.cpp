@@ -38,8 +38,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/tervixcimkecombo.h"
 
-#include "ui_tervixproject.h"
-
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -195,7 +193,7 @@ void Osszeg(TcxGridDBTableView* v, const char* Mezo)
 }  // namespace
 
 TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTervixProjectForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     const auto lekerdezes = [this](const QString& SQL, const char* Nev) {
@@ -300,76 +298,7 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
     dsAjanlatok = Forras(this, qAjanlatok, QStringLiteral("dsAjanlatok"));
     dsVerziok = Forras(this, qVerziok, QStringLiteral("dsVerziok"));
 
-    Ui::TTervixProjectForm& ui = *FUi;
-    ui.setupUi(this);
-    pcLapok = ui.pcLapok;
-    tsLeiras = ui.tsLeiras;
-    tsFajlok = ui.tsFajlok;
-    tsFeljegyzesek = ui.tsFeljegyzesek;
-    tsEsemenyek = ui.tsEsemenyek;
-    tsUzenetek = ui.tsUzenetek;
-    tsNaplo = ui.tsNaplo;
-    tsOsszesFajl = ui.tsOsszesFajl;
-    tsRaforditasok = ui.tsRaforditasok;
-    tsProblemak = ui.tsProblemak;
-    tsTaskak = ui.tsTaskak;
-    tsBejovo = ui.tsBejovo;
-    tsHibalapok = ui.tsHibalapok;
-    tsKimeno = ui.tsKimeno;
-    tsAjanlatok = ui.tsAjanlatok;
-    lblKod = ui.lblKod;
-    lblPartner = ui.lblPartner;
-    lblUgyintezo = ui.lblUgyintezo;
-    lblFelelos = ui.lblFelelos;
-    lblHatarido = ui.lblHatarido;
-    lblLetrehozta = ui.lblLetrehozta;
-    lblLetrehozva = ui.lblLetrehozva;
-    lblLezarta = ui.lblLezarta;
-    lblLezarva = ui.lblLezarva;
-    lblTorolte = ui.lblTorolte;
-    lblTorolve = ui.lblTorolve;
-    cmbAllapot = ui.cmbAllapot;
-    cmbTipus = ui.cmbTipus;
-    cmbGazda = ui.cmbGazda;
-    pbElkeszult = ui.pbElkeszult;
-    memoRizsa = ui.memoRizsa;
-    cbCsakAktiv = ui.cbCsakAktiv;
-    btnPartner = ui.btnPartner;
-    btnFelelos = ui.btnFelelos;
-    btnLezaras = ui.btnLezaras;
-    btnTorles = ui.btnTorles;
-    btnKimenoEmailek = ui.btnKimenoEmailek;
-    btnBezaras = ui.btnBezaras;
-    btnRFelhasznalo = ui.btnRFelhasznalo;
-    btnRKontakt = ui.btnRKontakt;
-    btnRModositas = ui.btnRModositas;
-    btnRTorles = ui.btnRTorles;
-    btnRFix = ui.btnRFix;
-    btnRNevjegy = ui.btnRNevjegy;
-    btnRUzenet = ui.btnRUzenet;
-    btnREmail = ui.btnREmail;
-    btnRafUj = ui.btnRafUj;
-    btnRafModositas = ui.btnRafModositas;
-    btnRafTorles = ui.btnRafTorles;
-    btnProblemaEmail = ui.btnProblemaEmail;
-    btnTaskaHozzaadas = ui.btnTaskaHozzaadas;
-    btnTaskaEltavolitas = ui.btnTaskaEltavolitas;
-    btnUjTaska = ui.btnUjTaska;
-    btnTaskaMasolas = ui.btnTaskaMasolas;
-    btnTaskaSzerkeszto = ui.btnTaskaSzerkeszto;
-    btnAjanlatHozzaadas = ui.btnAjanlatHozzaadas;
-    btnAjanlatEltavolitas = ui.btnAjanlatEltavolitas;
-    btnUjAjanlat = ui.btnUjAjanlat;
-    btnAjanlatSzerkeszto = ui.btnAjanlatSzerkeszto;
-    btnVisszaigMegnez = ui.btnVisszaigMegnez;
-    btnAlvMegnez = ui.btnAlvMegnez;
-    btnBeszallitas = ui.btnBeszallitas;
-    btnSzallitoMegnez = ui.btnSzallitoMegnez;
-    btnSzallitoFajlok = ui.btnSzallitoFajlok;
-    btnBejovoFajlok = ui.btnBejovoFajlok;
-    btnSzamlaMegtekintes = ui.btnSzamlaMegtekintes;
-    btnHibalapMegnez = ui.btnHibalapMegnez;
-    btnFajlMegnez = ui.btnFajlMegnez;
+    setupUi(this);
     btnBezaras->SetModalResult(mrOk);
     memoRizsa->SetReadOnly(true);
     pbElkeszult->SetMin(0);
@@ -395,7 +324,7 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
     const auto nezet = [](TcxGrid* g, const char* Nev, TDataSource* s, std::initializer_list<R> o) {
         return PartnerRacs::Nezet(g, QLatin1String(Nev), s, o);
     };
-    vMilestone = nezet(ui.gridMilestone, "vMilestone", dsMilestone,
+    vMilestone = nezet(gridMilestone, "vMilestone", dsMilestone,
                        {{"colMNev", "nev", "Mérföldkő"}, {"colMLezart", "lezart", "Kész"},
                         {"colMHatarido", "hatarido", "V:"}, {"colMTerv", "tervhatarido", "T"},
                         {"colMFix", "fixhatarido", "Fix"}});
@@ -422,61 +351,61 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
             break;
         }
     };
-    vResztvevok = nezet(ui.gridResztvevok, "vResztvevok", dsResztvevok,
+    vResztvevok = nezet(gridResztvevok, "vResztvevok", dsResztvevok,
                         {{"colRFix", "Listarol", "Fix"}, {"colRNev", "Nev", "Név"}, {"colRBeosztas", "beosztas", "Beosztás"},
                          {"colRPartner", "partnernev", "Cég"}, {"colREmail", "email", "E-mail"}});
     vResztvevok->OptionsSelection.MultiSelect = true;
-    vNaplo = nezet(ui.gridNaplo, "vNaplo", dsNaplo, {{"", "datum", "Kelt"}, {"", "megjegyzes", "Cím"}});
-    vOsszesFajl = nezet(ui.gridOsszesFajl, "vOsszesFajl", dsOsszesFajl,
+    vNaplo = nezet(gridNaplo, "vNaplo", dsNaplo, {{"", "datum", "Kelt"}, {"", "megjegyzes", "Cím"}});
+    vOsszesFajl = nezet(gridOsszesFajl, "vOsszesFajl", dsOsszesFajl,
                         {{"", "tipusnev", "Típus"}, {"", "cim", "Cím"}, {"", "nev", "Név"}, {"", "ido", "Dátum"}});
-    vRaforditas = nezet(ui.gridRaforditas, "vRaforditas", dsRaforditas,
+    vRaforditas = nezet(gridRaforditas, "vRaforditas", dsRaforditas,
                         {{"", "proofnev", "Megnevezés"}, {"", "ar", "Egységár"}, {"", "db", "Mennyiség"}, {"", "me", "M.e."},
                          {"", "ido", "Idő"}, {"", "Total", "Összesen"}, {"", "rogzitette", "Rögzítette"}});
     Osszeg(vRaforditas, "Total");
-    vProblemak = nezet(ui.gridProblemak, "vProblemak", dsProblemak,
+    vProblemak = nezet(gridProblemak, "vProblemak", dsProblemak,
                        {{"", "taskaszam", "Táskaszám"}, {"", "cim", "Cím"}, {"", "hatarido", "Határidő"}, {"", "ok", "Megoldva"},
                         {"", "letrehozonev", "Létrehozta"}, {"", "lezaronev", "Lezárta"}});
-    vTaskak = nezet(ui.gridTaskak, "vTaskak", dsTaskak,
+    vTaskak = nezet(gridTaskak, "vTaskak", dsTaskak,
                     {{"", "taskaszam", "Táskaszám"}, {"", "company", "Megrendelő"}, {"", "cim", "Cím"},
                      {"", "anyagle", "Anyagleadás"}, {"", "szallitas", "Szállítás"}, {"", "allapotnev", "Állapot"},
                      {"", "gyekesnev", "Gyekes"}, {"", "kapcsolattarto", "Kapcsolattartó"}, {"", "engedely", "Engedély"},
                      {"", "anyagleadas_todo", "Anyagleadás"}, {"", "imprimalas_todo", "Imprimálás"}});
-    vVisszaig = nezet(ui.gridVisszaig, "vVisszaig", dsVisszaig, {{"", "kod", "Ikt.szám"}, {"", "kelt", "Kelt"}});
-    vAlvrend = nezet(ui.gridAlvrend, "vAlvrend", dsAlvrend,
+    vVisszaig = nezet(gridVisszaig, "vVisszaig", dsVisszaig, {{"", "kod", "Ikt.szám"}, {"", "kelt", "Kelt"}});
+    vAlvrend = nezet(gridAlvrend, "vAlvrend", dsAlvrend,
                      {{"", "kod", "Szám"}, {"", "alvallalkozo", "Alvállalkozó"}, {"", "megnevezes", "Megnevezés"},
                       {"", "igenyelt", "Igényelt"}});
-    vAlvmegr = nezet(ui.gridAlvmegr, "vAlvmegr", dsAlvmegr,
+    vAlvmegr = nezet(gridAlvmegr, "vAlvmegr", dsAlvmegr,
                      {{"", "verzio", "Verzió"}, {"", "targy", "Tárgy"}, {"", "kelt", "Kelt"}, {"", "leiras", "Leírás"}});
-    vBeszall = nezet(ui.gridBeszall, "vBeszall", dsBeszall,
+    vBeszall = nezet(gridBeszall, "vBeszall", dsBeszall,
                      {{"", "kelt", "Kelt"}, {"", "nev", "Leírás"}, {"", "db", "Beszállítva"}, {"", "me", "M.e."}});
-    vSzallito = nezet(ui.gridSzallito, "vSzallito", dsSzallito,
+    vSzallito = nezet(gridSzallito, "vSzallito", dsSzallito,
                       {{"", "szallitoszam", "Szám"}, {"", "kelt", "Kelt"}, {"", "ceg", "Cég"}, {"", "nev", "Megnevezés"},
                        {"", "db", "Mennyiség"}, {"", "tipusnev", "Típus"}});
-    vBejovo = nezet(ui.gridBejovo, "vBejovo", dsBejovo,
+    vBejovo = nezet(gridBejovo, "vBejovo", dsBejovo,
                     {{"", "taska", "Táskaszam"}, {"", "iktszam", "Ikt.szám"}, {"", "partnernev", "Partner"},
                      {"", "szamlaszam", "Számlaszám"}, {"", "kelt", "Kelt"}, {"", "fizetes", "Fiz.hat."},
                      {"", "nev", "Megnevezés"}, {"", "db", "Mennyiség"}, {"", "me", "M.e."}, {"", "netto", "Egységár"},
                      {"", "afa", "ÁFA"}, {"", "total", "Összesen (HUF)"}});
     Osszeg(vBejovo, "total");
-    vUkalvall = nezet(ui.gridUkalvall, "vUkalvall", dsUkalvall,
+    vUkalvall = nezet(gridUkalvall, "vUkalvall", dsUkalvall,
                       {{"", "taskaszam", "Táskaszám"}, {"", "datum", "Dátum"}, {"", "szamlaszam", "Számlaszám"},
                        {"", "megnevezes", "Megnevezés"}, {"", "ertek", "Egységár"}, {"", "db", "Mennyiség"},
                        {"", "osszesen", "Összesen"}});
     Osszeg(vUkalvall, "osszesen");
-    vHibalapok = nezet(ui.gridHibalapok, "vHibalapok", dsHibalapok,
+    vHibalapok = nezet(gridHibalapok, "vHibalapok", dsHibalapok,
                        {{"", "kod", "Szám"}, {"", "taska", "Táskaszám"}, {"", "kelt", "Kelt"}, {"", "rogzitonev", "Rögzítette"}});
-    vKimeno = nezet(ui.gridKimeno, "vKimeno", dsKimeno,
+    vKimeno = nezet(gridKimeno, "vKimeno", dsKimeno,
                     {{"", "szamlaszam", "Számlaszám"}, {"", "kelt", "Kelt"}, {"", "teljesites", "Teljesítés"},
                      {"", "fizetes", "Fiz.hat."}, {"", "nev", "Megnevezés"}, {"", "jodb", "Mennyiség"}, {"", "me", "M.e."},
                      {"", "netto", "Egységár"}, {"", "afa", "ÁFA"}, {"", "total", "Összesen"},
                      {"", "FizetettPerc", "Kiegy.%"}});
     Osszeg(vKimeno, "total");
-    vUkszamla = nezet(ui.gridUkszamla, "vUkszamla", dsUkszamla,
+    vUkszamla = nezet(gridUkszamla, "vUkszamla", dsUkszamla,
                       {{"", "taskaszam", "Táskaszám"}, {"", "szamlaszam", "Számlaszám"}, {"", "kelt", "Kelt"},
                        {"", "hatarido", "Határidő"}, {"", "teljesites", "Teljesítés"}, {"", "netto", "Egységár"},
                        {"", "brutto", "Mennyiség"}, {"", "osszesen", "Összesen"}});
     Osszeg(vUkszamla, "osszesen");
-    vAjanlatok = nezet(ui.gridAjanlatok, "vAjanlatok", dsAjanlatok,
+    vAjanlatok = nezet(gridAjanlatok, "vAjanlatok", dsAjanlatok,
                        {{"", "szam", "Szám"}, {"", "company", "Partner"}, {"", "cim", "Cím"}, {"", "kelt", "Kelt"},
                         {"", "ugyintezonev", "Ügyintéző"}, {"", "belsosnev", "Belsős"}, {"", "rogzitonev", "Rögzítette"},
                         {"colAllapot", "allapotnev", "Állapot"}, {"", "nyitottverzio", "Nyitott verzió"},
@@ -493,7 +422,7 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
         styleAllapot->Color = QColor::fromRgb(QRgb(szin.toInt()));
         s = styleAllapot;
     };
-    vVerziok = nezet(ui.gridVerziok, "vVerziok", dsVerziok,
+    vVerziok = nezet(gridVerziok, "vVerziok", dsVerziok,
                      {{"", "verzio", "Verzió"}, {"", "cim", "Cím"}, {"", "pld", "Példányszám"}, {"", "oldal", "Terjedelem"}});
 
     pmMilestone = new QMenu(this);

@@ -5,6 +5,7 @@
 // window per run, shown modally by ProjektMegnyitas.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tervixproject.h"
 
 #include <QDateTime>
 #include <QString>
@@ -35,9 +36,6 @@ class TcxMemo;
 class TcxProgressBar;
 class TTervixProjectForm;
 class TcxStyle;
-namespace Ui {
-class TTervixProjectForm;
-}
 
 namespace TervixProject {
 
@@ -58,7 +56,7 @@ void ProjectFormFelszabaditas();
 
 }  // namespace TervixProject
 
-class TTervixProjectForm : public TTervixDevExForm {
+class TTervixProjectForm : public TTervixDevExForm, public Ui::TTervixProjectForm {
     Q_OBJECT
 public:
     explicit TTervixProjectForm(QObject* AOwner = nullptr);
@@ -89,23 +87,6 @@ public:
     TFeljegyzesekForm* FFeljegyzesekForm = nullptr;
     Tprj_raforditasForm* Fprj_raforditasForm = nullptr;
 
-    QTabWidget* pcLapok;
-    QWidget *tsLeiras, *tsFajlok, *tsFeljegyzesek, *tsEsemenyek, *tsUzenetek, *tsNaplo, *tsOsszesFajl, *tsRaforditasok,
-        *tsProblemak, *tsTaskak, *tsBejovo, *tsHibalapok, *tsKimeno, *tsAjanlatok;
-    QLabel *lblKod, *lblPartner, *lblUgyintezo, *lblFelelos, *lblHatarido, *lblLetrehozta, *lblLetrehozva, *lblLezarta,
-        *lblLezarva, *lblTorolte, *lblTorolve;
-    TcxDBSzotarComboBox *cmbAllapot, *cmbTipus;
-    TcxDBLookupComboBox* cmbGazda;
-    TcxProgressBar* pbElkeszult;
-    TcxMemo* memoRizsa;
-    QCheckBox* cbCsakAktiv;
-    TButton *btnPartner, *btnFelelos, *btnLezaras, *btnTorles, *btnKimenoEmailek, *btnBezaras;
-    TButton *btnRFelhasznalo, *btnRKontakt, *btnRModositas, *btnRTorles, *btnRFix, *btnRNevjegy, *btnRUzenet, *btnREmail;
-    TButton *btnRafUj, *btnRafModositas, *btnRafTorles, *btnProblemaEmail;
-    TButton *btnTaskaHozzaadas, *btnTaskaEltavolitas, *btnUjTaska, *btnTaskaMasolas, *btnTaskaSzerkeszto;
-    TButton *btnAjanlatHozzaadas, *btnAjanlatEltavolitas, *btnUjAjanlat, *btnAjanlatSzerkeszto;
-    TButton *btnVisszaigMegnez, *btnAlvMegnez, *btnBeszallitas, *btnSzallitoMegnez, *btnSzallitoFajlok, *btnBejovoFajlok,
-        *btnSzamlaMegtekintes, *btnHibalapMegnez, *btnFajlMegnez;
     QMenu* pmMilestone;
     QAction *miEddigKesz, *miVisszavon, *miModositas, *miBeallitas;
     QMenu* pmAjanlatAllapot;
@@ -176,5 +157,4 @@ private:
     // The row was in edit when a step saved it: it goes back into edit.
     bool FMentettSzerkesztes = false;
     int ProjektPartner() const;
-    std::unique_ptr<Ui::TTervixProjectForm> FUi;
 };

@@ -23,8 +23,6 @@
 #include "partners/partnerracs.h"
 #include "ui/tervixsqlfuttato.h"
 
-#include "ui_tipkeres.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -252,7 +250,7 @@ const std::initializer_list<TOszlop> ListaOszlopok = {
 
 }  // namespace
 
-TTipKeresForm::TTipKeresForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTipKeresForm>())
+TTipKeresForm::TTipKeresForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qLista = CreateTervixQuery(this, TipKeres::ListaSQL({}).SQL);
@@ -269,60 +267,7 @@ TTipKeresForm::~TTipKeresForm() = default;
 // the run-time states here.
 void TTipKeresForm::Init()
 {
-    Ui::TTipKeresForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    grpSzures = ui.grpSzures;
-    pnlSzurok = ui.pnlSzurok;
-    lcEgyeniMezo = ui.lcEgyeniMezo;
-    cbTipus = ui.cbTipus;
-    cbArbevetel = ui.cbArbevetel;
-    cbLetszam = ui.cbLetszam;
-    cbKiszamlazott = ui.cbKiszamlazott;
-    cbOrszagTipus = ui.cbOrszagTipus;
-    cbNev = ui.cbNev;
-    cbBarhol = ui.cbBarhol;
-    cbTervixID = ui.cbTervixID;
-    cbKapcsolattarto = ui.cbKapcsolattarto;
-    cbMegjegyzes = ui.cbMegjegyzes;
-    cbSzamlazasiNev = ui.cbSzamlazasiNev;
-    cbOrszag = ui.cbOrszag;
-    cbRogzitve = ui.cbRogzitve;
-    cbAszf = ui.cbAszf;
-    cmbTipus = ui.cmbTipus;
-    cmbOrszagTipus = ui.cmbOrszagTipus;
-    cmbKapcsolattarto = ui.cmbKapcsolattarto;
-    cmbAszf = ui.cmbAszf;
-    rbCsakKulfoldiek = ui.rbCsakKulfoldiek;
-    rbKijelolt = ui.rbKijelolt;
-    seArbTol = ui.seArbTol;
-    seArbIg = ui.seArbIg;
-    seLetTol = ui.seLetTol;
-    seLetIg = ui.seLetIg;
-    seTervixID = ui.seTervixID;
-    edNev = ui.edNev;
-    edMegjegyzes = ui.edMegjegyzes;
-    edSzamlazasiNev = ui.edSzamlazasiNev;
-    edOrszag = ui.edOrszag;
-    deSzamlaTol = ui.deSzamlaTol;
-    deSzamlaIg = ui.deSzamlaIg;
-    deRogzTol = ui.deRogzTol;
-    deRogzIg = ui.deRogzIg;
-    deAszfTol = ui.deAszfTol;
-    deAszfIg = ui.deAszfIg;
-    btnStart = ui.btnStart;
-    btnExport = ui.btnExport;
-    btnExportNevekkel = ui.btnExportNevekkel;
-    btnTeljesExport = ui.btnTeljesExport;
-    btnTeljesListaNevekkel = ui.btnTeljesListaNevekkel;
-    btnExportEgyeniMezokkel = ui.btnExportEgyeniMezokkel;
-    btnVovidev = ui.btnVovidev;
-    btnSzurok = ui.btnSzurok;
-    btnBeallitasok = ui.btnBeallitasok;
-    btnTorles = ui.btnTorles;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnMegsem->SetModalResult(mrCancel);
 
     cmbOrszagTipus->addItems(dmKonstansok::OrszagTipusNevek());

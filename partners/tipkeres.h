@@ -5,6 +5,7 @@
 // custom-field filter, saved filter sets and the exports.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tipkeres.h"
 
 #include <QDate>
 #include <QPointer>
@@ -30,9 +31,6 @@ class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TcxTervixEgyeniMezoButton;
-namespace Ui {
-class TTipKeresForm;
-}
 
 namespace TipKeres {
 
@@ -94,7 +92,7 @@ extern std::function<void(QWidget* Form)> LekerdezesParameterKezeloMegnyitasProc
 
 }  // namespace TipKeres
 
-class TTipKeresForm : public TTervixDevExForm {
+class TTipKeresForm : public TTervixDevExForm, public Ui::TTipKeresForm {
     Q_OBJECT
 public:
     explicit TTipKeresForm(QObject* AOwner = nullptr);
@@ -103,23 +101,9 @@ public:
     QPointer<QWidget> FHivo;   // the calling partner editor
     TTervixQuery* qLista;
     TDataSource* dsLista;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
     TcxGridDBColumn* colSzamlazott;
-    TElemzoGrid* ElemzoGrid1;
-    QGroupBox* grpSzures;
-    QWidget* pnlSzurok;
-    TLayoutControl* lcEgyeniMezo;
     TcxTervixEgyeniMezoButton* btnEgyeniMezo = nullptr;
-    QCheckBox *cbTipus, *cbArbevetel, *cbLetszam, *cbKiszamlazott, *cbOrszagTipus, *cbNev, *cbBarhol, *cbTervixID,
-        *cbKapcsolattarto, *cbMegjegyzes, *cbSzamlazasiNev, *cbOrszag, *cbRogzitve, *cbAszf;
-    QComboBox *cmbTipus, *cmbOrszagTipus, *cmbKapcsolattarto, *cmbAszf;
-    QRadioButton *rbCsakKulfoldiek, *rbKijelolt;
-    QDoubleSpinBox *seArbTol, *seArbIg, *seLetTol, *seLetIg, *seTervixID;
-    QLineEdit *edNev, *edMegjegyzes, *edSzamlazasiNev, *edOrszag;
-    QDateEdit *deSzamlaTol, *deSzamlaIg, *deRogzTol, *deRogzIg, *deAszfTol, *deAszfIg;
-    TButton *btnStart, *btnExport, *btnExportNevekkel, *btnTeljesExport, *btnTeljesListaNevekkel,
-        *btnExportEgyeniMezokkel, *btnVovidev, *btnSzurok, *btnBeallitasok, *btnTorles, *btnOk, *btnMegsem;
 
     // The ticked filters as the builder takes them.
     TipKeres::TPartnerSzuro Szuro() const;
@@ -140,7 +124,6 @@ protected:
 
 private:
     void Init();
-    std::unique_ptr<Ui::TTipKeresForm> FUi;
 };
 
 namespace TipKeres {

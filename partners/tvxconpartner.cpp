@@ -8,8 +8,6 @@
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_tvxconpartner.h"
-
 namespace TvxConPartner {
 
 QString ListaSQL()
@@ -46,7 +44,7 @@ void TvxConPartnerMegnyitas(int PartnerKod, bool Csendes)
 }  // namespace TvxConPartner
 
 TTvxConPartnerForm::TTvxConPartnerForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTvxConPartnerForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qLista = CreateTervixQuery(this, TvxConPartner::ListaSQL());
@@ -61,13 +59,7 @@ TTvxConPartnerForm::~TTvxConPartnerForm() = default;
 
 void TTvxConPartnerForm::Init()
 {
-    Ui::TTvxConPartnerForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnKapcsolas = ui.btnKapcsolas;
-    btnMindenkit = ui.btnMindenkit;
-    btnTorles = ui.btnTorles;
-    btnBezar = ui.btnBezar;
+    setupUi(this);
     btnBezar->SetModalResult(mrCancel);
     TableView1 = PartnerRacs::Nezet(cxGrid1, QStringLiteral("TableView1"), dsLista,
                                     {{"colPartner", "company", "Partner"},

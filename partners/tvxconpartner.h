@@ -4,6 +4,7 @@
 // partner to its network company (partner.qc_nyomdakod).
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tvxconpartner.h"
 
 #include <memory>
 
@@ -11,9 +12,6 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TTvxConPartnerForm;
-}
 
 namespace TvxConPartner {
 
@@ -27,7 +25,7 @@ void TvxConPartnerMegnyitas(int PartnerKod, bool Csendes);
 
 }  // namespace TvxConPartner
 
-class TTvxConPartnerForm : public TTervixDevExForm {
+class TTvxConPartnerForm : public TTervixDevExForm, public Ui::TTvxConPartnerForm {
     Q_OBJECT
 public:
     explicit TTvxConPartnerForm(QObject* AOwner = nullptr);
@@ -35,9 +33,7 @@ public:
 
     TTervixQuery* qLista;
     TDataSource* dsLista;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnKapcsolas, *btnMindenkit, *btnTorles, *btnBezar;
 
     void KapcsolasClick();
     void MindenkitClick();
@@ -46,5 +42,4 @@ public:
 private:
     void Init();
     void Sor(int TvxKod);
-    std::unique_ptr<Ui::TTvxConPartnerForm> FUi;
 };

@@ -16,8 +16,6 @@
 #include "ui/tervixcimkecombo.h"
 #include "ui/tervixdbnevcombo.h"
 
-#include "ui_ujcrm.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -214,7 +212,7 @@ bool CRMBejegyzesModositas(int Kod)
 
 using namespace UjCRM;
 
-TUjCRMForm::TUjCRMForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjCRMForm>())
+TUjCRMForm::TUjCRMForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qCRM = CreateTervixQuery(this, QStringLiteral("select * from crm where kod = :kod"), true, QStringLiteral("kod"),
@@ -225,26 +223,11 @@ TUjCRMForm::TUjCRMForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
     dsCRM->setObjectName(QStringLiteral("dsCRM"));
     dsCRM->SetDataSet(qCRM);
 
-    Ui::TUjCRMForm& ui = *FUi;
-    ui.setupUi(this);
-    lblAdatTipus = ui.lblAdatTipus;
-    cmbNev = ui.cmbNev;
-    cmbTerulet = ui.cmbTerulet;
-    cmbFontos = ui.cmbFontos;
-    cmbFeladatTipus = ui.cmbFeladatTipus;
-    cmbFelelos = ui.cmbFelelos;
-    cbFeladat = ui.cbFeladat;
-    grpFajlok = ui.grpFajlok;
-    btnNap = ui.btnNap;
-    btnHet = ui.btnHet;
-    btnK = ui.btnK;
-    btnB = ui.btnB;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
 
-    ui.cmbCim->SetItems({QStringLiteral("Ajánlatkérés"), QStringLiteral("Megrendelés"), QStringLiteral("Reklamáció")});
+    cmbCim->SetItems({QStringLiteral("Ajánlatkérés"), QStringLiteral("Megrendelés"), QStringLiteral("Reklamáció")});
     cmbNev->SetPartnerSource(dsCRM);
     cmbNev->SetPartnerCodeField(QStringLiteral("partner"));
     cmbTerulet->SetSzuro(QStringLiteral("crmtipus"));

@@ -4,6 +4,7 @@
 // message to a new responsible user.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujcrm.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,9 +20,6 @@ class TFajlokForm;
 class TTervixQuery;
 class TcxDBNevComboBox;
 class TcxDBSzotarComboBox;
-namespace Ui {
-class TUjCRMForm;
-}
 
 namespace UjCRM {
 
@@ -55,7 +53,7 @@ void BejegyzesEltavolitasa(int Kod);
 
 }  // namespace UjCRM
 
-class TUjCRMForm : public TTervixDevExForm {
+class TUjCRMForm : public TTervixDevExForm, public Ui::TUjCRMForm {
     Q_OBJECT
 public:
     explicit TUjCRMForm(QObject* AOwner = nullptr);
@@ -64,14 +62,6 @@ public:
     TTervixQuery* qCRM;
     TDataSource* dsCRM;
     TFajlokForm* Fajlok = nullptr;   // the attachment pane
-
-    QLabel* lblAdatTipus;
-    TcxDBNevComboBox* cmbNev;
-    TcxDBSzotarComboBox* cmbTerulet;
-    QComboBox *cmbFontos, *cmbFeladatTipus, *cmbFelelos;
-    QCheckBox* cbFeladat;
-    QGroupBox* grpFajlok;
-    TButton *btnNap, *btnHet, *btnK, *btnB, *btnOk, *btnMegsem;
 
     // Opens the entry of the key (-1: none, for an append).
     void Megnyitas(int Kod);
@@ -92,6 +82,5 @@ protected:
 
 private:
     void FelelosGombok();
-    std::unique_ptr<Ui::TUjCRMForm> FUi;
     int FUgyintezo = 0, FBelsos = 0;
 };

@@ -6,14 +6,12 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_vndcikkpartner.h"
 
 #include <QLineEdit>
 
@@ -82,16 +80,9 @@ void PartnerWebshopTermekek(const QString& PartnerNev, int PartnerKod)
 }  // namespace VndCikkPartner
 
 TVndCikkPartnerForm::TVndCikkPartnerForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TVndCikkPartnerForm>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::TVndCikkPartnerForm& ui = *FUi;
-    ui.setupUi(this);
-    edPartner = ui.edPartner;
-    gridEngedelyek = ui.gridEngedelyek;
-    gridTermekek = ui.gridTermekek;
-    btnFelvesz = ui.btnFelvesz;
-    btnTorles = ui.btnTorles;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     Engedelyek = CreateTervixQuery(
         this,
@@ -108,18 +99,22 @@ TVndCikkPartnerForm::TVndCikkPartnerForm(QObject* AOwner)
     TermekekSource = new TDataSource(this);
     TermekekSource->SetDataSet(Termekek);
 
-    EngedelyekView =
-        PartnerRacsok::Nezet(gridEngedelyek, QStringLiteral("EngedelyekView"), EngedelyekSource, QStringLiteral("vndcp_kod"));
-    TermekekView =
-        PartnerRacsok::Nezet(gridTermekek, QStringLiteral("TermekekView"), TermekekSource, QStringLiteral("vndcikk_cikkszam"));
-    PartnerRacsok::Oszlopok(EngedelyekView, {{"termek", "Termék"}});
-    PartnerRacsok::Oszlopok(TermekekView, {{"vndcikk_cikkszam", "Cikkszám"}, {"vndcikk_nev", "Megnevezés"},
-                                           {"focsoportnev", "Kategória"}, {"csoportnev", "Csoport"}});
-    for (TcxGridDBTableView* v : {EngedelyekView, TermekekView})
-        v->OptionsView().SetGroupByBox(false);
-    TermekekView->OptionsSelection.MultiSelect = true;
-    kxdevextools::SetGridViewReadOnly(EngedelyekView);
-    kxdevextools::SetGridViewReadOnly(TermekekView);
+    EngedelyekView = CreateGridView(gridEngedelyek, QStringLiteral("EngedelyekView"), EngedelyekSource,
+                                    {{"termek", "Termék"}},
+                                    {.ReadOnly = true,
+                                     .KeyFieldNames = QStringLiteral("vndcp_kod"),
+                                     .ColumnPrefix = QStringLiteral("col_")});
+    const TGridColumns TermekekOszlopok = {
+        {"vndcikk_cikkszam", "Cikkszám"},
+        {"vndcikk_nev", "Megnevezés"},
+        {"focsoportnev", "Kategória"},
+        {"csoportnev", "Csoport"},
+    };
+    TermekekView = CreateGridView(gridTermekek, QStringLiteral("TermekekView"), TermekekSource, TermekekOszlopok,
+                                  {.ReadOnly = true,
+                                   .MultiSelect = true,
+                                   .KeyFieldNames = QStringLiteral("vndcikk_cikkszam"),
+                                   .ColumnPrefix = QStringLiteral("col_")});
     TermekekView->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                           Qt::KeyboardModifiers, bool& AHandled) {
         FelveszClick();

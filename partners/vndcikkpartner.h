@@ -3,6 +3,7 @@
 // the partner's print-shop network company.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_vndcikkpartner.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,11 +15,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TVndCikkPartnerForm;
-}
 
-class TVndCikkPartnerForm : public TTervixDevExForm {
+class TVndCikkPartnerForm : public TTervixDevExForm, public Ui::TVndCikkPartnerForm {
     Q_OBJECT
 public:
     explicit TVndCikkPartnerForm(QObject* AOwner = nullptr);
@@ -28,19 +26,13 @@ public:
     TDataSource* EngedelyekSource;
     TTervixQuery* Termekek;
     TDataSource* TermekekSource;
-    QLineEdit* edPartner;
-    TcxGrid *gridEngedelyek, *gridTermekek;
     TcxGridDBTableView *EngedelyekView, *TermekekView;
-    TButton *btnFelvesz, *btnTorles, *btnBezaras;
     int FPartnerKod = 0;
 
     void Megnyitas(const QString& PartnerNev, int PartnerKod);
     // Adds the selected products that are not yet permitted.
     void FelveszClick();
     void TorlesClick();
-
-private:
-    std::unique_ptr<Ui::TVndCikkPartnerForm> FUi;
 };
 
 namespace VndCikkPartner {

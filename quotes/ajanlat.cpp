@@ -5,16 +5,16 @@
 #include "communication/followup/feljegyzesek.h"
 #include "communication/messages/tervixajanlatdata.h"
 #include "costing/editor/kalk.h"
-#include "customfields/dmegyenimezok.h"
-#include "customfields/frmegyenimezok.h"
+#include "costing/editor/kalklap.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/munkakit.h"
-#include "costing/editor/kalklap.h"
 #include "costing/engine/gyekdata_munkacalc.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/kalkszamok.h"
 #include "costing/parts/tagbeagyazas.h"
+#include "customfields/dmegyenimezok.h"
+#include "customfields/frmegyenimezok.h"
 #include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -28,6 +28,10 @@
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "partners/crmlista.h"
+#include "partners/partner.h"
+#include "partners/taskauzenetek.h"
+#include "partners/ujcrm.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
@@ -38,34 +42,28 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
+#include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
-#include "platform/gui/layoutcontrol.h"
-#include "partners/crmlista.h"
-#include "partners/partner.h"
-#include "partners/taskauzenetek.h"
-#include "partners/ujcrm.h"
 #include "platform/grid/cxtreelist.h"
+#include "platform/gui/layoutcontrol.h"
 #include "quotes/ajanlatlevel.h"
 #include "quotes/ajanlatosszesito.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/ajanlatverziok.h"
 #include "quotes/autokalk.h"
 #include "quotes/jelzotorzs.h"
-#include "quotes/kateg.h"
-#include "quotes/leker.h"
-#include "quotes/listaar.h"
 #include "quotes/kalklapform.h"
+#include "quotes/kateg.h"
 #include "quotes/kategvalaszt.h"
+#include "quotes/leker.h"
 #include "quotes/letters/atfedesisablonform.h"
+#include "quotes/listaar.h"
 #include "quotes/masol.h"
 #include "quotes/partstat.h"
 #include "quotes/pldmasol.h"
 #include "quotes/rarak.h"
 #include "ui/guidatamodule.h"
 #include "ui/htmleditor.h"
-#include "ui/mezokotes.h"
-
-#include "ui_ajanlat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -353,7 +351,7 @@ bool UjAjanlatAlapVerzioval(int Partner, int Nev, int Kateg, int& Szam, bool Meg
 
 // ---- the window
 
-TAjanlatForm::TAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAjanlatForm>())
+TAjanlatForm::TAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Naploz(L("Ajánlat ablak létrehozás funkció kezdete."));
     Ajanlat = CreateTervixQuery(this, L("select * from ajanlat where szam=:szam"), true, L("szam"),
@@ -429,80 +427,7 @@ TAjanlatForm::~TAjanlatForm()
 
 void TAjanlatForm::Init()
 {
-    Ui::TAjanlatForm& ui = *FUi;
-    ui.setupUi(this);
-    lblMegrendelo = ui.lblMegrendelo;
-    lblPartnerNev = ui.lblPartnerNev;
-    lblStop = ui.lblStop;
-    lblKalkulator = ui.lblKalkulator;
-    lblProjekt = ui.lblProjekt;
-    lblKategoria = ui.lblKategoria;
-    edCim = ui.edCim;
-    edRendszam = ui.edRendszam;
-    edKitotal = ui.edKitotal;
-    edKime = ui.edKime;
-    edDev = ui.edDev;
-    edMemo = ui.edMemo;
-    edVerzioMemo = ui.edVerzioMemo;
-    grdVerziok = ui.grdVerziok;
-    grdTagok = ui.grdTagok;
-    grdOsszesito = ui.grdOsszesito;
-    btnPartnerek = ui.btnPartnerek;
-    btnModositas = ui.btnModositas;
-    btnMasol = ui.btnMasol;
-    btnExportal = ui.btnExportal;
-    btnSablonbol = ui.btnSablonbol;
-    btnAtad = ui.btnAtad;
-    btnAtadMind = ui.btnAtadMind;
-    btnJovahagy = ui.btnJovahagy;
-    btnJovahagyMind = ui.btnJovahagyMind;
-    btnTortenet = ui.btnTortenet;
-    btnSzamol = ui.btnSzamol;
-    btnKalklap = ui.btnKalklap;
-    btnLezaras = ui.btnLezaras;
-    btnTeljesKalk = ui.btnTeljesKalk;
-    btnTaska = ui.btnTaska;
-    btnFajlok = ui.btnFajlok;
-    btnFeljegyzesek = ui.btnFeljegyzesek;
-    btnNaplo = ui.btnNaplo;
-    btnBezaras = ui.btnBezaras;
-    btnKiajanlottAr = ui.btnKiajanlottAr;
-    btnKalkIdok = ui.btnKalkIdok;
-    btnJelzo = ui.btnJelzo;
-    btnUjEsemeny = ui.btnUjEsemeny;
-    btnEsemenyek = ui.btnEsemenyek;
-    btnUjUzenet = ui.btnUjUzenet;
-    btnUzenetek = ui.btnUzenetek;
-    btnStatisztika = ui.btnStatisztika;
-    btnEgyeniMezok = ui.btnEgyeniMezok;
-    btnLevelek = ui.btnLevelek;
-    btnLevel = ui.btnLevel;
-    btnGyorsLevel = ui.btnGyorsLevel;
-    btnAjanlatkozlo = ui.btnAjanlatkozlo;
-    btnHalozatiUzenetek = ui.btnHalozatiUzenetek;
-    btnSablonLevel = ui.btnSablonLevel;
-    edAtfutas = ui.edAtfutas;
-    edKeplink = ui.edKeplink;
-    btnAtfutas = ui.btnAtfutas;
-    btnKep = ui.btnKep;
-    btnKalkVarazslo = ui.btnKalkVarazslo;
-    btnAjanlatkeresek = ui.btnAjanlatkeresek;
-    lblKiosszes = ui.lblKiosszes;
-    btnLista = ui.btnLista;
-    lblCeg = ui.lblCeg;
-    cbCeg = ui.cbCeg;
-    cbKateg = ui.cbKateg;
-    cbAllapot = ui.cbAllapot;
-    cbAjVip = ui.cbAjVip;
-    cbZold = ui.cbZold;
-    tlTagok = ui.tlTagok;
-    pnlTagSzerkeszto = ui.pnlTagSzerkeszto;
-    btnKategoria = ui.btnKategoria;
-    grpListaar = ui.grpListaar;
-    cbTermek = ui.cbTermek;
-    edTermekar = ui.edTermekar;
-    btnTermekTorles = ui.btnTermekTorles;
-    btnTorzsadatok = ui.btnTorzsadatok;
+    setupUi(this);
 
     tvVerziok = grdVerziok->CreateView(L("tvVerziok"));
     tvVerziok->DataController()->SetDataSource(AjanlatmunkaSource);
@@ -580,7 +505,7 @@ void TAjanlatForm::Init()
     const bool modosit = Jog(7);
     for (QWidget* w : {static_cast<QWidget*>(btnModositas), static_cast<QWidget*>(btnMasol),
                        static_cast<QWidget*>(btnExportal), static_cast<QWidget*>(btnTaska),
-                       static_cast<QWidget*>(ui.grpKiajanlott), static_cast<QWidget*>(btnKalkVarazslo)})
+                       static_cast<QWidget*>(grpKiajanlott), static_cast<QWidget*>(btnKalkVarazslo)})
         w->setEnabled(modosit);
     btnKalkVarazslo->setVisible(p.AjanlatKalkVarazslo());
     lblKiosszes->setVisible(p.AjanlatTermekSuly());
@@ -601,8 +526,8 @@ void TAjanlatForm::Init()
     for (QWidget* w : {static_cast<QWidget*>(btnKalkIdok), static_cast<QWidget*>(btnUjUzenet),
                        static_cast<QWidget*>(btnUzenetek), static_cast<QWidget*>(btnUjEsemeny),
                        static_cast<QWidget*>(btnEsemenyek), static_cast<QWidget*>(cbKateg),
-                       static_cast<QWidget*>(ui.lblKateg), static_cast<QWidget*>(edRendszam),
-                       static_cast<QWidget*>(ui.lblRendszam), static_cast<QWidget*>(lblProjekt)})
+                       static_cast<QWidget*>(lblKateg), static_cast<QWidget*>(edRendszam),
+                       static_cast<QWidget*>(lblRendszam), static_cast<QWidget*>(lblProjekt)})
         w->setVisible(!lite);
     if (p.Csalad488())
         btnKalkIdok->setText(Ford(L("Terméklap")));
@@ -873,12 +798,12 @@ void TAjanlatForm::SetAjanlatMod(bool Egyszeru, int Techkod)
     EgyszeruMod = Egyszeru;
     EgyszerutechKod = Egyszeru ? Techkod : -1;
     // Simple mode: the quote part on the left, the part editor beside it.
-    FUi->hlFo->setStretch(0, Egyszeru ? 0 : 1);
-    FUi->hlFo->setStretch(1, Egyszeru ? 1 : 0);
-    FUi->vlVerziok->setAlignment(grdVerziok, Egyszeru ? Qt::AlignTop : Qt::Alignment());
+    hlFo->setStretch(0, Egyszeru ? 0 : 1);
+    hlFo->setStretch(1, Egyszeru ? 1 : 0);
+    vlVerziok->setAlignment(grdVerziok, Egyszeru ? Qt::AlignTop : Qt::Alignment());
     pnlTagSzerkeszto->setVisible(Egyszeru);
     btnTeljesKalk->setVisible(Egyszeru && !TervixCommonTools::IsLabelLiteProgram());
-    FUi->grpMegjegyzes->setVisible(!Egyszeru);
+    grpMegjegyzes->setVisible(!Egyszeru);
     if (Egyszeru && !TagBeagyazas::Kezelo(TagTechFormKezelok, Techkod)) {
         Leker::TagTechFormKezeloHozzaadas(Techkod, TagTechFormKezelok, Ajanlatmunka, false,
                                           [this](QObject* Sender) { TagFormElmentveEvent(Sender); }, this);
@@ -913,7 +838,7 @@ void TAjanlatForm::TagFormBeallitasa()
     if (uj == FAktivLayout)
         return;
     if (FAktivLayout) {
-        FUi->vlTagSzerkeszto->removeWidget(FAktivLayout);
+        vlTagSzerkeszto->removeWidget(FAktivLayout);
         FAktivLayout->hide();
         for (auto& [panel, ablak] : FBeagyazottak)
             if (panel.data() == FAktivLayout.data() && ablak)
@@ -926,7 +851,7 @@ void TAjanlatForm::TagFormBeallitasa()
                                     [uj](const auto& b) { return b.first.data() == uj; });
     if (!ismert)
         FBeagyazottak.emplace_back(uj, uj->parentWidget());
-    FUi->vlTagSzerkeszto->insertWidget(0, uj, 1);
+    vlTagSzerkeszto->insertWidget(0, uj, 1);
     uj->show();
 }
 
@@ -959,7 +884,7 @@ void TAjanlatForm::SetLezart(bool Lezart)
         if (!FZarolt.empty())
             return;
         QList<QWidget*> w{btnMasol, btnExportal, btnSablonbol, btnAtad, btnAtadMind, btnJovahagy, btnJovahagyMind,
-                          btnTortenet, btnTeljesKalk, grdVerziok, grdTagok, FUi->grpKiajanlott};
+                          btnTortenet, btnTeljesKalk, grdVerziok, grdTagok, grpKiajanlott};
         for (QWidget* x : w) {
             FZarolt.emplace_back(x, x->isEnabled());
             x->setEnabled(false);

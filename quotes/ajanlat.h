@@ -7,6 +7,7 @@
 #include "costing/engine/tagtechformkezelo.h"
 #include "framework/tervixformdevexunit.h"
 #include "quotes/ajanlatar.h"
+#include "ui_ajanlat.h"
 
 #include <QPointer>
 #include <QString>
@@ -32,11 +33,8 @@ class TcxDBMemo;
 class TcxDBTreeList;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TAjanlatForm;
-}
 
-class TAjanlatForm : public TTervixDevExForm {
+class TAjanlatForm : public TTervixDevExForm, public Ui::TAjanlatForm {
     Q_OBJECT
 public:
     explicit TAjanlatForm(QObject* AOwner = nullptr);
@@ -53,42 +51,18 @@ public:
     TDataSource* OsszesitoSource;
     QTimer* Timer1;
 
-    QLabel *lblMegrendelo, *lblPartnerNev, *lblStop, *lblKalkulator, *lblProjekt, *lblKategoria;
-    TcxDBTextEdit *edCim, *edRendszam, *edKitotal, *edKime, *edDev;
-    TcxDBMemo *edMemo, *edVerzioMemo;
-    TcxGrid *grdVerziok, *grdTagok, *grdOsszesito;
     TcxGridDBTableView *tvVerziok, *tvTagok, *tvOsszesito;
-    TButton *btnPartnerek, *btnModositas, *btnMasol, *btnExportal, *btnSablonbol, *btnAtad, *btnAtadMind, *btnJovahagy,
-        *btnJovahagyMind, *btnTortenet, *btnSzamol, *btnKalklap, *btnLezaras, *btnTeljesKalk, *btnTaska, *btnFajlok,
-        *btnFeljegyzesek, *btnNaplo, *btnBezaras;
-    TButton *btnKalkIdok, *btnJelzo, *btnUjEsemeny, *btnEsemenyek, *btnUjUzenet, *btnUzenetek, *btnStatisztika,
-        *btnEgyeniMezok, *btnLevelek, *btnLista;
     // The letters of the quote: offer letter, quick letter, network offer and
     // its thread, template letter (251 family).
-    TButton *btnLevel, *btnGyorsLevel, *btnAjanlatkozlo, *btnHalozatiUzenetek, *btnSablonLevel;
     // Lead time and picture of the version, the costing wizard (999), the
     // quote's requests for quotation.
-    TcxDBTextEdit *edAtfutas, *edKeplink;
-    TButton *btnAtfutas, *btnKep, *btnKalkVarazslo, *btnAjanlatkeresek;
     // The version's kiosszes (998, 133).
-    QLabel* lblKiosszes;
-    QLabel* lblCeg;
-    QComboBox *cbCeg, *cbKateg, *cbAllapot;
-    QCheckBox *cbAjVip, *cbZold;
     // The parts as a tree (installations 488, 489, 10488) instead of grdTagok.
-    TcxDBTreeList* tlTagok;
-    QToolButton* btnKiajanlottAr;
     QMenu* pmKiajanlottAr;
     // The embedded part editor's place (simple mode).
-    QWidget* pnlTagSzerkeszto;
     // The category button (AjanlatKategoriaValasztas).
-    TButton* btnKategoria;
     // The list-price group: product price group, its list price, the
     // delete button and "Törzsadatok".
-    QWidget* grpListaar;
-    QComboBox* cbTermek;
-    TcxDBTextEdit* edTermekar;
-    TButton *btnTermekTorles, *btnTorzsadatok;
 
     // Editor state (see the unit's routines).
     bool EgyszeruMod = false;
@@ -208,7 +182,6 @@ private:
     std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> FBeagyazottak;
     bool FMentesGomb = false;
     std::vector<std::pair<QWidget*, bool>> FZarolt;
-    std::unique_ptr<Ui::TAjanlatForm> FUi;
     bool FFelkover = false;
     bool FMegjelenitve = false;
 };

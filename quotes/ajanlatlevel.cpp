@@ -12,12 +12,11 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "quotes/ajanlathivasok.h"
 #include "quotes/tvxconajanlatkeres.h"
 #include "quotes/quotesadat.h"
 #include "ui/guidatamodule.h"
-
-#include "ui_ajanlatlevel.h"
 
 #include <QScopeGuard>
 #include <QWidget>
@@ -176,7 +175,7 @@ void AjanlatLevelekMegnyitas(int AjanlatSzam)
 }  // namespace Ajanlatlevel
 
 TAjanlatLevelForm::TAjanlatLevelForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAjanlatLevelForm>())
+    : TTervixDevExForm(AOwner)
 {
     Levelek = CreateTervixQuery(
         this, QStringLiteral("select distinct l.kod, l.kelt, l.cegnev, l.usernev, l.partner, l.torolt "
@@ -186,26 +185,16 @@ TAjanlatLevelForm::TAjanlatLevelForm(QObject* AOwner)
     dsLevelek = new TDataSource(this);
     dsLevelek->setObjectName(QStringLiteral("dsLevelek"));
     dsLevelek->SetDataSet(Levelek);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnMegnez = FUi->btnMegnez;
-    btnNyomtatas = FUi->btnNyomtatas;
-    btnEmail = FUi->btnEmail;
-    btnMasolas = FUi->btnMasolas;
-    btnTorles = FUi->btnTorles;
-    btnKimenoEmailek = FUi->btnKimenoEmailek;
-    btnBezaras = FUi->btnBezaras;
-    tvLevelek = cxGrid1->CreateView(QStringLiteral("tvLevelek"));
-    tvLevelek->DataController()->SetDataSource(dsLevelek);
-    const std::pair<const char*, const char*> oszlopok[] = {
-        {"kod", "Ikt."}, {"kelt", "Kelt"}, {"cegnev", "Cég"}, {"usernev", "Címzett"}, {"torolt", "Törölt"}};
-    for (const auto& [mezo, felirat] : oszlopok) {
-        TcxGridDBColumn* c = tvLevelek->CreateColumn();
-        c->SetName(QStringLiteral("col") + L(mezo));
-        c->SetCaption(CrossTrans(L(felirat)));
-        c->SetFieldName(L(mezo));
-        c->Options.Editing = false;
-    }
+    setupUi(this);
+    const TGridColumns tvLevelekOszlopok = {
+        {"kod", CrossTrans("Ikt.")},
+        {"kelt", CrossTrans("Kelt")},
+        {"cegnev", CrossTrans("Cég")},
+        {"usernev", CrossTrans("Címzett")},
+        {"torolt", CrossTrans("Törölt")},
+    };
+    tvLevelek = CreateGridView(cxGrid1, QStringLiteral("tvLevelek"), dsLevelek, tvLevelekOszlopok,
+        {.GroupByBox = true, .Editing = false, .ColumnPrefix = "col"});
     connect(btnMegnez, &QPushButton::clicked, this, [this] { MegnezClick(); });
     connect(btnNyomtatas, &QPushButton::clicked, this, [this] { NyomtatasClick(); });
     connect(btnEmail, &QPushButton::clicked, this, [this] { EmailClick(); });

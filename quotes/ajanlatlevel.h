@@ -5,6 +5,7 @@
 // stored for a quote ("Ajánlathoz tartozó levelek").
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ajanlatlevel.h"
 
 #include <QString>
 
@@ -17,9 +18,6 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TAjanlatLevelForm;
-}
 
 namespace Ajanlatlevel {
 
@@ -66,7 +64,7 @@ void AjanlatLevelekMegnyitas(int AjanlatSzam);
 
 }  // namespace Ajanlatlevel
 
-class TAjanlatLevelForm : public TTervixDevExForm {
+class TAjanlatLevelForm : public TTervixDevExForm, public Ui::TAjanlatLevelForm {
     Q_OBJECT
 public:
     explicit TAjanlatLevelForm(QObject* AOwner = nullptr);
@@ -74,9 +72,7 @@ public:
 
     TTervixQuery* Levelek;
     TDataSource* dsLevelek;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvLevelek;
-    TButton *btnMegnez, *btnNyomtatas, *btnEmail, *btnMasolas, *btnTorles, *btnKimenoEmailek, *btnBezaras;
 
     // Opens the letters of the quote; false when there is none.
     bool Megnyitas(int AjanlatSzam);
@@ -94,5 +90,4 @@ protected:
 private:
     int LevelKod() const;
     void GombokBeallitasa();
-    std::unique_ptr<Ui::TAjanlatLevelForm> FUi;
 };

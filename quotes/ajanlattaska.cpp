@@ -18,9 +18,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
 
-#include "ui_ajanlattaskak.h"
-#include "ui_komponensvalaszt.h"
-
 #include <QDate>
 #include <QDateTime>
 
@@ -226,7 +223,7 @@ bool AjanlatTaskakMegnyitas(int AjanlatSzam, TDataSet* Munka, QString& Taskaszam
 // ---- the job bags of a quote
 
 TAjanlatTaskakForm::TAjanlatTaskakForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAjanlatTaskakForm>())
+    : TTervixDevExForm(AOwner)
 {
     TervixNaplo::Naploz(QStringLiteral("Ajánlat táskák ablak létrehozás kezdete."));
     Taskak = CreateTervixQuery(
@@ -244,13 +241,7 @@ TAjanlatTaskakForm::TAjanlatTaskakForm(QObject* AOwner)
     dsTaskak = new TDataSource(this);
     dsTaskak->setObjectName(QStringLiteral("dsTaskak"));
     dsTaskak->SetDataSet(Taskak);
-    FUi->setupUi(this);
-    ElemzoGrid1 = FUi->ElemzoGrid1;
-    cxGrid1 = FUi->cxGrid1;
-    btnVerzio = FUi->btnVerzio;
-    btnHibalap = FUi->btnHibalap;
-    btnValtas = FUi->btnValtas;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     tvTaskak = cxGrid1->CreateView(QStringLiteral("tvTaskak"));
     tvTaskak->DataController()->SetDataSource(dsTaskak);
     const std::pair<const char*, const char*> oszlopok[] = {
@@ -326,14 +317,11 @@ bool KomponensValasztas(TClientDataSet* Lista)
 }  // namespace KomponensValaszt
 
 TKomponensValasztForm::TKomponensValasztForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKomponensValasztForm>())
+    : TTervixDevExForm(AOwner)
 {
     dsLista = new TDataSource(this);
     dsLista->setObjectName(QStringLiteral("dsLista"));
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     tvLista = cxGrid1->CreateView(QStringLiteral("tvLista"));
     tvLista->DataController()->SetDataSource(dsLista);
     const std::pair<const char*, const char*> oszlopok[] = {{"kell", "Kell"}, {"cim", "Megnevezés"}, {"meretx", "X"},

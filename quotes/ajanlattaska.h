@@ -4,6 +4,8 @@
 // already made from the quote ("Táskák").
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ajanlattaskak.h"
+#include "ui_komponensvalaszt.h"
 
 #include <QString>
 
@@ -17,10 +19,6 @@ class TElemzoGrid;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TAjanlatTaskakForm;
-class TKomponensValasztForm;
-}
 
 namespace AjanlatTaska {
 
@@ -57,7 +55,7 @@ bool AjanlatTaskakMegnyitas(int AjanlatSzam, TDataSet* Munka, QString& Taskaszam
 
 }  // namespace AjanlatTaska
 
-class TAjanlatTaskakForm : public TTervixDevExForm {
+class TAjanlatTaskakForm : public TTervixDevExForm, public Ui::TAjanlatTaskakForm {
     Q_OBJECT
 public:
     explicit TAjanlatTaskakForm(QObject* AOwner = nullptr);
@@ -65,10 +63,7 @@ public:
 
     TTervixQuery* Taskak;
     TDataSource* dsTaskak;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvTaskak;
-    TButton *btnVerzio, *btnHibalap, *btnValtas, *btnBezaras;
     // The quote editor's versions.
     TDataSet* Munka = nullptr;
 
@@ -77,9 +72,6 @@ public:
     void VerzioClick();
     void HibalapClick();
     QString KivalasztottTaskaszam() const;
-
-private:
-    std::unique_ptr<Ui::TAjanlatTaskakForm> FUi;
 };
 
 namespace KomponensValaszt {
@@ -93,18 +85,13 @@ bool KomponensValasztas(TClientDataSet* Lista);
 
 }  // namespace KomponensValaszt
 
-class TKomponensValasztForm : public TTervixDevExForm {
+class TKomponensValasztForm : public TTervixDevExForm, public Ui::TKomponensValasztForm {
     Q_OBJECT
 public:
     explicit TKomponensValasztForm(QObject* AOwner = nullptr);
     ~TKomponensValasztForm() override;
 
     TDataSource* dsLista;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvLista;
-    TButton *btnOK, *btnMegsem;
     void SetLista(TDataSet* Lista);
-
-private:
-    std::unique_ptr<Ui::TKomponensValasztForm> FUi;
 };

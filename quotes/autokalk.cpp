@@ -26,8 +26,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_autokalk.h"
-
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -113,7 +111,7 @@ QString AnyagSzoveg(const QString& Nev, double Suly) { return Nev + QLatin1Char(
 
 }  // namespace
 
-TAutokalkForm::TAutokalkForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAutokalkForm>())
+TAutokalkForm::TAutokalkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qTermekek = CreateTervixQuery(this, QStringLiteral("select id, cim, memo, minoldal, maxoldal from autokalk order by id"));
@@ -184,36 +182,7 @@ TAutokalkForm::~TAutokalkForm() = default;
 
 void TAutokalkForm::Init()
 {
-    Ui::TAutokalkForm& ui = *FUi;
-    ui.setupUi(this);
-    pcLapok = ui.pcLapok;
-    lblLapLeiras = ui.lblLapLeiras;
-    cxGridTermekek = ui.cxGridTermekek;
-    cxGridMeretek = ui.cxGridMeretek;
-    cxGridTagok = ui.cxGridTagok;
-    cxGridPeldanyszamok = ui.cxGridPeldanyszamok;
-    cxGridEredmeny = ui.cxGridEredmeny;
-    memoLeiras = ui.memoLeiras;
-    cbTipus = ui.cbTipus;
-    cbSzin = ui.cbSzin;
-    cbAnyag = ui.cbAnyag;
-    seOldalszam = ui.seOldalszam;
-    sePeldanyszam = ui.sePeldanyszam;
-    seMinoseg = ui.seMinoseg;
-    rbLegolcsobb = ui.rbLegolcsobb;
-    rbUgyanazGep = ui.rbUgyanazGep;
-    cbManualis = ui.cbManualis;
-    btnVissza = ui.btnVissza;
-    btnTovabb = ui.btnTovabb;
-    btnBezaras = ui.btnBezaras;
-    btnFelvesz = ui.btnFelvesz;
-    btnModositas = ui.btnModositas;
-    btnTorles = ui.btnTorles;
-    btnPldFelvesz = ui.btnPldFelvesz;
-    btnPldTorles = ui.btnPldTorles;
-    btnStart = ui.btnStart;
-    btnDemo = ui.btnDemo;
-    btnMentes = ui.btnMentes;
+    setupUi(this);
 
     for (TcxComboBox* c : {cbTipus, cbSzin, cbAnyag})
         c->SetDropDownListStyle(lsFixedList);

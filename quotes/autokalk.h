@@ -5,6 +5,7 @@
 // template parts, and each quantity saved as a version of the quote.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_autokalk.h"
 
 #include <QString>
 
@@ -24,9 +25,6 @@ class QLabel;
 class QStackedWidget;
 class QRadioButton;
 class QCheckBox;
-namespace Ui {
-class TAutokalkForm;
-}
 
 namespace AutoKalk {
 
@@ -40,7 +38,7 @@ bool FeltetelTeljesul(int Ertek, const QString& Relacio, int Mihez);
 
 }  // namespace AutoKalk
 
-class TAutokalkForm : public TTervixDevExForm {
+class TAutokalkForm : public TTervixDevExForm, public Ui::TAutokalkForm {
     Q_OBJECT
 public:
     explicit TAutokalkForm(QObject* AOwner = nullptr);
@@ -55,17 +53,7 @@ public:
     TDataSource *dsTagok, *dsPeldanyszamok, *dsEredmeny;
 
     // ---- controls
-    QStackedWidget* pcLapok;
-    QLabel* lblLapLeiras;
-    TcxGrid *cxGridTermekek, *cxGridMeretek, *cxGridTagok, *cxGridPeldanyszamok, *cxGridEredmeny;
     TcxGridDBTableView *tvTermekek, *tvMeretek, *tvTagok, *tvPeldanyszamok, *tvEredmeny;
-    TcxDBMemo* memoLeiras;
-    TcxComboBox *cbTipus, *cbSzin, *cbAnyag;
-    TcxSpinEdit *seOldalszam, *sePeldanyszam, *seMinoseg;
-    QRadioButton *rbLegolcsobb, *rbUgyanazGep;
-    QCheckBox* cbManualis;
-    TButton *btnVissza, *btnTovabb, *btnBezaras, *btnFelvesz, *btnModositas, *btnTorles, *btnPldFelvesz,
-        *btnPldTorles, *btnStart, *btnDemo, *btnMentes;
 
     // ---- state
     TDataSet* FAjanlat = nullptr;
@@ -116,7 +104,6 @@ private:
     int AktPldKod() const;
     int AktPld() const;
     bool Mentes();
-    std::unique_ptr<Ui::TAutokalkForm> FUi;
     int FMotorHivasok = 0;
     int FKovPldKod = 1;
     bool FBetoltes = false;

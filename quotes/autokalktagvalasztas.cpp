@@ -7,8 +7,6 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_autokalktagvalasztas.h"
-
 #include <QLabel>
 
 namespace AutoKalktagValasztas {
@@ -23,7 +21,7 @@ bool TagValasztas(TDataSet* Tagok, TDataSet* Igeny, int Oldal)
 }  // namespace AutoKalktagValasztas
 
 TAutoKalktagValasztasForm::TAutoKalktagValasztasForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAutoKalktagValasztasForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     dsTagok = new TDataSource(this);
@@ -35,17 +33,7 @@ TAutoKalktagValasztasForm::~TAutoKalktagValasztasForm() = default;
 
 void TAutoKalktagValasztasForm::Init()
 {
-    Ui::TAutoKalktagValasztasForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    lblTipusErtek = ui.lblTipusErtek;
-    lblSzinErtek = ui.lblSzinErtek;
-    lblFeluletErtek = ui.lblFeluletErtek;
-    lblAnyagErtek = ui.lblAnyagErtek;
-    lblSulyErtek = ui.lblSulyErtek;
-    lblOldalErtek = ui.lblOldalErtek;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     tvTagok = PartnerRacs::Nezet(cxGrid1, QStringLiteral("tvTagok"), dsTagok,

@@ -3,6 +3,7 @@
 // the pages of a wanted part.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_autokalktagvalasztas.h"
 
 #include <memory>
 
@@ -11,9 +12,6 @@ class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
 class QLabel;
-namespace Ui {
-class TAutoKalktagValasztasForm;
-}
 
 namespace AutoKalktagValasztas {
 
@@ -23,21 +21,17 @@ bool TagValasztas(TDataSet* Tagok, TDataSet* Igeny, int Oldal);
 
 }  // namespace AutoKalktagValasztas
 
-class TAutoKalktagValasztasForm : public TTervixDevExForm {
+class TAutoKalktagValasztasForm : public TTervixDevExForm, public Ui::TAutoKalktagValasztasForm {
     Q_OBJECT
 public:
     explicit TAutoKalktagValasztasForm(QObject* AOwner = nullptr);
     ~TAutoKalktagValasztasForm() override;
 
     TDataSource* dsTagok;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvTagok;
-    QLabel *lblTipusErtek, *lblSzinErtek, *lblFeluletErtek, *lblAnyagErtek, *lblSulyErtek, *lblOldalErtek;
-    TButton *btnOK, *btnMegsem;
 
     void Beallitas(TDataSet* Tagok, TDataSet* Igeny, int Oldal);
 
 private:
     void Init();
-    std::unique_ptr<Ui::TAutoKalktagValasztasForm> FUi;
 };

@@ -15,8 +15,6 @@
 #include "platform/gui/dialogs.h"
 #include "ui/mtetel.h"
 
-#include "ui_jelzotorzs.h"
-
 #include <QCheckBox>
 #include <QColor>
 #include <QPushButton>
@@ -44,7 +42,7 @@ int ComboErtek(const TcxLookupComboBox* c, int Regi)
 }  // namespace
 
 TJelzoTorzsForm::TJelzoTorzsForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TJelzoTorzsForm>())
+    : TTervixDevExForm(AOwner)
 {
     Jelzo = CreateTervixQuery(this, QStringLiteral("select * from jelzo order by szam"), true, QStringLiteral("szam"));
     Jelzo->setObjectName(QStringLiteral("Jelzo"));
@@ -62,17 +60,7 @@ TJelzoTorzsForm::TJelzoTorzsForm(QObject* AOwner)
     dsJelzo = new TDataSource(this);
     dsJelzo->setObjectName(QStringLiteral("dsJelzo"));
     dsJelzo->SetDataSet(Jelzo);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    cbLezaras = FUi->cbLezaras;
-    pnlSzin = FUi->pnlSzin;
-    btnSzinTorles = FUi->btnSzinTorles;
-    btnUjSor = FUi->btnUjSor;
-    btnModositas = FUi->btnModositas;
-    btnTorles = FUi->btnTorles;
-    btnBezaras = FUi->btnBezaras;
-    cbUjAjanlat = FUi->cbUjAjanlat;
-    cbMegrendeles = FUi->cbMegrendeles;
+    setupUi(this);
     tvJelzo = cxGrid1->CreateView(QStringLiteral("tvJelzo"));
     tvJelzo->DataController()->SetDataSource(dsJelzo);
     colNev = tvJelzo->CreateColumn();

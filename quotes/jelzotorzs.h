@@ -3,6 +3,7 @@
 // status options, and the status log of the quote editor's quote row.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_jelzotorzs.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,11 +19,8 @@ class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
-namespace Ui {
-class TJelzoTorzsForm;
-}
 
-class TJelzoTorzsForm : public TTervixDevExForm {
+class TJelzoTorzsForm : public TTervixDevExForm, public Ui::TJelzoTorzsForm {
     Q_OBJECT
 public:
     explicit TJelzoTorzsForm(QObject* AOwner = nullptr);
@@ -30,13 +28,8 @@ public:
 
     TTervixQuery* Jelzo;
     TDataSource* dsJelzo;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvJelzo;
     TcxGridDBColumn *colNev, *colLezaras;
-    QCheckBox* cbLezaras;
-    QPushButton* pnlSzin;
-    TButton *btnSzinTorles, *btnUjSor, *btnModositas, *btnTorles, *btnBezaras;
-    TcxLookupComboBox *cbUjAjanlat, *cbMegrendeles;
 
     // Opens the list and sets the two combos from the options.
     void FormShow();
@@ -54,7 +47,6 @@ protected:
 private:
     void Mentes();
     void SorFrissites();
-    std::unique_ptr<Ui::TJelzoTorzsForm> FUi;
 };
 
 namespace JelzoTorzs {

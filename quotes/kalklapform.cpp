@@ -10,8 +10,6 @@
 #include "quotes/ajanlatosszesito.h"
 #include "ui/frmelemzogrid.h"
 
-#include "ui_kalklapform.h"
-
 #include <QApplication>
 #include <QFont>
 
@@ -25,13 +23,9 @@ QString Ford(const QString& s)
 
 }  // namespace
 
-TKalklapForm::TKalklapForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKalklapForm>())
+TKalklapForm::TKalklapForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    ElemzoGrid1 = FUi->ElemzoGrid1;
-    cxGrid1 = FUi->cxGrid1;
-    grdOsszesito = FUi->grdOsszesito;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrOk);
 
     tvKtg = cxGrid1->CreateView(QStringLiteral("tvKtg"));

@@ -4,6 +4,7 @@
 // version's costing summary.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kalklapform.h"
 
 #include <memory>
 
@@ -13,25 +14,16 @@ class TDataSource;
 class TElemzoGrid;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TKalklapForm;
-}
 
-class TKalklapForm : public TTervixDevExForm {
+class TKalklapForm : public TTervixDevExForm, public Ui::TKalklapForm {
     Q_OBJECT
 public:
     explicit TKalklapForm(QObject* AOwner = nullptr);
     ~TKalklapForm() override;
 
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid *cxGrid1, *grdOsszesito;
     TcxGridDBTableView *tvKtg, *tvOsszesito;
     TClientDataSet* Osszesito;
     TDataSource* OsszesitoSource;
-    TButton* btnBezaras;
-
-private:
-    std::unique_ptr<Ui::TKalklapForm> FUi;
 };
 
 namespace Kalklap {

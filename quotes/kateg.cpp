@@ -14,9 +14,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_kateg.h"
-#include "ui_kategszerk.h"
-
 #include <QComboBox>
 
 using TervixCommonTools::CrossTrans;
@@ -30,15 +27,9 @@ QString L(const char* s) { return QString::fromUtf8(s); }
 // ----------------------------------------------------------------- the dialog
 
 TTasKategSzerkesztoForm::TTasKategSzerkesztoForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTasKategSzerkesztoForm>())
+    : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    edNev = FUi->edNev;
-    edFedezet = FUi->edFedezet;
-    cbCsoport = FUi->cbCsoport;
-    edMemo = FUi->edMemo;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     cbCsoport->addItems(Kateg::CsoportNevek());
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
@@ -65,7 +56,7 @@ void TTasKategSzerkesztoForm::DoClose(TCloseAction& Action)
 
 // ----------------------------------------------------------------- the list
 
-TTasKategForm::TTasKategForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTasKategForm>())
+TTasKategForm::TTasKategForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     qKateg = CreateTervixQuery(this, L("select * from taskateg order by kod"), true, L("kod"), L("taskateg_kod_seq"));
     qKateg->setObjectName(L("qKateg"));
@@ -85,16 +76,7 @@ TTasKategForm::TTasKategForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     }
     dsCsoport = new TDataSource(this);
     dsCsoport->SetDataSet(cdsCsoport);
-    FUi->setupUi(this);
-    ElemzoGrid1 = FUi->ElemzoGrid1;
-    cxGrid1 = FUi->cxGrid1;
-    edMemo = FUi->edMemo;
-    pnlGombok = FUi->pnlGombok;
-    btnUj = FUi->btnUj;
-    btnModositas = FUi->btnModositas;
-    btnTorles = FUi->btnTorles;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     edMemo->SetReadOnly(true);
     tvKateg = cxGrid1->CreateView(L("tvKateg"));
     tvKateg->DataController()->SetDataSource(dsKateg);

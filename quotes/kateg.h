@@ -3,6 +3,8 @@
 // ("Kategória") edits one of them.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kategszerk.h"
+#include "ui_kateg.h"
 
 #include <QStringList>
 
@@ -17,23 +19,11 @@ class TcxDBMemo;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TTasKategForm;
-class TTasKategSzerkesztoForm;
-}
-
-// "Kategória": name, group, memo and calculation margin of the category
-// row the data source stands on (in edit or insert state).
-class TTasKategSzerkesztoForm : public TTervixDevExForm {
+class TTasKategSzerkesztoForm : public TTervixDevExForm, public Ui::TTasKategSzerkesztoForm {
     Q_OBJECT
 public:
     explicit TTasKategSzerkesztoForm(QObject* AOwner = nullptr);
     ~TTasKategSzerkesztoForm() override;
-
-    TcxDBTextEdit *edNev, *edFedezet;
-    QComboBox* cbCsoport;
-    TcxDBMemo* edMemo;
-    TButton *btnOK, *btnMegsem;
 
     // Binds the editors and shows the group as the combo position.
     void Beallitas(TDataSource* Forras);
@@ -42,11 +32,10 @@ protected:
     void DoClose(TCloseAction& Action) override;
 
 private:
-    std::unique_ptr<Ui::TTasKategSzerkesztoForm> FUi;
     TDataSource* FForras = nullptr;
 };
 
-class TTasKategForm : public TTervixDevExForm {
+class TTasKategForm : public TTervixDevExForm, public Ui::TTasKategForm {
     Q_OBJECT
 public:
     explicit TTasKategForm(QObject* AOwner = nullptr);
@@ -56,12 +45,7 @@ public:
     TDataSource* dsKateg;
     TClientDataSet* cdsCsoport;
     TDataSource* dsCsoport;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvKateg;
-    TcxDBMemo* edMemo;
-    QWidget* pnlGombok;
-    TButton *btnUj, *btnModositas, *btnTorles, *btnOK, *btnMegsem;
 
     void Megnyitas();
     // "Új kateg." (Tag 0) and "Módosítás" (Tag 1): the category dialog.
@@ -69,9 +53,6 @@ public:
     void TorlesClick();
     void OKClick();
     int Kod() const;
-
-private:
-    std::unique_ptr<Ui::TTasKategForm> FUi;
 };
 
 namespace Kateg {

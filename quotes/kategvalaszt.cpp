@@ -8,8 +8,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_kategvalaszt.h"
-
 namespace {
 
 TKategValasztForm* GKategValasztForm = nullptr;
@@ -18,7 +16,7 @@ TKategValasztForm* GKategValasztForm = nullptr;
 
 TKategValasztForm::TKategValasztForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::TKategValasztForm>())
+    
 {
     qKategoriak = CreateTervixQuery(this, QStringLiteral("select t.kod, t.nev, t.memo, t.fedezet from taskateg t "
                                                          "join kateguser k on k.kateg = t.kod "
@@ -27,11 +25,7 @@ TKategValasztForm::TKategValasztForm(QObject* AOwner)
     dsKategoriak = new TDataSource(this);
     dsKategoriak->setObjectName(QStringLiteral("dsKategoriak"));
     dsKategoriak->SetDataSet(qKategoriak);
-    FUi->setupUi(this);
-    grdKategoriak = FUi->grdKategoriak;
-    memo = FUi->memo;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     memo->SetReadOnly(true);
     tvKategoriak = grdKategoriak->CreateView(QStringLiteral("tvKategoriak"));
     tvKategoriak->DataController()->SetDataSource(dsKategoriak);

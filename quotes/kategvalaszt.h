@@ -3,6 +3,7 @@
 // current user by name, read-only with their memo; loaded when created.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kategvalaszt.h"
 
 #include <memory>
 
@@ -11,11 +12,8 @@ class TTervixQuery;
 class TcxDBMemo;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TKategValasztForm;
-}
 
-class TKategValasztForm : public TTervixDevExForm {
+class TKategValasztForm : public TTervixDevExForm, public Ui::TKategValasztForm {
     Q_OBJECT
 public:
     explicit TKategValasztForm(QObject* AOwner = nullptr);
@@ -23,10 +21,7 @@ public:
 
     TTervixQuery* qKategoriak;
     TDataSource* dsKategoriak;
-    TcxGrid* grdKategoriak;
     TcxGridDBTableView* tvKategoriak;
-    TcxDBMemo* memo;
-    TButton *btnOK, *btnMegsem;
 
     // Reloads the current user's categories.
     void Betoltes();
@@ -34,9 +29,6 @@ public:
     bool Keres(int Kateg);
     // The selected category's code, -1 when the list is empty.
     int KategKod() const;
-
-private:
-    std::unique_ptr<Ui::TKategValasztForm> FUi;
 };
 
 namespace KategValaszt {

@@ -34,8 +34,6 @@
 #include "ui/kxdevextools.h"
 #include "ui/tervixtaskabtn.h"
 
-#include "ui_leker.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -744,7 +742,7 @@ const TSzamitott SzamitottMezoLista[] = {
 }  // namespace Leker
 
 TLekerForm::TLekerForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TLekerForm>()),
+    : TTervixDevExForm(AOwner),
       FProfil(std::make_unique<TNyomdaProfil>(TNyomdaProfil::Aktualis())),
       FStilusok(std::make_unique<TKXDevexStyleList>())
 {
@@ -794,23 +792,7 @@ void TLekerForm::ComboFeltoltes(QComboBox* Combo, const QString& SQL, const QVar
 
 void TLekerForm::Init()
 {
-    Ui::TLekerForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    cxGridTagok = ui.cxGridTagok;
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    pnlSzurok = ui.pnlSzurok;
-    btnStart = ui.btnStart;
-    btnAnyagokkal = ui.btnAnyagokkal;
-    btnMegnyitas = ui.btnMegnyitas;
-    btnKivalaszt = ui.btnKivalaszt;
-    btnExport = ui.btnExport;
-    btnSzurok = ui.btnSzurok;
-    btnTorles = ui.btnTorles;
-    btnBeallitasok = ui.btnBeallitasok;
-    btnBezaras = ui.btnBezaras;
-    btnKontakt = ui.btnKontakt;
-    lblKontakt = ui.lblKontakt;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     const TNyomdaProfil& p = *FProfil;
 
@@ -995,7 +977,7 @@ void TLekerForm::Init()
                        QVariant());
 
     // The custom-field buttons of job bags, quotes and partners.
-    TLayoutControl* lc = ui.lcEgyeniMezo;
+    TLayoutControl* lc = lcEgyeniMezo;
     TLayoutGroup* g = nullptr;
     cxTervixEgyeniMezoButton::EgyeniMezoButtonLetrehozas(this, lc->Root(), QStringLiteral("taska"),
                                                          FEgyeniMezoGomb_Taska, g, false, QString(), 0);

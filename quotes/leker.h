@@ -7,6 +7,7 @@
 #include "costing/engine/tagtechformkezelo.h"
 #include "framework/tervixformdevexunit.h"
 #include "partners/tipkeres.h"
+#include "ui_leker.h"
 
 #include <QDate>
 #include <QSet>
@@ -35,9 +36,6 @@ class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxTervixEgyeniMezoButton;
-namespace Ui {
-class TLekerForm;
-}
 
 enum TLekeresMod { lmAjanlat, lmTaska, lmTaskakereso };
 
@@ -229,7 +227,7 @@ extern std::function<bool()> AjanlatSzerkesztoLathatoProc;
 
 }  // namespace Leker
 
-class TLekerForm : public TTervixDevExForm {
+class TLekerForm : public TTervixDevExForm, public Ui::TLekerForm {
     Q_OBJECT
 public:
     explicit TLekerForm(QObject* AOwner = nullptr);
@@ -246,15 +244,9 @@ public:
     TDataSource* dsLista;
     TTervixQuery* qTagok;
     TDataSource* dsTagok;
-    TcxGrid *cxGrid1, *cxGridTagok;
     TcxGridDBTableView *TableView1, *TagokView;
-    TElemzoGrid* ElemzoGrid1;
-    QScrollArea* pnlSzurok;
     TcxTervixEgyeniMezoButton *FEgyeniMezoGomb_Taska = nullptr, *FEgyeniMezoGomb_Ajanlat = nullptr,
                               *FEgyeniMezoGomb_Partner = nullptr;
-    TButton *btnStart, *btnAnyagokkal, *btnMegnyitas, *btnKivalaszt, *btnExport, *btnSzurok, *btnTorles,
-        *btnBeallitasok, *btnBezaras, *btnKontakt;
-    QLabel* lblKontakt;
 
     void InitLeker(TLekeresMod ALekeresMod);
     // Builds and opens the list.
@@ -287,7 +279,6 @@ private:
     void MezokLetrehozasa();
     void ComboFeltoltes(QComboBox* Combo, const QString& SQL, const QVariant& Alap);
     Leker::TLekerKornyezet Kornyezet(bool AAnyaggal) const;
-    std::unique_ptr<Ui::TLekerForm> FUi;
     std::unique_ptr<TNyomdaProfil> FProfil;
     std::unique_ptr<TKXDevexStyleList> FStilusok;
     bool FDodezAktiv = false;

@@ -8,28 +8,17 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "quotes/termekek.h"
 #include "ui/guidatamodule.h"
-
-#include "ui_listaar.h"
 
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
 
-void Oszlop(TcxGridDBTableView* v, const char* Nev, const char* Mezo, const char* Felirat, int Szelesseg)
-{
-    TcxGridDBColumn* c = v->CreateColumn();
-    c->SetName(L(Nev));
-    c->SetFieldName(L(Mezo));
-    c->SetCaption(L(Felirat));
-    c->SetWidth(Szelesseg);
-    c->Options.Editing = false;
-}
-
 }  // namespace
 
-TListaarForm::TListaarForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TListaarForm>())
+TListaarForm::TListaarForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     qListaar = CreateTervixQuery(this, L("select * from listaar order by nev, id"));
     qListaar->setObjectName(L("qListaar"));
@@ -43,25 +32,13 @@ TListaarForm::TListaarForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     dsMunkaListaar = new TDataSource(this);
     dsMunkaListaar->setObjectName(L("dsMunkaListaar"));
     dsMunkaListaar->SetDataSet(qMunkaListaar);
-    FUi->setupUi(this);
-    grdListaar = FUi->grdListaar;
-    grdMunkaListaar = FUi->grdMunkaListaar;
-    edNev = FUi->edNev;
-    edAr = FUi->edAr;
-    btnHozzaad = FUi->btnHozzaad;
-    btnTorles = FUi->btnTorles;
-    btnTorzsadatok = FUi->btnTorzsadatok;
-    btnBezaras = FUi->btnBezaras;
-    tvListaar = grdListaar->CreateView(L("tvListaar"));
-    tvListaar->DataController()->SetDataSource(dsListaar);
-    Oszlop(tvListaar, "colLNev", "nev", "Megnevezés", 220);
-    Oszlop(tvListaar, "colLAr", "ar", "Egységár", 90);
-    tvMunkaListaar = grdMunkaListaar->CreateView(L("tvMunkaListaar"));
-    tvMunkaListaar->DataController()->SetDataSource(dsMunkaListaar);
-    Oszlop(tvMunkaListaar, "colMNev", "nev", "Megnevezés", 220);
-    Oszlop(tvMunkaListaar, "colMAr", "ar", "Egységár", 90);
-    for (TcxGridDBTableView* v : {tvListaar, tvMunkaListaar})
-        v->SetColumnsCustomized(true);
+    setupUi(this);
+    const TGridColumns tvListaarOszlopok = {{"nev", "Megnevezés", "colLNev", 220}, {"ar", "Egységár", "colLAr", 90}};
+    const TGridColumns tvMunkaListaarOszlopok = {{"nev", "Megnevezés", "colMNev", 220}, {"ar", "Egységár", "colMAr", 90}};
+    tvListaar = CreateGridView(grdListaar, L("tvListaar"), dsListaar, tvListaarOszlopok,
+                               {.GroupByBox = true, .Editing = false});
+    tvMunkaListaar = CreateGridView(grdMunkaListaar, L("tvMunkaListaar"), dsMunkaListaar, tvMunkaListaarOszlopok,
+                                    {.GroupByBox = true, .Editing = false});
     connect(btnHozzaad, &QPushButton::clicked, this, [this] { HozzaadClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
     connect(btnTorzsadatok, &QPushButton::clicked, this, [this] { TorzsadatokClick(); });

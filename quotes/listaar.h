@@ -3,6 +3,7 @@
 // the list-price items.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_listaar.h"
 
 #include <memory>
 
@@ -12,11 +13,8 @@ class TTervixQuery;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TListaarForm;
-}
 
-class TListaarForm : public TTervixDevExForm {
+class TListaarForm : public TTervixDevExForm, public Ui::TListaarForm {
     Q_OBJECT
 public:
     explicit TListaarForm(QObject* AOwner = nullptr);
@@ -26,10 +24,7 @@ public:
     TDataSource* dsListaar;
     TTervixQuery* qMunkaListaar;
     TDataSource* dsMunkaListaar;
-    TcxGrid *grdListaar, *grdMunkaListaar;
     TcxGridDBTableView *tvListaar, *tvMunkaListaar;
-    TcxDBTextEdit *edNev, *edAr;
-    TButton *btnHozzaad, *btnTorles, *btnTorzsadatok, *btnBezaras;
 
     // Opens both lists for the job.
     void Megnyitas(int Munkakod);
@@ -46,7 +41,6 @@ protected:
     void DoClose(TCloseAction& Action) override;
 
 private:
-    std::unique_ptr<Ui::TListaarForm> FUi;
     int FMunkakod = -1;
 };
 

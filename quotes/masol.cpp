@@ -11,8 +11,6 @@
 #include "platform/grid/cxgrid.h"
 #include "quotes/ajanlat.h"
 
-#include "ui_masol.h"
-
 #include <QDate>
 
 using frmTervixMsgDialog::TervixShowMessage;
@@ -32,18 +30,9 @@ const char* const AlapSQL = "select a.szam, a.kelt, a.cim, p.company as cegnev f
 
 }  // namespace
 
-TMasolForm::TMasolForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TMasolForm>())
+TMasolForm::TMasolForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    edSzam = FUi->edSzam;
-    deTol = FUi->deTol;
-    deIg = FUi->deIg;
-    grdAjanlatok = FUi->grdAjanlatok;
-    btnKereses = FUi->btnKereses;
-    btnStart = FUi->btnStart;
-    btnUjAjanlat = FUi->btnUjAjanlat;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
 
     qAjanlatok = CreateTervixQuery(this, QString::fromUtf8(AlapSQL) + L("where false"));
     qAjanlatok->setObjectName(L("qAjanlatok"));

@@ -4,6 +4,7 @@
 // partner made on the spot.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_masol.h"
 
 #include <memory>
 
@@ -14,11 +15,8 @@ class TcxDateEdit;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxTextEdit;
-namespace Ui {
-class TMasolForm;
-}
 
-class TMasolForm : public TTervixDevExForm {
+class TMasolForm : public TTervixDevExForm, public Ui::TMasolForm {
     Q_OBJECT
 public:
     explicit TMasolForm(QObject* AOwner = nullptr);
@@ -26,11 +24,7 @@ public:
 
     TTervixQuery* qAjanlatok;
     TDataSource* dsAjanlatok;
-    TcxTextEdit* edSzam;
-    TcxDateEdit *deTol, *deIg;
-    TcxGrid* grdAjanlatok;
     TcxGridDBTableView* tvAjanlatok;
-    TButton *btnKereses, *btnStart, *btnUjAjanlat, *btnOK, *btnMegsem;
 
     // The quote the version comes from (its partner, contact and category
     // go to a new quote).
@@ -45,7 +39,6 @@ public:
 
 private:
     void Listazas(const QString& Feltetel, const QVariantList& Ertekek);
-    std::unique_ptr<Ui::TMasolForm> FUi;
 };
 
 namespace Masol {

@@ -15,8 +15,6 @@
 #include "platform/gui/guitools.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_partstat.h"
-
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -196,7 +194,7 @@ void PartnerStatisztikaMegnyitas(int PartnerKod)
 }  // namespace PartStat
 
 TPartStatForm::TPartStatForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPartStatForm>()),
+    : TTervixDevExForm(AOwner),
       FStilusok(std::make_unique<TKXDevexStyleList>())
 {
     SetPosition(poScreenCenter);
@@ -234,26 +232,7 @@ TPartStatForm::TPartStatForm(QObject* AOwner)
     dsOsszes = new TDataSource(this);
     dsOsszes->SetDataSet(qOsszes);
 
-    Ui::TPartStatForm& ui = *FUi;
-    ui.setupUi(this);
-    gridNyitott = ui.gridNyitott;
-    gridIso = ui.gridIso;
-    gridOsszes = ui.gridOsszes;
-    chartHavi = ui.chartHavi;
-    chartAjanlatok = ui.chartAjanlatok;
-    chartTaskak = ui.chartTaskak;
-    chartSzamlazott = ui.chartSzamlazott;
-    chartHalmozott = ui.chartHalmozott;
-    chartKategoria = ui.chartKategoria;
-    chartAllapot = ui.chartAllapot;
-    pcGrafikonok = ui.pcGrafikonok;
-    pcListak = ui.pcListak;
-    btnAjanlatok = ui.btnAjanlatok;
-    btnTaskak = ui.btnTaskak;
-    btnEsemenyek = ui.btnEsemenyek;
-    btnMegnez = ui.btnMegnez;
-    btnSzamla = ui.btnSzamla;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     for (QChartView* v : {chartHavi, chartAjanlatok, chartTaskak, chartSzamlazott, chartHalmozott, chartKategoria,
                           chartAllapot})

@@ -5,6 +5,7 @@
 // state and category, and its nonconformity sheets.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_partstat.h"
 
 #include <QDate>
 #include <QList>
@@ -23,9 +24,6 @@ class TKXDevexStyleList;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TPartStatForm;
-}
 
 namespace PartStat {
 
@@ -67,7 +65,7 @@ void PartnerStatisztikaMegnyitas(int PartnerKod);
 
 }  // namespace PartStat
 
-class TPartStatForm : public TTervixDevExForm {
+class TPartStatForm : public TTervixDevExForm, public Ui::TPartStatForm {
     Q_OBJECT
 public:
     explicit TPartStatForm(QObject* AOwner = nullptr);
@@ -76,12 +74,7 @@ public:
     int PartnerKod = 0;
     TTervixQuery *qPartner, *qNyitott, *qIso, *qOsszes;
     TDataSource *dsNyitott, *dsIso, *dsOsszes;
-    TcxGrid *gridNyitott, *gridIso, *gridOsszes;
     TcxGridDBTableView *NyitottView, *IsoView, *OsszesView;
-    QChartView *chartHavi, *chartAjanlatok, *chartTaskak, *chartSzamlazott, *chartHalmozott, *chartKategoria,
-        *chartAllapot;
-    QTabWidget *pcGrafikonok, *pcListak;
-    TButton *btnAjanlatok, *btnTaskak, *btnEsemenyek, *btnMegnez, *btnSzamla, *btnBezaras;
     // The figures by their object names in partstat.ui.
     QLineEdit* Mezo(const char* Nev) const;
 
@@ -106,6 +99,5 @@ private:
                                  const QList<PartStat::THaviAdat>& SzamlaDb, const QList<PartStat::THaviAdat>& SzamlaNetto);
     void NyitottSzamlak();
     void AllapotKategoriaGrafikon();
-    std::unique_ptr<Ui::TPartStatForm> FUi;
     std::unique_ptr<TKXDevexStyleList> FStilusok;
 };

@@ -1,7 +1,5 @@
 #include "quotes/pldmasol.h"
 
-#include "ui_pldmasol.h"
-
 #include <QComboBox>
 
 namespace {
@@ -10,12 +8,9 @@ TPldMasolForm* GPldMasolForm = nullptr;
 
 }  // namespace
 
-TPldMasolForm::TPldMasolForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPldMasolForm>())
+TPldMasolForm::TPldMasolForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    Pldk = FUi->Pldk;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     SetPosition(poScreenCenter);

@@ -3,24 +3,17 @@
 // drop-down that keeps the texts confirmed during the run.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_pldmasol.h"
 
 #include <memory>
 
 class QComboBox;
-namespace Ui {
-class TPldMasolForm;
-}
 
-class TPldMasolForm : public TTervixDevExForm {
+class TPldMasolForm : public TTervixDevExForm, public Ui::TPldMasolForm {
     Q_OBJECT
 public:
     explicit TPldMasolForm(QObject* AOwner = nullptr);
     ~TPldMasolForm() override;
-    QComboBox* Pldk;
-    TButton *btnOK, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TPldMasolForm> FUi;
 };
 
 namespace PldMasol {

@@ -8,8 +8,6 @@
 #include "platform/editors/editors.h"
 #include "quotes/rtfsablon.h"
 
-#include "ui_rtfnyomtat.h"
-
 #include <QComboBox>
 
 namespace {
@@ -63,22 +61,11 @@ void SablonLevelNyomtatas(const TRTFMezok& Mezok)
 }  // namespace RTFNyomtat
 
 TRTFNyomtatForm::TRTFNyomtatForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TRTFNyomtatForm>())
+    : TTervixDevExForm(AOwner)
 {
     qSablon = CreateTervixQuery(this, L("select kod, nev, rtf from rtfsablon order by nev, kod"));
     qSablon->setObjectName(L("qSablon"));
-    FUi->setupUi(this);
-    cbSablon = FUi->cbSablon;
-    edCeg = FUi->edCeg;
-    edTel = FUi->edTel;
-    edFax = FUi->edFax;
-    edCimzett = FUi->edCimzett;
-    edAr = FUi->edAr;
-    edKelt = FUi->edKelt;
-    edIktszam = FUi->edIktszam;
-    btnMegnez = FUi->btnMegnez;
-    btnTorzsadatok = FUi->btnTorzsadatok;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     edKelt->SetText(RTFNyomtat::KeltSzoveg(QDate::currentDate()));
     connect(btnMegnez, &QPushButton::clicked, this, [this] { MegnezClick(); });
     connect(btnTorzsadatok, &QPushButton::clicked, this, [this] { TorzsadatokClick(); });

@@ -3,6 +3,7 @@
 // data through its placeholders and previewed.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_rtfnyomtat.h"
 
 #include <QDate>
 #include <QString>
@@ -12,25 +13,17 @@
 class QComboBox;
 class TTervixQuery;
 class TcxTextEdit;
-namespace Ui {
-class TRTFNyomtatForm;
-}
-
-// What the placeholders are filled with.
 struct TRTFMezok {
     QString Ceg, Tel, Fax, Cimzett, Ar, Kelt, Iktszam;
 };
 
-class TRTFNyomtatForm : public TTervixDevExForm {
+class TRTFNyomtatForm : public TTervixDevExForm, public Ui::TRTFNyomtatForm {
     Q_OBJECT
 public:
     explicit TRTFNyomtatForm(QObject* AOwner = nullptr);
     ~TRTFNyomtatForm() override;
 
     TTervixQuery* qSablon;
-    QComboBox* cbSablon;
-    TcxTextEdit *edCeg, *edTel, *edFax, *edCimzett, *edAr, *edKelt, *edIktszam;
-    TButton *btnMegnez, *btnTorzsadatok, *btnBezaras;
 
     TRTFMezok Mezok() const;
     void SetMezok(const TRTFMezok& Mezok);
@@ -44,7 +37,6 @@ protected:
 
 private:
     void SablonokBetoltese();
-    std::unique_ptr<Ui::TRTFNyomtatForm> FUi;
 };
 
 namespace RTFNyomtat {

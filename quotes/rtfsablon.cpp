@@ -18,8 +18,6 @@
 #include "ui/kxquickreptools.h"
 #include "ui/mtetel.h"
 
-#include "ui_rtfsablon.h"
-
 #include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -121,7 +119,7 @@ void RtfSablonokMegnyitas()
 }  // namespace Rtfsablon
 
 TrtfsablonForm::TrtfsablonForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TrtfsablonForm>())
+    : TTervixDevExForm(AOwner)
 {
     qSablon = CreateTervixQuery(this, L("select * from rtfsablon order by nev, kod"), true, L("kod"),
                                 L("rtfsablon_kod_seq"));
@@ -130,14 +128,7 @@ TrtfsablonForm::TrtfsablonForm(QObject* AOwner)
     dsSablon = new TDataSource(this);
     dsSablon->setObjectName(L("dsSablon"));
     dsSablon->SetDataSet(qSablon);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    edNev = FUi->edNev;
-    btnUjSor = FUi->btnUjSor;
-    btnTorles = FUi->btnTorles;
-    btnImportalas = FUi->btnImportalas;
-    btnMegnez = FUi->btnMegnez;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     tvSablon = cxGrid1->CreateView(L("tvSablon"));
     tvSablon->DataController()->SetDataSource(dsSablon);
     tvSablon->OptionsData.Editing = false;

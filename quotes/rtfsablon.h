@@ -3,6 +3,7 @@
 // a file and their preview.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_rtfsablon.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,11 +16,8 @@ class TTervixQuery;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TrtfsablonForm;
-}
 
-class TrtfsablonForm : public TTervixDevExForm {
+class TrtfsablonForm : public TTervixDevExForm, public Ui::TrtfsablonForm {
     Q_OBJECT
 public:
     explicit TrtfsablonForm(QObject* AOwner = nullptr);
@@ -27,10 +25,7 @@ public:
 
     TTervixQuery* qSablon;
     TDataSource* dsSablon;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvSablon;
-    TcxDBTextEdit* edNev;
-    TButton *btnUjSor, *btnTorles, *btnImportalas, *btnMegnez, *btnBezaras;
 
     void Megnyitas();
     // "Új sor": a new template, its name asked in the value dialog.
@@ -46,7 +41,6 @@ protected:
 
 private:
     void GombokBeallitasa();
-    std::unique_ptr<Ui::TrtfsablonForm> FUi;
 };
 
 namespace Rtfsablon {

@@ -14,8 +14,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/mtetel.h"
 
-#include "ui_termekek.h"
-
 #include <QGroupBox>
 
 namespace {
@@ -57,7 +55,7 @@ void Mentes(TDataSet* d)
 }  // namespace
 
 TTermekekForm::TTermekekForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTermekekForm>())
+    : TTervixDevExForm(AOwner)
 {
     qTermekek = Lekerdezes(this, "qTermekek", "select * from termekek order by nev, kod", "kod", nullptr);
     // The products' keys have no sequence: the next one is taken at the post.
@@ -80,20 +78,7 @@ TTermekekForm::TTermekekForm(QObject* AOwner)
     dsTermekar = Forras(this, "dsTermekar", qTermekar);
     dsListaar = Forras(this, "dsListaar", qListaar);
     dsPapirsav = Forras(this, "dsPapirsav", qPapirsav);
-    FUi->setupUi(this);
-    grdTermekek = FUi->grdTermekek;
-    grdTermekar = FUi->grdTermekar;
-    grdListaar = FUi->grdListaar;
-    grdPapirsav = FUi->grdPapirsav;
-    cbArkepzes = FUi->cbArkepzes;
-    grpEgyeb = FUi->grpEgyeb;
-    grpPapir = FUi->grpPapir;
-    btnUjSor = FUi->btnUjSor;
-    btnModositas = FUi->btnModositas;
-    btnTorles = FUi->btnTorles;
-    btnMasolas = FUi->btnMasolas;
-    btnSavTorles = FUi->btnSavTorles;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     cbArkepzes->SetItems({L("Sávos"), L("Sávon belül arányos")});
     cbArkepzes->SetDropDownListStyle(lsFixedList);
     tvTermekek = grdTermekek->CreateView(L("tvTermekek"));

@@ -3,6 +3,7 @@
 // pricing mode; the list-item and paper-discount sections are kept hidden.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_termekek.h"
 
 #include <memory>
 
@@ -12,11 +13,8 @@ class TTervixQuery;
 class TcxDBComboBox;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TTermekekForm;
-}
 
-class TTermekekForm : public TTervixDevExForm {
+class TTermekekForm : public TTervixDevExForm, public Ui::TTermekekForm {
     Q_OBJECT
 public:
     explicit TTermekekForm(QObject* AOwner = nullptr);
@@ -24,11 +22,7 @@ public:
 
     TTervixQuery *qTermekek, *qTermekar, *qListaar, *qPapirsav;
     TDataSource *dsTermekek, *dsTermekar, *dsListaar, *dsPapirsav;
-    TcxGrid *grdTermekek, *grdTermekar, *grdListaar, *grdPapirsav;
     TcxGridDBTableView *tvTermekek, *tvTermekar, *tvListaar, *tvPapirsav;
-    TcxDBComboBox* cbArkepzes;
-    QGroupBox *grpEgyeb, *grpPapir;
-    TButton *btnUjSor, *btnModositas, *btnTorles, *btnMasolas, *btnSavTorles, *btnBezaras;
 
     void Megnyitas();
     // "Új sor" (Tag 0) and "Módosítás" (Tag 1): the name in the value dialog.
@@ -44,7 +38,6 @@ protected:
 
 private:
     void SavokNyitasa();
-    std::unique_ptr<Ui::TTermekekForm> FUi;
 };
 
 namespace Termekek {

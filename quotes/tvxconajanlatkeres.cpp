@@ -32,8 +32,6 @@
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_tvxconajanlatkeres.h"
-
 #include <QLabel>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -70,7 +68,7 @@ QStringList ElutasitasiOkok()
 }  // namespace TvxConAjanlatkeres
 
 TTvxConAjanlatkeresForm::TTvxConAjanlatkeresForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTvxConAjanlatkeresForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     // The calculation editor the versions open in.
@@ -104,26 +102,7 @@ TTvxConAjanlatkeresForm::~TTvxConAjanlatkeresForm() = default;
 
 void TTvxConAjanlatkeresForm::Init()
 {
-    Ui::TTvxConAjanlatkeresForm& ui = *FUi;
-    ui.setupUi(this);
-    pcLapok = ui.pcLapok;
-    tsLevel = ui.tsLevel;
-    tsUzenetek = ui.tsUzenetek;
-    tsKalkulacio = ui.tsKalkulacio;
-    htmlLevel = ui.htmlLevel;
-    lblAllapotNev = ui.lblAllapotNev;
-    cxGridTetelek = ui.cxGridTetelek;
-    cxGridKalkulacio = ui.cxGridKalkulacio;
-    btnUjAjanlat = ui.btnUjAjanlat;
-    btnFejModositas = ui.btnFejModositas;
-    btnMeglevoKalk = ui.btnMeglevoKalk;
-    btnElutasitas = ui.btnElutasitas;
-    btnAjanlatkozlo = ui.btnAjanlatkozlo;
-    btnUjVerzio = ui.btnUjVerzio;
-    btnTetelModositas = ui.btnTetelModositas;
-    btnTagok = ui.btnTagok;
-    btnKalklap = ui.btnKalklap;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     btnKalklap->setVisible(false);
     btnBezaras->SetModalResult(mrCancel);
 

@@ -7,6 +7,7 @@
 // leaves the request marked unsent in its old state.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tvxconajanlatkeres.h"
 
 #include <QString>
 
@@ -20,9 +21,6 @@ class TcxGridDBTableView;
 class QLabel;
 class QTabWidget;
 class QTextBrowser;
-namespace Ui {
-class TTvxConAjanlatkeresForm;
-}
 
 namespace TvxConAjanlatkeres {
 
@@ -34,7 +32,7 @@ QStringList ElutasitasiOkok();
 
 }  // namespace TvxConAjanlatkeres
 
-class TTvxConAjanlatkeresForm : public TTervixDevExForm {
+class TTvxConAjanlatkeresForm : public TTervixDevExForm, public Ui::TTvxConAjanlatkeresForm {
     Q_OBJECT
 public:
     explicit TTvxConAjanlatkeresForm(QObject* AOwner = nullptr);
@@ -42,14 +40,7 @@ public:
 
     TTervixQuery *qKero, *qTetelek, *qVerzio;
     TDataSource *dsKero, *dsTetelek, *dsVerzio;
-    QTabWidget* pcLapok;
-    QWidget *tsLevel, *tsUzenetek, *tsKalkulacio;
-    QTextBrowser* htmlLevel;
-    QLabel* lblAllapotNev;
-    TcxGrid *cxGridTetelek, *cxGridKalkulacio;
     TcxGridDBTableView *tvTetelek, *tvKalkulacio;
-    TButton *btnUjAjanlat, *btnFejModositas, *btnMeglevoKalk, *btnElutasitas, *btnAjanlatkozlo, *btnUjVerzio,
-        *btnTetelModositas, *btnTagok, *btnKalklap, *btnBezaras;
 
     // Every item has at most one part: a simple-mode quote is possible.
     bool FEgyszeruislehet = false;
@@ -83,5 +74,4 @@ private:
     // here.
     bool HalozatiJelentes(int Muvelet, int Adat, const QString& Megjegyzes);
     int VerzioNelkuliTetelek() const;
-    std::unique_ptr<Ui::TTvxConAjanlatkeresForm> FUi;
 };

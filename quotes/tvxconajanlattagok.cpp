@@ -17,7 +17,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_tvxconajanlattagok.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
@@ -77,7 +76,7 @@ bool AjanlatTagokMegnyitas(int Tetel, int Munka, int Partner, int Tech, bool Abl
 }  // namespace TvxConAjanlatTagok
 
 TTvxConAjanlatTagokForm::TTvxConAjanlatTagokForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTvxConAjanlatTagokForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qKeroal = CreateTervixQuery(this, QStringLiteral("select * from qc_keroal where qcka_kerofokod = :kod order by qcka_kod"));
@@ -99,14 +98,7 @@ TTvxConAjanlatTagokForm::~TTvxConAjanlatTagokForm() = default;
 
 void TTvxConAjanlatTagokForm::Init()
 {
-    Ui::TTvxConAjanlatTagokForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGridKeroal = ui.cxGridKeroal;
-    cxGridTagok = ui.cxGridTagok;
-    cbTechnologia = ui.cbTechnologia;
-    btnUjTag = ui.btnUjTag;
-    btnModositas = ui.btnModositas;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     cbTechnologia->SetDropDownListStyle(lsFixedList);
     tvKeroal = PartnerRacs::Nezet(cxGridKeroal, QStringLiteral("tvKeroal"), dsKeroal,

@@ -4,6 +4,7 @@
 // requested data.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tvxconajanlattagok.h"
 
 #include <memory>
 
@@ -12,9 +13,6 @@ class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxComboBox;
-namespace Ui {
-class TTvxConAjanlatTagokForm;
-}
 
 namespace TvxConAjanlatTagok {
 
@@ -27,7 +25,7 @@ bool AjanlatTagokMegnyitas(int Tetel, int Munka, int Partner, int Tech, bool Abl
 
 }  // namespace TvxConAjanlatTagok
 
-class TTvxConAjanlatTagokForm : public TTervixDevExForm {
+class TTvxConAjanlatTagokForm : public TTervixDevExForm, public Ui::TTvxConAjanlatTagokForm {
     Q_OBJECT
 public:
     explicit TTvxConAjanlatTagokForm(QObject* AOwner = nullptr);
@@ -35,10 +33,7 @@ public:
 
     TTervixQuery *qKeroal, *qTagok;
     TDataSource *dsKeroal, *dsTagok;
-    TcxGrid *cxGridKeroal, *cxGridTagok;
     TcxGridDBTableView *tvKeroal, *tvTagok;
-    TcxComboBox* cbTechnologia;
-    TButton *btnUjTag, *btnModositas, *btnBezaras;
 
     int FMunkakod = 0;
     int FPkod = 0;
@@ -54,5 +49,4 @@ public:
 private:
     void Init();
     void TechnologiaMutatas();
-    std::unique_ptr<Ui::TTvxConAjanlatTagokForm> FUi;
 };

@@ -2,8 +2,6 @@
 
 #include "framework/tervixopciotabla.h"
 
-#include "ui_kontirtorzs.h"
-
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTreeWidget>
@@ -44,13 +42,10 @@ bool KontirValasztas(QString& Kod) { return Kontirtorzs::KodValasztasFabol(L("ko
 }  // namespace ujKontir
 
 TKontirtorzsForm::TKontirtorzsForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKontirtorzsForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
-    FUi->setupUi(this);
-    tvKontir = FUi->tvKontir;
-    eKereses = FUi->eKereses;
-    btnKereses = FUi->btnKereses, btnOK = FUi->btnOK, btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     tvKontir->setSortingEnabled(true);
     tvKontir->sortByColumn(0, Qt::AscendingOrder);
     connect(eKereses, &QLineEdit::textChanged, this, [this] { KeresesValtozas(); });

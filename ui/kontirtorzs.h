@@ -7,6 +7,7 @@
 // children).
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kontirtorzs.h"
 
 #include <QString>
 
@@ -15,19 +16,12 @@
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
-namespace Ui {
-class TKontirtorzsForm;
-}
 
-class TKontirtorzsForm : public TTervixDevExForm {
+class TKontirtorzsForm : public TTervixDevExForm, public Ui::TKontirtorzsForm {
     Q_OBJECT
 public:
     explicit TKontirtorzsForm(QObject* AOwner = nullptr);
     ~TKontirtorzsForm() override;
-
-    QTreeWidget* tvKontir;
-    QLineEdit* eKereses;
-    TButton *btnKereses, *btnOK, *btnMegsem;
 
     // Reads the tree of the option FaNev into the view (sorted by text).
     void Betoltes(const QString& FaNev);
@@ -43,7 +37,6 @@ public:
 
 private:
     bool Kereses(QTreeWidgetItem* Utan);
-    std::unique_ptr<Ui::TKontirtorzsForm> FUi;
 };
 
 namespace Kontirtorzs {

@@ -35,8 +35,8 @@
 #include "ui/gridshelldraghelper.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_fajlok.h"
 #include "platform/db/disablecontrols.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -114,7 +114,7 @@ const QString CFajlokSQL = QStringLiteral("select *, false as szerszam from fajl
 
 // --- TFajlokForm --------------------------------------------------------------------
 
-TFajlokForm::TFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TFajlokForm>())
+TFajlokForm::TFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
 
@@ -155,54 +155,17 @@ TFajlokForm::TFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
 // here the grid's columns, the menu and the handlers.
 void TFajlokForm::Init()
 {
-    Ui::TFajlokForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    lcAlso = ui.lcAlso;
-    edNev = ui.edNev;
-    lblFile = ui.lblFile;
-    lcNagymegjegyzes = ui.lcNagymegjegyzes;
-    lcKismegjegyzes = ui.lcKismegjegyzes;
-    lblUsernev = ui.lblUsernev;
-    lblIdo = ui.lblIdo;
-    lcModositogombok = ui.lcModositogombok;
-    btnCsatolas = ui.btnCsatolas;
-    btnFeltoltes = ui.btnFeltoltes;
-    btnTorles = ui.btnTorles;
-    btnAlapKonyvtar = ui.btnAlapKonyvtar;
-    btnMuveletek = ui.btnMuveletek;
-    miFelhosFajlkuldes = ui.miFelhosFajlkuldes;
-    miGyujtoListara = ui.miGyujtoListara;
-    miMentesMaskent = ui.miMentesMaskent;
-    miFajlHelye = ui.miFajlHelye;
-    miArchivalasFelhobe = ui.miArchivalasFelhobe;
-    btnMegnez = ui.btnMegnez;
-    btnFajlHelye = ui.btnFajlHelye;
-    btnVagolapra = ui.btnVagolapra;
-    btnGyujtoLista = ui.btnGyujtoLista;
-    btnElozoListahozAd = ui.btnElozoListahozAd;
-    btnBezaras = ui.btnBezaras;
-    lblFelhoMegjegyzes = ui.lblFelhoMegjegyzes;
-    lcPreview = ui.lcPreview;
-    pgPDF = ui.pgPDF;
-    PDFViewer = ui.PDFViewer;
-    pgKep = ui.pgKep;
-    imgKep = ui.imgKep;
-    cbAutomatikusMeretezes = ui.cbAutomatikusMeretezes;
-    pgNincsElonezet = ui.pgNincsElonezet;
-    pgLetoltesiHiba = ui.pgLetoltesiHiba;
-    lblLetoltesiHiba = ui.lblLetoltesiHiba;
+    setupUi(this);
 
-    dbView = cxGrid1->CreateView(QStringLiteral("dbView"));
-    dbView->DataController()->SetDataSource(dsFajlok);
-    struct TColumn { const char* field; const char* caption; };
-    for (const TColumn& c : {TColumn{"fajl_tvxdrv", "Hely"}, TColumn{"nev", "Leírás"}, TColumn{"file", "Fájl"},
-                             TColumn{"szerszam", "Típus"}, TColumn{"ido", "Rögzítve"}}) {
-        TcxGridDBColumn* col = dbView->CreateColumn();
-        col->SetName(QStringLiteral("dbView") + QString::fromLatin1(c.field));
-        col->SetFieldName(QString::fromLatin1(c.field));
-        col->SetCaption(QString::fromUtf8(c.caption));
-    }
+    const TGridColumns dbViewOszlopok = {
+        {"fajl_tvxdrv", "Hely"},
+        {"nev", "Leírás"},
+        {"file", "Fájl"},
+        {"szerszam", "Típus"},
+        {"ido", "Rögzítve"},
+    };
+    dbView = CreateGridView(cxGrid1, QStringLiteral("dbView"), dsFajlok, dbViewOszlopok,
+        {.GroupByBox = true, .ColumnPrefix = "dbView"});
     dbView->Columns(3)->SetVisible(false);
     dbView->OptionsSelection.MultiSelect = true;
     dbView->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,

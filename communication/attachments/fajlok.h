@@ -8,6 +8,7 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "ui/tervix_univerzalis_draganddrop.h"
+#include "ui_fajlok.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -40,11 +41,8 @@ class TSUDND_Holder;
 class TTervixGridShellDragHelperDBEdit;
 class TTervixQuery;
 class TcxDBLabel;
-namespace Ui {
-class TFajlokForm;
-}
 
-class TFajlokForm : public TTervixDevExForm {
+class TFajlokForm : public TTervixDevExForm, public Ui::TFajlokForm {
     Q_OBJECT
 public:
     explicit TFajlokForm(QObject* AOwner = nullptr);
@@ -69,43 +67,8 @@ public:
     TTervixGridShellDragHelperDBEdit* FDragHelper = nullptr;   // rows dragged out as their files
     std::function<void()> FajlokDBValtozott;
 
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* dbView;
-    QGroupBox* lcAlso;
-    TcxDBTextEdit* edNev;
-    TcxDBLabel* lblFile;
-    TcxDBMemo* lcNagymegjegyzes;
-    TcxDBTextEdit* lcKismegjegyzes;
-    TcxDBLabel* lblUsernev;
-    TcxDBLabel* lblIdo;
-    QWidget* lcModositogombok;
-    TButton* btnCsatolas;
-    TButton* btnFeltoltes;
-    TButton* btnTorles;
-    TButton* btnAlapKonyvtar;
-    TButton* btnMuveletek;
     QMenu* pmMuveletek;
-    QAction* miFelhosFajlkuldes;
-    QAction* miGyujtoListara;
-    QAction* miMentesMaskent;
-    QAction* miFajlHelye;
-    QAction* miArchivalasFelhobe;
-    TButton* btnMegnez;
-    TButton* btnFajlHelye;
-    TButton* btnVagolapra;
-    TButton* btnGyujtoLista;
-    TButton* btnElozoListahozAd;
-    TButton* btnBezaras;
-    QLabel* lblFelhoMegjegyzes;   // who can open an uploaded file
-    QStackedWidget* lcPreview;
-    QWidget* pgPDF;
-    TPDFViewerFrame* PDFViewer;
-    QWidget* pgKep;
-    QLabel* imgKep;
-    QCheckBox* cbAutomatikusMeretezes;
-    QWidget* pgNincsElonezet;
-    QWidget* pgLetoltesiHiba;
-    QLabel* lblLetoltesiHiba;
 
     // The job-bag query in place of the SQL; shows the "Típus" column.
     void SetTaskahoz();
@@ -155,7 +118,6 @@ public:
 private:
     void Init();
     void Kep();
-    std::unique_ptr<Ui::TFajlokForm> FUi;
     QString FKepFajl;
     bool FSajatHuzas = false;
 };

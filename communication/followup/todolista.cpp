@@ -24,8 +24,6 @@
 #include "ui/kxdevextools.h"
 #include "ui/tervixtaskabtn.h"
 
-#include "ui_todolista.h"
-
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -82,7 +80,7 @@ int Egesz(TDataSet* DataSet, const char* Nev)
 }  // namespace
 
 TTodoListaForm::TTodoListaForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTodoListaForm>())
+    : TTervixDevExForm(AOwner)
 {
     ssl_SQL = Szoveg(CAlapFeltetel).split(QLatin1Char('\n'));
     SQL = CreateTervixQuery(this, ssl_SQL.join(QLatin1Char('\n')));
@@ -108,35 +106,7 @@ TTodoListaForm::TTodoListaForm(QObject* AOwner)
 // here the grid's columns and styles, the dates and the handlers.
 void TTodoListaForm::Init()
 {
-    Ui::TTodoListaForm& ui = *FUi;
-    ui.setupUi(this);
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    grpSzuro = ui.grpSzuro;
-    cbSzallitasi = ui.cbSzallitasi;
-    deTol = ui.deTol;
-    deIg = ui.deIg;
-    cbCsakAktiv = ui.cbCsakAktiv;
-    btnStart = ui.btnStart;
-    cxGrid1 = ui.cxGrid1;
-    mEngedely = ui.mEngedely;
-    FEngedelyCimke = ui.FEngedelyCimke;
-    grpKulso = ui.grpKulso;
-    grpAllapot = ui.grpAllapot;
-    btnAktiv = ui.btnAktiv;
-    btnFolyamatban = ui.btnFolyamatban;
-    btnProblema = ui.btnProblema;
-    btnRendben = ui.btnRendben;
-    btnNemKell = ui.btnNemKell;
-    btnModositas = ui.btnModositas;
-    btnSablonLevel = ui.btnSablonLevel;
-    cbSajatTaskak = ui.cbSajatTaskak;
-    btnUjUzenet = ui.btnUjUzenet;
-    btnTortenet = ui.btnTortenet;
-    btnKintlevoseg = ui.btnKintlevoseg;
-    btnUjProforma = ui.btnUjProforma;
-    btnMegnyitas = ui.btnMegnyitas;
-    TervixTaskaBtn1 = ui.TervixTaskaBtn1;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     deTol->setDate(QDate::currentDate());
     deIg->setDate(QDate::currentDate().addDays(7));

@@ -5,6 +5,7 @@
 // template letters and the partner's outstanding invoices.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_todolista.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,11 +27,8 @@ class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TcxStyle;
-namespace Ui {
-class TTodoListaForm;
-}
 
-class TTodoListaForm : public TTervixDevExForm {
+class TTodoListaForm : public TTervixDevExForm, public Ui::TTodoListaForm {
     Q_OBJECT
 public:
     explicit TTodoListaForm(QObject* AOwner = nullptr);
@@ -43,24 +41,10 @@ public:
     TNotifyEvent FTodoValtozott;
     bool FTaskaStatuszIkon = true;
 
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
     TcxGridDBColumn *colTipusnev, *colTaskaszam, *colPartnernev, *colCim, *colTaskaallapot, *colAnyagle,
         *colSzallitas, *colGyekes, *colProblema, *colTerv, *colStorno, *colHatarido, *colRefdatumnev, *colNap,
         *colOra, *colAllapotnev, *colKod, *colModositas, *colTaskaCeg, *colPld, *colCsomagolas;
-    TcxDBMemo* mEngedely;
-    QWidget* grpKulso;       // the state group, "Saját táskák", "Új üzenet", "Történet"
-    QWidget* grpAllapot;     // the state buttons, "Sablon levél", "Módosítás"
-    TButton *btnAktiv, *btnFolyamatban, *btnProblema, *btnRendben, *btnNemKell;
-    TButton *btnModositas, *btnSablonLevel, *btnUjUzenet, *btnKintlevoseg, *btnUjProforma, *btnMegnyitas,
-        *btnTortenet, *btnBezaras;
-    TTervixTaskaBtn* TervixTaskaBtn1;
-    QCheckBox* cbSajatTaskak;
-    QGroupBox* grpSzuro;
-    QDateEdit *deTol, *deIg;
-    QCheckBox *cbSzallitasi, *cbCsakAktiv;
-    TButton* btnStart;
 
     // The to-dos of one job bag (parameter taska), all states.
     void CreateTaskaTodoForm(bool CsakMegnez);
@@ -90,8 +74,6 @@ private:
     void OszlopSzabaly();
     void Megnyitas();
     TcxStyle* FKesoStilus;
-    QLabel* FEngedelyCimke;
-    std::unique_ptr<Ui::TTodoListaForm> FUi;
 };
 
 namespace TodoLista {

@@ -26,6 +26,7 @@
 #include "framework/tervixuserdata.h"
 #include "platform/db/datasource.h"
 #include "platform/editors/dropdownedits.h"
+#include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/barmanager.h"
 #include "platform/gui/layoutcontrol.h"
@@ -239,48 +240,6 @@ TVisszaForm::TVisszaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 
 TVisszaForm::~TVisszaForm() = default;
 
-namespace {
-
-// A check box bound to a Boolean field: a click by the user writes the
-// field (AutoEdit permitting); the record's value is shown.
-class TDBJelolo : public QCheckBox, public TDataLink {
-public:
-    TDBJelolo(const QString& Felirat, TDataSource* Forras, const QString& Mezo, QWidget* Szulo)
-        : QCheckBox(Felirat, Szulo), FMezo(Mezo)
-    {
-        SetDataSource(Forras);
-        connect(this, &QCheckBox::clicked, this, [this](bool Be) {
-            TField* f = Mezoje();
-            if (f && Edit())
-                f->SetAsBoolean(Be);
-            else
-                Mutat();
-        });
-        Mutat();
-    }
-
-protected:
-    void ActiveChanged() override { Mutat(); }
-    void DataSetChanged() override { Mutat(); }
-    void RecordChanged(TField*) override { Mutat(); }
-
-private:
-    TField* Mezoje() const
-    {
-        TDataSet* d = DataSet();
-        return d && d->Active() ? d->FindField(FMezo) : nullptr;
-    }
-    void Mutat()
-    {
-        const TField* f = Mezoje();
-        const QSignalBlocker b(this);
-        setChecked(f && !f->IsNull() && f->AsBoolean());
-    }
-    QString FMezo;
-};
-
-}  // namespace
-
 void TVisszaForm::ElrendezesKeszites()
 {
     auto forras = [this](TDataSet* d) {
@@ -332,7 +291,8 @@ void TVisszaForm::ElrendezesKeszites()
         return e;
     };
     auto jelolo = [&](TLayoutGroup* g, const char* mezo, const QString& felirat) {
-        auto* c = new TDBJelolo(felirat, dsVissza, QLatin1String(mezo), nullptr);
+        auto* c = new QCheckBox(felirat);
+        new TCheckKotes(c, dsVissza, QLatin1String(mezo));
         c->setObjectName(QStringLiteral("cb_") + QLatin1String(mezo));
         FJelolok.insert(QLatin1String(mezo), c);
         g->AddItem(c, QString(), ahLeft);

@@ -9,6 +9,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/kxdevextools.h"
 
 #include <QEvent>
@@ -63,23 +64,14 @@ TEmailCimKeresoForm::TEmailCimKeresoForm(QObject* AOwner) : TTervixDevExForm(AOw
 
     cxGrid1 = new TcxGrid(this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    gvNevek = cxGrid1->CreateView(QStringLiteral("gvNevek"));
-    kxdevextools::SetGridViewReadOnly(gvNevek);
-    gvNevek->OptionsSelection.CellSelect = false;
-    gvNevek->OptionsView().SetGroupByBox(false);
-    gvNevek->OptionsView().SetColumnAutoWidth(true);
-    gvNevek->DataController()->SetDataSource(dsEmailCimek);
-    struct TColumn {
-        const char* field;
-        const char* caption;
+    const TGridColumns gvNevekOszlopok = {
+        {"partnernev", "Cég"},
+        {"nev", "Név"},
+        {"beosztas", "Beosztás"},
+        {"email", "E-mail"},
     };
-    for (const TColumn& c : {TColumn{"partnernev", "Cég"}, TColumn{"nev", "Név"}, TColumn{"beosztas", "Beosztás"},
-                             TColumn{"email", "E-mail"}}) {
-        TcxGridDBColumn* col = gvNevek->CreateColumn();
-        col->SetName(QStringLiteral("gvNevek") + QString::fromLatin1(c.field));
-        col->SetFieldName(QString::fromLatin1(c.field));
-        col->SetCaption(QString::fromUtf8(c.caption));
-    }
+    gvNevek = CreateGridView(cxGrid1, QStringLiteral("gvNevek"), dsEmailCimek, gvNevekOszlopok,
+        {.ColumnAutoWidth = true, .ReadOnly = true, .CellSelect = false, .ColumnPrefix = "gvNevek"});
     gvNevek->SetColumnsCustomized(true);
     gvNevek->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                      Qt::KeyboardModifiers, bool& handled) {

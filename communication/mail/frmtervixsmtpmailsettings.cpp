@@ -14,8 +14,6 @@
 #include "platform/db/fields.h"
 #include "platform/gui/guitools.h"
 
-#include "ui_frmtervixsmtpmailsettings.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -67,7 +65,7 @@ void Tfrm_TervixSMTPMailSettings::CsoportFejlec(QToolButton* Fejlec, QGroupBox* 
 }
 
 Tfrm_TervixSMTPMailSettings::Tfrm_TervixSMTPMailSettings(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_TervixSMTPMailSettings>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
 
@@ -84,73 +82,13 @@ Tfrm_TervixSMTPMailSettings::Tfrm_TervixSMTPMailSettings(QObject* AOwner)
 // back only by "Mentés" (secrets protected, empty texts as NULL).
 void Tfrm_TervixSMTPMailSettings::Init()
 {
-    Ui::Tfrm_TervixSMTPMailSettings& ui = *FUi;
-    ui.setupUi(this);
-    lcTabok = ui.lcTabok;
-    tabCeg = ui.tabCeg;
-    tabUser = ui.tabUser;
-    tabTeszt = ui.tabTeszt;
-    lcUserGroup = ui.lcUserGroup;
-    lcCegTovabbi = ui.lcCegTovabbi;
-    lcUserTovabbi = ui.lcUserTovabbi;
-    e_ceg_szerver = ui.e_ceg_szerver;
-    e_ceg_port = ui.e_ceg_port;
-    e_ceg_user = ui.e_ceg_user;
-    e_ceg_pwd = ui.e_ceg_pwd;
-    e_ceg_email = ui.e_ceg_email;
-    e_ceg_bcc = ui.e_ceg_bcc;
-    c_ceg_ssl = ui.c_ceg_ssl;
-    c_ceg_ssl_mod = ui.c_ceg_ssl_mod;
-    c_ceg_tls_mod = ui.c_ceg_tls_mod;
-    c_ceg_proxy = ui.c_ceg_proxy;
-    e_ceg_proxy_server = ui.e_ceg_proxy_server;
-    e_ceg_proxy_port = ui.e_ceg_proxy_port;
-    e_ceg_proxy_user = ui.e_ceg_proxy_user;
-    e_ceg_proxy_pwd = ui.e_ceg_proxy_pwd;
-    c_ceg_proxy_socks = ui.c_ceg_proxy_socks;
-    e_user_email = ui.e_user_email;
-    c_user_cdo = ui.c_user_cdo;
-    c_user_aktiv = ui.c_user_aktiv;
-    e_user_email_cim = ui.e_user_email_cim;
-    e_user_szerver = ui.e_user_szerver;
-    e_user_port = ui.e_user_port;
-    e_user_user = ui.e_user_user;
-    e_user_pwd = ui.e_user_pwd;
-    c_user_ssl = ui.c_user_ssl;
-    c_user_ssl_mod = ui.c_user_ssl_mod;
-    c_user_tls_mod = ui.c_user_tls_mod;
-    e_user_proxy = ui.e_user_proxy;
-    e_user_proxy_port = ui.e_user_proxy_port;
-    e_user_proxy_user = ui.e_user_proxy_user;
-    e_user_proxy_pwd = ui.e_user_proxy_pwd;
-    c_user_proxy_socks = ui.c_user_proxy_socks;
-    c_use_global_smtp_email = ui.c_use_global_smtp_email;
-    c_use_global_smtp_server = ui.c_use_global_smtp_server;
-    c_use_global_smtp_port = ui.c_use_global_smtp_port;
-    c_use_global_smtp_ssl = ui.c_use_global_smtp_ssl;
-    c_use_global_smtp_user = ui.c_use_global_smtp_user;
-    c_use_global_proxy_server = ui.c_use_global_proxy_server;
-    c_use_global_proxy_port = ui.c_use_global_proxy_port;
-    c_use_global_proxy_user = ui.c_use_global_proxy_user;
-    c_use_global_proxy_socks = ui.c_use_global_proxy_socks;
-    e_teszt_cimzett = ui.e_teszt_cimzett;
-    e_teszt_targy = ui.e_teszt_targy;
-    rab_szoveg = ui.rab_szoveg;
-    rab_html = ui.rab_html;
-    e_teszt_uzenet_sz = ui.e_teszt_uzenet_sz;
-    e_teszt_uzenet_m = ui.e_teszt_uzenet_m;
-    btnMeghivo = ui.btnMeghivo;
-    TervixPNGButton1 = ui.TervixPNGButton1;
-    b_ceg_modosit = ui.b_ceg_modosit;
-    b_ok = ui.b_ok;
-    b_bezaras = ui.b_bezaras;
-    cxButton1 = ui.cxButton1;
+    setupUi(this);
     // The user tab's proxy box exists, its item is hidden.
     c_user_proxy_use = new QCheckBox(QStringLiteral("Proxy használata"), lcUserTovabbi);
     c_user_proxy_use->setObjectName(QStringLiteral("c_user_proxy_use"));
     c_user_proxy_use->setVisible(false);
-    CsoportFejlec(ui.lcCegTovabbiFejlec, lcCegTovabbi);
-    CsoportFejlec(ui.lcUserTovabbiFejlec, lcUserTovabbi);
+    CsoportFejlec(lcCegTovabbiFejlec, lcCegTovabbi);
+    CsoportFejlec(lcUserTovabbiFejlec, lcUserTovabbi);
     b_bezaras->SetModalResult(mrCancel);
 
     connect(b_ceg_modosit, &QPushButton::clicked, this, [this] { b_ceg_modositClick(); });

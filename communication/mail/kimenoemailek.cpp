@@ -18,6 +18,7 @@
 #include "ui/tervixhtpreviewframe.h"
 #include "ui/tervixpopupusergrid.h"
 #include "communication/mail/universaltervixsmtp.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,22 +119,14 @@ TKimenoEmailekForm::TKimenoEmailekForm(QObject* AOwner) : TTervixDevExForm(AOwne
     auto* split = new QSplitter(Qt::Vertical, this);
     cxGrid1 = new TcxGrid(split);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    dbView = cxGrid1->CreateView(QStringLiteral("dbView"));
-    kxdevextools::SetGridViewReadOnly(dbView);
-    dbView->OptionsSelection.CellSelect = false;
-    dbView->OptionsView().SetColumnAutoWidth(true);
-    dbView->DataController()->SetDataSource(dsSQL);
-    struct TColumn {
-        const char* field;
-        const char* caption;
+    const TGridColumns dbViewOszlopok = {
+        {"kuldonev", "Küldő"},
+        {"x_ins_date", "Időpont"},
+        {"tipusnev", "Típus"},
+        {"targy", "Tárgy"},
     };
-    for (const TColumn& c : {TColumn{"kuldonev", "Küldő"}, TColumn{"x_ins_date", "Időpont"},
-                             TColumn{"tipusnev", "Típus"}, TColumn{"targy", "Tárgy"}}) {
-        TcxGridDBColumn* col = dbView->CreateColumn();
-        col->SetName(QStringLiteral("dbView") + QString::fromLatin1(c.field));
-        col->SetFieldName(QString::fromLatin1(c.field));
-        col->SetCaption(QString::fromUtf8(c.caption));
-    }
+    dbView = CreateGridView(cxGrid1, QStringLiteral("dbView"), dsSQL, dbViewOszlopok,
+        {.GroupByBox = true, .ColumnAutoWidth = true, .ReadOnly = true, .CellSelect = false, .ColumnPrefix = "dbView"});
     dbView->Columns(1)->Properties.Kind = epkDateTime;
     dbView->SetColumnsCustomized(true);
     auto* details = new QWidget(split);

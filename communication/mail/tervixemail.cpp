@@ -21,6 +21,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guitools.h"
 #include "ui/framenagyhtmleditor.h"
@@ -148,16 +149,10 @@ TTervixEmailForm::TTervixEmailForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     auto* cimzettBox = new QVBoxLayout;
     gridCimzettek = new TcxGrid(dxLayoutControl1);
     gridCimzettek->setObjectName(QStringLiteral("gridCimzettek"));
-    tvCimzettek = gridCimzettek->CreateView(QStringLiteral("tvCimzettek"));
-    tvCimzettek->OptionsData.Editing = false;
-    tvCimzettek->OptionsSelection.CellSelect = false;
-    tvCimzettek->OptionsView().SetGroupByBox(false);
-    tvCimzettek->OptionsView().SetColumnAutoWidth(true);
-    tvCimzettek->DataController()->SetDataSource(dsCimzettek);
-    for (const char* f : {"to", "nev"}) {
-        TcxGridDBColumn* c = tvCimzettek->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(f));
-    }
+    const TGridColumns tvCimzettekOszlopok = {{"to"},
+         {"nev"}};
+    tvCimzettek = CreateGridView(gridCimzettek, QStringLiteral("tvCimzettek"), dsCimzettek, tvCimzettekOszlopok,
+        {.ColumnAutoWidth = true, .Editing = false, .CellSelect = false});
     tvCimzettek->Columns(0)->SetName(QStringLiteral("gcTipus"));
     tvCimzettek->Columns(0)->SetWidth(110);
     tvCimzettek->Columns(1)->SetName(QStringLiteral("gcCimzettOszlop"));

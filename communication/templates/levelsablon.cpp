@@ -10,14 +10,10 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/framedbhtmleditor.h"
 #include "ui/kxdevextools.h"
 #include "ui/tervixcimkecombo.h"
-
-#include "ui_levelsablon.h"
-#include "ui_levelsablonframe.h"
-#include "ui_levelsablonvalaszto.h"
-#include "ui_szotar.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -30,21 +26,6 @@ const QString CR = QStringLiteral("\r");
 
 // Kinds whose letters have the text fields and a dictionary.
 bool SablonSzovegesTipus(int Tipus) { return Tipus != 4 && Tipus != 5; }
-
-TcxGridDBTableView* SablonNezet(TcxGrid* Grid, const QString& Nev, TDataSource* Forras,
-                                std::initializer_list<std::pair<const char*, const char*>> Oszlopok)
-{
-    TcxGridDBTableView* v = Grid->CreateView(Nev);
-    v->DataController()->SetDataSource(Forras);
-    v->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] : Oszlopok) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
-    v->SetColumnsCustomized(true);
-    return v;
-}
 
 const char* const CSablonMezok[] = {"tipus", "nev", "szotarkod", "szotar", "datum", "megszolitas", "udv",
                                     "levstart", "levmemo", "levend"};
@@ -183,7 +164,7 @@ bool SablonokMegnyitasa(TTervixQuery* Sablonok, int Tipus, int SablonKod, bool V
 // ---------------------------------------------------------------------------
 
 TLevelSablonForm::TLevelSablonForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TLevelSablonForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Sablon = CreateTervixQuery(this, L("select * from levelsablon where id = :id"), true, L("id"),
@@ -201,13 +182,7 @@ TLevelSablonForm::TLevelSablonForm(QObject* AOwner)
     };
     dsSablon = forras("dsSablon", nullptr);
     dsCimkek = forras("dsCimkek", Cimkek);
-    Ui::TLevelSablonForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGridCimkek = ui.cxGridCimkek;
-    btnSzotar = ui.btnSzotar;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
-    cmbSzotar = ui.cmbSzotar;
+    setupUi(this);
     cmbSzotar->SetSzuro(L("szotar"));
     cmbSzotar->TorlesEllenorzes() << L("select distinct szotarkod from levelsablon where szotarkod=:kod");
     cmbSzotar->SetTorzsGomb(true);
@@ -218,10 +193,10 @@ TLevelSablonForm::TLevelSablonForm(QObject* AOwner)
         hely->layout()->addWidget(h);
         return h;
     };
-    hKezdes = html(ui.gbKezdes, "levstart");
-    hMegjegyzes = html(ui.gbMegjegyzes, "levmemo");
-    hBefejezes = html(ui.gbBefejezes, "levend");
-    tvCimkek = SablonNezet(cxGridCimkek, L("tvCimkek"), dsCimkek, {{"cimke", "Címke"}, {"szoveg", "Szöveg"}});
+    hKezdes = html(gbKezdes, "levstart");
+    hMegjegyzes = html(gbMegjegyzes, "levmemo");
+    hBefejezes = html(gbBefejezes, "levend");
+    tvCimkek = CreateGridView(cxGridCimkek, L("tvCimkek"), dsCimkek, {{"cimke", "Címke"}, {"szoveg", "Szöveg"}});
     tvCimkek->OptionsData.Inserting = false;
     tvCimkek->OptionsData.Deleting = false;
     connect(btnOk, &QPushButton::clicked, this, [this] {
@@ -249,13 +224,12 @@ TLevelSablonForm::~TLevelSablonForm()
 bool TLevelSablonForm::Elokeszites(int Id, int Tipus, bool Masolas)
 {
     FTipus = Tipus;
-    Ui::TLevelSablonForm& ui = *FUi;
-    ui.lblSugo1->setVisible(Tipus == 1);
-    ui.lblSugo2->setVisible(Tipus == 1);
+    lblSugo1->setVisible(Tipus == 1);
+    lblSugo2->setVisible(Tipus == 1);
     const bool szoveges = SablonSzovegesTipus(Tipus);
-    ui.gbSzovegek->setVisible(szoveges);
+    gbSzovegek->setVisible(szoveges);
     if (Tipus == 4)
-        ui.gbBefejezes->setTitle(L("Záró"));
+        gbBefejezes->setTitle(L("Záró"));
     Sablon->ParamByName(L("id"))->SetAsInteger(Id);
     Sablon->Open();
     const bool van = !Sablon->IsEmpty();
@@ -304,7 +278,7 @@ bool TLevelSablonForm::Elokeszites(int Id, int Tipus, bool Masolas)
             Sablon->Post();
             Sablon->Edit();
         }
-        ui.gbPlain->setVisible(false);
+        gbPlain->setVisible(false);
     } else {
         for (THtmlEditorFrame* h : {static_cast<THtmlEditorFrame*>(hKezdes), static_cast<THtmlEditorFrame*>(hMegjegyzes),
                                     static_cast<THtmlEditorFrame*>(hBefejezes)})
@@ -349,20 +323,14 @@ void TLevelSablonForm::MegsemClick()
 
 // ---------------------------------------------------------------------------
 
-TLevelSablonFrame::TLevelSablonFrame(QWidget* AOwner) : QWidget(AOwner), FUi(std::make_unique<Ui::TLevelSablonFrame>())
+TLevelSablonFrame::TLevelSablonFrame(QWidget* AOwner) : QWidget(AOwner)
 {
     setObjectName(L("LevelSablonFrame"));
     Sablonok = CreateTervixQuery(this, L("select id, nev, default_ from levelsablon where tipus = :tipus order by id"));
     dsSablonok = new TDataSource(this);
     dsSablonok->SetDataSet(Sablonok);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnUj = FUi->btnUj;
-    btnModositas = FUi->btnModositas;
-    btnMasolas = FUi->btnMasolas;
-    btnTorles = FUi->btnTorles;
-    btnAlapertelmezett = FUi->btnAlapertelmezett;
-    tvSablonok = SablonNezet(cxGrid1, L("tvSablonok"), dsSablonok, {{"nev", "Megnevezés"}, {"default_", "Alapértelmezett"}});
+    setupUi(this);
+    tvSablonok = CreateGridView(cxGrid1, L("tvSablonok"), dsSablonok, {{"nev", "Megnevezés"}, {"default_", "Alapértelmezett"}});
     kxdevextools::SetGridViewReadOnly(tvSablonok);
     connect(btnUj, &QPushButton::clicked, this, [this] { UjClick(); });
     connect(btnModositas, &QPushButton::clicked, this, [this] { ModositasClick(); });
@@ -435,14 +403,11 @@ void TLevelSablonFrame::AlapertelmezettClick()
 // ---------------------------------------------------------------------------
 
 TLevelSablonValasztoForm::TLevelSablonValasztoForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TLevelSablonValasztoForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     dsSablonok = new TDataSource(this);
-    FUi->setupUi(this);
-    cmbSablon = FUi->cmbSablon;
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     cmbSablon->SetListSource(dsSablonok);
@@ -467,19 +432,16 @@ void TLevelSablonValasztoForm::SetSablonok(TDataSet* Sablonok)
 
 // ---------------------------------------------------------------------------
 
-TSzotarForm::TSzotarForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TSzotarForm>())
+TSzotarForm::TSzotarForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Szavak = CreateTervixQuery(this, L("select * from szotaral where kod = :kod order by id"), true, L("id"),
                                L("szotaral_id_seq"));
     Szavak->SetUpdatingTable(L("szotaral"));
     dsSzavak = new TDataSource(this);
     dsSzavak->SetDataSet(Szavak);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnTorles = FUi->btnTorles;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
-    tvSzavak = SablonNezet(cxGrid1, L("tvSzavak"), dsSzavak, {{"magyar", "Magyar"}, {"szotar", "Szótár"}});
+    tvSzavak = CreateGridView(cxGrid1, L("tvSzavak"), dsSzavak, {{"magyar", "Magyar"}, {"szotar", "Szótár"}});
     tvSzavak->OptionsData.Appending = true;
     tvSzavak->OptionsData.Inserting = true;
     Szavak->OnNewRecord = [this](TDataSet* d) { F(d, "kod")->SetAsInteger(FKod); };

@@ -4,6 +4,10 @@
 // dictionary, and the first steps of using a template.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_levelsablon.h"
+#include "ui_levelsablonframe.h"
+#include "ui_levelsablonvalaszto.h"
+#include "ui_szotar.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,12 +25,6 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TcxDBSzotarComboBox;
 class TcxLookupComboBox;
-namespace Ui {
-class TLevelSablonForm;
-class TLevelSablonFrame;
-class TLevelSablonValasztoForm;
-class TSzotarForm;
-}
 
 namespace LevelSablon {
 
@@ -59,7 +57,7 @@ bool SablonokMegnyitasa(TTervixQuery* Sablonok, int Tipus, int SablonKod, bool V
 
 }  // namespace LevelSablon
 
-class TLevelSablonForm : public TTervixDevExForm {
+class TLevelSablonForm : public TTervixDevExForm, public Ui::TLevelSablonForm {
     Q_OBJECT
 public:
     explicit TLevelSablonForm(QObject* AOwner = nullptr);
@@ -70,11 +68,8 @@ public:
     TDataSource *dsSablon, *dsCimkek;
     // "Szótár:" with its master-list and delete buttons; a dictionary that
     // a template uses is not deleted.
-    TcxDBSzotarComboBox* cmbSzotar;
     TDBHtmlEditorFrame *hKezdes, *hMegjegyzes, *hBefejezes;
-    TcxGrid* cxGridCimkek;
     TcxGridDBTableView* tvCimkek;
-    TButton *btnSzotar, *btnOk, *btnMegsem;
     int FTipus = 1;
 
     // Steps 1 to 4 of the editor; false when the row to edit is missing.
@@ -82,12 +77,9 @@ public:
     // "OK": szotar rebuilt from the label grid, the row stored.
     void OkClick();
     void MegsemClick();
-
-private:
-    std::unique_ptr<Ui::TLevelSablonForm> FUi;
 };
 
-class TLevelSablonFrame : public QWidget {
+class TLevelSablonFrame : public QWidget, public Ui::TLevelSablonFrame {
     Q_OBJECT
 public:
     explicit TLevelSablonFrame(QWidget* AOwner = nullptr);
@@ -95,9 +87,7 @@ public:
     int Tipus = 1;
     TTervixQuery* Sablonok;
     TDataSource* dsSablonok;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvSablonok;
-    TButton *btnUj, *btnModositas, *btnMasolas, *btnTorles, *btnAlapertelmezett;
     void OpenFrame();
     void CloseFrame();
     int AktId() const;
@@ -106,41 +96,28 @@ public:
     void MasolasClick();
     void TorlesClick();
     void AlapertelmezettClick();
-
-private:
-    std::unique_ptr<Ui::TLevelSablonFrame> FUi;
 };
 
-class TLevelSablonValasztoForm : public TTervixDevExForm {
+class TLevelSablonValasztoForm : public TTervixDevExForm, public Ui::TLevelSablonValasztoForm {
     Q_OBJECT
 public:
     explicit TLevelSablonValasztoForm(QObject* AOwner = nullptr);
     ~TLevelSablonValasztoForm() override;
-    TcxLookupComboBox* cmbSablon;
-    TButton *btnOk, *btnMegsem;
     TDataSource* dsSablonok;
     void SetSablonok(TDataSet* Sablonok);
-
-private:
-    std::unique_ptr<Ui::TLevelSablonValasztoForm> FUi;
 };
 
-class TSzotarForm : public TTervixDevExForm {
+class TSzotarForm : public TTervixDevExForm, public Ui::TSzotarForm {
     Q_OBJECT
 public:
     explicit TSzotarForm(QObject* AOwner = nullptr);
     ~TSzotarForm() override;
     TTervixQuery* Szavak;
     TDataSource* dsSzavak;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvSzavak;
-    TButton *btnTorles, *btnBezaras;
     int FKod = 0;
     void Megnyitas(int Kod);
 
 protected:
     void DoClose(TCloseAction& Action) override;
-
-private:
-    std::unique_ptr<Ui::TSzotarForm> FUi;
 };

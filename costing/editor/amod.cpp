@@ -12,27 +12,17 @@
 #include "platform/gui/dialogs.h"
 #include "ui/mtetel.h"
 
-#include "ui_amod.h"
-
 using TervixNaplo::NaplozHiba;
 using dialogs::GetColor;
 
 using TervixCommonTools::AktUserKod;
 using TervixCommonTools::CrossTrans;
 
-TAModForm::TAModForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAModForm>())
+TAModForm::TAModForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     dsLista = new TDataSource(this);
     dsLista->setObjectName(QStringLiteral("dsLista"));
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    mLeiras = FUi->mLeiras;
-    btnUjSor = FUi->btnUjSor;
-    btnModositas = FUi->btnModositas;
-    btnTorles = FUi->btnTorles;
-    btnSzin = FUi->btnSzin;
-    btnSzinTorles = FUi->btnSzinTorles;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     tvLista = cxGrid1->CreateView(QStringLiteral("tvLista"));
     tvLista->DataController()->SetDataSource(dsLista);
     colNev = tvLista->CreateColumn();
@@ -94,7 +84,7 @@ void TAModForm::Beallitas(TDataSet* Lista, bool Sorrend, bool FizikaiTorles, con
     btnSzinTorles->setVisible(szin);
     const bool leiras = Lista->FindField(QStringLiteral("leiras")) != nullptr;
     mLeiras->setVisible(leiras);
-    FUi->lblLeiras->setVisible(leiras);
+    lblLeiras->setVisible(leiras);
 }
 
 void TAModForm::Mentes()

@@ -4,6 +4,7 @@
 // logical or physical deletion and the caller's in-use check.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_amod.h"
 
 #include <QHash>
 #include <QString>
@@ -18,11 +19,8 @@ class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TcxStyle;
-namespace Ui {
-class TAModForm;
-}
 
-class TAModForm : public TTervixDevExForm {
+class TAModForm : public TTervixDevExForm, public Ui::TAModForm {
     Q_OBJECT
 public:
     explicit TAModForm(QObject* AOwner = nullptr);
@@ -33,11 +31,8 @@ public:
     QString FPrefix;
     std::function<bool()> FTorolheto;
     TDataSource* dsLista;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvLista;
     TcxGridDBColumn *colNev, *colSorrend, *colSzin = nullptr;
-    TcxDBMemo* mLeiras;
-    TButton *btnUjSor, *btnModositas, *btnTorles, *btnSzin, *btnSzinTorles, *btnBezaras;
 
     // Binds the list and shows what the data set has.
     void Beallitas(TDataSet* Lista, bool Sorrend, bool FizikaiTorles, const QString& Prefix,
@@ -55,7 +50,6 @@ private:
     void Mentes();
     QString Mezo(const char* Nev) const { return FPrefix + QString::fromLatin1(Nev); }
     QHash<int, TcxStyle*> FStilusok;
-    std::unique_ptr<Ui::TAModForm> FUi;
 };
 
 namespace Amod {

@@ -31,8 +31,8 @@ TAnyagTorzsAlap::~TAnyagTorzsAlap() = default;
 
 void TAnyagTorzsAlap::Kapcsolas(TcxGrid* Grid, TButton* UjGomb, TButton* TorlesGomb, TButton* MasolGomb, TButton* BezarasGomb)
 {
-    cxGrid1 = Grid;
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
+    FRacs = Grid;
+    TableView1 = FRacs->CreateView(QStringLiteral("TableView1"));
     TableView1->DataController()->SetDataSource(dsTorzs);
     TableView1->OptionsView().SetGroupByBox(false);
     for (const TAnyagTorzsOszlop& o : FCsalad.Oszlopok) {

@@ -43,7 +43,7 @@ public:
 
     TTervixQuery* qTorzs;
     TDataSource* dsTorzs;
-    TcxGrid* cxGrid1 = nullptr;
+    TcxGrid* FRacs = nullptr;
     TcxGridDBTableView* TableView1 = nullptr;
 
     // Opens the list (the group filter stays).

@@ -12,9 +12,8 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
-
-#include "ui_anyagtorzsimport.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -157,7 +156,7 @@ bool AnyagTorzsImport()
 }  // namespace AnyagTorzs_Import
 
 Tfrm_AnyagTorzs_Import::Tfrm_AnyagTorzs_Import(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_AnyagTorzs_Import>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     cdsImport = new TClientDataSet(this);
@@ -165,21 +164,16 @@ Tfrm_AnyagTorzs_Import::Tfrm_AnyagTorzs_Import(QObject* AOwner)
     dsImport = new TDataSource(this);
     dsImport->setObjectName(QStringLiteral("dsImport"));
     dsImport->SetDataSet(cdsImport);
-    Ui::Tfrm_AnyagTorzs_Import& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    pbHaladas = ui.pbHaladas;
-    btnBetoltes = ui.btnBetoltes;
-    btnImportalas = ui.btnImportalas;
-    btnMegsem = ui.btnMegsem;
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsImport);
-    TableView1->OptionsView().SetGroupByBox(false);
-    for (const char* n : {"ITEMNUMBER", "DESCRIPTION1", "DESCRIPTION2", "GRAMAMGE", "X_SIZE", "Y_SIZE"}) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(n));
-        c->SetCaption(QString::fromLatin1(n));
-    }
+    setupUi(this);
+    const TGridColumns TableView1Oszlopok = {
+        {"ITEMNUMBER", "ITEMNUMBER"},
+        {"DESCRIPTION1", "DESCRIPTION1"},
+        {"DESCRIPTION2", "DESCRIPTION2"},
+        {"GRAMAMGE", "GRAMAMGE"},
+        {"X_SIZE", "X_SIZE"},
+        {"Y_SIZE", "Y_SIZE"},
+    };
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), dsImport, TableView1Oszlopok);
     btnImportalas->setEnabled(false);
     pbHaladas->setVisible(false);
     connect(btnBetoltes, &QPushButton::clicked, this, [this] { BetoltesClick(); });

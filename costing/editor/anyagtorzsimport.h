@@ -6,6 +6,7 @@
 // the old master is kept as XML in the general log.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_anyagtorzsimport.h"
 
 #include <QString>
 
@@ -18,9 +19,6 @@ class TDataSet;
 class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_AnyagTorzs_Import;
-}
 
 namespace AnyagTorzs_Import {
 
@@ -41,7 +39,7 @@ bool AnyagTorzsImport();
 
 }  // namespace AnyagTorzs_Import
 
-class Tfrm_AnyagTorzs_Import : public TTervixDevExForm {
+class Tfrm_AnyagTorzs_Import : public TTervixDevExForm, public Ui::Tfrm_AnyagTorzs_Import {
     Q_OBJECT
 public:
     explicit Tfrm_AnyagTorzs_Import(QObject* AOwner = nullptr);
@@ -49,10 +47,7 @@ public:
 
     TClientDataSet* cdsImport;
     TDataSource* dsImport;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    QProgressBar* pbHaladas;
-    TButton *btnBetoltes, *btnImportalas, *btnMegsem;
     bool Valtozott = false;
 
     void BetoltesClick();
@@ -60,6 +55,5 @@ public:
     const QString& FajlNev() const { return FFajlNev; }
 
 private:
-    std::unique_ptr<Ui::Tfrm_AnyagTorzs_Import> FUi;
     QString FFajlNev;
 };

@@ -1,7 +1,5 @@
 #include "costing/editor/blpaptorzs.h"
 
-#include "ui_blpaptorzs.h"
-
 namespace {
 
 TAnyagTorzsCsalad BlPapCsalad()
@@ -24,7 +22,7 @@ TAnyagTorzsCsalad BlPapCsalad()
 }  // namespace
 
 TBlPapTorzsForm::TBlPapTorzsForm(QObject* AOwner)
-    : TAnyagTorzsAlap(BlPapCsalad(), AOwner), FUi(std::make_unique<Ui::TBlPapTorzsForm>())
+    : TAnyagTorzsAlap(BlPapCsalad(), AOwner)
 {
     Init();
 }
@@ -33,10 +31,6 @@ TBlPapTorzsForm::~TBlPapTorzsForm() = default;
 
 void TBlPapTorzsForm::Init()
 {
-    Ui::TBlPapTorzsForm& ui = *FUi;
-    ui.setupUi(this);
-    btnUj = ui.btnUj;
-    btnTorles = ui.btnTorles;
-    btnBezaras = ui.btnBezaras;
-    Kapcsolas(ui.cxGrid1, btnUj, btnTorles, nullptr, btnBezaras);
+    setupUi(this);
+    Kapcsolas(cxGrid1, btnUj, btnTorles, nullptr, btnBezaras);
 }

@@ -2,22 +2,16 @@
 // The booklet paper master ("Tekercses anyagok", table bletpapir).
 
 #include "costing/editor/anyagtorzs.h"
+#include "ui_blpaptorzs.h"
 
 #include <memory>
 
-namespace Ui {
-class TBlPapTorzsForm;
-}
-
-class TBlPapTorzsForm : public TAnyagTorzsAlap {
+class TBlPapTorzsForm : public TAnyagTorzsAlap, public Ui::TBlPapTorzsForm {
     Q_OBJECT
 public:
     explicit TBlPapTorzsForm(QObject* AOwner = nullptr);
     ~TBlPapTorzsForm() override;
 
-    TButton *btnUj, *btnTorles, *btnBezaras;
-
 private:
     void Init();
-    std::unique_ptr<Ui::TBlPapTorzsForm> FUi;
 };

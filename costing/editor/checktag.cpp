@@ -6,7 +6,6 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
-#include "ui_checktag.h"
 
 #include <QAbstractButton>
 #include <QPainter>
@@ -196,7 +195,7 @@ TCheckTagEredmeny Ellenorzes(TDataSet* Tag, TDataSet* Munka, const TNyomdaProfil
 
 }  // namespace Checktag
 
-TCheckTagForm::TCheckTagForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TCheckTagForm>())
+TCheckTagForm::TCheckTagForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Init();
 }
@@ -205,9 +204,7 @@ TCheckTagForm::~TCheckTagForm() = default;
 
 void TCheckTagForm::Init()
 {
-    FUi->setupUi(this);
-    HintMemo = FUi->HintMemo;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     FKepek[0] = SugoKep(QColor(0x2f, 0x7d, 0xb8));
     FKepek[1] = SugoKep(QColor(0xe0, 0x8a, 0x00));
     Timer1 = new QTimer(this);

@@ -5,6 +5,7 @@
 // blinks.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_checktag.h"
 
 #include <QIcon>
 #include <QPointer>
@@ -18,11 +19,6 @@ class QPlainTextEdit;
 class QTimer;
 class TDataSet;
 class TNyomdaProfil;
-namespace Ui {
-class TCheckTagForm;
-}
-
-// What one check found.
 struct TCheckTagEredmeny {
     QStringList Sorok;
     // The check got past the empty-part tests (the button's state is set).
@@ -42,14 +38,12 @@ QString HibaSor(const QString& Uzenet);
 
 }  // namespace Checktag
 
-class TCheckTagForm : public TTervixDevExForm {
+class TCheckTagForm : public TTervixDevExForm, public Ui::TCheckTagForm {
     Q_OBJECT
 public:
     explicit TCheckTagForm(QObject* AOwner = nullptr);
     ~TCheckTagForm() override;
 
-    QPlainTextEdit* HintMemo;
-    TButton* btnBezaras;
     QTimer* Timer1;
     // The calling part editor's help button, set when it loads a part.
     QPointer<QAbstractButton> SugoBtn;
@@ -70,7 +64,6 @@ private:
     void Init();
     QIcon FKepek[2];
     bool FHibas = false;
-    std::unique_ptr<Ui::TCheckTagForm> FUi;
 };
 
 namespace Checktag {

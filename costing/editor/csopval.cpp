@@ -3,8 +3,6 @@
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 
-#include "ui_csopval.h"
-
 #include <QCheckBox>
 #include <QHash>
 #include <QStandardItemModel>
@@ -16,16 +14,12 @@ namespace {
 constexpr int KodSzerep = Qt::UserRole + 1;
 }
 
-TCsopValForm::TCsopValForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TCsopValForm>())
+TCsopValForm::TCsopValForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     qKateg = CreateTervixQuery(
         this, QStringLiteral("select cast(elo || ' - ' || nev as varchar(100)) as eloesnev, * from kateg order by elo"));
     qKateg->setObjectName(QStringLiteral("qKateg"));
-    FUi->setupUi(this);
-    tlCsoport = FUi->tlCsoport;
-    cbABC = FUi->cbABC;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     FModel = new QStandardItemModel(this);
     tlCsoport->setModel(FModel);
     tlCsoport->setHeaderHidden(true);

@@ -2,6 +2,7 @@
 // "Csoport választó": picks a group of the article group tree (kateg).
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_csopval.h"
 
 #include <QString>
 
@@ -12,21 +13,15 @@ class QModelIndex;
 class QStandardItemModel;
 class QTreeView;
 class TTervixQuery;
-namespace Ui {
-class TCsopValForm;
-}
 
-class TCsopValForm : public TTervixDevExForm {
+class TCsopValForm : public TTervixDevExForm, public Ui::TCsopValForm {
     Q_OBJECT
 public:
     explicit TCsopValForm(QObject* AOwner = nullptr);
     ~TCsopValForm() override;
 
     TTervixQuery* qKateg;
-    QTreeView* tlCsoport;
     QStandardItemModel* FModel;
-    QCheckBox* cbABC;
-    TButton *btnOK, *btnMegsem;
     // The group number of the row current when the form closed.
     int FAlcsoport = -1;
 
@@ -42,7 +37,6 @@ protected:
 
 private:
     void Kivalasztas(const QModelIndex& Index);
-    std::unique_ptr<Ui::TCsopValForm> FUi;
 };
 
 namespace CsopVal {

@@ -5,8 +5,6 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 
-#include "ui_findbest.h"
-
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -125,7 +123,7 @@ double Mezo(TDataSet* d, const char* n, double Alap)
 
 }  // namespace
 
-TFindBestForm::TFindBestForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TFindBestForm>())
+TFindBestForm::TFindBestForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Init();
@@ -136,30 +134,7 @@ TFindBestForm::~TFindBestForm() = default;
 // The design is findbest.ui; the result table is filled by Kiiras.
 void TFindBestForm::Init()
 {
-    Ui::TFindBestForm& ui = *FUi;
-    ui.setupUi(this);
-    edLapX = ui.edLapX;
-    edLapY = ui.edLapY;
-    edKifuto = ui.edKifuto;
-    edMaxX = ui.edMaxX;
-    edMaxY = ui.edMaxY;
-    edMinX = ui.edMinX;
-    edMinY = ui.edMinY;
-    edMargoX = ui.edMargoX;
-    edMargoY = ui.edMargoY;
-    edEgyebX = ui.edEgyebX;
-    edEgyebY = ui.edEgyebY;
-    cbOldalparok = ui.cbOldalparok;
-    cb610x860 = ui.cb610x860;
-    cb640x900 = ui.cb640x900;
-    cb700x1000 = ui.cb700x1000;
-    cbEgyeb = ui.cbEgyeb;
-    lblGep = ui.lblGep;
-    Tabla = ui.Tabla;
-    btnStart = ui.btnStart;
-    btnMegnez = ui.btnMegnez;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
 
     // Whole millimetres only: digits, at most four of them.
     for (QLineEdit* e : {edLapX, edLapY, edKifuto, edMaxX, edMaxY, edMinX, edMinY, edMargoX, edMargoY, edEgyebX,

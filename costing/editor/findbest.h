@@ -6,6 +6,7 @@
 // one in the imposition view.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_findbest.h"
 
 #include <QList>
 #include <QString>
@@ -17,9 +18,6 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 class TDataSet;
-namespace Ui {
-class TFindBestForm;
-}
 
 namespace FindBest {
 
@@ -60,18 +58,12 @@ TKeresesAdatok Adatok(const TBeallitas& B);
 
 }  // namespace FindBest
 
-class TFindBestForm : public TTervixDevExForm {
+class TFindBestForm : public TTervixDevExForm, public Ui::TFindBestForm {
     Q_OBJECT
 public:
     explicit TFindBestForm(QObject* AOwner = nullptr);
     ~TFindBestForm() override;
 
-    QLineEdit *edLapX, *edLapY, *edKifuto, *edMaxX, *edMaxY, *edMinX, *edMinY, *edMargoX, *edMargoY, *edEgyebX,
-        *edEgyebY;
-    QCheckBox *cbOldalparok, *cb610x860, *cb640x900, *cb700x1000, *cbEgyeb;
-    QLabel* lblGep;
-    QTableWidget* Tabla;
-    TButton *btnStart, *btnMegnez, *btnOK, *btnMegsem;
     // The part row (for the imposition view); may be null.
     TDataSet* dsTag = nullptr;
 
@@ -87,7 +79,6 @@ public:
 private:
     void Init();
     void Kiiras();
-    std::unique_ptr<Ui::TFindBestForm> FUi;
     QList<FindBest::TSor> FSorok;
 };
 

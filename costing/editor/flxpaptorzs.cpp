@@ -10,8 +10,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_flxpaptorzs.h"
-
 #include <QLabel>
 
 using TervixCommonTools::CrossTrans;
@@ -63,7 +61,7 @@ TAnyagTorzsCsalad FlxCsalad()
 }  // namespace
 
 TFlxpaptorzsForm::TFlxpaptorzsForm(QObject* AOwner)
-    : TAnyagTorzsAlap(FlxCsalad(), AOwner), FUi(std::make_unique<Ui::TFlxpaptorzsForm>())
+    : TAnyagTorzsAlap(FlxCsalad(), AOwner)
 {
     qCsoportok = CreateTervixQuery(this, QString::fromUtf8(FlxPapTorzs::CsoportokSql));
     dsCsoportok = new TDataSource(this);
@@ -84,20 +82,8 @@ TFlxpaptorzsForm::~TFlxpaptorzsForm() = default;
 
 void TFlxpaptorzsForm::Init()
 {
-    Ui::TFlxpaptorzsForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGridCsoport = ui.cxGridCsoport;
-    cbKategoria = ui.cbKategoria;
-    rgIvesar = ui.rgIvesar;
-    rgDeviza = ui.rgDeviza;
-    lblEur = ui.lblEur;
-    btnUj = ui.btnUj;
-    btnTorles = ui.btnTorles;
-    btnMasolas = ui.btnMasolas;
-    btnTomeg = ui.btnTomeg;
-    btnUjKategoria = ui.btnUjKategoria;
-    btnBezaras = ui.btnBezaras;
-    Kapcsolas(ui.cxGrid1, btnUj, btnTorles, btnMasolas, btnBezaras);
+    setupUi(this);
+    Kapcsolas(cxGrid1, btnUj, btnTorles, btnMasolas, btnBezaras);
     connect(btnTomeg, &QPushButton::clicked, this, [this] { TomegClick(); });
     connect(btnUjKategoria, &QPushButton::clicked, this, [this] { UjKategoriaClick(); });
 
@@ -118,11 +104,11 @@ void TFlxpaptorzsForm::Init()
     rgDeviza->setVisible(!euros);
     lblEur->setVisible(euros);
     const bool flexo = TervixCommonTools::IsFlexoProgram();
-    for (QWidget* w : {static_cast<QWidget*>(ui.edFace), static_cast<QWidget*>(ui.lblFace),
-                       static_cast<QWidget*>(ui.edFaceCsk), static_cast<QWidget*>(ui.lblFaceCsk)})
+    for (QWidget* w : {static_cast<QWidget*>(edFace), static_cast<QWidget*>(lblFace),
+                       static_cast<QWidget*>(edFaceCsk), static_cast<QWidget*>(lblFaceCsk)})
         w->setVisible(!flexo);
-    ui.edMinimum->setVisible(false);
-    ui.lblMinimum->setVisible(false);
+    edMinimum->setVisible(false);
+    lblMinimum->setVisible(false);
 }
 
 void TFlxpaptorzsForm::UjSorAlapertekek()

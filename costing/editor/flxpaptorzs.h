@@ -3,15 +3,13 @@
 // category grid over the 'flxanyagfo' dictionary ("Mind" shows every row).
 
 #include "costing/editor/anyagtorzs.h"
+#include "ui_flxpaptorzs.h"
 
 #include <memory>
 
 class QLabel;
 class TcxLookupComboBox;
 class TcxRadioGroup;
-namespace Ui {
-class TFlxpaptorzsForm;
-}
 
 namespace FlxPapTorzs {
 
@@ -25,7 +23,7 @@ void FlxPapTorzsMutatas();
 
 }  // namespace FlxPapTorzs
 
-class TFlxpaptorzsForm : public TAnyagTorzsAlap {
+class TFlxpaptorzsForm : public TAnyagTorzsAlap, public Ui::TFlxpaptorzsForm {
     Q_OBJECT
 public:
     explicit TFlxpaptorzsForm(QObject* AOwner = nullptr);
@@ -33,12 +31,7 @@ public:
 
     TTervixQuery *qCsoportok, *qKategoriak;
     TDataSource *dsCsoportok, *dsKategoriak;
-    TcxGrid* cxGridCsoport;
     TcxGridDBTableView* tvCsoport;
-    TcxLookupComboBox* cbKategoria;
-    TcxRadioGroup *rgIvesar, *rgDeviza;
-    QLabel* lblEur;
-    TButton *btnUj, *btnTorles, *btnMasolas, *btnTomeg, *btnUjKategoria, *btnBezaras;
 
     // suly := suruseg x vastagsag when both are positive.
     void TomegClick();
@@ -52,5 +45,4 @@ protected:
 
 private:
     void Init();
-    std::unique_ptr<Ui::TFlxpaptorzsForm> FUi;
 };

@@ -7,8 +7,6 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 
-#include "ui_frmegyedivagas.h"
-
 #include <QSpinBox>
 
 #include <algorithm>
@@ -37,7 +35,7 @@ TVagas Szamitas(double papirx, double papiry, int HosszuDarab, int RovidDarab, i
 }  // namespace frmEgyediVagas
 
 TfrmEgyediVagas::TfrmEgyediVagas(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TfrmEgyediVagas>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Init();
@@ -48,13 +46,7 @@ TfrmEgyediVagas::~TfrmEgyediVagas() = default;
 // The design is frmegyedivagas.ui.
 void TfrmEgyediVagas::Init()
 {
-    Ui::TfrmEgyediVagas& ui = *FUi;
-    ui.setupUi(this);
-    seHosszu = ui.seHosszu;
-    seRovid = ui.seRovid;
-    seKorul = ui.seKorul;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }

@@ -4,14 +4,12 @@
 // less a trim, remembered per user in the local settings.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmegyedivagas.h"
 
 #include <memory>
 
 class QSpinBox;
 class TDataSet;
-namespace Ui {
-class TfrmEgyediVagas;
-}
 
 namespace frmEgyediVagas {
 
@@ -26,14 +24,11 @@ TVagas Szamitas(double papirx, double papiry, int HosszuDarab, int RovidDarab, i
 
 }  // namespace frmEgyediVagas
 
-class TfrmEgyediVagas : public TTervixDevExForm {
+class TfrmEgyediVagas : public TTervixDevExForm, public Ui::TfrmEgyediVagas {
     Q_OBJECT
 public:
     explicit TfrmEgyediVagas(QObject* AOwner = nullptr);
     ~TfrmEgyediVagas() override;
-
-    QSpinBox *seHosszu, *seRovid, *seKorul;
-    TButton *btnOK, *btnMegsem;
 
     // The three values from and to the local settings.
     void Betoltes();
@@ -41,7 +36,6 @@ public:
 
 private:
     void Init();
-    std::unique_ptr<Ui::TfrmEgyediVagas> FUi;
 };
 
 namespace frmEgyediVagas {

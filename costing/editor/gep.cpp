@@ -24,8 +24,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/mtetel.h"
 
-#include "ui_gep.h"
-
 #include <QLabel>
 #include <QTabWidget>
 
@@ -273,7 +271,7 @@ TTervixQuery* Tabla(QObject* Owner, const QString& Sql, const QString& Tablanev,
 
 }  // namespace
 
-TGepForm::TGepForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TGepForm>())
+TGepForm::TGepForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     qGep = Tabla(this, QStringLiteral("select * from gep where techkod=1 order by kod"), QStringLiteral("gep"),
                  QStringLiteral("qGep"));
@@ -298,47 +296,14 @@ TGepForm::~TGepForm() = default;
 
 void TGepForm::Init()
 {
-    Ui::TGepForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGridGep = ui.cxGridGep;
-    cxGridAr = ui.cxGridAr;
-    cxGridHoz = ui.cxGridHoz;
-    edWerk = ui.edWerk;
-    rgHozzalekSzazalek = ui.rgHozzalekSzazalek;
-    tabTablak = ui.tabTablak;
-    grpSebesseg = ui.grpSebesseg;
-    grpFestek = ui.grpFestek;
-    grpLemezar2 = ui.grpLemezar2;
-    grpZup = ui.grpZup;
-    grpStancBeig = ui.grpStancBeig;
-    grpSavosLemez = ui.grpSavosLemez;
-    grpFolyamat = ui.grpFolyamat;
-    grpCikkszam = ui.grpCikkszam;
-    grpArkepzes = ui.grpArkepzes;
-    grpPeriv = ui.grpPeriv;
-    grpMinimum = ui.grpMinimum;
-    lblPerivEgyseg = ui.lblPerivEgyseg;
-    lblMinimumEgyseg = ui.lblMinimumEgyseg;
-    lblMontirEgyseg = ui.lblMontirEgyseg;
-    lblBeigEgyseg = ui.lblBeigEgyseg;
-    lblFormavaltasEgyseg = ui.lblFormavaltasEgyseg;
-    lblRaallasEgyseg = ui.lblRaallasEgyseg;
-    btnUjGep = ui.btnUjGep;
-    btnMasolas = ui.btnMasolas;
-    btnTorles = ui.btnTorles;
-    btnAlapertelmezett = ui.btnAlapertelmezett;
-    btnLemezArak = ui.btnLemezArak;
-    btnExport = ui.btnExport;
-    btnExportHoz = ui.btnExportHoz;
-    btnArImport = ui.btnArImport;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     rgHozzalekSzazalek->SetItems({{QStringLiteral("%"), true}, {QStringLiteral("ív"), false}});
-    for (TcxDBRadioGroup* r : {ui.rgSw, ui.rgSavoslemez, ui.rgFolyamat, ui.rgEgybeivszam})
+    for (TcxDBRadioGroup* r : {rgSw, rgSavoslemez, rgFolyamat, rgEgybeivszam})
         r->SetItems({{CrossTrans(QStringLiteral("Igen")), true}, {CrossTrans(QStringLiteral("Nem")), false}});
-    for (TcxDBRadioGroup* r : {ui.rgSw, ui.rgSavoslemez, ui.rgFolyamat, ui.rgEgybeivszam, ui.rgZup, rgHozzalekSzazalek})
+    for (TcxDBRadioGroup* r : {rgSw, rgSavoslemez, rgFolyamat, rgEgybeivszam, rgZup, rgHozzalekSzazalek})
         r->SetColumns(2);
-    ui.cbArkepzes->SetItems({QStringLiteral("Sávos"), QStringLiteral("Sávon belül arányos")});
+    cbArkepzes->SetItems({QStringLiteral("Sávos"), QStringLiteral("Sávon belül arányos")});
 
     tvGep = cxGridGep->CreateView(QStringLiteral("tvGep"));
     tvGep->DataController()->SetDataSource(dsGep);
@@ -395,7 +360,7 @@ void TGepForm::Beallitas()
     grpSebesseg->setVisible(sebesseg || ora);
     if (sebesseg) {
         cxGridAr->setVisible(false);
-        FUi->lblPeriv->setText(CrossTrans(QStringLiteral("Sebesség:")));
+        lblPeriv->setText(CrossTrans(QStringLiteral("Sebesség:")));
         lblPerivEgyseg->setText(CrossTrans(QStringLiteral("ford./óra")));
     }
     if (sebesseg || ora) {
@@ -411,7 +376,7 @@ void TGepForm::Beallitas()
     grpZup->setVisible(p.GepCegValaszto());
     if (p.GepCegValaszto())
         // The installation's two firm names are its settings.
-        FUi->rgZup->SetItems({{GlobalOpcioTabla()->ReadText(QStringLiteral("gep.zup.ceg1"), QStringLiteral("1. cég")), true},
+        rgZup->SetItems({{GlobalOpcioTabla()->ReadText(QStringLiteral("gep.zup.ceg1"), QStringLiteral("1. cég")), true},
                               {GlobalOpcioTabla()->ReadText(QStringLiteral("gep.zup.ceg2"), QStringLiteral("2. cég")), false}});
     grpLemezar2->setVisible(p.GepAlvallalkozoiLemez());
     if (p.GepMinimumFtForma())

@@ -6,6 +6,7 @@
 // general log. Closing the master tells the open forms that it changed.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_gep.h"
 
 #include <QList>
 #include <QString>
@@ -23,9 +24,6 @@ class TcxDBRadioGroup;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TGepForm;
-}
 
 namespace Gep {
 
@@ -72,7 +70,7 @@ void AlapertelmezettGep(int GepKod);
 
 }  // namespace Gep
 
-class TGepForm : public TTervixDevExForm {
+class TGepForm : public TTervixDevExForm, public Ui::TGepForm {
     Q_OBJECT
 public:
     explicit TGepForm(QObject* AOwner = nullptr);
@@ -81,17 +79,7 @@ public:
     TTervixQuery *qGep, *qGepar, *qHozgep;
     TDataSource *dsGep, *dsGepar, *dsHozgep;
 
-    TcxGrid *cxGridGep, *cxGridAr, *cxGridHoz;
     TcxGridDBTableView *tvGep, *tvAr, *tvHoz;
-    TcxDBTextEdit* edWerk;
-    TcxDBRadioGroup* rgHozzalekSzazalek;
-    QTabWidget* tabTablak;
-    QWidget *grpSebesseg, *grpFestek, *grpLemezar2, *grpZup, *grpStancBeig, *grpSavosLemez, *grpFolyamat,
-        *grpCikkszam, *grpArkepzes, *grpPeriv, *grpMinimum;
-    QLabel *lblPerivEgyseg, *lblMinimumEgyseg, *lblMontirEgyseg, *lblBeigEgyseg, *lblFormavaltasEgyseg,
-        *lblRaallasEgyseg;
-    TButton *btnUjGep, *btnMasolas, *btnTorles, *btnAlapertelmezett, *btnLemezArak, *btnExport, *btnExportHoz,
-        *btnArImport, *btnBezaras;
 
     void UjGepClick();
     void MasolasClick();
@@ -111,7 +99,6 @@ private:
     void Beallitas();
     void GepValtas();
     void GepFrissites(int Kod);
-    std::unique_ptr<Ui::TGepForm> FUi;
 };
 
 // Shows the machine master modally.

@@ -1,12 +1,10 @@
 #include "costing/editor/getchecklist.h"
 
-#include "ui_getchecklist.h"
-
 #include <QListWidget>
 #include <QVariant>
 
 TGetCheckListForm::TGetCheckListForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TGetCheckListForm>())
+    : TTervixDevExForm(AOwner)
 {
     Init();
 }
@@ -15,12 +13,7 @@ TGetCheckListForm::~TGetCheckListForm() = default;
 
 void TGetCheckListForm::Init()
 {
-    FUi->setupUi(this);
-    SelectList = FUi->SelectList;
-    btnMind = FUi->btnMind;
-    btnEgySe = FUi->btnEgySe;
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     connect(btnMind, &QPushButton::clicked, this, [this] { MindClick(btnMind); });

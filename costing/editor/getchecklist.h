@@ -3,6 +3,7 @@
 // list, shows the dialog and reads the ticked items.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_getchecklist.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,18 +11,12 @@
 #include <memory>
 
 class QListWidget;
-namespace Ui {
-class TGetCheckListForm;
-}
 
-class TGetCheckListForm : public TTervixDevExForm {
+class TGetCheckListForm : public TTervixDevExForm, public Ui::TGetCheckListForm {
     Q_OBJECT
 public:
     explicit TGetCheckListForm(QObject* AOwner = nullptr);
     ~TGetCheckListForm() override;
-
-    QListWidget* SelectList;
-    TButton *btnMind, *btnEgySe, *btnOk, *btnMegsem;
 
     void AddItem(const QString& Text, bool Checked);
     // The ticked items' texts in list order.
@@ -31,7 +26,6 @@ public:
 
 private:
     void Init();
-    std::unique_ptr<Ui::TGetCheckListForm> FUi;
 };
 
 namespace GetCheckList {

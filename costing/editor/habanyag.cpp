@@ -7,8 +7,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_habanyag.h"
-
 #include <QCheckBox>
 
 namespace {
@@ -34,7 +32,7 @@ TAnyagTorzsCsalad HabCsalad()
 
 }  // namespace
 
-THabAnyagForm::THabAnyagForm(QObject* AOwner) : TAnyagTorzsAlap(HabCsalad(), AOwner), FUi(std::make_unique<Ui::THabAnyagForm>())
+THabAnyagForm::THabAnyagForm(QObject* AOwner) : TAnyagTorzsAlap(HabCsalad(), AOwner)
 {
     qCsoportok = CreateTervixQuery(this, QStringLiteral("select kod, nev from tervixszotar where szuro='habanyagfo' order by nev"));
     dsCsoportok = new TDataSource(this);
@@ -50,18 +48,8 @@ THabAnyagForm::~THabAnyagForm() = default;
 
 void THabAnyagForm::Init()
 {
-    Ui::THabAnyagForm& ui = *FUi;
-    ui.setupUi(this);
-    chkKategoria = ui.chkKategoria;
-    cbSzuroCsoport = ui.cbSzuroCsoport;
-    cbCsoport = ui.cbCsoport;
-    rgArtipus = ui.rgArtipus;
-    rgDeviza = ui.rgDeviza;
-    btnUj = ui.btnUj;
-    btnTorles = ui.btnTorles;
-    btnMasolas = ui.btnMasolas;
-    btnBezaras = ui.btnBezaras;
-    Kapcsolas(ui.cxGrid1, btnUj, btnTorles, btnMasolas, btnBezaras);
+    setupUi(this);
+    Kapcsolas(cxGrid1, btnUj, btnTorles, btnMasolas, btnBezaras);
     for (TcxLookupComboBox* cb : {cbSzuroCsoport, cbCsoport}) {
         cb->SetListSource(dsCsoportok);
         cb->SetKeyFieldNames(QStringLiteral("kod"));

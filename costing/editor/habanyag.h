@@ -3,17 +3,15 @@
 // logical, the list shows the active boards.
 
 #include "costing/editor/anyagtorzs.h"
+#include "ui_habanyag.h"
 
 #include <memory>
 
 class QCheckBox;
 class TcxLookupComboBox;
 class TcxRadioGroup;
-namespace Ui {
-class THabAnyagForm;
-}
 
-class THabAnyagForm : public TAnyagTorzsAlap {
+class THabAnyagForm : public TAnyagTorzsAlap, public Ui::THabAnyagForm {
     Q_OBJECT
 public:
     explicit THabAnyagForm(QObject* AOwner = nullptr);
@@ -21,10 +19,6 @@ public:
 
     TTervixQuery* qCsoportok;
     TDataSource* dsCsoportok;
-    QCheckBox* chkKategoria;
-    TcxLookupComboBox *cbSzuroCsoport, *cbCsoport;
-    TcxRadioGroup *rgArtipus, *rgDeviza;
-    TButton *btnUj, *btnTorles, *btnMasolas, *btnBezaras;
 
     // "Kategória:" ticked filters on the chosen group.
     void SzuresValtozas();
@@ -35,7 +29,6 @@ protected:
 
 private:
     void Init();
-    std::unique_ptr<Ui::THabAnyagForm> FUi;
 };
 
 namespace HabAnyag {

@@ -20,8 +20,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_igenyles.h"
-
 #include <QVariant>
 
 #include <algorithm>
@@ -464,8 +462,7 @@ QDateTime TerhelesDatum(const TNyomdaProfil& Profil, const QDate& Ma, const QDat
 using Igenyles::L;
 
 TIgenylesForm::TIgenylesForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), tterhel(std::make_unique<TIgenylesLista>(this)),
-      FUi(std::make_unique<Ui::TIgenylesForm>())
+    : TTervixDevExForm(AOwner), tterhel(std::make_unique<TIgenylesLista>(this))
 {
     SetPosition(poScreenCenter);
     dsTterhel = new TDataSource(this);
@@ -481,17 +478,7 @@ TIgenylesForm::~TIgenylesForm() = default;
 // The design is igenyles.ui; the grids' columns are made here.
 void TIgenylesForm::Init()
 {
-    Ui::TIgenylesForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    cxGrid2 = ui.cxGrid2;
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    btnUjIgenyles = ui.btnUjIgenyles;
-    btnMind = ui.btnMind;
-    btnNyomathordozok = ui.btnNyomathordozok;
-    btnModositas = ui.btnModositas;
-    btnTorles = ui.btnTorles;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     const bool csomagolo = TNyomdaProfil::Aktualis().Csomagolo();
     struct TOszlop {
         const char *Mezo, *Felirat;

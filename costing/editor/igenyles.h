@@ -5,6 +5,7 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "platform/core/exceptions.h"
+#include "ui_igenyles.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,11 +20,6 @@ class TIgenylesLista;
 class TNyomdaProfil;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TIgenylesForm;
-}
-
-// The list would belong to another calculation than the one given.
 class EIgenylesKodElteres : public Exception {
 public:
     using Exception::Exception;
@@ -56,7 +52,7 @@ QDateTime TerhelesDatum(const TNyomdaProfil& Profil, const QDate& Ma, const QDat
 
 // "Anyagigénylés": the requisition list of a job bag's calculation, from
 // which the user makes material charges one by one or all at once.
-class TIgenylesForm : public TTervixDevExForm {
+class TIgenylesForm : public TTervixDevExForm, public Ui::TIgenylesForm {
     Q_OBJECT
 public:
     explicit TIgenylesForm(QObject* AOwner = nullptr);
@@ -64,10 +60,7 @@ public:
 
     std::unique_ptr<TIgenylesLista> tterhel;
     TDataSource *dsTterhel, *dsTerhel;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid *cxGrid1, *cxGrid2;
     TcxGridDBTableView *TableView1, *TableView2;
-    TButton *btnUjIgenyles, *btnMind, *btnNyomathordozok, *btnModositas, *btnTorles, *btnBezaras;
     // The job bag (szam, anyagle, nyomasd) and its charges, set by the opener
     // with its modify and delete actions for the charges.
     TDataSet* Taska = nullptr;
@@ -86,5 +79,4 @@ protected:
 private:
     void Init();
     void TerhelesekFrissites();
-    std::unique_ptr<Ui::TIgenylesForm> FUi;
 };

@@ -14,8 +14,6 @@
 #include "platform/editors/editors.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_kalk.h"
-
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -65,7 +63,7 @@ QStringList SzerkesztettMezok(TDataSet* Munka)
 
 }  // namespace Kalk
 
-TKalkForm::TKalkForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKalkForm>())
+TKalkForm::TKalkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Init();
@@ -83,25 +81,7 @@ void TKalkForm::Init()
 {
     MunkaSource = new TDataSource(this);
     MunkaSource->setObjectName(L("MunkaSource"));
-    Ui::TKalkForm& ui = *FUi;
-    ui.setupUi(this);
-    grpSzazalek = ui.grpSzazalek;
-    edKategfed = ui.edKategfed;
-    edFedezet = ui.edFedezet;
-    edAfedezet = ui.edAfedezet;
-    edFedalv = ui.edFedalv;
-    edEgyeb = ui.edEgyeb;
-    edScoMuv = ui.edScoMuv;
-    edScoAnyag = ui.edScoAnyag;
-    edScoAlv = ui.edScoAlv;
-    edJutalek = ui.edJutalek;
-    edArfolyam = ui.edArfolyam;
-    cbKategoria = ui.cbKategoria;
-    cbJuttipus = ui.cbJuttipus;
-    btnAktualizal = ui.btnAktualizal;
-    btnArfolyamAktualizal = ui.btnArfolyamAktualizal;
-    btnStart = ui.btnStart;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     for (TcxDBCurrencyEdit* e : {edKategfed, edFedezet, edAfedezet, edFedalv, edEgyeb, edScoMuv, edScoAnyag, edScoAlv}) {
         e->SetDisplayFormat(L(",0.00;-,0.00"));
         e->SetDecimalPlaces(2);
@@ -137,21 +117,20 @@ void TKalkForm::Init()
 
 void TKalkForm::Beallitas()
 {
-    Ui::TKalkForm& ui = *FUi;
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     const bool kateg = p.KalkKategoria();
-    Lathato({ui.lblKategfed, edKategfed, ui.lblKategfedSz, btnAktualizal}, kateg);
+    Lathato({lblKategfed, edKategfed, lblKategfedSz, btnAktualizal}, kateg);
     edFedezet->SetDataFieldName(kateg ? L("surgosfed") : L("fedezet"));
-    Lathato({ui.lblEgyeb, edEgyeb, ui.lblEgyebSz}, !kateg);
-    Lathato({ui.lblArfolyam, edArfolyam, ui.lblArfolyamEgys, btnArfolyamAktualizal}, p.KalkArfolyam());
-    Lathato({ui.lblJutalek, edJutalek, cbJuttipus}, p.KalkJutalek());
-    Lathato({ui.lblKategoria, cbKategoria}, kateg);
+    Lathato({lblEgyeb, edEgyeb, lblEgyebSz}, !kateg);
+    Lathato({lblArfolyam, edArfolyam, lblArfolyamEgys, btnArfolyamAktualizal}, p.KalkArfolyam());
+    Lathato({lblJutalek, edJutalek, cbJuttipus}, p.KalkJutalek());
+    Lathato({lblKategoria, cbKategoria}, kateg);
     cbKategoria->setEnabled(kateg && GuiDatamodule::JogEllenorzes(2));
     if (kateg) {
         Kategoriak->Close();
         Kategoriak->Open();
     }
-    Lathato({edScoMuv, ui.lblScoMuvSz, edScoAnyag, ui.lblScoAnyagSz, edScoAlv, ui.lblScoAlvSz},
+    Lathato({edScoMuv, lblScoMuvSz, edScoAnyag, lblScoAnyagSz, edScoAlv, lblScoAlvSz},
             p.KalkCsoportEngedmeny());
     resize(width(), 100);
     adjustSize();

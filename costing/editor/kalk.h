@@ -4,6 +4,7 @@
 // It edits the caller's calculation row and prices nothing itself.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kalk.h"
 
 #include <QMap>
 #include <QPointer>
@@ -19,11 +20,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxDBCurrencyEdit;
 class TcxDBLookupComboBox;
-namespace Ui {
-class TKalkForm;
-}
 
-class TKalkForm : public TTervixDevExForm {
+class TKalkForm : public TTervixDevExForm, public Ui::TKalkForm {
     Q_OBJECT
 public:
     explicit TKalkForm(QObject* AOwner = nullptr);
@@ -32,12 +30,6 @@ public:
     TDataSource* MunkaSource = nullptr;
     // The product categories of the combo.
     TTervixQuery* Kategoriak = nullptr;
-    QGroupBox* grpSzazalek = nullptr;
-    TcxDBCurrencyEdit *edKategfed, *edFedezet, *edAfedezet, *edFedalv, *edEgyeb, *edScoMuv, *edScoAnyag, *edScoAlv,
-        *edJutalek, *edArfolyam;
-    TcxDBLookupComboBox* cbKategoria = nullptr;
-    QComboBox* cbJuttipus = nullptr;
-    TButton *btnAktualizal, *btnArfolyamAktualizal, *btnStart, *btnMegsem;
 
     // Binds the editors to the calculation row and shows the dialog
     // modally; true when closed with "START". The grid view is kept unused.
@@ -56,7 +48,6 @@ private:
     void Init();
     void Beallitas();
     void Szerkesztes();
-    std::unique_ptr<Ui::TKalkForm> FUi;
     QPointer<TDataSet> dsMunka;
     QPointer<QObject> FArGridView;
     // The dialog's fields as they were when it opened.

@@ -10,22 +10,17 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_lemezarak.h"
-
 using TervixNaplo::NaplozHiba;
 
 TLemezarakForm::TLemezarakForm(int GepKod, QObject* AOwner)
-    : TTervixDevExForm(AOwner), FGep(GepKod), FUi(std::make_unique<Ui::TLemezarakForm>())
+    : TTervixDevExForm(AOwner), FGep(GepKod)
 {
     qLemez = TorzsRacs::Tabla(this, QStringLiteral("select * from geplemez where gep=:gep order by dbtol"),
                               QStringLiteral("geplemez"), QStringLiteral("kod"), QStringLiteral("qLemez"));
     qLemez->OnNewRecord = [this](TDataSet* ds) { ds->FieldByName(QStringLiteral("gep"))->SetAsInteger(FGep); };
     dsLemez = TorzsRacs::Forras(this, qLemez, QStringLiteral("dsLemez"));
 
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnTorles = FUi->btnTorles;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     tvLemez = cxGrid1->CreateView(QStringLiteral("tvLemez"));
     tvLemez->DataController()->SetDataSource(dsLemez);
     tvLemez->OptionsData.Appending = true;

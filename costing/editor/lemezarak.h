@@ -2,6 +2,7 @@
 // "Lemez árak": the plate prices of one machine by plate count (geplemez).
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_lemezarak.h"
 
 #include <memory>
 
@@ -9,11 +10,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TLemezarakForm;
-}
 
-class TLemezarakForm : public TTervixDevExForm {
+class TLemezarakForm : public TTervixDevExForm, public Ui::TLemezarakForm {
     Q_OBJECT
 public:
     explicit TLemezarakForm(int GepKod, QObject* AOwner = nullptr);
@@ -22,18 +20,13 @@ public:
     int FGep;
     TTervixQuery* qLemez;
     TDataSource* dsLemez;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvLemez;
-    TButton *btnTorles, *btnBezaras;
 
     // Deletes the current row without a question; a failure is shown.
     void TorlesClick();
 
 protected:
     void DoClose(TCloseAction& Action) override;
-
-private:
-    std::unique_ptr<Ui::TLemezarakForm> FUi;
 };
 
 namespace Lemezarak {

@@ -6,10 +6,9 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_meret.h"
 
 #include <QLineEdit>
 
@@ -26,7 +25,7 @@ std::unique_ptr<TTervixQuery>& MeretNevek()
 
 }  // namespace
 
-TMeretForm::TMeretForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TMeretForm>())
+TMeretForm::TMeretForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qMeret = CreateTervixQuery(this, QStringLiteral("select * from meret order by meret"), true, QStringLiteral("kod"),
@@ -43,25 +42,11 @@ TMeretForm::~TMeretForm() = default;
 // The design is meret.ui; the grid's columns are made here.
 void TMeretForm::Init()
 {
-    Ui::TMeretForm& ui = *FUi;
-    ui.setupUi(this);
-    edKereses = ui.edKereses;
-    cxGrid1 = ui.cxGrid1;
-    btnTorles = ui.btnTorles;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsMeret);
-    TableView1->OptionsView().SetGroupByBox(false);
-    const struct {
-        const char *Nev, *Mezo, *Felirat;
-    } oszlopok[] = {{"colMeret", "meret", "Megnevezés"}, {"colX", "x", "X"}, {"colY", "y", "Y"}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QString::fromLatin1(o.Nev));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(CrossTrans(QString::fromUtf8(o.Felirat)));
-    }
+    setupUi(this);
+    const TGridColumns TableView1Oszlopok = {{"meret", CrossTrans("Megnevezés"), "colMeret"},
+         {"x", CrossTrans("X"), "colX"},
+         {"y", CrossTrans("Y"), "colY"}};
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), dsMeret, TableView1Oszlopok);
     TableView1->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                         Qt::KeyboardModifiers, bool& kezelt) {
         kezelt = true;

@@ -4,6 +4,7 @@
 // of a size.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_meret.h"
 
 #include <QString>
 
@@ -14,11 +15,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TMeretForm;
-}
 
-class TMeretForm : public TTervixDevExForm {
+class TMeretForm : public TTervixDevExForm, public Ui::TMeretForm {
     Q_OBJECT
 public:
     explicit TMeretForm(QObject* AOwner = nullptr);
@@ -26,10 +24,7 @@ public:
 
     TTervixQuery* qMeret;
     TDataSource* dsMeret;
-    QLineEdit* edKereses;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnTorles, *btnOK, *btnMegsem;
 
     // Opens the rows; editable only for users with right 2.
     void Megnyitas();
@@ -42,7 +37,6 @@ protected:
 
 private:
     void Init();
-    std::unique_ptr<Ui::TMeretForm> FUi;
 };
 
 namespace Meret {

@@ -19,11 +19,10 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxdevextools.h"
 #include "ui/kxquickreptools.h"
-
-#include "ui_modell.h"
 
 #include <QVariant>
 
@@ -130,7 +129,7 @@ QString ModellLevelHtml(int LevelKod, const QString& Szam_, const QString& Partn
 
 }  // namespace Modell
 
-TModellForm::TModellForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TModellForm>())
+TModellForm::TModellForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     QString levelek = L("select u.nev as usernev, modell.* from modell inner join usertabla u on u.kod=modell.usermezo "
@@ -158,37 +157,17 @@ TModellForm::~TModellForm() = default;
 // The design is modell.ui; the grid's columns are made here.
 void TModellForm::Init()
 {
-    Ui::TModellForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    memo = ui.memo;
-    btnUjLevel = ui.btnUjLevel;
-    btnTorles = ui.btnTorles;
-    btnMegnez = ui.btnMegnez;
-    btnNyomtatas = ui.btnNyomtatas;
-    btnEmail = ui.btnEmail;
-    btnKimeno = ui.btnKimeno;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     memo->SetReadOnly(true);
-    TableView1 = cxGrid1->CreateView(L("TableView1"));
-    TableView1->DataController()->SetDataSource(dsModell);
-    TableView1->OptionsView().SetGroupByBox(false);
-    kxdevextools::SetGridViewReadOnly(TableView1);
-    const struct {
-        const char *Mezo, *Felirat;
-        int Szel;
-    } oszlopok[] = {{"kod", "Szám", 60},
-                    {"hatarido", "Határidő", 100},
-                    {"db", "Db", 50},
-                    {"usernev", "Felhasználó", 180},
-                    {"kelt", "Kelt", 150}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(L("col") + L(o.Mezo));
-        c->SetFieldName(L(o.Mezo));
-        c->SetCaption(CrossTrans(L(o.Felirat)));
-        c->SetWidth(o.Szel);
-    }
+    const TGridColumns TableView1Oszlopok = {
+        {"kod", CrossTrans("Szám"), {}, 60},
+        {"hatarido", CrossTrans("Határidő"), {}, 100},
+        {"db", CrossTrans("Db"), {}, 50},
+        {"usernev", CrossTrans("Felhasználó"), {}, 180},
+        {"kelt", CrossTrans("Kelt"), {}, 150},
+    };
+    TableView1 = CreateGridView(cxGrid1, L("TableView1"), dsModell, TableView1Oszlopok,
+        {.ReadOnly = true, .ColumnPrefix = "col"});
     connect(btnUjLevel, &QPushButton::clicked, this, [this] { btnUjLevelClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
     connect(btnMegnez, &QPushButton::clicked, this, [this] { btnMegnezClick(); });

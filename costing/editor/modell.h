@@ -4,6 +4,7 @@
 // sendable as an HTML e-mail.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_modell.h"
 
 #include <QDate>
 #include <QString>
@@ -15,9 +16,6 @@ class TTervixQuery;
 class TcxDBMemo;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TModellForm;
-}
 
 namespace Modell {
 
@@ -30,7 +28,7 @@ QString ModellLevelHtml(int LevelKod, const QString& Szam, const QString& Partne
 
 }  // namespace Modell
 
-class TModellForm : public TTervixDevExForm {
+class TModellForm : public TTervixDevExForm, public Ui::TModellForm {
     Q_OBJECT
 public:
     explicit TModellForm(QObject* AOwner = nullptr);
@@ -40,10 +38,7 @@ public:
     int MunkaKod = 0;
     TTervixQuery *Modell, *SQL, *ktablasql, *ktgsql;
     TDataSource *dsModell, *dsSQL;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TcxDBMemo* memo;
-    TButton *btnUjLevel, *btnTorles, *btnMegnez, *btnNyomtatas, *btnEmail, *btnKimeno, *btnBezaras;
 
     // The HTML letter of the current letter.
     QString CreateHtml();
@@ -62,7 +57,6 @@ protected:
 private:
     void Init();
     void Riport(bool Elonezet);
-    std::unique_ptr<Ui::TModellForm> FUi;
 };
 
 namespace Modell {

@@ -18,8 +18,6 @@
 #include "ui/mtetel.h"
 #include "ui/tervixcimkecombo.h"
 
-#include "ui_montirvazlattorzs.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -190,7 +188,7 @@ QVariant Szam(const QLineEdit* Edit)
 }  // namespace
 
 TmontirvazlattorzsForm::TmontirvazlattorzsForm(bool Valaszto, QObject* AOwner)
-    : TTervixDevExForm(AOwner), FValaszto(Valaszto), FUi(std::make_unique<Ui::TmontirvazlattorzsForm>())
+    : TTervixDevExForm(AOwner), FValaszto(Valaszto)
 {
     qVazlat = TorzsRacs::Tabla(this, QStringLiteral("select * from montirvazlat where 1=1 order by montirvazlatkod"),
                                QStringLiteral("montirvazlat"), QStringLiteral("montirvazlatkod"), QStringLiteral("qVazlat"));
@@ -202,45 +200,7 @@ TmontirvazlattorzsForm::~TmontirvazlattorzsForm() = default;
 
 void TmontirvazlattorzsForm::Init()
 {
-    Ui::TmontirvazlattorzsForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    cbMeret = ui.cbMeret;
-    cbPapir = ui.cbPapir;
-    cbKiloves = ui.cbKiloves;
-    cbDupla = ui.cbDupla;
-    cbOldal = ui.cbOldal;
-    cbSW = ui.cbSW;
-    cbKivitel = ui.cbKivitel;
-    edMeretX = ui.edMeretX;
-    edMeretY = ui.edMeretY;
-    edPapirX = ui.edPapirX;
-    edPapirY = ui.edPapirY;
-    edOldal = ui.edOldal;
-    cmbKiloves = ui.cmbKiloves;
-    cmbSW = ui.cmbSW;
-    cmbDupla = ui.cmbDupla;
-    cmbKivitel = ui.cmbKivitel;
-    dbKivitel = ui.dbKivitel;
-    dbKiloves = ui.dbKiloves;
-    imgKep = ui.imgKep;
-    grpTechnikai = ui.grpTechnikai;
-    btnStart = ui.btnStart;
-    btnKijelolesTorles = ui.btnKijelolesTorles;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    btnMasolas = ui.btnMasolas;
-    btnBezaras = ui.btnBezaras;
-    btnBetoltes = ui.btnBetoltes;
-    btnKepTorles = ui.btnKepTorles;
-    btnUjSor = ui.btnUjSor;
-    btnTorles = ui.btnTorles;
-    btnFajlok = ui.btnFajlok;
-    btnTaskak = ui.btnTaskak;
-    btnMeretAnyag = ui.btnMeretAnyag;
-    btnMeretTol = ui.btnMeretTol;
-    btnMeretIg = ui.btnMeretIg;
-    btnMeretTermek = ui.btnMeretTermek;
+    setupUi(this);
 
     const QStringList kilovesek{QStringLiteral("S-W"), QStringLiteral("Beforgatva"), QStringLiteral("Buktatva")};
     cmbKiloves->addItems(kilovesek);
@@ -252,7 +212,7 @@ void TmontirvazlattorzsForm::Init()
     // A binding style that a template uses stays in the dictionary.
     dbKivitel->TorlesEllenorzes()
         << QStringLiteral("select distinct koteszettipuskod from montirvazlat where koteszettipuskod=:kod");
-    for (TcxDBRadioGroup* r : {ui.rgDupla, ui.rgSw}) {
+    for (TcxDBRadioGroup* r : {rgDupla, rgSw}) {
         r->SetItems({{CrossTrans(QStringLiteral("Igen")), true}, {CrossTrans(QStringLiteral("Nem")), false}});
         r->SetColumns(2);
     }
@@ -271,8 +231,8 @@ void TmontirvazlattorzsForm::Init()
     for (QWidget* w : {static_cast<QWidget*>(btnOK), static_cast<QWidget*>(btnMegsem), static_cast<QWidget*>(btnMasolas)})
         w->setVisible(FValaszto);
     grpTechnikai->setEnabled(!FValaszto);
-    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(ui.edNev), static_cast<TcxCustomEdit*>(ui.edFajlnev),
-                             static_cast<TcxCustomEdit*>(ui.edLeiras)})
+    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(edNev), static_cast<TcxCustomEdit*>(edFajlnev),
+                             static_cast<TcxCustomEdit*>(edLeiras)})
         e->SetReadOnly(FValaszto);
 
     // Kilövés of the record: the row's value, a changed choice written back.

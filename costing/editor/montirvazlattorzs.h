@@ -4,6 +4,7 @@
 // template's name, and the differences between a part and its template.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_montirvazlattorzs.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,9 +26,6 @@ class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxSzotarComboBox;
-namespace Ui {
-class TmontirvazlattorzsForm;
-}
 
 namespace montirvazlattorzs {
 
@@ -66,7 +64,7 @@ bool MontirvazlatValasztas(int& Kod, double TermekX, double TermekY, double Vago
 
 }  // namespace montirvazlattorzs
 
-class TmontirvazlattorzsForm : public TTervixDevExForm {
+class TmontirvazlattorzsForm : public TTervixDevExForm, public Ui::TmontirvazlattorzsForm {
     Q_OBJECT
 public:
     explicit TmontirvazlattorzsForm(bool Valaszto, QObject* AOwner = nullptr);
@@ -75,18 +73,7 @@ public:
     bool FValaszto;
     TTervixQuery* qVazlat;
     TDataSource* dsVazlat;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvVazlat;
-    QCheckBox *cbMeret, *cbPapir, *cbKiloves, *cbDupla, *cbOldal, *cbSW, *cbKivitel;
-    QLineEdit *edMeretX, *edMeretY, *edPapirX, *edPapirY, *edOldal;
-    QComboBox *cmbKiloves, *cmbSW, *cmbDupla;
-    TcxSzotarComboBox* cmbKivitel;
-    TcxDBSzotarComboBox* dbKivitel;
-    QComboBox* dbKiloves;
-    TcxDBImage* imgKep;
-    QWidget* grpTechnikai;
-    TButton *btnStart, *btnKijelolesTorles, *btnOK, *btnMegsem, *btnMasolas, *btnBezaras, *btnBetoltes, *btnKepTorles,
-        *btnUjSor, *btnTorles, *btnFajlok, *btnTaskak, *btnMeretAnyag, *btnMeretTol, *btnMeretIg, *btnMeretTermek;
 
     // The filter from the controls, and the list reopened on it.
     montirvazlattorzs::TMontirvazlatSzuro Szuro() const;
@@ -107,5 +94,4 @@ protected:
 
 private:
     void Init();
-    std::unique_ptr<Ui::TmontirvazlattorzsForm> FUi;
 };

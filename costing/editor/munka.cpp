@@ -27,9 +27,8 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
-
-#include "ui_munka.h"
 
 #include <QAbstractScrollArea>
 #include <QGroupBox>
@@ -62,7 +61,7 @@ QPointer<TMunkaForm> MunkaForm;
 
 TMunkaForm::TMunkaForm(QObject* AOwner)
     : TTervixDevExForm(AOwner), EditTagList(std::make_unique<TTervixEditTagList>()),
-      FUi(std::make_unique<Ui::TMunkaForm>()), FSzerkesztes(TNyomdaProfil::Aktualis())
+      FSzerkesztes(TNyomdaProfil::Aktualis())
 {
     qMunka = CreateTervixQuery(this, QStringLiteral("select * from munka where kod=:kod"), true, QStringLiteral("kod"),
                                QStringLiteral("munka_kod_seq"));
@@ -116,64 +115,19 @@ TMunkaForm::~TMunkaForm()
 // the handlers.
 void TMunkaForm::Init()
 {
-    Ui::TMunkaForm& ui = *FUi;
-    ui.setupUi(this);
-    grpAdatok = ui.grpAdatok;
-    grpUjTag = ui.grpUjTag;
-    grpKotes = ui.grpKotes;
-    grpKTabla = ui.grpKTabla;
-    grdKTabla = ui.grdKTabla;
-    btnKTablaUj = ui.btnKTablaUj;
-    btnKTablaModositas = ui.btnKTablaModositas;
-    btnKTablaTorles = ui.btnKTablaTorles;
-    grpDobozok = ui.grpDobozok;
-    lblDobozok = ui.lblDobozok;
-    btnDobozok = ui.btnDobozok;
-    btnDobozTorles = ui.btnDobozTorles;
-    edKantni = ui.edKantni;
-    edMeretx = ui.edMeretx;
-    edMerety = ui.edMerety;
-    edMeretz = ui.edMeretz;
-    edPld = ui.edPld;
-    edCim = ui.edCim;
-    cbOfku = ui.cbOfku;
-    edVeszteseg = ui.edVeszteseg;
-    lblMeretEgyseg = ui.lblMeretEgyseg;
-    cxGrid1 = ui.cxGrid1;
-    pnlKtgLista = ui.pnlKtgLista;
-    btnUjTag488 = ui.btnUjTag488;
-    btnKotTag = ui.btnKotTag;
-    btnUjTekercs488 = ui.btnUjTekercs488;
-    btnKovetkezo = ui.btnKovetkezo;
-    btnCsakVagas = ui.btnCsakVagas;
-    btnSablon = ui.btnSablon;
-    btnModell = ui.btnModell;
-    btnAnyagutalvany = ui.btnAnyagutalvany;
-    btnKiloves = ui.btnKiloves;
-    btnEllenorzes = ui.btnEllenorzes;
-    btnSzabvanyMeret = ui.btnSzabvanyMeret;
-    btnCim = ui.btnCim;
-    btnArak = ui.btnArak;
-    btnModosit = ui.btnModosit;
-    btnMasol = ui.btnMasol;
-    btnTorles = ui.btnTorles;
-    btnVegere = ui.btnVegere;
-    btnFel = ui.btnFel;
-    btnLe = ui.btnLe;
-    btnKotforma = ui.btnKotforma;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
-    tvKTabla = grdKTabla->CreateView(QStringLiteral("tvKTabla"));
-    tvKTabla->DataController()->SetDataSource(dsKTabla);
-    tvKTabla->DataController()->KeyFieldNames = QStringLiteral("kod");
-    tvKTabla->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] : {std::pair{"tipusnev", "Típus"}, {"nev", "Megnevezés"}, {"meretx", "X"},
-                                        {"merety", "Y"}, {"ar", "Ár"}, {"db", "Mennyiség"}, {"me", "M.e."}}) {
-        TcxGridDBColumn* c = tvKTabla->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-        c->Options.Editing = false;
-    }
+    const TGridColumns tvKTablaOszlopok = {
+        {"tipusnev", "Típus"},
+        {"nev", "Megnevezés"},
+        {"meretx", "X"},
+        {"merety", "Y"},
+        {"ar", "Ár"},
+        {"db", "Mennyiség"},
+        {"me", "M.e."},
+    };
+    tvKTabla = CreateGridView(grdKTabla, QStringLiteral("tvKTabla"), dsKTabla, tvKTablaOszlopok,
+        {.Editing = false, .KeyFieldNames = QStringLiteral("kod")});
     tvKTabla->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                       Qt::KeyboardModifiers, bool& AHandled) {
         AHandled = true;
@@ -263,7 +217,7 @@ void TMunkaForm::Init()
 
     const TNyomdaProfil& p = FSzerkesztes.Profil();
     if (p.KivagokesMeret()) {
-        ui.lblKantni->setText(QStringLiteral("Kivágókés"));
+        lblKantni->setText(QStringLiteral("Kivágókés"));
         edKantni->SetDataFieldName(QStringLiteral("kivagokes"));
     }
     for (TButton* b : {btnUjTag488, btnKotTag, btnUjTekercs488, btnKovetkezo, btnCsakVagas})
@@ -278,9 +232,9 @@ void TMunkaForm::Init()
     btnLe->setVisible(p.Csalad488());
     btnVegere->setVisible(!p.Csalad488());
     cbOfku->setVisible(p.Csalad488());
-    ui.lblOfku->setVisible(p.Csalad488());
+    lblOfku->setVisible(p.Csalad488());
     edVeszteseg->setVisible(p.Csalad488());
-    ui.lblVeszteseg->setVisible(p.Csalad488());
+    lblVeszteseg->setVisible(p.Csalad488());
     auto* ofku = new TDataSource(this);
     ofku->SetDataSet(qOfku);
     cbOfku->SetListSource(ofku);
@@ -354,13 +308,13 @@ void TMunkaForm::InitMunkaForm()
     const TNyomdaProfil& p = FSzerkesztes.Profil();
     const bool melyseg = TervixCommonTools::Nyomda.MeretZ || p.OntesTechnologia();
     edMeretz->setVisible(melyseg);
-    FUi->lblMeretz->setVisible(melyseg);
+    lblMeretz->setVisible(melyseg);
     grpDobozok->setVisible(p.Technologia(20));
     btnDobozok->setVisible(bool(DispatchHooks.DobozKalkulacioProc));
     grpKotes->setVisible(p.Technologia(1) || p.Technologia(29));
     grpKTabla->setVisible(p.Technologia(1));
     if (p.OntesTechnologia())
-        FUi->lblMeretz->setText(QStringLiteral("+"));
+        lblMeretz->setText(QStringLiteral("+"));
     Munka::AktMunka = qMunka;
     if (TagSzerkesztoHooks.KtgListaFrameLetrehozasProc && !p.MunkaKtgListaRejtett())
         FKtgLista = std::make_unique<Munka::TMunkaKtgLista>(

@@ -6,6 +6,7 @@
 
 #include "costing/editor/munkatagok.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_munka.h"
 
 #include <QList>
 #include <QString>
@@ -24,15 +25,12 @@ class TcxDBTextEdit;
 class TcxDBTreeList;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TMunkaForm;
-}
 
 namespace Munka {
 struct TMunkaKtgLista;
 }
 
-class TMunkaForm : public TTervixDevExForm {
+class TMunkaForm : public TTervixDevExForm, public Ui::TMunkaForm {
     Q_OBJECT
 public:
     explicit TMunkaForm(QObject* AOwner = nullptr);
@@ -49,29 +47,14 @@ public:
     // A part editor sets it during an edit to have the next part opened.
     bool KovetkezoTagEdit = false;
 
-    QGroupBox *grpAdatok, *grpUjTag, *grpKotes, *grpKTabla, *grpDobozok;
     // The hard-cover board items of the calculation (technology 1).
     TTervixQuery* qKTabla;
     TDataSource* dsKTabla;
-    TcxGrid* grdKTabla;
     TcxGridDBTableView* tvKTabla;
-    TButton *btnKTablaUj, *btnKTablaModositas, *btnKTablaTorles;
-    QLabel* lblDobozok;
-    TButton *btnDobozok, *btnDobozTorles;
-    TcxDBTextEdit* edKantni;
-    TcxDBTextEdit *edMeretx, *edMerety, *edMeretz, *edPld, *edCim;
-    TcxDBLookupComboBox* cbOfku;
-    TcxDBTextEdit* edVeszteseg;
     TcxDBTreeList* tlTagok = nullptr;   // the customer edition's part tree
-    QLabel* lblMeretEgyseg;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
     // The slot of the calculation's cost list.
-    QWidget* pnlKtgLista;
     // The customer edition's new parts.
-    TButton *btnUjTag488, *btnKotTag, *btnUjTekercs488, *btnKovetkezo, *btnCsakVagas;
-    TButton *btnSablon, *btnKiloves, *btnEllenorzes, *btnSzabvanyMeret, *btnModell, *btnAnyagutalvany;
-    TButton *btnCim, *btnArak, *btnModosit, *btnMasol, *btnTorles, *btnVegere, *btnFel, *btnLe, *btnKotforma, *btnBezaras;
 
     // Once, after creation: the installation's variants and the
     // technologies' registration.
@@ -147,7 +130,6 @@ private:
     void TagModositas(int Kod);
     void Hiba(const std::exception& e);
     void TagGombok();
-    std::unique_ptr<Ui::TMunkaForm> FUi;
     MunkaTagok::TMunkaSzerkesztes FSzerkesztes;
     QList<TButton*> FUjTechGombok;
     QWidget* FListaTerulet = nullptr;

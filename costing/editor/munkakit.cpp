@@ -24,8 +24,8 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
-#include "ui_munkakit.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -263,7 +263,7 @@ void KiajanlottArBeallitas(TDataSet* k, TKiajanlottAr Tetel, double R, const TNy
 
 // ---- the window
 
-TMunkaKitForm::TMunkaKitForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TMunkaKitForm>())
+TMunkaKitForm::TMunkaKitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Munka = CreateTervixQuery(this, QStringLiteral("select * from munka where kod=:kod"), true, QStringLiteral("kod"),
                               QStringLiteral("munka_kod_seq"));
@@ -309,41 +309,18 @@ TMunkaKitForm::~TMunkaKitForm() = default;
 
 void TMunkaKitForm::Init()
 {
-    Ui::TMunkaKitForm& ui = *FUi;
-    ui.setupUi(this);
-    edMeretX = ui.edMeretX;
-    edMeretY = ui.edMeretY;
-    edMeretZ = ui.edMeretZ;
-    edPld = ui.edPld;
-    edKivitel = ui.edKivitel;
-    edCim = ui.edCim;
-    edKitotal = ui.edKitotal;
-    edKime = ui.edKime;
-    edDev = ui.edDev;
-    gridKomponensek = ui.gridKomponensek;
-    gridOsszesito = ui.gridOsszesito;
-    btnUjKomponens = ui.btnUjKomponens;
-    btnModositas = ui.btnModositas;
-    btnTorles = ui.btnTorles;
-    btnMasolas = ui.btnMasolas;
-    btnSzamol = ui.btnSzamol;
-    btnKalklap = ui.btnKalklap;
-    btnBezaras = ui.btnBezaras;
-    btnKiajanlottAr = ui.btnKiajanlottAr;
-    MunkaKtg = ui.MunkaKtg;
+    setupUi(this);
 
-    tvKomponensek = gridKomponensek->CreateView(QStringLiteral("tvKomponensek"));
-    tvKomponensek->DataController()->SetDataSource(KomponensSource);
-    tvKomponensek->DataController()->KeyFieldNames = QStringLiteral("kod");
-    tvKomponensek->OptionsView().SetGroupByBox(false);
-    const std::pair<const char*, const char16_t*> oszlopok[] = {{"cim", u"Megnevezés"}, {"meretx", u"X"},
-                                                                {"merety", u"Y"},     {"meretz", u"Z"},
-                                                                {"ear", u"Komponens ár"}, {"pld", u"Mennyiség"}};
-    for (const auto& [mezo, felirat] : oszlopok) {
-        TcxGridDBColumn* c = tvKomponensek->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf16(felirat));
-    }
+    const TGridColumns tvKomponensekOszlopok = {
+        {"cim", "Megnevezés"},
+        {"meretx", "X"},
+        {"merety", "Y"},
+        {"meretz", "Z"},
+        {"ear", "Komponens ár"},
+        {"pld", "Mennyiség"},
+    };
+    tvKomponensek = CreateGridView(gridKomponensek, QStringLiteral("tvKomponensek"), KomponensSource, tvKomponensekOszlopok,
+        {.KeyFieldNames = QStringLiteral("kod")});
     tvOsszesito = gridOsszesito->CreateView(QStringLiteral("tvOsszesito"));
     tvOsszesito->DataController()->SetDataSource(OsszesitoSource);
     tvOsszesito->OptionsView().SetGroupByBox(false);

@@ -6,6 +6,7 @@
 
 #include "costing/editor/munkaformmod.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_munkakit.h"
 
 #include <QColor>
 #include <QDate>
@@ -29,9 +30,6 @@ class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxStyle;
-namespace Ui {
-class TMunkaKitForm;
-}
 
 namespace MunkaKit {
 
@@ -95,7 +93,7 @@ void KiajanlottArBeallitas(TDataSet* Komponens, TKiajanlottAr Tetel, double R, c
 
 }  // namespace MunkaKit
 
-class TMunkaKitForm : public TTervixDevExForm {
+class TMunkaKitForm : public TTervixDevExForm, public Ui::TMunkaKitForm {
     Q_OBJECT
 public:
     explicit TMunkaKitForm(QObject* AOwner = nullptr);
@@ -111,14 +109,9 @@ public:
     TDataSet* EzLegyenATaskaDataSet = nullptr;
     double oldpld = 0;
 
-    TcxDBTextEdit *edMeretX, *edMeretY, *edMeretZ, *edPld, *edKivitel, *edCim, *edKitotal, *edKime, *edDev;
-    TcxGrid *gridKomponensek, *gridOsszesito;
     TcxGridDBTableView *tvKomponensek, *tvOsszesito;
-    TButton *btnUjKomponens, *btnModositas, *btnTorles, *btnMasolas, *btnSzamol, *btnKalklap, *btnBezaras;
-    QToolButton* btnKiajanlottAr;
     QMenu* pmKiajanlottAr;
     // The slot of the kit's calculation-level cost list.
-    QWidget* MunkaKtg;
 
     // Loads the kit; false (after "A kalkuláció nem található!") when it is
     // missing.
@@ -146,7 +139,6 @@ private:
     void KomponensekUjranyitasa(int Kod);
     bool VanKomponens() const;
     TcxStyle* FSorStilusok[8] = {};
-    std::unique_ptr<Ui::TMunkaKitForm> FUi;
 };
 
 namespace MunkaKit {

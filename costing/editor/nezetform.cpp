@@ -15,8 +15,6 @@
 #include "platform/report/quickrep.h"
 #include "platform/core/datetime.h"
 
-#include "ui_nezetform.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -389,7 +387,7 @@ void KilovesMentes(const QString& FileName, const QImage& Kep, const QStringList
 
 // --- The window -------------------------------------------------------------------------
 
-TNezetForm1::TNezetForm1(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TNezetForm1>())
+TNezetForm1::TNezetForm1(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Init();
@@ -401,42 +399,7 @@ TNezetForm1::~TNezetForm1() = default;
 // part on opening and written back by OK.
 void TNezetForm1::Init()
 {
-    Ui::TNezetForm1& ui = *FUi;
-    ui.setupUi(this);
-    cbOldal = ui.cbOldal;
-    lblGerinc = ui.lblGerinc;
-    edGerinc = ui.edGerinc;
-    edJobb = ui.edJobb;
-    edBal = ui.edBal;
-    edFent = ui.edFent;
-    edLent = ui.edLent;
-    edKifutoX = ui.edKifutoX;
-    edKifutoY = ui.edKifutoY;
-    edKes = ui.edKes;
-    edEgyeb = ui.edEgyeb;
-    btnMargoLink = ui.btnMargoLink;
-    btnGreifferNelkul = ui.btnGreifferNelkul;
-    btnTorzsadatbol = ui.btnTorzsadatbol;
-    cbElteroKifutok = ui.cbElteroKifutok;
-    cbDupla = ui.cbDupla;
-    rbElrendezes1 = ui.rbElrendezes1;
-    rbElrendezes2 = ui.rbElrendezes2;
-    rbEgyeb = ui.rbEgyeb;
-    Panel1 = ui.Panel1;
-    Panel2 = ui.Panel2;
-    PaintBox1 = ui.PaintBox1;
-    PaintBox2 = ui.PaintBox2;
-    lblDarab1 = ui.lblDarab1;
-    lblDarab2 = ui.lblDarab2;
-    lblInfo1 = ui.lblInfo1;
-    lblInfo2 = ui.lblInfo2;
-    lblGepNev = ui.lblGepNev;
-    btnNyomtatas1 = ui.btnNyomtatas1;
-    btnNyomtatas2 = ui.btnNyomtatas2;
-    btnMentes1 = ui.btnMentes1;
-    btnMentes2 = ui.btnMentes2;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
 
     setWindowTitle(CrossTrans(QStringLiteral("Kirakás")));
     for (const QString& s : OldalNevek())
@@ -450,7 +413,7 @@ void TNezetForm1::Init()
     for (QLineEdit* e : {edJobb, edBal, edFent, edLent, edGerinc, edKes})
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*([.,][0-9]*)?")), e));
     cbOldal->setVisible(!profil.Csomagolo());
-    FUi->lblOldal->setVisible(!profil.Csomagolo());
+    lblOldal->setVisible(!profil.Csomagolo());
 
     auto ujra = [this] { Kalkulal(); };
     for (QLineEdit* e : {edGerinc, edKifutoX, edKifutoY, edKes})
@@ -674,7 +637,7 @@ nezetform::TMargok TNezetForm1::Margok() const
 
 void TNezetForm1::ValasztasokLathatok(bool Lathato)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{FUi->lblOldal, cbOldal, rbEgyeb, edEgyeb})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblOldal, cbOldal, rbEgyeb, edEgyeb})
         w->setVisible(Lathato && (w == rbEgyeb || w == edEgyeb || !TNyomdaProfil::Aktualis().Csomagolo()));
 }
 

@@ -6,6 +6,7 @@
 // routines (nezetform::Kalkulal and the rest) that the window binds to.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_nezetform.h"
 
 #include <QImage>
 #include <QString>
@@ -23,9 +24,6 @@ class QToolButton;
 class QWidget;
 class TDataSet;
 class TNyomdaProfil;
-namespace Ui {
-class TNezetForm1;
-}
 
 namespace nezetform {
 
@@ -106,7 +104,7 @@ void KilovesMentes(const QString& FileName, const QImage& Kep, const QStringList
 
 }  // namespace nezetform
 
-class TNezetForm1 : public TTervixDevExForm {
+class TNezetForm1 : public TTervixDevExForm, public Ui::TNezetForm1 {
     Q_OBJECT
 public:
     explicit TNezetForm1(QObject* AOwner = nullptr);
@@ -133,17 +131,6 @@ public:
     double Kepszam = 0;
     // Report heading lines set on opening.
     QString MunkaSzoveg, MegrendeloSzoveg;
-
-    QComboBox* cbOldal;
-    QLabel* lblGerinc;
-    QLineEdit *edGerinc, *edJobb, *edBal, *edFent, *edLent, *edKifutoX, *edKifutoY, *edKes, *edEgyeb;
-    QToolButton* btnMargoLink;
-    TButton *btnGreifferNelkul, *btnTorzsadatbol;
-    QCheckBox *cbElteroKifutok, *cbDupla;
-    QRadioButton *rbElrendezes1, *rbElrendezes2, *rbEgyeb;
-    QWidget *Panel1, *Panel2;
-    QLabel *PaintBox1, *PaintBox2, *lblDarab1, *lblDarab2, *lblInfo1, *lblInfo2, *lblGepNev;
-    TButton *btnNyomtatas1, *btnNyomtatas2, *btnMentes1, *btnMentes2, *btnOK, *btnMegsem;
 
     // Loads the part (and its machine) into the view; false with the message
     // shown when its sheet or product size is missing.
@@ -182,7 +169,6 @@ private:
     void Szinezes();
     void Rajzolas();
     void MargoValtozas(QLineEdit* Forras);
-    std::unique_ptr<Ui::TNezetForm1> FUi;
     nezetform::TKilovesEredmeny FEredmeny;
     std::array<QImage, 2> FKepernyo, FNyomtatas;
     int FHarmadik = 0;

@@ -19,12 +19,6 @@
 #include "platform/report/quickrep.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_papirtorzs.h"
-#include "ui_ujpapfo.h"
-#include "ui_ujpapir.h"
-#include "ui_papfomod.h"
-#include "ui_ujar.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -223,7 +217,7 @@ void PapirTorzsMegnyitas()
 
 // --- The master ----------------------------------------------------------------
 
-TPapirForm::TPapirForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPapirForm>())
+TPapirForm::TPapirForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qPapFo = CreateTervixQuery(this, QStringLiteral("select * from TvxPapFo order by nev"), true, QStringLiteral("kod"),
@@ -246,24 +240,7 @@ TPapirForm::~TPapirForm() = default;
 
 void TPapirForm::Init()
 {
-    Ui::TPapirForm& ui = *FUi;
-    ui.setupUi(this);
-    cbCsoport = ui.cbCsoport;
-    lcCsoport = ui.lcCsoport;
-    gridFajta = ui.gridFajta;
-    gridTetel = ui.gridTetel;
-    btnUjAnyag = ui.btnUjAnyag;
-    btnFajtaModositas = ui.btnFajtaModositas;
-    btnFajtaTorles = ui.btnFajtaTorles;
-    btnTetelekTorlese = ui.btnTetelekTorlese;
-    btnAtarazas = ui.btnAtarazas;
-    btnUjTetel = ui.btnUjTetel;
-    btnTetelModositas = ui.btnTetelModositas;
-    btnMasolas = ui.btnMasolas;
-    btnTetelTorles = ui.btnTetelTorles;
-    btnJDEImport = ui.btnJDEImport;
-    btnBezaras = ui.btnBezaras;
-    btnNyomtatas = ui.btnNyomtatas;
+    setupUi(this);
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     const struct Oszlop {
         const char *Nev, *Mezo, *Felirat;
@@ -500,37 +477,16 @@ void TPapirForm::JDEImportClick()
 
 // --- The dialogs ---------------------------------------------------------------
 
-TUjPapirForm::TUjPapirForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjPapirForm>())
+TUjPapirForm::TUjPapirForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     dsPapir = new TDataSource(this);
     dsPapir->setObjectName(QStringLiteral("dsPapir"));
-    Ui::TUjPapirForm& ui = *FUi;
-    ui.setupUi(this);
-    edNev = ui.edNev;
-    edLevelen = ui.edLevelen;
-    edSuly = ui.edSuly;
-    edVolumen = ui.edVolumen;
-    edX = ui.edX;
-    edY = ui.edY;
-    edIvar = ui.edIvar;
-    edKgar = ui.edKgar;
-    edMegjegyzes = ui.edMegjegyzes;
-    edCikkszam = ui.edCikkszam;
-    edMinimum = ui.edMinimum;
-    edVastagsag = ui.edVastagsag;
-    cbIvesar = ui.cbIvesar;
-    cbNonsf = ui.cbNonsf;
-    lcCsoport = ui.lcCsoport;
-    cbArtipus = ui.cbArtipus;
-    edPrepress = ui.edPrepress;
-    btnPrepress = ui.btnPrepress;
+    setupUi(this);
     FPrepressLista = PrepressTorzs::KategoriaLista(edPrepress, this);
     connect(btnPrepress, &QPushButton::clicked, this, [this] { PrepressClick(); });
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
     const bool egyseg = TNyomdaProfil::Aktualis().PapirArEgyseg();
-    ui.lblArtipus->setVisible(egyseg);
+    lblArtipus->setVisible(egyseg);
     cbArtipus->setVisible(egyseg);
     const auto iras = [this](const char* Mezo, const QVariant& Ertek) {
         if (TDataSet* d = dsPapir->DataSet())
@@ -539,9 +495,9 @@ TUjPapirForm::TUjPapirForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     connect(cbNonsf, &QCheckBox::clicked, this, [iras](bool be) { iras("nonsf", be); });
     connect(lcCsoport, &QComboBox::activated, this, [this, iras] { iras("pcsoport", lcCsoport->currentData()); });
     connect(cbArtipus, &QComboBox::activated, this, [this, iras] { iras("artipus", cbArtipus->currentIndex()); });
-    ui.lblMeret->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? QStringLiteral("mm") : TervixCommonTools::MeretEgyseg);
+    lblMeret->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? QStringLiteral("mm") : TervixCommonTools::MeretEgyseg);
     const bool csomagolo = TNyomdaProfil::Aktualis().Csomagolo();
-    ui.lblVastagsag->setVisible(csomagolo);
+    lblVastagsag->setVisible(csomagolo);
     edVastagsag->setVisible(csomagolo);
     edIvar->OnExit = [this](QObject*) { IvarKilepes(); };
     edMinimum->OnExit = [this](QObject*) { IvarKilepes(); };
@@ -550,7 +506,7 @@ TUjPapirForm::TUjPapirForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
         if (TDataSet* d = dsPapir->DataSet())
             d->FieldByName(QStringLiteral("ivesar"))->SetAsBoolean(be);
     });
-    connect(ui.btnSzabvany, &QPushButton::clicked, this, [this] {
+    connect(btnSzabvany, &QPushButton::clicked, this, [this] {
         double x = 0, y = 0;
         if (dsPapir->DataSet() && Meret::MeretValasztas(x, y)) {
             dsPapir->DataSet()->FieldByName(QStringLiteral("x"))->SetAsFloat(x);
@@ -567,7 +523,7 @@ void TUjPapirForm::SetPapir(TDataSet* Papir)
 {
     dsPapir->SetDataSet(Papir);
     const bool cikkszam = Papir && Papir->FindField(QStringLiteral("cikkszam"));
-    FUi->lblCikkszam->setVisible(cikkszam);
+    lblCikkszam->setVisible(cikkszam);
     edCikkszam->setVisible(cikkszam);
     if (!Papir)
         return;
@@ -605,38 +561,12 @@ void TUjPapirForm::KgarKilepes()
         d->FieldByName(QStringLiteral("ivar"))->SetAsFloat(*iv);
 }
 
-TUjPapFoForm::TUjPapFoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjPapFoForm>())
+TUjPapFoForm::TUjPapFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
-    Ui::TUjPapFoForm& ui = *FUi;
-    ui.setupUi(this);
-    lcCsoport = ui.lcCsoport;
-    cbTizedes = ui.cbTizedes;
-    edNev = ui.edNev;
-    edMegjegyzes = ui.edMegjegyzes;
-    edAr = ui.edAr;
-    edVolumen = ui.edVolumen;
-    edNyomasmod = ui.edNyomasmod;
-    edHozmod = ui.edHozmod;
-    edX = ui.edX;
-    edY = ui.edY;
-    edSuly = ui.edSuly;
-    edSulyVolumen = ui.edSulyVolumen;
-    btnA1 = ui.btnA1;
-    btnBA1 = ui.btnBA1;
-    btnB1 = ui.btnB1;
-    btnMeretHozzaad = ui.btnMeretHozzaad;
-    btnMeretTorles = ui.btnMeretTorles;
-    btnMeretMindTorles = ui.btnMeretMindTorles;
-    btnSulyHozzaad = ui.btnSulyHozzaad;
-    btnSulyTorles = ui.btnSulyTorles;
-    btnSulyMindTorles = ui.btnSulyMindTorles;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    lbMeretek = ui.lbMeretek;
-    lbSulyok = ui.lbSulyok;
+    setupUi(this);
     cbTizedes->setCurrentIndex(2);
-    ui.lblArEgyseg->setText(TNyomdaProfil::Aktualis().EuroAnyagar() ? QStringLiteral("EUR/kg") : QStringLiteral("Ft/kg"));
+    lblArEgyseg->setText(TNyomdaProfil::Aktualis().EuroAnyagar() ? QStringLiteral("EUR/kg") : QStringLiteral("Ft/kg"));
     connect(btnA1, &QPushButton::clicked, this, [this] { MeretHozzaadas(610, 860); });
     connect(btnBA1, &QPushButton::clicked, this, [this] { MeretHozzaadas(640, 900); });
     connect(btnB1, &QPushButton::clicked, this, [this] { MeretHozzaadas(700, 1000); });
@@ -715,37 +645,24 @@ PapirTorzs::TUjFajta TUjPapFoForm::Fajta() const
     return f;
 }
 
-TPapFoModForm::TPapFoModForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPapFoModForm>())
+TPapFoModForm::TPapFoModForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     dsPapFo = new TDataSource(this);
     dsPapFo->setObjectName(QStringLiteral("dsPapFo"));
-    Ui::TPapFoModForm& ui = *FUi;
-    ui.setupUi(this);
-    lcCsoport = ui.lcCsoport;
-    edNev = ui.edNev;
-    edMegjegyzes = ui.edMegjegyzes;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }
 
 TPapFoModForm::~TPapFoModForm() = default;
 
-TUjArForm::TUjArForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjArForm>())
+TUjArForm::TUjArForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
-    Ui::TUjArForm& ui = *FUi;
-    ui.setupUi(this);
-    edAr = ui.edAr;
-    edTol = ui.edTol;
-    edIg = ui.edIg;
-    cbTizedes = ui.cbTizedes;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     cbTizedes->setCurrentIndex(2);
-    ui.lblArEgyseg->setText(TNyomdaProfil::Aktualis().EuroAnyagar() ? QStringLiteral("EUR/kg") : QStringLiteral("Ft/kg"));
+    lblArEgyseg->setText(TNyomdaProfil::Aktualis().EuroAnyagar() ? QStringLiteral("EUR/kg") : QStringLiteral("Ft/kg"));
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }

@@ -7,6 +7,11 @@
 // the re-pricing ("Átárazás").
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_papirtorzs.h"
+#include "ui_ujpapir.h"
+#include "ui_ujpapfo.h"
+#include "ui_papfomod.h"
+#include "ui_ujar.h"
 
 #include <QList>
 #include <QString>
@@ -29,13 +34,6 @@ class TcxDBLookupComboBox;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TPapirForm;
-class TUjPapirForm;
-class TUjPapFoForm;
-class TPapFoModForm;
-class TUjArForm;
-}
 
 namespace PapirTorzs {
 
@@ -89,7 +87,7 @@ void PapirTorzsMegnyitas();
 
 }  // namespace PapirTorzs
 
-class TPapirForm : public TTervixDevExForm {
+class TPapirForm : public TTervixDevExForm, public Ui::TPapirForm {
     Q_OBJECT
 public:
     explicit TPapirForm(QObject* AOwner = nullptr);
@@ -98,12 +96,7 @@ public:
     TTervixQuery *qPapFo, *qPapir;
     TDataSource *dsPapFo, *dsPapir;
     TTervixQuery* qCsoport;
-    QCheckBox* cbCsoport;
-    QComboBox* lcCsoport;
-    TcxGrid *gridFajta, *gridTetel;
     TcxGridDBTableView *tvFajta, *tvTetel;
-    TButton *btnUjAnyag, *btnFajtaModositas, *btnFajtaTorles, *btnTetelekTorlese, *btnAtarazas, *btnUjTetel,
-        *btnTetelModositas, *btnMasolas, *btnTetelTorles, *btnJDEImport, *btnBezaras, *btnNyomtatas;
 
     // Opening: both lists, the group selector on its first row.
     void Megnyitas();
@@ -123,24 +116,17 @@ public:
 private:
     void Init();
     void TetelekNyitasa();
-    std::unique_ptr<Ui::TPapirForm> FUi;
 };
 
 // The item dialog, on an item in insert or edit state.
-class TUjPapirForm : public TTervixDevExForm {
+class TUjPapirForm : public TTervixDevExForm, public Ui::TUjPapirForm {
     Q_OBJECT
 public:
     explicit TUjPapirForm(QObject* AOwner = nullptr);
     ~TUjPapirForm() override;
     TDataSource* dsPapir;
-    TcxDBTextEdit *edNev, *edLevelen, *edSuly, *edVolumen, *edX, *edY, *edIvar, *edKgar, *edMegjegyzes, *edCikkszam,
-        *edMinimum, *edVastagsag;
-    QCheckBox *cbIvesar, *cbNonsf;
-    QComboBox *lcCsoport, *cbArtipus;
     // "Prepress kategória:": the live categories by name; its button opens
     // the category master and reloads the list.
-    TcxDBLookupComboBox* edPrepress;
-    TButton *btnPrepress, *btnOK, *btnMegsem;
     void SetPapir(TDataSet* Papir);
     // Leaving the sheet price / the kg price.
     void IvarKilepes();
@@ -148,55 +134,34 @@ public:
     void PrepressClick();
 
 private:
-    std::unique_ptr<Ui::TUjPapirForm> FUi;
     TTervixQuery* FPrepressLista;
 };
 
 // The new-kind dialog: kind fields, the size and grammage lists.
-class TUjPapFoForm : public TTervixDevExForm {
+class TUjPapFoForm : public TTervixDevExForm, public Ui::TUjPapFoForm {
     Q_OBJECT
 public:
     explicit TUjPapFoForm(QObject* AOwner = nullptr);
     ~TUjPapFoForm() override;
-    QComboBox *lcCsoport, *cbTizedes;
-    QLineEdit *edNev, *edMegjegyzes, *edAr, *edVolumen, *edNyomasmod, *edHozmod, *edX, *edY, *edSuly, *edSulyVolumen;
-    TButton *btnA1, *btnBA1, *btnB1, *btnMeretHozzaad, *btnMeretTorles, *btnMeretMindTorles, *btnSulyHozzaad,
-        *btnSulyTorles, *btnSulyMindTorles, *btnOK, *btnMegsem;
-    QListWidget *lbMeretek, *lbSulyok;
     QList<PapirTorzs::TMeretSor> Meretek;
     QList<PapirTorzs::TSulySor> Sulyok;
     void MeretHozzaadas(double X, double Y);
     void SulyHozzaadas(int Suly, double Volumen);
     PapirTorzs::TUjFajta Fajta() const;
     void Lista();
-
-private:
-    std::unique_ptr<Ui::TUjPapFoForm> FUi;
 };
 
-class TPapFoModForm : public TTervixDevExForm {
+class TPapFoModForm : public TTervixDevExForm, public Ui::TPapFoModForm {
     Q_OBJECT
 public:
     explicit TPapFoModForm(QObject* AOwner = nullptr);
     ~TPapFoModForm() override;
     TDataSource* dsPapFo;
-    QComboBox* lcCsoport;
-    TcxDBTextEdit *edNev, *edMegjegyzes;
-    TButton *btnOK, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TPapFoModForm> FUi;
 };
 
-class TUjArForm : public TTervixDevExForm {
+class TUjArForm : public TTervixDevExForm, public Ui::TUjArForm {
     Q_OBJECT
 public:
     explicit TUjArForm(QObject* AOwner = nullptr);
     ~TUjArForm() override;
-    QLineEdit *edAr, *edTol, *edIg;
-    QComboBox* cbTizedes;
-    TButton *btnOK, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TUjArForm> FUi;
 };

@@ -15,8 +15,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/mtetel.h"
 
-#include "ui_partszin.h"
-
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -122,7 +120,7 @@ bool PartszinValasztas(QString& Szin, int Partner, int Id)
 
 // ------------------------------------------------------------------------ the form
 
-TPartszinForm::TPartszinForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPartszinForm>())
+TPartszinForm::TPartszinForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     qSzin = TorzsRacs::Tabla(this,
                               QStringLiteral("select partszin.*, partszin.partner=-1 as kozos from partszin"
@@ -146,40 +144,19 @@ TPartszinForm::~TPartszinForm() = default;
 
 void TPartszinForm::Init()
 {
-    Ui::TPartszinForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    edKereses = ui.edKereses;
-    cbKozosIs = ui.cbKozosIs;
-    lblCikk = ui.lblCikk;
-    lblMinta = ui.lblMinta;
-    lblArEgyseg = ui.lblArEgyseg;
-    lblPantoneSzin = ui.lblPantoneSzin;
-    grpMinta = ui.grpMinta;
-    grpKZW = ui.grpKZW;
-    rgSzintipus = ui.rgSzintipus;
-    btnUjEgyedi = ui.btnUjEgyedi;
-    btnUjKozos = ui.btnUjKozos;
-    btnTorles = ui.btnTorles;
-    btnTipusValtas = ui.btnTipusValtas;
-    btnTaskak = ui.btnTaskak;
-    btnKereses = ui.btnKereses;
-    btnCikk = ui.btnCikk;
-    btnCikkTorles = ui.btnCikkTorles;
-    btnOK = ui.btnOK;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     rgSzintipus->SetItems({{QStringLiteral("Minta"), 0}, {QStringLiteral("Pantone"), 1}, {QStringLiteral("LAB"), 2},
                            {QStringLiteral("HKS"), 3}});
     rgSzintipus->SetColumns(4);
-    for (TcxDBRadioGroup* r : {ui.rgMintaok, ui.rgMerve}) {
+    for (TcxDBRadioGroup* r : {rgMintaok, rgMerve}) {
         r->SetItems({{CrossTrans(QStringLiteral("Igen")), true}, {CrossTrans(QStringLiteral("Nem")), false}});
         r->SetColumns(2);
     }
-    ui.cbPantonetipus->SetItems({QStringLiteral("U"), QStringLiteral("C"), QStringLiteral("GC")});
+    cbPantonetipus->SetItems({QStringLiteral("U"), QStringLiteral("C"), QStringLiteral("GC")});
     rgSzintipus->OnEditValueChanged = [this](QObject*) { Mozgas(); };
-    ui.edPantone->OnEditValueChanged = [this](QObject*) { PantoneMinta(); };
-    ui.edMemo->OnExit = [this](QObject*) {
+    edPantone->OnEditValueChanged = [this](QObject*) { PantoneMinta(); };
+    edMemo->OnExit = [this](QObject*) {
         if (qSzin->Active() && qSzin->State() != dsBrowse)
             qSzin->Post();
     };

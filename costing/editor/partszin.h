@@ -5,6 +5,7 @@
 // Pantone codes with their screen colours.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_partszin.h"
 
 #include <QHash>
 #include <QString>
@@ -20,9 +21,6 @@ class TTervixQuery;
 class TcxDBRadioGroup;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TPartszinForm;
-}
 
 namespace Partszin {
 
@@ -66,7 +64,7 @@ bool PartszinValasztas(QString& Szin, int Partner, int Id);
 
 }  // namespace Partszin
 
-class TPartszinForm : public TTervixDevExForm {
+class TPartszinForm : public TTervixDevExForm, public Ui::TPartszinForm {
     Q_OBJECT
 public:
     explicit TPartszinForm(QObject* AOwner = nullptr);
@@ -75,15 +73,7 @@ public:
     int FPartner = -1;
     TTervixQuery* qSzin;
     TDataSource* dsSzin;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvSzin;
-    QLineEdit* edKereses;
-    QCheckBox* cbKozosIs;
-    QLabel *lblCikk, *lblMinta, *lblArEgyseg;
-    QWidget *lblPantoneSzin, *grpMinta, *grpKZW;
-    TcxDBRadioGroup* rgSzintipus;
-    TButton *btnUjEgyedi, *btnUjKozos, *btnTorles, *btnTipusValtas, *btnTaskak, *btnKereses, *btnCikk, *btnCikkTorles,
-        *btnOK, *btnBezaras;
 
     // Opens the list of the partner (and the shared colours unless
     // "Közös is " is unticked).
@@ -105,5 +95,4 @@ protected:
 private:
     void Init();
     void Ujranyitas(int Id);
-    std::unique_ptr<Ui::TPartszinForm> FUi;
 };

@@ -14,15 +14,13 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/mtetel.h"
 
-#include "ui_prepresstorzs.h"
-
 using TervixNaplo::NaplozHiba;
 
 using TervixCommonTools::AktUserKod;
 using TervixCommonTools::CrossTrans;
 
 TPrepressTorzsForm::TPrepressTorzsForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPrepressTorzsForm>())
+    : TTervixDevExForm(AOwner)
 {
     qPrepress = TorzsRacs::Tabla(this, QStringLiteral("select * from prepresskat order by kod"),
                                  QStringLiteral("prepresskat"), QStringLiteral("kod"), QStringLiteral("qPrepress"));
@@ -32,14 +30,8 @@ TPrepressTorzsForm::TPrepressTorzsForm(QObject* AOwner)
     qPrepress->SetFiltered(true);
     dsPrepress = TorzsRacs::Forras(this, qPrepress, QStringLiteral("dsPrepress"));
 
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    grpFestek = FUi->grpFestek;
-    grpRacs = FUi->grpRacs;
-    btnUjSor = FUi->btnUjSor;
-    btnTorles = FUi->btnTorles;
-    btnBezaras = FUi->btnBezaras;
-    FUi->cbFestektipus->SetItems({QStringLiteral("H"), QStringLiteral("L"), QStringLiteral("-")});
+    setupUi(this);
+    cbFestektipus->SetItems({QStringLiteral("H"), QStringLiteral("L"), QStringLiteral("-")});
     tvPrepress = cxGrid1->CreateView(QStringLiteral("tvPrepress"));
     tvPrepress->DataController()->SetDataSource(dsPrepress);
     TorzsRacs::Oszlop(tvPrepress, QStringLiteral("nev"), QStringLiteral("Megnevezés"), false);

@@ -3,6 +3,7 @@
 // deleted categories stay in the table and leave every category list.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_prepresstorzs.h"
 
 #include <memory>
 
@@ -11,11 +12,8 @@ class TTervixQuery;
 class TcxLookupComboBox;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TPrepressTorzsForm;
-}
 
-class TPrepressTorzsForm : public TTervixDevExForm {
+class TPrepressTorzsForm : public TTervixDevExForm, public Ui::TPrepressTorzsForm {
     Q_OBJECT
 public:
     explicit TPrepressTorzsForm(QObject* AOwner = nullptr);
@@ -23,10 +21,7 @@ public:
 
     TTervixQuery* qPrepress;
     TDataSource* dsPrepress;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvPrepress;
-    QWidget *grpFestek, *grpRacs;
-    TButton *btnUjSor, *btnTorles, *btnBezaras;
 
     void UjSorClick();
     // After the question the row is marked deleted; a failure is shown.
@@ -34,9 +29,6 @@ public:
 
 protected:
     void DoClose(TCloseAction& Action) override;
-
-private:
-    std::unique_ptr<Ui::TPrepressTorzsForm> FUi;
 };
 
 namespace PrepressTorzs {

@@ -7,9 +7,8 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_raklap.h"
 
 #include <cmath>
 
@@ -59,7 +58,7 @@ std::optional<double> Kg(double vagottx, double vagotty, double papirsuly, doubl
 
 }  // namespace Raklap
 
-TRaklapForm::TRaklapForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TRaklapForm>())
+TRaklapForm::TRaklapForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qRaklap = CreateTervixQuery(this, Raklap::RaklapSQL(TNyomdaProfil::Aktualis()));
@@ -79,30 +78,20 @@ TRaklapForm::~TRaklapForm() = default;
 // The design is raklap.ui; the grid's columns are made here.
 void TRaklapForm::Init()
 {
-    Ui::TRaklapForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnRaklapCimke = ui.btnRaklapCimke;
-    btnMind = ui.btnMind;
-    btnLista = ui.btnLista;
-    btnBezaras = ui.btnBezaras;
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsRaklap);
-    TableView1->OptionsView().SetGroupByBox(false);
-    kxdevextools::SetGridViewReadOnly(TableView1);
-    const struct {
-        const char *Nev, *Mezo, *Felirat;
-    } oszlopok[] = {{"colGep", "gepnev", "Gép"},       {"colPapir", "papirnev", "Megnevezés"},
-                    {"colSuly", "papirsuly", "Súly"},  {"colPapirx", "papirx", "Nyers X"},
-                    {"colPapiry", "papiry", "Nyers Y"}, {"colVagottx", "vagottx", "Vágott X"},
-                    {"colVagotty", "vagotty", "Vágott Y"}, {"colVagas", "vagas", "Vágás"},
-                    {"colIvszam", "ivszam", "Ívszám"}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QString::fromLatin1(o.Nev));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(CrossTrans(QString::fromUtf8(o.Felirat)));
-    }
+    setupUi(this);
+    const TGridColumns TableView1Oszlopok = {
+        {"gepnev", CrossTrans("Gép"), "colGep"},
+        {"papirnev", CrossTrans("Megnevezés"), "colPapir"},
+        {"papirsuly", CrossTrans("Súly"), "colSuly"},
+        {"papirx", CrossTrans("Nyers X"), "colPapirx"},
+        {"papiry", CrossTrans("Nyers Y"), "colPapiry"},
+        {"vagottx", CrossTrans("Vágott X"), "colVagottx"},
+        {"vagotty", CrossTrans("Vágott Y"), "colVagotty"},
+        {"vagas", CrossTrans("Vágás"), "colVagas"},
+        {"ivszam", CrossTrans("Ívszám"), "colIvszam"},
+    };
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), dsRaklap, TableView1Oszlopok,
+        {.ReadOnly = true});
     connect(btnRaklapCimke, &QPushButton::clicked, this, [this] { RaklapCimkeClick(); });
     connect(btnMind, &QPushButton::clicked, this, [this] { MindClick(); });
     connect(btnLista, &QPushButton::clicked, this, [this] { ListaClick(); });

@@ -5,6 +5,7 @@
 // from it.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_raklap.h"
 
 #include <QString>
 
@@ -18,9 +19,6 @@ class TNyomdaProfil;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TRaklapForm;
-}
 
 namespace Raklap {
 
@@ -39,7 +37,7 @@ extern std::function<void(int Munka)> AnyagutalvanyProc;
 
 }  // namespace Raklap
 
-class TRaklapForm : public TTervixDevExForm {
+class TRaklapForm : public TTervixDevExForm, public Ui::TRaklapForm {
     Q_OBJECT
 public:
     explicit TRaklapForm(QObject* AOwner = nullptr);
@@ -47,9 +45,7 @@ public:
 
     TTervixQuery* qRaklap;
     TDataSource* dsRaklap;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnRaklapCimke, *btnMind, *btnLista, *btnBezaras;
     int Szam = 0;
 
     void RaklapCimkeClick();
@@ -63,7 +59,6 @@ protected:
 private:
     void Init();
     static void SzamitottMezok(TDataSet* DataSet);
-    std::unique_ptr<Ui::TRaklapForm> FUi;
 };
 
 namespace Raklap {

@@ -8,8 +8,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_rpaptorzs.h"
-
 #include <QCheckBox>
 #include <QLabel>
 
@@ -43,7 +41,7 @@ void LookupLista(TcxLookupComboBox* cb, TDataSource* ds)
 
 }  // namespace
 
-TRPapTorzsForm::TRPapTorzsForm(QObject* AOwner) : TAnyagTorzsAlap(RPapCsalad(), AOwner), FUi(std::make_unique<Ui::TRPapTorzsForm>())
+TRPapTorzsForm::TRPapTorzsForm(QObject* AOwner) : TAnyagTorzsAlap(RPapCsalad(), AOwner)
 {
     qCsoportok = CreateTervixQuery(this, QStringLiteral("select kod, nev from pcsoport order by nev"));
     dsCsoportok = new TDataSource(this);
@@ -55,26 +53,18 @@ TRPapTorzsForm::~TRPapTorzsForm() = default;
 
 void TRPapTorzsForm::Init()
 {
-    Ui::TRPapTorzsForm& ui = *FUi;
-    ui.setupUi(this);
-    chkSzures = ui.chkSzures;
-    cbSzuroCsoport = ui.cbSzuroCsoport;
-    cbCsoport = ui.cbCsoport;
-    lblArEgyseg = ui.lblArEgyseg;
-    btnUj = ui.btnUj;
-    btnTorles = ui.btnTorles;
-    btnBezaras = ui.btnBezaras;
-    Kapcsolas(ui.cxGrid1, btnUj, btnTorles, nullptr, btnBezaras);
+    setupUi(this);
+    Kapcsolas(cxGrid1, btnUj, btnTorles, nullptr, btnBezaras);
     LookupLista(cbSzuroCsoport, dsCsoportok);
     LookupLista(cbCsoport, dsCsoportok);
-    FPrepressLista = PrepressTorzs::KategoriaLista(ui.edPrepress, this);
+    FPrepressLista = PrepressTorzs::KategoriaLista(edPrepress, this);
     connect(chkSzures, &QCheckBox::toggled, this, [this] { SzuresValtozas(); });
     cbSzuroCsoport->OnEditValueChanged = [this](QObject*) { SzuresValtozas(); };
 
     const bool rejtett = TNyomdaProfil::Aktualis().Csalad1();
-    for (QWidget* w : {static_cast<QWidget*>(ui.edNyomasmod), static_cast<QWidget*>(ui.edHozmod),
-                       static_cast<QWidget*>(ui.edFestekmod), static_cast<QWidget*>(ui.lblNyomasmod),
-                       static_cast<QWidget*>(ui.lblHozmod), static_cast<QWidget*>(ui.lblFestekmod)})
+    for (QWidget* w : {static_cast<QWidget*>(edNyomasmod), static_cast<QWidget*>(edHozmod),
+                       static_cast<QWidget*>(edFestekmod), static_cast<QWidget*>(lblNyomasmod),
+                       static_cast<QWidget*>(lblHozmod), static_cast<QWidget*>(lblFestekmod)})
         w->setVisible(!rejtett);
     lblArEgyseg->setText(CrossTrans(RPapTorzs::ArEgyseg()));
 }

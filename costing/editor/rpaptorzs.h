@@ -2,17 +2,15 @@
 // The roll paper master ("Tekercses anyagok", table srpapir).
 
 #include "costing/editor/anyagtorzs.h"
+#include "ui_rpaptorzs.h"
 
 #include <memory>
 
 class QCheckBox;
 class QLabel;
 class TcxLookupComboBox;
-namespace Ui {
-class TRPapTorzsForm;
-}
 
-class TRPapTorzsForm : public TAnyagTorzsAlap {
+class TRPapTorzsForm : public TAnyagTorzsAlap, public Ui::TRPapTorzsForm {
     Q_OBJECT
 public:
     explicit TRPapTorzsForm(QObject* AOwner = nullptr);
@@ -20,10 +18,6 @@ public:
 
     TTervixQuery* qCsoportok;
     TDataSource* dsCsoportok;
-    QCheckBox* chkSzures;
-    TcxLookupComboBox *cbSzuroCsoport, *cbCsoport;
-    QLabel* lblArEgyseg;
-    TButton *btnUj, *btnTorles, *btnBezaras;
 
     // "Szűrés:" ticked with a group filters the list on it.
     void SzuresValtozas();
@@ -33,7 +27,6 @@ protected:
 
 private:
     void Init();
-    std::unique_ptr<Ui::TRPapTorzsForm> FUi;
     TTervixQuery* FPrepressLista = nullptr;
 };
 

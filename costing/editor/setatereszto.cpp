@@ -13,8 +13,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_setatereszto.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -56,7 +54,7 @@ TAnyagValasztoLeiras AteresztoLeiras(std::function<bool()> Tekercs)
 }  // namespace SetAtereszto
 
 TSetAteresztoForm::TSetAteresztoForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TSetAteresztoForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     dsTag = new TDataSource(this);
@@ -68,33 +66,10 @@ TSetAteresztoForm::TSetAteresztoForm(QObject* AOwner)
     };
     FValaszto = std::make_unique<TAnyagValaszto>(std::move(l));
 
-    Ui::TSetAteresztoForm& ui = *FUi;
-    ui.setupUi(this);
-    cbCsoport = ui.cbCsoport;
-    cbSuly = ui.cbSuly;
-    lcCsoport = ui.lcCsoport;
-    lcSuly = ui.lcSuly;
-    cxGrid1 = ui.cxGrid1;
-    cbNev = ui.cbNev;
-    edCikkszam = ui.edCikkszam;
-    edX = ui.edX;
-    edY = ui.edY;
-    edSuly = ui.edSuly;
-    edVagas = ui.edVagas;
-    edAr = ui.edAr;
-    lblSzelesseg = ui.lblSzelesseg;
-    lblVagas = ui.lblVagas;
-    btnValaszt = ui.btnValaszt;
-    btnAnyagtorzs = ui.btnAnyagtorzs;
-    btnKeszlet = ui.btnKeszlet;
-    btnMaradek = ui.btnMaradek;
-    btnKereses = ui.btnKereses;
-    btnArFrissites = ui.btnArFrissites;
+    setupUi(this);
     btnKereses->setVisible(TNyomdaProfil::Aktualis().Csalad488());
     btnArFrissites->setVisible(TNyomdaProfil::Aktualis().Csalad488());
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    ui.lblMeret->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? QStringLiteral("mm") : TervixCommonTools::MeretEgyseg);
+    lblMeret->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? QStringLiteral("mm") : TervixCommonTools::MeretEgyseg);
     TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
     TableView1->DataController()->SetDataSource(FValaszto->ListaForras());
     PapirOszlopok(TableView1, TNyomdaProfil::Aktualis());

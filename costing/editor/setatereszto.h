@@ -6,6 +6,7 @@
 
 #include "costing/editor/anyagvalaszto.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_setatereszto.h"
 
 #include <memory>
 
@@ -19,9 +20,6 @@ class TcxDBComboBox;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TSetAteresztoForm;
-}
 
 namespace SetAtereszto {
 
@@ -30,7 +28,7 @@ TAnyagValasztoLeiras AteresztoLeiras(std::function<bool()> Tekercs);
 
 }  // namespace SetAtereszto
 
-class TSetAteresztoForm : public TTervixDevExForm {
+class TSetAteresztoForm : public TTervixDevExForm, public Ui::TSetAteresztoForm {
     Q_OBJECT
 public:
     explicit TSetAteresztoForm(QObject* AOwner = nullptr);
@@ -42,14 +40,7 @@ public:
     TDataSource* dsTag;
     TAnyagValaszto& Valaszto() { return *FValaszto; }
 
-    QCheckBox *cbCsoport, *cbSuly;
-    QComboBox *lcCsoport, *lcSuly;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TcxDBComboBox* cbNev;
-    TcxDBTextEdit *edCikkszam, *edX, *edY, *edSuly, *edVagas, *edAr;
-    QLabel *lblSzelesseg, *lblVagas;
-    TButton *btnValaszt, *btnAnyagtorzs, *btnKeszlet, *btnMaradek, *btnKereses, *btnArFrissites, *btnOK, *btnMegsem;
 
     void FormShow();
     void Szures();
@@ -70,7 +61,6 @@ protected:
 private:
     void Festes();
     void KeszletAtvetel(const TDataSet& Cikk);
-    std::unique_ptr<Ui::TSetAteresztoForm> FUi;
     std::unique_ptr<TAnyagValaszto> FValaszto;
     QStringList FNevek;
     TValasztasEredmeny FEredmeny = TValasztasEredmeny::Megsem;

@@ -7,8 +7,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_setblpap.h"
-
 #include <QCheckBox>
 
 namespace SetBlPap {
@@ -37,7 +35,7 @@ TAnyagValasztoLeiras Leiras(const QString& Mezo)
 
 }  // namespace SetBlPap
 
-TSetBlPapForm::TSetBlPapForm(QObject* AOwner) : TValasztoAblakAlap(AOwner), FUi(std::make_unique<Ui::TSetBlPapForm>())
+TSetBlPapForm::TSetBlPapForm(QObject* AOwner) : TValasztoAblakAlap(AOwner)
 {
     ValasztoBeallitas(SetBlPap::Leiras(mezo));
     Init();
@@ -47,15 +45,8 @@ TSetBlPapForm::~TSetBlPapForm() = default;
 
 void TSetBlPapForm::Init()
 {
-    Ui::TSetBlPapForm& ui = *FUi;
-    ui.setupUi(this);
-    chkVastagsag = ui.chkVastagsag;
-    cbVastagsag = ui.cbVastagsag;
-    btnValaszt = ui.btnValaszt;
-    btnHozott = ui.btnHozott;
-    btnTorzs = ui.btnTorzs;
-    btnBezaras = ui.btnBezaras;
-    RacsBeallitas(ui.cxGrid1, {{QStringLiteral("nev"), QStringLiteral("Megnevezés")},
+    setupUi(this);
+    RacsBeallitas(cxGrid1, {{QStringLiteral("nev"), QStringLiteral("Megnevezés")},
                                {QStringLiteral("suly"), QStringLiteral("g/m2")},
                                {QStringLiteral("vastagsag"), QStringLiteral("µm")},
                                {QStringLiteral("x"), QStringLiteral("Szél.")},
@@ -88,7 +79,7 @@ void TSetBlPapForm::Megjelenites()
     Valaszto()->SetTag(tag);
     Valaszto()->SetModositas(papirmod ? pmSemmi : pmMind);
     const QStringList cel = SetBlPap::SlotMezok(mezo);
-    TcxCustomEdit* edits[] = {FUi->edNev, FUi->edX, FUi->edAr, FUi->edSuly, FUi->edFace};
+    TcxCustomEdit* edits[] = {edNev, edX, edAr, edSuly, edFace};
     for (int i = 0; i < cel.size(); ++i) {
         edits[i]->DataBinding()->SetDataSource(dsTag);
         edits[i]->DataBinding()->SetDataField(cel[i]);

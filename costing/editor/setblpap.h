@@ -4,15 +4,13 @@
 // slot decides every column written.
 
 #include "costing/editor/valasztoablak.h"
+#include "ui_setblpap.h"
 
 #include <memory>
 
 class QCheckBox;
 class TButton;
 class TcxLookupComboBox;
-namespace Ui {
-class TSetBlPapForm;
-}
 
 namespace SetBlPap {
 
@@ -23,15 +21,12 @@ TAnyagValasztoLeiras Leiras(const QString& Mezo);
 
 }  // namespace SetBlPap
 
-class TSetBlPapForm : public TValasztoAblakAlap {
+class TSetBlPapForm : public TValasztoAblakAlap, public Ui::TSetBlPapForm {
     Q_OBJECT
 public:
     explicit TSetBlPapForm(QObject* AOwner = nullptr);
     ~TSetBlPapForm() override;
 
-    QCheckBox* chkVastagsag;
-    TcxLookupComboBox* cbVastagsag;
-    TButton *btnValaszt, *btnHozott, *btnTorzs, *btnBezaras;
     // The slot ("1" or "2") and whether every move copies.
     QString mezo = QStringLiteral("1");
     bool papirmod = true;
@@ -47,5 +42,4 @@ protected:
 
 private:
     void Init();
-    std::unique_ptr<Ui::TSetBlPapForm> FUi;
 };

@@ -9,8 +9,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_setflxpap.h"
-
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,7 +83,7 @@ bool SetFlxPapValasztas(TDataSet* Tag, bool AzonnalAtvesz, const QString& Mezo, 
 
 }  // namespace SetFlxPap
 
-TSetFlxPapForm::TSetFlxPapForm(QObject* AOwner) : TValasztoAblakAlap(AOwner), FUi(std::make_unique<Ui::TSetFlxPapForm>())
+TSetFlxPapForm::TSetFlxPapForm(QObject* AOwner) : TValasztoAblakAlap(AOwner)
 {
     ValasztoBeallitas(SetFlxPap::Leiras(sfmAnyag, QString(), false));
     qCsoportok = CreateTervixQuery(this, QString::fromUtf8(FlxPapTorzs::CsoportokSql));
@@ -101,22 +99,8 @@ TSetFlxPapForm::~TSetFlxPapForm()
 
 void TSetFlxPapForm::Init()
 {
-    Ui::TSetFlxPapForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGridCsoport = ui.cxGridCsoport;
-    rgIvesar = ui.rgIvesar;
-    rgDeviza = ui.rgDeviza;
-    rgTomlo = ui.rgTomlo;
-    lblEur = ui.lblEur;
-    lblMegjegyzes = ui.lblMegjegyzes;
-    btnValaszt = ui.btnValaszt;
-    btnHozott = ui.btnHozott;
-    btnTomeg = ui.btnTomeg;
-    btnMinimum = ui.btnMinimum;
-    btnTorzs = ui.btnTorzs;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    RacsBeallitas(ui.cxGrid1, {{QStringLiteral("nev"), QStringLiteral("Megnevezés")},
+    setupUi(this);
+    RacsBeallitas(cxGrid1, {{QStringLiteral("nev"), QStringLiteral("Megnevezés")},
                                {QStringLiteral("papirlevelen"), QStringLiteral("Levélen")},
                                {QStringLiteral("szel"), QStringLiteral("mm")},
                                {QStringLiteral("suly"), QStringLiteral("g/m2")},
@@ -127,9 +111,9 @@ void TSetFlxPapForm::Init()
         tvCsoport->FindPanel().SetDisplayMode(fpdmAlways);
     qCsoportok->AfterScroll.AddListener([this](TDataSet*) { CsoportValtozas(); });
 
-    ui.edSzel->SetIncrement(10);
-    ui.edTekercsszel->SetReadOnly(true);
-    ui.edTekercsszel->setToolTip(CrossTrans(QStringLiteral("Kalkulált minimum")));
+    edSzel->SetIncrement(10);
+    edTekercsszel->SetReadOnly(true);
+    edTekercsszel->setToolTip(CrossTrans(QStringLiteral("Kalkulált minimum")));
     rgIvesar->SetItems({{QStringLiteral("m2"), true}, {QStringLiteral("kg"), false}});
     rgIvesar->SetColumns(2);
     rgDeviza->SetItems({{QStringLiteral("EUR"), true}, {QStringLiteral("Ft"), false}});
@@ -147,7 +131,7 @@ void TSetFlxPapForm::Init()
     connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    ui.edVolumen->LineEdit()->installEventFilter(this);
+    edVolumen->LineEdit()->installEventFilter(this);
     qCsoportok->Open();
 }
 
@@ -170,17 +154,16 @@ bool TSetFlxPapForm::Valasztas(TDataSet* Tag, bool AzonnalAtvesz, const QString&
 
 void TSetFlxPapForm::Megjelenites()
 {
-    Ui::TSetFlxPapForm& ui = *FUi;
     TAnyagValaszto* v = Valaszto();
     const TField* szel = v->TagMezo(FKotes.Szel);
     v->SetVedett(vPapir, !FAzonnal);
     v->SetVedett(vSzel, !(szel && szel->AsFloat() == 0));
 
     const std::pair<TcxCustomEdit*, QString> kotesek[] = {
-        {ui.edNev, FKotes.Nev},         {ui.edSzel, FKotes.Szel},       {ui.edAr, FKotes.Ar},
-        {ui.edSuly, FKotes.Suly},       {ui.edCsk, FKotes.Csk},         {rgDeviza, FKotes.Deviza},
-        {ui.edSuruseg, FKotes.Suruseg}, {rgIvesar, FKotes.Ivesar},      {ui.edTekercs, FKotes.Tekercs},
-        {ui.edVolumen, FKotes.Volumen}};
+        {edNev, FKotes.Nev},         {edSzel, FKotes.Szel},       {edAr, FKotes.Ar},
+        {edSuly, FKotes.Suly},       {edCsk, FKotes.Csk},         {rgDeviza, FKotes.Deviza},
+        {edSuruseg, FKotes.Suruseg}, {rgIvesar, FKotes.Ivesar},      {edTekercs, FKotes.Tekercs},
+        {edVolumen, FKotes.Volumen}};
     for (const auto& [ed, mezo] : kotesek) {
         ed->DataBinding()->SetDataSource(dsTag);
         ed->DataBinding()->SetDataField(mezo);
@@ -191,14 +174,14 @@ void TSetFlxPapForm::Megjelenites()
         for (QWidget* x : w)
             x->setVisible(be);
     };
-    lathato({rgTomlo, ui.lblTomlo}, hordozo && TNyomdaProfil::Aktualis().Technologia(38));
-    lathato({ui.edMinimum, ui.lblMinimum}, FMezo.isEmpty() && hordozo);
-    lathato({ui.edFace, ui.lblFace, ui.edFaceCsk, ui.lblFaceCsk}, FaceLathato());
-    lathato({ui.edMeretY, ui.lblMeretY}, FMod == sfmKasir);
-    lathato({ui.edNyomasmod, ui.lblNyomasmod, ui.edHozmod, ui.lblHozmod, ui.edFestekmod, ui.lblFestekmod, ui.edLevelen,
-             ui.lblLevelen},
+    lathato({rgTomlo, lblTomlo}, hordozo && TNyomdaProfil::Aktualis().Technologia(38));
+    lathato({edMinimum, lblMinimum}, FMezo.isEmpty() && hordozo);
+    lathato({edFace, lblFace, edFaceCsk, lblFaceCsk}, FaceLathato());
+    lathato({edMeretY, lblMeretY}, FMod == sfmKasir);
+    lathato({edNyomasmod, lblNyomasmod, edHozmod, lblHozmod, edFestekmod, lblFestekmod, edLevelen,
+             lblLevelen},
             hordozo);
-    lathato({ui.edRagasztosuly, ui.lblRagasztosuly, ui.edRagasztoar, ui.lblRagasztoar}, FMod == sfmKasir);
+    lathato({edRagasztosuly, lblRagasztosuly, edRagasztoar, lblRagasztoar}, FMod == sfmKasir);
     setWindowTitle(CrossTrans(FMezo.isEmpty() ? QStringLiteral("Hordozó anyag")
                                               : FMod == sfmKasir ? QStringLiteral("Társított anyag")
                                                                  : QStringLiteral("Lamináló anyag")));
@@ -262,7 +245,7 @@ void TSetFlxPapForm::TorzsClick()
 
 bool TSetFlxPapForm::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == FUi->edVolumen->LineEdit() && Tag()) {
+    if (Watched == edVolumen->LineEdit() && Tag()) {
         const double most = Valaszto()->TagErtek(FKotes.Volumen).toDouble();
         if (Event->type() == QEvent::FocusIn)
             FElozovastagsag = most;

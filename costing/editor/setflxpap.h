@@ -5,6 +5,7 @@
 // written while the bound width was 0 on opening, or after "Választ".
 
 #include "costing/editor/valasztoablak.h"
+#include "ui_setflxpap.h"
 
 #include <memory>
 
@@ -12,9 +13,6 @@ class QLabel;
 class TButton;
 class TTervixQuery;
 class TcxRadioGroup;
-namespace Ui {
-class TSetFlxPapForm;
-}
 
 enum TSetFlxMod { sfmAnyag, sfmLaminalo, sfmKasir };
 
@@ -30,7 +28,7 @@ TAnyagValasztoLeiras Leiras(TSetFlxMod Mod, const QString& Mezo, bool FaceLathat
 
 }  // namespace SetFlxPap
 
-class TSetFlxPapForm : public TValasztoAblakAlap {
+class TSetFlxPapForm : public TValasztoAblakAlap, public Ui::TSetFlxPapForm {
     Q_OBJECT
 public:
     enum { vPapir, vSzel };
@@ -40,11 +38,7 @@ public:
 
     TTervixQuery* qCsoportok;
     TDataSource* dsCsoportok;
-    TcxGrid* cxGridCsoport;
     TcxGridDBTableView* tvCsoport;
-    TcxRadioGroup *rgIvesar, *rgDeviza, *rgTomlo;
-    QLabel *lblEur, *lblMegjegyzes;
-    TButton *btnValaszt, *btnHozott, *btnTomeg, *btnMinimum, *btnTorzs, *btnOK, *btnMegsem;
 
     // The picker on the caller's current row; true on OK (the caller posts
     // or cancels).
@@ -73,7 +67,6 @@ private:
     bool FAzonnal = true;
     double FElozovastagsag = 0;
     SetFlxPap::TKotes FKotes;
-    std::unique_ptr<Ui::TSetFlxPapForm> FUi;
 };
 
 namespace SetFlxPap {

@@ -18,8 +18,6 @@
 
 #include <QPointer>
 
-#include "ui_sethabanyag.h"
-
 #include <QCheckBox>
 
 #include <algorithm>
@@ -96,7 +94,7 @@ TValasztasEredmeny HabAnyagValasztas(TDataSet* Tag, Tpapirmodositvedett Mod)
 
 using namespace SethabAnyag;
 
-TSethabAnyagForm::TSethabAnyagForm(QObject* AOwner) : TValasztoAblakAlap(AOwner), FUi(std::make_unique<Ui::TSethabAnyagForm>())
+TSethabAnyagForm::TSethabAnyagForm(QObject* AOwner) : TValasztoAblakAlap(AOwner)
 {
     ValasztoBeallitas(SethabAnyag::Leiras());
     Init();
@@ -106,32 +104,14 @@ TSethabAnyagForm::~TSethabAnyagForm() = default;
 
 void TSethabAnyagForm::Init()
 {
-    Ui::TSethabAnyagForm& ui = *FUi;
-    ui.setupUi(this);
-    chkCsoport = ui.chkCsoport;
-    chkSuruseg = ui.chkSuruseg;
-    chkKorulvagas = ui.chkKorulvagas;
-    cbCsoport = ui.cbCsoport;
-    cbSuruseg = ui.cbSuruseg;
-    cbNev = ui.cbNev;
-    cbLevelen = ui.cbLevelen;
-    btnValaszt = ui.btnValaszt;
-    btnHozott = ui.btnHozott;
-    btnTorzs = ui.btnTorzs;
-    btnKeszlet = ui.btnKeszlet;
-    btnMaradek = ui.btnMaradek;
-    btnSzabvany = ui.btnSzabvany;
-    btnSzabvanyVagott = ui.btnSzabvanyVagott;
-    btnEgyedi = ui.btnEgyedi;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    RacsBeallitas(ui.cxGrid1, {{QStringLiteral("hab_nev"), QStringLiteral("Megnevezés")},
+    setupUi(this);
+    RacsBeallitas(cxGrid1, {{QStringLiteral("hab_nev"), QStringLiteral("Megnevezés")},
                                {QStringLiteral("hab_suruseg"), QStringLiteral("Sűrűség")},
                                {QStringLiteral("hab_z"), QStringLiteral("Vastagság")},
                                {QStringLiteral("hab_x"), QStringLiteral("X")},
                                {QStringLiteral("hab_y"), QStringLiteral("Y")}});
-    ui.rgArtipus->SetItems({{QStringLiteral("/ív"), 0}, {QStringLiteral("/kg"), 1}, {QStringLiteral("/m2"), 2}, {QStringLiteral("/m3"), 3}});
-    ui.rgArtipus->SetColumns(4);
+    rgArtipus->SetItems({{QStringLiteral("/ív"), 0}, {QStringLiteral("/kg"), 1}, {QStringLiteral("/m2"), 2}, {QStringLiteral("/m3"), 3}});
+    rgArtipus->SetColumns(4);
 
     btnTorzs->setEnabled(GuiDatamodule::JogEllenorzes(15));
     chkKorulvagas->setChecked(GlobalOpcioTabla()->ReadBool(QStringLiteral("korbevagas"), false));
@@ -141,8 +121,8 @@ void TSethabAnyagForm::Init()
     AnyagValaszto::KeziSzerkesztes(*Valaszto(), Szerkesztok(), [this] { return !Tag(); });
     Valaszto()->OnVedelemValtozas = [this] { Festes(); };
 
-    const std::pair<TButton*, int> aranyok[] = {{ui.btn1, 1}, {ui.btn2, -2}, {ui.btn3, -3}, {ui.btn4, 4}, {ui.btn6, 6},
-                                                {ui.btn6b, -6}, {ui.btn8, -8}, {ui.btn9, 9}, {ui.btn12, 12}, {ui.btn16, 16}};
+    const std::pair<TButton*, int> aranyok[] = {{btn1, 1}, {btn2, -2}, {btn3, -3}, {btn4, 4}, {btn6, 6},
+                                                {btn6b, -6}, {btn8, -8}, {btn9, 9}, {btn12, 12}, {btn16, 16}};
     for (const auto& [b, f] : aranyok)
         connect(b, &QPushButton::clicked, this, [this, f = f] { AranyClick(f); });
     connect(btnValaszt, &QPushButton::clicked, this, [this] { Valaszto()->Valaszt(); });
@@ -165,10 +145,9 @@ void TSethabAnyagForm::Init()
 
 QList<TAnyagSzerkeszto> TSethabAnyagForm::Szerkesztok() const
 {
-    Ui::TSethabAnyagForm& ui = *FUi;
-    return {{cbNev, vNev},     {cbLevelen, vNev},          {ui.edX, vX},     {ui.edY, vY},
-            {ui.edZ, vZ},      {ui.edSuruseg, vSuruseg},   {ui.edAr, vAr},   {ui.rgArtipus, vAr},
-            {ui.edVagas, vVagas}, {ui.edVagottX, vVX},     {ui.edVagottY, vVY}};
+    return {{cbNev, vNev},     {cbLevelen, vNev},          {edX, vX},     {edY, vY},
+            {edZ, vZ},      {edSuruseg, vSuruseg},   {edAr, vAr},   {rgArtipus, vAr},
+            {edVagas, vVagas}, {edVagottX, vVX},     {edVagottY, vVY}};
 }
 
 void TSethabAnyagForm::Festes()
@@ -216,7 +195,7 @@ void TSethabAnyagForm::AranyClick(int Faktor)
     v->TagIras(QStringLiteral("vagotty"), m.y);
     v->TagIras(QStringLiteral("vagas"), std::abs(Faktor));
     v->TagIras(QStringLiteral("szipara"), Faktor > 0);
-    FUi->edVagottX->setFocus();
+    edVagottX->setFocus();
 }
 
 void TSethabAnyagForm::HozottAnyagClick()
@@ -262,7 +241,7 @@ void TSethabAnyagForm::SzabvanyClick(bool Vagott)
     Valaszto()->TagIras(Vagott ? QStringLiteral("vagottx") : QStringLiteral("papirx"), x);
     Valaszto()->TagIras(Vagott ? QStringLiteral("vagotty") : QStringLiteral("papiry"), y);
     if (Vagott)
-        FUi->edVagas->setFocus();
+        edVagas->setFocus();
 }
 
 void TSethabAnyagForm::OKClick()

@@ -4,6 +4,7 @@
 // cuts by the ratio buttons, and takes a stock leftover instead.
 
 #include "costing/editor/valasztoablak.h"
+#include "ui_sethabanyag.h"
 
 #include <memory>
 
@@ -11,9 +12,6 @@ class QCheckBox;
 class TButton;
 class TcxComboBox;
 class TcxLookupComboBox;
-namespace Ui {
-class TSethabAnyagForm;
-}
 
 namespace SethabAnyag {
 
@@ -25,17 +23,11 @@ TAnyagValasztoLeiras Leiras();
 
 }  // namespace SethabAnyag
 
-class TSethabAnyagForm : public TValasztoAblakAlap {
+class TSethabAnyagForm : public TValasztoAblakAlap, public Ui::TSethabAnyagForm {
     Q_OBJECT
 public:
     explicit TSethabAnyagForm(QObject* AOwner = nullptr);
     ~TSethabAnyagForm() override;
-
-    QCheckBox *chkCsoport, *chkSuruseg, *chkKorulvagas;
-    TcxLookupComboBox *cbCsoport, *cbSuruseg;
-    TcxComboBox *cbNev, *cbLevelen;
-    TButton *btnValaszt, *btnHozott, *btnTorzs, *btnKeszlet, *btnMaradek, *btnSzabvany, *btnSzabvanyVagott, *btnEgyedi, *btnOK,
-        *btnMegsem;
 
     // Shows the picker on the part (in edit or insert state) with the mode.
     TValasztasEredmeny HabAnyagValasztas(TDataSet* Tag, Tpapirmodositvedett Mod);
@@ -60,7 +52,6 @@ private:
     void Festes();
     Tpapirmodositvedett FMod = pmSemmi;
     bool FValtozott = false;
-    std::unique_ptr<Ui::TSethabAnyagForm> FUi;
 };
 
 namespace SethabAnyag {

@@ -10,11 +10,9 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_setlpap.h"
-
 #include <QCheckBox>
 
-TSetLPapForm::TSetLPapForm(QObject* AOwner) : TValasztoAblakAlap(AOwner), FUi(std::make_unique<Ui::TSetLPapForm>())
+TSetLPapForm::TSetLPapForm(QObject* AOwner) : TValasztoAblakAlap(AOwner)
 {
     TAnyagValasztoLeiras l;
     l.Tabla = QStringLiteral("srpapir");
@@ -49,41 +47,26 @@ TSetLPapForm::~TSetLPapForm() = default;
 
 void TSetLPapForm::Init()
 {
-    Ui::TSetLPapForm& ui = *FUi;
-    ui.setupUi(this);
-    chkCsoport = ui.chkCsoport;
-    chkSuly = ui.chkSuly;
-    cbCsoport = ui.cbCsoport;
-    cbSuly = ui.cbSuly;
-    btnValaszt = ui.btnValaszt;
-    btnKeszlet = ui.btnKeszlet;
-    btnTorzs = ui.btnTorzs;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    edCikkszam = ui.edCikkszam;
-    rgColl = ui.rgColl;
-    rgArtipus = ui.rgArtipus;
-    btnKereses = ui.btnKereses;
-    btnArFrissites = ui.btnArFrissites;
+    setupUi(this);
     rgColl->SetItems({{QStringLiteral("24"), 24}, {QStringLiteral("25"), 25}});
     rgColl->SetColumns(2);
     rgArtipus->SetItems({{QStringLiteral("kg"), false}, {QStringLiteral("ív"), true}});
     rgArtipus->SetColumns(2);
     const bool kzw = TNyomdaProfil::Aktualis().Csalad488();
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.lblCikkszam, edCikkszam, btnKereses, ui.lblColl, rgColl,
-                                                      ui.lblArtipus, rgArtipus, btnArFrissites})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCikkszam, edCikkszam, btnKereses, lblColl, rgColl,
+                                                      lblArtipus, rgArtipus, btnArFrissites})
         w->setVisible(kzw);
     if (kzw) {
         setWindowTitle(TervixCommonTools::CrossTrans(QStringLiteral("Tekercses anyag")));
-        ui.lblArEgyseg->setText(QStringLiteral("Ft/"));
+        lblArEgyseg->setText(QStringLiteral("Ft/"));
     }
     connect(btnKereses, &QPushButton::clicked, this, [this] { KeresesClick(); });
     connect(btnArFrissites, &QPushButton::clicked, this, [this] { ArFrissitesClick(); });
-    RacsBeallitas(ui.cxGrid1, {{QStringLiteral("nev"), QStringLiteral("Megnevezés")}, {QStringLiteral("suly"), QStringLiteral("g/m2")}});
-    ui.edNyomasmod->DataBinding()->SetDataSource(dsResz);
-    ui.edNyomasmod->DataBinding()->SetDataField(QStringLiteral("nyomasmod"));
-    ui.edHozmod->DataBinding()->SetDataSource(dsResz);
-    ui.edHozmod->DataBinding()->SetDataField(QStringLiteral("hozmod"));
+    RacsBeallitas(cxGrid1, {{QStringLiteral("nev"), QStringLiteral("Megnevezés")}, {QStringLiteral("suly"), QStringLiteral("g/m2")}});
+    edNyomasmod->DataBinding()->SetDataSource(dsResz);
+    edNyomasmod->DataBinding()->SetDataField(QStringLiteral("nyomasmod"));
+    edHozmod->DataBinding()->SetDataSource(dsResz);
+    edHozmod->DataBinding()->SetDataField(QStringLiteral("hozmod"));
 
     connect(btnValaszt, &QPushButton::clicked, this, [this] { Valaszto()->Valaszt(); });
     connect(btnTorzs, &QPushButton::clicked, this, [this] { TorzsMegnyitas(RPapTorzs::RPapTorzsMutatas); });

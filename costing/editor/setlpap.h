@@ -7,6 +7,7 @@
 // price kind.
 
 #include "costing/editor/valasztoablak.h"
+#include "ui_setlpap.h"
 
 #include <memory>
 
@@ -15,24 +16,15 @@ class TButton;
 class TcxDBRadioGroup;
 class TcxDBTextEdit;
 class TcxLookupComboBox;
-namespace Ui {
-class TSetLPapForm;
-}
 
-class TSetLPapForm : public TValasztoAblakAlap {
+class TSetLPapForm : public TValasztoAblakAlap, public Ui::TSetLPapForm {
     Q_OBJECT
 public:
     explicit TSetLPapForm(QObject* AOwner = nullptr);
     ~TSetLPapForm() override;
 
     TDataSource* dsResz;
-    QCheckBox *chkCsoport, *chkSuly;
-    TcxLookupComboBox *cbCsoport, *cbSuly;
-    TButton *btnValaszt, *btnKeszlet, *btnTorzs, *btnOK, *btnMegsem;
     // The customer edition's rows, of the part row.
-    TcxDBTextEdit* edCikkszam;
-    TcxDBRadioGroup *rgColl, *rgArtipus;
-    TButton *btnKereses, *btnArFrissites;
 
     // Mode 1 copies every move, 0 only on "Választ". True on OK; the caller
     // posts or cancels the lane row.
@@ -52,5 +44,4 @@ protected:
 private:
     void Init();
     int FMod = 1;
-    std::unique_ptr<Ui::TSetLPapForm> FUi;
 };

@@ -19,8 +19,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_setpapir.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -318,7 +316,7 @@ void PapirOszlopok(TcxGridDBTableView* View, const TNyomdaProfil& p)
 
 // --- The window --------------------------------------------------------------
 
-TSetPapirForm::TSetPapirForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TSetPapirForm>())
+TSetPapirForm::TSetPapirForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     dsTag = new TDataSource(this);
@@ -354,61 +352,8 @@ TTervixQuery* TSetPapirForm::qPapir() const
 // variants and the hand-edit flags are wired here.
 void TSetPapirForm::Init()
 {
-    Ui::TSetPapirForm& ui = *FUi;
-    ui.setupUi(this);
-    grpSzures = ui.grpSzures;
-    grpVagas = ui.grpVagas;
-    cbCsoport = ui.cbCsoport;
-    cbSuly = ui.cbSuly;
-    cbKorulvagas = ui.cbKorulvagas;
-    lcCsoport = ui.lcCsoport;
-    lcSuly = ui.lcSuly;
-    cbArtipus = ui.cbArtipus;
-    cbAnyagtipus = ui.cbAnyagtipus;
-    cxGrid1 = ui.cxGrid1;
-    cbNev = ui.cbNev;
-    cbLevelen = ui.cbLevelen;
-    cbSzi = ui.cbSzi;
-    edX = ui.edX;
-    edY = ui.edY;
-    edSuly = ui.edSuly;
-    edVolumen = ui.edVolumen;
-    edAr = ui.edAr;
-    edVagas = ui.edVagas;
-    edVagottX = ui.edVagottX;
-    edVagottY = ui.edVagottY;
-    edMinimum = ui.edMinimum;
-    edCikkszam = ui.edCikkszam;
-    edNyomasmod = ui.edNyomasmod;
-    edHozmod = ui.edHozmod;
-    edVastagsag = ui.edVastagsag;
-    edPrepress = ui.edPrepress;
+    setupUi(this);
     FPrepressLista = PrepressTorzs::KategoriaLista(edPrepress, this);
-    lblMasikAr = ui.lblMasikAr;
-    lblPrepress = ui.lblPrepress;
-    btnValaszt = ui.btnValaszt;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    btnHozott = ui.btnHozott;
-    btnAnyagtorzs = ui.btnAnyagtorzs;
-    btnKeszlet = ui.btnKeszlet;
-    btnMaradek = ui.btnMaradek;
-    btnSzabvany = ui.btnSzabvany;
-    btnSzabvanyVagott = ui.btnSzabvanyVagott;
-    btnOptimalis = ui.btnOptimalis;
-    btnEgyedi = ui.btnEgyedi;
-    btnKereses = ui.btnKereses;
-    btnArFrissites = ui.btnArFrissites;
-    btn11 = ui.btn11;
-    btn12 = ui.btn12;
-    btn13 = ui.btn13;
-    btn14 = ui.btn14;
-    btn16 = ui.btn16;
-    btn16m = ui.btn16m;
-    btn18 = ui.btn18;
-    btn19 = ui.btn19;
-    btn112 = ui.btn112;
-    btn116 = ui.btn116;
 
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
@@ -420,13 +365,13 @@ void TSetPapirForm::Init()
         cbArtipus->addItems({QStringLiteral("/ív"), QStringLiteral("/kg"), QStringLiteral("/m2"), QStringLiteral("/m3")});
     else
         cbArtipus->addItems({SetPapir::KgArSzoveg(p), SetPapir::IvArSzoveg(p)});
-    FUi->lblCikkszam->setVisible(p.PapirCikkszam());
+    lblCikkszam->setVisible(p.PapirCikkszam());
     edCikkszam->setVisible(p.PapirCikkszam());
-    FUi->lblAnyagtipus->setVisible(p.PapirAnyagtipus());
+    lblAnyagtipus->setVisible(p.PapirAnyagtipus());
     cbAnyagtipus->setVisible(p.PapirAnyagtipus());
-    for (QWidget* w : std::initializer_list<QWidget*>{FUi->lblNyomasmod, edNyomasmod, FUi->lblHozmod, edHozmod})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblNyomasmod, edNyomasmod, lblHozmod, edHozmod})
         w->setVisible(p.PapirModositok());
-    FUi->lblVastagsag->setVisible(p.Csomagolo());
+    lblVastagsag->setVisible(p.Csomagolo());
     edVastagsag->setVisible(p.Csomagolo());
     grpVagas->setVisible(!p.Csalad488());
     btnKereses->setVisible(p.Csalad488());
@@ -746,7 +691,7 @@ void TSetPapirForm::DarabClick(int n)
 void TSetPapirForm::SetVagasLathato(bool Lathato)
 {
     grpVagas->setVisible(Lathato && !TNyomdaProfil::Aktualis().Csalad488());
-    for (QWidget* w : std::initializer_list<QWidget*>{FUi->lblAr, edAr, cbArtipus, lblMasikAr})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblAr, edAr, cbArtipus, lblMasikAr})
         w->setVisible(Lathato);
     if (TcxGridDBColumn* c = TableView1->FindItemByName(QStringLiteral("colKgar")))
         c->SetVisible(Lathato);

@@ -8,6 +8,7 @@
 
 #include "costing/editor/anyagvalaszto.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_setpapir.h"
 
 #include <QString>
 
@@ -27,9 +28,6 @@ class TcxDBLookupComboBox;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TSetPapirForm;
-}
 
 namespace SetPapir {
 
@@ -102,7 +100,7 @@ bool KZWArFrissites(TAnyagValaszto* Valaszto, const QString& Cikkszam, const QSt
 
 }  // namespace SetPapir
 
-class TSetPapirForm : public TTervixDevExForm {
+class TSetPapirForm : public TTervixDevExForm, public Ui::TSetPapirForm {
     Q_OBJECT
 public:
     explicit TSetPapirForm(QObject* AOwner = nullptr);
@@ -117,19 +115,7 @@ public:
     TAnyagValaszto& Valaszto() { return *FValaszto; }
     TTervixQuery* qPapir() const;
 
-    QGroupBox *grpSzures, *grpVagas;
-    QCheckBox *cbCsoport, *cbSuly, *cbKorulvagas;
-    QComboBox *lcCsoport, *lcSuly, *cbArtipus, *cbAnyagtipus;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TcxDBComboBox *cbNev, *cbLevelen, *cbSzi;
-    TcxDBTextEdit *edX, *edY, *edSuly, *edVolumen, *edAr, *edVagas, *edVagottX, *edVagottY, *edMinimum, *edCikkszam,
-        *edNyomasmod, *edHozmod, *edVastagsag;
-    QLabel *lblMasikAr, *lblPrepress;
-    TcxDBLookupComboBox* edPrepress;
-    TButton *btnValaszt, *btnOK, *btnMegsem, *btnHozott, *btnAnyagtorzs, *btnKeszlet, *btnMaradek, *btnSzabvany,
-        *btnSzabvanyVagott, *btnOptimalis, *btnEgyedi, *btnKereses, *btnArFrissites;
-    TButton *btn11, *btn12, *btn13, *btn14, *btn16, *btn16m, *btn18, *btn19, *btn112, *btn116;
 
     // SetEnabled2: the flags of the mode, then the look.
     void SetEnabled2(Tpapirmodositvedett Mod);
@@ -169,7 +155,6 @@ private:
     void Init();
     void Festes();
     void ArtipusValtozas();
-    std::unique_ptr<Ui::TSetPapirForm> FUi;
     std::unique_ptr<TAnyagValaszto> FValaszto;
     QStringList FNevek, FLevelenNevek;
     TValasztasEredmeny FEredmeny = TValasztasEredmeny::Megsem;

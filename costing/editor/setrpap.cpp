@@ -9,8 +9,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_setrpap.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
@@ -70,7 +68,7 @@ TSetRPapForm* GetSetRPapForm()
 
 }  // namespace SetRPap
 
-TSetRPapForm::TSetRPapForm(QObject* AOwner) : TValasztoAblakAlap(AOwner), FUi(std::make_unique<Ui::TSetRPapForm>())
+TSetRPapForm::TSetRPapForm(QObject* AOwner) : TValasztoAblakAlap(AOwner)
 {
     ValasztoBeallitas(SetRPap::Leiras());
     Init();
@@ -80,20 +78,8 @@ TSetRPapForm::~TSetRPapForm() = default;
 
 void TSetRPapForm::Init()
 {
-    Ui::TSetRPapForm& ui = *FUi;
-    ui.setupUi(this);
-    chkTipus = ui.chkTipus;
-    chkSuly = ui.chkSuly;
-    cbTipus = ui.cbTipus;
-    cbSuly = ui.cbSuly;
-    lblArEgyseg = ui.lblArEgyseg;
-    btnValaszt = ui.btnValaszt;
-    btnKeszlet = ui.btnKeszlet;
-    btnHozott = ui.btnHozott;
-    btnTorzs = ui.btnTorzs;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    RacsBeallitas(ui.cxGrid1, {{QStringLiteral("csoportnev"), QStringLiteral("Csoport")},
+    setupUi(this);
+    RacsBeallitas(cxGrid1, {{QStringLiteral("csoportnev"), QStringLiteral("Csoport")},
                                {QStringLiteral("nev"), QStringLiteral("Megnevezés")},
                                {QStringLiteral("suly"), QStringLiteral("g/m2")},
                                {QStringLiteral("x"), QStringLiteral("Szél.")}});
@@ -124,9 +110,9 @@ bool TSetRPapForm::SetTekPapir(TDataSet* Tag, bool PapirModos)
 void TSetRPapForm::Megjelenites()
 {
     Valaszto()->SetModositas(FPapirModos ? pmSemmi : pmMind);
-    for (const auto& [ed, lbl, mezo] : {std::tuple{FUi->edNyomasmod, FUi->lblNyomasmod, "pnyomasmod"},
-                                        std::tuple{FUi->edHozmod, FUi->lblHozmod, "phozmod"},
-                                        std::tuple{FUi->edFestekmod, FUi->lblFestekmod, "pfestekmod"}}) {
+    for (const auto& [ed, lbl, mezo] : {std::tuple{edNyomasmod, lblNyomasmod, "pnyomasmod"},
+                                        std::tuple{edHozmod, lblHozmod, "phozmod"},
+                                        std::tuple{edFestekmod, lblFestekmod, "pfestekmod"}}) {
         const bool van = Tag()->FindField(QString::fromLatin1(mezo)) != nullptr;
         ed->setVisible(van);
         lbl->setVisible(van);

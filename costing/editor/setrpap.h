@@ -4,6 +4,7 @@
 // of the list while its copy flag is on; "Választ" turns it on.
 
 #include "costing/editor/valasztoablak.h"
+#include "ui_setrpap.h"
 
 #include <memory>
 
@@ -11,9 +12,6 @@ class QCheckBox;
 class QLabel;
 class TButton;
 class TcxLookupComboBox;
-namespace Ui {
-class TSetRPapForm;
-}
 
 namespace SetRPap {
 
@@ -23,16 +21,11 @@ TAnyagValasztoLeiras Leiras();
 
 }  // namespace SetRPap
 
-class TSetRPapForm : public TValasztoAblakAlap {
+class TSetRPapForm : public TValasztoAblakAlap, public Ui::TSetRPapForm {
     Q_OBJECT
 public:
     explicit TSetRPapForm(QObject* AOwner = nullptr);
     ~TSetRPapForm() override;
-
-    QCheckBox *chkTipus, *chkSuly;
-    TcxLookupComboBox *cbTipus, *cbSuly;
-    QLabel* lblArEgyseg;
-    TButton *btnValaszt, *btnKeszlet, *btnHozott, *btnTorzs, *btnOK, *btnMegsem;
 
     // Shows the picker on the part; PapirModos: copy on every move. True on OK.
     bool SetTekPapir(TDataSet* Tag, bool PapirModos);
@@ -46,7 +39,6 @@ protected:
 private:
     void Init();
     bool FPapirModos = true;
-    std::unique_ptr<Ui::TSetRPapForm> FUi;
 };
 
 namespace SetRPap {

@@ -9,23 +9,17 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_szinek.h"
-
 using TervixUtils::SorTorlesKerdessel;
 
 TSzinekForm::TSzinekForm(int TagKod, QObject* AOwner)
-    : TTervixDevExForm(AOwner), FTag(TagKod), FUi(std::make_unique<Ui::TSzinekForm>())
+    : TTervixDevExForm(AOwner), FTag(TagKod)
 {
     qSzinek = TorzsRacs::Tabla(this, QStringLiteral("select * from szinek where kod=:kod order by id"),
                                QStringLiteral("szinek"), QStringLiteral("id"), QStringLiteral("qSzinek"));
     qSzinek->OnNewRecord = [this](TDataSet* ds) { ds->FieldByName(QStringLiteral("kod"))->SetAsInteger(FTag); };
     dsSzinek = TorzsRacs::Forras(this, qSzinek, QStringLiteral("dsSzinek"));
 
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnUjSor = FUi->btnUjSor;
-    btnTorles = FUi->btnTorles;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     tvSzinek = cxGrid1->CreateView(QStringLiteral("tvSzinek"));
     tvSzinek->DataController()->SetDataSource(dsSzinek);
     TorzsRacs::Oszlop(tvSzinek, QStringLiteral("nev"), QStringLiteral("Megnevezés"));

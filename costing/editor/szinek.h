@@ -2,6 +2,7 @@
 // "Színek": the free colour rows of one job part (szinek).
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_szinek.h"
 
 #include <memory>
 
@@ -9,11 +10,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TSzinekForm;
-}
 
-class TSzinekForm : public TTervixDevExForm {
+class TSzinekForm : public TTervixDevExForm, public Ui::TSzinekForm {
     Q_OBJECT
 public:
     explicit TSzinekForm(int TagKod, QObject* AOwner = nullptr);
@@ -22,9 +20,7 @@ public:
     int FTag;
     TTervixQuery* qSzinek;
     TDataSource* dsSzinek;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvSzinek;
-    TButton *btnUjSor, *btnTorles, *btnBezaras;
 
     void UjSorClick();
     // After the question; a failed delete is shown.
@@ -32,9 +28,6 @@ public:
 
 protected:
     void DoClose(TCloseAction& Action) override;
-
-private:
-    std::unique_ptr<Ui::TSzinekForm> FUi;
 };
 
 namespace Szinek {

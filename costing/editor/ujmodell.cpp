@@ -4,9 +4,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_ujmodell.h"
-
-TUjModellForm::TUjModellForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjModellForm>())
+TUjModellForm::TUjModellForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     dsUj = new TDataSource(this);
@@ -19,13 +17,7 @@ TUjModellForm::~TUjModellForm() = default;
 // The design is ujmodell.ui; its edits are bound to dsUj.
 void TUjModellForm::Init()
 {
-    Ui::TUjModellForm& ui = *FUi;
-    ui.setupUi(this);
-    edHatarido = ui.edHatarido;
-    edDb = ui.edDb;
-    edMemo = ui.edMemo;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }

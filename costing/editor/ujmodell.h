@@ -3,6 +3,7 @@
 // model-making letter.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujmodell.h"
 
 #include <memory>
 
@@ -11,25 +12,17 @@ class TDataSource;
 class TcxDBDateEdit;
 class TcxDBMemo;
 class TcxDBSpinEdit;
-namespace Ui {
-class TUjModellForm;
-}
 
-class TUjModellForm : public TTervixDevExForm {
+class TUjModellForm : public TTervixDevExForm, public Ui::TUjModellForm {
     Q_OBJECT
 public:
     explicit TUjModellForm(QObject* AOwner = nullptr);
     ~TUjModellForm() override;
 
     TDataSource* dsUj;
-    TcxDBDateEdit* edHatarido;
-    TcxDBSpinEdit* edDb;
-    TcxDBMemo* edMemo;
-    TButton *btnOK, *btnMegsem;
 
 private:
     void Init();
-    std::unique_ptr<Ui::TUjModellForm> FUi;
 };
 
 namespace UjModell {

@@ -45,8 +45,8 @@ void TValasztoAblakAlap::ValasztoBeallitas(TAnyagValasztoLeiras Leiras, const QS
 
 void TValasztoAblakAlap::RacsBeallitas(TcxGrid* Grid, const QList<TValasztoOszlop>& Oszlopok)
 {
-    cxGrid1 = Grid;
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
+    FRacs = Grid;
+    TableView1 = FRacs->CreateView(QStringLiteral("TableView1"));
     TableView1->OptionsView().SetGroupByBox(false);
     for (const TValasztoOszlop& o : Oszlopok) {
         TcxGridDBColumn* c = TableView1->CreateColumn();

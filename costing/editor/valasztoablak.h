@@ -34,7 +34,7 @@ public:
     ~TValasztoAblakAlap() override;
 
     TDataSource* dsTag;
-    TcxGrid* cxGrid1 = nullptr;
+    TcxGrid* FRacs = nullptr;
     TcxGridDBTableView* TableView1 = nullptr;
 
     TAnyagValaszto* Valaszto() const { return FValaszto.get(); }

@@ -9,10 +9,9 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/forms.h"
 #include "platform/gui/imagelist.h"
-
-#include "ui_attekercseles.h"
 
 #include <QAbstractButton>
 #include <QPainter>
@@ -113,10 +112,10 @@ int GombFrissites(int TagKod, QAbstractButton* Gomb, QWidget* Masolo)
 }  // namespace Attekercseles
 
 TAttekercselesForm::TAttekercselesForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAttekercselesForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
-    FUi->setupUi(this);
+    setupUi(this);
     Attekercselesek = new TClientDataSet(this);
     Attekercselesek->setObjectName(QStringLiteral("Attekercselesek"));
     kxdstools::AddFieldOfType(Attekercselesek, Attekercselesek, QStringLiteral("Nev"), ftString, 250, false);
@@ -127,18 +126,10 @@ TAttekercselesForm::TAttekercselesForm(QObject* AOwner)
     dsAttekercselesek = new TDataSource(this);
     dsAttekercselesek->setObjectName(QStringLiteral("dsAttekercselesek"));
     dsAttekercselesek->SetDataSet(Attekercselesek);
-    cxGrid1 = FUi->cxGrid1;
-    btnBezaras = FUi->btnBezaras;
-    tvAttekercselesek = cxGrid1->CreateView(QStringLiteral("tvAttekercselesek"));
-    tvAttekercselesek->OptionsView().SetGroupByBox(false);
-    tvAttekercselesek->OptionsView().SetColumnAutoWidth(true);
-    for (const auto& [mezo, felirat] : {std::pair{"Nev", "Megnevezés"}, std::pair{"paros", "Irány"}}) {
-        TcxGridDBColumn* c = tvAttekercselesek->CreateColumn();
-        c->SetName(QStringLiteral("col") + QLatin1String(mezo));
-        c->SetFieldName(QLatin1String(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-        c->Options.Editing = false;
-    }
+    const TGridColumns tvAttekercselesekOszlopok = {{"Nev", "Megnevezés"},
+         {"paros", "Irány"}};
+    tvAttekercselesek = CreateGridView(cxGrid1, QStringLiteral("tvAttekercselesek"), nullptr, tvAttekercselesekOszlopok,
+        {.ColumnAutoWidth = true, .Editing = false, .ColumnPrefix = "col"});
     tvAttekercselesek->DataController()->SetDataSource(dsAttekercselesek);
     // The direction with its picture before the text.
     tvAttekercselesek->OnCustomDrawCell = [](TcxGridDBTableView*, TcxCanvas& Canvas,

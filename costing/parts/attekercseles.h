@@ -6,6 +6,7 @@
 // button's state.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_attekercseles.h"
 
 #include <QString>
 #include <QVector>
@@ -19,9 +20,6 @@ class TClientDataSet;
 class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TAttekercselesForm;
-}
 
 namespace Attekercseles {
 
@@ -55,7 +53,7 @@ int GombFrissites(int TagKod, QAbstractButton* Gomb, QWidget* Masolo = nullptr);
 
 }  // namespace Attekercseles
 
-class TAttekercselesForm : public TTervixDevExForm {
+class TAttekercselesForm : public TTervixDevExForm, public Ui::TAttekercselesForm {
     Q_OBJECT
 public:
     explicit TAttekercselesForm(QObject* AOwner = nullptr);
@@ -66,10 +64,5 @@ public:
 
     TClientDataSet* Attekercselesek;
     TDataSource* dsAttekercselesek;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvAttekercselesek;
-    TButton* btnBezaras;
-
-private:
-    std::unique_ptr<Ui::TAttekercselesForm> FUi;
 };

@@ -13,8 +13,6 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 
-#include "ui_booklet.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
@@ -160,23 +158,12 @@ void BookletTorles(TTervixQuery* Sorok)
 
 }  // namespace Booklet
 
-TBookletForm::TBookletForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TBookletForm>())
+TBookletForm::TBookletForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     dsBooklet = new TDataSource(this);
     dsBooklet->setObjectName(QStringLiteral("dsBooklet"));
     Gepek = CreateTervixQuery(this, QStringLiteral("select * from gep where techkod=41 order by kod"));
-    FUi->setupUi(this);
-    cbGep = FUi->cbGep;
-    chLaminalas = FUi->chLaminalas;
-    chNyomas = FUi->chNyomas;
-    chStanc1 = FUi->chStanc1;
-    chStanc2 = FUi->chStanc2;
-    chHm = FUi->chHm;
-    chKiszereles = FUi->chKiszereles;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
-    btnPapir1 = FUi->btnPapir1;
-    btnPapir2 = FUi->btnPapir2;
+    setupUi(this);
     const std::pair<QCheckBox*, const char*> jelolok[] = {{chLaminalas, "laminalas"}, {chNyomas, "nyomas"},
                                                          {chStanc1, "stanc1"},         {chStanc2, "stanc2"},
                                                          {chHm, "hm"},                 {chKiszereles, "kiszereles"}};

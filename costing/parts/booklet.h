@@ -4,6 +4,7 @@
 // procedure once per program run, and the dialog "Booklet gyártás".
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_booklet.h"
 
 #include <QString>
 
@@ -15,9 +16,6 @@ class QComboBox;
 class TDataSet;
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TBookletForm;
-}
 
 namespace Booklet {
 
@@ -51,7 +49,7 @@ extern std::function<bool(TDataSet* Sor, const QString& Anyag, bool Uj)> Booklet
 
 }  // namespace Booklet
 
-class TBookletForm : public TTervixDevExForm {
+class TBookletForm : public TTervixDevExForm, public Ui::TBookletForm {
     Q_OBJECT
 public:
     explicit TBookletForm(QObject* AOwner = nullptr);
@@ -65,12 +63,8 @@ public:
 
     TDataSource* dsBooklet;
     TTervixQuery* Gepek;
-    QComboBox* cbGep;
-    QCheckBox *chLaminalas, *chNyomas, *chStanc1, *chStanc2, *chHm, *chKiszereles;
-    TButton *btnOK, *btnMegsem, *btnPapir1, *btnPapir2;
 
 private:
-    std::unique_ptr<Ui::TBookletForm> FUi;
     TTervixQuery* FSorok = nullptr;
     bool FToltes = false;
 };

@@ -21,7 +21,6 @@
 #include <QCheckBox>
 #include <QVBoxLayout>
 
-#include "ui_bortag.h"
 #include "hooks/stockitemshooks.h"
 
 using namespace TagSzerkeszto;
@@ -37,7 +36,6 @@ TTervixQuery* GepLista(QObject* Owner, int TechKod)
     return q;
 }
 
-
 void Lista(TcxDBLookupComboBox* Combo, TDataSource* Gepek)
 {
     Combo->SetListSource(Gepek);
@@ -49,8 +47,7 @@ void Lista(TcxDBLookupComboBox* Combo, TDataSource* Gepek)
 
 TBorTagForm::TBorTagForm(QObject* AOwner)
     : TTervixDevExForm(AOwner),
-      FPresenter(std::make_unique<TTagSzerkesztoAlap>(EgyszeruTagok::BoritekLeiras(), this)),
-      FUi(std::make_unique<Ui::TBorTagForm>())
+      FPresenter(std::make_unique<TTagSzerkesztoAlap>(EgyszeruTagok::BoritekLeiras(), this))
 {
     TTagSzerkesztoAlap& p = *FPresenter;
     dsTag = Forras(this, p.Tag(), QStringLiteral("dsTag"));
@@ -70,21 +67,21 @@ TBorTagForm::TBorTagForm(QObject* AOwner)
     dsAblakGep = Forras(this, qAblakGep, QStringLiteral("dsAblakGep"));
     dsBoritekGep = Forras(this, qBoritekGep, QStringLiteral("dsBoritekGep"));
 
-    FUi->setupUi(this);
+    setupUi(this);
     // The editing area sits in the layout control a host re-parents.
     LayoutControll = new TLayoutControl(this);
-    FUi->root->replaceWidget(FUi->pnlSzerkeszto, LayoutControll);
-    LayoutControll->AddItem(FUi->pnlSzerkeszto);
-    Lista(FUi->cbGep, dsOfszetGep);
-    Lista(FUi->cbStancgep, dsStancGep);
-    Lista(FUi->cbAblakgep1, dsAblakGep);
-    Lista(FUi->cbAblakgep2, dsAblakGep);
-    Lista(FUi->cbBoritekgep, dsBoritekGep);
-    FUi->cbSzi->SetItems({QStringLiteral("H"), QStringLiteral("K"), QStringLiteral("-")});
-    FUi->cbAblakhonnan1->SetItems({QStringLiteral("Alulról:"), QStringLiteral("Felülről:")});
-    FUi->cbAblakhonnan2->SetItems({QStringLiteral("Alulról:"), QStringLiteral("Felülről:")});
-    FUi->lblVerzioCim->setVisible(false);
-    FUi->edVerzioCim->setVisible(false);
+    root->replaceWidget(pnlSzerkeszto, LayoutControll);
+    LayoutControll->AddItem(pnlSzerkeszto);
+    Lista(cbGep, dsOfszetGep);
+    Lista(cbStancgep, dsStancGep);
+    Lista(cbAblakgep1, dsAblakGep);
+    Lista(cbAblakgep2, dsAblakGep);
+    Lista(cbBoritekgep, dsBoritekGep);
+    cbSzi->SetItems({QStringLiteral("H"), QStringLiteral("K"), QStringLiteral("-")});
+    cbAblakhonnan1->SetItems({QStringLiteral("Alulról:"), QStringLiteral("Felülről:")});
+    cbAblakhonnan2->SetItems({QStringLiteral("Alulról:"), QStringLiteral("Felülről:")});
+    lblVerzioCim->setVisible(false);
+    edVerzioCim->setVisible(false);
     JeloloKotes("cbOfszet", dsBortag, "lofszet");
     JeloloKotes("cbStanc", dsBortag, "lstanc");
     JeloloKotes("cbAblak1", dsBortag, "lablak1");
@@ -94,21 +91,21 @@ TBorTagForm::TBorTagForm(QObject* AOwner)
     JeloloKotes("cbKartonozva", dsBortag, "kartonozva");
     JeloloKotes("cbFixzu", dsTag, "fixzu");
 
-    pnlSzinek = new TSzitaSzinPanel(TNyomdaProfil::Aktualis(), FUi->pnlSzerkeszto);
+    pnlSzinek = new TSzitaSzinPanel(TNyomdaProfil::Aktualis(), pnlSzerkeszto);
     pnlSzinek->setObjectName(QStringLiteral("pnlSzinek"));
     pnlSzinek->tvSzita->GetColumnByFieldName(QStringLiteral("szin1"))->SetCaption(QStringLiteral("K."));
     pnlSzinek->tvSzita->GetColumnByFieldName(QStringLiteral("szin2"))->SetCaption(QStringLiteral("B."));
-    FUi->vlLayout->addWidget(pnlSzinek);
-    p.KtgFrameLetrehozas(FUi->ktgHely);
-    connect(FUi->btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] { TagKiloves::SzabvanyMeret(*FPresenter); });
-    connect(FUi->btnAnyagTorles, &QPushButton::clicked, this, [this] { EgyszeruTagok::BoritekAnyagTorles(*FPresenter); });
-    connect(FUi->btnDobozTorles, &QPushButton::clicked, this, [this] { EgyszeruTagok::BoritekDobozTorles(*FPresenter); });
-    connect(FUi->btnStancTorles, &QPushButton::clicked, this,
+    vlLayout->addWidget(pnlSzinek);
+    p.KtgFrameLetrehozas(ktgHely);
+    connect(btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(btnSzabvany, &QPushButton::clicked, this, [this] { TagKiloves::SzabvanyMeret(*FPresenter); });
+    connect(btnAnyagTorles, &QPushButton::clicked, this, [this] { EgyszeruTagok::BoritekAnyagTorles(*FPresenter); });
+    connect(btnDobozTorles, &QPushButton::clicked, this, [this] { EgyszeruTagok::BoritekDobozTorles(*FPresenter); });
+    connect(btnStancTorles, &QPushButton::clicked, this,
             [this] { EgyszeruTagok::BoritekGepTorles(*FPresenter, QStringLiteral("stancgep")); });
-    connect(FUi->btnAblak1Torles, &QPushButton::clicked, this,
+    connect(btnAblak1Torles, &QPushButton::clicked, this,
             [this] { EgyszeruTagok::BoritekGepTorles(*FPresenter, QStringLiteral("ablakgep1")); });
-    connect(FUi->btnAblak2Torles, &QPushButton::clicked, this,
+    connect(btnAblak2Torles, &QPushButton::clicked, this,
             [this] { EgyszeruTagok::BoritekGepTorles(*FPresenter, QStringLiteral("ablakgep2")); });
     const auto keszlet = [this](bool Doboz) {
         if (!StockItemsHooks.KeszletCikkValasztasProc)
@@ -122,13 +119,13 @@ TBorTagForm::TBorTagForm(QObject* AOwner)
                 EgyszeruTagok::BoritekAnyagCikkbol(*FPresenter, c);
         });
     };
-    connect(FUi->btnAnyagKeszlet, &QPushButton::clicked, this, [keszlet] { keszlet(false); });
-    connect(FUi->btnDobozKeszlet, &QPushButton::clicked, this, [keszlet] { keszlet(true); });
+    connect(btnAnyagKeszlet, &QPushButton::clicked, this, [keszlet] { keszlet(false); });
+    connect(btnDobozKeszlet, &QPushButton::clicked, this, [keszlet] { keszlet(true); });
     p.LezartValtozott = [this](bool Lezart) {
-        FUi->grpFo->setEnabled(!Lezart);
-        FUi->grpAnyag->setEnabled(!Lezart);
-        FUi->grpKonfekcio->setEnabled(!Lezart);
-        FUi->btnOK->setEnabled(!Lezart);
+        grpFo->setEnabled(!Lezart);
+        grpAnyag->setEnabled(!Lezart);
+        grpKonfekcio->setEnabled(!Lezart);
+        btnOK->setEnabled(!Lezart);
         pnlSzinek->setEnabled(!Lezart);
     };
     GepekFrissitese();
@@ -160,8 +157,8 @@ void TBorTagForm::SetMunkaDataSet(TDataSet* Munka)
 
 void TBorTagForm::SetVerzioCim(bool Lathato)
 {
-    FUi->lblVerzioCim->setVisible(Lathato);
-    FUi->edVerzioCim->setVisible(Lathato);
+    lblVerzioCim->setVisible(Lathato);
+    edVerzioCim->setVisible(Lathato);
 }
 
 void TBorTagForm::TagBetoltes(int Kod)

@@ -6,6 +6,7 @@
 #include "costing/engine/tagtechformkezelo.h"
 #include "costing/parts/egyszerutagok.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_bortag.h"
 
 #include <functional>
 #include <memory>
@@ -15,11 +16,8 @@ class TDataSource;
 class TLayoutControl;
 class TSzitaSzinPanel;
 class TTervixQuery;
-namespace Ui {
-class TBorTagForm;
-}
 
-class TBorTagForm : public TTervixDevExForm {
+class TBorTagForm : public TTervixDevExForm, public Ui::TBorTagForm {
     Q_OBJECT
 public:
     explicit TBorTagForm(QObject* AOwner = nullptr);
@@ -55,7 +53,6 @@ protected:
 private:
     void JeloloKotes(const char* Nev, TDataSource* Forras, const char* Mezo);
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
-    std::unique_ptr<Ui::TBorTagForm> FUi;
 };
 
 namespace BorTag {

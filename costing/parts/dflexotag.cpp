@@ -31,8 +31,6 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/styles.h"
 
-#include "ui_dflexotag.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -289,7 +287,7 @@ void Regisztralas()
 using EgyszeruTagok::Forras;
 
 TDFlexoTagForm::TDFlexoTagForm(TTagSzerkesztoAlap& P, QObject* AOwner)
-    : TTervixDevExForm(AOwner), FP(P), FAdatok(P), FUi(std::make_unique<Ui::TDFlexoTagForm>())
+    : TTervixDevExForm(AOwner), FP(P), FAdatok(P)
 {
     SetPosition(poScreenCenter);
     const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
@@ -313,38 +311,37 @@ TDFlexoTagForm::TDFlexoTagForm(TTagSzerkesztoAlap& P, QObject* AOwner)
     dsDudak = Forras(this, GetGyekData()->Dudak, L("dsDudak"));
     BLTag = Booklet::BookletSorok(this);
     BLTagSource = Forras(this, BLTag, L("BLTagSource"));
-    Ui::TDFlexoTagForm& ui = *FUi;
-    ui.setupUi(this);
+    setupUi(this);
     setWindowTitle(P.Leiras().Felirat);
-    ui.cbGep->SetListSource(dsGep);
-    ui.cbGep->SetKeyFieldNames(L("kod"));
-    ui.cbGep->SetListFieldNames(L("nev"));
-    ui.cbFotojel->SetListSource(dsFotojel);
-    ui.cbFotojel->SetKeyFieldNames(L("kod"));
-    ui.cbFotojel->SetListFieldNames(L("nev"));
-    ui.cbDuda->SetListSource(dsDudak);
-    ui.cbDuda->SetKeyFieldNames(L("kod"));
-    ui.cbDuda->SetListFieldNames(L("teljesnev"));
+    cbGep->SetListSource(dsGep);
+    cbGep->SetKeyFieldNames(L("kod"));
+    cbGep->SetListFieldNames(L("nev"));
+    cbFotojel->SetListSource(dsFotojel);
+    cbFotojel->SetKeyFieldNames(L("kod"));
+    cbFotojel->SetListFieldNames(L("nev"));
+    cbDuda->SetListSource(dsDudak);
+    cbDuda->SetKeyFieldNames(L("kod"));
+    cbDuda->SetListFieldNames(L("teljesnev"));
     QStringList tekmodok;
     for (int i = 1; i <= 8; ++i)
         tekmodok << QStringLiteral("A%1").arg(i);
-    ui.cbTekmod->SetItems(tekmodok);
-    ui.cbTekmod2->SetItems(tekmodok);
-    ui.rgTekmennytipus->SetItems({{L("Példány:"), 1}, {L("Átmérő (mm):"), 2}, {L("Hossz (m):"), 3}});
-    ui.cbFixpld->addItems({L("pld"), L("db/pld")});
-    connect(ui.cbFixpld, &QComboBox::activated, this, [this](int i) {
+    cbTekmod->SetItems(tekmodok);
+    cbTekmod2->SetItems(tekmodok);
+    rgTekmennytipus->SetItems({{L("Példány:"), 1}, {L("Átmérő (mm):"), 2}, {L("Hossz (m):"), 3}});
+    cbFixpld->addItems({L("pld"), L("db/pld")});
+    connect(cbFixpld, &QComboBox::activated, this, [this](int i) {
         TDataSet* t = FP.Tag();
         if (FToltes || !VanSor(t))
             return;
         Szerkesztesbe(t);
         Mezo(t, "fixpld")->SetAsBoolean(i == 0);
     });
-    EgyszeruTagok::JeloloKotes(this, ui.chMontir, dsTag, L("montir"), Szerkesztesbe);
-    EgyszeruTagok::JeloloKotes(this, ui.chRaallaskell, dsTag, L("raallaskell"), Szerkesztesbe);
-    EgyszeruTagok::JeloloKotes(this, ui.chLaminalas, dsTag, L("laminalas"), Szerkesztesbe);
+    EgyszeruTagok::JeloloKotes(this, chMontir, dsTag, L("montir"), Szerkesztesbe);
+    EgyszeruTagok::JeloloKotes(this, chRaallaskell, dsTag, L("raallaskell"), Szerkesztesbe);
+    EgyszeruTagok::JeloloKotes(this, chLaminalas, dsTag, L("laminalas"), Szerkesztesbe);
 
-    ui.lstExtrak->setVisible(FAdatok.VanExtrak());
-    connect(ui.lstExtrak, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) {
+    lstExtrak->setVisible(FAdatok.VanExtrak());
+    connect(lstExtrak, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) {
         if (FToltes)
             return;
         FAdatok.Extrak().Jeloles(i->data(Qt::UserRole).toInt(), i->checkState() == Qt::Checked);
@@ -362,54 +359,54 @@ TDFlexoTagForm::TDFlexoTagForm(TTagSzerkesztoAlap& P, QObject* AOwner)
         if (n == QLatin1String("gep")) {
             FAdatok.SetGepExtrak();
             ExtrakFrissites();
-            GepSzinezes(FP, FUi->cbGep);
+            GepSzinezes(FP, cbGep);
         } else if (n == QLatin1String("tekmod") || n == QLatin1String("tekmod2")) {
             TekmodSzinezes();
         } else if (n == QLatin1String("vagottx")) {
-            FUi->edVagottx->SetStyleColor(f->AsFloat() < 0 ? QColor(0xFF, 0, 0) : QColor());
+            edVagottx->SetStyleColor(f->AsFloat() < 0 ? QColor(0xFF, 0, 0) : QColor());
         }
         TekercsAdatok();
         if (n == QLatin1String("fixpld")) {
-            const QSignalBlocker b(FUi->cbFixpld);
-            FUi->cbFixpld->setCurrentIndex(f->AsBoolean() ? 0 : 1);
+            const QSignalBlocker b(cbFixpld);
+            cbFixpld->setCurrentIndex(f->AsBoolean() ? 0 : 1);
         }
     };
 
-    TKtgListaFrame* keret = P.KtgFrameLetrehozas(ui.lcKtglista);
-    ui.lcKtglista->layout()->addWidget(keret);
+    TKtgListaFrame* keret = P.KtgFrameLetrehozas(lcKtglista);
+    lcKtglista->layout()->addWidget(keret);
     keret->TekercsNyomasos();
     keret->KtgListaValtozott = [this] { AttekerUjraszamol(); };
     keret->show();
 
-    ui.lcTekfel->setVisible(profil.Technologia(33));
+    lcTekfel->setVisible(profil.Technologia(33));
     if (profil.Technologia(33)) {
-        FTekFelGep = new TdmTekFelGep(62, L("flxextra"), L("Tekercses feldolgozás"), ui.lcTekfel);
+        FTekFelGep = new TdmTekFelGep(62, L("flxextra"), L("Tekercses feldolgozás"), lcTekfel);
         FTekFelGep->setObjectName(L("FTekFelGep"));
-        ui.lcTekfel->layout()->addWidget(FTekFelGep);
+        lcTekfel->layout()->addWidget(FTekFelGep);
         FTekFelGep->TekFelGepValtozott = [this] { AttekerUjraszamol(); };
         P.MentesKiegeszitesek.push_back([this] { FTekFelGep->SaveExtrak(); });
     }
-    ui.grpECL->setVisible(profil.Csalad251());
+    grpECL->setVisible(profil.Csalad251());
 
-    connect(ui.btnSzabvanyMeret, &QPushButton::clicked, this, [this] { SzabvanyMeretClick(); });
-    connect(ui.btnHordozo, &QPushButton::clicked, this, [this] { HordozoClick(); });
-    connect(ui.btnLaminalo, &QPushButton::clicked, this, [this] { LaminaloClick(); });
-    connect(ui.btnKiloves, &QPushButton::clicked, this, [this] { KilovesClick(); });
-    connect(ui.btnPartnerTekNyom, &QPushButton::clicked, this, [this] { PartnerTekNyomClick(); });
-    connect(ui.btnAtteker, &QPushButton::clicked, this, [this] {
+    connect(btnSzabvanyMeret, &QPushButton::clicked, this, [this] { SzabvanyMeretClick(); });
+    connect(btnHordozo, &QPushButton::clicked, this, [this] { HordozoClick(); });
+    connect(btnLaminalo, &QPushButton::clicked, this, [this] { LaminaloClick(); });
+    connect(btnKiloves, &QPushButton::clicked, this, [this] { KilovesClick(); });
+    connect(btnPartnerTekNyom, &QPushButton::clicked, this, [this] { PartnerTekNyomClick(); });
+    connect(btnAtteker, &QPushButton::clicked, this, [this] {
         Attekercseles::AttekercselesMegjelenites(FP.TagKod(), FP.Egesz(L("techkod")));
     });
-    connect(ui.btnTekModMasol, &QPushButton::clicked, this, [this] { TekmodMasolasClick(); });
-    connect(ui.btnBookletTorles, &QPushButton::clicked, this, [this] { BookletTorlesClick(); });
-    connect(ui.btnBookletModositas, &QPushButton::clicked, this, [this] { BookletModositasClick(); });
-    connect(ui.btnOK, &QPushButton::clicked, this, [this] {
+    connect(btnTekModMasol, &QPushButton::clicked, this, [this] { TekmodMasolasClick(); });
+    connect(btnBookletTorles, &QPushButton::clicked, this, [this] { BookletTorlesClick(); });
+    connect(btnBookletModositas, &QPushButton::clicked, this, [this] { BookletModositasClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] {
         if (OkClick())
             SetModalResult(mrOk);
     });
-    connect(ui.btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     P.LezartValtozott = [this](bool Lezart) {
-        for (QWidget* w : std::initializer_list<QWidget*>{FUi->grpFelso, FUi->grpAnyag, FUi->grpKiszereles,
-                                                          FUi->btnOK, FUi->lcTekfel})
+        for (QWidget* w : std::initializer_list<QWidget*>{grpFelso, grpAnyag, grpKiszereles,
+                                                          btnOK, lcTekfel})
             w->setEnabled(!Lezart);
         if (FP.KtgFrame())
             FP.KtgFrame()->Set_enabled(!Lezart);
@@ -433,7 +430,7 @@ void TDFlexoTagForm::Frissites()
     FToltes = true;
     TDataSet* t = FP.Tag();
     const bool van = VanSor(t);
-    FUi->cbFixpld->setCurrentIndex(van && B(t, "fixpld") ? 0 : 1);
+    cbFixpld->setCurrentIndex(van && B(t, "fixpld") ? 0 : 1);
     FToltes = false;
     ExtrakFrissites();
     if (FTekFelGep && FP.TagKod() > 0) {
@@ -447,9 +444,9 @@ void TDFlexoTagForm::Frissites()
     TekercsAdatok();
     AttekerUjraszamol();
     TekmodSzinezes();
-    GepSzinezes(FP, FUi->cbGep);
+    GepSzinezes(FP, cbGep);
     if (van)
-        FUi->edVagottx->SetStyleColor(F(t, "vagottx") < 0 ? QColor(0xFF, 0, 0) : QColor());
+        edVagottx->SetStyleColor(F(t, "vagottx") < 0 ? QColor(0xFF, 0, 0) : QColor());
     if (FP.LezartValtozott)
         FP.LezartValtozott(FP.Lezart());
 }
@@ -458,10 +455,10 @@ void TDFlexoTagForm::TekercsAdatok()
 {
     TDataSet* t = FP.Tag();
     const bool van = VanSor(t);
-    const std::pair<QLabel*, const char*> mezok[] = {{FUi->lblKtekPldErtek, "k_tek_pld"},
-                                                     {FUi->lblKtekMErtek, "k_tek_m"},
-                                                     {FUi->lblKtekMmErtek, "k_tek_mm"},
-                                                     {FUi->lblKtekDbErtek, "k_tek_db"}};
+    const std::pair<QLabel*, const char*> mezok[] = {{lblKtekPldErtek, "k_tek_pld"},
+                                                     {lblKtekMErtek, "k_tek_m"},
+                                                     {lblKtekMmErtek, "k_tek_mm"},
+                                                     {lblKtekDbErtek, "k_tek_db"}};
     for (const auto& [c, m] : mezok)
         c->setText(van ? Mezo(t, m)->DisplayText() : QString());
 }
@@ -471,7 +468,7 @@ void TDFlexoTagForm::ExtrakFrissites()
     if (!FAdatok.VanExtrak())
         return;
     FToltes = true;
-    QListWidget* l = FUi->lstExtrak;
+    QListWidget* l = lstExtrak;
     l->clear();
     TekFelGepTag::TGepExtrak& e = FAdatok.Extrak();
     for (const TekFelGepTag::TExtra& x : e.Mind()) {
@@ -488,7 +485,7 @@ void TDFlexoTagForm::ExtrakFrissites()
 
 int TDFlexoTagForm::AttekerUjraszamol()
 {
-    return Attekercseles::GombFrissites(FP.TagKod(), FUi->btnAtteker, FUi->btnTekModMasol);
+    return Attekercseles::GombFrissites(FP.TagKod(), btnAtteker, btnTekModMasol);
 }
 
 void TDFlexoTagForm::TekmodSzinezes()
@@ -497,8 +494,8 @@ void TDFlexoTagForm::TekmodSzinezes()
     const bool jo = !VanSor(t) || GetGyekData()->CheckTekmodok(t);
     TStyle* s = jo ? nullptr : dmSkin::GlobalSkinData()->GetStyleByName(L("stylePiros"));
     const QColor szin = s ? s->Color : QColor();
-    FUi->cbTekmod->SetStyleColor(szin);
-    FUi->cbTekmod2->SetStyleColor(szin);
+    cbTekmod->SetStyleColor(szin);
+    cbTekmod2->SetStyleColor(szin);
 }
 
 bool TDFlexoTagForm::OkClick()
@@ -534,8 +531,8 @@ void TDFlexoTagForm::SzabvanyMeretClick()
     Szerkesztesbe(t);
     Mezo(t, "meretx")->SetAsFloat(x);
     Mezo(t, "merety")->SetAsFloat(y);
-    if (FUi->edMaxoldal->isEnabled() && FUi->edMaxoldal->isVisible())
-        FUi->edMaxoldal->setFocus();
+    if (edMaxoldal->isEnabled() && edMaxoldal->isVisible())
+        edMaxoldal->setFocus();
 }
 
 void TDFlexoTagForm::HordozoClick()
@@ -572,10 +569,10 @@ void TDFlexoTagForm::TekmodMasolasClick()
 
 void TDFlexoTagForm::BookletFrissites()
 {
-    if (!FUi->grpECL->isVisibleTo(this) && !TNyomdaProfil::Aktualis().Csalad251())
+    if (!grpECL->isVisibleTo(this) && !TNyomdaProfil::Aktualis().Csalad251())
         return;
     TervixQuery::ReopenByParam(BLTag, L("tagkod"), FP.TagKod(), true);
-    FUi->btnBookletTorles->setEnabled(!BLTag->IsEmpty());
+    btnBookletTorles->setEnabled(!BLTag->IsEmpty());
 }
 
 void TDFlexoTagForm::BookletTorlesClick()

@@ -9,6 +9,7 @@
 #include "costing/parts/tagszerkesztoalap.h"
 #include "costing/parts/tekfelgep.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_dflexotag.h"
 
 #include <QString>
 
@@ -27,9 +28,6 @@ class TcxDBComboBox;
 class TcxDBLookupComboBox;
 class TcxDBTextEdit;
 class TdmTekFelGep;
-namespace Ui {
-class TDFlexoTagForm;
-}
 
 namespace DFlexoTag {
 
@@ -77,14 +75,14 @@ void Regisztralas();
 
 }  // namespace DFlexoTag
 
-class TDFlexoTagForm : public TTervixDevExForm {
+class TDFlexoTagForm : public TTervixDevExForm, public Ui::TDFlexoTagForm {
     Q_OBJECT
 public:
     explicit TDFlexoTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner = nullptr);
     ~TDFlexoTagForm() override;
 
     DFlexoTag::TDFlexoTagAdatok& Adatok() { return FAdatok; }
-    Ui::TDFlexoTagForm& Elemek() { return *FUi; }
+    Ui::TDFlexoTagForm& Elemek() { return *this; }
 
     TDataSource *dsTag, *dsGep, *dsFotojel, *dsDudak, *BLTagSource;
     TClientDataSet* Fotojelek;
@@ -122,6 +120,5 @@ private:
 
     TagSzerkeszto::TTagSzerkesztoAlap& FP;
     DFlexoTag::TDFlexoTagAdatok FAdatok;
-    std::unique_ptr<Ui::TDFlexoTagForm> FUi;
     bool FToltes = false;
 };

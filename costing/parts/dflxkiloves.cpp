@@ -8,8 +8,6 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 
-#include "ui_dflxkiloves.h"
-
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,28 +63,11 @@ void DigitFlexoKiloves(TDataSet* Tag, TDataSet* Gepek, double X, double Y)
 
 TDFlxKilovesForm::TDFlxKilovesForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::TDFlxKilovesForm>())
+    
 {
     SetPosition(poScreenCenter);
     SetBorderStyle(bsDialog);
-    FUi->setupUi(this);
-    Meretx = FUi->Meretx;
-    MeretY = FUi->MeretY;
-    PapirX = FUi->PapirX;
-    MJobb = FUi->MJobb;
-    MBal = FUi->MBal;
-    Futo = FUi->Futo;
-    btnMax = FUi->btnMax;
-    cxButton6 = FUi->cxButton6;
-    cxButton1 = FUi->cxButton1;
-    rbX = FUi->rbX;
-    rbY = FUi->rbY;
-    Prod1 = FUi->Prod1;
-    Perc1 = FUi->Perc1;
-    mm1 = FUi->mm1;
-    Prod2 = FUi->Prod2;
-    Perc2 = FUi->Perc2;
-    mm2 = FUi->mm2;
+    setupUi(this);
     for (QDoubleSpinBox* e : {PapirX, MJobb, MBal, Futo})
         connect(e, &QDoubleSpinBox::valueChanged, this, [this] {
             if (!FToltes)

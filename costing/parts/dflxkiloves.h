@@ -6,6 +6,7 @@
 
 #include "costing/parts/flexogeometria.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_dflxkiloves.h"
 
 #include <memory>
 
@@ -14,9 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TDataSet;
-namespace Ui {
-class TDFlxKilovesForm;
-}
 
 namespace DFlxKiloves {
 
@@ -26,16 +24,11 @@ void DigitFlexoKiloves(TDataSet* Tag, TDataSet* Gepek, double X, double Y);
 
 }  // namespace DFlxKiloves
 
-class TDFlxKilovesForm : public TTervixDevExForm {
+class TDFlxKilovesForm : public TTervixDevExForm, public Ui::TDFlxKilovesForm {
     Q_OBJECT
 public:
     explicit TDFlxKilovesForm(QObject* AOwner = nullptr);
     ~TDFlxKilovesForm() override;
-
-    QDoubleSpinBox *Meretx, *MeretY, *PapirX, *MJobb, *MBal, *Futo;
-    QPushButton *btnMax, *cxButton6, *cxButton1;
-    QRadioButton *rbX, *rbY;
-    QLineEdit *Prod1, *Perc1, *mm1, *Prod2, *Perc2, *mm2;
 
     void Megnyitas(const FlexoGeometria::TDigitNyitas& N);
     void Szamolas();
@@ -43,7 +36,6 @@ public:
     std::optional<FlexoGeometria::TDigitTagErtekek> MentesTagba();
 
 private:
-    std::unique_ptr<Ui::TDFlxKilovesForm> FUi;
     FlexoGeometria::TDigitNyitas FNyito;
     FlexoGeometria::TDigitKilovesEredmeny FEredmeny;
     bool FToltes = false;

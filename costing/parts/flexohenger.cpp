@@ -13,13 +13,13 @@
 #include "platform/db/params.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QRadioButton>
 
 #include <cmath>
 #include <memory>
 
-#include "ui_flexohenger.h"
 #include "hooks/productionhooks.h"
 
 namespace FlexoHenger {
@@ -120,7 +120,7 @@ bool HengerValasztas(TDataSet* Tag, int Gep, double MeretX, double MeretY, int& 
 
 using namespace FlexoHenger;
 
-TFlexoHengerForm::TFlexoHengerForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TFlexoHengerForm>())
+TFlexoHengerForm::TFlexoHengerForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qHengerek = CreateTervixQuery(this, L("select * from hengerek where gep=:gep and meret >=:meretx"));
@@ -134,20 +134,17 @@ TFlexoHengerForm::TFlexoHengerForm(QObject* AOwner) : TTervixDevExForm(AOwner), 
     mdHengerek->CreateDataSet();
     dsHengerek = new TDataSource(this);
     dsHengerek->SetDataSet(mdHengerek);
-    FUi->setupUi(this);
-    TcxGridDBTableView* tv = FUi->grdHengerek->CreateView(L("tvHengerek"));
-    tv->DataController()->SetDataSource(dsHengerek);
-    tv->OptionsView().SetGroupByBox(false);
-    tv->OptionsView().SetColumnAutoWidth(true);
-    tv->OptionsData.Editing = false;
-    tv->OptionsData.Deleting = false;
-    for (const auto& [mezo, felirat] : {std::pair{"fog", "Fogszám"}, std::pair{"meret", "Méret"},
-                                        std::pair{"nev", "Név"}, std::pair{"megjegyzes", "Megjegyzés"},
-                                        std::pair{"prod", "Prod.Y"}, std::pair{"gap", "Gap"}}) {
-        TcxGridDBColumn* c = tv->CreateColumn();
-        c->SetFieldName(L(mezo));
-        c->SetCaption(L(felirat));
-    }
+    setupUi(this);
+    const TGridColumns tvOszlopok = {
+        {"fog", "Fogszám"},
+        {"meret", "Méret"},
+        {"nev", "Név"},
+        {"megjegyzes", "Megjegyzés"},
+        {"prod", "Prod.Y"},
+        {"gap", "Gap"},
+    };
+    TcxGridDBTableView* tv = CreateGridView(grdHengerek, L("tvHengerek"), dsHengerek, tvOszlopok,
+        {.ColumnAutoWidth = true, .Editing = false, .Deleting = false});
     // A negative gap: the label is longer than its share of the circumference.
     tv->OnCustomDrawCell = [](TcxGridDBTableView*, TcxCanvas& Canvas, const TcxGridTableDataCellViewInfo& Info,
                               bool&) {
@@ -155,15 +152,15 @@ TFlexoHengerForm::TFlexoHengerForm(QObject* AOwner) : TTervixDevExForm(AOwner), 
             Info.Value.toDouble() < 0)
             Canvas.Brush = QColor(0xFF, 0x80, 0x80);
     };
-    FUi->edMinGap->SetDecimalPlaces(3);
-    FUi->edMinGap->SetValue(AlapMinimumGap(TNyomdaProfil::Aktualis()));
-    (AlapNincsGap(TervixCommonTools::IsFlexoProgram()) ? FUi->rbNincsGap : FUi->rbMinimumGap)->setChecked(true);
-    connect(FUi->btnFrissites, &QPushButton::clicked, this, [this] { Frissites(); });
-    for (QRadioButton* r : {FUi->rbMinimumGap, FUi->rbNincsGap})
+    edMinGap->SetDecimalPlaces(3);
+    edMinGap->SetValue(AlapMinimumGap(TNyomdaProfil::Aktualis()));
+    (AlapNincsGap(TervixCommonTools::IsFlexoProgram()) ? rbNincsGap : rbMinimumGap)->setChecked(true);
+    connect(btnFrissites, &QPushButton::clicked, this, [this] { Frissites(); });
+    for (QRadioButton* r : {rbMinimumGap, rbNincsGap})
         connect(r, &QRadioButton::clicked, this, [this] { Frissites(); });
-    connect(FUi->btnSzerszamok, &QPushButton::clicked, this, [this] { SzerszamokClick(); });
-    connect(FUi->btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    FUi->btnMegsem->SetModalResult(mrCancel);
+    connect(btnSzerszamok, &QPushButton::clicked, this, [this] { SzerszamokClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    btnMegsem->SetModalResult(mrCancel);
 }
 
 TFlexoHengerForm::~TFlexoHengerForm()
@@ -184,7 +181,7 @@ void TFlexoHengerForm::Megnyitas(TDataSet* Tag, int Gep, double MeretX, double M
 
 bool TFlexoHengerForm::NincsGapMod() const
 {
-    return FUi->rbNincsGap->isChecked();
+    return rbNincsGap->isChecked();
 }
 
 void TFlexoHengerForm::Frissites()
@@ -202,7 +199,7 @@ void TFlexoHengerForm::Frissites()
     }
     const TDisableControls tiltas(mdHengerek);
     mdHengerek->EmptyDataSet();
-    for (const THengerSor& s : Sorok(hengerek, FMeretX, NincsGapMod(), FUi->edMinGap->Value())) {
+    for (const THengerSor& s : Sorok(hengerek, FMeretX, NincsGapMod(), edMinGap->Value())) {
         mdHengerek->Append();
         mdHengerek->FieldByName(L("fog"))->SetAsInteger(s.Fog);
         mdHengerek->FieldByName(L("meret"))->SetAsFloat(s.Meret);

@@ -7,6 +7,7 @@
 // shape to the part; the part editor's "Szerszám" does the same.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_flexohenger.h"
 
 #include <QList>
 #include <QString>
@@ -19,9 +20,6 @@ class TDataSource;
 class TClientDataSet;
 class TNyomdaProfil;
 class TTervixQuery;
-namespace Ui {
-class TFlexoHengerForm;
-}
 
 namespace FlexoHenger {
 
@@ -67,7 +65,7 @@ bool HengerValasztas(TDataSet* Tag, int Gep, double MeretX, double MeretY, int& 
 
 }  // namespace FlexoHenger
 
-class TFlexoHengerForm : public TTervixDevExForm {
+class TFlexoHengerForm : public TTervixDevExForm, public Ui::TFlexoHengerForm {
     Q_OBJECT
 public:
     explicit TFlexoHengerForm(QObject* AOwner = nullptr);
@@ -85,10 +83,9 @@ public:
     void SzerszamokClick();
     // The chosen cylinder (false without one).
     bool Valasztott(int& Prod, double& Meret) const;
-    Ui::TFlexoHengerForm& Elemek() { return *FUi; }
+    Ui::TFlexoHengerForm& Elemek() { return *this; }
 
 private:
     TDataSet* FTag = nullptr;
     double FMeretX = 0, FMeretY = 0;
-    std::unique_ptr<Ui::TFlexoHengerForm> FUi;
 };

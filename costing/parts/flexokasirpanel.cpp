@@ -7,8 +7,7 @@
 #include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
-
-#include "ui_flexokasirpanel.h"
+#include "platform/grid/gridcolumns.h"
 
 namespace {
 
@@ -47,42 +46,39 @@ double TarsitottMikron(TDataSet* Retegek)
 
 }  // namespace FlexoKasir
 
-TFlexoKasirPanel::TFlexoKasirPanel(QWidget* Parent) : QGroupBox(Parent), FUi(std::make_unique<Ui::TFlexoKasirPanel>())
+TFlexoKasirPanel::TFlexoKasirPanel(QWidget* Parent) : QGroupBox(Parent)
 {
     flxkasiranyag = CreateTervixQuery(this, L("select * from flxkasiranyag where tag=:kod order by kod"), true,
                                       L("kod"), L("flxkasiranyag_kod_seq"));
     flxkasiranyag->AfterOpen.AddListener(MegjelenitesiErtekek);
     dsKasir = new TDataSource(this);
     dsKasir->SetDataSet(flxkasiranyag);
-    FUi->setupUi(this);
-    tvKasir = FUi->grdKasir->CreateView(L("tvKasir"));
-    tvKasir->DataController()->SetDataSource(dsKasir);
-    tvKasir->OptionsView().SetGroupByBox(false);
-    tvKasir->OptionsView().SetColumnAutoWidth(true);
-    tvKasir->OptionsData.Editing = false;
-    tvKasir->OptionsData.Deleting = false;
-    struct TOszlop {
-        const char *Mezo, *Felirat;
+    setupUi(this);
+    const TGridColumns tvKasirOszlopok = {
+        {"papirnev", "Megnevezés"},
+        {"papirx", "Szélesség"},
+        {"vagas", "Vágás"},
+        {"papirsuly", "g/m2"},
+        {"volumen", "Vastagság"},
+        {"flxkas_suruseg", "Sűrűség"},
+        {"papirar", "Ár"},
+        {"ivesar", "Dev"},
+        {"ragasztosuly", "Ragasztó g/m2"},
+        {"ragasztoar", "Ragasztó ár"},
+        {"flxkas_modosito", "Módosító"},
+        {"flxkas_csk", "CSK anyag"},
+        {"flxkas_merety", "Egyedi szél."},
     };
-    for (const TOszlop& o :
-         {TOszlop{"papirnev", "Megnevezés"}, TOszlop{"papirx", "Szélesség"}, TOszlop{"vagas", "Vágás"},
-          TOszlop{"papirsuly", "g/m2"}, TOszlop{"volumen", "Vastagság"}, TOszlop{"flxkas_suruseg", "Sűrűség"},
-          TOszlop{"papirar", "Ár"}, TOszlop{"ivesar", "Dev"}, TOszlop{"ragasztosuly", "Ragasztó g/m2"},
-          TOszlop{"ragasztoar", "Ragasztó ár"}, TOszlop{"flxkas_modosito", "Módosító"},
-          TOszlop{"flxkas_csk", "CSK anyag"}, TOszlop{"flxkas_merety", "Egyedi szél."}}) {
-        TcxGridDBColumn* c = tvKasir->CreateColumn();
-        c->SetName(QStringLiteral("col_%1").arg(L(o.Mezo)));
-        c->SetFieldName(L(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-    }
+    tvKasir = CreateGridView(grdKasir, L("tvKasir"), dsKasir, tvKasirOszlopok,
+        {.ColumnAutoWidth = true, .Editing = false, .Deleting = false, .ColumnPrefix = QStringLiteral("col_")});
     tvKasir->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                      Qt::KeyboardModifiers, bool& Kezelve) {
         Kezelve = true;
         JavitClick();
     };
-    connect(FUi->btnKasirUj, &QPushButton::clicked, this, [this] { UjClick(); });
-    connect(FUi->btnKasirJavit, &QPushButton::clicked, this, [this] { JavitClick(); });
-    connect(FUi->btnKasirTorol, &QPushButton::clicked, this, [this] { TorolClick(); });
+    connect(btnKasirUj, &QPushButton::clicked, this, [this] { UjClick(); });
+    connect(btnKasirJavit, &QPushButton::clicked, this, [this] { JavitClick(); });
+    connect(btnKasirTorol, &QPushButton::clicked, this, [this] { TorolClick(); });
 }
 
 TFlexoKasirPanel::~TFlexoKasirPanel()

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui_flexokasirpanel.h"
 // "Társított ": the laminate layers of a flexo part (flxkasiranyag) with
 // the buttons "Új", "Javít" and "Töröl" over the flexo material picker in
 // laminate-layer mode, and their summed thickness, which the part's roll
@@ -13,9 +14,6 @@ class TDataSet;
 class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
-namespace Ui {
-class TFlexoKasirPanel;
-}
 
 namespace FlexoKasir {
 
@@ -26,7 +24,7 @@ double TarsitottMikron(TDataSet* Retegek);
 
 }  // namespace FlexoKasir
 
-class TFlexoKasirPanel : public QGroupBox {
+class TFlexoKasirPanel : public QGroupBox, public Ui::TFlexoKasirPanel {
     Q_OBJECT
 public:
     explicit TFlexoKasirPanel(QWidget* Parent = nullptr);
@@ -35,7 +33,7 @@ public:
     TTervixQuery* flxkasiranyag;
     TDataSource* dsKasir;
     TcxGridDBTableView* tvKasir;
-    Ui::TFlexoKasirPanel& Elemek() { return *FUi; }
+    Ui::TFlexoKasirPanel& Elemek() { return *this; }
 
     // The part's roll width, the width of a new layer.
     std::function<double()> VagottX;
@@ -59,5 +57,4 @@ private:
     void Szamitas();
     int FTagkod = -1;
     double FTarsitottMikron = 0;
-    std::unique_ptr<Ui::TFlexoKasirPanel> FUi;
 };

@@ -11,8 +11,6 @@
 
 #include <QPointer>
 
-#include "ui_flexoszin.h"
-
 namespace FlexoSzin {
 
 namespace {
@@ -81,7 +79,7 @@ bool FlexoSzinValasztas(TDataSet* Sorok, int TechKod, int Gep, int Partner)
 
 using namespace FlexoSzin;
 
-TFlexoSzinForm::TFlexoSzinForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TFlexoSzinForm>())
+TFlexoSzinForm::TFlexoSzinForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qSzinek = CreateTervixQuery(this, L("select partszin.* from partszin \n"
@@ -95,21 +93,21 @@ TFlexoSzinForm::TFlexoSzinForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     dsSzinek->SetDataSet(qSzinek);
     dsAnilox = new TDataSource(this);
     dsAnilox->SetDataSet(qAnilox);
-    FUi->setupUi(this);
-    FUi->cbNev->SetListSource(dsSzinek);
-    FUi->cbNev->SetKeyFieldNames(L("szin"));
-    FUi->cbNev->SetListFieldNames(L("szin"));
-    FUi->cbNev->OnClick = [this](QObject*) { SzinValasztas(); };
-    FUi->cbAnilox->SetListSource(dsAnilox);
-    FUi->cbAnilox->SetKeyFieldNames(L("nev"));
-    FUi->cbAnilox->SetListFieldNames(L("nev"));
-    FUi->cbAnilox->OnClick = [this](QObject*) { AniloxValasztas(); };
-    FUi->cbRagtipus->SetItems(RagasztoTipusok());
-    FUi->cbRagtipus->SetDropDownListStyle(lsFixedList);
-    connect(FUi->btnSzinek, &QPushButton::clicked, this, [this] { SzinekClick(); });
+    setupUi(this);
+    cbNev->SetListSource(dsSzinek);
+    cbNev->SetKeyFieldNames(L("szin"));
+    cbNev->SetListFieldNames(L("szin"));
+    cbNev->OnClick = [this](QObject*) { SzinValasztas(); };
+    cbAnilox->SetListSource(dsAnilox);
+    cbAnilox->SetKeyFieldNames(L("nev"));
+    cbAnilox->SetListFieldNames(L("nev"));
+    cbAnilox->OnClick = [this](QObject*) { AniloxValasztas(); };
+    cbRagtipus->SetItems(RagasztoTipusok());
+    cbRagtipus->SetDropDownListStyle(lsFixedList);
+    connect(btnSzinek, &QPushButton::clicked, this, [this] { SzinekClick(); });
     // the caller posts on OK
-    connect(FUi->btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    FUi->btnMegsem->SetModalResult(mrCancel);
+    connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    btnMegsem->SetModalResult(mrCancel);
 }
 
 TFlexoSzinForm::~TFlexoSzinForm()
@@ -122,7 +120,7 @@ void TFlexoSzinForm::Elokeszites(TDataSet* Sorok, int TechKod, int Gep, int Part
     FPartner = Partner;
     dsFlxSzin->SetDataSet(Sorok);
     const bool anilox = AniloxLathato(TechKod);
-    for (QWidget* w : std::initializer_list<QWidget*>{FUi->lblAnilox, FUi->cbAnilox, FUi->lblRagtipus, FUi->cbRagtipus})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblAnilox, cbAnilox, lblRagtipus, cbRagtipus})
         w->setVisible(anilox);
     SzinLista(qSzinek, Partner);
     if (anilox)
@@ -165,7 +163,7 @@ void TFlexoSzinForm::DoShow()
 {
     TTervixDevExForm::DoShow();
     FMasolhato = true;
-    FUi->cbNev->setFocus();
+    cbNev->setFocus();
 }
 
 void TFlexoSzinForm::DoClose(TCloseAction& Action)

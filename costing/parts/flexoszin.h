@@ -6,6 +6,7 @@
 // cancels it by the result.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_flexoszin.h"
 
 #include <QStringList>
 
@@ -14,9 +15,6 @@
 class TDataSet;
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TFlexoSzinForm;
-}
 
 namespace FlexoSzin {
 
@@ -40,7 +38,7 @@ bool FlexoSzinValasztas(TDataSet* Sorok, int TechKod, int Gep, int Partner);
 
 }  // namespace FlexoSzin
 
-class TFlexoSzinForm : public TTervixDevExForm {
+class TFlexoSzinForm : public TTervixDevExForm, public Ui::TFlexoSzinForm {
     Q_OBJECT
 public:
     explicit TFlexoSzinForm(QObject* AOwner = nullptr);
@@ -57,7 +55,7 @@ public:
     void AniloxValasztas();
     // "Színek": the partner colour master, then the list refreshed.
     void SzinekClick();
-    Ui::TFlexoSzinForm& Elemek() { return *FUi; }
+    Ui::TFlexoSzinForm& Elemek() { return *this; }
 
 protected:
     void DoShow() override;
@@ -66,5 +64,4 @@ protected:
 private:
     int FPartner = -1;
     bool FMasolhato = false;
-    std::unique_ptr<Ui::TFlexoSzinForm> FUi;
 };

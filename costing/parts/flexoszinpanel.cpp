@@ -10,8 +10,6 @@
 
 #include <QColor>
 
-#include "ui_flexoszinpanel.h"
-
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
@@ -19,7 +17,7 @@ QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TFlexoSzinPanel::TFlexoSzinPanel(int TechKod, QWidget* Parent)
-    : QWidget(Parent), FTechKod(TechKod), FUi(std::make_unique<Ui::TFlexoSzinPanel>())
+    : QWidget(Parent), FTechKod(TechKod)
 {
     flxSzinek = CreateTervixQuery(this,
                                   L("select szitatag.*, partszin.pantone from szitatag left join partszin on "
@@ -28,8 +26,8 @@ TFlexoSzinPanel::TFlexoSzinPanel(int TechKod, QWidget* Parent)
     flxSzinek->SetUpdatingTable(L("szitatag"));
     dsFlxSzinek = new TDataSource(this);
     dsFlxSzinek->SetDataSet(flxSzinek);
-    FUi->setupUi(this);
-    tvSzinek = FUi->grdSzinek->CreateView(L("tvSzinek"));
+    setupUi(this);
+    tvSzinek = grdSzinek->CreateView(L("tvSzinek"));
     tvSzinek->DataController()->SetDataSource(dsFlxSzinek);
     tvSzinek->OptionsView().SetGroupByBox(false);
     tvSzinek->OptionsView().SetColumnAutoWidth(true);
@@ -65,9 +63,9 @@ TFlexoSzinPanel::TFlexoSzinPanel(int TechKod, QWidget* Parent)
         Kezelve = true;
         JavitClick();
     };
-    connect(FUi->btnSzinUj, &QPushButton::clicked, this, [this] { UjClick(); });
-    connect(FUi->btnSzinJavit, &QPushButton::clicked, this, [this] { JavitClick(); });
-    connect(FUi->btnSzinTorol, &QPushButton::clicked, this, [this] { TorolClick(); });
+    connect(btnSzinUj, &QPushButton::clicked, this, [this] { UjClick(); });
+    connect(btnSzinJavit, &QPushButton::clicked, this, [this] { JavitClick(); });
+    connect(btnSzinTorol, &QPushButton::clicked, this, [this] { TorolClick(); });
 }
 
 TFlexoSzinPanel::~TFlexoSzinPanel()

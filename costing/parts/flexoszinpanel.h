@@ -1,4 +1,5 @@
 #pragma once
+#include "ui_flexoszinpanel.h"
 // The ink rows of a flexo or offset roll part (szitatag with the partner
 // colour's Pantone code) and the buttons "Új", "Javít" and "Töröl" over the
 // ink row dialog. The flexo part editor hosts it.
@@ -11,11 +12,8 @@
 class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
-namespace Ui {
-class TFlexoSzinPanel;
-}
 
-class TFlexoSzinPanel : public QWidget {
+class TFlexoSzinPanel : public QWidget, public Ui::TFlexoSzinPanel {
     Q_OBJECT
 public:
     explicit TFlexoSzinPanel(int TechKod, QWidget* Parent = nullptr);
@@ -24,7 +22,7 @@ public:
     TTervixQuery* flxSzinek;
     TDataSource* dsFlxSzinek;
     TcxGridDBTableView* tvSzinek;
-    Ui::TFlexoSzinPanel& Elemek() { return *FUi; }
+    Ui::TFlexoSzinPanel& Elemek() { return *this; }
 
     // The part's press and the calculation's partner, asked at each dialog.
     std::function<int()> GepKod, PartnerKod;
@@ -43,5 +41,4 @@ private:
     bool Dialogus(bool Uj);
     int FTechKod;
     int FTagkod = -1;
-    std::unique_ptr<Ui::TFlexoSzinPanel> FUi;
 };

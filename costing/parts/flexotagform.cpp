@@ -59,7 +59,6 @@
 #include <limits>
 #include <tuple>
 
-#include "ui_flexotagform.h"
 #include "hooks/productionhooks.h"
 #include "hooks/quoteshooks.h"
 
@@ -850,34 +849,33 @@ using EgyszeruTagok::Forras;
 
 TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     : TTervixDevExForm(AOwner),
-      FSz(std::make_unique<FlexoTagSzerkeszto::TFlexoTagPresenter>(FormTechKod, this)),
-      FUi(std::make_unique<Ui::TFlexoTagForm>())
+      FSz(std::make_unique<FlexoTagSzerkeszto::TFlexoTagPresenter>(FormTechKod, this))
 {
     TTagSzerkesztoAlap& p = FSz->P();
     dsTag = Forras(this, p.Tag(), QStringLiteral("dsTag"));
     dsMunka = Forras(this, nullptr, QStringLiteral("dsMunka"));
     dsGep = Forras(this, p.Gep(), QStringLiteral("dsGep"));
     dsHengerek = Forras(this, FSz->Hengerek(), QStringLiteral("dsHengerek"));
-    FUi->setupUi(this);
+    setupUi(this);
     setWindowTitle(p.Leiras().Felirat);
     LayoutControll = new TLayoutControl(this);
-    FUi->root->replaceWidget(FUi->pnlSzerkeszto, LayoutControll);
-    LayoutControll->AddItem(FUi->pnlSzerkeszto);
-    FUi->cbGep->SetListSource(dsGep);
-    FUi->cbGep->SetKeyFieldNames(QStringLiteral("kod"));
-    FUi->cbGep->SetListFieldNames(QStringLiteral("nev"));
-    FUi->cbHenger->SetListSource(dsHengerek);
-    FUi->cbHenger->SetKeyFieldNames(QStringLiteral("meret"));
-    FUi->cbHenger->SetListFieldNames(QStringLiteral("neve"));
+    root->replaceWidget(pnlSzerkeszto, LayoutControll);
+    LayoutControll->AddItem(pnlSzerkeszto);
+    cbGep->SetListSource(dsGep);
+    cbGep->SetKeyFieldNames(QStringLiteral("kod"));
+    cbGep->SetListFieldNames(QStringLiteral("nev"));
+    cbHenger->SetListSource(dsHengerek);
+    cbHenger->SetKeyFieldNames(QStringLiteral("meret"));
+    cbHenger->SetListFieldNames(QStringLiteral("neve"));
     QStringList tekmodok;
     for (int i = 1; i <= 8; ++i)
         tekmodok << QStringLiteral("A%1").arg(i);
-    FUi->cbTekmod->SetItems(tekmodok << QStringLiteral("??"));
-    FUi->rgTekmennytipus->SetItems({{QStringLiteral("Példány:"), 1},
+    cbTekmod->SetItems(tekmodok << QStringLiteral("??"));
+    rgTekmennytipus->SetItems({{QStringLiteral("Példány:"), 1},
                                     {QStringLiteral("Átmérő (mm):"), 2},
                                     {QStringLiteral("Hossz (m):"), 3}});
-    FUi->cbRendelesme->addItems({QStringLiteral("m"), QStringLiteral("db"), QStringLiteral("kg")});
-    connect(FUi->cbRendelesme, &QComboBox::activated, this, [this](int i) {
+    cbRendelesme->addItems({QStringLiteral("m"), QStringLiteral("db"), QStringLiteral("kg")});
+    connect(cbRendelesme, &QComboBox::activated, this, [this](int i) {
         TDataSet* t = FSz->P().Tag();
         if (t->Active() && !t->IsEmpty() && Mezo(t, "rendelesme")->AsInteger() != i) {
             Szerkesztesbe(t);
@@ -886,11 +884,11 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     });
 
     using EgyszeruTagok::JeloloKotes;
-    JeloloKotes(this, FUi->cbMontir, dsTag, QStringLiteral("montir"), Szerkesztesbe);
-    JeloloKotes(this, FUi->cbMasol, dsTag, QStringLiteral("masol"), Szerkesztesbe);
-    JeloloKotes(this, FUi->cbNobeig, dsTag, QStringLiteral("nobeig"), Szerkesztesbe);
-    JeloloKotes(this, FUi->cbRaallas, dsTag, QStringLiteral("raallaskell"), Szerkesztesbe);
-    JeloloKotes(this, FUi->cbLaminalas, dsTag, QStringLiteral("laminalas"), Szerkesztesbe);
+    JeloloKotes(this, cbMontir, dsTag, QStringLiteral("montir"), Szerkesztesbe);
+    JeloloKotes(this, cbMasol, dsTag, QStringLiteral("masol"), Szerkesztesbe);
+    JeloloKotes(this, cbNobeig, dsTag, QStringLiteral("nobeig"), Szerkesztesbe);
+    JeloloKotes(this, cbRaallas, dsTag, QStringLiteral("raallaskell"), Szerkesztesbe);
+    JeloloKotes(this, cbLaminalas, dsTag, QStringLiteral("laminalas"), Szerkesztesbe);
 
     // A new machine of the part brings its lane gap, extras and cylinders.
     const auto regi = dsTag->OnDataChange;
@@ -904,12 +902,12 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
         Frissites(f);
     };
 
-    connect(FUi->btnFutasprod, &QPushButton::clicked, this, [this] { FSz->FutasprodMasolas(); });
-    connect(FUi->btnPalyaszam, &QPushButton::clicked, this, [this] { FSz->PalyaszamMasolas(); });
-    FUi->btnTekercsszel->setToolTip(QStringLiteral("Kalkulált minimum"));
-    connect(FUi->btnTekercsszel, &QPushButton::clicked, this, [this] { FSz->TekercsszelMasolas(); });
-    connect(FUi->btnAnyag, &QPushButton::clicked, this, [this] { FSz->P().AnyagValasztas(0); });
-    for (TButton* b : {FUi->btnAuto, FUi->btnAuto1})
+    connect(btnFutasprod, &QPushButton::clicked, this, [this] { FSz->FutasprodMasolas(); });
+    connect(btnPalyaszam, &QPushButton::clicked, this, [this] { FSz->PalyaszamMasolas(); });
+    btnTekercsszel->setToolTip(QStringLiteral("Kalkulált minimum"));
+    connect(btnTekercsszel, &QPushButton::clicked, this, [this] { FSz->TekercsszelMasolas(); });
+    connect(btnAnyag, &QPushButton::clicked, this, [this] { FSz->P().AnyagValasztas(0); });
+    for (TButton* b : {btnAuto, btnAuto1})
         connect(b, &QPushButton::clicked, this, [this] {
             TDataSet* m = dsMunka->DataSet();
             TDataSet* t = FSz->P().Tag();
@@ -944,12 +942,12 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
                 break;
             }
         });
-    connect(FUi->btnOK, &QPushButton::clicked, this, [this] {
+    connect(btnOK, &QPushButton::clicked, this, [this] {
         if (OkClick())
             SetModalResult(mrOk);
     });
-    FUi->btnMegsem->SetModalResult(mrCancel);
-    connect(FUi->btnSzamol, &QPushButton::clicked, this, [this] { SzamolClick(); });
+    btnMegsem->SetModalResult(mrCancel);
+    connect(btnSzamol, &QPushButton::clicked, this, [this] { SzamolClick(); });
 
     // The ink rows and the laminate layers in their places.
     const auto beilleszt = [](QWidget* Hely, QWidget* Panel) {
@@ -957,24 +955,24 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(Panel);
     };
-    SzinPanel = new TFlexoSzinPanel(FormTechKod, FUi->lcSzinekHely);
-    beilleszt(FUi->lcSzinekHely, SzinPanel);
+    SzinPanel = new TFlexoSzinPanel(FormTechKod, lcSzinekHely);
+    beilleszt(lcSzinekHely, SzinPanel);
     SzinPanel->GepKod = [this] { return Mezo(FSz->P().Tag(), "gep")->AsInteger(); };
     SzinPanel->PartnerKod = [this] { return FSz->Partner(); };
-    KasirPanel = new TFlexoKasirPanel(FUi->lcKasirHely);
-    beilleszt(FUi->lcKasirHely, KasirPanel);
+    KasirPanel = new TFlexoKasirPanel(lcKasirHely);
+    beilleszt(lcKasirHely, KasirPanel);
     KasirPanel->setVisible(
         FlexoKasir::Lathato(GyekDataModule::TechnologiaKapcsolok[37], TervixCommonTools::IsFlexoProgram()));
     KasirPanel->VagottX = [this] { return Mezo(FSz->P().Tag(), "vagottx")->AsFloat(); };
     // The laminate layers' thickness goes into the roll figures.
     KasirPanel->OnValtozott = [this] { SetTarsitottMikron(KasirPanel->TarsitottMikron()); };
     AlakSQL = CreateTervixQuery(this, QStringLiteral("select alak.nev, alak.kep32 from alak where kod=:kod"));
-    connect(FUi->btnHengerKereso, &QPushButton::clicked, this, [this] { HengerKeresoClick(); });
-    for (TButton* b : {FUi->btnSzerszam, FUi->btnSzerszam1})
+    connect(btnHengerKereso, &QPushButton::clicked, this, [this] { HengerKeresoClick(); });
+    for (TButton* b : {btnSzerszam, btnSzerszam1})
         connect(b, &QPushButton::clicked, this, [this] { SzerszamClick(); });
-    connect(FUi->btnAlak, &QPushButton::clicked, this, [this] { AlakClick(); });
-    connect(FUi->btnAnyag2, &QPushButton::clicked, this, [this] { LaminaloClick(); });
-    connect(FUi->btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(); });
+    connect(btnAlak, &QPushButton::clicked, this, [this] { AlakClick(); });
+    connect(btnAnyag2, &QPushButton::clicked, this, [this] { LaminaloClick(); });
+    connect(btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(); });
 
     // What the installation shows from the start.
     const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
@@ -985,16 +983,16 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     FTermekTipusok = le.Lathato.value(QStringLiteral("lcTermekCombo"));
     FSz->TermekTipusok = FTermekTipusok;
     if (le.TekFelTechKod) {
-        TdmTekFelGep* k = FlexoTag::TekFelGepKeretLetrehozas(le.TekFelTechKod, FUi->lcTekfelItem);
+        TdmTekFelGep* k = FlexoTag::TekFelGepKeretLetrehozas(le.TekFelTechKod, lcTekfelItem);
         k->TekFelGepValtozott = [this] { Szarmaztatottak(); };
         FSz->SetTekFelGep(k);
     }
     QList<std::pair<QVariant, QString>> kiszerelesek;
     for (int i = 0; i < le.KiszerelesTipusok.size(); ++i)
         kiszerelesek.append({i, le.KiszerelesTipusok.at(i)});
-    ListaKotes(FUi->cbKiszertipus, Forras(this, ErtekLista(this, ftInteger, kiszerelesek), QStringLiteral("dsKiszertipus")),
+    ListaKotes(cbKiszertipus, Forras(this, ErtekLista(this, ftInteger, kiszerelesek), QStringLiteral("dsKiszertipus")),
                QStringLiteral("kod"), QStringLiteral("nev"));
-    ListaKotes(FUi->cbFotojel,
+    ListaKotes(cbFotojel,
                Forras(this,
                       ErtekLista(this, ftString,
                                  {{QStringLiteral("B"), QStringLiteral("Bal")},
@@ -1006,36 +1004,36 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
                       QStringLiteral("dsFotojel")),
                QStringLiteral("kod"), QStringLiteral("nev"));
     tekmodok.removeLast();
-    FUi->cbTekmod2->SetItems(tekmodok);
-    connect(FUi->btnTekModMasol, &QPushButton::clicked, this, [this] {
+    cbTekmod2->SetItems(tekmodok);
+    connect(btnTekModMasol, &QPushButton::clicked, this, [this] {
         TDataSet* t = FSz->P().Tag();
         Szerkesztesbe(t);
         Mezo(t, "tekmod2")->SetAsString(Mezo(t, "tekmod")->AsString());
     });
     if (FTermekTipusok) {
-        ListaKotes(FUi->cbTermektipus,
+        ListaKotes(cbTermektipus,
                    Forras(this, GyekDataModule::TermekTipusLista(), QStringLiteral("dsTermekTipusok")),
                    QStringLiteral("tertip_kod"), QStringLiteral("tertip_nev"));
-        ListaKotes(FUi->cbHegesztes, Forras(this, GyekDataModule::HegesztesLista(), QStringLiteral("dsHegesztesek")),
+        ListaKotes(cbHegesztes, Forras(this, GyekDataModule::HegesztesLista(), QStringLiteral("dsHegesztesek")),
                    QStringLiteral("heg_kod"), QStringLiteral("heg_nev"));
     }
-    FUi->cbTermektipus->OnExit = [this](QObject*) { SetTermekTipusParam(); };
-    FUi->cbHegesztes->OnExit = [this](QObject*) { SetTermekTipusParam(); };
-    FUi->edRendelt->OnExit = [this](QObject*) { RendeltElhagyva(); };
-    connect(FUi->btnFutasban, &QPushButton::clicked, this, [this] { FSz->IranyGomb(true); });
-    connect(FUi->btnMerolegesen, &QPushButton::clicked, this, [this] { FSz->IranyGomb(false); });
-    connect(FUi->btnKiteritett, &QPushButton::clicked, this, [this] {
+    cbTermektipus->OnExit = [this](QObject*) { SetTermekTipusParam(); };
+    cbHegesztes->OnExit = [this](QObject*) { SetTermekTipusParam(); };
+    edRendelt->OnExit = [this](QObject*) { RendeltElhagyva(); };
+    connect(btnFutasban, &QPushButton::clicked, this, [this] { FSz->IranyGomb(true); });
+    connect(btnMerolegesen, &QPushButton::clicked, this, [this] { FSz->IranyGomb(false); });
+    connect(btnKiteritett, &QPushButton::clicked, this, [this] {
         if (TDataSet* m = dsMunka->DataSet())
             FLxKiteritett::KiteritettRajzMegjelenites(m);
     });
-    connect(FUi->btnPartnerTekNyom, &QPushButton::clicked, this, [this] { FSz->PartnerBeallitas(); });
-    JeloloKotes(this, FUi->cbSzonyeg, dsTag, QStringLiteral("tag_szonyeg"), Szerkesztesbe);
-    JeloloKotes(this, FUi->cbTukor, dsTag, QStringLiteral("tag_tukor"), Szerkesztesbe);
-    JeloloKotes(this, FUi->cbTekercskeszletre, dsTag, QStringLiteral("tag_tekercskeszletre"), Szerkesztesbe);
+    connect(btnPartnerTekNyom, &QPushButton::clicked, this, [this] { FSz->PartnerBeallitas(); });
+    JeloloKotes(this, cbSzonyeg, dsTag, QStringLiteral("tag_szonyeg"), Szerkesztesbe);
+    JeloloKotes(this, cbTukor, dsTag, QStringLiteral("tag_tukor"), Szerkesztesbe);
+    JeloloKotes(this, cbTekercskeszletre, dsTag, QStringLiteral("tag_tekercskeszletre"), Szerkesztesbe);
 
     // The cost list in roll-printing mode, with the check grid in its
     // operations group and the roll preview as a tab of its own.
-    TKtgListaFrame* keret = p.KtgFrameLetrehozas(FUi->ktgHely);
+    TKtgListaFrame* keret = p.KtgFrameLetrehozas(ktgHely);
     keret->TekercsNyomasos();
     keret->show();
     auto* ellenor = new QGroupBox(Tr(QStringLiteral("Ellenőrzés")), keret->tabMuveletek);
@@ -1080,9 +1078,9 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     };
 
     p.LezartValtozott = [this](bool Lezart) {
-        for (QWidget* w : std::initializer_list<QWidget*>{FUi->grpAlap, FUi->grpNyomas, FUi->grpAnyag,
-                                                          FUi->grpKiszereles, FUi->btnOK, FUi->btnSzamol,
-                                                          FUi->btnKalklap})
+        for (QWidget* w : std::initializer_list<QWidget*>{grpAlap, grpNyomas, grpAnyag,
+                                                          grpKiszereles, btnOK, btnSzamol,
+                                                          btnKalklap})
             w->setEnabled(!Lezart);
         for (const char* n : {"lcSzingombok", "lcFLXKasirgombok"})
             if (QWidget* w = findChild<QWidget*>(QLatin1String(n)))
@@ -1091,30 +1089,30 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
     // The rewinding passes follow the part's cost lines.
     p.KtgFrame()->KtgListaValtozott = [this] { AttekerUjraszamol(); };
-    connect(FUi->btnAtteker, &QPushButton::clicked, this, [this] {
+    connect(btnAtteker, &QPushButton::clicked, this, [this] {
         Attekercseles::AttekercselesMegjelenites(FSz->P().TagKod(), FSz->FormTechKod());
     });
     // The cliché set of a flexo label part.
-    FUi->edKliseset->SetReadOnly(true);
-    FUi->edKliseset->setToolTip(Tr(QStringLiteral("Klisé garnitúra")));
+    edKliseset->SetReadOnly(true);
+    edKliseset->setToolTip(Tr(QStringLiteral("Klisé garnitúra")));
     for (const char* felirat : {"Új garnitúra", "Kiválaszt", "Info", "Törlés"})
-        FUi->edKliseset->AddButton(bkText)->SetCaption(Tr(QString::fromUtf8(felirat)));
-    FUi->edKliseset->OnButtonClick = [this](QObject*, int Gomb) {
+        edKliseset->AddButton(bkText)->SetCaption(Tr(QString::fromUtf8(felirat)));
+    edKliseset->OnButtonClick = [this](QObject*, int Gomb) {
         FSz->KliseGomb(Gomb);
-        FUi->edKliseset->SetText(FSz->KliseSzoveg());
+        edKliseset->SetText(FSz->KliseSzoveg());
     };
     // "Kiválaszt" is the edit's default button.
-    FUi->edKliseset->OnDblClick = [this](QObject*) {
+    edKliseset->OnDblClick = [this](QObject*) {
         FSz->KliseGomb(FlexoTagSzerkeszto::TFlexoTagPresenter::kgKivalaszt);
-        FUi->edKliseset->SetText(FSz->KliseSzoveg());
+        edKliseset->SetText(FSz->KliseSzoveg());
     };
     LayoutControll->installEventFilter(this);
     // The tables' place does not grow the window's minimum with their
     // layout: the window may shrink below the stacked tables and so get
     // its tabs back.
     if (TNyomdaProfil::Aktualis().Technologia(38))
-        FUi->lctablazatok->setMinimumHeight(60);
-    FUi->lcVerzioPld->setVisible(false);
+        lctablazatok->setMinimumHeight(60);
+    lcVerzioPld->setVisible(false);
     // The version title and the execution are the embedded pages'.
     SetElemLathato(QStringLiteral("lcVerzioCim"), false);
     SetElemLathato(QStringLiteral("lcKivitel"), false);
@@ -1138,7 +1136,7 @@ void TFlexoTagForm::BetoltesUtan()
 {
     TDataSet* t = FSz->P().Tag();
     if (!t->IsEmpty())
-        FUi->cbRendelesme->setCurrentIndex(Mezo(t, "rendelesme")->AsInteger());
+        cbRendelesme->setCurrentIndex(Mezo(t, "rendelesme")->AsInteger());
     const int Kod = FSz->P().TagKod();
     SzinPanel->Megnyitas(Kod);
     // a page builder may have taken the layers away
@@ -1147,7 +1145,7 @@ void TFlexoTagForm::BetoltesUtan()
         FSz->TarsitottMikron = KasirPanel->TarsitottMikron();
     }
     AlakMegnyitas();
-    FUi->edKliseset->SetText(FSz->KliseSzoveg());
+    edKliseset->SetText(FSz->KliseSzoveg());
     HibridSzinek();
     SetSzonyeg();
     KiszerelesValtozott();
@@ -1158,7 +1156,7 @@ void TFlexoTagForm::BetoltesUtan()
 
 int TFlexoTagForm::AttekerUjraszamol()
 {
-    return Attekercseles::GombFrissites(FSz->P().TagKod(), FUi->btnAtteker);
+    return Attekercseles::GombFrissites(FSz->P().TagKod(), btnAtteker);
 }
 
 double TFlexoTagForm::TarsitottMikron() const
@@ -1214,11 +1212,11 @@ void TFlexoTagForm::AlakMegnyitas()
     const int kod = t->Active() && !t->IsEmpty() ? Mezo(t, "alakkod")->AsInteger() : 0;
     TervixQuery::ReopenByParam(AlakSQL, QStringLiteral("kod"), kod, true);
     const bool van = !AlakSQL->IsEmpty();
-    FUi->lblAlak->setText(van ? Mezo(AlakSQL, "nev")->AsString() : QString());
+    lblAlak->setText(van ? Mezo(AlakSQL, "nev")->AsString() : QString());
     QImage kep;
     if (van)
         kep.loadFromData(Mezo(AlakSQL, "kep32")->AsBytes());
-    FUi->imgAlak->setPixmap(kep.isNull() ? QPixmap() : QPixmap::fromImage(kep));
+    imgAlak->setPixmap(kep.isNull() ? QPixmap() : QPixmap::fromImage(kep));
 }
 
 void TFlexoTagForm::LaminaloClick()
@@ -1235,8 +1233,8 @@ void TFlexoTagForm::HibridSzinek()
     if (!TNyomdaProfil::Aktualis().FlexoHibridSzinek())
         return;
     const bool hibrid = FSz->HibridGep();
-    FUi->lcSzin->setVisible(!hibrid);
-    FUi->lcHibrid->setVisible(hibrid);
+    lcSzin->setVisible(!hibrid);
+    lcHibrid->setVisible(hibrid);
 }
 
 void TFlexoTagForm::Frissites(TField* f)
@@ -1271,21 +1269,21 @@ void TFlexoTagForm::KiszerelesValtozott()
     for (auto it = e.Lathato.cbegin(); it != e.Lathato.cend(); ++it)
         SetElemLathato(it.key(), it.value());
     // Film production has no quantity kinds: its caption stays.
-    FUi->lblTekmennyiseg->setVisible(e.TekmennyisegFelirat || FSz->FormTechKod() == 45);
+    lblTekmennyiseg->setVisible(e.TekmennyisegFelirat || FSz->FormTechKod() == 45);
     setUpdatesEnabled(true);
 }
 
 void TFlexoTagForm::SetTermekTipusParam()
 {
-    if (!FTermekTipusok || FUi->lcTermekCombo->isHidden())
+    if (!FTermekTipusok || lcTermekCombo->isHidden())
         return;
     const std::optional<MeretKeplet::TTermekTipus> tt = FSz->TermekTipus();
     const MeretKeplet::TTermekTipusParam p = MeretKeplet::SetTermekTipusParam(tt ? &*tt : nullptr);
     setUpdatesEnabled(false);
-    FUi->lblP1->setText(p.P1Felirat);
-    FUi->lblP2->setText(p.P2Felirat);
-    FUi->lcP1->setEnabled(p.P1Engedett);
-    FUi->lcp2->setEnabled(p.P2Engedett);
+    lblP1->setText(p.P1Felirat);
+    lblP2->setText(p.P2Felirat);
+    lcP1->setEnabled(p.P1Engedett);
+    lcp2->setEnabled(p.P2Engedett);
     TDataSet* m = dsMunka->DataSet();
     if (m && m->Active() && m->State() != dsBrowse) {
         if (tt && p.P1Torles)
@@ -1293,8 +1291,8 @@ void TFlexoTagForm::SetTermekTipusParam()
         if (tt && p.P2Torles)
             Mezo(m, "mun_meretz2")->Clear();
     }
-    FUi->lcFutasban->setEnabled(p.Futasban);
-    FUi->lcMerolegesen->setEnabled(p.Merolegesen);
+    lcFutasban->setEnabled(p.Futasban);
+    lcMerolegesen->setEnabled(p.Merolegesen);
     setUpdatesEnabled(true);
 }
 
@@ -1353,8 +1351,8 @@ void TFlexoTagForm::TablazatokElrendezese()
     using FlexoTagSzerkeszto::TTablazatElrendezes;
     const TTablazatElrendezes mod = FlexoTagSzerkeszto::TablazatElrendezes(
         TNyomdaProfil::Aktualis().Technologia(38), LayoutControll->height());
-    QWidget* helyek[] = {FUi->lcSzinekHely, FUi->lcKasirHely};
-    auto* sor = static_cast<QBoxLayout*>(FUi->lctablazatok->layout());
+    QWidget* helyek[] = {lcSzinekHely, lcKasirHely};
+    auto* sor = static_cast<QBoxLayout*>(lctablazatok->layout());
     if (mod != FTablazatMod) {
         FTablazatMod = mod;
         for (QWidget* h : helyek)
@@ -1362,7 +1360,7 @@ void TFlexoTagForm::TablazatokElrendezese()
                 l->removeWidget(h);
         if (mod == TTablazatElrendezes::Fulek) {
             if (!FTablazatFulek) {
-                FTablazatFulek = new QTabWidget(FUi->lctablazatok);
+                FTablazatFulek = new QTabWidget(lctablazatok);
                 FTablazatFulek->setObjectName(QStringLiteral("tabTablazatok"));
                 for (const char* felirat : {"Festékek", "Társított"}) {
                     auto* lap = new QWidget;
@@ -1398,10 +1396,10 @@ void TFlexoTagForm::Szarmaztatottak()
     if (!t->Active() || t->IsEmpty())
         return;
     const FlexoGeometria::TFlexoSzarmaztatott d = FSz->Szarmaztatott();
-    FUi->lblGap->setText(QLocale().toString(d.Gap, 'f', 3));
-    FUi->lblFutasprod->setText(QString::number(d.Futasprod));
-    FUi->lblPalyaszam->setText(QString::number(d.Palyaszam));
-    FUi->lblTekercsszel->setText(QString::number(d.Tekercsszel));
+    lblGap->setText(QLocale().toString(d.Gap, 'f', 3));
+    lblFutasprod->setText(QString::number(d.Futasprod));
+    lblPalyaszam->setText(QString::number(d.Palyaszam));
+    lblTekercsszel->setText(QString::number(d.Tekercsszel));
     const int palyak = FSz->FormTechKod() == 42 ? Mezo(t, "maxoldal")->AsInteger()
                                                 : static_cast<int>(Mezo(t, "palya")->AsFloat());
     const FlexoTagSzerkeszto::TFigyelmeztetesek f = FlexoTagSzerkeszto::Figyelmeztetesek(
@@ -1409,23 +1407,23 @@ void TFlexoTagForm::Szarmaztatottak()
         palyak, Mezo(t, "tekmennypalya")->AsInteger(), d.Gap, TervixCommonTools::IsFlexoProgram());
     // Light red 8421631 and pink $CDCAFF of the house colours.
     const QColor piros(0xFF, 0x80, 0x80), rozsaszin(0xFF, 0xCA, 0xCD);
-    FUi->edPalya->SetStyleColor(f.Palya ? piros : QColor());
-    FUi->edProdY->SetStyleColor(f.Prody ? piros : QColor());
-    FUi->edVagottx->SetStyleColor(f.Vagottx ? piros : QColor());
-    FUi->edTekmennypalya->SetStyleColor(f.Tekmennypalya ? piros : QColor());
+    edPalya->SetStyleColor(f.Palya ? piros : QColor());
+    edProdY->SetStyleColor(f.Prody ? piros : QColor());
+    edVagottx->SetStyleColor(f.Vagottx ? piros : QColor());
+    edTekmennypalya->SetStyleColor(f.Tekmennypalya ? piros : QColor());
     const QColor gap = f.Gap == FlexoTagSzerkeszto::TSzin::Piros       ? piros
                        : f.Gap == FlexoTagSzerkeszto::TSzin::Rozsaszin ? rozsaszin
                                                                         : QColor();
-    FUi->lblGap->setStyleSheet(gap.isValid() ? QStringLiteral("background-color: %1").arg(gap.name()) : QString());
+    lblGap->setStyleSheet(gap.isValid() ? QStringLiteral("background-color: %1").arg(gap.name()) : QString());
     // Printing and delivery winding of different groups.
     const QColor tekmod = GetGyekData()->CheckTekmodok(t) ? QColor() : piros;
-    FUi->cbTekmod->SetStyleColor(tekmod);
-    FUi->cbTekmod2->SetStyleColor(tekmod);
+    cbTekmod->SetStyleColor(tekmod);
+    cbTekmod2->SetStyleColor(tekmod);
     const GyekDataModule::TTekercsMennyisegek k = FSz->TekercsAdatok();
-    FUi->lblKTekPld->setText(FormatFloat(QStringLiteral("#,##0"), k.k_tek_pld));
-    FUi->lblKTekM->setText(FormatFloat(QStringLiteral("#,##0.##"), k.k_tek_m));
-    FUi->lblKTekMm->setText(FormatFloat(QStringLiteral("#,##0.##"), k.k_tek_mm));
-    FUi->lblKTekDb->setText(FormatFloat(QStringLiteral("#,##0.##"), k.k_tek_db));
+    lblKTekPld->setText(FormatFloat(QStringLiteral("#,##0"), k.k_tek_pld));
+    lblKTekM->setText(FormatFloat(QStringLiteral("#,##0.##"), k.k_tek_m));
+    lblKTekMm->setText(FormatFloat(QStringLiteral("#,##0.##"), k.k_tek_mm));
+    lblKTekDb->setText(FormatFloat(QStringLiteral("#,##0.##"), k.k_tek_db));
     FSz->CheckEllenor();
     CheckKepGeneralas();
 }
@@ -1438,12 +1436,12 @@ void TFlexoTagForm::KontrollBeallitas()
         if (QWidget* w = findChild<QWidget*>(it.key()))
             w->setVisible(it.value());
     TablazatokElrendezese();
-    FUi->lblCimkekoz->setText(k.CimkekozFelirat);
-    FUi->lblVerzioPld->setText(k.VerzioPldFelirat);
-    FUi->lblTekmennyiseg->setText(k.TekMennyisegFelirat);
+    lblCimkekoz->setText(k.CimkekozFelirat);
+    lblVerzioPld->setText(k.VerzioPldFelirat);
+    lblTekmennyiseg->setText(k.TekMennyisegFelirat);
     if (k.VerzioPldRendelt) {
-        FUi->edVerzioPld->DataBinding()->SetDataSource(dsTag);
-        FUi->edVerzioPld->DataBinding()->SetDataField(QStringLiteral("rendelt"));
+        edVerzioPld->DataBinding()->SetDataSource(dsTag);
+        edVerzioPld->DataBinding()->SetDataField(QStringLiteral("rendelt"));
     }
     FSz->P().GepMegnyitas(true);
 }
@@ -1512,12 +1510,12 @@ void TFlexoTagForm::LapKalkElemek(bool Rejt)
 void TFlexoTagForm::SetElemLathato(const QString& Elem, bool Lathato)
 {
     if (Elem == QLatin1String("lcBtnOk"))
-        FUi->btnOK->setVisible(Lathato);
+        btnOK->setVisible(Lathato);
     else if (Elem == QLatin1String("lcBtnMegsem"))
-        FUi->btnMegsem->setVisible(Lathato);
+        btnMegsem->setVisible(Lathato);
     else if (Elem == QLatin1String("lcKalkGombok")) {
-        FUi->btnSzamol->setVisible(Lathato);
-        FUi->btnKalklap->setVisible(Lathato);
+        btnSzamol->setVisible(Lathato);
+        btnKalklap->setVisible(Lathato);
     }
     else if (QWidget* w = findChild<QWidget*>(Elem))
         w->setVisible(Lathato);
@@ -1556,7 +1554,7 @@ void TFlexoTagForm::DoShow()
 void TFlexoTagForm::FoliaKeszMeret()
 {
     // Film production gives the roll width of the part itself.
-    FUi->lblKeszmeretXFelirat->setText(QStringLiteral("Tekercs szél. (mm):"));
-    FUi->edMunkaMeretx->DataBinding()->SetDataSource(dsTag);
-    FUi->edMunkaMeretx->DataBinding()->SetDataField(QStringLiteral("meretx"));
+    lblKeszmeretXFelirat->setText(QStringLiteral("Tekercs szél. (mm):"));
+    edMunkaMeretx->DataBinding()->SetDataSource(dsTag);
+    edMunkaMeretx->DataBinding()->SetDataField(QStringLiteral("meretx"));
 }

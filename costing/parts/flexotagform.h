@@ -11,6 +11,7 @@
 #include "costing/parts/tagszerkesztoalap.h"
 #include "costing/parts/tekfelgep.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_flexotagform.h"
 
 #include <QMap>
 #include <QImage>
@@ -35,9 +36,6 @@ class TField;
 class TNyomdaProfil;
 class TTervixQuery;
 class TdmTekFelGep;
-namespace Ui {
-class TFlexoTagForm;
-}
 
 namespace FlexoTag {
 
@@ -227,7 +225,7 @@ void Regisztralas();
 
 }  // namespace FlexoTagSzerkeszto
 
-class TFlexoTagForm : public TTervixDevExForm {
+class TFlexoTagForm : public TTervixDevExForm, public Ui::TFlexoTagForm {
     Q_OBJECT
 public:
     explicit TFlexoTagForm(QObject* AOwner = nullptr) : TFlexoTagForm(40, AOwner) {}
@@ -236,7 +234,7 @@ public:
 
     FlexoTagSzerkeszto::TFlexoTagPresenter& Szerkeszto() { return *FSz; }
     TagSzerkeszto::TTagSzerkesztoAlap& Presenter() { return FSz->P(); }
-    Ui::TFlexoTagForm& Elemek() { return *FUi; }
+    Ui::TFlexoTagForm& Elemek() { return *this; }
     TDataSource *dsTag, *dsMunka, *dsGep, *dsHengerek;
     TLayoutControl* LayoutControll;
     // The ink rows and the laminate layers of the part.
@@ -310,7 +308,6 @@ private:
     void Frissites(TField* Mezo);
     void BetoltesUtan();
     std::unique_ptr<FlexoTagSzerkeszto::TFlexoTagPresenter> FSz;
-    std::unique_ptr<Ui::TFlexoTagForm> FUi;
     std::function<void(QObject* Sender)> FTagElmentve;
     TTekercs_Nyomtatas_Elonezet_Generator FKepGenerator;
     QImage FKirakas;

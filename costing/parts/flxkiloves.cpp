@@ -9,8 +9,6 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 
-#include "ui_flxkiloves.h"
-
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -126,48 +124,10 @@ void CimkekozosKiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, doub
 
 TFlxKilovesForm::TFlxKilovesForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::TFlxKilovesForm>())
+    
 {
     SetPosition(poScreenCenter);
-    FUi->setupUi(this);
-    Meretx = FUi->Meretx;
-    MeretY = FUi->MeretY;
-    MJobb = FUi->MJobb;
-    MBal = FUi->MBal;
-    eMinGap = FUi->eMinGap;
-    Palyakoz = FUi->Palyakoz;
-    Kifuto = FUi->Kifuto;
-    ceMaxPapirX = FUi->ceMaxPapirX;
-    lbKifuto = FUi->lbKifuto;
-    lbMinGap = FUi->lbMinGap;
-    lbHenger1 = FUi->lbHenger1;
-    lbHenger2 = FUi->lbHenger2;
-    lbGap1 = FUi->lbGap1;
-    lbGap2 = FUi->lbGap2;
-    KirakasImage = FUi->KirakasImage;
-    lcFutasban = FUi->lcFutasban;
-    lcMerolegesen = FUi->lcMerolegesen;
-    rbX = FUi->rbX;
-    rbY = FUi->rbY;
-    tehenger1 = FUi->tehenger1;
-    Prod1 = FUi->Prod1;
-    Gap1 = FUi->Gap1;
-    Ismetles1 = FUi->Ismetles1;
-    Palya1 = FUi->Palya1;
-    PapirX1 = FUi->PapirX1;
-    NettoX1 = FUi->NettoX1;
-    ce100m1 = FUi->ce100m1;
-    teHenger2 = FUi->teHenger2;
-    Prod2 = FUi->Prod2;
-    gap2 = FUi->gap2;
-    Ismetles2 = FUi->Ismetles2;
-    Palya2 = FUi->Palya2;
-    PapirX2 = FUi->PapirX2;
-    NettoX2 = FUi->NettoX2;
-    ce100m2 = FUi->ce100m2;
-    cxButton2 = FUi->cxButton2;
-    cxButton6 = FUi->cxButton6;
-    cxButton1 = FUi->cxButton1;
+    setupUi(this);
     FKepGenerator.Be = TekercsElonezetAlap();
     // Value changes recalculate while the dialog is up; "Számol" always.
     for (QDoubleSpinBox* e : {Meretx, MeretY, MJobb, MBal, eMinGap, Palyakoz, Kifuto, ceMaxPapirX})

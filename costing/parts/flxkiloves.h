@@ -8,6 +8,7 @@
 #include "costing/parts/flexogeometria.h"
 #include "costing/parts/tekercselonezet.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_flxkiloves.h"
 
 #include <memory>
 
@@ -18,9 +19,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TDataSet;
-namespace Ui {
-class TFlxKilovesForm;
-}
 
 namespace FlxKiloves {
 
@@ -41,19 +39,11 @@ FlexoGeometria::TKilovesGep GepAdatai(TDataSet* Tag, TDataSet* Gepek);
 
 }  // namespace FlxKiloves
 
-class TFlxKilovesForm : public TTervixDevExForm {
+class TFlxKilovesForm : public TTervixDevExForm, public Ui::TFlxKilovesForm {
     Q_OBJECT
 public:
     explicit TFlxKilovesForm(QObject* AOwner = nullptr);
     ~TFlxKilovesForm() override;
-
-    QDoubleSpinBox *Meretx, *MeretY, *MJobb, *MBal, *eMinGap, *Palyakoz, *Kifuto, *ceMaxPapirX;
-    QLabel *lbKifuto, *lbMinGap, *lbHenger1, *lbHenger2, *lbGap1, *lbGap2, *KirakasImage;
-    QGroupBox *lcFutasban, *lcMerolegesen;
-    QRadioButton *rbX, *rbY;
-    QLineEdit *tehenger1, *Prod1, *Gap1, *Ismetles1, *Palya1, *PapirX1, *NettoX1, *ce100m1;
-    QLineEdit *teHenger2, *Prod2, *gap2, *Ismetles2, *Palya2, *PapirX2, *NettoX2, *ce100m2;
-    QPushButton *cxButton2, *cxButton6, *cxButton1;
 
     // Fills the dialog from the opening values and computes.
     void Megnyitas(const FlexoGeometria::TKilovesBemenet& Be, int TechKod);
@@ -71,7 +61,6 @@ private:
     void Kiir(const FlexoGeometria::TKilovesAlternativa& A, QLineEdit* Henger, QLineEdit* Prod, QLineEdit* Gap,
               QLineEdit* Ismetles, QLineEdit* Palya, QLineEdit* PapirX, QLineEdit* NettoX, QLineEdit* Termek100m);
 
-    std::unique_ptr<Ui::TFlxKilovesForm> FUi;
     FlexoGeometria::TKilovesBemenet FNyito;
     FlexoGeometria::TKilovesEredmeny FEredmeny;
     TTekercs_Nyomtatas_Elonezet_Generator FKepGenerator;

@@ -8,8 +8,6 @@
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 
-#include "ui_flxkiteritett.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -57,22 +55,10 @@ void KiteritettRajzMegjelenites(TDataSet* Munka)
 
 TFLxKiteritettForm::TFLxKiteritettForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::TFLxKiteritettForm>())
+    
 {
     SetPosition(poScreenCenter);
-    FUi->setupUi(this);
-    edX = FUi->edX;
-    edY = FUi->edY;
-    edP1 = FUi->edP1;
-    edP2 = FUi->edP2;
-    edKiteritettX = FUi->edKiteritettX;
-    edKiteritettY = FUi->edKiteritettY;
-    lbP1 = FUi->lbP1;
-    lbP2 = FUi->lbP2;
-    Kep = FUi->Kep;
-    btnBezaras = FUi->btnBezaras;
-    btnMentes = FUi->btnMentes;
-    btnVagolapra = FUi->btnVagolapra;
+    setupUi(this);
     connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(btnMentes, &QPushButton::clicked, this, [this] { MentesClick(); });
     connect(btnVagolapra, &QPushButton::clicked, this, [this] { VagolapraClick(); });

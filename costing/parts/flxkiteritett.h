@@ -6,6 +6,7 @@
 
 #include "costing/parts/meretkeplet.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_flxkiteritett.h"
 
 #include <QImage>
 
@@ -15,9 +16,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TDataSet;
-namespace Ui {
-class TFLxKiteritettForm;
-}
 
 namespace FLxKiteritett {
 
@@ -28,15 +26,11 @@ void KiteritettRajzMegjelenites(TDataSet* Munka);
 
 }  // namespace FLxKiteritett
 
-class TFLxKiteritettForm : public TTervixDevExForm {
+class TFLxKiteritettForm : public TTervixDevExForm, public Ui::TFLxKiteritettForm {
     Q_OBJECT
 public:
     explicit TFLxKiteritettForm(QObject* AOwner = nullptr);
     ~TFLxKiteritettForm() override;
-
-    QLineEdit *edX, *edY, *edP1, *edP2, *edKiteritettX, *edKiteritettY;
-    QLabel *lbP1, *lbP2, *Kep;
-    QPushButton *btnBezaras, *btnMentes, *btnVagolapra;
 
     // The captions, the finished size and parameters, then Rajzol.
     void Beallitas(const MeretKeplet::TTermekTipus& Tipus, const MeretKeplet::TKalkMeretek& Meretek);
@@ -48,7 +42,6 @@ public:
     void VagolapraClick();
 
 private:
-    std::unique_ptr<Ui::TFLxKiteritettForm> FUi;
     MeretKeplet::TTermekTipus FTipus;
     MeretKeplet::TKalkMeretek FMeretek;
     QImage FKep;

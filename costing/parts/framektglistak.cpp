@@ -1,8 +1,5 @@
 #include "framektglistak.h"
 
-#include "platform/db/disablecontrols.h"
-#include "ui_framektglistak.h"
-
 #include "framework/dmkonstansok.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/nyomdaprofil.h"
@@ -12,6 +9,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
@@ -45,7 +43,7 @@ QString F(const char* nev)
 
 }  // namespace
 
-TKtgListaFrame::TKtgListaFrame(QWidget* parent) : QWidget(parent), FUi(std::make_unique<Ui::TKtgListaFrame>())
+TKtgListaFrame::TKtgListaFrame(QWidget* parent) : QWidget(parent)
 {
     FFaData = new TClientDataSet(this);
     FFaData->setObjectName(QStringLiteral("KtgFa"));
@@ -71,42 +69,7 @@ TKtgListaFrame::~TKtgListaFrame()
 // the wiring.
 void TKtgListaFrame::Init()
 {
-    Ui::TKtgListaFrame& ui = *FUi;
-    ui.setupUi(this);
-    tlKtg = ui.tlKtg;
-    lblHint = ui.lblHint;
-    btnFelvesz = ui.btnFelvesz;
-    btnEgyeb = ui.btnEgyeb;
-    btnTorol = ui.btnTorol;
-    btnMasol = ui.btnMasol;
-    btnVegere = ui.btnVegere;
-    btnAlvallalkozo = ui.btnAlvallalkozo;
-    grpGombok = ui.grpGombok;
-    grpSor = ui.grpSor;
-    grdKtg = ui.grdKtg;
-    edAr = ui.edAr;
-    edMennyiseg = ui.edMennyiseg;
-    edTktgMuvelet = ui.edTktgMuvelet;
-    edTktgAnyag = ui.edTktgAnyag;
-    edTktgAlvall = ui.edTktgAlvall;
-    lblPerdb = ui.lblPerdb;
-    cbTipus = ui.cbTipus;
-    cbMuvelet = ui.cbMuvelet;
-    tabOldal = ui.tabOldal;
-    tabMuveletek = ui.tabMuveletek;
-    tabSzerszam = ui.tabSzerszam;
-    tabAnyagok = ui.tabAnyagok;
-    btnSzerszamUj = ui.btnSzerszamUj;
-    btnSzerszamModositas = ui.btnSzerszamModositas;
-    btnSzerszamKereses = ui.btnSzerszamKereses;
-    btnSzerszamTorles = ui.btnSzerszamTorles;
-    grdSzerszam = ui.grdSzerszam;
-    mSzerszamMemo = ui.mSzerszamMemo;
-    btnAnyagUj = ui.btnAnyagUj;
-    btnAnyagModositas = ui.btnAnyagModositas;
-    btnAnyagMasolas = ui.btnAnyagMasolas;
-    btnAnyagTorles = ui.btnAnyagTorles;
-    grdAnyag = ui.grdAnyag;
+    setupUi(this);
 
     // The tree: the name (shown; first, as it carries the branches), the
     // item code, the hint and the template flag.
@@ -207,7 +170,6 @@ void TKtgListaFrame::Init()
         c->Options.Editing = false;
     }
 
-    cbDev = FUi->cbDev;
     cbDev->SetArfolyamMezo(F("tktg_arfolyam"));
     tabOldal->removeTab(tabOldal->indexOf(tabAnyagok));
     tabOldal->removeTab(tabOldal->indexOf(tabSzerszam));

@@ -7,6 +7,7 @@
 
 #include "costing/parts/ktglistaadatok.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_framektglistak.h"
 
 #include <QString>
 #include <QWidget>
@@ -34,11 +35,8 @@ class TcxTervixDBDevizaCombo;
 class TcxTervixTreeListIncrementalSearchHelper;
 class TcxTextEdit;
 class TcxTreeListNode;
-namespace Ui {
-class TKtgListaFrame;
-}
 
-class TKtgListaFrame : public QWidget {
+class TKtgListaFrame : public QWidget, public Ui::TKtgListaFrame {
     Q_OBJECT
 public:
     explicit TKtgListaFrame(QWidget* parent = nullptr);
@@ -76,27 +74,10 @@ public:
     std::function<void(QObject* Sender)> OnSzerszamListaChanged;
     std::function<void(QObject* Sender)> OnKTGListaTabChanged;
 
-    TcxDBTreeList* tlKtg;
     TcxTervixTreeListIncrementalSearchHelper* KeresoSegito;
-    QLabel* lblHint;
-    TButton *btnFelvesz, *btnEgyeb, *btnTorol, *btnMasol, *btnVegere, *btnAlvallalkozo;
-    QWidget* grpGombok;
-    QGroupBox* grpSor;
-    TcxGrid* grdKtg;
     TcxGridDBTableView* tvKtg;
-    TcxCurrencyEdit *edAr, *edMennyiseg, *edTktgMuvelet, *edTktgAnyag, *edTktgAlvall;
-    QLabel* lblPerdb;
-    TcxLookupComboBox *cbTipus, *cbMuvelet;
-    TcxTervixDBDevizaCombo* cbDev;
-    QTabWidget* tabOldal;
-    QWidget *tabMuveletek, *tabSzerszam, *tabAnyagok;
     QWidget *tabLeiras = nullptr, *tabUtasitas = nullptr, *tabKep = nullptr;
-    TButton *btnSzerszamUj, *btnSzerszamModositas, *btnSzerszamKereses, *btnSzerszamTorles;
-    TcxGrid* grdSzerszam;
     TcxGridDBTableView* tvSzerszam;
-    TcxDBMemo* mSzerszamMemo;
-    TButton *btnAnyagUj, *btnAnyagModositas, *btnAnyagMasolas, *btnAnyagTorles;
-    TcxGrid* grdAnyag;
     TcxGridDBTableView* tvAnyag;
 
     // Handlers.
@@ -138,7 +119,6 @@ private:
     void Valtozott();
     void LapFrissites();
 
-    std::unique_ptr<Ui::TKtgListaFrame> FUi;
     TKtgListaAdatok* FAdatok = nullptr;
     TKXSimpleTransObject* FTrans = nullptr;
     TClientDataSet* FFaData;

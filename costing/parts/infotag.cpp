@@ -24,8 +24,6 @@
 
 #include <algorithm>
 
-#include "ui_infotag.h"
-
 using namespace TagSzerkeszto;
 
 namespace EgyszeruTagok {
@@ -76,77 +74,69 @@ using EgyszeruTagok::Szerkesztesbe;
 
 TInfoTagAlapForm::TInfoTagAlapForm(TTagSzerkesztoLeiras Leiras, QObject* AOwner)
     : TTervixDevExForm(AOwner),
-      FPresenter(std::make_unique<TTagSzerkesztoAlap>(std::move(Leiras), this)),
-      FUi(std::make_unique<Ui::TInfoTagAlapForm>())
+      FPresenter(std::make_unique<TTagSzerkesztoAlap>(std::move(Leiras), this))
 {
     TTagSzerkesztoAlap& p = *FPresenter;
     dsTag = EgyszeruTagok::Forras(this, p.Tag(), QStringLiteral("dsTag"));
     dsMunka = EgyszeruTagok::Forras(this, nullptr, QStringLiteral("dsMunka"));
     dsGep = EgyszeruTagok::Forras(this, p.Gep(), QStringLiteral("dsGep"));
-    FUi->setupUi(this);
+    setupUi(this);
     setWindowTitle(p.Leiras().Felirat);
-    cbFixzu = FUi->cbFixzu;
-    cbStancolas = FUi->cbStancolas;
-    edKhozalek = FUi->edKhozalek;
-    edPlushoz = FUi->edPlushoz;
-    grpDoboz = FUi->grpDoboz;
-    btnVagas2 = FUi->btnVagas2;
-    btnVagas4 = FUi->btnVagas4;
     LayoutControll = new TLayoutControl(this);
-    FUi->root->replaceWidget(FUi->pnlSzerkeszto, LayoutControll);
-    LayoutControll->AddItem(FUi->pnlSzerkeszto);
-    FUi->cbGep->SetListSource(dsGep);
-    FUi->cbGep->SetKeyFieldNames(QStringLiteral("kod"));
-    FUi->cbGep->SetListFieldNames(QStringLiteral("nev"));
-    FUi->cbFelulet->SetItems({QStringLiteral("fényes lakk"), QStringLiteral("matt lakk"), QStringLiteral("fényes fólia"),
+    root->replaceWidget(pnlSzerkeszto, LayoutControll);
+    LayoutControll->AddItem(pnlSzerkeszto);
+    cbGep->SetListSource(dsGep);
+    cbGep->SetKeyFieldNames(QStringLiteral("kod"));
+    cbGep->SetListFieldNames(QStringLiteral("nev"));
+    cbFelulet->SetItems({QStringLiteral("fényes lakk"), QStringLiteral("matt lakk"), QStringLiteral("fényes fólia"),
                               QStringLiteral("matt fólia")});
-    FUi->cbMe->SetItems({QStringLiteral("mm"), QStringLiteral("kg"), QStringLiteral("m"), QStringLiteral("m2"),
+    cbMe->SetItems({QStringLiteral("mm"), QStringLiteral("kg"), QStringLiteral("m"), QStringLiteral("m2"),
                          QStringLiteral("l")});
-    FUi->cbFixpld->SetItems({QStringLiteral("pld"), QStringLiteral("db/pld")});
+    cbFixpld->SetItems({QStringLiteral("pld"), QStringLiteral("db/pld")});
 
     using EgyszeruTagok::JeloloKotes;
-    JeloloKotes(this, FUi->cbFixzu, dsTag, QStringLiteral("fixzu"), EgyszeruTagok::Szerkesztesbe);
-    JeloloKotes(this, FUi->cbElovagas, dsTag, QStringLiteral("raallaskell"), EgyszeruTagok::Szerkesztesbe);
-    JeloloKotes(this, FUi->cbRagasztas, dsTag, QStringLiteral("formavaltaskell"), EgyszeruTagok::Szerkesztesbe);
-    JeloloKotes(this, FUi->cbStancolas, dsTag, QStringLiteral("nobeig"), EgyszeruTagok::Szerkesztesbe);
-    connect(FUi->cbFixzu, &QCheckBox::toggled, this, [this] { FixSzabaly(); });
+    JeloloKotes(this, cbFixzu, dsTag, QStringLiteral("fixzu"), EgyszeruTagok::Szerkesztesbe);
+    JeloloKotes(this, cbElovagas, dsTag, QStringLiteral("raallaskell"), EgyszeruTagok::Szerkesztesbe);
+    JeloloKotes(this, cbRagasztas, dsTag, QStringLiteral("formavaltaskell"), EgyszeruTagok::Szerkesztesbe);
+    JeloloKotes(this, cbStancolas, dsTag, QStringLiteral("nobeig"), EgyszeruTagok::Szerkesztesbe);
+    connect(cbFixzu, &QCheckBox::toggled, this, [this] { FixSzabaly(); });
     // The plus-waste unit: "%" then "ív"; index 1 is phoziv.
-    connect(FUi->cbPhoziv, &QComboBox::activated, this, [this](int i) {
+    connect(cbPhoziv, &QComboBox::activated, this, [this](int i) {
         EgyszeruTagok::Szerkesztesbe(FPresenter->Tag());
         FPresenter->Tag()->FieldByName(QStringLiteral("phoziv"))->SetAsBoolean(i == 1);
     });
-    connect(FUi->btnKiloves, &QPushButton::clicked, this, [this] {
+    connect(btnKiloves, &QPushButton::clicked, this, [this] {
         EgyszeruTagok::KilovesMeret(*FPresenter);
         TagKiloves::KilovesNezet(*FPresenter);
     });
-    connect(FUi->btnAnyag, &QPushButton::clicked, this, [this] { FPresenter->AnyagValasztas(0); });
+    connect(btnAnyag, &QPushButton::clicked, this, [this] { FPresenter->AnyagValasztas(0); });
     const auto szabvany = [this](const char* X, const char* Y) {
         TagKiloves::SzabvanyMeret(FPresenter->Tag(), nullptr, QLatin1String(X), QLatin1String(Y));
     };
-    connect(FUi->btnMeretSzabvany, &QPushButton::clicked, this, [szabvany] { szabvany("meretx", "merety"); });
-    connect(FUi->btnIvSzabvany, &QPushButton::clicked, this, [szabvany] { szabvany("papirx", "papiry"); });
-    const std::pair<TButton*, int> vagasok[] = {{FUi->btnVagas1, 1}, {FUi->btnVagas2, -2}, {FUi->btnVagas3, -3},
-                                                {FUi->btnVagas4, 4}, {FUi->btnVagas6, 6}};
+    connect(btnMeretSzabvany, &QPushButton::clicked, this, [szabvany] { szabvany("meretx", "merety"); });
+    connect(btnIvSzabvany, &QPushButton::clicked, this, [szabvany] { szabvany("papirx", "papiry"); });
+    const std::pair<TButton*, int> vagasok[] = {{btnVagas1, 1}, {btnVagas2, -2}, {btnVagas3, -3},
+                                                {btnVagas4, 4}, {btnVagas6, 6}};
     for (const auto& [gomb, n] : vagasok)
         connect(gomb, &QPushButton::clicked, this, [this, n = n] { EgyszeruTagok::DobozVagas(*FPresenter, n); });
-    connect(FUi->btnOK, &QPushButton::clicked, this, [this] {
+    connect(btnOK, &QPushButton::clicked, this, [this] {
         if (OkClick())
             SetModalResult(mrOk);
     });
-    FUi->btnMegsem->SetModalResult(mrCancel);
-    p.KtgFrameLetrehozas(FUi->ktgHely);
+    btnMegsem->SetModalResult(mrCancel);
+    p.KtgFrameLetrehozas(ktgHely);
     p.LezartValtozott = [this](bool Lezart) {
-        FUi->grpTermek->setEnabled(!Lezart);
-        FUi->grpAnyag->setEnabled(!Lezart);
-        FUi->grpDoboz->setEnabled(!Lezart);
+        grpTermek->setEnabled(!Lezart);
+        grpAnyag->setEnabled(!Lezart);
+        grpDoboz->setEnabled(!Lezart);
     };
     p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
-    FUi->grpDoboz->setVisible(false);
-    FUi->lblDobozMeret->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{FUi->edMunkaMeretx, FUi->edMunkaMerety, FUi->edMunkaMeretz})
+    grpDoboz->setVisible(false);
+    lblDobozMeret->setVisible(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{edMunkaMeretx, edMunkaMerety, edMunkaMeretz})
         w->setVisible(false);
-    FUi->lblMennyiseg->setVisible(false);
-    FUi->edMennyiseg->setVisible(false);
+    lblMennyiseg->setVisible(false);
+    edMennyiseg->setVisible(false);
 }
 
 TInfoTagAlapForm::~TInfoTagAlapForm() = default;
@@ -160,7 +150,7 @@ void TInfoTagAlapForm::SetMunkaDataSet(TDataSet* Munka)
 void TInfoTagAlapForm::TagBetoltes(int Kod)
 {
     FPresenter->TagBetoltes(Kod);
-    FUi->cbPhoziv->setCurrentIndex(FPresenter->Tag()->FieldByName(QStringLiteral("phoziv"))->AsBoolean() ? 1 : 0);
+    cbPhoziv->setCurrentIndex(FPresenter->Tag()->FieldByName(QStringLiteral("phoziv"))->AsBoolean() ? 1 : 0);
     FixSzabaly();
 }
 
@@ -176,20 +166,20 @@ TMentesEredmeny TInfoTagAlapForm::MentesBtnClick()
 
 void TInfoTagAlapForm::SetBeagyazott(bool CimLathato, bool Mennyiseg)
 {
-    FUi->lblCim->setVisible(CimLathato);
-    FUi->edCim->setVisible(CimLathato);
-    FUi->lblMennyiseg->setVisible(Mennyiseg);
-    FUi->edMennyiseg->setVisible(Mennyiseg);
-    for (QWidget* w : std::initializer_list<QWidget*>{FUi->lblDb, FUi->edDb, FUi->cbFixpld})
+    lblCim->setVisible(CimLathato);
+    edCim->setVisible(CimLathato);
+    lblMennyiseg->setVisible(Mennyiseg);
+    edMennyiseg->setVisible(Mennyiseg);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblDb, edDb, cbFixpld})
         w->setVisible(!Mennyiseg);
 }
 
 void TInfoTagAlapForm::FixSzabaly()
 {
-    const bool fix = FUi->cbFixzu->isChecked();
-    FUi->edKhozalek->setEnabled(fix);
-    FUi->edPlushoz->setEnabled(!fix);
-    FUi->cbPhoziv->setEnabled(!fix);
+    const bool fix = cbFixzu->isChecked();
+    edKhozalek->setEnabled(fix);
+    edPlushoz->setEnabled(!fix);
+    cbPhoziv->setEnabled(!fix);
 }
 
 void TInfoTagAlapForm::DoShow()
@@ -198,7 +188,7 @@ void TInfoTagAlapForm::DoShow()
     FPresenter->SetLezart(TTagSzerkesztoAlap::MunkaLezart(dsMunka->DataSet()));
     TDataSet* t = FPresenter->Tag();
     if (t->Active() && !t->IsEmpty())
-        FUi->cbPhoziv->setCurrentIndex(t->FieldByName(QStringLiteral("phoziv"))->AsBoolean() ? 1 : 0);
+        cbPhoziv->setCurrentIndex(t->FieldByName(QStringLiteral("phoziv"))->AsBoolean() ? 1 : 0);
     FixSzabaly();
 }
 

@@ -5,6 +5,7 @@
 
 #include "costing/parts/egyszerutagok.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_infotag.h"
 
 #include <functional>
 #include <memory>
@@ -14,9 +15,6 @@ class TDataSource;
 class TLayoutControl;
 class TSzitaSzinPanel;
 struct TTagTechFormKezelo;
-namespace Ui {
-class TInfoTagAlapForm;
-}
 
 namespace EgyszeruTagok {
 // Binds a check box to a boolean column of the source's row; Szerkesztes
@@ -29,7 +27,7 @@ TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev);
 void Szerkesztesbe(TDataSet* D);
 }  // namespace EgyszeruTagok
 
-class TInfoTagAlapForm : public TTervixDevExForm {
+class TInfoTagAlapForm : public TTervixDevExForm, public Ui::TInfoTagAlapForm {
     Q_OBJECT
 public:
     TInfoTagAlapForm(TagSzerkeszto::TTagSzerkesztoLeiras Leiras, QObject* AOwner);
@@ -40,10 +38,7 @@ public:
     TLayoutControl* LayoutControll;
     // Called after an embedded save.
     std::function<void(QObject* Sender)> TagElmentveEvent;
-    QCheckBox *cbFixzu, *cbStancolas;
-    QWidget *edKhozalek, *edPlushoz, *grpDoboz;
-    TButton *btnVagas2, *btnVagas4;
-    Ui::TInfoTagAlapForm& Elemek() { return *FUi; }
+    Ui::TInfoTagAlapForm& Elemek() { return *this; }
 
     void SetMunkaDataSet(TDataSet* Munka);
     void TagBetoltes(int Kod);
@@ -63,7 +58,6 @@ protected:
 
 private:
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
-    std::unique_ptr<Ui::TInfoTagAlapForm> FUi;
 };
 
 class THabTagForm : public TInfoTagAlapForm {

@@ -18,9 +18,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "ui_ivesitestag.h"
-#include "ui_pufitag.h"
-
 using namespace TagSzerkeszto;
 using EgyszeruTagok::Forras;
 using EgyszeruTagok::Szerkesztesbe;
@@ -37,26 +34,25 @@ double Ertek(TDataSet* t, const char* Mezo)
 
 TIvesitestagTagForm::TIvesitestagTagForm(QObject* AOwner)
     : TTervixDevExForm(AOwner),
-      FPresenter(std::make_unique<TTagSzerkesztoAlap>(EgyszeruTagok::IvesitesLeiras(), this)),
-      FUi(std::make_unique<Ui::TIvesitestagTagForm>())
+      FPresenter(std::make_unique<TTagSzerkesztoAlap>(EgyszeruTagok::IvesitesLeiras(), this))
 {
     TTagSzerkesztoAlap& p = *FPresenter;
     dsTag = Forras(this, p.Tag(), QStringLiteral("dsTag"));
     dsMunka = Forras(this, nullptr, QStringLiteral("dsMunka"));
     dsGep = Forras(this, p.Gep(), QStringLiteral("dsGep"));
-    FUi->setupUi(this);
+    setupUi(this);
     setWindowTitle(p.Leiras().Felirat);
     LayoutControll = new TLayoutControl(this);
-    FUi->root->replaceWidget(FUi->pnlSzerkeszto, LayoutControll);
-    LayoutControll->AddItem(FUi->pnlSzerkeszto);
-    FUi->cbGep->SetListSource(dsGep);
-    FUi->cbGep->SetKeyFieldNames(QStringLiteral("kod"));
-    FUi->cbGep->SetListFieldNames(QStringLiteral("nev"));
-    FUi->cbSzi->SetItems({QStringLiteral("H"), QStringLiteral("K")});
-    EgyszeruTagok::JeloloKotes(this, FUi->cbDupla, dsTag, QStringLiteral("dupla"), Szerkesztesbe);
-    EgyszeruTagok::JeloloKotes(this, FUi->cbRaallas, dsTag, QStringLiteral("raallaskell"), Szerkesztesbe);
-    FUi->cbRendelesme->addItems({QStringLiteral("nettó ív"), QStringLiteral("bruttó kg")});
-    connect(FUi->cbRendelesme, &QComboBox::activated, this, [this](int i) {
+    root->replaceWidget(pnlSzerkeszto, LayoutControll);
+    LayoutControll->AddItem(pnlSzerkeszto);
+    cbGep->SetListSource(dsGep);
+    cbGep->SetKeyFieldNames(QStringLiteral("kod"));
+    cbGep->SetListFieldNames(QStringLiteral("nev"));
+    cbSzi->SetItems({QStringLiteral("H"), QStringLiteral("K")});
+    EgyszeruTagok::JeloloKotes(this, cbDupla, dsTag, QStringLiteral("dupla"), Szerkesztesbe);
+    EgyszeruTagok::JeloloKotes(this, cbRaallas, dsTag, QStringLiteral("raallaskell"), Szerkesztesbe);
+    cbRendelesme->addItems({QStringLiteral("nettó ív"), QStringLiteral("bruttó kg")});
+    connect(cbRendelesme, &QComboBox::activated, this, [this](int i) {
         Szerkesztesbe(FPresenter->Tag());
         FPresenter->Tag()->FieldByName(QStringLiteral("rendelesme"))->SetAsInteger(i);
     });
@@ -66,21 +62,21 @@ TIvesitestagTagForm::TIvesitestagTagForm(QObject* AOwner)
             regi(s, f);
         SzamitottFrissites();
     };
-    connect(FUi->btnSzamol, &QPushButton::clicked, this, [this] { EredmenyMegjelenites(SzamolClick()); });
-    connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] { TagKiloves::SzabvanyMeret(*FPresenter); });
-    FUi->btnAnyag->setEnabled(static_cast<bool>(p.Leiras().AnyagValasztas));
-    connect(FUi->btnAnyag, &QPushButton::clicked, this, [this] { FPresenter->AnyagValasztas(0); });
-    connect(FUi->btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    FUi->btnMegsem->SetModalResult(mrCancel);
-    p.KtgFrameLetrehozas(FUi->ktgHely);
+    connect(btnSzamol, &QPushButton::clicked, this, [this] { EredmenyMegjelenites(SzamolClick()); });
+    connect(btnSzabvany, &QPushButton::clicked, this, [this] { TagKiloves::SzabvanyMeret(*FPresenter); });
+    btnAnyag->setEnabled(static_cast<bool>(p.Leiras().AnyagValasztas));
+    connect(btnAnyag, &QPushButton::clicked, this, [this] { FPresenter->AnyagValasztas(0); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    btnMegsem->SetModalResult(mrCancel);
+    p.KtgFrameLetrehozas(ktgHely);
     p.LezartValtozott = [this](bool Lezart) {
-        FUi->grpGyartas->setEnabled(!Lezart);
-        FUi->grpAnyag->setEnabled(!Lezart);
-        FUi->btnOK->setEnabled(!Lezart);
-        FUi->btnSzamol->setEnabled(!Lezart);
+        grpGyartas->setEnabled(!Lezart);
+        grpAnyag->setEnabled(!Lezart);
+        btnOK->setEnabled(!Lezart);
+        btnSzamol->setEnabled(!Lezart);
     };
     p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
-    p.GepErtesitesBekotes(this, [this] { GepSzinezes(*FPresenter, FUi->cbGep); });
+    p.GepErtesitesBekotes(this, [this] { GepSzinezes(*FPresenter, cbGep); });
 }
 
 TIvesitestagTagForm::~TIvesitestagTagForm() = default;
@@ -106,8 +102,8 @@ TMentesEredmeny TIvesitestagTagForm::MentesBtnClick()
 
 void TIvesitestagTagForm::SetCimLathato(bool Lathato)
 {
-    FUi->lblCim->setVisible(Lathato);
-    FUi->edCim->setVisible(Lathato);
+    lblCim->setVisible(Lathato);
+    edCim->setVisible(Lathato);
 }
 
 TMentesEredmeny TIvesitestagTagForm::SzamolClick()
@@ -122,8 +118,8 @@ void TIvesitestagTagForm::SzamitottFrissites()
     TDataSet* t = FPresenter->Tag();
     const bool van = t->Active() && !t->IsEmpty();
     {
-        const QSignalBlocker b(FUi->cbRendelesme);
-        FUi->cbRendelesme->setCurrentIndex(van ? t->FieldByName(QStringLiteral("rendelesme"))->AsInteger() : -1);
+        const QSignalBlocker b(cbRendelesme);
+        cbRendelesme->setCurrentIndex(van ? t->FieldByName(QStringLiteral("rendelesme"))->AsInteger() : -1);
     }
     std::optional<Ivesites::TSzamitott> sz;
     if (van) {
@@ -148,13 +144,13 @@ void TIvesitestagTagForm::SzamitottFrissites()
     const auto ir = [&sz](QLineEdit* e, double Ertek, int Tizedes) {
         e->setText(sz ? QString::number(Ertek, 'f', Tizedes) : QString());
     };
-    ir(FUi->edEselekmm, sz ? sz->eselekmm : 0, 0);
-    ir(FUi->edEselekp, sz ? sz->eselekp : 0, 2);
-    ir(FUi->edBruttokg, sz ? sz->bruttokg : 0, 2);
-    ir(FUi->edNettom, sz ? sz->nettom : 0, 1);
+    ir(edEselekmm, sz ? sz->eselekmm : 0, 0);
+    ir(edEselekp, sz ? sz->eselekp : 0, 2);
+    ir(edBruttokg, sz ? sz->bruttokg : 0, 2);
+    ir(edNettom, sz ? sz->nettom : 0, 1);
     const int szin = Ivesites::EselekSzin(sz ? sz->eselekp : 0);
     // The colour value is BGR.
-    FUi->edEselekp->setStyleSheet(szin < 0 ? QString()
+    edEselekp->setStyleSheet(szin < 0 ? QString()
                                            : QStringLiteral("background-color: rgb(%1, %2, %3)")
                                                  .arg(szin & 0xff)
                                                  .arg((szin >> 8) & 0xff)
@@ -166,7 +162,7 @@ void TIvesitestagTagForm::DoShow()
     TTervixDevExForm::DoShow();
     FPresenter->SetLezart(TTagSzerkesztoAlap::MunkaLezart(dsMunka->DataSet()));
     SzamitottFrissites();
-    GepSzinezes(*FPresenter, FUi->cbGep);
+    GepSzinezes(*FPresenter, cbGep);
 }
 
 void TIvesitestagTagForm::DoClose(TCloseAction& Action)
@@ -178,8 +174,7 @@ void TIvesitestagTagForm::DoClose(TCloseAction& Action)
 
 TPufiTagForm::TPufiTagForm(QObject* AOwner)
     : TTervixDevExForm(AOwner),
-      FPresenter(std::make_unique<TTagSzerkesztoAlap>(EgyszeruTagok::PufiLeiras(), this)),
-      FUi(std::make_unique<Ui::TPufiTagForm>())
+      FPresenter(std::make_unique<TTagSzerkesztoAlap>(EgyszeruTagok::PufiLeiras(), this))
 {
     TTagSzerkesztoAlap& p = *FPresenter;
     qReceptek = CreateTervixQuery(this, QStringLiteral("select * from receptek where rec_x_aktiv = true order by rec_nev"));
@@ -187,29 +182,29 @@ TPufiTagForm::TPufiTagForm(QObject* AOwner)
     dsMunka = Forras(this, nullptr, QStringLiteral("dsMunka"));
     dsGep = Forras(this, p.Gep(), QStringLiteral("dsGep"));
     dsReceptek = Forras(this, qReceptek, QStringLiteral("dsReceptek"));
-    FUi->setupUi(this);
+    setupUi(this);
     setWindowTitle(p.Leiras().Felirat);
     LayoutControll = new TLayoutControl(this);
-    FUi->root->replaceWidget(FUi->pnlSzerkeszto, LayoutControll);
-    LayoutControll->AddItem(FUi->pnlSzerkeszto);
-    FUi->cbGep->SetListSource(dsGep);
-    FUi->cbGep->SetKeyFieldNames(QStringLiteral("kod"));
-    FUi->cbGep->SetListFieldNames(QStringLiteral("nev"));
-    FUi->cbTermek->SetListSource(dsReceptek);
-    FUi->cbTermek->SetKeyFieldNames(QStringLiteral("rec_kod"));
-    FUi->cbTermek->SetListFieldNames(QStringLiteral("rec_nev"));
-    EgyszeruTagok::JeloloKotes(this, FUi->cbBeallas, dsTag, QStringLiteral("raallaskell"), Szerkesztesbe);
-    EgyszeruTagok::JeloloKotes(this, FUi->cbAtallas, dsTag, QStringLiteral("formavaltaskell"), Szerkesztesbe);
-    connect(FUi->btnReceptek, &QPushButton::clicked, this, [this] { ReceptekClick(); });
-    connect(FUi->btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    FUi->btnMegsem->SetModalResult(mrCancel);
-    p.KtgFrameLetrehozas(FUi->ktgHely);
+    root->replaceWidget(pnlSzerkeszto, LayoutControll);
+    LayoutControll->AddItem(pnlSzerkeszto);
+    cbGep->SetListSource(dsGep);
+    cbGep->SetKeyFieldNames(QStringLiteral("kod"));
+    cbGep->SetListFieldNames(QStringLiteral("nev"));
+    cbTermek->SetListSource(dsReceptek);
+    cbTermek->SetKeyFieldNames(QStringLiteral("rec_kod"));
+    cbTermek->SetListFieldNames(QStringLiteral("rec_nev"));
+    EgyszeruTagok::JeloloKotes(this, cbBeallas, dsTag, QStringLiteral("raallaskell"), Szerkesztesbe);
+    EgyszeruTagok::JeloloKotes(this, cbAtallas, dsTag, QStringLiteral("formavaltaskell"), Szerkesztesbe);
+    connect(btnReceptek, &QPushButton::clicked, this, [this] { ReceptekClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    btnMegsem->SetModalResult(mrCancel);
+    p.KtgFrameLetrehozas(ktgHely);
     p.LezartValtozott = [this](bool Lezart) {
-        FUi->grpGyartas->setEnabled(!Lezart);
-        FUi->btnOK->setEnabled(!Lezart);
+        grpGyartas->setEnabled(!Lezart);
+        btnOK->setEnabled(!Lezart);
     };
     p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
-    p.GepErtesitesBekotes(this, [this] { GepSzinezes(*FPresenter, FUi->cbGep); });
+    p.GepErtesitesBekotes(this, [this] { GepSzinezes(*FPresenter, cbGep); });
     qReceptek->Open();
 }
 
@@ -233,8 +228,8 @@ TMentesEredmeny TPufiTagForm::MentesBtnClick()
 
 void TPufiTagForm::SetCimLathato(bool Lathato)
 {
-    FUi->lblCim->setVisible(Lathato);
-    FUi->edCim->setVisible(Lathato);
+    lblCim->setVisible(Lathato);
+    edCim->setVisible(Lathato);
 }
 
 void TPufiTagForm::ReceptekClick()
@@ -248,8 +243,8 @@ void TPufiTagForm::DoShow()
 {
     TTervixDevExForm::DoShow();
     FPresenter->SetLezart(TTagSzerkesztoAlap::MunkaLezart(dsMunka->DataSet()));
-    FUi->btnReceptek->setEnabled(GuiDatamodule::JogEllenorzes(2));
-    GepSzinezes(*FPresenter, FUi->cbGep);
+    btnReceptek->setEnabled(GuiDatamodule::JogEllenorzes(2));
+    GepSzinezes(*FPresenter, cbGep);
 }
 
 void TPufiTagForm::DoClose(TCloseAction& Action)

@@ -4,6 +4,8 @@
 
 #include "costing/parts/egyszerutagok.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_ivesitestag.h"
+#include "ui_pufitag.h"
 
 #include <functional>
 #include <memory>
@@ -12,12 +14,8 @@ class TDataSource;
 class TLayoutControl;
 struct TTagTechFormKezelo;
 class TTervixQuery;
-namespace Ui {
-class TIvesitestagTagForm;
-class TPufiTagForm;
-}
 
-class TIvesitestagTagForm : public TTervixDevExForm {
+class TIvesitestagTagForm : public TTervixDevExForm, public Ui::TIvesitestagTagForm {
     Q_OBJECT
 public:
     explicit TIvesitestagTagForm(QObject* AOwner = nullptr);
@@ -32,7 +30,7 @@ public:
     TagSzerkeszto::TMentesEredmeny MentesBtnClick();
     void SetCimLathato(bool Lathato);
     TDataSource *dsTag, *dsMunka, *dsGep;
-    Ui::TIvesitestagTagForm& Elemek() { return *FUi; }
+    Ui::TIvesitestagTagForm& Elemek() { return *this; }
 
     void SetMunkaDataSet(TDataSet* Munka);
     void TagBetoltes(int Kod);
@@ -47,10 +45,9 @@ protected:
 
 private:
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
-    std::unique_ptr<Ui::TIvesitestagTagForm> FUi;
 };
 
-class TPufiTagForm : public TTervixDevExForm {
+class TPufiTagForm : public TTervixDevExForm, public Ui::TPufiTagForm {
     Q_OBJECT
 public:
     explicit TPufiTagForm(QObject* AOwner = nullptr);
@@ -66,7 +63,7 @@ public:
     void SetCimLathato(bool Lathato);
     TDataSource *dsTag, *dsMunka, *dsGep, *dsReceptek;
     TTervixQuery* qReceptek;
-    Ui::TPufiTagForm& Elemek() { return *FUi; }
+    Ui::TPufiTagForm& Elemek() { return *this; }
 
     void SetMunkaDataSet(TDataSet* Munka);
     void TagBetoltes(int Kod);
@@ -79,7 +76,6 @@ protected:
 
 private:
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
-    std::unique_ptr<Ui::TPufiTagForm> FUi;
 };
 
 namespace Ivesitestag {

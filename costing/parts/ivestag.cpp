@@ -31,8 +31,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_ivestag.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -372,7 +370,7 @@ QPointer<TMunkaForm> RegisztraloMunkaForm;
 
 }  // namespace
 
-TIvesTagForm::TIvesTagForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TIvesTagForm>())
+TIvesTagForm::TIvesTagForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     dsTag = new TDataSource(this);
     dsTag->setObjectName(QStringLiteral("dsTag"));
@@ -390,82 +388,7 @@ TIvesTagForm::~TIvesTagForm()
 // The design is ivestag.ui; the presenter is made by InitTagform.
 void TIvesTagForm::Init()
 {
-    Ui::TIvesTagForm& ui = *FUi;
-    ui.setupUi(this);
-    grpAnyag = ui.grpAnyag;
-    grpNyomas = ui.grpNyomas;
-    grpEgyeb = ui.grpEgyeb;
-    grpModosito = ui.grpModosito;
-    grpStanc = ui.grpStanc;
-    pnlKtgLista = ui.pnlKtgLista;
-    pnlSzita = ui.pnlSzita;
-    pnlBooklet = ui.pnlBooklet;
-    pnlSpec = ui.pnlSpec;
-    cbGep = ui.cbGep;
-    cbForgatas = ui.cbForgatas;
-    cbArEgyseg = ui.cbArEgyseg;
-    cbArtipus = ui.cbArtipus;
-    cbPhoziv = ui.cbPhoziv;
-    cbSzi = ui.cbSzi;
-    cbCszin = ui.cbCszin;
-    cbFelulet = ui.cbFelulet;
-    chFix = ui.chFix;
-    chLcs = ui.chLcs;
-    chDupla = ui.chDupla;
-    chSW = ui.chSW;
-    chGepiLakk = ui.chGepiLakk;
-    chFixpld = ui.chFixpld;
-    chPms = ui.chPms;
-    chTripla = ui.chTripla;
-    chCtp = ui.chCtp;
-    chCsakTag = ui.chCsakTag;
-    chLakkKulon = ui.chLakkKulon;
-    chStanc = ui.chStanc;
-    chStancKulon = ui.chStancKulon;
-    edDb = ui.edDb;
-    edOldal = ui.edOldal;
-    edMaxoldal = ui.edMaxoldal;
-    edMeretx = ui.edMeretx;
-    edMerety = ui.edMerety;
-    edMeretz = ui.edMeretz;
-    edSzin1 = ui.edSzin1;
-    edSzin2 = ui.edSzin2;
-    edNhozalek = ui.edNhozalek;
-    edKhozalek = ui.edKhozalek;
-    edPlushoz = ui.edPlushoz;
-    edLemezcsere = ui.edLemezcsere;
-    edPapirnev = ui.edPapirnev;
-    edMegj = ui.edMegj;
-    edPapirar = ui.edPapirar;
-    edAlnyomat = ui.edAlnyomat;
-    edTerulet = ui.edTerulet;
-    edKotiv = ui.edKotiv;
-    edFuto = ui.edFuto;
-    edNyomasmod = ui.edNyomasmod;
-    edModosito2 = ui.edModosito2;
-    lblIv = ui.lblIv;
-    lblProdukcio = ui.lblProdukcio;
-    lblFormaszam = ui.lblFormaszam;
-    lblFordulat = ui.lblFordulat;
-    lblLemez = ui.lblLemez;
-    lblUzenet = ui.lblUzenet;
-    lblMontir = ui.lblMontir;
-    lblModosito2 = ui.lblModosito2;
-    btnPapir = ui.btnPapir;
-    btnOK = ui.btnOK;
-    btnKovetkezo = ui.btnKovetkezo;
-    btnMegsem = ui.btnMegsem;
-    btnSzabvany = ui.btnSzabvany;
-    btnKiloves = ui.btnKiloves;
-    btnKiloves2 = ui.btnKiloves2;
-    btnGepMenu = ui.btnGepMenu;
-    btnSzinValaszto = ui.btnSzinValaszto;
-    btnMontir = ui.btnMontir;
-    btnMontirTorles = ui.btnMontirTorles;
-    btnSzinek = ui.btnSzinek;
-    btnSzerszamok = ui.btnSzerszamok;
-    btnSzamol = ui.btnSzamol;
-    btnSugo = ui.btnSugo;
+    setupUi(this);
     btnKiloves2->setVisible(false);
     edPapirnev->setEnabled(false);
     cbSzi->SetItems({QStringLiteral("H"), QStringLiteral("K"), QStringLiteral("-")});
@@ -636,7 +559,7 @@ void TIvesTagForm::InitTagform()
     FPresenter->LezartValtozott = [this](bool l) {
         grpAnyag->setEnabled(!l);
         const bool be = grpAnyag->isEnabled();
-        for (QWidget* w : {grpNyomas, grpEgyeb, grpModosito, grpStanc, pnlSzita, pnlBooklet})
+        for (QWidget* w : std::initializer_list<QWidget*>{grpNyomas, grpEgyeb, grpModosito, grpStanc, pnlSzita, pnlBooklet})
             w->setEnabled(be);
         btnOK->setEnabled(be);
         btnKovetkezo->setEnabled(be);
@@ -659,13 +582,12 @@ void TIvesTagForm::ValtozatBeallitas()
                              {}, {}, QString(), stanc);
     FValtozat = IvesTag::Valtozat(p, FormTechKod, stanc.toInt() > 0, TervixCommonTools::Nyomda.MeretZ);
     const IvesTag::TIvesValtozat& v = FValtozat;
-    Ui::TIvesTagForm& ui = *FUi;
     cbForgatas->clear();
     cbForgatas->addItems(v.Forgatas);
     chPms->setVisible(v.Pms);
     chTripla->setVisible(v.Tripla);
     pnlSpec->setVisible(v.Specifikacio);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.lblAlnyomat, edAlnyomat, ui.lblAlnyomatEgyseg})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblAlnyomat, edAlnyomat, lblAlnyomatEgyseg})
         w->setVisible(v.Alnyomat);
     grpModosito->setVisible(!v.ModositoMezok.isEmpty());
     const bool masodik = v.ModositoMezok.size() > 1;
@@ -680,9 +602,9 @@ void TIvesTagForm::ValtozatBeallitas()
     if (!v.CtpFelirat.isEmpty())
         chCtp->setText(v.CtpFelirat);
     chCsakTag->setVisible(v.CsakTag);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.lblAr, edPapirar, cbArEgyseg})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblAr, edPapirar, cbArEgyseg})
         w->setVisible(!v.ArTipus);
-    ui.lblArtipus->setVisible(v.ArTipus);
+    lblArtipus->setVisible(v.ArTipus);
     cbArtipus->setVisible(v.ArTipus);
     cbArEgyseg->clear();
     cbArEgyseg->addItems({v.ArEgyseg + QStringLiteral("/ív"), v.ArEgyseg + QStringLiteral("/kg")});
@@ -690,16 +612,16 @@ void TIvesTagForm::ValtozatBeallitas()
     btnSzamol->setVisible(v.Szamol);
     grpStanc->setVisible(v.Stanc);
     edMeretz->setVisible(v.MeretZ);
-    ui.lblTerulet->setVisible(v.MeretZ);
+    lblTerulet->setVisible(v.MeretZ);
     edTerulet->setVisible(v.MeretZ);
-    ui.lblKilovesEgyseg->setText(v.KilovesEgyseg);
-    ui.lblOldal->setText(IvesTag::Tr(v.OldalFelirat));
+    lblKilovesEgyseg->setText(v.KilovesEgyseg);
+    lblOldal->setText(IvesTag::Tr(v.OldalFelirat));
     btnKiloves->setText(v.KilovesGomb);
-    ui.lblSzin->setText(v.SzinFelirat);
-    ui.lblKotiv->setVisible(v.KotivSor);
+    lblSzin->setText(v.SzinFelirat);
+    lblKotiv->setVisible(v.KotivSor);
     edKotiv->setVisible(v.KotivSor);
     if (!TervixCommonTools::MeretEgyseg.isEmpty())
-        ui.lblMeretEgyseg->setText(TervixCommonTools::MeretEgyseg);
+        lblMeretEgyseg->setText(TervixCommonTools::MeretEgyseg);
     if (v.Booklet)
         Booklet::BookletHozzakapcsolas();
     if (v.SzitaKtg && IvesTag::SzitaKtgHozzakapcsolasProc)

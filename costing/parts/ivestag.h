@@ -6,6 +6,7 @@
 
 #include "costing/parts/tagszerkesztoalap.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_ivestag.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,9 +29,6 @@ class TTervixQuery;
 class TcxDBComboBox;
 class TcxDBTextEdit;
 class TcxGrid;
-namespace Ui {
-class TIvesTagForm;
-}
 
 namespace IvesTag {
 
@@ -128,7 +126,7 @@ bool OkGomb(TagSzerkeszto::TTagSzerkesztoAlap& P, TagSzerkeszto::TMentesEredmeny
 
 }  // namespace IvesTag
 
-class TIvesTagForm : public TTervixDevExForm {
+class TIvesTagForm : public TTervixDevExForm, public Ui::TIvesTagForm {
     Q_OBJECT
 public:
     explicit TIvesTagForm(QObject* AOwner = nullptr);
@@ -161,21 +159,7 @@ public:
 
     TDataSource* dsTag;
     TDataSource* dsMunka;
-    QWidget *grpAnyag, *grpNyomas, *grpEgyeb, *pnlKtgLista;
-    QComboBox *cbGep, *cbForgatas;
-    QCheckBox *chFix, *chLcs, *chDupla, *chSW, *chGepiLakk, *chFixpld;
-    TcxDBTextEdit *edDb, *edOldal, *edMaxoldal, *edMeretx, *edMerety, *edMeretz, *edSzin1, *edSzin2;
-    TcxDBTextEdit *edNhozalek, *edKhozalek, *edPlushoz, *edLemezcsere, *edPapirnev, *edMegj;
-    QLabel *lblIv, *lblProdukcio, *lblFormaszam, *lblUzenet, *lblFordulat, *lblLemez;
-    TButton *btnPapir, *btnOK, *btnKovetkezo, *btnMegsem;
-    TButton *btnSzabvany, *btnKiloves, *btnKiloves2;
-    QWidget *grpModosito, *grpStanc, *pnlSzita, *pnlBooklet, *pnlSpec;
-    QCheckBox *chPms, *chTripla, *chCtp, *chCsakTag, *chLakkKulon, *chStanc, *chStancKulon;
-    QComboBox *cbArEgyseg, *cbArtipus, *cbPhoziv;
-    TcxDBComboBox *cbSzi, *cbCszin, *cbFelulet;
-    TcxDBTextEdit *edPapirar, *edAlnyomat, *edTerulet, *edKotiv, *edFuto, *edNyomasmod, *edModosito2;
-    QLabel *lblMontir, *lblModosito2, *lblBookletGep;
-    TButton *btnGepMenu, *btnSzinValaszto, *btnMontir, *btnMontirTorles, *btnSzinek, *btnSzerszamok, *btnSzamol, *btnSugo;
+    QLabel *lblBookletGep;
     TButton *btnBookletModositas, *btnBookletTorles, *btnSpecFajlok, *btnSorszamTorles;
     TcxGrid *grdSpec, *grdSorszam;
     // The panels: screen colours (always), lamination (switch 11), booklet.
@@ -194,7 +178,6 @@ private:
     void SugoFrissites();
     void MontirFrissites();
     void Szamitottak();
-    std::unique_ptr<Ui::TIvesTagForm> FUi;
     IvesTag::TIvesValtozat FValtozat;
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
     bool FBetoltes = false;

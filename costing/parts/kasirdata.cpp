@@ -10,8 +10,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_kasirdata.h"
-
 #include <QMenu>
 #include "hooks/stockitemshooks.h"
 
@@ -19,7 +17,7 @@ namespace {
 QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
-TKasirData::TKasirData(QWidget* Parent) : QWidget(Parent), FUi(std::make_unique<Ui::TKasirData>())
+TKasirData::TKasirData(QWidget* Parent) : QWidget(Parent)
 {
     FKasir = CreateTervixQuery(this, Kasir::PanelSQL(), true, QStringLiteral("kod"));
     FKasir->setObjectName(QStringLiteral("qKasir"));
@@ -28,7 +26,7 @@ TKasirData::TKasirData(QWidget* Parent) : QWidget(Parent), FUi(std::make_unique<
     dsKasir = new TDataSource(this);
     dsKasir->setObjectName(QStringLiteral("dsKasir"));
     dsKasir->SetDataSet(FKasir);
-    FUi->setupUi(this);
+    setupUi(this);
     const auto lista = [this](TcxDBLookupComboBox* c, TTervixQuery* q) {
         auto* ds = new TDataSource(this);
         ds->SetDataSet(q);
@@ -36,26 +34,26 @@ TKasirData::TKasirData(QWidget* Parent) : QWidget(Parent), FUi(std::make_unique<
         c->SetKeyFieldNames(QStringLiteral("kod"));
         c->SetListFieldNames(QStringLiteral("nev"));
     };
-    lista(FUi->cmbGep, FGepek);
-    lista(FUi->cmbAnyag, FAnyagok);
-    FUi->cmbSzi->SetItems({QStringLiteral("H"), QStringLiteral("K"), QStringLiteral("-")});
-    FUi->rgMod->SetItems({{L("1 oldalon kasírozott"), 0},
+    lista(cmbGep, FGepek);
+    lista(cmbAnyag, FAnyagok);
+    cmbSzi->SetItems({QStringLiteral("H"), QStringLiteral("K"), QStringLiteral("-")});
+    rgMod->SetItems({{L("1 oldalon kasírozott"), 0},
                           {L("2 oldal nyomatlan hátoldal"), 1},
                           {L("2 oldal nyomott hátoldal"), 2},
                           {L("2 oldal másik taggal"), 3}});
-    FUi->btnKasir->setCheckable(true);
-    connect(FUi->btnKasir, &QPushButton::clicked, this, [this] { KasirClick(); });
+    btnKasir->setCheckable(true);
+    connect(btnKasir, &QPushButton::clicked, this, [this] { KasirClick(); });
     auto* menu = new QMenu(this);
     for (const auto& [felirat, n] : {std::pair{"1:1", 1}, {"1:2", -2}, {"1:3", -3}, {"1:4", 4}})
         menu->addAction(QString::fromLatin1(felirat), this, [this, n = n] { VagasClick(n); });
-    FUi->btnVagas->setMenu(menu);
-    connect(FUi->cbFixAr, &QCheckBox::clicked, this, [this](bool Be) {
+    btnVagas->setMenu(menu);
+    connect(cbFixAr, &QCheckBox::clicked, this, [this](bool Be) {
         if (VanSor()) {
             FKasir->Edit();
             FKasir->FieldByName(QStringLiteral("fixkasirar"))->SetAsBoolean(Be);
         }
     });
-    connect(FUi->btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
+    connect(btnKeszlet, &QPushButton::clicked, this, [this] { KeszletClick(); });
     Allapot();
 }
 
@@ -66,10 +64,10 @@ bool TKasirData::VanSor() const { return FKasir->Active() && !FKasir->IsEmpty();
 void TKasirData::Allapot()
 {
     const bool van = VanSor();
-    FUi->btnKasir->setChecked(van);
-    FUi->grpKasir->setVisible(van);
+    btnKasir->setChecked(van);
+    grpKasir->setVisible(van);
     if (van)
-        FUi->cbFixAr->setChecked(FKasir->FieldByName(QStringLiteral("fixkasirar"))->AsBoolean());
+        cbFixAr->setChecked(FKasir->FieldByName(QStringLiteral("fixkasirar"))->AsBoolean());
 }
 
 bool TKasirData::TagformShow()
@@ -103,7 +101,7 @@ void TKasirData::KasirClick()
     if (!VanSor()) {
         Kasir::KasirSorLetrehozas(DefaultPgConnection(), tag);
         TagformShow();
-        FUi->cmbGep->setFocus();
+        cmbGep->setFocus();
         return;
     }
     if (frmTervixMsgDialog::TervixQuestion(Kasir::TorlesKerdes())) {

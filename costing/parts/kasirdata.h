@@ -1,4 +1,5 @@
 #pragma once
+#include "ui_kasirdata.h"
 // "Kasírozás": the lamination panel the sheet-fed, plotter and board part
 // editors embed (switch 11). It keeps at most one kasirtag row of the
 // host's part; its group is shown only while the part has one.
@@ -11,11 +12,8 @@
 class TDataSet;
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TKasirData;
-}
 
-class TKasirData : public QWidget {
+class TKasirData : public QWidget, public Ui::TKasirData {
     Q_OBJECT
 public:
     explicit TKasirData(QWidget* Parent = nullptr);
@@ -40,7 +38,6 @@ public:
 
 private:
     void Allapot();
-    std::unique_ptr<Ui::TKasirData> FUi;
     TDataSource* dsKasir;
     TTervixQuery* FKasir;
     TTervixQuery* FGepek;

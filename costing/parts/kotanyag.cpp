@@ -12,8 +12,6 @@
 #include "platform/db/params.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_kotanyag.h"
-
 #include <QDoubleValidator>
 #include <QLocale>
 #include <QLineEdit>
@@ -24,9 +22,9 @@ constexpr int CBeigKodok[] = {1, 2, 3, 4, 5, 6, 8, 10};
 }  // namespace
 
 TKotAnyagForm::TKotAnyagForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKotAnyagForm>()), FListak(std::make_unique<TClientDataSet>())
+    : TTervixDevExForm(AOwner), FListak(std::make_unique<TClientDataSet>())
 {
-    FUi->setupUi(this);
+    setupUi(this);
     for (const auto& [nev, t] : {std::pair{"anyagkod", ftInteger}, {"nev", ftString}, {"me", ftString}, {"x", ftBoolean},
                                  {"y", ftBoolean}, {"szi", ftBoolean}, {"suly", ftBoolean}})
         FListak->FieldDefs().Add(QString::fromLatin1(nev), t, t == ftString ? 40 : 0);
@@ -52,13 +50,13 @@ TKotAnyagForm::TKotAnyagForm(QObject* AOwner)
     dsLista->SetDataSet(FListak.get());
     dsAnyag = new TDataSource(this);
     dsAnyag->SetDataSet(FAnyagok);
-    TcxGridDBTableView* lista = FUi->grdLista->CreateView(L("tvLista"));
+    TcxGridDBTableView* lista = grdLista->CreateView(L("tvLista"));
     lista->DataController()->SetDataSource(dsLista);
     TcxGridDBColumn* c = lista->CreateColumn();
     c->SetFieldName(L("nev"));
     c->SetCaption(L("Anyag"));
     c->Options.Editing = false;
-    FNezet = FUi->grdAnyag->CreateView(L("tvAnyag"));
+    FNezet = grdAnyag->CreateView(L("tvAnyag"));
     FNezet->DataController()->SetDataSource(dsAnyag);
     FNezet->OptionsData.Appending = true;
     FNezet->OptionsData.Inserting = true;
@@ -76,11 +74,11 @@ TKotAnyagForm::TKotAnyagForm(QObject* AOwner)
         e->hide();
     }
     FListak->AfterScroll.AddListener([this](TDataSet*) { ListaValtozott(); });
-    connect(FUi->btnTorles, &QPushButton::clicked, this, [this] {
+    connect(btnTorles, &QPushButton::clicked, this, [this] {
         if (FAnyagok->Active() && !FAnyagok->IsEmpty())
             TervixUtils::SorTorlesKerdessel(FAnyagok);
     });
-    FUi->btnBezaras->SetModalResult(mrCancel);
+    btnBezaras->SetModalResult(mrCancel);
     ListaValtozott();
 }
 

@@ -4,6 +4,7 @@
 // items.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kotanyag.h"
 
 #include <QHash>
 #include <QString>
@@ -15,11 +16,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
-namespace Ui {
-class TKotAnyagForm;
-}
 
-class TKotAnyagForm : public TTervixDevExForm {
+class TKotAnyagForm : public TTervixDevExForm, public Ui::TKotAnyagForm {
     Q_OBJECT
 public:
     explicit TKotAnyagForm(QObject* AOwner = nullptr);
@@ -39,7 +37,6 @@ protected:
     void DoClose(TCloseAction& Action) override;
 
 private:
-    std::unique_ptr<Ui::TKotAnyagForm> FUi;
     std::unique_ptr<TClientDataSet> FListak;
     TTervixQuery* FAnyagok;
     TDataSource *dsLista, *dsAnyag;

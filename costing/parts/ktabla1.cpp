@@ -12,13 +12,12 @@
 #include "platform/db/params.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_ktabla1.h"
 #include "hooks/stockitemshooks.h"
 
 TKTabla1Form::TKTabla1Form(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKTabla1Form>()), FTipusok(std::make_unique<TClientDataSet>())
+    : TTervixDevExForm(AOwner), FTipusok(std::make_unique<TClientDataSet>())
 {
-    FUi->setupUi(this);
+    setupUi(this);
     FTipusok->FieldDefs().Add(QStringLiteral("kod"), ftInteger);
     FTipusok->FieldDefs().Add(QStringLiteral("nev"), ftString, 40);
     FTipusok->FieldDefs().Add(QStringLiteral("me"), ftString, 10);
@@ -49,20 +48,20 @@ TKTabla1Form::TKTabla1Form(QObject* AOwner)
             c->Options.Editing = false;
         }
     };
-    oszlopok(FUi->grdTipus, QStringLiteral("tvTipus"), dsTipus, {{"nev", "Típus"}, {"me", "M.e."}});
-    oszlopok(FUi->grdAnyag, QStringLiteral("tvAnyag"), dsAnyag,
+    oszlopok(grdTipus, QStringLiteral("tvTipus"), dsTipus, {{"nev", "Típus"}, {"me", "M.e."}});
+    oszlopok(grdAnyag, QStringLiteral("tvAnyag"), dsAnyag,
              {{"nev", "Megnevezés"}, {"x", "X"}, {"y", "Y"}, {"szi", "Sz.i."}, {"suly", "Súly"}, {"ar", "Ár"}});
     FTipusok->AfterScroll.AddListener([this](TDataSet*) { AnyagFrissites(); });
-    connect(FUi->btnOK, &QPushButton::clicked, this, [this] {
+    connect(btnOK, &QPushButton::clicked, this, [this] {
         if (OKClick())
             SetModalResult(mrOk);
     });
-    FUi->btnMegsem->SetModalResult(mrCancel);
-    connect(FUi->btnCikkek, &QPushButton::clicked, this, [this] {
+    btnMegsem->SetModalResult(mrCancel);
+    connect(btnCikkek, &QPushButton::clicked, this, [this] {
         if (CikkekClick())
             SetModalResult(mrOk);
     });
-    connect(FUi->btnTorzs, &QPushButton::clicked, this, [this] {
+    connect(btnTorzs, &QPushButton::clicked, this, [this] {
         {
             TKotAnyagForm f;
             f.ShowModal();

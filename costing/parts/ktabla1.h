@@ -3,6 +3,7 @@
 // binding material; the row editor completes it, OK posts it.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ktabla1.h"
 
 #include <memory>
 
@@ -10,11 +11,8 @@ class TClientDataSet;
 class TDataSet;
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TKTabla1Form;
-}
 
-class TKTabla1Form : public TTervixDevExForm {
+class TKTabla1Form : public TTervixDevExForm, public Ui::TKTabla1Form {
     Q_OBJECT
 public:
     explicit TKTabla1Form(QObject* AOwner = nullptr);
@@ -34,7 +32,6 @@ public:
     bool CikkekClick();
 
 private:
-    std::unique_ptr<Ui::TKTabla1Form> FUi;
     std::unique_ptr<TClientDataSet> FTipusok;
     TTervixQuery* FAnyagok;
     TDataSource *dsTipus, *dsAnyag;

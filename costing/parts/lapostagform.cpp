@@ -27,7 +27,6 @@
 #include "platform/db/pgconnection.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
-#include "ui_lapostagform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,7 +132,7 @@ QString IvSzoveg(double Iv)
 
 TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString& Felirat,
                              const QStringList& Rejtett, QObject* AOwner)
-    : TTervixDevExForm(AOwner), FP(P), FUi(std::make_unique<Ui::TLaposTagForm>())
+    : TTervixDevExForm(AOwner), FP(P)
 {
     SetPosition(poScreenCenter);
     const auto forras = [this](TDataSet* d, const char* Nev) {
@@ -150,8 +149,7 @@ TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString
     dsTagtip = forras(qTagtip, "dsTagtip");
     dsGepnorma = forras(qGepnorma, "dsGepnorma");
     dsFestekkateg = forras(qFestekkateg, "dsFestekkateg");
-    Ui::TLaposTagForm& ui = *FUi;
-    ui.setupUi(this);
+    setupUi(this);
     setWindowTitle(Felirat);
     const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
     const QStringList rejtett = LaposSzerkeszto::RejtettElemek(P.Leiras().TechKod, profil) + Rejtett;
@@ -159,90 +157,68 @@ TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString
     for (const QString& n : rejtett)
         if (QWidget* w = findChild<QWidget*>(n))
             w->hide();
-    grpAnyag = ui.grpAnyag;
-    grpNyomas = ui.grpNyomas;
-    grpHozzalek = ui.grpHozzalek;
-    lblGepnev = ui.lblGepnev;
-    btnNev = ui.btnNev;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    btnSugo = ui.btnSugo;
-    btnKiloves = ui.btnKiloves;
-    btnSzabvany = ui.btnSzabvany;
-    btnUjraszamol = ui.btnUjraszamol;
-    btnJelolt1 = ui.btnJelolt1;
-    btnJelolt2 = ui.btnJelolt2;
-    cbGep = ui.cbGep;
-    cbFixzu = ui.cbFixzu;
-    cbLakk = ui.cbLakk;
-    cbFeher = ui.cbFeher;
-    cbPhoziv = ui.cbPhoziv;
-    cbLakkszor = ui.cbLakkszor;
-    cbTablakalkmod = ui.cbTablakalkmod;
-    lblIv = ui.lblIv;
-    lblProdukcio = ui.lblProdukcio;
 
     const auto lookup = [](TcxLookupComboBox* c, TDataSource* s) {
         c->SetListSource(s);
         c->SetKeyFieldNames(L("kod"));
         c->SetListFieldNames(L("nev"));
     };
-    lookup(ui.cbGep, dsGep);
-    lookup(ui.cbTipus, dsTagtip);
-    lookup(ui.cbGepnorma, dsGepnorma);
-    lookup(ui.cbFestekkateg, dsFestekkateg);
-    ui.cbGep->OnClick = [this](QObject*) { GepValasztas(); };
-    ui.edSzi->SetItems({L("H"), L("K"), L("-")});
+    lookup(cbGep, dsGep);
+    lookup(cbTipus, dsTagtip);
+    lookup(cbGepnorma, dsGepnorma);
+    lookup(cbFestekkateg, dsFestekkateg);
+    cbGep->OnClick = [this](QObject*) { GepValasztas(); };
+    edSzi->SetItems({L("H"), L("K"), L("-")});
     const int tech = P.Leiras().TechKod;
-    ui.edMegj->SetItems(tech == TablaTag::TechKod ? LaposSzerkeszto::TablaMegjegyzesek() : QStringList());
-    ui.cbFelulet->SetItems({L("fényes lakk"), L("matt lakk"), L("fényes fólia"), L("matt fólia")});
+    edMegj->SetItems(tech == TablaTag::TechKod ? LaposSzerkeszto::TablaMegjegyzesek() : QStringList());
+    cbFelulet->SetItems({L("fényes lakk"), L("matt lakk"), L("fényes fólia"), L("matt fólia")});
     // the combos of used values are refreshed when entered
-    ui.cbCszin->OnEnter = [this](QObject*) { FUi->cbCszin->SetItems(IvesTag::ErtekLista(L("cszin"))); };
+    cbCszin->OnEnter = [this](QObject*) { cbCszin->SetItems(IvesTag::ErtekLista(L("cszin"))); };
     if (tech == SzitaTag::TechKod)
-        ui.cbFelulet->OnEnter = [this](QObject*) { FUi->cbFelulet->SetItems(IvesTag::ErtekLista(L("felulet"))); };
+        cbFelulet->OnEnter = [this](QObject*) { cbFelulet->SetItems(IvesTag::ErtekLista(L("felulet"))); };
 
     // boolean and code columns shown as texts: item i writes its value
-    Lista(ui.cbPhoziv, L("phoziv"), {{L("%"), false}, {L("ív"), true}});
-    Lista(ui.cbFixpld, L("fixpld"), {{L("db/pld"), false}, {L("pld"), true}});
+    Lista(cbPhoziv, L("phoziv"), {{L("%"), false}, {L("ív"), true}});
+    Lista(cbFixpld, L("fixpld"), {{L("db/pld"), false}, {L("pld"), true}});
     if (tech == TablaTag::TechKod)
-        Lista(ui.cbIvesar, L("ivesar"), {{L("kg"), false}, {L("ív"), true}});
+        Lista(cbIvesar, L("ivesar"), {{L("kg"), false}, {L("ív"), true}});
     else
-        Lista(ui.cbIvesar, L("ivesar"), {{L("Ft/kg"), false}, {L("Ft/ív"), true}});
-    Lista(ui.cbAnyageur, L("tag_anyageur"), {{L("Ft"), 0}, {L("EUR"), 1}});
-    Lista(ui.cbArtipus, L("artipus"), {{L("/ív"), 0}, {L("/kg"), 1}, {L("/m2"), 2}, {L("/m3"), 3}});
+        Lista(cbIvesar, L("ivesar"), {{L("Ft/kg"), false}, {L("Ft/ív"), true}});
+    Lista(cbAnyageur, L("tag_anyageur"), {{L("Ft"), 0}, {L("EUR"), 1}});
+    Lista(cbArtipus, L("artipus"), {{L("/ív"), 0}, {L("/kg"), 1}, {L("/m2"), 2}, {L("/m3"), 3}});
     QList<std::pair<QString, QVariant>> modok;
     for (int k = 0; k <= 2; ++k) {
         TTervixSzotarCDS* sz = dmKonstansok::GlobalTervixSzotar();
         const QString n = sz ? sz->GetSzotarErtek(L("tablakalkmod"), k) : QString();
         modok.append({n.isEmpty() || n == L("N/A") ? QString::number(k) : n, k});
     }
-    Lista(ui.cbTablakalkmod, L("tag_tablakalkmod"), modok);
+    Lista(cbTablakalkmod, L("tag_tablakalkmod"), modok);
     QList<std::pair<QString, QVariant>> kitoltes;
     for (int k : {10, 25, 50, 75, 100})
         kitoltes.append({QString::number(k), k});
-    Lista(ui.cbLakkszor, L("lakkszor"), kitoltes);
+    Lista(cbLakkszor, L("lakkszor"), kitoltes);
 
     using EgyszeruTagok::JeloloKotes;
     const std::pair<QCheckBox*, const char*> jelolok[] = {
-        {ui.cbFixzu, "fixzu"},         {ui.cbRaallaskell, "raallaskell"}, {ui.cbNobeig, "nobeig"},
-        {ui.cbMontir, "montir"},       {ui.cbSw, "sw"},                   {ui.cbSavospapir, "savospapir"},
-        {ui.cbFeher, "gepilakk1"},     {ui.cbLakk, "gepilakk1"}};
+        {cbFixzu, "fixzu"},         {cbRaallaskell, "raallaskell"}, {cbNobeig, "nobeig"},
+        {cbMontir, "montir"},       {cbSw, "sw"},                   {cbSavospapir, "savospapir"},
+        {cbFeher, "gepilakk1"},     {cbLakk, "gepilakk1"}};
     for (const auto& [jelolo, mezo] : jelolok)
         JeloloKotes(this, jelolo, dsTag, L(mezo), Szerkesztesbe);
-    connect(ui.cbFixzu, &QCheckBox::toggled, this, [this] { FixSzabaly(); });
-    connect(ui.cbLakk, &QCheckBox::clicked, this, [this](bool Be) { LakkClick(Be); });
+    connect(cbFixzu, &QCheckBox::toggled, this, [this] { FixSzabaly(); });
+    connect(cbLakk, &QCheckBox::clicked, this, [this](bool Be) { LakkClick(Be); });
     if (tech == PlotterTag::TechKod || tech == DigitTag::DigitTechKod)
-        ui.cbRaallaskell->setText(L("Minimál nyomást számol"));
+        cbRaallaskell->setText(L("Minimál nyomást számol"));
     if (tech == SzitaTag::TechKod) {
-        ui.cbNobeig->setText(L("Beigazítás"));
-        ui.lblNhozalek->setText(L("Nyom.:"));
-        ui.lblKhozalek->setText(L("Köt.:"));
-        ui.lblPlushoz->setText(L("Plusz hozzálék:"));
-        ui.lblOldal->setText(profil.PlotterEgyOldal() ? L("Fajta:") : L("Oldal:"));
+        cbNobeig->setText(L("Beigazítás"));
+        lblNhozalek->setText(L("Nyom.:"));
+        lblKhozalek->setText(L("Köt.:"));
+        lblPlushoz->setText(L("Plusz hozzálék:"));
+        lblOldal->setText(profil.PlotterEgyOldal() ? L("Fajta:") : L("Oldal:"));
     }
     if (tech != TablaTag::TechKod)
-        ui.lblMaxoldal->setText(L("oldal/ív"));
-    ui.btnUjraszamol->setToolTip(L("Jobb kihasználás"));
+        lblMaxoldal->setText(L("oldal/ív"));
+    btnUjraszamol->setToolTip(L("Jobb kihasználás"));
 
     // the editor's material picker, where it has one
     btnNev->setEnabled(bool(P.Leiras().AnyagValasztas));
@@ -270,22 +246,22 @@ TLaposTagForm::TLaposTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, const QString
         SzamitottFrissites();
         if (FSugo)
             Ellenorzes();
-        if (FUi->btnJelolt1->isVisibleTo(this))
+        if (btnJelolt1->isVisibleTo(this))
             JeloltekFrissitese();
     };
 
     if (profil.Technologia(11) && (tech == TablaTag::TechKod || tech == PlotterTag::TechKod)) {
-        Kasir = new TKasirData(ui.pnlKasir);
+        Kasir = new TKasirData(pnlKasir);
         Kasir->FdsTag = P.Tag();
-        ui.pnlKasir->layout()->addWidget(Kasir);
+        pnlKasir->layout()->addWidget(Kasir);
         TKasirData* k = Kasir;
         P.MentesKiegeszitesek.push_back([k] {
             if (k->qKasir()->Active() && k->qKasir()->State() != dsBrowse)
                 k->qKasir()->Post();
         });
     }
-    TKtgListaFrame* keret = P.KtgFrameLetrehozas(ui.pnlKtgLista);
-    ui.pnlKtgLista->layout()->addWidget(keret);
+    TKtgListaFrame* keret = P.KtgFrameLetrehozas(pnlKtgLista);
+    pnlKtgLista->layout()->addWidget(keret);
     keret->show();
     QObject::connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
     QObject::connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
@@ -379,7 +355,7 @@ void TLaposTagForm::Frissites()
     // the grain combo of board and digital parts is light red while empty
     const int tech = FP.Leiras().TechKod;
     if (tech == TablaTag::TechKod || tech == DigitTag::DigitTechKod)
-        FUi->edSzi->setStyleSheet(Van(FP.Tag()) && FP.Szoveg(L("szi")).isEmpty()
+        edSzi->setStyleSheet(Van(FP.Tag()) && FP.Szoveg(L("szi")).isEmpty()
                                       ? QStringLiteral("background-color: rgb(255, 128, 128)")
                                       : QString());
     ListakKovetese();
@@ -392,8 +368,8 @@ void TLaposTagForm::Frissites()
         JeloltekFrissitese();
     if (Kasir && Van(FP.Tag()))
         Kasir->TagformShow();
-    if (FUi->edDb->isVisibleTo(this) && FUi->edDb->isEnabled())
-        FUi->edDb->setFocus();
+    if (edDb->isVisibleTo(this) && edDb->isEnabled())
+        edDb->setFocus();
 }
 
 void TLaposTagForm::SzamitottFrissites()
@@ -412,10 +388,10 @@ void TLaposTagForm::SzamitottFrissites()
 void TLaposTagForm::FixSzabaly()
 {
     const bool fix = cbFixzu->isChecked();
-    FUi->edNhozalek->setEnabled(fix);
-    FUi->edKhozalek->setEnabled(fix);
-    FUi->edPlushoz->setEnabled(!fix);
-    FUi->cbPhoziv->setEnabled(!fix);
+    edNhozalek->setEnabled(fix);
+    edKhozalek->setEnabled(fix);
+    edPlushoz->setEnabled(!fix);
+    cbPhoziv->setEnabled(!fix);
 }
 
 void TLaposTagForm::GepValasztas()
@@ -492,8 +468,8 @@ void TLaposTagForm::KilovesClick()
 void TLaposTagForm::SzabvanyClick()
 {
     // the plotter goes on with the bleed, the others with the quantity
-    TagKiloves::SzabvanyMeret(FP, FP.Leiras().TechKod == PlotterTag::TechKod ? static_cast<QWidget*>(FUi->edFuto)
-                                                                            : static_cast<QWidget*>(FUi->edDb));
+    TagKiloves::SzabvanyMeret(FP, FP.Leiras().TechKod == PlotterTag::TechKod ? static_cast<QWidget*>(edFuto)
+                                                                            : static_cast<QWidget*>(edDb));
 }
 
 void TLaposTagForm::LakkClick(bool Be)

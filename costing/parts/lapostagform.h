@@ -9,6 +9,7 @@
 // each editor is a thin subclass that names its caption.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_lapostagform.h"
 
 #include <QStringList>
 
@@ -30,9 +31,6 @@ class TcxLookupComboBox;
 namespace TagSzerkeszto {
 class TTagSzerkesztoAlap;
 }
-namespace Ui {
-class TLaposTagForm;
-}
 
 namespace LaposSzerkeszto {
 
@@ -46,7 +44,7 @@ QString IvSzoveg(double Iv);
 
 }  // namespace LaposSzerkeszto
 
-class TLaposTagForm : public TTervixDevExForm {
+class TLaposTagForm : public TTervixDevExForm, public Ui::TLaposTagForm {
     Q_OBJECT
 public:
     // Rejtett: further object names of items the editor leaves out.
@@ -56,13 +54,6 @@ public:
 
     TDataSource *dsTag, *dsGep, *dsTagtip, *dsGepnorma, *dsFestekkateg;
     TTervixQuery *qTagtip, *qGepnorma, *qFestekkateg;
-    QGroupBox *grpAnyag, *grpNyomas, *grpHozzalek;
-    QLabel* lblGepnev;
-    TButton *btnNev, *btnOK, *btnMegsem, *btnSugo, *btnKiloves, *btnSzabvany, *btnUjraszamol;
-    QPushButton *btnJelolt1, *btnJelolt2;
-    TcxLookupComboBox* cbGep;
-    QCheckBox *cbFixzu, *cbLakk, *cbFeher;
-    QComboBox *cbPhoziv, *cbLakkszor, *cbTablakalkmod;
     // The lamination panel (switch 11, board and plotter), else none.
     TKasirData* Kasir = nullptr;
 
@@ -99,18 +90,16 @@ public:
     void LakkClick(bool Be);
     // The part's print sheets ("# ### ###") and products per sheet.
     void SzamitottFrissites();
-    QLabel *lblIv, *lblProdukcio;
 
 protected:
     void DoClose(TCloseAction& Action) override;
-    Ui::TLaposTagForm& Elemek() { return *FUi; }
+    Ui::TLaposTagForm& Elemek() { return *this; }
 
 private:
     void Lista(QComboBox* Combo, const QString& Mezo, const QList<std::pair<QString, QVariant>>& Elemek);
     void ListakKovetese();
     void KategoriakNyitasa();
     TagSzerkeszto::TTagSzerkesztoAlap& FP;
-    std::unique_ptr<Ui::TLaposTagForm> FUi;
     QList<std::pair<QComboBox*, QString>> FListak;
     bool FFrissit = false;
     bool FSugo = false;   // the editor has the plausibility help

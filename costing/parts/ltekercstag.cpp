@@ -21,9 +21,6 @@
 #include <QHBoxLayout>
 #include <QPointer>
 
-#include "ui_ltekercstag.h"
-#include "ui_tagal.h"
-
 using namespace TagSzerkeszto;
 
 namespace {
@@ -79,8 +76,7 @@ TcxGrid* Racs(QWidget* Hely, TDataSource* Forras, std::initializer_list<std::pai
 
 TLTekercstagAlapForm::TLTekercstagAlapForm(TTagSzerkesztoLeiras Leiras, QObject* AOwner)
     : TTervixDevExForm(AOwner),
-      FPresenter(std::make_unique<TTagSzerkesztoAlap>(std::move(Leiras), this)),
-      FUi(std::make_unique<Ui::TLTekercstagAlapForm>())
+      FPresenter(std::make_unique<TTagSzerkesztoAlap>(std::move(Leiras), this))
 {
     TTagSzerkesztoAlap& p = *FPresenter;
     const bool ldb = p.Leiras().TechKod == LeporelloTag::LDBTechKod;
@@ -89,34 +85,33 @@ TLTekercstagAlapForm::TLTekercstagAlapForm(TTagSzerkesztoLeiras Leiras, QObject*
     dsGep = Forras(this, p.Gep(), QStringLiteral("dsGep"));
     dsLevezetes = Forras(this, p.Adat(L("levezetes")), QStringLiteral("dsLevezetes"));
     dsSorok = Forras(this, p.Adat(ldb ? L("Szitatag") : L("TagPapir")), QStringLiteral("dsSorok"));
-    FUi->setupUi(this);
+    setupUi(this);
     setWindowTitle(p.Leiras().Felirat);
-    Ui::TLTekercstagAlapForm& u = *FUi;
-    u.cbGep->SetListSource(dsGep);
-    u.cbGep->SetKeyFieldNames(QStringLiteral("kod"));
-    u.cbGep->SetListFieldNames(QStringLiteral("nev"));
-    u.cbGep->OnEditValueChanged = [this](QObject*) { GepValtozas(); };
-    u.cbLevezetes->SetListSource(dsLevezetes);
-    u.cbLevezetes->SetKeyFieldNames(QStringLiteral("kod"));
-    u.cbLevezetes->SetListFieldNames(QStringLiteral("nev"));
-    u.cbFixpld->SetItems({QStringLiteral("pld"), QStringLiteral("db/pld")});
-    u.cbIvpalya->SetItems(Szamok({"1", "2", "3", "4", "6", "8", "12", "16"}));
-    u.cbHajtascoll->SetItems(ldb ? Szamok({"2", "3", "4", "4,16", "6", "6,25", "8", "8,33", "12", "12,5", "24", "25"})
+    cbGep->SetListSource(dsGep);
+    cbGep->SetKeyFieldNames(QStringLiteral("kod"));
+    cbGep->SetListFieldNames(QStringLiteral("nev"));
+    cbGep->OnEditValueChanged = [this](QObject*) { GepValtozas(); };
+    cbLevezetes->SetListSource(dsLevezetes);
+    cbLevezetes->SetKeyFieldNames(QStringLiteral("kod"));
+    cbLevezetes->SetListFieldNames(QStringLiteral("nev"));
+    cbFixpld->SetItems({QStringLiteral("pld"), QStringLiteral("db/pld")});
+    cbIvpalya->SetItems(Szamok({"1", "2", "3", "4", "6", "8", "12", "16"}));
+    cbHajtascoll->SetItems(ldb ? Szamok({"2", "3", "4", "4,16", "6", "6,25", "8", "8,33", "12", "12,5", "24", "25"})
                                  : Szamok({"6", "6,25", "8", "8,33", "12", "12,5", "24", "25"}));
     const QStringList fajtak = {QStringLiteral("1:1"), QStringLiteral("1:2"), QStringLiteral("1:3"),
                                 QStringLiteral("micro")};
-    for (TcxDBComboBox* c : {u.cbLep1tipus, u.cbLep2tipus, u.cbLep3tipus, u.cbLep4tipus, u.cbLep6tipus})
+    for (TcxDBComboBox* c : {cbLep1tipus, cbLep2tipus, cbLep3tipus, cbLep4tipus, cbLep6tipus})
         c->SetItems(fajtak);
     using EgyszeruTagok::JeloloKotes;
     const std::pair<QCheckBox*, const char*> jelolok[] = {
-        {u.cbLcs, "lcs"},           {u.cbNobeig, "nobeig"},   {u.cbMosaskell, "mosaskell"},
-        {u.cbMontir, "montir"},     {u.cbRaallaskell, "raallaskell"}, {u.cbMasol, "masol"},
-        {u.cbFormavaltaskell, "formavaltaskell"}, {u.cbFixzu, "fixzu"}, {u.cbLep1, "lep1"},
-        {u.cbLep2, "lep2"},         {u.cbLep3, "lep3"},       {u.cbLep4, "lep4"},
-        {u.cbLep5, "lep5"},         {u.cbLep6, "lep6"}};
+        {cbLcs, "lcs"},           {cbNobeig, "nobeig"},   {cbMosaskell, "mosaskell"},
+        {cbMontir, "montir"},     {cbRaallaskell, "raallaskell"}, {cbMasol, "masol"},
+        {cbFormavaltaskell, "formavaltaskell"}, {cbFixzu, "fixzu"}, {cbLep1, "lep1"},
+        {cbLep2, "lep2"},         {cbLep3, "lep3"},       {cbLep4, "lep4"},
+        {cbLep5, "lep5"},         {cbLep6, "lep6"}};
     for (const auto& [jelolo, mezo] : jelolok)
         JeloloKotes(this, jelolo, dsTag, QString::fromLatin1(mezo), Szerkesztesbe);
-    connect(u.cbFixzu, &QCheckBox::toggled, this, [this] { FixSzabaly(); });
+    connect(cbFixzu, &QCheckBox::toggled, this, [this] { FixSzabaly(); });
     const auto regi = dsTag->OnDataChange;
     dsTag->OnDataChange = [this, regi](TDataSource* s, TField* f) {
         if (regi)
@@ -132,25 +127,25 @@ TLTekercstagAlapForm::TLTekercstagAlapForm(TTagSzerkesztoLeiras Leiras, QObject*
     for (int i = 1; i <= LeporelloTag::BeigSzam(p.Leiras().TechKod); ++i)
         BeigJelolo(i)->setText(QString::fromUtf8(ldb ? feliratok14[i - 1] : feliratok12[i - 1]));
     // What each variant edits.
-    for (QWidget* w : std::initializer_list<QWidget*>{u.cbLep1tipus, u.cbLep2tipus, u.cbLep3tipus, u.cbLep4tipus,
-                                                      u.cbLep6tipus, u.cbLep6, u.grpPapir, u.grpFestekek})
+    for (QWidget* w : std::initializer_list<QWidget*>{cbLep1tipus, cbLep2tipus, cbLep3tipus, cbLep4tipus,
+                                                      cbLep6tipus, cbLep6, grpPapir, grpFestekek})
         w->setVisible(ldb);
-    for (QWidget* w : std::initializer_list<QWidget*>{u.edLep3db, u.edLep5db, u.grpPalyak, u.lblTovabbnyomas,
-                                                      u.edTovabbnyomas, u.lblHozmod, u.edHozmod, u.lblFotojel,
-                                                      u.edFotojel})
+    for (QWidget* w : std::initializer_list<QWidget*>{edLep3db, edLep5db, grpPalyak, lblTovabbnyomas,
+                                                      edTovabbnyomas, lblHozmod, edHozmod, lblFotojel,
+                                                      edFotojel})
         w->setVisible(!ldb);
     if (ldb) {
-        u.lblIvpalya->setText(QStringLiteral("Db/ív:"));
-        u.lblPlushoz->setText(QStringLiteral("Plusz hozzálék:"));
+        lblIvpalya->setText(QStringLiteral("Db/ív:"));
+        lblPlushoz->setText(QStringLiteral("Plusz hozzálék:"));
     }
-    connect(u.btnNev, &QPushButton::clicked, this, [this] { FPresenter->AnyagValasztas(0); });
-    connect(u.btnSugo, &QPushButton::clicked, this, [] { Checktag::CheckTagMegjelenites(); });
-    connect(u.btnOK, &QPushButton::clicked, this, [this] {
+    connect(btnNev, &QPushButton::clicked, this, [this] { FPresenter->AnyagValasztas(0); });
+    connect(btnSugo, &QPushButton::clicked, this, [] { Checktag::CheckTagMegjelenites(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] {
         if (OkClick())
             SetModalResult(mrOk);
     });
-    u.btnMegsem->SetModalResult(mrCancel);
-    p.KtgFrameLetrehozas(u.ktgHely);
+    btnMegsem->SetModalResult(mrCancel);
+    p.KtgFrameLetrehozas(ktgHely);
     p.LezartValtozott = [this](bool) { Allapot(); };
     p.Megjelenites = [this](TTagSzerkesztoAlap&) { return ShowModal() == mrOk; };
 }
@@ -163,7 +158,7 @@ TLTekercstagAlapForm::~TLTekercstagAlapForm()
 
 QCheckBox* TLTekercstagAlapForm::BeigJelolo(int I) const
 {
-    QCheckBox* const j[] = {FUi->cbLep1, FUi->cbLep2, FUi->cbLep3, FUi->cbLep4, FUi->cbLep5, FUi->cbLep6};
+    QCheckBox* const j[] = {cbLep1, cbLep2, cbLep3, cbLep4, cbLep5, cbLep6};
     return j[I - 1];
 }
 
@@ -172,14 +167,14 @@ std::vector<QWidget*> TLTekercstagAlapForm::BeigElemek(int I) const
     const bool ldb = FPresenter->Leiras().TechKod == LeporelloTag::LDBTechKod;
     std::vector<QWidget*> r{BeigJelolo(I)};
     if (ldb) {
-        QWidget* const fajta[] = {FUi->cbLep1tipus, FUi->cbLep2tipus, FUi->cbLep3tipus, FUi->cbLep4tipus, nullptr,
-                                  FUi->cbLep6tipus};
+        QWidget* const fajta[] = {cbLep1tipus, cbLep2tipus, cbLep3tipus, cbLep4tipus, nullptr,
+                                  cbLep6tipus};
         if (fajta[I - 1])
             r.push_back(fajta[I - 1]);
     } else if (I == 3) {
-        r.push_back(FUi->edLep3db);
+        r.push_back(edLep3db);
     } else if (I == 5) {
-        r.push_back(FUi->edLep5db);
+        r.push_back(edLep5db);
     }
     return r;
 }
@@ -210,7 +205,7 @@ void TLTekercstagAlapForm::GepValtozas()
         return;
     std::vector<bool> l;
     FGepRendben = LeporelloTag::GepValtas(*FPresenter, l);
-    FUi->cbGep->SetStyleColor(FGepRendben ? QColor() : CHibasSzin);
+    cbGep->SetStyleColor(FGepRendben ? QColor() : CHibasSzin);
     if (!FGepRendben)
         return;
     FBeig = l;
@@ -221,15 +216,15 @@ void TLTekercstagAlapForm::GepValtozas()
 
 void TLTekercstagAlapForm::FixSzabaly()
 {
-    const bool fix = FUi->cbFixzu->isChecked();
-    FUi->edNhozalek->setEnabled(fix);
-    FUi->edKhozalek->setEnabled(fix);
+    const bool fix = cbFixzu->isChecked();
+    edNhozalek->setEnabled(fix);
+    edKhozalek->setEnabled(fix);
 }
 
 bool TLTekercstagAlapForm::OkClick()
 {
     // a blinking part check opens its window first
-    if (IvesTag::TagEllenorzesProc && !FUi->btnSugo->isHidden())
+    if (IvesTag::TagEllenorzesProc && !btnSugo->isHidden())
         IvesTag::TagEllenorzesProc(*FPresenter);
     const TMentesEredmeny e = FPresenter->Mentes();
     const QStringList uzenet = e.Hibak + e.Figyelmeztetesek;
@@ -241,16 +236,16 @@ bool TLTekercstagAlapForm::OkClick()
 void TLTekercstagAlapForm::Allapot()
 {
     const bool szerkesztheto = !FPresenter->Lezart();
-    for (QWidget* w : std::initializer_list<QWidget*>{FUi->grpTag, FUi->grpPapir, FUi->grpMuveletek, FUi->grpBeig,
-                                                      FUi->grpPalyak, FUi->grpFestekek})
+    for (QWidget* w : std::initializer_list<QWidget*>{grpTag, grpPapir, grpMuveletek, grpBeig,
+                                                      grpPalyak, grpFestekek})
         w->setEnabled(szerkesztheto);
-    FUi->btnOK->setVisible(szerkesztheto);
+    btnOK->setVisible(szerkesztheto);
 }
 
 void TLTekercstagAlapForm::SugoFrissites()
 {
     TDataSet* t = FPresenter->Tag();
-    FUi->btnSugo->setVisible(t->Active() && !t->IsEmpty() && IvesTag::Ellenorzes(*FPresenter, FUi->btnSugo).Van);
+    btnSugo->setVisible(t->Active() && !t->IsEmpty() && IvesTag::Ellenorzes(*FPresenter, btnSugo).Van);
 }
 
 void TLTekercstagAlapForm::IvFrissites()
@@ -260,7 +255,7 @@ void TLTekercstagAlapForm::IvFrissites()
     const int iv = t->Active() && !t->IsEmpty() && m && m->Active() && !m->IsEmpty()
                        ? GetGyekData()->getTagLeporelloIv(t, m)
                        : 0;
-    FUi->lblIvErtek->setText(QLocale(QLocale::Hungarian).toString(iv));
+    lblIvErtek->setText(QLocale(QLocale::Hungarian).toString(iv));
 }
 
 void TLTekercstagAlapForm::DoShow()
@@ -345,14 +340,14 @@ TLDBTekercstagForm::TLDBTekercstagForm(QObject* AOwner) : TLTekercstagAlapForm(L
             [this] { LeporelloTag::SorTorles(Presenter().Adat(L("Szitatag"))); });
 }
 
-TTagAlForm::TTagAlForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTagAlForm>())
+TTagAlForm::TTagAlForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     dsPalya = Forras(this, nullptr, QStringLiteral("dsPalya"));
-    FUi->setupUi(this);
+    setupUi(this);
     setWindowTitle(QStringLiteral("Tekercses pálya"));
-    connect(FUi->btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
-    FUi->btnMegsem->SetModalResult(mrCancel);
-    connect(FUi->btnPapirtorzs, &QPushButton::clicked, this, [this] {
+    connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
+    btnMegsem->SetModalResult(mrCancel);
+    connect(btnPapirtorzs, &QPushButton::clicked, this, [this] {
         if (dsPalya->DataSet() && FTag)
             LapPapirValasztas(dsPalya->DataSet(), FTag, 0);
     });

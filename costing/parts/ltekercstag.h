@@ -6,6 +6,8 @@
 
 #include "costing/parts/tagszerkesztoalap.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_ltekercstag.h"
+#include "ui_tagal.h"
 
 #include <memory>
 #include <vector>
@@ -13,19 +15,15 @@
 class QCheckBox;
 class TDataSource;
 class TcxGrid;
-namespace Ui {
-class TLTekercstagAlapForm;
-class TTagAlForm;
-}
 
-class TLTekercstagAlapForm : public TTervixDevExForm {
+class TLTekercstagAlapForm : public TTervixDevExForm, public Ui::TLTekercstagAlapForm {
     Q_OBJECT
 public:
     TLTekercstagAlapForm(TagSzerkeszto::TTagSzerkesztoLeiras Leiras, QObject* AOwner);
     ~TLTekercstagAlapForm() override;
 
     TagSzerkeszto::TTagSzerkesztoAlap& Presenter() { return *FPresenter; }
-    Ui::TLTekercstagAlapForm& Elemek() { return *FUi; }
+    Ui::TLTekercstagAlapForm& Elemek() { return *this; }
     TDataSource *dsTag, *dsMunka, *dsGep, *dsLevezetes, *dsSorok;
     TcxGrid* grdSorok = nullptr;
 
@@ -53,7 +51,6 @@ private:
     // "Súgó" shows while the part check finds something.
     void SugoFrissites();
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
-    std::unique_ptr<Ui::TLTekercstagAlapForm> FUi;
     std::vector<bool> FBeig;
     bool FGepRendben = true;
 };
@@ -84,13 +81,13 @@ public:
 // The lane dialog: the lane's colours, paper and width. OK closes only
 // when the width fits the part's press; "Mégsem" and the close box always
 // leave (the lane is cancelled).
-class TTagAlForm : public TTervixDevExForm {
+class TTagAlForm : public TTervixDevExForm, public Ui::TTagAlForm {
     Q_OBJECT
 public:
     explicit TTagAlForm(QObject* AOwner = nullptr);
     ~TTagAlForm() override;
     TDataSource* dsPalya;
-    Ui::TTagAlForm& Elemek() { return *FUi; }
+    Ui::TTagAlForm& Elemek() { return *this; }
     // Shows the dialog on the lane of the part; true on OK.
     bool Szerkesztes(TDataSet* Palya, TDataSet* Tag);
     // The width check of the lane against the part's press; empty when it fits.
@@ -99,7 +96,6 @@ public:
     bool CloseQuery() override;
 
 private:
-    std::unique_ptr<Ui::TTagAlForm> FUi;
     TDataSet* FTag = nullptr;
 };
 

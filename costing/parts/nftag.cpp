@@ -17,7 +17,6 @@
 #include "platform/db/pgconnection.h"
 #include "platform/core/sysutils.h"
 #include "platform/editors/dropdownedits.h"
-#include "ui_nftag.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -184,7 +183,7 @@ void Lista(TcxDBLookupComboBox* Combo, TDataSource* Forras)
 }  // namespace
 
 TNFTagForm::TNFTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
-    : TTervixDevExForm(AOwner), FP(P), FUi(std::make_unique<Ui::TNFTagForm>())
+    : TTervixDevExForm(AOwner), FP(P)
 {
     SetPosition(poScreenCenter);
     qGepnorma = CreateTervixQuery(this, QStringLiteral("select * from gepnorma where gep=:gep order by kod"));
@@ -193,39 +192,25 @@ TNFTagForm::TNFTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
     dsGep = Forras(this, P.Gep(), "dsGep");
     dsGepnorma = Forras(this, qGepnorma, "dsGepnorma");
     dsFestekkateg = Forras(this, qFestekkateg, "dsFestekkateg");
-    Ui::TNFTagForm& ui = *FUi;
-    ui.setupUi(this);
+    setupUi(this);
     setWindowTitle(P.Leiras().Felirat);
-    grpAnyag = ui.grpAnyag;
-    grpNyomas = ui.grpNyomas;
-    lblIv = ui.lblIv;
-    lblProdukcio = ui.lblProdukcio;
-    cbGep = ui.cbGep;
-    cbGepnorma = ui.cbGepnorma;
-    cbFestekkateg = ui.cbFestekkateg;
-    btnNev = ui.btnNev;
-    btnUjraszamol = ui.btnUjraszamol;
-    btnKiloves = ui.btnKiloves;
-    btnSzabvanyMeret = ui.btnSzabvanyMeret;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
     Lista(cbGep, dsGep);
     Lista(cbGepnorma, dsGepnorma);
     Lista(cbFestekkateg, dsFestekkateg);
     const QString egyseg = TervixCommonTools::MeretEgyseg;
-    for (QLabel* l : {ui.lblMeretEgyseg, ui.lblFutoEgyseg, ui.lblVagottEgyseg})
+    for (QLabel* l : {lblMeretEgyseg, lblFutoEgyseg, lblVagottEgyseg})
         l->setText(egyseg);
-    ui.cbMegj->SetItems({QStringLiteral("Kitámasztó láb"), QStringLiteral("1. tétel"), QStringLiteral("2. tétel"),
+    cbMegj->SetItems({QStringLiteral("Kitámasztó láb"), QStringLiteral("1. tétel"), QStringLiteral("2. tétel"),
                          QStringLiteral("3. tétel"), QStringLiteral("4. tétel"), QStringLiteral("Vinyl nyomat"),
                          QStringLiteral("Tábla"), QStringLiteral("Tábla nyomat")});
     const auto szerkesztesbe = [](TDataSet* d) {
         if (d->State() != dsEdit && d->State() != dsInsert)
             d->Edit();
     };
-    EgyszeruTagok::JeloloKotes(this, ui.chFormavaltaskell, dsTag, QStringLiteral("formavaltaskell"), szerkesztesbe);
-    EgyszeruTagok::JeloloKotes(this, ui.chPhoziv, dsTag, QStringLiteral("phoziv"), szerkesztesbe);
-    TKtgListaFrame* keret = P.KtgFrameLetrehozas(ui.lcKtglista);
-    ui.lcKtglista->layout()->addWidget(keret);
+    EgyszeruTagok::JeloloKotes(this, chFormavaltaskell, dsTag, QStringLiteral("formavaltaskell"), szerkesztesbe);
+    EgyszeruTagok::JeloloKotes(this, chPhoziv, dsTag, QStringLiteral("phoziv"), szerkesztesbe);
+    TKtgListaFrame* keret = P.KtgFrameLetrehozas(lcKtglista);
+    lcKtglista->layout()->addWidget(keret);
     keret->show();
     cbGepnorma->OnClick = [this](QObject*) { GepnormaValasztas(); };
     QObject::connect(btnNev, &QPushButton::clicked, this, [this] { NevClick(); });
@@ -235,7 +220,7 @@ TNFTagForm::TNFTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
         Frissites();
     });
     QObject::connect(btnSzabvanyMeret, &QPushButton::clicked, this,
-                     [this] { TagKiloves::SzabvanyMeret(FP, FUi->edFuto); });
+                     [this] { TagKiloves::SzabvanyMeret(FP, edFuto); });
     QObject::connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
     QObject::connect(btnMegsem, &QPushButton::clicked, this, [this] { MegsemClick(); });
     P.LezartValtozott = [this](bool) { Frissites(); };

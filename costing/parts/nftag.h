@@ -9,6 +9,7 @@
 
 #include "costing/parts/tagszerkesztoalap.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_nftag.h"
 
 #include <memory>
 
@@ -18,9 +19,6 @@ class TButton;
 class TDataSource;
 class TTervixQuery;
 class TcxDBLookupComboBox;
-namespace Ui {
-class TNFTagForm;
-}
 
 namespace NFTag {
 
@@ -45,7 +43,7 @@ void Regisztralas();
 
 }  // namespace NFTag
 
-class TNFTagForm : public TTervixDevExForm {
+class TNFTagForm : public TTervixDevExForm, public Ui::TNFTagForm {
     Q_OBJECT
 public:
     explicit TNFTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner = nullptr);
@@ -53,10 +51,6 @@ public:
 
     TDataSource *dsTag, *dsGep, *dsGepnorma, *dsFestekkateg;
     TTervixQuery *qGepnorma, *qFestekkateg;
-    QGroupBox *grpAnyag, *grpNyomas;
-    QLabel *lblIv, *lblProdukcio;
-    TcxDBLookupComboBox *cbGep, *cbGepnorma, *cbFestekkateg;
-    TButton *btnNev, *btnUjraszamol, *btnKiloves, *btnSzabvanyMeret, *btnOK, *btnMegsem;
 
     // The part is loaded: the machine's categories, the derived labels and
     // the lock of a closed calculation.
@@ -75,5 +69,4 @@ private:
     bool BezarasEngedve();
 
     TagSzerkeszto::TTagSzerkesztoAlap& FP;
-    std::unique_ptr<Ui::TNFTagForm> FUi;
 };

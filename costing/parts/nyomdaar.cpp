@@ -13,8 +13,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/cxtervixdevcombo.h"
 
-#include "ui_nyomdaar.h"
-
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -40,7 +38,7 @@ TcxGridDBTableView* Nezet(TcxGrid* g, const char* Nev, TDataSource* Forras,
 
 }  // namespace
 
-TNyomdaArForm::TNyomdaArForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TNyomdaArForm>())
+TNyomdaArForm::TNyomdaArForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     DataSource1 = new TDataSource(this);
     dsArak = new TDataSource(this);
@@ -48,53 +46,41 @@ TNyomdaArForm::TNyomdaArForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     Anyagok = CreateTervixQuery(this, L("select * from keroanyag where keroany_kerofokod=:kod order by keroany_kod"),
                                 true, L("keroany_kod"), L("keroanyag_keroany_kod_seq"));
     dsAnyag->SetDataSet(Anyagok);
-    FUi->setupUi(this);
-    edPartner = FUi->edPartner;
-    edAr = FUi->edAr;
-    cmbMe = FUi->cmbMe;
-    edAr2 = FUi->edAr2;
-    cmbEgyebar = FUi->cmbEgyebar;
-    cmbAtfutas = FUi->cmbAtfutas;
-    edSzam = FUi->edSzam;
-    gbAnyag = FUi->gbAnyag;
-    btnUjAnyag = FUi->btnUjAnyag;
-    btnModositas = FUi->btnModositas;
-    btnTorles = FUi->btnTorles;
-    btnMasolas = FUi->btnMasolas;
+    setupUi(this);
     const auto kot = [this](TcxCustomEdit* e, const char* Mezo) {
         e->DataBinding()->SetDataSource(DataSource1);
         e->DataBinding()->SetDataField(QString::fromLatin1(Mezo));
     };
-    kot(FUi->edPartner, "partnernev");
-    kot(FUi->edCim, "cim");
-    kot(FUi->edAr, "ar");
-    kot(FUi->cmbMe, "me");
-    kot(FUi->edAr2, "ar2");
-    kot(FUi->cmbEgyebar, "egyebar");
-    kot(FUi->cmbAtfutas, "atfutas");
-    kot(FUi->memoMegjegyzes, "megjegyzes");
-    kot(FUi->edSzam, "szam");
-    kot(FUi->cbKiajanlva, "kiajanlva");
-    kot(FUi->cmbDev, "dev");
-    FUi->edPartner->SetReadOnly(true);
-    FUi->cmbMe->SetItems({L("db"), L("ív"), L("kg"), L("pld")});
+    kot(edPartner, "partnernev");
+    kot(edCim, "cim");
+    kot(edAr, "ar");
+    kot(cmbMe, "me");
+    kot(edAr2, "ar2");
+    kot(cmbEgyebar, "egyebar");
+    kot(cmbAtfutas, "atfutas");
+    kot(memoMegjegyzes, "megjegyzes");
+    kot(edSzam, "szam");
+    kot(cbKiajanlva, "kiajanlva");
+    kot(cmbDev, "dev");
+    edPartner->SetReadOnly(true);
+    cmbMe->SetItems({L("db"), L("ív"), L("kg"), L("pld")});
     const QStringList egyeb{QString(), L("Levilágítás:"), L("Előkészítés:"), L("Szerszámköltség:")};
-    FUi->cmbEgyebar->SetItems(egyeb);
-    FUi->cmbAtfutas->SetItems(egyeb);
-    tvArak = Nezet(FUi->grdArak, "tvArak", dsArak, {{"kra_nev", "Megnevezés"}, {"kra_ar", "Ár"}, {"kra_ft", "M.e."}},
+    cmbEgyebar->SetItems(egyeb);
+    cmbAtfutas->SetItems(egyeb);
+    tvArak = Nezet(grdArak, "tvArak", dsArak, {{"kra_nev", "Megnevezés"}, {"kra_ar", "Ár"}, {"kra_ft", "M.e."}},
                    true);
-    tvAnyag = Nezet(FUi->grdAnyag, "tvAnyag", dsAnyag,
+    tvAnyag = Nezet(grdAnyag, "tvAnyag", dsAnyag,
                     {{"keroany_nev", "Megnevezés"}, {"keroany_x", "X"}, {"keroany_y", "Y"}, {"keroany_suly", "g/m2"},
                      {"keroany_szi", "Sz.i."}, {"keroany_iv", "Szükséglet"}, {"keroany_ar", "Ár"},
                      {"keroany_dev", "Dev."}, {"keroany_arfolyam", "Árfolyam"}},
                     false);
-    FUi->gbAnyag->setVisible(TervixCommonTools::IsBrokerProgram());
-    connect(FUi->btnUjAnyag, &QPushButton::clicked, this, [this] { UjAnyagClick(); });
-    connect(FUi->btnModositas, &QPushButton::clicked, this, [this] { ModositasClick(); });
-    connect(FUi->btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
-    connect(FUi->btnMasolas, &QPushButton::clicked, this, [this] { MasolasClick(); });
-    FUi->btnOK->SetModalResult(mrOk);
-    FUi->btnMegsem->SetModalResult(mrCancel);
+    gbAnyag->setVisible(TervixCommonTools::IsBrokerProgram());
+    connect(btnUjAnyag, &QPushButton::clicked, this, [this] { UjAnyagClick(); });
+    connect(btnModositas, &QPushButton::clicked, this, [this] { ModositasClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
+    connect(btnMasolas, &QPushButton::clicked, this, [this] { MasolasClick(); });
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
 }
 
 TNyomdaArForm::~TNyomdaArForm() = default;
@@ -150,8 +136,8 @@ void TNyomdaArForm::MasolasClick()
 void TNyomdaArForm::showEvent(QShowEvent* e)
 {
     TTervixDevExForm::showEvent(e);
-    FUi->edAr->setFocus();
-    if (auto* le = FUi->edAr->findChild<QLineEdit*>())
+    edAr->setFocus();
+    if (auto* le = edAr->findChild<QLineEdit*>())
         le->selectAll();
 }
 

@@ -5,6 +5,7 @@
 // material lines.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_nyomdaar.h"
 
 #include <memory>
 
@@ -15,11 +16,8 @@ class TcxGridDBTableView;
 class TcxCustomEdit;
 class QGroupBox;
 class TButton;
-namespace Ui {
-class TNyomdaArForm;
-}
 
-class TNyomdaArForm : public TTervixDevExForm {
+class TNyomdaArForm : public TTervixDevExForm, public Ui::TNyomdaArForm {
     Q_OBJECT
 public:
     explicit TNyomdaArForm(QObject* AOwner = nullptr);
@@ -41,10 +39,6 @@ public:
     TTervixQuery* Anyagok;
     TcxGridDBTableView* tvArak;
     TcxGridDBTableView* tvAnyag;
-    TcxCustomEdit *edPartner, *edAr, *cmbMe, *edAr2, *cmbEgyebar, *cmbAtfutas, *edSzam;
-    QGroupBox* gbAnyag;
-    TButton *btnUjAnyag, *btnModositas, *btnTorles, *btnMasolas;
-    std::unique_ptr<Ui::TNyomdaArForm> FUi;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -14,7 +14,6 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
-#include "ui_ontestag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -155,7 +154,7 @@ void Regisztralas()
 }  // namespace OntesTag
 
 TOntesTagForm::TOntesTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner)
-    : TTervixDevExForm(AOwner), FP(P), FUi(std::make_unique<Ui::TOntesTagForm>())
+    : TTervixDevExForm(AOwner), FP(P)
 {
     Letrehozas();
 }
@@ -163,8 +162,7 @@ TOntesTagForm::TOntesTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwn
 TOntesTagForm::TOntesTagForm()
     : TTervixDevExForm(nullptr),
       FSajatP(std::make_unique<TagSzerkeszto::TTagSzerkesztoAlap>(OntesTag::OntesLeiras(), this)),
-      FP(*FSajatP),
-      FUi(std::make_unique<Ui::TOntesTagForm>())
+      FP(*FSajatP)
 {
     Letrehozas();
 }
@@ -184,22 +182,12 @@ void TOntesTagForm::Letrehozas()
     dsGep = forras(P.Gep(), "dsGep");
     dsPE = forras(PEAnyagok, "dsPE");
     dsMunka = forras(nullptr, "dsMunka");
-    Ui::TOntesTagForm& ui = *FUi;
-    ui.setupUi(this);
+    setupUi(this);
     setWindowTitle(P.Leiras().Felirat);
     LayoutControll = new TLayoutControl(this);
-    ui.root->replaceWidget(ui.pnlSzerkeszto, LayoutControll);
-    LayoutControll->AddItem(ui.pnlSzerkeszto);
-    ui.lcCim->setVisible(false);
-    grpGyartas = ui.grpGyartas;
-    grpAnyag = ui.grpAnyag;
-    grpPE = ui.grpPE;
-    cbGep = ui.cbGep;
-    cbPE = ui.cbPE;
-    cbPlushozEgyseg = ui.cbPlushozEgyseg;
-    btnNev = ui.btnNev;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    root->replaceWidget(pnlSzerkeszto, LayoutControll);
+    LayoutControll->AddItem(pnlSzerkeszto);
+    lcCim->setVisible(false);
     cbGep->SetListSource(dsGep);
     cbGep->SetKeyFieldNames(QStringLiteral("kod"));
     cbGep->SetListFieldNames(QStringLiteral("nev"));
@@ -211,11 +199,11 @@ void TOntesTagForm::Letrehozas()
         if (d->State() != dsEdit && d->State() != dsInsert)
             d->Edit();
     };
-    EgyszeruTagok::JeloloKotes(this, ui.chRaallaskell, dsTag, QStringLiteral("raallaskell"), szerkesztesbe);
-    EgyszeruTagok::JeloloKotes(this, ui.chFormavaltaskell, dsTag, QStringLiteral("formavaltaskell"), szerkesztesbe);
-    EgyszeruTagok::JeloloKotes(this, ui.chNobeig, dsTag, QStringLiteral("nobeig"), szerkesztesbe);
-    TKtgListaFrame* keret = P.KtgFrameLetrehozas(ui.lcKtglista);
-    ui.lcKtglista->layout()->addWidget(keret);
+    EgyszeruTagok::JeloloKotes(this, chRaallaskell, dsTag, QStringLiteral("raallaskell"), szerkesztesbe);
+    EgyszeruTagok::JeloloKotes(this, chFormavaltaskell, dsTag, QStringLiteral("formavaltaskell"), szerkesztesbe);
+    EgyszeruTagok::JeloloKotes(this, chNobeig, dsTag, QStringLiteral("nobeig"), szerkesztesbe);
+    TKtgListaFrame* keret = P.KtgFrameLetrehozas(lcKtglista);
+    lcKtglista->layout()->addWidget(keret);
     keret->show();
     cbGep->OnClick = [this](QObject*) { SetGepComboColor(); };
     cbPE->OnClick = [this](QObject*) { PEClick(); };
@@ -249,7 +237,7 @@ void TOntesTagForm::SetElemLathato(TagBeagyazas::TElem Elem, bool Lathato)
         btnMegsem->setVisible(Lathato);
         break;
     case TElem::VerzioCim:
-        FUi->lcCim->setVisible(Lathato);
+        lcCim->setVisible(Lathato);
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include "costing/parts/tagbeagyazas.h"
 #include "costing/parts/tagszerkesztoalap.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_ontestag.h"
 
 #include <functional>
 #include <memory>
@@ -19,9 +20,6 @@ class TDataSource;
 class TLayoutControl;
 class TTervixQuery;
 class TcxDBLookupComboBox;
-namespace Ui {
-class TOntesTagForm;
-}
 
 namespace OntesTag {
 
@@ -46,7 +44,7 @@ void Regisztralas();
 
 // The modal editor works on the registration's presenter; an embedded
 // page (made by the embedding's common steps) has a presenter of its own.
-class TOntesTagForm : public TTervixDevExForm, public TagBeagyazas::TBeagyazhato {
+class TOntesTagForm : public TTervixDevExForm, public TagBeagyazas::TBeagyazhato, public Ui::TOntesTagForm {
     Q_OBJECT
 public:
     explicit TOntesTagForm(TagSzerkeszto::TTagSzerkesztoAlap& P, QObject* AOwner = nullptr);
@@ -59,10 +57,6 @@ public:
     TLayoutControl* LayoutControll;
     std::function<void(QObject* Sender)> TagElmentveEvent;
     TTervixQuery* PEAnyagok;
-    QGroupBox *grpGyartas, *grpAnyag, *grpPE;
-    TcxDBLookupComboBox *cbGep, *cbPE;
-    QComboBox* cbPlushozEgyseg;
-    TButton *btnNev, *btnOK, *btnMegsem;
 
     // The part is loaded: the waste unit, the machine colour, the PE list
     // and the lock of a closed calculation.
@@ -97,5 +91,4 @@ private:
 
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FSajatP;
     TagSzerkeszto::TTagSzerkesztoAlap& FP;
-    std::unique_ptr<Ui::TOntesTagForm> FUi;
 };

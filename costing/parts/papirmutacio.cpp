@@ -16,9 +16,6 @@
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
 
-#include "ui_papirmutacio.h"
-#include "ui_papirmutacio2.h"
-
 #include <QLabel>
 #include <QLineEdit>
 
@@ -163,7 +160,7 @@ bool Szerkesztes(TDataSet* d) { return d->State() == dsEdit || d->State() == dsI
 }  // namespace
 
 TPapirMutacioForm::TPapirMutacioForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPapirMutacioForm>())
+    : TTervixDevExForm(AOwner)
 {
     TagPapir = PapirMutacio::TagPapirQuery(this);
     TagPapir->AddAllFields();
@@ -174,19 +171,7 @@ TPapirMutacioForm::TPapirMutacioForm(QObject* AOwner)
     dsTagPapir = new TDataSource(this);
     dsTagPapir->setObjectName(L("dsTagPapir"));
     dsTagPapir->SetDataSet(TagPapir);
-    Ui::TPapirMutacioForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnUj = ui.btnUj;
-    btnModositas = ui.btnModositas;
-    btnMasolas = ui.btnMasolas;
-    btnTorles = ui.btnTorles;
-    btnMaradek = ui.btnMaradek;
-    btnVegere = ui.btnVegere;
-    btnSzamol = ui.btnSzamol;
-    btnBezaras = ui.btnBezaras;
-    btnSzamolo = ui.btnSzamolo;
-    btnTPapirx = ui.btnTPapirx;
+    setupUi(this);
     TableView1 = cxGrid1->CreateView(L("TableView1"));
     TableView1->OptionsView().SetGroupByBox(false);
     const struct {
@@ -227,8 +212,8 @@ void TPapirMutacioForm::Kotes(TDataSet* Tag)
     FTag = Tag;
     dsTag->SetDataSet(Tag);
     const bool fixzu = B(Tag, L("fixzu"));
-    FUi->edNhozalek->setEnabled(fixzu);
-    FUi->edKhozalek->setEnabled(fixzu);
+    edNhozalek->setEnabled(fixzu);
+    edKhozalek->setEnabled(fixzu);
     btnTPapirx->setText(QString::number(GetGyekData()->GetTagTPapirx(Tag)) + L(" mm"));
     PapirMutacio::Nyitas(TagPapir, I(Tag, L("kod")));
 }
@@ -300,14 +285,9 @@ void TPapirMutacioForm::DoClose(TCloseAction& Action)
 }
 
 TPapirMutacio2Form::TPapirMutacio2Form(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPapirMutacio2Form>())
+    : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    edMennyiseg = FUi->edMennyiseg;
-    lblIvszam = FUi->lblIvszam;
-    lblPld = FUi->lblPld;
-    btnSzamol = FUi->btnSzamol;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     connect(btnSzamol, &QPushButton::clicked, this, [this] { SzamolClick(); });
     connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
 }

@@ -6,6 +6,8 @@
 // sheets and copies.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_papirmutacio.h"
+#include "ui_papirmutacio2.h"
 
 #include <QString>
 
@@ -20,10 +22,6 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TPapirMutacioForm;
-class TPapirMutacio2Form;
-}
 
 namespace PapirMutacio {
 
@@ -69,7 +67,7 @@ void PapirMutacioSzamolo(TDataSet* Tag, TDataSet* Variant);
 }  // namespace PapirMutacio
 
 // "Papír mutációk": the variants of a roll-fed part.
-class TPapirMutacioForm : public TTervixDevExForm {
+class TPapirMutacioForm : public TTervixDevExForm, public Ui::TPapirMutacioForm {
     Q_OBJECT
 public:
     explicit TPapirMutacioForm(QObject* AOwner = nullptr);
@@ -91,21 +89,17 @@ public:
 
     TTervixQuery* TagPapir;
     TDataSource *dsTag, *dsTagPapir;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnUj, *btnModositas, *btnMasolas, *btnTorles, *btnMaradek, *btnVegere, *btnSzamol, *btnBezaras,
-        *btnSzamolo, *btnTPapirx;
 
 protected:
     void DoClose(TCloseAction& Action) override;
 
 private:
-    std::unique_ptr<Ui::TPapirMutacioForm> FUi;
     TDataSet* FTag = nullptr;
 };
 
 // "Papír mutáció": kilograms in stock into sheets and copies.
-class TPapirMutacio2Form : public TTervixDevExForm {
+class TPapirMutacio2Form : public TTervixDevExForm, public Ui::TPapirMutacio2Form {
     Q_OBJECT
 public:
     explicit TPapirMutacio2Form(QObject* AOwner = nullptr);
@@ -114,11 +108,6 @@ public:
     void Kotes(TDataSet* Tag, TDataSet* Variant);
     void SzamolClick();
 
-    QLineEdit* edMennyiseg;
-    QLabel *lblIvszam, *lblPld;
-    TButton *btnSzamol, *btnBezaras;
-
 private:
-    std::unique_ptr<Ui::TPapirMutacio2Form> FUi;
     TDataSet *FTag = nullptr, *FVariant = nullptr;
 };

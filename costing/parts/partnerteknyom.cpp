@@ -7,8 +7,6 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 
-#include "ui_partnerteknyom.h"
-
 namespace PartnerTekNyom {
 
 bool PartnerTekNyomBeallitas(int PartnerKod, TDataSet* Tag)
@@ -34,7 +32,7 @@ void TekercsesTagAlapertekek(TDataSet* Tag, int PartnerKod)
 }  // namespace PartnerTekNyom
 
 TPartnerTekNyomForm::TPartnerTekNyomForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPartnerTekNyomForm>())
+    : TTervixDevExForm(AOwner)
 {
     Partner = CreateTervixQuery(this,
                                 QStringLiteral("select code, tekmod, fotojel, dudakod, teknyommemo, dudakulso, par_tekpld"
@@ -43,10 +41,7 @@ TPartnerTekNyomForm::TPartnerTekNyomForm(QObject* AOwner)
     dsPartner = new TDataSource(this);
     dsPartner->setObjectName(QStringLiteral("dsPartner"));
     dsPartner->SetDataSet(Partner);
-    FUi->setupUi(this);
-    btnBeallit = FUi->btnBeallit;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     connect(btnBeallit, &QPushButton::clicked, this, [this] { BeallitClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { MegsemClick(); });

@@ -5,6 +5,7 @@
 // copy them into the part being edited, and the defaults of a new roll part.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_partnerteknyom.h"
 
 #include <memory>
 
@@ -12,9 +13,6 @@ class TButton;
 class TDataSet;
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TPartnerTekNyomForm;
-}
 
 namespace PartnerTekNyom {
 
@@ -27,7 +25,7 @@ void TekercsesTagAlapertekek(TDataSet* Tag, int PartnerKod);
 
 }  // namespace PartnerTekNyom
 
-class TPartnerTekNyomForm : public TTervixDevExForm {
+class TPartnerTekNyomForm : public TTervixDevExForm, public Ui::TPartnerTekNyomForm {
     Q_OBJECT
 public:
     explicit TPartnerTekNyomForm(QObject* AOwner = nullptr);
@@ -43,9 +41,7 @@ public:
 
     TDataSource* dsPartner;
     TTervixQuery* Partner;
-    TButton *btnBeallit, *btnOK, *btnMegsem;
 
 private:
-    std::unique_ptr<Ui::TPartnerTekNyomForm> FUi;
     TDataSet* FTag = nullptr;
 };

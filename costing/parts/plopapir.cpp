@@ -18,9 +18,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxquickreptools.h"
 
-#include "ui_plopaptorzs.h"
-#include "ui_plopapvalaszto.h"
-
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -166,42 +163,27 @@ void PlotterLista(TQuickRep& Rep, TDataSet* Anyagok)
 }  // namespace PloPapir
 
 TPloPapValasztoAlap::TPloPapValasztoAlap(bool Tekercs, QObject* AOwner)
-    : TValasztoAblakAlap(AOwner), FTekercs(Tekercs), FUi(std::make_unique<Ui::TPloPapValasztoForm>())
+    : TValasztoAblakAlap(AOwner), FTekercs(Tekercs)
 {
     dsGep = new TDataSource(this);
     ValasztoBeallitas(PloPapir::Leiras(Tekercs, [this] { return Szuro(); }));
-    Ui::TPloPapValasztoForm& ui = *FUi;
-    ui.setupUi(this);
-    chkGep = ui.chkGep;
-    chkCsoport = ui.chkCsoport;
-    chkSuly = ui.chkSuly;
-    cbGep = ui.cbGep;
-    cbCsoport = ui.cbCsoport;
-    cbSuly = ui.cbSuly;
-    grpTekercs = ui.grpTekercs;
-    lblAr = ui.lblAr;
-    btnValaszt = ui.btnValaszt;
-    btnKeszlet = ui.btnKeszlet;
-    btnHozott = ui.btnHozott;
-    btnTorzs = ui.btnTorzs;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    RacsBeallitas(ui.cxGrid1, {{L("nev"), L("Megnevezés")}, {L("suly"), L("g/m2")}, {L("x"), L("Szél.")}, {L("ar"), L("Ár")}});
+    setupUi(this);
+    RacsBeallitas(cxGrid1, {{L("nev"), L("Megnevezés")}, {L("suly"), L("g/m2")}, {L("x"), L("Szél.")}, {L("ar"), L("Ár")}});
     LookupLista(cbGep, dsGep, L("kod"), L("nev"));
-    ui.cbAnyagtipus->SetItems(Anyagtipusok());
+    cbAnyagtipus->SetItems(Anyagtipusok());
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     lblAr->setText(p.TekercsAnyagArM2() ? L("Ft/m2") : L("EUR/m2"));
     btnTorzs->setEnabled(GuiDatamodule::JogEllenorzes(15));
     Lathato({chkGep, cbGep}, Tekercs);
-    Lathato({ui.lblAnyagtipus, ui.cbAnyagtipus}, Tekercs && p.PapirAnyagtipus());
-    Lathato({ui.lblVolumen, ui.edVolumen}, p.TekercsAnyagArKg());
+    Lathato({lblAnyagtipus, cbAnyagtipus}, Tekercs && p.PapirAnyagtipus());
+    Lathato({lblVolumen, edVolumen}, p.TekercsAnyagArKg());
     Lathato({btnKeszlet, btnHozott}, Tekercs);
     grpTekercs->setVisible(Tekercs);
     chkGep->setChecked(Tekercs && p.PapirAnyagtipus());
     chkCsoport->setText(Tekercs ? L("Szűrés:") : L("Csoport:"));
     // the plotter picker's width in the installation's size unit
-    ui.lblMeretEgyseg->setVisible(!Tekercs);
-    ui.lblMeretEgyseg->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? L("mm") : TervixCommonTools::MeretEgyseg);
+    lblMeretEgyseg->setVisible(!Tekercs);
+    lblMeretEgyseg->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? L("mm") : TervixCommonTools::MeretEgyseg);
 
     connect(btnValaszt, &QPushButton::clicked, this, [this] { ValasztClick(); });
     connect(btnHozott, &QPushButton::clicked, this, [this] { HozottAnyagClick(); });
@@ -254,8 +236,8 @@ void TPloPapValasztoAlap::Megjelenites()
 {
     Valaszto()->SetModositas(FModos == 1 ? pmMind : pmSemmi);
     btnValaszt->setVisible(FModos == 1);
-    FUi->lblFestekmod->setVisible(Tag()->FindField(L("festekmod")) != nullptr);
-    FUi->edFestekmod->setVisible(Tag()->FindField(L("festekmod")) != nullptr);
+    lblFestekmod->setVisible(Tag()->FindField(L("festekmod")) != nullptr);
+    edFestekmod->setVisible(Tag()->FindField(L("festekmod")) != nullptr);
     SzuresClick();
 }
 
@@ -320,7 +302,7 @@ void TPloPapValasztoAlap::OKClick()
     if (FTekercs && TNyomdaProfil::Aktualis().PapirAnyagtipus() && Tag() &&
         Tag()->FieldByName(L("anyagtipus"))->AsString().isEmpty()) {
         frmTervixMsgDialog::TervixShowMessage(L("Az anyagtípus kitöltése kötelező!"));
-        FUi->cbAnyagtipus->setFocus();
+        cbAnyagtipus->setFocus();
         return;
     }
     SetModalResult(mrOk);
@@ -388,7 +370,7 @@ TAnyagTorzsCsalad PloCsalad()
 }  // namespace
 
 TPloPapTorzsAlap::TPloPapTorzsAlap(bool Tekercs, QObject* AOwner)
-    : TAnyagTorzsAlap(PloCsalad(), AOwner), FTekercs(Tekercs), FUi(std::make_unique<Ui::TPloPapTorzsForm>())
+    : TAnyagTorzsAlap(PloCsalad(), AOwner), FTekercs(Tekercs)
 {
     qCsoportok = CreateTervixQuery(this, L("select kod, nev from pcsoport order by nev"));
     qGepek = CreateTervixQuery(this, L("select kod, nev from gep where techkod=24 order by nev"));
@@ -396,38 +378,29 @@ TPloPapTorzsAlap::TPloPapTorzsAlap(bool Tekercs, QObject* AOwner)
     dsCsoportok->SetDataSet(qCsoportok);
     auto* dsGepek = new TDataSource(this);
     dsGepek->SetDataSet(qGepek);
-    Ui::TPloPapTorzsForm& ui = *FUi;
-    ui.setupUi(this);
-    chkSzures = ui.chkSzures;
-    cbSzuroCsoport = ui.cbSzuroCsoport;
-    btnUj = ui.btnUj;
-    btnMasolas = ui.btnMasolas;
-    btnTorles = ui.btnTorles;
-    btnNyomtatas = ui.btnNyomtatas;
-    btnExport = ui.btnExport;
-    btnBezaras = ui.btnBezaras;
-    Kapcsolas(ui.cxGrid1, btnUj, btnTorles, btnMasolas, btnBezaras);
+    setupUi(this);
+    Kapcsolas(cxGrid1, btnUj, btnTorles, btnMasolas, btnBezaras);
     LookupLista(cbSzuroCsoport, dsCsoportok, L("kod"), L("nev"));
-    LookupLista(ui.cbCsoport, dsCsoportok, L("kod"), L("nev"));
-    LookupLista(ui.cbGep, dsGepek, L("kod"), L("nev"));
-    ui.cbAnyagtipus->SetItems(Anyagtipusok());
+    LookupLista(cbCsoport, dsCsoportok, L("kod"), L("nev"));
+    LookupLista(cbGep, dsGepek, L("kod"), L("nev"));
+    cbAnyagtipus->SetItems(Anyagtipusok());
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     if (Tekercs) {
         setWindowTitle(L("Tekercses anyagok"));
-        ui.lblAr->setText(p.TekercsAnyagArKg() ? L("Ft/kg") : p.TekercsAnyagArM2() ? L("Ft/m2") : L("EUR/m2"));
+        lblAr->setText(p.TekercsAnyagArKg() ? L("Ft/kg") : p.TekercsAnyagArM2() ? L("Ft/m2") : L("EUR/m2"));
         chkSzures->setText(L("Szűrés:"));
     } else {
         setWindowTitle(p.PlotterAnyagDigitalis() ? L("Digitális tekercses anyagok") : L("Tekercses anyagok"));
-        ui.lblAr->setText(L("Ft/m2"));
+        lblAr->setText(L("Ft/m2"));
     }
-    Lathato({ui.lblGep, ui.cbGep, ui.lblAnyagtipus, ui.cbAnyagtipus}, Tekercs && p.EuroAnyagar());
-    Lathato({ui.lblTekercs, ui.edTekercs, ui.lblBefuzes, ui.edBefuzes, ui.lblSelejt, ui.edSelejt, btnExport}, Tekercs);
-    Lathato({ui.lblVolumen, ui.edVolumen}, Tekercs && p.TekercsAnyagArKg());
+    Lathato({lblGep, cbGep, lblAnyagtipus, cbAnyagtipus}, Tekercs && p.EuroAnyagar());
+    Lathato({lblTekercs, edTekercs, lblBefuzes, edBefuzes, lblSelejt, edSelejt, btnExport}, Tekercs);
+    Lathato({lblVolumen, edVolumen}, Tekercs && p.TekercsAnyagArKg());
     btnNyomtatas->setVisible(!Tekercs);
-    ui.lblMeretEgyseg->setVisible(!Tekercs);
-    ui.lblMeretEgyseg->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? L("mm") : TervixCommonTools::MeretEgyseg);
+    lblMeretEgyseg->setVisible(!Tekercs);
+    lblMeretEgyseg->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? L("mm") : TervixCommonTools::MeretEgyseg);
     connect(btnNyomtatas, &QPushButton::clicked, this, [this] { NyomtatasClick(); });
-    Lathato({ui.lblFestekmod, ui.edFestekmod}, TervixQuery::FieldExists(L("plopapir"), L("festekmod")));
+    Lathato({lblFestekmod, edFestekmod}, TervixQuery::FieldExists(L("plopapir"), L("festekmod")));
     connect(chkSzures, &QCheckBox::toggled, this, [this] { SzuresValtozas(); });
     cbSzuroCsoport->OnEditValueChanged = [this](QObject*) { SzuresValtozas(); };
     connect(btnExport, &QPushButton::clicked, this, [this] {

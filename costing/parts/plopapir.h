@@ -8,6 +8,8 @@
 
 #include "costing/editor/anyagtorzs.h"
 #include "costing/editor/valasztoablak.h"
+#include "ui_plopapvalaszto.h"
+#include "ui_plopaptorzs.h"
 
 #include <memory>
 
@@ -18,10 +20,6 @@ class TButton;
 class TNyomdaProfil;
 class TQuickRep;
 class TcxLookupComboBox;
-namespace Ui {
-class TPloPapValasztoForm;
-class TPloPapTorzsForm;
-}
 
 namespace PloPapir {
 
@@ -44,17 +42,11 @@ void PlotterLista(TQuickRep& Rep, TDataSet* Anyagok);
 
 }  // namespace PloPapir
 
-class TPloPapValasztoAlap : public TValasztoAblakAlap {
+class TPloPapValasztoAlap : public TValasztoAblakAlap, public Ui::TPloPapValasztoForm {
     Q_OBJECT
 public:
     TPloPapValasztoAlap(bool Tekercs, QObject* AOwner);
     ~TPloPapValasztoAlap() override;
-
-    QCheckBox *chkGep, *chkCsoport, *chkSuly;
-    TcxLookupComboBox *cbGep, *cbCsoport, *cbSuly;
-    QGroupBox* grpTekercs;
-    QLabel* lblAr;
-    TButton *btnValaszt, *btnKeszlet, *btnHozott, *btnTorzs, *btnOK, *btnMegsem;
 
     PloPapir::TSzuro Szuro() const;
     void ValasztClick();
@@ -71,13 +63,10 @@ protected:
     bool Futtatas(TDataSet* Tag, int Modos);
     void Megjelenites() override;
     void Bezaras() override;
-    Ui::TPloPapValasztoForm& Elemek() { return *FUi; }
+    Ui::TPloPapValasztoForm& Elemek() { return *this; }
     TDataSource* dsGep;
     bool FTekercs;
     int FModos = 0;
-
-private:
-    std::unique_ptr<Ui::TPloPapValasztoForm> FUi;
 };
 
 // The roll picker of the roll, plotter and sheeting editors.
@@ -106,16 +95,13 @@ public:
 };
 
 // The body of the two masters.
-class TPloPapTorzsAlap : public TAnyagTorzsAlap {
+class TPloPapTorzsAlap : public TAnyagTorzsAlap, public Ui::TPloPapTorzsForm {
     Q_OBJECT
 public:
     TPloPapTorzsAlap(bool Tekercs, QObject* AOwner);
     ~TPloPapTorzsAlap() override;
 
     TTervixQuery *qCsoportok, *qGepek;
-    QCheckBox* chkSzures;
-    TcxLookupComboBox* cbSzuroCsoport;
-    TButton *btnUj, *btnMasolas, *btnTorles, *btnNyomtatas, *btnExport, *btnBezaras;
     void SzuresValtozas();
     // "Nyomtatás" of the plotter master: the list's preview.
     void NyomtatasClick();
@@ -123,11 +109,10 @@ public:
 protected:
     void UjSorAlapertekek() override;
     void DoShow() override;
-    Ui::TPloPapTorzsForm& Elemek() { return *FUi; }
+    Ui::TPloPapTorzsForm& Elemek() { return *this; }
 
 private:
     bool FTekercs;
-    std::unique_ptr<Ui::TPloPapTorzsForm> FUi;
 };
 
 class TNFPapTorzsForm : public TPloPapTorzsAlap {

@@ -14,9 +14,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/mtetel.h"
 
-#include "ui_komponensek.h"
-#include "ui_receptek.h"
-
 #include <QApplication>
 #include <QStringList>
 #include "hooks/stockitemshooks.h"
@@ -184,7 +181,7 @@ int Kod(TDataSet* d, const char* Mezo)
 
 }  // namespace
 
-TReceptekForm::TReceptekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TReceptekForm>())
+TReceptekForm::TReceptekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     using namespace TorzsRacs;
     qReceptek = Tabla(this, Receptek::ReceptekSQL(), QStringLiteral("receptek"), QStringLiteral("rec_kod"),
@@ -202,20 +199,7 @@ TReceptekForm::TReceptekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     dsSorok = Forras(this, qSorok, QStringLiteral("dsSorok"));
     dsKomponensek = Forras(this, qKomponensek, QStringLiteral("dsKomponensek"));
 
-    FUi->setupUi(this);
-    gridReceptek = FUi->gridReceptek;
-    gridSorok = FUi->gridSorok;
-    gridKomponensek = FUi->gridKomponensek;
-    edNev = FUi->edNev;
-    edSuly = FUi->edSuly;
-    mMemo = FUi->mMemo;
-    btnUjRecept = FUi->btnUjRecept;
-    btnTorlesRecept = FUi->btnTorlesRecept;
-    btnMasolas = FUi->btnMasolas;
-    btnKomponensek = FUi->btnKomponensek;
-    btnUjSor = FUi->btnUjSor;
-    btnTorlesSor = FUi->btnTorlesSor;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
 
     tvReceptek = gridReceptek->CreateView(QStringLiteral("tvReceptek"));
     tvReceptek->DataController()->SetDataSource(dsReceptek);
@@ -345,7 +329,7 @@ void TReceptekForm::DoClose(TCloseAction& Action)
 }
 
 TKomponensekForm::TKomponensekForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKomponensekForm>())
+    : TTervixDevExForm(AOwner)
 {
     using namespace TorzsRacs;
     qKomponensek = Tabla(this, Receptek::KomponensekSQL(), QStringLiteral("komponensek"), QStringLiteral("komp_kod"),
@@ -355,14 +339,7 @@ TKomponensekForm::TKomponensekForm(QObject* AOwner)
         d->FieldByName(QStringLiteral("komp_x_ins_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
     };
     dsKomponensek = Forras(this, qKomponensek, QStringLiteral("dsKomponensek"));
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    edNev = FUi->edNev;
-    edAr = FUi->edAr;
-    btnUjSor = FUi->btnUjSor;
-    btnTorles = FUi->btnTorles;
-    btnCikk = FUi->btnCikk;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     tvKomponensek = cxGrid1->CreateView(QStringLiteral("tvKomponensek"));
     tvKomponensek->DataController()->SetDataSource(dsKomponensek);
     Oszlop(tvKomponensek, QStringLiteral("komp_nev"), QStringLiteral("Megnevezés"), false);

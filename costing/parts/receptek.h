@@ -45,6 +45,8 @@ void KomponensCikk(int KompKod, int CikkKod);
 }  // namespace Receptek
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_receptek.h"
+#include "ui_komponensek.h"
 
 #include <memory>
 
@@ -54,13 +56,7 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TcxDBTextEdit;
 class TcxDBMemo;
-namespace Ui {
-class TReceptekForm;
-class TKomponensekForm;
-}
-
-// "Receptúrák": the recipes with their lines.
-class TReceptekForm : public TTervixDevExForm {
+class TReceptekForm : public TTervixDevExForm, public Ui::TReceptekForm {
     Q_OBJECT
 public:
     explicit TReceptekForm(QObject* AOwner = nullptr);
@@ -68,11 +64,7 @@ public:
 
     TTervixQuery *qReceptek, *qSorok, *qKomponensek;
     TDataSource *dsReceptek, *dsSorok, *dsKomponensek;
-    TcxGrid *gridReceptek, *gridSorok, *gridKomponensek;
     TcxGridDBTableView *tvReceptek, *tvSorok, *tvKomponensek;
-    TcxDBTextEdit *edNev, *edSuly;
-    TcxDBMemo* mMemo;
-    TButton *btnUjRecept, *btnTorlesRecept, *btnMasolas, *btnKomponensek, *btnUjSor, *btnTorlesSor, *btnBezaras;
 
     void UjReceptClick();
     void TorlesReceptClick();
@@ -88,11 +80,10 @@ private:
     void SorokNyitasa();
     // Reopens the recipes on the row RecKod.
     void ReceptekFrissites(int RecKod);
-    std::unique_ptr<Ui::TReceptekForm> FUi;
 };
 
 // "Komponensek": the components of the recipes.
-class TKomponensekForm : public TTervixDevExForm {
+class TKomponensekForm : public TTervixDevExForm, public Ui::TKomponensekForm {
     Q_OBJECT
 public:
     explicit TKomponensekForm(QObject* AOwner = nullptr);
@@ -100,10 +91,7 @@ public:
 
     TTervixQuery* qKomponensek;
     TDataSource* dsKomponensek;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvKomponensek;
-    TcxDBTextEdit *edNev, *edAr;
-    TButton *btnUjSor, *btnTorles, *btnCikk, *btnBezaras;
 
     void UjSorClick();
     void TorlesClick();
@@ -114,7 +102,6 @@ protected:
 
 private:
     void Frissites(int KompKod);
-    std::unique_ptr<Ui::TKomponensekForm> FUi;
 };
 
 namespace Receptek {

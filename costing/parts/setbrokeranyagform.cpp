@@ -12,36 +12,34 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_setbrokeranyag.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 
 using namespace SetBrokerAnyag;
 
 TSetBrokerAnyagForm::TSetBrokerAnyagForm(QObject* AOwner, TAnyagValaszto* Valaszto)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TSetBrokerAnyagForm>()),
+    : TTervixDevExForm(AOwner),
       FValaszto(Valaszto ? Valaszto : &MunkaAnyagValaszto())
 {
     dsTag = new TDataSource(this);
-    FUi->setupUi(this);
+    setupUi(this);
     const QString p = FValaszto->Elotag();
     const auto kot = [&](TcxCustomEdit* e, const char* Mezo) {
         e->DataBinding()->SetDataSource(dsTag);
         e->DataBinding()->SetDataField(p + QLatin1String(Mezo));
     };
-    kot(FUi->cmbNev, "nev");
-    kot(FUi->edAr, "ar");
-    kot(FUi->rgArtipus, "artipus");
-    kot(FUi->edX, "x");
-    kot(FUi->edY, "y");
-    kot(FUi->edSuly, "suly");
-    kot(FUi->edDev, "dev");
-    kot(FUi->edArfolyam, "arfolyam");
-    kot(FUi->edIv, "iv");
-    FUi->rgArtipus->SetItems({{QStringLiteral("/ív"), 0}, {QStringLiteral("/kg"), 1}, {QStringLiteral("/m2"), 2},
+    kot(cmbNev, "nev");
+    kot(edAr, "ar");
+    kot(rgArtipus, "artipus");
+    kot(edX, "x");
+    kot(edY, "y");
+    kot(edSuly, "suly");
+    kot(edDev, "dev");
+    kot(edArfolyam, "arfolyam");
+    kot(edIv, "iv");
+    rgArtipus->SetItems({{QStringLiteral("/ív"), 0}, {QStringLiteral("/kg"), 1}, {QStringLiteral("/m2"), 2},
                               {QStringLiteral("/m3"), 3}});
-    TcxGridDBTableView* v = FUi->grdAnyag->CreateView(QStringLiteral("tvAnyag"));
+    TcxGridDBTableView* v = grdAnyag->CreateView(QStringLiteral("tvAnyag"));
     v->DataController()->SetDataSource(FValaszto->ListaForras());
     for (const auto& [mezo, felirat] : {std::pair{"nev", "Megnevezés"}, {"x", "X"}, {"y", "Y"}, {"suly", "g/m2"}}) {
         TcxGridDBColumn* c = v->CreateColumn();
@@ -49,36 +47,36 @@ TSetBrokerAnyagForm::TSetBrokerAnyagForm(QObject* AOwner, TAnyagValaszto* Valasz
         c->SetCaption(QString::fromUtf8(felirat));
         c->Options.Editing = false;
     }
-    FUi->lblMegjegyzes->SetDataSource(FValaszto->ListaForras());
-    FUi->lblMegjegyzes->SetDataField(QStringLiteral("megjegyzes"));
+    lblMegjegyzes->SetDataSource(FValaszto->ListaForras());
+    lblMegjegyzes->SetDataField(QStringLiteral("megjegyzes"));
 
-    FUi->btnTorzs->setEnabled(GuiDatamodule::JogEllenorzes(15));
-    SetPapir::SzuroListakToltese(FUi->cmbCsoport, FUi->cmbSuly);
-    FUi->cmbSuly->setCurrentIndex(FUi->cmbSuly->count() > 0 ? 0 : -1);
-    for (QCheckBox* c : {FUi->cbCsoport, FUi->cbTomeg})
+    btnTorzs->setEnabled(GuiDatamodule::JogEllenorzes(15));
+    SetPapir::SzuroListakToltese(cmbCsoport, cmbSuly);
+    cmbSuly->setCurrentIndex(cmbSuly->count() > 0 ? 0 : -1);
+    for (QCheckBox* c : {cbCsoport, cbTomeg})
         connect(c, &QCheckBox::clicked, this, [this] { Szures(); });
-    for (QComboBox* c : {FUi->cmbCsoport, FUi->cmbSuly})
+    for (QComboBox* c : {cmbCsoport, cmbSuly})
         connect(c, &QComboBox::activated, this, [this] { Szures(); });
 
     // A hand edit keeps its field on later moves; the exchange rate counts
     // with the width.
     AnyagValaszto::KeziSzerkesztes(*FValaszto,
-                                   {{FUi->cmbNev, bvNev}, {FUi->edX, bvX}, {FUi->edY, bvY}, {FUi->edAr, bvAr},
-                                    {FUi->edArfolyam, bvX}},
+                                   {{cmbNev, bvNev}, {edX, bvX}, {edY, bvY}, {edAr, bvAr},
+                                    {edArfolyam, bvX}},
                                    [this] { return FMutatas; });
     FValaszto->OnVedelemValtozas = [this] { Festes(); };
     const auto javaslat = [this] {
         AnyagValaszto::NevJavaslatFrissites(FJavaslatok, FValaszto->TagErtek(QStringLiteral("nev")).toString());
-        FUi->cmbNev->SetItems(FJavaslatok);
+        cmbNev->SetItems(FJavaslatok);
     };
     // The pickers are shared: the window hooks its suggestions in while it
     // lives and takes them out again.
     TAnyagValasztoLeiras& l = const_cast<TAnyagValasztoLeiras&>(FValaszto->Leiras());
     l.MasolasUtan = [javaslat](TAnyagValaszto&) { javaslat(); };
-    connect(FUi->btnValaszt, &QPushButton::clicked, this, [this] { FValaszto->Valaszt(); });
-    connect(FUi->btnHozott, &QPushButton::clicked, this,
+    connect(btnValaszt, &QPushButton::clicked, this, [this] { FValaszto->Valaszt(); });
+    connect(btnHozott, &QPushButton::clicked, this,
             [this] { FValaszto->HozottAnyag(QStringLiteral("nev"), QString(), QStringLiteral("ar")); });
-    connect(FUi->btnSzabvany, &QPushButton::clicked, this, [this] {
+    connect(btnSzabvany, &QPushButton::clicked, this, [this] {
         double x = 0, y = 0;
         if (Meret::MeretValasztas(x, y))
             FValaszto->MasolasKozben([&] {
@@ -86,13 +84,13 @@ TSetBrokerAnyagForm::TSetBrokerAnyagForm(QObject* AOwner, TAnyagValaszto* Valasz
                 FValaszto->TagIras(QStringLiteral("y"), y);
             });
     });
-    connect(FUi->btnTorzs, &QPushButton::clicked, this, [this] {
+    connect(btnTorzs, &QPushButton::clicked, this, [this] {
         PapirTorzs::PapirTorzsMegnyitas();
-        SetPapir::SzuroListakToltese(FUi->cmbCsoport, FUi->cmbSuly);
+        SetPapir::SzuroListakToltese(cmbCsoport, cmbSuly);
         Szures();
     });
-    FUi->btnOK->SetModalResult(mrOk);
-    FUi->btnMegsem->SetModalResult(mrCancel);
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
 }
 
 TSetBrokerAnyagForm::~TSetBrokerAnyagForm()
@@ -100,21 +98,21 @@ TSetBrokerAnyagForm::~TSetBrokerAnyagForm()
     Bezaras();
     FValaszto->OnVedelemValtozas = nullptr;
     const_cast<TAnyagValasztoLeiras&>(FValaszto->Leiras()).MasolasUtan = nullptr;
-    FUi->lblMegjegyzes->SetDataSource(nullptr);
+    lblMegjegyzes->SetDataSource(nullptr);
 }
 
-int TSetBrokerAnyagForm::SulyLenyitasSorok() const { return FUi->cmbSuly->maxVisibleItems(); }
+int TSetBrokerAnyagForm::SulyLenyitasSorok() const { return cmbSuly->maxVisibleItems(); }
 
 void TSetBrokerAnyagForm::Szures()
 {
-    SetPapir::SzuresKombokbol(*FValaszto, FUi->cbCsoport, FUi->cmbCsoport, FUi->cbTomeg, FUi->cmbSuly);
+    SetPapir::SzuresKombokbol(*FValaszto, cbCsoport, cmbCsoport, cbTomeg, cmbSuly);
 }
 
 void TSetBrokerAnyagForm::Festes()
 {
-    FUi->btnValaszt->setVisible(FValaszto->BarmiVedett());
-    AnyagValaszto::VedettFestes(*FValaszto, {{FUi->cmbNev, bvNev}, {FUi->edX, bvX}, {FUi->edY, bvY},
-                                             {FUi->edSuly, bvSuly}, {FUi->edAr, bvAr}, {FUi->rgArtipus, bvAr}});
+    btnValaszt->setVisible(FValaszto->BarmiVedett());
+    AnyagValaszto::VedettFestes(*FValaszto, {{cmbNev, bvNev}, {edX, bvX}, {edY, bvY},
+                                             {edSuly, bvSuly}, {edAr, bvAr}, {rgArtipus, bvAr}});
 }
 
 void TSetBrokerAnyagForm::Megjelenites(TDataSet* Sor, Tpapirmodositvedett Mod)
@@ -126,7 +124,7 @@ void TSetBrokerAnyagForm::Megjelenites(TDataSet* Sor, Tpapirmodositvedett Mod)
     FValaszto->SetTag(Sor);
     FValaszto->SetModositas(Mod);
     if (Mod != pmSemmi)
-        SetPapir::SulyBeallitas(FUi->cmbSuly, FValaszto->TagErtek(QStringLiteral("suly")).toDouble());
+        SetPapir::SulyBeallitas(cmbSuly, FValaszto->TagErtek(QStringLiteral("suly")).toDouble());
     Szures();
     FValaszto->Masolas();
     FValaszto->MozgasMasol = true;

@@ -4,6 +4,7 @@
 
 #include "costing/editor/anyagvalaszto.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_setbrokeranyag.h"
 
 #include <QStringList>
 
@@ -11,11 +12,8 @@
 
 class TDataSet;
 class TDataSource;
-namespace Ui {
-class TSetBrokerAnyagForm;
-}
 
-class TSetBrokerAnyagForm : public TTervixDevExForm {
+class TSetBrokerAnyagForm : public TTervixDevExForm, public Ui::TSetBrokerAnyagForm {
     Q_OBJECT
 public:
     // Valaszto: the picker of the prefix (SetBrokerAnyag); the job picker
@@ -34,7 +32,6 @@ public:
 private:
     void Szures();
     void Festes();
-    std::unique_ptr<Ui::TSetBrokerAnyagForm> FUi;
     TAnyagValaszto* FValaszto;
     TDataSource* dsTag;
     QStringList FJavaslatok;

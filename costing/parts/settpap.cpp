@@ -11,8 +11,6 @@
 #include "platform/editors/editors.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_settpap.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
@@ -59,7 +57,7 @@ void SetTPapFormFelszabaditas()
 
 }  // namespace SetTPap
 
-TSetTPapForm::TSetTPapForm(QObject* AOwner) : TValasztoAblakAlap(AOwner), FUi(std::make_unique<Ui::TSetTPapForm>())
+TSetTPapForm::TSetTPapForm(QObject* AOwner) : TValasztoAblakAlap(AOwner)
 {
     dsGep = new TDataSource(this);
     ValasztoBeallitas(TablaLeiras(this));
@@ -70,31 +68,10 @@ TSetTPapForm::~TSetTPapForm() = default;
 
 void TSetTPapForm::Init()
 {
-    Ui::TSetTPapForm& ui = *FUi;
-    ui.setupUi(this);
-    chkGep = ui.chkGep;
-    chkSzures = ui.chkSzures;
-    chkSuly = ui.chkSuly;
-    chkHullam = ui.chkHullam;
-    cbGep = ui.cbGep;
-    cbCsoport = ui.cbCsoport;
-    cbSuly = ui.cbSuly;
-    cbHullam = ui.cbHullam;
-    cbAnyagtipus = ui.cbAnyagtipus;
-    btn11 = ui.btn11;
-    btnFeleKeresztben = ui.btnFeleKeresztben;
-    btnFeleHosszaban = ui.btnFeleHosszaban;
-    btnHarmad = ui.btnHarmad;
-    btnKetHarmad = ui.btnKetHarmad;
-    btnValaszt = ui.btnValaszt;
-    btnKeszlet = ui.btnKeszlet;
-    btnTorzs = ui.btnTorzs;
-    btnOK = ui.btnOK;
-    rgAnyageur = ui.rgAnyageur;
+    setupUi(this);
     rgAnyageur->SetItems({{QStringLiteral("EUR"), 1.0}, {QStringLiteral("Ft"), 0.0}});
     rgAnyageur->SetColumns(2);
-    btnMegsem = ui.btnMegsem;
-    RacsBeallitas(ui.cxGrid1, {{QStringLiteral("nev"), QStringLiteral("Megnevezés")},
+    RacsBeallitas(cxGrid1, {{QStringLiteral("nev"), QStringLiteral("Megnevezés")},
                                {QStringLiteral("suly"), QStringLiteral("Súly")},
                                {QStringLiteral("x"), QStringLiteral("X")},
                                {QStringLiteral("y"), QStringLiteral("Y")},
@@ -113,21 +90,21 @@ void TSetTPapForm::Init()
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     btnTorzs->setEnabled(GuiDatamodule::JogEllenorzes(15));
     chkGep->setChecked(p.PapirAnyagtipus());
-    for (QWidget* w : {static_cast<QWidget*>(chkGep), static_cast<QWidget*>(cbGep), static_cast<QWidget*>(ui.lblAnyagtipus),
+    for (QWidget* w : {static_cast<QWidget*>(chkGep), static_cast<QWidget*>(cbGep), static_cast<QWidget*>(lblAnyagtipus),
                        static_cast<QWidget*>(cbAnyagtipus)})
         w->setVisible(p.PapirAnyagtipus());
     chkHullam->setVisible(p.Csomagolo());
     cbHullam->setVisible(p.Csomagolo());
-    ui.lblAnyageur->setVisible(p.Csomagolo());
+    lblAnyageur->setVisible(p.Csomagolo());
     rgAnyageur->setVisible(p.Csomagolo());
     if (p.Csomagolo())
         setWindowTitle(QStringLiteral("Hullámkarton"));
     const int kod = p.Kod();
     const bool eur = kod == 379 || kod == 5056 || kod == 369 || kod == 5055 || kod == 325 || kod == 485;
-    ui.lblAr->setText(p.Csomagolo() ? QStringLiteral("/m2") : eur ? QStringLiteral("EUR/m2") : QStringLiteral("Ft/m2"));
+    lblAr->setText(p.Csomagolo() ? QStringLiteral("/m2") : eur ? QStringLiteral("EUR/m2") : QStringLiteral("Ft/m2"));
     const QString egyseg = eur ? QStringLiteral("cm") : QStringLiteral("mm");
-    ui.lblVagottx->setText(QStringLiteral("Vágott X (%1):").arg(egyseg));
-    ui.lblVagotty->setText(QStringLiteral("Vágott Y (%1):").arg(egyseg));
+    lblVagottx->setText(QStringLiteral("Vágott X (%1):").arg(egyseg));
+    lblVagotty->setText(QStringLiteral("Vágott Y (%1):").arg(egyseg));
 
     const std::pair<TButton*, TablaTag::TVagas> vagasok[] = {{btn11, TablaTag::TVagas::EgyEgy},
                                                             {btnFeleKeresztben, TablaTag::TVagas::FeleKeresztben},
@@ -208,7 +185,7 @@ void TSetTPapForm::VagasClick(TablaTag::TVagas Gomb)
     if (!Tag())
         return;
     TablaTag::VagasBeiras(Tag(), Gomb);
-    FUi->edPapiry->setFocus();
+    edPapiry->setFocus();
 }
 
 void TSetTPapForm::OKClick()

@@ -5,6 +5,7 @@
 
 #include "costing/editor/valasztoablak.h"
 #include "costing/parts/tablatag.h"
+#include "ui_settpap.h"
 
 #include <functional>
 #include <memory>
@@ -14,23 +15,14 @@ class TButton;
 class TcxComboBox;
 class TcxDBRadioGroup;
 class TcxLookupComboBox;
-namespace Ui {
-class TSetTPapForm;
-}
 
-class TSetTPapForm : public TValasztoAblakAlap {
+class TSetTPapForm : public TValasztoAblakAlap, public Ui::TSetTPapForm {
     Q_OBJECT
 public:
     explicit TSetTPapForm(QObject* AOwner = nullptr);
     ~TSetTPapForm() override;
 
-    QCheckBox *chkGep, *chkSzures, *chkSuly, *chkHullam;
-    TcxLookupComboBox *cbGep, *cbCsoport, *cbSuly;
-    TcxComboBox *cbHullam, *cbAnyagtipus;
-    TButton *btn11, *btnFeleKeresztben, *btnFeleHosszaban, *btnHarmad, *btnKetHarmad, *btnValaszt, *btnKeszlet, *btnTorzs,
-        *btnOK, *btnMegsem;
     // The part's material currency, EUR or Ft (packaging installations).
-    TcxDBRadioGroup* rgAnyageur;
 
     // Shows the picker modally on the part with the machine list; Modos 0
     // takes each row over as the list moves, 1 only from "Választ" on.
@@ -56,7 +48,6 @@ private:
     void VagasGombok();
     int FModos = 0;
     TDataSource* dsGep;
-    std::unique_ptr<Ui::TSetTPapForm> FUi;
 };
 
 namespace SetTPap {

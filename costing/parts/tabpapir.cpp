@@ -10,8 +10,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_tabpapir.h"
-
 #include <QCheckBox>
 #include <QLabel>
 
@@ -36,7 +34,7 @@ TAnyagTorzsCsalad TablaCsalad()
 
 }  // namespace
 
-TTabPapirForm::TTabPapirForm(QObject* AOwner) : TAnyagTorzsAlap(TablaCsalad(), AOwner), FUi(std::make_unique<Ui::TTabPapirForm>())
+TTabPapirForm::TTabPapirForm(QObject* AOwner) : TAnyagTorzsAlap(TablaCsalad(), AOwner)
 {
     qCsoportok = CreateTervixQuery(this, QStringLiteral("select kod, nev from pcsoport order by nev"));
     Init();
@@ -46,24 +44,12 @@ TTabPapirForm::~TTabPapirForm() = default;
 
 void TTabPapirForm::Init()
 {
-    Ui::TTabPapirForm& ui = *FUi;
-    ui.setupUi(this);
-    chkSzures = ui.chkSzures;
-    cbSzuroCsoport = ui.cbSzuroCsoport;
-    cbCsoport = ui.cbCsoport;
-    rgVaghato = ui.rgVaghato;
-    btnUj = ui.btnUj;
-    btnMasolas = ui.btnMasolas;
-    btnTorles = ui.btnTorles;
-    btnSzabvany = ui.btnSzabvany;
-    btnExport = ui.btnExport;
-    btnKilepes = ui.btnKilepes;
-    rgAnyageur = ui.rgAnyageur;
+    setupUi(this);
     rgAnyageur->SetItems({{QStringLiteral("EUR"), true}, {QStringLiteral("Ft"), false}});
     rgAnyageur->SetColumns(2);
     connect(btnSzabvany, &QPushButton::clicked, this, [this] { SzabvanyClick(); });
     connect(btnExport, &QPushButton::clicked, this, [this] { ExportClick(); });
-    Kapcsolas(ui.cxGrid1, btnUj, btnTorles, btnMasolas, btnKilepes);
+    Kapcsolas(cxGrid1, btnUj, btnTorles, btnMasolas, btnKilepes);
     auto* ds = new TDataSource(this);
     ds->SetDataSet(qCsoportok);
     for (TcxLookupComboBox* cb : {cbSzuroCsoport, cbCsoport}) {
@@ -73,20 +59,20 @@ void TTabPapirForm::Init()
     }
     rgVaghato->SetItems({{QStringLiteral("Igen"), true}, {QStringLiteral("Nem"), false}});
     rgVaghato->SetColumns(2);
-    ui.cbHullamtipus->SetItems({QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E"), QStringLiteral("BC"),
+    cbHullamtipus->SetItems({QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E"), QStringLiteral("BC"),
                                 QStringLiteral("BB"), QStringLiteral("EB"), QStringLiteral("EF"), QStringLiteral("BCC"),
                                 QStringLiteral("BAC")});
-    ui.cbAnyagtipus->SetItems({QStringLiteral("Papír"), QStringLiteral("Vinyl"), QStringLiteral("PVC"), QStringLiteral("Textil"),
+    cbAnyagtipus->SetItems({QStringLiteral("Papír"), QStringLiteral("Vinyl"), QStringLiteral("PVC"), QStringLiteral("Textil"),
                                QStringLiteral("Táblás"), QStringLiteral("Blueback ofszet"), QString()});
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
-    for (QWidget* w : {static_cast<QWidget*>(ui.lblBursting), static_cast<QWidget*>(ui.edBursting),
-                       static_cast<QWidget*>(ui.lblEct), static_cast<QWidget*>(ui.edEct),
-                       static_cast<QWidget*>(ui.lblHullam), static_cast<QWidget*>(ui.cbHullamtipus)})
+    for (QWidget* w : {static_cast<QWidget*>(lblBursting), static_cast<QWidget*>(edBursting),
+                       static_cast<QWidget*>(lblEct), static_cast<QWidget*>(edEct),
+                       static_cast<QWidget*>(lblHullam), static_cast<QWidget*>(cbHullamtipus)})
         w->setVisible(p.Csomagolo());
-    ui.lblAnyageur->setVisible(p.Csomagolo());
+    lblAnyageur->setVisible(p.Csomagolo());
     rgAnyageur->setVisible(p.Csomagolo());
-    ui.lblAnyagtipus->setVisible(p.PapirAnyagtipus());
-    ui.cbAnyagtipus->setVisible(p.PapirAnyagtipus());
+    lblAnyagtipus->setVisible(p.PapirAnyagtipus());
+    cbAnyagtipus->setVisible(p.PapirAnyagtipus());
     connect(chkSzures, &QCheckBox::toggled, this, [this] { SzuresValtozas(); });
     cbSzuroCsoport->OnEditValueChanged = [this](QObject*) { SzuresValtozas(); };
 }
@@ -108,7 +94,7 @@ void TTabPapirForm::SzabvanyClick()
         qTorzs->Edit();
     qTorzs->FieldByName(QStringLiteral("x"))->SetAsFloat(x);
     qTorzs->FieldByName(QStringLiteral("y"))->SetAsFloat(y);
-    FUi->edAr->setFocus();
+    edAr->setFocus();
 }
 
 void TTabPapirForm::ExportClick()

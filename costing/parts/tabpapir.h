@@ -2,6 +2,7 @@
 // The board material master ("Táblás anyagok", table tablapapir).
 
 #include "costing/editor/anyagtorzs.h"
+#include "ui_tabpapir.h"
 
 #include <memory>
 
@@ -9,21 +10,14 @@ class QCheckBox;
 class TcxComboBox;
 class TcxLookupComboBox;
 class TcxRadioGroup;
-namespace Ui {
-class TTabPapirForm;
-}
 
-class TTabPapirForm : public TAnyagTorzsAlap {
+class TTabPapirForm : public TAnyagTorzsAlap, public Ui::TTabPapirForm {
     Q_OBJECT
 public:
     explicit TTabPapirForm(QObject* AOwner = nullptr);
     ~TTabPapirForm() override;
 
     TTervixQuery* qCsoportok;
-    QCheckBox* chkSzures;
-    TcxLookupComboBox *cbSzuroCsoport, *cbCsoport;
-    TcxRadioGroup *rgVaghato, *rgAnyageur;
-    TButton *btnUj, *btnMasolas, *btnTorles, *btnSzabvany, *btnExport, *btnKilepes;
 
     // "Szűrés:" ticked filters on the chosen group.
     void SzuresValtozas();
@@ -39,7 +33,6 @@ protected:
 
 private:
     void Init();
-    std::unique_ptr<Ui::TTabPapirForm> FUi;
 };
 
 namespace TabPapir {

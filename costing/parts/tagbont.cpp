@@ -11,8 +11,6 @@
 #include "platform/db/params.h"
 #include "platform/db/pgtransaction.h"
 
-#include "ui_tagbont.h"
-
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -187,17 +185,10 @@ bool TagBontas(TTervixQuery* Tag)
 
 }  // namespace TagBont
 
-TTagBontForm::TTagBontForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTagBontForm>())
+TTagBontForm::TTagBontForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
-    FUi->setupUi(this);
-    mMemo = FUi->mMemo;
-    rbValtozatlan = FUi->rbValtozatlan;
-    rbSW = FUi->rbSW;
-    rbSajatForma = FUi->rbSajatForma;
-    rbFelMeret = FUi->rbFelMeret;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }

@@ -4,6 +4,7 @@
 // its own pages, in one transaction with the cost lines and the old part.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tagbont.h"
 
 #include <QString>
 
@@ -13,9 +14,6 @@ class QPlainTextEdit;
 class QRadioButton;
 class TDataSet;
 class TTervixQuery;
-namespace Ui {
-class TTagBontForm;
-}
 
 namespace TagBont {
 
@@ -50,19 +48,12 @@ bool TagBontas(TTervixQuery* Tag);
 
 }  // namespace TagBont
 
-class TTagBontForm : public TTervixDevExForm {
+class TTagBontForm : public TTervixDevExForm, public Ui::TTagBontForm {
     Q_OBJECT
 public:
     explicit TTagBontForm(QObject* AOwner = nullptr);
     ~TTagBontForm() override;
 
-    QPlainTextEdit* mMemo;
-    QRadioButton *rbValtozatlan, *rbSW, *rbSajatForma, *rbFelMeret;
-    TButton *btnOK, *btnMegsem;
-
     void Beallitas(const TagBont::TAjanlat& A);
     TagBont::TBontas Valasztas() const;
-
-private:
-    std::unique_ptr<Ui::TTagBontForm> FUi;
 };

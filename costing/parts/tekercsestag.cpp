@@ -24,9 +24,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_setpalyak.h"
-#include "ui_tekercsestag.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -238,25 +235,24 @@ bool LevezetesKiloves(TDataSet* Tag, const TLevezetes& L, bool Irhato)
 // ---- the lanes dialog
 
 TSetPalyakForm::TSetPalyakForm(TDataSource* Tag, QObject* AOwner)
-    : TTervixDevExForm(AOwner), FTag(Tag), FUi(std::make_unique<Ui::TSetPalyakForm>())
+    : TTervixDevExForm(AOwner), FTag(Tag)
 {
     auto* ds = new TDataSource(this);
     ds->setObjectName(QStringLiteral("dsTag"));
     ds->SetDataSet(Tag->DataSet());
-    FUi->setupUi(this);
+    setupUi(this);
     setWindowTitle(QStringLiteral("Pálya beállítások"));
-    chFixpapirx = FUi->chFixpapirx;
-    sor[0] = FUi->sor1;
-    sor[1] = FUi->sor2;
-    sor[2] = FUi->sor3;
-    sor[3] = FUi->sor4;
-    edPapirx[0] = FUi->edPapirx1;
-    edPapirx[1] = FUi->edPapirx2;
-    edPapirx[2] = FUi->edPapirx3;
-    edPapirx[3] = FUi->edPapirx4;
+    sor[0] = sor1;
+    sor[1] = sor2;
+    sor[2] = sor3;
+    sor[3] = sor4;
+    edPapirx[0] = edPapirx1;
+    edPapirx[1] = edPapirx2;
+    edPapirx[2] = edPapirx3;
+    edPapirx[3] = edPapirx4;
     EgyszeruTagok::JeloloKotes(this, chFixpapirx, ds, QStringLiteral("fixpapirx"), EgyszeruTagok::Szerkesztesbe);
     connect(chFixpapirx, &QCheckBox::toggled, this, [this] { Beallitas(); });
-    FUi->btnBezaras->SetModalResult(mrOk);
+    btnBezaras->SetModalResult(mrOk);
 }
 
 TSetPalyakForm::~TSetPalyakForm() = default;
@@ -288,9 +284,8 @@ const char* const TekercsesPiros = "background-color: rgb(255, 128, 128)";   // 
 
 }  // namespace
 
-
 TTekercsesTagForm::TTekercsesTagForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTekercsesTagForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
@@ -301,41 +296,8 @@ TTekercsesTagForm::TTekercsesTagForm(QObject* AOwner)
     dsTag = EgyszeruTagok::Forras(this, p.Tag(), QStringLiteral("dsTag"));
     dsGep = EgyszeruTagok::Forras(this, p.Gep(), QStringLiteral("dsGep"));
     dsLevezetes = EgyszeruTagok::Forras(this, FLevezetes, QStringLiteral("dsLevezetes"));
-    Ui::TTekercsesTagForm& ui = *FUi;
-    ui.setupUi(this);
+    setupUi(this);
     setWindowTitle(p.Leiras().Felirat);
-    grpSzerkeszto = ui.grpSzerkeszto;
-    pnlKtgLista = ui.pnlKtgLista;
-    cbGep = ui.cbGep;
-    cbLevezetes = ui.cbLevezetes;
-    cbPalya = ui.cbPalya;
-    chLcs = ui.chLcs;
-    chFix = ui.chFix;
-    chDupla = ui.chDupla;
-    chFrezeles = ui.chFrezeles;
-    chFul = ui.chFul;
-    edOldal = ui.edOldal;
-    edMaxoldal = ui.edMaxoldal;
-    edLemezcsere = ui.edLemezcsere;
-    edPlushoz = ui.edPlushoz;
-    edNhozalek = ui.edNhozalek;
-    edKhozalek = ui.edKhozalek;
-    edPapirx = ui.edPapirx;
-    lblLemez = ui.lblLemez;
-    lblIv = ui.lblIv;
-    btnTPapirx = ui.btnTPapirx;
-    cbFixpld = ui.cbFixpld;
-    lblMontir = ui.lblMontir;
-    lblArEgyseg = ui.lblArEgyseg;
-    lblUzenet = ui.lblUzenet;
-    btnPalyak = ui.btnPalyak;
-    btnMutacio = ui.btnMutacio;
-    btnNev = ui.btnNev;
-    btnOK = ui.btnOK;
-    btnKovetkezo = ui.btnKovetkezo;
-    btnMegsem = ui.btnMegsem;
-    btnSugo = ui.btnSugo;
-    btnMontirTorles = ui.btnMontirTorles;
 
     cbGep->SetListSource(dsGep);
     cbGep->SetKeyFieldNames(QStringLiteral("kod"));
@@ -347,25 +309,25 @@ TTekercsesTagForm::TTekercsesTagForm(QObject* AOwner)
         cbPalya->addItem(szoveg, ertek);
     cbFixpld->addItems({QStringLiteral("pld"), QStringLiteral("db/pld")});
     lblArEgyseg->setText(profil.TekercsesPapirArFtKg() ? QStringLiteral("Ft/kg") : QStringLiteral("EUR/t"));
-    FPrepressLista = PrepressTorzs::KategoriaLista(ui.edPrepresskat, this);
+    FPrepressLista = PrepressTorzs::KategoriaLista(edPrepresskat, this);
     // "Élesvágás" and "Vágás:" only where the part table has their columns
     const bool elesvagas = TervixQuery::FieldExists(QStringLiteral("tag"), QStringLiteral("elesvagas"));
     const bool fejben = TervixQuery::FieldExists(QStringLiteral("tag"), QStringLiteral("fejben"));
-    ui.chElesvagas->setVisible(elesvagas);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.lblFejben, ui.chFejbenvagva, ui.edFejben})
+    chElesvagas->setVisible(elesvagas);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblFejben, chFejbenvagva, edFejben})
         w->setVisible(fejben);
 
     using EgyszeruTagok::JeloloKotes;
     const std::pair<QCheckBox*, const char*> jelolok[] = {
         {chLcs, "lcs"},          {chFix, "fixzu"},         {chDupla, "dupla"},         {chFul, "ful"},
-        {chFrezeles, "frezeles"}, {ui.chMosas, "mosaskell"}, {ui.chMontir, "montir"},    {ui.chMasol, "masol"},
-        {ui.chBeig, "nobeig"},   {ui.chRaallas, "raallaskell"}, {ui.chFormavaltas, "formavaltaskell"}};
+        {chFrezeles, "frezeles"}, {chMosas, "mosaskell"}, {chMontir, "montir"},    {chMasol, "masol"},
+        {chBeig, "nobeig"},   {chRaallas, "raallaskell"}, {chFormavaltas, "formavaltaskell"}};
     for (const auto& [ch, mezo] : jelolok)
         JeloloKotes(this, ch, dsTag, QLatin1String(mezo), EgyszeruTagok::Szerkesztesbe);
     if (elesvagas)
-        JeloloKotes(this, ui.chElesvagas, dsTag, QStringLiteral("elesvagas"), EgyszeruTagok::Szerkesztesbe);
+        JeloloKotes(this, chElesvagas, dsTag, QStringLiteral("elesvagas"), EgyszeruTagok::Szerkesztesbe);
     if (fejben && TervixQuery::FieldExists(QStringLiteral("tag"), QStringLiteral("fejbenvagva")))
-        JeloloKotes(this, ui.chFejbenvagva, dsTag, QStringLiteral("fejbenvagva"), EgyszeruTagok::Szerkesztesbe);
+        JeloloKotes(this, chFejbenvagva, dsTag, QStringLiteral("fejbenvagva"), EgyszeruTagok::Szerkesztesbe);
     connect(chLcs, &QCheckBox::toggled, this, [this] { Jelolok(); });
     connect(chFix, &QCheckBox::toggled, this, [this] { Jelolok(); });
     connect(cbFixpld, &QComboBox::activated, this, [this](int i) {
@@ -395,12 +357,12 @@ TTekercsesTagForm::TTekercsesTagForm(QObject* AOwner)
         if (FPresenter->KtgFrame())
             FPresenter->KtgFrame()->Setenabled2(FPresenter->TagKod(), !FPresenter->Lezart());
     });
-    connect(ui.btnSzabvany, &QPushButton::clicked, this, [this] {
+    connect(btnSzabvany, &QPushButton::clicked, this, [this] {
         if (TagKiloves::SzabvanyMeret(*FPresenter, edOldal))
             Frissites();
     });
-    connect(ui.btnSzinValaszto, &QPushButton::clicked, this, [this] { IvesTag::SzinValasztas(*FPresenter); });
-    connect(ui.btnMontir, &QPushButton::clicked, this, [this] {
+    connect(btnSzinValaszto, &QPushButton::clicked, this, [this] { IvesTag::SzinValasztas(*FPresenter); });
+    connect(btnMontir, &QPushButton::clicked, this, [this] {
         if (IvesTag::MontirvazlatValasztas(*FPresenter))
             Frissites();
     });
@@ -408,12 +370,12 @@ TTekercsesTagForm::TTekercsesTagForm(QObject* AOwner)
         if (IvesTag::MontirvazlatTorles(*FPresenter))
             Frissites();
     });
-    connect(ui.btnMontirTorzs, &QPushButton::clicked, this, [this] {
+    connect(btnMontirTorzs, &QPushButton::clicked, this, [this] {
         const int kod = FPresenter->Egesz(QStringLiteral("montirvazlatkod"));
         if (kod > 0)
             montirvazlattorzs::MontirvazlatTorzsMegnyitas(kod);
     });
-    connect(ui.btnPrepress, &QPushButton::clicked, this, [this] {
+    connect(btnPrepress, &QPushButton::clicked, this, [this] {
         PrepressTorzs::PrepressTorzsMegnyitas();
         FPrepressLista->Close();
         FPrepressLista->Open();

@@ -6,6 +6,8 @@
 
 #include "costing/parts/tagszerkesztoalap.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_setpalyak.h"
+#include "ui_tekercsestag.h"
 
 #include <QString>
 
@@ -23,10 +25,6 @@ class TNyomdaProfil;
 class TTervixQuery;
 class TcxDBLookupComboBox;
 class TcxDBTextEdit;
-namespace Ui {
-class TTekercsesTagForm;
-class TSetPalyakForm;
-}
 
 namespace TekercsesTag {
 
@@ -73,13 +71,12 @@ bool LevezetesKiloves(TDataSet* Tag, const TLevezetes& L, bool Irhato);
 }  // namespace TekercsesTag
 
 // "Pálya beállítások": the colours and widths of lanes 1 to 4.
-class TSetPalyakForm : public TTervixDevExForm {
+class TSetPalyakForm : public TTervixDevExForm, public Ui::TSetPalyakForm {
     Q_OBJECT
 public:
     explicit TSetPalyakForm(TDataSource* Tag, QObject* AOwner = nullptr);
     ~TSetPalyakForm() override;
 
-    QCheckBox* chFixpapirx;
     QWidget* sor[4];
     TcxDBTextEdit* edPapirx[4];
     // Shows the rows of the part's lanes; the widths of lanes 2 to 4 are
@@ -88,10 +85,9 @@ public:
 
 private:
     TDataSource* FTag;
-    std::unique_ptr<Ui::TSetPalyakForm> FUi;
 };
 
-class TTekercsesTagForm : public TTervixDevExForm {
+class TTekercsesTagForm : public TTervixDevExForm, public Ui::TTekercsesTagForm {
     Q_OBJECT
 public:
     explicit TTekercsesTagForm(QObject* AOwner = nullptr);
@@ -120,20 +116,12 @@ public:
     bool Megjelenites();
 
     TDataSource *dsTag, *dsGep, *dsLevezetes;
-    QWidget *grpSzerkeszto, *pnlKtgLista;
-    TcxDBLookupComboBox *cbGep, *cbLevezetes;
-    QComboBox *cbPalya, *cbFixpld;
-    QCheckBox *chLcs, *chFix, *chDupla, *chFrezeles, *chFul;
-    TcxDBTextEdit *edOldal, *edMaxoldal, *edLemezcsere, *edPlushoz, *edNhozalek, *edKhozalek, *edPapirx;
-    QLabel *lblLemez, *lblIv, *lblMontir, *lblArEgyseg, *lblUzenet;
-    TButton *btnTPapirx, *btnPalyak, *btnMutacio, *btnNev, *btnOK, *btnKovetkezo, *btnMegsem, *btnSugo, *btnMontirTorles;
 
 private:
     void Jelolok();
     void Szamitottak();
     void GepAllapot();
     void LevezetesAlkalmazas(bool Kerdez);
-    std::unique_ptr<Ui::TTekercsesTagForm> FUi;
     std::unique_ptr<TagSzerkeszto::TTagSzerkesztoAlap> FPresenter;
     TTervixQuery* FLevezetes = nullptr;
     TTervixQuery* FPrepressLista = nullptr;

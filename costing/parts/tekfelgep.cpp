@@ -10,8 +10,6 @@
 #include "platform/editors/editors.h"
 #include "platform/gui/forms.h"
 
-#include "ui_tekfelgep.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -219,21 +217,16 @@ void TTekFelGep::GepValtas(int Gep)
 }  // namespace TekFelGepTag
 
 TdmTekFelGep::TdmTekFelGep(int Techkod, const QString& Szuro, const QString& Felirat, QWidget* Parent)
-    : QWidget(Parent), FTechkod(Techkod), FAdatok(Techkod, Szuro), FUi(std::make_unique<Ui::TdmTekFelGep>())
+    : QWidget(Parent), FTechkod(Techkod), FAdatok(Techkod, Szuro)
 {
     dsTekFelTag = new TDataSource(this);
     dsTekFelTag->setObjectName(QStringLiteral("dsTekFelTag"));
     dsTekFelTag->SetDataSet(FAdatok.TekFelTag());
-    FUi->setupUi(this);
-    btnGep = FUi->btnGep;
-    grpGep = FUi->grpGep;
-    cbGep = FUi->cbGep;
-    chkKiszereles = FUi->chkKiszereles;
-    lstExtrak = FUi->lstExtrak;
+    setupUi(this);
     grpGep->setTitle(Felirat);
     chkKiszereles->setVisible(Techkod == 62);
-    FUi->lblPldutem->setVisible(Techkod == 63);
-    FUi->edPldutem->setVisible(Techkod == 63);
+    lblPldutem->setVisible(Techkod == 63);
+    edPldutem->setVisible(Techkod == 63);
     connect(btnGep, &QPushButton::clicked, this, [this] { GepClick(); });
     connect(cbGep, &QComboBox::activated, this, [this](int i) {
         FAdatok.GepValtas(cbGep->itemData(i).toInt());

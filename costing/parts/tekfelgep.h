@@ -1,4 +1,5 @@
 #pragma once
+#include "ui_tekfelgep.h"
 // Machine extras of a roll part and its roll converting machine.
 //
 // TGepExtrak is the tick list of the extras of one dictionary marker
@@ -28,9 +29,6 @@ class QListWidget;
 class TButton;
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TdmTekFelGep;
-}
 
 namespace TekFelGepTag {
 
@@ -120,7 +118,7 @@ private:
 // button adding or removing the machine, the machine combo, "Kiszerelés"
 // (technology 62) or "db/ütem" (63) and the tick list of the extras the
 // machine offers.
-class TdmTekFelGep : public QWidget {
+class TdmTekFelGep : public QWidget, public Ui::TdmTekFelGep {
     Q_OBJECT
 public:
     TdmTekFelGep(int Techkod, const QString& Szuro, const QString& Felirat, QWidget* Parent = nullptr);
@@ -136,11 +134,6 @@ public:
     std::function<void()> TekFelGepValtozott;
 
     TDataSource* dsTekFelTag;
-    TButton* btnGep;
-    QGroupBox* grpGep;
-    QComboBox* cbGep;
-    QCheckBox* chkKiszereles;
-    QListWidget* lstExtrak;
 
 private:
     void Frissites();
@@ -149,5 +142,4 @@ private:
     int FTermekTipus = 0;
     bool FToltes = false;
     TekFelGepTag::TTekFelGep FAdatok;
-    std::unique_ptr<Ui::TdmTekFelGep> FUi;
 };

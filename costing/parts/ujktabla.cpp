@@ -9,27 +9,25 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_ujktabla.h"
-
 #include <QCheckBox>
 #include "hooks/stockitemshooks.h"
 
 using TervixFormDevExUnit::TervixShowMessage;
 
-TUjKTablaForm::TUjKTablaForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjKTablaForm>())
+TUjKTablaForm::TUjKTablaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     dsKTabla = new TDataSource(this);
     dsKTabla->setObjectName(QStringLiteral("dsKTabla"));
-    FUi->setupUi(this);
-    FUi->cbSzalirany->SetItems({QString(), QStringLiteral("H"), QStringLiteral("K")});
-    FUi->btnOK->SetModalResult(mrOk);
-    FUi->btnMegsem->SetModalResult(mrCancel);
-    connect(FUi->btnHozott, &QPushButton::clicked, this, [this] { HozottAnyagClick(); });
-    connect(FUi->btnOptimalis, &QPushButton::clicked, this, [this] { OptimalisClick(); });
-    connect(FUi->btnCikkek, &QPushButton::clicked, this, [this] { CikkekClick(); });
-    Jelolo(FUi->cbFixKiad, "fixkiad");
-    Jelolo(FUi->cbFixPld, "fixpld");
-    Jelolo(FUi->cbFixDb, "fixdb");
+    setupUi(this);
+    cbSzalirany->SetItems({QString(), QStringLiteral("H"), QStringLiteral("K")});
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
+    connect(btnHozott, &QPushButton::clicked, this, [this] { HozottAnyagClick(); });
+    connect(btnOptimalis, &QPushButton::clicked, this, [this] { OptimalisClick(); });
+    connect(btnCikkek, &QPushButton::clicked, this, [this] { CikkekClick(); });
+    Jelolo(cbFixKiad, "fixkiad");
+    Jelolo(cbFixPld, "fixpld");
+    Jelolo(cbFixDb, "fixdb");
 }
 
 TUjKTablaForm::~TUjKTablaForm() = default;
@@ -58,32 +56,32 @@ void TUjKTablaForm::Megjelenites()
     const int tipus = d->FieldByName(QStringLiteral("tipus"))->AsInteger();
     const KTabla::TKTablaMegjelenes m = KTabla::Megjelenes(tipus, TNyomdaProfil::Aktualis());
     const KTabla::TKTablaTipus* t = KTabla::KTablaTipus(tipus);
-    FUi->lblTipusnev->setText(t ? t->Nev : QString());
+    lblTipusnev->setText(t ? t->Nev : QString());
     const auto be = [d](QCheckBox* c, const char* Mezo) {
         c->setChecked(d->FieldByName(QLatin1String(Mezo))->AsBoolean());
     };
-    be(FUi->cbFixKiad, "fixkiad");
-    be(FUi->cbFixPld, "fixpld");
-    be(FUi->cbFixDb, "fixdb");
-    FUi->cbFixKiad->setVisible(m.Kiad);
-    FUi->edKiad->setVisible(m.KiadDb);
-    FUi->lblKiadDb->setVisible(!m.KiadDbFelirat.isEmpty());
-    FUi->lblKiadDb->setText(m.KiadDbFelirat);
-    FUi->lblMeret->setVisible(m.Meret1);
-    FUi->lblMeret->setText(m.MeretFelirat);
-    FUi->edMeretx->setVisible(m.Meret1);
-    FUi->lblMeretKozott->setVisible(m.Meret1);
-    FUi->lblMeretKozott->setText(m.MeretKozott);
-    FUi->edMerety->setVisible(m.Meret2);
-    FUi->lblMeretEgyseg->setVisible(m.MeretEgyseg || tipus == 10);
-    FUi->lblMeretEgyseg->setText(m.EgysegSzoveg);
-    FUi->lblSzalirany->setVisible(m.Szalirany);
-    FUi->cbSzalirany->setVisible(m.Szalirany);
-    FUi->lblSuly->setVisible(m.Suly);
-    FUi->edSuly->setVisible(m.Suly);
-    FUi->btnOptimalis->setVisible(m.OptimalisIv);
-    for (QWidget* w : {static_cast<QWidget*>(FUi->cbFixPld), static_cast<QWidget*>(FUi->edPld),
-                       static_cast<QWidget*>(FUi->lblPld)})
+    be(cbFixKiad, "fixkiad");
+    be(cbFixPld, "fixpld");
+    be(cbFixDb, "fixdb");
+    cbFixKiad->setVisible(m.Kiad);
+    edKiad->setVisible(m.KiadDb);
+    lblKiadDb->setVisible(!m.KiadDbFelirat.isEmpty());
+    lblKiadDb->setText(m.KiadDbFelirat);
+    lblMeret->setVisible(m.Meret1);
+    lblMeret->setText(m.MeretFelirat);
+    edMeretx->setVisible(m.Meret1);
+    lblMeretKozott->setVisible(m.Meret1);
+    lblMeretKozott->setText(m.MeretKozott);
+    edMerety->setVisible(m.Meret2);
+    lblMeretEgyseg->setVisible(m.MeretEgyseg || tipus == 10);
+    lblMeretEgyseg->setText(m.EgysegSzoveg);
+    lblSzalirany->setVisible(m.Szalirany);
+    cbSzalirany->setVisible(m.Szalirany);
+    lblSuly->setVisible(m.Suly);
+    edSuly->setVisible(m.Suly);
+    btnOptimalis->setVisible(m.OptimalisIv);
+    for (QWidget* w : {static_cast<QWidget*>(cbFixPld), static_cast<QWidget*>(edPld),
+                       static_cast<QWidget*>(lblPld)})
         w->setVisible(m.FixPld);
 }
 

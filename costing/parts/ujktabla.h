@@ -4,6 +4,7 @@
 // row on OK and cancels it otherwise.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujktabla.h"
 
 #include <memory>
 
@@ -11,11 +12,8 @@ class QCheckBox;
 class QLabel;
 class TDataSet;
 class TDataSource;
-namespace Ui {
-class TUjKTablaForm;
-}
 
-class TUjKTablaForm : public TTervixDevExForm {
+class TUjKTablaForm : public TTervixDevExForm, public Ui::TUjKTablaForm {
     Q_OBJECT
 public:
     explicit TUjKTablaForm(QObject* AOwner = nullptr);
@@ -34,7 +32,6 @@ public:
 
 private:
     void Jelolo(QCheckBox* Jelolo, const char* Mezo);
-    std::unique_ptr<Ui::TUjKTablaForm> FUi;
     TDataSource* dsKTabla;
     TDataSet* FMunka = nullptr;
 };

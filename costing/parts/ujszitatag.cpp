@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 
-#include "ui_ujszitatag.h"
 #include "hooks/interfaceshooks.h"
 
 namespace UjSzitatag {
@@ -148,7 +147,7 @@ bool FestekSorModositas(TDataSet* Sorok, TSzitatagtipus t, int Partner)
 
 using namespace UjSzitatag;
 
-TUjSzitatagForm::TUjSzitatagForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjSzitatagForm>())
+TUjSzitatagForm::TUjSzitatagForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qFestek = CreateTervixQuery(this, L("select SzFestek.*, SzFestek.kod as id  from SzFestek order by nev"));
@@ -161,23 +160,23 @@ TUjSzitatagForm::TUjSzitatagForm(QObject* AOwner) : TTervixDevExForm(AOwner), FU
     dsGep = new TDataSource(this);
     dsGep->setObjectName(L("dsGep"));
     dsGep->SetDataSet(qGep);
-    FUi->setupUi(this);
-    FUi->cbGep->SetListSource(dsGep);
-    FUi->cbGep->SetKeyFieldNames(L("kod"));
-    FUi->cbGep->SetListFieldNames(L("nev"));
-    FUi->cbFestek->SetListSource(dsFestek);
-    FUi->cbFestek->SetKeyFieldNames(L("id"));
-    FUi->cbFestek->SetListFieldNames(L("nev"));
-    FUi->cbFestek->OnClick = [this](QObject*) { FestekValasztas(); };
-    EgyszeruTagok::JeloloKotes(this, FUi->cbSf, dsSzitatag, L("sf"), [](TDataSet* d) {
+    setupUi(this);
+    cbGep->SetListSource(dsGep);
+    cbGep->SetKeyFieldNames(L("kod"));
+    cbGep->SetListFieldNames(L("nev"));
+    cbFestek->SetListSource(dsFestek);
+    cbFestek->SetKeyFieldNames(L("id"));
+    cbFestek->SetListFieldNames(L("nev"));
+    cbFestek->OnClick = [this](QObject*) { FestekValasztas(); };
+    EgyszeruTagok::JeloloKotes(this, cbSf, dsSzitatag, L("sf"), [](TDataSet* d) {
         if (d->State() == dsBrowse)
             d->Edit();
     });
-    connect(FUi->btnSzinek, &QPushButton::clicked, this, [this] { SzinekClick(); });
-    connect(FUi->btnArFrissites, &QPushButton::clicked, this, [this] { ArFrissitesClick(); });
+    connect(btnSzinek, &QPushButton::clicked, this, [this] { SzinekClick(); });
+    connect(btnArFrissites, &QPushButton::clicked, this, [this] { ArFrissitesClick(); });
     // the caller posts on OK
-    connect(FUi->btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-    FUi->btnMegsem->SetModalResult(mrCancel);
+    connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    btnMegsem->SetModalResult(mrCancel);
 }
 
 TUjSzitatagForm::~TUjSzitatagForm()
@@ -191,17 +190,17 @@ void TUjSzitatagForm::Elokeszites(TDataSet* Sorok, TSzitatagtipus Tipus, int Par
     FPartner = Partner;
     dsSzitatag->SetDataSet(Sorok);
     const TLathatosag l = Lathatosag(Tipus, TNyomdaProfil::Aktualis());
-    FUi->sorSzinGep->setVisible(l.SzinGep);
-    FUi->lblGep->setVisible(l.GepCombo);
-    FUi->cbGep->setVisible(l.GepCombo);
-    FUi->grpMeret->setVisible(l.Meret);
-    FUi->lblProd->setVisible(l.SzinSzita);
-    FUi->edProd->setVisible(l.SzinSzita);
-    FUi->btnSzinek->setVisible(l.PartnerFestek);
-    FUi->cbSf->setVisible(l.Beforgatva);
-    FUi->btnArFrissites->setVisible(l.KulsoAr);
-    FUi->lblGperiv->setVisible(l.KulsoAr);
-    FUi->edGperiv->setVisible(l.KulsoAr);
+    sorSzinGep->setVisible(l.SzinGep);
+    lblGep->setVisible(l.GepCombo);
+    cbGep->setVisible(l.GepCombo);
+    grpMeret->setVisible(l.Meret);
+    lblProd->setVisible(l.SzinSzita);
+    edProd->setVisible(l.SzinSzita);
+    btnSzinek->setVisible(l.PartnerFestek);
+    cbSf->setVisible(l.Beforgatva);
+    btnArFrissites->setVisible(l.KulsoAr);
+    lblGperiv->setVisible(l.KulsoAr);
+    edGperiv->setVisible(l.KulsoAr);
     FestekLista(qFestek, Tipus, Partner);
 }
 
@@ -263,14 +262,14 @@ void TUjSzitatagForm::DoShow()
 {
     TTervixDevExForm::DoShow();
     TDataSet* s = dsSzitatag->DataSet();
-    if (FUi->cbGep->isVisibleTo(this)) {
+    if (cbGep->isVisibleTo(this)) {
         qGep->Close();
         qGep->Open();
         if (s && s->State() == dsInsert && s->FieldByName(L("gep"))->IsNull() && !qGep->IsEmpty())
             s->FieldByName(L("gep"))->SetAsInteger(qGep->FieldByName(L("kod"))->AsInteger());
     }
     if (s && s->Active() && !s->FieldByName(L("partszin_kod"))->IsNull())
-        FUi->cbFestek->SetEditValue(s->FieldByName(L("partszin_kod"))->AsInteger());
+        cbFestek->SetEditValue(s->FieldByName(L("partszin_kod"))->AsInteger());
 }
 
 void TUjSzitatagForm::DoClose(TCloseAction& Action)

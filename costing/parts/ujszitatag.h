@@ -6,6 +6,7 @@
 
 #include "costing/editor/setpapir.h"
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujszitatag.h"
 
 #include <QString>
 
@@ -17,9 +18,6 @@ class TDataSet;
 class TDataSource;
 class TNyomdaProfil;
 class TTervixQuery;
-namespace Ui {
-class TUjSzitatagForm;
-}
 
 namespace UjSzitatag {
 
@@ -69,7 +67,7 @@ void PanelBekotes();
 
 }  // namespace UjSzitatag
 
-class TUjSzitatagForm : public TTervixDevExForm {
+class TUjSzitatagForm : public TTervixDevExForm, public Ui::TUjSzitatagForm {
     Q_OBJECT
 public:
     explicit TUjSzitatagForm(QObject* AOwner = nullptr);
@@ -96,5 +94,4 @@ private:
     void KulsoAr();
     UjSzitatag::TSzitatagtipus FTipus = UjSzitatag::szttSzita;
     int FPartner = -1;
-    std::unique_ptr<Ui::TUjSzitatagForm> FUi;
 };

@@ -16,6 +16,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmtvxnotificationmsg.h"
 #include "ui/tervixtaskabtn.h"
 
@@ -156,23 +157,17 @@ void Tfrm_MBUrlap_Editor::FixElemLetrehozas(int aKod, const QString& aCaption, c
     QWidget* ctrl;
     if (aKod == 1000) {
         auto* grid = new TcxGrid();
-        TcxGridDBTableView* v = grid->CreateView(aNev + QStringLiteral("DBTableView1"));
-        v->OptionsView().SetColumnAutoWidth(true);
-        v->OptionsView().SetGroupByBox(false);
-        v->OptionsData.Editing = false;
-        const struct {
-            const char* mezo;
-            const char* felirat;
-            int szelesseg;
-        } oszlopok[] = {{"tipusnev", "Típus", 80}, {"oldal", "Oldal", 68},    {"szin1", "Szín 1", 40},
-                        {"szin2", "Szín 2", 40},   {"felulet", "Felület", 100}, {"papirnev", "Papír", 100},
-                        {"papirsuly", "g/m2", 40}};
-        for (const auto& o : oszlopok) {
-            TcxGridDBColumn* c = v->CreateColumn();
-            c->SetFieldName(QString::fromLatin1(o.mezo));
-            c->SetCaption(QString::fromUtf8(o.felirat));
-            c->SetWidth(o.szelesseg);
-        }
+        const TGridColumns vOszlopok = {
+            {"tipusnev", "Típus", {}, 80},
+            {"oldal", "Oldal", {}, 68},
+            {"szin1", "Szín 1", {}, 40},
+            {"szin2", "Szín 2", {}, 40},
+            {"felulet", "Felület", {}, 100},
+            {"papirnev", "Papír", {}, 100},
+            {"papirsuly", "g/m2", {}, 40},
+        };
+        TcxGridDBTableView* v = CreateGridView(grid, aNev + QStringLiteral("DBTableView1"), nullptr, vOszlopok,
+            {.ColumnAutoWidth = true, .Editing = false});
         v->DataController()->SetDataSource(ds_tagok);
         ctrl = grid;
     } else {

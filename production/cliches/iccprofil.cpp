@@ -6,8 +6,6 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 
-#include "ui_iccprofil.h"
-
 namespace ICCProfil {
 
 void SzinprofilokMegnyitas()
@@ -26,25 +24,20 @@ TICCProfilForm::TICCProfilForm(QObject* AOwner)
                        [](TDataSet* d) {
                            d->FieldByName(QStringLiteral("icc_nev"))->SetAsString(QStringLiteral("Új gép"));
                            d->FieldByName(QStringLiteral("icc_kelt"))->SetAsDateTime(Date());
-                       }}),
-      FUi(std::make_unique<Ui::TICCProfilForm>())
+                       }})
 {
     Torzs->SetDefaultValues(true);
     Torzs->SetUpdatingTable(QStringLiteral("iccprofil"));
-    Ui::TICCProfilForm& ui = *FUi;
-    ui.setupUi(this);
-    btnUjSor = ui.btnUjSor;
-    btnTorles = ui.btnTorles;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     auto* gepek = CreateTervixQuery(
         this, QStringLiteral("select pfg_nev nev, pfg_kod kod from parflxgep where pfg_x_aktiv=true"));
     gepek->Open();
     auto* s = new TDataSource(this);
     s->SetDataSet(gepek);
-    ui.cbGep->SetListSource(s);
-    ui.cbGep->SetKeyFieldNames(QStringLiteral("kod"));
-    ui.cbGep->SetListFieldNames(QStringLiteral("nev"));
-    Kotes(ui.cxGrid1, btnUjSor, btnTorles, btnBezaras, ui.edNev);
+    cbGep->SetListSource(s);
+    cbGep->SetKeyFieldNames(QStringLiteral("kod"));
+    cbGep->SetListFieldNames(QStringLiteral("nev"));
+    Kotes(cxGrid1, btnUjSor, btnTorles, btnBezaras, edNev);
 }
 
 TICCProfilForm::~TICCProfilForm() = default;

@@ -2,12 +2,9 @@
 // The colour profiles of the flexo machine types ("Színprofilok").
 
 #include "production/cliches/klisetorzs.h"
+#include "ui_iccprofil.h"
 
 #include <memory>
-
-namespace Ui {
-class TICCProfilForm;
-}
 
 namespace ICCProfil {
 
@@ -16,13 +13,9 @@ void SzinprofilokMegnyitas();
 
 }  // namespace ICCProfil
 
-class TICCProfilForm : public TKliseTorzsForm {
+class TICCProfilForm : public TKliseTorzsForm, public Ui::TICCProfilForm {
     Q_OBJECT
 public:
     explicit TICCProfilForm(QObject* AOwner = nullptr);
     ~TICCProfilForm() override;
-    TButton *btnUjSor, *btnTorles, *btnBezaras;
-
-private:
-    std::unique_ptr<Ui::TICCProfilForm> FUi;
 };

@@ -21,8 +21,6 @@
 #include "ui/kxdevextools.h"
 #include "ui/tervixsqlfuttato.h"
 
-#include "ui_kliseset.h"
-
 #include <QCheckBox>
 #include <QTabWidget>
 
@@ -208,7 +206,7 @@ bool Kliseset_Valasztas(int& Kod, TDataSet* Tag)
 
 // ---------------------------------------------------------------------------
 
-TKliseSetForm::TKliseSetForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKliseSetForm>())
+TKliseSetForm::TKliseSetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     KliseSet = CreateTervixQuery(this, QString(), true, L("kset_kod"), L("kliseset_kset_kod_seq"));
@@ -250,50 +248,16 @@ TKliseSetForm::TKliseSetForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
             LapFrissites();
     });
 
-    Ui::TKliseSetForm& ui = *FUi;
-    ui.setupUi(this);
-    cbCsakAktiv = ui.cbCsakAktiv;
-    cbMegrendelo = ui.cbMegrendelo;
-    cbGeptipus = ui.cbGeptipus;
-    cbGrafika = ui.cbGrafika;
-    cmbPartner = ui.cmbPartner;
-    cmbGeptipus = ui.cmbGeptipus;
-    edGrafika = ui.edGrafika;
-    pcLapok = ui.pcLapok;
-    cxGrid1 = ui.cxGrid1;
-    cxGridKlisek = ui.cxGridKlisek;
-    cxGridRendelesek = ui.cxGridRendelesek;
-    btnStart = ui.btnStart;
-    btnSzuroTorles = ui.btnSzuroTorles;
-    btnUj = ui.btnUj;
-    btnModositas = ui.btnModositas;
-    btnTorles = ui.btnTorles;
-    btnMasolas = ui.btnMasolas;
-    btnUjVerzio = ui.btnUjVerzio;
-    btnFeljegyzesek = ui.btnFeljegyzesek;
-    btnKapcsolodok = ui.btnKapcsolodok;
-    btnBezaras = ui.btnBezaras;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
-    btnFajlok = ui.btnFajlok;
-    btnTortenet = ui.btnTortenet;
-    btnTaskak = ui.btnTaskak;
-    btnProgramban = ui.btnProgramban;
-    btnUjLevel = ui.btnUjLevel;
-    btnLevelMasolas = ui.btnLevelMasolas;
-    btnLevelTorles = ui.btnLevelTorles;
-    btnMegnez = ui.btnMegnez;
-    btnElkuld = ui.btnElkuld;
-    btnKimeno = ui.btnKimeno;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     btnBezaras->SetModalResult(mrCancel);
     btnOk->setVisible(false);
     btnMegsem->setVisible(false);
-    for (TcxCustomEdit* e : ui.tsAdatok->findChildren<TcxCustomEdit*>())
+    for (TcxCustomEdit* e : tsAdatok->findChildren<TcxCustomEdit*>())
         e->SetReadOnly(true);
-    ui.edTekmod->setEnabled(false);
-    ui.edFotojel->setEnabled(false);
+    edTekmod->setEnabled(false);
+    edFotojel->setEnabled(false);
 
     auto* partnerek = CreateTervixQuery(this, L("select code, company from partner order by company"));
     partnerek->Open();
@@ -448,9 +412,9 @@ void TKliseSetForm::LapFrissites()
     for (TButton* b : {btnModositas, btnTorles, btnMasolas, btnUjVerzio, btnFeljegyzesek, btnKapcsolodok, btnUjLevel})
         b->setEnabled(van);
     QWidget* lap = pcLapok->currentWidget();
-    if (lap == FUi->tsKlisek)
+    if (lap == tsKlisek)
         TervixQuery::ReopenByParam(Klisek, L("kod"), AktKod(), true);
-    else if (lap == FUi->tsMegrendeles)
+    else if (lap == tsMegrendeles)
         TervixQuery::ReopenByParam(Rendelesek, L("kod"), AktKod(), true);
     const bool level = Rendelesek->Active() && !Rendelesek->IsEmpty();
     for (TButton* b : {btnLevelMasolas, btnMegnez, btnElkuld, btnKimeno})

@@ -4,6 +4,7 @@
 // copy and new version of a set; the picker of the flexo part editor.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kliseset.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,9 +21,6 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxTextEdit;
-namespace Ui {
-class TKliseSetForm;
-}
 
 namespace KliseSet {
 
@@ -57,7 +55,7 @@ bool Kliseset_Valasztas(int& Kod, TDataSet* Tag);
 
 }  // namespace KliseSet
 
-class TKliseSetForm : public TTervixDevExForm {
+class TKliseSetForm : public TTervixDevExForm, public Ui::TKliseSetForm {
     Q_OBJECT
 public:
     explicit TKliseSetForm(QObject* AOwner = nullptr);
@@ -70,15 +68,7 @@ public:
     TTervixQuery* Klisek;
     TTervixQuery* Rendelesek;
     TDataSource *dsKliseSet, *dsKlisek, *dsRendelesek;
-    QCheckBox *cbCsakAktiv, *cbMegrendelo, *cbGeptipus, *cbGrafika;
-    TcxLookupComboBox *cmbPartner, *cmbGeptipus;
-    TcxTextEdit* edGrafika;
-    QTabWidget* pcLapok;   // Adatok, Megrendelés, Fájlok, Klisék
-    TcxGrid *cxGrid1, *cxGridKlisek, *cxGridRendelesek;
     TcxGridDBTableView *tvKliseSet, *tvKlisek, *tvRendelesek;
-    TButton *btnStart, *btnSzuroTorles, *btnUj, *btnModositas, *btnTorles, *btnMasolas, *btnUjVerzio,
-        *btnFeljegyzesek, *btnKapcsolodok, *btnBezaras, *btnOk, *btnMegsem, *btnFajlok, *btnTortenet, *btnTaskak,
-        *btnProgramban, *btnUjLevel, *btnLevelMasolas, *btnLevelTorles, *btnMegnez, *btnElkuld, *btnKimeno;
 
     int AktKod() const;
     // "START": the list by the filters, on the same set (or the next, or the last).
@@ -97,6 +87,5 @@ public:
     void LevelMegnezClick(bool Elkuld);
 
 private:
-    std::unique_ptr<Ui::TKliseSetForm> FUi;
     bool FZarolva = false;
 };

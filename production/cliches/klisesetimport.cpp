@@ -6,8 +6,6 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 
-#include "ui_klisesetimport.h"
-
 #include <QLabel>
 
 namespace {
@@ -31,16 +29,10 @@ bool Klise_Importalas(int SetKod)
 }  // namespace KlisesetImport
 
 TKlisesetImportForm::TKlisesetImportForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKlisesetImportForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
-    Ui::TKlisesetImportForm& ui = *FUi;
-    ui.setupUi(this);
-    edSet = ui.edSet;
-    lbKlisek = ui.lbKlisek;
-    btnStart = ui.btnStart;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     btnOk->setEnabled(false);
@@ -55,10 +47,10 @@ void TKlisesetImportForm::StartClick()
     if (set == 0)
         return;
     lbKlisek->Clear();
-    FUi->lblUzenet->clear();
+    lblUzenet->clear();
     if (set == CelSet) {
         btnOk->setEnabled(false);
-        FUi->lblUzenet->setText(L("Ugyanaz a garnitúra!"));
+        lblUzenet->setText(L("Ugyanaz a garnitúra!"));
         return;
     }
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(

@@ -3,14 +3,12 @@
 // reference row to every ticked cliché of the set typed in.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_klisesetimport.h"
 
 #include <memory>
 
 class TcxCheckListBox;
 class TcxTextEdit;
-namespace Ui {
-class TKlisesetImportForm;
-}
 
 namespace KlisesetImport {
 
@@ -19,22 +17,16 @@ bool Klise_Importalas(int SetKod);
 
 }  // namespace KlisesetImport
 
-class TKlisesetImportForm : public TTervixDevExForm {
+class TKlisesetImportForm : public TTervixDevExForm, public Ui::TKlisesetImportForm {
     Q_OBJECT
 public:
     explicit TKlisesetImportForm(QObject* AOwner = nullptr);
     ~TKlisesetImportForm() override;
 
     int CelSet = -1;
-    TcxTextEdit* edSet;         // "Garnitúra szám:"
-    TcxCheckListBox* lbKlisek;  // the own clichés of that set
-    TButton *btnStart, *btnOk, *btnMegsem;
 
     // "START": lists the clichés of the typed set.
     void StartClick();
     // OK: the reference rows of the ticked clichés; how many were added.
     int Importalas();
-
-private:
-    std::unique_ptr<Ui::TKlisesetImportForm> FUi;
 };

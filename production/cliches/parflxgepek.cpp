@@ -4,8 +4,6 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 
-#include "ui_parflxgepek.h"
-
 namespace ParflxGepek {
 
 void GeptipusokMegnyitas()
@@ -24,20 +22,15 @@ TParflxGepekForm::TParflxGepekForm(QObject* AOwner)
                        [](TDataSet* d) {
                            d->FieldByName(QStringLiteral("pfg_nev"))->SetAsString(QStringLiteral("Új gép"));
                            d->FieldByName(QStringLiteral("pfg_partner"))->SetAsInteger(-1);
-                       }}),
-      FUi(std::make_unique<Ui::TParflxGepekForm>())
+                       }})
 {
     Torzs->SetDefaultValues(true);
     Torzs->SetUpdatingTable(QStringLiteral("parflxgep"));
     Torzs->AddAllFields();
     if (auto* m = qobject_cast<TNumericField*>(Torzs->FindField(QStringLiteral("pfg_maxszel"))))
         m->SetDisplayFormat(QStringLiteral("0.00"));
-    Ui::TParflxGepekForm& ui = *FUi;
-    ui.setupUi(this);
-    btnUjGep = ui.btnUjGep;
-    btnTorles = ui.btnTorles;
-    btnBezaras = ui.btnBezaras;
-    Kotes(ui.cxGrid1, btnUjGep, btnTorles, btnBezaras, ui.cbNev);
+    setupUi(this);
+    Kotes(cxGrid1, btnUjGep, btnTorles, btnBezaras, cbNev);
 }
 
 TParflxGepekForm::~TParflxGepekForm() = default;
@@ -52,5 +45,5 @@ void TParflxGepekForm::showEvent(QShowEvent* e)
     QStringList nevek;
     for (q->First(); !q->Eof(); q->Next())
         nevek << q->FieldByName(QStringLiteral("pfg_nev"))->AsString();
-    FUi->cbNev->SetItems(nevek);
+    cbNev->SetItems(nevek);
 }

@@ -2,12 +2,9 @@
 // The shop's own flexo machine types of the cliché sets ("Gép típusok").
 
 #include "production/cliches/klisetorzs.h"
+#include "ui_parflxgepek.h"
 
 #include <memory>
-
-namespace Ui {
-class TParflxGepekForm;
-}
 
 namespace ParflxGepek {
 
@@ -16,16 +13,12 @@ void GeptipusokMegnyitas();
 
 }  // namespace ParflxGepek
 
-class TParflxGepekForm : public TKliseTorzsForm {
+class TParflxGepekForm : public TKliseTorzsForm, public Ui::TParflxGepekForm {
     Q_OBJECT
 public:
     explicit TParflxGepekForm(QObject* AOwner = nullptr);
     ~TParflxGepekForm() override;
-    TButton *btnUjGep, *btnTorles, *btnBezaras;
 
 protected:
     void showEvent(QShowEvent* e) override;
-
-private:
-    std::unique_ptr<Ui::TParflxGepekForm> FUi;
 };

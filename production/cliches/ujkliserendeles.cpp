@@ -18,13 +18,12 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "production/cliches/ujkliseset.h"
 #include "quotes/letters/level2html.h"
 #include "ui/framedbhtmleditor.h"
-#include "ui/mezokotes.h"
-
-#include "ui_ujkliserendeles.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
@@ -139,8 +138,7 @@ void KimenoEmailek(int LevelKod) { KimenoEmailek::KimenoEmailekMutatasa(L(KSET),
 // ---------------------------------------------------------------------------
 
 TUjKliseRendelesForm::TUjKliseRendelesForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FTervixLevel(std::make_unique<TTervixLevel>()),
-      FUi(std::make_unique<Ui::TUjKliseRendelesForm>())
+    : TTervixDevExForm(AOwner), FTervixLevel(std::make_unique<TTervixLevel>())
 {
     SetPosition(poScreenCenter);
     Level = new TClientDataSet(this);
@@ -186,37 +184,23 @@ TUjKliseRendelesForm::TUjKliseRendelesForm(QObject* AOwner)
     dsParameterek = forras("dsParameterek", Parameterek);
     dsNev = forras("dsNev", Nev);
 
-    Ui::TUjKliseRendelesForm& ui = *FUi;
-    ui.setupUi(this);
-    lbFajlok = ui.lbFajlok;
-    cxGridParameterek = ui.cxGridParameterek;
-    btnFajlok = ui.btnFajlok;
-    btnKezdoVege = ui.btnKezdoVege;
-    btnUjratoltes = ui.btnUjratoltes;
-    btnTorles = ui.btnTorles;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnMegsem->SetModalResult(mrCancel);
-    ui.cbNev->SetListSource(dsNev);
-    ui.cbNev->SetKeyFieldNames(L("kod"));
-    ui.cbNev->SetListFieldNames(L("nev;beosztas"));
-    ui.cbNev->SetColumnCaption(0, L("Név"));
-    ui.cbNev->SetColumnCaption(1, L("Beosztás"));
-    auto* memo = new TDBHtmlEditorFrame(ui.pnlMemo);
+    cbNev->SetListSource(dsNev);
+    cbNev->SetKeyFieldNames(L("kod"));
+    cbNev->SetListFieldNames(L("nev;beosztas"));
+    cbNev->SetColumnCaption(0, L("Név"));
+    cbNev->SetColumnCaption(1, L("Beosztás"));
+    auto* memo = new TDBHtmlEditorFrame(pnlMemo);
     memo->setObjectName(L("DBHtmlEditorFrame1"));
     memo->SetDataBinding(dsLevel, L("memo"));
-    ui.pnlMemo->layout()->addWidget(memo);
+    pnlMemo->layout()->addWidget(memo);
     for (const TKeres& k : CKeresek)
         new TCheckKotes(findChild<QCheckBox*>(QString::fromLatin1(k.Tick)), dsLevel, QString::fromLatin1(k.Mezo));
     dsLevel->SetDataSet(Level);
-    tvParameterek = cxGridParameterek->CreateView(L("tvParameterek"));
-    tvParameterek->DataController()->SetDataSource(dsParameterek);
-    tvParameterek->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] : {std::pair{"cimke", "Megnevezés"}, std::pair{"adat", "Érték"}}) {
-        TcxGridDBColumn* c = tvParameterek->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(L(felirat));
-    }
+    const TGridColumns tvParameterekOszlopok = {{"cimke", "Megnevezés"},
+         {"adat", "Érték"}};
+    tvParameterek = CreateGridView(cxGridParameterek, L("tvParameterek"), dsParameterek, tvParameterekOszlopok);
     tvParameterek->SetColumnsCustomized(true);
     tvParameterek->OptionsData.Inserting = false;
     tvParameterek->OptionsData.Deleting = false;
@@ -305,7 +289,7 @@ void TUjKliseRendelesForm::TargyLista(const QStringList& Szavak)
     QStringList t;
     for (const QString& s : Szavak)
         t << UjKliseRendeles::Nagybetus(FTervixLevel->Szotar(s));
-    FUi->cbTargy->SetItems(t);
+    cbTargy->SetItems(t);
 }
 
 bool TUjKliseRendelesForm::CreateLevel(int SetKod)

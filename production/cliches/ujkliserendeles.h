@@ -6,6 +6,7 @@
 // register's order tab.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujkliserendeles.h"
 
 #include <QString>
 
@@ -21,9 +22,6 @@ class TTervixQuery;
 class TcxCheckListBox;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TUjKliseRendelesForm;
-}
 
 namespace UjKliseRendeles {
 
@@ -45,7 +43,7 @@ void KimenoEmailek(int LevelKod);
 
 }  // namespace UjKliseRendeles
 
-class TUjKliseRendelesForm : public TTervixDevExForm {
+class TUjKliseRendelesForm : public TTervixDevExForm, public Ui::TUjKliseRendelesForm {
     Q_OBJECT
 public:
     explicit TUjKliseRendelesForm(QObject* AOwner = nullptr);
@@ -58,10 +56,7 @@ public:
     TTervixQuery* SetAdat;        // the set with its names and counts
     TTervixLevelSzotar* szotaral;
     TDataSource *dsLevel, *dsParameterek, *dsNev;
-    TcxCheckListBox* lbFajlok;
-    TcxGrid* cxGridParameterek;
     TcxGridDBTableView* tvParameterek;
-    TButton *btnFajlok, *btnKezdoVege, *btnUjratoltes, *btnTorles, *btnOk, *btnMegsem;
     std::unique_ptr<TTervixLevel> FTervixLevel;
     int FSetKod = -1;
 
@@ -87,5 +82,4 @@ private:
     bool SablonValasztas(int SablonKod, bool Kerdezve);
     bool SetNyitas(int SetKod);
     void TargyLista(const QStringList& Szavak);
-    std::unique_ptr<Ui::TUjKliseRendelesForm> FUi;
 };

@@ -21,8 +21,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_ujkliseset.h"
-
 #include <QRegularExpression>
 
 #include <cmath>
@@ -260,7 +258,7 @@ void LookupBeallitas(TcxLookupComboBox* c, TDataSource* Forras, const QString& K
 
 }  // namespace
 
-TUjKliseSetForm::TUjKliseSetForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjKliseSetForm>())
+TUjKliseSetForm::TUjKliseSetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Kliseset = CreateTervixQuery(this, L("select * from kliseset where kset_kod=:kod"), true, L("kset_kod"),
@@ -308,46 +306,31 @@ TUjKliseSetForm::TUjKliseSetForm(QObject* AOwner) : TTervixDevExForm(AOwner), FU
     Gepek->Open();
     Profilok->Open();
 
-    Ui::TUjKliseSetForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnUjKlise = ui.btnUjKlise;
-    btnModositas = ui.btnModositas;
-    btnTorles = ui.btnTorles;
-    btnMasolas = ui.btnMasolas;
-    btnImportalas = ui.btnImportalas;
-    btnSablon = ui.btnSablon;
-    btnTortenet = ui.btnTortenet;
-    btnTaskak = ui.btnTaskak;
-    btnProgramban = ui.btnProgramban;
-    btnGepTorzs = ui.btnGepTorzs;
-    btnProfilTorzs = ui.btnProfilTorzs;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
-    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(ui.edKod), static_cast<TcxCustomEdit*>(ui.edGepAlap),
-                             static_cast<TcxCustomEdit*>(ui.edGepMax), static_cast<TcxCustomEdit*>(ui.edGepLemez),
-                             static_cast<TcxCustomEdit*>(ui.edGap), static_cast<TcxCustomEdit*>(ui.edKepszam),
-                             static_cast<TcxCustomEdit*>(ui.edFelepitmeny), static_cast<TcxCustomEdit*>(ui.edTorzitas)})
+    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(edKod), static_cast<TcxCustomEdit*>(edGepAlap),
+                             static_cast<TcxCustomEdit*>(edGepMax), static_cast<TcxCustomEdit*>(edGepLemez),
+                             static_cast<TcxCustomEdit*>(edGap), static_cast<TcxCustomEdit*>(edKepszam),
+                             static_cast<TcxCustomEdit*>(edFelepitmeny), static_cast<TcxCustomEdit*>(edTorzitas)})
         e->SetReadOnly(true);
     for (const char* n : {"pfg_ragvastagsag", "pfg_maxszel", "pfg_klisevastagsag"})
         if (auto* nf = qobject_cast<TNumericField*>(Gepek->FindField(QString::fromLatin1(n))))
             nf->SetDisplayFormat(L("# ### ##0.##"));
 
-    LookupBeallitas(ui.cbPartner, forras("dsPartnerek", partnerek), L("code"), L("company"));
-    LookupBeallitas(ui.cbGeptipus, dsGepek, L("pfg_kod"), L("pfg_nev"));
-    LookupBeallitas(ui.cbProfil, dsProfilok, L("icc_kod"), L("icc_nev;gepnev"));
-    ui.cbProfil->SetColumnCaption(0, L("Megnevezés"));
-    ui.cbProfil->SetColumnCaption(1, L("Gép típus"));
+    LookupBeallitas(cbPartner, forras("dsPartnerek", partnerek), L("code"), L("company"));
+    LookupBeallitas(cbGeptipus, dsGepek, L("pfg_kod"), L("pfg_nev"));
+    LookupBeallitas(cbProfil, dsProfilok, L("icc_kod"), L("icc_nev;gepnev"));
+    cbProfil->SetColumnCaption(0, L("Megnevezés"));
+    cbProfil->SetColumnCaption(1, L("Gép típus"));
     if (TTervixSzotarCDS* sz = dmKonstansok::GlobalTervixSzotar())
         if (TDataSource* a = sz->GetSzotarDS(L("klisesetallapot"), this))
-            LookupBeallitas(ui.cbAllapot, a, L("kod"), L("nev"));
+            LookupBeallitas(cbAllapot, a, L("kod"), L("nev"));
     QList<std::pair<QString, QString>> tek{{QString(), L("??")}};
     for (int i = 1; i <= 8; ++i)
         tek.append({L("A%1").arg(i), L("A%1").arg(i)});
-    LookupBeallitas(ui.cbTekmod, forras("dsTekmod", KodLista(this, tek)), L("kod"), L("nev"));
-    LookupBeallitas(ui.cbFotojel,
+    LookupBeallitas(cbTekmod, forras("dsTekmod", KodLista(this, tek)), L("kod"), L("nev"));
+    LookupBeallitas(cbFotojel,
                     forras("dsFotojel", KodLista(this, {{L("B"), L("Bal")},
                                                         {L("J"), L("Jobb")},
                                                         {L("BJ"), L("Mind")},
@@ -462,8 +445,8 @@ void TUjKliseSetForm::CsakOlvashato()
     for (TButton* b : {btnUjKlise, btnModositas, btnTorles, btnMasolas, btnImportalas, btnSablon, btnMegsem,
                        btnGepTorzs, btnProfilTorzs})
         b->setVisible(false);
-    FUi->cbTekmod->setEnabled(false);
-    FUi->cbFotojel->setEnabled(false);
+    cbTekmod->setEnabled(false);
+    cbFotojel->setEnabled(false);
 }
 
 void TUjKliseSetForm::KlisekNyitas(int Kod, bool Utolso)

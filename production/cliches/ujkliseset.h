@@ -5,6 +5,7 @@
 // the clichés added meanwhile, so cancelling it leaves nothing behind.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujkliseset.h"
 
 #include <QString>
 #include <QVariant>
@@ -19,9 +20,6 @@ class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxStyle;
-namespace Ui {
-class TUjKliseSetForm;
-}
 
 namespace UjKliseSet {
 
@@ -67,7 +65,7 @@ extern std::function<void()> SzinprofilokProc;
 
 }  // namespace UjKliseSet
 
-class TUjKliseSetForm : public TTervixDevExForm {
+class TUjKliseSetForm : public TTervixDevExForm, public Ui::TUjKliseSetForm {
     Q_OBJECT
 public:
     explicit TUjKliseSetForm(QObject* AOwner = nullptr);
@@ -78,10 +76,7 @@ public:
     TTervixQuery* Gepek;      // the shop's machine types
     TTervixQuery* Profilok;   // colour profiles
     TDataSource *dsKliseset, *dsKlisek, *dsGepek, *dsProfilok;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvKlisek;
-    TButton *btnUjKlise, *btnModositas, *btnTorles, *btnMasolas, *btnImportalas, *btnSablon, *btnTortenet,
-        *btnTaskak, *btnProgramban, *btnGepTorzs, *btnProfilTorzs, *btnOk, *btnMegsem;
 
     int SetKod() const;
     // Read-only view: no cliché buttons, no Mégsem, no masters.
@@ -104,7 +99,6 @@ protected:
 
 private:
     void Szamitas(TDataSet* d);
-    std::unique_ptr<Ui::TUjKliseSetForm> FUi;
     TcxStyle* FBold;
     bool FSzinkron = false;
 };

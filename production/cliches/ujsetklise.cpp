@@ -6,9 +6,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
-#include "ui/mezokotes.h"
-
-#include "ui_ujsetklise.h"
+#include "platform/editors/mezokotes.h"
 
 namespace {
 
@@ -63,7 +61,7 @@ bool Klise_Szerkesztes(int KliseKod)
 
 }  // namespace UjSetKlise
 
-TUjSetKliseForm::TUjSetKliseForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjSetKliseForm>())
+TUjSetKliseForm::TUjSetKliseForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Klise = CreateTervixQuery(this, L("select klise.* from klise where klis_kod=:kod "), true, L("klis_kod"),
@@ -72,13 +70,10 @@ TUjSetKliseForm::TUjSetKliseForm(QObject* AOwner) : TTervixDevExForm(AOwner), FU
     dsKlise = new TDataSource(this);
     dsKlise->setObjectName(L("dsKlise"));
     dsKlise->SetDataSet(Klise);
-    Ui::TUjSetKliseForm& ui = *FUi;
-    ui.setupUi(this);
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
-    new TCheckKotes(ui.cbFotojel, dsKlise, L("klis_fotojeles"));
+    new TCheckKotes(cbFotojel, dsKlise, L("klis_fotojeles"));
 }
 
 TUjSetKliseForm::~TUjSetKliseForm()
@@ -96,5 +91,5 @@ void TUjSetKliseForm::showEvent(QShowEvent* e)
     QStringList nevek;
     for (q->First(); !q->Eof(); q->Next())
         nevek << q->FieldByName(L("klis_nev"))->AsString();
-    FUi->cbNev->SetItems(nevek);
+    cbNev->SetItems(nevek);
 }

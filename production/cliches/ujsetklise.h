@@ -3,14 +3,12 @@
 // photo mark where they differ from the set's.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujsetklise.h"
 
 #include <memory>
 
 class TDataSource;
 class TTervixQuery;
-namespace Ui {
-class TUjSetKliseForm;
-}
 
 namespace UjSetKlise {
 
@@ -21,7 +19,7 @@ bool Klise_Szerkesztes(int KliseKod);
 
 }  // namespace UjSetKlise
 
-class TUjSetKliseForm : public TTervixDevExForm {
+class TUjSetKliseForm : public TTervixDevExForm, public Ui::TUjSetKliseForm {
     Q_OBJECT
 public:
     explicit TUjSetKliseForm(QObject* AOwner = nullptr);
@@ -29,11 +27,7 @@ public:
 
     TTervixQuery* Klise;
     TDataSource* dsKlise;
-    TButton *btnOk, *btnMegsem;
 
 protected:
     void showEvent(QShowEvent* e) override;
-
-private:
-    std::unique_ptr<Ui::TUjSetKliseForm> FUi;
 };

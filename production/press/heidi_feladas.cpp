@@ -21,8 +21,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdebugtools.h"
 
-#include "ui_heidi_feladas.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -229,27 +227,9 @@ bool Heidi_Taska_Feladas(const QString& Taskaszam, bool Azonnali)
 }  // namespace HeidiFeladas
 
 Tfrm_HeidiTaskaFeladas::Tfrm_HeidiTaskaFeladas(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_HeidiTaskaFeladas>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::Tfrm_HeidiTaskaFeladas& ui = *FUi;
-    ui.setupUi(this);
-    grpParameterek = ui.grpParameterek;
-    edHotFolder = ui.edHotFolder;
-    edTaskaszam = ui.edTaskaszam;
-    btnMappa = ui.btnMappa;
-    cbKontaktFeladas = ui.cbKontaktFeladas;
-    cbSzerepkor1 = ui.cbSzerepkor1;
-    cbSzerepkor2 = ui.cbSzerepkor2;
-    cbProjectID = ui.cbProjectID;
-    cbLastEnd = ui.cbLastEnd;
-    memoKomment = ui.memoKomment;
-    btnMezok = ui.btnMezok;
-    btnBeallitasokMentese = ui.btnBeallitasokMentese;
-    btnFeladasVarakozas = ui.btnFeladasVarakozas;
-    btnCsakFeladas = ui.btnCsakFeladas;
-    btnSpecialisTeszt = ui.btnSpecialisTeszt;
-    btnMegsem = ui.btnMegsem;
-    lblStatusz = ui.lblStatusz;
+    setupUi(this);
     FVarakozas = new QTimer(this);
     connect(FVarakozas, &QTimer::timeout, this, [this] { VarakozasLepes(); });
 

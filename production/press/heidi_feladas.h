@@ -4,6 +4,7 @@
 // general log entries.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_heidi_feladas.h"
 
 #include <QString>
 
@@ -18,24 +19,12 @@ class QTimer;
 class QToolButton;
 class THeidi_EDB_AdatGenerator;
 class THeidi_Level_Taska_Generator;
-namespace Ui {
-class Tfrm_HeidiTaskaFeladas;
-}
 
-class Tfrm_HeidiTaskaFeladas : public TTervixDevExForm {
+class Tfrm_HeidiTaskaFeladas : public TTervixDevExForm, public Ui::Tfrm_HeidiTaskaFeladas {
     Q_OBJECT
 public:
     explicit Tfrm_HeidiTaskaFeladas(QObject* AOwner = nullptr);
     ~Tfrm_HeidiTaskaFeladas() override;
-
-    QGroupBox* grpParameterek;
-    QLineEdit *edHotFolder, *edTaskaszam;
-    QToolButton* btnMappa;
-    QComboBox *cbKontaktFeladas, *cbSzerepkor1, *cbSzerepkor2, *cbProjectID, *cbLastEnd;
-    QPlainTextEdit* memoKomment;
-    QToolButton* btnMezok;
-    TButton *btnBeallitasokMentese, *btnFeladasVarakozas, *btnCsakFeladas, *btnSpecialisTeszt, *btnMegsem;
-    QLabel* lblStatusz;
 
     bool FAbort = false;
     // The longest wait for the workflow's verdict, in milliseconds.
@@ -70,7 +59,6 @@ private:
     void VarakozasVege(const QString& Eredmeny, bool Siker);
     void Engedelyezes(bool Be);
 
-    std::unique_ptr<Ui::Tfrm_HeidiTaskaFeladas> FUi;
     std::unique_ptr<THeidi_Level_Taska_Generator> FGenerator;
     std::unique_ptr<THeidi_EDB_AdatGenerator> FAdat;
     QTimer* FVarakozas = nullptr;

@@ -8,11 +8,10 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_heidi_feladas_naplo.h"
 
 #include <QDateEdit>
 #include <QFile>
@@ -39,18 +38,9 @@ void Heidi_Feladas_Naplo_Megnyitas(const QString& Taskaszam)
 }  // namespace HeidiFeladasNaplo
 
 Tfrm_HeidiFeladasNaplo::Tfrm_HeidiFeladasNaplo(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_HeidiFeladasNaplo>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::Tfrm_HeidiFeladasNaplo& ui = *FUi;
-    ui.setupUi(this);
-    edTaskaszam = ui.edTaskaszam;
-    deKezdet = ui.deKezdet;
-    deVege = ui.deVege;
-    btnKereses = ui.btnKereses;
-    btnXMLMentese = ui.btnXMLMentese;
-    btnBezaras = ui.btnBezaras;
-    cxGrid1 = ui.cxGrid1;
-    memoNaplo = ui.memoNaplo;
+    setupUi(this);
     deKezdet->setDate(QDate(2000, 1, 1));
     deVege->setDate(QDate(2999, 1, 1));
 
@@ -74,15 +64,16 @@ Tfrm_HeidiFeladasNaplo::Tfrm_HeidiFeladasNaplo(QObject* AOwner)
     };
     dsNaplo = new TDataSource(this);
     dsNaplo->SetDataSet(qNaplo);
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsNaplo);
-    TableView1->DataController()->KeyFieldNames = QStringLiteral("kod");
-    for (const auto& [mezo, felirat] : {std::pair{"kod", "Azo"}, {"idopont", "Időpont"}, {"user_nev", "Felhasználó"},
-                                        {"kategoria", "Kategória"}, {"c_info", "Approver?"}, {"naplo", "Napló"}}) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetFieldName(QLatin1String(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
+    const TGridColumns TableView1Oszlopok = {
+        {"kod", "Azo"},
+        {"idopont", "Időpont"},
+        {"user_nev", "Felhasználó"},
+        {"kategoria", "Kategória"},
+        {"c_info", "Approver?"},
+        {"naplo", "Napló"},
+    };
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), dsNaplo, TableView1Oszlopok,
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("kod")});
     kxdevextools::SetGridViewReadOnly(TableView1);
     btnBezaras->SetModalResult(mrCancel);
     connect(btnKereses, &QPushButton::clicked, this, [this] { KeresesClick(); });

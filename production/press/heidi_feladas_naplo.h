@@ -3,6 +3,7 @@
 // one of them saved as a file.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_heidi_feladas_naplo.h"
 
 #include <QString>
 
@@ -15,22 +16,14 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_HeidiFeladasNaplo;
-}
 
-class Tfrm_HeidiFeladasNaplo : public TTervixDevExForm {
+class Tfrm_HeidiFeladasNaplo : public TTervixDevExForm, public Ui::Tfrm_HeidiFeladasNaplo {
     Q_OBJECT
 public:
     explicit Tfrm_HeidiFeladasNaplo(QObject* AOwner = nullptr);
     ~Tfrm_HeidiFeladasNaplo() override;
 
-    QLineEdit* edTaskaszam;
-    QDateEdit *deKezdet, *deVege;
-    TButton *btnKereses, *btnXMLMentese, *btnBezaras;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    QPlainTextEdit* memoNaplo;
     TTervixQuery* qNaplo;
     TDataSource* dsNaplo;
 
@@ -38,9 +31,6 @@ public:
     void Kereses();
     void KeresesClick();
     void XMLMenteseClick();
-
-private:
-    std::unique_ptr<Ui::Tfrm_HeidiFeladasNaplo> FUi;
 };
 
 namespace HeidiFeladasNaplo {

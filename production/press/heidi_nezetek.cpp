@@ -11,9 +11,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_heidi_log.h"
-#include "ui_heidi_nezetek.h"
-
 #include <QChart>
 #include <QChartView>
 #include <QCategoryAxis>
@@ -83,14 +80,9 @@ void Heidi_Log_Megnyitas(const QString& Gep, TDateTime Ig, TDateTime Tol)
 
 }  // namespace HeidiNezetek
 
-THeidiTagokForm::THeidiTagokForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::THeidiTagokForm>())
+THeidiTagokForm::THeidiTagokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    Ui::THeidiTagokForm& ui = *FUi;
-    ui.setupUi(this);
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    cxGrid1 = ui.cxGrid1;
-    btnReszletek = ui.btnReszletek;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     SQL = CreateTervixQuery(
         this, QStringLiteral("select mgep.nev, h.deviceid, h.part_sheetname, h.side,"
                              " max(h.productioncounter) as joiv, max(h.waste) as selejt,"
@@ -152,20 +144,9 @@ void THeidiTagokForm::ReszletekClick()
                                       SQL->FieldByName(QStringLiteral("kezd"))->AsDateTime());
 }
 
-THeidiLogForm::THeidiLogForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::THeidiLogForm>())
+THeidiLogForm::THeidiLogForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    Ui::THeidiLogForm& ui = *FUi;
-    ui.setupUi(this);
-    deTol = ui.deTol;
-    deIg = ui.deIg;
-    btnStart = ui.btnStart;
-    btnBezaras = ui.btnBezaras;
-    Lapok = ui.Lapok;
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    cxGrid1 = ui.cxGrid1;
-    Grafikon = ui.Grafikon;
-    Nagyitas = ui.Nagyitas;
-    Lapozo = ui.Lapozo;
+    setupUi(this);
     SQL = CreateTervixQuery(this, QStringLiteral("select h.*, taska.cim, m.tipus from heidilog h"
                                                  " left join taska on taska.taskaszam = h.jobid") +
                                       QLatin1String(MuveletJoin) +

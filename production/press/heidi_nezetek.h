@@ -5,6 +5,8 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "platform/core/datetime.h"
+#include "ui_heidi_nezetek.h"
+#include "ui_heidi_log.h"
 
 #include <QString>
 
@@ -22,12 +24,8 @@ class TcxGridDBTableView;
 class TcxStyle;
 class QChart;
 class QChartView;
-namespace Ui {
-class THeidiTagokForm;
-class THeidiLogForm;
-}  // namespace Ui
 
-class THeidiTagokForm : public TTervixDevExForm {
+class THeidiTagokForm : public TTervixDevExForm, public Ui::THeidiTagokForm {
     Q_OBJECT
 public:
     explicit THeidiTagokForm(QObject* AOwner = nullptr);
@@ -35,18 +33,12 @@ public:
 
     TTervixQuery* SQL;
     TDataSource* SQLSource;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnReszletek, *btnBezaras;
 
     void ReszletekClick();
-
-private:
-    std::unique_ptr<Ui::THeidiTagokForm> FUi;
 };
 
-class THeidiLogForm : public TTervixDevExForm {
+class THeidiLogForm : public TTervixDevExForm, public Ui::THeidiLogForm {
     Q_OBJECT
 public:
     explicit THeidiLogForm(QObject* AOwner = nullptr);
@@ -54,15 +46,7 @@ public:
 
     TTervixQuery* SQL;
     TDataSource* SQLSource;
-    QDateTimeEdit *deTol, *deIg;
-    TButton *btnStart, *btnBezaras;
-    QTabWidget* Lapok;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    QChartView* Grafikon;
-    QSlider* Nagyitas;
-    QScrollBar* Lapozo;
     QString gepkod;
 
     void StartClick();
@@ -77,7 +61,6 @@ public:
 
 private:
     void Ablak();
-    std::unique_ptr<Ui::THeidiLogForm> FUi;
     TcxStyle* FStilusok[5] = {};
 };
 

@@ -11,8 +11,6 @@
 #include "production/press/heidi_level1_ex.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_heidi_teszt_feladas.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -37,23 +35,9 @@ void Heidi_Teszt_Feladas_Megnyitas(const QString& Taskaszam, int KontaktModIndex
 }  // namespace HeidiTesztFeladas
 
 Tfrm_Heidi_Teszt_Feladas::Tfrm_Heidi_Teszt_Feladas(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Heidi_Teszt_Feladas>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::Tfrm_Heidi_Teszt_Feladas& ui = *FUi;
-    ui.setupUi(this);
-    edMappa = ui.edMappa;
-    edTaskaszam = ui.edTaskaszam;
-    edFajlNev = ui.edFajlNev;
-    btnElesHotfolder = ui.btnElesHotfolder;
-    btnWindowsTemp = ui.btnWindowsTemp;
-    btnGeneralas = ui.btnGeneralas;
-    btnMegnyitas = ui.btnMegnyitas;
-    btnBezaras = ui.btnBezaras;
-    cbKontaktMod = ui.cbKontaktMod;
-    chkNyelvi = ui.chkNyelvi;
-    lblInfo = ui.lblInfo;
-    rbKlasszikus = ui.rbKlasszikus;
-    rbEx = ui.rbEx;
+    setupUi(this);
     heidi_adatok::Kontakt_Feladasi_Modok_Feltoltese(cbKontaktMod);
     btnBezaras->SetModalResult(mrCancel);
     connect(edTaskaszam, &QLineEdit::editingFinished, this, [this] { TaskaszamEllenorzes(); });

@@ -3,6 +3,7 @@
 // written into any folder, without logging or waiting.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_heidi_teszt_feladas.h"
 
 #include <QString>
 
@@ -13,22 +14,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-namespace Ui {
-class Tfrm_Heidi_Teszt_Feladas;
-}
 
-class Tfrm_Heidi_Teszt_Feladas : public TTervixDevExForm {
+class Tfrm_Heidi_Teszt_Feladas : public TTervixDevExForm, public Ui::Tfrm_Heidi_Teszt_Feladas {
     Q_OBJECT
 public:
     explicit Tfrm_Heidi_Teszt_Feladas(QObject* AOwner = nullptr);
     ~Tfrm_Heidi_Teszt_Feladas() override;
-
-    QLineEdit *edMappa, *edTaskaszam, *edFajlNev;
-    TButton *btnElesHotfolder, *btnWindowsTemp, *btnGeneralas, *btnMegnyitas, *btnBezaras;
-    QComboBox* cbKontaktMod;
-    QCheckBox* chkNyelvi;
-    QLabel* lblInfo;
-    QRadioButton *rbKlasszikus, *rbEx;
 
     void TaskaszamEllenorzes();
     void ElesHotfolderClick();
@@ -37,9 +28,6 @@ public:
     void Generalas();
     void GeneralasClick();
     void MegnyitasClick();
-
-private:
-    std::unique_ptr<Ui::Tfrm_Heidi_Teszt_Feladas> FUi;
 };
 
 namespace HeidiTesztFeladas {

@@ -9,12 +9,10 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "production/schedule/tervixintervalgrid.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_progfo.h"
-#include "ui_taskaprogbanlista.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -130,19 +128,9 @@ bool Taska_Programba_Toltese(TProgFoForm* View, int Szam, bool Kerdezze, bool Cs
 
 }  // namespace ProgFo
 
-TProgFoForm::TProgFoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TProgFoForm>())
+TProgFoForm::TProgFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    Ui::TProgFoForm& ui = *FUi;
-    ui.setupUi(this);
-    IntervalGrid1 = ui.IntervalGrid1;
-    seNapok = ui.seNapok;
-    cbSzures = ui.cbSzures;
-    btnVissza = ui.btnVissza;
-    btnElore = ui.btnElore;
-    pnlNapiListak = ui.pnlNapiListak;
-    pnlNapiFejlec = ui.pnlNapiFejlec;
-    cbNapiLista = ui.cbNapiLista;
-    btnNapiLista = ui.btnNapiLista;
+    setupUi(this);
     IntervalGrid1->SetShowNow(false);
     IntervalGrid1->InitDB();
 
@@ -329,24 +317,18 @@ void TProgFoForm::Tag_Vonalak_Beallitasa(int Szam)
 }
 
 TTaskaProgbanListaForm::TTaskaProgbanListaForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskaProgbanListaForm>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::TTaskaProgbanListaForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnMegnez = ui.btnMegnez;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     DataSource1 = new TDataSource(this);
-    cxGrid1DBTableView1 = cxGrid1->CreateView(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->DataController()->SetDataSource(DataSource1);
-    const std::pair<const char*, const char*> oszlopok[] = {
-        {"Gep_Nev", "Gép"}, {"ORA", "Össz idő"}, {"MIN_D", "Legelső időpont"}, {"MAX_D", "Utolsó időpont"}};
-    for (const auto& [mezo, felirat] : oszlopok) {
-        TcxGridDBColumn* c = cxGrid1DBTableView1->CreateColumn();
-        c->SetName(QStringLiteral("col_") + QLatin1String(mezo));
-        c->SetFieldName(QLatin1String(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
+    const TGridColumns cxGrid1DBTableView1Oszlopok = {
+        {"Gep_Nev", "Gép"},
+        {"ORA", "Össz idő"},
+        {"MIN_D", "Legelső időpont"},
+        {"MAX_D", "Utolsó időpont"},
+    };
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, QStringLiteral("cxGrid1DBTableView1"), DataSource1, cxGrid1DBTableView1Oszlopok,
+        {.GroupByBox = true, .ColumnPrefix = "col_"});
     kxdevextools::SetGridViewReadOnly(cxGrid1DBTableView1);
     btnMegnez->SetModalResult(mrOk);
     btnBezaras->SetModalResult(mrCancel);

@@ -7,6 +7,8 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "platform/core/datetime.h"
+#include "ui_progfo.h"
+#include "ui_taskaprogbanlista.h"
 
 #include <QList>
 #include <QString>
@@ -23,27 +25,16 @@ class TTervixIntervalGrid;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TProgFoForm;
-class TTaskaProgbanListaForm;
-}  // namespace Ui
 
-class TProgFoForm : public TTervixDevExForm {
+class TProgFoForm : public TTervixDevExForm, public Ui::TProgFoForm {
     Q_OBJECT
 public:
     explicit TProgFoForm(QObject* AOwner = nullptr);
     ~TProgFoForm() override;
 
-    TTervixIntervalGrid* IntervalGrid1;
     // The job bag's items (kod, tag; parameter tsz) in the order the
     // connecting lines follow, and the job bags by delivery (TOL, IG).
     TTervixQuery *TaskaElemekSQL, *SzallitasSQL;
-    QSpinBox* seNapok;
-    QCheckBox* cbSzures;
-    TButton *btnVissza, *btnElore;
-    QWidget *pnlNapiListak, *pnlNapiFejlec;
-    QComboBox* cbNapiLista;
-    TButton* btnNapiLista;
     QList<QListWidget*> NapiListak;
     // On while the days are being set.
     bool Foglalt = false;
@@ -64,24 +55,18 @@ protected:
 
 private:
     void NapiListakElhelyezese();
-    std::unique_ptr<Ui::TProgFoForm> FUi;
 };
 
-class TTaskaProgbanListaForm : public TTervixDevExForm {
+class TTaskaProgbanListaForm : public TTervixDevExForm, public Ui::TTaskaProgbanListaForm {
     Q_OBJECT
 public:
     explicit TTaskaProgbanListaForm(QObject* AOwner = nullptr);
     ~TTaskaProgbanListaForm() override;
 
     TDataSource* DataSource1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
-    TButton *btnMegnez, *btnBezaras;
 
     void SetAdatok(TDataSet* Osszesito);
-
-private:
-    std::unique_ptr<Ui::TTaskaProgbanListaForm> FUi;
 };
 
 namespace ProgFo {

@@ -18,8 +18,6 @@
 #include "ui/kxdevextools.h"
 #include "ui/tervixtaskabtn.h"
 
-#include "ui_proginfo.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -95,33 +93,11 @@ void ProgInfoMegjelenites(int Szam, TTervixIntervalGrid* Grid)
 
 }  // namespace ProgInfo
 
-TProgInfoForm::TProgInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TProgInfoForm>())
+TProgInfoForm::TProgInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    Ui::TProgInfoForm& ui = *FUi;
     dsTaska = new TDataSource(this);
     dsTaska->setObjectName(QStringLiteral("dsTaska"));
-    ui.setupUi(this);
-    Scheduler = ui.Scheduler;
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    cxGrid1 = ui.cxGrid1;
-    cxGrid2 = ui.cxGrid2;
-    Splitter1 = ui.Splitter1;
-    Splitter2 = ui.Splitter2;
-    pnlTagok = ui.pnlTagok;
-    gbDatumok = ui.gbDatumok;
-    lImprimalas = ui.lImprimalas;
-    deAnyagle = ui.deAnyagle;
-    deSzallitas = ui.deSzallitas;
-    deImphatarido = ui.deImphatarido;
-    deNyomasd = ui.deNyomasd;
-    tbNagyitas = ui.tbNagyitas;
-    cbSkala = ui.cbSkala;
-    cbCsoport = ui.cbCsoport;
-    cbKalkMuveletek = ui.cbKalkMuveletek;
-    TaskaBtn = ui.TaskaBtn;
-    btnMegnez = ui.btnMegnez;
-    btnUgras = ui.btnUgras;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     SQL = CreateTervixQuery(this, PiL(ProgInfoSQL));
     SQL->setObjectName(QStringLiteral("SQL"));
@@ -166,7 +142,7 @@ TProgInfoForm::TProgInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
 
     Taska = TervixTaskaData::UresTaskaData(this);
     dsTaska->SetDataSet(Taska);
-    for (TcxDateEdit* d : {deAnyagle, deSzallitas, deImphatarido, deNyomasd})
+    for (TcxDateEdit* d : std::initializer_list<TcxDateEdit*>{deAnyagle, deSzallitas, deImphatarido, deNyomasd})
         d->SetReadOnly(true);
 
     // The item list.

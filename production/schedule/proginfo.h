@@ -7,6 +7,7 @@
 // day or load the whole job bag into the view.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_proginfo.h"
 
 #include <QString>
 
@@ -29,11 +30,8 @@ class TTervixTaskaData;
 class TcxDateEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TProgInfoForm;
-}
 
-class TProgInfoForm : public TTervixDevExForm {
+class TProgInfoForm : public TTervixDevExForm, public Ui::TProgInfoForm {
     Q_OBJECT
 public:
     explicit TProgInfoForm(QObject* AOwner = nullptr);
@@ -46,20 +44,7 @@ public:
     TTervixQuery *SQL, *TagSQL, *Gepek, *ktgsql;
     TDataSource *SQLSource, *ktgSource, *dsTaska;
     TTervixTaskaData* Taska;
-    TIdovonal* Scheduler;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid *cxGrid1, *cxGrid2;
     TcxGridDBTableView *tvTetelek, *tvTagok;
-    QSplitter *Splitter1, *Splitter2;
-    QWidget* pnlTagok;
-    QGroupBox* gbDatumok;
-    QLabel* lImprimalas;
-    TcxDateEdit *deAnyagle, *deSzallitas, *deImphatarido, *deNyomasd;
-    QSlider* tbNagyitas;
-    QComboBox *cbSkala, *cbCsoport;
-    QCheckBox* cbKalkMuveletek;
-    TTervixTaskaBtn* TaskaBtn;
-    TButton *btnMegnez, *btnUgras, *btnBezaras;
 
     // Opens the items of the job bag; false (with the message) when it has none.
     bool Megnyitas(int Szam, TTervixIntervalGrid* Grid);
@@ -88,7 +73,6 @@ private:
     void SQLUjranyitas();
     void EsemenyekToltese();
     QString FEroforrasMezo, FFeliratMezo;
-    std::unique_ptr<Ui::TProgInfoForm> FUi;
 };
 
 namespace ProgInfo {

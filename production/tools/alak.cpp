@@ -13,9 +13,6 @@
 #include "platform/gui/dialogs.h"
 #include "production/tools/stancfunkciok.h"
 
-#include "ui_alakok.h"
-#include "ui_ujalak.h"
-
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -184,7 +181,7 @@ bool AlakSzerkesztes(int Kod)
 
 // ---------------------------------------------------------------------------
 
-TUjAlakForm::TUjAlakForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjAlakForm>())
+TUjAlakForm::TUjAlakForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Alak = CreateTervixQuery(this, L("select * from alak where kod=:kod"), true, L("kod"), L("alak_kod_seq"));
     Alak->SetUpdatingTable(L("alak"));
@@ -194,14 +191,10 @@ TUjAlakForm::TUjAlakForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     dsAlak->setObjectName(L("dsAlak"));
     dsCsoportok = new TDataSource(this);
     dsCsoportok->SetDataSet(Csoportok);
-    FUi->setupUi(this);
-    imgKep = FUi->imgKep;
-    btnMegnyitas = FUi->btnMegnyitas;
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
-    FUi->cmbCsoport->SetListSource(dsCsoportok);
-    FUi->cmbCsoport->SetKeyFieldNames(L("kod"));
-    FUi->cmbCsoport->SetListFieldNames(L("nev"));
+    setupUi(this);
+    cmbCsoport->SetListSource(dsCsoportok);
+    cmbCsoport->SetKeyFieldNames(L("kod"));
+    cmbCsoport->SetListFieldNames(L("nev"));
     connect(btnOk, &QPushButton::clicked, this, [this] {
         Alak->Post();
         SetModalResult(mrOk);
@@ -264,7 +257,7 @@ bool TUjAlakForm::KepBetoltes(const QString& FajlNev)
 
 // ---------------------------------------------------------------------------
 
-TAlakokForm::TAlakokForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAlakokForm>())
+TAlakokForm::TAlakokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     if (GyekData && GyekData->Alak)
         Alakok = GyekData->Alak;
@@ -282,15 +275,7 @@ TAlakokForm::TAlakokForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     dsAlakok = new TDataSource(this);
     dsAlakok->setObjectName(L("dsAlakok"));
     dsAlakok->SetDataSet(Alakok);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    imgKep = FUi->imgKep;
-    btnUjSor = FUi->btnUjSor;
-    btnModositas = FUi->btnModositas;
-    btnTorles = FUi->btnTorles;
-    btnBezaras = FUi->btnBezaras;
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);

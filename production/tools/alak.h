@@ -5,6 +5,8 @@
 // helpers (kind by magic bytes, decoding, resizing, silhouette, fill).
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujalak.h"
+#include "ui_alakok.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -18,10 +20,6 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TAlakokForm;
-class TUjAlakForm;
-}
 
 namespace Alak {
 
@@ -56,7 +54,7 @@ bool AlakSzerkesztes(int Kod);
 
 }  // namespace Alak
 
-class TUjAlakForm : public TTervixDevExForm {
+class TUjAlakForm : public TTervixDevExForm, public Ui::TUjAlakForm {
     Q_OBJECT
 public:
     explicit TUjAlakForm(QObject* AOwner = nullptr);
@@ -64,18 +62,13 @@ public:
     TTervixQuery* Alak;
     TTervixQuery* Csoportok;
     TDataSource *dsAlak, *dsCsoportok;
-    QLabel* imgKep;
-    TButton *btnMegnyitas, *btnOk, *btnMegsem;
     bool Megnyitas(int Kod);
     // The chosen file into the row (in edit); false with a message when
     // its kind is not recognised.
     bool KepBetoltes(const QString& FajlNev);
-
-private:
-    std::unique_ptr<Ui::TUjAlakForm> FUi;
 };
 
-class TAlakokForm : public TTervixDevExForm {
+class TAlakokForm : public TTervixDevExForm, public Ui::TAlakokForm {
     Q_OBJECT
 public:
     explicit TAlakokForm(QObject* AOwner = nullptr);
@@ -83,11 +76,8 @@ public:
     TTervixQuery* Alakok;   // the job-costing module's shared list
     TTervixQuery* Kep;
     TDataSource* dsAlakok;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvAlakok;
-    QLabel* imgKep;
     QTimer* Timer1;
-    TButton *btnUjSor, *btnModositas, *btnTorles, *btnBezaras, *btnOk, *btnMegsem;
     void Valaszto(bool Igen);
     int AktKod() const;
     void KepBetoltes();
@@ -99,7 +89,6 @@ protected:
     void DoClose(TCloseAction& Action) override;
 
 private:
-    std::unique_ptr<Ui::TAlakokForm> FUi;
     int FScrollKulcs = -1;
     std::unique_ptr<TTervixQuery> FSajat;
 };

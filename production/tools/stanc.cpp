@@ -13,6 +13,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
+#include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
 #include "production/tools/alak.h"
 #include "production/tools/stancfunkciok.h"
@@ -23,10 +24,6 @@
 #include "ui/framekep.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
-#include "ui/mezokotes.h"
-
-#include "ui_stanc.h"
-#include "ui_stanctartozek.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -98,7 +95,7 @@ bool StancTartozekSzerkesztes(TDataSet* Tartozek)
 
 // ---------------------------------------------------------------------------
 
-TStancForm::TStancForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TStancForm>())
+TStancForm::TStancForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Stanc = CreateTervixQuery(this, L("select s.* from stanca s where false"), true, L("kod"), L("stanca_kod_seq"));
@@ -131,59 +128,19 @@ TStancForm::TStancForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
     dsKategoriak = forras("dsKategoriak", Kategoriak);
     dsPartnerek = forras("dsPartnerek", Partnerek);
     FKitty = StancFunkciok::SkinStilus(this, "styleKozepKitty");
-    Ui::TStancForm& ui = *FUi;
-    ui.setupUi(this);
-    cmbKategoria = ui.cmbKategoria;
-    cbElo = ui.cbElo;
-    edSorszamKereses = ui.edSorszamKereses;
-    edNevSzuro = ui.edNevSzuro;
-    cxGrid1 = ui.cxGrid1;
-    cxGridTul = ui.cxGridTul;
-    cxGridTartozek = ui.cxGridTartozek;
-    pcLapok = ui.pcLapok;
-    tsTulajdonsagok = ui.tsTulajdonsagok;
-    tsFajlok = ui.tsFajlok;
-    tsTartozekok = ui.tsTartozekok;
-    tsMagneslemez = ui.tsMagneslemez;
-    tsKep = ui.tsKep;
-    btnAllapot = ui.btnAllapot;
-    btnUjSzerszam = ui.btnUjSzerszam;
-    btnTorles = ui.btnTorles;
-    btnKereses = ui.btnKereses;
-    btnMegrendeles = ui.btnMegrendeles;
-    btnSelejtezes = ui.btnSelejtezes;
-    btnTaskak = ui.btnTaskak;
-    btnTortenet = ui.btnTortenet;
-    btnProgramban = ui.btnProgramban;
-    btnBekeszites = ui.btnBekeszites;
-    btnFeljegyzesek = ui.btnFeljegyzesek;
-    btnTorzsadatok = ui.btnTorzsadatok;
-    btnTipusTorzs = ui.btnTipusTorzs;
-    btnAlak = ui.btnAlak;
-    btn1ho = ui.btn1ho;
-    btn3ho = ui.btn3ho;
-    btn6ho = ui.btn6ho;
-    btnTulajdonsagok = ui.btnTulajdonsagok;
-    btnTartUj = ui.btnTartUj;
-    btnTartModositas = ui.btnTartModositas;
-    btnTartTorles = ui.btnTartTorles;
-    btnTartLog = ui.btnTartLog;
-    cmbTarolo = ui.cmbTarolo;
-    btnFelvesz = ui.btnFelvesz;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnFelvesz->setVisible(false);
     btnMegsem->SetModalResult(mrCancel);
     cmbKategoria->SetListSource(dsKategoriak);
     cmbKategoria->SetKeyFieldNames(L("kod"));
     cmbKategoria->SetListFieldNames(L("nev"));
-    ui.cmbTipus->SetListSource(dsSTancTip);
-    ui.cmbTipus->SetKeyFieldNames(L("kod"));
-    ui.cmbTipus->SetListFieldNames(L("nev"));
-    ui.cmbPartner->SetListSource(dsPartnerek);
-    ui.cmbPartner->SetKeyFieldNames(L("code"));
-    ui.cmbPartner->SetListFieldNames(L("company"));
-    new TCheckKotes(ui.cbMegkerdezni, dsStanc, L("megkerdezni"));
+    cmbTipus->SetListSource(dsSTancTip);
+    cmbTipus->SetKeyFieldNames(L("kod"));
+    cmbTipus->SetListFieldNames(L("nev"));
+    cmbPartner->SetListSource(dsPartnerek);
+    cmbPartner->SetKeyFieldNames(L("code"));
+    cmbPartner->SetListFieldNames(L("company"));
+    new TCheckKotes(cbMegkerdezni, dsStanc, L("megkerdezni"));
     KepFrame = new TKepFrame(tsKep);
     tsKep->layout()->addWidget(KepFrame);
     pmAllapot = new QMenu(btnAllapot);
@@ -237,8 +194,8 @@ TStancForm::TStancForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::mak
     static_cast<QWidget*>(Stancfajlokform)->setVisible(true);
     OnSwitchOFF = [this](QObject*) { SwitchOff(); };
     OnSwitchON = [this](QObject*) { SwitchOn(); };
-    ui.gbAdatok->setEnabled(adat);
-    ui.gbBeerkezes->setEnabled(adat);
+    gbAdatok->setEnabled(adat);
+    gbBeerkezes->setEnabled(adat);
     tsTartozekok->setEnabled(adat);
     btnSelejtezes->setEnabled(GuiDatamodule::JogEllenorzes(57));
     const bool tekercs = TervixCommonTools::VanTekercsesTechnologia();
@@ -517,10 +474,10 @@ void TStancForm::AllapotGombBeallitas()
                                                            : L("olive");
     btnAllapot->setStyleSheet(L("color: ") + szin);
     const bool tipus = Stanc->Active() && !Stanc->IsEmpty() && F(Stanc, "tipus")->AsInteger() > 0;
-    FUi->cmbTipus->setStyleSheet(tipus ? QString() : L("background-color: rgb(255, 128, 128)"));
-    QFont d = FUi->dtHatarido->font();
+    cmbTipus->setStyleSheet(tipus ? QString() : L("background-color: rgb(255, 128, 128)"));
+    QFont d = dtHatarido->font();
     d.setItalic(a == StancFunkciok::AllapotUj);
-    FUi->dtHatarido->setFont(d);
+    dtHatarido->setFont(d);
 }
 
 void TStancForm::AllapotValasztas(const QString& Allapot, int Tag)
@@ -610,7 +567,7 @@ void TStancForm::UjSzerszamClick()
     StancFunkciok::StancNaplozas(kod, TervixCommonTools::AktUserKod, L("Új szerszám"));
     SetSQL();
     Stanc->Locate(L("kod"), kod);
-    FUi->edNev->setFocus();
+    edNev->setFocus();
 }
 
 void TStancForm::TorlesClick()
@@ -711,20 +668,18 @@ void TStancForm::DoClose(TCloseAction& Action)
 // ---------------------------------------------------------------------------
 
 TStancTartozekForm::TStancTartozekForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TStancTartozekForm>())
+    : TTervixDevExForm(AOwner)
 {
     Tipusok = CreateTervixQuery(this, L("select kod, nev from tervixszotar where szuro = 'stanctartozektipus' order by nev"));
     dsTartozek = new TDataSource(this);
     dsTartozek->setObjectName(L("dsTartozek"));
     dsTipusok = new TDataSource(this);
     dsTipusok->SetDataSet(Tipusok);
-    FUi->setupUi(this);
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnMegsem->SetModalResult(mrCancel);
-    FUi->cmbTipus->SetListSource(dsTipusok);
-    FUi->cmbTipus->SetKeyFieldNames(L("kod"));
-    FUi->cmbTipus->SetListFieldNames(L("nev"));
+    cmbTipus->SetListSource(dsTipusok);
+    cmbTipus->SetKeyFieldNames(L("kod"));
+    cmbTipus->SetListFieldNames(L("nev"));
     connect(btnOk, &QPushButton::clicked, this, [this] {
         if (OkClick())
             SetModalResult(mrOk);

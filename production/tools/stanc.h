@@ -5,6 +5,8 @@
 // picker of the job-part editors. And the accessory dialog.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_stanc.h"
+#include "ui_stanctartozek.h"
 
 #include <QString>
 
@@ -25,10 +27,6 @@ class TcxLookupComboBox;
 class TcxStyle;
 class TcxTervixDBComboBox;
 class TcxTextEdit;
-namespace Ui {
-class TStancForm;
-class TStancTartozekForm;
-}
 
 namespace StancKartya {
 
@@ -46,7 +44,7 @@ bool StancTartozekSzerkesztes(TDataSet* Tartozek);
 
 }  // namespace StancKartya
 
-class TStancForm : public TTervixDevExForm {
+class TStancForm : public TTervixDevExForm, public Ui::TStancForm {
     Q_OBJECT
 public:
     explicit TStancForm(QObject* AOwner = nullptr);
@@ -65,20 +63,9 @@ public:
 
     TTervixQuery *Stanc, *STancTip, *Tartozekok, *StacTulSQL, *Kategoriak, *Partnerek;
     TDataSource *dsStanc, *dsSTancTip, *dsTartozekok, *dsStacTulSQL, *dsKategoriak, *dsPartnerek;
-    TcxLookupComboBox* cmbKategoria;
-    QCheckBox* cbElo;
-    TcxTextEdit *edSorszamKereses, *edNevSzuro;
-    TcxGrid *cxGrid1, *cxGridTul, *cxGridTartozek;
     TcxGridDBTableView *tvStanc, *tvTul, *tvTartozek;
-    QTabWidget* pcLapok;
-    QWidget *tsTulajdonsagok, *tsFajlok, *tsTartozekok, *tsMagneslemez, *tsKep;
-    TButton *btnAllapot, *btnUjSzerszam, *btnTorles, *btnKereses, *btnMegrendeles, *btnSelejtezes, *btnTaskak,
-        *btnTortenet, *btnProgramban, *btnBekeszites, *btnFeljegyzesek, *btnTorzsadatok, *btnTipusTorzs, *btnAlak,
-        *btn1ho, *btn3ho, *btn6ho, *btnTulajdonsagok, *btnTartUj, *btnTartModositas, *btnTartTorles, *btnTartLog,
-        *btnFelvesz, *btnOk, *btnMegsem;
     // The storage place with the pick list "stanc"; its button (right 84)
     // offers the typed text for the list.
-    TcxTervixDBComboBox* cmbTarolo;
     QMenu* pmAllapot;
     TKepFrame* KepFrame;
 
@@ -115,23 +102,18 @@ protected:
     void DoClose(TCloseAction& Action) override;
 
 private:
-    std::unique_ptr<Ui::TStancForm> FUi;
     TcxStyle* FKitty;
     bool FFrissites = false;
 };
 
-class TStancTartozekForm : public TTervixDevExForm {
+class TStancTartozekForm : public TTervixDevExForm, public Ui::TStancTartozekForm {
     Q_OBJECT
 public:
     explicit TStancTartozekForm(QObject* AOwner = nullptr);
     ~TStancTartozekForm() override;
     TTervixQuery* Tipusok;
     TDataSource *dsTartozek, *dsTipusok;
-    TButton *btnOk, *btnMegsem;
     void SetDataSet(TDataSet* d);
     // false ("Érvénytelen típus!") while the type is 0 or empty.
     bool OkClick();
-
-private:
-    std::unique_ptr<Ui::TStancTartozekForm> FUi;
 };

@@ -16,8 +16,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_stanchist.h"
-
 #include <cmath>
 #include "hooks/dispatchhooks.h"
 
@@ -292,7 +290,7 @@ void StancTortenetMegjelenites(int Kod)
 }  // namespace StancFunkciok
 
 TStancHistForm::TStancHistForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TStancHistForm>())
+    : TTervixDevExForm(AOwner)
 {
     QString sql = L("select stanclog.ido, felhasznalo.nev as felhasznalo, stanclog.esemeny from stanclog\n"
                     "left join felhasznalo on felhasznalo.kod = stanclog.userkod\n"
@@ -301,9 +299,7 @@ TStancHistForm::TStancHistForm(QObject* AOwner)
     Naplo = CreateTervixQuery(this, sql);
     dsNaplo = new TDataSource(this);
     dsNaplo->SetDataSet(Naplo);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     tvNaplo = StancFunkciok::RacsNezet(cxGrid1, L("tvNaplo"), dsNaplo,
                                        {{"ido", "Időpont"}, {"felhasznalo", "Felhasználó"}, {"esemeny", "Esemény"}});
     btnBezaras->SetModalResult(mrCancel);

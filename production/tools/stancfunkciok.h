@@ -6,6 +6,7 @@
 // (stored in one transaction, logged and announced after the commit).
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_stanchist.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,9 +20,6 @@ class TTervixQuery;
 class TcxGrid;
 class TcxStyle;
 class TcxGridDBTableView;
-namespace Ui {
-class TStancHistForm;
-}
 
 namespace StancFunkciok {
 
@@ -99,21 +97,16 @@ void StancTortenetMegjelenites(int Kod);
 
 }  // namespace StancFunkciok
 
-class TStancHistForm : public TTervixDevExForm {
+class TStancHistForm : public TTervixDevExForm, public Ui::TStancHistForm {
     Q_OBJECT
 public:
     explicit TStancHistForm(QObject* AOwner = nullptr);
     ~TStancHistForm() override;
     TTervixQuery* Naplo;
     TDataSource* dsNaplo;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvNaplo;
-    TButton* btnBezaras;
     void Megnyitas(int Kod);
 
 protected:
     void DoClose(TCloseAction& Action) override;
-
-private:
-    std::unique_ptr<Ui::TStancHistForm> FUi;
 };

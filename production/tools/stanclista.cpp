@@ -17,10 +17,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/tervixsqlfuttato.h"
 
-#include "ui_stanclista.h"
-#include "ui_stanclistataska.h"
-#include "ui_tagstanc.h"
-
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -253,7 +249,7 @@ void StancProgramban(int Kod)
 
 // ---------------------------------------------------------------------------
 
-TSTancListForm::TSTancListForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TSTancListForm>())
+TSTancListForm::TSTancListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Stanc = CreateTervixQuery(this, L("select * from stanca where false"));
@@ -272,41 +268,7 @@ TSTancListForm::TSTancListForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     dsPartnerek = forras(Partnerek);
     dsStacTulSQL = forras(StacTulSQL);
     FKitty = StancFunkciok::SkinStilus(this, "styleKozepKitty");
-    Ui::TSTancListForm& ui = *FUi;
-    ui.setupUi(this);
-    cbKategoria = ui.cbKategoria;
-    cbMegrendelo = ui.cbMegrendelo;
-    cbNev = ui.cbNev;
-    cbHely = ui.cbHely;
-    cbTipus = ui.cbTipus;
-    cbAllapot = ui.cbAllapot;
-    cbNincsTipus = ui.cbNincsTipus;
-    cbMeret = ui.cbMeret;
-    cmbKategoria = ui.cmbKategoria;
-    cmbPartner = ui.cmbPartner;
-    cmbTipus = ui.cmbTipus;
-    cmbAllapot = ui.cmbAllapot;
-    edNev = ui.edNev;
-    edHely = ui.edHely;
-    edMinX = ui.edMinX;
-    edMinY = ui.edMinY;
-    edMinZ = ui.edMinZ;
-    edMaxX = ui.edMaxX;
-    edMaxY = ui.edMaxY;
-    edMaxZ = ui.edMaxZ;
-    lblRigid = ui.lblRigid;
-    cxGrid1 = ui.cxGrid1;
-    btnStart = ui.btnStart;
-    btnSzuroTorles = ui.btnSzuroTorles;
-    btnSzurok = ui.btnSzurok;
-    btnSzuroBeallitasok = ui.btnSzuroBeallitasok;
-    gbFajlokTul = ui.gbFajlokTul;
-    cxGridTul = ui.cxGridTul;
-    btnTaskak = ui.btnTaskak;
-    btnTortenet = ui.btnTortenet;
-    btnTulajdonsagok = ui.btnTulajdonsagok;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     for (auto [c, d, k, l] : {std::tuple{cmbKategoria, dsKategoriak, "kod", "nev"}, std::tuple{cmbTipus, dsTipusok, "kod", "nev"},
@@ -345,23 +307,23 @@ TSTancListForm::TSTancListForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     Fajlokform->setObjectName(L("Stancfajlokform"));
     Fajlokform->setWindowFlags(Qt::Widget);
     Fajlokform->SetBorderStyle(bsNone);
-    Fajlokform->setParent(ui.pnlFajlok);
-    static_cast<QBoxLayout*>(ui.pnlFajlok->layout())->addWidget(Fajlokform, 1);
+    Fajlokform->setParent(pnlFajlok);
+    static_cast<QBoxLayout*>(pnlFajlok->layout())->addWidget(Fajlokform, 1);
     static_cast<QWidget*>(Fajlokform)->setVisible(true);
     tvTul = StancFunkciok::RacsNezet(cxGridTul, L("tvTul"), dsStacTulSQL, {{"nev", "Tulajdonság"}, {"ertek", "Érték"}});
-    ui.pnlFajlokTul->setVisible(false);
+    pnlFajlokTul->setVisible(false);
     connect(gbFajlokTul, &QGroupBox::toggled, this, [this](bool Nyitva) {
-        FUi->pnlFajlokTul->setVisible(Nyitva);
+        pnlFajlokTul->setVisible(Nyitva);
         FajlokTulFrissites();
     });
     Stanc->AfterScroll.AddListener([this](TDataSet*) { FajlokTulFrissites(); });
     connect(btnSzuroBeallitasok, &QPushButton::clicked, this, [this] {
         Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(),
-                                                                              {FUi->gbSzurok});
+                                                                              {gbSzurok});
     });
     connect(btnStart, &QPushButton::clicked, this, [this] { StartClick(); });
     connect(btnSzuroTorles, &QPushButton::clicked, this, [this] { SzuroTorles(); });
-    connect(btnSzurok, &QPushButton::clicked, this, [this] { FUi->gbSzurok->setVisible(!FUi->gbSzurok->isVisible()); });
+    connect(btnSzurok, &QPushButton::clicked, this, [this] { gbSzurok->setVisible(!gbSzurok->isVisible()); });
     cmbKategoria->OnEditValueChanged = [this](QObject*) { KategoriaValtozas(); };
     connect(btnTaskak, &QPushButton::clicked, this, [this] {
         if (AktKod() > 0)
@@ -462,7 +424,7 @@ void TSTancListForm::DoClose(TCloseAction& Action)
 // ---------------------------------------------------------------------------
 
 TStancListaForm::TStancListaForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TStancListaForm>())
+    : TTervixDevExForm(AOwner)
 {
     Lista = CreateTervixQuery(
         this, L("select tag.kod as tagkod, tag.tipus as tagtipus, case when :nyomda1 then tag.tipusnev else tag.megj end"
@@ -475,15 +437,9 @@ TStancListaForm::TStancListaForm(QObject* AOwner)
     dsLista->setObjectName(L("dsLista"));
     dsLista->SetDataSet(Lista);
     FSarga = StancFunkciok::SkinStilus(this, "styleSarga");
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnTorzsadat = FUi->btnTorzsadat;
-    btnTulajdonsagok = FUi->btnTulajdonsagok;
-    btnProgramban = FUi->btnProgramban;
-    btnCsatolas = FUi->btnCsatolas;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
-    FUi->mMemo->SetReadOnly(true);
+    mMemo->SetReadOnly(true);
     tvLista = StancFunkciok::RacsNezet(cxGrid1, L("tvLista"), dsLista,
                                        {{"megj", "Tag"}, {"kategnev", "Típusnév"}, {"kod", "Szám"}, {"nev", "Megnevezés"},
                                         {"leiras", "Leírás"}, {"allapot", "Állapot"}, {"hatarido", "Határidő"},
@@ -530,7 +486,7 @@ void TStancListaForm::Megnyitas(int Szam, int Tag)
 
 // ---------------------------------------------------------------------------
 
-TTagstancForm::TTagstancForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTagstancForm>())
+TTagstancForm::TTagstancForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Tagok = CreateTervixQuery(this, L("select tag.*, gep.nev as gepnev from tag left join gep on gep.kod = tag.gep"
                                       " where tag.munka = :munka order by tag.kod"));
@@ -545,13 +501,7 @@ TTagstancForm::TTagstancForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     dsTagstanc = new TDataSource(this);
     dsTagstanc->setObjectName(L("dsTagstanc"));
     dsTagstanc->SetDataSet(Tagstanc);
-    FUi->setupUi(this);
-    cxGridTagok = FUi->cxGridTagok;
-    cxGridStanc = FUi->cxGridStanc;
-    btnUj = FUi->btnUj;
-    btnModositas = FUi->btnModositas;
-    btnTorles = FUi->btnTorles;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     tvTagok = StancFunkciok::RacsNezet(cxGridTagok, L("tvTagok"), dsTagok,
                                        {{"tipusnev", "Név"}, {"oldal", "Oldal"}, {"meretx", "E."}, {"merety", "H."},
@@ -582,13 +532,13 @@ void TTagstancForm::StancFrissites()
     Tagstanc->Close();
     Tagstanc->ParamByName(L("tag"))->SetAsInteger(FTag);
     Tagstanc->Open();
-    FUi->mLeiras->SetReadOnly(Tagstanc->IsEmpty());
+    mLeiras->SetReadOnly(Tagstanc->IsEmpty());
 }
 
 void TTagstancForm::TagMegnyitas(int Tag)
 {
     FTag = Tag;
-    FUi->cxGridTagok->setVisible(false);
+    cxGridTagok->setVisible(false);
     StancFrissites();
 }
 

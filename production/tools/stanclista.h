@@ -6,6 +6,9 @@
 // programme rows that need a tool.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_stanclista.h"
+#include "ui_stanclistataska.h"
+#include "ui_tagstanc.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,11 +29,6 @@ class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxStyle;
 class TcxTextEdit;
-namespace Ui {
-class TSTancListForm;
-class TStancListaForm;
-class TTagstancForm;
-}
 
 namespace StancLista {
 
@@ -90,7 +88,7 @@ QString ProgramSQL();
 
 }  // namespace StancLista
 
-class TSTancListForm : public TTervixDevExForm {
+class TSTancListForm : public TTervixDevExForm, public Ui::TSTancListForm {
     Q_OBJECT
 public:
     explicit TSTancListForm(QObject* AOwner = nullptr);
@@ -98,22 +96,12 @@ public:
 
     TTervixQuery *Stanc, *Kategoriak, *Tipusok, *Partnerek;
     TDataSource *dsStanc, *dsKategoriak, *dsTipusok, *dsPartnerek;
-    QCheckBox *cbKategoria, *cbMegrendelo, *cbNev, *cbHely, *cbTipus, *cbAllapot, *cbNincsTipus, *cbMeret;
-    TcxLookupComboBox *cmbKategoria, *cmbPartner, *cmbTipus;
-    TcxComboBox* cmbAllapot;
-    TcxTextEdit *edNev, *edHely, *edMinX, *edMinY, *edMinZ, *edMaxX, *edMaxY, *edMaxZ;
-    QLabel* lblRigid;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvStanc;
-    TButton *btnStart, *btnSzuroTorles, *btnSzurok, *btnSzuroBeallitasok, *btnTaskak, *btnTortenet, *btnTulajdonsagok,
-        *btnOk, *btnMegsem;
     // "Fájlok/tulajdonságok" (collapsed at first): the attachments and the
     // property values of the current tool while it is expanded.
-    QGroupBox* gbFajlokTul;
     TFajlokForm* Fajlokform = nullptr;
     TTervixQuery* StacTulSQL;
     TDataSource* dsStacTulSQL;
-    TcxGrid* cxGridTul;
     TcxGridDBTableView* tvTul;
     void FajlokTulFrissites();
 
@@ -131,42 +119,36 @@ protected:
     void DoClose(TCloseAction& Action) override;
 
 private:
-    std::unique_ptr<Ui::TSTancListForm> FUi;
     TcxStyle* FKitty;
 };
 
 // The tools of a job bag.
-class TStancListaForm : public TTervixDevExForm {
+class TStancListaForm : public TTervixDevExForm, public Ui::TStancListaForm {
     Q_OBJECT
 public:
     explicit TStancListaForm(QObject* AOwner = nullptr);
     ~TStancListaForm() override;
     TTervixQuery* Lista;
     TDataSource* dsLista;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvLista;
-    TButton *btnTorzsadat, *btnTulajdonsagok, *btnProgramban, *btnCsatolas, *btnBezaras;
     int FSzam = 0, FTag = 0;
     void Megnyitas(int Szam, int Tag);
     // The style of a row: yellow for the caller's job part.
     TcxStyle* SorStilus(int Tagkod) const;
 
 private:
-    std::unique_ptr<Ui::TStancListaForm> FUi;
     TcxStyle* FSarga;
 };
 
 // The tool links of a job part (or of the parts of a work).
-class TTagstancForm : public TTervixDevExForm {
+class TTagstancForm : public TTervixDevExForm, public Ui::TTagstancForm {
     Q_OBJECT
 public:
     explicit TTagstancForm(QObject* AOwner = nullptr);
     ~TTagstancForm() override;
     TTervixQuery *Tagok, *Tagstanc;
     TDataSource *dsTagok, *dsTagstanc;
-    TcxGrid *cxGridTagok, *cxGridStanc;
     TcxGridDBTableView *tvTagok, *tvStanc;
-    TButton *btnUj, *btnModositas, *btnTorles, *btnBezaras;
     int FTag = 0;
     void TagMegnyitas(int Tag);
     // false ("Nincs tag!") when the work has no part.
@@ -178,7 +160,4 @@ public:
 
 protected:
     void DoClose(TCloseAction& Action) override;
-
-private:
-    std::unique_ptr<Ui::TTagstancForm> FUi;
 };

@@ -24,17 +24,13 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "production/tools/stancfunkciok.h"
 #include "production/tools/stanclista.h"
 #include "quotes/letters/level2html.h"
 #include "ui/framedbhtmleditor.h"
 #include "ui/guidatamodule.h"
 #include "ui/htmleditor.h"
-
-#include "ui_stancrendeles.h"
-#include "ui_stancselejtemail.h"
-#include "ui_stancselejtezes.h"
-#include "ui_ujstancrendeles.h"
 
 #include <QVBoxLayout>
 
@@ -224,8 +220,7 @@ QString UtolsoFelhasznalasSzoveg(const QVariant& Datum)
 // ---------------------------------------------------------------------------
 
 TUjStancRendelesForm::TUjStancRendelesForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FTervixLevel(std::make_unique<TTervixLevel>()),
-      FUi(std::make_unique<Ui::TUjStancRendelesForm>())
+    : TTervixDevExForm(AOwner), FTervixLevel(std::make_unique<TTervixLevel>())
 {
     SetPosition(poScreenCenter);
     Level = new TClientDataSet(this);
@@ -258,36 +253,19 @@ TUjStancRendelesForm::TUjStancRendelesForm(QObject* AOwner)
     dsLevel = forras("dsLevel", nullptr);
     dsParameterek = forras("dsParameterek", Parameterek);
     dsNev = forras("dsNev", Nev);
-    Ui::TUjStancRendelesForm& ui = *FUi;
-    ui.setupUi(this);
-    lbFajlok = ui.lbFajlok;
-    cbTargy = ui.cbTargy;
-    cxGridParameterek = ui.cxGridParameterek;
-    btnFajlok = ui.btnFajlok;
-    btnKezdoVege = ui.btnKezdoVege;
-    btnUjratoltes = ui.btnUjratoltes;
-    btnTorles = ui.btnTorles;
-    btnEgyNap = ui.btnEgyNap;
-    btnEgyHet = ui.btnEgyHet;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     btnMegsem->SetModalResult(mrCancel);
-    ui.cbNev->SetListSource(dsNev);
-    ui.cbNev->SetKeyFieldNames(L("kod"));
-    ui.cbNev->SetListFieldNames(L("nev;beosztas"));
-    auto* memo = new TDBHtmlEditorFrame(ui.pnlMemo);
+    cbNev->SetListSource(dsNev);
+    cbNev->SetKeyFieldNames(L("kod"));
+    cbNev->SetListFieldNames(L("nev;beosztas"));
+    auto* memo = new TDBHtmlEditorFrame(pnlMemo);
     memo->setObjectName(L("DBHtmlEditorFrame1"));
     memo->SetDataBinding(dsLevel, L("memo"));
-    ui.pnlMemo->layout()->addWidget(memo);
+    pnlMemo->layout()->addWidget(memo);
     dsLevel->SetDataSet(Level);
-    tvParameterek = cxGridParameterek->CreateView(L("tvParameterek"));
-    tvParameterek->DataController()->SetDataSource(dsParameterek);
-    tvParameterek->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] : {std::pair{"cimke", "Megnevezés"}, std::pair{"adat", "Érték"}}) {
-        TcxGridDBColumn* c = tvParameterek->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(L(felirat));
-    }
+    const TGridColumns tvParameterekOszlopok = {{"cimke", "Megnevezés"},
+         {"adat", "Érték"}};
+    tvParameterek = CreateGridView(cxGridParameterek, L("tvParameterek"), dsParameterek, tvParameterekOszlopok);
     tvParameterek->SetColumnsCustomized(true);
     tvParameterek->OptionsData.Inserting = false;
     F(Level, "nev")->OnChange = [this](TField*) { NevValtozas(); };
@@ -597,7 +575,7 @@ int TUjStancRendelesForm::OkClick()
 // ---------------------------------------------------------------------------
 
 TStancRendelesForm::TStancRendelesForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TStancRendelesForm>())
+    : TTervixDevExForm(AOwner)
 {
     Rendelesek = CreateTervixQuery(this,
                                    L("select r.*, f.nev as keszitette from stancrendeles r"
@@ -606,15 +584,7 @@ TStancRendelesForm::TStancRendelesForm(QObject* AOwner)
     Rendelesek->SetUpdatingTable(L("stancrendeles"));
     dsRendelesek = new TDataSource(this);
     dsRendelesek->SetDataSet(Rendelesek);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnUj = FUi->btnUj;
-    btnMasolas = FUi->btnMasolas;
-    btnElkuld = FUi->btnElkuld;
-    btnMegnez = FUi->btnMegnez;
-    btnKimeno = FUi->btnKimeno;
-    btnTorles = FUi->btnTorles;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     tvRendelesek = StancFunkciok::RacsNezet(cxGrid1, L("tvRendelesek"), dsRendelesek,
                                             {{"kod", "Ikt.szám"}, {"hatarido", "Határidő"}, {"targy", "Tárgy"},
@@ -691,20 +661,12 @@ void TStancRendelesForm::DoClose(TCloseAction& Action)
 // ---------------------------------------------------------------------------
 
 TStancSelejtezesForm::TStancSelejtezesForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TStancSelejtezesForm>())
+    : TTervixDevExForm(AOwner)
 {
     Lista = CreateTervixQuery(this, StancRendeles::SelejtezesSQL());
     dsLista = new TDataSource(this);
     dsLista->SetDataSet(Lista);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnTaskak = FUi->btnTaskak;
-    btnTortenet = FUi->btnTortenet;
-    btnVisszaadva = FUi->btnVisszaadva;
-    btnKidobva = FUi->btnKidobva;
-    btnSelejtezheto = FUi->btnSelejtezheto;
-    btnEmail = FUi->btnEmail;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     tvLista = StancFunkciok::RacsNezet(
         cxGrid1, L("tvLista"), dsLista,
@@ -817,12 +779,9 @@ void TStancSelejtezesForm::EmailClick()
 }
 
 TStancSelejtEmailForm::TStancSelejtEmailForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TStancSelejtEmailForm>())
+    : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    lbTetelek = FUi->lbTetelek;
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
 }

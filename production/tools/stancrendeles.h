@@ -6,6 +6,10 @@
 // its state buttons and the letter that asks the customer.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujstancrendeles.h"
+#include "ui_stancrendeles.h"
+#include "ui_stancselejtezes.h"
+#include "ui_stancselejtemail.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,12 +26,6 @@ class TcxCheckListBox;
 class TcxComboBox;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TUjStancRendelesForm;
-class TStancRendelesForm;
-class TStancSelejtezesForm;
-class TStancSelejtEmailForm;
-}
 
 namespace StancRendeles {
 
@@ -53,7 +51,7 @@ QString UtolsoFelhasznalasSzoveg(const QVariant& Datum);
 
 }  // namespace StancRendeles
 
-class TUjStancRendelesForm : public TTervixDevExForm {
+class TUjStancRendelesForm : public TTervixDevExForm, public Ui::TUjStancRendelesForm {
     Q_OBJECT
 public:
     explicit TUjStancRendelesForm(QObject* AOwner = nullptr);
@@ -64,11 +62,7 @@ public:
     TTervixQuery *Sablonok, *Nev, *Stanc;
     TTervixLevelSzotar* szotaral;
     TDataSource *dsLevel, *dsParameterek, *dsNev;
-    TcxCheckListBox* lbFajlok;
-    TcxComboBox* cbTargy;
-    TcxGrid* cxGridParameterek;
     TcxGridDBTableView* tvParameterek;
-    TButton *btnFajlok, *btnKezdoVege, *btnUjratoltes, *btnTorles, *btnEgyNap, *btnEgyHet, *btnOk, *btnMegsem;
     std::unique_ptr<TTervixLevel> FTervixLevel;
     int FStancKod = -1;
 
@@ -86,19 +80,16 @@ private:
     bool StancNyitas(int StancKod);
     bool SablonBeallitas(int SablonKod, bool Valasztas);
     void TargyLista();
-    std::unique_ptr<Ui::TUjStancRendelesForm> FUi;
 };
 
-class TStancRendelesForm : public TTervixDevExForm {
+class TStancRendelesForm : public TTervixDevExForm, public Ui::TStancRendelesForm {
     Q_OBJECT
 public:
     explicit TStancRendelesForm(QObject* AOwner = nullptr);
     ~TStancRendelesForm() override;
     TTervixQuery* Rendelesek;
     TDataSource* dsRendelesek;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvRendelesek;
-    TButton *btnUj, *btnMasolas, *btnElkuld, *btnMegnez, *btnKimeno, *btnTorles, *btnBezaras;
     int FStancKod = 0;
     void Megnyitas(int StancKod);
     void UjClick();
@@ -110,20 +101,17 @@ protected:
     void DoClose(TCloseAction& Action) override;
 
 private:
-    std::unique_ptr<Ui::TStancRendelesForm> FUi;
     bool FElsoMegjelenes = true;
 };
 
-class TStancSelejtezesForm : public TTervixDevExForm {
+class TStancSelejtezesForm : public TTervixDevExForm, public Ui::TStancSelejtezesForm {
     Q_OBJECT
 public:
     explicit TStancSelejtezesForm(QObject* AOwner = nullptr);
     ~TStancSelejtezesForm() override;
     TTervixQuery* Lista;
     TDataSource* dsLista;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvLista;
-    TButton *btnTaskak, *btnTortenet, *btnVisszaadva, *btnKidobva, *btnSelejtezheto, *btnEmail, *btnBezaras;
     QString FKategNev;
     int AktKod() const;
     void Frissites();
@@ -132,19 +120,11 @@ public:
     void EmailClick();
     // The letter of the ticked items (tool code, text) to the customer.
     QString SelejtLevel(const QString& Cegnev, const QList<QPair<int, QString>>& Tetelek);
-
-private:
-    std::unique_ptr<Ui::TStancSelejtezesForm> FUi;
 };
 
-class TStancSelejtEmailForm : public TTervixDevExForm {
+class TStancSelejtEmailForm : public TTervixDevExForm, public Ui::TStancSelejtEmailForm {
     Q_OBJECT
 public:
     explicit TStancSelejtEmailForm(QObject* AOwner = nullptr);
     ~TStancSelejtEmailForm() override;
-    TcxCheckListBox* lbTetelek;
-    TButton *btnOk, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TStancSelejtEmailForm> FUi;
 };

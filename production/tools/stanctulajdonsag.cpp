@@ -12,16 +12,12 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
+#include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
 #include "production/tools/stancfunkciok.h"
 #include "ui/framehtmleditor.h"
 #include "ui/guidatamodule.h"
-#include "ui/mezokotes.h"
 #include "ui/mtetel.h"
-
-#include "ui_stanctulajdonsag.h"
-#include "ui_stanctulajdonsagok.h"
-#include "ui_ujszerszamtulajdonsag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -370,14 +366,12 @@ void TulajdonsagMozgatas(int KategKod, int TulKod, int Irany)
 // ---------------------------------------------------------------------------
 
 TStancTulajdonsagForm::TStancTulajdonsagForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TStancTulajdonsagForm>())
+    : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    btnMentes = FUi->btnMentes;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnMegsem->SetModalResult(mrCancel);
-    Lista = new TStancTulListaObject(FUi->gbErtekek);
-    FUi->gbErtekek->layout()->addWidget(Lista);
+    Lista = new TStancTulListaObject(gbErtekek);
+    gbErtekek->layout()->addWidget(Lista);
     Lista->setFocus();
     connect(btnMentes, &QPushButton::clicked, this, [this] { MentesClick(); });
 }
@@ -394,17 +388,15 @@ void TStancTulajdonsagForm::MentesClick()
 // ---------------------------------------------------------------------------
 
 TUjSzerszamTulajdonsagForm::TUjSzerszamTulajdonsagForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjSzerszamTulajdonsagForm>())
+    : TTervixDevExForm(AOwner)
 {
     dsTul = new TDataSource(this);
     dsTul->setObjectName(L("dsTul"));
-    FUi->setupUi(this);
-    btnOk = FUi->btnOk;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnMegsem->SetModalResult(mrCancel);
-    new TCheckKotes(FUi->cbAktiv, dsTul, L("aktiv"));
-    new TCheckKotes(FUi->cbLevelre, dsTul, L("levelre"));
-    new TCheckKotes(FUi->cbTaskara, dsTul, L("taskara"));
+    new TCheckKotes(cbAktiv, dsTul, L("aktiv"));
+    new TCheckKotes(cbLevelre, dsTul, L("levelre"));
+    new TCheckKotes(cbTaskara, dsTul, L("taskara"));
     connect(btnOk, &QPushButton::clicked, this, [this] {
         if (OkClick())
             SetModalResult(mrOk);
@@ -431,7 +423,7 @@ bool TUjSzerszamTulajdonsagForm::OkClick()
 // ---------------------------------------------------------------------------
 
 Tfrm_StancTulajdonsagok::Tfrm_StancTulajdonsagok(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_StancTulajdonsagok>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     Kategoriak = CreateTervixQuery(this, L("select * from tervixszotar where szuro = 'stanckateg' order by nev"), true,
@@ -457,27 +449,7 @@ Tfrm_StancTulajdonsagok::Tfrm_StancTulajdonsagok(QObject* AOwner)
     dsTipusok = forras("dsTipusok", Tipusok);
     dsGepek = forras("dsGepek", Gepek);
     dsKategGepek = forras("dsKategGepek", KategGepek);
-    Ui::Tfrm_StancTulajdonsagok& ui = *FUi;
-    ui.setupUi(this);
-    cxGridKateg = ui.cxGridKateg;
-    cxGridTul = ui.cxGridTul;
-    cxGridTipus = ui.cxGridTipus;
-    cxGridGepek = ui.cxGridGepek;
-    cxGridKategGepek = ui.cxGridKategGepek;
-    btnKategUj = ui.btnKategUj;
-    btnKategModositas = ui.btnKategModositas;
-    btnKategTorles = ui.btnKategTorles;
-    btnTulUj = ui.btnTulUj;
-    btnTulModositas = ui.btnTulModositas;
-    btnTulTorles = ui.btnTulTorles;
-    btnFel = ui.btnFel;
-    btnLe = ui.btnLe;
-    btnTipusUj = ui.btnTipusUj;
-    btnTipusModositas = ui.btnTipusModositas;
-    btnTipusTorles = ui.btnTipusTorles;
-    btnFelvesz = ui.btnFelvesz;
-    btnGepTorles = ui.btnGepTorles;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     using StancFunkciok::RacsNezet;
     tvKateg = RacsNezet(cxGridKateg, L("tvKateg"), dsKategoriak, {{"nev", "Megnevezés"}, {"sorrend", "Sorrend"}});
@@ -485,13 +457,13 @@ Tfrm_StancTulajdonsagok::Tfrm_StancTulajdonsagok(QObject* AOwner)
     tvTipus = RacsNezet(cxGridTipus, L("tvTipus"), dsTipusok, {{"nev", "Megnevezés"}});
     tvGepek = RacsNezet(cxGridGepek, L("tvGepek"), dsGepek, {{"nev", "Gép"}});
     tvKategGepek = RacsNezet(cxGridKategGepek, L("tvKategGepek"), dsKategGepek, {{"nev", "Gép"}});
-    Sablonok = new TLevelSablonFrame(ui.tsLevel);
+    Sablonok = new TLevelSablonFrame(tsLevel);
     Sablonok->Tipus = 7;
-    ui.tsLevel->layout()->addWidget(Sablonok);
-    SelejtStart = new THtmlEditorFrame(ui.gbKezdes);
-    ui.gbKezdes->layout()->addWidget(SelejtStart);
-    SelejtVege = new THtmlEditorFrame(ui.gbBefejezes);
-    ui.gbBefejezes->layout()->addWidget(SelejtVege);
+    tsLevel->layout()->addWidget(Sablonok);
+    SelejtStart = new THtmlEditorFrame(gbKezdes);
+    gbKezdes->layout()->addWidget(SelejtStart);
+    SelejtVege = new THtmlEditorFrame(gbBefejezes);
+    gbBefejezes->layout()->addWidget(SelejtVege);
     Kategoriak->AfterScroll.AddListener([this](TDataSet*) { KategoriaValtozas(); });
     connect(btnKategUj, &QPushButton::clicked, this, [this] { KategUj(false); });
     connect(btnKategModositas, &QPushButton::clicked, this, [this] { KategUj(true); });

@@ -6,6 +6,9 @@
 // with the texts of the tool letters.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_stanctulajdonsag.h"
+#include "ui_ujszerszamtulajdonsag.h"
+#include "ui_stanctulajdonsagok.h"
 
 #include <QString>
 #include <QWidget>
@@ -25,14 +28,6 @@ class TLevelSablonFrame;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TStancTulajdonsagForm;
-class Tfrm_StancTulajdonsagok;
-class TUjSzerszamTulajdonsagForm;
-}
-
-// The property values of one tool: one row per active property of the
-// category, a drop-down list where the property has a choice list.
 class TStancTulListaObject : public QWidget {
     Q_OBJECT
 public:
@@ -109,46 +104,35 @@ void TulajdonsagMozgatas(int KategKod, int TulKod, int Irany);
 
 }  // namespace StancTulajdonsag
 
-class TStancTulajdonsagForm : public TTervixDevExForm {
+class TStancTulajdonsagForm : public TTervixDevExForm, public Ui::TStancTulajdonsagForm {
     Q_OBJECT
 public:
     explicit TStancTulajdonsagForm(QObject* AOwner = nullptr);
     ~TStancTulajdonsagForm() override;
     TStancTulListaObject* Lista;
-    TButton *btnMentes, *btnMegsem;
     void MentesClick();
-
-private:
-    std::unique_ptr<Ui::TStancTulajdonsagForm> FUi;
 };
 
-class TUjSzerszamTulajdonsagForm : public TTervixDevExForm {
+class TUjSzerszamTulajdonsagForm : public TTervixDevExForm, public Ui::TUjSzerszamTulajdonsagForm {
     Q_OBJECT
 public:
     explicit TUjSzerszamTulajdonsagForm(QObject* AOwner = nullptr);
     ~TUjSzerszamTulajdonsagForm() override;
     TDataSource* dsTul;
-    TButton *btnOk, *btnMegsem;
     void SetDataSet(TDataSet* d);
     // false ("Üres név!") while the trimmed name is empty.
     bool OkClick();
-
-private:
-    std::unique_ptr<Ui::TUjSzerszamTulajdonsagForm> FUi;
 };
 
-class Tfrm_StancTulajdonsagok : public TTervixDevExForm {
+class Tfrm_StancTulajdonsagok : public TTervixDevExForm, public Ui::Tfrm_StancTulajdonsagok {
     Q_OBJECT
 public:
     explicit Tfrm_StancTulajdonsagok(QObject* AOwner = nullptr);
     ~Tfrm_StancTulajdonsagok() override;
     TTervixQuery *Kategoriak, *Tulajdonsagok, *Tipusok, *Gepek, *KategGepek;
     TDataSource *dsKategoriak, *dsTulajdonsagok, *dsTipusok, *dsGepek, *dsKategGepek;
-    TcxGrid *cxGridKateg, *cxGridTul, *cxGridTipus, *cxGridGepek, *cxGridKategGepek;
     TcxGridDBTableView *tvKateg, *tvTul, *tvTipus, *tvGepek, *tvKategGepek;
     TLevelSablonFrame* Sablonok;
-    TButton *btnKategUj, *btnKategModositas, *btnKategTorles, *btnTulUj, *btnTulModositas, *btnTulTorles,
-        *btnFel, *btnLe, *btnTipusUj, *btnTipusModositas, *btnTipusTorles, *btnFelvesz, *btnGepTorles, *btnBezaras;
     THtmlEditorFrame *SelejtStart, *SelejtVege;
 
     int AktKateg() const;
@@ -166,7 +150,4 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void DoClose(TCloseAction& Action) override;
-
-private:
-    std::unique_ptr<Ui::Tfrm_StancTulajdonsagok> FUi;
 };

@@ -8,10 +8,8 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_frmidegencikk.h"
-
 TIdegenCikkForm::TIdegenCikkForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TIdegenCikkForm>())
+    : TTervixDevExForm(AOwner)
 {
     IdegenCikk = CreateTervixQuery(this, QStringLiteral("select * from idegencikk where cikk = :cikk and partner = :partner"),
                                    true, QStringLiteral("kod"), QStringLiteral("idegencikk_kod_seq"));
@@ -25,18 +23,7 @@ TIdegenCikkForm::TIdegenCikkForm(QObject* AOwner)
     dsDevizak->setObjectName(QStringLiteral("dsDevizak"));
     dsDevizak->SetDataSet(Devizak);
 
-    Ui::TIdegenCikkForm& ui = *FUi;
-    ui.setupUi(this);
-    edCikkszam = ui.edCikkszam;
-    edNev = ui.edNev;
-    edEgysegar = ui.edEgysegar;
-    cbDev = ui.cbDev;
-    rgAktiv = ui.rgAktiv;
-    deErvenyesseg = ui.deErvenyesseg;
-    deFrissitve = ui.deFrissitve;
-    cxButton2 = ui.cxButton2;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
 
     cbDev->SetListSource(dsDevizak);
     cbDev->SetKeyFieldNames(QStringLiteral("dev"));

@@ -3,6 +3,7 @@
 // partner), edited by hand.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmidegencikk.h"
 
 #include <QString>
 
@@ -15,11 +16,8 @@ class TcxDBDateTimeEdit;
 class TcxDBLookupComboBox;
 class TcxDBRadioGroup;
 class TcxDBTextEdit;
-namespace Ui {
-class TIdegenCikkForm;
-}
 
-class TIdegenCikkForm : public TTervixDevExForm {
+class TIdegenCikkForm : public TTervixDevExForm, public Ui::TIdegenCikkForm {
     Q_OBJECT
 public:
     explicit TIdegenCikkForm(QObject* AOwner = nullptr);
@@ -28,18 +26,9 @@ public:
     TTervixQuery* IdegenCikk;
     TTervixQuery* Devizak;
     TDataSource *dsIdegenCikk, *dsDevizak;
-    TcxDBTextEdit *edCikkszam, *edNev, *edEgysegar;
-    TcxDBLookupComboBox* cbDev;
-    TcxDBRadioGroup* rgAktiv;
-    TcxDBDateEdit* deErvenyesseg;
-    TcxDBDateTimeEdit* deFrissitve;
-    TButton *cxButton2, *btnOK, *btnMegsem;
 
     // "Ma": the update time is now.
     void cxButton2Click();
-
-private:
-    std::unique_ptr<Ui::TIdegenCikkForm> FUi;
 };
 
 namespace frmIdegenCikk {

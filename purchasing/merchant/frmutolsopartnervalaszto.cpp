@@ -3,18 +3,16 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "partners/partner.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
-
-#include "ui_frmutolsopartnervalaszto.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QListWidget>
 
 Tfrm_UtolsoPartnerValaszto::Tfrm_UtolsoPartnerValaszto(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_UtolsoPartnerValaszto>())
+    : TTervixDevExForm(AOwner)
 {
     // The codes are bound as one text, never written into the statement.
     q = CreateTervixQuery(this, QStringLiteral("select code, company, zip, city, street from partner\n"
@@ -26,15 +24,16 @@ Tfrm_UtolsoPartnerValaszto::Tfrm_UtolsoPartnerValaszto(QObject* AOwner)
     dsT->setObjectName(QStringLiteral("dsT"));
     dsT->SetDataSet(t);
 
-    Ui::Tfrm_UtolsoPartnerValaszto& ui = *FUi;
-    ui.setupUi(this);
-    lb_kodok = ui.lb_kodok;
+    setupUi(this);
     lb_kodok->setVisible(false);
-    Grid = ui.Grid;
-    BitBtn1 = ui.BitBtn1;
-    BitBtn2 = ui.BitBtn2;
-    tvT = PartnerRacsok::Nezet(Grid, QStringLiteral("tvT"), dsT, QStringLiteral("code"));
-    PartnerRacsok::Oszlopok(tvT, {{"company", "Cég"}, {"zip", "I.sz."}, {"city", "Város"}, {"street", "Utca"}});
+    const TGridColumns tvTOszlopok = {
+        {"company", "Cég"},
+        {"zip", "I.sz."},
+        {"city", "Város"},
+        {"street", "Utca"},
+    };
+    tvT = CreateGridView(Grid, QStringLiteral("tvT"), dsT, tvTOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("code"), .ColumnPrefix = QStringLiteral("col_")});
     tvT->OptionsView().SetGroupByBox(false);
     BitBtn1->SetModalResult(mrOk);
     BitBtn2->SetModalResult(mrCancel);

@@ -4,6 +4,7 @@
 // recent list.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmutolsopartnervalaszto.h"
 
 #include <QString>
 
@@ -16,29 +17,20 @@ class TPartnerForm;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_UtolsoPartnerValaszto;
-}
 
-class Tfrm_UtolsoPartnerValaszto : public TTervixDevExForm {
+class Tfrm_UtolsoPartnerValaszto : public TTervixDevExForm, public Ui::Tfrm_UtolsoPartnerValaszto {
     Q_OBJECT
 public:
     explicit Tfrm_UtolsoPartnerValaszto(QObject* AOwner = nullptr);
     ~Tfrm_UtolsoPartnerValaszto() override;
 
-    QListWidget* lb_kodok;
     TTervixQuery* q;
     TClientDataSet* t;
     TDataSource* dsT;
-    TcxGrid* Grid;
     TcxGridDBTableView* tvT;
-    TButton *BitBtn1, *BitBtn2;
 
     // Fills t from the codes of lb_kodok in their order; false without codes.
     bool Feltoltes();
-
-private:
-    std::unique_ptr<Ui::Tfrm_UtolsoPartnerValaszto> FUi;
 };
 
 namespace frmUtolsoPartnerValaszto {

@@ -2,14 +2,12 @@
 
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "purchasing/merchant/vndcikklista.h"
-
-#include "ui_papcikktorzs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +29,7 @@ QString LikeLiteral(const QString& text)
 }  // namespace
 
 TPapCikktorzsForm::TPapCikktorzsForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPapCikktorzsForm>())
+    : TTervixDevExForm(AOwner)
 {
     SQL = CreateTervixQuery(this, QStringLiteral("select * from vnd_cikklista cikk where false"));
     SQL->setObjectName(QStringLiteral("SQL"));
@@ -39,21 +37,9 @@ TPapCikktorzsForm::TPapCikktorzsForm(QObject* AOwner)
     dsSQL->setObjectName(QStringLiteral("dsSQL"));
     dsSQL->SetDataSet(SQL);
 
-    Ui::TPapCikktorzsForm& ui = *FUi;
-    ui.setupUi(this);
-    e_pcikkszam = ui.e_pcikkszam;
-    Nev = ui.Nev;
-    grtol = ui.grtol;
-    xtol = ui.xtol;
-    ytol = ui.ytol;
-    cbNev = ui.cbNev;
-    cbSuly = ui.cbSuly;
-    cbMeret = ui.cbMeret;
-    BitBtn1 = ui.BitBtn1;
-    BitBtn4 = ui.BitBtn4;
-    BitBtn6 = ui.BitBtn6;
-    Grid = ui.Grid;
-    tvSQL = PartnerRacsok::Nezet(Grid, QStringLiteral("tvSQL"), dsSQL, QStringLiteral("vndcl_kod"));
+    setupUi(this);
+    tvSQL = CreateGridView(Grid, QStringLiteral("tvSQL"), dsSQL, {},
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("vndcl_kod")});
     tvSQL->OptionsView().SetGroupByBox(false);
 
     BitBtn4->SetModalResult(mrOk);
@@ -70,14 +56,14 @@ void TPapCikktorzsForm::FormShow()
 {
     tvSQL->ClearItems();
     const QByteArray csomag = VndCikkLista::Vnd_Csomag_Mezonev(FVendorkod).toUtf8();
-    PartnerRacsok::Oszlopok(tvSQL, {{"vndcl_cikkszam", "Cikkszám"},
+    AddGridColumns(tvSQL, {{"vndcl_cikkszam", "Cikkszám"},
                                     {"vndcl_nev", "Megnevezés"},
                                     {"vndcl_me", "M.e."},
                                     {"vndcl_x", "X"},
                                     {"vndcl_y", "Y"},
                                     {"vndcl_suly", "Súly"},
                                     {csomag.constData(), "Egységenként"},
-                                    {"vndcl_raklap", "Raklapon"}});
+                                    {"vndcl_raklap", "Raklapon"}}, QStringLiteral("col_"));
 }
 
 void TPapCikktorzsForm::BitBtn1Click()

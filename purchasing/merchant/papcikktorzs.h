@@ -5,6 +5,7 @@
 // contents between calls).
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_papcikktorzs.h"
 
 #include <QString>
 
@@ -16,21 +17,14 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TPapCikktorzsForm;
-}
 
-class TPapCikktorzsForm : public TTervixDevExForm {
+class TPapCikktorzsForm : public TTervixDevExForm, public Ui::TPapCikktorzsForm {
     Q_OBJECT
 public:
     explicit TPapCikktorzsForm(QObject* AOwner = nullptr);
     ~TPapCikktorzsForm() override;
 
     int FVendorkod = 0;
-    QLineEdit *e_pcikkszam, *Nev, *grtol, *xtol, *ytol;
-    QCheckBox *cbNev, *cbSuly, *cbMeret;
-    TButton *BitBtn1, *BitBtn4, *BitBtn6;
-    TcxGrid* Grid;
     TcxGridDBTableView* tvSQL;
     TTervixQuery* SQL;
     TDataSource* dsSQL;
@@ -40,9 +34,6 @@ public:
     void BitBtn1Click();
     // The list's columns, "Egységenként" on the vendor's pack quantity.
     void FormShow();
-
-private:
-    std::unique_ptr<Ui::TPapCikktorzsForm> FUi;
 };
 
 namespace PapCikktorzs {

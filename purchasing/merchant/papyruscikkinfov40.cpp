@@ -10,7 +10,6 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "partners/nevek.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
 #include "platform/core/sysutils.h"
@@ -19,11 +18,10 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "purchasing/merchant/papyrus40_funkciok.h"
 #include "purchasing/merchant/papyruspass.h"
 #include "purchasing/merchant/vndcikklista.h"
-
-#include "ui_papyruscikkinfov40.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -331,7 +329,7 @@ void PapyrusCikkInfo(const QString& PapyrusCikkszam, int KertMennyiseg, int Top,
 using namespace PapyrusCikkInfoV40;
 
 Tfrm_PapcikkinfoV40::Tfrm_PapcikkinfoV40(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_PapcikkinfoV40>())
+    : TTervixDevExForm(AOwner)
 {
     SQL = CreateTervixQuery(this, QStringLiteral("select cikk.* from cikk join idegencikk on idegencikk.cikk = cikk.kod\n"
                                                  "where idegencikk.partner = :papyrus and idegencikk.cikkszam = :cikkszam"));
@@ -353,34 +351,11 @@ Tfrm_PapcikkinfoV40::Tfrm_PapcikkinfoV40(QObject* AOwner)
     dsInfo->setObjectName(QStringLiteral("dsInfo"));
     dsInfo->SetDataSet(c_info);
 
-    Ui::Tfrm_PapcikkinfoV40& ui = *FUi;
-    ui.setupUi(this);
-    PageControl1 = ui.PageControl1;
-    tsAlap = ui.tsAlap;
-    tsInfo = ui.tsInfo;
-    gbSajat = ui.gbSajat;
-    BitBtn9 = ui.BitBtn9;
-    BitBtn3 = ui.BitBtn3;
-    b_frissites = ui.b_frissites;
-    BitBtn1 = ui.BitBtn1;
-    cxButton1 = ui.cxButton1;
-    cikksz = ui.cikksz;
-    nev = ui.nev;
-    Ar = ui.Ar;
-    ce_egysegar = ui.ce_egysegar;
-    ce_lekerve = ui.ce_lekerve;
-    ce_MaxKeszlet = ui.ce_MaxKeszlet;
-    ceMennyiseg = ui.ceMennyiseg;
-    l_emenny = ui.l_emenny;
-    lab_mehuf = ui.lab_mehuf;
-    lab_me = ui.lab_me;
-    cxDateEdit1 = ui.cxDateEdit1;
-    m_result = ui.m_result;
-    mem_arinfo = ui.mem_arinfo;
-    gridInfo = ui.gridInfo;
+    setupUi(this);
 
-    tvInfo = PartnerRacsok::Nezet(gridInfo, QStringLiteral("tvInfo"), dsInfo, QStringLiteral("nev"));
-    PartnerRacsok::Oszlopok(tvInfo, {{"nev", "Megnevezés"}, {"ertek", "Érték"}});
+    const TGridColumns tvInfoOszlopok = {{"nev", "Megnevezés"}, {"ertek", "Érték"}};
+    tvInfo = CreateGridView(gridInfo, QStringLiteral("tvInfo"), dsInfo, tvInfoOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("nev"), .ColumnPrefix = QStringLiteral("col_")});
     tvInfo->OptionsView().SetGroupByBox(false);
 
     connect(b_frissites, &QPushButton::clicked, this, [this] { b_frissitesClick(); });

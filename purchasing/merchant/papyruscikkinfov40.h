@@ -7,6 +7,7 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "platform/core/datetime.h"
+#include "ui_papyruscikkinfov40.h"
 
 #include <QList>
 #include <QString>
@@ -31,16 +32,11 @@ class TTervixQuery;
 class TcxDateEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_PapcikkinfoV40;
-}
-
-// A field label of the merchant's article data.
 struct TSkuFieldDef {
     QString FieldName, FieldCaption, FieldType;
 };
 
-class Tfrm_PapcikkinfoV40 : public TTervixDevExForm {
+class Tfrm_PapcikkinfoV40 : public TTervixDevExForm, public Ui::Tfrm_PapcikkinfoV40 {
     Q_OBJECT
 public:
     explicit Tfrm_PapcikkinfoV40(QObject* AOwner = nullptr);
@@ -48,16 +44,6 @@ public:
 
     QString FPapyrusCikkSzam;
 
-    QTabWidget* PageControl1;
-    QWidget *tsAlap, *tsInfo;
-    QGroupBox* gbSajat;
-    TButton *BitBtn9, *BitBtn3, *b_frissites, *BitBtn1, *cxButton1;
-    QLineEdit *cikksz, *nev, *Ar, *ce_egysegar, *ce_lekerve, *ce_MaxKeszlet;
-    QDoubleSpinBox* ceMennyiseg;
-    QLabel *l_emenny, *lab_mehuf, *lab_me;
-    TcxDateEdit* cxDateEdit1;
-    QPlainTextEdit *m_result, *mem_arinfo;
-    TcxGrid* gridInfo;
     TcxGridDBTableView* tvInfo;
 
     TTervixQuery* SQL;
@@ -73,9 +59,6 @@ public:
     void BitBtn9Click();
     void BitBtn3Click();
     void cxButton1Click();
-
-private:
-    std::unique_ptr<Ui::Tfrm_PapcikkinfoV40> FUi;
 };
 
 namespace PapyrusCikkInfoV40 {

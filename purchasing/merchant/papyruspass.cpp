@@ -8,8 +8,6 @@
 #include "platform/core/inifile.h"
 #include "platform/db/fields.h"
 
-#include "ui_papyruspass.h"
-
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -32,15 +30,9 @@ void LoginMentes(const QString& login)
 }  // namespace
 
 TPapyrusPassForm::TPapyrusPassForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPapyrusPassForm>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::TPapyrusPassForm& ui = *FUi;
-    ui.setupUi(this);
-    Edit1 = ui.Edit1;
-    Edit2 = ui.Edit2;
-    cbMentes = ui.cbMentes;
-    BitBtn1 = ui.BitBtn1;
-    BitBtn2 = ui.BitBtn2;
+    setupUi(this);
     BitBtn1->SetModalResult(mrOk);
     BitBtn2->SetModalResult(mrCancel);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });

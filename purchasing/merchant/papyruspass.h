@@ -3,6 +3,7 @@
 // per user in naplo (type "PES") with the password protected.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_papyruspass.h"
 
 #include <QString>
 
@@ -11,19 +12,13 @@
 class QCheckBox;
 class QLineEdit;
 class TTervixQuery;
-namespace Ui {
-class TPapyrusPassForm;
-}
 
-class TPapyrusPassForm : public TTervixDevExForm {
+class TPapyrusPassForm : public TTervixDevExForm, public Ui::TPapyrusPassForm {
     Q_OBJECT
 public:
     explicit TPapyrusPassForm(QObject* AOwner = nullptr);
     ~TPapyrusPassForm() override;
 
-    QLineEdit *Edit1, *Edit2;
-    QCheckBox* cbMentes;
-    TButton *BitBtn1, *BitBtn2;
     TTervixQuery* Naplo;
     QString FCim;
 
@@ -35,9 +30,6 @@ public:
     void FormShow();
     void FormActivate();
     void FormClose();
-
-private:
-    std::unique_ptr<Ui::TPapyrusPassForm> FUi;
 };
 
 namespace PapyrusPass {

@@ -21,8 +21,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_anyaginfo.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -73,30 +71,15 @@ QString Tekercs_Osszesito_SQL(int aCsomagAllapot)
 
 }  // namespace AnyagInfo
 
-TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAnyagInfoForm>())
+TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SQL = CreateTervixQuery(this, QString());
     dsSQL = new TDataSource(this);
     dsSQL->setObjectName(L("dsSQL"));
     dsSQL->SetDataSet(SQL);
 
-    Ui::TAnyagInfoForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    FElemzoGrid = ui.FElemzoGrid;
-    edTaskaszam = ui.edTaskaszam;
-    edUgyfel = ui.edUgyfel;
-    edCim = ui.edCim;
-    edLeiras = ui.edLeiras;
+    setupUi(this);
     edLeiras->SetReadOnly(true);
-    btnTervezett = ui.btnTervezett;
-    btnCikktorzs = ui.btnCikktorzs;
-    btnPotutalvany = ui.btnPotutalvany;
-    btnTerhelesModositas = ui.btnTerhelesModositas;
-    btnAnyagutalvany = ui.btnAnyagutalvany;
-    btnVagolap = ui.btnVagolap;
-    btnTenyAnyag = ui.btnTenyAnyag;
-    btnBezaras = ui.btnBezaras;
 
     tvSQL = cxGrid1->CreateView(L("tvSQL"));
     tvSQL->DataController()->SetDataSource(dsSQL);

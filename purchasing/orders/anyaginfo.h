@@ -5,6 +5,7 @@
 // are made and changed from here.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_anyaginfo.h"
 
 #include <QString>
 
@@ -19,11 +20,8 @@ class TTervixQuery;
 class TcxDBMemo;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TAnyagInfoForm;
-}
 
-class TAnyagInfoForm : public TTervixDevExForm {
+class TAnyagInfoForm : public TTervixDevExForm, public Ui::TAnyagInfoForm {
     Q_OBJECT
 public:
     explicit TAnyagInfoForm(QObject* AOwner = nullptr);
@@ -33,12 +31,7 @@ public:
 
     TTervixQuery* SQL;   // the job bag's charges with their articles
     TDataSource* dsSQL;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvSQL;
-    QLineEdit *edTaskaszam, *edUgyfel, *edCim;
-    TcxDBMemo* edLeiras;
-    TButton *btnTervezett, *btnCikktorzs, *btnPotutalvany, *btnTerhelesModositas, *btnAnyagutalvany, *btnVagolap,
-        *btnTenyAnyag, *btnBezaras;
 
     // (Re)opens the list, standing on the charge aKod when it is there.
     void Megnyitas(int aKod = 0);
@@ -58,8 +51,6 @@ private:
     void SQLCalcFields(TDataSet* d);
     bool FInicializalva = false;
     QString FKulonbozet_Mezo_SQL, FKulonbozet_MezoNev;
-    TElemzoGrid* FElemzoGrid;
-    std::unique_ptr<Ui::TAnyagInfoForm> FUi;
 };
 
 namespace AnyagInfo {

@@ -13,9 +13,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/frmelemzogrid.h"
 
-#include "ui_checkjovo.h"
-#include "ui_hasonlo.h"
-
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -339,19 +336,10 @@ QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TCheckJovoForm::TCheckJovoForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TCheckJovoForm>())
+    : TTervixDevExForm(AOwner)
 {
     dsLista = new TDataSource(this);
-    Ui::TCheckJovoForm& ui = *FUi;
-    ui.setupUi(this);
-    Grid = ui.Grid;
-    edTartomany = ui.edTartomany;
-    edPapirCsoport = ui.edPapirCsoport;
-    lblPapirCsoport = ui.lblPapirCsoport;
-    btnFrissites = ui.btnFrissites;
-    btnHasonlo = ui.btnHasonlo;
-    btnTerhelesek = ui.btnTerhelesek;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     tvLista = CheckJovo::Nezet(Grid, L("tvLista"), dsLista,
                     {{"cikkszam", "Cikkszám"}, {"nev", "Megnevezés"}, {"X", "X"}, {"y", "Y"}, {"suly", "Tömeg"},
                      {"szalirany", "Szálirány"}, {"cikk_papergroup", "Paper Group"}, {"datum", "Első probléma"},
@@ -376,7 +364,7 @@ TCheckJovoForm::TCheckJovoForm(QObject* AOwner)
     ElemzoGrid1->setObjectName(L("ElemzoGrid1"));
     ElemzoGrid1->SetGridNev(L("CHECKJOVOFORM_GRID"));
     ElemzoGrid1->setFixedHeight(36);
-    ui.elemzoHely->addWidget(ElemzoGrid1);
+    elemzoHely->addWidget(ElemzoGrid1);
     ElemzoGrid1->InitFrame(Grid, this, false);
     connect(btnFrissites, &QPushButton::clicked, this, [this] { btnFrissitesClick(); });
     connect(btnHasonlo, &QPushButton::clicked, this, [this] { btnHasonloClick(); });
@@ -411,7 +399,7 @@ void TCheckJovoForm::btnTerhelesekClick()
         CheckJovo::Cikk_Jovo_MegmutatasProc(Lista->FieldByName(L("KOD"))->AsInteger());
 }
 
-THasonloForm::THasonloForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::THasonloForm>())
+THasonloForm::THasonloForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Hasonlok = CreateTervixQuery(this, QStringList{L("select cikk2.kod, cikk2.nev, cikk2.cikkszam, cikk2.raktar"),
                                                    L("from cikk"), L("inner join cikk cikk2 on "),
@@ -425,11 +413,7 @@ THasonloForm::THasonloForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
                                            .join(u'\n'));
     dsHasonlok = new TDataSource(this);
     dsHasonlok->SetDataSet(Hasonlok);
-    Ui::THasonloForm& ui = *FUi;
-    ui.setupUi(this);
-    Grid = ui.Grid;
-    btnTerhelesek = ui.btnTerhelesek;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     tvHasonlok = CheckJovo::Nezet(Grid, L("tvHasonlok"), dsHasonlok,
                        {{"cikkszam", "Cikkszám"}, {"nev", "Megnevezés"}, {"raktar", "Készlet"}});
     tvHasonlok->DataController()->KeyFieldNames = L("kod");

@@ -9,6 +9,8 @@
 #include "base/kxrangeparser.h"
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_checkjovo.h"
+#include "ui_hasonlo.h"
 
 #include <QString>
 
@@ -24,10 +26,6 @@ class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxTextEdit;
-namespace Ui {
-class TCheckJovoForm;
-class THasonloForm;
-}
 
 struct THibasCikkLista_Params {
     QString Tartomany;        // article-number range ("100-200,305"); empty: every article
@@ -83,7 +81,7 @@ extern std::function<void(int CikkKod)> Cikk_Jovo_MegmutatasProc;
 }  // namespace CheckJovo
 
 // "Problémás cikkek": the problem list.
-class TCheckJovoForm : public TTervixDevExForm {
+class TCheckJovoForm : public TTervixDevExForm, public Ui::TCheckJovoForm {
     Q_OBJECT
 public:
     explicit TCheckJovoForm(QObject* AOwner = nullptr);
@@ -91,24 +89,17 @@ public:
 
     TTervixClientDataSet* Lista = nullptr;
     TDataSource* dsLista;
-    TcxGrid* Grid;
     TcxGridDBTableView* tvLista;
     TElemzoGrid* ElemzoGrid1;
-    TcxTextEdit *edTartomany, *edPapirCsoport;
-    QLabel* lblPapirCsoport;
-    TButton *btnFrissites, *btnHasonlo, *btnTerhelesek, *btnBezaras;
 
     void SetLista(TTervixClientDataSet* aLista);
     void btnFrissitesClick();
     void btnHasonloClick();
     void btnTerhelesekClick();
-
-private:
-    std::unique_ptr<Ui::TCheckJovoForm> FUi;
 };
 
 // "Hasonló termékek": articles of the same type, size, grain and grammage.
-class THasonloForm : public TTervixDevExForm {
+class THasonloForm : public TTervixDevExForm, public Ui::THasonloForm {
     Q_OBJECT
 public:
     explicit THasonloForm(QObject* AOwner = nullptr);
@@ -116,12 +107,7 @@ public:
 
     TTervixQuery* Hasonlok;
     TDataSource* dsHasonlok;
-    TcxGrid* Grid;
     TcxGridDBTableView* tvHasonlok;
-    TButton *btnTerhelesek, *btnBezaras;
-
-private:
-    std::unique_ptr<Ui::THasonloForm> FUi;
 };
 
 namespace Hasonlo {

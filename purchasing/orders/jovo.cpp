@@ -30,8 +30,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/tervixtaskabtn.h"
 
-#include "ui_jovo.h"
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -93,7 +91,7 @@ std::unique_ptr<QObject> g_FedezetTulaj;
 
 }  // namespace
 
-TJovoForm::TJovoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TJovoForm>())
+TJovoForm::TJovoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     ACikk = CreateTervixQuery(this, L("select nev, minimum, cikkszam, kod, raktar from cikk where kod=:cikkkod"));
     SQLRendel = CreateTervixQuery(this, RendelSQL());
@@ -121,26 +119,9 @@ TJovoForm::TJovoForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_
     dsTerhel = forras(SQLTerhel, "dsTerhel");
     dsJovo = forras(Jovo, "dsJovo");
 
-    Ui::TJovoForm& ui = *FUi;
-    ui.setupUi(this);
-    gridJovo = ui.gridJovo;
-    gridRendel = ui.gridRendel;
-    gridTerhel = ui.gridTerhel;
-    lblInfo = ui.lblInfo;
-    lblNyCikkszam = ui.lblNyCikkszam;
-    lblNyNev = ui.lblNyNev;
-    lblNyKeszlet = ui.lblNyKeszlet;
-    gbNyomdaCikk = ui.gbNyomdaCikk;
-    edMegjegyzes = ui.edMegjegyzes;
-    edBelso = ui.edBelso;
+    setupUi(this);
     edMegjegyzes->SetReadOnly(true);
     edBelso->SetReadOnly(true);
-    TervixTaskaBtn1 = ui.TervixTaskaBtn1;
-    BitBtn1 = ui.BitBtn1;
-    BitBtn3 = ui.BitBtn3;
-    btnModositas = ui.btnModositas;
-    cxButton1 = ui.cxButton1;
-    BitBtn2 = ui.BitBtn2;
 
     FZold = Stilus(this, Qt::darkGreen);
     FSarga = Stilus(this, QColor(0xC8, 0xA0, 0x00));

@@ -6,6 +6,7 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "platform/core/datetime.h"
+#include "ui_jovo.h"
 
 #include <QString>
 
@@ -24,11 +25,8 @@ class TcxDBMemo;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxStyle;
-namespace Ui {
-class TJovoForm;
-}
 
-class TJovoForm : public TTervixDevExForm {
+class TJovoForm : public TTervixDevExForm, public Ui::TJovoForm {
     Q_OBJECT
 public:
     explicit TJovoForm(QObject* AOwner = nullptr);
@@ -43,13 +41,7 @@ public:
     TTervixClientDataSet* Jovo;   // the timeline: datum, rendel, terhel, halmozott
     TDataSource *dsCikk, *dsRendel, *dsTerhel, *dsJovo;
 
-    TcxGrid *gridJovo, *gridRendel, *gridTerhel;
     TcxGridDBTableView *tvJovo, *tvRendel, *tvTerhel;
-    QLabel *lblInfo, *lblNyCikkszam, *lblNyNev, *lblNyKeszlet;
-    QGroupBox* gbNyomdaCikk;
-    TcxDBMemo *edMegjegyzes, *edBelso;
-    TTervixTaskaBtn* TervixTaskaBtn1;
-    TButton *BitBtn1, *BitBtn3, *btnModositas, *cxButton1, *BitBtn2;
 
     // Opens the purchase lines; family 1 adds the transport of each line.
     void SQLRendelMegnyitas();
@@ -67,7 +59,6 @@ private:
     void SQLRendelCalcFields(TDataSet* d);
     void Szabad_Keszlet_Kiiras();
     TcxStyle *FZold, *FSarga, *FPiros;
-    std::unique_ptr<Ui::TJovoForm> FUi;
 };
 
 namespace Jovo {

@@ -10,8 +10,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/frmelemzogrid.h"
 
-#include "ui_keszletminimumalattlista.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,27 +21,12 @@ QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 Tfrm_KeszletMinimumAlattLista::Tfrm_KeszletMinimumAlattLista(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_KeszletMinimumAlattLista>())
+    : TTervixDevExForm(AOwner)
 {
     Lista = CreateTervixQuery(this, QString());
     dsLista = new TDataSource(this);
     dsLista->SetDataSet(Lista);
-    Ui::Tfrm_KeszletMinimumAlattLista& ui = *FUi;
-    ui.setupUi(this);
-    Grid = ui.Grid;
-    cbMod = ui.cbMod;
-    edTartomany = ui.edTartomany;
-    gbSzurok = ui.gbSzurok;
-    cbNullaAlatt = ui.cbNullaAlatt;
-    cbMinimumAlatt = ui.cbMinimumAlatt;
-    cbCsakPozitiv = ui.cbCsakPozitiv;
-    cbListaVegen = ui.cbListaVegen;
-    cbReszletek = ui.cbReszletek;
-    btnStart = ui.btnStart;
-    btnSzurok = ui.btnSzurok;
-    btnTorles = ui.btnTorles;
-    btnBeallitasok = ui.btnBeallitasok;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     struct TOszlop {
         const char *Mezo, *Felirat;
@@ -70,7 +53,7 @@ Tfrm_KeszletMinimumAlattLista::Tfrm_KeszletMinimumAlattLista(QObject* AOwner)
     }
     ElemzoGrid1 = new TElemzoGrid(this);
     ElemzoGrid1->setObjectName(L("ElemzoGrid1"));
-    ui.elemzoHely->addWidget(ElemzoGrid1);
+    elemzoHely->addWidget(ElemzoGrid1);
     ElemzoGrid1->InitFrame(Grid, this, false);
 
     cbMod->SetDropDownListStyle(lsFixedList);

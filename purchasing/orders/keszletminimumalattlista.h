@@ -5,6 +5,7 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "purchasing/orders/checkjovo.h"
+#include "ui_keszletminimumalattlista.h"
 
 #include <memory>
 
@@ -18,11 +19,8 @@ class TcxComboBox;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_KeszletMinimumAlattLista;
-}
 
-class Tfrm_KeszletMinimumAlattLista : public TTervixDevExForm {
+class Tfrm_KeszletMinimumAlattLista : public TTervixDevExForm, public Ui::Tfrm_KeszletMinimumAlattLista {
     Q_OBJECT
 public:
     explicit Tfrm_KeszletMinimumAlattLista(QObject* AOwner = nullptr);
@@ -30,22 +28,13 @@ public:
 
     TTervixQuery* Lista;
     TDataSource* dsLista;
-    TcxGrid* Grid;
     TcxGridDBTableView* tvLista;
     TElemzoGrid* ElemzoGrid1;
-    TcxComboBox* cbMod;
-    TcxTextEdit* edTartomany;
-    QGroupBox* gbSzurok;
-    QCheckBox *cbNullaAlatt, *cbMinimumAlatt, *cbCsakPozitiv, *cbListaVegen, *cbReszletek;
-    TButton *btnStart, *btnSzurok, *btnTorles, *btnBeallitasok, *btnBezaras;
 
     TKeszletMinimumAlatt_Szuro Szuro() const;
     void ModValtozas();
     // "START": builds the SQL and reopens the list on the same article.
     bool SetSQL();
-
-private:
-    std::unique_ptr<Ui::Tfrm_KeszletMinimumAlattLista> FUi;
 };
 
 namespace KeszletMinimumAlattLista {

@@ -20,8 +20,6 @@
 #include "purchasing/merchant/papcikktorzs.h"
 #include "purchasing/merchant/papyruscikkinfov40.h"
 
-#include "ui_ujrendal.h"
-
 #include <QDate>
 #include <QLabel>
 
@@ -52,7 +50,7 @@ double BiztonsagosTrunc(double x) { return std::trunc(x * 100 + 0.01) / 100; }
 // ---------------------------------------------------------------------------- the form
 
 TUjRendAlForm::TUjRendAlForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjRendAlForm>())
+    : TTervixDevExForm(AOwner)
 {
     udRendal = CreateTervixQuery(this, L("select * from rendal where pkod=:kod"), true, L("pkod"),
                                  L("rendal_pkod_seq"));
@@ -65,54 +63,11 @@ TUjRendAlForm::TUjRendAlForm(QObject* AOwner)
         this, L("select cikkszam, MEGNEVEZES, idgc_minimum_rend_menny from idegencikk where partner = :pkod and cikk = "
                 ":cikkkod"));
 
-    Ui::TUjRendAlForm& ui = *FUi;
-    ui.setupUi(this);
-    lblPartnerNev = ui.lblPartnerNev;
-    lblCikkNev = ui.lblCikkNev;
-    lblIdegenCikk = ui.lblIdegenCikk;
-    lblMinimum = ui.lblMinimum;
-    lblOptimalis = ui.lblOptimalis;
-    lblKeszletre = ui.lblKeszletre;
-    lblKeszletMe = ui.lblKeszletMe;
-    lblAr = ui.lblAr;
-    lblArMe = ui.lblArMe;
-    lblCskKod = ui.lCskKod;
-    lblLepakolas = ui.lLepakolas;
-    lblMeretZ = ui.lMeretZ;
-    lblElorendelesDatum = ui.lElorendelesDatum;
-    edMegnevezes = ui.edMegnevezes;
-    edSzalirany = ui.edSzalirany;
-    edFt = ui.edFt;
-    edMegjegyzes = ui.edMegjegyzes;
-    edMegjegyzes2 = ui.edMegjegyzes2;
-    edCskKod = ui.edCskKod;
-    edLepakolas = ui.edLepakolas;
-    edEkaerszam = ui.edEkaerszam;
-    edMeretX = ui.edMeretX;
-    edMeretY = ui.edMeretY;
-    edMeretZ = ui.edMeretZ;
-    edSuly = ui.edSuly;
-    edMennyiseg = ui.edMennyiseg;
-    edRendeltAr = ui.edRendeltAr;
-    edArfolyam = ui.edArfolyam;
-    MeCombo = ui.MeCombo;
-    FtCombo = ui.FtCombo;
-    cbEkaer = ui.cbEkaer;
-    deSzallitas = ui.deSzallitas;
-    deElorendelesDatum = ui.deElorendelesDatum;
-    cbEgyeztetes = ui.cbEgyeztetes;
-    cbElorendeles = ui.cbElorendeles;
-    btnPartner = ui.btnPartner;
-    btnElozoPartner = ui.btnElozoPartner;
-    btnCikk = ui.btnCikk;
-    btnArNulla = ui.btnArNulla;
-    btnArSzamol = ui.btnArSzamol;
-    btnPlusz1 = ui.btnPlusz1;
-    btnPlusz7 = ui.btnPlusz7;
-    btnBeallit = ui.btnBeallit;
-    btnPapInfo = ui.btnPapInfo;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
+    lblCskKod = lCskKod;
+    lblLepakolas = lLepakolas;
+    lblMeretZ = lMeretZ;
+    lblElorendelesDatum = lElorendelesDatum;
 
     MeCombo->SetDropDownListStyle(lsFixedList);
     FtCombo->SetDropDownListStyle(lsFixedList);

@@ -5,6 +5,7 @@
 // deadline, remarks and the goods-movement reporting state.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujrendal.h"
 
 #include <QString>
 
@@ -21,11 +22,8 @@ class TcxDBComboBox;
 class TcxDBCurrencyEdit;
 class TcxDBDateEdit;
 class TcxDBTextEdit;
-namespace Ui {
-class TUjRendAlForm;
-}
 
-class TUjRendAlForm : public TTervixDevExForm {
+class TUjRendAlForm : public TTervixDevExForm, public Ui::TUjRendAlForm {
     Q_OBJECT
 public:
     explicit TUjRendAlForm(QObject* AOwner = nullptr);
@@ -37,17 +35,7 @@ public:
     TDataSource* dsRendal;
     int FUtolsoPartnerKod = 0;
 
-    QLabel *lblPartnerNev, *lblCikkNev, *lblIdegenCikk, *lblMinimum, *lblOptimalis, *lblKeszletre, *lblKeszletMe,
-        *lblAr, *lblArMe, *lblCskKod, *lblLepakolas, *lblMeretZ, *lblElorendelesDatum;
-    TcxDBTextEdit *edMegnevezes, *edSzalirany, *edFt, *edMegjegyzes, *edMegjegyzes2, *edCskKod, *edLepakolas,
-        *edEkaerszam;
-    TcxDBCurrencyEdit *edMeretX, *edMeretY, *edMeretZ, *edSuly, *edMennyiseg, *edRendeltAr, *edArfolyam;
-    TcxDBComboBox *MeCombo, *FtCombo;
-    TcxComboBox* cbEkaer;
-    TcxDBDateEdit *deSzallitas, *deElorendelesDatum;
-    TcxDBCheckBox *cbEgyeztetes, *cbElorendeles;
-    TButton *btnPartner, *btnElozoPartner, *btnCikk, *btnArNulla, *btnArSzamol, *btnPlusz1, *btnPlusz7, *btnBeallit,
-        *btnPapInfo, *btnOK, *btnMegsem;
+    QLabel *lblCskKod, *lblLepakolas, *lblMeretZ, *lblElorendelesDatum;
 
     // The stock quantity and the stock price (HUF per stock unit) of the line.
     double KeszletMennyiseg() const;
@@ -74,7 +62,6 @@ private:
     bool KereskedoiCikkValasztas();
     double Valto() const;
     QString CikkMe() const;
-    std::unique_ptr<Ui::TUjRendAlForm> FUi;
 };
 
 namespace UjRendAl {

@@ -25,9 +25,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/htmleditor.h"
 
-#include "ui_kero.h"
-#include "ui_ajanlatlista.h"
-
 #include <QCheckBox>
 #include <QDate>
 #include <QListWidget>
@@ -97,17 +94,9 @@ QStringList HozottAnyagok()
 // ---------------------------------------------------------------------------- job chooser
 
 TAjanlatListaForm::TAjanlatListaForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAjanlatListaForm>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::TAjanlatListaForm& ui = *FUi;
-    ui.setupUi(this);
-    Lista = ui.Lista;
-    cbVagottMeret = ui.cbVagottMeret;
-    btnMind = ui.btnMind;
-    btnEgyikSe = ui.btnEgyikSe;
-    btnValaszt = ui.btnValaszt;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     auto mind = [this](Qt::CheckState s) {
         for (int i = 0; i < Lista->count(); ++i)
             Lista->item(i)->setCheckState(s);
@@ -126,7 +115,7 @@ TAjanlatListaForm::~TAjanlatListaForm() = default;
 
 // ---------------------------------------------------------------------------- editor
 
-TKeroForm::TKeroForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKeroForm>())
+TKeroForm::TKeroForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Level = new TTervixClientDataSet(this);
     TervixQuery::CreateFieldsFromSQL(Level, Level, L("select * from kero where false"));
@@ -153,40 +142,7 @@ TKeroForm::TKeroForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_
     dsNevek = new TDataSource(this);
     dsNevek->SetDataSet(Nevek);
 
-    Ui::TKeroForm& ui = *FUi;
-    ui.setupUi(this);
-    DBLookupComboBox1 = ui.DBLookupComboBox1;
-    edMegszolit = ui.edMegszolit;
-    edCim = ui.edCim;
-    edTargy = ui.edTargy;
-    edAlanev = ui.edAlanev;
-    edAlabeoszt = ui.edAlabeoszt;
-    edFoCim = ui.edFoCim;
-    edMeret = ui.edMeret;
-    edTerjedelem = ui.edTerjedelem;
-    edPld = ui.edPld;
-    edMunkapld = ui.edMunkapld;
-    memoFej = ui.memoFej;
-    memoVege = ui.memoVege;
-    memoMemo = ui.memoMemo;
-    memoFoMemo = ui.memoFoMemo;
-    MuveletCombo = ui.MuveletCombo;
-    DBComboBox1 = ui.DBComboBox1;
-    cbKoteszet = ui.cbKoteszet;
-    cbLcim = ui.cbLcim;
-    cbLmeret = ui.cbLmeret;
-    cbLterjed = ui.cbLterjed;
-    cbLpld = ui.cbLpld;
-    cbLhozott = ui.cbLhozott;
-    cbLkoteszet = ui.cbLkoteszet;
-    cbLtag = ui.cbLtag;
-    GridFo = ui.GridFo;
-    GridAl = ui.GridAl;
-    BitBtn18 = ui.BitBtn18;
-    IktatBtn = ui.IktatBtn;
-    btnMegsem = ui.btnMegsem;
-    MLTorol = ui.MLTorol;
-    SpeedButton3 = ui.SpeedButton3;
+    setupUi(this);
 
     DBLookupComboBox1->SetListSource(dsNevek);
     DBLookupComboBox1->SetKeyFieldNames(L("kod"));

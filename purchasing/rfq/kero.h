@@ -6,6 +6,8 @@
 // (ajanlatok), in one transaction.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ajanlatlista.h"
+#include "ui_kero.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,27 +27,14 @@ class TcxDBMemo;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TKeroForm;
-class TAjanlatListaForm;
-}
-
-// The job chooser: one ticked line per job of the quote.
-class TAjanlatListaForm : public TTervixDevExForm {
+class TAjanlatListaForm : public TTervixDevExForm, public Ui::TAjanlatListaForm {
     Q_OBJECT
 public:
     explicit TAjanlatListaForm(QObject* AOwner = nullptr);
     ~TAjanlatListaForm() override;
-
-    QListWidget* Lista;
-    QCheckBox* cbVagottMeret;   // "Tagoknál a nyomott papír mérete és mennyisége"
-    TButton *btnMind, *btnEgyikSe, *btnValaszt, *btnOK, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TAjanlatListaForm> FUi;
 };
 
-class TKeroForm : public TTervixDevExForm {
+class TKeroForm : public TTervixDevExForm, public Ui::TKeroForm {
     Q_OBJECT
 public:
     explicit TKeroForm(QObject* AOwner = nullptr);
@@ -57,15 +46,7 @@ public:
     TTervixQuery* Nevek;                  // the supplier's contacts
     TDataSource *dsLevel, *dsLevelfo, *dsLevelal, *dsNevek;
 
-    TcxDBLookupComboBox* DBLookupComboBox1;   // "Név:"
-    TcxDBTextEdit *edMegszolit, *edCim, *edTargy, *edAlanev, *edAlabeoszt, *edFoCim, *edMeret, *edTerjedelem,
-        *edPld, *edMunkapld;
-    TcxDBMemo *memoFej, *memoVege, *memoMemo, *memoFoMemo;
-    TcxDBComboBox *MuveletCombo, *DBComboBox1, *cbKoteszet;
-    TcxDBCheckBox *cbLcim, *cbLmeret, *cbLterjed, *cbLpld, *cbLhozott, *cbLkoteszet, *cbLtag;
-    TcxGrid *GridFo, *GridAl;
     TcxGridDBTableView *tvFo, *tvAl;
-    TButton *BitBtn18, *IktatBtn, *btnMegsem, *MLTorol, *SpeedButton3;
 
     bool UjKeroLevel();
     bool KeroLevelMasikbol(int aKod);
@@ -81,7 +62,6 @@ public:
 private:
     bool PartnerKapcsolattarto(int& Partner, int& Nev);
     void LevelRekord(int Partner, int Nev);
-    std::unique_ptr<Ui::TKeroForm> FUi;
 };
 
 namespace Kero {

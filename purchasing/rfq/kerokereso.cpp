@@ -4,17 +4,15 @@
 #include "communication/letters/tervixlevel.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "purchasing/rfq/kerolist.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "ui/kxdevextools.h"
-
-#include "ui_kerokereso.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -72,7 +70,7 @@ QString KeresesSQL(const TSzuro& Szuro, QStringList& Nevek, QVariantList& Erteke
 }  // namespace KeroKereso
 
 TKeroKeresoForm::TKeroKeresoForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKeroKeresoForm>())
+    : TTervixDevExForm(AOwner)
 {
     Lista = CreateTervixQuery(this, QString());
     Lista->setObjectName(L("Lista"));
@@ -88,41 +86,26 @@ TKeroKeresoForm::TKeroKeresoForm(QObject* AOwner)
     dsMegrendelok = new TDataSource(this);
     dsMegrendelok->SetDataSet(Megrendelok);
 
-    Ui::TKeroKeresoForm& ui = *FUi;
-    ui.setupUi(this);
-    gbSzurok = ui.gbSzurok;
-    chkAlvallalkozo = ui.chkAlvallalkozo;
-    chkMegrendelo = ui.chkMegrendelo;
-    chkDatum = ui.chkDatum;
-    AlvallalkozoCombo = ui.AlvallalkozoCombo;
-    MegrendeloCombo = ui.MegrendeloCombo;
-    dtol = ui.dtol;
-    dig = ui.dig;
-    btnStart = ui.btnStart;
-    btnTorles = ui.btnTorles;
-    btnSzurok = ui.btnSzurok;
-    btnBeallitasok = ui.btnBeallitasok;
-    Grid = ui.Grid;
-    GridEgyeb = ui.GridEgyeb;
-    btnSClevel = ui.btnSClevel;
-    btnScUzenet = ui.btnScUzenet;
-    btnfajlok = ui.btnfajlok;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
 
     PartnerCombo(AlvallalkozoCombo, Alvallalkozok, dsAlvallalkozok);
     PartnerCombo(MegrendeloCombo, Megrendelok, dsMegrendelok);
     dtol->SetDate(QDate::currentDate().addDays(-365));
     dig->SetDate(QDate::currentDate());
 
-    tvLista = PartnerRacsok::Nezet(Grid, L("tvLista"), dsLista, L("kod"));
-    PartnerRacsok::Oszlopok(tvLista, {{"ajanlat", "Ajánlat"}, {"ajanlatpartner", "Megrendelő"},
-                                      {"ajanlatcim", "Ajánlat címe"}});
+    const TGridColumns tvListaOszlopok = {
+        {"ajanlat", "Ajánlat"},
+        {"ajanlatpartner", "Megrendelő"},
+        {"ajanlatcim", "Ajánlat címe"},
+    };
+    tvLista = CreateGridView(Grid, L("tvLista"), dsLista, tvListaOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     Kerolist::AjanlatOszlopok(tvLista);
     for (const char* rejtett : {"ajanlatcim", "szam"})
         tvLista->GetColumnByFieldName(L(rejtett))->SetVisible(false);
     kxdevextools::SetGridViewReadOnly(tvLista);
-    tvEgyebek = PartnerRacsok::Nezet(GridEgyeb, L("tvEgyebek"), dsEgyebek, L("kra_kod"));
+    tvEgyebek = CreateGridView(GridEgyeb, L("tvEgyebek"), dsEgyebek, {},
+        {.GroupByBox = true, .KeyFieldNames = L("kra_kod")});
     Kerolist::EgyebOszlopok(tvEgyebek);
     kxdevextools::SetGridViewReadOnly(tvEgyebek);
 

@@ -4,6 +4,7 @@
 // letter, message thread and files; also the picker of an offer's price.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kerokereso.h"
 
 #include <QDate>
 #include <QString>
@@ -20,9 +21,6 @@ class TcxDateEdit;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
-namespace Ui {
-class TKeroKeresoForm;
-}
 
 namespace KeroKereso {
 
@@ -43,7 +41,7 @@ QString KeresesSQL(const TSzuro& Szuro, QStringList& Nevek, QVariantList& Erteke
 
 }  // namespace KeroKereso
 
-class TKeroKeresoForm : public TTervixDevExForm {
+class TKeroKeresoForm : public TTervixDevExForm, public Ui::TKeroKeresoForm {
     Q_OBJECT
 public:
     explicit TKeroKeresoForm(QObject* AOwner = nullptr);
@@ -54,14 +52,7 @@ public:
     TTervixQuery *Alvallalkozok, *Megrendelok;
     TDataSource *dsAlvallalkozok, *dsMegrendelok;
 
-    QGroupBox* gbSzurok;
-    QCheckBox *chkAlvallalkozo, *chkMegrendelo, *chkDatum;
-    TcxLookupComboBox *AlvallalkozoCombo, *MegrendeloCombo;
-    TcxDateEdit *dtol, *dig;
-    TButton *btnStart, *btnTorles, *btnSzurok, *btnBeallitasok;
-    TcxGrid *Grid, *GridEgyeb;
     TcxGridDBTableView *tvLista, *tvEgyebek;
-    TButton *btnSClevel, *btnScUzenet, *btnfajlok, *btnOK, *btnMegsem;
 
     // The filters as the controls hold them; a ticked partner filter
     // without a partner chosen counts as unticked.
@@ -75,7 +66,4 @@ public:
     void btnfajlokClick();
     void btnOKClick();
     void GombAllapot();
-
-private:
-    std::unique_ptr<Ui::TKeroKeresoForm> FUi;
 };

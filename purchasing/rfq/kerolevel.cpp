@@ -13,9 +13,8 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/htmleditor.h"
-
-#include "ui_kerolevel.h"
 
 #include <QDate>
 
@@ -182,33 +181,22 @@ void KeroLevelekMegnyitas(int aAjanlat)
 }  // namespace Kerolevel
 
 TKerolevelForm::TKerolevelForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKerolevelForm>())
+    : TTervixDevExForm(AOwner)
 {
     Levelek = CreateTervixQuery(this, L("select kero.*, coalesce((select true from tvxcon where muvelet=200 and "
                                         "adat=kero.kod limit 1), false) as tvxcon from kero where ajanlat=:ajanlat "
                                         "order by kod"));
     dsLevelek = new TDataSource(this);
     dsLevelek->SetDataSet(Levelek);
-    Ui::TKerolevelForm& ui = *FUi;
-    ui.setupUi(this);
-    Grid = ui.Grid;
-    BitBtn2 = ui.BitBtn2;
-    Button1 = ui.Button1;
-    btnKimenoEmailLista = ui.btnKimenoEmailLista;
-    btnBezaras = ui.btnBezaras;
-    tvLevelek = Grid->CreateView(L("tvLevelek"));
-    tvLevelek->DataController()->SetDataSource(dsLevelek);
-    tvLevelek->DataController()->KeyFieldNames = L("kod");
-    struct TOszlop {
-        const char *Mezo, *Felirat;
+    setupUi(this);
+    const TGridColumns tvLevelekOszlopok = {
+        {"kod", "Szám"},
+        {"cegnev", "Cég"},
+        {"kelt", "Kelt"},
+        {"tvxcon", "TvxCon"},
     };
-    for (const TOszlop& o : {TOszlop{"kod", "Szám"}, TOszlop{"cegnev", "Cég"}, TOszlop{"kelt", "Kelt"},
-                             TOszlop{"tvxcon", "TvxCon"}}) {
-        TcxGridDBColumn* c = tvLevelek->CreateColumn();
-        c->SetName(L("col_") + QLatin1String(o.Mezo));
-        c->SetFieldName(QLatin1String(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-    }
+    tvLevelek = CreateGridView(Grid, L("tvLevelek"), dsLevelek, tvLevelekOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = "col_"});
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(btnKimenoEmailLista, &QPushButton::clicked, this, [this] { btnKimenoEmailListaClick(); });

@@ -6,6 +6,7 @@
 // quote.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kerolevel.h"
 
 #include <QString>
 
@@ -17,9 +18,6 @@ class TTervixLevel;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TKerolevelForm;
-}
 
 namespace Kerolevel {
 
@@ -41,7 +39,7 @@ void KeroLevelekMegnyitas(int aAjanlat);
 }  // namespace Kerolevel
 
 // The letters of one customer quote.
-class TKerolevelForm : public TTervixDevExForm {
+class TKerolevelForm : public TTervixDevExForm, public Ui::TKerolevelForm {
     Q_OBJECT
 public:
     explicit TKerolevelForm(QObject* AOwner = nullptr);
@@ -49,15 +47,10 @@ public:
 
     TTervixQuery* Levelek;
     TDataSource* dsLevelek;
-    TcxGrid* Grid;
     TcxGridDBTableView* tvLevelek;
-    TButton *BitBtn2, *Button1, *btnKimenoEmailLista, *btnBezaras;
 
     void BitBtn2Click();   // "Megnéz"
     void Button1Click();   // "E-mail"
     // The outgoing mails of the current letter (record type "ARK").
     void btnKimenoEmailListaClick();
-
-private:
-    std::unique_ptr<Ui::TKerolevelForm> FUi;
 };

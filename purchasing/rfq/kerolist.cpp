@@ -6,16 +6,14 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "purchasing/rfq/kero.h"
 #include "purchasing/rfq/kerolevel.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "ui/cxtervixdevcombo.h"
-
-#include "ui_kerolist.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,7 +45,7 @@ QString VanUzenetSQL()
 
 void AjanlatOszlopok(TcxGridDBTableView* View)
 {
-    PartnerRacsok::Oszlopok(View, {{"partnernev", "Alvállalkozó"},
+    AddGridColumns(View, {{"partnernev", "Alvállalkozó"},
                                    {"cim", "Cím"},
                                    {"ar", "Kapott ár"},
                                    {"dev", "Dev."},
@@ -59,7 +57,7 @@ void AjanlatOszlopok(TcxGridDBTableView* View)
                                    {"kiajanlva", "Ki."},
                                    {"szam", "Ajánlat szám"},
                                    {"qc_levelkod", "Levél száma"},
-                                   {"vanuzenet", "Üzenet"}});
+                                   {"vanuzenet", "Üzenet"}}, QStringLiteral("col_"));
     View->GetColumnByFieldName(L("kiajanlva"))->Properties.Kind = epkCheckBox;
     // The message state as a picture: none, all read, unread.
     auto elozo = View->OnCustomDrawCell;
@@ -83,7 +81,7 @@ void AjanlatOszlopok(TcxGridDBTableView* View)
 
 void EgyebOszlopok(TcxGridDBTableView* View)
 {
-    PartnerRacsok::Oszlopok(View, {{"kra_nev", "Megnevezés"}, {"kra_ar", "Ár"}, {"kra_ft", "M.e."}});
+    AddGridColumns(View, {{"kra_nev", "Megnevezés"}, {"kra_ar", "Ár"}, {"kra_ft", "M.e."}}, QStringLiteral("col_"));
 }
 
 void AjanlatGombAllapot(TDataSet* Ajanlatok, QAbstractButton* Level, QAbstractButton* Uzenet)
@@ -99,7 +97,7 @@ void AjanlatGombAllapot(TDataSet* Ajanlatok, QAbstractButton* Level, QAbstractBu
 }  // namespace Kerolist
 
 TKerolistForm::TKerolistForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKerolistForm>())
+    : TTervixDevExForm(AOwner)
 {
     Ajanlatok = CreateTervixQuery(this,
                                   QStringList{L("select ajanlatok.*, partner.company as partnernev,"),
@@ -114,25 +112,12 @@ TKerolistForm::TKerolistForm(QObject* AOwner)
     dsAjanlatok->SetDataSet(Ajanlatok);
     dsEgyebek = new TDataSource(this);
     dsEgyebek->SetDataSet(Egyebek);
-    Ui::TKerolistForm& ui = *FUi;
-    ui.setupUi(this);
-    Grid = ui.Grid;
-    GridEgyeb = ui.GridEgyeb;
-    BitBtn1 = ui.BitBtn1;
-    cxButton1 = ui.cxButton1;
-    BitBtn28 = ui.BitBtn28;
-    BitBtn3 = ui.BitBtn3;
-    BitBtn7 = ui.BitBtn7;
-    btnSClevel = ui.btnSClevel;
-    btnScUzenet = ui.btnScUzenet;
-    btnfajlok = ui.btnfajlok;
-    cxButton2 = ui.cxButton2;
-    BitBtn4 = ui.BitBtn4;
-    btnMegsem = ui.btnMegsem;
-    btnBezaras = ui.btnBezaras;
-    tvAjanlatok = PartnerRacsok::Nezet(Grid, L("tvAjanlatok"), dsAjanlatok, L("kod"));
+    setupUi(this);
+    tvAjanlatok = CreateGridView(Grid, L("tvAjanlatok"), dsAjanlatok, {},
+        {.GroupByBox = true, .KeyFieldNames = L("kod")});
     Kerolist::AjanlatOszlopok(tvAjanlatok);
-    tvEgyebek = PartnerRacsok::Nezet(GridEgyeb, L("tvEgyebek"), dsEgyebek, L("kra_kod"));
+    tvEgyebek = CreateGridView(GridEgyeb, L("tvEgyebek"), dsEgyebek, {},
+        {.GroupByBox = true, .KeyFieldNames = L("kra_kod")});
     Kerolist::EgyebOszlopok(tvEgyebek);
     Ajanlatok->AfterScroll.AddListener([this](TDataSet*) {
         TervixQuery::ReopenByParam(Egyebek, L("kod"), VanSor(Ajanlatok) ? F(Ajanlatok, "kod")->AsInteger() : -1, true);

@@ -4,6 +4,7 @@
 // the take-over of an offered price into a cost line.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kerolist.h"
 
 #include <QString>
 
@@ -16,11 +17,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TKerolistForm;
-}
 
-class TKerolistForm : public TTervixDevExForm {
+class TKerolistForm : public TTervixDevExForm, public Ui::TKerolistForm {
     Q_OBJECT
 public:
     explicit TKerolistForm(QObject* AOwner = nullptr);
@@ -33,10 +31,7 @@ public:
 
     TTervixQuery *Ajanlatok, *Egyebek;
     TDataSource *dsAjanlatok, *dsEgyebek;
-    TcxGrid *Grid, *GridEgyeb;
     TcxGridDBTableView *tvAjanlatok, *tvEgyebek;
-    TButton *BitBtn1, *cxButton1, *BitBtn28, *BitBtn3, *BitBtn7, *btnSClevel, *btnScUzenet, *btnfajlok, *cxButton2,
-        *BitBtn4, *btnMegsem, *btnBezaras;
 
     // Picker mode shows "OK" and "Mégsem", browse mode "Bezárás".
     void SetValaszto(bool Valaszto);
@@ -49,9 +44,6 @@ public:
     void btnScUzenetClick();
     void cxButton2Click();
     void BitBtn4Click();
-
-private:
-    std::unique_ptr<Ui::TKerolistForm> FUi;
 };
 
 namespace Kerolist {

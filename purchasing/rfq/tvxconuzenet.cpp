@@ -20,8 +20,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/tervix_univerzalis_draganddrop.h"
 
-#include "ui_tvxconuzenet.h"
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QCursor>
@@ -217,7 +215,7 @@ void TvxConUzenetekMegnyitas(const QString& Token, const QString& FajlTipus, con
 // ---------------------------------------------------------------------------- the thread window
 
 TTvxConUzenetForm::TTvxConUzenetForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTvxConUzenetForm>())
+    : TTervixDevExForm(AOwner)
 {
     Uzenetek = CreateTervixQuery(this,
                                  L("select tvxconuzenet.*, (qcu_letrehozo=0 and qcu_feltoltve) as elkuldve from "
@@ -233,15 +231,7 @@ TTvxConUzenetForm::TTvxConUzenetForm(QObject* AOwner)
     dsFej->setObjectName(L("dsFej"));
     dsFej->SetDataSet(Fej);
 
-    Ui::TTvxConUzenetForm& ui = *FUi;
-    ui.setupUi(this);
-    lblCim = ui.lblCim;
-    lblPartner = ui.lblPartner;
-    cvUzenetek = ui.cvUzenetek;
-    memoUj = ui.memoUj;
-    btnKuldes = ui.btnKuldes;
-    btnFajlKuldes = ui.btnFajlKuldes;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     TImageList* kepek = dmSkin::GlobalSkinData()->BtnImageList;
     auto sor = [this](const char* Mezo, const char* Felirat) {

@@ -5,6 +5,7 @@
 // (table tvxconuzenet) with its window.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tvxconuzenet.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -26,11 +27,6 @@ class TcxGridDBCardView;
 class TcxGridDBCardViewRow;
 class TcxMemo;
 class TcxStyle;
-namespace Ui {
-class TTvxConUzenetForm;
-}
-
-// The service's address, the salt (four pieces joined) and the time-outs,
 // from the options TVXCON_URL, TVXCON_SALT_1 .. TVXCON_SALT_4, TVXCON_CA_FILE,
 // TVXCON_CONNECT_TIMEOUT_MS and TVXCON_TIMEOUT_MS.
 struct TTvxConBeallitas {
@@ -71,7 +67,7 @@ void TvxConUzenetekMegnyitas(const QString& Token, const QString& FajlTipus, con
 
 }  // namespace TvxConUzenet
 
-class TTvxConUzenetForm : public TTervixDevExForm {
+class TTvxConUzenetForm : public TTervixDevExForm, public Ui::TTvxConUzenetForm {
     Q_OBJECT
 public:
     explicit TTvxConUzenetForm(QObject* AOwner = nullptr);
@@ -85,14 +81,10 @@ public:
 
     TSUDND_Holder* FDNDHolder = nullptr;
 
-    QLabel *lblCim, *lblPartner;
     // The messages as cards, newest first.
-    TcxGridDBCardView* cvUzenetek;
     TcxGridDBCardViewRow *cvUzenetekFelhasznalo, *cvUzenetekIdopont, *cvUzenetekElkuldve, *cvUzenetekUzenet;
     // Hidden rows the styles read.
     TcxGridDBCardViewRow *cvUzenetekLetrehozo, *cvUzenetekOlvasva, *cvUzenetekUrl;
-    TcxMemo* memoUj;
-    TButton *btnKuldes, *btnFajlKuldes, *btnBezaras;
     // "Fájl küldés": from the drive, from the record's files, from the
     // collector list (the two lists are read when their menu opens).
     QMenu *pmFajlKuldes, *pmFajlListarol, *pmGyujtoListarol;
@@ -136,7 +128,6 @@ protected:
     void DoClose(TCloseAction& Action) override;
 
 private:
-    std::unique_ptr<Ui::TTvxConUzenetForm> FUi;
     TcxStyle *FZold, *FZoldUL, *FZoldBold, *FSarga, *FSargaUL;
     // The data module whose database-event listener the window keeps running.
     QPointer<TGuiAdatmodul> FEsemenyFigyelo;

@@ -20,8 +20,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/htmleditor.h"
 
-#include "ui_ujalvdiszpo.h"
-
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
@@ -62,7 +60,7 @@ QString DatumMegjelenitesSzoveg(TDateTime Datum)
 // ---------------------------------------------------------------- the dialog
 
 TUjAlvDiszpoForm::TUjAlvDiszpoForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjAlvDiszpoForm>())
+    : TTervixDevExForm(AOwner)
 {
     Source = new TDataSource(this);
     Source->setObjectName(QStringLiteral("Source"));
@@ -81,26 +79,10 @@ TUjAlvDiszpoForm::TUjAlvDiszpoForm(QObject* AOwner)
     dsIranyok->setObjectName(QStringLiteral("dsIranyok"));
     dsIranyok->SetDataSet(Iranyok);
 
-    Ui::TUjAlvDiszpoForm& ui = *FUi;
-    ui.setupUi(this);
-    cbIrany = ui.cbIrany;
+    setupUi(this);
     cbIrany->SetListSource(dsIranyok);
     cbIrany->SetKeyFieldNames(QStringLiteral("kiszallitas"));
     cbIrany->SetListFieldNames(QStringLiteral("nev"));
-    edCeg = ui.edCeg;
-    edIsz = ui.edIsz;
-    edVaros = ui.edVaros;
-    edUtca = ui.edUtca;
-    edPld = ui.edPld;
-    edDatum = ui.edDatum;
-    edIdo = ui.edIdo;
-    edMegjegyzes = ui.edMegjegyzes;
-    SpeedButton1 = ui.SpeedButton1;
-    BitBtn1 = ui.BitBtn1;
-    SpeedButton3 = ui.SpeedButton3;
-    cxButton1 = ui.cxButton1;
-    btnOk = ui.btnOk;
-    btnMegsem = ui.btnMegsem;
     btnOk->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     connect(btnOk, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });

@@ -4,6 +4,7 @@
 // ("Alvállalkozói levél") built with the letter builder.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujalvdiszpo.h"
 
 #include <QString>
 
@@ -17,11 +18,8 @@ class TcxDBLookupComboBox;
 class TcxDBMemo;
 class TcxDBTextEdit;
 class TClientDataSet;
-namespace Ui {
-class TUjAlvDiszpoForm;
-}
 
-class TUjAlvDiszpoForm : public TTervixDevExForm {
+class TUjAlvDiszpoForm : public TTervixDevExForm, public Ui::TUjAlvDiszpoForm {
     Q_OBJECT
 public:
     explicit TUjAlvDiszpoForm(QObject* AOwner = nullptr);
@@ -31,11 +29,6 @@ public:
     // current one.
     TDataSource* Source;
     TClientDataSet* Iranyok;   // kiszallitas, nev: the delivery directions
-    TcxDBLookupComboBox* cbIrany;
-    TcxDBTextEdit *edCeg, *edIsz, *edVaros, *edUtca, *edPld, *edIdo;
-    TcxDBDateEdit* edDatum;
-    TcxDBMemo* edMegjegyzes;
-    TButton *SpeedButton1, *BitBtn1, *SpeedButton3, *cxButton1, *btnOk, *btnMegsem;
 
     void SpeedButton1Click();   // partner picker
     void BitBtn1Click();        // the job-bag partner's addresses
@@ -45,7 +38,6 @@ public:
 private:
     void Cim(const QString& Ceg, const QString& Isz, const QString& Varos, const QString& Utca, bool Kiszallitas);
     void PartnerCime(int PartnerKod);
-    std::unique_ptr<Ui::TUjAlvDiszpoForm> FUi;
 };
 
 namespace UjAlvDiszpo {

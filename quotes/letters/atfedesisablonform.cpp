@@ -13,8 +13,6 @@
 #include "ui/frmgetvalue.h"
 #include "framework/tervixjogok.h"
 
-#include "ui_atfedesisablonform.h"
-
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -215,7 +213,7 @@ public:
 };
 
 TAtfedesiSablonForm::TAtfedesiSablonForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TAtfedesiSablonForm>()),
+    : TTervixDevExForm(AOwner),
       FSablonok(std::make_unique<TSablonok>())
 {
     SetPosition(poScreenCenter);
@@ -246,19 +244,7 @@ TAtfedesiSablonForm::TAtfedesiSablonForm(QObject* AOwner)
     dsOrak = new TDataSource(this);
     dsOrak->SetDataSet(cdsOrak);
 
-    Ui::TAtfedesiSablonForm& ui = *FUi;
-    ui.setupUi(this);
-    cmbSablon = ui.cmbSablon;
-    cmbDatumFormatum = ui.cmbDatumFormatum;
-    memSablon = ui.memSablon;
-    grdParameterek = ui.grdParameterek;
-    btnSzerkesztes = ui.btnSzerkesztes;
-    btnUjSablon = ui.btnUjSablon;
-    btnTorol = ui.btnTorol;
-    btnAtnevez = ui.btnAtnevez;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    grpSzerkesztes = ui.grpSzerkesztes;
+    setupUi(this);
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
 

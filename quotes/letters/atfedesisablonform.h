@@ -4,6 +4,7 @@
 // XML text in the option AtfutSablon.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_atfedesisablonform.h"
 
 #include <QDate>
 #include <QList>
@@ -19,10 +20,6 @@ class TClientDataSet;
 class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
-
-namespace Ui {
-class TAtfedesiSablonForm;
-}
 
 namespace AtfedesiSablonForm {
 
@@ -58,7 +55,7 @@ void FormFelszabaditas();
 
 }  // namespace AtfedesiSablonForm
 
-class TAtfedesiSablonForm : public TTervixDevExForm {
+class TAtfedesiSablonForm : public TTervixDevExForm, public Ui::TAtfedesiSablonForm {
     Q_OBJECT
 public:
     explicit TAtfedesiSablonForm(QObject* AOwner = nullptr);
@@ -71,18 +68,7 @@ public:
     // The template set as stored (compact XML).
     QString SablonXml() const;
 
-    QComboBox* cmbSablon = nullptr;
-    QComboBox* cmbDatumFormatum = nullptr;
-    QPlainTextEdit* memSablon = nullptr;
-    TcxGrid* grdParameterek = nullptr;
     TcxGridDBTableView* tvParameterek = nullptr;
-    TButton* btnSzerkesztes = nullptr;
-    TButton* btnUjSablon = nullptr;
-    TButton* btnTorol = nullptr;
-    TButton* btnAtnevez = nullptr;
-    TButton* btnOK = nullptr;
-    TButton* btnMegsem = nullptr;
-    QWidget* grpSzerkesztes = nullptr;
     TClientDataSet* cdsParam = nullptr;
     TDataSource* dsParam = nullptr;
     TClientDataSet* cdsOrak = nullptr;
@@ -108,7 +94,6 @@ private:
     void ParameterekBeirasa(const QList<AtfedesiSablonForm::TParameter>& Sorok, int AktualisId);
     bool UjSablon();
 
-    std::unique_ptr<Ui::TAtfedesiSablonForm> FUi;
     std::unique_ptr<TSablonok> FSablonok;
     bool FSzerkesztes = false;
     // The stored set as it was read, to see another editor's change.

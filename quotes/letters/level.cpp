@@ -57,8 +57,6 @@
 #include "ui/htmleditor.h"
 #include "ui/tervixdbnevcombo.h"
 
-#include "ui_level.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
@@ -474,7 +472,7 @@ void Mezok(TClientDataSet* T, std::initializer_list<TMezo> Lista)
 }  // namespace
 
 TLevelForm::TLevelForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TLevelForm>())
+    : TTervixDevExForm(AOwner)
 {
     TaLevel = Tabla(this, "TaLevel");
     Levelfo = Tabla(this, "Levelfo");
@@ -568,77 +566,13 @@ TLevelForm::~TLevelForm() = default;
 
 void TLevelForm::Init()
 {
-    Ui::TLevelForm& ui = *FUi;
-    ui.setupUi(this);
+    setupUi(this);
     SetCaption(CrossTrans(QStringLiteral("Ajánlati levél")));
-    pcLapok = ui.pcLapok;
-    tsCimzett = ui.tsCimzett;
-    tsTagok = ui.tsTagok;
-    cbSablon = ui.cbSablon;
-    cbAjanlat = ui.cbAjanlat;
-    cbAlairo = ui.cbAlairo;
-    cbAfa = ui.cbAfa;
-    cbTd = ui.cbTd;
-    chkUjSzo = ui.chkUjSzo;
-    chkAnyagMennyiseggel = ui.chkAnyagMennyiseggel;
-    chkAzonosTagok = ui.chkAzonosTagok;
-    chkEmailre = ui.chkEmailre;
-    chkBontott = ui.chkBontott;
-    chkLcim = ui.chkLcim;
-    chkLleiras = ui.chkLleiras;
-    chkLmeret = ui.chkLmeret;
-    chkLterjed = ui.chkLterjed;
-    chkLhozott = ui.chkLhozott;
-    chkLpld = ui.chkLpld;
-    chkLkoteszet = ui.chkLkoteszet;
-    chkZold = ui.chkZold;
-    chkLtag = ui.chkLtag;
-    grdVerziok = ui.grdVerziok;
-    grdLevelVerziok = ui.grdLevelVerziok;
-    grdVerzioCimek = ui.grdVerzioCimek;
-    grdArak = ui.grdArak;
-    grdAnyag = ui.grdAnyag;
-    grdTagok = ui.grdTagok;
-    btnAlapertelmezett = ui.btnAlapertelmezett;
-    btnTovabbiCimzettek = ui.btnTovabbiCimzettek;
-    btnKezdoVege = ui.btnKezdoVege;
-    btnMind = ui.btnMind;
-    btnFelvesz = ui.btnFelvesz;
-    btnCsakUj = ui.btnCsakUj;
-    btnBeallitasMentese = ui.btnBeallitasMentese;
-    MLTorol = ui.MLTorol;
-    btnMegsem1 = ui.btnMegsem1;
-    btnArak = ui.btnArak;
-    btnOsszesParameter = ui.btnOsszesParameter;
-    btnKiajanlottAr = ui.btnKiajanlottAr;
-    btnMuvelethez = ui.btnMuvelethez;
-    btnAnyaghoz = ui.btnAnyaghoz;
-    btnTermekdij = ui.btnTermekdij;
-    btnTermekdijjal = ui.btnTermekdijjal;
-    btnPelmos1000 = ui.btnPelmos1000;
-    btnUjSor = ui.btnUjSor;
-    btnArTorles = ui.btnArTorles;
-    btnTagArak = ui.btnTagArak;
-    btnUjTag = ui.btnUjTag;
-    btnTagTorles = ui.btnTagTorles;
-    btnAtfutas = ui.btnAtfutas;
-    btnQWKerdes = ui.btnQWKerdes;
-    btnMemoTorles = ui.btnMemoTorles;
-    btnAngol = ui.btnAngol;
-    btnNemet = ui.btnNemet;
-    btnKep = ui.btnKep;
-    btnMegsem2 = ui.btnMegsem2;
-    btnKalklap = ui.btnKalklap;
-    btnVissza = ui.btnVissza;
-    btnIktatas = ui.btnIktatas;
-    btnMegnez = ui.btnMegnez;
-    btnOsszesAr = ui.btnOsszesAr;
-    btnArmatrix = ui.btnArmatrix;
 
     // The recipient contact: the partner's contacts, on the head's nev.
-    cbNev = new TcxDBNevComboBox(ui.wNev);
+    cbNev = new TcxDBNevComboBox(wNev);
     cbNev->setObjectName(QStringLiteral("cbNev"));
-    ui.wNev->layout()->addWidget(cbNev);
+    wNev->layout()->addWidget(cbNev);
     cbNev->SetPartnerSource(dsLevel);
     cbNev->SetPartnerCodeField(QStringLiteral("partner"));
     cbNev->DataBinding()->SetDataSource(dsLevel);
@@ -792,13 +726,13 @@ void TLevelForm::Init()
         Szerkesztesbe(Levelfo);
         SetD(Levelfo, "td", cbTd->currentText().toDouble());
     });
-    ParameterKapcsolo(chkLcim, "lcim", ui.edCim);
-    ParameterKapcsolo(chkLleiras, "lleiras", ui.edLeiras);
-    ParameterKapcsolo(chkLmeret, "lmeret", ui.edMeret);
-    ParameterKapcsolo(chkLterjed, "lterjed", ui.edTerjedelem);
-    ParameterKapcsolo(chkLhozott, "lhozott", ui.edHozott);
-    ParameterKapcsolo(chkLpld, "lpld", ui.edPld);
-    ParameterKapcsolo(chkLkoteszet, "lkoteszet", ui.edKoteszet);
+    ParameterKapcsolo(chkLcim, "lcim", edCim);
+    ParameterKapcsolo(chkLleiras, "lleiras", edLeiras);
+    ParameterKapcsolo(chkLmeret, "lmeret", edMeret);
+    ParameterKapcsolo(chkLterjed, "lterjed", edTerjedelem);
+    ParameterKapcsolo(chkLhozott, "lhozott", edHozott);
+    ParameterKapcsolo(chkLpld, "lpld", edPld);
+    ParameterKapcsolo(chkLkoteszet, "lkoteszet", edKoteszet);
     ParameterKapcsolo(chkLtag, "ltag", grdTagok);
     ParameterKapcsolo(chkZold, "zold", nullptr);
     ParameterKapcsolo(chkBontott, "bontottar", nullptr);
@@ -813,7 +747,7 @@ void TLevelForm::Init()
     chkEmailre->setChecked(!p.LevelEmailreNem());
     chkUjSzo->setChecked(!p.LevelSzotarKerdesNelkul());
     btnPelmos1000->setVisible(p.Csalad431());
-    ui.edTerjedelem->setVisible(!p.Csoport5088());
+    edTerjedelem->setVisible(!p.Csoport5088());
     chkLterjed->setVisible(!p.Csoport5088());
     if (TcxGridDBColumn* c = tvTagok->FindItemByName(QStringLiteral("colOldal")))
         c->SetVisible(!p.Csoport5088());

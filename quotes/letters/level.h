@@ -8,6 +8,7 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "quotes/letters/levelfo_csoportositasa.h"
+#include "ui_level.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,9 +31,6 @@ class TcxDBNevComboBox;
 class TcxGrid;
 class TcxGridDBTableView;
 class TLevelForm;
-namespace Ui {
-class TLevelForm;
-}
 
 namespace Level {
 
@@ -97,7 +95,7 @@ QString VerzioCim(const TNyomdaProfil& Profil, int Ajanlat, int Verzio, const QS
 
 }  // namespace Level
 
-class TLevelForm : public TTervixDevExForm {
+class TLevelForm : public TTervixDevExForm, public Ui::TLevelForm {
     Q_OBJECT
 public:
     explicit TLevelForm(QObject* AOwner = nullptr);
@@ -126,34 +124,9 @@ public:
     TDataSource *dsAjanlatok, *dsVerziok;
 
     // Controls.
-    QStackedWidget* pcLapok = nullptr;
-    QWidget* tsCimzett = nullptr;
-    QWidget* tsTagok = nullptr;
-    QComboBox* cbSablon = nullptr;
-    QComboBox* cbAjanlat = nullptr;
-    QComboBox* cbAlairo = nullptr;
-    QComboBox* cbAfa = nullptr;
-    QComboBox* cbTd = nullptr;
     TcxDBNevComboBox* cbNev = nullptr;
-    QCheckBox *chkUjSzo = nullptr, *chkAnyagMennyiseggel = nullptr, *chkAzonosTagok = nullptr,
-              *chkEmailre = nullptr, *chkBontott = nullptr;
-    QCheckBox *chkLcim = nullptr, *chkLleiras = nullptr, *chkLmeret = nullptr, *chkLterjed = nullptr,
-              *chkLhozott = nullptr, *chkLpld = nullptr, *chkLkoteszet = nullptr, *chkZold = nullptr,
-              *chkLtag = nullptr;
-    TcxGrid *grdVerziok = nullptr, *grdLevelVerziok = nullptr, *grdVerzioCimek = nullptr, *grdArak = nullptr,
-            *grdAnyag = nullptr, *grdTagok = nullptr;
     TcxGridDBTableView *tvVerziok = nullptr, *tvLevelVerziok = nullptr, *tvVerzioCimek = nullptr,
                        *tvArak = nullptr, *tvAnyag = nullptr, *tvTagok = nullptr;
-    TButton *btnAlapertelmezett = nullptr, *btnTovabbiCimzettek = nullptr, *btnKezdoVege = nullptr,
-            *btnMind = nullptr, *btnFelvesz = nullptr, *btnCsakUj = nullptr, *btnBeallitasMentese = nullptr,
-            *MLTorol = nullptr, *btnMegsem1 = nullptr, *btnArak = nullptr;
-    TButton *btnOsszesParameter = nullptr, *btnKiajanlottAr = nullptr, *btnMuvelethez = nullptr,
-            *btnAnyaghoz = nullptr, *btnTermekdij = nullptr, *btnTermekdijjal = nullptr,
-            *btnPelmos1000 = nullptr, *btnUjSor = nullptr, *btnArTorles = nullptr, *btnTagArak = nullptr,
-            *btnUjTag = nullptr, *btnTagTorles = nullptr, *btnAtfutas = nullptr, *btnQWKerdes = nullptr,
-            *btnMemoTorles = nullptr, *btnAngol = nullptr, *btnNemet = nullptr, *btnKep = nullptr,
-            *btnMegsem2 = nullptr, *btnKalklap = nullptr, *btnVissza = nullptr, *btnIktatas = nullptr,
-            *btnMegnez = nullptr, *btnOsszesAr = nullptr, *btnArmatrix = nullptr;
 
     // The letter's words (Part of the template's word list).
     Level::TLevelSzavak Szavak;
@@ -229,7 +202,6 @@ private:
     bool SablonKeres(int Id);
     void ElozoSzovegekTorlese();
 
-    std::unique_ptr<Ui::TLevelForm> FUi;
     // Texts of the previous added version.
     QString FElozoMeret, FElozoKoteszet, FElozoPld, FElozoTerjedelem, FElozoTagok, FElozoHozott;
     QStringList FHozottLista;

@@ -5,23 +5,16 @@
 #include "platform/db/fields.h"
 #include "ui/framedbhtmleditor.h"
 
-#include "ui_level2html.h"
-
 TLevel2HTMLForm::TLevel2HTMLForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::TLevel2HTMLForm>())
+    
 {
     // One source per editor: each editor listens on its own source.
     dsFej = new TDataSource(this);
     dsFej->setObjectName(QStringLiteral("dsFej"));
     dsVege = new TDataSource(this);
     dsVege->setObjectName(QStringLiteral("dsVege"));
-    FUi->setupUi(this);
-    frmFej = FUi->frmFej;
-    frmVege = FUi->frmVege;
-    btnAlapertelmezett = FUi->btnAlapertelmezett;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     frmFej->HidebbSablonok();
     frmVege->HidebbSablonok();
     btnOK->SetModalResult(mrOk);

@@ -3,31 +3,24 @@
 // editors on fields fej and vege of the letter's data set.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_level2html.h"
 
 #include <memory>
 
 class TDataSet;
 class TDataSource;
 class TDBHtmlEditorFrame;
-namespace Ui {
-class TLevel2HTMLForm;
-}
 
-class TLevel2HTMLForm : public TTervixDevExForm {
+class TLevel2HTMLForm : public TTervixDevExForm, public Ui::TLevel2HTMLForm {
     Q_OBJECT
 public:
     explicit TLevel2HTMLForm(QObject* AOwner = nullptr);
     ~TLevel2HTMLForm() override;
     TDataSource *dsFej, *dsVege;
-    TDBHtmlEditorFrame *frmFej, *frmVege;
-    TButton *btnAlapertelmezett, *btnOK, *btnMegsem;
     QString AlapFej, AlapVege;
     void SetDataSet(TDataSet* DataSet);
     // "Alapértelmezett szöveg": the default texts into fej and vege.
     void AlapertelmezettClick();
-
-private:
-    std::unique_ptr<Ui::TLevel2HTMLForm> FUi;
 };
 
 namespace Level2HTML {

@@ -15,8 +15,6 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_levelcimzettek.h"
-
 namespace {
 
 void Sor(TDataSet* T, const QString& Nev, const QString& Email, int Kod)
@@ -83,13 +81,9 @@ void CimzettekListaba(TDataSet* Cimzettek, QStringList& Lista)
 }  // namespace LevelCimzettek
 
 TLevelCimzettForm::TLevelCimzettForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TLevelCimzettForm>())
+    : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnUjSor = FUi->btnUjSor;
-    btnTorles = FUi->btnTorles;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     dsCimzettek = new TDataSource(this);
     dsCimzettek->setObjectName(QStringLiteral("dsCimzettek"));
     tvCimzettek = PartnerRacs::Nezet(cxGrid1, QStringLiteral("tvCimzettek"), dsCimzettek,

@@ -4,6 +4,7 @@
 // into the letter's e-mail as "CC:" lines.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_levelcimzettek.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,6 @@ class TDataSource;
 class TTervixPartnerData;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TLevelCimzettForm;
-}
 
 namespace LevelCimzettek {
 
@@ -32,7 +30,7 @@ void CimzettekListaba(TDataSet* Cimzettek, QStringList& Lista);
 
 }  // namespace LevelCimzettek
 
-class TLevelCimzettForm : public TTervixDevExForm {
+class TLevelCimzettForm : public TTervixDevExForm, public Ui::TLevelCimzettForm {
     Q_OBJECT
 public:
     explicit TLevelCimzettForm(QObject* AOwner = nullptr);
@@ -43,15 +41,12 @@ public:
     void TorlesClick();
 
     TDataSource* dsCimzettek = nullptr;
-    TcxGrid* cxGrid1 = nullptr;
     TcxGridDBTableView* tvCimzettek = nullptr;
-    TButton *btnUjSor = nullptr, *btnTorles = nullptr, *btnBezaras = nullptr;
 
 protected:
     void DoShow() override;
 
 private:
-    std::unique_ptr<Ui::TLevelCimzettForm> FUi;
     TDataSet* FCimzettek = nullptr;
     int FPartner = 0;
 };

@@ -11,8 +11,6 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_levelfo_csoportositasa.h"
-
 #include <QCollator>
 #include <QComboBox>
 #include <QGroupBox>
@@ -137,23 +135,14 @@ void TLevelfo_Csoportositas_Obj::Feltoltes(TDataSet* d, const QString& aDim1_Mez
 // ----------------------------------------------------------------- the dialog
 
 Tfrm_Levelfo_Csoportositasa::Tfrm_Levelfo_Csoportositasa(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Levelfo_Csoportositasa>())
+    : TTervixDevExForm(AOwner)
 {
     cdsMinta = new TClientDataSet(this);
     cdsMinta->setObjectName(L("cdsMinta"));
     dsMinta = new TDataSource(this);
     dsMinta->setObjectName(L("dsMinta"));
     dsMinta->SetDataSet(cdsMinta);
-    FUi->setupUi(this);
-    cbSor = FUi->cbSor;
-    cbOszlop = FUi->cbOszlop;
-    grpMinta = FUi->grpMinta;
-    lblInfo = FUi->lblInfo;
-    grdMinta = FUi->grdMinta;
-    btnMinta = FUi->btnMinta;
-    btnCellaErtek = FUi->btnCellaErtek;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     for (const QString& m : Levelfo_Csoportositasa::MezoNevek()) {
         cbSor->addItem(Levelfo_Csoportositasa::MezoMegnevezes(m), m);
         cbOszlop->addItem(Levelfo_Csoportositasa::MezoMegnevezes(m), m);

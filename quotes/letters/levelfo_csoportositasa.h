@@ -5,6 +5,7 @@
 // fields and previews the matrix on a sample letter.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_levelfo_csoportositasa.h"
 
 #include <QList>
 #include <QObject>
@@ -24,11 +25,6 @@ class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
 class TLevelfo_Csoportositas_Obj;
-namespace Ui {
-class Tfrm_Levelfo_Csoportositasa;
-}
-
-// The grouping options the caller keeps: the field names of the row and
 // the column dimension.
 struct TLFCS_Opciok {
     QString Mezo_Sor;
@@ -93,20 +89,15 @@ private:
 };
 
 // "Levél csoportosítás beállítások".
-class Tfrm_Levelfo_Csoportositasa : public TTervixDevExForm {
+class Tfrm_Levelfo_Csoportositasa : public TTervixDevExForm, public Ui::Tfrm_Levelfo_Csoportositasa {
     Q_OBJECT
 public:
     explicit Tfrm_Levelfo_Csoportositasa(QObject* AOwner = nullptr);
     ~Tfrm_Levelfo_Csoportositasa() override;
 
-    QComboBox *cbSor, *cbOszlop;
-    QGroupBox* grpMinta;
-    QLabel* lblInfo;
-    TcxGrid* grdMinta;
     TcxGridDBTableView* tvMinta;
     TClientDataSet* cdsMinta;
     TDataSource* dsMinta;
-    TButton *btnMinta, *btnCellaErtek, *btnOK, *btnMegsem;
 
     // Sets the combos from the options and the sample (a code above 0 or a
     // dataset); without a sample the sample group is hidden.
@@ -125,7 +116,6 @@ private:
     // when they are equal) when they cannot be taken.
     bool MezokAtvetele();
     void MintaEpites();
-    std::unique_ptr<Ui::Tfrm_Levelfo_Csoportositasa> FUi;
     TLFCS_Opciok FOpciok;
     int FMintaKod = 0;
     QPointer<TDataSet> FMintaDataSet;

@@ -6,19 +6,13 @@
 #include "platform/db/datasource.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_levelkerdesek.h"
-
 TlevelkerdesekForm::TlevelkerdesekForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::TlevelkerdesekForm>())
+    
 {
     dsKerdesek = new TDataSource(this);
     dsKerdesek->setObjectName(QStringLiteral("dsKerdesek"));
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnUjKerdes = FUi->btnUjKerdes;
-    btnTorles = FUi->btnTorles;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     tvKerdesek = cxGrid1->CreateView(QStringLiteral("tvKerdesek"));
     tvKerdesek->DataController()->SetDataSource(dsKerdesek);
     const std::pair<const char*, const char*> oszlopok[] = {

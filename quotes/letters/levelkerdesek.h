@@ -3,6 +3,7 @@
 // deletion of a row.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_levelkerdesek.h"
 
 #include <memory>
 
@@ -10,25 +11,17 @@ class TDataSet;
 class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TlevelkerdesekForm;
-}
 
-class TlevelkerdesekForm : public TTervixDevExForm {
+class TlevelkerdesekForm : public TTervixDevExForm, public Ui::TlevelkerdesekForm {
     Q_OBJECT
 public:
     explicit TlevelkerdesekForm(QObject* AOwner = nullptr);
     ~TlevelkerdesekForm() override;
     TDataSource* dsKerdesek;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvKerdesek;
-    TButton *btnUjKerdes, *btnTorles, *btnBezaras;
     void SetDataSet(TDataSet* DataSet);
     // "Törlés": the current question after the question of the deletion.
     void TorlesClick();
-
-private:
-    std::unique_ptr<Ui::TlevelkerdesekForm> FUi;
 };
 
 namespace levelkerdesek {

@@ -9,8 +9,6 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_leveltagarak.h"
-
 using TervixCommonTools::CrossTrans;
 
 namespace {
@@ -85,17 +83,14 @@ void LeveltagArakMegnyitas(int Munkakod, TDataSet* Arak)
 }  // namespace LeveltagArak
 
 TLeveltagArakForm::TLeveltagArakForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TLeveltagArakForm>())
+    : TTervixDevExForm(AOwner)
 {
     qArak = CreateTervixQuery(this, LeveltagArak::ArakSQL());
     qArak->setObjectName(L("qArak"));
     dsArak = new TDataSource(this);
     dsArak->setObjectName(L("dsArak"));
     dsArak->SetDataSet(qArak);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1;
-    btnFelvesz = FUi->btnFelvesz;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     tvArak = cxGrid1->CreateView(L("tvArak"));
     tvArak->DataController()->SetDataSource(dsArak);
     tvArak->OptionsData.Editing = false;

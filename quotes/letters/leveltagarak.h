@@ -4,6 +4,7 @@
 // summed price of the ticked rows to an item as one price line.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_leveltagarak.h"
 
 #include <QPointer>
 #include <QString>
@@ -16,11 +17,8 @@ class TTervixQuery;
 class TcxGrid;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
-namespace Ui {
-class TLeveltagArakForm;
-}
 
-class TLeveltagArakForm : public TTervixDevExForm {
+class TLeveltagArakForm : public TTervixDevExForm, public Ui::TLeveltagArakForm {
     Q_OBJECT
 public:
     explicit TLeveltagArakForm(QObject* AOwner = nullptr);
@@ -28,10 +26,8 @@ public:
 
     TTervixQuery* qArak;
     TDataSource* dsArak;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvArak;
     TcxGridDBColumn *colMegnevezes, *colEgysegar;
-    TButton *btnFelvesz, *btnBezaras;
 
     // Opens the list on the job (always reopened); true when it has rows.
     bool Megnyitas(int Munkakod);
@@ -43,7 +39,6 @@ public:
     void FelveszClick();
 
 private:
-    std::unique_ptr<Ui::TLeveltagArakForm> FUi;
     QPointer<TDataSet> FArak;
     QString FSorNev;
 };

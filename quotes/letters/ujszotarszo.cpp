@@ -1,19 +1,12 @@
 #include "quotes/letters/ujszotarszo.h"
 
-#include "ui_ujszotarszo.h"
-
 #include <QLineEdit>
 
 TUjSzotarSzoForm::TUjSzotarSzoForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::TUjSzotarSzoForm>())
+    
 {
-    FUi->setupUi(this);
-    edMagyar = FUi->edMagyar;
-    edSzotar = FUi->edSzotar;
-    btnUgyanaz = FUi->btnUgyanaz;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     connect(btnUgyanaz, &QPushButton::clicked, this, [this] { UgyanazClick(); });

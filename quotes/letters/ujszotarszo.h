@@ -2,26 +2,19 @@
 // The translation of a new dictionary word ("Új szó").
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujszotarszo.h"
 
 #include <memory>
 
 class QLineEdit;
-namespace Ui {
-class TUjSzotarSzoForm;
-}
 
-class TUjSzotarSzoForm : public TTervixDevExForm {
+class TUjSzotarSzoForm : public TTervixDevExForm, public Ui::TUjSzotarSzoForm {
     Q_OBJECT
 public:
     explicit TUjSzotarSzoForm(QObject* AOwner = nullptr);
     ~TUjSzotarSzoForm() override;
-    QLineEdit *edMagyar, *edSzotar;
-    TButton *btnUgyanaz, *btnOK, *btnMegsem;
     // "Ugyanaz": the word as its own translation.
     void UgyanazClick();
-
-private:
-    std::unique_ptr<Ui::TUjSzotarSzoForm> FUi;
 };
 
 namespace UjSzotarSzo {

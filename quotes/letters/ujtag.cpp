@@ -4,16 +4,12 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 
-#include "ui_ujtag.h"
-
-TUjTagForm::TUjTagForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjTagForm>())
+TUjTagForm::TUjTagForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     // The source exists before the edits look it up by name.
     dsTag = new TDataSource(this);
     dsTag->setObjectName(QStringLiteral("dsTag"));
-    FUi->setupUi(this);
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     SetPosition(poScreenCenter);

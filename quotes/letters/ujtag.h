@@ -3,16 +3,14 @@
 // stock and other text).
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujtag.h"
 
 #include <memory>
 
 class TDataSet;
 class TDataSource;
-namespace Ui {
-class TUjTagForm;
-}
 
-class TUjTagForm : public TTervixDevExForm {
+class TUjTagForm : public TTervixDevExForm, public Ui::TUjTagForm {
     Q_OBJECT
 public:
     explicit TUjTagForm(QObject* AOwner = nullptr);
@@ -20,10 +18,6 @@ public:
 
     // The edits are bound to the part rows through this source.
     TDataSource* dsTag;
-    TButton *btnOK, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TUjTagForm> FUi;
 };
 
 namespace UjTag {

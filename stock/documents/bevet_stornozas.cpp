@@ -20,8 +20,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
-
-#include "ui_bevet_stornozas.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QDate>
 #include <QMap>
@@ -38,7 +37,7 @@ QString S(const char* Text) { return QString::fromUtf8(Text); }
 }  // namespace
 
 Tfrm_Bevet_Stornozas::Tfrm_Bevet_Stornozas(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Bevet_Stornozas>())
+    : TTervixDevExForm(AOwner)
 {
     qBizfo = CreateTervixQuery(this, QStringLiteral("select * from bizfo where kod = :kod"));
     qTetelek = CreateTervixQuery(
@@ -54,17 +53,7 @@ Tfrm_Bevet_Stornozas::Tfrm_Bevet_Stornozas(QObject* AOwner)
     dsMozgasok = new TDataSource(this);
     dsMozgasok->SetDataSet(qMozgasok);
 
-    Ui::Tfrm_Bevet_Stornozas& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    e_megjegyzes = ui.e_megjegyzes;
-    e_szam = ui.e_szam;
-    de_datum = ui.de_datum;
-    m_info = ui.m_info;
-    cb_mozgas = ui.cb_mozgas;
-    b_teljes_storno = ui.b_teljes_storno;
-    b_megsem = ui.b_megsem;
-    b_reszleges = ui.b_reszleges;
+    setupUi(this);
     b_reszleges->setVisible(false);
     b_reszleges->setEnabled(false);
     e_szam->SetReadOnly(true);
@@ -74,21 +63,19 @@ Tfrm_Bevet_Stornozas::Tfrm_Bevet_Stornozas(QObject* AOwner)
     cb_mozgas->SetKeyFieldNames(QStringLiteral("kod"));
     cb_mozgas->SetListFieldNames(QStringLiteral("nev"));
 
-    tvTetelek = cxGrid1->CreateView(QStringLiteral("tvTetelek"));
-    tvTetelek->DataController()->SetDataSource(dsTetelek);
-    tvTetelek->OptionsView().SetGroupByBox(false);
-    tvTetelek->OptionsData.Editing = false;
-    const struct {
-        const char *Mezo, *Felirat;
-    } oszlopok[] = {{"cikkszam", "Cikkszám"},        {"nev", "Név"},           {"suly", "Gr"},
-                    {"x", "X"},                      {"y", "Y"},               {"mennyiseg", "Mennyiség"},
-                    {"csomag_azonosito", "Cs. azo"}, {"kulso_azo", "Külső azo"}, {"cs_menny", "Cs. menny"},
-                    {"szamitott_foglalas", "Foglalás"}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = tvTetelek->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(S(o.Felirat));
-    }
+    const TGridColumns tvTetelekOszlopok = {
+        {"cikkszam", "Cikkszám"},
+        {"nev", "Név"},
+        {"suly", "Gr"},
+        {"x", "X"},
+        {"y", "Y"},
+        {"mennyiseg", "Mennyiség"},
+        {"csomag_azonosito", "Cs. azo"},
+        {"kulso_azo", "Külső azo"},
+        {"cs_menny", "Cs. menny"},
+        {"szamitott_foglalas", "Foglalás"},
+    };
+    tvTetelek = CreateGridView(cxGrid1, QStringLiteral("tvTetelek"), dsTetelek, tvTetelekOszlopok, {.Editing = false});
     connect(b_teljes_storno, &QPushButton::clicked, this, [this] {
         try {
             b_teljes_stornoClick();

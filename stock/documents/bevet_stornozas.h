@@ -5,6 +5,7 @@
 // with its reference).
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_bevet_stornozas.h"
 
 #include <QDate>
 #include <QString>
@@ -19,11 +20,8 @@ class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxMemo;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_Bevet_Stornozas;
-}
 
-class Tfrm_Bevet_Stornozas : public TTervixDevExForm {
+class Tfrm_Bevet_Stornozas : public TTervixDevExForm, public Ui::Tfrm_Bevet_Stornozas {
     Q_OBJECT
 public:
     explicit Tfrm_Bevet_Stornozas(QObject* AOwner = nullptr);
@@ -31,13 +29,7 @@ public:
 
     TTervixQuery *qBizfo, *qTetelek, *qMozgasok;
     TDataSource *dsTetelek, *dsMozgasok;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvTetelek;
-    TcxTextEdit *e_megjegyzes, *e_szam;
-    TcxDateEdit* de_datum;
-    TcxMemo* m_info;
-    TcxLookupComboBox* cb_mozgas;
-    TButton *b_teljes_storno, *b_megsem, *b_reszleges;
 
     int FBizfo_Kod = 0;
     int FStorno_Bizfo_Kod = 0;
@@ -55,7 +47,6 @@ public:
 
 private:
     void Stornozas_Hiba(const QString& aUzenet);
-    std::unique_ptr<Ui::Tfrm_Bevet_Stornozas> FUi;
 };
 
 namespace Bevet_Stornozas {

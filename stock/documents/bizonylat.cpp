@@ -28,11 +28,10 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "quotes/leker.h"
 #include "ui/cxtervixdbcombobox.h"
 #include "ui/progress_modal.h"
-
-#include "ui_bizonylat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,7 +98,7 @@ bool Uj_Bizonylat_Rogzitese(int aMozgasKod, int aPartnerKod, bool aTomeges, int 
 
 // --- Creating the form ----------------------------------------------------------------
 
-TBizonylatForm::TBizonylatForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TBizonylatForm>())
+TBizonylatForm::TBizonylatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Cikk = CreateTervixQuery(this, QStringLiteral("select * from cikk where 1=0"));
     Cikk->setObjectName(QStringLiteral("Cikk"));
@@ -122,66 +121,27 @@ TBizonylatForm::TBizonylatForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     dsMrraktar = forras(Mrraktar, "dsMrraktar");
     dsBizal = forras(Bizal, "dsBizal");
 
-    Ui::TBizonylatForm& ui = *FUi;
-    ui.setupUi(this);
-    de_datum = ui.de_datum;
-    cb_ktghely = ui.cb_ktghely;
-    e_taska = ui.e_taska;
-    e_megjegyzes = ui.e_megjegyzes;
-    e_szallito = ui.e_szallito;
-    e_szamla = ui.e_szamla;
-    e_cikkcsoport = ui.e_cikkcsoport;
-    e_kereses = ui.e_kereses;
-    Nev2 = ui.Nev2;
-    SpeedButton3 = ui.SpeedButton3;
-    Plusz = ui.Plusz;
-    BitBtn5 = ui.BitBtn5;
-    BitBtn4 = ui.BitBtn4;
-    btn_ok = ui.btn_ok;
-    b_eldob = ui.b_eldob;
-    l_partner = ui.l_partner;
-    l_ftper = ui.l_ftper;
-    img_mentes = ui.img_mentes;
-    cb_nulla = ui.cb_nulla;
-    cb_aktiv = ui.cb_aktiv;
-    cb_egyezo_ktghely = ui.cb_egyezo_ktghely;
-    cb_eleje = ui.cb_eleje;
-    cb_ceg = ui.cb_ceg;
-    cb_kereses = ui.cb_kereses;
-    e_mennyiseg = ui.e_mennyiseg;
-    e_egysegar = ui.e_egysegar;
-    e_osszesen = ui.e_osszesen;
-    cxGridCikk = ui.cxGridCikk;
-    cxGridTetel = ui.cxGridTetel;
-    gb_ktghely = ui.gb_ktghely;
-    gb_taska = ui.gb_taska;
-    gb_ar = ui.gb_ar;
-    gb_partner = ui.gb_partner;
+    setupUi(this);
 
     const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
     const bool csomagos = TervixCommonTools::IsAlabontasosNyomda();
     img_mentes->setVisible(false);
 
     // The article list.
-    tvCikk = cxGridCikk->CreateView(QStringLiteral("tvCikk"));
-    tvCikk->DataController()->SetDataSource(dsCikk);
-    tvCikk->OptionsView().SetGroupByBox(false);
-    tvCikk->OptionsData.Editing = false;
-    const struct {
-        const char *Nev, *Mezo, *Felirat;
-    } cikkOszlopok[] = {{"colCikkszam", "cikkszam", "Cikkszám"}, {"colSuly", "suly", "Súly"},
-                        {"colNev", "nev", "Megnevezés"},        {"colX", "x", "X"},
-                        {"colY", "y", "Y"},                     {"colZ", "cikk_z", "Z"},
-                        {"colSzalirany", "szalirany", "Sz.i."}, {"colTipus", "tipus", "Típus"},
-                        {"colRaktar", "raktar", "Készlet"},     {"colCeg", "cegkod", "Cég"},
-                        {"colAktiv", "aktiv", "Aktív"}};
-    for (const auto& o : cikkOszlopok) {
-        TcxGridDBColumn* c = tvCikk->CreateColumn();
-        c->SetName(QString::fromLatin1(o.Nev));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(S(o.Felirat));
-        c->Options.Editing = false;
-    }
+    const TGridColumns tvCikkOszlopok = {
+        {"cikkszam", "Cikkszám", "colCikkszam"},
+        {"suly", "Súly", "colSuly"},
+        {"nev", "Megnevezés", "colNev"},
+        {"x", "X", "colX"},
+        {"y", "Y", "colY"},
+        {"cikk_z", "Z", "colZ"},
+        {"szalirany", "Sz.i.", "colSzalirany"},
+        {"tipus", "Típus", "colTipus"},
+        {"raktar", "Készlet", "colRaktar"},
+        {"cegkod", "Cég", "colCeg"},
+        {"aktiv", "Aktív", "colAktiv"},
+    };
+    tvCikk = CreateGridView(cxGridCikk, QStringLiteral("tvCikk"), dsCikk, tvCikkOszlopok, {.Editing = false});
     tvCikk->FindItemByName(QStringLiteral("colRaktar"))->Properties.DisplayFormat = QStringLiteral(",0.00##;-,0.00##");
     tvCikk->FindItemByName(QStringLiteral("colZ"))->SetVisible(TervixCommonTools::IsCsomagoloNyomda());
 

@@ -5,6 +5,7 @@
 // lines to the engine's save (stock/engine/tervixbizonylatmentes.h).
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_bizonylat.h"
 
 #include <QString>
 
@@ -24,11 +25,8 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxTextEdit;
-namespace Ui {
-class TBizonylatForm;
-}
 
-class TBizonylatForm : public TTervixDevExForm {
+class TBizonylatForm : public TTervixDevExForm, public Ui::TBizonylatForm {
     Q_OBJECT
 public:
     explicit TBizonylatForm(QObject* AOwner = nullptr);
@@ -56,18 +54,7 @@ public:
     TTervixClientDataSet *Bizal, *Alabontas;
 
     // --- Controls ------------------------------------------------------------------
-    TcxDateEdit* de_datum;
-    TcxLookupComboBox* cb_ktghely;
-    TcxTextEdit *e_taska, *e_megjegyzes, *e_szallito, *e_szamla, *e_cikkcsoport, *e_kereses;
-    TButton *Nev2, *SpeedButton3, *Plusz, *BitBtn5, *BitBtn4, *btn_ok, *b_eldob;
-    QLabel *l_partner, *l_ftper, *img_mentes;
-    QCheckBox *cb_nulla, *cb_aktiv, *cb_egyezo_ktghely, *cb_eleje;
-    QComboBox* cb_ceg;
-    TcxComboBox* cb_kereses;
-    TcxCurrencyEdit *e_mennyiseg, *e_egysegar, *e_osszesen;
-    TcxGrid *cxGridCikk, *cxGridTetel;
     TcxGridDBTableView *tvCikk, *tvTetel;
-    QWidget *gb_ktghely, *gb_taska, *gb_ar, *gb_partner;
 
     // --- Handlers ------------------------------------------------------------------
     void FormShow();
@@ -121,7 +108,6 @@ private:
     int Taska_Belso_Szam(bool aKotelezo);
     int Ktghely_Kod() const;
     QString Mozgas_Szoveg(const QString& aMezo) const;
-    std::unique_ptr<Ui::TBizonylatForm> FUi;
     bool FCsendes_Visszautasitas = false;
     bool FFrissites = false;
 };

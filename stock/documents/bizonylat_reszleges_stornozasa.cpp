@@ -26,8 +26,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
-
-#include "ui_bizonylat_reszleges_stornozasa.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QLabel>
 
@@ -43,7 +42,7 @@ QString S(const char* Text) { return QString::fromUtf8(Text); }
 }  // namespace
 
 Tfrm_Bizonylat_Reszleges_Stornozasa::Tfrm_Bizonylat_Reszleges_Stornozasa(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Bizonylat_Reszleges_Stornozasa>())
+    : TTervixDevExForm(AOwner)
 {
     qFej = CreateTervixQuery(
         this,
@@ -76,22 +75,7 @@ Tfrm_Bizonylat_Reszleges_Stornozasa::Tfrm_Bizonylat_Reszleges_Stornozasa(QObject
     dsMozgasok = forras(qMozgasok);
     dsValaszthato = forras(cdsValaszthato);
 
-    Ui::Tfrm_Bizonylat_Reszleges_Stornozasa& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    e_szam = ui.e_szam;
-    e_taska = ui.e_taska;
-    de_datum = ui.de_datum;
-    m_info = ui.m_info;
-    cb_ktghely = ui.cb_ktghely;
-    cb_mozgas = ui.cb_mozgas;
-    l_partner = ui.l_partner;
-    cxButton1 = ui.cxButton1;
-    b_megsem = ui.b_megsem;
-    b_frissites = ui.b_frissites;
-    b_jeloles_torles = ui.b_jeloles_torles;
-    b_mindent_jelol = ui.b_mindent_jelol;
-    b_partner = ui.b_partner;
+    setupUi(this);
     e_szam->SetReadOnly(true);
     m_info->SetReadOnly(true);
     cb_ktghely->SetListSource(dsKtghely);
@@ -101,31 +85,22 @@ Tfrm_Bizonylat_Reszleges_Stornozasa::Tfrm_Bizonylat_Reszleges_Stornozasa(QObject
     cb_mozgas->SetKeyFieldNames(QStringLiteral("kod"));
     cb_mozgas->SetListFieldNames(QStringLiteral("nev"));
 
-    tvTetelek = cxGrid1->CreateView(QStringLiteral("tvTetelek"));
-    tvTetelek->DataController()->SetDataSource(dsValaszthato);
-    tvTetelek->OptionsView().SetGroupByBox(false);
-    const struct {
-        const char *Mezo, *Felirat;
-        bool Szerkesztheto;
-    } oszlopok[] = {{"_val", "*", true},
-                    {"csomag_azonosito", "Csomag azo", false},
-                    {"kulso_azo", "Külső azo", false},
-                    {"cikkszam", "Cikkszám", false},
-                    {"regicikkszam", "Külső cikkszám", false},
-                    {"nev", "Név", false},
-                    {"X", "X", false},
-                    {"suly", "Súly", false},
-                    {"mennyiseg", "Mennyiség (eltérés)", true},
-                    {"csomag_akt_menny", "Csomag. akt. menny.", false},
-                    {"csomag_st_utan_menny", "Stornózás után", false},
-                    {"Csomag_allapot", "Csomag állapot", false},
-                    {"csomag_max_menny", "Csomag eredeti mennyiség", false}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = tvTetelek->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(S(o.Felirat));
-        c->Options.Editing = o.Szerkesztheto;
-    }
+    const TGridColumns tvTetelekOszlopok = {
+        {"_val", "*"},
+        {"csomag_azonosito", "Csomag azo", {}, 0, true, true},
+        {"kulso_azo", "Külső azo", {}, 0, true, true},
+        {"cikkszam", "Cikkszám", {}, 0, true, true},
+        {"regicikkszam", "Külső cikkszám", {}, 0, true, true},
+        {"nev", "Név", {}, 0, true, true},
+        {"X", "X", {}, 0, true, true},
+        {"suly", "Súly", {}, 0, true, true},
+        {"mennyiseg", "Mennyiség (eltérés)"},
+        {"csomag_akt_menny", "Csomag. akt. menny.", {}, 0, true, true},
+        {"csomag_st_utan_menny", "Stornózás után", {}, 0, true, true},
+        {"Csomag_allapot", "Csomag állapot", {}, 0, true, true},
+        {"csomag_max_menny", "Csomag eredeti mennyiség", {}, 0, true, true},
+    };
+    tvTetelek = CreateGridView(cxGrid1, QStringLiteral("tvTetelek"), dsValaszthato, tvTetelekOszlopok);
     tvTetelek->GetColumnByFieldName(QStringLiteral("_val"))->Properties.Kind = epkCheckBox;
 
     auto kezelt = [this](void (Tfrm_Bizonylat_Reszleges_Stornozasa::*f)()) {

@@ -4,6 +4,7 @@
 // carries the reference to the one it partly reverses, which stays normal.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_bizonylat_reszleges_stornozasa.h"
 
 #include <QDate>
 #include <QString>
@@ -20,11 +21,8 @@ class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxMemo;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_Bizonylat_Reszleges_Stornozasa;
-}
 
-class Tfrm_Bizonylat_Reszleges_Stornozasa : public TTervixDevExForm {
+class Tfrm_Bizonylat_Reszleges_Stornozasa : public TTervixDevExForm, public Ui::Tfrm_Bizonylat_Reszleges_Stornozasa {
     Q_OBJECT
 public:
     explicit Tfrm_Bizonylat_Reszleges_Stornozasa(QObject* AOwner = nullptr);
@@ -33,14 +31,7 @@ public:
     TTervixQuery *qFej, *qKtghely, *qMozgasok, *qTetelek, *qCsomagok;
     TDataSource *dsKtghely, *dsMozgasok, *dsValaszthato;
     TTervixClientDataSet* cdsValaszthato;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvTetelek;
-    TcxTextEdit *e_szam, *e_taska;
-    TcxDateEdit* de_datum;
-    TcxMemo* m_info;
-    TcxLookupComboBox *cb_ktghely, *cb_mozgas;
-    QLabel* l_partner;
-    TButton *cxButton1, *b_megsem, *b_frissites, *b_jeloles_torles, *b_mindent_jelol, *b_partner;
 
     int FBizfo_Kod = 0;
     int FStornoIrany = 0;
@@ -58,7 +49,6 @@ public:
     void Reszleges_Stornozas();
 
 private:
-    std::unique_ptr<Ui::Tfrm_Bizonylat_Reszleges_Stornozasa> FUi;
     QDate FEredeti_Datum;
 };
 

@@ -22,10 +22,9 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/cxtervixdbcombobox.h"
 #include "ui/frmgetvalue.h"
-
-#include "ui_cikkcsomagbizrendalabontas.h"
 
 #include <QMap>
 
@@ -46,7 +45,7 @@ namespace CikkCsomagBizRendAlabontas {
 }  // namespace CikkCsomagBizRendAlabontas
 
 Tfrm_CikkCsomagBizRendAlabontas::Tfrm_CikkCsomagBizRendAlabontas(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CikkCsomagBizRendAlabontas>())
+    : TTervixDevExForm(AOwner)
 {
     cdsTetelek = new TTervixClientDataSet(this);
     cdsTetelek->setObjectName(QStringLiteral("cdsTetelek"));
@@ -65,26 +64,7 @@ Tfrm_CikkCsomagBizRendAlabontas::Tfrm_CikkCsomagBizRendAlabontas(QObject* AOwner
     dsTetelHelyek = new TDataSource(this);
     dsTetelHelyek->SetDataSet(qTetelHelyek);
 
-    Ui::Tfrm_CikkCsomagBizRendAlabontas& ui = *FUi;
-    ui.setupUi(this);
-    e_igeny = ui.e_igeny;
-    e_mennyiseg = ui.e_mennyiseg;
-    e_elteres = ui.e_elteres;
-    e_bontas = ui.e_bontas;
-    cb_raktar = ui.cb_raktar;
-    cb_helykod = ui.cb_helykod;
-    cb_csk = ui.cb_csk;
-    e_szallito = ui.e_szallito;
-    cxGrid1 = ui.cxGrid1;
-    b_uj = ui.b_uj;
-    b_egy = ui.b_egy;
-    b_mindent = ui.b_mindent;
-    b_bontassal = ui.b_bontassal;
-    b_torles = ui.b_torles;
-    b_vonalkod = ui.b_vonalkod;
-    b_csoportos = ui.b_csoportos;
-    b_ok = ui.b_ok;
-    b_megsem = ui.b_megsem;
+    setupUi(this);
 
     for (TcxCurrencyEdit* e : {e_igeny, e_mennyiseg, e_elteres}) {
         e->SetDisplayFormat(QStringLiteral(",0.0000;-,0.0000"));
@@ -101,25 +81,19 @@ Tfrm_CikkCsomagBizRendAlabontas::Tfrm_CikkCsomagBizRendAlabontas(QObject* AOwner
     cb_helykod->SetListFieldNames(QStringLiteral("nev"));
     cb_raktar->OnEditValueChanged = [this](QObject*) { cb_raktarChange(); };
 
-    tvTetelek = cxGrid1->CreateView(QStringLiteral("tvTetelek"));
-    tvTetelek->DataController()->SetDataSource(dsTetelek);
-    tvTetelek->OptionsView().SetGroupByBox(false);
-    tvTetelek->OptionsData.Appending = true;
-    tvTetelek->OptionsData.Deleting = false;
-    tvTetelek->OptionsData.Inserting = false;
-    const struct {
-        const char *Nev, *Mezo, *Felirat;
-    } oszlopok[] = {{"colCsomagAzo", "csomag_azonosito", "Csomag azo"}, {"colAktiv", "aktiv", "Aktív?"},
-                    {"colSzallito", "szallitoszam", "Szállítószám"},    {"colKulsoAzo", "kulso_azo", "Külső azo."},
-                    {"colMennyiseg", "mennyiseg", "Mennyiség"},        {"colBontott", "bontott", "Bontott"},
-                    {"colRaktar", "mrraktar_kod", "Raktár"},            {"colHelykod", "helykod", "Helykód"},
-                    {"colCsk", "csk_kod", "Csk. kód"}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = tvTetelek->CreateColumn();
-        c->SetName(QString::fromLatin1(o.Nev));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
+    const TGridColumns tvTetelekOszlopok = {
+        {"csomag_azonosito", "Csomag azo", "colCsomagAzo"},
+        {"aktiv", "Aktív?", "colAktiv"},
+        {"szallitoszam", "Szállítószám", "colSzallito"},
+        {"kulso_azo", "Külső azo.", "colKulsoAzo"},
+        {"mennyiseg", "Mennyiség", "colMennyiseg"},
+        {"bontott", "Bontott", "colBontott"},
+        {"mrraktar_kod", "Raktár", "colRaktar"},
+        {"helykod", "Helykód", "colHelykod"},
+        {"csk_kod", "Csk. kód", "colCsk"},
+    };
+    tvTetelek = CreateGridView(cxGrid1, QStringLiteral("tvTetelek"), dsTetelek, tvTetelekOszlopok,
+        {.Appending = true, .Deleting = false});
     tvTetelek->FindItemByName(QStringLiteral("colCsomagAzo"))->Options.Editing = false;
     tvTetelek->FindItemByName(QStringLiteral("colAktiv"))->Options.Editing = false;
     tvTetelek->FindItemByName(QStringLiteral("colBontott"))->Properties.Kind = epkCheckBox;
@@ -191,7 +165,7 @@ void Tfrm_CikkCsomagBizRendAlabontas::Elokeszit()
     const bool rendeles = FMihez == Mihez_Rendeles;
     for (const char* c : {"colCsomagAzo", "colAktiv", "colSzallito"})
         tvTetelek->FindItemByName(QString::fromLatin1(c))->SetVisible(rendeles);
-    FUi->l_szallito->setVisible(rendeles);
+    l_szallito->setVisible(rendeles);
     e_szallito->setVisible(rendeles);
     e_igeny->SetReadOnly(FMihez != Mihez_Leltar);
 

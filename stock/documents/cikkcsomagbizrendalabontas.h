@@ -7,6 +7,7 @@
 // inactive packages of a purchase-order line.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_cikkcsomagbizrendalabontas.h"
 
 #include <QList>
 #include <QPair>
@@ -26,11 +27,8 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_CikkCsomagBizRendAlabontas;
-}
 
-class Tfrm_CikkCsomagBizRendAlabontas : public TTervixDevExForm {
+class Tfrm_CikkCsomagBizRendAlabontas : public TTervixDevExForm, public Ui::Tfrm_CikkCsomagBizRendAlabontas {
     Q_OBJECT
 public:
     explicit Tfrm_CikkCsomagBizRendAlabontas(QObject* AOwner = nullptr);
@@ -50,13 +48,7 @@ public:
     TTervixQuery *qRaktarak, *qHelyek, *qTetelHelyek;
     TDataSource *dsRaktarak, *dsHelyek, *dsTetelHelyek;
 
-    TcxCurrencyEdit *e_igeny, *e_mennyiseg, *e_elteres, *e_bontas;
-    TcxLookupComboBox *cb_raktar, *cb_helykod;
-    TcxComboBox* cb_csk;
-    TcxTextEdit* e_szallito;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvTetelek;
-    TButton *b_uj, *b_egy, *b_mindent, *b_bontassal, *b_torles, *b_vonalkod, *b_csoportos, *b_ok, *b_megsem;
 
     void Elokeszit();
     void Ujraszamolas();
@@ -77,7 +69,6 @@ private:
     void Sor_Beszurasa(double aMennyiseg);
     void Uj_Sor_Alapertekei(TDataSet* DS);
     void Rendeles_Csomagok_Mentese();
-    std::unique_ptr<Ui::Tfrm_CikkCsomagBizRendAlabontas> FUi;
     int FHelyek_Raktara = -1;
     bool FSzamolas = false;
 };

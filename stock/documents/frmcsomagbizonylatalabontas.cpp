@@ -6,11 +6,10 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "ui/frmelemzogrid.h"
-
-#include "ui_frmcsomagbizonylatalabontas.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ inline QString L(const char* s)
 
 Tfrm_CsomagBizonylatAlabontas::Tfrm_CsomagBizonylatAlabontas(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_CsomagBizonylatAlabontas>())
+    
 {
     q = CreateTervixQuery(this, L("select  bizal_csomag.csomag_kod, bizal_csomag.mennyiseg, bizal_csomag.ertek, "
                                   " cikk_csomag.csomag_azonosito,  cikk_csomag.kulso_azo  from bizal_csomag "
@@ -33,29 +32,16 @@ Tfrm_CsomagBizonylatAlabontas::Tfrm_CsomagBizonylatAlabontas(QObject* AOwner)
     dsQ = new TDataSource(this);
     dsQ->setObjectName(L("dsQ"));
     dsQ->SetDataSet(q);
-    Ui::Tfrm_CsomagBizonylatAlabontas& ui = *FUi;
-    ui.setupUi(this);
-    Grid = ui.Grid;
-    FElemzoGrid = ui.FElemzoGrid;
-    btnCimke = ui.btnCimke;
-    btnUgras = ui.btnUgras;
-    btnBezar = ui.btnBezar;
-    tvQ = Grid->CreateView(L("tvQ"));
-    tvQ->DataController()->SetDataSource(dsQ);
-    tvQ->DataController()->KeyFieldNames = L("csomag_kod");
-    struct TOszlop {
-        const char* Mezo;
-        const char* Felirat;
+    setupUi(this);
+    const TGridColumns tvQOszlopok = {
+        {"csomag_kod", "Csomag kód"},
+        {"csomag_azonosito", "Csomag azonosító"},
+        {"kulso_azo", "Külső azo."},
+        {"mennyiseg", "Mennyiség"},
+        {"ertek", "Érték"},
     };
-    for (const TOszlop& o :
-         {TOszlop{"csomag_kod", "Csomag kód"}, TOszlop{"csomag_azonosito", "Csomag azonosító"},
-          TOszlop{"kulso_azo", "Külső azo."}, TOszlop{"mennyiseg", "Mennyiség"}, TOszlop{"ertek", "Érték"}}) {
-        TcxGridDBColumn* c = tvQ->CreateColumn();
-        c->SetName(L("col_") + L(o.Mezo));
-        c->SetFieldName(L(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-        c->Options.Editing = false;
-    }
+    tvQ = CreateGridView(Grid, L("tvQ"), dsQ, tvQOszlopok,
+        {.GroupByBox = true, .Editing = false, .KeyFieldNames = L("csomag_kod"), .ColumnPrefix = "col_"});
     FElemzoGrid->SetGridNev(L("BIZAL_CSOMAG_ALABONTAS_GRID"));
     FElemzoGrid->InitFrame(Grid, this, true);
     connect(btnCimke, &QPushButton::clicked, this, [this] { btnCimkeClick(); });

@@ -3,6 +3,7 @@
 // to the purchase voucher line the focused package came from.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmcsomagbizonylatalabontas.h"
 
 #include <memory>
 
@@ -11,11 +12,8 @@ class TElemzoGrid;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_CsomagBizonylatAlabontas;
-}
 
-class Tfrm_CsomagBizonylatAlabontas : public TTervixDevExForm {
+class Tfrm_CsomagBizonylatAlabontas : public TTervixDevExForm, public Ui::Tfrm_CsomagBizonylatAlabontas {
     Q_OBJECT
 public:
     explicit Tfrm_CsomagBizonylatAlabontas(QObject* AOwner = nullptr);
@@ -31,13 +29,7 @@ public:
     int FUgorj_Ide = 0;
     TTervixQuery* q;
     TDataSource* dsQ;
-    TcxGrid* Grid;
     TcxGridDBTableView* tvQ;
-    TElemzoGrid* FElemzoGrid;
-    TButton *btnCimke, *btnUgras, *btnBezar;
-
-private:
-    std::unique_ptr<Ui::Tfrm_CsomagBizonylatAlabontas> FUi;
 };
 
 namespace frmCsomagBizonylatAlabontas {

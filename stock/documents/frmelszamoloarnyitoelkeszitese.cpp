@@ -10,8 +10,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
-
-#include "ui_frmelszamoloarnyitoelkeszitese.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QLineEdit>
 
@@ -29,40 +28,23 @@ constexpr int ElszamoloAras = 10;
 
 Tfrm_ElszamoloArNyitoElkeszitese::Tfrm_ElszamoloArNyitoElkeszitese(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_ElszamoloArNyitoElkeszitese>())
+    
 {
     q = CreateTervixQuery(this, QString());
     q->setObjectName(L("q"));
     dsQ = new TDataSource(this);
     dsQ->setObjectName(L("dsQ"));
     dsQ->SetDataSet(q);
-    Ui::Tfrm_ElszamoloArNyitoElkeszitese& ui = *FUi;
-    ui.setupUi(this);
-    Grid = ui.Grid;
-    e_cikkszam = ui.e_cikkszam;
-    e_uj_ar = ui.e_uj_ar;
-    btnModosit = ui.btnModosit;
-    btnMentes = ui.btnMentes;
-    btnElvetes = ui.btnElvetes;
-    btnSzures = ui.btnSzures;
-    btnSzuresTorol = ui.btnSzuresTorol;
-    btnBezaras = ui.btnBezaras;
-    tvQ = Grid->CreateView(L("tvQ"));
-    tvQ->DataController()->SetDataSource(dsQ);
-    tvQ->DataController()->KeyFieldNames = L("kod");
-    struct TOszlop {
-        const char* Mezo;
-        const char* Felirat;
+    setupUi(this);
+    const TGridColumns tvQOszlopok = {
+        {"cikkszam", "Cikkszám"},
+        {"nev", "Név"},
+        {"nyito_ear", "Nyitó elsz. ár"},
+        {"cikk_ear", "Cikk akt. elsz. ár"},
+        {"c_elter", "Eltér"},
     };
-    for (const TOszlop& o :
-         {TOszlop{"cikkszam", "Cikkszám"}, TOszlop{"nev", "Név"}, TOszlop{"nyito_ear", "Nyitó elsz. ár"},
-          TOszlop{"cikk_ear", "Cikk akt. elsz. ár"}, TOszlop{"c_elter", "Eltér"}}) {
-        TcxGridDBColumn* c = tvQ->CreateColumn();
-        c->SetName(L("col_") + L(o.Mezo));
-        c->SetFieldName(L(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-        c->Options.Editing = false;
-    }
+    tvQ = CreateGridView(Grid, L("tvQ"), dsQ, tvQOszlopok,
+        {.GroupByBox = true, .Editing = false, .KeyFieldNames = L("kod"), .ColumnPrefix = "col_"});
     q->AfterScroll.AddListener([this](TDataSet*) { AktualisAr(); });
     auto gomb = [this](TButton* b, void (Tfrm_ElszamoloArNyitoElkeszitese::*h)()) {
         connect(b, &QPushButton::clicked, this, [this, h] {
@@ -86,7 +68,7 @@ Tfrm_ElszamoloArNyitoElkeszitese::~Tfrm_ElszamoloArNyitoElkeszitese() = default;
 
 void Tfrm_ElszamoloArNyitoElkeszitese::SetCsakOlvashato(bool aCsakOlvashato)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{btnModosit, btnMentes, btnElvetes, e_uj_ar, FUi->lbl_uj_ar})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnModosit, btnMentes, btnElvetes, e_uj_ar, lbl_uj_ar})
         w->setVisible(!aCsakOlvashato);
 }
 

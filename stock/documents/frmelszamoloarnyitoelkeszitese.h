@@ -4,6 +4,7 @@
 // opening price of the focused article entered by hand.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmelszamoloarnyitoelkeszitese.h"
 
 #include <memory>
 
@@ -12,11 +13,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_ElszamoloArNyitoElkeszitese;
-}
 
-class Tfrm_ElszamoloArNyitoElkeszitese : public TTervixDevExForm {
+class Tfrm_ElszamoloArNyitoElkeszitese : public TTervixDevExForm, public Ui::Tfrm_ElszamoloArNyitoElkeszitese {
     Q_OBJECT
 public:
     explicit Tfrm_ElszamoloArNyitoElkeszitese(QObject* AOwner = nullptr);
@@ -34,15 +32,11 @@ public:
 
     TTervixQuery* q;
     TDataSource* dsQ;
-    TcxGrid* Grid;
     TcxGridDBTableView* tvQ;
-    QLineEdit *e_cikkszam, *e_uj_ar;
-    TButton *btnModosit, *btnMentes, *btnElvetes, *btnSzures, *btnSzuresTorol, *btnBezaras;
 
 private:
     void AktualisAr();
 
-    std::unique_ptr<Ui::Tfrm_ElszamoloArNyitoElkeszitese> FUi;
 };
 
 namespace frmElszamoloArNyitoElkeszitese {

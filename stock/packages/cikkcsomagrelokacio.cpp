@@ -14,8 +14,6 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 
-#include "ui_cikkcsomagrelokacio.h"
-
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -78,24 +76,14 @@ void Betarolasi_Listarol_Torles(int aCsomag_Kod)
 
 Tfrm_CikkCsomagRelokacio::Tfrm_CikkCsomagRelokacio(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_CikkCsomagRelokacio>())
+    
 {
     SetPosition(poScreenCenter);
     FCSD = new TTervixCikkCsomagData(this);
     dsCSD = new TDataSource(this);
     dsCSD->setObjectName(L("dsCSD"));
     dsCSD->SetDataSet(FCSD);
-    Ui::Tfrm_CikkCsomagRelokacio& ui = *FUi;
-    ui.setupUi(this);
-    e_csomag = ui.e_csomag;
-    e_helykod = ui.e_helykod;
-    l_cikk_info = ui.l_cikk_info;
-    l_raktar = ui.l_raktar;
-    b_betarolas = ui.b_betarolas;
-    b_kitarolas = ui.b_kitarolas;
-    b_betarolasi_torles = ui.b_betarolasi_torles;
-    b_kitarolasi_torles = ui.b_kitarolasi_torles;
-    b_megsem = ui.b_megsem;
+    setupUi(this);
     b_megsem->SetModalResult(mrCancel);
     e_helykod->SetReadOnly(true);
     e_csomag->OnKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers) {

@@ -3,6 +3,7 @@
 // high-bay warehouse's lists ("Csomag áthelyezés / -mozgatás").
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_cikkcsomagrelokacio.h"
 
 #include <QString>
 
@@ -12,9 +13,6 @@ class QLabel;
 class TDataSource;
 class TTervixCikkCsomagData;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_CikkCsomagRelokacio;
-}
 
 namespace CikkCsomagRelokacio {
 
@@ -27,7 +25,7 @@ void Betarolasi_Listarol_Torles(int aCsomag_Kod);
 
 }  // namespace CikkCsomagRelokacio
 
-class Tfrm_CikkCsomagRelokacio : public TTervixDevExForm {
+class Tfrm_CikkCsomagRelokacio : public TTervixDevExForm, public Ui::Tfrm_CikkCsomagRelokacio {
     Q_OBJECT
 public:
     explicit Tfrm_CikkCsomagRelokacio(QObject* AOwner = nullptr);
@@ -39,11 +37,6 @@ public:
     bool FValtozott = false;
 
     TDataSource* dsCSD;
-    TcxTextEdit* e_csomag;        // "Csomag:"
-    TcxTextEdit* e_helykod;       // "Jelenlegi helykód:"
-    QLabel* l_cikk_info;          // "Cikk info:"
-    QLabel* l_raktar;             // "Raktár:"
-    TButton *b_betarolas, *b_kitarolas, *b_betarolasi_torles, *b_kitarolasi_torles, *b_megsem;
 
     // False (after the error) when no package has the identifier.
     bool Csomag_Betoltes();
@@ -53,7 +46,4 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-
-private:
-    std::unique_ptr<Ui::Tfrm_CikkCsomagRelokacio> FUi;
 };

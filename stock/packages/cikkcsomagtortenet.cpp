@@ -18,8 +18,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_cikkcsomagtortenet.h"
-
 #include <QEvent>
 #include <QLabel>
 #include "hooks/stockitemshooks.h"
@@ -69,7 +67,7 @@ void CikkCsomag_Tortenet(int aKeresesTipus, const QVariant& aErtek)
 
 Tfrm_CsomagTortenet::Tfrm_CsomagTortenet(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_CsomagTortenet>())
+    
 {
     SetPosition(poScreenCenter);
     q_csomag = CreateTervixQuery(this, L("select 1 where false"));
@@ -78,17 +76,7 @@ Tfrm_CsomagTortenet::Tfrm_CsomagTortenet(QObject* AOwner)
     ds_csomag->SetDataSet(q_csomag);
     ds_naplo = new TDataSource(this);
     ds_naplo->SetDataSet(q_naplo);
-    Ui::Tfrm_CsomagTortenet& ui = *FUi;
-    ui.setupUi(this);
-    cb_tipus = ui.cb_tipus;
-    e_keres = ui.e_keres;
-    l_cikk_info = ui.l_cikk_info;
-    vg_csomag = ui.vg_csomag;
-    g_tortenet = ui.g_tortenet;
-    FElemzoGrid = ui.FElemzoGrid;
-    b_megnyit = ui.b_megnyit;
-    b_valaszt = ui.b_valaszt;
-    b_bezar = ui.b_bezar;
+    setupUi(this);
     b_bezar->SetModalResult(mrCancel);
     cb_tipus->SetItems({L("Azonosító"), L("Kód")});
     cb_tipus->SetDropDownListStyle(lsFixedList);

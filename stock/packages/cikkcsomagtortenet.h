@@ -4,6 +4,7 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "stock/engine/tervixcikkdata.h"
+#include "ui_cikkcsomagtortenet.h"
 
 #include <QString>
 #include <QVariant>
@@ -19,9 +20,6 @@ class TcxDBVerticalGrid;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_CsomagTortenet;
-}
 
 namespace CikkCsomagTortenet {
 
@@ -31,7 +29,7 @@ void CikkCsomag_Tortenet(int aKeresesTipus, const QVariant& aErtek);
 
 }  // namespace CikkCsomagTortenet
 
-class Tfrm_CsomagTortenet : public TTervixDevExForm {
+class Tfrm_CsomagTortenet : public TTervixDevExForm, public Ui::Tfrm_CsomagTortenet {
     Q_OBJECT
 public:
     explicit Tfrm_CsomagTortenet(QObject* AOwner = nullptr);
@@ -39,7 +37,6 @@ public:
 
     bool FElso = false;
     bool FInicializalva = false;
-    TElemzoGrid* FElemzoGrid;
     int FCikk_Kod = 0;
     int FCsomagKod = 0;
     TTervixCCSIRekord FCikk_Info;
@@ -47,13 +44,7 @@ public:
     TTervixQuery* q_csomag;     // the current row
     TTervixQuery* q_naplo;      // its log rows
     TDataSource *ds_csomag, *ds_naplo;
-    TcxComboBox* cb_tipus;      // "Azonosító" / "Kód"
-    TcxTextEdit* e_keres;
-    QLabel* l_cikk_info;        // "Cikk info:"
-    TcxDBVerticalGrid* vg_csomag;   // "Csomag információk"
-    TcxGrid* g_tortenet;            // "Történet"
     TcxGridDBTableView* tv_tortenet;
-    TButton *b_megnyit, *b_valaszt, *b_bezar;
 
     // The opening look-up: false (after the error) when no package matches.
     bool Nyitas(int aKeresesTipus, const QVariant& aErtek);
@@ -68,5 +59,4 @@ protected:
 private:
     void Cikk_Info(int aCikk_Kod);
     void FrissitesHibaval();
-    std::unique_ptr<Ui::Tfrm_CsomagTortenet> FUi;
 };

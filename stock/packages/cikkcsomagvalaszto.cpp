@@ -26,8 +26,6 @@
 #include "stock/packages/tekercs_athelyezes_selejtraktarba.h"
 #include "ui/frmelemzogrid.h"
 
-#include "ui_cikkcsomagvalaszto.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -73,7 +71,7 @@ TcxGridDBColumn* Oszlop(TcxGridDBTableView* v, const QString& Nev)
 
 Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_CikkCsomagValaszto>())
+    
 {
     FLogika = new TCikkCsomagValasztoLogika(this);
     FLogika->setObjectName(L("Logika"));
@@ -90,64 +88,7 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
     FKiadniStilus = new TcxStyle(this);
     FKiadniStilus->Color = QColor(0x62, 0xFF, 0xB0);
 
-    Ui::Tfrm_CikkCsomagValaszto& ui = *FUi;
-    ui.setupUi(this);
-    ElemzoGrid = ui.ElemzoGrid;
-    Grid = ui.Grid;
-    GridKiv = ui.GridKiv;
-    lbl_cikk = ui.lbl_cikk;
-    gb_mennyisegek = ui.gb_mennyisegek;
-    cb_csak_aktivak = ui.cb_csak_aktivak;
-    cb_menny_nem_nulla = ui.cb_menny_nem_nulla;
-    cb_nem_blokkolt = ui.cb_nem_blokkolt;
-    cb_menny_limit = ui.cb_menny_limit;
-    cb_allapot = ui.cb_allapot;
-    cb_kezdet = ui.cb_kezdet;
-    cb_vege = ui.cb_vege;
-    cb_raktar = ui.cb_raktar;
-    ce_menny_limit = ui.ce_menny_limit;
-    cmb_allapot = ui.cmb_allapot;
-    cmb_kereses_tipus = ui.cmb_kereses_tipus;
-    cmb_raktar = ui.cmb_raktar;
-    cmb_raktarozasi_mod = ui.cmb_raktarozasi_mod;
-    cb_uj_csk_kod = ui.cb_uj_csk_kod;
-    de_kezdet = ui.de_kezdet;
-    de_vege = ui.de_vege;
-    e_kereses = ui.e_kereses;
-    e_helykod = ui.e_helykod;
-    ce_igeny = ui.ce_igeny;
-    ce_kiv = ui.ce_kiv;
-    ce_kij = ui.ce_kij;
-    ce_kiv_plus_kij = ui.ce_kiv_plus_kij;
-    ce_elteres = ui.ce_elteres;
-    ce_megkell = ui.ce_megkell;
-    btnFrissit = ui.btnFrissit;
-    b_felt_sabl = ui.b_felt_sabl;
-    b_kijeloltek_hozzaadasa = ui.b_kijeloltek_hozzaadasa;
-    b_jelolest_torol = ui.b_jelolest_torol;
-    b_kijelol_mennyiseggel = ui.b_kijelol_mennyiseggel;
-    b_torol_egyet = ui.b_torol_egyet;
-    b_torol_mind = ui.b_torol_mind;
-    b_fel = ui.b_fel;
-    b_le = ui.b_le;
-    b_auto_Mennyiseg = ui.b_auto_Mennyiseg;
-    b_ok = ui.b_ok;
-    b_ok2 = ui.b_ok2;
-    b_megsem = ui.b_megsem;
-    b_cimke = ui.b_cimke;
-    cxButton4 = ui.cxButton4;
-    cxButton5 = ui.cxButton5;
-    b_megbontas = ui.b_megbontas;
-    b_bontas_jelzo = ui.b_bontas_jelzo;
-    b_tortenet = ui.b_tortenet;
-    b_kulso_azo = ui.b_kulso_azo;
-    b_helykod = ui.b_helykod;
-    b_terhelesek = ui.b_terhelesek;
-    b_betarolas = ui.b_betarolas;
-    b_kitarolas = ui.b_kitarolas;
-    b_csk_kod = ui.b_csk_kod;
-    cxButton2 = ui.cxButton2;
-    b_egyeb_fn = ui.b_egyeb_fn;
+    setupUi(this);
     de_kezdet->setDate(FLogika->Szurok.Kezdet);
     de_vege->setDate(FLogika->Szurok.Vege);
     for (int a : TervixCikkData::Csomag_Allapotok)

@@ -6,6 +6,7 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "stock/engine/tervixcsomagkodok.h"
+#include "ui_cikkcsomagvalaszto.h"
 
 #include <QList>
 #include <QString>
@@ -29,11 +30,8 @@ class TcxGrid;
 class TElemzoGrid;
 class TcxGridDBTableView;
 class TcxStyle;
-namespace Ui {
-class Tfrm_CikkCsomagValaszto;
-}
 
-class Tfrm_CikkCsomagValaszto : public TTervixDevExForm {
+class Tfrm_CikkCsomagValaszto : public TTervixDevExForm, public Ui::Tfrm_CikkCsomagValaszto {
     Q_OBJECT
 public:
     explicit Tfrm_CikkCsomagValaszto(QObject* AOwner = nullptr);
@@ -66,26 +64,10 @@ public:
     void BlokkolasClick();
     void AttarolasClick(bool aKonszignacio);
 
-    TElemzoGrid* ElemzoGrid;
-    TcxGrid* Grid;
-    TcxGrid* GridKiv;
     TcxGridDBTableView* tvLista;
     TcxGridDBTableView* tvKiv;
     TDataSource* dsLista;
     TDataSource* dsKiv;
-    QLabel* lbl_cikk;
-    QGroupBox* gb_mennyisegek;
-    QCheckBox *cb_csak_aktivak, *cb_menny_nem_nulla, *cb_nem_blokkolt, *cb_menny_limit, *cb_allapot, *cb_kezdet,
-        *cb_vege, *cb_raktar;
-    QDoubleSpinBox* ce_menny_limit;
-    QComboBox *cmb_allapot, *cmb_kereses_tipus, *cmb_raktar, *cmb_raktarozasi_mod, *cb_uj_csk_kod;
-    QDateEdit *de_kezdet, *de_vege;
-    QLineEdit *e_kereses, *e_helykod;
-    QLineEdit *ce_igeny, *ce_kiv, *ce_kij, *ce_kiv_plus_kij, *ce_elteres, *ce_megkell;
-    TButton *btnFrissit, *b_felt_sabl, *b_kijeloltek_hozzaadasa, *b_jelolest_torol, *b_kijelol_mennyiseggel,
-        *b_torol_egyet, *b_torol_mind, *b_fel, *b_le, *b_auto_Mennyiseg, *b_ok, *b_ok2, *b_megsem, *b_cimke, *cxButton4,
-        *cxButton5, *b_megbontas, *b_bontas_jelzo, *b_tortenet, *b_kulso_azo, *b_helykod, *b_terhelesek, *b_betarolas,
-        *b_kitarolas, *b_csk_kod, *cxButton2, *b_egyeb_fn;
     QMenu* pmEgyeb;
     QMenu* pmAttarolasok;
     QAction *miMegjegyzes, *miBlokkolas, *miKiadasStorno, *miRaklapMeret, *miKonszigAttarolas, *miAttarolas,
@@ -99,7 +81,6 @@ private:
     void ListaOszlopok();
     int FokuszaltKod() const;
 
-    std::unique_ptr<Ui::Tfrm_CikkCsomagValaszto> FUi;
     TCikkCsomagValasztoLogika* FLogika;
     TcxStyle* FJeloltStilus;
     TcxStyle* FSargaStilus;

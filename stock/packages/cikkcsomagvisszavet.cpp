@@ -22,8 +22,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_cikkcsomagvisszavet.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -66,7 +64,7 @@ bool Kiadas_Storno(const QString& aCsomag_Azonosito)
 
 Tfrm_CsomagVisszavet::Tfrm_CsomagVisszavet(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_CsomagVisszavet>())
+    
 {
     SetPosition(poScreenCenter);
     FCSD = new TTervixCikkCsomagData(this);
@@ -102,32 +100,9 @@ Tfrm_CsomagVisszavet::Tfrm_CsomagVisszavet(QObject* AOwner)
     ds_ktghely = forras("ds_ktghely", q_ktghely);
     ds_terhelesek = forras("ds_terhelesek", q_terhelesek);
 
-    Ui::Tfrm_CsomagVisszavet& ui = *FUi;
-    ui.setupUi(this);
-    l_cikk_info = ui.l_cikk_info;
-    l_csomag_nev = ui.l_csomag_nev;
-    l_csomag_info = ui.l_csomag_info;
-    e_csom_azo = ui.e_csom_azo;
-    ce_akt = ui.ce_akt;
-    ce_e_db = ui.ce_e_db;
-    ce_uj = ui.ce_uj;
-    ce_novekmeny = ui.ce_novekmeny;
-    rb_teljes = ui.rb_teljes;
-    rb_valtozas = ui.rb_valtozas;
-    e_taskaszam = ui.e_taskaszam;
-    l_ktghely = ui.l_ktghely;
-    lu_ktghely = ui.lu_ktghely;
-    luc_elozo_terhelesek = ui.luc_elozo_terhelesek;
-    l_mozgas = ui.l_mozgas;
-    c_bontott_marad = ui.c_bontott_marad;
-    c_betarol = ui.c_betarol;
-    b_valaszt = ui.b_valaszt;
-    b_frissites = ui.b_frissites;
-    b_storno = ui.b_storno;
-    b_storno_terheles = ui.b_storno_terheles;
-    b_megsem = ui.b_megsem;
+    setupUi(this);
     b_megsem->SetModalResult(mrCancel);
-    for (TcxCurrencyEdit* e : {ce_akt, ce_e_db, ce_uj, ce_novekmeny}) {
+    for (TcxCurrencyEdit* e : std::initializer_list<TcxCurrencyEdit*>{ce_akt, ce_e_db, ce_uj, ce_novekmeny}) {
         e->SetDisplayFormat(L(",0.####"));
         e->SetDecimalPlaces(4);
     }

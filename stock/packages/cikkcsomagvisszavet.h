@@ -5,6 +5,7 @@
 // lowered, all in one transaction.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_cikkcsomagvisszavet.h"
 
 #include <QString>
 
@@ -20,9 +21,6 @@ class TcxComboBox;
 class TcxCurrencyEdit;
 class TcxLookupComboBox;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_CsomagVisszavet;
-}
 
 namespace CikkCsomagVisszavet {
 
@@ -31,7 +29,7 @@ bool Kiadas_Storno(const QString& aCsomag_Azonosito);
 
 }  // namespace CikkCsomagVisszavet
 
-class Tfrm_CsomagVisszavet : public TTervixDevExForm {
+class Tfrm_CsomagVisszavet : public TTervixDevExForm, public Ui::Tfrm_CsomagVisszavet {
     Q_OBJECT
 public:
     explicit Tfrm_CsomagVisszavet(QObject* AOwner = nullptr);
@@ -42,16 +40,6 @@ public:
     TTervixQuery* q_ktghely;            // cost centres of the package's issue vouchers
     TTervixQuery* q_terhelesek;         // the charges that issued the package
     TDataSource *ds_csd, *ds_mozgas, *ds_ktghely, *ds_terhelesek;
-
-    QLabel *l_cikk_info, *l_csomag_nev, *l_csomag_info;
-    TcxTextEdit* e_csom_azo;
-    TcxCurrencyEdit *ce_akt, *ce_e_db, *ce_uj, *ce_novekmeny;
-    QRadioButton *rb_teljes, *rb_valtozas;
-    TcxComboBox* e_taskaszam;
-    QLabel* l_ktghely;
-    TcxLookupComboBox *lu_ktghely, *luc_elozo_terhelesek, *l_mozgas;
-    QCheckBox *c_bontott_marad, *c_betarol;
-    TButton *b_valaszt, *b_frissites, *b_storno, *b_storno_terheles, *b_megsem;
 
     // False when the package does not exist or cannot be taken back (the
     // message shown).
@@ -66,7 +54,6 @@ private:
     void Mezok_Torlese();
     void Novekmeny_Valtozott();
     void Uj_Valtozott();
-    std::unique_ptr<Ui::Tfrm_CsomagVisszavet> FUi;
     double FAkt = 0, FEredeti = 0;
     bool FSzinkron = false;
 };

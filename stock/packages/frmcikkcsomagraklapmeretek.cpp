@@ -9,8 +9,6 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 
-#include "ui_frmcikkcsomagraklapmeretek.h"
-
 namespace {
 
 inline QString L(const char* s)
@@ -33,17 +31,10 @@ bool Raklap_Meretek_Szerkesztese(int aCsomag_Kod)
 
 Tfrm_CikkCsomagRaklapMeretek::Tfrm_CikkCsomagRaklapMeretek(QObject* AOwner)
     : TTervixBaseForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_CikkCsomagRaklapMeretek>())
+    
 {
     SetPosition(poScreenCenter);
-    Ui::Tfrm_CikkCsomagRaklapMeretek& ui = *FUi;
-    ui.setupUi(this);
-    ce_x = ui.ce_x;
-    ce_y = ui.ce_y;
-    ce_z = ui.ce_z;
-    ce_suly = ui.ce_suly;
-    b_ok = ui.b_ok;
-    b_megsem = ui.b_megsem;
+    setupUi(this);
     b_megsem->SetModalResult(mrCancel);
     for (TcxCurrencyEdit* e : {ce_x, ce_y, ce_z, ce_suly}) {
         e->SetDisplayFormat(L("0.0000"));

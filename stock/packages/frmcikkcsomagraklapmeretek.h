@@ -3,13 +3,11 @@
 // méretek"), saved through the package operator.
 
 #include "framework/tervixformunit.h"
+#include "ui_frmcikkcsomagraklapmeretek.h"
 
 #include <memory>
 
 class TcxCurrencyEdit;
-namespace Ui {
-class Tfrm_CikkCsomagRaklapMeretek;
-}
 
 namespace frmCikkCsomagRaklapMeretek {
 
@@ -18,20 +16,15 @@ bool Raklap_Meretek_Szerkesztese(int aCsomag_Kod);
 
 }  // namespace frmCikkCsomagRaklapMeretek
 
-class Tfrm_CikkCsomagRaklapMeretek : public TTervixBaseForm {
+class Tfrm_CikkCsomagRaklapMeretek : public TTervixBaseForm, public Ui::Tfrm_CikkCsomagRaklapMeretek {
     Q_OBJECT
 public:
     explicit Tfrm_CikkCsomagRaklapMeretek(QObject* AOwner = nullptr);
     ~Tfrm_CikkCsomagRaklapMeretek() override;
 
     int FCsomag_Kod = 0;
-    TcxCurrencyEdit *ce_x, *ce_y, *ce_z, *ce_suly;
-    TButton *b_ok, *b_megsem;
 
     void Betoltes(int aCsomag_Kod);
     // Saves the four values; the dialog then closes with OK.
     void OkClick();
-
-private:
-    std::unique_ptr<Ui::Tfrm_CikkCsomagRaklapMeretek> FUi;
 };

@@ -13,8 +13,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_frmcskkodszerinticsoportositas.h"
-
 #include <QCheckBox>
 #include "hooks/stockitemshooks.h"
 
@@ -77,30 +75,13 @@ void CSK_Kod_Szerinti_Lekeres()
 
 Tfrm_CSKKodSzerintiCsoportositas::Tfrm_CSKKodSzerintiCsoportositas(QObject* AOwner)
     : TTervixBaseForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_CSKKodSzerintiCsoportositas>())
+    
 {
     SetPosition(poScreenCenter);
     q_lista = CreateTervixQuery(this, L("select 1 where false"));
     ds_lista = new TDataSource(this);
     ds_lista->SetDataSet(q_lista);
-    Ui::Tfrm_CSKKodSzerintiCsoportositas& ui = *FUi;
-    ui.setupUi(this);
-    cl_mozgasok = ui.cl_mozgasok;
-    de_kezdet = ui.de_kezdet;
-    de_vege = ui.de_vege;
-    c_osszegzes = ui.c_osszegzes;
-    c_csk = ui.c_csk;
-    e_csk = ui.e_csk;
-    e_cikk = ui.e_cikk;
-    g_lista = ui.g_lista;
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    b_mind = ui.b_mind;
-    b_egyik_sem = ui.b_egyik_sem;
-    b_pozitivak = ui.b_pozitivak;
-    b_negativak = ui.b_negativak;
-    b_frissites = ui.b_frissites;
-    b_export = ui.b_export;
-    b_bezar = ui.b_bezar;
+    setupUi(this);
     b_bezar->SetModalResult(mrCancel);
     // The analysis frame offers the export; the window's own stays hidden.
     b_export->setVisible(false);

@@ -3,6 +3,7 @@
 // or summed per job bag, CSK code and article ("Csk. kód szerinti lekérés").
 
 #include "framework/tervixformunit.h"
+#include "ui_frmcskkodszerinticsoportositas.h"
 
 #include <QList>
 #include <QString>
@@ -21,9 +22,6 @@ class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TcxTextEdit;
 struct TKXRange;
-namespace Ui {
-class Tfrm_CSKKodSzerintiCsoportositas;
-}
 
 namespace frmCSKKodSzerintiCsoportositas {
 
@@ -36,7 +34,7 @@ void CSK_Kod_Szerinti_Lekeres();
 
 }  // namespace frmCSKKodSzerintiCsoportositas
 
-class Tfrm_CSKKodSzerintiCsoportositas : public TTervixBaseForm {
+class Tfrm_CSKKodSzerintiCsoportositas : public TTervixBaseForm, public Ui::Tfrm_CSKKodSzerintiCsoportositas {
     Q_OBJECT
 public:
     explicit Tfrm_CSKKodSzerintiCsoportositas(QObject* AOwner = nullptr);
@@ -44,16 +42,7 @@ public:
 
     TTervixQuery* q_lista;
     TDataSource* ds_lista;
-    TcxCheckListBox* cl_mozgasok;     // "Mozgásnemek:"
-    TcxDateEdit *de_kezdet, *de_vege;  // "Időszak kezdete:", "Időszak vége:"
-    QCheckBox* c_osszegzes;           // "CSK kód szerinti összegzés"
-    QCheckBox* c_csk;                 // "Csak ezen CSK kódok:"
-    TcxTextEdit* e_csk;
-    TcxTextEdit* e_cikk;              // "Cikk tartomány:"
-    TcxGrid* g_lista;
     TcxGridDBTableView* tv_lista;
-    TElemzoGrid* ElemzoGrid1;
-    TButton *b_mind, *b_egyik_sem, *b_pozitivak, *b_negativak, *b_frissites, *b_export, *b_bezar;
 
     void Inicializalas();
     // 0 all, 1 none, 2 the stock-increasing, 3 the stock-decreasing ones.
@@ -61,7 +50,6 @@ public:
     void FrissitesClick();
 
 private:
-    std::unique_ptr<Ui::Tfrm_CSKKodSzerintiCsoportositas> FUi;
     QList<int> FKeszletmodok;                 // per item of the movement list
     QList<TcxGridDBColumn*> FOszlopok;
     QList<int> FOszlopTipusok;                // 0 detail, 1 summary, 2 both

@@ -14,8 +14,6 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 
-#include "ui_frmcsomagbontas.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -96,28 +94,14 @@ bool Csomag_Bontas(int aCsomag_Kod, int aCikk_Kod, bool aValaszto)
 
 Tfrm_CsomagBontas::Tfrm_CsomagBontas(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_CsomagBontas>())
+    
 {
     SetPosition(poScreenCenter);
     FCSD = new TTervixCikkCsomagData(this);
     dsCSD = new TDataSource(this);
     dsCSD->setObjectName(L("dsCSD"));
     dsCSD->SetDataSet(FCSD);
-    Ui::Tfrm_CsomagBontas& ui = *FUi;
-    ui.setupUi(this);
-    l_cikk_info = ui.l_cikk_info;
-    l_csomag_nev = ui.l_csomag_nev;
-    l_csomag_info = ui.l_csomag_info;
-    ce_akt = ui.ce_akt;
-    ce_darab = ui.ce_darab;
-    e_mennyisegek = ui.e_mennyisegek;
-    lb_darabok = ui.lb_darabok;
-    c_betarol = ui.c_betarol;
-    b_valaszt = ui.b_valaszt;
-    b_bontas_darabra = ui.b_bontas_darabra;
-    b_bontas_mennyisegekre = ui.b_bontas_mennyisegekre;
-    b_megbontas = ui.b_megbontas;
-    b_megsem = ui.b_megsem;
+    setupUi(this);
     ce_akt->SetReadOnly(true);
     ce_akt->SetDisplayFormat(L(",0.####"));
     ce_akt->SetDecimalPlaces(4);

@@ -4,6 +4,7 @@
 // the split itself through the package operator in one transaction.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmcsomagbontas.h"
 
 #include <QList>
 #include <QString>
@@ -17,9 +18,6 @@ class TDataSource;
 class TTervixCikkCsomagData;
 class TcxCurrencyEdit;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_CsomagBontas;
-}
 
 namespace frmCsomagBontas {
 
@@ -38,7 +36,7 @@ bool Csomag_Bontas(int aCsomag_Kod, int aCikk_Kod, bool aValaszto);
 
 }  // namespace frmCsomagBontas
 
-class Tfrm_CsomagBontas : public TTervixDevExForm {
+class Tfrm_CsomagBontas : public TTervixDevExForm, public Ui::Tfrm_CsomagBontas {
     Q_OBJECT
 public:
     explicit Tfrm_CsomagBontas(QObject* AOwner = nullptr);
@@ -49,15 +47,6 @@ public:
     QList<double> FDarabok;
 
     TDataSource* dsCSD;
-    QLabel* l_cikk_info;
-    QLabel* l_csomag_nev;
-    QLabel* l_csomag_info;
-    TcxCurrencyEdit* ce_akt;       // "Aktuális mennyiség:"
-    TcxCurrencyEdit* ce_darab;     // "Darabszám:"
-    TcxTextEdit* e_mennyisegek;    // "Mennyiségek:"
-    QListWidget* lb_darabok;       // "Bontás utáni mennyiségek:"
-    QCheckBox* c_betarol;
-    TButton *b_valaszt, *b_bontas_darabra, *b_bontas_mennyisegekre, *b_megbontas, *b_megsem;
 
     void Csomag_Betoltes(int aCsomag_Kod);
     void ValasztClick();
@@ -68,6 +57,5 @@ public:
 
 private:
     void Terv_Listazasa();
-    std::unique_ptr<Ui::Tfrm_CsomagBontas> FUi;
     double FMutatott = 0;
 };

@@ -16,8 +16,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_tekercs_athelyezes_selejtraktarba.h"
-
 #include <QRegularExpression>
 
 namespace {
@@ -88,24 +86,14 @@ void Mentes(int aCsomag_Kod, bool aAthelyezes, int aRaktar, const TTekercs_Rekla
 
 Tfrm_Tekercs_Athelyezes_SelejtRaktarba::Tfrm_Tekercs_Athelyezes_SelejtRaktarba(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_Tekercs_Athelyezes_SelejtRaktarba>())
+    
 {
     SetPosition(poScreenCenter);
     q_raktar = CreateTervixQuery(this, L("select * from mrraktar where false"));
     ds_raktar = new TDataSource(this);
     ds_raktar->setObjectName(L("ds_raktar"));
     ds_raktar->SetDataSet(q_raktar);
-    Ui::Tfrm_Tekercs_Athelyezes_SelejtRaktarba& ui = *FUi;
-    ui.setupUi(this);
-    lu_raktar = ui.lu_raktar;
-    cb_sablon = ui.cb_sablon;
-    m_hiba = ui.m_hiba;
-    de_hiba = ui.de_hiba;
-    de_reklamacio = ui.de_reklamacio;
-    m_reklamacio = ui.m_reklamacio;
-    b_valaszt = ui.b_valaszt;
-    b_ok = ui.b_ok;
-    b_megsem = ui.b_megsem;
+    setupUi(this);
     b_megsem->SetModalResult(mrCancel);
     cb_sablon->SetDropDownListStyle(lsFixedList);
     lu_raktar->SetListSource(ds_raktar);
@@ -135,7 +123,7 @@ void Tfrm_Tekercs_Athelyezes_SelejtRaktarba::Inicializalas(bool aAthelyezes)
             sablonok << s;
     cb_sablon->SetItems(sablonok);
     lu_raktar->setVisible(aAthelyezes);
-    FUi->l_raktar->setVisible(aAthelyezes);
+    l_raktar->setVisible(aAthelyezes);
     if (aAthelyezes) {
         QStringList kodok;
         for (int k : Selejt_Raktarak())

@@ -3,6 +3,7 @@
 // reel into a scrap store, in one transaction.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tekercs_athelyezes_selejtraktarba.h"
 
 #include <QString>
 
@@ -17,9 +18,6 @@ class TcxDateTimeEdit;
 class TcxLookupComboBox;
 class TcxMemo;
 struct TTekercs_Reklamacios_Adatok;
-namespace Ui {
-class Tfrm_Tekercs_Athelyezes_SelejtRaktarba;
-}
 
 namespace Tekercs_Athelyezes_SelejtRaktarba {
 
@@ -32,7 +30,7 @@ void Mentes(int aCsomag_Kod, bool aAthelyezes, int aRaktar, const TTekercs_Rekla
 
 }  // namespace Tekercs_Athelyezes_SelejtRaktarba
 
-class Tfrm_Tekercs_Athelyezes_SelejtRaktarba : public TTervixDevExForm {
+class Tfrm_Tekercs_Athelyezes_SelejtRaktarba : public TTervixDevExForm, public Ui::Tfrm_Tekercs_Athelyezes_SelejtRaktarba {
     Q_OBJECT
 public:
     explicit Tfrm_Tekercs_Athelyezes_SelejtRaktarba(QObject* AOwner = nullptr);
@@ -41,13 +39,6 @@ public:
     int FCsomag_Kod = 0;
     TTervixQuery* q_raktar;       // the scrap stores
     TDataSource* ds_raktar;
-    TcxLookupComboBox* lu_raktar;     // "Selejt raktár:"
-    TcxComboBox* cb_sablon;           // "Tekercs hiba sablon:"
-    TcxMemo* m_hiba;                  // "Hiba leírás:"
-    TcxDateEdit* de_hiba;             // "A hiba történt:"
-    TcxDateEdit* de_reklamacio;       // "A reklamáció időpontja:"
-    TcxMemo* m_reklamacio;            // "Reklamáció info:"
-    TButton *b_valaszt, *b_ok, *b_megsem;
 
     void Inicializalas(bool aAthelyezes);
     void SablonValasztClick();
@@ -56,6 +47,5 @@ public:
 
 private:
     TTekercs_Reklamacios_Adatok Adatok() const;
-    std::unique_ptr<Ui::Tfrm_Tekercs_Athelyezes_SelejtRaktarba> FUi;
     bool FAthelyezes = false;
 };

@@ -966,9 +966,17 @@ TEST_F(InstallerStandbyE2E, ABackendEndedMidDownloadInstallsNothingAndTheNextRun
         ExpectOldProgramAsItWas();
         EXPECT_EQ(Entries(ModuleFolder() + QStringLiteral("/upd")), QStringList{"TervixVendor.9000"});
         EXPECT_EQ(Receipts(), 0);
-        ExpectLinesInOrder(naplo, {QStringLiteral("Fájl letöltése..."),
-                                   QStringLiteral("terminating connection due to administrator command"),
+        ExpectLinesInOrder(naplo, {QStringLiteral("Fájl letöltése..."), QStringLiteral("### HIBA TÖRTÉNT:"),
                                    QStringLiteral("  Sikertelen letöltés")});
+        // libpq names the ended backend either by the server's notice or, when
+        // the socket closes first, by the closed connection.
+        const int hiba = naplo.Hol(QStringLiteral("### HIBA TÖRTÉNT:"), naplo.Hol(QStringLiteral("Fájl letöltése...")));
+        ASSERT_GE(hiba, 0);
+        const QString sor = naplo.Sorok().at(hiba);
+        EXPECT_TRUE(sor.contains(QStringLiteral("terminating connection due to administrator command")) ||
+                    sor.contains(QStringLiteral("connection has been closed unexpectedly")) ||
+                    sor.contains(QStringLiteral("server closed the connection unexpectedly")))
+            << sor.toStdString();
     }
     TNaploFigyelo naplo;
     EXPECT_EQ(Install(), mrOk);

@@ -187,7 +187,8 @@ TEST_F(ProgInfoDb, WithoutAJobBagTheWindowShowsNoDate)
     f->show();
     QApplication::processEvents();
     EXPECT_EQ(FeliratPontok(f->Scheduler), 0);
-    for (TcxDateEdit* d : {f->deAnyagle, f->deSzallitas, f->deImphatarido, f->deNyomasd})
+    const std::initializer_list<TcxDateEdit*> datumok = {f->deAnyagle, f->deSzallitas, f->deImphatarido, f->deNyomasd};
+    for (TcxDateEdit* d : datumok)
         EXPECT_EQ(d->Text(), QString()) << d->objectName().toStdString();
     // a day to show brings the captions
     f->Scheduler->GoToDate(EncodeDate(2026, 3, 2));

@@ -31,8 +31,6 @@
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_cikkker.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,7 +96,7 @@ QString AllapotLista()
 
 }  // namespace
 
-TCikkKerForm::TCikkKerForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TCikkKerForm>())
+TCikkKerForm::TCikkKerForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     qCikk = CreateTervixQuery(this, L("select * from cikk where false"));
     qCikk->setObjectName(L("qCikk"));
@@ -106,28 +104,7 @@ TCikkKerForm::TCikkKerForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     dsCikk->setObjectName(L("dsCikk"));
     dsCikk->SetDataSet(qCikk);
 
-    Ui::TCikkKerForm& ui = *FUi;
-    ui.setupUi(this);
-    gbSzurok = ui.gbSzurok;
-    cbNev = ui.cbNev, cbEs = ui.cbEs, cbSuly = ui.cbSuly, cbMeret = ui.cbMeret, cbKeszlet = ui.cbKeszlet;
-    cbSzalirany = ui.cbSzalirany, cbTipus = ui.cbTipus, cbKeszleten = ui.cbKeszleten, cbMaradek = ui.cbMaradek;
-    cbFsc = ui.cbFsc, cbRogzitve = ui.cbRogzitve, cbSzabad = ui.cbSzabad, cbSzabadSzamitas = ui.cbSzabadSzamitas;
-    cbCikkszam = ui.cbCikkszam, cbCimke = ui.cbCimke, cbKulso = ui.cbKulso, cbIdegen = ui.cbIdegen;
-    cbIdPartner = ui.cbIdPartner;
-    edNev1 = ui.edNev1, edNev2 = ui.edNev2, edSulyTol = ui.edSulyTol, edSulyIg = ui.edSulyIg;
-    edXTol = ui.edXTol, edYTol = ui.edYTol, edXIg = ui.edXIg, edYIg = ui.edYIg;
-    edKeszletTol = ui.edKeszletTol, edKeszletIg = ui.edKeszletIg, edCikkszam = ui.edCikkszam;
-    edKulso = ui.edKulso, edIdegen = ui.edIdegen;
-    cmbSzalirany = ui.cmbSzalirany, cmbTipus = ui.cmbTipus, cmbCimkeRelacio = ui.cmbCimkeRelacio;
-    cmbCimkeTipus = ui.cmbCimkeTipus, cmbIdPartner = ui.cmbIdPartner;
-    deRogzTol = ui.deRogzTol, deRogzIg = ui.deRogzIg, deSzabad = ui.deSzabad;
-    grpCimke = ui.grpCimke, grpKulso = ui.grpKulso, grpEgyeniMezo = ui.grpEgyeniMezo;
-    lcEgyeniMezo = ui.lcEgyeniMezo;
-    btnStart = ui.btnStart, btnValaszt = ui.btnValaszt, btnBezaras = ui.btnBezaras, btnTorles = ui.btnTorles;
-    btnSzurok = ui.btnSzurok, btnBeallitasok = ui.btnBeallitasok, btnBizonylatok = ui.btnBizonylatok;
-    btnTerhelesek = ui.btnTerhelesek, btnAlabontas = ui.btnAlabontas, btnEgyeb = ui.btnEgyeb;
-    btnCikkszamTartomany = ui.btnCikkszamTartomany;
-    cxGrid1 = ui.cxGrid1;
+    setupUi(this);
 
     TableView1 = cxGrid1->CreateView(L("TableView1"));
     TableView1->DataController()->SetDataSource(dsCikk);

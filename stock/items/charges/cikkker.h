@@ -6,6 +6,7 @@
 // article goes back to the caller.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_cikkker.h"
 
 #include <QDate>
 #include <QList>
@@ -30,11 +31,6 @@ class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxTervixEgyeniMezoButton;
-namespace Ui {
-class TCikkKerForm;
-}
-
-// The article a caller searches for (a charge's material, say).
 struct TCikkkeresesRekord {
     bool aktiv = false;
     double x = 0, y = 0, z = 0, suly = 0, mennyiseg = 0;
@@ -44,7 +40,7 @@ struct TCikkkeresesRekord {
     double sulytol = 0, sulyig = 0;
 };
 
-class TCikkKerForm : public TTervixDevExForm {
+class TCikkKerForm : public TTervixDevExForm, public Ui::TCikkKerForm {
     Q_OBJECT
 public:
     explicit TCikkKerForm(QObject* AOwner = nullptr);
@@ -60,23 +56,10 @@ public:
 
     TTervixQuery* qCikk;
     TDataSource* dsCikk;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
     TElemzoGrid* ElemzoGrid1;
     TcxTervixEgyeniMezoButton* FEgyeniMezoGomb = nullptr;
 
-    QWidget* gbSzurok;
-    QCheckBox *cbNev, *cbEs, *cbSuly, *cbMeret, *cbKeszlet, *cbSzalirany, *cbTipus, *cbKeszleten, *cbMaradek,
-        *cbFsc, *cbRogzitve, *cbSzabad, *cbSzabadSzamitas, *cbCikkszam, *cbCimke, *cbKulso, *cbIdegen,
-        *cbIdPartner;
-    QLineEdit *edNev1, *edNev2, *edSulyTol, *edSulyIg, *edXTol, *edYTol, *edXIg, *edYIg, *edKeszletTol,
-        *edKeszletIg, *edCikkszam, *edKulso, *edIdegen;
-    QComboBox *cmbSzalirany, *cmbTipus, *cmbCimkeRelacio, *cmbCimkeTipus, *cmbIdPartner;
-    QDateEdit *deRogzTol, *deRogzIg, *deSzabad;
-    QWidget *grpCimke, *grpKulso, *grpEgyeniMezo;
-    TLayoutControl* lcEgyeniMezo;
-    TButton *btnStart, *btnValaszt, *btnBezaras, *btnTorles, *btnSzurok, *btnBeallitasok, *btnBizonylatok,
-        *btnTerhelesek, *btnAlabontas, *btnEgyeb, *btnCikkszamTartomany;
     QMenu* pmEgyeb;
     QAction *miKeszletRaktarankent, *miDzum, *miAlabontott, *miTeljes, *miMegtalalt, *miKizartTartomany,
         *miAzonositoLap, *miMegsem;
@@ -114,7 +97,6 @@ private:
     void Oszlopok();
     void CimkeTipusok();
     void TipusSzotar();
-    std::unique_ptr<Ui::TCikkKerForm> FUi;
     bool FOszlopokKeszek = false;
 };
 

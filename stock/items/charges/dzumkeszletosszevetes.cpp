@@ -23,8 +23,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_dzumkeszletosszevetes.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -102,7 +100,7 @@ QString Idezve(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'
 }  // namespace
 
 Tfrm_DzumKeszletOsszevetes::Tfrm_DzumKeszletOsszevetes(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_DzumKeszletOsszevetes>())
+    : TTervixDevExForm(AOwner)
 {
     FXls = new TClientDataSet(this);
     FXls->setObjectName(L("FXls"));
@@ -112,13 +110,7 @@ Tfrm_DzumKeszletOsszevetes::Tfrm_DzumKeszletOsszevetes(QObject* AOwner)
     dsOsszevetes->setObjectName(L("dsOsszevetes"));
     dsOsszevetes->SetDataSet(FOsszevetes);
 
-    Ui::Tfrm_DzumKeszletOsszevetes& ui = *FUi;
-    ui.setupUi(this);
-    edFajl = ui.edFajl, edTartomany = ui.edTartomany, cbKizaras = ui.cbKizaras;
-    mNaplo = ui.mNaplo, mFigyelmeztetesek = ui.mFigyelmeztetesek, lblCikkSzam = ui.lblCikkSzam;
-    btnTallozas = ui.btnTallozas, btnBetoltes = ui.btnBetoltes, btnModositas = ui.btnModositas;
-    btnOsszevetes = ui.btnOsszevetes, btnExport = ui.btnExport, btnBezaras = ui.btnBezaras;
-    cxGrid1 = ui.cxGrid1;
+    setupUi(this);
     TableView1 = cxGrid1->CreateView(L("TableView1"));
     TableView1->DataController()->SetDataSource(dsOsszevetes);
     ElemzoGrid1 = new TElemzoGrid(this);

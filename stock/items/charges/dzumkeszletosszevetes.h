@@ -5,6 +5,7 @@
 // article both quantities and values, the difference and an error code.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_dzumkeszletosszevetes.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,11 +21,8 @@ class TDataSource;
 class TElemzoGrid;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_DzumKeszletOsszevetes;
-}
 
-class Tfrm_DzumKeszletOsszevetes : public TTervixDevExForm {
+class Tfrm_DzumKeszletOsszevetes : public TTervixDevExForm, public Ui::Tfrm_DzumKeszletOsszevetes {
     Q_OBJECT
 public:
     explicit Tfrm_DzumKeszletOsszevetes(QObject* AOwner = nullptr);
@@ -35,12 +33,6 @@ public:
     TDataSource* dsOsszevetes;
     bool FAdatokRendben = false;
 
-    QLineEdit *edFajl, *edTartomany;
-    QCheckBox* cbKizaras;
-    QPlainTextEdit *mNaplo, *mFigyelmeztetesek;
-    QLabel* lblCikkSzam;
-    TButton *btnTallozas, *btnBetoltes, *btnModositas, *btnOsszevetes, *btnExport, *btnBezaras;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
     TElemzoGrid* ElemzoGrid1;
 
@@ -63,7 +55,6 @@ private:
     void Figyelmeztetes(const QString& Sor);
     void XlsBetoltes();
     void Osszevetes();
-    std::unique_ptr<Ui::Tfrm_DzumKeszletOsszevetes> FUi;
     bool FOszlopokKeszek = false;
 };
 

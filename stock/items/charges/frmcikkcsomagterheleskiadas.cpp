@@ -18,9 +18,8 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmgetvalue.h"
-
-#include "ui_frmcikkcsomagterheleskiadas.h"
 
 #include <QLabel>
 
@@ -53,7 +52,7 @@ bool Szurhato(const QString& aErtek, int aHossz)
 }  // namespace
 
 Tfrm_CikkCsomagTerhelesKiadas::Tfrm_CikkCsomagTerhelesKiadas(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CikkCsomagTerhelesKiadas>())
+    : TTervixDevExForm(AOwner)
 {
     qLista = CreateTervixQuery(this, QString());
     qLista->setObjectName(QStringLiteral("qLista"));
@@ -66,20 +65,7 @@ Tfrm_CikkCsomagTerhelesKiadas::Tfrm_CikkCsomagTerhelesKiadas(QObject* AOwner)
     dsMgep->setObjectName(QStringLiteral("dsMgep"));
     dsMgep->SetDataSet(qMgep);
 
-    Ui::Tfrm_CikkCsomagTerhelesKiadas& ui = *FUi;
-    ui.setupUi(this);
-    e_csomag_azo = ui.e_csomag_azo;
-    e_taskaszam = ui.e_taskaszam;
-    te_megj = ui.te_megj;
-    l_csomag_azo = ui.l_csomag_azo;
-    l_taskaszam = ui.l_taskaszam;
-    l_mgep = ui.l_mgep;
-    lcb_mgep = ui.lcb_mgep;
-    cxGrid1 = ui.cxGrid1;
-    btnFrissit = ui.btnFrissit;
-    btnKiadEgyet = ui.btnKiadEgyet;
-    btnMindetKiadja = ui.btnMindetKiadja;
-    btnBezar = ui.btnBezar;
+    setupUi(this);
 
     e_csomag_azo->SetMaxLength(CsomagAzoHossz);
     e_taskaszam->SetMaxLength(TaskaszamHossz);
@@ -87,22 +73,17 @@ Tfrm_CikkCsomagTerhelesKiadas::Tfrm_CikkCsomagTerhelesKiadas(QObject* AOwner)
     lcb_mgep->SetKeyFieldNames(QStringLiteral("kod"));
     lcb_mgep->SetListFieldNames(QStringLiteral("nev"));
 
-    tvLista = cxGrid1->CreateView(QStringLiteral("tvLista"));
-    tvLista->DataController()->SetDataSource(dsLista);
-    tvLista->OptionsData.Editing = false;
-    struct TOszlop {
-        const char* Mezo;
-        const char* Felirat;
+    const TGridColumns tvListaOszlopok = {
+        {"taskaszam", "Táska"},
+        {"terhel_kod", "Terhelés id"},
+        {"kod", "T. tétel id"},
+        {"cikkszam", "Cikkszám"},
+        {"cikk_nev", "Cikk név"},
+        {"csomag_azo", "Csomag azo"},
+        {"mennyiseg", "Mennyiség"},
     };
-    for (const TOszlop& o : {TOszlop{"taskaszam", "Táska"}, TOszlop{"terhel_kod", "Terhelés id"},
-                             TOszlop{"kod", "T. tétel id"}, TOszlop{"cikkszam", "Cikkszám"},
-                             TOszlop{"cikk_nev", "Cikk név"}, TOszlop{"csomag_azo", "Csomag azo"},
-                             TOszlop{"mennyiseg", "Mennyiség"}}) {
-        TcxGridDBColumn* c = tvLista->CreateColumn();
-        c->SetName(QStringLiteral("tvLista") + QString::fromLatin1(o.Mezo));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
+    tvLista = CreateGridView(cxGrid1, QStringLiteral("tvLista"), dsLista, tvListaOszlopok,
+        {.GroupByBox = true, .Editing = false, .ColumnPrefix = "tvLista"});
 
     // The package id is upper case, as printed.
     e_csomag_azo->OnEditValueChanged = [this](QObject*) {

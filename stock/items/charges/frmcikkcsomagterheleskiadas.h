@@ -4,6 +4,7 @@
 // by one or all at once through the package issue engine.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmcikkcsomagterheleskiadas.h"
 
 #include <QString>
 
@@ -16,11 +17,8 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_CikkCsomagTerhelesKiadas;
-}
 
-class Tfrm_CikkCsomagTerhelesKiadas : public TTervixDevExForm {
+class Tfrm_CikkCsomagTerhelesKiadas : public TTervixDevExForm, public Ui::Tfrm_CikkCsomagTerhelesKiadas {
     Q_OBJECT
 public:
     // Modes: one charge, one job bag, one package, every active item.
@@ -44,15 +42,7 @@ public:
     TTervixQuery* qLista;
     TTervixQuery* qMgep;
     TDataSource *dsLista, *dsMgep;
-    TcxTextEdit *e_csomag_azo, *e_taskaszam, *te_megj;
-    QLabel *l_csomag_azo, *l_taskaszam, *l_mgep;
-    TcxLookupComboBox* lcb_mgep;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvLista;
-    TButton *btnFrissit, *btnKiadEgyet, *btnMindetKiadja, *btnBezar;
-
-private:
-    std::unique_ptr<Ui::Tfrm_CikkCsomagTerhelesKiadas> FUi;
 };
 
 namespace CikkCsomagTerhelesKiadas {

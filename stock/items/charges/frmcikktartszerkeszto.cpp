@@ -4,20 +4,15 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "stock/items/valuation/halmozo.h"
 
-#include "ui_frmcikktartszerkeszto.h"
-
 #include <QApplication>
 #include <QLineEdit>
 
 using namespace frmTervixMsgDialog;
 
 Tfrm_CikkTartSzerkeszto::Tfrm_CikkTartSzerkeszto(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CikkTartSzerkeszto>())
+    : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    edTartomany = FUi->edTartomany;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }

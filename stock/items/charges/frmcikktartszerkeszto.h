@@ -3,32 +3,25 @@
 // by the range parser before the window closes.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmcikktartszerkeszto.h"
 
 #include <QString>
 
 #include <memory>
 
 class QLineEdit;
-namespace Ui {
-class Tfrm_CikkTartSzerkeszto;
-}
 
-class Tfrm_CikkTartSzerkeszto : public TTervixDevExForm {
+class Tfrm_CikkTartSzerkeszto : public TTervixDevExForm, public Ui::Tfrm_CikkTartSzerkeszto {
     Q_OBJECT
 public:
     explicit Tfrm_CikkTartSzerkeszto(QObject* AOwner = nullptr);
     ~Tfrm_CikkTartSzerkeszto() override;
 
     bool FLehetUres = false;
-    QLineEdit* edTartomany;
-    TButton *btnOK, *btnMegsem;
 
     // Trims the text; a non-empty one (or an empty one where allowed) must
     // parse, else the parser's error is shown and the window stays.
     void btnOKClick();
-
-private:
-    std::unique_ptr<Ui::Tfrm_CikkTartSzerkeszto> FUi;
 };
 
 namespace CikkTartSzerkeszto {

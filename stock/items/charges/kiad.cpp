@@ -4,13 +4,11 @@
 #include "platform/db/datasource.h"
 #include "platform/editors/editors.h"
 
-#include "ui_kiad.h"
-
 #include <QLabel>
 
 #include <memory>
 
-TKiadForm::TKiadForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKiadForm>())
+TKiadForm::TKiadForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     terhelSource = new TDataSource(this);
     terhelSource->setObjectName(QStringLiteral("terhelSource"));
@@ -18,13 +16,7 @@ TKiadForm::TKiadForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_
     cikkSource = new TDataSource(this);
     cikkSource->setObjectName(QStringLiteral("cikkSource"));
 
-    Ui::TKiadForm& ui = *FUi;
-    ui.setupUi(this);
-    db = ui.db;
-    te_megjegyzes = ui.te_megjegyzes;
-    lMegjegyzes = ui.lMegjegyzes;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     for (TcxDBTextEdit* e : findChildren<TcxDBTextEdit*>())
         e->SetReadOnly(true);
     db->SetDecimalPlaces(4);

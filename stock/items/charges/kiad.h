@@ -3,6 +3,7 @@
 // shown read-only, the quantity to issue and a remark asked.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kiad.h"
 
 #include <memory>
 
@@ -10,11 +11,8 @@ class TDataSource;
 class TcxCurrencyEdit;
 class TcxTextEdit;
 class QLabel;
-namespace Ui {
-class TKiadForm;
-}
 
-class TKiadForm : public TTervixDevExForm {
+class TKiadForm : public TTervixDevExForm, public Ui::TKiadForm {
     Q_OBJECT
 public:
     explicit TKiadForm(QObject* AOwner = nullptr);
@@ -26,13 +24,6 @@ public:
     QString Megjegyzes() const;
 
     TDataSource *terhelSource, *cikkSource;
-    TcxCurrencyEdit* db;
-    TcxTextEdit* te_megjegyzes;
-    QLabel* lMegjegyzes;
-    TButton *btnOK, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TKiadForm> FUi;
 };
 
 namespace Kiad {

@@ -7,21 +7,14 @@
 #include "platform/db/datasource.h"
 #include "platform/grid/cxgrid.h"
 
-#include "ui_kiadlista.h"
-
 #include <memory>
 
 TKiadListaForm::TKiadListaForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TKiadListaForm>())
+    : TTervixDevExForm(AOwner)
 {
     dsterhel = new TDataSource(this);
     dsterhel->setObjectName(QStringLiteral("dsterhel"));
-    Ui::TKiadListaForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnTorles = ui.btnTorles;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
 
     tvTerhel = cxGrid1->CreateView(QStringLiteral("tvTerhel"));
     tvTerhel->DataController()->SetDataSource(dsterhel);

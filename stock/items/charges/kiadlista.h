@@ -3,6 +3,7 @@
 // charges, of which only the quantity to issue and the remark are edited.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kiadlista.h"
 
 #include <memory>
 
@@ -10,11 +11,8 @@ class TDataSet;
 class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TKiadListaForm;
-}
 
-class TKiadListaForm : public TTervixDevExForm {
+class TKiadListaForm : public TTervixDevExForm, public Ui::TKiadListaForm {
     Q_OBJECT
 public:
     explicit TKiadListaForm(QObject* AOwner = nullptr);
@@ -26,12 +24,7 @@ public:
     void btnTorlesClick();
 
     TDataSource* dsterhel;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvTerhel;
-    TButton *btnTorles, *btnOK, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TKiadListaForm> FUi;
 };
 
 namespace KiadLista {

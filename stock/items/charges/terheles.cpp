@@ -56,8 +56,6 @@
 #include "ui/kxdevextools.h"
 #include "ui/kxtimerproctools.h"
 
-#include "ui_terheles.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -1070,7 +1068,7 @@ TTerhelesForm* Terheles_Lista_Megnyitas()
 // The form
 // ====================================================================================
 
-TTerhelesForm::TTerhelesForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTerhelesForm>())
+TTerhelesForm::TTerhelesForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     q = CreateTervixQuery(this, L("select * from terhel where false"));
     q->setObjectName(L("q"));
@@ -1092,26 +1090,7 @@ TTerhelesForm::TTerhelesForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     tim_automatical->OnTimer = [this](QObject*) { tim_automaticalTimer(); };
     AktivAblak = [this] { return Screen()->ActiveForm() == this; };
 
-    Ui::TTerhelesForm& ui = *FUi;
-    ui.setupUi(this);
-    cbTipus = ui.cbTipus, cbTaska = ui.cbTaska, cbIdoszak = ui.cbIdoszak, cbSzinezok = ui.cbSzinezok;
-    cmbTipus = ui.cmbTipus, cmbCeg = ui.cmbCeg, cbPapirSzuro = ui.cbPapirSzuro;
-    edTaska = ui.edTaska, fsc = ui.fsc, deTol = ui.deTol, deIg = ui.deIg;
-    lInfo = ui.lInfo, lLeiras = ui.lLeiras, lPartner = ui.lPartner, lRendelesre = ui.lRendelesre;
-    lTaskaNev = ui.lTaskaNev, lTipus = ui.lTipus;
-    grpFoglalas = ui.grpFoglalas, memoFoglalas = ui.memoFoglalas, grpSzinezes = ui.grpSzinezes;
-    cxGrid1 = ui.cxGrid1, cxGrid2 = ui.cxGrid2, ElemzoGrid1 = ui.ElemzoGrid1;
-    btnStart = ui.btnStart, btnDatumMasolas = ui.btnDatumMasolas, btnEgyebSzures = ui.btnEgyebSzures;
-    btnFrissites = ui.btnFrissites, btnKiadas = ui.btnKiadas, btnIgenyelve = ui.btnIgenyelve;
-    btnFogadva = ui.btnFogadva, btnUtalvanyozva = ui.btnUtalvanyozva, btnTorles = ui.btnTorles;
-    btnModositas = ui.btnModositas, btnMasolas = ui.btnMasolas, btnPotUtalvany = ui.btnPotUtalvany;
-    btnRendeles = ui.btnRendeles, btnEgyebFunkciok = ui.btnEgyebFunkciok;
-    btnCsomagHozzaadas = ui.btnCsomagHozzaadas, btnCsomagTorles = ui.btnCsomagTorles;
-    btnCsomagEgyeb = ui.btnCsomagEgyeb, btnKeszletInfo = ui.btnKeszletInfo, btnCikkTerheles = ui.btnCikkTerheles;
-    btnBizonylatok = ui.btnBizonylatok, btnTortenet = ui.btnTortenet, btnUtalvany = ui.btnUtalvany;
-    btnProgAllapot = ui.btnProgAllapot, btnAllapot = ui.btnAllapot, btnSzuresTermel = ui.btnSzuresTermel;
-    btnUtalvanyok = ui.btnUtalvanyok, btnProblema = ui.btnProblema, btnEllenorzes = ui.btnEllenorzes;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     tvTerhel = cxGrid1->CreateView(L("tvTerhel"));
     tvTerhel->DataController()->SetDataSource(dsQ);

@@ -10,6 +10,7 @@
 // job bag's requisition tab as well.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_terheles.h"
 
 #include <QDateTime>
 #include <QString>
@@ -41,14 +42,9 @@ class TcxGridDBColumn;
 class TcxGridDBTableView;
 class TcxStyle;
 class TcxCustomGridRecord;
-namespace Ui {
-class TTerhelesForm;
-}
-
-// The colour of the difference column (requested minus issued).
 enum class TKulonbozetSzin { Nincs, PirosBold, Sarga };
 
-class TTerhelesForm : public TTervixDevExForm {
+class TTerhelesForm : public TTervixDevExForm, public Ui::TTerhelesForm {
     Q_OBJECT
 public:
     explicit TTerhelesForm(QObject* AOwner = nullptr);
@@ -129,22 +125,7 @@ public:
     TClientDataSet* mdKiadni;
     TDataSource *dsQ, *dsTermel;
     TTimer* tim_automatical;
-    TcxGrid *cxGrid1, *cxGrid2;
-    TElemzoGrid* ElemzoGrid1;
     TcxGridDBTableView *tvTerhel, *tvTermel;
-    QCheckBox *cbTipus, *cbTaska, *cbIdoszak, *cbSzinezok;
-    QComboBox *cmbTipus, *cmbCeg, *cbPapirSzuro;
-    QLineEdit *edTaska, *fsc;
-    QDateEdit *deTol, *deIg;
-    QLabel *lInfo, *lLeiras, *lPartner, *lRendelesre, *lTaskaNev, *lTipus;
-    QGroupBox* grpFoglalas;
-    QPlainTextEdit* memoFoglalas;
-    QWidget* grpSzinezes;
-    TButton *btnStart, *btnDatumMasolas, *btnEgyebSzures, *btnFrissites, *btnKiadas, *btnIgenyelve, *btnFogadva,
-        *btnUtalvanyozva, *btnTorles, *btnModositas, *btnMasolas, *btnPotUtalvany, *btnRendeles, *btnEgyebFunkciok,
-        *btnCsomagHozzaadas, *btnCsomagTorles, *btnCsomagEgyeb, *btnKeszletInfo, *btnCikkTerheles,
-        *btnBizonylatok, *btnTortenet, *btnUtalvany, *btnProgAllapot, *btnAllapot, *btnSzuresTermel,
-        *btnUtalvanyok, *btnProblema, *btnEllenorzes, *btnBezaras;
     QMenu *pmFrissites, *pmEgyebSzures, *pmEgyebFunkciok;
     QAction *miCsakManualis, *miPeriodikus, *men_ut_prg_be, *men_ut_prog_idoszak, *miSzinKorrekcio, *miAlcegAtadas,
         *miUresProgram, *miKeszletRaktarankent, *miK0VM;
@@ -173,7 +154,6 @@ private:
     QString FOsszegzo_MezoSQL, FOsszegzo_SubSQL;
     QString FTerheles_Mennyiseg_Bizonylatokon_MezoNev, FTerheles_Mennyiseg_Bizonylatokon_SQL;
     TGridSzinezes_Popup_Helper* FSzinHelperO = nullptr;
-    std::unique_ptr<Ui::TTerhelesForm> FUi;
 };
 
 namespace Terheles {

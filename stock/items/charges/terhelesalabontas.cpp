@@ -21,9 +21,8 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmgetvalue.h"
-
-#include "ui_terhelesalabontas.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -354,7 +353,7 @@ bool Gyujtocsomag_Terheles(int aTerhel_Kod, int aCsomag_Kod, QString& oHibaUzene
 // --- The window ----------------------------------------------------------------------------
 
 Tfrm_TerhelesAlabontas::Tfrm_TerhelesAlabontas(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_TerhelesAlabontas>())
+    : TTervixDevExForm(AOwner)
 {
     qTerhel = CreateTervixQuery(this, QStringLiteral("select terhel.*, taska.taskaszam, taska.cim as taska_cim"
                                                      " from terhel left join taska on taska.szam = terhel.taska"
@@ -380,29 +379,7 @@ Tfrm_TerhelesAlabontas::Tfrm_TerhelesAlabontas(QObject* AOwner)
     ds_fogl = new TDataSource(this);
     ds_fogl->SetDataSet(c_fogl);
 
-    Ui::Tfrm_TerhelesAlabontas& ui = *FUi;
-    ui.setupUi(this);
-    m_terheles = ui.m_terheles;
-    ce_terheles = ui.ce_terheles;
-    ce_kiadva = ui.ce_kiadva;
-    ce_maradek = ui.ce_maradek;
-    ce_eddigi = ui.ce_eddigi;
-    ce_meg_szukseges = ui.ce_meg_szukseges;
-    lb_hibalista = ui.lb_hibalista;
-    cxGrid1 = ui.cxGrid1;
-    gb_hozzaadas = ui.gb_hozzaadas;
-    gb_gep = ui.gb_gep;
-    lcb_gep = ui.lcb_gep;
-    cb_hely = ui.cb_hely;
-    btnValasztas = ui.btnValasztas;
-    btnVonalkod = ui.btnVonalkod;
-    btnTorles = ui.btnTorles;
-    btnMentes = ui.btnMentes;
-    btnMegsem = ui.btnMegsem;
-    btnLeforgat = ui.btnLeforgat;
-    btnMindLeforgat = ui.btnMindLeforgat;
-    btnVisszaforgat = ui.btnVisszaforgat;
-    btnFrissites = ui.btnFrissites;
+    setupUi(this);
 
     m_terheles->SetReadOnly(true);
     for (TcxCurrencyEdit* e : {ce_terheles, ce_kiadva, ce_maradek, ce_eddigi, ce_meg_szukseges}) {
@@ -414,21 +391,16 @@ Tfrm_TerhelesAlabontas::Tfrm_TerhelesAlabontas(QObject* AOwner)
     lcb_gep->SetKeyFieldNames(QStringLiteral("kod"));
     lcb_gep->SetListFieldNames(QStringLiteral("nev"));
 
-    tvFogl = cxGrid1->CreateView(QStringLiteral("tvFogl"));
-    tvFogl->DataController()->SetDataSource(ds_fogl);
-    tvFogl->OptionsData.Editing = false;
-    struct TOszlop {
-        const char* Mezo;
-        const char* Felirat;
+    const TGridColumns tvFoglOszlopok = {
+        {"azo", "Csomag azo."},
+        {"mennyiseg", "Mennyiség"},
+        {"magasraktarban", "Magasraktárban?"},
+        {"allapot_nev", "Állapot"},
+        {"mgep_nev", "Gépen"},
+        {"kod", "kod"},
     };
-    for (const TOszlop& o : {TOszlop{"azo", "Csomag azo."}, TOszlop{"mennyiseg", "Mennyiség"},
-                             TOszlop{"magasraktarban", "Magasraktárban?"}, TOszlop{"allapot_nev", "Állapot"},
-                             TOszlop{"mgep_nev", "Gépen"}, TOszlop{"kod", "kod"}}) {
-        TcxGridDBColumn* c = tvFogl->CreateColumn();
-        c->SetName(QStringLiteral("tvFogl") + QString::fromLatin1(o.Mezo));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
+    tvFogl = CreateGridView(cxGrid1, QStringLiteral("tvFogl"), ds_fogl, tvFoglOszlopok,
+        {.GroupByBox = true, .Editing = false, .ColumnPrefix = "tvFogl"});
     tvFogl->GetColumnByFieldName(QStringLiteral("magasraktarban"))->Properties.Kind = epkCheckBox;
     tvFogl->GetColumnByFieldName(QStringLiteral("kod"))->SetVisible(false);
     // New rows light yellow, saved ones light blue.

@@ -7,6 +7,7 @@
 #include "framework/tervixformdevexunit.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixterhelesek.h"
+#include "ui_terhelesalabontas.h"
 
 #include <QList>
 #include <QString>
@@ -25,11 +26,6 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxMemo;
-namespace Ui {
-class Tfrm_TerhelesAlabontas;
-}
-
-// One reservation row of the window: a new one has Kod 0.
 struct TAlabontasSor {
     int Kod = 0;
     int Csomag_Kod = 0;
@@ -43,7 +39,7 @@ struct TAlabontasTerhelesAllapot {
     QVariant DB, DBOK, Foglalas;
 };
 
-class Tfrm_TerhelesAlabontas : public TTervixDevExForm {
+class Tfrm_TerhelesAlabontas : public TTervixDevExForm, public Ui::Tfrm_TerhelesAlabontas {
     Q_OBJECT
 public:
     static constexpr int ModHozzaadas = 0, ModTorles = 1, ModGep = 2;
@@ -74,23 +70,13 @@ public:
     TTervixQuery *qTerhel, *qGep;
     TClientDataSet* c_fogl;
     TDataSource *ds_fogl, *dsGep;
-    TcxMemo* m_terheles;
-    TcxCurrencyEdit *ce_terheles, *ce_kiadva, *ce_maradek, *ce_eddigi, *ce_meg_szukseges;
-    QListWidget* lb_hibalista;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvFogl;
-    QWidget *gb_hozzaadas, *gb_gep;
-    TcxLookupComboBox* lcb_gep;
-    QComboBox* cb_hely;
-    TButton *btnValasztas, *btnVonalkod, *btnTorles, *btnMentes, *btnMegsem, *btnLeforgat, *btnMindLeforgat,
-        *btnVisszaforgat, *btnFrissites;
 
 private:
     void Hiba(const QString& aSzoveg);
     void Sor_Hozzaadasa(int aCsomag_Kod, double aMennyiseg);
     double Eddigi_Foglalas() const;
 
-    std::unique_ptr<Ui::Tfrm_TerhelesAlabontas> FUi;
 };
 
 namespace TerhelesAlabontas {

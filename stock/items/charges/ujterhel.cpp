@@ -20,8 +20,6 @@
 #include "ui/guidatamodule.h"
 #include "ui/tervixdatasethistorylog.h"
 
-#include "ui_ujterhel.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,7 +62,7 @@ bool VedettCikkFigyelmeztetes(TDataSet* Cikk)
 
 }  // namespace
 
-TUjTerhelForm::TUjTerhelForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjTerhelForm>())
+TUjTerhelForm::TUjTerhelForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     qTerhel = CreateTervixQuery(this, L("select * from terhel where kod=:kod"), true, L("kod"), L("terhel_kod_seq"));
     qTerhel->setObjectName(L("qTerhel"));
@@ -96,19 +94,14 @@ TUjTerhelForm::TUjTerhelForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     dsCikk->setObjectName(L("dsCikk"));
     dsCikk->SetDataSet(qCikk);
 
-    Ui::TUjTerhelForm& ui = *FUi;
-    ui.setupUi(this);
-    grpIgenyelt = ui.grpIgenyelt, grpNyomott = ui.grpNyomott, grpSzabaditas = ui.grpSzabaditas;
-    lcTag = ui.lcTag, cmbTipus = ui.cmbTipus, cbSzabaditas = ui.cbSzabaditas;
-    btnTagTorles = ui.btnTagTorles, btnFrissites = ui.btnFrissites, btnProgramban = ui.btnProgramban;
-    btnCikk = ui.btnCikk, btnOK = ui.btnOK, btnMegsem = ui.btnMegsem;
+    setupUi(this);
 
-    for (TcxDBComboBox* c : {ui.cmbSzalirany, ui.cmbSzi2})
+    for (TcxDBComboBox* c : {cmbSzalirany, cmbSzi2})
         for (const char* i : {"H", "K", "-"})
             c->AddItem(L(i));
     for (const char* i : {"ív", "kg", "m", "m2", "db"})
-        ui.cmbMe->AddItem(L(i));
-    ui.edDb->SetDecimalPlaces(2);
+        cmbMe->AddItem(L(i));
+    edDb->SetDecimalPlaces(2);
     cmbTipus->addItems({QString(), L("Alap"), L("Pót")});
     lcTag->SetListSource(dsTagok);
     lcTag->SetKeyFieldNames(L("kod"));
@@ -116,13 +109,13 @@ TUjTerhelForm::TUjTerhelForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(st
     int i = 0;
     for (const char* f : {"Típus", "Oldal", "E", "H", "Gép"})
         lcTag->SetColumnCaption(i++, L(f));
-    for (QLabel* l : {ui.lblMm1, ui.lblMm2})
+    for (QLabel* l : {lblMm1, lblMm2})
         l->setText(L("mm"));
     const bool z = TervixCommonTools::IsCsomagoloNyomda();
-    ui.edZ->setVisible(z);
-    ui.lz->setVisible(z);
-    ui.lblCikkZ->setVisible(z);
-    ui.lcz->setVisible(z);
+    edZ->setVisible(z);
+    lz->setVisible(z);
+    lblCikkZ->setVisible(z);
+    lcz->setVisible(z);
     grpSzabaditas->setVisible(TNyomdaProfil::Aktualis().Csalad431());
 
     auto tagSzin = [this] {
@@ -146,7 +139,7 @@ TUjTerhelForm::~TUjTerhelForm() = default;
 
 void TUjTerhelForm::FormShow()
 {
-    FUi->edDb->setFocus();
+    edDb->setFocus();
     btnFrissites->setVisible(qTerhel->FieldByName(L("tag"))->AsInteger() > 0);
     CikkAdatok();
     qTagok->Close();

@@ -5,6 +5,7 @@
 // calculation's requisition row, and its save in one transaction.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujterhel.h"
 
 #include <QDateTime>
 #include <QString>
@@ -20,11 +21,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxDBLookupComboBox;
 struct TCikkkeresesRekord;
-namespace Ui {
-class TUjTerhelForm;
-}
 
-class TUjTerhelForm : public TTervixDevExForm {
+class TUjTerhelForm : public TTervixDevExForm, public Ui::TUjTerhelForm {
     Q_OBJECT
 public:
     explicit TUjTerhelForm(QObject* AOwner = nullptr);
@@ -34,12 +32,6 @@ public:
     TDataSource *dsTerhel, *dsTagok, *dsCikk;
     // The article of the charge when the window opened.
     int FEredeti_Cikk_Kod = 0;
-
-    QWidget *grpIgenyelt, *grpNyomott, *grpSzabaditas;
-    TcxDBLookupComboBox* lcTag;
-    QComboBox* cmbTipus;
-    QCheckBox* cbSzabaditas;
-    TButton *btnTagTorles, *btnFrissites, *btnProgramban, *btnCikk, *btnOK, *btnMegsem;
 
     // Opens the job parts of the charge's job bag, shows the article's data,
     // "Típus:" and "Frissítés".
@@ -59,9 +51,6 @@ public:
     void CikkAdatok();
     // Posts the charge with what follows from it in one transaction.
     void Terheles_Mentes();
-
-private:
-    std::unique_ptr<Ui::TUjTerhelForm> FUi;
 };
 
 namespace UjTerhel {

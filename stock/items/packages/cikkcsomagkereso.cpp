@@ -17,8 +17,6 @@
 #include "ui/frmgetvalue.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_cikkcsomagkereso.h"
-
 #include <QCheckBox>
 
 namespace {
@@ -45,7 +43,7 @@ bool CsomagKereses(int& vCsomag_Kod, int& vCikk_Kod, bool& vCsakCikk, bool aCsom
 }  // namespace CikkCsomagKereso
 
 Tfrm_CikkCsomagKereso::Tfrm_CikkCsomagKereso(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CikkCsomagKereso>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qCsomagok = CreateTervixQuery(this, QString());
@@ -57,20 +55,7 @@ Tfrm_CikkCsomagKereso::Tfrm_CikkCsomagKereso(QObject* AOwner)
     dsAllapotok = new TDataSource(this);
     dsAllapotok->setObjectName(L("dsAllapotok"));
     dsAllapotok->SetDataSet(cdsAllapotok);
-    FUi->setupUi(this);
-    c_azonosito = FUi->c_azonosito;
-    c_barhol = FUi->c_barhol;
-    c_nem_nulla = FUi->c_nem_nulla;
-    c_aktivak = FUi->c_aktivak;
-    c_allapot = FUi->c_allapot;
-    e_azonosito = FUi->e_azonosito;
-    cb_allapot = FUi->cb_allapot;
-    g_csomagok = FUi->g_csomagok;
-    b_kereses = FUi->b_kereses;
-    b_vonalkod = FUi->b_vonalkod;
-    b_cikk = FUi->b_cikk;
-    b_csomag = FUi->b_csomag;
-    b_megsem = FUi->b_megsem;
+    setupUi(this);
     b_megsem->SetModalResult(mrCancel);
     cb_allapot->SetListSource(dsAllapotok);
     cb_allapot->SetKeyFieldNames(L("kod"));

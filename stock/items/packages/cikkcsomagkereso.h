@@ -4,6 +4,7 @@
 // the chosen row gives its package and article back.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_cikkcsomagkereso.h"
 
 #include <memory>
 
@@ -15,11 +16,8 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_CikkCsomagKereso;
-}
 
-class Tfrm_CikkCsomagKereso : public TTervixDevExForm {
+class Tfrm_CikkCsomagKereso : public TTervixDevExForm, public Ui::Tfrm_CikkCsomagKereso {
     Q_OBJECT
 public:
     explicit Tfrm_CikkCsomagKereso(QObject* AOwner = nullptr);
@@ -28,12 +26,7 @@ public:
     TTervixQuery* qCsomagok;
     TClientDataSet* cdsAllapotok;
     TDataSource *dsCsomagok, *dsAllapotok;
-    QCheckBox *c_azonosito, *c_barhol, *c_nem_nulla, *c_aktivak, *c_allapot;
-    TcxTextEdit* e_azonosito;
-    TcxLookupComboBox* cb_allapot;
-    TcxGrid* g_csomagok;
     TcxGridDBTableView* tv_csomagok;
-    TButton *b_kereses, *b_vonalkod, *b_cikk, *b_csomag, *b_megsem;
 
     int FCsomag_Kod = 0;
     int FCikk_Kod = 0;
@@ -44,9 +37,6 @@ public:
     void VonalkodClick();
     // "Cikket kiválaszt" (article only) and "Csomagot kiválaszt" / double click.
     void Valasztas(bool aCsakCikk);
-
-private:
-    std::unique_ptr<Ui::Tfrm_CikkCsomagKereso> FUi;
 };
 
 namespace CikkCsomagKereso {

@@ -8,8 +8,6 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guitools.h"
 
-#include "ui_frmaxaptacikkimportfo.h"
-
 namespace {
 
 inline QString L(const char* s) { return QString::fromUtf8(s); }
@@ -27,13 +25,10 @@ void AxaptaCikkImport()
 }  // namespace frmAxaptaCikkImportFo
 
 Tfrm_AxaptaCikkImportFo::Tfrm_AxaptaCikkImportFo(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_AxaptaCikkImportFo>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
-    FUi->setupUi(this);
-    m_hibak = FUi->m_hibak;
-    b_inditas = FUi->b_inditas;
-    b_bezaras = FUi->b_bezaras;
+    setupUi(this);
     m_hibak->SetReadOnly(true);
     b_bezaras->SetModalResult(mrCancel);
     connect(b_inditas, &QPushButton::clicked, this, [this] { InditasClick(); });

@@ -19,8 +19,6 @@
 #include "ui/kxdevextools.h"
 #include "ui/kxquickreptools.h"
 
-#include "ui_frmcikkcsomagbeallitasok.h"
-
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStringList>
@@ -125,7 +123,7 @@ QString TiltottAzonositokSzovege(const QString& aSzoveg)
 }  // namespace frmCikkCsomagBeallitasok
 
 Tfrm_CikkCsomagBeallitasok::Tfrm_CikkCsomagBeallitasok(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CikkCsomagBeallitasok>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qRaktarak = CreateTervixQuery(this, L("select kod, nev from mrraktar order by nev"));
@@ -140,12 +138,7 @@ Tfrm_CikkCsomagBeallitasok::Tfrm_CikkCsomagBeallitasok(QObject* AOwner)
     dsCimkek = new TDataSource(this);
     dsCimkek->SetDataSet(cdsCimkek);
 
-    FUi->setupUi(this);
-    lu_nem_bonthato = FUi->lu_nem_bonthato, lu_bonthato = FUi->lu_bonthato;
-    ce_limit = FUi->ce_limit;
-    g_cimkek = FUi->g_cimkek;
-    b_nyomtato = FUi->b_nyomtato, b_tiltott = FUi->b_tiltott, b_komissio = FUi->b_komissio;
-    b_mentes = FUi->b_mentes, b_megsem = FUi->b_megsem;
+    setupUi(this);
     for (TcxLookupComboBox* c : {lu_nem_bonthato, lu_bonthato}) {
         c->SetListSource(dsRaktarak);
         c->SetKeyFieldNames(L("kod"));

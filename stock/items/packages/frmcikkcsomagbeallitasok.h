@@ -4,6 +4,7 @@
 // the printer of each package label type and the forbidden package ids.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmcikkcsomagbeallitasok.h"
 
 #include <QString>
 
@@ -18,11 +19,8 @@ class TcxCurrencyEdit;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
-namespace Ui {
-class Tfrm_CikkCsomagBeallitasok;
-}
 
-class Tfrm_CikkCsomagBeallitasok : public TTervixDevExForm {
+class Tfrm_CikkCsomagBeallitasok : public TTervixDevExForm, public Ui::Tfrm_CikkCsomagBeallitasok {
     Q_OBJECT
 public:
     explicit Tfrm_CikkCsomagBeallitasok(QObject* AOwner = nullptr);
@@ -31,11 +29,7 @@ public:
     TTervixQuery* qRaktarak;
     TDataSource *dsRaktarak, *dsCimkek;
     TTervixClientDataSet* cdsCimkek;
-    TcxLookupComboBox *lu_nem_bonthato, *lu_bonthato;
-    TcxCurrencyEdit* ce_limit;
-    TcxGrid* g_cimkek;
     TcxGridDBTableView* tv_cimkek;
-    TButton *b_nyomtato, *b_tiltott, *b_komissio, *b_mentes, *b_megsem;
     QAction *miKomissioAlap, *miKomissioEgyedi;
 
     // Reads the options and fills the label grid.
@@ -48,9 +42,6 @@ public:
     void KomissioVonalkodok(bool aEgyedi);
     void MentesClick();
     void MegsemClick();
-
-private:
-    std::unique_ptr<Ui::Tfrm_CikkCsomagBeallitasok> FUi;
 };
 
 namespace frmCikkCsomagBeallitasok {

@@ -11,8 +11,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_frmcsomagkeresesbeszalapjan.h"
-
 #include <QCheckBox>
 
 namespace {
@@ -33,7 +31,7 @@ void CsomagKereses()
 }  // namespace frmCsomagKeresesBeszAlapjan
 
 Tfrm_CsomagKereses_Beszerzes_Alapjan::Tfrm_CsomagKereses_Beszerzes_Alapjan(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_CsomagKereses_Beszerzes_Alapjan>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qPartnerek = CreateTervixQuery(this, L("select code, company from partner order by company"));
@@ -45,18 +43,7 @@ Tfrm_CsomagKereses_Beszerzes_Alapjan::Tfrm_CsomagKereses_Beszerzes_Alapjan(QObje
     dsTalalatok->setObjectName(L("dsTalalatok"));
     dsTalalatok->SetDataSet(qTalalatok);
     qPartnerek->Open();
-    FUi->setupUi(this);
-    c_partner = FUi->c_partner;
-    c_szallito = FUi->c_szallito;
-    c_d1 = FUi->c_d1;
-    c_d2 = FUi->c_d2;
-    cb_partner = FUi->cb_partner;
-    e_szallito = FUi->e_szallito;
-    e_d1 = FUi->e_d1;
-    e_d2 = FUi->e_d2;
-    g_talalatok = FUi->g_talalatok;
-    b_keres = FUi->b_keres;
-    b_bezaras = FUi->b_bezaras;
+    setupUi(this);
     b_bezaras->SetModalResult(mrCancel);
     cb_partner->SetListSource(dsPartnerek);
     cb_partner->SetKeyFieldNames(L("code"));

@@ -10,8 +10,6 @@
 #include "platform/grid/cxgrid.h"
 #include "stock/engine/tervixkeszletlekerdezesek.h"
 
-#include "ui_mrcikkraktar_lista.h"
-
 #include <QAction>
 #include <QKeySequence>
 
@@ -55,7 +53,7 @@ void MRCikkRaktarListaMutatasa(int AMRCikkKod, const QString& aMegnevezes, QWidg
 }  // namespace mrCikkRaktar_Lista
 
 TfrmMRCikkRaktar_Lista::TfrmMRCikkRaktar_Lista(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TfrmMRCikkRaktar_Lista>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qData = new TElvarasQuery(this);
@@ -69,10 +67,7 @@ TfrmMRCikkRaktar_Lista::TfrmMRCikkRaktar_Lista(QObject* AOwner)
     dsData->SetDataSet(qData);
     dsRaktar = new TDataSource(this);
     dsRaktar->SetDataSet(lookupRaktar);
-    FUi->setupUi(this);
-    cxgLista = FUi->cxgLista;
-    btnUj = FUi->btnUj, btnMasol = FUi->btnMasol, btnModosit = FUi->btnModosit, btnTorol = FUi->btnTorol;
-    btnOK = FUi->btnOK, btnMegsem = FUi->btnMegsem, btnBezaras = FUi->btnBezaras;
+    setupUi(this);
 
     cxgListaDBTableView1 = cxgLista->CreateView(L("cxgListaDBTableView1"));
     cxgListaDBTableView1->DataController()->SetDataSource(dsData);

@@ -4,6 +4,7 @@
 // deleted in the grid; every edit is written when the row is posted.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_mrcikkraktar_lista.h"
 
 #include <QString>
 
@@ -14,11 +15,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TfrmMRCikkRaktar_Lista;
-}
 
-class TfrmMRCikkRaktar_Lista : public TTervixDevExForm {
+class TfrmMRCikkRaktar_Lista : public TTervixDevExForm, public Ui::TfrmMRCikkRaktar_Lista {
     Q_OBJECT
 public:
     explicit TfrmMRCikkRaktar_Lista(QObject* AOwner = nullptr);
@@ -26,9 +24,7 @@ public:
 
     TTervixQuery *qData, *lookupRaktar;
     TDataSource *dsData, *dsRaktar;
-    TcxGrid* cxgLista;
     TcxGridDBTableView* cxgListaDBTableView1;
-    TButton *btnUj, *btnMasol, *btnModosit, *btnTorol, *btnOK, *btnMegsem, *btnBezaras;
 
     // Loads the article (mrcikk.kod); raises "Ismeretlen cikk!" below 1.
     void Init(int AMRCikkKod, const QString& aMegnevezes);
@@ -39,7 +35,6 @@ public:
 
 private:
     int _mrCikk = 0;
-    std::unique_ptr<Ui::TfrmMRCikkRaktar_Lista> FUi;
 };
 
 namespace mrCikkRaktar_Lista {

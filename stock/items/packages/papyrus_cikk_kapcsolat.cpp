@@ -14,8 +14,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_papyrus_cikk_kapcsolat.h"
-
 #include <QCheckBox>
 
 namespace {
@@ -36,22 +34,14 @@ void CikkKapcsolatok(int aVendorKod)
 }  // namespace Papyrus_Cikk_Kapcsolat
 
 Tfrm_Papyrus_Cikk_Kapcsolat::Tfrm_Papyrus_Cikk_Kapcsolat(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Papyrus_Cikk_Kapcsolat>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qLista = CreateTervixQuery(this, QString());
     dsLista = new TDataSource(this);
     dsLista->setObjectName(L("dsLista"));
     dsLista->SetDataSet(qLista);
-    FUi->setupUi(this);
-    c_aktiv = FUi->c_aktiv;
-    cb_kapcsolat = FUi->cb_kapcsolat;
-    FElemzoGrid = FUi->FElemzoGrid;
-    g_lista = FUi->g_lista;
-    b_frissites = FUi->b_frissites;
-    b_hozzarendeles = FUi->b_hozzarendeles;
-    b_torles = FUi->b_torles;
-    b_bezaras = FUi->b_bezaras;
+    setupUi(this);
     b_torles->setToolTip(L("Kapcsolat törlése"));
     b_bezaras->SetModalResult(mrCancel);
     cb_kapcsolat->SetItems({L("* mindegy *"), L("a cikkek nincsenek összekapcsolva"),

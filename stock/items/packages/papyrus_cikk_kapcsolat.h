@@ -4,6 +4,7 @@
 // picker and removed here.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_papyrus_cikk_kapcsolat.h"
 
 #include <memory>
 
@@ -14,11 +15,8 @@ class TTervixQuery;
 class TcxComboBox;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_Papyrus_Cikk_Kapcsolat;
-}
 
-class Tfrm_Papyrus_Cikk_Kapcsolat : public TTervixDevExForm {
+class Tfrm_Papyrus_Cikk_Kapcsolat : public TTervixDevExForm, public Ui::Tfrm_Papyrus_Cikk_Kapcsolat {
     Q_OBJECT
 public:
     explicit Tfrm_Papyrus_Cikk_Kapcsolat(QObject* AOwner = nullptr);
@@ -31,21 +29,13 @@ public:
     int FPartnerKod = 0;
     TTervixQuery* qLista;
     TDataSource* dsLista;
-    QCheckBox* c_aktiv;
-    TcxComboBox* cb_kapcsolat;
-    TElemzoGrid* FElemzoGrid;
-    TcxGrid* g_lista;
     TcxGridDBTableView* tv_lista;
-    TButton *b_frissites, *b_hozzarendeles, *b_torles, *b_bezaras;
 
     void Megnyitas(int aVendorKod);
     // Reopens the list on the filters, staying on the focused article.
     void FrissitesClick();
     void HozzarendelesClick();
     void TorlesClick();
-
-private:
-    std::unique_ptr<Ui::Tfrm_Papyrus_Cikk_Kapcsolat> FUi;
 };
 
 namespace Papyrus_Cikk_Kapcsolat {

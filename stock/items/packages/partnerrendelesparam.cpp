@@ -7,8 +7,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "ui/tervixdbnevcombo.h"
 
-#include "ui_partnerrendelesparam.h"
-
 namespace {
 
 inline QString L(const char* s) { return QString::fromUtf8(s); }
@@ -28,7 +26,7 @@ void RendelesBeallitasok(int aPartner_Kod)
 }  // namespace PartnerRendelesParam
 
 TPartnerRendelesParamForm::TPartnerRendelesParamForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TPartnerRendelesParamForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qPartner = CreateTervixQuery(this,
@@ -43,13 +41,9 @@ TPartnerRendelesParamForm::TPartnerRendelesParamForm(QObject* AOwner)
     dsSablonok->setObjectName(L("dsSablonok"));
     dsSablonok->SetDataSet(qSablonok);
     qSablonok->Open();
-    FUi->setupUi(this);
-    cb_cimzett = FUi->cb_cimzett;
-    cb_sablon = FUi->cb_sablon;
-    b_ok = FUi->b_ok;
-    b_megsem = FUi->b_megsem;
-    FUi->lEmail->setVisible(false);
-    FUi->e_email->setVisible(false);
+    setupUi(this);
+    lEmail->setVisible(false);
+    e_email->setVisible(false);
     cb_cimzett->SetPartnerSource(dsPartner);
     cb_cimzett->SetPartnerCodeField(L("code"));
     cb_cimzett->SetTorlesGomb(true);

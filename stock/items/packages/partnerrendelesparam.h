@@ -3,6 +3,7 @@
 // contact and the order letter template, valid for all its articles.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_partnerrendelesparam.h"
 
 #include <memory>
 
@@ -10,11 +11,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxDBLookupComboBox;
 class TcxDBNevComboBox;
-namespace Ui {
-class TPartnerRendelesParamForm;
-}
 
-class TPartnerRendelesParamForm : public TTervixDevExForm {
+class TPartnerRendelesParamForm : public TTervixDevExForm, public Ui::TPartnerRendelesParamForm {
     Q_OBJECT
 public:
     explicit TPartnerRendelesParamForm(QObject* AOwner = nullptr);
@@ -22,17 +20,11 @@ public:
 
     TTervixQuery *qPartner, *qSablonok;
     TDataSource *dsPartner, *dsSablonok;
-    TcxDBNevComboBox* cb_cimzett;
-    TcxDBLookupComboBox* cb_sablon;
-    TButton *b_ok, *b_megsem;
 
     // False with the error shown when the partner does not exist.
     bool Megnyitas(int aPartner_Kod);
     void OkClick();
     void MegsemClick();
-
-private:
-    std::unique_ptr<Ui::TPartnerRendelesParamForm> FUi;
 };
 
 namespace PartnerRendelesParam {

@@ -1,7 +1,5 @@
 #include "stock/items/packages/tekercsekcsoportosbeolvasasa.h"
 
-#include "ui_tekercsekcsoportosbeolvasasa.h"
-
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -33,16 +31,9 @@ bool CsakSzamjegy(const QString& s)
 }  // namespace
 
 Tfrm_TekercsekCsoportosBeolvasasa::Tfrm_TekercsekCsoportosBeolvasasa(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_TekercsekCsoportosBeolvasasa>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::Tfrm_TekercsekCsoportosBeolvasasa& ui = *FUi;
-    ui.setupUi(this);
-    memoVonalkodok = ui.memoVonalkodok;
-    memoHibak = ui.memoHibak;
-    lOsszesen = ui.lOsszesen;
-    Grid = ui.Grid;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
 
     mTekercsek = new TClientDataSet(this);
     mTekercsek->setObjectName(L("mTekercsek"));
@@ -63,7 +54,7 @@ Tfrm_TekercsekCsoportosBeolvasasa::Tfrm_TekercsekCsoportosBeolvasasa(QObject* AO
         c->Options.Editing = false;
     }
     edOfflineMappa =
-        Vonalkod_Beolvasas_Offline_Eszkozrol::Offline_Mappa_Szerkeszto_Letrehozasa(this, memoVonalkodok, ui.lcOfflineMappa);
+        Vonalkod_Beolvasas_Offline_Eszkozrol::Offline_Mappa_Szerkeszto_Letrehozasa(this, memoVonalkodok, lcOfflineMappa);
 
     tmEllenorzes = new QTimer(this);
     tmEllenorzes->setObjectName(L("tmEllenorzes"));

@@ -6,6 +6,7 @@
 // OK the checked reels go back in reading order.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tekercsekcsoportosbeolvasasa.h"
 
 #include <QList>
 #include <QString>
@@ -21,11 +22,8 @@ class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxVODMButtonEdit;
-namespace Ui {
-class Tfrm_TekercsekCsoportosBeolvasasa;
-}
 
-class Tfrm_TekercsekCsoportosBeolvasasa : public TTervixDevExForm {
+class Tfrm_TekercsekCsoportosBeolvasasa : public TTervixDevExForm, public Ui::Tfrm_TekercsekCsoportosBeolvasasa {
     Q_OBJECT
 public:
     explicit Tfrm_TekercsekCsoportosBeolvasasa(QObject* AOwner = nullptr);
@@ -35,21 +33,16 @@ public:
     void Ellenorzes();
     void btnOKClick();
 
-    QPlainTextEdit *memoVonalkodok = nullptr, *memoHibak = nullptr;
-    QLabel* lOsszesen = nullptr;
-    TcxGrid* Grid = nullptr;
     TcxGridDBTableView* tvTekercsek = nullptr;
     TClientDataSet* mTekercsek = nullptr;   // teljes_vonalkod, vonalkod, suly
     TDataSource* dsTekercsek = nullptr;
     TcxVODMButtonEdit* edOfflineMappa = nullptr;
-    TButton *btnOK = nullptr, *btnMegsem = nullptr;
     QTimer* tmEllenorzes = nullptr;
     int Osszeg = 0;
     // Set while the duplicates are shown (the red flash).
     bool Jelzes = false;
 
 private:
-    std::unique_ptr<Ui::Tfrm_TekercsekCsoportosBeolvasasa> FUi;
     bool FIrasban = false;
 };
 

@@ -24,8 +24,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_tolvenk_festek_leltar.h"
-
 #include <QGroupBox>
 
 namespace {
@@ -59,7 +57,7 @@ bool GyorsLeltar(int aCikk_Kod)
 }  // namespace Tolvenk_Festek_Leltar
 
 Tfrm_Tolvenk_Festek_Leltar::Tfrm_Tolvenk_Festek_Leltar(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Tolvenk_Festek_Leltar>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qCikk = CreateTervixQuery(this, L("select * from cikk where kod = :kod"));
@@ -77,13 +75,7 @@ Tfrm_Tolvenk_Festek_Leltar::Tfrm_Tolvenk_Festek_Leltar(QObject* AOwner)
     dsKivezetes = forras("dsKivezetes", qKivezetes);
     dsBevetelezes = forras("dsBevetelezes", qBevetelezes);
 
-    FUi->setupUi(this);
-    gb_mozgasok = FUi->gb_mozgasok;
-    lcb_kivezetes = FUi->lcb_kivezetes;
-    lcb_bevetelezes = FUi->lcb_bevetelezes;
-    b_leltar = FUi->b_leltar;
-    b_mentes = FUi->b_mentes;
-    b_megsem = FUi->b_megsem;
+    setupUi(this);
     b_megsem->SetModalResult(mrCancel);
     for (auto [c, d] : {std::pair{lcb_kivezetes, dsKivezetes}, std::pair{lcb_bevetelezes, dsBevetelezes}}) {
         c->SetListSource(d);

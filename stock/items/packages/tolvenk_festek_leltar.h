@@ -6,6 +6,7 @@
 // article, after the stock was checked again.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_tolvenk_festek_leltar.h"
 
 #include <memory>
 
@@ -14,11 +15,8 @@ class TDataSet;
 class TDataSource;
 class TTervixQuery;
 class TcxLookupComboBox;
-namespace Ui {
-class Tfrm_Tolvenk_Festek_Leltar;
-}
 
-class Tfrm_Tolvenk_Festek_Leltar : public TTervixDevExForm {
+class Tfrm_Tolvenk_Festek_Leltar : public TTervixDevExForm, public Ui::Tfrm_Tolvenk_Festek_Leltar {
     Q_OBJECT
 public:
     explicit Tfrm_Tolvenk_Festek_Leltar(QObject* AOwner = nullptr);
@@ -31,9 +29,6 @@ public:
     bool FValtozott = false;
     TTervixQuery *qCikk, *qKivezetes, *qBevetelezes;
     TDataSource *dsCikk, *dsKivezetes, *dsBevetelezes;
-    QGroupBox* gb_mozgasok;
-    TcxLookupComboBox *lcb_kivezetes, *lcb_bevetelezes;
-    TButton *b_leltar, *b_mentes, *b_megsem;
 
     // Opens the article (which must exist) and the movement lists.
     void Betoltes(int aCikk_Kod);
@@ -50,7 +45,6 @@ public:
 
 private:
     double Raktar_Ujraolvasasa();
-    std::unique_ptr<Ui::Tfrm_Tolvenk_Festek_Leltar> FUi;
 };
 
 namespace Tolvenk_Festek_Leltar {

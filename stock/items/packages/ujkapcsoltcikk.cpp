@@ -14,8 +14,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_ujkapcsoltcikk.h"
-
 namespace {
 
 inline QString L(const char* s) { return QString::fromUtf8(s); }
@@ -37,7 +35,7 @@ bool KapcsoltCikkValasztas(int& vKapcsolt_Kod, TDataSet* aCikk, bool aIdegen)
 }  // namespace ujKapcsoltCikk
 
 TujKapcsoltCikkForm::TujKapcsoltCikkForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TujKapcsoltCikkForm>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     qCikkek = CreateTervixQuery(this, L("select * from cikk where cegkod=:cegkod and idegencikk=:idegen and cikkszam "
@@ -45,11 +43,7 @@ TujKapcsoltCikkForm::TujKapcsoltCikkForm(QObject* AOwner)
     dsCikkek = new TDataSource(this);
     dsCikkek->setObjectName(L("dsCikkek"));
     dsCikkek->SetDataSet(qCikkek);
-    FUi->setupUi(this);
-    g_cikkek = FUi->g_cikkek;
-    b_ok = FUi->b_ok;
-    b_letrehozas = FUi->b_letrehozas;
-    b_megsem = FUi->b_megsem;
+    setupUi(this);
     b_megsem->SetModalResult(mrCancel);
     tv_cikkek = g_cikkek->CreateView(L("tv_cikkek"));
     tv_cikkek->DataController()->SetDataSource(dsCikkek);

@@ -4,6 +4,7 @@
 // or made as a copy with the category's next free number.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujkapcsoltcikk.h"
 
 #include <memory>
 
@@ -12,11 +13,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TujKapcsoltCikkForm;
-}
 
-class TujKapcsoltCikkForm : public TTervixDevExForm {
+class TujKapcsoltCikkForm : public TTervixDevExForm, public Ui::TujKapcsoltCikkForm {
     Q_OBJECT
 public:
     explicit TujKapcsoltCikkForm(QObject* AOwner = nullptr);
@@ -27,18 +25,13 @@ public:
 
     TTervixQuery* qCikkek;
     TDataSource* dsCikkek;
-    TcxGrid* g_cikkek;
     TcxGridDBTableView* tv_cikkek;
-    TButton *b_ok, *b_letrehozas, *b_megsem;
     TDataSet* FCikk = nullptr;   // the article whose pair is chosen
     bool FIdegen = false;
 
     void Megnyitas(TDataSet* aCikk, bool aIdegen, int aKapcsolt_Kod);
     // Asks, then makes the pair; true when it was made (the list then stands on it).
     bool LetrehozasClick();
-
-private:
-    std::unique_ptr<Ui::TujKapcsoltCikkForm> FUi;
 };
 
 namespace ujKapcsoltCikk {

@@ -13,8 +13,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_vndfogyas.h"
-
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -152,7 +150,7 @@ void CikkFogyas(int aCikk_Kod)
 
 }  // namespace VndFogyas
 
-TVndFogyasForm::TVndFogyasForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TVndFogyasForm>())
+TVndFogyasForm::TVndFogyasForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     cdsNapi = new TTervixClientDataSet(this);
@@ -162,14 +160,7 @@ TVndFogyasForm::TVndFogyasForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     dsAdatsor = new TDataSource(this);
     dsAdatsor->setObjectName(L("dsAdatsor"));
     dsAdatsor->SetDataSet(cdsAdatsor);
-    FUi->setupUi(this);
-    pc_fogyas = FUi->pc_fogyas;
-    ch_napi = FUi->ch_napi;
-    ch_heti = FUi->ch_heti;
-    ch_havi = FUi->ch_havi;
-    FElemzoGrid = FUi->FElemzoGrid;
-    g_adatsor = FUi->g_adatsor;
-    b_bezaras = FUi->b_bezaras;
+    setupUi(this);
     b_bezaras->SetModalResult(mrCancel);
     tv_adatsor = g_adatsor->CreateView(L("tv_adatsor"));
     tv_adatsor->DataController()->SetDataSource(dsAdatsor);

@@ -3,6 +3,7 @@
 // 13 months, as daily, weekly and monthly bar charts and as the raw series.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_vndfogyas.h"
 
 #include <QDate>
 
@@ -16,11 +17,8 @@ class TElemzoGrid;
 class TTervixClientDataSet;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TVndFogyasForm;
-}
 
-class TVndFogyasForm : public TTervixDevExForm {
+class TVndFogyasForm : public TTervixDevExForm, public Ui::TVndFogyasForm {
     Q_OBJECT
 public:
     explicit TVndFogyasForm(QObject* AOwner = nullptr);
@@ -30,19 +28,11 @@ public:
     // "YYYY.MM" in honap) and the raw series (datum, db, beszdb).
     TTervixClientDataSet *cdsNapi, *cdsHeti, *cdsHavi, *cdsAdatsor;
     TDataSource* dsAdatsor;
-    QTabWidget* pc_fogyas;
-    QChartView *ch_napi, *ch_heti, *ch_havi;
-    TElemzoGrid* FElemzoGrid;
-    TcxGrid* g_adatsor;
     TcxGridDBTableView* tv_adatsor;
-    TButton* b_bezaras;
 
     // Rebuilds the tables and the charts from the movement sums of the
     // article (cikk, datum, db, beszdb) as of the day Ma.
     void Feltoltes(int aCikk_Kod, TDataSet* aDS, bool aBeszerzes, const QDate& Ma = QDate::currentDate());
-
-private:
-    std::unique_ptr<Ui::TVndFogyasForm> FUi;
 };
 
 namespace VndFogyas {

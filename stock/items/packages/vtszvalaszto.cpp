@@ -6,8 +6,6 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 
-#include "ui_vtszvalaszto.h"
-
 namespace {
 
 inline QString L(const char* s) { return QString::fromUtf8(s); }
@@ -29,7 +27,7 @@ bool VTSZValasztas(QString& vVtsz)
 }  // namespace VTSZValaszto
 
 Tfrm_VTSZValaszto::Tfrm_VTSZValaszto(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_VTSZValaszto>())
+    : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     cdsErtek = new TTervixClientDataSet(this);
@@ -43,11 +41,7 @@ Tfrm_VTSZValaszto::Tfrm_VTSZValaszto(QObject* AOwner)
     dsVtsz->setObjectName(L("dsVtsz"));
     dsVtsz->SetDataSet(qVtsz);
     qVtsz->Open();
-    FUi->setupUi(this);
-    cb_vtsz = FUi->cb_vtsz;
-    b_torles = FUi->b_torles;
-    b_ok = FUi->b_ok;
-    b_megsem = FUi->b_megsem;
+    setupUi(this);
     cb_vtsz->SetListSource(dsVtsz);
     cb_vtsz->SetKeyFieldNames(L("kod"));
     cb_vtsz->SetListColumns({{L("kod"), L("VTSZ szám"), 0}, {L("afa"), L("ÁFA"), 0}, {L("nev"), L("Megnevezés"), 0}});

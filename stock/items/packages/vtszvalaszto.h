@@ -2,6 +2,7 @@
 // "VTSZ választása": a customs tariff number picked from the shared list.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_vtszvalaszto.h"
 
 #include <memory>
 
@@ -9,11 +10,8 @@ class TDataSource;
 class TTervixClientDataSet;
 class TTervixQuery;
 class TcxDBLookupComboBox;
-namespace Ui {
-class Tfrm_VTSZValaszto;
-}
 
-class Tfrm_VTSZValaszto : public TTervixDevExForm {
+class Tfrm_VTSZValaszto : public TTervixDevExForm, public Ui::Tfrm_VTSZValaszto {
     Q_OBJECT
 public:
     explicit Tfrm_VTSZValaszto(QObject* AOwner = nullptr);
@@ -22,14 +20,9 @@ public:
     TTervixClientDataSet* cdsErtek;   // one row: vtsz
     TTervixQuery* qVtsz;
     TDataSource *dsErtek, *dsVtsz;
-    TcxDBLookupComboBox* cb_vtsz;
-    TButton *b_torles, *b_ok, *b_megsem;
 
     void Beallitas(const QString& aVtsz);
     QString Ertek() const;
-
-private:
-    std::unique_ptr<Ui::Tfrm_VTSZValaszto> FUi;
 };
 
 namespace VTSZValaszto {

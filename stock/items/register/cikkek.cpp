@@ -40,8 +40,6 @@
 #include "ui/frmtvxnotificationmsg.h"
 #include "ui/tervixdatasethistorylog.h"
 
-#include "ui_cikkek.h"
-
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -136,7 +134,7 @@ QString CikkSorStilus(const TCikkSorAllapot& s, TCikkOszlop Oszlop, bool Csoport
 
 // ---------------------------------------------------------------------------- creation
 
-TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TCikkekForm>())
+TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     Cikkcsoportok = CreateTervixQuery(this, QString());
     Cikkcsoportok->setObjectName(L("Cikkcsoportok"));
@@ -204,71 +202,12 @@ TCikkekForm::TCikkekForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::m
     cdsErtekTipus = new TClientDataSet(this);
     DodezErtekTipusok::DodezErtekTipusokTabla(cdsErtekTipus);
 
-    Ui::TCikkekForm& ui = *FUi;
-    ui.setupUi(this);
-    Cikkinfo = ui.Cikkinfo;
-    tlKateg = ui.tlKateg;
-    gridCikk = ui.gridCikk;
-    pcAdatlap = ui.pcAdatlap;
-    tsAlapadatok = ui.tsAlapadatok, tsBeszerzes = ui.tsBeszerzes, tsIdegen = ui.tsIdegen, tsFajlok = ui.tsFajlok;
-    tsFeljegyzesek = ui.tsFeljegyzesek, tsEgyeniMezok = ui.tsEgyeniMezok, tsEgyebInfo = ui.tsEgyebInfo;
-    tsCsomagAdatok = ui.tsCsomagAdatok, tsKep = ui.tsKep, tsEladasiArak = ui.tsEladasiArak;
-    cbKeszleten = ui.cbKeszleten, cbAktiv = ui.cbAktiv, cbCsakBelso = ui.cbCsakBelso;
-    cbBelsoNelkul = ui.cbBelsoNelkul, cbUresIs = ui.cbUresIs, cbAbc = ui.cbAbc;
-    cmbAdatTipus = ui.cmbAdatTipus;
-    btnUjFoKateg = ui.btnUjFoKateg, btnUjAlKateg = ui.btnUjAlKateg, btnKategModosit = ui.btnKategModosit;
-    btnKategTorles = ui.btnKategTorles;
-    btnUjCikk = ui.btnUjCikk, btnMasolas = ui.btnMasolas, btnBelso = ui.btnBelso, btnCikkTorles = ui.btnCikkTorles;
-    btnRakeres = ui.btnRakeres, btnKereses = ui.btnKereses, btnFrissites = ui.btnFrissites;
-    btnAzonosito = ui.btnAzonosito, btnCsomKereses = ui.btnCsomKereses, btnSajat = ui.btnSajat;
-    btnSajatLista = ui.btnSajatLista, btnVagolapra = ui.btnVagolapra, btnImport = ui.btnImport;
-    btnEgyebInfo = ui.btnEgyebInfo;
-    btnTerhelesek = ui.btnTerhelesek, btnBizonylatok = ui.btnBizonylatok, btnMozgasok = ui.btnMozgasok;
-    btnModositasok = ui.btnModositasok, btnUzenet = ui.btnUzenet, btnOK = ui.btnOK, btnMegsem = ui.btnMegsem;
-    btnEgyebModositas = ui.btnEgyebModositas;
-    grpCsomag = ui.grpCsomag;
-    btnCsomagTipus = ui.btnCsomagTipus, btnCsomagLista = ui.btnCsomagLista, btnBontas = ui.btnBontas;
-    btnKiadasStorno = ui.btnKiadasStorno;
-    btnCsomagKereses = ui.btnCsomagKereses;
-    btnKeszletElvarasok = ui.btnKeszletElvarasok;
-    cmbRaktarTipus = ui.cmbRaktarTipus, cmbCimkeTipus = ui.cmbCimkeTipus, btnLekeres = ui.btnLekeres;
-    btnCsomagokMegtekintese = ui.btnCsomagokMegtekintese;
-    btnMiACsomagkod = ui.btnMiACsomagkod, btnCsomagInfo = ui.btnCsomagInfo;
-    btnHelyiNyomtato = ui.btnHelyiNyomtato, btnCimkeDb = ui.btnCimkeDb;
-    lblHasznalhato = ui.lblHasznalhato;
-    edUbear = ui.edUbear, edElszamar = ui.edElszamar, edElszamard = ui.edElszamard, edMinimum = ui.edMinimum;
-    edVtsz = ui.edVtsz, edMegjegyzes = ui.edMegjegyzes, edMemo = ui.edMemo, edAktiv = ui.edAktiv;
-    edRaktar = ui.edRaktar;
-    grpForrasFeladas = ui.grpForrasFeladas, grpBelsoCikk = ui.grpBelsoCikk, grpKapcsolt = ui.grpKapcsolt;
-    grpKulsoCikkszam = ui.grpKulsoCikkszam, grpSap = ui.grpSap, grpZMeret = ui.grpZMeret;
-    lblUbear = ui.lblUbear, lblKgAr = ui.lblKgAr;
-    pcAlapBelso = ui.pcAlapBelso, tsMegjegyzes = ui.tsMegjegyzes, tsKonyveles = ui.tsKonyveles;
-    tsVonalkodok = ui.tsVonalkodok;
-    gridIdegen = ui.gridIdegen, gridVevoi = ui.gridVevoi, gridVonalkod = ui.gridVonalkod;
-    btnUjIdegen = ui.btnUjIdegen, btnIdegenTorles = ui.btnIdegenTorles, btnUjVevoi = ui.btnUjVevoi;
-    btnVevoiTorles = ui.btnVevoiTorles, btnUjVonalkod = ui.btnUjVonalkod, btnVonalkodTorles = ui.btnVonalkodTorles;
-    btnCskKod = ui.btnCskKod, btnErtekTipus = ui.btnErtekTipus, btnBeszallitoBeallitasok = ui.btnBeszallitoBeallitasok;
-    grpCeg = ui.grpCeg, grpTervezes = ui.grpTervezes, grpCsomagAdat = ui.grpCsomagAdat, grpCimke = ui.grpCimke;
-    grpAutomata = ui.grpAutomata, grpMKtghely = ui.grpMKtghely, grpVevoiAdat = ui.grpVevoiAdat;
-    cmbCeg = ui.cmbCeg;
-    lcErtekTipus = ui.lcErtekTipus;
-    lblAlapBeszallitoNev = ui.lblAlapBeszallitoNev;
-    btnSulyValtas = ui.btnSulyValtas, btnNyitoErtek = ui.btnNyitoErtek, btnBeallitasok = ui.btnBeallitasok;
-    btnHolVan = ui.btnHolVan;
-    grpMennyiseg1 = ui.grpMennyiseg1, grpMennyiseg2 = ui.grpMennyiseg2;
-    btnMennyisegiEgysegek = ui.btnMennyisegiEgysegek;
-    btnMeret = ui.btnMeret, btnKontir = ui.btnKontir, btnKtghely = ui.btnKtghely, btnVtszTorles = ui.btnVtszTorles;
-    btnBelsoNovel = ui.btnBelsoNovel, btnBelsoCsokkent = ui.btnBelsoCsokkent;
-    btnKapcsoltSajat = ui.btnKapcsoltSajat, btnKapcsoltSajatTorles = ui.btnKapcsoltSajatTorles;
-    btnKapcsoltIdegen = ui.btnKapcsoltIdegen, btnKapcsoltIdegenTorles = ui.btnKapcsoltIdegenTorles;
-    btnIdegenModositas = ui.btnIdegenModositas, btnPapyrusCikkszam = ui.btnPapyrusCikkszam;
-    btnPapyrusFunkciok = ui.btnPapyrusFunkciok, btnDodezCikkszam = ui.btnDodezCikkszam;
-    btnSapCikkszam = ui.btnSapCikkszam;
+    setupUi(this);
     // The small picker buttons beside their fields keep the fields wide.
     for (TButton* g : {btnMeret, btnKontir, btnKtghely, btnVtszTorles})
         g->setMaximumWidth(32);
-    ui.edKapcsoltSajat->SetReadOnly(true);
-    ui.edKapcsoltIdegen->SetReadOnly(true);
+    edKapcsoltSajat->SetReadOnly(true);
+    edKapcsoltIdegen->SetReadOnly(true);
 
     FormCreate();
 }
@@ -452,7 +391,7 @@ void TCikkekForm::FormCreate()
         a->SetReadOnly(b.AktivCsakOlvashato());
     // Roll labels: purchase prices only for users who may see them.
     if (b.TekercsCimkes && !b.BeszArLathato)
-        for (QWidget* w : {edUbear, lblUbear, lblKgAr, edElszamar, edElszamard})
+        for (QWidget* w : std::initializer_list<QWidget*>{edUbear, lblUbear, lblKgAr, edElszamar, edElszamard})
             w->setVisible(false);
     edUbear->setEnabled(b.UtolsoBeszArSzerkesztheto);
     Naplo(L("Alap nézet."));
@@ -1085,7 +1024,6 @@ QString IdegenCikkArSzoveg(double aEgysegar, const QString& aDev, const QString&
 void TCikkekForm::KartyaLetrehozas()
 {
     const TCikkekBeallitas& b = FBeallitas;
-    Ui::TCikkekForm& ui = *FUi;
 
     // Layout per installation.
     if (b.TobbCeges)
@@ -1097,7 +1035,7 @@ void TCikkekForm::KartyaLetrehozas()
     grpAutomata->setVisible(b.AlabontasosKeszlet);
     grpAutomata->setEnabled(b.CsomagAdatSzerkesztheto());
     grpMKtghely->setVisible(b.MKoltseghely());
-    ui.lMKtghely->setVisible(b.MKoltseghely());
+    lMKtghely->setVisible(b.MKoltseghely());
     btnErtekTipus->setVisible(b.ErtekTipusGomb());
     btnNyitoErtek->setVisible(b.Csalad251);
     btnMennyisegiEgysegek->setVisible(b.MennyisegiCsoportokZarva());
@@ -1106,13 +1044,13 @@ void TCikkekForm::KartyaLetrehozas()
     // Family 251: leaving the pack count or the factor with too small a
     // value asks first; No keeps the user on the field.
     if (b.Csalad251) {
-        ui.edCsomagolas->OnExit = [this](QObject*) {
-            if (!CikkKarbantartas::CsomagolasKilepes(FUi->edCsomagolas->EditingText()))
-                FUi->edCsomagolas->setFocus();
+        edCsomagolas->OnExit = [this](QObject*) {
+            if (!CikkKarbantartas::CsomagolasKilepes(edCsomagolas->EditingText()))
+                edCsomagolas->setFocus();
         };
-        ui.edValto->OnExit = [this](QObject*) {
-            if (!CikkKarbantartas::ValtoKilepes(FUi->edValto->EditingText()))
-                FUi->edValto->setFocus();
+        edValto->OnExit = [this](QObject*) {
+            if (!CikkKarbantartas::ValtoKilepes(edValto->EditingText()))
+                edValto->setFocus();
         };
     }
     // "Beállítások": the package settings, and the reel items in roll-label
@@ -1134,28 +1072,28 @@ void TCikkekForm::KartyaLetrehozas()
     btnBeallitasok->setMenu(pmBeallitasok);
     if (auto* e = qobject_cast<TcxDBLookupComboBox*>(lcErtekTipus))
         e->SetReadOnly(b.ErtekTipusCsakOlvashato());
-    for (TcxDBComboBox* c : {ui.cmbCimke, ui.cmbCimke251})
+    for (TcxDBComboBox* c : {cmbCimke, cmbCimke251})
         for (const char* i : {"0", "1", "2"})
             c->AddItem(L(i));
     for (const char* i : {"H", "K", "-"})
-        ui.edSzalirany->AddItem(L(i));
-    for (TcxDBComboBox* c : {ui.edMe, ui.edMe2})
+        edSzalirany->AddItem(L(i));
+    for (TcxDBComboBox* c : {edMe, edMe2})
         for (const char* i : {"ív", "kg", "db", "doboz", "m", "m2"})
             c->AddItem(L(i));
     for (const char* i : {"FM", "IV", "KG", "M", "ST"})
-        ui.edSapMe->AddItem(L(i));
-    ui.edRendelesre->SetReadOnly(true);
+        edSapMe->AddItem(L(i));
+    edRendelesre->SetReadOnly(true);
     // The storage place's usual values (listak "cikk.hely").
-    ui.edHely->SetTablanev(L("cikk"));
+    edHely->SetTablanev(L("cikk"));
     if (cxTervixDBComboBox::ListakDataSet) {
-        ui.edHely->Loaded();
+        edHely->Loaded();
     } else {
         QVariant v;
         TervixQuery::GetSQLValue(L("select lista from listak where mezo = :mezo"), {L("mezo")},
-                                 {ui.edHely->ListaKulcs()}, L("lista"), v);
-        ui.edHely->SetItems(cxTervixDBComboBox::ListaItems(v.toString()));
+                                 {edHely->ListaKulcs()}, L("lista"), v);
+        edHely->SetItems(cxTervixDBComboBox::ListaItems(v.toString()));
     }
-    ui.edCsomagnev->SetReadOnly(true);
+    edCsomagnev->SetReadOnly(true);
     ListaForrasok();
 
     // The form-like tabs keep their rows at the top.
@@ -1204,7 +1142,7 @@ void TCikkekForm::KartyaLetrehozas()
            {"vric_ervenyesseg_datuma", "Érvényes"}});
     nezet(gridVonalkod, dsVonalkod, "cikvk_kod", {{"cikvk_vonalkod", "Vonalkód"}});
     // The order quantities of a supplier number are saved when left.
-    for (TcxDBCurrencyEdit* e : {ui.edIdgcMin, ui.edIdgcNov, ui.edIdgcMax})
+    for (TcxDBCurrencyEdit* e : {edIdgcMin, edIdgcNov, edIdgcMax})
         e->OnExit = [this](QObject*) {
             try {
                 if (qIdegen->Active() && qIdegen->State() != dsBrowse)
@@ -1308,7 +1246,6 @@ void TCikkekForm::KartyaLetrehozas()
 
 void TCikkekForm::ListaForrasok()
 {
-    Ui::TCikkekForm& ui = *FUi;
     const auto lista = [this](TcxDBLookupComboBox* e, TDataSet* d, const char* mezok = "nev") {
         if (!d)
             return;
@@ -1318,26 +1255,26 @@ void TCikkekForm::ListaForrasok()
         e->SetKeyFieldNames(L("kod"));
         e->SetListFieldNames(L(mezok));
     };
-    lista(ui.lcForgas, cdsForgas);
-    lista(ui.lcRakodas, cdsRakodas);
-    lista(ui.lcMrKategoria, qMrKateg);
-    lista(ui.lcMrRaktar, qMrRaktar, "nev;tipusnev;aktiv");
-    lista(ui.lcErtekTipus, cdsErtekTipus);
-    lista(ui.lcCsomagTipus, cdsCsomagTipus);
-    lista(ui.lcMKtghely, qKtghely);
+    lista(lcForgas, cdsForgas);
+    lista(lcRakodas, cdsRakodas);
+    lista(lcMrKategoria, qMrKateg);
+    lista(lcMrRaktar, qMrRaktar, "nev;tipusnev;aktiv");
+    lista(lcErtekTipus, cdsErtekTipus);
+    lista(lcCsomagTipus, cdsCsomagTipus);
+    lista(lcMKtghely, qKtghely);
     // The package type changes through its button only.
-    ui.lcCsomagTipus->SetReadOnly(true);
-    ui.lcCsomagTipus->setMinimumWidth(180);
+    lcCsomagTipus->SetReadOnly(true);
+    lcCsomagTipus->setMinimumWidth(180);
     // The dictionaries: the article type (its master list hidden in
     // installation 325, where only right -10 chooses it), the ordering mode
     // and the network right.
-    ui.lcTipus->SetSzuro(L("cikktipus"));
-    ui.lcTipus->SetTorzsGomb(!FBeallitas.TipusTorzsRejtett());
-    ui.lcTipus->SetReadOnly(!FBeallitas.TipusSzerkesztheto());
-    ui.lcAutorendeles->SetSzuro(L("autorendeles"));
-    ui.lcVendorJog->SetSzuro(L("vndjog"));
+    lcTipus->SetSzuro(L("cikktipus"));
+    lcTipus->SetTorzsGomb(!FBeallitas.TipusTorzsRejtett());
+    lcTipus->SetReadOnly(!FBeallitas.TipusSzerkesztheto());
+    lcAutorendeles->SetSzuro(L("autorendeles"));
+    lcVendorJog->SetSzuro(L("vndjog"));
     Naplo(L("Típus választó beállítása."));
-    for (TcxDBSzotarComboBox* c : {ui.lcTipus, ui.lcAutorendeles, ui.lcVendorJog})
+    for (TcxDBSzotarComboBox* c : {lcTipus, lcAutorendeles, lcVendorJog})
         c->RefreshList();
 }
 
@@ -1390,7 +1327,7 @@ void TCikkekForm::KartyaGombok()
         if (partner > 0) {
             TervixQuery::ReopenByParam(qVevoi, L("cikk"), kod, true);
             qVevoi->Locate(L("vric_partner"), partner);
-            FUi->edVricCikkszam->setFocus();
+            edVricCikkszam->setFocus();
         }
     });
     kattintas(btnVevoiTorles, [this] {

@@ -7,6 +7,7 @@
 #include "framework/tervixformdevexunit.h"
 #include "stock/items/charges/cikkker.h"
 #include "stock/items/register/cikkekbeallitas.h"
+#include "ui_cikkek.h"
 
 #include <QString>
 
@@ -34,9 +35,6 @@ class TcxDBTreeList;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxStyle;
-namespace Ui {
-class TCikkekForm;
-}
 namespace CikkekAkciok {
 struct TCikkekAkcio;
 }
@@ -53,7 +51,7 @@ QString CikkSorStilus(const TCikkSorAllapot& s, TCikkOszlop Oszlop, bool Csoport
 QString IdegenCikkArSzoveg(double aEgysegar, const QString& aDev, const QString& aMe, const QString& aMe2,
                            double aValto);
 
-class TCikkekForm : public TTervixDevExForm {
+class TCikkekForm : public TTervixDevExForm, public Ui::TCikkekForm {
     Q_OBJECT
 public:
     explicit TCikkekForm(QObject* AOwner = nullptr);
@@ -131,26 +129,9 @@ public:
     Tfrm_EgyeniMezok* FEgyeniMezoForm = nullptr;
     TKepFrame* KepFrame = nullptr;
 
-    QLabel* Cikkinfo;
-    TcxDBTreeList* tlKateg;
-    TcxGrid* gridCikk;
     TcxGridDBTableView* tvCikk;
-    QTabWidget* pcAdatlap;
-    QWidget *tsAlapadatok, *tsBeszerzes, *tsIdegen, *tsFajlok, *tsFeljegyzesek, *tsEgyeniMezok, *tsEgyebInfo,
-        *tsCsomagAdatok, *tsKep, *tsEladasiArak;
-    QTabWidget* pcAlapBelso;
-    QWidget *tsMegjegyzes, *tsKonyveles, *tsVonalkodok;
-    TcxGrid *gridIdegen, *gridVevoi, *gridVonalkod;
-    TButton *btnUjIdegen, *btnIdegenTorles, *btnUjVevoi, *btnVevoiTorles, *btnUjVonalkod, *btnVonalkodTorles;
-    TButton *btnCskKod, *btnErtekTipus, *btnBeszallitoBeallitasok;
-    TButton *btnSulyValtas, *btnNyitoErtek, *btnBeallitasok, *btnHolVan;
-    QWidget *grpMennyiseg1, *grpMennyiseg2;   // the unit with its pack; the second unit with its factor
-    TButton* btnMennyisegiEgysegek;
     // The card's pickers, the internal movements and the linked articles.
-    TButton *btnMeret, *btnKontir, *btnKtghely, *btnVtszTorles, *btnBelsoNovel, *btnBelsoCsokkent;
-    TButton *btnKapcsoltSajat, *btnKapcsoltSajatTorles, *btnKapcsoltIdegen, *btnKapcsoltIdegenTorles;
     // The supplier numbers' "Módosítás" and the merchant, Dodez and SAP numbers.
-    TButton *btnIdegenModositas, *btnPapyrusCikkszam, *btnPapyrusFunkciok, *btnDodezCikkszam, *btnSapCikkszam;
     QAction *miPapyrusInfo, *miPapyrusKapcsolatok;
     // The internal movements read at creation (-1: none) and the merchant's partner.
     int FBelsoNovelMozgas = -1, FBelsoCsokkentMozgas = -1;
@@ -168,33 +149,11 @@ public:
     QMenu* pmBeallitasok;   // "Beállítások": the reel settings
     QMenu* pmKateg;         // the category tree's pop-up menu
     QAction* miFocsoportElszamolasiMod;
-    QWidget *grpCeg, *grpTervezes, *grpCsomagAdat, *grpCimke, *grpAutomata, *grpMKtghely, *grpVevoiAdat;
-    QComboBox* cmbCeg;
-    QWidget* lcErtekTipus;
-    QLabel* lblAlapBeszallitoNev;
     // The usability label's menu.
     QMenu* pmHasznalhato;
     QAction *miEngedelyezes, *miLetiltas;
-    QCheckBox *cbKeszleten, *cbAktiv, *cbCsakBelso, *cbBelsoNelkul, *cbUresIs, *cbAbc;
-    QComboBox* cmbAdatTipus;
-    TButton *btnUjFoKateg, *btnUjAlKateg, *btnKategModosit, *btnKategTorles;
-    TButton *btnUjCikk, *btnMasolas, *btnBelso, *btnCikkTorles, *btnRakeres, *btnKereses, *btnFrissites;
-    TButton *btnAzonosito, *btnCsomKereses, *btnSajat, *btnSajatLista, *btnVagolapra, *btnImport, *btnEgyebInfo;
-    TButton *btnTerhelesek, *btnBizonylatok, *btnMozgasok, *btnModositasok, *btnUzenet, *btnOK, *btnMegsem;
-    TButton* btnEgyebModositas;
-    QWidget* grpCsomag;
-    TButton *btnCsomagTipus, *btnCsomagLista, *btnBontas, *btnKiadasStorno;
-    TButton* btnCsomagKereses;   // "Keresés" of the package group
-    TButton* btnKeszletElvarasok;   // "Raktárankénti készletelvárások." ("Automata raktári adatok")
     // "Csomag adatok" (family 251).
-    QComboBox *cmbRaktarTipus, *cmbCimkeTipus;
-    TButton *btnLekeres, *btnCsomagokMegtekintese, *btnMiACsomagkod, *btnCsomagInfo;
-    TButton *btnHelyiNyomtato, *btnCimkeDb;
     QAction *miSarzs, *miNemSarzs;
-    QLabel* lblHasznalhato;
-    QWidget *edUbear, *edElszamar, *edElszamard, *edMinimum, *edVtsz, *edMegjegyzes, *edMemo, *edAktiv, *edRaktar;
-    QWidget *grpForrasFeladas, *grpBelsoCikk, *grpKapcsolt, *grpKulsoCikkszam, *grpSap, *grpZMeret;
-    QWidget *lblUbear, *lblKgAr;
 
     void DoClose(TCloseAction& action) override;
 
@@ -236,7 +195,6 @@ private:
     QString AktualisCikkszam() const;
     QString AktualisElo() const;
 
-    std::unique_ptr<Ui::TCikkekForm> FUi;
     TCikkekBeallitas FBeallitas;
     bool FMezokKesz = false;
     TcxStyle *FZold, *FKisKitty, *FSarga, *FLila, *FAqua, *FSzurke;

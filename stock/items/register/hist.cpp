@@ -29,8 +29,6 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/tervixtaskabtn.h"
 
-#include "ui_hist.h"
-
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -142,7 +140,7 @@ void Cikk_Tortenet_Megnyitas(int CikkKod, int BizalID)
 
 }  // namespace Hist
 
-THistForm::THistForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::THistForm>())
+THistForm::THistForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     FCikk = CreateTervixQuery(this, L("select * from cikk where kod=:kod"), true, L("kod"));
     FCikk->setObjectName(L("FCikk"));
@@ -159,18 +157,7 @@ THistForm::THistForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_
     q_terhel_naplo = CreateTervixQuery(this, L("select kod from terhel_naplo where kod in ( select terhel_naplo_kod "
                                                "from vagolap_altetel where bizal_id = :id )"));
 
-    Ui::THistForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    ElemzoGrid1 = ui.ElemzoGrid1;
-    edCikkszam = ui.edCikkszam, edNev = ui.edNev, edX = ui.edX, edY = ui.edY, edSuly = ui.edSuly;
-    edRaktar = ui.edRaktar, edMe = ui.edMe, mMegjegyzes = ui.mMegjegyzes;
-    BitBtn1 = ui.BitBtn1, szamlabtn = ui.szamlabtn, BitBtn3 = ui.BitBtn3, cxButton1 = ui.cxButton1;
-    ErtModBtn = ui.ErtModBtn, b_ujrahalmoz = ui.b_ujrahalmoz, b_kezdoparameter = ui.b_kezdoparameter;
-    btnFajlok = ui.btnFajlok, BitBtn2 = ui.BitBtn2, b_szurestaskara = ui.b_szurestaskara;
-    b_szurestaskara_torles = ui.b_szurestaskara_torles, btnEgyebFunkciok = ui.btnEgyebFunkciok;
-    btnBevetStorno = ui.btnBevetStorno, TervixTaskaBtn1 = ui.TervixTaskaBtn1;
-    cb_szurestaskara = ui.cb_szurestaskara, ed_szurestaskara = ui.ed_szurestaskara;
+    setupUi(this);
     for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{edCikkszam, edNev, edX, edY, edSuly, edRaktar, edMe,
                                                                    mMegjegyzes})
         e->SetReadOnly(true);

@@ -9,6 +9,7 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "platform/core/datetime.h"
+#include "ui_hist.h"
 
 #include <QString>
 
@@ -30,11 +31,8 @@ class TcxDBTextEdit;
 class TcxTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class THistForm;
-}
 
-class THistForm : public TTervixDevExForm {
+class THistForm : public TTervixDevExForm, public Ui::THistForm {
     Q_OBJECT
 public:
     explicit THistForm(QObject* AOwner = nullptr);
@@ -46,18 +44,7 @@ public:
 
     TTervixQuery *FCikk, *Hist, *Szamla, *rendeles, *q_terhel_naplo;
     TDataSource *dsCikk, *dsHist;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* cxGrid1DBTableView1;
-    TElemzoGrid* ElemzoGrid1;
-    TcxTextEdit *edCikkszam, *edNev;
-    TcxDBTextEdit *edX, *edY, *edSuly, *edRaktar, *edMe;
-    TcxDBMemo* mMegjegyzes;
-    TButton *BitBtn1, *szamlabtn, *BitBtn3, *cxButton1, *ErtModBtn, *b_ujrahalmoz, *b_kezdoparameter, *btnFajlok,
-        *BitBtn2, *b_szurestaskara, *b_szurestaskara_torles;
-    QToolButton *btnEgyebFunkciok, *btnBevetStorno;
-    TTervixTaskaBtn* TervixTaskaBtn1;
-    QCheckBox* cb_szurestaskara;
-    QLineEdit* ed_szurestaskara;
     QMenu *pmEgyebFunkciok, *pmBevetStorno, *pmGrid;
     QAction *men_csomag_alabontas, *men_vagolap, *men_biz_datum_modositas, *men_biz_napon_beluli_sorrend,
         *men_biz_partner_mod, *men_ktghely, *men_megsem, *men_bev_biz_teljes_storno, *men_biz_reszleges_storno,
@@ -119,7 +106,6 @@ private:
     QString FMozgas_Tabla;
     double FValto = 0;
     bool FBizErtekMutatas = true;
-    std::unique_ptr<Ui::THistForm> FUi;
 };
 
 namespace Hist {

@@ -8,9 +8,8 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "stock/items/charges/cikkker.h"
-
-#include "ui_sajatcikk.h"
 
 #include <memory>
 #include "hooks/purchasinghooks.h"
@@ -25,7 +24,7 @@ QString Forditva(const char* s) { return kxsimpletranstools::GlobalTransTool()->
 
 }  // namespace
 
-TSajatCikkForm::TSajatCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TSajatCikkForm>())
+TSajatCikkForm::TSajatCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     qSajat = CreateTervixQuery(this, L("select cikk.* from cikk"
                                        " inner join sajatcikk on cikk.kod = sajatcikk.cikk"
@@ -36,28 +35,20 @@ TSajatCikkForm::TSajatCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(
     dsSajat->setObjectName(L("dsSajat"));
     dsSajat->SetDataSet(qSajat);
 
-    Ui::TSajatCikkForm& ui = *FUi;
-    ui.setupUi(this);
-    cxGrid1 = ui.cxGrid1;
-    btnOK = ui.btnOK, btnMegsem = ui.btnMegsem, btnTerhelesek = ui.btnTerhelesek;
-    btnBizonylatok = ui.btnBizonylatok, btnTorles = ui.btnTorles;
+    setupUi(this);
     SetCaption(L("Saját cikkek listája"));
 
-    tvSajat = cxGrid1->CreateView(L("tvSajat"));
-    tvSajat->DataController()->SetDataSource(dsSajat);
-    tvSajat->DataController()->KeyFieldNames = L("kod");
-    const struct {
-        const char* Mezo;
-        const char* Felirat;
-    } oszlopok[] = {{"cikkszam", "Cikkszám"}, {"nev", "Megnevezés"}, {"x", "X"}, {"y", "Y"},
-                    {"suly", "Súly"},         {"szalirany", "Sz.i."},  {"raktar", "Készlet"}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = tvSajat->CreateColumn();
-        c->SetName(L("tvSajat") + L(o.Mezo));
-        c->SetFieldName(L(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-        c->Options.Editing = false;
-    }
+    const TGridColumns tvSajatOszlopok = {
+        {"cikkszam", "Cikkszám"},
+        {"nev", "Megnevezés"},
+        {"x", "X"},
+        {"y", "Y"},
+        {"suly", "Súly"},
+        {"szalirany", "Sz.i."},
+        {"raktar", "Készlet"},
+    };
+    tvSajat = CreateGridView(cxGrid1, L("tvSajat"), dsSajat, tvSajatOszlopok,
+        {.GroupByBox = true, .Editing = false, .KeyFieldNames = L("kod"), .ColumnPrefix = "tvSajat"});
     tvSajat->GetColumnByFieldName(L("raktar"))->Properties.DisplayFormat = L("# ### ###.##");
 
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });

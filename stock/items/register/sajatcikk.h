@@ -3,6 +3,7 @@
 // adding an article to it, choosing from it and removing from it.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_sajatcikk.h"
 
 #include <memory>
 
@@ -10,11 +11,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TSajatCikkForm;
-}
 
-class TSajatCikkForm : public TTervixDevExForm {
+class TSajatCikkForm : public TTervixDevExForm, public Ui::TSajatCikkForm {
     Q_OBJECT
 public:
     explicit TSajatCikkForm(QObject* AOwner = nullptr);
@@ -22,18 +20,13 @@ public:
 
     TTervixQuery* qSajat;
     TDataSource* dsSajat;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* tvSajat;
-    TButton *btnOK, *btnMegsem, *btnTerhelesek, *btnBizonylatok, *btnTorles;
 
     // The chosen row's article; 0 without one.
     int AktualisKod() const;
     void btnTorlesClick();
     void btnTerhelesekClick();
     void btnBizonylatokClick();
-
-private:
-    std::unique_ptr<Ui::TSajatCikkForm> FUi;
 };
 
 namespace SajatCikk {

@@ -23,8 +23,6 @@
 #include "platform/editors/editors.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_ujcikk.h"
-
 #include <QCheckBox>
 #include <QGroupBox>
 
@@ -70,7 +68,7 @@ double Num(TDataSet* d, const char* f) { return d->FieldByName(L(f))->AsFloat();
 // --- The dialog -----------------------------------------------------------------------
 
 TUjCikkForm::TUjCikkForm(TDataSet* Cikk, QObject* AOwner)
-    : TTervixDevExForm(AOwner), FCikk(Cikk), FUi(std::make_unique<Ui::TUjCikkForm>())
+    : TTervixDevExForm(AOwner), FCikk(Cikk)
 {
     dsCikk = new TDataSource(this);
     dsCikk->setObjectName(L("dsCikk"));
@@ -83,15 +81,7 @@ TUjCikkForm::TUjCikkForm(TDataSet* Cikk, QObject* AOwner)
     auto* dsTipusok = new TDataSource(this);
     dsTipusok->setObjectName(L("dsTipusok"));
 
-    Ui::TUjCikkForm& ui = *FUi;
-    ui.setupUi(this);
-    edNev = ui.edNev, edX = ui.edX, edY = ui.edY, edZ = ui.edZ, edSuly = ui.edSuly, edCsomag = ui.edCsomag;
-    edKontir = ui.edKontir, edVtsz = ui.edVtsz, edKtghely = ui.edKtghely, edCsoportkod = ui.edCsoportkod;
-    cmbSzalirany = ui.cmbSzalirany, cmbMe = ui.cmbMe, cmbCsomagTipus = ui.cmbCsomagTipus, cmbCimke = ui.cmbCimke;
-    lcTipus = ui.lcTipus, lcRaktar = ui.lcRaktar, cmbErtekTipus = ui.cmbErtekTipus;
-    cbNullaNegativ = ui.cbNullaNegativ;
-    grpKonyveles = ui.grpKonyveles, grpCsomag = ui.grpCsomag, grpEgyeb = ui.grpEgyeb;
-    btnMeret = ui.btnMeret, btnVtszTorles = ui.btnVtszTorles, btnOK = ui.btnOK, btnMegsem = ui.btnMegsem;
+    setupUi(this);
     SetCaption(L("Új cikk"));
 
     for (const char* i : {"H", "K", "-"})
@@ -121,10 +111,10 @@ TUjCikkForm::TUjCikkForm(TDataSet* Cikk, QObject* AOwner)
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     const bool z = TervixCommonTools::IsZMeretNyomda();
     edZ->setVisible(z);
-    ui.lz->setVisible(z);
+    lz->setVisible(z);
     lcTipus->SetReadOnly(Nyomda325() && !TervixJogok::VanJogosultsag(TipusValasztasJog));
     edCsoportkod->setVisible(p.Csalad427());
-    ui.lCsoportkod->setVisible(p.Csalad427());
+    lCsoportkod->setVisible(p.Csalad427());
     grpCsomag->setVisible(TervixCommonTools::IsAlabontasosNyomda());
     grpEgyeb->setVisible(p.Csalad251());
 

@@ -5,6 +5,7 @@
 // category's counter under the category's row lock.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujcikk.h"
 
 #include <QString>
 
@@ -22,11 +23,8 @@ class TcxDBComboBox;
 class TcxDBLookupComboBox;
 class TcxDBTextEdit;
 class TcxLookupComboBox;
-namespace Ui {
-class TUjCikkForm;
-}
 
-class TUjCikkForm : public TTervixDevExForm {
+class TUjCikkForm : public TTervixDevExForm, public Ui::TUjCikkForm {
     Q_OBJECT
 public:
     // Cikk: the new row, in insert state; the dialog edits it in place.
@@ -35,14 +33,6 @@ public:
 
     TDataSource *dsCikk, *dsRaktarak;
     TTervixQuery* qRaktarak;
-    TcxDBTextEdit *edNev, *edX, *edY, *edZ, *edSuly, *edCsomag, *edKontir, *edVtsz, *edKtghely, *edCsoportkod;
-    TcxDBComboBox *cmbSzalirany, *cmbMe, *cmbCsomagTipus, *cmbCimke;
-    TcxDBLookupComboBox* lcTipus;
-    TcxLookupComboBox* lcRaktar;
-    TcxComboBox* cmbErtekTipus;
-    QCheckBox* cbNullaNegativ;
-    QGroupBox *grpKonyveles, *grpCsomag, *grpEgyeb;
-    TButton *btnMeret, *btnVtszTorles, *btnOK, *btnMegsem;
 
     // The default automatic warehouse chosen (0: none).
     int AlapertelmezettRaktar() const;
@@ -53,7 +43,6 @@ public:
 
 private:
     TDataSet* FCikk;
-    std::unique_ptr<Ui::TUjCikkForm> FUi;
 };
 
 namespace UjCikk {

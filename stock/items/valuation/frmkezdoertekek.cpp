@@ -16,11 +16,6 @@
 #include "ui/kxdebugtools.h"
 #include "ui/kxdevextools.h"
 
-#include "ui_frmhalmelsoertekek.h"
-#include "ui_frmkezdhalmedit.h"
-#include "ui_frmkezdhalmszuro.h"
-#include "ui_frmkezdoimportalasa.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,16 +40,13 @@ const QStringList cRendbenElemek = {L("* mind *"), L("Rendben levő"), L("Nincs 
 // --- the list
 
 Tfrm_HalmElsoErtekek::Tfrm_HalmElsoErtekek(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_HalmElsoErtekek>())
+    : TTervixDevExForm(AOwner)
 {
     qLista = CreateTervixQuery(this, KezdoErtekek::Kezdo_Lista_SQL(QString(), 0));
     qLista->setObjectName(L("qLista"));
     dsLista = new TDataSource(this);
     dsLista->SetDataSet(qLista);
-    FUi->setupUi(this);
-    cxGrid1 = FUi->cxGrid1, edCikkSzuro = FUi->edCikkSzuro, cmbRendben = FUi->cmbRendben;
-    lblStatusz = FUi->lblStatusz, btnSzures = FUi->btnSzures, btnSzuroTorles = FUi->btnSzuroTorles;
-    btnModositas = FUi->btnModositas, btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     cmbRendben->addItems(cRendbenElemek);
     cmbRendben->setCurrentIndex(0);
     TableView1 = cxGrid1->CreateView(L("TableView1"));
@@ -181,13 +173,11 @@ void Tfrm_HalmElsoErtekek::TervixPNGButton5Click()
 // --- one row
 
 Tfrm_KezdHalmEdit::Tfrm_KezdHalmEdit(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_KezdHalmEdit>())
+    : TTervixDevExForm(AOwner)
 {
     qTetel = CreateTervixQuery(this, L("select * from dodez_kezdo_halm_arak where cikk_kod = :k"), true,
                                L("cikk_kod"));
-    FUi->setupUi(this);
-    lblCikk = FUi->lblCikk, edErtek = FUi->edErtek, edMennyiseg = FUi->edMennyiseg, cbRendben = FUi->cbRendben;
-    btnOK = FUi->btnOK, btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }
@@ -225,10 +215,9 @@ void Tfrm_KezdHalmEdit::btnOKClick()
 // --- the filter
 
 Tfrm_KezdHalmSzuro::Tfrm_KezdHalmSzuro(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_KezdHalmSzuro>())
+    : TTervixDevExForm(AOwner)
 {
-    FUi->setupUi(this);
-    edCikkszam = FUi->edCikkszam, cmbRendben = FUi->cmbRendben, btnOK = FUi->btnOK, btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }
@@ -238,17 +227,13 @@ Tfrm_KezdHalmSzuro::~Tfrm_KezdHalmSzuro() = default;
 // --- the import
 
 Tfrm_KezdoImportalasa::Tfrm_KezdoImportalasa(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_KezdoImportalasa>())
+    : TTervixDevExForm(AOwner)
 {
     t_temp = new TClientDataSet(this);
     KezdoErtekek::Import_Tabla_Letrehozasa(t_temp);
     dsTemp = new TDataSource(this);
     dsTemp->SetDataSet(t_temp);
-    FUi->setupUi(this);
-    Lapok = FUi->Lapok, lblFajl = FUi->lblFajl, lblStatusz = FUi->lblStatusz;
-    mHibak = FUi->mHibak, mHibak2 = FUi->mHibak2, cxGrid1 = FUi->cxGrid1;
-    btnBetoltes = FUi->btnBetoltes, btnFeltoltes = FUi->btnFeltoltes, btnVissza = FUi->btnVissza;
-    btnBezaras = FUi->btnBezaras;
+    setupUi(this);
     TableView1 = cxGrid1->CreateView(L("TableView1"));
     TableView1->DataController()->SetDataSource(dsTemp);
     kxdevextools::RecreateGridColumns(TableView1);

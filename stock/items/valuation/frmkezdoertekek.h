@@ -5,6 +5,10 @@
 // TAB-separated text file.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmhalmelsoertekek.h"
+#include "ui_frmkezdhalmedit.h"
+#include "ui_frmkezdoimportalasa.h"
+#include "ui_frmkezdhalmszuro.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,14 +27,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_HalmElsoErtekek;
-class Tfrm_KezdHalmEdit;
-class Tfrm_KezdHalmSzuro;
-class Tfrm_KezdoImportalasa;
-}
 
-class Tfrm_HalmElsoErtekek : public TTervixDevExForm {
+class Tfrm_HalmElsoErtekek : public TTervixDevExForm, public Ui::Tfrm_HalmElsoErtekek {
     Q_OBJECT
 public:
     explicit Tfrm_HalmElsoErtekek(QObject* AOwner = nullptr);
@@ -41,13 +39,8 @@ public:
     bool FCsakOlvashato = false;
     TTervixQuery* qLista;
     TDataSource* dsLista;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    QLineEdit* edCikkSzuro;
-    QComboBox* cmbRendben;
-    QLabel* lblStatusz;
     QMenu* pmModositas;
-    TButton *btnSzures, *btnSzuroTorles, *btnModositas, *btnBezaras;
 
     // The missing opening rows first, then the list on the filters, back on
     // the row it stood on.
@@ -64,47 +57,32 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
-    std::unique_ptr<Ui::Tfrm_HalmElsoErtekek> FUi;
     bool FBetoltve = false;
 };
 
-class Tfrm_KezdHalmEdit : public TTervixDevExForm {
+class Tfrm_KezdHalmEdit : public TTervixDevExForm, public Ui::Tfrm_KezdHalmEdit {
     Q_OBJECT
 public:
     explicit Tfrm_KezdHalmEdit(QObject* AOwner = nullptr);
     ~Tfrm_KezdHalmEdit() override;
 
     TTervixQuery* qTetel;
-    QLabel* lblCikk;
-    QLineEdit *edErtek, *edMennyiseg;
-    QCheckBox* cbRendben;
-    TButton *btnOK, *btnMegsem;
 
     // Opens the row of the article; false (with the message) without one.
     bool Megnyitas(const QString& Cim, int CikkKod);
     // Writes the three values back and posts; a value that is no number
     // raises the conversion error and nothing is written.
     void btnOKClick();
-
-private:
-    std::unique_ptr<Ui::Tfrm_KezdHalmEdit> FUi;
 };
 
-class Tfrm_KezdHalmSzuro : public TTervixDevExForm {
+class Tfrm_KezdHalmSzuro : public TTervixDevExForm, public Ui::Tfrm_KezdHalmSzuro {
     Q_OBJECT
 public:
     explicit Tfrm_KezdHalmSzuro(QObject* AOwner = nullptr);
     ~Tfrm_KezdHalmSzuro() override;
-
-    QLineEdit* edCikkszam;
-    QComboBox* cmbRendben;
-    TButton *btnOK, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::Tfrm_KezdHalmSzuro> FUi;
 };
 
-class Tfrm_KezdoImportalasa : public TTervixDevExForm {
+class Tfrm_KezdoImportalasa : public TTervixDevExForm, public Ui::Tfrm_KezdoImportalasa {
     Q_OBJECT
 public:
     explicit Tfrm_KezdoImportalasa(QObject* AOwner = nullptr);
@@ -112,12 +90,7 @@ public:
 
     TClientDataSet* t_temp;
     TDataSource* dsTemp;
-    QStackedWidget* Lapok;
-    QLabel *lblFajl, *lblStatusz;
-    QPlainTextEdit *mHibak, *mHibak2;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* TableView1;
-    TButton *btnBetoltes, *btnFeltoltes, *btnVissza, *btnBezaras;
 
     // "Betöltés": asks, picks the file and reads it.
     void btnBetoltesClick();
@@ -127,9 +100,6 @@ public:
     // "Az adatbázisba való feltöltés": asks and uploads.
     void btnFeltoltesClick();
     void Feltoltes();
-
-private:
-    std::unique_ptr<Ui::Tfrm_KezdoImportalasa> FUi;
 };
 
 namespace KezdoErtekek {

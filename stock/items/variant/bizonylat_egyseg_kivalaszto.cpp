@@ -1,7 +1,5 @@
 #include "stock/items/variant/bizonylat_egyseg_kivalaszto.h"
 
-#include "ui_bizonylat_egyseg_kivalaszto.h"
-
 #include "base/kxmathtools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixlocalappstore.h"
@@ -65,40 +63,9 @@ std::function<bool(int, QStringList&)> Csomag_Bontasa;
 }  // namespace Bizonylat_Egyseg_Kivalaszto
 
 Tfrm_Bizonylat_Egyseg_Szerkeszto::Tfrm_Bizonylat_Egyseg_Szerkeszto(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Bizonylat_Egyseg_Szerkeszto>())
+    : TTervixDevExForm(AOwner)
 {
-    Ui::Tfrm_Bizonylat_Egyseg_Szerkeszto& ui = *FUi;
-    ui.setupUi(this);
-    Grid = ui.Grid;
-    GridKiv = ui.GridKiv;
-    lCikk = ui.lCikk;
-    lSzukseges = ui.lSzukseges;
-    lOsszesen = ui.lOsszesen;
-    lKivOsszesen = ui.lKivOsszesen;
-    cbCsakNemNulla = ui.cbCsakNemNulla;
-    cbCsakRaktar = ui.cbCsakRaktar;
-    cbRaktar = ui.cbRaktar;
-    cbRaktarTipus = ui.cbRaktarTipus;
-    memoInfo = ui.memoInfo;
-    btnFrissites = ui.btnFrissites;
-    btnAlapRaktar = ui.btnAlapRaktar;
-    btnNincsAlapRaktar = ui.btnNincsAlapRaktar;
-    btnUgras = ui.btnUgras;
-    btnSorszamKereses = ui.btnSorszamKereses;
-    btnElsoHelykod = ui.btnElsoHelykod;
-    btnBontas = ui.btnBontas;
-    btnEletut = ui.btnEletut;
-    btnVevoiRendeles = ui.btnVevoiRendeles;
-    btnCimke = ui.btnCimke;
-    btnVonalkod = ui.btnVonalkod;
-    btnHozzaadAktualis = ui.btnHozzaadAktualis;
-    btnHozzaadKijeloltek = ui.btnHozzaadKijeloltek;
-    btnCsoportos = ui.btnCsoportos;
-    btnTorles = ui.btnTorles;
-    btnMindetTorli = ui.btnMindetTorli;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
 
     dsLista = new TDataSource(this);
     dsLista->setObjectName(L("dsLista"));

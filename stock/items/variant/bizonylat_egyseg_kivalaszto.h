@@ -8,6 +8,7 @@
 // Both lists live in temporary tables of the connection.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_bizonylat_egyseg_kivalaszto.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,14 +24,9 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_Bizonylat_Egyseg_Szerkeszto;
-}
-
-// The check of chosen packages lying in internal and external warehouses.
 enum TKulsosBelsos_Mix_Ellenorzesi_Szint { tkbmesz_Nincs, tkbmesz_Ellenoriz, tkbmesz_Tilt };
 
-class Tfrm_Bizonylat_Egyseg_Szerkeszto : public TTervixDevExForm {
+class Tfrm_Bizonylat_Egyseg_Szerkeszto : public TTervixDevExForm, public Ui::Tfrm_Bizonylat_Egyseg_Szerkeszto {
     Q_OBJECT
 public:
     explicit Tfrm_Bizonylat_Egyseg_Szerkeszto(QObject* AOwner = nullptr);
@@ -69,17 +65,7 @@ public:
     TTervixQuery* qLista = nullptr;   // the available packages
     TTervixQuery* qKiv = nullptr;     // the chosen packages
     TDataSource *dsLista = nullptr, *dsKiv = nullptr;
-    TcxGrid *Grid = nullptr, *GridKiv = nullptr;
     TcxGridDBTableView *tvLista = nullptr, *tvKiv = nullptr;
-    QLabel *lCikk = nullptr, *lSzukseges = nullptr, *lOsszesen = nullptr, *lKivOsszesen = nullptr;
-    QCheckBox *cbCsakNemNulla = nullptr, *cbCsakRaktar = nullptr;
-    QComboBox *cbRaktar = nullptr, *cbRaktarTipus = nullptr;
-    QPlainTextEdit* memoInfo = nullptr;
-    TButton *btnFrissites = nullptr, *btnAlapRaktar = nullptr, *btnNincsAlapRaktar = nullptr, *btnUgras = nullptr,
-            *btnSorszamKereses = nullptr, *btnElsoHelykod = nullptr, *btnBontas = nullptr, *btnEletut = nullptr,
-            *btnVevoiRendeles = nullptr, *btnCimke = nullptr, *btnVonalkod = nullptr, *btnHozzaadAktualis = nullptr,
-            *btnHozzaadKijeloltek = nullptr, *btnCsoportos = nullptr, *btnTorles = nullptr, *btnMindetTorli = nullptr,
-            *btnOK = nullptr, *btnMegsem = nullptr, *btnBezaras = nullptr;
 
     int FCikk_Kod = 0;
     double FSzukseges_Mennyiseg = 0;
@@ -96,7 +82,6 @@ private:
     void Hozzaadas(int aKod);
     int AktualisKod() const;
 
-    std::unique_ptr<Ui::Tfrm_Bizonylat_Egyseg_Szerkeszto> FUi;
 };
 
 namespace Bizonylat_Egyseg_Kivalaszto {

@@ -6,7 +6,6 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
@@ -17,9 +16,8 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmgetvalue.h"
-
-#include "ui_frmcsomagbonto.h"
 
 #include <QLabel>
 
@@ -68,7 +66,7 @@ bool Csomag_Bontasa(int aCsomagKod, QStringList& vUjCsomagKodok)
 
 Tfrm_CsomagBonto::Tfrm_CsomagBonto(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_CsomagBonto>())
+    
 {
     SetPosition(poScreenCenter);
     q_csomag = CreateTervixQuery(this, L("select ce.*, el.nev as lokacio_nev from cikk_egyseg ce"
@@ -92,32 +90,23 @@ Tfrm_CsomagBonto::Tfrm_CsomagBonto(QObject* AOwner)
     dsLista = new TDataSource(this);
     dsLista->SetDataSet(q_lista);
 
-    Ui::Tfrm_CsomagBonto& ui = *FUi;
-    ui.setupUi(this);
-    cbLokacio = ui.cbLokacio;
-    gridLista = ui.gridLista;
-    lOsszesen = ui.lOsszesen;
-    btnTorol1 = ui.btnTorol1;
-    btnTorolMind = ui.btnTorolMind;
-    btnHozzaad = ui.btnHozzaad;
-    btnModosit = ui.btnModosit;
-    btnMennyisegek = ui.btnMennyisegek;
-    btnBontasMennyisegre = ui.btnBontasMennyisegre;
-    btnBontasCsomagszamra = ui.btnBontasCsomagszamra;
-    btnBontas = ui.btnBontas;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     for (TcxDBTextEdit* e : findChildren<TcxDBTextEdit*>())
         e->SetReadOnly(true);
-    QFont vastag = ui.eMennyiseg->font();
+    QFont vastag = eMennyiseg->font();
     vastag.setBold(true);
-    ui.eMennyiseg->setFont(vastag);
+    eMennyiseg->setFont(vastag);
     cbLokacio->SetListSource(dsLokacio);
     cbLokacio->SetKeyFieldNames(L("kod"));
     cbLokacio->SetListColumns({{L("nev"), L("Név"), 0}});
     cbLokacio->setEnabled(false);
-    tvLista = PartnerRacsok::Nezet(gridLista, L("tvLista"), dsLista, L("id"));
-    PartnerRacsok::Oszlopok(tvLista, {{"mennyiseg", "Mennyiség"}, {"sorsz_tol", "Sorszám (-tól)"},
-                                      {"sorsz_ig", "Sorszám (-ig)"}});
+    const TGridColumns tvListaOszlopok = {
+        {"mennyiseg", "Mennyiség"},
+        {"sorsz_tol", "Sorszám (-tól)"},
+        {"sorsz_ig", "Sorszám (-ig)"},
+    };
+    tvLista = CreateGridView(gridLista, L("tvLista"), dsLista, tvListaOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("id"), .ColumnPrefix = QStringLiteral("col_")});
     tvLista->OptionsView().SetGroupByBox(false);
     tvLista->OptionsData.Editing = false;
     btnBontas->setDefault(true);

@@ -7,6 +7,7 @@
 // transaction.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmcsomagbonto.h"
 
 #include <QDateTime>
 #include <QString>
@@ -22,11 +23,8 @@ class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxLookupComboBox;
-namespace Ui {
-class Tfrm_CsomagBonto;
-}
 
-class Tfrm_CsomagBonto : public TTervixDevExForm {
+class Tfrm_CsomagBonto : public TTervixDevExForm, public Ui::Tfrm_CsomagBonto {
     Q_OBJECT
 public:
     explicit Tfrm_CsomagBonto(QObject* AOwner = nullptr);
@@ -53,13 +51,7 @@ public:
 
     TTervixQuery *q_csomag = nullptr, *q_lista = nullptr, *q_lokacio = nullptr;
     TDataSource *dsCsomag = nullptr, *dsLista = nullptr, *dsLokacio = nullptr;
-    TcxLookupComboBox* cbLokacio = nullptr;
-    TcxGrid* gridLista = nullptr;
     TcxGridDBTableView* tvLista = nullptr;
-    QLabel* lOsszesen = nullptr;
-    TButton *btnTorol1 = nullptr, *btnTorolMind = nullptr, *btnHozzaad = nullptr, *btnModosit = nullptr,
-            *btnMennyisegek = nullptr, *btnBontasMennyisegre = nullptr, *btnBontasCsomagszamra = nullptr,
-            *btnBontas = nullptr, *btnMegsem = nullptr;
 
 private:
     bool Sorszam_Ellenorzes();
@@ -77,7 +69,6 @@ private:
     bool Ertek_Olvasasa(const QString& aSzoveg, double& vErtek, double& vNyers);
     QString Bontas_Vegrehajtasa();
 
-    std::unique_ptr<Ui::Tfrm_CsomagBonto> FUi;
     QString FSubTableName;
     int FSzamlalo = 0;
     bool FDifferencia = false;

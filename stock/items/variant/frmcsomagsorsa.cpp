@@ -5,7 +5,6 @@
 #include "base/kxdstools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
@@ -13,8 +12,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxverticalgrid.h"
-
-#include "ui_frmcsomagsorsa.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -48,7 +46,7 @@ void Csomag_Eletut(int aCsomagKod)
 
 Tfrm_CsomagSorsa::Tfrm_CsomagSorsa(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_CsomagSorsa>())
+    
 {
     SetPosition(poScreenCenter);
     // The codes are bound as one integer array.
@@ -74,25 +72,23 @@ Tfrm_CsomagSorsa::Tfrm_CsomagSorsa(QObject* AOwner)
     dsCsomag->SetDataSet(q_csomag);
     dsBizal = new TDataSource(this);
     dsBizal->SetDataSet(q_bizal);
-    Ui::Tfrm_CsomagSorsa& ui = *FUi;
-    ui.setupUi(this);
-    eKod = ui.eKod;
-    chkLeszarmazas = ui.chkLeszarmazas;
-    gbLeszarmazas = ui.gbLeszarmazas;
-    tvLeszarmazas = ui.tvLeszarmazas;
-    vgCsomag = ui.vgCsomag;
-    gridBizal = ui.gridBizal;
-    btnMehet = ui.btnMehet;
-    btnBizonylat = ui.btnBizonylat;
-    btnBezaras = ui.btnBezaras;
+    setupUi(this);
     vgCsomag->SetDataSource(dsCsomag);
     tvLeszarmazas->setHeaderHidden(true);
-    tvBizal = PartnerRacsok::Nezet(gridBizal, L("tvBizal"), dsBizal, L("id"));
-    PartnerRacsok::Oszlopok(tvBizal, {{"biz_szam", "Bizonylat szám"}, {"biz_kelt", "Bizonylat kelt"},
-                                      {"mozgas_nev", "Mozgás név"}, {"cikkszam", "Cikkszám"},
-                                      {"cikk_nev", "Cikk név"}, {"ce_kod", "Csomag kód"},
-                                      {"ce_szulo_kod", "Szülő cs. kód"}, {"mennyiseg", "Mennyiség"},
-                                      {"lok_nev", "Helykód"}, {"raktar_nev", "Raktár név"}});
+    const TGridColumns tvBizalOszlopok = {
+        {"biz_szam", "Bizonylat szám"},
+        {"biz_kelt", "Bizonylat kelt"},
+        {"mozgas_nev", "Mozgás név"},
+        {"cikkszam", "Cikkszám"},
+        {"cikk_nev", "Cikk név"},
+        {"ce_kod", "Csomag kód"},
+        {"ce_szulo_kod", "Szülő cs. kód"},
+        {"mennyiseg", "Mennyiség"},
+        {"lok_nev", "Helykód"},
+        {"raktar_nev", "Raktár név"},
+    };
+    tvBizal = CreateGridView(gridBizal, L("tvBizal"), dsBizal, tvBizalOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("id"), .ColumnPrefix = QStringLiteral("col_")});
     tvBizal->OptionsView().SetGroupByBox(false);
     tvBizal->OptionsData.Editing = false;
     gbLeszarmazas->setVisible(false);

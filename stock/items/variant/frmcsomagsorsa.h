@@ -4,6 +4,7 @@
 // was split from and into, and every voucher line that moved any of them.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmcsomagsorsa.h"
 
 #include <QList>
 #include <QString>
@@ -20,11 +21,8 @@ class TcxDBVerticalGrid;
 class TcxGrid;
 class TcxGridDBTableView;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_CsomagSorsa;
-}
 
-class Tfrm_CsomagSorsa : public TTervixDevExForm {
+class Tfrm_CsomagSorsa : public TTervixDevExForm, public Ui::Tfrm_CsomagSorsa {
     Q_OBJECT
 public:
     explicit Tfrm_CsomagSorsa(QObject* AOwner = nullptr);
@@ -39,21 +37,13 @@ public:
 
     TTervixQuery *q_csomag = nullptr, *q_bizal = nullptr;
     TDataSource *dsCsomag = nullptr, *dsBizal = nullptr;
-    TcxTextEdit* eKod = nullptr;
-    QCheckBox* chkLeszarmazas = nullptr;
-    QGroupBox *gbLeszarmazas = nullptr;
-    QTreeWidget* tvLeszarmazas = nullptr;
-    TcxDBVerticalGrid* vgCsomag = nullptr;
-    TcxGrid* gridBizal = nullptr;
     TcxGridDBTableView* tvBizal = nullptr;
-    TButton *btnMehet = nullptr, *btnBizonylat = nullptr, *btnBezaras = nullptr;
 
 private:
     // Builds the tree from the root of the family; raises when the code
     // has no package. A parent chain that runs into itself ends where it
     // would repeat.
     void Leszarmazas(int aKod);
-    std::unique_ptr<Ui::Tfrm_CsomagSorsa> FUi;
 };
 
 namespace frmCsomagSorsa {

@@ -7,7 +7,6 @@
 #include "base/kxdstools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
@@ -16,8 +15,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "ui/guidatamodule.h"
-
-#include "ui_frmhelykodszerintilista.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,25 +48,13 @@ void Helykod_Szerinti_Lista(const QString& aSzoveg, int aRaktarTipus)
 
 Tfrm_HelykodSzerintiLista::Tfrm_HelykodSzerintiLista(QObject* AOwner)
     : TLokacioListaForm(AOwner, L("select 1 where false"))
-    , FUi(std::make_unique<Ui::Tfrm_HelykodSzerintiLista>())
+    
 {
     q_lokacio = CreateTervixQuery(this, L("select 1 where false"));
     dsLokacio = new TDataSource(this);
     dsLokacio->SetDataSet(q_lokacio);
-    Ui::Tfrm_HelykodSzerintiLista& ui = *FUi;
-    ui.setupUi(this);
-    cbSorrend = ui.cbSorrend;
-    chkHelykod = ui.chkHelykod;
-    chkNincsHelykod = ui.chkNincsHelykod;
-    cbHelykod = ui.cbHelykod;
-    eCsomagKod = ui.eCsomagKod;
-    lStatusz = ui.lStatusz;
-    btnHelykod = ui.btnHelykod;
-    btnFrissit = ui.btnFrissit;
-    btnEletut = ui.btnEletut;
-    btnExport = ui.btnExport;
-    btnBezaras = ui.btnBezaras;
-    ListaBeallitas(ui.cbTipus, ui.chkRaktar, ui.cbRaktar, ui.gridLista, L("kod"),
+    setupUi(this);
+    ListaBeallitas(cbTipus, chkRaktar, cbRaktar, gridLista, L("kod"),
                    {{"cikkszam", "Cikkszám"}, {"cikk_nev", "Cikk név"}, {"cikk_raktar", "Menny."},
                     {"cikk_me", "Me"}, {"raktar_nev", "Raktár név"}, {"lokacio_nev", "Hely kód"},
                     {"kod", "Kód"}, {"sorsz_tol", "Sorsz. (-tól)"}, {"sorsz_ig", "Sorsz. (-ig)"},

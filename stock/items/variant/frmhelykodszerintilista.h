@@ -4,6 +4,7 @@
 // the quantities per unit, the package history and a spreadsheet export.
 
 #include "stock/items/variant/lokaciolistaform.h"
+#include "ui_frmhelykodszerintilista.h"
 
 #include <memory>
 
@@ -14,11 +15,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxLookupComboBox;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_HelykodSzerintiLista;
-}
 
-class Tfrm_HelykodSzerintiLista : public TLokacioListaForm {
+class Tfrm_HelykodSzerintiLista : public TLokacioListaForm, public Ui::Tfrm_HelykodSzerintiLista {
     Q_OBJECT
 public:
     explicit Tfrm_HelykodSzerintiLista(QObject* AOwner = nullptr);
@@ -35,17 +33,9 @@ public:
     QString FTabla;
     TTervixQuery* q_lokacio = nullptr;
     TDataSource* dsLokacio = nullptr;
-    QComboBox* cbSorrend = nullptr;
-    QCheckBox *chkHelykod = nullptr, *chkNincsHelykod = nullptr;
-    TcxLookupComboBox* cbHelykod = nullptr;
-    TcxTextEdit* eCsomagKod = nullptr;
-    QLabel* lStatusz = nullptr;
-    TButton *btnHelykod = nullptr, *btnFrissit = nullptr, *btnEletut = nullptr, *btnExport = nullptr,
-            *btnBezaras = nullptr;
 
 private:
     void Listazas();
-    std::unique_ptr<Ui::Tfrm_HelykodSzerintiLista> FUi;
 };
 
 namespace frmHelykodSzerintiLista {

@@ -6,7 +6,6 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -17,8 +16,6 @@
 #include "platform/grid/cxgrid.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
-
-#include "ui_frmlokaciovalasztas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,23 +60,13 @@ bool Lokacio_Valasztas(int& vKod, int aRaktarTipus)
 
 Tfrm_LokacioValasztas::Tfrm_LokacioValasztas(QObject* AOwner)
     : TLokacioListaForm(AOwner, L("select * from raktar order by nev"))
-    , FUi(std::make_unique<Ui::Tfrm_LokacioValasztas>())
+    
 {
-    Ui::Tfrm_LokacioValasztas& ui = *FUi;
-    ui.setupUi(this);
-    eNev = ui.eNev;
-    btnRaktarak = ui.btnRaktarak;
-    btnFrissites = ui.btnFrissites;
-    btnUj = ui.btnUj;
-    btnModosit = ui.btnModosit;
-    btnTorol = ui.btnTorol;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
-    btnLetrehozas = ui.btnLetrehozas;
+    setupUi(this);
     btnLetrehozas->setVisible(false);
     for (TcxDBTextEdit* e : findChildren<TcxDBTextEdit*>())
         e->SetReadOnly(true);
-    ListaBeallitas(ui.cbTipus, ui.chkRaktar, ui.cbRaktar, ui.gridLista, L("KOD"),
+    ListaBeallitas(cbTipus, chkRaktar, cbRaktar, gridLista, L("KOD"),
                    {{"nev", "Név"}, {"raktar_nev", "Raktár név"}});
     tvLista->OnCellDblClick = [this](auto&&...) { btnOKClick(); };
     const bool jog = GuiDatamodule::JogEllenorzes(JogHelykodok);

@@ -5,15 +5,13 @@
 // its filters between calls.
 
 #include "stock/items/variant/lokaciolistaform.h"
+#include "ui_frmlokaciovalasztas.h"
 
 #include <memory>
 
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_LokacioValasztas;
-}
 
-class Tfrm_LokacioValasztas : public TLokacioListaForm {
+class Tfrm_LokacioValasztas : public TLokacioListaForm, public Ui::Tfrm_LokacioValasztas {
     Q_OBJECT
 public:
     explicit Tfrm_LokacioValasztas(QObject* AOwner = nullptr);
@@ -30,13 +28,8 @@ public:
     void btnRaktarakClick();
     void btnLetrehozasClick();
 
-    TcxTextEdit* eNev = nullptr;
-    TButton *btnRaktarak = nullptr, *btnFrissites = nullptr, *btnUj = nullptr, *btnModosit = nullptr,
-            *btnTorol = nullptr, *btnOK = nullptr, *btnMegsem = nullptr, *btnLetrehozas = nullptr;
-
 private:
     void Szerkesztes(int aKod);
-    std::unique_ptr<Ui::Tfrm_LokacioValasztas> FUi;
 };
 
 namespace frmLokacioValasztas {

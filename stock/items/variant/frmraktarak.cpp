@@ -2,16 +2,14 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dbcheckbox.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
-
-#include "ui_frmraktarak.h"
 
 #include <QGroupBox>
 
@@ -37,25 +35,17 @@ void Raktarak_Karbantartasa()
 
 }  // namespace frmRaktarak
 
-Tfrm_Raktarak::Tfrm_Raktarak(QObject* AOwner) : TTervixBaseForm(AOwner), FUi(std::make_unique<Ui::Tfrm_Raktarak>())
+Tfrm_Raktarak::Tfrm_Raktarak(QObject* AOwner) : TTervixBaseForm(AOwner)
 {
     SetPosition(poScreenCenter);
     q_raktar = CreateTervixQuery(this, L("select * from raktar order by nev"), true, L("kod"), L("raktar_kod_seq"));
     dsRaktar = new TDataSource(this);
     dsRaktar->setObjectName(L("dsRaktar"));
     dsRaktar->SetDataSet(q_raktar);
-    Ui::Tfrm_Raktarak& ui = *FUi;
-    ui.setupUi(this);
-    gridRaktar = ui.gridRaktar;
-    gbAdatok = ui.gbAdatok;
-    eNev = ui.eNev;
-    chkKulsos = ui.chkKulsos;
-    btnUj = ui.btnUj;
-    btnModosit = ui.btnModosit;
-    btnTorol = ui.btnTorol;
-    btnBezaras = ui.btnBezaras;
-    tvRaktar = PartnerRacsok::Nezet(gridRaktar, L("tvRaktar"), dsRaktar, L("kod"));
-    PartnerRacsok::Oszlopok(tvRaktar, {{"nev", "Raktár név"}});
+    setupUi(this);
+    const TGridColumns tvRaktarOszlopok = {{"nev", "Raktár név"}};
+    tvRaktar = CreateGridView(gridRaktar, L("tvRaktar"), dsRaktar, tvRaktarOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     tvRaktar->OptionsView().SetGroupByBox(false);
     tvRaktar->OptionsData.Editing = false;
     q_raktar->BeforePost = [](TDataSet* d) {

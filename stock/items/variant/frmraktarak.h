@@ -4,6 +4,7 @@
 // a warehouse with location codes cannot be deleted.
 
 #include "framework/tervixformunit.h"
+#include "ui_frmraktarak.h"
 
 #include <memory>
 
@@ -14,11 +15,8 @@ class TcxDBCheckBox;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class Tfrm_Raktarak;
-}
 
-class Tfrm_Raktarak : public TTervixBaseForm {
+class Tfrm_Raktarak : public TTervixBaseForm, public Ui::Tfrm_Raktarak {
     Q_OBJECT
 public:
     explicit Tfrm_Raktarak(QObject* AOwner = nullptr);
@@ -32,15 +30,9 @@ public:
 
     TTervixQuery* q_raktar = nullptr;
     TDataSource* dsRaktar = nullptr;
-    TcxGrid* gridRaktar = nullptr;
     TcxGridDBTableView* tvRaktar = nullptr;
-    QGroupBox* gbAdatok = nullptr;
-    TcxDBTextEdit* eNev = nullptr;
-    TcxDBCheckBox* chkKulsos = nullptr;
-    TButton *btnUj = nullptr, *btnModosit = nullptr, *btnTorol = nullptr, *btnBezaras = nullptr;
 
 private:
-    std::unique_ptr<Ui::Tfrm_Raktarak> FUi;
     bool FIrhato = false;
 };
 

@@ -4,8 +4,6 @@
 #include "platform/core/sysutils.h"
 #include "platform/editors/editors.h"
 
-#include "ui_frmsorszamedit.h"
-
 #include <QCheckBox>
 
 #include <cmath>
@@ -52,17 +50,10 @@ bool Sorszam_Szerkesztes(int& vMennyiseg, bool aMennyisegModosithato, QString& v
 
 Tfrm_SorszamEdit::Tfrm_SorszamEdit(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_SorszamEdit>())
+    
 {
     SetPosition(poScreenCenter);
-    Ui::Tfrm_SorszamEdit& ui = *FUi;
-    ui.setupUi(this);
-    chkVanSorszam = ui.chkVanSorszam;
-    eTol = ui.eTol;
-    eIg = ui.eIg;
-    ceMennyiseg = ui.ceMennyiseg;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     ceMennyiseg->SetDisplayFormat(L(",0.;-,0."));
     ceMennyiseg->SetDecimalPlaces(4);
     btnMegsem->SetModalResult(mrCancel);

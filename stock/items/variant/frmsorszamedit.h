@@ -4,17 +4,15 @@
 // texts so that no digit is lost.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmsorszamedit.h"
 
 #include <memory>
 
 class QCheckBox;
 class TcxCurrencyEdit;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_SorszamEdit;
-}
 
-class Tfrm_SorszamEdit : public TTervixDevExForm {
+class Tfrm_SorszamEdit : public TTervixDevExForm, public Ui::Tfrm_SorszamEdit {
     Q_OBJECT
 public:
     explicit Tfrm_SorszamEdit(QObject* AOwner = nullptr);
@@ -30,13 +28,8 @@ public:
     bool FMennyMod = false;
     bool FEngediAzUresSorszamot = false;
     int FEredeti_Mennyiseg = 0;
-    QCheckBox* chkVanSorszam = nullptr;
-    TcxTextEdit *eTol = nullptr, *eIg = nullptr;
-    TcxCurrencyEdit* ceMennyiseg = nullptr;
-    TButton *btnOK = nullptr, *btnMegsem = nullptr;
 
 private:
-    std::unique_ptr<Ui::Tfrm_SorszamEdit> FUi;
     bool FSzamolas = false;
 };
 

@@ -14,8 +14,6 @@
 #include "platform/editors/editors.h"
 #include "ui/guidatamodule.h"
 
-#include "ui_frmuj_egyseg.h"
-
 #include <QGroupBox>
 #include <QLabel>
 
@@ -56,7 +54,7 @@ bool Uj_Egyseg_Megnyitas(int aCikkKod, int aMozgasKod, TDataSet* aEgyseg, bool a
 
 Tfrm_Uj_Egyseg::Tfrm_Uj_Egyseg(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_Uj_Egyseg>())
+    
 {
     SetPosition(poScreenCenter);
     q_lokacio = CreateTervixQuery(this, L("select 1 where false"));
@@ -64,22 +62,7 @@ Tfrm_Uj_Egyseg::Tfrm_Uj_Egyseg(QObject* AOwner)
     dsEgyseg->setObjectName(L("dsEgyseg"));
     dsLokacio = new TDataSource(this);
     dsLokacio->SetDataSet(q_lokacio);
-    Ui::Tfrm_Uj_Egyseg& ui = *FUi;
-    ui.setupUi(this);
-    cbLokacio = ui.cbLokacio;
-    eBontas = ui.eBontas;
-    ceAr = ui.ceAr;
-    lMe = ui.lMe;
-    lCsomagokSzama = ui.lCsomagokSzama;
-    gbSorszamok = ui.gbSorszamok;
-    gbBontas = ui.gbBontas;
-    btnMennyiseg = ui.btnMennyiseg;
-    btnTol = ui.btnTol;
-    btnIg = ui.btnIg;
-    btnTorles = ui.btnTorles;
-    btnLokacio = ui.btnLokacio;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     ceAr->SetDisplayFormat(L(",0.00;-,0.00"));
     cbLokacio->SetListSource(dsLokacio);
     cbLokacio->SetKeyFieldNames(L("KOD"));

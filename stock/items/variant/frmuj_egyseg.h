@@ -4,6 +4,7 @@
 // remark, purchase price and the split size that makes several packages.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmuj_egyseg.h"
 
 #include <memory>
 
@@ -15,11 +16,8 @@ class TTervixQuery;
 class TcxCurrencyEdit;
 class TcxLookupComboBox;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_Uj_Egyseg;
-}
 
-class Tfrm_Uj_Egyseg : public TTervixDevExForm {
+class Tfrm_Uj_Egyseg : public TTervixDevExForm, public Ui::Tfrm_Uj_Egyseg {
     Q_OBJECT
 public:
     explicit Tfrm_Uj_Egyseg(QObject* AOwner = nullptr);
@@ -43,18 +41,10 @@ public:
     TDataSet* FEgyseg = nullptr;
     TTervixQuery* q_lokacio = nullptr;
     TDataSource *dsEgyseg = nullptr, *dsLokacio = nullptr;
-    TcxLookupComboBox* cbLokacio = nullptr;
-    TcxTextEdit* eBontas = nullptr;
-    TcxCurrencyEdit* ceAr = nullptr;
-    QLabel *lMe = nullptr, *lCsomagokSzama = nullptr;
-    QGroupBox *gbSorszamok = nullptr, *gbBontas = nullptr;
-    TButton *btnMennyiseg = nullptr, *btnTol = nullptr, *btnIg = nullptr, *btnTorles = nullptr,
-            *btnLokacio = nullptr, *btnOK = nullptr, *btnMegsem = nullptr;
 
 private:
     void Lokaciok_Nyitasa();
     bool Hiba(const QString& aUzenet);
-    std::unique_ptr<Ui::Tfrm_Uj_Egyseg> FUi;
     double FBontas = -1;
 };
 

@@ -7,8 +7,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
-#include "ui_frmujhelykod.h"
-
 #include <QLabel>
 
 namespace {
@@ -37,7 +35,7 @@ bool HelyKod_Szerkesztes(int& vKod, int& vRaktarKod)
 
 Tfrm_UjHelyKod::Tfrm_UjHelyKod(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::Tfrm_UjHelyKod>())
+    
 {
     SetPosition(poScreenCenter);
     q_lokacio = CreateTervixQuery(this, L("select * from egyseg_lokacio where kod = :kod"), true, L("kod"),
@@ -45,13 +43,7 @@ Tfrm_UjHelyKod::Tfrm_UjHelyKod(QObject* AOwner)
     q_raktar = CreateTervixQuery(this, L("select * from raktar order by nev"));
     dsRaktar = new TDataSource(this);
     dsRaktar->SetDataSet(q_raktar);
-    Ui::Tfrm_UjHelyKod& ui = *FUi;
-    ui.setupUi(this);
-    eNev = ui.eNev;
-    cbRaktar = ui.cbRaktar;
-    lKulsos = ui.lKulsos;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     cbRaktar->SetListSource(dsRaktar);
     cbRaktar->SetKeyFieldNames(L("kod"));
     cbRaktar->SetListColumns({{L("nev"), L("Név"), 0}});

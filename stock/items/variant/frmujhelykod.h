@@ -3,6 +3,7 @@
 // location code; names are unique regardless of letter case.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_frmujhelykod.h"
 
 #include <memory>
 
@@ -11,11 +12,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxLookupComboBox;
 class TcxTextEdit;
-namespace Ui {
-class Tfrm_UjHelyKod;
-}
 
-class Tfrm_UjHelyKod : public TTervixDevExForm {
+class Tfrm_UjHelyKod : public TTervixDevExForm, public Ui::Tfrm_UjHelyKod {
     Q_OBJECT
 public:
     explicit Tfrm_UjHelyKod(QObject* AOwner = nullptr);
@@ -30,13 +28,6 @@ public:
     QVariant FEredetiRaktar;
     TTervixQuery *q_lokacio = nullptr, *q_raktar = nullptr;
     TDataSource* dsRaktar = nullptr;
-    TcxTextEdit* eNev = nullptr;
-    TcxLookupComboBox* cbRaktar = nullptr;
-    QLabel* lKulsos = nullptr;
-    TButton *btnOK = nullptr, *btnMegsem = nullptr;
-
-private:
-    std::unique_ptr<Ui::Tfrm_UjHelyKod> FUi;
 };
 
 namespace frmUjHelyKod {

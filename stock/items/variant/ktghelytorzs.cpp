@@ -7,14 +7,12 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
-
-#include "ui_ktghelytorzs.h"
+#include "platform/grid/gridcolumns.h"
 
 namespace {
 
@@ -52,7 +50,7 @@ void KtgHely_Torzs_Megnyitas(const QString& aSQL)
 
 TKtghelyTorzsForm::TKtghelyTorzsForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
-    , FUi(std::make_unique<Ui::TKtghelyTorzsForm>())
+    
 {
     SetPosition(poScreenCenter);
     KtgHely = CreateTervixQuery(this, L("select 1 where false"), true, L("kod"));
@@ -60,20 +58,18 @@ TKtghelyTorzsForm::TKtghelyTorzsForm(QObject* AOwner)
     dsKtgHely = new TDataSource(this);
     dsKtgHely->setObjectName(L("dsKtgHely"));
     dsKtgHely->SetDataSet(KtgHely);
-    Ui::TKtghelyTorzsForm& ui = *FUi;
-    ui.setupUi(this);
-    gridKtgHely = ui.gridKtgHely;
-    btnUj = ui.btnUj;
-    btnJavitas = ui.btnJavitas;
-    btnTorles = ui.btnTorles;
-    btnRejtett = ui.btnRejtett;
-    btnExport = ui.btnExport;
-    btnBezaras = ui.btnBezaras;
-    tvKtgHely = PartnerRacsok::Nezet(gridKtgHely, L("tvKtgHely"), dsKtgHely, L("kod"));
-    PartnerRacsok::Oszlopok(tvKtgHely, {{"kod", "Kód"}, {"nev", "Megnevezés"}, {"szin", "Szín"},
-                                        {"rejtett", "Rejtett"}, {"alapszunet", "Alap munkaközi szünet (perc)"},
-                                        {"tuloraszunet", "9 óra felett további szünet (perc)"},
-                                        {"vezetoicsoport", "Vezetői csoport"}});
+    setupUi(this);
+    const TGridColumns tvKtgHelyOszlopok = {
+        {"kod", "Kód"},
+        {"nev", "Megnevezés"},
+        {"szin", "Szín"},
+        {"rejtett", "Rejtett"},
+        {"alapszunet", "Alap munkaközi szünet (perc)"},
+        {"tuloraszunet", "9 óra felett további szünet (perc)"},
+        {"vezetoicsoport", "Vezetői csoport"},
+    };
+    tvKtgHely = CreateGridView(gridKtgHely, L("tvKtgHely"), dsKtgHely, tvKtgHelyOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
     tvKtgHely->OptionsView().SetGroupByBox(false);
     tvKtgHely->OptionsData.Editing = false;
     tvKtgHely->OnCellDblClick = [this](auto&&...) { btnJavitasClick(); };

@@ -3,6 +3,7 @@
 // which may be marked hidden (option rejtettKtgh), and its entry dialog.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ktghelytorzs.h"
 
 #include <memory>
 
@@ -10,11 +11,8 @@ class TDataSource;
 class TTervixQuery;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TKtghelyTorzsForm;
-}
 
-class TKtghelyTorzsForm : public TTervixDevExForm {
+class TKtghelyTorzsForm : public TTervixDevExForm, public Ui::TKtghelyTorzsForm {
     Q_OBJECT
 public:
     explicit TKtghelyTorzsForm(QObject* AOwner = nullptr);
@@ -34,14 +32,10 @@ public:
 
     TTervixQuery* KtgHely = nullptr;
     TDataSource* dsKtgHely = nullptr;
-    TcxGrid* gridKtgHely = nullptr;
     TcxGridDBTableView* tvKtgHely = nullptr;
-    TButton *btnUj = nullptr, *btnJavitas = nullptr, *btnTorles = nullptr, *btnRejtett = nullptr,
-            *btnExport = nullptr, *btnBezaras = nullptr;
 
 private:
     void Szerkesztes(bool aUj);
-    std::unique_ptr<Ui::TKtghelyTorzsForm> FUi;
     QString FSQL;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/db/datasource.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QComboBox>
 
@@ -26,32 +27,30 @@ TLokacioListaForm::~TLokacioListaForm() = default;
 
 void TLokacioListaForm::ListaBeallitas(QComboBox* Tipus, QCheckBox* Raktar, TcxLookupComboBox* RaktarLista,
                                        TcxGrid* Grid, const QString& Kulcs,
-                                       std::initializer_list<PartnerRacsok::TOszlop> Oszlopok)
+                                       const TGridColumns& Oszlopok)
 {
-    cbTipus = Tipus;
-    chkRaktar = Raktar;
-    cbRaktar = RaktarLista;
-    gridLista = Grid;
-    dmVirel::Raktartipus_Combo_Feltoltese(cbTipus);
-    cbRaktar->SetListSource(dsRaktar);
-    cbRaktar->SetKeyFieldNames(QStringLiteral("kod"));
-    cbRaktar->SetListColumns({{QStringLiteral("nev"), QString::fromUtf8("Név"), 0}});
-    tvLista = PartnerRacsok::Nezet(gridLista, QStringLiteral("tvLista"), dsLista, Kulcs);
-    PartnerRacsok::Oszlopok(tvLista, Oszlopok);
-    tvLista->OptionsView().SetGroupByBox(false);
-    tvLista->OptionsData.Editing = false;
+    FTipusValaszto = Tipus;
+    FRaktarJelolo = Raktar;
+    FRaktarValaszto = RaktarLista;
+    FRacs = Grid;
+    dmVirel::Raktartipus_Combo_Feltoltese(FTipusValaszto);
+    FRaktarValaszto->SetListSource(dsRaktar);
+    FRaktarValaszto->SetKeyFieldNames(QStringLiteral("kod"));
+    FRaktarValaszto->SetListColumns({{QStringLiteral("nev"), QString::fromUtf8("Név"), 0}});
+    tvLista = CreateGridView(FRacs, QStringLiteral("tvLista"), dsLista, Oszlopok,
+                             {.Editing = false, .KeyFieldNames = Kulcs, .ColumnPrefix = QStringLiteral("col_")});
 }
 
 int TLokacioListaForm::RaktarTipus() const
 {
-    return cbTipus->currentIndex() < 0 ? 0 : cbTipus->currentData().toInt();
+    return FTipusValaszto->currentIndex() < 0 ? 0 : FTipusValaszto->currentData().toInt();
 }
 
 void TLokacioListaForm::TipusBeallitas(int aRaktarTipus)
 {
     {
-        const QSignalBlocker b(cbTipus);
-        cbTipus->setCurrentIndex(qMax(0, cbTipus->findData(aRaktarTipus)));
+        const QSignalBlocker b(FTipusValaszto);
+        FTipusValaszto->setCurrentIndex(qMax(0, FTipusValaszto->findData(aRaktarTipus)));
     }
-    cbTipus->setEnabled(aRaktarTipus == 0);
+    FTipusValaszto->setEnabled(aRaktarTipus == 0);
 }

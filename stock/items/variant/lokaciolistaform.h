@@ -4,7 +4,7 @@
 // the warehouse check box and its look-up over the warehouses).
 
 #include "framework/tervixformdevexunit.h"
-#include "partners/partnerracsok.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <initializer_list>
 
@@ -28,10 +28,10 @@ public:
 
     TTervixQuery *q_lista = nullptr, *q_raktar = nullptr;
     TDataSource *dsLista = nullptr, *dsRaktar = nullptr;
-    QComboBox* cbTipus = nullptr;
-    QCheckBox* chkRaktar = nullptr;
-    TcxLookupComboBox* cbRaktar = nullptr;
-    TcxGrid* gridLista = nullptr;
+    QComboBox* FTipusValaszto = nullptr;
+    QCheckBox* FRaktarJelolo = nullptr;
+    TcxLookupComboBox* FRaktarValaszto = nullptr;
+    TcxGrid* FRacs = nullptr;
     TcxGridDBTableView* tvLista = nullptr;
 
 protected:
@@ -39,7 +39,7 @@ protected:
     // binds the warehouse look-up and builds the list's view "tvLista",
     // keyed by Kulcs, with its columns.
     void ListaBeallitas(QComboBox* Tipus, QCheckBox* Raktar, TcxLookupComboBox* RaktarLista, TcxGrid* Grid,
-                        const QString& Kulcs, std::initializer_list<PartnerRacsok::TOszlop> Oszlopok);
+                        const QString& Kulcs, const TGridColumns& Oszlopok);
     // The kind set without its change signal; the combo is locked when a
     // kind is given.
     void TipusBeallitas(int aRaktarTipus);

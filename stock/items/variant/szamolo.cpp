@@ -5,8 +5,6 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 
-#include "ui_szamolo.h"
-
 #include <QApplication>
 #include <QLabel>
 
@@ -45,25 +43,10 @@ bool Szamolo_Megnyitas(int aCikkKod, double& vMennyiseg, double& vAr)
 
 }  // namespace Szamolo
 
-TSzamoloForm::TSzamoloForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TSzamoloForm>())
+TSzamoloForm::TSzamoloForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
-    Ui::TSzamoloForm& ui = *FUi;
-    ui.setupUi(this);
-    ceSuly = ui.ceSuly;
-    ceMennyiseg = ui.ceMennyiseg;
-    ceArMe2 = ui.ceArMe2;
-    ceArMe = ui.ceArMe;
-    lMe2 = ui.lMe2;
-    lMe = ui.lMe;
-    lArMe2 = ui.lArMe2;
-    lArMe = ui.lArMe;
-    lCikkszam = ui.lCikkszam;
-    lNev = ui.lNev;
-    lMeret = ui.lMeret;
-    lGramm = ui.lGramm;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     for (TcxCurrencyEdit* e : {ceSuly, ceMennyiseg, ceArMe2})
         e->SetDisplayFormat(L(",0.00"));
     ceArMe->SetDisplayFormat(L(",0.0000"));

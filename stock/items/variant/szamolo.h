@@ -4,16 +4,14 @@
 // a price per primary unit.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_szamolo.h"
 
 #include <memory>
 
 class QLabel;
 class TcxCurrencyEdit;
-namespace Ui {
-class TSzamoloForm;
-}
 
-class TSzamoloForm : public TTervixDevExForm {
+class TSzamoloForm : public TTervixDevExForm, public Ui::TSzamoloForm {
     Q_OBJECT
 public:
     explicit TSzamoloForm(QObject* AOwner = nullptr);
@@ -26,13 +24,8 @@ public:
     void ArKilepes();
 
     int ckod = 0;
-    TcxCurrencyEdit *ceSuly = nullptr, *ceMennyiseg = nullptr, *ceArMe2 = nullptr, *ceArMe = nullptr;
-    QLabel *lMe2 = nullptr, *lMe = nullptr, *lArMe2 = nullptr, *lArMe = nullptr, *lCikkszam = nullptr,
-           *lNev = nullptr, *lMeret = nullptr, *lGramm = nullptr;
-    TButton *btnOK = nullptr, *btnMegsem = nullptr;
 
 private:
-    std::unique_ptr<Ui::TSzamoloForm> FUi;
     double FValto = 0;
 };
 

@@ -9,8 +9,6 @@
 #include "platform/gui/dialogs.h"
 #include "ui/tervixcimkecombo.h"
 
-#include "ui_ujtorzs.h"
-
 #include <QColor>
 #include <QLabel>
 
@@ -23,7 +21,7 @@ inline QString L(const char* s)
 
 }  // namespace
 
-TUjTorzsForm::TUjTorzsForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TUjTorzsForm>())
+TUjTorzsForm::TUjTorzsForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     SetPosition(poScreenCenter);
     dsTorzs = new TDataSource(this);
@@ -31,16 +29,7 @@ TUjTorzsForm::TUjTorzsForm(QObject* AOwner) : TTervixDevExForm(AOwner), FUi(std:
     dsMuvelet = new TDataSource(this);
     if (dmKonstansok::KonstansData)
         dsMuvelet->SetDataSet(dmKonstansok::KonstansData->Muvelet);
-    Ui::TUjTorzsForm& ui = *FUi;
-    ui.setupUi(this);
-    eKod = ui.eKod;
-    eNev = ui.eNev;
-    cbMuvelet = ui.cbMuvelet;
-    cbCsoport = ui.cbCsoport;
-    lSzin = ui.lSzin;
-    btnSzin = ui.btnSzin;
-    btnOK = ui.btnOK;
-    btnMegsem = ui.btnMegsem;
+    setupUi(this);
     cbMuvelet->SetListSource(dsMuvelet);
     cbMuvelet->SetKeyFieldNames(L("kod"));
     cbMuvelet->SetListColumns({{L("nev"), L("Név"), 0}});

@@ -4,6 +4,7 @@
 // or edit mode and posts or cancels it afterwards.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_ujtorzs.h"
 
 #include <memory>
 
@@ -12,11 +13,8 @@ class TDataSource;
 class TcxDBCimkeComboBox;
 class TcxDBLookupComboBox;
 class TcxDBTextEdit;
-namespace Ui {
-class TUjTorzsForm;
-}
 
-class TUjTorzsForm : public TTervixDevExForm {
+class TUjTorzsForm : public TTervixDevExForm, public Ui::TUjTorzsForm {
     Q_OBJECT
 public:
     explicit TUjTorzsForm(QObject* AOwner = nullptr);
@@ -27,13 +25,7 @@ public:
     void btnSzinClick();
 
     TDataSource *dsTorzs = nullptr, *dsMuvelet = nullptr;
-    TcxDBTextEdit *eKod = nullptr, *eNev = nullptr;
-    TcxDBLookupComboBox* cbMuvelet = nullptr;
-    TcxDBCimkeComboBox* cbCsoport = nullptr;
-    QLabel* lSzin = nullptr;
-    TButton *btnSzin = nullptr, *btnOK = nullptr, *btnMegsem = nullptr;
 
 private:
     void Szin_Mutatasa();
-    std::unique_ptr<Ui::TUjTorzsForm> FUi;
 };

@@ -14,7 +14,6 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
 #include "partners/partner.h"
-#include "partners/partnerracsok.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -24,9 +23,8 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmgetvalue.h"
-
-#include "ui_virelbizonylat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,7 +90,7 @@ qint64 Szam64(const QString& s) { return s.trimmed().toLongLong(); }
 // --- Creation -------------------------------------------------------------------------------
 
 TVirelBizonylatForm::TVirelBizonylatForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TVirelBizonylatForm>())
+    : TTervixDevExForm(AOwner)
 {
     Cikk = CreateTervixQuery(this, L("select * from CIKK order by nev"));
     Cikk->setObjectName(L("Cikk"));
@@ -129,48 +127,7 @@ TVirelBizonylatForm::TVirelBizonylatForm(QObject* AOwner)
     dsCikkSum = Forras("dsCikkSum", c_cikksum);
     dsSumMe = Forras("dsSumMe", c_summe);
 
-    Ui::TVirelBizonylatForm& ui = *FUi;
-    ui.setupUi(this);
-    wPartner = ui.wPartner;
-    edPartnerNev = ui.edPartnerNev;
-    btnPartner = ui.btnPartner;
-    wKtghely = ui.wKtghely;
-    cbKtghely = ui.cbKtghely;
-    deKelt = ui.deKelt;
-    wTaska = ui.wTaska;
-    edTaska = ui.edTaska;
-    edMegjegyzes = ui.edMegjegyzes;
-    edSzallito = ui.edSzallito;
-    edSzamla = ui.edSzamla;
-    cbKeresesMod = ui.cbKeresesMod;
-    edKereses = ui.edKereses;
-    chkNevElejen = ui.chkNevElejen;
-    btnSzures = ui.btnSzures;
-    btnSzuresTorles = ui.btnSzuresTorles;
-    lSzuro = ui.lSzuro;
-    btnCikktorzs = ui.btnCikktorzs;
-    btnFelvesz = ui.btnFelvesz;
-    gridCikk = ui.gridCikk;
-    pcLapok = ui.pcLapok;
-    gridTetelek = ui.gridTetelek;
-    btnTorles = ui.btnTorles;
-    btnTeljesTorles = ui.btnTeljesTorles;
-    btnArModositas = ui.btnArModositas;
-    lInfo = ui.lInfo;
-    btnMennyiseg = ui.btnMennyiseg;
-    btnLokacio = ui.btnLokacio;
-    btnMegjegyzes = ui.btnMegjegyzes;
-    btnSorszam = ui.btnSorszam;
-    gbMarad = ui.gbMarad;
-    btnRLokacio = ui.btnRLokacio;
-    btnRMegjegyzes = ui.btnRMegjegyzes;
-    btnRSorszam = ui.btnRSorszam;
-    gbAlap = ui.gbAlap;
-    gridCikkSum = ui.gridCikkSum;
-    gridSumMe = ui.gridSumMe;
-    memoInfo = ui.memoInfo;
-    btnLezar = ui.btnLezar;
-    btnEldob = ui.btnEldob;
+    setupUi(this);
 
     // The line panels change only through their ".." buttons.
     for (TcxDBTextEdit* e : findChildren<TcxDBTextEdit*>())
@@ -180,20 +137,49 @@ TVirelBizonylatForm::TVirelBizonylatForm(QObject* AOwner)
     cbKtghely->SetKeyFieldNames(L("KOD"));
     cbKtghely->SetListColumns({{L("NEV"), L("Név"), 0}});
 
-    tvCikk = PartnerRacsok::Nezet(gridCikk, L("tvCikk"), dsCikk, L("kod"));
-    PartnerRacsok::Oszlopok(tvCikk, {{"cikkszam", "Cikkszám"}, {"suly", "Súly"}, {"nev", "Megnevezés"}, {"x", "X"},
-                                     {"y", "Y"}, {"tipusnev", "Típusnév"}, {"raktar", "Készlet"}});
-    tvTetelek = PartnerRacsok::Nezet(gridTetelek, L("tvTetelek"), dsTetel, L("kod"));
-    PartnerRacsok::Oszlopok(tvTetelek, {{"Cikkszam", "Cikkszám"}, {"CikkSuly", "Súly"}, {"NEV", "Megnevezés"},
-                                        {"CikkX", "X"}, {"CikkY", "Y"}, {"CikkSzi", "Szi"}, {"MENNYISEG", "Mennyiség"},
-                                        {"ERTEK", "Egységár"}, {"sorsz_tol", "Sorszám (-tól)"},
-                                        {"sorsz_ig", "Sorszám (-ig)"}, {"lokacio_nev", "Helykód"},
-                                        {"megjegyzes", "Megjegyzés"}});
-    tvCikkSum = PartnerRacsok::Nezet(gridCikkSum, L("tvCikkSum"), dsCikkSum, L("CIKKSZAM"));
-    PartnerRacsok::Oszlopok(tvCikkSum, {{"CIKKSZAM", "Cikkszám"}, {"NEV", "Név"}, {"MENNYISEG", "Mennyiség"},
-                                        {"ME", "Me"}, {"CSDB", "Cs. db"}});
-    tvSumMe = PartnerRacsok::Nezet(gridSumMe, L("tvSumMe"), dsSumMe, L("ME"));
-    PartnerRacsok::Oszlopok(tvSumMe, {{"MENNYISEG", "Mennyiség"}, {"ME", "Me"}, {"CSDB", "Cs. db"}});
+    const TGridColumns tvCikkOszlopok = {
+        {"cikkszam", "Cikkszám"},
+        {"suly", "Súly"},
+        {"nev", "Megnevezés"},
+        {"x", "X"},
+        {"y", "Y"},
+        {"tipusnev", "Típusnév"},
+        {"raktar", "Készlet"},
+    };
+    tvCikk = CreateGridView(gridCikk, L("tvCikk"), dsCikk, tvCikkOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
+    const TGridColumns tvTetelekOszlopok = {
+        {"Cikkszam", "Cikkszám"},
+        {"CikkSuly", "Súly"},
+        {"NEV", "Megnevezés"},
+        {"CikkX", "X"},
+        {"CikkY", "Y"},
+        {"CikkSzi", "Szi"},
+        {"MENNYISEG", "Mennyiség"},
+        {"ERTEK", "Egységár"},
+        {"sorsz_tol", "Sorszám (-tól)"},
+        {"sorsz_ig", "Sorszám (-ig)"},
+        {"lokacio_nev", "Helykód"},
+        {"megjegyzes", "Megjegyzés"},
+    };
+    tvTetelek = CreateGridView(gridTetelek, L("tvTetelek"), dsTetel, tvTetelekOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = QStringLiteral("col_")});
+    const TGridColumns tvCikkSumOszlopok = {
+        {"CIKKSZAM", "Cikkszám"},
+        {"NEV", "Név"},
+        {"MENNYISEG", "Mennyiség"},
+        {"ME", "Me"},
+        {"CSDB", "Cs. db"},
+    };
+    tvCikkSum = CreateGridView(gridCikkSum, L("tvCikkSum"), dsCikkSum, tvCikkSumOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("CIKKSZAM"), .ColumnPrefix = QStringLiteral("col_")});
+    const TGridColumns tvSumMeOszlopok = {
+        {"MENNYISEG", "Mennyiség"},
+        {"ME", "Me"},
+        {"CSDB", "Cs. db"},
+    };
+    tvSumMe = CreateGridView(gridSumMe, L("tvSumMe"), dsSumMe, tvSumMeOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = L("ME"), .ColumnPrefix = QStringLiteral("col_")});
     for (TcxGridDBTableView* v : {tvCikk, tvTetelek, tvCikkSum, tvSumMe}) {
         v->OptionsView().SetGroupByBox(false);
         v->OptionsData.Editing = false;

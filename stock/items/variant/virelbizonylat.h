@@ -10,6 +10,7 @@
 // locks.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_virelbizonylat.h"
 
 #include <QList>
 #include <QString>
@@ -37,11 +38,6 @@ class TcxDBLookupComboBox;
 class TcxDBTextEdit;
 class TcxGrid;
 class TcxGridDBTableView;
-namespace Ui {
-class TVirelBizonylatForm;
-}
-
-// One line's serial range during "Lezár".
 class TSorszam {
 public:
     int Kod = 0;
@@ -50,7 +46,7 @@ public:
     QString s1, s2;
 };
 
-class TVirelBizonylatForm : public TTervixDevExForm {
+class TVirelBizonylatForm : public TTervixDevExForm, public Ui::TVirelBizonylatForm {
     Q_OBJECT
 public:
     explicit TVirelBizonylatForm(QObject* AOwner = nullptr);
@@ -93,23 +89,7 @@ public:
     TDataSource *dsCikk = nullptr, *dsKtghely = nullptr, *dsFej = nullptr, *dsTetel = nullptr, *dsCikkSum = nullptr,
                 *dsSumMe = nullptr;
 
-    QLineEdit *edPartnerNev = nullptr, *edTaska = nullptr, *edKereses = nullptr;
-    QWidget *wPartner = nullptr, *wKtghely = nullptr, *wTaska = nullptr, *gbMarad = nullptr, *gbAlap = nullptr;
-    TcxDBLookupComboBox* cbKtghely = nullptr;
-    TcxDBDateEdit* deKelt = nullptr;
-    TcxDBTextEdit *edMegjegyzes = nullptr, *edSzallito = nullptr, *edSzamla = nullptr;
-    QComboBox* cbKeresesMod = nullptr;
-    QCheckBox* chkNevElejen = nullptr;
-    QLabel *lSzuro = nullptr, *lInfo = nullptr;
-    TButton *btnPartner = nullptr, *btnSzures = nullptr, *btnSzuresTorles = nullptr, *btnCikktorzs = nullptr,
-            *btnFelvesz = nullptr, *btnTorles = nullptr, *btnTeljesTorles = nullptr, *btnArModositas = nullptr,
-            *btnMennyiseg = nullptr, *btnLokacio = nullptr, *btnMegjegyzes = nullptr, *btnSorszam = nullptr,
-            *btnRLokacio = nullptr, *btnRMegjegyzes = nullptr, *btnRSorszam = nullptr, *btnLezar = nullptr,
-            *btnEldob = nullptr;
-    TcxGrid *gridCikk = nullptr, *gridTetelek = nullptr, *gridCikkSum = nullptr, *gridSumMe = nullptr;
     TcxGridDBTableView *tvCikk = nullptr, *tvTetelek = nullptr, *tvCikkSum = nullptr, *tvSumMe = nullptr;
-    QTabWidget* pcLapok = nullptr;
-    QPlainTextEdit* memoInfo = nullptr;
 
     int Mozgas_Kod() const { return FMozgas_Kod; }
     int Irany() const { return FIrany; }
@@ -137,7 +117,6 @@ private:
     bool Lezaras_Ellenorzesek();
     void Osszesites_Csoportositva(TDataSet* Forras, TClientDataSet* Cel, const QStringList& Kulcsok);
 
-    std::unique_ptr<Ui::TVirelBizonylatForm> FUi;
     int FMozgas_Kod = 0;
     int FIrany = 0;
     TBizonylatGenerator* FBizonylatG = nullptr;

@@ -21,9 +21,12 @@ class TcxTextEdit;
 // (nullptr while there is none) and writes through IrhatoMezo.
 class TMezoKotes : public QObject, public TDataLink {
 public:
-    TMezoKotes(QWidget* Vezerlo, TDataSource* Forras, const QString& Mezo);
+    TMezoKotes(QWidget* Vezerlo, const QString& Mezo);
 
 protected:
+    // Links to the source and shows its field; called by each kind's
+    // constructor once it can show (a source already open shows at once).
+    void Kotes(TDataSource* Forras);
     void ActiveChanged() override;
     void DataSetChanged() override;
     void RecordChanged(TField*) override;

@@ -1,4 +1,4 @@
-#include "ui/mezokotes.h"
+#include "platform/editors/mezokotes.h"
 
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -8,11 +8,16 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-TMezoKotes::TMezoKotes(QWidget* Vezerlo, TDataSource* Forras, const QString& Mezo)
+TMezoKotes::TMezoKotes(QWidget* Vezerlo, const QString& Mezo)
     : QObject(Vezerlo)
     , FMezo(Mezo)
 {
+}
+
+void TMezoKotes::Kotes(TDataSource* Forras)
+{
     SetDataSource(Forras);
+    Mutatas(AktMezo());
 }
 
 void TMezoKotes::ActiveChanged() { Mutatas(AktMezo()); }
@@ -37,14 +42,14 @@ TField* TMezoKotes::IrhatoMezo()
 }
 
 TCheckKotes::TCheckKotes(QCheckBox* Box, TDataSource* Forras, const QString& Mezo)
-    : TMezoKotes(Box, Forras, Mezo)
+    : TMezoKotes(Box, Mezo)
     , FBox(Box)
 {
     QObject::connect(Box, &QCheckBox::clicked, this, [this](bool Ertek) {
         if (TField* f = IrhatoMezo())
             f->SetAsBoolean(Ertek);
     });
-    Mutatas(AktMezo());
+    Kotes(Forras);
 }
 
 void TCheckKotes::Mutatas(TField* f)
@@ -54,14 +59,14 @@ void TCheckKotes::Mutatas(TField* f)
 }
 
 TKodComboKotes::TKodComboKotes(QComboBox* Combo, TDataSource* Forras, const QString& Mezo)
-    : TMezoKotes(Combo, Forras, Mezo)
+    : TMezoKotes(Combo, Mezo)
     , FCombo(Combo)
 {
     QObject::connect(Combo, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         if (TField* f = i >= 0 ? IrhatoMezo() : nullptr)
             f->SetAsInteger(FCombo->itemData(i).toInt());
     });
-    Mutatas(AktMezo());
+    Kotes(Forras);
 }
 
 void TKodComboKotes::Mutatas(TField* f)
@@ -72,12 +77,12 @@ void TKodComboKotes::Mutatas(TField* f)
 
 TKijelzoKotes::TKijelzoKotes(TcxTextEdit* Edit, TDataSource* Forras, const QString& Mezo,
                              std::function<QString(TField*)> Szoveg)
-    : TMezoKotes(Edit, Forras, Mezo)
+    : TMezoKotes(Edit, Mezo)
     , FEdit(Edit)
     , FSzoveg(std::move(Szoveg))
 {
     Edit->SetReadOnly(true);
-    Mutatas(AktMezo());
+    Kotes(Forras);
 }
 
 void TKijelzoKotes::Mutatas(TField* f)

@@ -1,0 +1,108 @@
+// A grid view made from a column table: each column's name, field, caption,
+// width, visibility, display format and editing, and the view's options.
+#include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+#include "tests/platform/grid/gridfixtures.h"
+
+#include <QAbstractItemModel>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GridColumns : public ::testing::Test {
+protected:
+    std::unique_ptr<TClientDataSet> FTermekek = gridtest::Products();
+    TDataSource FForras;
+    TcxGrid FGrid;
+    void SetUp() override { FForras.SetDataSet(FTermekek.get()); }
+
+    // Whether the cell of the first row under the column edits in the view.
+    static bool Szerkesztheto(TcxGridDBTableView* v, TcxGridDBColumn* c)
+    {
+        auto* t = v->Site()->findChild<QTableView*>();
+        const QAbstractItemModel* m = t->model();
+        return m->flags(m->index(0, c->VisibleIndex())) & Qt::ItemIsEditable;
+    }
+};
+
+TEST_F(GridColumns, EveryColumnTakesWhatItsRowSays)
+{
+    const TGridColumns oszlopok = {
+        {"nev", "Termék", "colNev", 180},
+        {"db"},
+        {"ar", "Ár", {}, 0, true, true, "0.000"},
+        {"belso", "Belső", {}, 0, false},
+    };
+    TcxGridDBTableView* v = CreateGridView(&FGrid, QStringLiteral("tvTermek"), &FForras, oszlopok,
+                                           {.ColumnPrefix = QStringLiteral("tvTermek")});
+    ASSERT_EQ(v->ColumnCount(), 4);
+    EXPECT_EQ(v->Name(), QStringLiteral("tvTermek"));
+    EXPECT_EQ(FGrid.ViewCount(), 1);
+
+    struct TVart {
+        const char *Nev, *Mezo, *Felirat;
+        bool Lathato, Szerk;
+    } const vart[] = {{"colNev", "nev", "Termék", true, true},
+                      {"tvTermekdb", "db", "Mennyiség", true, true},   // the field's display label
+                      {"tvTermekar", "ar", "Ár", true, false},
+                      {"tvTermekbelso", "belso", "Belső", false, true}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(vart[i].Mezo);
+        TcxGridDBColumn* c = v->Columns(i);
+        EXPECT_EQ(c->Name(), QString::fromUtf8(vart[i].Nev));
+        EXPECT_EQ(c->DataBinding.FieldName, QString::fromUtf8(vart[i].Mezo));
+        EXPECT_EQ(c->Caption(), QString::fromUtf8(vart[i].Felirat));
+        EXPECT_EQ(c->Visible(), vart[i].Lathato);
+        if (vart[i].Lathato) {
+            EXPECT_EQ(Szerkesztheto(v, c), vart[i].Szerk);
+        }
+    }
+    EXPECT_EQ(v->Columns(0)->Width(), 180);
+    EXPECT_EQ(v->Columns(2)->Properties.DisplayFormat, QStringLiteral("0.000"));
+    EXPECT_TRUE(v->Columns(1)->Properties.DisplayFormat.isEmpty());
+}
+
+TEST_F(GridColumns, TheViewOptionsOfTheCall)
+{
+    TcxGridDBTableView* alap = CreateGridView(&FGrid, QStringLiteral("tvAlap"), &FForras, {{"nev"}});
+    EXPECT_FALSE(alap->OptionsView().GroupByBox());
+    EXPECT_TRUE(alap->OptionsData.Editing);
+    EXPECT_TRUE(alap->OptionsData.Deleting);
+    EXPECT_TRUE(alap->OptionsSelection.CellSelect);
+    EXPECT_EQ(alap->Columns(0)->Name(), QStringLiteral("tvAlapColumn1"));
+
+    TcxGrid masik;   // the model of a grid's first view is the one shown
+    TcxGridDBTableView* v = CreateGridView(&masik, QStringLiteral("tvCsakOlvas"), &FForras, {{"nev"}, {"db"}},
+                                           {.GroupByBox = true,
+                                            .ColumnAutoWidth = true,
+                                            .ReadOnly = true,
+                                            .Appending = true,
+                                            .CellSelect = false,
+                                            .MultiSelect = true,
+                                            .KeyFieldNames = QStringLiteral("nev")});
+    EXPECT_TRUE(v->OptionsView().GroupByBox());
+    EXPECT_TRUE(v->OptionsView().ColumnAutoWidth());
+    EXPECT_FALSE(v->OptionsData.Editing);
+    EXPECT_FALSE(v->OptionsData.Appending);   // read-only wins
+    EXPECT_FALSE(v->OptionsData.Deleting);
+    EXPECT_FALSE(v->OptionsSelection.CellSelect);
+    EXPECT_TRUE(v->OptionsSelection.MultiSelect);
+    EXPECT_EQ(v->DataController()->KeyFieldNames, QStringLiteral("nev"));
+    EXPECT_FALSE(Szerkesztheto(v, v->Columns(0)));
+
+    // more columns after the first ones, on a view without a data source yet
+    TcxGridDBTableView* ures = CreateGridView(&FGrid, QStringLiteral("tvUres"), nullptr, {});
+    TcxGridDBColumn* elso = AddGridColumns(ures, {{"nev", "Név"}, {"db"}}, QStringLiteral("col_"));
+    EXPECT_EQ(elso, ures->Columns(0));
+    TcxGridDBColumn* harmadik = AddGridColumns(ures, {{"ar"}});
+    EXPECT_EQ(harmadik, ures->Columns(2));
+    EXPECT_EQ(ures->Columns(1)->Name(), QStringLiteral("col_db"));
+    EXPECT_EQ(ures->Columns(2)->Name(), QStringLiteral("tvUresColumn3"));
+    EXPECT_EQ(AddGridColumns(ures, {}), nullptr);
+}
+
+}  // namespace
