@@ -17,7 +17,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 
-
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 using frmTervixMsgDialog::TervixShowMessage;
