@@ -53,14 +53,14 @@ static_assert(sizeof(TKommunikacioHooks) == 1);
 static_assert(sizeof(TEgyediMezoHooks) == 1 * Hook);
 static_assert(sizeof(TKalkulacioHooks) == 4 * Hook);
 static_assert(sizeof(TKalkSzerkesztoHooks) == 5 * Hook);
-static_assert(sizeof(TTagSzerkesztoHooks) == 11 * Hook);
+static_assert(sizeof(TTagSzerkesztoHooks) == 9 * Hook);
 static_assert(sizeof(TPartnerHooks) == 6 * Hook);
-static_assert(sizeof(TQuotesHooks) == 9 * Hook);
+static_assert(sizeof(TQuotesHooks) == 10 * Hook);
 static_assert(sizeof(TJobbagHooks) == 9 * Hook);
 static_assert(sizeof(TJobSheetsHooks) == 11 * Hook);
-static_assert(sizeof(TProductionHooks) == 17 * Hook);
+static_assert(sizeof(TProductionHooks) == 16 * Hook);
 static_assert(sizeof(TStockHooks) == 1 * Hook);
-static_assert(sizeof(TStockItemsHooks) == 20 * Hook);
+static_assert(sizeof(TStockItemsHooks) == 18 * Hook);
 static_assert(sizeof(TPurchasingHooks) == 27 * Hook);
 static_assert(sizeof(TFinishedGoodsHooks) == 8 * Hook);
 static_assert(sizeof(TDispatchHooks) == 37 * Hook);
@@ -88,14 +88,12 @@ QList<THook> Hookok()
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("TermekTipusProc"), bool(TagSzerkesztoHooks.TermekTipusProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("TechnologiaLevelTetelekProc"), bool(TagSzerkesztoHooks.TechnologiaLevelTetelekProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("KTablaLevelTetelekProc"), bool(TagSzerkesztoHooks.KTablaLevelTetelekProc)},
-        {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("UjTagProc"), bool(TagSzerkesztoHooks.UjTagProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("TekercsIgenylesProc"), bool(TagSzerkesztoHooks.TekercsIgenylesProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("KtgListaFrameLetrehozasProc"), bool(TagSzerkesztoHooks.KtgListaFrameLetrehozasProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("KTablaUjSorProc"), bool(TagSzerkesztoHooks.KTablaUjSorProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("KTablaSzerkesztesProc"), bool(TagSzerkesztoHooks.KTablaSzerkesztesProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("TechnologiakRegisztralasaProc"), bool(TagSzerkesztoHooks.TechnologiakRegisztralasaProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("TagMegosztasProc"), bool(TagSzerkesztoHooks.TagMegosztasProc)},
-        {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("KonfekcioGepProc"), bool(TagSzerkesztoHooks.KonfekcioGepProc)},
         {10, QStringLiteral("PartnerHooks"), QStringLiteral("PartnerKapcsolattartoValasztasProc"), bool(PartnerHooks.PartnerKapcsolattartoValasztasProc)},
         {10, QStringLiteral("PartnerHooks"), QStringLiteral("LekerdezesParameterKezeloMegnyitasProc"), bool(PartnerHooks.LekerdezesParameterKezeloMegnyitasProc)},
         {10, QStringLiteral("PartnerHooks"), QStringLiteral("FigyelmeztetesProc"), bool(PartnerHooks.FigyelmeztetesProc)},
@@ -111,6 +109,7 @@ QList<THook> Hookok()
         {11, QStringLiteral("QuotesHooks"), QStringLiteral("PartnerStatisztikaMegnyitasProc"), bool(QuotesHooks.PartnerStatisztikaMegnyitasProc)},
         {11, QStringLiteral("QuotesHooks"), QStringLiteral("UjAjanlatLetrehozasProc"), bool(QuotesHooks.UjAjanlatLetrehozasProc)},
         {11, QStringLiteral("QuotesHooks"), QStringLiteral("TervixProjectAjanlatSzerkesztoMegnyitasProc"), bool(QuotesHooks.TervixProjectAjanlatSzerkesztoMegnyitasProc)},
+        {11, QStringLiteral("QuotesHooks"), QStringLiteral("UjTagProc"), bool(QuotesHooks.UjTagProc)},
         {12, QStringLiteral("JobbagHooks"), QStringLiteral("TodoListaTaskaSzerkesztoMegnyitasProc"), bool(JobbagHooks.TodoListaTaskaSzerkesztoMegnyitasProc)},
         {12, QStringLiteral("JobbagHooks"), QStringLiteral("FelhasznaloValasztasProc"), bool(JobbagHooks.FelhasznaloValasztasProc)},
         {12, QStringLiteral("JobbagHooks"), QStringLiteral("TaskaUrlaptipusokLekerdezesProc"), bool(JobbagHooks.TaskaUrlaptipusokLekerdezesProc)},
@@ -142,7 +141,6 @@ QList<THook> Hookok()
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("AlakValasztasProc"), bool(ProductionHooks.AlakValasztasProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("HeidiTagokMegnyitasProc"), bool(ProductionHooks.HeidiTagokMegnyitasProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("HeidelbergTaskaFeladasProc"), bool(ProductionHooks.HeidelbergTaskaFeladasProc)},
-        {14, QStringLiteral("ProductionHooks"), QStringLiteral("KliseGepListaProc"), bool(ProductionHooks.KliseGepListaProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("TaskaStancListaProc"), bool(ProductionHooks.TaskaStancListaProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("ProgramHelyzetProc"), bool(ProductionHooks.ProgramHelyzetProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("HeidelbergAutoFeladasProc"), bool(ProductionHooks.HeidelbergAutoFeladasProc)},
@@ -154,7 +152,6 @@ QList<THook> Hookok()
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("PartszinCikkValasztasProc"), bool(StockItemsHooks.PartszinCikkValasztasProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("CikkNevProc"), bool(StockItemsHooks.CikkNevProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("KeszletCikkValasztasProc"), bool(StockItemsHooks.KeszletCikkValasztasProc)},
-        {16, QStringLiteral("StockItemsHooks"), QStringLiteral("TaskaTerhelesListaProc"), bool(StockItemsHooks.TaskaTerhelesListaProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("UjInzertCikkValasztasProc"), bool(StockItemsHooks.UjInzertCikkValasztasProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Tekercsek_Csoportos_Beolvasasa"), bool(StockItemsHooks.Tekercsek_Csoportos_Beolvasasa)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Egyseg_Cimke_Nyomtatas_Proc"), bool(StockItemsHooks.Egyseg_Cimke_Nyomtatas_Proc)},
@@ -165,7 +162,6 @@ QList<THook> Hookok()
         {22, QStringLiteral("HighBayHooks"), QStringLiteral("Elteresek_Join_SQL_Proc"), bool(HighBayHooks.Elteresek_Join_SQL_Proc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("CikkTartomany_Szerkeszto"), bool(StockItemsHooks.CikkTartomany_Szerkeszto)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Letrehozas"), bool(StockItemsHooks.Letrehozas)},
-        {16, QStringLiteral("StockItemsHooks"), QStringLiteral("FrissitesClick"), bool(StockItemsHooks.FrissitesClick)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Csomag_Terhelesei"), bool(StockItemsHooks.Csomag_Terhelesei)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Egyszeru_Csomaglista_Nyomtatas"), bool(StockItemsHooks.Egyszeru_Csomaglista_Nyomtatas)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Cikk_Valasztas"), bool(StockItemsHooks.Cikk_Valasztas)},

@@ -38,8 +38,6 @@ struct TProductionHooks {
     // The press data of a job bag; assigned by the production subsystem.
     std::function<void(const QString& Taskaszam)> HeidiTagokMegnyitasProc;
     std::function<void(const QString& Taskaszam)> HeidelbergTaskaFeladasProc;
-    // The plate form's machine list reopened on a new partner, when the form exists.
-    std::function<void(int Partner)> KliseGepListaProc;
     // The die-cutting tools of the job bag (internal number, -1).
     std::function<void(int Szam, int Tag)> TaskaStancListaProc;
     // Where the job bag stands in the production programme, its worksheet

@@ -12,9 +12,6 @@
 class QObject;
 class TDataSet;
 class TVirelBizonylatModul;
-namespace CikkekAkciok {
-struct TCikkekAkcio;
-}  // namespace CikkekAkciok
 struct TKXRange;
 namespace SetPapir {
 struct TKeszletKereses;
@@ -36,8 +33,6 @@ struct TStockItemsHooks {
     // Valasztott with the chosen article and returns true when one was chosen.
     // Unassigned, the stock buttons choose nothing.
     std::function<bool(const SetPapir::TKeszletKereses& Kereses, const std::function<void(const TDataSet& Cikk)>& Valasztott)> KeszletCikkValasztasProc;
-    // The material-charge list of the job bag (its window created on first use).
-    std::function<TDataSet*(int Szam)> TaskaTerhelesListaProc;
     // The article picker of the stock items subsystem; unassigned no article
     // is chosen.
     std::function<bool(int& CikkKod)> UjInzertCikkValasztasProc;
@@ -62,8 +57,6 @@ struct TStockItemsHooks {
     std::function<bool(const QString& aCim, bool aLehetUres, QString& vTartomany)> CikkTartomany_Szerkeszto;
     // Assigned by the stock items at start-up.
     std::function<TVirelBizonylatModul*(QObject* Owner)> Letrehozas;
-    // Lookups, views, package tools, reel settings and the own list.
-    std::function<void(const CikkekAkciok::TCikkekAkcio&)> FrissitesClick; // "Frissítés"; unassigned: a plain reload
     // The charge-issue window on the package; true when something was issued.
     // The stock items library assigns it; unassigned, nothing happens.
     std::function<bool(int aCsomag_Kod)> Csomag_Terhelesei;

@@ -50,6 +50,13 @@ void StilusBeallitas(QAction* a, TTaskaPopupMenu::TStilus s)
     a->setProperty(StilusProp, int(s));
 }
 
+// The menus alive, which reload their form types when the types change.
+QList<TTaskaPopupMenu*>& EloMenuk()
+{
+    static QList<TTaskaPopupMenu*> l;
+    return l;
+}
+
 }  // namespace
 
 namespace dmTaskaPopupmenu {
@@ -83,6 +90,12 @@ std::map<QString, TMenuProc>& MenuProcok()
         {L("btnSzerkesztes"), [](int, const QString& Tsz) { Taska::TaskaSzerkesztoMegnyitas(Tsz); }},
     };
     return procok;
+}
+
+void UrlapTipusokFrissitese()
+{
+    for (TTaskaPopupMenu* m : EloMenuk())
+        m->UrlapTipusokBetoltese();
 }
 
 QString TaskainfoSQLSzoveg()
@@ -186,6 +199,7 @@ TTaskaPopupMenu* TaskaPopupMenuLetrehozas(TcxGridDBTableView* View, const QStrin
 
 TTaskaPopupMenu::TTaskaPopupMenu(QObject* AOwner) : QObject(AOwner)
 {
+    EloMenuk() << this;
     TaskainfoSQL = CreateTervixQuery(this, dmTaskaPopupmenu::TaskainfoSQLSzoveg(), true, L("szam"));
     FMenu = std::make_unique<QMenu>();
     dxTaskaPopupMenu = FMenu.get();
@@ -194,7 +208,11 @@ TTaskaPopupMenu::TTaskaPopupMenu(QObject* AOwner) : QObject(AOwner)
     FormCreate();
 }
 
-TTaskaPopupMenu::~TTaskaPopupMenu() { Unhook(); }
+TTaskaPopupMenu::~TTaskaPopupMenu()
+{
+    EloMenuk().removeAll(this);
+    Unhook();
+}
 
 TTaskaPopupMenu::TStilus TTaskaPopupMenu::Stilus(const QAction* Item)
 {
@@ -365,6 +383,12 @@ void TTaskaPopupMenu::SablonUzenetekBetoltese()
 
 void TTaskaPopupMenu::UrlapTipusokBetoltese()
 {
+    for (QAction* a : subUrlapok->actions())
+        if (a != btnUrlapMind) {
+            subUrlapok->removeAction(a);
+            delete a;
+        }
+    FUrlapGombok.clear();
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
         nullptr,
         L("select mbur_urlaptipus.* from mbur_urlaptipus\n"

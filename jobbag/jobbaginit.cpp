@@ -14,6 +14,7 @@
 #include "jobbag/alvkeres.h"
 #include "communication/followup/problemak.h"
 #include "jobbag/dmtaskapopupmenu.h"
+#include "jobbag/frmsablonmod.h"
 #include "jobbag/drestovaspec.h"
 #include "jobbag/gykpaletta.h"
 #include "jobbag/lezaraslog.h"
@@ -46,6 +47,7 @@
 #include "partners/crmlista.h"
 #include "partners/mlinfo.h"
 #include "partners/taskauzenetek.h"
+#include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
 
 #include <QPointer>
@@ -57,6 +59,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QVBoxLayout>
 #include "hooks/jobbaghooks.h"
 #include "hooks/purchasinghooks.h"
@@ -65,6 +68,10 @@ namespace JobbagInit {
 
 void Initialization()
 {
+    // The form-type master's closing: the job-bag menus read the types again.
+    JobbagHooks.TaskaUrlaptipusokLekerdezesProc = dmTaskaPopupmenu::UrlapTipusokFrissitese;
+    // The data dialog of a calculation saved as a template.
+    JobbagHooks.SablonAdatlapProc = [](int Kod) { frmSablonMod::SablonModositas(Kod); };
     // The new job-bag number of the graphic job bag: the number dialog.
     Taska::UjTaskaSzamBekeresProc = [](QString& Taskaszam) {
         TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
@@ -104,6 +111,26 @@ void Initialization()
     };
     Taska::LemezreKuldesProc = [](int Szam) { ctpmasoltlemezek::TaskaMasoltLemezek(Szam); };
     Taska::ProofOraProc = [](const QString& Taskaszam) { ProofokForm::TaskaProofjai(Taskaszam); };
+    // The job-bag button's drop-down: the job-bag menu of the button's job
+    // bag, made at its first opening.
+    TervixTaskaBtn::InitButtonProc = [](TTervixTaskaBtn* Gomb) {
+        if (Gomb->property("tvxTaskaMenu").toBool())
+            return;
+        Gomb->setProperty("tvxTaskaMenu", true);
+        QMenu* m = Gomb->DropDownMenu();
+        QObject::connect(m, &QMenu::aboutToShow, Gomb, [Gomb, m] {
+            auto* p = Gomb->findChild<TTaskaPopupMenu*>();
+            if (!p) {
+                p = new TTaskaPopupMenu(Gomb);
+                p->GetTaskaszam = [Gomb] { return Gomb->onGetTaskaszam ? Gomb->onGetTaskaszam() : 0; };
+                m->addActions(p->dxTaskaPopupMenu->actions());
+            }
+            try {
+                p->dxTaskaPopupMenuPopup();
+            } catch (const EAbort&) {
+            }
+        });
+    };
     TervixTaskaBtn::TaskaMegnyitoProc = [](int Taskaszam, bool) {
         Taska::TaskaSzerkesztoMegnyitas(TervixCommonTools::SzambolTaskaszam(Taskaszam));
     };
@@ -299,6 +326,9 @@ void Initialization()
     menu[QStringLiteral("btnProblema")] = [](int Kod, const QString&) { Problemak::TaskaProblemakMegjelenitese(Kod, true); };
     menu[QStringLiteral("btnFajlok")] = [](int Kod, const QString&) {
         Fajlok::TaskaFajlokMegjelenitese(Kod, QString());
+    };
+    menu[QStringLiteral("btnFeladatok")] = [](int Kod, const QString&) {
+        TodoLista::TaskaTodoListaMegjelenitese(Kod, true);
     };
     menu[QStringLiteral("btnFeljegyzesek")] = [](int Kod, const QString&) { Taskacomment::TaskaFeljegyzesek(Kod); };
     menu[QStringLiteral("btnMontirvazlat")] = [](int Kod, const QString&) { montirvazlatok::TaskaMontirvazlatai(Kod); };

@@ -354,7 +354,6 @@ public:
     void cxGrid1DblClick();
     // The plate or paper state colour of a part grid cell; invalid for none.
     static QColor TagAllapotSzin(bool Lemez, int Allapot);
-    TDataSet* dsTaskaTerhel();
     void AlvrendAfterOpen(TDataSet* d);
     void KategoriaExit(bool Fa);
     void ImprimalokExit();

@@ -7,7 +7,6 @@
 #include "framework/szolgaltatasok.h"
 #include "framework/tervixquery.h"
 #include "partners/boritek.h"
-#include "partners/crmkapcsolat.h"
 #include "partners/crmlista.h"
 #include "partners/kzwpartnerszuro.h"
 #include "partners/nevsql.h"
@@ -203,41 +202,6 @@ void Initialization()
         UjCRM::UjCRMBejegyzes(PartnerKod, NevKod, 0, QString(), QString(), QString(), 0, QString(), QString(), -1);
     };
     Partner::PartnerCRMListaMegnyitasProc = CrmLista::PartnerCRMListaMegnyitas;
-    CrmKapcsolat::UjCRMBejegyzesProc = UjCRM::UjCRMBejegyzes;
-    CrmKapcsolat::CRMBejegyzesModositasProc = UjCRM::CRMBejegyzesModositas;
-    CrmKapcsolat::CRMEsemenyekMegnyitasProc = CrmLista::CRMEsemenyekMegnyitas;
-    CrmKapcsolat::CRMListaBeagyazasProc = [](int AdatTipus, QWidget* Szulo) -> QWidget* {
-        TCRMListaForm* f = CrmLista::CRMListaBeagyazas(AdatTipus);
-        if (Szulo) {
-            f->setParent(Szulo, Qt::Widget);
-            f->show();
-        }
-        return f;
-    };
-    CrmKapcsolat::SetCRMFormProc = [](QWidget* Lista, const QString& Adat, int PKod, int NKod) {
-        if (auto* f = qobject_cast<TCRMListaForm*>(Lista))
-            f->SetCRMForm(Adat, PKod, NKod);
-    };
-    CrmKapcsolat::CRMSzamValtozottProc = [](QWidget* Lista, std::function<void(int)> Esemeny) {
-        if (auto* f = qobject_cast<TCRMListaForm*>(Lista))
-            f->FCrmszamValtozott = [Esemeny](TTervixQuery* CRM) {
-                if (Esemeny)
-                    Esemeny(CRM->Active() ? CRM->RecordCount() : 0);
-            };
-    };
-    CrmKapcsolat::TaskaUzenetekMegnyitasProc = TaskaUzenetek::TaskaUzenetekMegnyitas;
-    CrmKapcsolat::TaskaUzenetekBeagyazasProc = [](const QString& AdatTipus, QWidget* Szulo) -> QWidget* {
-        TTaskaUzenetekForm* f = TaskaUzenetek::TaskaUzenetekBeagyazas(AdatTipus);
-        if (Szulo) {
-            f->setParent(Szulo, Qt::Widget);
-            f->show();
-        }
-        return f;
-    };
-    CrmKapcsolat::SetUzenetProc = [](QWidget* Lista, const QString& Tsz) {
-        if (auto* f = qobject_cast<TTaskaUzenetekForm*>(Lista))
-            f->SetUzenet(Tsz);
-    };
     PartnerHooks.UzenetNyomtatasProc = TaskaUzenetek::UzenetNyomtatas;
     PartnerHooks.FigyelmeztetesProc = [](TDataSet* Ertesites) {
         std::unique_ptr<TFigyelForm, TFormDeleter> f(CreateForm<TFigyelForm>(nullptr));

@@ -12,7 +12,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/crmkapcsolat.h"
+#include "partners/crmlista.h"
 #include "partners/partner.h"
 #include "partners/partnerracs.h"
 #include "partners/prj_felelosvalaszto.h"
@@ -24,6 +24,7 @@
 #include "partners/projektmuveletek.h"
 #include "partners/projektresztvevok.h"
 #include "partners/taskakereses.h"
+#include "partners/taskauzenetek.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -621,19 +622,25 @@ void TTervixProjectForm::PanelekLetrehozasa()
     FFeljegyzesekForm = nullptr;
     Feljegyzesek::FeljegyzesekFormLetrehozasa(FFeljegyzesekForm, -1, QStringLiteral("PRJ"), FKod, false, this);
     beilleszt(tsFeljegyzesek, FFeljegyzesekForm);
-    if (!FCRMListaForm && CrmKapcsolat::CRMListaBeagyazasProc) {
-        FCRMListaForm = CrmKapcsolat::CRMListaBeagyazasProc(6, tsEsemenyek);
+    if (!FCRMListaForm) {
+        TCRMListaForm* c = CrmLista::CRMListaBeagyazas(6);
+        c->setParent(tsEsemenyek, Qt::Widget);
+        c->show();
+        FCRMListaForm = c;
         beilleszt(tsEsemenyek, FCRMListaForm);
-        if (FCRMListaForm && CrmKapcsolat::CRMSzamValtozottProc)
-            CrmKapcsolat::CRMSzamValtozottProc(FCRMListaForm, [this](int Darab) {
-                pcLapok->setTabText(pcLapok->indexOf(tsEsemenyek),
-                                    QStringLiteral("Események") + QStringLiteral(" - ") + QString::number(Darab));
-            });
+        c->FCrmszamValtozott = [this](TTervixQuery* CRM) {
+            const int darab = CRM->Active() ? CRM->RecordCount() : 0;
+            pcLapok->setTabText(pcLapok->indexOf(tsEsemenyek),
+                                QStringLiteral("Események") + QStringLiteral(" - ") + QString::number(darab));
+        };
     }
-    if (FCRMListaForm && CrmKapcsolat::SetCRMFormProc)
-        CrmKapcsolat::SetCRMFormProc(FCRMListaForm, QString::number(FKod), partner, nev);
-    if (!FTaskaUzenetekForm && CrmKapcsolat::TaskaUzenetekBeagyazasProc) {
-        FTaskaUzenetekForm = CrmKapcsolat::TaskaUzenetekBeagyazasProc(QStringLiteral("PRJ"), tsUzenetek);
+    if (auto* c = qobject_cast<TCRMListaForm*>(FCRMListaForm))
+        c->SetCRMForm(QString::number(FKod), partner, nev);
+    if (!FTaskaUzenetekForm) {
+        TTaskaUzenetekForm* u = TaskaUzenetek::TaskaUzenetekBeagyazas(QStringLiteral("PRJ"));
+        u->setParent(tsUzenetek, Qt::Widget);
+        u->show();
+        FTaskaUzenetekForm = u;
         beilleszt(tsUzenetek, FTaskaUzenetekForm);
     }
 }
@@ -652,8 +659,8 @@ void TTervixProjectForm::LapFrissites()
         Megnyit(qNaplo, "kod", FKod);
         qNaplo->Last();
     } else if (lap == tsUzenetek) {
-        if (FTaskaUzenetekForm && CrmKapcsolat::SetUzenetProc)
-            CrmKapcsolat::SetUzenetProc(FTaskaUzenetekForm, QString::number(FKod));
+        if (auto* u = qobject_cast<TTaskaUzenetekForm*>(FTaskaUzenetekForm))
+            u->SetUzenet(QString::number(FKod));
     } else if (lap == tsRaforditasok) {
         qProofcikk->Refresh();
         Megnyit(qRaforditas, "kod", FKod);

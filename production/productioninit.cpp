@@ -80,6 +80,13 @@ void Initialization()
     ProductionHooks.ProgramHelyzetProc = [](const QString& Taskaszam) {
         ProgInfo::ProgInfoMegjelenites(TervixCommonTools::TaskaszambolSzam(Taskaszam));
     };
+    // The job-bag info window's "Szerszám": the tools of the job bag.
+    TaskaInfo::AblakProcok[QStringLiteral("cxButton2")] = [](const QString&, int Szam) {
+        StancLista::TaskaStancLista(Szam, -1);
+    };
+    dmTaskaPopupmenu::MenuProcok()[QStringLiteral("btnSzerszam")] = [](int Kod, const QString&) {
+        StancLista::TaskaStancLista(Kod, -1);
+    };
     TaskaInfo::AblakProcok[QStringLiteral("BitBtn70")] = [](const QString&, int Szam) {
         ProgInfo::ProgInfoMegjelenites(Szam);
     };

@@ -25,6 +25,7 @@ TTervixTaskaBtn::TTervixTaskaBtn(QWidget* parent)
     setMenu(FMenu);
     setPopupMode(QToolButton::MenuButtonPopup);
     connect(this, &QToolButton::clicked, this, [this] { Click(); });
+    InitButton();
 }
 
 int TTervixTaskaBtn::Taskaszam() const

@@ -5,6 +5,7 @@
 #include "stock/engine/tervixkeszletrutinok.h"
 
 #include "jobbag/alvkeres.h"
+#include "jobbag/taskainfo.h"
 #include "partners/partner.h"
 #include "partners/tervixproject.h"
 #include "framework/kereskedoiszolgaltatas.h"
@@ -41,6 +42,10 @@ namespace PurchasingInit {
 
 void Initialization()
 {
+    // The job-bag info window's "Utalványok": the job bag's material info.
+    TaskaInfo::AblakProcok[QStringLiteral("BitBtn3")] = [](const QString&, int Szam) {
+        AnyagInfo::AnyagInfo_Megnyitas(Szam);
+    };
     PurchasingHooks.Auto_Rendeles_Irasa = [](TDataSet* Cikk) { return Autorendeles::Auto_Rendeles_Irasa(Cikk); };
     // The quote editor's requests for quotation and the cost line's
     // subcontractor offer.

@@ -1,6 +1,10 @@
-// The stock engine's calls into the stock items after the program's start-up:
-// the new-voucher event message of a voucher saved through the engine.
+// The stock calls after the program's start-up: the new-voucher event
+// message of a voucher saved through the engine, the inserts' issue.
 #include "app/init/alrendszerinit.h"
+#include "jobbag/taskainzert.h"
+#include "jobbag/ujinzert.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/dialogs.h"
 #include "tests/stock/documents/dokumentumfixture.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +55,39 @@ TEST_F(UjBizonylatTriggerTest, AFailingTriggerLeavesTheVoucherSaved)
     EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizfo where kod = $1"), {bizfo}).toInt(), 1);
     EXPECT_EQ(Raktar(Sarzs), 120.0);
     EXPECT_EQ(Uzenetek(), 0);
+}
+
+class KeszletKiadasTest : public dokumentumteszt::DokumentumSuite {
+protected:
+    void SetUp() override
+    {
+        DokumentumSuite::SetUp();
+        AlrendszerInit::Initialization();
+    }
+};
+
+// "Készletről" of a job bag's inserts issues the article with a one-line
+// voucher of the material-use movement; the insert counts the quantity.
+TEST_F(KeszletKiadasTest, TheInsertsStockButtonIssuesTheArticleForTheJobBag)
+{
+    TervixCommonTools::KAdmParam.felhasznal = Kiadas;
+    Bevetelezes({{Anonim, 10, 2}});
+    Conn()->ExecSQL(QStringLiteral(
+        "delete from inzertek; delete from taska where szam = 8801;"
+        "insert into taska (szam, taskaszam, cim) values (8801, '26/8801', 'Inzertes');"
+        "insert into inzertek (kod, taska, nev, cikk, inz_muvelet) values (1, 8801, 'Szórólap', 9102, false)"));
+    TInzertekForm f;
+    ASSERT_TRUE(f.Megnyitas(8801, false, false, nullptr, nullptr));
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TInzertKiadasForm"), [](TForm* d) {
+        static_cast<TInzertKiadasForm*>(d)->edMennyiseg->SetValue(3);
+        return TModalResult(mrOk);
+    });
+    f.btnKeszletrolClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Ertek(QStringLiteral("select inz_kiadva from inzertek where kod = 1")).toInt(), 3);
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizfo where mozgas = $1 and taska = 8801"), {Kiadas}).toInt(), 1);
+    EXPECT_EQ(Raktar(Anonim), 7.0);
 }
 
 }  // namespace
