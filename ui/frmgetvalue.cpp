@@ -7,17 +7,14 @@
 #include "platform/core/variants.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
-#include "platform/gui/layoutcontrol.h"
 #include "ui/cxdbsablonmemo.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <limits>
 #include <memory>
@@ -41,102 +38,19 @@ QDate QuarterStart(const QDate& today)
 
 Tfrm_GetValue::Tfrm_GetValue(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("frm_GetValue"));
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetCanSaveUserSetting(false);
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
-
-    auto* formLayout = new QVBoxLayout(this);
-    formLayout->setContentsMargins(0, 0, 0, 0);
-    auto* lc = new TLayoutControl(this);
-    lc->setObjectName(QStringLiteral("dxLayoutControl1"));
-    formLayout->addWidget(lc);
-
-    cxLabel1 = new QLabel;
-    cxLabel1->setObjectName(QStringLiteral("cxLabel1"));
-    cxLabel1->setWordWrap(true);
-    lc->AddItem(cxLabel1);
-    lc_alap = lc->Root()->AddGroup(ldVertical);
-    lc_alap->setObjectName(QStringLiteral("lc_alap"));
-
-    auto group = [this](const char* name, TLayoutDirection dir = ldVertical) {
-        TLayoutGroup* g = lc_alap->AddGroup(dir);
-        g->setObjectName(QString::fromLatin1(name));
-        return g;
-    };
-    auto named = [](QWidget* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
-
-    p_str = group("p_str");
-    e_str = new TcxTextEdit;
-    named(e_str, "e_str");
-    p_str->AddItem(e_str);
+    setupUi(this);
     e_str->OnKeyPress = [this](QObject* s, QChar& k) { e_strKeyPress(s, k); };
-
-    p_memo = group("p_memo");
-    m_memo = new TcxMemo;
-    named(m_memo, "m_memo");
     m_memo->SetScrollBars(ssVertical);
-    p_memo->AddItem(m_memo);
-
-    p_int = group("p_int");
-    spe_int = new TcxSpinEdit;
-    named(spe_int, "spe_int");
-    p_int->AddItem(spe_int);
-
-    p_float = group("p_float");
-    ce_float = new TcxCurrencyEdit;
-    named(ce_float, "ce_float");
     ce_float->SetDecimalPlaces(2);
     ce_float->SetDisplayFormat(QStringLiteral(",0.00;-,0.00"));
-    p_float->AddItem(ce_float);
-
-    p_boolean = group("p_boolean", ldHorizontal);
-    rb_igen = new QRadioButton(QStringLiteral("igen"));
-    named(rb_igen, "rb_igen");
-    rb_nem = new QRadioButton(QStringLiteral("nem"));
-    named(rb_nem, "rb_nem");
-    auto* yesNo = new QButtonGroup(this);
-    yesNo->addButton(rb_igen);
-    yesNo->addButton(rb_nem);
-    p_boolean->AddItem(rb_igen, QString(), ahLeft);
-    p_boolean->AddItem(rb_nem, QString(), ahLeft);
-
-    p_lookup = group("p_lookup", ldHorizontal);
-    lu_lookup = new TcxLookupComboBox;
-    named(lu_lookup, "lu_lookup");
-    p_lookup->AddItem(lu_lookup);
-    b_lookup_clear = new TButton(QStringLiteral("Törlés"));
-    named(b_lookup_clear, "b_lookup_clear");
-    b_lookup_clear->setAutoDefault(false);
-    p_lookup->AddItem(b_lookup_clear, QString(), ahRight);
     connect(b_lookup_clear, &QPushButton::clicked, this, [this] { b_lookup_clearClick(b_lookup_clear); });
-
-    p_Date = group("p_Date");
-    d_datum = new TcxDateEdit;
-    named(d_datum, "d_datum");
     d_datum->SetDisplayFormat(QStringLiteral("yy.mm.dd. ddd"));
     d_datum->SetDateButtons(btnToday);
-    p_Date->AddItem(d_datum);
-
-    p_dateinterval = group("p_dateinterval", ldHorizontal);
-    d_kezd = new TcxDateEdit;
-    named(d_kezd, "d_kezd");
     d_kezd->SetDateButtons(btnClear | btnToday);
-    d_vege = new TcxDateEdit;
-    named(d_vege, "d_vege");
     d_vege->SetDateButtons(btnClear | btnToday);
-    p_dateinterval->AddItem(d_kezd, QStringLiteral("Kezdete:"));
-    p_dateinterval->AddItem(d_vege, QStringLiteral("Vége:"));
-    laybtnIntervalDateButton = p_dateinterval->AddGroup(ldHorizontal, ahRight);
-    laybtnIntervalDateButton->setObjectName(QStringLiteral("laybtnIntervalDateButton"));
-    btnIntervalDateButton = new TButton(QStringLiteral("..."));
-    named(btnIntervalDateButton, "btnIntervalDateButton");
-    btnIntervalDateButton->setAutoDefault(false);
-    laybtnIntervalDateButton->AddItem(btnIntervalDateButton);
     pmIdoszak = new QMenu(this);
     pmIdoszak->setObjectName(QStringLiteral("pmIdoszak"));
     const char* items[] = {"Aktuális hét", "Aktuális hónap", "Aktuális negyedév", "Előző hét", "Előző hónap",
@@ -148,60 +62,17 @@ Tfrm_GetValue::Tfrm_GetValue(QObject* AOwner) : TTervixDevExForm(AOwner)
         connect(a, &QAction::triggered, this, [this, i] { IdoszakClick(TIdoszak(i)); });
     }
     btnIntervalDateButton->setMenu(pmIdoszak);
-
-    p_dbmemo = group("p_dbmemo");
-    DBMemo = new TcxDBSablonMemo;
-    named(DBMemo, "DBMemo");
-    lc_dbmemo = p_dbmemo->AddItem(DBMemo);
-    lc_dbmemo->setObjectName(QStringLiteral("lc_dbmemo"));
-
-    p_Combo = group("p_Combo");
-    cbCombo = new TcxComboBox;
-    named(cbCombo, "cbCombo");
-    p_Combo->AddItem(cbCombo);
-
-    p_datetime = group("p_datetime");
-    DatumIdo = new TcxDateTimeEdit;
-    named(DatumIdo, "DatumIdo");
     DatumIdo->SetDisplayFormat(QStringLiteral("yy.mm.dd. ddd hh:nn"));
     DatumIdo->SetDateButtons(btnNow | btnToday);
     DatumIdo->SetDropDownOnActivate(true);
-    p_datetime->AddItem(DatumIdo);
-
-    p_currency = group("p_currency");
-    ce_edit = new TcxCurrencyEdit;
-    named(ce_edit, "ce_edit");
     ce_edit->SetDecimalPlaces(4);
     ce_edit->SetDisplayFormat(QStringLiteral(",0.00##;-,0.00##"));
     ce_edit->SetEditFormat(QStringLiteral("#.####"));
     ce_edit->SetAlignment(Qt::AlignCenter);
-    p_currency->AddItem(ce_edit);
-
-    p_checklistbox = group("p_checklistbox");
-    clb_ertekek = new TcxCheckListBox;
-    named(clb_ertekek, "clb_ertekek");
-    p_checklistbox->AddItem(clb_ertekek);
-
-    Megjegyzes = new TcxTextEdit;
-    named(Megjegyzes, "Megjegyzes");
-    layMegjegyzes = lc->AddItem(Megjegyzes, QStringLiteral("Megjegyzés:"));
-    layMegjegyzes->setObjectName(QStringLiteral("layMegjegyzes"));
-    layMegjegyzes->SetVisible(false);
-
-    TLayoutGroup* buttons = lc->Root()->AddGroup(ldHorizontal, ahRight);
-    b_OK = new TButton(QStringLiteral("OK"));
-    named(b_OK, "b_OK");
-    b_OK->setDefault(true);
-    cxButton2 = new TButton(QStringLiteral("Mégsem"));
-    named(cxButton2, "cxButton2");
     cxButton2->SetModalResult(mrCancel);
-    cxButton2->SetCancel(true);
-    buttons->AddItem(b_OK, QString(), ahRight);
-    buttons->AddItem(cxButton2, QString(), ahRight);
     connect(b_OK, &QPushButton::clicked, this, [this] { b_OKClick(b_OK); });
     // one group at a time (the form is sized to its content when created)
-    for (TLayoutGroup* g : lc_alap->findChildren<TLayoutGroup*>(QString(), Qt::FindDirectChildrenOnly))
-        g->SetVisible(g == p_str);
+    ShowGroupOfMode(sgvt_Str);
 }
 
 Tfrm_GetValue::~Tfrm_GetValue()
@@ -215,7 +86,7 @@ void Tfrm_GetValue::RefreshFormProperties()
     TTervixDevExForm::RefreshFormProperties();
 }
 
-TLayoutGroup* Tfrm_GetValue::GroupOfMode(TTervixGetValueType AMode) const
+QWidget* Tfrm_GetValue::GroupOfMode(TTervixGetValueType AMode) const
 {
     switch (AMode) {
     case sgvt_Str:
@@ -236,6 +107,13 @@ TLayoutGroup* Tfrm_GetValue::GroupOfMode(TTervixGetValueType AMode) const
     return p_str;
 }
 
+void Tfrm_GetValue::ShowGroupOfMode(TTervixGetValueType AMode)
+{
+    QWidget* picked = GroupOfMode(AMode);
+    for (QWidget* g : lc_alap->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        g->setVisible(g == picked);
+}
+
 void Tfrm_GetValue::InitMode(TTervixGetValueType AMode, const QString& ACaption, const QString& APrompt)
 {
     SetClientWidth(480);
@@ -243,9 +121,7 @@ void Tfrm_GetValue::InitMode(TTervixGetValueType AMode, const QString& ACaption,
     SetCaption(GlobalTransTool()->CrossTransEx(ACaption));
     cxLabel1->setText(GlobalTransTool()->CrossTransEx(APrompt));
     FMode = AMode;
-    TLayoutGroup* picked = GroupOfMode(AMode);
-    for (TLayoutGroup* g : lc_alap->findChildren<TLayoutGroup*>(QString(), Qt::FindDirectChildrenOnly))
-        g->SetVisible(g == picked);
+    ShowGroupOfMode(AMode);
     if (AMode == sgvt_BarCode)
         SetActiveControl(e_str->LineEdit());
     DoCheckDevExLayout();
@@ -462,7 +338,7 @@ bool FloatDialog(const QString& ACaption, const QString& APrompt, double& Value,
     SetLimits(dlg.get(), Min, Max);
     dlg->ce_float->SetValue(Value);
     if (Note) {
-        dlg->layMegjegyzes->SetVisible(true);
+        dlg->layMegjegyzes->setVisible(true);
         dlg->Megjegyzes->SetText(*Note);
         dlg->SetClientHeight(dlg->ClientHeight() + 30);
     }
@@ -510,7 +386,7 @@ bool EditDBMemoValue(const QString& ACaption, const QString& APrompt, TDataSet* 
 {
     TDialog dlg = NewDialog(sgvt_DBMemo, ACaption, APrompt);
     dlg->SetBorderStyle(bsSizeable);
-    dlg->lc_dbmemo->setMinimumHeight(200);
+    dlg->DBMemo->setMinimumHeight(200);
     dlg->DBMemo->setMinimumHeight(200);
     TDataSource source;
     source.SetDataSet(Query);
@@ -601,7 +477,7 @@ bool GetDateInterval(const QString& ACaption, const QString& APrompt, TDateTime&
 {
     TDialog dlg = NewDialog(sgvt_DateInterval, ACaption, APrompt);
     SetLimits(dlg.get(), Min, Max);
-    dlg->laybtnIntervalDateButton->SetVisible(ShowPeriodButton);
+    dlg->laybtnIntervalDateButton->setVisible(ShowPeriodButton);
     dlg->d_kezd->SetDate(ToDate(DateOf(FromDate_)));
     dlg->d_vege->SetDate(ToDate(DateOf(ToDate_)));
     if (!Run(dlg.get()))

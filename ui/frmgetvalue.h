@@ -4,6 +4,7 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "platform/core/datetime.h"
+#include "ui_frmgetvalue.h"
 
 #include <QDate>
 #include <QList>
@@ -11,23 +12,9 @@
 #include <QStringList>
 #include <QVariant>
 
-class QLabel;
 class QMenu;
-class QRadioButton;
 class TDataSet;
 class TDataSource;
-class TLayoutGroup;
-class TLayoutItem;
-class TcxCheckListBox;
-class TcxComboBox;
-class TcxCurrencyEdit;
-class TcxDateEdit;
-class TcxDateTimeEdit;
-class TcxDBSablonMemo;
-class TcxLookupComboBox;
-class TcxMemo;
-class TcxSpinEdit;
-class TcxTextEdit;
 
 enum TTervixGetValueType {
     sgvt_Str, sgvt_BarCode, sgvt_Memo, sgvt_Int, sgvt_Float, sgvt_Boolean, sgvt_Lookup, sgvt_Date,
@@ -40,7 +27,7 @@ enum TIdoszak {
     idKovetkezoHet, idKovetkezoHonap, idKovetkezoNegyedev
 };
 
-class Tfrm_GetValue : public TTervixDevExForm {
+class Tfrm_GetValue : public TTervixDevExForm, public Ui::Tfrm_GetValue {
     Q_OBJECT
 public:
     explicit Tfrm_GetValue(QObject* AOwner = nullptr);
@@ -48,34 +35,7 @@ public:
     // The dialog neither loads nor saves a position or size.
     void RefreshFormProperties() override;
 
-    QLabel* cxLabel1;
-    TLayoutGroup* lc_alap;
-    TLayoutGroup *p_str, *p_memo, *p_int, *p_float, *p_boolean, *p_lookup, *p_Date, *p_dateinterval,
-        *p_dbmemo, *p_Combo, *p_datetime, *p_currency, *p_checklistbox;
-    TcxTextEdit* e_str;
-    TcxMemo* m_memo;
-    TcxSpinEdit* spe_int;
-    TcxCurrencyEdit* ce_float;
-    QRadioButton* rb_igen;
-    QRadioButton* rb_nem;
-    TcxLookupComboBox* lu_lookup;
-    TButton* b_lookup_clear;
-    TcxDateEdit* d_datum;
-    TcxDateEdit* d_kezd;
-    TcxDateEdit* d_vege;
-    TButton* btnIntervalDateButton;
-    TLayoutGroup* laybtnIntervalDateButton;
-    QMenu* pmIdoszak;
-    TcxDBSablonMemo* DBMemo;
-    TLayoutItem* lc_dbmemo;
-    TcxComboBox* cbCombo;
-    TcxDateTimeEdit* DatumIdo;
-    TcxCurrencyEdit* ce_edit;
-    TcxCheckListBox* clb_ertekek;
-    TLayoutItem* layMegjegyzes;
-    TcxTextEdit* Megjegyzes;
-    TButton* b_OK;
-    TButton* cxButton2;
+    QMenu* pmIdoszak = nullptr;
 
     TTervixGetValueType FMode = sgvt_Str;
     bool FNullAllowed = false;
@@ -99,7 +59,8 @@ public:
     std::function<QDate()> TodayProvider;
 
 private:
-    TLayoutGroup* GroupOfMode(TTervixGetValueType AMode) const;
+    QWidget* GroupOfMode(TTervixGetValueType AMode) const;
+    void ShowGroupOfMode(TTervixGetValueType AMode);
 };
 
 namespace frmGetValue {

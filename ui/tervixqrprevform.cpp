@@ -10,12 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,11 +22,9 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -82,14 +76,6 @@ private:
     Tfrm_NyomtatasiKep* FForm;
 };
 
-QAction* AddButton(QToolBar* bar, const char* name, const QString& hint, const QString& caption = QString())
-{
-    auto* a = bar->addAction(caption.isEmpty() ? hint : caption);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setToolTip(hint);
-    return a;
-}
-
 }  // namespace
 
 using TervixQRPrevForm::CopyChosenPrinterSettings;
@@ -115,30 +101,9 @@ void TQRTervixPreviewInterface::ShowModal(TQRPrinter* printer)
 TSearchDlg::TSearchDlg(QObject* AOwner)
     : TForm(AOwner)
 {
-    setObjectName(QStringLiteral("SearchDlg"));
-    SetCaption(QStringLiteral("Szöveg keresése"));
-    auto* layout = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("Keresett szöveg"));
-    SearchEdit = new QLineEdit;
-    SearchEdit->setObjectName(QStringLiteral("SearchEdit"));
-    MatchCase = new QCheckBox(QStringLiteral("Kis/nagybetű megkülönböztetése"));
-    MatchCase->setObjectName(QStringLiteral("MatchCase"));
-    OKBtn = new TButton(QStringLiteral("Keresés"));
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    setupUi(this);
     OKBtn->SetModalResult(mrOk);
-    OKBtn->setDefault(true);
-    CancelBtn = new TButton(QStringLiteral("Mégse"));
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->SetModalResult(mrCancel);
-    CancelBtn->SetCancel(true);
-    layout->addWidget(Label1);
-    layout->addWidget(SearchEdit);
-    layout->addWidget(MatchCase);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    layout->addLayout(buttons);
 }
 
 TSearchDlg::~TSearchDlg()
@@ -151,22 +116,12 @@ TSearchDlg::~TSearchDlg()
 Tfrm_NyomtatasiKep::Tfrm_NyomtatasiKep(QObject* AOwner, TQRPrinter* APrinter)
     : TTervixDevExForm(AOwner), FQRPrinter(APrinter)
 {
-    setObjectName(QStringLiteral("frm_NyomtatasiKep"));
-    resize(952, 631);
-    SetKeyPreview(true);
     SetPosition(poDesigned);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    ToolBar = new QToolBar;
-    ToolBar->setObjectName(QStringLiteral("dxBarManager1Bar1"));
-    ToolBar->setMovable(false);
-    layout->addWidget(ToolBar);
-
-    ZoomFit = AddButton(ToolBar, "ZoomFit", QStringLiteral("Nagyítás kitöltéshez"));
-    ZoomToWidth = AddButton(ToolBar, "ZoomToWidth", QStringLiteral("Nagyítás szélességhez"));
-    Zoom100 = AddButton(ToolBar, "Zoom100", QStringLiteral("100%-s méret"));
+    setupUi(this);
+    // The keys reach the window's filter once its controls exist.
+    SetKeyPreview(true);
+    // The toolbar's own widgets: the zoom pick after the zoom buttons, the page number between the page steps.
     Zoommenu = new QMenu(this);
     Zoommenu->setObjectName(QStringLiteral("Zoommenu"));
     for (int z = 50; z <= 200; z += 10) {
@@ -180,82 +135,22 @@ Tfrm_NyomtatasiKep::Tfrm_NyomtatasiKep(QObject* AOwner, TQRPrinter* APrinter)
     zoomPick->setPopupMode(QToolButton::InstantPopup);
     zoomPick->setText(QStringLiteral("Kijelző nagyítás beállítás"));
     zoomPick->setToolTip(QStringLiteral("Kijelző nagyítás beállítás"));
-    ZoomPickButton = ToolBar->addWidget(zoomPick);
+    ZoomPickButton = ToolBar->insertWidget(ToolBar->actions().value(ToolBar->actions().indexOf(Zoom100) + 1), zoomPick);
     ZoomPickButton->setObjectName(QStringLiteral("ZoomPickButton"));
-    ToolBar->addSeparator();
-    FirstPage = AddButton(ToolBar, "FirstPage", QStringLiteral("Első oldal"));
-    PreviousPage = AddButton(ToolBar, "PreviousPage", QStringLiteral("Előző oldal"));
     Oldalszam = new QLineEdit;
     Oldalszam->setObjectName(QStringLiteral("Oldalszam"));
     Oldalszam->setToolTip(QStringLiteral("Válasszon ki egy oldalt"));
     Oldalszam->setMaximumWidth(44);
-    OldalszamItem = ToolBar->addWidget(Oldalszam);
-    nextPage = AddButton(ToolBar, "nextPage", QStringLiteral("Következő oldal"));
-    LastPage = AddButton(ToolBar, "LastPage", QStringLiteral("Utolsó oldal"));
-    ToolBar->addSeparator();
-    dxBarButton1 = AddButton(ToolBar, "dxBarButton1", QStringLiteral("Miniatűrök"), QStringLiteral("Miniatűrök"));
-    dxBarButton1->setCheckable(true);
-    FindButton = AddButton(ToolBar, "FindButton", QStringLiteral("Szöveg keresése"));
-    ToolBar->addSeparator();
-    copybutton = AddButton(ToolBar, "copybutton", QStringLiteral("Oldal másolása a vágólapra"));
-    Pdfexport = AddButton(ToolBar, "Pdfexport", QStringLiteral("Mentés PDFben"), QStringLiteral("Mentés PDFben"));
-    bbSendMail = AddButton(ToolBar, "bbSendMail", QStringLiteral("E-mailben küldés"), QStringLiteral("E-mailben küldés"));
-    ToolBar->addSeparator();
-    PrintSetup = AddButton(ToolBar, "PrintSetup", QStringLiteral("Nyomtató beállítás"));
-    Print = AddButton(ToolBar, "Print", QStringLiteral("Nyomtatás"));
-    ToolBar->addSeparator();
-    CancelButton = AddButton(ToolBar, "CancelButton", QStringLiteral("Megszakítás"));
-    ExitButton = AddButton(ToolBar, "ExitButton", QStringLiteral("Előnézet bezárása"), QStringLiteral("&Bezár"));
+    OldalszamItem = ToolBar->insertWidget(nextPage, Oldalszam);
+    // Named as the form base's own cancel button is, so it is kept here.
+    CancelButton = new QAction(QStringLiteral("Megszakítás"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setToolTip(QStringLiteral("Megszakítás"));
+    ToolBar->insertAction(ExitButton, CancelButton);
 
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(body, 1);
-    Tabs = new QTabWidget;
-    Tabs->setObjectName(QStringLiteral("Tabs"));
-    Tabs->setMaximumWidth(220);
-    TabThumbs = new QWidget;
-    TabThumbs->setObjectName(QStringLiteral("TabThumbs"));
-    auto* thumbLayout = new QVBoxLayout(TabThumbs);
-    thumbLayout->setContentsMargins(0, 0, 0, 0);
-    ThumbGrid = new QTableWidget(1, 1);
-    ThumbGrid->setObjectName(QStringLiteral("ThumbGrid"));
-    ThumbGrid->horizontalHeader()->hide();
-    ThumbGrid->verticalHeader()->hide();
-    ThumbGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ThumbGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    ThumbGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ThumbGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ThumbGrid->setItemDelegate(new TThumbDelegate(this));
     ThumbGrid->setColumnWidth(0, 90);
-    ThumbGrid->verticalHeader()->setDefaultSectionSize(90);
-    thumbLayout->addWidget(ThumbGrid);
-    Tabs->addTab(TabThumbs, QStringLiteral("Miniatűrők"));
-    TabSearchResult = new QWidget;
-    TabSearchResult->setObjectName(QStringLiteral("TabSearchResult"));
-    auto* searchLayout = new QVBoxLayout(TabSearchResult);
-    SearchGroup = new QGroupBox(QStringLiteral("Keresett szöveg"));
-    auto* groupLayout = new QVBoxLayout(SearchGroup);
-    SearchTextLabel = new QLabel;
-    SearchTextLabel->setObjectName(QStringLiteral("SearchTextLabel"));
-    groupLayout->addWidget(SearchTextLabel);
-    searchLayout->addWidget(SearchGroup);
-    SearchResultBox = new QListWidget;
-    SearchResultBox->setObjectName(QStringLiteral("SearchResultBox"));
-    SearchResultBox->setEnabled(false);
-    searchLayout->addWidget(SearchResultBox, 1);
-    Tabs->addTab(TabSearchResult, QStringLiteral("Keresési eredmények"));
     Tabs->setTabVisible(1, false);
-    Tabs->setVisible(false);
-    body->addWidget(Tabs);
-
-    QRPreview = new TQRPreview;
-    QRPreview->setObjectName(QStringLiteral("QRPreview"));
-    QRPreview->setStyleSheet(QStringLiteral("TQRPreview { background: rgb(237, 240, 243); }"));
-    body->addWidget(QRPreview, 1);
-
-    StatusBar = new QStatusBar;
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(false);
     const int widths[4] = {60, 120, 120, 0};
     for (int i = 0; i < 4; ++i) {
         StatusPanels[i] = new QLabel;
@@ -265,7 +160,6 @@ Tfrm_NyomtatasiKep::Tfrm_NyomtatasiKep(QObject* AOwner, TQRPrinter* APrinter)
         StatusBar->addWidget(StatusPanels[i], widths[i] ? 0 : 1);
     }
     StatusPanels[0]->setText(QStringLiteral("0%"));
-    layout->addWidget(StatusBar);
 
     connect(ZoomFit, &QAction::triggered, this, [this] { QRPreview->ZoomToFit(); UpdateInfo(); });
     connect(ZoomToWidth, &QAction::triggered, this, [this] { QRPreview->ZoomToWidth(); UpdateInfo(); });

@@ -7,6 +7,8 @@
 #include "framework/tervixformdevexunit.h"
 #include "platform/report/qrpreview.h"
 #include "platform/report/quickrep.h"
+#include "ui_searchdlg.h"
+#include "ui_tervixqrprevform.h"
 
 #include <QPointer>
 #include <QString>
@@ -15,19 +17,11 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class QPrinter;
-class QStatusBar;
-class QTabWidget;
-class QTableWidget;
-class QToolBar;
-class QToolButton;
 class QWidget;
 class TQRPrinter;
 
@@ -38,56 +32,26 @@ public:
 };
 
 // The engine's search dialog: the text and whether case matters.
-class TSearchDlg : public TForm {
+class TSearchDlg : public TForm, public Ui::TSearchDlg {
     Q_OBJECT
 public:
     explicit TSearchDlg(QObject* AOwner = nullptr);
     ~TSearchDlg() override;
-    QLabel* Label1 = nullptr;
-    QLineEdit* SearchEdit = nullptr;
-    QCheckBox* MatchCase = nullptr;
-    TButton* OKBtn = nullptr;
-    TButton* CancelBtn = nullptr;
 };
 
-class Tfrm_NyomtatasiKep : public TTervixDevExForm {
+class Tfrm_NyomtatasiKep : public TTervixDevExForm, public Ui::Tfrm_NyomtatasiKep {
     Q_OBJECT
 public:
     Tfrm_NyomtatasiKep(QObject* AOwner, TQRPrinter* APrinter);   // CreatePreview
     ~Tfrm_NyomtatasiKep() override;
 
-    // Controls.
-    TQRPreview* QRPreview = nullptr;
-    QStatusBar* StatusBar = nullptr;
+    // Controls made in code: the status panels and the toolbar's own widgets.
     QLabel* StatusPanels[4];
-    QTabWidget* Tabs = nullptr;
-    QWidget* TabThumbs = nullptr;
-    QTableWidget* ThumbGrid = nullptr;
-    QWidget* TabSearchResult = nullptr;
-    QGroupBox* SearchGroup = nullptr;
-    QLabel* SearchTextLabel = nullptr;
-    QListWidget* SearchResultBox = nullptr;
-    QToolBar* ToolBar = nullptr;
-    QAction* ZoomFit = nullptr;
-    QAction* ZoomToWidth = nullptr;
-    QAction* Zoom100 = nullptr;
     QAction* ZoomPickButton = nullptr;
     QMenu* Zoommenu = nullptr;
-    QAction* FirstPage = nullptr;
-    QAction* PreviousPage = nullptr;
     QLineEdit* Oldalszam = nullptr;
     QAction* OldalszamItem = nullptr;
-    QAction* nextPage = nullptr;
-    QAction* LastPage = nullptr;
-    QAction* dxBarButton1 = nullptr;
-    QAction* FindButton = nullptr;
-    QAction* copybutton = nullptr;
-    QAction* Pdfexport = nullptr;
-    QAction* bbSendMail = nullptr;
-    QAction* PrintSetup = nullptr;
-    QAction* Print = nullptr;
     QAction* CancelButton = nullptr;
-    QAction* ExitButton = nullptr;
 
     // Fields.
     TQRPrinter* FQRPrinter = nullptr;

@@ -4,75 +4,23 @@
 #include "platform/core/sysutils.h"
 #include "platform/editors/editors.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 TVKNumPadForm::TVKNumPadForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("VKNumPadForm"));
     SetBorderStyle(bsDialog);
-    SetCaption(QStringLiteral("Tervix"));
-    resize(385, 587);
     SetPosition(poScreenCenter);
 
-    auto* lay = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    SpeedButton13 = new TButton(QStringLiteral("C"));
-    SpeedButton13->setObjectName(QStringLiteral("SpeedButton13"));
-    Label1 = new QLabel;
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    bPlusMinus = new TButton(QStringLiteral("+/-"));
-    bPlusMinus->setObjectName(QStringLiteral("bPlusMinus"));
-    bPlusMinus->setVisible(false);
-    Edit1 = new TcxCurrencyEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    setupUi(this);
     Edit1->SetReadOnly(true);
     Edit1->SetDecimalPlaces(2);
     Edit1->SetDisplayFormat(QString());
     Edit1->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    top->addWidget(SpeedButton13);
-    top->addWidget(Label1, 1);
-    top->addWidget(bPlusMinus);
-    lay->addLayout(top);
-    lay->addWidget(Edit1);
-
-    KeyPanel = new QWidget(this);
-    KeyPanel->setObjectName(QStringLiteral("KeyPanel"));
-    auto* grid = new QGridLayout(KeyPanel);
-    const int order[9] = {7, 8, 9, 6, 5, 4, 3, 2, 1};
-    for (int d = 0; d < 10; ++d) {
-        SpeedButton_N[d] = new TButton(QString::number(d));
-        SpeedButton_N[d]->setObjectName(QStringLiteral("SpeedButton_N%1").arg(d));
-        SpeedButton_N[d]->setProperty("Tag", d);
-        SpeedButton_N[d]->setMinimumSize(110, 90);
-        TButton* b = SpeedButton_N[d];
-        connect(b, &QPushButton::clicked, this, [this, b] { SpeedButton_N7Click(b); });
-    }
-    for (int i = 0; i < 9; ++i)
-        grid->addWidget(SpeedButton_N[order[i]], i / 3, i % 3);
-    SpeedButton_Del = new TButton(QStringLiteral("Del"));
-    SpeedButton_Del->setObjectName(QStringLiteral("SpeedButton_Del"));
-    SpeedButton_Comma = new TButton(QStringLiteral(","));
-    SpeedButton_Comma->setObjectName(QStringLiteral("SpeedButton_Comma"));
-    grid->addWidget(SpeedButton_Del, 3, 0);
-    grid->addWidget(SpeedButton_N[0], 3, 1);
-    grid->addWidget(SpeedButton_Comma, 3, 2);
-    btnOK = new TButton(QStringLiteral("OK"));
-    btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->SetModalResult(mrOk);
-    btnOK->SetDefault(true);
-    btnMegsem = new TButton(QStringLiteral("Mégsem"));
-    btnMegsem->setObjectName(QStringLiteral("btnMegsem"));
     btnMegsem->SetModalResult(mrCancel);
-    btnMegsem->SetCancel(true);
-    grid->addWidget(btnOK, 4, 0, 1, 2);
-    grid->addWidget(btnMegsem, 4, 2);
-    lay->addWidget(KeyPanel, 1);
-
+    for (TButton* b : {SpeedButton_N0, SpeedButton_N1, SpeedButton_N2, SpeedButton_N3, SpeedButton_N4, SpeedButton_N5,
+                       SpeedButton_N6, SpeedButton_N7, SpeedButton_N8, SpeedButton_N9})
+        connect(b, &QPushButton::clicked, this, [this, b] { SpeedButton_N7Click(b); });
     connect(SpeedButton_Del, &QPushButton::clicked, this, [this] { SpeedButton_DelClick(SpeedButton_Del); });
     connect(SpeedButton_Comma, &QPushButton::clicked, this, [this] { SpeedButton_CommaClick(SpeedButton_Comma); });
     connect(SpeedButton13, &QPushButton::clicked, this, [this] { SpeedButton13Click(SpeedButton13); });

@@ -2,27 +2,13 @@
 // The on-screen numeric keypad for touch screens.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_vknumpad.h"
 
-class QLabel;
-class QWidget;
-class TcxCurrencyEdit;
-
-class TVKNumPadForm : public TTervixDevExForm {
+class TVKNumPadForm : public TTervixDevExForm, public Ui::TVKNumPadForm {
     Q_OBJECT
 public:
     explicit TVKNumPadForm(QObject* AOwner = nullptr);
     ~TVKNumPadForm() override;
-
-    TButton* SpeedButton13;   // clear
-    QLabel* Label1;
-    TButton* bPlusMinus;
-    TcxCurrencyEdit* Edit1;
-    QWidget* KeyPanel;
-    TButton* SpeedButton_N[10];   // the digits, Tag = digit
-    TButton* SpeedButton_Del;
-    TButton* SpeedButton_Comma;
-    TButton* btnOK;
-    TButton* btnMegsem;
 
     // The text being built and its value.
     QString Text() const;

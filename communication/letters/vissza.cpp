@@ -28,18 +28,16 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/barmanager.h"
-#include "platform/gui/layoutcontrol.h"
 #include "ui/framedbhtmleditor.h"
 #include "ui/tervixtaskabtn.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <memory>
 #include "hooks/dispatchhooks.h"
@@ -182,10 +180,6 @@ bool XmlDirektKuldesRogzites(const QString& url, const QString& xml, const QStri
 
 TVisszaForm::TVisszaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("VisszaForm"));
-    SetCaption(QStringLiteral("Visszaigazolás"));
-    resize(900, 640);
-
     visszafo = CreateTervixQuery(this, QStringLiteral("select * from visszafo where false"), true,
                                  QStringLiteral("kod"), QStringLiteral("visszafo_kod_seq"));
     visszaal = CreateTervixQuery(this, QStringLiteral("select * from visszaal where false"), true,
@@ -242,93 +236,50 @@ TVisszaForm::~TVisszaForm() = default;
 
 void TVisszaForm::ElrendezesKeszites()
 {
-    auto forras = [this](TDataSet* d) {
+    auto forras = [this](TDataSet* d, const char* nev) {
         auto* s = new TDataSource(this);
+        s->setObjectName(QLatin1String(nev));
         s->SetDataSet(d);
         return s;
     };
-    dsVissza = forras(Vissza);
-    dsLevelal = forras(Levelal);
-    dslevelar = forras(levelar);
-    dsNev = forras(Nev);
-    dsLevelsablon = forras(Levelsablon);
+    dsVissza = forras(Vissza, "dsVissza");
+    dsLevelal = forras(Levelal, "dsLevelal");
+    dslevelar = forras(levelar, "dslevelar");
+    dsNev = forras(Nev, "dsNev");
+    dsLevelsablon = forras(Levelsablon, "dsLevelsablon");
+    setupUi(this);
 
-    auto* root = new QVBoxLayout(this);
-    dxLayoutControl1 = new TLayoutControl(this);
-    root->addWidget(dxLayoutControl1, 1);
-    auto csoport = [](TLayoutGroup* szulo, const char* nev, const QString& felirat, TLayoutDirection irany) {
-        TLayoutGroup* g = szulo->AddGroup(irany);
-        g->setObjectName(QLatin1String(nev));
-        g->SetCaption(felirat);
-        return g;
+    // The head's combos, their amounts and check boxes.
+    const std::pair<TcxDBComboBox*, QStringList> listak[] = {
+        {ed_hozott,
+         {QStringLiteral("Színrebontott film"), QStringLiteral("Szedett anyag"), QStringLiteral("Eredeti fotó+kézirat"),
+          QStringLiteral("Nyomott minta"), QStringLiteral("Nyomott ívek"), QStringLiteral("PS file"),
+          QStringLiteral("PRN file"), QStringLiteral("File"), QStringLiteral("Álló film")}},
+        {ed_szallitas, {QStringLiteral("diszpo szerint")}},
+        {ed_szallit, {QStringLiteral("diszpó szerint")}},
+        {ed_imprimalas, {QStringLiteral("diszpó szerint")}},
+        {ed_fizetes,
+         {QStringLiteral("átutalással (teljesítés után 8 nap)"), QStringLiteral("átutalással (teljesítés után 15 nap)"),
+          QStringLiteral("átutalással (teljesítés után 30 nap)"), QStringLiteral("átutalással (teljesítés után 60 nap)"),
+          QStringLiteral("készpénzzel")}},
+        {ed_kime,
+         {QStringLiteral("Ft/pld"), QStringLiteral("Ft/db"), QStringLiteral("Ft/tömb"), QStringLiteral("Ft/garnitúra"),
+          QStringLiteral("Ft")}},
+        {ed_afa, {QStringLiteral("25"), QStringLiteral("5"), QStringLiteral("0")}},
+        {ed_egyebar,
+         {QString(), QStringLiteral("Levilágítás:"), QStringLiteral("Előkészítés:"),
+          QStringLiteral("Szerszámköltség:")}},
     };
-    auto kot = [this](TcxCustomEdit* e, const QString& mezo) {
-        e->setObjectName(QStringLiteral("ed_") + mezo);
-        e->DataBinding()->SetDataSource(dsVissza);
-        e->DataBinding()->SetDataField(mezo);
-        FSzerkesztok.insert(mezo, e);
-        return e;
-    };
-    auto szoveg = [&](TLayoutGroup* g, const char* mezo, const QString& felirat = QString()) {
-        auto* e = new TcxDBTextEdit;
-        kot(e, QLatin1String(mezo));
-        g->AddItem(e, felirat);
-        return e;
-    };
-    auto lista = [&](TLayoutGroup* g, const char* mezo, const QString& felirat, const QStringList& elemek) {
-        auto* e = new TcxDBComboBox;
-        e->SetItems(elemek);
-        kot(e, QLatin1String(mezo));
-        g->AddItem(e, felirat);
-        return e;
-    };
-    auto osszeg = [&](TLayoutGroup* g, const char* mezo, const QString& felirat, const char* formatum) {
-        auto* e = new TcxDBCurrencyEdit;
-        e->SetDisplayFormat(QLatin1String(formatum));
+    for (const auto& [combo, elemek] : listak)
+        combo->SetItems(elemek);
+    ed_dev->OnClick = [this](QObject*) { DevValasztas(); };
+    for (TcxDBCurrencyEdit* e : {ed_kitotal, ed_kimuv, ed_kianyag, ed_kialv}) {
+        e->SetDisplayFormat(e == ed_kitotal ? QStringLiteral("# ### ##0.00##") : QStringLiteral("# ##0.00"));
         e->SetDecimalPlaces(4);
-        kot(e, QLatin1String(mezo));
-        g->AddItem(e, felirat);
-        return e;
-    };
-    auto jelolo = [&](TLayoutGroup* g, const char* mezo, const QString& felirat) {
-        auto* c = new QCheckBox(felirat);
-        new TCheckKotes(c, dsVissza, QLatin1String(mezo));
-        c->setObjectName(QStringLiteral("cb_") + QLatin1String(mezo));
-        FJelolok.insert(QLatin1String(mezo), c);
-        g->AddItem(c, QString(), ahLeft);
-        return c;
-    };
-    // A check box with its text edit (or combo) in one row.
-    auto sor = [&](TLayoutGroup* g, const char* jel, const char* mezo, const QString& felirat,
-                   const QStringList& elemek = {}) {
-        TLayoutGroup* s = g->AddGroup(ldHorizontal);
-        jelolo(s, jel, felirat);
-        if (elemek.isEmpty())
-            szoveg(s, mezo);
-        else
-            lista(s, mezo, QString(), elemek);
-    };
-    auto gomb = [this](const char* nev, const QString& felirat, void (TVisszaForm::*kezelo)()) {
-        auto* b = new TButton(felirat, this);
-        b->setObjectName(QLatin1String(nev));
-        connect(b, &QPushButton::clicked, this, [this, kezelo] { (this->*kezelo)(); });
-        return b;
-    };
-    // A grid of one view over a data source.
-    auto racs = [](const char* nev, TDataSource* forras, TcxGridDBTableView*& nezet) {
-        auto* g = new TcxGrid;
-        g->setObjectName(QLatin1String(nev));
-        nezet = g->CreateView(QLatin1String(nev) + QStringLiteral("DBTableView1"));
-        nezet->OptionsView().SetGroupByBox(false);
-        nezet->OptionsView().SetColumnAutoWidth(true);
-        nezet->DataController()->SetDataSource(forras);
-        return g;
-    };
-    TLayoutGroup* r = dxLayoutControl1->Root();
+    }
+    for (QCheckBox* c : findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^cb_"))))
+        new TCheckKotes(c, dsVissza, c->objectName().mid(3));
 
-    lgSablon = csoport(r, "lgSablon", QStringLiteral("Sablon"), ldHorizontal);
-    cbSablon = new TcxLookupComboBox;
-    cbSablon->setObjectName(QStringLiteral("cbSablon"));
     cbSablon->SetListSource(dsLevelsablon);
     cbSablon->SetKeyFieldNames(QStringLiteral("id"));
     cbSablon->SetListFieldNames(QStringLiteral("nev"));
@@ -338,143 +289,42 @@ void TVisszaForm::ElrendezesKeszites()
             Vissza->Edit();
         SetSablon();
     };
-    lgSablon->AddItem(cbSablon, QStringLiteral("Sablon:"));
-    Button2 = gomb("Button2", QStringLiteral("Kezdő/vége szöveg"), &TVisszaForm::Button2Click);
-    lgSablon->AddItem(Button2, QString(), ahLeft);
-
-    lgMegrendelo = csoport(r, "lgMegrendelo", QStringLiteral("Megrendelő"), ldVertical);
-    szoveg(lgMegrendelo, "ceg", QStringLiteral("Név:"));
-    TLayoutGroup* cim = lgMegrendelo->AddGroup(ldHorizontal);
-    szoveg(cim, "isz", QStringLiteral("Cím:"));
-    szoveg(cim, "varos");
-    szoveg(cim, "utca");
-    TLayoutGroup* cimzett = lgMegrendelo->AddGroup(ldHorizontal);
-    DBLookupComboBox1 = new TcxDBLookupComboBox;
     DBLookupComboBox1->SetListSource(dsNev);
     DBLookupComboBox1->SetKeyFieldNames(QStringLiteral("nev"));
     DBLookupComboBox1->SetListFieldNames(QStringLiteral("nev"));
-    kot(DBLookupComboBox1, QStringLiteral("nev"));
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->OnClick = [this](QObject*) {
         if (Nev->Active() && !Nev->IsEmpty())
             DBLookupComboBox1Click(Nev->FieldByName(QStringLiteral("kod"))->AsInteger());
     };
-    cimzett->AddItem(DBLookupComboBox1, QStringLiteral("Címzett:"));
-    SpeedButton2 = gomb("SpeedButton2", QStringLiteral("..."), &TVisszaForm::SpeedButton2Click);
-    cimzett->AddItem(SpeedButton2, QString(), ahLeft);
-    szoveg(lgMegrendelo, "megszolit", QStringLiteral("Megszólítás:"));
-    szoveg(lgMegrendelo, "beoszt", QStringLiteral("E-mail:"));
-    TLayoutGroup* alairo = lgMegrendelo->AddGroup(ldHorizontal);
-    cxDBButtonEdit1 = szoveg(alairo, "alanev", QStringLiteral("Aláíró:"));
-    cxDBButtonEdit1->setObjectName(QStringLiteral("cxDBButtonEdit1"));
     cxDBButtonEdit1->AddButton(bkEllipsis);
     cxDBButtonEdit1->AddButton(bkGlyph, QString(), GlyphResource(QStringLiteral("KISCROSSGLYPH")));
     cxDBButtonEdit1->OnButtonClick = [this](QObject*, int i) { cxDBButtonEdit1PropertiesButtonClick(i); };
-    szoveg(alairo, "alabeoszt");
-    szoveg(lgMegrendelo, "targy", QStringLiteral("Tárgy:"));
+    const std::pair<TButton*, void (TVisszaForm::*)()> gombok[] = {
+        {Button2, &TVisszaForm::Button2Click},         {SpeedButton2, &TVisszaForm::SpeedButton2Click},
+        {SpeedButton1, &TVisszaForm::SpeedButton1Click}, {SpeedButton3, &TVisszaForm::SpeedButton3Click},
+        {cxButton3, &TVisszaForm::cxButton3Click},     {BitBtn20, &TVisszaForm::BitBtn20Click},
+        {BitBtn4, &TVisszaForm::BitBtn4Click},         {BitBtn18, &TVisszaForm::BitBtn18Click}};
+    for (const auto& [b, kezelo] : gombok)
+        connect(b, &QPushButton::clicked, this, [this, kezelo] { (this->*kezelo)(); });
 
-    lcLapok = r->AddGroup(ldVertical);
-    lcLapok->setObjectName(QStringLiteral("lcLapok"));
-    lcLapok->SetTabbed(true);
-
-    lgTagok = csoport(lcLapok, "lgTagok", QStringLiteral("Tagok"), ldVertical);
-    cxGrid1 = racs("cxGrid1", dsLevelal, cxGrid1DBTableView1);
-    const std::pair<const char*, const char16_t*> tagOszlopok[] = {
-        {"oldal", u"Oldal:"}, {"szin", u"Szín:"}, {"papir", u"Alapanyag:"}, {"egyeb", u"Egyéb:"}, {"tipus", u"Típus:"}};
-    for (const auto& [mezo, felirat] : tagOszlopok) {
-        TcxGridDBColumn* c = cxGrid1DBTableView1->CreateColumn();
-        c->SetName(QStringLiteral("cxGrid1DBTableView1") + QLatin1String(mezo));
-        c->SetFieldName(QLatin1String(mezo));
-        c->SetCaption(QString::fromUtf16(felirat));
-    }
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, QStringLiteral("cxGrid1DBTableView1"), dsLevelal,
+                                         {{"oldal", "Oldal:", "cxGrid1DBTableView1oldal"},
+                                          {"szin", "Szín:", "cxGrid1DBTableView1szin"},
+                                          {"papir", "Alapanyag:", "cxGrid1DBTableView1papir"},
+                                          {"egyeb", "Egyéb:", "cxGrid1DBTableView1egyeb"},
+                                          {"tipus", "Típus:", "cxGrid1DBTableView1tipus"}},
+                                         {.ColumnAutoWidth = true});
     cxGrid1DBTableView1->SetColumnsCustomized(true);
-    lgTagok->AddItem(cxGrid1);
-    TLayoutGroup* tagGombok = lgTagok->AddGroup(ldHorizontal);
-    jelolo(tagGombok, "ltag", QStringLiteral("Levélen"));
-    SpeedButton1 = gomb("SpeedButton1", QStringLiteral("+"), &TVisszaForm::SpeedButton1Click);
-    SpeedButton3 = gomb("SpeedButton3", QStringLiteral("-"), &TVisszaForm::SpeedButton3Click);
-    cxButton3 = gomb("cxButton3", QStringLiteral("Összevon"), &TVisszaForm::cxButton3Click);
-    cxButton3->setToolTip(QStringLiteral("Azonos tagok összevonása"));
-    for (TButton* b : {SpeedButton1, SpeedButton3, cxButton3})
-        tagGombok->AddItem(b, QString(), ahLeft);
-
-    lgParameterek = csoport(lcLapok, "lgParameterek", QStringLiteral("Paraméterek"), ldVertical);
-    sor(lgParameterek, "lcim", "cim", QStringLiteral("Munka címe:"));
-    sor(lgParameterek, "lleiras", "leiras", QStringLiteral("Leírás:"));
-    sor(lgParameterek, "lmeret", "meret", QStringLiteral("Méret:"));
-    sor(lgParameterek, "lterjed", "terjedelem", QStringLiteral("Terjedelem:"));
-    sor(lgParameterek, "lpld", "pld", QStringLiteral("Példányszám:"));
-    sor(lgParameterek, "lhozott", "hozott", QStringLiteral("Hozott anyag:"),
-        {QStringLiteral("Színrebontott film"), QStringLiteral("Szedett anyag"), QStringLiteral("Eredeti fotó+kézirat"),
-         QStringLiteral("Nyomott minta"), QStringLiteral("Nyomott ívek"), QStringLiteral("PS file"),
-         QStringLiteral("PRN file"), QStringLiteral("File"), QStringLiteral("Álló film")});
-    sor(lgParameterek, "lkoteszet", "koteszet", QStringLiteral("Kötészet:"));
-    sor(lgParameterek, "lcsomag", "csomagolas", QStringLiteral("Csomagolás:"));
-    sor(lgParameterek, "lszallitas", "szallitas", QStringLiteral("Szállítás:"), {QStringLiteral("diszpo szerint")});
-    szoveg(lgParameterek, "anyagle", QStringLiteral("Anyagleadás:"));
-    lista(lgParameterek, "szallit", QStringLiteral("Határidő:"), {QStringLiteral("diszpó szerint")});
-    lista(lgParameterek, "imprimalas", QStringLiteral("Imprimálás:"), {QStringLiteral("diszpó szerint")});
-    TLayoutGroup* suly = lgParameterek->AddGroup(ldHorizontal);
-    szoveg(suly, "tdkg", QStringLiteral("Nettó terméksúly:"));
-    suly->AddItem(new QLabel(QStringLiteral("kg")), QString(), ahLeft);
-    szoveg(lgParameterek, "tdar", QStringLiteral("Termékdíj:"));
-
-    lgFizetes = csoport(lcLapok, "lgFizetes", QStringLiteral("Fizetés"), ldVertical);
-    lista(lgFizetes, "fizetes", QStringLiteral("Fizetés:"),
-          {QStringLiteral("átutalással (teljesítés után 8 nap)"), QStringLiteral("átutalással (teljesítés után 15 nap)"),
-           QStringLiteral("átutalással (teljesítés után 30 nap)"), QStringLiteral("átutalással (teljesítés után 60 nap)"),
-           QStringLiteral("készpénzzel")});
-    TLayoutGroup* ar = lgFizetes->AddGroup(ldHorizontal);
-    osszeg(ar, "kitotal", QStringLiteral("Vállalási ár:"), "# ### ##0.00##");
-    lista(ar, "kime", QString(),
-          {QStringLiteral("Ft/pld"), QStringLiteral("Ft/db"), QStringLiteral("Ft/tömb"), QStringLiteral("Ft/garnitúra"),
-           QStringLiteral("Ft")});
-    lista(ar, "dev", QString(), {})->OnClick = [this](QObject*) { DevValasztas(); };
-    szoveg(ar, "szamlaegyseg", QStringLiteral("/"));
-    btnArajanlas = new TButton(QStringLiteral("?"), this);
-    btnArajanlas->setObjectName(QStringLiteral("btnArajanlas"));
-    btnArajanlas->setToolTip(QStringLiteral("Kiajánlott ár"));
-    ar->AddItem(btnArajanlas, QString(), ahLeft);
-    szoveg(lgFizetes, "nettodb", QStringLiteral("Számlázandó:"));
-    lista(lgFizetes, "afa", QStringLiteral("ÁFA %:"), {QStringLiteral("25"), QStringLiteral("5"), QStringLiteral("0")});
-    TLayoutGroup* egyeb = lgFizetes->AddGroup(ldHorizontal);
-    lista(egyeb, "egyebar", QStringLiteral("Egyéb:"),
-          {QString(), QStringLiteral("Levilágítás:"), QStringLiteral("Előkészítés:"), QStringLiteral("Szerszámköltség:")});
-    szoveg(egyeb, "kiegyeb");
-    szoveg(egyeb, "ft2");
-    TLayoutGroup* bontott = lgFizetes->AddGroup(ldHorizontal);
-    jelolo(bontott, "bontottar", QStringLiteral("Bontott:"));
-    osszeg(bontott, "kimuv", QStringLiteral("Művelet:"), "# ##0.00");
-    osszeg(bontott, "kianyag", QStringLiteral("Anyag:"), "# ##0.00");
-    osszeg(bontott, "kialv", QStringLiteral("Alvállalkozó:"), "# ##0.00");
-    jelolo(lgFizetes, "diszpok", QStringLiteral("Diszpók is"));
-
-    lgEgyebTetelek = csoport(lcLapok, "lgEgyebTetelek", QStringLiteral("Egyéb tételek"), ldVertical);
-    cxGrid2 = racs("cxGrid2", dslevelar, cxGrid2DBTableView1);
-    cxGrid2DBTableView1->OptionsData.Appending = true;
-    cxGrid2DBTableView1->OptionsData.Inserting = true;
-    for (const char* mezo : {"nev", "db", "me", "ear", "afa"})
-        cxGrid2DBTableView1->CreateColumn()->SetFieldName(QLatin1String(mezo));
+    cxGrid2DBTableView1 = CreateGridView(cxGrid2, QStringLiteral("cxGrid2DBTableView1"), dslevelar,
+                                         {{"nev"}, {"db"}, {"me"}, {"ear"}, {"afa"}},
+                                         {.ColumnAutoWidth = true, .Appending = true, .Inserting = true});
     cxGrid2DBTableView1->SetColumnsCustomized(true);
-    lgEgyebTetelek->AddItem(cxGrid2);
-    BitBtn20 = gomb("BitBtn20", QStringLiteral("Törlés"), &TVisszaForm::BitBtn20Click);
-    lgEgyebTetelek->AddItem(BitBtn20, QString(), ahLeft);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* regi, QWidget* uj) {
         if (regi && cxGrid2->isAncestorOf(regi) && !(uj && cxGrid2->isAncestorOf(uj)))
             cxGrid2Exit();
     });
 
-    lgSzamlazas = csoport(lcLapok, "lgSzamlazas", QStringLiteral("Számlázási adatok"), ldVertical);
-    jelolo(lgSzamlazas, "szamlacim", QStringLiteral("Számlázási adatok"));
-    szoveg(lgSzamlazas, "szamlaceg", QStringLiteral("Név:"));
-    TLayoutGroup* szcim = lgSzamlazas->AddGroup(ldHorizontal);
-    szoveg(szcim, "szamlaisz", QStringLiteral("Cím:"));
-    szoveg(szcim, "szamlavaros");
-    szoveg(szcim, "szamlautca");
-
-    DBHtmlEditorFrame1 = new TDBHtmlEditorFrame;
     DBHtmlEditorFrame1->SetDataBinding(dsVissza, QStringLiteral("memo"));
-    r->AddItem(DBHtmlEditorFrame1);
 
     dxBarManager1 = new TdxBarManager(this);
     dxBarPopupMenu1 = new TdxBarPopupMenu(dxBarManager1, QStringLiteral("dxBarPopupMenu1"));
@@ -485,27 +335,25 @@ void TVisszaForm::ElrendezesKeszites()
     dxBarPopupMenu1->OnPopup = [this](QObject*) { dxBarPopupMenu1Popup(); };
     connect(btnArajanlas, &QPushButton::clicked, this, [this] { dxBarPopupMenu1->Popup(QCursor::pos()); });
 
-    auto* gombok = new QHBoxLayout;
-    TervixTaskaBtn1 = new TTervixTaskaBtn(this);
-    TervixTaskaBtn1->setObjectName(QStringLiteral("TervixTaskaBtn1"));
     TervixTaskaBtn1->onGetTaskaszam = [this] { return TervixTaskaBtn1GetTaskaszam(); };
     TervixTaskaBtn1->Loaded();
-    gombok->addWidget(TervixTaskaBtn1);
-    BitBtn4 = gomb("BitBtn4", QStringLiteral("Utasítások"), &TVisszaForm::BitBtn4Click);
-    gombok->addWidget(BitBtn4);
-    gombok->addStretch(1);
-    BitBtn18 = new TButton(QStringLiteral("Megnéz"), this);
-    BitBtn1 = new TButton(QStringLiteral("Létrehoz"), this);
-    BitBtn3 = new TButton(QStringLiteral("Csak mentés"), this);
-    BitBtn2 = new TButton(QStringLiteral("Mégsem"), this);
     BitBtn2->SetModalResult(mrCancel);
-    for (TButton* g : {BitBtn18, BitBtn1, BitBtn3, BitBtn2})
-        gombok->addWidget(g);
-    root->addLayout(gombok);
-    connect(BitBtn18, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(0); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn1Click(1); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+}
+
+TcxCustomEdit* TVisszaForm::Szerkeszto(const QString& Mezo) const
+{
+    for (TcxCustomEdit* e : findChildren<TcxCustomEdit*>())
+        if (e->DataSourceName() == QLatin1String("dsVissza") && e->DataFieldName() == Mezo)
+            return e;
+    return nullptr;
+}
+
+QCheckBox* TVisszaForm::Jelolo(const QString& Mezo) const
+{
+    return findChild<QCheckBox*>(QStringLiteral("cb_") + Mezo);
 }
 
 void TVisszaForm::FormCreate()
@@ -1120,8 +968,7 @@ void TVisszaForm::FormShow()
         Levelsablon->Open();
     szotaral->Close();
     szotaral->Open();
-    if (auto* lapok = lcLapok->findChild<QTabWidget*>())
-        lapok->setCurrentWidget(lgFizetes);
+    lcLapok->setCurrentWidget(lgFizetes);
     Devizak->Close();
     Devizak->Open();
     QStringList devizak;

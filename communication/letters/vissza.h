@@ -7,6 +7,7 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "platform/core/datetime.h"
+#include "ui_vissza.h"
 
 #include <QHash>
 #include <QStringList>
@@ -14,28 +15,18 @@
 #include <functional>
 
 class QCheckBox;
-class QTabWidget;
 class TClientDataSet;
 class TDataSet;
 class TDataSource;
-class TDBHtmlEditorFrame;
-class TLayoutControl;
-class TLayoutGroup;
 class TTervixQuery;
 class TTervixLevelSzotar;
-class TTervixTaskaBtn;
-class TcxComboBox;
 class TcxCustomEdit;
-class TcxCurrencyEdit;
-class TcxGrid;
 class TcxGridDBTableView;
-class TcxLookupComboBox;
-class TcxTextEdit;
 class TdxBarManager;
 class TdxBarPopupMenu;
 class TdxBarButton;
 
-class TVisszaForm : public TTervixDevExForm {
+class TVisszaForm : public TTervixDevExForm, public Ui::TVisszaForm {
     Q_OBJECT
 public:
     explicit TVisszaForm(QObject* AOwner = nullptr);
@@ -58,31 +49,12 @@ public:
     TTervixQuery* visszaal;
     TTervixQuery* vlevelar;
 
-    TButton* BitBtn18;    // "Megnéz"
-    TButton* BitBtn1;     // "Létrehoz"
-    TButton* BitBtn3;     // "Csak mentés" (Tag 1)
-    TButton* BitBtn2;     // "Mégsem"
-
     TDataSource *dsVissza, *dsLevelal, *dslevelar, *dsNev, *dsLevelsablon;
-    TLayoutControl* dxLayoutControl1;
-    // "Megrendelő", "Tagok", "Paraméterek", "Fizetés", "Egyéb tételek",
-    // "Sablon", "Számlázási adatok" (pages of lcLapok).
-    TLayoutGroup *lgMegrendelo, *lgTagok, *lgParameterek, *lgFizetes, *lgEgyebTetelek, *lgSablon, *lgSzamlazas;
-    TLayoutGroup* lcLapok;
-    // The head's edits and check boxes, by field name.
-    TcxCustomEdit* Szerkeszto(const QString& Mezo) const { return FSzerkesztok.value(Mezo); }
-    QCheckBox* Jelolo(const QString& Mezo) const { return FJelolok.value(Mezo); }
-    TcxLookupComboBox* DBLookupComboBox1;   // "Címzett:"
-    TcxTextEdit* cxDBButtonEdit1;           // "Aláíró:": pick and clear
-    TcxLookupComboBox* cbSablon;            // "Sablon:"
-    TcxGrid* cxGrid1;                       // the parts
-    TcxGridDBTableView* cxGrid1DBTableView1;
-    TcxGrid* cxGrid2;                       // the other price items
-    TcxGridDBTableView* cxGrid2DBTableView1;
-    TDBHtmlEditorFrame* DBHtmlEditorFrame1; // memo
-    TTervixTaskaBtn* TervixTaskaBtn1;
-    TButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *cxButton3, *BitBtn4, *BitBtn20, *Button2;
-    TButton* btnArajanlas;                  // "Kiajánlott ár"
+    // The head's edits (by field) and check boxes (cb_ and the field).
+    TcxCustomEdit* Szerkeszto(const QString& Mezo) const;
+    QCheckBox* Jelolo(const QString& Mezo) const;
+    TcxGridDBTableView* cxGrid1DBTableView1;   // the parts
+    TcxGridDBTableView* cxGrid2DBTableView1;   // the other price items
     TdxBarManager* dxBarManager1;
     TdxBarPopupMenu* dxBarPopupMenu1;
     // ear in Ft/db, total in Ft, ear in EUR/db, EUR/1000db, total in EUR, the rate.
@@ -131,8 +103,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void ElrendezesKeszites();
-    QHash<QString, TcxCustomEdit*> FSzerkesztok;
-    QHash<QString, QCheckBox*> FJelolok;
     void FormCreate();
     bool FMegmutatva = false;
     // One part row of the letter from a job part (tag row).

@@ -56,10 +56,7 @@ QString ContainsPattern(const QString& Text)
 
 TKimenoEmailekForm::TKimenoEmailekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("KimenoEmailekForm"));
-    SetCaption(QStringLiteral("Kimenő e-mailek"));
     SetPosition(poScreenCenter);
-    resize(1000, 640);
 
     SQL = CreateTervixQuery(this, QString());
     SQL->setObjectName(QStringLiteral("SQL"));
@@ -72,53 +69,10 @@ TKimenoEmailekForm::TKimenoEmailekForm(QObject* AOwner) : TTervixDevExForm(AOwne
     dsSQL = new TDataSource(this);
     dsSQL->SetDataSet(SQL);
 
-    auto* root = new QVBoxLayout(this);
-
-    gbSzurok = new QGroupBox(QStringLiteral("Szűrők"), this);
-    gbSzurok->setObjectName(QStringLiteral("gbSzurok"));
-    auto* fg = new QGridLayout(gbSzurok);
-    cbKuldo = new QCheckBox(QStringLiteral("Küldő:"), gbSzurok);
-    cbKuldo->setObjectName(QStringLiteral("cbKuldo"));
-    cbKuldo->setChecked(true);
-    luKuldo = new TTervixPopupUserGrid(gbSzurok);
-    luKuldo->setObjectName(QStringLiteral("luKuldo"));
-    cbIdoszak = new QCheckBox(QStringLiteral("Időszak:"), gbSzurok);
-    cbIdoszak->setObjectName(QStringLiteral("cbIdoszak"));
-    deTol = new QDateEdit(QDate::currentDate(), gbSzurok);
-    deTol->setObjectName(QStringLiteral("deTol"));
-    deTol->setCalendarPopup(true);
-    deIg = new QDateEdit(QDate::currentDate(), gbSzurok);
-    deIg->setObjectName(QStringLiteral("deIg"));
-    deIg->setCalendarPopup(true);
-    cbCimzett = new QCheckBox(QStringLiteral("Címzett:"), gbSzurok);
-    cbCimzett->setObjectName(QStringLiteral("cbCimzett"));
-    teCimzett = new QLineEdit(gbSzurok);
-    teCimzett->setObjectName(QStringLiteral("teCimzett"));
-    cbTipus = new QCheckBox(QStringLiteral("Típus:"), gbSzurok);
-    cbTipus->setObjectName(QStringLiteral("cbTipus"));
-    cmbTipus = new QComboBox(gbSzurok);
-    cmbTipus->setObjectName(QStringLiteral("cmbTipus"));
+    setupUi(this);
+    deTol->setDate(QDate::currentDate());
+    deIg->setDate(QDate::currentDate());
     cmbTipus->addItems(KimenoEmailek::TipusNevek());
-    btnBeallitasok = new TButton(QStringLiteral("Beállítások"), gbSzurok);
-    btnBeallitasok->setObjectName(QStringLiteral("btnBeallitasok"));
-    fg->addWidget(cbKuldo, 0, 0);
-    fg->addWidget(luKuldo, 0, 1, 1, 3);
-    fg->addWidget(cbIdoszak, 1, 0);
-    fg->addWidget(deTol, 1, 1);
-    fg->addWidget(new QLabel(QStringLiteral("-"), gbSzurok), 1, 2);
-    fg->addWidget(deIg, 1, 3);
-    fg->addWidget(cbCimzett, 2, 0);
-    fg->addWidget(teCimzett, 2, 1, 1, 3);
-    fg->addWidget(cbTipus, 3, 0);
-    fg->addWidget(cmbTipus, 3, 1, 1, 3);
-    fg->addWidget(btnBeallitasok, 4, 3);
-    root->addWidget(gbSzurok);
-
-    ElemzoGrid1 = new TElemzoGrid(this);
-    root->addWidget(ElemzoGrid1);
-    auto* split = new QSplitter(Qt::Vertical, this);
-    cxGrid1 = new TcxGrid(split);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     const TGridColumns dbViewOszlopok = {
         {"kuldonev", "Küldő"},
         {"x_ins_date", "Időpont"},
@@ -129,40 +83,6 @@ TKimenoEmailekForm::TKimenoEmailekForm(QObject* AOwner) : TTervixDevExForm(AOwne
         {.GroupByBox = true, .ColumnAutoWidth = true, .ReadOnly = true, .CellSelect = false, .ColumnPrefix = "dbView"});
     dbView->Columns(1)->Properties.Kind = epkDateTime;
     dbView->SetColumnsCustomized(true);
-    auto* details = new QWidget(split);
-    auto* dl = new QHBoxLayout(details);
-    dl->setContentsMargins(0, 0, 0, 0);
-    hvLevel = new QTextBrowser(details);
-    hvLevel->setObjectName(QStringLiteral("hvLevel"));
-    auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("Címzettek:"), details));
-    hvCimzettek = new QTextBrowser(details);
-    hvCimzettek->setObjectName(QStringLiteral("hvCimzettek"));
-    side->addWidget(hvCimzettek, 1);
-    side->addWidget(new QLabel(QStringLiteral("Csatolmányok:"), details));
-    mCsatolmanyok = new QPlainTextEdit(details);
-    mCsatolmanyok->setObjectName(QStringLiteral("mCsatolmanyok"));
-    mCsatolmanyok->setReadOnly(true);
-    side->addWidget(mCsatolmanyok, 1);
-    dl->addWidget(hvLevel, 2);
-    dl->addLayout(side, 1);
-    root->addWidget(split, 1);
-
-    auto* buttons = new QHBoxLayout;
-    auto button = [this, buttons](TButton*& b, const char* name, const char* caption) {
-        b = new TButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        buttons->addWidget(b);
-    };
-    button(btnStart, "btnStart", "START");
-    button(btnTorles, "btnTorles", "Törlés");
-    button(btnSzurok, "btnSzurok", "Szűrők");
-    buttons->addStretch(1);
-    button(btnNyomtatas, "btnNyomtatas", "Nyomtatás");
-    button(btnPDFExport, "btnPDFExport", "PDF export");
-    button(btnUjraKuldes, "btnUjraKuldes", "Újra küldés");
-    button(btnBezaras, "btnBezaras", "Bezárás");
-    root->addLayout(buttons);
     connect(btnStart, &QPushButton::clicked, this, [this] { Guarded([this] { Szures(); }); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
     connect(btnSzurok, &QPushButton::clicked, this, [this] { btnSzurokClick(); });

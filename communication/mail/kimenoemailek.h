@@ -4,27 +4,18 @@
 // opened again in the composer.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_kimenoemailek.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QLineEdit;
-class QPlainTextEdit;
-class QTextBrowser;
-class TcxGrid;
 class TcxGridDBTableView;
 class TDataSource;
-class TElemzoGrid;
-class TTervixPopupUserGrid;
 class TTervixQuery;
 
-class TKimenoEmailekForm : public TTervixDevExForm {
+class TKimenoEmailekForm : public TTervixDevExForm, public Ui::TKimenoEmailekForm {
     Q_OBJECT
 public:
     explicit TKimenoEmailekForm(QObject* AOwner = nullptr);
@@ -33,30 +24,7 @@ public:
     TTervixQuery* SQL;
     TTervixQuery* Userek;   // the users list the sender's name is looked up in
     TDataSource* dsSQL;
-    TElemzoGrid* ElemzoGrid1;
-    TcxGrid* cxGrid1;
     TcxGridDBTableView* dbView;
-    QTextBrowser* hvLevel;
-    QTextBrowser* hvCimzettek;
-    QPlainTextEdit* mCsatolmanyok;
-    QGroupBox* gbSzurok;
-    QCheckBox* cbKuldo;
-    TTervixPopupUserGrid* luKuldo;
-    QCheckBox* cbIdoszak;
-    QDateEdit* deTol;
-    QDateEdit* deIg;
-    QCheckBox* cbCimzett;
-    QLineEdit* teCimzett;
-    QCheckBox* cbTipus;
-    QComboBox* cmbTipus;
-    TButton* btnBeallitasok;
-    TButton* btnStart;
-    TButton* btnTorles;
-    TButton* btnSzurok;
-    TButton* btnNyomtatas;
-    TButton* btnPDFExport;
-    TButton* btnUjraKuldes;
-    TButton* btnBezaras;
 
     QStringList FTo, FCC, FBCC;
 

@@ -51,23 +51,12 @@ QString Nev(int Kod)
     return v.toString();
 }
 
-QLabel* Cimke(QFormLayout* l, const QString& Felirat, QWidget* Szulo)
-{
-    auto* c = new QLabel(Szulo);
-    c->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    l->addRow(Felirat, c);
-    return c;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------ message form
 
 TUzenetForm::TUzenetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("UzenetForm"));
-    SetCaption(QStringLiteral("Üzenet"));
-    resize(720, 560);
     Naploz(QStringLiteral("Üzenet lekérdezések előkészítése."));
     QStringList sql = {
         QStringLiteral("select uzenet.*, case when uzenet.userkod = -1 then cast('Tervix Rendszer' as varchar(30))"
@@ -84,60 +73,13 @@ TUzenetForm::TUzenetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                              " join felhasznalo u on u.kod = e.userkod where e.uzenet = :kod order by 1"));
     Naploz(QStringLiteral("Lekérdezések előkészítve."));
 
-    auto* root = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    auto* adatok = new QFormLayout;
-    lblKuldo = Cimke(adatok, QStringLiteral("Feladó:"), this);
-    lblSzamCimke = new QLabel(QStringLiteral("Táskaszám:"), this);
-    lblSzam = new QLabel(this);
-    TaskaBtn = new TTervixTaskaBtn(this);
+    setupUi(this);
     TaskaBtn->onGetTaskaszam = [this] {
         return TervixCommonTools::TaskaszambolSzam(qUzenet->FBN(QStringLiteral("taskaszam"))->AsString());
     };
-    btnMegnyit = new TButton(QStringLiteral("Megnyit"), this);
-    auto* szamSor = new QHBoxLayout;
-    szamSor->addWidget(lblSzam, 1);
-    szamSor->addWidget(TaskaBtn);
-    szamSor->addWidget(btnMegnyit);
-    adatok->addRow(lblSzamCimke, szamSor);
-    lblLetrehozva = Cimke(adatok, QStringLiteral("Létrehozva:"), this);
-    lblHatarido = Cimke(adatok, QStringLiteral("Határidő:"), this);
-    lblElintezveT = Cimke(adatok, QStringLiteral("Elintézve:"), this);
-    lblElintezte = Cimke(adatok, QStringLiteral("Elintézte:"), this);
-    lblFelelos = Cimke(adatok, QStringLiteral("Felelős:"), this);
-    lblFelelos->setAutoFillBackground(true);
-    top->addLayout(adatok, 1);
-    gridCimzettek = new QListWidget(this);
-    top->addWidget(gridCimzettek, 1);
-    root->addLayout(top);
-    memo = new QTextEdit(this);
-    memo->setReadOnly(true);
-    root->addWidget(memo, 1);
-    cbMegjelolt = new QCheckBox(QStringLiteral("Megjelölt"), this);
-    cbMegjelolt->setEnabled(false);
-    root->addWidget(cbMegjelolt);
-    auto* gombok = new QGridLayout;
-    btnValasz = new TButton(QStringLiteral("Válasz"), this);
-    btnValaszMind = new TButton(QStringLiteral("Válasz mindenkinek"), this);
-    btnTovabb = new TButton(QStringLiteral("Továbbküld"), this);
-    btnElintezve = new TButton(QStringLiteral("Elintézve"), this);
     btnElintezve->SetModalResult(mrOk);
-    btnFigyelmeztetes = new TButton(QStringLiteral("Figyelmeztetés"), this);
-    btnMegjelol = new TButton(QStringLiteral("Megjelöl"), this);
-    btnLegyekEn = new TButton(QStringLiteral("Legyek én"), this);
-    btnEmail = new TButton(QStringLiteral("E-mail"), this);
-    btnNyomtatas = new TButton(QStringLiteral("Nyomtatás"), this);
-    btnBezaras = new TButton(QStringLiteral("Bezárás"), this);
     btnBezaras->SetModalResult(mrOk);
-    btnOlvasatlan = new TButton(QStringLiteral("Olvasatlan marad"), this);
     btnOlvasatlan->SetModalResult(mrCancel);
-    int i = 0;
-    for (TButton* b : {btnValasz, btnValaszMind, btnTovabb, btnElintezve, btnFigyelmeztetes, btnMegjelol, btnLegyekEn,
-                       btnEmail, btnNyomtatas, btnOlvasatlan, btnBezaras}) {
-        gombok->addWidget(b, i / 6, i % 6);
-        ++i;
-    }
-    root->addLayout(gombok);
 
     connect(btnValasz, &QPushButton::clicked, this, [this] { ValaszClick(false, false); });
     connect(btnValaszMind, &QPushButton::clicked, this, [this] { ValaszClick(true, false); });
@@ -377,29 +319,9 @@ void TUzenetForm::MegnyitClick()
 
 THirOlvasasForm::THirOlvasasForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("HirOlvasasForm"));
-    SetCaption(QStringLiteral("Hirdetés"));
-    resize(640, 520);
     qHir = CreateTervixQuery(this, QStringLiteral("select * from hirek where kod=:kod"));
-    auto* root = new QVBoxLayout(this);
-    auto* adatok = new QFormLayout;
-    lblFelado = Cimke(adatok, QStringLiteral("Feladó:"), this);
-    lblLetrehozo = Cimke(adatok, QStringLiteral("Létrehozta:"), this);
-    lblCim = Cimke(adatok, QStringLiteral("Cím:"), this);
-    lblRovid = Cimke(adatok, QStringLiteral("Röviden:"), this);
-    lblWeblink = Cimke(adatok, QStringLiteral("Link:"), this);
-    lblDatum = Cimke(adatok, QStringLiteral("Dátum:"), this);
-    root->addLayout(adatok);
-    htmlSzoveg = new QTextBrowser(this);
-    root->addWidget(htmlSzoveg, 1);
-    auto* bottom = new QHBoxLayout;
-    btnUzenet = new TButton(QStringLiteral("Üzenet"), this);
-    btnBezaras = new TButton(QStringLiteral("Bezárás"), this);
+    setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
-    bottom->addWidget(btnUzenet);
-    bottom->addStretch(1);
-    bottom->addWidget(btnBezaras);
-    root->addLayout(bottom);
     connect(btnUzenet, &QPushButton::clicked, this, [this] {
         const int felado = qHir->FBN(QStringLiteral("felado_userkod"))->AsInteger();
         if (felado <= 0)

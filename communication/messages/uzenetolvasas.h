@@ -4,22 +4,18 @@
 // record) and reading news.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_hirolvasas.h"
+#include "ui_uzenetolvasas.h"
 
 #include <QStringList>
 
 #include <functional>
 
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QTextBrowser;
-class QTextEdit;
 class TDataSet;
 class TDataSource;
 class TTervixQuery;
-class TTervixTaskaBtn;
 
-class TUzenetForm : public TTervixDevExForm {
+class TUzenetForm : public TTervixDevExForm, public Ui::TUzenetForm {
     Q_OBJECT
 public:
     explicit TUzenetForm(QObject* AOwner = nullptr);
@@ -32,14 +28,6 @@ public:
 
     TTervixQuery* qUzenet;
     TTervixQuery* qCimzettek;
-    QTextEdit* memo;
-    QLabel *lblKuldo, *lblSzamCimke, *lblSzam, *lblLetrehozva, *lblHatarido, *lblElintezveT, *lblElintezte,
-        *lblFelelos;
-    QListWidget* gridCimzettek;
-    QCheckBox* cbMegjelolt;
-    TTervixTaskaBtn* TaskaBtn;
-    TButton *btnValasz, *btnValaszMind, *btnTovabb, *btnElintezve, *btnFigyelmeztetes, *btnMegjelol, *btnLegyekEn,
-        *btnEmail, *btnNyomtatas, *btnMegnyit, *btnBezaras, *btnOlvasatlan;
 
     void Megnyitas();
     void ElintezveClick();
@@ -57,14 +45,11 @@ protected:
     void DoClose(TCloseAction& Action) override;
 };
 
-class THirOlvasasForm : public TTervixDevExForm {
+class THirOlvasasForm : public TTervixDevExForm, public Ui::THirOlvasasForm {
     Q_OBJECT
 public:
     explicit THirOlvasasForm(QObject* AOwner = nullptr);
     TTervixQuery* qHir;
-    QLabel *lblFelado, *lblLetrehozo, *lblCim, *lblRovid, *lblWeblink, *lblDatum;
-    QTextBrowser* htmlSzoveg;
-    TButton *btnUzenet, *btnBezaras;
 };
 
 namespace UzenetOlvasas {

@@ -3,7 +3,6 @@
 #include "base/kxdstools.h"
 #include "base/kxgraphicstools.h"
 #include "customfields/forms/dmmburlap.h"
-#include "customfields/tervixegyenimezokeditor.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
@@ -12,13 +11,11 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
-#include "platform/gui/layoutcontrol.h"
 
 #include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -42,56 +39,16 @@ bool MezoHasznalatban(int aMezo_Kod)
 Tfrm_MBUR_Mezo::Tfrm_MBUR_Mezo(QObject* AOwner)
     : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("frm_MBUR_Mezo"));
-    SetCaption(QStringLiteral("Űrlap mező szerkesztése"));
     FTipusok = MBUrlapMezoTipusTablaLetrehozasa(this);
     dsTipusok = new TDataSource(this);
     dsTipusok->SetDataSet(FTipusok);
-    dxLayoutControl1 = AblakElrendezes(this);
-    e_nev = new TcxTextEdit();
-    e_nev->setObjectName(QStringLiteral("e_nev"));
-    dxLayoutControl1->AddItem(e_nev, QStringLiteral("Név:"));
-    lc_tipus = new TcxLookupComboBox();
-    lc_tipus->setObjectName(QStringLiteral("lc_tipus"));
+    setupUi(this);
     lc_tipus->SetListSource(dsTipusok);
     lc_tipus->SetKeyFieldNames(QStringLiteral("kod"));
     lc_tipus->SetListFieldNames(QStringLiteral("nev"));
-    dxLayoutControl1->AddItem(lc_tipus, QStringLiteral("Típus:"));
-    m_leiras = new TcxMemo();
-    dxLayoutControl1->AddItem(m_leiras, QStringLiteral("Leírás:"));
-    cb_kotelezo = new QCheckBox(QStringLiteral("Kötelező"));
-    cb_kotelezo->setObjectName(QStringLiteral("cb_kotelezo"));
-    dxLayoutControl1->AddItem(cb_kotelezo);
-    cb_aktiv = new QCheckBox(QStringLiteral("Aktív"));
-    dxLayoutControl1->AddItem(cb_aktiv);
-    e_fix_url = new TcxTextEdit();
-    e_fix_url->setObjectName(QStringLiteral("e_fix_url"));
-    li_fix_url = dxLayoutControl1->AddItem(e_fix_url, QStringLiteral("Fix hivatkozás:"));
-    li_fix_url->SetVisible(false);
-    g_kep = dxLayoutControl1->AddGroup(ldHorizontal);
-    img_kep = new TcxImage();
-    img_kep->setObjectName(QStringLiteral("img_kep"));
     img_kep->SetReadOnly(true);
-    img_kep->setContextMenuPolicy(Qt::NoContextMenu);
-    g_kep->AddItem(img_kep, QStringLiteral("Fix kép:"));
-    b_betoltes = new TButton(QStringLiteral("Betöltés"));
-    b_betoltes->setObjectName(QStringLiteral("b_betoltes"));
-    b_kep_torles = new TButton(QStringLiteral("Törlés"));
-    b_kep_torles->setObjectName(QStringLiteral("b_kep_torles"));
-    g_kep->AddItem(b_betoltes);
-    g_kep->AddItem(b_kep_torles);
-    g_kep->SetEnabled(false);
-    TLayoutGroup* gombok = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
-    btnOK = new TButton(QStringLiteral("OK"));
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnMegsem = new TButton(QStringLiteral("Mégsem"));
-    btnMegsem->setObjectName(QStringLiteral("btnMegsem"));
-    gombok->AddItem(btnOK);
-    gombok->AddItem(btnMegsem);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    btnOK->SetDefault(true);
-    btnMegsem->SetCancel(true);
     connect(b_betoltes, &QPushButton::clicked, this, [this] { b_betoltesClick(); });
     connect(b_kep_torles, &QPushButton::clicked, this, [this] { b_kep_torlesClick(); });
     lc_tipus->OnEditValueChanged = [this](QObject*) {
@@ -142,12 +99,13 @@ void Tfrm_MBUR_Mezo::TipusSzabalyok(bool aValtas)
 {
     const QString t = Tipus();
     const bool fix = t == QLatin1String("bool") || t == QLatin1String("fixurl") || t == QLatin1String("fixszoveg");
-    li_fix_url->SetVisible(fix);
-    li_fix_url->SetCaption(t == QLatin1String("bool")     ? QStringLiteral("Felirat:")
+    li_fix_url->setVisible(fix);
+    e_fix_url->setVisible(fix);
+    li_fix_url->setText(t == QLatin1String("bool")     ? QStringLiteral("Felirat:")
                            : t == QLatin1String("fixurl") ? QStringLiteral("Fix hivatkozás:")
                                                           : QStringLiteral("Fix szöveg:"));
     if (aValtas)
-        g_kep->SetEnabled(t == QLatin1String("fiximg"));
+        g_kep->setEnabled(t == QLatin1String("fiximg"));
     if (t == QLatin1String("bool")) {
         cb_kotelezo->setChecked(false);
         cb_kotelezo->setEnabled(false);

@@ -5,21 +5,14 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "platform/gui/forms.h"
+#include "ui_frmmburlapmezo.h"
 
-class QCheckBox;
 class TClientDataSet;
 class TDataSet;
 class TDataSource;
-class TLayoutControl;
-class TLayoutGroup;
-class TLayoutItem;
-class TcxImage;
-class TcxLookupComboBox;
-class TcxMemo;
-class TcxTextEdit;
 class TTervixQuery;
 
-class Tfrm_MBUR_Mezo : public TTervixDevExForm {
+class Tfrm_MBUR_Mezo : public TTervixDevExForm, public Ui::Tfrm_MBUR_Mezo {
     Q_OBJECT
 public:
     explicit Tfrm_MBUR_Mezo(QObject* AOwner = nullptr);
@@ -41,21 +34,6 @@ public:
     QString FKepExt;
     QByteArray FKepBajtok;
     bool FKepValtozott = false;
-
-    TLayoutControl* dxLayoutControl1;
-    TcxTextEdit* e_nev;
-    TcxLookupComboBox* lc_tipus;
-    TcxMemo* m_leiras;
-    QCheckBox* cb_kotelezo;
-    QCheckBox* cb_aktiv;
-    TcxTextEdit* e_fix_url;
-    TLayoutItem* li_fix_url;
-    TLayoutGroup* g_kep;
-    TcxImage* img_kep;
-    TButton* b_betoltes;
-    TButton* b_kep_torles;
-    TButton* btnOK;
-    TButton* btnMegsem;
 };
 
 // True when the field's type has a form or a value of the field exists.

@@ -2,7 +2,6 @@
 
 #include "customfields/forms/frmmburlapeditor.h"
 #include "customfields/forms/frmmburlapurlaptipusszerkeszto.h"
-#include "customfields/tervixegyenimezokeditor.h"
 #include "framework/dmkonstansok.h"
 #include "framework/tervixcds.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -16,13 +15,12 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
-#include "platform/gui/layoutcontrol.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QVBoxLayout>
 
 #include <memory>
 #include "hooks/jobbaghooks.h"
@@ -41,21 +39,17 @@ void UrlapParancs(const std::function<void()>& aParancs)
     }
 }
 
-TcxGrid* UrlapRacs(const QString& nev, TDataSource* ds, const QList<QPair<const char*, QString>>& oszlopok,
-                   TcxGridDBTableView** oView)
+TcxGridDBTableView* UrlapNezet(TcxGrid* g, TDataSource* ds, const TGridColumns& oszlopok)
+{
+    return CreateGridView(g, g->objectName() + QStringLiteral("DBTableView1"), ds, oszlopok,
+                          {.ColumnAutoWidth = true, .Editing = false});
+}
+
+TcxGrid* UrlapRacs(const QString& nev, TDataSource* ds, const TGridColumns& oszlopok, TcxGridDBTableView** oView)
 {
     auto* g = new TcxGrid();
     g->setObjectName(nev);
-    TcxGridDBTableView* v = g->CreateView(nev + QStringLiteral("DBTableView1"));
-    v->OptionsView().SetColumnAutoWidth(true);
-    v->OptionsView().SetGroupByBox(false);
-    v->OptionsData.Editing = false;
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(o.first));
-        c->SetCaption(o.second);
-    }
-    v->DataController()->SetDataSource(ds);
+    TcxGridDBTableView* v = UrlapNezet(g, ds, oszlopok);
     if (oView)
         *oView = v;
     return g;
@@ -95,10 +89,7 @@ int SorMasolas(const QString& aTabla, int aKod, const QString& aFelulirasok, con
 Tfrm_BMUrlap_Urlap::Tfrm_BMUrlap_Urlap(QObject* AOwner)
     : TTervixDevExForm(AOwner)
 {
-    setObjectName(QStringLiteral("frm_BMUrlap_Urlap"));
-    SetCaption(QStringLiteral("Űrlap típusok szerkesztése"));
     SetWiki(QStringLiteral("tervix_urlapok"));
-    resize(900, 600);
 
     ql = CreateTervixQuery(this, QString());
     ql->SetKeyFields(QStringLiteral("kod"));
@@ -121,14 +112,7 @@ Tfrm_BMUrlap_Urlap::Tfrm_BMUrlap_Urlap(QObject* AOwner)
     dsFelhasznalok = new TDataSource(this);
     dsFelhasznalok->SetDataSet(qFelhasznalok);
 
-    dxLayoutControl1 = AblakElrendezes(this);
-    TLayoutGroup* szurok = dxLayoutControl1->AddGroup(ldHorizontal);
-    cb_csak_aktiv = new QCheckBox(QStringLiteral("Csak az aktív lapok"));
-    cb_csak_aktiv->setChecked(true);
-    szurok->AddItem(cb_csak_aktiv);
-    cb_kapcsolodo = new QCheckBox(QStringLiteral("Kapcsolódó adat:"));
-    szurok->AddItem(cb_kapcsolodo);
-    lc_kapcsolodo = new TcxLookupComboBox();
+    setupUi(this);
     auto* dsEntitas = new TDataSource(this);
     if (dmKonstansok::KonstansData)
         dsEntitas->SetDataSet(dmKonstansok::KonstansData->Urlaptipus);
@@ -136,69 +120,30 @@ Tfrm_BMUrlap_Urlap::Tfrm_BMUrlap_Urlap(QObject* AOwner)
     lc_kapcsolodo->SetKeyFieldNames(QStringLiteral("kod"));
     lc_kapcsolodo->SetListFieldNames(QStringLiteral("nev"));
     lc_kapcsolodo->SetEditValue(1);
-    szurok->AddItem(lc_kapcsolodo);
 
-    TLayoutGroup* fo = dxLayoutControl1->AddGroup(ldHorizontal);
-    g_tipusok = UrlapRacs(QStringLiteral("g_tipusok"), dsl,
-                     {{"nev", QStringLiteral("Név")},
-                      {"entitas_tipus_kod", QStringLiteral("Hozzárendelt adat")},
-                      {"mindenki_olvashatja", QStringLiteral("Mindenki látja")},
-                      {"mindenki_irhatja", QStringLiteral("Mindenki módosítja")},
-                      {"ut_nev", QStringLiteral("Terület")},
-                      {"aktiv", QStringLiteral("Aktív")}},
-                     &gv_tipusok);
-    fo->AddItem(g_tipusok);
-    TLayoutGroup* jogok = fo->AddGroup(ldVertical);
-    jogok->SetCaption(QStringLiteral("Jogosultságok"));
-    TLayoutGroup* radiok = jogok->AddGroup(ldHorizontal);
-    rb_megnez = new QRadioButton(QStringLiteral("Megnéz"));
-    rb_szerkeszt = new QRadioButton(QStringLiteral("Szerkeszt"));
-    rb_inaktiv = new QRadioButton(QStringLiteral("Inaktívnak állít"));
-    rb_megnez->setChecked(true);
+    gv_tipusok = UrlapNezet(g_tipusok, dsl,
+                            {{"nev", "Név"},
+                             {"entitas_tipus_kod", "Hozzárendelt adat"},
+                             {"mindenki_olvashatja", "Mindenki látja"},
+                             {"mindenki_irhatja", "Mindenki módosítja"},
+                             {"ut_nev", "Terület"},
+                             {"aktiv", "Aktív"}});
+    UrlapNezet(g_jogok, dsJogok, {{"megnevezes", "Megnevezés"}, {"ez_csoport", "Típus"}});
+    UrlapNezet(g_felhasznalok, dsFelhasznalok, {{"nev", "Felhasználó"}});
+    UrlapNezet(g_csoportok, dsCsoportok, {{"nev", "Csoport"}});
     int tag = 0;
     for (QRadioButton* rb : {rb_megnez, rb_szerkeszt, rb_inaktiv}) {
-        radiok->AddItem(rb);
         connect(rb, &QRadioButton::clicked, this, [this, tag] { rbJogClick(tag); });
         ++tag;
     }
-    g_jogok = UrlapRacs(QStringLiteral("g_jogok"), dsJogok,
-                   {{"megnevezes", QStringLiteral("Megnevezés")}, {"ez_csoport", QStringLiteral("Típus")}});
-    li_jogok = jogok->AddItem(g_jogok);
-    b_jog_torles = new TButton(QStringLiteral("Törlés"));
-    li_jog_torles = jogok->AddItem(b_jog_torles, QString(), ahRight);
-    l_mindenki = new QLabel(QStringLiteral("Mindenkinek van hozzá joga."));
-    li_mindenki = jogok->AddItem(l_mindenki);
-    g_felhasznalok = UrlapRacs(QStringLiteral("g_felhasznalok"), dsFelhasznalok, {{"nev", QStringLiteral("Felhasználó")}});
-    jogok->AddItem(g_felhasznalok);
-    b_felhasznalo_felvesz = new TButton(QStringLiteral("Felvesz"));
-    jogok->AddItem(b_felhasznalo_felvesz, QString(), ahRight);
-    g_csoportok = UrlapRacs(QStringLiteral("g_csoportok"), dsCsoportok, {{"nev", QStringLiteral("Csoport")}});
-    jogok->AddItem(g_csoportok);
-    b_csoport_felvesz = new TButton(QStringLiteral("Felvesz"));
-    jogok->AddItem(b_csoport_felvesz, QString(), ahRight);
-
-    TLayoutGroup* gombok = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
-    auto gomb = [&](TButton*& b, const char* nev, const QString& felirat, void (Tfrm_BMUrlap_Urlap::*h)()) {
-        b = new TButton(felirat);
-        b->setObjectName(QString::fromLatin1(nev));
-        gombok->AddItem(b);
-        if (h)
-            connect(b, &QPushButton::clicked, this, [this, h] { UrlapParancs([this, h] { (this->*h)(); }); });
-    };
-    gomb(b_uj, "b_uj", QStringLiteral("Új"), &Tfrm_BMUrlap_Urlap::b_ujClick);
-    gomb(b_modositas, "b_modositas", QStringLiteral("Módosítás"), &Tfrm_BMUrlap_Urlap::b_modositasClick);
-    gomb(b_torles, "b_torles", QStringLiteral("Törlés/Visszaállítás"), &Tfrm_BMUrlap_Urlap::b_torlesClick);
-    gomb(b_mezok, "b_mezok", QStringLiteral("Űrlap mezők"), &Tfrm_BMUrlap_Urlap::b_mezokClick);
-    gomb(b_nezet, "b_nezet", QStringLiteral("Űrlap nézet"), &Tfrm_BMUrlap_Urlap::b_nezetClick);
-    gomb(b_masolas, "b_masolas", QStringLiteral("Másolás"), &Tfrm_BMUrlap_Urlap::b_masolasClick);
-    gomb(b_frissites, "b_frissites", QStringLiteral("Frissítés"), nullptr);
-    gomb(b_bezaras, "b_bezaras", QStringLiteral("Bezárás"), nullptr);
-    b_frissites->setVisible(false);
+    const std::pair<TButton*, void (Tfrm_BMUrlap_Urlap::*)()> parancsok[] = {
+        {b_uj, &Tfrm_BMUrlap_Urlap::b_ujClick},         {b_modositas, &Tfrm_BMUrlap_Urlap::b_modositasClick},
+        {b_torles, &Tfrm_BMUrlap_Urlap::b_torlesClick}, {b_mezok, &Tfrm_BMUrlap_Urlap::b_mezokClick},
+        {b_nezet, &Tfrm_BMUrlap_Urlap::b_nezetClick},   {b_masolas, &Tfrm_BMUrlap_Urlap::b_masolasClick}};
+    for (const auto& [b, h] : parancsok)
+        connect(b, &QPushButton::clicked, this, [this, h] { UrlapParancs([this, h] { (this->*h)(); }); });
     connect(b_frissites, &QPushButton::clicked, this, [this] { ListaFrissites(); });
     connect(b_bezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    b_jog_torles->setObjectName(QStringLiteral("b_jog_torles"));
-    b_felhasznalo_felvesz->setObjectName(QStringLiteral("b_felhasznalo_felvesz"));
-    b_csoport_felvesz->setObjectName(QStringLiteral("b_csoport_felvesz"));
     connect(b_jog_torles, &QPushButton::clicked, this, [this] { b_jog_torlesClick(); });
     connect(b_felhasznalo_felvesz, &QPushButton::clicked, this, [this] { b_felhasznalo_felveszClick(); });
     connect(b_csoport_felvesz, &QPushButton::clicked, this, [this] { b_csoport_felveszClick(); });
@@ -259,9 +204,9 @@ void Tfrm_BMUrlap_Urlap::JogokFrissites()
     for (QWidget* w : {static_cast<QWidget*>(g_felhasznalok), static_cast<QWidget*>(g_csoportok),
                        static_cast<QWidget*>(b_felhasznalo_felvesz), static_cast<QWidget*>(b_csoport_felvesz)})
         w->setEnabled(nyitott);
-    li_jogok->SetVisible(nyitott);
-    li_jog_torles->SetVisible(nyitott);
-    li_mindenki->SetVisible(!nyitott);
+    g_jogok->setVisible(nyitott);
+    b_jog_torles->setVisible(nyitott);
+    l_mindenki->setVisible(!nyitott);
     qJogok->Open();
 }
 

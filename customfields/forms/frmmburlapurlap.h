@@ -5,7 +5,9 @@
 // inactivate rights of users and groups.
 
 #include "framework/tervixformdevexunit.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/forms.h"
+#include "ui_frmmburlapurlap.h"
 
 #include <QList>
 #include <QPair>
@@ -13,19 +15,11 @@
 
 #include <functional>
 
-class QCheckBox;
-class QLabel;
-class QRadioButton;
-class TcxGrid;
 class TcxGridDBTableView;
-class TcxLookupComboBox;
 class TDataSource;
-class TLayoutControl;
-class TLayoutGroup;
-class TLayoutItem;
 class TTervixQuery;
 
-class Tfrm_BMUrlap_Urlap : public TTervixDevExForm {
+class Tfrm_BMUrlap_Urlap : public TTervixDevExForm, public Ui::Tfrm_BMUrlap_Urlap {
     Q_OBJECT
 public:
     explicit Tfrm_BMUrlap_Urlap(QObject* AOwner = nullptr);
@@ -58,33 +52,7 @@ public:
     TDataSource* dsJogok;
     TDataSource* dsCsoportok;
     TDataSource* dsFelhasznalok;
-    TLayoutControl* dxLayoutControl1;
-    TcxGrid* g_tipusok;
     TcxGridDBTableView* gv_tipusok;
-    TcxGrid* g_jogok;
-    TcxGrid* g_felhasznalok;
-    TcxGrid* g_csoportok;
-    QCheckBox* cb_csak_aktiv;
-    QCheckBox* cb_kapcsolodo;
-    TcxLookupComboBox* lc_kapcsolodo;
-    QRadioButton* rb_megnez;
-    QRadioButton* rb_szerkeszt;
-    QRadioButton* rb_inaktiv;
-    QLabel* l_mindenki;
-    TLayoutItem* li_jogok;
-    TLayoutItem* li_jog_torles;
-    TLayoutItem* li_mindenki;
-    TButton* b_uj;
-    TButton* b_modositas;
-    TButton* b_torles;
-    TButton* b_bezaras;
-    TButton* b_mezok;
-    TButton* b_nezet;
-    TButton* b_masolas;
-    TButton* b_frissites;
-    TButton* b_jog_torles;
-    TButton* b_felhasznalo_felvesz;
-    TButton* b_csoport_felvesz;
 
 protected:
     void DoClose(TCloseAction& action) override;
@@ -96,8 +64,10 @@ void UrlapTipusokSzerkesztese();
 // instead of leaving the button's handler.
 void UrlapParancs(const std::function<void()>& aParancs);
 
-// A read-only grid of the list windows on ds with the given columns (field, caption).
-TcxGrid* UrlapRacs(const QString& nev, TDataSource* ds, const QList<QPair<const char*, QString>>& oszlopok,
+// The read-only view of a list window's grid on ds with the given columns.
+TcxGridDBTableView* UrlapNezet(TcxGrid* g, TDataSource* ds, const TGridColumns& oszlopok);
+// A new such grid named nev.
+TcxGrid* UrlapRacs(const QString& nev, TDataSource* ds, const TGridColumns& oszlopok,
                    TcxGridDBTableView** oView = nullptr);
 
 // Set by the field master: opens the field list of a type.

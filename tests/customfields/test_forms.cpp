@@ -998,10 +998,10 @@ TEST_F(Forms, TypeMasterRightsPanelAndGrants)
     ASSERT_TRUE(master.ql->Locate(QStringLiteral("kod"), 1));
     master.JogokFrissites();
     // "Mindenki látja": the view panel needs no grants; the inactivate panel always takes them.
-    EXPECT_TRUE(master.li_mindenki->Visible());
+    EXPECT_TRUE(master.l_mindenki->isVisibleTo(&master));
     EXPECT_FALSE(master.b_felhasznalo_felvesz->isEnabled());
     master.rb_inaktiv->click();
-    EXPECT_FALSE(master.li_mindenki->Visible());
+    EXPECT_FALSE(master.l_mindenki->isVisibleTo(&master));
     EXPECT_TRUE(master.b_csoport_felvesz->isEnabled());
     master.qCsoportok->Locate(QStringLiteral("kod"), 10);
     master.b_csoport_felvesz->click();
@@ -1142,12 +1142,13 @@ TEST_F(Forms, FieldMasterTitleCopyDeleteAndKindRules)
             d->lc_tipus->SetEditValue(QStringLiteral("bool"));
             EXPECT_FALSE(d->cb_kotelezo->isChecked());
             EXPECT_FALSE(d->cb_kotelezo->isEnabled());
-            EXPECT_EQ(d->li_fix_url->Caption(), QStringLiteral("Felirat:"));
-            EXPECT_TRUE(d->li_fix_url->Visible());
+            EXPECT_EQ(d->li_fix_url->text(), QStringLiteral("Felirat:"));
+            EXPECT_TRUE(d->e_fix_url->isVisibleTo(d));
             d->lc_tipus->SetEditValue(QStringLiteral("fiximg"));
-            EXPECT_TRUE(d->g_kep->Enabled());
+            EXPECT_TRUE(d->g_kep->isEnabled());
             d->lc_tipus->SetEditValue(QStringLiteral("str"));
-            EXPECT_FALSE(d->g_kep->Enabled());
+            EXPECT_FALSE(d->g_kep->isEnabled());
+            EXPECT_FALSE(d->e_fix_url->isVisibleTo(d));
             d->e_nev->SetEditingText(QStringLiteral("Megjegyzés"));
             d->btnOK->click();
             return d->ModalResult();

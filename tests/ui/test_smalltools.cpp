@@ -57,16 +57,16 @@ TEST(TimerList, ReplaceStopAndFireOnce)
 TEST(NumPad, KeysAndZeroQuestion)
 {
     std::unique_ptr<TVKNumPadForm, TFormDeleter> pad(CreateForm<TVKNumPadForm>(nullptr));
-    pad->SpeedButton_N[1]->click();
+    pad->SpeedButton_N1->click();
     pad->SpeedButton_Comma->click();
-    pad->SpeedButton_N[5]->click();
+    pad->SpeedButton_N5->click();
     EXPECT_EQ(pad->Text(), QStringLiteral("1,5"));
     EXPECT_DOUBLE_EQ(pad->Value(), 1.5);
     for (int i = 0; i < 3; ++i)
         pad->SpeedButton_Del->click();
     EXPECT_EQ(pad->Text(), QStringLiteral("0"));
     EXPECT_DOUBLE_EQ(pad->Value(), 0);
-    pad->SpeedButton_N[7]->click();
+    pad->SpeedButton_N7->click();
     pad->bPlusMinusClick(pad->bPlusMinus);
     EXPECT_EQ(pad->Text(), QStringLiteral("-07"));
     EXPECT_DOUBLE_EQ(pad->Value(), -7);
@@ -79,7 +79,7 @@ TEST(NumPad, KeysAndZeroQuestion)
     TDialogScript script;
     script.Expect(QStringLiteral("Valóban nulla mennyiséget rögzít?"), QStringLiteral("Nem"));
     script.Expect(QStringLiteral("Valóban nulla mennyiséget rögzít?"), QStringLiteral("Igen"));
-    pad->SpeedButton_N[0]->click();
+    pad->SpeedButton_N0->click();
     pad->SetModalResult(mrOk);
     bool canClose = true;
     pad->TervixDevExFormCloseQuery(pad.get(), canClose);
