@@ -2,6 +2,7 @@
 
 #include "communication/attachments/fajlok.h"
 #include "communication/followup/todolista.h"
+#include "customfields/forms/frmurlapkezeles.h"
 #include "jobbag/folykeres.h"
 #include "jobbag/frmcmrmain.h"
 #include "jobbag/frataskawyskdetail.h"
@@ -12,6 +13,7 @@
 #include "jobbag/irka.h"
 #include "jobbag/altaskak.h"
 #include "jobbag/alvkeres.h"
+#include "communication/followup/feljegyzesek.h"
 #include "communication/followup/problemak.h"
 #include "jobbag/dmtaskapopupmenu.h"
 #include "jobbag/frmsablonmod.h"
@@ -63,6 +65,42 @@
 #include <QVBoxLayout>
 #include "hooks/jobbaghooks.h"
 #include "hooks/purchasinghooks.h"
+
+namespace {
+
+// A page of the editor's page tree showing a list window: the window made
+// in the page at its first load, bound to the loaded job bag at every load.
+void TaskaAblakLap(const QString& Nev, std::function<QWidget*()> Letrehozas,
+                   std::function<void(TTaskaForm* Form, QWidget* Ablak)> Kotes)
+{
+    Taska::LapBetoltoProcok[Nev] = [Letrehozas, Kotes](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        if (!Betoltes || !Lap || !Form->Taska->Active() || Form->Taska->IsEmpty())
+            return;
+        auto* w = qobject_cast<QWidget*>(Lap->property("tvxLapAblak").value<QObject*>());
+        if (!w) {
+            w = Letrehozas();
+            if (!Lap->layout())
+                new QVBoxLayout(Lap);
+            Lap->layout()->setContentsMargins(0, 0, 0, 0);
+            w->setParent(Lap, Qt::Widget);
+            Lap->layout()->addWidget(w);
+            Lap->setProperty("tvxLapAblak", QVariant::fromValue<QObject*>(w));
+            w->show();
+        }
+        Kotes(Form, w);
+    };
+}
+
+int LapTaskaKod(TTaskaForm* Form)
+{
+    return Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger();
+}
+QString LapTaskaszam(TTaskaForm* Form)
+{
+    return Form->Taska->FieldByName(QStringLiteral("taskaszam"))->AsString();
+}
+
+}  // namespace
 
 namespace JobbagInit {
 
@@ -223,6 +261,60 @@ void Initialization()
             lap->Bind(nullptr, nullptr, nullptr, nullptr);
         }
     };
+    // The pages of the job bag's messages, events, notes, problems, to-dos,
+    // forms and log.
+    TaskaAblakLap(
+        QStringLiteral("komm"), [] { return TaskaUzenetek::TaskaUzenetekBeagyazas(QString()); },
+        [](TTaskaForm* Form, QWidget* w) { static_cast<TTaskaUzenetekForm*>(w)->SetUzenet(LapTaskaszam(Form)); });
+    TaskaAblakLap(
+        QStringLiteral("kommCRM"), [] { return CrmLista::CRMListaBeagyazas(2); },
+        [](TTaskaForm* Form, QWidget* w) {
+            static_cast<TCRMListaForm*>(w)->SetCRMForm(
+                LapTaskaszam(Form), Form->Taska->FieldByName(QStringLiteral("partner"))->AsInteger(), -1);
+        });
+    TaskaAblakLap(
+        QStringLiteral("komment"),
+        [] {
+            TFeljegyzesekForm* f = nullptr;
+            Feljegyzesek::FeljegyzesekFormLetrehozasa(f, -1, QStringLiteral("TSK"), 0, false);
+            return f;
+        },
+        [](TTaskaForm* Form, QWidget* w) {
+            static_cast<TFeljegyzesekForm*>(w)->SetUjKod(LapTaskaKod(Form), LapTaskaKod(Form));
+        });
+    TaskaAblakLap(
+        QStringLiteral("problemak"),
+        [] {
+            TProblemakForm* f = nullptr;
+            Problemak::InitTaskaProblema(0, f);
+            return f;
+        },
+        [](TTaskaForm* Form, QWidget* w) { static_cast<TProblemakForm*>(w)->RefreshProblema(LapTaskaKod(Form)); });
+    TaskaAblakLap(
+        QStringLiteral("feladatok"),
+        [] {
+            auto* f = new TTodoListaForm();
+            f->CreateTaskaTodoForm(false);
+            return f;
+        },
+        [](TTaskaForm* Form, QWidget* w) {
+            TervixQuery::ReopenByParam(static_cast<TTodoListaForm*>(w)->SQL, QStringLiteral("taska"), LapTaskaKod(Form),
+                                       true);
+        });
+    TaskaAblakLap(
+        QStringLiteral("urlapok"),
+        [] {
+            auto* f = new Tfrm_Urlapkezeles();
+            f->FEntitas_tipus = 1;
+            f->JogokInit();
+            return f;
+        },
+        [](TTaskaForm* Form, QWidget* w) { static_cast<Tfrm_Urlapkezeles*>(w)->LoadEntitas(LapTaskaKod(Form), true); });
+    TaskaAblakLap(
+        QStringLiteral("naplo"), [] { return CreateForm<TtaskanaploForm>(nullptr); },
+        [](TTaskaForm* Form, QWidget* w) {
+            static_cast<TtaskanaploForm*>(w)->Megnyitas(LapTaskaKod(Form), QStringLiteral("TSK"));
+        });
     JobbagHooks.FelhasznaloValasztasProc = [](int& UserKod) { return frmGetUser::FelhasznaloValasztas(UserKod); };
 
     // --- the plate and paper state pop-up of the editor's parts: one silent

@@ -8,7 +8,6 @@
 #include "framework/tervixquery.h"
 #include "partners/boritek.h"
 #include "partners/crmlista.h"
-#include "partners/kzwpartnerszuro.h"
 #include "partners/nevsql.h"
 #include "partners/nevek.h"
 #include "partners/newpar.h"
@@ -167,9 +166,6 @@ void Initialization()
         auto* f = qobject_cast<TTipKeresForm*>(Form);
         LekerdezesParameterKezeloMegnyitas(0, Form, {QString()}, QString(), {f ? f->pnlSzurok : Form});
     };
-    KZW_Partner_Szuro::SzuroBeallitasokProc = [](QWidget* Panel) {
-        LekerdezesParameterKezeloMegnyitas(0, Panel->window(), {QString()}, QString(), {Panel});
-    };
     Taskakereses::PartnerValasztoMegnyitasProc = [](int& PartnerKod) {
         return Partner::PartnerValasztoMegnyitas(PartnerKod, nullptr);
     };
@@ -190,8 +186,6 @@ void Initialization()
     Newpar::CegNyersLekeresProc = CegNyersLekeres;
     // The message window opens the project of a "PRJ" message.
     PartnerHooks.ProjektMegnyitasProc = [](int ProjektKod) { TervixProject::ProjektMegnyitas(ProjektKod, false); };
-    // The project's participants open the contact card.
-    TervixProject::NevjegyMegnyitasProc = Nevek::NevjegyMegnyitas;
     // A contact with filled CRM properties is not deleted.
     PartnerLapok::KitoltottTulajdonsagokProc = [](const QString& Tabla, int Kod) {
         return CRMExtProps_Shared::CRMKitoltottTulajdonsagokSzama(Kod, Tabla);

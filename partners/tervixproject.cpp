@@ -13,6 +13,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "partners/crmlista.h"
+#include "partners/nevek.h"
 #include "partners/partner.h"
 #include "partners/partnerracs.h"
 #include "partners/prj_felelosvalaszto.h"
@@ -58,8 +59,6 @@ using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 
 namespace TervixProject {
-
-std::function<void(int NevKod)> NevjegyMegnyitasProc;
 
 namespace {
 
@@ -506,8 +505,8 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
     gomb(btnREmail, &TTervixProjectForm::REmailClick);
     gomb(btnProblemaEmail, &TTervixProjectForm::ProblemaEmailClick);
     connect(btnRNevjegy, &QPushButton::clicked, this, [this] {
-        if (NevjegyMegnyitasProc && !cdsResztvevok->IsEmpty())
-            NevjegyMegnyitasProc(cdsResztvevok->FieldByName(QStringLiteral("resztvevokod"))->AsInteger());
+        if (!cdsResztvevok->IsEmpty())
+            Nevek::NevjegyMegnyitas(cdsResztvevok->FieldByName(QStringLiteral("resztvevokod"))->AsInteger());
     });
     connect(btnKimenoEmailek, &QPushButton::clicked, this, [this] {
         if (KommunikacioSzolgaltatas::KimenoEmailekHivas)

@@ -44,8 +44,6 @@ namespace TervixProject {
 enum THataridoStilus { hsAlap, hsPirosBold, hsNagyKitty, hsSimaBold };
 THataridoStilus HataridoStilus(const QDateTime& Hatarido, bool Lezart, bool Fix, const QDate& Ma);
 
-extern std::function<void(int NevKod)> NevjegyMegnyitasProc;
-
 // Opens a project modally (right 1854, one at a time, under its lock);
 // Szamol: the milestone deadlines are recomputed first.
 void ProjektMegnyitas(int AKod, bool Szamol);

@@ -55,11 +55,6 @@ void Initialization()
     Kerolist::NyomdaArProc = [](TDataSet* Ajanlat, TDataSet* Egyebek) {
         return NyomdaAr::NyomdaArMegadas(Ajanlat, Egyebek);
     };
-    // The movement history: the merchant's article form opens it; it shows
-    // the purchase-order letter behind a line read-only.
-    PapyrusCikkInfoV40::CikkTortenetMegnyitas = [](int CikkKod, int BizalID) {
-        Hist::Cikk_Tortenet_Megnyitas(CikkKod, BizalID);
-    };
     PurchasingHooks.RendelesLevelMegjelenites = [](int RendfoKod) {
         TTervixLevel level;
         Anyagrendeles::Anyagrendeles_Level(level, RendfoKod);
@@ -134,7 +129,6 @@ void Initialization()
     };
     // The problem lists and the merchant's article form open the projected stock without a job bag.
     CheckJovo::Cikk_Jovo_MegmutatasProc = [](int Cikk) { Jovo::Cikk_Jovo_Megmutatas(Cikk, 0); };
-    PapyrusCikkInfoV40::CikkJovoMegmutatas = [](int Cikk) { Jovo::Cikk_Jovo_Megmutatas(Cikk, 0); };
     PurchasingHooks.Problemas_Cikkek_MegnyitasProc = [] { CheckJovo::Problemas_Cikkek_Megnyitas(); };
     PurchasingHooks.Minimum_Alatti_MenupontProc = [](QAction* Menupont) {
         KeszletMinimumAlattLista::Minimum_Alatti_Menupont(Menupont);

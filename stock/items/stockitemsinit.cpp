@@ -64,6 +64,7 @@
 #include "stock/items/variant/virelbizonylatdm.h"
 #include "stock/items/variant/virelqrpcikkcsomagcimke.h"
 #include "hooks/purchasinghooks.h"
+#include "hooks/interfaceshooks.h"
 #include "hooks/stockitemshooks.h"
 
 namespace {
@@ -368,6 +369,10 @@ void Initialization()
                                 [](int BizfoKod) { Halmozo::Bizonylat_Halmozas_Futtatas(BizfoKod); });
     KeszletUtomunka::Regisztral(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaFeladas),
                                 [](int BizfoKod) { HurolFeladas::Bizonylat_Feladas_Fajlba(BizfoKod); });
+    // The posting files of a job bag at its close (".tas", with its
+    // partner's) and of a partner's "Feladás" (".par").
+    InterfacesHooks.HurolTaskaFeladasProc = HurolFeladas::Taska_Feladas_Fajlba;
+    InterfacesHooks.PartnerParFajlIrasaProc = [](int PartnerKod) { HurolFeladas::Partner_Feladas_Fajlba(PartnerKod); };
     // The new-voucher event messages: queued with the voucher and sent once it
     // is committed, so a failing trigger never touches the voucher.
     KeszletUtomunka::Regisztral(QString::fromLatin1(UtomunkaTrigger), UjBizonylatTrigger::Uj_Bizonylat_Trigger_Futtatas);

@@ -8,6 +8,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/munkakit.h"
+#include "costing/editor/partszin.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/ktglistaadatok.h"
 #include "costing/editor/setpapir.h"
@@ -48,7 +49,7 @@ public:
                     "insert into cikk (kod, cikkszam, nev, me, raktar, aktiv, fsc, x, y, suly, elszamar, ubear) values"
                     " (1, '1001010001', 'Ofszet 80g', 'ív', 100, true, false, 450, 320, 80, 0, 3.5),"
                     " (2, '1001010002', 'Ofszet 90g', 'ív', 20, true, false, 640, 900, 90, 0, 4);"
-                    "insert into munka (kod) values (1);"
+                    "insert into munka (kod) values (1); select setval('munka_kod_seq', 10000);"
                     "insert into tag (kod, munka, techkod, papirnev, papirx, papiry, papirsuly, vagas, vagottx, volumen)"
                     " values (10, 1, 1, 'Régi', 500, 700, 80, 4, 0, 0)"));
     }
@@ -62,7 +63,7 @@ public:
 protected:
     tvxtest::TInstallationScope FNyomda{0};
     tvxtest::TUserScope FUser{950, L("Teszt Elek")};
-    cikktest::TJogScope FJogok{{33}};
+    cikktest::TJogScope FJogok{{7, 33}};
 
     static std::unique_ptr<TTervixQuery> Tag()
     {
@@ -209,6 +210,31 @@ TEST_F(HookUtak, TheKitWindowsCostListShowsTheKitsCostRows)
         nevek << ktg->FieldByName(L("nev"))->AsString();
     EXPECT_EQ(nevek, QStringList({L("Csomagolás"), L("Szállítás")}));
     f.KtgListaBezaras();
+}
+
+// The colour master's "Cikk" picks the colour's article in the register and
+// shows its name.
+TEST_F(HookUtak, TheColoursArticleIsPickedInTheRegisterAndNamed)
+{
+    Db().Exec(L("insert into partszin (id, partner, szin, szintipus, pantone) values (91, -1, 'Kék', 1, 'C')"));
+    {
+        TPartszinForm f;
+        f.Megnyitas(-1);
+        ASSERT_TRUE(f.qSzin->Locate(L("id"), 91));
+        EXPECT_EQ(f.lblCikk->text(), L("---"));
+        TDialogScript script;
+        script.ExpectForm(L("TCikkekForm"), [&](TForm* w) {
+            auto* c = static_cast<TCikkekForm*>(w);
+            EXPECT_TRUE(c->Cikkek->Locate(L("kod"), 2));
+            c->btnOK->click();
+            return c->ModalResult();
+        });
+        f.btnCikk->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(f.qSzin->FieldByName(L("cikk_kod"))->AsInteger(), 2);
+        EXPECT_EQ(f.lblCikk->text(), L("Ofszet 90g"));
+    }
+    Db().Exec(L("delete from partszin where id = 91"));
 }
 
 }  // namespace

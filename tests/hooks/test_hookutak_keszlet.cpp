@@ -1,13 +1,27 @@
 // The stock calls after the program's start-up: the new-voucher event
 // message of a voucher saved through the engine, the inserts' issue.
 #include "app/init/alrendszerinit.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "hooks/interfaceshooks.h"
 #include "jobbag/taskainzert.h"
 #include "jobbag/ujinzert.h"
+#include "platform/core/codepage.h"
 #include "platform/editors/editors.h"
+#include "partners/partnerlapelemek.h"
 #include "platform/gui/dialogs.h"
+#include "stock/items/valuation/hurolfeladas.h"
+#include "ui/tervixqrprevform.h"
 #include "tests/stock/documents/dokumentumfixture.h"
+#include "tests/support/globalscopes.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -63,6 +77,12 @@ protected:
     {
         DokumentumSuite::SetUp();
         AlrendszerInit::Initialization();
+        TervixQRPrevForm::Initialization();   // the program's print preview
+    }
+    void TearDown() override
+    {
+        TervixQRPrevForm::Finalization();
+        DokumentumSuite::TearDown();
     }
 };
 
@@ -83,11 +103,50 @@ TEST_F(KeszletKiadasTest, TheInsertsStockButtonIssuesTheArticleForTheJobBag)
         static_cast<TInzertKiadasForm*>(d)->edMennyiseg->SetValue(3);
         return TModalResult(mrOk);
     });
+    script.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [](TForm*) { return TModalResult(mrOk); });
     f.btnKeszletrolClick();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Ertek(QStringLiteral("select inz_kiadva from inzertek where kod = 1")).toInt(), 3);
     EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizfo where mozgas = $1 and taska = 8801"), {Kiadas}).toInt(), 1);
     EXPECT_EQ(Raktar(Anonim), 7.0);
+}
+
+// On the posting installations a partner's "Feladás" writes its ".par"
+// file and a job bag's close its ".tas" file, each under its header.
+TEST_F(KeszletKiadasTest, PostingWritesThePartnersAndTheJobBagsFiles)
+{
+    tvxtest::TInstallationScope nyomda{427};
+    QTemporaryDir mappa;
+    ASSERT_TRUE(mappa.isValid());
+    GlobalOpcioTabla()->Refresh();
+    GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), mappa.path());
+    HurolFeladas::FeladasKonyvtarUjraolvasas();
+    Conn()->ExecSQL(QStringLiteral(
+        "delete from taska where szam = 8802; delete from partner where code = 8802;"
+        "insert into partner (code, company, varos) values (8802, 'Feladó Kft.', 'Győr');"
+        "insert into taska (szam, taskaszam, partner, cim) values (8802, '26/8802', 8802, 'Plakát')"));
+    const auto sorok = [&mappa](const QString& Nev) {
+        QFile f(QDir(mappa.path()).filePath(Nev));
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringList();
+        return codepage::DecodeAnsi(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    };
+    std::unique_ptr<TTervixQuery> p(CreateTervixQuery(nullptr, QStringLiteral("select * from partner where code = 8802")));
+    p->Open();
+    PartnerLapElemek::Feladas(p.get(), nullptr, false, true);
+    QStringList par = sorok(QStringLiteral("8802.par"));
+    ASSERT_EQ(par.size(), 2);
+    EXPECT_TRUE(par[0].startsWith(QStringLiteral("Partner kód\tMegnevezés")));
+    EXPECT_TRUE(par[1].startsWith(QStringLiteral("8802\tFeladó Kft.")));
+    QFile::remove(QDir(mappa.path()).filePath(QStringLiteral("8802.par")));
+    ASSERT_TRUE(InterfacesHooks.HurolTaskaFeladasProc);
+    EXPECT_TRUE(InterfacesHooks.HurolTaskaFeladasProc(QStringLiteral("26/8802")));
+    const QStringList tas = sorok(QStringLiteral("8802.tas"));
+    ASSERT_EQ(tas.size(), 2);
+    EXPECT_EQ(tas[0], QStringLiteral("Ügylet kód\tMegnevezés\tTermék gazda\tMegrendelő"));
+    EXPECT_EQ(tas[1].split(QLatin1Char('\t')).size(), 4);
+    EXPECT_TRUE(tas[1].startsWith(QStringLiteral("26/8802\tPlakát")));
+    EXPECT_EQ(sorok(QStringLiteral("8802.par")).size(), 2) << "the job bag's partner is posted with it";
 }
 
 }  // namespace

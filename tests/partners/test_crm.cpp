@@ -628,8 +628,7 @@ TEST_F(CrmTest, LinkButtonPicksTheQuoteAndTheDialogButtonsFillTheTask)
 }  // namespace
 
 // The start-up connects the contact delete guard to the CRM property count
-// (only the properties of contacts count) and the project's participants to
-// the contact card.
+// (only the properties of contacts count).
 TEST_F(CrmTest, StartUpGuardsContactsWithFilledPropertiesAndOpensTheCard)
 {
     Db().Exec(QStringLiteral(
@@ -639,7 +638,6 @@ TEST_F(CrmTest, StartUpGuardsContactsWithFilledPropertiesAndOpensTheCard)
         "insert into crm_extprops_adat (prop_kod, kapcsolt_kod, ertek_str) values (1, 11, 'horgászat'), (2, 11, '40'),"
         " (3, 11, 'nyomda')"));
     PartnerInit::Initialization();
-    ASSERT_TRUE(TervixProject::NevjegyMegnyitasProc);
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from nev where kod = 11"), true,
                                                       QStringLiteral("kod")));
     q->Open();
