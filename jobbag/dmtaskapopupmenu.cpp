@@ -30,8 +30,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QHash>
 #include <QMenu>
 #include <QPainter>
+
+#include <memory>
+
 #include "communication/messages/ujuzenet.h"
 #include "hooks/jobbaghooks.h"
 
@@ -148,17 +152,27 @@ void TaskaListaAlapMezok(TTervixQuery* Query)
     }
     if (uj.isEmpty())
         return;
+    // The state names come from the job-bag state table, not from the user list.
+    auto allapotok = std::make_shared<QHash<int, QString>>();
+    for (const TNev& n : uj) {
+        if (!n.Allapot)
+            continue;
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select kod, nev from allapot")));
+        q->Open();
+        for (; !q->Eof(); q->Next())
+            allapotok->insert(q->FieldByName(L("kod"))->AsInteger(), q->FieldByName(L("nev"))->AsString());
+    }
     auto elozo = Query->OnCalcFields;
-    Query->OnCalcFields = [elozo, uj](TDataSet* d) {
+    Query->OnCalcFields = [elozo, uj, allapotok](TDataSet* d) {
         if (elozo)
             elozo(d);
         for (const TNev& n : uj) {
             TField* k = d->FieldByName(L(n.Kulcs));
             QString nev;
-            if (GuiAdatmodul && !k->IsNull()) {
+            if (!k->IsNull()) {
                 if (n.Allapot)
-                    GuiAdatmodul->KodhozNev(k->AsInteger(), nev);
-                else
+                    nev = allapotok->value(k->AsInteger());
+                else if (GuiAdatmodul)
                     nev = GuiAdatmodul->FelhasznaloNev(k->AsInteger());
             }
             d->FieldByName(L(n.Mezo))->SetAsString(nev.left(25));

@@ -121,9 +121,24 @@ void Initialization()
     // Job bags from quote versions: the job bag's own routine in place of
     // the quotes' simple one.
     AjanlatTaska::TaskaAjanlatbolProc = [](int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod,
-                                           bool Megnyitas) {
-        return Taska::TaskaAjanlatbol(AjanlatSzam, Verzio, UjSzam, AutoSzam, KomponensKod, Megnyitas);
+                                           bool Megnyitas, const QString& Taskaszam) {
+        return Taska::TaskaAjanlatbol(AjanlatSzam, Verzio, UjSzam, AutoSzam, KomponensKod, Megnyitas, Taskaszam);
     };
+    // The quote editor's hand-over: the number dialog, the job-bag editor,
+    // and the job-bag list's standard fields and popup.
+    AjanlatTaska::TaskaszamBekeresProc = [](QString& Taskaszam) {
+        TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
+        if (d->ShowModal() != mrOk)
+            return false;
+        Taskaszam = d->Szam->text().trimmed();
+        return true;
+    };
+    AjanlatTaska::TaskaSzerkesztoMegnyitasProc = [](const QString& Taskaszam) { Taska::TaskaSzerkesztoMegnyitas(Taskaszam); };
+    AjanlatTaska::TaskaListaAlapMezokProc = dmTaskaPopupmenu::TaskaListaAlapMezok;
+    AjanlatTaska::TaskaPopupMenuProc = [](TcxGridDBTableView* View, const QString& KodMezo, const QString& TaskaszamMezo) {
+        dmTaskaPopupmenu::TaskaPopupMenuLetrehozas(View, KodMezo, TaskaszamMezo, 0);
+    };
+    TervixProject::TaskaPopupMenuProc = AjanlatTaska::TaskaPopupMenuProc;
     JobbagHooks.LekerTaskaSzerkesztoMegnyitasProc = [](const QString& Taskaszam) { Taska::TaskaSzerkesztoMegnyitas(Taskaszam); };
     JobbagHooks.TodoListaTaskaSzerkesztoMegnyitasProc = [](const QString& Taskaszam) {
         return Taska::TaskaSzerkesztoMegnyitas(Taskaszam);

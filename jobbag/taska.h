@@ -470,7 +470,8 @@ bool TaskaSzerkesztoMegnyitas2();
 bool UjUresTaska(int Partner, int Kontakt, int Kateg, const QString& Cikkszam, const QString& Taskaszam,
                  int EgyszeruTechkod, bool EgyszeruMod, const QString& Rendszam, int Projekt, const QString& Cim,
                  bool Megnyitas, int& Szam);
-bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int MunkaKod, bool Megnyitas);
+bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int MunkaKod, bool Megnyitas,
+                     const QString& Taskaszam = QString());
 // Callback gets the new job bag's record; Elore: "name=value" lines that
 // preset the copy options.
 bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,

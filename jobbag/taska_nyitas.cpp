@@ -254,12 +254,15 @@ bool UjUresTaska(int Partner, int Kontakt, int Kateg, const QString& Cikkszam, c
     return true;
 }
 
-bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int MunkaKod, bool Megnyitas)
+bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int MunkaKod, bool Megnyitas,
+                     const QString& Taskaszam)
 {
     Naploz(L("Táska ajánlatból kezdete."));
     TaskaSzerkesztoLetrehozas();
-    QString szam;
-    if (AutoSzam) {
+    QString szam = Taskaszam.trimmed();
+    if (!szam.isEmpty()) {
+        // the caller has asked the number already
+    } else if (AutoSzam) {
         UjTaska::TaskaszamGeneralas(szam);
     } else {
         TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();

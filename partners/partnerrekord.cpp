@@ -16,6 +16,9 @@
 #include "platform/core/datetime.h"
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 using frmTervixMsgDialog::TervixShowMessage;
@@ -205,21 +208,32 @@ int Masolas(int Code, const QString& UserNev)
 {
     TPgConnection* conn = GlobalPgConnection;
     TPgTransaction tr(conn, TPgTransactionMode::SavepointIfOpen);
-    // Every column but the key, from the catalogue.
-    const QString oszlopok =
-        conn->QueryValue(QStringLiteral("select string_agg(quote_ident(attname), ', ' order by attnum) from"
-                                        " pg_attribute where attrelid = 'partner'::regclass and attnum > 0 and"
-                                        " not attisdropped and attname <> 'code'"))
-            .toString();
-    const int uj = conn->QueryValue(QStringLiteral("insert into partner (") + oszlopok + QStringLiteral(") select ") +
-                                        oszlopok + QStringLiteral(" from partner where code = $1 returning code"),
-                                    {Code})
-                       .toInt();
+    // The copy is an inserted row of its own, so the save rules run for it;
+    // the key and the registration time come from the column defaults.
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from partner where code = :code"),
+                                                      true, QStringLiteral("code")));
+    q->SetUpdatingTable(QStringLiteral("partner"));
+    q->ParamByName(QStringLiteral("code"))->SetAsInteger(Code);
+    q->Open();
+    if (q->IsEmpty())
+        throw Exception(QStringLiteral("A partner nem található: ") + QString::number(Code));
+    q->BeforePost.AddListener([](TDataSet* ds) { BeforePost(ds); });
+    std::vector<std::pair<TField*, QVariant>> ertekek;
+    for (TField* f : q->Fields()) {
+        const QString nev = f->FieldName().toLower();
+        if (f->FieldKind() == fkData && nev != QLatin1String("code") && nev != QLatin1String("rogzitve"))
+            ertekek.emplace_back(f, f->AsVariant());
+    }
+    q->Append();
+    for (const auto& [f, ertek] : ertekek)
+        f->SetAsVariant(ertek);
+    TField* company = q->FieldByName(QStringLiteral("company"));
+    company->SetAsString(company->AsString() + QLatin1Char('*'));
+    q->FieldByName(QStringLiteral("rogzitette"))->SetAsString(UserNev);
+    q->Post();
+    const int uj = q->FieldByName(QStringLiteral("code"))->AsInteger();
     if (uj <= 0)
         throw Exception(QStringLiteral("A partner nem található: ") + QString::number(Code));
-    conn->ExecSQL(QStringLiteral("update partner set company = coalesce(company, '') || '*', rogzitette = $2,"
-                                 " rogzitve = current_timestamp where code = $1"),
-                  {uj, UserNev});
     for (const char* tabla : {"nev", "partcimek", "parktg"})
         TervixCommonTools::RowCopy(QString::fromLatin1(tabla), QStringLiteral("partner"), QStringLiteral("kod"), Code,
                                    uj);

@@ -121,6 +121,18 @@ QString VerziokSQL()
                           " where ajanlat = :ajanlat and taska = -1 order by verzio, kod");
 }
 
+QString LevelekSQL()
+{
+    return QStringLiteral("select l.kod, l.kelt, l.cegnev, l.torolt from level l"
+                          " where exists (select 1 from levelfo f where f.level = l.kod and f.ajanlat = :ajanlat)"
+                          " order by l.kelt, l.kod");
+}
+
+QString AjanlatkeresekSQL()
+{
+    return QStringLiteral("select kod, kelt, cegnev from kero where ajanlat = :ajanlat order by kod");
+}
+
 QString AjanlatAllapotokSQL()
 {
     return QStringLiteral("select szam, nev, szin from jelzo order by lezaras, szam");

@@ -29,6 +29,9 @@ QString HibalapokSQL();
 // Quotes with state, colour and open versions; versions of the current quote (:ajanlat).
 QString AjanlatokSQL();
 QString VerziokSQL();
+// The offer letters and the requests for quotation of the current quote (:ajanlat).
+QString LevelekSQL();
+QString AjanlatkeresekSQL();
 // The quote states for the quote-state menu.
 QString AjanlatAllapotokSQL();
 // Efforts as stored (editable), and the project log.

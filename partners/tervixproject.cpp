@@ -60,6 +60,8 @@ using frmTervixMsgDialog::TervixQuestion;
 
 namespace TervixProject {
 
+std::function<void(TcxGridDBTableView*, const QString&, const QString&)> TaskaPopupMenuProc;
+
 namespace {
 
 QPointer<TTervixProjectForm> FProjectForm;
@@ -234,6 +236,8 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
     qUkszamla = lekerdezes(UtokalkSzamlakSQL(), "qUkszamla");
     qAjanlatok = lekerdezes(AjanlatokSQL(), "qAjanlatok");
     qVerziok = lekerdezes(VerziokSQL(), "qVerziok");
+    qLevelek = lekerdezes(LevelekSQL(), "qLevelek");
+    qAjanlatkeresek = lekerdezes(AjanlatkeresekSQL(), "qAjanlatkeresek");
     qAjanlatAllapotok = lekerdezes(AjanlatAllapotokSQL(), "qAjanlatAllapotok");
 
     // the computed columns of the totals
@@ -297,6 +301,8 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
     dsUkszamla = Forras(this, qUkszamla, QStringLiteral("dsUkszamla"));
     dsAjanlatok = Forras(this, qAjanlatok, QStringLiteral("dsAjanlatok"));
     dsVerziok = Forras(this, qVerziok, QStringLiteral("dsVerziok"));
+    dsLevelek = Forras(this, qLevelek, QStringLiteral("dsLevelek"));
+    dsAjanlatkeresek = Forras(this, qAjanlatkeresek, QStringLiteral("dsAjanlatkeresek"));
 
     setupUi(this);
     btnBezaras->SetModalResult(mrOk);
@@ -424,6 +430,12 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
     };
     vVerziok = nezet(gridVerziok, "vVerziok", dsVerziok,
                      {{"", "verzio", "Verzió"}, {"", "cim", "Cím"}, {"", "pld", "Példányszám"}, {"", "oldal", "Terjedelem"}});
+    vLevelek = nezet(gridLevelek, "vLevelek", dsLevelek,
+                     {{"", "kod", "Ikt."}, {"", "kelt", "Kelt"}, {"", "cegnev", "Címzett"}, {"", "torolt", "Törölt"}});
+    vAjanlatkeresek = nezet(gridAjanlatkeresek, "vAjanlatkeresek", dsAjanlatkeresek,
+                            {{"", "kod", "Szám"}, {"", "kelt", "Kelt"}, {"", "cegnev", "Cég"}});
+    if (TervixProject::TaskaPopupMenuProc)
+        TervixProject::TaskaPopupMenuProc(vTaskak, QStringLiteral("szam"), QStringLiteral("taskaszam"));
 
     pmMilestone = new QMenu(this);
     miEddigKesz = pmMilestone->addAction(QStringLiteral("Eddig kész"), this, [this] { EddigKeszClick(); });
@@ -720,7 +732,9 @@ void TTervixProjectForm::AjanlatokFrissites(int Szam)
 void TTervixProjectForm::AjanlatReszletek()
 {
     const bool van = qAjanlatok->Active() && !qAjanlatok->IsEmpty();
-    Megnyit(qVerziok, "ajanlat", van ? qAjanlatok->FieldByName(QStringLiteral("szam"))->AsInteger() : 0);
+    const int szam = van ? qAjanlatok->FieldByName(QStringLiteral("szam"))->AsInteger() : 0;
+    for (TTervixQuery* q : {qVerziok, qLevelek, qAjanlatkeresek})
+        Megnyit(q, "ajanlat", szam);
 }
 
 void TTervixProjectForm::AdatokKiirasa()

@@ -44,6 +44,11 @@ namespace TervixProject {
 enum THataridoStilus { hsAlap, hsPirosBold, hsNagyKitty, hsSimaBold };
 THataridoStilus HataridoStilus(const QDateTime& Hatarido, bool Lezart, bool Fix, const QDate& Ma);
 
+// The shared job-bag popup menu of the job-bag grid, keyed on the internal
+// number's and the job-bag number's columns. Assigned by the job bag.
+extern std::function<void(TcxGridDBTableView* View, const QString& KodMezo, const QString& TaskaszamMezo)>
+    TaskaPopupMenuProc;
+
 // Opens a project modally (right 1854, one at a time, under its lock);
 // Szamol: the milestone deadlines are recomputed first.
 void ProjektMegnyitas(int AKod, bool Szamol);
@@ -72,12 +77,13 @@ public:
     TDataSource* dsResztvevok;
     TTervixQuery *qNaplo, *qOsszesFajl, *qRaforditas, *qProofcikk, *qProblemak, *qTaskak, *qVisszaig, *qAlvrend,
         *qAlvmegr, *qBeszall, *qSzallito, *qBejovo, *qUkalvall, *qHibalapok, *qKimeno, *qUkszamla, *qAjanlatok,
-        *qVerziok, *qAjanlatAllapotok;
+        *qVerziok, *qAjanlatAllapotok, *qLevelek, *qAjanlatkeresek;
     TDataSource *dsNaplo, *dsOsszesFajl, *dsRaforditas, *dsProblemak, *dsTaskak, *dsVisszaig, *dsAlvrend, *dsAlvmegr,
-        *dsBeszall, *dsSzallito, *dsBejovo, *dsUkalvall, *dsHibalapok, *dsKimeno, *dsUkszamla, *dsAjanlatok, *dsVerziok;
+        *dsBeszall, *dsSzallito, *dsBejovo, *dsUkalvall, *dsHibalapok, *dsKimeno, *dsUkszamla, *dsAjanlatok, *dsVerziok,
+        *dsLevelek, *dsAjanlatkeresek;
     TcxGridDBTableView *vMilestone, *vResztvevok, *vNaplo, *vOsszesFajl, *vRaforditas, *vProblemak, *vTaskak,
         *vVisszaig, *vAlvrend, *vAlvmegr, *vBeszall, *vSzallito, *vBejovo, *vUkalvall, *vHibalapok, *vKimeno,
-        *vUkszamla, *vAjanlatok, *vVerziok;
+        *vUkszamla, *vAjanlatok, *vVerziok, *vLevelek, *vAjanlatkeresek;
 
     QWidget* FCRMListaForm = nullptr;
     QWidget* FTaskaUzenetekForm = nullptr;

@@ -49,6 +49,9 @@
 #include "quotes/ajanlatlevel.h"
 #include "quotes/ajanlatosszesito.h"
 #include "quotes/ajanlattaska.h"
+#include "quotes/quotesadat.h"
+#include "platform/editors/dropdownedits.h"
+#include "ui/cxtervixdevcombo.h"
 #include "quotes/ajanlatverziok.h"
 #include "quotes/autokalk.h"
 #include "quotes/jelzotorzs.h"
@@ -103,6 +106,19 @@ TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(QLatin1String(n))
 
 TAjanlatForm* GAjanlatForm = nullptr;
 int GNyitottAjanlat = -1;
+
+// The state of a version as its image of the state list would show it:
+// image 4 for a closed version, else the image of allapot (none for a
+// version in progress).
+QString VerzioAllapotSzoveg(bool Lezart, int Allapot)
+{
+    switch (Lezart ? 4 : Allapot) {
+    case 1: return Ford(L("Átadva"));
+    case 2: return Ford(L("Jóváhagyva"));
+    case 4: return Ford(L("Lezárva"));
+    default: return QString();
+    }
+}
 bool GExport = false;
 
 bool Jog(int Kod) { return TervixJogok::VanJogosultsag(Kod); }
@@ -172,6 +188,7 @@ bool AjanlatFormMegnyitas(int& Szam, int Verzio, bool TaskaGomb)
     Naploz(L("Az ajánlat keresése: ") + QString::number(Szam));
     f->Ajanlat->Close();
     f->TaskaNyitas = false;
+    f->TaskaNyitasSzam.clear();
     if (!TervixQuery::ReopenByParam(f->Ajanlat, L("szam"), Szam, true)) {
         TervixErrorMessage(L("Az ajánlat nem található!"));
         Naploz(L("Ajánlat szerkesztő megnyitás vége."));
@@ -214,9 +231,15 @@ bool AjanlatFormMegnyitas(int& Szam, int Verzio, bool TaskaGomb)
         vissza.Dismiss();
     }
     zar.reset();
-    if (f->TaskaNyitas)
-        f->TaskaNyitas = false;
     GNyitottAjanlat = -1;
+    // "Táska" or "Váltás" closed the editor: the job bag opens now.
+    if (f->TaskaNyitas) {
+        f->TaskaNyitas = false;
+        const QString taskaszam = f->TaskaNyitasSzam;
+        f->TaskaNyitasSzam.clear();
+        if (AjanlatTaska::TaskaSzerkesztoMegnyitasProc && !taskaszam.isEmpty())
+            AjanlatTaska::TaskaSzerkesztoMegnyitasProc(taskaszam);
+    }
     Naploz(L("Ajánlat szerkesztő megnyitás vége."));
     return false;
 }
@@ -441,6 +464,18 @@ void TAjanlatForm::Init()
         c->SetFieldName(QString::fromLatin1(mezo));
         c->SetCaption(Ford(L(felirat)));
     }
+    // The version number cell names the version's state before the number:
+    // closed, else the state of allapot (the program has no picture set of
+    // the states to draw them with).
+    Fd(Ajanlatmunka, "verzio")->OnGetText = [](TField* f, QString& Text, bool Megjelenites) {
+        Text = f->IsNull() ? QString() : QString::number(f->AsInteger());
+        if (!Megjelenites || f->IsNull())
+            return;
+        TDataSet* d = f->DataSet();
+        const QString allapot = VerzioAllapotSzoveg(Fd(d, "lezart")->AsBoolean(), Fd(d, "allapot")->AsInteger());
+        if (!allapot.isEmpty())
+            Text = allapot + L(" ") + Text;
+    };
     TcxGridDBColumn* okOszlop = tvVerziok->CreateColumn();
     okOszlop->SetFieldName(L("ok"));
     okOszlop->SetVisible(false);
@@ -496,6 +531,7 @@ void TAjanlatForm::Init()
         connect(a, &QAction::triggered, this, [this, tetel] { KiajanlottArClick(tetel); });
     }
     pmKiajanlottAr->actions().last()->setEnabled(false);
+    pmMasDeviza = pmKiajanlottAr->addMenu(Ford(L("Más deviza")));
     btnKiajanlottAr->setMenu(pmKiajanlottAr);
     btnKiajanlottAr->setToolTip(Ford(L("Kiajánlott ár")));
     connect(pmKiajanlottAr, &QMenu::aboutToShow, this, [this] { KiajanlottArPopup(); });
@@ -587,13 +623,8 @@ void TAjanlatForm::Init()
     connect(btnJovahagyMind, &QPushButton::clicked, this, [this] { JovahagyMindClick(); });
     connect(btnLezaras, &QPushButton::clicked, this, [this] { LezarasClick(); });
     connect(btnTortenet, &QPushButton::clicked, this, [this] { TortenetClick(); });
-    connect(btnTaska, &QPushButton::clicked, this, [this] {
-        QString taskaszam;
-        if (AjanlatTaska::TaskaVerziobol(Ajanlat, Ajanlatmunka, taskaszam)) {
-            Ajanlat->Refresh();
-            Ajanlatmunka->Refresh();
-        }
-    });
+    connect(btnTaska, &QPushButton::clicked, this, [this] { TaskaClick(); });
+    connect(btnTaskak, &QPushButton::clicked, this, [this] { TaskakClick(); });
     connect(btnSzamol, &QPushButton::clicked, this, [this] { SzamolClick(); });
     connect(btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(); });
     connect(btnKalkIdok, &QPushButton::clicked, this, [this] { KalkIdokClick(); });
@@ -645,10 +676,14 @@ void TAjanlatForm::Init()
         else
             TervixShowMessage(naplo.last());
     });
-    edKitotal->OnExit = [this](QObject*) {
-        if (Ajanlatmunka->State() == dsEdit)
-            Ajanlatmunka->Post();
-    };
+    // Leaving the price, the unit or the memo posts the version.
+    for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(edKitotal), static_cast<TcxCustomEdit*>(edKime),
+                             static_cast<TcxCustomEdit*>(edVerzioMemo)})
+        e->OnExit = [this](QObject*) {
+            if (Ajanlatmunka->State() == dsEdit)
+                Ajanlatmunka->Post();
+        };
+    edDev->SetArfolyamMezo(L("kiarfolyam"));
     edKitotal->OnKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers) {
         if (Key == Qt::Key_Down || Key == Qt::Key_Up) {
             VerzioLeptetes(Key == Qt::Key_Down);
@@ -732,6 +767,7 @@ void TAjanlatForm::FormShow()
         lblStop->setToolTip(Ford(L("Csak engedéllyel!")));
         Naploz(L("Parter neve?"));
         PartnerNevBeallitas();
+        KimeListaFeltoltes();
         Naploz(L("Jelző nyitása."));
         Jelzo->Close();
         Jelzo->Open();
@@ -999,7 +1035,41 @@ void TAjanlatForm::keyPressEvent(QKeyEvent* e)
         VerzioTorlesClick();
         return;
     }
+    if (racs && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        ModositasClick();
+        return;
+    }
     TTervixDevExForm::keyPressEvent(e);
+}
+
+void TAjanlatForm::TaskaClick()
+{
+    QString taskaszam;
+    if (!AjanlatTaska::TaskaVerziobol(Ajanlat, Ajanlatmunka, taskaszam))
+        return;
+    TaskaNyitas = true;
+    TaskaNyitasSzam = taskaszam;
+    SetModalResult(mrOk);
+}
+
+void TAjanlatForm::TaskakClick()
+{
+    QString taskaszam;
+    if (!AjanlatTaska::AjanlatTaskakMegnyitas(Fd(Ajanlat, "szam")->AsInteger(), Ajanlatmunka, taskaszam))
+        return;
+    TaskaNyitas = true;
+    TaskaNyitasSzam = taskaszam;
+    SetModalResult(mrOk);
+}
+
+void TAjanlatForm::KimeListaFeltoltes()
+{
+    QStringList egysegek;
+    auto q = QuotesAdat::Lekerdezes(L("select distinct kime from munka where coalesce(kime, '') <> '' order by kime"),
+                                    {}, {});
+    for (q->First(); !q->Eof(); q->Next())
+        egysegek << Fd(q.get(), "kime")->AsString();
+    edKime->SetItems(egysegek);
 }
 
 void TAjanlatForm::VerzioLeptetes(bool Elore)
@@ -1200,6 +1270,25 @@ void TAjanlatForm::MasolClick(bool Export)
                 GlobalPgConnection->ExecSQL(L("update tag set fixpld = true, db = $1 where munka = $2"), {Pld, uj});
             tr.Commit();
         }
+        // A kit's free components follow the copy's quantity: mun_db pieces
+        // per kit; each is recosted, its errors ignored.
+        if (Pld > 0 && p.Csomagolo() && Fd(Ajanlatmunka, "mun_techkod")->AsInteger() == 70) {
+            auto k = QuotesAdat::Lekerdezes(
+                L("select m.kod from munkakomp k join munka m on m.kod = k.mkomp_almunkakod "
+                  "where k.mkomp_munkakod = :kod and k.mkomp_x_aktiv and not m.mun_fixpld order by k.mkomp_kod"),
+                {L("kod")}, {uj});
+            for (k->First(); !k->Eof(); k->Next()) {
+                const int komp = Fd(k.get(), "kod")->AsInteger();
+                GlobalPgConnection->ExecSQL(L("update munka set pld = coalesce(mun_db, 0) * $1 where kod = $2"),
+                                            {Pld, komp});
+                QString uzenet;
+                try {
+                    GetGyekData()->Kalkulal(komp, uzenet);
+                } catch (const std::exception& e) {
+                    Naploz(L("Komponens újraszámolási hiba: ") + QString::fromUtf8(e.what()));
+                }
+            }
+        }
         if (Pld > 0) {
             // A failing recost leaves the copy uncosted, shown in the warning colour.
             QString uzenet;
@@ -1381,6 +1470,21 @@ void TAjanlatForm::KiajanlottArPopup()
         a[i]->setText(feliratok[i]);
         if (i == AjanlatAr::atTekercs || i == AjanlatAr::atTekercsEuro)
             a[i]->setVisible(tekercses);
+    }
+    // The broker edition prices in any currency of table dev.
+    pmMasDeviza->clear();
+    pmMasDeviza->menuAction()->setVisible(TervixCommonTools::IsBrokerProgram());
+    if (!TervixCommonTools::IsBrokerProgram())
+        return;
+    TTervixQuery* dev = cxTervixDevCombo::DevQuery();
+    dev->Refresh();
+    for (dev->First(); !dev->Eof(); dev->Next()) {
+        const QString kod = Fd(dev, "dev")->AsString();
+        const double arfolyam = Fd(dev, "arfolyam")->AsFloat();
+        connect(pmMasDeviza->addAction(kod), &QAction::triggered, this, [this, kod, arfolyam] {
+            if (VanVerzio())
+                AjanlatAr::MasDeviza(Ajanlatmunka, kod, arfolyam);
+        });
     }
 }
 

@@ -29,6 +29,8 @@ class TDataSource;
 class TTervixQuery;
 class TTvxRekordZarolo;
 class TcxDBTextEdit;
+class TcxDBComboBox;
+class TcxTervixDBDevizaCombo;
 class TcxDBMemo;
 class TcxDBTreeList;
 class TcxGrid;
@@ -59,6 +61,8 @@ public:
     // The version's kiosszes (998, 133).
     // The parts as a tree (installations 488, 489, 10488) instead of grdTagok.
     QMenu* pmKiajanlottAr;
+    // "Más deviza" of the price menu: one entry per currency (broker edition).
+    QMenu* pmMasDeviza;
     // The embedded part editor's place (simple mode).
     // The category button (AjanlatKategoriaValasztas).
     // The list-price group: product price group, its list price, the
@@ -70,8 +74,9 @@ public:
     TTagTechFormKezelok TagTechFormKezelok;
     bool TagModositasvan = false;
     int FAllapot = 0;
+    // The job bag to open once the editor has closed: its job-bag number.
     bool TaskaNyitas = false;
-    int TaskaNyitasSzam = 0;
+    QString TaskaNyitasSzam;
     // A version was handed over / approved while the window was open.
     bool Atadva = false;
     bool Jovahagyva = false;
@@ -156,6 +161,14 @@ public:
     void AllapotListaFeltoltes();
     // Moves to the next (Elore) or previous version after posting it.
     void VerzioLeptetes(bool Elore);
+    // "Táska": a job bag from the version; the editor then closes and the
+    // job bag opens.
+    void TaskaClick();
+    // "Táskák": the job bags of the quote; "Váltás" closes the editor and
+    // opens the chosen one.
+    void TaskakClick();
+    // The units already used on jobs, for the unit combo.
+    void KimeListaFeltoltes();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

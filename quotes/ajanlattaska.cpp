@@ -53,13 +53,38 @@ QString AutoTaskaszam()
 namespace AjanlatTaska {
 
 TTaskaAjanlatbol TaskaAjanlatbolProc;
+std::function<void(const QString&)> TaskaSzerkesztoMegnyitasProc;
+std::function<void(TTervixQuery*)> TaskaListaAlapMezokProc;
+std::function<void(TcxGridDBTableView*, const QString&, const QString&)> TaskaPopupMenuProc;
 
-bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod, bool Megnyitas)
+std::function<bool(QString&)> TaskaszamBekeresProc;
+
+bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod, bool Megnyitas,
+                     const QString& Taskaszam)
 {
-    return TaskaAjanlatbolProc && TaskaAjanlatbolProc(AjanlatSzam, Verzio, UjSzam, AutoSzam, KomponensKod, Megnyitas);
+    return TaskaAjanlatbolProc
+           && TaskaAjanlatbolProc(AjanlatSzam, Verzio, UjSzam, AutoSzam, KomponensKod, Megnyitas, Taskaszam);
 }
 
-bool EgyszeruTaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod, bool)
+bool TaskaszamBekeres(QString& Taskaszam)
+{
+    QString szam;
+    if (TaskaszamBekeresProc) {
+        if (!TaskaszamBekeresProc(szam))
+            return false;
+    } else if (!frmGetValue::GetStringValue(CrossTrans(QStringLiteral("Új táska")),
+                                            CrossTrans(QStringLiteral("Táskaszám:")), szam, 30)) {
+        return false;
+    }
+    szam = szam.trimmed();
+    if (szam.isEmpty())
+        return false;
+    Taskaszam = szam;
+    return true;
+}
+
+bool EgyszeruTaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod, bool,
+                             const QString& Taskaszam)
 {
     using namespace TervixCommonTools;
     TervixNaplo::Naploz(QStringLiteral("Táska ajánlatból kezdete."));
@@ -75,15 +100,13 @@ bool EgyszeruTaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool Auto
         frmTervixMsgDialog::TervixErrorMessage(CrossTrans(QStringLiteral("Az ajánlat nem található!")));
         return false;
     }
-    QString taskaszam;
-    if (AutoSzam) {
+    QString taskaszam = Taskaszam.trimmed();
+    if (!taskaszam.isEmpty())
+        ;
+    else if (AutoSzam)
         taskaszam = AutoTaskaszam();
-    } else if (!frmGetValue::GetStringValue(CrossTrans(QStringLiteral("Új táska")),
-                                            CrossTrans(QStringLiteral("Táskaszám:")), taskaszam, 30)
-               || taskaszam.trimmed().isEmpty()) {
+    else if (!TaskaszamBekeres(taskaszam))
         return false;
-    }
-    taskaszam = taskaszam.trimmed();
     const int munkakod = Fd(munka.get(), "kod")->AsInteger();
     TGyekData* gyek = GetGyekData();
     TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
@@ -157,14 +180,19 @@ bool UjKitTaskak(TDataSet* Ajanlat, TDataSet* Munka, QString& TaskaSzam)
     for (lista->First(); !lista->Eof(); lista->Next())
         if (Fd(lista.get(), "kell")->AsBoolean())
             valasztott.append({Fd(lista.get(), "kod")->AsInteger(), Fd(lista.get(), "pld")->AsVariant()});
-    // Asked before anything is written, so the whole kit is one transaction.
+    // The main job bag's number and the question come before anything is
+    // written, so the whole kit is one transaction with no window open
+    // inside it.
+    QString foSzam;
+    if (!TaskaszamBekeres(foSzam))
+        return false;
     const bool egyTaska = frmTervixMsgDialog::TervixQuestion(
         CrossTrans(QStringLiteral("Egy táskára kerüljenek a komponensek?")));
     TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
     int fo = 0;
-    if (!TaskaAjanlatbol(ajanlat, Fd(Munka, "verzio")->AsInteger(), fo, false, -1, false))
+    if (!TaskaAjanlatbol(ajanlat, Fd(Munka, "verzio")->AsInteger(), fo, false, -1, false, foSzam))
         return false;
-    const QString foSzam = TervixCommonTools::SzambolTaskaszam(fo);
+    foSzam = TervixCommonTools::SzambolTaskaszam(fo);
     Exec(QStringLiteral("update munka set mun_techkod=0 where taska=:taska"), {L("taska")}, {fo});
     TGyekData* gyek = GetGyekData();
     if (egyTaska) {
@@ -172,16 +200,18 @@ bool UjKitTaskak(TDataSet* Ajanlat, TDataSet* Munka, QString& TaskaSzam)
         TervixQuery::GetSQLValue(QStringLiteral("select min(kod) as kod from munka where taska=:taska"), {L("taska")},
                                  {fo}, L("kod"), v);
         const int elso = v.toInt();
-        QList<int> kodok;
+        QStringList kodok;
         for (const TKomponens& k : valasztott) {
             TervixCommonTools::RowCopy(QStringLiteral("munkaktg"), QStringLiteral("kod"), QStringLiteral("id"), k.Kod,
                                        elso);
-            kodok << k.Kod;
+            kodok << QString::number(k.Kod);
         }
+        // Every part of the chosen components, ordered by job and part code.
         QList<int> tagok;
-        for (int kod : kodok) {
-            auto t = Lekerdezes(QStringLiteral("select kod from tag where munka=:munka order by kod"), {L("munka")},
-                                {kod});
+        if (!kodok.isEmpty()) {
+            auto t = Lekerdezes(QStringLiteral("select kod from tag where munka = any(string_to_array(:munkak, ',')::int[]) "
+                                               "order by munka, kod"),
+                                {L("munkak")}, {kodok.join(QLatin1Char(','))});
             for (t->First(); !t->Eof(); t->Next())
                 tagok << Fd(t.get(), "kod")->AsInteger();
         }
@@ -226,18 +256,27 @@ TAjanlatTaskakForm::TAjanlatTaskakForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
 {
     TervixNaplo::Naploz(QStringLiteral("Ajánlat táskák ablak létrehozás kezdete."));
+    // The state name comes with the standard job-bag list fields; without
+    // the job bag's routine the query reads it itself.
+    const bool alapMezok = bool(AjanlatTaska::TaskaListaAlapMezokProc);
+    const QString allapot = alapMezok ? QString() : QStringLiteral("al.nev as allapotnev, ");
+    const QString allapotJoin = alapMezok ? QString() : QStringLiteral("left join allapot al on al.kod = t.allapot ");
+    const QString allapotCsoport = alapMezok ? QString() : QStringLiteral("al.nev, ");
     Taskak = CreateTervixQuery(
         this, QStringLiteral("select t.szam, t.taskaszam, p.company, t.cim, t.kelt, t.verzio, t.terv, t.problema, "
-                             "t.storno, t.allapot, al.nev as allapotnev, t.vip, cast(m.pld as integer) as pld, "
+                             "t.storno, t.allapot, %1t.vip, cast(m.pld as integer) as pld, "
                              "(select count(*) from isotetel i where i.taska = t.taskaszam) as isoszam "
                              "from taska t left join partner p on p.code = t.partner "
-                             "left join allapot al on al.kod = t.allapot "
+                             "%2"
                              "left join munka m on m.taska = t.szam "
                              "where t.ajanlat = :ajanlat "
                              "group by t.szam, t.taskaszam, p.company, t.cim, t.kelt, t.verzio, t.terv, t.problema, "
-                             "t.storno, t.allapot, al.nev, t.vip, cast(m.pld as integer) "
-                             "order by t.kelt, t.szam"));
+                             "t.storno, t.allapot, %3t.vip, cast(m.pld as integer) "
+                             "order by t.kelt, t.szam")
+                  .arg(allapot, allapotJoin, allapotCsoport));  // sql-from-code: the fixed texts above
     Taskak->setObjectName(QStringLiteral("Taskak"));
+    if (alapMezok)
+        AjanlatTaska::TaskaListaAlapMezokProc(Taskak);
     dsTaskak = new TDataSource(this);
     dsTaskak->setObjectName(QStringLiteral("dsTaskak"));
     dsTaskak->SetDataSet(Taskak);
@@ -255,6 +294,8 @@ TAjanlatTaskakForm::TAjanlatTaskakForm(QObject* AOwner)
         c->Options.Editing = false;
     }
     ElemzoGrid1->InitFrame(cxGrid1, this, false);
+    if (AjanlatTaska::TaskaPopupMenuProc)
+        AjanlatTaska::TaskaPopupMenuProc(tvTaskak, QStringLiteral("szam"), QStringLiteral("taskaszam"));
     connect(btnVerzio, &QPushButton::clicked, this, [this] { VerzioClick(); });
     connect(btnHibalap, &QPushButton::clicked, this, [this] { HibalapClick(); });
     btnValtas->SetModalResult(mrOk);
@@ -332,6 +373,8 @@ TKomponensValasztForm::TKomponensValasztForm(QObject* AOwner)
         c->SetCaption(CrossTrans(L(felirat)));
         c->SetFieldName(L(mezo));
         c->Options.Editing = QLatin1String(mezo) == QLatin1String("kell");
+        if (c->Options.Editing)
+            c->Properties.Kind = epkCheckBox;
     }
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);

@@ -23,21 +23,39 @@ class TcxGridDBTableView;
 namespace AjanlatTaska {
 
 // A job bag from a quote version (Verzio, -1: none) or from a kit
-// component job (KomponensKod, -1: none): the job bag's routine. Asks the
-// job-bag number unless AutoSzam; true with the new job bag's internal
-// number in UjSzam. Assigned by the job bag; the quotes subsystem puts its
-// own simple one in while none is.
-using TTaskaAjanlatbol =
-    std::function<bool(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod, bool Megnyitas)>;
+// component job (KomponensKod, -1: none): the job bag's routine. Takes the
+// job-bag number Taskaszam when it is given, else asks it unless AutoSzam;
+// true with the new job bag's internal number in UjSzam. Assigned by the
+// job bag; the quotes subsystem puts its own simple one in while none is.
+using TTaskaAjanlatbol = std::function<bool(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod,
+                                            bool Megnyitas, const QString& Taskaszam)>;
 extern TTaskaAjanlatbol TaskaAjanlatbolProc;
-bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod, bool Megnyitas);
+bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod, bool Megnyitas,
+                     const QString& Taskaszam = QString());
 
 // The simple routine: the empty job bag for the quote's partner and
 // category, its quote data, the version closed with a note, the version
 // copied into it and the quote's status set to the ordered status, in one
 // transaction.
 bool EgyszeruTaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, int KomponensKod,
-                             bool Megnyitas);
+                             bool Megnyitas, const QString& Taskaszam);
+
+// The job-bag number dialog of a new job bag: true with the typed number.
+// Assigned by the job bag; while it is not, a plain text dialog asks.
+extern std::function<bool(QString& Taskaszam)> TaskaszamBekeresProc;
+bool TaskaszamBekeres(QString& Taskaszam);
+
+// The job-bag editor on a job-bag number; the quote editor calls it once it
+// has closed on "Táska" or "Váltás". Assigned by the job bag.
+extern std::function<void(const QString& Taskaszam)> TaskaSzerkesztoMegnyitasProc;
+// The standard job-bag list fields (the state name shown as "Állapot") of
+// a job-bag list query, before it opens. Assigned by the job bag; while it
+// is not, the list window reads the state name itself.
+extern std::function<void(TTervixQuery* Query)> TaskaListaAlapMezokProc;
+// The shared job-bag popup menu of a job-bag list view, keyed on the
+// internal number's and the job-bag number's columns. Assigned by the job bag.
+extern std::function<void(TcxGridDBTableView* View, const QString& KodMezo, const QString& TaskaszamMezo)>
+    TaskaPopupMenuProc;
 
 
 // "Táska" of the quote editor on the current version of Munka: true when a

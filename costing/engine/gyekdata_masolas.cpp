@@ -116,10 +116,10 @@ void TGyekData::MasoloQueryk()
         CopyMunka = CreateTervixQuery(this, QStringLiteral("select * from munka where kod=:kod"), true,
                                       QStringLiteral("kod"), QStringLiteral("munka_kod_seq"));
     if (!CopyMunkaTagLista)
+        // The query outlives a change of installation, so it always carries
+        // the parent column the part tree's copy reads.
         CopyMunkaTagLista = CreateTervixQuery(
-            this, IsNyomda488()
-                      ? QStringLiteral("select kod, fixpld, megj, tipus, tag_parent, techkod from tag where munka =:kod order by kod")
-                      : QStringLiteral("select kod, fixpld, megj, tipus, techkod from tag where munka =:kod order by kod"));
+            this, QStringLiteral("select kod, fixpld, megj, tipus, tag_parent, techkod from tag where munka =:kod order by kod"));
     if (!CopyTag)
         CopyTag = CreateTervixQuery(this, QStringLiteral("select * from tag where kod=:kod"), true, QStringLiteral("kod"),
                                     QStringLiteral("tag_kod_seq"));

@@ -36,6 +36,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/guitools.h"
 #include "quotes/ajanlathivasok.h"
@@ -49,6 +50,7 @@
 #include "quotes/letters/levelportal.h"
 #include "quotes/letters/leveltagarak.h"
 #include "quotes/letters/tervixleveldata.h"
+#include "ui/cxtervixdevcombo.h"
 #include "quotes/letters/ujtag.h"
 #include "quotes/tolvenkajanlat.h"
 #include "quotes/quotesadat.h"
@@ -568,6 +570,16 @@ void TLevelForm::Init()
 {
     setupUi(this);
     SetCaption(CrossTrans(QStringLiteral("Ajánlati levél")));
+    // The calculated price is shown, not typed: every later price mode
+    // starts from it.
+    edKtotal->SetReadOnly(true);
+    edDev->SetArfolyamMezo(QStringLiteral("kiarfolyam"));
+    edKitotal->SetDisplayFormat(QStringLiteral(",0.00###;-,0.00###"));
+    for (TcxDBCurrencyEdit* e : {edKitotal, edKimuv, edKianyag, edKialv}) {
+        e->SetDecimalPlaces(5);
+        if (e != edKitotal)
+            e->SetDisplayFormat(QStringLiteral("# ##0.00###"));
+    }
 
     // The recipient contact: the partner's contacts, on the head's nev.
     cbNev = new TcxDBNevComboBox(wNev);
@@ -790,8 +802,9 @@ void TLevelForm::ParameterKapcsolokFrissitese()
         Q_EMIT k.first->toggled(be);
     }
     if (!ures) {
-        cbAfa->setCurrentText(QString::number(I(Levelfo, "afa")));
-        cbTd->setCurrentText(QString::number(D(Levelfo, "td")));
+        // The row's value picks its item; a value outside the list shows none.
+        cbAfa->setCurrentIndex(cbAfa->findText(QString::number(I(Levelfo, "afa"))));
+        cbTd->setCurrentIndex(cbTd->findText(QString::number(D(Levelfo, "td"))));
     }
 }
 
@@ -859,6 +872,9 @@ void TLevelForm::TablakLetrehozasa()
     static_cast<TNumericField*>(Fd(Levelarak, "ar"))->SetDisplayFormat(QStringLiteral("# ### ##0.00##"));
     Fd(Levelarak, "nev")->SetDisplayLabel(QStringLiteral("Megnevezés"));
     Fd(Levelarak, "ft")->SetDisplayLabel(QStringLiteral("M.e."));
+    static_cast<TNumericField*>(Fd(Levelfo, "kitotal"))->SetDisplayFormat(QStringLiteral(",0.00###;-,0.00###"));
+    for (const char* m : {"kimuv", "kianyag", "kialv"})
+        static_cast<TNumericField*>(Fd(Levelfo, m))->SetDisplayFormat(QStringLiteral("# ##0.00###"));
     ParameterKapcsolokFrissitese();
 }
 

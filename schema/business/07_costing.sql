@@ -36,7 +36,7 @@ CREATE TABLE munka (
     dev               varchar(5),
     kift              varchar(40),
     kime              varchar(10),
-    kitotal           numeric(15,2),
+    kitotal           numeric(15,5),
     kiarfolyam        numeric(15,4),
     kiosszes          numeric(15,2),
     termek            integer,

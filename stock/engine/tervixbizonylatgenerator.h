@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TDataSet;
 class TField;
@@ -179,6 +180,9 @@ private:
     void Virtualis_Csomagok_Atvaltasa();
     void Csomaglista_Mentese();
     void Uj_Csomag_Letrehozasa_Tetelhez(TMentesiSor& aSor, int aBizalId);
+    // The new packages of a receipt that makes nothing else, for the lines
+    // of its save list in order.
+    void Uj_Csomagok_Letrehozasa_Tetelekhez(const std::vector<int>& aBizalIdk);
     bool Kulso_Azo_Egyezes_Kezelese(const QString& aAzo, QString& vKulso_Azo, int aCikk_Kod);
     void Beszerzesi_Bizonylat_Naplozasa();
     void Import_Foglalasok_Torlese();

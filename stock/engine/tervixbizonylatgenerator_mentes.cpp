@@ -25,6 +25,7 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 #include "hooks/stockitemshooks.h"
 
@@ -576,6 +577,54 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
     F->TetelCsomagTaskaCikk = TervixQuery::FieldExists(QStringLiteral("bizal_csomag"), QStringLiteral("taskacikk_kod"));
     const TDateTime datum = F->Fej->FieldByName(QStringLiteral("datum"))->AsDateTime();
     const bool tekercses = TervixCommonTools::IsTekercsesNyomda();
+    // The packages of a purchase or an order receipt go to the label and putaway lists.
+    auto cimkeListak = [&](const TMentesiSor& s, const TTervixCCSIRekord& info) {
+        if (FIrany == 1 && (FBeszerzes_Tipusu || Rendeles_Kod > 0)) {
+            BG::LogFmt(BG::L("A csomag felvétele címke nyomtatáshoz: %s"), {s.Csomag_Kod});
+            BG::LogFmt(BG::L("Cikk kód: %d"), {s.Cikk_Kod});
+            BG::Log(BG::L("Automata cikk: ") + BG::IgenNem(info.Auto));
+            if (!info.Auto) {
+                BG::Log(BG::L("Címke nyomtatás tiltott: ") + BG::IgenNem(Cimke_Nyomtatas_Tiltott));
+                if (!Cimke_Nyomtatas_Tiltott && !tekercses) {
+                    BG::Log(BG::L("Listához adjuk."));
+                    FCsomagKodLista_CimkeNyomtatashoz << s.Csomag_Kod;
+                }
+                BG::Log(BG::L("Csoportosítva a betárolási listához adjuk."));
+                const QString raktar = s.MRRaktar_Kod.isEmpty() ? QStringLiteral("0") : s.MRRaktar_Kod;
+                QString hely = s.HelyKod;
+                BG::Log(BG::L("Raktár / helykód: ") + raktar + BG::L(" / ") + hely);
+                if (FMagasRaktar_Tipusu_RaktarKodok.contains(raktar))
+                    hely.clear();
+                TTervixClientDataSet* b = F->Betarolas;
+                bool megvan = false;
+                for (b->First(); !b->Eof(); b->Next())
+                    if (b->FieldByName(QStringLiteral("cikk_kod"))->AsInteger() == s.Cikk_Kod
+                        && b->FieldByName(QStringLiteral("mrraktar_kod"))->AsString() == raktar
+                        && b->FieldByName(QStringLiteral("helykod"))->AsString() == hely) {
+                        megvan = true;
+                        break;
+                    }
+                if (megvan) {
+                    b->Edit();
+                } else {
+                    b->Append();
+                    b->FieldByName(QStringLiteral("cikk_kod"))->SetAsInteger(s.Cikk_Kod);
+                    b->FieldByName(QStringLiteral("mrraktar_kod"))->SetAsInteger(raktar.toInt());
+                    b->FieldByName(QStringLiteral("helykod"))->SetAsString(hely);
+                }
+                TField* kodokMezo = b->FieldByName(QStringLiteral("csomag_kodok"));
+                kodokMezo->SetAsString((kodokMezo->AsString() + QLatin1Char('\r') + s.Csomag_Kod).trimmed());
+                b->Post();
+                BG::Log(BG::L(" - kész."));
+            }
+        }
+    };
+    // A receipt of new packages only makes them, their log rows and their
+    // line packages in one insert of many rows each, after its lines.
+    const bool egyben = FIrany == 1 && Szulo_Csomag_Kod <= 0
+                        && std::all_of(F->MentesiLista.begin(), F->MentesiLista.end(),
+                                       [](const TMentesiSor& s) { return s.Pozitiv_Ujkent; });
+    std::vector<int> sorTetelek;
     TTervixCikkData cikkDS(this);
     for (size_t i = 0; i < F->MentesiLista.size(); ++i) {
         TMentesiSor& s = F->MentesiLista[i];
@@ -603,6 +652,10 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
             BG::LogFmt(BG::L(" - kész, kódja: %d"), {o.Bizal_Id});
             BG::Log(BG::L("A rekord kód mentése az összevonási adatokhoz."));
             BG::Log(BG::L(" - kész."));
+        }
+        if (egyben) {
+            sorTetelek.push_back(o.Bizal_Id);
+            continue;
         }
         const TTervixCCSIRekord info = GetCikkInfo(s.Cikk_Kod);
         if (FIrany == 1) {
@@ -714,45 +767,12 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
         }
         BG::LogFmt(BG::L(" - mentve, kód: %d"), {tcKod});
 
-        if (FIrany == 1 && (FBeszerzes_Tipusu || Rendeles_Kod > 0)) {
-            BG::LogFmt(BG::L("A csomag felvétele címke nyomtatáshoz: %s"), {s.Csomag_Kod});
-            BG::LogFmt(BG::L("Cikk kód: %d"), {s.Cikk_Kod});
-            BG::Log(BG::L("Automata cikk: ") + BG::IgenNem(info.Auto));
-            if (!info.Auto) {
-                BG::Log(BG::L("Címke nyomtatás tiltott: ") + BG::IgenNem(Cimke_Nyomtatas_Tiltott));
-                if (!Cimke_Nyomtatas_Tiltott && !tekercses) {
-                    BG::Log(BG::L("Listához adjuk."));
-                    FCsomagKodLista_CimkeNyomtatashoz << s.Csomag_Kod;
-                }
-                BG::Log(BG::L("Csoportosítva a betárolási listához adjuk."));
-                const QString raktar = s.MRRaktar_Kod.isEmpty() ? QStringLiteral("0") : s.MRRaktar_Kod;
-                QString hely = s.HelyKod;
-                BG::Log(BG::L("Raktár / helykód: ") + raktar + BG::L(" / ") + hely);
-                if (FMagasRaktar_Tipusu_RaktarKodok.contains(raktar))
-                    hely.clear();
-                TTervixClientDataSet* b = F->Betarolas;
-                bool megvan = false;
-                for (b->First(); !b->Eof(); b->Next())
-                    if (b->FieldByName(QStringLiteral("cikk_kod"))->AsInteger() == s.Cikk_Kod
-                        && b->FieldByName(QStringLiteral("mrraktar_kod"))->AsString() == raktar
-                        && b->FieldByName(QStringLiteral("helykod"))->AsString() == hely) {
-                        megvan = true;
-                        break;
-                    }
-                if (megvan) {
-                    b->Edit();
-                } else {
-                    b->Append();
-                    b->FieldByName(QStringLiteral("cikk_kod"))->SetAsInteger(s.Cikk_Kod);
-                    b->FieldByName(QStringLiteral("mrraktar_kod"))->SetAsInteger(raktar.toInt());
-                    b->FieldByName(QStringLiteral("helykod"))->SetAsString(hely);
-                }
-                TField* kodokMezo = b->FieldByName(QStringLiteral("csomag_kodok"));
-                kodokMezo->SetAsString((kodokMezo->AsString() + QLatin1Char('\r') + s.Csomag_Kod).trimmed());
-                b->Post();
-                BG::Log(BG::L(" - kész."));
-            }
-        }
+        cimkeListak(s, info);
+    }
+    if (egyben) {
+        Uj_Csomagok_Letrehozasa_Tetelekhez(sorTetelek);
+        for (const TMentesiSor& s : F->MentesiLista)
+            cimkeListak(s, GetCikkInfo(s.Cikk_Kod));
     }
     BG::Log(BG::L("Csomaglista mentése a vége."));
     BG::Log(BG::L("Mentés kész, ellenőrzés."));
@@ -788,6 +808,83 @@ void TTervixBizonylatGenerator::Uj_Csomag_Letrehozasa_Tetelhez(TMentesiSor& aSor
     BG::Log(BG::L("Virtuálisból új valós: ") + aSor.Csomag_Kod + BG::L(" / ") + QString::number(ujKod));
     aSor.Csomag_Kod = QString::number(ujKod);
     BG::Log(BG::L("Új csomag létrehozás vége."));
+}
+
+void TTervixBizonylatGenerator::Uj_Csomagok_Letrehozasa_Tetelekhez(const std::vector<int>& aBizalIdk)
+{
+    BG::Log(BG::L("Új csomagok létrehozás kezdete."));
+    TPgConnection* c = BG::Kapcsolat();
+    std::vector<TTervixCsomagOperator::TUjCsomag> ujak;
+    std::vector<int> duplikalt;   // the duplicate log of a package, -1 when none
+    for (size_t i = 0; i < F->MentesiLista.size(); ++i) {
+        const TMentesiSor& s = F->MentesiLista[i];
+        const TTervixCCSIRekord info = GetCikkInfo(s.Cikk_Kod);
+        if (F->Csomag_Azonositok.isEmpty())
+            throw Exception(BG::L("Nincs előre lekért csomag azonosító!"));
+        TTervixCsomagOperator::TUjCsomag u;
+        u.Azonosito = F->Csomag_Azonositok.takeFirst();
+        u.Kulso_Azo = s.Kulso_Azo;
+        duplikalt.push_back(Kulso_Azo_Egyezes_Kezelese(u.Azonosito, u.Kulso_Azo, s.Cikk_Kod)
+                                ? int(FDuplikalt_Csomag_Naplok.size()) - 1
+                                : -1);
+        u.Bizonylat_Tetel_ID = aBizalIdk[i];
+        u.Cikk_Kod = s.Cikk_Kod;
+        u.Mennyiseg = BG::R4(s.Mennyiseg);
+        u.EgysegAr = s.Ertek;
+        u.Bontva = s.Bontva;
+        u.CSK_Kod = s.CSK_Kod.isEmpty() ? info.CSK_Kod : s.CSK_Kod;
+        u.Megj = s.Megjegyzesek;
+        u.Lejarat_Datuma = s.Lejarat_Datuma;
+        u.Import_Info = s.Import_Info;
+        ujak.push_back(u);
+    }
+    const QList<int> kodok = TervixBizonylatGenerator::Kozos_Csomag_Operator(true)->Csomagok_Letrehozasa(
+        ujak, 100, FBizonylat_Idopont);
+    const QString oszlopok = QStringLiteral("insert into bizal_csomag (bizal_id, csomag_kod, mennyiseg, ertek")
+                             + (F->TetelCsomagAktMenny ? QStringLiteral(", csomag_akt_menny") : QString())
+                             + (F->TetelCsomagTaskaCikk ? QStringLiteral(", taskacikk_kod") : QString())
+                             + QStringLiteral(") values ");
+    QVariantList p;
+    QStringList sorok;
+    int irt = 0;
+    auto iras = [&] {
+        if (!sorok.isEmpty())
+            irt += c->ExecSQL(oszlopok + sorok.join(QLatin1Char(',')), p);
+        p.clear();
+        sorok.clear();
+    };
+    for (size_t i = 0; i < F->MentesiLista.size(); ++i) {
+        TMentesiSor& s = F->MentesiLista[i];
+        const int kod = kodok[int(i)];
+        if (duplikalt[i] >= 0)
+            TervixBizonylatGenerator::Tekercs_Azonosito_Duplikacio_Auto_Uzenet(kod, FDuplikalt_Csomag_Naplok.value(duplikalt[i]));
+        FLetrehozott_Csomag_Kodok.append({s.Csomag_Kod, kod});
+        BG::Log(BG::L("Virtuálisból új valós: ") + s.Csomag_Kod + BG::L(" / ") + QString::number(kod));
+        s.Csomag_Kod = QString::number(kod);
+        // The line package: the package's quantity after the movement is what it was made with.
+        QStringList helyek;
+        auto ertek = [&](const QVariant& v) {
+            p << v;
+            helyek << QLatin1Char('$') + QString::number(p.size());
+        };
+        ertek(aBizalIdk[i]);
+        ertek(kod);
+        ertek(BG::R4(s.Mennyiseg));
+        ertek(s.Ertek);
+        if (F->TetelCsomagAktMenny)
+            helyek << QStringLiteral("(select mennyiseg from cikk_csomag where kod = $") + QString::number(p.size() - 2)
+                          + QLatin1Char(')');
+        if (F->TetelCsomagTaskaCikk)
+            ertek(s.TaskaCikk_Kod > 0 ? QVariant(s.TaskaCikk_Kod) : QVariant());
+        sorok << QLatin1Char('(') + helyek.join(QLatin1Char(',')) + QLatin1Char(')');
+        // Within the server's limit of parameters per statement.
+        if (p.size() >= 30000)
+            iras();
+    }
+    iras();
+    if (irt != int(F->MentesiLista.size()))
+        throw Exception(BG::L("A bizonylat csomag tételek mentése nem sikerült!"));
+    BG::Log(BG::L("Új csomagok létrehozás vége."));
 }
 
 bool TTervixBizonylatGenerator::Kulso_Azo_Egyezes_Kezelese(const QString& aAzo, QString& vKulso_Azo, int aCikk_Kod)

@@ -7,8 +7,10 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -456,6 +458,142 @@ void TTervixCsomagOperator::Csomag_Letrehozas(const QString& aCsomagAzo, int aNa
         FCsomagKod = oUjKod;
     });
     Naploz(QStringLiteral("Csomag létrehozás vége."));
+}
+
+QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsomag>& aCsomagok, int aNaploTipus,
+                                                       const QVariant& aLetrehozas_Datuma)
+{
+    Naploz(QStringLiteral("Csomagok létrehozása kezdete."));
+    QList<int> kodok;
+    if (aCsomagok.empty())
+        return kodok;
+    if (aNaploTipus != TervixBizonylatGenerator::CsomagMuvelet::Letrehozas
+        && aNaploTipus != TervixBizonylatGenerator::CsomagMuvelet::Bizonylat)
+        throw Exception(TervixCikkData::Csomag_Nev_Nevelovel(TervixCikkData::Cikk_Csomag_Neve(aCsomagok[0].Cikk_Kod), true)
+                        + QStringLiteral(" létrehozás csak inicializálással történhet!"));
+    TPgConnection* c = Kapcsolat();
+    Tranzakcioban(c, [&] {
+        const int n = int(aCsomagok.size());
+        // Each row is made by the fields of a new record, as one package
+        // would be saved. The record is added once: its defaults (and the
+        // first code) are taken again for every package, so that no
+        // package costs a statement of its own.
+        Lezaras();
+        FCsomagDS->Megnyitas_Ujkent();
+        FCsomagDS->Append();
+        QVariantList alap;
+        for (TField* m : FCsomagDS->Fields())
+            alap << (m->IsNull() ? QVariant() : m->Value());
+        kodok << Mezo(FCsomagDS, cKod)->AsInteger();
+        if (n > 1) {
+            const QString k = c->QueryValue(QStringLiteral("select string_agg(nextval('cikk_csomag_kod_seq')::text, ','"
+                                                           " order by g) from generate_series(1, $1) g"),
+                                            {n - 1})
+                                  .toString();
+            for (const QString& e : k.split(QLatin1Char(',')))
+                kodok << e.toInt();
+        }
+        if (kodok.size() != n || kodok[0] <= 0)
+            throw Exception(QStringLiteral("A csomag kódok lekérése nem sikerült!"));
+        std::vector<QVariantList> sorok;
+        sorok.reserve(size_t(n));
+        std::vector<bool> hasznalt(size_t(FCsomagDS->FieldCount()), false);
+        QStringList nevek;
+        for (TField* m : FCsomagDS->Fields())
+            nevek << m->FieldName();
+        for (int i = 0; i < n; ++i) {
+            const TUjCsomag& u = aCsomagok[size_t(i)];
+            for (int f = 0; f < FCsomagDS->FieldCount(); ++f) {
+                TField* m = FCsomagDS->Fields()[f];
+                if (alap[f].isValid())
+                    m->SetValue(alap[f]);
+                else
+                    m->Clear();
+            }
+            Uj_Csomag_Mezok_Inicializalasa(FCsomagDS, u.Cikk_Kod, u.Import_Info, u.Lejarat_Datuma, u.Megj, 0, false,
+                                           QString(), u.Kulso_Azo, u.CSK_Kod, aLetrehozas_Datuma,
+                                           u.Bizonylat_Tetel_ID, u.Bontva, u.EgysegAr, QString(),
+                                           TervixCikkData::Csomag_Allapot_Aktiv, u.Azonosito, u.Mennyiseg);
+            MezoHaVan(FCsomagDS, QStringLiteral("mod_usernev"), TervixCommonTools::CurUserData.nev);
+            MezoHaVan(FCsomagDS, QStringLiteral("mod_dolg_kod"), TervixCommonTools::AktDolgozoKod);
+            Mezo(FCsomagDS, cKod)->SetAsInteger(kodok[i]);
+            QVariantList v;
+            for (int f = 0; f < FCsomagDS->FieldCount(); ++f) {
+                TField* m = FCsomagDS->Fields()[f];
+                if (m->IsNull()) {
+                    v << QVariant();
+                    continue;
+                }
+                hasznalt[size_t(f)] = true;
+                if (m->DataType() == ftDate)
+                    v << QVariant(DateTimeToQDate(m->AsDateTime()));
+                else if (IsDateTimeType(m->DataType()))
+                    v << QVariant(DateTimeToQDateTime(m->AsDateTime()));
+                else
+                    v << m->Value();
+            }
+            sorok.push_back(std::move(v));
+        }
+        FCsomagDS->Cancel();
+        Lezaras();
+        QStringList oszlopok;
+        std::vector<int> mezok;
+        for (int f = 0; f < int(hasznalt.size()); ++f)
+            if (hasznalt[size_t(f)]) {
+                mezok.push_back(f);
+                oszlopok << TPgConnection::QuoteIdent(nevek[f].toLower());
+            }
+        // Rows per statement within the server's limit of parameters.
+        const int blokk = std::max(1, 30000 / std::max(1, int(mezok.size())));
+        for (int eleje = 0; eleje < n; eleje += blokk) {
+            const int vege = std::min(n, eleje + blokk);
+            QStringList ertekek;
+            QVariantList p;
+            for (int i = eleje; i < vege; ++i) {
+                QStringList helyek;
+                for (int f : mezok) {
+                    p << sorok[size_t(i)][f];
+                    helyek << QLatin1Char('$') + QString::number(p.size());
+                }
+                ertekek << QLatin1Char('(') + helyek.join(QLatin1Char(',')) + QLatin1Char(')');
+            }
+            const int db = c->ExecSQL(QStringLiteral("insert into cikk_csomag (") + oszlopok.join(QLatin1Char(','))
+                                          + QStringLiteral(") values ") + ertekek.join(QLatin1Char(',')),
+                                      p);
+            if (db != vege - eleje)
+                throw Exception(QStringLiteral("A csomagok mentése nem sikerült!"));
+        }
+        // The log rows, copied on the server from the saved rows.
+        Naplo_Insert_Elokeszitese();
+        QString naplo = FNaploInsertQ->SQL()->Text().trimmed();
+        naplo.replace(QStringLiteral("cast(:naplo_bizonylat_tetel_id as integer)"), QStringLiteral("u.tetel"));
+        naplo.replace(QStringLiteral(" from cikk_csomag cs where cs.kod = cast(:kod as integer)"),
+                      QStringLiteral(" from cikk_csomag cs join unnest(cast(:kodok as integer[]),"
+                                     " cast(:tetelek as integer[])) with ordinality as u(kod, tetel, n)"
+                                     " on (u.kod = cs.kod) order by u.n"));
+        std::unique_ptr<TTervixExecSQL> q(new TTervixExecSQL(nullptr));
+        q->SetConnection(c);
+        q->SetSQLText(naplo);
+        QStringList kodSz, tetelSz;
+        for (int i = 0; i < n; ++i) {
+            kodSz << QString::number(kodok[i]);
+            tetelSz << QString::number(aCsomagok[size_t(i)].Bizonylat_Tetel_ID);
+        }
+        q->ParamByName(QStringLiteral("kodok"))->SetAsString(QLatin1Char('{') + kodSz.join(QLatin1Char(',')) + QLatin1Char('}'));
+        q->ParamByName(QStringLiteral("tetelek"))
+            ->SetAsString(QLatin1Char('{') + tetelSz.join(QLatin1Char(',')) + QLatin1Char('}'));
+        q->ParamByName(QStringLiteral("naplo_muvelet_kod"))->SetAsInteger(aNaploTipus);
+        if (FNaploParamNevek.contains(QStringLiteral("naplo_user_kod")))
+            q->ParamByName(QStringLiteral("naplo_user_kod"))->SetAsInteger(TervixCommonTools::AktUserKod);
+        if (FNaploParamNevek.contains(QStringLiteral("naplo_app_nev")))
+            q->ParamByName(QStringLiteral("naplo_app_nev"))->SetAsString(TervixNaplo::ModulNev());
+        q->ExecSQL();
+        if (q->RowsAffected() != n)
+            throw Exception(QStringLiteral("A csomagok naplózása nem sikerült!"));
+        FCsomagKod = kodok.last();
+    });
+    Naploz(QStringLiteral("Csomagok létrehozása vége."));
+    return kodok;
 }
 
 void TTervixCsomagOperator::Csomag_Megbontas(const QList<double>& aUjMennyisegek, QList<int>& oUjKodok)

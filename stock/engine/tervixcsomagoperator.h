@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 class TDataSet;
 class TPgConnection;
 class TTervixCikkCsomagData;
@@ -72,6 +74,22 @@ public:
                            const QVariant& aRendal_PKOD, const QString& aSzallitoSzam, int aSzulo_Csomag_Kod,
                            const QString& aKulso_Azo, int& oUjKod, const QString& aMegj = QString(),
                            TDateTime aLejarat_Datuma = 0, const QString& aImport_Info = QString());
+    // One new package of Csomagok_Letrehozasa.
+    struct TUjCsomag {
+        QString Azonosito;
+        int Bizonylat_Tetel_ID = 0;
+        int Cikk_Kod = 0;
+        double Mennyiseg = 0;
+        QVariant EgysegAr;
+        bool Bontva = false;
+        QString CSK_Kod, Kulso_Azo, Megj, Import_Info;
+        TDateTime Lejarat_Datuma = 0;
+    };
+    // New active packages, each as Csomag_Letrehozas makes it, with their
+    // log rows of aNaploTipus: the codes in one statement, the packages and
+    // the log rows each in one insert of many rows. The new codes in order.
+    QList<int> Csomagok_Letrehozasa(const std::vector<TUjCsomag>& aCsomagok, int aNaploTipus,
+                                    const QVariant& aLetrehozas_Datuma);
     void Csomag_Megbontas(const QList<double>& aUjMennyisegek, QList<int>& oUjKodok);
     void Csomag_Felhasznalas(double aFelhasznalt_Mennyiseg, bool aBizDummy, int aBizonylat_Tetel_ID,
                              bool aFoglalast_Is_Vegye_Figyelembe, bool aGyartaskozi_Kivezetes,

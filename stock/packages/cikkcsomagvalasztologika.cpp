@@ -190,6 +190,16 @@ void TCikkCsomagValasztoLogika::Frissites()
     QString s, f, w;
     QStringList szelessegek, feliratok;
     TervixBizonylatGenerator::Csomaglista_SQL(false, s, f, szelessegek, feliratok, w);
+    // The issuable quantity (for a return: what was issued) and the
+    // differences without their trailing comma come with the rows.
+    const bool vissza1 = Visszavetel();
+    s.replace(L(" 0.0 as kiadhato, "),
+              vissza1 ? L(" tervix_r4(tervix_r4(coalesce(c.eredeti_mennyiseg, 0)) - tervix_r4(coalesce(c.mennyiseg, 0)))"
+                          " as kiadhato, ")
+                      : L(" tervix_r4(tervix_r4(coalesce(c.mennyiseg, 0)) - tervix_r4(coalesce(c.szamitott_foglalas, 0)))"
+                          " as kiadhato, "));
+    s.replace(L(" MRRK.elteresek, "), L(" cast(case when right(MRRK.elteresek, 1) = ',' then left(MRRK.elteresek, -1)"
+                                        " else MRRK.elteresek end as varchar(250)) as elteresek, "));
     QStringList nevek;
     QVariantList ertekek;
     auto param = [&](const char* Nev, const QVariant& Ertek) {
@@ -235,6 +245,10 @@ void TCikkCsomagValasztoLogika::Frissites()
         sql += L(" and (mrraktar.fifo_sorrend = true)");
     else if (csalad1 && sz.RaktarozasiMod == TCikkCsomagSzurok::LIFO)
         sql += L(" and (mrraktar.fifo_sorrend = false)");
+    // The default sort (as the list's index "alap" orders: opened packages
+    // first, then the smallest, then the oldest).
+    sql += L(" order by c.megbontott desc nulls last, c.mennyiseg asc nulls first, c.letrehozva asc nulls first,"
+             " c.kod");
 
     FQuery->Close();
     if (sql != FUtolsoSQL) {
@@ -260,34 +274,7 @@ void TCikkCsomagValasztoLogika::Frissites()
             FLista->SetIndexName(QString());
             FLista->EmptyDataSet();
         }
-        const int n = FQuery->FieldCount();
-        std::vector<TField*> forras(static_cast<size_t>(n)), cel(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            forras[size_t(i)] = FQuery->Fields()[i];
-            cel[size_t(i)] = FLista->FindField(forras[size_t(i)]->FieldName());
-        }
-        TField* qMennyiseg = FQuery->FieldByName(L("mennyiseg"));
-        TField* qFoglalas = FQuery->FieldByName(L("szamitott_foglalas"));
-        TField* qEredeti = FQuery->FieldByName(L("eredeti_mennyiseg"));
-        TField* qElteresek = FQuery->FieldByName(L("elteresek"));
-        TField* tKiadhato = FLista->FieldByName(L("kiadhato"));
-        TField* tElteresek = FLista->FieldByName(L("elteresek"));
-        const bool vissza1 = Visszavetel();
-        for (FQuery->First(); !FQuery->Eof(); FQuery->Next()) {
-            FLista->Append();
-            for (int i = 0; i < n; ++i)
-                if (cel[size_t(i)] && !forras[size_t(i)]->IsNull())
-                    cel[size_t(i)]->SetAsVariant(forras[size_t(i)]->AsVariant());
-            const double kiadhato = vissza1 ? r4(r4(qEredeti->AsFloat()) - r4(qMennyiseg->AsFloat()))
-                                            : r4(r4(qMennyiseg->AsFloat()) - r4(qFoglalas->AsFloat()));
-            tKiadhato->SetAsFloat(kiadhato);
-            QString e = qElteresek->AsString();
-            if (e.endsWith(u','))
-                e.chop(1);
-            if (!qElteresek->IsNull())
-                tElteresek->SetAsString(e);
-            FLista->Post();
-        }
+        FLista->CopyDataSet(FQuery, false);
         FQuery->Close();
 
         if (csalad1 && FLista->FindField(L("betarolva"))) {
@@ -295,8 +282,6 @@ void TCikkCsomagValasztoLogika::Frissites()
                 FLista->SetIndexName(L("fifo"));
             else if (sz.RaktarozasiMod == TCikkCsomagSzurok::LIFO)
                 FLista->SetIndexName(L("lifo"));
-        } else {
-            Alap_Rendezesi_Sorrend_Beallitasa();
         }
         FInicializalva = true;
         Refilter();

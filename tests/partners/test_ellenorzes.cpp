@@ -126,6 +126,31 @@ TEST(Iranyitoszam, LargeCitiesByExclusiveRangesThenTheDirectory)
     }
 }
 
+// The bounds of the ranges are excluded: a directory that names other
+// settlements on them is asked for exactly those codes.
+TEST(Iranyitoszam, TheRangeBoundsComeFromTheDirectory)
+{
+    Iranyitoszam::TJegyzek& j = Iranyitoszam::Jegyzek();
+    const QList<Iranyitoszam::TSor> regi = j.Sorok();
+    j.Beallitas({{QStringLiteral("1000"), QStringLiteral("Ezres")},
+                 {QStringLiteral("3500"), QStringLiteral("Alsó")},
+                 {QStringLiteral("3535"), QStringLiteral("Felső")},
+                 {QStringLiteral("6728"), QStringLiteral("Tápé")},
+                 {QStringLiteral("7635"), QStringLiteral("Pécsbánya")},
+                 {QStringLiteral("7634"), QStringLiteral("Soha")}});
+    struct TEset {
+        const char* Irsz;
+        const char* Varos;
+    };
+    const TEset esetek[] = {{"1000", "Ezres"}, {"3500", "Alsó"},      {"3535", "Felső"}, {"3534", "Miskolc"},
+                            {"6728", "Tápé"},  {"7635", "Pécsbánya"}, {"7634", "Pécs"}};
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Irsz);
+        EXPECT_EQ(Partner::GetCityName(QString::fromLatin1(e.Irsz)).toStdString(), e.Varos);
+    }
+    j.Beallitas(regi);
+}
+
 TEST(Iranyitoszam, InstallationFileReplacesTheOwnTable)
 {
     QTemporaryDir dir;

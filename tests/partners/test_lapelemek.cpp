@@ -29,16 +29,22 @@
 #include "ui/framerichedit.h"
 #include "ui/guidatamodule.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
 #include <QImage>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QUrl>
 
 #include <memory>
 #include "hooks/dispatchhooks.h"
@@ -648,6 +654,32 @@ TEST_F(PartnerLapElemekDb, FramesFollowThePartnerAndTheDropTargetFollowsThePage)
         EXPECT_FALSE(tdn->isEnabled());
         EXPECT_FALSE(tdn->Fajlok->Active());
     }
+}
+
+// The window's drop target outlives the window being switched off and on
+// again: a file dragged onto it afterwards is still taken.
+TEST_F(PartnerLapElemekDb, TheDropTargetSurvivesTheWindowBeingSwitchedOffAndOn)
+{
+    auto f = Ablak(MindenJog(7));
+    auto* fajlok = Elem<TFajlokForm>(f.get(), "frmPartnerFajlok");
+    ASSERT_TRUE(fajlok);
+    Lap(f.get(), "tsFajlok");
+    ASSERT_NE(fajlok->FDNDHolder, nullptr);
+    f->setEnabled(false);
+    f->setEnabled(true);
+    EXPECT_TRUE(f->acceptDrops());
+    EXPECT_NE(fajlok->FDNDHolder, nullptr);
+    QTemporaryDir dir;
+    const QString nev = dir.filePath(QStringLiteral("ajanlat.pdf"));
+    QFile fajl(nev);
+    ASSERT_TRUE(fajl.open(QIODevice::WriteOnly));
+    fajl.write("x");
+    fajl.close();
+    QMimeData adat;
+    adat.setUrls({QUrl::fromLocalFile(nev)});
+    QDragEnterEvent be(QPoint(5, 5), Qt::CopyAction, &adat, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(f.get(), &be);
+    EXPECT_TRUE(be.isAccepted());
 }
 
 // The Dodez search only where the field is bound (364); a new machine from

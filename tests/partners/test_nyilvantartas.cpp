@@ -7,6 +7,7 @@
 #include "tests/support/businesssuite.h"
 
 #include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 
@@ -272,6 +273,32 @@ TEST_F(PartnerSorok, CopyWithAnInjectedFailureLeavesNoPartialPartner)
         << "contacts, addresses and cost lines copied; types not";
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nev where partner = 1")), QStringLiteral("2"));
     Db().Exec(QStringLiteral("delete from parttip"));
+}
+
+
+// A copy is saved as a new partner: the save rules refuse a bad e-mail
+// with their text, default an empty price list and leave the registration
+// time to the database.
+TEST_F(PartnerSorok, ACopyRunsTheSaveRulesOfANewPartner)
+{
+    Seed(3);
+    Db().Exec(QStringLiteral("update partner set email = 'rossz cim', karuarlista = null,"
+                             " rogzitve = '2020-01-01' where code = 1"));
+    const QString elotte = Db().QueryValue(QStringLiteral("select count(*) from partner"));
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("A partner email címe hibás: \"rossz cim\"!"), QStringLiteral("OK"));
+        EXPECT_THROW(PartnerRekord::Masolas(1, QStringLiteral("Teszt Elek")), EAbort);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from partner")), elotte);
+    EXPECT_FALSE(Conn()->InTransaction());
+
+    Db().Exec(QStringLiteral("update partner set email = 'info@vevo.hu' where code = 1"));
+    const int uj = PartnerRekord::Masolas(1, QStringLiteral("Teszt Elek"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('|', karuarlista, email, rogzitve > '2025-01-01')"
+                                             " from partner where code = %1").arg(uj)),
+              QStringLiteral("1|info@vevo.hu|t"));
 }
 
 }  // namespace

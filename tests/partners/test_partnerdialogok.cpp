@@ -7,6 +7,7 @@
 #include "partners/parttip.h"
 
 #include "tests/partners/partnersuite.h"
+#include "tests/support/printlayout.h"
 
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -231,6 +232,7 @@ TEST_F(PartnerDialogok, EnvelopePrintsAtTheStoredOffsetsAndRemembersThem)
     Boritek::BoritekNyomtatas("Kiss és Társa Kft.", "Budapest", "Fő utca 1.", "1111");
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(sorok, (QStringList{"Kiss és Társa Kft.", "", "", "Budapest", "Fő utca 1.", "1111"}));
+    EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join('\n').toStdString(), "");
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(20000));

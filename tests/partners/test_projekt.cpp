@@ -861,4 +861,42 @@ TEST_F(Projekt, DeadlineCellStyles)
         EXPECT_EQ(HataridoStilus(e.Hatarido, e.Lezart, e.Fix, ma), e.Stilus) << e.Hatarido.toString().toStdString();
 }
 
+
+// The quotes' tab lists the offer letters and the requests for quotation
+// of the current quote, and the job-bag grid gets the shared job-bag menu.
+TEST_F(Projekt, LettersRequestsOfTheCurrentQuoteAndTheJobBagMenu)
+{
+    Db().Exec(QStringLiteral(
+        "delete from levelfo; delete from level; delete from kero;"
+        "insert into ajanlat (szam, partner, cim, projectkod, mod) values (9, 1, 'Szórólap', 5, 1), (10, 1, 'Plakát', 5, 1);"
+        "insert into level (kod, kelt, cegnev, torolt) values (501, '2026-03-02', 'Alfa Nyomda Kft.', false),"
+        " (502, '2026-03-04', 'Béta Papír', true);"
+        "insert into levelfo (level, ajanlat, verzio) values (501, 9, 1), (501, 9, 2), (502, 10, 1);"
+        "insert into kero (kod, ajanlat, kelt, cegnev) values (61, 9, '2026-03-01', 'Papír Zrt.')"));
+    TervixProject::ProjectFormFelszabaditas();
+    TcxGridDBTableView* menusNezet = nullptr;
+    QString kulcsok;
+    TervixProject::TaskaPopupMenuProc = [&](TcxGridDBTableView* v, const QString& Kod, const QString& Szam) {
+        menusNezet = v;
+        kulcsok = Kod + QLatin1Char('/') + Szam;
+    };
+    TTervixProjectForm* f = TervixProject::GetProjectForm();
+    TervixProject::TaskaPopupMenuProc = nullptr;
+    EXPECT_EQ(menusNezet, f->vTaskak);
+    EXPECT_EQ(kulcsok, QStringLiteral("szam/taskaszam"));
+    f->InitProject(5);
+    f->pcLapok->setCurrentWidget(f->tsAjanlatok);
+    ASSERT_TRUE(f->qAjanlatok->Locate(QStringLiteral("szam"), 9));
+    EXPECT_EQ(f->qLevelek->RecordCount(), 1) << "one row per letter";
+    EXPECT_EQ(f->qLevelek->FieldByName(QStringLiteral("cegnev"))->AsString(), QStringLiteral("Alfa Nyomda Kft."));
+    EXPECT_EQ(f->qAjanlatkeresek->RecordCount(), 1);
+    EXPECT_EQ(f->qAjanlatkeresek->FieldByName(QStringLiteral("cegnev"))->AsString(), QStringLiteral("Papír Zrt."));
+    EXPECT_EQ(f->vLevelek->DataController()->DataSource(), f->dsLevelek);
+    ASSERT_TRUE(f->qAjanlatok->Locate(QStringLiteral("szam"), 10));
+    EXPECT_EQ(f->qLevelek->FieldByName(QStringLiteral("kod"))->AsInteger(), 502);
+    EXPECT_TRUE(f->qAjanlatkeresek->IsEmpty());
+    f->Lezaras();
+    TervixProject::ProjectFormFelszabaditas();
+}
+
 }  // namespace

@@ -62,16 +62,18 @@ TEST_F(KiajanlottAr, EntriesWriteThePriceUnitCurrencyAndRate)
         double tekercs;
         const char* vart;
     };
+    // The stored price keeps the menu's decimals: 10.81 / 400 = 0.027025 is
+    // 0.0270 EUR per piece (nudge-rounded to four decimals), not 0.03 (+11 %).
     const Eset esetek[] = {
-        {atEgysegar, 400, 0, "10.81|db|Ft|1.0000"},
-        {atTotal, 400, 0, "10808.00||Ft|1.0000"},
-        {atEzres, 400, 0, "10808.00|1000db|Ft|1.0000"},
-        {atEuroEgysegar, 400, 0, "0.03|db|EUR|400.0000"},
-        {atEuroPcs, 400, 0, "0.03|pcs|EUR|400.0000"},
-        {atEuroEzres, 400, 0, "27.03|1000db|EUR|400.0000"},
-        {atEuroTotal, 400, 0, "27.02||EUR|400.0000"},
-        {atTekercs, 400, 8, "1351.00|tekercs|HUF|1.0000"},
-        {atTekercsEuro, 400, 8, "3.38|tekercs|EUR|400.0000"},
+        {atEgysegar, 400, 0, "10.81000|db|Ft|1.0000"},
+        {atTotal, 400, 0, "10808.00000||Ft|1.0000"},
+        {atEzres, 400, 0, "10808.00000|1000db|Ft|1.0000"},
+        {atEuroEgysegar, 400, 0, "0.02700|db|EUR|400.0000"},
+        {atEuroPcs, 400, 0, "0.02700|pcs|EUR|400.0000"},
+        {atEuroEzres, 400, 0, "27.03000|1000db|EUR|400.0000"},
+        {atEuroTotal, 400, 0, "27.02000||EUR|400.0000"},
+        {atTekercs, 400, 8, "1351.00000|tekercs|HUF|1.0000"},
+        {atTekercsEuro, 400, 8, "3.38000|tekercs|EUR|400.0000"},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.vart);
@@ -80,6 +82,11 @@ TEST_F(KiajanlottAr, EntriesWriteThePriceUnitCurrencyAndRate)
         Beallitas(FMunka.get(), e.tetel, e.r, p, e.tekercs);
         EXPECT_EQ(Ar(), e.vart);
     }
+    // Installation 373 keeps five decimals: 0.027025 + 0.00000001 -> 0.02703.
+    Db().Exec("update munka set kitotal=0, kime=null, dev=null, kiarfolyam=null where kod=9601");
+    Nyitas();
+    Beallitas(FMunka.get(), atEuroEgysegar, 400, TNyomdaProfil(373, {}), 0);
+    EXPECT_EQ(Ar(), "0.02703|db|EUR|400.0000");
 }
 
 // Without a rate the EUR entries, without pieces the per-1000 entry and
@@ -91,12 +98,12 @@ TEST_F(KiajanlottAr, EntriesWhoseConditionFailsLeaveThePrice)
     for (TArTetel t : {atEuroEgysegar, atEuroPcs, atEuroEzres, atEuroTotal, atTekercsEuro, atTekercs}) {
         Nyitas();
         Beallitas(FMunka.get(), t, 0, p, 0);
-        EXPECT_EQ(Ar(), "5.00|x|Ft|1.0000") << t;
+        EXPECT_EQ(Ar(), "5.00000|x|Ft|1.0000") << t;
     }
     Db().Exec("update munka set pld=0 where kod=9601");
     Nyitas();
     Beallitas(FMunka.get(), atEzres, 400, p, 0);
-    EXPECT_EQ(Ar(), "5.00|x|Ft|1.0000");
+    EXPECT_EQ(Ar(), "5.00000|x|Ft|1.0000");
 }
 
 TEST_F(KiajanlottAr, PackagingKeepsATypedUnitAndTakesTheVersionsRate)
@@ -106,11 +113,12 @@ TEST_F(KiajanlottAr, PackagingKeepsATypedUnitAndTakesTheVersionsRate)
     Nyitas();
     EXPECT_EQ(Arfolyam(FMunka.get(), csomagolo), 400);
     Beallitas(FMunka.get(), atEgysegar, 400, csomagolo, 0);
-    EXPECT_EQ(Ar(), "10.81|karton|Ft|1.0000");
+    EXPECT_EQ(Ar(), "10.81000|karton|Ft|1.0000");
     Beallitas(FMunka.get(), atEgysegar, 400, TNyomdaProfil(7, {}), 0);
-    EXPECT_EQ(Ar(), "10.81|db|Ft|1.0000");
+    EXPECT_EQ(Ar(), "10.81000|db|Ft|1.0000");
     MasDeviza(FMunka.get(), "CHF", 360);
-    EXPECT_EQ(Ar(), "0.03|db|CHF|1.0000");
+    // 10.81 / 360 = 0.030028 in the other currency, stored with five decimals.
+    EXPECT_EQ(Ar(), "0.03003|db|CHF|1.0000");
 }
 
 }  // namespace

@@ -38,6 +38,8 @@
 #include "quotes/masol.h"
 #include "quotes/pldmasol.h"
 #include "quotes/quotesinit.h"
+#include "platform/editors/dropdownedits.h"
+#include "ui/cxtervixdevcombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +48,10 @@
 #include <QSet>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QMenu>
 #include "hooks/editionshooks.h"
 #include "hooks/purchasinghooks.h"
 #include "hooks/quoteshooks.h"
@@ -903,6 +909,152 @@ TEST_F(AjanlatAblak, SimpleModeCopyOffersTheOrderedQuantityAndFixesRollParts)
                       e.Tag);
         }
     }
+}
+
+
+// The version grid names the state of a closed and of an approved version
+// before the number, and Enter in the grid opens the version as the
+// double click does.
+TEST_F(AjanlatAblak, VersionGridShowsTheStateAndEnterModifies)
+{
+    Db().Exec("update munka set lezart=true, allapot=2 where kod=9501; update munka set allapot=2 where kod=9601");
+    Megnyitas([&](TAjanlatForm* a) {
+        TcxGridDBDataController* d = a->tvVerziok->DataController();
+        EXPECT_EQ(d->DisplayTexts(0, "verzio"), "Lezárva 5");
+        EXPECT_EQ(d->DisplayTexts(1, "verzio"), "Jóváhagyva 2");
+        a->Ajanlatmunka->Edit();
+        a->Ajanlatmunka->FieldByName("allapot")->SetAsInteger(1);
+        a->Ajanlatmunka->FieldByName("lezart")->SetAsBoolean(false);
+        a->Ajanlatmunka->Post();
+        EXPECT_EQ(d->DisplayTexts(0, "verzio"), "Átadva 5");
+        a->Ajanlatmunka->Edit();
+        a->Ajanlatmunka->FieldByName("allapot")->SetAsInteger(0);
+        a->Ajanlatmunka->Post();
+        EXPECT_EQ(d->DisplayTexts(0, "verzio"), "5");
+
+        a->show();
+        auto* racs = a->tvVerziok->Site()->findChild<QTableView*>();
+        ASSERT_NE(racs, nullptr);
+        racs->setFocus();
+        TDialogScript s;
+        s.ExpectForm("TMunkaForm", [](TForm*) { return mrOk; });
+        QTest::keyClick(racs, Qt::Key_Return);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        a->hide();
+    });
+}
+
+// The unit combo lists the units of the stored jobs; leaving the unit or
+// the memo posts the version; the currency combo lists table dev and
+// writes the chosen rate.
+TEST_F(AjanlatAblak, UnitCurrencyAndMemoOfTheOfferedPrice)
+{
+    Db().Exec("delete from dev; insert into dev (dev, nev, arfolyam) values ('EUR', 'Euró', 395.5), ('Ft', 'Forint', 1);"
+              "update munka set kime=null; update munka set kime='ív' where kod=9601;"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, kime) values (9701, -1, 77, 1, 'Másik', 'doboz'),"
+              " (9702, -1, 78, 1, 'Harmadik', 'db');");
+    cxTervixDevCombo::DevQuery()->Close();
+    cxTervixDevCombo::DevQuery()->Open();
+    Megnyitas([&](TAjanlatForm* a) {
+        EXPECT_EQ(a->edKime->Items(), (QStringList{"db", "doboz", "ív"}));
+        for (auto [e, mezo, ertek] : {std::tuple<TcxCustomEdit*, const char*, const char*>{a->edKime, "kime", "karton"},
+                                      {a->edVerzioMemo, "memo", "Új megjegyzés"}}) {
+            SCOPED_TRACE(mezo);
+            a->Ajanlatmunka->Edit();
+            a->Ajanlatmunka->FieldByName(mezo)->SetAsString(ertek);
+            ASSERT_TRUE(bool(e->OnExit));
+            e->OnExit(e);
+            EXPECT_EQ(a->Ajanlatmunka->State(), dsBrowse);
+            EXPECT_EQ(Ertek(QString("select %1 from munka where kod=9501").arg(mezo)), ertek);
+        }
+        const int eur = a->edDev->RecNoOfKey("EUR");
+        ASSERT_GT(eur, 0);
+        a->edDev->PickRecord(eur);
+        a->edKitotal->OnExit(a->edKitotal);
+        EXPECT_EQ(Ertek("select dev || ':' || kiarfolyam from munka where kod=9501"), "EUR:395.5000");
+    });
+}
+
+// A closed version's price items are enabled only with right 1010.
+TEST_F(AjanlatAblak, AClosedVersionsPriceNeedsRight1010)
+{
+    Db().Exec("update munka set lezart=true, allapot=2 where kod=9501");
+    for (bool jog : {false, true}) {
+        SCOPED_TRACE(jog);
+        TervixJogok::FelhasznaloJogai() = jog ? QList<int>{7, 78, 1010} : QList<int>{7, 78};
+        Megnyitas([&](TAjanlatForm* a) {
+            EXPECT_EQ(a->AktVerzioKod(), 9501);
+            EXPECT_EQ(a->edKitotal->ReadOnly(), !jog);
+            EXPECT_EQ(a->edKime->ReadOnly(), !jog);
+            EXPECT_EQ(a->btnKiajanlottAr->isEnabled(), jog);
+            // the open version is priced by anyone with the quote right
+            a->Ajanlatmunka->Locate("kod", 9601);
+            EXPECT_FALSE(a->edKitotal->ReadOnly());
+        });
+    }
+}
+
+
+// The broker edition offers "Más deviza" with one entry per currency of
+// table dev; choosing one prices the version in it.
+TEST_F(AjanlatAblak, TheBrokerEditionPricesInAnotherCurrency)
+{
+    Db().Exec("delete from dev; insert into dev (dev, nev, arfolyam) values ('CHF', 'Frank', 360), ('EUR', 'Euró', 400);"
+              "update munka set elokeszit=1000, nyomas=2000, koteszet=500, anyag=4000, alvall=1000, fedezet=20,"
+              " afedezet=10, fedalv=5, egyeb=12, pld=1000, arfolyam=400, kime=null, kitotal=0 where kod=9501");
+    const QString regi = TervixCommonTools::ProgramKod;
+    for (bool broker : {false, true}) {
+        SCOPED_TRACE(broker);
+        TervixCommonTools::ProgramKod = broker ? QStringLiteral("TERVIXBROKER") : QString();
+        Megnyitas([&](TAjanlatForm* a) {
+            a->KiajanlottArPopup();
+            EXPECT_EQ(a->pmMasDeviza->menuAction()->isVisible(), broker);
+            QStringList devizak;
+            for (QAction* m : a->pmMasDeviza->actions())
+                devizak << m->text();
+            devizak.sort();
+            EXPECT_EQ(devizak, broker ? (QStringList{"CHF", "EUR"}) : QStringList());
+            for (QAction* m : a->pmMasDeviza->actions())
+                if (m->text() == "CHF")
+                    m->trigger();
+        });
+    }
+    TervixCommonTools::ProgramKod = regi;
+    // 10.81 / 360 in francs
+    EXPECT_EQ(Ertek("select kitotal || '|' || kime || '|' || dev || '|' || kiarfolyam from munka where kod=9501"),
+              "0.03003|db|CHF|1.0000");
+}
+
+// A kit copied into several quantities: its free components take mun_db
+// pieces per kit, a fixed one keeps its quantity.
+TEST_F(AjanlatAblak, AKitCopyGivesItsFreeComponentsTheCopysQuantity)
+{
+    Ajanlat::AjanlatFormFelszabaditas();
+    Db().Exec("update munka set mun_techkod=70 where kod=9501;"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld, mun_db, mun_fixpld) values"
+              " (9801, -99, -99, 5, 'Belső', 300, 3, false), (9802, -99, -99, 5, 'Külső', 50, 1, true);"
+              "insert into munkakomp (mkomp_munkakod, mkomp_almunkakod, mkomp_x_aktiv) values"
+              " (9501, 9801, true), (9501, 9802, true);");
+    {
+        tvxtest::TInstallationScope nyomda(5099);
+        Megnyitas([&](TAjanlatForm* a) {
+            ASSERT_TRUE(a->Ajanlatmunka->Locate("kod", 9501));
+            TDialogScript s;
+            s.ExpectForm("TPldMasolForm", [](TForm* f) {
+                qobject_cast<TPldMasolForm*>(f)->Pldk->setCurrentText("1000, 2000");
+                return mrOk;
+            });
+            for (int i = 0; i < 2; ++i)
+                s.Expect("Fix mennyiség:", "OK");
+            a->MasolClick(false);
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        });
+    }
+    EXPECT_EQ(Ertek("select string_agg(k.pld::int || '/' || m.pld::int, ',' order by k.pld, c.mkomp_kod) from munka k"
+                    " join munkakomp c on c.mkomp_munkakod = k.kod join munka m on m.kod = c.mkomp_almunkakod"
+                    " where k.ajanlat = 1234 and k.verzio > 5"),
+              "1000/3000,1000/50,2000/6000,2000/50");
+    Ajanlat::AjanlatFormFelszabaditas();
 }
 
 }  // namespace

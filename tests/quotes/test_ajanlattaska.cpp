@@ -19,6 +19,8 @@
 #include "ui/frmgetvalue.h"
 
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -176,8 +178,10 @@ TEST_F(AjanlatTaskak, AKitMakesOneJobBagPerChosenComponentEachPointingToTheMainO
             EXPECT_EQ(k->tvLista->DataController()->DataSource()->DataSet()->RecordCount(), 3) << "active ones only";
             return TModalResult(mrOk);
         });
-        s.Expect(L("Egy táskára kerüljenek a komponensek?"), L("Nem"));
+        // the number and the question come before anything is written
         Taskaszam(s, L("K-1"));
+        s.Expect(L("Egy táskára kerüljenek a komponensek?"), L("Nem"));
+        s.Inspect([](const TDialogRequest&) { EXPECT_FALSE(Conn()->InTransaction()); });
         ASSERT_TRUE(AjanlatTaska::TaskaVerziobol(FAjanlat.get(), FMunka.get(), szam));
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
@@ -197,6 +201,11 @@ TEST_F(AjanlatTaskak, AKitInOneJobBagTakesTheChosenComponentsPartsAndCosts)
                 "insert into munkakomp (mkomp_munkakod, mkomp_almunkakod, mkomp_x_aktiv) values "
                 "(9203, 9301, true), (9203, 9302, true);"
                 "insert into tag (kod, munka, techkod) values (93011, 9301, 28), (93012, 9301, 28), (93021, 9302, 1);"
+                // the second component's job comes first: its parts go first
+                "insert into munka (kod, ajanlat, taska, verzio, cim, pld, mun_techkod) values "
+                "(9300, -1, -1, 0, 'Tető', 50, 40);"
+                "insert into munkakomp (mkomp_munkakod, mkomp_almunkakod, mkomp_x_aktiv) values (9203, 9300, true);"
+                "insert into tag (kod, munka, techkod) values (93002, 9300, 40), (93001, 9300, 42);"
                 "insert into munkaktg (kod, nev, ar) values (9301, 'Stancolás', 10), (9302, 'Betét költség', 20);"));
     FMunka->Close();
     FMunka->Open();
@@ -204,21 +213,33 @@ TEST_F(AjanlatTaskak, AKitInOneJobBagTakesTheChosenComponentsPartsAndCosts)
     QString szam;
     TDialogScript s;
     s.ExpectForm(L("TKomponensValasztForm"), [](TForm* f) {
-        TDataSet* d = qobject_cast<TKomponensValasztForm*>(f)->tvLista->DataController()->DataSource()->DataSet();
-        d->Last();   // "Betét" is left out
-        d->Edit();
-        d->FieldByName(L("kell"))->SetAsBoolean(false);
-        d->Post();
+        // "Betét" is unticked in the grid: its cell is a check box that the
+        // space bar toggles
+        auto* k = qobject_cast<TKomponensValasztForm*>(f);
+        TDataSet* d = k->tvLista->DataController()->DataSource()->DataSet();
+        k->show();
+        auto* racs = k->tvLista->Site()->findChild<QTableView*>();
+        EXPECT_NE(racs, nullptr);
+        if (!racs)
+            return TModalResult(mrCancel);
+        EXPECT_TRUE(d->Locate(L("cim"), L("Betét")));
+        racs->setFocus();
+        racs->setCurrentIndex(racs->model()->index(d->RecNo() - 1, 0));
+        QTest::keyClick(racs, Qt::Key_Space);
+        EXPECT_FALSE(d->FieldByName(L("kell"))->AsBoolean());
+        k->hide();
         return TModalResult(mrOk);
     });
-    s.Expect(L("Egy táskára kerüljenek a komponensek?"), L("Igen"));
     Taskaszam(s, L("K-2"));
+    s.Expect(L("Egy táskára kerüljenek a komponensek?"), L("Igen"));
+    s.Inspect([](const TDialogRequest&) { EXPECT_FALSE(Conn()->InTransaction()); });
     ASSERT_TRUE(AjanlatTaska::TaskaVerziobol(FAjanlat.get(), FMunka.get(), szam));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Db().QueryValue(L("select count(*) from taska")), L("1"));
+    // the parts in job and part code order: 9300's, then 9301's
     EXPECT_EQ(Sor(L("select string_agg(t.techkod::text, ',' order by t.kod) from tag t join munka m on m.kod=t.munka "
                     "join taska k on k.szam=m.taska")),
-              L("28,28"));
+              L("42,40,28,28"));
     EXPECT_EQ(Sor(L("select string_agg(c.nev, ',' order by c.id) from munkaktg c join munka m on m.kod=c.kod "
                     "join taska k on k.szam=m.taska")),
               L("Stancolás"));

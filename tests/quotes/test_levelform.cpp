@@ -20,7 +20,9 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "ui/cxtervixdevcombo.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
 #include "tests/quotes/ajanlatsuite.h"
@@ -28,7 +30,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QStackedWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -378,6 +382,76 @@ protected:
     TAdmRecord FAdm;
 };
 
+
+// The price page: the calculated price is shown only, the offered prices
+// in their display formats, the fee and VAT combos hold their choices and
+// write their fields, the currency writes its rate, and "Összes ár
+// frissítése" answered no changes nothing.
+TEST_F(LevelSzerkeszto, ThePricePageControls)
+{
+    Db().Exec(QStringLiteral("delete from dev; insert into dev (dev, nev, arfolyam) values ('EUR', 'Euró', 395.5),"
+                             " ('Ft', 'Forint', 1);"));
+    cxTervixDevCombo::DevQuery()->Close();
+    cxTervixDevCombo::DevQuery()->Open();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
+        TLevelForm* l = Ablak(f);
+        l->btnCsakUj->click();
+        TDataSet* v = l->Levelfo;
+        EXPECT_EQ(v->RecordCount(), 1);
+        auto* ktotal = l->findChild<TcxDBTextEdit*>(QStringLiteral("edKtotal"));
+        auto* kitotal = l->findChild<TcxDBCurrencyEdit*>(QStringLiteral("edKitotal"));
+        auto* kimuv = l->findChild<TcxDBCurrencyEdit*>(QStringLiteral("edKimuv"));
+        auto* dev = l->findChild<TcxTervixDBDevizaCombo*>(QStringLiteral("edDev"));
+        EXPECT_TRUE(ktotal && kitotal && kimuv && dev);
+        if (!ktotal || !kitotal || !kimuv || !dev)
+            return mrCancel;
+        l->pcLapok->setCurrentWidget(l->tsTagok);
+        l->show();
+        const double kalkulalt = v->FieldByName(QStringLiteral("ktotal"))->AsFloat();
+        EXPECT_TRUE(ktotal->ReadOnly());
+        ktotal->InnerControl()->setFocus();
+        QTest::keyClicks(ktotal->InnerControl(), QStringLiteral("999"));
+        EXPECT_DOUBLE_EQ(v->FieldByName(QStringLiteral("ktotal"))->AsFloat(), kalkulalt);
+
+        v->Edit();
+        v->FieldByName(QStringLiteral("kitotal"))->SetAsFloat(0.0309);
+        v->FieldByName(QStringLiteral("kimuv"))->SetAsFloat(1234.5);
+        v->FieldByName(QStringLiteral("afa"))->SetAsInteger(5);
+        v->FieldByName(QStringLiteral("etd"))->SetAsFloat(2);
+        v->Post();
+        EXPECT_EQ(kitotal->Text(), QStringLiteral("0,0309"));
+        EXPECT_EQ(kimuv->Text(), QStringLiteral("1 234,50"));
+        EXPECT_EQ(l->cbAfa->currentText(), QStringLiteral("5"));
+        EXPECT_EQ(l->cbAfa->count(), 3);
+
+        const int i = l->cbTd->findText(QStringLiteral("42"));
+        EXPECT_EQ(l->cbTd->count(), 4);
+        EXPECT_GE(i, 0);
+        l->cbTd->setCurrentIndex(i);
+        Q_EMIT l->cbTd->activated(i);
+        EXPECT_DOUBLE_EQ(v->FieldByName(QStringLiteral("td"))->AsFloat(), 42);
+        l->btnTermekdij->click();
+        EXPECT_DOUBLE_EQ(v->FieldByName(QStringLiteral("kiegyeb"))->AsFloat(), 84);
+
+        dev->PickRecord(dev->RecNoOfKey(QStringLiteral("EUR")));
+        EXPECT_EQ(v->FieldByName(QStringLiteral("dev"))->AsString(), QStringLiteral("EUR"));
+        EXPECT_DOUBLE_EQ(v->FieldByName(QStringLiteral("kiarfolyam"))->AsFloat(), 395.5);
+        if (v->State() != dsBrowse)
+            v->Post();
+
+        TDialogScript k;
+        k.Expect(QStringLiteral("Valóban felülírja minden tételnél a kiajánlott árat?"), QStringLiteral("Nem"));
+        l->btnOsszesAr->click();
+        EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        EXPECT_DOUBLE_EQ(v->FieldByName(QStringLiteral("kitotal"))->AsFloat(), 0.0309);
+        l->hide();
+        return mrCancel;
+    });
+    EXPECT_FALSE(Level::AjanlatiLevelMegnyitas(true, 7, 1234, -1, false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 }  // namespace
 
 TEST_F(LevelSzerkeszto, ANewLetterTakesTheDefaultTemplateTheContactAndTheVersions)
@@ -485,7 +559,7 @@ TEST_F(LevelSzerkeszto, RegisteringStoresTheRowsInOneTransactionAndClosesTheVers
     EXPECT_EQ(Ertek(QStringLiteral("select string_agg(kod || '/' || allapot || '/' || userkod, ',' order by id)"
                                    " from autolog where tipus = -2")),
               QStringLiteral("9601/3/950,9601/4/950,9501/3/950,9501/4/950"));
-    EXPECT_EQ(Ertek(QStringLiteral("select kitotal from munka where kod = 9501")), QStringLiteral("150.00"));
+    EXPECT_EQ(Ertek(QStringLiteral("select kitotal from munka where kod = 9501")), QStringLiteral("150.00000"));
 }
 
 TEST_F(LevelSzerkeszto, WithoutClosingTheVersionsStayOpenInState3)

@@ -12,10 +12,12 @@
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/printlayout.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -35,6 +37,12 @@ public:
     {
         ++Hivasok;
         Szoveg = qrexport::PlainText(p->Pages());
+        // No word of the sheet runs into another or off the paper (read
+        // back by words: the margins stand in the blanks of their labels).
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("arlista.pdf"));
+        EXPECT_TRUE(qrexport::ExportToPDF(p->Pages(), pdf));
+        EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(QLatin1Char('\n')).toStdString(), "");
         Oldalak = p->PageCount();
     }
     QString Szoveg;

@@ -21,6 +21,7 @@
 #include "tests/support/globalscopes.h"
 #include "tests/support/golden.h"
 #include "tests/support/pgfixture.h"
+#include "tests/support/printlayout.h"
 #include "ui/mtetel.h"
 
 #include <QComboBox>
@@ -55,6 +56,8 @@ public:
     {
         ++Hivasok;
         Szoveg = qrexport::PlainText(p->Pages());
+        // No text of the sheet runs into another or off the paper.
+        EXPECT_EQ(tvxtest::PageLayoutFaults(p->Pages()).join(QLatin1Char('\n')).toStdString(), "");
     }
     QString Szoveg;
     int Hivasok = 0;

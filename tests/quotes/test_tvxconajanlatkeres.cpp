@@ -130,7 +130,11 @@ protected:
     {
         Script.ExpectForm(QStringLiteral("Tfrm_GetValue"), [Ok](TForm* form) {
             auto* d = qobject_cast<Tfrm_GetValue*>(form);
-            EXPECT_EQ(d->cbCombo->Items(), TvxConAjanlatkeres::ElutasitasiOkok());
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Ajánlatkérés elutasítás"));
+            EXPECT_EQ(d->cxLabel1->text(), QStringLiteral("Üzenet:"));
+            EXPECT_EQ(d->cbCombo->Items(),
+                      QStringList({QStringLiteral("Duplikált ajánlatkérés"), QStringLiteral("Nincs megfelelő technológia"),
+                                   QStringLiteral("Kapacitás hiány"), QStringLiteral("Téves ajánlatkérés")}));
             d->cbCombo->SetEditingText(Ok);
             d->b_OK->click();
             return d->ModalResult();

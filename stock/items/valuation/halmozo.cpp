@@ -16,7 +16,10 @@
 #include "ui/kxdebugtools.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QLocale>
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -193,34 +196,60 @@ void TTervixCikkErtekHalmozo::Elokeszites()
 void TTervixCikkErtekHalmozo::ListaBeolvasas(TDateTime Tol, std::vector<TBizalSor>& Sorok,
                                              std::vector<QVariantList>* DebugSorok)
 {
-    Sorok.clear();
-    if (DebugSorok)
-        DebugSorok->clear();
     FListaQ->Close();
     FListaQ->ParamByName(QStringLiteral("c"))->SetAsInteger(FCikkID.toInt());
     FListaQ->ParamByName(QStringLiteral("d"))->SetAsDateTime(Tol);
     FListaQ->Open();
-    TField* fId = FListaQ->FBN(QStringLiteral("id"));
-    TField* fKod = FListaQ->FBN(QStringLiteral("kod"));
-    TField* fSzam = FListaQ->FBN(QStringLiteral("szam"));
-    TField* fDatum = FListaQ->FBN(QStringLiteral("datum"));
-    TField* fMozgas = FListaQ->FBN(QStringLiteral("mozgas_kod"));
-    TField* fBeszerzes = FListaQ->FBN(QStringLiteral("beszerzes"));
-    TField* fTipus = FListaQ->FBN(QStringLiteral("bfo_tipus"));
-    TField* fKeszletmod = FListaQ->FBN(QStringLiteral("keszletmod"));
-    TField* fErtek = FListaQ->FBN(QStringLiteral("ertek"));
-    TField* fMennyiseg = FListaQ->FBN(QStringLiteral("mennyiseg"));
-    TField* fHErtek = FListaQ->FBN(QStringLiteral("hertek"));
-    TField* fHMennyiseg = FListaQ->FBN(QStringLiteral("hmennyiseg"));
-    TField* fHNega = FListaQ->FBN(QStringLiteral("hnegamennyiseg"));
-    Sorok.reserve(size_t(FListaQ->RecordCount()));
-    for (FListaQ->First(); !FListaQ->Eof(); FListaQ->Next()) {
+    SorokOlvasasa(FListaQ, Sorok, nullptr, DebugSorok);
+    if (DebugSorok) {
+        FDebugMezok.clear();
+        for (TField* f : FListaQ->Fields())
+            FDebugMezok << f->FieldName();
+    }
+    FListaQ->Close();
+}
+
+void TTervixCikkErtekHalmozo::SorokOlvasasa(TTervixQuery* Q, std::vector<TBizalSor>& Sorok, std::vector<int>* Cikkek,
+                                            std::vector<QVariantList>* DebugSorok)
+{
+    Sorok.clear();
+    if (Cikkek)
+        Cikkek->clear();
+    if (DebugSorok)
+        DebugSorok->clear();
+    // The batch list brings neither the head's code and number nor the
+    // movement; in place of the date it tells the lines before the start.
+    TField* fId = Q->FBN(QStringLiteral("id"));
+    TField* fKod = Q->FindField(QStringLiteral("kod"));
+    TField* fSzam = Q->FindField(QStringLiteral("szam"));
+    TField* fDatum = Q->FindField(QStringLiteral("datum"));
+    TField* fKezdo = Q->FindField(QStringLiteral("kezdo"));
+    TField* fMozgas = Q->FindField(QStringLiteral("mozgas_kod"));
+    TField* fBeszerzes = Q->FBN(QStringLiteral("beszerzes"));
+    TField* fTipus = Q->FBN(QStringLiteral("bfo_tipus"));
+    TField* fKeszletmod = Q->FBN(QStringLiteral("keszletmod"));
+    TField* fErtek = Q->FBN(QStringLiteral("ertek"));
+    TField* fMennyiseg = Q->FBN(QStringLiteral("mennyiseg"));
+    TField* fHErtek = Q->FBN(QStringLiteral("hertek"));
+    TField* fHMennyiseg = Q->FBN(QStringLiteral("hmennyiseg"));
+    TField* fHNega = Q->FBN(QStringLiteral("hnegamennyiseg"));
+    TField* fCikk = Q->FBN(QStringLiteral("cikk"));
+    Sorok.reserve(size_t(Q->RecordCount()));
+    if (Cikkek)
+        Cikkek->reserve(size_t(Q->RecordCount()));
+    for (Q->First(); !Q->Eof(); Q->Next()) {
         TBizalSor s;
         s.ID = fId->AsInteger();
-        s.Kod = fKod->AsInteger();
-        s.Szam = fSzam->AsString();
-        s.Datum = fDatum->AsDateTime();
-        s.Mozgas_Kod = fMozgas->AsInteger();
+        if (fKod)
+            s.Kod = fKod->AsInteger();
+        if (fSzam)
+            s.Szam = fSzam->AsString();
+        if (fDatum)
+            s.Datum = fDatum->AsDateTime();
+        else if (fKezdo)
+            s.Datum = fKezdo->AsBoolean() ? -1 : 0;
+        if (fMozgas)
+            s.Mozgas_Kod = fMozgas->AsInteger();
         s.Beszerzes = fBeszerzes->AsBoolean();
         s.Bfo_Tipus = fTipus->AsInteger();
         s.Keszletmod = fKeszletmod->AsInteger();
@@ -230,19 +259,15 @@ void TTervixCikkErtekHalmozo::ListaBeolvasas(TDateTime Tol, std::vector<TBizalSo
         s.HMennyiseg = fHMennyiseg->AsFloat();
         s.HNegaMennyiseg = fHNega->IsNull() ? 0 : fHNega->AsFloat();
         Sorok.push_back(std::move(s));
+        if (Cikkek)
+            Cikkek->push_back(fCikk->AsInteger());
         if (DebugSorok) {
             QVariantList v;
-            for (TField* f : FListaQ->Fields())
+            for (TField* f : Q->Fields())
                 v << f->AsVariant();
             DebugSorok->push_back(std::move(v));
         }
     }
-    if (DebugSorok) {
-        FDebugMezok.clear();
-        for (TField* f : FListaQ->Fields())
-            FDebugMezok << f->FieldName();
-    }
-    FListaQ->Close();
 }
 
 bool TTervixCikkErtekHalmozo::UtolsoDatum(TDateTime D, TDateTime& Eredmeny)
@@ -259,12 +284,186 @@ bool TTervixCikkErtekHalmozo::UtolsoDatum(TDateTime D, TDateTime& Eredmeny)
     return van;
 }
 
-void TTervixCikkErtekHalmozo::NegativJeloles(const TBizalSor& Sor, double P)
+namespace {
+
+// The figures of one line after the accumulation: P the running quantity
+// the line produced (the amount of its negative mark), HErtek and
+// HMennyiseg the running average and quantity after it, Ertek its unit
+// value (re-priced: a type-0 line that is not a purchase, after the first).
+struct THalmozottSor {
+    double P = 0;
+    double HErtek = 0, HMennyiseg = 0, Ertek = 0;
+    bool Arazott = false;
+};
+
+// The walk of the average price over an article's lines in accumulation
+// order from the starting values (Q, A; Talalt when they were found). Sor
+// gets the index and the figures of every line taken; the result is the
+// final average.
+template <class F>
+double AtlagarHalmozas(const std::vector<TBizalSor>& Sorok, double Q, double A, bool Talalt, F Sor)
 {
-    const bool N = Sor.Bfo_Tipus == 0 && P < 0;
+    size_t i = 0;
+    if (!Sorok.empty() && !Talalt) {
+        const TBizalSor& s = Sorok[0];
+        const double km = double(s.Keszletmod) * s.Mennyiseg;
+        THalmozottSor h;
+        h.P = R4(R4(km) + Q);
+        if (s.Beszerzes && s.Bfo_Tipus != 0)
+            A = R4(s.Ertek);
+        if (s.Bfo_Tipus == 0) {
+            Q = R4(km);
+            if (s.Beszerzes && s.Ertek >= 0 && Q >= 0)
+                A = R4(s.Ertek);
+        }
+        h.HErtek = s.Bfo_Tipus == 0 ? A : 0;
+        h.HMennyiseg = Q;
+        h.Ertek = s.Ertek;
+        Sor(size_t(0), h);
+        i = 1;
+    }
+    int elozoId = i > 0 ? Sorok[0].ID : -1;
+    for (; i < Sorok.size(); ++i) {
+        const TBizalSor& s = Sorok[i];
+        if (s.ID == elozoId)
+            continue;
+        elozoId = s.ID;
+        const double km = double(s.Keszletmod) * s.Mennyiseg;
+        THalmozottSor h;
+        h.P = R4(R4(km) + Q);
+        if (s.Beszerzes && km + Q > 0 && s.Ertek >= 0 && s.Bfo_Tipus == 0)
+            A = R4((A * Q + s.Mennyiseg * s.Ertek) / (Q + s.Mennyiseg));
+        if (s.Bfo_Tipus == 0)
+            Q = R4(km + Q);
+        const double Asor = A;
+        if (Q < 0)
+            Q = 0;
+        h.HMennyiseg = Q;
+        h.HErtek = s.Bfo_Tipus == 0 ? A : 0;
+        h.Arazott = s.Bfo_Tipus == 0 && !s.Beszerzes;
+        h.Ertek = h.Arazott ? Asor : s.Ertek;
+        Sor(i, h);
+    }
+    return A;
+}
+
+// The stored figures differ from the computed ones (exact comparisons).
+bool Valtozott(const TBizalSor& s, const THalmozottSor& h)
+{
+    return s.HErtek != h.HErtek || s.HMennyiseg != h.HMennyiseg || (h.Arazott && s.Ertek != h.Ertek);
+}
+
+// The negative mark is to be written: N whether the line gets one (else null).
+bool NegativValtozik(const TBizalSor& Sor, double P, bool& N)
+{
+    N = Sor.Bfo_Tipus == 0 && P < 0;
     const bool tarolt = Sor.HNegaMennyiseg < 0;
     // A mark that stays negative is rewritten when its amount changed.
-    if (N == tarolt && (!N || Sor.HNegaMennyiseg == P))
+    return !(N == tarolt && (!N || Sor.HNegaMennyiseg == P));
+}
+
+// The starting values: the last type-0 line before the start date.
+void KezdoErtekek(const std::vector<TBizalSor>& Sorok, TDateTime Datum, double& Q, double& A, bool& Talalt)
+{
+    for (const TBizalSor& s : Sorok) {
+        if (!(s.Datum < Datum))
+            break;
+        if (s.Bfo_Tipus == 0) {
+            Talalt = true;
+            A = s.HErtek;
+            Q = s.HMennyiseg;
+        }
+    }
+}
+
+// Array parameters in the server's text form; doubles in their shortest
+// exact form, as single values are bound.
+QString Tomb(const std::vector<int>& V)
+{
+    QString s = QStringLiteral("{");
+    for (size_t i = 0; i < V.size(); ++i) {
+        if (i)
+            s += QLatin1Char(',');
+        s += QString::number(V[i]);
+    }
+    return s + QLatin1Char('}');
+}
+
+QString Tomb(const std::vector<double>& V, const std::vector<bool>* Null = nullptr)
+{
+    QString s = QStringLiteral("{");
+    for (size_t i = 0; i < V.size(); ++i) {
+        if (i)
+            s += QLatin1Char(',');
+        s += Null && (*Null)[i] ? QStringLiteral("NULL") : QString::number(V[i], 'g', QLocale::FloatingPointShortest);
+    }
+    return s + QLatin1Char('}');
+}
+
+QString Tomb(const std::vector<bool>& V)
+{
+    QString s = QStringLiteral("{");
+    for (size_t i = 0; i < V.size(); ++i) {
+        if (i)
+            s += QLatin1Char(',');
+        s += V[i] ? QLatin1Char('t') : QLatin1Char('f');
+    }
+    return s + QLatin1Char('}');
+}
+
+// The changed figures of a batch, written by one statement per table.
+struct TCsoportIrasok {
+    std::vector<int> ID;
+    std::vector<bool> H, E, N, NNull;
+    std::vector<double> HErtek, HMennyiseg, Ertek, Nega;
+    std::vector<int> CikkKod;
+    std::vector<double> Halmozott;
+
+    void Sor(const TBizalSor& s, const THalmozottSor& h)
+    {
+        bool n = false;
+        const bool nIras = NegativValtozik(s, h.P, n);
+        const bool hIras = Valtozott(s, h);
+        if (!nIras && !hIras)
+            return;
+        ID.push_back(s.ID);
+        H.push_back(hIras);
+        HErtek.push_back(h.HErtek);
+        HMennyiseg.push_back(h.HMennyiseg);
+        E.push_back(hIras && h.Arazott);
+        Ertek.push_back(h.Ertek);
+        N.push_back(nIras);
+        Nega.push_back(n ? h.P : 0);
+        NNull.push_back(!n);
+    }
+
+    void Iras(TPgConnection* c) const
+    {
+        if (!ID.empty())
+            c->ExecSQL(QStringLiteral(
+                           "update bizal set hertek = case when u.h then u.he else bizal.hertek end,"
+                           " hmennyiseg = case when u.h then u.hm else bizal.hmennyiseg end,"
+                           " ertek = case when u.e then u.ev else bizal.ertek end,"
+                           " hnegamennyiseg = case when u.n then u.nv else bizal.hnegamennyiseg end"
+                           " from unnest(cast($1 as integer[]), cast($2 as boolean[]), cast($3 as double precision[]),"
+                           " cast($4 as double precision[]), cast($5 as boolean[]), cast($6 as double precision[]),"
+                           " cast($7 as boolean[]), cast($8 as double precision[])) as u(id, h, he, hm, e, ev, n, nv)"
+                           " where bizal.id = u.id"),
+                       {Tomb(ID), Tomb(H), Tomb(HErtek), Tomb(HMennyiseg), Tomb(E), Tomb(Ertek), Tomb(N),
+                        Tomb(Nega, &NNull)});
+        if (!CikkKod.empty())
+            c->ExecSQL(QStringLiteral("update cikk set halmozott = u.h from unnest(cast($1 as integer[]),"
+                                      " cast($2 as double precision[])) as u(kod, h) where cikk.kod = u.kod"),
+                       {Tomb(CikkKod), Tomb(Halmozott)});
+    }
+};
+
+}  // namespace
+
+void TTervixCikkErtekHalmozo::NegativJeloles(const TBizalSor& Sor, double P)
+{
+    bool N = false;
+    if (!NegativValtozik(Sor, P, N))
         return;
     TParam* h = FNegaQuery->ParamByName(QStringLiteral("hnega"));
     if (N)
@@ -315,81 +514,31 @@ void TTervixCikkErtekHalmozo::Halmoz_Tranzakcioban(bool HasznaljaEzeketIndulonak
         TDateTime D0 = 0;
         if (UtolsoDatum(FDatum, D0)) {
             ListaBeolvasas(D0, sorok);
-            for (const TBizalSor& s : sorok) {
-                if (!(s.Datum < FDatum))
-                    break;
-                if (s.Bfo_Tipus == 0) {
-                    talalt = true;
-                    A = s.HErtek;
-                    Q = s.HMennyiseg;
-                }
-            }
+            KezdoErtekek(sorok, FDatum, Q, A, talalt);
         }
     }
 
     std::vector<QVariantList> debugSorok;
     ListaBeolvasas(FDatum, sorok, FUseDebugTable ? &debugSorok : nullptr);
-    size_t aktSor = 0;
-    // In debug mode every row goes into the debug table with its figures.
-    auto Debug = [&](double HE, double HM, double E) {
-        if (FUseDebugTable)
-            DebugSorIras(debugSorok[aktSor], HE, HM, E);
-        return FUseDebugTable;
-    };
-    auto Iras1 = [this](int Id, double HE, double HM) {
-        FBizUpdateQ1->ParamByName(QStringLiteral("hErtek"))->SetAsFloat(HE);
-        FBizUpdateQ1->ParamByName(QStringLiteral("hMennyiseg"))->SetAsFloat(HM);
-        FBizUpdateQ1->ParamByName(QStringLiteral("id"))->SetAsInteger(Id);
-        FBizUpdateQ1->ExecSQL();
-    };
-    size_t i = 0;
-    if (!sorok.empty() && !talalt) {
-        const TBizalSor& s = sorok[0];
-        const double km = double(s.Keszletmod) * s.Mennyiseg;
-        NegativJeloles(s, R4(R4(km) + Q));
-        if (s.Beszerzes && s.Bfo_Tipus != 0)
-            A = R4(s.Ertek);
-        if (s.Bfo_Tipus == 0) {
-            Q = R4(km);
-            if (s.Beszerzes && s.Ertek >= 0 && Q >= 0)
-                A = R4(s.Ertek);
-            if (!Debug(A, Q, s.Ertek) && (s.HMennyiseg != Q || s.HErtek != A))
-                Iras1(s.ID, A, Q);
-        } else if (!Debug(0, Q, s.Ertek) && (s.HMennyiseg != Q || s.HErtek != 0)) {
-            Iras1(s.ID, 0, Q);
-        }
-        i = 1;
-    }
-    int elozoId = i > 0 ? sorok[0].ID : -1;
-    for (; i < sorok.size(); ++i) {
-        aktSor = i;
+    // Each line's statements run at once; in debug mode every row goes into
+    // the debug table with its figures instead.
+    A = AtlagarHalmozas(sorok, Q, A, talalt, [&](size_t i, const THalmozottSor& h) {
         const TBizalSor& s = sorok[i];
-        if (s.ID == elozoId)
-            continue;
-        elozoId = s.ID;
-        const double km = double(s.Keszletmod) * s.Mennyiseg;
-        NegativJeloles(s, R4(R4(km) + Q));
-        if (s.Beszerzes && km + Q > 0 && s.Ertek >= 0 && s.Bfo_Tipus == 0)
-            A = R4((A * Q + s.Mennyiseg * s.Ertek) / (Q + s.Mennyiseg));
-        if (s.Bfo_Tipus == 0)
-            Q = R4(km + Q);
-        const double Asor = A;
-        if (Q < 0)
-            Q = 0;
-        if (s.Bfo_Tipus != 0) {
-            if (!Debug(0, Q, s.Ertek) && (s.HMennyiseg != Q || s.HErtek != 0))
-                Iras1(s.ID, 0, Q);
-        } else if (s.Beszerzes) {
-            if (!Debug(A, Q, s.Ertek) && (s.HErtek != A || s.HMennyiseg != Q))
-                Iras1(s.ID, A, Q);
-        } else if (!Debug(A, Q, Asor) && (s.HErtek != A || s.HMennyiseg != Q || s.Ertek != Asor)) {
-            FBizUpdateQ2->ParamByName(QStringLiteral("hErtek"))->SetAsFloat(A);
-            FBizUpdateQ2->ParamByName(QStringLiteral("hMennyiseg"))->SetAsFloat(Q);
-            FBizUpdateQ2->ParamByName(QStringLiteral("Ertek"))->SetAsFloat(Asor);
-            FBizUpdateQ2->ParamByName(QStringLiteral("id"))->SetAsInteger(s.ID);
-            FBizUpdateQ2->ExecSQL();
+        NegativJeloles(s, h.P);
+        if (FUseDebugTable) {
+            DebugSorIras(debugSorok[i], h.HErtek, h.HMennyiseg, h.Ertek);
+            return;
         }
-    }
+        if (!Valtozott(s, h))
+            return;
+        TTervixExecSQL* q = h.Arazott ? FBizUpdateQ2 : FBizUpdateQ1;
+        q->ParamByName(QStringLiteral("hErtek"))->SetAsFloat(h.HErtek);
+        q->ParamByName(QStringLiteral("hMennyiseg"))->SetAsFloat(h.HMennyiseg);
+        if (h.Arazott)
+            q->ParamByName(QStringLiteral("Ertek"))->SetAsFloat(h.Ertek);
+        q->ParamByName(QStringLiteral("id"))->SetAsInteger(s.ID);
+        q->ExecSQL();
+    });
 
     FCikkHalmozottErtek = A;
     // Only a changed average is written, so that a rerun writes nothing.
@@ -420,9 +569,31 @@ void TTervixCikkErtekHalmozo::Cikkek_Halmozasa(const QStringList& aCikkKodok, TD
     QElapsedTimer osszes;
     osszes.start();
     VisszaHivas(thvhrt_Kezdet, 0, QStringLiteral("Cikkek halmozása."));
+    const int n = int(aCikkKodok.size());
+    if (FUseDebugTable) {
+        Cikkek_Egyenkent(aCikkKodok, 0, n, aDatum, aFolytatasHibaEseten);
+    } else {
+        for (int i = 0; i < n;) {
+            // A batch ends before an article it already holds, so that the
+            // second run of an article reads what the first wrote.
+            QSet<QString> bent;
+            int j = i;
+            while (j < n && j - i < FCsoportMeret && !bent.contains(aCikkKodok[j].trimmed()))
+                bent.insert(aCikkKodok[j++].trimmed());
+            if (!Cikkek_Csoportban(aCikkKodok, i, j, aDatum, aFolytatasHibaEseten))
+                Cikkek_Egyenkent(aCikkKodok, i, j, aDatum, aFolytatasHibaEseten);
+            i = j;
+        }
+    }
+    VisszaHivas(thvhrt_Veg, 0, QStringLiteral("Cikkek halmozás vége"), QString(), 0, Eltelt(osszes));
+}
+
+void TTervixCikkErtekHalmozo::Cikkek_Egyenkent(const QStringList& aCikkKodok, int From, int To, TDateTime aDatum,
+                                               bool aFolytatasHibaEseten)
+{
     TTervixCikkErtekHalmozo* h = this;
     const int n = int(aCikkKodok.size());
-    for (int i = 0; i < n; ++i) {
+    for (int i = From; i < To; ++i) {
         QElapsedTimer egy;
         egy.start();
         try {
@@ -439,7 +610,145 @@ void TTervixCikkErtekHalmozo::Cikkek_Halmozasa(const QStringList& aCikkKodok, TD
             VisszaHivas(thvhrt_Hibauzenet, 0, QStringLiteral("Halmozási hiba"), e.Message());
         }
     }
-    VisszaHivas(thvhrt_Veg, 0, QStringLiteral("Cikkek halmozás vége"), QString(), 0, Eltelt(osszes));
+}
+
+QString TTervixCikkErtekHalmozo::CsoportListaSQL() const
+{
+    // The latest type-0 day before the start of each article: its lines
+    // before the start (kezdo) give the starting values, as for one article.
+    // Only the columns the walk reads.
+    const QString rend = FUseDebugOrder ? QStringLiteral(" order by bizal.id ")
+                                        : Halmozo::Halmozasi_Sorrend_Order_By(false, true);
+    return QStringLiteral(
+               "with d0 as (select bizal.cikk, max(bizfo.datum) as datum from bizal"
+               " inner join bizfo on (bizal.kod = bizfo.kod and bizfo.datum < :d0)"
+               " where bizal.cikk = any(cast(:c as integer[])) and bizfo.bfo_tipus = 0 group by bizal.cikk)"
+               " select bizal.id, bizal.cikk, bizfo.bfo_tipus, mozgas.keszletmod, mozgas.beszerzes, bizal.mennyiseg,"
+               " bizal.ertek, bizal.hertek, bizal.hmennyiseg, bizal.hnegamennyiseg, bizfo.datum < :d as kezdo"
+               " from bizal inner join bizfo on (bizfo.kod = bizal.kod) left join d0 on (d0.cikk = bizal.cikk)"
+               " inner join mozgas on (bizfo.mozgas = mozgas.kod)"
+               " where bizal.cikk = any(cast(:c as integer[])) and bizfo.datum >= coalesce(d0.datum, :d) ")
+           + CRLF + rend;
+}
+
+bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, int From, int To, TDateTime aDatum,
+                                                bool aFolytatasHibaEseten)
+{
+    QElapsedTimer ido;
+    ido.start();
+    const int n = int(aCikkKodok.size());
+    std::vector<int> kodok(size_t(To - From), 0);
+    std::vector<bool> ervenyes(size_t(To - From), false);
+    std::vector<int> keresett;
+    for (int i = From; i < To; ++i) {
+        bool ok = false;
+        kodok[size_t(i - From)] = aCikkKodok[i].trimmed().toInt(&ok);
+        ervenyes[size_t(i - From)] = ok;
+        if (ok)
+            keresett.push_back(kodok[size_t(i - From)]);
+    }
+    struct TCikk {
+        QString Cikkszam;
+        bool HalmozottNull = true;
+        double Halmozott = 0;
+        std::vector<TBizalSor> Sorok;
+        double A = 0;
+    };
+    QHash<int, TCikk> cikkek;
+    int vege = To;   // the first article not found, when the run stops there
+    TPgConnection* c = Kapcsolat();
+    try {
+        TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+        // The batch's article locks in key order, with their stored averages.
+        std::unique_ptr<TTervixQuery> zar(CreateTervixQuery(
+            nullptr, QStringLiteral("select kod, cikkszam, halmozott from cikk"
+                                    " where kod = any(cast(:c as integer[])) order by kod for update")));
+        zar->SetConnection(c);
+        zar->ParamByName(QStringLiteral("c"))->SetAsString(Tomb(keresett));
+        zar->Open();
+        for (zar->First(); !zar->Eof(); zar->Next()) {
+            TCikk& k = cikkek[zar->Fields()[0]->AsInteger()];
+            k.Cikkszam = zar->Fields()[1]->AsString();
+            k.HalmozottNull = zar->Fields()[2]->IsNull();
+            k.Halmozott = zar->Fields()[2]->AsFloat();
+        }
+        zar->Close();
+        if (!aFolytatasHibaEseten)
+            for (int i = From; i < To && vege == To; ++i)
+                if (!ervenyes[size_t(i - From)] || !cikkek.contains(kodok[size_t(i - From)]))
+                    vege = i;
+
+        std::vector<int> olvasott;
+        for (int i = From; i < vege; ++i)
+            if (ervenyes[size_t(i - From)] && cikkek.contains(kodok[size_t(i - From)]))
+                olvasott.push_back(kodok[size_t(i - From)]);
+        TCsoportIrasok irasok;
+        if (!olvasott.empty()) {
+            if (!FCsoportListaQ)
+                FCsoportListaQ = UjQuery(QString());
+            const QString sql = CsoportListaSQL();
+            FCsoportListaQ->Close();
+            if (FCsoportListaSQL != sql) {
+                FCsoportListaQ->SetSQLText(sql);
+                FCsoportListaSQL = sql;
+            }
+            FCsoportListaQ->ParamByName(QStringLiteral("c"))->SetAsString(Tomb(olvasott));
+            FCsoportListaQ->ParamByName(QStringLiteral("d0"))->SetAsDate(aDatum);
+            FCsoportListaQ->ParamByName(QStringLiteral("d"))->SetAsDateTime(aDatum);
+            FCsoportListaQ->Open();
+            std::vector<TBizalSor> sorok;
+            std::vector<int> sorCikkek;
+            SorokOlvasasa(FCsoportListaQ, sorok, &sorCikkek, nullptr);
+            FCsoportListaQ->Close();
+            // Each article's lines keep the accumulation order of the list.
+            for (size_t i = 0; i < sorok.size(); ++i)
+                cikkek[sorCikkek[i]].Sorok.push_back(std::move(sorok[i]));
+            for (int kod : olvasott) {
+                TCikk& k = cikkek[kod];
+                double Q = 0, A = 0;
+                bool talalt = false;
+                // Datum is -1 on the lines before the start, 0 on the others.
+                KezdoErtekek(k.Sorok, 0, Q, A, talalt);
+                k.Sorok.erase(std::remove_if(k.Sorok.begin(), k.Sorok.end(),
+                                             [](const TBizalSor& s) { return s.Datum < 0; }),
+                              k.Sorok.end());
+                k.A = AtlagarHalmozas(k.Sorok, Q, A, talalt, [&](size_t i, const THalmozottSor& h) {
+                    irasok.Sor(k.Sorok[i], h);
+                });
+                if (k.HalmozottNull || k.Halmozott != k.A) {
+                    irasok.CikkKod.push_back(kod);
+                    irasok.Halmozott.push_back(k.A);
+                }
+                k.Sorok.clear();
+            }
+        }
+        irasok.Iras(c);
+        tr.Commit();
+    } catch (const Exception& e) {
+        TervixNaplo::Naploz(QStringLiteral("Halmozás cikkenként, a csoport hibája: ") + e.Message());
+        return false;
+    }
+
+    const int db = std::max(1, vege - From);
+    for (int i = From; i < To; ++i) {
+        VisszaHivas(thvhrt_Kezdet, 1, QStringLiteral("Cikkek halmozása."));
+        const int kod = kodok[size_t(i - From)];
+        if (!ervenyes[size_t(i - From)] || !cikkek.contains(kod)) {
+            const QString uzenet = Format(QStringLiteral("A cikk azonosító (%s) nem található!"), {aCikkKodok[i]});
+            if (!aFolytatasHibaEseten)
+                throw Exception(uzenet);
+            VisszaHivas(thvhrt_Hibauzenet, 0, QStringLiteral("Halmozási hiba"), uzenet);
+            continue;
+        }
+        const TCikk& k = cikkek[kod];
+        FCikkID = QString::number(kod);
+        FCikkSzam = k.Cikkszam;
+        FDatum = aDatum;
+        FCikkHalmozottErtek = k.A;
+        VisszaHivas(thvhrt_Szazalek, 0, QStringLiteral("Cikk halmozása."), QString(), double(i + 1) / n * 100);
+        VisszaHivas(thvhrt_Veg, 1, QStringLiteral("Cikk halmozás vége"), QString(), 0, Eltelt(ido) / db);
+    }
+    return true;
 }
 
 void TTervixCikkErtekHalmozo::Bizonylat_Halmozasa(int BizFoKod, bool aFolytatasHibaEseten)

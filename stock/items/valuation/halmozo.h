@@ -8,7 +8,10 @@
 //
 // An accumulation runs in one transaction (the caller's when one is open)
 // under the row lock of the article, so that two workstations accumulating
-// one article never interleave their writes.
+// one article never interleave their writes. A run over several articles
+// works on batches of them: one lock statement, one read of their lines
+// and one write of the changed figures per batch, each batch in a
+// transaction (a savepoint in the caller's) of its own.
 
 #include "platform/core/datetime.h"
 
@@ -90,6 +93,9 @@ public:
     void Bizonylat_Halmozasa(int BizFoKod, bool aFolytatasHibaEseten);
     void Minden_Cikk_Halmozasa(TDateTime aDatum, bool aFolytatasHibaEseten, int ECikkKodtol = 0);
     void Cikk_Kodok_Lekerese(QStringList& SL, int ECikkKodtol);
+    // Articles per batch of a run over several articles (at least 1).
+    int CsoportMeret() const { return FCsoportMeret; }
+    void SetCsoportMeret(int Value) { FCsoportMeret = Value < 1 ? 1 : Value; }
     // Value restore: purchase prices carried onto the following lines.
     void Ertekek_Helyreallitasa(bool aCsakAKovBeszerzesig, double& Utolso_Ertek, TDateTime& Utolso_Beszerzes);
     void Halmozott_Ertekek_Listaja_Lekeres(QStringList& SQL, TParams& Params);
@@ -130,6 +136,18 @@ private:
     // Debug mode keeps every row's fields too (DebugSorok).
     void ListaBeolvasas(TDateTime Tol, std::vector<TBizalSor>& Sorok,
                         std::vector<QVariantList>* DebugSorok = nullptr);
+    // The rows of an open line list; Cikkek gets each row's article.
+    static void SorokOlvasasa(TTervixQuery* Q, std::vector<TBizalSor>& Sorok, std::vector<int>* Cikkek,
+                              std::vector<QVariantList>* DebugSorok);
+    // Articles From..To-1 of a run, one at a time (debug mode, and a batch
+    // whose statements failed).
+    void Cikkek_Egyenkent(const QStringList& aCikkKodok, int From, int To, TDateTime aDatum,
+                          bool aFolytatasHibaEseten);
+    // Articles From..To-1 of a run (no code twice) as one batch; false when
+    // its statements failed and nothing of it was written.
+    bool Cikkek_Csoportban(const QStringList& aCikkKodok, int From, int To, TDateTime aDatum,
+                           bool aFolytatasHibaEseten);
+    QString CsoportListaSQL() const;
     void DebugSorIras(const QVariantList& Sor, double HErtek, double HMennyiseg, double Ertek);
     TPgConnection* Kapcsolat() const;
     bool UtolsoDatum(TDateTime D, TDateTime& Eredmeny);
@@ -150,6 +168,9 @@ private:
     TTervixExecSQL* FNegaQuery = nullptr;
     TTervixQuery* FCikkZarQ = nullptr;        // the article row under lock
     TTervixExecSQL* FCikkUpdateQ = nullptr;   // cikk.halmozott
+    TTervixQuery* FCsoportListaQ = nullptr;   // the lines of a batch of articles
+    QString FCsoportListaSQL;
+    int FCsoportMeret = 1000;
     TDateTime FDatum = 0;
     bool FUseDebugTable = false, FUseDebugOrder = false;
     THalmVisszaHivasRekord FVisszaHivasRekord;

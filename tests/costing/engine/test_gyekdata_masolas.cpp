@@ -152,7 +152,7 @@ TEST_F(GyekMasolas, AJobCopyReproducesEveryRowOfEveryTableThatHangsOnAJobOrAPart
     ASSERT_NE(uj, 30);
     EXPECT_EQ(R(QStringLiteral("select ajanlat, verzio, taska, cim, memo, kitotal, allapot, lezart, userkod, pld from munka"
                                " where kod=%1").arg(uj)),
-              "300|2|-1|Prospektus|megjegyzés|0.00|0|f|42|1500.00\n");
+              "300|2|-1|Prospektus|megjegyzés|0.00000|0|f|42|1500.00\n");
     const QStringList tagok =
         Db().QueryRows(QStringLiteral("select kod from tag where munka=%1 order by kod").arg(uj));
     ASSERT_EQ(tagok.size(), 2);
@@ -273,6 +273,24 @@ TEST_F(GyekMasolas, ChainOfPartsIsCopiedWholeWithBuiltInItemsPointingAtTheCopies
     EXPECT_EQ(R(QStringLiteral("select test_masolas_elteres('tag', 501, (select kod from tag where munka = %1 and megj = 'fő'),"
                                " array(select tabla from test_fk_tablak() where tabla <> 'tagbeepulo'))").arg(uj)),
               "\n");
+}
+
+// A module that copied a version elsewhere first copies a part tree of the
+// 488 family as well.
+TEST_F(GyekMasolas, PartTreeCopyAfterACopyUnderAnotherInstallation)
+{
+    Db().Exec(QStringLiteral(
+        "insert into munka (kod, ajanlat) values (55, 300), (56, 300);"
+        "insert into tag (kod, munka, megj) values (551, 55, 'sima');"
+        "insert into tag (kod, munka, tag_parent, tag_masterkod, megj) values (561, 56, -1, 561, 'fő'),"
+        " (562, 56, 561, 561, 'gyerek');"));
+    ASSERT_GT(gyek->VerzioMasolas(55, 300, -1, 2, false), 0);
+    TervixCommonTools::Nyomda.kod = 488;
+    const int uj = gyek->VerzioMasolas(56, 300, -1, 3, false);
+    ASSERT_GT(uj, 0);
+    EXPECT_EQ(R(QStringLiteral("select t.megj, coalesce(p.megj, '-') from tag t left join tag p on p.kod = t.tag_parent"
+                               " where t.munka = %1 order by t.kod").arg(uj)),
+              "fő|-\ngyerek|fő\n");
 }
 
 TEST_F(GyekMasolas, ComponentJobsAreCopiedAndTheNewRowsPointAtTheCopies)

@@ -1,0 +1,208 @@
+// The accumulation of many articles in batches against the accumulation of
+// one article at a time, on random movements: both orders, restarts from a
+// date in the middle, several lines of one article on a voucher, vouchers
+// of other types, negative prices and stored figures that are wrong, equal
+// or empty. Then a rerun that writes nothing, the statements a batch run
+// sends, and a batch whose write fails, which is done again one article at
+// a time.
+#include "stock/items/valuation/halmozo.h"
+
+#include "platform/core/datetime.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgaftercommit.h"
+#include "platform/db/pgtransaction.h"
+#include "tests/support/businesssuite.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include <random>
+
+namespace {
+
+const int Cikkek = 30;
+
+class HalmozoCsoport : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TTruncateEachTest FUres{Db(), {"bizfo", "bizal", "mozgas", "cikk", "keszlet_utomunka"}};
+    tvxtest::TInstallationScope FNyomda{237};
+
+    void SetUp() override { Halmozo::CikkErtekHalmozoFelszabaditas(); }
+    void TearDown() override
+    {
+        Halmozo::CikkErtekHalmozoFelszabaditas();
+        Db().Exec("drop trigger if exists tr_hibas_sor on bizal; drop function if exists hibas_sor()");
+    }
+
+    static QString N(double X) { return QString::number(X, 'g', QLocale::FloatingPointShortest); }
+
+    // Movements: purchase in, issue, receipt that is no purchase, a
+    // movement without stock effect, a purchase going out.
+    static void Feltoltes(unsigned Mag)
+    {
+        Db().Exec("truncate bizfo, bizal, mozgas, cikk;"
+                  "insert into mozgas (kod, keszletmod, nev, beszerzes) values (1, 1, 'Beszerzés', true),"
+                  " (2, -1, 'Kiadás', false), (3, 1, 'Visszavét', false), (4, 0, 'Átvezetés', false),"
+                  " (5, -1, 'Szállítói visszáru', true);"
+                  "insert into cikk (kod, cikkszam, nev) select g, 'C' || g, 'Cikk ' || g"
+                  " from generate_series(1, 30) g");
+        std::mt19937 r(Mag);
+        auto egesz = [&](int Tol, int Ig) { return std::uniform_int_distribution<int>(Tol, Ig)(r); };
+        auto mennyiseg = [&] {
+            switch (egesz(0, 2)) {
+            case 0: return double(egesz(1, 40));
+            case 1: return egesz(1, 4000) / 100.0;
+            default: return egesz(1, 4000000) / 100000.0;
+            }
+        };
+        QStringList fejek, sorok;
+        int id = 0;
+        for (int v = 1; v <= 160; ++v) {
+            const int mozgas = egesz(1, 20) <= 8 ? 1 : egesz(2, 5);
+            const int tipus = egesz(1, 20) <= 17 ? 0 : egesz(1, 2);
+            const QString sorrend = egesz(0, 3) == 0 ? QStringLiteral("null") : QString::number(egesz(0, 2));
+            const QString reszstorno =
+                v > 5 && egesz(1, 10) == 1 ? QString::number(egesz(1, v - 1)) : QStringLiteral("null");
+            fejek << QStringLiteral("(%1, 'B%2', timestamp '2024-01-01' + interval '%3 hours', %4, %5, %6, %7)")
+                         .arg(v)
+                         .arg(egesz(1, 400))
+                         .arg(egesz(0, 14) * 24 + egesz(0, 2) * 6)
+                         .arg(mozgas)
+                         .arg(tipus)
+                         .arg(sorrend, reszstorno);
+            const int n = egesz(1, 4);
+            for (int i = 0; i < n; ++i) {
+                const int cikk = egesz(1, Cikkek - 1);   // the last article has no lines
+                const double ertek = egesz(1, 20) == 1 ? -egesz(1, 50) : egesz(0, 30000) / 100.0 + 0.33333;
+                QString hm = QStringLiteral("null"), he = QStringLiteral("null"), hn = QStringLiteral("null");
+                if (egesz(1, 3) == 1) {
+                    hm = N(egesz(-5, 50));
+                    he = N(egesz(0, 5) == 0 ? 0 : egesz(1, 30000) / 100.0);
+                    hn = egesz(1, 4) == 1 ? N(-egesz(1, 9)) : QStringLiteral("null");
+                }
+                sorok << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, %8)")
+                             .arg(++id)
+                             .arg(v)
+                             .arg(cikk)
+                             .arg(N(mennyiseg()), N(ertek), hm, he, hn);
+            }
+        }
+        Db().Exec(QStringLiteral("insert into bizfo (kod, szam, datum, mozgas, bfo_tipus, bfo_halmozas_sorrend,"
+                                 " bfo_reszstornozott_bizfo_kod) values ")
+                  + fejek.join(QLatin1Char(',')));
+        Db().Exec(QStringLiteral("insert into bizal (id, kod, cikk, mennyiseg, ertek, hmennyiseg, hertek,"
+                                 " hnegamennyiseg) values ")
+                  + sorok.join(QLatin1Char(',')));
+    }
+    static QStringList Allapot()
+    {
+        return Db().QueryRows("select 'l' || id || ' ' || coalesce(hmennyiseg::text, '-') || ' '"
+                              " || coalesce(hertek::text, '-') || ' ' || ertek || ' '"
+                              " || coalesce(hnegamennyiseg::text, '-') from bizal order by id")
+               + Db().QueryRows("select 'c' || kod || ' ' || coalesce(halmozott::text, '-') from cikk order by kod");
+    }
+    static QStringList Kodok()
+    {
+        QStringList k;
+        for (int i = 1; i <= Cikkek; ++i)
+            k << QString::number(i);
+        return k;
+    }
+    static void Egyenkent(TDateTime Datum, bool DebugRend = false)
+    {
+        TTervixCikkErtekHalmozo h;
+        h.SetUseDebugOrder(DebugRend);
+        for (const QString& k : Kodok()) {
+            h.SetCikkID(k);
+            h.SetDatum(Datum);
+            h.Halmoz();
+        }
+    }
+    // A run from the beginning, then later lines spoiled: the restart
+    // takes its starting values from what the first run stored.
+    static void Elozmeny()
+    {
+        Egyenkent(EncodeDate(2000, 1, 1));
+        Db().Exec("update bizal set hmennyiseg = hmennyiseg + 1, hertek = 0, hnegamennyiseg = null"
+                  " where kod in (select kod from bizfo where datum >= '2024-01-08') and id % 3 = 0");
+    }
+    static int Frissitesek()
+    {
+        return Conn()
+            ->QueryValue(QStringLiteral("select coalesce(sum(n_tup_upd), 0)::int from pg_stat_xact_user_tables"
+                                        " where relname in ('bizal', 'cikk')"))
+            .toInt();
+    }
+};
+
+TEST_F(HalmozoCsoport, BatchesGiveTheFiguresOfOneArticleAtATime)
+{
+    struct TEset {
+        int Nyomda;   // 237 the plain order, 102 the narrowed one with partial reversals
+        bool Kozepen;
+        bool DebugRend = false;   // the lines in the order of their ids
+    } esetek[] = {{237, false}, {237, true}, {102, false}, {102, true}, {237, true, true}};
+    for (const TEset& e : esetek) {
+        tvxtest::TInstallationScope nyomda(e.Nyomda);
+        const TDateTime datum =
+            e.Kozepen ? EncodeDate(2024, 1, 8) + EncodeTime(6, 0, 0, 0) : EncodeDate(2000, 1, 1);
+        for (unsigned mag : {1u, 2u, 3u}) {
+            SCOPED_TRACE(QStringLiteral("installation %1, %2, seed %3")
+                             .arg(e.Nyomda)
+                             .arg(QString::fromLatin1(e.Kozepen ? "restart" : "from the beginning")
+                                  + (e.DebugRend ? ", by id" : ""))
+                             .arg(mag)
+                             .toStdString());
+            Feltoltes(mag);
+            if (e.Kozepen)
+                Elozmeny();
+            Egyenkent(datum, e.DebugRend);
+            const QStringList vart = Allapot();
+
+            Feltoltes(mag);
+            if (e.Kozepen)
+                Elozmeny();
+            TTervixCikkErtekHalmozo h;
+            h.SetUseDebugOrder(e.DebugRend);
+            h.SetCsoportMeret(7);
+            h.Cikkek_Halmozasa(Kodok(), datum, false);
+            EXPECT_EQ(Allapot(), vart);
+
+            TPgTransaction tr(Conn());
+            const int irasok = Frissitesek();
+            int utasitasok = 0;
+            SetStatementHook(Conn(), [&](const QString&) { ++utasitasok; });
+            h.Cikkek_Halmozasa(Kodok(), datum, false);
+            SetStatementHook(Conn(), nullptr);
+            EXPECT_EQ(Frissitesek() - irasok, 0);
+            // Five batches: a savepoint, the locks, the lines and the release each.
+            EXPECT_EQ(utasitasok, 5 * 4);
+            tr.Commit();
+        }
+    }
+}
+
+TEST_F(HalmozoCsoport, FailedBatchIsDoneAgainOneArticleAtATime)
+{
+    Feltoltes(4);
+    // Every line of article 5 is to be written, and every write of it fails.
+    Db().Exec("update bizal set hmennyiseg = -999 where cikk = 5;"
+              "create function hibas_sor() returns trigger language plpgsql as $$ begin"
+              " if new.cikk = 5 then raise exception 'hibás sor'; end if; return new; end $$;"
+              "create trigger tr_hibas_sor before update on bizal for each row execute function hibas_sor()");
+    TTervixCikkErtekHalmozo h;
+    QStringList esemenyek;
+    h.VisszaHivasRutin = [&](QObject*) {
+        const THalmVisszaHivasRekord r = h.VisszaHivasRekord();
+        if (r.Tipus == thvhrt_Hibauzenet)
+            esemenyek << r.Uzenet + " / " + (r.Hibauzenet.contains("hibás sor") ? "hibás sor" : r.Hibauzenet);
+    };
+    h.Cikkek_Halmozasa({"4", "5", "77", "6"}, EncodeDate(2000, 1, 1), true);
+    EXPECT_EQ(esemenyek, (QStringList{"Halmozási hiba / hibás sor",
+                                      "Halmozási hiba / A cikk azonosító (77) nem található!"}));
+    EXPECT_EQ(Db().QueryValue("select count(*) from cikk where kod in (4, 6) and halmozott is not null"), "2");
+    EXPECT_EQ(Db().QueryValue("select count(*) from cikk where kod = 5 and halmozott is not null"), "0");
+}
+
+}  // namespace
