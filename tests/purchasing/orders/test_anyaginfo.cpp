@@ -225,8 +225,10 @@ TEST_F(AnyagInfoAblak, SupplementaryChargeIsMadeFromTheRowAndTheListStandsOnIt)
         EXPECT_EQ((QStringList{f->SQL->FieldByName("leiras")->AsString(), f->SQL->FieldByName("allapotnev")->AsString(),
                                f->SQL->FieldByName("dbok")->AsString()}),
                   (QStringList{"megj 1 pótutalvány", "Utalványozva", "0"}));
-        // "Módosítás" on the supplementary charge opens the charge editor on it.
+        // "Módosítás" on a supplementary charge of a type (the breakdown
+        // installations give one) opens the charge editor on it.
         EXPECT_TRUE(f->btnTerhelesModositas->isEnabled());
+        Db().Exec(QStringLiteral("update terhel set potutalvany_tipus = 1 where kod = %1").arg(uj));
         TDialogScript modositas;
         modositas.ExpectForm("TUjTerhelForm", "btnMegsem");
         f->btnTerhelesModositasClick();
@@ -238,6 +240,7 @@ TEST_F(AnyagInfoAblak, SupplementaryChargeIsMadeFromTheRowAndTheListStandsOnIt)
         TDialogScript nem;
         nem.Expect("Valóban lemásolja az igénylést?", "Nem", TDialogScript::Exact);
         f->btnPotutalvanyClick();
+        EXPECT_TRUE(f->SQL->Locate("kod", a));
         nem.Expect("Nem pótutalvány!", "OK", TDialogScript::Exact);
         f->btnTerhelesModositasClick();
         EXPECT_TRUE(nem.Ok()) << nem.Report().toStdString();
