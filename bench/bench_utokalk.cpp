@@ -63,7 +63,7 @@ double Bare(const TBare& c, const QByteArray& tsz, const QByteArray& szam, long&
     c.Futtat("select sum(szamal.db*szamal.netto*szamfo.arfolyam), sum(szamal.db) from szamal inner join szamfo on "
              "szamal.kod=szamfo.kod where szamal.tipus <> 1 and szamal.taska=$1",
              {tsz}, Hossz, TBare::Bajtok);
-    c.Futtat("select sum(netto) from ukszamla where taska=$1", {szam}, Hossz, TBare::Bajtok);
+    c.Futtat("select sum(netto*brutto) from ukszamla where taska=$1", {szam}, Hossz, TBare::Bajtok);
     c.Futtat("select szallito.*, szallital.* from szallito inner join szallital on szallital.szam=szallito.szam and "
              "szallital.taska=$1 where szallito.tipus in (1, 2, 4) and not szallito.torolt order by szallito.kelt",
              {tsz}, Hossz, TBare::Bajtok);

@@ -59,7 +59,7 @@ static_assert(sizeof(TQuotesHooks) == 10 * Hook);
 static_assert(sizeof(TJobbagHooks) == 9 * Hook);
 static_assert(sizeof(TJobSheetsHooks) == 11 * Hook);
 static_assert(sizeof(TProductionHooks) == 16 * Hook);
-static_assert(sizeof(TStockHooks) == 1 * Hook);
+static_assert(sizeof(TStockHooks) == 2 * Hook);
 static_assert(sizeof(TStockItemsHooks) == 18 * Hook);
 static_assert(sizeof(TPurchasingHooks) == 27 * Hook);
 static_assert(sizeof(TFinishedGoodsHooks) == 8 * Hook);
@@ -147,6 +147,7 @@ QList<THook> Hookok()
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("HeidelbergTortenetProc"), bool(ProductionHooks.HeidelbergTortenetProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("StancErtekekSzovegkentProc"), bool(ProductionHooks.StancErtekekSzovegkentProc)},
         {15, QStringLiteral("StockHooks"), QStringLiteral("KeszletKiadasProc"), bool(StockHooks.KeszletKiadasProc)},
+        {15, QStringLiteral("StockHooks"), QStringLiteral("BizalErtekSQLProc"), bool(StockHooks.BizalErtekSQLProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("UjTerhelesProc"), bool(StockItemsHooks.UjTerhelesProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("AnyagTerhelesVanProc"), bool(StockItemsHooks.AnyagTerhelesVanProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("PartszinCikkValasztasProc"), bool(StockItemsHooks.PartszinCikkValasztasProc)},

@@ -3,6 +3,8 @@
 // The services of the stock engine (subsystem 15) that the lower subsystems call.
 // StockInit::Initialization() assigns them; an unassigned hook does nothing.
 
+#include <QString>
+
 #include <functional>
 
 struct TStockHooks {
@@ -10,6 +12,11 @@ struct TStockHooks {
     // stock subsystem, with its protected-article question); true when one was
     // made. Unassigned no voucher is made.
     std::function<bool(int Taska, int Cikk, int Mennyiseg)> KeszletKiadasProc;
+    // The parts of the valued stock-voucher-line query for the articles the
+    // select CikkSQL gives: a WITH part, a column list (cikk_nev, mozgas_nev,
+    // mozgas_keszletmod, bizal_mennyiseg, the valuation price ear_bizonylat,
+    // ...) and a FROM part. Unassigned the callers value by the voucher lines.
+    std::function<void(const QString& CikkSQL, QString& With, QString& Mezok, QString& From)> BizalErtekSQLProc;
 };
 
 extern TStockHooks StockHooks;

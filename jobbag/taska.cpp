@@ -21,8 +21,10 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
+#include "platform/gui/guitools.h"
 #include "platform/gui/imagelist.h"
 #include "ui/frmgetvalue.h"
+#include "ui/frmtvxnotificationmsg.h"
 #include "ui/guidatamodule.h"
 
 #include <QCheckBox>
@@ -121,10 +123,12 @@ TTaskaForm::TTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                 "(select u.szam from taska u where u.utannyomas=t.taskaszam order by u.szam limit 1) as utan_szam, "
                 "(select u.taskaszam from taska u where u.utannyomas=t.taskaszam order by u.szam limit 1) "
                 "as utan_taskaszam, "
-                "0 as proofkod, 0 as ujqwdiszpokod, "
+                "(select p.kod from proofok p where p.partner_kod=t.partner and p.szamlazando and not p.szamlazva "
+                "order by p.kod limit 1) as proofkod, "
+                "0 as ujqwdiszpokod, "
                 "(select count(*) from qw_komment q where q.hivatkozas_tipus=3 and q.hivatkozas_tervix_id=t.szam) as qwkommentdb, "
                 "(select a.kod from alvrend a where a.taska=t.taskaszam limit 1) as alvrendkod, "
-                "0 as taskacikkdb "
+                "(select count(*) from taskacikkek c where c.taska=t.szam) as taskacikkdb "
                 "from taska t where t.szam=:szam"));
     TaskainfoSQL->setObjectName(L("TaskainfoSQL"));
 
@@ -287,7 +291,7 @@ void TTaskaForm::InitForm()
                                   TaskaProfil::TJogok::Aktualis());
     KiegeszitoBeallitasok();
     Naploz(L("Memória táska létrehozása."));
-    // The states below 99 are offered.
+    // Every state; the selector's list is narrowed per job bag (AllapotListaSzures).
     Allapot->Close();
     Allapot->FieldDefs().Clear();
     Allapot->FieldDefs().Add(L("kod"), ftInteger);
@@ -295,19 +299,32 @@ void TTaskaForm::InitForm()
     Allapot->CreateDataSet();
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select kod, nev from allapot order by kod")));
     q->Open();
-    AllapotCombo->clear();
     for (; !q->Eof(); q->Next()) {
         Allapot->Append();
         Fd(Allapot, "kod")->SetAsInteger(Fd(q.get(), "kod")->AsInteger());
         Fd(Allapot, "nev")->SetAsString(Fd(q.get(), "nev")->AsString());
         Allapot->Post();
-        AllapotCombo->addItem(Fd(q.get(), "nev")->AsString(), Fd(q.get(), "kod")->AsInteger());
     }
+    AllapotListaSzures(false);
     UtanCombo->setItemText(6, dmKonstansok::TaskaUtanNev(6));
     if (TNyomdaProfil::Aktualis().Csalad431())
         UtanCombo->setItemText(5, L("Kapcsolt"));
     TaskaFormLetrehozas();
     Naploz(L("Táska ablak létrehozásának vége."));
+}
+
+void TTaskaForm::AllapotListaSzures(bool Szurt)
+{
+    const QSignalBlocker b(AllapotCombo);
+    AllapotCombo->clear();
+    const TBookmark hely = Allapot->GetBookmark();
+    for (Allapot->First(); !Allapot->Eof(); Allapot->Next()) {
+        const int kod = Fd(Allapot, "kod")->AsInteger();
+        if (!Szurt || kod < 99)
+            AllapotCombo->addItem(Fd(Allapot, "nev")->AsString(), kod);
+    }
+    if (Allapot->BookmarkValid(hely))
+        Allapot->GotoBookmark(hely);
 }
 
 void TTaskaForm::SetTaskaMod(bool aEgyszeru, int atechKod)
@@ -389,6 +406,14 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
 {
     Naploz(L("Táska ablak megmutatásának kezdete."));
     Naploz(L("Táska layout tiltása."));
+    // Cursor, layout and notification come back however the load ends.
+    const TWaitCursor homokora;
+    const bool frissult = updatesEnabled();
+    setUpdatesEnabled(false);
+    TRestoreGuard helyreallitas([this, frissult] {
+        setUpdatesEnabled(frissult);
+        frmTvxNotificationMsg::HideNotificationMsg();
+    });
     FZarMegtagadva = false;
     const QString tsz = Taskaszam.trimmed();
     if (tsz.isEmpty())
@@ -450,7 +475,7 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     }
     regiZar.reset();
 
-    TervixNaplo::Naploz(L("Táska adatok betöltése..."));
+    frmTvxNotificationMsg::ShowNotificationMsg(L("Táska adatok betöltése..."), false, false, -1, false);
     Munka->ParamByName(L("taska"))->SetAsInteger(szam);
     Munka->Open();
     ElotaskaKezeles();
@@ -462,9 +487,11 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     FEredetiAllapot = Fd(Taska, "allapot")->AsInteger();
     const bool allapotJog = Jog(85);
     Item(L("lcAllapotCombo"))->setEnabled(FEredetiAllapot < 99 || allapotJog);
+    AllapotListaSzures(FEredetiAllapot <= 98 && !allapotJog);
     const int idx = AllapotCombo->findData(FEredetiAllapot);
     AllapotCombo->setCurrentIndex(idx);
     Naploz(L("A kapcsolódó adatok betöltése."));
+    frmTvxNotificationMsg::ShowNotificationMsg(L("Kapcsolódó adatok betöltése..."), false, false, 40, false);
     TaskaTag->ParamByName(L("munkakod"))->SetAsInteger(Munka->IsEmpty() ? -1 : Fd(Munka, "kod")->AsInteger());
     TaskaTag->Open();
     TaskainfoSQL->ParamByName(L("szam"))->SetAsInteger(szam);
@@ -486,8 +513,14 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     // visszafo.taskaszam holds the internal number.
     TaskaVissza->ParamByName(L("taska"))->SetAsInteger(szam);
     Naploz(L("Szerkesztő beállítása."));
+    frmTvxNotificationMsg::ShowNotificationMsg(L("Szerkesztő beállítása..."), false, false, 80, false);
     SzamlaSource->SetEnabled(true);
+    Naploz(L("Info ablak beállítása."));
+    if (TButton* iso = Gomb(L("btnIsolapok")))
+        iso->setStyleSheet(Item(L("lcbtnIsolapok"))->isEnabled() ? L("background-color: rgb(255, 0, 0);") : QString());
     TagSource->SetEnabled(true);
+    if (tvTagok && TNyomdaProfil::Aktualis().Csalad488())
+        tvTagok->expandAll();
     Naploz(L("Egyéb beállítások"));
     UtanCombo->setCurrentIndex(Fd(Taska, "utan")->AsInteger());
     SetUnyGomb();
@@ -503,6 +536,11 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     Taska::TaskaFeladatBeallitas(this);
     SetTaskaLezaras();
     UpdateTaskaNodes(true, QString());
+    Item(L("lcQWBtn"))->setEnabled(!Fd(Taska, "xml")->AsString().isEmpty());
+    if (Fd(TaskainfoSQL, "ujqwdiszpokod")->AsInteger() > 0)
+        TervixShowMessage(Ford(L("A táskához feldolgozatlan webes diszpó sorok tartoznak!")));
+    if (TervixCommonTools::UserParams.TaskaLapokKibontva)
+        TaskaMenu->expandAll();
     MemTaskaBetoltes();
     Naploz(L("Táska ablak megmutatásának vége."));
     TervixFormDevExUnit::GlobalErtesitesList()->Execute(seTaskaSzerkesztoBetoltes, tsz);

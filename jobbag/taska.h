@@ -135,6 +135,8 @@ public:
     void InitForm();
     void TaskaFormLetrehozas();
     void SetTaskaMod(bool aEgyszeru, int atechKod);
+    // Fills the state selector from Allapot; Szurt: only the codes below 99.
+    void AllapotListaSzures(bool Szurt);
     void SetTaskaTipus();
     void SetLezart(bool aLezart);
     void cbToroltClick();

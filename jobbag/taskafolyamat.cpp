@@ -1,6 +1,7 @@
 #include "jobbag/taskafolyamat.h"
 
 #include "communication/followup/todolezaras.h"
+#include "communication/messages/ujuzenet.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -183,7 +184,7 @@ bool Visszamondas(TDataSet* Taska, TTervixDiszpoData* Diszpo)
     r.NevKod = F(Taska, "nev")->AsInteger();
     r.Feltetel = 0;
     r.Relacio = QStringLiteral("=");
-    r.TaskaCim = F(Taska, "cim")->AsString();
+    UjUzenet::TaskaszamPartnerCim(F(Taska, "taskaszam")->AsString(), r.TaskaCim);
     r.Cegkod = F(Taska, "ceg")->AsInteger();
     r.Taska = szam;
     r.Uzenetszoveg = QStringLiteral("Táskát visszamondottra állítottak: ") + r.TaskaCim;

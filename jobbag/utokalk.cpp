@@ -13,6 +13,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
+#include "hooks/stockhooks.h"
 #include "platform/core/sysutils.h"
 
 #include <QDir>
@@ -38,6 +39,31 @@ QString Szam(const TBcd& X) { return TervixUtils::EzresTagoltEgesz(X); }
 // A margin: the exact value less a floating cost, taken as the decimal it shows.
 TBcd Kulonbseg(const TBcd& Ertek, double Koltseg) { return Ertek - TBcd::FromDouble(Koltseg); }
 QString Ket(double X) { return TervixUtils::SzamFormazas(2, X); }
+
+// The job bag's stock lines by article, value and movement. Installation
+// 251 values them at the stock subsystem's valuation price; the others at
+// the voucher line's value.
+QString KeszletSQL()
+{
+    using namespace TervixCommonTools;
+    if (IsNyomda(Nyomda251Kod()) && StockHooks.BizalErtekSQLProc) {
+        const QString sor = L("\r\n");
+        QString with, mezok, from;
+        StockHooks.BizalErtekSQLProc(L(" select distinct bizal.cikk from bizal \r\n left join bizfo on bizfo.kod = "
+                                       "bizal.kod \r\n where bizfo.taska = :tsz "),
+                                     with, mezok, from);
+        return L(" with \r\n") + with + L(" , __elo as ( ") + sor + L(" select ") + mezok + sor + from + sor +
+               L(" where bizfo.taska = :tsz ") + sor + L(" ) ") + sor + sor +
+               L(" select cikk_nev as nev, ear_bizonylat as ertek, mozgas_nev as mozgasnev, "
+                 " sum(bizal_mennyiseg * mozgas_keszletmod) as mennyiseg  from __elo "
+                 " group by cikk_nev, ear_bizonylat, mozgas_nev ");
+    }
+    return L("select cikk.nev, bizal.ertek, mozgas.nev as mozgasnev,"
+             " sum(bizal.mennyiseg*mozgas.keszletmod) as mennyiseg from bizal"
+             " inner join bizfo on bizal.kod=bizfo.kod and bizfo.taska=:tsz"
+             " inner join mozgas on mozgas.kod=bizfo.mozgas inner join cikk on cikk.kod=bizal.cikk"
+             " group by cikk.nev, bizal.ertek, mozgas.nev");
+}
 
 // Restores the cursor when the run leaves, by error too.
 struct THomokora {
@@ -128,9 +154,10 @@ TBcd TUtokalkForm::KiszamlazottErtek()
     q->Open();
     ++Lekerdezesek;
     TBcd ertek = q->FBN(L("netto"))->AsBCD();
-    // Post-calculation invoices entered by hand: their net amounts.
-    std::unique_ptr<TTervixQuery> u(
-        CreateTervixQuery(nullptr, L("select coalesce(sum(netto), 0) as ertek from ukszamla where taska=:szam")));
+    // Post-calculation invoices entered by hand: unit price (netto) times
+    // quantity (brutto), as the project's tab shows them.
+    std::unique_ptr<TTervixQuery> u(CreateTervixQuery(
+        nullptr, L("select coalesce(sum(netto*brutto), 0) as ertek from ukszamla where taska=:szam")));
     u->ParamByName(L("szam"))->SetAsInteger(FSzam);
     u->Open();
     ++Lekerdezesek;
@@ -233,12 +260,7 @@ QString TUtokalkForm::Utokalkulacio(const QString& Taskaszam)
 
         // Stock (2): issues count positive.
         Naploz(L("Készlet nyitása."));
-        std::unique_ptr<TTervixQuery> k(CreateTervixQuery(
-            nullptr, L("select cikk.nev, bizal.ertek, mozgas.nev as mozgasnev,"
-                       " sum(bizal.mennyiseg*mozgas.keszletmod) as mennyiseg from bizal"
-                       " inner join bizfo on bizal.kod=bizfo.kod and bizfo.taska=:tsz"
-                       " inner join mozgas on mozgas.kod=bizfo.mozgas inner join cikk on cikk.kod=bizal.cikk"
-                       " group by cikk.nev, bizal.ertek, mozgas.nev")));
+        std::unique_ptr<TTervixQuery> k(CreateTervixQuery(nullptr, KeszletSQL()));
         k->ParamByName(L("tsz"))->SetAsInteger(FSzam);
         k->Open();
         ++Lekerdezesek;

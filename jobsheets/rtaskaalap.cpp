@@ -204,10 +204,10 @@ TRTaskaAlapForm::~TRTaskaAlapForm() = default;
 QString TRTaskaAlapForm::AnyagSQLSzoveg()
 {
     // Raw sheets per part rounded up, as the part rows print them; a part
-    // without a cut count adds none.
+    // without a cut count takes its printed sheets as they are.
     return RtaL("select papirnev, cast(papirx as float) papirx, cast(papiry as float) papiry, "
                 "cast(papirsuly as float) as papirsuly, "
-                "coalesce(sum(case when vagas >= 1 then ceil(cast(biv as float) / vagas - 1e-9) end), 0) as nyersiv, "
+                "coalesce(sum(case when vagas >= 1 then ceil(cast(biv as float) / vagas - 1e-9) else biv end), 0) as nyersiv, "
                 "szi, tag.panyag from tag inner join gep tagtip on tagtip.kod=tag.gep where tag.munka = :szam "
                 "group by papirnev, papirx, papiry, papirsuly, szi, tag.panyag order by papirnev, papirx, papiry");
 }
@@ -457,8 +457,9 @@ void TRTaskaAlapForm::FejlecInit()
 
     // --- Fejlec2
     TQRBand* f2 = UjBand(rbChild, RtaL("Fejlec2"), 46, f);
-    Cimke(f2, RtaL("QRLabel7"), 0, 2, 90, RtaL("PÉLDÁNYSZÁM"), 8, true);
-    Adat(f2, RtaL("QRDBText7"), 90, 0, 150, [t] {
+    // The caption takes its whole width; the copies follow it.
+    Cimke(f2, RtaL("QRLabel7"), 0, 2, 105, RtaL("PÉLDÁNYSZÁM"), 8, true);
+    Adat(f2, RtaL("QRDBText7"), 105, 0, 140, [t] {
         return !RtaS(t, "peldanyszam").isEmpty() ? RtaS(t, "peldanyszam")
                                                  : RtaEzres(RtaD(t, "pld")) + u' ' + RtaS(t, "me");
     }, 10, true);
@@ -768,6 +769,13 @@ void TRTaskaAlapForm::FejlecInit()
         return ceg >= 0 && ceg < l.size() ? l.at(ceg) : QString();
     }, 9, true);
     qCeg->Alignment = Qt::AlignRight;
+    // Place holders of the time stamp and the archive mark, never printed.
+    for (const char* n : {"stp_idobelyeg", "stp_archiv"}) {
+        TQRLabel* l = Cimke(pf, RtaL(n), 0, -64, 200, RtaL("<:") + RtaL(n) + RtaL(":>"), 8, false);
+        l->Enabled = false;
+        FHelyorzok.append(l);
+    }
+    FHelyorzok.last()->Left = 360;
     pf->BeforePrint = [this, folyt](TQRBand*, bool&) { folyt->Enabled = FFolyt; };
 }
 
@@ -973,7 +981,15 @@ void TRTaskaAlapForm::ElokeszitesInit()
         return (Tech(40) || Tech(43)) ? RtaL("Y: ") + RtaN(TagSQL, "ProdY") : RtaN(TagSQL, "maxoldal");
     });
     Adat(tetel, RtaL("QRDBText17"), 285, 0, 110, [this] { return RtaS(TagSQL, "gepnev"); });
-    Adat(tetel, RtaL("QRDBText11"), 395, 0, 70, [this] { return RtaSzinek(this); });
+    // The colours with the photo mark give way down to 6 points rather than
+    // run into the imposition beside them.
+    TQRLabel* szinek = Adat(tetel, RtaL("QRDBText11"), 395, 0, 70, [this] { return RtaSzinek(this); });
+    szinek->OnPrint = [szinek, meret = szinek->Font.PointSize, szoveg = szinek->OnPrint](TQRPrintable* p, QString& v) {
+        szoveg(p, v);
+        szinek->Font.PointSize = meret;
+        if (!kxquickreptools::FitQRLabelFontSize(szinek, 6, v))
+            szinek->Font.PointSize = 6;
+    };
     Adat(tetel, RtaL("adatEloKiloves"), 465, 0, 80, [this] { return RtaKiloves(this); });
     TQRLabel* vm = Adat(tetel, RtaL("QRDBText49"), 545, 0, 85, [] { return QString(); });
     vm->OnPrint = [this, vm](TQRPrintable*, QString& v) {
@@ -1428,8 +1444,9 @@ void TRTaskaAlapForm::GepteremInit()
         {"cimkeNyomaspapirmeret", "Méret", 370}, {"cimkeNyomasKiloves", "Jelleg", 440},
         {"cimkeBruttoIv", "Bruttó ívszám", 500}, {"", "Ny.hozz.", 570}, {"", "Köt.hozz.", 615},
         {"cimkeKotIv", "Kötészetnek", 660}};
+    // The last caption reaches the right edge so that it is not cut.
     for (const auto& [n, c, x] : cimek)
-        Cimke(fej, RtaL(n), x, 22, x >= 570 ? 45 : 70, RtaTr(c), 6, true);
+        Cimke(fej, RtaL(n), x, 22, x >= 660 ? 58 : x >= 570 ? 45 : 70, RtaTr(c), 6, true);
     fej->BeforePrint = [this](TQRBand*, bool&) { BLSQL->SetFiltered(false); };
 
     // n sheets of the part; w(s): kilograms of s gross sheets of roll offset paper.
@@ -2330,6 +2347,8 @@ bool TRTaskaAlapForm::Prepare(const QString& tsz, bool aMutassaAHibat, QString& 
     FReport->ClearPrepared();
     FArchiv = Archiv;
     QRSysData2->Enabled = !Archiv && !IsNyomda(Nyomda366Kod());
+    for (TQRLabel* l : FHelyorzok)
+        l->Enabled = false;
     ReopenByParam(FTaskaSQL, RtaL("tsz"), tsz, true);
     if (FTaskaSQL->IsEmpty()) {
         NaplozHiba(RtaL("Ismeretlen táskaszám!"));
@@ -2428,6 +2447,7 @@ void TRTaskaAlapForm::FReportBeforePrint()
                 c->Font.Bold = true;
     if (auto* vip = qobject_cast<TQRLabel*>(FReport->FindControl(RtaL("cimkeVIP"))); vip && !TaskaParam.VIPFelirat.isEmpty())
         vip->Caption = TaskaParam.VIPFelirat;
+    AdjustScreenResBekapcsolas();
     if (RtaB(FTaskaSQL, "egyszerumod") && IsTekercsesTechKod(RtaI(FTaskaSQL, "egyszerutechmod")))
         for (const char* n : {"cimkeNyersIv", "cimkeAVagottMeret"})
             if (auto* c = qobject_cast<TQRLabel*>(FReport->FindControl(RtaL(n))))

@@ -99,6 +99,7 @@ private:
     TTervixQuery* FHengerQuery = nullptr;
     TQRImage* KodImage = nullptr;
     TQRLabel *cimkeTervezett = nullptr, *qCeg = nullptr, *QRSysData2 = nullptr;
+    QList<TQRLabel*> FHelyorzok;   // "<:stp_idobelyeg:>", "<:stp_archiv:>": disabled place holders
     TQRRichText *QRRichText1 = nullptr, *qrNyomMemo = nullptr, *qrKotmemo = nullptr, *qrAlvMemo = nullptr,
                 *qrAlvMemo2 = nullptr, *qrszallmemo = nullptr, *taskamemoRT = nullptr;
     bool FArchiv = false;

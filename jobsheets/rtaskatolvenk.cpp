@@ -871,9 +871,7 @@ void TRTaskatolvenkForm::FReportBeforePrint()
     FDarabSzam->Color = db > 10 ? QColor(Qt::white) : QColor(Qt::green);
     if (Log(T, "terv"))
         FDarabSzam->Color = Ezust;
-    TervixNaplo::Naploz(Lt("Report AdjustScreenRes bekapcsolása. Előző állapot: ") +
-                        kxsystools::BoolToYesNo(FAdjustScreenRes));
-    FAdjustScreenRes = true;
+    AdjustScreenResBekapcsolas();
     TervixNaplo::Naploz(Lt("Táska kép BeforePrint vége."));
 }
 

@@ -48,7 +48,6 @@ private:
 
     TQuickRep* FReport = nullptr;
     QString FTanusitvany;   // the certification text of the run
-    bool FAdjustScreenRes = false;
     TQRBand* FTanusitvanyBand = nullptr;
     TQRBand* FOsszesito = nullptr;
     TQRBand* FElomemoFej = nullptr;    // the memo chain, header of the part rows

@@ -397,6 +397,15 @@ void TRTaskaVJBForm::Gepterem()
         l->Alignment = Qt::AlignRight;
     FEgyszerusitettMezok << kiutalt << beig << kotnek;
     TDataSet* Sz_ = SzitaSQL.get();
+    // With the varnish the colours may not fit their box: the font gives way
+    // down to 6 points rather than run into the paper beside it.
+    const double szinMeret = szin->Font.PointSize;
+    szin->OnPrint = [szin, szinMeret, szoveg = szin->OnPrint](TQRPrintable* p, QString& v) {
+        szoveg(p, v);
+        szin->Font.PointSize = szinMeret;
+        if (!kxquickreptools::FitQRLabelFontSize(szin, 6, v))
+            szin->Font.PointSize = 6;
+    };
     sor->BeforePrint = [G, Sz_, szin](TQRBand*, bool&) {
         szin->Font.Underline = !Log(G, "pms");
         if (Sz_->Active()) {
@@ -633,9 +642,7 @@ void TRTaskaVJBForm::FReportBeforePrint(bool&)
     // zint frames the Code 39 data with the asterisks itself.
     if (auto* kod = qobject_cast<TQRBarcode*>(FReport->FindControl(Lv("Vonalkod"))))
         kod->Text = VonalkodSzoveg(Sz(FTaskaSQL.get(), "taskaszam")).mid(1).chopped(1);
-    TervixNaplo::Naploz(Lv("Report AdjustScreenRes bekapcsolása. Előző állapot: ") +
-                        kxsystools::BoolToYesNo(FAdjustScreenRes));
-    FAdjustScreenRes = true;
+    AdjustScreenResBekapcsolas();
     TervixNaplo::Naploz(Lv("Táska kép BeforePrint vége."));
 }
 

@@ -53,7 +53,6 @@ private:
     QString FKtgSQL;              // the text of the cost rows (PGSQL)
     double FFormakSzama = 0;      // printing forms counted over the prepress rows
     bool FArchiv = false;
-    bool FAdjustScreenRes = false;   // kept for the log: the engine lays out in report pixels anyway
     std::map<TQRBand*, bool> FTervezett;   // enabled state of each band as designed
     QList<TQRPrintable*> FEgyszerusitettMezok;   // blank on the simplified sheet
     TQRLabel* FTaskaszam = nullptr;

@@ -1,5 +1,6 @@
 #include "jobsheets/tervixtaskabaseform.h"
 
+#include "base/kxsystools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -111,6 +112,13 @@ bool TTervixTaskaBaseForm::Prepare(const QString&, bool, QString& vHibauzenet, b
 }
 
 void TTervixTaskaBaseForm::UnPrepare() {}
+
+void TTervixTaskaBaseForm::AdjustScreenResBekapcsolas()
+{
+    TervixNaplo::Naploz(QStringLiteral("Report AdjustScreenRes bekapcsolása. Előző állapot: ") +
+                        kxsystools::BoolToYesNo(FAdjustScreenRes));
+    FAdjustScreenRes = true;
+}
 
 void TTervixTaskaBaseForm::JegyzetekLetarolasa(TDataSet* Fej)
 {

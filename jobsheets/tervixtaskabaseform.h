@@ -78,6 +78,12 @@ public:
     QString Taskaszam;
     int Taskakod = 0;
 
+protected:
+    // The last step before printing: logs the report's screen-resolution
+    // adjustment as it was and switches it on.
+    void AdjustScreenResBekapcsolas();
+    bool FAdjustScreenRes = false;   // kept for the log: the engine lays out in report pixels anyway
+
 private:
     TRichEdit_Leiras_Kezelo* FRLK;
 };

@@ -3,12 +3,15 @@
 #include "costing/editor/nezetform.h"
 #include "framework/tervixcommontools.h"
 #include "platform/db/dataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -153,6 +156,7 @@ void TFindBestForm::Init()
     connect(Tabla, &QTableWidget::cellDoubleClicked, this, [this] { MegnezClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    connect(cbGep, &QComboBox::currentIndexChanged, this, [this] { GepValtozas(); });
     SetBeallitas(FindBest::TBeallitas());
 }
 
@@ -193,13 +197,57 @@ void TFindBestForm::Betoltes(TDataSet* Tag, TDataSet* Gep)
     b.LapX = int(std::nearbyint(Mezo(Tag, "meretx", b.LapX)));
     b.LapY = int(std::nearbyint(Mezo(Tag, "merety", b.LapY)));
     b.Kifuto = int(std::nearbyint(Mezo(Tag, "futo", 0)));
-    b.MaxX = int(std::nearbyint(Mezo(Gep, "maxx", b.MaxX)));
-    b.MaxY = int(std::nearbyint(Mezo(Gep, "maxy", b.MaxY)));
-    b.MargoX = int(std::nearbyint(Mezo(Gep, "mfent", 0) + Mezo(Gep, "mlent", 0)));
-    b.MargoY = int(std::nearbyint(Mezo(Gep, "mjobb", 0) + Mezo(Gep, "mbal", 0)));
+    // The machine list of the caller, on the part's machine (else on the
+    // list's current row).
+    auto adat = [&b](TDataSet* g) {
+        return TGepAdat{int(std::nearbyint(Mezo(g, "maxx", b.MaxX))), int(std::nearbyint(Mezo(g, "maxy", b.MaxY))),
+                        int(std::nearbyint(Mezo(g, "mfent", 0) + Mezo(g, "mlent", 0))),
+                        int(std::nearbyint(Mezo(g, "mjobb", 0) + Mezo(g, "mbal", 0)))};
+    };
+    QSignalBlocker tiltas(cbGep);
+    cbGep->clear();
+    FGepek.clear();
+    int valasztott = -1;
+    if (Gep && Gep->Active() && Gep->FindField(QStringLiteral("kod"))) {
+        const QVariant aktualis = Gep->IsEmpty() ? QVariant() : Gep->FieldByName(QStringLiteral("kod"))->AsVariant();
+        const QVariant sajat = Tag && Tag->FindField(QStringLiteral("gep")) ? Tag->FieldByName(QStringLiteral("gep"))->AsVariant()
+                                                                              : QVariant();
+        TField* nev = Gep->FindField(QStringLiteral("nev"));
+        TDisableControls tiltott(Gep);
+        for (Gep->First(); !Gep->Eof(); Gep->Next()) {
+            const QVariant kod = Gep->FieldByName(QStringLiteral("kod"))->AsVariant();
+            cbGep->addItem(nev ? nev->AsString() : QString(), kod);
+            FGepek.append(adat(Gep));
+            if (kod == sajat || (valasztott < 0 && kod == aktualis && sajat.isNull()))
+                valasztott = cbGep->count() - 1;
+        }
+        if (!aktualis.isNull())
+            Gep->Locate(QStringLiteral("kod"), aktualis);
+    }
+    if (valasztott < 0 && cbGep->count() > 0 && Gep && !Gep->IsEmpty())
+        valasztott = cbGep->findData(Gep->FieldByName(QStringLiteral("kod"))->AsVariant());
+    cbGep->setCurrentIndex(valasztott);
+    if (valasztott >= 0) {
+        const TGepAdat& g = FGepek[valasztott];
+        b.MaxX = g.MaxX;
+        b.MaxY = g.MaxY;
+        b.MargoX = g.MargoX;
+        b.MargoY = g.MargoY;
+    }
     SetBeallitas(b);
-    TField* nev = Gep ? Gep->FindField(QStringLiteral("nev")) : nullptr;
-    lblGep->setText(nev ? nev->AsString() : QString());
+}
+
+void TFindBestForm::GepValtozas()
+{
+    const int i = cbGep->currentIndex();
+    if (i < 0 || i >= FGepek.size())
+        return;
+    const TGepAdat& g = FGepek[i];
+    Beir(edMaxX, g.MaxX);
+    Beir(edMaxY, g.MaxY);
+    Beir(edMargoX, g.MargoX);
+    Beir(edMargoY, g.MargoY);
+    StartClick();
 }
 
 void TFindBestForm::StartClick()

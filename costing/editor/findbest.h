@@ -14,6 +14,7 @@
 #include <memory>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -75,8 +76,14 @@ public:
 
     void StartClick();
     void MegnezClick();
+    // The chosen machine's sheet and margins into the edits, then a search.
+    void GepValtozas();
 
 private:
+    struct TGepAdat {
+        int MaxX = 0, MaxY = 0, MargoX = 0, MargoY = 0;
+    };
+    QList<TGepAdat> FGepek;
     void Init();
     void Kiiras();
     QList<FindBest::TSor> FSorok;

@@ -24,6 +24,7 @@
 #include "ui/guidatamodule.h"
 
 #include <QGuiApplication>
+#include <QHash>
 
 #include <functional>
 
@@ -80,13 +81,15 @@ public:
         FSorok.back().Cimkek.append(l);
         return l;
     }
+    // A label its filler hides stays hidden in a shown row.
+    void Sajat(TQRLabel* Cimke, bool Lathato) { FSajat[Cimke] = Lathato; }
     void Elrendezes()
     {
         double y = 0;
         for (const TSor& s : FSorok) {
             const bool lathato = !s.Feltetel || s.Feltetel();
             for (TQRLabel* l : s.Cimkek) {
-                l->Enabled = lathato;
+                l->Enabled = lathato && FSajat.value(l, true);
                 l->Top = y;
             }
             if (lathato)
@@ -102,6 +105,7 @@ private:
     };
     TQRBand* FBand;
     std::vector<TSor> FSorok;
+    QHash<const TQRLabel*, bool> FSajat;
 };
 
 }  // namespace
@@ -156,12 +160,12 @@ TFejlec MunkaFejlec(TDataSet* m)
     std::unique_ptr<TTervixQuery> q;
     if (taska > 0) {
         q.reset(CreateTervixQuery(nullptr, L("select t.taskaszam, t.cim, t.partner, t.userkod, t.kelt, t.dev,"
-                                             " t.tas_szamlaegyseg, t.ear, t.rendszam,") + partner
+                                             " t.tas_szamlaegyseg, t.ear, t.rendszam, t.egyszerumod,") + partner
                                                + L("from taska t left join partner p on p.code=t.partner"
                                                    " left join nev n on n.kod=t.nev where t.szam=:szam")));
         q->ParamByName(L("szam"))->SetAsInteger(taska);
     } else if (ajanlat > 0) {
-        q.reset(CreateTervixQuery(nullptr, L("select a.szam, a.cim, a.partner, a.userkod, a.kelt, a.rendszam,")
+        q.reset(CreateTervixQuery(nullptr, L("select a.szam, a.cim, a.partner, a.userkod, a.kelt, a.rendszam, a.egyszerumod,")
                                                + partner
                                                + L("from ajanlat a left join partner p on p.code=a.partner"
                                                    " left join nev n on n.kod=a.nev where a.szam=:szam")));
@@ -189,6 +193,7 @@ TFejlec MunkaFejlec(TDataSet* m)
     h.Fed = q->FieldByName(L("fed"))->AsFloat();
     h.FedAnyag = q->FieldByName(L("fedanyag"))->AsFloat();
     h.FedAlv = q->FieldByName(L("fedalv"))->AsFloat();
+    h.Egyszerumod = q->FieldByName(L("egyszerumod"))->AsBoolean();
     const QString rendszam = s("rendszam");
     h.Rendszam = rendszam.isEmpty() ? QString() : CrossTrans(L("Rendelési szám:")) + L(" ") + rendszam;
     if (taska > 0) {
@@ -357,6 +362,14 @@ void TRKalkLapForm::FejlecSav()
     };
     j->BeforePrint = [=, this](TQRBand*, bool&) {
         pld->Caption = Md("pld") + (Kalkmunka->FieldByName(L("mun_me_tipus"))->AsInteger() == 3 ? L(" m2") : QString());
+        // A simple-mode flexo job prints its first part's ordered quantity.
+        if (FFejlec.Egyszerumod && TagSQL->Active() && !TagSQL->IsEmpty()) {
+            TagSQL->First();
+            const int tk = TagSQL->FieldByName(L("techkod"))->AsInteger();
+            if (tk == 40 || tk == 46)
+                pld->Caption = KalkLapSzoveg::RendeltMennyiseg(TagSQL->FieldByName(L("rendelt"))->AsFloat(),
+                                                               TagSQL->FieldByName(L("rendelesme"))->AsInteger());
+        }
         QString m = FloatToStr(Mf("meretx")) + L(" × ") + FloatToStr(Mf("merety"));
         if (Nyomda.MeretZ)
             m += L(" × ") + FloatToStr(Mf("meretz"));
@@ -570,7 +583,6 @@ void TRKalkLapForm::OsszesitoSavok()
     TQRLabel* egys = s->Cimke(xEB + 2, 50, QString());
     TQRLabel* netto = s->Cimke(xB + 40, 58, QString(), false, true);
     TQRLabel* enetto = s->Cimke(xEB + 50, 48, QString(), false, true);
-    netto->Enabled = enetto->Enabled = GyekDataModule::NettoTotalLatszik;
     kitoltok << [=, this] {
         total->Caption = Md("total");
         ft->Caption = KalkLapSzoveg::Penznem(L("Ft"), Nyomda.dev);
@@ -579,7 +591,8 @@ void TRKalkLapForm::OsszesitoSavok()
         egys->Caption = dev + (Kalkmunka->FieldByName(L("mun_me_tipus"))->AsInteger() == 3 ? L("/m2") : L("/db"));
         netto->Caption = Md("netto");
         enetto->Caption = Md("enetto");
-        netto->Enabled = enetto->Enabled = GyekDataModule::NettoTotalLatszik;
+        s->Sajat(netto, GyekDataModule::NettoTotalLatszik);
+        s->Sajat(enetto, GyekDataModule::NettoTotalLatszik);
     };
     s->Uj([=, this] { return b431 && Mf("arfolyam") > 0; });
     s->Cimke(xL, 100, QString());
@@ -605,9 +618,10 @@ void TRKalkLapForm::OsszesitoSavok()
         ki->Caption = FFejlec.Kiajanlott;
         kie->Caption = KalkLapSzoveg::Penznem(FFejlec.Egyseg, Nyomda.dev);
         ftkg->Caption = KalkLapSzoveg::FtKg(Mf("total"), Mf("suly"));
-        ftkg->Enabled = ftkgF->Enabled = ftkgLathato;
+        s->Sajat(ftkg, ftkgLathato);
+        s->Sajat(ftkgF, ftkgLathato);
         kiossz->Caption = Md("kiosszes");
-        kiossz->Enabled = kiosszLathato;
+        s->Sajat(kiossz, kiosszLathato);
     };
     s->Uj([this] { return Kalkmunka->FindField(L("arfolyam")) && Mf("arfolyam") != 0 && Mf("arfolyam") != 1; });
     s->Cimke(xL, 100, CrossTrans(L("Árfolyam:")));

@@ -39,6 +39,8 @@ struct TFejlec {
     QString Taskaszam, MegrendeloTel, Ugyintezo, UgyintezoTel;
     int Partner = -1;
     bool SajatMargo = false;
+    // The quote or job bag is in simple mode (the flexo quantity exception).
+    bool Egyszerumod = false;
     double Fed = 0, FedAnyag = 0, FedAlv = 0;
 };
 TFejlec MunkaFejlec(TDataSet* Munka);

@@ -215,4 +215,10 @@ QString KilovesNev(int Kiloves)
     }
 }
 
+QString RendeltMennyiseg(double Rendelt, int Rendelesme)
+{
+    const char* egysegek[] = {" m", " pld", " kg"};
+    return EzresTagoltEgesz(Rendelt) + (Rendelesme >= 0 && Rendelesme <= 2 ? L(egysegek[Rendelesme]) : QString());
+}
+
 }  // namespace KalkLapSzoveg

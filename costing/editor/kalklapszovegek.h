@@ -78,4 +78,8 @@ std::optional<double> TolvenkPapirKg(double Biv, double Vagas, double Papirx, do
 // The name of a sheet turning: 1 "beforgatás", 2 "buktatás", other: empty.
 QString KilovesNev(int Kiloves);
 
+// The ordered quantity grouped by thousands with its unit: " m", " pld"
+// or " kg" for rendelesme 0, 1 or 2.
+QString RendeltMennyiseg(double Rendelt, int Rendelesme);
+
 }  // namespace KalkLapSzoveg

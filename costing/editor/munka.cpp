@@ -13,6 +13,7 @@
 #include "costing/engine/munkadobozok.h"
 #include "costing/engine/techkontrollerunit.h"
 #include "framework/dmkonstansok.h"
+#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixcommontools.h"
@@ -24,10 +25,15 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/editors/dropdownedits.h"
+#include "platform/editors/dbcheckbox.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/guitools.h"
+#include "platform/gui/imagelist.h"
+#include "ui/cxtervixdbcombobox.h"
+#include "ui/frmtvxnotificationmsg.h"
 #include "ui/guidatamodule.h"
 
 #include <QAbstractScrollArea>
@@ -151,12 +157,31 @@ void TMunkaForm::Init()
     oszlop("colKod", "kod", QStringLiteral("#"));
     oszlop("colTipusNev", "tipus_nev", QStringLiteral("Típus"));
     oszlop("colMegj", "megj", QStringLiteral("Név"));
-    oszlop("colOldal", "oldal", QStringLiteral("Terjedelem"));
+    colOldal = oszlop("colOldal", "oldal", Tr(TervixCommonTools::TerjedelemFelirat));
     oszlop("colSzin1", "szin1", QStringLiteral("E."));
     oszlop("colSzin2", "szin2", QStringLiteral("H."));
     oszlop("colGepnev", "gepnev", QStringLiteral("Gép"));
-    oszlop("colPapirnev", "papirnev", QStringLiteral("Anyag"));
-    oszlop("colPapirsuly", "papirsuly", QStringLiteral("g/m2"));
+    colPapirnev = oszlop("colPapirnev", "papirnev", QStringLiteral("Anyag"));
+    colPapirsuly = oszlop("colPapirsuly", "papirsuly", QStringLiteral("g/m2"));
+    // Shown by installation and context.
+    colFelulet = oszlop("colFelulet", "felulet", QStringLiteral("Felület"));
+    colPapirz = oszlop("colPapirz", "papirz", QStringLiteral("Vastagság"));
+    colDb = oszlop("colDb", "db", QStringLiteral("Db/termék"));
+    colFelulet->SetVisible(false);
+    const bool csomagolo = FSzerkesztes.Profil().Csomagolo();
+    colPapirz->SetVisible(csomagolo);
+    colDb->SetVisible(csomagolo);
+    colOldal->SetVisible(!csomagolo);
+    if (csomagolo)
+        colPapirsuly->SetCaption(QStringLiteral("Súly/Sűrűség"));
+    rgMunFixpld->SetItems({{QStringLiteral("db/kit"), false}, {QStringLiteral("db"), true}});
+    rgMunFixpld->SetColumns(2);
+    cbMeretkateg->SetItems({QStringLiteral("B4"), QStringLiteral("A4"), QStringLiteral("B5"), QStringLiteral("A5")});
+    cbMeretkateg->SetDropDownListStyle(lsFixedList);
+    cbPapirkateg->SetItems({QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    cbPapirkateg->SetDropDownListStyle(lsFixedList);
+    cbKottipus->SetTablanev(QStringLiteral("munka"));
+    lblKottipus->setText(Tr(TervixCommonTools::KoteszetFelirat));
     if (FSzerkesztes.Profil().Csalad488()) {
         oszlop("colFosorszam", "tag_fosorszam", QStringLiteral("##"));
         oszlop("colSorrend", "tag_sorrend", QStringLiteral("###"));
@@ -241,6 +266,9 @@ void TMunkaForm::Init()
     cbOfku->SetKeyFieldNames(QStringLiteral("kod"));
     cbOfku->SetListFieldNames(QStringLiteral("nev"));
     btnKotforma->setVisible(p.KotesformaSorszamozas());
+    chSorszamozas->setVisible(p.KotesformaSorszamozas());
+    cbPapirkateg->setVisible(p.KivagokesMeret());
+    lblPapirkateg->setVisible(p.KivagokesMeret());
     pnlKtgLista->setVisible(!p.MunkaKtgListaRejtett());
 
     connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
@@ -313,6 +341,8 @@ void TMunkaForm::InitMunkaForm()
     btnDobozok->setVisible(bool(DispatchHooks.DobozKalkulacioProc));
     grpKotes->setVisible(p.Technologia(1) || p.Technologia(29));
     grpKTabla->setVisible(p.Technologia(1));
+    cbMeretkateg->setVisible(p.Technologia(21));
+    lblMeretkateg->setVisible(p.Technologia(21));
     if (p.OntesTechnologia())
         lblMeretz->setText(QStringLiteral("+"));
     Munka::AktMunka = qMunka;
@@ -325,6 +355,9 @@ void TMunkaForm::InitMunkaForm()
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
         this, ErtesitesMethod(this, &TMunkaForm::TervixErtesites, QStringLiteral("TervixErtesites")));
     TervixNaplo::Naploz(QStringLiteral("Technológiák hozzáadása..."));
+    if (frmTvxNotificationMsg::NotificationMsgForm() && frmTvxNotificationMsg::NotificationMsgForm()->isVisible())
+        frmTvxNotificationMsg::ShowNotificationMsg(Tr(QStringLiteral("Technológiák hozzáadása...")), false, false, -1,
+                                                   false);
     if (TagSzerkesztoHooks.TechnologiakRegisztralasaProc)
         TagSzerkesztoHooks.TechnologiakRegisztralasaProc(*this);
 }
@@ -353,14 +386,17 @@ TButton* TMunkaForm::AddUjTechGomb()
     auto* b = new TButton(grpUjTag);
     b->setObjectName(QStringLiteral("btnUjTech%1").arg(FUjTechGombok.size() + 1));
     b->setMinimumWidth(90);
+    if (TSkinData* skin = dmSkin::GlobalSkinData())
+        b->setIcon(skin->BtnImageList->Icon(1));
     auto* l = static_cast<QHBoxLayout*>(grpUjTag->layout());
     l->insertWidget(int(FUjTechGombok.size()), b);
     FUjTechGombok.append(b);
     return b;
 }
 
-bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod)
+bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* TaskaDataSet)
 {
+    FEzLegyenATaskaDataSet = TaskaDataSet;
     TervixNaplo::Naploz(QStringLiteral("Munka módosítás kezdete."));
     if (!FSzerkesztes.Megnyitas(Kod, Mod)) {
         frmTervixMsgDialog::TervixShowMessage(Tr(QStringLiteral("A kalkuláció nem található!")));
@@ -375,19 +411,38 @@ bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod)
         return true;
     }
     FKitnek = false;
+    TervixNaplo::Naploz(QStringLiteral("Kalkuláció keresése."));
     TervixQuery::ReopenByParam(qMunka, QStringLiteral("kod"), Kod, true);
     Munka::AktMunka = qMunka;
     if (Mod == mfmSablon || qMunka->FieldByName(QStringLiteral("ajanlat"))->AsInteger() == -2)
         setWindowTitle(Tr(QStringLiteral("Sablon")));
     else if (!Caption.isEmpty())
         setWindowTitle(Caption);
-    grpAdatok->setEnabled(Mod != mfmSablon);
-    btnSablon->setVisible(Mod == mfmAjanlat || Mod == mfmTaska);
-    btnModell->setVisible(Mod == mfmAjanlat || Mod == mfmTaska);
-    btnAnyagutalvany->setVisible(Mod == mfmAjanlat || Mod == mfmTaska);
+    grpCim->setEnabled(Mod != mfmSablon);
     FMod = Mod;
-    btnArak->setVisible(Mod == mfmAjanlat || Mod == mfmAutokalk || FSzerkesztes.Profil().Csalad488());
+    TervixNaplo::Naploz(QStringLiteral("Tag megnyitása, láthatóság beállítása."));
     TervixQuery::ReopenByParam(qTag, QStringLiteral("kod"), Kod, true);
+    Lathatosag(Mod);
+    TervixNaplo::Naploz(QStringLiteral("Adatforrás beállítása."));
+    TableView1->DataController()->Filter().Clear();
+    for (int i = 0; i < TableView1->ColumnCount(); ++i) {
+        TableView1->Columns(i)->SetGroupIndex(-1);
+        TableView1->Columns(i)->SetSortOrder(soNone);
+    }
+    // The title: of the job bag in its context, else of the calculation.
+    if (Mod == mfmTaska && FEzLegyenATaskaDataSet) {
+        if (!FTaskaDSO) {
+            FTaskaDSO = new TDataSource(this);
+            FTaskaDSO->setObjectName(QStringLiteral("FTaskaDSO"));
+        }
+        FTaskaDSO->SetDataSet(FEzLegyenATaskaDataSet);
+        edCim->DataBinding()->SetDataSource(FTaskaDSO);
+    } else {
+        edCim->DataBinding()->SetDataSource(dsMunka);
+    }
+    cbKottipus->Loaded();
+    TervixNaplo::Naploz(QStringLiteral("Munka dialógus mutatása."));
+    TWaitCursor homokora;
     const bool jog = GuiDatamodule::JogEllenorzes(7);
     if (qMunka->FieldByName(QStringLiteral("ajanlat"))->AsInteger() > 0 && !jog)
         frmTervixMsgDialog::TervixShowMessage(Tr(QStringLiteral("Nincs jogosultsága a kalkuláció módosítására!")));
@@ -405,7 +460,32 @@ bool TMunkaForm::Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod)
     if (FSzerkesztes.Profil().Technologia(1))
         TervixQuery::ReopenByParam(qKTabla, QStringLiteral("kod"), Kod, true);
     SetGombok(-1);
+    edMeretx->setFocus();
+    TervixNaplo::Naploz(QStringLiteral("Munka dialógus mutatás vége."));
     return true;
+}
+
+void TMunkaForm::Lathatosag(TMunkaFormMod Mod)
+{
+    const bool autokalk = Mod == mfmAutokalk;
+    const bool komponens = qMunka->FieldByName(QStringLiteral("ajanlat"))->AsInteger() == -99;
+    grpMennyiseg->setVisible(!autokalk && !komponens);
+    grpKitDb->setVisible(!autokalk && komponens);
+    btnCim->setVisible(!autokalk);
+    btnSablon->setVisible(Mod == mfmAjanlat || Mod == mfmTaska);
+    btnModell->setVisible(Mod == mfmAjanlat || Mod == mfmTaska);
+    btnAnyagutalvany->setVisible(Mod == mfmAjanlat || Mod == mfmTaska);
+    btnArak->setVisible(Mod == mfmAjanlat || autokalk || FSzerkesztes.Profil().Csalad488());
+    colPapirsuly->SetVisible(!autokalk);
+    colPapirnev->SetVisible(!autokalk);
+    colFelulet->SetVisible(autokalk);
+    for (int i = 0; i < TableView1->ColumnCount(); ++i) {
+        TcxGridDBColumn* c = TableView1->Columns(i);
+        c->Options.Grouping = autokalk;
+        c->Options.Sorting = autokalk;
+        c->Options.Filtering = autokalk;
+    }
+    TableView1->OptionsView().SetGroupByBox(autokalk);
 }
 
 void TMunkaForm::SetGombok(int NewKod)
@@ -745,7 +825,11 @@ void TMunkaForm::btnArakClick()
                 "Valóban újratölti a kalkuláció műveleti paramétereit a törzs alapján? (A beigazítási árak nem "
                 "frissülnek!)")))) {
             FSzerkesztes.Valtozas();
+            if (FKtgLista && FKtgLista->Mentes)
+                FKtgLista->Mentes();
             GetGyekData()->MuveletFrissites(kod, true);
+            if (FKtgLista && FKtgLista->Ujranyitas)
+                FKtgLista->Ujranyitas();
         }
         const char* mezok[3] = {"fedezet", "afedezet", "fedalv"};
         double munka[3], partner[3];
@@ -910,9 +994,15 @@ namespace Munka {
 TMunkaForm* GetMunkaForm()
 {
     if (!MunkaForm) {
-        TervixNaplo::Naploz(QStringLiteral("Termék szerkesztő betöltése..."));
-        MunkaForm = new TMunkaForm();
-        MunkaForm->InitMunkaForm();
+        struct TErtesites {
+            ~TErtesites() { frmTvxNotificationMsg::HideNotificationMsg(); }
+        } ertesites;
+        const QString szoveg = Tr(QStringLiteral("Termék szerkesztő betöltése..."));
+        TervixNaplo::Naploz(szoveg);
+        frmTvxNotificationMsg::ShowNotificationMsg(szoveg, false, false, -1, false);
+        std::unique_ptr<TMunkaForm> f(new TMunkaForm());
+        f->InitMunkaForm();
+        MunkaForm = f.release();
     }
     return MunkaForm;
 }
@@ -924,9 +1014,8 @@ void MunkaFormFelszabaditas()
 
 bool MunkaModositas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* TaskaDataSet)
 {
-    Q_UNUSED(TaskaDataSet);
     TMunkaForm* f = GetMunkaForm();
-    if (!f->Megnyitas(Kod, Caption, Mod))
+    if (!f->Megnyitas(Kod, Caption, Mod, TaskaDataSet))
         return false;
     if (f->Kitnek()) {
         MunkaKit::MunkaKitMegnyitas(Kod, Caption, Mod, TaskaDataSet);
@@ -934,6 +1023,7 @@ bool MunkaModositas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet
     }
     TervixNaplo::Naploz(QStringLiteral("Munka ablak megnyitása."));
     f->ShowModal();
+    TervixNaplo::Naploz(QStringLiteral(" - kész."));
     f->Bezaras();
     TervixNaplo::Naploz(QStringLiteral("Munka módosítás vége."));
     return true;

@@ -9,6 +9,7 @@
 #include "ui_munka.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -20,8 +21,13 @@ class TDataSet;
 class TDataSource;
 class TTervixEditTagList;
 class TTervixQuery;
+class TcxDBCheckBox;
+class TcxDBComboBox;
 class TcxDBLookupComboBox;
+class TcxDBRadioGroup;
 class TcxDBTextEdit;
+class TcxGridDBColumn;
+class TcxTervixDBComboBox;
 class TcxDBTreeList;
 class TcxGrid;
 class TcxGridDBTableView;
@@ -53,6 +59,7 @@ public:
     TcxGridDBTableView* tvKTabla;
     TcxDBTreeList* tlTagok = nullptr;   // the customer edition's part tree
     TcxGridDBTableView* TableView1;
+    TcxGridDBColumn *colOldal, *colPapirnev, *colPapirsuly, *colFelulet, *colPapirz, *colDb;
     // The slot of the calculation's cost list.
     // The customer edition's new parts.
 
@@ -66,7 +73,8 @@ public:
 
     // The calculation opened for editing without showing the window: false
     // (with "A kalkuláció nem található!") when it does not exist.
-    bool Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod);
+    // In job-bag context the title edits TaskaDataSet's row when given.
+    bool Megnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod, TDataSet* TaskaDataSet = nullptr);
     MunkaTagok::TMunkaSzerkesztes& Szerkesztes() { return FSzerkesztes; }
     bool Szerkesztheto() const { return FSzerkesztheto; }
     // The calculation of the last opening is a kit: the kit editor shows it.
@@ -137,6 +145,10 @@ private:
     bool FInicializalva = false;
     bool FKitnek = false;
     TMunkaFormMod FMod = mfmAjanlat;
+    // The job bag's data set of the caller and the form's source over it.
+    QPointer<TDataSet> FEzLegyenATaskaDataSet;
+    TDataSource* FTaskaDSO = nullptr;
+    void Lathatosag(TMunkaFormMod Mod);
     std::unique_ptr<Munka::TMunkaKtgLista> FKtgLista;
     int FRegiPld = 0;
 };
@@ -158,6 +170,9 @@ struct TMunkaKtgLista {
     std::function<void()> KtgFrameOff;
     // The broker's material lines of the bound calculation shown.
     std::function<void()> SetBrokerAnyag;
+    // Posts a pending edit of its lines; opens its lines again.
+    std::function<void()> Mentes;
+    std::function<void()> Ujranyitas;
 };
 // The calculation row of the open editor, read by the part editors.
 extern TDataSet* AktMunka;

@@ -69,9 +69,11 @@ TDFlxKilovesForm::TDFlxKilovesForm(QObject* AOwner)
     SetBorderStyle(bsDialog);
     setupUi(this);
     for (QDoubleSpinBox* e : {PapirX, MJobb, MBal, Futo})
-        connect(e, &QDoubleSpinBox::valueChanged, this, [this] {
-            if (!FToltes)
-                Szamolas();
+        connect(e, &QDoubleSpinBox::valueChanged, this, [this, e] {
+            if (FToltes)
+                return;
+            FSzerkesztett.insert(e);
+            Szamolas();
         });
     connect(btnMax, &QPushButton::clicked, this, [this] { PapirX->setValue(FNyito.MaxPapirX); });
     connect(cxButton6, &QPushButton::clicked, this, [this] {
@@ -86,6 +88,7 @@ TDFlxKilovesForm::~TDFlxKilovesForm() = default;
 void TDFlxKilovesForm::Megnyitas(const TDigitNyitas& N)
 {
     FNyito = N;
+    FSzerkesztett.clear();
     FToltes = true;
     Meretx->setValue(N.Meretx);
     MeretY->setValue(N.MeretY);
@@ -98,10 +101,16 @@ void TDFlxKilovesForm::Megnyitas(const TDigitNyitas& N)
     Szamolas();
 }
 
+double TDFlxKilovesForm::Ertek(const QDoubleSpinBox* Mezo, double Nyito) const
+{
+    return FlxKiloves::MezoErtek(Mezo, Nyito, FSzerkesztett);
+}
+
 void TDFlxKilovesForm::Szamolas()
 {
-    FEredmeny = DigitSzamolas(PapirX->value(), MJobb->value(), MBal->value(), Futo->value(), Meretx->value(),
-                              MeretY->value(), FEredmeny.Futasban.Mm, FEredmeny.Merolegesen.Mm);
+    FEredmeny = DigitSzamolas(Ertek(PapirX, FNyito.PapirX), Ertek(MJobb, FNyito.MJobb), Ertek(MBal, FNyito.MBal),
+                              Ertek(Futo, FNyito.Futo), FNyito.Meretx, FNyito.MeretY, FEredmeny.Futasban.Mm,
+                              FEredmeny.Merolegesen.Mm);
     auto kiir = [](const TDigitAlternativa& a, QLineEdit* prod, QLineEdit* perc, QLineEdit* mm) {
         prod->setText(QString::number(a.Prod));
         perc->setText(FormatFloat(QStringLiteral("0.00"), a.Perc));
@@ -114,8 +123,9 @@ void TDFlxKilovesForm::Szamolas()
 std::optional<TDigitTagErtekek> TDFlxKilovesForm::MentesTagba()
 {
     const std::optional<TDigitTagErtekek> e =
-        DigitMentesTagba(FEredmeny, rbX->isChecked(), Meretx->value(), MeretY->value(), MJobb->value(), MBal->value(),
-                         FNyito.MJobb, FNyito.MBal, Futo->value(), PapirX->value());
+        DigitMentesTagba(FEredmeny, rbX->isChecked(), FNyito.Meretx, FNyito.MeretY, Ertek(MJobb, FNyito.MJobb),
+                         Ertek(MBal, FNyito.MBal), FNyito.MJobb, FNyito.MBal, Ertek(Futo, FNyito.Futo),
+                         Ertek(PapirX, FNyito.PapirX));
     if (!e)
         frmTervixMsgDialog::TervixErrorMessage(Tr(NemFerElUzenet()));
     return e;

@@ -8,6 +8,7 @@
 #include "framework/tervixformdevexunit.h"
 #include "ui_dflxkiloves.h"
 
+#include <QSet>
 #include <memory>
 
 class QDoubleSpinBox;
@@ -39,4 +40,8 @@ private:
     FlexoGeometria::TDigitNyitas FNyito;
     FlexoGeometria::TDigitKilovesEredmeny FEredmeny;
     bool FToltes = false;
+    // The two-decimal fields the user changed; the others keep their
+    // opening values unrounded (the label size is never edited).
+    QSet<const QDoubleSpinBox*> FSzerkesztett;
+    double Ertek(const QDoubleSpinBox* Mezo, double Nyito) const;
 };

@@ -9,8 +9,11 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -98,6 +101,11 @@ void Kiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double Y, bool
 
 namespace FlxKiloves {
 
+double MezoErtek(const QDoubleSpinBox* Mezo, double Nyito, const QSet<const QDoubleSpinBox*>& Szerkesztett)
+{
+    return Szerkesztett.contains(Mezo) ? Mezo->value() : Nyito;
+}
+
 TKilovesTag TagAdatai(TDataSet* Tag)
 {
     return {Szam(Tag, "palyakoz"), Szam(Tag, "nezj"), Szam(Tag, "nezb"), Szam(Tag, "nezf"), Szam(Tag, "futo")};
@@ -129,10 +137,21 @@ TFlxKilovesForm::TFlxKilovesForm(QObject* AOwner)
     SetPosition(poScreenCenter);
     setupUi(this);
     FKepGenerator.Be = TekercsElonezetAlap();
+    auto* masolas = new QAction(Tr(QStringLiteral("Másolás")), KirakasImage);
+    masolas->setShortcut(QKeySequence::Copy);
+    masolas->setShortcutContext(Qt::WidgetShortcut);
+    connect(masolas, &QAction::triggered, this, [this] { KepMasolas(); });
+    KirakasImage->addAction(masolas);
+    KirakasImage->setContextMenuPolicy(Qt::ActionsContextMenu);
     // Value changes recalculate while the dialog is up; "Számol" always.
+    // The fields show two decimals; a field the user did not change keeps
+    // its opening value unrounded.
     for (QDoubleSpinBox* e : {Meretx, MeretY, MJobb, MBal, eMinGap, Palyakoz, Kifuto, ceMaxPapirX})
-        connect(e, &QDoubleSpinBox::valueChanged, this, [this] {
-            if (isVisible() && !FToltes)
+        connect(e, &QDoubleSpinBox::valueChanged, this, [this, e] {
+            if (FToltes)
+                return;
+            FSzerkesztett.insert(e);
+            if (isVisible())
                 Szamolas();
         });
     connect(cxButton2, &QPushButton::clicked, this, [this] { Szamolas(); });
@@ -151,6 +170,7 @@ void TFlxKilovesForm::Megnyitas(const TKilovesBemenet& Be, int TechKod)
 {
     FNyito = Be;
     FTechKod = TechKod;
+    FSzerkesztett.clear();
     FToltes = true;
     lcMerolegesen->setEnabled(MerolegesenEngedett(Be.Irany));
     lcFutasban->setEnabled(FutasbanEngedett(Be.Irany));
@@ -177,17 +197,20 @@ void TFlxKilovesForm::Megnyitas(const TKilovesBemenet& Be, int TechKod)
     Szamolas();
 }
 
+void TFlxKilovesForm::KepMasolas()
+{
+    if (!FKep.isNull())
+        QGuiApplication::clipboard()->setImage(FKep);
+}
+
 TKilovesBemenet TFlxKilovesForm::Bemenet() const
 {
     TKilovesBemenet b = FNyito;
-    b.Meretx = Meretx->value();
-    b.MeretY = MeretY->value();
-    b.MJobb = MJobb->value();
-    b.MBal = MBal->value();
-    b.MinGap = eMinGap->value();
-    b.Palyakoz = Palyakoz->value();
-    b.Kifuto = Kifuto->value();
-    b.MaxPapirX = ceMaxPapirX->value();
+    const std::pair<QDoubleSpinBox*, double*> mezok[] = {
+        {Meretx, &b.Meretx},     {MeretY, &b.MeretY},     {MJobb, &b.MJobb},   {MBal, &b.MBal},
+        {eMinGap, &b.MinGap},    {Palyakoz, &b.Palyakoz}, {Kifuto, &b.Kifuto}, {ceMaxPapirX, &b.MaxPapirX}};
+    for (const auto& [e, ertek] : mezok)
+        *ertek = FlxKiloves::MezoErtek(e, *ertek, FSzerkesztett);
     return b;
 }
 

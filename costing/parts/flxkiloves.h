@@ -10,6 +10,7 @@
 #include "framework/tervixformdevexunit.h"
 #include "ui_flxkiloves.h"
 
+#include <QSet>
 #include <memory>
 
 class QDoubleSpinBox;
@@ -32,6 +33,10 @@ void HengeresKiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double
 // add it.
 void CimkekozosKiloves(TDataSet* Tag, TDataSet* Gepek, int Irany, double X, double Y);
 
+// The value of a field that shows two decimals: its opening value, unrounded,
+// while the user has not changed it.
+double MezoErtek(const QDoubleSpinBox* Mezo, double Nyito, const QSet<const QDoubleSpinBox*>& Szerkesztett);
+
 // The part's and its machine's values the imposition dialogs open with
 // (the machine looked up in Gepek by the part's `gep`; zeros when missing).
 FlexoGeometria::TKilovesTag TagAdatai(TDataSet* Tag);
@@ -50,6 +55,8 @@ public:
     // Both alternatives from the fields, then the preview.
     void Szamolas();
     void CheckKepGeneralas();
+    // The preview picture onto the clipboard ("Másolás" of its menu, Ctrl+C).
+    void KepMasolas();
     // The values OK writes; nothing (and the refusal shown) when the chosen
     // alternative does not fit.
     std::optional<FlexoGeometria::TKilovesTagErtekek> MentesTagba();
@@ -67,4 +74,5 @@ private:
     QImage FKep;
     int FTechKod = 40;
     bool FToltes = false;
+    QSet<const QDoubleSpinBox*> FSzerkesztett;
 };

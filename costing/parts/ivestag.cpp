@@ -86,6 +86,9 @@ TagSzerkeszto::TTagSzerkesztoLeiras Leiras(int FormTechKod, const TNyomdaProfil&
     l.Nev = QStringLiteral("TIvesTagForm");
     l.Felirat = QStringLiteral("Íves tag");
     l.TechKod = FormTechKod;
+    l.AjanlatZarolas = true;
+    l.ModositasKezdete = QStringLiteral("Íves tag módosítás kezdete.");
+    l.ModositasVege = QStringLiteral("Íves tag módosítás vége.");
     // Box parts print on the sheet-fed machines too.
     l.GepSQL = QStringLiteral("select * from gep where techkod=1 and aktiv=true order by kod");
     if (Profil.GepListaNevSzerint())
@@ -652,6 +655,7 @@ void TIvesTagForm::Frissites()
     cbArtipus->setCurrentIndex(std::clamp(t->FieldByName(QStringLiteral("artipus"))->AsInteger(), 0, cbArtipus->count() - 1));
     cbPhoziv->setCurrentIndex(t->FieldByName(QStringLiteral("phoziv"))->AsBoolean() ? 1 : 0);
     cbForgatas->setCurrentIndex(std::min(t->FieldByName(QStringLiteral("kiloves"))->AsInteger(), cbForgatas->count() - 1));
+    TervixNaplo::Naploz(QStringLiteral("Gép combó beállítása"));
     cbGep->clear();
     TTervixQuery* g = FPresenter->Gep();
     for (g->First(); !g->Eof(); g->Next())
@@ -907,7 +911,7 @@ void TIvesTagForm::MegsemClick()
 
 bool TIvesTagForm::Megjelenites()
 {
-    SetLezart(TagSzerkeszto::TTagSzerkesztoAlap::MunkaLezart(FPresenter->Munka()));
+    SetLezart(FPresenter->Zarolando(FPresenter->Munka()));
     Frissites();
     TDataSet* m = FPresenter->Munka();
     const bool spec = FValtozat.Specifikacio && m && m->Active() && !m->IsEmpty();

@@ -379,6 +379,20 @@ bool TTagSzerkesztoAlap::MunkaLezart(TDataSet* Munka)
     return lezart && lezart->AsBoolean() && (!taska || taska->IsNull() || taska->AsInteger() <= 0);
 }
 
+bool TTagSzerkesztoAlap::AjanlatLezart(TDataSet* Munka)
+{
+    if (!Munka || !Munka->Active() || Munka->IsEmpty())
+        return false;
+    TField* lezart = Munka->FindField(QStringLiteral("lezart"));
+    TField* ajanlat = Munka->FindField(QStringLiteral("ajanlat"));
+    return lezart && lezart->AsBoolean() && ajanlat && ajanlat->AsInteger() >= 1;
+}
+
+bool TTagSzerkesztoAlap::Zarolando(TDataSet* Munka) const
+{
+    return FLeiras.AjanlatZarolas ? AjanlatLezart(Munka) : MunkaLezart(Munka);
+}
+
 void TTagSzerkesztoAlap::SetLezart(bool Value)
 {
     FLezart = Value;
@@ -398,7 +412,7 @@ TKtgListaFrame* TTagSzerkesztoAlap::KtgFrameLetrehozas(QWidget* Hely)
 int TTagSzerkesztoAlap::UjTag()
 {
     TervixNaplo::Naploz(FLeiras.Nev + QStringLiteral(": új tag."));
-    SetLezart(MunkaLezart(FMunka));
+    SetLezart(Zarolando(FMunka));
     if (!UjTagLetrehozas(1)) {
         FTag->Close();
         return -1;
@@ -416,9 +430,19 @@ int TTagSzerkesztoAlap::UjTag()
 
 bool TTagSzerkesztoAlap::EditTag(int Kod, int Techkod)
 {
+    struct TVege {
+        const QString& Szoveg;
+        ~TVege()
+        {
+            if (!Szoveg.isEmpty())
+                TervixNaplo::Naploz(Szoveg);
+        }
+    } vege{FLeiras.ModositasVege};
     if (Techkod != FLeiras.TechKod)
         return false;
-    SetLezart(MunkaLezart(FMunka));
+    if (!FLeiras.ModositasKezdete.isEmpty())
+        TervixNaplo::Naploz(FLeiras.ModositasKezdete);
+    SetLezart(Zarolando(FMunka));
     TagBetoltes(Kod);
     if (!Megjelenites || Megjelenites(*this)) {
         if (Szerkesztes(FTag))

@@ -110,6 +110,12 @@ struct TTagSzerkesztoLeiras {
     std::function<void(TTagSzerkesztoAlap& P)> Betoltve;
     // Runs once a new part is posted and loaded in edit state.
     std::function<void(TTagSzerkesztoAlap& P)> UjTagKesz;
+    // The editor locks on a closed quote's calculation only (ajanlat >= 1),
+    // not on every closed calculation outside a job bag.
+    bool AjanlatZarolas = false;
+    // Logged at the start of an edit of the editor's own parts and at the
+    // end of every edit call (empty: nothing).
+    QString ModositasKezdete, ModositasVege;
 };
 
 // The outcome of a save: saved (committed), costed, the engine's warnings
@@ -204,6 +210,10 @@ public:
     // A calculation is closed for editing when lezart is set and it
     // belongs to no job bag.
     static bool MunkaLezart(TDataSet* Munka);
+    // lezart set on a calculation of a quote (ajanlat >= 1).
+    static bool AjanlatLezart(TDataSet* Munka);
+    // The lock rule of the editor's description.
+    bool Zarolando(TDataSet* Munka) const;
     bool Lezart() const { return FLezart; }
     void SetLezart(bool Value);
     std::function<void(bool Lezart)> LezartValtozott;

@@ -63,6 +63,14 @@ Munka::TMunkaKtgLista MunkaKtgLista(QWidget* Hely, std::function<void()> Valtozo
             [f] {
                 if (f)
                     f->SetBrokerAnyag();
+            },
+            [f] {
+                if (f)
+                    f->SaveKtgDS();
+            },
+            [f] {
+                if (f && f->Adatok())
+                    f->Adatok()->Megnyitas(f->Masterkod());
             }};
 }
 

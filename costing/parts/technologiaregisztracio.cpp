@@ -6,6 +6,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixnaplo.h"
 #include "platform/db/pgconnection.h"
+#include "platform/core/exceptions.h"
 #include "platform/gui/forms.h"
 #include "ui/guidatamodule.h"
 
@@ -158,12 +159,19 @@ int HelyettesitoGep(TPgConnection* Kapcsolat, int TechKod)
     QVariant kod = Kapcsolat->QueryValue(elso, {TechKod});
     if (!kod.isNull())
         return kod.toInt();
-    // The machine table has no key sequence: the next free code.
-    Kapcsolat->ExecSQL(QStringLiteral("insert into gep (kod, nev, techkod)"
-                                      " select coalesce(max(kod), 0) + 1, '- - -', $1 from gep"
-                                      " on conflict (techkod) where nev = '- - -' do nothing"),
-                       {TechKod});
-    return Kapcsolat->QueryValue(elso, {TechKod}).toInt();
+    // The machine table has no key sequence: the next free code. A code
+    // taken meanwhile by another workstation's machine skips the insert as
+    // a second placeholder does; the next round takes the next code.
+    for (int i = 0; i < 10; ++i) {
+        Kapcsolat->ExecSQL(QStringLiteral("insert into gep (kod, nev, techkod)"
+                                          " select coalesce(max(kod), 0) + 1, '- - -', $1 from gep"
+                                          " on conflict do nothing"),
+                           {TechKod});
+        kod = Kapcsolat->QueryValue(elso, {TechKod});
+        if (!kod.isNull())
+            return kod.toInt();
+    }
+    throw Exception(QStringLiteral("A helyettesítő gép nem hozható létre."));
 }
 
 int InfoGepLetrehozas()

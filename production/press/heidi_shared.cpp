@@ -26,13 +26,12 @@ THeidiKornyezet RendszerKornyezet()
     THeidiKornyezet k;
     k.Most = [] { return QDateTime::currentDateTime(); };
     k.UjGUID = [] { return QUuid::createUuid().toString(QUuid::Id128).toUpper(); };
+    // Milliseconds since the system started (the monotonic clock), so the
+    // comments of two runs do not repeat their numbers.
     k.TickSzamlalo = [] {
-        static QElapsedTimer t = [] {
-            QElapsedTimer e;
-            e.start();
-            return e;
-        }();
-        return quint64(t.elapsed());
+        QElapsedTimer e;
+        e.start();
+        return quint64(e.msecsSinceReference());
     };
     k.UTCEltolas = [](TDateTime DT) { return DateTimeToQDateTime(DT).offsetFromUtc(); };
     return k;

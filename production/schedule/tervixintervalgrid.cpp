@@ -409,6 +409,7 @@ TTervixIntervalGrid::TTervixIntervalGrid(QWidget* AOwner)
     FInnerDragRecord.Kod = -1;
     FOuterDragRecord.Kod = -1;
     NowProc = [] { return Now(); };
+    ModifiersProc = [] { return QGuiApplication::queryKeyboardModifiers(); };
     FShowTimer = new QTimer(this);
     FShowTimer->setInterval(30000);
     connect(FShowTimer, &QTimer::timeout, this, [this] { RepaintIfEnabled(); });

@@ -381,6 +381,8 @@ public:
     [[noreturn]] static void HibaUzenet_AzElemNemTalalhato(bool AzAktualis);
     // The clock FinishItem reads; tests set it.
     std::function<TDateTime()> NowProc;
+    // The modifier keys held now (the keyboard's state); tests set it.
+    std::function<Qt::KeyboardModifiers()> ModifiersProc;
 
     // --- Geometry and painting ----------------------------------------------
     QRect GetCellRectRaw(int Col, int Row) const;

@@ -42,8 +42,10 @@ int Termel_Mezohossz(const QString& Mezo)
         const QStringList sorok = [] {
             QStringList r;
             std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral(
-                "select column_name, character_maximum_length from information_schema.columns "
-                "where table_name='termel' and character_maximum_length is not null")));
+                "select column_name, character_maximum_length from information_schema.columns c "
+                "where character_maximum_length is not null and (c.table_schema, c.table_name) = "
+                "(select n.nspname::text, r.relname::text from pg_class r join pg_namespace n on n.oid=r.relnamespace "
+                "where r.oid='termel'::regclass)")));
             q->Open();
             while (!q->Eof()) {
                 r << q->Fields()[0]->AsString().toLower() + QLatin1Char('=') + q->Fields()[1]->AsString();
@@ -206,7 +208,9 @@ bool TTervixIntervalGrid::ChangeItem(TModositasi_Info Info)
         case tmt_MoveUp:
         case tmt_MoveDown: {
             const int gep = item ? item->Data().Gep_Kod : Info.Cel_Rekord.Gep_Kod;
-            MoveItemNear(kod, Info.Tipus == tmt_MoveUp, Info.EzCsoportos);
+            // Shift held: the item goes alone, whoever asked for the move.
+            const bool lanc = Info.EzCsoportos && !(ModifiersProc && (ModifiersProc() & Qt::ShiftModifier));
+            MoveItemNear(kod, Info.Tipus == tmt_MoveUp, lanc);
             FrissitesOszlop(gep);
             break;
         }

@@ -1,5 +1,6 @@
 #include "stock/engine/stockinit.h"
 
+#include "stock/documents/dmvirel.h"
 #include "stock/documents/rbizonylat.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/tervixcsomagkodok.h"
@@ -27,6 +28,7 @@ void Initialization()
     };
     TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc = RBizonylat::Keszlet_Bizonylat_Nyomtatas;
     TervixBizonylatGenerator::CikkCsomag_Valasztas = CikkCsomagValaszto::CikkCsomag_Valasztas;
+    StockHooks.BizalErtekSQLProc = dmVirel::Bizonylat_Ar_SQL_Reszek;
 }
 
 }  // namespace StockInit

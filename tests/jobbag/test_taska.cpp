@@ -10,11 +10,13 @@
 
 #include "communication/followup/todolista.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "framework/kommunikacioszolgaltatas.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -24,7 +26,9 @@
 #include "quotes/quotesinit.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
+#include "ui/frmtvxnotificationmsg.h"
 #include "ui/guidatamodule.h"
+#include "platform/gui/guitools.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,6 +48,8 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QProgressBar>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -433,6 +439,113 @@ TEST_F(JobBag, SaveRulesForTheInvoicingUnitTheReprintReferenceAndTheMessagesOfLa
 
 // ---------------------------------------------------------------- copying
 
+// The save's branches: the state changed under the editor (both answers),
+// a job bag on the production schedule changing (event 205 by the answer,
+// the event rule and the option), the contacts' event 1119, and a message
+// that fails while the save stands.
+TEST_F(JobBag, TheSavesStateQuestionScheduleChangeContactsAndAFailingMessage)
+{
+    Db().Exec(L("delete from termel; delete from esemenyek; delete from nev;"));
+    TTaskaForm* f = Szerkeszto();
+    const auto mentes = [f](TDialogScript& s) {
+        TervixNaplo::NaploMemoriaLista().clear();
+        f->TaskaMentesEsEllenorzes();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    };
+    // The log keeps a message's lines apart: how often the whole text was sent.
+    const auto kuldve = [](const QString& Szoveg) {
+        return int(TervixNaplo::NaploMemoriaLista().join(L("\r")).count(L("  SendAutoUzenet (") + Szoveg));
+    };
+
+    // the row says 5 since the load, the selector 80: "Igen" keeps the row's
+    struct AllapotEset {
+        const char* valasz;
+        int allapot;
+    };
+    for (const AllapotEset& e : {AllapotEset{"Igen", 5}, AllapotEset{"Nem", 80}}) {
+        SCOPED_TRACE(e.valasz);
+        Db().Exec(L("update taska set allapot=0 where szam=10"));
+        ASSERT_TRUE(f->GetTaska(L("T-10")));
+        f->Taska->FieldByName(L("allapot"))->SetAsInteger(5);
+        f->AllapotCombo->setCurrentIndex(f->AllapotCombo->findData(80));
+        TDialogScript s;
+        s.Expect(L("A táska állapota megváltozott a szerkesztés kezdete óta.\nEredeti állapot: \"Új\"\n"
+                   "Új állapot: \"Gyártásban\"\nEzt az új állapotot használja (IGEN), vagy pedig a táskán "
+                   "megjelöltet (\"Számlázható\") (NEM)?"),
+                 L(e.valasz), TDialogScript::Exact);
+        mentes(s);
+        EXPECT_EQ(Db().QueryValue(L("select allapot from taska where szam=10")), QString::number(e.allapot));
+    }
+
+    // on the schedule: a new delivery date asks whether to send
+    Db().Exec(L("insert into termel (taska, x_aktiv, ok) values (10, true, false)"));
+    struct TermelEset {
+        const char* nev;
+        bool figyel, szabaly;
+        const char* valasz;   // empty: no question
+        bool uzenetablak;
+        int esemeny205;
+    };
+    const TermelEset termelEsetek[] = {
+        {"watched, no", true, false, "Nem", false, 1},
+        {"watched, yes with a rule", true, true, "Igen", false, 1},
+        {"watched, yes without a rule", true, false, "Igen", true, 0},
+        {"not watched", false, true, "", false, 0},
+    };
+    int nap = 1;
+    for (const TermelEset& e : termelEsetek) {
+        SCOPED_TRACE(e.nev);
+        Db().Exec(e.szabaly ? L("insert into esemenyek (esemeny) values (205)") : L("delete from esemenyek"));
+        GyekDataModule::FigyelParam.taskavaltozik = e.figyel;
+        f->Taska->FieldByName(L("szallitas"))->SetAsDateTime(EncodeDate(2027, 1, nap++));
+        TDialogScript s;
+        if (*e.valasz)
+            s.Expect(L("Termelési programban aktív táska adatai változtak: \nÚj szállítási határidő: "), L(e.valasz));
+        if (e.uzenetablak)
+            s.ExpectForm(L("TUjUzenetForm"), L("Mégsem"));
+        mentes(s);
+        GyekDataModule::FigyelParam.taskavaltozik = true;
+        EXPECT_EQ(kuldve(L("205, Termelési programban aktív táska adatai változtak: \r\r"
+                           "T-10 Plakát Kft. - Alap\r\rÚj szállítási határidő: ")),
+                  e.esemeny205);
+        EXPECT_EQ(Naplosorok(L("SendAutoUzenet (6, Szállítási határidő változás!")), 1);
+    }
+    Db().Exec(L("delete from termel; delete from esemenyek"));
+
+    // a new imprimatur contact: event 1119 with its name and address, on the state
+    Db().Exec(L("insert into nev (kod, partner, nev, email) values (31, 501, 'Kiss Anna', 'anna@plakat.hu')"));
+    f->Taska->FieldByName(L("impnev"))->SetAsInteger(31);
+    {
+        TDialogScript s;
+        mentes(s);
+    }
+    EXPECT_EQ(kuldve(L("1119, A táskán Prinect kontakt változott!\r\rTáska: T-10 Plakát Kft. - "
+                       "Alap\rÚj imprimáló: Kiss Anna\r\tE-mail: anna@plakat.hu)")),
+              1);
+
+    // the planned-flag message fails: logged, the next message goes, the row is stored
+    int elkuldve = 0;
+    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [&elkuldve](const TervixCommonTools::TAutoUzenetRekord& r,
+                                                                 const QString&, bool, const QString&) {
+        if (r.Esemeny == 9)
+            throw Exception(L("A levelező szerver nem válaszol."));
+        ++elkuldve;
+    };
+    f->Taska->FieldByName(L("terv"))->SetAsBoolean(true);
+    f->Taska->FieldByName(L("storno"))->SetAsBoolean(true);
+    {
+        TDialogScript s;
+        mentes(s);
+    }
+    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+    EXPECT_EQ(Naplosorok(L("Üzenet küldési hiba (9): A levelező szerver nem válaszol.")), 1);
+    EXPECT_EQ(elkuldve, 1);   // 1140, the cancel flag
+    EXPECT_EQ(Naplosorok(L("Táska mentés/ellenőrzés eljárás vége.")), 1);
+    EXPECT_EQ(Sor(L("select concat_ws('|', terv, storno) from taska where szam=10")), L("t|t"));
+    EXPECT_EQ(f->Taska->State(), dsEdit);
+    Db().Exec(L("delete from nev"));
+}
+
 TEST_F(JobBag, ACopyFailingInItsMiddleLeavesNothing)
 {
     const QString elotte = Sor(L("select (select count(*) from taska) || '|' || (select count(*) from munka) || '|' || "
@@ -582,6 +695,122 @@ TEST_F(JobBag, PageTreeNodesCountersAndTheWarningsPanel)
     f->SetTaskaTipus();
     EXPECT_TRUE(f->Node(L("nyomas"))->Item->isHidden());
     EXPECT_FALSE(f->Node(L("vrdiszpo"))->Item->isHidden());
+}
+
+// The state selector: codes below 99 only for an open job bag and a user
+// without the state right; a closed job bag keeps the whole list, and
+// without the right its selector is disabled.
+TEST_F(JobBag, TheStateSelectorByTheJobBagsStateAndTheStateRight)
+{
+    Db().Exec(L("update taska set allapot=5 where szam=10; update taska set allapot=99 where szam=11"));
+    struct Eset {
+        const char* tsz;
+        bool jog85, engedelyezett;
+        const char* kodok;
+        int kivalasztott;
+    };
+    const Eset esetek[] = {
+        {"T-10", true, true, "0,5,80,99", 5},
+        {"T-10", false, true, "0,5,80", 5},
+        {"T-11", true, true, "0,5,80,99", 99},
+        {"T-11", false, false, "0,5,80,99", 99},
+    };
+    TTaskaForm* f = Szerkeszto();
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::string(e.tsz) + (e.jog85 ? " with 85" : " without 85"));
+        if (e.jog85)
+            TervixJogok::FelhasznaloJogai() = {6, 85};
+        else
+            TervixJogok::FelhasznaloJogai() = {6};
+        ASSERT_TRUE(f->GetTaska(L(e.tsz)));
+        EXPECT_EQ(f->Item(L("lcAllapotCombo"))->isEnabled(), e.engedelyezett);
+        QStringList kodok;
+        for (int i = 0; i < f->AllapotCombo->count(); ++i)
+            kodok << f->AllapotCombo->itemData(i).toString();
+        EXPECT_EQ(kodok.join(L(",")), L(e.kodok));
+        EXPECT_EQ(f->AllapotCombo->currentData().toInt(), e.kivalasztott);
+    }
+}
+
+// The load keeps the cursor busy and the editor's drawing held, shows its
+// steps in the notification window and gives all three back, also when a
+// query of the load fails.
+TEST_F(JobBag, TheLoadShowsItsStepsAndRestoresCursorLayoutAndNotificationOnEveryPath)
+{
+    TTaskaForm* f = Szerkeszto();
+    std::vector<bool> kurzor;
+    const auto regi = TWaitCursor::OnChange;
+    TWaitCursor::OnChange = [&kurzor](bool be) { kurzor.push_back(be); };
+    const bool ok = f->GetTaska(L("T-10"));
+    TWaitCursor::OnChange = regi;
+    ASSERT_TRUE(ok);
+    Tfrm_TvxNotificationMsg* n = frmTvxNotificationMsg::NotificationMsgForm();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->cxLabel1->text(), L("Szerkesztő beállítása..."));
+    EXPECT_EQ(n->cxProgressBar1->value(), 80);
+    EXPECT_FALSE(n->isVisible());
+    EXPECT_EQ(kurzor, (std::vector<bool>{true, false}));
+    EXPECT_EQ(TWaitCursor::Depth(), 0);
+    EXPECT_TRUE(f->updatesEnabled());
+
+    // the counters' query fails on a missing table
+    Db().Exec(L("alter table isotetel rename to isotetel_x"));
+    const auto hiba = tvxtest::RaisedMessage([f] { f->GetTaska(L("T-11")); });
+    Db().Exec(L("alter table isotetel_x rename to isotetel"));
+    ASSERT_TRUE(hiba.has_value());
+    EXPECT_EQ(n->cxLabel1->text(), L("Kapcsolódó adatok betöltése..."));
+    EXPECT_FALSE(n->isVisible());
+    EXPECT_EQ(TWaitCursor::Depth(), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(f->updatesEnabled());
+}
+
+// The quality-sheet button red while the job bag has fault sheets, the
+// portal order button only with an order, and the page tree opened fully
+// when the user setting asks for it.
+TEST_F(JobBag, TheLoadSetsTheFaultSheetColourThePortalButtonAndTheOpenedPageTree)
+{
+    Db().Exec(L("insert into isotetel (taska) values ('T-10');"
+                "update taska set xml='<rendeles/>' where szam=11"));
+    const auto mindNyitva = [](QTreeWidget* t) {
+        for (QTreeWidgetItemIterator i(t); *i; ++i)
+            if ((*i)->childCount() > 0 && !(*i)->isExpanded())
+                return false;
+        return true;
+    };
+    TTaskaForm* f = Szerkeszto();
+    TervixCommonTools::UserParams.TaskaLapokKibontva = false;
+    ASSERT_TRUE(f->GetTaska(L("T-10")));
+    EXPECT_THAT(f->Gomb(L("btnIsolapok"))->styleSheet().toStdString(), HasSubstr("rgb(255, 0, 0)"));
+    EXPECT_FALSE(f->Item(L("lcQWBtn"))->isEnabled());
+    EXPECT_FALSE(mindNyitva(f->TaskaMenu));
+
+    TervixCommonTools::UserParams.TaskaLapokKibontva = true;
+    const bool ok = f->GetTaska(L("T-11"));
+    TervixCommonTools::UserParams.TaskaLapokKibontva = false;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(f->Gomb(L("btnIsolapok"))->styleSheet(), QString());
+    EXPECT_TRUE(f->Item(L("lcQWBtn"))->isEnabled());
+    EXPECT_TRUE(mindNyitva(f->TaskaMenu));
+}
+
+// The counters of the job bag: an unbilled billable proof of the partner,
+// and the job-bag articles that make the products node bold.
+TEST_F(JobBag, TheCountersReadTheProofsAndTheJobBagsArticles)
+{
+    Db().Exec(L("truncate proofok, taskacikkek;"
+                "insert into proofok (kod, partner_kod, taskaszam, szamlazando, szamlazva) values "
+                "(41, 501, 'T-10', true, true), (42, 501, 'T-10', true, false), (43, 502, 'T-10', true, false);"
+                "insert into taskacikkek (taska, nev) values (10, 'Doboz')"));
+    TTaskaForm* f = Szerkeszto();
+    ASSERT_TRUE(f->GetTaska(L("T-10")));
+    EXPECT_EQ(f->TaskainfoSQL->FieldByName(L("proofkod"))->AsInteger(), 42);
+    EXPECT_EQ(f->TaskainfoSQL->FieldByName(L("taskacikkdb"))->AsInteger(), 1);
+    EXPECT_TRUE(f->Node(L("termekadatok"))->tcBold);
+    Db().Exec(L("update proofok set szamlazva=true; delete from taskacikkek"));
+    ASSERT_TRUE(f->GetTaska(L("T-11")));
+    EXPECT_EQ(f->TaskainfoSQL->FieldByName(L("proofkod"))->AsInteger(), 0);
+    EXPECT_FALSE(f->Node(L("termekadatok"))->tcBold);
 }
 
 // ---------------------------------------------------------------- items by installation

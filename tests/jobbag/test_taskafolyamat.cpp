@@ -125,7 +125,9 @@ TEST_F(FolyamatTeszt, CancellingAJobBagWithoutDispatchOrChargesAsksOnce)
         if (u.Esemeny != 1102)
             continue;
         ++visszamondas;
-        EXPECT_EQ(u.Uzenetszoveg, QStringLiteral("Táskát visszamondottra állítottak: Naptár - TÖRÖLVE!"));
+        // the job-bag title text: number, partner and the stored title
+        EXPECT_EQ(u.Uzenetszoveg, QStringLiteral("Táskát visszamondottra állítottak: 2026/55 Nyomda Kft - Naptár"));
+        EXPECT_EQ(u.TaskaCim, QStringLiteral("2026/55 Nyomda Kft - Naptár"));
         EXPECT_EQ(u.GyekesKod, 12);
         EXPECT_EQ(u.Taska, 55);
         EXPECT_EQ(u.Cegkod, 2);

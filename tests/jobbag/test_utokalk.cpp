@@ -5,6 +5,8 @@
 
 #include "costing/engine/gyekdatamodule.h"
 #include "jobbag/utokalk.h"
+#include "hooks/stockhooks.h"
+#include "stock/engine/stockinit.h"
 #include "tests/jobbag/jobbagsuite.h"
 #include "tests/support/envscope.h"
 #include "tests/support/golden.h"
@@ -73,7 +75,8 @@ protected:
             "insert into szamal (kod, tipus, taska, nev, db, netto) values"
             " (1, 0, '2026/55', 'Naptár', 1000, 30), (2, 0, '2026/55', 'Naptár', 100, 30),"
             " (1, 1, '2026/55', 'Előleg', 1, 99999);"
-            "insert into ukszamla (taska, szamlaszam, netto, brutto) values (55, 'U-1', 700, 889);"));
+            // hand-entered invoices: unit price in netto, quantity in brutto
+            "insert into ukszamla (taska, szamlaszam, netto, brutto) values (55, 'U-1', 700, 2), (55, 'U-2', 100, 3);"));
     }
     static std::string Sor(const TUtokalkSor& s)
     {
@@ -127,8 +130,8 @@ TEST_F(UtokalkTeszt, CostRowsAggregateByClassNameSourceAndRateAndTheDocumentMatc
     const QByteArray html = file.readAll();
     tvxtest::ExpectGolden(QStringLiteral("tests/jobbag/golden/utokalk.html"), html);
     // Invoiced: 1100 x 30 of the outgoing lines (the advance excluded) and
-    // the net 700 of the invoice by hand.
-    EXPECT_TRUE(html.contains("Kiszámlázott ár 33 700")) << html.toStdString();
+    // 700 x 2 + 100 x 3 of the invoices by hand.
+    EXPECT_TRUE(html.contains("Kiszámlázott ár 34 700")) << html.toStdString();
 
     // The picture of the document as the shell's browser shows it.
     const QByteArray png = qgetenv("TVX_UTOKALK_PNG");
@@ -215,6 +218,33 @@ TEST_F(UtokalkTeszt, TheInvoicedValueAndItsMarginsKeepTheLastForintAboveTwoToThe
     EXPECT_EQ(szam(L("Elért fedezet")), 9100001009100001 - kalk);
 }
 
+// Installation 251 values the stock lines at the stock subsystem's
+// valuation price (here the lines' settlement price 70), the others at the
+// lines' value 50.
+TEST_F(UtokalkTeszt, The251StockLinesTakeTheValuationPrice)
+{
+    StockInit::Initialization();
+    for (const int nyomda : {251, 100}) {
+        SCOPED_TRACE(nyomda);
+        Urites();
+        Db().Truncate({"munkalap", "mmuvelet", "bizal", "mozgas", "cikk", "bszamfo", "bszamal", "ukalvall",
+                       "ukszamla", "szallito", "szallital", "szamfo", "szamal", "nm_szamla_fej", "munkaktg"});
+        Fixture();
+        Db().Exec(L("update cikk set dodez_ertek_tipus=10; update bizal set elszamolo_ar=70"));
+        TervixCommonTools::Nyomda.kod = nyomda;
+        Utokalk::UtokalkulacioMegnyitas(L("2026/55"), FMappa.path(), true);
+        TervixCommonTools::Nyomda.kod = 100;
+        const std::string sorok = Sorok(Utokalk::UtokalkForm());
+        if (nyomda == 251) {
+            EXPECT_NE(sorok.find("2|7|Kiadás  Ofszet 90g|10|70|700|0\n"), std::string::npos) << sorok;
+            EXPECT_NE(sorok.find("2|7|Visszavét  Ofszet 90g|-2|70|-140|0\n"), std::string::npos) << sorok;
+        } else {
+            EXPECT_NE(sorok.find("2|7|Kiadás  Ofszet 90g|10|50|500|0\n"), std::string::npos) << sorok;
+        }
+    }
+    StockHooks.BizalErtekSQLProc = nullptr;
+}
+
 TEST_F(UtokalkTeszt, OutsideInvoicingInstallationsCountOnlyListedIssuedOrdinaryInvoices)
 {
     struct Eset {
@@ -223,9 +253,9 @@ TEST_F(UtokalkTeszt, OutsideInvoicingInstallationsCountOnlyListedIssuedOrdinaryI
         const char* Lista;
         const char* Szamlazott;
     } esetek[] = {
-        {"ordinary installation, all lines", 100, "", "Kiszámlázott ár 33 700"},
-        {"325, head 1 listed as issued", 325, "(1, 1, 2, 1), (2, 1, 1, 1)", "Kiszámlázott ár 30 700"},
-        {"485, none listed", 485, "(2, 3, 1, 1)", "Kiszámlázott ár 700"},
+        {"ordinary installation, all lines", 100, "", "Kiszámlázott ár 34 700"},
+        {"325, head 1 listed as issued", 325, "(1, 1, 2, 1), (2, 1, 1, 1)", "Kiszámlázott ár 31 700"},
+        {"485, none listed", 485, "(2, 3, 1, 1)", "Kiszámlázott ár 1 700<"},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.Nev);

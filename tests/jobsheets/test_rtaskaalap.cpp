@@ -5,6 +5,7 @@
 
 #include "costing/engine/gyekdata_tekercs.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "jobbag/taska.h"
@@ -20,6 +21,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/golden.h"
+#include "tests/support/printlayout.h"
 #include "ui/guidatamodule.h"
 
 #include <QDir>
@@ -202,6 +204,42 @@ TEST_F(AlapTaska, RowsNameTheirOwnPart)
     EXPECT_TRUE(sor(L("Papír borító")).startsWith(L("Borító ")));
     EXPECT_TRUE(sor(L("PUR")).startsWith(L("Ragasztókötés "))) << sor(L("PUR")).toStdString();
     EXPECT_FALSE(s.contains(L("Nem kell")));
+}
+
+// No printed text of the sheet runs into another or off the paper, for
+// the multi-part job bag and for one without parts.
+TEST_F(AlapTaska, PrintedTextsNeitherOverprintNorRunOffThePaper)
+{
+    for (const char* tsz : {"30100", "30101"}) {
+        SCOPED_TRACE(tsz);
+        QString hiba;
+        ASSERT_TRUE(F->Prepare(L(tsz), false, hiba, false)) << hiba.toStdString();
+        QTemporaryDir d;
+        EXPECT_EQ(tvxtest::ReportLayoutFaults(F->Report(), d.filePath(L("lap.pdf"))).join(L("\n")).toStdString(), "");
+        F->UnPrepare();
+    }
+}
+
+// The two place holders of the time stamp and the archive mark are on the
+// page and never print; the last step before printing logs the report's
+// screen-resolution switch.
+TEST_F(AlapTaska, PlaceHoldersStayDisabledAndThePrintLogsTheResolutionSwitch)
+{
+    QString hiba;
+    ASSERT_TRUE(F->Prepare(L("30100"), false, hiba, false)) << hiba.toStdString();
+    for (const char* n : {"stp_idobelyeg", "stp_archiv"}) {
+        auto* c = qobject_cast<TQRLabel*>(F->Report()->FindControl(L(n)));
+        ASSERT_NE(c, nullptr) << n;
+        EXPECT_EQ(c->Caption, L("<:") + L(n) + L(":>"));
+        EXPECT_FALSE(c->Enabled);
+    }
+    TervixNaplo::NaploPufferbeIs(true, true);
+    const QString s = PdfSzoveg(F->Report());
+    const QStringList naplo = TervixNaplo::NaploMemoriaLista();
+    TervixNaplo::NaploPufferbeIs(false, true);
+    EXPECT_FALSE(s.contains(L("stp_")));
+    EXPECT_EQ(naplo.filter(L("Report AdjustScreenRes bekapcsolása. Előző állapot: ")).size(), 1);
+    F->UnPrepare();
 }
 
 // Archive renderings hide the printing time; a person's shows it; an
@@ -401,8 +439,8 @@ TEST_F(AlapTaska, The114HeadCarriesTheJobLabelsQRCode)
               L("#30100;Cím;Katalógus 2027;Példány;1000;Terjedelem;64").toStdString());
 }
 
-// The material totals: a part without cut count adds no raw sheets and
-// never divides by zero; the others round up as the part rows do.
+// The material totals: a part without cut count adds its printed sheets
+// and never divides by zero; the others round up as the part rows do.
 class AlapTaskaOsszesites : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
@@ -422,8 +460,8 @@ TEST_F(AlapTaskaOsszesites, MaterialTotalsGuardTheCutCount)
     q->ParamByName(L("szam"))->SetAsInteger(50);
     q->Open();
     ASSERT_EQ(q->RecordCount(), 1);
-    // ceil(1000 / 3) + nothing for the part without cuts + ceil(7 / 2).
-    EXPECT_EQ(q->FieldByName(L("nyersiv"))->AsFloat(), 334.0 + 4.0);
+    // ceil(1000 / 3) + the 400 sheets of the part without cuts + ceil(7 / 2).
+    EXPECT_EQ(q->FieldByName(L("nyersiv"))->AsFloat(), 334.0 + 400.0 + 4.0);
 }
 
 // The callers: the archive step stores a PDF picture of the sheet under the

@@ -13,6 +13,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/golden.h"
+#include "tests/support/printlayout.h"
 #include "ui/guidatamodule.h"
 
 #include <QTemporaryDir>
@@ -114,6 +115,20 @@ TEST_F(VJBLap, TheSheetOfAJobBagPrintsAsItsGoldenText)
     // The job-bag number as Code 39, led to six digits.
     const QString kodok = lapteszt::Vonalkodok(pdf, L(TVX_JOBSHEETS_PNG_DIR), L("vjb_1234"));
     EXPECT_TRUE(kodok.contains(L("CODE-39:101234"))) << kodok.toStdString();
+    f.UnPrepare();
+}
+
+// No printed text runs into another or off the paper; the colours with
+// their varnish give way to the paper beside them.
+TEST_F(VJBLap, PrintedTextsNeitherOverprintNorRunOffThePaper)
+{
+    TRTaskaVJBForm f;
+    QString hiba;
+    ASSERT_TRUE(f.Prepare(L("1234"), false, hiba, false)) << hiba.toStdString();
+    QTemporaryDir d;
+    const QString pdf = d.filePath(L("lap.pdf"));
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(f.Report(), pdf).join(L("\n")).toStdString(), "");
+    EXPECT_TRUE(lapteszt::PdfSzoveg(pdf).contains("4+0+1× lakk 250g Karton"));
     f.UnPrepare();
 }
 

@@ -35,6 +35,17 @@ QString L(const char* s) { return QString::fromUtf8(s); }
 TDateTime T(int y, int mo, int d, int h, int mi) { return EncodeDateTime(y, mo, d, h, mi, 0, 0); }
 
 class GridProgram : public tvxtest::BusinessSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        tvxtest::BusinessSuite::SetUpTestSuite();
+        // A second termel with short texts, later on the search path: the
+        // grid cuts its texts to the table its statements reach.
+        Db().Exec(L("create schema masik; create table masik.termel (taska_info varchar(3), hints varchar(3), "
+                    "hatarido varchar(3))"));
+        Conn()->ExecSQL(L("set search_path to public, masik"));
+    }
+
 protected:
     void SetUp() override
     {
@@ -275,6 +286,52 @@ TEST_F(GridProgram, ChainMovesTogetherAndStopsBeforeAFixedItem)
     ASSERT_TRUE(g->ChangeItem(i));
     EXPECT_EQ(Program(1), L("4@02 11:00+60 5@02 12:00+60 1@03 08:00+60 2@03 09:00+60 3@03 10:00+60"));
     EXPECT_EQ(Memoria(1), Program(1));
+}
+
+// Texts go in whole up to the lengths of the schedule's own table, however
+// many tables of that name the search path holds.
+TEST_F(GridProgram, TextsAreCutToTheColumnsOfTheTableTheGridWrites)
+{
+    Betolt();
+    TTervixIntervalDataRecord r;
+    r.Gep_Kod = 1;
+    r.Kezdete = T(2026, 3, 2, 8, 0);
+    r.Hossza_Perc = 60;
+    r.Text = L("Katalógus 2027");
+    r.Hints = L("Papír: Ofszet 80");
+    r.Hatarido = L("2026.03.09.");
+    TModositasi_Info i = TervixIntervalGrid::Ures_Modositasi_Info(tmt_Edit);
+    i.Cel_Rekord = r;
+    ASSERT_TRUE(g->ChangeItem(i));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('|', taska_info, hints, hatarido) from termel where kod=%1")
+                                  .arg(g->Utoljara_Beszurt_Tetel_Kodja())),
+              L("Katalógus 2027|Papír: Ofszet 80|2026.03.09."));
+}
+
+// Moving an item up to its prior one takes the items touching it along;
+// with Shift held it goes alone, whichever caller asked for the move.
+TEST_F(GridProgram, ShiftHeldMovesAnItemUpWithoutItsChain)
+{
+    struct Eset {
+        const char* nev;
+        Qt::KeyboardModifiers mods;
+        const char* program;
+    };
+    const Eset esetek[] = {
+        {"no key", Qt::NoModifier, "1@02 08:00+60 2@02 09:00+60 3@02 10:00+60"},
+        {"Shift", Qt::ShiftModifier, "1@02 08:00+60 2@02 09:00+60 3@02 11:00+60"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        Db().Exec(L("delete from termel"));
+        Sor(1, 1, "2026-03-02 08:00", 60);
+        Sor(2, 1, "2026-03-02 10:00", 60);
+        Sor(3, 1, "2026-03-02 11:00", 60);
+        Betolt();
+        g->ModifiersProc = [m = e.mods] { return m; };
+        ASSERT_TRUE(g->MoveItemNearPrior(g->FindItemByID(2)));
+        EXPECT_EQ(Program(1), L(e.program));
+    }
 }
 
 TEST_F(GridProgram, ARefusedMachineChangeLeavesTheItemAsItWas)

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <pugixml.hpp>
 
 namespace {
@@ -272,6 +274,18 @@ TEST(HeidiJDF, TwoTicketsInOneMillisecondGetDifferentIDs)
     b.AlapXML_Generalasa();
     EXPECT_NE(a.TervixEgyediKod(), b.TervixEgyediKod());
     EXPECT_EQ(a.TervixEgyediKod().left(27), b.TervixEgyediKod().left(27));
+}
+
+// The system's tick count is the time since the system started (the
+// monotonic clock), not since the first ticket of the process.
+TEST(HeidiJDF, TheTickCountRunsFromTheSystemsStart)
+{
+    HeidiKornyezetAlapra();
+    const quint64 tick = HeidiKornyezet().TickSzamlalo();
+    const auto rendszer = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch())
+                              .count();
+    EXPECT_NEAR(double(tick), double(rendszer), 1000.0);
 }
 
 TEST(HeidiJDF, NumberedSaveAndItsState)

@@ -8,11 +8,15 @@
 #include "costing/editor/kalklapszovegek.h"
 #include "costing/editor/tolvenkkalklap.h"
 #include "costing/engine/gyekdata_koltseglista.h"
+#include "costing/engine/gyekdata_munkacalc.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
+#include "costing/engine/techobjektum.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "platform/report/quickrep.h"
@@ -73,6 +77,16 @@ TEST(KalkLapSzovegek, CostLineSuffixesPerPieceAndFooter)
     EXPECT_EQ(Margo(QStringLiteral("25,00"), 25, false, 20), QStringLiteral("25,00"));
     EXPECT_EQ(Penznem(QStringLiteral("Ft/kg"), QStringLiteral("EUR")), QStringLiteral("EUR/kg"));
     EXPECT_EQ(Penznem(QStringLiteral("Ft/kg"), QStringLiteral("Ft")), QStringLiteral("Ft/kg"));
+}
+
+// The money format of the sheet writes its blank literal before the first
+// digit, after the sign; the RTL's thousands flag (",0") puts none there.
+TEST(KalkLapSzovegek, ANegativeAmountKeepsTheBlankOfItsFormat)
+{
+    EXPECT_EQ(FormatFloat(GyekDataModule::MunkaPenzFormatum, -4899), QStringLiteral("- 4 899"));
+    EXPECT_EQ(FormatFloat(GyekDataModule::MunkaPenzFormatum, 4899).trimmed(), QStringLiteral("4 899"));
+    EXPECT_EQ(FormatFloat(QStringLiteral(",0"), -4899), QStringLiteral("-4 899"));
+    EXPECT_EQ(FormatFloat(QStringLiteral("# ##0.00###"), -4899.5), QStringLiteral("-4 899,50"));
 }
 
 TEST(KalkLapSzovegek, EuroConversionsAndPricePerKg)
@@ -259,6 +273,134 @@ TEST_F(KalkLapSuite, OptionsAndTheRateDecideTheirRows)
     EXPECT_FALSE(t.contains(QStringLiteral("Eng./felár %:")));
     EXPECT_TRUE(t.contains(QStringLiteral("Árfolyam: 385,5")));
     EXPECT_FALSE(t.contains(QStringLiteral("Eselék kg"))) << t.toStdString();
+}
+
+TEST_F(KalkLapSuite, TheTotalsShowOnlyTheFiguresTheirSettingsAllow)
+{
+    // The offered total is kitotal times the copies.
+    Db().Exec(QStringLiteral("update munka set kitotal=12.5, dev='Ft', kime='db' where kod=9501"));
+    struct Eset {
+        int kod;
+        bool flexo, netto;
+        bool ftkg;
+    } esetek[] = {{900, false, true, false}, {900, true, false, true}, {998, false, true, false}, {5090, true, false, true}};
+    // The figures of the line that starts with the label.
+    auto sor = [](const QString& t, const QString& Cimke) {
+        for (const QString& s : t.split(u'\n'))
+            if (s.trimmed().startsWith(Cimke))
+                return s.trimmed().split(u' ', Qt::SkipEmptyParts);
+        return QStringList();
+    };
+    QList<qsizetype> osszesen, kiajanlott;
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(std::to_string(c.kod) + (c.flexo ? " flexo" : "") + (c.netto ? " netto" : ""));
+        Nyomda.kod = c.kod;
+        FGui = std::make_unique<TGuiAdatmodul>();
+        GuiAdatmodul = FGui.get();
+        if (c.flexo)
+            FGui->TechkodRegisztralas(40);
+        GyekDataModule::NettoTotalLatszik = c.netto;
+        RKalkLap::KalkLapFelszabaditas();
+        const QString t = Tomor(Nyomtatas(9501, QStringLiteral("l%1.pdf").arg(c.kod)));
+        EXPECT_EQ(t.contains(QStringLiteral("Ft/kg")), c.ftkg);
+        osszesen << sor(t, QStringLiteral("Összesen:")).size();
+        kiajanlott << sor(t, QStringLiteral("Kiajánlott ár:")).size();
+    }
+    GyekDataModule::NettoTotalLatszik = true;
+    Db().Exec(QStringLiteral("update munka set kitotal=null, dev=null, kime=null where kod=9501"));
+    ASSERT_EQ(osszesen.size(), 4);
+    EXPECT_GT(osszesen[0], osszesen[1]) << "the net totals stand beside the totals only when shown";
+    EXPECT_EQ(osszesen[0], osszesen[2]);
+    EXPECT_EQ(osszesen[1], osszesen[3]);
+    // 900 prints no offered total, 998 and 5090 do.
+    EXPECT_GT(kiajanlott[2], kiajanlott[0]);
+    EXPECT_GT(kiajanlott[3], kiajanlott[1]);
+}
+
+TEST_F(KalkLapSuite, ASimpleModeFlexoJobPrintsItsOrderedQuantityWithItsUnit)
+{
+    Db().Exec(QStringLiteral(
+        "insert into ajanlat (szam, verzio, partner, cim, egyszerumod) values (1235, 1, 7, 'Címkék', true);"
+        "insert into munka (kod, ajanlat, verzio, pld, meretx, merety) values (9620, 1235, 1, 1000, 50, 30);"
+        "insert into tag (kod, munka, techkod, oldal, rendelt, rendelesme) values (96201, 9620, 40, 1, 12500, 0)"));
+    struct Eset {
+        bool egyszeru;
+        int techkod, rendelesme;
+        const char* pld;
+    } esetek[] = {{true, 40, 0, "Példányszám:12 500 m"},
+                  {true, 46, 1, "Példányszám:12 500 pld"},
+                  {true, 40, 2, "Példányszám:12 500 kg"},
+                  {false, 40, 0, "Példányszám: 1 000"},
+                  {true, 10, 0, "Példányszám: 1 000"}};
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(std::string(c.pld) + " " + std::to_string(c.techkod));
+        Db().Exec(QStringLiteral("update ajanlat set egyszerumod=%1 where szam=1235;"
+                                 "update tag set techkod=%2, rendelesme=%3 where kod=96201")
+                      .arg(c.egyszeru ? QStringLiteral("true") : QStringLiteral("false"))
+                      .arg(c.techkod)
+                      .arg(c.rendelesme));
+        const QString t = Tomor(Nyomtatas(9620, QStringLiteral("e.pdf")));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.pld) + QStringLiteral(" "))) << t.left(900).toStdString();
+    }
+}
+
+TEST_F(KalkLapSuite, PartHeadingsFollowTheirStepsByTechnology)
+{
+    Nyomda.SWcimke = QStringLiteral("S/W");
+    Db().Exec(QStringLiteral(
+        "insert into munka (kod) values (9630);"
+        "insert into tag (kod, munka, techkod, oldal, maxoldal, szin1, szin2, kiloves, sw) values"
+        " (96301, 9630, 1, 8, 8, 4, 1, 1, true);"
+        "insert into tag (kod, munka, techkod, oldal, maxoldal, szin1, szin2, palya, tnyomasmod, tfestekmod, thozmod)"
+        " values (96302, 9630, 10, 16, 8, 4, 4, 2, 3, 1, 2);"
+        "insert into tag (kod, munka, techkod, oldal, maxoldal, szin1, szin2, ivpalya, hajtascoll, felulet) values"
+        " (96303, 9630, 14, 4, 4, 2, 0, 3, 12, 'matt');"
+        "insert into tag (kod, munka, techkod, oldal, maxoldal, szin1, szin2, dszin1, cszin) values"
+        " (96304, 9630, 42, 1, 6, 4, 0, 1, 'Pantone 185');"
+        "insert into tag (kod, munka, techkod, oldal, maxoldal, rendelt, merety) values"
+        " (96305, 9630, 104, 1, 1, 1500, 320);"
+        "insert into tag (kod, munka, techkod, oldal, maxoldal) values (96306, 9630, 1, 0, 4);"));
+    struct Eset {
+        int kod;
+        const char* tipus;
+        const char* sor;
+    } esetek[] = {
+        {96301, "Belív", "Belív: 8 oldal 4+1 szín beforgatás S/W 1 f./ 1 prod. "},
+        {96302, "Tekercs", "Tekercs: 16 oldal 4+4 szín 2 pálya 2 f./ 1 prod. (Ny: 3 F: 1 H: 2)"},
+        {96303, "Leporelló", "Leporelló: 4 oldal 2+0 szín 3  prod/ív, 12 \" - matt"},
+        {96304, "Címke", "Címke:  4+0 szín + 1 fehér 6  pálya - Pantone 185"},
+        {96305, "", " 1500 m x320 mm 1 f./ 1 prod. "},
+    };
+    std::unique_ptr<TTervixQuery> tag(CreateTervixQuery(nullptr, QStringLiteral("select * from tag where kod=:kod")));
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(c.kod);
+        TervixQuery::ReopenByParam(tag.get(), QStringLiteral("kod"), c.kod, true);
+        EXPECT_EQ(KalkLapSzoveg::TagSor(tag.get(), QString::fromUtf8(c.tipus)), QString::fromUtf8(c.sor));
+    }
+    TervixQuery::ReopenByParam(tag.get(), QStringLiteral("kod"), 96306, true);
+    EXPECT_THROW(KalkLapSzoveg::TagSor(tag.get(), QStringLiteral("Borító")), Exception) << "a part of no pages";
+}
+
+TEST(KalkLapSzovegek, TheMaterialLineWithAndWithoutWeights)
+{
+    TTervixTechAnyagRec a;
+    a.Me = QStringLiteral("ív");
+    a.NyomottNetto = 1000.4;
+    a.NyomottNettokg = 80.7;
+    a.Gepteremzu = 50;
+    a.Gepteremzukg = 4.2;
+    a.Kotzu = 20;
+    a.Kotzukg = 1.6;
+    a.KotzuNev = QStringLiteral("köt.zu");
+    a.NyomottBrutto = 1070;
+    a.NyomottBruttokg = 86.3;
+    a.NyomottMeret = QStringLiteral("450x320");
+    a.SulyAdat = QStringLiteral("80 g/m2");
+    EXPECT_EQ(AnyagSor(a, false, false, QStringLiteral("Ofszet")),
+              QStringLiteral("1 000 nettó ív + 50 gépt.hoz. + 20 köt.zu  = 1 070 ív (450x320) Ofszet 80 g/m2"));
+    EXPECT_EQ(AnyagSor(a, true, true, QStringLiteral("Ofszet")),
+              QStringLiteral("1 000 nettó ív (80 kg) + 50 gépt.hoz. (4 kg)+20 köt.zu (1 kg)=1 070 m (86 kg) (450x320)"
+                             " Ofszet 80 g/m2"));
 }
 
 TEST_F(KalkLapSuite, Installation431PrintsItsMarginCostAndFixedPaperSections)

@@ -29,9 +29,16 @@
 #include <QLineEdit>
 #include <QImage>
 #include <QMouseEvent>
+#include <QRadioButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include "hooks/interfaceshooks.h"
+#include "hooks/tagszerkesztohooks.h"
+#include "platform/core/exceptions.h"
+#include "platform/editors/dbcheckbox.h"
+#include "ui/cxtervixdbcombobox.h"
+#include "ui/frmtvxnotificationmsg.h"
 
 #ifndef TVX_GALLERY_DIR
 #define TVX_GALLERY_DIR "gallery"
@@ -123,6 +130,177 @@ TEST_F(MunkaFormTest, OpensOnACostedJobAndClearsTheApprovalOnlyAfterAChange)
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select ok::text || ':' || meretx::float8 from munka where kod=9501")),
               QStringList{"false:200"});
     f.hide();
+}
+
+TEST_F(MunkaFormTest, TheLoadingNoticeIsShownAndHiddenAlsoWhenTheLoadFails)
+{
+    Munka::MunkaFormFelszabaditas();
+    const auto regi = TagSzerkesztoHooks.TechnologiakRegisztralasaProc;
+    QString szoveg;
+    bool lathato = false;
+    TagSzerkesztoHooks.TechnologiakRegisztralasaProc = [&](TMunkaForm&) {
+        Tfrm_TvxNotificationMsg* n = frmTvxNotificationMsg::NotificationMsgForm();
+        lathato = n && n->isVisible();
+        szoveg = n ? n->cxLabel1->text() : QString();
+        throw Exception(QStringLiteral("regisztráció"));
+    };
+    EXPECT_THROW(Munka::GetMunkaForm(), Exception);
+    TagSzerkesztoHooks.TechnologiakRegisztralasaProc = regi;
+    EXPECT_TRUE(lathato);
+    EXPECT_EQ(szoveg, QStringLiteral("Technológiák hozzáadása..."));
+    ASSERT_NE(frmTvxNotificationMsg::NotificationMsgForm(), nullptr);
+    EXPECT_FALSE(frmTvxNotificationMsg::NotificationMsgForm()->isVisible()) << "hidden after the failure";
+
+    // The next call builds the editor again.
+    TMunkaForm* f = Munka::GetMunkaForm();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(frmTvxNotificationMsg::NotificationMsgForm()->isVisible());
+    ASSERT_TRUE(f->Megnyitas(9501, QString(), mfmTaska));
+    f->show();
+    guitools::ProcessMessages();
+    EXPECT_TRUE(f->focusWidget() == f->edMeretx || f->edMeretx->isAncestorOf(f->focusWidget()));
+    f->hide();
+    Munka::MunkaFormFelszabaditas();
+}
+
+TEST_F(MunkaFormTest, CategoryCombosAndNumberingFollowTheInstallationAndFlag21)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, ajanlat) values (9611, 1)"));
+    struct Eset {
+        int kod;
+        bool flag21;
+        bool meret, papir, sorszam;
+    } esetek[] = {{7, false, false, false, false},  {7, true, true, false, false},   {431, false, false, true, false},
+                  {5060, true, true, true, false}, {238, false, false, false, true}, {240, false, false, false, true}};
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(std::to_string(c.kod) + (c.flag21 ? " flag 21" : ""));
+        Nyomda.kod = c.kod;
+        const TTechnologiak regi = Technologiak;
+        Technologiak = {};
+        Technologiak[21] = c.flag21;
+        TMunkaForm f;
+        f.InitMunkaForm();
+        Technologiak = regi;
+        ASSERT_TRUE(f.Megnyitas(9611, QString(), mfmAjanlat));
+        EXPECT_EQ(f.cbMeretkateg->isVisibleTo(&f), c.meret);
+        EXPECT_EQ(f.cbPapirkateg->isVisibleTo(&f), c.papir);
+        EXPECT_EQ(f.chSorszamozas->isVisibleTo(&f), c.sorszam);
+        EXPECT_EQ(f.chSorszamozas->isVisibleTo(&f), f.btnKotforma->isVisibleTo(&f));
+        EXPECT_EQ(f.cbMeretkateg->Items(), (QStringList{"B4", "A4", "B5", "A5"}));
+        EXPECT_EQ(f.cbPapirkateg->Items(), (QStringList{"", "1", "2", "3", "4"}));
+        if (c.meret)
+            f.cbMeretkateg->SetItemIndex(3);
+        if (c.papir)
+            f.cbPapirkateg->SetItemIndex(3);
+        if (c.sorszam)
+            f.chSorszamozas->SetChecked(true);
+        f.Bezaras();
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select concat_ws('|', meretkateg, papirkateg, sorszamozas::text) from munka "
+                                                 "where kod=9611")),
+                  QStringList({c.meret ? "A5" : "", c.papir ? "3" : "", c.sorszam ? "true" : "false"})
+                      .filter(QRegularExpression(QStringLiteral(".+")))
+                      .join(u'|'));
+        Db().Exec(QStringLiteral("update munka set meretkateg=null, papirkateg=null, sorszamozas=false where kod=9611"));
+    }
+}
+
+TEST_F(MunkaFormTest, TheBindingTypeComboListsItsPickListAndWritesTheField)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, ajanlat) values (9612, 1);"
+                             "insert into listak (mezo, lista) values ('munka.kottipus', E'Ragasztott\r\nSpirál')"));
+    std::unique_ptr<TTervixQuery> listak(CreateTervixQuery(nullptr, QStringLiteral("select * from listak")));
+    listak->Open();
+    cxTervixDBComboBox::ListakDataSet = listak.get();
+    TMunkaForm f;
+    f.InitMunkaForm();
+    ASSERT_TRUE(f.Megnyitas(9612, QString(), mfmAjanlat));
+    cxTervixDBComboBox::ListakDataSet = nullptr;
+    EXPECT_EQ(f.cbKottipus->Items(), (QStringList{"Ragasztott", "Spirál"}));
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("lblKottipus"))->text(), QStringLiteral("Kötészet"));
+    f.cbKottipus->SetItemIndex(1);
+    f.Bezaras();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select kottipus from munka where kod=9612")), QStringLiteral("Spirál"));
+}
+
+TEST_F(MunkaFormTest, AKitComponentShowsItsCountGroupInPlaceOfTheQuantity)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, ajanlat, taska, pld) values (9613, -99, -99, 500), (9614, 1, 0, 500)"));
+    TMunkaForm f;
+    f.InitMunkaForm();
+    ASSERT_TRUE(f.Megnyitas(9614, QString(), mfmAjanlat));
+    EXPECT_TRUE(f.grpMennyiseg->isVisibleTo(&f));
+    EXPECT_FALSE(f.grpKitDb->isVisibleTo(&f));
+    ASSERT_TRUE(f.Megnyitas(9613, QString(), mfmAjanlat));
+    EXPECT_FALSE(f.grpMennyiseg->isVisibleTo(&f));
+    EXPECT_TRUE(f.grpKitDb->isVisibleTo(&f));
+    ASSERT_EQ(f.rgMunFixpld->ItemCount(), 2);
+    EXPECT_EQ(f.rgMunFixpld->RadioButton(0)->text(), QStringLiteral("db/kit"));
+    EXPECT_EQ(f.rgMunFixpld->RadioButton(1)->text(), QStringLiteral("db"));
+    f.edMunDb->SetEditingText(QStringLiteral("3"));
+    f.rgMunFixpld->RadioButton(1)->click();
+    f.Bezaras();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select mun_db || '|' || mun_fixpld from munka where kod=9613")),
+              QStringLiteral("3|true"));
+}
+
+TEST_F(MunkaFormTest, ColumnsAndGroupsFollowContextAndInstallation)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, ajanlat) values (9615, 1)"));
+    struct Eset {
+        int kod;
+        TMunkaFormMod mod;
+        bool mennyiseg, cimGomb, anyag, felulet, csoportok, oldal, csomagolas;
+        const char* suly;
+    } esetek[] = {{7, mfmAjanlat, true, true, true, false, false, true, false, "g/m2"},
+                  {7, mfmTaska, true, true, true, false, false, true, false, "g/m2"},
+                  {7, mfmAutokalk, false, false, false, true, true, true, false, "g/m2"},
+                  {5099, mfmAjanlat, true, true, true, false, false, false, true, "Súly/Sűrűség"},
+                  {6078, mfmAutokalk, false, false, false, true, true, false, true, "Súly/Sűrűség"}};
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(std::to_string(c.kod) + " context " + std::to_string(int(c.mod)));
+        Nyomda.kod = c.kod;
+        TMunkaForm f;
+        f.InitMunkaForm();
+        ASSERT_TRUE(f.Megnyitas(9615, QString(), c.mod));
+        EXPECT_EQ(f.grpMennyiseg->isVisibleTo(&f), c.mennyiseg);
+        EXPECT_EQ(f.btnCim->isVisibleTo(&f), c.cimGomb);
+        EXPECT_EQ(f.colPapirnev->Visible(), c.anyag);
+        EXPECT_EQ(f.colPapirsuly->Visible(), c.anyag);
+        EXPECT_EQ(f.colPapirsuly->Caption(), QString::fromUtf8(c.suly));
+        EXPECT_EQ(f.colFelulet->Visible(), c.felulet);
+        EXPECT_EQ(f.TableView1->OptionsView().GroupByBox(), c.csoportok);
+        EXPECT_EQ(f.colPapirnev->Options.Grouping, c.csoportok);
+        EXPECT_EQ(f.colPapirnev->Options.Sorting, c.csoportok);
+        EXPECT_EQ(f.colPapirnev->Options.Filtering, c.csoportok);
+        EXPECT_EQ(f.colOldal->Visible(), c.oldal);
+        EXPECT_EQ(f.colOldal->Caption(), QStringLiteral("Terjedelem"));
+        EXPECT_EQ(f.colPapirz->Visible(), c.csomagolas);
+        EXPECT_EQ(f.colDb->Visible(), c.csomagolas);
+        EXPECT_EQ(f.colPapirz->Caption(), QStringLiteral("Vastagság"));
+        EXPECT_EQ(f.colDb->Caption(), QStringLiteral("Db/termék"));
+    }
+}
+
+TEST_F(MunkaFormTest, InAJobBagTheTitleEditsTheJobBagsRow)
+{
+    Db().Exec(QStringLiteral("insert into taska (szam, cim) values (9616, 'Táska cím');"
+                             "insert into munka (kod, taska, cim) values (9616, 9616, 'Kalkuláció cím')"));
+    std::unique_ptr<TTervixQuery> taska(CreateTervixQuery(nullptr, QStringLiteral("select * from taska where szam=9616"),
+                                                          true, QStringLiteral("szam")));
+    taska->Open();
+    TMunkaForm f;
+    f.InitMunkaForm();
+    ASSERT_TRUE(f.Megnyitas(9616, QString(), mfmTaska, taska.get()));
+    EXPECT_EQ(f.edCim->EditingText(), QStringLiteral("Táska cím"));
+    f.edCim->SetEditingText(QStringLiteral("Új cím"));
+    taska->Post();
+    f.Bezaras();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select cim from taska where szam=9616")), QStringLiteral("Új cím"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select cim from munka where kod=9616")), QStringLiteral("Kalkuláció cím"));
+
+    // Without the job bag's data set, and in quote context, the calculation's.
+    ASSERT_TRUE(f.Megnyitas(9616, QString(), mfmAjanlat));
+    EXPECT_EQ(f.edCim->EditingText(), QStringLiteral("Kalkuláció cím"));
 }
 
 TEST_F(MunkaFormTest, AMissingCalculationIsSaidAndAClosedOneIsReadOnly)

@@ -369,4 +369,39 @@ TEST_F(Kiloves, TheFinderListsTheSheetsAndShowsOneWithoutWriting)
     EXPECT_EQ(Tarolt(Digitalis), elotte);
 }
 
+TEST_F(Kiloves, TheFinderSearchesForTheMachineChosenInItsCombo)
+{
+    Db().Exec(QStringLiteral("insert into gep (kod, nev, techkod, maxx, maxy) values (2901, 'kicsi', 1, 500, 700),"
+                             " (2902, 'nagy', 1, 700, 1000)"));
+    std::unique_ptr<TTervixQuery> gepek(
+        CreateTervixQuery(nullptr, QStringLiteral("select * from gep where kod in (2901, 2902) order by kod")));
+    gepek->Open();
+    FTag->Edit();
+    FTag->FieldByName(QStringLiteral("gep"))->SetAsInteger(2902);
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TFindBestForm"), [](TForm* f) {
+        auto* w = qobject_cast<TFindBestForm*>(f);
+        auto felosztasok = [w] {
+            QStringList s;
+            for (int r = 0; r < w->Tabla->rowCount(); ++r)
+                s << w->Tabla->item(r, 1)->text();
+            return s;
+        };
+        EXPECT_EQ(w->cbGep->count(), 2);
+        EXPECT_EQ(w->cbGep->currentText(), QStringLiteral("nagy")) << "the part's machine";
+        EXPECT_EQ(w->edMaxX->text(), QStringLiteral("700"));
+        EXPECT_TRUE(felosztasok().contains(QStringLiteral("700x1000")));
+        w->cbGep->setCurrentIndex(0);
+        EXPECT_EQ(w->edMaxX->text(), QStringLiteral("500"));
+        EXPECT_EQ(w->edMaxY->text(), QStringLiteral("700"));
+        const QStringList kicsi = felosztasok();
+        EXPECT_FALSE(kicsi.contains(QStringLiteral("700x1000"))) << "the whole sheet is too large for it";
+        EXPECT_FALSE(kicsi.isEmpty());
+        return mrCancel;
+    });
+    FindBest::OptimalisPapirmeret(FTag.get(), gepek.get());
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    FTag->Cancel();
+}
+
 }  // namespace

@@ -13,8 +13,12 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/qtprinters.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +98,55 @@ TEST_F(FlexoKiloves, BothAlternativesAndOkWritesTheChosenOne)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     // nezj and nezb left at -1: the machine's strips stay in force.
     EXPECT_EQ(Ertekek(), QStringLiteral("6|3|98|50|328|328|300|-1|-1|-1|3|3|0"));
+}
+
+TEST_F(FlexoKiloves, OkWithoutEditsKeepsAnUnroundedOpeningSize)
+{
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TFlxKilovesForm"), [](TForm* f) {
+        auto* d = qobject_cast<TFlxKilovesForm*>(f);
+        EXPECT_DOUBLE_EQ(d->Meretx->value(), 98.33) << "shown with two decimals";
+        d->cxButton6->click();
+        return d->ModalResult();
+    });
+    FlxKiloves::HengeresKiloves(Tag.get(), Gepek.get(), 0, 50, 98.333);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_DOUBLE_EQ(Tag->FieldByName(QStringLiteral("meretx"))->AsFloat(), 98.333);
+    EXPECT_DOUBLE_EQ(Tag->FieldByName(QStringLiteral("merety"))->AsFloat(), 50);
+
+    // An edited field takes the edit.
+    script.ExpectForm(QStringLiteral("TFlxKilovesForm"), [](TForm* f) {
+        auto* d = qobject_cast<TFlxKilovesForm*>(f);
+        d->Meretx->setValue(97.5);
+        d->cxButton6->click();
+        return d->ModalResult();
+    });
+    FlxKiloves::HengeresKiloves(Tag.get(), Gepek.get(), 0, 50, 98.333);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_DOUBLE_EQ(Tag->FieldByName(QStringLiteral("meretx"))->AsFloat(), 97.5);
+}
+
+TEST_F(FlexoKiloves, ThePreviewIsCopiedToTheClipboardFromItsMenu)
+{
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TFlxKilovesForm"), [](TForm* f) {
+        auto* d = qobject_cast<TFlxKilovesForm*>(f);
+        QGuiApplication::clipboard()->clear();
+        const QList<QAction*> menu = d->KirakasImage->actions();
+        EXPECT_EQ(d->KirakasImage->contextMenuPolicy(), Qt::ActionsContextMenu);
+        EXPECT_EQ(menu.size(), 1);
+        if (!menu.isEmpty()) {
+            EXPECT_EQ(menu.first()->text(), QStringLiteral("Másolás"));
+            menu.first()->trigger();
+        }
+        const QImage kep = QGuiApplication::clipboard()->image();
+        EXPECT_FALSE(kep.isNull());
+        EXPECT_EQ(kep.convertToFormat(QImage::Format_RGB32),
+                  d->KirakasImage->pixmap().toImage().convertToFormat(QImage::Format_RGB32));
+        return mrCancel;
+    });
+    FlxKiloves::HengeresKiloves(Tag.get(), Gepek.get(), 0, 50, 98);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
 TEST_F(FlexoKiloves, AnAlternativeThatDoesNotFitIsRefusedAndCancelWritesNothing)
@@ -176,6 +229,21 @@ TEST_F(FlexoKiloves, TheDigitalPressLanesWasteAndWriteBack)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     // maxoldal 3, the product's Y along the web; nezb changed, nezj kept.
     EXPECT_EQ(Ertekek(), QStringLiteral("0|0|400|100|330|0|0|-1|4|-1|3|3|3"));
+}
+
+TEST_F(FlexoKiloves, TheDigitalPressKeepsTheUnroundedLabelSize)
+{
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TDFlxKilovesForm"), [](TForm* f) {
+        auto* d = qobject_cast<TDFlxKilovesForm*>(f);
+        EXPECT_DOUBLE_EQ(d->MeretY->value(), 98.33) << "shown with two decimals";
+        d->cxButton6->click();
+        return d->ModalResult();
+    });
+    DFlxKiloves::DigitFlexoKiloves(Tag.get(), Gepek.get(), 98.333, 400);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_DOUBLE_EQ(Tag->FieldByName(QStringLiteral("meretx"))->AsFloat(), 400);
+    EXPECT_DOUBLE_EQ(Tag->FieldByName(QStringLiteral("merety"))->AsFloat(), 98.333);
 }
 
 }  // namespace

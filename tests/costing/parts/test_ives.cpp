@@ -21,6 +21,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkulacioinit.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
@@ -164,6 +165,47 @@ TEST_F(IvesSzerkeszto, AClosedCalculationLocksUnlessItBelongsToAJobBag)
         m->Open();
         EXPECT_EQ(TTagSzerkesztoAlap::MunkaLezart(m.get()), c.zarva);
     }
+}
+
+TEST_F(IvesSzerkeszto, TheSheetFedEditorLocksOnlyAClosedQuotesCalculation)
+{
+    struct Eset {
+        const char* nev;
+        const char* ajanlat;
+        const char* taska;
+        const char* lezart;
+        bool zarva;
+    } esetek[] = {{"closed quote", "5", "0", "true", true},
+                  {"open quote", "5", "0", "false", false},
+                  {"closed template", "-2", "0", "true", false},
+                  {"closed automatic costing", "0", "0", "true", false},
+                  {"closed job-bag calculation", "-1", "7", "true", false}};
+    const TTagSzerkesztoAlap p(IvesTag::Leiras(1, TNyomdaProfil::Aktualis()));
+    for (const Eset& c : esetek) {
+        SCOPED_TRACE(c.nev);
+        std::unique_ptr<TTervixQuery> m(CreateTervixQuery(
+            nullptr, QStringLiteral("select %1::integer as ajanlat, %2::integer as taska, %3::boolean as lezart")
+                         .arg(QLatin1String(c.ajanlat), QLatin1String(c.taska), QLatin1String(c.lezart))));
+        m->Open();
+        EXPECT_EQ(p.Zarolando(m.get()), c.zarva);
+    }
+}
+
+TEST_F(IvesSzerkeszto, AnEditLogsItsStartAndEveryCallItsEnd)
+{
+    TTagSzerkesztoAlap p(IvesTag::Leiras(1, TNyomdaProfil::Aktualis()));
+    p.Megjelenites = [](TTagSzerkesztoAlap&) { return true; };
+    TervixNaplo::NaploPufferbeIs(true, true);
+    p.EditTag(95001, 15);
+    p.EditTag(95001, 1);
+    const QStringList naplo = TervixNaplo::NaploMemoriaLista();
+    TervixNaplo::NaploPufferbeIs(false, true);
+    QStringList sajat;
+    for (const QString& sor : naplo)
+        if (sor.contains(QStringLiteral("Íves tag módosítás")))
+            sajat << sor.mid(sor.indexOf(QStringLiteral("Íves tag módosítás")));
+    EXPECT_EQ(sajat, (QStringList{"Íves tag módosítás vége.", "Íves tag módosítás kezdete.",
+                                  "Íves tag módosítás vége."}));
 }
 
 TEST_F(IvesSzerkeszto, EditActsOnlyOnItsOwnTechnology)

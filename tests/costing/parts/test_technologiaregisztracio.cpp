@@ -11,7 +11,10 @@
 #include "costing/parts/technologiaregisztracio.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
 #include "tests/support/businesssuite.h"
 #include "ui/guidatamodule.h"
@@ -229,6 +232,33 @@ TEST_F(Regisztralas, TheCalculationsCostListSitsInTheEditor)
     EXPECT_TRUE(f->Szerkesztes().Valtozott()) << "a changed cost line is a change of the calculation";
 }
 
+TEST_F(Regisztralas, PriceReloadPostsTheCostListAndOpensItAgain)
+{
+    Db().Exec(QStringLiteral("insert into munka (kod, taska) values (8102, 1);"
+                             "insert into munkaktg (id, kod, ktg, nev, mennyiseg) values (81021, 8102, -1, 'Kézi', 1)"));
+    TMunkaForm* f = Munka::GetMunkaForm();
+    auto* frame = f->pnlKtgLista->findChild<TKtgListaFrame*>();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(f->Megnyitas(8102, QString(), mfmTaska));
+    TTervixQuery* sorok = frame->Adatok()->KtgQuery();
+    ASSERT_EQ(sorok->RecordCount(), 1);
+    sorok->Edit();
+    sorok->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(7);
+    // A line another workstation added meanwhile.
+    Db().Exec(QStringLiteral("insert into munkaktg (id, kod, ktg, nev) values (81022, 8102, -1, 'Másik')"));
+    {
+        TDialogScript script;
+        script.Expect(QStringLiteral("Valóban újratölti a kalkuláció műveleti paramétereit"), QStringLiteral("Igen"));
+        f->btnArakClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select mennyiseg from munkaktg where id=81021")), QStringLiteral("7"))
+        << "the pending edit is stored";
+    EXPECT_EQ(sorok->State(), dsBrowse);
+    EXPECT_EQ(sorok->RecordCount(), 2) << "the list is read again";
+    EXPECT_TRUE(f->Szerkesztes().Valtozott());
+}
+
 TEST_F(Regisztralas, The488FamilyRunsOnlyTheEditionsRegistration)
 {
     TervixCommonTools::Nyomda.kod = 489;
@@ -289,6 +319,32 @@ TEST_F(HelyettesitoGepTest, TwoWorkstationsCreateExactlyOne)
     EXPECT_NE(HelyettesitoGep(Conn(), 26), elso) << "one per technology";
     Db().Exec(QStringLiteral("insert into gep (kod, nev, techkod) values (100, 'Valódi', 27)"));
     EXPECT_EQ(HelyettesitoGep(Conn(), 27), 100) << "a real machine of the technology serves";
+}
+
+TEST_F(HelyettesitoGepTest, AMachineInsertedMeanwhileTakesTheCodeAndBothSucceed)
+{
+    Db().Exec(QStringLiteral("insert into gep (kod, nev, techkod) values (1, 'Ív 1', 1)"));
+    // Another workstation inserts machine 2 and has not committed yet.
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    masik->StartTransaction();
+    masik->ExecSQL(QStringLiteral("insert into gep (kod, nev, techkod) values (2, 'Új gép', 1)"));
+    int hely = 0;
+    std::string hiba;
+    std::thread t([&] {
+        try {
+            std::unique_ptr<TPgConnection> sajat = Db().Connect();
+            hely = HelyettesitoGep(sajat.get(), 50);
+        } catch (const std::exception& e) {
+            hiba = e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    masik->Commit();
+    t.join();
+    EXPECT_EQ(hiba, "");
+    EXPECT_EQ(hely, 3);
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select kod || ':' || nev from gep order by kod")),
+              (QStringList{"1:Ív 1", "2:Új gép", "3:- - -"}));
 }
 
 }  // namespace
