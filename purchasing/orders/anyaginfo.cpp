@@ -160,7 +160,7 @@ TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     const bool pot = GuiDatamodule::JogEllenorzes(cPotutalvanyJog);
     btnPotutalvany->setEnabled(pot);
     btnTerhelesModositas->setVisible(TervixCommonTools::IsTekercsesNyomda());
-    btnTerhelesModositas->setEnabled(pot && PurchasingHooks.Potutalvany_ModositasProc);
+    btnTerhelesModositas->setEnabled(pot);
     btnTenyAnyag->setEnabled(bool(PurchasingHooks.Tenyanyag_MegnyitasProc));
 
     connect(btnTervezett, &QPushButton::clicked, this, [this] { btnTervezettClick(); });
@@ -253,7 +253,7 @@ void TAnyagInfoForm::btnTerhelesModositasClick()
         frmTervixMsgDialog::TervixErrorMessage(L("Nem pótutalvány!"));
         return;
     }
-    if (!PurchasingHooks.Potutalvany_ModositasProc || !PurchasingHooks.Potutalvany_ModositasProc(this, t.get()))
+    if (!Terheles::Terheles_Modositas(this, t.get()))
         return;
     Megnyitas(F(t.get(), "kod")->AsInteger());
     frmTervixMsgDialog::TervixShowMessage(L("Sikeres utalvány módosítás!"));

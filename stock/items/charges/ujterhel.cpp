@@ -27,7 +27,7 @@
 #include <QTimer>
 
 #include <cmath>
-#include "hooks/jobbaghooks.h"
+#include "jobbag/tagplallapot.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -413,9 +413,8 @@ bool UjTerheles_Kalkulaciobol(TDataSet* Lista, int Taska, bool CikkKereses, cons
             CreateTervixQuery(nullptr, L("select pallapot from tag where kod=:kod and coalesce(pallapot,0)>0")));
         q->ParamByName(L("kod"))->SetAsInteger(tagkod);
         q->Open();
-        if (!q->IsEmpty() && TervixQuestion(L("Visszaállítja a tag anyag állapotát is alap értékre?")) &&
-            JobbagHooks.TagPapirAllapotModositasProc)
-            JobbagHooks.TagPapirAllapotModositasProc(tagkod, 0, L("?"));
+        if (!q->IsEmpty() && TervixQuestion(L("Visszaállítja a tag anyag állapotát is alap értékre?")))
+            TagPLAllapot::TagPapirAllapotModositas(tagkod, 0, L("?"));
     }
     return true;
 }

@@ -239,12 +239,22 @@ TEST_F(AnyagInfoAblak, SupplementaryChargeIsMadeFromTheRowAndTheListStandsOnIt)
         EXPECT_EQ((QStringList{f->SQL->FieldByName("leiras")->AsString(), f->SQL->FieldByName("allapotnev")->AsString(),
                                f->SQL->FieldByName("dbok")->AsString()}),
                   (QStringList{"megj 1 pótutalvány", "Utalványozva", "0"}));
+        // "Módosítás" on a supplementary charge of a type (the breakdown
+        // installations give one) opens the charge editor on it.
+        EXPECT_TRUE(f->btnTerhelesModositas->isEnabled());
+        Db().Exec(QStringLiteral("update terhel set potutalvany_tipus = 1 where kod = %1").arg(uj));
+        TDialogScript modositas;
+        modositas.ExpectForm("TUjTerhelForm", "btnMegsem");
+        f->btnTerhelesModositasClick();
+        EXPECT_TRUE(modositas.Ok()) << modositas.Report().toStdString();
+        EXPECT_EQ(f->SQL->FieldByName("kod")->AsInteger(), uj);
 
         // A declined copy leaves the list as it is; a charge that is no
         // supplementary one is not changed from here.
         TDialogScript nem;
         nem.Expect("Valóban lemásolja az igénylést?", "Nem", TDialogScript::Exact);
         f->btnPotutalvanyClick();
+        EXPECT_TRUE(f->SQL->Locate("kod", a));
         nem.Expect("Nem pótutalvány!", "OK", TDialogScript::Exact);
         f->btnTerhelesModositasClick();
         EXPECT_TRUE(nem.Ok()) << nem.Report().toStdString();

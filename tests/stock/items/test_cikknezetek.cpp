@@ -548,12 +548,13 @@ TEST_F(CikkNezetek, ButtonsOpenTheirWindows)
     }
 
     // A lookup window and the projected stock of the purchasing side.
-    int futas = 0;
-    TervixSQLFuttato::SQLFuttatoRunner = [&futas](TTervixSQLFuttato*) { ++futas; };
     QStringList hivasok;
-    CikkekAkciok::KeszletRaktarankent(Akcio(1, 0, &hivasok));
-    TervixSQLFuttato::SQLFuttatoRunner = nullptr;
-    EXPECT_EQ(futas, 1) << "the stock by store was listed";
+    {
+        TDialogScript ablak;
+        ablak.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), QStringLiteral("bBezar"));
+        CikkekAkciok::KeszletRaktarankent(Akcio(1, 0, &hivasok));
+        EXPECT_TRUE(ablak.Ok()) << "the stock by store was listed: " << ablak.Report().toStdString();
+    }
     const auto regi = PurchasingHooks.Cikk_Jovo_MegmutatasProc;
     PurchasingHooks.Cikk_Jovo_MegmutatasProc = [&hivasok](int Cikk, int Taska) {
         hivasok << QString::number(Cikk) + L("/") + QString::number(Taska);

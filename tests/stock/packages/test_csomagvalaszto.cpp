@@ -94,7 +94,6 @@ protected:
     {
         TervixCommonTools::KAdmParam = FAdm;
         TBG::CikkCsomag_Valasztas = nullptr;
-        TBG::CikkCsomagjai_Megtekintes_Proc = nullptr;
         TBG::Keszlet_Bizonylat_Nyomtatas_Proc = nullptr;
         StockItemsHooks.Cikk_Valasztas = nullptr;
         TBG::Kozos_Csomag_Operator_Felszabaditas();
@@ -594,7 +593,7 @@ TEST_F(CsomagValaszto, EnginePackageChoiceReachesThePickerWindow)
         w->b_ok->click();
         return w->ModalResult();
     });
-    TBG::CikkCsomagjai_Megtekintes_Proc(CikkA);
+    CikkCsomagValaszto::CikkCsomag_Megtekintes(CikkA, 0);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 
     // An article without a valid package type never opens the window.
