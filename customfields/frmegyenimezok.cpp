@@ -1,4 +1,5 @@
 #include "frmegyenimezok.h"
+#include "customfields/frmegyenimezoktulajdonsagok.h"
 
 #include "customfields/dmegyenimezok.h"
 #include "customfields/tervixegyenimezokeditor.h"
@@ -16,7 +17,6 @@
 #include <memory>
 
 namespace frmEgyeniMezok {
-std::function<void(const QString& aTabla)> TulajdonsagokSzerkesztesProc;
 }
 
 // --- Frame ------------------------------------------------------------------------------------
@@ -174,8 +174,7 @@ void Tfrm_EgyeniMezok_Editor::RecreateEditor()
 
 void Tfrm_EgyeniMezok_Editor::BitBtn1Click()
 {
-    if (frmEgyeniMezok::TulajdonsagokSzerkesztesProc)
-        frmEgyeniMezok::TulajdonsagokSzerkesztesProc(FTabla);
+    ::TulajdonsagokSzerkesztese(FTabla);
     RecreateEditor();
 }
 

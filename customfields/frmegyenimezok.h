@@ -86,7 +86,5 @@ void EgyeniMezokDialogus(const QString& aTabla, int aKod, const QString& aNev, b
 bool EgyeniMezokSzerkesztoLetrehozasa(const QString& aTabla, int aKod, const QString& aNev,
                                       bool aKodlistaSzerkesztheto, Tfrm_EgyeniMezok_Editor** oForm = nullptr,
                                       QWidget* aOwner = nullptr);
-// The properties master of the "Beállítások" button (assigned by the masters' unit).
-extern std::function<void(const QString& aTabla)> TulajdonsagokSzerkesztesProc;
 
 }  // namespace frmEgyeniMezok

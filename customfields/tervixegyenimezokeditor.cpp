@@ -1,4 +1,5 @@
 #include "tervixegyenimezokeditor.h"
+#include "customfields/frmegyenimezokkodnev.h"
 
 #include "base/kxsystools.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -16,7 +17,6 @@
 
 #include <type_traits>
 
-std::function<bool(const TTVEPropLeiro& aLeiro, bool aMenu)> KodNevSzerkesztesProc;
 
 namespace {
 
@@ -478,8 +478,7 @@ void TITVEE_Control::ElemekSzerkesztese()
     if (FCsakOlvashato || !ListaVezerlo())
         return;
     const TTVE_DB_Muvelet_Seged_Ertek ertek = Ertek_Kiolvasasa();
-    if (KodNevSzerkesztesProc)
-        KodNevSzerkesztesProc(FSeged->Leiro(), false);
+    ::KodNevSzerkesztes(FSeged->Leiro(), false);
     RefreshValues_From_DB();
     Ertek_Megjelenitese(ertek);
 }

@@ -103,10 +103,6 @@ public:
     using TcxCheckListBox::TcxCheckListBox;
 };
 
-// The code-list editor the "Elemek szerkesztése" button opens (assigned by
-// the code-list window's unit); unassigned, the button does nothing.
-extern std::function<bool(const TTVEPropLeiro& aLeiro, bool aMenu)> KodNevSzerkesztesProc;
-
 // A new combo box of class TCombo: an editable list or a fixed one.
 template <class TCombo>
 TCombo* TVEE_UjCombo(bool aSzerkesztheto)

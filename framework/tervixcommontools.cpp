@@ -247,6 +247,7 @@ void Inicializacio()
     GetScreenCursorProc = ScreenCursorLekeres;
     SetScreenCursorProc = ScreenCursorBeallitas;
     QueryBeforeOpenProc = SQLDebugNaplo;
+    kxdstools::ShowMessageProc = [](const QString& Text) { frmTervixMsgDialog::TervixShowMessage(Text); };
     // An exception that reaches the event loop is logged and shown.
     g_elozoKivetelKezelo = guiapplication::SetExceptionHandler(&frmTervixMsgDialog::TervixExceptionHandler);
     g_kilepesAlatt = false;
@@ -266,6 +267,7 @@ void Finalizacio()
         return;
     GetScreenCursorProc = nullptr;
     SetScreenCursorProc = nullptr;
+    kxdstools::ShowMessageProc = nullptr;
     kxsystools::LogCallback = nullptr;
     guiapplication::SetExceptionHandler(std::move(g_elozoKivetelKezelo));
     Headers = THeaders();

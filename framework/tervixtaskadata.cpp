@@ -1,6 +1,7 @@
 #include "framework/tervixtaskadata.h"
 
 #include "framework/dmkonstansok.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixnevdata.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixuserdata.h"
@@ -8,12 +9,7 @@
 #include "platform/db/fields.h"
 #include "platform/gui/rtf.h"
 
-
 #include <memory>
-
-namespace TervixTaskaData {
-std::function<QString()> VIPFeliratProc;
-}
 
 TTervixTaskaData::TTervixTaskaData(QObject* AOwner) : TTervixRekordData(AOwner, QString(), QStringLiteral("szam")) {}
 
@@ -80,7 +76,7 @@ QString TTervixTaskaData::daTaskaszamPartnerCimFontos()
 {
     QString s = daTaskaszamPartnerCim();
     if (Bool(QStringLiteral("VIP")))
-        s += QStringLiteral(" - ") + (TervixTaskaData::VIPFeliratProc ? TervixTaskaData::VIPFeliratProc() : QString());
+        s += QStringLiteral(" - ") + TervixCommonTools::TaskaParam.VIPFelirat;
     if (Int(QStringLiteral("utan")) == 3)
         s += QStringLiteral(" - ") + QStringLiteral("Javítás");
     return s;

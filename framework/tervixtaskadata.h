@@ -74,10 +74,6 @@ private:
 
 namespace TervixTaskaData {
 
-// The VIP caption of the job-bag settings; assigned by the application
-// (unassigned: empty).
-extern std::function<QString()> VIPFeliratProc;
-
 TTervixTaskaData* UresTaskaData(QObject* AOwner);
 TTervixTaskaData* TaskaDataTaskaszamra(QObject* AOwner, const QString& Taskaszam);
 TTervixTaskaData* TaskaDataSzamra(QObject* AOwner, int szam);

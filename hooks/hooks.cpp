@@ -53,20 +53,20 @@ static_assert(sizeof(TKommunikacioHooks) == 1);
 static_assert(sizeof(TEgyediMezoHooks) == 1 * Hook);
 static_assert(sizeof(TKalkulacioHooks) == 4 * Hook);
 static_assert(sizeof(TKalkSzerkesztoHooks) == 5 * Hook);
-static_assert(sizeof(TTagSzerkesztoHooks) == 12 * Hook);
-static_assert(sizeof(TPartnerHooks) == 9 * Hook);
+static_assert(sizeof(TTagSzerkesztoHooks) == 9 * Hook);
+static_assert(sizeof(TPartnerHooks) == 6 * Hook);
 static_assert(sizeof(TQuotesHooks) == 10 * Hook);
-static_assert(sizeof(TJobbagHooks) == 13 * Hook);
-static_assert(sizeof(TJobSheetsHooks) == 12 * Hook);
-static_assert(sizeof(TProductionHooks) == 19 * Hook);
+static_assert(sizeof(TJobbagHooks) == 9 * Hook);
+static_assert(sizeof(TJobSheetsHooks) == 11 * Hook);
+static_assert(sizeof(TProductionHooks) == 16 * Hook);
 static_assert(sizeof(TStockHooks) == 2 * Hook);
-static_assert(sizeof(TStockItemsHooks) == 22 * Hook);
-static_assert(sizeof(TPurchasingHooks) == 29 * Hook);
+static_assert(sizeof(TStockItemsHooks) == 18 * Hook);
+static_assert(sizeof(TPurchasingHooks) == 27 * Hook);
 static_assert(sizeof(TFinishedGoodsHooks) == 8 * Hook);
 static_assert(sizeof(TDispatchHooks) == 37 * Hook);
 static_assert(sizeof(TInvoicingHooks) == 8 * Hook);
 static_assert(sizeof(TInvoiceOutputHooks) == 5 * Hook);
-static_assert(sizeof(THighBayHooks) == 1);
+static_assert(sizeof(THighBayHooks) == 1 * Hook);
 static_assert(sizeof(TPortalHooks) == 9 * Hook);
 static_assert(sizeof(TInterfacesHooks) == 46 * Hook);
 static_assert(sizeof(TEditionsHooks) == 3 * Hook);
@@ -88,24 +88,18 @@ QList<THook> Hookok()
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("TermekTipusProc"), bool(TagSzerkesztoHooks.TermekTipusProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("TechnologiaLevelTetelekProc"), bool(TagSzerkesztoHooks.TechnologiaLevelTetelekProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("KTablaLevelTetelekProc"), bool(TagSzerkesztoHooks.KTablaLevelTetelekProc)},
-        {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("UjTagProc"), bool(TagSzerkesztoHooks.UjTagProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("TekercsIgenylesProc"), bool(TagSzerkesztoHooks.TekercsIgenylesProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("KtgListaFrameLetrehozasProc"), bool(TagSzerkesztoHooks.KtgListaFrameLetrehozasProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("KTablaUjSorProc"), bool(TagSzerkesztoHooks.KTablaUjSorProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("KTablaSzerkesztesProc"), bool(TagSzerkesztoHooks.KTablaSzerkesztesProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("TechnologiakRegisztralasaProc"), bool(TagSzerkesztoHooks.TechnologiakRegisztralasaProc)},
         {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("TagMegosztasProc"), bool(TagSzerkesztoHooks.TagMegosztasProc)},
-        {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("KonfekcioGepProc"), bool(TagSzerkesztoHooks.KonfekcioGepProc)},
-        {9, QStringLiteral("TagSzerkesztoHooks"), QStringLiteral("TagSzerkesztesProc"), bool(TagSzerkesztoHooks.TagSzerkesztesProc)},
         {10, QStringLiteral("PartnerHooks"), QStringLiteral("PartnerKapcsolattartoValasztasProc"), bool(PartnerHooks.PartnerKapcsolattartoValasztasProc)},
         {10, QStringLiteral("PartnerHooks"), QStringLiteral("LekerdezesParameterKezeloMegnyitasProc"), bool(PartnerHooks.LekerdezesParameterKezeloMegnyitasProc)},
         {10, QStringLiteral("PartnerHooks"), QStringLiteral("FigyelmeztetesProc"), bool(PartnerHooks.FigyelmeztetesProc)},
         {10, QStringLiteral("PartnerHooks"), QStringLiteral("UzenetNyomtatasProc"), bool(PartnerHooks.UzenetNyomtatasProc)},
         {10, QStringLiteral("PartnerHooks"), QStringLiteral("ProjektMegnyitasProc"), bool(PartnerHooks.ProjektMegnyitasProc)},
         {10, QStringLiteral("PartnerHooks"), QStringLiteral("UjCRMEsemenyProc"), bool(PartnerHooks.UjCRMEsemenyProc)},
-        {10, QStringLiteral("PartnerHooks"), QStringLiteral("CRMListaProc"), bool(PartnerHooks.CRMListaProc)},
-        {10, QStringLiteral("PartnerHooks"), QStringLiteral("TaskaUzenetekProc"), bool(PartnerHooks.TaskaUzenetekProc)},
-        {10, QStringLiteral("PartnerHooks"), QStringLiteral("PartnerCimValasztasProc"), bool(PartnerHooks.PartnerCimValasztasProc)},
         {11, QStringLiteral("QuotesHooks"), QStringLiteral("UjSzotarSzoBekeresProc"), bool(QuotesHooks.UjSzotarSzoBekeresProc)},
         {11, QStringLiteral("QuotesHooks"), QStringLiteral("Level2HTMLMegnyitasProc"), bool(QuotesHooks.Level2HTMLMegnyitasProc)},
         {11, QStringLiteral("QuotesHooks"), QStringLiteral("UzenetOlvasasAjanlatSzerkesztoMegnyitasProc"), bool(QuotesHooks.UzenetOlvasasAjanlatSzerkesztoMegnyitasProc)},
@@ -115,8 +109,7 @@ QList<THook> Hookok()
         {11, QStringLiteral("QuotesHooks"), QStringLiteral("PartnerStatisztikaMegnyitasProc"), bool(QuotesHooks.PartnerStatisztikaMegnyitasProc)},
         {11, QStringLiteral("QuotesHooks"), QStringLiteral("UjAjanlatLetrehozasProc"), bool(QuotesHooks.UjAjanlatLetrehozasProc)},
         {11, QStringLiteral("QuotesHooks"), QStringLiteral("TervixProjectAjanlatSzerkesztoMegnyitasProc"), bool(QuotesHooks.TervixProjectAjanlatSzerkesztoMegnyitasProc)},
-        {11, QStringLiteral("QuotesHooks"), QStringLiteral("AktualisAjanlatProc"), bool(QuotesHooks.AktualisAjanlatProc)},
-        {12, QStringLiteral("JobbagHooks"), QStringLiteral("HataridoBeallitasProc"), bool(JobbagHooks.HataridoBeallitasProc)},
+        {11, QStringLiteral("QuotesHooks"), QStringLiteral("UjTagProc"), bool(QuotesHooks.UjTagProc)},
         {12, QStringLiteral("JobbagHooks"), QStringLiteral("TodoListaTaskaSzerkesztoMegnyitasProc"), bool(JobbagHooks.TodoListaTaskaSzerkesztoMegnyitasProc)},
         {12, QStringLiteral("JobbagHooks"), QStringLiteral("FelhasznaloValasztasProc"), bool(JobbagHooks.FelhasznaloValasztasProc)},
         {12, QStringLiteral("JobbagHooks"), QStringLiteral("TaskaUrlaptipusokLekerdezesProc"), bool(JobbagHooks.TaskaUrlaptipusokLekerdezesProc)},
@@ -126,9 +119,6 @@ QList<THook> Hookok()
         {12, QStringLiteral("JobbagHooks"), QStringLiteral("UresTaskaLetrehozasProc"), bool(JobbagHooks.UresTaskaLetrehozasProc)},
         {12, QStringLiteral("JobbagHooks"), QStringLiteral("TervixProjectTaskaSzerkesztoMegnyitasProc"), bool(JobbagHooks.TervixProjectTaskaSzerkesztoMegnyitasProc)},
         {12, QStringLiteral("JobbagHooks"), QStringLiteral("TaskaMasolasProc"), bool(JobbagHooks.TaskaMasolasProc)},
-        {12, QStringLiteral("JobbagHooks"), QStringLiteral("SablonUzenetKuldesProc"), bool(JobbagHooks.SablonUzenetKuldesProc)},
-        {12, QStringLiteral("JobbagHooks"), QStringLiteral("PartnerTaskaValasztasProc"), bool(JobbagHooks.PartnerTaskaValasztasProc)},
-        {12, QStringLiteral("JobbagHooks"), QStringLiteral("TagPapirAllapotModositasProc"), bool(JobbagHooks.TagPapirAllapotModositasProc)},
         {13, QStringLiteral("JobSheetsHooks"), QStringLiteral("ProblemaDialogusProc"), bool(JobSheetsHooks.ProblemaDialogusProc)},
         {13, QStringLiteral("JobSheetsHooks"), QStringLiteral("TaskaHibalapokProc"), bool(JobSheetsHooks.TaskaHibalapokProc)},
         {13, QStringLiteral("JobSheetsHooks"), QStringLiteral("PartStatIsoTetelNyomtatasProc"), bool(JobSheetsHooks.PartStatIsoTetelNyomtatasProc)},
@@ -138,7 +128,6 @@ QList<THook> Hookok()
         {13, QStringLiteral("JobSheetsHooks"), QStringLiteral("EgyediTaskaNyomtatasProc"), bool(JobSheetsHooks.EgyediTaskaNyomtatasProc)},
         {13, QStringLiteral("JobSheetsHooks"), QStringLiteral("InfolapNyomtatasProc"), bool(JobSheetsHooks.InfolapNyomtatasProc)},
         {13, QStringLiteral("JobSheetsHooks"), QStringLiteral("MontirvazlatNyomtatasProc"), bool(JobSheetsHooks.MontirvazlatNyomtatasProc)},
-        {13, QStringLiteral("JobSheetsHooks"), QStringLiteral("NyomtatasiArchivumProc"), bool(JobSheetsHooks.NyomtatasiArchivumProc)},
         {13, QStringLiteral("JobSheetsHooks"), QStringLiteral("BoritolapNyomtatasProc"), bool(JobSheetsHooks.BoritolapNyomtatasProc)},
         {13, QStringLiteral("JobSheetsHooks"), QStringLiteral("TaskaRiportValasztasProc"), bool(JobSheetsHooks.TaskaRiportValasztasProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("MontirvazlatTaskakProc"), bool(ProductionHooks.MontirvazlatTaskakProc)},
@@ -151,12 +140,9 @@ QList<THook> Hookok()
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("StancValasztasProc"), bool(ProductionHooks.StancValasztasProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("AlakValasztasProc"), bool(ProductionHooks.AlakValasztasProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("HeidiTagokMegnyitasProc"), bool(ProductionHooks.HeidiTagokMegnyitasProc)},
-        {14, QStringLiteral("ProductionHooks"), QStringLiteral("TagLemezAllapotAllitasProc"), bool(ProductionHooks.TagLemezAllapotAllitasProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("HeidelbergTaskaFeladasProc"), bool(ProductionHooks.HeidelbergTaskaFeladasProc)},
-        {14, QStringLiteral("ProductionHooks"), QStringLiteral("KliseGepListaProc"), bool(ProductionHooks.KliseGepListaProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("TaskaStancListaProc"), bool(ProductionHooks.TaskaStancListaProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("ProgramHelyzetProc"), bool(ProductionHooks.ProgramHelyzetProc)},
-        {14, QStringLiteral("ProductionHooks"), QStringLiteral("MunkalapTetelekProc"), bool(ProductionHooks.MunkalapTetelekProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("HeidelbergAutoFeladasProc"), bool(ProductionHooks.HeidelbergAutoFeladasProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("HeidelbergTortenetProc"), bool(ProductionHooks.HeidelbergTortenetProc)},
         {14, QStringLiteral("ProductionHooks"), QStringLiteral("StancErtekekSzovegkentProc"), bool(ProductionHooks.StancErtekekSzovegkentProc)},
@@ -167,7 +153,6 @@ QList<THook> Hookok()
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("PartszinCikkValasztasProc"), bool(StockItemsHooks.PartszinCikkValasztasProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("CikkNevProc"), bool(StockItemsHooks.CikkNevProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("KeszletCikkValasztasProc"), bool(StockItemsHooks.KeszletCikkValasztasProc)},
-        {16, QStringLiteral("StockItemsHooks"), QStringLiteral("TaskaTerhelesListaProc"), bool(StockItemsHooks.TaskaTerhelesListaProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("UjInzertCikkValasztasProc"), bool(StockItemsHooks.UjInzertCikkValasztasProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Tekercsek_Csoportos_Beolvasasa"), bool(StockItemsHooks.Tekercsek_Csoportos_Beolvasasa)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Egyseg_Cimke_Nyomtatas_Proc"), bool(StockItemsHooks.Egyseg_Cimke_Nyomtatas_Proc)},
@@ -175,11 +160,9 @@ QList<THook> Hookok()
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Cikk_Azonosito_Lap_Nyomtatas_Proc"), bool(StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("ReszstornoOszlopok_SQL_Proc"), bool(StockItemsHooks.ReszstornoOszlopok_SQL_Proc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Halmozasi_Sorrend_Order_By_Proc"), bool(StockItemsHooks.Halmozasi_Sorrend_Order_By_Proc)},
-        {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Elteresek_Join_SQL_Proc"), bool(StockItemsHooks.Elteresek_Join_SQL_Proc)},
+        {22, QStringLiteral("HighBayHooks"), QStringLiteral("Elteresek_Join_SQL_Proc"), bool(HighBayHooks.Elteresek_Join_SQL_Proc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("CikkTartomany_Szerkeszto"), bool(StockItemsHooks.CikkTartomany_Szerkeszto)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Letrehozas"), bool(StockItemsHooks.Letrehozas)},
-        {16, QStringLiteral("StockItemsHooks"), QStringLiteral("FrissitesClick"), bool(StockItemsHooks.FrissitesClick)},
-        {16, QStringLiteral("StockItemsHooks"), QStringLiteral("CikkUjraleltarozasProc"), bool(StockItemsHooks.CikkUjraleltarozasProc)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Csomag_Terhelesei"), bool(StockItemsHooks.Csomag_Terhelesei)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Egyszeru_Csomaglista_Nyomtatas"), bool(StockItemsHooks.Egyszeru_Csomaglista_Nyomtatas)},
         {16, QStringLiteral("StockItemsHooks"), QStringLiteral("Cikk_Valasztas"), bool(StockItemsHooks.Cikk_Valasztas)},
@@ -199,7 +182,6 @@ QList<THook> Hookok()
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("Cikk_Keszlet_Valtozott"), bool(PurchasingHooks.Cikk_Keszlet_Valtozott)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("Cikk_Minimum_Ala_Csokkent"), bool(PurchasingHooks.Cikk_Minimum_Ala_Csokkent)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("Auto_Rendeles_Irasa"), bool(PurchasingHooks.Auto_Rendeles_Irasa)},
-        {17, QStringLiteral("PurchasingHooks"), QStringLiteral("CikkJovoProc"), bool(PurchasingHooks.CikkJovoProc)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("Rendeles_TerhelesbolProc"), bool(PurchasingHooks.Rendeles_TerhelesbolProc)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("Cikk_Jovo_MegmutatasProc"), bool(PurchasingHooks.Cikk_Jovo_MegmutatasProc)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("Anyagszukseglet_BiztositottProc"), bool(PurchasingHooks.Anyagszukseglet_BiztositottProc)},
@@ -210,7 +192,6 @@ QList<THook> Hookok()
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("IdegenCikkszamSzerkesztesProc"), bool(PurchasingHooks.IdegenCikkszamSzerkesztesProc)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("KereskedoiCikkInformacioProc"), bool(PurchasingHooks.KereskedoiCikkInformacioProc)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("RendelesLevelMegjelenites"), bool(PurchasingHooks.RendelesLevelMegjelenites)},
-        {17, QStringLiteral("PurchasingHooks"), QStringLiteral("Potutalvany_ModositasProc"), bool(PurchasingHooks.Potutalvany_ModositasProc)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("Tenyanyag_MegnyitasProc"), bool(PurchasingHooks.Tenyanyag_MegnyitasProc)},
         {17, QStringLiteral("PurchasingHooks"), QStringLiteral("Rendeles_Level_MegnyitasProc"), bool(PurchasingHooks.Rendeles_Level_MegnyitasProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("BelyegzoArlistakProc"), bool(FinishedGoodsHooks.BelyegzoArlistakProc)},

@@ -11,8 +11,6 @@ class TDataSet;
 struct TJobbagHooks {
     // Services of the invoicing, job-bag and letter subsystems, assigned by
     // them; unassigned, nothing happens (false).
-    // The deadline dialog of a to-do row (edits nap and ora); true when confirmed.
-    std::function<bool(TDataSet* Todo)> HataridoBeallitasProc;
     // Opens the job-bag editor; true when it reports a change.
     std::function<bool(const QString& Taskaszam)> TodoListaTaskaSzerkesztoMegnyitasProc;
     // The user chooser, preset to UserKod; on OK UserKod is the chosen user.
@@ -27,13 +25,6 @@ struct TJobbagHooks {
     std::function<int(int PartnerKod, int NevKod, const QString& Cim, int ProjektKod, const QString& Rendszam)> UresTaskaLetrehozasProc;
     std::function<void(int TaskaSzam)> TervixProjectTaskaSzerkesztoMegnyitasProc;
     std::function<int(int TaskaSzam)> TaskaMasolasProc;
-    // The template message sent to a job bag (template code, job-bag code).
-    std::function<void(int SablonKod, int TaskaKod)> SablonUzenetKuldesProc;
-    // Picks a job bag of the partner; its internal number or 0.
-    std::function<int(int Partner)> PartnerTaskaValasztasProc;
-    // Sets a job part's paper state (the readiness menus assign it); true when
-    // it changed.
-    std::function<bool(int TagKod, int Allapot, const QString& Indok)> TagPapirAllapotModositasProc;
 };
 
 extern TJobbagHooks JobbagHooks;

@@ -36,8 +36,6 @@ struct TJobSheetsHooks {
     std::function<void(TDataSet* Taska, TDataSet* Munka)> InfolapNyomtatasProc;
     // The imposition sketches of the job-bag number, printed.
     std::function<void(const QString& Taskaszam)> MontirvazlatNyomtatasProc;
-    // The print archive of a record: title, report, data type, key.
-    std::function<void(const QString& Cim, const QString& Riport, const QString& Adattipus, int Kod)> NyomtatasiArchivumProc;
     // The cover sheet of the 1 family as a custom print.
     std::function<void(int Szam, const QString& Taskaszam)> BoritolapNyomtatasProc;
     // The sheet of the installation for a job bag's simple technology mode (the

@@ -25,10 +25,6 @@ struct TPartnerHooks {
     std::function<void(int ProjektKod)> ProjektMegnyitasProc;
     // A new CRM entry for the partner (data type 2); true when one was made.
     std::function<bool(int Partner, int Adattipus, const QString& Cim, const QString& Taskaszam)> UjCRMEsemenyProc;
-    std::function<void(int Adattipus, const QString& Taskaszam)> CRMListaProc;
-    // The internal messages linked to the job-bag number.
-    std::function<void(const QString& Taskaszam)> TaskaUzenetekProc;
-    std::function<bool(int Partner, int& CimKod)> PartnerCimValasztasProc;
 };
 
 extern TPartnerHooks PartnerHooks;

@@ -37,19 +37,13 @@ struct TProductionHooks {
     std::function<bool(int& Alakkod)> AlakValasztasProc;
     // The press data of a job bag; assigned by the production subsystem.
     std::function<void(const QString& Taskaszam)> HeidiTagokMegnyitasProc;
-    // The plate-state setter of the tooling subsystem (state, finished flag);
-    // unassigned the part's lallapot is written directly.
-    std::function<void(int Tag, int Allapot, bool Kesz)> TagLemezAllapotAllitasProc;
     std::function<void(const QString& Taskaszam)> HeidelbergTaskaFeladasProc;
-    // The plate form's machine list reopened on a new partner, when the form exists.
-    std::function<void(int Partner)> KliseGepListaProc;
     // The die-cutting tools of the job bag (internal number, -1).
     std::function<void(int Szam, int Tag)> TaskaStancListaProc;
     // Where the job bag stands in the production programme, its worksheet
     // entries, delivery notes, post-calculation (by job-bag number) and its
     // actual material use (by internal number).
     std::function<void(const QString& Taskaszam)> ProgramHelyzetProc;
-    std::function<void(const QString& Taskaszam)> MunkalapTetelekProc;
     std::function<void(const QString& Taskaszam)> HeidelbergAutoFeladasProc;
     std::function<void(const QString& Taskaszam)> HeidelbergTortenetProc;
     // The property values of a die-cutting tool as text (tool, kinds,

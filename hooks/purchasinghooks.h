@@ -20,8 +20,7 @@ struct TPurchasingHooks {
     // The subcontractor-offer picker for a quote (-1: the current one), the
     // cost lines and the materials (or none); true when a price was taken.
     std::function<bool(int Ajanlat, TDataSet* KtgLista, TDataSet* Anyagok)> AlvallalkozoiAjanlatAtvetelProc;
-    // The requests for quotation of a quote (purchasing assigns it); the result
-    // tells whether the quote has any, for the button's boldness.
+    // The requests for quotation of a quote (purchasing assigns it); true on OK.
     std::function<bool(int AjanlatSzam)> AjanlatkeresekProc;
     // The network message thread: open it (token, attachment type, folder,
     // key), refresh the button's look.
@@ -51,7 +50,6 @@ struct TPurchasingHooks {
     // Writes the order of an article that passed the checks (line; in mode 2
     // also head, letter and mail); purchasing assigns it. Unassigned: nothing.
     std::function<bool(TDataSet* aCikkDS)> Auto_Rendeles_Irasa;
-    std::function<void(int CikkKod)> CikkJovoProc;
     // The purchase-order line editor for a charge's need.
     std::function<bool(int aCikk, const QString& aRendelesre, int aTaska, double aMennyiseg)> Rendeles_TerhelesbolProc;
     // The projected stock of an article (job bag 0: none).
@@ -72,8 +70,6 @@ struct TPurchasingHooks {
     std::function<void(int RendfoKod)> RendelesLevelMegjelenites;
     // What this window opens of units not built yet; unassigned, their buttons
     // are disabled.
-    // The change of a supplementary charge (the dataset stands on it); true when changed.
-    std::function<bool(QObject* aOwner, TDataSet* aTerhel)> Potutalvany_ModositasProc;
     // The actual material use of a job bag.
     std::function<void(int aTaska)> Tenyanyag_MegnyitasProc;
     // The purchase-order letter of a partner (true when accepted), assigned by

@@ -31,8 +31,9 @@ struct TQuotesHooks {
     // contact units; unassigned, the button does nothing.
     std::function<int(int PartnerKod, int NevKod, const QString& Cim)> UjAjanlatLetrehozasProc;
     std::function<void(int AjanlatSzam)> TervixProjectAjanlatSzerkesztoMegnyitasProc;
-    // The number of the quote open in the quote editor. Unassigned: 0.
-    std::function<int()> AktualisAjanlatProc;
+    // The part dialog of a letter item: appends a part row of item Kod to
+    // Tagok and edits it; posted and true on OK, else cancelled.
+    std::function<bool(TDataSet* Tagok, int Kod)> UjTagProc;
 };
 
 extern TQuotesHooks QuotesHooks;

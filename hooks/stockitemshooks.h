@@ -12,9 +12,6 @@
 class QObject;
 class TDataSet;
 class TVirelBizonylatModul;
-namespace CikkekAkciok {
-struct TCikkekAkcio;
-}  // namespace CikkekAkciok
 struct TKXRange;
 namespace SetPapir {
 struct TKeszletKereses;
@@ -36,8 +33,6 @@ struct TStockItemsHooks {
     // Valasztott with the chosen article and returns true when one was chosen.
     // Unassigned, the stock buttons choose nothing.
     std::function<bool(const SetPapir::TKeszletKereses& Kereses, const std::function<void(const TDataSet& Cikk)>& Valasztott)> KeszletCikkValasztasProc;
-    // The material-charge list of the job bag (its window created on first use).
-    std::function<TDataSet*(int Szam)> TaskaTerhelesListaProc;
     // The article picker of the stock items subsystem; unassigned no article
     // is chosen.
     std::function<bool(int& CikkKod)> UjInzertCikkValasztasProc;
@@ -48,26 +43,20 @@ struct TStockItemsHooks {
     // purchase; unassigned, nothing is printed. (The article ID sheets go
     // through Cikk_Azonosito_Lap_Nyomtatas_Proc.)
     std::function<void(int BizfoKod)> Egyseg_Cimke_Nyomtatas_Proc;
-    // New-voucher event triggers; runs inside the save transaction and raises on failure.
+    // The new-voucher event messages of a voucher being saved, inside its
+    // transaction; they are sent after the commit and raise nothing.
     std::function<void(int BizfoKod)> Uj_Bizonylat_Trigger_Futtatas_Proc;
     // The article ID sheets of a voucher; raises on print errors.
     std::function<void(int BizfoKod, bool Nyomtatas)> Cikk_Azonosito_Lap_Nyomtatas_Proc;
-    // What the package list takes from the stock valuation and the high-bay
-    // warehouse, registered by them: the partial-reversal select columns
-    // (ending in ","; empty when off), the ORDER BY of the accumulation order,
-    // and the join that gives a package's location differences as a column.
-    // Unassigned: no columns, the order of date, stock sign and line, and no
-    // differences.
+    // What the package list takes from the stock valuation: the
+    // partial-reversal select columns (ending in ","; empty when off) and the
+    // ORDER BY of the accumulation order. Unassigned: no columns, the order of
+    // date, stock sign and line.
     std::function<QString()> ReszstornoOszlopok_SQL_Proc;
     std::function<QString(bool Csokkeno)> Halmozasi_Sorrend_Order_By_Proc;
-    std::function<QString(const QString& Alias, const QString& Oszlop, int ElemTipus, const QString& Kulcs)> Elteresek_Join_SQL_Proc;
     std::function<bool(const QString& aCim, bool aLehetUres, QString& vTartomany)> CikkTartomany_Szerkeszto;
     // Assigned by the stock items at start-up.
     std::function<TVirelBizonylatModul*(QObject* Owner)> Letrehozas;
-    // Lookups, views, package tools, reel settings and the own list.
-    std::function<void(const CikkekAkciok::TCikkekAkcio&)> FrissitesClick; // "Frissítés"; unassigned: a plain reload
-    // The re-inventory window of an article; true when it changed something.
-    std::function<bool(int CikkKod)> CikkUjraleltarozasProc;
     // The charge-issue window on the package; true when something was issued.
     // The stock items library assigns it; unassigned, nothing happens.
     std::function<bool(int aCsomag_Kod)> Csomag_Terhelesei;

@@ -22,8 +22,6 @@ struct TTagSzerkesztoHooks {
     std::function<void(TDataSet* Tag, TDataSet* Levelal)> TechnologiaLevelTetelekProc;
     // The hard-cover board parts of a work, into the part rows.
     std::function<void(int MunkaKod, TDataSet* Levelal)> KTablaLevelTetelekProc;
-    // The part dialog over the current (appended) row of the part rows; true on OK.
-    std::function<bool(TDataSet* Levelal)> UjTagProc;
     // The roll and continuous parts' rows of a calculation (the part editors
     // assign it); run once per build where roll offset or continuous forms are on.
     std::function<void(TIgenylesLista& Lista, int MunkaKod)> TekercsIgenylesProc;
@@ -39,12 +37,6 @@ struct TTagSzerkesztoHooks {
     // The part-split check run last by the OK: true accepts the part. The
     // sheet-fed unit assigns it; unassigned every part is accepted.
     std::function<bool(TDataSet* Tag)> TagMegosztasProc;
-    // The placeholder machine of technology 50, which converting parts take;
-    // unassigned or not looked up yet: -1.
-    std::function<int()> KonfekcioGepProc;
-    // TTervixEditTagList.Execute of the calculation editor: the part editor of
-    // the technology on the part. Unassigned: nothing.
-    std::function<void(int Tagkod, int Techkod)> TagSzerkesztesProc;
 };
 
 extern TTagSzerkesztoHooks TagSzerkesztoHooks;

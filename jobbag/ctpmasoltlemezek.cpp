@@ -6,6 +6,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "jobbag/tagplallapot.h"
 #include "partners/partnerracs.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -75,11 +76,7 @@ void SetTaskaMasoltLemez(int Taska)
             const int allapot = LemezAllapot(lista);
             if (allapot == 0 || allapot == tagok->FieldByName(QStringLiteral("lallapot"))->AsInteger())
                 continue;
-            if (ProductionHooks.TagLemezAllapotAllitasProc)
-                ProductionHooks.TagLemezAllapotAllitasProc(tag, allapot, allapot != 13);
-            else
-                TervixQuery::ExecSQLParams(QStringLiteral("update tag set lallapot=:allapot where kod=:kod"),
-                                           {QStringLiteral("allapot"), QStringLiteral("kod")}, {allapot, tag});
+            TagPLAllapot::TagLemezAllapotModositas(tag, allapot, allapot != 13, QString());
         }
         tr.Commit();
         Naploz(elo + QStringLiteral("TR Commited"));

@@ -36,6 +36,7 @@
 
 #include <memory>
 
+#include "communication/messages/ujuzenet.h"
 #include "hooks/jobbaghooks.h"
 
 namespace {
@@ -51,6 +52,13 @@ void StilusBeallitas(QAction* a, TTaskaPopupMenu::TStilus s)
     f.setBold(s != TTaskaPopupMenu::stAlap);
     a->setFont(f);
     a->setProperty(StilusProp, int(s));
+}
+
+// The menus alive, which reload their form types when the types change.
+QList<TTaskaPopupMenu*>& EloMenuk()
+{
+    static QList<TTaskaPopupMenu*> l;
+    return l;
 }
 
 }  // namespace
@@ -86,6 +94,12 @@ std::map<QString, TMenuProc>& MenuProcok()
         {L("btnSzerkesztes"), [](int, const QString& Tsz) { Taska::TaskaSzerkesztoMegnyitas(Tsz); }},
     };
     return procok;
+}
+
+void UrlapTipusokFrissitese()
+{
+    for (TTaskaPopupMenu* m : EloMenuk())
+        m->UrlapTipusokBetoltese();
 }
 
 QString TaskainfoSQLSzoveg()
@@ -209,6 +223,7 @@ TTaskaPopupMenu* TaskaPopupMenuLetrehozas(TcxGridDBTableView* View, const QStrin
 
 TTaskaPopupMenu::TTaskaPopupMenu(QObject* AOwner) : QObject(AOwner)
 {
+    EloMenuk() << this;
     TaskainfoSQL = CreateTervixQuery(this, dmTaskaPopupmenu::TaskainfoSQLSzoveg(), true, L("szam"));
     FMenu = std::make_unique<QMenu>();
     dxTaskaPopupMenu = FMenu.get();
@@ -217,7 +232,11 @@ TTaskaPopupMenu::TTaskaPopupMenu(QObject* AOwner) : QObject(AOwner)
     FormCreate();
 }
 
-TTaskaPopupMenu::~TTaskaPopupMenu() { Unhook(); }
+TTaskaPopupMenu::~TTaskaPopupMenu()
+{
+    EloMenuk().removeAll(this);
+    Unhook();
+}
 
 TTaskaPopupMenu::TStilus TTaskaPopupMenu::Stilus(const QAction* Item)
 {
@@ -379,8 +398,7 @@ void TTaskaPopupMenu::SablonUzenetekBetoltese()
         const int kod = q->FieldByName(L("kod"))->AsInteger();
         a->setData(kod);
         connect(a, &QAction::triggered, this, [this, kod] {
-            if (JobbagHooks.SablonUzenetKuldesProc)
-                JobbagHooks.SablonUzenetKuldesProc(kod, FTaskakod);
+            UjUzenet::SablonUzenetTaskahoz(kod, FTaskakod);
         });
         subUzenetkuldes->insertAction(btnSablonBeallitas, a);
         FSablonGombok << a;
@@ -389,6 +407,12 @@ void TTaskaPopupMenu::SablonUzenetekBetoltese()
 
 void TTaskaPopupMenu::UrlapTipusokBetoltese()
 {
+    for (QAction* a : subUrlapok->actions())
+        if (a != btnUrlapMind) {
+            subUrlapok->removeAction(a);
+            delete a;
+        }
+    FUrlapGombok.clear();
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
         nullptr,
         L("select mbur_urlaptipus.* from mbur_urlaptipus\n"

@@ -99,9 +99,11 @@ public:
                     *FUgyintezoIndex = nullptr, *FFontosIndex = nullptr, *FCimIndex = nullptr,
                     *Ftaska_anyagleadasallapotIndex = nullptr, *Ftaska_ImprimalasallapotIndex = nullptr;
 
+    // Reads the form types of the "Űrlapok" submenu again.
+    void UrlapTipusokBetoltese();
+
 private:
     void FormCreate();
-    void UrlapTipusokBetoltese();
     void KalklapClick();
     void Unhook();
     void Futtat(const QString& Nev);
@@ -141,5 +143,8 @@ TTaskaPopupMenu* TaskaPopupMenuLetrehozas(TcxGridDBTableView* View, const QStrin
 QString EngedelyAllapotSzoveg(const QVariant& Allapot);
 // The counter query's statement.
 QString TaskainfoSQLSzoveg();
+// Every open job-bag menu reads the form types again (after the form-type
+// master has changed them).
+void UrlapTipusokFrissitese();
 
 }  // namespace dmTaskaPopupmenu

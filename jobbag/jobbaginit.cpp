@@ -2,6 +2,7 @@
 
 #include "communication/attachments/fajlok.h"
 #include "communication/followup/todolista.h"
+#include "customfields/forms/frmurlapkezeles.h"
 #include "jobbag/folykeres.h"
 #include "jobbag/frmcmrmain.h"
 #include "jobbag/frataskawyskdetail.h"
@@ -12,8 +13,10 @@
 #include "jobbag/irka.h"
 #include "jobbag/altaskak.h"
 #include "jobbag/alvkeres.h"
+#include "communication/followup/feljegyzesek.h"
 #include "communication/followup/problemak.h"
 #include "jobbag/dmtaskapopupmenu.h"
+#include "jobbag/frmsablonmod.h"
 #include "jobbag/drestovaspec.h"
 #include "jobbag/gykpaletta.h"
 #include "jobbag/lezaraslog.h"
@@ -46,6 +49,7 @@
 #include "partners/crmlista.h"
 #include "partners/mlinfo.h"
 #include "partners/taskauzenetek.h"
+#include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
 
 #include <QPointer>
@@ -57,16 +61,55 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QVBoxLayout>
 #include "hooks/jobbaghooks.h"
 #include "hooks/purchasinghooks.h"
+
+namespace {
+
+// A page of the editor's page tree showing a list window: the window made
+// in the page at its first load, bound to the loaded job bag at every load.
+void TaskaAblakLap(const QString& Nev, std::function<QWidget*()> Letrehozas,
+                   std::function<void(TTaskaForm* Form, QWidget* Ablak)> Kotes)
+{
+    Taska::LapBetoltoProcok[Nev] = [Letrehozas, Kotes](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        if (!Betoltes || !Lap || !Form->Taska->Active() || Form->Taska->IsEmpty())
+            return;
+        auto* w = qobject_cast<QWidget*>(Lap->property("tvxLapAblak").value<QObject*>());
+        if (!w) {
+            w = Letrehozas();
+            if (!Lap->layout())
+                new QVBoxLayout(Lap);
+            Lap->layout()->setContentsMargins(0, 0, 0, 0);
+            w->setParent(Lap, Qt::Widget);
+            Lap->layout()->addWidget(w);
+            Lap->setProperty("tvxLapAblak", QVariant::fromValue<QObject*>(w));
+            w->show();
+        }
+        Kotes(Form, w);
+    };
+}
+
+int LapTaskaKod(TTaskaForm* Form)
+{
+    return Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger();
+}
+QString LapTaskaszam(TTaskaForm* Form)
+{
+    return Form->Taska->FieldByName(QStringLiteral("taskaszam"))->AsString();
+}
+
+}  // namespace
 
 namespace JobbagInit {
 
 void Initialization()
 {
-    // The paper state of a part, set from the stock charges.
-    JobbagHooks.TagPapirAllapotModositasProc = TagPLAllapot::TagPapirAllapotModositas;
+    // The form-type master's closing: the job-bag menus read the types again.
+    JobbagHooks.TaskaUrlaptipusokLekerdezesProc = dmTaskaPopupmenu::UrlapTipusokFrissitese;
+    // The data dialog of a calculation saved as a template.
+    JobbagHooks.SablonAdatlapProc = [](int Kod) { frmSablonMod::SablonModositas(Kod); };
     // The new job-bag number of the graphic job bag: the number dialog.
     Taska::UjTaskaSzamBekeresProc = [](QString& Taskaszam) {
         TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
@@ -121,6 +164,26 @@ void Initialization()
     };
     Taska::LemezreKuldesProc = [](int Szam) { ctpmasoltlemezek::TaskaMasoltLemezek(Szam); };
     Taska::ProofOraProc = [](const QString& Taskaszam) { ProofokForm::TaskaProofjai(Taskaszam); };
+    // The job-bag button's drop-down: the job-bag menu of the button's job
+    // bag, made at its first opening.
+    TervixTaskaBtn::InitButtonProc = [](TTervixTaskaBtn* Gomb) {
+        if (Gomb->property("tvxTaskaMenu").toBool())
+            return;
+        Gomb->setProperty("tvxTaskaMenu", true);
+        QMenu* m = Gomb->DropDownMenu();
+        QObject::connect(m, &QMenu::aboutToShow, Gomb, [Gomb, m] {
+            auto* p = Gomb->findChild<TTaskaPopupMenu*>();
+            if (!p) {
+                p = new TTaskaPopupMenu(Gomb);
+                p->GetTaskaszam = [Gomb] { return Gomb->onGetTaskaszam ? Gomb->onGetTaskaszam() : 0; };
+                m->addActions(p->dxTaskaPopupMenu->actions());
+            }
+            try {
+                p->dxTaskaPopupMenuPopup();
+            } catch (const EAbort&) {
+            }
+        });
+    };
     TervixTaskaBtn::TaskaMegnyitoProc = [](int Taskaszam, bool) {
         Taska::TaskaSzerkesztoMegnyitas(TervixCommonTools::SzambolTaskaszam(Taskaszam));
     };
@@ -213,6 +276,60 @@ void Initialization()
             lap->Bind(nullptr, nullptr, nullptr, nullptr);
         }
     };
+    // The pages of the job bag's messages, events, notes, problems, to-dos,
+    // forms and log.
+    TaskaAblakLap(
+        QStringLiteral("komm"), [] { return TaskaUzenetek::TaskaUzenetekBeagyazas(QString()); },
+        [](TTaskaForm* Form, QWidget* w) { static_cast<TTaskaUzenetekForm*>(w)->SetUzenet(LapTaskaszam(Form)); });
+    TaskaAblakLap(
+        QStringLiteral("kommCRM"), [] { return CrmLista::CRMListaBeagyazas(2); },
+        [](TTaskaForm* Form, QWidget* w) {
+            static_cast<TCRMListaForm*>(w)->SetCRMForm(
+                LapTaskaszam(Form), Form->Taska->FieldByName(QStringLiteral("partner"))->AsInteger(), -1);
+        });
+    TaskaAblakLap(
+        QStringLiteral("komment"),
+        [] {
+            TFeljegyzesekForm* f = nullptr;
+            Feljegyzesek::FeljegyzesekFormLetrehozasa(f, -1, QStringLiteral("TSK"), 0, false);
+            return f;
+        },
+        [](TTaskaForm* Form, QWidget* w) {
+            static_cast<TFeljegyzesekForm*>(w)->SetUjKod(LapTaskaKod(Form), LapTaskaKod(Form));
+        });
+    TaskaAblakLap(
+        QStringLiteral("problemak"),
+        [] {
+            TProblemakForm* f = nullptr;
+            Problemak::InitTaskaProblema(0, f);
+            return f;
+        },
+        [](TTaskaForm* Form, QWidget* w) { static_cast<TProblemakForm*>(w)->RefreshProblema(LapTaskaKod(Form)); });
+    TaskaAblakLap(
+        QStringLiteral("feladatok"),
+        [] {
+            auto* f = new TTodoListaForm();
+            f->CreateTaskaTodoForm(false);
+            return f;
+        },
+        [](TTaskaForm* Form, QWidget* w) {
+            TervixQuery::ReopenByParam(static_cast<TTodoListaForm*>(w)->SQL, QStringLiteral("taska"), LapTaskaKod(Form),
+                                       true);
+        });
+    TaskaAblakLap(
+        QStringLiteral("urlapok"),
+        [] {
+            auto* f = new Tfrm_Urlapkezeles();
+            f->FEntitas_tipus = 1;
+            f->JogokInit();
+            return f;
+        },
+        [](TTaskaForm* Form, QWidget* w) { static_cast<Tfrm_Urlapkezeles*>(w)->LoadEntitas(LapTaskaKod(Form), true); });
+    TaskaAblakLap(
+        QStringLiteral("naplo"), [] { return CreateForm<TtaskanaploForm>(nullptr); },
+        [](TTaskaForm* Form, QWidget* w) {
+            static_cast<TtaskanaploForm*>(w)->Megnyitas(LapTaskaKod(Form), QStringLiteral("TSK"));
+        });
     JobbagHooks.FelhasznaloValasztasProc = [](int& UserKod) { return frmGetUser::FelhasznaloValasztas(UserKod); };
 
     // --- the plate and paper state pop-up of the editor's parts: one silent
@@ -232,17 +349,11 @@ void Initialization()
         return false;
     };
     // --- end of the state pop-up block
-    // The editor's satellites: post-calculation, work replacement, completion
-    // reports, production pallets, inserts and template messages.
-    Taska::UtokalkulacioProc = [](const QString& Taskaszam) { Utokalk::UtokalkulacioMegnyitas(Taskaszam, QString(), false); };
+    // The editor's satellites: work replacement and production pallets.
     Taska::TaskaMunkaCsereProc = [](TDataSet* TaskaDS, int Szam, int MunkaKod, bool VanDiszpo) {
         return TaskaMunkaCsere::TaskaMunkaCsereMegnyitas(TaskaDS, Szam, MunkaKod, VanDiszpo);
     };
     Taska::TaskaGyartaskoziPalettaiProc = [](int Szam) { GyKPaletta::TaskaGyartaskoziPalettai(Szam); };
-    Taska::TaskaInzertekProc = [](TDataSet* TaskaDS, TDataSet* Szamla) {
-        TaskaInzert::TaskaInzertek(TaskaDS->FieldByName(QStringLiteral("szam"))->AsInteger(), false, true, Szamla,
-                                   TaskaDS);
-    };
     JobbagHooks.TDNyilatkozatokMegnyitasProc = [](int Partner) { TDNyilatkozatok::TDNyilatkozatokKezelese(Partner); };
     // Installation 107: the other items page.
     Taska::TaskaFormKiegeszitok[QStringLiteral("107")] = [](TTaskaForm* Form) { DrestovaSpec::DrestovaSpecLetrehozas(Form); };
@@ -322,6 +433,9 @@ void Initialization()
     menu[QStringLiteral("btnProblema")] = [](int Kod, const QString&) { Problemak::TaskaProblemakMegjelenitese(Kod, true); };
     menu[QStringLiteral("btnFajlok")] = [](int Kod, const QString&) {
         Fajlok::TaskaFajlokMegjelenitese(Kod, QString());
+    };
+    menu[QStringLiteral("btnFeladatok")] = [](int Kod, const QString&) {
+        TodoLista::TaskaTodoListaMegjelenitese(Kod, true);
     };
     menu[QStringLiteral("btnFeljegyzesek")] = [](int Kod, const QString&) { Taskacomment::TaskaFeljegyzesek(Kod); };
     menu[QStringLiteral("btnMontirvazlat")] = [](int Kod, const QString&) { montirvazlatok::TaskaMontirvazlatai(Kod); };

@@ -4,6 +4,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "jobbag/taska.h"
+#include "partners/taskakereses.h"
 #include "partners/partner.h"
 #include "partners/partnerracs.h"
 #include "platform/core/datetime.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include "hooks/jobbaghooks.h"
 
 namespace {
 
@@ -272,10 +272,9 @@ void TfrmProofok::btnTaskaClick()
 {
     if (edbqData->State() != dsEdit && edbqData->State() != dsInsert)
         return;
-    if (!JobbagHooks.PartnerTaskaValasztasProc)
-        return;
-    const int szam = JobbagHooks.PartnerTaskaValasztasProc(edbqData->FieldByName(QStringLiteral("partner_kod"))->AsInteger());
-    if (szam <= 0)
+    int szam = 0;
+    if (!Taskakereses::TaskaValasztas(szam, edbqData->FieldByName(QStringLiteral("partner_kod"))->AsInteger(), true) ||
+        szam <= 0)
         return;
     QVariant tsz;
     TervixQuery::GetSQLValue(QStringLiteral("select taskaszam from taska where szam=:s"), {QStringLiteral("s")}, {szam},

@@ -356,7 +356,6 @@ public:
     void cxGrid1DblClick();
     // The plate or paper state colour of a part grid cell; invalid for none.
     static QColor TagAllapotSzin(bool Lemez, int Allapot);
-    TDataSet* dsTaskaTerhel();
     void AlvrendAfterOpen(TDataSet* d);
     void KategoriaExit(bool Fa);
     void ImprimalokExit();
@@ -507,9 +506,6 @@ extern std::function<void(const QString& Taskaszam)> ProofOraProc;        // pro
 // The work replacement from a quote version or another job bag; true when
 // the job bag's job was replaced.
 extern std::function<bool(TDataSet* Taska, int Szam, int MunkaKod, bool VanDiszpo)> TaskaMunkaCsereProc;
-extern std::function<void(const QString& Taskaszam)> UtokalkulacioProc;
-// The inserts of the job bag with its invoice lines.
-extern std::function<void(TDataSet* Taska, TDataSet* Szamla)> TaskaInzertekProc;
 // --- end of joba
 
 // The production pallets of the job bag (by its internal number).

@@ -15,7 +15,8 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "jobbag/ujtaska.h"
-#include "platform/db/fields.h"
+#include "partners/taskakereses.h"
+#include "platform//db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "ui/guidatamodule.h"
@@ -25,7 +26,6 @@
 
 #include <memory>
 #include "hooks/interfaceshooks.h"
-#include "hooks/jobbaghooks.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -66,7 +66,7 @@ void TTaskaForm::KoltsegGombokParancsai()
             FGombFeltetelek.emplace_back(b, Feltetel);
         b->setEnabled(!Feltetel || Feltetel());
     };
-    kapcs("cxButton37", [this] { cxButton37Click(); }, [] { return bool(JobbagHooks.PartnerTaskaValasztasProc); });
+    kapcs("cxButton37", [this] { cxButton37Click(); });
     kapcs("szamlafeladBtn", [this] {
         if (VanSor(Taska))
             InterfacesHooks.SzamlaFeladasProc(Taska);
@@ -91,12 +91,12 @@ void TTaskaForm::KoltsegGombokBetoltes()
 
 void TTaskaForm::cxButton37Click()
 {
-    if (!VanSor(Taska) || !JobbagHooks.PartnerTaskaValasztasProc)
+    if (!VanSor(Taska))
         return;
     const int szam = Fd(Taska, "szam")->AsInteger();
     const QString taskaszam = Fd(Taska, "taskaszam")->AsString();
-    const int masik = JobbagHooks.PartnerTaskaValasztasProc(Fd(Taska, "partner")->AsInteger());
-    if (masik <= 0)
+    int masik = 0;
+    if (!Taskakereses::TaskaValasztas(masik, Fd(Taska, "partner")->AsInteger(), true) || masik <= 0)
         return;
     if (masik == szam) {
         TervixErrorMessage(Ford(L("Ez ugyanaz a táska.")));

@@ -5,6 +5,8 @@
 #include "jobbag/taska.h"
 #include "jobbag/lezaraslog.h"
 #include "jobbag/sabuzenet.h"
+#include "jobbag/taskainzert.h"
+#include "jobbag/utokalk.h"
 
 #include "communication/events/autolog.h"
 #include "communication/events/esemenyek.h"
@@ -24,7 +26,11 @@
 #include "platform/core/datetime.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
+#include "partners/mlinfo.h"
+#include "partners/taskakereses.h"
+#include "partners/taskauzenetek.h"
 #include "platform/db/fields.h"
+#include "ui/frmnyomtatasinaplomegtekinto.h"
 #include "ui/tervixdatasethistorylog.h"
 
 #include <QClipboard>
@@ -46,13 +52,6 @@
 using TervixNaplo::Naploz;
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixShowMessage;
-
-namespace Taska {
-
-std::function<void(const QString&)> UtokalkulacioProc;
-std::function<void(TDataSet*, TDataSet*)> TaskaInzertekProc;
-
-}  // namespace Taska
 
 namespace {
 
@@ -98,7 +97,7 @@ void TTaskaForm::KisGombokParancsai()
     kapcs("ProblemaBtn", [this] { ProblemaBtnClick(); });
     kapcs("cxButton3", [this] { cxButton3Click(); });
     kapcs("cxButton16", [this] { cxButton16Click(); });
-    kapcs("cxButton18", [this] { cxButton18Click(); }, [] { return bool(JobbagHooks.PartnerTaskaValasztasProc); });
+    kapcs("cxButton18", [this] { cxButton18Click(); });
     kapcs("btnAnyagleMessze", [this] { btnAnyagleMesszeClick(); });
     kapcs("b_taska_masolas", ablak([this, taskaszam] {
               if (QClipboard* c = QGuiApplication::clipboard())
@@ -145,12 +144,10 @@ void TTaskaForm::KisGombokParancsai()
 
     kapcs("BitBtn70", ablak([taskaszam] { ProductionHooks.ProgramHelyzetProc(taskaszam()); }),
           [] { return bool(ProductionHooks.ProgramHelyzetProc); });
-    kapcs("BitBtn71", ablak([taskaszam] { ProductionHooks.MunkalapTetelekProc(taskaszam()); }),
-          [] { return bool(ProductionHooks.MunkalapTetelekProc); });
+    kapcs("BitBtn71", ablak([taskaszam] { MLInfo::MLInfoMegnyitas(taskaszam(), -1); }));
     kapcs("BitBtn73", ablak([taskaszam] { DispatchHooks.TaskaSzallitolevelekProc(taskaszam()); }),
           [] { return bool(DispatchHooks.TaskaSzallitolevelekProc); });
-    kapcs("BitBtn74", ablak([taskaszam] { Taska::UtokalkulacioProc(taskaszam()); }),
-          [] { return bool(Taska::UtokalkulacioProc); });
+    kapcs("BitBtn74", ablak([taskaszam] { Utokalk::UtokalkulacioMegnyitas(taskaszam(), QString(), false); }));
     kapcs("btnAnyagok", ablak([szam] { PurchasingHooks.TaskaAnyagokProc(szam()); }), [] { return bool(PurchasingHooks.TaskaAnyagokProc); });
     kapcs("BitBtn50", ablak([this, szam] {
               Esemenyek::EsemenyekMegjelenitese(0, szam());
@@ -198,9 +195,8 @@ void TTaskaForm::KisGombokParancsai()
           [] { return bool(FinishedGoodsHooks.SzigoruSorszamProc); });
     kapcs("cxButton22", ablak([this] {
               CheckSzamlaOpen();
-              Taska::TaskaInzertekProc(Taska, Szamla);
-          }),
-          [] { return bool(Taska::TaskaInzertekProc); });
+              TaskaInzert::TaskaInzertek(Fd(Taska, "szam")->AsInteger(), false, true, Szamla, Taska);
+          }));
     kapcs("BitBtn68", ablak([this, szam] {
               const int cimke = DispatchHooks.CsomagkiseroValasztasProc(szam());
               if (cimke <= 0)
@@ -218,10 +214,10 @@ void TTaskaForm::KisGombokParancsai()
               DispatchHooks.TermekkiseroLapProc(szam());
           }),
           [] { return bool(DispatchHooks.TermekkiseroLapProc); });
-    kapcs("cxButton9", ablak([taskaszam] { PartnerHooks.TaskaUzenetekProc(taskaszam()); }),
-          [] { return bool(PartnerHooks.TaskaUzenetekProc); });
-    kapcs("BitBtn63", ablak([szam] { JobSheetsHooks.NyomtatasiArchivumProc(L("Táska nyomtatás"), L("RTASKA2"), L("TASKA"), szam()); }),
-          [] { return bool(JobSheetsHooks.NyomtatasiArchivumProc); });
+    kapcs("cxButton9", ablak([taskaszam] { TaskaUzenetek::TaskaUzenetekMegnyitas(L("TSK"), taskaszam()); }));
+    kapcs("BitBtn63", ablak([szam] {
+              frmNyomtatasiNaploMegtekinto::NyomtatasiNaploMegtekintes(L("Táska nyomtatás"), L("RTASKA2"), L("TASKA"), szam());
+          }));
 
     SablonListaBetoltes();
 }
@@ -348,10 +344,10 @@ void TTaskaForm::cxButton16Click()
 
 void TTaskaForm::cxButton18Click()
 {
-    if (!VanSor(Taska) || !JobbagHooks.PartnerTaskaValasztasProc)
+    if (!VanSor(Taska))
         return;
-    const int masik = JobbagHooks.PartnerTaskaValasztasProc(Fd(Taska, "partner")->AsInteger());
-    if (masik <= 0)
+    int masik = 0;
+    if (!Taskakereses::TaskaValasztas(masik, Fd(Taska, "partner")->AsInteger(), true) || masik <= 0)
         return;
     QVariant t;
     TervixQuery::GetSQLValue(L("select taskaszam from taska where szam=:szam"), {L("szam")}, {masik}, L("taskaszam"),

@@ -1,6 +1,7 @@
 // The job-bag editor's actions that change whom the job bag is for: the
 // partner and contact change and the switch to the job bag's quote.
 #include "jobbag/taska.h"
+#include "jobbag/taskaklise.h"
 
 #include "communication/messages/tervixajanlatdata.h"
 #include "costing/engine/gyekdatamodule.h"
@@ -16,7 +17,6 @@
 #include "partners/partner.h"
 
 #include "ui_taska.h"
-#include "hooks/productionhooks.h"
 
 using TervixNaplo::Naploz;
 
@@ -65,9 +65,8 @@ void TTaskaForm::btnPartnerValtasClick()
     Fd(Taska, "nev")->SetAsInteger(nev);
     FillszamlaMemo();
     Taska::TaskaFeladatBeallitas(this);
-    // The plate form's machines follow the partner.
-    if (ProductionHooks.KliseGepListaProc)
-        ProductionHooks.KliseGepListaProc(partner);
+    // The plate page's presses follow the partner.
+    TaskaKlise::PartnerGepekFrissitese(partner);
 }
 
 void TTaskaForm::btnKalkvaltasClick()

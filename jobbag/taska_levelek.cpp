@@ -10,7 +10,8 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
-#include "platform/db/clientdataset.h"
+#include "partners/taskakereses.h"
+#include "platform//db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
@@ -20,7 +21,6 @@
 
 #include <memory>
 #include "hooks/invoicinghooks.h"
-#include "hooks/jobbaghooks.h"
 #include "hooks/kalkulaciohooks.h"
 
 using TervixNaplo::Naploz;
@@ -110,10 +110,8 @@ void TTaskaForm::BitBtn7Click(int Tag)
         TaskaVissza->Open();
     if (Tag == 1) {
         Naploz(L("Előzmény táska levélből másolat."));
-        if (!JobbagHooks.PartnerTaskaValasztasProc)
-            return;
-        const int masik = JobbagHooks.PartnerTaskaValasztasProc(Fd(Taska, "partner")->AsInteger());
-        if (masik <= 0)
+        int masik = 0;
+        if (!Taskakereses::TaskaValasztas(masik, Fd(Taska, "partner")->AsInteger(), true) || masik <= 0)
             return;
         QVariant kod;
         TervixQuery::GetSQLValue(L("select max(kod) as kod from visszafo where taskaszam=:taska"), {L("taska")},
@@ -273,7 +271,7 @@ void TTaskaForm::KoltsegGombokBeallitasa()
     kapcs("btnkalklap2", [this] { BitBtn12Click(); });
     // the confirmations page
     kapcs("BitBtn7", [this] { BitBtn7Click(0); });
-    kapcs("cxButton33", [this] { BitBtn7Click(1); }, [] { return bool(JobbagHooks.PartnerTaskaValasztasProc); });
+    kapcs("cxButton33", [this] { BitBtn7Click(1); });
     kapcs("BitBtn24", [this] { Megnez(); });
     kapcs("BitBtn35", [this] { BitBtn35Click(); });
     kapcs("BitBtn55", [this] { BitBtn55Click(); });

@@ -11,6 +11,7 @@
 #include "jobbag/taskafolyamat.h"
 #include "jobbag/taskahataridok.h"
 #include "jobbag/taskatorles.h"
+#include "partners/crmlista.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
@@ -114,7 +115,7 @@ void TTaskaForm::ParancsokBeallitasa()
     kapcs("btnFolyamat2", [this] { btnFolyamat2Click(); }, [] { return bool(Taska::FolyamatKeresesProc); });
     kapcs("btnVisszamondva", [this] { btnVisszamondvaClick(); });
     kapcs("btnCrm", [this] { btnCRM1Click(); }, [] { return bool(PartnerHooks.UjCRMEsemenyProc); });
-    kapcs("btnCRM2", ablak([taskaszam] { PartnerHooks.CRMListaProc(2, taskaszam()); }), [] { return bool(PartnerHooks.CRMListaProc); });
+    kapcs("btnCRM2", ablak([taskaszam] { CrmLista::CRMEsemenyekMegnyitas(2, taskaszam()); }));
     kapcs("btnIsolapok", ablak([taskaszam] { JobSheetsHooks.HibalapokProc(taskaszam()); }), [] { return bool(JobSheetsHooks.HibalapokProc); });
     kapcs("btnIvsorrend", ablak([szam] { Taska::IvsorrendProc(szam()); }), [] { return bool(Taska::IvsorrendProc); });
     kapcs("btnLemezrekuldes", ablak([szam] { Taska::LemezreKuldesProc(szam()); }), [] { return bool(Taska::LemezreKuldesProc); });

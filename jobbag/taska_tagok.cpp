@@ -30,7 +30,6 @@
 #include <QTreeWidget>
 
 #include <map>
-#include "hooks/stockitemshooks.h"
 
 using TervixNaplo::Naploz;
 
@@ -210,13 +209,6 @@ void TTaskaForm::cxGrid1DblClick()
 {
     if (btnKalkModositas->isVisible() && btnKalkModositas->isEnabled())
         btnKalkModositas->click();
-}
-
-TDataSet* TTaskaForm::dsTaskaTerhel()
-{
-    if (!VanSor(Taska) || !StockItemsHooks.TaskaTerhelesListaProc)
-        return nullptr;
-    return StockItemsHooks.TaskaTerhelesListaProc(Fd(Taska, "szam")->AsInteger());
 }
 
 void TTaskaForm::AlvrendAfterOpen(TDataSet* d)

@@ -15,6 +15,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "framework/tvpx_ifaces.h"
+#include "partners/partcimek.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -238,7 +239,7 @@ void TTaskaForm::men_brv_plant_upClick()
         return;
     }
     int cim = 0;
-    if (!PartnerHooks.PartnerCimValasztasProc || !PartnerHooks.PartnerCimValasztasProc(Fd(Taska, "partner")->AsInteger(), cim))
+    if (!PartCimek::PartnerCimValasztas(Fd(Taska, "partner")->AsInteger(), cim))
         return;
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from partcimek where kod = :kod")));
     q->ParamByName(L("kod"))->SetAsInteger(cim);

@@ -2,6 +2,7 @@
 
 #include "base/kxsystools.h"
 #include "base/kxvcltools.h"
+#include "costing/editor/kalklap.h"
 #include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -12,6 +13,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
+#include "jobbag/ujiso.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
@@ -648,12 +650,7 @@ void TTaskaInfoForm::btnUgyintezokClick()
         menuUgyintezok->popup(QCursor::pos());
 }
 
-void TTaskaInfoForm::btnUjIsoClick()
-{
-    const auto it = TaskaInfo::AblakProcok.find(L("btnUjIso"));
-    if (it != TaskaInfo::AblakProcok.end() && it->second)
-        it->second(TaskaSzam, Taskakod);
-}
+void TTaskaInfoForm::btnUjIsoClick() { UjISO::UjHibaFelvitel(TaskaSzam); }
 
 void TTaskaInfoForm::KalklapClick()
 {
@@ -669,9 +666,7 @@ void TTaskaInfoForm::KalklapClick()
         frmTervixMsgDialog::TervixShowMessage(Ford("A csatolt árajánlat nem található!"));
         return;
     }
-    const auto it = TaskaInfo::AblakProcok.find(L("Kalklap"));
-    if (it != TaskaInfo::AblakProcok.end() && it->second)
-        it->second(TaskaSzam, kod.toInt());
+    RKalkLap::KalkulaciosLapNyomtatas(kod.toInt(), false);
 }
 
 void TTaskaInfoForm::Lapozas(int Oldal)

@@ -103,6 +103,12 @@ void TaskaKliseFormFelszabaditas()
     GForm = nullptr;
 }
 
+void PartnerGepekFrissitese(int Partner)
+{
+    if (GForm)
+        TervixQuery::ReopenByParam(GForm->parFlxGep, L("partner"), Partner, true);
+}
+
 }  // namespace TaskaKlise
 
 TTaskaKliseForm::TTaskaKliseForm(QObject* AOwner)

@@ -35,6 +35,9 @@ QString OsszesitoSQL();
 // The page's home: created once, borrowed by the editor's page tree.
 TTaskaKliseForm* TaskaKliseForm();
 void TaskaKliseFormFelszabaditas();
+// The page's press list reopened on the job bag's new partner, when the page
+// exists.
+void PartnerGepekFrissitese(int Partner);
 
 }  // namespace TaskaKlise
 

@@ -2,6 +2,7 @@
 
 #include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -18,8 +19,6 @@
 #include "hooks/interfaceshooks.h"
 
 namespace KZW_Partner_Szuro {
-
-std::function<void(QWidget* Panel)> SzuroBeallitasokProc;
 
 QList<TKZWOszlop> Oszlopok(const QString& Leiras)
 {
@@ -107,8 +106,8 @@ Tfrm_KZW_Partner_Szuro::Tfrm_KZW_Partner_Szuro(QObject* AOwner)
     connect(btnSzurok, &QPushButton::clicked, this, [this] { SzurokClick(); });
     connect(btnSzuroTorles, &QPushButton::clicked, this, [this] { SzuroTorlesClick(); });
     connect(btnSzuroCsoport, &QPushButton::clicked, this, [this] {
-        if (KZW_Partner_Szuro::SzuroBeallitasokProc)
-            KZW_Partner_Szuro::SzuroBeallitasokProc(grpSzurok);
+        Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, grpSzurok->window(), {QString()},
+                                                                               QString(), {grpSzurok});
     });
 }
 

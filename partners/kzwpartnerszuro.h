@@ -35,9 +35,6 @@ QList<TKZWOszlop> Oszlopok(const QString& Leiras);
 // A row's status: 0 active; any other value or text is inactive.
 bool AktivStatusz(const QString& Statusz);
 
-// The saved filter sets of the panel; assigned by their unit.
-extern std::function<void(QWidget* Panel)> SzuroBeallitasokProc;
-
 // The picker with the partner's tax number; true on OK with the chosen uf_code.
 bool KZWPartnerValasztas(const QString& Adoszam, int& UgyfelKod);
 

@@ -4,11 +4,10 @@
 #include "communication/messages/uzenetolvasas.h"
 #include "customfields/crm/crmextprops_shared.h"
 #include "framework/tervixcds.h"
+#include "framework/szolgaltatasok.h"
 #include "framework/tervixquery.h"
 #include "partners/boritek.h"
-#include "partners/crmkapcsolat.h"
 #include "partners/crmlista.h"
-#include "partners/kzwpartnerszuro.h"
 #include "partners/nevsql.h"
 #include "partners/nevek.h"
 #include "partners/newpar.h"
@@ -143,10 +142,11 @@ void Initialization()
     PartnerHooks.UjCRMEsemenyProc = [](int PartnerKod, int Adattipus, const QString& Cim, const QString& Taskaszam) {
         return UjCRM::UjCRMBejegyzes(PartnerKod, 0, Adattipus, Taskaszam, Cim, QString(), 0, QString(), QString(), 0);
     };
-    PartnerHooks.TaskaUzenetekProc = [](const QString& Taskaszam) {
-        TaskaUzenetek::TaskaUzenetekMegnyitas(QStringLiteral("TSK"), Taskaszam);
+    // The contact picker of the attachments, letters, mail and job bag.
+    PartnerSzolgaltatas::KapcsolattartoValasztasProc = [](int PartnerKod, int& NevKod, const QString& UjNev,
+                                                          const QString& UjBeosztas) {
+        return Nevek::KapcsolattartoValasztas(PartnerKod, NevKod, UjNev, UjBeosztas);
     };
-    PartnerHooks.PartnerCimValasztasProc = PartCimek::PartnerCimValasztas;
     // The register's seams served by the units of this library.
     Partner::NevKeresesProc = NevKereses;
     Partner::PartnerLekerdezesProc = [] { return TipKeres::PartnerLekerdezes(nullptr); };
@@ -165,9 +165,6 @@ void Initialization()
     TipKeres::LekerdezesParameterKezeloMegnyitasProc = [](QWidget* Form) {
         auto* f = qobject_cast<TTipKeresForm*>(Form);
         LekerdezesParameterKezeloMegnyitas(0, Form, {QString()}, QString(), {f ? f->pnlSzurok : Form});
-    };
-    KZW_Partner_Szuro::SzuroBeallitasokProc = [](QWidget* Panel) {
-        LekerdezesParameterKezeloMegnyitas(0, Panel->window(), {QString()}, QString(), {Panel});
     };
     Taskakereses::PartnerValasztoMegnyitasProc = [](int& PartnerKod) {
         return Partner::PartnerValasztoMegnyitas(PartnerKod, nullptr);
@@ -189,8 +186,6 @@ void Initialization()
     Newpar::CegNyersLekeresProc = CegNyersLekeres;
     // The message window opens the project of a "PRJ" message.
     PartnerHooks.ProjektMegnyitasProc = [](int ProjektKod) { TervixProject::ProjektMegnyitas(ProjektKod, false); };
-    // The project's participants open the contact card.
-    TervixProject::NevjegyMegnyitasProc = Nevek::NevjegyMegnyitas;
     // A contact with filled CRM properties is not deleted.
     PartnerLapok::KitoltottTulajdonsagokProc = [](const QString& Tabla, int Kod) {
         return CRMExtProps_Shared::CRMKitoltottTulajdonsagokSzama(Kod, Tabla);
@@ -201,41 +196,6 @@ void Initialization()
         UjCRM::UjCRMBejegyzes(PartnerKod, NevKod, 0, QString(), QString(), QString(), 0, QString(), QString(), -1);
     };
     Partner::PartnerCRMListaMegnyitasProc = CrmLista::PartnerCRMListaMegnyitas;
-    CrmKapcsolat::UjCRMBejegyzesProc = UjCRM::UjCRMBejegyzes;
-    CrmKapcsolat::CRMBejegyzesModositasProc = UjCRM::CRMBejegyzesModositas;
-    CrmKapcsolat::CRMEsemenyekMegnyitasProc = CrmLista::CRMEsemenyekMegnyitas;
-    CrmKapcsolat::CRMListaBeagyazasProc = [](int AdatTipus, QWidget* Szulo) -> QWidget* {
-        TCRMListaForm* f = CrmLista::CRMListaBeagyazas(AdatTipus);
-        if (Szulo) {
-            f->setParent(Szulo, Qt::Widget);
-            f->show();
-        }
-        return f;
-    };
-    CrmKapcsolat::SetCRMFormProc = [](QWidget* Lista, const QString& Adat, int PKod, int NKod) {
-        if (auto* f = qobject_cast<TCRMListaForm*>(Lista))
-            f->SetCRMForm(Adat, PKod, NKod);
-    };
-    CrmKapcsolat::CRMSzamValtozottProc = [](QWidget* Lista, std::function<void(int)> Esemeny) {
-        if (auto* f = qobject_cast<TCRMListaForm*>(Lista))
-            f->FCrmszamValtozott = [Esemeny](TTervixQuery* CRM) {
-                if (Esemeny)
-                    Esemeny(CRM->Active() ? CRM->RecordCount() : 0);
-            };
-    };
-    CrmKapcsolat::TaskaUzenetekMegnyitasProc = TaskaUzenetek::TaskaUzenetekMegnyitas;
-    CrmKapcsolat::TaskaUzenetekBeagyazasProc = [](const QString& AdatTipus, QWidget* Szulo) -> QWidget* {
-        TTaskaUzenetekForm* f = TaskaUzenetek::TaskaUzenetekBeagyazas(AdatTipus);
-        if (Szulo) {
-            f->setParent(Szulo, Qt::Widget);
-            f->show();
-        }
-        return f;
-    };
-    CrmKapcsolat::SetUzenetProc = [](QWidget* Lista, const QString& Tsz) {
-        if (auto* f = qobject_cast<TTaskaUzenetekForm*>(Lista))
-            f->SetUzenet(Tsz);
-    };
     PartnerHooks.UzenetNyomtatasProc = TaskaUzenetek::UzenetNyomtatas;
     PartnerHooks.FigyelmeztetesProc = [](TDataSet* Ertesites) {
         std::unique_ptr<TFigyelForm, TFormDeleter> f(CreateForm<TFigyelForm>(nullptr));

@@ -12,7 +12,8 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
-#include "partners/crmkapcsolat.h"
+#include "partners/crmlista.h"
+#include "partners/nevek.h"
 #include "partners/partner.h"
 #include "partners/partnerracs.h"
 #include "partners/prj_felelosvalaszto.h"
@@ -24,6 +25,7 @@
 #include "partners/projektmuveletek.h"
 #include "partners/projektresztvevok.h"
 #include "partners/taskakereses.h"
+#include "partners/taskauzenetek.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -58,7 +60,6 @@ using frmTervixMsgDialog::TervixQuestion;
 
 namespace TervixProject {
 
-std::function<void(int NevKod)> NevjegyMegnyitasProc;
 std::function<void(TcxGridDBTableView*, const QString&, const QString&)> TaskaPopupMenuProc;
 
 namespace {
@@ -516,8 +517,8 @@ TTervixProjectForm::TTervixProjectForm(QObject* AOwner)
     gomb(btnREmail, &TTervixProjectForm::REmailClick);
     gomb(btnProblemaEmail, &TTervixProjectForm::ProblemaEmailClick);
     connect(btnRNevjegy, &QPushButton::clicked, this, [this] {
-        if (NevjegyMegnyitasProc && !cdsResztvevok->IsEmpty())
-            NevjegyMegnyitasProc(cdsResztvevok->FieldByName(QStringLiteral("resztvevokod"))->AsInteger());
+        if (!cdsResztvevok->IsEmpty())
+            Nevek::NevjegyMegnyitas(cdsResztvevok->FieldByName(QStringLiteral("resztvevokod"))->AsInteger());
     });
     connect(btnKimenoEmailek, &QPushButton::clicked, this, [this] {
         if (KommunikacioSzolgaltatas::KimenoEmailekHivas)
@@ -632,19 +633,25 @@ void TTervixProjectForm::PanelekLetrehozasa()
     FFeljegyzesekForm = nullptr;
     Feljegyzesek::FeljegyzesekFormLetrehozasa(FFeljegyzesekForm, -1, QStringLiteral("PRJ"), FKod, false, this);
     beilleszt(tsFeljegyzesek, FFeljegyzesekForm);
-    if (!FCRMListaForm && CrmKapcsolat::CRMListaBeagyazasProc) {
-        FCRMListaForm = CrmKapcsolat::CRMListaBeagyazasProc(6, tsEsemenyek);
+    if (!FCRMListaForm) {
+        TCRMListaForm* c = CrmLista::CRMListaBeagyazas(6);
+        c->setParent(tsEsemenyek, Qt::Widget);
+        c->show();
+        FCRMListaForm = c;
         beilleszt(tsEsemenyek, FCRMListaForm);
-        if (FCRMListaForm && CrmKapcsolat::CRMSzamValtozottProc)
-            CrmKapcsolat::CRMSzamValtozottProc(FCRMListaForm, [this](int Darab) {
-                pcLapok->setTabText(pcLapok->indexOf(tsEsemenyek),
-                                    QStringLiteral("Események") + QStringLiteral(" - ") + QString::number(Darab));
-            });
+        c->FCrmszamValtozott = [this](TTervixQuery* CRM) {
+            const int darab = CRM->Active() ? CRM->RecordCount() : 0;
+            pcLapok->setTabText(pcLapok->indexOf(tsEsemenyek),
+                                QStringLiteral("Események") + QStringLiteral(" - ") + QString::number(darab));
+        };
     }
-    if (FCRMListaForm && CrmKapcsolat::SetCRMFormProc)
-        CrmKapcsolat::SetCRMFormProc(FCRMListaForm, QString::number(FKod), partner, nev);
-    if (!FTaskaUzenetekForm && CrmKapcsolat::TaskaUzenetekBeagyazasProc) {
-        FTaskaUzenetekForm = CrmKapcsolat::TaskaUzenetekBeagyazasProc(QStringLiteral("PRJ"), tsUzenetek);
+    if (auto* c = qobject_cast<TCRMListaForm*>(FCRMListaForm))
+        c->SetCRMForm(QString::number(FKod), partner, nev);
+    if (!FTaskaUzenetekForm) {
+        TTaskaUzenetekForm* u = TaskaUzenetek::TaskaUzenetekBeagyazas(QStringLiteral("PRJ"));
+        u->setParent(tsUzenetek, Qt::Widget);
+        u->show();
+        FTaskaUzenetekForm = u;
         beilleszt(tsUzenetek, FTaskaUzenetekForm);
     }
 }
@@ -663,8 +670,8 @@ void TTervixProjectForm::LapFrissites()
         Megnyit(qNaplo, "kod", FKod);
         qNaplo->Last();
     } else if (lap == tsUzenetek) {
-        if (FTaskaUzenetekForm && CrmKapcsolat::SetUzenetProc)
-            CrmKapcsolat::SetUzenetProc(FTaskaUzenetekForm, QString::number(FKod));
+        if (auto* u = qobject_cast<TTaskaUzenetekForm*>(FTaskaUzenetekForm))
+            u->SetUzenet(QString::number(FKod));
     } else if (lap == tsRaforditasok) {
         qProofcikk->Refresh();
         Megnyit(qRaforditas, "kod", FKod);

@@ -1,9 +1,7 @@
 #include "production/productioninit.h"
 
 #include "costing/parts/flexotagform.h"
-#include "production/cliches/iccprofil.h"
 #include "production/cliches/kliseset.h"
-#include "production/cliches/parflxgepek.h"
 #include "production/cliches/ujkliseset.h"
 
 #include "framework/tervixcommontools.h"
@@ -36,9 +34,6 @@ void Initialization()
     };
     ProductionHooks.KlisesetValasztasProc = [](int& Kod, TDataSet* Tag) { return KliseSet::Kliseset_Valasztas(Kod, Tag); };
     ProductionHooks.KlisesetMegtekintesProc = [](int Kod) { UjKliseSet::Kliseset_Megtekintes(Kod); };
-    // The set editor's two master buttons.
-    UjKliseSet::GeptipusokProc = [] { ParflxGepek::GeptipusokMegnyitas(); };
-    UjKliseSet::SzinprofilokProc = [] { ICCProfil::SzinprofilokMegnyitas(); };
     // The press workflow link: the job-bag editor's Heidelberg and history buttons and
     // the press data of a job bag's worksheets.
     ProductionHooks.HeidelbergTaskaFeladasProc = [](const QString& Taskaszam) {
@@ -69,16 +64,17 @@ void Initialization()
     ProductionHooks.TagStancMegjelenitesProc = [](int Tagkod) { StancLista::TagStancMegjelenites(Tagkod); };
     ProductionHooks.MontirvazlatTaskakProc = StancLista::MontirvazlatTaskak;
     ProductionHooks.PartszinTaskakProc = StancLista::FestekTaskak;
-    UjKliseSet::KlisesetTaskakProc = [](int SetKod, bool Programban) {
-        if (Programban)
-            StancLista::KlisesetProgramban(SetKod);
-        else
-            StancLista::KlisesetTaskak(SetKod);
-    };
     // Where the job bag stands in the programme: the editor's, the info
     // window's and the job-bag menu's "Program".
     ProductionHooks.ProgramHelyzetProc = [](const QString& Taskaszam) {
         ProgInfo::ProgInfoMegjelenites(TervixCommonTools::TaskaszambolSzam(Taskaszam));
+    };
+    // The job-bag info window's "Szerszám": the tools of the job bag.
+    TaskaInfo::AblakProcok[QStringLiteral("cxButton2")] = [](const QString&, int Szam) {
+        StancLista::TaskaStancLista(Szam, -1);
+    };
+    dmTaskaPopupmenu::MenuProcok()[QStringLiteral("btnSzerszam")] = [](int Kod, const QString&) {
+        StancLista::TaskaStancLista(Kod, -1);
     };
     TaskaInfo::AblakProcok[QStringLiteral("BitBtn70")] = [](const QString&, int Szam) {
         ProgInfo::ProgInfoMegjelenites(Szam);

@@ -754,6 +754,7 @@ void TAjanlatForm::FormShow()
         Jovahagyva = false;
         Naploz(L("CRM lekérés."));
         EsemenyekGombBeallitas();
+        AjanlatKeresekGombBeallitasa();
         HalozatiGombokBeallitas();
         Naploz(L("Munka adathalmaz léptetése."));
         VerzioValtozas();
@@ -1726,12 +1727,19 @@ void TAjanlatForm::AjanlatkeresekClick()
     if (Ajanlat->State() == dsEdit)
         Ajanlat->Post();
     GetGyekData()->AjanlatData(Fd(Ajanlat, "szam")->AsInteger(), true);
-    if (PurchasingHooks.AjanlatkeresekProc) {
-        QFont f = btnAjanlatkeresek->font();
-        f.setBold(PurchasingHooks.AjanlatkeresekProc(Fd(Ajanlat, "szam")->AsInteger()));
-        btnAjanlatkeresek->setFont(f);
-    }
+    if (PurchasingHooks.AjanlatkeresekProc)
+        PurchasingHooks.AjanlatkeresekProc(Fd(Ajanlat, "szam")->AsInteger());
+    AjanlatKeresekGombBeallitasa();
     Ajanlat->Edit();
+}
+
+// Bold while the quote has requests for quotation.
+void TAjanlatForm::AjanlatKeresekGombBeallitasa()
+{
+    QFont f = btnAjanlatkeresek->font();
+    f.setBold(TervixQuery::SQLHasRows(L("select 1 from ajanlatok where ajanlat=:szam"), {L("szam")},
+                                      {Fd(Ajanlat, "szam")->AsInteger()}));
+    btnAjanlatkeresek->setFont(f);
 }
 
 void TAjanlatForm::ListaClick()

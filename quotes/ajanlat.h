@@ -147,6 +147,7 @@ public:
     void KepClick();
     void KalkVarazsloClick();
     void AjanlatkeresekClick();
+    void AjanlatKeresekGombBeallitasa();
     void AjanlatkozloClick();
     // The network items follow the quote's token.
     void HalozatiGombokBeallitas();

@@ -19,6 +19,7 @@
 #include "quotes/leker.h"
 #include "quotes/letters/level.h"
 #include "quotes/letters/level2html.h"
+#include "quotes/letters/ujtag.h"
 #include "quotes/letters/tervixleveldata.h"
 #include "quotes/letters/ujszotarszo.h"
 #include "quotes/partstat.h"
@@ -29,6 +30,8 @@ namespace QuotesInit {
 
 void Initialization()
 {
+    // The part dialog of the order confirmation's letter items.
+    QuotesHooks.UjTagProc = UjTag::UjTagFelvetele;
     QuotesHooks.PartnerStatisztikaMegnyitasProc = [](int PartnerKod) { PartStat::PartnerStatisztikaMegnyitas(PartnerKod); };
     // The quote editor: its openers and the new quote of a project.
     QuotesHooks.UzenetOlvasasAjanlatSzerkesztoMegnyitasProc = [](int Szam) {

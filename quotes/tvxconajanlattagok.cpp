@@ -2,6 +2,9 @@
 
 #include "quotes/ajanlathivasok.h"
 
+#include "costing/editor/munka.h"
+#include "costing/engine/techkontrollerunit.h"
+
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixcommontools.h"
@@ -14,8 +17,6 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 
-#include "hooks/tagszerkesztohooks.h"
-
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 using frmTervixMsgDialog::TervixShowMessage;
@@ -23,6 +24,9 @@ using frmTervixMsgDialog::TervixShowMessage;
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
+
+// The part editor of the technology, as the calculation editor opens it.
+void TagSzerkesztes(int Tag, int Tech) { Munka::GetMunkaForm()->EditTagList->Execute(Tag, Tech, false); }
 TField* F(const TDataSet* ds, const char* nev) { return ds->FieldByName(QLatin1String(nev)); }
 
 // The technology when exactly one is enabled, else -1.
@@ -220,8 +224,7 @@ void TTvxConAjanlatTagokForm::UjTagClick()
         return;
     }
     const int tag = UjTagFelvetele();
-    if (TagSzerkesztoHooks.TagSzerkesztesProc)
-        TagSzerkesztoHooks.TagSzerkesztesProc(tag, tech);
+    TagSzerkesztes(tag, tech);
     TervixUtils::FrissitesKulcsPozicioval(qKeroal, QStringLiteral("qcka_kod"));
     if (qKeroal->RecNo() < qKeroal->RecordCount())
         qKeroal->Next();
@@ -233,8 +236,7 @@ void TTvxConAjanlatTagokForm::ModositasClick()
 {
     if (qTagok->IsEmpty())
         return;
-    if (TagSzerkesztoHooks.TagSzerkesztesProc)
-        TagSzerkesztoHooks.TagSzerkesztesProc(F(qTagok, "kod")->AsInteger(), F(qTagok, "techkod")->AsInteger());
+    TagSzerkesztes(F(qTagok, "kod")->AsInteger(), F(qTagok, "techkod")->AsInteger());
     TervixUtils::FrissitesKulcsPozicioval(qTagok, QStringLiteral("kod"));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // A query that carries the settings of a result window (title, date range,
-// info buttons, column captions and field lists) and hands itself to a
-// registered runner. It runs on the program's connection, with the rights
+// info buttons, column captions and field lists) and shows itself in it. It runs on the program's connection, with the rights
 // of the logged-on user.
 
 #include "framework/tervixquery.h"
@@ -37,16 +36,9 @@ public:
     QStringList CsakEzenMezoketMutassa;
     QStringList EzenMezoketNeMutassa;
 
-    // Hands the query to the registered runner; nothing without one.
+    // Shows the query in the result window (opened first when closed).
     void Futtatas();
 
 private:
     QStringList FMezoCimek;
 };
-
-namespace TervixSQLFuttato {
-
-// The runner that Futtatas calls; unassigned at start.
-extern std::function<void(TTervixSQLFuttato* Query)> SQLFuttatoRunner;
-
-}  // namespace TervixSQLFuttato

@@ -25,6 +25,7 @@ TTervixTaskaBtn::TTervixTaskaBtn(QWidget* parent)
     setMenu(FMenu);
     setPopupMode(QToolButton::MenuButtonPopup);
     connect(this, &QToolButton::clicked, this, [this] { Click(); });
+    InitButton();
 }
 
 int TTervixTaskaBtn::Taskaszam() const
@@ -48,8 +49,12 @@ void TTervixTaskaBtn::Loaded()
 
 void TTervixTaskaBtn::InitButton()
 {
-    if (TervixTaskaBtn::InitButtonProc)
-        TervixTaskaBtn::InitButtonProc(this);
+    // once per button: at its creation, or at its loading when the job bag's
+    // start-up came later
+    if (!TervixTaskaBtn::InitButtonProc || property("tvxTaskaBtnKesz").toBool())
+        return;
+    setProperty("tvxTaskaBtnKesz", true);
+    TervixTaskaBtn::InitButtonProc(this);
 }
 
 bool TTervixTaskaBtn::PopupMenu()

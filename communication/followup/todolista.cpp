@@ -2,7 +2,9 @@
 
 #include "communication/events/autolog.h"
 #include "communication/followup/followuplista.h"
+#include "communication/followup/taskatodoido.h"
 #include "communication/followup/todolezaras.h"
+#include "communication/letters/dmsablonlevel.h"
 #include "framework/dmkonstansok.h"
 #include "framework/dmskin.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -34,7 +36,6 @@
 using TervixCommonTools::AktUserKod;
 
 namespace TodoLista {
-std::function<bool(int Kategoria, int Kod, const QString& Cimzettek, int& SablonKod)> SablonLevelValasztasProc;
 int UtolsoSablonKod = 0;
 }  // namespace TodoLista
 
@@ -302,7 +303,7 @@ void TTodoListaForm::ModositasClick()
 {
     if (!FTodoDataset->Active() || FTodoDataset->IsEmpty())
         return;
-    if (JobbagHooks.HataridoBeallitasProc && JobbagHooks.HataridoBeallitasProc(FTodoDataset)) {
+    if (TaskatodoIdo::HataridoBeallitas(FTodoDataset->FieldByName(QStringLiteral("kod"))->AsInteger())) {
         TervixUtils::FrissitesKulcsPozicioval(SQL, QStringLiteral("kod"));
         OnTodoValtozott();
     }
@@ -333,9 +334,10 @@ void TTodoListaForm::UjUzenetClick()
 
 void TTodoListaForm::SablonLevelClick()
 {
-    if (!FTodoDataset->Active() || FTodoDataset->IsEmpty() || !TodoLista::SablonLevelValasztasProc)
+    if (!FTodoDataset->Active() || FTodoDataset->IsEmpty())
         return;
-    if (TodoLista::SablonLevelValasztasProc(1, Egesz(FTodoDataset, "szam"), QString(), TodoLista::UtolsoSablonKod))
+    QString cimzettek, nev;
+    if (dmSablonLevel::SablonLevelValasztas(1, Egesz(FTodoDataset, "szam"), TodoLista::UtolsoSablonKod, cimzettek, nev))
         FTodoDataset->Next();
 }
 

@@ -78,11 +78,6 @@ private:
 
 namespace TodoLista {
 
-// The template-letter chooser of a category for a record; SablonKod is the
-// starting template and the one chosen; true on OK.
-extern std::function<bool(int Kategoria, int Kod, const QString& Cimzettek, int& SablonKod)>
-    SablonLevelValasztasProc;
-
 // The template chosen last in this run.
 extern int UtolsoSablonKod;
 

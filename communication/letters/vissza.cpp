@@ -1044,12 +1044,8 @@ void TVisszaForm::DoClose(TCloseAction& Action)
 
 void TVisszaForm::SpeedButton1Click()
 {
-    Levelal->Append();
-    Levelal->FieldByName(QStringLiteral("kod"))->SetAsInteger(int(MezoSzam(Munka, "kod")));
-    if (TagSzerkesztoHooks.UjTagProc && TagSzerkesztoHooks.UjTagProc(Levelal))
-        Levelal->Post();
-    else
-        Levelal->Cancel();
+    if (QuotesHooks.UjTagProc)
+        QuotesHooks.UjTagProc(Levelal, int(MezoSzam(Munka, "kod")));
 }
 
 void TVisszaForm::SpeedButton2Click()

@@ -1,9 +1,11 @@
 #include "kalkszerkesztoinit.h"
 
 #include "costing/editor/amod.h"
+#include "costing/editor/getchecklist.h"
 #include "costing/editor/kalk.h"
 #include "costing/editor/kalklap.h"
 #include "costing/editor/meret.h"
+#include "costing/editor/munka.h"
 #include "costing/editor/munkakit.h"
 #include "costing/editor/raklap.h"
 #include "costing/editor/rkalkraklap.h"
@@ -18,6 +20,8 @@
 #include "platform/db/pgquery.h"
 #include "platform/report/quickrep.h"
 #include "ui/tervixcimkecombo.h"
+
+#include <QListWidget>
 
 #include <memory>
 
@@ -76,6 +80,25 @@ void Initialization()
         Amod::ListaTorzsSzerkesztes(DataSet, SorrendOszlop, FizikaiTorles, Prefix, std::move(Torolheto));
     };
     KalkSzerkesztoHooks.MeretNevProc = [](double Y, double X) { return Meret::GetMeretNev(X, Y); };
+    // A cost-list frame changed its lines: the changed flag of the
+    // calculation editor that shows the calculation.
+    KalkSzerkesztoHooks.TagokValtoztakProc = [] {
+        if (auto* f = Munka::AktMunka ? qobject_cast<TMunkaForm*>(Munka::AktMunka->parent()) : nullptr)
+            f->Szerkesztes().Valtozas();
+    };
+    // "Választás": the items ticked by index; on OK the indexes ticked then.
+    KalkSzerkesztoHooks.CheckListValasztasProc = [](const QStringList& Tetelek, QList<int>& Kijelolt) {
+        std::unique_ptr<TGetCheckListForm, TFormDeleter> f(CreateForm<TGetCheckListForm>(nullptr));
+        for (int i = 0; i < Tetelek.size(); ++i)
+            f->AddItem(Tetelek[i], Kijelolt.contains(i));
+        if (f->ShowModal() != mrOk)
+            return false;
+        Kijelolt.clear();
+        for (int i = 0; i < f->SelectList->count(); ++i)
+            if (f->SelectList->item(i)->checkState() == Qt::Checked)
+                Kijelolt << i;
+        return true;
+    };
 }
 
 }  // namespace KalkSzerkesztoInit

@@ -34,6 +34,7 @@
 #include <QPalette>
 #include <QToolButton>
 #include "hooks/quoteshooks.h"
+#include "hooks/tagszerkesztohooks.h"
 
 namespace MunkaKit {
 
@@ -310,6 +311,9 @@ TMunkaKitForm::~TMunkaKitForm() = default;
 void TMunkaKitForm::Init()
 {
     setupUi(this);
+    if (TagSzerkesztoHooks.KtgListaFrameLetrehozasProc)
+        FKtgLista =
+            std::make_unique<Munka::TMunkaKtgLista>(TagSzerkesztoHooks.KtgListaFrameLetrehozasProc(MunkaKtg, [] {}));
 
     const TGridColumns tvKomponensekOszlopok = {
         {"cim", "Megnevezés"},
@@ -408,7 +412,15 @@ bool TMunkaKitForm::Betoltes(int Kod)
     KomponensekUjranyitasa(-1);
     OsszesitoFeltoltes();
     MunkaKtg->setEnabled(Szerkesztheto());
+    if (FKtgLista && FKtgLista->Setenabled2)
+        FKtgLista->Setenabled2(Kod, Szerkesztheto());
     return true;
+}
+
+void TMunkaKitForm::KtgListaBezaras()
+{
+    if (FKtgLista && FKtgLista->KtgFrameOff)
+        FKtgLista->KtgFrameOff();
 }
 
 bool TMunkaKitForm::Szerkesztheto() const
@@ -578,6 +590,7 @@ bool MunkaKitMegnyitas(int Kod, const QString& Caption, TMunkaFormMod Mod, TData
     if (!Ablak->Betoltes(Kod))
         return false;
     Ablak->ShowModal();
+    Ablak->KtgListaBezaras();
     if (Ablak->Munka->State() != dsBrowse)
         Ablak->Munka->Post();
     return true;

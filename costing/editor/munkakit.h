@@ -16,6 +16,10 @@
 #include <functional>
 #include <memory>
 
+namespace Munka {
+struct TMunkaKtgLista;
+}  // namespace Munka
+
 class QAbstractScrollArea;
 class QEvent;
 class QMenu;
@@ -111,9 +115,7 @@ public:
 
     TcxGridDBTableView *tvKomponensek, *tvOsszesito;
     QMenu* pmKiajanlottAr;
-    // The slot of the kit's calculation-level cost list.
-
-    // Loads the kit; false (after "A kalkuláció nem található!") when it is
+    // Loads the kit (its cost list bound to it); false (after "A kalkuláció nem található!") when it is
     // missing.
     bool Betoltes(int Kod);
     bool Szerkesztheto() const;
@@ -130,6 +132,8 @@ public:
     void KalklapClick();
     void KiajanlottArPopup();
     void KiajanlottArClick(MunkaKit::TKiajanlottAr Tetel);
+    // Saves and closes the kit's cost list (after the window).
+    void KtgListaBezaras();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -139,6 +143,8 @@ private:
     void KomponensekUjranyitasa(int Kod);
     bool VanKomponens() const;
     TcxStyle* FSorStilusok[8] = {};
+    // The kit's calculation-level cost list in the slot MunkaKtg.
+    std::unique_ptr<Munka::TMunkaKtgLista> FKtgLista;
 };
 
 namespace MunkaKit {

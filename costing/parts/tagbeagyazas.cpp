@@ -1,5 +1,7 @@
 #include "costing/parts/tagbeagyazas.h"
 
+#include "costing/parts/technologiaregisztracio.h"
+
 #include "framework/nyomdaprofil.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -7,7 +9,6 @@
 #include "platform/gui/guitools.h"
 
 #include <map>
-#include "hooks/tagszerkesztohooks.h"
 
 namespace TagBeagyazas {
 
@@ -151,7 +152,7 @@ std::vector<std::pair<QString, QVariant>> UjTagErtekek(int Techkod, bool Csomago
         return V{{s("volumen"), 0}, {s("vagas"), 1},          {s("oldal"), 2},        {s("maxoldal"), 1},
                  {s("fotojel"), s("-")}, {s("papirnev"), s("?")}, {s("merety"), 1000}, {s("rendelesme"), 0}};
     case 46: {
-        V v{{s("volumen"), 0}, {s("vagas"), 1}, {s("oldal"), 2}, {s("gep"), TagSzerkesztoHooks.KonfekcioGepProc ? TagSzerkesztoHooks.KonfekcioGepProc() : -1},
+        V v{{s("volumen"), 0}, {s("vagas"), 1}, {s("oldal"), 2}, {s("gep"), TechnologiaRegisztracio::InfoGepLetrehozas()},
             {s("fotojel"), s("-")}, {s("papirnev"), s("?")}};
         if (Csomagolo)
             v.push_back({s("tag_kiszertipus"), 1});

@@ -33,6 +33,8 @@
 #include "costing/parts/ujktabla.h"
 #include "costing/parts/ujszitatag.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
 
 #include <QPointer>
 #include "hooks/tagszerkesztohooks.h"
@@ -105,6 +107,17 @@ void BeagyazasRegisztralas()
 void Initialization()
 {
     TagSzerkesztoHooks.TechnologiakRegisztralasaProc = TechnologiaRegisztracio::TechnologiakRegisztralasa;
+    // The size parameters of a roll product type (the letter's size line).
+    TagSzerkesztoHooks.TermekTipusProc = [](int Kod, Vissza::TTermekTipus& Tipus) {
+        TTervixQuery* q = GyekDataModule::TermekTipusLista();
+        if (!q->Locate(QStringLiteral("tertip_kod"), Kod))
+            return false;
+        Tipus.Param1Kell = q->FieldByName(QStringLiteral("tertip_param1kell"))->AsBoolean();
+        Tipus.Param1Nev = q->FieldByName(QStringLiteral("tertip_param1nev"))->AsString();
+        Tipus.Param2Kell = q->FieldByName(QStringLiteral("tertip_param2kell"))->AsBoolean();
+        Tipus.Param2Nev = q->FieldByName(QStringLiteral("tertip_param2nev"))->AsString();
+        return true;
+    };
     TagSzerkesztoHooks.KtgListaFrameLetrehozasProc = MunkaKtgLista;
     TagSzerkesztoHooks.TechnologiaLevelTetelekProc = TechnologiaRegisztracio::TechnologiaLevelTetelek;
     TagSzerkesztoHooks.KTablaLevelTetelekProc = [](int MunkaKod, TDataSet* Levelal) {

@@ -1,4 +1,5 @@
 #include "customfields/forms/frmmburlapurlap.h"
+#include "customfields/forms/frmmburlapmezok.h"
 
 #include "customfields/forms/frmmburlapeditor.h"
 #include "customfields/forms/frmmburlapurlaptipusszerkeszto.h"
@@ -28,7 +29,6 @@
 using namespace frmTervixMsgDialog;
 using namespace TervixCommonTools;
 
-std::function<void(int aUrlapTipus_Kod)> UrlapMezokSzerkeszteseProc;
 
 void UrlapParancs(const std::function<void()>& aParancs)
 {
@@ -304,8 +304,8 @@ void Tfrm_BMUrlap_Urlap::b_torlesClick()
 void Tfrm_BMUrlap_Urlap::b_mezokClick()
 {
     const int kod = AktualisKod();
-    if (kod >= 0 && UrlapMezokSzerkeszteseProc)
-        UrlapMezokSzerkeszteseProc(kod);
+    if (kod >= 0)
+        ::UrlapMezokSzerkesztese(kod);
 }
 
 void Tfrm_BMUrlap_Urlap::b_nezetClick()

@@ -69,6 +69,3 @@ TcxGridDBTableView* UrlapNezet(TcxGrid* g, TDataSource* ds, const TGridColumns& 
 // A new such grid named nev.
 TcxGrid* UrlapRacs(const QString& nev, TDataSource* ds, const TGridColumns& oszlopok,
                    TcxGridDBTableView** oView = nullptr);
-
-// Set by the field master: opens the field list of a type.
-extern std::function<void(int aUrlapTipus_Kod)> UrlapMezokSzerkeszteseProc;

@@ -1,4 +1,6 @@
 #include "customfields/forms/mburlapeditor.h"
+#include "customfields/forms/frmmburlapkodnev.h"
+#include "customfields/forms/kepmegtekinto.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixnaplo.h"
@@ -24,9 +26,6 @@ using namespace TervixNaplo;
 using namespace frmTvxNotificationMsg;
 using namespace frmTervixMsgDialog;
 using namespace GuiDatamodule;
-
-std::function<void(const TMBURMezoLeiro& aLeiro)> MBUrlapKodListaSzerkesztesProc;
-std::function<void(TcxImage* aImage, bool aMaximized)> MBUrlapKepMegtekintesProc;
 
 namespace {
 
@@ -125,8 +124,7 @@ TMBUR_TVFix_Kep::TMBUR_TVFix_Kep(QWidget* parent)
 bool TMBUR_TVFix_Kep::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == View() && event->type() == QEvent::MouseButtonDblClick) {
-        if (MBUrlapKepMegtekintesProc)
-            MBUrlapKepMegtekintesProc(this, false);
+        ::KepMegtekintes(this, false);
         return true;
     }
     return TcxImage::eventFilter(watched, event);
@@ -459,8 +457,7 @@ void TIMBUR_Control::LayoutItemCaptionClick()
     if (FCsakOlvashato || !FGyar || !FGyar->HasEntries())
         return;
     const TMBURMezoLeiro l = FSeged->Leiro();
-    if (MBUrlapKodListaSzerkesztesProc)
-        MBUrlapKodListaSzerkesztesProc(l);
+    ::KodListaSzerkesztese(l);
     QVariant v;
     TervixQuery::GetSQLValue(QStringLiteral("select valaszthato_ertekek from MBUR_mezo where kod = :k"),
                              {QStringLiteral("k")}, {l.Kod}, QString(), v);

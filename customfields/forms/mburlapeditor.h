@@ -107,11 +107,6 @@ public:
     using TcxTextEdit::TcxTextEdit;
 };
 
-// The code-list editor and the picture viewer (assigned by their unit);
-// unassigned, nothing opens.
-extern std::function<void(const TMBURMezoLeiro& aLeiro)> MBUrlapKodListaSzerkesztesProc;
-extern std::function<void(TcxImage* aImage, bool aMaximized)> MBUrlapKepMegtekintesProc;
-
 class TMBUR_Editor;
 
 // A field row of the type as read at the build.

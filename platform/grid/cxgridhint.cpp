@@ -52,4 +52,15 @@ QString CellHint(TcxGridDBColumn* column, const TcxCustomGridRecord& record)
     return text;
 }
 
+void SetHeaderHint(TcxGridDBColumn* column, const QString& hint)
+{
+    if (column)
+        column->setProperty("tvxHeaderHint", hint);
+}
+
+QString HeaderHint(const TcxGridDBColumn* column)
+{
+    return column ? column->property("tvxHeaderHint").toString() : QString();
+}
+
 }  // namespace cxgridhint

@@ -17,6 +17,7 @@
 #include "platform/grid/cxgrid.h"
 #include "production/cliches/ujkliserendeles.h"
 #include "production/cliches/ujkliseset.h"
+#include "production/tools/stanclista.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 #include "ui/tervixsqlfuttato.h"
@@ -326,15 +327,13 @@ TKliseSetForm::TKliseSetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         if (AktKod() > 0)
             Autolog::AutologMegjelenitese(19, AktKod());
     });
-    btnTaskak->setEnabled(bool(UjKliseSet::KlisesetTaskakProc));
-    btnProgramban->setEnabled(bool(UjKliseSet::KlisesetTaskakProc));
     connect(btnTaskak, &QPushButton::clicked, this, [this] {
-        if (UjKliseSet::KlisesetTaskakProc && AktKod() > 0)
-            UjKliseSet::KlisesetTaskakProc(AktKod(), false);
+        if (AktKod() > 0)
+            StancLista::KlisesetTaskak(AktKod());
     });
     connect(btnProgramban, &QPushButton::clicked, this, [this] {
-        if (UjKliseSet::KlisesetTaskakProc && AktKod() > 0)
-            UjKliseSet::KlisesetTaskakProc(AktKod(), true);
+        if (AktKod() > 0)
+            StancLista::KlisesetProgramban(AktKod());
     });
     connect(btnUjLevel, &QPushButton::clicked, this, [this] { UjLevelClick(); });
     connect(btnLevelMasolas, &QPushButton::clicked, this, [this] { LevelMasolasClick(); });

@@ -16,8 +16,11 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "production/cliches/iccprofil.h"
 #include "production/cliches/klisesetimport.h"
+#include "production/cliches/parflxgepek.h"
 #include "production/cliches/ujsetklise.h"
+#include "production/tools/stanclista.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
@@ -36,10 +39,6 @@ double TruncEltolva(double v) { return v >= 0 ? std::trunc(v + 0.01) : std::trun
 }  // namespace
 
 namespace UjKliseSet {
-
-std::function<void(int, bool)> KlisesetTaskakProc;
-std::function<void()> GeptipusokProc;
-std::function<void()> SzinprofilokProc;
 
 double KliseHosszFogbol(int Fog) { return Fog * FogOsztas; }
 
@@ -388,28 +387,16 @@ TUjKliseSetForm::TUjKliseSetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnImportalas, &QPushButton::clicked, this, [this] { ImportalasClick(); });
     connect(btnSablon, &QPushButton::clicked, this, [this] { SablonClick(); });
     connect(btnTortenet, &QPushButton::clicked, this, [this] { Autolog::AutologMegjelenitese(19, SetKod()); });
-    btnTaskak->setEnabled(bool(UjKliseSet::KlisesetTaskakProc));
-    btnProgramban->setEnabled(bool(UjKliseSet::KlisesetTaskakProc));
-    connect(btnTaskak, &QPushButton::clicked, this, [this] {
-        if (UjKliseSet::KlisesetTaskakProc)
-            UjKliseSet::KlisesetTaskakProc(SetKod(), false);
+    connect(btnTaskak, &QPushButton::clicked, this, [this] { StancLista::KlisesetTaskak(SetKod()); });
+    connect(btnProgramban, &QPushButton::clicked, this, [this] { StancLista::KlisesetProgramban(SetKod()); });
+    connect(btnGepTorzs, &QPushButton::clicked, this, [this] {
+        ParflxGepek::GeptipusokMegnyitas();
+        TervixUtils::FrissitesKulcsPozicioval(Gepek, QStringLiteral("pfg_kod"));
     });
-    connect(btnProgramban, &QPushButton::clicked, this, [this] {
-        if (UjKliseSet::KlisesetTaskakProc)
-            UjKliseSet::KlisesetTaskakProc(SetKod(), true);
+    connect(btnProfilTorzs, &QPushButton::clicked, this, [this] {
+        ICCProfil::SzinprofilokMegnyitas();
+        TervixUtils::FrissitesKulcsPozicioval(Profilok, QStringLiteral("icc_kod"));
     });
-    const auto torzs = [this](const std::function<void()>& proc, TTervixQuery* q, const char* kulcs) {
-        if (!proc)
-            return;
-        proc();
-        TervixUtils::FrissitesKulcsPozicioval(q, QString::fromLatin1(kulcs));
-    };
-    btnGepTorzs->setEnabled(bool(UjKliseSet::GeptipusokProc));
-    btnProfilTorzs->setEnabled(bool(UjKliseSet::SzinprofilokProc));
-    connect(btnGepTorzs, &QPushButton::clicked, this,
-            [this, torzs] { torzs(UjKliseSet::GeptipusokProc, Gepek, "pfg_kod"); });
-    connect(btnProfilTorzs, &QPushButton::clicked, this,
-            [this, torzs] { torzs(UjKliseSet::SzinprofilokProc, Profilok, "icc_kod"); });
 }
 
 TUjKliseSetForm::~TUjKliseSetForm()

@@ -56,13 +56,6 @@ int KliseMasolas(TDataSet* Klisek);
 // "Sablon": the template clichés of the machine type; how many were added.
 int SablonKlisek(int SetKod, int GepTipus);
 
-// Services of other units; unassigned: the job-bag list and the masters
-// are not offered.
-// The job bags whose parts use the set (Programban: those on the schedule).
-extern std::function<void(int SetKod, bool Programban)> KlisesetTaskakProc;
-extern std::function<void()> GeptipusokProc;
-extern std::function<void()> SzinprofilokProc;
-
 }  // namespace UjKliseSet
 
 class TUjKliseSetForm : public TTervixDevExForm, public Ui::TUjKliseSetForm {

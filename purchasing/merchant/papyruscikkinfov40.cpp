@@ -22,6 +22,8 @@
 #include "purchasing/merchant/papyrus40_funkciok.h"
 #include "purchasing/merchant/papyruspass.h"
 #include "purchasing/merchant/vndcikklista.h"
+#include "purchasing/orders/jovo.h"
+#include "stock/items/register/hist.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -34,8 +36,6 @@
 
 namespace PapyrusCikkInfoV40 {
 
-std::function<void(int, int)> CikkTortenetMegnyitas;
-std::function<void(int)> CikkJovoMegmutatas;
 
 namespace {
 
@@ -473,14 +473,14 @@ void Tfrm_PapcikkinfoV40::b_frissitesClick()
 
 void Tfrm_PapcikkinfoV40::BitBtn9Click()
 {
-    if (CikkTortenetMegnyitas && !SQL->IsEmpty())
-        CikkTortenetMegnyitas(SQL->FieldByName(QStringLiteral("kod"))->AsInteger(), -1);
+    if (!SQL->IsEmpty())
+        Hist::Cikk_Tortenet_Megnyitas(SQL->FieldByName(QStringLiteral("kod"))->AsInteger(), -1);
 }
 
 void Tfrm_PapcikkinfoV40::BitBtn3Click()
 {
-    if (CikkJovoMegmutatas && !SQL->IsEmpty())
-        CikkJovoMegmutatas(SQL->FieldByName(QStringLiteral("kod"))->AsInteger());
+    if (!SQL->IsEmpty())
+        Jovo::Cikk_Jovo_Megmutatas(SQL->FieldByName(QStringLiteral("kod"))->AsInteger(), 0);
 }
 
 void Tfrm_PapcikkinfoV40::cxButton1Click()

@@ -100,9 +100,4 @@ void PapyrusCikkInfo(const QString& PapyrusCikkszam, int KertMennyiseg, int Top,
 void SkuMezoCimkek(TFields* Fields);
 TSkuFieldDef SkuMezoDefBeolvasas(const QString& Line);
 
-// The movement history and the projected stock of an own article, as the
-// stock subsystems register them; unassigned they do nothing.
-extern std::function<void(int CikkKod, int Mozgas)> CikkTortenetMegnyitas;
-extern std::function<void(int CikkKod)> CikkJovoMegmutatas;
-
 }  // namespace PapyrusCikkInfoV40

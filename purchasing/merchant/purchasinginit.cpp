@@ -5,6 +5,7 @@
 #include "stock/engine/tervixkeszletrutinok.h"
 
 #include "jobbag/alvkeres.h"
+#include "jobbag/taskainfo.h"
 #include "partners/partner.h"
 #include "partners/tervixproject.h"
 #include "framework/kereskedoiszolgaltatas.h"
@@ -41,15 +42,18 @@ namespace PurchasingInit {
 
 void Initialization()
 {
+    // The job-bag info window's "Utalványok": the job bag's material info.
+    TaskaInfo::AblakProcok[QStringLiteral("BitBtn3")] = [](const QString&, int Szam) {
+        AnyagInfo::AnyagInfo_Megnyitas(Szam);
+    };
     PurchasingHooks.Auto_Rendeles_Irasa = [](TDataSet* Cikk) { return Autorendeles::Auto_Rendeles_Irasa(Cikk); };
+    // The quote editor's requests for quotation and the cost line's
+    // subcontractor offer.
+    PurchasingHooks.AjanlatkeresekProc = Kerolist::Kerolista_Ajanlathoz;
+    PurchasingHooks.AlvallalkozoiAjanlatAtvetelProc = Kerolist::AlvallalkozoiArAtvetel;
     // "Ár megadása" of the received offers: the job-part editors' price window.
     Kerolist::NyomdaArProc = [](TDataSet* Ajanlat, TDataSet* Egyebek) {
         return NyomdaAr::NyomdaArMegadas(Ajanlat, Egyebek);
-    };
-    // The movement history: the merchant's article form opens it; it shows
-    // the purchase-order letter behind a line read-only.
-    PapyrusCikkInfoV40::CikkTortenetMegnyitas = [](int CikkKod, int BizalID) {
-        Hist::Cikk_Tortenet_Megnyitas(CikkKod, BizalID);
     };
     PurchasingHooks.RendelesLevelMegjelenites = [](int RendfoKod) {
         TTervixLevel level;
@@ -125,7 +129,6 @@ void Initialization()
     };
     // The problem lists and the merchant's article form open the projected stock without a job bag.
     CheckJovo::Cikk_Jovo_MegmutatasProc = [](int Cikk) { Jovo::Cikk_Jovo_Megmutatas(Cikk, 0); };
-    PapyrusCikkInfoV40::CikkJovoMegmutatas = [](int Cikk) { Jovo::Cikk_Jovo_Megmutatas(Cikk, 0); };
     PurchasingHooks.Problemas_Cikkek_MegnyitasProc = [] { CheckJovo::Problemas_Cikkek_Megnyitas(); };
     PurchasingHooks.Minimum_Alatti_MenupontProc = [](QAction* Menupont) {
         KeszletMinimumAlattLista::Minimum_Alatti_Menupont(Menupont);

@@ -12,6 +12,7 @@
 #include "platform/db/params.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/cxgridhint.h"
 #include "platform/gui/styles.h"
 #include "purchasing/orders/jovo.h"
 #include "stock/engine/tervixterhelesek.h"
@@ -98,6 +99,9 @@ TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                         {"tipus", "Típus"}, {"ok", "Anyag rendben?"}, {"cikk_x", "Ut. cikk X"},
                         {"cikk_suly", "Ut. cikk súly"}, {"focsoportnev", "Főcsoport"}})
         oszlop(m, f);
+    for (auto [m, h] : {std::pair{"ok", "Raktáron?"}, {"cikk_x", "Utalványozott cikk X"},
+                        {"cikk_suly", "Utalványozott cikk súly"}})
+        cxgridhint::SetHeaderHint(tvSQL->GetColumnByFieldName(L(m)), L(h));
 
     // 1. The analysis grid frame.
     FElemzoGrid->SetGridNev(L("ANYAGINFOFORM_GRID"));
@@ -156,7 +160,7 @@ TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     const bool pot = GuiDatamodule::JogEllenorzes(cPotutalvanyJog);
     btnPotutalvany->setEnabled(pot);
     btnTerhelesModositas->setVisible(TervixCommonTools::IsTekercsesNyomda());
-    btnTerhelesModositas->setEnabled(pot && PurchasingHooks.Potutalvany_ModositasProc);
+    btnTerhelesModositas->setEnabled(pot);
     btnTenyAnyag->setEnabled(bool(PurchasingHooks.Tenyanyag_MegnyitasProc));
 
     connect(btnTervezett, &QPushButton::clicked, this, [this] { btnTervezettClick(); });
@@ -249,7 +253,7 @@ void TAnyagInfoForm::btnTerhelesModositasClick()
         frmTervixMsgDialog::TervixErrorMessage(L("Nem pótutalvány!"));
         return;
     }
-    if (!PurchasingHooks.Potutalvany_ModositasProc || !PurchasingHooks.Potutalvany_ModositasProc(this, t.get()))
+    if (!Terheles::Terheles_Modositas(this, t.get()))
         return;
     Megnyitas(F(t.get(), "kod")->AsInteger());
     frmTervixMsgDialog::TervixShowMessage(L("Sikeres utalvány módosítás!"));

@@ -19,6 +19,7 @@
 #include "purchasing/merchant/frmutolsopartnervalaszto.h"
 #include "purchasing/merchant/papcikktorzs.h"
 #include "purchasing/merchant/papyruscikkinfov40.h"
+#include "stock/items/register/cikkek.h"
 
 #include <QDate>
 #include <QLabel>
@@ -171,6 +172,7 @@ void TUjRendAlForm::FormShow()
     // The register window is the article picker while it is not shown itself.
     const int allapot = udRendal->FBN(L("allapot"))->AsInteger();
     btnCikk->setEnabled(allapot < 3 || (BeszerzesProfil::RendelesCikkValtasNegyig() && allapot < 4));
+    btnCikk->setVisible(!Cikkek::CikkekForm_Lathato());
     cbEgyeztetes->setVisible(udRendal->FindField(L("egyeztetes")) != nullptr);
     SetPapBtn();
     CheckRendelheto();
@@ -294,8 +296,8 @@ bool TUjRendAlForm::KereskedoiCikkValasztas()
         return false;
     return PapCikktorzs::Kereskedoi_Cikk_Hozzarendeles(
         Cikk->FBN(L("kod"))->AsInteger(), 1300, udRendal->FBN(L("partner"))->AsInteger(),
-        udRendal->FBN(L("suly"))->AsFloat(), udRendal->FBN(L("merety"))->AsFloat(),
-        udRendal->FBN(L("meretx"))->AsFloat());
+        udRendal->FBN(L("suly"))->AsFloat(), udRendal->FBN(L("meretx"))->AsFloat(),
+        udRendal->FBN(L("merety"))->AsFloat());
 }
 
 void TUjRendAlForm::btnBeallitClick()

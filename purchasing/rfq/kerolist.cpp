@@ -20,7 +20,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QStyle>
-#include "hooks/quoteshooks.h"
+#include "quotes/ajanlat.h"
 
 namespace {
 
@@ -275,7 +275,7 @@ bool AlvallalkozoiArValasztas(int aAjanlat, int& vKod)
 
 bool AlvallalkozoiArAtvetel(int aAjanlat, TDataSet* aKoltseg, TDataSet* aAnyagok)
 {
-    const int ajanlat = aAjanlat < 1 ? (QuotesHooks.AktualisAjanlatProc ? QuotesHooks.AktualisAjanlatProc() : 0) : aAjanlat;
+    const int ajanlat = aAjanlat < 1 ? Ajanlat::NyitottAjanlatSzam() : aAjanlat;
     std::unique_ptr<TKerolistForm> f(CreateForm<TKerolistForm>(nullptr));
     f->SetValaszto(true);
     f->Megnyitas(ajanlat);

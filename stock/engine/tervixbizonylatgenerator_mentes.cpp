@@ -8,6 +8,7 @@
 #include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixcsomagoperator.h"
+#include "stock/engine/tervixkeszlethibak.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
@@ -24,6 +25,7 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -53,28 +55,53 @@ QString KodTomb(const QList<int>& Kodok)
 
 // A step that may fail without failing the save: inside a savepoint, so an
 // error (also one the step swallowed itself) leaves the transaction usable.
+// A lost connection, or a transaction that is gone, fails the save at once:
+// nothing after it may run outside the voucher's transaction.
 void Mentespontban(TPgConnection* c, const QString& Nev, const std::function<void()>& Lepes)
 {
-    if (!c->InTransaction()) {
-        try {
-            Lepes();
-        } catch (const std::exception& e) {
-            TervixNaplo::NaplozHiba(Nev + BG::L(": ") + Uzenet(e));
-        }
-        return;
-    }
+    if (!c->Connected())
+        throw EPgError(QString::fromUtf8(TervixKeszletHibak::KapcsolatMegszakadtSzoveg), QStringLiteral("08006"),
+                       QString(), false);
+    if (!c->InTransaction())
+        throw Exception(BG::L("A bizonylat tranzakciója megszűnt, a mentés nem folytatható!"));
     TPgSavepoint sp(c);
     try {
         Lepes();
         sp.Commit();
     } catch (const std::exception& e) {
+        if (TervixKeszletHibak::Kapcsolatvesztes(e) || !c->Connected())
+            throw;
         TervixNaplo::NaplozHiba(Nev + BG::L(": ") + Uzenet(e));
         try {
             sp.Rollback();
         } catch (const std::exception& e2) {
             TervixNaplo::NaplozHiba(Uzenet(e2));
+            throw;
         }
     }
+}
+
+// The head columns that keep their default when the buffer leaves them
+// empty: those that cannot hold NULL, and the server's creation stamps. Read
+// once per database.
+const QSet<QString>& FejAlapertelmezettOszlopok(TPgConnection* c)
+{
+    static QString adatbazis;
+    static QSet<QString> oszlopok;
+    const QString db = c->CurrentDatabase();
+    if (db != adatbazis || oszlopok.isEmpty()) {
+        QSet<QString> r{QStringLiteral("letrehozva"), QStringLiteral("rogzitve")};
+        TPgQuery q;
+        q.SetConnection(c);
+        q.SetSQLText(QStringLiteral("select attname::text from pg_attribute where attrelid = 'bizfo'::regclass"
+                                    " and attnum > 0 and not attisdropped and attnotnull"));
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r << q.Fields()[0]->AsString().toLower();
+        oszlopok = r;
+        adatbazis = db;
+    }
+    return oszlopok;
 }
 
 }  // namespace
@@ -124,7 +151,15 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
     FMentes_Allapot = 10;
     Mentesi_Eredmenyek_Torlese();
     Betarolasi_Lista_Letrehozasa();
-    Eloellenorzes_Mentesre(0);
+    try {
+        Eloellenorzes_Mentesre(0);
+    } catch (const std::exception& e) {
+        // The check's own refusals pass unchanged; a lost server and a clash in Hungarian.
+        TPgConnection* kc = BG::Kapcsolat();
+        if (!kc->Connected() || TervixKeszletHibak::Kapcsolatvesztes(e) || TervixKeszletHibak::Utkozes(e))
+            throw Exception(TervixKeszletHibak::Uzenet(e, kc));
+        throw;
+    }
     if (!F->Fej->Active() || F->Fej->RecordCount() != 1 || F->Tetel->RecordCount() == 0)
         throw Exception(BG::L("A bizonylat üres, vagy hiányoznak egyes elemei!"));
     if (F->Fej->State() == dsEdit || F->Fej->State() == dsInsert)
@@ -173,8 +208,9 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
             aMentes_Reszekent();
         tr.Commit();
     } catch (const std::exception& e) {
-        const QString uz = Uzenet(e);
-        TervixNaplo::NaplozHiba(BG::L("Bizonylat mentési hiba:\r") + uz);
+        TervixNaplo::NaplozHiba(BG::L("Bizonylat mentési hiba:\r") + Uzenet(e));
+        // A lost connection and a clash with another workstation in Hungarian.
+        const QString uz = TervixKeszletHibak::Uzenet(e, c);
         BG::Log(BG::L("Tranzakció visszaforgatás."));
         Sikertelen_Mentes_Visszaallitasa();
         // A failure the save already reported comes through unchanged.
@@ -199,11 +235,21 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
 
 void TTervixBizonylatGenerator::Bizonylat_Mentese()
 {
-    BG::Log(BG::L("Tranzakció indítás."));
-    TPgTransaction tr(BG::Kapcsolat(), TPgTransactionMode::New);
-    Bizonylat_Mentese(tr);
-    BG::Log(BG::L("Tranzakció zárása."));
-    tr.Commit();
+    bool mentve = false;
+    try {
+        BG::Log(BG::L("Tranzakció indítás."));
+        TPgTransaction tr(BG::Kapcsolat(), TPgTransactionMode::New);
+        Bizonylat_Mentese(tr);
+        mentve = true;
+        BG::Log(BG::L("Tranzakció zárása."));
+        tr.Commit();
+    } catch (const EPgError& e) {
+        // The start or the commit failed on the server: nothing is saved.
+        if (mentve)
+            Sikertelen_Mentes_Visszaallitasa();
+        const QString uz = TervixKeszletHibak::Uzenet(e, BG::Kapcsolat());
+        throw Exception(mentve ? BG::L(MentesHiba) + uz : uz);
+    }
     FMentes_Allapot = 100;
 }
 
@@ -240,13 +286,17 @@ void TTervixBizonylatGenerator::Bizonylat_Adatok_Mentese()
     f->Post();
     BG::Log(BG::L("Sorszám: ") + szam);
     BG::Log(BG::L("Bizonylat fej mentés."));
+    // Every field but the key, empty ones as NULL; only a column that cannot
+    // hold NULL, and the creation stamps the server writes, keep their
+    // defaults when empty.
+    const QSet<QString>& alapertelmezett = FejAlapertelmezettOszlopok(c);
     TPgRowValues fej;
     for (int i = 0; i < f->FieldCount(); ++i) {
         TField* m = f->Fields()[i];
-        // Empty fields are left to the columns' defaults.
-        if (m->FieldName().compare(QLatin1String("kod"), Qt::CaseInsensitive) == 0 || m->IsNull())
+        const QString nev = m->FieldName().toLower();
+        if (nev == QLatin1String("kod") || (m->IsNull() && alapertelmezett.contains(nev)))
             continue;
-        fej.emplace_back(m->FieldName(), m->AsVariant());
+        fej.emplace_back(m->FieldName(), m->IsNull() ? QVariant() : m->AsVariant());
     }
     const int kod = PgInsertRow(c, QStringLiteral("bizfo"), fej).toInt();
     FElkeszult_Bizonylat_Kod = kod;

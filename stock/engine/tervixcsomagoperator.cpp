@@ -621,6 +621,13 @@ void TTervixCsomagOperator::Csomag_Megbontas(const QList<double>& aUjMennyisegek
         if (osszeg != akt)
             throw Exception(Format(QStringLiteral("A csomag (kód: %d) nem bontható a megadott darabokra (%.4f <> %.4f)!"),
                                    {FCsomagDS->daKod(), osszeg, akt}));
+        // The reservation stays with the piece that keeps the code: it may
+        // not be left holding more than that piece.
+        const double foglalt = Kerekit4Tizedes(FCsomagDS->daSzamitott_Foglalas());
+        const double marad = Kerekit4Tizedes(aUjMennyisegek[0]);
+        if (foglalt > marad)
+            throw Exception(Format(QStringLiteral("A csomag foglalása nem lehet nagyobb, mint a mennyisége (%f > %f)!"),
+                                   {foglalt, marad}));
         const int szulo = FCsomagDS->daKod();
         const int cikk = FCsomagDS->daCikk_Kod();
         const QString csk = FCsomagDS->daCSK_Kod();

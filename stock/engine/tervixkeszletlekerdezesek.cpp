@@ -13,6 +13,7 @@
 #include "stock/engine/tervixcsomagkonstansok.h"
 #include "stock/engine/tervixcsomagoperator.h"
 #include "stock/engine/tervixtekercsek.h"
+#include "stock/packages/cikkcsomagvalaszto.h"
 #include "ui/tervixsqlfuttato.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include "hooks/highbayhooks.h"
 #include "hooks/stockitemshooks.h"
 
 using TervixCommonTools::Kerekit4Tizedes;
@@ -93,14 +95,11 @@ public:
     {
         if (!Active() || IsEmpty())
             return;
-        if (TervixBizonylatGenerator::CikkCsomagjai_Megtekintes_Proc)
-            TervixBizonylatGenerator::CikkCsomagjai_Megtekintes_Proc(FieldByName(QStringLiteral("kod"))->AsInteger());
+        CikkCsomagValaszto::CikkCsomag_Megtekintes(FieldByName(QStringLiteral("kod"))->AsInteger(), 0);
     }
 };
 
 namespace TervixBizonylatGenerator {
-
-std::function<void(int CikkKod)> CikkCsomagjai_Megtekintes_Proc;
 
 void Csomaglista_SQL(bool aNaplo, QString& aSelect, QString& aFrom, QStringList& aSzelessegek,
                      QStringList& aFeliratok, QString& aWhere)
@@ -148,8 +147,8 @@ void Csomaglista_SQL(bool aNaplo, QString& aSelect, QString& aFrom, QStringList&
         aFrom += L(" left join cikk on (cikk.kod = c.cikk_kod) \r") + L(" left join bizal ba2 on (ba2.id = c.naplo_bizonylat_tetel_id) \r") +
                  L(" left join bizfo bf2 on (bf2.kod = ba2.kod) \r") + L(" left join ") + MuveletTabla() +
                  L(" m on (m.kod = c.naplo_muvelet_kod) \r") + L(" left join taska on (taska.szam = bf2.taska) \r");
-    } else if (StockItemsHooks.Elteresek_Join_SQL_Proc) {
-        aFrom += StockItemsHooks.Elteresek_Join_SQL_Proc(L("MRRK"), L("elteresek"), 1, L("c.kod"));
+    } else if (HighBayHooks.Elteresek_Join_SQL_Proc) {
+        aFrom += HighBayHooks.Elteresek_Join_SQL_Proc(L("MRRK"), L("elteresek"), 1, L("c.kod"));
     } else {
         // Without the high-bay warehouse no package has a location difference.
         aFrom += L(" left join (select cast(NULL as integer) as elem_kod, cast(NULL as varchar(250)) as elteresek) MRRK"

@@ -19,10 +19,6 @@ constexpr int BizonylatTipusNormal = 0;
 constexpr int BizonylatTipusStornozott = 1;
 constexpr int BizonylatTipusStorno = 2;
 
-// The read-only package view of an article that "Részletek" opens (the
-// package picker registers it); unassigned, nothing is shown.
-extern std::function<void(int CikkKod)> CikkCsomagjai_Megtekintes_Proc;
-
 // The package-list query in three pieces, with the column captions
 // (field=caption) and widths (field=pixels), both cleared first. With
 // aNaplo it lists the package log.

@@ -17,6 +17,7 @@
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
 #include "stock/engine/tervixcsomagoperator.h"
+#include "stock/engine/tervixkeszlethibak.h"
 
 #include <algorithm>
 #include <memory>
@@ -192,38 +193,75 @@ void Terheles_Allapotvaltozas_Vizsgalat(int aTerheles_Kod, TTerheles_AllapotValt
     Naploz(L("Terhelés állapotváltozás vizsgálat vége."));
 }
 
+void Csomagok_Zarolasa(const QList<int>& aCsomag_Kodok)
+{
+    if (aCsomag_Kodok.isEmpty())
+        return;
+    QStringList kodok;
+    for (int k : aCsomag_Kodok)
+        kodok << QString::number(k);
+    TervixQuery::ExecSQLParams(L("select kod from cikk_csomag where kod = any(cast(:kodok as integer[]))"
+                                 " order by kod for update"),
+                               {L("kodok")}, {L("{") + kodok.join(u',') + L("}")});
+}
+
+QList<int> Terheles_Csomagjainak_Zarolasa(int aTerheles_Kod)
+{
+    QList<int> zarolt;
+    for (;;) {
+        auto q = Lekerdezes(L("select distinct csomag_kod from terhel_csomag where terhel_kod = :kod and allapot = :allapot"
+                              " order by csomag_kod"));
+        q->ParamByName(L("kod"))->SetAsInteger(aTerheles_Kod);
+        q->ParamByName(L("allapot"))->SetAsInteger(TerhelCsomagNyitott);
+        q->Open();
+        QList<int> ujak;
+        for (; !q->Eof(); q->Next()) {
+            const int k = q->Fields()[0]->AsInteger();
+            if (!zarolt.contains(k))
+                ujak << k;
+        }
+        if (ujak.isEmpty())
+            return zarolt;
+        Csomagok_Zarolasa(ujak);
+        zarolt << ujak;
+    }
+}
+
 void Terheles_Csomagok_Torlese(int aTerheles_Kod, bool aCsakHaVoltCsomag)
 {
     NaplozFmt(L("Terhelés csomagok törlése. Kód: %d"), {aTerheles_Kod});
-    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
-    // The charge first, then its packages: the order of every charge routine.
-    TervixQuery::ExecSQLParams(L("select 1 from terhel where kod = :kod for update"), {L("kod")}, {aTerheles_Kod});
-    QString s, f, w;
-    Terhel_Csomag_SQL(s, f, w, aTerheles_Kod, TerhelCsomagNyitott, true);
-    auto q = Lekerdezes(s + f + w + L(" order by terhel_csomag.kod for update"), true, L("kod"));
-    q->Open();
-    NaplozFmt(L("Rekordszám: %d"), {q->RecordCount()});
-    std::vector<int> csomagok;
-    for (q->First(); !q->Eof(); q->Next()) {
-        const int csomag = q->FieldByName(L("csomag_kod"))->AsInteger();
-        if (std::find(csomagok.begin(), csomagok.end(), csomag) == csomagok.end())
-            csomagok.push_back(csomag);
-        Naploz(L("Terhelés csomag átállítása töröltre. Kód: ") + q->FieldByName(L("kod"))->AsString());
-        q->Edit();
-        q->FieldByName(L("allapot"))->SetAsInteger(TerhelCsomagTorolt);
-        Modositasi_Adatok_Kitoltese(q.get());
-        q->Post();
-        Naploz(L(" - kész."));
-    }
-    Naploz(L("Újraszámolások."));
-    for (int csomag : csomagok) {
-        TTervixCsomagOperator* op = Kozos_Csomag_Operator(true);
-        op->SetCsomagKod(csomag);
-        op->A_Foglalas_Mezo_Ujraszamitasa(true);
-    }
-    if (!aCsakHaVoltCsomag || !csomagok.empty())
-        Terheles_Foglalas_Szumma_Korrekcio(aTerheles_Kod);
-    tr.Commit();
+    TervixKeszletHibak::Utkozesnel_Ismetelve(GlobalPgConnection.data(), [&] {
+        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
+        // The packages first, then the charge packages, then the charge.
+        Terheles_Csomagjainak_Zarolasa(aTerheles_Kod);
+        QString s, f, w;
+        Terhel_Csomag_SQL(s, f, w, aTerheles_Kod, TerhelCsomagNyitott, true);
+        auto q = Lekerdezes(s + f + w + L(" order by terhel_csomag.kod for update"), true, L("kod"));
+        q->Open();
+        TervixQuery::ExecSQLParams(L("select 1 from terhel where kod = :kod for update"), {L("kod")}, {aTerheles_Kod});
+        NaplozFmt(L("Rekordszám: %d"), {q->RecordCount()});
+        std::vector<int> csomagok;
+        for (q->First(); !q->Eof(); q->Next()) {
+            const int csomag = q->FieldByName(L("csomag_kod"))->AsInteger();
+            if (std::find(csomagok.begin(), csomagok.end(), csomag) == csomagok.end())
+                csomagok.push_back(csomag);
+            Naploz(L("Terhelés csomag átállítása töröltre. Kód: ") + q->FieldByName(L("kod"))->AsString());
+            q->Edit();
+            q->FieldByName(L("allapot"))->SetAsInteger(TerhelCsomagTorolt);
+            Modositasi_Adatok_Kitoltese(q.get());
+            q->Post();
+            Naploz(L(" - kész."));
+        }
+        Naploz(L("Újraszámolások."));
+        for (int csomag : csomagok) {
+            TTervixCsomagOperator* op = Kozos_Csomag_Operator(true);
+            op->SetCsomagKod(csomag);
+            op->A_Foglalas_Mezo_Ujraszamitasa(true);
+        }
+        if (!aCsakHaVoltCsomag || !csomagok.empty())
+            Terheles_Foglalas_Szumma_Korrekcio(aTerheles_Kod);
+        tr.Commit();
+    });
     Naploz(L("Terhelés csomag törlések vége."));
 }
 
@@ -232,15 +270,20 @@ void Csomag_Levalasztasa_Terhelesrol(int aCsomag_Kod, int aTerhel_Csomag_Kod)
     Naploz(L("Leválasztás a terhelésről: ") + Sz(aTerhel_Csomag_Kod));
     TTerheles_AllapotValtozas_Rekord valtozas;
     int terheles = 0;
-    {
+    TervixKeszletHibak::Utkozesnel_Ismetelve(GlobalPgConnection.data(), [&] {
+        valtozas = TTerheles_AllapotValtozas_Rekord();
+        terheles = 0;
         TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
-        // The row is read under its lock, its charge locked before it (the
-        // order of every charge routine): two releases of one row do not both run.
-        QVariant t;
-        TervixQuery::GetSQLValue(L("select terhel_kod from terhel_csomag where kod = :kod"), {L("kod")},
-                                 {aTerhel_Csomag_Kod}, QString(), t);
-        if (!t.isNull())
-            TervixQuery::ExecSQLParams(L("select 1 from terhel where kod = :kod for update"), {L("kod")}, {t});
+        // The packages first (the given one and the row's), then the row
+        // under its lock, then its charge: two releases of one row do not
+        // both run, and a charge issue of the package queues before them.
+        QList<int> csomagok{aCsomag_Kod};
+        QVariant sorCsomag, t;
+        TervixQuery::GetSQLValue(L("select csomag_kod from terhel_csomag where kod = :kod"), {L("kod")},
+                                 {aTerhel_Csomag_Kod}, QString(), sorCsomag);
+        if (!sorCsomag.isNull() && sorCsomag.toInt() != aCsomag_Kod)
+            csomagok << sorCsomag.toInt();
+        Csomagok_Zarolasa(csomagok);
         auto q = Lekerdezes(L("select * from terhel_csomag where kod = :kod for update"), true, L("kod"));
         q->ParamByName(L("kod"))->SetAsInteger(aTerhel_Csomag_Kod);
         q->Open();
@@ -252,6 +295,8 @@ void Csomag_Levalasztasa_Terhelesrol(int aCsomag_Kod, int aTerhel_Csomag_Kod)
             Naploz(L("Állapot: ") + Sz(allapot));
             return;
         }
+        t = q->FieldByName(L("terhel_kod"))->AsVariant();
+        TervixQuery::ExecSQLParams(L("select 1 from terhel where kod = :kod for update"), {L("kod")}, {t});
         terheles = q->FieldByName(L("terhel_kod"))->AsInteger();
         Naploz(L("Tranzakció indítása."));
         try {
@@ -282,7 +327,7 @@ void Csomag_Levalasztasa_Terhelesrol(int aCsomag_Kod, int aTerhel_Csomag_Kod)
             Naploz(L("Tranzakció visszaforgatása: ") + (hiba.isEmpty() ? e.Message() : hiba));
             throw;
         }
-    }
+    });
     if (valtozas.Valtozas_Tortent)
         Lepes_Savepointtal([&] { TervixCommonTools::TerhelesAllapotNaplo(terheles, valtozas.Uj_Allapot); });
 }

@@ -4,6 +4,7 @@
 // packages from charges, the modification stamps of charge rows and the
 // paper state of the job part a charge belongs to.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -46,9 +47,18 @@ void Terheles_Foglalas_Szumma_Korrekcio(int aTerheles_Kod);
 // saves it when it changes (batch-stock installations only).
 void Terheles_Allapotvaltozas_Vizsgalat(int aTerheles_Kod, TTerheles_AllapotValtozas_Rekord& aRekord);
 
+// The lock order of every routine that writes packages and charges, the
+// voucher save's: the articles, the packages in key order, the charge
+// packages, the charge. These lock the packages, for the caller's
+// transaction: the given ones, or those the open charge packages of a
+// charge name (read again until no new one joins); the codes locked.
+void Csomagok_Zarolasa(const QList<int>& aCsomag_Kodok);
+QList<int> Terheles_Csomagjainak_Zarolasa(int aTerheles_Kod);
+
 // Marks every open charge package of the charge deleted and recounts the
 // reservations of their packages and of the charge. With aCsakHaVoltCsomag
-// the charge's sum is recounted only when some package was released.
+// the charge's sum is recounted only when some package was released. In
+// its own transaction a clash with another workstation is tried once more.
 void Terheles_Csomagok_Torlese(int aTerheles_Kod, bool aCsakHaVoltCsomag);
 
 // Releases one charge package (row aTerhel_Csomag_Kod of package

@@ -51,6 +51,7 @@
 #include "stock/items/register/hist.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/hurolfeladas.h"
+#include "stock/items/valuation/ujbizonylattrigger.h"
 #include "stock/items/variant/bizonylat_egyseg_kivalaszto.h"
 #include "stock/items/variant/frmcsomagbonto.h"
 #include "stock/items/variant/frmcsomagsorsa.h"
@@ -63,11 +64,15 @@
 #include "stock/items/variant/virelbizonylatdm.h"
 #include "stock/items/variant/virelqrpcikkcsomagcimke.h"
 #include "hooks/purchasinghooks.h"
+#include "hooks/interfaceshooks.h"
 #include "hooks/stockitemshooks.h"
 
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
+
+// The after-save work kind of the new-voucher event messages.
+constexpr const char* UtomunkaTrigger = "UJBIZONYLAT";
 
 // The current category's kod and data kind of the register; 0 without one.
 int KategKod(const CikkekAkciok::TCikkekAkcio& a)
@@ -364,6 +369,26 @@ void Initialization()
                                 [](int BizfoKod) { Halmozo::Bizonylat_Halmozas_Futtatas(BizfoKod); });
     KeszletUtomunka::Regisztral(QString::fromLatin1(TervixBizonylatGenerator::UtomunkaFeladas),
                                 [](int BizfoKod) { HurolFeladas::Bizonylat_Feladas_Fajlba(BizfoKod); });
+    // The posting files of a job bag at its close (".tas", with its
+    // partner's) and of a partner's "Feladás" (".par").
+    InterfacesHooks.HurolTaskaFeladasProc = HurolFeladas::Taska_Feladas_Fajlba;
+    InterfacesHooks.PartnerParFajlIrasaProc = [](int PartnerKod) { HurolFeladas::Partner_Feladas_Fajlba(PartnerKod); };
+    // The new-voucher event messages: queued with the voucher and sent once it
+    // is committed, so a failing trigger never touches the voucher.
+    KeszletUtomunka::Regisztral(QString::fromLatin1(UtomunkaTrigger), UjBizonylatTrigger::Uj_Bizonylat_Trigger_Futtatas);
+    StockItemsHooks.Uj_Bizonylat_Trigger_Futtatas_Proc = [](int BizfoKod) {
+        KeszletUtomunka::Sorba(QString::fromLatin1(UtomunkaTrigger), BizfoKod);
+    };
+    // The accumulation order and the partial-reversal columns of the stock queries.
+    StockItemsHooks.Halmozasi_Sorrend_Order_By_Proc = [](bool Csokkeno) {
+        return Halmozo::Halmozasi_Sorrend_Order_By(Csokkeno, true);
+    };
+    StockItemsHooks.ReszstornoOszlopok_SQL_Proc = Halmozo::ReszstornoOszlopokSQL;
+    // Whether the job bag has material charges.
+    StockItemsHooks.AnyagTerhelesVanProc = [](int Taska) {
+        return TervixQuery::SQLHasRows(QStringLiteral("select 1 from terhel where taska=:taska"), {QStringLiteral("taska")},
+                                       {Taska});
+    };
     // The article ID sheets of a saved purchase voucher.
     StockItemsHooks.Cikk_Azonosito_Lap_Nyomtatas_Proc = RAzonForm::Cikk_Azonosito_Lap_Nyomtatas;
     // A calculation's requisition makes its charges through the editor.
@@ -377,6 +402,8 @@ void Initialization()
     // The kg/price calculator of a voucher line and the cost-centre register.
     d.Szamolo_Megnyitas = Szamolo::Szamolo_Megnyitas;
     d.KtgHely_Torzs_Megnyitas = KtghelyTorzs::KtgHely_Torzs_Megnyitas;
+    // A package-split movement is entered in the customer-variant voucher editor.
+    d.Virel_Bizonylat_Felvitele = VirelBizonylat::Bizonylat_Szerkesztese;
     // The location picker, the package dialog and the serial dialog of the
     // customer-variant voucher editor.
     VirelBizonylat::Lokacio_Valasztas = [](int aRaktarTipus, int& vLokacioKod) {

@@ -5,6 +5,9 @@
 #include "communication/letters/sablonlevelkuldes.h"
 #include "communication/letters/sablonleveltorzs.h"
 #include "communication/mail/tervixemail.h"
+#include "costing/editor/amod.h"
+#include "costing/editor/getchecklist.h"
+#include "costing/editor/kalkszerkesztoinit.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
@@ -26,7 +29,6 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
-#include "hooks/kalkszerkesztohooks.h"
 
 namespace {
 
@@ -98,19 +100,31 @@ protected:
         TervixJogok::FelhasznaloJogai() = {2};
         Db().Exec(QString::fromUtf8(KSeed));
         dmSablonLevel::SablonLevelData()->SabKateg = 1;
-        KalkSzerkesztoHooks.CheckListValasztasProc = [this](const QStringList& t, QList<int>& k) {
+        KalkSzerkesztoInit::Initialization();
+    }
+    // The check-list dialog of the problem list, once: its items recorded,
+    // all ticked; on Ok the user keeps the second one, else cancels.
+    void Valasztas(TDialogScript& Script, bool Ok)
+    {
+        Script.ExpectForm("TGetCheckListForm", [this, Ok](TForm* f) {
+            auto* w = static_cast<TGetCheckListForm*>(f);
+            QStringList t;
+            for (int i = 0; i < w->SelectList->count(); ++i) {
+                t << w->SelectList->item(i)->text();
+                EXPECT_EQ(w->SelectList->item(i)->checkState(), Qt::Checked);
+            }
             FCheckList << t;
-            EXPECT_EQ(k.size(), t.size());   // all ticked
-            k = {1};                          // the user keeps the second one
-            return true;
-        };
+            if (!Ok)
+                return mrCancel;
+            w->SelectList->item(0)->setCheckState(Qt::Unchecked);
+            w->btnOk->click();
+            return w->ModalResult();
+        });
     }
     void TearDown() override
     {
         TervixCommonTools::Headers = FHeaders;
         TervixJogok::FelhasznaloJogai().clear();
-        KalkSzerkesztoHooks.CheckListValasztasProc = nullptr;
-        KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc = nullptr;
         Db().Exec("delete from felhasznalo where kod between 950 and 952");
     }
     TSablonLevelData* D() { return dmSablonLevel::SablonLevelData(); }
@@ -139,12 +153,15 @@ TEST_F(SablonLevel, EachTemplateRendersItsGoldenPage)
         {2, 6, "", "sablonlevel_6_ctp.html"},
         {1, 7, "", "sablonlevel_7_ures_formatum.html"},
     };
+    TDialogScript lista;
+    Valasztas(lista, true);
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.Golden);
         D()->SabKateg = e.Kateg;
         GoldenEgyezik(e.Golden, D()->RenderTaskaLevel(500, e.Sablon, QString::fromUtf8(e.Kontakt)));
     }
     // Only the template with the problem list asked, once, with the open to-dos.
+    EXPECT_TRUE(lista.Ok()) << lista.Report().toStdString();
     EXPECT_EQ(FCheckList, QList<QStringList>({{"Anyagleadás", "Szállítási lista"}}));
 }
 
@@ -224,11 +241,10 @@ TEST_F(SablonLevel, ProblemListIsEmptyWithoutOpenToDosOrWhenCancelled)
     EXPECT_TRUE(D()->RenderTaskaLevel(500, 1, QString()).contains("<P>[]</P>"));
     EXPECT_TRUE(FCheckList.isEmpty());
     Db().Exec("update taskatodo set allapot = 0");
-    KalkSzerkesztoHooks.CheckListValasztasProc = [this](const QStringList& t, QList<int>&) {
-        FCheckList << t;
-        return false;
-    };
+    TDialogScript lista;
+    Valasztas(lista, false);
     EXPECT_TRUE(D()->RenderTaskaLevel(500, 1, QString()).contains("<P>[]</P>"));
+    EXPECT_TRUE(lista.Ok()) << lista.Report().toStdString();
     EXPECT_EQ(FCheckList.size(), 1);
 }
 
@@ -249,19 +265,6 @@ TEST_F(SablonLevel, DispatchTableOfAllTypesAndOfNone)
 
 TEST_F(SablonLevel, MasterEnablesByGroupAndRefusesToDeleteAGroupInUse)
 {
-    QList<bool> torolheto;
-    KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc = [&](TDataSet* d, bool sorrend, bool fizikai, const QString&,
-                                                   std::function<bool()> ell) {
-        EXPECT_FALSE(sorrend);
-        EXPECT_TRUE(fizikai);
-        // The group editor asks before it deletes; it deletes only on true.
-        for (const int kod : {9001, 9003}) {
-            ASSERT_TRUE(d->Locate("kod", kod));
-            torolheto << ell();
-            if (torolheto.back())
-                d->Delete();
-        }
-    };
     TDialogScript s;
     s.ExpectForm("TSablonLevelTorzsForm", [](TForm* f) {
         auto* w = static_cast<TSablonLevelTorzsForm*>(f);
@@ -274,7 +277,22 @@ TEST_F(SablonLevel, MasterEnablesByGroupAndRefusesToDeleteAGroupInUse)
         EXPECT_FALSE(w->btnElonezet->isEnabled());
         EXPECT_TRUE(w->btnUjsablon->isEnabled());
         w->cxButton7Click();   // nothing to insert into
+        // The group list editor asks before it deletes; a group in use stays.
+        TDialogScript csoportok;
+        csoportok.ExpectForm("TAModForm", [](TForm* f) {
+            auto* m = static_cast<TAModForm*>(f);
+            TDialogScript t;
+            t.Expect("Az adott tétel használatban van, ezért nem törölhető!", "OK", TDialogScript::Exact);
+            t.Expect("Valóban törli a kiválasztott sort?", "Igen", TDialogScript::Exact);
+            EXPECT_TRUE(m->FLista->Locate("kod", 9001));
+            m->btnTorles->click();
+            EXPECT_TRUE(m->FLista->Locate("kod", 9003));
+            m->btnTorles->click();
+            EXPECT_TRUE(t.Ok()) << t.Report().toStdString();
+            return mrCancel;
+        });
         w->cxButton2Click();
+        EXPECT_TRUE(csoportok.Ok()) << csoportok.Report().toStdString();
         EXPECT_EQ(w->CbCsoport->count(), 1);
         EXPECT_EQ(w->CbCsoport->currentText(), "Gyártás");
         EXPECT_TRUE(w->lcAdatok->isEnabled());
@@ -283,7 +301,6 @@ TEST_F(SablonLevel, MasterEnablesByGroupAndRefusesToDeleteAGroupInUse)
     });
     dmSablonLevel::SablonLevelTorzsMegnyitas(1, 500);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    EXPECT_EQ(torolheto, QList<bool>({false, true}));
     EXPECT_EQ(Db().QueryRows("select kod from tervixszotar order by kod"), QStringList({"9001", "9002"}));
 }
 

@@ -1,14 +1,18 @@
 // The to-do list on the test server: the job bag's view, the list of one
 // type across job bags, the state buttons and the late deadline drawn.
 #include "communication/followup/todolista.h"
+#include "communication/followup/taskatodoido.h"
 #include "communication/followup/todolezaras.h"
+#include "communication/letters/sablonlevelkuldes.h"
 
 #include "tests/communication/followupfixture.h"
 
 #include "framework/tervixjogok.h"
 #include "framework/tervixutils.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/gui/dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -180,6 +184,66 @@ TEST_F(TodoListaTest, LateDeadlineDrawnInThePinkStyle)
     EXPECT_NE(probe(8), pink) << "due in two days";
     EXPECT_TRUE(img.save(QDir::temp().filePath("todolista.png")));
     f->hide();
+}
+
+// "Módosítás" opens the deadline dialog on the row: OK stores the day and the
+// hour and the list keeps the row; Mégsem changes nothing; a row gone in the
+// meantime is told.
+TEST_F(TodoListaTest, ModifyOpensTheDeadlineDialogOfTheRow)
+{
+    auto f = TaskaLista(1);
+    ASSERT_TRUE(f->SQL->Locate("tipus", 7)) << "a row the state buttons may change";
+    ASSERT_TRUE(f->btnModositas->isEnabled());
+    const int kod = f->SQL->FieldByName("kod")->AsInteger();
+    int valtozott = 0;
+    f->FTodoValtozott = [&](QObject*) { ++valtozott; };
+    TDialogScript s;
+    s.ExpectForm("TTaskatodoIdoForm", [](TForm* w) {
+        auto* d = qobject_cast<TTaskatodoIdoForm*>(w);
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8("Határidő beállítása"));
+        EXPECT_EQ(d->cbNap->Items(), QStringList({"-2", "-1", "0", "1", "2"}));
+        EXPECT_EQ(d->cbOra->Items().first(), "7");
+        EXPECT_EQ(d->cbOra->Items().last(), "18");
+        EXPECT_EQ(d->cbNap->ItemIndex(), 2) << "the row's day offset 0";
+        d->cbNap->SetItemIndex(0);
+        d->cbOra->SetItemIndex(3);
+        d->btnOK->click();
+        return d->ModalResult();
+    });
+    f->btnModositas->click();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select nap || ' ' || ora from taskatodo where kod = %1").arg(kod)), "-2 10");
+    EXPECT_EQ(f->SQL->FieldByName("kod")->AsInteger(), kod) << "the list stays on the row";
+    EXPECT_EQ(valtozott, 1);
+    s.ExpectForm("TTaskatodoIdoForm", [](TForm* w) {
+        auto* d = qobject_cast<TTaskatodoIdoForm*>(w);
+        d->cbOra->SetItemIndex(0);
+        return TModalResult(mrCancel);
+    });
+    f->btnModositas->click();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select nap || ' ' || ora from taskatodo where kod = %1").arg(kod)), "-2 10");
+    EXPECT_EQ(valtozott, 1);
+    Db().Exec(QStringLiteral("delete from taskatodo where kod = %1").arg(kod));
+    s.Expect(QString::fromUtf8("A feladat nem található!"), "OK", TDialogScript::Exact);
+    f->btnModositas->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(valtozott, 1);
+}
+
+// "Sablon levél" opens the template-letter chooser of the row's job bag; OK
+// moves the list to the next row.
+TEST_F(TodoListaTest, TemplateLetterChoosesATemplateAndMovesToTheNextRow)
+{
+    auto f = TaskaLista(1);
+    f->SQL->First();
+    const int elso = f->SQL->RecNo();
+    TDialogScript s;
+    s.ExpectForm("TSablonLevelKuldesForm", [](TForm*) { return TModalResult(mrOk); });
+    f->btnSablonLevel->click();
+    EXPECT_EQ(f->SQL->RecNo(), elso + 1);
+    s.ExpectForm("TSablonLevelKuldesForm", "Mégsem");
+    f->btnSablonLevel->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->SQL->RecNo(), elso + 1);
 }
 
 }  // namespace

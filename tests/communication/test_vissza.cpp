@@ -4,6 +4,8 @@
 // edits typed into the window, the part, price and signer buttons, the
 // price-hint menu and the portal's XML document against golden bytes.
 #include "communication/letters/vissza.h"
+#include "quotes/letters/ujtag.h"
+#include "quotes/quotesinit.h"
 #include "communication/mail/tervixemail.h"
 #include "framework/tervixquery.h"
 
@@ -609,22 +611,25 @@ TEST_F(VisszaForm, EditsTypedIntoTheWindowAreWhatSaveOnlyStores)
 
 TEST_F(VisszaForm, PartAndPriceButtonsChangeWhatIsStored)
 {
-    int hivas = 0;
-    TagSzerkesztoHooks.UjTagProc = [&hivas](TDataSet* d) {
+    QuotesInit::Initialization();
+    auto f = Urlap();
+    TDialogScript tagok;
+    tagok.ExpectForm("TUjTagForm", [](TForm* u) {
+        TDataSet* d = qobject_cast<TUjTagForm*>(u)->dsTag->DataSet();
         d->FieldByName("tipus")->SetAsString("Melléklet");
         d->FieldByName("oldalszam")->SetAsInteger(2);
-        return ++hivas == 1;   // OK, then cancelled
-    };
-    auto f = Urlap();
+        return TModalResult(mrOk);
+    });
+    tagok.ExpectForm("TUjTagForm", [](TForm*) { return TModalResult(mrCancel); });
     f->SpeedButton1->click();
     f->SpeedButton1->click();
+    EXPECT_TRUE(tagok.Ok()) << tagok.Report().toStdString();
     f->Levelal->First();
     f->SpeedButton3->click();   // the first part goes
     f->levelar->Last();
     f->BitBtn20->click();       // the second price item goes
     f->BitBtn20->click();
     f->BitBtn20->click();       // nothing left: no error
-    TagSzerkesztoHooks.UjTagProc = nullptr;
     f->BitBtn1Click(1);
     EXPECT_EQ(Tarolt(), QStringList({"al|1|1|Borító|4", "al|1|2|Melléklet|2", "fo|1|801|801. Szórólap|12.5"}));
 }

@@ -2,11 +2,14 @@
 // scroll, Ctrl+C, the routines' texts.
 #include "testforms.h"
 
+#include "base/kxdstools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
 #include "platform/gui/guitools.h"
 
 #include <QApplication>
@@ -209,6 +212,24 @@ TEST(TervixMessageDialog, ExceptionsOfTheEventLoopAreLoggedAndShownInTheErrorBox
     EXPECT_TRUE(next);
     EXPECT_TRUE(naplo.contains(QStringLiteral("EConvertError (QObject dbeNev): 'K' is not a valid integer value")))
         << naplo.toStdString();
+}
+
+// A lost position of the shared data-set routines is told in the message box.
+TEST(TervixMessageDialog, TheDataSetRoutinesShowTheirMessageInTheMessageBox)
+{
+    TervixCommonTools::Inicializacio();
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    ds.CreateDataSet();
+    ds.Append();
+    ds.FieldByName(QStringLiteral("kod"))->SetAsInteger(1);
+    ds.Post();
+    TDialogScript script;
+    script.Expect(QStringLiteral("Nem található az aktuális (előző) tétel, így nem sikerült rá visszapozicionálni!"),
+                  QStringLiteral("OK"), TDialogScript::Exact);
+    EXPECT_FALSE(kxdstools::RelocateByKeys(&ds, QStringLiteral("kod"), {QStringLiteral("7")}, true));
+    TervixCommonTools::Finalizacio();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
 
 }  // namespace

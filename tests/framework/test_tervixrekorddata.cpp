@@ -2,6 +2,7 @@
 // test server. Statements are counted through the query component's
 // before-open hook, which every open of a wrapper passes.
 
+#include "framework/tervixcommontools.h"
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnevdata.h"
 #include "framework/tervixpartnerdata.h"
@@ -220,7 +221,9 @@ TEST_F(Wrappers, JobBagSumsOnSeededRows)
 
 TEST_F(Wrappers, JobBagTextsStateAndJobs)
 {
-    TervixTaskaData::VIPFeliratProc = [] { return QStringLiteral("VIP"); };
+    // the VIP caption of the job-bag settings
+    const QString vip = TervixCommonTools::TaskaParam.VIPFelirat;
+    TervixCommonTools::TaskaParam.VIPFelirat = QStringLiteral("VIP");
     TTervixTaskaData t;
     t.Betoltes(1);
     EXPECT_EQ(t.daTaskaszamPartnerCimFontos(), QStringLiteral("T-1 Alfa Kft. - Naptár - VIP - Javítás"));
@@ -236,7 +239,7 @@ TEST_F(Wrappers, JobBagTextsStateAndJobs)
     t.ResetMunka();
     t.dsMunka();
     EXPECT_EQ(FOpened.size(), 1);
-    TervixTaskaData::VIPFeliratProc = nullptr;
+    TervixCommonTools::TaskaParam.VIPFelirat = vip;
 
     std::unique_ptr<TTervixTaskaData> e(TervixTaskaData::TaskaDataSzamra(nullptr, 2));
     e->Open();

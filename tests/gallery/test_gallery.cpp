@@ -14,6 +14,7 @@
 #include "communication/events/esemenyek.h"
 #include "communication/followup/feljegyzesek.h"
 #include "communication/followup/problemak.h"
+#include "communication/followup/taskatodoido.h"
 #include "communication/followup/todolezaras.h"
 #include "communication/followup/todolista.h"
 #include "communication/followup/ujfeljegyzes.h"
@@ -1146,6 +1147,13 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTipKeresForm, "Partner lekérdezés"),
     GALLERY_WINDOW(TTodoLezarasForm, "Feladat lezárás"),
     GALLERY_WINDOW(TTodoListaForm, "Feladatok"),
+    GALLERY_SHOWN(TTaskatodoIdoForm, "Határidő beállítása", [] {
+        // a to-do of the gallery's job bag, due on the afternoon of 1 December
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into taskatodo (kod, taska, tipus, allapot, nap, ora, hatarido) values"
+            " (99711, 9971, 6, 0, 1, 14, '2026-12-01 14:00') on conflict do nothing"));
+        TaskatodoIdo::HataridoBeallitas(99711);
+    }, false),
     GALLERY_WINDOW(TTvxConPartnerForm, "TvxCon Partnerek"),
     GALLERY_MADE(TTvxConAjanlatkeresForm, "Megkeresés", [] {
         GlobalPgConnection->ExecSQL(QStringLiteral(

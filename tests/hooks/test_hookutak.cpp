@@ -3,12 +3,21 @@
 // letter's size name and the sheet-fed editor's template check.
 #include "app/init/alrendszerinit.h"
 
+#include "communication/letters/vissza.h"
 #include "costing/editor/meret.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "costing/editor/munka.h"
+#include "costing/editor/munkakit.h"
+#include "costing/editor/partszin.h"
+#include "costing/parts/framektglistak.h"
+#include "costing/parts/ktglistaadatok.h"
 #include "costing/editor/setpapir.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "hooks/kalkszerkesztohooks.h"
+#include "hooks/tagszerkesztohooks.h"
+#include "jobbag/frmsablonmod.h"
 #include "stock/items/charges/cikkker.h"
 #include "stock/items/register/cikkek.h"
 #include "tests/stock/items/cikkfixture.h"
@@ -40,7 +49,7 @@ public:
                     "insert into cikk (kod, cikkszam, nev, me, raktar, aktiv, fsc, x, y, suly, elszamar, ubear) values"
                     " (1, '1001010001', 'Ofszet 80g', 'ív', 100, true, false, 450, 320, 80, 0, 3.5),"
                     " (2, '1001010002', 'Ofszet 90g', 'ív', 20, true, false, 640, 900, 90, 0, 4);"
-                    "insert into munka (kod) values (1);"
+                    "insert into munka (kod) values (1); select setval('munka_kod_seq', 10000);"
                     "insert into tag (kod, munka, techkod, papirnev, papirx, papiry, papirsuly, vagas, vagottx, volumen)"
                     " values (10, 1, 1, 'Régi', 500, 700, 80, 4, 0, 0)"));
     }
@@ -54,7 +63,7 @@ public:
 protected:
     tvxtest::TInstallationScope FNyomda{0};
     tvxtest::TUserScope FUser{950, L("Teszt Elek")};
-    cikktest::TJogScope FJogok{{33}};
+    cikktest::TJogScope FJogok{{7, 33}};
 
     static std::unique_ptr<TTervixQuery> Tag()
     {
@@ -136,6 +145,96 @@ TEST_F(HookUtak, TheLetterNamesTheStandardSizeFromTheSizeMaster)
     ASSERT_TRUE(KalkSzerkesztoHooks.MeretNevProc);
     EXPECT_EQ(KalkSzerkesztoHooks.MeretNevProc(297, 210), L("A4"));
     EXPECT_EQ(KalkSzerkesztoHooks.MeretNevProc(210, 297), QString());
+}
+
+// "Sablonként" of the calculation editor opens the new template's data
+// dialog on the copy.
+TEST_F(HookUtak, SavingAsTemplateOpensTheTemplatesDataDialog)
+{
+    Db().Exec(L("insert into munka (kod, ajanlat, taska, cim) values (9931, 12, -1, 'Szórólap')"));
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9931, QString(), mfmAjanlat));
+    TDialogScript script;
+    script.Expect(L("Elmenti a munkát sablonként?"), L("Igen"));
+    QString cim;
+    script.ExpectForm(L("Tfrm_SablonMod"), [&cim](TForm* w) {
+        cim = static_cast<Tfrm_SablonMod*>(w)->Sablon->FieldByName(L("cim"))->AsString();
+        return TModalResult(mrCancel);
+    });
+    EXPECT_GT(f.btnSablonClick(), 0);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(cim, L("Szórólap"));
+}
+
+// The letter's size line takes the parameter names of the roll product type.
+TEST_F(HookUtak, TheProductTypeGivesTheLettersSizeParameters)
+{
+    Db().Exec(L("insert into termektipus (tertip_kod, tertip_nev, tertip_param1kell, tertip_param1nev,"
+                " tertip_param2kell, tertip_param2nev) values (7, 'Tasak', true, 'Talp', false, 'Fül')"));
+    GyekDataModule::TermekTipusLista()->Close();
+    GyekDataModule::TermekTipusLista()->Open();
+    ASSERT_TRUE(TagSzerkesztoHooks.TermekTipusProc);
+    Vissza::TTermekTipus t;
+    ASSERT_TRUE(TagSzerkesztoHooks.TermekTipusProc(7, t));
+    EXPECT_TRUE(t.Param1Kell);
+    EXPECT_EQ(t.Param1Nev, L("Talp"));
+    EXPECT_FALSE(t.Param2Kell);
+    EXPECT_FALSE(TagSzerkesztoHooks.TermekTipusProc(8, t));
+}
+
+// A cost-list frame's change marks the calculation editor that shows it.
+TEST_F(HookUtak, ACostListChangeMarksTheOpenCalculationEditor)
+{
+    Db().Exec(L("insert into munka (kod, ajanlat, taska, cim) values (9932, 12, -1, 'Plakát')"));
+    TMunkaForm f;
+    ASSERT_TRUE(f.Megnyitas(9932, QString(), mfmAjanlat));
+    EXPECT_FALSE(f.Szerkesztes().Valtozott());
+    ASSERT_TRUE(KalkSzerkesztoHooks.TagokValtoztakProc);
+    KalkSzerkesztoHooks.TagokValtoztakProc();
+    EXPECT_TRUE(f.Szerkesztes().Valtozott());
+}
+
+// The kit window's cost list: the kit's own cost rows, bound when it loads.
+TEST_F(HookUtak, TheKitWindowsCostListShowsTheKitsCostRows)
+{
+    Db().Exec(L("insert into munka (kod, ajanlat, taska, cim) values (9933, 12, -1, 'Készlet');"
+                "insert into munkaktg (kod, nev) values (9933, 'Csomagolás'), (9933, 'Szállítás')"));
+    TMunkaKitForm f;
+    ASSERT_TRUE(f.Betoltes(9933));
+    auto* lista = f.MunkaKtg->findChild<TKtgListaFrame*>();
+    ASSERT_NE(lista, nullptr);
+    TTervixQuery* ktg = lista->Adatok()->KtgQuery();
+    ASSERT_TRUE(ktg->Active());
+    QStringList nevek;
+    for (ktg->First(); !ktg->Eof(); ktg->Next())
+        nevek << ktg->FieldByName(L("nev"))->AsString();
+    EXPECT_EQ(nevek, QStringList({L("Csomagolás"), L("Szállítás")}));
+    f.KtgListaBezaras();
+}
+
+// The colour master's "Cikk" picks the colour's article in the register and
+// shows its name.
+TEST_F(HookUtak, TheColoursArticleIsPickedInTheRegisterAndNamed)
+{
+    Db().Exec(L("insert into partszin (id, partner, szin, szintipus, pantone) values (91, -1, 'Kék', 1, 'C')"));
+    {
+        TPartszinForm f;
+        f.Megnyitas(-1);
+        ASSERT_TRUE(f.qSzin->Locate(L("id"), 91));
+        EXPECT_EQ(f.lblCikk->text(), L("---"));
+        TDialogScript script;
+        script.ExpectForm(L("TCikkekForm"), [&](TForm* w) {
+            auto* c = static_cast<TCikkekForm*>(w);
+            EXPECT_TRUE(c->Cikkek->Locate(L("kod"), 2));
+            c->btnOK->click();
+            return c->ModalResult();
+        });
+        f.btnCikk->click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(f.qSzin->FieldByName(L("cikk_kod"))->AsInteger(), 2);
+        EXPECT_EQ(f.lblCikk->text(), L("Ofszet 90g"));
+    }
+    Db().Exec(L("delete from partszin where id = 91"));
 }
 
 }  // namespace

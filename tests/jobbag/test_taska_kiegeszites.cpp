@@ -4,7 +4,15 @@
 #include "tests/jobbag/jobbagsuite.h"
 
 #include "communication/attachments/fajlok.h"
+#include "communication/followup/feljegyzesek.h"
+#include "communication/followup/problemak.h"
 #include "communication/followup/todolezaras.h"
+#include "communication/followup/todolista.h"
+#include "customfields/forms/frmurlapkezeles.h"
+#include "jobbag/taskanaplo.h"
+#include "partners/crmlista.h"
+#include "partners/taskauzenetek.h"
+#include "partners/partcimek.h"
 #include "costing/engine/gyekdata_ujtaska.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/nyomdaprofil.h"
@@ -91,7 +99,6 @@ protected:
         ProductionHooks.HeidelbergAutoFeladasProc = nullptr;
         Taska::UjTaskaSzamBekeresProc = nullptr;
         InterfacesHooks.VQNXMunkaszamProc = nullptr;
-        PartnerHooks.PartnerCimValasztasProc = nullptr;
         DispatchHooks.GS1CsomagcimkeGeneralasProc = nullptr;
         InterfacesHooks.TaskaInfoExportProc = nullptr;
         GyekDataModule::AdmParam.heidiautofeladas = false;
@@ -534,10 +541,6 @@ TEST_F(Kiegeszites, BorvintaFieldsAreWrittenOnlyWhenMadeEditableAndEachChangeIsL
     Db().Exec(L("delete from altalanos_db_naplo; delete from partcimek;"
                 "insert into partcimek (kod, partner, pacm_brv_plant, pacm_brv_unloading_point) "
                 "values (70, 7, ' P1 ', 'UP2');"));
-    PartnerHooks.PartnerCimValasztasProc = [](int, int& Cim) {
-        Cim = 70;
-        return true;
-    };
     TTaskaForm* f = Betoltes(L("update taska set tas_brv_plant='P0' where szam=55;"));
     auto* menu = f->findChild<QMenu*>(L("pop_brv_egyeb_fn"));
     ASSERT_NE(menu, nullptr);
@@ -554,7 +557,15 @@ TEST_F(Kiegeszites, BorvintaFieldsAreWrittenOnlyWhenMadeEditableAndEachChangeIsL
     EXPECT_FALSE(f->findChild<TcxDBTextEdit*>(L("dbte_brv_plant"))->ReadOnly());
     EXPECT_FALSE(f->findChild<TcxDBTextEdit*>(L("dbte_tas_verzio"))->ReadOnly());
     {
+        // the partner's address picked in the partner's address list
         TDialogScript s;
+        s.ExpectForm(L("TPartCimekForm"), [](TForm* w) {
+            auto* c = qobject_cast<TPartCimekForm*>(w);
+            EXPECT_EQ(c->p, 7);
+            EXPECT_TRUE(c->qCimek->Locate(L("kod"), 70));
+            c->BitBtn17Click();
+            return c->ModalResult();
+        });
         s.Expect(L("Valóban felülírja a táska Plant/Unloading Point mezőket erre?\r\nPlant: P1\r\nUnloading Point: UP2"),
                  L("Igen"), TDialogScript::Exact);
         pup->trigger();
@@ -603,6 +614,57 @@ TEST_F(Kiegeszites, WeightsAndTheFilesPageFollowTheLoadedJobBag)
     EXPECT_TRUE(fajlok->Fajlok->Active());
     f->TablakBezarasa();
     EXPECT_FALSE(fajlok->Fajlok->Active());
+}
+
+// The pages of messages, events, notes, problems, to-dos, forms and log show the rows of
+// the loaded job bag.
+TEST_F(Kiegeszites, TheCommunicationAndLogPagesListTheJobBagsRows)
+{
+    TTaskaForm* f = Betoltes(L(
+        "insert into felhasznalo (kod, userkod, nev) values (12, 'tizenketto', 'Kis Béla') on conflict do nothing;"
+        "insert into taskatodo (taska, tipus, allapot) values (55, 1, 0), (55, 5, 0);"
+        "insert into uzenet (kod, userkod, memo, letrehozva, tipus, taskaszam, \"Elozmeny\", elintezve) values"
+        " (9551, 42, 'Kész?', now(), 'TSK', '2026/55', 0, false), (9552, 42, 'Más', now(), 'TSK', '2026/56', 0, false);"
+        "insert into ertesites (kod, uzenet, userkod, olvasva) values (9551, 9551, 42, false), (9552, 9552, 42, false);"
+        "insert into crm (kod, partner, userkod, datum, adattipus, adat) values"
+        " (9551, 7, 42, current_date, 2, '2026/55'), (9552, 7, 42, current_date, 2, '2026/56');"
+        "insert into feljegyzesek (id, tipus, kod, userkod, memo) values (9551, 'TSK', 55, 42, 'Hívni'),"
+        " (9552, 'TSK', 55, 42, 'Újra'), (9553, 'TSK', 56, 42, 'Más');"
+        "insert into problema (kod, taska, cim, letrehozta) values (9551, 55, 'Színeltérés', 42), (9552, 56, 'Más', 42);"
+        "insert into naplo (kod, tipus, taska, userkod, leiras) values (9551, 'TSK', 55, 42, 'Felvéve'),"
+        " (9552, 'TSK', 55, 42, 'Módosítva'), (9553, 'TSK', 56, 42, 'Más');"));
+    const auto lap = [f](const char* nev) -> QWidget* {
+        EXPECT_TRUE(f->ValasztNode(L(nev))) << nev;
+        return f->findChild<QWidget*>(L("lap_") + L(nev));
+    };
+    auto* uzenetek = lap("komm")->findChild<TTaskaUzenetekForm*>();
+    ASSERT_NE(uzenetek, nullptr);
+    EXPECT_EQ(uzenetek->qUzenet->RecordCount(), 1);
+    EXPECT_EQ(uzenetek->qUzenet->FieldByName(L("memo"))->AsString(), L("Kész?"));
+    ASSERT_TRUE(f->ValasztNode(L("kommbelso")));
+    auto* crm = lap("kommCRM")->findChild<TCRMListaForm*>();
+    ASSERT_NE(crm, nullptr);
+    EXPECT_EQ(crm->CRM->RecordCount(), 1);
+    auto* feljegyzesek = lap("komment")->findChild<TFeljegyzesekForm*>();
+    ASSERT_NE(feljegyzesek, nullptr);
+    EXPECT_EQ(feljegyzesek->Feljegyzesek->RecordCount(), 2);
+    auto* problemak = lap("problemak")->findChild<TProblemakForm*>();
+    ASSERT_NE(problemak, nullptr);
+    EXPECT_EQ(problemak->Problema->RecordCount(), 1);
+    auto* feladatok = lap("feladatok")->findChild<TTodoListaForm*>();
+    ASSERT_NE(feladatok, nullptr);
+    EXPECT_EQ(feladatok->SQL->RecordCount(), 2);
+    auto* urlapok = lap("urlapok")->findChild<Tfrm_Urlapkezeles*>();
+    ASSERT_NE(urlapok, nullptr);
+    EXPECT_EQ(urlapok->FEntitas_Kod, 55);
+    EXPECT_EQ(urlapok->FEntitas_tipus, 1);
+    auto* naplo = lap("naplo")->findChild<TtaskanaploForm*>();
+    ASSERT_NE(naplo, nullptr);
+    EXPECT_EQ(naplo->Naplo->RecordCount(), 2);
+    f->TablakBezarasa();
+    Db().Exec(L("delete from ertesites where kod in (9551, 9552); delete from uzenet where kod in (9551, 9552);"
+                "delete from crm where kod in (9551, 9552); delete from feljegyzesek where id in (9551, 9552, 9553);"
+                "delete from problema where kod in (9551, 9552)"));
 }
 
 }  // namespace

@@ -3,6 +3,15 @@
 // renumbering and closing dispatch lines, replacing the job bag's data, the
 // graphic job bag, GS1 labels, the to-do state buttons and the totals at show.
 #include "tests/jobbag/jobbagsuite.h"
+#include "tests/support/recordingxdgemail.h"
+
+#include "app/init/alrendszerinit.h"
+#include "partners/mlinfo.h"
+#include "partners/nevek.h"
+#include "partners/taskakereses.h"
+#include "partners/taskauzenetek.h"
+#include "ui/frmnyomtatasinaplomegtekinto.h"
+#include "jobbag/taskainzert.h"
 
 #include "communication/letters/vissza.h"
 #include "communication/mail/tervixemail.h"
@@ -23,6 +32,8 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,7 +101,6 @@ protected:
                 f->TagModositasvan = false;
             }
         }
-        JobbagHooks.PartnerTaskaValasztasProc = nullptr;
         DispatchHooks.GS1CsomagcimkeGeneralasProc = nullptr;
         TervixJogok::FelhasznaloJogai().clear();
         JobbagSuite::TearDown();
@@ -130,28 +140,37 @@ protected:
 
 // ---------------------------------------------------------------- confirmation letters
 
+// The job-bag search of the partner, active job bags ticked, with the job
+// bag Szam chosen.
+std::function<TModalResult(TForm*)> TaskaKereses(int Szam)
+{
+    return [Szam](TForm* Form) {
+        auto* k = qobject_cast<TTaskakeresesForm*>(Form);
+        EXPECT_EQ(k->FPartnerKod, 7);
+        EXPECT_TRUE(k->cbAktiv->isChecked());
+        EXPECT_TRUE(k->qLista->Locate(QStringLiteral("szam"), Szam)) << Szam;
+        return TModalResult(mrOk);
+    };
+}
+
 TEST_F(Koltseg, ALetterFromAnotherJobBagKeepsItsItemsAndPricesWithThisJobBagsTitle)
 {
     TTaskaForm* f = Betoltes();
     MasikTaskaLevellel();
     Db().Exec(L("insert into taska (szam, taskaszam, partner, cim, allapot) values (57, '2026/57', 7, 'Üres', 10)"));
-    int valasztott = 57;
-    JobbagHooks.PartnerTaskaValasztasProc = [&](int Partner) {
-        EXPECT_EQ(Partner, 7);
-        return valasztott;
-    };
     ASSERT_TRUE(f->GetTaska(L("2026/55")));
     {
         // the chosen job bag has no letter
         TDialogScript s;
+        s.ExpectForm(L("TTaskakeresesForm"), TaskaKereses(57));
         s.Expect(L("A előzmény táskához nincs visszaigazolás!"), L("OK"), TDialogScript::Exact);
         Kattint(f, "cxButton33");
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         EXPECT_EQ(f->VisszaForm, nullptr);
     }
-    valasztott = 56;
     QString cim, elemek, arak, taskaszam;
     TDialogScript s;
+    s.ExpectForm(L("TTaskakeresesForm"), TaskaKereses(56));
     s.Expect(L("Figyelem! A levélen csak a munka címe frissült!"), L("OK"), TDialogScript::Exact);
     s.ExpectForm(L("TVisszaForm"), [&](TForm* Form) {
         auto* v = qobject_cast<TVisszaForm*>(Form);
@@ -323,20 +342,19 @@ TEST_F(Koltseg, ReplacingWithTheSameJobBagIsRefusedAnotherCopiesItsRowUnderThisN
 {
     TTaskaForm* f = Betoltes();
     MasikTaskaLevellel();
-    int valasztott = 55;
-    JobbagHooks.PartnerTaskaValasztasProc = [&](int) { return valasztott; };
     ASSERT_TRUE(f->GetTaska(L("2026/55")));
     {
         TDialogScript s;
+        s.ExpectForm(L("TTaskakeresesForm"), TaskaKereses(55));
         s.Expect(L("Ez ugyanaz a táska."), L("OK"), TDialogScript::Exact);
         Kattint(f, "cxButton37");
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         EXPECT_EQ(V(f->Taska, "cim"), L("Naptár"));
     }
-    valasztott = 56;
     bool rejtett = false, opciok = false;
     {
         TDialogScript s;
+        s.ExpectForm(L("TTaskakeresesForm"), TaskaKereses(56));
         s.ExpectForm(L("TUjTaskaForm"), [&](TForm* Form) {
             auto* d = qobject_cast<TUjTaskaForm*>(Form);
             rejtett = d->Szam->isHidden();
@@ -613,12 +631,11 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
     const char* gombok[] = {"btnInfolap", "btnRMVazlat", "btnSzerszam",         "btnSoftproof", "btnKeszrejelentesek",
                             "BitBtn70",   "BitBtn71",    "BitBtn73",            "BitBtn74",     "btnAnyagok",
                             "cxButton28", "cxButton29"};
-    // The completion reports and the post-calculation are this subsystem's
-    // own windows, wired at start-up.
+    // The completion reports, the worksheet entries and the post-calculation
+    // are windows of this subsystem and the lower ones.
+    const QStringList sajat{L("btnKeszrejelentesek"), L("BitBtn71"), L("BitBtn74")};
     for (const char* n : gombok)
-        if (QLatin1String(n) != QLatin1String("btnKeszrejelentesek") && QLatin1String(n) != QLatin1String("BitBtn74")) {
-            EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
-        }
+        EXPECT_EQ(f->Gomb(L(n))->isEnabled(), sajat.contains(L(n))) << n;
     QStringList kapott;
     JobSheetsHooks.InfolapNyomtatasProc = [&](TDataSet* T, TDataSet* M) {
         kapott << L("info %1 %2").arg(V(T, "taskaszam"), V(M, "kod"));
@@ -629,9 +646,7 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
     DispatchHooks.KotegcimkeNyomtatasProc = [&](int Kod) { kapott << L("köteg %1").arg(Kod); };
     DispatchHooks.DiszpoRaklapokProc = [&](int Kod) { kapott << L("raklap %1").arg(Kod); };
     ProductionHooks.ProgramHelyzetProc = [&](const QString& t) { kapott << L("program ") + t; };
-    ProductionHooks.MunkalapTetelekProc = [&](const QString& t) { kapott << L("munkalap ") + t; };
     DispatchHooks.TaskaSzallitolevelekProc = [&](const QString& t) { kapott << L("szállítólevél ") + t; };
-    Taska::UtokalkulacioProc = [&](const QString& t) { kapott << L("utókalk ") + t; };
     PurchasingHooks.TaskaAnyagokProc = [&](int Szam) { kapott << L("anyag %1").arg(Szam); };
     ASSERT_TRUE(f->GetTaska(L("2026/55")));
     {
@@ -651,16 +666,24 @@ TEST_F(Koltseg, WindowButtonsOfOtherSubsystemsWaitForTheirWindowAndGetTheJobBagO
         kapott << L("kész ") + static_cast<TLezarasLogForm*>(w)->eTaska->text();
         return TModalResult(mrCancel);
     });
+    naplo.ExpectForm(L("TMLInfoForm"), [&](TForm* w) {
+        kapott << L("munkalap ") + static_cast<TMLInfoForm*>(w)->FTaskaszam;
+        return TModalResult(mrCancel);
+    });
+    // The post-calculation is written and handed to the system's opener.
+    const tvxtest::TRecordingProgram megnyito(L("xdg-open"));
     for (const char* n : gombok)
         Kattint(f, n);
     EXPECT_TRUE(naplo.Ok()) << naplo.Report().toStdString();
+    ASSERT_TRUE(megnyito.WaitForRun());
+    const QStringList utokalk = megnyito.Arguments();
+    ASSERT_EQ(utokalk.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(utokalk.first())) << utokalk.first().toStdString();
     EXPECT_EQ(kapott.join(L(";")),
               L("info 2026/55 550;vázlat 2026/55;stanc 55 -1;softproof 55;kész 2026/55;program 2026/55;"
-                "munkalap 2026/55;szállítólevél 2026/55;utókalk 2026/55;anyag 55;köteg 8;raklap 8"));
+                "munkalap 2026/55;szállítólevél 2026/55;anyag 55;köteg 8;raklap 8"));
     ProductionHooks.ProgramHelyzetProc = nullptr;
-    ProductionHooks.MunkalapTetelekProc = nullptr;
     DispatchHooks.TaskaSzallitolevelekProc = nullptr;
-    Taska::UtokalkulacioProc = nullptr;
     PurchasingHooks.TaskaAnyagokProc = nullptr;
     JobSheetsHooks.InfolapNyomtatasProc = nullptr;
     JobSheetsHooks.MontirvazlatNyomtatasProc = nullptr;
@@ -676,11 +699,11 @@ TEST_F(Koltseg, SerialNumbersArticlesLabelsAndArchiveWindowsGetTheJobBagsValues)
                                " xml='<rendeles/>' where szam=55;"));
     const char* gombok[] = {"SpeedButton10", "btnCikkszamok", "QWBtn", "cxButton20", "cxButton22",
                             "BitBtn68",      "b_termekkisero_lap", "cxButton9", "BitBtn63"};
-    // The inserts are this subsystem's own window, wired at start-up.
+    // The inserts, the messages and the print archive are windows of this
+    // subsystem and the lower ones.
+    const QStringList sajat{L("cxButton22"), L("cxButton9"), L("BitBtn63")};
     for (const char* n : gombok)
-        if (QLatin1String(n) != QLatin1String("cxButton22")) {
-            EXPECT_FALSE(f->Gomb(L(n))->isEnabled()) << n;
-        }
+        EXPECT_EQ(f->Gomb(L(n))->isEnabled(), sajat.contains(L(n))) << n;
     QStringList kapott;
     FinishedGoodsHooks.SorszamokProc = [&](int Tol, int Ig, int Szam, const QString& Jel, int Partner, const QString& Cikk) {
         kapott << L("sorszám %1-%2 %3 %4 %5 %6").arg(Tol).arg(Ig).arg(Szam).arg(Jel).arg(Partner).arg(Cikk);
@@ -693,60 +716,71 @@ TEST_F(Koltseg, SerialNumbersArticlesLabelsAndArchiveWindowsGetTheJobBagsValues)
         kapott << L("szigorú %1").arg(Szam);
         return false;
     };
-    Taska::TaskaInzertekProc = [&](TDataSet* T, TDataSet* Sz) {
-        kapott << L("inzert %1 %2").arg(V(T, "szam")).arg(Sz->Active());
-    };
     DispatchHooks.CsomagkiseroValasztasProc = [&](int Szam) {
         kapott << L("csomagkísérő %1").arg(Szam);
         return 9;
     };
     DispatchHooks.TermekkiseroLapProc = [&](int Szam) { kapott << L("termékkísérő %1").arg(Szam); };
-    PartnerHooks.TaskaUzenetekProc = [&](const QString& t) { kapott << L("üzenetek ") + t; };
-    JobSheetsHooks.NyomtatasiArchivumProc = [&](const QString& Cim, const QString& Riport, const QString& Tipus, int Kod) {
-        kapott << L("archívum %1 %2 %3 %4").arg(Cim, Riport, Tipus).arg(Kod);
-    };
     ASSERT_TRUE(f->GetTaska(L("2026/55")));
+    TDialogScript ablakok;
+    ablakok.ExpectForm(L("TInzertekForm"), [&](TForm*) {
+        kapott << L("inzert");
+        return TModalResult(mrCancel);
+    });
+    // the job bag has no linked message
+    ablakok.Expect(L("Nincs kapcsolt üzenet."), L("OK"), TDialogScript::Exact);
+    ablakok.ExpectForm(L("Tfrm_NyomtatasiNaploMegtekinto"), [&](TForm* w) {
+        auto* a = static_cast<Tfrm_NyomtatasiNaploMegtekinto*>(w);
+        kapott << L("archívum %1 %2 %3 %4").arg(a->windowTitle(), a->FReportNev, a->FAdatTipus).arg(a->FKonkretAdatKod);
+        return TModalResult(mrCancel);
+    });
     for (const char* n : gombok)
         Kattint(f, n);
+    EXPECT_TRUE(ablakok.Ok()) << ablakok.Report().toStdString();
     EXPECT_EQ(kapott.join(L(";")),
-              L("sorszám 100-199 55 A 7 C-1;cikk 550 Naptár 2026/55;qw <rendeles/>;szigorú 55;inzert 55 1;"
-                "csomagkísérő 55;termékkísérő 55;üzenetek 2026/55;archívum Táska nyomtatás RTASKA2 TASKA 55"));
+              L("sorszám 100-199 55 A 7 C-1;cikk 550 Naptár 2026/55;qw <rendeles/>;szigorú 55;inzert;"
+                "csomagkísérő 55;termékkísérő 55;archívum Táska nyomtatás RTASKA2 TASKA 55"));
     // the chosen label is stored with the row
     EXPECT_EQ(R(L("select cimke from taska where szam=55")), "9\n");
     FinishedGoodsHooks.SorszamokProc = nullptr;
     InterfacesHooks.CikkszamFeladasProc = nullptr;
     PortalHooks.QWMegrendelesProc = nullptr;
     FinishedGoodsHooks.SzigoruSorszamProc = nullptr;
-    Taska::TaskaInzertekProc = nullptr;
     DispatchHooks.CsomagkiseroValasztasProc = nullptr;
     DispatchHooks.TermekkiseroLapProc = nullptr;
-    PartnerHooks.TaskaUzenetekProc = nullptr;
-    JobSheetsHooks.NyomtatasiArchivumProc = nullptr;
 }
 
 TEST_F(Koltseg, ContactsPickedForTheNotificationAndTheImprimaturList)
 {
     TTaskaForm* f = Betoltes(L("insert into nev (kod, partner, nev) values (61, 7, 'Nagy Éva'), (62, 7, 'Kis Pál')"
                                " on conflict do nothing;"));
-    int ajanlott = 61;
-    QList<int> partnerek;
-    PartnerSzolgaltatas::KapcsolattartoValasztasProc = [&](int Partner, int& Nev, const QString&, const QString&) {
-        partnerek << Partner;
-        if (ajanlott < 0)
-            return false;
-        Nev = ajanlott;
-        return true;
+    // The partner's contact list, the contact Kod chosen (0: cancelled).
+    AlrendszerInit::Initialization();
+    TDialogScript nevek;
+    const auto valaszt = [&nevek](int Kod) {
+        nevek.ExpectForm(L("TNevekForm"), [Kod](TForm* Form) {
+            auto* n = qobject_cast<TNevekForm*>(Form);
+            EXPECT_EQ(n->Nev->RecordCount(), Db().QueryValue(L("select count(*) from nev where partner=7")).toInt())
+                << "the contacts of the job bag's partner";
+            if (Kod == 0)
+                return TModalResult(mrCancel);
+            EXPECT_TRUE(n->Nev->Locate(L("kod"), Kod));
+            return TModalResult(mrOk);
+        });
     };
+    valaszt(61);
     Kattint(f, "cxButton5");
     EXPECT_EQ(V(f->Taska, "ertnev"), L("61"));
+    valaszt(61);
     Kattint(f, "cxButton39");
-    ajanlott = 62;
+    valaszt(62);
     Kattint(f, "cxButton39");
     EXPECT_EQ(R(L("select nev from taskaimprimalo where taska=55 order by kod")), "61\n62\n");
     EXPECT_EQ(V(f->TaskaImprimalok, "impnev"), L("Kis Pál"));
     // a cancelled pick adds nothing
-    ajanlott = -1;
+    valaszt(0);
     Kattint(f, "cxButton39");
+    EXPECT_TRUE(nevek.Ok()) << nevek.Report().toStdString();
     EXPECT_EQ(f->TaskaImprimalok->RecordCount(), 2);
     f->TaskaImprimalok->First();
     {
@@ -758,8 +792,6 @@ TEST_F(Koltseg, ContactsPickedForTheNotificationAndTheImprimaturList)
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     EXPECT_EQ(R(L("select nev from taskaimprimalo where taska=55 order by kod")), "62\n");
-    EXPECT_EQ(partnerek, (QList<int>{7, 7, 7, 7}));
-    PartnerSzolgaltatas::KapcsolattartoValasztasProc = nullptr;
     Db().Exec(L("delete from taskaimprimalo"));
 }
 

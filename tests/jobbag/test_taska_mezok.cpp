@@ -3,6 +3,7 @@
 // actual costs of the job, the product category and the calculated totals.
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
+#include "jobbag/taskaklise.h"
 
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -405,12 +406,20 @@ TEST_F(JobBagFields, APartnerChangeTellsTheOldKeeperOn331AndTheSameChoiceChanges
         EXPECT_FALSE(f->Taska->Modified());
         EXPECT_TRUE(uzenetek.isEmpty());
     }
+    // the plate page's presses of the new partner
+    Db().Exec(L("delete from parflxgep; insert into parflxgep (pfg_partner, pfg_x_aktiv) values (501, true),"
+                " (502, true), (502, true)"));
+    TTaskaKliseForm* klise = TaskaKlise::TaskaKliseForm();
+    TervixQuery::ReopenByParam(klise->parFlxGep, L("partner"), 501, true);
+    EXPECT_EQ(klise->parFlxGep->RecordCount(), 1);
     TDialogScript s;
     s.ExpectForm(L("TPartnerForm"), valasztas(502, 32));
     // the costing module's partner warning of the new partner
     s.Expect(L("Figyelem"), L("OK"));
     f->btnPartnerValtasClick();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(klise->parFlxGep->RecordCount(), 2);
+    TaskaKlise::TaskaKliseFormFelszabaditas();
     EXPECT_EQ(V(f->Taska, "partner") + L("|") + V(f->Taska, "nev"), L("502|32"));
     EXPECT_EQ(f->tePartnernev->text(), L("Új Kft."));
     EXPECT_EQ(f->SzamlaInfoSzoveg(), L("A partnernek nincs szerződése!\rFigyelem"));

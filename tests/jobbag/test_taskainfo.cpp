@@ -2,9 +2,12 @@
 // people, counts, open dispatches and reprint chain, the page ranges, the
 // PDF export read back with pdftotext, and the window's picture.
 
+#include "app/init/alrendszerinit.h"
 #include "framework/szolgaltatasok.h"
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taskainfo.h"
+#include "jobbag/ujiso.h"
+#include "purchasing/orders/anyaginfo.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/report/qrprinter.h"
@@ -211,6 +214,34 @@ TEST_F(TaskaInfoTeszt, TheProgramWideOpenerReachesTheWindow)
     TaskaSzolgaltatas::TaskaInfoMegnyitas(L("2026/55"));
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(cim, L("Gyekes Géza"));
+}
+
+// After the start-up, the tool list, the material info and the new
+// nonconformity report open from the window for its job bag.
+TEST_F(TaskaInfoTeszt, ButtonsOfOtherSubsystemsOpenTheirWindowsForTheJobBag)
+{
+    AlrendszerInit::Initialization();
+    auto f = Ablak();
+    TDialogScript script;
+    int anyagSzam = 0;
+    QString isoTaska;
+    script.ExpectForm(L("TStancListaForm"), [](TForm*) { return mrCancel; });
+    script.ExpectForm(L("TAnyagInfoForm"), [&anyagSzam](TForm* w) {
+        anyagSzam = qobject_cast<TAnyagInfoForm*>(w)->FSzam;
+        return mrCancel;
+    });
+    script.ExpectForm(L("TUjISOForm"), [&isoTaska](TForm* w) {
+        isoTaska = qobject_cast<TUjISOForm*>(w)->ISO->FieldByName(L("taska"))->AsString();
+        return mrCancel;
+    });
+    for (QPushButton* b : {f->cxButton2, f->BitBtn3, f->btnUjIso}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_TRUE(b->isEnabled());
+        b->click();
+    }
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(anyagSzam, 55);
+    EXPECT_EQ(isoTaska, L("2026/55"));
 }
 
 }  // namespace

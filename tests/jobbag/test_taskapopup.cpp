@@ -3,10 +3,14 @@
 // list preparation and the job-bag list view.
 #include "jobbag/dmtaskapopupmenu.h"
 
+#include "customfields/forms/frmmburlapurlap.h"
 #include "framework/tervixjogok.h"
+#include "jobbag/jobbaginit.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/gui/dialogs.h"
+#include "ui/tervixtaskabtn.h"
 #include "tests/jobbag/jobbagsuite.h"
 
 #include <QAction>
@@ -217,6 +221,47 @@ TEST_F(TaskaPopup, TemplateMessagesAndFormTypesBecomeItems)
     for (QAction* a : p->subUrlapok->actions())
         urlapok << (a->isSeparator() ? L("-") : a->text());
     EXPECT_EQ(urlapok.join(L(",")), L("Mind,-,Ellenőrző lap,-,Átadás"));
+}
+
+// Closing the form-type master makes the open menus read the types again.
+TEST_F(TaskaPopup, ClosingTheFormTypeMasterReloadsTheFormsSubmenu)
+{
+    JobbagInit::Initialization();
+    Db().Exec(L("delete from mbur_urlaptipus; insert into mbur_urlaptipus (kod, nev, entitas_tipus_kod, aktiv,"
+                " mindenki_olvashatja, urlap_terulet_kod) values (1, 'Ellenőrző lap', 1, true, true, 1)"));
+    auto p = std::make_unique<TTaskaPopupMenu>();
+    const auto urlapok = [&p] {
+        QStringList l;
+        for (QAction* a : p->subUrlapok->actions())
+            l << (a->isSeparator() ? L("-") : a->text());
+        return l.join(L(","));
+    };
+    EXPECT_EQ(urlapok(), L("Mind,-,Ellenőrző lap"));
+    Db().Exec(L("update mbur_urlaptipus set nev = 'Átvételi lap';"
+                "insert into mbur_urlaptipus (kod, nev, entitas_tipus_kod, aktiv, mindenki_olvashatja,"
+                " urlap_terulet_kod) values (2, 'Gépnapló', 1, true, true, 2)"));
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_BMUrlap_Urlap"), [](TForm*) { return TModalResult(mrCancel); });
+    UrlapTipusokSzerkesztese();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(urlapok(), L("Mind,-,Átvételi lap,-,Gépnapló"));
+}
+
+// The job-bag button's drop-down is the job-bag menu, set to the button's
+// job bag when it opens.
+TEST_F(TaskaPopup, TheJobBagButtonsDropDownIsTheMenuOfItsJobBag)
+{
+    JobbagInit::Initialization();
+    TTervixTaskaBtn b;
+    b.onGetTaskaszam = [] { return 55; };
+    Q_EMIT b.DropDownMenu()->aboutToShow();
+    auto* p = b.findChild<TTaskaPopupMenu*>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->FTaskakod, 55);
+    EXPECT_EQ(p->FTaskaszam, L("2026/55"));
+    EXPECT_TRUE(b.DropDownMenu()->actions().contains(p->btnSzerkesztes));
+    Q_EMIT b.DropDownMenu()->aboutToShow();
+    EXPECT_EQ(b.findChildren<TTaskaPopupMenu*>().size(), 1) << "made once";
 }
 
 TEST_F(TaskaPopup, TheListGetsItsHiddenFlagColumnsAndTheNameFieldsOnce)

@@ -13,7 +13,6 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "installer/cloud/masolas.h"
-#include "partners/crmkapcsolat.h"
 #include "partners/partner.h"
 #include "partners/partnerinit.h"
 #include "partners/partnerlapok.h"
@@ -507,9 +506,8 @@ TEST_F(CrmTest, FollowUpAndClosingEndTheTask)
 }
 
 // Embedded for a project: the project's own entries and those of its
-// quotes and job bags, counted to the host after every opening, through
-// the seams the subsystem's start-up assigns.
-TEST_F(CrmTest, ProjectListTakesItsQuotesAndJobBagsThroughTheSeams)
+// quotes and job bags, counted to the host after every opening.
+TEST_F(CrmTest, ProjectListTakesItsQuotesAndJobBags)
 {
     Db().Exec(QStringLiteral(
         "insert into ajanlat (szam, partner, projectkod) values (40, 1, 7), (41, 1, 8);"
@@ -518,16 +516,11 @@ TEST_F(CrmTest, ProjectListTakesItsQuotesAndJobBagsThroughTheSeams)
         " (1, 1, 901, '2026-12-01', 6, '7'), (2, 1, 901, '2026-12-02', 1, '40'), (3, 1, 901, '2026-12-03', 1, '41'),"
         " (4, 1, 901, '2026-12-04', 2, 'T-50'), (5, 1, 901, '2026-12-05', 2, 'T-51'), (6, 1, 901, '2026-12-06', 6, '07'),"
         " (7, 1, 901, '2026-12-07', 5, '7')"));
-    PartnerInit::Initialization();
-    QWidget gazda;
-    QWidget* lista = CrmKapcsolat::CRMListaBeagyazasProc(6, &gazda);
-    auto* f = qobject_cast<TCRMListaForm*>(lista);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->parentWidget(), &gazda);
+    std::unique_ptr<TCRMListaForm, TFormDeleter> f(CrmLista::CRMListaBeagyazas(6));
     EXPECT_TRUE(f->pnlGombok->isHidden());
     int darab = -1;
-    CrmKapcsolat::CRMSzamValtozottProc(lista, [&darab](int Db) { darab = Db; });
-    CrmKapcsolat::SetCRMFormProc(lista, QStringLiteral("7"), 1, 11);
+    f->FCrmszamValtozott = [&darab](TTervixQuery* CRM) { darab = CRM->RecordCount(); };
+    f->SetCRMForm(QStringLiteral("7"), 1, 11);
     QList<int> kodok;
     for (f->CRM->First(); !f->CRM->Eof(); f->CRM->Next())
         kodok << f->CRM->FieldByName(QStringLiteral("kod"))->AsInteger();
@@ -535,14 +528,10 @@ TEST_F(CrmTest, ProjectListTakesItsQuotesAndJobBagsThroughTheSeams)
     EXPECT_EQ(darab, 3);
     EXPECT_EQ(f->FPkod, 1);
     EXPECT_EQ(f->FNkod, 11);
-    EXPECT_TRUE(CrmKapcsolat::UjCRMBejegyzesProc && CrmKapcsolat::CRMEsemenyekMegnyitasProc
-                && CrmKapcsolat::TaskaUzenetekBeagyazasProc && CrmKapcsolat::SetUzenetProc
-                && CrmKapcsolat::TaskaUzenetekMegnyitasProc && CrmKapcsolat::CRMBejegyzesModositasProc);
-    QWidget* uzenetek = CrmKapcsolat::TaskaUzenetekBeagyazasProc(QStringLiteral("PRJ"), &gazda);
-    ASSERT_NE(qobject_cast<TTaskaUzenetekForm*>(uzenetek), nullptr);
-    CrmKapcsolat::SetUzenetProc(uzenetek, QStringLiteral("7"));
-    EXPECT_EQ(qobject_cast<TTaskaUzenetekForm*>(uzenetek)->FTsz, QStringLiteral("7"));
-    Partner::LapEpitesProc = nullptr;
+    std::unique_ptr<TTaskaUzenetekForm, TFormDeleter> uzenetek(
+        TaskaUzenetek::TaskaUzenetekBeagyazas(QStringLiteral("PRJ")));
+    uzenetek->SetUzenet(QStringLiteral("7"));
+    EXPECT_EQ(uzenetek->FTsz, QStringLiteral("7"));
 }
 
 }  // namespace
@@ -639,8 +628,7 @@ TEST_F(CrmTest, LinkButtonPicksTheQuoteAndTheDialogButtonsFillTheTask)
 }  // namespace
 
 // The start-up connects the contact delete guard to the CRM property count
-// (only the properties of contacts count) and the project's participants to
-// the contact card.
+// (only the properties of contacts count).
 TEST_F(CrmTest, StartUpGuardsContactsWithFilledPropertiesAndOpensTheCard)
 {
     Db().Exec(QStringLiteral(
@@ -650,7 +638,6 @@ TEST_F(CrmTest, StartUpGuardsContactsWithFilledPropertiesAndOpensTheCard)
         "insert into crm_extprops_adat (prop_kod, kapcsolt_kod, ertek_str) values (1, 11, 'horgászat'), (2, 11, '40'),"
         " (3, 11, 'nyomda')"));
     PartnerInit::Initialization();
-    ASSERT_TRUE(TervixProject::NevjegyMegnyitasProc);
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from nev where kod = 11"), true,
                                                       QStringLiteral("kod")));
     q->Open();

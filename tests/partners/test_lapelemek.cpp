@@ -20,6 +20,8 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "partners/boritek.h"
+#include "partners/nevek.h"
+#include "partners/partnerinit.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
@@ -301,12 +303,8 @@ TEST_F(PartnerLapElemekDb, JobSystemPostingShowsItsErrorAndSaysExportedOnlyOnSuc
 // failure is shown and the success message comes only after the invitation.
 TEST_F(PartnerLapElemekDb, InvitationIsSentOnlyAfterThePortalRegisteredThePartner)
 {
-    int valasztott = 0;
-    PartnerSzolgaltatas::KapcsolattartoValasztasProc = [&](int Partner, int& Nev, const QString&, const QString&) {
-        FHivasok << QStringLiteral("választás %1 %2").arg(Partner).arg(Nev);
-        Nev = valasztott;
-        return valasztott > 0;
-    };
+    // the partner's contact list of the start-up, on the contact given
+    PartnerInit::Initialization();
     QSet<int> elutasitott;
     PortalHooks.PortalHivasProc = [&](int Hivas, int Partner, const QString& Nev, const QString& Email,
                                             QString& Hiba) {
@@ -355,9 +353,18 @@ TEST_F(PartnerLapElemekDb, InvitationIsSentOnlyAfterThePortalRegisteredThePartne
     for (const auto& e : esetek) {
         SCOPED_TRACE(e.Nev);
         FHivasok.clear();
-        valasztott = e.Kontakt;
         elutasitott = e.Elutasitott;
         TDialogScript s;
+        const int valasztott = e.Kontakt;
+        s.ExpectForm(QStringLiteral("TNevekForm"), [this, valasztott](TForm* w) {
+            auto* n = qobject_cast<TNevekForm*>(w);
+            FHivasok << QStringLiteral("választás %1 %2").arg(n->Partnerkod).arg(n->NevKod);
+            if (valasztott <= 0)
+                return TModalResult(mrCancel);
+            EXPECT_TRUE(n->Nev->Locate(QStringLiteral("kod"), valasztott));
+            n->NevKod = valasztott;
+            return TModalResult(mrOk);
+        });
         for (const QString& u : e.Uzenetek)
             s.Expect(u, u.endsWith(QLatin1Char('?')) ? QStringLiteral("Igen") : QStringLiteral("OK"),
                      TDialogScript::Exact);

@@ -12,6 +12,9 @@
 #include "platform/core/codepage.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/db/datasource.h"
+#include "platform/gui/dialogs.h"
+#include "ui/frmtervixsqlfuttatas.h"
 #include "ui/tervixsqlfuttato.h"
 
 #include <QCheckBox>
@@ -65,7 +68,6 @@ protected:
     void TearDown() override
     {
         TervixJogok::FelhasznaloJogai().clear();
-        TervixSQLFuttato::SQLFuttatoRunner = nullptr;
         PartnerSuite::TearDown();
     }
     static QStringList Kodok(const TipKeres::TParameteresSQL& q)
@@ -221,13 +223,19 @@ TEST_F(TipKeresTest, ContactExportsListLivePartnersOncePerContact)
 {
     QStringList sorok;
     int futas = 0;
-    TervixSQLFuttato::SQLFuttatoRunner = [&](TTervixSQLFuttato* q) {
-        ++futas;
-        for (q->First(); !q->Eof(); q->Next())
-            sorok << q->FieldByName("code")->AsString() + ":" + q->FieldByName("nev")->AsString() + ":" +
-                         q->FieldByName("szerepkor")->AsString();
+    TDialogScript s;
+    const auto eredmeny = [&] {
+        s.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [&](TForm* w) {
+            ++futas;
+            TDataSet* q = static_cast<TTervixSQLFuttatasForm*>(w)->SQLSource->DataSet();
+            for (q->First(); !q->Eof(); q->Next())
+                sorok << q->FieldByName("code")->AsString() + ":" + q->FieldByName("nev")->AsString() + ":" +
+                             q->FieldByName("szerepkor")->AsString();
+            return TModalResult(mrCancel);
+        });
     };
     TTipKeresForm f;
+    eredmeny();
     f.ExportNevekkelClick(1);
     EXPECT_EQ(futas, 1);
     EXPECT_EQ(sorok, (QStringList{"6::", "7::", "3::", "1:Kiss Péter:Beszerző", "1:Kiss Pál:", "2::", "4::"}))
@@ -237,10 +245,13 @@ TEST_F(TipKeresTest, ContactExportsListLivePartnersOncePerContact)
     f.cbNev->setChecked(true);
     f.edNev->setText("kis");
     f.cbBarhol->setChecked(true);
+    eredmeny();
     f.ExportNevekkelClick(0);
     EXPECT_EQ(sorok, (QStringList{"1:Kiss Péter:Beszerző", "1:Kiss Pál:", "2::"}));
     sorok.clear();
+    eredmeny();
     f.ExportNevekkelClick(1);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(sorok.size(), 7) << "the full list ignores the filters";
 }
 
@@ -250,16 +261,20 @@ TEST_F(TipKeresTest, FullExportHasEveryColumnOfTheLivePartners)
     QStringList kodok;
     bool oszlop = false;
     QString engedely, fizmod;
-    TervixSQLFuttato::SQLFuttatoRunner = [&](TTervixSQLFuttato* q) {
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [&](TForm* w) {
+        TDataSet* q = static_cast<TTervixSQLFuttatasForm*>(w)->SQLSource->DataSet();
         oszlop = q->FindField("aszflejar") && q->FindField("kapcsolattartonev") && q->FindField("fizmodnev");
         for (q->First(); !q->Eof(); q->Next())
             kodok << q->FieldByName("code")->AsString();
         q->Locate("code", 1);
         engedely = q->FieldByName("engedelynev")->AsString();
         fizmod = q->FieldByName("fizmodnev")->AsString();
-    };
+        return TModalResult(mrCancel);
+    });
     TTipKeresForm f;
     f.TeljesExportClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_TRUE(oszlop);
     EXPECT_EQ(kodok, (QStringList{"6", "7", "3", "1", "2", "4"}));
     EXPECT_EQ(engedely, "Táska") << "the permission category by name";

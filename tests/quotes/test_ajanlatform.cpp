@@ -5,6 +5,9 @@
 // procedure variables reaching the editor.
 #include "tests/quotes/ajanlatsuite.h"
 
+#include "app/init/alrendszerinit.h"
+#include "purchasing/rfq/kerolist.h"
+
 #include "communication/messages/uzenetolvasas.h"
 #include "costing/editor/munkakit.h"
 #include "costing/engine/gyekdata_koltseglista.h"
@@ -644,23 +647,31 @@ TEST_F(AjanlatAblak, LetterButtonsOpenTheQuotesLetterAndFollowTheToken)
     Ajanlatlevel::AjanlatiLevelMegnyitasProc = elozo;
 }
 
-// "Ajánlatkérések" reaches purchasing with the quote and bolds the button
-// when it has requests; the wizard shows on 999 only; a cancelled lead-time
-// template leaves the version's lead time.
+// "Ajánlatkérések" shows the quote's offers in the purchasing window and
+// the button is bold while the quote has any; the wizard shows on 999 only;
+// a cancelled lead-time template leaves the version's lead time.
 TEST_F(AjanlatAblak, RequestsWizardAndLeadTimeItems)
 {
     TervixJogok::FelhasznaloJogai() = {7};
     Ajanlat::AjanlatFormFelszabaditas();
-    QList<int> kert;
-    PurchasingHooks.AjanlatkeresekProc = [&](int Szam) {
-        kert.append(Szam);
-        return true;
-    };
+    AlrendszerInit::Initialization();
+    Db().Exec("delete from ajanlatok; insert into ajanlatok (kod, ajanlat, partner, ar, dev, szam) values"
+              " (71, 1234, 0, 5000, 'HUF', 'K-71'), (72, 99, 0, 1, 'HUF', 'K-72')");
     Megnyitas([&](TAjanlatForm* a) {
         EXPECT_FALSE(a->btnKalkVarazslo->isVisibleTo(a));
-        a->btnAjanlatkeresek->click();
-        EXPECT_EQ(kert, QList<int>{1234});
         EXPECT_TRUE(a->btnAjanlatkeresek->font().bold());
+        TDialogScript lista;
+        lista.ExpectForm("TKerolistForm", [](TForm* f) {
+            auto* k = qobject_cast<TKerolistForm*>(f);
+            EXPECT_EQ(k->Ajanlatok->RecordCount(), 1);
+            EXPECT_EQ(k->Ajanlatok->FieldByName("kod")->AsInteger(), 71);
+            // the request is removed while the window is open
+            Db().Exec("delete from ajanlatok where kod = 71");
+            return mrCancel;
+        });
+        a->btnAjanlatkeresek->click();
+        EXPECT_TRUE(lista.Ok()) << lista.Report().toStdString();
+        EXPECT_FALSE(a->btnAjanlatkeresek->font().bold()) << "the quote has no request any more";
         EXPECT_EQ(a->Ajanlat->State(), dsEdit);
         const QString elotte = a->Ajanlatmunka->FieldByName("atfutas")->AsString();
         TDialogScript s;
@@ -669,7 +680,7 @@ TEST_F(AjanlatAblak, RequestsWizardAndLeadTimeItems)
         EXPECT_TRUE(s.Ok());
         EXPECT_EQ(a->Ajanlatmunka->FieldByName("atfutas")->AsString(), elotte);
     });
-    PurchasingHooks.AjanlatkeresekProc = nullptr;
+    Db().Exec("delete from ajanlatok");
     Ajanlat::AjanlatFormFelszabaditas();
     {
         tvxtest::TInstallationScope nyomda(999);

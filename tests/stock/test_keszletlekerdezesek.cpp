@@ -11,7 +11,11 @@
 #include "stock/engine/tervixtekercsek.h"
 #include "tests/stock/terhelesfixture.h"
 #include "tests/support/raised.h"
+#include "platform/gui/dialogs.h"
+#include "ui/frmtervixsqlfuttatas.h"
 #include "ui/tervixsqlfuttato.h"
+
+#include <QToolButton>
 
 #include <memory>
 
@@ -31,7 +35,6 @@ protected:
     }
     void TearDown() override
     {
-        TervixSQLFuttato::SQLFuttatoRunner = nullptr;
         Selejt_Raktarkodok_Iras({});
         Nem_Tekercses_Cikktartomany_Iras(QString());
         TerhelesSuite::TearDown();
@@ -53,7 +56,12 @@ protected:
     TAblak Ablak(const QStringList& Mezok, const std::function<void()>& Hivas)
     {
         TAblak a;
-        TervixSQLFuttato::SQLFuttatoRunner = [&](TTervixSQLFuttato* q) {
+        TDialogScript ablak;
+        ablak.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [&](TForm* w) {
+            TTervixSQLFuttato* q = static_cast<TTervixSQLFuttatasForm*>(w)->FFuttatoParams;
+            EXPECT_NE(q, nullptr);
+            if (!q)
+                return TModalResult(mrCancel);
             ++a.Futas;
             a.Cim = q->Cim;
             a.Rejtett = q->EzenMezoketNeMutassa;
@@ -67,8 +75,10 @@ protected:
                     s << q->FieldByName(m)->AsString();
                 a.Sorok << s.join(",");
             }
-        };
+            return TModalResult(mrCancel);
+        });
         Hivas();
+        EXPECT_TRUE(ablak.Ok()) << ablak.Report().toStdString();
         return a;
     }
     static QStringList Oszlopok(bool Naplo)
@@ -278,16 +288,20 @@ TEST_F(KeszletLekerdezesek, VoucherTypes)
 TEST_F(KeszletLekerdezesek, DetailsButtonShowsTheArticlesPackages)
 {
     Helyen(Sarzs, 10, 1, "A1");
-    int mutatott = 0;
-    CikkCsomagjai_Megtekintes_Proc = [&](int Kod) { mutatott = Kod; };
-    TervixSQLFuttato::SQLFuttatoRunner = [](TTervixSQLFuttato* q) {
-        EXPECT_EQ(q->Infogomb1Caption, "Részletek");
-        ASSERT_TRUE(q->Infogomb1Click);
-        q->Infogomb1Click(q);
-    };
+    TDialogScript ablak;
+    ablak.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [&](TForm* w) {
+        auto* f = static_cast<TTervixSQLFuttatasForm*>(w);
+        EXPECT_EQ(f->InfoGomb1->text(), QStringLiteral("Részletek"));
+        EXPECT_TRUE(f->InfoGomb1->isVisibleTo(f));
+        f->InfoGomb1->click();
+        return TModalResult(mrCancel);
+    });
+    ablak.ExpectForm(QStringLiteral("Tfrm_CikkCsomagValaszto"), [&](TForm* w) {
+        EXPECT_EQ(w->windowTitle().isEmpty(), false);
+        return TModalResult(mrCancel);
+    });
     Cikk_Keszlet_Raktarankent({"1"}, false, QVariant(), false);
-    CikkCsomagjai_Megtekintes_Proc = nullptr;
-    EXPECT_EQ(mutatott, 1);
+    EXPECT_TRUE(ablak.Ok()) << ablak.Report().toStdString();
 }
 
 }  // namespace

@@ -540,6 +540,83 @@ TEST_F(BizonylatGeneratorTest, AFailureAtAnyStatementOfASaveLeavesEveryTableAsIt
     }
 }
 
+// The server connection ends before each statement of a purchase receipt
+// in turn (the backend ended from another connection): whatever step it
+// hits, also the purchase log that is let fail on its own errors, the save
+// fails with the lost connection in Hungarian, and no table or number moved.
+TEST_F(BizonylatGeneratorTest, ALostConnectionAtAnyStatementOfASaveIsReportedAsSuch)
+{
+    Bevet(CikkSarzs, {{5, 10}});
+    const QString elotte = Allapot(Conn()) + Conn()->QueryValue(QStringLiteral("select count(*) from altalanos_db_naplo")).toString();
+    const QString megszakadt = QString::fromUtf8("Megszakadt a kapcsolat az adatbázis-kiszolgálóval.");
+    const QString mentesHiba = QStringLiteral("A bizonylat mentése nem sikerült!\rA hibaüzenet:\r");
+    QStringList naploLepesek;
+    // The workstation's connection, connected again after each loss as the
+    // program's connection is.
+    std::unique_ptr<TPgConnection> kapcsolat = Db().Connect();
+    int hiba = 1;
+    for (; hiba < 1000; ++hiba) {
+        SCOPED_TRACE(hiba);
+        if (!kapcsolat->Connected())
+            kapcsolat->Connect();
+        UseGlobalConnection(kapcsolat.get());
+        TTervixBizonylatGenerator g;
+        g.Uj_Bizonylat_Keszitese(MozgasBevet);
+        g.Datum_Mezo()->SetAsDateTime(46000);
+        QString k;
+        g.Csomag_Hozzaadasa(CikkSarzs, 2, 10, false, QString(), QString(), QString(), QString(), k);
+        int szamlalo = 0;
+        QString utolso;
+        const int pid = kapcsolat->BackendPid();
+        SetStatementHook(kapcsolat.get(), [&](const QString& sql) {
+            if (++szamlalo != hiba)
+                return;
+            utolso = sql;
+            Conn()->ExecSQL(QStringLiteral("select pg_terminate_backend($1)"), {pid});
+            for (int i = 0; i < 500 && Szam(QStringLiteral("select count(*) from pg_stat_activity where pid = $1"), {pid}) > 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        });
+        const auto uz = RaisedMessage([&] { g.Bizonylat_Mentese(); });
+        SetStatementHook(kapcsolat.get(), {});
+        UseGlobalConnection(Conn());
+        TervixBizonylatGenerator::Kozos_Csomag_Operator_Felszabaditas();
+        if (!uz) {
+            EXPECT_EQ(szamlalo, hiba - 1);
+            break;
+        }
+        SCOPED_TRACE(utolso.toStdString());
+        EXPECT_TRUE(*uz == megszakadt || *uz == mentesHiba + megszakadt) << uz->toStdString();
+        if (utolso.contains(QLatin1String("altalanos_db_naplo")) || utolso.contains(QLatin1String("bizal_id = $")))
+            naploLepesek << utolso;
+        EXPECT_LT(g.Bizonylat_Mentes_Allapot(), 60);
+        ASSERT_EQ(Allapot(Conn()) + Conn()->QueryValue(QStringLiteral("select count(*) from altalanos_db_naplo")).toString(),
+                  elotte);
+    }
+    EXPECT_GT(hiba, 10);
+    // The sweep went through the purchase log's statements too.
+    EXPECT_FALSE(naploLepesek.isEmpty());
+}
+
+// The head row takes every field of the buffer: one left empty is stored
+// empty, not replaced by the column's default (an installation's own head
+// column with a default here, in a database of its own); a column that
+// cannot hold NULL and the server's creation stamp keep their defaults.
+class BizonylatFejTest : public BizonylatGeneratorTest {};
+
+TEST_F(BizonylatFejTest, AnEmptyHeadFieldIsStoredEmpty)
+{
+    Conn()->ExecSQL(QStringLiteral("alter table bizfo add column sajat_mezo varchar(20) default 'alap'"));
+    auto g = Uj(MozgasBevet);
+    QString k;
+    g->Csomag_Hozzaadasa(CikkSarzs, 2, 10, false, QString(), QString(), QString(), QString(), k);
+    g->Normal_Bizonylat_Teljes_Mentese(true);
+    EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select concat_ws('|', coalesce(sajat_mezo, 'NULL'), bfo_tipus,"
+                                                " (letrehozva is not null)::text) from bizfo where kod = $1"),
+                                 {g->Elkeszult_Bizonylat_Kod()})
+                  .toString(),
+              QStringLiteral("NULL|0|true"));
+}
+
 TEST_F(BizonylatGeneratorTest, AFailureInsideTheCallersTransactionUndoesOnlyTheVoucher)
 {
     Bevet(CikkSarzs, {{5, 10}});
@@ -625,6 +702,103 @@ TEST_F(BizonylatGeneratorTest, ArticlesAreLockedInKeyOrder)
     EXPECT_FALSE(hiba) << masikHiba.toStdString();
     EXPECT_DOUBLE_EQ(Raktar(CikkSarzs), 6);
     EXPECT_DOUBLE_EQ(Raktar(CikkSarzs2), 6);
+}
+
+// With labels off a purchase receipt still builds its putaway list, and
+// the purchase log is written.
+TEST_F(BizonylatGeneratorTest, WithLabelsOffAReceiptStillBuildsItsPutawayList)
+{
+    for (bool tiltott : {true, false}) {
+        SCOPED_TRACE(tiltott);
+        Conn()->ExecSQL(QStringLiteral("delete from altalanos_db_naplo"));
+        auto g = Uj(MozgasBevet);
+        g->Cimke_Nyomtatas_Tiltott = tiltott;
+        for (int i = 0; i < 2; ++i) {
+            QString k;
+            g->Csomag_Hozzaadasa(CikkSarzs, 2, 10, false, QStringLiteral("3"), QStringLiteral("A-1"), QString(), QString(), k);
+        }
+        g->Bizonylat_Mentese();
+        TDataSet* b = g->Betarolasi_Lista();
+        ASSERT_EQ(b->RecordCount(), 1);
+        b->First();
+        EXPECT_EQ(b->FieldByName(QStringLiteral("mrraktar_kod"))->AsInteger(), 3);
+        EXPECT_EQ(b->FieldByName(QStringLiteral("helykod"))->AsString(), QStringLiteral("A-1"));
+        EXPECT_EQ(b->FieldByName(QStringLiteral("csomag_kodok"))->AsString().split(QLatin1Char('\r')).size(), 2);
+        EXPECT_EQ(g->CsomagKodLista_CimkeNyomtatashoz().size(), tiltott ? 0 : 2);
+        EXPECT_EQ(Szam(QStringLiteral("select count(*) from altalanos_db_naplo where kategoria = 'BESZERZÉSI BIZONYLAT'"
+                                      " and azonosito = $1"),
+                       {QString::number(g->Elkeszult_Bizonylat_Kod())}),
+                  1);
+    }
+}
+
+// Roll installations: a new reel whose barcode begins like an older reel's.
+class BizonylatGeneratorTekercsTest : public BizonylatGeneratorTest {
+protected:
+    tvxtest::TInstallationScope FTekercs{431};
+    int FHossz = 0;
+    void SetUp() override
+    {
+        BizonylatGeneratorTest::SetUp();
+        FHossz = TervixCommonTools::KAdmParam.Tekercs_VonalKod_Parameterek.Vonalkod_Hossza;
+        TervixCommonTools::KAdmParam.Tekercs_VonalKod_Parameterek.Vonalkod_Hossza = 12;
+        Conn()->ExecSQL(QStringLiteral("delete from altalanos_db_naplo"));
+    }
+    void TearDown() override { TervixCommonTools::KAdmParam.Tekercs_VonalKod_Parameterek.Vonalkod_Hossza = FHossz; }
+};
+
+TEST_F(BizonylatGeneratorTekercsTest, AnOlderReelWithTheSameBarcodeIsArchivedOrTheNewIdMarkedDuplicate)
+{
+    struct TEset {
+        const char* Nev;
+        int Allapot;
+        double Menny;
+        const char* Letrehozva;   // before now
+        const char* Modositva;    // before now, or null
+        bool Archivalt;
+    };
+    const TEset esetek[] = {
+        {"empty reel created 100 days ago", 5, 0, "100 days", nullptr, true},
+        {"reel that still has quantity", 1, 5, "100 days", nullptr, false},
+        {"empty reel modified 30 days ago", 5, 0, "200 days", "30 days", false},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        SetUp();
+        Conn()->ExecSQL(QStringLiteral("insert into cikk_csomag (kod, cikk_kod, allapot, mennyiseg, eredeti_mennyiseg,"
+                                       " csomag_azonosito, kulso_azo, letrehozva, modositva) values (5000, $1, $2, $3, 10,"
+                                       " 'R5000', 'ABCDEFGH-0001', now() - cast($4 as interval),"
+                                       " now() - cast($5 as interval))"),
+                        {CikkSarzs, e.Allapot, e.Menny, QString::fromLatin1(e.Letrehozva),
+                         e.Modositva ? QVariant(QString::fromLatin1(e.Modositva)) : QVariant()});
+        Conn()->ExecSQL(QStringLiteral("update cikk set raktar = $2 where kod = $1"), {CikkSarzs, e.Menny});
+        auto g = Uj(MozgasBevet);
+        QString k;
+        g->Csomag_Hozzaadasa(CikkSarzs, 10, 10, false, QString(), QString(), QString(), QStringLiteral("ABCDEFGH-0002"), k);
+        g->Bizonylat_Mentese();
+        const QString uj = Conn()->QueryValue(QStringLiteral("select kulso_azo from cikk_csomag where kod <> 5000")).toString();
+        const QString regi = Conn()->QueryValue(QStringLiteral("select kulso_azo from cikk_csomag where kod = 5000")).toString();
+        const QString naplok = Conn()->QueryValue(QStringLiteral("select coalesce(string_agg(kategoria, ',' order by kategoria), '')"
+                                                                 " from altalanos_db_naplo where kategoria like 'CSOM_KULSO_AZO%'"))
+                                   .toString();
+        if (e.Archivalt) {
+            EXPECT_EQ(uj, QStringLiteral("ABCDEFGH-0002"));
+            EXPECT_EQ(regi, QStringLiteral("ARCHÍV - ABCDEFGH-0001"));
+            EXPECT_EQ(naplok, QStringLiteral("CSOM_KULSO_AZO_ARCH"));
+        } else {
+            EXPECT_EQ(uj, QStringLiteral("DUP - ABCDEFGH-0002"));
+            EXPECT_EQ(regi, QStringLiteral("ABCDEFGH-0001"));
+            EXPECT_EQ(naplok, QStringLiteral("CSOM_KULSO_AZO_DUP"));
+            const QString dup = Conn()->QueryValue(QStringLiteral("select naplo from altalanos_db_naplo"
+                                                                  " where kategoria = 'CSOM_KULSO_AZO_DUP'"))
+                                    .toString();
+            EXPECT_TRUE(dup.contains(QStringLiteral(": Duplikált külső azonosító: ABCDEFGH-0002 - átnevezve erre:"
+                                                    " DUP - ABCDEFGH-0002\r\nVizsgálati napló: \r\nID: 5000, azo: R5000")))
+                << dup.toStdString();
+            EXPECT_TRUE(dup.contains(QStringLiteral(", KELL ARCHIVÁLNI: NEM"))) << dup.toStdString();
+        }
+        EXPECT_EQ(Szam(QStringLiteral("select count(*) from altalanos_db_naplo where kategoria = 'BESZERZÉSI BIZONYLAT'")), 1);
+    }
 }
 
 // --- After the save ---------------------------------------------------------------------

@@ -3,18 +3,27 @@
 // on the charge, and the cutting sheet the issue is recorded on.
 
 #include "stock/engine/tervixbizonylatgenerator.h"
+#include "stock/engine/tervixterhelesek.h"
 
 #include "framework/tervixcommontools.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "framework/tervixquery.h"
+#include "platform/db/pgaftercommit.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/childtest.h"
 #include "tests/support/raised.h"
+
+#include <QElapsedTimer>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -229,6 +238,85 @@ TEST_F(TerhelesKiadasTest, TheChargeIssueRefusesWhatDoesNotFit)
     }
     tr.reset();
     EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizfo")), 0);
+}
+
+// The other workstation: its own connection, the release of the charge or
+// the detach of its package; prints what it ended with.
+TEST(TerhelesUtkozesGyerek, DISABLED_Muvelet)
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    TPgConnection conn;
+    conn.SetDatabase(env.value(QStringLiteral("TVX_UTK_DB")));
+    conn.SetApplicationName(QStringLiteral("tervix utkozes"));
+    conn.Connect();
+    tvxtest::TGlobalConnectionScope scope(&conn);
+    tvxtest::TInstallationScope ny{375};
+    tvxtest::TUserScope user{951};
+    const int terhel = env.value(QStringLiteral("TVX_UTK_TERHEL")).toInt();
+    const auto uz = RaisedMessage([&] {
+        if (env.value(QStringLiteral("TVX_UTK_MUVELET")) == QLatin1String("torles"))
+            TervixBizonylatGenerator::Terheles_Csomagok_Torlese(terhel, false);
+        else
+            TervixBizonylatGenerator::Csomag_Levalasztasa_Terhelesrol(env.value(QStringLiteral("TVX_UTK_CSOMAG")).toInt(),
+                                                                      env.value(QStringLiteral("TVX_UTK_TCS")).toInt());
+    });
+    std::printf("EREDMENY:%s\n", uz ? uz->toUtf8().constData() : "OK");
+}
+
+// Workstation A issues a charged package; right after A has locked the
+// package, workstation B releases the same charge (or detaches the package
+// from it). Both keep one lock order, so B waits for A and finds the charge
+// package issued; a clash that still happens is told in Hungarian. After
+// either row no reservation is above its package's quantity.
+TEST_F(TerhelesKiadasTest, AChargeIssueAndAReleaseOfTheSameChargeQueueInsteadOfDeadlocking)
+{
+    tvxtest::TInstallationScope nyomda{375};
+    for (const char* muvelet : {"torles", "levalasztas"}) {
+        SCOPED_TRACE(muvelet);
+        SetUp();
+        const TTerheles t = Terheles(200, 100, 0, 100);
+        std::unique_ptr<TPgConnection> figyelo = Db().Connect();
+        std::unique_ptr<tvxtest::TChildTest> gyerek;
+        bool csomagZarolva = false;
+        SetStatementHook(Conn(), [&](const QString& sql) {
+            if (gyerek || !csomagZarolva) {
+                csomagZarolva = csomagZarolva || sql.contains(QLatin1String("from cikk_csomag where kod = $1 for update"));
+                return;
+            }
+            gyerek = std::make_unique<tvxtest::TChildTest>(QStringLiteral("TerhelesUtkozesGyerek.DISABLED_Muvelet"));
+            gyerek->Env(QStringLiteral("TVX_UTK_DB"), Db().Name())
+                .Env(QStringLiteral("TVX_UTK_MUVELET"), QString::fromLatin1(muvelet))
+                .Env(QStringLiteral("TVX_UTK_TERHEL"), QString::number(t.Terhel))
+                .Env(QStringLiteral("TVX_UTK_CSOMAG"), QString::number(t.Csomag))
+                .Env(QStringLiteral("TVX_UTK_TCS"), QString::number(t.TerhelCsomag));
+            gyerek->Start();
+            // B has started and waits for a lock A holds.
+            QElapsedTimer ido;
+            ido.start();
+            while (ido.elapsed() < 20000
+                   && figyelo->QueryValue(QStringLiteral("select count(*) from pg_stat_activity where application_name ="
+                                                         " 'tervix utkozes' and wait_event_type = 'Lock'"))
+                              .toInt()
+                          == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        });
+        const auto uzA = Kiadas(t, 100);
+        SetStatementHook(Conn(), {});
+        ASSERT_TRUE(gyerek);
+        const tvxtest::TChildResult r = gyerek->Wait();
+        ASSERT_TRUE(r.Ok()) << r.Output.toStdString() << r.Errors.toStdString();
+        const QString uzB = QString::fromUtf8(r.Output).section(QStringLiteral("EREDMENY:"), 1).section(u'\n', 0, 0);
+        const QString utkozes = QString::fromUtf8("A művelet egy másik munkaállomás műveletével ütközött, kérjük, ismételje meg.");
+        EXPECT_TRUE(!uzA || uzA->endsWith(utkozes)) << uzA->toStdString();
+        EXPECT_TRUE(uzB == QLatin1String("OK") || uzB.endsWith(utkozes)) << uzB.toStdString();
+        EXPECT_FALSE(uzB.contains(QLatin1String("deadlock")));
+        if (!uzA) {
+            // A went first: its charge package is issued, not released.
+            EXPECT_EQ(Ertek(QStringLiteral("select allapot from terhel_csomag where kod = $1"), {t.TerhelCsomag}), 2);
+            EXPECT_EQ(Ertek(QStringLiteral("select mennyiseg from cikk_csomag where kod = $1"), {t.Csomag}), 100);
+        }
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from cikk_csomag where coalesce(szamitott_foglalas, 0) > mennyiseg")), 0);
+    }
 }
 
 }  // namespace

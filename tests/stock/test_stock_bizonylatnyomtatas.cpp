@@ -12,6 +12,7 @@
 
 #include "framework/tervixquery.h"
 #include "tests/support/raised.h"
+#include "tests/support/reportboxes.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
@@ -22,6 +23,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -45,9 +48,48 @@ QString PdfSzoveg(TQuickRep* r, QString* Fontok = nullptr)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(L("b.pdf"));
     EXPECT_TRUE(r->ExportToPDF(pdf));
+    // No text clipped, run over another or past the paper.
+    EXPECT_EQ(tvxtest::NyomtatasiDobozHibak(*r), QStringList());
     if (Fontok)
         *Fontok = Futtat("pdffonts", {pdf});
     return Futtat("pdftotext", {L("-layout"), pdf, L("-")});
+}
+
+// The layout check itself, on hand-built pages: what it must report and
+// what it must let pass (boxes that touch, short texts in wide boxes whose
+// letters stay apart).
+TEST(NyomtatasiDobozok, TheCheckReportsClippedOverlappingAndOffPaperTexts)
+{
+    const TQRFontSpec f;
+    const int bal = Qt::AlignLeft | Qt::AlignTop;
+    const int jobb = Qt::AlignRight | Qt::AlignTop;
+    struct TEset {
+        const char* Nev;
+        QList<std::tuple<QRectF, QString, int>> Szovegek;
+        QStringList Vart;
+    } esetek[] = {
+        {"side by side", {{QRectF(10, 10, 80, 20), L("Mennyiség"), bal}, {QRectF(90, 10, 80, 20), L("Érték"), bal}}, {}},
+        {"wide boxes, letters apart",
+         {{QRectF(10, 10, 300, 20), L("Bal"), bal}, {QRectF(10, 10, 300, 20), L("Jobb"), jobb}},
+         {}},
+        {"clipped", {{QRectF(10, 10, 20, 20), L("4+0+1× lakk"), bal}},
+         {L("page 1: \"4+0+1× lakk\" is wider than its box")}},
+        {"run over",
+         {{QRectF(290, 40, 200, 20), L("4+0+1× lakk"), bal}, {QRectF(330, 40, 100, 20), L("250g Karton"), bal}},
+         {L("page 1: \"4+0+1× lakk\" and \"250g Karton\" overlap")}},
+        {"past the edge", {{QRectF(560, 10, 100, 20), L("Összesen"), bal}},
+         {L("page 1: \"Összesen\" runs past the paper's edge")}},
+    };
+    for (const TEset& e : esetek) {
+        TQRPageImage lap(QSizeF(595, 842));
+        for (const auto& [r, t, igazitas] : e.Szovegek)
+            lap.AddText(r, t, f, igazitas);
+        QStringList hibak = tvxtest::OldalDobozHibak(lap);
+        // The widths in the clipping line depend on the font's metrics.
+        for (QString& h : hibak)
+            h.remove(QRegularExpression(L(" \\(.*\\)$")));
+        EXPECT_EQ(hibak, e.Vart) << e.Nev;
+    }
 }
 
 class BizonylatNyomtatas : public tvxtest::BusinessSuite {

@@ -207,6 +207,44 @@ TEST_F(CsomagOperator, EveryOperationLeavesItsRowAndOneLogRow)
     EXPECT_EQ(Szam(QStringLiteral("select count(*) from cikk_csomag_naplo where naplo_user_kod is distinct from 950")), 0);
 }
 
+// Roll-label installations keep a package waiting for its scrap decision
+// in that state: used up it stays at 90 unless told to let it go, leaving
+// production it goes to 50 all the same, and a return keeps 90.
+TEST_F(CsomagOperator, OnRollLabelInstallationsAScrapDecisionStateOutlivesTheQuantity)
+{
+    tvxtest::TInstallationScope tekercses{431};
+    struct TEset {
+        const char* Nev;
+        int Allapot;
+        double Menny;
+        std::function<void(TTervixCsomagOperator&, bool&)> Muvelet;
+        const char* Utana;   // state|quantity
+    };
+    const TEset esetek[] = {
+        {"90 used up stays 90", 90, 10, [](auto& o, bool& z) { o.Csomag_Felhasznalas(10, false, 5, false, false, z); },
+         "90|0"},
+        {"90 used up, told not to keep it", 90, 10,
+         [](auto& o, bool& z) { o.Csomag_Felhasznalas(10, false, 5, false, false, z, true); }, "5|0"},
+        {"90 used up out of production", 90, 10, [](auto& o, bool& z) { o.Csomag_Felhasznalas(10, false, 5, false, true, z); },
+         "50|0"},
+        {"90 used in part", 90, 10, [](auto& o, bool& z) { o.Csomag_Felhasznalas(4, false, 5, false, false, z); }, "90|6"},
+        {"90 return", 90, 3, [](auto& o, bool&) { o.Csomag_Visszavetelezes(5, false, 6, false); }, "90|8"},
+        {"an active package used up", 1, 10, [](auto& o, bool& z) { o.Csomag_Felhasznalas(10, false, 5, false, false, z); },
+         "5|0"},
+    };
+    int kod = 400;
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        ++kod;
+        Csomag(kod, e.Allapot, e.Menny, 10);
+        bool zerus = false;
+        e.Muvelet(Op(kod), zerus);
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select allapot || '|' || mennyiseg from cikk_csomag where kod = %1").arg(kod))
+                      .toStdString(),
+                  e.Utana);
+    }
+}
+
 TEST_F(CsomagOperator, UsingUpTellsTheCallerAndTheArticleChangeCarriesOver)
 {
     Csomag(1, 1, 10, 10);
@@ -308,6 +346,52 @@ TEST_F(CsomagOperator, SplitCreatesThePiecesFirstAndKeepsTheSum)
                        .arg(kodok[1])
                        .arg(kodok[2])),
               2);
+}
+
+// A package of 20 with 15 reserved for a charge, split in two: the piece
+// that keeps the code keeps the reservation, so it may not be left with
+// less than 15. Below: refused with the recount's message and nothing
+// changed; equal and above: split. No package ever holds more reserved
+// than it has.
+TEST_F(CsomagOperator, ASplitNeverLeavesTheReservationAboveTheKeptPiece)
+{
+    struct TEset {
+        const char* Nev;
+        QList<double> Darabok;
+        const char* Uzenet;   // empty: split
+    };
+    const TEset esetek[] = {
+        {"kept piece below the reservation", {10, 10}, "A csomag foglalása nem lehet nagyobb, mint a mennyisége (15,00 > 10,00)!"},
+        {"kept piece equal to the reservation", {15, 5}, ""},
+        {"kept piece above the reservation", {16, 4}, ""},
+    };
+    const QString ujjlenyomat = QStringLiteral(
+        "select (select count(*) || md5(coalesce(string_agg(x::text, '|' order by x.kod), '')) from cikk_csomag x)"
+        " || (select count(*) || md5(coalesce(string_agg(x::text, '|' order by x.kod), '')) from terhel_csomag x)"
+        " || (select count(*) || md5(coalesce(string_agg(x::text, '|' order by x.kod), '')) from terhel x)"
+        " || (select count(*) from cikk_csomag_naplo)");
+    int kod = 300;
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        ++kod;
+        Csomag(kod, 1, 20, 20, QStringLiteral("szamitott_foglalas=15"));
+        Db().Exec(QStringLiteral("insert into terhel (kod, cikk, db, dbok, allapot, szamitott_foglalas) values (%1, 1, 15, 0, 2, 15);"
+                                 " insert into terhel_csomag (terhel_kod, csomag_kod, mennyiseg, allapot) values (%1, %1, 15, 1)")
+                      .arg(kod));
+        const QString elotte = Db().QueryValue(ujjlenyomat);
+        QList<int> kodok;
+        const QString uz = Hiba([&] { Op(kod).Csomag_Megbontas(e.Darabok, kodok); });
+        if (*e.Uzenet) {
+            EXPECT_EQ(uz, QString::fromUtf8(e.Uzenet));
+            EXPECT_EQ(Db().QueryValue(ujjlenyomat), elotte);
+        } else {
+            EXPECT_EQ(uz, QStringLiteral("<nincs hiba>"));
+            EXPECT_EQ(Sor(kod), QStringLiteral("1|%1|%1|true|-|0|3|-").arg(e.Darabok[0]).toStdString());
+            EXPECT_EQ(Szam(QStringLiteral("select szamitott_foglalas from cikk_csomag where kod = %1").arg(kod)), 15);
+        }
+        EXPECT_EQ(Szam(QStringLiteral("select count(*) from cikk_csomag where coalesce(szamitott_foglalas, 0) > mennyiseg")), 0);
+        EXPECT_FALSE(Conn()->InTransaction());
+    }
 }
 
 TEST_F(CsomagOperator, CreationAndAnInactivePackageSaveIsLogged)

@@ -1,27 +1,31 @@
 #pragma once
-// A recording "xdg-email" put first on PATH for the life of the object: a
-// real shell script that writes its argument list to a file and exits with
-// the status it is given.
+// A recording "xdg-email" (or another program, "xdg-open") put first on PATH
+// for the life of the object: a real shell script that writes its argument
+// list to a file and exits with the status it is given.
 
 #include "tests/support/envscope.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <memory>
 
 namespace tvxtest {
 
-class TRecordingXdgEmail {
+class TRecordingProgram {
 public:
-    explicit TRecordingXdgEmail(int exitCode = 0)
+    explicit TRecordingProgram(const QString& program, int exitCode = 0)
     {
-        const QString script = FDir.filePath(QStringLiteral("xdg-email"));
+        const QString script = FDir.filePath(program);
         QFile f(script);
         if (f.open(QIODevice::WriteOnly)) {
-            f.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$(dirname \"$0\")/args\"\nexit " + QByteArray::number(exitCode)
-                    + "\n");
+            f.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$(dirname \"$0\")/args.tmp\"\n"
+                    "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args\"\nexit "
+                    + QByteArray::number(exitCode) + "\n");
             f.close();
             f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
@@ -42,11 +46,26 @@ public:
         return data.isEmpty() ? QStringList() : args;
     }
     bool Ran() const { return QFile::exists(FDir.filePath(QStringLiteral("args"))); }
+    // For a program started detached: waits until it has run (at most Ms).
+    bool WaitForRun(int Ms = 10000) const
+    {
+        QDeadlineTimer limit(Ms);
+        while (!Ran() && !limit.hasExpired()) {
+            QCoreApplication::processEvents();
+            QThread::msleep(20);
+        }
+        return Ran();
+    }
     void Reset() const { QFile::remove(FDir.filePath(QStringLiteral("args"))); }
 
 private:
     QTemporaryDir FDir;
     std::unique_ptr<TEnvScope> FPath;
+};
+
+class TRecordingXdgEmail : public TRecordingProgram {
+public:
+    explicit TRecordingXdgEmail(int exitCode = 0) : TRecordingProgram(QStringLiteral("xdg-email"), exitCode) {}
 };
 
 }  // namespace tvxtest

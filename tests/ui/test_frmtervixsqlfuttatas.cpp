@@ -162,24 +162,20 @@ TEST_F(SQLFuttatas, TheRunnerQueryAndTheDataSourceCheck)
     EXPECT_EQ(futtato.Idoszakcim, QStringLiteral("Időszak:"));
     EXPECT_TRUE(futtato.Dtolkell);
     EXPECT_FALSE(futtato.Infogomb2kell);
-    futtato.Futtatas();   // no runner: nothing happens
-    int runs = 0;
-    TervixSQLFuttato::SQLFuttatoRunner = [&](TTervixSQLFuttato* q) {
-        ++runs;
-        EXPECT_EQ(q, &futtato);
-    };
-    futtato.Futtatas();
-    TervixSQLFuttato::SQLFuttatoRunner = nullptr;
-    EXPECT_EQ(runs, 1);
-
-    // START re-runs the query with the chosen range, on the program's connection.
+    // Futtatas shows the query in the window; START re-runs it with the
+    // chosen range, on the program's connection.
     futtato.SetSQLText(QStringLiteral("SELECT * FROM futtatas_probe WHERE datum BETWEEN :dtol AND :dig ORDER BY id"));
     futtato.ParamByName(QStringLiteral("dtol"))->SetValue(QDate(2000, 1, 1));
     futtato.ParamByName(QStringLiteral("dig"))->SetValue(QDate(2100, 1, 1));
-    futtato.Open();
+    futtato.Cim = QStringLiteral("Próba lista");
+    futtato.EzenMezoketNeMutassa = {QStringLiteral("DATUM")};
     TDialogScript script;
     script.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [&](TForm* form) {
         auto* f = static_cast<TTervixSQLFuttatasForm*>(form);
+        EXPECT_EQ(f->FFuttatoParams, &futtato);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Próba lista"));
+        EXPECT_TRUE(f->lcFejlec->isVisibleTo(f)) << "the query takes a date range";
+        EXPECT_FALSE(futtato.FieldByName(QStringLiteral("datum"))->Visible());
         EXPECT_EQ(f->labInfo->text(), QStringLiteral("4 bejegyzés"));
         f->Dtol->setDate(QDate(2026, 11, 15));
         f->DIg->setDate(QDate(2026, 12, 31));
@@ -188,10 +184,7 @@ TEST_F(SQLFuttatas, TheRunnerQueryAndTheDataSourceCheck)
         EXPECT_EQ(f->labInfo->text(), QStringLiteral("2 bejegyzés"));
         return mrCancel;
     });
-    frmTervixSQLFuttatas::AdathalmazMutatasa({}, QStringLiteral("x"), &futtato, nullptr, 0, 0, false, {}, {}, {}, {}, {},
-                                             {}, {}, {}, false, {}, [&](QObject* w) {
-        static_cast<TTervixSQLFuttatasForm*>(w)->FFuttatoParams = &futtato;
-    });
+    futtato.Futtatas();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 
     EXPECT_EQ(tvxtest::RaisedMessage([] { frmTervixSQLFuttatas::AdatforrasEllenorzes(QStringLiteral("Lista"), nullptr, {}); }),

@@ -6,6 +6,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/cxgridhint.h"
 #include "platform/grid/internal/recordpeek.h"
 #include "platform/gui/datasetmodel.h"
 
@@ -209,6 +210,10 @@ public:
     {
         if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < int(I->Visible.size()))
             return I->Visible[size_t(section)]->Caption();
+        if (o == Qt::Horizontal && role == Qt::ToolTipRole && section >= 0 && section < int(I->Visible.size())) {
+            const QString h = cxgridhint::HeaderHint(I->Visible[size_t(section)]);
+            return h.isEmpty() ? QVariant() : QVariant(h);
+        }
         return QVariant();
     }
     bool canFetchMore(const QModelIndex& parent) const override

@@ -183,6 +183,10 @@ QString Egyszeru_Terheles_Kiadas(int aTerhel_Kod, double aMennyiseg, const QStri
         // The charge's issued quantity and the voucher commit together: the
         // voucher's closing commits the transaction opened here.
         TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::New);
+        // The article before the charge, the order of every stock save.
+        GlobalPgConnection->ExecSQL(QStringLiteral("select kod from cikk where kod = (select cikk from terhel where kod = $1)"
+                                                   " for update"),
+                                    {aTerhel_Kod});
         std::unique_ptr<TTervixQuery> t(CreateTervixQuery(nullptr, QStringLiteral("select * from terhel where kod = :kod"
                                                                                   " for update"),
                                                           true, QStringLiteral("kod"), QStringLiteral("terhel_kod_seq")));

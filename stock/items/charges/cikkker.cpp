@@ -26,6 +26,7 @@
 #include "stock/items/charges/frmcikktartszerkeszto.h"
 #include "stock/items/valuation/halmozo.h"
 #include "stock/items/valuation/razonform.h"
+#include "stock/packages/cikkcsomagvalaszto.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
@@ -604,14 +605,14 @@ void TCikkKerForm::btnBizonylatokClick()
 
 void TCikkKerForm::btnTerhelesekClick()
 {
-    if (AktualisCikk() && PurchasingHooks.CikkJovoProc)
-        PurchasingHooks.CikkJovoProc(AktualisCikk());
+    if (AktualisCikk() && PurchasingHooks.Cikk_Jovo_MegmutatasProc)
+        PurchasingHooks.Cikk_Jovo_MegmutatasProc(AktualisCikk(), 0);
 }
 
 void TCikkKerForm::btnAlabontasClick()
 {
-    if (AktualisCikk() && TervixBizonylatGenerator::CikkCsomagjai_Megtekintes_Proc)
-        TervixBizonylatGenerator::CikkCsomagjai_Megtekintes_Proc(AktualisCikk());
+    if (AktualisCikk())
+        CikkCsomagValaszto::CikkCsomag_Megtekintes(AktualisCikk(), 0);
 }
 
 void TCikkKerForm::miKeszletRaktarankentClick()

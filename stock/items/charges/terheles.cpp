@@ -35,6 +35,7 @@
 #include "stock/engine/tervixkeszletlekerdezesek.h"
 #include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/engine/tervixtekercsek.h"
+#include "stock/engine/tervixkeszlethibak.h"
 #include "stock/engine/tervixterhelesek.h"
 #include "stock/items/charges/cikkcsomagkiadasmotor.h"
 #include "stock/items/charges/cikkker.h"
@@ -239,19 +240,22 @@ struct TUtalvany {
     QString Szam;
 };
 
-// In one transaction: the charge's row locked, aBizonylatok books the
-// vouchers, the issued quantity raised by aKiadott (state 3 when it is
-// complete). True when the charge became complete; its state log follows
-// the commit.
+// In one transaction: aBizonylatok books the vouchers, then the charge's
+// row is locked and its issued quantity raised by aKiadott (state 3 when it
+// is complete). The charge comes after the vouchers' articles and packages,
+// the order of every stock save. True when the charge became complete; its
+// state log follows the commit.
 bool Kiadas_Tranzakcioban(int aTerhel, double aKiadott, const std::function<void(TPgTransaction&)>& aBizonylatok)
 {
     bool kesz = false;
     {
         TPgTransaction tr(Kapcsolat(), TPgTransactionMode::New);
+        if (!Kapcsolat()->QueryValue(L("select exists (select 1 from terhel where kod = $1)"), {aTerhel}).toBool())
+            throw Exception(L("A terhelés nem található!"));
+        aBizonylatok(tr);
         const QVariantList r = Sor(L("select db, coalesce(dbok, 0) from terhel where kod = $1 for update"), {aTerhel});
         if (r.isEmpty())
             throw Exception(L("A terhelés nem található!"));
-        aBizonylatok(tr);
         const double db = r.value(0).toDouble();
         const double dbok = R4(R4(r.value(1).toDouble()) + R4(aKiadott));
         kesz = db > 0 && db <= dbok;
@@ -380,6 +384,9 @@ void Torles_Tranzakcioban(TDataSet* aTerhel, const QString& aHiba, const std::fu
     const int kod = In(aTerhel, "kod");
     try {
         TPgTransaction tr(Kapcsolat(), TPgTransactionMode::New);
+        // The packages before the charge, as every charge routine locks them.
+        if (TervixCommonTools::IsAlabontasosNyomda())
+            TervixBizonylatGenerator::Terheles_Csomagjainak_Zarolasa(kod);
         if (aElotte)
             aElotte();
         aTerhel->Edit();
@@ -392,7 +399,7 @@ void Torles_Tranzakcioban(TDataSet* aTerhel, const QString& aHiba, const std::fu
         tr.Commit();
     } catch (const std::exception& e) {
         aTerhel->Cancel();
-        throw Exception(aHiba + ExceptionMessage(e));
+        throw Exception(aHiba + TervixKeszletHibak::Uzenet(e));
     }
     TervixCommonTools::TerhelesAllapotNaplo(kod, 4);
 }
@@ -702,7 +709,7 @@ void Konszignacios_Kiadas_Csomagokkal(TDataSet* aTerhel, const QList<TUtalvany>&
     TTerheles_AllapotValtozas_Rekord valtozas;
     {
         TPgTransaction tr(Kapcsolat(), TPgTransactionMode::New);
-        if (Sor(L("select kod from terhel where kod = $1 for update"), {kod}).isEmpty())
+        if (!Kapcsolat()->QueryValue(L("select exists (select 1 from terhel where kod = $1)"), {kod}).toBool())
             throw Exception(L("A terhelés nem található!"));
         for (const TUtalvany& u : aUtalvanyok) {
             const QString megj =
@@ -710,6 +717,9 @@ void Konszignacios_Kiadas_Csomagokkal(TDataSet* aTerhel, const QList<TUtalvany>&
             g.push_back(Generator_Kitoltese(u.Mozgas, u.Taska, megj, u.Ar, u.Mennyiseg, u.Partner, u.Cikk));
             Generator_Mentese(tr, *g.back(), 0);
         }
+        // The charge after the vouchers' articles and packages.
+        if (Sor(L("select kod from terhel where kod = $1 for update"), {kod}).isEmpty())
+            throw Exception(L("A terhelés nem található!"));
         const int bizfo = g.back()->Elkeszult_Bizonylat_Kod();
         Kapcsolat()->ExecSQL(L("update bizal set terhel_kod = $1 where kod = $2"), {kod, bizfo});
         Kapcsolat()->ExecSQL(L("update terhel set dbok = tervix_r4(coalesce(dbok, 0) + $2) where kod = $1"),

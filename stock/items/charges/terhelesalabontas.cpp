@@ -3,6 +3,8 @@
 #include "platform/db/disablecontrols.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixcsomagoperator.h"
+#include "stock/engine/tervixkeszlethibak.h"
+#include "stock/engine/tervixterhelesek.h"
 #include "stock/items/valuation/tekercsallapotok.h"
 
 #include "base/kxsystools.h"
@@ -108,6 +110,26 @@ void Terhel_Csomagok_Mentese(int aTerhel_Kod, int aMod, const TAlabontasTerheles
     try {
         Log(L("Tranzakció indítás."));
         TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::New);
+        // The packages first, then the charge: the lock order of every
+        // routine that writes packages and charges.
+        if (aMod == Tfrm_TerhelesAlabontas::ModHozzaadas) {
+            QList<int> uj;
+            for (const TAlabontasSor& s : aSorok)
+                if (s.Kod == 0 && !uj.contains(s.Csomag_Kod))
+                    uj << s.Csomag_Kod;
+            Csomagok_Zarolasa(uj);
+        } else if (aMod == Tfrm_TerhelesAlabontas::ModTorles && !aToroltek.isEmpty()) {
+            QList<int> torolt;
+            TPgQuery q;
+            q.SetConnection(GlobalPgConnection.data());
+            q.SetSQLText(QStringLiteral("select distinct csomag_kod from terhel_csomag"
+                                        " where kod = any(cast(:kodok as integer[]))"));
+            q.ParamByName(QStringLiteral("kodok"))->SetAsString(KodTomb(aToroltek));
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                torolt << q.Fields()[0]->AsInteger();
+            TervixBizonylatGenerator::Csomagok_Zarolasa(torolt);
+        }
         Log(L("Változott-e a terhelés?"));
         {
             // The charge stays locked until the commit: a second save of it waits, then sees the change.
@@ -201,7 +223,7 @@ void Terhel_Csomagok_Mentese(int aTerhel_Kod, int aMod, const TAlabontasTerheles
     } catch (const std::exception& e) {
         TervixBizonylatGenerator::Kozos_Csomag_Operator(true);
         TervixNaplo::NaplozHiba(MentesHiba + ExceptionMessage(e));
-        throw Exception(MentesHiba + ExceptionMessage(e));
+        throw Exception(MentesHiba + TervixKeszletHibak::Uzenet(e));
     }
     if (valtozas.Valtozas_Tortent)
         TervixCommonTools::TerhelesAllapotNaplo(valtozas.Terheles_Kod, valtozas.Uj_Allapot);

@@ -15,6 +15,7 @@
 #include "platform/editors/editors.h"
 #include "production/schedule/proginfo.h"
 #include "stock/engine/tervixcikkdata.h"
+#include "stock/engine/tervixkeszlethibak.h"
 #include "stock/engine/tervixterhelesek.h"
 #include "stock/items/charges/cikkker.h"
 #include "ui/guidatamodule.h"
@@ -26,7 +27,7 @@
 #include <QTimer>
 
 #include <cmath>
-#include "hooks/jobbaghooks.h"
+#include "jobbag/tagplallapot.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -304,6 +305,9 @@ void TUjTerhelForm::Terheles_Mentes()
     try {
         TervixNaplo::Naploz(L("Tranzakció indítása."));
         TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::New);
+        // The packages before the charge, as every charge routine locks them.
+        if (torolni && qTerhel->State() == dsEdit)
+            TervixBizonylatGenerator::Terheles_Csomagjainak_Zarolasa(qTerhel->FieldByName(L("kod"))->AsInteger());
         TervixNaplo::Naploz(L("Rekord mentése."));
         qTerhel->Post();
         const int kod = qTerhel->FieldByName(L("kod"))->AsInteger();
@@ -324,7 +328,7 @@ void TUjTerhelForm::Terheles_Mentes()
         } catch (const Exception& e2) {
             TervixNaplo::NaplozHiba(e2.Message());
         }
-        throw Exception(L("A terhelés mentése nem sikerült! A hibaüzenet: ") + e.Message());
+        throw Exception(L("A terhelés mentése nem sikerült! A hibaüzenet: ") + TervixKeszletHibak::Uzenet(e));
     }
     if (valtozas.Valtozas_Tortent)
         TervixCommonTools::TerhelesAllapotNaplo(valtozas.Terheles_Kod, valtozas.Uj_Allapot);
@@ -409,9 +413,8 @@ bool UjTerheles_Kalkulaciobol(TDataSet* Lista, int Taska, bool CikkKereses, cons
             CreateTervixQuery(nullptr, L("select pallapot from tag where kod=:kod and coalesce(pallapot,0)>0")));
         q->ParamByName(L("kod"))->SetAsInteger(tagkod);
         q->Open();
-        if (!q->IsEmpty() && TervixQuestion(L("Visszaállítja a tag anyag állapotát is alap értékre?")) &&
-            JobbagHooks.TagPapirAllapotModositasProc)
-            JobbagHooks.TagPapirAllapotModositasProc(tagkod, 0, L("?"));
+        if (!q->IsEmpty() && TervixQuestion(L("Visszaállítja a tag anyag állapotát is alap értékre?")))
+            TagPLAllapot::TagPapirAllapotModositas(tagkod, 0, L("?"));
     }
     return true;
 }

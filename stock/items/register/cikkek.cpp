@@ -51,7 +51,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include "hooks/purchasinghooks.h"
-#include "hooks/stockitemshooks.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -469,12 +468,7 @@ void TCikkekForm::Gombok()
         if (CikkekAkciok::Cikk_Tortenet_Megnyitas && AktualisCikkKod() > 0)
             CikkekAkciok::Cikk_Tortenet_Megnyitas(AktualisCikkKod(), 0);
     });
-    connect(btnFrissites, &QPushButton::clicked, this, [this] {
-        if (StockItemsHooks.FrissitesClick)
-            Akcio(StockItemsHooks.FrissitesClick);
-        else
-            FrissitesGomb();
-    });
+    connect(btnFrissites, &QPushButton::clicked, this, [this] { FrissitesGomb(); });
     connect(btnRakeres, &QPushButton::clicked, this, [this] { RakeresClick(true); });
     connect(btnKereses, &QPushButton::clicked, this, [this] { KeresesClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
@@ -1690,6 +1684,8 @@ TCikkekForm* CikkekForm_Peldany()
     }
     return Peldany;
 }
+
+bool CikkekForm_Lathato() { return Peldany && Peldany->isVisible(); }
 
 void CikkekForm_Felszabaditas()
 {

@@ -207,6 +207,8 @@ namespace Cikkek {
 TCikkekForm* CikkekForm_Peldany();
 // Frees the shared register (program end; tests).
 void CikkekForm_Felszabaditas();
+// Whether the shared register is shown; does not create it.
+bool CikkekForm_Lathato();
 // The article picker behind the hook StockItemsHooks.Cikk_Valasztas: starts on
 // aCikk_Kod (-1 or 0: none); true when an article was chosen.
 bool Cikk_Valasztas_Nyilvantartasbol(int& aCikk_Kod, bool aCsakBelso);

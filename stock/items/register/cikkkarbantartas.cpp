@@ -19,6 +19,7 @@
 #include "stock/documents/bizonylat.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/items/packages/papyrus_cikk_kapcsolat.h"
+#include "stock/items/packages/tolvenk_festek_leltar.h"
 #include "stock/items/packages/ujkapcsoltcikk.h"
 #include "stock/items/packages/vtszvalaszto.h"
 #include "stock/items/valuation/dodezertektipusok.h"
@@ -28,7 +29,6 @@
 #include <memory>
 #include "hooks/interfaceshooks.h"
 #include "hooks/purchasinghooks.h"
-#include "hooks/stockitemshooks.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -225,9 +225,8 @@ bool CsomagTipusValtas(TDataSet* Cikk, int UjTipus, bool* Ujraleltarozva)
         mentve = true;
     }
     if (TervixQuestion(L("Akarja újraleltározni?\r\n\r\nMegjegyzés: ez a funkció lehetővé teszi, hogy a régi, meglévő "
-                         "csomagokat egy lépésben kivezessük, és a megadott csomagokkal újra bevételezzük.")) &&
-        StockItemsHooks.CikkUjraleltarozasProc) {
-        const bool v = StockItemsHooks.CikkUjraleltarozasProc(kod);
+                         "csomagokat egy lépésben kivezessük, és a megadott csomagokkal újra bevételezzük."))) {
+        const bool v = Tolvenk_Festek_Leltar::GyorsLeltar(kod);
         if (Ujraleltarozva)
             *Ujraleltarozva = v;
     }

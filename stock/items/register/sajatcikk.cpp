@@ -67,8 +67,8 @@ int TSajatCikkForm::AktualisKod() const
 
 void TSajatCikkForm::btnTerhelesekClick()
 {
-    if (AktualisKod() > 0 && PurchasingHooks.CikkJovoProc)
-        PurchasingHooks.CikkJovoProc(AktualisKod());
+    if (AktualisKod() > 0 && PurchasingHooks.Cikk_Jovo_MegmutatasProc)
+        PurchasingHooks.Cikk_Jovo_MegmutatasProc(AktualisKod(), 0);
 }
 
 void TSajatCikkForm::btnBizonylatokClick()

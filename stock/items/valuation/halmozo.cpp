@@ -358,8 +358,9 @@ bool NegativValtozik(const TBizalSor& Sor, double P, bool& N)
 {
     N = Sor.Bfo_Tipus == 0 && P < 0;
     const bool tarolt = Sor.HNegaMennyiseg < 0;
-    // A mark that stays negative is rewritten when its amount changed.
-    return !(N == tarolt && (!N || Sor.HNegaMennyiseg == P));
+    // Only crossing zero changes the mark: one that stays negative keeps
+    // the amount of the first shortfall.
+    return N != tarolt;
 }
 
 // The starting values: the last type-0 line before the start date.

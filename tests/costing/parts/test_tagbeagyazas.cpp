@@ -2,6 +2,7 @@
 // of the fixture, the host's records, and the defaults of new parts per
 // technology code written on the test server.
 #include "costing/parts/tagbeagyazas.h"
+#include "costing/parts/technologiaregisztracio.h"
 
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
@@ -19,7 +20,6 @@
 
 #include <map>
 #include <memory>
-#include "hooks/tagszerkesztohooks.h"
 
 namespace {
 
@@ -192,7 +192,6 @@ class UjTagAlapTest : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TInstallationScope FNyomda{300};
     tvxtest::TTruncateEachTest FUres{Db(), {"munka"}};
-    void TearDown() override { TagSzerkesztoHooks.KonfekcioGepProc = nullptr; }
     // A new part of the code as the hosts create it, posted; its stored
     // columns as text.
     static QString UjTag(int Techkod, const QString& Oszlopok)
@@ -230,19 +229,20 @@ TEST_F(UjTagAlapTest, DefaultsPerTechnologyCode)
         {43, 300, "43|5|2|0|1|0|0|-|?|0|0|0|f|0|1|-9"},
         {100, 300, "100|5|2|0|1|0|0|-|?|0|0|0|f|0|1|-9"},
         {45, 300, "45|5|2|1|1|0|0|-|?|0|0|0|f|1000|0|-9"},
-        {46, 300, "46|-1|2|0|1|0|0|-|?|0|0|0|f|0|1|-9"},
-        {46, 5099, "46|-1|2|0|1|0|0|-|?|0|0|0|f|0|1|1"},
+        {46, 300, "46|%1|2|0|1|0|0|-|?|0|0|0|f|0|1|-9"},
+        {46, 5099, "46|%1|2|0|1|0|0|-|?|0|0|0|f|0|1|1"},
         {51, 300, "51|5|1|1|1|0|0|~|?|0|0|0|f|0|1|-9"},
         {20, 300, "20|5|0|0|1|0|0|~|~|0|0|0|f|0|1|-9"},
     };
+    const int info = TechnologiaRegisztracio::InfoGepLetrehozas();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kod);
         SCOPED_TRACE(c.nyomda);
         tvxtest::TInstallationScope nyomda{c.nyomda};
-        EXPECT_EQ(UjTag(c.kod, oszlopok).toStdString(), c.vart);
+        // converting parts take the info machine (technology 50)
+        EXPECT_EQ(UjTag(c.kod, oszlopok).toStdString(),
+                  QString::fromUtf8(c.vart).replace(QStringLiteral("%1"), QString::number(info)).toStdString());
     }
-    TagSzerkesztoHooks.KonfekcioGepProc = [] { return 9; };
-    EXPECT_EQ(UjTag(46, QStringLiteral("gep")), QStringLiteral("9")) << "the placeholder machine once looked up";
 }
 
 }  // namespace

@@ -447,6 +447,24 @@ TEST_F(MerchantLink, InformationWindowOfAnUnknownOrUnmappedArticleAsksNothing)
     EXPECT_TRUE(Server->TakeJournal().isEmpty());
 }
 
+// "Története" of the information window opens the movement history of the
+// own article.
+TEST_F(MerchantLink, InformationWindowOpensTheOwnArticlesMovementHistory)
+{
+    Articles();
+    Tfrm_PapcikkinfoV40 f;
+    f.Megnyitas(QStringLiteral("P100"), 0, 0, 0);
+    TDialogScript s;
+    int kod = 0;
+    s.ExpectForm(QStringLiteral("THistForm"), [&kod](TForm* h) {
+        kod = qobject_cast<THistForm*>(h)->FCikk_Kod;
+        return mrCancel;
+    });
+    f.BitBtn9->click();
+    EXPECT_EQ(kod, 1);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 TEST_F(MerchantLink, InformationWindowPicture)
 {
     Articles();
@@ -680,29 +698,6 @@ TEST_F(MerchantLink, RecentPartnersInTheRegistersOrderWithoutDeletedOnes)
     reg.ElozoPartnerLista(lista);
     ASSERT_FALSE(lista.isEmpty());
     EXPECT_EQ(lista.first(), QStringLiteral("3"));
-}
-
-// The merchant's article form reaches the movement history of the article.
-class MerchantHistory : public tvxtest::BusinessSuite {
-protected:
-    tvxtest::TInstallationScope FNyomda{237};
-    tvxtest::TTruncateEachTest FUres{Db(), {"cikk"}};
-};
-
-TEST_F(MerchantHistory, ArticleFormOpensTheMovementHistory)
-{
-    Db().Exec("insert into cikk (kod, cikkszam, nev) values (1, '100001', 'Ofszet papír')");
-    PurchasingInit::Initialization();
-    TDialogScript s;
-    int kod = 0;
-    s.ExpectForm(QStringLiteral("THistForm"), [&kod](TForm* f) {
-        kod = qobject_cast<THistForm*>(f)->FCikk_Kod;
-        return mrCancel;
-    });
-    ASSERT_TRUE(PapyrusCikkInfoV40::CikkTortenetMegnyitas);
-    PapyrusCikkInfoV40::CikkTortenetMegnyitas(1, -1);
-    EXPECT_EQ(kod, 1);
-    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 }  // namespace

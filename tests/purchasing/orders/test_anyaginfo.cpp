@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
+#include <QTableView>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -97,6 +99,18 @@ TEST_F(AnyagInfoAblak, ListsTheJobBagsChargesWithArticleStockAndStateName)
         EXPECT_FALSE(f->SQL->FindField("trcs_hm"));
         EXPECT_FALSE(f->tvSQL->GetColumnByFieldName("trcs_hm"));
         EXPECT_EQ(f->tvSQL->GetColumnByFieldName("cikk_keszlet")->Caption(), "Készleten");
+        // The hints of three headers.
+        QTableView* tabla = qobject_cast<QTableView*>(f->tvSQL->Site());
+        if (!tabla)
+            tabla = f->tvSQL->Site()->findChild<QTableView*>();
+        EXPECT_TRUE(tabla);
+        QStringList tippek;
+        for (const char* m : {"ok", "cikk_x", "cikk_suly", "cikknev"})
+            if (tabla)
+                tippek << tabla->model()
+                          ->headerData(f->tvSQL->GetColumnByFieldName(m)->VisibleIndex(), Qt::Horizontal, Qt::ToolTipRole)
+                          .toString();
+        EXPECT_EQ(tippek, (QStringList{"Raktáron?", "Utalványozott cikk X", "Utalványozott cikk súly", ""}));
         EXPECT_FALSE(f->btnTerhelesModositas->isVisibleTo(f));
         // The row's article number to the clipboard; the job bag has no calculation.
         f->SQL->Locate("kod", b);
@@ -225,12 +239,22 @@ TEST_F(AnyagInfoAblak, SupplementaryChargeIsMadeFromTheRowAndTheListStandsOnIt)
         EXPECT_EQ((QStringList{f->SQL->FieldByName("leiras")->AsString(), f->SQL->FieldByName("allapotnev")->AsString(),
                                f->SQL->FieldByName("dbok")->AsString()}),
                   (QStringList{"megj 1 pótutalvány", "Utalványozva", "0"}));
+        // "Módosítás" on a supplementary charge of a type (the breakdown
+        // installations give one) opens the charge editor on it.
+        EXPECT_TRUE(f->btnTerhelesModositas->isEnabled());
+        Db().Exec(QStringLiteral("update terhel set potutalvany_tipus = 1 where kod = %1").arg(uj));
+        TDialogScript modositas;
+        modositas.ExpectForm("TUjTerhelForm", "btnMegsem");
+        f->btnTerhelesModositasClick();
+        EXPECT_TRUE(modositas.Ok()) << modositas.Report().toStdString();
+        EXPECT_EQ(f->SQL->FieldByName("kod")->AsInteger(), uj);
 
         // A declined copy leaves the list as it is; a charge that is no
         // supplementary one is not changed from here.
         TDialogScript nem;
         nem.Expect("Valóban lemásolja az igénylést?", "Nem", TDialogScript::Exact);
         f->btnPotutalvanyClick();
+        EXPECT_TRUE(f->SQL->Locate("kod", a));
         nem.Expect("Nem pótutalvány!", "OK", TDialogScript::Exact);
         f->btnTerhelesModositasClick();
         EXPECT_TRUE(nem.Ok()) << nem.Report().toStdString();

@@ -3,6 +3,10 @@
 // article data, the refused prices and the window's picture.
 #include "purchasing/orders/ujrendal.h"
 
+#include "framework/tervixopciotabla.h"
+#include "purchasing/merchant/papcikktorzs.h"
+#include "stock/items/register/cikkek.h"
+
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
@@ -13,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +225,66 @@ TEST_F(RendelesSor, SingleUnitArticleDisablesBothCombosAndNotOrderableOnlyWarns)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Db().QueryValue(QString("select rendeltar || '|' || mennyiseg from rendal where pkod = %1").arg(pkod)),
               "7|3");
+}
+
+// The article button stands for the register window as the picker: it is
+// hidden while the register itself is shown.
+TEST_F(RendelesSor, TheArticleButtonIsHiddenWhileTheRegisterIsShown)
+{
+    std::unique_ptr<TUjRendAlForm> f = UjUrlap(FCikk);
+    for (bool nyitva : {true, false}) {
+        SCOPED_TRACE(nyitva);
+        if (nyitva)
+            Cikkek::CikkekForm_Peldany()->Show();
+        else
+            Cikkek::CikkekForm_Peldany()->Hide();
+        f->FormShow();
+        EXPECT_EQ(f->btnCikk->isHidden(), nyitva);
+    }
+    Cikkek::CikkekForm_Felszabaditas();
+}
+
+// The merchant article search opens on the line's grammage, sheet width
+// (meretx) and sheet length (merety).
+TEST_F(RendelesSor, TheMerchantSearchOpensOnTheLinesSizeAsItStands)
+{
+    GlobalOpcioTabla()->WriteText(QStringLiteral("Papyrus.PartnerKod"), QString::number(FPartner));
+    std::unique_ptr<TUjRendAlForm> f = UjUrlap(FCikk);
+    QStringList mezok;
+    TDialogScript script;
+    script.ExpectForm("TPapCikktorzsForm", [&](TForm* form) {
+        auto* p = qobject_cast<TPapCikktorzsForm*>(form);
+        mezok << p->grtol->text() << p->xtol->text() << p->ytol->text();
+        return mrCancel;
+    });
+    f->btnBeallitClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(mezok, (QStringList{"90", "700", "1000"}));
+    FreeGlobalOpcioTabla();
+}
+
+// "+1 nap" and "+7 nap": a deadline before today starts from today. The
+// deadline is a date in this schema, so no time of day is kept.
+TEST_F(RendelesSor, TheDeadlineButtonsCountFromTodayWhenTheDeadlineHasPassed)
+{
+    struct TEset {
+        const char* Nev;
+        QVariant Hatarido;
+        int Napok, Vart;   // days after today
+    };
+    const QDate ma = QDate::currentDate();
+    const TEset esetek[] = {
+        {"no deadline", QVariant(), 1, 1},
+        {"yesterday", QVariant(ma.addDays(-1)), 1, 1},
+        {"in three days", QVariant(ma.addDays(3)), 7, 10},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        std::unique_ptr<TUjRendAlForm> f = UjUrlap(FCikk);
+        f->udRendal->FieldByName("szallitas")->SetAsVariant(e.Hatarido);
+        f->HataridoNoveles(e.Napok);
+        EXPECT_EQ(ma.daysTo(f->udRendal->FieldByName("szallitas")->AsVariant().toDate()), e.Vart);
+    }
 }
 
 }  // namespace

@@ -79,11 +79,13 @@ protected:
 
     // A receipt of the lines (article, quantity, unit price) through the
     // generator; the voucher's code.
-    static int Bevetelezes(const QList<std::tuple<int, double, double>>& Sorok, int Mozgas = Bevet)
+    static int Bevetelezes(const QList<std::tuple<int, double, double>>& Sorok, int Mozgas = Bevet, int Partner = 0)
     {
         TTervixBizonylatGenerator g;
         g.Uj_Bizonylat_Keszitese(Mozgas);
         g.Datum_Mezo()->SetAsDateTime(QDateToDateTime(QDate::currentDate().addDays(-2)));
+        if (Partner > 0)
+            g.Partner_Kod_Mezo()->SetAsInteger(Partner);
         for (const auto& [cikk, menny, ar] : Sorok) {
             QString kod;
             g.Csomag_Hozzaadasa(cikk, menny, ar, false, QString(), QString(), QString(), QString(), kod);

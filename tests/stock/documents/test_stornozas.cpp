@@ -226,4 +226,28 @@ TEST_F(StornozasTest, PartialReversalOfAnIssueRaisesThePackageWithTheReturnMovem
     Invariansok();
 }
 
+// A voucher whose movement requires a partner is reversed only by movements
+// that require one too; any other voucher is offered every reversing one.
+TEST_F(StornozasTest, APartnerVoucherIsOfferedOnlyPartnerMovementsForItsReversal)
+{
+    Conn()->ExecSQL(QStringLiteral(
+        "insert into mozgas (kod, nev, keszletmod, beszerzes, jel, sorszam, partner) values"
+        " (906, 'Bevét partnertől', 1, false, 'P', 1, true), (907, 'Visszaküldés partnernek', -1, false, 'R', 1, true);"
+        "insert into partner (code, company) values (61, 'Papír Kft.') on conflict do nothing"));
+    const int partneres = Bevetelezes({{Sarzs, 10, 12}}, 906, 61);
+    const int sima = Bevetelezes({{Sarzs, 10, 12}});
+    for (const auto& [bizfo, vart] : {std::pair{partneres, QStringList{QStringLiteral("907")}},
+                                      std::pair{sima, QStringList{QStringLiteral("902"), QStringLiteral("905"),
+                                                                  QStringLiteral("907")}}}) {
+        SCOPED_TRACE(bizfo);
+        Tfrm_Bizonylat_Reszleges_Stornozasa f;
+        ASSERT_TRUE(f.Reszleges_Stornozas_Elokeszites(bizfo));
+        QStringList kodok;
+        for (f.qMozgasok->First(); !f.qMozgasok->Eof(); f.qMozgasok->Next())
+            kodok << f.qMozgasok->FieldByName(QStringLiteral("kod"))->AsString();
+        kodok.sort();
+        EXPECT_EQ(kodok, vart);
+    }
+}
+
 }  // namespace

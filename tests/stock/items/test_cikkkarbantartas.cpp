@@ -15,6 +15,7 @@
 #include "framework/tervixopciotabla.h"
 #include "platform/editors/editors.h"
 #include "stock/engine/tervixtekercsek.h"
+#include "stock/items/packages/tolvenk_festek_leltar.h"
 #include "stock/items/packages/ujkapcsoltcikk.h"
 #include "stock/items/packages/vtszvalaszto.h"
 #include "stock/items/register/cikkek.h"
@@ -129,11 +130,6 @@ TEST_F(Karbantartas, StateChangeFailingAtAnyStatementChangesNothing)
 // handling is always allowed and the re-inventory is offered even after No.
 TEST_F(Karbantartas, PackageHandlingSwitch)
 {
-    int ujraleltar = 0;
-    StockItemsHooks.CikkUjraleltarozasProc = [&ujraleltar](int Kod) {
-        ujraleltar = Kod;
-        return true;
-    };
     auto p = Cikk(10);
     TDialogScript s;
     s.Expect(L("Valóban átállítja a cikket nem sarzsosra?"), L("Igen"));
@@ -142,15 +138,19 @@ TEST_F(Karbantartas, PackageHandlingSwitch)
     auto q = Cikk(11);
     s.Expect(L("Valóban átállítja a cikket sarzsosra?"), L("Nem"));
     s.Expect(L("Akarja újraleltározni?"), L("Igen"));
-    bool valtozott = false;
+    // The re-inventory window opens on the article; closed, nothing was booked.
+    s.ExpectForm(L("Tfrm_Tolvenk_Festek_Leltar"), [](TForm* f) {
+        auto* l = static_cast<Tfrm_Tolvenk_Festek_Leltar*>(f);
+        EXPECT_EQ(l->qCikk->FieldByName(L("kod"))->AsInteger(), 11);
+        return TModalResult(mrCancel);
+    });
+    bool valtozott = true;
     EXPECT_FALSE(CikkKarbantartas::CsomagTipusValtas(q.get(), 100, &valtozott));
-    EXPECT_TRUE(valtozott);
-    EXPECT_EQ(ujraleltar, 11);
+    EXPECT_FALSE(valtozott);
     s.Expect(L("Valóban átállítja a cikket sarzsosra?"), L("Igen"));
     s.Expect(L("Akarja újraleltározni?"), L("Nem"));
     EXPECT_TRUE(CikkKarbantartas::CsomagTipusValtas(q.get(), 100));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    StockItemsHooks.CikkUjraleltarozasProc = nullptr;
     EXPECT_EQ(Ertek(L("select string_agg(cikk_csomag_tipus::text, ',' order by kod) from cikk")).toString(),
               L("100,100,50"));
 }

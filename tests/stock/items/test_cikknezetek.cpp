@@ -34,6 +34,7 @@
 #include "stock/items/packages/cikkcsomagkereso.h"
 #include "tests/stock/items/cikkfixture.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/reportboxes.h"
 #include "ui/frmgetvalue.h"
 #include "ui/kontirtorzs.h"
 #include "ui/tervixsqlfuttato.h"
@@ -92,7 +93,11 @@ QString Futtat(const QString& Program, const QStringList& Args)
 class TPdfElonezet : public TQRPreviewInterface {
 public:
     TPdfElonezet() { qrpreview::RegisterPreviewInterface(this); }
-    ~TPdfElonezet() override { qrpreview::RegisterPreviewInterface(nullptr); }
+    ~TPdfElonezet() override
+    {
+        qrpreview::RegisterPreviewInterface(nullptr);
+        EXPECT_EQ(Dobozhibak, QStringList());
+    }
     QWidget* Show(TQRPrinter* p) override
     {
         ShowModal(p);
@@ -103,6 +108,8 @@ public:
         const QString pdf = Dir.filePath(QStringLiteral("lap.pdf"));
         EXPECT_TRUE(qrexport::ExportToPDF(p->Pages(), pdf));
         Oldalak = p->PageCount();
+        for (int o = 1; o <= p->PageCount(); ++o)
+            Dobozhibak << tvxtest::OldalDobozHibak(p->GetPage(o), o);
         Szoveg = Futtat(L("pdftotext"), {L("-layout"), pdf, L("-")});
         const QString kep = Dir.filePath(QStringLiteral("lap"));
         Futtat(L("pdftoppm"), {L("-png"), L("-r"), L("300"), L("-f"), L("1"), L("-l"), L("1"), L("-singlefile"), pdf, kep});
@@ -111,6 +118,7 @@ public:
     }
     QTemporaryDir Dir;
     int Oldalak = 0;
+    QStringList Dobozhibak;   // texts clipped, run over another or past the paper
     QString Szoveg;
     QStringList Vonalkodok;
 };
@@ -540,12 +548,13 @@ TEST_F(CikkNezetek, ButtonsOpenTheirWindows)
     }
 
     // A lookup window and the projected stock of the purchasing side.
-    int futas = 0;
-    TervixSQLFuttato::SQLFuttatoRunner = [&futas](TTervixSQLFuttato*) { ++futas; };
     QStringList hivasok;
-    CikkekAkciok::KeszletRaktarankent(Akcio(1, 0, &hivasok));
-    TervixSQLFuttato::SQLFuttatoRunner = nullptr;
-    EXPECT_EQ(futas, 1) << "the stock by store was listed";
+    {
+        TDialogScript ablak;
+        ablak.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), QStringLiteral("bBezar"));
+        CikkekAkciok::KeszletRaktarankent(Akcio(1, 0, &hivasok));
+        EXPECT_TRUE(ablak.Ok()) << "the stock by store was listed: " << ablak.Report().toStdString();
+    }
     const auto regi = PurchasingHooks.Cikk_Jovo_MegmutatasProc;
     PurchasingHooks.Cikk_Jovo_MegmutatasProc = [&hivasok](int Cikk, int Taska) {
         hivasok << QString::number(Cikk) + L("/") + QString::number(Taska);

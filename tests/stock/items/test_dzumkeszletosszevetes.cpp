@@ -10,6 +10,9 @@
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "stock/engine/tervixtekercsek.h"
+#include "framework/tervixopciotabla.h"
+#include "stock/items/charges/frmcikktartszerkeszto.h"
+#include "tests/stock/items/cikkfixture.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
 #include "tests/support/raised.h"
@@ -206,6 +209,56 @@ TEST(MunkalapOlvaso, RefusesMissingSheetsAndOtherFiles)
     f.write("Raktár;Anyagkód\n");
     f.close();
     EXPECT_TRUE(tvxtest::RaisedMessage([&] { spreadsheetreader::ReadSheet(f.fileName(), L("Munka1")); }));
+}
+
+// "Módosítás" of the non-reel range wants right 1864; the export writes
+// the article list with the captions given and says where.
+class OsszevetesMuveletek : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TInstallationScope FNyomda{431};
+    tvxtest::TUserScope FUser{950, L("Teszt Elek")};
+    tvxtest::TTruncateEachTest FUres{Db(), {"cikk"}};
+    QTemporaryDir FMappa;
+};
+
+TEST_F(OsszevetesMuveletek, TheRangeWantsItsRightAndTheExportWritesTheArticleList)
+{
+    for (const auto& [jogok, szabad] : {std::pair{QList<int>{}, false}, std::pair{QList<int>{1864}, true}}) {
+        SCOPED_TRACE(szabad);
+        cikktest::TJogScope j(jogok);
+        TervixBizonylatGenerator::Nem_Tekercses_Cikktartomany_Iras(L("100000-199999"));
+        Tfrm_DzumKeszletOsszevetes f;
+        TDialogScript script;
+        if (szabad)
+            script.ExpectForm(L("Tfrm_CikkTartSzerkeszto"), [](TForm* form) {
+                auto* d = qobject_cast<Tfrm_CikkTartSzerkeszto*>(form);
+                d->edTartomany->setText(L(" 200000-299999 "));
+                d->btnOKClick();
+                return d->ModalResult();
+            });
+        else
+            script.Expect(L("Nincs joga ehhez a funkcióhoz!"), L("OK"), TDialogScript::Exact);
+        f.btnModositasClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(TervixBizonylatGenerator::Nem_Tekercses_Cikktartomany(), szabad ? L("200000-299999") : L("100000-199999"));
+    }
+    Db().Exec(L("insert into cikk (kod, cikkszam, nev, x, y, suly, regicikkszam, raktar) values"
+                " (1, '100002', 'Műnyomó', 700, 1000, 90, 'D-2', 5), (2, '100001', 'Ofszet', 610, 860, 80, null, 12.5)"));
+    const QString fajl = FMappa.filePath(L("export.xlsx"));
+    Tfrm_DzumKeszletOsszevetes f;
+    TDialogScript script;
+    script.ExpectFile(TDialogKind::SaveFile, QString(), fajl);
+    script.Expect(L("Sikeres export ebbe a fájlba: \n") + fajl, L("OK"), TDialogScript::Exact);
+    f.btnExportClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    const spreadsheetreader::TSheet lap = spreadsheetreader::ReadSheet(fajl, L("Munka1"));
+    EXPECT_EQ(lap.Headers, (QStringList{L("Tervix cikkszám"), L("Név"), L("x"), L("y"), L("Súly"), L("Dzúm cikkszám"),
+                                         L("Készlet (raktáron)")}));
+    ASSERT_EQ(lap.Rows.size(), 2);
+    EXPECT_EQ(lap.Rows[0].value(0).toString(), L("100001"));
+    EXPECT_EQ(lap.Rows[1].value(5).toString(), L("D-2"));
+    EXPECT_EQ(lap.Rows[0].value(6).toDouble(), 12.5);
+    FreeGlobalOpcioTabla();
 }
 
 }  // namespace

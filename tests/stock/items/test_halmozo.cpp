@@ -187,13 +187,32 @@ TEST_F(Halmozo_, FirstLineIssueIsNotClamped)
     EXPECT_EQ(Sorok(2), (QStringList{"1 -5 0 0 -5", "2 5 100 50 -", "3 6 100 -3 -"}));
 }
 
-TEST_F(Halmozo_, NegativeMarkIsRewrittenWhenItsAmountChanged)
+// The negative mark is written when a line first goes below zero and
+// cleared when it no longer does; a line that stays below zero keeps the
+// mark it has, whatever the new amount.
+TEST_F(Halmozo_, TheNegativeMarkChangesOnlyWhenTheLineCrossesZero)
 {
+    struct TEset {
+        const char* Nev;
+        const char* Elotte;   // update of bizal before the run
+        int Id;
+        const char* Nega;     // hnegamennyiseg of the line after the run
+    };
+    const TEset esetek[] = {
+        {"first negative", "update bizal set hnegamennyiseg = null where id = 4", 4, "-4"},
+        {"still negative with another amount", "update bizal set hnegamennyiseg = -7 where id = 4", 4, "-7"},
+        {"back to positive", "update bizal set hnegamennyiseg = -1 where id = 5", 5, "-"},
+        {"never negative", "update bizal set hnegamennyiseg = null where id = 5", 5, "-"},
+    };
     Fixture();
     Halmozo::Cikk_Halmozas_Futtatas(1, Nap(2000, 1, 1));
-    Db().Exec("update bizal set hnegamennyiseg = -7 where id = 4; update bizal set hnegamennyiseg = -1 where id = 5");
-    Halmozo::Cikk_Halmozas_Futtatas(1, Nap(2000, 1, 1));
-    EXPECT_EQ(Sorok(1), Vart());
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        Db().Exec(QString::fromLatin1(e.Elotte));
+        Halmozo::Cikk_Halmozas_Futtatas(1, Nap(2000, 1, 1));
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select coalesce(hnegamennyiseg::text, '-') from bizal where id = %1").arg(e.Id)),
+                  QString::fromLatin1(e.Nega));
+    }
 }
 
 TEST_F(Halmozo_, ArticleLockIsHeldToTheEndOfTheCallersTransaction)

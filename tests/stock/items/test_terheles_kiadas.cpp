@@ -7,6 +7,7 @@
 #include "stock/items/charges/kiad.h"
 #include "stock/items/charges/terheles.h"
 #include "stock/engine/tervixcikkdata.h"
+#include "stock/engine/tervixcsomagkodok.h"
 #include "framework/tervixquery.h"
 #include "stock/items/stockitemsinit.h"
 #include "platform/db/clientdataset.h"
@@ -17,6 +18,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
@@ -27,9 +29,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include "hooks/dispatchhooks.h"
 
@@ -151,6 +155,57 @@ TEST_F(KiadasTest, AnIssueBooksTheItemAndKeepsTheInvariants)
         EXPECT_EQ(BizonylatMegsertesei(biz, elotte), QStringList());
         EXPECT_EQ(Megsertesek(), QStringList());
     }
+}
+
+// After the issue: a used-up package gets no label and is only taken off
+// the putaway lists; a remainder is labelled and put back, except when it
+// lay in a manual high-bay store and lies there still (an automatic store's
+// package is put back all the same).
+TEST_F(KiadasTest, TheLabelAndThePutBackFollowWhereThePackageLay)
+{
+    Exec("delete from mrcikk; delete from mrraktar;"
+         " insert into mrraktar (kod, nev, raktartipus) values (4, 'Kézi', 1), (5, 'Automata', 2), (6, 'Alap', 1);"
+         " insert into mrcikk (cikk, cikktipus, bonthato, raktar) values (1, 1, true, 6)");
+    TervixBizonylatGenerator::TMagasRaktarSzolgaltatasok& mr = TervixBizonylatGenerator::MagasRaktar();
+    const TervixBizonylatGenerator::TMagasRaktarSzolgaltatasok regi = mr;
+    QStringList torolt, betarolt;
+    mr.mrCsomagBetarolasiListanVan = [](int, int) { return true; };
+    mr.mrCsomagBetarolasiListabolTorol = [&](int, int k, const QString&) {
+        torolt << QString::number(k);
+        return true;
+    };
+    mr.mrCsomagBetarolasiListahozAd = [&](int, const QStringList& k, QObject*, const QString&, bool, int r, bool) {
+        betarolt << k.join(u',') + QLatin1Char('@') + QString::number(r);
+        return true;
+    };
+    struct TEset {
+        const char* Nev;
+        double Csomag;
+        int Raktar;
+        bool Cimke;
+        int Vissza;   // store it is put back into, 0: not put back
+    };
+    const TEset esetek[] = {
+        {"used up", 100, 4, false, 0},
+        {"a remainder in a manual high-bay store stays put", 200, 4, true, 0},
+        {"a remainder in an automatic store is put back", 200, 5, true, 6},
+        {"a remainder in no high-bay store is put back", 200, 0, true, 6},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        SetUp();
+        const TTetel t = Foglalt(e.Csomag, 100, 100);
+        Conn()->ExecSQL(QStringLiteral("update cikk_csomag set mrraktar_kod = $2 where kod = $1"), {t.Csomag, e.Raktar});
+        Naplozas(t.Csomag);
+        torolt.clear();
+        betarolt.clear();
+        const TEredmeny r = Kiad(t.Tetel);
+        EXPECT_TRUE(r.Hiba.isEmpty()) << r.Hiba.toStdString();
+        EXPECT_EQ(FCimkek, e.Cimke ? QList<int>{t.Csomag} : QList<int>{});
+        EXPECT_TRUE(torolt.contains(QString::number(t.Csomag)));
+        EXPECT_EQ(betarolt, e.Vissza ? QStringList{QStringLiteral("%1@%2").arg(t.Csomag).arg(e.Vissza)} : QStringList());
+    }
+    mr = regi;
 }
 
 TEST_F(KiadasTest, TheIssueMovementFollowsTheChargeKindAndMustBeAPlainDecrease)
@@ -376,6 +431,62 @@ TEST_F(EgyszeruKiadasTest, AChargeWithoutAQuantityNeverBecomesIssued)
     EXPECT_EQ(Mezo("terhel", "allapot", t).toInt(), 2);
 }
 
+// The tables whose rows a run locks, in the order it first locks them
+// ("select ... from T ... for update", "update T").
+QStringList Zarolasok(TPgConnection* c, const std::function<void()>& Futas)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(?:select\\b.*?\\bfrom\\s+\"?(\\w+)\"?.*\\bfor\\s+update|update\\s+\"?(\\w+)\"?)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QStringList r;
+    SetStatementHook(c, [&r](const QString& sql) {
+        const QRegularExpressionMatch m = re.match(sql);
+        if (!m.hasMatch())
+            return;
+        const QString t = (m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toLower();
+        if (!r.contains(t))
+            r << t;
+    });
+    Futas();
+    SetStatementHook(c, {});
+    return r;
+}
+
+// Every save that books a voucher on a charge locks the articles (and
+// their packages) before the charge, as the voucher save and the release
+// do, so two of them queue instead of deadlocking.
+TEST_F(EgyszeruKiadasTest, BothIssuesOffLotLevelLockTheArticleBeforeTheCharge)
+{
+    Exec("update cikk set raktar = 100 where kod = 2");
+    struct TEset {
+        const char* Nev;
+        std::function<void(int)> Kiadas;
+    } esetek[] = {
+        {"engine's simple issue",
+         [](int t) { CikkCsomagKiadasMotor::Egyszeru_Terheles_Kiadas(t, 10, QString(), true); }},
+        {"charge list's issue",
+         [](int t) {
+             std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from terhel where kod = :kod"),
+                                                               true, QStringLiteral("kod"),
+                                                               QStringLiteral("terhel_kod_seq")));
+             q->SetUpdatingTable(QStringLiteral("terhel"));
+             q->ParamByName(QStringLiteral("kod"))->SetAsInteger(t);
+             q->Open();
+             EXPECT_TRUE(::Terheles::Terheles_Kiadas(q.get(), 0, false, QString(), 10));
+             Kiad::KiadFormFelszabaditas();
+         }},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        const int t = Terheles(Anonim, 50, 0, 2);
+        const QStringList z = Zarolasok(Conn(), [&] { e.Kiadas(t); });
+        EXPECT_DOUBLE_EQ(Mezo("terhel", "dbok", t).toDouble(), 10);
+        ASSERT_TRUE(z.contains(QStringLiteral("cikk"))) << z.join(u',').toStdString();
+        ASSERT_TRUE(z.contains(QStringLiteral("terhel"))) << z.join(u',').toStdString();
+        EXPECT_LT(z.indexOf(QStringLiteral("cikk")), z.indexOf(QStringLiteral("terhel"))) << z.join(u',').toStdString();
+    }
+}
+
 // --- The consignment branch on lot-level stock ---------------------------------------------
 
 // The supplier's consignment article (packages of 40) mapped to the own
@@ -463,6 +574,21 @@ TEST_F(KonszignaciosKiadasTest, TransferAndIssueOnLotLevelAreOneTransaction)
                   .toString(),
               QStringLiteral("20:%1,80:%1").arg(t));
     EXPECT_EQ(Megsertesek(), QStringList());
+}
+
+TEST_F(KonszignaciosKiadasTest, TheConsignmentIssueLocksArticlesAndPackagesBeforeTheCharge)
+{
+    const int t = Terheles(Konszig, 100, 0, 2);
+    TDialogScript s;
+    s.Expect(QStringLiteral("A kiadáshoz átszállítandó mennyiség:   80 ív = 2 raklap"), QStringLiteral("OK"));
+    auto q = Terhel(t);
+    const QStringList z = Zarolasok(Conn(), [&] { EXPECT_TRUE(::Terheles::Terheles_Kiadas(q.get(), 0, false, QString(), 100)); });
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    const QString sorrend = z.join(u',');
+    ASSERT_TRUE(z.contains(QStringLiteral("cikk_csomag"))) << sorrend.toStdString();
+    ASSERT_TRUE(z.contains(QStringLiteral("terhel"))) << sorrend.toStdString();
+    EXPECT_LT(z.indexOf(QStringLiteral("cikk")), z.indexOf(QStringLiteral("terhel"))) << sorrend.toStdString();
+    EXPECT_LT(z.indexOf(QStringLiteral("cikk_csomag")), z.indexOf(QStringLiteral("terhel"))) << sorrend.toStdString();
 }
 
 // A zero settlement price (the own article allows none) and articles of

@@ -18,6 +18,7 @@
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/stock/terhelesfixture.h"
 #include "tests/support/golden.h"
+#include "tests/support/reportboxes.h"
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include "hooks/jobbaghooks.h"
 #include "hooks/stockitemshooks.h"
 
 namespace {
@@ -207,17 +207,11 @@ TEST_F(Terheles, ChargeFromARequisitionRowThroughTheHook)
     lista.FieldByName(L("y"))->SetAsFloat(1000);
     lista.FieldByName(L("nev"))->SetAsString(L("Ofszet 90"));
     lista.Post();
-    Exec("update tag set pallapot = 2 where kod = 30");
-    bool visszaallitva = false;
-    JobbagHooks.TagPapirAllapotModositasProc = [&](int Tag, int Allapot, const QString& Indok) {
-        visszaallitva = Tag == 30 && Allapot == 0 && Indok == L("?");
-        return true;
-    };
     const QDateTime datum(QDate(2026, 12, 20), QTime(8, 0));
     for (int nyomda : {7, 369}) {
         SCOPED_TRACE(nyomda);
         tvxtest::TInstallationScope n{nyomda};
-        visszaallitva = false;
+        Exec("update tag set pallapot = 2 where kod = 30");
         TDialogScript s;
         s.ExpectForm(L("TUjTerhelForm"), [](TForm* f) {
             qobject_cast<TUjTerhelForm*>(f)->btnOKClick();
@@ -226,7 +220,9 @@ TEST_F(Terheles, ChargeFromARequisitionRowThroughTheHook)
         s.Expect(L("Visszaállítja a tag anyag állapotát is alap értékre?"), L("Igen"));
         EXPECT_TRUE(StockItemsHooks.UjTerhelesProc(&lista, 500, false, datum));
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-        EXPECT_TRUE(visszaallitva);
+        EXPECT_EQ(Ertek(L("select pallapot from tag where kod = 30")).toInt(), 0) << "the part's paper state is reset";
+        EXPECT_EQ(Ertek(L("select count(*) from autolog where tipus = 5 and kod = 30 and allapot = 0")).toInt(),
+                  nyomda == 7 ? 1 : 2);
         const int kod = Ertek(L("select max(kod) from terhel")).toInt();
         EXPECT_NE(kod, 77);
         EXPECT_EQ(Ertek(L("select taska || ' ' || tag || ' ' || cikk || ' ' || db || ' ' || allapot || ' ' || alap"
@@ -243,7 +239,6 @@ TEST_F(Terheles, ChargeFromARequisitionRowThroughTheHook)
     const int elotte = Ertek(L("select count(*) from terhel")).toInt();
     EXPECT_FALSE(StockItemsHooks.UjTerhelesProc(&lista, 500, false, datum));
     EXPECT_EQ(Ertek(L("select count(*) from terhel")).toInt(), elotte);
-    JobbagHooks.TagPapirAllapotModositasProc = nullptr;
     StockItemsHooks.UjTerhelesProc = nullptr;
 }
 
@@ -271,6 +266,7 @@ TEST_F(Terheles, PrintoutOfTheChargesMatchesItsGoldenText)
     QTemporaryDir d;
     const QString pdf = d.filePath(L("terheles.pdf"));
     ASSERT_TRUE(f.Report->ExportToPDF(pdf));
+    EXPECT_EQ(tvxtest::NyomtatasiDobozHibak(*f.Report), QStringList());
     QString t = Futtat("pdftotext", {L("-layout"), pdf, L("-")});
     const QRegularExpression ido(L("Nyomtatva: \\d{4}\\.\\d\\d\\.\\d\\d\\. \\d\\d:\\d\\d:\\d\\d"));
     EXPECT_TRUE(t.contains(ido)) << t.toStdString();

@@ -43,6 +43,9 @@
 
 namespace {
 
+// The colours of the quantity boxes: light red, light green, light yellow.
+const QColor VilagosPiros(0xFF, 0xA8, 0xA8), VilagosZold(0xBB, 0xFF, 0xBB), VilagosSarga(0xFF, 0xFF, 0xB0);
+
 inline QString L(const char* s)
 {
     return QString::fromUtf8(s);
@@ -91,7 +94,6 @@ protected:
     {
         TervixCommonTools::KAdmParam = FAdm;
         TBG::CikkCsomag_Valasztas = nullptr;
-        TBG::CikkCsomagjai_Megtekintes_Proc = nullptr;
         TBG::Keszlet_Bizonylat_Nyomtatas_Proc = nullptr;
         StockItemsHooks.Cikk_Valasztas = nullptr;
         TBG::Kozos_Csomag_Operator_Felszabaditas();
@@ -214,15 +216,15 @@ TEST_F(CsomagValaszto, ChargeOfTenFromSixAndSixCapsTheSecondAndNeedsItSplittable
     const QList<int> p = Bevet(CikkA, {6, 6});
     auto l = Logika(CikkA, TKeres().I(10.0).T());
     EXPECT_EQ(l->MegSzukseges, 10);
-    EXPECT_EQ(l->SzinMegSzukseges, TCikkCsomagValasztoLogika::Piros());
+    EXPECT_EQ(l->SzinMegSzukseges, VilagosPiros);
     l->Csomagok_Hozzaadasa({p[0], p[1]});
     EXPECT_EQ(Kodok(*l), (QStringList{K(p[0], 6), K(p[1], 4)}));
     EXPECT_EQ(l->Kivalasztva, 10);
     EXPECT_EQ(l->MegSzukseges, 0);
     EXPECT_EQ(l->Elteres.toDouble(), 0);
-    EXPECT_EQ(l->SzinMegSzukseges, TCikkCsomagValasztoLogika::Zold());
-    EXPECT_EQ(l->SzinElteres, TCikkCsomagValasztoLogika::Zold());
-    EXPECT_EQ(l->SzinKivalasztottJelolt, TCikkCsomagValasztoLogika::Sarga());
+    EXPECT_EQ(l->SzinMegSzukseges, VilagosZold);
+    EXPECT_EQ(l->SzinElteres, VilagosZold);
+    EXPECT_EQ(l->SzinKivalasztottJelolt, VilagosSarga);
     EXPECT_TRUE(l->Ok2Engedelyezve);
     EXPECT_TRUE(ListaKodok(*l).isEmpty()) << "chosen packages stay in the list";
     EXPECT_TRUE(l->OK());
@@ -380,7 +382,7 @@ TEST_F(CsomagValaszto, AjanlasMarksTheSmallestPackagesFirstUntilTheNeedIsCovered
     EXPECT_EQ(ListaKodok(*l), (QList<int>{p[1], p[2], p[0]})) << "default order: smallest first";
     l->Ajanlas();
     EXPECT_EQ(l->Kijelolve, 8);
-    EXPECT_EQ(l->SzinKijelolve, TCikkCsomagValasztoLogika::Sarga());
+    EXPECT_EQ(l->SzinKijelolve, VilagosSarga);
     EXPECT_EQ(l->Elteres.toDouble(), -1);
     l->Kijeloltek_Hozzaadasa();
     EXPECT_EQ(Kodok(*l), (QStringList{K(p[1], 3), K(p[2], 4)}));
@@ -591,7 +593,7 @@ TEST_F(CsomagValaszto, EnginePackageChoiceReachesThePickerWindow)
         w->b_ok->click();
         return w->ModalResult();
     });
-    TBG::CikkCsomagjai_Megtekintes_Proc(CikkA);
+    CikkCsomagValaszto::CikkCsomag_Megtekintes(CikkA, 0);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 
     // An article without a valid package type never opens the window.

@@ -1,0 +1,152 @@
+// The stock calls after the program's start-up: the new-voucher event
+// message of a voucher saved through the engine, the inserts' issue.
+#include "app/init/alrendszerinit.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "hooks/interfaceshooks.h"
+#include "jobbag/taskainzert.h"
+#include "jobbag/ujinzert.h"
+#include "platform/core/codepage.h"
+#include "platform/editors/editors.h"
+#include "partners/partnerlapelemek.h"
+#include "platform/gui/dialogs.h"
+#include "stock/items/valuation/hurolfeladas.h"
+#include "ui/tervixqrprevform.h"
+#include "tests/stock/documents/dokumentumfixture.h"
+#include "tests/support/globalscopes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+class UjBizonylatTriggerTest : public dokumentumteszt::DokumentumSuite {
+protected:
+    void SetUp() override
+    {
+        DokumentumSuite::SetUp();
+        AlrendszerInit::Initialization();
+        // One event-32 rule for the batch article's number, told to user 950.
+        Conn()->ExecSQL(QStringLiteral(
+            "delete from uzenet; delete from esemenycimzett; delete from esemenyek;"
+            "insert into felhasznalo (kod, nev) values (950, 'Teszt Elek') on conflict do nothing;"
+            "insert into esemenyek (kod, esemeny, feltetelvan, feltetel, cikktol, cikkig) values (1, 32, false, 0, '220', '220');"
+            "insert into esemenycimzett (kod, tipus, cimzettkod, prioritas) values (1, 3, 950, 1)"));
+    }
+    void TearDown() override
+    {
+        Conn()->ExecSQL(QStringLiteral("delete from uzenet; delete from esemenycimzett; delete from esemenyek"));
+        DokumentumSuite::TearDown();
+    }
+    static int Uzenetek() { return Ertek(QStringLiteral("select count(*) from uzenet")).toInt(); }
+};
+
+// A receipt of the article the rule covers gives one message, sent once the
+// voucher is committed; an article the rule does not cover gives none.
+TEST_F(UjBizonylatTriggerTest, ASavedVoucherOfACoveredArticleSendsOneMessage)
+{
+    const int bizfo = Bevetelezes({{Sarzs, 120, 2}});
+    ASSERT_GT(bizfo, 0);
+    EXPECT_EQ(Uzenetek(), 1);
+    EXPECT_TRUE(Ertek(QStringLiteral("select memo from uzenet")).toString().startsWith(QStringLiteral("Bevét\r\r220-Sarzs papír")));
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from keszlet_utomunka where kesz is null")).toInt(), 0);
+    Bevetelezes({{Anonim, 5, 1}});
+    EXPECT_EQ(Uzenetek(), 1);
+}
+
+// A trigger whose query fails sends nothing and leaves the voucher saved.
+TEST_F(UjBizonylatTriggerTest, AFailingTriggerLeavesTheVoucherSaved)
+{
+    Conn()->ExecSQL(QStringLiteral("alter table esemenyek rename to esemenyek_el"));
+    const int bizfo = Bevetelezes({{Sarzs, 120, 2}});
+    Conn()->ExecSQL(QStringLiteral("alter table esemenyek_el rename to esemenyek"));
+    ASSERT_GT(bizfo, 0);
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizfo where kod = $1"), {bizfo}).toInt(), 1);
+    EXPECT_EQ(Raktar(Sarzs), 120.0);
+    EXPECT_EQ(Uzenetek(), 0);
+}
+
+class KeszletKiadasTest : public dokumentumteszt::DokumentumSuite {
+protected:
+    void SetUp() override
+    {
+        DokumentumSuite::SetUp();
+        AlrendszerInit::Initialization();
+        TervixQRPrevForm::Initialization();   // the program's print preview
+    }
+    void TearDown() override
+    {
+        TervixQRPrevForm::Finalization();
+        DokumentumSuite::TearDown();
+    }
+};
+
+// "Készletről" of a job bag's inserts issues the article with a one-line
+// voucher of the material-use movement; the insert counts the quantity.
+TEST_F(KeszletKiadasTest, TheInsertsStockButtonIssuesTheArticleForTheJobBag)
+{
+    TervixCommonTools::KAdmParam.felhasznal = Kiadas;
+    Bevetelezes({{Anonim, 10, 2}});
+    Conn()->ExecSQL(QStringLiteral(
+        "delete from inzertek; delete from taska where szam = 8801;"
+        "insert into taska (szam, taskaszam, cim) values (8801, '26/8801', 'Inzertes');"
+        "insert into inzertek (kod, taska, nev, cikk, inz_muvelet) values (1, 8801, 'Szórólap', 9102, false)"));
+    TInzertekForm f;
+    ASSERT_TRUE(f.Megnyitas(8801, false, false, nullptr, nullptr));
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TInzertKiadasForm"), [](TForm* d) {
+        static_cast<TInzertKiadasForm*>(d)->edMennyiseg->SetValue(3);
+        return TModalResult(mrOk);
+    });
+    script.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [](TForm*) { return TModalResult(mrOk); });
+    f.btnKeszletrolClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Ertek(QStringLiteral("select inz_kiadva from inzertek where kod = 1")).toInt(), 3);
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizfo where mozgas = $1 and taska = 8801"), {Kiadas}).toInt(), 1);
+    EXPECT_EQ(Raktar(Anonim), 7.0);
+}
+
+// On the posting installations a partner's "Feladás" writes its ".par"
+// file and a job bag's close its ".tas" file, each under its header.
+TEST_F(KeszletKiadasTest, PostingWritesThePartnersAndTheJobBagsFiles)
+{
+    tvxtest::TInstallationScope nyomda{427};
+    QTemporaryDir mappa;
+    ASSERT_TRUE(mappa.isValid());
+    GlobalOpcioTabla()->Refresh();
+    GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), mappa.path());
+    HurolFeladas::FeladasKonyvtarUjraolvasas();
+    Conn()->ExecSQL(QStringLiteral(
+        "delete from taska where szam = 8802; delete from partner where code = 8802;"
+        "insert into partner (code, company, varos) values (8802, 'Feladó Kft.', 'Győr');"
+        "insert into taska (szam, taskaszam, partner, cim) values (8802, '26/8802', 8802, 'Plakát')"));
+    const auto sorok = [&mappa](const QString& Nev) {
+        QFile f(QDir(mappa.path()).filePath(Nev));
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringList();
+        return codepage::DecodeAnsi(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    };
+    std::unique_ptr<TTervixQuery> p(CreateTervixQuery(nullptr, QStringLiteral("select * from partner where code = 8802")));
+    p->Open();
+    PartnerLapElemek::Feladas(p.get(), nullptr, false, true);
+    QStringList par = sorok(QStringLiteral("8802.par"));
+    ASSERT_EQ(par.size(), 2);
+    EXPECT_TRUE(par[0].startsWith(QStringLiteral("Partner kód\tMegnevezés")));
+    EXPECT_TRUE(par[1].startsWith(QStringLiteral("8802\tFeladó Kft.")));
+    QFile::remove(QDir(mappa.path()).filePath(QStringLiteral("8802.par")));
+    ASSERT_TRUE(InterfacesHooks.HurolTaskaFeladasProc);
+    EXPECT_TRUE(InterfacesHooks.HurolTaskaFeladasProc(QStringLiteral("26/8802")));
+    const QStringList tas = sorok(QStringLiteral("8802.tas"));
+    ASSERT_EQ(tas.size(), 2);
+    EXPECT_EQ(tas[0], QStringLiteral("Ügylet kód\tMegnevezés\tTermék gazda\tMegrendelő"));
+    EXPECT_EQ(tas[1].split(QLatin1Char('\t')).size(), 4);
+    EXPECT_TRUE(tas[1].startsWith(QStringLiteral("26/8802\tPlakát")));
+    EXPECT_EQ(sorok(QStringLiteral("8802.par")).size(), 2) << "the job bag's partner is posted with it";
+}
+
+}  // namespace
