@@ -1384,6 +1384,14 @@ QString BekeszitesAllapotNev(int Kod)
 QString TaskaAllapotNev(int Kod)
 {
     TDataSet* ds = TaskaAllapotLista.data();
+    // A published list that is not read yet is read on first use.
+    if (ds && !ds->Active()) {
+        try {
+            ds->Open();
+        } catch (const std::exception&) {
+            // no list to read (no connection yet): the name stays unknown
+        }
+    }
     if (ds && ds->Active()) {
         const QVariant v = ds->Lookup(QStringLiteral("kod"), Kod, QStringLiteral("nev"));
         if (!v.isNull() && v.isValid())

@@ -7,6 +7,7 @@
 #include "jobbag/frmcmrmain.h"
 #include "jobbag/frataskawyskdetail.h"
 #include "communication/letters/vissza.h"
+#include "framework/dmkonstansok.h"
 #include "framework/szolgaltatasok.h"
 #include "framework/tervixquery.h"
 #include "jobbag/frmgetuser.h"
@@ -106,6 +107,12 @@ namespace JobbagInit {
 
 void Initialization()
 {
+    // The job-bag state list the constants' name routine reads; it is read
+    // when a name is first asked for, once the program is connected.
+    static TTervixQuery* allapotok = nullptr;
+    delete allapotok;
+    allapotok = CreateTervixQuery(nullptr, QStringLiteral("select kod, nev from allapot order by kod"));
+    dmKonstansok::TaskaAllapotLista = allapotok;
     // The form-type master's closing: the job-bag menus read the types again.
     JobbagHooks.TaskaUrlaptipusokLekerdezesProc = dmTaskaPopupmenu::UrlapTipusokFrissitese;
     // The data dialog of a calculation saved as a template.

@@ -5,6 +5,7 @@
 #include "app/init/alrendszerinit.h"
 #include "framework/szolgaltatasok.h"
 #include "jobbag/jobbaginit.h"
+#include "framework/dmkonstansok.h"
 #include "jobbag/taskainfo.h"
 #include "jobbag/ujiso.h"
 #include "purchasing/orders/anyaginfo.h"
@@ -214,6 +215,19 @@ TEST_F(TaskaInfoTeszt, TheProgramWideOpenerReachesTheWindow)
     TaskaSzolgaltatas::TaskaInfoMegnyitas(L("2026/55"));
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(cim, L("Gyekes Géza"));
+}
+
+// After the start-up the state names come from the state table: the info
+// window names the job bag's state.
+TEST_F(TaskaInfoTeszt, AfterTheStartUpTheStateIsNamedFromTheStateTable)
+{
+    Db().Exec(L("insert into allapot (kod, nev) values (10, 'Felvéve'), (50, 'Gyártásban');"
+                "update taska set allapot=50 where szam=55;"));
+    JobbagInit::Initialization();
+    auto f = Ablak();
+    EXPECT_EQ(f->teAllapot->text(), L("Gyártásban"));
+    EXPECT_EQ(dmKonstansok::TaskaAllapotNev(10), L("Felvéve"));
+    EXPECT_EQ(dmKonstansok::TaskaAllapotNev(77), L("????"));
 }
 
 // After the start-up, the tool list, the material info and the new

@@ -403,9 +403,10 @@ TEST_F(ProgFoDb, DayListsFollowTheDaysAndHoldTheDeliveries)
             l << v->NapiListak[Nap]->item(i)->text();
         return l;
     };
-    const QString allapot = L(" (") + dmKonstansok::TaskaAllapotNev(0) + u')';
+    // no state list is published here: the name is unknown
+    const QString allapot = L(" (") + L("????") + L(")");
     EXPECT_EQ(sorok(0), (QStringList{"[R]?26/0080. Plakát" + allapot}));
-    EXPECT_EQ(sorok(1), (QStringList{"26/0071. Szórólap (" + dmKonstansok::TaskaAllapotNev(0) + u')'}));
+    EXPECT_EQ(sorok(1), (QStringList{"26/0071. Szórólap" + allapot}));
     EXPECT_EQ(sorok(2), (QStringList{"?26/0080. Plakát" + allapot}));
     EXPECT_TRUE(sorok(4).isEmpty());
     // the header strip: combo at (2, 2), the button 3 pixels in from the right
