@@ -96,6 +96,18 @@ void U32(QByteArray& b, qint64 p, quint32 v)
     qToLittleEndian(v, b.data() + p);
 }
 
+// The fixed fields of a version-3 compound file header (512-byte sectors).
+void Fejlec(QByteArray& fajl)
+{
+    const uchar jel[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    memcpy(fajl.data(), jel, 8);
+    qToLittleEndian<quint16>(0x3E, fajl.data() + 0x18);
+    qToLittleEndian<quint16>(3, fajl.data() + 0x1A);
+    qToLittleEndian<quint16>(0xFFFE, fajl.data() + 0x1C);
+    qToLittleEndian<quint16>(9, fajl.data() + 0x1E);
+    qToLittleEndian<quint16>(6, fajl.data() + 0x20);
+}
+
 // A version 3 compound file (512-byte sectors, 64-byte mini sectors under
 // 4096 bytes), every entry a chain of right siblings under its storage.
 QByteArray OleFajl(const QList<TFolyam>& Bejegyzesek)
@@ -148,13 +160,7 @@ QByteArray OleFajl(const QList<TFolyam>& Bejegyzesek)
         hely[nagyIndex.at(i)].first = lanc(int((nagyok.at(i).size() + 511) / 512));
 
     QByteArray fajl(512, '\0');
-    const uchar jel[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-    memcpy(fajl.data(), jel, 8);
-    qToLittleEndian<quint16>(0x3E, fajl.data() + 0x18);
-    qToLittleEndian<quint16>(3, fajl.data() + 0x1A);
-    qToLittleEndian<quint16>(0xFFFE, fajl.data() + 0x1C);
-    qToLittleEndian<quint16>(9, fajl.data() + 0x1E);
-    qToLittleEndian<quint16>(6, fajl.data() + 0x20);
+    Fejlec(fajl);
     U32(fajl, 0x2C, quint32(fatDb));
     U32(fajl, 0x30, dirKezd);
     U32(fajl, 0x38, 4096);
@@ -370,13 +376,7 @@ QByteArray KozosLancuFajl(int Db, int Szektorok)
     const int dirDb = (Db + 1 + 3) / 4;
     const int fatDb = (dirDb + Szektorok + 16 + 127) / 128;
     QByteArray fajl(512, '\0');
-    const uchar jel[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-    memcpy(fajl.data(), jel, 8);
-    qToLittleEndian<quint16>(0x3E, fajl.data() + 0x18);
-    qToLittleEndian<quint16>(3, fajl.data() + 0x1A);
-    qToLittleEndian<quint16>(0xFFFE, fajl.data() + 0x1C);
-    qToLittleEndian<quint16>(9, fajl.data() + 0x1E);
-    qToLittleEndian<quint16>(6, fajl.data() + 0x20);
+    Fejlec(fajl);
     U32(fajl, 0x2C, quint32(fatDb));
     U32(fajl, 0x30, quint32(fatDb));
     U32(fajl, 0x38, 4096);
