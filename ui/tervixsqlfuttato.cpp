@@ -35,5 +35,7 @@ void TTervixSQLFuttato::Futtatas()
             auto* f = static_cast<TTervixSQLFuttatasForm*>(w);
             f->FFuttatoParams = this;
             f->lcFejlec->setVisible(Dtolkell || Digkell);
+            if (AblakBeallitas)
+                AblakBeallitas(w);
         });
 }

@@ -35,6 +35,9 @@ public:
     // Only these fields are shown / these fields are hidden (any case).
     QStringList CsakEzenMezoketMutassa;
     QStringList EzenMezoketNeMutassa;
+    // Gets the result window (a TTervixSQLFuttatasForm) after its own
+    // set-up, just before it shows.
+    TNotifyEvent AblakBeallitas;
 
     // Shows the query in the result window (opened first when closed).
     void Futtatas();

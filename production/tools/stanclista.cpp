@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "jobbag/dmtaskapopupmenu.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -14,6 +15,7 @@
 #include "production/tools/stanc.h"
 #include "production/tools/stancfunkciok.h"
 #include "production/tools/stanctulajdonsag.h"
+#include "ui/frmtervixsqlfuttatas.h"
 #include "ui/guidatamodule.h"
 #include "ui/tervixsqlfuttato.h"
 
@@ -23,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+
+#include <functional>
 
 namespace {
 
@@ -43,7 +47,9 @@ QString TengelyFeltetel(const QString& Oszlop, const QString& Min, const QString
     return L("(") + Oszlop + L(" between :") + Nev + L("min and :") + Nev + L("max)");
 }
 
-void LekerdezesFuttatas(const QString& Cim, const QString& SQL, int Kod, const QStringList& Mezok)
+// Elokeszites sets the query up further before it runs.
+void LekerdezesFuttatas(const QString& Cim, const QString& SQL, int Kod, const QStringList& Mezok,
+                        const std::function<void(TTervixSQLFuttato*)>& Elokeszites = {})
 {
     auto q = std::make_unique<TTervixSQLFuttato>();
     q->SetSQLText(SQL);
@@ -52,6 +58,8 @@ void LekerdezesFuttatas(const QString& Cim, const QString& SQL, int Kod, const Q
     q->Dtolkell = false;
     q->Digkell = false;
     q->SetMezoCimek(Mezok);
+    if (Elokeszites)
+        Elokeszites(q.get());
     q->Futtatas();
 }
 
@@ -195,8 +203,10 @@ QString TaskakSQL(int Fajta)
     static const char* const feltetel[] = {"ts.szerszam = :kod", "tag.montirvazlatkod = :kod",
                                            "tag.tag_klisesetkod = :kod", "sz.partszin_kod = :kod"};
     static const char* const megj[] = {"ts.memo", "taska.elomemo", "taska.elomemo", "sz.megjegyzes"};
-    return L("select taska.taskaszam, taska.szam, taska.cim, taska.partner, taska.kelt, munka.pld::integer as pld,"
-             " taska.allapot, partner.company, ") +
+    return L("select taska.taskaszam, taska.szam, taska.cim, taska.partner, taska.anyagle::date as anyagle,"
+             " taska.szallitas::date as szallitas, taska.utan, taska.utannyomas, taska.terv, taska.problema,"
+             " taska.storno, taska.allapot, taska.vip, taska.userkod, taska.ceg as cegkod, partner.company,"
+             " partner.ugyintezo, taska.kelt, munka.pld::integer as pld, ") +
            QString::fromLatin1(megj[Fajta]) + L(" as megjegyzes\n") + QString::fromLatin1(forras[Fajta]) +
            L("\njoin munka on munka.kod = tag.munka\njoin taska on taska.szam = munka.taska\n"
              "left join partner on partner.code = taska.partner\nwhere ") +
@@ -207,21 +217,38 @@ namespace {
 
 const QStringList CTaskaMezok{QStringLiteral("taskaszam=Szám"), QStringLiteral("company=Partner"),
                               QStringLiteral("cim=Cím"), QStringLiteral("kelt=Kelt"), QStringLiteral("pld=Pld"),
-                              QStringLiteral("allapot=Állapot"), QStringLiteral("megjegyzes=Megjegyzés")};
+                              QStringLiteral("allapotnev=Állapot"), QStringLiteral("megjegyzes=Megjegyzés")};
+const QStringList CTaskaOszlopok{QStringLiteral("taskaszam"), QStringLiteral("company"), QStringLiteral("cim"),
+                                 QStringLiteral("kelt"),      QStringLiteral("pld"),     QStringLiteral("allapotnev"),
+                                 QStringLiteral("megjegyzes")};
+
+// A list of job bags: the standard list's state and user names, and the
+// shared job-bag popup on the grid.
+void TaskakFuttatas(const QString& Cim, const QString& SQL, int Kod)
+{
+    LekerdezesFuttatas(Cim, SQL, Kod, CTaskaMezok, [](TTervixSQLFuttato* q) {
+        q->CsakEzenMezoketMutassa = CTaskaOszlopok;
+        dmTaskaPopupmenu::TaskaListaAlapMezok(q);
+        q->AblakBeallitas = [](QObject* w) {
+            dmTaskaPopupmenu::TaskaPopupMenuLetrehozas(static_cast<TTervixSQLFuttatasForm*>(w)->TableView1, L("szam"),
+                                                       L("taskaszam"), 0);
+        };
+    });
+}
 
 }  // namespace
 
-void StancTaskak(int Kod) { LekerdezesFuttatas(L("Szerszám lista"), TaskakSQL(0), Kod, CTaskaMezok); }
-void MontirvazlatTaskak(int Kod) { LekerdezesFuttatas(L("Montírvázlat"), TaskakSQL(1), Kod, CTaskaMezok); }
-void KlisesetTaskak(int Kod) { LekerdezesFuttatas(L("Klise garnitúra"), TaskakSQL(2), Kod, CTaskaMezok); }
-void FestekTaskak(int Kod) { LekerdezesFuttatas(L("Festékek"), TaskakSQL(3), Kod, CTaskaMezok); }
+void StancTaskak(int Kod) { TaskakFuttatas(L("Szerszám lista"), TaskakSQL(0), Kod); }
+void MontirvazlatTaskak(int Kod) { TaskakFuttatas(L("Montírvázlat"), TaskakSQL(1), Kod); }
+void KlisesetTaskak(int Kod) { TaskakFuttatas(L("Klise garnitúra"), TaskakSQL(2), Kod); }
+void FestekTaskak(int Kod) { TaskakFuttatas(L("Festékek"), TaskakSQL(3), Kod); }
 
 void KlisesetProgramban(int Kod)
 {
     QString sql = TaskakSQL(2);
     sql.replace(L("\norder by"), L(" and exists (select 1 from termel where termel.tag = tag.kod and termel.x_aktiv"
                                      " and not termel.ok)\norder by"));
-    LekerdezesFuttatas(L("Klise garnitúra"), sql, Kod, CTaskaMezok);
+    TaskakFuttatas(L("Klise garnitúra"), sql, Kod);
 }
 
 QString ProgramSQL()
@@ -242,7 +269,14 @@ void StancProgramban(int Kod)
     }
     LekerdezesFuttatas(L("Szerszám a programban"), ProgramSQL(), Kod,
                        {L("idopont=Kezdés"), L("gep=Gép"), L("taska_info=Táska"), L("hints=Leírás"),
-                        L("hossza_perc=Időtartam (perc)")});
+                        L("hossza_perc=Időtartam (perc)")},
+                       [](TTervixSQLFuttato* q) {
+                           q->AblakBeallitas = [](QObject* w) {
+                               auto* f = static_cast<TTervixSQLFuttatasForm*>(w);
+                               dmTaskaPopupmenu::TaskaPopupMenuNezethez(f->TableView1, f->TableView1->DataController()->DataSource(), L("taska"),
+                                                                        QString());
+                           };
+                       });
 }
 
 }  // namespace StancLista

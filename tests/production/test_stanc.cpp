@@ -21,6 +21,7 @@
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "jobbag/dmtaskapopupmenu.h"
 #include "jobbag/taska.h"
 #include "jobsheets/tervixtaskabaseform.h"
 #include "partners/partner.h"
@@ -36,6 +37,7 @@
 #include "ui/cxtervixbuttonlista.h"
 #include "ui/cxtervixdbcombobox.h"
 #include "ui/frmgetvalue.h"
+#include "ui/frmtervixsqlfuttatas.h"
 #include "ui/tervixcimkecombo.h"
 #include "production/productioninit.h"
 #include "production/tools/alak.h"
@@ -755,6 +757,70 @@ TEST_F(Stancok, TheJobBagsAndPartEditorsCallsReachTheToolWindows)
 // The files/properties group is collapsed at first and loads nothing; once
 // expanded it follows the current tool; the filter sets button opens the
 // saved sets of the filter group, and OK restores the chosen one.
+// The job bags in which a tool, a sketch, a cliché set or an ink was used:
+// each list shows the job bag's state by name and carries the shared
+// job-bag popup; the programme rows of a tool carry it keyed by job bag.
+TEST_F(Stancok, TheJobBagListsOfTheToolsCarryTheJobBagPopup)
+{
+    Db().Exec(L("insert into allapot (kod, nev) values (5, 'Gyártásban') on conflict (kod) do update set nev = excluded.nev;"
+                "insert into stanca (kod, nev, stanc_tul_kod) values (61, 'C', 501);"
+                "insert into taska (szam, taskaszam, cim, partner, allapot) values (9201, 'T-9201', 'Doboz', 7, 5),"
+                " (9202, 'T-9202', 'Más', 8, 5);"
+                "insert into munka (kod, taska, pld) values (9201, 9201, 1500), (9202, 9202, 10);"
+                "insert into tag (kod, munka, montirvazlatkod, tag_klisesetkod) values (9201, 9201, 71, 81),"
+                " (9202, 9202, 72, 82);"
+                "insert into tagstanc (tag, szerszam, memo) values (9201, 61, 'Élesítve');"
+                "insert into szitatag (tag, partszin_kod, megjegyzes) values (9201, 91, 'Pantone');"));
+    QStringList latott;
+    const auto lista = [&latott](TForm* w) {
+        auto* f = qobject_cast<TTervixSQLFuttatasForm*>(w);
+        EXPECT_NE(f, nullptr);
+        if (!f)
+            return TModalResult(mrCancel);
+        TDataSet* d = f->TableView1->DataController()->DataSource()->DataSet();
+        auto* menu = f->TableView1->findChild<TTaskaPopupMenu*>();
+        EXPECT_NE(menu, nullptr) << f->windowTitle().toStdString();
+        QStringList oszlopok;
+        for (int i = 0; i < f->TableView1->ColumnCount(); ++i)
+            if (f->TableView1->Columns(i)->Visible())
+                oszlopok << f->TableView1->Columns(i)->Caption();
+        latott << f->windowTitle() + L(": ") + QString::number(d->RecordCount()) + L(" ")
+                      + d->FieldByName(L("taskaszam"))->AsString() + L(" ") + d->FieldByName(L("allapotnev"))->AsString()
+                      + L(" ") + d->FieldByName(L("megjegyzes"))->AsString() + L(" | ") + oszlopok.join(L(","))
+                      + (menu ? L(" | ") + menu->KodMezoNev + L("/") + menu->TaskaszamMezonev : QString());
+        return TModalResult(mrCancel);
+    };
+    TDialogScript s;
+    for (int i = 0; i < 4; ++i)
+        s.ExpectForm(L("TTervixSQLFuttatasForm"), lista);
+    StancLista::StancTaskak(61);
+    StancLista::MontirvazlatTaskak(71);
+    StancLista::KlisesetTaskak(81);
+    StancLista::FestekTaskak(91);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    const QString oszlopok = L("Szám,Partner,Cím,Kelt,Pld,Állapot,Megjegyzés | szam/taskaszam");
+    EXPECT_EQ(latott.join(L("\n")), L("Szerszám lista: 1 T-9201 Gyártásban Élesítve | ") + oszlopok + L("\n")
+                                        + L("Montírvázlat: 1 T-9201 Gyártásban  | ") + oszlopok + L("\n")
+                                        + L("Klise garnitúra: 1 T-9201 Gyártásban  | ") + oszlopok + L("\n")
+                                        + L("Festékek: 1 T-9201 Gyártásban Pantone | ") + oszlopok);
+
+    Db().Exec(L("insert into program (kod, nev) values (9201, 'Stancgép') on conflict do nothing;"
+                "insert into stanckateggep (stanckateg, proggep) values (501, 9201);"
+                "insert into termel (gep, tag, taska, idopont, x_aktiv, ok, taska_info) values"
+                " (9201, 9201, 9201, now(), true, false, 'T-9201 Doboz');"));
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [](TForm* w) {
+        auto* f = qobject_cast<TTervixSQLFuttatasForm*>(w);
+        auto* menu = f ? f->TableView1->findChild<TTaskaPopupMenu*>() : nullptr;
+        EXPECT_NE(menu, nullptr);
+        if (menu) {
+            EXPECT_EQ(menu->KodMezoNev, L("taska"));
+        }
+        return TModalResult(mrCancel);
+    });
+    StancLista::StancProgramban(61);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 TEST_F(Stancok, TheSearchWindowsFilesGroupAndSavedFilterSets)
 {
     Db().Exec(L("insert into stanca (kod, nev, stanc_tul_kod, allapot) values (91, 'Első', 501, 'Aktív'),"
