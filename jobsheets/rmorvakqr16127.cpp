@@ -59,6 +59,8 @@ Tfra_RMorvakQR16127::Tfra_RMorvakQR16127(QObject* AOwner) : QObject(AOwner)
     Barcode2D_QRCode1 = DetailBand1->Add<TQRBarcode>(QRLbl("Barcode2D_QRCode1"));
     Barcode2D_QRCode1->Symbology = 58;   // QR Code
     Barcode2D_QRCode1->ShowText = false;
+    // The text declares itself UTF-8, so that a reader need not guess.
+    Barcode2D_QRCode1->Eci = 26;
     Barcode2D_QRCode1->SetBounds(x, y, oldal, oldal);
 
     lblTaskaszam = QRFelfele(DetailBand1, "lblTaskaszam", 8, x - 22, 22);

@@ -16,7 +16,7 @@ struct TSymbol {
     QString Error;
 };
 
-TSymbol EncodeSymbol(int symbology, const QString& text, bool showText)
+TSymbol EncodeSymbol(int symbology, const QString& text, bool showText, int eci)
 {
     TSymbol out;
     std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> sym(ZBarcode_Create(), &ZBarcode_Delete);
@@ -26,6 +26,7 @@ TSymbol EncodeSymbol(int symbology, const QString& text, bool showText)
     }
     sym->symbology = symbology;
     sym->input_mode = UNICODE_MODE;
+    sym->eci = eci;
     sym->show_hrt = showText ? 1 : 0;
     const QByteArray utf8 = text.toUtf8();
     const int rc = ZBarcode_Encode_and_Buffer_Vector(
@@ -49,7 +50,7 @@ TSymbol EncodeSymbol(int symbology, const QString& text, bool showText)
 
 QList<QRectF> TQRBarcode::Encode(int symbology, const QString& text, QString* error)
 {
-    TSymbol s = EncodeSymbol(symbology, text, false);
+    TSymbol s = EncodeSymbol(symbology, text, false, 0);
     if (error)
         *error = s.Error;
     return s.Bars;
@@ -61,7 +62,7 @@ double TQRBarcode::PrintTo(TQRPageImage& page, QPointF origin, double)
     PaintBackground(page, r);
     const QString text = PrintText();
     if (!text.isEmpty()) {
-        const TSymbol s = EncodeSymbol(Symbology, text, ShowText);
+        const TSymbol s = EncodeSymbol(Symbology, text, ShowText, Eci);
         QRectF box = r;
         // Square-ish symbols keep their proportions; linear ones fill the control.
         if (s.Aspect > 0.5 && s.Aspect < 2) {

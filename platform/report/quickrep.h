@@ -323,6 +323,9 @@ public:
     void SetDataSet(TDataSet* dataSet);
     QString DataField;            // when set, the text comes from this field
     bool ShowText = true;         // human-readable text under a 1D symbol
+    // The character set the symbol declares (Extended Channel
+    // Interpretation): 0 none, so that a reader guesses; 26 UTF-8.
+    int Eci = 0;
     QColor BarColor = Qt::black;
     QString PrintText() const override;
     double PrintTo(TQRPageImage& page, QPointF origin, double bandHeight) override;

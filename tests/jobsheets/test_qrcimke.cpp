@@ -81,11 +81,14 @@ TEST_F(QRCimke, LabelsInNumberOrderDecodeToTheirFields)
     };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        // The symbol's bytes as they are: text in QR's default character set, ISO 8859-1.
+        // The symbol's bytes as they are: UTF-8 text.
         const QString kod =
-            QString::fromLatin1(Futtat(L("zbarimg"), {L("--quiet"), L("--raw"), L("-Sbinary"), kepek[i]})).trimmed();
+            QString::fromUtf8(Futtat(L("zbarimg"), {L("--quiet"), L("--raw"), L("-Sbinary"), kepek[i]})).trimmed();
         EXPECT_EQ(kod, vart[i]);
         EXPECT_EQ(kod.split(QLatin1Char(';')).size(), 7);
+        // A reader that honours the symbol's declared character set reads
+        // the accents right without guessing.
+        EXPECT_EQ(QString::fromUtf8(Futtat(L("zbarimg"), {L("--quiet"), L("--raw"), kepek[i]})).trimmed(), vart[i]);
     }
 }
 
