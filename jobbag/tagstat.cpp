@@ -121,6 +121,8 @@ TTagStatForm::TTagStatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         TagSQL->AddCalcField(L(n), n == std::string_view("tipusnev") ? DefaultFieldClass(ftWideString)
                                                                        : DefaultFieldClass(ftFloat),
                              n == std::string_view("tipusnev") ? 60 : 0);
+    for (const char* n : {"hoz1", "hoz2"})
+        static_cast<TNumericField*>(TagSQL->FieldByName(L(n)))->SetDisplayFormat(L("##.00 %"));
     TagSQL->OnCalcFields = [](TDataSet* d) {
         auto v = [d](const char* n) { return d->FieldByName(L(n))->AsFloat(); };
         TagStat::TAdatok a;
@@ -260,9 +262,11 @@ void TTagStatForm::Reszletek()
         return;
     }
     auto s = [this](const char* n) { return TagSQL->FBN(L(n))->AsString(); };
+    // the rates in their display format, with the percent sign
+    auto h = [this](const char* n) { return TagSQL->FBN(L(n))->DisplayText(); };
     lReszletek->setText(L("1. menet beig. hoz.: ") + s("iv1a") + L("   1. menet jó: ") + s("iv2")
-                        + L("   1. menet hoz.: ") + s("iv3") + L(" (") + s("hoz1") + L(" %)")
+                        + L("   1. menet hoz.: ") + s("iv3") + L(" (") + h("hoz1") + L(")")
                         + L("   Felhasznált papír: ") + s("iv6") + L("\n2. menet beig. hoz.: ") + s("iv1b")
-                        + L("   2. menet jó: ") + s("iv4") + L("   2. menet hoz.: ") + s("iv5") + L(" (") + s("hoz2")
-                        + L(" %)") + L("   Eltérés: ") + s("iv7"));
+                        + L("   2. menet jó: ") + s("iv4") + L("   2. menet hoz.: ") + s("iv5") + L(" (") + h("hoz2")
+                        + L(")") + L("   Eltérés: ") + s("iv7"));
 }

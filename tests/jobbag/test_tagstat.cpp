@@ -10,9 +10,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <memory>
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -114,6 +117,9 @@ TEST_F(TagStatTeszt, ThePartsPrintingItemsAreSummedForTheJobBag)
     EXPECT_DOUBLE_EQ(v("goodimpr"), 1100);
     EXPECT_DOUBLE_EQ(v("nyomnetto"), 960);
     EXPECT_DOUBLE_EQ(v("rr"), 480);
+    // the first pass's waste rate, 48 of 960, shown as a percentage
+    EXPECT_EQ(f->TagSQL->FBN(L("hoz1"))->DisplayText(), L("5,00 %"));
+    EXPECT_THAT(f->lReszletek->text().toStdString(), testing::HasSubstr("1. menet hoz.: 48 (5,00 %)"));
     // By period: the job bag is not finished, so only with "Csak a kész táskák" unticked.
     f->cbTaska->setChecked(false);
     f->btnStartClick();
