@@ -51,6 +51,7 @@
 #include "partners/mlinfo.h"
 #include "partners/taskauzenetek.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 
 #include <QPointer>
@@ -337,6 +338,20 @@ void Initialization()
         [](TTaskaForm* Form, QWidget* w) {
             static_cast<TtaskanaploForm*>(w)->Megnyitas(LapTaskaKod(Form), QStringLiteral("TSK"));
         });
+    // The print-shop network messages of the job bag's own thread (its
+    // token); without a token the page is disabled and its list closed.
+    Taska::LapBetoltoProcok[QStringLiteral("tvxconuzenet")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        if (!Betoltes || !Lap || !Form->Taska->Active() || Form->Taska->IsEmpty())
+            return;
+        const QString token = Form->Taska->FieldByName(QStringLiteral("tas_token"))->AsString();
+        Lap->setEnabled(!token.isEmpty());
+        if (!token.isEmpty()) {
+            BeszerzesSzolgaltatas::TvxConUzenetSzal(Lap, token);
+            return;
+        }
+        for (TDataSet* d : Lap->findChildren<TDataSet*>())
+            d->Close();
+    };
     JobbagHooks.FelhasznaloValasztasProc = [](int& UserKod) { return frmGetUser::FelhasznaloValasztas(UserKod); };
 
     // --- the plate and paper state pop-up of the editor's parts: one silent
