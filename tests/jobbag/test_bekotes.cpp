@@ -3,6 +3,7 @@
 // and the info window's buttons.
 #include "tests/jobbag/jobbagsuite.h"
 
+#include "communication/followup/todolista.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
@@ -169,7 +170,8 @@ TEST_F(Bekotes, PopupMenuItemsOpenTheJobBagsWindows)
     auto& m = dmTaskaPopupmenu::MenuProcok();
     for (const char* n : {"btnProblema", "btnFajlok", "btnFeljegyzesek", "btnMontirvazlat", "btnUzenetek", "btnEsemenyek",
                           "btnBeszallitasok", "btnCMR", "btnMunkalapok", "btnFolyamatok", "btnCTP",
-                          "btnGyartaskoziPaletta", "btnNaplo", "btnInzertek", "btnTermekdij", "btnKapcsolodo"}) {
+                          "btnGyartaskoziPaletta", "btnNaplo", "btnInzertek", "btnTermekdij", "btnKapcsolodo",
+                          "btnFeladatok"}) {
         SCOPED_TRACE(n);
         EXPECT_TRUE(m.count(BkL(n)) && m[BkL(n)]);
     }
@@ -185,6 +187,16 @@ TEST_F(Bekotes, PopupMenuItemsOpenTheJobBagsWindows)
     m[BkL("btnNaplo")](55, BkL("2026/55"));
     s.ExpectForm(BkL("TmontirvazlatokForm"), [](TForm*) { return mrCancel; });
     m[BkL("btnMontirvazlat")](55, BkL("2026/55"));
+    // the to-dos of the job bag, to look at
+    Db().Exec(BkL("delete from taskatodo where taska in (55, 56);"
+                  "insert into taskatodo (taska, tipus, allapot) values (55, 1, 0), (55, 5, 0), (56, 1, 0)"));
+    s.ExpectForm(BkL("TTodoListaForm"), [](TForm* f) {
+        auto* t = qobject_cast<TTodoListaForm*>(f);
+        EXPECT_EQ(t->windowTitle(), BkL("Feladatok"));
+        EXPECT_EQ(t->SQL->RecordCount(), 2);
+        return mrCancel;
+    });
+    m[BkL("btnFeladatok")](55, BkL("2026/55"));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 

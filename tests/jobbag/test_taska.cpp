@@ -9,10 +9,12 @@
 #include "jobbag/ujtaska.h"
 
 #include "communication/followup/todolista.h"
+#include "costing/editor/munka.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervix_zarolasok.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
@@ -605,6 +607,36 @@ TEST_F(JobBag, ACopyOfAReprintedJobBagAsksAndTakesTheRowAndItsCalculation)
     s2.Expect(L("Erről a táskáról már készült utánnyomás"), L("Nem"));
     EXPECT_FALSE(Taska::TaskaMasolas(10, uj, false));
     EXPECT_TRUE(s2.Ok()) << s2.Report().toStdString();
+}
+
+// A copy made to be opened and costed shows its first job in the calculation
+// editor, titled with the new number and the title.
+TEST_F(JobBag, ACopyForCostingOpensItsJobInTheCalculationEditor)
+{
+    TDialogScript s;
+    s.Expect(L("Erről a táskáról már készült utánnyomás: T-11. Folytatja?"), L("Igen"));
+    s.ExpectForm(L("TUjTaskaForm"), [](TForm* d) {
+        auto* u = static_cast<TUjTaskaForm*>(d);
+        u->Szam->setText(L("T-22"));
+        u->btnOKClick();
+        return u->ModalResult();
+    });
+    int munka = 0;
+    QString cim;
+    s.ExpectForm(L("TMunkaForm"), [&](TForm* f) {
+        auto* m = qobject_cast<TMunkaForm*>(f);
+        if (m) {
+            munka = m->qMunka->FieldByName(L("kod"))->AsInteger();
+        }
+        cim = f->windowTitle();
+        return TModalResult(mrOk);
+    });
+    int uj = 0;
+    ASSERT_TRUE(Taska::TaskaMasolas(10, uj, true));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(munka, TervixCommonTools::TaskaElsoMunka(uj));
+    EXPECT_GT(munka, 0);
+    EXPECT_THAT(cim.toStdString(), HasSubstr("T-22. Alap"));
 }
 
 // ---------------------------------------------------------------- closing
