@@ -20,6 +20,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/golden.h"
+#include "tests/support/printlayout.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -312,6 +313,12 @@ TEST_F(CsomagoloLapok, PackagingSheetPrintsEachPartsOwnData)
     EXPECT_TRUE(t.contains(L("4,25 g/pld")));
     EXPECT_TRUE(Sor(t, L("Műszaki")).contains(L("Műszaki példány: 25 pld")));
     EXPECT_TRUE(t.contains(L("HACCP MUNKA!")));
+    // no printed text runs into another or off the paper
+    QTemporaryDir elrendezes;
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(f.Report(), elrendezes.filePath(QStringLiteral("lap.pdf")))
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "");
     f.UnPrepare();
 }
 
@@ -460,6 +467,12 @@ TEST_F(CsomagoloLapok, SecuritySheetPrintsGrossQuantitiesOfEachPart)
     EXPECT_FALSE(t.contains(L("Kiinduló ajánlat")));
     EXPECT_TRUE(t.contains(L("Imprimálás:")));
     EXPECT_TRUE(t.contains(L("Probléma esetén:")));
+    // no printed text runs into another or off the paper
+    QTemporaryDir elrendezes;
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(f.Report(), elrendezes.filePath(QStringLiteral("lap.pdf")))
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "");
     f.UnPrepare();
 }
 
@@ -521,6 +534,12 @@ TEST_F(CsomagoloLapok, ClicheSheetPrintsOperationsAndPrepress)
     EXPECT_TRUE(Sor(t, L("Szállít:")).contains(L("Szállít: Próba Nyomda")));
     EXPECT_TRUE(t.contains(L("Futárral")));
     EXPECT_FALSE(t.contains(L("Anyagszükséglet")));
+    // no printed text runs into another or off the paper
+    QTemporaryDir elrendezes;
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(f.Report(), elrendezes.filePath(QStringLiteral("lap.pdf")))
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "");
 }
 
 // At the 366 family the cliché sheet prints no printing time and shows the

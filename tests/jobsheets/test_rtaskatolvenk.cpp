@@ -15,6 +15,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/golden.h"
+#include "tests/support/printlayout.h"
 #include "ui/guidatamodule.h"
 
 #include <QTemporaryDir>
@@ -142,6 +143,12 @@ TEST_F(TolvenkLap, TheSheetOfAJobBagPrintsAsItsGoldenText)
     const QByteArray szoveg = lapteszt::PdfSzoveg(pdf);
     tvxtest::ExpectGolden(L("tests/jobsheets/golden/tolvenk_4711.txt"), szoveg);
     lapteszt::Vonalkodok(pdf, L(TVX_JOBSHEETS_PNG_DIR), L("tolvenk_4711"));
+    // no printed text runs into another or off the paper
+    QTemporaryDir elrendezes;
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(f->Report(), elrendezes.filePath(QStringLiteral("lap.pdf")))
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "");
     f->UnPrepare();
 
     // The job's own cost rows come after the last part, under their caption.

@@ -22,6 +22,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/golden.h"
+#include "tests/support/printlayout.h"
 
 #include <QDir>
 #include <QImage>
@@ -237,6 +238,12 @@ TEST_F(TekercsBoritekLap, RollSheetPrintsEachPartsOwnData)
     EXPECT_TRUE(t.contains(L("5991234567890")));
     EXPECT_TRUE(t.contains(L("A 000001-000500")));
     EXPECT_TRUE(t.contains(L("6 karakter)")));
+    // no printed text runs into another or off the paper
+    QTemporaryDir elrendezes;
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(f.Report(), elrendezes.filePath(QStringLiteral("lap.pdf")))
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "");
     f.UnPrepare();
 }
 
@@ -315,6 +322,12 @@ TEST_F(TekercsBoritekLap, EnvelopeSheetPrintsEachPartsOwnData)
     EXPECT_TRUE(t.contains(L("[S-19]")));
     EXPECT_TRUE(t.contains(L("[Fogszám: 120]")));
     EXPECT_TRUE(t.contains(L("250 kg")));
+    // no printed text runs into another or off the paper
+    QTemporaryDir elrendezes;
+    EXPECT_EQ(tvxtest::ReportLayoutFaults(f.Report(), elrendezes.filePath(QStringLiteral("lap.pdf")))
+                  .join(QLatin1Char('\n'))
+                  .toStdString(),
+              "");
     f.UnPrepare();
 }
 
