@@ -559,19 +559,20 @@ void TRTaskaMTekercsForm::TagSavok()
 
     TQRSubDetail* palya = Szakasz(r, MtTx("ChildBand19"), t, 18);
     const bool gap = !flex;
+    // Caption and value widths; each pair starts where the one before ends.
     struct TP {
         const char* Felirat;
-        double x, w;
+        double fw, w;
         std::function<QString()> Ertek;
         bool Gap;
         const char* Nev;
     };
     const TP palyak[] = {
-        {"Pálya (X):", 0, 30, [tag] { return I(tag, "techkod") == 42 ? S(tag, "maxoldal") : S(tag, "palya"); }, false,
+        {"Pálya (X):", 50, 30, [tag] { return I(tag, "techkod") == 42 ? S(tag, "maxoldal") : S(tag, "palya"); }, false,
          "adatElooldal"},
-        {"Pályaköz:", 100, 30, [tag] { return S(tag, "palyakoz"); }, false, "QRDBText31"},
-        {"(Y):", 185, 30, [tag] { return I(tag, "techkod") == 42 ? MtTx("1") : S(tag, "prody"); }, false, "QRDBText36"},
-        {"Címkeköz (gap):", 245, 45, [tag] {
+        {"Pályaköz:", 48, 30, [tag] { return S(tag, "palyakoz"); }, false, "QRDBText31"},
+        {"(Y):", 22, 30, [tag] { return I(tag, "techkod") == 42 ? MtTx("1") : S(tag, "prody"); }, false, "QRDBText36"},
+        {"Címkeköz (gap):", 80, 45, [tag] {
              const double prody = F(tag, "prody"), henger = F(tag, "henger");
              if (I(tag, "techkod") == 40 && prody > 0 && henger > 0) {
                  const double g = (henger - prody * KalkMotor::TagMeretXTechSzerint(tag)) / prody;
@@ -579,18 +580,19 @@ void TRTaskaMTekercsForm::TagSavok()
              }
              return S(tag, "futo");
          }, true, "adatGap"},
-        {"Prod.:", 385, 50, [tag] {
+        {"Prod.:", 32, 50, [tag] {
              return I(tag, "techkod") == 42 ? S(tag, "palya") : Ezres(F(tag, "palya") * F(tag, "prody"));
          }, false, "QRDBText37"},
-        {"Címke + gap:", 475, 70, [tag] {
+        {"Címke + gap:", 66, 70, [tag] {
              return Tized2(KalkMotor::TagMeretXTechSzerint(tag) + F(tag, "futo")) + MtTx(" mm");
          }, true, "adatGapTermek"},
-        {"Bruttó:", 620, 98, [tag] { return Ezres(F(tag, "biv")) + MtTx(" m"); }, false, "QRDBText96"},
+        {"Bruttó:", 40, 98, [tag] { return Ezres(F(tag, "biv")) + MtTx(" m"); }, false, "QRDBText96"},
     };
+    double x = 0;
     for (const TP& pp : palyak) {
-        const double fw = pp.Felirat[0] == 'C' ? 85 : 55;
-        TQRLabel* c = Cimke(palya, pp.x, 1, fw, CrossTrans(MtTx(pp.Felirat)), 8);
-        TQRLabel* v = Adat(palya, pp.x + fw, 1, pp.w, pp.Ertek);
+        TQRLabel* c = Cimke(palya, x, 1, pp.fw, CrossTrans(MtTx(pp.Felirat)), 8);
+        TQRLabel* v = Adat(palya, x + pp.fw, 1, pp.w, pp.Ertek);
+        x += pp.fw + pp.w + 2;
         v->SetName(MtTx(pp.Nev));
         if (pp.Gap)
             c->Enabled = v->Enabled = gap;

@@ -46,8 +46,8 @@ QString TvNev(int Kod)
 void TvSor(TQRBand* b, double x, double y, double wc, double wv, const char* Cim, std::function<QString()> fv,
            double Meret = 9, bool Felkover = true)
 {
-    Felirat(b, x, y, wc, 16, Lt(Cim), Meret - 1);
-    Ertek(b, x + wc, y, wv, 16, std::move(fv), Meret, Felkover);
+    Illesztes(Felirat(b, x, y, wc, 16, Lt(Cim), Meret - 1));
+    Illesztes(Ertek(b, x + wc, y, wv, 16, std::move(fv), Meret, Felkover));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/report/quickrep.h"
+#include "ui/kxquickreptools.h"
+
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +84,27 @@ TQRLabel* Ertek(TQRBand* Band, double X, double Y, double W, double H, std::func
     TQRLabel* l = Felirat(Band, X, Y, W, H, QString(), Meret, Felkover);
     l->OnPrint = [Szoveg = std::move(Szoveg)](TQRPrintable*, QString& v) { v = Szoveg(); };
     return l;
+}
+
+void Illesztes(TQRLabel* Label, int MinMeret)
+{
+    Label->OnPrint = [Label, MinMeret, szoveg = Label->OnPrint](TQRPrintable* p, QString& v) {
+        if (szoveg)
+            szoveg(p, v);
+        // a size given way for an earlier record comes back first
+        const QVariant elozo = Label->property("tvxIllesztesElottiMeret");
+        if (elozo.isValid()) {
+            Label->Font.PointSize = elozo.toDouble();
+            Label->setProperty("tvxIllesztesElottiMeret", QVariant());
+        }
+        if (Label->WordWrap || Label->AutoSize || v.isEmpty())
+            return;
+        const double meret = Label->Font.PointSize;
+        if (!kxquickreptools::FitQRLabelFontSize(Label, MinMeret, v))
+            Label->Font.PointSize = MinMeret;
+        if (Label->Font.PointSize != meret)
+            Label->setProperty("tvxIllesztesElottiMeret", meret);
+    };
 }
 
 TQRBand* FejSav(TQuickRep* Report, const QString& Nev)

@@ -34,6 +34,9 @@ TQRLabel* Felirat(TQRBand* Band, double X, double Y, double W, double H, const Q
                   bool Felkover = false);
 TQRLabel* Ertek(TQRBand* Band, double X, double Y, double W, double H, std::function<QString()> Szoveg,
                 double Meret = 9, bool Felkover = false);
+// The label's font gives way, down to MinMeret points, when its one-line
+// text is wider than the label, so that it never runs into its neighbour.
+void Illesztes(TQRLabel* Label, int MinMeret = 6);
 // A plain header band of a sub-detail (a group band would print as a
 // group of the report's records).
 TQRBand* FejSav(TQuickRep* Report, const QString& Nev);

@@ -10,6 +10,7 @@
 #include "framework/tervixnevdata.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "jobsheets/taskalapelemek.h"
 #include "jobsheets/tervixtaskabaseform.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
@@ -129,6 +130,7 @@ TQRLabel* Cimke(TQRBand* b, double x, double y, double w, const QString& Szoveg,
     l->Caption = Szoveg;
     l->Font.PointSize = Meret;
     l->Font.Bold = Felkover;
+    TaskaLapElemek::Illesztes(l);
     return l;
 }
 
@@ -137,6 +139,7 @@ TQRLabel* Adat(TQRBand* b, double x, double y, double w, std::function<QString()
 {
     TQRLabel* l = Cimke(b, x, y, w, QString(), Meret, Felkover);
     l->OnPrint = [Szoveg = std::move(Szoveg)](TQRPrintable*, QString& v) { v = Szoveg(); };
+    TaskaLapElemek::Illesztes(l);
     return l;
 }
 
