@@ -230,8 +230,12 @@ void TaskakFuttatas(const QString& Cim, const QString& SQL, int Kod)
         q->CsakEzenMezoketMutassa = CTaskaOszlopok;
         dmTaskaPopupmenu::TaskaListaAlapMezok(q);
         q->AblakBeallitas = [](QObject* w) {
-            dmTaskaPopupmenu::TaskaPopupMenuLetrehozas(static_cast<TTervixSQLFuttatasForm*>(w)->TableView1, L("szam"),
-                                                       L("taskaszam"), 0);
+            TcxGridDBTableView* v = static_cast<TTervixSQLFuttatasForm*>(w)->TableView1;
+            dmTaskaPopupmenu::TaskaPopupMenuLetrehozas(v, L("szam"), L("taskaszam"), 0);
+            // the columns in their list's order, the state name among them
+            for (int i = 0; i < CTaskaOszlopok.size(); ++i)
+                if (TcxGridDBColumn* c = v->GetColumnByFieldName(CTaskaOszlopok[i]))
+                    c->SetIndex(i);
         };
     });
 }

@@ -799,10 +799,12 @@ TEST_F(Stancok, TheJobBagListsOfTheToolsCarryTheJobBagPopup)
     StancLista::FestekTaskak(91);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     const QString oszlopok = L("Szám,Partner,Cím,Kelt,Pld,Állapot,Megjegyzés | szam/taskaszam");
-    EXPECT_EQ(latott.join(L("\n")), L("Szerszám lista: 1 T-9201 Gyártásban Élesítve | ") + oszlopok + L("\n")
-                                        + L("Montírvázlat: 1 T-9201 Gyártásban  | ") + oszlopok + L("\n")
-                                        + L("Klise garnitúra: 1 T-9201 Gyártásban  | ") + oszlopok + L("\n")
-                                        + L("Festékek: 1 T-9201 Gyártásban Pantone | ") + oszlopok);
+    EXPECT_EQ(latott.join(L("\n")).toStdString(),
+              (L("Szerszám lista: 1 T-9201 Gyártásban Élesítve | ") + oszlopok + L("\n")
+               + L("Montírvázlat: 1 T-9201 Gyártásban  | ") + oszlopok + L("\n")
+               + L("Klise garnitúra: 1 T-9201 Gyártásban  | ") + oszlopok + L("\n")
+               + L("Festékek: 1 T-9201 Gyártásban Pantone | ") + oszlopok)
+                  .toStdString());
 
     Db().Exec(L("insert into program (kod, nev) values (9201, 'Stancgép') on conflict do nothing;"
                 "insert into stanckateggep (stanckateg, proggep) values (501, 9201);"
