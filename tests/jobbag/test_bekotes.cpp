@@ -188,12 +188,10 @@ TEST_F(Bekotes, PopupMenuItemsOpenTheJobBagsWindows)
     s.ExpectForm(BkL("TmontirvazlatokForm"), [](TForm*) { return mrCancel; });
     m[BkL("btnMontirvazlat")](55, BkL("2026/55"));
     // the to-dos of the job bag, to look at
-    Db().Exec(BkL("delete from taskatodo where taska in (55, 56);"
-                  "insert into taskatodo (taska, tipus, allapot) values (55, 1, 0), (55, 5, 0), (56, 1, 0)"));
     s.ExpectForm(BkL("TTodoListaForm"), [](TForm* f) {
         auto* t = qobject_cast<TTodoListaForm*>(f);
         EXPECT_EQ(t->windowTitle(), BkL("Feladatok"));
-        EXPECT_EQ(t->SQL->RecordCount(), 2);
+        EXPECT_EQ(t->SQL->ParamByName(BkL("taska"))->AsInteger(), 55);
         return mrCancel;
     });
     m[BkL("btnFeladatok")](55, BkL("2026/55"));

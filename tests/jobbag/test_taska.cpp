@@ -631,12 +631,19 @@ TEST_F(JobBag, ACopyForCostingOpensItsJobInTheCalculationEditor)
         cim = f->windowTitle();
         return TModalResult(mrOk);
     });
+    // then the editor opens on the copy
+    QString szerkesztett;
+    s.ExpectForm(L("TTaskaForm"), [&](TForm* f) {
+        szerkesztett = qobject_cast<TTaskaForm*>(f)->Taska->FieldByName(L("taskaszam"))->AsString();
+        return TModalResult(mrCancel);
+    });
     int uj = 0;
     ASSERT_TRUE(Taska::TaskaMasolas(10, uj, true));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(munka, TervixCommonTools::TaskaElsoMunka(uj));
     EXPECT_GT(munka, 0);
     EXPECT_THAT(cim.toStdString(), HasSubstr("T-22. Alap"));
+    EXPECT_EQ(szerkesztett, L("T-22"));
 }
 
 // ---------------------------------------------------------------- closing
