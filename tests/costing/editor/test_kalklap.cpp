@@ -586,7 +586,10 @@ protected:
         QFile::remove(pdf);
         RTolvenkKalkLap::GetTolvenkKalkLapForm()->Report->PrinterSettings.OutputFileName = pdf;
         RKalkLap::KalkulaciosLapNyomtatas(Kod, true, Fajlnev);
-        return QFile::exists(pdf) ? Tomor(PdfSzoveg(pdf)) : QString();
+        if (!QFile::exists(pdf))
+            return QString();
+        EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "") << "no text overprints another";
+        return Tomor(PdfSzoveg(pdf));
     }
 };
 
