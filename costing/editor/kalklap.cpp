@@ -309,8 +309,8 @@ void TRKalkLapForm::FejlecSav()
     const QStringList c1 = {CrossTrans(L("Megrendelő:")), CrossTrans(L("Kapcsolattartó:")), CrossTrans(L("Belső:"))};
     QList<TQRLabel*> e1;
     for (int i = 0; i < 3; ++i) {
-        Felirat(t, i * 240, 24, 80, c1[i]);
-        e1 << Felirat(t, i * 240 + 80, 24, 158, QString(), true);
+        Felirat(t, i * 240, 24, 88, c1[i]);
+        e1 << Felirat(t, i * 240 + 88, 24, 150, QString(), true);
     }
     auto* munkacimF = Felirat(t, 0, 24 + Sor, 80, CrossTrans(L("Munkacím:")));
     auto* munkacim = Felirat(t, 80, 24 + Sor, 390, QString(), true);
@@ -323,25 +323,31 @@ void TRKalkLapForm::FejlecSav()
     // Job line with the column headings.
     TQRBand* j = t->CreateChild();
     j->SetName(L("MunkaSor"));
-    j->Height = 2 * Sor + 6;
+    j->Height = Sor + 2;
     const bool csomagolo = profil.Csomagolo();
     Felirat(j, 0, 0, 75, csomagolo ? CrossTrans(L("Mennyiség")) : CrossTrans(L("Példányszám:")));
     auto* pld = Felirat(j, 75, 0, 90, QString(), true);
     Felirat(j, 170, 0, 75, profil.Technologia(38) ? CrossTrans(L("Kész méret:")) : CrossTrans(L("Vágott méret:")));
-    auto* meret = Felirat(j, 245, 0, 160, QString(), true);
-    Felirat(j, 410, 0, 70, TervixCommonTools::TerjedelemFelirat + L(":"));
-    auto* oldal = Felirat(j, 480, 0, 80, QString(), true);
+    auto* meret = Felirat(j, 245, 0, 120, QString(), true);
+    Felirat(j, 368, 0, 62, TervixCommonTools::TerjedelemFelirat + L(":"));
+    auto* oldal = Felirat(j, 430, 0, 132, QString(), true);
     Felirat(j, 565, 0, 60, TervixCommonTools::KoteszetFelirat + L(":"));
     auto* kot = Felirat(j, 625, 0, 93, QString(), true);
-    kot->AutoStretch = true;
-    kot->WordWrap = true;
+    // Long texts wrap and stretch the line; the headings follow below it.
+    for (TQRLabel* l : {meret, oldal, kot}) {
+        l->AutoStretch = true;
+        l->WordWrap = true;
+    }
+    TQRBand* h = j->CreateChild();
+    h->SetName(L("Oszlopfejlec"));
+    h->Height = Sor + 4;
     const bool norma = profil.KalkLapNorma();
     const bool dbar = norma || GyekDataModule::AdmParam.kalklapondarabar;
-    Felirat(j, 0, Sor + 4, 330, CrossTrans(L("Művelet/tétel")), true);
-    Felirat(j, 335, Sor + 4, 95, CrossTrans(L("Mennyiség")), true, true);
-    Felirat(j, 475, Sor + 4, 85, CrossTrans(L("Egységár")), true, true);
-    Felirat(j, 565, Sor + 4, 75, CrossTrans(L("Érték")), true, true);
-    Felirat(j, 645, Sor + 4, 73, norma ? CrossTrans(L("Norma")) : CrossTrans(L("Db. ár")), true, true)->Enabled = dbar;
+    Felirat(h, 0, 2, 330, CrossTrans(L("Művelet/tétel")), true);
+    Felirat(h, 335, 2, 95, CrossTrans(L("Mennyiség")), true, true);
+    Felirat(h, 475, 2, 85, CrossTrans(L("Egységár")), true, true);
+    Felirat(h, 565, 2, 75, CrossTrans(L("Érték")), true, true);
+    Felirat(h, 645, 2, 73, norma ? CrossTrans(L("Norma")) : CrossTrans(L("Db. ár")), true, true)->Enabled = dbar;
 
     t->BeforePrint = [=, this](TQRBand*, bool&) {
         for (TQRLabel* l : t->findChildren<TQRLabel*>())

@@ -115,11 +115,12 @@ void TRTolvenkKalkLapForm::Beallitas()
     const double cx[] = {0, 260, 380, 620};
     QList<TQRLabel*> e;
     for (int i = 0; i < 4; ++i) {
-        TQRLabel* l = Felirat(t, cx[i], 2, 60, CrossTrans(c[i]));
+        // The framed label takes its longest caption ("Megrendelő:").
+        TQRLabel* l = Felirat(t, cx[i], 2, 66, CrossTrans(c[i]));
         l->Frame.SetAll(true);
-        e << Felirat(t, cx[i] + 62, 2, i % 2 ? 36 : 178, QString());
+        e << Felirat(t, cx[i] + 68, 2, i % 2 ? 30 : 172, QString());
     }
-    e[3]->Width = 98;
+    e[3]->Width = 92;
     Felirat(t, 0, 4 + Sor, 60, CrossTrans(L("Munkacím:")))->Frame.SetAll(true);
     TQRLabel* munkacim = Felirat(t, 62, 4 + Sor, 380, QString(), true);
     Felirat(t, 450, 4 + Sor, 60, CrossTrans(L("Kalkulálta:")))->Frame.SetAll(true);

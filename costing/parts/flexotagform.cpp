@@ -1092,6 +1092,8 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     connect(btnAtteker, &QPushButton::clicked, this, [this] {
         Attekercseles::AttekercselesMegjelenites(FSz->P().TagKod(), FSz->FormTechKod());
     });
+    // The substrate changes only through its picker ("Módosít").
+    edPapirnev->SetReadOnly(true);
     // The cliché set of a flexo label part.
     edKliseset->SetReadOnly(true);
     edKliseset->setToolTip(Tr(QStringLiteral("Klisé garnitúra")));

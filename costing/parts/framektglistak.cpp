@@ -1,6 +1,7 @@
 #include "framektglistak.h"
 
 #include "framework/dmkonstansok.h"
+#include "framework/dmskin.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcds.h"
@@ -13,8 +14,10 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/cxgridhint.h"
 #include "platform/grid/cxtreelist.h"
 #include "platform/gui/layoutcontrol.h"
+#include "platform/gui/styles.h"
 #include "ui/cxtervixdevcombo.h"
 #include "ui/framekep.h"
 #include "ui/framerichedit.h"
@@ -128,6 +131,23 @@ void TKtgListaFrame::Init()
     }
     tvKtg->GetColumnByFieldName(F("tktg_felkeszlesz"))->SetVisible(TNyomdaProfil::Aktualis().Csalad488());
     tvKtg->GetColumnByFieldName(F("figyelleiras"))->Options.Editing = false;
+    // The remark's hint is its text; a fixed-quantity line in the skin's
+    // fixed-data style.
+    cxgridhint::ShowCellTextAsHint(tvKtg->GetColumnByFieldName(F("figyelleiras")));
+    FFixStilus = new TcxStyle(this);
+    FFixStilus->setObjectName(F("FFixStilus"));
+    if (TStyle* s = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(F("styleFixadat")) : nullptr) {
+        FFixStilus->Color = s->Color;
+        FFixStilus->TextColor = s->TextColor;
+        FFixStilus->Font = s->ApplyFont(QFont());
+        FFixStilus->HasFont = s->HasFont;
+    }
+    tvKtg->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& ARecord, TcxGridDBColumn*,
+                                      TcxStyle*& AStyle) {
+        const TcxGridDBColumn* fix = tvKtg->GetColumnByFieldName(F("fix"));
+        if (ARecord.IsData() && fix && ARecord.Values(fix->Index()).toBool())
+            AStyle = FFixStilus;
+    };
     tvKtg->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                    Qt::KeyboardModifiers, bool& handled) {
         handled = true;

@@ -26,6 +26,7 @@ class TDataSet;
 class TDataSource;
 class TKXSimpleTransObject;
 class TcxCurrencyEdit;
+class TcxStyle;
 class TcxDBMemo;
 class TcxDBTreeList;
 class TcxGrid;
@@ -76,6 +77,8 @@ public:
 
     TcxTervixTreeListIncrementalSearchHelper* KeresoSegito;
     TcxGridDBTableView* tvKtg;
+    // The style of a line with a fixed quantity.
+    TcxStyle* FFixStilus = nullptr;
     QWidget *tabLeiras = nullptr, *tabUtasitas = nullptr, *tabKep = nullptr;
     TcxGridDBTableView* tvSzerszam;
     TcxGridDBTableView* tvAnyag;

@@ -24,12 +24,14 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/gui/guitools.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -642,6 +644,7 @@ void TIvesTagForm::Frissites()
 {
     if (!FPresenter || !FPresenter->Tag()->Active() || FPresenter->Tag()->IsEmpty())
         return;
+    TWaitCursor homokora;
     FBetoltes = true;
     TDataSet* t = FPresenter->Tag();
     const std::pair<QCheckBox*, const char*> jelolok[] = {
@@ -697,7 +700,7 @@ void TIvesTagForm::Szamitottak()
     TDataSet* t = FPresenter->Tag();
     TDataSet* m = FPresenter->Munka();
     if (m && m->Active() && !m->IsEmpty()) {
-        lblIv->setText(QString::number(qint64(std::nearbyint(GetGyekData()->GetTagIv(t, m)))));
+        lblIv->setText(FormatFloat(QStringLiteral("# ### ###"), GetGyekData()->GetTagIv(t, m)).trimmed());
         lblFordulat->setText(QString::number(GetGyekData()->GetTagIvesFordulat(t, m)));
     }
     lblLemez->setText(QString::number(GetGyekData()->GetTagLemezszam(t)));

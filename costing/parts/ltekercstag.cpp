@@ -11,6 +11,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixquery.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
@@ -255,7 +256,7 @@ void TLTekercstagAlapForm::IvFrissites()
     const int iv = t->Active() && !t->IsEmpty() && m && m->Active() && !m->IsEmpty()
                        ? GetGyekData()->getTagLeporelloIv(t, m)
                        : 0;
-    lblIvErtek->setText(QLocale(QLocale::Hungarian).toString(iv));
+    lblIvErtek->setText(FormatFloat(QStringLiteral("# ### ###"), iv).trimmed());
 }
 
 void TLTekercstagAlapForm::DoShow()

@@ -18,6 +18,7 @@
 #include "hooks/kalkszerkesztohooks.h"
 #include "hooks/tagszerkesztohooks.h"
 #include "jobbag/frmsablonmod.h"
+#include "jobbag/ujinzert.h"
 #include "stock/items/charges/cikkker.h"
 #include "stock/items/register/cikkek.h"
 #include "tests/stock/items/cikkfixture.h"
@@ -235,6 +236,30 @@ TEST_F(HookUtak, TheColoursArticleIsPickedInTheRegisterAndNamed)
         EXPECT_EQ(f.lblCikk->text(), L("Ofszet 90g"));
     }
     Db().Exec(L("delete from partszin where id = 91"));
+}
+
+// The job bag's insert dialog picks the insert's article in the register.
+TEST_F(HookUtak, TheInsertsArticleIsPickedInTheRegister)
+{
+    TDialogScript script;
+    script.ExpectForm(L("TUjInzertForm"), [&](TForm* w) {
+        auto* u = static_cast<TUjInzertForm*>(w);
+        u->Inzert->FieldByName(L("nev"))->SetAsString(L("Betét"));
+        u->btnCikk->click();
+        EXPECT_EQ(u->Inzert->FieldByName(L("cikk"))->AsInteger(), 2);
+        EXPECT_EQ(u->lblCikk->text(), L("Ofszet 90g"));
+        return TModalResult(mrOk);
+    });
+    script.ExpectForm(L("TCikkekForm"), [&](TForm* w) {
+        auto* c = static_cast<TCikkekForm*>(w);
+        EXPECT_TRUE(c->Cikkek->Locate(L("kod"), 2));
+        c->btnOK->click();
+        return c->ModalResult();
+    });
+    EXPECT_TRUE(UjInzert::InzertSzerkesztes(-1, 55, false, false));
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(L("select cikk from inzertek where nev = 'Betét'")), L("2"));
+    Db().Exec(L("delete from inzertek"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
+#include "partners/tervixproject.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
@@ -159,6 +160,19 @@ TEST_F(AjanlatbolTaska, TheQuoteEditorHandsTheJobBagOverToItsEditor)
         Ajanlat::AjanlatSzerkesztoMegnyitas(szam, -1, true);
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
+}
+
+// The project window's job-bag list gets the same menu from the job bags'
+// start-up, keyed on the job bag's code and number.
+TEST_F(AjanlatbolTaska, TheProjectWindowsJobBagListHasTheJobBagMenu)
+{
+    TervixProject::ProjectFormFelszabaditas();
+    TTervixProjectForm* f = TervixProject::GetProjectForm();
+    auto* menu = f->vTaskak->findChild<TTaskaPopupMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->KodMezoNev + L("/") + menu->TaskaszamMezonev, L("szam/taskaszam"));
+    EXPECT_EQ(menu->View(), f->vTaskak);
+    TervixProject::ProjectFormFelszabaditas();
 }
 
 // A kit through the job bag's routine: the number and the question come

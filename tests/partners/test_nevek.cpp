@@ -3,10 +3,13 @@
 // contacts page editing through them.
 #include "partners/nevek.h"
 
+#include "communication/mail/emailcimkereso.h"
+#include "framework/szolgaltatasok.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "partners/nevlap.h"
 #include "partners/partner.h"
+#include "partners/partnerinit.h"
 #include "partners/partnerlapok.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
@@ -65,6 +68,37 @@ TEST_F(NevekTest, PickerReturnsTheContactCurrentAtClosing)
     d.ExpectForm(QStringLiteral("TNevekForm"), QStringLiteral("OK"));
     EXPECT_TRUE(Nevek::KapcsolattartoValasztas(1));
     EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+}
+
+// After the partners' start-up the contact pickers that lower subsystems
+// call reach the partners' own windows: the shared picker of attachments,
+// letters and job bags opens the contact list, the mail address finder's
+// opens the register on its contacts; each returns the contact picked.
+TEST_F(NevekTest, TheStartUpHandsTheContactPickersToTheirCallers)
+{
+    PartnerInit::Initialization();
+    TDialogScript d;
+    d.ExpectForm(QStringLiteral("TNevekForm"), [](TForm* f) {
+        Lista(f)->Nev->Last();
+        return mrOk;
+    });
+    int kontakt = 11;
+    EXPECT_TRUE(PartnerSzolgaltatas::KapcsolattartoValasztas(1, kontakt, QString(), QString()));
+    EXPECT_EQ(kontakt, 12);
+
+    d.ExpectForm(QStringLiteral("TPartnerForm"), [](TForm* f) {
+        auto* p = qobject_cast<TPartnerForm*>(f);
+        EXPECT_TRUE(p->Nev->Locate(QStringLiteral("kod"), 12));
+        p->BitBtn1Click();
+        return p->ModalResult();
+    });
+    int partner = 1;
+    kontakt = 11;
+    EXPECT_TRUE(EmailCimKereso::PartnerKapcsolattartoValasztas(partner, kontakt));
+    EXPECT_EQ(partner, 1);
+    EXPECT_EQ(kontakt, 12);
+    EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+    Partner::PartnerFormFelszabaditas();
 }
 
 // "Új név" proposes the caller's name and position in the contact dialog;

@@ -105,4 +105,20 @@ TEST_F(Arlista, HeaderFromTheQuoteAndOneBlockPerVersionInTheVersionsOrder)
     EXPECT_TRUE(r.Report->ExportToPDF(QStringLiteral(TVX_GALLERY_DIR "/TRArakReport.pdf")));
 }
 
+// An offered euro unit price is listed with the decimals it was stored with.
+TEST_F(Arlista, AnOfferedEuroUnitPriceKeepsItsDecimals)
+{
+    Db().Exec(L("update munka set kitotal=0.415, kime='db' where kod=9101"));
+    std::unique_ptr<TTervixQuery> ajanlat(CreateTervixQuery(nullptr, L("select * from ajanlat where szam=7101")));
+    ajanlat->Open();
+    std::unique_ptr<TTervixQuery> munka(
+        CreateTervixQuery(nullptr, L("select * from munka where kod=9101"), true, L("kod")));
+    GyekDataModule::AddMunkaOszlopokEsMezok(munka.get(), munka.get());
+    munka->Open();
+    RArak::ArakListaNyomtatas(ajanlat.get(), munka.get());
+    Db().Exec(L("update munka set kitotal=18000, kime=null where kod=9101"));
+    EXPECT_TRUE(FElonezet.Szoveg.contains(L("0,415"))) << FElonezet.Szoveg.toStdString();
+    EXPECT_FALSE(FElonezet.Szoveg.contains(L("0,42"))) << FElonezet.Szoveg.toStdString();
+}
+
 }  // namespace

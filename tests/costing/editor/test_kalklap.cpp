@@ -22,6 +22,7 @@
 #include "platform/report/quickrep.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/printlayout.h"
 #include "ui/guidatamodule.h"
 
 #include <QFile>
@@ -317,6 +318,31 @@ TEST_F(KalkLapSuite, TheTotalsShowOnlyTheFiguresTheirSettingsAllow)
     EXPECT_GT(kiajanlott[3], kiajanlott[1]);
 }
 
+// An offered euro unit price is printed with the decimals it was stored
+// with (0.0270, 0.415), not rounded to cents.
+TEST_F(KalkLapSuite, AnOfferedEuroUnitPriceKeepsItsDecimals)
+{
+    const std::pair<const char*, const char*> esetek[] = {{"0.0270", "0,027"}, {"0.415", "0,415"}};
+    for (const auto& [ar, vart] : esetek) {
+        SCOPED_TRACE(ar);
+        Db().Exec(QStringLiteral("update munka set kitotal=%1, dev='EUR', kime='db' where kod=9501")
+                      .arg(QLatin1String(ar)));
+        RKalkLap::KalkLapFelszabaditas();
+        const QString t = Tomor(Nyomtatas(9501, QStringLiteral("eur.pdf")));
+        EXPECT_TRUE(t.contains(QStringLiteral("Kiajánlott ár: %1 EUR/db").arg(QLatin1String(vart)))) << t.toStdString();
+    }
+    Db().Exec(QStringLiteral("update munka set kitotal=null, dev=null, kime=null where kod=9501"));
+}
+
+// No printed text of the sheet runs into another or off the paper.
+TEST_F(KalkLapSuite, NoTextOfTheSheetOverprintsAnother)
+{
+    Db().Exec(QStringLiteral("update munka set kitotal=12.5, dev='Ft', kime='db' where kod=9501"));
+    Nyomtatas(9501, QStringLiteral("elrendezes.pdf"));
+    Db().Exec(QStringLiteral("update munka set kitotal=null, dev=null, kime=null where kod=9501"));
+    EXPECT_EQ(tvxtest::PdfLayoutFaults(FDir.filePath(QStringLiteral("elrendezes.pdf"))).join(u'\n').toStdString(), "");
+}
+
 TEST_F(KalkLapSuite, ASimpleModeFlexoJobPrintsItsOrderedQuantityWithItsUnit)
 {
     Db().Exec(QStringLiteral(
@@ -560,7 +586,10 @@ protected:
         QFile::remove(pdf);
         RTolvenkKalkLap::GetTolvenkKalkLapForm()->Report->PrinterSettings.OutputFileName = pdf;
         RKalkLap::KalkulaciosLapNyomtatas(Kod, true, Fajlnev);
-        return QFile::exists(pdf) ? Tomor(PdfSzoveg(pdf)) : QString();
+        if (!QFile::exists(pdf))
+            return QString();
+        EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "") << "no text overprints another";
+        return Tomor(PdfSzoveg(pdf));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/golden.h"
 
@@ -188,6 +189,7 @@ TEST_F(ModellAblak, TheOrderSheetPrintsOnlyTheSectionsItHas)
         QTemporaryDir dir;
         const QString pdf = dir.filePath(L("modell.pdf"));
         EXPECT_TRUE(r.Report->ExportToPDF(pdf));
+        EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "") << "no text overprints another";
         QProcess p;
         p.start(QStandardPaths::findExecutable(L("pdftotext")), {L("-layout"), pdf, L("-")});
         p.waitForFinished(30000);

@@ -19,6 +19,7 @@
 #include "platform/report/quickrep.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/globalscopes.h"
 
 #include <QProcess>
@@ -46,6 +47,8 @@ QString PdfSzoveg(TQuickRep* r)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(L("r.pdf"));
     EXPECT_TRUE(r->ExportToPDF(pdf));
+    // No text of the label or letter runs into another or off the paper.
+    EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "") << r->ReportTitle.toStdString();
     QProcess p;
     p.start(QStandardPaths::findExecutable(L("pdftotext")), {L("-layout"), pdf, L("-")});
     p.waitForFinished(30000);

@@ -11,6 +11,7 @@
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/printlayout.h"
 #include "tests/support/globalscopes.h"
 
 #include <QProcess>
@@ -86,6 +87,7 @@ protected:
             n.Cim = r->ReportTitle;
             const QString pdf = dir.filePath(L("utalvany.pdf"));
             EXPECT_TRUE(r->ExportToPDF(pdf));
+            EXPECT_EQ(tvxtest::PdfLayoutFaults(pdf).join(u'\n').toStdString(), "") << "no text overprints another";
             n.Szoveg = Futtat(L("pdftotext"), {L("-layout"), pdf, L("-")});
             r->Prepare();
             n.Kep = r->Printer()->GetPage(1).ToImage(300);

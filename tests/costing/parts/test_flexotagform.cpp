@@ -400,6 +400,7 @@ TEST_F(FlexoSzerkeszto, TheWindowShowsItsTechnologysItemsOnTheGoldenPart)
         EXPECT_TRUE(elem("lcYprod")->isVisible());
         EXPECT_EQ(static_cast<TcxCustomEdit*>(elem("edPapirnev"))->EditValue().toString(),
                   Ertek(QStringLiteral("select papirnev from tag where kod=97001")));
+        EXPECT_TRUE(static_cast<TcxCustomEdit*>(elem("edPapirnev"))->ReadOnly()) << "changed only through its picker";
         EXPECT_TRUE(static_cast<QCheckBox*>(elem("cbMontir"))->isChecked());
         if (c.tech == 40) {
             EXPECT_EQ(static_cast<TcxCustomEdit*>(elem("cbGep"))->Text(), QStringLiteral("Flexo 6"));

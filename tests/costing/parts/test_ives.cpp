@@ -26,10 +26,12 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/guitools.h"
 #include "tests/costing/engine/kalkdbsuite.h"
 #include "tests/costing/parts/ivessuite.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -763,6 +765,23 @@ TEST_F(IvesSzerkeszto, TheSheetFedAndBoxEditorsRegisterTheirButtonsAndEditProced
     Technologiak = regi;
 }
 
+// Loading a part into the window sets its controls under the hourglass.
+TEST_F(IvesSzerkeszto, LoadingAPartShowsTheHourglassWhileTheControlsAreSet)
+{
+    TIvesTagForm* f = IvesTagForm::GetIvesTagForm(1);
+    std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod=9500")));
+    munka->Open();
+    f->Presenter()->SetMunka(munka.get());
+    int gepekAlatt = -1;
+    const QMetaObject::Connection c =
+        QObject::connect(f->cbGep, &QComboBox::currentIndexChanged, f, [&] { gepekAlatt = TWaitCursor::Depth(); });
+    f->TagBetoltes(95001);
+    QObject::disconnect(c);
+    EXPECT_GE(gepekAlatt, 1) << "the machine combo is set under the hourglass";
+    EXPECT_EQ(TWaitCursor::Depth(), 0);
+    f->Presenter()->Bezaras();
+}
+
 TEST_F(IvesSzerkeszto, TheSheetFedWindowOffscreenWithTheFixturePart)
 {
     IvesTag::TagEllenorzesProc = IvesTag::AlapTagEllenorzes;
@@ -777,8 +796,9 @@ TEST_F(IvesSzerkeszto, TheSheetFedWindowOffscreenWithTheFixturePart)
         EXPECT_EQ(w->edOldal->EditValue().toInt(), 16);
         EXPECT_EQ(w->cbGep->currentText(), QStringLiteral("Ofszet 4"));
         EXPECT_EQ(w->lblFormaszam->text(), QStringLiteral("2"));
-        // The golden job's figures: 20000 net sheets, (5 + 1) x 16 / 8 plates.
-        EXPECT_EQ(w->lblIv->text(), QStringLiteral("20000"));
+        // The golden job's figures: 20000 net sheets (grouped by thousands),
+        // (5 + 1) x 16 / 8 plates.
+        EXPECT_EQ(w->lblIv->text(), QStringLiteral("20 000"));
         EXPECT_EQ(w->lblLemez->text(), QStringLiteral("12"));
         EXPECT_FALSE(w->lblFordulat->text().isEmpty());
         // A change of the row updates them.

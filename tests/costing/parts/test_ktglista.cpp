@@ -14,6 +14,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/cxgridhint.h"
 #include "platform/grid/cxtreelist.h"
 #include "platform/gui/dialogs.h"
 #include "tests/costing/engine/kalkdbsuite.h"
@@ -368,6 +369,28 @@ TEST_F(KtgLista, TheUnitPriceIsLockedOnlyOnBandedLines)
     }
     // The unit code shows as its name.
     EXPECT_EQ(keret->cbTipus->Text(), QStringLiteral("ív"));
+}
+
+// A fixed-quantity line is painted in the skin's fixed-data style, the
+// others plainly; the remark column's hint is the remark itself.
+TEST_F(KtgLista, AFixedLineHasTheFixedDataStyleAndTheRemarkItsTextAsHint)
+{
+    Db().Exec(QStringLiteral("insert into tagktg (kod, ktg, nev, fix) values (601, 2, 'Fix', true),"
+                             " (601, 3, 'Változó', false)"));
+    std::unique_ptr<TKtgListaFrame> keret = ReszKeret();
+    TcxGridDBTableView* v = keret->tvKtg;
+    TcxGridDBColumn* megj = v->GetColumnByFieldName(QStringLiteral("figyelleiras"));
+    ASSERT_EQ(v->ViewData()->RowCount(), 2);
+    ASSERT_TRUE(v->OnGetContentStyle);
+    QStringList stilusok, hintek;
+    for (int i = 0; i < v->ViewData()->RowCount(); ++i) {
+        TcxStyle* st = nullptr;
+        v->OnGetContentStyle(v, v->ViewData()->Rows(i), megj, st);
+        stilusok << (st ? st->Color.name() : QStringLiteral("-"));
+        hintek << cxgridhint::CellHint(megj, v->ViewData()->Rows(i));
+    }
+    EXPECT_EQ(stilusok, (QStringList{"#c4e1ff", "-"}));
+    EXPECT_EQ(hintek, (QStringList{"Csak A3-ig", ""}));
 }
 
 TEST_F(KtgLista, TheSideTabsOfPartAndCalculationFramesPerInstallation)

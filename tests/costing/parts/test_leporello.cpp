@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,22 @@ TEST_F(Leporello, ThePressDecidesTheFinishingOptionsAndTheDeliveryMode)
     EXPECT_EQ(W<TcxDBLookupComboBox>(&f, "cbGep")->StyleColor(), QColor(0xFF, 0x7F, 0x80));
     EXPECT_TRUE(t->FieldByName(L("lep3"))->AsBoolean());
     EXPECT_TRUE(f.BeigLathato(3));
+    f.Presenter().Bezaras();
+}
+
+// The sheet count of the window is grouped by thousands with blanks.
+TEST_F(Leporello, TheSheetCountIsGroupedByThousands)
+{
+    auto munka = Munka();
+    TLTekercstagForm f;
+    f.SetMunkaDataSet(munka.get());
+    f.TagBetoltes(99001);
+    const int iv = GetGyekData()->getTagLeporelloIv(f.Presenter().Tag(), munka.get());
+    ASSERT_GE(iv, 1000) << "the golden job runs thousands of sheets";
+    const QString t = W<QLabel>(&f, "lblIvErtek")->text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-9][0-9]{0,2}( [0-9]{3})+$")).match(t).hasMatch())
+        << t.toStdString();
+    EXPECT_EQ(QString(t).remove(u' '), QString::number(iv));
     f.Presenter().Bezaras();
 }
 
