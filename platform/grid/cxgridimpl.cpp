@@ -277,6 +277,12 @@ TcxGridDBTableView::TImpl::TImpl(TcxGridDBTableView* view) : QObject(nullptr), V
             if (row >= 0)
                 Q_EMIT Rows->dataChanged(Rows->index(row, 0), Rows->index(row, int(Visible.size()) - 1));
         }
+        // A column left unsized on an empty first row is sized on its texts.
+        if (std::any_of(Visible.begin(), Visible.end(),
+                        [](const TcxGridDBColumn* c) { return !c->FWidthFixed && !c->FAutoSized; })) {
+            AutoSize();
+            FillWidth();
+        }
     });
 }
 
@@ -589,7 +595,7 @@ void TcxGridDBTableView::TImpl::AutoSize()
     if (!Table->isVisible() || UpdateCount > 0)
         return;
     TDataSet* ds = DataSet();
-    const bool hasRows = ds && ds->Active() && RecordTotal() > 0;
+    const bool hasRows = gridintern::RowsToMeasure(ds, RecordTotal());
     int first = 0, count = 0;
     gridintern::RowsInView(Table, Table->verticalHeader()->defaultSectionSize(), first, count);
     QHeaderView* h = Table->horizontalHeader();

@@ -191,7 +191,7 @@ public:
             return;
         QHeaderView* h = View->header();
         TDataSet* ds = DataSet();
-        const bool hasRows = ds && ds->Active() && !Nodes.empty();
+        const bool hasRows = gridintern::RowsToMeasure(ds, int(Nodes.size()));
         std::vector<QModelIndex> rows;
         int first = 0, count = 0;
         gridintern::RowsInView(View, View->sizeHintForRow(0) > 0 ? View->sizeHintForRow(0) : 20, first, count);

@@ -518,7 +518,7 @@ void TDBGrid::AutoSizeColumns()
     TDataSet* ds = DataSet();
     if (!isVisible() || FApplying || !ds || !ds->Active())
         return;
-    const bool hasRows = !ds->IsEmpty();
+    const bool hasRows = !ds->IsEmpty() && gridintern::RowsToMeasure(ds, ds->RecordCount());
     int first = 0, count = 0;
     gridintern::RowsInView(this, verticalHeader()->defaultSectionSize(), first, count);
     const int rows = std::min(FProxy->rowCount(), first + count);

@@ -1,5 +1,7 @@
 #include "platform/grid/internal/gridsizing.h"
 
+#include "platform/db/dataset.h"
+
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QPainter>
@@ -10,6 +12,13 @@
 #include <algorithm>
 
 namespace gridintern {
+
+bool RowsToMeasure(const TDataSet* ds, int rows)
+{
+    if (!ds || !ds->Active())
+        return false;
+    return rows - (ds->State() == dsInsert ? 1 : 0) > 0;
+}
 
 int HeaderNeed(const QHeaderView* h, const QString& caption)
 {

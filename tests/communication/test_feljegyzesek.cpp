@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -228,6 +229,21 @@ TEST_F(FeljegyzesTest, NotePassedOnAsAMessage)
     EXPECT_TRUE(Uzenetek[1].Szoveg.startsWith("Feljegyzés :5. szerszám\r\rNagy Béla ")) << Uzenetek[1].Szoveg.toStdString();
     EXPECT_TRUE(Uzenetek[1].Cimzettek.isEmpty());
     EXPECT_EQ(Uzenetek[1].Taskaszam, "-1");
+}
+
+// Shown by itself the list closes on Esc through its "Bezárás".
+TEST_F(FeljegyzesTest, ShownByItselfEscClosesThroughBezaras)
+{
+    TDialogScript s;
+    s.ExpectForm("TFeljegyzesekForm", [](TForm* f) {
+        f->show();
+        QTest::keyClick(f, Qt::Key_Escape);
+        EXPECT_EQ(f->ModalResult(), mrCancel);
+        f->hide();
+        return mrCancel;
+    });
+    FeljegyzesekMegjelenitese(1, "TSK", 1, false);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QLineEdit>
+#include <QTest>
 
 #include <memory>
 #include "hooks/jobsheetshooks.h"
@@ -253,6 +254,11 @@ TEST_F(ProblemaTest, ListShownOnlyWithProblemsOrWhenForced)
     s.ExpectForm("TProblemakForm", [](TForm* f) {
         EXPECT_EQ(f->Caption(), "Problémák");
         EXPECT_TRUE(static_cast<TProblemakForm*>(f)->btnBezaras->isVisibleTo(f));
+        // Esc is "Bezárás"
+        f->show();
+        QTest::keyClick(f, Qt::Key_Escape);
+        EXPECT_EQ(f->ModalResult(), mrCancel);
+        f->hide();
         return mrCancel;
     });
     TaskaProblemakMegjelenitese(2, true);

@@ -330,12 +330,14 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -438,6 +440,28 @@ QWidget* LaposTag(int Techkod)
     auto* f = new TAblak(*presenterek.back());
     f->Frissites();
     return f;
+}
+
+// A simple part editor's window (envelope, box, foam, info, carton,
+// sheeting, air cushion, leporello) on a fixture part of its technology in
+// the gallery's calculation.
+template <class TAblak>
+QWidget* EgyszeruTag(int Techkod)
+{
+    const int kod = 8000 + Techkod;
+    DefaultPgConnection()->ExecSQL(
+        QStringLiteral("insert into tag (kod, munka, techkod, oldal, maxoldal, db, szin1, szin2, meretx, merety,"
+                       " papirnev, papirsuly, papirx, papiry, megj) values ($1, 801, $2, 1, 1, 1, 4, 0, 220, 110,"
+                       " 'Offset 90', 90, 700, 1000, 'Egyszerű tag') on conflict (kod) do nothing"),
+        {kod, Techkod});
+    auto* f = CreateForm<TAblak>(nullptr);
+    TTervixQuery* munka =
+        CreateTervixQuery(f, QStringLiteral("select * from munka where kod = 801"), true, QStringLiteral("kod"));
+    munka->SetUpdatingTable(QStringLiteral("munka"));
+    munka->Open();
+    f->SetMunkaDataSet(munka);
+    f->TagBetoltes(kod);
+    return static_cast<QWidget*>(f);
 }
 
 // The wide roll editor on a fixture part of the gallery's calculation.
@@ -713,7 +737,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TBeszallInfoForm, "Beszállítások"),
     GALLERY_WINDOW(TBorvintaPartnerFajlokForm, "Partner fájlok"),
     GALLERY_WINDOW(TBookletForm, "Booklet gyártás"),
-    GALLERY_WINDOW(TBorTagForm, "Boríték tag"),
+    GALLERY_MADE(TBorTagForm, "Boríték tag", [] { return EgyszeruTag<TBorTagForm>(100); }),
     GALLERY_MADE(TCRMListaForm, "Események Listázás", [] {
         GlobalPgConnection->ExecSQL(QStringLiteral(
             "insert into crm (kod, partner, userkod, followupuser, datum, cim, memo, followup, followupdate,"
@@ -731,7 +755,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TCikkcsoportvalasztoForm, ""),
     GALLERY_WINDOW(TCsopValForm, "Csoport választó"),
     GALLERY_WINDOW(TDFlxKilovesForm, "Kilövés"),
-    GALLERY_WINDOW(TDobozTagForm, "Doboz tag"),
+    GALLERY_MADE(TDobozTagForm, "Doboz tag", [] { return EgyszeruTag<TDobozTagForm>(28); }),
     GALLERY_WINDOW(TEmailCimKeresoForm, "Keresés"),
     GALLERY_WINDOW(TEsemenyModosForm, "Esemény"),
     GALLERY_WINDOW(TEsemenyekEmailCimForm, "E-mail"),
@@ -937,9 +961,9 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     })),
     GALLERY_WINDOW(TTaskaProgbanListaForm, "Programozás"),
-    GALLERY_WINDOW(THabTagForm, "Hab tag"),
-    GALLERY_WINDOW(TInfoTagForm, "Info tag"),
-    GALLERY_WINDOW(TIvesitestagTagForm, "Ívesítés"),
+    GALLERY_MADE(THabTagForm, "Hab tag", [] { return EgyszeruTag<THabTagForm>(26); }),
+    GALLERY_MADE(TInfoTagForm, "Info tag", [] { return EgyszeruTag<TInfoTagForm>(50); }),
+    GALLERY_MADE(TIvesitestagTagForm, "Ívesítés", [] { return EgyszeruTag<TIvesitestagTagForm>(103); }),
     GALLERY_WINDOW(TPldMasolForm, "Verzió másolás"),
     GALLERY_WINDOW(TUjTagForm, "Új tag"),
     GALLERY_WINDOW(TMasolForm, "Exportálás"),
@@ -951,7 +975,7 @@ const QList<TGalleryWindow>& Windows()
         a->Ujraszamolas();
         a->KalkIdokClick();
     }), false)),
-    GALLERY_WINDOW(TPufiTagForm, "Légpárnás fólia gyártás"),
+    GALLERY_MADE(TPufiTagForm, "Légpárnás fólia gyártás", [] { return EgyszeruTag<TPufiTagForm>(104); }),
     GALLERY_WINDOW(TKomponensekForm, "Komponensek"),
     GALLERY_MADE(TKomponensValasztForm, "Komponens választás", ([] {
         static TClientDataSet lista;
@@ -984,8 +1008,8 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     })),
     GALLERY_WINDOW(TKotAnyagForm, "Kötészeti anyagok"),
-    GALLERY_WINDOW(TLDBTekercstagForm, "Leporelló tag"),
-    GALLERY_WINDOW(TLTekercstagForm, "Leporelló tag"),
+    GALLERY_MADE(TLDBTekercstagForm, "Leporelló tag", [] { return EgyszeruTag<TLDBTekercstagForm>(14); }),
+    GALLERY_MADE(TLTekercstagForm, "Leporelló tag", [] { return EgyszeruTag<TLTekercstagForm>(12); }),
     GALLERY_WINDOW(TLevel2HTMLForm, "Levél szerkesztő"),
     GALLERY_WINDOW(TTagAlForm, "Tekercses pálya"),
     GALLERY_WINDOW(TMTetelForm, "Tétel"),
@@ -1382,7 +1406,7 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     })),
     GALLERY_WINDOW(Tfrm_Urlapkezeles, "Űrlapok"),
-    GALLERY_WINDOW(TkartonTagForm, "Info tag"),
+    GALLERY_MADE(TkartonTagForm, "Info tag", [] { return EgyszeruTag<TkartonTagForm>(27); }),
     GALLERY_WINDOW(Tkxfrm_DebugTools, "Debug Tool Window"),
         GALLERY_MADE(TGridPrintPreviewForm, "Nyomtatási nézet",
                      [] { return new TGridPrintPreviewForm(*Data().Source, Data().Setup); }),
@@ -1573,11 +1597,13 @@ struct TSeen {
     QString Class, Caption;
     QImage Image;
     QSize Size;
-    bool Maximized = false;
+    bool Maximized = false, Scrolls = false;
     QStringList Clipped, Booleans;
 
     void Take(QWidget* w)
     {
+        auto* form = qobject_cast<TForm*>(w);
+        Scrolls = form && form->ContentScrollArea();
         Class = QString::fromLatin1(w->metaObject()->className());
         Caption = w->windowTitle();
         Image = w->grab().toImage();
@@ -1636,6 +1662,8 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
     ASSERT_FALSE(seen.Image.isNull());
     EXPECT_GT(Colours(seen.Image), 1) << "the window paints nothing";
     EXPECT_TRUE(seen.Image.save(QStringLiteral(TVX_GALLERY_DIR "/%1.png").arg(Name(w.Class))));
+    std::printf("%s: %dx%d%s%s\n", qPrintable(Name(w.Class)), seen.Size.width(), seen.Size.height(),
+                seen.Maximized ? " maximized" : "", seen.Scrolls ? ", its content scrolls" : "");
     const QSize limit = w.Daily ? CDailyScreen : CScreen;
     EXPECT_TRUE(seen.Size.width() <= limit.width() && seen.Size.height() <= limit.height())
         << (seen.Maximized ? "opens maximized, its content needs " : "opens at ") << seen.Size.width() << "x"
@@ -1658,12 +1686,16 @@ const QSet<QString> CNumberFieldWindows{
     QStringLiteral("TTaskaForm"),      QStringLiteral("TIvesTagForm"),   QStringLiteral("TTekercsesTagForm"),
     QStringLiteral("TFlexoTagForm"),   QStringLiteral("TDFlexoTagForm"), QStringLiteral("TTablaTagForm"),
     QStringLiteral("TPTagForm"),       QStringLiteral("TDigitTagForm"),  QStringLiteral("TScreenTagForm"),
-    QStringLiteral("TSzitaTagForm"),   QStringLiteral("TNFTagForm"),     QStringLiteral("TOntesTagForm")};
+    QStringLiteral("TSzitaTagForm"),   QStringLiteral("TNFTagForm"),     QStringLiteral("TOntesTagForm"),
+    QStringLiteral("TMunkaForm"),      QStringLiteral("TBorTagForm"),    QStringLiteral("TDobozTagForm"),
+    QStringLiteral("THabTagForm"),     QStringLiteral("TInfoTagForm"),   QStringLiteral("TkartonTagForm"),
+    QStringLiteral("TIvesitestagTagForm"), QStringLiteral("TPufiTagForm"), QStringLiteral("TLTekercstagForm"),
+    QStringLiteral("TLDBTekercstagForm")};
 
 std::vector<TGalleryWindow> NumberFieldWindows()
 {
-    // the calculation editor on the gallery's calculation (its dialog is
-    // modal on a calculation the caller gives; here it is bound to it)
+    // the costing header ("Kalkuláció") on the gallery's calculation (its
+    // dialog is modal on a calculation the caller gives; here it is bound to it)
     std::vector<TGalleryWindow> l{GALLERY_MADE(TKalkForm, "Kalkuláció", [] {
         auto* f = CreateForm<TKalkForm>(nullptr);
         TTervixQuery* munka = CreateTervixQuery(f, QStringLiteral("select * from munka where kod = 801"), true,
@@ -1761,6 +1793,14 @@ TEST_P(NumberFields, ALetterTypedIsRefusedOrShownAndTheWindowGoesOn)
                 taska->TaskaMenu->setCurrentItem(*it);
                 typeIntoTheVisible();
             }
+        // every page of the window's tabs
+        for (QTabWidget* t : window ? window->findChildren<QTabWidget*>() : QList<QTabWidget*>()) {
+            const QPointer<QTabWidget> tabs(t);
+            for (int i = 0; tabs && i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                typeIntoTheVisible();
+            }
+        }
         ASSERT_TRUE(window) << "the window closed";
         window->hide();
         if (auto* form = qobject_cast<TForm*>(window.data()))

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAbstractItemView;
+class TDataSet;
 class QHeaderView;
 class QPainter;
 class QWidget;
@@ -24,6 +25,10 @@ int HeaderNeed(const QHeaderView* header, const QString& caption);
 // The rows in view of a view with rows of rowHeight: the first and how many
 // (at least 50 while the view has not its final height yet).
 void RowsInView(const QAbstractItemView* view, int rowHeight, int& first, int& count);
+// Whether rows holds a row whose texts can size a column: a record that is
+// being inserted is still empty, so a column sized on it alone is sized
+// again once the record is posted.
+bool RowsToMeasure(const TDataSet* ds, int rows);
 // The width of an unsized column: its caption's need (0: no header) and its
 // texts' need, the texts at most cap wide.
 int AutoWidth(int headerNeed, int contentNeed, int cap);

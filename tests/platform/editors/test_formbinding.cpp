@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -252,4 +254,96 @@ TEST(FormBinding, EveryFormPromotesThePlatformControlsAsRegistered)
         }
     }
     EXPECT_GE(forms, 5);
+}
+
+namespace {
+
+struct TFormButton {
+    QString Name, Text;
+    bool Default = false, Cancel = false;
+};
+
+// The push buttons of a .ui file with their text and their default and
+// cancel marks.
+QList<TFormButton> FormButtons(const QString& path)
+{
+    QList<TFormButton> result;
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader x(&f);
+    QStringList elements;                         // the open elements, outermost first
+    QList<std::optional<TFormButton>> widgets;    // the open widgets, buttons or not
+    QString property;                             // the innermost widget's open property
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            const QString name = x.name().toString();
+            const bool inProperty = elements.size() >= 2 && elements.last() == QLatin1String("property")
+                                 && elements.at(elements.size() - 2) == QLatin1String("widget");
+            if (name == QLatin1String("widget")) {
+                const QStringView cls = x.attributes().value(QLatin1String("class"));
+                if (cls == QLatin1String("TButton") || cls == QLatin1String("QPushButton"))
+                    widgets.append(TFormButton{x.attributes().value(QLatin1String("name")).toString(), {}, false, false});
+                else
+                    widgets.append(std::nullopt);
+            } else if (name == QLatin1String("property") && !elements.isEmpty()
+                       && elements.last() == QLatin1String("widget")) {
+                property = x.attributes().value(QLatin1String("name")).toString();
+            } else if (inProperty && widgets.last()
+                       && (property == QLatin1String("text") || property == QLatin1String("default")
+                           || property == QLatin1String("cancel"))) {
+                // the value's element is read to its end here
+                const QString value = x.readElementText(QXmlStreamReader::IncludeChildElements);
+                TFormButton& b = *widgets.last();
+                if (property == QLatin1String("text"))
+                    b.Text = value;
+                else if (property == QLatin1String("default"))
+                    b.Default = value == QLatin1String("true");
+                else
+                    b.Cancel = value == QLatin1String("true");
+                continue;
+            }
+            elements.append(name);
+        } else if (x.isEndElement() && !elements.isEmpty()) {
+            if (elements.takeLast() == QLatin1String("widget")) {
+                if (widgets.last())
+                    result << *widgets.last();
+                widgets.removeLast();
+            }
+        }
+    }
+    EXPECT_FALSE(x.hasError()) << path.toStdString() << ": " << x.errorString().toStdString();
+    return result;
+}
+
+}  // namespace
+
+// Enter and Esc press only marked buttons: a form with "OK" marks a default
+// (the OK or the button its window names), and every "Mégsem" is marked to
+// cancel.
+TEST(FormBinding, EveryFormMarksADefaultBesideItsOkAndItsMegsemToCancel)
+{
+    const QString root = qEnvironmentVariable("TERVIX_SOURCE_DIR");
+    ASSERT_FALSE(root.isEmpty());
+    int oks = 0;
+    QDirIterator files(root, {QStringLiteral("*.ui")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString rel = QDir(root).relativeFilePath(path);
+        if (rel.startsWith(QLatin1String("build")))
+            continue;
+        const QList<TFormButton> buttons = FormButtons(path);
+        const bool hasDefault = std::any_of(buttons.cbegin(), buttons.cend(), [](const TFormButton& b) { return b.Default; });
+        for (const TFormButton& b : buttons) {
+            const QString text = QString(b.Text).remove(QLatin1Char('&'));
+            if (text.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0) {
+                ++oks;
+                EXPECT_TRUE(hasDefault) << rel.toStdString() << ": " << b.Name.toStdString() << " and no default";
+            }
+            if (text == QStringLiteral("Mégsem") || text == QStringLiteral("Mégse")) {
+                EXPECT_TRUE(b.Cancel) << rel.toStdString() << ": " << b.Name.toStdString() << " not marked to cancel";
+            }
+        }
+    }
+    EXPECT_GT(oks, 100);
 }

@@ -207,6 +207,29 @@ TEST(GridWidths, ColumnsOfDataOpenedAfterTheShowAreSizedThen)
     EXPECT_GE(c->Width(), g.TextWidth(QStringLiteral("Árvíztűrő tükörfúrógép és társai")) + 6);
 }
 
+// A row appended to an empty list after the show (a voucher's first line):
+// the column is sized once the row is posted, not on the still empty row.
+TEST(GridWidths, ColumnsOfAFirstRowAppendedAfterTheShowAreSizedOnItsPost)
+{
+    const QString text = QStringLiteral("Ofszet festék cián 1 kg-os doboz");
+    TCxGrid g(Texts(QStringLiteral("Név"), {}));
+    TcxGridDBColumn* c = g.View->Columns(0);
+    ASSERT_LT(c->Width(), g.TextWidth(text));
+    g.Data->Append();
+    QApplication::processEvents();
+    g.Data->FieldByName(QStringLiteral("szoveg"))->SetAsString(text);
+    g.Data->Post();
+    QApplication::processEvents();
+    EXPECT_GE(c->Width(), g.TextWidth(text) + 6);
+    // later rows leave it as it is
+    const int sized = c->Width();
+    g.Data->Append();
+    g.Data->FieldByName(QStringLiteral("szoveg"))->SetAsString(text + text);
+    g.Data->Post();
+    QApplication::processEvents();
+    EXPECT_EQ(c->Width(), sized);
+}
+
 TEST(GridWidths, NoHeaderRowWhenTheViewHasNone)
 {
     TCxGrid g(gridtest::Products(), [](TcxGridDBTableView* v) { v->OptionsView().SetHeader(false); });
