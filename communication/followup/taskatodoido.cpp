@@ -6,8 +6,6 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 
-#include "ui_taskatodoido.h"
-
 namespace {
 
 QStringList Szamok(int Tol, int Ig)
@@ -20,18 +18,13 @@ QStringList Szamok(int Tol, int Ig)
 
 }  // namespace
 
-TTaskatodoIdoForm::TTaskatodoIdoForm(QObject* AOwner)
-    : TTervixDevExForm(AOwner), FUi(std::make_unique<Ui::TTaskatodoIdoForm>())
+TTaskatodoIdoForm::TTaskatodoIdoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
     qTodo = CreateTervixQuery(this, QStringLiteral("select * from taskatodo where kod=:kod"), true, QStringLiteral("kod"));
     dsTodo = new TDataSource(this);
     dsTodo->setObjectName(QStringLiteral("dsTodo"));
     dsTodo->SetDataSet(qTodo);
-    FUi->setupUi(this);
-    cbNap = FUi->cbNap;
-    cbOra = FUi->cbOra;
-    btnOK = FUi->btnOK;
-    btnMegsem = FUi->btnMegsem;
+    setupUi(this);
     for (auto [c, tol, ig] : {std::tuple{cbNap, -2, 2}, std::tuple{cbOra, 7, 18}}) {
         c->SetItems(Szamok(tol, ig));
         c->SetDropDownListStyle(lsFixedList);

@@ -2,20 +2,14 @@
 // The deadline dialog of a job-bag to-do: its day offset and hour.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_taskatodoido.h"
 
-#include <memory>
-
-class TButton;
 class TDataSource;
 class TTervixQuery;
-class TcxDBComboBox;
-namespace Ui {
-class TTaskatodoIdoForm;
-}
 
 // "Határidő beállítása": "Nap:" (nap, -2 to 2) and "Óra:" (ora, 7 to 18) of
 // one taskatodo row.
-class TTaskatodoIdoForm : public TTervixDevExForm {
+class TTaskatodoIdoForm : public TTervixDevExForm, public Ui::TTaskatodoIdoForm {
     Q_OBJECT
 public:
     explicit TTaskatodoIdoForm(QObject* AOwner = nullptr);
@@ -23,11 +17,6 @@ public:
 
     TTervixQuery* qTodo;
     TDataSource* dsTodo;
-    TcxDBComboBox *cbNap, *cbOra;
-    TButton *btnOK, *btnMegsem;
-
-private:
-    std::unique_ptr<Ui::TTaskatodoIdoForm> FUi;
 };
 
 namespace TaskatodoIdo {

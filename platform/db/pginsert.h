@@ -1,5 +1,5 @@
 #pragma once
-// Inserting one row from named fields.
+// Inserting rows from named fields.
 
 #include <QString>
 #include <QVariant>
@@ -27,3 +27,8 @@ using TPgRowValues = std::vector<TPgColumnValue>;
 // Returns the new row's Returning column.
 QVariant PgInsertRow(TPgConnection* Connection, const QString& Table, const TPgRowValues& Values,
                      const QString& Returning = QStringLiteral("kod"));
+
+// insert into Table (names) values (...), (...): rows of the same columns in
+// the same order (a lookup in the same place), in as few statements as the
+// server's limit of parameters allows. Returns the number of rows written.
+int PgInsertRows(TPgConnection* Connection, const QString& Table, const std::vector<TPgRowValues>& Rows);

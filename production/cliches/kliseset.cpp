@@ -17,9 +17,9 @@
 #include "platform/grid/cxgrid.h"
 #include "production/cliches/ujkliserendeles.h"
 #include "production/cliches/ujkliseset.h"
+#include "production/tools/stancfunkciok.h"
 #include "production/tools/stanclista.h"
 #include "ui/guidatamodule.h"
-#include "ui/kxdevextools.h"
 #include "ui/tervixsqlfuttato.h"
 
 #include <QCheckBox>
@@ -29,24 +29,7 @@ namespace {
 
 inline QString L(const char* s) { return QString::fromUtf8(s); }
 inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
-
-TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* Forras,
-                          std::initializer_list<std::pair<const char*, const char*>> Oszlopok)
-{
-    TcxGridDBTableView* v = Grid->CreateView(Nev);
-    v->DataController()->SetDataSource(Forras);
-    v->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] : Oszlopok) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetName(L("col_") + QString::fromLatin1(mezo));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-        c->SetVisible(*felirat != 0);
-    }
-    v->SetColumnsCustomized(true);
-    kxdevextools::SetGridViewReadOnly(v);
-    return v;
-}
+using StancFunkciok::RacsNezet;
 
 }  // namespace
 
@@ -271,16 +254,16 @@ TKliseSetForm::TKliseSetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     cmbGeptipus->SetKeyFieldNames(L("kod"));
     cmbGeptipus->SetListFieldNames(L("nev"));
 
-    tvKliseSet = Nezet(cxGrid1, L("tvKliseSet"), dsKliseSet,
-                       {{"kset_kod", "Szám"}, {"kset_azonosito", "Azonosító"}, {"kset_grafikaszam", "Grafika szám"},
-                        {"kset_nev", "Megnevezés"}, {"partnernev", "Megrendelő"}, {"db", "Klisé"},
-                        {"kepszam", "Képszám"}, {"geptipusnev", "Gép típus"}, {"iccprofilnev", "Színprofil"},
-                        {"allapotnev", "Állapot"}, {"kset_tarolasihely", "Tárolási hely"}});
-    tvKlisek = Nezet(cxGridKlisek, L("tvKlisek"), dsKlisek,
-                     {{"nev", "Megnevezés"}, {"megjegyzes", "Megjegyzés"}, {"x", "X"}, {"y", "Y"}, {"racs", "Rács"},
-                      {"klis_fotojeles", "Fotójel"}, {"klis_masikset", "Importált"},
-                      {"masiksetkod", "Import garn. szám"}, {"masholvan", "Másik garnitúránál"}, {"kset_x", ""},
-                      {"kset_y", ""}, {"kset_racs", ""}});
+    tvKliseSet = RacsNezet(cxGrid1, L("tvKliseSet"), dsKliseSet,
+                           {{"kset_kod", "Szám"}, {"kset_azonosito", "Azonosító"}, {"kset_grafikaszam", "Grafika szám"},
+                            {"kset_nev", "Megnevezés"}, {"partnernev", "Megrendelő"}, {"db", "Klisé"},
+                            {"kepszam", "Képszám"}, {"geptipusnev", "Gép típus"}, {"iccprofilnev", "Színprofil"},
+                            {"allapotnev", "Állapot"}, {"kset_tarolasihely", "Tárolási hely"}});
+    tvKlisek = RacsNezet(cxGridKlisek, L("tvKlisek"), dsKlisek,
+                         {{"nev", "Megnevezés"}, {"megjegyzes", "Megjegyzés"}, {"x", "X"}, {"y", "Y"}, {"racs", "Rács"},
+                          {"klis_fotojeles", "Fotójel"}, {"klis_masikset", "Importált"},
+                          {"masiksetkod", "Import garn. szám"}, {"masholvan", "Másik garnitúránál"}, {"kset_x", ""},
+                          {"kset_y", ""}, {"kset_racs", ""}});
     auto* bold = new TcxStyle(this);
     bold->Font.setBold(true);
     bold->HasFont = true;
@@ -294,9 +277,9 @@ TKliseSetForm::TKliseSetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         if (sc && UjKliseSet::KliseElter(r.Values(c->Index()), r.Values(sc->Index()), m == L("racs")))
             st = bold;
     };
-    tvRendelesek = Nezet(cxGridRendelesek, L("tvRendelesek"), dsRendelesek,
-                         {{"klrend_kod", "Szám"}, {"klrend_targy", "Tárgy"}, {"klrend_hatarido", "Határidő"},
-                          {"klrend_x_ins_date", "Létrehozva"}, {"klrend_x_aktiv", "Állapot"}});
+    tvRendelesek = RacsNezet(cxGridRendelesek, L("tvRendelesek"), dsRendelesek,
+                             {{"klrend_kod", "Szám"}, {"klrend_targy", "Tárgy"}, {"klrend_hatarido", "Határidő"},
+                              {"klrend_x_ins_date", "Létrehozva"}, {"klrend_x_aktiv", "Állapot"}});
     tvKliseSet->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                         Qt::KeyboardModifiers, bool& h) {
         h = true;

@@ -12,6 +12,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/styles.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
@@ -248,19 +249,11 @@ bool StancTorles(int Kod)
 TcxGridDBTableView* RacsNezet(TcxGrid* Grid, const QString& Nev, TDataSource* Forras,
                               std::initializer_list<std::pair<const char*, const char*>> Oszlopok)
 {
-    TcxGridDBTableView* v = Grid->CreateView(Nev);
-    v->DataController()->SetDataSource(Forras);
-    v->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] : Oszlopok) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetName(L("col_") + QString::fromLatin1(mezo));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-        c->SetVisible(*felirat != 0);
-    }
-    v->SetColumnsCustomized(true);
-    kxdevextools::SetGridViewReadOnly(v);
-    return v;
+    TGridColumns oszlopok;
+    for (const auto& [mezo, felirat] : Oszlopok)
+        oszlopok.push_back(
+            {.FieldName = QString::fromLatin1(mezo), .Caption = QString::fromUtf8(felirat), .Visible = *felirat != 0});
+    return CreateGridView(Grid, Nev, Forras, oszlopok, {.ReadOnly = true, .ColumnPrefix = L("col_")});
 }
 
 QString ErtekekSQL()

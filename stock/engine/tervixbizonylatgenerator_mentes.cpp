@@ -890,19 +890,7 @@ void TTervixBizonylatGenerator::Uj_Csomagok_Letrehozasa_Tetelekhez(const std::ve
     }
     const QList<int> kodok = TervixBizonylatGenerator::Kozos_Csomag_Operator(true)->Csomagok_Letrehozasa(
         ujak, 100, FBizonylat_Idopont);
-    const QString oszlopok = QStringLiteral("insert into bizal_csomag (bizal_id, csomag_kod, mennyiseg, ertek")
-                             + (F->TetelCsomagAktMenny ? QStringLiteral(", csomag_akt_menny") : QString())
-                             + (F->TetelCsomagTaskaCikk ? QStringLiteral(", taskacikk_kod") : QString())
-                             + QStringLiteral(") values ");
-    QVariantList p;
-    QStringList sorok;
-    int irt = 0;
-    auto iras = [&] {
-        if (!sorok.isEmpty())
-            irt += c->ExecSQL(oszlopok + sorok.join(QLatin1Char(',')), p);
-        p.clear();
-        sorok.clear();
-    };
+    std::vector<TPgRowValues> sorok;
     for (size_t i = 0; i < F->MentesiLista.size(); ++i) {
         TMentesiSor& s = F->MentesiLista[i];
         const int kod = kodok[int(i)];
@@ -912,26 +900,19 @@ void TTervixBizonylatGenerator::Uj_Csomagok_Letrehozasa_Tetelekhez(const std::ve
         BG::Log(BG::L("Virtuálisból új valós: ") + s.Csomag_Kod + BG::L(" / ") + QString::number(kod));
         s.Csomag_Kod = QString::number(kod);
         // The line package: the package's quantity after the movement is what it was made with.
-        QStringList helyek;
-        auto ertek = [&](const QVariant& v) {
-            p << v;
-            helyek << QLatin1Char('$') + QString::number(p.size());
-        };
-        ertek(aBizalIdk[i]);
-        ertek(kod);
-        ertek(BG::R4(s.Mennyiseg));
-        ertek(s.Ertek);
+        TPgRowValues sor{{QStringLiteral("bizal_id"), aBizalIdk[i]},
+                         {QStringLiteral("csomag_kod"), kod},
+                         {QStringLiteral("mennyiseg"), BG::R4(s.Mennyiseg)},
+                         {QStringLiteral("ertek"), s.Ertek}};
         if (F->TetelCsomagAktMenny)
-            helyek << QStringLiteral("(select mennyiseg from cikk_csomag where kod = $") + QString::number(p.size() - 2)
-                          + QLatin1Char(')');
+            sor.push_back(TPgColumnValue::Lookup(QStringLiteral("csomag_akt_menny"), QStringLiteral("cikk_csomag"),
+                                                 QStringLiteral("mennyiseg"), QStringLiteral("kod"), kod));
         if (F->TetelCsomagTaskaCikk)
-            ertek(s.TaskaCikk_Kod > 0 ? QVariant(s.TaskaCikk_Kod) : QVariant());
-        sorok << QLatin1Char('(') + helyek.join(QLatin1Char(',')) + QLatin1Char(')');
-        // Within the server's limit of parameters per statement.
-        if (p.size() >= 30000)
-            iras();
+            sor.emplace_back(QStringLiteral("taskacikk_kod"),
+                             s.TaskaCikk_Kod > 0 ? QVariant(s.TaskaCikk_Kod) : QVariant());
+        sorok.push_back(std::move(sor));
     }
-    iras();
+    const int irt = PgInsertRows(c, QStringLiteral("bizal_csomag"), sorok);
     if (irt != int(F->MentesiLista.size()))
         throw Exception(BG::L("A bizonylat csomag tételek mentése nem sikerült!"));
     BG::Log(BG::L("Új csomagok létrehozás vége."));

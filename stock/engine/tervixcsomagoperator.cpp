@@ -13,6 +13,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
 #include "platform/db/pgtransaction.h"
 #include "ui/guidatamodule.h"
 
@@ -536,33 +537,17 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
         }
         FCsomagDS->Cancel();
         Lezaras();
-        QStringList oszlopok;
-        std::vector<int> mezok;
-        for (int f = 0; f < int(hasznalt.size()); ++f)
-            if (hasznalt[size_t(f)]) {
-                mezok.push_back(f);
-                oszlopok << TPgConnection::QuoteIdent(nevek[f].toLower());
-            }
-        // Rows per statement within the server's limit of parameters.
-        const int blokk = std::max(1, 30000 / std::max(1, int(mezok.size())));
-        for (int eleje = 0; eleje < n; eleje += blokk) {
-            const int vege = std::min(n, eleje + blokk);
-            QStringList ertekek;
-            QVariantList p;
-            for (int i = eleje; i < vege; ++i) {
-                QStringList helyek;
-                for (int f : mezok) {
-                    p << sorok[size_t(i)][f];
-                    helyek << QLatin1Char('$') + QString::number(p.size());
-                }
-                ertekek << QLatin1Char('(') + helyek.join(QLatin1Char(',')) + QLatin1Char(')');
-            }
-            const int db = c->ExecSQL(QStringLiteral("insert into cikk_csomag (") + oszlopok.join(QLatin1Char(','))
-                                          + QStringLiteral(") values ") + ertekek.join(QLatin1Char(',')),
-                                      p);
-            if (db != vege - eleje)
-                throw Exception(QStringLiteral("A csomagok mentése nem sikerült!"));
+        std::vector<TPgRowValues> ujSorok;
+        ujSorok.reserve(size_t(n));
+        for (const QVariantList& v : sorok) {
+            TPgRowValues sor;
+            for (int f = 0; f < int(hasznalt.size()); ++f)
+                if (hasznalt[size_t(f)])
+                    sor.emplace_back(nevek[f].toLower(), v[f]);
+            ujSorok.push_back(std::move(sor));
         }
+        if (PgInsertRows(c, QStringLiteral("cikk_csomag"), ujSorok) != n)
+            throw Exception(QStringLiteral("A csomagok mentése nem sikerült!"));
         // The log rows, copied on the server from the saved rows.
         Naplo_Insert_Elokeszitese();
         QString naplo = FNaploInsertQ->SQL()->Text().trimmed();

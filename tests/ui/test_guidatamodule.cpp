@@ -477,6 +477,15 @@ TEST_F(GuiAdatmodulDb, PartnerExposureAndMachineStartNote)
     for (int taska : {1, 2, 3})
         dm->GepindulasInfo(taska);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+
+    // Above 2^53 the sum keeps its last forint: a double would show an even number.
+    Db().Exec(QStringLiteral("update taska set ear=90071992547.4099, szamlazni=100000, szamlaarfolyam=1 where szam=1;"
+                             "update taska set ear=3, szamlazni=1, szamlaarfolyam=1 where szam=2"));
+    TDialogScript nagy;
+    nagy.Expect(QStringLiteral("Aktív munkák értéke: 9 007 199 254 742 993 Ft\nAktuális kintlévőség: 123 456 Ft"),
+                QStringLiteral("OK"), TDialogScript::Exact);
+    dm->PartnerKitettseg(nullptr, 1);
+    EXPECT_TRUE(nagy.Ok()) << nagy.Report().toStdString();
 }
 
 TEST_F(GuiAdatmodulDb, LoadersAndLookups)

@@ -483,6 +483,48 @@ TEST_F(PgConnectionSuite, AnInsertFromNamedFieldsBindsEveryValueAndReturnsTheKey
     EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM egyedi")), QStringLiteral("0"));
 }
 
+TEST_F(PgConnectionSuite, AnInsertOfManyRowsSplitsAtTheParameterLimitAndRefusesRowsOfOtherColumns)
+{
+    FConn->ExecSQL(QStringLiteral("CREATE TEMP TABLE sorok (kod serial PRIMARY KEY, nev text, db integer DEFAULT 7,"
+                                  " masolat text)"));
+    FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'egy'), (2, 'ketto')"));
+    // 12,000 rows of three values each are more than one statement may bind.
+    std::vector<TPgRowValues> sorok;
+    for (int i = 1; i <= 12000; ++i)
+        sorok.push_back({{QStringLiteral("nev"), i == 5 ? QVariant(QStringLiteral("x'), (null); --")) : QVariant(i)},
+                         {QStringLiteral("db"), i == 7 ? QVariant() : QVariant(i)},
+                         TPgColumnValue::Lookup(QStringLiteral("masolat"), QStringLiteral("egyedi"),
+                                                QStringLiteral("nev"), QStringLiteral("kod"), 1 + i % 3)});
+    int utasitasok = 0;
+    SetStatementHook(FConn.get(), [&utasitasok](const QString&) { ++utasitasok; });
+    EXPECT_EQ(PgInsertRows(FConn.get(), QStringLiteral("sorok"), sorok), 12000);
+    EXPECT_EQ(utasitasok, 2);
+    EXPECT_EQ(PgInsertRows(FConn.get(), QStringLiteral("sorok"), {}), 0);
+    EXPECT_EQ(utasitasok, 2) << "no rows, no statement";
+    SetStatementHook(FConn.get(), {});
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT concat_ws(';', count(*), sum(db), count(db),"
+                                               " count(*) FILTER (WHERE masolat = 'egy'), count(masolat))"
+                                               " FROM sorok")),
+              QStringLiteral("12000;72005993;11999;4000;8000"))
+        << "every row in order, a NULL stays NULL, a lookup finds its row or gives NULL";
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT nev FROM sorok WHERE kod = 5")),
+              QStringLiteral("x'), (null); --"));
+
+    // Every row names the same columns in the same order.
+    for (const std::vector<TPgRowValues>& rossz :
+         {std::vector<TPgRowValues>{{{QStringLiteral("nev"), 1}}, {{QStringLiteral("db"), 1}}},
+          std::vector<TPgRowValues>{{{QStringLiteral("nev"), 1}, {QStringLiteral("db"), 1}},
+                                    {{QStringLiteral("db"), 1}, {QStringLiteral("nev"), 1}}},
+          std::vector<TPgRowValues>{{{QStringLiteral("nev"), 1}},
+                                    {{QStringLiteral("nev"), 1}, {QStringLiteral("db"), 1}}},
+          std::vector<TPgRowValues>{{{QStringLiteral("masolat"), 1}},
+                                    {TPgColumnValue::Lookup(QStringLiteral("masolat"), QStringLiteral("egyedi"),
+                                                            QStringLiteral("nev"), QStringLiteral("kod"), 1)}},
+          std::vector<TPgRowValues>{{}}})
+        EXPECT_THROW(PgInsertRows(FConn.get(), QStringLiteral("sorok"), rossz), EDatabaseError);
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT count(*) FROM sorok")).toInt(), 12000);
+}
+
 TEST_F(PgConnectionSuite, TheStatementHookFailsTheNthStatement)
 {
     int seen = 0;
