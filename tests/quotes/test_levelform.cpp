@@ -634,6 +634,40 @@ TEST_F(LevelSzerkeszto, AVersionWithoutPriceAsksAndNoStoresNothing)
     EXPECT_EQ(Ertek(QStringLiteral("select count(*) from level")), QStringLiteral("0"));
 }
 
+// Family 1: a version of no quantity has no unit price (no division by
+// zero); choosing "Ft/db" leaves the letter without a price, and registering
+// asks the no-price question.
+TEST_F(LevelSzerkeszto, AVersionOfNoQuantityHasNoUnitPriceAndRegisteringAsks)
+{
+    const QString regi = Db().QueryValue(QStringLiteral("select pld || '|' || coalesce(kekar::text, 'null') from munka where kod = 9501"));
+    Db().Exec(QStringLiteral("update munka set ok = true, pld = 0, kekar = 5000 where kod = 9501"));
+    Level::LevelFormFelszabaditas();
+    {
+        tvxtest::TInstallationScope nyomda(1);
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TLevelForm"), [](TForm* f) -> TModalResult {
+            TLevelForm* l = Ablak(f);
+            l->btnCsakUj->click();
+            EXPECT_EQ(l->Levelfo->RecordCount(), 1);
+            EXPECT_DOUBLE_EQ(F(l->Levelfo, "ktotal"), 0);
+            EXPECT_DOUBLE_EQ(F(l->Levelfo, "ktotal2"), 5000);
+            EXPECT_DOUBLE_EQ(F(l->Levelfo, "kitotal"), 150);
+            l->ArModValasztas(LevelArModok::amDarabar);
+            EXPECT_DOUBLE_EQ(F(l->Levelfo, "kitotal"), 0);
+            l->btnIktatas->click();
+            return l->ModalResult() == mrOk ? mrOk : mrCancel;
+        });
+        s.Expect(QStringLiteral("A 1234/5    Szórólapok - Alap verzió verziónál nincs ár! Így is iktatja a levelet?"),
+                 QStringLiteral("Nem"), TDialogScript::Exact);
+        EXPECT_FALSE(Level::AjanlatiLevelMegnyitas(true, 7, 1234, -1, false));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from level")), QStringLiteral("0"));
+        Level::LevelFormFelszabaditas();
+    }
+    const QStringList r = regi.split(QLatin1Char('|'));
+    Db().Exec(QStringLiteral("update munka set ok = false, pld = %1, kekar = %2 where kod = 9501").arg(r.value(0), r.value(1)));
+}
+
 TEST_F(LevelSzerkeszto, AQuickLetterWithoutOpenVersionsStaysOnTheRecipientPage)
 {
     Db().Exec(QStringLiteral("update munka set lezart = true where ajanlat = 1234"));

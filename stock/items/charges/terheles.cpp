@@ -2124,7 +2124,7 @@ void TTerhelesForm::miSzinKorrekcioClick()
     Log(L("Eredeti érték: ") + St(udTerhel, "menny_korr_szinezeshez"));
     double v = Fl(udTerhel, "menny_korr_szinezeshez");
     if (!frmGetValue::GetFloatValue(L("Program tétel szín korrekciós mennyiség módosítása"), L("Új érték"), v, true, 0,
-                                    200))
+                                    TervixBizonylatGenerator::Szinezesi_Korrekcio_Maximum()))
         return;
     Log("Tr. indítás.");
     try {

@@ -5,6 +5,7 @@
 #include "purchasing/rfq/kerokereso.h"
 
 #include "communication/attachments/fajlok.h"
+#include "costing/parts/ktglistaadatok.h"
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixquery.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
@@ -347,6 +348,47 @@ TEST_F(AjanlatKeresok, TakeOverWithoutOffersChoosesFromTheSearch)
     });
     EXPECT_FALSE(Kerolist::AlvallalkozoiArAtvetel(903, &koltseg, nullptr));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The cost line's "Alvállalkozói ajánlat" reaches the take-over through the
+// start-up wiring: the offer chosen in the search, after "Valóban frissíti az
+// árat?", is stored on the line; a line of another operation asks first.
+TEST_F(AjanlatKeresok, ACostLineTakesOverTheChosenOffersPrice)
+{
+    Db().Exec("delete from munka where kod = 9701;"
+              "insert into munka (kod) values (9701); insert into tag (kod, munka) values (9701, 9701);"
+              "insert into tagktg (kod, ktg, nev, muvelet, ar, taskara) values"
+              " (9701, 0, 'Kötészet', 8, 5, 'régi'), (9701, 0, 'Nyomás', 1, 6, 'régi')");
+    TKtgListaAdatok a(L("tag"), L("TagKtg"));
+    a.Megnyitas(9701);
+    ASSERT_TRUE(a.KtgQuery()->Locate(L("muvelet"), 8));
+    const auto sorok = [] { return Db().QueryRows("select nev, ar, taskara from tagktg where kod = 9701 order by id"); };
+    const auto kereses = [](int Kod) {
+        return [Kod](TForm* Form) {
+            auto* f = qobject_cast<TKeroKeresoForm*>(Form);
+            f->chkAlvallalkozo->setChecked(true);
+            f->AlvallalkozoCombo->SetEditValue(602);
+            f->btnStartClick();
+            EXPECT_TRUE(f->Lista->Locate(L("kod"), Kod));
+            f->btnOK->click();
+            return f->ModalResult();
+        };
+    };
+    TDialogScript s;
+    s.ExpectForm(L("TKeroKeresoForm"), kereses(4));
+    s.Expect(L("Valóban frissíti az árat?"), L("Nem"));
+    EXPECT_FALSE(a.AlvallalkozoiAjanlat(false));
+    EXPECT_EQ(sorok(), (QStringList{L("Kötészet|5|régi"), L("Nyomás|6|régi")}));
+    s.ExpectForm(L("TKeroKeresoForm"), kereses(4));
+    s.Expect(L("Valóban frissíti az árat?"), L("Igen"));
+    EXPECT_TRUE(a.AlvallalkozoiAjanlat(false));
+    EXPECT_EQ(sorok(), (QStringList{L("Kötészet|77000|Alfa Kötészet B-2"), L("Nyomás|6|régi")}));
+    EXPECT_EQ(Db().QueryValue("select string_agg(kod::text, ',') from ajanlatok where kiajanlva"), "4");
+    ASSERT_TRUE(a.KtgQuery()->Locate(L("muvelet"), 1));
+    s.Expect(L("Nem alvállalkozói művelet! Folytatja?"), L("Nem"));
+    EXPECT_FALSE(a.AlvallalkozoiAjanlat(false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    Db().Exec("delete from munka where kod = 9701");
 }
 
 // The list's "Keresés": in picker mode the search's choice closes the list

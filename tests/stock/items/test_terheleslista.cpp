@@ -25,6 +25,7 @@
 #include "jobbag/dmtaskapopupmenu.h"
 #include "platform/gui/imagelist.h"
 #include "ui/frmelemzogrid.h"
+#include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 #include "ui/tervixqrprevform.h"
 #include "stock/items/stockitemsinit.h"
@@ -715,6 +716,35 @@ TEST_F(TerhelesLista, CopySupplementaryAndDelete)
     EXPECT_TRUE(Terheles::Meret_Egyezik(700, 999, 700, 0));
     EXPECT_FALSE(Terheles::Meret_Egyezik(500, 700, 700, 501));
     EXPECT_EQ(f->RefCount(), 0);
+}
+
+// "Program szín korrekciós mennyiség módosítása": the value is asked between
+// 0 and the engine's limit of 200 and stored; a charge past state 3 is not
+// asked.
+TEST_F(TerhelesLista, TheColourCorrectionQuantityIsAskedUpToTheEnginesLimit)
+{
+    const int kod = Terhel(1001, 1, 100, 0, 2);
+    auto f = Lista();
+    f->FormShow();
+    ASSERT_TRUE(Allj(*f, kod));
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_GetValue"), [](TForm* w) {
+        auto* d = qobject_cast<Tfrm_GetValue*>(w);
+        d->ce_float->SetEditingText(L("200,5"));
+        d->b_OK->click();
+        EXPECT_NE(d->ModalResult(), mrOk) << "above the limit";
+        d->ce_float->SetEditingText(L("200"));
+        d->b_OK->click();
+        return d->ModalResult();
+    });
+    s.Expect(L("Az érték nagyobb a maximumnál!"), L("OK"), TDialogScript::Exact);
+    s.Expect(L("Sikeresen módosítva!"), L("OK"), TDialogScript::Exact);
+    f->miSzinKorrekcioClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(L("select menny_korr_szinezeshez from terhel where kod = $1"), {kod}).toDouble(), 200.0);
+    Conn()->ExecSQL(L("update terhel set allapot = 4 where kod = $1"), {kod});
+    f->miSzinKorrekcioClick();   // no dialog expected
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 // The job-bag menu opens on a right click for the row's job bag; the
