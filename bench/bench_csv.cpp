@@ -1,7 +1,8 @@
 // Reading a large delimited file into the text table, against a plain
 // reader in the same process (all bytes read, decoded, cut into rows of
 // cells kept as string lists), in turns repeated until two agree; Python's
-// csv module reading the same file (a process of its own) is shown beside.
+// csv module reading the same file (a process of its own) is shown beside,
+// once dropping each row after counting it and once keeping the rows.
 //
 //   bench_csv [megabytes=120] [folder=temp]
 //
@@ -217,27 +218,43 @@ int main(int argc, char** argv)
     std::printf("TKXTextDataObject::LoadFromCSVFile: %.1f MB/s, %d rows; plain reader %.1f MB/s, %lld rows\n",
                 mb / settled.Figure(0), count, mb / settled.Reference(0), static_cast<long long>(plainRows));
     const double best = settled.Figure(0);
-    const int runs = 1;
-    const QString script = QStringLiteral(
-        "import csv, sys\n"
-        "with open(sys.argv[1], newline='', encoding='cp1250') as f:\n"
-        "    print(sum(1 for _ in csv.reader(f, delimiter=';')))\n");
-    double pyBest = 1e100;
+    // Python's csv module in two forms: the rows counted and dropped one by
+    // one, and the rows kept in a list as the text table keeps them. Each is
+    // a process of its own, the best of two runs.
+    struct TPython {
+        const char* Name;
+        const char* Rows;
+    };
+    const TPython forms[] = {{"rows counted, each dropped", "sum(1 for _ in r)"}, {"rows kept in a list", "len(list(r))"}};
     QString pyRows;
-    for (int i = 0; i < runs; ++i) {
-        QProcess py;
-        QElapsedTimer t;
-        t.start();
-        py.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, fileName});
-        if (!py.waitForFinished(-1) || py.exitCode() != 0) {
-            std::fprintf(stderr, "python3 failed: %s\n", py.readAllStandardError().constData());
-            return 1;
+    for (const TPython& form : forms) {
+        const QString script = QStringLiteral(
+                                   "import csv, sys\n"
+                                   "with open(sys.argv[1], newline='', encoding='cp1250') as f:\n"
+                                   "    r = csv.reader(f, delimiter=';')\n"
+                                   "    print(%1)\n")
+                                   .arg(QLatin1String(form.Rows));
+        double pyBest = 1e100;
+        for (int i = 0; i < 2; ++i) {
+            QProcess py;
+            QElapsedTimer t;
+            t.start();
+            py.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, fileName});
+            if (!py.waitForFinished(-1) || py.exitCode() != 0) {
+                std::fprintf(stderr, "python3 failed: %s\n", py.readAllStandardError().constData());
+                return 1;
+            }
+            pyBest = std::min(pyBest, Seconds(t));
+            const QString rowsRead = QString::fromLatin1(py.readAllStandardOutput()).trimmed();
+            if (!pyRows.isEmpty() && rowsRead != pyRows) {
+                std::fprintf(stderr, "python3 row counts differ\n");
+                return 1;
+            }
+            pyRows = rowsRead;
         }
-        pyBest = std::min(pyBest, Seconds(t));
-        pyRows = QString::fromLatin1(py.readAllStandardOutput()).trimmed();
+        std::printf("python3 csv.reader, %s: %.3f s, %.1f MB/s, %s rows; python time / our time: %.2fx\n", form.Name,
+                    pyBest, mb / pyBest, qPrintable(pyRows), pyBest / best);
     }
-    std::printf("python3 csv.reader: %.3f s, %.1f MB/s, %s rows\n", pyBest, mb / pyBest, qPrintable(pyRows));
-    std::printf("ratio (python time / our time): %.2fx\n", pyBest / best);
     if (pyRows.toLongLong() != count || plainRows != count) {
         std::fprintf(stderr, "row counts differ\n");
         return 1;
