@@ -29,6 +29,8 @@
 
 #include <QDate>
 
+#include <rapidcheck.h>
+
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -1105,6 +1107,198 @@ TEST_F(KeszaruKeszlet, PricesByPartnerAndType)
     EXPECT_EQ(hiba, L("Nincs megadva a mennyiség!"));
     EXPECT_FALSE(Beszerzesi_Koltseg_Megallapitasa(1, L("nincs"), ktg, hiba));
     EXPECT_EQ(hiba, L("Hibás táskaszám!"));
+}
+
+}  // namespace
+
+// --- Random sequences against a model ---------------------------------------------------
+
+namespace {
+
+enum TFajta { Bevet, Selejt, Atar, Mozgat, Osszevon, Atminosit, FajtaDb };
+
+struct TLepes {
+    int Fajta = 0;
+    int Cikk = 0;        // 0: Doboz, 1: Cimke
+    int Valaszto = 0;    // picks packages
+    int Tizezrelek = 1;  // a quantity in 1/10000
+    int Hely = 0;        // 0: A-01, 1: A-02, 2: K-01
+};
+
+std::ostream& operator<<(std::ostream& os, const TLepes& l)
+{
+    return os << "{fajta " << l.Fajta << ", cikk " << l.Cikk << ", valaszto " << l.Valaszto << ", menny "
+              << l.Tizezrelek << ", hely " << l.Hely << "}";
+}
+
+}  // namespace
+
+namespace rc {
+template <>
+struct Arbitrary<TLepes> {
+    static Gen<TLepes> arbitrary()
+    {
+        return gen::build<TLepes>(gen::set(&TLepes::Fajta, gen::inRange(0, int(FajtaDb))),
+                                  gen::set(&TLepes::Cikk, gen::inRange(0, 2)),
+                                  gen::set(&TLepes::Valaszto, gen::inRange(0, 1000)),
+                                  gen::set(&TLepes::Tizezrelek, gen::inRange(1, 500000)),
+                                  gen::set(&TLepes::Hely, gen::inRange(0, 3)));
+    }
+};
+}  // namespace rc
+
+namespace {
+
+struct TModellCsomag {
+    int Cikk = 0;
+    double Menny = 0;
+    int Rakhely = 11;
+    bool Aktiv = true;
+    double Ar = 50;
+};
+
+class KeszaruModell : public KeszaruAtminosites {
+protected:
+    std::map<int, TModellCsomag> M;
+
+    std::vector<int> Aktivak(int cikk) const
+    {
+        std::vector<int> r;
+        for (const auto& [k, c] : M)
+            if (c.Aktiv && c.Cikk == cikk)
+                r.push_back(k);
+        return r;
+    }
+    // The packages as the database holds them, against the model.
+    void Osszevet()
+    {
+        std::map<int, TModellCsomag> db;
+        for (auto q = keszletinvariansok::Lekerdezes(L("select kod, cikk, mennyiseg, rakhely, aktiv, cikkbeszarnetto from"
+                                                        " karucsomag"));
+             !q->Eof(); q->Next())
+            db[q->Fields()[0]->AsInteger()] = {q->Fields()[1]->AsInteger(), R4(q->Fields()[2]->AsFloat()),
+                                               q->Fields()[3]->AsInteger(), q->Fields()[4]->AsInteger() == 1,
+                                               R4(q->Fields()[5]->AsFloat())};
+        RC_ASSERT(db.size() == M.size());
+        for (const auto& [k, c] : M) {
+            const auto& d = db[k];
+            RC_ASSERT(d.Cikk == c.Cikk);
+            RC_ASSERT(d.Menny == R4(c.Menny));
+            RC_ASSERT(d.Aktiv == c.Aktiv);
+            RC_ASSERT(d.Rakhely == c.Rakhely);
+            RC_ASSERT(d.Ar == R4(c.Ar));
+        }
+    }
+
+    // One step on the database and the model; the voucher's lines against the stock.
+    void Lepes(const TLepes& l)
+    {
+        const int cikk = l.Cikk == 0 ? Doboz : Cimke;
+        const double q = l.Tizezrelek / 10000.0;
+        const int hely = std::array<int, 3>{11, 12, 21}[l.Hely];
+        const auto aktivak = Aktivak(cikk);
+        const auto elotte = Keszletek();
+        const int fejElotte = UtolsoFej();
+        switch (l.Fajta) {
+        case Bevet: {
+            const int cs = KeszaruBeszallitas(cikk, 1, hely, q, 50, {}, 0, {}, {}, {}, L("T-1"), {}, {}, 0, 0);
+            RC_ASSERT(cs > 0);
+            M[cs] = {cikk, R4(q), hely, true, 50};
+            break;
+        }
+        case Selejt: {
+            if (aktivak.empty())
+                return;
+            const int k = aktivak[size_t(l.Valaszto) % aktivak.size()];
+            const double s = std::min(R4(q), M[k].Menny);
+            if (s <= 0)
+                return;
+            RC_ASSERT(KeszaruCsomagSelejtezes({k}, L("x"), s));
+            M[k].Menny = R4(M[k].Menny - s);
+            M[k].Aktiv = M[k].Menny != 0;
+            break;
+        }
+        case Atar: {
+            if (aktivak.empty())
+                return;
+            const int k = aktivak[size_t(l.Valaszto) % aktivak.size()];
+            RC_ASSERT(KaruCsomagAtarazas({k}, L("x"), q) > 0);
+            M[k].Ar = q;
+            break;
+        }
+        case Mozgat: {
+            if (aktivak.empty())
+                return;
+            QVector<int> kodok;
+            for (size_t i = 0; i < aktivak.size(); ++i)
+                if ((l.Valaszto >> (i % 10)) & 1)
+                    kodok << aktivak[i];
+            if (kodok.isEmpty())
+                kodok << aktivak.front();
+            RC_ASSERT(Keszaru_Csomag_Mozgat(kodok, hely, true) > 0);
+            for (int k : kodok)
+                M[k].Rakhely = hely;
+            break;
+        }
+        case Osszevon: {
+            if (aktivak.size() < 2)
+                return;
+            const int a = aktivak[size_t(l.Valaszto) % aktivak.size()];
+            const int b = aktivak[size_t(l.Valaszto + 1) % aktivak.size()];
+            TDialogScript s;
+            s.Expect(L("kiutalások megszűnnek"), L("Igen"));
+            s.ExpectForm(L("Tfrm_GetValue"), L("OK"));
+            s.Expect(L("sikeresen megtörtént"), L("OK"));
+            RC_ASSERT(karucsomag_listaform::Keszaru_Csomag_Osszevonas({a, b}));
+            RC_ASSERT(s.Ok());
+            const int uj = I(L("select max(kod) from karucsomag"));
+            const int elso = std::min(a, b);
+            M[uj] = {cikk, R4(M[a].Menny + M[b].Menny), M[elso].Rakhely, true, M[elso].Ar};
+            M[a].Aktiv = M[b].Aktiv = false;
+            break;
+        }
+        case Atminosit: {
+            if (cikk != Doboz || aktivak.size() < 2)
+                return;
+            const int a = aktivak[size_t(l.Valaszto) % aktivak.size()];
+            const int b = aktivak[size_t(l.Valaszto + 1) % aktivak.size()];
+            TDialogScript s;
+            s.Expect(L("A kijelölt csomagok átminősítésével"), L("Igen"));
+            RC_ASSERT(karucsomag_listaform::Keszaru_Csomag_AlapanyaggaMinosites({a, b}));
+            RC_ASSERT(s.Ok());
+            M[a].Menny = M[b].Menny = 0;
+            M[a].Aktiv = M[b].Aktiv = false;
+            break;
+        }
+        default:
+            return;
+        }
+        const int fej = UtolsoFej();
+        RC_ASSERT(fej > fejElotte);
+        Bizonylat(fej, elotte);
+        const auto most = Keszletek();
+        if (l.Fajta == Atar || l.Fajta == Mozgat || l.Fajta == Osszevon)
+            RC_ASSERT(most == elotte);
+    }
+};
+
+TEST_F(KeszaruModell, RandomSequencesAgainstTheModel)
+{
+    X(L("update karucikk set arfolyam = 1; insert into mrcikk (cikktipus, cikk, rakodasimod) values (1, 501, 2)"));
+    qputenv("RC_PARAMS", "seed=20261219 max_success=20 max_size=20 noshrink=0");
+    const bool ok = rc::check("finished-goods stock against its model", [this](const std::vector<TLepes>& Lepesek) {
+        X(L("delete from karubiztet; delete from karubizfej; delete from karucsomag; delete from karucikkkeszlet;"
+            " delete from karukiutalasnaplo"));
+        M.clear();
+        for (const TLepes& l : Lepesek) {
+            Lepes(l);
+            Osszevet();
+            const QStringList m = Megsertesek();
+            RC_ASSERT(m.isEmpty());
+            RC_ASSERT(!::testing::Test::HasFailure());
+        }
+    });
+    EXPECT_TRUE(ok);
 }
 
 }  // namespace
