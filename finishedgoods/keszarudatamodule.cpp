@@ -367,6 +367,22 @@ bool _TELJESBIZONYLATTORLES(int aBizFej)
     }
 }
 
+std::function<bool(int aCsomag)> Karucsomag_MagasraktarbanProc;
+
+bool Karucsomag_Magasraktarban(int aCsomag)
+{
+    return Karucsomag_MagasraktarbanProc && Karucsomag_MagasraktarbanProc(aCsomag);
+}
+
+bool Karucsomag_MozgasTervben(int aCsomag, bool aBetarolas)
+{
+    if (!TervixCommonTools::IsAlabontasosKeszlet())
+        return false;
+    return Ertek(L("select count(*) from mrmozgasterv where csomagkod=:csomag and aktiv and betarolas=:betarolas"),
+                 {{"csomag", aCsomag}, {"betarolas", aBetarolas}})
+               .toInt() > 0;
+}
+
 bool Keszaru_Raktar_Zarolt()
 {
     if (ZaroltOszlop < 0) {

@@ -105,6 +105,13 @@ bool KeszletUjraszamolasCikk(int aCikk, bool aSajatTranzakcio);
 bool _TELJESBIZONYLATTORLES(int aBizFej);
 
 bool Keszaru_Raktar_Zarolt();
+// Whether a package lies in a high-bay location (the high-bay subsystem
+// assigns the answer; unassigned, no package does).
+extern std::function<bool(int aCsomag)> Karucsomag_MagasraktarbanProc;
+bool Karucsomag_Magasraktarban(int aCsomag);
+// With batch-level stock: the package has an active high-bay movement-plan
+// row, a putaway (aBetarolas) or a retrieval.
+bool Karucsomag_MozgasTervben(int aCsomag, bool aBetarolas);
 // The package whose number (or zero-padded key) is the text.
 bool IsKeszaruCsomag(const QString& aCsomagszam, int& vKod);
 bool KaruAlapertelmezettRaktarRakhely(int& vRaktar, int& vRakhely);
