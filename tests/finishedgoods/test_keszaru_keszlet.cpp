@@ -5,6 +5,7 @@
 // failure injected at every statement of each operation; two workstations
 // booking one item; customer-order numbers, states and dispatch rows; prices.
 
+#include "dispatch/csomagbontasform.h"
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
@@ -24,6 +25,8 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/childtest.h"
+#include "tests/support/globalscopes.h"
 #include "tests/support/raised.h"
 #include "ui/frmgetvalue.h"
 
@@ -35,6 +38,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
 #include <thread>
 
 namespace {
@@ -1115,7 +1119,7 @@ TEST_F(KeszaruKeszlet, PricesByPartnerAndType)
 
 namespace {
 
-enum TFajta { Bevet, Selejt, Atar, Mozgat, Osszevon, Atminosit, FajtaDb };
+enum TFajta { Bevet, Selejt, Atar, Mozgat, Osszevon, Atminosit, Bontas, FajtaDb };
 
 struct TLepes {
     int Fajta = 0;
@@ -1270,6 +1274,21 @@ protected:
             M[a].Aktiv = M[b].Aktiv = false;
             break;
         }
+        case Bontas: {
+            if (aktivak.empty())
+                return;
+            const int k = aktivak[size_t(l.Valaszto) % aktivak.size()];
+            const double elvart = R4(std::min(R4(q), R4(M[k].Menny - 0.0001)));
+            if (elvart <= 0)
+                return;
+            RC_ASSERT(CsomagBontasForm::CsomagBontasInditasa(k, nullptr, elvart));
+            const int uj = CsomagBontasForm::UtolsoCsomag();
+            M[uj - 1] = {cikk, R4(M[k].Menny - elvart), M[k].Rakhely, true, M[k].Ar};
+            M[uj] = {cikk, elvart, M[k].Rakhely, true, M[k].Ar};
+            M[k].Menny = 0;
+            M[k].Aktiv = false;
+            break;
+        }
         default:
             return;
         }
@@ -1277,7 +1296,7 @@ protected:
         RC_ASSERT(fej > fejElotte);
         Bizonylat(fej, elotte);
         const auto most = Keszletek();
-        if (l.Fajta == Atar || l.Fajta == Mozgat || l.Fajta == Osszevon)
+        if (l.Fajta == Atar || l.Fajta == Mozgat || l.Fajta == Osszevon || l.Fajta == Bontas)
             RC_ASSERT(most == elotte);
     }
 };
@@ -1299,6 +1318,83 @@ TEST_F(KeszaruModell, RandomSequencesAgainstTheModel)
         }
     });
     EXPECT_TRUE(ok);
+}
+
+}  // namespace
+
+// --- Several client processes ----------------------------------------------------------------
+
+namespace {
+
+// One client: intakes, scrappings and splits on the two shared items,
+// chosen by its seed; refusals (a package another client took meanwhile)
+// are part of the game. Runs as a child of the test below.
+TEST(KeszaruUgyfel, DISABLED_Konyvelesek)
+{
+    if (!tvxtest::InChildTest())
+        GTEST_SKIP();
+    TPgConnection conn;
+    conn.SetDatabase(qEnvironmentVariable("KARU_DB"));
+    conn.Connect();
+    tvxtest::TGlobalConnectionScope kapcsolat(&conn);
+    tvxtest::TInstallationScope nyomda(100);
+    tvxtest::TUserScope user(43, L("Kliens"));
+    TervixJogok::FelhasznaloJogai() = {1825};
+    TDialogScript::SetFailureHandler([](const QString&) {});
+    std::mt19937 rnd(qEnvironmentVariableIntValue("KARU_SEED"));
+    int sikeres = 0;
+    for (int i = 0; i < 40; ++i) {
+        TDialogScript s;   // refusals of a split are shown; no entry answers them
+        const int cikk = 1 + int(rnd() % 2);
+        const double q = 1 + double(rnd() % 50) / 4;
+        try {
+            auto p = keszletinvariansok::Lekerdezes(QStringLiteral("select kod, mennyiseg from karucsomag where cikk = %1"
+                                                                   " and aktiv = 1 order by random() limit 1")
+                                                        .arg(cikk));
+            const int kod = p->Eof() ? 0 : p->Fields()[0]->AsInteger();
+            const double m = p->Eof() ? 0 : p->Fields()[1]->AsFloat();
+            switch (kod == 0 ? 0 : rnd() % 3) {
+            case 0:
+                sikeres += KeszaruBeszallitas(cikk, 1, 11, q, 10, {}, 0, {}, {}, {}, {}, {}, {}, 0, 0) > 0;
+                break;
+            case 1:
+                sikeres += KeszaruCsomagSelejtezes({kod}, L("teszt"), std::min(q, m));
+                break;
+            default:
+                if (m > 1)
+                    sikeres += CsomagBontasForm::CsomagBontasInditasa(kod, nullptr, std::min(q, m - 0.5));
+            }
+        } catch (const Exception&) {
+            // refused under another client's change: nothing of it stays
+        }
+    }
+    std::printf("sikeres %d\n", sikeres);
+    EXPECT_GT(sikeres, 0);
+}
+
+// Four client processes book intakes, scrappings and splits on two items
+// at once: every item's stock row ends equal to its packages and to the sum
+// of all voucher lines, with no package and no free quantity below zero.
+TEST_F(KeszaruKeszlet, SeveralClientProcessesLoseNoBooking)
+{
+    Be(Doboz, 100);
+    Be(Cimke, 100);
+    std::vector<std::unique_ptr<tvxtest::TChildTest>> kliensek;
+    for (int i = 0; i < 4; ++i) {
+        kliensek.push_back(std::make_unique<tvxtest::TChildTest>(QStringLiteral("KeszaruUgyfel.DISABLED_Konyvelesek")));
+        kliensek.back()->Env(QStringLiteral("KARU_DB"), Db().Name()).Env(QStringLiteral("KARU_SEED"), QString::number(7 + i));
+        kliensek.back()->Start();
+    }
+    for (auto& k : kliensek) {
+        const tvxtest::TChildResult r = k->Wait(240000);
+        EXPECT_TRUE(r.Ok()) << r.Output.toStdString() << r.Errors.toStdString();
+    }
+    Ellenoriz("four clients");
+    for (int c : {Doboz, Cimke})
+        EXPECT_EQ(R4(Keszletek()[c].M), R4(D(L("select coalesce(sum(mennyiseg), 0) from karubiztet where cikk = $1"), {c})))
+            << "item " << c;
+    EXPECT_GT(I(L("select count(*) from karubizfej where mozgastipus = 3")), 0) << "some splits got through";
+    EXPECT_GT(I(L("select count(*) from karubizfej where mozgastipus = 5")), 0) << "some scrappings got through";
 }
 
 }  // namespace
