@@ -14,6 +14,7 @@
 
 #include "stock/engine/tervixcsomagoperator.h"
 
+#include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixopciotabla.h"
@@ -373,6 +374,40 @@ TEST_F(KeszaruKeszlet, DefaultsGuardsAndHelpers)
     EXPECT_EQ(KodlistaCaseKifejezes(L("rf.statusz"), dm->dmKaruSzallitoTipus, L("kod"), L("tipus"), L("nev")),
               L("\r, cast(case rf.statusz\r   when 1 then 'Készáru szállító'\r   when 2 then 'Raktárközi szállító'\r"
                 "   else 'N/A'\r end as varchar(50)) as tipus"));
+}
+
+// With batch-level stock the module finds the store linked to the high-bay
+// store and its first location, and warns when either is missing.
+TEST_F(KeszaruKeszlet, AutomaticStoreOfBatchLevelInstallations)
+{
+    tvxtest::TInstallationScope n{375};
+    {
+        TDialogScript s;
+        s.Expect(L("FIGYELEM! A készáru raktáraknál hiányosan van beállítva az automata raktári kapcsolat!"), L("OK"));
+        KeszaruData_Felszabaditas();
+        EXPECT_EQ(KeszaruData_Peldany()->_AutomataRaktarKod(), 0);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    X(L("update karuraktar set mrraktar = 1 where kod = 2"));
+    KeszaruData_Felszabaditas();
+    EXPECT_EQ(KeszaruData_Peldany()->_AutomataRaktarKod(), 2);
+    EXPECT_EQ(KeszaruData_Peldany()->_AutomataRakhelyKod(), 21);
+}
+
+TEST_F(KeszaruKeszlet, IntakeNotificationGoesToTheOptionsGroup)
+{
+    Opcio("KESZARUBESZALLITAS_UZENETCSOPKOD", 12);
+    const auto regi = KommunikacioSzolgaltatas::UjUzenetMegnyitasProc;
+    QStringList uzenetek;
+    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+        uzenetek << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(p.Szoveg, p.UzenetTipus, p.Taskaszam).arg(p.CsoportKod)
+                        .arg(p.Csendes).arg(p.Surgos);
+        return true;
+    };
+    KeszaruBeszallitasUzenet(L("Új készáru"), L(" T-7 "));
+    KeszaruBeszallitasUzenet(L("Más"), QString());
+    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = regi;
+    EXPECT_EQ(uzenetek, (QStringList{L("Új készáru|TSK|T-7|12|1|0"), L("Más|||12|1|0")}));
 }
 
 // --- Intake, scrapping, repricing, moves ----------------------------------------------
