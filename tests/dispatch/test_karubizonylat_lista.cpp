@@ -1,8 +1,10 @@
 // The finished-goods voucher list's search with every user value bound and
-// LIKE patterns taken literally, and the receipt quantity correction: its
-// voucher, the package and stock booked relatively, its refusals, and a
-// failure at every statement.
+// LIKE patterns taken literally; the receipt quantity correction: its
+// voucher, the package and stock booked relatively, its refusals; the
+// receipt modification with its history row; a failure at every statement
+// of both.
 
+#include "dispatch/karubizbeszallitas_itemform.h"
 #include "dispatch/karubizonylat_listaform.h"
 
 #include "finishedgoods/keszarudatamodule.h"
@@ -131,6 +133,52 @@ TEST_F(KaruBizonylatLista, FailureAtEveryStatementOfTheCorrection)
     EXPECT_GT(n, 5);
     EXPECT_EQ(Conn()->QueryValue(L("select mennyiseg from karucsomag where kod = $1"), {FCsomag}).toDouble(), 3.0);
     EXPECT_EQ(Conn()->QueryValue(L("select mennyiseg from karucikkkeszlet where cikk = 1")).toDouble(), 3.0);
+}
+
+// The history row keeps the reason and the voucher as it was, the head's
+// old delivery note included; the lines and packages take the new prices.
+TEST_F(KaruBizonylatLista, ReceiptModificationKeepsItsHistory)
+{
+    using namespace KaruBizonylat_BeszallitasItemForm;
+    const int fej = Conn()->QueryValue(L("select bizfejkod from karubiztet where kod = $1"), {FSor}).toInt();
+    ASSERT_TRUE(Mentes(fej, {L("SZ-UJ"), L("T-5"), L(" SZL-9 "), L("javítva")}, {{FSor, 5, 130, 55, QDate(2026, 10, 3), 43}},
+                       L("  rossz ár  ")));
+    EXPECT_EQ(Conn()->QueryValue(L("select szallito || '/' || taskaszam || '/' || szamlaszam from karubizfej where kod = $1"),
+                                 {fej}).toString(),
+              L("SZ-UJ/T-5/SZL-9"));
+    EXPECT_EQ(Conn()->QueryValue(L("select listaardb || '/' || listaarhuf || '/' || beszarhuf from karubiztet where kod = $1"),
+                                 {FSor}).toString(),
+              L("5/130/55"));
+    EXPECT_EQ(Conn()->QueryValue(L("select cikkbeszarnetto || '/' || csomagdatum::date || '/' || beszallito from karucsomag"
+                                   " where kod = $1"),
+                                 {FCsomag}).toString(),
+              L("55/2026-10-03/43"));
+    EXPECT_EQ(Conn()->QueryValue(L("select modositas_oka || '/' || szallito || '/' || mozgastipus from karubizhist where"
+                                   " bizfejkod = $1"),
+                                 {fej}).toString(),
+              L("rossz ár/SZ-1/1"));
+    const QString json = Conn()->QueryValue(L("select tetelek from karubizhist where bizfejkod = $1"), {fej}).toString();
+    EXPECT_TRUE(json.startsWith(L("{\"tet\":[{"))) << json.toStdString();
+    EXPECT_TRUE(json.contains(L("\"beszarhuf\":\"50\""))) << json.toStdString();
+    EXPECT_TRUE(json.contains(L(",\"x_ins_user\":42,\"x_ins_date\":\""))) << json.toStdString();
+    EXPECT_TRUE(json.contains(L("\"aktualis_mennyiseg\":null"))) << json.toStdString();
+    EXPECT_EQ(RaisedMessage([&] { Mentes(fej, {}, {}, L("  ")); }), L("A módosítás oka kötelezően kitöltendő!"));
+    EXPECT_EQ(RaisedMessage([&] { Mentes(0, {}, {}, L("x")); }), L("Hibás azonosító (0)!"));
+}
+
+TEST_F(KaruBizonylatLista, FailureAtEveryStatementOfTheModification)
+{
+    using namespace KaruBizonylat_BeszallitasItemForm;
+    const int fej = Conn()->QueryValue(L("select bizfejkod from karubiztet where kod = $1"), {FSor}).toInt();
+    TDialogScript::SetFailureHandler([](const QString&) {});
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [&] {
+        TDialogScript s;
+        return Mentes(fej, {L("SZ-UJ"), {}, {}, {}}, {{FSor, 5, 130, 55, QDate(2026, 10, 3), 43}}, L("ok"));
+    });
+    TDialogScript::SetFailureHandler([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    EXPECT_GT(n, 5);
+    EXPECT_EQ(Conn()->QueryValue(L("select count(*) from karubizhist where bizfejkod = $1"), {fej}).toInt(), 1)
+        << "one history row however often a failed save was retried";
 }
 
 }  // namespace
