@@ -18,3 +18,375 @@ CREATE TABLE vrtetel (
 );
 ALTER SEQUENCE vrtetel_kod_seq OWNED BY vrtetel.kod;
 CREATE INDEX ix_vrtetel_taska ON vrtetel (taska);
+
+-- Finished goods: stores and their locations. mrraktar links the store to a
+-- high-bay store; zarolt locks a store's packages out of allocation.
+CREATE SEQUENCE karuraktar_kod_seq;
+CREATE TABLE karuraktar (
+    kod      integer PRIMARY KEY DEFAULT nextval('karuraktar_kod_seq'),
+    nev      varchar(100),
+    varos    varchar(100),
+    utcahsz  varchar(200),
+    irsz     varchar(10),
+    mrraktar integer,
+    zarolt   boolean NOT NULL DEFAULT false
+);
+ALTER SEQUENCE karuraktar_kod_seq OWNED BY karuraktar.kod;
+
+CREATE SEQUENCE karurakhely_kod_seq;
+CREATE TABLE karurakhely (
+    kod    integer PRIMARY KEY DEFAULT nextval('karurakhely_kod_seq'),
+    nev    varchar(100),
+    raktar integer
+);
+ALTER SEQUENCE karurakhely_kod_seq OWNED BY karurakhely.kod;
+CREATE INDEX ix_karurakhely_raktar ON karurakhely (raktar);
+
+-- Finished goods: the items a customer keeps in stock.
+CREATE SEQUENCE karucikk_kod_seq;
+CREATE TABLE karucikk (
+    kod                  integer PRIMARY KEY DEFAULT nextval('karucikk_kod_seq'),
+    partner              integer,
+    cikkszam             varchar(50),
+    cikkszam2            varchar(50),
+    nev                  varchar(200),
+    meegyseg             varchar(20),
+    cikkstatusz          integer NOT NULL DEFAULT 1,
+    sorszamozott         boolean NOT NULL DEFAULT false,
+    listaar              double precision,
+    listaardb            integer,
+    listaardeviza        varchar(3),
+    arfolyam             double precision,
+    tomeg                double precision,
+    rendelesiegyseg      double precision,
+    fsc_minosites        varchar(100),
+    vtsz                 varchar(20),
+    szamlazando          boolean NOT NULL DEFAULT false,
+    lejaratnapja         integer,
+    taskateg             integer,
+    termekgazda          integer,
+    termekdij            double precision,
+    onkoltsegiar         double precision,
+    meret_x              double precision,
+    meret_y              double precision,
+    meret_z              double precision,
+    raktarozasidij       double precision,
+    szamlafigyelmeztetes text,
+    leiras               text,
+    gyartasidatum        date,
+    -- the raw-material article (cikk.kod) a package is requalified into
+    kijeloltalapanyag    integer NOT NULL DEFAULT 0,
+    x_cnf_user           integer,
+    x_ins_user           integer,
+    x_ins_date           timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE karucikk_kod_seq OWNED BY karucikk.kod;
+CREATE INDEX ix_karucikk_partner ON karucikk (partner);
+
+-- Finished goods: packages. A package without its own number is shown by
+-- its key zero-padded to 8 digits; the expression index serves that look-up.
+CREATE SEQUENCE karucsomag_kod_seq;
+CREATE TABLE karucsomag (
+    kod             integer PRIMARY KEY DEFAULT nextval('karucsomag_kod_seq'),
+    cikk            integer NOT NULL,
+    csomagszam      varchar(50),
+    kulsomegrszam   varchar(50),
+    raktar          integer,
+    rakhely         integer,
+    mennyiseg       double precision NOT NULL DEFAULT 0,
+    cikkbeszarnetto double precision,
+    cikkbeszdeviza  varchar(3),
+    arfolyam        double precision,
+    taskaszam       varchar(20),
+    beszallito      integer,
+    paletta         integer,
+    szulocsomag     integer,
+    sorszamelotag   varchar(20),
+    sorszamtol      bigint,
+    sorszamig       bigint,
+    aktiv           integer NOT NULL DEFAULT 1,
+    -- 10 locked
+    statusz         integer NOT NULL DEFAULT 0,
+    csomagdatum     timestamp DEFAULT current_timestamp,
+    karuszalltet    integer
+);
+ALTER SEQUENCE karucsomag_kod_seq OWNED BY karucsomag.kod;
+CREATE INDEX ix_karucsomag_cikk ON karucsomag (cikk, aktiv);
+CREATE INDEX ix_karucsomag_paletta ON karucsomag (paletta);
+CREATE INDEX ix_karucsomag_szam ON karucsomag
+    ((coalesce(nullif(csomagszam, ''), right('0000000' || cast(kod as varchar), 8))));
+
+-- Finished goods: one stock row per item (on hand and allocated).
+CREATE SEQUENCE karucikkkeszlet_kod_seq;
+CREATE TABLE karucikkkeszlet (
+    kod       integer PRIMARY KEY DEFAULT nextval('karucikkkeszlet_kod_seq'),
+    cikk      integer NOT NULL UNIQUE,
+    mennyiseg double precision NOT NULL DEFAULT 0,
+    kiutalt   double precision NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE karucikkkeszlet_kod_seq OWNED BY karucikkkeszlet.kod;
+
+-- Finished goods: movement types of the stock vouchers.
+CREATE TABLE karumozgastipus (
+    kod integer PRIMARY KEY,
+    nev varchar(100)
+);
+INSERT INTO karumozgastipus (kod, nev) VALUES
+    (1, 'Beszállítás'), (2, 'Kiszállítás'), (3, 'Átcsomagolás'), (4, 'Áthelyezés'), (5, 'Selejtezés'),
+    (7, 'Átárazás'), (8, 'Átminősítés alapanyaggá'), (9, 'Visszáru'), (10, 'Mennyiség korrekció');
+
+-- Finished goods: stock vouchers, their lines and the history of their
+-- corrections (the lines as JSON text).
+CREATE SEQUENCE karubizfej_kod_seq;
+CREATE TABLE karubizfej (
+    kod         integer PRIMARY KEY DEFAULT nextval('karubizfej_kod_seq'),
+    mozgastipus integer NOT NULL,
+    rogzitette  integer,
+    rogzitve    timestamp DEFAULT current_timestamp,
+    taskaszam   varchar(20),
+    szallito    varchar(50),
+    megjegyzes  text,
+    szamlaszam  varchar(50),
+    szallfej    integer,
+    beszfej     integer
+);
+ALTER SEQUENCE karubizfej_kod_seq OWNED BY karubizfej.kod;
+
+CREATE SEQUENCE karubiztet_kod_seq;
+CREATE TABLE karubiztet (
+    kod                 integer PRIMARY KEY DEFAULT nextval('karubiztet_kod_seq'),
+    bizfejkod           integer NOT NULL,
+    cikk                integer,
+    csomag              integer,
+    raktar              integer,
+    rakhely             integer,
+    mennyiseg           double precision NOT NULL DEFAULT 0,
+    listaardb           integer,
+    beszarhuf           double precision,
+    listaarhuf          double precision,
+    aktualis_mennyiseg  double precision
+);
+ALTER SEQUENCE karubiztet_kod_seq OWNED BY karubiztet.kod;
+CREATE INDEX ix_karubiztet_bizfejkod ON karubiztet (bizfejkod);
+CREATE INDEX ix_karubiztet_csomag ON karubiztet (csomag);
+
+CREATE SEQUENCE karubizhist_kod_seq;
+CREATE TABLE karubizhist (
+    kod            integer PRIMARY KEY DEFAULT nextval('karubizhist_kod_seq'),
+    bizfejkod      integer NOT NULL,
+    modositas_oka  text,
+    tetelek        text,
+    mozgastipus    integer,
+    rogzitette     integer,
+    rogzitve       timestamp,
+    taskaszam      varchar(20),
+    szallito       varchar(50),
+    megjegyzes     text,
+    szamlaszam     varchar(50),
+    szallfej       integer,
+    beszfej        integer,
+    x_ins_user     integer,
+    x_ins_date     timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE karubizhist_kod_seq OWNED BY karubizhist.kod;
+CREATE INDEX ix_karubizhist_bizfejkod ON karubizhist (bizfejkod);
+
+-- Finished goods: customer orders and their lines. A format-0 order number
+-- is unique, so two workstations cannot save the same one.
+CREATE SEQUENCE karurendelfej_kod_seq;
+CREATE TABLE karurendelfej (
+    kod              integer PRIMARY KEY DEFAULT nextval('karurendelfej_kod_seq'),
+    partner          integer,
+    cegkod           integer,
+    ceg              varchar(200),
+    isz              varchar(10),
+    varos            varchar(100),
+    utca             varchar(200),
+    kontakt          varchar(100),
+    tel              varchar(50),
+    megjegyzes       text,
+    belso            text,
+    fuvar            varchar(100),
+    kelt             timestamp DEFAULT current_timestamp,
+    szallitas_datuma timestamp,
+    megrendelesszam  varchar(50),
+    kulsomegrszam    varchar(50),
+    statusz          integer NOT NULL DEFAULT 5,
+    nyomda_szallit   integer NOT NULL DEFAULT 0,
+    szallito         varchar(100),
+    deviza           varchar(3),
+    x_ugyfel_user    integer,
+    x_ugyfel_date    timestamp,
+    x_ugyfel_comm    varchar(100),
+    x_vld_user       integer,
+    x_vld_date       timestamp,
+    x_cnf_user       integer,
+    x_cnf_date       timestamp,
+    x_mod_user       integer,
+    x_mod_date       timestamp,
+    x_ins_user       integer,
+    x_ins_date       timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE karurendelfej_kod_seq OWNED BY karurendelfej.kod;
+CREATE UNIQUE INDEX ux_karurendelfej_megrendelesszam ON karurendelfej (megrendelesszam)
+    WHERE megrendelesszam IS NOT NULL AND megrendelesszam <> '';
+CREATE INDEX ix_karurendelfej_partner ON karurendelfej (partner, kelt);
+
+CREATE SEQUENCE karurendeltet_kod_seq;
+CREATE TABLE karurendeltet (
+    kod                 integer PRIMARY KEY DEFAULT nextval('karurendeltet_kod_seq'),
+    rendelfej           integer NOT NULL,
+    cikk                integer,
+    cikkszam            varchar(50),
+    cikknev             varchar(200),
+    mennyiseg           double precision NOT NULL DEFAULT 0,
+    leszallitott        double precision NOT NULL DEFAULT 0,
+    kiutalt             double precision NOT NULL DEFAULT 0,
+    nem_kell_szallitani double precision NOT NULL DEFAULT 0,
+    statusz             integer NOT NULL DEFAULT 5,
+    megjegyzes          text,
+    sorszamtol          bigint,
+    sorszamig           bigint,
+    egyedi_cikk_ar      double precision,
+    kedvezmeny          double precision
+);
+ALTER SEQUENCE karurendeltet_kod_seq OWNED BY karurendeltet.kod;
+CREATE INDEX ix_karurendeltet_rendelfej ON karurendeltet (rendelfej);
+
+-- Finished goods: allocations of packages to order lines ("Kiutalás"),
+-- and the negative rows of deliveries ("Szállítás").
+CREATE SEQUENCE karukiutalasnaplo_kod_seq;
+CREATE TABLE karukiutalasnaplo (
+    kod        integer PRIMARY KEY DEFAULT nextval('karukiutalasnaplo_kod_seq'),
+    aktiv      integer NOT NULL DEFAULT 1,
+    rendeltet  integer,
+    csomag     integer,
+    mennyiseg  double precision NOT NULL DEFAULT 0,
+    bejegyzes  varchar(50),
+    x_ins_user integer,
+    x_ins_date timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE karukiutalasnaplo_kod_seq OWNED BY karukiutalasnaplo.kod;
+CREATE INDEX ix_karukiutalasnaplo_csomag ON karukiutalasnaplo (csomag);
+CREATE INDEX ix_karukiutalasnaplo_rendeltet ON karukiutalasnaplo (rendeltet);
+
+-- Finished goods: delivery notes (type 1 to a customer, 2 between stores).
+CREATE SEQUENCE karuszallfej_kod_seq;
+CREATE TABLE karuszallfej (
+    kod                integer PRIMARY KEY DEFAULT nextval('karuszallfej_kod_seq'),
+    szallitotipus      integer NOT NULL DEFAULT 1,
+    rendelfej          integer,
+    cegkod             integer,
+    partner            integer,
+    ceg                varchar(200),
+    adoszam            varchar(30),
+    varos              varchar(100),
+    utca               varchar(200),
+    isz                varchar(10),
+    atvette            varchar(100),
+    szallitolevelszama varchar(50),
+    raklap             integer NOT NULL DEFAULT 0,
+    raklap2            integer NOT NULL DEFAULT 0,
+    visszaraklap       integer NOT NULL DEFAULT 0,
+    kelt               timestamp DEFAULT current_timestamp,
+    megjegyzes         text,
+    fuvar              varchar(100),
+    torolt             integer NOT NULL DEFAULT 0,
+    resz               integer NOT NULL DEFAULT 0,
+    szamlazott         integer NOT NULL DEFAULT 0,
+    memo               text,
+    szamlaszam         varchar(50),
+    szallito           varchar(100),
+    szallitoszam       varchar(50),
+    vissza             integer NOT NULL DEFAULT 0,
+    vissza_datum       timestamp,
+    visszavetbizkod    integer,
+    x_ret_user         integer,
+    x_ret_date         timestamp,
+    x_ins_user         integer,
+    x_ins_date         timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE karuszallfej_kod_seq OWNED BY karuszallfej.kod;
+CREATE INDEX ix_karuszallfej_rendelfej ON karuszallfej (rendelfej);
+
+CREATE SEQUENCE karuszalltet_kod_seq;
+CREATE TABLE karuszalltet (
+    kod            integer PRIMARY KEY DEFAULT nextval('karuszalltet_kod_seq'),
+    szallfej       integer NOT NULL,
+    rendeltetkod   integer,
+    cikk           integer,
+    megnevezes     varchar(300),
+    mennyiseg      double precision NOT NULL DEFAULT 0,
+    me             varchar(20),
+    ear            double precision,
+    vtsz           varchar(20),
+    ekaer_suly     double precision,
+    ekaer_ertek    double precision,
+    megjegyzes     text,
+    egyedi_cikk_ar double precision,
+    kedvezmeny     double precision,
+    csomagkod      integer
+);
+ALTER SEQUENCE karuszalltet_kod_seq OWNED BY karuszalltet.kod;
+CREATE INDEX ix_karuszalltet_szallfej ON karuszalltet (szallfej);
+
+-- Finished goods: prices of an item by price type (type 1 is the list price
+-- of the item itself).
+CREATE TABLE karuarlista (
+    cikk  integer NOT NULL,
+    tipus integer NOT NULL,
+    ar    double precision,
+    PRIMARY KEY (cikk, tipus)
+);
+
+-- Finished goods: the raw materials (cikk) one unit of an item needs.
+CREATE SEQUENCE karualapanyag_kod_seq;
+CREATE TABLE karualapanyag (
+    kod        integer PRIMARY KEY DEFAULT nextval('karualapanyag_kod_seq'),
+    karucikk   integer NOT NULL,
+    cikk       integer NOT NULL,
+    mennyiseg  double precision NOT NULL DEFAULT 0,
+    megjegyzes text,
+    x_ins_user integer,
+    x_ins_date timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE karualapanyag_kod_seq OWNED BY karualapanyag.kod;
+CREATE INDEX ix_karualapanyag_karucikk ON karualapanyag (karucikk);
+
+-- Finished goods: purchases from suppliers, their lines.
+CREATE SEQUENCE karubeszfej_kod_seq;
+CREATE TABLE karubeszfej (
+    kod             integer PRIMARY KEY DEFAULT nextval('karubeszfej_kod_seq'),
+    megrendelesszam varchar(50),
+    partner         integer,
+    statusz         integer NOT NULL DEFAULT 5,
+    kelt            timestamp DEFAULT current_timestamp,
+    megjegyzes      text
+);
+ALTER SEQUENCE karubeszfej_kod_seq OWNED BY karubeszfej.kod;
+
+CREATE SEQUENCE karubesztet_kod_seq;
+CREATE TABLE karubesztet (
+    kod       integer PRIMARY KEY DEFAULT nextval('karubesztet_kod_seq'),
+    beszfej   integer NOT NULL,
+    cikk      integer,
+    mennyiseg double precision NOT NULL DEFAULT 0,
+    ar        double precision,
+    statusz   integer NOT NULL DEFAULT 5
+);
+ALTER SEQUENCE karubesztet_kod_seq OWNED BY karubesztet.kod;
+CREATE INDEX ix_karubesztet_beszfej ON karubesztet (beszfej);
+
+-- Finished goods: inventories (open while x_cls_date is empty; partner 0
+-- counts all partners).
+CREATE SEQUENCE karuleltarfej_kod_seq;
+CREATE TABLE karuleltarfej (
+    kod        integer PRIMARY KEY DEFAULT nextval('karuleltarfej_kod_seq'),
+    partner    integer NOT NULL DEFAULT 0,
+    x_cls_date timestamp,
+    x_cls_user integer,
+    x_del_user integer,
+    x_ins_user integer,
+    x_ins_date timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE karuleltarfej_kod_seq OWNED BY karuleltarfej.kod;

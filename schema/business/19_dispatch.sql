@@ -56,10 +56,16 @@ CREATE TABLE szallit (
     felpakolas   varchar(100),
     megjegyzes   text,
     koteg        varchar(50),
-    forgatas     varchar(50)
+    forgatas     varchar(50),
+    -- value (HUF) and weight (kg) of the allocated goods of a finished-goods
+    -- order (adattipus 10)
+    ekaer_ertek  double precision,
+    ekaer_suly   double precision
 );
 ALTER SEQUENCE szallit_kod_seq OWNED BY szallit.kod;
 CREATE INDEX ix_szallit_taskaszam ON szallit (taskaszam);
+-- One shipping row per finished-goods order (its key in taskaszam).
+CREATE UNIQUE INDEX ux_szallit_karurendel ON szallit (taskaszam) WHERE adattipus = 10;
 CREATE TRIGGER tr_szallit_taska_zar BEFORE INSERT OR UPDATE OF taskaszam ON szallit
     FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taskaszam', 'szam');
 

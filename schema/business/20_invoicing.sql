@@ -161,7 +161,9 @@ CREATE TABLE vtsz (
 -- Payment modes of invoices.
 CREATE TABLE fizmod (
     kod  integer PRIMARY KEY,
-    nev  varchar(50)
+    nev  varchar(50),
+    -- days to pay
+    nap  integer NOT NULL DEFAULT 0
 );
 
 -- Invoice heads as the outside invoicing of installations 325 and 485 lists

@@ -120,6 +120,7 @@
 #include "customfields/frmegyenimezokshowbindings.h"
 #include "customfields/frmegyenimezoktobbszoroseditor.h"
 #include "customfields/frmegyenimezoktulajdonsagok.h"
+#include "dispatch/nyomtat.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "installer/cloud/masolas.h"
 #include "installer/selfupdate/tervixapi.update.notification.h"
@@ -1319,6 +1320,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_EgyeniMezok_Tulajdonsag, "Tulajdonság szerkesztése"),
     GALLERY_WINDOW(Tfrm_EgyeniMezok_Tulajdonsagok, "Egyéni mezők szerkesztése"),
     GALLERY_WINDOW(Tfrm_GetCountry, "Ország választása"),
+    GALLERY_WINDOW(TNyomtatForm, "Nyomtatás"),
     GALLERY_WINDOW(Tfrm_GetValue, ""),
     GALLERY_WINDOW(Tfrm_KepMegtekinto, "Kép megtekintő"),
     GALLERY_WINDOW(Tfrm_KVDodezUgyfelValaszto, "Dodez partner keresés"),

@@ -1,0 +1,176 @@
+// Finished-goods stock bookings: throughput of concurrent clients on one
+// item's stock row, and the rebuild of an item's stock from its packages,
+// each against the bare statement of the same work in the same program.
+//
+// Creates the database bench_keszaru from schema/business (see benchdb.h)
+// with two items. A turn runs, with 1, 4 and 8 client processes (this
+// program started again), B bookings each (default 200) of one unit on
+// item 1 through the stock change of the data layer (its row read under
+// lock, checked, changed relatively, committed), then as many bare
+// relative UPDATEs of the same row through PQexecParams. It prints the
+// time per booking (1/throughput), the p95 latency and the mean time of
+// the locking statement (the lock wait) for both; and the rebuild of item 2
+// from 10 000 packages and their allocations against one set-based UPDATE
+// of the same sums. Turns repeat until two agree within 10 %.
+//
+//   bench_keszaru [bookings per client]
+#include "bench/benchkeret.h"
+#include "bench/settle.h"
+#include "finishedgoods/keszarudatamodule.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/pgaftercommit.h"
+#include "platform/db/pgconnection.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <cstdio>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+const QString AdatbazisNev = QStringLiteral("bench_keszaru");
+
+using benchdb::Ms;
+using benchdb::Percentilis;
+
+void Globalis(TPgConnection* c)
+{
+    SetGlobalPgConnection(c);
+    TervixCommonTools::Nyomda.kod = 100;
+    TervixCommonTools::AktUserKod = 950;
+}
+
+// --- one client process: latency and lock wait of each booking, one line each ---
+
+int Kliens(bool Nyers, int Darab)
+{
+    TPgConnection conn;
+    conn.SetDatabase(AdatbazisNev);
+    conn.Connect();
+    Globalis(&conn);
+    std::unique_ptr<benchdb::TBare> bare;
+    if (Nyers)
+        bare = std::make_unique<benchdb::TBare>(AdatbazisNev);
+    QElapsedTimer zar;
+    double varakozas = 0;
+    bool zarban = false;
+    if (!Nyers)
+        SetStatementHook(&conn, [&](const QString& Sql) {
+            if (zarban) {
+                varakozas = Ms(zar);
+                zarban = false;
+            }
+            if (Sql.contains(QStringLiteral("for update"))) {
+                zarban = true;
+                zar.start();
+            }
+        });
+    for (int i = 0; i < Darab; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (Nyers) {
+            zar.start();
+            bare->Ertek("update karucikkkeszlet set mennyiseg = mennyiseg + $1 where cikk = 1 returning kod", {"1"});
+            varakozas = Ms(zar);
+        } else {
+            keszarudatamodule::KeszaruCikkKeszletModositas(1, true, 1, 0);
+        }
+        std::printf("%.4f %.4f\n", Ms(t), varakozas);
+    }
+    SetStatementHook(&conn, nullptr);
+    SetGlobalPgConnection(nullptr);
+    std::fflush(stdout);
+    return 0;
+}
+
+struct TFutas {
+    double MsPerKonyveles = 0, P95 = 0, Varakozas = 0;
+};
+
+TFutas Kliensek(bool Nyers, int N, int Darab)
+{
+    std::vector<std::unique_ptr<QProcess>> p;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < N; ++i) {
+        p.push_back(std::make_unique<QProcess>());
+        p.back()->start(QCoreApplication::applicationFilePath(),
+                        {Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens"), QString::number(Darab)});
+    }
+    std::vector<double> lat, var;
+    for (auto& q : p) {
+        q->waitForFinished(-1);
+        if (q->exitCode() != 0)
+            throw Exception(QStringLiteral("a client failed: ") + QString::fromUtf8(q->readAllStandardError()));
+        for (const QByteArray& l : q->readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = l.trimmed().split(' ');
+            if (f.size() == 2) {
+                lat.push_back(f[0].toDouble());
+                var.push_back(f[1].toDouble());
+            }
+        }
+    }
+    const double ido = Ms(t);
+    TFutas r;
+    r.MsPerKonyveles = lat.empty() ? 0 : ido / double(lat.size());
+    r.P95 = Percentilis(lat, 0.95);
+    r.Varakozas = var.empty() ? 0 : std::accumulate(var.begin(), var.end(), 0.0) / double(var.size());
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return benchdb::Futtatas("bench_keszaru", [&] {
+        if (argc == 3 && (qstrcmp(argv[1], "--kliens") == 0 || qstrcmp(argv[1], "--nyers") == 0))
+            return Kliens(qstrcmp(argv[1], "--nyers") == 0, atoi(argv[2]));
+        const int darab = benchdb::Meret(argc, argv, 200, 10);
+        TPgConnection conn;
+        benchdb::UjAdatbazis(conn, AdatbazisNev);
+        conn.ExecSQL(QStringLiteral(
+            "insert into karucikk (kod, cikkszam, nev) values (1, 'K-1', 'Egy'), (2, 'K-2', 'Sok');"
+            "insert into karucikkkeszlet (cikk, mennyiseg, kiutalt) values (1, 0, 0);"
+            "insert into karucsomag (cikk, raktar, rakhely, mennyiseg, aktiv)"
+            " select 2, 1, 1, 1 + g % 9, case when g % 10 = 0 then 0 else 1 end from generate_series(1, 10000) g;"
+            "insert into karukiutalasnaplo (csomag, mennyiseg, aktiv)"
+            " select kod, 1, 1 from karucsomag where cikk = 2 and kod % 4 = 0"));
+        Globalis(&conn);
+
+        auto turn = [&] {
+            std::vector<TRatio> r;
+            for (int n : {1, 4, 8}) {
+                const TFutas motor = Kliensek(false, n, darab);
+                const TFutas nyers = Kliensek(true, n, darab);
+                const std::string k = std::to_string(n) + (n == 1 ? " client" : " clients");
+                r.push_back({k + ": ms per booking (1/throughput)", motor.MsPerKonyveles, nyers.MsPerKonyveles});
+                r.push_back({k + ": p95 latency", motor.P95, nyers.P95, "ms", false});
+                r.push_back({k + ": lock wait", motor.Varakozas, nyers.Varakozas, "ms", false});
+            }
+            QElapsedTimer t;
+            t.start();
+            if (!keszarudatamodule::KeszletUjraszamolasCikk(2, true))
+                throw Exception(QStringLiteral("the rebuild failed"));
+            const double motor = Ms(t);
+            t.start();
+            conn.ExecSQL(QStringLiteral(
+                "update karucikkkeszlet set mennyiseg = s.m, kiutalt = s.k from (select coalesce(sum(cs.mennyiseg), 0) m,"
+                " coalesce((select sum(n.mennyiseg) from karukiutalasnaplo n join karucsomag c on c.kod = n.csomag"
+                " where c.cikk = 2 and c.aktiv = 1 and n.aktiv = 1), 0) k from karucsomag cs where cs.cikk = 2 and"
+                " cs.aktiv = 1) s where cikk = 2"));
+            r.push_back({"rebuild of 10000 packages", motor, Ms(t)});
+            return r;
+        };
+        const TSettled s = Settle(turn, 6);
+        PrintSettled(s, "data layer", "bare");
+        SetGlobalPgConnection(nullptr);
+        return 0;
+    });
+}

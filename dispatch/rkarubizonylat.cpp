@@ -1,0 +1,228 @@
+#include "dispatch/rkarubizonylat.h"
+
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+#include "platform/report/quickrep.h"
+#include "ui/kxquickreptools.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+inline QString L(const char* s) { return QString::fromUtf8(s); }
+
+QString Mezo(TDataSet* d, const char* Nev)
+{
+    TField* f = d && d->Active() && !d->IsEmpty() ? d->FindField(QString::fromLatin1(Nev)) : nullptr;
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+QString Szam(TDataSet* d, const char* Nev, const char* Maszk)
+{
+    TField* f = d && d->Active() && !d->IsEmpty() ? d->FindField(QString::fromLatin1(Nev)) : nullptr;
+    return f && !f->IsNull() ? FormatFloat(L(Maszk), f->AsFloat()) : QString();
+}
+
+TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, double Pont = 7,
+                  bool Felkover = false)
+{
+    auto* l = B->Add<TQRLabel>();
+    l->Caption = Szoveg;
+    l->SetBounds(X, Y, W, H);
+    l->Font.PointSize = Pont;
+    l->Font.Bold = Felkover;
+    return l;
+}
+
+TQRLabel* Szamitott(TQRBand* B, double X, double Y, double W, double H, std::function<QString()> Szoveg,
+                    Qt::Alignment Igazitas = Qt::AlignLeft, double Pont = 7)
+{
+    auto* l = Felirat(B, QString(), X, Y, W, H, Pont);
+    l->Alignment = Igazitas;
+    l->OnPrint = [Szoveg](TQRPrintable*, QString& v) { v = Szoveg(); };
+    return l;
+}
+
+// The quantity and the two values of a line: the value divides by the
+// line's price unit, none when it is 0 or empty.
+QString Ertek(const char* Ar)
+{
+    return QStringLiteral("case when coalesce(t.listaardb, 0) = 0 then null else coalesce(t.%1, 0) / t.listaardb * %2 end")
+        .arg(QLatin1String(Ar));   // sql-from-code: column names of the line
+}
+
+}  // namespace
+
+TfrmBizonylatRiport::TfrmBizonylatRiport(QObject* AOwner) : QObject(AOwner)
+{
+    qFej = CreateTervixQuery(this, L("select right('0000000' || cast(b.kod as varchar), 8) bizonylatszam, b.mozgastipus,"
+                                     " m.nev biztipus, b.rogzitve, f.nev rogzitette, b.megjegyzes, b.szallito, b.taskaszam"
+                                     " from karubizfej b left join karumozgastipus m on m.kod = b.mozgastipus"
+                                     " left join felhasznalo f on f.kod = b.rogzitette where b.kod = :kod"));
+    Report = new TQuickRep(this);
+    Report->SetName(L("Report"));
+    Report->Page.PaperSize = qrA4;
+}
+
+TfrmBizonylatRiport::~TfrmBizonylatRiport() = default;
+
+void TfrmBizonylatRiport::Init(int bFejKod)
+{
+    qFej->Close();
+    qFej->ParamByName(L("kod"))->SetAsInteger(bFejKod);
+    qFej->Open();
+    const int tipus = qFej->FieldByName(L("mozgastipus"))->AsInteger();
+    const QString menny = tipus == 7 ? L("t.aktualis_mennyiseg") : L("t.mennyiseg");
+    const bool onkoltseg = TervixCommonTools::IsNyomdaIn({415, 374, 10374, 5012, 15012, 999});
+    const bool onkBesz = TervixCommonTools::IsNyomdaIn({5012, 15012}) && tipus == 1;
+    const bool onkOszlop = onkoltseg && !onkBesz;
+    qTetel = CreateTervixQuery(
+        this, QStringLiteral("select %1 mennyiseg, cast(coalesce(nullif(cs.csomagszam, ''), right('0000000' ||"
+                             " cast(cs.kod as varchar), 8)) as varchar(8)) csomagszam, cs.kulsomegrszam, c.cikkszam,"
+                             " c.nev cikkneve, c.meegyseg, coalesce(c.onkoltsegiar, 0) onkoltsegiar,"
+                             " coalesce(t.beszarhuf, 0) beszarhuf, coalesce(case when b.mozgastipus = 2 then (select"
+                             " st.egyedi_cikk_ar from karuszalltet st where st.szallfej = b.szallfej and st.csomagkod"
+                             " = t.csomag order by st.kod limit 1) else t.listaarhuf end, 0) listaarhuf, %2"
+                             " beszertekhuf, %3 listaertekhuf, p.company partner, bp.company beszallito,"
+                             " coalesce(r.nev, '') || ' / ' || coalesce(rh.nev, '') rakhelynev, t.listaardb"
+                             " from karubiztet t join karubizfej b on b.kod = t.bizfejkod left join karucsomag cs on"
+                             " cs.kod = t.csomag left join karucikk c on c.kod = t.cikk left join partner p on p.code ="
+                             " c.partner left join partner bp on bp.code = cs.beszallito left join karuraktar r on"
+                             " r.kod = t.raktar left join karurakhely rh on rh.kod = t.rakhely where t.bizfejkod = :kod"
+                             " order by t.kod")
+                  .arg(menny, Ertek("beszarhuf").arg(menny), Ertek("listaarhuf").arg(menny)));   // sql-from-code: fixed fragments
+    qTetel->ParamByName(L("kod"))->SetAsInteger(bFejKod);
+    qTetel->Open();
+    {
+        std::unique_ptr<TTervixQuery> s(CreateTervixQuery(
+            nullptr, QStringLiteral("select coalesce(sum(%1), 0), coalesce(sum(%2), 0) from karubiztet t where"
+                                    " t.bizfejkod = :kod")
+                         .arg(Ertek("beszarhuf").arg(menny), Ertek("listaarhuf").arg(menny))));   // sql-from-code: fixed fragments
+        s->ParamByName(L("kod"))->SetAsInteger(bFejKod);
+        s->Open();
+        sumBeszErtek = s->Fields()[0]->AsFloat();
+        sumListaErtek = s->Fields()[1]->AsFloat();
+    }
+
+    const double w = Report->PrintAreaPx().width();
+    TDataSet* fej = qFej;
+    TDataSet* tet = qTetel;
+    const QString biztipus = Mezo(fej, "biztipus");
+    Report->ReportTitle = biztipus + L(" bizonylat");
+
+    auto* fejlec = Report->CreateBand(rbPageHeader, L("PageHeaderBand1"));
+    const bool szallito = tipus == 1 || tipus == 2;
+    fejlec->Height = szallito ? 92 : 74;
+    Felirat(fejlec, biztipus + L(" bizonylat"), 0, 0, w, 24, 14, true);
+    Felirat(fejlec, L("Készítette:"), 0, 30, 80, 14, 8);
+    Felirat(fejlec, Mezo(fej, "rogzitette"), 80, 30, 260, 14, 8);
+    Felirat(fejlec, L("Dátum:"), 0, 44, 80, 14, 8);
+    Felirat(fejlec, FormatDateTime(L("yyyy.mm.dd. hh:nn"), fej->FieldByName(L("rogzitve"))->AsDateTime()), 80, 44, 260,
+            14, 8);
+    Felirat(fejlec, L("Száma:"), 0, 58, 80, 14, 8);
+    Felirat(fejlec, Mezo(fej, "bizonylatszam"), 80, 58, 260, 14, 8, true);
+    if (szallito) {
+        QString s = L("Szállítólevél száma: ") + Mezo(fej, "szallito");
+        if (!Mezo(fej, "taskaszam").isEmpty())
+            s += L("   Táskaszám: ") + Mezo(fej, "taskaszam");
+        Felirat(fejlec, s, 0, 74, w, 14, 8);
+    }
+
+    auto* cim = Report->CreateBand(rbTitle, L("TitleBand1"));
+    cim->Height = 20;
+    Felirat(cim, L("Megjegyzés:"), 0, 2, 70, 14, 8);
+    auto* megj = Felirat(cim, Mezo(fej, "megjegyzes"), 70, 2, w - 70, 14, 8);
+    megj->WordWrap = true;
+
+    // The columns: caption, field, format, relative width, right-aligned.
+    struct TOszlop {
+        QString Cim;
+        const char* Mezo;
+        const char* Maszk;
+        double Suly;
+        bool Jobb;
+    };
+    std::vector<TOszlop> oszlopok = {
+        {L("Csomagszám"), "csomagszam", nullptr, 9, false},
+        {L("Cikkszám"), "cikkszam", nullptr, 6, false},
+        {L("Cikk neve"), "cikkneve", nullptr, 7, false},
+        {L("Külső megrendelésszám"), "kulsomegrszam", nullptr, 12, false},
+        {L("Partner"), "partner", nullptr, 6, false},
+        {L("Mennyiség"), "mennyiseg", ",0.00##", 7, true},
+        {L("Me.egység"), "meegyseg", nullptr, 7, false},
+        {L("Raktár/Rakhely:"), "rakhelynev", nullptr, 7, false},
+    };
+    if (onkOszlop)
+        oszlopok.push_back({L("Önköltségi ár"), "onkoltsegiar", ",0.00000", 7, true});
+    oszlopok.push_back({onkBesz ? L("Önk./Besz. ár") : L("Beszerzési ár"), "beszarhuf", ",0", 8, true});
+    if (!onkBesz)
+        oszlopok.push_back({L("Lista ár"), "listaarhuf", ",0", 6, true});
+    oszlopok.push_back({onkBesz ? L("Önk./Besz. érték") : L("Beszerzési érték"), "beszertekhuf", ",0", 8, true});
+    if (!onkBesz)
+        oszlopok.push_back({L("Lista érték"), "listaertekhuf", ",0", 5, true});
+    oszlopok.push_back({L("Egys.menny."), "listaardb", ",0", 8, true});
+    oszlopok.push_back({L("Beszállító"), "beszallito", nullptr, 7, false});
+    double osszSuly = 0;
+    for (const auto& o : oszlopok)
+        osszSuly += o.Suly;
+
+    auto* fejSor = Report->CreateBand(rbColumnHeader, L("ColumnHeaderBand1"));
+    fejSor->Height = 26;
+    auto* sor = Report->CreateSubDetail(L("TetelBand"));
+    sor->SetDataSet(qTetel);
+    sor->Height = 24;
+    double x = 0;
+    for (const auto& o : oszlopok) {
+        const double sz = w * o.Suly / osszSuly;
+        auto* h = Felirat(fejSor, o.Cim, x, 0, sz - 2, 24, 5.5, true);
+        h->WordWrap = true;
+        const char* mezo = o.Mezo;
+        const char* maszk = o.Maszk;
+        auto* c = Szamitott(sor, x, 0, sz - 2, 22,
+                            [tet, mezo, maszk] { return maszk ? Szam(tet, mezo, maszk) : Mezo(tet, mezo); },
+                            o.Jobb ? Qt::AlignRight : Qt::AlignLeft, 6);
+        c->WordWrap = !o.Jobb;
+        x += sz;
+    }
+
+    auto* osszeg = Report->CreateBand(rbSummary, L("SummaryBand1"));
+    osszeg->Height = 64;
+    if (tipus == 5)
+        Felirat(osszeg, L("Jóváhagyó aláírása"), 0, 40, 200, 14, 8);
+    Felirat(osszeg, onkBesz ? L("Önk./Besz. ár (összesen HUF):") : L("Beszerzési ár (összesen HUF):"), w * 0.5, 4,
+            w * 0.35, 14, 8, true);
+    Felirat(osszeg, FormatFloat(L(",0"), sumBeszErtek), w * 0.85, 4, w * 0.15, 14, 8, true)->Alignment = Qt::AlignRight;
+    if (!onkBesz) {
+        Felirat(osszeg, L("Lista ár (összesen HUF):"), w * 0.5, 20, w * 0.35, 14, 8, true);
+        Felirat(osszeg, FormatFloat(L(",0"), sumListaErtek), w * 0.85, 20, w * 0.15, 14, 8, true)->Alignment =
+            Qt::AlignRight;
+    }
+
+    auto* lab = Report->CreateBand(rbPageFooter, L("PageFooterBand1"));
+    lab->Height = 16;
+    Felirat(lab, L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()), 0, 0, 260, 14, 7);
+    auto* oldal = lab->Add<TQRSysData>();
+    oldal->Data = qrsPageNumber;
+    oldal->SetBounds(w - 60, 0, 60, 14);
+    oldal->Font.PointSize = 7;
+    oldal->Alignment = Qt::AlignRight;
+    Report->ClearPrepared();
+}
+
+namespace RKaruBizonylat {
+
+void KaruBizonylatNyomtatas(int aBizFej, bool aElonezet, QWidget*)
+{
+    TfrmBizonylatRiport f;
+    f.Init(aBizFej);
+    if (aElonezet)
+        kxquickreptools::PreviewReportModal(f.Report);
+    else
+        f.Report->Print();
+}
+
+}  // namespace RKaruBizonylat

@@ -1,0 +1,477 @@
+// The finished-goods data module and the stock core: voucher heads and
+// lines, the item's stock row, its rebuild from the packages, whole-voucher
+// deletion, package look-up, defaults and inventory guards.
+
+#include "finishedgoods/keszarudatamodule.h"
+
+#include "finishedgoods/keszarudatamodule_p.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcds.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixmultistringlist.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/pgtransaction.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <memory>
+
+using namespace keszarubelso;
+using namespace TervixNaplo;
+
+namespace {
+
+std::unique_ptr<TKeszaruData>& Peldany()
+{
+    static std::unique_ptr<TKeszaruData> p;
+    return p;
+}
+
+int ZaroltOszlop = -1;   // not yet looked up
+
+const QString& AlapRaktarHiba()
+{
+    static const QString s = L("Nem jelölt ki alapértelmezett raktárat és/vagy rakhelyet!");
+    return s;
+}
+
+}  // namespace
+
+// --- The data module ---------------------------------------------------------
+
+TKeszaruData::TKeszaruData(QObject* AOwner) : QObject(AOwner)
+{
+    setObjectName(QStringLiteral("KeszaruData"));
+    const auto q = [this](const char* nev, const QString& sql) {
+        TTervixQuery* r = CreateTervixQuery(this, sql);
+        r->setObjectName(QString::fromLatin1(nev));
+        return r;
+    };
+    lookupKaruCikk = q("lookupKaruCikk",
+                       L("select kod, partner, cikkszam, nev, cast(cikkszam || ' - ' || nev as varchar(100)) as"
+                         " cikkszamnev, meegyseg, cikkstatusz, sorszamozott, listaar, listaardb, listaardeviza,"
+                         " arfolyam, tomeg ,coalesce(listaar,0) * coalesce(arfolyam,1) listaar_huf"
+                         " ,coalesce(rendelesiegyseg,1) rendegys from karucikk"));
+    lookupKaruRaktar = q("lookupKaruRaktar", L("select kod, nev from karuraktar"));
+    lookupKaruRakhely = q("lookupKaruRakhely", L("select kod, nev, raktar from karurakhely"));
+    lookupKaruRakhely2 = q("lookupKaruRakhely2", L("select kod, nev, raktar from karurakhely"));
+    lookupKaruMozgasTipus = q("lookupKaruMozgasTipus", L("select kod, nev from karumozgastipus"));
+    _lookupKaruCsomag = q("_lookupKaruCsomag",
+                          L("select kod, right('0000000' || cast(kod as varchar), 8) belsoszam, csomagszam,"
+                            " cikkbeszarnetto, raktar, rakhely from karucsomag where aktiv=1"));
+    lookupFizMod = q("lookupFizMod", L("select kod, nev, nap from fizmod"));
+    lookupDobozok = q("lookupDobozok",
+                      L("select kod, megnevezes || ' (' || coalesce(cast(szelesseg as varchar), '?') || 'x' ||"
+                        " coalesce(cast(magassag as varchar), '?') || 'x' || coalesce(cast(hosszusag as varchar),"
+                        " '?') || ')' nev from dobozok where aktiv"));
+    smslBelsoListak = new TTervixMultiStringList(this);
+    smslBelsoListak->setObjectName(QStringLiteral("smslBelsoListak"));
+
+    using S = std::tuple<int, QString, QString>;
+    mdRendelesStatusz = Kodlista(QStringLiteral("mdRendelesStatusz"),
+                                 {S{2, L("Ajánlat"), L("styleHalvanyLila")}, S{5, L("Tervezett"), L("styleKisKitty")},
+                                  S{8, L("Engedélyezett"), L("styleNarancs")}, S{10, L("Jóváhagyott"), L("styleKek")},
+                                  S{20, L("Függő"), L("styleSarga")}, S{30, L("Leszallitott"), L("styleZold")},
+                                  S{40, L("Törölt"), L("styleKozepKitty")}});
+    mdLeltarFejStatus = Kodlista(QStringLiteral("mdLeltarFejStatus"),
+                                 {S{1, L("Nyitott"), L("styleSarga")}, S{2, L("Lezárt"), L("styleZold")},
+                                  S{3, L("Törölt"), L("styleKozepKitty")}});
+    mdKarucikkstatusz = Kodlista(QStringLiteral("mdKarucikkstatusz"),
+                                 {S{1, L("Új áru"), L("styleKek")}, S{2, L("Rendelhető"), L("styleZold")},
+                                  S{3, L("Kivonás alatt"), L("styleKisKitty")}, S{4, L("Megszűnt"), L("styleKozepKitty")}});
+    dmKaruSzallitoTipus = Kodlista(QStringLiteral("dmKaruSzallitoTipus"),
+                                   {S{1, L("Készáru szállító"), L("styleZold")},
+                                    S{2, L("Raktárközi szállító"), L("styleKek")}});
+    mdBeszallitoiRendelesStatusz =
+        Kodlista(QStringLiteral("mdBeszallitoiRendelesStatusz"),
+                 {S{10, L("Elküldendő"), L("styleSarga")}, S{20, L("Megrendelt"), L("styleKek")},
+                  S{30, L("Leszallitott"), L("styleZold")}, S{40, L("Törölt"), L("styleKozepKitty")}});
+    mdBeszerzesStatusz = Kodlista(QStringLiteral("mdBeszerzesStatusz"),
+                                  {S{5, L("Tervezett"), L("styleKisKitty")}, S{10, L("Jóváhagyott"), L("styleKek")},
+                                   S{20, L("Elküldött"), L("styleSarga")}, S{30, L("Visszaigazolt"), L("styleNarancs")},
+                                   S{40, L("Leszallitott"), L("styleZold")}, S{50, L("Törölt"), L("styleKozepKitty")}});
+    mdKaruRaklapTipus = Kodlista(QStringLiteral("mdKaruRaklapTipus"),
+                                 {S{1, L("egyutas raklap (külölönböző méretű lehet)"), QString()},
+                                  S{2, L("EUR méretű egutas raklap"), QString()}, S{3, L("szürke EUR raklap"), QString()},
+                                  S{4, L("fehér EUR raklap"), QString()}, S{5, L("csíramentes EUR raklap"), QString()},
+                                  S{6, L("csíramentes műanyag EUR raklap"), QString()}});
+    mdKaruCsomagolas = Kodlista(QStringLiteral("mdKaruCsomagolas"),
+                                {S{1, L("csomagolás nélkül"), QString()}, S{2, L("zsugorfólia"), QString()},
+                                 S{3, L("nátronpapír"), QString()}, S{4, L("gyűjtődoboz"), QString()}});
+    DataModuleCreate();
+}
+
+TKeszaruData::~TKeszaruData() = default;
+
+TClientDataSet* TKeszaruData::Kodlista(const QString& Nev, const QVector<std::tuple<int, QString, QString>>& Sorok)
+{
+    auto* ds = new TTervixClientDataSet(this);
+    ds->setObjectName(Nev);
+    ds->FieldDefs().Add(QStringLiteral("kod"), ftInteger, 0, true);
+    ds->FieldDefs().Add(QStringLiteral("nev"), ftString, 100, false);
+    ds->FieldDefs().Add(QStringLiteral("stilus"), ftString, 50, false);
+    ds->CreateDataSet();
+    for (const auto& [kod, nev, stilus] : Sorok) {
+        ds->Append();
+        ds->FieldByName(QStringLiteral("kod"))->SetAsInteger(kod);
+        ds->FieldByName(QStringLiteral("nev"))->SetAsString(nev);
+        if (!stilus.isEmpty())
+            ds->FieldByName(QStringLiteral("stilus"))->SetAsString(stilus);
+        ds->Post();
+    }
+    ds->First();
+    return ds;
+}
+
+void TKeszaruData::DataModuleCreate()
+{
+    Naploz(L("Készáru adatmodul létrehozása."));
+    try {
+        TPgTransaction sp(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        Vegrehajt(L("insert into karumozgastipus (kod, nev) values (7, 'Átárazás') on conflict (kod) do nothing"));
+        sp.Commit();
+    } catch (const Exception& E) {
+        // The list then lacks type 7; the creation goes on.
+        NaplozDebug(E.Message());
+    }
+    FLehetNegativRaktarKeszlet = GlobalOpcioTabla()->ReadBool(QStringLiteral("KeszaruNegativKeszlet"), false);
+    for (TTervixQuery* q : {lookupKaruCikk, lookupKaruRaktar, lookupKaruRakhely, lookupKaruRakhely2,
+                            lookupKaruMozgasTipus, lookupFizMod, lookupDobozok}) {
+        Naploz(QStringLiteral("    ") + q->objectName() + L(" megnyitása..."));
+        q->Open();
+    }
+    keszarudatamodule::UtolsoSelejtezesiOk().clear();
+    if (TervixCommonTools::IsAlabontasosKeszlet()) {
+        FAutomataRaktarKod = Ertek(L("select kod from karuraktar where (mrraktar is not null) order by kod")).toInt();
+        FAutomataRakhelyKod =
+            Ertek(L("select kod from karurakhely where (raktar=:raktar) order by kod"), {{"raktar", FAutomataRaktarKod}})
+                .toInt();
+        if (FAutomataRaktarKod == 0 || FAutomataRakhelyKod == 0)
+            frmTervixMsgDialog::TervixShowMessage(
+                L("FIGYELEM! A készáru raktáraknál hiányosan van beállítva az automata raktári kapcsolat!"));
+    }
+    if (!TervixCommonTools::IsNyomdaIn({424, 10424}) &&
+        mdRendelesStatusz->Locate(QStringLiteral("kod"), 2, {}))
+        mdRendelesStatusz->Delete();
+    mdRendelesStatusz->First();
+}
+
+int TKeszaruData::_AlapertelmezettRaktar() const
+{
+    int r = 0, h = 0;
+    if (!keszarudatamodule::KaruAlapertelmezettRaktarRakhely(r, h))
+        throw Exception(AlapRaktarHiba());
+    return r;
+}
+
+int TKeszaruData::_AlapertelmezettRakhely() const
+{
+    int r = 0, h = 0;
+    if (!keszarudatamodule::KaruAlapertelmezettRaktarRakhely(r, h))
+        throw Exception(AlapRaktarHiba());
+    return h;
+}
+
+namespace keszarudatamodule {
+
+TKeszaruData* KeszaruData_Peldany()
+{
+    if (!Peldany())
+        Peldany() = std::make_unique<TKeszaruData>();
+    return Peldany().get();
+}
+
+void KeszaruData_Felszabaditas()
+{
+    Peldany().reset();
+    UtolsoSelejtezesiOk().clear();
+    ZaroltOszlop = -1;
+}
+
+QString& UtolsoSelejtezesiOk()
+{
+    static QString s;
+    return s;
+}
+
+// --- The stock core -------------------------------------------------------------
+
+int UjKeszaruBizonylatFej(int aMozgasTipus, const QString& aTaskaszam, const QString& aSzallito,
+                          const QString& aMegjegyzes, double aRogzitve, const QString& aSzamlaszam)
+{
+    int kod = 0;
+    try {
+        auto q = Nyit(L("insert into karubizfej (rogzitette, mozgastipus, taskaszam, szallito, megjegyzes,"
+                        " szamlaszam, rogzitve) values (:rogzitette, :mozgastipus, :taskaszam, :szallito,"
+                        " :megjegyzes, :szamlaszam, coalesce(cast(:rogzitve as timestamp), current_timestamp))"
+                        " returning kod"),
+                      {{"rogzitette", TervixCommonTools::AktUserKod},
+                       {"mozgastipus", aMozgasTipus},
+                       {"taskaszam", aTaskaszam},
+                       {"szallito", aSzallito},
+                       {"megjegyzes", aMegjegyzes},
+                       {"szamlaszam", aSzamlaszam.trimmed()},
+                       {"rogzitve", aRogzitve != 0 ? QVariant(DateTimeToQDateTime(aRogzitve)) : QVariant()}});
+        kod = q->Eof() ? 0 : q->Fields()[0]->AsInteger();
+        NaplozFmt(L("UjKeszaruBizonylatFej (%d): Mozgas: %d, Taskaszam: %s, Szallito: %s, Megj: %s"),
+                  {kod, aMozgasTipus, aTaskaszam, aSzallito, aMegjegyzes});
+    } catch (const Exception& E) {
+        NaplozDebugFmt(L("UjKeszaruBizonylatFej: %s"), {E.Message()});
+        throw;
+    }
+    if (kod <= 0)
+        throw Exception(L("A bizonylatfej létrehozása nem sikerült!"));
+    return kod;
+}
+
+int UjKeszaruBizonylatTetel(int aBizFej, int aCikk, int aCsomag, int aRakhely, int aRaktar, double aMennyiseg,
+                            double aKiutalasValtozas, bool aEllenorzes, int aListaarDb, double aBeszarHuf,
+                            double aListaarHuf)
+{
+    const bool ellenorzes =
+        aEllenorzes && !GlobalOpcioTabla()->ReadBool(QStringLiteral("KeszaruNegativKeszlet"), false);
+    int raktar = aRaktar, rakhely = aRakhely;
+    if (aRakhely == 0) {
+        auto q = Nyit(L("select raktar, rakhely from karucsomag where kod=:kod"), {{"kod", aCsomag}});
+        if (q->Eof())
+            throw Exception(L("(UjKeszaruBizonylatTetel) Nem található a következő csomag: ") + QString::number(aCsomag));
+        raktar = q->Fields()[0]->AsInteger();
+        rakhely = q->Fields()[1]->AsInteger();
+    }
+    const QVariant kod = Ertek(L("insert into karubiztet (bizfejkod, cikk, csomag, rakhely, raktar, mennyiseg,"
+                                 " listaardb, beszarhuf, listaarhuf) values (:bizfejkod, :cikk, :csomag, :rakhely,"
+                                 " :raktar, :mennyiseg, :listaardb, :beszarhuf, :listaarhuf) returning kod"),
+                               {{"bizfejkod", aBizFej},
+                                {"cikk", aCikk},
+                                {"csomag", aCsomag},
+                                {"rakhely", rakhely},
+                                {"raktar", raktar},
+                                {"mennyiseg", TervixCommonTools::Kerekit4Tizedes(aMennyiseg)},
+                                {"listaardb", aListaarDb},
+                                {"beszarhuf", aBeszarHuf},
+                                {"listaarhuf", aListaarHuf}});
+    if (kod.toInt() <= 0)
+        throw Exception(L("(UjKeszaruBizonylatTetel) A bizonylattétel létrehozása nem sikerült!"));
+    NaplozFmt(L("UjKeszaruBizonylatTetel (%d): Bfej: %d, Cikk: %d, Csom: %d, Rh: %d, Rk: %d, Menny: %s, Kiutal: %s"),
+              {kod.toInt(), aBizFej, aCikk, aCsomag, aRakhely, aRaktar, FormatFloat(QStringLiteral(",0.0000"), aMennyiseg),
+               FormatFloat(QStringLiteral(",0.0000"), aKiutalasValtozas)});
+    if (!KeszaruCikkKeszletModositas(aCikk, ellenorzes, aMennyiseg, aKiutalasValtozas))
+        throw Exception(L("(UjKeszaruBizonylatTetel) A készlet frissítés nem sikerült!"));
+    return kod.toInt();
+}
+
+bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg, double aKiutalas)
+{
+    const double dm = TervixCommonTools::Kerekit4Tizedes(aMennyiseg);
+    const double dk = TervixCommonTools::Kerekit4Tizedes(aKiutalas);
+    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
+    const auto reszlet = [&] {
+        return QStringLiteral("   cikk: %1 cikkszám: %2")
+            .arg(aCikk)
+            .arg(Ertek(L("select cikkszam from karucikk where kod=:kod"), {{"kod", aCikk}}).toString());
+    };
+    // The row is read under its lock, so the checks see what the update changes;
+    // a first booking inserts it, and one that lost the race to another
+    // workstation's insert goes round again and finds that row.
+    for (;;) {
+        auto q = Nyit(L("select kod, mennyiseg, kiutalt from karucikkkeszlet where (cikk=:cikk) for update"),
+                      {{"cikk", aCikk}});
+        const bool van = !q->Eof();
+        const double m = van ? q->Fields()[1]->AsFloat() : 0, k = van ? q->Fields()[2]->AsFloat() : 0;
+        NaplozFmt(L("KeszaruCikkKeszletModositas: (cikk: %d)(készlet: %g)(kiutalás: %g)\r   változás: (mennyiség: "
+                    "%g)(kiutalás: %g)"),
+                  {aCikk, m, k, dm, dk});
+        if (van) {
+            const double uj = TervixCommonTools::Kerekit4Tizedes(m + dm);
+            if (aEllenorzes && uj < 0)
+                throw Exception(L("(KeszaruCikkKeszletModositas) A cikk készlete nem lehet negatív!\r") + reszlet());
+            if (aEllenorzes && TervixCommonTools::Kerekit4Tizedes(uj - (k + dk)) < 0)
+                throw Exception(L("(KeszaruCikkKeszletModositas) A kiutalás értéke nem viheti negatívba a készlet"
+                                  " értékét!\r") +
+                                reszlet());
+            const bool r = Vegrehajt(L("update karucikkkeszlet set mennyiseg = tervix_r4(mennyiseg + :mennyiseg),"
+                                       " kiutalt = tervix_r4(kiutalt + :kiutalt) where kod=:kod"),
+                                     {{"mennyiseg", dm}, {"kiutalt", dk}, {"kod", q->Fields()[0]->AsInteger()}}) > 0;
+            tr.Commit();
+            return r;
+        }
+        if (aEllenorzes && dm < 0)
+            throw Exception(L("(KeszaruCikkKeszletModositas) A mennyiség értéke nem lehet negatív!\r") + reszlet());
+        if (aEllenorzes && dk < 0)
+            throw Exception(L("(KeszaruCikkKeszletModositas) A kiutalás értéke nem lehet negatív!\r") + reszlet());
+        if (Vegrehajt(L("insert into karucikkkeszlet (cikk, mennyiseg, kiutalt) values (:cikk, :mennyiseg, :kiutalt)"
+                        " on conflict (cikk) do nothing"),
+                      {{"cikk", aCikk}, {"mennyiseg", dm}, {"kiutalt", dk}}) > 0) {
+            tr.Commit();
+            return true;
+        }
+    }
+}
+
+bool KeszletUjraszamolasCikk(int aCikk, bool aSajatTranzakcio)
+{
+    // Nested in the caller's transaction through a savepoint, so a failure
+    // undoes this work alone and the caller can go on.
+    TPgTransaction tr(Kapcsolat(), aSajatTranzakcio ? TPgTransactionMode::New : TPgTransactionMode::SavepointIfOpen);
+    try {
+        NaplozFmt(L("KeszletUjraszamolasCikk: %d"), {aCikk});
+        // Locks the row (made empty first when missing) before the sums, so a
+        // booking of another workstation either is in the sums or waits and
+        // adds to the result.
+        Vegrehajt(L("insert into karucikkkeszlet (cikk, mennyiseg, kiutalt) values (:cikk, 0, 0)"
+                    " on conflict (cikk) do nothing"),
+                  {{"cikk", aCikk}});
+        Nyit(L("select kod from karucikkkeszlet where cikk=:cikk for update"), {{"cikk", aCikk}});
+        auto s = Nyit(L("select count(*), coalesce(sum(cs.mennyiseg), 0), coalesce((select sum(n.mennyiseg) from"
+                        " karukiutalasnaplo n join karucsomag c on c.kod = n.csomag where c.cikk = :cikk and"
+                        " c.aktiv = 1 and n.aktiv = 1), 0) from karucsomag cs where cs.cikk = :cikk and"
+                        " cs.aktiv = 1"),
+                      {{"cikk", aCikk}});
+        if (s->Fields()[0]->AsInteger() == 0)
+            Vegrehajt(L("delete from karucikkkeszlet where cikk=:cikk"), {{"cikk", aCikk}});
+        else
+            Vegrehajt(L("update karucikkkeszlet set mennyiseg = tervix_r4(:mennyiseg), kiutalt = tervix_r4(:kiutalt)"
+                        " where cikk=:cikk"),
+                      {{"cikk", aCikk}, {"mennyiseg", s->Fields()[1]->AsFloat()}, {"kiutalt", s->Fields()[2]->AsFloat()}});
+        tr.Commit();
+        return true;
+    } catch (const Exception& E) {
+        tr.Rollback();
+        NaplozHiba(L("KeszletUjraszamolasCikk: ") + E.Message());
+        return false;
+    }
+}
+
+bool _TELJESBIZONYLATTORLES(int aBizFej)
+{
+    NaplozFmt(L("_TELJESBIZONYLATTORLES(%d)"), {aBizFej});
+    if (aBizFej <= 0)
+        return true;
+    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    try {
+        Vegrehajt(L("delete from karubiztet where bizfejkod=:kod"), {{"kod", aBizFej}});
+        Vegrehajt(L("delete from karubizfej where kod=:kod"), {{"kod", aBizFej}});
+        tr.Commit();
+        return true;
+    } catch (const Exception& E) {
+        tr.Rollback();
+        NaplozFmt(L("_TELJESBIZONYLATTORLES(%d): %s"), {aBizFej, E.Message()}, true);
+        return false;
+    }
+}
+
+std::function<bool(int aCsomag)> Karucsomag_MagasraktarbanProc;
+
+bool Karucsomag_Magasraktarban(int aCsomag)
+{
+    return Karucsomag_MagasraktarbanProc && Karucsomag_MagasraktarbanProc(aCsomag);
+}
+
+bool Karucsomag_MozgasTervben(int aCsomag, bool aBetarolas)
+{
+    if (!TervixCommonTools::IsAlabontasosKeszlet())
+        return false;
+    return Ertek(L("select count(*) from mrmozgasterv where csomagkod=:csomag and aktiv and betarolas=:betarolas"),
+                 {{"csomag", aCsomag}, {"betarolas", aBetarolas}})
+               .toInt() > 0;
+}
+
+bool Keszaru_Raktar_Zarolt()
+{
+    if (ZaroltOszlop < 0) {
+        auto q = Nyit(L("select * from karuraktar limit 1"));
+        ZaroltOszlop = q->FindField(QStringLiteral("zarolt")) ? 1 : 0;
+    }
+    return ZaroltOszlop == 1;
+}
+
+QString CsomagszamKifejezes(const QString& aSzamMezo, const QString& aKodMezo)
+{
+    return QStringLiteral("coalesce(nullif(") + aSzamMezo + QStringLiteral(",''), right('0000000' || cast(") +
+           aKodMezo + QStringLiteral(" as varchar),8))");
+}
+
+QString CsomagSzamSzoveg(const QString& aCsomagszam, int aKod)
+{
+    return aCsomagszam.trimmed().isEmpty() ? QStringLiteral("%1").arg(aKod, 8, 10, QLatin1Char('0')) : aCsomagszam;
+}
+
+bool IsKeszaruCsomag(const QString& aCsomagszam, int& vKod)
+{
+    vKod = 0;
+    try {
+        vKod = Ertek(QStringLiteral("select kod from karucsomag where ") +
+                         CsomagszamKifejezes(QStringLiteral("csomagszam"), QStringLiteral("kod")) +
+                         QStringLiteral(" = :szam order by kod limit 1"),
+                     {{"szam", aCsomagszam.trimmed()}})
+                   .toInt();
+    } catch (const Exception& E) {
+        NaplozHiba(L("IsKeszaruCsomag: ") + E.Message());
+        return false;
+    }
+    return vKod > 0;
+}
+
+bool KaruAlapertelmezettRaktarRakhely(int& vRaktar, int& vRakhely)
+{
+    vRaktar = GlobalOpcioTabla()->ReadInt(QStringLiteral("def_karu_raktar"), 0);
+    vRakhely = GlobalOpcioTabla()->ReadInt(QStringLiteral("def_karu_rakhely"), 0);
+    return vRaktar >= 1 && vRakhely >= 1;
+}
+
+bool KaruLeltarFolyamatban(bool aUzenet, int aPartner)
+{
+    const int db = aPartner > 0 ? Ertek(L("select count(kod) from karuleltarfej where (x_cls_date is null)"
+                                          " and(partner=:partner)"),
+                                        {{"partner", aPartner}})
+                                      .toInt()
+                                : Ertek(L("select count(kod) from karuleltarfej where (x_cls_date is null)")).toInt();
+    if (db > 0 && aUzenet) {
+        if (aPartner <= 0)
+            frmTervixMsgDialog::TervixShowMessage(L("Ez a funkció nem használható leltározás alatt!"));
+        else {
+            QString nev = Ertek(L("select company from partner where code=:code"), {{"code", aPartner}}).toString();
+            if (nev.isEmpty())
+                nev = QStringLiteral("(%1)").arg(aPartner);
+            frmTervixMsgDialog::TervixShowMessage(L("Ez a funkció nem használható, mert a kapcsolódó partner\r") + nev +
+                                                  L(" jelenleg leltározás alatt áll!"));
+        }
+    }
+    return db > 0;
+}
+
+bool KaruLeltarFolyamatbanPartnerek(bool aUzenet, const QVector<int>& aPartnerek)
+{
+    QVector<int> lista{0};
+    lista += aPartnerek;
+    const int db = Ertek(L("select count(kod) from karuleltarfej where (x_cls_date is NULL)"
+                           " and (partner = any(cast(:lista as integer[])))"),
+                         {{"lista", IntTomb(lista)}})
+                       .toInt();
+    if (db >= 1 && aUzenet)
+        frmTervixMsgDialog::TervixShowMessage(L("A kapcsolódó partnerek között leltározás alatt álló is szerepel\r"
+                                                "ezért a kért művelet nem hajtható végre!"));
+    return db >= 1;
+}
+
+QString IntArrayVesszovel(const QVector<int>& aLista)
+{
+    QStringList r;
+    for (int i : aLista)
+        r << QString::number(i);
+    return r.join(QLatin1Char(','));
+}
+
+QString IntTomb(const QVector<int>& aLista)
+{
+    return QLatin1Char('{') + IntArrayVesszovel(aLista) + QLatin1Char('}');
+}
+
+}  // namespace keszarudatamodule

@@ -1,0 +1,166 @@
+#pragma once
+// The finished-goods data layer: the shared data module with its code lists
+// and lookups, and the one road by which finished-goods stock changes.
+// A stock change is a voucher head, then one line per package movement,
+// each line booking the item's stock row relatively under its row lock.
+// Every routine that writes works inside the caller's open transaction or,
+// when none is open, in one of its own: head, lines, package rows and stock
+// rows of one operation stand or fall together, and no routine ends a
+// transaction it did not begin.
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <tuple>
+
+class TClientDataSet;
+class TDataSet;
+class TTervixMultiStringList;
+class TTervixQuery;
+
+class TKeszaruData : public QObject {
+    Q_OBJECT
+public:
+    explicit TKeszaruData(QObject* AOwner = nullptr);
+    ~TKeszaruData() override;
+
+    // Code lists (kod, nev, stilus).
+    TClientDataSet* mdRendelesStatusz = nullptr;
+    TClientDataSet* mdLeltarFejStatus = nullptr;
+    TClientDataSet* mdKarucikkstatusz = nullptr;
+    TClientDataSet* dmKaruSzallitoTipus = nullptr;
+    TClientDataSet* mdBeszallitoiRendelesStatusz = nullptr;
+    TClientDataSet* mdBeszerzesStatusz = nullptr;
+    TClientDataSet* mdKaruRaklapTipus = nullptr;
+    TClientDataSet* mdKaruCsomagolas = nullptr;
+
+    // Read-only lookups; _lookupKaruCsomag stays closed until a form opens it.
+    TTervixQuery* lookupKaruCikk = nullptr;
+    TTervixQuery* lookupKaruRaktar = nullptr;
+    TTervixQuery* lookupKaruRakhely = nullptr;
+    TTervixQuery* lookupKaruRakhely2 = nullptr;
+    TTervixQuery* lookupKaruMozgasTipus = nullptr;
+    TTervixQuery* _lookupKaruCsomag = nullptr;
+    TTervixQuery* lookupFizMod = nullptr;
+    TTervixQuery* lookupDobozok = nullptr;
+
+    // The named queries of the finished-goods lists.
+    TTervixMultiStringList* smslBelsoListak = nullptr;
+
+    bool LehetNegativRaktarKeszlet() const { return FLehetNegativRaktarKeszlet; }
+    int _AutomataRaktarKod() const { return FAutomataRaktarKod; }
+    int _AutomataRakhelyKod() const { return FAutomataRakhelyKod; }
+
+    // The default store / location of intake; raise when not set.
+    int _AlapertelmezettRaktar() const;
+    int _AlapertelmezettRakhely() const;
+
+private:
+    void DataModuleCreate();
+    TClientDataSet* Kodlista(const QString& Nev, const QVector<std::tuple<int, QString, QString>>& Sorok);
+
+    bool FLehetNegativRaktarKeszlet = false;
+    int FAutomataRaktarKod = 0;
+    int FAutomataRakhelyKod = 0;
+};
+
+namespace keszarudatamodule {
+
+// The shared data module, created on the first call.
+TKeszaruData* KeszaruData_Peldany();
+// Frees the shared instance (end of the program, tests).
+void KeszaruData_Felszabaditas();
+
+// The last scrapping reason entered (the package list's default).
+QString& UtolsoSelejtezesiOk();
+
+// Movement types the routines rely on.
+inline constexpr int MozgasBeszallitas = 1;
+inline constexpr int MozgasKiszallitas = 2;
+inline constexpr int MozgasAtcsomagolas = 3;
+inline constexpr int MozgasAthelyezes = 4;
+inline constexpr int MozgasSelejtezes = 5;
+inline constexpr int MozgasAtarazas = 7;
+inline constexpr int MozgasAtminosites = 8;
+
+// --- The stock core ---------------------------------------------------------
+// A new voucher head; its key. Raises "A bizonylatfej létrehozása nem sikerült!".
+int UjKeszaruBizonylatFej(int aMozgasTipus, const QString& aTaskaszam, const QString& aSzallito,
+                          const QString& aMegjegyzes, double aRogzitve, const QString& aSzamlaszam);
+// A new voucher line booking the item's stock; its key. Location 0 takes the
+// package's store and location.
+int UjKeszaruBizonylatTetel(int aBizFej, int aCikk, int aCsomag, int aRakhely, int aRaktar, double aMennyiseg,
+                            double aKiutalasValtozas, bool aEllenorzes, int aListaarDb, double aBeszarHuf,
+                            double aListaarHuf);
+// Changes the item's stock row relatively under its row lock, creating the
+// row on first use; raises when a check fails.
+bool KeszaruCikkKeszletModositas(int aCikk, bool aEllenorzes, double aMennyiseg, double aKiutalas);
+// Rebuilds the item's stock row from its active packages and their active
+// allocations, under the row's lock. False after a logged error (its work
+// undone, the caller's transaction still usable).
+bool KeszletUjraszamolasCikk(int aCikk, bool aSajatTranzakcio);
+// Deletes a voucher's lines and head; false after a logged error.
+bool _TELJESBIZONYLATTORLES(int aBizFej);
+
+bool Keszaru_Raktar_Zarolt();
+// Whether a package lies in a high-bay location (the high-bay subsystem
+// assigns the answer; unassigned, no package does).
+extern std::function<bool(int aCsomag)> Karucsomag_MagasraktarbanProc;
+bool Karucsomag_Magasraktarban(int aCsomag);
+// With batch-level stock: the package has an active high-bay movement-plan
+// row, a putaway (aBetarolas) or a retrieval.
+bool Karucsomag_MozgasTervben(int aCsomag, bool aBetarolas);
+// The package whose number (or zero-padded key) is the text.
+bool IsKeszaruCsomag(const QString& aCsomagszam, int& vKod);
+bool KaruAlapertelmezettRaktarRakhely(int& vRaktar, int& vRakhely);
+bool KaruLeltarFolyamatban(bool aUzenet, int aPartner);
+bool KaruLeltarFolyamatbanPartnerek(bool aUzenet, const QVector<int>& aPartnerek);
+
+QString IntArrayVesszovel(const QVector<int>& aLista);
+// The list as a bound array parameter ("{1,2,3}") for "= any(cast(:p as integer[]))".
+QString IntTomb(const QVector<int>& aLista);
+QString CsomagszamKifejezes(const QString& aSzamMezo, const QString& aKodMezo);
+// The shown number of a package: its own number, else its key in 8 digits.
+QString CsomagSzamSzoveg(const QString& aCsomagszam, int aKod);
+
+// --- Intake, scrapping, repricing, moves ----------------------------------------
+int KeszaruBeszallitas(int aCikk, int aRaktar, int aRakhely, double aMennyiseg, double aBeszar,
+                       const QVector<int>& aPalettak, int aBeszallitoPartner, const QString& aKulsoMegrendelesszam,
+                       const QString& aCsomagVonalkod, const QString& aSzallito, const QString& aTaskaszam,
+                       const QString& aMegjegyzes, const QString& aSorszamElotag, qint64 aSorszamTol,
+                       qint64 aSorszamIg);
+int KaruCsomagAtarazas(const QVector<int>& aCsomagok, const QString& aMegjegyzes, double aUjAr);
+bool KeszaruCsomagSelejtezes(const QVector<int>& aCsomagok, const QString& aOk, double aMennyiseg);
+int Keszaru_Csomag_Mozgat(const QVector<int>& aCsomagok, int aCelRakhely, bool aNeKerdezzen);
+QString KaruCikkMegnevezes(int aCikk, bool aCikkszam2, bool aSzamlazando);
+// The intake notification to the user group of option "KESZARUBESZALLITAS_UZENETCSOPKOD".
+void KeszaruBeszallitasUzenet(const QString& aSzoveg, const QString& aTaskaszam);
+
+// The inter-store delivery note of a move voucher and its preview (the
+// delivery-note routines); unassigned, no note is made.
+extern std::function<int(int aBizFej)> UjRaktarkoziSzallitoProc;
+extern std::function<void(int aSzallFej)> RaktarkoziSzallitoNyomtatasProc;
+
+// --- Customer orders ---------------------------------------------------------------
+// The number of a new order by option "def_karu_rendelfej_szam_mod"; Ma is
+// today (the server date when 0).
+QString KaruRendel_UjMegrendelesSzam(int aKod, int aPartner, int aEltolas, double aMa = 0);
+// Saves the order's number inside the running transaction: format 0 draws
+// the next free number under the partner's lock and the unique key.
+QString KaruRendel_MegrendelesSzamMentes(int aKod, int aPartner);
+// Recounts the order's state from its lines and keeps its dispatch row, in
+// the caller's transaction (raises on failure) or its own (failure shown).
+bool DiszpoSync(int aKod, int aAutoKod);
+QString KodlistaCaseKifejezes(const QString& aKifejezes, TDataSet* aLista, const QString& aKodMezo,
+                              const QString& aAlias, const QString& aNevMezo);
+
+// --- Prices ---------------------------------------------------------------------------
+bool KaruArlista_Letezik();
+double KaruCikkPartnerAr(int aCikk, int aPartner);
+bool KaruCikkArlista(int aCikk, TClientDataSet*& vLista, QObject* aOwner = nullptr);
+bool Beszerzesi_Koltseg_Megallapitasa(double aMennyiseg, const QString& aTaskaszam, double& vEgysegKtg,
+                                      QString& vHiba);
+
+}  // namespace keszarudatamodule

@@ -1,0 +1,64 @@
+#pragma once
+// Helpers of the finished-goods data layer's sources: bound reads and
+// statements on the program's connection.
+
+#include "framework/tervixquery.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+#include "platform/db/pgconnection.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace keszarubelso {
+
+using TParamok = std::initializer_list<std::pair<const char*, QVariant>>;
+
+inline TPgConnection* Kapcsolat() { return GlobalPgConnection; }
+
+// An open read-only query with its named parameters bound.
+inline std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, TParamok Params = {})
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+    for (const auto& [n, v] : Params)
+        q->ParamByName(QString::fromLatin1(n))->SetValue(v);
+    q->Open();
+    return q;
+}
+
+// The first column of the first row; a null value when there is no row.
+inline QVariant Ertek(const QString& Sql, TParamok Params = {})
+{
+    auto q = Nyit(Sql, Params);
+    return q->Eof() || q->Fields()[0]->IsNull() ? QVariant() : q->Fields()[0]->AsVariant();
+}
+
+// A statement with named parameters; the rows it changed.
+inline int Vegrehajt(const QString& Sql, TParamok Params = {})
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+    for (const auto& [n, v] : Params)
+        q->ParamByName(QString::fromLatin1(n))->SetValue(v);
+    q->ExecSQL();
+    return q->RowsAffected();
+}
+
+// The same, binding only the parameters that the text names.
+inline int VegrehajtNevesitett(const QString& Sql, TParamok Params)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+    for (const auto& [n, v] : Params)
+        if (TParam* p = q->Params().FindParam(QString::fromLatin1(n)))
+            p->SetValue(v);
+    q->ExecSQL();
+    return q->RowsAffected();
+}
+
+inline QString L(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace keszarubelso

@@ -1,0 +1,159 @@
+// The finished-goods package split on the test server: the rows of an
+// automatic split, the split on request with its voucher and the stock left
+// unchanged, the refusals leaving every table as it was and shown to the
+// user, an allocated package refused, the high-bay checks, and a failure at
+// every statement of the booking.
+
+#include "dispatch/csomagbontasform.h"
+
+#include "finishedgoods/keszarudatamodule.h"
+#include "tests/stock/keszletinvariansok.h"
+
+#include "framework/tervixcommontools.h"
+#include "framework/tervixopciotabla.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/raised.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace CsomagBontasForm;
+using tvxtest::RaisedMessage;
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+class Csomagbontas : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TInstallationScope FNyomda{100};
+    tvxtest::TUserScope FUser{42, L("Teszt Elek")};
+
+    void SetUp() override
+    {
+        Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karucsomag; delete from karucikkkeszlet;"
+                    " delete from karukiutalasnaplo; delete from karucikk; delete from karurakhely; delete from"
+                    " karuraktar; delete from mrmozgasterv;"
+                    "insert into karuraktar (kod, nev) values (1, 'Fő raktár');"
+                    "insert into karurakhely (kod, nev, raktar) values (11, 'A-01', 1), (12, 'A-02', 1);"
+                    "insert into karucikk (kod, cikkszam, nev, listaar, listaardb, arfolyam) values"
+                    " (1, 'K-100', 'Doboz', 100, 10, 2);"
+                    "insert into karucsomag (kod, cikk, raktar, rakhely, mennyiseg, csomagszam, taskaszam, beszallito,"
+                    " cikkbeszarnetto, kulsomegrszam) values (5001, 1, 1, 11, 10, null, 'T-1', 43, 50, 'PO-9');"
+                    "insert into karucikkkeszlet (cikk, mennyiseg, kiutalt) values (1, 10, 0)"));
+        FreeGlobalOpcioTabla();
+    }
+    void TearDown() override
+    {
+        keszarudatamodule::Karucsomag_MagasraktarbanProc = nullptr;
+        BetarolasiListabolTorolProc = nullptr;
+        FreeGlobalOpcioTabla();
+    }
+    static QVariant E(const QString& sql, const QVariantList& p = {}) { return Conn()->QueryValue(sql, p); }
+    static QString Keszlet() { return E(L("select mennyiseg || '/' || kiutalt from karucikkkeszlet")).toString(); }
+};
+
+TEST(AutomatikusCsomagbontas, WholeUnitsThenTheRest)
+{
+    struct TEset {
+        double Menny, Egyseg;
+        QVector<double> Sorok;
+    } esetek[] = {{10, 3, {3, 3, 3, 1}}, {5, 7, {5}}, {10, 2.5, {2.5, 2.5, 2.5, 2.5}}, {0.5, 1, {0.5}}, {4, 0, {}}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(testing::Message() << e.Menny << " by " << e.Egyseg);
+        EXPECT_EQ(AutomatikusBontas(e.Menny, e.Egyseg), e.Sorok);
+    }
+}
+
+TEST_F(Csomagbontas, SplitOnRequestCutsTheQuantityOff)
+{
+    ASSERT_TRUE(CsomagBontasInditasa(5001, nullptr, 4));
+    EXPECT_EQ(E(L("select string_agg(mennyiseg || ':' || csomagszam || ':' || szulocsomag || ':' || taskaszam || ':' ||"
+                  " beszallito || ':' || kulsomegrszam || ':' || rakhely, ',' order by kod) from karucsomag where"
+                  " kod <> 5001")).toString(),
+              L("6:00005001:5001:T-1:43:PO-9:11,4:00005001:5001:T-1:43:PO-9:11"));
+    EXPECT_EQ(E(L("select aktiv || '/' || mennyiseg from karucsomag where kod = 5001")).toString(), L("0/0"));
+    EXPECT_EQ(UtolsoCsomag(), E(L("select kod from karucsomag where mennyiseg = 4")).toInt());
+    EXPECT_EQ(E(L("select string_agg(mennyiseg || ':' || listaarhuf || ':' || beszarhuf || ':' || listaardb, ','"
+                  " order by kod) from karubiztet")).toString(),
+              L("6:200:50:10,4:200:50:10,-10:200:50:10"));
+    EXPECT_EQ(E(L("select mozgastipus from karubizfej")).toInt(), 3);
+    EXPECT_EQ(Keszlet(), L("10/0")) << "a split leaves the item's stock";
+    EXPECT_EQ(E(L("select sum(mennyiseg) from karucsomag where aktiv = 1")).toDouble(), 10.0);
+}
+
+TEST_F(Csomagbontas, RefusalsAreShownAndLeaveNothing)
+{
+    const auto f = keszletinvariansok::Ujjlenyomat(true);
+    {
+        TDialogScript s;
+        s.Expect(L("A mennyiség kitöltendő!"), L("OK"));
+        EXPECT_FALSE(CsomagBontasInditasa(5001, nullptr, 10)) << "a rest of 0 is refused";
+        s.Expect(L("A létrehozandó csomagokban lévő mennyiségnek meg kell egyeznie"), L("OK"));
+        EXPECT_FALSE(CsomagBontas(5001, {{QString(), 3, 1, 11}, {QString(), 6.9999, 1, 12}}, L("x")));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(RaisedMessage([] { CsomagBontasInditasa(5001, nullptr, 10.0001); }),
+              L("A kijelölt csomagban szereplő mennyiség nem éri el az elvárt mennyiséget!"));
+    EXPECT_FALSE(CsomagBontasInditasa(5001, nullptr, 0)) << "the interactive split needs its window";
+    Conn()->ExecSQL(L("insert into karukiutalasnaplo (csomag, mennyiseg, aktiv) values (5001, 2, 0)"));
+    const auto f2 = keszletinvariansok::Ujjlenyomat(true);
+    Conn()->ExecSQL(L("insert into karukiutalasnaplo (csomag, mennyiseg, aktiv) values (5001, 2, 1)"));
+    {
+        TDialogScript s;
+        s.Expect(L("A csomaghoz kiutalás tartozik, ezért nem bontható!"), L("OK"));
+        EXPECT_FALSE(CsomagBontasInditasa(5001, nullptr, 4));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    Conn()->ExecSQL(L("delete from karukiutalasnaplo where aktiv = 1"));
+    EXPECT_TRUE(keszletinvariansok::Eltero(f2, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+    Conn()->ExecSQL(L("delete from karukiutalasnaplo"));
+    EXPECT_TRUE(keszletinvariansok::Eltero(f, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+    // An inactive allocation does not hold the split back; the rows may change the place.
+    ASSERT_TRUE(CsomagBontas(5001, {{L("UJ-1"), 7, 1, 12}, {QString(), 3, 1, 11}}, L("átrakás")));
+    EXPECT_EQ(E(L("select string_agg(coalesce(csomagszam, '-') || ':' || rakhely, ',' order by kod) from karucsomag"
+                  " where aktiv = 1")).toString(),
+              L("UJ-1:12,-:11"));
+}
+
+TEST_F(Csomagbontas, HighBayChecksWithBatchLevelStock)
+{
+    tvxtest::TInstallationScope n{375};
+    keszarudatamodule::Karucsomag_MagasraktarbanProc = [](int k) { return k == 5001; };
+    {
+        TDialogScript s;
+        s.Expect(L("Ez a csomag jelenleg egy automata raktárban van nyilvántartva!"), L("OK"));
+        EXPECT_FALSE(CsomagBontasInditasa(5001, nullptr, 4));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    keszarudatamodule::Karucsomag_MagasraktarbanProc = nullptr;
+    Conn()->ExecSQL(L("insert into mrmozgasterv (csomagkod, betarolas, aktiv) values (5001, true, true)"));
+    QString torolt;
+    BetarolasiListabolTorolProc = [&](int t, int k, const QString& m) { torolt = QStringLiteral("%1/%2/%3").arg(t).arg(k).arg(m); };
+    {
+        TDialogScript s;
+        s.Expect(L("Kívánja törölni a betárolási listáról?"), L("Nem"));
+        EXPECT_FALSE(CsomagBontasInditasa(5001, nullptr, 4));
+        EXPECT_EQ(torolt, QString());
+        s.Expect(L("Kívánja törölni a betárolási listáról?"), L("Igen"));
+        EXPECT_TRUE(CsomagBontasInditasa(5001, nullptr, 4));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(torolt, L("3/5001/Csomagbontás"));
+}
+
+TEST_F(Csomagbontas, FailureAtEveryStatementOfTheBooking)
+{
+    TDialogScript::SetFailureHandler([](const QString&) {});
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
+        TDialogScript s;   // the error of each failed run is shown; no entry answers it
+        return CsomagBontas(5001, {{QString(), 3, 1, 11}, {QString(), 3, 1, 11}, {QString(), 3, 1, 11}, {QString(), 1, 1, 12}},
+                            L("x"));
+    });
+    TDialogScript::SetFailureHandler([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    EXPECT_GT(n, 10);
+    EXPECT_EQ(E(L("select count(*) from karucsomag where aktiv = 1 and szulocsomag = 5001")).toInt(), 4);
+    EXPECT_EQ(Keszlet(), L("10/0"));
+}
+
+}  // namespace
