@@ -58,7 +58,7 @@ struct TDispatchHooks {
     std::function<bool(int Kod)> SzallitasDiszpobol;
     std::function<bool(int Kod)> DiszpoUjraSzallitas;
     std::function<bool(int Kod, int Szam, double Pld)> DiszpoTekercsek;
-    // The print dialog: 1 print, 2 preview, else cancel.
+    // The print-mode question: 1 preview on screen, 2 print, 0 cancelled.
     std::function<int()> NyomtatasiModKerdes;
     std::function<void(int Szam, bool Nyomtat)> TaskaDiszpoNyomtatas;
     // Moves the dates of the job bag's dispatch lines after its delivery

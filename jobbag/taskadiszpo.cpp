@@ -255,8 +255,9 @@ void DiszpoNyomtatas(int Szam)
 {
     Naploz(QStringLiteral("Táska diszpó nyomtatás kezdete."));
     const int mod = DispatchHooks.NyomtatasiModKerdes ? DispatchHooks.NyomtatasiModKerdes() : 0;
+    // 1 previews, 2 prints (the dispatch's print-mode question).
     if ((mod == 1 || mod == 2) && DispatchHooks.TaskaDiszpoNyomtatas)
-        DispatchHooks.TaskaDiszpoNyomtatas(Szam, mod == 1);
+        DispatchHooks.TaskaDiszpoNyomtatas(Szam, mod == 2);
     Naploz(QStringLiteral("Táska diszpó nyomtatás vége."));
 }
 

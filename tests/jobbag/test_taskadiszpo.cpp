@@ -261,7 +261,8 @@ TEST_F(DiszpoTeszt, NewLinesTakeTheJobsCopiesBelowOneAndThePrintChoice)
         DispatchHooks.NyomtatasiModKerdes = [valasz] { return valasz; };
         TaskaDiszpo::DiszpoNyomtatas(55);
     }
-    EXPECT_EQ(nyomtatasok, (QList<QPair<int, bool>>{{55, true}, {55, false}}));
+    // 1 is the screen preview, 2 the printer.
+    EXPECT_EQ(nyomtatasok, (QList<QPair<int, bool>>{{55, false}, {55, true}}));
 }
 
 }  // namespace
