@@ -302,21 +302,26 @@ TLevelAdatok MSGOlvasas(const QString& FajlNev)
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("A(z) \"%1\" fájl nem olvasható Outlook üzenet: %2").arg(FajlNev, e.Message()));
     }
-    // The code page of the 8-bit texts (PR_MESSAGE_CODEPAGE) and the sent
-    // time (PR_CLIENT_SUBMIT_TIME) among the fixed-size properties.
-    QString kodlap = QStringLiteral("windows-1252");
+    // The code page of the 8-bit texts (PR_MESSAGE_CODEPAGE), the body's own
+    // when it has one (PR_INTERNET_CPID), and the sent time
+    // (PR_CLIENT_SUBMIT_TIME) among the fixed-size properties.
+    QString kodlap = QStringLiteral("windows-1252"), torzsKodlap;
     QDateTime kuldve;
     const QByteArray tul = folyamok.value(QStringLiteral("__PROPERTIES_VERSION1.0"));
     for (qint64 p = 32; p + 16 <= tul.size(); p += 16) {
         const quint32 cimke = qFromLittleEndian<quint32>(tul.constData() + p);
         if (cimke == 0x3FFD0003)
             kodlap = QStringLiteral("windows-%1").arg(qFromLittleEndian<quint32>(tul.constData() + p + 8));
+        else if (cimke == 0x3FDE0003)
+            torzsKodlap = QStringLiteral("windows-%1").arg(qFromLittleEndian<quint32>(tul.constData() + p + 8));
         else if (cimke == 0x00390040) {
             const qint64 ft = qFromLittleEndian<qint64>(tul.constData() + p + 8);   // 100 ns since 1601
             kuldve = QDateTime::fromMSecsSinceEpoch(ft / 10000 - 11644473600000LL, Qt::UTC);
         }
     }
-    const auto szoveg = [&](quint16 Azonosito, bool& Van) {
+    if (torzsKodlap.isEmpty())
+        torzsKodlap = kodlap;
+    const auto szoveg = [&](quint16 Azonosito, bool& Van, const QString& Kodlap) {
         const QString nev = QStringLiteral("__SUBSTG1.0_%1").arg(Azonosito, 4, 16, QLatin1Char('0')).toUpper();
         Van = true;
         if (folyamok.contains(nev + QStringLiteral("001F"))) {
@@ -330,7 +335,7 @@ TLevelAdatok MSGOlvasas(const QString& FajlNev)
             QByteArray b = folyamok.value(nev + QStringLiteral("001E"));
             while (b.endsWith('\0'))
                 b.chop(1);
-            return Dekodolas(b, kodlap);
+            return Dekodolas(b, Kodlap);
         }
         Van = false;
         return QString();
@@ -338,18 +343,18 @@ TLevelAdatok MSGOlvasas(const QString& FajlNev)
     bool van = false;
     TLevelAdatok a;
     a.VanCimzettSor = false;
-    a.Targy = szoveg(0x0037, van);
+    a.Targy = szoveg(0x0037, van, kodlap);
     if (!van)
         throw Exception(QStringLiteral("A(z) \"%1\" fájl nem olvasható Outlook üzenet: nincs tárgya.").arg(FajlNev));
-    a.FeladoSor = szoveg(0x0C1A, van);
-    a.FeladoCim = szoveg(0x0C1F, van);
+    a.FeladoSor = szoveg(0x0C1A, van, kodlap);
+    a.FeladoCim = szoveg(0x0C1F, van, kodlap);
     if (!a.FeladoCim.contains(QLatin1Char('@'))) {
-        const QString smtp = szoveg(0x5D01, van);
+        const QString smtp = szoveg(0x5D01, van, kodlap);
         if (van)
             a.FeladoCim = smtp;
     }
     a.Datum = kuldve;
-    a.Torzs = SorvegekCRLF(szoveg(0x1000, van));
+    a.Torzs = SorvegekCRLF(szoveg(0x1000, van, torzsKodlap));
     return a;
 }
 

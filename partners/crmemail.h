@@ -38,11 +38,12 @@ TLevelAdatok EMLOlvasas(const QByteArray& Tartalom);
 TLevelAdatok EMLFajlOlvasas(const QString& FajlNev);
 
 // An Outlook item file: sender name and address, subject, sent time and the
-// plain-text body. Raises Exception ("A(z) ... fájl nem olvasható ...") on
-// anything that is not a readable item: also before any large allocation
-// on a header or sector chain that claims more sectors than the file holds,
-// a chain that loops, or chains that would read the file more than twice
-// over, and when memory runs out.
+// plain-text body; 8-bit texts in the item's code page, an 8-bit body in its
+// own when the item gives one. Raises Exception ("A(z) ... fájl nem
+// olvasható ...") on anything that is not a readable item: also before any
+// large allocation on a header or sector chain that claims more sectors
+// than the file holds, a chain that loops, or chains that would read the
+// file more than twice over, and when memory runs out.
 TLevelAdatok MSGFajlOlvasas(const QString& FajlNev);
 
 // The streams of an OLE2 compound file's root storage by name, as read.

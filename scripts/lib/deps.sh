@@ -10,7 +10,7 @@ TERVIX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev
   xvfb xauth zip unzip procps iproute2 util-linux xdg-utils libglib2.0-bin python3 qt6-image-formats-plugins
   qt6-translations-l10n qt6-pdf-dev qt6-charts-dev libqt6opengl6-dev poppler-utils python3-openpyxl zbar-tools
-  libvmime-dev libical-dev python3-aiosmtpd python3-cryptography libxml2-utils
+  libvmime-dev libical-dev python3-aiosmtpd python3-cryptography libxml2-utils libemail-outlook-message-perl
 )
 
 tervix_missing_packages() {

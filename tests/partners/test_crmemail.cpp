@@ -1,8 +1,8 @@
 // Saved e-mails read for CRM entries: the description block of internet
-// messages of each shape, an Outlook item file written here as an OLE2
-// compound file (mini stream, regular sectors, a nested storage), broken
-// files, hostile ones read in a child of bounded memory, and the names of
-// the working copies of dropped files.
+// messages of each shape, Outlook item files written here as OLE2 compound
+// files (mini stream, regular sectors, nested storages) and read alike by
+// msgconvert's reader, broken files, hostile ones read in a child of
+// bounded memory, and the names of the working copies of dropped files.
 #include "partners/crmemail.h"
 
 #include "platform/core/exceptions.h"
@@ -12,11 +12,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <iostream>
 
@@ -108,8 +111,16 @@ void Fejlec(QByteArray& fajl)
     qToLittleEndian<quint16>(6, fajl.data() + 0x20);
 }
 
+// The order of sibling entries: the shorter name first, then by the
+// upper-cased names.
+bool NevElobb(const QString& a, const QString& b)
+{
+    return a.size() != b.size() ? a.size() < b.size() : a.toUpper() < b.toUpper();
+}
+
 // A version 3 compound file (512-byte sectors, 64-byte mini sectors under
-// 4096 bytes), every entry a chain of right siblings under its storage.
+// 4096 bytes), the entries of each storage a chain of right siblings in
+// name order (a valid, all-black tree).
 QByteArray OleFajl(const QList<TFolyam>& Bejegyzesek)
 {
     constexpr quint32 VEGE = 0xFFFFFFFE, NINCS = 0xFFFFFFFF;
@@ -120,7 +131,7 @@ QByteArray OleFajl(const QList<TFolyam>& Bejegyzesek)
     QList<int> nagyIndex;
     for (const TFolyam& f : Bejegyzesek) {
         if (f.Tarolo || f.Adat.isEmpty()) {
-            hely.append({VEGE, 0});
+            hely.append({f.Tarolo ? 0 : VEGE, 0});
             continue;
         }
         if (f.Adat.size() < 4096) {
@@ -194,6 +205,8 @@ QByteArray OleFajl(const QList<TFolyam>& Bejegyzesek)
         for (int i = 0; i < Bejegyzesek.size(); ++i)
             if (Bejegyzesek.at(i).Szulo == Szulo)
                 l << i + 1;
+        std::sort(l.begin(), l.end(),
+                  [&](int a, int b) { return NevElobb(Bejegyzesek.at(a - 1).Nev, Bejegyzesek.at(b - 1).Nev); });
         return l;
     };
     const auto elsoGyerek = [&](int Szulo) {
@@ -210,6 +223,9 @@ QByteArray OleFajl(const QList<TFolyam>& Bejegyzesek)
         bejegyzes(i + 1, f.Nev, f.Tarolo ? 1 : 2, jobb, f.Tarolo ? elsoGyerek(i + 1) : NINCS, hely.at(i).first,
                   hely.at(i).second);
     }
+    for (int i = int(Bejegyzesek.size()) + 1; i < dirDb * 4; ++i)   // unused entries link nowhere
+        for (const int p : {68, 72, 76})
+            U32(dir, qint64(i) * 128 + p, NINCS);
     fajl += dir;
     QByteArray mf(miniFatDb * 512, '\xFF');
     for (int i = 0; i < miniFat.size(); ++i)
@@ -231,15 +247,76 @@ QByteArray Unicode(const QString& s)
     return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
 }
 
-QByteArray Tulajdonsagok(const QDateTime& Kuldve)
+// A property of an item by its tag (identifier << 16 | type): strings
+// (001F, 001E) and binary values (0102) in streams of their own, times and
+// integers in the property stream.
+struct TTul {
+    quint32 Cimke;
+    QByteArray Ertek;
+};
+
+TTul Ido(quint32 Cimke, const QDateTime& t)
 {
-    QByteArray p(32 + 16, '\0');
-    U32(p, 32, 0x00390040);
-    U32(p, 36, 6);
-    const qint64 ft = (Kuldve.toMSecsSinceEpoch() + 11644473600000LL) * 10000;
-    qToLittleEndian<qint64>(ft, p.data() + 40);
-    return p;
+    QByteArray v(8, '\0');
+    qToLittleEndian<qint64>((t.toMSecsSinceEpoch() + 11644473600000LL) * 10000, v.data());   // 100 ns since 1601
+    return {Cimke, v};
 }
+
+TTul Egesz(quint32 Cimke, quint32 Ertek)
+{
+    QByteArray v(8, '\0');
+    U32(v, 0, Ertek);
+    return {Cimke, v};
+}
+
+// The streams of an object's properties under the storage Szulo: one for
+// each variable-length value, then the property stream: the header, and an
+// entry for each property with a fixed value, or the size of a variable
+// one (a string's counted with its terminating zero, which the stream
+// leaves out).
+void Tulajdonsagok(QList<TFolyam>& Folyamok, int Szulo, const QByteArray& Fejlec, const QList<TTul>& Tul)
+{
+    QByteArray p = Fejlec;
+    for (const TTul& t : Tul) {
+        const quint16 tipus = quint16(t.Cimke & 0xFFFF);
+        QByteArray e(16, '\0');
+        U32(e, 0, t.Cimke);
+        U32(e, 4, 6);   // readable, writable
+        if (tipus == 0x001F || tipus == 0x001E || tipus == 0x0102) {
+            U32(e, 8, quint32(t.Ertek.size()) + (tipus == 0x001F ? 2 : tipus == 0x001E ? 1 : 0));
+            Folyamok << TFolyam{QStringLiteral("__substg1.0_")
+                                    + QStringLiteral("%1").arg(t.Cimke, 8, 16, QLatin1Char('0')).toUpper(),
+                                t.Ertek, Szulo};
+        } else {
+            e.replace(8, 8, t.Ertek);
+        }
+        p += e;
+    }
+    Folyamok << TFolyam{QStringLiteral("__properties_version1.0"), p, Szulo};
+}
+
+// An Outlook item laid out as a mail program saves one: the message's
+// properties, the (empty) named property mapping storage and one recipient,
+// whose own subject stream stays in its storage.
+QByteArray Targy(const QList<TTul>& Tul)
+{
+    QList<TFolyam> f;
+    QByteArray fejlec(32, '\0');
+    U32(fejlec, 8, 1);    // the next recipient's number
+    U32(fejlec, 16, 1);   // recipients
+    Tulajdonsagok(f, 0, fejlec, Tul);
+    f << TFolyam{QStringLiteral("__nameid_version1.0"), {}, 0, true};
+    const int nevek = int(f.size());
+    for (const char* n : {"__substg1.0_00020102", "__substg1.0_00030102", "__substg1.0_00040102"})
+        f << TFolyam{QLatin1String(n), {}, nevek};
+    f << TFolyam{QStringLiteral("__recip_version1.0_#00000000"), {}, 0, true};
+    Tulajdonsagok(f, int(f.size()), QByteArray(8, '\0'),
+                  {Egesz(0x0C150003, 1), {0x3001001F, Unicode(QStringLiteral("Nyomda CRM"))},
+                   {0x39FE001F, Unicode(QStringLiteral("crm@nyomda.hu"))}, {0x0037001F, Unicode(QStringLiteral("nem ez"))}});
+    return OleFajl(f);
+}
+
+const QDateTime Kuldve(QDate(2026, 12, 14), QTime(8, 5, 7), Qt::UTC);
 
 const QString HosszuTorzs = [] {
     QString s = QStringLiteral("Tisztelt Nyomda!\r\n");
@@ -250,19 +327,24 @@ const QString HosszuTorzs = [] {
 
 QByteArray Uzenet(bool SmtpCim)
 {
-    return OleFajl({
-        {QStringLiteral("__substg1.0_0037001F"), Unicode(QStringLiteral("Árajánlat kérés"))},
-        {QStringLiteral("__substg1.0_0C1A001F"), Unicode(QStringLiteral("Szabó Éva"))},
-        {QStringLiteral("__substg1.0_0C1F001F"),
-         Unicode(SmtpCim ? QStringLiteral("eva@pelda.hu") : QStringLiteral("/O=PELDA/OU=ADMIN/CN=SZABOE"))},
-        {QStringLiteral("__substg1.0_5D01001F"), Unicode(QStringLiteral("eva.szabo@pelda.hu"))},
-        {QStringLiteral("__substg1.0_1000001F"), Unicode(HosszuTorzs)},
-        {QStringLiteral("__properties_version1.0"),
-         Tulajdonsagok(QDateTime(QDate(2026, 12, 14), QTime(8, 5, 7), Qt::UTC))},
-        {QStringLiteral("__recip_version1.0_#00000000"), {}, 0, true},
-        // the recipient's own subject-like stream stays in its storage
-        {QStringLiteral("__substg1.0_0037001F"), Unicode(QStringLiteral("nem ez")), 7},
+    return Targy({
+        {0x001A001F, Unicode(QStringLiteral("IPM.Note"))},
+        {0x0037001F, Unicode(QStringLiteral("Árajánlat kérés"))},
+        {0x0C1A001F, Unicode(QStringLiteral("Szabó Éva"))},
+        {0x0C1E001F, Unicode(SmtpCim ? QStringLiteral("SMTP") : QStringLiteral("EX"))},
+        {0x0C1F001F, Unicode(SmtpCim ? QStringLiteral("eva@pelda.hu") : QStringLiteral("/O=PELDA/OU=ADMIN/CN=SZABOE"))},
+        {0x5D01001F, Unicode(QStringLiteral("eva.szabo@pelda.hu"))},
+        {0x1000001F, Unicode(HosszuTorzs)},
+        Ido(0x00390040, Kuldve),
     });
+}
+
+QString Kiiras(const QString& Fajl, const QByteArray& Adat)
+{
+    QFile f(Fajl);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Adat);
+    return Fajl;
 }
 
 // The item's sender name, subject, sent time and plain body (past the
@@ -292,6 +374,100 @@ TEST(CrmEmail, MsgFixtureGivesItsDescription)
     f.write(Uzenet(false));
     f.close();
     EXPECT_EQ(CrmEmail::MSGFajlOlvasas(fn).FeladoCim, QStringLiteral("eva.szabo@pelda.hu"));
+}
+
+// What msgconvert's Outlook item reader (Email::Outlook::Message, run in
+// perl) finds in an item: the From, Subject and Date it gives the message
+// and the decoded plain body. msgconvert's own output is not read: it writes
+// header texts past US-ASCII unencoded, and encodes the body twice when a
+// header has a character past Latin-1. A warning of the reader, such as an
+// entry it does not know, fails the test.
+struct TMasikOlvaso {
+    QString Felado, Targy, Torzs;
+    QDateTime Datum;
+};
+
+TMasikOlvaso MasikOlvasas(const QString& Msg)
+{
+    static const char* const program = R"(
+use Email::Outlook::Message;
+$SIG{__WARN__} = sub { print STDERR $_[0] unless $_[0] =~ /header with wide characters/ };
+my $m = Email::Outlook::Message->new($ARGV[0])->to_email_mime;
+print join("\n", map { $m->header($_) // "" } qw(From Subject Date)), "\n", $m->body_str;
+)";
+    QProcess p;
+    p.start(QStringLiteral("perl"), {QStringLiteral("-CO"), QStringLiteral("-e"), QLatin1String(program), Msg});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << "msgconvert (libemail-outlook-message-perl) is needed";
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), QString()) << Msg.toStdString();
+    const QStringList sorok = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    if (sorok.size() < 4)
+        return {};
+    QString torzs = sorok.mid(3).join(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    while (torzs.endsWith(QLatin1Char('\n')))
+        torzs.chop(1);
+    return {sorok.at(0), sorok.at(1), torzs.replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
+            QDateTime::fromString(sorok.at(2), Qt::RFC2822Date)};
+}
+
+// Every sound item written here reads alike in msgconvert's reader and in
+// the reader here: the values written for sender, subject, sent time and
+// body. Items: Unicode texts past the mini stream limit with an SMTP or an
+// Exchange sender address (msgconvert shows the one the item gives, the
+// reader here falls back to the SMTP address); accented texts (ő, ű) in the
+// mini stream; 8-bit texts in the Western code page with a body in the
+// Central European one.
+TEST(CrmEmail, MsgFixturesReadAlikeInMsgconvert)
+{
+    const auto kodolt = [](const char* Kodlap, const QString& s) {
+        QStringEncoder e(Kodlap);
+        const QByteArray b = e.encode(s);
+        EXPECT_TRUE(e.isValid() && !e.hasError()) << Kodlap;
+        return b;
+    };
+    const QString ansiTorzs = QStringLiteral("Tisztelt Nyomda!\r\nŐszi űrlap, 5 db.");
+    QString hosszu = HosszuTorzs;
+    hosszu.chop(2);
+    const struct {
+        const char* Fajl;
+        QByteArray Adat;
+        QString Nev, Cim, Targy, Torzs, AmitMutat;   // AmitMutat: the sender's address in msgconvert
+    } esetek[] = {
+        {"smtp.msg", Uzenet(true), QStringLiteral("Szabó Éva"), QStringLiteral("eva@pelda.hu"),
+         QStringLiteral("Árajánlat kérés"), hosszu, QStringLiteral("eva@pelda.hu")},
+        {"exchange.msg", Uzenet(false), QStringLiteral("Szabó Éva"), QStringLiteral("eva.szabo@pelda.hu"),
+         QStringLiteral("Árajánlat kérés"), hosszu, QStringLiteral("/O=PELDA/OU=ADMIN/CN=SZABOE")},
+        {"ekezetes.msg",
+         Targy({{0x0037001F, Unicode(QStringLiteral("Őszi ajánlat: űrlapok"))},
+                {0x0C1A001F, Unicode(QStringLiteral("Győri Ödön"))},
+                {0x0C1F001F, Unicode(QStringLiteral("odon@pelda.hu"))},
+                {0x1000001F, Unicode(QStringLiteral("Kérem az űrlapok árát.\r\nÜdvözlettel: Ödön\r\n"))},
+                Ido(0x00390040, Kuldve)}),
+         QStringLiteral("Győri Ödön"), QStringLiteral("odon@pelda.hu"), QStringLiteral("Őszi ajánlat: űrlapok"),
+         QStringLiteral("Kérem az űrlapok árát.\r\nÜdvözlettel: Ödön"), QStringLiteral("odon@pelda.hu")},
+        {"ansi.msg",
+         Targy({{0x0037001E, "Nyomtatvany"}, {0x0C1A001E, kodolt("windows-1252", QStringLiteral("Ana Muñoz"))},
+                {0x0C1F001E, "ana@pelda.es"}, {0x1000001E, kodolt("windows-1250", ansiTorzs)},
+                Egesz(0x3FFD0003, 1252), Egesz(0x3FDE0003, 1250), Ido(0x00390040, Kuldve)}),
+         QStringLiteral("Ana Muñoz"), QStringLiteral("ana@pelda.es"), QStringLiteral("Nyomtatvany"), ansiTorzs,
+         QStringLiteral("ana@pelda.es")},
+    };
+    QTemporaryDir d;
+    for (const auto& e : esetek) {
+        const QString fn = Kiiras(d.filePath(QLatin1String(e.Fajl)), e.Adat);
+        const CrmEmail::TLevelAdatok mi = CrmEmail::MSGFajlOlvasas(fn);
+        EXPECT_EQ(mi.FeladoSor, e.Nev) << e.Fajl;
+        EXPECT_EQ(mi.FeladoCim, e.Cim) << e.Fajl;
+        EXPECT_EQ(mi.Targy, e.Targy) << e.Fajl;
+        EXPECT_EQ(mi.Datum, Kuldve) << e.Fajl;
+        EXPECT_EQ(mi.Torzs, e.Torzs) << e.Fajl;
+        const TMasikOlvaso masik = MasikOlvasas(fn);
+        EXPECT_EQ(masik.Felado, e.Nev + QStringLiteral(" <") + e.AmitMutat + QLatin1Char('>')) << e.Fajl;
+        EXPECT_EQ(masik.Targy, e.Targy) << e.Fajl;
+        EXPECT_EQ(masik.Datum, Kuldve) << e.Fajl;
+        EXPECT_EQ(masik.Torzs, e.Torzs) << e.Fajl;
+    }
 }
 
 // What is not a readable item raises with the file's name: no file, not a
@@ -357,14 +533,6 @@ TEST(CrmEmail, DISABLED_ReadsOneFile)
         valasz = QStringLiteral("HIBA: ") + e.Message();
     }
     std::cout << "VALASZ|" << valasz.toStdString() << "|" << std::endl;
-}
-
-QString Kiiras(const QString& Fajl, const QByteArray& Adat)
-{
-    QFile f(Fajl);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(Adat);
-    return Fajl;
 }
 
 // A compound file whose root holds Db streams, every one the same chain
