@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace TolvenkKalk {
 
@@ -816,27 +817,60 @@ void TFutas::MunkaSorArazas()
     }
 }
 
-// Writes the changed columns of each row by its key column.
+// The SQL type a bound value is cast to in a values list.
+QString Tipus(const QVariant& V)
+{
+    switch (V.typeId()) {
+    case QMetaType::Bool: return QStringLiteral("boolean");
+    case QMetaType::Int: return QStringLiteral("integer");
+    case QMetaType::LongLong: return QStringLiteral("bigint");
+    case QMetaType::QString: return QStringLiteral("text");
+    default: return QStringLiteral("double precision");
+    }
+}
+
+// Writes the changed columns of the rows by their key column: one update
+// from a values list for each set of changed columns (in chunks).
 int Kiir(TPgConnection* C, const char* Tabla, const char* Kulcs, std::vector<TRekord*> Sorok)
 {
-    int n = 0;
+    std::map<QStringList, std::vector<TRekord*>> csoportok;
     for (TRekord* r : Sorok) {
-        const QStringList v = r->Valtozott();
-        if (v.isEmpty())
-            continue;
-        QStringList set;
-        QVariantList p;
-        for (const QString& c : v) {
-            p << r->Ertek(c);
-            set << TPgConnection::QuoteIdent(c) + QStringLiteral("=$") + QString::number(p.size());
+        QStringList v = r->Valtozott();
+        if (!v.isEmpty())
+            csoportok[v].push_back(r);
+    }
+    int n = 0;
+    const QString kulcs = QLatin1String(Kulcs);
+    for (const auto& [oszlopok, sorok] : csoportok) {
+        QStringList set, nevek{QStringLiteral("k")};
+        for (int i = 0; i < oszlopok.size(); ++i) {
+            set << TPgConnection::QuoteIdent(oszlopok[i]) + QStringLiteral("=v.c") + QString::number(i);
+            nevek << QStringLiteral("c") + QString::number(i);
         }
-        p << r->Ertek(QLatin1String(Kulcs));
-        C->ExecSQL(QStringLiteral("update %1 set %2 where %3=$%4")
-                       .arg(QLatin1String(Tabla), set.join(QLatin1Char(',')), QLatin1String(Kulcs))  // sql-from-code: the callers' table and key, the columns quoted
-                       .arg(p.size()),  // sql-from-code: a parameter number
-                   p);
-        r->Rogzit();
-        ++n;
+        const size_t darab = std::max<size_t>(1, 20000 / size_t(oszlopok.size() + 1));
+        for (size_t eleje = 0; eleje < sorok.size(); eleje += darab) {
+            QStringList ertekek;
+            QVariantList p;
+            for (size_t s = eleje; s < std::min(sorok.size(), eleje + darab); ++s) {
+                QStringList sor;
+                TRekord* r = sorok[s];
+                p << r->Ertek(kulcs);
+                sor << QStringLiteral("$%1::integer").arg(p.size());
+                for (const QString& c : oszlopok) {
+                    p << r->Ertek(c);
+                    sor << QStringLiteral("$%1::").arg(p.size()) + Tipus(r->Ertek(c));
+                }
+                ertekek << QLatin1Char('(') + sor.join(QLatin1Char(',')) + QLatin1Char(')');
+            }
+            C->ExecSQL(QStringLiteral("update %1 t set %2 from (values %3) v(%4) where t.%5=v.k")
+                           .arg(QLatin1String(Tabla), set.join(QLatin1Char(',')),  // sql-from-code: the callers' table, the quoted columns
+                                ertekek.join(QLatin1Char(',')), nevek.join(QLatin1Char(',')),  // sql-from-code: placeholders and their names
+                                QLatin1String(Kulcs)),  // sql-from-code: the callers' key
+                       p);
+        }
+        for (TRekord* r : sorok)
+            r->Rogzit();
+        n += int(sorok.size());
     }
     return n;
 }

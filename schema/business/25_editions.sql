@@ -25,7 +25,10 @@ ALTER TABLE tag
     ADD COLUMN IF NOT EXISTS masolar2   double precision NOT NULL DEFAULT 0,
     ADD COLUMN IF NOT EXISTS beigar2    double precision NOT NULL DEFAULT 0,
     ADD COLUMN IF NOT EXISTS montirar2  double precision NOT NULL DEFAULT 0;
+-- Part and job lines keep the same columns (lists read both through one union).
 ALTER TABLE tagktg
+    ADD COLUMN IF NOT EXISTS hozalek smallint NOT NULL DEFAULT 0;
+ALTER TABLE munkaktg
     ADD COLUMN IF NOT EXISTS hozalek smallint NOT NULL DEFAULT 0;
 ALTER TABLE ktg
     ADD COLUMN IF NOT EXISTS hozalek        boolean NOT NULL DEFAULT false,
