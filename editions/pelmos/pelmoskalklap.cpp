@@ -192,6 +192,9 @@ TPelmosKalklapForm::TPelmosKalklapForm(QObject* AOwner) : TTervixDevExForm(AOwne
     Eredmeny->FieldDefs().Add(QStringLiteral("nyomas"), ftWideString, 500);
     Eredmeny->FieldDefs().Add(QStringLiteral("papir"), ftWideString, 500);
     Eredmeny->CreateDataSet();
+    for (const char* n : {"sconto", "fix", "valtozo", "total"})
+        if (auto* f = qobject_cast<TNumericField*>(Eredmeny->FieldByName(QLatin1String(n))))
+            f->SetDisplayFormat(QStringLiteral(",0.000;-,0.000"));
     EredmenySource = new TDataSource(this);
     EredmenySource->setObjectName(QStringLiteral("EredmenySource"));
     EredmenySource->SetDataSet(Eredmeny);
@@ -203,9 +206,9 @@ TPelmosKalklapForm::TPelmosKalklapForm(QObject* AOwner) : TTervixDevExForm(AOwne
                                  {"Nev", "Nev"},
                                  {"db", "#"},
                                  {"sconto", "Sconto", {}, 0, true, true, penz},
-                                 {"fix", "Setup", {}, 0, true, true, penz},
-                                 {"valtozo", "Variable", {}, 0, true, true, penz},
-                                 {"total", "total", {}, 0, true, true, penz},
+                                 {"fix", "Setup", {}, 120, true, true, penz},
+                                 {"valtozo", "Variable", {}, 120, true, true, penz},
+                                 {"total", "total", {}, 120, true, true, penz},
                                  {"nyomas", "Printing"},
                                  {"papir", "Paper"}},
                                 {.ColumnPrefix = QStringLiteral("col_")});

@@ -1,10 +1,11 @@
-// The gallery lines of editions/: the Tolvenk cost-line dialog, the grain
-// direction and cutting pickers (a 700 x 1000 sheet) and the costing sheet of the 431 family on a calculation made in code.
+// The gallery lines of editions/: the Tolvenk cost-line dialog, the paper,
+// grain-direction and cutting pickers (a 700 x 1000 sheet) and the costing sheet of the 431 family on a calculation made in code.
 
 #include "tests/gallery/gallery.h"
 
 #include "editions/pelmos/pelmoskalklap.h"
 #include "editions/tolvenk/tolvenkmuvelet.h"
+#include "editions/tolvenk/tolvenkpapirvalaszto.h"
 #include "editions/tolvenk/tolvenkvalasztok.h"
 
 QList<TGalleryWindow> EditionsWindows()
@@ -12,6 +13,8 @@ QList<TGalleryWindow> EditionsWindows()
     return {
         GALLERY_WINDOW(TTolvenkMuveletForm, "Műveletek"),
         GALLERY_WINDOW(TSzIranyForm, "Szálirány"),
+        GALLERY_WINDOW(TTetPapForm, "Papírok"),
+        GALLERY_WINDOW(TTetTPapForm, "Papírok"),
         GALLERY_MADE(TinplaceVagasForm, "Vágás", [] {
             auto* f = CreateForm<TinplaceVagasForm>(nullptr);
             f->LoadVagas(700, 1000);
