@@ -6,6 +6,7 @@
 #include "costing/parts/tagszerkesztoinit.h"
 #include "customfields/egyedimezoinit.h"
 #include "dispatch/dispatchinit.h"
+#include "editions/editionsinit.h"
 #include "jobbag/jobbaginit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "partners/partnerinit.h"
@@ -33,6 +34,7 @@ void Initialization()
     StockItemsInit::Initialization();
     PurchasingInit::Initialization();
     DispatchInit::Initialization();
+    EditionsInit::Initialization();
 }
 
 }  // namespace AlrendszerInit

@@ -13,3 +13,70 @@ CREATE TABLE bemunka (
     ft        varchar(10)
 );
 CREATE INDEX ix_bemunka_munka ON bemunka (munka);
+
+-- The columns the Tolvenk costing run reads and writes that the costing
+-- masters lack.
+ALTER TABLE tag
+    ADD COLUMN IF NOT EXISTS ujranyomas boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS masol2     boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS montir2    boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS nobeig2    boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS flmontir2  double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS masolar2   double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS beigar2    double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS montirar2  double precision NOT NULL DEFAULT 0;
+-- Part and job lines keep the same columns (lists read both through one union).
+ALTER TABLE tagktg
+    ADD COLUMN IF NOT EXISTS hozalek smallint NOT NULL DEFAULT 0;
+ALTER TABLE munkaktg
+    ADD COLUMN IF NOT EXISTS hozalek smallint NOT NULL DEFAULT 0;
+ALTER TABLE ktg
+    ADD COLUMN IF NOT EXISTS hozalek        boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS hoztipus       integer NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS kerekit        boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS feluletes      boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS savformankent  boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS savosaregyben  boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS kalkfigyel     text,
+    ADD COLUMN IF NOT EXISTS meretkod       integer NOT NULL DEFAULT 0;
+ALTER TABLE gep
+    ADD COLUMN IF NOT EXISTS ivesites           boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS kizaro             text,
+    ADD COLUMN IF NOT EXISTS meretkod           integer NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS ctpar              double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS mutacio            double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS atforditas         double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS lakknyomas         double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS periv2             double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS beighoz2           double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS muthoz1            integer NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS muthoz2            integer NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS muthoz3            integer NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS savonkenthalmozott boolean NOT NULL DEFAULT false;
+ALTER TABLE gepar
+    ADD COLUMN IF NOT EXISTS index varchar(3) NOT NULL DEFAULT '000';
+ALTER TABLE bemunka
+    ADD COLUMN IF NOT EXISTS ok1 boolean NOT NULL DEFAULT false;
+
+-- Make-ready price bands of a machine and the sheet widths it cannot take.
+CREATE TABLE IF NOT EXISTS gepbear (
+    kod   serial PRIMARY KEY,
+    gep   integer NOT NULL,
+    ivtol integer NOT NULL DEFAULT 0,
+    index varchar(3) NOT NULL DEFAULT '000',
+    ar1   double precision NOT NULL DEFAULT 0,
+    ar2   double precision NOT NULL DEFAULT 0,
+    ar3   double precision NOT NULL DEFAULT 0,
+    ar4   double precision NOT NULL DEFAULT 0,
+    ar5   double precision NOT NULL DEFAULT 0,
+    ar6   double precision NOT NULL DEFAULT 0,
+    ar7   double precision NOT NULL DEFAULT 0,
+    ar8   double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_gepbear_gep ON gepbear (gep, index, ivtol);
+CREATE TABLE IF NOT EXISTS geprossziv (
+    kod   serial PRIMARY KEY,
+    gep   integer NOT NULL,
+    meret double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_geprossziv_gep ON geprossziv (gep);

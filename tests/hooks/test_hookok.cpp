@@ -179,8 +179,6 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "DodezOpciokMegnyitasProc", 91},
     {"InterfacesHooks", "SAPCikkszamHozzarendelesProc", 89},
     {"InterfacesHooks", "BizonylatFeladvaTiltasProc", 91},
-    {"EditionsHooks", "TolvenkKalkulacioProc", 94},
-    {"EditionsHooks", "PelmosKalklapProc", 94},
     {"EditionsHooks", "TolvenkParambetoltesProc", 95},
 };
 

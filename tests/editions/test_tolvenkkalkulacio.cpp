@@ -1,0 +1,336 @@
+// The Tolvenk costing run on the test server: the band and allowance
+// look-ups, a seeded three-part quote against its hand-computed rows, a rerun,
+// and all or nothing under a failing statement or an unknown machine.
+#include "editions/tolvenk/tolvenkkalkulacio.h"
+#include "editions/tolvenk/tolvenksavok.h"
+
+#include "platform/core/exceptions.h"
+#include "platform/db/pgaftercommit.h"
+#include "platform/db/pgconnection.h"
+#include "tests/support/businesssuite.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace TolvenkKalk;
+
+namespace {
+
+// --- Look-ups ------------------------------------------------------------------
+
+TEST(TolvenkSavok, CumulativeBandsChargeTheFirstStartAtTheLastPrice)
+{
+    const struct {
+        std::vector<TSavAr> Savok;
+        double Menny;
+        double Vart;
+    } esetek[] = {
+        {{{0, 3}, {1000, 2}, {5000, 1}}, 6000, 12000},
+        {{{1, 3}, {1000, 2}, {5000, 1}}, 6000, 11998},
+        {{{0, 3}, {1000, 2}, {5000, 1}}, 500, 500 * 3 + 0},  // below the second band: the first price throughout
+        {{{1000, 4}}, 800, 3200},                             // the first start above the quantity
+        {{{100, 4}}, 800, 3200},                              // one band
+        {{}, 800, 0},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Menny);
+        EXPECT_DOUBLE_EQ(HalmozottSavAr(e.Savok, e.Menny), e.Vart);
+    }
+}
+
+TEST(TolvenkSavok, ColourPricesClassesAndBandStarts)
+{
+    TGepSav sor{7, QStringLiteral("000"), 0, {1, 2, 3, 4, 5, 6, 7, 8}};
+    const struct {
+        double Szin;
+        double Ar, Hozzalek;
+    } szinek[] = {{0, 0, 0}, {1, 1, 1}, {4, 4, 4}, {8, 8, 8}, {9, 10, 4}, {12, 10, 4}};
+    for (const auto& s : szinek) {
+        SCOPED_TRACE(s.Szin);
+        EXPECT_DOUBLE_EQ(SzinAr(&sor, s.Szin), s.Ar);
+        EXPECT_DOUBLE_EQ(GepHozzalekSzin(&sor, s.Szin), s.Hozzalek);
+    }
+    EXPECT_EQ(SzinAr(nullptr, 4), 0);
+
+    const std::pair<double, const char*> osztalyok[] = {
+        {170, "000"}, {171, "010"}, {219, "010"}, {220, "020"}, {350, "020"}};
+    for (const auto& [g, o] : osztalyok)
+        EXPECT_EQ(PapirsulyIndex(g), QLatin1String(o)) << g;
+
+    TTorzsek t;
+    t.KtgArsav = {{5, {{100, 7}, {1000, 5}}}};
+    t.Hozzalek = {{5, 0, 3}, {5, 1000, 2}, {6, 0, 9}};
+    t.Hozgep = {{7, QString(), 1000, {}}, {7, QString(), 5000, {}}};
+    EXPECT_EQ(t.KtgArsavAr(5, 99), 0);  // below the first band
+    EXPECT_EQ(t.KtgArsavAr(5, 100), 7);
+    EXPECT_EQ(t.KtgArsavAr(5, 5000), 5);
+    EXPECT_EQ(t.KtgArsavAr(4, 5000), 0);
+    EXPECT_EQ(t.KtgHozzalekSzazalek(5, 999), 3);
+    EXPECT_EQ(t.KtgHozzalekSzazalek(5, 1000), 2);
+    EXPECT_EQ(t.KtgHozzalekSzazalek(6, 50000), 9);
+    EXPECT_EQ(t.KtgHozzalekSzazalek(4, 50000), 0);  // another cost type's bands are not read
+    EXPECT_EQ(t.UtolsoSav(t.Hozgep, 7, QString(), 999), nullptr);
+    EXPECT_EQ(t.UtolsoSav(t.Hozgep, 7, QString(), 4999)->Tol, 1000);
+    EXPECT_EQ(t.UtolsoSav(t.Hozgep, 7, QString(), 9999)->Tol, 5000);
+    EXPECT_EQ(t.UtolsoSav(t.Hozgep, 8, QString(), 9999), nullptr);
+}
+
+// --- The run -------------------------------------------------------------------
+
+// Three parts on three machines: A (4+4, 120 000 sheets, plate wear, cutting
+// line at 1000.01), B (an envelope with a 10 % surcharge, a halved foil on a
+// 300 x 500 sheet, an unsuitable width), C (the weight part on a B2 8W
+// with a lacquer line and pack rounding); three job lines.
+const char* const Torzsek = R"SQL(
+insert into gep (kod, nev, werk, sw, lanyagar, ctpar, mutacio, lemezcsere, periv, beighoz, minimumiv) values
+  (7, 'B1 8W SW', 8, true, 1000, 500, 300, 50000, 100, 10, 0),
+  (8, 'Digit gép', 4, false, 0, 0, 0, 0, 0, 0, 0),
+  (9, 'B2 8W', 8, false, 0, 0, 0, 0, 0, 1, 350);
+insert into gepbear (gep, ivtol, index, ar1, ar4) values (7, 1, '000', 0, 50), (8, 0, '020', 400, 0);
+insert into gepar (gep, ivtol, index, ar1, ar4) values (7, 0, '000', 0, 0.5), (8, 0, '020', 200, 0);
+insert into geprossziv (gep, meret) values (8, 300);
+insert into ktg (kod, nev, muvelet, tipus) values (10, 'Vágás', 3, 0);
+insert into meret (kod, meret, x, y) values (1, 'A4', 210, 297);
+)SQL";
+
+const char* const Munka = R"SQL(
+insert into munka (kod, pld, ajanlat, taska, cim, meretx, merety, meretz) values (1001, 120000, 5, 0, '', 200, 300, 0);
+insert into tag (kod, munka, tipusnev, gep, szin1, szin2, oldal, maxoldal, db, lcs, masol, noraallas,
+                 papirsuly, papirx, papiry, vagottx, vagotty, vagas, papirar, ivesar, meretx, merety)
+  values (2001, 1001, 'Belív', 7, 4, 4, 8, 8, 1, true, true, true, 100, 700, 1000, 700, 1000, 1, 20, true, 200, 300);
+insert into tag (kod, munka, tipusnev, gep, szin1, szin2, oldal, maxoldal, db, fixpld, boritek, nyomfelar,
+                 papirsuly, papirx, papiry, vagottx, vagotty, vagas, papirar, ivesar, meretx, merety)
+  values (2002, 1001, 'Boríték', 8, 1, 0, 1, 1, 1, true, true, 10, 300, 300, 500, 300, 500, 1, 0, true, 110, 220);
+insert into tag (kod, munka, tipusnev, gep, szin1, szin2, oldal, maxoldal, db, fixpld, ujranyomas, csomagolas,
+                 papirsuly, papirx, papiry, vagottx, vagotty, vagas, papirar, ivesar, meretx, merety)
+  values (2003, 1001, 'Borító', 9, 1, 0, 4, 4, 850, true, true, 500, 100, 500, 700, 500, 700, 1, 2, true, 200, 300);
+insert into tagktg (id, kod, ktg, nev, muvelet, tipus, db, perdb, ar, beig) values
+  (1, 2001, 10, 'Vágás', 3, 3, 1, 1, 1000, 0.01),
+  (2, 2002, -1, 'Fólia felez', 3, 3, 1, 1, 2000, 0),
+  (3, 2003, -1, 'Offset lakk', 2, 3, 1, 1, 5000, 0);
+insert into munkaktg (id, kod, ktg, nev, muvelet, tipus, db, perdb, ar, mennyiseg) values
+  (11, 1001, -1, 'Csomagolás db', 3, 3, 1, 1, 1000, 0),
+  (12, 1001, -1, 'Szállítás', 8, 2, 1, 100, 2, 0),
+  (13, 1001, -1, 'Hajtás', 3, 10, 1, 1, 10, 5);
+insert into bemunka (id, munka, szoveg, ft, ok1) values (1, 1001, 'Kézi mondat', '', false), (2, 1001, 'Régi', 'info', true);
+select setval('bemunka_id_seq', 10);
+)SQL";
+
+class TolvenkFutas : public tvxtest::BusinessSuite {
+protected:
+    void SetUp() override
+    {
+        Db().Exec(QStringLiteral("truncate munka, tag, tagktg, munkaktg, bemunka, gep, gepar, gepbear, geprossziv, ktg,"
+                                 " meret, hozgep, hozzalek, ktgarsav cascade"));
+        Db().Exec(QString::fromUtf8(Torzsek));
+        Db().Exec(QString::fromUtf8(Munka));
+    }
+    QStringList Futtat(int Kod, TFutasStat* Stat = nullptr)
+    {
+        QStringList uzenetek;
+        TolvenkKalkulacio(Kod, [&](const QString& s) { uzenetek << s; }, Stat);
+        return uzenetek;
+    }
+    // A checksum of every row of the tables the run may touch.
+    static QString Ujjlenyomat()
+    {
+        return Db().QueryValue(QStringLiteral(
+            "select md5(string_agg(r, '|' order by r)) from ("
+            " select 'munka'||t::text r from munka t union all select 'tag'||t::text from tag t"
+            " union all select 'tagktg'||t::text from tagktg t union all select 'munkaktg'||t::text from munkaktg t"
+            " union all select 'bemunka'||t::text from bemunka t union all select 'doboz'||t::text from munka_dobozok t) x"));
+    }
+    static QString Ertek(const char* Tabla, const char* Kulcs, int Kod, const char* Oszlop)
+    {
+        return Db().QueryValue(QStringLiteral("select %1::text from %2 where %3=%4")
+                                   .arg(QLatin1String(Oszlop), QLatin1String(Tabla), QLatin1String(Kulcs))
+                                   .arg(Kod));
+    }
+};
+
+TEST_F(TolvenkFutas, SeededJobGivesTheHandComputedRows)
+{
+    TFutasStat stat;
+    const QStringList uzenetek = Futtat(1001, &stat);
+    const QString cr = QStringLiteral("\r");
+    EXPECT_EQ(uzenetek, QStringList({QString::fromUtf8("Boríték: A géphez nem jó ívméretet használ!"),
+                                     QString::fromUtf8("Nem számol árat: Csomagolás db\rÉrvénytelen ártípus!: Hajtás\r") + cr +
+                                         QString::fromUtf8("A vágott ív túl kicsi a fóliázáshoz!Boríték\r"
+                                                           "A nyomóív csak KERESZT szálirány lehet! Boríték\r"
+                                                           "A B2 8W gépen NE lakkozz! Borító\r")}));
+
+    // tabla, key column, key, column, value as PostgreSQL prints it.
+    const struct {
+        const char* Tabla;
+        const char* Kulcs;
+        int Kod;
+        const char* Oszlop;
+        const char* Vart;
+    } vart[] = {
+        // A: 8 plates, wear (120 000 sheets / 50 000 -> 3 runs) 8 x 2 = 16, 24 plates x 10 allowance.
+        {"tag", "kod", 2001, "niv", "120000"},      {"tag", "kod", 2001, "lemez", "8"},
+        {"tag", "kod", 2001, "lemezcsere", "16"},   {"tag", "kod", 2001, "flmontir", "8"},
+        {"tag", "kod", 2001, "nhozalek", "240"},    {"tag", "kod", 2001, "khozalek", "0"},
+        {"tag", "kod", 2001, "biv", "120240"},      {"tag", "kod", 2001, "sf", "false"},
+        {"tag", "kod", 2001, "sw", "true"},         {"tag", "kod", 2001, "lemezar", "1000"},
+        {"tag", "kod", 2001, "masolar", "500"},     {"tag", "kod", 2001, "mutar", "300"},
+        // no make-ready: 2 x 50 per form + 2 x 0.5 x 120 240 sheets
+        {"tag", "kod", 2001, "nyomasar", "120340"}, {"tag", "kod", 2001, "nyomasar2", "0"},
+        {"tag", "kod", 2001, "ford", "120240"},     {"tag", "kod", 2001, "elokeszit", "12000"},
+        {"tag", "kod", 2001, "nyomas", "120340"},   {"tag", "kod", 2001, "koteszet", "1000.01"},
+        {"tag", "kod", 2001, "panyag", "2404800"},  {"tag", "kod", 2001, "lanyag", "24000"},
+        {"tag", "kod", 2001, "anyag", "2428800"},
+        // B: 400 make-ready + 400 + 200 run = 1000; 1000 x 1.1 + 1000 x 0.2.
+        {"tag", "kod", 2002, "niv", "1"},           {"tag", "kod", 2002, "biv", "1"},
+        {"tag", "kod", 2002, "nyomasar", "1000"},   {"tag", "kod", 2002, "nyomas", "1300"},
+        {"tag", "kod", 2002, "lemez", "1"},         {"tag", "kod", 2002, "lemezar", "0"},
+        {"tag", "kod", 2002, "koteszet", "2000"},   {"tag", "kod", 2002, "anyag", "0"},
+        // C: minimum 350 sheets a form; 1200 raw sheets in packs of 500 -> 300 more.
+        {"tag", "kod", 2003, "niv", "850"},         {"tag", "kod", 2003, "nhozalek", "350"},
+        {"tag", "kod", 2003, "biv", "1200"},        {"tag", "kod", 2003, "nyomasar", "0"},
+        {"tag", "kod", 2003, "nyomas", "5000"},     {"tag", "kod", 2003, "panyag", "2400"},
+        {"tag", "kod", 2003, "anyag", "3000"},
+        {"tagktg", "id", 1, "total", "1000.01"},    {"tagktg", "id", 1, "mennyiseg", "1"},
+        {"tagktg", "id", 2, "total", "2000"},       {"tagktg", "id", 3, "total", "5000"},
+        {"munkaktg", "id", 11, "mennyiseg", "1"},   {"munkaktg", "id", 11, "total", "1000"},
+        // 120 000 copies + 150 on a quote, per 100.
+        {"munkaktg", "id", 12, "mennyiseg", "1201.5"}, {"munkaktg", "id", 12, "total", "2403"},
+        {"munkaktg", "id", 13, "mennyiseg", "5"},   {"munkaktg", "id", 13, "total", "50"},
+        {"munka", "kod", 1001, "elokeszit", "12000"}, {"munka", "kod", 1001, "nyomas", "126640"},
+        {"munka", "kod", 1001, "koteszet", "4050.01"}, {"munka", "kod", 1001, "anyag", "2431800"},
+        {"munka", "kod", 1001, "alvall", "2403"},   {"munka", "kod", 1001, "suly", "11"},
+        {"munka", "kod", 1001, "vastagsag", "0"},   {"munka", "kod", 1001, "cim", "120000 pld"},
+    };
+    for (const auto& v : vart) {
+        const QString kapott = Ertek(v.Tabla, v.Kulcs, v.Kod, v.Oszlop);
+        bool szam = false;
+        const double x = QString::fromUtf8(v.Vart).toDouble(&szam);
+        if (szam)
+            EXPECT_NEAR(kapott.toDouble(), x, 1e-6) << v.Tabla << " " << v.Kod << " " << v.Oszlop;
+        else
+            EXPECT_EQ(kapott, QString::fromUtf8(v.Vart)) << v.Tabla << " " << v.Kod << " " << v.Oszlop;
+    }
+
+    // Only the generated sentence is replaced; the hand-written one stays first.
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select szoveg, ok1 from bemunka where munka=1001 order by id")),
+              QStringList({QString::fromUtf8("Kézi mondat|f"),
+                           QString::fromUtf8("Kész boríték felülnyomása. Kérjük, a borítékon körben 12 mm-s nyomatlan "
+                                             "sávot biztosítsanak!|t")}));
+    EXPECT_EQ(Ertek("munka", "kod", 1001, "memo1"),
+              QString::fromUtf8("Kézi mondat\r\nKész boríték felülnyomása. Kérjük, a borítékon körben 12 mm-s "
+                                "nyomatlan sávot biztosítsanak!"));
+    EXPECT_GT(stat.Irasok, 0);
+
+    // A rerun writes the same rows again.
+    const QString elso = Db().QueryValue(QStringLiteral(
+        "select md5(string_agg(r, '|' order by r)) from (select t::text r from tag t union all select t::text from"
+        " tagktg t union all select t::text from munkaktg t union all select t::text from munka t union all"
+        " select munka||szoveg||ok1 from bemunka) x"));
+    TFutasStat masodik;
+    EXPECT_EQ(Futtat(1001, &masodik), uzenetek);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral(
+                  "select md5(string_agg(r, '|' order by r)) from (select t::text r from tag t union all select"
+                  " t::text from tagktg t union all select t::text from munkaktg t union all select t::text from"
+                  " munka t union all select munka||szoveg||ok1 from bemunka) x")),
+              elso);
+}
+
+TEST_F(TolvenkFutas, SmallJobsWeightZeroColoursAndThresholds)
+{
+    Db().Exec(QString::fromUtf8(R"SQL(
+insert into munka (kod, pld, ajanlat, taska, cim) values (1002, 100, 0, 0, 'Kis munka');
+insert into tag (kod, munka, tipusnev, gep, szin1, szin2, oldal, maxoldal, db, fixpld, ujranyomas, papirsuly,
+                 meretx, merety, vagottx, vagotty, papirx, papiry, vagas, csomagolas, papirar, ivesar,
+                 nyomasar, nyomasar2)
+  values (2010, 1002, 'Nincs', 9, 0, 0, 2, 2, 1, true, true, 123, 1000, 1000, 500, 700, 500, 700, 1, 500, 1, true,
+          999, 777);
+insert into munkaktg (id, kod, ktg, nev, muvelet, tipus, db, perdb, ar, beig) values
+  (21, 1002, -1, 'Egyéb', 3, 3, 1, 1, 1000, 0.01);
+)SQL"));
+    // 1 net sheet + 1499 by hand: 1500 raw sheets fill three packs.
+    Db().Exec(QStringLiteral("update tag set phoziv=true, plushoz=1499 where kod=2010"));
+    const QStringList uzenetek = Futtat(1002);
+    EXPECT_EQ(uzenetek, QStringList());  // a bare calculation: no closing message
+    EXPECT_EQ(Ertek("munka", "kod", 1002, "suly"), QStringLiteral("0.13"));
+    EXPECT_EQ(Ertek("tag", "kod", 2010, "nyomasar"), QStringLiteral("0"));
+    EXPECT_EQ(Ertek("tag", "kod", 2010, "nyomasar2"), QStringLiteral("0"));
+    EXPECT_EQ(Ertek("tag", "kod", 2010, "biv"), QStringLiteral("1500"));
+    EXPECT_EQ(Ertek("tag", "kod", 2010, "anyag"), QStringLiteral("1500"));  // no pack rounding
+    EXPECT_EQ(Ertek("munkaktg", "id", 21, "total"), QStringLiteral("1000.01"));
+
+    // At 1000 the line is reported, shown only for a quote or a job bag.
+    Db().Exec(QStringLiteral("update munkaktg set beig=0 where id=21; update munka set taska=3 where kod=1002;"
+                             " update tag set szin1=2 where kod=2010"));
+    EXPECT_EQ(Futtat(1002), QStringList()) << "W1 is not shown for a job bag";
+    Db().Exec(QStringLiteral("update munka set taska=0, ajanlat=7 where kod=1002"));
+    const QStringList q = Futtat(1002);
+    ASSERT_EQ(q.size(), 1);
+    EXPECT_TRUE(q[0].startsWith(QString::fromUtf8("Nem számol árat: Egyéb\rNincs vágás!"))) << q[0].toStdString();
+}
+
+TEST_F(TolvenkFutas, MissingJobIsReportedAndWritesNothing)
+{
+    const QString elotte = Ujjlenyomat();
+    EXPECT_EQ(Futtat(4242), QStringList({QString::fromUtf8("A kalkuláció nem található!")}));
+    EXPECT_EQ(Ujjlenyomat(), elotte);
+}
+
+TEST_F(TolvenkFutas, UnknownMachineInTheThirdPartLeavesEveryTable)
+{
+    Db().Exec(QStringLiteral("update tag set gep=99 where kod=2003"));
+    const QString elotte = Ujjlenyomat();
+    const QStringList uzenetek = Futtat(1001);
+    EXPECT_EQ(Ujjlenyomat(), elotte);
+    ASSERT_GE(uzenetek.size(), 2);
+    EXPECT_EQ(uzenetek[0], QString::fromUtf8("Boríték: A géphez nem jó ívméretet használ!"));
+    EXPECT_EQ(uzenetek[1], QString::fromUtf8("Ismeretlen gép!"));
+    EXPECT_FALSE(Conn()->InTransaction());
+}
+
+TEST_F(TolvenkFutas, FailureAtEveryStatementLeavesEveryTable)
+{
+    TPgConnection* c = Conn();
+    const QString elotte = Ujjlenyomat();
+    int osszes = 0;
+    {
+        // A first run counts its statements (its savepoint for the begin, its
+        // release for the commit) and is undone by hand.
+        c->StartTransaction();
+        SetStatementHook(c, [&](const QString& Sql) {
+            if (!Sql.trimmed().startsWith(QLatin1String("rollback"), Qt::CaseInsensitive))
+                ++osszes;
+        });
+        Futtat(1001);
+        SetStatementHook(c, nullptr);
+        c->Rollback();
+    }
+    ASSERT_EQ(Ujjlenyomat(), elotte);
+    ASSERT_GT(osszes, 10);
+    for (int n = 1; n <= osszes; ++n) {
+        SCOPED_TRACE(n);
+        int i = 0;
+        bool sikerult = true;
+        try {
+            SetStatementHook(c, [&](const QString& Sql) {
+                if (Sql.trimmed().startsWith(QLatin1String("rollback"), Qt::CaseInsensitive))
+                    return;
+                if (++i == n)
+                    throw Exception(QStringLiteral("injected failure at statement %1").arg(n));
+            });
+            Futtat(1001);
+        } catch (const Exception&) {
+            sikerult = false;
+        }
+        SetStatementHook(c, nullptr);
+        EXPECT_FALSE(sikerult) << "the failure at statement " << n << " went unnoticed";
+        EXPECT_FALSE(c->InTransaction());
+        if (c->InTransaction())
+            c->Rollback();
+        EXPECT_EQ(Ujjlenyomat(), elotte);
+        if (::testing::Test::HasFailure())
+            break;
+    }
+}
+
+}  // namespace
