@@ -38,8 +38,9 @@ TLevelAdatok EMLOlvasas(const QByteArray& Tartalom);
 TLevelAdatok EMLFajlOlvasas(const QString& FajlNev);
 
 // An Outlook item file: sender name and address, subject, sent time and the
-// plain-text body; 8-bit texts in the item's code page, an 8-bit body in its
-// own when the item gives one. Raises Exception ("A(z) ... fájl nem
+// plain-text body, or without one the text of its HTML body; 8-bit texts in
+// the item's code page, an 8-bit body in its own when the item gives one.
+// Raises Exception ("A(z) ... fájl nem
 // olvasható ...") on anything that is not a readable item: also before any
 // large allocation on a header or sector chain that claims more sectors
 // than the file holds, a chain that loops, or chains that would read the

@@ -9,6 +9,7 @@
 #include "costing/editor/munka.h"
 #include "costing/editor/munkakit.h"
 #include "costing/engine/gyekdata_munkacalc.h"
+#include "costing/engine/gyekdata_tekercs.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/kalkszamok.h"
@@ -954,12 +955,16 @@ void TAjanlatForm::TagFormElmentveEvent(QObject*)
     TagModositasvan = false;
 }
 
-double TAjanlatForm::GetTekercsar()
+double TAjanlatForm::EgyszeruTekercsDb()
 {
-    if (!VanVerzio() || !EgyszeruMod || EgyszeruTagKod() < 0)
+    if (!VanVerzio() || !EgyszeruMod || !TervixCommonTools::IsTekercsesTechKod(EgyszerutechKod)
+        || EgyszeruTagKod() < 0)
         return 0;
-    TField* k = AjanlatTag->FindField(L("k_tek_db"));
-    return AjanlatAr::Tekercsar(Ajanlatmunka, k ? k->AsFloat() : 0);
+    // The part editor's roll count (k_tek_db) for the part's own quantity.
+    TDataSet* dudak = GetGyekData()->Dudak;
+    if (dudak && !dudak->Active())
+        dudak->Open();
+    return GyekDataModule::TekercsMennyisegek(AjanlatTag, Fd(AjanlatTag, "db")->AsInteger(), 0, dudak).k_tek_db;
 }
 
 void TAjanlatForm::TeljesKalkClick()
@@ -1442,19 +1447,6 @@ void TAjanlatForm::KalklapClick()
 
 // ---- the offered price
 
-namespace {
-
-double TekercsDb(TAjanlatForm* f)
-{
-    if (!f->EgyszeruMod || !TervixCommonTools::IsTekercsesTechKod(f->EgyszerutechKod) || !f->AjanlatTag->Active()
-        || f->AjanlatTag->IsEmpty())
-        return 0;
-    TField* k = f->AjanlatTag->FindField(QStringLiteral("k_tek_db"));
-    return k ? k->AsFloat() : 0;
-}
-
-}  // namespace
-
 void TAjanlatForm::KiajanlottArPopup()
 {
     if (!VanVerzio())
@@ -1462,7 +1454,7 @@ void TAjanlatForm::KiajanlottArPopup()
     QDate datum;
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     const double r = AjanlatAr::Arfolyam(Ajanlatmunka, p, &datum);
-    const double tek = TekercsDb(this);
+    const double tek = EgyszeruTekercsDb();
     const QStringList feliratok = AjanlatAr::Feliratok(Ajanlatmunka, r, datum, tek);
     const QList<QAction*> a = pmKiajanlottAr->actions();
     const bool tekercses = EgyszeruMod && TervixCommonTools::IsTekercsesTechKod(EgyszerutechKod);
@@ -1493,7 +1485,7 @@ void TAjanlatForm::KiajanlottArClick(AjanlatAr::TArTetel Tetel)
     if (!VanVerzio())
         return;
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
-    AjanlatAr::Beallitas(Ajanlatmunka, Tetel, AjanlatAr::Arfolyam(Ajanlatmunka, p), p, TekercsDb(this));
+    AjanlatAr::Beallitas(Ajanlatmunka, Tetel, AjanlatAr::Arfolyam(Ajanlatmunka, p), p, EgyszeruTekercsDb());
 }
 
 // ---- satellites

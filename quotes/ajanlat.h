@@ -97,8 +97,10 @@ public:
     void SetLezart(bool Lezart);
     // Modify turns into "Mentés", the part editor's save, and back.
     void SetModositasGomb(bool Mentes);
-    // The roll price of the simple-mode part.
-    double GetTekercsar();
+    // The rolls of the simple-mode part for its quantity, as its part editor
+    // counts them (k_tek_db), when the mode's technology prints on rolls;
+    // else 0. The per-roll prices divide by it.
+    double EgyszeruTekercsDb();
     void TermekTorlesClick();
     void TorzsadatokClick();
     void KategoriaClick();

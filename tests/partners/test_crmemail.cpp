@@ -470,6 +470,58 @@ TEST(CrmEmail, MsgFixturesReadAlikeInMsgconvert)
     }
 }
 
+// An item with an HTML body (PR_HTML, binary) and no plain one gives the
+// text of the HTML: paragraphs, rows and line breaks as lines, cells apart
+// by a tab, references decoded, a bare '<' kept, the head and comments left
+// out; the bytes are read in the body's code page (PR_INTERNET_CPID), UTF-8
+// or 8-bit. msgconvert's reader finds the same HTML in the items. A plain
+// body wins over the HTML one.
+TEST(CrmEmail, MsgWithOnlyAnHtmlBodyGivesItsText)
+{
+    const QString level = QStringLiteral(
+        "<html><head><title>Ajánlat</title><style>p { color: red }</style></head><body>"
+        "<p>Tisztelt Nyomda!</p><p>Őszi &amp; téli űrlapok: 5&nbsp;db.<br>Üdvözlettel: Ödön</p></body></html>");
+    const QString levelSzoveg = QStringLiteral("Tisztelt Nyomda!\r\nŐszi & téli űrlapok: 5 db.\r\nÜdvözlettel: Ödön");
+    const QString tablazat = QStringLiteral(
+        "<!DOCTYPE html><div>Ár &lt; 5&#8239;&euro; &#x151;\r\n  <table><tr><td>A4</td><td>B5</td></tr></table>"
+        "ha a < b</div><!-- <p>nem ez</p> -->");
+    const auto item = [](const QList<TTul>& Torzs) {
+        QList<TTul> t{{0x0037001F, Unicode(QStringLiteral("Őszi ajánlat"))},
+                      {0x0C1A001F, Unicode(QStringLiteral("Győri Ödön"))},
+                      {0x0C1F001F, Unicode(QStringLiteral("odon@pelda.hu"))},
+                      Egesz(0x3FFD0003, 1252),
+                      Ido(0x00390040, Kuldve)};
+        return Targy(t + Torzs);
+    };
+    QStringEncoder ce("windows-1250");
+    const struct {
+        const char* Fajl;
+        QByteArray Adat;
+        QString Html, Torzs;   // Html: the body msgconvert finds, when only HTML
+    } esetek[] = {
+        {"utf8.msg", item({{0x10130102, level.toUtf8()}, Egesz(0x3FDE0003, 65001)}), level, levelSzoveg},
+        {"ansi.msg", item({{0x10130102, ce.encode(level)}, Egesz(0x3FDE0003, 1250)}), level, levelSzoveg},
+        {"tablazat.msg", item({{0x10130102, tablazat.toUtf8()}, Egesz(0x3FDE0003, 65001)}), tablazat,
+         QStringLiteral("Ár < 5\u202F€ ő\r\nA4\tB5\r\nha a < b")},
+        {"mindketto.msg",
+         item({{0x1000001F, Unicode(QStringLiteral("Csak ez."))}, {0x10130102, level.toUtf8()},
+               Egesz(0x3FDE0003, 65001)}),
+         QString(), QStringLiteral("Csak ez.")},
+    };
+    QTemporaryDir d;
+    for (const auto& e : esetek) {
+        const QString fn = Kiiras(d.filePath(QLatin1String(e.Fajl)), e.Adat);
+        const CrmEmail::TLevelAdatok a = CrmEmail::MSGFajlOlvasas(fn);
+        EXPECT_EQ(a.Torzs, e.Torzs) << e.Fajl;
+        EXPECT_EQ(a.Targy, QStringLiteral("Őszi ajánlat")) << e.Fajl;
+        if (!e.Html.isNull()) {
+            QString html = e.Html;
+            EXPECT_EQ(MasikOlvasas(fn).Torzs, html.remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QStringLiteral("\r\n")))
+                << e.Fajl;
+        }
+    }
+}
+
 // What is not a readable item raises with the file's name: no file, not a
 // compound file, a cut one, a compound file without a subject.
 TEST(CrmEmail, BrokenMsgFilesRaiseNamingTheFile)
@@ -623,9 +675,16 @@ TEST(CrmEmail, HostileMsgFilesAreRefusedWithinBoundedMemory)
                                       + QStringLiteral("\" fájl nem olvasható Outlook üzenet: ") + QString::fromUtf8(e.Ok)))
             << valasz.toStdString();
     }
-    // The sound item reads in the same child.
+    // The sound item reads in the same child, and so do HTML bodies of
+    // 2 MB nested 400 000 deep or opening 400 000 styles never closed.
     EXPECT_EQ(KorlatosOlvasas(TOlvaso::Msg, Kiiras(d.filePath(QStringLiteral("jo.msg")), Uzenet(true))),
               QStringLiteral("OLVASVA: Árajánlat kérés"));
+    for (const char* elem : {"<div>", "<style>"}) {
+        const QByteArray html = QByteArray(elem).repeated(400000) + "x";
+        const QString fn = Kiiras(d.filePath(QStringLiteral("html.msg")),
+                                  Targy({{0x0037001F, Unicode(QStringLiteral("Mély HTML"))}, {0x10130102, html}}));
+        EXPECT_EQ(KorlatosOlvasas(TOlvaso::Msg, fn), QStringLiteral("OLVASVA: Mély HTML")) << elem;
+    }
 }
 
 // A message whose multipart bodies nest N deep around one text part.

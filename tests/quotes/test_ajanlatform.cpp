@@ -31,6 +31,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
 #include "quotes/ajanlathivasok.h"
+#include "quotes/ajanlatar.h"
 #include "quotes/ajanlatlevel.h"
 #include "quotes/ajanlatosszesito.h"
 #include "quotes/kalklapform.h"
@@ -913,6 +914,66 @@ TEST_F(AjanlatAblak, SimpleModeCopyOffersTheOrderedQuantityAndFixesRollParts)
                       e.Tag);
         }
     }
+}
+
+// In simple mode with a roll technology the price menu shows the per-roll
+// prices of the technology's part (not the version's first part), its rolls
+// counted for its quantity as its part editor counts them; without a roll
+// count they read "???"; with any other technology or outside simple mode
+// they are hidden. Choosing one prices the version per roll.
+TEST_F(AjanlatAblak, SimpleRollQuotesOfferThePriceOfTheirPartPerRoll)
+{
+    const double regiArfolyam = GyekDataModule::AdmParam.arfolyam;
+    GyekDataModule::AdmParam.arfolyam = 400;
+    // total 10 808; 1000 labels, 125 to a roll: 8 rolls
+    Db().Exec("update munka set elokeszit=1000, nyomas=2000, koteszet=500, anyag=4000, alvall=1000, fedezet=20,"
+              " afedezet=10, fedalv=5, egyeb=12, pld=1000, arfolyam=400, kime=null, kitotal=0 where kod=9601;"
+              "create temp table t_tag as select * from tag where kod in (95011, 95013);"
+              "update t_tag set kod=kod + 1000, munka=9601, techkod=1, db=1000, tekmennytipus=1, tekmennyiseg=50,"
+              " tekmennypalya=0, palya=1;"
+              "update t_tag set techkod=40, tekmennyiseg=125 where kod=96013;"
+              "insert into tag select * from t_tag; drop table t_tag;");
+    const struct {
+        bool Egyszeru;
+        int Tech;
+        int Tekercsenkent;
+        bool Lathato;
+        const char *Ft, *Eur;
+    } esetek[] = {
+        {true, 40, 125, true, "1351,00 Ft/tekercs", "3,38 EUR/tekercs"},
+        {true, 40, 0, true, "??? Ft/tekercs", "??? EUR/tekercs"},
+        {true, 50, 125, false, "??? Ft/tekercs", "??? EUR/tekercs"},
+        {false, -1, 125, false, "??? Ft/tekercs", "??? EUR/tekercs"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(testing::Message() << e.Egyszeru << " " << e.Tech << " " << e.Tekercsenkent);
+        Db().Exec(QString("update ajanlat set egyszerumod=%1, egyszerutechmod=%2 where szam=1234;"
+                          "update tag set tekmennyiseg=%3 where kod=96013")
+                      .arg(e.Egyszeru ? "true" : "false")
+                      .arg(e.Tech)
+                      .arg(e.Tekercsenkent));
+        Megnyitas([&](TAjanlatForm* a) {
+            ASSERT_TRUE(a->Ajanlatmunka->Locate("kod", 9601));
+            a->AjanlatTag->First();
+            a->KiajanlottArPopup();
+            const QList<QAction*> m = a->pmKiajanlottAr->actions();
+            for (int i : {int(AjanlatAr::atTekercs), int(AjanlatAr::atTekercsEuro)})
+                EXPECT_EQ(m[i]->isVisible(), e.Lathato) << i;
+            EXPECT_EQ(m[AjanlatAr::atTekercs]->text(), e.Ft);
+            EXPECT_EQ(m[AjanlatAr::atTekercsEuro]->text(), e.Eur);
+            if (e.Egyszeru && e.Tech == 40 && e.Tekercsenkent > 0) {
+                m[AjanlatAr::atTekercs]->trigger();
+                EXPECT_EQ(Ertek("select kitotal || '|' || kime || '|' || dev || '|' || kiarfolyam from munka"
+                                " where kod=9601"),
+                          "1351.00000|tekercs|HUF|1.0000");
+                m[AjanlatAr::atTekercsEuro]->trigger();
+                EXPECT_EQ(Ertek("select kitotal || '|' || kime || '|' || dev || '|' || kiarfolyam from munka"
+                                " where kod=9601"),
+                          "3.38000|tekercs|EUR|400.0000");
+            }
+        });
+    }
+    GyekDataModule::AdmParam.arfolyam = regiArfolyam;
 }
 
 // The version grid names the state of a closed and of an approved version
