@@ -5,6 +5,7 @@
 #include "costing/engine/kalkulacioinit.h"
 #include "costing/parts/tagszerkesztoinit.h"
 #include "customfields/egyedimezoinit.h"
+#include "interfaces/kzw/kzwinit.h"
 #include "jobbag/jobbaginit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "partners/partnerinit.h"
@@ -31,6 +32,7 @@ void Initialization()
     StockInit::Initialization();
     StockItemsInit::Initialization();
     PurchasingInit::Initialization();
+    KZWInit::Initialization();
 }
 
 }  // namespace AlrendszerInit

@@ -34,6 +34,7 @@ struct TAllapot {
     TKZWBeallitasok Beallitasok;
     QString UserName = QStringLiteral("N/A");
     int DataBaseType = 0;
+    bool Betoltve = false;   // the settings were read or given
 };
 
 TAllapot& Allapot()
@@ -94,12 +95,24 @@ TKZWBeallitasok KZWBeallitasokOpciokbol()
 
 void SetKZWBeallitasok(const TKZWBeallitasok& Beallitasok)
 {
+    Allapot().Betoltve = true;
     Allapot().Beallitasok = Beallitasok;
     if (!Allapot().Beallitasok.Url.isEmpty() && !Allapot().Beallitasok.Url.endsWith(u'/'))
         Allapot().Beallitasok.Url += u'/';
 }
 
-const TKZWBeallitasok& KZWBeallitasok() { return Allapot().Beallitasok; }
+const TKZWBeallitasok& KZWBeallitasok()
+{
+    if (!Allapot().Betoltve) {
+        try {
+            KZWBeallitasokBetoltese();
+        } catch (const Exception& e) {
+            Allapot().Betoltve = true;
+            TervixNaplo::NaplozHiba(QStringLiteral("KZW beállítások: ") + e.Message());
+        }
+    }
+    return Allapot().Beallitasok;
+}
 
 void KZWBeallitasokBetoltese()
 {
