@@ -7,6 +7,7 @@
 #include "customfields/egyedimezoinit.h"
 #include "dispatch/dispatchinit.h"
 #include "editions/editionsinit.h"
+#include "interfaces/kzw/kzwinit.h"
 #include "jobbag/jobbaginit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "partners/partnerinit.h"
@@ -35,6 +36,7 @@ void Initialization()
     PurchasingInit::Initialization();
     DispatchInit::Initialization();
     EditionsInit::Initialization();
+    KZWInit::Initialization();
 }
 
 }  // namespace AlrendszerInit

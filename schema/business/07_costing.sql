@@ -975,12 +975,6 @@ CREATE TABLE tagbeepulo (
 );
 CREATE INDEX ix_tagbeepulo_tag ON tagbeepulo (tagba_tag);
 
--- Article master of the 488 family's business system (built-in articles).
-CREATE TABLE vqnx_cikktorzs (
-    vqnxct_cikkszam varchar(50) PRIMARY KEY,
-    vqnxct_nev      varchar(250)
-);
-
 -- Conditions on template parts of the automatic costing: feltetel 1 the
 -- quantity, 2 the wanted paper grammage, 3 the quality rating.
 CREATE TABLE autokalk_feltetel (

@@ -30,3 +30,50 @@ CREATE TABLE tk_w2prendeles (
     or_shiptostreetnum  varchar(200),
     or_shiptophone      varchar(50)
 );
+
+-- Installation VQNX: the customer engine's article groups (a tree by the
+-- parent's jel, -1 at the top) as the article picker shows them.
+CREATE TABLE vqnx_cikkcsoport (
+    jel     varchar(20) PRIMARY KEY,
+    nev     varchar(200),
+    parent  varchar(20) NOT NULL DEFAULT '-1'
+);
+
+-- The engine's articles the suite has used (the 488 family's article
+-- master), one row per article number.
+CREATE TABLE vqnx_cikktorzs (
+    vqnxct_cikkszam   varchar(50) PRIMARY KEY,
+    vqnxct_nev        varchar(250),
+    vqnxct_x_aktiv    boolean NOT NULL DEFAULT true,
+    vqnxct_fazis      varchar(10),
+    vqnxct_fazis_nev  varchar(100)
+);
+
+-- Product categories of the article numbers the VQNX edition gives: the
+-- prefix, the last serial used, the engine's classification and ledger
+-- numbers for finished (ck_) and semi-finished (ck_F_) articles.
+CREATE TABLE vqnxkateg (
+    vqnxk_kod          serial PRIMARY KEY,
+    vqnxk_tipus        integer NOT NULL DEFAULT 0,
+    vqnxk_jel          varchar(10) NOT NULL,
+    vqnxk_nev          varchar(100),
+    vqnxk_termek       integer NOT NULL DEFAULT 0,
+    ck_cikkcs          varchar(20),
+    ck_cikkcs2         varchar(20),
+    ck_cikkcs3         varchar(20),
+    ck_cikkcs4         varchar(20),
+    ck_szallfksz       varchar(10),
+    ck_vevofksz        varchar(10),
+    ck_expfksz         varchar(10),
+    ck_impfksz         varchar(10),
+    ck_euexpfksz       varchar(10),
+    ck_euimpfksz       varchar(10),
+    ck_termkonyv       varchar(20),
+    ck_F_szallfksz     varchar(10),
+    ck_F_vevofksz      varchar(10),
+    ck_F_expfksz       varchar(10),
+    ck_F_impfksz       varchar(10),
+    ck_F_euexpfksz     varchar(10),
+    ck_F_euimpfksz     varchar(10),
+    ck_F_termkonyv     varchar(20)
+);

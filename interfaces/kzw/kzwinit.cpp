@@ -1,0 +1,61 @@
+#include "interfaces/kzw/kzwinit.h"
+
+#include "interfaces/kzw/kzw_cikk_lista.h"
+#include "interfaces/kzw/tervixapi.kzw.h"
+
+#include "hooks/interfaceshooks.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+
+namespace KZWInit {
+
+namespace {
+
+using namespace TervixAPI::KZW;
+
+// The partner rows into the caller's data set.
+bool Atad(bool Ok, std::unique_ptr<TClientDataSet>& Ugyfelek, TClientDataSet* Adatok)
+{
+    if (Ok && Adatok)
+        Adatok->CopyDataSet(Ugyfelek.get(), true);
+    return Ok;
+}
+
+}  // namespace
+
+void Initialization()
+{
+    InterfacesHooks.KZWArLekerdezesProc = &KZW_Cikk_Lista::KZW_ArLekerdezes;
+    InterfacesHooks.KZWPartnerMezokProc = &GetKZWPartnerFieldMap;
+    InterfacesHooks.getKZWUgyfelekProc = [](int Darab, int Kezdet, TClientDataSet* Adatok, QString& Hiba) {
+        std::unique_ptr<TClientDataSet> u;
+        return Atad(getKZW_Ugyfelek(Kezdet, Darab, u, Hiba), u, Adatok);
+    };
+    InterfacesHooks.getKZWUgyfelNevProc = [](const QString& Nev, TClientDataSet* Adatok, QString& Hiba) {
+        std::unique_ptr<TClientDataSet> u;
+        return Atad(getKZW_Ugyfel_Nev(Nev, u, Hiba), u, Adatok);
+    };
+    InterfacesHooks.getKZWUgyfelAdoszamProc = [](const QString& Adoszam, TClientDataSet* Adatok, QString& Hiba) {
+        std::unique_ptr<TClientDataSet> u;
+        return Atad(getKZW_Ugyfel_Adoszam(Adoszam, u, Hiba), u, Adatok);
+    };
+    InterfacesHooks.KZWUgyfelLekeresProc = [](int UgyfelKod, QMap<QString, QString>& Ugyfel, QString& Hiba) {
+        std::unique_ptr<TClientDataSet> u;
+        if (!getKZW_Ugyfel_Kod(UgyfelKod, u, Hiba))
+            return false;
+        if (u->IsEmpty()) {
+            Hiba = QStringLiteral("A(z) %1 kódú partner nincs a KZW rendszerben.").arg(UgyfelKod);
+            return false;
+        }
+        u->First();
+        Ugyfel.clear();
+        for (int i = 0; i < u->FieldCount(); ++i) {
+            TField* f = u->Fields()[i];
+            if (f->FieldName() != u"tvximport_id")
+                Ugyfel.insert(f->FieldName(), f->AsString());
+        }
+        return true;
+    };
+}
+
+}  // namespace KZWInit
