@@ -247,7 +247,8 @@ TEST_F(HookUtak, TheInsertsArticleIsPickedInTheRegister)
         u->Inzert->FieldByName(L("nev"))->SetAsString(L("Betét"));
         u->btnCikk->click();
         EXPECT_EQ(u->Inzert->FieldByName(L("cikk"))->AsInteger(), 2);
-        EXPECT_EQ(u->lblCikk->text(), L("Ofszet 90g"));
+        // The article field shows the article number and its name.
+        EXPECT_EQ(u->lblCikk->text(), L("1001010002 - Ofszet 90g"));
         return TModalResult(mrOk);
     });
     script.ExpectForm(L("TCikkekForm"), [&](TForm* w) {
