@@ -3,6 +3,7 @@
 #include "base/kxtracetools.h"
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
 #include "platform/core/inifile.h"
 #include "platform/gui/guitools.h"
 #include "platform/gui/imagelist.h"
@@ -413,9 +414,9 @@ void TSkinData::SetFlexoKepek()
     for (int i = 0; i < 8; ++i) {
         int n = i;
         try {
-            if (dmSkin::OpcioTablaInteger)
-                n = dmSkin::OpcioTablaInteger(QStringLiteral("flexokep") + QString::number(i), i);
+            n = GlobalOpcioTabla()->ReadInt(QStringLiteral("flexokep") + QString::number(i), i);
         } catch (...) {
+            // Before the login (no database yet) the pictures keep their order.
             n = i;
         }
         FlexoLarge->Replace(i, FlexoLargeSablon->Image(n));
@@ -426,8 +427,6 @@ void TSkinData::SetFlexoKepek()
 // --- unit routines -------------------------------------------------------------------------
 
 namespace dmSkin {
-
-std::function<int(const QString& name, int def)> OpcioTablaInteger;
 
 TSkinData* GlobalSkinData()
 {

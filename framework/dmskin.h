@@ -151,8 +151,4 @@ bool LoadUserSkin();
 QString PrepareSkinFile();
 void AutoSizeCheckBox(QCheckBox* CheckBox);
 
-// Reads an integer option of the option table; set by the option-table
-// unit. Unassigned: the default.
-extern std::function<int(const QString& name, int def)> OpcioTablaInteger;
-
 }  // namespace dmSkin

@@ -2,6 +2,10 @@
 
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
+#include "hooks/dispatchhooks.h"
+#include "hooks/finishedgoodshooks.h"
+#include "hooks/invoiceoutputhooks.h"
+#include "hooks/invoicinghooks.h"
 #include "platform/net/httpclient.h"
 
 #include <QCryptographicHash>
@@ -146,33 +150,31 @@ void TvxConAlapSzolgaltatas(const TTvxConAlapBeallitas& Beallitas)
 }  // namespace BeszerzesSzolgaltatas
 
 namespace KeszaruSzolgaltatas {
-std::function<TRVRtaskaForm*()> RVRtaskaFormProc;
 TRVRtaskaForm* RVRtaskaForm()
 {
-    return RVRtaskaFormProc ? RVRtaskaFormProc() : nullptr;
+    return FinishedGoodsHooks.RVRtaskaFormProc ? FinishedGoodsHooks.RVRtaskaFormProc() : nullptr;
 }
 }  // namespace KeszaruSzolgaltatas
 
 namespace DiszpoSzolgaltatas {
-std::function<void()> RaklapListaFrissitesProc;
 void RaklapListaFrissites()
 {
-    if (RaklapListaFrissitesProc)
-        RaklapListaFrissitesProc();
+    if (DispatchHooks.RaklapListaFrissitesProc)
+        DispatchHooks.RaklapListaFrissitesProc();
 }
 }  // namespace DiszpoSzolgaltatas
 
 namespace SzamlaSzolgaltatas {
-std::function<void(int)> PartnerTartozasFrissitesProc;
 int AktivSzamlaCeg = 0;
 void PartnerTartozasFrissites(int PartnerKod)
 {
-    if (PartnerTartozasFrissitesProc)
-        PartnerTartozasFrissitesProc(PartnerKod);
+    if (InvoicingHooks.PartnerTartozasFrissitesProc)
+        InvoicingHooks.PartnerTartozasFrissitesProc(PartnerKod);
 }
-std::function<bool(int, TESzamlaEladoParameterek&)> ESzamlaEladoParameterekProc;
 bool ESzamlaEladoParameterek(int CompanyIndex, TESzamlaEladoParameterek& Parameterek)
 {
-    return ESzamlaEladoParameterekProc ? ESzamlaEladoParameterekProc(CompanyIndex, Parameterek) : false;
+    return InvoiceOutputHooks.ESzamlaEladoParameterekProc
+               ? InvoiceOutputHooks.ESzamlaEladoParameterekProc(CompanyIndex, Parameterek)
+               : false;
 }
 }  // namespace SzamlaSzolgaltatas

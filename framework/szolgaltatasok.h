@@ -3,8 +3,9 @@
 // subsystems above them: the contact picker, the job-bag info window, the
 // print-shop network link, the VR job-bag report, the pallet list of the
 // dispatch forms, the partner debt and the invoice layout's seller data.
-// Each owning subsystem assigns its procedure variable at start-up;
-// unassigned, a call does nothing and returns what its comment says.
+// Each owning subsystem assigns its procedure variable at start-up (the last
+// four are members of the hook structs of hooks/); unassigned, a call does
+// nothing and returns what its comment says.
 
 #include <QString>
 
@@ -73,21 +74,20 @@ struct TRVRtaskaForm {
     TTervixQuery* FTaskaSQL = nullptr;
     std::function<void()> ReportElonezet;
 };
-// Unassigned: nullptr.
-extern std::function<TRVRtaskaForm*()> RVRtaskaFormProc;
+// FinishedGoodsHooks.RVRtaskaFormProc; unassigned: nullptr.
 TRVRtaskaForm* RVRtaskaForm();
 }  // namespace KeszaruSzolgaltatas
 
 namespace DiszpoSzolgaltatas {
 // Refills the pallet list of the dispatch subsystem's pallet form from the
-// shared data module's pallets. Unassigned: nothing.
-extern std::function<void()> RaklapListaFrissitesProc;
+// shared data module's pallets (DispatchHooks.RaklapListaFrissitesProc).
+// Unassigned: nothing.
 void RaklapListaFrissites();
 }  // namespace DiszpoSzolgaltatas
 
 namespace SzamlaSzolgaltatas {
-// Recomputes and stores the partner's debt; raises on failure. Unassigned: nothing.
-extern std::function<void(int PartnerKod)> PartnerTartozasFrissitesProc;
+// Recomputes and stores the partner's debt; raises on failure
+// (InvoicingHooks.PartnerTartozasFrissitesProc). Unassigned: nothing.
 void PartnerTartozasFrissites(int PartnerKod);
 // The company active in invoicing.
 extern int AktivSzamlaCeg;
@@ -98,7 +98,6 @@ struct TESzamlaEladoParameterek {
         Ajto;
     bool KisAdozo = false;
 };
-// Unassigned: false (no data).
-extern std::function<bool(int CompanyIndex, TESzamlaEladoParameterek& Parameterek)> ESzamlaEladoParameterekProc;
+// InvoiceOutputHooks.ESzamlaEladoParameterekProc; unassigned: false (no data).
 bool ESzamlaEladoParameterek(int CompanyIndex, TESzamlaEladoParameterek& Parameterek);
 }  // namespace SzamlaSzolgaltatas

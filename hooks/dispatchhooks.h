@@ -91,6 +91,9 @@ struct TDispatchHooks {
     // The label of one package.
     std::function<void(int aCsomag_Kod)> CsomagCimkeNyomtatasKoddal;
     std::function<QList<QPair<int, QString>>()> CimkeTipusokProc;
+    // Refills the pallet form's list from the shared data module's pallets
+    // (DiszpoSzolgaltatas::RaklapListaFrissites).
+    std::function<void()> RaklapListaFrissitesProc;
 };
 
 extern TDispatchHooks DispatchHooks;

@@ -7,6 +7,9 @@
 #include <QString>
 
 class TDataSet;
+namespace KeszaruSzolgaltatas {
+struct TRVRtaskaForm;
+}
 
 struct TFinishedGoodsHooks {
     // Stamp orders: the special prices, the stock of a stock group, the
@@ -24,6 +27,8 @@ struct TFinishedGoodsHooks {
     std::function<bool(TDataSet* SzamlaSorok)> SzamlaSorDialogusProc;
     // The invoice-line editor; true posts the line. Unassigned the line is posted as filled.
     std::function<bool(TDataSet* Szamla)> SzamlaSorSzerkesztesProc;
+    // The VR job-bag report form, created once (KeszaruSzolgaltatas::RVRtaskaForm).
+    std::function<KeszaruSzolgaltatas::TRVRtaskaForm*()> RVRtaskaFormProc;
 };
 
 extern TFinishedGoodsHooks FinishedGoodsHooks;

@@ -62,10 +62,10 @@ static_assert(sizeof(TProductionHooks) == 16 * Hook);
 static_assert(sizeof(TStockHooks) == 2 * Hook);
 static_assert(sizeof(TStockItemsHooks) == 18 * Hook);
 static_assert(sizeof(TPurchasingHooks) == 27 * Hook);
-static_assert(sizeof(TFinishedGoodsHooks) == 8 * Hook);
-static_assert(sizeof(TDispatchHooks) == 37 * Hook);
-static_assert(sizeof(TInvoicingHooks) == 8 * Hook);
-static_assert(sizeof(TInvoiceOutputHooks) == 5 * Hook);
+static_assert(sizeof(TFinishedGoodsHooks) == 9 * Hook);
+static_assert(sizeof(TDispatchHooks) == 38 * Hook);
+static_assert(sizeof(TInvoicingHooks) == 10 * Hook);
+static_assert(sizeof(TInvoiceOutputHooks) == 6 * Hook);
 static_assert(sizeof(THighBayHooks) == 1 * Hook);
 static_assert(sizeof(TPortalHooks) == 9 * Hook);
 static_assert(sizeof(TInterfacesHooks) == 46 * Hook);
@@ -202,6 +202,7 @@ QList<THook> Hookok()
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("CikkszamValasztasProc"), bool(FinishedGoodsHooks.CikkszamValasztasProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("SzamlaSorDialogusProc"), bool(FinishedGoodsHooks.SzamlaSorDialogusProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("SzamlaSorSzerkesztesProc"), bool(FinishedGoodsHooks.SzamlaSorSzerkesztesProc)},
+        {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("RVRtaskaFormProc"), bool(FinishedGoodsHooks.RVRtaskaFormProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("TaskaDiszpoProc"), bool(DispatchHooks.TaskaDiszpoProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("DobozKalkulacioProc"), bool(DispatchHooks.DobozKalkulacioProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("RiportMegtekintesVagyNyomtatasProc"), bool(DispatchHooks.RiportMegtekintesVagyNyomtatasProc)},
@@ -239,6 +240,7 @@ QList<THook> Hookok()
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("VagolapNyomtatas"), bool(DispatchHooks.VagolapNyomtatas)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("CsomagCimkeNyomtatasKoddal"), bool(DispatchHooks.CsomagCimkeNyomtatasKoddal)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("CimkeTipusokProc"), bool(DispatchHooks.CimkeTipusokProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("RaklapListaFrissitesProc"), bool(DispatchHooks.RaklapListaFrissitesProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("KintlevosegMegjelenitesProc"), bool(InvoicingHooks.KintlevosegMegjelenitesProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("UjSzamlaMegnyitasProc"), bool(InvoicingHooks.UjSzamlaMegnyitasProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("TaskaSzamlaiMegjelenitesProc"), bool(InvoicingHooks.TaskaSzamlaiMegjelenitesProc)},
@@ -247,11 +249,14 @@ QList<THook> Hookok()
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("TaskaKulonArasTetelekProc"), bool(InvoicingHooks.TaskaKulonArasTetelekProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("SzamlazandoKtgProc"), bool(InvoicingHooks.SzamlazandoKtgProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("CheckSzamlaTaskaAranyProc"), bool(InvoicingHooks.CheckSzamlaTaskaAranyProc)},
+        {20, QStringLiteral("InvoicingHooks"), QStringLiteral("PartnerTartozasFrissitesProc"), bool(InvoicingHooks.PartnerTartozasFrissitesProc)},
+        {20, QStringLiteral("InvoicingHooks"), QStringLiteral("SzamlaInfoMemoProc"), bool(InvoicingHooks.SzamlaInfoMemoProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("PartStatKimenoSzamlaMegtekintesProc"), bool(InvoiceOutputHooks.PartStatKimenoSzamlaMegtekintesProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("EDIHasznalatbanProc"), bool(InvoiceOutputHooks.EDIHasznalatbanProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("NAVVerzioProc"), bool(InvoiceOutputHooks.NAVVerzioProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("AdoszamVizsgalatProc"), bool(InvoiceOutputHooks.AdoszamVizsgalatProc)},
         {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("TervixProjectKimenoSzamlaMegtekintesProc"), bool(InvoiceOutputHooks.TervixProjectKimenoSzamlaMegtekintesProc)},
+        {21, QStringLiteral("InvoiceOutputHooks"), QStringLiteral("ESzamlaEladoParameterekProc"), bool(InvoiceOutputHooks.ESzamlaEladoParameterekProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("PortalKapcsolatProc"), bool(PortalHooks.PortalKapcsolatProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("QWXmlSzolgaltatasCimProc"), bool(PortalHooks.QWXmlSzolgaltatasCimProc)},
         {23, QStringLiteral("PortalHooks"), QStringLiteral("PortalLevelTorlesProc"), bool(PortalHooks.PortalLevelTorlesProc)},

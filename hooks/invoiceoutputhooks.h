@@ -6,6 +6,10 @@
 #include <functional>
 #include <QString>
 
+namespace SzamlaSzolgaltatas {
+struct TESzamlaEladoParameterek;
+}
+
 struct TInvoiceOutputHooks {
     std::function<void(int SzamlaKod, const QString& Hivo)> PartStatKimenoSzamlaMegtekintesProc;
     // Whether EDI partner data are in use (false when unassigned).
@@ -15,6 +19,10 @@ struct TInvoiceOutputHooks {
     std::function<QString()> NAVVerzioProc;
     std::function<bool(const QString& Adoszam, const QString& PartnerKod, const QString& Verzio, bool Csendes, QString& Adatok)> AdoszamVizsgalatProc;
     std::function<void(int SzamlaKod, const QString& Cel)> TervixProjectKimenoSzamlaMegtekintesProc;
+    // The e-invoice seller data of a company index from the invoice layout;
+    // false without data (SzamlaSzolgaltatas::ESzamlaEladoParameterek).
+    std::function<bool(int CompanyIndex, SzamlaSzolgaltatas::TESzamlaEladoParameterek& Parameterek)>
+        ESzamlaEladoParameterekProc;
 };
 
 extern TInvoiceOutputHooks InvoiceOutputHooks;

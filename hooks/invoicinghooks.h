@@ -25,6 +25,12 @@ struct TInvoicingHooks {
     // Closing: the invoice-to-cost check (false: the user declined), the
     // outside job system's posting (false with its error), the postings.
     std::function<bool(int Szam, double Ertek)> CheckSzamlaTaskaAranyProc;
+    // Recomputes and stores the partner's debt; raises on failure
+    // (SzamlaSzolgaltatas::PartnerTartozasFrissites).
+    std::function<void(int PartnerKod)> PartnerTartozasFrissitesProc;
+    // The job-bag invoicing page's info memo gets the partner panel's text,
+    // when the page exists.
+    std::function<void(const QString& Szoveg)> SzamlaInfoMemoProc;
 };
 
 extern TInvoicingHooks InvoicingHooks;

@@ -5,7 +5,9 @@
 #include "base/kxmswintools.h"
 #include "base/kxpgsqltools.h"
 #include "base/kxsystools.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
 #include "installer/dmtervixproselfupdate.h"
 #include "installer/tervixfrissitesbeallitasok.h"
 #include "platform/core/exceptions.h"
@@ -383,8 +385,6 @@ bool LetoltesEllenorzes(const QString& Md5, const QString& Alairas, const TAlair
 
 }  // namespace
 
-std::function<bool(int& CegKod)> CegKodOlvasas;
-
 namespace {
 
 TupdHibaOk& HibaOk()
@@ -517,12 +517,10 @@ bool LocalUpdateNeeded()
         if (kxsystools::IntInValues(kod, {Nyomda251Kod(kod), 10251, 10252, Nyomda238Kod(kod), 240, 10238})) {
             needed = true;
             Naploz(QStringLiteral("A cég adatbázis kód alapján szükséges."));
-        } else if (CegKodOlvasas) {
-            int cegKod = 0;
-            if (CegKodOlvasas(cegKod) && cegKod == Nyomda251Kod(kod)) {
-                needed = true;
-                Naploz(QStringLiteral("Cég kód alapján szükséges."));
-            }
+        } else if (GlobalPgConnection && GlobalPgConnection->Connected()
+                   && TervixCommonTools::CorpFormXID() == Nyomda251Kod(kod)) {
+            needed = true;
+            Naploz(QStringLiteral("Cég kód alapján szükséges."));
         }
         if (needed && kxmsapptools::HasCmdLineParam(QStringLiteral("/nincs_lokalis_frissites"))) {
             Naploz(QStringLiteral("Paramétert találtunk: mégse legyen lokális frissítés!"));

@@ -56,14 +56,11 @@ QString updFileMD5(const QString& FileName);
 
 // --- Local update -----------------------------------------------------------
 // Whether this installation is updated locally instead of from the update
-// database; decided once per process.
+// database; decided once per process. With an open business connection the
+// company code option is read too; its error reaches the caller.
 bool LocalUpdateNeeded();
 // Back to undecided (the start-up state).
 void LocalUpdateReset();
-// Reads the company code option of the business database when this program
-// has an open connection to one (set by whoever owns that connection);
-// unassigned, the company code is not asked.
-extern std::function<bool(int& CegKod)> CegKodOlvasas;
 
 // --- Lookup and download ----------------------------------------------------------
 // The newest build of the module that applies to this installation and

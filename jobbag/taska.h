@@ -250,8 +250,6 @@ public:
     void SetProblemaBtn();
     std::function<void()> OnTerhelesUjranyitas;
     std::function<void()> On_TaskaCeg_Valtas;
-    // The invoicing window's memo of the partner panel's text, when it exists.
-    static std::function<void(const QString& Szoveg)> SzamlaInfoMemoProc;
     // The actual costs of the job from operations, stock vouchers and supplier invoices.
     void SetTenyErtekek();
     // Installation pages that add their own items to the actual costs, run

@@ -13,6 +13,7 @@
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixuserdata.h"
+#include "hooks/invoicinghooks.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
@@ -30,8 +31,6 @@
 #include <cmath>
 
 using TervixNaplo::Naploz;
-
-std::function<void(const QString& Szoveg)> TTaskaForm::SzamlaInfoMemoProc;
 
 namespace {
 
@@ -112,8 +111,8 @@ void TTaskaForm::FillszamlaMemo()
         sorok << Ford(figyelmeztetes);
     FSzamlaInfo = sorok.join(QLatin1Char('\r'));
     memoSzamlainfo2->setPlainText(sorok.join(QLatin1Char('\n')));
-    if (SzamlaInfoMemoProc)
-        SzamlaInfoMemoProc(FSzamlaInfo);
+    if (InvoicingHooks.SzamlaInfoMemoProc)
+        InvoicingHooks.SzamlaInfoMemoProc(FSzamlaInfo);
 
     QString kapcs;
     if (p->daKapcsolttarto() > 0)

@@ -2,6 +2,7 @@
 
 #include "base/kxtextfiles.h"
 #include "base/kxvcltools.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
@@ -15,6 +16,7 @@
 #include "platform/gui/barmanager.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/layoutcontrol.h"
+#include "ui/kxdebugtools.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -96,6 +98,7 @@ void kxdevextools::FrissitesGridPozicioval(TDataSet* Query, TcxGridDBTableView* 
 void kxdevextools::Initialization()
 {
     TervixUtils::FrissitesGridPoziciovalProc = &kxdevextools::FrissitesGridPozicioval;
+    TervixCommonTools::IsDeveloperMachineProc = &kxdebugtools::IsDeveloperMachine;
 }
 
 // ---------------------------------------------------------------- TKXDevexStyleList

@@ -101,7 +101,8 @@ private:
 namespace kxdevextools {
 
 // Registers the grid helpers with the shared routines (the place keeping of
-// TervixUtils::FrissitesGridPozicioval).
+// TervixUtils::FrissitesGridPozicioval) and the developer-machine test with
+// the installation switches (TervixCommonTools::IsDeveloperMachineProc).
 void Initialization();
 // Refreshes the query and returns the view to its place (ten rows either
 // side of the focused one are remembered).

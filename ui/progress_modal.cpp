@@ -6,6 +6,7 @@
 #include "platform/gui/guitools.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/layoutcontrol.h"
+#include "ui/kxdebugtools.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -85,7 +86,7 @@ void Tfrm_Progress_Modal::tim_startTimer(QObject*)
     Stop = false;
     FHibaVolt = false;
     FHiba.clear();
-    if (Progress_Modal::IsDeveloperMachine && Progress_Modal::IsDeveloperMachine())
+    if (kxdebugtools::IsDeveloperMachine())
         move(Screen()->Width() - frameGeometry().width(), 0);
     QPointer<Tfrm_Progress_Modal> self(this);
     try {
@@ -109,8 +110,6 @@ void Tfrm_Progress_Modal::tim_startTimer(QObject*)
 }
 
 namespace Progress_Modal {
-
-std::function<bool()> IsDeveloperMachine;
 
 void FolyamatFuttatas(const QString& aCaption, bool aStatusShow, bool aProgressShow, const TNotifyEvent& aProc,
                       bool& aHibaVolt, QString& aHiba, bool aStopEnabled)

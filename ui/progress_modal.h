@@ -51,8 +51,4 @@ namespace Progress_Modal {
 void FolyamatFuttatas(const QString& aCaption, bool aStatusShow, bool aProgressShow, const TNotifyEvent& aProc,
                       bool& aHibaVolt, QString& aHiba, bool aStopEnabled);
 
-// Answers whether this is a developer's machine (the window then goes to
-// the top right corner); set by the developer tools. Unassigned: no.
-extern std::function<bool()> IsDeveloperMachine;
-
 }  // namespace Progress_Modal

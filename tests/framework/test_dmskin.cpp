@@ -4,10 +4,12 @@
 
 #include "framework/dmskin.h"
 #include "framework/tervixlocalappstore.h"
+#include "framework/tervixopciotabla.h"
 #include "platform/core/inifile.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/skins.h"
 #include "platform/gui/styles.h"
+#include "tests/support/businesssuite.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -188,19 +190,32 @@ TEST_F(SkinTest, JobBagStatusIconsByPriority)
     EXPECT_NE(icon(TSkinData::imgTaskaStorno), icon(TSkinData::imgTaskaProblema));
 }
 
-TEST_F(SkinTest, FlexoPicturesFollowTheOptions)
+// The flexo pictures are those the option table names; before the login
+// (no database) they keep their own order.
+class SkinOptionTable : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TTruncateEachTest FEmpty{Db(), {QStringLiteral("tervixparams")}};
+    ~SkinOptionTable() override { FreeGlobalOpcioTabla(); }
+};
+
+TEST_F(SkinOptionTable, FlexoPicturesFollowTheOptionTable)
 {
     TSkinData* d = dmSkin::GlobalSkinData();
-    dmSkin::OpcioTablaInteger = [](const QString& name, int def) {
-        return name == QStringLiteral("flexokep2") ? 11 : def;
-    };
+    ASSERT_NE(d->FlexoLargeSablon->Image(11).toImage(), d->FlexoLargeSablon->Image(2).toImage());
+    FreeGlobalOpcioTabla();
+    Db().Exec(QStringLiteral("insert into tervixparams (opcionev, ertek) values ('FLEXOKEP2', '11'), ('flexokep5', '0')"));
     d->SetFlexoKepek();
-    dmSkin::OpcioTablaInteger = nullptr;
     ASSERT_EQ(d->FlexoLarge->Count(), 8);
     EXPECT_EQ(d->FlexoLarge->Image(2).toImage(), d->FlexoLargeSablon->Image(11).toImage());
+    EXPECT_EQ(d->FlexoSmall->Image(2).toImage(), d->FlexoSmallSablon->Image(11).toImage());
+    EXPECT_EQ(d->FlexoLarge->Image(5).toImage(), d->FlexoLargeSablon->Image(0).toImage());
     EXPECT_EQ(d->FlexoSmall->Image(3).toImage(), d->FlexoSmallSablon->Image(3).toImage());
+
+    FreeGlobalOpcioTabla();
+    UseGlobalConnection(nullptr);
     d->SetFlexoKepek();
     EXPECT_EQ(d->FlexoLarge->Image(2).toImage(), d->FlexoLargeSablon->Image(2).toImage());
+    EXPECT_EQ(d->FlexoSmall->Image(5).toImage(), d->FlexoSmallSablon->Image(5).toImage());
 }
 
 TEST_F(SkinTest, AutoSizeCheckBoxFitsTheCaption)

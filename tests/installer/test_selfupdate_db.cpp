@@ -5,12 +5,15 @@
 
 #include "base/kxmswintools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
 #include "installer/dmtervixproselfupdate.h"
 #include "installer/tervixfrissitesbeallitasok.h"
 #include "installer/tervixproselfupdate.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/styles.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/childtest.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/raised.h"
 
@@ -312,4 +315,59 @@ TEST(SelfUpdateDataModule, BuildListStylesAndZipProgressText)
     TNaploFigyelo naplo;
     EXPECT_FALSE(dm.InitFIX(QString(), QString(), QString(), QString()));
     EXPECT_TRUE(naplo.Van(QStringLiteral("TdmTervixPROSelfUpdate.InitFIX > Megszüntetve")));
+}
+
+namespace {
+
+// A customer code outside the local families: the company code option of the
+// business database decides, when the program is connected to one. The
+// option is read once per process, so each case runs in a child.
+class LocalUpdateByCompanyCode : public tvxtest::BusinessSuite {};
+
+}  // namespace
+
+TEST_F(LocalUpdateByCompanyCode, TheOptionOfAnOpenBusinessConnectionDecides)
+{
+    struct Case {
+        const char* name;
+        const char* ceg;    // the option's value; empty: no option row
+        const char* vart;   // "1", "0", or the error raised
+    };
+    const Case cases[] = {
+        {"251 family company", "251", "1"},
+        {"other company", "300", "0"},
+        {"no business connection", "kapcsolat nélkül", "0"},
+        {"no company code", "", "Az adott cég kódja nem kiolvasható az adatbázisból!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const tvxtest::TChildResult r = tvxtest::TChildTest(QStringLiteral("LocalUpdateByCompanyCode.DISABLED_Decision"))
+                                            .Env(QStringLiteral("TVX_CEGKOD"), QString::fromUtf8(c.ceg))
+                                            .Env(QStringLiteral("TVX_VART"), QString::fromUtf8(c.vart))
+                                            .Run();
+        EXPECT_TRUE(r.Ok()) << r.Output.constData();
+    }
+}
+
+TEST_F(LocalUpdateByCompanyCode, DISABLED_Decision)
+{
+    const QString ceg = qEnvironmentVariable("TVX_CEGKOD");
+    const QString vart = qEnvironmentVariable("TVX_VART");
+    if (ceg == QStringLiteral("kapcsolat nélkül"))
+        UseGlobalConnection(nullptr);
+    else if (!ceg.isEmpty())
+        Db().Exec(QStringLiteral("insert into tervixparams (opcionev, ertek) values ('TERVIX_CORPFORM_XID', '%1')")
+                      .arg(ceg.toInt()));
+    TFrissitesBeallitasok b;
+    b.Nyomdakod = 7;
+    TervixFrissitesBeallitasok::SetFrissitesBeallitasok(b);
+    TervixPROSelfUpdate::LocalUpdateReset();
+    TNaploFigyelo naplo;
+    if (vart.size() > 1) {
+        EXPECT_EQ(RaisedMessage([] { TervixPROSelfUpdate::LocalUpdateNeeded(); }), vart);
+    } else {
+        EXPECT_EQ(TervixPROSelfUpdate::LocalUpdateNeeded(), vart == QStringLiteral("1"));
+        EXPECT_EQ(naplo.Van(QStringLiteral("Cég kód alapján szükséges.")), vart == QStringLiteral("1"));
+    }
+    FreeGlobalOpcioTabla();
 }

@@ -50,6 +50,7 @@
 #include "hooks/dispatchhooks.h"
 #include "hooks/finishedgoodshooks.h"
 #include "hooks/interfaceshooks.h"
+#include "hooks/invoicinghooks.h"
 #include "hooks/jobbaghooks.h"
 #include "hooks/portalhooks.h"
 
@@ -111,7 +112,7 @@ protected:
         PortalHooks.PortalHivasProc = nullptr;
         InterfacesHooks.NMPartnerKiegyenlitesekProc = nullptr;
         PartnerSzolgaltatas::KapcsolattartoValasztasProc = nullptr;
-        SzamlaSzolgaltatas::PartnerTartozasFrissitesProc = nullptr;
+        InvoicingHooks.PartnerTartozasFrissitesProc = nullptr;
         Partner::LapEpitesProc = nullptr;
         Partner::LapElemekEpitesProc = nullptr;
         FreeGlobalOpcioTabla();
@@ -567,7 +568,7 @@ TEST_F(PartnerLapElemekDb, CountryCompanyAndDebtWriteTheRow)
     EXPECT_EQ(Db().QueryValue("select cegkod from partner where code = 1"), "2");
 
     int ujTartozas = 2500000;
-    SzamlaSzolgaltatas::PartnerTartozasFrissitesProc = [&](int Kod) {
+    InvoicingHooks.PartnerTartozasFrissitesProc = [&](int Kod) {
         GlobalPgConnection->ExecSQL(QStringLiteral("update partner set tartozas = $1 where code = $2"),
                                     {ujTartozas, Kod});
     };
@@ -576,7 +577,7 @@ TEST_F(PartnerLapElemekDb, CountryCompanyAndDebtWriteTheRow)
     EXPECT_TRUE(PartnerLapElemek::TartozasFrissites(f.get()));
     EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("code"))->AsInteger(), 1);
     EXPECT_EQ(f->PartnerLista->FieldByName(QStringLiteral("tartozas"))->AsInteger(), 3100000);
-    SzamlaSzolgaltatas::PartnerTartozasFrissitesProc = [](int) { throw std::runtime_error("nincs számla tábla"); };
+    InvoicingHooks.PartnerTartozasFrissitesProc = [](int) { throw std::runtime_error("nincs számla tábla"); };
     TDialogScript s;
     s.Expect(QStringLiteral("nincs számla tábla"), QStringLiteral("OK"), TDialogScript::Exact);
     EXPECT_FALSE(PartnerLapElemek::TartozasFrissites(f.get()));

@@ -1,6 +1,8 @@
 // The small partner dialogs on the test server: the contact search, the
 // label editor, the dispatch addresses, the envelope and the QR window.
 #include "communication/letters/dmsablonlevel.h"
+#include "costing/editor/amod.h"
+#include "costing/editor/kalkszerkesztoinit.h"
 #include "partners/boritek.h"
 #include "partners/diszpocimek.h"
 #include "partners/nevsql.h"
@@ -21,7 +23,6 @@
 #include <QProcess>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include "hooks/kalkszerkesztohooks.h"
 
 namespace {
 
@@ -132,24 +133,29 @@ TEST_F(PartnerDialogok, UsedLabelStaysInTheMaster)
     EXPECT_TRUE(PartTip::CimkeTorolheto(34));
 }
 
-// The master-list editor gets the label master and the guard.
+// "Törzsadat" opens the costing editor's list editor (its start-up assigns
+// it) on the label master; deleting there asks the form's guard for the
+// current label, and a used label stays.
 TEST_F(PartnerDialogok, MasterEditorAsksTheGuardForTheCurrentLabel)
 {
-    QStringList valaszok;
-    KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc = [&](TDataSet* d, bool, bool, const QString&, std::function<bool()> Torolheto) {
-        for (int kod : {31, 34}) {
-            d->Locate("kod", kod);
-            valaszok << QString::number(kod) + (Torolheto() ? "+" : "-");
-        }
-    };
+    KalkSzerkesztoInit::Initialization();
     TPartTipForm f;
     f.Megnyitas(1);
     TDialogScript script;
+    script.ExpectForm(QStringLiteral("TAModForm"), [](TForm* w) {
+        auto* a = qobject_cast<TAModForm*>(w);
+        EXPECT_TRUE(a->FLista->Locate("kod", 31));
+        a->btnTorles->click();
+        EXPECT_TRUE(a->FLista->Locate("kod", 34));
+        a->btnTorles->click();
+        return TModalResult(mrCancel);
+    });
     script.Expect(QStringLiteral("Használt címke, nem törölhető!"), QStringLiteral("OK"));
+    script.Expect(QStringLiteral("Az adott tétel használatban van, ezért nem törölhető!"), QStringLiteral("OK"));
+    script.Expect(QStringLiteral("Valóban törli a kiválasztott sort?"), QStringLiteral("Nem"));
     f.TorzsadatClick();
-    KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc = nullptr;
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
-    EXPECT_EQ(valaszok, (QStringList{"31-", "34+"}));
+    EXPECT_EQ(Db().QueryValue("select count(*) from tervixszotar where kod in (31, 34)"), "2");
 }
 
 TEST_F(PartnerDialogok, DispatchAddressIntoTheOrderRow)

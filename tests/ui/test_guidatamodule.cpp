@@ -12,6 +12,8 @@
 #include "framework/tervixformdevexunit.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "hooks/dispatchhooks.h"
+#include "hooks/invoiceoutputhooks.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
@@ -497,10 +499,10 @@ TEST_F(GuiAdatmodulDb, LoadersAndLookups)
         "insert into termekdij (kod, nev) values (5, 'Papír'), (6, 'Csomagolás');"
         "insert into felhasznalo (kod, nev) values (7, 'Teszt Elek')"));
     int raklapFrissites = 0;
-    DiszpoSzolgaltatas::RaklapListaFrissitesProc = [&] { raklapFrissites += dm->Raklapok->RecordCount(); };
+    DispatchHooks.RaklapListaFrissitesProc = [&] { raklapFrissites += dm->Raklapok->RecordCount(); };
     SzamlaSzolgaltatas::AktivSzamlaCeg = 3;
     int kertCeg = -1;
-    SzamlaSzolgaltatas::ESzamlaEladoParameterekProc = [&](int ceg, SzamlaSzolgaltatas::TESzamlaEladoParameterek& e) {
+    InvoiceOutputHooks.ESzamlaEladoParameterekProc = [&](int ceg, SzamlaSzolgaltatas::TESzamlaEladoParameterek& e) {
         kertCeg = ceg;
         e.Irsz = "9999";
         e.Varos = "Győr";
@@ -527,8 +529,8 @@ TEST_F(GuiAdatmodulDb, LoadersAndLookups)
     EXPECT_EQ(dm->TermekdijKereses(7), nullptr);
     EXPECT_EQ(dm->FelhasznaloNev(7), "Teszt Elek");
     EXPECT_EQ(dm->FelhasznaloNev(8), "-");
-    DiszpoSzolgaltatas::RaklapListaFrissitesProc = nullptr;
-    SzamlaSzolgaltatas::ESzamlaEladoParameterekProc = nullptr;
+    DispatchHooks.RaklapListaFrissitesProc = nullptr;
+    InvoiceOutputHooks.ESzamlaEladoParameterekProc = nullptr;
     SzamlaSzolgaltatas::AktivSzamlaCeg = 0;
 }
 

@@ -2,7 +2,9 @@
 // real query, column routines, styles by colour, check lists and combos,
 // the tree-list search with its pause, and the spreadsheet export of a data
 // set read back by openpyxl.
+#include "framework/tervixcommontools.h"
 #include "framework/tervixutils.h"
+#include "ui/kxdebugtools.h"
 #include "ui/kxdevextools.h"
 
 #include "platform/db/clientdataset.h"
@@ -16,6 +18,7 @@
 #include "platform/gui/barmanager.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/layoutcontrol.h"
+#include "tests/support/childtest.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/raised.h"
 
@@ -470,4 +473,48 @@ TEST(KxDevexToolsBars, ClearBarItemLinksClearsOrFreesTheLinkedItems)
     EXPECT_EQ(bar->ItemLinks()->Items(0)->Item(), sub);
     EXPECT_EQ(bar->Control()->actions().size(), 1);
     kxdevextools::ClearBarItemLinks(nullptr, true);
+}
+
+// The WYSK test switch of installation 999 answers on a developer's machine
+// only once the developer tools' start-up has registered their test.
+TEST(DeveloperMachineStartUp, TheWyskSwitchNeedsTheRegisteredTest)
+{
+    struct Case {
+        const char* name;
+        bool indulas;
+        QStringList args;
+        bool aktiv;
+    };
+    const QString wysk = QStringLiteral("\\wysk_teszt");
+    const Case cases[] = {
+        {"developer machine after the start-up", true, {kxdebugtools::DeveloperSwitch, wysk}, true},
+        {"without the developer switch", true, {wysk}, false},
+        {"without the WYSK switch", true, {kxdebugtools::DeveloperSwitch}, false},
+        {"without the start-up", false, {kxdebugtools::DeveloperSwitch, wysk}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tvxtest::TChildTest t(QStringLiteral("DeveloperMachineStartUp.DISABLED_Body"));
+        t.Env(QStringLiteral("TVX_INDULAS"), c.indulas ? QStringLiteral("1") : QStringLiteral("0"))
+            .Env(QStringLiteral("TVX_AKTIV"), c.aktiv ? QStringLiteral("1") : QStringLiteral("0"))
+            .Args(c.args);
+        const tvxtest::TChildResult r = t.Run();
+        EXPECT_TRUE(r.Ok()) << r.Output.constData();
+    }
+}
+
+TEST(DeveloperMachineStartUp, DISABLED_Body)
+{
+    QTemporaryDir dir;
+    kxdebugtools::MarkerFileName = dir.filePath(QStringLiteral("marker"));
+    kxdebugtools::DevelopmentEnvironmentFileName = dir.filePath(QStringLiteral("env"));
+    for (const QString& path : {kxdebugtools::MarkerFileName, kxdebugtools::DevelopmentEnvironmentFileName}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kxdebugtools::MarkerText().toUtf8() + "\n");
+    }
+    TervixCommonTools::Nyomda.kod = 999;
+    if (qgetenv("TVX_INDULAS") == "1")
+        kxdevextools::Initialization();
+    EXPECT_EQ(TervixCommonTools::IsWyskAktiv(), qgetenv("TVX_AKTIV") == "1");
 }

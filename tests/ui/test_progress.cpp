@@ -7,9 +7,13 @@
 #include "platform/core/exceptions.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guitools.h"
+#include "platform/gui/forms.h"
 #include "platform/gui/layoutcontrol.h"
+#include "tests/support/childtest.h"
+#include "ui/kxdebugtools.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -66,6 +70,43 @@ TEST(FolyamatFuttatas, StopEndsTheWorkWithUserAbort)
     EXPECT_EQ(hiba, "Felhasználói megszakítás!");
     EXPECT_GE(steps, 1);
     EXPECT_EQ(seen, (QStringList{"Számítás...", "2"}));
+}
+
+// On a developer's machine the window opens in the top right corner.
+TEST(FolyamatFuttatas, OnADevelopersMachineTheWindowGoesTopRight)
+{
+    for (const bool fejleszto : {true, false}) {
+        SCOPED_TRACE(fejleszto ? "developer machine" : "other machine");
+        tvxtest::TChildTest t(QStringLiteral("FolyamatFuttatas.DISABLED_WindowPlace"));
+        t.Env(QStringLiteral("TVX_FEJLESZTO"), fejleszto ? QStringLiteral("1") : QStringLiteral("0"));
+        if (fejleszto)
+            t.Args({kxdebugtools::DeveloperSwitch});
+        const tvxtest::TChildResult r = t.Run();
+        EXPECT_TRUE(r.Ok()) << r.Output.constData();
+    }
+}
+
+TEST(FolyamatFuttatas, DISABLED_WindowPlace)
+{
+    QTemporaryDir dir;
+    kxdebugtools::MarkerFileName = dir.filePath(QStringLiteral("marker"));
+    kxdebugtools::DevelopmentEnvironmentFileName = dir.filePath(QStringLiteral("env"));
+    for (const QString& path : {kxdebugtools::MarkerFileName, kxdebugtools::DevelopmentEnvironmentFileName}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kxdebugtools::MarkerText().toUtf8() + "\n");
+    }
+    const bool fejleszto = qgetenv("TVX_FEJLESZTO") == "1";
+    ASSERT_EQ(kxdebugtools::IsDeveloperMachine(), fejleszto);
+    bool hibaVolt = false;
+    QString hiba;
+    QRect hely;
+    Progress_Modal::FolyamatFuttatas(
+        QStringLiteral("Számítás..."), false, false,
+        [&](QObject* sender) { hely = qobject_cast<QWidget*>(sender)->frameGeometry(); }, hibaVolt, hiba, false);
+    EXPECT_FALSE(hibaVolt) << hiba.toStdString();
+    const bool jobbFelso = hely.top() == 0 && hely.left() + hely.width() == Screen()->Width();
+    EXPECT_EQ(jobbFelso, fejleszto) << hely.x() << "," << hely.y() << " " << hely.width() << "x" << hely.height();
 }
 
 TEST(FolyamatFuttatas, ErrorsComeBackAsFlagAndText)
