@@ -10,6 +10,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QVBoxLayout>
@@ -30,12 +31,9 @@ Tfrm_EgyeniMezok::Tfrm_EgyeniMezok(QObject* AOwner) : TTervixDevExForm(AOwner)
     ds_egyeni_mezok = new TDataSource(this);
     g_egyeni_mezok = new TcxGrid();
     g_egyeni_mezok->setObjectName(QStringLiteral("g_egyeni_mezok"));
-    g_egyeni_mezokDBTableView1 = g_egyeni_mezok->CreateView(QStringLiteral("g_egyeni_mezokDBTableView1"));
-    g_egyeni_mezokDBTableView1->OptionsView().SetColumnAutoWidth(true);
-    g_egyeni_mezokDBTableView1->OptionsView().SetGroupByBox(false);
-    g_egyeni_mezokDBTableView1->OptionsData.Editing = false;
-    for (const char* f : {"kateg_nev", "tul_nev", "ertek"})
-        g_egyeni_mezokDBTableView1->CreateColumn()->SetFieldName(QString::fromLatin1(f));
+    const TGridColumns oszlopok = {{"kateg_nev"}, {"tul_nev"}, {"ertek"}};
+    g_egyeni_mezokDBTableView1 = CreateGridView(g_egyeni_mezok, QStringLiteral("g_egyeni_mezokDBTableView1"), nullptr,
+                                                oszlopok, {.ColumnAutoWidth = true, .Editing = false});
     dxLayoutControl1->AddItem(g_egyeni_mezok);
     TLayoutGroup* gombok = dxLayoutControl1->AddGroup(ldHorizontal, ahRight);
     b_modositas = new TButton(QStringLiteral("Módosítás"));

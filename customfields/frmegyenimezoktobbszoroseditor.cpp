@@ -1,13 +1,14 @@
 #include "frmegyenimezoktobbszoroseditor.h"
 
 #include "customfields/dmegyenimezok.h"
-#include "customfields/tervixegyenimezokeditor.h"
 #include "customfields/frmegyenimezokkodnev.h"
+#include "customfields/tervixegyenimezokeditor.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/layoutcontrol.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtervixsqlfuttatas.h"
@@ -31,8 +32,8 @@ Tfrm_EgyeniMezok_Tobbszoros_Editor::Tfrm_EgyeniMezok_Tobbszoros_Editor(QObject* 
     dso->OnDataChange = [this](TDataSource*, TField*) { dsoDataChange(); };
     dso->OnStateChange = [this](TDataSource*) { dsoDataChange(); };
     g = new TcxGrid();
-    gv = g->CreateView(QStringLiteral("gv"));
-    gv->DataController()->SetDataSource(dso);
+    // The columns follow the loaded properties.
+    gv = CreateGridView(g, QStringLiteral("gv"), dso, {}, {.GroupByBox = true});
     dxLayoutControl1->AddItem(g);
     TLayoutGroup* gg = dxLayoutControl1->AddGroup(ldHorizontal);
     auto gomb = [&](TButton*& b, const char* name, const QString& caption) {

@@ -10,6 +10,7 @@
 #include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QMenu>
@@ -23,15 +24,12 @@ namespace {
 // The list grid of a list window: one view named aNezet over aForras that
 // allows no editing, inserting or deleting, placed into aHely.
 TcxGrid* ListaRacs(TLayoutGroup* aHely, const char* aRacs, const char* aNezet, TDataSource* aForras,
-                   TcxGridDBTableView*& oNezet)
+                   const TGridColumns& aOszlopok, TcxGridDBTableView*& oNezet)
 {
     auto* racs = new TcxGrid();
     racs->setObjectName(QString::fromLatin1(aRacs));
-    oNezet = racs->CreateView(QString::fromLatin1(aNezet));
-    oNezet->DataController()->SetDataSource(aForras);
-    oNezet->OptionsData.Editing = false;
-    oNezet->OptionsData.Inserting = false;
-    oNezet->OptionsData.Deleting = false;
+    oNezet = CreateGridView(racs, QString::fromLatin1(aNezet), aForras, aOszlopok,
+                            {.GroupByBox = true, .Editing = false, .Deleting = false});
     aHely->AddItem(racs);
     return racs;
 }
@@ -66,11 +64,7 @@ TKodNevAblakAlap::TKodNevAblakAlap(QObject* AOwner, const TKodNevCsalad& aCsalad
     dso_ql->SetDataSet(ql);
 
     TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
-    FRacs = ListaRacs(felso, FCsalad.RacsNev, FCsalad.NezetNev, dso_ql, FNezet);
-    TcxGridDBColumn* col = FNezet->CreateColumn();
-    col->SetFieldName(QStringLiteral("nev"));
-    col->SetCaption(QStringLiteral("Név"));
-    col->SetWidth(300);
+    FRacs = ListaRacs(felso, FCsalad.RacsNev, FCsalad.NezetNev, dso_ql, {{"nev", "Név", {}, 300}}, FNezet);
     TLayoutGroup* gombok = felso->AddGroup(ldVertical, ahRight);
     auto gomb = [gombok](const char* name, const QString& caption, TLayoutItem** oItem = nullptr) {
         return ListaGomb(gombok, name, caption, oItem);
@@ -235,12 +229,10 @@ TKategoriaAblakAlap::TKategoriaAblakAlap(QObject* AOwner, const TKategoriaCsalad
     dso_ql = new TDataSource(this);
     dso_ql->SetDataSet(ql);
     TLayoutGroup* felso = dxLayoutControl1->AddGroup(ldHorizontal);
-    FRacs = ListaRacs(felso, FCsalad.RacsNev, FCsalad.NezetNev, dso_ql, FNezet);
-    for (const auto& o : FCsalad.Oszlopok) {
-        TcxGridDBColumn* c = FNezet->CreateColumn();
-        c->SetFieldName(o.first);
-        c->SetCaption(o.second);
-    }
+    TGridColumns oszlopok;
+    for (const auto& o : FCsalad.Oszlopok)
+        oszlopok.push_back({o.first, o.second});
+    FRacs = ListaRacs(felso, FCsalad.RacsNev, FCsalad.NezetNev, dso_ql, oszlopok, FNezet);
     TLayoutGroup* gg = felso->AddGroup(ldVertical, ahRight);
     auto gomb = [gg](const char* name, const QString& caption) { return ListaGomb(gg, name, caption); };
     if (FCsalad.ElsoGombNev)

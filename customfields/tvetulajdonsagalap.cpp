@@ -13,6 +13,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QCheckBox>
@@ -101,18 +102,11 @@ TTulajdonsagListaAlap::TTulajdonsagListaAlap(QObject* AOwner, const TTulajdonsag
 
     FRacs = new TcxGrid();
     FRacs->setObjectName(QString::fromLatin1(FCsalad.RacsNev));
-    FNezet = FRacs->CreateView(QString::fromLatin1(FCsalad.NezetNev));
-    FNezet->DataController()->SetDataSource(dso_ql);
-    FNezet->OptionsData.Editing = false;
-    FNezet->OptionsData.Inserting = false;
-    FNezet->OptionsData.Deleting = false;
-    for (const auto& o : FCsalad.Oszlopok) {
-        TcxGridDBColumn* c = FNezet->CreateColumn();
-        c->SetFieldName(o.first);
-        c->SetCaption(o.second);
-        c->Options.Sorting = false;
-        c->Options.Filtering = false;
-    }
+    TGridColumns oszlopok;
+    for (const auto& o : FCsalad.Oszlopok)
+        oszlopok.push_back({.FieldName = o.first, .Caption = o.second, .Sorting = false, .Filtering = false});
+    FNezet = CreateGridView(FRacs, QString::fromLatin1(FCsalad.NezetNev), dso_ql, oszlopok,
+                            {.GroupByBox = true, .Editing = false, .Deleting = false});
     Keretben(dxLayoutControl1->Root(), FCsalad.RacsKeret)->AddItem(FRacs);
 
     TLayoutGroup* gg = dxLayoutControl1->AddGroup(ldHorizontal);
@@ -379,11 +373,8 @@ TKotesAblakAlap::TKotesAblakAlap(QObject* AOwner, const char* aAblakNev, const c
     dso_q->SetDataSet(q);
     g = new TcxGrid();
     g->setObjectName(QStringLiteral("g"));
-    gv = g->CreateView(QStringLiteral("gv"));
-    gv->DataController()->SetDataSource(dso_q);
-    gv->OptionsData.Editing = false;
-    gv->OptionsData.Inserting = false;
-    gv->OptionsData.Deleting = false;
+    // The columns follow the query's fields.
+    gv = CreateGridView(g, QStringLiteral("gv"), dso_q, {}, {.GroupByBox = true, .Editing = false, .Deleting = false});
     dxLayoutControl1->AddItem(g);
     FBezaras = Gomb(dxLayoutControl1->AddGroup(ldHorizontal, ahRight), aBezarasNev, QStringLiteral("Bezárás"));
     connect(FBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrClose); });

@@ -8,6 +8,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 #include "ui/tervixsqlfuttato.h"
@@ -86,12 +87,9 @@ TTervixSQLFuttatasForm::TTervixSQLFuttatasForm(QObject* AOwner) : TTervixDevExFo
     root->addWidget(ElemzoGrid1);
     cxGrid1 = new TcxGrid(this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    kxdevextools::SetGridViewReadOnly(TableView1);
-    TableView1->OptionsSelection.CellSelect = false;
-    TableView1->OptionsView().SetColumnAutoWidth(true);
-    TableView1->OptionsView().SetGroupByBox(false);
-    TableView1->DataController()->SetDataSource(SQLSource);
+    // The columns follow the statement's fields.
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), SQLSource, {},
+                                {.ColumnAutoWidth = true, .ReadOnly = true, .CellSelect = false});
     root->addWidget(cxGrid1, 1);
     auto* bottom = new QHBoxLayout;
     InfoGomb1 = new QToolButton(this);

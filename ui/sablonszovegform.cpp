@@ -6,6 +6,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -49,24 +50,13 @@ TSablonszovegForm::TSablonszovegForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     auto* split = new QSplitter(this);
     Grid = new TcxGrid(split);
     Grid->SetName(QStringLiteral("Grid"));
-    GridView = Grid->CreateView(QStringLiteral("GridDBTableView1"));
-    GridView->DataController()->SetDataSource(SzovegSource);
-    GridView->DataController()->KeyFieldNames = QStringLiteral("id");
-    GridView->OptionsData.Editing = false;
-    GridView->OptionsData.Deleting = false;
-    GridView->OptionsView().SetGroupByBox(false);
+    const TGridColumns GridViewOszlopok = {{"cimke", "Címke", "gcCimke", 0, false},
+                                           {"rovidszoveg", "Sablon", "gcSablon", 300}};
+    GridView = CreateGridView(Grid, QStringLiteral("GridDBTableView1"), SzovegSource, GridViewOszlopok,
+                              {.Editing = false, .Deleting = false, .KeyFieldNames = QStringLiteral("id")});
     GridView->FindPanel().SetDisplayMode(fpdmNever);
-    gcCimke = GridView->CreateColumn();
-    gcCimke->SetName(QStringLiteral("gcCimke"));
-    gcCimke->SetFieldName(QStringLiteral("cimke"));
-    gcCimke->SetCaption(QStringLiteral("Címke"));
-    gcCimke->SetVisible(false);
-    gcSablon = GridView->CreateColumn();
-    gcSablon->SetName(QStringLiteral("gcSablon"));
-    gcSablon->SetFieldName(QStringLiteral("rovidszoveg"));
-    gcSablon->SetCaption(QStringLiteral("Sablon"));
-    gcSablon->SetWidth(300);
-    GridView->SetColumnsCustomized(true);
+    gcCimke = GridView->Columns(0);
+    gcSablon = GridView->Columns(1);
     auto* editors = new QWidget(split);
     EditorsLayout = new QVBoxLayout(editors);
     l->addWidget(split, 1);

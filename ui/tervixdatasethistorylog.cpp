@@ -9,8 +9,9 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/editors/dropdownedits.h"
-#include "platform/gui/guitools.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+#include "platform/gui/guitools.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxnativexmltools.h"
 #include "ui/kxxmltools.h"
@@ -60,31 +61,22 @@ TfrmDataSetHistoryForm::TfrmDataSetHistoryForm(QObject* AOwner) : TTervixDevExFo
     cxsDelete->Color = QColor(253, 225, 225);
 
     setupUi(this);
-    cxGrid1DBTableView1 = cxGrid1->CreateView(QStringLiteral("cxGrid1DBTableView1"));
+    // The fixed columns of every log (Tag 1); the logged fields' columns
+    // follow the data set.
+    const TGridColumns allandoOszlopok = {
+        {"_KOD", {}, {}, 0, false}, {"_TIPUS", "Típus"}, {"_ROGZITVE", "Rögzítve"}, {"_ROGZITETTE", "Rögzítette"}};
+    cxGrid1DBTableView1 =
+        CreateGridView(cxGrid1, QStringLiteral("cxGrid1DBTableView1"), DataSource1, allandoOszlopok,
+                       {.Editing = false, .Deleting = false, .ColumnPrefix = QStringLiteral("cxGrid1DBTableView1")});
     TcxGridDBTableView* v = cxGrid1DBTableView1;
-    v->DataController()->SetDataSource(DataSource1);
-    v->OptionsData.Editing = false;
-    v->OptionsData.Inserting = false;
-    v->OptionsData.Deleting = false;
-    v->OptionsView().SetGroupByBox(false);
     v->OptionsView().Indicator = true;
-    v->SetColumnsCustomized(true);
-    auto fixed = [v](const char* name, const QString& field, const QString& caption) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetName(QString::fromLatin1(name));
-        c->SetFieldName(field);
-        c->SetCaption(caption);
-        c->setProperty("Tag", 1);
-        return c;
-    };
-    cxGrid1DBTableView1_KOD = fixed("cxGrid1DBTableView1_KOD", QStringLiteral("_KOD"), QString());
-    cxGrid1DBTableView1_KOD->SetVisible(false);
+    for (int i = 0; i < v->ColumnCount(); ++i)
+        v->Columns(i)->setProperty("Tag", 1);
+    cxGrid1DBTableView1_KOD = v->Columns(0);
     cxGrid1DBTableView1_KOD->SetVisibleForCustomization(false);
-    cxGrid1DBTableView1_TIPUS = fixed("cxGrid1DBTableView1_TIPUS", QStringLiteral("_TIPUS"), QStringLiteral("Típus"));
-    cxGrid1DBTableView1_ROGZITVE =
-        fixed("cxGrid1DBTableView1_ROGZITVE", QStringLiteral("_ROGZITVE"), QStringLiteral("Rögzítve"));
-    cxGrid1DBTableView1_ROGZITETTE =
-        fixed("cxGrid1DBTableView1_ROGZITETTE", QStringLiteral("_ROGZITETTE"), QStringLiteral("Rögzítette"));
+    cxGrid1DBTableView1_TIPUS = v->Columns(1);
+    cxGrid1DBTableView1_ROGZITVE = v->Columns(2);
+    cxGrid1DBTableView1_ROGZITETTE = v->Columns(3);
     v->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& r, TcxGridDBColumn*,
                                   TcxStyle*& style) {
         if (!r.IsData())

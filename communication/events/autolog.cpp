@@ -8,8 +8,8 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
-#include "ui/kxdevextools.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -76,22 +76,14 @@ TAutologForm::TAutologForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     root->addWidget(ElemzoGrid1);
     cxGrid1 = new TcxGrid(this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(DataSource);
-    TableView1->OptionsView().SetGroupByBox(false);
-    TableView1->OptionsView().SetColumnAutoWidth(true);
-    auto oszlop = [this](const char* nev, const char* mezo, const QString& felirat) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QString::fromLatin1(nev));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(felirat);
-        return c;
-    };
-    colIdo = oszlop("colIdo", "ido", QStringLiteral("Idő"));
-    colFelhasznalo = oszlop("colFelhasznalo", "felhasznalonev", QStringLiteral("Felhasználó"));
-    colAllapot = oszlop("colAllapot", "allapotnev", QStringLiteral("Állapot"));
-    TableView1->SetColumnsCustomized(true);
-    kxdevextools::SetGridViewReadOnly(TableView1);
+    const TGridColumns TableView1Oszlopok = {{"ido", "Idő", "colIdo"},
+                                             {"felhasznalonev", "Felhasználó", "colFelhasznalo"},
+                                             {"allapotnev", "Állapot", "colAllapot"}};
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), DataSource, TableView1Oszlopok,
+                                {.ColumnAutoWidth = true, .ReadOnly = true});
+    colIdo = TableView1->Columns(0);
+    colFelhasznalo = TableView1->Columns(1);
+    colAllapot = TableView1->Columns(2);
     root->addWidget(cxGrid1, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);

@@ -15,6 +15,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -305,11 +306,9 @@ TEsemenyekForm::TEsemenyekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     auto* mid = new QHBoxLayout;
     gridEsemenyek = new TcxGrid(this);
     gridEsemenyek->SetName(QStringLiteral("gridEsemenyek"));
-    tvEsemenyek = gridEsemenyek->CreateView(QStringLiteral("tvEsemenyek"));
-    tvEsemenyek->DataController()->SetDataSource(dsEsemenyek);
-    tvEsemenyek->DataController()->KeyFieldNames = QStringLiteral("kod");
-    tvEsemenyek->OptionsData.Editing = false;
-    tvEsemenyek->OptionsView().SetGroupByBox(false);
+    // The columns come with the query's fields, on the first refresh.
+    tvEsemenyek = CreateGridView(gridEsemenyek, QStringLiteral("tvEsemenyek"), dsEsemenyek, {},
+                                 {.Editing = false, .KeyFieldNames = QStringLiteral("kod")});
     mid->addWidget(gridEsemenyek, 2);
     gridCimzettek = new QListWidget(this);
     mid->addWidget(gridCimzettek, 1);
@@ -363,18 +362,11 @@ void TEsemenyekForm::Frissites()
             ds->FieldByName(QStringLiteral("esemenynev"))->SetAsString(nev);
             ds->FieldByName(QStringLiteral("kategnev"))->SetAsString(kateg);
         };
-        auto oszlop = [this](const char* mezo, const QString& felirat) {
-            TcxGridDBColumn* c = tvEsemenyek->CreateColumn();
-            c->SetFieldName(QString::fromLatin1(mezo));
-            c->SetCaption(felirat);
-            return c;
-        };
-        TcxGridDBColumn* kateg = oszlop("kategnev", QStringLiteral("Kategória"));
-        kateg->SetVisible(false);
-        kateg->SetGroupIndex(0);
-        oszlop("esemenynev", QStringLiteral("Esemény"))->SetSortIndex(0);
-        oszlop("feltetelnev", QStringLiteral("Feltétel"));
-        tvEsemenyek->SetColumnsCustomized(true);
+        // Grouped by the hidden category, sorted by the event.
+        const TGridColumns oszlopok = {
+            {"kategnev", "Kategória", {}, 0, false}, {"esemenynev", "Esemény"}, {"feltetelnev", "Feltétel"}};
+        AddGridColumns(tvEsemenyek, oszlopok)->SetGroupIndex(0);
+        tvEsemenyek->Columns(1)->SetSortIndex(0);
     }
     qEsemenyek->Open();
     tvEsemenyek->DataController()->Groups_FullExpand();

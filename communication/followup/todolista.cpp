@@ -1,7 +1,6 @@
 #include "communication/followup/todolista.h"
 
 #include "communication/events/autolog.h"
-#include "communication/followup/followuplista.h"
 #include "communication/followup/taskatodoido.h"
 #include "communication/followup/todolezaras.h"
 #include "communication/letters/dmsablonlevel.h"
@@ -17,6 +16,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/imagelist.h"
 #include "platform/gui/styles.h"
 #include "ui/frmelemzogrid.h"
@@ -112,40 +112,43 @@ void TTodoListaForm::Init()
     deIg->setDate(QDate::currentDate().addDays(7));
     grpSzuro->setVisible(false);
 
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(SQLSource);
-    TableView1->OptionsView().SetGroupByBox(false);
-    TableView1->DataController()->KeyFieldNames = QStringLiteral("kod");
-    auto oszlop = [this](const char* nev, const char* mezo, const QString& felirat, int tag, bool lathato) {
-        TcxGridDBColumn* c = FollowupLista::ListaOszlop(TableView1, nev, mezo, felirat);
-        c->setProperty("Tag", tag);
-        c->SetVisible(lathato);
-        return c;
+    const TGridColumns TableView1Oszlopok = {
+        {"tipusnev", "Feladat", "colTipusnev"},
+        {"taskaszam", "Táskaszám", "colTaskaszam"},
+        {"partnernev", "Megrendelő", "colPartnernev"},
+        {"cim", "Cím", "colCim"},
+        {"taskaallapot", "Táska állapot", "colTaskaallapot"},
+        {"anyagle", "Anyagleadás", "colAnyagle"},
+        {"szallitas", "Szállítás", "colSzallitas"},
+        {"gyekes", "Gyekes", "colGyekes"},
+        {"problema", "problema", "colProblema", 0, false},
+        {"terv", "Terv", "colTerv", 0, false},
+        {"storno", "storno", "colStorno", 0, false},
+        {"hatarido", "Határidő", "colHatarido", 0, true, false, {}, epkText, soAscending},
+        {"refdatumnev", "Dátum", "colRefdatumnev"},
+        {"nap", "Nap", "colNap"},
+        {"ora", "Óra", "colOra"},
+        {"allapotnev", "Állapot", "colAllapotnev"},
+        {"kod", "kod", "colKod", 0, false},
+        {"modositas", "Módosítás", "colModositas"},
+        {"taska_cegkod", "Táska cég", "colTaskaCeg"},
+        {"pld", "Pld", "colPld", 0, false},
+        {"csomagolas", "Csomagolás", "colCsomagolas", 0, false},
     };
-    colTipusnev = oszlop("colTipusnev", "tipusnev", QStringLiteral("Feladat"), 0, true);
-    colTaskaszam = oszlop("colTaskaszam", "taskaszam", QStringLiteral("Táskaszám"), 1, true);
-    colPartnernev = oszlop("colPartnernev", "partnernev", QStringLiteral("Megrendelő"), 1, true);
-    colCim = oszlop("colCim", "cim", QStringLiteral("Cím"), 1, true);
-    colTaskaallapot = oszlop("colTaskaallapot", "taskaallapot", QStringLiteral("Táska állapot"), 1, true);
-    colAnyagle = oszlop("colAnyagle", "anyagle", QStringLiteral("Anyagleadás"), 1, true);
-    colSzallitas = oszlop("colSzallitas", "szallitas", QStringLiteral("Szállítás"), 1, true);
-    colGyekes = oszlop("colGyekes", "gyekes", QStringLiteral("Gyekes"), 1, true);
-    colProblema = oszlop("colProblema", "problema", QStringLiteral("problema"), 1, false);
-    colTerv = oszlop("colTerv", "terv", QStringLiteral("Terv"), 1, false);
-    colStorno = oszlop("colStorno", "storno", QStringLiteral("storno"), 1, false);
-    colHatarido = oszlop("colHatarido", "hatarido", QStringLiteral("Határidő"), 0, true);
-    colHatarido->SetSortOrder(soAscending);
-    colRefdatumnev = oszlop("colRefdatumnev", "refdatumnev", QStringLiteral("Dátum"), 0, true);
-    colNap = oszlop("colNap", "nap", QStringLiteral("Nap"), 0, true);
-    colOra = oszlop("colOra", "ora", QStringLiteral("Óra"), 0, true);
-    colAllapotnev = oszlop("colAllapotnev", "allapotnev", QStringLiteral("Állapot"), 0, true);
-    colKod = oszlop("colKod", "kod", QStringLiteral("kod"), 111, false);
-    colModositas = oszlop("colModositas", "modositas", QStringLiteral("Módosítás"), 0, true);
-    colTaskaCeg = oszlop("colTaskaCeg", "taska_cegkod", QStringLiteral("Táska cég"), 0, true);
-    colPld = oszlop("colPld", "pld", QStringLiteral("Pld"), 0, false);
-    colCsomagolas = oszlop("colCsomagolas", "csomagolas", QStringLiteral("Csomagolás"), 0, false);
-    TableView1->SetColumnsCustomized(true);
-    kxdevextools::SetGridViewReadOnly(TableView1);
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), SQLSource, TableView1Oszlopok,
+                                {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
+    // The columns in the table's order, with their Tag: the tasks of one
+    // job bag show those of Tag 0 only (1: the job bag's own, 111: the key).
+    const std::pair<TcxGridDBColumn**, int> tagok[] = {
+        {&colTipusnev, 0},   {&colTaskaszam, 1}, {&colPartnernev, 1},  {&colCim, 1},      {&colTaskaallapot, 1},
+        {&colAnyagle, 1},    {&colSzallitas, 1}, {&colGyekes, 1},      {&colProblema, 1}, {&colTerv, 1},
+        {&colStorno, 1},     {&colHatarido, 0},  {&colRefdatumnev, 0}, {&colNap, 0},      {&colOra, 0},
+        {&colAllapotnev, 0}, {&colKod, 111},     {&colModositas, 0},   {&colTaskaCeg, 0}, {&colPld, 0},
+        {&colCsomagolas, 0}};
+    for (int i = 0; i < int(std::size(tagok)); ++i) {
+        *tagok[i].first = TableView1->Columns(i);
+        (*tagok[i].first)->setProperty("Tag", tagok[i].second);
+    }
 
     // The late deadline: the skin's light pink content style.
     FKesoStilus = new TcxStyle(this);

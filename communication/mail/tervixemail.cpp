@@ -198,14 +198,8 @@ TTervixEmailForm::TTervixEmailForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     auto* csatBox = new QVBoxLayout;
     gridCsatolmany = new TcxGrid(dxLayoutControl1);
     gridCsatolmany->setObjectName(QStringLiteral("gridCsatolmany"));
-    tvCsatolmany = gridCsatolmany->CreateView(QStringLiteral("tvCsatolmany"));
-    tvCsatolmany->OptionsData.Editing = false;
-    tvCsatolmany->OptionsSelection.CellSelect = false;
-    tvCsatolmany->OptionsView().SetGroupByBox(false);
-    tvCsatolmany->OptionsView().SetColumnAutoWidth(true);
-    tvCsatolmany->DataController()->SetDataSource(dsCsatolmany);
-    tvCsatolmany->CreateColumn()->SetFieldName(QStringLiteral("url"));
-    tvCsatolmany->SetColumnsCustomized(true);
+    tvCsatolmany = CreateGridView(gridCsatolmany, QStringLiteral("tvCsatolmany"), dsCsatolmany, {{"url"}},
+                                  {.ColumnAutoWidth = true, .Editing = false, .CellSelect = false});
     tvCsatolmany->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&,
                                           Qt::MouseButton, Qt::KeyboardModifiers, bool& handled) {
         handled = true;

@@ -9,6 +9,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 #include "ui/mtetel.h"
 
@@ -23,15 +24,11 @@ TAModForm::TAModForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsLista = new TDataSource(this);
     dsLista->setObjectName(QStringLiteral("dsLista"));
     setupUi(this);
-    tvLista = cxGrid1->CreateView(QStringLiteral("tvLista"));
-    tvLista->DataController()->SetDataSource(dsLista);
-    colNev = tvLista->CreateColumn();
-    colNev->SetName(QStringLiteral("colNev"));
-    colNev->SetCaption(QStringLiteral("Megnevezés"));
-    colNev->Options.Editing = false;
-    colSorrend = tvLista->CreateColumn();
-    colSorrend->SetName(QStringLiteral("colSorrend"));
-    colSorrend->SetCaption(QStringLiteral("Sorrend"));
+    const TGridColumns tvListaOszlopok = {{"nev", "Megnevezés", "colNev", 0, true, true},
+                                          {"sorrend", "Sorrend", "colSorrend"}};
+    tvLista = CreateGridView(cxGrid1, QStringLiteral("tvLista"), dsLista, tvListaOszlopok, {.GroupByBox = true});
+    colNev = tvLista->Columns(0);
+    colSorrend = tvLista->Columns(1);
     // The name cell in the row's colour.
     tvLista->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& ARecord, TcxGridDBColumn* AItem,
                                         TcxStyle*& AStyle) {
@@ -69,16 +66,11 @@ void TAModForm::Beallitas(TDataSet* Lista, bool Sorrend, bool FizikaiTorles, con
     dsLista->SetDataSet(Lista);
     if (!Lista->Active())
         Lista->Open();
-    colNev->SetFieldName(QStringLiteral("nev"));
-    colSorrend->SetFieldName(QStringLiteral("sorrend"));
     colSorrend->SetVisible(Sorrend && Lista->FindField(QStringLiteral("sorrend")));
     tvLista->OptionsSelection.CellSelect = Sorrend;
     const bool szin = Lista->FindField(Mezo("szin")) != nullptr;
     if (szin) {
-        colSzin = tvLista->CreateColumn();
-        colSzin->SetName(QStringLiteral("colSzin"));
-        colSzin->SetFieldName(Mezo("szin"));
-        colSzin->SetVisible(false);
+        colSzin = AddGridColumns(tvLista, {{Mezo("szin"), {}, QStringLiteral("colSzin"), 0, false}});
     }
     btnSzin->setVisible(szin);
     btnSzinTorles->setVisible(szin);

@@ -10,6 +10,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/mtetel.h"
 
 #include <QLineEdit>
@@ -32,15 +33,11 @@ TAnyagTorzsAlap::~TAnyagTorzsAlap() = default;
 void TAnyagTorzsAlap::Kapcsolas(TcxGrid* Grid, TButton* UjGomb, TButton* TorlesGomb, TButton* MasolGomb, TButton* BezarasGomb)
 {
     FRacs = Grid;
-    TableView1 = FRacs->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsTorzs);
-    TableView1->OptionsView().SetGroupByBox(false);
-    for (const TAnyagTorzsOszlop& o : FCsalad.Oszlopok) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QStringLiteral("col") + o.Mezo);
-        c->SetFieldName(o.Mezo);
-        c->SetCaption(CrossTrans(o.Felirat));
-    }
+    TGridColumns oszlopok;
+    for (const TAnyagTorzsOszlop& o : FCsalad.Oszlopok)
+        oszlopok.push_back({o.Mezo, CrossTrans(o.Felirat)});
+    TableView1 =
+        CreateGridView(FRacs, QStringLiteral("TableView1"), dsTorzs, oszlopok, {.ColumnPrefix = QStringLiteral("col")});
     connect(UjGomb, &QPushButton::clicked, this, [this] { UjSor(); });
     connect(TorlesGomb, &QPushButton::clicked, this, [this] { Torles(); });
     if (MasolGomb)

@@ -9,6 +9,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QLabel>
 
@@ -22,14 +23,9 @@ const char* const CsoportokSql =
 
 TcxGridDBTableView* CsoportRacs(TcxGrid* Grid, TDataSource* Csoportok)
 {
-    TcxGridDBTableView* v = Grid->CreateView(QStringLiteral("tvCsoport"));
-    v->DataController()->SetDataSource(Csoportok);
-    v->OptionsView().SetGroupByBox(false);
-    TcxGridDBColumn* c = v->CreateColumn();
-    c->SetName(QStringLiteral("colCsoportNev"));
-    c->SetFieldName(QStringLiteral("nev"));
-    c->SetCaption(CrossTrans(QStringLiteral("Csoportok")));
-    return v;
+    const TGridColumns oszlopok = {
+        {QStringLiteral("nev"), CrossTrans(QStringLiteral("Csoportok")), QStringLiteral("colCsoportNev")}};
+    return CreateGridView(Grid, QStringLiteral("tvCsoport"), Csoportok, oszlopok);
 }
 
 void FlxPapTorzsMutatas()

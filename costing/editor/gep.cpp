@@ -20,6 +20,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 #include "ui/guidatamodule.h"
 #include "ui/mtetel.h"
@@ -260,7 +261,6 @@ void AlapertelmezettGep(int GepKod)
 // ------------------------------------------------------------------------ the form
 
 using TorzsRacs::Forras;
-using TorzsRacs::Oszlop;
 
 namespace {
 
@@ -305,32 +305,33 @@ void TGepForm::Init()
         r->SetColumns(2);
     cbArkepzes->SetItems({QStringLiteral("Sávos"), QStringLiteral("Sávon belül arányos")});
 
-    tvGep = cxGridGep->CreateView(QStringLiteral("tvGep"));
-    tvGep->DataController()->SetDataSource(dsGep);
-    tvGep->DataController()->KeyFieldNames = QStringLiteral("kod");
-    Oszlop(tvGep, QStringLiteral("nev"), QStringLiteral("Megnevezés"), false);
-    Oszlop(tvGep, QStringLiteral("alap"), QStringLiteral("Alap"), false);
-    Oszlop(tvGep, QStringLiteral("aktiv"), QStringLiteral("Aktív"));
-    Oszlop(tvGep, QStringLiteral("alvall"), QStringLiteral("Alvállalkozó"));
+    const TGridColumns tvGepOszlopok = {{QStringLiteral("nev"), QStringLiteral("Megnevezés"), {}, 0, true, true},
+                                        {QStringLiteral("alap"), QStringLiteral("Alap"), {}, 0, true, true},
+                                        {QStringLiteral("aktiv"), QStringLiteral("Aktív")},
+                                        {QStringLiteral("alvall"), QStringLiteral("Alvállalkozó")}};
+    tvGep = CreateGridView(
+        cxGridGep, QStringLiteral("tvGep"), dsGep, tvGepOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("kod"), .ColumnPrefix = QStringLiteral("col")});
 
-    tvAr = cxGridAr->CreateView(QStringLiteral("tvAr"));
-    tvAr->DataController()->SetDataSource(dsGepar);
-    tvAr->OptionsData.Appending = true;
-    tvAr->OptionsData.Inserting = true;
-    Oszlop(tvAr, QStringLiteral("ivtol"), QStringLiteral("Ívtől"));
-    for (int i = 1; i <= 10; ++i)
-        Oszlop(tvAr, QStringLiteral("ar") + QString::number(i), QString::number(i) + QStringLiteral(" sz."));
-    Oszlop(tvAr, QStringLiteral("ar"), QStringLiteral("Lakk"));
-    Oszlop(tvAr, QStringLiteral("stancar"), QStringLiteral("Stanc"));
+    // The colour columns: "<mezo>1" .. "<mezo>10", headed "1 sz." .. "10 sz.".
+    const auto szinOszlopok = [](const QString& Elso, const QString& Mezo) {
+        TGridColumns l{{Elso, QStringLiteral("Ívtől")}};
+        for (int i = 1; i <= 10; ++i)
+            l.push_back({Mezo + QString::number(i), QString::number(i) + QStringLiteral(" sz.")});
+        return l;
+    };
+    TGridColumns tvArOszlopok = szinOszlopok(QStringLiteral("ivtol"), QStringLiteral("ar"));
+    tvArOszlopok.push_back({QStringLiteral("ar"), QStringLiteral("Lakk")});
+    tvArOszlopok.push_back({QStringLiteral("stancar"), QStringLiteral("Stanc")});
+    tvAr = CreateGridView(
+        cxGridAr, QStringLiteral("tvAr"), dsGepar, tvArOszlopok,
+        {.GroupByBox = true, .Appending = true, .Inserting = true, .ColumnPrefix = QStringLiteral("col")});
 
-    tvHoz = cxGridHoz->CreateView(QStringLiteral("tvHoz"));
-    tvHoz->DataController()->SetDataSource(dsHozgep);
-    tvHoz->OptionsData.Appending = true;
-    tvHoz->OptionsData.Inserting = true;
-    Oszlop(tvHoz, QStringLiteral("dbig"), QStringLiteral("Ívtől"));
-    for (int i = 1; i <= 10; ++i)
-        Oszlop(tvHoz, QStringLiteral("szin") + QString::number(i), QString::number(i) + QStringLiteral(" sz."));
-    Oszlop(tvHoz, QStringLiteral("lakk"), QStringLiteral("Lakk"));
+    TGridColumns tvHozOszlopok = szinOszlopok(QStringLiteral("dbig"), QStringLiteral("szin"));
+    tvHozOszlopok.push_back({QStringLiteral("lakk"), QStringLiteral("Lakk")});
+    tvHoz = CreateGridView(
+        cxGridHoz, QStringLiteral("tvHoz"), dsHozgep, tvHozOszlopok,
+        {.GroupByBox = true, .Appending = true, .Inserting = true, .ColumnPrefix = QStringLiteral("col")});
 
     connect(btnUjGep, &QPushButton::clicked, this, [this] { UjGepClick(); });
     connect(btnMasolas, &QPushButton::clicked, this, [this] { MasolasClick(); });

@@ -13,12 +13,12 @@
 #include "platform/core/datetime.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
-#include "platform/db/fields.h"
 #include "platform/db/datasource.h"
+#include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/guidatamodule.h"
-#include "ui/kxdevextools.h"
 
 #include <QVariant>
 
@@ -484,30 +484,48 @@ void TIgenylesForm::Init()
         const char *Mezo, *Felirat;
         bool Csomagolo = false;
     };
-    auto oszlopok = [csomagolo](TcxGridDBTableView* v, std::initializer_list<TOszlop> Lista) {
-        kxdevextools::SetGridViewReadOnly(v);
-        v->OptionsView().SetGroupByBox(false);
-        for (const TOszlop& o : Lista) {
-            TcxGridDBColumn* c = v->CreateColumn();
-            c->SetName(v->Name() + L(o.Mezo));
-            c->SetFieldName(L(o.Mezo));
-            c->SetCaption(CrossTrans(L(o.Felirat)));
-            if (o.Csomagolo)
-                c->SetVisible(csomagolo);
-        }
+    // Z only for packaging.
+    auto oszlopok = [csomagolo](std::initializer_list<TOszlop> Lista) {
+        TGridColumns l;
+        for (const TOszlop& o : Lista)
+            l.push_back({L(o.Mezo), CrossTrans(L(o.Felirat)), {}, 0, !o.Csomagolo || csomagolo});
+        return l;
     };
-    TableView1 = cxGrid1->CreateView(L("TableView1"));
-    TableView1->DataController()->SetDataSource(dsTterhel);
-    oszlopok(TableView1, {{"TIPUS", "Típus"}, {"NEV", "Megnevezés"}, {"X", "X"}, {"Y", "Y"}, {"z", "Z", true},
-                          {"SULY", "Súly"}, {"SZALIRANY", "Sz.i."}, {"VAGAS", "V."}, {"VagottX", "VágottX"},
-                          {"vagotty", "VágottY"}, {"szi2", "V.sz.i."}, {"DB", "Mennyiség"}, {"me", "M.e."}});
-    TableView2 = cxGrid2->CreateView(L("TableView2"));
-    TableView2->DataController()->SetDataSource(dsTerhel);
-    oszlopok(TableView2, {{"DATUM", "Dátum"}, {"SULY", "Súly"}, {"NEV", "Megnevezés"}, {"SZALIRANY", "Sz.i."},
-                          {"X", "X"}, {"Y", "Y"}, {"z", "Z", true}, {"DB", "Mennyiség"}, {"me", "M.e."},
-                          {"VagottX", "VágottX"}, {"VAGOTTY", "VágottY"}, {"szi2", "V.Sz.i."},
-                          {"Cikkszam", "Cikkszám"}, {"CikkNev", "Utalványozva"}, {"DBOK", "Kiadva"},
-                          {"AllapotNev", "Állapot"}, {"leiras", "Megjegyzés"}, {"rendelesre", "Rendeléshez"}});
+    const TGridColumns TableView1Oszlopok = oszlopok({{"TIPUS", "Típus"},
+                                                      {"NEV", "Megnevezés"},
+                                                      {"X", "X"},
+                                                      {"Y", "Y"},
+                                                      {"z", "Z", true},
+                                                      {"SULY", "Súly"},
+                                                      {"SZALIRANY", "Sz.i."},
+                                                      {"VAGAS", "V."},
+                                                      {"VagottX", "VágottX"},
+                                                      {"vagotty", "VágottY"},
+                                                      {"szi2", "V.sz.i."},
+                                                      {"DB", "Mennyiség"},
+                                                      {"me", "M.e."}});
+    const TGridColumns TableView2Oszlopok = oszlopok({{"DATUM", "Dátum"},
+                                                      {"SULY", "Súly"},
+                                                      {"NEV", "Megnevezés"},
+                                                      {"SZALIRANY", "Sz.i."},
+                                                      {"X", "X"},
+                                                      {"Y", "Y"},
+                                                      {"z", "Z", true},
+                                                      {"DB", "Mennyiség"},
+                                                      {"me", "M.e."},
+                                                      {"VagottX", "VágottX"},
+                                                      {"VAGOTTY", "VágottY"},
+                                                      {"szi2", "V.Sz.i."},
+                                                      {"Cikkszam", "Cikkszám"},
+                                                      {"CikkNev", "Utalványozva"},
+                                                      {"DBOK", "Kiadva"},
+                                                      {"AllapotNev", "Állapot"},
+                                                      {"leiras", "Megjegyzés"},
+                                                      {"rendelesre", "Rendeléshez"}});
+    TableView1 = CreateGridView(cxGrid1, L("TableView1"), dsTterhel, TableView1Oszlopok,
+                                {.ReadOnly = true, .ColumnPrefix = L("TableView1")});
+    TableView2 = CreateGridView(cxGrid2, L("TableView2"), dsTerhel, TableView2Oszlopok,
+                                {.ReadOnly = true, .ColumnPrefix = L("TableView2")});
     ElemzoGrid1->InitFrame(cxGrid1, this, false);
     btnMind->setProperty("tag", 1);
     btnNyomathordozok->setProperty("tag", 2);

@@ -9,6 +9,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 using TervixNaplo::NaplozHiba;
 
@@ -21,12 +22,11 @@ TLemezarakForm::TLemezarakForm(int GepKod, QObject* AOwner)
     dsLemez = TorzsRacs::Forras(this, qLemez, QStringLiteral("dsLemez"));
 
     setupUi(this);
-    tvLemez = cxGrid1->CreateView(QStringLiteral("tvLemez"));
-    tvLemez->DataController()->SetDataSource(dsLemez);
-    tvLemez->OptionsData.Appending = true;
-    tvLemez->OptionsData.Inserting = true;
-    TorzsRacs::Oszlop(tvLemez, QStringLiteral("dbtol"), QStringLiteral("Db-tól"));
-    TorzsRacs::Oszlop(tvLemez, QStringLiteral("ar"), QStringLiteral("Ft"));
+    const TGridColumns tvLemezOszlopok = {{QStringLiteral("dbtol"), QStringLiteral("Db-tól")},
+                                          {QStringLiteral("ar"), QStringLiteral("Ft")}};
+    tvLemez = CreateGridView(
+        cxGrid1, QStringLiteral("tvLemez"), dsLemez, tvLemezOszlopok,
+        {.GroupByBox = true, .Appending = true, .Inserting = true, .ColumnPrefix = QStringLiteral("col")});
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
     btnBezaras->SetModalResult(mrCancel);
     TervixQuery::ReopenByParam(qLemez, QStringLiteral("gep"), FGep, true);

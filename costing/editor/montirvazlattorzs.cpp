@@ -13,6 +13,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 #include "ui/guidatamodule.h"
 #include "ui/mtetel.h"
@@ -217,11 +218,13 @@ void TmontirvazlattorzsForm::Init()
         r->SetColumns(2);
     }
 
-    tvVazlat = cxGrid1->CreateView(QStringLiteral("tvVazlat"));
-    tvVazlat->DataController()->SetDataSource(dsVazlat);
-    tvVazlat->DataController()->KeyFieldNames = QStringLiteral("montirvazlatkod");
-    TorzsRacs::Oszlop(tvVazlat, QStringLiteral("montirvazlatkod"), QStringLiteral("Szám"), false);
-    TorzsRacs::Oszlop(tvVazlat, QStringLiteral("nev"), QStringLiteral("Megnevezés"), false);
+    const TGridColumns tvVazlatOszlopok = {
+        {QStringLiteral("montirvazlatkod"), QStringLiteral("Szám"), {}, 0, true, true},
+        {QStringLiteral("nev"), QStringLiteral("Megnevezés"), {}, 0, true, true}};
+    tvVazlat = CreateGridView(cxGrid1, QStringLiteral("tvVazlat"), dsVazlat, tvVazlatOszlopok,
+                              {.GroupByBox = true,
+                               .KeyFieldNames = QStringLiteral("montirvazlatkod"),
+                               .ColumnPrefix = QStringLiteral("col")});
 
     // The modes.
     for (QWidget* w : {static_cast<QWidget*>(btnBezaras), static_cast<QWidget*>(btnBetoltes),

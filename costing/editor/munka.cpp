@@ -143,37 +143,31 @@ void TMunkaForm::Init()
     connect(btnKTablaModositas, &QPushButton::clicked, this, [this] { btnKTablaModositasClick(); });
     connect(btnKTablaTorles, &QPushButton::clicked, this, [this] { btnKTablaTorlesClick(); });
 
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsTag);
-    TableView1->DataController()->KeyFieldNames = QStringLiteral("kod");
-    TableView1->OptionsView().SetGroupByBox(false);
-    auto oszlop = [this](const char* nev, const char* mezo, const QString& felirat) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QString::fromLatin1(nev));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(felirat);
-        return c;
-    };
-    oszlop("colKod", "kod", QStringLiteral("#"));
-    oszlop("colTipusNev", "tipus_nev", QStringLiteral("Típus"));
-    oszlop("colMegj", "megj", QStringLiteral("Név"));
-    colOldal = oszlop("colOldal", "oldal", Tr(TervixCommonTools::TerjedelemFelirat));
-    oszlop("colSzin1", "szin1", QStringLiteral("E."));
-    oszlop("colSzin2", "szin2", QStringLiteral("H."));
-    oszlop("colGepnev", "gepnev", QStringLiteral("Gép"));
-    colPapirnev = oszlop("colPapirnev", "papirnev", QStringLiteral("Anyag"));
-    colPapirsuly = oszlop("colPapirsuly", "papirsuly", QStringLiteral("g/m2"));
-    // Shown by installation and context.
-    colFelulet = oszlop("colFelulet", "felulet", QStringLiteral("Felület"));
-    colPapirz = oszlop("colPapirz", "papirz", QStringLiteral("Vastagság"));
-    colDb = oszlop("colDb", "db", QStringLiteral("Db/termék"));
-    colFelulet->SetVisible(false);
+    // The last three and the extent shown by installation and context.
     const bool csomagolo = FSzerkesztes.Profil().Csomagolo();
-    colPapirz->SetVisible(csomagolo);
-    colDb->SetVisible(csomagolo);
-    colOldal->SetVisible(!csomagolo);
-    if (csomagolo)
-        colPapirsuly->SetCaption(QStringLiteral("Súly/Sűrűség"));
+    const TGridColumns TableView1Oszlopok = {
+        {QStringLiteral("kod"), QStringLiteral("#"), QStringLiteral("colKod")},
+        {QStringLiteral("tipus_nev"), QStringLiteral("Típus"), QStringLiteral("colTipusNev")},
+        {QStringLiteral("megj"), QStringLiteral("Név"), QStringLiteral("colMegj")},
+        {QStringLiteral("oldal"), Tr(TervixCommonTools::TerjedelemFelirat), QStringLiteral("colOldal"), 0, !csomagolo},
+        {QStringLiteral("szin1"), QStringLiteral("E."), QStringLiteral("colSzin1")},
+        {QStringLiteral("szin2"), QStringLiteral("H."), QStringLiteral("colSzin2")},
+        {QStringLiteral("gepnev"), QStringLiteral("Gép"), QStringLiteral("colGepnev")},
+        {QStringLiteral("papirnev"), QStringLiteral("Anyag"), QStringLiteral("colPapirnev")},
+        {QStringLiteral("papirsuly"), csomagolo ? QStringLiteral("Súly/Sűrűség") : QStringLiteral("g/m2"),
+         QStringLiteral("colPapirsuly")},
+        {QStringLiteral("felulet"), QStringLiteral("Felület"), QStringLiteral("colFelulet"), 0, false},
+        {QStringLiteral("papirz"), QStringLiteral("Vastagság"), QStringLiteral("colPapirz"), 0, csomagolo},
+        {QStringLiteral("db"), QStringLiteral("Db/termék"), QStringLiteral("colDb"), 0, csomagolo},
+    };
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), dsTag, TableView1Oszlopok,
+                                {.KeyFieldNames = QStringLiteral("kod")});
+    colOldal = TableView1->FindItemByName(QStringLiteral("colOldal"));
+    colPapirnev = TableView1->FindItemByName(QStringLiteral("colPapirnev"));
+    colPapirsuly = TableView1->FindItemByName(QStringLiteral("colPapirsuly"));
+    colFelulet = TableView1->FindItemByName(QStringLiteral("colFelulet"));
+    colPapirz = TableView1->FindItemByName(QStringLiteral("colPapirz"));
+    colDb = TableView1->FindItemByName(QStringLiteral("colDb"));
     rgMunFixpld->SetItems({{QStringLiteral("db/kit"), false}, {QStringLiteral("db"), true}});
     rgMunFixpld->SetColumns(2);
     cbMeretkateg->SetItems({QStringLiteral("B4"), QStringLiteral("A4"), QStringLiteral("B5"), QStringLiteral("A5")});
@@ -183,8 +177,9 @@ void TMunkaForm::Init()
     cbKottipus->SetTablanev(QStringLiteral("munka"));
     lblKottipus->setText(Tr(TervixCommonTools::KoteszetFelirat));
     if (FSzerkesztes.Profil().Csalad488()) {
-        oszlop("colFosorszam", "tag_fosorszam", QStringLiteral("##"));
-        oszlop("colSorrend", "tag_sorrend", QStringLiteral("###"));
+        AddGridColumns(TableView1,
+                       {{QStringLiteral("tag_fosorszam"), QStringLiteral("##"), QStringLiteral("colFosorszam")},
+                        {QStringLiteral("tag_sorrend"), QStringLiteral("###"), QStringLiteral("colSorrend")}});
     }
     // Installation 239: a part whose area differs from the calculation's by
     // more than a tenth shows its name in red bold.

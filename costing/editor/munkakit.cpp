@@ -325,22 +325,14 @@ void TMunkaKitForm::Init()
     };
     tvKomponensek = CreateGridView(gridKomponensek, QStringLiteral("tvKomponensek"), KomponensSource, tvKomponensekOszlopok,
         {.KeyFieldNames = QStringLiteral("kod")});
-    tvOsszesito = gridOsszesito->CreateView(QStringLiteral("tvOsszesito"));
-    tvOsszesito->DataController()->SetDataSource(OsszesitoSource);
-    tvOsszesito->OptionsView().SetGroupByBox(false);
-    tvOsszesito->OptionsView().SetColumnAutoWidth(true);
+    // Headerless; the type and group columns stay hidden.
+    const TGridColumns tvOsszesitoOszlopok = {
+        {"nev"}, {"total"}, {"ear"}, {"tipus", {}, {}, 0, false}, {"csoport", {}, {}, 0, false}, {"szoveg"}};
+    tvOsszesito = CreateGridView(gridOsszesito, QStringLiteral("tvOsszesito"), OsszesitoSource, tvOsszesitoOszlopok,
+                                 {.ColumnAutoWidth = true});
     tvOsszesito->OptionsView().SetHeader(false);
-    TcxGridDBColumn *nevOszlop = nullptr, *tipusOszlop = nullptr;
-    for (const char* mezo : {"nev", "total", "ear", "tipus", "csoport", "szoveg"}) {
-        TcxGridDBColumn* c = tvOsszesito->CreateColumn();
-        if (QByteArray(mezo) == "tipus")
-            tipusOszlop = c;
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString());
-        c->SetVisible(QByteArray(mezo) != "tipus" && QByteArray(mezo) != "csoport");
-        if (!nevOszlop)
-            nevOszlop = c;
-    }
+    TcxGridDBColumn* nevOszlop = tvOsszesito->Columns(0);
+    TcxGridDBColumn* tipusOszlop = tvOsszesito->Columns(3);
     for (int tipus = 1; tipus <= 7; ++tipus) {
         const MunkaKit::TSorStilus st = MunkaKit::OsszesitoSorStilus(tipus);
         auto* stilus = new TcxStyle(this);

@@ -16,6 +16,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/report/quickrep.h"
 #include "ui/guidatamodule.h"
 
@@ -256,23 +257,17 @@ void TPapirForm::Init()
                    {"colKgar", "kgar", p.PapirArEgyseg() ? "Ár" : "Ft/kg", true},
                    {"colIvar", "ivar", "Ft/ív", !p.PapirArEgyseg()},
                    {"colMe", "artipus", "Me", p.PapirArEgyseg()}};
-    const auto oszlopok = [](TcxGridDBTableView* v, const Oszlop* b, const Oszlop* e) {
-        for (const Oszlop* o = b; o != e; ++o) {
-            TcxGridDBColumn* c = v->CreateColumn();
-            c->SetName(QString::fromLatin1(o->Nev));
-            c->SetFieldName(QString::fromLatin1(o->Mezo));
-            c->SetCaption(CrossTrans(QString::fromUtf8(o->Felirat)));
-            c->SetVisible(o->Lathato);
-        }
-        v->OptionsView().SetGroupByBox(false);
-        v->OptionsData.Editing = false;
+    const auto oszlopok = [](const Oszlop* b, const Oszlop* e) {
+        TGridColumns l;
+        for (const Oszlop* o = b; o != e; ++o)
+            l.push_back({QString::fromLatin1(o->Mezo), CrossTrans(QString::fromUtf8(o->Felirat)),
+                         QString::fromLatin1(o->Nev), 0, o->Lathato});
+        return l;
     };
-    tvFajta = gridFajta->CreateView(QStringLiteral("tvFajta"));
-    tvFajta->DataController()->SetDataSource(dsPapFo);
-    oszlopok(tvFajta, std::begin(fajtak), std::end(fajtak));
-    tvTetel = gridTetel->CreateView(QStringLiteral("tvTetel"));
-    tvTetel->DataController()->SetDataSource(dsPapir);
-    oszlopok(tvTetel, std::begin(tetelek), std::end(tetelek));
+    tvFajta = CreateGridView(gridFajta, QStringLiteral("tvFajta"), dsPapFo,
+                             oszlopok(std::begin(fajtak), std::end(fajtak)), {.Editing = false});
+    tvTetel = CreateGridView(gridTetel, QStringLiteral("tvTetel"), dsPapir,
+                             oszlopok(std::begin(tetelek), std::end(tetelek)), {.Editing = false});
     btnJDEImport->setVisible(p.JDEPapirtorzs());
     qPapFo->AfterScroll.AddListener([this](TDataSet*) { TetelekNyitasa(); });
     connect(cbCsoport, &QCheckBox::clicked, this, [this] { CsoportSzures(); });

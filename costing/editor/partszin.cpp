@@ -13,6 +13,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/mtetel.h"
 
 #include <QCheckBox>
@@ -161,11 +162,11 @@ void TPartszinForm::Init()
             qSzin->Post();
     };
 
-    tvSzin = cxGrid1->CreateView(QStringLiteral("tvSzin"));
-    tvSzin->DataController()->SetDataSource(dsSzin);
-    tvSzin->DataController()->KeyFieldNames = QStringLiteral("id");
-    TorzsRacs::Oszlop(tvSzin, QStringLiteral("kozos"), QStringLiteral("Közös"), false);
-    TorzsRacs::Oszlop(tvSzin, QStringLiteral("szin"), QStringLiteral("Megnevezés"), false);
+    const TGridColumns tvSzinOszlopok = {{QStringLiteral("kozos"), QStringLiteral("Közös"), {}, 0, true, true},
+                                         {QStringLiteral("szin"), QStringLiteral("Megnevezés"), {}, 0, true, true}};
+    tvSzin = CreateGridView(
+        cxGrid1, QStringLiteral("tvSzin"), dsSzin, tvSzinOszlopok,
+        {.GroupByBox = true, .KeyFieldNames = QStringLiteral("id"), .ColumnPrefix = QStringLiteral("col")});
 
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     lblArEgyseg->setText(p.Csalad251() ? QStringLiteral("EUR/Kg") : QStringLiteral("Ft/kg"));

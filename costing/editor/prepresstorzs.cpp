@@ -12,6 +12,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/mtetel.h"
 
 using TervixNaplo::NaplozHiba;
@@ -32,9 +33,9 @@ TPrepressTorzsForm::TPrepressTorzsForm(QObject* AOwner)
 
     setupUi(this);
     cbFestektipus->SetItems({QStringLiteral("H"), QStringLiteral("L"), QStringLiteral("-")});
-    tvPrepress = cxGrid1->CreateView(QStringLiteral("tvPrepress"));
-    tvPrepress->DataController()->SetDataSource(dsPrepress);
-    TorzsRacs::Oszlop(tvPrepress, QStringLiteral("nev"), QStringLiteral("Megnevezés"), false);
+    const TGridColumns tvPrepressOszlopok = {{QStringLiteral("nev"), QStringLiteral("Megnevezés"), {}, 0, true, true}};
+    tvPrepress = CreateGridView(cxGrid1, QStringLiteral("tvPrepress"), dsPrepress, tvPrepressOszlopok,
+                                {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col")});
     const bool festek = TNyomdaProfil::Aktualis().PrepressFestekRacs();
     grpFestek->setVisible(festek);
     grpRacs->setVisible(festek);

@@ -11,6 +11,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
 
 #include <QCheckBox>
@@ -70,9 +71,8 @@ TSetAteresztoForm::TSetAteresztoForm(QObject* AOwner)
     btnKereses->setVisible(TNyomdaProfil::Aktualis().Csalad488());
     btnArFrissites->setVisible(TNyomdaProfil::Aktualis().Csalad488());
     lblMeret->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? QStringLiteral("mm") : TervixCommonTools::MeretEgyseg);
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(FValaszto->ListaForras());
-    PapirOszlopok(TableView1, TNyomdaProfil::Aktualis());
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), FValaszto->ListaForras(),
+                                PapirOszlopok(TNyomdaProfil::Aktualis()));
     btnAnyagtorzs->setEnabled(GuiDatamodule::JogEllenorzes(15));
 
     AnyagValaszto::KeziSzerkesztes(*FValaszto, {{cbNev, vpN}, {edX, vpX}, {edY, vpY}, {edSuly, vpG}, {edVagas, vpG}},

@@ -17,6 +17,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
 
 #include <QCheckBox>
@@ -289,9 +290,8 @@ void SzuresKombokbol(TAnyagValaszto& Valaszto, QCheckBox* CsoportBe, QComboBox* 
     Valaszto.Szures();
 }
 
-void PapirOszlopok(TcxGridDBTableView* View, const TNyomdaProfil& p)
+TGridColumns PapirOszlopok(const TNyomdaProfil& p)
 {
-    View->OptionsView().SetGroupByBox(false);
     const struct {
         const char *Nev, *Mezo, *Felirat;
         bool Lathato;
@@ -303,13 +303,11 @@ void PapirOszlopok(TcxGridDBTableView* View, const TNyomdaProfil& p)
                     {"colVastagsag", "z", "Vastagság", p.Csomagolo()},
                     {"colKgar", "kgar", p.PapirArEgyseg() ? "Ár" : "Ft/kg", true},
                     {"colMe", "artipus", "Me", p.PapirArEgyseg()}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = View->CreateColumn();
-        c->SetName(QString::fromLatin1(o.Nev));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(CrossTrans(QString::fromUtf8(o.Felirat)));
-        c->SetVisible(o.Lathato);
-    }
+    TGridColumns l;
+    for (const auto& o : oszlopok)
+        l.push_back({QString::fromLatin1(o.Mezo), CrossTrans(QString::fromUtf8(o.Felirat)), QString::fromLatin1(o.Nev),
+                     0, o.Lathato});
+    return l;
 }
 
 }  // namespace SetPapir
@@ -356,9 +354,8 @@ void TSetPapirForm::Init()
     FPrepressLista = PrepressTorzs::KategoriaLista(edPrepress, this);
 
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(FValaszto->ListaForras());
-    SetPapir::PapirOszlopok(TableView1, p);
+    TableView1 =
+        CreateGridView(cxGrid1, QStringLiteral("TableView1"), FValaszto->ListaForras(), SetPapir::PapirOszlopok(p));
 
     // Set-up of the installation.
     if (p.PapirArEgyseg())

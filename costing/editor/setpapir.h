@@ -8,6 +8,7 @@
 
 #include "costing/editor/anyagvalaszto.h"
 #include "framework/tervixformdevexunit.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui_setpapir.h"
 
 #include <QString>
@@ -66,7 +67,7 @@ void SulyBeallitas(QComboBox* Suly, double Suly_);
 void SzuresKombokbol(TAnyagValaszto& Valaszto, QCheckBox* CsoportBe, QComboBox* Csoport, QCheckBox* SulyBe,
                      QComboBox* Suly);
 // The columns of the paper list.
-void PapirOszlopok(TcxGridDBTableView* View, const TNyomdaProfil& Profil);
+TGridColumns PapirOszlopok(const TNyomdaProfil& Profil);
 
 // A stock article search: what it starts from (an article preselected by
 // its code, -1 none) and whether it lists remnants in a grammage range.

@@ -8,6 +8,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 using TervixUtils::SorTorlesKerdessel;
 
@@ -20,11 +21,11 @@ TSzinekForm::TSzinekForm(int TagKod, QObject* AOwner)
     dsSzinek = TorzsRacs::Forras(this, qSzinek, QStringLiteral("dsSzinek"));
 
     setupUi(this);
-    tvSzinek = cxGrid1->CreateView(QStringLiteral("tvSzinek"));
-    tvSzinek->DataController()->SetDataSource(dsSzinek);
-    TorzsRacs::Oszlop(tvSzinek, QStringLiteral("nev"), QStringLiteral("Megnevezés"));
-    TorzsRacs::Oszlop(tvSzinek, QStringLiteral("szin"), QStringLiteral("Szín"));
-    TorzsRacs::Oszlop(tvSzinek, QStringLiteral("megjegyzes"), QStringLiteral("Megjegyzés"));
+    const TGridColumns tvSzinekOszlopok = {{QStringLiteral("nev"), QStringLiteral("Megnevezés")},
+                                           {QStringLiteral("szin"), QStringLiteral("Szín")},
+                                           {QStringLiteral("megjegyzes"), QStringLiteral("Megjegyzés")}};
+    tvSzinek = CreateGridView(cxGrid1, QStringLiteral("tvSzinek"), dsSzinek, tvSzinekOszlopok,
+                              {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col")});
     connect(btnUjSor, &QPushButton::clicked, this, [this] { UjSorClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
     btnBezaras->SetModalResult(mrCancel);

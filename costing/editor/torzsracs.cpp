@@ -2,7 +2,6 @@
 
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
-#include "platform/grid/cxgrid.h"
 
 namespace TorzsRacs {
 
@@ -22,16 +21,6 @@ TDataSource* Forras(QObject* Owner, TTervixQuery* Query, const QString& Nev)
     d->setObjectName(Nev);
     d->SetDataSet(Query);
     return d;
-}
-
-TcxGridDBColumn* Oszlop(TcxGridDBTableView* View, const QString& Mezo, const QString& Felirat, bool Szerkesztheto)
-{
-    TcxGridDBColumn* c = View->CreateColumn();
-    c->SetName(QStringLiteral("col") + Mezo);
-    c->SetFieldName(Mezo);
-    c->SetCaption(Felirat);
-    c->Options.Editing = Szerkesztheto;
-    return c;
 }
 
 }  // namespace TorzsRacs

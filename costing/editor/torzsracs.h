@@ -1,14 +1,12 @@
 #pragma once
 // What the costing masters' windows share: the editable query of a master
-// table with its data source, and a grid column on a field.
+// table with its data source.
 
 #include <QString>
 
 class QObject;
 class TDataSource;
 class TTervixQuery;
-class TcxGridDBColumn;
-class TcxGridDBTableView;
 
 namespace TorzsRacs {
 
@@ -18,7 +16,5 @@ TTervixQuery* Tabla(QObject* Owner, const QString& Sql, const QString& Tabla, co
                     const QString& Nev);
 // A data source named Nev on the query.
 TDataSource* Forras(QObject* Owner, TTervixQuery* Query, const QString& Nev);
-// A column "col" + field on the field with the caption.
-TcxGridDBColumn* Oszlop(TcxGridDBTableView* View, const QString& Mezo, const QString& Felirat, bool Szerkesztheto = true);
 
 }  // namespace TorzsRacs

@@ -1,13 +1,14 @@
 #include "costing/editor/valasztoablak.h"
 
+#include "costing/editor/setpapir.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
-#include "costing/editor/setpapir.h"
 #include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QCheckBox>
 
@@ -46,16 +47,11 @@ void TValasztoAblakAlap::ValasztoBeallitas(TAnyagValasztoLeiras Leiras, const QS
 void TValasztoAblakAlap::RacsBeallitas(TcxGrid* Grid, const QList<TValasztoOszlop>& Oszlopok)
 {
     FRacs = Grid;
-    TableView1 = FRacs->CreateView(QStringLiteral("TableView1"));
-    TableView1->OptionsView().SetGroupByBox(false);
-    for (const TValasztoOszlop& o : Oszlopok) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QStringLiteral("col") + o.Mezo);
-        c->SetFieldName(o.Mezo);
-        c->SetCaption(CrossTrans(o.Felirat));
-    }
-    if (FValaszto)
-        TableView1->DataController()->SetDataSource(FValaszto->ListaForras());
+    TGridColumns oszlopok;
+    for (const TValasztoOszlop& o : Oszlopok)
+        oszlopok.push_back({o.Mezo, CrossTrans(o.Felirat)});
+    TableView1 = CreateGridView(FRacs, QStringLiteral("TableView1"), FValaszto ? FValaszto->ListaForras() : nullptr,
+                                oszlopok, {.ColumnPrefix = QStringLiteral("col")});
 }
 
 TModalResult TValasztoAblakAlap::Valasztas(TDataSet* ATag)

@@ -7,6 +7,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QColor>
 
@@ -27,28 +28,19 @@ TFlexoSzinPanel::TFlexoSzinPanel(int TechKod, QWidget* Parent)
     dsFlxSzinek = new TDataSource(this);
     dsFlxSzinek->SetDataSet(flxSzinek);
     setupUi(this);
-    tvSzinek = grdSzinek->CreateView(L("tvSzinek"));
-    tvSzinek->DataController()->SetDataSource(dsFlxSzinek);
-    tvSzinek->OptionsView().SetGroupByBox(false);
-    tvSzinek->OptionsView().SetColumnAutoWidth(true);
-    tvSzinek->OptionsData.Editing = false;
-    tvSzinek->OptionsData.Deleting = false;
-    struct TOszlop {
-        const char *Mezo, *Felirat;
+    const TGridColumns tvSzinekOszlopok = {
+        {"sor", "#", {}, 0, true, false, {}, epkText, soAscending},
+        {"nev", "Megnevezés"},
+        {"terulet", "g/m2"},
+        {"telitett", "Kitöltés %"},
+        {"festekar", "Ár"},
+        {"minimum", "Min. kg"},
+        {"hengernev", "Anilox", {}, 0, FlexoSzin::AniloxLathato(TechKod)},
+        {"pantone", "Szín"},
+        {"sztag_ragtipus", "Ragasztó"},
     };
-    for (const TOszlop& o : {TOszlop{"sor", "#"}, TOszlop{"nev", "Megnevezés"}, TOszlop{"terulet", "g/m2"},
-                             TOszlop{"telitett", "Kitöltés %"}, TOszlop{"festekar", "Ár"},
-                             TOszlop{"minimum", "Min. kg"}, TOszlop{"hengernev", "Anilox"},
-                             TOszlop{"pantone", "Szín"}, TOszlop{"sztag_ragtipus", "Ragasztó"}}) {
-        TcxGridDBColumn* c = tvSzinek->CreateColumn();
-        c->SetName(QStringLiteral("col_%1").arg(L(o.Mezo)));
-        c->SetFieldName(L(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-        if (QLatin1String(o.Mezo) == QLatin1String("sor"))
-            c->SetSortOrder(soAscending);
-        if (QLatin1String(o.Mezo) == QLatin1String("hengernev"))
-            c->SetVisible(FlexoSzin::AniloxLathato(TechKod));
-    }
+    tvSzinek = CreateGridView(grdSzinek, L("tvSzinek"), dsFlxSzinek, tvSzinekOszlopok,
+                              {.ColumnAutoWidth = true, .ReadOnly = true, .ColumnPrefix = L("col_")});
     // The swatch: the row's Pantone colour when the table knows the code.
     tvSzinek->OnCustomDrawCell = [](TcxGridDBTableView*, TcxCanvas& Canvas, const TcxGridTableDataCellViewInfo& Info,
                                     bool&) {

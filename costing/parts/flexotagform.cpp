@@ -23,8 +23,8 @@
 #include "framework/kxsimpletranstools.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
-#include "framework/tervixnaplo.h"
 #include "framework/tervixformdevexunit.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
@@ -36,6 +36,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/layoutcontrol.h"
 
 #include <QCheckBox>
@@ -1043,15 +1044,16 @@ TFlexoTagForm::TFlexoTagForm(int FormTechKod, QObject* AOwner)
     grid->setObjectName(QStringLiteral("grdEllenor"));
     grid->setMinimumHeight(90);
     el->addWidget(grid);
-    TcxGridDBTableView* nezet = grid->CreateView(QStringLiteral("tvEllenor"));
-    nezet->DataController()->SetDataSource(Forras(this, FSz->Ellenor(), QStringLiteral("dsEllenor")));
-    for (const auto& [mezo, felirat] : {std::pair{"nev", "Megnevezés"}, {"x", "X"}, {"y", "Y"}, {"palya", "Pálya"},
-                                        {"palyakoz", "Pályaköz"}, {"gap", "Gap"}}) {
-        TcxGridDBColumn* o = nezet->CreateColumn();
-        o->SetFieldName(QLatin1String(mezo));
-        o->SetCaption(Tr(QString::fromUtf8(felirat)));
-        o->Options.Editing = false;
-    }
+    TGridColumns tvEllenorOszlopok;
+    for (const auto& [mezo, felirat] : {std::pair{"nev", "Megnevezés"},
+                                        {"x", "X"},
+                                        {"y", "Y"},
+                                        {"palya", "Pálya"},
+                                        {"palyakoz", "Pályaköz"},
+                                        {"gap", "Gap"}})
+        tvEllenorOszlopok.push_back({QLatin1String(mezo), Tr(QString::fromUtf8(felirat)), {}, 0, true, true});
+    CreateGridView(grid, QStringLiteral("tvEllenor"), Forras(this, FSz->Ellenor(), QStringLiteral("dsEllenor")),
+                   tvEllenorOszlopok, {.GroupByBox = true});
     keret->tabMuveletek->layout()->addWidget(ellenor);
     FKirakasLap = new QWidget;
     FKirakasLap->setObjectName(QStringLiteral("lcKirakas"));

@@ -16,6 +16,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxgridhint.h"
 #include "platform/grid/cxtreelist.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/layoutcontrol.h"
 #include "platform/gui/styles.h"
 #include "ui/cxtervixdevcombo.h"
@@ -109,28 +110,25 @@ void TKtgListaFrame::Init()
     connect(btnAnyagMasolas, &QPushButton::clicked, this, [this] { btnAnyagMasolasClick(); });
     connect(btnAnyagTorles, &QPushButton::clicked, this, [this] { btnAnyagTorlesClick(); });
     connect(tabOldal, &QTabWidget::currentChanged, this, [this] { tabOldalChange(); });
-    tvKtg = grdKtg->CreateView(QStringLiteral("tvKtg"));
-    tvKtg->OptionsData.Deleting = false;
-    struct TOszlop { const char* mezo; const char* felirat; };
-    for (const TOszlop& o : {TOszlop{"nev", "Megnevezés"}, TOszlop{"db", "Db"}, TOszlop{"ar", "Ár"},
-                             TOszlop{"perdb", "/db"}, TOszlop{"tipus", "Egység"}, TOszlop{"muvelet", "Művelet"},
-                             TOszlop{"fix", "Fix"}, TOszlop{"kulonar", "Külön ár"}, TOszlop{"taskan", "Táskán"},
-                             TOszlop{"kiemelt", "Kiemelt"}, TOszlop{"tktg_fixsavos", "Nem sávos"},
-                             TOszlop{"tktg_fixkulonar", "Beáll. külön"},
-                             TOszlop{"tktg_felkeszlesz", "Félkész"}, TOszlop{"figyelleiras", "Megjegyzés"}}) {
-        TcxGridDBColumn* c = tvKtg->CreateColumn();
-        c->SetName(QStringLiteral("tvKtg") + F(o.mezo));
-        c->SetFieldName(F(o.mezo));
-        c->SetCaption(QString::fromUtf8(o.felirat));
-        if (QLatin1String(o.mezo) == QLatin1String("nev"))
-            c->SetWidth(220);
-        if (QLatin1String(o.mezo).startsWith(QLatin1String("tktg_")) || QLatin1String(o.mezo) == QLatin1String("fix")
-            || QLatin1String(o.mezo) == QLatin1String("kulonar") || QLatin1String(o.mezo) == QLatin1String("taskan")
-            || QLatin1String(o.mezo) == QLatin1String("kiemelt"))
-            c->Properties.Kind = epkCheckBox;
-    }
-    tvKtg->GetColumnByFieldName(F("tktg_felkeszlesz"))->SetVisible(TNyomdaProfil::Aktualis().Csalad488());
-    tvKtg->GetColumnByFieldName(F("figyelleiras"))->Options.Editing = false;
+    const bool felkesz = TNyomdaProfil::Aktualis().Csalad488();
+    const TGridColumns tvKtgOszlopok = {
+        {"nev", "Megnevezés", {}, 220},
+        {"db", "Db"},
+        {"ar", "Ár"},
+        {"perdb", "/db"},
+        {"tipus", "Egység"},
+        {"muvelet", "Művelet"},
+        {"fix", "Fix", {}, 0, true, false, {}, epkCheckBox},
+        {"kulonar", "Külön ár", {}, 0, true, false, {}, epkCheckBox},
+        {"taskan", "Táskán", {}, 0, true, false, {}, epkCheckBox},
+        {"kiemelt", "Kiemelt", {}, 0, true, false, {}, epkCheckBox},
+        {"tktg_fixsavos", "Nem sávos", {}, 0, true, false, {}, epkCheckBox},
+        {"tktg_fixkulonar", "Beáll. külön", {}, 0, true, false, {}, epkCheckBox},
+        {"tktg_felkeszlesz", "Félkész", {}, 0, felkesz, false, {}, epkCheckBox},
+        {"figyelleiras", "Megjegyzés", {}, 0, true, true},
+    };
+    tvKtg = CreateGridView(grdKtg, QStringLiteral("tvKtg"), nullptr, tvKtgOszlopok,
+                           {.GroupByBox = true, .Deleting = false, .ColumnPrefix = QStringLiteral("tvKtg")});
     // The remark's hint is its text; a fixed-quantity line in the skin's
     // fixed-data style.
     cxgridhint::ShowCellTextAsHint(tvKtg->GetColumnByFieldName(F("figyelleiras")));
@@ -165,30 +163,26 @@ void TKtgListaFrame::Init()
         for (QTableView* w : site->findChildren<QTableView*>())
             w->installEventFilter(this);
 
-    tvSzerszam = grdSzerszam->CreateView(QStringLiteral("tvSzerszam"));
-    for (const TOszlop& o : {TOszlop{"szerszam", "Szám"}, TOszlop{"sorszam", "Azon."}, TOszlop{"nev", "Megnevezés"},
-                             TOszlop{"allapot", "Állapot"}}) {
-        TcxGridDBColumn* c = tvSzerszam->CreateColumn();
-        c->SetFieldName(F(o.mezo));
-        c->SetCaption(QString::fromUtf8(o.felirat));
-        c->Options.Editing = false;
-    }
+    const TGridColumns tvSzerszamOszlopok = {{"szerszam", "Szám", {}, 0, true, true},
+                                             {"sorszam", "Azon.", {}, 0, true, true},
+                                             {"nev", "Megnevezés", {}, 0, true, true},
+                                             {"allapot", "Állapot", {}, 0, true, true}};
+    tvSzerszam =
+        CreateGridView(grdSzerszam, QStringLiteral("tvSzerszam"), nullptr, tvSzerszamOszlopok, {.GroupByBox = true});
     mSzerszamMemo->OnExit = [this](QObject*) {
         TDataSet* d = FAdatok->TagStanc();
         if (d->State() == dsEdit || d->State() == dsInsert)
             d->Post();
     };
 
-    tvAnyag = grdAnyag->CreateView(QStringLiteral("tvAnyag"));
-    for (const TOszlop& o : {TOszlop{"munkaany_nev", "Megnevezés"}, TOszlop{"munkaany_x", "X"},
-                             TOszlop{"munkaany_y", "Y"}, TOszlop{"munkaany_suly", "Súly"},
-                             TOszlop{"munkaany_iv", "Szükséglet"}, TOszlop{"munkaany_ar", "Ár"},
-                             TOszlop{"munkaany_dev", "Deviza"}}) {
-        TcxGridDBColumn* c = tvAnyag->CreateColumn();
-        c->SetFieldName(F(o.mezo));
-        c->SetCaption(QString::fromUtf8(o.felirat));
-        c->Options.Editing = false;
-    }
+    const TGridColumns tvAnyagOszlopok = {{"munkaany_nev", "Megnevezés", {}, 0, true, true},
+                                          {"munkaany_x", "X", {}, 0, true, true},
+                                          {"munkaany_y", "Y", {}, 0, true, true},
+                                          {"munkaany_suly", "Súly", {}, 0, true, true},
+                                          {"munkaany_iv", "Szükséglet", {}, 0, true, true},
+                                          {"munkaany_ar", "Ár", {}, 0, true, true},
+                                          {"munkaany_dev", "Deviza", {}, 0, true, true}};
+    tvAnyag = CreateGridView(grdAnyag, QStringLiteral("tvAnyag"), nullptr, tvAnyagOszlopok, {.GroupByBox = true});
 
     cbDev->SetArfolyamMezo(F("tktg_arfolyam"));
     tabOldal->removeTab(tabOldal->indexOf(tabAnyagok));

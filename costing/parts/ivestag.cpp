@@ -31,6 +31,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
 
 #include <QCheckBox>
@@ -776,21 +777,12 @@ void TIvesTagForm::PanelekLetrehozasa()
         QGroupBox* grp = hely(pnlSpec, QStringLiteral("Specifikáció"));
         TVJBData* vjb = dmVJB::GetVJBData();
         auto* l = new QVBoxLayout(grp);
-        const auto racs = [&](const char* Nev, TDataSet* Adat,
-                              std::initializer_list<std::pair<const char*, const char*>> Oszlopok) {
+        const auto racs = [&](const char* Nev, TDataSet* Adat, const TGridColumns& Oszlopok) {
             auto* ds = new TDataSource(grp);
             ds->SetDataSet(Adat);
             auto* g = new TcxGrid(grp);
             g->setObjectName(QLatin1String(Nev));
-            TcxGridDBTableView* v = g->CreateView(QLatin1String(Nev) + QStringLiteral("View"));
-            v->DataController()->SetDataSource(ds);
-            v->OptionsView().SetGroupByBox(false);
-            v->OptionsView().SetColumnAutoWidth(true);
-            for (const auto& [mezo, felirat] : Oszlopok) {
-                TcxGridDBColumn* c = v->CreateColumn();
-                c->SetFieldName(QLatin1String(mezo));
-                c->SetCaption(QString::fromUtf8(felirat));
-            }
+            CreateGridView(g, QLatin1String(Nev) + QStringLiteral("View"), ds, Oszlopok, {.ColumnAutoWidth = true});
             l->addWidget(g);
             return g;
         };

@@ -11,6 +11,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QDoubleValidator>
 #include <QLocale>
@@ -50,23 +51,14 @@ TKotAnyagForm::TKotAnyagForm(QObject* AOwner)
     dsLista->SetDataSet(FListak.get());
     dsAnyag = new TDataSource(this);
     dsAnyag->SetDataSet(FAnyagok);
-    TcxGridDBTableView* lista = grdLista->CreateView(L("tvLista"));
-    lista->DataController()->SetDataSource(dsLista);
-    TcxGridDBColumn* c = lista->CreateColumn();
-    c->SetFieldName(L("nev"));
-    c->SetCaption(L("Anyag"));
-    c->Options.Editing = false;
-    FNezet = grdAnyag->CreateView(L("tvAnyag"));
-    FNezet->DataController()->SetDataSource(dsAnyag);
-    FNezet->OptionsData.Appending = true;
-    FNezet->OptionsData.Inserting = true;
-    for (const auto& [mezo, felirat] : {std::pair{"nev", "Megnevezés"}, {"x", "x"}, {"y", "y"}, {"szi", "Sz.i."},
-                                        {"suly", "Súly"}, {"ar", "Ár"}}) {
-        TcxGridDBColumn* o = FNezet->CreateColumn();
-        FOszlopok.insert(QString::fromLatin1(mezo), o);
-        o->SetFieldName(QString::fromLatin1(mezo));
-        o->SetCaption(QString::fromUtf8(felirat));
-    }
+    const TGridColumns tvListaOszlopok = {{"nev", "Anyag", {}, 0, true, true}};
+    const TGridColumns tvAnyagOszlopok = {{"nev", "Megnevezés"}, {"x", "x"},       {"y", "y"},
+                                          {"szi", "Sz.i."},      {"suly", "Súly"}, {"ar", "Ár"}};
+    CreateGridView(grdLista, L("tvLista"), dsLista, tvListaOszlopok, {.GroupByBox = true});
+    FNezet = CreateGridView(grdAnyag, L("tvAnyag"), dsAnyag, tvAnyagOszlopok,
+                            {.GroupByBox = true, .Appending = true, .Inserting = true});
+    for (const TGridColumn& o : tvAnyagOszlopok)
+        FOszlopok.insert(o.FieldName, FNezet->GetColumnByFieldName(o.FieldName));
     // The allowance edits take digits, the decimal separator and the
     // editing keys only; they stay hidden.
     for (QLineEdit* e : findChildren<QLineEdit*>()) {

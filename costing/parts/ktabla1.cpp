@@ -11,6 +11,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include "hooks/stockitemshooks.h"
 
@@ -37,20 +38,12 @@ TKTabla1Form::TKTabla1Form(QObject* AOwner)
     dsTipus->SetDataSet(FTipusok.get());
     dsAnyag = new TDataSource(this);
     dsAnyag->SetDataSet(FAnyagok);
-    const auto oszlopok = [](TcxGrid* g, const QString& Nev, TDataSource* ds,
-                             std::initializer_list<std::pair<const char*, const char*>> Mezok) {
-        TcxGridDBTableView* v = g->CreateView(Nev);
-        v->DataController()->SetDataSource(ds);
-        for (const auto& [mezo, felirat] : Mezok) {
-            TcxGridDBColumn* c = v->CreateColumn();
-            c->SetFieldName(QString::fromLatin1(mezo));
-            c->SetCaption(QString::fromUtf8(felirat));
-            c->Options.Editing = false;
-        }
-    };
-    oszlopok(grdTipus, QStringLiteral("tvTipus"), dsTipus, {{"nev", "Típus"}, {"me", "M.e."}});
-    oszlopok(grdAnyag, QStringLiteral("tvAnyag"), dsAnyag,
-             {{"nev", "Megnevezés"}, {"x", "X"}, {"y", "Y"}, {"szi", "Sz.i."}, {"suly", "Súly"}, {"ar", "Ár"}});
+    const TGridColumns tvTipusOszlopok = {{"nev", "Típus", {}, 0, true, true}, {"me", "M.e.", {}, 0, true, true}};
+    const TGridColumns tvAnyagOszlopok = {
+        {"nev", "Megnevezés", {}, 0, true, true}, {"x", "X", {}, 0, true, true},       {"y", "Y", {}, 0, true, true},
+        {"szi", "Sz.i.", {}, 0, true, true},      {"suly", "Súly", {}, 0, true, true}, {"ar", "Ár", {}, 0, true, true}};
+    CreateGridView(grdTipus, QStringLiteral("tvTipus"), dsTipus, tvTipusOszlopok, {.GroupByBox = true});
+    CreateGridView(grdAnyag, QStringLiteral("tvAnyag"), dsAnyag, tvAnyagOszlopok, {.GroupByBox = true});
     FTipusok->AfterScroll.AddListener([this](TDataSet*) { AnyagFrissites(); });
     connect(btnOK, &QPushButton::clicked, this, [this] {
         if (OKClick())

@@ -17,6 +17,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -56,19 +57,12 @@ QStringList Szamok(std::initializer_list<const char*> Ertekek)
 // Light red: an invalid or missing choice ($807FFF).
 const QColor CHibasSzin(0xFF, 0x7F, 0x80);
 
-TcxGrid* Racs(QWidget* Hely, TDataSource* Forras, std::initializer_list<std::pair<const char*, const char*>> Oszlopok)
+TcxGrid* Racs(QWidget* Hely, TDataSource* Forras, const TGridColumns& Oszlopok)
 {
     auto* sor = new QHBoxLayout(Hely);
     sor->setContentsMargins(0, 0, 0, 0);
     auto* g = new TcxGrid(Hely);
-    TcxGridDBTableView* v = g->CreateView(QStringLiteral("tvSorok"));
-    v->DataController()->SetDataSource(Forras);
-    v->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] : Oszlopok) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
+    CreateGridView(g, QStringLiteral("tvSorok"), Forras, Oszlopok);
     sor->addWidget(g);
     return g;
 }

@@ -9,8 +9,9 @@
 #include "platform/editors/dbcheckbox.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
-#include "platform/gui/forms.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+#include "platform/gui/forms.h"
 #include "ui/cxtervixdevcombo.h"
 
 #include <QGroupBox>
@@ -22,18 +23,12 @@ QString L(const char* s) { return QString::fromUtf8(s); }
 
 bool Szerkesztes(TDataSet* d) { return d && d->Active() && (d->State() == dsEdit || d->State() == dsInsert); }
 
-TcxGridDBTableView* Nezet(TcxGrid* g, const char* Nev, TDataSource* Forras,
-                          std::initializer_list<std::pair<const char*, const char*>> Oszlopok, bool Szerkesztheto)
+// The columns of the table, none of them editing.
+TGridColumns CsakOlvas(TGridColumns Oszlopok)
 {
-    TcxGridDBTableView* v = g->CreateView(QString::fromLatin1(Nev));
-    v->DataController()->SetDataSource(Forras);
-    for (const auto& [mezo, felirat] : Oszlopok) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-        c->Options.Editing = Szerkesztheto;
-    }
-    return v;
+    for (TGridColumn& o : Oszlopok)
+        o.ReadOnly = true;
+    return Oszlopok;
 }
 
 }  // namespace
@@ -67,13 +62,18 @@ TNyomdaArForm::TNyomdaArForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     const QStringList egyeb{QString(), L("Levilágítás:"), L("Előkészítés:"), L("Szerszámköltség:")};
     cmbEgyebar->SetItems(egyeb);
     cmbAtfutas->SetItems(egyeb);
-    tvArak = Nezet(grdArak, "tvArak", dsArak, {{"kra_nev", "Megnevezés"}, {"kra_ar", "Ár"}, {"kra_ft", "M.e."}},
-                   true);
-    tvAnyag = Nezet(grdAnyag, "tvAnyag", dsAnyag,
-                    {{"keroany_nev", "Megnevezés"}, {"keroany_x", "X"}, {"keroany_y", "Y"}, {"keroany_suly", "g/m2"},
-                     {"keroany_szi", "Sz.i."}, {"keroany_iv", "Szükséglet"}, {"keroany_ar", "Ár"},
-                     {"keroany_dev", "Dev."}, {"keroany_arfolyam", "Árfolyam"}},
-                    false);
+    const TGridColumns tvArakOszlopok = {{"kra_nev", "Megnevezés"}, {"kra_ar", "Ár"}, {"kra_ft", "M.e."}};
+    const TGridColumns tvAnyagOszlopok = CsakOlvas({{"keroany_nev", "Megnevezés"},
+                                                    {"keroany_x", "X"},
+                                                    {"keroany_y", "Y"},
+                                                    {"keroany_suly", "g/m2"},
+                                                    {"keroany_szi", "Sz.i."},
+                                                    {"keroany_iv", "Szükséglet"},
+                                                    {"keroany_ar", "Ár"},
+                                                    {"keroany_dev", "Dev."},
+                                                    {"keroany_arfolyam", "Árfolyam"}});
+    tvArak = CreateGridView(grdArak, L("tvArak"), dsArak, tvArakOszlopok, {.GroupByBox = true});
+    tvAnyag = CreateGridView(grdAnyag, L("tvAnyag"), dsAnyag, tvAnyagOszlopok, {.GroupByBox = true});
     gbAnyag->setVisible(TervixCommonTools::IsBrokerProgram());
     connect(btnUjAnyag, &QPushButton::clicked, this, [this] { UjAnyagClick(); });
     connect(btnModositas, &QPushButton::clicked, this, [this] { ModositasClick(); });

@@ -7,14 +7,15 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
-#include "platform/editors/editors.h"
-#include "platform/grid/cxgrid.h"
-#include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -172,24 +173,11 @@ TPapirMutacioForm::TPapirMutacioForm(QObject* AOwner)
     dsTagPapir->setObjectName(L("dsTagPapir"));
     dsTagPapir->SetDataSet(TagPapir);
     setupUi(this);
-    TableView1 = cxGrid1->CreateView(L("TableView1"));
-    TableView1->OptionsView().SetGroupByBox(false);
-    const struct {
-        const char* Mezo;
-        const char* Felirat;
-        bool Csakolvas;
-    } oszlopok[] = {{"pld", "Példányszám", false},  {"papirnev", "Megnevezés", true}, {"papirsuly", "g/m2", false},
-                    {"papirx", "Tekercsszélesség", false}, {"papirar", "Ár", true},       {"nhozalek", "Gépt.hoz.", false},
-                    {"khozalek", "Köt.hoz.", false},  {"papirkg", "Kg", true},           {"raktaronkg", "Raktáron kg", false}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(L("col") + L(o.Mezo));
-        c->SetFieldName(L(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-        if (o.Csakolvas)
-            c->Options.Editing = false;
-    }
-    TableView1->DataController()->SetDataSource(dsTagPapir);
+    const TGridColumns TableView1Oszlopok = {
+        {"pld", "Példányszám"},         {"papirnev", "Megnevezés", {}, 0, true, true}, {"papirsuly", "g/m2"},
+        {"papirx", "Tekercsszélesség"}, {"papirar", "Ár", {}, 0, true, true},          {"nhozalek", "Gépt.hoz."},
+        {"khozalek", "Köt.hoz."},       {"papirkg", "Kg", {}, 0, true, true},          {"raktaronkg", "Raktáron kg"}};
+    TableView1 = CreateGridView(cxGrid1, L("TableView1"), dsTagPapir, TableView1Oszlopok, {.ColumnPrefix = L("col")});
     connect(btnUj, &QPushButton::clicked, this, [this] { UjClick(false); });
     connect(btnModositas, &QPushButton::clicked, this, [this] { UjClick(true); });
     connect(btnMasolas, &QPushButton::clicked, this, [this] { MasolasClick(); });

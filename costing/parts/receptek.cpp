@@ -5,13 +5,14 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
-#include "platform/db/disablecontrols.h"
-#include "platform/db/pgconnection.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/mtetel.h"
 
 #include <QApplication>
@@ -201,18 +202,19 @@ TReceptekForm::TReceptekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 
     setupUi(this);
 
-    tvReceptek = gridReceptek->CreateView(QStringLiteral("tvReceptek"));
-    tvReceptek->DataController()->SetDataSource(dsReceptek);
-    Oszlop(tvReceptek, QStringLiteral("rec_nev"), QStringLiteral("Megnevezés"), false);
-    Oszlop(tvReceptek, QStringLiteral("rec_suly"), QStringLiteral("Tömeg (g/m2)"), false);
-    Oszlop(tvReceptek, QStringLiteral("rec_x_aktiv"), QStringLiteral("Aktív"), false);
-    tvSorok = gridSorok->CreateView(QStringLiteral("tvSorok"));
-    tvSorok->DataController()->SetDataSource(dsSorok);
-    Oszlop(tvSorok, QStringLiteral("komp_nev"), QStringLiteral("Komponens"), false);
-    Oszlop(tvSorok, QStringLiteral("arany"), QStringLiteral("Arány"));
-    tvKomponensek = gridKomponensek->CreateView(QStringLiteral("tvKomponensek"));
-    tvKomponensek->DataController()->SetDataSource(dsKomponensek);
-    Oszlop(tvKomponensek, QStringLiteral("komp_nev"), QStringLiteral("Komponens"), false);
+    const TGridColumns tvReceptekOszlopok = {
+        {QStringLiteral("rec_nev"), QStringLiteral("Megnevezés"), {}, 0, true, true},
+        {QStringLiteral("rec_suly"), QStringLiteral("Tömeg (g/m2)"), {}, 0, true, true},
+        {QStringLiteral("rec_x_aktiv"), QStringLiteral("Aktív"), {}, 0, true, true}};
+    const TGridColumns tvSorokOszlopok = {{QStringLiteral("komp_nev"), QStringLiteral("Komponens"), {}, 0, true, true},
+                                          {QStringLiteral("arany"), QStringLiteral("Arány")}};
+    const TGridColumns tvKomponensekOszlopok = {
+        {QStringLiteral("komp_nev"), QStringLiteral("Komponens"), {}, 0, true, true}};
+    const TGridViewOptions torzs{.GroupByBox = true, .ColumnPrefix = QStringLiteral("col")};
+    tvReceptek = CreateGridView(gridReceptek, QStringLiteral("tvReceptek"), dsReceptek, tvReceptekOszlopok, torzs);
+    tvSorok = CreateGridView(gridSorok, QStringLiteral("tvSorok"), dsSorok, tvSorokOszlopok, torzs);
+    tvKomponensek =
+        CreateGridView(gridKomponensek, QStringLiteral("tvKomponensek"), dsKomponensek, tvKomponensekOszlopok, torzs);
 
     connect(btnUjRecept, &QPushButton::clicked, this, [this] { UjReceptClick(); });
     connect(btnTorlesRecept, &QPushButton::clicked, this, [this] { TorlesReceptClick(); });
@@ -340,13 +342,14 @@ TKomponensekForm::TKomponensekForm(QObject* AOwner)
     };
     dsKomponensek = Forras(this, qKomponensek, QStringLiteral("dsKomponensek"));
     setupUi(this);
-    tvKomponensek = cxGrid1->CreateView(QStringLiteral("tvKomponensek"));
-    tvKomponensek->DataController()->SetDataSource(dsKomponensek);
-    Oszlop(tvKomponensek, QStringLiteral("komp_nev"), QStringLiteral("Megnevezés"), false);
-    Oszlop(tvKomponensek, QStringLiteral("komp_ar"), QStringLiteral("Ár"), false);
-    Oszlop(tvKomponensek, QStringLiteral("komp_x_aktiv"), QStringLiteral("Aktív"), false);
-    Oszlop(tvKomponensek, QStringLiteral("cikkszam"), QStringLiteral("Cikkszám"), false);
-    Oszlop(tvKomponensek, QStringLiteral("nev"), QStringLiteral("Cikk megnevezés"), false);
+    const TGridColumns tvKomponensekOszlopok = {
+        {QStringLiteral("komp_nev"), QStringLiteral("Megnevezés"), {}, 0, true, true},
+        {QStringLiteral("komp_ar"), QStringLiteral("Ár"), {}, 0, true, true},
+        {QStringLiteral("komp_x_aktiv"), QStringLiteral("Aktív"), {}, 0, true, true},
+        {QStringLiteral("cikkszam"), QStringLiteral("Cikkszám"), {}, 0, true, true},
+        {QStringLiteral("nev"), QStringLiteral("Cikk megnevezés"), {}, 0, true, true}};
+    tvKomponensek = CreateGridView(cxGrid1, QStringLiteral("tvKomponensek"), dsKomponensek, tvKomponensekOszlopok,
+                                   {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col")});
     connect(btnUjSor, &QPushButton::clicked, this, [this] { UjSorClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
     connect(btnCikk, &QPushButton::clicked, this, [this] { CikkClick(); });

@@ -10,6 +10,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
 
 #include <QCheckBox>
@@ -39,14 +40,12 @@ TSetBrokerAnyagForm::TSetBrokerAnyagForm(QObject* AOwner, TAnyagValaszto* Valasz
     kot(edIv, "iv");
     rgArtipus->SetItems({{QStringLiteral("/ív"), 0}, {QStringLiteral("/kg"), 1}, {QStringLiteral("/m2"), 2},
                               {QStringLiteral("/m3"), 3}});
-    TcxGridDBTableView* v = grdAnyag->CreateView(QStringLiteral("tvAnyag"));
-    v->DataController()->SetDataSource(FValaszto->ListaForras());
-    for (const auto& [mezo, felirat] : {std::pair{"nev", "Megnevezés"}, {"x", "X"}, {"y", "Y"}, {"suly", "g/m2"}}) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-        c->Options.Editing = false;
-    }
+    const TGridColumns tvAnyagOszlopok = {{"nev", "Megnevezés", {}, 0, true, true},
+                                          {"x", "X", {}, 0, true, true},
+                                          {"y", "Y", {}, 0, true, true},
+                                          {"suly", "g/m2", {}, 0, true, true}};
+    CreateGridView(grdAnyag, QStringLiteral("tvAnyag"), FValaszto->ListaForras(), tvAnyagOszlopok,
+                   {.GroupByBox = true});
     lblMegjegyzes->SetDataSource(FValaszto->ListaForras());
     lblMegjegyzes->SetDataField(QStringLiteral("megjegyzes"));
 

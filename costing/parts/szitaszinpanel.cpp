@@ -9,6 +9,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/forms.h"
 
 #include <QHBoxLayout>
@@ -45,27 +46,19 @@ TSzitaSzinPanel::TSzitaSzinPanel(const TNyomdaProfil& Profil, QWidget* Parent)
     sor->setContentsMargins(0, 0, 0, 0);
     grdSzita = new TcxGrid(this);
     grdSzita->setObjectName(QStringLiteral("grdSzita"));
-    tvSzita = grdSzita->CreateView(QStringLiteral("tvSzita"));
-    tvSzita->DataController()->SetDataSource(dsSzitatag);
-    tvSzita->OptionsView().SetGroupByBox(false);
-    tvSzita->OptionsView().SetColumnAutoWidth(true);
+    // The machine only where screen printing has machine costs.
+    const TGridColumns tvSzitaOszlopok = {{"szin1", "E."},
+                                          {"szin2", "H."},
+                                          {"gepnev", "Gép", {}, 0, Profil.IvesSzitaKtg()},
+                                          {"nev", "Festék"},
+                                          {"megjegyzes", "Megjegyzés"},
+                                          {"x", "X", {}, 0, false},
+                                          {"y", "Y", {}, 0, false},
+                                          {"pantone", "Szín"}};
+    tvSzita =
+        CreateGridView(grdSzita, QStringLiteral("tvSzita"), dsSzitatag, tvSzitaOszlopok, {.ColumnAutoWidth = true});
+    colGep = tvSzita->GetColumnByFieldName(QStringLiteral("gepnev"));
     grdSzita->setMinimumWidth(300);
-    struct Oszlop {
-        const char* Mezo;
-        const char* Felirat;
-        bool Lathato;
-    };
-    const bool gep = Profil.IvesSzitaKtg();
-    for (const Oszlop& o : {Oszlop{"szin1", "E.", true}, Oszlop{"szin2", "H.", true}, Oszlop{"gepnev", "Gép", gep},
-                            Oszlop{"nev", "Festék", true}, Oszlop{"megjegyzes", "Megjegyzés", true},
-                            Oszlop{"x", "X", false}, Oszlop{"y", "Y", false}, Oszlop{"pantone", "Szín", true}}) {
-        TcxGridDBColumn* c = tvSzita->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-        c->SetVisible(o.Lathato);
-        if (QLatin1String(o.Mezo) == QLatin1String("gepnev"))
-            colGep = c;
-    }
     // The swatch: the row's Pantone colour behind its code.
     tvSzita->OnCustomDrawCell = [](TcxGridDBTableView*, TcxCanvas& Canvas, const TcxGridTableDataCellViewInfo& Info,
                                    bool&) {

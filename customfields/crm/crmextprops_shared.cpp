@@ -8,6 +8,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/forms.h"
 #include "platform/gui/layoutcontrol.h"
 
@@ -71,12 +72,8 @@ TButton* CRMGomb(TLayoutGroup* aGroup, const char* aNev, const QString& aFelirat
 TcxGridDBTableView* CRMCsakOlvashatoRacs(TcxGrid*& oGrid, const char* aNev, TDataSource* aSource)
 {
     oGrid = new TcxGrid();
-    TcxGridDBTableView* v = oGrid->CreateView(QString::fromLatin1(aNev));
-    v->DataController()->SetDataSource(aSource);
-    v->OptionsData.Editing = false;
-    v->OptionsData.Inserting = false;
-    v->OptionsData.Deleting = false;
-    return v;
+    return CreateGridView(oGrid, QString::fromLatin1(aNev), aSource, {},
+                          {.GroupByBox = true, .Editing = false, .Deleting = false});
 }
 
 bool SorVan(const QString& aSQL, const QStringList& aNevek, const QVariantList& aErtekek)
@@ -302,22 +299,10 @@ bool CRMKategoriaErtekHasznalatban(const QString& aKod, QString& oUzenet)
 void CRMOsszefoglaloOszlopok(TcxGridDBTableView* aView, bool aNevLathato)
 {
     aView->ClearItems();
-    struct TOszlop {
-        const char* mezo;
-        QString felirat;
-        int szelesseg;
-    };
-    const TOszlop oszlopok[] = {{"kapcsolt_nev", QStringLiteral("Név"), 240},
-                                {"KATEG_NEV", QStringLiteral("Kategória"), 192},
-                                {"tul_nev", QStringLiteral("Megnevezés"), 192},
-                                {"ERTEK", QStringLiteral("Érték"), 240}};
-    for (const TOszlop& o : oszlopok) {
-        TcxGridDBColumn* c = aView->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(o.mezo));
-        c->SetCaption(o.felirat);
-        c->SetWidth(o.szelesseg);
-    }
-    aView->Columns(0)->SetVisible(aNevLathato);
+    AddGridColumns(aView, {{"kapcsolt_nev", "Név", {}, 240, aNevLathato},
+                           {"KATEG_NEV", "Kategória", {}, 192},
+                           {"tul_nev", "Megnevezés", {}, 192},
+                           {"ERTEK", "Érték", {}, 240}});
 }
 
 void CRMTablaMenuFeltoltese(QMenu* aMenu, const QString& aAktualis, bool aTuzel,

@@ -15,10 +15,11 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/layoutcontrol.h"
-#include "ui/tervixcimkecombo.h"
 #include "ui/frmtvxnotificationmsg.h"
 #include "ui/guidatamodule.h"
+#include "ui/tervixcimkecombo.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -130,19 +131,11 @@ Tfrm_Urlapkezeles::Tfrm_Urlapkezeles(QObject* AOwner)
     lg_szurok->SetVisible(false);
     g_urlaptipus = new TcxGrid();
     g_urlaptipus->setObjectName(QStringLiteral("g_urlaptipus"));
-    gvUrlaptipus = g_urlaptipus->CreateView(QStringLiteral("gvUrlaptipus"));
-    gvUrlaptipus->OptionsData.Editing = false;
-    gvUrlaptipus->OptionsView().SetGroupByBox(false);
-    for (const auto& o : {QPair<const char*, QString>{"nev", QStringLiteral("Név")}, {"db", QStringLiteral("Db")}}) {
-        TcxGridDBColumn* c = gvUrlaptipus->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(o.first));
-        c->SetCaption(o.second);
-    }
-    TcxGridDBColumn* terulet = gvUrlaptipus->CreateColumn();
-    terulet->SetFieldName(QStringLiteral("teruletnev"));
-    terulet->SetVisible(false);
-    terulet->SetGroupIndex(0);
-    gvUrlaptipus->DataController()->SetDataSource(dsUrlaptipusok);
+    // Grouped by the hidden area.
+    const TGridColumns gvUrlaptipusOszlopok = {{"nev", "Név"}, {"db", "Db"}, {"teruletnev", {}, {}, 0, false}};
+    gvUrlaptipus = CreateGridView(g_urlaptipus, QStringLiteral("gvUrlaptipus"), dsUrlaptipusok, gvUrlaptipusOszlopok,
+                                  {.Editing = false});
+    gvUrlaptipus->Columns(2)->SetGroupIndex(0);
     li_urlaptipus = bal->AddItem(g_urlaptipus);
     g_urlapok = UrlapRacs(QStringLiteral("g_urlapok"), dso_urlapok,
                           {{"kod", QStringLiteral("#")},

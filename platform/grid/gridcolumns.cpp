@@ -22,6 +22,14 @@ TcxGridDBColumn* AddGridColumns(TcxGridDBTableView* View, const TGridColumns& Co
             col->Properties.DisplayFormat = c.DisplayFormat;
         if (c.ReadOnly)
             col->Options.Editing = false;
+        if (c.Kind != epkText)
+            col->Properties.Kind = c.Kind;
+        if (c.SortOrder != soNone)
+            col->SetSortOrder(c.SortOrder);
+        if (!c.Sorting)
+            col->Options.Sorting = false;
+        if (!c.Filtering)
+            col->Options.Filtering = false;
         if (!first)
             first = col;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A grid view from a table of its columns: each column's field, caption,
-// width, visibility, display format and whether it edits, and the view's
-// usual options, made in one call. A window keeps one table per data set
+// width, visibility, display format, whether it edits, its editor kind,
+// sort order and whether the header sorts and filters, and the view's usual
+// options, made in one call. A window keeps one table per data set
 // it lists.
 //
 //     const TGridColumns oszlopok = {
@@ -11,14 +12,13 @@
 //     };
 //     tvArak = CreateGridView(cxGrid1, "tvArak", dsArak, oszlopok, {.ReadOnly = true});
 
+#include "platform/grid/cxgrid.h"
+
 #include <QString>
 
 #include <vector>
 
 class TDataSource;
-class TcxGrid;
-class TcxGridDBColumn;
-class TcxGridDBTableView;
 
 struct TGridColumn {
     QString FieldName{};
@@ -28,6 +28,10 @@ struct TGridColumn {
     bool Visible = true;
     bool ReadOnly = false;    // the column does not edit
     QString DisplayFormat{};  // the column's Properties.DisplayFormat; empty: the field's own
+    TcxEditPropertiesKind Kind = epkText;  // the column's Properties.Kind; epkText: from the field
+    TcxDataSortOrder SortOrder = soNone;   // the column's sort order
+    bool Sorting = true;                   // false: a click on the header does not sort
+    bool Filtering = true;                 // false: the header offers no filter
 };
 using TGridColumns = std::vector<TGridColumn>;
 

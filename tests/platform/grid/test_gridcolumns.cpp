@@ -66,6 +66,26 @@ TEST_F(GridColumns, EveryColumnTakesWhatItsRowSays)
     EXPECT_TRUE(v->Columns(1)->Properties.DisplayFormat.isEmpty());
 }
 
+TEST_F(GridColumns, EditorKindSortOrderAndHeaderOptionsOfTheRow)
+{
+    TcxGridDBTableView* v = CreateGridView(&FGrid, QStringLiteral("tvRendezett"), &FForras,
+                                           {{"nev"},
+                                            {"db", {}, {}, 0, true, false, {}, epkText, soDescending},
+                                            {"belso", {}, {}, 0, true, false, {}, epkCheckBox, soNone, false, false}});
+    EXPECT_TRUE(v->Columns(1)->Options.Sorting);
+    EXPECT_TRUE(v->Columns(1)->Options.Filtering);
+    EXPECT_FALSE(v->Columns(2)->Options.Sorting);
+    EXPECT_FALSE(v->Columns(2)->Options.Filtering);
+    EXPECT_FALSE(v->Columns(1)->ShowsCheckBox());
+    EXPECT_TRUE(v->Columns(2)->ShowsCheckBox());
+    EXPECT_EQ(v->Columns(1)->SortOrder(), soDescending);
+    EXPECT_EQ(v->Columns(0)->SortOrder(), soNone);
+    // the rows shown by the count, largest first
+    const QAbstractItemModel* m = v->Site()->findChild<QTableView*>()->model();
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("ŰŐ nagybetűk"));
+    EXPECT_EQ(m->index(1, 0).data().toString(), QStringLiteral("Árvíztűrő tükörfúrógép"));
+}
+
 TEST_F(GridColumns, TheViewOptionsOfTheCall)
 {
     TcxGridDBTableView* alap = CreateGridView(&FGrid, QStringLiteral("tvAlap"), &FForras, {{"nev"}});
