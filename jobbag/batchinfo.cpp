@@ -13,6 +13,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/styles.h"
 #include "ui/kxdevextools.h"
 
@@ -87,17 +88,10 @@ TBatchInfoForm::TBatchInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             cbAllapot->SetKeyFieldNames(L("kod"));
             cbAllapot->SetListFieldNames(L("nev"));
         }
-    tvPatchek = cxGrid1->CreateView(L("tvPatchek"));
-    tvPatchek->DataController()->SetDataSource(dsBatchPatchek);
-    tvPatchek->OptionsView().SetGroupByBox(false);
-    for (const auto& [mezo, felirat] :
-         std::initializer_list<std::pair<const char*, const char*>>{
-             {"taskaszam", "Táskaszám"}, {"partnernev", "Megrendelő"}, {"cim", "Munka címe"}, {"klisenev", "Megnevezés"},
-             {"klal_x", "X"}, {"klal_y", "Y"}, {"cm2", "cm2"}, {"kiszerelesnev", "Kiszerelés"}, {"szallitas", "Határidő"}}) {
-        TcxGridDBColumn* c = tvPatchek->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf8(felirat));
-    }
+    const TGridColumns tvPatchekOszlopok = {
+        {"taskaszam", "Táskaszám"}, {"partnernev", "Megrendelő"}, {"cim", "Munka címe"}, {"klisenev", "Megnevezés"},
+        {"klal_x", "X"}, {"klal_y", "Y"}, {"cm2", "cm2"}, {"kiszerelesnev", "Kiszerelés"}, {"szallitas", "Határidő"}};
+    tvPatchek = CreateGridView(cxGrid1, L("tvPatchek"), dsBatchPatchek, tvPatchekOszlopok);
     tvPatchek->SetColumnsCustomized(true);
     kxdevextools::SetGridViewReadOnly(tvPatchek);
     connect(btnTortenet, &QPushButton::clicked, this, [this] {

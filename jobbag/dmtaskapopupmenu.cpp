@@ -24,6 +24,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmnyomtatasinaplomegtekinto.h"
 #include "ui/guidatamodule.h"
 
@@ -668,9 +669,7 @@ void TTaskaPopupMenu::SetOszlopIndex(TcxGridDBTableView* aView, tTaskaGridMezokF
     auto oszlop = [aView](const char* Mezo, bool Letrehoz) {
         TcxGridDBColumn* c = aView->GetColumnByFieldName(L(Mezo));
         if (!c && Letrehoz) {
-            c = aView->CreateColumn();
-            c->SetFieldName(L(Mezo));
-            c->SetVisible(false);
+            c = AddGridColumns(aView, {{L(Mezo), {}, {}, 0, false}});
             c->SetVisibleForCustomization(false);
         }
         return c;

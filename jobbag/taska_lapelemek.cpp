@@ -15,6 +15,7 @@
 #include "platform/editors/editors.h"
 #include "platform/editors/richedit.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/imagelist.h"
 #include "ui/framerichedit.h"
 #include "ui/tervixtaskabtn.h"
@@ -204,18 +205,11 @@ void TTaskaForm::LapElemekLetrehozas()
     cxGridJutalek = new TcxGrid(pageJutalek);
     cxGridJutalek->setObjectName(L("cxGridJutalek"));
     hl_pageJutalek->addWidget(cxGridJutalek, 1);
-    TcxGridDBTableView* v = cxGridJutalek->CreateView(L("gvJutalek"));
-    v->DataController()->SetDataSource(JutalekSource);
-    v->DataController()->KeyFieldNames = L("id");
-    v->OptionsData.Editing = false;
-    v->SetColumnsCustomized(true);
-    for (const auto& [mezo, felirat] : {std::pair<const char*, const char*>{"nev", "Név"}, {"tol", "Tól"},
-                                        {"ig", "Ig"}, {"jutalek", "Jutalék %"}, {"jutalekft", "Jutalék Ft"}}) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetName(L("gcJutalek_") + L(mezo));
-        c->SetFieldName(L(mezo));
-        c->SetCaption(L(felirat));
-    }
+    const TGridColumns gvJutalekOszlopok = {
+        {"nev", "Név"}, {"tol", "Tól"}, {"ig", "Ig"}, {"jutalek", "Jutalék %"}, {"jutalekft", "Jutalék Ft"}};
+    CreateGridView(cxGridJutalek, L("gvJutalek"), JutalekSource, gvJutalekOszlopok,
+                   {.GroupByBox = true, .Editing = false, .KeyFieldNames = L("id"), .ColumnPrefix = L("gcJutalek_")})
+        ->SetColumnsCustomized(true);
 
     // the check boxes of the imprimatur and of the web job bag
     connect(cbImprimalas, &QCheckBox::toggled, this, [this](bool b) {

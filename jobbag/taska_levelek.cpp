@@ -16,6 +16,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QLayout>
 
@@ -59,20 +60,10 @@ static void VisszaListaLetrehozas(TTaskaForm* f)
     f->cxGridVissza->setObjectName(L("cxGridVissza"));
     if (hely && hely->layout())
         hely->layout()->addWidget(f->cxGridVissza);
-    f->gvVissza = f->cxGridVissza->CreateView(L("gvVissza"));
-    f->gvVissza->DataController()->SetDataSource(f->VisszaSource);
-    f->gvVissza->DataController()->KeyFieldNames = L("kod");
-    f->gvVissza->OptionsData.Editing = false;
-    auto oszlop = [f](const char* Mezo, const QString& Felirat) {
-        TcxGridDBColumn* c = f->gvVissza->CreateColumn();
-        c->SetName(L("gcVissza_") + L(Mezo));
-        c->SetFieldName(L(Mezo));
-        c->SetCaption(Felirat);
-    };
-    oszlop("kod", L("Kód"));
-    oszlop("kelt", L("Kelt"));
-    oszlop("nev", L("Címzett"));
-    oszlop("targy", L("Tárgy"));
+    const TGridColumns gvVisszaOszlopok = {{"kod", "Kód"}, {"kelt", "Kelt"}, {"nev", "Címzett"}, {"targy", "Tárgy"}};
+    f->gvVissza = CreateGridView(f->cxGridVissza, L("gvVissza"), f->VisszaSource, gvVisszaOszlopok,
+                                 {.GroupByBox = true, .Editing = false, .KeyFieldNames = L("kod"),
+                                  .ColumnPrefix = L("gcVissza_")});
 }
 
 void TTaskaForm::BitBtn7Click(int Tag)

@@ -19,6 +19,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/guidatamodule.h"
 
 #include <QApplication>
@@ -190,25 +191,21 @@ void TTaskaForm::ParancsokBeallitasa()
     cxGridDiszpo->setObjectName(L("cxGridDiszpo"));
     if (hely && hely->layout())
         hely->layout()->addWidget(cxGridDiszpo);
-    gvDiszpo = cxGridDiszpo->CreateView(L("gvDiszpo"));
-    gvDiszpo->DataController()->SetDataSource(DiszpoSource);
-    gvDiszpo->DataController()->KeyFieldNames = L("kod");
-    gvDiszpo->OptionsSelection.MultiSelect = true;
+    const TGridColumns gvDiszpoOszlopok = {
+        {"kod", "Kód", "gcKod", 0, true, true},
+        {"datum", "Dátum", "gcDatum"},
+        {"ceg", "Cég", "gcCeg", 0, true, true},
+        {"pld", "Példány", "gcDiszpoPld"},
+        {"okdb", "Szállítva", "gcOkDb", 0, true, true},
+        {"belso", "Megjegyzés", "gcDiszpoMegjegyzes"},
+    };
+    gvDiszpo = CreateGridView(cxGridDiszpo, L("gvDiszpo"), DiszpoSource, gvDiszpoOszlopok,
+                              {.GroupByBox = true, .MultiSelect = true, .KeyFieldNames = L("kod")});
     gvDiszpo->OptionsView().SetFooter(true);
     gvDiszpo->SetColumnsCustomized(true);
-    auto oszlop = [this](const char* Nev, const char* Mezo, const QString& Felirat) {
-        TcxGridDBColumn* c = gvDiszpo->CreateColumn();
-        c->SetName(L(Nev));
-        c->SetFieldName(L(Mezo));
-        c->SetCaption(Felirat);
-        return c;
-    };
-    oszlop("gcKod", "kod", L("Kód"))->Options.Editing = false;
-    gcDatum = oszlop("gcDatum", "datum", L("Dátum"));
-    oszlop("gcCeg", "ceg", L("Cég"))->Options.Editing = false;
-    gcDiszpoPld = oszlop("gcDiszpoPld", "pld", L("Példány"));
-    oszlop("gcOkDb", "okdb", L("Szállítva"))->Options.Editing = false;
-    gcDiszpoMegjegyzes = oszlop("gcDiszpoMegjegyzes", "belso", L("Megjegyzés"));
+    gcDatum = gvDiszpo->FindItemByName(L("gcDatum"));
+    gcDiszpoPld = gvDiszpo->FindItemByName(L("gcDiszpoPld"));
+    gcDiszpoMegjegyzes = gvDiszpo->FindItemByName(L("gcDiszpoMegjegyzes"));
     gvDiszpo->DataController()->Summary().FooterSummaryItems().Add(L("pld"), skSum, L("# ### ##0"));
     gvDiszpo->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& r, TcxGridDBColumn* c,
                                          TcxStyle*& Stilus) {

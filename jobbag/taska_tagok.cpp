@@ -17,6 +17,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/forms.h"
 
 #include "ui_taska.h"
@@ -86,27 +87,21 @@ void TTaskaForm::TagokLetrehozas()
     cxGrid1 = new TcxGrid(lcTagok);
     cxGrid1->setObjectName(L("cxGrid1"));
     hely->addWidget(cxGrid1);
-    gvTagok = cxGrid1->CreateView(L("gvTagok"));
-    gvTagok->DataController()->SetDataSource(TagSource);
-    gvTagok->DataController()->KeyFieldNames = L("kod");
-    gvTagok->OptionsData.Editing = false;
-    gvTagok->SetColumnsCustomized(true);
-    const auto oszlop = [this](const char* Nev, const char* Mezo, const char* Felirat) {
-        TcxGridDBColumn* c = gvTagok->CreateColumn();
-        c->SetName(L(Nev));
-        c->SetFieldName(L(Mezo));
-        c->SetCaption(L(Felirat));
-        c->Options.Editing = false;
-        return c;
+    const TGridColumns gvTagokOszlopok = {
+        {"tipusnev", "Tag", "gcTipus", 0, true, true},
+        {"papirtipus", "Papír", "gcPapir", 0, true, true},
+        {"gepnev", "Gép", "gcGep", 0, true, true},
+        {"oldal", "Oldal", "gcOldal", 0, TervixCommonTools::VanAltalanosTechnologia(), true},
+        {"lnev", "Forma", "gcForma", 0, true, true},
+        {"pnev", "Anyag", "gcAnyag", 0, true, true},
+        {"kg", "kg", "gcKg", 0, true, true},
     };
-    oszlop("gcTipus", "tipusnev", "Tag");
-    oszlop("gcPapir", "papirtipus", "Papír");
-    oszlop("gcGep", "gepnev", "Gép");
-    gcOldal = oszlop("gcOldal", "oldal", "Oldal");
-    gcOldal->SetVisible(TervixCommonTools::VanAltalanosTechnologia());
-    gcForma = oszlop("gcForma", "lnev", "Forma");
-    gcAnyag = oszlop("gcAnyag", "pnev", "Anyag");
-    oszlop("gcKg", "kg", "kg");
+    gvTagok = CreateGridView(cxGrid1, L("gvTagok"), TagSource, gvTagokOszlopok,
+                             {.GroupByBox = true, .Editing = false, .KeyFieldNames = L("kod")});
+    gvTagok->SetColumnsCustomized(true);
+    gcOldal = gvTagok->FindItemByName(L("gcOldal"));
+    gcForma = gvTagok->FindItemByName(L("gcForma"));
+    gcAnyag = gvTagok->FindItemByName(L("gcAnyag"));
     gvTagok->OnCustomDrawCell = [this](TcxGridDBTableView*, TcxCanvas& c, const TcxGridTableDataCellViewInfo& v,
                                        bool&) {
         if (!v.GridRecord.IsData() || (v.Item != gcForma && v.Item != gcAnyag))
@@ -151,12 +146,11 @@ void TTaskaForm::TagokLetrehozas()
     auto* imp = new TcxGrid(pageElokeszit);
     imp->setObjectName(L("cxGridImprimalok"));
     vl_pageElokeszit->addWidget(imp);
-    TcxGridDBTableView* iv = imp->CreateView(L("gvImprimalok"));
     auto* impSource = new TDataSource(this);
     impSource->setObjectName(L("ImprimalokSource"));
     impSource->SetDataSet(TaskaImprimalok);
-    iv->DataController()->SetDataSource(impSource);
-    iv->DataController()->KeyFieldNames = L("kod");
+    TcxGridDBTableView* iv =
+        CreateGridView(imp, L("gvImprimalok"), impSource, {}, {.GroupByBox = true, .KeyFieldNames = L("kod")});
     imp->installEventFilter(new TKilepesFigyelo(imp, [this] { ImprimalokExit(); }));
     if (QWidget* s = iv->Site())
         s->installEventFilter(new TKilepesFigyelo(s, [this] { ImprimalokExit(); }));

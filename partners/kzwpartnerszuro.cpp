@@ -7,6 +7,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/styles.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/guidatamodule.h"
@@ -71,16 +72,11 @@ Tfrm_KZW_Partner_Szuro::Tfrm_KZW_Partner_Szuro(QObject* AOwner)
     Adatok->setObjectName(QStringLiteral("Adatok"));
     AdatokSource = new TDataSource(this);
     AdatokSource->SetDataSet(Adatok);
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(AdatokSource);
     const QString leiras = InterfacesHooks.KZWPartnerMezokProc ? InterfacesHooks.KZWPartnerMezokProc() : QString();
-    for (const KZW_Partner_Szuro::TKZWOszlop& o : KZW_Partner_Szuro::Oszlopok(leiras)) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QStringLiteral("col_") + o.Mezo);
-        c->SetFieldName(o.Mezo);
-        c->SetCaption(o.Felirat);
-        c->SetWidth(o.Szelesseg);
-    }
+    TGridColumns oszlopok;
+    for (const KZW_Partner_Szuro::TKZWOszlop& o : KZW_Partner_Szuro::Oszlopok(leiras))
+        oszlopok.push_back({o.Mezo, o.Felirat, QStringLiteral("col_") + o.Mezo, o.Szelesseg});
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), AdatokSource, oszlopok, {.GroupByBox = true});
     TableView1->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("NettoFt"), skSum,
                                                                       QStringLiteral("# ### ##0"));
     // Inactive rows in the skin's style for them.

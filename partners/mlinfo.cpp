@@ -8,6 +8,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
@@ -93,32 +94,33 @@ TMLInfoForm::TMLInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     SQLSource->setObjectName(QStringLiteral("SQLSource"));
     SQLSource->SetDataSet(SQL);
 
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(SQLSource);
-    TableView1->DataController()->KeyFieldNames = QStringLiteral("kod");
-    auto oszlop = [this](const char* Nev, const char* Mezo, const QString& Felirat) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QLatin1String(Nev));
-        c->SetFieldName(QLatin1String(Mezo));
-        c->SetCaption(Felirat);
-        return c;
+    const TGridColumns TableView1Oszlopok = {
+        {"gepnev", "Gép", "colGepnev"},
+        {"datum", "Dátum", "colDatum"},
+        {"dolgozo", "Dolgozó", "colDolgozo"},
+        {"muvnev", "Művelet", "colMuvnev"},
+        {"ktghelynev", "Költséghely", "colKtghelynev"},
+        {"kezd", "Kezdés", "colKezd"},
+        {"vege", "Vége", "colVege"},
+        {"netto", "Mennyiség", "colNetto"},
+        {"brutto", "Bruttó", "colBrutto"},
+        {"ora", "Idő", "colOra"},
+        {"iv", "Ív#", "colIv"},
+        {"tnorma", "Elért norma", "colTnorma"},
+        {"norma", "Norma", "colNorma"},
+        {"ftora", "Óradíj", "colFtora"},
+        {"ktg", "Költség", "colKtg"},
+        {"megjegyzes", "Megjegyzés", "colMegjegyzes"},
     };
-    colGepnev = oszlop("colGepnev", "gepnev", QStringLiteral("Gép"));
-    colDatum = oszlop("colDatum", "datum", QStringLiteral("Dátum"));
-    colDolgozo = oszlop("colDolgozo", "dolgozo", QStringLiteral("Dolgozó"));
-    colMuvnev = oszlop("colMuvnev", "muvnev", QStringLiteral("Művelet"));
-    colKtghelynev = oszlop("colKtghelynev", "ktghelynev", QStringLiteral("Költséghely"));
-    colKezd = oszlop("colKezd", "kezd", QStringLiteral("Kezdés"));
-    colVege = oszlop("colVege", "vege", QStringLiteral("Vége"));
-    colNetto = oszlop("colNetto", "netto", QStringLiteral("Mennyiség"));
-    colBrutto = oszlop("colBrutto", "brutto", QStringLiteral("Bruttó"));
-    colOra = oszlop("colOra", "ora", QStringLiteral("Idő"));
-    colIv = oszlop("colIv", "iv", QStringLiteral("Ív#"));
-    colTnorma = oszlop("colTnorma", "tnorma", QStringLiteral("Elért norma"));
-    colNorma = oszlop("colNorma", "norma", QStringLiteral("Norma"));
-    colFtora = oszlop("colFtora", "ftora", QStringLiteral("Óradíj"));
-    colKtg = oszlop("colKtg", "ktg", QStringLiteral("Költség"));
-    colMegjegyzes = oszlop("colMegjegyzes", "megjegyzes", QStringLiteral("Megjegyzés"));
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), SQLSource, TableView1Oszlopok,
+                                {.GroupByBox = true, .KeyFieldNames = QStringLiteral("kod")});
+    for (auto [oszlop, nev] : {std::pair{&colGepnev, "colGepnev"}, {&colDatum, "colDatum"}, {&colDolgozo, "colDolgozo"},
+                               {&colMuvnev, "colMuvnev"}, {&colKtghelynev, "colKtghelynev"}, {&colKezd, "colKezd"},
+                               {&colVege, "colVege"}, {&colNetto, "colNetto"}, {&colBrutto, "colBrutto"},
+                               {&colOra, "colOra"}, {&colIv, "colIv"}, {&colTnorma, "colTnorma"},
+                               {&colNorma, "colNorma"}, {&colFtora, "colFtora"}, {&colKtg, "colKtg"},
+                               {&colMegjegyzes, "colMegjegyzes"}})
+        *oszlop = TableView1->FindItemByName(QLatin1String(nev));
     colIv->SetVisible(profil.MunkalapIvOszlop());
     colIv->SetVisibleForCustomization(profil.MunkalapIvOszlop());
     if (profil.Csalad1()) {

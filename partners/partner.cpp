@@ -19,6 +19,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/styles.h"
 #include "ui/kxdevextools.h"
 #include "ui/tervixdatasethistorylog.h"
@@ -162,22 +163,18 @@ void TPartnerForm::Init()
     lepes(u"Partner beállítások.");
     lepes(u"Minősítés.");
     lepes(u"Partner és név mezők.");
-    tvPartner = gvPartner->CreateView(QStringLiteral("tvPartner"));
-    tvPartner->DataController()->SetDataSource(dsPartner);
-    tvPartner->DataController()->KeyFieldNames = QStringLiteral("code");
-    tvPartner->OptionsView().SetGroupByBox(false);
-    auto oszlop = [this](const char* Nev, const char* Mezo, const QString& Felirat, bool Lathato) {
-        TcxGridDBColumn* c = tvPartner->CreateColumn();
-        c->SetName(QString::fromLatin1(Nev));
-        c->SetFieldName(QString::fromLatin1(Mezo));
-        c->SetCaption(Felirat);
-        c->SetVisible(Lathato);
-        return c;
+    const TGridColumns tvPartnerOszlopok = {
+        {"company", "Név", "colCompany"},
+        {"x_aktiv", "Törölt", "x_Aktiv", 0, false},
+        {"engedely", "engedely", "colEngedely", 0, false},
+        {"code", "code", "colCode", 0, false},
     };
-    colCompany = oszlop("colCompany", "company", QStringLiteral("Név"), true);
-    colX_Aktiv = oszlop("x_Aktiv", "x_aktiv", QStringLiteral("Törölt"), false);
-    colEngedely = oszlop("colEngedely", "engedely", QStringLiteral("engedely"), false);
-    colCode = oszlop("colCode", "code", QStringLiteral("code"), false);
+    tvPartner = CreateGridView(gvPartner, QStringLiteral("tvPartner"), dsPartner, tvPartnerOszlopok,
+                               {.KeyFieldNames = QStringLiteral("code")});
+    colCompany = tvPartner->FindItemByName(QStringLiteral("colCompany"));
+    colX_Aktiv = tvPartner->FindItemByName(QStringLiteral("x_Aktiv"));
+    colEngedely = tvPartner->FindItemByName(QStringLiteral("colEngedely"));
+    colCode = tvPartner->FindItemByName(QStringLiteral("colCode"));
     kxdevextools::SetGridViewReadOnly(tvPartner);
     tvPartner->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                        Qt::KeyboardModifiers, bool& Handled) {
@@ -232,27 +229,17 @@ void TPartnerForm::Init()
     auto* dsParktg = new TDataSource(this);
     dsParktg->setObjectName(QStringLiteral("dsParktg"));
     dsParktg->SetDataSet(Parktg);
-    TcxGridDBTableView* tvParktg = ktgRacs->CreateView(QStringLiteral("tvParktg"));
-    tvParktg->DataController()->SetDataSource(dsParktg);
-    tvParktg->DataController()->KeyFieldNames = QStringLiteral("kod");
-    for (auto [mezo, felirat] : {std::pair{"nev", u"Leírás"}, {"ft", u"Ft"}, {"taskane", u"Táskán nem jelenik meg"}}) {
-        TcxGridDBColumn* c = tvParktg->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf16(felirat));
-    }
+    const TGridColumns tvParktgOszlopok = {{"nev", "Leírás"}, {"ft", "Ft"}, {"taskane", "Táskán nem jelenik meg"}};
+    CreateGridView(ktgRacs, QStringLiteral("tvParktg"), dsParktg, tvParktgOszlopok,
+                   {.GroupByBox = true, .KeyFieldNames = QStringLiteral("kod")});
 
     gvNev = new TcxGrid(grpKontaktAdatok);
     gvNev->setObjectName(QStringLiteral("gvNev"));
     grpKontaktAdatok->layout()->addWidget(gvNev);
-    TcxGridDBTableView* tvNev = gvNev->CreateView(QStringLiteral("tvNev"));
-    tvNev->DataController()->SetDataSource(dsNev);
-    tvNev->DataController()->KeyFieldNames = QStringLiteral("kod");
-    for (auto [mezo, felirat] : {std::pair{"nev", u"Név"}, {"beosztas", u"Beosztás"}, {"email", u"E-mail"},
-                                 {"tel", u"Telefon"}}) {
-        TcxGridDBColumn* c = tvNev->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf16(felirat));
-    }
+    const TGridColumns tvNevOszlopok = {
+        {"nev", "Név"}, {"beosztas", "Beosztás"}, {"email", "E-mail"}, {"tel", "Telefon"}};
+    TcxGridDBTableView* tvNev = CreateGridView(gvNev, QStringLiteral("tvNev"), dsNev, tvNevOszlopok,
+                                               {.GroupByBox = true, .KeyFieldNames = QStringLiteral("kod")});
     kxdevextools::SetGridViewReadOnly(tvNev);
 
     Search->installEventFilter(new TKeresoBillentyuk(this, true));

@@ -36,6 +36,7 @@
 #include "platform/editors/editors.h"
 #include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/forms.h"
 #include "ui/framerichedit.h"
 #include "ui/frmgetcountry.h"
@@ -104,17 +105,11 @@ int Kod(TDataSet* D, const char* Mezo)
 TcxGridDBTableView* Racs(TcxGrid* Grid, TDataSource* Forras, const char* Kulcs,
                          std::initializer_list<std::pair<const char*, const char16_t*>> Oszlopok)
 {
-    TcxGridDBTableView* v = Grid->CreateView(Grid->objectName() + QStringLiteral("View"));
-    v->DataController()->SetDataSource(Forras);
-    v->DataController()->KeyFieldNames = QString::fromLatin1(Kulcs);
-    v->OptionsView().SetGroupByBox(false);
-    for (auto [mezo, felirat] : Oszlopok) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString::fromUtf16(felirat));
-        c->SetWidth(180);
-    }
-    return v;
+    TGridColumns oszlopok;
+    for (auto [mezo, felirat] : Oszlopok)
+        oszlopok.push_back({QString::fromLatin1(mezo), QString::fromUtf16(felirat), {}, 180});
+    return CreateGridView(Grid, Grid->objectName() + QStringLiteral("View"), Forras, oszlopok,
+                          {.KeyFieldNames = QString::fromLatin1(Kulcs)});
 }
 
 TDataSource* Forras(QObject* Owner, TDataSet* D, const char* Nev)

@@ -3,25 +3,19 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixutils.h"
 #include "platform/grid/cxgrid.h"
-#include "ui/kxdevextools.h"
+#include "platform/grid/gridcolumns.h"
 
 namespace PartnerRacs {
 
 TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* Forras,
                           std::initializer_list<TOszlop> Oszlopok)
 {
-    TcxGridDBTableView* v = Grid->CreateView(Nev);
-    v->DataController()->SetDataSource(Forras);
-    v->OptionsView().SetGroupByBox(false);
-    for (const TOszlop& o : Oszlopok) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        if (o.Nev && *o.Nev)
-            c->SetName(QString::fromLatin1(o.Nev));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
+    TGridColumns oszlopok;
+    for (const TOszlop& o : Oszlopok)
+        oszlopok.push_back({QString::fromLatin1(o.Mezo), QString::fromUtf8(o.Felirat),
+                            o.Nev ? QString::fromLatin1(o.Nev) : QString()});
+    TcxGridDBTableView* v = CreateGridView(Grid, Nev, Forras, oszlopok, {.ReadOnly = true});
     v->SetColumnsCustomized(true);
-    kxdevextools::SetGridViewReadOnly(v);
     return v;
 }
 

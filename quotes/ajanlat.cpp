@@ -46,6 +46,7 @@
 #include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/layoutcontrol.h"
 #include "quotes/ajanlatlevel.h"
 #include "quotes/ajanlatosszesito.h"
@@ -453,18 +454,15 @@ void TAjanlatForm::Init()
 {
     setupUi(this);
 
-    tvVerziok = grdVerziok->CreateView(L("tvVerziok"));
-    tvVerziok->DataController()->SetDataSource(AjanlatmunkaSource);
-    tvVerziok->DataController()->KeyFieldNames = L("kod");
-    tvVerziok->OptionsView().SetGroupByBox(false);
-    const std::pair<const char*, const char*> verzioOszlopok[] = {
-        {"verzio", "Verzió"}, {"cim", "Megnevezés"}, {"pld", "Mennyiség"}, {"total", "Összesen"},
-        {"ear", "Egységár"},  {"kitotal", "Kiajánlott ár"}, {"kime", "/"}, {"dev", "Dev."}};
-    for (const auto& [mezo, felirat] : verzioOszlopok) {
-        TcxGridDBColumn* c = tvVerziok->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(Ford(L(felirat)));
-    }
+    const TGridColumns tvVerziokOszlopok = {
+        {"verzio", Ford(L("Verzió"))},   {"cim", Ford(L("Megnevezés"))},
+        {"pld", Ford(L("Mennyiség"))},   {"total", Ford(L("Összesen"))},
+        {"ear", Ford(L("Egységár"))},    {"kitotal", Ford(L("Kiajánlott ár"))},
+        {"kime", Ford(L("/"))},          {"dev", Ford(L("Dev."))},
+        {"ok", {}, {}, 0, false},        {"lezart", {}, {}, 0, false},
+    };
+    tvVerziok = CreateGridView(grdVerziok, L("tvVerziok"), AjanlatmunkaSource, tvVerziokOszlopok,
+                               {.KeyFieldNames = L("kod")});
     // The version number cell names the version's state before the number:
     // closed, else the state of allapot (the program has no picture set of
     // the states to draw them with).
@@ -477,12 +475,8 @@ void TAjanlatForm::Init()
         if (!allapot.isEmpty())
             Text = allapot + L(" ") + Text;
     };
-    TcxGridDBColumn* okOszlop = tvVerziok->CreateColumn();
-    okOszlop->SetFieldName(L("ok"));
-    okOszlop->SetVisible(false);
-    TcxGridDBColumn* lezartOszlop = tvVerziok->CreateColumn();
-    lezartOszlop->SetFieldName(L("lezart"));
-    lezartOszlop->SetVisible(false);
+    TcxGridDBColumn* okOszlop = tvVerziok->GetColumnByFieldName(L("ok"));
+    TcxGridDBColumn* lezartOszlop = tvVerziok->GetColumnByFieldName(L("lezart"));
     // Neither costed nor closed: the warning colour.
     auto* figyelmeztetes = new TcxStyle(this);
     figyelmeztetes->Color = QColor(0xff, 0x80, 0x80);
@@ -494,20 +488,14 @@ void TAjanlatForm::Init()
             AStyle = figyelmeztetes;
     };
 
-    tvTagok = grdTagok->CreateView(L("tvTagok"));
-    tvTagok->DataController()->SetDataSource(AjanlatTagSource);
-    tvTagok->OptionsView().SetGroupByBox(false);
-    const std::pair<const char*, const char*> tagOszlopok[] = {
-        {"tipnev", "Típus"}, {"oldal", "Oldal"}, {"szin1", "Szín"}, {"szin2", "Szín"},
-        {"papirnev", "Papír"}, {"papirsuly", "Súly"}, {"gepnev", "Gép"}};
-    for (const auto& [mezo, felirat] : tagOszlopok) {
-        TcxGridDBColumn* c = tvTagok->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(Ford(L(felirat)));
-    }
+    TGridColumns tvTagokOszlopok;
+    for (const auto& [mezo, felirat] : {std::pair{"tipnev", "Típus"}, {"oldal", "Oldal"}, {"szin1", "Szín"},
+                                        {"szin2", "Szín"}, {"papirnev", "Papír"}, {"papirsuly", "Súly"},
+                                        {"gepnev", "Gép"}})
+        tvTagokOszlopok.push_back({QString::fromLatin1(mezo), Ford(L(felirat))});
+    tvTagok = CreateGridView(grdTagok, L("tvTagok"), AjanlatTagSource, tvTagokOszlopok);
 
-    tvOsszesito = grdOsszesito->CreateView(L("tvOsszesito"));
-    tvOsszesito->DataController()->SetDataSource(OsszesitoSource);
+    tvOsszesito = CreateGridView(grdOsszesito, L("tvOsszesito"), OsszesitoSource, {});
     // The 488 family shows the parts as a tree under their master parts.
     const bool fa = TNyomdaProfil::Aktualis().Csalad488();
     grdTagok->setVisible(!fa);
@@ -516,10 +504,10 @@ void TAjanlatForm::Init()
         tlTagok->SetDataSource(AjanlatTagSource);
         tlTagok->KeyField = L("kod");
         tlTagok->ParentField = L("tag_masterkod");
-        for (const auto& [mezo, felirat] : tagOszlopok) {
+        for (const TGridColumn& o : tvTagokOszlopok) {
             TcxDBTreeListColumn* c = tlTagok->CreateColumn();
-            c->DataBinding.FieldName = QString::fromLatin1(mezo);
-            c->Caption = Ford(L(felirat));
+            c->DataBinding.FieldName = o.FieldName;
+            c->Caption = o.Caption;
         }
     }
 

@@ -12,6 +12,7 @@
 #include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QFont>
 
@@ -69,17 +70,10 @@ void KalkOsszesitoNezetBeallitas(TcxGridDBTableView* View, TDataSource* Forras, 
     View->OptionsView().SetGroupByBox(false);
     View->OptionsView().SetColumnAutoWidth(true);
     View->OptionsView().SetHeader(false);
-    TcxGridDBColumn *nevOszlop = nullptr, *tipusOszlop = nullptr;
-    for (const char* mezo : {"nev", "total", "ear", "tipus", "csoport", "szoveg"}) {
-        TcxGridDBColumn* c = View->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(QString());
-        c->SetVisible(QByteArray(mezo) != "tipus" && QByteArray(mezo) != "csoport");
-        if (QByteArray(mezo) == "tipus")
-            tipusOszlop = c;
-        if (!nevOszlop)
-            nevOszlop = c;
-    }
+    const TGridColumns oszlopok = {{"nev"}, {"total"}, {"ear"}, {"tipus", {}, {}, 0, false},
+                                   {"csoport", {}, {}, 0, false}, {"szoveg"}};
+    TcxGridDBColumn* nevOszlop = AddGridColumns(View, oszlopok);
+    TcxGridDBColumn* tipusOszlop = View->Columns(nevOszlop->Index() + 3);
     QList<TcxStyle*> stilusok;
     for (int tipus = 0; tipus <= 7; ++tipus) {
         const MunkaKit::TSorStilus st = MunkaKit::OsszesitoSorStilus(tipus);

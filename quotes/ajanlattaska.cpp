@@ -14,6 +14,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "quotes/quotesadat.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
@@ -281,18 +282,13 @@ TAjanlatTaskakForm::TAjanlatTaskakForm(QObject* AOwner)
     dsTaskak->setObjectName(QStringLiteral("dsTaskak"));
     dsTaskak->SetDataSet(Taskak);
     setupUi(this);
-    tvTaskak = cxGrid1->CreateView(QStringLiteral("tvTaskak"));
-    tvTaskak->DataController()->SetDataSource(dsTaskak);
-    const std::pair<const char*, const char*> oszlopok[] = {
-        {"taskaszam", "Táskaszám"}, {"company", "Megrendelő"}, {"cim", "Cím"},        {"kelt", "Kelt"},
-        {"verzio", "Verzió"},       {"pld", "Pld"},            {"allapotnev", "Állapot"}, {"isoszam", "Hibalap db"}};
-    for (const auto& [mezo, felirat] : oszlopok) {
-        TcxGridDBColumn* c = tvTaskak->CreateColumn();
-        c->SetName(QStringLiteral("col") + L(mezo));
-        c->SetCaption(CrossTrans(L(felirat)));
-        c->SetFieldName(L(mezo));
-        c->Options.Editing = false;
-    }
+    TGridColumns tvTaskakOszlopok;
+    for (const auto& [mezo, felirat] :
+         {std::pair{"taskaszam", "Táskaszám"}, {"company", "Megrendelő"}, {"cim", "Cím"}, {"kelt", "Kelt"},
+          {"verzio", "Verzió"}, {"pld", "Pld"}, {"allapotnev", "Állapot"}, {"isoszam", "Hibalap db"}})
+        tvTaskakOszlopok.push_back({L(mezo), CrossTrans(L(felirat)), {}, 0, true, true});
+    tvTaskak = CreateGridView(cxGrid1, QStringLiteral("tvTaskak"), dsTaskak, tvTaskakOszlopok,
+                              {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col")});
     ElemzoGrid1->InitFrame(cxGrid1, this, false);
     if (AjanlatTaska::TaskaPopupMenuProc)
         AjanlatTaska::TaskaPopupMenuProc(tvTaskak, QStringLiteral("szam"), QStringLiteral("taskaszam"));
@@ -363,19 +359,14 @@ TKomponensValasztForm::TKomponensValasztForm(QObject* AOwner)
     dsLista = new TDataSource(this);
     dsLista->setObjectName(QStringLiteral("dsLista"));
     setupUi(this);
-    tvLista = cxGrid1->CreateView(QStringLiteral("tvLista"));
-    tvLista->DataController()->SetDataSource(dsLista);
-    const std::pair<const char*, const char*> oszlopok[] = {{"kell", "Kell"}, {"cim", "Megnevezés"}, {"meretx", "X"},
-                                                            {"merety", "Y"},  {"meretz", "Z"},      {"pld", "Mennyiség"}};
-    for (const auto& [mezo, felirat] : oszlopok) {
-        TcxGridDBColumn* c = tvLista->CreateColumn();
-        c->SetName(QStringLiteral("col") + L(mezo));
-        c->SetCaption(CrossTrans(L(felirat)));
-        c->SetFieldName(L(mezo));
-        c->Options.Editing = QLatin1String(mezo) == QLatin1String("kell");
-        if (c->Options.Editing)
-            c->Properties.Kind = epkCheckBox;
+    TGridColumns tvListaOszlopok;
+    for (const auto& [mezo, felirat] : {std::pair{"kell", "Kell"}, {"cim", "Megnevezés"}, {"meretx", "X"},
+                                        {"merety", "Y"}, {"meretz", "Z"}, {"pld", "Mennyiség"}}) {
+        const bool kell = QLatin1String(mezo) == QLatin1String("kell");
+        tvListaOszlopok.push_back({L(mezo), CrossTrans(L(felirat)), {}, 0, true, !kell, {}, kell ? epkCheckBox : epkText});
     }
+    tvLista = CreateGridView(cxGrid1, QStringLiteral("tvLista"), dsLista, tvListaOszlopok,
+                             {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col")});
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
 }

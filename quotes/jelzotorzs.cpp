@@ -12,6 +12,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 #include "ui/mtetel.h"
 
@@ -61,17 +62,13 @@ TJelzoTorzsForm::TJelzoTorzsForm(QObject* AOwner)
     dsJelzo->setObjectName(QStringLiteral("dsJelzo"));
     dsJelzo->SetDataSet(Jelzo);
     setupUi(this);
-    tvJelzo = cxGrid1->CreateView(QStringLiteral("tvJelzo"));
-    tvJelzo->DataController()->SetDataSource(dsJelzo);
-    colNev = tvJelzo->CreateColumn();
-    colNev->SetName(QStringLiteral("colNev"));
-    colNev->SetCaption(QStringLiteral("Megnevezés"));
-    colNev->SetFieldName(QStringLiteral("nev"));
-    colNev->Options.Editing = false;
-    colLezaras = tvJelzo->CreateColumn();
-    colLezaras->SetName(QStringLiteral("colLezaras"));
-    colLezaras->SetCaption(QStringLiteral("Lezárás"));
-    colLezaras->SetFieldName(QStringLiteral("lezaras"));
+    const TGridColumns tvJelzoOszlopok = {
+        {"nev", "Megnevezés", "colNev", 0, true, true},
+        {"lezaras", "Lezárás", "colLezaras"},
+    };
+    tvJelzo = CreateGridView(cxGrid1, QStringLiteral("tvJelzo"), dsJelzo, tvJelzoOszlopok, {.GroupByBox = true});
+    colNev = tvJelzo->FindItemByName(QStringLiteral("colNev"));
+    colLezaras = tvJelzo->FindItemByName(QStringLiteral("colLezaras"));
     for (TcxLookupComboBox* c : {cbUjAjanlat, cbMegrendeles}) {
         c->SetListSource(dsJelzo);
         c->SetKeyFieldNames(QStringLiteral("szam"));

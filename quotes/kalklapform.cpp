@@ -7,6 +7,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "quotes/ajanlatosszesito.h"
 #include "ui/frmelemzogrid.h"
 
@@ -28,37 +29,20 @@ TKalklapForm::TKalklapForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     setupUi(this);
     btnBezaras->SetModalResult(mrOk);
 
-    tvKtg = cxGrid1->CreateView(QStringLiteral("tvKtg"));
-    tvKtg->DataController()->SetDataSource(GetGyekData()->TKtgSource);
-    tvKtg->OptionsView().SetGroupByBox(false);
+    TGridColumns tvKtgOszlopok = {{"muvnev", "Művelet"}, {"NEV", "Megnevezés"}, {"MENNYISEG", "Mennyiség"},
+                                  {"ME", "M.e."},        {"PERDB", "Norma"},     {"AR", "Egységár"},
+                                  {"TOTAL", "Összesen"}, {"ora", "Óra"},         {"kulonar", "Külön ár"},
+                                  {"tagnev", "Tag", {}, 0, false}};
+    for (TGridColumn& o : tvKtgOszlopok)
+        o.Caption = Ford(o.Caption);
+    tvKtg = CreateGridView(cxGrid1, QStringLiteral("tvKtg"), GetGyekData()->TKtgSource, tvKtgOszlopok,
+                           {.Editing = false});
     tvKtg->OptionsView().SetFooter(true);
-    tvKtg->OptionsData.Editing = false;
-    struct TOszlop {
-        const char* Mezo;
-        const char* Felirat;
-    };
     auto* felkover = new TcxStyle(tvKtg);
     felkover->Font = font();
     felkover->Font.setBold(true);
     felkover->HasFont = true;
-    for (const TOszlop& o : std::initializer_list<TOszlop>{{"muvnev", "Művelet"},
-                                                           {"NEV", "Megnevezés"},
-                                                           {"MENNYISEG", "Mennyiség"},
-                                                           {"ME", "M.e."},
-                                                           {"PERDB", "Norma"},
-                                                           {"AR", "Egységár"},
-                                                           {"TOTAL", "Összesen"},
-                                                           {"ora", "Óra"},
-                                                           {"kulonar", "Külön ár"},
-                                                           {"tagnev", "Tag"}}) {
-        TcxGridDBColumn* c = tvKtg->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(Ford(QString::fromUtf8(o.Felirat)));
-        if (QByteArray(o.Mezo) == "TOTAL")
-            c->ContentStyle = felkover;
-        if (QByteArray(o.Mezo) == "tagnev")
-            c->SetVisible(false);
-    }
+    tvKtg->GetColumnByFieldName(QStringLiteral("TOTAL"))->ContentStyle = felkover;
     tvKtg->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("ora"), skSum,
                                                                QStringLiteral("# ### ##0.0"));
     ElemzoGrid1->InitFrame(cxGrid1, this, false);
@@ -66,7 +50,7 @@ TKalklapForm::TKalklapForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Osszesito = Ajanlat::KalkOsszesitoLetrehozas(this);
     OsszesitoSource = new TDataSource(this);
     OsszesitoSource->SetDataSet(Osszesito);
-    tvOsszesito = grdOsszesito->CreateView(QStringLiteral("tvOsszesito"));
+    tvOsszesito = CreateGridView(grdOsszesito, QStringLiteral("tvOsszesito"), OsszesitoSource, {});
     Ajanlat::KalkOsszesitoNezetBeallitas(tvOsszesito, OsszesitoSource, font());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/guidatamodule.h"
 
@@ -78,21 +79,10 @@ TTasKategForm::TTasKategForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsCsoport->SetDataSet(cdsCsoport);
     setupUi(this);
     edMemo->SetReadOnly(true);
-    tvKateg = cxGrid1->CreateView(L("tvKateg"));
-    tvKateg->DataController()->SetDataSource(dsKateg);
-    tvKateg->OptionsData.Editing = false;
+    const TGridColumns tvKategOszlopok = {
+        {"kod", "Kód", "colKod", 60}, {"nev", "Megnevezés", "colNev", 260}, {"csoport", "Csoport", "colCsoport", 120}};
+    tvKateg = CreateGridView(cxGrid1, L("tvKateg"), dsKateg, tvKategOszlopok, {.GroupByBox = true, .Editing = false});
     tvKateg->FilterRow().SetVisible(true);
-    const struct {
-        const char *Nev, *Mezo, *Felirat;
-        int Szelesseg;
-    } oszlopok[] = {{"colKod", "kod", "Kód", 60}, {"colNev", "nev", "Megnevezés", 260}, {"colCsoport", "csoport", "Csoport", 120}};
-    for (const auto& o : oszlopok) {
-        TcxGridDBColumn* c = tvKateg->CreateColumn();
-        c->SetName(L(o.Nev));
-        c->SetFieldName(L(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-        c->SetWidth(o.Szelesseg);
-    }
     TcxGridDBColumn* cs = tvKateg->FindItemByName(L("colCsoport"));
     cs->Properties.Kind = epkLookupCombo;
     cs->Properties.ListSource = dsCsoport;

@@ -7,6 +7,7 @@
 #include "platform/db/params.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 namespace {
 
@@ -27,14 +28,8 @@ TKategValasztForm::TKategValasztForm(QObject* AOwner)
     dsKategoriak->SetDataSet(qKategoriak);
     setupUi(this);
     memo->SetReadOnly(true);
-    tvKategoriak = grdKategoriak->CreateView(QStringLiteral("tvKategoriak"));
-    tvKategoriak->DataController()->SetDataSource(dsKategoriak);
-    tvKategoriak->DataController()->KeyFieldNames = QStringLiteral("kod");
-    tvKategoriak->OptionsView().SetGroupByBox(false);
-    tvKategoriak->OptionsData.Editing = false;
-    TcxGridDBColumn* c = tvKategoriak->CreateColumn();
-    c->SetFieldName(QStringLiteral("nev"));
-    c->SetCaption(QStringLiteral("Megnevezés"));
+    tvKategoriak = CreateGridView(grdKategoriak, QStringLiteral("tvKategoriak"), dsKategoriak,
+                                  {{"nev", "Megnevezés"}}, {.Editing = false, .KeyFieldNames = QStringLiteral("kod")});
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     SetPosition(poScreenCenter);

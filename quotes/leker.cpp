@@ -25,6 +25,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/grid/gridexport.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guitools.h"
@@ -756,9 +757,7 @@ QString ExportFajlba(TDataSet* Lista, const QString& FajlNev)
     TcxGrid racs;
     TDataSource forras;
     forras.SetDataSet(Lista);
-    TcxGridDBTableView* v = racs.CreateView(QStringLiteral("ExportView"));
-    v->DataController()->SetDataSource(&forras);
-    v->OptionsView().SetGroupByBox(false);
+    TcxGridDBTableView* v = CreateGridView(&racs, QStringLiteral("ExportView"), &forras, {});
     kxdevextools::RecreateGridColumns(v);
     gridexport::ExportGrid(*v, f, nev);
     return nev;
@@ -866,9 +865,6 @@ void TLekerForm::Init()
     const TNyomdaProfil& p = *FProfil;
 
     // The list's columns; those an installation never uses are left out.
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(dsLista);
-    TableView1->OptionsView().SetGroupByBox(false);
     struct TOszlop {
         const char* Nev;
         const char* Mezo;
@@ -921,14 +917,11 @@ void TLekerForm::Init()
         {"colFokonyv", "tas_dodez_fokonyvi_szam", "Főkönyvi szám", FDodezAktiv},
         {"colSzin", "szin", "", true},
     };
-    for (const TOszlop& o : oszlopok) {
-        if (!o.Kell)
-            continue;
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(QLatin1String(o.Nev));
-        c->SetFieldName(QLatin1String(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
+    TGridColumns TableView1Oszlopok;
+    for (const TOszlop& o : oszlopok)
+        if (o.Kell)
+            TableView1Oszlopok.push_back({QLatin1String(o.Mezo), QString::fromUtf8(o.Felirat), QLatin1String(o.Nev)});
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), dsLista, TableView1Oszlopok);
     TableView1->SetColumnsCustomized(true);
     kxdevextools::SetGridViewReadOnly(TableView1);
     TableView1->FindItemByName(QStringLiteral("colSzin"))->SetVisible(false);
@@ -962,22 +955,11 @@ void TLekerForm::Init()
     };
     ElemzoGrid1->InitFrame(cxGrid1, this, false);
 
-    TagokView = cxGridTagok->CreateView(QStringLiteral("TagokView"));
-    TagokView->DataController()->SetDataSource(dsTagok);
-    TagokView->OptionsView().SetGroupByBox(false);
-    struct TTagOszlop {
-        const char* Mezo;
-        const char* Felirat;
-    };
-    QList<TTagOszlop> tagOszlopok = {{"tipusnev", "Típus"}, {"oldal", "Oldal"}, {"gepnev", "Gép"}, {"szin1", "E."},
-                                     {"szin2", "H."}, {"papirnev", "Papír"}, {"papirsuly", "Súly"}};
+    TGridColumns TagokViewOszlopok = {{"tipusnev", "Típus"}, {"oldal", "Oldal"}, {"gepnev", "Gép"}, {"szin1", "E."},
+                                      {"szin2", "H."}, {"papirnev", "Papír"}, {"papirsuly", "Súly"}};
     if (p.Csalad1())
-        tagOszlopok << TTagOszlop{"gep2nev", "Gép2"} << TTagOszlop{"szin12", "E."} << TTagOszlop{"szin22", "H."};
-    for (const TTagOszlop& o : tagOszlopok) {
-        TcxGridDBColumn* c = TagokView->CreateColumn();
-        c->SetFieldName(QLatin1String(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
+        TagokViewOszlopok.insert(TagokViewOszlopok.end(), {{"gep2nev", "Gép2"}, {"szin12", "E."}, {"szin22", "H."}});
+    TagokView = CreateGridView(cxGridTagok, QStringLiteral("TagokView"), dsTagok, TagokViewOszlopok);
     TagokView->SetColumnsCustomized(true);
     kxdevextools::SetGridViewReadOnly(TagokView);
     qLista->AfterScroll.AddListener([this](TDataSet*) { TagokFrissitese(); });
@@ -1087,12 +1069,8 @@ void TLekerForm::InitLeker(TLekeresMod ALekeresMod)
     } else if ((p.LekerSzinOszlopok() || TervixCommonTools::IsTesztKapcsolo(QStringLiteral("/beliv_szinek"))) &&
                FSzinek != 1) {
         FSzinek = 1;
-        for (auto [mezo, felirat] : {std::pair{"beliv_szininfo", "Belív színek"}, std::pair{"egyeb_szininfo", "Egyéb színek"},
-                                     std::pair{"beliv_gepinfo", "Belív gépek"}}) {
-            TcxGridDBColumn* c = TableView1->CreateColumn();
-            c->SetFieldName(QLatin1String(mezo));
-            c->SetCaption(QString::fromUtf8(felirat));
-        }
+        AddGridColumns(TableView1, {{"beliv_szininfo", "Belív színek"}, {"egyeb_szininfo", "Egyéb színek"},
+                                    {"beliv_gepinfo", "Belív gépek"}});
     }
     for (const char* n : {"grpAjanlat"})
         Elem<QWidget>(n)->setVisible(!taska);

@@ -9,6 +9,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "quotes/ajanlat.h"
 
 #include <QDate>
@@ -38,18 +39,10 @@ TMasolForm::TMasolForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     qAjanlatok->setObjectName(L("qAjanlatok"));
     dsAjanlatok = new TDataSource(this);
     dsAjanlatok->SetDataSet(qAjanlatok);
-    tvAjanlatok = grdAjanlatok->CreateView(L("tvAjanlatok"));
-    tvAjanlatok->DataController()->SetDataSource(dsAjanlatok);
-    tvAjanlatok->DataController()->KeyFieldNames = L("szam");
-    tvAjanlatok->OptionsView().SetGroupByBox(false);
-    tvAjanlatok->OptionsData.Editing = false;
-    const std::pair<const char*, const char*> oszlopok[] = {
-        {"szam", "Szám"}, {"kelt", "Kelt"}, {"cegnev", "Megrendelő"}, {"cim", "Cím"}};
-    for (const auto& [mezo, felirat] : oszlopok) {
-        TcxGridDBColumn* c = tvAjanlatok->CreateColumn();
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(Ford(L(felirat)));
-    }
+    const TGridColumns tvAjanlatokOszlopok = {
+        {"szam", Ford(L("Szám"))}, {"kelt", Ford(L("Kelt"))}, {"cegnev", Ford(L("Megrendelő"))}, {"cim", Ford(L("Cím"))}};
+    tvAjanlatok = CreateGridView(grdAjanlatok, L("tvAjanlatok"), dsAjanlatok, tvAjanlatokOszlopok,
+                                 {.Editing = false, .KeyFieldNames = L("szam")});
     const QDate ma = QDate::currentDate();
     deTol->SetDate(ma.addMonths(-1));
     deIg->SetDate(ma);

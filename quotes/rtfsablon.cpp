@@ -12,6 +12,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/rtf.h"
 #include "platform/report/quickrep.h"
@@ -129,14 +130,8 @@ TrtfsablonForm::TrtfsablonForm(QObject* AOwner)
     dsSablon->setObjectName(L("dsSablon"));
     dsSablon->SetDataSet(qSablon);
     setupUi(this);
-    tvSablon = cxGrid1->CreateView(L("tvSablon"));
-    tvSablon->DataController()->SetDataSource(dsSablon);
-    tvSablon->OptionsData.Editing = false;
-    TcxGridDBColumn* c = tvSablon->CreateColumn();
-    c->SetName(L("colNev"));
-    c->SetFieldName(L("nev"));
-    c->SetCaption(L("Megnevezés"));
-    c->SetWidth(280);
+    tvSablon = CreateGridView(cxGrid1, L("tvSablon"), dsSablon, {{"nev", "Megnevezés", "colNev", 280}},
+                              {.GroupByBox = true, .Editing = false});
     tvSablon->SetColumnsCustomized(true);
     edNev->OnExit = [this](QObject*) {
         if (qSablon->Active() && qSablon->State() != dsBrowse)

@@ -12,6 +12,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/mtetel.h"
 
 #include <QGroupBox>
@@ -19,16 +20,6 @@
 namespace {
 
 QString L(const char* s) { return QString::fromUtf8(s); }
-
-TcxGridDBColumn* Oszlop(TcxGridDBTableView* v, const char* Nev, const char* Mezo, const char* Felirat, int Szelesseg)
-{
-    TcxGridDBColumn* c = v->CreateColumn();
-    c->SetName(L(Nev));
-    c->SetFieldName(L(Mezo));
-    c->SetCaption(L(Felirat));
-    c->SetWidth(Szelesseg);
-    return c;
-}
 
 TTervixQuery* Lekerdezes(QObject* Owner, const char* Nev, const char* Sql, const char* Kulcs, const char* Szekvencia)
 {
@@ -81,25 +72,16 @@ TTermekekForm::TTermekekForm(QObject* AOwner)
     setupUi(this);
     cbArkepzes->SetItems({L("Sávos"), L("Sávon belül arányos")});
     cbArkepzes->SetDropDownListStyle(lsFixedList);
-    tvTermekek = grdTermekek->CreateView(L("tvTermekek"));
-    tvTermekek->DataController()->SetDataSource(dsTermekek);
-    tvTermekek->OptionsData.Editing = false;
-    Oszlop(tvTermekek, "colTNev", "nev", "Megnevezés", 260);
-    tvTermekar = grdTermekar->CreateView(L("tvTermekar"));
-    tvTermekar->DataController()->SetDataSource(dsTermekar);
-    tvTermekar->OptionsData.Appending = true;
-    tvTermekar->OptionsData.Inserting = true;
-    Oszlop(tvTermekar, "colPld", "pld", "Pld", 90);
-    Oszlop(tvTermekar, "colAr", "ar", "Ár", 90);
-    tvListaar = grdListaar->CreateView(L("tvListaar"));
-    tvListaar->DataController()->SetDataSource(dsListaar);
-    Oszlop(tvListaar, "colLNev", "nev", "Megnevezés", 200);
-    Oszlop(tvListaar, "colLAr", "ar", "Egységár", 90);
-    tvPapirsav = grdPapirsav->CreateView(L("tvPapirsav"));
-    tvPapirsav->DataController()->SetDataSource(dsPapirsav);
-    Oszlop(tvPapirsav, "colIvtol", "ivtol", "Ívtől", 80);
-    Oszlop(tvPapirsav, "colM2tol", "m2tol", "m2-től", 80);
-    Oszlop(tvPapirsav, "colSzazalek", "szazalek", "%", 60);
+    tvTermekek = CreateGridView(grdTermekek, L("tvTermekek"), dsTermekek, {{"nev", "Megnevezés", "colTNev", 260}},
+                                {.GroupByBox = true, .Editing = false});
+    const TGridColumns tvTermekarOszlopok = {{"pld", "Pld", "colPld", 90}, {"ar", "Ár", "colAr", 90}};
+    tvTermekar = CreateGridView(grdTermekar, L("tvTermekar"), dsTermekar, tvTermekarOszlopok,
+                                {.GroupByBox = true, .Appending = true, .Inserting = true});
+    const TGridColumns tvListaarOszlopok = {{"nev", "Megnevezés", "colLNev", 200}, {"ar", "Egységár", "colLAr", 90}};
+    tvListaar = CreateGridView(grdListaar, L("tvListaar"), dsListaar, tvListaarOszlopok, {.GroupByBox = true});
+    const TGridColumns tvPapirsavOszlopok = {
+        {"ivtol", "Ívtől", "colIvtol", 80}, {"m2tol", "m2-től", "colM2tol", 80}, {"szazalek", "%", "colSzazalek", 60}};
+    tvPapirsav = CreateGridView(grdPapirsav, L("tvPapirsav"), dsPapirsav, tvPapirsavOszlopok, {.GroupByBox = true});
     for (TcxGridDBTableView* v : {tvTermekek, tvTermekar, tvListaar, tvPapirsav})
         v->SetColumnsCustomized(true);
     // The two sections are not offered; their tables still open.

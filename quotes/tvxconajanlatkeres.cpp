@@ -29,6 +29,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 
@@ -114,7 +115,8 @@ void TTvxConAjanlatkeresForm::Init()
                                     {"colKivitel", "qckf_koteszet", "Kivitel"},
                                     {"colVerzio", "qckf_verzio", "Verzió"},
                                     {"colMegvolt", "megvolt", "Feldolgozva"}});
-    tvKalkulacio = cxGridKalkulacio->CreateView(QStringLiteral("tvKalkulacio"));
+    // The summary helper gives the view its columns when it first fills it.
+    tvKalkulacio = CreateGridView(cxGridKalkulacio, QStringLiteral("tvKalkulacio"), nullptr, {}, {.GroupByBox = true});
 
     qTetelek->AfterScroll.AddListener([this](TDataSet* ds) {
         if (!ds->ControlsDisabled())

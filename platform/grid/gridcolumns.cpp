@@ -20,8 +20,10 @@ TcxGridDBColumn* AddGridColumns(TcxGridDBTableView* View, const TGridColumns& Co
             col->SetVisible(false);
         if (!c.DisplayFormat.isEmpty())
             col->Properties.DisplayFormat = c.DisplayFormat;
-        if (c.ReadOnly)
+        if (c.ReadOnly) {
             col->Options.Editing = false;
+            col->Properties.ReadOnly = true;
+        }
         if (c.Kind != epkText)
             col->Properties.Kind = c.Kind;
         if (c.SortOrder != soNone)

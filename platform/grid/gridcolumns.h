@@ -9,6 +9,7 @@
 //         {"nev", "Név"},
 //         {"ar", "Ár", "colAr", 80, true, false, ",0.00"},
 //         {"kod", "Kód", {}, 0, false},
+//         {.FieldName = "kesz", .Caption = "Kész", .Kind = epkCheckBox},
 //     };
 //     tvArak = CreateGridView(cxGrid1, "tvArak", dsArak, oszlopok, {.ReadOnly = true});
 
@@ -26,7 +27,7 @@ struct TGridColumn {
     QString Name{};           // the column's object name; empty: the view's prefix, or <view>Column<n>
     int Width = 0;            // 0: the view's own width (from caption and content)
     bool Visible = true;
-    bool ReadOnly = false;    // the column does not edit
+    bool ReadOnly = false;    // the column does not edit (Options.Editing off, its editor read-only)
     QString DisplayFormat{};  // the column's Properties.DisplayFormat; empty: the field's own
     TcxEditPropertiesKind Kind = epkText;  // the column's Properties.Kind; epkText: from the field
     TcxDataSortOrder SortOrder = soNone;   // the column's sort order

@@ -6,6 +6,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/kxdevextools.h"
 
 #include <QPushButton>
@@ -28,12 +29,7 @@ TKliseTorzsForm::~TKliseTorzsForm()
 void TKliseTorzsForm::Kotes(TcxGrid* Grid, TButton* Uj, TButton* Torles, TButton* Bezaras, QWidget* NevSzerkeszto)
 {
     FNev = NevSzerkeszto;
-    tvTorzs = Grid->CreateView(QStringLiteral("tvTorzs"));
-    tvTorzs->DataController()->SetDataSource(dsTorzs);
-    tvTorzs->OptionsView().SetGroupByBox(false);
-    TcxGridDBColumn* c = tvTorzs->CreateColumn();
-    c->SetFieldName(FLeiras.NevMezo);
-    c->SetCaption(QStringLiteral("Megnevezés"));
+    tvTorzs = CreateGridView(Grid, QStringLiteral("tvTorzs"), dsTorzs, {{FLeiras.NevMezo, QStringLiteral("Megnevezés")}});
     tvTorzs->SetColumnsCustomized(true);
     kxdevextools::SetGridViewReadOnly(tvTorzs);
     connect(Uj, &QPushButton::clicked, this, [this] { UjClick(); });

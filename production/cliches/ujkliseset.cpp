@@ -16,6 +16,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "production/cliches/iccprofil.h"
 #include "production/cliches/klisesetimport.h"
 #include "production/cliches/parflxgepek.h"
@@ -343,20 +344,12 @@ TUjKliseSetForm::TUjKliseSetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             Gepek->Locate(L("pfg_kod"), F(Kliseset, "kset_geptipus")->AsInteger());
     };
 
-    tvKlisek = cxGrid1->CreateView(L("tvKlisek"));
-    tvKlisek->DataController()->SetDataSource(dsKlisek);
-    tvKlisek->OptionsView().SetGroupByBox(false);
-    const std::pair<const char*, const char*> oszlopok[] = {
+    const TGridColumns tvKlisekOszlopok = {
         {"nev", "Megnevezés"}, {"megjegyzes", "Megjegyzés"}, {"x", "X"}, {"y", "Y"}, {"racs", "Rács"},
         {"klis_fotojeles", "Fotójel"}, {"klis_masikset", "Importált"}, {"masiksetkod", "Import garn. szám"},
-        {"masholvan", "Másik garnitúránál"}, {"kset_x", ""}, {"kset_y", ""}, {"kset_racs", ""}};
-    for (const auto& [mezo, felirat] : oszlopok) {
-        TcxGridDBColumn* c = tvKlisek->CreateColumn();
-        c->SetName(L("col_") + QString::fromLatin1(mezo));
-        c->SetFieldName(QString::fromLatin1(mezo));
-        c->SetCaption(L(felirat));
-        c->SetVisible(*felirat != 0);
-    }
+        {"masholvan", "Másik garnitúránál"}, {"kset_x", "", {}, 0, false}, {"kset_y", "", {}, 0, false},
+        {"kset_racs", "", {}, 0, false}};
+    tvKlisek = CreateGridView(cxGrid1, L("tvKlisek"), dsKlisek, tvKlisekOszlopok, {.ColumnPrefix = L("col_")});
     tvKlisek->SetColumnsCustomized(true);
     kxdevextools::SetGridViewReadOnly(tvKlisek);
     FBold = new TcxStyle(this);

@@ -7,6 +7,7 @@
 #include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/styles.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
@@ -25,17 +26,6 @@
 #include <cmath>
 
 namespace {
-
-QString Esemeny(const char* Mezo) { return QString::fromLatin1(Mezo); }
-
-TcxGridDBColumn* Oszlop(TcxGridDBTableView* V, const char* Mezo, const QString& Felirat)
-{
-    TcxGridDBColumn* c = V->CreateColumn();
-    c->SetName(QStringLiteral("col_") + QLatin1String(Mezo));
-    c->SetFieldName(QLatin1String(Mezo));
-    c->SetCaption(Felirat);
-    return c;
-}
 
 void Formatum(TDataSet* D, const char* Mezo, const char* Forma)
 {
@@ -115,18 +105,13 @@ THeidiTagokForm::THeidiTagokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         Formatum(SQL, m, "hh:nn:ss");
     SQLSource = new TDataSource(this);
     SQLSource->SetDataSet(SQL);
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(SQLSource);
-    const std::pair<const char*, const char*> oszlopok[] = {
-        {"nev", "Gép"}, {"deviceid", "DeviceID"}, {"part_sheetname", "Ív"}, {"side", "Oldal"},
+    const TGridColumns TableView1Oszlopok = {
+        {"nev", "Gép"}, {"deviceid", "DeviceID", {}, 0, false}, {"part_sheetname", "Ív"}, {"side", "Oldal"},
         {"joiv", "Jó ívszám"}, {"selejt", "Selejt"}, {"kezd", "Kezdés"}, {"vege", "Vége"},
         {"beigkezd", "Beig kezd"}, {"beigvege", "Beig vége"}, {"beigperc", "Beig. idő"},
         {"nyomaskezd", "Nyomás kezd"}, {"nyomasvege", "Nyomás vége"}, {"nyomasperc", "Nyomás idő"}};
-    for (const auto& [mezo, felirat] : oszlopok) {
-        TcxGridDBColumn* c = Oszlop(TableView1, mezo, QString::fromUtf8(felirat));
-        if (Esemeny(mezo) == QLatin1String("deviceid"))
-            c->SetVisible(false);
-    }
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), SQLSource, TableView1Oszlopok,
+                                {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col_")});
     kxdevextools::SetGridViewReadOnly(TableView1);
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
     btnBezaras->SetModalResult(mrCancel);
@@ -157,20 +142,14 @@ THeidiLogForm::THeidiLogForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Formatum(SQL, "idopont", "mm.dd hh:nn:ss");
     SQLSource = new TDataSource(this);
     SQLSource->SetDataSet(SQL);
-    TableView1 = cxGrid1->CreateView(QStringLiteral("TableView1"));
-    TableView1->DataController()->SetDataSource(SQLSource);
-    const std::pair<const char*, const char*> oszlopok[] = {
+    const TGridColumns TableView1Oszlopok = {
         {"idopont", "Időpont"}, {"personalid", "PersonalID"}, {"eventid", "EventID"}, {"jobid", "Táskaszám"},
         {"cim", "Cím"}, {"part_sheetname", "Forma"}, {"side", "Oldal"}, {"speed", "Sebesség"},
         {"productioncounter", "Jó ív"}, {"waste", "Selejt ív"}, {"totalproductioncounter", "Számláló"},
-        {"legacyeventid", "LegacyEventID"}, {"deviceid", "DeviceID"}, {"tipus", "tipus"}};
-    for (const auto& [mezo, felirat] : oszlopok) {
-        TcxGridDBColumn* c = Oszlop(TableView1, mezo, QString::fromUtf8(felirat));
-        if (Esemeny(mezo) == QLatin1String("tipus"))
-            c->SetVisible(false);
-        if (Esemeny(mezo) == QLatin1String("idopont"))
-            c->SetSortOrder(soDescending);
-    }
+        {"legacyeventid", "LegacyEventID"}, {"deviceid", "DeviceID"}, {"tipus", "tipus", {}, 0, false}};
+    TableView1 = CreateGridView(cxGrid1, QStringLiteral("TableView1"), SQLSource, TableView1Oszlopok,
+                                {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col_")});
+    TableView1->GetColumnByFieldName(QStringLiteral("idopont"))->SetSortOrder(soDescending);
     // The skin's colour styles by the event's kind: 1 make-ready ... 5.
     const char* nevek[] = {"styleSarga", "styleZold", "styleKek", "styleSzurke", "stylePiros"};
     for (int i = 0; i < 5; ++i) {

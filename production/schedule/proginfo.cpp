@@ -10,6 +10,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "production/schedule/idovonal.h"
 #include "production/schedule/progfo.h"
 #include "production/schedule/tervixintervalgrid.h"
@@ -32,15 +33,6 @@ namespace {
 QString PiL(const char* s) { return QString::fromUtf8(s); }
 
 QString PiTr(const char* s) { return TervixCommonTools::CrossTrans(QString::fromUtf8(s)); }
-
-TcxGridDBColumn* PiOszlop(TcxGridDBTableView* V, const char* Mezo, const char* Felirat)
-{
-    TcxGridDBColumn* c = V->CreateColumn();
-    c->SetName(QStringLiteral("col_") + QLatin1String(Mezo));
-    c->SetFieldName(QLatin1String(Mezo));
-    c->SetCaption(QString::fromUtf8(Felirat));
-    return c;
-}
 
 // The items of the job bag with the colour, the job part's colours and the
 // machine's name; done items grey with a "*" before the machine.
@@ -146,27 +138,21 @@ TProgInfoForm::TProgInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         d->SetReadOnly(true);
 
     // The item list.
-    tvTetelek = cxGrid1->CreateView(QStringLiteral("tvTetelek"));
-    tvTetelek->DataController()->SetDataSource(SQLSource);
-    PiOszlop(tvTetelek, "idopont", "Dátum");
-    PiOszlop(tvTetelek, "gepnev", "Gép");
-    PiOszlop(tvTetelek, "hossza_perc", "Terv.idő");
-    PiOszlop(tvTetelek, "hints", "Megjegyzés");
-    PiOszlop(tvTetelek, "ok", "Állapot");
-    PiOszlop(tvTetelek, "fordulat", "Fordulat");
-    PiOszlop(tvTetelek, "tagszin1", "E.");
-    PiOszlop(tvTetelek, "szin2", "H.");
-    PiOszlop(tvTetelek, "kod", "kod")->SetVisible(false);
+    const TGridColumns tvTetelekOszlopok = {
+        {"idopont", "Dátum"}, {"gepnev", "Gép"},  {"hossza_perc", "Terv.idő"}, {"hints", "Megjegyzés"},
+        {"ok", "Állapot"},    {"fordulat", "Fordulat"}, {"tagszin1", "E."}, {"szin2", "H."},
+        {"kod", "kod", {}, 0, false},
+    };
+    tvTetelek = CreateGridView(cxGrid1, QStringLiteral("tvTetelek"), SQLSource, tvTetelekOszlopok,
+                               {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col_")});
     kxdevextools::SetGridViewReadOnly(tvTetelek);
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
 
     // The calculated operations.
-    tvTagok = cxGrid2->CreateView(QStringLiteral("tvTagok"));
-    tvTagok->DataController()->SetDataSource(ktgSource);
-    PiOszlop(tvTagok, "tipusnev", "Tag");
-    PiOszlop(tvTagok, "nev", "Művelet");
-    PiOszlop(tvTagok, "mennyiseg", "Mennyiség")->Properties.DisplayFormat = QStringLiteral("0.00");
-    PiOszlop(tvTagok, "ido", "Idő");
+    const TGridColumns tvTagokOszlopok = {
+        {"tipusnev", "Tag"}, {"nev", "Művelet"}, {"mennyiseg", "Mennyiség", {}, 0, true, false, "0.00"}, {"ido", "Idő"}};
+    tvTagok = CreateGridView(cxGrid2, QStringLiteral("tvTagok"), ktgSource, tvTagokOszlopok,
+                             {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col_")});
     kxdevextools::SetGridViewReadOnly(tvTagok);
     tvTagok->OptionsSelection.MultiSelect = true;
     pnlTagok->setVisible(false);

@@ -13,6 +13,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxgridhint.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/styles.h"
 #include "purchasing/orders/jovo.h"
 #include "stock/engine/tervixterhelesek.h"
@@ -82,23 +83,16 @@ TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     setupUi(this);
     edLeiras->SetReadOnly(true);
 
-    tvSQL = cxGrid1->CreateView(L("tvSQL"));
-    tvSQL->DataController()->SetDataSource(dsSQL);
-    auto oszlop = [this](const char* Mezo, const char* Felirat) {
-        TcxGridDBColumn* c = tvSQL->CreateColumn();
-        c->SetName(L("col_") + L(Mezo));
-        c->SetFieldName(L(Mezo));
-        c->SetCaption(L(Felirat));
-        c->Options.Editing = false;
-        return c;
-    };
+    TGridColumns tvSQLOszlopok;
     for (auto [m, f] : {std::pair{"datum", "Dátum"}, {"suly", "g/m2"}, {"nev", "Igényelt"}, {"szalirany", "Sz.i."},
                         {"x", "X"}, {"y", "Y"}, {"db", "Mennyiség"}, {"vagottx", "VágottX"}, {"vagotty", "VágottY"},
                         {"cikkszam", "Ut. cikkszám"}, {"cikknev", "Utalványozott"}, {"dbok", "Kiadva"},
                         {"cikk_keszlet", "Készleten"}, {"allapotnev", "Állapot"}, {"leiras", "Megj."},
                         {"tipus", "Típus"}, {"ok", "Anyag rendben?"}, {"cikk_x", "Ut. cikk X"},
                         {"cikk_suly", "Ut. cikk súly"}, {"focsoportnev", "Főcsoport"}})
-        oszlop(m, f);
+        tvSQLOszlopok.push_back({L(m), L(f), {}, 0, true, true});
+    tvSQL = CreateGridView(cxGrid1, L("tvSQL"), dsSQL, tvSQLOszlopok,
+                           {.GroupByBox = true, .ColumnPrefix = L("col_")});
     for (auto [m, h] : {std::pair{"ok", "Raktáron?"}, {"cikk_x", "Utalványozott cikk X"},
                         {"cikk_suly", "Utalványozott cikk súly"}})
         cxgridhint::SetHeaderHint(tvSQL->GetColumnByFieldName(L(m)), L(h));
@@ -110,7 +104,7 @@ TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     QString mezok, joinok;
     if (TervixCommonTools::IsTekercsesNyomda()) {
         TervixBizonylatGenerator::Kiadva_Oszlop_Atnevezese(tvSQL->GetColumnByFieldName(L("dbok")));
-        oszlop("tagnev", "Tag név")->SetVisible(false);
+        AddGridColumns(tvSQL, {{L("tagnev"), L("Tag név"), L("col_tagnev"), 0, false, true}});
         Terheles::Kulonbozet_Mezo_SQL(L("terhel"), tvSQL, FKulonbozet_Mezo_SQL, FKulonbozet_MezoNev);
         mezok = L(", tag.megj as tagnev, ") + FKulonbozet_Mezo_SQL;
         joinok = L(" left join tag on tag.kod = terhel.tag");
@@ -120,8 +114,10 @@ TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                      + L("_tsz");
             joinok += L("\r\n left join (") + AnyagInfo::Tekercs_Osszesito_SQL(cs.Allapot) + L(") ") + a + L(" on ")
                       + a + L(".terhel_kod = terhel.kod");
-            oszlop((cs.Alias + std::string("_hm")).c_str(), (cs.Szo + std::string(" mennyiség")).c_str());
-            oszlop((cs.Alias + std::string("_tsz")).c_str(), (cs.Szo + std::string(" tek. száma")).c_str());
+            AddGridColumns(tvSQL,
+                           {{a + L("_hm"), L(cs.Szo) + L(" mennyiség"), {}, 0, true, true},
+                            {a + L("_tsz"), L(cs.Szo) + L(" tek. száma"), {}, 0, true, true}},
+                           L("col_"));
         }
         TcxStyle* piros = SkinStilus(this, "stylePiros");
         TcxStyle* sarga = SkinStilus(this, "styleSarga");

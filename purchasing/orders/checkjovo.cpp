@@ -11,6 +11,7 @@
 #include "platform/db/params.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 
 #include <QDate>
@@ -316,15 +317,10 @@ void Problemas_Cikkek_Megnyitas()
 TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* ds,
                           std::initializer_list<TNezetOszlop> Oszlopok)
 {
-    TcxGridDBTableView* v = Grid->CreateView(Nev);
-    v->DataController()->SetDataSource(ds);
-    for (const TNezetOszlop& o : Oszlopok) {
-        TcxGridDBColumn* c = v->CreateColumn();
-        c->SetName(QStringLiteral("col_") + QLatin1String(o.Mezo));
-        c->SetFieldName(QLatin1String(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-    }
-    return v;
+    TGridColumns oszlopok;
+    for (const TNezetOszlop& o : Oszlopok)
+        oszlopok.push_back({QLatin1String(o.Mezo), QString::fromUtf8(o.Felirat)});
+    return CreateGridView(Grid, Nev, ds, oszlopok, {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col_")});
 }
 
 }  // namespace CheckJovo

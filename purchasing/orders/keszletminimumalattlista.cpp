@@ -8,6 +8,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 
 #include <QAction>
@@ -28,29 +29,16 @@ Tfrm_KeszletMinimumAlattLista::Tfrm_KeszletMinimumAlattLista(QObject* AOwner)
     dsLista->SetDataSet(Lista);
     setupUi(this);
 
-    struct TOszlop {
-        const char *Mezo, *Felirat;
-        bool Lathato;
+    const TGridColumns tvListaOszlopok = {
+        {"cegkod", "Cég", {}, 0, false}, {"cikk_papergroup", "Paper Group", {}, 0, false},
+        {"cikkszam", "Cikkszám"}, {"nev", "Megnevezés"}, {"x", "X"}, {"y", "Y"}, {"suly", "Tömeg"},
+        {"szalirany", "Szálirány"}, {"raktar", "Akt. készlet"}, {"datum", "Dátum"}, {"nap", "Nap"},
+        {"rendel", "Rendelés"}, {"terhel", "Terhelés"}, {"sdb", "Változás"}, {"akt_keszlet", "Új készlet"},
+        {"_zero_alatt", "0 alatt"}, {"minimum", "Cikk minimum"}, {"_min_alatt", "Minimum alatt"},
+        {"idopont", "Programban"}, {"taskaszamok", "Táskaszámok"},
     };
-    tvLista = Grid->CreateView(L("tvLista"));
-    tvLista->DataController()->SetDataSource(dsLista);
-    tvLista->DataController()->KeyFieldNames = L("_rownum");
-    for (const TOszlop& o : {TOszlop{"cegkod", "Cég", false}, TOszlop{"cikk_papergroup", "Paper Group", false},
-                             TOszlop{"cikkszam", "Cikkszám", true}, TOszlop{"nev", "Megnevezés", true},
-                             TOszlop{"x", "X", true}, TOszlop{"y", "Y", true}, TOszlop{"suly", "Tömeg", true},
-                             TOszlop{"szalirany", "Szálirány", true}, TOszlop{"raktar", "Akt. készlet", true},
-                             TOszlop{"datum", "Dátum", true}, TOszlop{"nap", "Nap", true},
-                             TOszlop{"rendel", "Rendelés", true}, TOszlop{"terhel", "Terhelés", true},
-                             TOszlop{"sdb", "Változás", true}, TOszlop{"akt_keszlet", "Új készlet", true},
-                             TOszlop{"_zero_alatt", "0 alatt", true}, TOszlop{"minimum", "Cikk minimum", true},
-                             TOszlop{"_min_alatt", "Minimum alatt", true}, TOszlop{"idopont", "Programban", true},
-                             TOszlop{"taskaszamok", "Táskaszámok", true}}) {
-        TcxGridDBColumn* c = tvLista->CreateColumn();
-        c->SetName(L("col_") + QLatin1String(o.Mezo));
-        c->SetFieldName(QLatin1String(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-        c->SetVisible(o.Lathato);
-    }
+    tvLista = CreateGridView(Grid, L("tvLista"), dsLista, tvListaOszlopok,
+                             {.GroupByBox = true, .KeyFieldNames = L("_rownum"), .ColumnPrefix = L("col_")});
     ElemzoGrid1 = new TElemzoGrid(this);
     ElemzoGrid1->setObjectName(L("ElemzoGrid1"));
     elemzoHely->addWidget(ElemzoGrid1);

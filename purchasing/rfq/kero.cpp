@@ -19,6 +19,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "purchasing/rfq/kerolevel.h"
 #include "communication/letters/tervixlevel.h"
 #include "costing/editor/meret.h"
@@ -151,23 +152,11 @@ TKeroForm::TKeroForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     DBComboBox1->SetItems(Kero::HozottAnyagok());
     MuveletCombo->SetItems({QString(), L("fóliázás"), L("stancolás")});
 
-    tvFo = GridFo->CreateView(L("tvFo"));
-    tvFo->DataController()->SetDataSource(dsLevelfo);
-    tvAl = GridAl->CreateView(L("tvAl"));
-    tvAl->DataController()->SetDataSource(dsLevelal);
-    struct TOszlop {
-        TcxGridDBTableView* View;
-        const char *Mezo, *Felirat;
-    };
-    for (const TOszlop& o : {TOszlop{tvFo, "cim", "Munka"}, TOszlop{tvFo, "munkapld", "Pld."},
-                             TOszlop{tvAl, "tipus", "Típus"}, TOszlop{tvAl, "tagpapirnev", "Papír"},
-                             TOszlop{tvAl, "tagpapirsuly", "g/m2"}, TOszlop{tvAl, "tagoldal", "Oldal"},
-                             TOszlop{tvAl, "tagszin1", "Szín 1"}, TOszlop{tvAl, "tagszin2", "Szín 2"}}) {
-        TcxGridDBColumn* c = o.View->CreateColumn();
-        c->SetName(L("col_") + QLatin1String(o.Mezo));
-        c->SetFieldName(QLatin1String(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-    }
+    const TGridColumns tvFoOszlopok = {{"cim", "Munka"}, {"munkapld", "Pld."}};
+    tvFo = CreateGridView(GridFo, L("tvFo"), dsLevelfo, tvFoOszlopok, {.GroupByBox = true, .ColumnPrefix = L("col_")});
+    const TGridColumns tvAlOszlopok = {{"tipus", "Típus"},   {"tagpapirnev", "Papír"}, {"tagpapirsuly", "g/m2"},
+                                       {"tagoldal", "Oldal"}, {"tagszin1", "Szín 1"},  {"tagszin2", "Szín 2"}};
+    tvAl = CreateGridView(GridAl, L("tvAl"), dsLevelal, tvAlOszlopok, {.GroupByBox = true, .ColumnPrefix = L("col_")});
     connect(BitBtn18, &QPushButton::clicked, this, [this] { BitBtn18Click(); });
     connect(IktatBtn, &QPushButton::clicked, this, [this] { IktatBtnClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });

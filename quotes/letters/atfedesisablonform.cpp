@@ -10,6 +10,7 @@
 #include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmgetvalue.h"
 #include "framework/tervixjogok.h"
 
@@ -252,22 +253,10 @@ TAtfedesiSablonForm::TAtfedesiSablonForm(QObject* AOwner)
                                 QStringLiteral("hh/nn/éééé"), QStringLiteral("hh/nn/éé"),
                                 QStringLiteral("nn/hh/éééé"), QStringLiteral("nn/hh/éé")});
 
-    tvParameterek = grdParameterek->CreateView(QStringLiteral("tvParameterek"));
-    tvParameterek->DataController()->SetDataSource(dsParam);
-    tvParameterek->OptionsView().SetGroupByBox(false);
-    tvParameterek->OptionsData.Appending = false;
-    tvParameterek->OptionsData.Inserting = false;
-    tvParameterek->OptionsData.Deleting = false;
-    TcxGridDBColumn* cNev = tvParameterek->CreateColumn();
-    cNev->SetFieldName(QStringLiteral("nev"));
-    cNev->Properties.ReadOnly = true;
-    cNev->SetWidth(260);
-    TcxGridDBColumn* cDatum = tvParameterek->CreateColumn();
-    cDatum->SetFieldName(QStringLiteral("datum"));
-    cDatum->Properties.Kind = epkDate;
-    cDatum->Properties.DisplayFormat = QStringLiteral("yyyy.mm.dd");
-    TcxGridDBColumn* cIdo = tvParameterek->CreateColumn();
-    cIdo->SetFieldName(QStringLiteral("Ido"));
+    const TGridColumns tvParameterekOszlopok = {
+        {"nev", {}, {}, 260, true, true}, {"datum", {}, {}, 0, true, false, "yyyy.mm.dd", epkDate}, {"Ido"}};
+    tvParameterek = CreateGridView(grdParameterek, QStringLiteral("tvParameterek"), dsParam, tvParameterekOszlopok);
+    TcxGridDBColumn* cIdo = tvParameterek->Columns(2);
     cIdo->Properties.Kind = epkLookupCombo;
     cIdo->Properties.ListSource = dsOrak;
     cIdo->Properties.KeyFieldNames = QStringLiteral("ora");

@@ -38,6 +38,7 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
 #include "quotes/ajanlathivasok.h"
 #include "quotes/ajanlatlevel.h"
@@ -596,12 +597,8 @@ void TLevelForm::Init()
                                     {"colPld", "pld", "Pld"}});
     // Versions neither approved nor closed stand out.
     {
-        TcxGridDBColumn* okOszlop = tvVerziok->CreateColumn();
-        okOszlop->SetFieldName(QStringLiteral("ok"));
-        okOszlop->SetVisible(false);
-        TcxGridDBColumn* lezartOszlop = tvVerziok->CreateColumn();
-        lezartOszlop->SetFieldName(QStringLiteral("lezart"));
-        lezartOszlop->SetVisible(false);
+        TcxGridDBColumn* okOszlop = AddGridColumns(tvVerziok, {{"ok", {}, {}, 0, false}, {"lezart", {}, {}, 0, false}});
+        TcxGridDBColumn* lezartOszlop = tvVerziok->Columns(okOszlop->Index() + 1);
         auto* kiemelt = new TcxStyle(this);
         kiemelt->Color = palette().color(QPalette::Highlight);
         kiemelt->TextColor = palette().color(QPalette::HighlightedText);

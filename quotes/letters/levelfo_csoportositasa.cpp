@@ -10,6 +10,7 @@
 #include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QCollator>
 #include <QComboBox>
@@ -147,9 +148,7 @@ Tfrm_Levelfo_Csoportositasa::Tfrm_Levelfo_Csoportositasa(QObject* AOwner)
         cbSor->addItem(Levelfo_Csoportositasa::MezoMegnevezes(m), m);
         cbOszlop->addItem(Levelfo_Csoportositasa::MezoMegnevezes(m), m);
     }
-    tvMinta = grdMinta->CreateView(L("tvMinta"));
-    tvMinta->DataController()->SetDataSource(dsMinta);
-    tvMinta->OptionsData.Editing = false;
+    tvMinta = CreateGridView(grdMinta, L("tvMinta"), dsMinta, {}, {.GroupByBox = true, .Editing = false});
     tvMinta->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo& i, Qt::MouseButton,
                                      Qt::KeyboardModifiers, bool& AHandled) {
         CellaErtekMutatas(i.GridRecord.RecordIndex(), i.Item ? i.Item->Index() : -1);
@@ -240,19 +239,12 @@ void Tfrm_Levelfo_Csoportositasa::MintaEpites()
         cdsMinta->FieldDefs().Add(L("m") + QString::number(i), ftWideMemo);
     cdsMinta->CreateDataSet();
     tvMinta->BeginUpdate();
-    TcxGridDBColumn* nev = tvMinta->CreateColumn();
-    nev->SetName(L("colNev"));
-    nev->SetFieldName(L("nev"));
-    nev->SetCaption(cbSor->currentText() + L(" / ") + cbOszlop->currentText());
-    nev->SetWidth(160);
-    for (int i = 0; i < oszlopok.size(); ++i) {
-        TcxGridDBColumn* c = tvMinta->CreateColumn();
-        c->SetName(L("colM") + QString::number(i));
-        c->SetFieldName(L("m") + QString::number(i));
-        c->SetCaption(oszlopok.at(i));
-        c->SetWidth(192);
-        c->Properties.Kind = epkMemo;
-    }
+    // One column per value of the column field.
+    TGridColumns tabla = {{L("nev"), cbSor->currentText() + L(" / ") + cbOszlop->currentText(), L("colNev"), 160}};
+    for (int i = 0; i < oszlopok.size(); ++i)
+        tabla.push_back({L("m") + QString::number(i), oszlopok.at(i), L("colM") + QString::number(i), 192, true, false,
+                         {}, epkMemo});
+    AddGridColumns(tvMinta, tabla);
     tvMinta->SetColumnsCustomized(true);
     tvMinta->EndUpdate();
     const QStringList& sorok = cs.Sor_Nevek();

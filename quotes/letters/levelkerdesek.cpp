@@ -5,6 +5,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 TlevelkerdesekForm::TlevelkerdesekForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
@@ -13,17 +14,12 @@ TlevelkerdesekForm::TlevelkerdesekForm(QObject* AOwner)
     dsKerdesek = new TDataSource(this);
     dsKerdesek->setObjectName(QStringLiteral("dsKerdesek"));
     setupUi(this);
-    tvKerdesek = cxGrid1->CreateView(QStringLiteral("tvKerdesek"));
-    tvKerdesek->DataController()->SetDataSource(dsKerdesek);
-    const std::pair<const char*, const char*> oszlopok[] = {
-        {"nev", "Megnevezés"}, {"tagnev", "Tag"}, {"prior", "Sorszám"}};
-    for (const auto& [mezo, felirat] : oszlopok) {
-        TcxGridDBColumn* c = tvKerdesek->CreateColumn();
-        c->SetName(QStringLiteral("col") + QString::fromUtf8(mezo));
-        c->SetCaption(TervixCommonTools::CrossTrans(QString::fromUtf8(felirat)));
-        c->SetFieldName(QString::fromUtf8(mezo));
-        c->Options.Editing = false;
-    }
+    TGridColumns tvKerdesekOszlopok;
+    for (const auto& [mezo, felirat] : {std::pair{"nev", "Megnevezés"}, {"tagnev", "Tag"}, {"prior", "Sorszám"}})
+        tvKerdesekOszlopok.push_back(
+            {QString::fromUtf8(mezo), TervixCommonTools::CrossTrans(QString::fromUtf8(felirat)), {}, 0, true, true});
+    tvKerdesek = CreateGridView(cxGrid1, QStringLiteral("tvKerdesek"), dsKerdesek, tvKerdesekOszlopok,
+                                {.GroupByBox = true, .ColumnPrefix = QStringLiteral("col")});
     btnUjKerdes->setVisible(false);
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
     btnBezaras->SetModalResult(mrCancel);

@@ -8,6 +8,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 using TervixCommonTools::CrossTrans;
 
@@ -91,21 +92,14 @@ TLeveltagArakForm::TLeveltagArakForm(QObject* AOwner)
     dsArak->setObjectName(L("dsArak"));
     dsArak->SetDataSet(qArak);
     setupUi(this);
-    tvArak = cxGrid1->CreateView(L("tvArak"));
-    tvArak->DataController()->SetDataSource(dsArak);
-    tvArak->OptionsData.Editing = false;
-    tvArak->OptionsSelection.MultiSelect = true;
-    tvArak->OptionsSelection.CellSelect = false;
-    colMegnevezes = tvArak->CreateColumn();
-    colMegnevezes->SetName(L("colMegnevezes"));
-    colMegnevezes->SetCaption(L("Megnevezés"));
-    colMegnevezes->SetFieldName(L("tagnev"));
-    colMegnevezes->SetWidth(300);
-    colEgysegar = tvArak->CreateColumn();
-    colEgysegar->SetName(L("colEgysegar"));
-    colEgysegar->SetCaption(L("Egységár"));
-    colEgysegar->SetFieldName(L("ar"));
-    colEgysegar->SetWidth(100);
+    const TGridColumns tvArakOszlopok = {
+        {"tagnev", "Megnevezés", "colMegnevezes", 300},
+        {"ar", "Egységár", "colEgysegar", 100},
+    };
+    tvArak = CreateGridView(cxGrid1, L("tvArak"), dsArak, tvArakOszlopok,
+                            {.GroupByBox = true, .Editing = false, .CellSelect = false, .MultiSelect = true});
+    colMegnevezes = tvArak->FindItemByName(L("colMegnevezes"));
+    colEgysegar = tvArak->FindItemByName(L("colEgysegar"));
     tvArak->SetColumnsCustomized(true);
     tvArak->OnSelectionChanged = [this](TcxGridDBTableView*) { SelectionChanged(); };
     connect(btnFelvesz, &QPushButton::clicked, this, [this] { FelveszClick(); });

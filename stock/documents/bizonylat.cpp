@@ -156,9 +156,6 @@ TBizonylatForm::TBizonylatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     }
 
     // The voucher lines.
-    tvTetel = cxGridTetel->CreateView(QStringLiteral("tvTetel"));
-    tvTetel->DataController()->SetDataSource(dsBizal);
-    tvTetel->OptionsView().SetGroupByBox(false);
     const struct {
         const char *Nev, *Mezo, *Felirat;
         bool Szerkesztheto, Csomag;
@@ -177,16 +174,12 @@ TBizonylatForm::TBizonylatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                          {"colTHelykod", "csomag_helykod", "Helykód", true, true},
                          {"colTCsk", "csk_kod", "Csk. kód", true, true},
                          {"colTKulsoAzo", "kulso_azo", "Külső azo.", true, true}};
-    for (const auto& o : tetelOszlopok) {
-        TcxGridDBColumn* c = tvTetel->CreateColumn();
-        c->SetName(QString::fromLatin1(o.Nev));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(S(o.Felirat));
-        c->Options.Editing = o.Szerkesztheto;
-        if (o.Csomag)
-            c->SetVisible(csomagos);
-    }
-    tvTetel->FindItemByName(QStringLiteral("colTBontva"))->Properties.Kind = epkCheckBox;
+    TGridColumns tvTetelOszlopok;
+    for (const auto& o : tetelOszlopok)
+        tvTetelOszlopok.push_back({QString::fromLatin1(o.Mezo), S(o.Felirat), QString::fromLatin1(o.Nev), 0,
+                                   !o.Csomag || csomagos, !o.Szerkesztheto, {},
+                                   QLatin1String(o.Nev) == QLatin1String("colTBontva") ? epkCheckBox : epkText});
+    tvTetel = CreateGridView(cxGridTetel, QStringLiteral("tvTetel"), dsBizal, tvTetelOszlopok);
     TcxGridDBColumn* raktarNev = tvTetel->FindItemByName(QStringLiteral("colTRaktar"));
     raktarNev->Properties.Kind = epkLookupCombo;
     raktarNev->Properties.ListSource = dsMrraktar;

@@ -9,6 +9,7 @@
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
 #include "stock/engine/tervixcsomagoperator.h"
@@ -247,31 +248,25 @@ void Grid_Oszlopok_Letrehozasa(TcxGridDBTableView* aView, const QStringList& aFe
 {
     if (!aView || aView->ColumnCount() > 0)
         return;
-    aView->BeginUpdate();
-    {
-        TRestoreGuard vissza([&] { aView->EndUpdate(); });
-        for (const QString& sor : aFeliratok) {
-            const int eq = sor.indexOf(u'=');
-            if (eq < 0)
-                continue;
-            const QString mezo = sor.left(eq);
-            const QString felirat = sor.mid(eq + 1);
-            if (felirat.isEmpty())
-                continue;
-            TcxGridDBColumn* c = aView->CreateColumn();
-            c->SetFieldName(mezo);
-            c->SetCaption(felirat);
-            for (const QString& sz : aSzelessegek)
-                if (sz.section(u'=', 0, 0).compare(mezo, Qt::CaseInsensitive) == 0) {
-                    c->SetWidth(Felirattal_Szelesseg(felirat, sz.section(u'=', 1).toInt()));
-                    break;
-                }
-            if (!aLathatoMezok.isEmpty() && !aLathatoMezok.contains(mezo, Qt::CaseInsensitive)) {
-                c->SetVisible(false);
-                c->SetVisibleForCustomization(true);
+    TGridColumns oszlopok;
+    for (const QString& sor : aFeliratok) {
+        const int eq = sor.indexOf(u'=');
+        if (eq < 0)
+            continue;
+        TGridColumn c{sor.left(eq), sor.mid(eq + 1)};
+        if (c.Caption.isEmpty())
+            continue;
+        for (const QString& sz : aSzelessegek)
+            if (sz.section(u'=', 0, 0).compare(c.FieldName, Qt::CaseInsensitive) == 0) {
+                c.Width = Felirattal_Szelesseg(c.Caption, sz.section(u'=', 1).toInt());
+                break;
             }
-        }
+        c.Visible = aLathatoMezok.isEmpty() || aLathatoMezok.contains(c.FieldName, Qt::CaseInsensitive);
+        oszlopok.push_back(c);
     }
+    aView->BeginUpdate();
+    const TRestoreGuard vissza([&] { aView->EndUpdate(); });
+    AddGridColumns(aView, oszlopok);
 }
 
 void Alabontott_Keszlet_Lekerdezes(const QStringList& aCikkKodok)

@@ -14,6 +14,7 @@
 #include "platform/core/variants.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
 #include "stock/engine/tervixcsomagoperator.h"
@@ -658,17 +659,16 @@ void Terheles_Gep_Osszesito_SQL(const QString& aAlias, const QString& aKapcsoloM
     aSelect.clear();
     aMezok.clear();
     const int n = int(std::size(oszlopok));
+    TGridColumns oszlopTabla;
     for (int i = 0; i < n; ++i) {
         // Gep_Osszesito_Oszlop
         const QString nev = aAlias + L("_") + L(oszlopok[i].Mezo);
         aSelect += aAlias + L(".") + L(oszlopok[i].Mezo) + L(" as ") + nev + (i < n - 1 ? L(",") : QString()) + nl;
         aMezok << nev;
-        if (aView) {
-            TcxGridDBColumn* c = aView->CreateColumn();
-            c->SetFieldName(nev);
-            c->SetCaption(L(oszlopok[i].Felirat));
-        }
+        oszlopTabla.push_back({nev, L(oszlopok[i].Felirat)});
     }
+    if (aView)
+        AddGridColumns(aView, oszlopTabla);
 }
 
 double Szinezesi_Korrekcio_Maximum() { return 200; }

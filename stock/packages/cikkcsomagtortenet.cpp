@@ -14,6 +14,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxverticalgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
@@ -82,8 +83,7 @@ Tfrm_CsomagTortenet::Tfrm_CsomagTortenet(QObject* AOwner)
     cb_tipus->SetDropDownListStyle(lsFixedList);
     cb_tipus->SetItemIndex(TipusAzonosito);
     vg_csomag->SetDataSource(ds_csomag);
-    tv_tortenet = g_tortenet->CreateView(L("tv_tortenet"));
-    tv_tortenet->DataController()->SetDataSource(ds_naplo);
+    tv_tortenet = CreateGridView(g_tortenet, L("tv_tortenet"), ds_naplo, {}, {.GroupByBox = true});
     kxdevextools::SetGridViewReadOnly(tv_tortenet);
     FElemzoGrid->SetGridNev(L("CIKK_CSOMAG_TORTENET_GRID"));
     connect(b_megnyit, &QPushButton::clicked, this, [this] { FrissitesHibaval(); });

@@ -12,6 +12,7 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxgridhint.h"
+#include "platform/grid/gridcolumns.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixkeszletlekerdezesek.h"
 #include "stock/engine/tervixtekercsek.h"
@@ -94,9 +95,8 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
     for (int a : TervixCikkData::Csomag_Allapotok)
         cmb_allapot->addItem(TervixCikkData::Csomag_Allapot_Lista_Nev(a), a);
 
-    tvLista = Grid->CreateView(L("tvLista"));
-    tvLista->DataController()->SetDataSource(dsLista);
-    tvLista->DataController()->KeyFieldNames = L("kod");
+    // The list's columns follow its statement (ListaOszlopok).
+    tvLista = CreateGridView(Grid, L("tvLista"), dsLista, {}, {.GroupByBox = true, .KeyFieldNames = L("kod")});
     tvLista->OnGetContentStyle = [this](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
                                         TcxStyle*& s) {
         const int rec = r.RecordIndex();
@@ -109,26 +109,14 @@ Tfrm_CikkCsomagValaszto::Tfrm_CikkCsomagValaszto(QObject* AOwner)
                  && !v->DataController()->Values(rec, L("raktar_fifo_sorrend")).toBool())
             s = FSargaStilus;
     };
-    tvKiv = GridKiv->CreateView(L("tvKiv"));
-    tvKiv->DataController()->SetDataSource(dsKiv);
-    tvKiv->DataController()->KeyFieldNames = L("kod");
-    struct TOszlop {
-        const char* Mezo;
-        const char* Felirat;
-    };
-    for (const TOszlop& o :
-         {TOszlop{"azo", "Azonosító"}, TOszlop{"kiadando", "Kiadni"}, TOszlop{"db", "Max."},
-          TOszlop{"opt_menny", "Optimális"}, TOszlop{"raktar_nev", "Raktár"}, TOszlop{"helykod", "Helykód"},
-          TOszlop{"letrehozva", "Létrehozva"}, TOszlop{"kod", "Kód"}}) {
-        TcxGridDBColumn* c = tvKiv->CreateColumn();
-        c->SetName(L("colKiv_") + L(o.Mezo));
-        c->SetFieldName(L(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-        c->Properties.ReadOnly = QLatin1String(o.Mezo) != QLatin1String("kiadando");
-        c->Options.Editing = !c->Properties.ReadOnly;
-        if (QLatin1String(o.Mezo) == QLatin1String("kiadando"))
-            c->ContentStyle = FKiadniStilus;
-    }
+    TGridColumns tvKivOszlopok;
+    for (auto [mezo, felirat] : {std::pair{"azo", "Azonosító"}, {"kiadando", "Kiadni"}, {"db", "Max."},
+                                 {"opt_menny", "Optimális"}, {"raktar_nev", "Raktár"}, {"helykod", "Helykód"},
+                                 {"letrehozva", "Létrehozva"}, {"kod", "Kód"}})
+        tvKivOszlopok.push_back({L(mezo), L(felirat), {}, 0, true, QLatin1String(mezo) != QLatin1String("kiadando")});
+    tvKiv = CreateGridView(GridKiv, L("tvKiv"), dsKiv, tvKivOszlopok,
+                           {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = L("colKiv_")});
+    tvKiv->GetColumnByFieldName(L("kiadando"))->ContentStyle = FKiadniStilus;
 
     FLogika->FokuszaltKod = [this] { return FokuszaltKod(); };
     FLogika->Fokuszal = [this](int kod) { tvLista->DataController()->LocateByKey(kod); };

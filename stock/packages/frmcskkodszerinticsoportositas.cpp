@@ -9,6 +9,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
@@ -85,16 +86,15 @@ Tfrm_CSKKodSzerintiCsoportositas::Tfrm_CSKKodSzerintiCsoportositas(QObject* AOwn
     b_bezar->SetModalResult(mrCancel);
     // The analysis frame offers the export; the window's own stays hidden.
     b_export->setVisible(false);
-    tv_lista = g_lista->CreateView(L("tv_lista"));
-    tv_lista->DataController()->SetDataSource(ds_lista);
+    TGridColumns tv_listaOszlopok;
     for (const TOszlop& o : Oszlopok) {
-        TcxGridDBColumn* c = tv_lista->CreateColumn();
-        c->SetName(L("col_") + QString::fromLatin1(o.Mezo));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-        FOszlopok << c;
+        tv_listaOszlopok.push_back({QString::fromLatin1(o.Mezo), L(o.Felirat)});
         FOszlopTipusok << o.Tipus;
     }
+    tv_lista = CreateGridView(g_lista, L("tv_lista"), ds_lista, tv_listaOszlopok,
+                              {.GroupByBox = true, .ColumnPrefix = L("col_")});
+    for (int i = 0; i < tv_lista->ColumnCount(); ++i)
+        FOszlopok << tv_lista->Columns(i);
     kxdevextools::SetGridViewReadOnly(tv_lista);
     connect(b_mind, &QPushButton::clicked, this, [this] { Jeloles(0); });
     connect(b_egyik_sem, &QPushButton::clicked, this, [this] { Jeloles(1); });

@@ -18,6 +18,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/layoutcontrol.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
 #include "stock/engine/tervixkeszletlekerdezesek.h"
@@ -106,10 +107,8 @@ TCikkKerForm::TCikkKerForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 
     setupUi(this);
 
-    TableView1 = cxGrid1->CreateView(L("TableView1"));
-    TableView1->DataController()->SetDataSource(dsCikk);
-    TableView1->DataController()->KeyFieldNames = L("kod");
-    TableView1->OptionsView().SetGroupByBox(false);
+    // The columns are made once the query has its fields (Oszlopok).
+    TableView1 = CreateGridView(cxGrid1, L("TableView1"), dsCikk, {}, {.KeyFieldNames = L("kod")});
     ElemzoGrid1 = new TElemzoGrid(this);
     ElemzoGrid1->SetGridNev(L("CIKK_KERESO_GRID"));
     ElemzoGrid1->InitFrame(cxGrid1, this, false);
@@ -295,6 +294,7 @@ void TCikkKerForm::Oszlopok()
         {"selejt", "Selejt raktárban"}, {"rendeles", "Rendelések"}, {"terheles", "Terhelések"},
         {"szabadkeszlet", "Várható szabad"}, {"cegkod", "Cég"}, {"fsc", "fsc"}, {"vedett", "vedett"},
         {"focsoportnev", "Főcsoport"}, {"cimke_tipus_kod", "Címke típus név"}, {"regicikkszam", "Külső cikkszám"}};
+    TGridColumns tabla;
     for (const TOszlop& o : oszlopok) {
         const QString mezo = QLatin1String(o.Mezo);
         // Columns with no field of the query at this installation stay out.
@@ -304,37 +304,32 @@ void TCikkKerForm::Oszlopok()
             continue;
         if (mezo == L("cegkod") && !qCikk->FindField(mezo))
             continue;
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(L("col_") + mezo);
-        c->SetFieldName(mezo);
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-        c->Options.Editing = false;
-        if (mezo == L("raktar"))
-            c->Properties.DisplayFormat = L("0.00");
-        if (mezo == L("vedett"))
-            c->SetVisible(false);
-        if (mezo == L("cegkod"))
-            c->SetVisible(p.Csalad431());
-        if (mezo == L("regicikkszam"))
-            c->SetVisible(KulsoCikkszamLathato(p));
-        if (mezo == L("cimke_tipus_kod")) {
-            c->Properties.Kind = epkLookupCombo;
-            auto* tipusok = new TClientDataSet(this);
-            tipusok->FieldDefs().Add(L("kod"), ftInteger);
-            tipusok->FieldDefs().Add(L("nev"), ftString, 100);
-            tipusok->CreateDataSet();
-            for (int i = 0; i < cmbCimkeTipus->count(); ++i) {
-                tipusok->Append();
-                tipusok->FieldByName(L("kod"))->SetAsInteger(cmbCimkeTipus->itemData(i).toInt());
-                tipusok->FieldByName(L("nev"))->SetAsString(cmbCimkeTipus->itemText(i));
-                tipusok->Post();
-            }
-            auto* ds = new TDataSource(this);
-            ds->SetDataSet(tipusok);
-            c->Properties.ListSource = ds;
-            c->Properties.KeyFieldNames = L("kod");
-            c->Properties.ListFieldNames = L("nev");
+        const bool lathato = mezo == L("vedett")         ? false
+                             : mezo == L("cegkod")       ? p.Csalad431()
+                             : mezo == L("regicikkszam") ? KulsoCikkszamLathato(p)
+                                                         : true;
+        tabla.push_back({mezo, QString::fromUtf8(o.Felirat), {}, 0, lathato, true,
+                         mezo == L("raktar") ? L("0.00") : QString()});
+    }
+    AddGridColumns(TableView1, tabla, L("col_"));
+    if (TervixCommonTools::IsAlabontasosNyomda()) {
+        TcxGridDBColumn* c = TableView1->GetColumnByFieldName(L("cimke_tipus_kod"));
+        c->Properties.Kind = epkLookupCombo;
+        auto* tipusok = new TClientDataSet(this);
+        tipusok->FieldDefs().Add(L("kod"), ftInteger);
+        tipusok->FieldDefs().Add(L("nev"), ftString, 100);
+        tipusok->CreateDataSet();
+        for (int i = 0; i < cmbCimkeTipus->count(); ++i) {
+            tipusok->Append();
+            tipusok->FieldByName(L("kod"))->SetAsInteger(cmbCimkeTipus->itemData(i).toInt());
+            tipusok->FieldByName(L("nev"))->SetAsString(cmbCimkeTipus->itemText(i));
+            tipusok->Post();
         }
+        auto* ds = new TDataSource(this);
+        ds->SetDataSet(tipusok);
+        c->Properties.ListSource = ds;
+        c->Properties.KeyFieldNames = L("kod");
+        c->Properties.ListFieldNames = L("nev");
     }
 }
 

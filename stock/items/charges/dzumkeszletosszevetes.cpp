@@ -15,6 +15,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 #include "stock/engine/tervixtekercsek.h"
 #include "stock/items/charges/frmcikktartszerkeszto.h"
@@ -111,8 +112,8 @@ Tfrm_DzumKeszletOsszevetes::Tfrm_DzumKeszletOsszevetes(QObject* AOwner)
     dsOsszevetes->SetDataSet(FOsszevetes);
 
     setupUi(this);
-    TableView1 = cxGrid1->CreateView(L("TableView1"));
-    TableView1->DataController()->SetDataSource(dsOsszevetes);
+    // The columns follow the comparison's fields once it is made.
+    TableView1 = CreateGridView(cxGrid1, L("TableView1"), dsOsszevetes, {}, {.GroupByBox = true});
     ElemzoGrid1 = new TElemzoGrid(this);
     ElemzoGrid1->SetGridNev(L("DZUM_KESZLET_OSSZEVETES_GRID"));
     ElemzoGrid1->InitFrame(cxGrid1, this, false);

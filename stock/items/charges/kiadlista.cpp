@@ -3,6 +3,7 @@
 #include "framework/dmskin.h"
 #include "framework/tervixutils.h"
 #include "platform/db/dataset.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/styles.h"
 #include "platform/db/datasource.h"
 #include "platform/grid/cxgrid.h"
@@ -16,45 +17,33 @@ TKiadListaForm::TKiadListaForm(QObject* AOwner)
     dsterhel->setObjectName(QStringLiteral("dsterhel"));
     setupUi(this);
 
-    tvTerhel = cxGrid1->CreateView(QStringLiteral("tvTerhel"));
-    tvTerhel->DataController()->SetDataSource(dsterhel);
-    tvTerhel->DataController()->KeyFieldNames = QStringLiteral("kod");
-    struct TOszlop {
-        const char* Mezo;
-        const char* Felirat;
-        bool Rejtett;
-    };
-    const TOszlop oszlopok[] = {
-        {"taskaszam", "Táskaszám", false}, {"partnernev", "Megrendelő", false}, {"TaskaNev", "Munka címe", false},
-        {"SULY", "Súly", false}, {"NEV", "Megnevezés", false}, {"SZALIRANY", "Sz.i.", false},
-        {"X", "X", false}, {"Y", "Y", false}, {"Z", "Z", true}, {"VagottX", "Vágott X", false},
-        {"VAGOTTY", "Vágott Y", false}, {"SZi2", "V.sz.i.", false}, {"CikkNev", "Utalványozott cikk", false},
-        {"cikkX", "Utalv.X", false}, {"cikky", "Utalv.Y", false}, {"cikkz", "Utalv.Z", true},
-        {"cikksuly", "Utalv.g/m2", false}, {"leiras", "Leírás", false}, {"kod", "kod", true},
-        {"kiadhato", "Raktáron", false}, {"kiadni", "Kiadni", false}, {"ujmegjegyzes", "Megjegyzés", false},
-    };
-    for (const TOszlop& o : oszlopok) {
-        TcxGridDBColumn* c = tvTerhel->CreateColumn();
-        c->SetName(QStringLiteral("tvTerhel") + QString::fromLatin1(o.Mezo));
-        c->SetFieldName(QString::fromLatin1(o.Mezo));
-        c->SetCaption(QString::fromUtf8(o.Felirat));
-        c->SetVisible(!o.Rejtett);
-        c->Options.Editing = false;
-    }
-    tvTerhel->GetColumnByFieldName(QStringLiteral("kiadhato"))->Properties.Kind = epkCheckBox;
-    tvTerhel->GetColumnByFieldName(QStringLiteral("kiadni"))->Properties.DisplayFormat = QStringLiteral(",0.00");
     // Only the quantity and the remark are edited, shown in the green content style.
+    const TGridColumns tvTerhelOszlopok = {
+        {"taskaszam", "Táskaszám", {}, 0, true, true},   {"partnernev", "Megrendelő", {}, 0, true, true},
+        {"TaskaNev", "Munka címe", {}, 0, true, true},   {"SULY", "Súly", {}, 0, true, true},
+        {"NEV", "Megnevezés", {}, 0, true, true},        {"SZALIRANY", "Sz.i.", {}, 0, true, true},
+        {"X", "X", {}, 0, true, true},                   {"Y", "Y", {}, 0, true, true},
+        {"Z", "Z", {}, 0, false, true},                  {"VagottX", "Vágott X", {}, 0, true, true},
+        {"VAGOTTY", "Vágott Y", {}, 0, true, true},      {"SZi2", "V.sz.i.", {}, 0, true, true},
+        {"CikkNev", "Utalványozott cikk", {}, 0, true, true},
+        {"cikkX", "Utalv.X", {}, 0, true, true},         {"cikky", "Utalv.Y", {}, 0, true, true},
+        {"cikkz", "Utalv.Z", {}, 0, false, true},        {"cikksuly", "Utalv.g/m2", {}, 0, true, true},
+        {"leiras", "Leírás", {}, 0, true, true},         {"kod", "kod", {}, 0, false, true},
+        {"kiadhato", "Raktáron", {}, 0, true, true, {}, epkCheckBox},
+        {"kiadni", "Kiadni", {}, 0, true, false, ",0.00"},
+        {"ujmegjegyzes", "Megjegyzés"},
+    };
+    tvTerhel = CreateGridView(cxGrid1, QStringLiteral("tvTerhel"), dsterhel, tvTerhelOszlopok,
+                              {.GroupByBox = true, .KeyFieldNames = QStringLiteral("kod"),
+                               .ColumnPrefix = QStringLiteral("tvTerhel")});
     auto* zold = new TcxStyle(this);
     zold->setObjectName(QStringLiteral("styleZold"));
     if (TStyle* s = dmSkin::GlobalSkinData()->GetStyleByName(QStringLiteral("styleZold"))) {
         zold->Color = s->Color;
         zold->TextColor = s->TextColor;
     }
-    for (const char* m : {"kiadni", "ujmegjegyzes"}) {
-        TcxGridDBColumn* c = tvTerhel->GetColumnByFieldName(QString::fromLatin1(m));
-        c->Options.Editing = true;
-        c->ContentStyle = zold;
-    }
+    for (const char* m : {"kiadni", "ujmegjegyzes"})
+        tvTerhel->GetColumnByFieldName(QString::fromLatin1(m))->ContentStyle = zold;
 
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);

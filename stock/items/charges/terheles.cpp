@@ -26,6 +26,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
 #include "platform/gui/imagelist.h"
 #include "stock/documents/dmvirel.h"
@@ -448,13 +449,8 @@ TcxGridDBColumn* Biz_Menny_Oszlop(const QString& aMezoNev, TcxGridDBTableView* a
 {
     const QString felirat = L("Össz. táskára felhasznált");
     TcxGridDBColumn* c = aView ? aView->GetColumnByFieldName(aMezoNev) : nullptr;
-    if (aView && !c) {
-        c = aView->CreateColumn();
-        c->SetName(L("col_") + aMezoNev);
-        c->SetFieldName(aMezoNev);
-        c->SetCaption(felirat);
-        c->Options.Editing = false;
-    }
+    if (aView && !c)
+        c = AddGridColumns(aView, {{aMezoNev, felirat, L("col_") + aMezoNev, 0, true, true}});
     if (aQuery && !aQuery->FindField(aMezoNev)) {
         auto* f = new TFloatField(aQuery);
         f->SetFieldName(aMezoNev);
@@ -538,13 +534,8 @@ void Kulonbozet_Mezo_SQL(const QString& aAlias, TcxGridDBTableView* aView, QStri
         GSzinezo = std::make_unique<TKulonbozet_Szinezo_Objektum>();
     GSzinezo->FMezoNev = oMezoNev;
     TcxGridDBColumn* c = aView->GetColumnByFieldName(oMezoNev);
-    if (!c) {
-        c = aView->CreateColumn();
-        c->SetName(L("col_") + oMezoNev);
-        c->SetFieldName(oMezoNev);
-        c->SetCaption(L("Különbözet"));
-        c->Options.Editing = false;
-    }
+    if (!c)
+        c = AddGridColumns(aView, {{oMezoNev, L("Különbözet"), L("col_") + oMezoNev, 0, true, true}});
     // The column's cells through the view's content-style event.
     auto elozo = aView->OnGetContentStyle;
     aView->OnGetContentStyle = [elozo, c](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn* oszlop,
@@ -1102,15 +1093,11 @@ TTerhelesForm::TTerhelesForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 
     setupUi(this);
 
-    tvTerhel = cxGrid1->CreateView(L("tvTerhel"));
-    tvTerhel->DataController()->SetDataSource(dsQ);
-    tvTerhel->DataController()->KeyFieldNames = L("kod");
-    tvTerhel->OptionsSelection.MultiSelect = true;
-    tvTerhel->OptionsData.Editing = false;
-    tvTermel = cxGrid2->CreateView(L("tvTermel"));
-    tvTermel->DataController()->SetDataSource(dsTermel);
-    tvTermel->DataController()->KeyFieldNames = L("kod");
-    tvTermel->OptionsData.Editing = false;
+    // The columns follow the installation (Oszlopok).
+    tvTerhel = CreateGridView(cxGrid1, L("tvTerhel"), dsQ, {},
+                              {.GroupByBox = true, .Editing = false, .MultiSelect = true, .KeyFieldNames = L("kod")});
+    tvTermel = CreateGridView(cxGrid2, L("tvTermel"), dsTermel, {},
+                              {.GroupByBox = true, .Editing = false, .KeyFieldNames = L("kod")});
 
     // Menus.
     pmFrissites = new QMenu(this);
@@ -1301,6 +1288,7 @@ void TTerhelesForm::Oszlopok()
     const bool tobbCeg = TervixCommonTools::IsTobbCegesKeszlet();
     const bool csomagolo = TervixCommonTools::IsCsomagoloNyomda();
     const bool n431 = TervixCommonTools::IsNyomda431();
+    TGridColumns tabla;
     for (const TOszlop& o : oszlopok) {
         const QString m = QString::fromLatin1(o.Mezo).toLower();
         // Columns of other installations stay out.
@@ -1310,11 +1298,6 @@ void TTerhelesForm::Oszlopok()
             continue;
         if (!tekercs && m == L("menny_korr_szinezeshez"))
             continue;
-        TcxGridDBColumn* c = tvTerhel->CreateColumn();
-        c->SetName(L("col_") + m + QString::number(tvTerhel->ColumnCount()));
-        c->SetFieldName(m);
-        c->SetCaption(L(o.Felirat));
-        c->Options.Editing = false;
         bool lathato = !o.Rejtett;
         if ((m == L("taska_cegkod") || m == L("cikk_cegkod")) && tobbCeg)
             lathato = true;
@@ -1322,12 +1305,15 @@ void TTerhelesForm::Oszlopok()
             lathato = true;
         if ((m == L("trhl_szabaditas") || m == L("trhl_szabaddatum")) && n431)
             lathato = true;
-        c->SetVisible(lathato);
-        if (m == L("szamitott_foglalas"))
-            c->SetVisibleForCustomization(TervixCommonTools::IsAlabontasosNyomda());
-        if (m == L("dbok") && tekercs)
-            TervixBizonylatGenerator::Kiadva_Oszlop_Atnevezese(c);
+        // named by the column's place in the view
+        const int hely = tvTerhel->ColumnCount() + int(tabla.size()) + 1;
+        tabla.push_back({m, L(o.Felirat), L("col_") + m + QString::number(hely), 0, lathato, true});
     }
+    AddGridColumns(tvTerhel, tabla);
+    if (TcxGridDBColumn* c = tvTerhel->GetColumnByFieldName(L("szamitott_foglalas")))
+        c->SetVisibleForCustomization(TervixCommonTools::IsAlabontasosNyomda());
+    if (tekercs)
+        TervixBizonylatGenerator::Kiadva_Oszlop_Atnevezese(tvTerhel->GetColumnByFieldName(L("dbok")));
     if (!FTerheles_Mennyiseg_Bizonylatokon_MezoNev.isEmpty())
         Terheles::Biz_Menny_Oszlop(FTerheles_Mennyiseg_Bizonylatokon_MezoNev, tvTerhel, nullptr);
     if (!FKulonbozet_MezoNev.isEmpty()) {
@@ -1351,18 +1337,15 @@ void TTerhelesForm::Oszlopok()
         };
     };
     TcxGridDBColumn* pallapotnev = tvTerhel->GetColumnByFieldName(L("pallapotnev"));
-    TcxGridDBColumn* pallapot = tvTerhel->CreateColumn();
-    pallapot->SetFieldName(L("pallapot"));
-    pallapot->SetVisible(false);
     // The job bag's state icon in the "Terv" column, from hidden columns of its flags.
-    auto rejtett = [this](const char* aMezo) {
-        TcxGridDBColumn* c = tvTerhel->CreateColumn();
-        c->SetFieldName(L(aMezo));
-        c->SetVisible(false);
+    TcxGridDBColumn* pallapot = AddGridColumns(
+        tvTerhel, {{"pallapot", {}, {}, 0, false}, {"terv", {}, {}, 0, false}, {"problema", {}, {}, 0, false},
+                   {"storno", {}, {}, 0, false}});
+    TcxGridDBColumn* terv = tvTerhel->Columns(pallapot->Index() + 1);
+    TcxGridDBColumn* problema = tvTerhel->Columns(pallapot->Index() + 2);
+    TcxGridDBColumn* storno = tvTerhel->Columns(pallapot->Index() + 3);
+    for (TcxGridDBColumn* c : {terv, problema, storno})
         c->SetVisibleForCustomization(false);
-        return c;
-    };
-    TcxGridDBColumn *terv = rejtett("terv"), *problema = rejtett("problema"), *storno = rejtett("storno");
     TcxGridDBColumn* cTerv = tvTerhel->GetColumnByFieldName(L("c_terv"));
     TcxGridDBColumn* cRaktaron = tvTerhel->GetColumnByFieldName(L("Kiadhato"));
     tvTerhel->OnCustomDrawCell = [cTerv, cRaktaron, terv, problema, storno](TcxGridDBTableView*, TcxCanvas& C,
@@ -1415,27 +1398,20 @@ void TTerhelesForm::Oszlopok()
             elozo(v, r, c, st);
         papir(v, r, c, st);
     };
-    struct TTermelOszlop {
-        const char* Mezo;
-        const char* Felirat;
-    };
-    static const TTermelOszlop termel[] = {{"idopont", "Időpont"},       {"gepnev", "Gép"},
-                                           {"taska_info", "Táska info"}, {"hints", "Megjegyzés"},
-                                           {"pallapotnev", "Állapot"},   {"tagpapirnev", "Papír"},
-                                           {"tagpapirsuly", "Súly"},     {"tagpapirx", "X"},
-                                           {"tagpapiry", "Y"},           {"tagszi", "Sz.i."},
-                                           {"tagiv", "Ív"},              {"vanigenyles", "Igénylés"},
-                                           {"pallapot", "pallapot"}};
-    for (const TTermelOszlop& o : termel) {
-        TcxGridDBColumn* c = tvTermel->CreateColumn();
-        c->SetFieldName(L(o.Mezo));
-        c->SetCaption(L(o.Felirat));
-        c->Options.Editing = false;
-        if (L(o.Mezo) == L("idopont"))
-            c->SetSortOrder(soAscending);
-        if (L(o.Mezo) == L("pallapot"))
-            c->SetVisible(false);
-    }
+    const TGridColumns termel = {{"idopont", "Időpont", {}, 0, true, true},
+                                 {"gepnev", "Gép", {}, 0, true, true},
+                                 {"taska_info", "Táska info", {}, 0, true, true},
+                                 {"hints", "Megjegyzés", {}, 0, true, true},
+                                 {"pallapotnev", "Állapot", {}, 0, true, true},
+                                 {"tagpapirnev", "Papír", {}, 0, true, true},
+                                 {"tagpapirsuly", "Súly", {}, 0, true, true},
+                                 {"tagpapirx", "X", {}, 0, true, true},
+                                 {"tagpapiry", "Y", {}, 0, true, true},
+                                 {"tagszi", "Sz.i.", {}, 0, true, true},
+                                 {"tagiv", "Ív", {}, 0, true, true},
+                                 {"vanigenyles", "Igénylés", {}, 0, true, true},
+                                 {"pallapot", "pallapot", {}, 0, false, true}};
+    AddGridColumns(tvTermel, termel)->SetSortOrder(soAscending);
     tvTermel->OnGetContentStyle = papirSzin(tvTermel->GetColumnByFieldName(L("pallapotnev")), "pallapot");
 }
 

@@ -14,6 +14,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmgetvalue.h"
 #include "ui/kxdevextools.h"
 
@@ -60,8 +61,7 @@ Tfrm_CikkCsomagKereso::Tfrm_CikkCsomagKereso(QObject* AOwner)
     cb_allapot->SetListSource(dsAllapotok);
     cb_allapot->SetKeyFieldNames(L("kod"));
     cb_allapot->SetListFieldNames(L("nev"));
-    tv_csomagok = g_csomagok->CreateView(L("tv_csomagok"));
-    tv_csomagok->DataController()->SetDataSource(dsCsomagok);
+    tv_csomagok = CreateGridView(g_csomagok, L("tv_csomagok"), dsCsomagok, {}, {.GroupByBox = true});
     kxdevextools::SetGridViewReadOnly(tv_csomagok);
     tv_csomagok->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                          Qt::KeyboardModifiers, bool& AHandled) {

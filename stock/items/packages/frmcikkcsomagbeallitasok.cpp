@@ -13,6 +13,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "stock/engine/tervixtekercsek.h"
 #include "stock/items/packages/qrpkomissiovonalkodok.h"
 #include "ui/frmgetvalue.h"
@@ -145,17 +146,8 @@ Tfrm_CikkCsomagBeallitasok::Tfrm_CikkCsomagBeallitasok(QObject* AOwner)
         c->SetListFieldNames(L("nev"));
     }
     ce_limit->SetDecimalPlaces(4);
-    tv_cimkek = g_cimkek->CreateView(L("tv_cimkek"));
-    tv_cimkek->DataController()->SetDataSource(dsCimkek);
-    for (const auto& [mezo, felirat, szelesseg] :
-         {std::tuple{"nev", "Címke", 140}, std::tuple{"nyomtato", "Nyomtató", 380}}) {
-        TcxGridDBColumn* o = tv_cimkek->CreateColumn();
-        o->DataBinding.FieldName = L(mezo);
-        o->SetCaption(L(felirat));
-        o->SetWidth(szelesseg);
-    }
-    kxdevextools::SetGridViewReadOnly(tv_cimkek);
-    tv_cimkek->OptionsView().SetGroupByBox(false);
+    const TGridColumns tv_cimkekOszlopok = {{"nev", "Címke", {}, 140}, {"nyomtato", "Nyomtató", {}, 380}};
+    tv_cimkek = CreateGridView(g_cimkek, L("tv_cimkek"), dsCimkek, tv_cimkekOszlopok, {.ReadOnly = true});
     connect(b_nyomtato, &QPushButton::clicked, this, [this] { NyomtatoClick(); });
     connect(b_tiltott, &QPushButton::clicked, this, [this] { TiltottAzonositokClick(); });
     connect(b_mentes, &QPushButton::clicked, this, [this] { MentesClick(); });

@@ -9,6 +9,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/kxdevextools.h"
 
 #include <QCheckBox>
@@ -48,8 +49,7 @@ Tfrm_CsomagKereses_Beszerzes_Alapjan::Tfrm_CsomagKereses_Beszerzes_Alapjan(QObje
     cb_partner->SetListSource(dsPartnerek);
     cb_partner->SetKeyFieldNames(L("code"));
     cb_partner->SetListFieldNames(L("company"));
-    tv_talalatok = g_talalatok->CreateView(L("tv_talalatok"));
-    tv_talalatok->DataController()->SetDataSource(dsTalalatok);
+    tv_talalatok = CreateGridView(g_talalatok, L("tv_talalatok"), dsTalalatok, {}, {.GroupByBox = true});
     kxdevextools::SetGridViewReadOnly(tv_talalatok);
     connect(b_keres, &QPushButton::clicked, this, [this] { KeresClick(); });
 }

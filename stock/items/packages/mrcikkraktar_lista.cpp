@@ -8,6 +8,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "stock/engine/tervixkeszletlekerdezesek.h"
 
 #include <QAction>
@@ -69,31 +70,20 @@ TfrmMRCikkRaktar_Lista::TfrmMRCikkRaktar_Lista(QObject* AOwner)
     dsRaktar->SetDataSet(lookupRaktar);
     setupUi(this);
 
-    cxgListaDBTableView1 = cxgLista->CreateView(L("cxgListaDBTableView1"));
-    cxgListaDBTableView1->DataController()->SetDataSource(dsData);
-    cxgListaDBTableView1->DataController()->KeyFieldNames = L(cKulcs);
-    cxgListaDBTableView1->OptionsView().SetGroupByBox(false);
-    cxgListaDBTableView1->OptionsData.Appending = true;
-    cxgListaDBTableView1->OptionsData.Deleting = false;
-    const auto oszlop = [this](const char* mezo, const char* felirat) {
-        TcxGridDBColumn* o = cxgListaDBTableView1->CreateColumn();
-        o->SetName(L("col_") + L(mezo));
-        o->SetFieldName(L(mezo));
-        o->SetCaption(L(felirat));
-        return o;
-    };
-    TcxGridDBColumn* raktar = oszlop("mrraktar", "Raktár");
+    TGridColumns oszlopok = {{"mrraktar", "Raktár", {}, 240}};
+    for (const char* m : {"dbmin", "dbmax"}) {
+        const QString felirat = m == QLatin1String("dbmin") ? L("Minimum mennyiség") : L("Maximum mennyiség");
+        oszlopok.push_back({L(m), felirat, {}, TervixBizonylatGenerator::Felirattal_Szelesseg(felirat, 120), true,
+                            false, L(",0.00"), epkCalc});
+    }
+    cxgListaDBTableView1 = CreateGridView(cxgLista, L("cxgListaDBTableView1"), dsData, oszlopok,
+                                          {.Appending = true, .Deleting = false, .KeyFieldNames = L(cKulcs),
+                                           .ColumnPrefix = L("col_")});
+    TcxGridDBColumn* raktar = cxgListaDBTableView1->GetColumnByFieldName(L("mrraktar"));
     raktar->Properties.Kind = epkLookupCombo;
     raktar->Properties.ListSource = dsRaktar;
     raktar->Properties.KeyFieldNames = L("kod");
     raktar->Properties.ListFieldNames = L("nev");
-    raktar->SetWidth(240);
-    for (const char* m : {"dbmin", "dbmax"}) {
-        TcxGridDBColumn* o = oszlop(m, m == QLatin1String("dbmin") ? "Minimum mennyiség" : "Maximum mennyiség");
-        o->Properties.Kind = epkCalc;
-        o->Properties.DisplayFormat = L(",0.00");
-        o->SetWidth(TervixBizonylatGenerator::Felirattal_Szelesseg(o->Caption(), 120));
-    }
 
     // The form's rows: new ones belong to the article with 0 and 0, empty
     // quantities are saved as 0.

@@ -10,6 +10,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
@@ -47,8 +48,8 @@ Tfrm_Papyrus_Cikk_Kapcsolat::Tfrm_Papyrus_Cikk_Kapcsolat(QObject* AOwner)
     cb_kapcsolat->SetItems({L("* mindegy *"), L("a cikkek nincsenek összekapcsolva"),
                             L("a cikkek már összekapcsolásra kerültek")});
     cb_kapcsolat->SetItemIndex(KapcsolatVan);
-    tv_lista = g_lista->CreateView(L("tv_lista"));
-    tv_lista->DataController()->SetDataSource(dsLista);
+    // The columns follow the list's statement (Megnyitas).
+    tv_lista = CreateGridView(g_lista, L("tv_lista"), dsLista, {}, {.GroupByBox = true});
     kxdevextools::SetGridViewReadOnly(tv_lista);
     FElemzoGrid->SetGridNev(L("PAPYRUS_CIKKEK_GRID"));
     connect(b_frissites, &QPushButton::clicked, this, [this] { FrissitesClick(); });

@@ -5,6 +5,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "stock/items/packages/vonalkod_beolvasas_offline_eszkozrol.h"
 
 #include <QApplication>
@@ -43,16 +44,9 @@ Tfrm_TekercsekCsoportosBeolvasasa::Tfrm_TekercsekCsoportosBeolvasasa(QObject* AO
     mTekercsek->CreateDataSet();
     dsTekercsek = new TDataSource(this);
     dsTekercsek->SetDataSet(mTekercsek);
-    tvTekercsek = Grid->CreateView(L("tvTekercsek"));
-    tvTekercsek->DataController()->SetDataSource(dsTekercsek);
-    for (const auto& [mezo, felirat] : {std::pair{"suly", "Súly"}, std::pair{"vonalkod", "Vonalkód"}}) {
-        TcxGridDBColumn* c = tvTekercsek->CreateColumn();
-        c->SetName(L("col_") + L(mezo));
-        c->SetFieldName(L(mezo));
-        c->SetCaption(L(felirat));
-        c->Properties.ReadOnly = true;
-        c->Options.Editing = false;
-    }
+    const TGridColumns tvTekercsekOszlopok = {{"suly", "Súly", {}, 0, true, true}, {"vonalkod", "Vonalkód", {}, 0, true, true}};
+    tvTekercsek = CreateGridView(Grid, L("tvTekercsek"), dsTekercsek, tvTekercsekOszlopok,
+                                 {.GroupByBox = true, .ColumnPrefix = L("col_")});
     edOfflineMappa =
         Vonalkod_Beolvasas_Offline_Eszkozrol::Offline_Mappa_Szerkeszto_Letrehozasa(this, memoVonalkodok, lcOfflineMappa);
 

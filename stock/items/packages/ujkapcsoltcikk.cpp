@@ -12,6 +12,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/kxdevextools.h"
 
 namespace {
@@ -45,8 +46,7 @@ TujKapcsoltCikkForm::TujKapcsoltCikkForm(QObject* AOwner)
     dsCikkek->SetDataSet(qCikkek);
     setupUi(this);
     b_megsem->SetModalResult(mrCancel);
-    tv_cikkek = g_cikkek->CreateView(L("tv_cikkek"));
-    tv_cikkek->DataController()->SetDataSource(dsCikkek);
+    tv_cikkek = CreateGridView(g_cikkek, L("tv_cikkek"), dsCikkek, {}, {.GroupByBox = true});
     kxdevextools::SetGridViewReadOnly(tv_cikkek);
     connect(b_ok, &QPushButton::clicked, this, [this] {
         if (qCikkek->Active() && !qCikkek->IsEmpty())

@@ -10,6 +10,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/kxdevextools.h"
 
@@ -162,8 +163,7 @@ TVndFogyasForm::TVndFogyasForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsAdatsor->SetDataSet(cdsAdatsor);
     setupUi(this);
     b_bezaras->SetModalResult(mrCancel);
-    tv_adatsor = g_adatsor->CreateView(L("tv_adatsor"));
-    tv_adatsor->DataController()->SetDataSource(dsAdatsor);
+    tv_adatsor = CreateGridView(g_adatsor, L("tv_adatsor"), dsAdatsor, {}, {.GroupByBox = true});
     kxdevextools::SetGridViewReadOnly(tv_adatsor);
     FElemzoGrid->SetGridNev(L("VND_FOGYAS_ADATSOR_GRID"));
 }

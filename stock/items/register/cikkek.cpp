@@ -22,6 +22,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/cxtreelist.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/styles.h"
 #include "platform/db/clientdataset.h"
 #include "stock/documents/dmvirel.h"
@@ -239,22 +240,16 @@ void TCikkekForm::FormCreate()
     cmbAdatTipus->setVisible(b.Teszt998);
 
     // The article list: persistent fields made on the first SetSQL.
-    tvCikk = gridCikk->CreateView(L("tvCikk"));
-    tvCikk->DataController()->SetDataSource(dsCikkek);
-    tvCikk->DataController()->KeyFieldNames = L("kod");
-    tvCikk->OptionsView().SetGroupByBox(false);
+    tvCikk = CreateGridView(gridCikk, L("tvCikk"), dsCikkek, {}, {.KeyFieldNames = L("kod")});
     Ujratoltes = true;
     SetSQL(true);
     Ujratoltes = false;
 
     Naplo(L("Nézet beállítások."));
-    const auto oszlop = [this](const char* mezo, const char* felirat, int szelesseg) {
-        TcxGridDBColumn* o = tvCikk->CreateColumn();
-        o->setObjectName(L("col_") + QLatin1String(mezo));
-        o->DataBinding.FieldName = QLatin1String(mezo);
-        o->SetCaption(L(felirat));
-        o->SetWidth(TervixBizonylatGenerator::Felirattal_Szelesseg(o->Caption(), szelesseg));
-        return o;
+    TGridColumns tvCikkOszlopok;
+    const auto oszlop = [&tvCikkOszlopok](const char* mezo, const char* felirat, int szelesseg) {
+        tvCikkOszlopok.push_back(
+            {QLatin1String(mezo), L(felirat), {}, TervixBizonylatGenerator::Felirattal_Szelesseg(L(felirat), szelesseg)});
     };
     oszlop("cikkszam", "Cikkszám", 90);
     oszlop("nev", "Megnevezés", 220);
@@ -276,6 +271,7 @@ void TCikkekForm::FormCreate()
         oszlop("belsokeszlet", "Belső készlet", 80);
     if (b.TobbCeges)
         oszlop("cegnev", "Cég", 80);
+    AddGridColumns(tvCikk, tvCikkOszlopok, L("col_"));
     tvCikk->DataChanged();
 
     // Row colours from the skin's styles.
@@ -1098,16 +1094,11 @@ void TCikkekForm::KartyaLetrehozas()
     // The lists of the tabs.
     const auto nezet = [this](TcxGrid* g, TDataSource* ds, const char* kulcs,
                               std::initializer_list<std::pair<const char*, const char*>> oszlopok) {
-        TcxGridDBTableView* v = g->CreateView();
-        v->DataController()->SetDataSource(ds);
-        v->DataController()->KeyFieldNames = L(kulcs);
-        v->OptionsView().SetGroupByBox(false);
-        v->OptionsData.Editing = false;
-        for (const auto& [mezo, felirat] : oszlopok) {
-            TcxGridDBColumn* o = v->CreateColumn();
-            o->DataBinding.FieldName = L(mezo);
-            o->SetCaption(L(felirat));
-        }
+        TGridColumns tabla;
+        for (const auto& [mezo, felirat] : oszlopok)
+            tabla.push_back({L(mezo), L(felirat)});
+        TcxGridDBTableView* v =
+            CreateGridView(g, QString(), ds, tabla, {.Editing = false, .KeyFieldNames = L(kulcs)});
         v->DataChanged();
     };
     {

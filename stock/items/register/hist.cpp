@@ -14,6 +14,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/styles.h"
 #include "platform/grid/cxgrid.h"
 #include "stock/documents/dmvirel.h"
@@ -286,10 +287,7 @@ void THistForm::FormCreate()
         {"rogzitve", "Rögzítve", nullptr},
         {"id", "ID", nullptr},
     };
-    cxGrid1DBTableView1 = cxGrid1->CreateView(L("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->DataController()->SetDataSource(dsHist);
-    cxGrid1DBTableView1->DataController()->KeyFieldNames = L("id");
-    cxGrid1DBTableView1->OptionsView().SetGroupByBox(false);
+    TGridColumns tabla;
     for (const TOszlop& o : oszlopok) {
         TField* f = Hist->FindField(L(o.Mezo));
         if (!f)
@@ -299,12 +297,9 @@ void THistForm::FormCreate()
             if (auto* n = qobject_cast<TNumericField*>(f))
                 n->SetDisplayFormat(L(o.Formatum));
         }
-        TcxGridDBColumn* c = cxGrid1DBTableView1->CreateColumn();
-        c->SetName(L("col_") + f->FieldName().toLower());
-        c->SetFieldName(f->FieldName());
-        c->SetCaption(L(o.Felirat));
-        c->Options.Editing = false;
+        tabla.push_back({f->FieldName(), L(o.Felirat), L("col_") + f->FieldName().toLower(), 0, true, true});
     }
+    cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), dsHist, tabla, {.KeyFieldNames = L("id")});
     auto oszlop = [this](const char* mezo) {
         return cxGrid1DBTableView1->GetColumnByFieldName(L(mezo));
     };
@@ -363,6 +358,7 @@ void THistForm::FormCreate()
     if (TcxGridDBColumn* c = oszlop("total"))
         c->SetVisible(TervixCommonTools::IsAtlagarasKeszlet());
     if (dodez) {
+        TGridColumns dodezOszlopok;
         for (const TOszlop& o : {TOszlop{"h_hasznalt_mennyiseg", "F. mennyiség", nullptr},
                                  TOszlop{"elszamolo_ar", "Elsz. ár", nullptr},
                                  TOszlop{"dodez_keszletmod_c", "L. irány", nullptr},
@@ -370,12 +366,9 @@ void THistForm::FormCreate()
                                  TOszlop{"tetelhiba", "Tétel hiba", nullptr}}) {
             if (!Hist->FindField(L(o.Mezo)))
                 continue;
-            TcxGridDBColumn* c = cxGrid1DBTableView1->CreateColumn();
-            c->SetName(L("col_") + L(o.Mezo));
-            c->SetFieldName(L(o.Mezo));
-            c->SetCaption(L(o.Felirat));
-            c->Options.Editing = false;
+            dodezOszlopok.push_back({L(o.Mezo), L(o.Felirat), {}, 0, true, true});
         }
+        AddGridColumns(cxGrid1DBTableView1, dodezOszlopok, L("col_"));
         if (TcxGridDBColumn* c = oszlop("dodez_elszamolando_osszar"))
             c->SetWidth(102);
         if (TcxGridDBColumn* c = oszlop("tetelhiba"))

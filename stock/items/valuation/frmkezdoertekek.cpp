@@ -9,6 +9,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 #include "stock/items/valuation/dodezertektipusok.h"
 #include "stock/items/valuation/kezdoertekek.h"
@@ -49,19 +50,12 @@ Tfrm_HalmElsoErtekek::Tfrm_HalmElsoErtekek(QObject* AOwner)
     setupUi(this);
     cmbRendben->addItems(cRendbenElemek);
     cmbRendben->setCurrentIndex(0);
-    TableView1 = cxGrid1->CreateView(L("TableView1"));
-    TableView1->DataController()->SetDataSource(dsLista);
-    TableView1->DataController()->KeyFieldNames = L("cikk_kod");
-    TableView1->OptionsView().SetGroupByBox(false);
-    for (auto [mezo, felirat] : {std::pair{"cikkszam", "Cikkszám"}, std::pair{"nev", "Név"},
-                                 std::pair{"ertek", "Egységár"}, std::pair{"mennyiseg", "Mennyiség"},
-                                 std::pair{"rendben", "Rendben"}}) {
-        TcxGridDBColumn* c = TableView1->CreateColumn();
-        c->SetName(L("col_") + L(mezo));
-        c->SetFieldName(L(mezo));
-        c->SetCaption(L(felirat));
-        c->Options.Editing = false;
-    }
+    const TGridColumns TableView1Oszlopok = {
+        {"cikkszam", "Cikkszám", {}, 0, true, true}, {"nev", "Név", {}, 0, true, true},
+        {"ertek", "Egységár", {}, 0, true, true},    {"mennyiseg", "Mennyiség", {}, 0, true, true},
+        {"rendben", "Rendben", {}, 0, true, true}};
+    TableView1 = CreateGridView(cxGrid1, L("TableView1"), dsLista, TableView1Oszlopok,
+                                {.KeyFieldNames = L("cikk_kod"), .ColumnPrefix = L("col_")});
     pmModositas = new QMenu(this);
     connect(pmModositas->addAction(L("Módosítás")), &QAction::triggered, this, [this] { btnModositasClick(); });
     connect(pmModositas->addAction(L("Legyen mind rendben!")), &QAction::triggered, this,
@@ -234,8 +228,8 @@ Tfrm_KezdoImportalasa::Tfrm_KezdoImportalasa(QObject* AOwner)
     dsTemp = new TDataSource(this);
     dsTemp->SetDataSet(t_temp);
     setupUi(this);
-    TableView1 = cxGrid1->CreateView(L("TableView1"));
-    TableView1->DataController()->SetDataSource(dsTemp);
+    // One column per field of the import table.
+    TableView1 = CreateGridView(cxGrid1, L("TableView1"), dsTemp, {}, {.GroupByBox = true});
     kxdevextools::RecreateGridColumns(TableView1);
     Lapok->setCurrentIndex(0);
     connect(btnBetoltes, &QPushButton::clicked, this, [this] { btnBetoltesClick(); });

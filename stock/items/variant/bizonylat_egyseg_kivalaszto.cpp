@@ -10,6 +10,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "stock/documents/dmvirel.h"
 #include "stock/items/variant/virelbizonylat.h"
 #include "stock/items/variant/virelqrpcikkcsomagcimke.h"
@@ -71,40 +72,24 @@ Tfrm_Bizonylat_Egyseg_Szerkeszto::Tfrm_Bizonylat_Egyseg_Szerkeszto(QObject* AOwn
     dsLista->setObjectName(L("dsLista"));
     dsKiv = new TDataSource(this);
     dsKiv->setObjectName(L("dsKiv"));
-    tvLista = Grid->CreateView(L("tvLista"));
-    tvLista->DataController()->SetDataSource(dsLista);
-    tvLista->DataController()->KeyFieldNames = L("kod");
-    tvKiv = GridKiv->CreateView(L("tvKiv"));
-    tvKiv->DataController()->SetDataSource(dsKiv);
-    tvKiv->DataController()->KeyFieldNames = L("kod");
-    struct TOszlop {
-        const char* Mezo;
-        const char* Felirat;
-    };
-    const TOszlop oszlopok[] = {{"kod", "Kód"},
-                                {"lokacio_nev", "Hely kód"},
-                                {"sorsz_tol", "Sorsz. (-tól)"},
-                                {"sorsz_ig", "Sorsz. (-ig)"},
-                                {"eredeti_mennyiseg", "Eredeti mennyiség"},
-                                {"mennyiseg", "Akt. mennyiség"},
-                                {"megjegyzes", "Megjegyzés"},
-                                {"letrehozva", "Létrehozva"},
-                                {"szulo_kod", "Szülő cs. kód"},
-                                {"partner_nev", "Partner név"},
-                                {"szallitoszam", "Szállító szám"}};
-    TcxGridDBColumn* x = tvLista->CreateColumn();
-    x->SetName(L("colLista__X_"));
-    x->SetFieldName(L("_X_"));
-    x->SetCaption(L("*"));
-    for (TcxGridDBTableView* v : {tvLista, tvKiv})
-        for (const TOszlop& o : oszlopok) {
-            TcxGridDBColumn* c = v->CreateColumn();
-            c->SetName((v == tvLista ? L("colLista_") : L("colKiv_")) + L(o.Mezo));
-            c->SetFieldName(L(o.Mezo));
-            c->SetCaption(L(o.Felirat));
-            c->Properties.ReadOnly = true;
-            c->Options.Editing = false;
-        }
+    TGridColumns oszlopok;
+    for (auto [mezo, felirat] : {std::pair{"kod", "Kód"},
+                                 {"lokacio_nev", "Hely kód"},
+                                 {"sorsz_tol", "Sorsz. (-tól)"},
+                                 {"sorsz_ig", "Sorsz. (-ig)"},
+                                 {"eredeti_mennyiseg", "Eredeti mennyiség"},
+                                 {"mennyiseg", "Akt. mennyiség"},
+                                 {"megjegyzes", "Megjegyzés"},
+                                 {"letrehozva", "Létrehozva"},
+                                 {"szulo_kod", "Szülő cs. kód"},
+                                 {"partner_nev", "Partner név"},
+                                 {"szallitoszam", "Szállító szám"}})
+        oszlopok.push_back({L(mezo), L(felirat), {}, 0, true, true});
+    tvLista = CreateGridView(Grid, L("tvLista"), dsLista, {{"_X_", "*", "colLista__X_"}},
+                             {.GroupByBox = true, .KeyFieldNames = L("kod")});
+    AddGridColumns(tvLista, oszlopok, L("colLista_"));
+    tvKiv = CreateGridView(GridKiv, L("tvKiv"), dsKiv, oszlopok,
+                           {.GroupByBox = true, .KeyFieldNames = L("kod"), .ColumnPrefix = L("colKiv_")});
     dmVirel::Raktartipus_Combo_Feltoltese(cbRaktarTipus);
 
     auto gomb = [this](TButton* b, void (Tfrm_Bizonylat_Egyseg_Szerkeszto::*h)()) {

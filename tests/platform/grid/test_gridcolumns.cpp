@@ -61,6 +61,8 @@ TEST_F(GridColumns, EveryColumnTakesWhatItsRowSays)
             EXPECT_EQ(Szerkesztheto(v, c), vart[i].Szerk);
         }
     }
+    EXPECT_TRUE(v->Columns(2)->Properties.ReadOnly);
+    EXPECT_FALSE(v->Columns(0)->Properties.ReadOnly);
     EXPECT_EQ(v->Columns(0)->Width(), 180);
     EXPECT_EQ(v->Columns(2)->Properties.DisplayFormat, QStringLiteral("0.000"));
     EXPECT_TRUE(v->Columns(1)->Properties.DisplayFormat.isEmpty());
@@ -84,6 +86,25 @@ TEST_F(GridColumns, EditorKindSortOrderAndHeaderOptionsOfTheRow)
     const QAbstractItemModel* m = v->Site()->findChild<QTableView*>()->model();
     EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("ŰŐ nagybetűk"));
     EXPECT_EQ(m->index(1, 0).data().toString(), QStringLiteral("Árvíztűrő tükörfúrógép"));
+}
+
+TEST_F(GridColumns, AColumnTakesTheEditorKindItsRowNames)
+{
+    const TGridColumns oszlopok = {
+        {.FieldName = "db", .Kind = epkCheckBox},
+        {"belso"},
+        {.FieldName = "datum", .Caption = "Nap", .ReadOnly = true, .Kind = epkDate},
+    };
+    TcxGridDBTableView* v = CreateGridView(&FGrid, QStringLiteral("tvJelolo"), &FForras, oszlopok);
+    ASSERT_EQ(v->ColumnCount(), 3);
+    // a number field shown as a check box only where the row asks for it
+    EXPECT_TRUE(v->Columns(0)->ShowsCheckBox());
+    EXPECT_TRUE(Szerkesztheto(v, v->Columns(0)));
+    EXPECT_FALSE(v->Columns(1)->ShowsCheckBox());
+    EXPECT_EQ(v->Columns(1)->Properties.Kind, epkText);
+    EXPECT_EQ(v->Columns(2)->Properties.Kind, epkDate);
+    EXPECT_EQ(v->Columns(2)->Caption(), QStringLiteral("Nap"));
+    EXPECT_FALSE(Szerkesztheto(v, v->Columns(2)));
 }
 
 TEST_F(GridColumns, TheViewOptionsOfTheCall)
