@@ -80,7 +80,7 @@ void TTolvenkMuveletForm::DoShow()
 
 void TTolvenkMuveletForm::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    QWidget* w = QApplication::focusWidget();
+    QWidget* w = focusWidget();
     auto lep = [&](bool Elore) {
         focusNextPrevChild(Elore);
         Key = 0;
@@ -96,11 +96,18 @@ void TTolvenkMuveletForm::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
     }
     if (Key == Qt::Key_Right || Key == Qt::Key_Left) {
         const bool jobbra = Key == Qt::Key_Right;
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (jobbra ? e->cursorPosition() >= int(e->text().size()) : e->cursorPosition() == 0)
-                lep(jobbra);
-            else
-                TTervixDevExForm::KeyDown(Key, Shift);
+        // In a text edit the arrows move the caret and leave only at its
+        // ends; on the combos and check boxes they move between the fields.
+        auto* e = qobject_cast<QLineEdit*>(w);
+        TcxTextEdit* szoveg = nullptr;
+        for (QWidget* p = e ? e->parentWidget() : nullptr; p && p != this; p = p->parentWidget())
+            if (auto* c = qobject_cast<TcxCustomEdit*>(p)) {
+                szoveg = qobject_cast<TcxTextEdit*>(c);
+                break;
+            }
+        if (szoveg && szoveg->LineEdit() == e &&
+            !(jobbra ? e->cursorPosition() >= int(e->text().size()) : e->cursorPosition() == 0)) {
+            TTervixDevExForm::KeyDown(Key, Shift);
             return;
         }
         lep(jobbra);

@@ -9,10 +9,14 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "ui/frmgetvalue.h"
 #include "ui/kxdevextools.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QSignalBlocker>
+
+#include <memory>
 
 namespace {
 
@@ -84,7 +88,8 @@ void TTetPapForm::Felepites()
     kxdevextools::SetGridViewReadOnly(TableView1);
     if (FTekercs) {
         for (QWidget* w : std::initializer_list<QWidget*>{lblY, PapirY, lblIvAr, IvAr, lblAtkapcsol, cbIvesar, lblVol,
-                                                          Vol, cbNonsf, lblLevelen, teLevelen, btnF, btnM, btnHozott})
+                                                          Vol, cbNonsf, lblLevelen, teLevelen, btnF, btnM, btnHozott,
+                                                          btnVolumen})
             w->hide();
         chkSuly->setChecked(true);
     }
@@ -101,14 +106,38 @@ void TTetPapForm::Felepites()
     connect(chkSuly, &QCheckBox::toggled, this, [this] { Szures(); });
     connect(chkCsoport, &QCheckBox::toggled, this, [this] { Szures(); });
     connect(edSulySzuro, &QLineEdit::textChanged, this, [this] { Szures(); });
-    connect(cbCsoport, &QComboBox::currentIndexChanged, this, [this] { Szures(); });
+    // With the group filter off the group only follows the list.
+    connect(cbCsoport, &QComboBox::currentIndexChanged, this, [this] {
+        if (chkCsoport->isChecked())
+            Szures();
+    });
     connect(IvAr, &QLineEdit::editingFinished, this, [this] { IvArElhagyas(); });
     connect(KgAr, &QLineEdit::editingFinished, this, [this] { KgArElhagyas(); });
     connect(Vol, &QLineEdit::editingFinished, this, [this] { KgArElhagyas(); });
     connect(btnF, &QPushButton::clicked, this, [this] { FenyesClick(); });
     connect(btnM, &QPushButton::clicked, this, [this] { MattClick(); });
     connect(btnHozott, &QPushButton::clicked, this, [this] { HozottClick(); });
+    connect(btnVolumen, &QPushButton::clicked, this, [this] { VolumenClick(); });
     btnOK->SetModalResult(mrOk);
+    Csoportok();
+}
+
+void TTetPapForm::Csoportok()
+{
+    const QSignalBlocker b(cbCsoport);
+    cbCsoport->clear();
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select kod, nev from pcsoport order by nev")));
+    q->Open();
+    for (; !q->Eof(); q->Next())
+        cbCsoport->addItem(S(q.get(), "nev"), q->FieldByName(QStringLiteral("kod"))->AsInteger());
+    cbCsoport->setCurrentIndex(cbCsoport->count() > 0 ? 0 : -1);
+}
+
+void TTetPapForm::CsoportBeallitas(const QVariant& Kod)
+{
+    const int i = Kod.isNull() ? -1 : cbCsoport->findData(Kod.toInt());
+    if (i >= 0)
+        cbCsoport->setCurrentIndex(i);
 }
 
 void TTetPapForm::Elokeszites(TDataSet* Tag, const QString& Taskacim)
@@ -149,6 +178,8 @@ void TTetPapForm::Szures()
         return;
     TvxPapir->SetFiltered(false);
     TvxPapir->SetFiltered(chkSuly->isChecked() || chkCsoport->isChecked());
+    // The list stands on its first paper again.
+    Atvitel();
 }
 
 void TTetPapForm::Atvitel()
@@ -160,6 +191,8 @@ void TTetPapForm::Atvitel()
     PapirSuly->setText(FloatToStr(F(TvxPapir, "suly")));
     KgAr->setText(Ketto(F(TvxPapir, "kgar")));
     mMegjegyzes->setPlainText(S(TvxPapir, "megjegyzes"));
+    if (!chkCsoport->isChecked())
+        CsoportBeallitas(TvxPapir->FieldByName(QStringLiteral("pcsoport"))->AsVariant());
     if (FTekercs)
         return;
     PapirY->setText(FloatToStr(F(TvxPapir, "y")));
@@ -221,6 +254,22 @@ void TTetPapForm::HozottClick()
     KgAr->setText(Ketto(2));
     cbIvesar->setChecked(false);
     FRegiIvAr = IvAr->text();
+    if (!FTaskacim.toUpper().contains(QString::fromUtf8("BÉRGYÁRTÁS")))
+        frmTervixMsgDialog::TervixShowMessage(QString::fromUtf8("Figyelem! Bérgyártás!"));
+}
+
+void TTetPapForm::VolumenClick()
+{
+    double g = 0, v = 0;
+    Szam(PapirSuly, g);
+    Szam(Vol, v);
+    double vastagsag = v * g;
+    if (!frmGetValue::GetFloatValue(QString::fromUtf8("Volumen számoló"), QString::fromUtf8("Anyagvastagság (mikron):"),
+                                    vastagsag, false, 0, 1000))
+        return;
+    // Without a weight there is no volume to work out.
+    if (const auto vol = TolvenkPapir::Volumen(vastagsag, g))
+        Vol->setText(FormatFloat(QStringLiteral("0.00"), *vol));
 }
 
 void TTetPapForm::Lezaras()

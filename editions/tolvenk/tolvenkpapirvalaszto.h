@@ -35,7 +35,11 @@ public:
     void KgArElhagyas();
     void FenyesClick();
     void MattClick();
+    // Customer-supplied paper; a job title not marked as toll manufacturing
+    // ("BÉRGYÁRTÁS") gets a warning.
     void HozottClick();
+    // The volume from a thickness in microns.
+    void VolumenClick();
     // Empty figures become "0".
     void Lezaras();
 
@@ -46,6 +50,9 @@ protected:
 
 private:
     void Felepites();
+    // The paper groups into the group list, on the first group.
+    void Csoportok();
+    void CsoportBeallitas(const QVariant& Kod);
     bool FTekercs = false;
     QString FTaskacim;
     QString FRegiIvAr;

@@ -1,6 +1,7 @@
 // The Tolvenk costing run on the test server: the band and allowance
 // look-ups, a seeded three-part quote against its hand-computed rows, a rerun,
-// and all or nothing under a failing statement or an unknown machine.
+// the warnings and excluded operations of a one-part quote, the certification
+// prefix, and all or nothing under a failing statement or an unknown machine.
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/tolvenk/tolvenksavok.h"
 
@@ -121,10 +122,14 @@ class TolvenkFutas : public tvxtest::BusinessSuite {
 protected:
     void SetUp() override
     {
-        Db().Exec(QStringLiteral("truncate munka, tag, tagktg, munkaktg, bemunka, gep, gepar, gepbear, geprossziv, ktg,"
-                                 " meret, hozgep, hozzalek, ktgarsav cascade"));
+        Urit();
         Db().Exec(QString::fromUtf8(Torzsek));
         Db().Exec(QString::fromUtf8(Munka));
+    }
+    static void Urit()
+    {
+        Db().Exec(QStringLiteral("truncate munka, tag, tagktg, munkaktg, bemunka, gep, gepar, gepbear, geprossziv, ktg,"
+                                 " meret, hozgep, hozzalek, ktgarsav cascade"));
     }
     QStringList Futtat(int Kod, TFutasStat* Stat = nullptr)
     {
@@ -267,6 +272,158 @@ insert into munkaktg (id, kod, ktg, nev, muvelet, tipus, db, perdb, ar, beig) va
     const QStringList q = Futtat(1002);
     ASSERT_EQ(q.size(), 1);
     EXPECT_TRUE(q[0].startsWith(QString::fromUtf8("Nem számol árat: Egyéb\rNincs vágás!"))) << q[0].toStdString();
+}
+
+// One quote of one part on a plain machine whose run shows nothing; the
+// cases below change it to raise one warning each (or to just miss one).
+const char* const Egyszeru = R"SQL(
+insert into gep (kod, nev, werk, sw) values (20, 'Alap 4W', 8, false), (21, 'B3 4W', 8, false),
+  (22, 'B3 8W SW', 8, true), (23, 'Második', 8, false);
+insert into munka (kod, pld, ajanlat, taska, cim, meretx, merety, meretz) values (3001, 2000, 9, 0, 'Próba', 200, 300, 0);
+insert into tag (kod, munka, tipusnev, gep, szin1, szin2, oldal, maxoldal, db, papirnev, papirsuly, papirx, papiry,
+                 vagottx, vagotty, vagas, meretx, merety)
+  values (3101, 3001, 'Belív', 20, 4, 0, 1, 1, 1, 'Munka 80', 100, 700, 1000, 700, 1000, 1, 200, 300);
+insert into munkaktg (id, kod, ktg, nev, muvelet, tipus, db, perdb, ar) values (31, 3001, -1, 'Vágás', 3, 2, 1, 1, 1);
+)SQL";
+
+// A part line of tipus "ív" (2000 sheets at 1 Ft, so no price warning).
+QString TagSor(int Id, int Ktg, const char* Nev, int Db = 1)
+{
+    return QStringLiteral("insert into tagktg (id, kod, ktg, nev, muvelet, tipus, db, perdb, ar) values"
+                          " (%1, 3101, %2, '%3', 3, 1, %4, 1, 1);")
+        .arg(Id)
+        .arg(Ktg)
+        .arg(QString::fromUtf8(Nev))
+        .arg(Db);
+}
+
+TEST_F(TolvenkFutas, PlausibilityWarningsAndExcludedOperations)
+{
+    const QString cr = QStringLiteral("\r");
+    const QString lakk = TagSor(41, -1, "Offset lakk");
+    const QString stanc = QStringLiteral("insert into ktg (kod, nev, muvelet, tipus, hozalek, meretkod)"
+                                         " values (50, 'Stanc', 3, 0, true, 2); update gep set meretkod=1 where kod=20;");
+    const QString pur = QString::fromUtf8(
+        "insert into munkaktg (id, kod, ktg, nev, muvelet, tipus, db, perdb, ar)"
+        " values (32, 3001, -1, 'ragasztókötés PUR ANYAG', 3, 2, 1, 1, 1);");
+    const QString ezust = QString::fromUtf8(
+        "Ezüstfóliázás ilyen kis grammsúlynál nehezen kivitelezhető, egyeztess termeléssel, esetleg Fólió?! Belív\r");
+    const QString b3 = QString::fromUtf8(
+        "Ezüstfóliázott kartonnál ilyen, vagy ennél vastagabb papírra NE nyomtasson rá B3 gépen, válasszon nagyobb "
+        "nyomógépetBelív\r");
+    const QString jobEzust = QString::fromUtf8(
+        "insert into munkaktg (id, kod, ktg, nev, muvelet, tipus, db, perdb, ar)"
+        " values (33, 3001, -1, 'Ezüst dombornyomás', 3, 2, 1, 1, 1);");
+    const QString sw = QString::fromUtf8("A színszám nagyobb, mint a gép werkszáma! Belív\rEzt a színszámot nem tudja "
+                                         "ezen a gépen SW-ben nyomni, válasszon más megoldást! Belív\r");
+    const struct {
+        const char* Nev;
+        QString Sql;
+        QStringList Uzenetek;
+    } esetek[] = {
+        {"plain job", QString(), {}},
+        // Excluded operations: each line once, by either machine, upper-cased.
+        {"excluded by both machines",
+         QStringLiteral("update gep set kizaro='lakk' where kod=20; update gep set kizaro='Stanc' where kod=23;"
+                        "update tag set gep2=23 where kod=3101;") +
+             lakk + TagSor(42, -1, "Stancolás lakkal") + TagSor(43, -1, "Hajtás"),
+         {QString::fromUtf8("Nem megfelelő művelet: \"Offset lakk Stancolás lakkal\"")}},
+        {"excluded on a bare calculation",
+         QStringLiteral("update gep set kizaro='LAKK' where kod=20; update munka set ajanlat=0 where kod=3001;") + lakk,
+         {QString::fromUtf8("Nem megfelelő művelet: \"Offset lakk\"")}},
+        {"an empty exclusion excludes nothing", QStringLiteral("update gep set kizaro='' where kod=20;") + lakk, {}},
+        // Size code of the cost type over the line's count against the machine's.
+        {"other size", stanc + TagSor(41, 50, "Stancolás"), {QString::fromUtf8("Eltérő méret: Belív: Stancolás\r") + cr}},
+        {"other size without a label",
+         stanc + TagSor(41, 50, "Stancolás") + QStringLiteral("update tag set tipusnev='Nincs';"),
+         {QString::fromUtf8("Eltérő méret: : Stancolás\r") + cr}},
+        {"same size over two", stanc + TagSor(41, 50, "Stancolás", 2), {}},
+        {"other size without colours", stanc + TagSor(41, 50, "Stancolás") + QStringLiteral("update tag set szin1=0;"),
+         {}},
+        // 700 x 1000 against 200 x 300 x 8 is 46 % over the product.
+        {"PUR binding, waste over 15 %", pur + QStringLiteral("update tag set maxoldal=8;"),
+         {QString::fromUtf8("A tag eseléke több, mint 15%: Belív\r") + cr}},
+        {"PUR binding, waste of 20 %", pur + QStringLiteral("update tag set maxoldal=8, vagottx=720, vagotty=800;"),
+         {QString::fromUtf8("A tag eseléke több, mint 15%: Belív\r") + cr}},
+        {"PUR binding, waste of exactly 15 %", pur + QStringLiteral("update tag set maxoldal=8, vagottx=690, vagotty=800;"),
+         {}},
+        {"PUR binding without pages per sheet", pur + QStringLiteral("update tag set maxoldal=0;"), {}},
+        {"waste without PUR binding", QStringLiteral("update tag set maxoldal=8;"), {}},
+        // Silver: light paper by the part's own line, cardboard on a B3 by
+        // the part's or the job's.
+        {"part silver on 150 g", TagSor(41, -1, "Ezüstnyomás") + QStringLiteral("update tag set papirsuly=150;"),
+         {ezust + cr}},
+        {"part silver on 170 g", TagSor(41, -1, "Ezüstnyomás") + QStringLiteral("update tag set papirsuly=170;"), {}},
+        {"job silver on 150 g", jobEzust + QStringLiteral("update tag set papirsuly=150;"), {}},
+        {"job silver, B3, 230 g cardboard",
+         jobEzust + QString::fromUtf8("update tag set gep=21, papirsuly=230, papirnev='Karton 230';"), {b3 + cr}},
+        {"part silver, B3, 230 g cardboard",
+         TagSor(41, -1, "EZÜST") + QString::fromUtf8("update tag set gep=21, papirsuly=230, papirnev='Karton 230';"),
+         {b3 + cr}},
+        {"job silver, B3, 229 g", jobEzust + QString::fromUtf8("update tag set gep=21, papirsuly=229;"), {}},
+        {"job silver, B3, art paper",
+         jobEzust + QString::fromUtf8("update tag set gep=21, papirsuly=300, papirnev='MŰNYOMÓ 300';"), {}},
+        {"job silver on another press, 230 g", jobEzust + QString::fromUtf8("update tag set papirsuly=230;"), {}},
+        {"B3 8W SW sheetwise on 350 g", QStringLiteral("update tag set gep=22, papirsuly=350;"),
+         {QString::fromUtf8("Ezen a gépen SW-ben műnyomó esetén a 350g FÉNYES nyomható! Ne felejtse el!Belív\r") +
+          cr}},
+        {"B3 8W SW sheetwise on 349 g", QStringLiteral("update tag set gep=22, papirsuly=349;"), {}},
+        // Allowances in sheets: 4 plates x 1 + 51 spoilage - 50 by hand = 5
+        // < 55 x 0.15; 10 is enough; -6 is also shown at once.
+        {"press-room allowance of 5",
+         QStringLiteral("update gep set beighoz=1, periv=51 where kod=20; update tag set phoziv=true, plushoz=-50;"),
+         {QString::fromUtf8("Elég lesz a géptermi hozzálék? Belív\r") + cr}},
+        {"press-room allowance of 10",
+         QStringLiteral("update gep set beighoz=1, periv=56 where kod=20; update tag set phoziv=true, plushoz=-50;"),
+         {}},
+        {"negative press-room allowance",
+         QStringLiteral("update gep set beighoz=1, periv=40 where kod=20; update tag set phoziv=true, plushoz=-50;"),
+         {QString::fromUtf8("FIGYELEM! Negatív géptermi hozzálék! - Belív"),
+          QString::fromUtf8("Elég lesz a géptermi hozzálék? Belív\r") + cr}},
+        {"negative binding allowance", QStringLiteral("update tag set phoziv2=true, plushoz2=-50;"),
+         {QString::fromUtf8("FIGYELEM! Negatív kötészeti hozzálék! - Belív"),
+          QString::fromUtf8("Elég lesz a kötészeti hozzálék? Belív\r") + cr}},
+        // 5 + 4 colours on a perfector of 8 units.
+        {"colours on a perfector", QStringLiteral("update tag set gep=22, szin1=5, szin2=4;"), {cr + sw}},
+        {"colours on a perfector, job bag",
+         QStringLiteral("update tag set gep=22, szin1=5, szin2=4; update munka set ajanlat=0, taska=4;"), {sw}},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        Urit();
+        Db().Exec(QString::fromUtf8(Egyszeru) + e.Sql);
+        EXPECT_EQ(Futtat(3001), e.Uzenetek);
+    }
+}
+
+TEST_F(TolvenkFutas, CertificationGoesBeforeThePaperNameOfAQuote)
+{
+    const struct {
+        int Ajanlat;
+        const char* Fsc;  // null: no text
+        const char* Papir;
+        const char* Vart;
+    } esetek[] = {
+        {9, "FSC Mix", "Munka 80", "FSC Mix Munka 80"},
+        {9, "FSC Mix", "Munka 80 FSC Mix", "Munka 80 FSC Mix"},
+        {9, "nem", "Munka 80", "Munka 80"},
+        {9, "", "Munka 80", "Munka 80"},
+        {9, nullptr, "Munka 80", "Munka 80"},
+        {0, "FSC Mix", "Munka 80", "Munka 80"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(std::string(e.Fsc ? e.Fsc : "null") + " " + std::to_string(e.Ajanlat));
+        Urit();
+        Db().Exec(QString::fromUtf8(Egyszeru));
+        Conn()->ExecSQL(QStringLiteral("update munka set ajanlat=$1, fsctipus=$2 where kod=3001"),
+                        {e.Ajanlat, e.Fsc ? QVariant(QString::fromUtf8(e.Fsc)) : QVariant()});
+        Conn()->ExecSQL(QStringLiteral("update tag set papirnev=$1 where kod=3101"), {QString::fromUtf8(e.Papir)});
+        Futtat(3001);
+        EXPECT_EQ(Ertek("tag", "kod", 3101, "papirnev"), QString::fromUtf8(e.Vart));
+        // A rerun does not put it there twice.
+        Futtat(3001);
+        EXPECT_EQ(Ertek("tag", "kod", 3101, "papirnev"), QString::fromUtf8(e.Vart));
+    }
 }
 
 TEST_F(TolvenkFutas, MissingJobIsReportedAndWritesNothing)

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
 #include <memory>
 
 namespace {
@@ -106,6 +110,67 @@ TEST_F(TolvenkMuveletDialog, MandatoryCommentAsksBeforeClosing)
     Sorok->FieldByName(QStringLiteral("ktg"))->SetAsInteger(-1);
     EXPECT_TRUE(f->CloseQuery());
     EXPECT_TRUE(csend.Ok()) << csend.Report().toStdString();
+    f->Source->SetDataSet(nullptr);
+    Sorok->Cancel();
+}
+
+TEST_F(TolvenkMuveletDialog, EnterAndTheArrowsMoveBetweenTheFields)
+{
+    UjSor();
+    Sorok->FieldByName(QStringLiteral("nev"))->SetAsString(QString::fromUtf8("Hajtás"));
+    Sorok->FieldByName(QStringLiteral("muvelet"))->SetAsInteger(3);
+    std::unique_ptr<TTolvenkMuveletForm> f(CreateForm<TTolvenkMuveletForm>(nullptr));
+    f->Source->SetDataSet(Sorok.get());
+    f->KtgTipusSource->SetDataSet(TolvenkMuvelet::KtgTipusok());
+    f->Show();
+    auto itt = [&](QWidget* w) {
+        QWidget* fw = f->focusWidget();
+        return fw && (fw == w || w->isAncestorOf(fw));
+    };
+    QLineEdit* nev = f->edNev->LineEdit();
+    // On show: the name, the caret after its last character.
+    ASSERT_TRUE(itt(f->edNev));
+    EXPECT_EQ(nev->cursorPosition(), 6);
+    const struct {
+        const char* Lepes;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Mod;
+        QWidget* Vart;
+    } lepesek[] = {
+        {"Left inside the name", Qt::Key_Left, {}, f->edNev},
+        {"Right back to the end", Qt::Key_Right, {}, f->edNev},
+        {"Right at the end", Qt::Key_Right, {}, f->cbMuvelet},
+        {"Left on the combo, whatever its caret", Qt::Key_Left, {}, f->edNev},
+        {"Enter", Qt::Key_Return, {}, f->cbMuvelet},
+        {"Enter on the combo", Qt::Key_Return, {}, f->edLeiras},
+        {"Shift+Enter", Qt::Key_Return, Qt::ShiftModifier, f->cbMuvelet},
+        {"Right on the combo", Qt::Key_Right, {}, f->edLeiras},
+        {"Left at the start of an empty edit", Qt::Key_Left, {}, f->cbMuvelet},
+        {"Right", Qt::Key_Right, {}, f->edLeiras},
+        {"Right at the end of an empty edit", Qt::Key_Right, {}, f->chkTaskan},
+        {"Right on a check box", Qt::Key_Right, {}, f->chkLevelre},
+        {"Left on a check box", Qt::Key_Left, {}, f->chkTaskan},
+        {"Space on a check box ticks it", Qt::Key_Space, {}, f->chkTaskan},
+        {"Enter on a check box", Qt::Key_Return, {}, f->chkLevelre},
+    };
+    for (const auto& l : lepesek) {
+        SCOPED_TRACE(l.Lepes);
+        QTest::keyClick(f->focusWidget(), l.Key, l.Mod);
+        EXPECT_TRUE(itt(l.Vart)) << (f->focusWidget() ? f->focusWidget()->objectName().toStdString() : "none");
+        if (!itt(l.Vart))
+            break;
+        if (l.Lepes == std::string("Left inside the name")) {
+            EXPECT_EQ(nev->cursorPosition(), 5);
+        }
+    }
+    EXPECT_TRUE(f->chkTaskan->isChecked());
+    EXPECT_TRUE(Sorok->FieldByName(QStringLiteral("taskan"))->AsBoolean());
+    // From the last field Enter reaches OK, and on OK it presses it.
+    f->edPlusar->LineEdit()->setFocus();
+    QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(f->focusWidget(), f->btnOK);
+    QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(f->ModalResult(), mrOk);
     f->Source->SetDataSet(nullptr);
     Sorok->Cancel();
 }
