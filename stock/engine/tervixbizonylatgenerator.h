@@ -99,6 +99,8 @@ public:
     static bool Ez_Virtualis_Csomag(const QString& aCsomagKod);
     QString Generalj_Helyi_CsomagKodot();
     TTervixCCSIRekord GetCikkInfo(int aCikk_Kod);
+    // Reads the summaries of the voucher's articles afresh, in one query.
+    void Cikk_Infok_Ujraolvasasa();
     // The line buffer (tetel_id, cikk_kod, mennyiseg, ertek, csomag_kod, ...).
     TDataSet* Tetelek() const;
 

@@ -173,7 +173,8 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
     try {
         TPgTransaction tr(aTranzakcio, TPgNesting::Join);
         Zarolasok();
-        F->CikkInfok.clear();
+        // The stock as it stands under the locks.
+        Cikk_Infok_Ujraolvasasa();
         FMagasRaktar_Tipusu_RaktarKodok.clear();
         {
             TPgQuery q;
@@ -273,15 +274,15 @@ void TTervixBizonylatGenerator::Bizonylat_Adatok_Mentese()
         m->SetAsInteger(Munkalap_Tetel_ID);
     if (TField* m = f->FindField(QStringLiteral("mgep_kod")))
         m->SetAsInteger(MGEP_Kod);
-    BG::Log(BG::L("A mozgás újranyitása, hogy friss legyen a sorszám."));
-    F->Mozgas->Megnyitas_Koddal2(FMozgasKod, true);
+    // The movement as the check before the locks read it; the number comes
+    // from its locked row below.
     BG::Log(BG::L("Mozgás partner: ") + BG::IgenNem(F->Mozgas->daPartnert_Ker()) + BG::L(" / Beszerzés: ")
         + BG::IgenNem(F->Mozgas->daBeszerzes()));
     if (!F->Mozgas->daPartnert_Ker())
         f->FieldByName(QStringLiteral("partner"))->Clear();
     // The movement's counter, skipping numbers already on a voucher.
     QString szam;
-    TervixKeszletRutinok::Bizonylat_Sorszam_Generalas(FMozgasKod, szam);
+    TervixKeszletRutinok::Bizonylat_Sorszam_Generalas(FMozgasKod, szam, true);
     f->FieldByName(QStringLiteral("szam"))->SetAsString(szam);
     f->Post();
     BG::Log(BG::L("Sorszám: ") + szam);
