@@ -134,13 +134,10 @@ void TTervixBizonylatGenerator::Zarolasok()
     BG::Log(BG::L("Mozgás zárolása."));
     c->ExecSQL(QStringLiteral("select kod from mozgas where kod = $1 for update"), {FMozgasKod});
     BG::Log(BG::L("Cikkek zárolása."));
-    QList<int> cikkek;
-    for (const QString& k : std::as_const(FCikk_Kodok))
-        cikkek << k.toInt();
     // One statement, rows locked in key order: two vouchers sharing articles
-    // queue behind each other instead of deadlocking.
-    c->ExecSQL(QStringLiteral("select kod from cikk where kod = any(cast($1 as integer[])) order by kod for update"),
-               {KodTomb(cikkek)});
+    // queue behind each other instead of deadlocking. It reads the articles
+    // as they stand under the locks.
+    Cikk_Infok_Ujraolvasasa(true);
     TervixQuery::ClearLockTimeout(true);
 }
 
@@ -172,9 +169,6 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
     FMentes_Allapot = 50;
     try {
         TPgTransaction tr(aTranzakcio, TPgNesting::Join);
-        Zarolasok();
-        // The stock as it stands under the locks.
-        Cikk_Infok_Ujraolvasasa();
         FMagasRaktar_Tipusu_RaktarKodok.clear();
         {
             TPgQuery q;
@@ -184,6 +178,7 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
             for (; !q.Eof(); q.Next())
                 FMagasRaktar_Tipusu_RaktarKodok << q.FieldByName(QStringLiteral("kod"))->AsString();
         }
+        Zarolasok();
         if (Dzum_Cikk_Import_Muvelet && FIrany == -1)
             Import_Foglalasok_Torlese();
         Bizonylat_Adatok_Mentese();

@@ -822,7 +822,7 @@ void CCSI_Rekord_Kitoltese(int aKod, bool aMustExists, bool aForceOpen, TTervixC
     c->Close();
 }
 
-void CCSI_Rekordok_Kitoltese(const QList<int>& aKodok, std::vector<TTervixCCSIRekord>& vRekordok)
+void CCSI_Rekordok_Kitoltese(const QList<int>& aKodok, std::vector<TTervixCCSIRekord>& vRekordok, bool aZarolas)
 {
     vRekordok.clear();
     if (aKodok.isEmpty())
@@ -831,7 +831,8 @@ void CCSI_Rekordok_Kitoltese(const QList<int>& aKodok, std::vector<TTervixCCSIRe
     for (int k : aKodok)
         kodok << QString::number(k);
     TTervixCikkData c;
-    c.SetSQLText(L("select * from cikk where kod = any(cast(:kodok as integer[])) order by kod"));
+    c.SetSQLText(L("select * from cikk where kod = any(cast(:kodok as integer[])) order by kod")
+                 + (aZarolas ? L(" for update") : QString()));
     c.ParamByName(L("kodok"))->SetAsString(L("{") + kodok.join(QLatin1Char(',')) + L("}"));
     c.Open();
     for (; !c.Eof(); c.Next()) {
