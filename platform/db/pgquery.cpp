@@ -456,8 +456,10 @@ namespace {
 
 // The catalog of `table` as the connection keeps it, when it still fits the
 // columns of the result: a column of the table that the catalog does not
-// know, or a result naming other tables only, reads the catalog again.
-std::shared_ptr<const TTableCatalog> CachedTable(TPgConnection* c, const QString& table, const TQueryMeta& m)
+// know or names otherwise (an alias, a renamed column), or a result naming
+// other tables only, reads the catalog again.
+std::shared_ptr<const TTableCatalog> CachedTable(TPgConnection* c, const QString& table, const TQueryMeta& m,
+                                                 const TFieldDefs& defs)
 {
     const auto& tables = TPgAccess::Catalog(c).Tables;
     const auto it = tables.constFind(table);
@@ -468,7 +470,9 @@ std::shared_ptr<const TTableCatalog> CachedTable(TPgConnection* c, const QString
     for (size_t i = 0; i < m.ColTable.size(); ++i) {
         if (m.ColTable[i] == cat.TableOid) {
             own = true;
-            if (std::find(cat.AttNums.begin(), cat.AttNums.end(), m.ColAttNum[i]) == cat.AttNums.end())
+            // A column of the table the catalog does not know, or knows by another name.
+            const auto at = std::find(cat.AttNums.begin(), cat.AttNums.end(), m.ColAttNum[i]);
+            if (at == cat.AttNums.end() || cat.Columns[size_t(at - cat.AttNums.begin())].Name != defs[int(i)].Name)
                 return nullptr;
         } else if (m.ColTable[i] != 0) {
             otherTable = true;
@@ -550,7 +554,7 @@ void TPgQuery::LoadMeta() const
         return;
     }
     TPgConnection* c = const_cast<TPgQuery*>(this)->UsedConnection();
-    std::shared_ptr<const TTableCatalog> cat = CachedTable(c, table, m);
+    std::shared_ptr<const TTableCatalog> cat = CachedTable(c, table, m, FieldDefs());
     if (!cat)
         cat = ReadTable(c, table);
     if (!cat) {
