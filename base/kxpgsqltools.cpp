@@ -587,6 +587,8 @@ bool ListTables(TPgConnection* Conn, QStringList& List, bool IncludeOrdinary,
 
 bool TableExists(TPgConnection* Conn, const QString& Name)
 {
+    if (!Name.isEmpty() && Conn && !Conn->PublicTableColumns(Name).isEmpty())
+        return true;
     TWorkQuery q = WorkQuery(Conn, TableListSQL(true, true, Name));
     if (!Name.isEmpty())
         q->ParamByName(QStringLiteral("tablename"))->SetAsString(Name);
@@ -596,6 +598,10 @@ bool TableExists(TPgConnection* Conn, const QString& Name)
 
 bool FieldExists(TPgConnection* Conn, const QString& Table, const QString& Field)
 {
+    // A table of the schema from the connection's catalog cache; a temporary one from the server.
+    const QStringList kept = Conn ? Conn->PublicTableColumns(Table) : QStringList();
+    if (!kept.isEmpty())
+        return kept.contains(Field, Qt::CaseInsensitive);
     if (!TableExists(Conn, Table))
         return false;
     TWorkQuery q = WorkQuery(Conn, QStringLiteral("select * from ") + QuoteIdentifier(Table)

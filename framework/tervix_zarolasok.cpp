@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -419,6 +420,32 @@ bool TTervix_Zarolas_Objektum::Zar_Letrehozasa(const QString& aEntitasNev, const
     QString info;
     for (int attempt = 1; attempt <= 20; ++attempt) {
         Naploz(QStringLiteral("Megnyitás a ciklusban: ") + QString::number(attempt));
+        if (!aCsakVizsgalat) {
+            // The free case in one statement: the row is created unless the
+            // key is taken; a taken key is examined below.
+            Naploz(QStringLiteral("A zárolás rekord létrehozása."));
+            try {
+                TPgConnection* c = Kapcsolat();
+                std::optional<TPgSavepoint> sp;
+                if (c->InTransaction())
+                    sp.emplace(c);
+                const int n = c->ExecSQL(
+                    QStringLiteral("insert into tvxdb_zarolasok (egyedi_id, entitas_nev, entitas_kod)"
+                                   " values ($1, $2, $3) on conflict do nothing"),
+                    {FKapcsAzoRek.Egyedi_KapcsAzo, nev, kod});
+                if (sp)
+                    sp->Commit();
+                if (n == 1) {
+                    Naploz(QStringLiteral(" - kész."));
+                    result = true;
+                    break;
+                }
+            } catch (const Exception& e) {
+                Naploz(QStringLiteral("Sikertelen beszúrás: ") + e.Message());
+                QThread::msleep(100);
+                continue;
+            }
+        }
         q->Open();
         info.clear();
         Naploz(QStringLiteral("Létezik: ") + YesNo(!q->IsEmpty()));
@@ -479,22 +506,15 @@ bool TTervix_Zarolas_Objektum::Zar_Elengedese(const QString& aEntitasNev, const 
     Naploz(QStringLiteral("Zár elengedés kezdete: ") + aEntitasNev + u' ' + aEntitasKod);
     RequireRegistration();
     Naploz(QStringLiteral("Saját zárolás keresés."));
-    TQueryPtr q(NewQuery(QStringLiteral("select * from tvxdb_zarolasok where  egyedi_id = :eid  and entitas_nev = "
-                                        ":nev  and entitas_kod = :kod"),
-                         true));
-    q->ParamByName(QStringLiteral("eid"))->SetAsString(FKapcsAzoRek.Egyedi_KapcsAzo);
-    q->ParamByName(QStringLiteral("nev"))->SetAsString(aEntitasNev.toLower());
-    q->ParamByName(QStringLiteral("kod"))->SetAsString(aEntitasKod.toLower());
-    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
-    q->Open();
-    bool deleted = false;
-    while (!q->IsEmpty()) {
+    // The key holds one row at most: one statement deletes it.
+    const bool deleted =
+        Kapcsolat()->ExecSQL(QStringLiteral("delete from tvxdb_zarolasok where egyedi_id = $1 and entitas_nev = $2"
+                                            " and entitas_kod = $3"),
+                             {FKapcsAzoRek.Egyedi_KapcsAzo, aEntitasNev.toLower(), aEntitasKod.toLower()}) > 0;
+    if (deleted) {
         Naploz(QStringLiteral("Törlendő zár: ") + aEntitasNev + u' ' + aEntitasKod);
-        q->Delete();
         Naploz(QStringLiteral(" - törölve."));
-        deleted = true;
     }
-    tr.Commit();
     Naploz(QStringLiteral("Zár elengedés vége."));
     return deleted;
 }

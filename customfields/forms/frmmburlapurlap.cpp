@@ -327,6 +327,8 @@ int Tfrm_BMUrlap_Urlap::TipusMasolas(int aKod)
                 throw Exception(oszlop);
             TervixQuery::ExecSQLParams(QStringLiteral("select mbur_mezo_oszlop_felvetele(:oszlop)"),
                                        {QStringLiteral("oszlop")}, {oszlop});
+            // The server function added the column: the cached catalog is stale.
+            DefaultPgConnection()->ClearCatalogCache();
         } catch (const Exception&) {
             TervixErrorMessage(QStringLiteral("Hiányzó mező, az adatbázis módosítása nem sikerült."));
             return -1;

@@ -158,7 +158,10 @@ struct TPgConnection::TCancel {
     }
 };
 
-TPgConnection::TPgConnection(QObject* owner) : QObject(owner), FCancel(std::make_unique<TCancel>()) {}
+TPgConnection::TPgConnection(QObject* owner)
+    : QObject(owner), FCancel(std::make_unique<TCancel>()), FCatalog(std::make_unique<pgintern::TCatalogCache>())
+{
+}
 
 TPgConnection::~TPgConnection()
 {
@@ -247,6 +250,7 @@ void TPgConnection::Connect()
                        QStringLiteral("08001"), QString(), false);
     }
     FConn = c;
+    ClearCatalogCache();
     FCancel->Set(PQgetCancel(FConn));
     PQsetNoticeReceiver(FConn, &TPgConnection::NoticeReceiver, this);
     if (QCoreApplication::instance()) {
@@ -278,7 +282,36 @@ void TPgConnection::Disconnect()
     FConn = nullptr;
     FPendingNotifications.clear();
     FPendingNotices.clear();
+    ClearCatalogCache();
     pgintern::DropAfterCommit(this);
+}
+
+void TPgConnection::ClearCatalogCache()
+{
+    FCatalog->Tables.clear();
+    FCatalog->PublicColumns.clear();
+}
+
+QStringList TPgConnection::PublicTableColumns(const QString& name)
+{
+    const QString key = name.toUpper();
+    const auto it = FCatalog->PublicColumns.constFind(key);
+    if (it != FCatalog->PublicColumns.constEnd())
+        return *it;
+    TPgResultPtr r = TPgAccess::Exec(
+        this,
+        QStringLiteral("SELECT a.attname::text FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                       "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+                       "WHERE n.nspname = 'public' AND c.relkind IN ('r', 'p') AND upper(c.relname) = upper($1) "
+                       "ORDER BY c.oid, a.attnum"),
+        {BindValue(name)});
+    QStringList cols;
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+        cols << QString::fromUtf8(PQgetvalue(r.get(), i, 0));
+    // A table that is not there may be created later: only found ones are kept.
+    if (!cols.isEmpty())
+        FCatalog->PublicColumns.insert(key, cols);
+    return cols;
 }
 
 int TPgConnection::BackendPid() const { return Connected() ? PQbackendPID(FConn) : 0; }
@@ -336,7 +369,13 @@ PGresult* TPgConnection::Execute(const QString& sql, int count, const unsigned* 
             pgintern::DropAfterCommit(this);
         RaiseResultError(r, sql);
     }
-    pgintern::AfterRequest(this, InTransaction(), PQcmdStatus(r));
+    const char* tag = PQcmdStatus(r);
+    // A table changed or dropped on this connection is read from the catalog again.
+    if (qstrncmp(tag, "ALTER", 5) == 0 || qstrncmp(tag, "DROP", 4) == 0
+        || (allowMulti && (sql.contains(QLatin1String("alter "), Qt::CaseInsensitive)
+                           || sql.contains(QLatin1String("drop "), Qt::CaseInsensitive))))
+        ClearCatalogCache();
+    pgintern::AfterRequest(this, InTransaction(), tag);
     AfterStatement();
     return r;
 }
@@ -525,6 +564,8 @@ bool TPgConnection::CancelQuery() { return FCancel->Request(); }
 // ---------------------------------------------------------------- access for the kinds
 
 namespace pgintern {
+
+TCatalogCache& TPgAccess::Catalog(TPgConnection* c) { return *c->FCatalog; }
 
 TPgResultPtr TPgAccess::Exec(TPgConnection* c, const QString& sql, const std::vector<TPgBoundParam>& params,
                              bool allowMulti)

@@ -21,6 +21,7 @@ struct pg_result;
 
 namespace pgintern {
 struct TPgAccess;
+struct TCatalogCache;
 }
 
 // Errors of the server and of the connection. SqlState is the server's
@@ -145,6 +146,17 @@ public:
     // or between statements).
     bool CancelQuery();
 
+    // Catalog facts of permanent tables (their columns and keys) are read
+    // once per connection: the client changes no permanent table while it
+    // runs. The cache empties when the connection is made or closed and
+    // after an ALTER or DROP sent on it; code that changes a table through
+    // another connection (a test fixture) empties it here.
+    void ClearCatalogCache();
+    // The column names of the ordinary table of schema public whose name
+    // matches `name` regardless of case, from that cache; empty when there
+    // is no such table (temporary tables are not looked at).
+    QStringList PublicTableColumns(const QString& name);
+
 private:
     friend struct pgintern::TPgAccess;
     void CheckConnected() const;
@@ -173,6 +185,7 @@ private:
     std::vector<TDataSet*> FDataSets;
     struct TCancel;
     std::unique_ptr<TCancel> FCancel;
+    std::unique_ptr<pgintern::TCatalogCache> FCatalog;
 };
 
 // The connection of queries and statements that have none of their own;

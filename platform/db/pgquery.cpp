@@ -17,16 +17,6 @@ using namespace pgintern;
 
 namespace pgintern {
 
-struct TTableColumn {
-    QString Name;
-    QString Default;     // the default expression, "" for none
-    QString TypeName;    // format_type of the column
-    bool NotNull = false;
-    char Identity = 0;   // 'a' always, 'd' by default
-    char Generated = 0;  // 's' stored
-    bool PrimaryKey = false;
-};
-
 struct TQueryMeta {
     // Of the current result, per column.
     std::vector<Oid> ColTable, ColType;
@@ -462,6 +452,79 @@ void TPgQuery::ExecSQL()
     }
 }
 
+namespace {
+
+// The catalog of `table` as the connection keeps it, when it still fits the
+// columns of the result: a column of the table that the catalog does not
+// know or names otherwise (an alias, a renamed column), or a result naming
+// other tables only, reads the catalog again.
+std::shared_ptr<const TTableCatalog> CachedTable(TPgConnection* c, const QString& table, const TQueryMeta& m,
+                                                 const TFieldDefs& defs)
+{
+    const auto& tables = TPgAccess::Catalog(c).Tables;
+    const auto it = tables.constFind(table);
+    if (it == tables.constEnd())
+        return nullptr;
+    const TTableCatalog& cat = **it;
+    bool own = false, otherTable = false;
+    for (size_t i = 0; i < m.ColTable.size(); ++i) {
+        if (m.ColTable[i] == cat.TableOid) {
+            own = true;
+            // A column of the table the catalog does not know, or knows by another name.
+            const auto at = std::find(cat.AttNums.begin(), cat.AttNums.end(), m.ColAttNum[i]);
+            if (at == cat.AttNums.end() || cat.Columns[size_t(at - cat.AttNums.begin())].Name != defs[int(i)].Name)
+                return nullptr;
+        } else if (m.ColTable[i] != 0) {
+            otherTable = true;
+        }
+    }
+    if (!own && otherTable)
+        return nullptr;
+    return *it;
+}
+
+std::shared_ptr<const TTableCatalog> ReadTable(TPgConnection* c, const QString& table)
+{
+    const QVariant oid = c->QueryValue(QStringLiteral("SELECT to_regclass($1)::oid::int8"), {table});
+    if (VarIsNull(oid))
+        return nullptr;
+    auto cat = std::make_shared<TTableCatalog>();
+    cat->TableOid = Oid(oid.toLongLong());
+    const QString catalog = QStringLiteral(
+        "SELECT a.attnum, a.attname, pg_get_expr(d.adbin, d.adrelid), a.attnotnull, a.attidentity::text, "
+        "a.attgenerated::text, format_type(a.atttypid, a.atttypmod), coalesce(a.attnum = ANY(i.indkey), false), "
+        "(SELECT quote_ident(n.nspname) || '.' || quote_ident(r.relname) FROM pg_class r "
+        "JOIN pg_namespace n ON n.oid = r.relnamespace WHERE r.oid = $1::oid), "
+        "(SELECT r.relpersistence::text FROM pg_class r WHERE r.oid = $1::oid) "
+        "FROM pg_attribute a "
+        "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+        "LEFT JOIN pg_index i ON i.indrelid = a.attrelid AND i.indisprimary "
+        "WHERE a.attrelid = $1::oid AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum");
+    TPgResultPtr r = TPgAccess::Exec(c, catalog, {BindValue(QString::number(cat->TableOid))});
+    bool temporary = false;
+    for (int i = 0; i < PQntuples(r.get()); ++i) {
+        TTableColumn tc;
+        cat->AttNums.push_back(atoi(PQgetvalue(r.get(), i, 0)));
+        tc.Name = QString::fromUtf8(PQgetvalue(r.get(), i, 1));
+        if (!PQgetisnull(r.get(), i, 2))
+            tc.Default = QString::fromUtf8(PQgetvalue(r.get(), i, 2));
+        tc.NotNull = PQgetvalue(r.get(), i, 3)[0] == 't';
+        tc.Identity = PQgetvalue(r.get(), i, 4)[0];
+        tc.Generated = PQgetvalue(r.get(), i, 5)[0];
+        tc.TypeName = QString::fromUtf8(PQgetvalue(r.get(), i, 6));
+        tc.PrimaryKey = PQgetvalue(r.get(), i, 7)[0] == 't';
+        cat->QuotedTable = QString::fromUtf8(PQgetvalue(r.get(), i, 8));
+        temporary = PQgetvalue(r.get(), i, 9)[0] == 't';
+        cat->Columns.push_back(tc);
+    }
+    // Temporary tables come and go while the client runs: never kept.
+    if (!temporary && !cat->Columns.empty())
+        TPgAccess::Catalog(c).Tables.insert(table, cat);
+    return cat;
+}
+
+}  // namespace
+
 void TPgQuery::LoadMeta() const
 {
     TQueryMeta& m = *FMeta;
@@ -491,37 +554,17 @@ void TPgQuery::LoadMeta() const
         return;
     }
     TPgConnection* c = const_cast<TPgQuery*>(this)->UsedConnection();
-    const QVariant oid = c->QueryValue(QStringLiteral("SELECT to_regclass($1)::oid::int8"), {table});
-    if (VarIsNull(oid)) {
+    std::shared_ptr<const TTableCatalog> cat = CachedTable(c, table, m, FieldDefs());
+    if (!cat)
+        cat = ReadTable(c, table);
+    if (!cat) {
         m.Error = QStringLiteral("The table to update (%1) was not found").arg(table);
         return;
     }
-    m.TableOid = Oid(oid.toLongLong());
-    const QString catalog = QStringLiteral(
-        "SELECT a.attnum, a.attname, pg_get_expr(d.adbin, d.adrelid), a.attnotnull, a.attidentity::text, "
-        "a.attgenerated::text, format_type(a.atttypid, a.atttypmod), coalesce(a.attnum = ANY(i.indkey), false), "
-        "(SELECT quote_ident(n.nspname) || '.' || quote_ident(r.relname) FROM pg_class r "
-        "JOIN pg_namespace n ON n.oid = r.relnamespace WHERE r.oid = $1::oid) "
-        "FROM pg_attribute a "
-        "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
-        "LEFT JOIN pg_index i ON i.indrelid = a.attrelid AND i.indisprimary "
-        "WHERE a.attrelid = $1::oid AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum");
-    TPgResultPtr r = TPgAccess::Exec(c, catalog, {BindValue(QString::number(m.TableOid))});
-    std::vector<int> attnums;
-    for (int i = 0; i < PQntuples(r.get()); ++i) {
-        TTableColumn tc;
-        attnums.push_back(atoi(PQgetvalue(r.get(), i, 0)));
-        tc.Name = QString::fromUtf8(PQgetvalue(r.get(), i, 1));
-        if (!PQgetisnull(r.get(), i, 2))
-            tc.Default = QString::fromUtf8(PQgetvalue(r.get(), i, 2));
-        tc.NotNull = PQgetvalue(r.get(), i, 3)[0] == 't';
-        tc.Identity = PQgetvalue(r.get(), i, 4)[0];
-        tc.Generated = PQgetvalue(r.get(), i, 5)[0];
-        tc.TypeName = QString::fromUtf8(PQgetvalue(r.get(), i, 6));
-        tc.PrimaryKey = PQgetvalue(r.get(), i, 7)[0] == 't';
-        m.QuotedTable = QString::fromUtf8(PQgetvalue(r.get(), i, 8));
-        m.Columns.push_back(tc);
-    }
+    m.TableOid = cat->TableOid;
+    m.QuotedTable = cat->QuotedTable;
+    m.Columns = cat->Columns;
+    const std::vector<int>& attnums = cat->AttNums;
     bool anyByOid = false;
     for (size_t c2 = 0; c2 < m.ColTable.size(); ++c2) {
         if (m.ColTable[c2] != m.TableOid)

@@ -102,7 +102,12 @@ CREATE TABLE bizal (
     sorsz_ig     bigint,
     megjegyzes   text,
     dodez_elszamolando_osszar  double precision NOT NULL DEFAULT 0
-);
+)
+-- Half of each page free: the accumulation rewrites the unindexed running
+-- figures (hmennyiseg, hertek, hnegamennyiseg, elszamolo_ar) of every line
+-- of an article, and a new row version that fits its page is a HOT update,
+-- with no new index entries.
+WITH (fillfactor = 50);
 CREATE INDEX ix_bizal_kod ON bizal (kod);
 CREATE INDEX ix_bizal_cikk ON bizal (cikk);
 CREATE INDEX ix_bizal_terhel_kod ON bizal (terhel_kod);

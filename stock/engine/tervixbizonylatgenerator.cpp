@@ -314,6 +314,14 @@ TTervixCCSIRekord TTervixBizonylatGenerator::GetCikkInfo(int aCikk_Kod)
     return r;
 }
 
+void TTervixBizonylatGenerator::Cikk_Infok_Ujraolvasasa(bool aZarolas)
+{
+    QList<int> kodok;
+    for (const QString& k : std::as_const(FCikk_Kodok))
+        kodok << k.toInt();
+    TervixCikkData::CCSI_Rekordok_Kitoltese(kodok, F->CikkInfok, aZarolas);
+}
+
 void TTervixBizonylatGenerator::Csomag_Hozzaadasa(int aCikk_Kod, double aMennyiseg, double aErtek, bool aBontva,
                                                   const QString& aMRRaktar_Kod, const QString& aHelyKod,
                                                   const QString& aCSK_Kod, const QString& aKulso_Azo,

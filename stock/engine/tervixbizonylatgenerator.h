@@ -99,6 +99,9 @@ public:
     static bool Ez_Virtualis_Csomag(const QString& aCsomagKod);
     QString Generalj_Helyi_CsomagKodot();
     TTervixCCSIRekord GetCikkInfo(int aCikk_Kod);
+    // Reads the summaries of the voucher's articles afresh, in one query
+    // (aZarolas: locking their rows in key order).
+    void Cikk_Infok_Ujraolvasasa(bool aZarolas = false);
     // The line buffer (tetel_id, cikk_kod, mennyiseg, ertek, csomag_kod, ...).
     TDataSet* Tetelek() const;
 

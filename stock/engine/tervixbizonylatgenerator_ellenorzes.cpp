@@ -48,6 +48,7 @@ void TTervixBizonylatGenerator::Eloellenorzes_Mentesre(int aTerheles_Tetel_Kod)
             FCikk_Kodok << k;
     }
     TervixBizonylatGenerator::Cikkek_Onellenorzese(FCikk_Kodok);
+    Cikk_Infok_Ujraolvasasa();
 
     for (const QString& k : std::as_const(FCikk_Kodok)) {
         const TTervixCCSIRekord info = GetCikkInfo(k.toInt());

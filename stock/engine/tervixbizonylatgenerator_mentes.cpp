@@ -134,13 +134,10 @@ void TTervixBizonylatGenerator::Zarolasok()
     BG::Log(BG::L("Mozgás zárolása."));
     c->ExecSQL(QStringLiteral("select kod from mozgas where kod = $1 for update"), {FMozgasKod});
     BG::Log(BG::L("Cikkek zárolása."));
-    QList<int> cikkek;
-    for (const QString& k : std::as_const(FCikk_Kodok))
-        cikkek << k.toInt();
     // One statement, rows locked in key order: two vouchers sharing articles
-    // queue behind each other instead of deadlocking.
-    c->ExecSQL(QStringLiteral("select kod from cikk where kod = any(cast($1 as integer[])) order by kod for update"),
-               {KodTomb(cikkek)});
+    // queue behind each other instead of deadlocking. It reads the articles
+    // as they stand under the locks.
+    Cikk_Infok_Ujraolvasasa(true);
     TervixQuery::ClearLockTimeout(true);
 }
 
@@ -172,8 +169,6 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
     FMentes_Allapot = 50;
     try {
         TPgTransaction tr(aTranzakcio, TPgNesting::Join);
-        Zarolasok();
-        F->CikkInfok.clear();
         FMagasRaktar_Tipusu_RaktarKodok.clear();
         {
             TPgQuery q;
@@ -183,6 +178,7 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
             for (; !q.Eof(); q.Next())
                 FMagasRaktar_Tipusu_RaktarKodok << q.FieldByName(QStringLiteral("kod"))->AsString();
         }
+        Zarolasok();
         if (Dzum_Cikk_Import_Muvelet && FIrany == -1)
             Import_Foglalasok_Torlese();
         Bizonylat_Adatok_Mentese();
@@ -273,15 +269,15 @@ void TTervixBizonylatGenerator::Bizonylat_Adatok_Mentese()
         m->SetAsInteger(Munkalap_Tetel_ID);
     if (TField* m = f->FindField(QStringLiteral("mgep_kod")))
         m->SetAsInteger(MGEP_Kod);
-    BG::Log(BG::L("A mozgás újranyitása, hogy friss legyen a sorszám."));
-    F->Mozgas->Megnyitas_Koddal2(FMozgasKod, true);
+    // The movement as the check before the locks read it; the number comes
+    // from its locked row below.
     BG::Log(BG::L("Mozgás partner: ") + BG::IgenNem(F->Mozgas->daPartnert_Ker()) + BG::L(" / Beszerzés: ")
         + BG::IgenNem(F->Mozgas->daBeszerzes()));
     if (!F->Mozgas->daPartnert_Ker())
         f->FieldByName(QStringLiteral("partner"))->Clear();
     // The movement's counter, skipping numbers already on a voucher.
     QString szam;
-    TervixKeszletRutinok::Bizonylat_Sorszam_Generalas(FMozgasKod, szam);
+    TervixKeszletRutinok::Bizonylat_Sorszam_Generalas(FMozgasKod, szam, true);
     f->FieldByName(QStringLiteral("szam"))->SetAsString(szam);
     f->Post();
     BG::Log(BG::L("Sorszám: ") + szam);

@@ -12,6 +12,7 @@
 #include "platform/db/pgconnection.h"
 #include "ui/guidatamodule.h"
 
+#include <algorithm>
 #include <memory>
 #include "hooks/purchasinghooks.h"
 
@@ -769,18 +770,11 @@ TTervixCikkData* Cikk_Megnyitas_Koddal(int aKod, bool aForceOpen)
     return g_cikk.get();
 }
 
-void CCSI_Rekord_Kitoltese(int aKod, bool aMustExists, bool aForceOpen, TTervixCCSIRekord& aRekord)
+namespace {
+
+// The summary of the article at the record's current row.
+void CCSI_Sorbol(TTervixCikkData* c, TTervixCCSIRekord& aRekord)
 {
-    aRekord = TTervixCCSIRekord();
-    if (g_cikk)
-        g_cikk->Close();
-    TTervixCikkData* c = Cikk_Megnyitas_Koddal(aKod, aForceOpen);
-    if (!c->VanSor()) {
-        c->Close();
-        if (aMustExists)
-            throw Exception(Format(L("A cikk nem létezik (kód: %d)!"), {aKod}));
-        return;
-    }
     aRekord.Cikk_Kod = c->daKod();
     aRekord.CikkSzam = c->daCikkszam();
     aRekord.Nev = c->daNev();
@@ -808,7 +802,48 @@ void CCSI_Rekord_Kitoltese(int aKod, bool aMustExists, bool aForceOpen, TTervixC
         aRekord.Cimke_Tipus_Kod = c->daCimke_Tipus_Kod();
         aRekord.Cimkere_Mennyiseg = c->daCimkere_Mennyiseg();
     }
+}
+
+}  // namespace
+
+void CCSI_Rekord_Kitoltese(int aKod, bool aMustExists, bool aForceOpen, TTervixCCSIRekord& aRekord)
+{
+    aRekord = TTervixCCSIRekord();
+    if (g_cikk)
+        g_cikk->Close();
+    TTervixCikkData* c = Cikk_Megnyitas_Koddal(aKod, aForceOpen);
+    if (!c->VanSor()) {
+        c->Close();
+        if (aMustExists)
+            throw Exception(Format(L("A cikk nem létezik (kód: %d)!"), {aKod}));
+        return;
+    }
+    CCSI_Sorbol(c, aRekord);
     c->Close();
+}
+
+void CCSI_Rekordok_Kitoltese(const QList<int>& aKodok, std::vector<TTervixCCSIRekord>& vRekordok, bool aZarolas)
+{
+    vRekordok.clear();
+    if (aKodok.isEmpty())
+        return;
+    QStringList kodok;
+    for (int k : aKodok)
+        kodok << QString::number(k);
+    TTervixCikkData c;
+    c.SetSQLText(L("select * from cikk where kod = any(cast(:kodok as integer[])) order by kod")
+                 + (aZarolas ? L(" for update") : QString()));
+    c.ParamByName(L("kodok"))->SetAsString(L("{") + kodok.join(QLatin1Char(',')) + L("}"));
+    c.Open();
+    for (; !c.Eof(); c.Next()) {
+        TTervixCCSIRekord r;
+        CCSI_Sorbol(&c, r);
+        vRekordok.push_back(r);
+    }
+    c.Close();
+    for (int k : aKodok)
+        if (std::none_of(vRekordok.begin(), vRekordok.end(), [k](const TTervixCCSIRekord& r) { return r.Cikk_Kod == k; }))
+            throw Exception(Format(L("A cikk nem létezik (kód: %d)!"), {k}));
 }
 
 bool Automata_MRRaktar(int aKod)

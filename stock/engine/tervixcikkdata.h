@@ -10,10 +10,12 @@
 #include "platform/core/datetime.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 class TClientDataSet;
 class TTervixCikkCsomagData;
@@ -309,6 +311,11 @@ TTervixCikkData* Cikk_Megnyitas_Koddal(int aKod, bool aForceOpen);
 // The summary of an article; empty when it does not exist (raises "A cikk
 // nem létezik (kód: %d)!" with aMustExists).
 void CCSI_Rekord_Kitoltese(int aKod, bool aMustExists, bool aForceOpen, TTervixCCSIRekord& aRekord);
+// The summaries of several articles in one query, in key order; raises "A
+// cikk nem létezik (kód: %d)!" for the first code that has no article.
+// aZarolas: the rows are locked by the same query, in key order.
+void CCSI_Rekordok_Kitoltese(const QList<int>& aKodok, std::vector<TTervixCCSIRekord>& vRekordok,
+                             bool aZarolas = false);
 
 // Stores: automatic (high-bay) or manual.
 bool Automata_MRRaktar(int aKod);

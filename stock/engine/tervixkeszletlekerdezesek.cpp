@@ -18,6 +18,7 @@
 #include "ui/tervixsqlfuttato.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QStyle>
 #include <QStyleOptionHeader>
 
@@ -380,21 +381,103 @@ void Cikk_Keszlet_Raktarankent(const QStringList& aCikkKodok, bool aMindenCikk, 
     q->Futtatas();
 }
 
+namespace {
+
+// The figures of the self-check of one article.
+struct TOnellenorzesAdat {
+    QString Info;
+    double Raktar = 0, Csomag = 0, Tetel = 0, Altetel = 0;
+};
+
+// Stock and usable packages of every article asked, by code; with
+// aTetelekkel also the lines that carry packages against those packages
+// (each line counted once), figures for the log that read the article's
+// whole history.
+QHash<int, TOnellenorzesAdat> Onellenorzes_Adatok(const QList<int>& aKodok, bool aTetelekkel)
+{
+    QStringList kodok;
+    for (int k : aKodok)
+        kodok << QString::number(k);
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr,
+        L(" select cikk.kod, cikk.cikkszam, cikk.nev, cikk.raktar,"
+          " coalesce((select sum(cikk_csomag.mennyiseg) from cikk_csomag "
+          " where cikk_csomag.cikk_kod = cikk.kod and cikk_csomag.allapot in (") +
+            HasznalhatoAllapotok() +
+            L(")), 0) as csomag,")
+            + (aTetelekkel
+                   ? L(" coalesce((select sum(bizal.mennyiseg) from bizal where bizal.cikk = cikk.kod"
+                       " and exists (select 1 from bizal_csomag where bizal_csomag.bizal_id = bizal.id)), 0) as tetel,"
+                       " coalesce((select sum(bizal_csomag.mennyiseg) from bizal"
+                       " join bizal_csomag on bizal_csomag.bizal_id = bizal.id where bizal.cikk = cikk.kod), 0)"
+                       " as altetel")
+                   : L(" 0 as tetel, 0 as altetel"))
+            + L(" from cikk where cikk.kod = any(cast(:kodok as integer[]))")));
+    q->ParamByName(L("kodok"))->SetAsString(L("{") + kodok.join(QLatin1Char(',')) + L("}"));
+    q->Open();
+    QHash<int, TOnellenorzesAdat> r;
+    for (; !q->Eof(); q->Next()) {
+        TOnellenorzesAdat a;
+        a.Info = L("Cikkszám: \"") + q->Fields()[1]->AsString() + L("\" Név: ") + q->Fields()[2]->AsString();
+        a.Raktar = Kerekit4Tizedes(q->Fields()[3]->AsFloat());
+        a.Csomag = Kerekit4Tizedes(q->Fields()[4]->AsFloat());
+        a.Tetel = Kerekit4Tizedes(q->Fields()[5]->AsFloat());
+        a.Altetel = Kerekit4Tizedes(q->Fields()[6]->AsFloat());
+        r.insert(q->Fields()[0]->AsInteger(), a);
+    }
+    return r;
+}
+
+void Onellenorzes_Adatbol(int aCikk_Kod, const TOnellenorzesAdat& a, bool aTetelekkel)
+{
+    Naploz(L("Önellenőrzés indítás egy cikkhez. Kód: ") + QString::number(aCikk_Kod));
+    Naploz(L("A raktár és a csomagok összevetése."));
+    NaplozFmt(L("Raktár: %f"), {a.Raktar});
+    NaplozFmt(L("Csomag: %f"), {a.Csomag});
+    if (Kerekit4Tizedes(a.Raktar - a.Csomag) != 0)
+        throw Exception(L("A cikk és ") + TervixCikkData::Csomag_Nev_Nevelovel(TervixCikkData::Cikk_Csomag_Neve(aCikk_Kod), true) +
+                        Format(L(" összes mennyisége eltér (%f <> %f)!"), {a.Raktar, a.Csomag}));
+    if (aTetelekkel) {
+        Naploz(L("A bizonylat tételek és altételek mennyiségi összevetése."));
+        NaplozFmt(L("Tétel: %f"), {a.Tetel});
+        NaplozFmt(L("Altétel: %f"), {a.Altetel});
+    }
+    Naploz(L("Önellenőrzés a cikknél véget ért."));
+}
+
+}  // namespace
+
 void Cikkek_Onellenorzese(const QStringList& aCikkKodok)
 {
     Naploz(L("Cikkek önellenőrzése."));
+    // Every article in one query; the codes up to the first one that is not
+    // a number are checked before that one fails. The line sums, which only
+    // go to the log and read each article's whole history, are left to the
+    // check of one article.
+    QList<int> kodok;
+    int hibas = -1;
     for (const QString& k : aCikkKodok) {
-        Naploz(L("Cikk info betöltése: ") + k);
         bool ok = false;
         const int kod = k.trimmed().toInt(&ok);
-        if (!ok)
+        if (!ok) {
+            hibas = int(kodok.size());
+            break;
+        }
+        kodok << kod;
+    }
+    const QHash<int, TOnellenorzesAdat> adatok = Onellenorzes_Adatok(kodok, false);
+    for (int i = 0; i < int(aCikkKodok.size()); ++i) {
+        const QString& k = aCikkKodok[i];
+        Naploz(L("Cikk info betöltése: ") + k);
+        if (i == hibas)
             throw EConvertError(L("'%1' is not a valid integer value").arg(k));
-        TTervixCCSIRekord r;
-        TervixCikkData::CCSI_Rekord_Kitoltese(kod, true, true, r);
+        const auto it = adatok.constFind(kodok[i]);
+        if (it == adatok.constEnd())
+            throw Exception(Format(L("A cikk nem létezik (kód: %d)!"), {kodok[i]}));
         try {
-            Cikk_Onellenorzes(kod);
+            Onellenorzes_Adatbol(kodok[i], *it, false);
         } catch (const Exception& e) {
-            throw Exception(L("Probléma történt a cikk ellenőrzése közben!\r") + r.Info + L("\r") + e.Message());
+            throw Exception(L("Probléma történt a cikk ellenőrzése közben!\r") + it->Info + L("\r") + e.Message());
         }
     }
     Naploz(L("Cikkek önellenőrzésének vége."));
@@ -402,36 +485,10 @@ void Cikkek_Onellenorzese(const QStringList& aCikkKodok)
 
 void Cikk_Onellenorzes(int aCikk_Kod)
 {
-    Naploz(L("Önellenőrzés indítás egy cikkhez. Kód: ") + QString::number(aCikk_Kod));
-    Naploz(L("A raktár és a csomagok összevetése."));
-    // The article's row always gives one: an article with stock and no
-    // usable package has a package sum of 0 and fails.
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
-        nullptr, L(" select cikk.raktar, coalesce((select sum(cikk_csomag.mennyiseg) from cikk_csomag "
-                   " where cikk_csomag.cikk_kod = cikk.kod and cikk_csomag.allapot in (") +
-                     HasznalhatoAllapotok() + L(")), 0) as csomag from cikk where cikk.kod = :kod")));
-    q->ParamByName(L("kod"))->SetAsInteger(aCikk_Kod);
-    q->Open();
-    if (q->IsEmpty())
+    const QHash<int, TOnellenorzesAdat> adatok = Onellenorzes_Adatok({aCikk_Kod}, true);
+    if (!adatok.contains(aCikk_Kod))
         throw Exception(Format(L("A cikk nem létezik (kód: %d)!"), {aCikk_Kod}));
-    const double raktar = Kerekit4Tizedes(q->Fields()[0]->AsFloat());
-    const double csomag = Kerekit4Tizedes(q->Fields()[1]->AsFloat());
-    NaplozFmt(L("Raktár: %f"), {raktar});
-    NaplozFmt(L("Csomag: %f"), {csomag});
-    if (Kerekit4Tizedes(raktar - csomag) != 0)
-        throw Exception(L("A cikk és ") + TervixCikkData::Csomag_Nev_Nevelovel(TervixCikkData::Cikk_Csomag_Neve(aCikk_Kod), true) +
-                        Format(L(" összes mennyisége eltér (%f <> %f)!"), {raktar, csomag}));
-    Naploz(L("A bizonylat tételek és altételek mennyiségi összevetése."));
-    // Each line counted once, against the packages booked on it.
-    std::unique_ptr<TTervixQuery> t(CreateTervixQuery(
-        nullptr, L(" select coalesce(sum(bizal.mennyiseg), 0), coalesce(sum(cs.mennyiseg), 0) from bizal "
-                   " join (select bizal_id, sum(mennyiseg) as mennyiseg from bizal_csomag group by bizal_id) cs "
-                   " on (cs.bizal_id = bizal.id) where bizal.cikk = :kod")));
-    t->ParamByName(L("kod"))->SetAsInteger(aCikk_Kod);
-    t->Open();
-    NaplozFmt(L("Tétel: %f"), {Kerekit4Tizedes(t->Fields()[0]->AsFloat())});
-    NaplozFmt(L("Altétel: %f"), {Kerekit4Tizedes(t->Fields()[1]->AsFloat())});
-    Naploz(L("Önellenőrzés a cikknél véget ért."));
+    Onellenorzes_Adatbol(aCikk_Kod, adatok.value(aCikk_Kod), true);
 }
 
 void Bizonylat_Tipus_Nev_SQL(const QString& aAlias, QString& aSQL)

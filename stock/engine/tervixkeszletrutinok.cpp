@@ -26,6 +26,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include "hooks/purchasinghooks.h"
 #include "hooks/stockitemshooks.h"
 
@@ -137,19 +138,23 @@ TTervixQuery* Mozgas_Lekerdezes_Koddal(int aKod, bool aForceOpen)
 
 // --- Voucher numbers -----------------------------------------------------------------
 
-void Bizonylat_Sorszam_Generalas(int aMozgasKod, QString& vSzam)
+void Bizonylat_Sorszam_Generalas(int aMozgasKod, QString& vSzam, bool aZarolva)
 {
     NaplozFmt(L("A bizonylat sorszám lekérése a mozgáshoz: %d"), {aMozgasKod});
     TPgConnection* c = Kapcsolat();
     // The counter row stays locked until the caller's transaction ends, so
     // two vouchers of one movement never read the same counter.
-    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
-    TervixQuery::SetLockTimeout(60, true);
+    std::optional<TPgTransaction> tr;
+    if (!aZarolva) {
+        tr.emplace(c, TPgTransactionMode::SavepointIfOpen);
+        TervixQuery::SetLockTimeout(60, true);
+    }
     for (;;) {
         Naploz(L("Mozgás betöltése."));
         TPgQuery m;
         m.SetConnection(c);
-        m.SetSQLText(L("select jel, sorszam from mozgas where kod = :kod for update"));
+        // The update locks the row; it returns the counter as it was.
+        m.SetSQLText(L("update mozgas set sorszam = sorszam + 1 where kod = :kod returning jel, sorszam - 1 as sorszam"));
         m.ParamByName(L("kod"))->SetAsInteger(aMozgasKod);
         m.Open();
         if (m.IsEmpty())
@@ -159,8 +164,6 @@ void Bizonylat_Sorszam_Generalas(int aMozgasKod, QString& vSzam)
         vSzam = m.FieldByName(L("jel"))->AsString() + FormatFloat(L("0000"), sorszam);
         Naploz(L("Új szám: ") + vSzam);
         NaplozFmt(L("Akt. sorszám: %d"), {sorszam});
-        Naploz(L("Mentés."));
-        c->ExecSQL(L("update mozgas set sorszam = sorszam + 1 where kod = $1"), {aMozgasKod});
         Naploz(L(" - mentve."));
         Naploz(L("Ellenőrzés."));
         const int db = c->QueryValue(L("select count(*) from bizfo where szam = $1"), {vSzam}).toInt();
@@ -169,8 +172,10 @@ void Bizonylat_Sorszam_Generalas(int aMozgasKod, QString& vSzam)
             break;
         Naploz(L("Mozgás lezárása."));
     }
-    TervixQuery::ClearLockTimeout(true);
-    tr.Commit();
+    if (tr) {
+        TervixQuery::ClearLockTimeout(true);
+        tr->Commit();
+    }
     Naploz(L("Nincs ilyen, kilépünk."));
     Naploz(L("Mozgás lezárása."));
     Naploz(L("Új sorszám generálás vége."));

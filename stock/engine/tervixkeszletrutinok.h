@@ -69,8 +69,10 @@ void Bizonylat_Lezaras_Tranzakcioban(int aBizfoKod);
 void Bizonylat_Lezaras_Utan(int aBizfoKod, int aMozgasKod, bool aCsendes);
 void Bizonylat_Lekerdezesek_Bezarasa();
 // The next free number of the movement type, under the movement row's lock;
-// numbers already on a voucher are skipped.
-void Bizonylat_Sorszam_Generalas(int aMozgasKod, QString& vSzam);
+// numbers already on a voucher are skipped. aZarolva: the caller's
+// transaction holds the movement row's lock already (no savepoint, no
+// lock wait).
+void Bizonylat_Sorszam_Generalas(int aMozgasKod, QString& vSzam, bool aZarolva = false);
 
 // --- Article stock and price -------------------------------------------------------
 bool Cikk_Beszerzes_Modositas(int aCikk, int aMozgas, double& vAr, double aElojelesMennyiseg, double aBeszAr,

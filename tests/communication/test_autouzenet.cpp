@@ -242,8 +242,10 @@ TEST_P(AutoUzenetKliens, RecipientTypesFourToSixLogTheirSteps)
 TEST_P(AutoUzenetKliens, QueueWithoutTheRobotColumnStillGetsTheMail)
 {
     Db().Exec("alter table mailtosend drop column robotis");
+    Conn()->ClearCatalogCache();
     const QStringList naplo = Naplo("(1, 4, 0, 'sajat@x.hu', false, 1)", 0);
     Db().Exec("alter table mailtosend add column robotis boolean not null default false");
+    Conn()->ClearCatalogCache();
     EXPECT_EQ(Db().QueryRows("select cimzett from mailtosend"), QStringList{"sajat@x.hu"})
         << naplo.join('\n').toStdString();
 }

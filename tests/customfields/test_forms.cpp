@@ -977,6 +977,7 @@ TEST_F(Forms, CopyAddsAMissingNameColumnThroughTheSchemaFunctionOrStops)
                              "create role mbur_olvaso; end if; end $$; "
                              "grant select, insert, update on all tables in schema public to mbur_olvaso; "
                              "grant usage on all sequences in schema public to mbur_olvaso"));
+    Conn()->ClearCatalogCache();
     Tfrm_BMUrlap_Urlap master;
     Conn()->ExecSQL(QStringLiteral("set role mbur_olvaso"));
     {

@@ -315,8 +315,10 @@ TEST_F(Wrappers, DatabaseLogKeepsItsLimitAndNeverDeletesTheNewRow)
     // A new entry that is itself old (the clock of the server says so) is
     // never among the deleted ones.
     Db().Exec(QStringLiteral("alter table altalanos_db_naplo alter idopont set default '2000-01-01'"));
+    Conn()->ClearCatalogCache();
     Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(1, QString(), QString(), QStringLiteral("x"));
     Db().Exec(QStringLiteral("alter table altalanos_db_naplo alter idopont set default current_timestamp"));
+    Conn()->ClearCatalogCache();
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select string_agg(kod::text, ',' order by kod) from altalanos_db_naplo")),
               QStringLiteral("31,101,102"));
     Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(1, QString(), QString(), QStringLiteral("y"));

@@ -512,6 +512,7 @@ TEST_F(Kiegeszites, GS1LabelsAreMadeOnceAJobBag)
     }
     EXPECT_EQ(sorozat, 1);
     Db().Exec(L("drop table selund_cimke"));
+    Conn()->ClearCatalogCache();
     UjSzerkeszto();
 }
 

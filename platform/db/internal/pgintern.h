@@ -8,6 +8,7 @@
 
 #include <libpq-fe.h>
 
+#include <QHash>
 #include <QStringList>
 
 #include <memory>
@@ -66,7 +67,35 @@ private:
     int FRows;
 };
 
+struct TTableColumn {
+    QString Name;
+    QString Default;     // the default expression, "" for none
+    QString TypeName;    // format_type of the column
+    bool NotNull = false;
+    char Identity = 0;   // 'a' always, 'd' by default
+    char Generated = 0;  // 's' stored
+    bool PrimaryKey = false;
+};
+
+// The table an updating query posts to, as the catalog describes it.
+struct TTableCatalog {
+    Oid TableOid = 0;
+    QString QuotedTable;
+    std::vector<TTableColumn> Columns;
+    std::vector<int> AttNums;   // of Columns
+};
+
+// Catalog facts of permanent tables kept by a connection (see
+// TPgConnection::ClearCatalogCache).
+struct TCatalogCache {
+    // By the table's name as the query gives it.
+    QHash<QString, std::shared_ptr<const TTableCatalog>> Tables;
+    // By the upper-case name.
+    QHash<QString, QStringList> PublicColumns;
+};
+
 struct TPgAccess {
+    static TCatalogCache& Catalog(TPgConnection* connection);
     static TPgResultPtr Exec(TPgConnection* connection, const QString& sql, const std::vector<TPgBoundParam>& params,
                              bool allowMulti = false);
     // The columns of a statement without running it.

@@ -170,7 +170,7 @@ private:
     TTervixExecSQL* FCikkUpdateQ = nullptr;   // cikk.halmozott
     TTervixQuery* FCsoportListaQ = nullptr;   // the lines of a batch of articles
     QString FCsoportListaSQL;
-    int FCsoportMeret = 1000;
+    int FCsoportMeret = 5000;   // articles a batch reads and writes at once
     TDateTime FDatum = 0;
     bool FUseDebugTable = false, FUseDebugOrder = false;
     THalmVisszaHivasRekord FVisszaHivasRekord;

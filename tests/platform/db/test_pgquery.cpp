@@ -10,6 +10,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/internal/dbintern.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/db/pgquery.h"
@@ -682,6 +683,49 @@ TEST_F(PgQuerySuite, RefreshRefusesAChangedColumnLayout)
     q->Open();
     EXPECT_TRUE(q->FieldByName(QStringLiteral("nev"))->IsNull());
     EXPECT_EQ(q->FieldByName(QStringLiteral("nev"))->DataType(), ftInteger);
+}
+
+// The catalog of a permanent table is read once per connection; a table
+// changed since, a temporary table and a cleared cache are read again.
+TEST_F(PgQuerySuite, TheCatalogOfATableIsReadOncePerConnection)
+{
+    int katalogus = 0;
+    SetStatementHook(FConn.get(), [&](const QString& sql) {
+        if (sql.contains(QStringLiteral("pg_attribute")) || sql.contains(QStringLiteral("to_regclass")))
+            ++katalogus;
+    });
+    auto beszur = [&](const QString& tabla, int kod) {
+        katalogus = 0;
+        auto q = Query(QStringLiteral("select * from ") + tabla, true);
+        q->Open();
+        q->Append();
+        q->FieldByName(QStringLiteral("kod"))->SetAsInteger(kod);
+        q->Post();
+        return katalogus;
+    };
+    Db().Exec(QStringLiteral("DELETE FROM valtozo"));
+    EXPECT_GT(beszur(QStringLiteral("valtozo"), 1), 0);
+    EXPECT_EQ(beszur(QStringLiteral("valtozo"), 2), 0);
+    // A column added by another connection is writable at once.
+    Db().Exec(QStringLiteral("ALTER TABLE valtozo ADD COLUMN uj integer"));
+    {
+        auto q = Query(QStringLiteral("select * from valtozo"), true);
+        q->Open();
+        q->Append();
+        q->FieldByName(QStringLiteral("kod"))->SetAsInteger(3);
+        q->FieldByName(QStringLiteral("uj"))->SetAsInteger(7);
+        q->Post();
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT uj FROM valtozo WHERE kod = 3")), QStringLiteral("7"));
+    Db().Exec(QStringLiteral("ALTER TABLE valtozo DROP COLUMN uj"));
+    FConn->ClearCatalogCache();
+    EXPECT_GT(beszur(QStringLiteral("valtozo"), 4), 0);
+    FConn->ExecSQL(QStringLiteral("CREATE TEMPORARY TABLE ideiglenes (kod integer PRIMARY KEY)"));
+    EXPECT_GT(beszur(QStringLiteral("ideiglenes"), 1), 0);
+    EXPECT_GT(beszur(QStringLiteral("ideiglenes"), 2), 0);
+    SetStatementHook(FConn.get(), nullptr);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM valtozo")), QStringLiteral("4"));
+    Db().Exec(QStringLiteral("DELETE FROM valtozo"));
 }
 
 // ---------------------------------------------------------------- fetching in pieces, cancel
