@@ -389,11 +389,9 @@ struct TOnellenorzesAdat {
     double Raktar = 0, Csomag = 0, Tetel = 0, Altetel = 0;
 };
 
-// Stock and usable packages of every article asked, by code; with
-// aTetelekkel also the lines that carry packages against those packages
-// (each line counted once), figures for the log that read the article's
-// whole history.
-QHash<int, TOnellenorzesAdat> Onellenorzes_Adatok(const QList<int>& aKodok, bool aTetelekkel)
+// Stock and usable packages, and the lines that carry packages against
+// those packages (each line counted once), of every article asked, by code.
+QHash<int, TOnellenorzesAdat> Onellenorzes_Adatok(const QList<int>& aKodok)
 {
     QStringList kodok;
     for (int k : aKodok)
@@ -404,15 +402,12 @@ QHash<int, TOnellenorzesAdat> Onellenorzes_Adatok(const QList<int>& aKodok, bool
           " coalesce((select sum(cikk_csomag.mennyiseg) from cikk_csomag "
           " where cikk_csomag.cikk_kod = cikk.kod and cikk_csomag.allapot in (") +
             HasznalhatoAllapotok() +
-            L(")), 0) as csomag,")
-            + (aTetelekkel
-                   ? L(" coalesce((select sum(bizal.mennyiseg) from bizal where bizal.cikk = cikk.kod"
-                       " and exists (select 1 from bizal_csomag where bizal_csomag.bizal_id = bizal.id)), 0) as tetel,"
-                       " coalesce((select sum(bizal_csomag.mennyiseg) from bizal"
-                       " join bizal_csomag on bizal_csomag.bizal_id = bizal.id where bizal.cikk = cikk.kod), 0)"
-                       " as altetel")
-                   : L(" 0 as tetel, 0 as altetel"))
-            + L(" from cikk where cikk.kod = any(cast(:kodok as integer[]))")));
+            L(")), 0) as csomag,"
+              " coalesce((select sum(bizal.mennyiseg) from bizal where bizal.cikk = cikk.kod"
+              " and exists (select 1 from bizal_csomag where bizal_csomag.bizal_id = bizal.id)), 0) as tetel,"
+              " coalesce((select sum(bizal_csomag.mennyiseg) from bizal"
+              " join bizal_csomag on bizal_csomag.bizal_id = bizal.id where bizal.cikk = cikk.kod), 0) as altetel"
+              " from cikk where cikk.kod = any(cast(:kodok as integer[]))")));
     q->ParamByName(L("kodok"))->SetAsString(L("{") + kodok.join(QLatin1Char(',')) + L("}"));
     q->Open();
     QHash<int, TOnellenorzesAdat> r;
@@ -428,7 +423,7 @@ QHash<int, TOnellenorzesAdat> Onellenorzes_Adatok(const QList<int>& aKodok, bool
     return r;
 }
 
-void Onellenorzes_Adatbol(int aCikk_Kod, const TOnellenorzesAdat& a, bool aTetelekkel)
+void Onellenorzes_Adatbol(int aCikk_Kod, const TOnellenorzesAdat& a)
 {
     Naploz(L("Önellenőrzés indítás egy cikkhez. Kód: ") + QString::number(aCikk_Kod));
     Naploz(L("A raktár és a csomagok összevetése."));
@@ -437,11 +432,9 @@ void Onellenorzes_Adatbol(int aCikk_Kod, const TOnellenorzesAdat& a, bool aTetel
     if (Kerekit4Tizedes(a.Raktar - a.Csomag) != 0)
         throw Exception(L("A cikk és ") + TervixCikkData::Csomag_Nev_Nevelovel(TervixCikkData::Cikk_Csomag_Neve(aCikk_Kod), true) +
                         Format(L(" összes mennyisége eltér (%f <> %f)!"), {a.Raktar, a.Csomag}));
-    if (aTetelekkel) {
-        Naploz(L("A bizonylat tételek és altételek mennyiségi összevetése."));
-        NaplozFmt(L("Tétel: %f"), {a.Tetel});
-        NaplozFmt(L("Altétel: %f"), {a.Altetel});
-    }
+    Naploz(L("A bizonylat tételek és altételek mennyiségi összevetése."));
+    NaplozFmt(L("Tétel: %f"), {a.Tetel});
+    NaplozFmt(L("Altétel: %f"), {a.Altetel});
     Naploz(L("Önellenőrzés a cikknél véget ért."));
 }
 
@@ -451,9 +444,7 @@ void Cikkek_Onellenorzese(const QStringList& aCikkKodok)
 {
     Naploz(L("Cikkek önellenőrzése."));
     // Every article in one query; the codes up to the first one that is not
-    // a number are checked before that one fails. The line sums, which only
-    // go to the log and read each article's whole history, are left to the
-    // check of one article.
+    // a number are checked before that one fails.
     QList<int> kodok;
     int hibas = -1;
     for (const QString& k : aCikkKodok) {
@@ -465,7 +456,7 @@ void Cikkek_Onellenorzese(const QStringList& aCikkKodok)
         }
         kodok << kod;
     }
-    const QHash<int, TOnellenorzesAdat> adatok = Onellenorzes_Adatok(kodok, false);
+    const QHash<int, TOnellenorzesAdat> adatok = Onellenorzes_Adatok(kodok);
     for (int i = 0; i < int(aCikkKodok.size()); ++i) {
         const QString& k = aCikkKodok[i];
         Naploz(L("Cikk info betöltése: ") + k);
@@ -475,7 +466,7 @@ void Cikkek_Onellenorzese(const QStringList& aCikkKodok)
         if (it == adatok.constEnd())
             throw Exception(Format(L("A cikk nem létezik (kód: %d)!"), {kodok[i]}));
         try {
-            Onellenorzes_Adatbol(kodok[i], *it, false);
+            Onellenorzes_Adatbol(kodok[i], *it);
         } catch (const Exception& e) {
             throw Exception(L("Probléma történt a cikk ellenőrzése közben!\r") + it->Info + L("\r") + e.Message());
         }
@@ -485,10 +476,10 @@ void Cikkek_Onellenorzese(const QStringList& aCikkKodok)
 
 void Cikk_Onellenorzes(int aCikk_Kod)
 {
-    const QHash<int, TOnellenorzesAdat> adatok = Onellenorzes_Adatok({aCikk_Kod}, true);
+    const QHash<int, TOnellenorzesAdat> adatok = Onellenorzes_Adatok({aCikk_Kod});
     if (!adatok.contains(aCikk_Kod))
         throw Exception(Format(L("A cikk nem létezik (kód: %d)!"), {aCikk_Kod}));
-    Onellenorzes_Adatbol(aCikk_Kod, adatok.value(aCikk_Kod), true);
+    Onellenorzes_Adatbol(aCikk_Kod, adatok.value(aCikk_Kod));
 }
 
 void Bizonylat_Tipus_Nev_SQL(const QString& aAlias, QString& aSQL)
