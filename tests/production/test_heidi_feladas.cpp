@@ -20,6 +20,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 
 #include <QCheckBox>
@@ -515,9 +516,13 @@ TEST_F(HeidiFeladasAblak, ExPathChoiceAndItsSubmissions)
     opcio("LEVEL_1_EX.KULFOLDIEK_TILTVA", QStringLiteral("1"));
     EXPECT_FALSE(HeidiFeladas::ExUtvonal(QStringLiteral("26/0045"), m));  // foreign partner barred
     EXPECT_TRUE(m.endsWith("Külföldi, nem új típusú."));
+    // The table is made and dropped through the fixture's own connection, so
+    // the program's connection is told to read its catalog again.
     Db().Exec(QStringLiteral("create table heidi_l1ext_kivetelek (partner_kod integer); insert into heidi_l1ext_kivetelek values (17);"));
+    Conn()->ClearCatalogCache();
     EXPECT_FALSE(HeidiFeladas::ExUtvonal(QStringLiteral("26/0042"), m));  // listed as an exception
     Db().Exec(QStringLiteral("drop table heidi_l1ext_kivetelek;"));
+    Conn()->ClearCatalogCache();
     EXPECT_TRUE(HeidiFeladas::ExUtvonal(QStringLiteral("26/0042"), m));
 
     // a finished job bag is not submitted; an open one is, with its entry
