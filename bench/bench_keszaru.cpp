@@ -24,11 +24,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <cstdio>
 #include <memory>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -94,32 +92,13 @@ struct TFutas {
 
 TFutas Kliensek(bool Nyers, int N, int Darab)
 {
-    std::vector<std::unique_ptr<QProcess>> p;
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < N; ++i) {
-        p.push_back(std::make_unique<QProcess>());
-        p.back()->start(QCoreApplication::applicationFilePath(),
-                        {Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens"), QString::number(Darab)});
-    }
-    std::vector<double> lat, var;
-    for (auto& q : p) {
-        q->waitForFinished(-1);
-        if (q->exitCode() != 0)
-            throw Exception(QStringLiteral("a client failed: ") + QString::fromUtf8(q->readAllStandardError()));
-        for (const QByteArray& l : q->readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> f = l.trimmed().split(' ');
-            if (f.size() == 2) {
-                lat.push_back(f[0].toDouble());
-                var.push_back(f[1].toDouble());
-            }
-        }
-    }
-    const double ido = Ms(t);
+    const QString mod = Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens");
+    const benchdb::TKliensek k =
+        benchdb::KliensFolyamatok(std::vector<QStringList>(size_t(N), {mod, QString::number(Darab)}));
     TFutas r;
-    r.MsPerKonyveles = lat.empty() ? 0 : ido / double(lat.size());
-    r.P95 = Percentilis(lat, 0.95);
-    r.Varakozas = var.empty() ? 0 : std::accumulate(var.begin(), var.end(), 0.0) / double(var.size());
+    r.MsPerKonyveles = k.Kesleltetes.empty() ? 0 : k.Ido / double(k.Kesleltetes.size());
+    r.P95 = Percentilis(k.Kesleltetes, 0.95);
+    r.Varakozas = k.MasikAtlag();
     return r;
 }
 

@@ -26,12 +26,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -122,33 +120,15 @@ struct TFutas {
 
 TFutas Kliensek(bool Nyers, int N, int Darab)
 {
-    std::vector<std::unique_ptr<QProcess>> p;
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < N; ++i) {
-        p.push_back(std::make_unique<QProcess>());
-        p.back()->start(QCoreApplication::applicationFilePath(),
-                        {Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens"), QString::number(i),
-                         QString::number(Darab)});
-    }
-    std::vector<double> lat, zar;
-    for (auto& q : p) {
-        q->waitForFinished(-1);
-        if (q->exitCode() != 0)
-            throw Exception(QStringLiteral("a client failed: ") + QString::fromUtf8(q->readAllStandardError()));
-        for (const QByteArray& l : q->readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> f = l.trimmed().split(' ');
-            if (f.size() == 2) {
-                lat.push_back(f[0].toDouble());
-                zar.push_back(f[1].toDouble());
-            }
-        }
-    }
-    const double ido = Ms(t);
+    const QString mod = Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens");
+    std::vector<QStringList> argumentumok;
+    for (int i = 0; i < N; ++i)
+        argumentumok.push_back({mod, QString::number(i), QString::number(Darab)});
+    const benchdb::TKliensek k = benchdb::KliensFolyamatok(argumentumok);
     TFutas r;
-    r.MentesPerMp = double(lat.size()) / (ido / 1000);
-    r.P95 = Percentilis(lat, 0.95);
-    r.Zar = zar.empty() ? 0 : std::accumulate(zar.begin(), zar.end(), 0.0) / double(zar.size());
+    r.MentesPerMp = double(k.Kesleltetes.size()) / (k.Ido / 1000);
+    r.P95 = Percentilis(k.Kesleltetes, 0.95);
+    r.Zar = k.MasikAtlag();
     return r;
 }
 

@@ -11,9 +11,11 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <numeric>
 #include <type_traits>
 #include <vector>
 
@@ -77,6 +81,44 @@ inline double Percentilis(std::vector<double> v, double p)
         return 0;
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
+// Client processes of this program, one per argument list, run at once;
+// each prints a line "latency other" per operation (milliseconds). The
+// elapsed time of them all, and both columns of every client's lines.
+struct TKliensek {
+    double Ido = 0;
+    std::vector<double> Kesleltetes, Masik;
+    double MasikAtlag() const
+    {
+        return Masik.empty() ? 0 : std::accumulate(Masik.begin(), Masik.end(), 0.0) / double(Masik.size());
+    }
+};
+
+inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok)
+{
+    std::vector<std::unique_ptr<QProcess>> p;
+    QElapsedTimer t;
+    t.start();
+    for (const QStringList& a : Argumentumok) {
+        p.push_back(std::make_unique<QProcess>());
+        p.back()->start(QCoreApplication::applicationFilePath(), a);
+    }
+    TKliensek r;
+    for (auto& q : p) {
+        q->waitForFinished(-1);
+        if (q->exitCode() != 0)
+            throw Exception(QStringLiteral("a client failed: ") + QString::fromUtf8(q->readAllStandardError()));
+        for (const QByteArray& l : q->readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = l.trimmed().split(' ');
+            if (f.size() == 2) {
+                r.Kesleltetes.push_back(f[0].toDouble());
+                r.Masik.push_back(f[1].toDouble());
+            }
+        }
+    }
+    r.Ido = Ms(t);
+    return r;
 }
 
 // The text with $n in place of the named parameters, name i as $(i + 1);
