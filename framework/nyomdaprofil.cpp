@@ -244,3 +244,26 @@ bool TNyomdaProfil::LevelSulyNelkul() const { return KodIn({374, 10374}); }
 bool TNyomdaProfil::LevelTagArak() const { return Csomagolo() || KodIn({998}); }
 bool TNyomdaProfil::LevelArmatrixTeszt() const { return Csalad1() || KodIn({998}); }
 bool TNyomdaProfil::LevelSzotarKerdesNelkul() const { return KodIn({379, 5056}); }
+
+int TNyomdaProfil::SzamlaAlapCeg(bool VanJog1003) const
+{
+    int ceg = KodIn({300, 142}) ? 2 : 1;
+    if (FKod == 398)
+        ceg = 3;
+    if (FKod == 142 && !VanJog1003)
+        ceg = 3;
+    if (FKod == 133 && !VanJog1003)
+        ceg = 2;
+    return ceg;
+}
+
+bool TNyomdaProfil::SzamlaElotagK() const { return FKod == 415; }
+bool TNyomdaProfil::SzamlaElotagD() const { return KodIn({374, 10374}); }
+bool TNyomdaProfil::SzamlaBizonylatSorozat() const { return FKod == 331; }
+bool TNyomdaProfil::SzamlaKpDevizaSorozat() const { return KodIn({998, 141}); }
+bool TNyomdaProfil::SzamlaDevizaEUSorozat() const { return KodIn({5012, 15012}); }
+bool TNyomdaProfil::SzamlaBetuN() const { return FKod == 6057; }
+bool TNyomdaProfil::SzamlaBetuECeg2() const { return FKod == 5098; }
+bool TNyomdaProfil::SzamlaszamKezzel() const { return FKod == 237; }
+bool TNyomdaProfil::SzamlaszamEves() const { return FKod == 371; }
+bool TNyomdaProfil::SzamlaEURReszletes() const { return KodIn({998, 5016, 141, 5012, 15012}); }

@@ -312,6 +312,19 @@ public:
     bool LevelArmatrixTeszt() const;          // 998, family 1: the price matrix test
     bool LevelSzotarKerdesNelkul() const;     // 379, 5056: a new word is not asked for by default
 
+    // Invoice numbering and the invoicing settings.
+    int SzamlaAlapCeg(bool VanJog1003) const;   // the active company after login: 300, 142: 2 (142 without right 1003: 3); 398: 3; 133 without right 1003: 2; else 1
+    bool SzamlaElotagK() const;                 // 415: "K" before the number mark
+    bool SzamlaElotagD() const;                 // 374, 10374: "D" before the number mark
+    bool SzamlaBizonylatSorozat() const;        // 331: series and letter by document kind
+    bool SzamlaKpDevizaSorozat() const;         // 998, 141: cash and foreign-currency series
+    bool SzamlaDevizaEUSorozat() const;         // 5012, 15012: foreign-currency and foreign-partner series
+    bool SzamlaBetuN() const;                   // 6057: the letter "N"
+    bool SzamlaBetuECeg2() const;               // 5098: the letter "E" for company 2
+    bool SzamlaszamKezzel() const;              // 237: the number is typed in the editor
+    bool SzamlaszamEves() const;                // 371: year-based numbers
+    bool SzamlaEURReszletes() const;            // 998, 5016, 141, 5012, 15012
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

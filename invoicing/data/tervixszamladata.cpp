@@ -1,12 +1,26 @@
 #include "invoicing/data/tervixszamladata.h"
 
+#include "framework/kommunikacioszolgaltatas.h"
+#include "framework/szolgaltatasok.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgaftercommit.h"
+#include "platform/db/pgconnection.h"
+#include "framework/nyomdaprofil.h"
+
+#include "platform/core/datetime.h"
+#include "platform/db/pgquery.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +37,39 @@ double Szam(const TDataSet* ds, const QString& Mezo)
 {
     TField* f = ds->FindField(Mezo);
     return f ? f->AsFloat() : 0.0;
+}
+
+// A field's exact value; 0 for a missing field or null.
+TBcd Pontos(const TDataSet* ds, const QString& Mezo)
+{
+    TField* f = ds->FindField(Mezo);
+    return f && !f->IsNull() ? f->AsBCD() : TBcd();
+}
+
+TBcd Bcd(const char* Szoveg)
+{
+    TBcd b;
+    TBcd::TryFromText(QByteArrayView(Szoveg), b);
+    return b;
+}
+
+TPgConnection* Kapcsolat()
+{
+    TPgConnection* c = DefaultPgConnection();
+    if (!c)
+        throw Exception(QStringLiteral("Nincs adatbázis kapcsolat!"));
+    return c;
+}
+
+TBcd BcdErtek(const QVariant& v)
+{
+    if (v.isNull())
+        return TBcd();
+    if (v.metaType() == QMetaType::fromType<TBcd>())
+        return v.value<TBcd>();
+    TBcd b;
+    TBcd::TryFromText(v.toString().toLatin1(), b);
+    return b;
 }
 
 QPointer<TTervixQuery> g_fizmod;
@@ -43,15 +90,42 @@ TTervixSzamlaTetel::TTervixSzamlaTetel(QObject* AOwner) : TTervixQuery(AOwner)
 double TTervixSzamlaTetel::daNetto() const { return Szam(this, QStringLiteral("netto")); }
 double TTervixSzamlaTetel::daNTotal() const { return Szam(this, QStringLiteral("Ntotal")); }
 double TTervixSzamlaTetel::daBrutto() const { return Szam(this, QStringLiteral("brutto")); }
-double TTervixSzamlaTetel::daAFATotal() const { return daBrutto() - daNTotal(); }
+double TTervixSzamlaTetel::daAFATotal() const { return (daBruttoBcd() - daNTotalBcd()).ToDouble(); }
+TBcd TTervixSzamlaTetel::daNTotalBcd() const { return Pontos(this, QStringLiteral("Ntotal")); }
+TBcd TTervixSzamlaTetel::daBruttoBcd() const { return Pontos(this, QStringLiteral("brutto")); }
+
+void TTervixSzamlaTetel::TetelMasolasTablabol(const TDataSet* Forras, int ArModosito)
+{
+    Append();
+    for (TField* f : Fields()) {
+        if (f->FieldKind() != fkData || f->FieldName().compare(QStringLiteral("id"), Qt::CaseInsensitive) == 0
+            || f->FieldName().compare(KOD, Qt::CaseInsensitive) == 0 || !f->CanModify())
+            continue;
+        if (TField* sf = Forras->FindField(f->FieldName()); sf && sf->FieldKind() == fkData)
+            f->SetValue(sf->Value());
+    }
+    if (ArModosito != 1) {
+        TervixNaplo::Naploz(QStringLiteral("Mennyiség módosítás stornónál."));
+        FBN(QStringLiteral("db"))->SetAsBCD(Pontos(this, QStringLiteral("db")) * TBcd(ArModosito));
+    }
+    Post();
+}
+
+void TTervixSzamlaTetel::DoAfterPost()
+{
+    TTervixQuery::DoAfterPost();
+    if (FBN(QStringLiteral("tipus"))->AsInteger() == 3 && FBN(QStringLiteral("adattipus"))->AsInteger() == 1
+        && FSzamfo && FSzamfo->prefix().isEmpty())
+        TervixSzamlaData::ElolegFelhasznalasFrissites(FBN(QStringLiteral("adat"))->AsString());
+}
 
 void TTervixSzamlaTetel::DoBeforeOpen()
 {
     if (!FMezokLetrehozva) {
         AddAllFields();
-        AddCalcField(QStringLiteral("Ntotal"), &TFloatField::Create, 0);
-        AddCalcField(QStringLiteral("AfaTotal"), &TFloatField::Create, 0);
-        AddCalcField(QStringLiteral("brutto"), &TFloatField::Create, 0);
+        AddCalcField(QStringLiteral("Ntotal"), &TFMTBCDField::Create, 2);
+        AddCalcField(QStringLiteral("AfaTotal"), &TFMTBCDField::Create, 2);
+        AddCalcField(QStringLiteral("brutto"), &TFMTBCDField::Create, 2);
         Formatum(this, {QStringLiteral("Ntotal"), QStringLiteral("AfaTotal"), QStringLiteral("brutto")},
                  QStringLiteral(",##0.00"));
         Formatum(this, {QStringLiteral("netto")}, QStringLiteral(",##0.00####"));
@@ -71,11 +145,62 @@ void TTervixSzamlaTetel::DoBeforePost()
 
 void TTervixSzamlaTetel::CalcFields()
 {
-    double netto = 0, brutto = 0;
+    TBcd netto, brutto;
     TervixSzamlaData::TetelErtekSzamitas(FSzamfo, this, false, netto, brutto);
-    FBN(QStringLiteral("Ntotal"))->SetAsFloat(netto);
-    FBN(QStringLiteral("brutto"))->SetAsFloat(brutto);
-    FBN(QStringLiteral("AfaTotal"))->SetAsFloat(brutto - netto);
+    FBN(QStringLiteral("Ntotal"))->SetAsBCD(netto);
+    FBN(QStringLiteral("brutto"))->SetAsBCD(brutto);
+    FBN(QStringLiteral("AfaTotal"))->SetAsBCD(brutto - netto);
+}
+
+// --- Payments ------------------------------------------------------------------------
+
+TTervixSzamlaFizetes::TTervixSzamlaFizetes(QObject* AOwner) : TTervixQuery(AOwner)
+{
+    SetReadOnly(false);
+    SetDatabaseName(QStringLiteral("tervix"));
+    SetSessionName(QStringLiteral("default"));
+    SetKeyFields(QStringLiteral("id"));
+    SetSQLText(QStringLiteral("select * from fizetes where kod=:kod"));
+}
+
+void TTervixSzamlaFizetes::DoBeforeOpen()
+{
+    if (!FMezokLetrehozva) {
+        AddAllFields();
+        FMezokLetrehozva = true;
+    }
+    TTervixQuery::DoBeforeOpen();
+}
+
+void TTervixSzamlaFizetes::DoAfterInsert()
+{
+    TTervixQuery::DoAfterInsert();
+    FBN(QStringLiteral("userkod"))->SetAsInteger(TervixCommonTools::AktUserKod);
+    FBN(QStringLiteral("datum"))->SetAsDateTime(Date());
+}
+
+void TTervixSzamlaFizetes::DoBeforePost()
+{
+    if (!FSzamfo || FSzamfo->daKod() < 1)
+        throw Exception(QStringLiteral("A számla fej kódja nem lehet 1-nél kisebb!"));
+    FBN(KOD)->SetAsInteger(FSzamfo->daKod());
+    FBN(QStringLiteral("ertek"))
+        ->SetAsBCD(TervixSzamlaData::KerekitesFillerre(Pontos(this, QStringLiteral("dertek")) * FSzamfo->daArfolyamBcd()));
+    TTervixQuery::DoBeforePost();
+}
+
+void TTervixSzamlaFizetes::DoAfterPost()
+{
+    TTervixQuery::DoAfterPost();
+    if (FSzamfo)
+        FSzamfo->SzummaKiegyenlites();
+}
+
+void TTervixSzamlaFizetes::DoAfterDelete()
+{
+    TTervixQuery::DoAfterDelete();
+    if (FSzamfo)
+        FSzamfo->SzummaKiegyenlites();
 }
 
 // --- Heads ---------------------------------------------------------------------------
@@ -94,6 +219,12 @@ TTervixSzamlaData::TTervixSzamlaData(const QString& aPrefix, QObject* AOwner)
     FdsTetelek->FSzamfo = this;
     FdsTetelek->SetSQLText(QStringLiteral("select * from ") + Fprefix + QStringLiteral("szamal where kod=:kod order by id"));
     FdsTetelek->SetKeySequence(Fprefix + QStringLiteral("szamal_id_seq"));
+    if (Fprefix != QLatin1String("p")) {
+        FdsFizetesek = new TTervixSzamlaFizetes(this);
+        FdsFizetesek->FSzamfo = this;
+        FdsFizetesek->SetSQLText(QStringLiteral("select * from ") + Fprefix + QStringLiteral("fizetes where kod=:kod order by id"));
+        FdsFizetesek->SetKeySequence(Fprefix + QStringLiteral("fizetes_id_seq"));
+    }
 }
 
 TTervixSzamlaData::~TTervixSzamlaData() = default;
@@ -138,15 +269,92 @@ TTervixSzamlaTetel* TTervixSzamlaData::dsTetelek(bool aForceRefresh)
     return FdsTetelek;
 }
 
+TTervixSzamlaFizetes* TTervixSzamlaData::dsFizetesek(bool aForceRefresh)
+{
+    if (!FdsFizetesek)
+        return nullptr;
+    TParam* p = FdsFizetesek->ParamByName(KOD);
+    if (!aForceRefresh && FdsFizetesek->Active() && !p->IsNull() && p->AsInteger() == daKod())
+        return FdsFizetesek;
+    FdsFizetesek->Close();
+    p->SetAsInteger(daKod());
+    FdsFizetesek->Open();
+    return FdsFizetesek;
+}
+
 void TTervixSzamlaData::TetelReset()
 {
     FdsTetelek->Close();
     dsTetelek(true);
+    if (FdsFizetesek) {
+        FdsFizetesek->Close();
+        dsFizetesek(true);
+    }
+}
+
+void TTervixSzamlaData::Mentes(bool)
+{
+    TervixNaplo::Naploz(QStringLiteral("Számlafej mentés kezdete."));
+    const bool beszuras = State() == dsInsert;
+    TervixNaplo::Naploz(QStringLiteral("Állapot: %1, beszúrás: %2").arg(int(State())).arg(beszuras));
+    Post();
+    if (beszuras) {
+        const int kod = FBN(KOD)->AsInteger();
+        TervixNaplo::Naploz(QStringLiteral("Beszúrt kód: %1").arg(kod));
+        Close();
+        Megnyitas(kod);
+        TervixNaplo::Naploz(QStringLiteral("Rekordszám: %1, visszaolvasott kód: %2").arg(RecordCount()).arg(daKod()));
+        if (daKod() != kod)
+            throw Exception(QStringLiteral("A számla adathalmazra lekért utolsó tételkód és a megnyitott tételkód nem egyezik!"));
+    }
+    if (daKod() < 1)
+        throw Exception(QStringLiteral("A számla fej kódja nem lehet 1-nél kisebb!"));
+    TervixNaplo::Naploz(QStringLiteral("Számlafej mentés vége."));
+}
+
+void TTervixSzamlaData::TipusFelosztas()
+{
+    TTervixSzamlaTetel* t = dsTetelek();
+    TBcd sum[3];
+    {
+        TDisableControls dc(t);
+        for (t->First(); !t->Eof(); t->Next()) {
+            const int tipus = t->FBN(QStringLiteral("tipus"))->AsInteger();
+            if (tipus >= 0 && tipus <= 2)
+                sum[tipus] = sum[tipus] + t->daNTotalBcd();
+        }
+        t->First();
+    }
+    const TBcd arfolyam = daArfolyamBcd();
+    const char* mezok[3] = {"normal", "termekdij", "eloleg"};
+    TBcd uj[3];
+    bool valtozott = false;
+    for (int i = 0; i < 3; ++i) {
+        uj[i] = TervixSzamlaData::KerekitesEgeszre(sum[i] * arfolyam);
+        TField* f = FBN(QString::fromLatin1(mezok[i]));
+        if (f->IsNull() || f->AsBCD() != uj[i])
+            valtozott = true;
+    }
+    if (!valtozott)
+        return;
+    if (State() == dsBrowse)
+        Edit();
+    for (int i = 0; i < 3; ++i)
+        FBN(QString::fromLatin1(mezok[i]))->SetAsBCD(uj[i]);
+    Post();
+}
+
+TBcd TTervixSzamlaData::daArfolyamBcd() const
+{
+    TField* f = Active() ? FindField(QStringLiteral("arfolyam")) : nullptr;
+    return f && !f->IsNull() && !IsEmpty() ? f->AsBCD() : TBcd(1);
 }
 
 void TTervixSzamlaData::DoBeforeClose()
 {
     FdsTetelek->Close();
+    if (FdsFizetesek)
+        FdsFizetesek->Close();
     TTervixQuery::DoBeforeClose();
 }
 
@@ -236,32 +444,329 @@ QString TTervixKimenoSzamlaData::daStatusz() const
     return daStorno() ? QStringLiteral("Sztornó") : QString();
 }
 
+namespace {
+
+// Two amounts equal at four decimals.
+bool Kozel(const TBcd& A, const TBcd& B) { return A.Rounded(4) == B.Rounded(4); }
+
+// Installations of family 1: a difference within the tolerance (or an
+// overpayment) counts as paid; with Visszair the paid amounts become the
+// gross. Leaves the post to the caller.
+void SpecialisDifferenciaKezeles(TTervixSzamlaData* Fej, bool Kimeno, bool Visszair, int Tolerancia, QStringList& Naplo)
+{
+    auto b = [Fej](const char* m) { return Fej->FBN(QString::fromLatin1(m))->AsBCD(); };
+    Naplo << QStringLiteral("Különbözet kezelés: kimenő %1, visszaírás %2, tolerancia %3").arg(Kimeno).arg(Visszair).arg(Tolerancia);
+    if (b("dfizetett").IsZero()) {
+        Naplo << QStringLiteral("Nincs még fizetés. Nincs teendő.");
+        return;
+    }
+    const TBcd kulonbseg = (b("netto") + b("afa") - b("fizetett")).Rounded(4);
+    bool egyezik = kulonbseg.IsNegative() ? -kulonbseg <= TBcd(Tolerancia) : kulonbseg <= TBcd(Tolerancia);
+    bool tulfizetes = false;
+    if (!egyezik && kulonbseg.IsNegative()) {
+        egyezik = true;
+        tulfizetes = true;
+    }
+    if (!egyezik || !Visszair)
+        return;
+    if (Fej->State() == dsBrowse)
+        Fej->Edit();
+    if (!tulfizetes) {
+        Fej->FBN(QStringLiteral("fizetett"))->SetAsBCD(b("netto") + b("afa"));
+        Fej->FBN(QStringLiteral("dfizetett"))->SetAsBCD(b("dnetto") + b("dafa"));
+    }
+    if (!Kimeno && Fej->FindField(QStringLiteral("allapot")))
+        Fej->FBN(QStringLiteral("allapot"))->SetAsInteger(40);
+}
+
+}  // namespace
+
+void TTervixKimenoSzamlaData::SzummaKiegyenlites()
+{
+    QStringList naplo;
+    struct TNaploIras {
+        QStringList& N;
+        ~TNaploIras() { TervixNaplo::Naploz(QStringLiteral("Kiegyenlítés szumma eljárás: ") + N.join(QLatin1Char('\r'))); }
+    } iras{naplo};
+    if (!Letezik())
+        return;
+    TTervixSzamlaFizetes* f = dsFizetesek();
+    TBcd S, D;
+    TDateTime L = 0;
+    {
+        TDisableControls dc(f);
+        for (f->First(); !f->Eof(); f->Next()) {
+            S = S + Pontos(f, QStringLiteral("ertek"));
+            D = D + Pontos(f, QStringLiteral("dertek"));
+            TField* d = f->FBN(QStringLiteral("datum"));
+            if (!d->IsNull() && d->AsDateTime() > L)
+                L = d->AsDateTime();
+        }
+    }
+    auto b = [this](const char* m) { return Pontos(this, QString::fromLatin1(m)); };
+    const TBcd P = b("fizetett"), DP = b("dfizetett"), G = b("netto") + b("afa"), DG = b("dnetto") + b("dafa");
+    TField* fd = FBN(QStringLiteral("fizetettd"));
+    const TDateTime regiL = fd->IsNull() ? 0 : fd->AsDateTime();
+    naplo << QStringLiteral("Befizetve: %1 / %2, fizetett: %3 / %4").arg(S.ToString(), D.ToString(), P.ToString(), DP.ToString());
+    bool kell = !(P == S && Kozel(DP, D) && regiL == L);
+    if (!kell)
+        kell = (Kozel(DP, DG) || Kozel(D, DG)) && G != P;
+    if (!kell) {
+        naplo << QStringLiteral("Nincs változás.");
+        return;
+    }
+    if (State() == dsBrowse)
+        Edit();
+    FBN(QStringLiteral("fizetett"))->SetAsBCD(S);
+    FBN(QStringLiteral("dfizetett"))->SetAsBCD(D.Rounded(4));
+    if (Kozel(D, DG)) {
+        FBN(QStringLiteral("fizetett"))->SetAsBCD(G);
+        FBN(QStringLiteral("dfizetett"))->SetAsBCD(DG);
+    }
+    if (L == 0)
+        fd->Clear();
+    else
+        fd->SetAsDateTime(L);
+    if (TNyomdaProfil::Aktualis().Csalad1())
+        SpecialisDifferenciaKezeles(this, true, true, 500, naplo);
+    Mentes(true);
+    naplo << QStringLiteral("Kiegyenlítve.");
+}
+
+void TTervixKimenoSzamlaData::Mentes(bool aEgyeb_Korrekciok)
+{
+    TTervixSzamlaData::Mentes(aEgyeb_Korrekciok);
+    if (aEgyeb_Korrekciok)
+        TervixSzamlaData::PartnerTartozasFrissites(daPartner());
+}
+
+// --- Proformas -----------------------------------------------------------------------
+
+TTervixProformaSzamlaData::TTervixProformaSzamlaData(QObject* AOwner) : TTervixSzamlaData(QStringLiteral("p"), AOwner) {}
+
+bool TTervixProformaSzamlaData::daSzamlazott() const { return FBN(QStringLiteral("storno"))->AsBoolean(); }
+
+QString TTervixProformaSzamlaData::daStatusz() const
+{
+    if (FBN(QStringLiteral("stornozott"))->AsBoolean())
+        return QStringLiteral("Törölt");
+    return daSzamlazott() ? QStringLiteral("Számlázva") : QString();
+}
+
 // --- Routines ------------------------------------------------------------------------
 
 namespace TervixSzamlaData {
 
-double KerekitesFillerre(double X) { return double(TervixUtils::BiztonsagosTrunc(X * 100)) / 100; }
+TBcd Kerekites(const TBcd& X, int Tizedes) { return X.Rounded(Tizedes); }
+TBcd KerekitesFillerre(const TBcd& X) { return X.Rounded(2); }
+TBcd KerekitesEgeszre(const TBcd& X) { return X.Rounded(0); }
 
-void TetelErtekKeplet(double aDb, double aNetto, double aEng, double aFelar, double aAfa, double aArfolyam, bool aHuf,
-                      double& oNetto, double& oBrutto)
+double KerekitesFillerre(double X) { return KerekitesFillerre(TBcd::FromDouble(X)).ToDouble(); }
+
+void TetelErtekKeplet(const TBcd& aDb, const TBcd& aNetto, const TBcd& aEng, const TBcd& aFelar, const TBcd& aAfa,
+                      const TBcd& aArfolyam, bool aHuf, TBcd& oNetto, TBcd& oBrutto)
 {
-    double netto = aDb * aNetto * (100 - aEng + aFelar) / 100;
-    double brutto = netto * (100 + aAfa) / 100;
+    static const TBcd szazad = Bcd("0.01");
+    TBcd netto = aDb * aNetto * (TBcd(100) - aEng + aFelar) * szazad;
+    TBcd brutto = netto * (TBcd(100) + aAfa) * szazad;
     if (aHuf) {
-        netto *= aArfolyam;
-        brutto *= aArfolyam;
+        netto = netto * aArfolyam;
+        brutto = brutto * aArfolyam;
     }
     oNetto = KerekitesFillerre(netto);
     oBrutto = KerekitesFillerre(brutto);
 }
 
+void TetelErtekKeplet(double aDb, double aNetto, double aEng, double aFelar, double aAfa, double aArfolyam, bool aHuf,
+                      double& oNetto, double& oBrutto)
+{
+    TBcd n, b;
+    TetelErtekKeplet(TBcd::FromDouble(aDb), TBcd::FromDouble(aNetto), TBcd::FromDouble(aEng), TBcd::FromDouble(aFelar),
+                     TBcd::FromDouble(aAfa), TBcd::FromDouble(aArfolyam), aHuf, n, b);
+    oNetto = n.ToDouble();
+    oBrutto = b.ToDouble();
+}
+
+void TetelErtekSzamitas(const TTervixSzamlaData* aFej, const TDataSet* aTetel, bool aHuf, TBcd& oNetto,
+                        TBcd& oBrutto)
+{
+    const TBcd arfolyam = aFej && aFej->Letezik() ? aFej->daArfolyamBcd() : TBcd(1);
+    TetelErtekKeplet(Pontos(aTetel, QStringLiteral("db")), Pontos(aTetel, QStringLiteral("netto")),
+                     Pontos(aTetel, QStringLiteral("eng")), Pontos(aTetel, QStringLiteral("felar")),
+                     Pontos(aTetel, QStringLiteral("afa")), arfolyam, aHuf, oNetto, oBrutto);
+}
+
 void TetelErtekSzamitas(const TTervixSzamlaData* aFej, const TDataSet* aTetel, bool aHuf, double& oNetto,
                         double& oBrutto)
 {
-    const double arfolyam = aFej && aFej->Letezik() ? aFej->daArfolyam() : 1;
-    TetelErtekKeplet(Szam(aTetel, QStringLiteral("db")), Szam(aTetel, QStringLiteral("netto")),
-                     Szam(aTetel, QStringLiteral("eng")), Szam(aTetel, QStringLiteral("felar")),
-                     Szam(aTetel, QStringLiteral("afa")), arfolyam, aHuf, oNetto, oBrutto);
+    TBcd n, b;
+    TetelErtekSzamitas(aFej, aTetel, aHuf, n, b);
+    oNetto = n.ToDouble();
+    oBrutto = b.ToDouble();
+}
+
+namespace {
+
+void TetelHarmas(TTervixSzamlaData* aFej, TDataSet* t, bool nyers, bool szamitott, TBcd& n, TBcd& a, TBcd& b)
+{
+    if (szamitott) {
+        TetelErtekSzamitas(aFej, t, false, n, b);
+        a = b - n;
+    } else if (nyers) {
+        n = Pontos(t, QStringLiteral("netto")) * Pontos(t, QStringLiteral("db"));
+        a = n * Pontos(t, QStringLiteral("afa")) * Bcd("0.01");
+        b = n + a;
+    } else {
+        n = Pontos(t, QStringLiteral("Ntotal"));
+        b = Pontos(t, QStringLiteral("brutto"));
+        a = b - n;
+    }
+}
+
+}  // namespace
+
+void TetelOsszegek(TTervixSzamlaData* aFej, TDataSet* aTetelek, bool szamitott, bool huf, TBcd& oAfa, TBcd& oNetto)
+{
+    oAfa = TBcd();
+    oNetto = TBcd();
+    for (aTetelek->First(); !aTetelek->Eof(); aTetelek->Next()) {
+        TBcd n, a, b;
+        TetelHarmas(aFej, aTetelek, false, szamitott, n, a, b);
+        oNetto = oNetto + n;
+        oAfa = oAfa + a;
+    }
+    aTetelek->First();
+    if (huf) {
+        const TBcd arfolyam = aFej && aFej->Letezik() ? aFej->daArfolyamBcd() : TBcd(1);
+        oNetto = KerekitesEgeszre(oNetto * arfolyam);
+        oAfa = KerekitesEgeszre(oAfa * arfolyam);
+    }
+}
+
+std::vector<TAfaSor> AfaOsszesites(TTervixSzamlaData* aFej, TDataSet* aTetelek, bool nyers, bool szamitott,
+                                   bool Kulcsonkent, TBcd& oNetto, TBcd& oAfa, TBcd& oBrutto)
+{
+    std::vector<TAfaSor> sorok;
+    oNetto = oAfa = oBrutto = TBcd();
+    for (aTetelek->First(); !aTetelek->Eof(); aTetelek->Next()) {
+        TBcd n, a, b;
+        TetelHarmas(aFej, aTetelek, nyers, szamitott, n, a, b);
+        const TBcd kulcs = Pontos(aTetelek, QStringLiteral("afa"));
+        TField* mf = aTetelek->FindField(QStringLiteral("nav_adomentes_id"));
+        const QString mentes = !Kulcsonkent && kulcs.IsZero() && mf ? mf->AsString() : QString();
+        auto i = std::find_if(sorok.begin(), sorok.end(),
+                              [&](const TAfaSor& s) { return s.Afa == kulcs && s.Adomentes == mentes; });
+        if (i == sorok.end()) {
+            sorok.push_back({kulcs, mentes, {}, {}, {}});
+            i = sorok.end() - 1;
+        }
+        i->Netto = i->Netto + n;
+        i->Ertek = i->Ertek + a;
+        i->Brutto = i->Brutto + b;
+        oNetto = oNetto + n;
+        oAfa = oAfa + a;
+        oBrutto = oBrutto + b;
+    }
+    aTetelek->First();
+    return sorok;
+}
+
+void AfaOsszesites(TTervixSzamlaData* aFej, TDataSet* aTetelek, TDataSet* aOsszesito, bool nyers, bool szamitott,
+                   TBcd& oNetto, TBcd& oAfa, TBcd& oBrutto)
+{
+    const bool kodonkent = aOsszesito->FindField(QStringLiteral("Adomentes")) != nullptr;
+    const std::vector<TAfaSor> sorok = AfaOsszesites(aFej, aTetelek, nyers, szamitott, !kodonkent, oNetto, oAfa, oBrutto);
+    if (!aOsszesito->Active())
+        aOsszesito->Open();
+    aOsszesito->First();
+    while (!aOsszesito->IsEmpty())
+        aOsszesito->Delete();
+    for (const TAfaSor& s : sorok) {
+        aOsszesito->Append();
+        aOsszesito->FieldByName(QStringLiteral("AFA"))->SetAsBCD(s.Afa);
+        if (kodonkent)
+            aOsszesito->FieldByName(QStringLiteral("Adomentes"))->SetAsString(s.Adomentes);
+        aOsszesito->FieldByName(QStringLiteral("ertek"))->SetAsBCD(s.Ertek);
+        if (TField* f = aOsszesito->FindField(QStringLiteral("netto")))
+            f->SetAsBCD(s.Netto);
+        if (TField* f = aOsszesito->FindField(QStringLiteral("brutto")))
+            f->SetAsBCD(s.Brutto);
+        aOsszesito->Post();
+    }
+    aOsszesito->First();
+}
+
+void ElolegFelhasznalasFrissites(const QString& szamlaszam)
+{
+    TPgConnection* c = Kapcsolat();
+    // Each deduction line's net at its invoice's rate, rounded as its HUF
+    // line value, summed exactly and rounded once to whole HUF.
+    const QVariant sum = c->QueryValue(
+        QStringLiteral("select sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100 * f.arfolyam, 2))"
+                       " from szamal a join szamfo f on f.kod = a.kod"
+                       " where a.tipus = 3 and a.adattipus = 1 and a.adat = $1"),
+        {szamlaszam});
+    if (sum.isNull())
+        return;
+    const TBcd felhasznalt = KerekitesEgeszre(-BcdErtek(sum));
+    c->ExecSQL(QStringLiteral("update szamfo set felhasznalteloleg = $1 where szamlaszam = $2"),
+               {QVariant::fromValue(felhasznalt), szamlaszam});
+}
+
+bool PartnerTartozasFrissites(int partner)
+{
+    TervixNaplo::Naploz(QStringLiteral("Partner kintlevőség felülírása."));
+    TPgConnection* c = Kapcsolat();
+    const qint64 uj = BcdErtek(c->QueryValue(
+                                   QStringLiteral("select round(coalesce(sum(netto + afa - coalesce(fizetett, 0)), 0), 0)"
+                                                  " from szamfo where partner = $1 and not storno and not stornozott"),
+                                   {partner}))
+                          .ToInt64();
+    TPgQuery q;
+    q.SetConnection(c);
+    q.SetSQLText(QStringLiteral("select p.company, coalesce(p.hitelkeret, 0) as hitelkeret, coalesce(p.tartozas, 0) as"
+                                " tartozas, coalesce(m.kintlevoseg, 0) as kintlevoseg from partner p left join"
+                                " part_mintipus m on m.kod = p.partmintip_kod where p.code = :p"));
+    q.ParamByName(QStringLiteral("p"))->SetAsInteger(partner);
+    q.Open();
+    if (q.Eof()) {
+        TervixNaplo::Naploz(QStringLiteral(" -kész."));
+        return false;
+    }
+    const QString nev = q.FieldByName(QStringLiteral("company"))->AsString();
+    const qint64 hitelkeret = q.FieldByName(QStringLiteral("hitelkeret"))->AsLargeInt();
+    const qint64 regi = q.FieldByName(QStringLiteral("tartozas"))->AsLargeInt();
+    const qint64 tipusKeret = q.FieldByName(QStringLiteral("kintlevoseg"))->AsLargeInt();
+    q.Close();
+    const bool valtozott = c->ExecSQL(QStringLiteral("update partner set tartozas = $2 where code = $1 and"
+                                                     " coalesce(tartozas, 0) <> $2"),
+                                      {partner, uj})
+                           > 0;
+    const qint64 keret = hitelkeret > 0 ? hitelkeret : tipusKeret;
+    int esemeny = 0;
+    QString szoveg;
+    if (keret > 0) {
+        if (uj > keret) {
+            esemeny = 4;
+            szoveg = QStringLiteral("A partner a kintlévőség keretét túllépte.");
+        } else if (regi > keret && uj < keret) {
+            esemeny = 5;
+            szoveg = QStringLiteral("A partner a kintlévőség keretén belül van.");
+        }
+    }
+    if (esemeny) {
+        TervixCommonTools::TAutoUzenetRekord r;
+        r.Esemeny = esemeny;
+        r.Partner = partner;
+        r.Relacio = QStringLiteral("=");
+        r.Uzenetszoveg = szoveg + QStringLiteral("\r\n") + nev;
+        r.TaskaCim = nev;
+        r.Cegkod = TervixCommonTools::AktCegKod;
+        // A message never goes out for a debt that a rollback takes back.
+        RunAfterCommit(c, [r] { KommunikacioSzolgaltatas::AutoUzenetKuldes(r); });
+    }
+    TervixNaplo::Naploz(QStringLiteral(" -kész."));
+    return valtozott;
 }
 
 TTervixQuery* FizmodAdatok(int aKod, bool aFrissit)

@@ -1,14 +1,17 @@
 #pragma once
 // The invoice data layer: an invoice head opened by key or by number, its
 // values through typed accessors, its items with their values computed the
-// one way everywhere (rule R: to cents, 0.01 away from zero, halves to
-// even). The kinds of invoice share the head class and differ by the
-// prefix of their tables; the outgoing invoice (szamfo, szamal) is here.
+// one way everywhere (exact decimals, rounded half away from zero once at a
+// named point). The kinds of invoice share the head class and differ by the
+// prefix of their tables: outgoing (szamfo, szamal, fizetes), proforma
+// (pszamfo, pszamal, no payments), incoming (bszamfo, bfizetes).
 
 #include "framework/tervixquery.h"
 #include "platform/core/fmtbcd.h"
 
 #include <QString>
+
+#include <vector>
 
 class TTervixSzamlaData;
 
@@ -24,16 +27,45 @@ public:
     double daNTotal() const;
     double daBrutto() const;
     double daAFATotal() const;
+    // The same amounts exactly (cents).
+    TBcd daNTotalBcd() const;
+    TBcd daBruttoBcd() const;
+
+    // Appends an item copied from the current row of Forras (every field
+    // that can be modified but the key), the quantity times ArModosito.
+    void TetelMasolasTablabol(const TDataSet* Forras, int ArModosito);
 
     // The head that made the items; not owned.
     TTervixSzamlaData* FSzamfo = nullptr;
 
 protected:
+    void DoAfterPost() override;
     void DoBeforeOpen() override;
     void DoBeforePost() override;
 
 private:
     void CalcFields();
+    bool FMezokLetrehozva = false;
+};
+
+// The payments of one head (prefix + fizetes): the HUF amount is derived
+// from the entered currency amount before every post, and every post and
+// delete settles the head.
+class TTervixSzamlaFizetes : public TTervixQuery {
+    Q_OBJECT
+public:
+    explicit TTervixSzamlaFizetes(QObject* AOwner = nullptr);
+
+    TTervixSzamlaData* FSzamfo = nullptr;
+
+protected:
+    void DoAfterDelete() override;
+    void DoAfterInsert() override;
+    void DoAfterPost() override;
+    void DoBeforeOpen() override;
+    void DoBeforePost() override;
+
+private:
     bool FMezokLetrehozva = false;
 };
 
@@ -57,7 +89,19 @@ public:
     // The items of the current head, reopened when forced, closed or of
     // another head.
     TTervixSzamlaTetel* dsTetelek(bool aForceRefresh = false);
+    // The payments; none for a proforma.
+    TTervixSzamlaFizetes* dsFizetesek(bool aForceRefresh = false);
     void TetelReset();
+
+    // Brings the head's paid amounts in line with its payments.
+    virtual void SzummaKiegyenlites() = 0;
+    // Posts the head and checks its key (raises on a key below 1 or one
+    // read back that differs from the inserted one).
+    virtual void Mentes(bool aEgyeb_Korrekciok);
+    // Recomputes normal, termekdij and eloleg from the items (exact cents
+    // per type, times the rate, rounded once to whole HUF); posts the head
+    // only when one of them changed.
+    void TipusFelosztas();
 
     int daKod() const;
     QString daSzamlaszam() const;
@@ -85,6 +129,9 @@ public:
     // The status text of the head's calculated field jel.
     virtual QString daStatusz() const = 0;
 
+    // The exact rate of the head (1 without a row).
+    TBcd daArfolyamBcd() const;
+
 protected:
     // The subclass names its table prefix before the head is set up.
     TTervixSzamlaData(const QString& aPrefix, QObject* AOwner);
@@ -100,6 +147,7 @@ private:
 
     QString Fprefix;
     TTervixSzamlaTetel* FdsTetelek = nullptr;
+    TTervixSzamlaFizetes* FdsFizetesek = nullptr;
     bool FMezokLetrehozva = false;
 };
 
@@ -115,21 +163,84 @@ public:
     bool daAktiv() const;
     // "Sztornózott" when cancelled, else "Sztornó" for a cancelling invoice.
     QString daStatusz() const override;
+
+    void SzummaKiegyenlites() override;
+    // The base, then with aEgyeb_Korrekciok the partner's debt.
+    void Mentes(bool aEgyeb_Korrekciok) override;
+};
+
+// A proforma: pszamfo with its items in pszamal, no payments.
+class TTervixProformaSzamlaData : public TTervixSzamlaData {
+    Q_OBJECT
+public:
+    explicit TTervixProformaSzamlaData(QObject* AOwner = nullptr);
+
+    // The proforma has been invoiced.
+    bool daSzamlazott() const;
+    // "Törölt" when deleted, else "Számlázva" when invoiced.
+    QString daStatusz() const override;
+    void SzummaKiegyenlites() override {}
 };
 
 namespace TervixSzamlaData {
 
-// Rule R to cents.
+// The one money rounding of invoices: the exact decimal value to Tizedes
+// places, halves away from zero (1234.495 to whole units is 1234, 1234.5 is
+// 1235, -0.5 is -1). The server's round(numeric, n) rounds the same way.
+TBcd Kerekites(const TBcd& X, int Tizedes);
+// To cents and to whole units.
+TBcd KerekitesFillerre(const TBcd& X);
+TBcd KerekitesEgeszre(const TBcd& X);
+// A double taken as the decimal it shows, to cents.
 double KerekitesFillerre(double X);
 
-// The net and gross of one item: quantity × unit price × (100 − discount +
-// surcharge) / 100, gross from the unrounded net, both times the rate when
-// in HUF, each rounded to cents by rule R. Its VAT is gross − net.
+// The net and gross of one item, exactly: quantity × unit price × (100 −
+// discount + surcharge) / 100, gross from the unrounded net, both times the
+// rate when in HUF, each rounded to cents. Its VAT is gross − net.
+void TetelErtekKeplet(const TBcd& aDb, const TBcd& aNetto, const TBcd& aEng, const TBcd& aFelar, const TBcd& aAfa,
+                      const TBcd& aArfolyam, bool aHuf, TBcd& oNetto, TBcd& oBrutto);
+// The same on doubles, each taken as the decimal it shows.
 void TetelErtekKeplet(double aDb, double aNetto, double aEng, double aFelar, double aAfa, double aArfolyam, bool aHuf,
                       double& oNetto, double& oBrutto);
 // The same for the current row of the items with the head's rate.
+void TetelErtekSzamitas(const TTervixSzamlaData* aFej, const TDataSet* aTetel, bool aHuf, TBcd& oNetto,
+                        TBcd& oBrutto);
 void TetelErtekSzamitas(const TTervixSzamlaData* aFej, const TDataSet* aTetel, bool aHuf, double& oNetto,
                         double& oBrutto);
+
+// Totals over all items in the invoice currency (szamitott: each item
+// computed, else its calculated fields); with huf both totals times the
+// rate, rounded once to whole HUF. Leaves the items on their first row.
+void TetelOsszegek(TTervixSzamlaData* aFej, TDataSet* aTetelek, bool szamitott, bool huf, TBcd& oAfa, TBcd& oNetto);
+
+// One row of the VAT summary: a rate, and for the zero rate the exemption code.
+struct TAfaSor {
+    TBcd Afa;
+    QString Adomentes;
+    TBcd Netto, Ertek, Brutto;
+};
+// The VAT summary of the items, rows in the order their rate (zero-rate
+// rows: their exemption code) first occurs; nyers: net × quantity without
+// discount or rounding; szamitott: each item computed. Kulcsonkent groups by
+// the rate alone. The totals are the sums of the rows.
+std::vector<TAfaSor> AfaOsszesites(TTervixSzamlaData* aFej, TDataSet* aTetelek, bool nyers, bool szamitott,
+                                   bool Kulcsonkent, TBcd& oNetto, TBcd& oAfa, TBcd& oBrutto);
+// The same into the caller's summary dataset (fields AFA, ertek and, when
+// present, Adomentes, netto, brutto): its rows are replaced.
+void AfaOsszesites(TTervixSzamlaData* aFej, TDataSet* aTetelek, TDataSet* aOsszesito, bool nyers, bool szamitott,
+                   TBcd& oNetto, TBcd& oAfa, TBcd& oBrutto);
+
+// The used part of the advance invoice of that number, in HUF: the
+// deduction lines of every outgoing invoice, net of their discounts, at
+// their own invoice's rate, rounded once to whole HUF; written into its
+// felhasznalteloleg.
+void ElolegFelhasznalasFrissites(const QString& szamlaszam);
+
+// Recomputes partner.tartozas from the partner's active outgoing invoices
+// (gross − paid, rounded once to whole HUF) and sends the credit-limit
+// events (4 above the limit, 5 back within it); true when the stored debt
+// changed.
+bool PartnerTartozasFrissites(int partner);
 
 // The program-wide payment-mode query positioned on that code; read again
 // only for another code or when forced.

@@ -25,23 +25,34 @@ CREATE TABLE szamfo (
     szamviteli_datum  date,
     fizmod            integer,
     dev               varchar(5),
-    arfolyam          numeric(15,4),
-    netto             numeric(15,2),
-    afa               numeric(15,2),
-    fizetett          numeric(15,2),
+    arfolyam          numeric(18,6) NOT NULL DEFAULT 1,
+    netto             numeric(18,2),
+    afa               numeric(18,2),
+    fizetett          numeric(18,2),
     -- net, VAT and paid amount in the invoice currency
-    dnetto            numeric(15,2),
-    dafa              numeric(15,2),
-    dfizetett         numeric(15,2),
+    dnetto            numeric(18,2),
+    dafa              numeric(18,2),
+    dfizetett         numeric(18,2),
     -- the date of the last payment (null when none)
     fizetettd         date,
     -- the HUF net by item type: ordinary, product fee, advance
-    normal            numeric(15,2),
-    termekdij         numeric(15,2),
-    eloleg            numeric(15,2),
+    normal            numeric(18,2),
+    termekdij         numeric(18,2),
+    eloleg            numeric(18,2),
     -- an advance invoice: the part of it deducted on later invoices
-    felhasznalteloleg numeric(15,2),
-    adoszam           varchar(20),
+    felhasznalteloleg numeric(18,2),
+    adoszam           varchar(30),
+    csoportadoszam    varchar(30),
+    -- the partner's country type when the invoice was made
+    orszagtipus       integer NOT NULL DEFAULT 0,
+    isz               varchar(10),
+    varos             varchar(100),
+    cim               varchar(200),
+    -- the own bank account printed on the invoice
+    bank              varchar(100),
+    iban              varchar(50),
+    -- the invoice template the head was made from
+    szotar            integer,
     megjegyzes        text,
     allapot           integer,
     kapcsoltszamla    integer,
@@ -67,10 +78,10 @@ CREATE TABLE szamal (
     nev            text,
     vtsz           varchar(20),
     me             varchar(10),
-    db             numeric(15,2) NOT NULL DEFAULT 0,
+    db             numeric(18,4) NOT NULL DEFAULT 0,
     -- the quantity shown on the invoice
-    jodb           numeric(15,2),
-    netto          numeric(15,2),
+    jodb           numeric(18,4),
+    netto          numeric(18,6),
     -- discount and surcharge in per cent of the undiscounted value
     eng            numeric(7,2) NOT NULL DEFAULT 0,
     felar          numeric(7,2) NOT NULL DEFAULT 0,
@@ -127,27 +138,159 @@ CREATE TABLE cegadat (
 );
 ALTER SEQUENCE cegadat_kod_seq OWNED BY cegadat.kod;
 
--- Invoicing: numbering administration; jel is the year sign of the
--- current numbering (21/), the first row counts.
+-- Invoicing: the parameter row of numbering (the first row counts). jel is
+-- the number mark (21/); szamla the general counter, szamla1 ... szamla9 the
+-- counters of the series (companies, document kinds), pszamla the proforma
+-- counter; be, ki and be2 ... ki9 the cash-desk receipt and payment counters
+-- of the companies. Counters are read and advanced under this row's lock
+-- inside the saving transaction.
 CREATE TABLE szadm (
-    jel       varchar(10)
+    jel             varchar(10),
+    zaro            date,
+    f1start         integer,
+    f1end           integer,
+    f2start         integer,
+    f2end           integer,
+    f3start         integer,
+    f3end           integer,
+    emailstart      integer,
+    emailend        integer,
+    proforma        integer,
+    def_fizmod      integer NOT NULL DEFAULT 1,
+    szamlapld       integer NOT NULL DEFAULT 2,
+    kpszamlapld     integer NOT NULL DEFAULT 2,
+    stszamlapld     integer NOT NULL DEFAULT 2,
+    pszamlapld      integer NOT NULL DEFAULT 1,
+    felszolitocrmbe boolean NOT NULL DEFAULT false,
+    szamlaterulet   integer,
+    kamat           numeric(7,2),
+    szamla          integer NOT NULL DEFAULT 1,
+    pszamla         integer NOT NULL DEFAULT 1,
+    szamla1         integer NOT NULL DEFAULT 1,
+    szamla2         integer NOT NULL DEFAULT 1,
+    szamla3         integer NOT NULL DEFAULT 1,
+    szamla4         integer NOT NULL DEFAULT 1,
+    szamla5         integer NOT NULL DEFAULT 1,
+    szamla6         integer NOT NULL DEFAULT 1,
+    szamla7         integer NOT NULL DEFAULT 1,
+    szamla8         integer NOT NULL DEFAULT 1,
+    szamla9         integer NOT NULL DEFAULT 1,
+    be              integer NOT NULL DEFAULT 1,
+    ki              integer NOT NULL DEFAULT 1,
+    be2             integer NOT NULL DEFAULT 1,
+    ki2             integer NOT NULL DEFAULT 1,
+    be3             integer NOT NULL DEFAULT 1,
+    ki3             integer NOT NULL DEFAULT 1,
+    be4             integer NOT NULL DEFAULT 1,
+    ki4             integer NOT NULL DEFAULT 1,
+    be5             integer NOT NULL DEFAULT 1,
+    ki5             integer NOT NULL DEFAULT 1,
+    be6             integer NOT NULL DEFAULT 1,
+    ki6             integer NOT NULL DEFAULT 1,
+    be7             integer NOT NULL DEFAULT 1,
+    ki7             integer NOT NULL DEFAULT 1,
+    be8             integer NOT NULL DEFAULT 1,
+    ki8             integer NOT NULL DEFAULT 1,
+    be9             integer NOT NULL DEFAULT 1,
+    ki9             integer NOT NULL DEFAULT 1
 );
 
--- Incoming invoices: the header, as far as the partner register reads it.
+-- A saved number is unique within its company.
+CREATE UNIQUE INDEX ux_szamfo_szamlaszam ON szamfo (cegkod, szamlaszam);
+
+-- Invoicing: proforma heads and lines, shaped as the outgoing ones.
+CREATE SEQUENCE pszamfo_kod_seq;
+CREATE TABLE pszamfo (LIKE szamfo INCLUDING DEFAULTS INCLUDING CONSTRAINTS);
+ALTER TABLE pszamfo ALTER COLUMN kod SET DEFAULT nextval('pszamfo_kod_seq');
+ALTER TABLE pszamfo ADD PRIMARY KEY (kod);
+ALTER SEQUENCE pszamfo_kod_seq OWNED BY pszamfo.kod;
+CREATE UNIQUE INDEX ux_pszamfo_szamlaszam ON pszamfo (cegkod, szamlaszam);
+CREATE SEQUENCE pszamal_id_seq;
+CREATE TABLE pszamal (LIKE szamal INCLUDING DEFAULTS INCLUDING CONSTRAINTS);
+ALTER TABLE pszamal ALTER COLUMN id SET DEFAULT nextval('pszamal_id_seq');
+ALTER TABLE pszamal ADD PRIMARY KEY (id);
+ALTER SEQUENCE pszamal_id_seq OWNED BY pszamal.id;
+CREATE INDEX ix_pszamal_kod ON pszamal (kod);
+
+-- Payments of outgoing invoices: dertek in the invoice currency as entered,
+-- ertek in HUF derived from it.
+CREATE SEQUENCE fizetes_id_seq;
+CREATE TABLE fizetes (
+    id        integer PRIMARY KEY DEFAULT nextval('fizetes_id_seq'),
+    kod       integer NOT NULL,
+    ertek     numeric(18,2) NOT NULL DEFAULT 0,
+    dertek    numeric(18,2) NOT NULL DEFAULT 0,
+    datum     date,
+    bankdatum date,
+    userkod   integer,
+    megjegyzes varchar(200)
+);
+ALTER SEQUENCE fizetes_id_seq OWNED BY fizetes.id;
+CREATE INDEX ix_fizetes_kod ON fizetes (kod);
+
+-- The invoice image of a saved invoice, one per invoice key.
+CREATE TABLE szamfopdf (
+    kod  integer PRIMARY KEY,
+    pdf  bytea
+);
+
+-- The follow-up steps of a saved invoice, queued in its saving transaction
+-- and done after the commit: a step not done stays here with its error.
+CREATE TABLE szamla_utomunka (
+    kod         serial PRIMARY KEY,
+    tipus       varchar(30) NOT NULL,
+    szamfo_kod  integer NOT NULL,
+    sorrend     integer NOT NULL DEFAULT 0,
+    letrehozva  timestamp DEFAULT clock_timestamp(),
+    kesz        timestamp,
+    hiba        text,
+    UNIQUE (szamfo_kod, tipus)
+);
+CREATE INDEX ix_szamla_utomunka_nyitott ON szamla_utomunka (kod) WHERE kesz IS NULL;
+
+-- Incoming invoices: the header.
 CREATE SEQUENCE bszamfo_kod_seq;
 CREATE TABLE bszamfo (
     kod      integer PRIMARY KEY DEFAULT nextval('bszamfo_kod_seq'),
     partner  integer,
     szamlaszam varchar(50),
+    cegkod   integer,
+    nev      varchar(200),
+    adoszam  varchar(30),
+    tipus    integer NOT NULL DEFAULT 0,
     kelt     date,
+    teljesites date,
     iktszam  varchar(30),
     fizetes  date,
-    arfolyam numeric(15,4) NOT NULL DEFAULT 1,
+    fizmod   integer,
+    dev      varchar(5),
+    arfolyam numeric(18,6) NOT NULL DEFAULT 1,
+    netto    numeric(18,2),
+    afa      numeric(18,2),
+    fizetett numeric(18,2),
+    dnetto   numeric(18,2),
+    dafa     numeric(18,2),
+    dfizetett numeric(18,2),
+    fizetettd date,
+    normal   numeric(18,2),
+    termekdij numeric(18,2),
+    eloleg   numeric(18,2),
+    storno   boolean NOT NULL DEFAULT false,
+    stornozott boolean NOT NULL DEFAULT false,
+    -- payment approval: 0 Új ... 40 Átutalva, 50 Fizetve; the user responsible
+    allapot  integer NOT NULL DEFAULT 0,
+    felelos  integer,
     -- the invoice's own number (the title of its attached files)
     szam     varchar(30)
 );
 ALTER SEQUENCE bszamfo_kod_seq OWNED BY bszamfo.kod;
 CREATE INDEX ix_bszamfo_partner ON bszamfo (partner);
+CREATE SEQUENCE bfizetes_id_seq;
+CREATE TABLE bfizetes (LIKE fizetes INCLUDING DEFAULTS INCLUDING CONSTRAINTS);
+ALTER TABLE bfizetes ALTER COLUMN id SET DEFAULT nextval('bfizetes_id_seq');
+ALTER TABLE bfizetes ADD PRIMARY KEY (id);
+ALTER SEQUENCE bfizetes_id_seq OWNED BY bfizetes.id;
+CREATE INDEX ix_bfizetes_kod ON bfizetes (kod);
 
 -- Customs tariff numbers with their VAT code.
 CREATE TABLE vtsz (

@@ -176,7 +176,7 @@ TEST_F(SzamlaData, AnItemTakesTheKeyOfItsHeadAndNeedsOne)
     t->FBN("db")->SetAsFloat(2);
     t->FBN("netto")->SetAsFloat(1.5);
     t->Post();
-    EXPECT_EQ(Db().QueryValue("select kod || ' ' || db from szamal where nev = 'Új'"), "8 2.00");
+    EXPECT_EQ(Db().QueryValue("select kod || ' ' || db from szamal where nev = 'Új'"), "8 2.0000");
     EXPECT_EQ(sz.dsTetelek(true)->RecordCount(), 2);
 }
 

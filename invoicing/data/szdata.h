@@ -1,0 +1,103 @@
+#pragma once
+// The invoicing parameters: the settings record, the number mark and the
+// active invoicing company, loaded once per run; invoice and cash-desk
+// numbers drawn from the szadm row under its lock inside the caller's
+// transaction, so a rollback gives the number back and two workstations
+// never get the same one.
+
+#include "platform/core/datetime.h"
+#include "platform/core/fmtbcd.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class TPgTransaction;
+
+// The invoicing settings (szadm and the "szamla." options).
+struct TSzamlaParameterRekord {
+    TDateTime zaro = 0;
+    int f1start = 0, f1end = 0, f2start = 0, f2end = 0, f3start = 0, f3end = 0;
+    int emailstart = 0, emailend = 0, proforma = 0;
+    int def_fizmod = 1;
+    int SzamlaPld = 0, KpSzamlaPld = 0, StSzamlaPld = 0, PSzamlaPld = 0;
+    bool felszolitoCRMbe = false;
+    int szamlaterulet = 0;
+    TBcd kamat;
+    TDateTime UtolsoFeladas = 0;
+    QString KonyveloEmail;
+    bool figy_kintlevo = false, figy_lejart = false, kp_lejart = false, kp_kintlevo = false;
+    int lejartnap = 20, ElolegPld = 3;
+    bool fizhatteljesiteshez = false, Penztarbizonylattal = true, Szamlakozpont = false;
+    QString Ceg_Szla_Nev, Ceg_Szla_Adoszam, Ceg_Szla_Orszag, Ceg_Szla_Irsz, Ceg_Szla_Varos, Ceg_Szla_Utca,
+        Ceg_Szla_Kozter, Ceg_Szla_Szam;
+    int AlairoUser = 0;
+    bool cikkszamszamlara = false, rendszamszamlara = true, copyCellVisible = true;
+    QString fscszoveg, PEFCszoveg;
+    bool KimenoKontir = false, BejovoKtghely = false, Folyamatlezaras = false;
+    int SzamlaszamHossz = 4;
+    bool Nyugta = true;
+    QString ProformaSzamlaNev, EmlekeztetoTargy;
+    bool SzamlakLinkelese = true, EURReszletes = false;
+};
+
+// What the numbering reads of the invoice being saved.
+struct TSzamlaszamAdatok {
+    int Cegkod = 0;
+    int Fizmod = 0;
+    TBcd Arfolyam = TBcd(1);
+    QString Adoszam;
+    int Partner = 0;
+    TDateTime Teljesites = 0;
+    // The lines: their mark and their net in the invoice currency.
+    struct TSor {
+        QString Jel;
+        TBcd Ntotal;
+    };
+    std::vector<TSor> Sorok;
+    // A number typed in the editor (installations that type their numbers).
+    QString BeirtSzamlaszam;
+};
+
+namespace SzData {
+
+// The settings, the mark and the active company of the run. Loaded by
+// LoadSzadm (Initialization and the first numbering call it when needed).
+TSzamlaParameterRekord& Rekord();
+QString& SzamlaJel();
+int AktivCeg();
+QString AktivCegNev();
+void SetAktivCeg(int Ceg);
+bool Betoltve();
+// Reads szadm and the options into the record, and the active company.
+void LoadSzadm();
+// Forgets what was loaded (a test's next load reads the database again).
+void Felejt();
+
+// The number mark: the stored mark (read again in January, by the server's
+// date), with the installation's letter before it.
+QString SzamlaszamElotag();
+
+// The number of the invoice being saved, drawn inside the caller's
+// transaction under the szadm row lock (lock time-out 10 s; the database's
+// error when another workstation holds it longer). The counters advance in
+// the same statement; a rollback gives them back. A typed number already
+// taken in its company is refused.
+QString KovetkezoSzamlaszam(TPgTransaction& tr, const TSzamlaszamAdatok& Adatok, bool Proforma);
+
+// The next cash-desk voucher counter (receipt or payment) of the active
+// company with leading zeros to 4 digits, read and advanced under the same
+// lock inside the voucher's transaction.
+QString PenztarSzamKovetkezo(TPgTransaction& tr, bool Bevetel);
+// The counter as it stands, for display only (no lock, not advanced).
+QString GetPenztarSzam(bool Bevetel);
+
+// The invoice value against the job bag's calculation: true without a
+// question up to twice the calculated value, else the user's answer.
+bool CheckSzamlaTaskaArany(int Taska, double Taskaertek);
+
+// The calculated value of a job bag (0 without a calculation row).
+TBcd TaskaKalkulaltErtek(int Taska);
+
+}  // namespace SzData
