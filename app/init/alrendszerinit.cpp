@@ -8,6 +8,7 @@
 #include "dispatch/dispatchinit.h"
 #include "editions/editionsinit.h"
 #include "interfaces/kzw/kzwinit.h"
+#include "invoicing/invoicinginit.h"
 #include "jobbag/jobbaginit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "partners/partnerinit.h"
@@ -36,6 +37,7 @@ void Initialization()
     PurchasingInit::Initialization();
     DispatchInit::Initialization();
     EditionsInit::Initialization();
+    InvoicingInit::Initialization();
     KZWInit::Initialization();
 }
 

@@ -122,8 +122,6 @@ const TVaro Varok[] = {
     {"InvoicingHooks", "TaskaszamlaTDFtProc", 86},
     {"InvoicingHooks", "TaskaKulonArasTetelekProc", 86},
     {"InvoicingHooks", "SzamlazandoKtgProc", 86},
-    {"InvoicingHooks", "CheckSzamlaTaskaAranyProc", 82},
-    {"InvoicingHooks", "PartnerTartozasFrissitesProc", 82},
     {"InvoicingHooks", "SzamlaInfoMemoProc", 86},
     {"InvoiceOutputHooks", "PartStatKimenoSzamlaMegtekintesProc", 84},
     {"InvoiceOutputHooks", "EDIHasznalatbanProc", 84},

@@ -1,0 +1,581 @@
+#include "invoicing/szamlamentes.h"
+
+#include "communication/followup/todolezaras.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/kommunikacioszolgaltatas.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "hooks/invoiceoutputhooks.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/data/tervixszamladata.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/pgaftercommit.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pginsert.h"
+#include "platform/db/pgquery.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/db/fields.h"
+#include "ui/guidatamodule.h"
+
+#include <QDate>
+#include <QHash>
+
+namespace TervixSzamlaMentes {
+
+const QStringList UtomunkaTipusok = {
+    QStringLiteral("NAV"),        QStringLiteral("ESZAMLA"),    QStringLiteral("KONYVELES"),
+    QStringLiteral("KESZLET"),    QStringLiteral("ZUP"),        QStringLiteral("NYOMTATAS"),
+    QStringLiteral("PENZTAR"),    QStringLiteral("AUTOESEMENY"), QStringLiteral("QC"),
+    QStringLiteral("NAVISION"),   QStringLiteral("EDI"),
+};
+
+namespace {
+
+const QStringList MegadhatoAfak = {QStringLiteral("25"), QStringLiteral("15"), QStringLiteral("5"), QStringLiteral("0"),
+                                   QStringLiteral("12"), QStringLiteral("20"), QStringLiteral("18"), QStringLiteral("27")};
+
+QHash<QString, TUtomunka>& Munkak()
+{
+    static QHash<QString, TUtomunka> m;
+    return m;
+}
+
+TPgConnection* Kapcsolat()
+{
+    TPgConnection* c = DefaultPgConnection();
+    if (!c)
+        throw Exception(QStringLiteral("Nincs adatbázis kapcsolat!"));
+    return c;
+}
+
+QVariant Datum(TDateTime d) { return d == 0 ? QVariant() : QVariant(DateTimeToQDate(d)); }
+QVariant Bcd(const TBcd& b) { return QVariant::fromValue(b); }
+
+bool Huf(const TFej& f) { return TervixCommonTools::PenznemEgyezik(f.Dev, QStringLiteral("HUF"), false); }
+
+void Lepes(QStringList& Naplo, const QString& Sor, bool Hiba = false)
+{
+    const QString s = Hiba ? QStringLiteral("### HIBA TÖRTÉNT. A HIBAÜZENET: ") + Sor : Sor;
+    Naplo << s;
+    if (Hiba)
+        TervixNaplo::NaplozHiba(s);
+    else
+        TervixNaplo::Naploz(s);
+}
+
+// The line values in the invoice currency, by the one formula.
+void SorErtek(const TSor& s, TBcd& Netto, TBcd& Brutto)
+{
+    TervixSzamlaData::TetelErtekKeplet(s.Db, s.Netto, s.Eng, s.Felar, s.Afa, TBcd(1), false, Netto, Brutto);
+}
+
+// Automatic messages raised while the write runs go out only after its
+// commit; a rollback drops them.
+class TUzenetHalasztas {
+public:
+    explicit TUzenetHalasztas(TPgConnection* c) : FEredeti(KommunikacioSzolgaltatas::AutoUzenetKuldesProc)
+    {
+        auto eredeti = FEredeti;
+        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [c, eredeti](const TervixCommonTools::TAutoUzenetRekord& r,
+                                                                       const QString& b, bool h, const QString& t) {
+            RunAfterCommit(c, [=] {
+                if (eredeti)
+                    eredeti(r, b, h, t);
+            });
+        };
+    }
+    ~TUzenetHalasztas() { KommunikacioSzolgaltatas::AutoUzenetKuldesProc = FEredeti; }
+    TUzenetHalasztas(const TUzenetHalasztas&) = delete;
+    TUzenetHalasztas& operator=(const TUzenetHalasztas&) = delete;
+
+private:
+    decltype(KommunikacioSzolgaltatas::AutoUzenetKuldesProc) FEredeti;
+};
+
+QString DigitsOnly(const QString& s)
+{
+    QString r;
+    for (QChar ch : s)
+        if (ch.isDigit())
+            r += ch;
+    return r.trimmed();
+}
+
+}  // namespace
+
+// --- Checks --------------------------------------------------------------------------
+
+namespace {
+
+void AdoszamFelbontas(const QString& Adoszam, QString& Torzs, QString& AfaKod, QString& MegyeKod)
+{
+    const QString d = DigitsOnly(Adoszam);
+    Torzs = d.left(8).trimmed();
+    AfaKod = d.mid(8, 1);
+    MegyeKod = d.mid(9, 2);
+}
+
+bool CsoportAdoszamRendben(const QString& Adoszam, const QString& CsoportAdoszam, int Partner)
+{
+    const QVariant ot = Kapcsolat()->QueryValue(QStringLiteral("select max(orszagtipus) from partner where code = $1"), {Partner});
+    if (ot.isNull() || ot.toInt() != 0)
+        return true;
+    QString t, a, m;
+    AdoszamFelbontas(Adoszam, t, a, m);
+    if (a != QLatin1String("4"))
+        return true;
+    AdoszamFelbontas(CsoportAdoszam, t, a, m);
+    return a == QLatin1String("5");
+}
+
+// The online tax-number check of the reporting subsystem; without it the
+// check is skipped with a log line.
+bool AdoszamVizsgalat(const QString& Adoszam, int Partner, QStringList& Naplo)
+{
+    if (!InvoiceOutputHooks.AdoszamVizsgalatProc) {
+        Lepes(Naplo, QStringLiteral("Adószám ellenőrzés kihagyva: a NAV modul nem elérhető."));
+        return true;
+    }
+    const QString verzio = InvoiceOutputHooks.NAVVerzioProc ? InvoiceOutputHooks.NAVVerzioProc() : QString();
+    QString adatok;
+    return InvoiceOutputHooks.AdoszamVizsgalatProc(Adoszam, QString::number(Partner), verzio, false, adatok);
+}
+
+}  // namespace
+
+bool Ellenorzes(const TSzamla& Sz, QStringList& Naplo)
+{
+    const TFej& f = Sz.Fej;
+    if (f.Arfolyam.IsZero()) {
+        frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nincs árfolyam!"));
+        return false;
+    }
+    if (f.Tipus == 3 && !f.Proforma) {
+        TBcd n, b;
+        TBcd osszeg;
+        for (const TSor& s : Sz.Sorok) {
+            SorErtek(s, n, b);
+            osszeg = osszeg + b;
+        }
+        if (osszeg.IsNegative()
+            && !frmTervixMsgDialog::TervixQuestion(
+                QStringLiteral("Ez egy normál számla, negatív végösszeggel (") + osszeg.ToString(QLatin1Char(','))
+                    + QStringLiteral("), amit a NAV Online rendszere kifogásolni fog.") + QStringLiteral("\r\n")
+                    + QStringLiteral("Ennek ellenére folytatja a lezárást?"),
+                1))
+            return false;
+    }
+    QStringList hibak;
+    if (f.Nev.trimmed().isEmpty())
+        hibak << QStringLiteral("A vevő név üres!");
+    if (f.Varos.trimmed().isEmpty())
+        hibak << QStringLiteral("A vevő város nincs megadva!");
+    if (f.Dev.trimmed().isEmpty())
+        hibak << QStringLiteral("A deviza mező üres!");
+    if (f.Arfolyam <= TBcd()) {
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Érvénytelen árfolyam!"));
+        return false;
+    }
+    const bool huf = Huf(f);
+    if (huf && f.Arfolyam != TBcd(1)) {
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("A számla devizaneme HUF, de az árfolyam értéke nem 1!"));
+        return false;
+    }
+    if (!huf && f.Arfolyam == TBcd(1)
+        && !frmTervixMsgDialog::TervixQuestion(
+            QStringLiteral("A számla devizaneme nem HUF, ennek ellenére az árfolyam értéke 1! Biztos, hogy folytatja?"), 1))
+        return false;
+    bool uresMe = false, hianyzoMentes = false;
+    for (const TSor& s : Sz.Sorok) {
+        if (!uresMe) {
+            if (s.Me.trimmed().isEmpty()) {
+                hibak << QStringLiteral("Egy vagy több tétel mennyiségi egysége üres!");
+                uresMe = true;
+            } else if (!MegadhatoAfak.contains(s.Afa.ToString())) {
+                hibak << QStringLiteral("Egy vagy több tétel ÁFA értéke (") + s.Afa.ToString(QLatin1Char(','))
+                             + QStringLiteral(") eltér a megadhatóaktól!");
+            }
+        }
+        if (s.Afa.IsZero() && s.NavAdomentesId.trimmed().isEmpty())
+            hianyzoMentes = true;
+    }
+    if (uresMe) {
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("A mennyiségi egységek kitöltése kötelező!"));
+        return false;
+    }
+    if (!f.Proforma) {
+        const bool b331 = TNyomdaProfil::Aktualis().SzamlaBizonylatSorozat();
+        if (!b331 && !f.Adoszam.trimmed().isEmpty()) {
+            TPgQuery q;
+            q.SetConnection(Kapcsolat());
+            q.SetSQLText(QStringLiteral("select adoszam, par_adoszamnavvalid, csoportadoszam from partner where code = :p"));
+            q.ParamByName(QStringLiteral("p"))->SetAsInteger(f.Partner);
+            q.Open();
+            const bool ervenyes = !q.Eof() && q.FieldByName(QStringLiteral("par_adoszamnavvalid"))->AsBoolean();
+            const QString pAdoszam = q.Eof() ? QString() : q.FieldByName(QStringLiteral("adoszam"))->AsString();
+            const QString pCsoport = q.Eof() ? QString() : q.FieldByName(QStringLiteral("csoportadoszam"))->AsString();
+            q.Close();
+            if ((f.Adoszam != pAdoszam || !ervenyes) && !AdoszamVizsgalat(f.Adoszam, f.Partner, Naplo))
+                return false;
+            if (!f.CsoportAdoszam.trimmed().isEmpty() && (f.CsoportAdoszam != pCsoport || !ervenyes)
+                && !AdoszamVizsgalat(f.CsoportAdoszam, f.Partner, Naplo))
+                return false;
+        }
+        if (!CsoportAdoszamRendben(f.Adoszam, f.CsoportAdoszam, f.Partner)
+            && !frmTervixMsgDialog::TervixQuestion(
+                QStringLiteral("Az adószám 4-es adókódú. Nincs megadva az 5-ös adókódú csoport adószám! Kitöltése"
+                               " kötelező! Mégis folytatja?"),
+                1))
+            return false;
+    }
+    if (hianyzoMentes) {
+        frmTervixMsgDialog::TervixErrorMessage(
+            QStringLiteral("Egy 0% áfás téltel (NAV 0% adómentes) adóneme üres a VTSZ törzsben! Kitöltése kötelező!"));
+        return false;
+    }
+    if (!hibak.isEmpty()
+        && !frmTervixMsgDialog::TervixQuestion(QStringLiteral("A program a következő hibákat találta:\r")
+                                                   + hibak.join(QLatin1Char('\r'))
+                                                   + QStringLiteral("\rEnnek ellenére folytatja?"),
+                                               1))
+        return false;
+    return true;
+}
+
+bool KeltEllenorzes(TSzamla& Sz)
+{
+    if (Sz.Fej.Proforma)
+        return true;
+    TPgQuery q;
+    q.SetConnection(Kapcsolat());
+    q.SetSQLText(QStringLiteral("select szamlaszam,  kelt  from szamfo where\n"
+                                "kod = (select max(kod) from szamfo where cegkod=:aktivceg)"));
+    q.ParamByName(QStringLiteral("aktivceg"))->SetAsInteger(Sz.Fej.Cegkod);
+    q.Open();
+    if (q.Eof() || q.FieldByName(QStringLiteral("kelt"))->IsNull())
+        return true;
+    const TDateTime utolso = q.FieldByName(QStringLiteral("kelt"))->AsDateTime();
+    if (Sz.Fej.Kelt >= utolso)
+        return true;
+    Sz.KorabbiKeltElfogadva = frmTervixMsgDialog::TervixQuestion(
+        QStringLiteral("A számla kelte korábbi, mint az utolsó számla kelte!") + QStringLiteral(" ")
+        + DateTimeToQDate(utolso).toString(QStringLiteral("yyyy.MM.dd.")) + QStringLiteral(" ")
+        + QStringLiteral("Folytatja?"));
+    return Sz.KorabbiKeltElfogadva;
+}
+
+// --- The write -----------------------------------------------------------------------
+
+TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
+{
+    TPgTransaction t(tr, TPgNesting::Join);
+    TPgConnection* c = tr.Connection();
+    TUzenetHalasztas halasztas(c);
+    const TFej& f = Sz.Fej;
+    const QString prefix = f.Proforma ? QStringLiteral("p") : QString();
+    TMentett m;
+    m.Proforma = f.Proforma;
+    Lepes(m.Naplo, QStringLiteral("Számla összeállítás kezdete."));
+    if (Sz.Sorok.empty())
+        throw Exception(QStringLiteral("A számlának nincs tétele!"));
+    // Every caller's 0 % line needs its exemption code, not only the editor's.
+    for (size_t i = 0; i < Sz.Sorok.size(); ++i)
+        if (Sz.Sorok[i].Afa.IsZero() && Sz.Sorok[i].NavAdomentesId.trimmed().isEmpty())
+            throw Exception(QStringLiteral("A(z) %1. tétel (%2) 0%-os, de nincs NAV adómentességi kódja!")
+                                .arg(i + 1)
+                                .arg(Sz.Sorok[i].Nev));
+
+    // The line values and their sums in the invoice currency.
+    std::vector<TBcd> nettok(Sz.Sorok.size());
+    TBcd nettoSum, afaSum, tipusSum[3];
+    TSzamlaszamAdatok adatok;
+    adatok.Cegkod = f.Cegkod;
+    adatok.Fizmod = f.Fizmod;
+    adatok.Arfolyam = f.Arfolyam;
+    adatok.Adoszam = f.Adoszam;
+    adatok.Partner = f.Partner;
+    adatok.Teljesites = f.Teljesites;
+    adatok.BeirtSzamlaszam = f.BeirtSzamlaszam;
+    for (size_t i = 0; i < Sz.Sorok.size(); ++i) {
+        const TSor& s = Sz.Sorok[i];
+        TBcd n, b;
+        SorErtek(s, n, b);
+        nettok[i] = n;
+        nettoSum = nettoSum + n;
+        afaSum = afaSum + (b - n);
+        if (s.Tipus >= 0 && s.Tipus <= 2)
+            tipusSum[s.Tipus] = tipusSum[s.Tipus] + n;
+        adatok.Sorok.push_back({s.Jel, n});
+    }
+
+    Lepes(m.Naplo, QStringLiteral("Számlaszám frissítés."));
+    m.Szamlaszam = SzData::KovetkezoSzamlaszam(t, adatok, f.Proforma);
+    Lepes(m.Naplo, QStringLiteral("Új számlaszám: ") + m.Szamlaszam + QStringLiteral(" / Cég: ") + QString::number(f.Cegkod));
+    if (!f.Proforma && !Sz.KorabbiKeltElfogadva) {
+        // Under the numbering lock no other workstation saves meanwhile.
+        const QVariant utolso = c->QueryValue(
+            QStringLiteral("select max(kelt) from szamfo where kod = (select max(kod) from szamfo where cegkod = $1)"),
+            {f.Cegkod});
+        if (!utolso.isNull() && f.Kelt != 0 && DateTimeToQDate(f.Kelt) < utolso.toDate())
+            throw Exception(QStringLiteral("A számla kelte korábbi, mint az utolsó számla kelte!") + QStringLiteral(" ")
+                            + utolso.toDate().toString(QStringLiteral("yyyy.MM.dd.")));
+    }
+
+    Lepes(m.Naplo, QStringLiteral("Számla összesenek."));
+    m.Netto = TervixSzamlaData::KerekitesEgeszre(f.Arfolyam * nettoSum);
+    m.Afa = TervixSzamlaData::KerekitesEgeszre(f.Arfolyam * afaSum);
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    if (f.Arfolyam == TBcd(1) && !ny.KodIn({379, 5056})) {
+        Lepes(m.Naplo, QStringLiteral("HUF ág."));
+        m.DNetto = m.Netto;
+        m.DAfa = m.Afa;
+    } else {
+        Lepes(m.Naplo, QStringLiteral("Dev. ág."));
+        m.DNetto = TervixSzamlaData::KerekitesFillerre(nettoSum);
+        m.DAfa = TervixSzamlaData::KerekitesFillerre(afaSum);
+    }
+    const bool fizetve = f.Fizmod == 1 || f.Fizmod == 4;
+    TBcd tipusHuf[3];
+    for (int i = 0; i < 3; ++i)
+        tipusHuf[i] = TervixSzamlaData::KerekitesEgeszre(tipusSum[i] * f.Arfolyam);
+
+    Lepes(m.Naplo, QStringLiteral("Számla mentése."));
+    TPgRowValues fej{
+        {QStringLiteral("szamlaszam"), m.Szamlaszam},
+        {QStringLiteral("tipus"), f.Proforma ? 6 : f.Tipus},
+        {QStringLiteral("cegkod"), f.Cegkod},
+        {QStringLiteral("partner"), f.Partner},
+        {QStringLiteral("nev"), f.Nev},
+        {QStringLiteral("adoszam"), f.Adoszam},
+        {QStringLiteral("csoportadoszam"), f.CsoportAdoszam},
+        {QStringLiteral("orszagtipus"), f.Orszagtipus},
+        {QStringLiteral("isz"), f.Isz},
+        {QStringLiteral("varos"), f.Varos},
+        {QStringLiteral("cim"), f.Cim},
+        {QStringLiteral("userkod"), TervixCommonTools::AktUserKod},
+        {QStringLiteral("kelt"), Datum(f.Kelt)},
+        {QStringLiteral("teljesites"), Datum(f.Teljesites)},
+        {QStringLiteral("fizetes"), Datum(f.Fizetes)},
+        {QStringLiteral("fizmod"), f.Fizmod},
+        {QStringLiteral("dev"), f.Dev},
+        {QStringLiteral("arfolyam"), Bcd(f.Arfolyam)},
+        {QStringLiteral("netto"), Bcd(m.Netto)},
+        {QStringLiteral("afa"), Bcd(m.Afa)},
+        {QStringLiteral("dnetto"), Bcd(m.DNetto)},
+        {QStringLiteral("dafa"), Bcd(m.DAfa)},
+        {QStringLiteral("fizetett"), Bcd(fizetve ? m.Netto + m.Afa : TBcd())},
+        {QStringLiteral("dfizetett"), Bcd(fizetve ? m.DNetto + m.DAfa : TBcd())},
+        {QStringLiteral("normal"), Bcd(tipusHuf[0])},
+        {QStringLiteral("termekdij"), Bcd(tipusHuf[1])},
+        {QStringLiteral("eloleg"), Bcd(tipusHuf[2])},
+        {QStringLiteral("megjegyzes"), QString(f.Megjegyzes).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QString())},
+        {QStringLiteral("bank"), f.Bank},
+        {QStringLiteral("iban"), f.Iban},
+        {QStringLiteral("szotar"), f.Szotar},
+        {QStringLiteral("kapcsoltszamla"), f.Kapcsoltszamla},
+        {QStringLiteral("storno"), f.Storno},
+        {QStringLiteral("x_ins_user"), TervixCommonTools::AktUserKod},
+    };
+    if (fizetve)
+        fej.push_back({QStringLiteral("fizetettd"), c->QueryValue(QStringLiteral("select current_date"))});
+    m.Kod = PgInsertRow(c, prefix + QStringLiteral("szamfo"), fej).toInt();
+    if (m.Kod < 1)
+        throw Exception(QStringLiteral("A számla fej kódja nem lehet 1-nél kisebb!"));
+    Lepes(m.Naplo, QStringLiteral("Kódja: ") + QString::number(m.Kod));
+
+    std::vector<TPgRowValues> sorok;
+    QStringList elolegek;
+    for (const TSor& s : Sz.Sorok) {
+        sorok.push_back({{QStringLiteral("kod"), m.Kod},
+                         {QStringLiteral("tipus"), s.Tipus},
+                         {QStringLiteral("taska"), s.Taska},
+                         {QStringLiteral("nev"), s.Nev},
+                         {QStringLiteral("vtsz"), s.Vtsz},
+                         {QStringLiteral("me"), s.Me},
+                         {QStringLiteral("db"), Bcd(s.Db)},
+                         {QStringLiteral("netto"), Bcd(s.Netto)},
+                         {QStringLiteral("eng"), Bcd(s.Eng)},
+                         {QStringLiteral("felar"), Bcd(s.Felar)},
+                         {QStringLiteral("afa"), Bcd(s.Afa)},
+                         {QStringLiteral("nav_adomentes_id"), s.NavAdomentesId},
+                         {QStringLiteral("adattipus"), s.Adattipus},
+                         {QStringLiteral("adat"), s.Adat},
+                         {QStringLiteral("jel"), s.Jel},
+                         {QStringLiteral("kontir"), s.Kontir},
+                         {QStringLiteral("khkod"),
+                          TervixCommonTools::IsNavisionFeladasAktiv() ? s.Kontir : s.Khkod}});
+        if (s.Tipus == 3 && s.Adattipus == 1 && !elolegek.contains(s.Adat))
+            elolegek << s.Adat;
+    }
+    Lepes(m.Naplo, QStringLiteral("Másolás."));
+    PgInsertRows(c, prefix + QStringLiteral("szamal"), sorok);
+    if (!f.Proforma)
+        for (const QString& e : elolegek)
+            TervixSzamlaData::ElolegFelhasznalasFrissites(e);
+
+    Lepes(m.Naplo, QStringLiteral("Táska állapot?"));
+    if (!f.Proforma) {
+        const int cel = TervixCommonTools::Nyomda.SzamlaAllapot;
+        for (const TTaskaLezaras& l : Sz.Taskak) {
+            Lepes(m.Naplo, QStringLiteral("Táska kód/szám: %1/%2").arg(l.Szam).arg(l.Taskaszam));
+            if (f.Tipus > 1 && l.Lezar && cel > 0) {
+                // Forward only, with the job bag's row locked against a
+                // concurrent change.
+                const QVariant most = c->QueryValue(
+                    QStringLiteral("select max(allapot) from (select allapot from taska where szam = $1 for update) t"), {l.Szam});
+                if (!most.isNull() && most.toInt() < cel) {
+                    if (GuiAdatmodul)
+                        GuiAdatmodul->TaskaAllapotAllitas(l.Szam, cel, true, false);
+                    else
+                        c->ExecSQL(QStringLiteral("update taska set allapot = $1 where szam = $2 and allapot < $1"),
+                                   {cel, l.Szam});
+                }
+            }
+            for (auto [tipus, tick] : {std::pair{8, l.TaskaEngLezar}, std::pair{9, l.SzallitasEngLezar}}) {
+                if (!tick)
+                    continue;
+                const int allapot = TodoLezaras::TaskaTodoAllapot(l.Szam, tipus);
+                if (allapot >= 0 && allapot < 3)
+                    TodoLezaras::TaskaTodoAllapotBeallitasa(l.Szam, tipus, 3);
+            }
+        }
+        TervixSzamlaData::PartnerTartozasFrissites(f.Partner);
+
+        // The follow-up steps, done after the commit.
+        QStringList lepesek = {QStringLiteral("NAV"), QStringLiteral("ESZAMLA")};
+        if (ny.Csalad1())
+            lepesek << QStringLiteral("KONYVELES");
+        if (ny.Csalad427())
+            lepesek << QStringLiteral("KESZLET");
+        if (ny.KodIn({325, 485}))
+            lepesek << QStringLiteral("ZUP");
+        lepesek << QStringLiteral("NYOMTATAS");
+        if (SzData::Rekord().Penztarbizonylattal && f.Fizmod == 1 && f.Arfolyam == TBcd(1))
+            lepesek << QStringLiteral("PENZTAR");
+        lepesek << QStringLiteral("AUTOESEMENY");
+        if (c->QueryValue(QStringLiteral("select count(*) from partner where code = $1 and"
+                                         " coalesce(nullif(trim(qc_nyomdakod), ''), '0') ~ '^[0-9]+$' and"
+                                         " coalesce(nullif(trim(qc_nyomdakod), ''), '0')::integer > 0"),
+                          {f.Partner})
+                .toInt()
+            > 0)
+            lepesek << QStringLiteral("QC");
+        if (TervixCommonTools::IsNavisionFeladasAktiv())
+            lepesek << QStringLiteral("NAVISION");
+        lepesek << QStringLiteral("EDI");
+        std::vector<TPgRowValues> sor;
+        for (const QString& l : lepesek)
+            sor.push_back({{QStringLiteral("tipus"), l},
+                           {QStringLiteral("szamfo_kod"), m.Kod},
+                           {QStringLiteral("sorrend"), int(UtomunkaTipusok.indexOf(l))}});
+        PgInsertRows(c, QStringLiteral("szamla_utomunka"), sor);
+    } else {
+        const int kod = m.Kod;
+        RunAfterCommit(c, [kod] { UjSzamlaAutoEsemeny(kod, true); });
+    }
+    t.Commit();
+    Lepes(m.Naplo, QStringLiteral("Tranzakció lezárva."));
+    return m;
+}
+
+// --- After the commit ----------------------------------------------------------------
+
+void Regisztral(const QString& Tipus, TUtomunka Munka)
+{
+    if (Munka)
+        Munkak().insert(Tipus, std::move(Munka));
+    else
+        Munkak().remove(Tipus);
+}
+
+int UtomunkaFeldolgozas()
+{
+    TPgConnection* c = DefaultPgConnection();
+    if (!c || !c->Connected() || c->InTransaction() || Munkak().isEmpty())
+        return 0;
+    QStringList tipusok = Munkak().keys();
+    QList<int> probalt;
+    int kesz = 0;
+    for (;;) {
+        int kod = 0, szamfo = 0;
+        QString tipus, hiba;
+        {
+            TPgTransaction tr(c, TPgTransactionMode::New);
+            TPgQuery q;
+            q.SetConnection(c);
+            q.SetSQLText(QStringLiteral("select kod, tipus, szamfo_kod from szamla_utomunka"
+                                        " where kesz is null and tipus = any(cast(:tipusok as text[]))"
+                                        " and kod <> all(cast(:probalt as integer[]))"
+                                        " order by szamfo_kod, sorrend, kod limit 1 for update skip locked"));
+            QStringList t;
+            for (const QString& s : tipusok)
+                t << QLatin1Char('"') + s + QLatin1Char('"');   // kinds are this unit's own names
+            QStringList p;
+            for (int k : probalt)
+                p << QString::number(k);
+            q.ParamByName(QStringLiteral("tipusok"))->SetValue(QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}'));
+            q.ParamByName(QStringLiteral("probalt"))->SetValue(QLatin1Char('{') + p.join(QLatin1Char(',')) + QLatin1Char('}'));
+            q.Open();
+            if (q.Eof())
+                break;
+            kod = q.FieldByName(QStringLiteral("kod"))->AsInteger();
+            tipus = q.FieldByName(QStringLiteral("tipus"))->AsString();
+            szamfo = q.FieldByName(QStringLiteral("szamfo_kod"))->AsInteger();
+            q.Close();
+            probalt << kod;
+            const TUtomunka munka = Munkak().value(tipus);
+            try {
+                TervixNaplo::Naploz(QStringLiteral("Számla utómunka: %1 / %2").arg(tipus).arg(szamfo));
+                munka(szamfo);
+                c->ExecSQL(QStringLiteral("update szamla_utomunka set kesz = clock_timestamp(), hiba = null where kod = $1"),
+                           {kod});
+                tr.Commit();
+                ++kesz;
+                continue;
+            } catch (const std::exception& e) {
+                hiba = QString::fromUtf8(e.what());
+            }
+        }
+        TervixNaplo::NaplozHiba(QStringLiteral("Számla utómunka hiba (%1 / %2): %3").arg(tipus).arg(szamfo).arg(hiba));
+        try {
+            c->ExecSQL(QStringLiteral("update szamla_utomunka set hiba = $1 where kod = $2 and kesz is null"), {hiba, kod});
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(QString::fromUtf8(e.what()));
+        }
+    }
+    return kesz;
+}
+
+void UjSzamlaAutoEsemeny(int Kod, bool Proforma)
+{
+    TPgQuery q;
+    q.SetConnection(Kapcsolat());
+    q.SetSQLText(QStringLiteral("select f.partner, f.cegkod, f.nev, f.szamlaszam, f.netto + f.afa as brutto, f.fizetes,"
+                                " coalesce(p.engedely, 0) as engedely from ")
+                 + (Proforma ? QStringLiteral("pszamfo") : QStringLiteral("szamfo"))
+                 + QStringLiteral(" f left join partner p on p.code = f.partner where f.kod = :kod"));
+    q.ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
+    q.Open();
+    if (q.Eof())
+        return;
+    TervixCommonTools::TAutoUzenetRekord r;
+    r.Esemeny = Proforma ? 15 : 14;
+    r.Partner = q.FieldByName(QStringLiteral("partner"))->AsInteger();
+    r.Cegkod = q.FieldByName(QStringLiteral("cegkod"))->AsInteger();
+    r.Feltetel = q.FieldByName(QStringLiteral("engedely"))->AsInteger();
+    r.Relacio = QStringLiteral("<=");
+    const TField* fiz = q.FieldByName(QStringLiteral("fizetes"));
+    r.Uzenetszoveg = (Proforma ? QStringLiteral("Új proforma számla") : QStringLiteral("Új számla")) + QStringLiteral(": ")
+                     + q.FieldByName(QStringLiteral("nev"))->AsString() + QStringLiteral("\r")
+                     + QStringLiteral("Száma") + QStringLiteral(": ") + q.FieldByName(QStringLiteral("szamlaszam"))->AsString()
+                     + QStringLiteral("\r") + QStringLiteral("Fizetendő") + QStringLiteral(": ")
+                     + FormatBcd(QStringLiteral("0.00"),
+                                 TervixSzamlaData::KerekitesFillerre(q.FieldByName(QStringLiteral("brutto"))->AsBCD()))
+                     + QStringLiteral("\r") + QStringLiteral("Határidő") + QStringLiteral(": ")
+                     + (fiz->IsNull() ? QString() : DateTimeToQDate(fiz->AsDateTime()).toString(QStringLiteral("yyyy.MM.dd")));
+    KommunikacioSzolgaltatas::AutoUzenetKuldes(r);
+}
+
+}  // namespace TervixSzamlaMentes

@@ -1,0 +1,117 @@
+#pragma once
+// Saving a new invoice or proforma: the editor's head and lines as values,
+// the checks that may stop the save, the write inside the caller's
+// transaction (number under the parameter row lock, head, lines, totals by
+// the one rounding, job-bag states, the partner's debt, the follow-up steps
+// queued), and the queue of follow-up steps run after the commit.
+//
+//   TervixSzamlaMentes::TMentett m;
+//   {
+//       TPgTransaction tr(GlobalPgConnection.data());
+//       m = TervixSzamlaMentes::Mentes(tr, szamla);
+//       tr.Commit();
+//   }
+//   TervixSzamlaMentes::UtomunkaFeldolgozas();
+//
+// The caller's lines are only read: a failed write leaves them as they were.
+
+#include "platform/core/datetime.h"
+#include "platform/core/fmtbcd.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class TPgTransaction;
+
+namespace TervixSzamlaMentes {
+
+struct TFej {
+    bool Proforma = false;
+    // 3 normal, 1 advance, 2 partial, 5 correcting (6 proforma is set here)
+    int Tipus = 3;
+    int Cegkod = 1;
+    int Partner = 0;
+    QString Nev, Adoszam, CsoportAdoszam;
+    int Orszagtipus = 0;
+    QString Isz, Varos, Cim;
+    TDateTime Kelt = 0, Teljesites = 0, Fizetes = 0;
+    int Fizmod = 2;
+    QString Dev = QStringLiteral("HUF");
+    TBcd Arfolyam = TBcd(1);
+    QString Megjegyzes, Bank, Iban;
+    int Szotar = 0;
+    int Kapcsoltszamla = 0;
+    bool Storno = false;
+    // The typed number of the installations that type their numbers.
+    QString BeirtSzamlaszam;
+};
+
+struct TSor {
+    int Tipus = 0;   // 0 ordinary, 1 product fee, 2 advance, 3 deduction of an advance
+    QString Taska, Nev, Vtsz, Me;
+    TBcd Db, Netto, Eng, Felar, Afa;
+    QString NavAdomentesId;
+    int Adattipus = 0;
+    QString Adat, Jel, Kontir, Khkod;
+};
+
+// A job bag of the lines with what the save does to it.
+struct TTaskaLezaras {
+    QString Taskaszam;
+    int Szam = 0;
+    bool Lezar = false;
+    bool TaskaEngLezar = false, SzallitasEngLezar = false;
+};
+
+struct TSzamla {
+    TFej Fej;
+    std::vector<TSor> Sorok;
+    std::vector<TTaskaLezaras> Taskak;
+    // The user has already accepted an issue date earlier than the last
+    // invoice's (the question before the write).
+    bool KorabbiKeltElfogadva = false;
+};
+
+struct TMentett {
+    int Kod = 0;
+    QString Szamlaszam;
+    bool Proforma = false;
+    TBcd Netto, Afa, DNetto, DAfa;
+    QStringList Naplo;
+};
+
+// The checks before the write, with their questions (go on: true). The
+// messages are the editor's; a stop has been shown to the user already.
+bool Ellenorzes(const TSzamla& Sz, QStringList& Naplo);
+
+// The last issue date of the company's invoices, and the question when the
+// new one is earlier (no stop; the answer is kept in KorabbiKeltElfogadva).
+bool KeltEllenorzes(TSzamla& Sz);
+
+// The write inside the caller's transaction. Raises (and the caller's
+// rollback gives the number back) on any failure: a line with a 0 % rate
+// and no exemption code, an issue date earlier than the last invoice's of
+// the company found under the lock and not accepted, a taken number.
+TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz);
+
+// The follow-up steps of saved outgoing invoices, in this order.
+extern const QStringList UtomunkaTipusok;
+using TUtomunka = std::function<void(int SzamfoKod)>;
+// Handlers by kind, registered at start-up by the subsystems that do the
+// work; an empty handler removes it. Kinds without a handler stay queued.
+void Regisztral(const QString& Tipus, TUtomunka Munka);
+// Runs the pending steps with a handler, oldest invoice first and in step
+// order within one invoice, each in its own transaction with its row
+// locked; the handler's writes and the done mark commit together. A failing
+// step keeps its message, stays pending and holds back the later steps of
+// its invoice. Nothing inside an open transaction. Returns the steps done.
+int UtomunkaFeldolgozas();
+
+// The automatic event of a new invoice (code 14 "Új számla") or proforma
+// (code 15 "Új proforma számla").
+void UjSzamlaAutoEsemeny(int Kod, bool Proforma);
+
+}  // namespace TervixSzamlaMentes

@@ -1,0 +1,542 @@
+// Saving invoices on the test server: the invoice scenarios (typed lines,
+// discounts and surcharges, EUR, proforma, correcting, cash and card,
+// advance and its deduction) with the invariants after every save; the
+// checks' messages; a failure at every statement of the write leaving every
+// table as it was; the follow-up queue after the commit; the job-bag and
+// to-do states; concurrent client processes; the held parameter row.
+#include "invoicing/szamlamentes.h"
+
+#include "framework/kommunikacioszolgaltatas.h"
+#include "framework/tervixcommontools.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/data/tervixszamladata.h"
+#include "platform/db/pgaftercommit.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/gui/dialogs.h"
+#include "tests/stock/keszletinvariansok.h"
+#include "tests/support/bcdtext.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/childtest.h"
+#include "tests/support/globalscopes.h"
+#include "tests/support/raised.h"
+
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tvxtest::Bcd;
+using namespace TervixSzamlaMentes;
+
+constexpr const char* Torzsadatok =
+    "insert into szadm (jel) values ('21/');"
+    "insert into fizmod (kod, nev) values (1, 'Készpénz'), (2, 'Átutalás'), (4, 'Bankkártya');"
+    "insert into partner (code, company, orszagtipus, hitelkeret) values (5, 'Vevő Kft.', 0, 0),"
+    " (6, 'Külföldi GmbH', 1, 0);"
+    "insert into taska (szam, taskaszam, cim, allapot) values (101, 'T101', 'Szórólap', 10), (102, 'T102', 'Plakát', 60);"
+    "insert into taskatodo (taska, tipus, allapot) values (101, 8, 0), (101, 9, 3)";
+
+TSor Sor(const char* Db, const char* Netto, const char* Afa, const char* Eng = "0", const char* Felar = "0", int Tipus = 0)
+{
+    TSor s;
+    s.Tipus = Tipus;
+    s.Nev = QStringLiteral("Tétel");
+    s.Me = QStringLiteral("db");
+    s.Db = Bcd(Db);
+    s.Netto = Bcd(Netto);
+    s.Afa = Bcd(Afa);
+    s.Eng = Bcd(Eng);
+    s.Felar = Bcd(Felar);
+    if (s.Afa.IsZero())
+        s.NavAdomentesId = QStringLiteral("AAM");
+    return s;
+}
+
+TSzamla Szamla(int Partner = 5, const char* Dev = "HUF", const char* Arfolyam = "1", int Fizmod = 2)
+{
+    TSzamla sz;
+    sz.Fej.Partner = Partner;
+    sz.Fej.Nev = QStringLiteral("Vevő Kft.");
+    sz.Fej.Varos = QStringLiteral("Budapest");
+    sz.Fej.Kelt = sz.Fej.Teljesites = EncodeDate(2021, 3, 1);
+    sz.Fej.Fizetes = EncodeDate(2021, 3, 9);
+    sz.Fej.Dev = QString::fromLatin1(Dev);
+    sz.Fej.Arfolyam = Bcd(Arfolyam);
+    sz.Fej.Fizmod = Fizmod;
+    sz.Sorok = {Sor("3", "10.005", "27"), Sor("1", "1000", "5")};
+    return sz;
+}
+
+// The invariants over everything saved.
+QStringList Megsertesek(const std::map<int, int>& TaskaElotte = {})
+{
+    QStringList r;
+    auto sql = [](const QString& s) { return keszletinvariansok::Lekerdezes(s); };
+    // I1: the head's totals are the one rounding over its lines (the server
+    // computing with round() the same way), and the VAT summary adds up.
+    for (const QString& p : {QString(), QStringLiteral("p")}) {
+        for (auto q = sql(QStringLiteral(
+                 "select f.kod, f.netto::text, f.afa::text, f.dnetto::text, f.dafa::text,"
+                 " round(f.arfolyam * sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100, 2)), 0)::text,"
+                 " round(f.arfolyam * sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100 * (100 + a.afa) / 100, 2)"
+                 "   - round(a.db * a.netto * (100 - a.eng + a.felar) / 100, 2)), 0)::text,"
+                 " case when f.arfolyam = 1 then round(f.arfolyam * sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100, 2)), 0)"
+                 "   else round(sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100, 2)), 2) end::text,"
+                 " f.normal + f.termekdij + f.eloleg = coalesce(round(f.arfolyam * sum(round(a.db * a.netto * (100 - a.eng + a.felar)"
+                 "   / 100, 2)) filter (where a.tipus = 0), 0), 0) + coalesce(round(f.arfolyam * sum(round(a.db * a.netto * (100"
+                 "   - a.eng + a.felar) / 100, 2)) filter (where a.tipus = 1), 0), 0) + coalesce(round(f.arfolyam *"
+                 "   sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100, 2)) filter (where a.tipus = 2), 0), 0)"
+                 " from %1szamfo f join %1szamal a on a.kod = f.kod group by f.kod order by f.kod")
+                                   .arg(p));
+             !q->Eof(); q->Next()) {
+            const int kod = q->Fields()[0]->AsInteger();
+            auto v = [&q](int i) { return Bcd(q->Fields()[i]->AsString().toLatin1().constData()); };
+            if (v(1) != v(5) || v(2) != v(6) || v(3) != v(7))
+                r << QStringLiteral("I1 %1head %2: %3/%4/%5 against %6/%7/%8")
+                         .arg(p)
+                         .arg(kod)
+                         .arg(q->Fields()[1]->AsString(), q->Fields()[2]->AsString(), q->Fields()[3]->AsString(),
+                              q->Fields()[5]->AsString(), q->Fields()[6]->AsString(), q->Fields()[7]->AsString());
+            if (!q->Fields()[8]->IsNull() && !q->Fields()[8]->AsBoolean())
+                r << QStringLiteral("I2 %1head %2: the type split differs").arg(p).arg(kod);
+            std::unique_ptr<TTervixSzamlaData> sz;
+            if (p.isEmpty())
+                sz = std::make_unique<TTervixKimenoSzamlaData>();
+            else
+                sz = std::make_unique<TTervixProformaSzamlaData>();
+            sz->Megnyitas(kod);
+            TBcd n, a, b;
+            const auto sorok = TervixSzamlaData::AfaOsszesites(sz.get(), sz->dsTetelek(true), false, true, false, n, a, b);
+            TBcd sn, sa;
+            for (const auto& s : sorok) {
+                sn = sn + s.Netto;
+                sa = sa + s.Ertek;
+            }
+            const bool huf = sz->daArfolyamBcd() == TBcd(1);
+            if (sn != n || sa != a || (huf ? TervixSzamlaData::KerekitesEgeszre(a) != sz->daDAFA() : a != sz->daDAFA()))
+                r << QStringLiteral("I1 %1head %2: the VAT summary %3 against the head's %4")
+                         .arg(p)
+                         .arg(kod)
+                         .arg(a.ToString(), sz->daDAFA().ToString());
+        }
+    }
+    // I3: distinct and gapless per company and prefix.
+    for (auto q = sql(QStringLiteral(
+             "select cegkod, regexp_replace(szamlaszam, '[0-9]+$', '') as e, count(*), count(distinct szamlaszam),"
+             " min(substring(szamlaszam from '[0-9]+$')::integer), max(substring(szamlaszam from '[0-9]+$')::integer)"
+             " from (select cegkod, szamlaszam from szamfo union all select cegkod, szamlaszam from pszamfo) s"
+             " group by 1, 2"));
+         !q->Eof(); q->Next())
+        if (q->Fields()[2]->AsInteger() != q->Fields()[3]->AsInteger() || q->Fields()[4]->AsInteger() != 1
+            || q->Fields()[5]->AsInteger() != q->Fields()[2]->AsInteger())
+            r << QStringLiteral("I3 company %1 series '%2': %3 numbers, %4 distinct, %5..%6")
+                     .arg(q->Fields()[0]->AsInteger())
+                     .arg(q->Fields()[1]->AsString())
+                     .arg(q->Fields()[2]->AsInteger())
+                     .arg(q->Fields()[3]->AsInteger())
+                     .arg(q->Fields()[4]->AsInteger())
+                     .arg(q->Fields()[5]->AsInteger());
+    // I4: the stored debt is the open amount of the active invoices.
+    for (auto q = sql(QStringLiteral(
+             "select p.code, coalesce(p.tartozas, 0), round(coalesce((select sum(netto + afa - coalesce(fizetett, 0)) from"
+             " szamfo f where f.partner = p.code and not storno and not stornozott), 0), 0) from partner p"));
+         !q->Eof(); q->Next())
+        if (q->Fields()[1]->AsLargeInt() != q->Fields()[2]->AsLargeInt())
+            r << QStringLiteral("I4 partner %1: debt %2, open %3")
+                     .arg(q->Fields()[0]->AsInteger())
+                     .arg(q->Fields()[1]->AsLargeInt())
+                     .arg(q->Fields()[2]->AsLargeInt());
+    // I6: a proforma queues nothing.
+    if (GlobalPgConnection->QueryValue(QStringLiteral("select count(*) from szamla_utomunka u join pszamfo p on p.kod ="
+                                                      " u.szamfo_kod where not exists (select 1 from szamfo f where f.kod ="
+                                                      " u.szamfo_kod)"))
+            .toInt()
+        > 0)
+        r << QStringLiteral("I6 a proforma key in the follow-up queue");
+    // I9: job-bag states only move forward.
+    for (const auto& [szam, elotte] : TaskaElotte) {
+        const int most = GlobalPgConnection->QueryValue(QStringLiteral("select allapot from taska where szam = $1"), {szam}).toInt();
+        if (most < elotte)
+            r << QStringLiteral("I9 job bag %1 went back from %2 to %3").arg(szam).arg(elotte).arg(most);
+    }
+    return r;
+}
+
+std::map<int, int> TaskaAllapotok()
+{
+    std::map<int, int> m;
+    for (auto q = keszletinvariansok::Lekerdezes(QStringLiteral("select szam, allapot from taska")); !q->Eof(); q->Next())
+        m[q->Fields()[0]->AsInteger()] = q->Fields()[1]->AsInteger();
+    return m;
+}
+
+class SzamlaMentes : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "pszamfo", "pszamal", "fizmod", "partner",
+                                            "taska", "taskatodo", "szamla_utomunka", "autolog"}};
+    tvxtest::TInstallationScope FNyomda{375};
+    tvxtest::TUserScope FUser{7};
+    QList<TervixCommonTools::TAutoUzenetRekord> Uzenetek;
+
+    void SetUp() override
+    {
+        SzData::Felejt();
+        Db().Exec(Torzsadatok);
+        TervixCommonTools::Nyomda.SzamlaAllapot = 50;
+        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
+                                                                const QString&, bool, const QString&) { Uzenetek << r; };
+    }
+    void TearDown() override
+    {
+        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        for (const QString& t : UtomunkaTipusok)
+            Regisztral(t, nullptr);
+        SzData::Felejt();
+    }
+
+    static TMentett Ment(const TSzamla& sz)
+    {
+        TMentett m;
+        TPgTransaction tr(Conn());
+        m = Mentes(tr, sz);
+        tr.Commit();
+        return m;
+    }
+    static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
+};
+
+TEST_F(SzamlaMentes, InvoiceScenariosKeepTheInvariantsAfterEverySave)
+{
+    const auto taskak = TaskaAllapotok();
+    struct TEset {
+        const char* Nev;
+        std::function<TSzamla()> Keszit;
+        const char* Szam;
+        const char* Fej;   // netto afa dnetto dafa fizetett dfizetett
+    } esetek[] = {
+        {"typed lines in HUF", [] { return Szamla(); }, "21/0001", "1030 58 1030 58 0 0"},
+        {"discounts and surcharges", [] {
+             TSzamla s = Szamla();
+             s.Sorok = {Sor("1", "1000", "27", "10", "5"), Sor("2", "333.335", "27", "15", "0")};
+             return s;
+         }, "21/0002", "1517 410 1517 410 0 0"},
+        {"in EUR", [] {
+             TSzamla s = Szamla(6, "EUR", "385.55");
+             s.Sorok = {Sor("1", "12.345", "27"), Sor("1", "100", "0")};
+             return s;
+         }, "21/0003", "43317 1284 112.35 3.33 0 0"},
+        {"a proforma", [] {
+             TSzamla s = Szamla();
+             s.Fej.Proforma = true;
+             return s;
+         }, "P21/0001", "1030 58 1030 58 0 0"},
+        {"cash", [] { return Szamla(5, "HUF", "1", 1); }, "21/0004", "1030 58 1030 58 1088 1088"},
+        {"card", [] { return Szamla(5, "HUF", "1", 4); }, "21/0005", "1030 58 1030 58 1088 1088"},
+        {"correcting", [] {
+             TSzamla s = Szamla();
+             s.Fej.Tipus = 5;
+             s.Fej.Kapcsoltszamla = 1;
+             s.Sorok = {Sor("-3", "10.005", "27")};
+             return s;
+         }, "21/0006", "-30 -8 -30 -8 0 0"},
+        {"an advance", [] {
+             TSzamla s = Szamla();
+             s.Fej.Tipus = 1;
+             s.Sorok = {Sor("1", "5000", "27", "0", "0", 2)};
+             return s;
+         }, "21/0007", "5000 1350 5000 1350 0 0"},
+        {"the advance deducted", [] {
+             TSzamla s = Szamla();
+             TSor d = Sor("1", "-5000", "27", "0", "0", 3);
+             d.Adattipus = 1;
+             d.Adat = QStringLiteral("21/0007");
+             s.Sorok = {Sor("1", "8000", "27"), d};
+             return s;
+         }, "21/0008", "3000 810 3000 810 0 0"},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        const TSzamla sz = e.Keszit();
+        const TMentett m = Ment(sz);
+        EXPECT_EQ(m.Szamlaszam, QString::fromLatin1(e.Szam));
+        EXPECT_EQ(Ertek(QStringLiteral("select concat_ws(' ', netto::bigint, afa::bigint, trim_scale(dnetto),"
+                                       " trim_scale(dafa), trim_scale(fizetett), trim_scale(dfizetett)) from %1szamfo"
+                                       " where kod = %2")
+                            .arg(sz.Fej.Proforma ? "p" : "")
+                            .arg(m.Kod)),
+                  e.Fej);
+        const QStringList h = Megsertesek(taskak);
+        EXPECT_TRUE(h.isEmpty()) << h.join("\n").toStdString();
+    }
+    EXPECT_EQ(Ertek("select felhasznalteloleg from szamfo where szamlaszam = '21/0007'"), "5000.00");
+    EXPECT_EQ(Ertek("select eloleg from szamfo where szamlaszam = '21/0007'"), "5000.00");
+    EXPECT_EQ(Ertek("select tipus from pszamfo"), "6");
+    EXPECT_EQ(Ertek("select fizetettd = current_date from szamfo where szamlaszam = '21/0004'"), "t");
+    // Follow-up steps of each outgoing invoice, none of the proforma.
+    EXPECT_EQ(Ertek("select count(distinct szamfo_kod) from szamla_utomunka"), "8");
+    EXPECT_EQ(Ertek("select string_agg(u.tipus, ',' order by u.sorrend) from szamla_utomunka u join szamfo f on f.kod ="
+                    " u.szamfo_kod where f.szamlaszam = '21/0004'"),
+              "NAV,ESZAMLA,NYOMTATAS,PENZTAR,AUTOESEMENY,EDI");
+}
+
+TEST_F(SzamlaMentes, TheEventOfAProformaAfterItsCommitWithItsOwnCodeAndPrefix)
+{
+    TSzamla sz = Szamla();
+    sz.Fej.Proforma = true;
+    {
+        TPgTransaction tr(Conn());
+        Mentes(tr, sz);
+        EXPECT_TRUE(Uzenetek.isEmpty());
+        tr.Commit();
+    }
+    ASSERT_EQ(Uzenetek.size(), 1);
+    EXPECT_EQ(Uzenetek[0].Esemeny, 15);
+    EXPECT_EQ(Uzenetek[0].Uzenetszoveg,
+              "Új proforma számla: Vevő Kft.\rSzáma: P21/0001\rFizetendő: 1088,00\rHatáridő: 2021.03.09");
+    Uzenetek.clear();
+    Regisztral(QStringLiteral("AUTOESEMENY"), [](int Kod) { UjSzamlaAutoEsemeny(Kod, false); });
+    Ment(Szamla());
+    EXPECT_EQ(UtomunkaFeldolgozas(), 1);
+    ASSERT_EQ(Uzenetek.size(), 1);
+    EXPECT_EQ(Uzenetek[0].Esemeny, 14);
+    EXPECT_TRUE(Uzenetek[0].Uzenetszoveg.startsWith("Új számla: Vevő Kft.\rSzáma: 21/0001"));
+    EXPECT_EQ(Uzenetek[0].Relacio, "<=");
+}
+
+// The job bag closes forward only; the permission to-dos are ticked; their
+// messages go out after the commit; a proforma touches neither.
+TEST_F(SzamlaMentes, JobBagsMoveForwardAndToDoMessagesWaitForTheCommit)
+{
+    TSzamla sz = Szamla();
+    sz.Sorok[0].Taska = QStringLiteral("T101");
+    sz.Taskak = {{QStringLiteral("T101"), 101, true, true, true}, {QStringLiteral("T102"), 102, true, false, false}};
+    TSzamla pf = sz;
+    pf.Fej.Proforma = true;
+    Ment(pf);
+    EXPECT_EQ(Ertek("select string_agg(allapot::text, ' ' order by szam) from taska"), "10 60");
+    EXPECT_EQ(Ertek("select allapot from taskatodo where taska = 101 and tipus = 8"), "0");
+    const size_t proformaUzenetek = Uzenetek.size();
+    {
+        TPgTransaction tr(Conn());
+        Mentes(tr, sz);
+        EXPECT_EQ(size_t(Uzenetek.size()), proformaUzenetek) << "no message before the commit";
+    }
+    EXPECT_EQ(size_t(Uzenetek.size()), proformaUzenetek) << "a rolled-back save sends nothing";
+    EXPECT_EQ(Ertek("select allapot from taskatodo where taska = 101 and tipus = 8"), "0");
+    Ment(sz);
+    EXPECT_EQ(Ertek("select string_agg(allapot::text, ' ' order by szam) from taska"), "50 60")
+        << "60 is beyond the invoice state: it stays";
+    EXPECT_EQ(Ertek("select string_agg(allapot::text, ' ' order by tipus) from taskatodo where taska = 101"), "3 3");
+    EXPECT_GT(size_t(Uzenetek.size()), proformaUzenetek);
+    // An advance invoice ticks to-dos but moves no job bag.
+    Db().Exec("update taska set allapot = 10 where szam = 101; update taskatodo set allapot = 0");
+    sz.Fej.Tipus = 1;
+    Ment(sz);
+    EXPECT_EQ(Ertek("select allapot from taska where szam = 101"), "10");
+    EXPECT_EQ(Ertek("select string_agg(allapot::text, ' ' order by tipus) from taskatodo where taska = 101"), "3 3");
+}
+
+TEST_F(SzamlaMentes, RefusalsOfTheWriteLeaveNothing)
+{
+    TSzamla sz = Szamla();
+    sz.Sorok[1].Afa = TBcd();
+    sz.Sorok[1].Nev = QStringLiteral("Könyv");
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Ment(sz); }),
+              QStringLiteral("A(z) 2. tétel (Könyv) 0%-os, de nincs NAV adómentességi kódja!"));
+    // An issue date earlier than the last invoice's, found under the lock.
+    Ment(Szamla());
+    TSzamla korabbi = Szamla();
+    korabbi.Fej.Kelt = EncodeDate(2021, 2, 27);
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Ment(korabbi); }),
+              QStringLiteral("A számla kelte korábbi, mint az utolsó számla kelte! 2021.03.01."));
+    EXPECT_EQ(Ertek("select count(*) || ' ' || max(szamlaszam) from szamfo"), "1 21/0001");
+    korabbi.KorabbiKeltElfogadva = true;
+    EXPECT_EQ(Ment(korabbi).Szamlaszam, "21/0002");
+}
+
+TEST_F(SzamlaMentes, ChecksBeforeTheWriteAskAndStopWithTheirMessages)
+{
+    QStringList naplo;
+    {
+        TSzamla sz = Szamla();
+        sz.Fej.Arfolyam = Bcd("1.0001");
+        TDialogScript s;
+        s.Expect(QStringLiteral("A számla devizaneme HUF, de az árfolyam értéke nem 1!"), QStringLiteral("OK"),
+                 TDialogScript::Exact);
+        EXPECT_FALSE(Ellenorzes(sz, naplo));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    {
+        TSzamla sz = Szamla();
+        sz.Sorok[0].Afa = TBcd(10);
+        sz.Fej.Nev.clear();
+        TDialogScript s;
+        // The dialog shows each "\r" of the text as a line break.
+        s.Expect(QStringLiteral("A program a következő hibákat találta:\nA vevő név üres!\nEgy vagy több tétel ÁFA"
+                                " értéke (10) eltér a megadhatóaktól!\nEnnek ellenére folytatja?"),
+                 QStringLiteral("Igen"), TDialogScript::Exact);
+        EXPECT_TRUE(Ellenorzes(sz, naplo));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    const struct {
+        const char* Nev;
+        std::function<void(TSzamla&)> Allit;
+        const char* Uzenet;
+    } megallok[] = {
+        {"no rate", [](TSzamla& s) { s.Fej.Arfolyam = TBcd(); }, "Nincs árfolyam!"},
+        {"a negative rate", [](TSzamla& s) { s.Fej.Arfolyam = TBcd(-1); }, "Érvénytelen árfolyam!"},
+        {"a unit missing", [](TSzamla& s) { s.Sorok[1].Me.clear(); }, "A mennyiségi egységek kitöltése kötelező!"},
+        {"0 % without its code", [](TSzamla& s) { s.Sorok[1].Afa = TBcd(); s.Sorok[1].NavAdomentesId.clear(); },
+         "Egy 0% áfás téltel (NAV 0% adómentes) adóneme üres a VTSZ törzsben! Kitöltése kötelező!"},
+    };
+    for (const auto& e : megallok) {
+        SCOPED_TRACE(e.Nev);
+        TSzamla sz = Szamla();
+        e.Allit(sz);
+        TDialogScript s;
+        s.Expect(QString::fromUtf8(e.Uzenet), QStringLiteral("OK"), TDialogScript::Exact);
+        EXPECT_FALSE(Ellenorzes(sz, naplo));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    // A domestic tax number of VAT code 4 without a group number asks; the
+    // online check is skipped with a log line while its subsystem is absent.
+    Db().Exec("update partner set adoszam = '12345678-4-42', par_adoszamnavvalid = false where code = 5");
+    TSzamla sz = Szamla();
+    sz.Fej.Adoszam = QStringLiteral("12345678-4-42");
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Az adószám 4-es adókódú. Nincs megadva az 5-ös adókódú csoport adószám!"),
+                 QStringLiteral("Nem"));
+        naplo.clear();
+        EXPECT_FALSE(Ellenorzes(sz, naplo));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_TRUE(naplo.join(' ').contains("Adószám ellenőrzés kihagyva")) << naplo.join('\n').toStdString();
+    }
+    // With a group number of VAT code 5 nothing is asked.
+    sz.Fej.CsoportAdoszam = QStringLiteral("12345678-5-42");
+    TDialogScript s;
+    EXPECT_TRUE(Ellenorzes(sz, naplo));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// A failure at every statement of the write leaves every table as it was
+// (no number taken, no message sent); the run that gets through commits.
+TEST_F(SzamlaMentes, AFailureAtEveryStatementOfTheWriteLeavesEveryTable)
+{
+    Ment(Szamla());   // a previous invoice, so the partner's debt changes
+    TSzamla sz = Szamla(6, "EUR", "385.55", 1);
+    sz.Sorok.push_back(Sor("2", "7.5", "27", "0", "0", 1));
+    sz.Taskak = {{QStringLiteral("T101"), 101, true, true, true}};
+    int kuldottHibaUtan = 0;
+    const auto elotte = Uzenetek.size();
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [&] {
+        const auto e = Uzenetek.size();
+        try {
+            Ment(sz);
+        } catch (...) {
+            kuldottHibaUtan += Uzenetek.size() != e;
+            throw;
+        }
+        return true;
+    });
+    EXPECT_GT(n, 10);
+    EXPECT_EQ(kuldottHibaUtan, 0) << "a failed save sent a message";
+    EXPECT_GT(Uzenetek.size(), elotte) << "the save that committed sent its to-do message";
+    const QStringList h = Megsertesek();
+    EXPECT_TRUE(h.isEmpty()) << h.join("\n").toStdString();
+    EXPECT_EQ(Ertek("select string_agg(szamlaszam, ',' order by szamlaszam) from szamfo"), "21/0001,21/0002");
+}
+
+// A step failing after the commit stays queued with its message; a rerun
+// finishes it once and never repeats a done step.
+TEST_F(SzamlaMentes, FollowUpStepsAfterTheCommitAreRetriedUntilDoneOnce)
+{
+    QMap<QString, int> futott;
+    bool nyomtatoHibas = true;
+    for (const QString& t : {QStringLiteral("NAV"), QStringLiteral("NYOMTATAS"), QStringLiteral("EDI")})
+        Regisztral(t, [&, t](int) {
+            if (t == QLatin1String("NYOMTATAS") && nyomtatoHibas)
+                throw Exception(QStringLiteral("A nyomtató nem elérhető."));
+            ++futott[t];
+        });
+    const TMentett m = Ment(Szamla());
+    EXPECT_EQ(UtomunkaFeldolgozas(), 2);
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(tipus || ':' || coalesce(hiba, '-'), ',' order by sorrend) from"
+                                   " szamla_utomunka where kesz is null and szamfo_kod = %1")
+                        .arg(m.Kod)),
+              "ESZAMLA:-,NYOMTATAS:A nyomtató nem elérhető.,AUTOESEMENY:-");
+    nyomtatoHibas = false;
+    EXPECT_EQ(UtomunkaFeldolgozas(), 1);
+    EXPECT_EQ(UtomunkaFeldolgozas(), 0);
+    EXPECT_EQ(futott.value("NAV"), 1);
+    EXPECT_EQ(futott.value("NYOMTATAS"), 1);
+    EXPECT_EQ(futott.value("EDI"), 1);
+    EXPECT_EQ(Ertek("select count(*) from szamla_utomunka where kesz is null"), "2") << "steps without a handler wait";
+}
+
+TEST_F(SzamlaMentes, AHeldParameterRowFailsTheSaveWithoutANumber)
+{
+    TPgConnection masik;
+    masik.SetDatabase(Db().Name());
+    masik.Connect();
+    TPgTransaction tartja(&masik);
+    masik.QueryValue(QStringLiteral("select jel from szadm for update"));
+    const QString hiba = tvxtest::RaisedMessage([&] { Ment(Szamla()); }).value_or(QString());
+    EXPECT_TRUE(hiba.contains("lock timeout")) << hiba.toStdString();
+    tartja.Rollback();
+    EXPECT_EQ(Ertek("select count(*) from szamfo"), "0");
+    EXPECT_EQ(Ment(Szamla()).Szamlaszam, "21/0001");
+}
+
+// --- Several workstations --------------------------------------------------------------
+
+constexpr int Gyerekek = 4;
+constexpr int GyerekSzamlai = 6;
+
+TEST(SzamlaMentesGyerek, DISABLED_Mentesek)
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    TPgConnection conn;
+    conn.SetDatabase(env.value("TVX_SZ_DB"));
+    conn.SetApplicationName(QStringLiteral("tervix invoice child"));
+    conn.Connect();
+    tvxtest::TGlobalConnectionScope scope(&conn);
+    tvxtest::TInstallationScope ny{375};
+    tvxtest::TUserScope user{900 + env.value("TVX_SZ_N").toInt()};
+    SzData::Felejt();
+    for (int i = 0; i < GyerekSzamlai; ++i) {
+        TSzamla sz = Szamla(i % 2 ? 5 : 6, i % 3 ? "HUF" : "EUR", i % 3 ? "1" : "390.12", i % 2 ? 1 : 2);
+        sz.Fej.Proforma = i == 5;
+        try {
+            TPgTransaction tr(&conn);
+            Mentes(tr, sz);
+            tr.Commit();
+        } catch (const Exception& e) {
+            ADD_FAILURE() << "invoice " << i << ": " << e.Message().toStdString();
+        }
+    }
+}
+
+TEST_F(SzamlaMentes, ConcurrentClientsGetDistinctGaplessNumbers)
+{
+    std::vector<std::unique_ptr<tvxtest::TChildTest>> gyerekek;
+    for (int n = 0; n < Gyerekek; ++n) {
+        gyerekek.push_back(std::make_unique<tvxtest::TChildTest>(QStringLiteral("SzamlaMentesGyerek.DISABLED_Mentesek")));
+        gyerekek.back()->Env("TVX_SZ_DB", Db().Name()).Env("TVX_SZ_N", QString::number(n));
+        gyerekek.back()->Start();
+    }
+    for (auto& g : gyerekek) {
+        const tvxtest::TChildResult r = g->Wait();
+        EXPECT_TRUE(r.Ok()) << r.Output.toStdString() << r.Errors.toStdString();
+    }
+    EXPECT_EQ(Ertek("select count(*) from szamfo"), QString::number(Gyerekek * (GyerekSzamlai - 1)));
+    EXPECT_EQ(Ertek("select count(*) from pszamfo"), QString::number(Gyerekek));
+    const QStringList h = Megsertesek();
+    EXPECT_TRUE(h.isEmpty()) << h.join("\n").toStdString();
+    EXPECT_EQ(Ertek("select szamla1 || ' ' || pszamla from szadm"),
+              QStringLiteral("%1 %2").arg(Gyerekek * (GyerekSzamlai - 1) + 1).arg(Gyerekek + 1));
+}
+
+}  // namespace
