@@ -1,0 +1,226 @@
+// Invoice saves: throughput of concurrent clients of one company, the cost
+// of an invoice of many lines and the partner-debt refresh of a partner
+// with many invoices, each against the bare statements of the same work in
+// the same program.
+//
+// Creates the database bench_szamlamentes from schema/business (see
+// benchdb.h). A turn runs, with 1, 4 and 8 client processes (this program
+// started again), V invoices each (default 40) of three lines through the
+// invoice save, then as many bare transactions of the same shape (the
+// parameter row locked and advanced, head and lines inserted, the partner's
+// debt recomputed, the follow-up steps queued) through PQexecParams. It
+// prints saves per second, p95 latency and the mean lock-hold time (the
+// parameter row locked until the commit returned) for both; a save of a
+// 2 000-line invoice (its statements and time) against one multi-row insert
+// of as many lines; and the debt refresh of a partner with 10 000 invoices
+// against one aggregate query. Turns repeat until two agree within 10 %.
+//
+//   bench_szamlamentes [invoices per client]
+#include "bench/benchkeret.h"
+#include "bench/settle.h"
+#include "framework/tervixcommontools.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/data/tervixszamladata.h"
+#include "invoicing/szamlamentes.h"
+#include "platform/db/pgaftercommit.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString AdatbazisNev = QStringLiteral("bench_szamlamentes");
+
+using benchdb::Ms;
+using benchdb::Percentilis;
+
+void Globalis(TPgConnection* c)
+{
+    SetGlobalPgConnection(c);
+    TervixCommonTools::Nyomda.kod = 375;
+    TervixCommonTools::AktUserKod = 950;
+    TervixCommonTools::CurUserData.kod = 950;
+}
+
+TBcd B(const char* s)
+{
+    TBcd b;
+    TBcd::TryFromText(QByteArrayView(s), b);
+    return b;
+}
+
+TervixSzamlaMentes::TSzamla Szamla(int Sorok, int Partner)
+{
+    TervixSzamlaMentes::TSzamla sz;
+    sz.Fej.Partner = Partner;
+    sz.Fej.Nev = QStringLiteral("Vevő Kft.");
+    sz.Fej.Varos = QStringLiteral("Budapest");
+    sz.Fej.Kelt = sz.Fej.Teljesites = sz.Fej.Fizetes = Date();
+    sz.KorabbiKeltElfogadva = true;
+    for (int i = 0; i < Sorok; ++i) {
+        TervixSzamlaMentes::TSor s;
+        s.Nev = QStringLiteral("Tétel %1").arg(i);
+        s.Me = QStringLiteral("db");
+        s.Db = TBcd(1 + i % 5);
+        s.Netto = B("1234.567");
+        s.Eng = TBcd(i % 3);
+        s.Afa = TBcd(27);
+        sz.Sorok.push_back(s);
+    }
+    return sz;
+}
+
+// --- one client process: latency and lock-hold time of each save, one line each ---
+
+int Kliens(bool Nyers, int Index, int Darab)
+{
+    TPgConnection conn;
+    conn.SetDatabase(AdatbazisNev);
+    conn.Connect();
+    Globalis(&conn);
+    std::unique_ptr<benchdb::TBare> bare;
+    if (Nyers)
+        bare = std::make_unique<benchdb::TBare>(AdatbazisNev);
+    auto exec = [&](const char* Sql, const std::vector<QByteArray>& P) { return bare->Ertek(Sql, P); };
+    QElapsedTimer zar;
+    bool zarolva = false;
+    if (!Nyers)
+        SetStatementHook(&conn, [&](const QString& Sql) {
+            if (!zarolva && Sql.contains(QStringLiteral("for update"))) {
+                zarolva = true;
+                zar.start();
+            }
+        });
+    const int partner = 1 + Index % 2;
+    for (int i = 0; i < Darab; ++i) {
+        QElapsedTimer t;
+        t.start();
+        zarolva = false;
+        if (Nyers) {
+            const QByteArray p = QByteArray::number(partner);
+            exec("begin", {});
+            zar.start();
+            exec("select set_config('lock_timeout', '10000', true)", {});
+            const QByteArray szam = exec("update szadm set szamla = szamla + 1, szamla1 = szamla1 + 1 returning"
+                                         " jel || lpad((szamla1 - 1)::text, 4, '0')",
+                                         {});
+            const QByteArray fej = exec(
+                "insert into szamfo (szamlaszam, tipus, cegkod, partner, nev, kelt, teljesites, fizetes, fizmod, dev,"
+                " arfolyam, netto, afa, dnetto, dafa, fizetett, dfizetett, normal, termekdij, eloleg) values ($1, 3, 1,"
+                " $2, 'Vevő Kft.', current_date, current_date, current_date, 2, 'HUF', 1, 4568, 1233, 4568, 1233, 0, 0,"
+                " 4568, 0, 0) returning kod",
+                {szam, p});
+            exec("insert into szamal (kod, nev, me, db, netto, eng, felar, afa) values ($1, 'Tétel 0', 'db', 1,"
+                 " 1234.567, 0, 0, 27), ($1, 'Tétel 1', 'db', 2, 1234.567, 1, 0, 27), ($1, 'Tétel 2', 'db', 3, 1234.567,"
+                 " 2, 0, 27)",
+                 {fej});
+            exec("update partner set tartozas = s.t from (select round(coalesce(sum(netto + afa - coalesce(fizetett,"
+                 " 0)), 0), 0) as t from szamfo where partner = $1 and not storno and not stornozott) s where code = $1"
+                 " and coalesce(tartozas, 0) <> s.t",
+                 {p});
+            exec("insert into szamla_utomunka (tipus, szamfo_kod, sorrend) select t, $1, o from unnest(array['NAV',"
+                 " 'ESZAMLA', 'NYOMTATAS', 'AUTOESEMENY', 'EDI']) with ordinality u(t, o)",
+                 {fej});
+            exec("commit", {});
+        } else {
+            TPgTransaction tr(&conn);
+            TervixSzamlaMentes::Mentes(tr, Szamla(3, partner));
+            tr.Commit();
+        }
+        std::printf("%.4f %.4f\n", Ms(t), Ms(zar));
+    }
+    SetStatementHook(&conn, nullptr);
+    SetGlobalPgConnection(nullptr);
+    std::fflush(stdout);
+    return 0;
+}
+
+struct TFutas {
+    double MentesPerMp = 0, P95 = 0, Zar = 0;
+};
+
+TFutas Kliensek(bool Nyers, int N, int Darab)
+{
+    const QString mod = Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens");
+    std::vector<QStringList> argumentumok;
+    for (int i = 0; i < N; ++i)
+        argumentumok.push_back({mod, QString::number(i), QString::number(Darab)});
+    const benchdb::TKliensek k = benchdb::KliensFolyamatok(argumentumok);
+    TFutas r;
+    r.MentesPerMp = double(k.Kesleltetes.size()) / (k.Ido / 1000);
+    r.P95 = Percentilis(k.Kesleltetes, 0.95);
+    r.Zar = k.MasikAtlag();
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return benchdb::Futtatas("bench_szamlamentes", [&] {
+        if (argc == 4 && (qstrcmp(argv[1], "--kliens") == 0 || qstrcmp(argv[1], "--nyers") == 0))
+            return Kliens(qstrcmp(argv[1], "--nyers") == 0, atoi(argv[2]), atoi(argv[3]));
+        const int darab = benchdb::Meret(argc, argv, 40, 5);
+        TPgConnection conn;
+        benchdb::UjAdatbazis(conn, AdatbazisNev);
+        conn.ExecSQL(QStringLiteral(
+            "insert into szadm (jel) values ('21/');"
+            "insert into partner (code, company) values (1, 'Első Kft.'), (2, 'Második Kft.'), (3, 'Nagy Kft.');"
+            "insert into szamfo (szamlaszam, cegkod, partner, netto, afa, fizetett)"
+            " select 'R' || g, 2, 3, 1000 + g % 97, 270, g % 3 * 100 from generate_series(1, 10000) g"));
+        Globalis(&conn);
+
+        auto turn = [&] {
+            std::vector<TRatio> r;
+            for (int n : {1, 4, 8}) {
+                const TFutas motor = Kliensek(false, n, darab);
+                const TFutas nyers = Kliensek(true, n, darab);
+                const std::string k = std::to_string(n) + (n == 1 ? " client" : " clients");
+                r.push_back({k + ": ms per save (1/throughput)", 1000 / motor.MentesPerMp, 1000 / nyers.MentesPerMp});
+                r.push_back({k + ": p95 latency", motor.P95, nyers.P95, "ms", false});
+                r.push_back({k + ": lock-hold time", motor.Zar, nyers.Zar, "ms", false});
+            }
+            // A 2 000-line invoice against one multi-row insert of as many lines.
+            const TervixSzamlaMentes::TSzamla nagy = Szamla(2000, 1);
+            int utasitas = 0;
+            SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
+            QElapsedTimer t;
+            t.start();
+            {
+                TPgTransaction tr(&conn);
+                TervixSzamlaMentes::Mentes(tr, nagy);
+                tr.Commit();
+            }
+            const double motor = Ms(t);
+            SetStatementHook(&conn, nullptr);
+            t.start();
+            conn.ExecSQL(QStringLiteral("insert into szamal (kod, nev, me, db, netto, eng, felar, afa) select 0, 'Tétel ' || g,"
+                                        " 'db', 1 + g % 5, 1234.567, g % 3, 0, 27 from generate_series(0, 1999) g"));
+            const double padlo = Ms(t);
+            r.push_back({"2000-line invoice", motor, padlo});
+            r.push_back({"2000-line invoice: statements", double(utasitas), 1, "", false});
+            // The debt of a partner with 10 000 invoices against one aggregate query.
+            conn.ExecSQL(QStringLiteral("update partner set tartozas = null where code = 3"));
+            t.start();
+            TervixSzamlaData::PartnerTartozasFrissites(3);
+            const double frissites = Ms(t);
+            t.start();
+            conn.QueryValue(QStringLiteral("select round(coalesce(sum(netto + afa - coalesce(fizetett, 0)), 0), 0) from"
+                                           " szamfo where partner = 3 and not storno and not stornozott"));
+            r.push_back({"debt of a partner with 10000 invoices", frissites, Ms(t)});
+            return r;
+        };
+        const TSettled s = Settle(turn, 6);
+        PrintSettled(s, "save", "bare");
+        SetGlobalPgConnection(nullptr);
+        return 0;
+    });
+}
