@@ -99,7 +99,8 @@ void TTervixSzamlaTetel::TetelMasolasTablabol(const TDataSet* Forras, int ArModo
     Append();
     for (TField* f : Fields()) {
         if (f->FieldKind() != fkData || f->FieldName().compare(QStringLiteral("id"), Qt::CaseInsensitive) == 0
-            || f->FieldName().compare(KOD, Qt::CaseInsensitive) == 0 || !f->CanModify())
+            || f->FieldName().compare(KOD, Qt::CaseInsensitive) == 0
+            || f->FieldName().compare(FFejMezo, Qt::CaseInsensitive) == 0 || !f->CanModify())
             continue;
         if (TField* sf = Forras->FindField(f->FieldName()); sf && sf->FieldKind() == fkData)
             f->SetValue(sf->Value());
@@ -139,7 +140,7 @@ void TTervixSzamlaTetel::DoBeforePost()
 {
     if (!FSzamfo || FSzamfo->daKod() < 1)
         throw Exception(QStringLiteral("A számla tétel kódja nem lehet 1-nél kisebb!"));
-    FBN(KOD)->SetAsInteger(FSzamfo->daKod());
+    FBN(FFejMezo)->SetAsInteger(FSzamfo->daKod());
     TTervixQuery::DoBeforePost();
 }
 
@@ -217,8 +218,15 @@ TTervixSzamlaData::TTervixSzamlaData(const QString& aPrefix, QObject* AOwner)
     OnCalcFields = [this](TDataSet*) { CalcFields(); };
     FdsTetelek = new TTervixSzamlaTetel(this);
     FdsTetelek->FSzamfo = this;
-    FdsTetelek->SetSQLText(QStringLiteral("select * from ") + Fprefix + QStringLiteral("szamal where kod=:kod order by id"));
-    FdsTetelek->SetKeySequence(Fprefix + QStringLiteral("szamal_id_seq"));
+    if (Fprefix == QLatin1String("b")) {
+        FdsTetelek->FFejMezo = QStringLiteral("bszamfo");
+        FdsTetelek->SetKeyFields(KOD);
+        FdsTetelek->SetSQLText(QStringLiteral("select * from bszamal where bszamfo=:kod order by kod"));
+        FdsTetelek->SetKeySequence(QStringLiteral("bszamal_kod_seq"));
+    } else {
+        FdsTetelek->SetSQLText(QStringLiteral("select * from ") + Fprefix + QStringLiteral("szamal where kod=:kod order by id"));
+        FdsTetelek->SetKeySequence(Fprefix + QStringLiteral("szamal_id_seq"));
+    }
     if (Fprefix != QLatin1String("p")) {
         FdsFizetesek = new TTervixSzamlaFizetes(this);
         FdsFizetesek->FSzamfo = this;
@@ -551,6 +559,90 @@ QString TTervixProformaSzamlaData::daStatusz() const
     if (FBN(QStringLiteral("stornozott"))->AsBoolean())
         return QStringLiteral("Törölt");
     return daSzamlazott() ? QStringLiteral("Számlázva") : QString();
+}
+
+// --- Incoming invoices ---------------------------------------------------------------
+
+TTervixBejovoSzamlaData::TTervixBejovoSzamlaData(QObject* AOwner) : TTervixSzamlaData(QStringLiteral("b"), AOwner) {}
+
+int TTervixBejovoSzamlaData::daAllapot() const { return FBN(QStringLiteral("allapot"))->AsInteger(); }
+int TTervixBejovoSzamlaData::daFelelos() const { return FBN(QStringLiteral("felelos"))->AsInteger(); }
+QString TTervixBejovoSzamlaData::daSzam() const { return FBN(QStringLiteral("szam"))->AsString(); }
+
+QString TTervixBejovoSzamlaData::daStatusz() const
+{
+    switch (daAllapot()) {
+    case 0: return QStringLiteral("Új");
+    case 5: return QStringLiteral("Problémás");
+    case 10: return QStringLiteral("Ellenőrizve");
+    case 20: return QStringLiteral("Utalható");
+    case 30: return QStringLiteral("Átutalásban");
+    case 40: return QStringLiteral("Átutalva");
+    case 50: return QStringLiteral("Fizetve");
+    default: return QString();
+    }
+}
+
+void TTervixBejovoSzamlaData::SzummaKiegyenlites()
+{
+    if (!Letezik())
+        return;
+    TTervixSzamlaFizetes* f = dsFizetesek();
+    TBcd S, D;
+    TDateTime L = 0;
+    {
+        TDisableControls dc(f);
+        for (f->First(); !f->Eof(); f->Next()) {
+            S = S + Pontos(f, QStringLiteral("ertek"));
+            D = D + Pontos(f, QStringLiteral("dertek"));
+            TField* d = f->FBN(QStringLiteral("bankdatum"));
+            if (!d->IsNull() && d->AsDateTime() > L)
+                L = d->AsDateTime();
+        }
+    }
+    auto b = [this](const char* m) { return Pontos(this, QString::fromLatin1(m)); };
+    TField* fd = FBN(QStringLiteral("fizetettd"));
+    const TDateTime regiL = fd->IsNull() ? 0 : fd->AsDateTime();
+    if (b("fizetett") == S && b("dfizetett") == D && regiL == L)
+        return;
+    if (State() == dsBrowse)
+        Edit();
+    FBN(QStringLiteral("dfizetett"))->SetAsBCD(D);
+    FBN(QStringLiteral("fizetett"))->SetAsBCD(TervixSzamlaData::KerekitesEgeszre(D * daArfolyamBcd()));
+    if (L == 0)
+        fd->Clear();
+    else
+        fd->SetAsDateTime(L);
+    if (TNyomdaProfil::Aktualis().Csalad1()) {
+        QStringList naplo;
+        SpecialisDifferenciaKezeles(this, false, true, 500, naplo);
+        TervixNaplo::Naploz(naplo.join(QLatin1Char(' ')));
+    } else {
+        const TBcd DG = b("dnetto") + b("dafa");
+        FBN(QStringLiteral("fizetett"))->SetAsBCD(D != DG ? S : b("netto") + b("afa"));
+        if (DG <= D && daAllapot() != 40)
+            AllapotValtozas(40);
+    }
+    Post();
+}
+
+bool TTervixBejovoSzamlaData::AllapotValtozas(int UjAllapot)
+{
+    if (!Letezik() || UjAllapot == daAllapot())
+        return false;
+    const bool bongeszes = State() == dsBrowse;
+    if (bongeszes)
+        Edit();
+    FBN(QStringLiteral("allapot"))->SetAsInteger(UjAllapot);
+    if (bongeszes)
+        Post();
+    AllapotValtozasLoggolas();
+    return true;
+}
+
+void TTervixBejovoSzamlaData::AllapotValtozasLoggolas()
+{
+    TervixCommonTools::AutologBeirasAktUser(3, daKod(), daAllapot());
 }
 
 // --- Routines ------------------------------------------------------------------------

@@ -37,6 +37,9 @@ public:
 
     // The head that made the items; not owned.
     TTervixSzamlaData* FSzamfo = nullptr;
+    // The column of the items that holds the head's key (the incoming
+    // invoices' lines keep it in bszamfo, their own key in kod).
+    QString FFejMezo = QStringLiteral("kod");
 
 protected:
     void DoAfterPost() override;
@@ -180,6 +183,25 @@ public:
     // "Törölt" when deleted, else "Számlázva" when invoiced.
     QString daStatusz() const override;
     void SzummaKiegyenlites() override {}
+};
+
+// An incoming (supplier) invoice: bszamfo with its lines in bszamal and its
+// payments in bfizetes, and its payment-approval state.
+class TTervixBejovoSzamlaData : public TTervixSzamlaData {
+    Q_OBJECT
+public:
+    explicit TTervixBejovoSzamlaData(QObject* AOwner = nullptr);
+
+    int daAllapot() const;
+    int daFelelos() const;
+    QString daSzam() const;
+    // The name of the payment-approval state.
+    QString daStatusz() const override;
+    void SzummaKiegyenlites() override;
+    // Sets the state (posting the head when it was browsed) and writes its
+    // audit row; true when it changed.
+    bool AllapotValtozas(int UjAllapot);
+    void AllapotValtozasLoggolas();
 };
 
 namespace TervixSzamlaData {

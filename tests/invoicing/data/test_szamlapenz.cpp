@@ -222,6 +222,37 @@ TEST_F(SzamlaKiegyenlites, FamilyOneWritesBackSmallDifferencesOnly)
     }
 }
 
+// An incoming invoice: the HUF paid amount follows the currency one at the
+// rate, paid in full in its currency it is the HUF gross and the invoice
+// becomes "Átutalva" (40) with its audit row.
+TEST_F(SzamlaKiegyenlites, IncomingPaymentsSettleAndMarkTheInvoiceTransferred)
+{
+    tvxtest::TInstallationScope ny{375};
+    tvxtest::TUserScope u{42};
+    Db().Exec("delete from autolog;"
+              "insert into bszamfo (kod, szam, cegkod, partner, dev, arfolyam, netto, afa, fizetett, dnetto, dafa,"
+              " dfizetett, allapot) values (3, 'SZ-77', 1, 5, 'EUR', 385.55, 38555, 10410, 0, 100, 27, 0, 20)");
+    TTervixBejovoSzamlaData sz;
+    ASSERT_TRUE(sz.Megnyitas(QStringLiteral("SZ-77"), 1));
+    EXPECT_EQ(sz.daStatusz(), "Utalható");
+    auto fizet = [&](const char* Dertek, int Nap) {
+        TTervixSzamlaFizetes* f = sz.dsFizetesek();
+        f->Append();
+        f->FBN("dertek")->SetAsBCD(Bcd(Dertek));
+        f->FBN("bankdatum")->SetAsDateTime(EncodeDate(2024, 4, Nap));
+        f->Post();
+    };
+    fizet("50", 2);
+    EXPECT_EQ(Ertek("select fizetett || ' ' || dfizetett || ' ' || fizetettd || ' ' || allapot from bszamfo"),
+              "19277.50 50.00 2024-04-02 20");
+    fizet("77", 5);
+    EXPECT_EQ(Ertek("select fizetett || ' ' || dfizetett || ' ' || fizetettd || ' ' || allapot from bszamfo"),
+              "48965.00 127.00 2024-04-05 40");
+    EXPECT_EQ(sz.daStatusz(), "Átutalva");
+    EXPECT_EQ(Ertek("select count(*) from autolog where kod = 3 and allapot = 40"), "1");
+    EXPECT_FALSE(sz.AllapotValtozas(40)) << "the same state is no change";
+}
+
 TEST_F(SzamlaPenz, PartnerDebtFollowsTheActiveInvoicesAndSignalsTheLimit)
 {
     Db().Exec("insert into part_mintipus (kod, kintlevoseg) values (1, 900), (2, 0);"
