@@ -6,6 +6,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixtaskadata.h"
 #include "hooks/invoiceoutputhooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
@@ -21,6 +22,8 @@
 
 #include <QDate>
 #include <QHash>
+
+#include <algorithm>
 
 namespace TervixSzamlaMentes {
 
@@ -104,6 +107,63 @@ QString DigitsOnly(const QString& s)
 }
 
 }  // namespace
+
+// --- Job bags of the lines -----------------------------------------------------------
+
+std::vector<TTaskaLezaras> LezarandoTaskak(const TSzamla& Sz, QStringList& Naplo)
+{
+    std::vector<TTaskaLezaras> lista;
+    TPgConnection* c = Kapcsolat();
+    for (const TSor& s : Sz.Sorok) {
+        if (s.Tipus != 0 || s.Taska.trimmed().isEmpty())
+            continue;
+        TPgQuery q;
+        q.SetConnection(c);
+        q.SetSQLText(QStringLiteral("select t.szam, t.cim, coalesce(a.nev, '') as allapotnev, coalesce(t.szamlazni, 0) as"
+                                    " szamlazni, coalesce(t.tas_szamlaegyseg, 0) as egyseg from taska t left join allapot a"
+                                    " on a.kod = t.allapot where t.taskaszam = :t"));
+        q.ParamByName(QStringLiteral("t"))->SetAsString(s.Taska);
+        q.Open();
+        if (q.Eof())
+            continue;
+        const TBcd egyseg = q.FieldByName(QStringLiteral("egyseg"))->AsBCD();
+        // The line's quantity in pieces.
+        const qint64 darab = egyseg < TBcd(1) ? s.Db.Rounded(0).ToInt64()
+                                              : TervixSzamlaData::KerekitesEgeszre(s.Db * egyseg).ToInt64();
+        auto i = std::find_if(lista.begin(), lista.end(), [&](const TTaskaLezaras& l) { return l.Taskaszam == s.Taska; });
+        if (i != lista.end()) {
+            i->Mostani += darab;
+            if (!Sz.Fej.Proforma)
+                i->Lezar = i->Szamlazva + i->Mostani >= i->Szamlazni;
+            continue;
+        }
+        Lepes(Naplo, QStringLiteral("Lezárható táska: ") + s.Taska);
+        TTaskaLezaras l;
+        l.Taskaszam = s.Taska;
+        l.Szam = q.FieldByName(QStringLiteral("szam"))->AsInteger();
+        l.Cim = q.FieldByName(QStringLiteral("cim"))->AsString();
+        l.Allapotnev = q.FieldByName(QStringLiteral("allapotnev"))->AsString();
+        if (!Sz.Fej.Proforma) {
+            l.Szamlazni = TervixSzamlaData::KerekitesEgeszre(q.FieldByName(QStringLiteral("szamlazni"))->AsBCD()).ToInt64();
+            l.Mostani = darab;
+            Lepes(Naplo, QStringLiteral("Eddigszallitott lekérdezés"));
+            double szallitva = 0, atveve = 0;
+            TervixTaskaData::LeszallitottMennyiseg(s.Taska, szallitva, atveve);
+            l.Szallitva = TervixSzamlaData::KerekitesEgeszre(TBcd::FromDouble(szallitva)).ToInt64();
+            l.Atveve = TervixSzamlaData::KerekitesEgeszre(TBcd::FromDouble(atveve)).ToInt64();
+            l.Szamlazva = TervixSzamlaData::KerekitesEgeszre(TBcd::FromDouble(TervixTaskaData::SzamlazottMennyiseg(s.Taska)))
+                              .ToInt64();
+            l.Lezar = l.Szamlazva + l.Mostani >= l.Szamlazni;
+            Lepes(Naplo, QStringLiteral("Todok csekkolása"));
+            l.TaskaEngedely = TodoLezaras::TaskaTodoAllapot(l.Szam, 8);
+            l.SzallitasEngedely = TodoLezaras::TaskaTodoAllapot(l.Szam, 9);
+            l.TaskaEngLezar = l.TaskaEngedely >= 0 && l.TaskaEngedely < 3;
+            l.SzallitasEngLezar = l.SzallitasEngedely >= 0 && l.SzallitasEngedely < 3;
+        }
+        lista.push_back(l);
+    }
+    return lista;
+}
 
 // --- Checks --------------------------------------------------------------------------
 

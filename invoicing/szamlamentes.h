@@ -64,6 +64,13 @@ struct TTaskaLezaras {
     int Szam = 0;
     bool Lezar = false;
     bool TaskaEngLezar = false, SzallitasEngLezar = false;
+    // What the closing list shows (an invoice's rows only, but the title
+    // and the state name).
+    QString Cim, Allapotnev;
+    qint64 Szamlazni = 0, Mostani = 0, Szamlazva = 0, Szallitva = 0, Atveve = 0;
+    // The states of the to-dos "Táska engedély" (8) and "Szállítás
+    // engedély" (9); -1 without one.
+    int TaskaEngedely = -1, SzallitasEngedely = -1;
 };
 
 struct TSzamla {
@@ -82,6 +89,12 @@ struct TMentett {
     TBcd Netto, Afa, DNetto, DAfa;
     QStringList Naplo;
 };
+
+// The job bags of the ordinary lines, one row each: the quantity of this
+// invoice in pieces, the quantities invoiced and delivered before, whether
+// it can be closed (invoiced before + now reaches the quantity to invoice)
+// and whether its permission to-dos are to be ticked.
+std::vector<TTaskaLezaras> LezarandoTaskak(const TSzamla& Sz, QStringList& Naplo);
 
 // The checks before the write, with their questions (go on: true). The
 // messages are the editor's; a stop has been shown to the user already.

@@ -54,6 +54,17 @@ TSor Sor(const char* Db, const char* Netto, const char* Afa, const char* Eng = "
     return s;
 }
 
+TTaskaLezaras Lezaras(const char* Taskaszam, int Szam, bool Lezar, bool TaskaEng, bool SzallitasEng)
+{
+    TTaskaLezaras l;
+    l.Taskaszam = QString::fromLatin1(Taskaszam);
+    l.Szam = Szam;
+    l.Lezar = Lezar;
+    l.TaskaEngLezar = TaskaEng;
+    l.SzallitasEngLezar = SzallitasEng;
+    return l;
+}
+
 TSzamla Szamla(int Partner = 5, const char* Dev = "HUF", const char* Arfolyam = "1", int Fizmod = 2)
 {
     TSzamla sz;
@@ -175,7 +186,7 @@ std::map<int, int> TaskaAllapotok()
 class SzamlaMentes : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "pszamfo", "pszamal", "fizmod", "partner",
-                                            "taska", "taskatodo", "szamla_utomunka", "autolog"}};
+                                            "taska", "taskatodo", "szamla_utomunka", "autolog", "allapot"}};
     tvxtest::TInstallationScope FNyomda{375};
     tvxtest::TUserScope FUser{7};
     QList<TervixCommonTools::TAutoUzenetRekord> Uzenetek;
@@ -311,7 +322,7 @@ TEST_F(SzamlaMentes, JobBagsMoveForwardAndToDoMessagesWaitForTheCommit)
 {
     TSzamla sz = Szamla();
     sz.Sorok[0].Taska = QStringLiteral("T101");
-    sz.Taskak = {{QStringLiteral("T101"), 101, true, true, true}, {QStringLiteral("T102"), 102, true, false, false}};
+    sz.Taskak = {Lezaras("T101", 101, true, true, true), Lezaras("T102", 102, true, false, false)};
     TSzamla pf = sz;
     pf.Fej.Proforma = true;
     Ment(pf);
@@ -336,6 +347,80 @@ TEST_F(SzamlaMentes, JobBagsMoveForwardAndToDoMessagesWaitForTheCommit)
     Ment(sz);
     EXPECT_EQ(Ertek("select allapot from taska where szam = 101"), "10");
     EXPECT_EQ(Ertek("select string_agg(allapot::text, ' ' order by tipus) from taskatodo where taska = 101"), "3 3");
+}
+
+TEST_F(SzamlaMentes, TheClosingListCountsPiecesAndProposesFullyInvoicedJobBags)
+{
+    Db().Exec("insert into allapot (kod, nev) values (10, 'Gyártásban');"
+              "update taska set szamlazni = 1000, tas_szamlaegyseg = 1 where szam = 101;"
+              "insert into taska (szam, taskaszam, cim, allapot, szamlazni, tas_szamlaegyseg) values"
+              " (103, 'T103', 'Füzet', 10, 600, 0);"
+              "update taska set szamlazni = 2000000, tas_szamlaegyseg = 1000 where szam = 102;"
+              // 400 invoiced before on job bag 101.
+              "insert into szamfo (kod, szamlaszam, cegkod) values (900, 'RÉGI', 9);"
+              "insert into szamal (kod, tipus, taska, db, netto) values (900, 0, 'T101', 400, 1)");
+    const struct {
+        const char* Nev;
+        std::vector<std::pair<const char*, const char*>> Sorok;   // job bag, quantity
+        int Tipus;
+        qint64 Mostani101, Mostani102, Mostani103;
+        bool Lezar101;
+    } esetek[] = {
+        {"600 more closes 1000", {{"T101", "600"}}, 0, 600, -1, -1, true},
+        {"599 does not", {{"T101", "599"}}, 0, 599, -1, -1, false},
+        {"two lines per 1000 are 1 200 000 pieces", {{"T102", "500"}, {"T102", "700"}}, 0, -1, 1200000, -1, false},
+        {"unit 0: the quantity rounded", {{"T103", "500.4"}, {"T103", "99.6"}}, 0, -1, -1, 600, false},
+        {"advance and product-fee lines never count", {{"T101", "600"}}, 2, -1, -1, -1, false},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        TSzamla sz = Szamla();
+        sz.Sorok.clear();
+        for (const auto& [t, db] : e.Sorok) {
+            TSor s = Sor(db, "1", "27", "0", "0", e.Tipus);
+            s.Taska = QString::fromLatin1(t);
+            sz.Sorok.push_back(s);
+        }
+        QStringList naplo;
+        const auto lista = LezarandoTaskak(sz, naplo);
+        auto sor = [&](const char* t) {
+            auto i = std::find_if(lista.begin(), lista.end(), [&](const TTaskaLezaras& l) { return l.Taskaszam == t; });
+            return i == lista.end() ? nullptr : &*i;
+        };
+        if (e.Mostani101 < 0) {
+            EXPECT_EQ(sor("T101"), nullptr);
+        } else {
+            ASSERT_NE(sor("T101"), nullptr);
+            EXPECT_EQ(sor("T101")->Mostani, e.Mostani101);
+            EXPECT_EQ(sor("T101")->Szamlazva, 400);
+            EXPECT_EQ(sor("T101")->Lezar, e.Lezar101);
+            EXPECT_EQ(sor("T101")->Allapotnev, "Gyártásban");
+            EXPECT_EQ(sor("T101")->TaskaEngedely, 0);
+            EXPECT_TRUE(sor("T101")->TaskaEngLezar);
+            EXPECT_FALSE(sor("T101")->SzallitasEngLezar) << "already Rendben";
+        }
+        if (e.Mostani102 >= 0) {
+            ASSERT_NE(sor("T102"), nullptr);
+            EXPECT_EQ(sor("T102")->Mostani, e.Mostani102);
+            EXPECT_EQ(sor("T102")->TaskaEngedely, -1);
+        }
+        if (e.Mostani103 >= 0) {
+            ASSERT_NE(sor("T103"), nullptr);
+            EXPECT_EQ(sor("T103")->Mostani, e.Mostani103);
+            EXPECT_TRUE(sor("T103")->Lezar) << "600 of 600";
+        }
+    }
+    // A proforma's rows carry only the job bag itself.
+    TSzamla pf = Szamla();
+    pf.Fej.Proforma = true;
+    pf.Sorok[0].Taska = QStringLiteral("T101");
+    QStringList naplo;
+    const auto lista = LezarandoTaskak(pf, naplo);
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].Cim, "Szórólap");
+    EXPECT_FALSE(lista[0].Lezar);
+    EXPECT_FALSE(lista[0].TaskaEngLezar);
+    EXPECT_EQ(lista[0].Mostani, 0);
 }
 
 TEST_F(SzamlaMentes, RefusalsOfTheWriteLeaveNothing)
@@ -428,7 +513,7 @@ TEST_F(SzamlaMentes, AFailureAtEveryStatementOfTheWriteLeavesEveryTable)
     Ment(Szamla());   // a previous invoice, so the partner's debt changes
     TSzamla sz = Szamla(6, "EUR", "385.55", 1);
     sz.Sorok.push_back(Sor("2", "7.5", "27", "0", "0", 1));
-    sz.Taskak = {{QStringLiteral("T101"), 101, true, true, true}};
+    sz.Taskak = {Lezaras("T101", 101, true, true, true)};
     int kuldottHibaUtan = 0;
     const auto elotte = Uzenetek.size();
     const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [&] {
