@@ -6,6 +6,10 @@
 // to-do states; concurrent client processes; the held parameter row.
 #include "invoicing/szamlamentes.h"
 
+#include "framework/szolgaltatasok.h"
+#include "hooks/invoicinghooks.h"
+#include "invoicing/invoicinginit.h"
+
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
 #include "invoicing/data/szdata.h"
@@ -573,6 +577,21 @@ TEST_F(SzamlaMentes, AHeldParameterRowFailsTheSaveWithoutANumber)
     tartja.Rollback();
     EXPECT_EQ(Ertek("select count(*) from szamfo"), "0");
     EXPECT_EQ(Ment(Szamla()).Szamlaszam, "21/0001");
+}
+
+// The start-up assigns the lower layers' hooks to the real routines.
+TEST_F(SzamlaMentes, StartUpAssignsThePartnerDebtAndTheCalculationCheck)
+{
+    InvoicingInit::Initialization();
+    Ment(Szamla());
+    Db().Exec("update partner set tartozas = 0 where code = 5");
+    SzamlaSzolgaltatas::PartnerTartozasFrissites(5);
+    EXPECT_EQ(Ertek("select tartozas from partner where code = 5"), "1088");
+    ASSERT_TRUE(bool(InvoicingHooks.CheckSzamlaTaskaAranyProc));
+    EXPECT_TRUE(InvoicingHooks.CheckSzamlaTaskaAranyProc(101, 0));
+    Regisztral(QStringLiteral("AUTOESEMENY"), nullptr);
+    InvoicingHooks.PartnerTartozasFrissitesProc = nullptr;
+    InvoicingHooks.CheckSzamlaTaskaAranyProc = nullptr;
 }
 
 // --- Several workstations --------------------------------------------------------------
