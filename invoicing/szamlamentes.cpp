@@ -7,6 +7,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixtaskadata.h"
+#include "framework/tervixutils.h"
 #include "hooks/invoiceoutputhooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
@@ -302,6 +303,105 @@ bool Ellenorzes(const TSzamla& Sz, QStringList& Naplo)
                                                1))
         return false;
     return true;
+}
+
+QString KonyveloiFeladasHiba(const TSzamla& Sz, QStringList& Naplo)
+{
+    Lepes(Naplo, QStringLiteral("Előellenőrzés az könyvelői rendszerbe feladáshoz."));
+    TPgConnection* c = Kapcsolat();
+    const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
+    for (const TSor& s : Sz.Sorok) {
+        Lepes(Naplo, QStringLiteral("VTSZ kód: \"") + s.Vtsz + QStringLiteral("\" "));
+        QString hiba;
+        if (s.Vtsz.isEmpty()) {
+            hiba = QStringLiteral("A beírt VTSZ szám üres!");
+        } else {
+            const int db = c->QueryValue(QStringLiteral("select count(*) from vtsz where kod = $1"), {s.Vtsz}).toInt();
+            if (db == 0)
+                hiba = QStringLiteral("A megadott VTSZ (\"") + s.Vtsz + QStringLiteral("\") hiányzik a törzsből!");
+            else if (db > 1)
+                hiba = QStringLiteral("A megadott VTSZ (\"") + s.Vtsz
+                       + QStringLiteral("\") kódból több is előfordul, így nem egyértelmű a feladás!");
+        }
+        if (hiba.isEmpty() && csalad1) {
+            TBcd n, b;
+            SorErtek(s, n, b);
+            if (s.Db.IsZero() || b.IsZero())
+                hiba = QStringLiteral("A mennyiség vagy bruttó ár 0!");
+        }
+        if (!hiba.isEmpty()) {
+            Lepes(Naplo, QStringLiteral("A hiba oka, ha volt: ") + hiba);
+            return hiba;
+        }
+    }
+    Lepes(Naplo, QStringLiteral("A hiba oka, ha volt: "));
+    return QString();
+}
+
+bool KonyveloiFeladasElellenorzes(const TSzamla& Sz, QStringList& Naplo)
+{
+    const QString hiba = KonyveloiFeladasHiba(Sz, Naplo);
+    if (!hiba.isEmpty()) {
+        if (frmTervixMsgDialog::TervixQuestion(
+                QStringLiteral("A számla tételei között van olyan, amelyik hibás, ezért a számla könyvelői rendszerbe"
+                               " történő feladásánál problémákat okozhat! A hiba oka:\r")
+                + hiba + QStringLiteral("\r") + QStringLiteral("Megszakítja a számla lezárási folyamatot?"))) {
+            Lepes(Naplo, QStringLiteral("Hiba miatt megszakítva."));
+            return false;
+        }
+        return true;
+    }
+    Lepes(Naplo, QStringLiteral("Nem volt hiba a tételeknél!"));
+    Lepes(Naplo, QStringLiteral("Előellenőrzés vége."));
+    return true;
+}
+
+void TetelElellenorzes(TSzamla& Sz)
+{
+    const QString dev = Sz.Fej.Dev.trimmed();
+    if (dev.compare(QStringLiteral("Ft"), Qt::CaseInsensitive) == 0) {
+        frmTervixMsgDialog::TervixShowMessage(QStringLiteral("A \"Ft\" devizanem helyett \"HUF\" használandó!"));
+        Sz.Fej.Dev = QStringLiteral("HUF");
+        throw EAbort();
+    }
+    if (dev.size() != 3)
+        throw Exception(QStringLiteral("A devizanemnek 3 karakteresnek kell lennie!"));
+    TPgConnection* c = Kapcsolat();
+    bool nulla = false;
+    for (const TSor& s : Sz.Sorok) {
+        bool ok = false;
+        const qint64 vtsz = s.Vtsz.trimmed().toLongLong(&ok);
+        if (!ok || vtsz < 1)
+            throw Exception(QStringLiteral("A VTSZ nem lehet üres, illetve nem egész pozitív szám!"));
+        if (s.Taska.trimmed().isEmpty())
+            throw Exception(QStringLiteral("A táskaszám megadása kötelező!"));
+        if (c->QueryValue(QStringLiteral("select count(*) from taska where taskaszam = $1"), {s.Taska}).toInt() == 0)
+            throw Exception(QStringLiteral("Az adott táskaszám nem található a táskák között!")
+                            + QStringLiteral("(\"%1\")").arg(s.Taska));
+        nulla = nulla || s.Db.IsZero();
+    }
+    if (nulla
+        && !frmTervixMsgDialog::TervixQuestion(
+            QStringLiteral("A számla 0-s mennyisége(ke)t is tartalmaz. Biztos, hogy folytatja a műveletet?")))
+        throw Exception(QStringLiteral("Felhasználói megszakítás!"));
+}
+
+bool KintlevosegEllenorzesKell(const TSzamla& Sz)
+{
+    return Sz.Fej.Fizmod != 1 && Sz.Fej.Fizmod != 3 && Sz.Fej.Fizmod != 4 && Sz.Fej.Tipus != 1;
+}
+
+void KintlevosegSzamitas(const TSzamla& Sz, qint64& Netto, qint64& Afa)
+{
+    TBcd n, a;
+    for (const TSor& s : Sz.Sorok) {
+        TBcd sn, sb;
+        SorErtek(s, sn, sb);
+        n = n + sn;
+        a = a + (sb - sn);
+    }
+    Netto = TervixUtils::FelfeleKerekit(n * Sz.Fej.Arfolyam);
+    Afa = TervixUtils::FelfeleKerekit(a * Sz.Fej.Arfolyam);
 }
 
 bool KeltEllenorzes(TSzamla& Sz)

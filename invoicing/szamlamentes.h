@@ -100,6 +100,24 @@ std::vector<TTaskaLezaras> LezarandoTaskak(const TSzamla& Sz, QStringList& Naplo
 // messages are the editor's; a stop has been shown to the user already.
 bool Ellenorzes(const TSzamla& Sz, QStringList& Naplo);
 
+// The pre-check of the accounting posting (installations 1, 111, 1111 and
+// 142): the first line whose tariff code is empty, missing from or
+// ambiguous in the register (on family 1 also a line of quantity or gross
+// 0) is named and the user asked whether to stop; true: go on.
+bool KonyveloiFeladasElellenorzes(const TSzamla& Sz, QStringList& Naplo);
+// The first error of that pre-check (empty: none).
+QString KonyveloiFeladasHiba(const TSzamla& Sz, QStringList& Naplo);
+
+// The line pre-check of installations 325 and 485: raises to stop (the
+// currency "Ft" is replaced by "HUF" and the save aborted).
+void TetelElellenorzes(TSzamla& Sz);
+
+// The credit check applies: a payment mode other than 1, 3 and 4 and not
+// an advance invoice.
+bool KintlevosegEllenorzesKell(const TSzamla& Sz);
+// The lines' HUF net and VAT, each rounded up to a whole number.
+void KintlevosegSzamitas(const TSzamla& Sz, qint64& Netto, qint64& Afa);
+
 // The last issue date of the company's invoices, and the question when the
 // new one is earlier (no stop; the answer is kept in KorabbiKeltElfogadva).
 bool KeltEllenorzes(TSzamla& Sz);

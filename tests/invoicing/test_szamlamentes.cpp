@@ -190,7 +190,7 @@ std::map<int, int> TaskaAllapotok()
 class SzamlaMentes : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "pszamfo", "pszamal", "fizmod", "partner",
-                                            "taska", "taskatodo", "szamla_utomunka", "autolog", "allapot"}};
+                                            "taska", "taskatodo", "szamla_utomunka", "autolog", "allapot", "vtsz"}};
     tvxtest::TInstallationScope FNyomda{375};
     tvxtest::TUserScope FUser{7};
     QList<TervixCommonTools::TAutoUzenetRekord> Uzenetek;
@@ -508,6 +508,94 @@ TEST_F(SzamlaMentes, ChecksBeforeTheWriteAskAndStopWithTheirMessages)
     TDialogScript s;
     EXPECT_TRUE(Ellenorzes(sz, naplo));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(SzamlaMentes, LinePreChecksOfTheInstallationsNameTheFirstError)
+{
+    Db().Exec("insert into vtsz (kod, nev, afa) values ('4911', 'Nyomtatvány', 27)");
+    const struct {
+        const char* Nev;
+        int Telepites;
+        const char* Vtsz;
+        const char* Db;
+        const char* Hiba;
+    } esetek[] = {
+        {"an empty code", 142, "", "1", "A beírt VTSZ szám üres!"},
+        {"a code missing", 142, "4820", "1", "A megadott VTSZ (\"4820\") hiányzik a törzsből!"},
+        {"a known code", 142, "4911", "1", ""},
+        {"quantity 0 on 142", 142, "4911", "0", ""},
+        {"quantity 0 on family 1", 111, "4911", "0", "A mennyiség vagy bruttó ár 0!"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        tvxtest::TInstallationScope ny{e.Telepites};
+        TSzamla sz = Szamla();
+        for (TSor& s : sz.Sorok)
+            s.Vtsz = QStringLiteral("4911");
+        sz.Sorok[1].Vtsz = QString::fromLatin1(e.Vtsz);
+        sz.Sorok[1].Db = Bcd(e.Db);
+        QStringList naplo;
+        EXPECT_EQ(KonyveloiFeladasHiba(sz, naplo), QString::fromUtf8(e.Hiba));
+    }
+    {
+        TSzamla sz = Szamla();
+        QStringList naplo;
+        TDialogScript s;
+        s.Expect(QStringLiteral("A hiba oka:\nA beírt VTSZ szám üres!\nMegszakítja a számla lezárási folyamatot?"),
+                 QStringLiteral("Igen"));
+        EXPECT_FALSE(KonyveloiFeladasElellenorzes(sz, naplo));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+
+    // Installations 325 and 485.
+    const struct {
+        const char* Nev;
+        std::function<void(TSzamla&)> Allit;
+        const char* Hiba;
+    } tetelek[] = {
+        {"four letters", [](TSzamla& s) { s.Fej.Dev = QStringLiteral("EURO"); }, "A devizanemnek 3 karakteresnek kell lennie!"},
+        {"a code not a number", [](TSzamla& s) { s.Sorok[1].Vtsz = QStringLiteral("49a"); },
+         "A VTSZ nem lehet üres, illetve nem egész pozitív szám!"},
+        {"no job bag", [](TSzamla& s) { s.Sorok[0].Taska.clear(); }, "A táskaszám megadása kötelező!"},
+        {"an unknown job bag", [](TSzamla& s) { s.Sorok[0].Taska = QStringLiteral("T9"); },
+         "Az adott táskaszám nem található a táskák között!(\"T9\")"},
+    };
+    for (const auto& e : tetelek) {
+        SCOPED_TRACE(e.Nev);
+        TSzamla sz = Szamla();
+        for (TSor& s : sz.Sorok) {
+            s.Vtsz = QStringLiteral("4911");
+            s.Taska = QStringLiteral("T101");
+        }
+        e.Allit(sz);
+        EXPECT_EQ(tvxtest::RaisedMessage([&] { TetelElellenorzes(sz); }), QString::fromUtf8(e.Hiba));
+    }
+    TSzamla sz = Szamla();
+    sz.Fej.Dev = QStringLiteral(" ft ");
+    for (TSor& s : sz.Sorok) {
+        s.Vtsz = QStringLiteral("4911");
+        s.Taska = QStringLiteral("T101");
+    }
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("A \"Ft\" devizanem helyett \"HUF\" használandó!"), QStringLiteral("OK"));
+        EXPECT_THROW(TetelElellenorzes(sz), EAbort);
+        EXPECT_EQ(sz.Fej.Dev, "HUF");
+    }
+    sz.Sorok[0].Db = TBcd();
+    TDialogScript s;
+    s.Expect(QStringLiteral("A számla 0-s mennyisége(ke)t is tartalmaz."), QStringLiteral("Nem"));
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { TetelElellenorzes(sz); }), QStringLiteral("Felhasználói megszakítás!"));
+
+    // The credit check's HUF amounts, each rounded up.
+    TSzamla eur = Szamla(6, "EUR", "385.55");
+    qint64 n = 0, a = 0;
+    KintlevosegSzamitas(eur, n, a);
+    EXPECT_EQ(n, 397125);   // 1030.02 × 385.55 = 397124.211
+    EXPECT_EQ(a, 22401);    // 58.10 × 385.55 = 22400.455
+    EXPECT_TRUE(KintlevosegEllenorzesKell(eur));
+    eur.Fej.Fizmod = 4;
+    EXPECT_FALSE(KintlevosegEllenorzesKell(eur));
 }
 
 // A failure at every statement of the write leaves every table as it was
