@@ -573,7 +573,7 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
     PgInsertRows(c, prefix + QStringLiteral("szamal"), sorok);
     if (!f.Proforma)
         for (const QString& e : elolegek)
-            TervixSzamlaData::ElolegFelhasznalasFrissites(e);
+            TervixSzamlaData::ElolegFelhasznalasFrissites(e, f.Cegkod);
 
     Lepes(m.Naplo, QStringLiteral("Táska állapot?"));
     if (!f.Proforma) {

@@ -117,7 +117,7 @@ void TTervixSzamlaTetel::DoAfterPost()
     TTervixQuery::DoAfterPost();
     if (FBN(QStringLiteral("tipus"))->AsInteger() == 3 && FBN(QStringLiteral("adattipus"))->AsInteger() == 1
         && FSzamfo && FSzamfo->prefix().isEmpty())
-        TervixSzamlaData::ElolegFelhasznalasFrissites(FBN(QStringLiteral("adat"))->AsString());
+        TervixSzamlaData::ElolegFelhasznalasFrissites(FBN(QStringLiteral("adat"))->AsString(), FSzamfo->daCegkod());
 }
 
 void TTervixSzamlaTetel::DoBeforeOpen()
@@ -788,7 +788,7 @@ void AfaOsszesites(TTervixSzamlaData* aFej, TDataSet* aTetelek, TDataSet* aOssze
     aOsszesito->First();
 }
 
-void ElolegFelhasznalasFrissites(const QString& szamlaszam)
+void ElolegFelhasznalasFrissites(const QString& szamlaszam, int cegkod)
 {
     TPgConnection* c = Kapcsolat();
     // Each deduction line's net at its invoice's rate, rounded as its HUF
@@ -796,13 +796,13 @@ void ElolegFelhasznalasFrissites(const QString& szamlaszam)
     const QVariant sum = c->QueryValue(
         QStringLiteral("select sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100 * f.arfolyam, 2))"
                        " from szamal a join szamfo f on f.kod = a.kod"
-                       " where a.tipus = 3 and a.adattipus = 1 and a.adat = $1"),
-        {szamlaszam});
+                       " where a.tipus = 3 and a.adattipus = 1 and a.adat = $1 and ($2 = 0 or f.cegkod = $2)"),
+        {szamlaszam, cegkod});
     if (sum.isNull())
         return;
     const TBcd felhasznalt = KerekitesEgeszre(-BcdErtek(sum));
-    c->ExecSQL(QStringLiteral("update szamfo set felhasznalteloleg = $1 where szamlaszam = $2"),
-               {QVariant::fromValue(felhasznalt), szamlaszam});
+    c->ExecSQL(QStringLiteral("update szamfo set felhasznalteloleg = $1 where szamlaszam = $2 and ($3 = 0 or cegkod = $3)"),
+               {QVariant::fromValue(felhasznalt), szamlaszam, cegkod});
 }
 
 bool PartnerTartozasFrissites(int partner)

@@ -255,8 +255,9 @@ void AfaOsszesites(TTervixSzamlaData* aFej, TDataSet* aTetelek, TDataSet* aOssze
 // The used part of the advance invoice of that number, in HUF: the
 // deduction lines of every outgoing invoice, net of their discounts, at
 // their own invoice's rate, rounded once to whole HUF; written into its
-// felhasznalteloleg.
-void ElolegFelhasznalasFrissites(const QString& szamlaszam);
+// felhasznalteloleg. With a company, only that company's invoices (numbers
+// are unique per company).
+void ElolegFelhasznalasFrissites(const QString& szamlaszam, int cegkod = 0);
 
 // Recomputes partner.tartozas from the partner's active outgoing invoices
 // (gross − paid, rounded once to whole HUF) and sends the credit-limit

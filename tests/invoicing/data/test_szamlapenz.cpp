@@ -327,8 +327,15 @@ TEST_F(SzamlaPenz, UsedAdvanceInForintsNetOfDiscountsAtEachInvoicesRate)
     // -50.005 × 90 % × 410 = -18451.845 → -18451.85 → 18452
     EXPECT_EQ(Ertek("select felhasznalteloleg from szamfo where kod = 1"), "18452.00");
     Db().Exec("insert into szamal (kod, tipus, adattipus, adat, db, netto) values (3, 3, 1, 'EL1', 1, -1000.4)");
-    TervixSzamlaData::ElolegFelhasznalasFrissites("EL1");
+    TervixSzamlaData::ElolegFelhasznalasFrissites("EL1", 1);
     EXPECT_EQ(Ertek("select felhasznalteloleg from szamfo where kod = 1"), "19452.00");
+    // The same number in another company is another advance.
+    Db().Exec("insert into szamfo (kod, szamlaszam, cegkod, dev, arfolyam, eloleg) values (4, 'EL1', 2, 'HUF', 1, 100);"
+              "insert into szamfo (kod, szamlaszam, cegkod, dev, arfolyam) values (5, 'V3', 2, 'HUF', 1);"
+              "insert into szamal (kod, tipus, adattipus, adat, db, netto) values (5, 3, 1, 'EL1', 1, -60)");
+    TervixSzamlaData::ElolegFelhasznalasFrissites("EL1", 2);
+    EXPECT_EQ(Ertek("select string_agg(felhasznalteloleg::text, ' ' order by kod) from szamfo where kod in (1, 4)"),
+              "19452.00 60.00");
 }
 
 }  // namespace
