@@ -40,6 +40,16 @@ Tfrm_Borvinta_Szamla_Cikktorzs::Tfrm_Borvinta_Szamla_Cikktorzs(QObject* AOwner)
     q_cikkek->setObjectName(QStringLiteral("q_cikkek"));
     q_vtsz = CreateTervixQuery(this, QStringLiteral("select kod, nev from vtsz order by kod"));
     q_vtsz->setObjectName(QStringLiteral("q_vtsz"));
+    // The tariff name looked up from the register.
+    auto* vtszNev = new TStringField(q_cikkek);
+    vtszNev->SetFieldName(QStringLiteral("vtsz_nev"));
+    vtszNev->SetFieldKind(fkLookup);
+    vtszNev->SetSize(200);
+    vtszNev->SetKeyFields(QStringLiteral("vtsz"));
+    vtszNev->SetLookupDataSet(q_vtsz);
+    vtszNev->SetLookupKeyFields(QStringLiteral("kod"));
+    vtszNev->SetLookupResultField(QStringLiteral("nev"));
+    vtszNev->SetDataSet(q_cikkek);
     ds_cikkek = new TDataSource(this);
     ds_cikkek->SetDataSet(q_cikkek);
     ds_vtsz = new TDataSource(this);
@@ -50,17 +60,17 @@ Tfrm_Borvinta_Szamla_Cikktorzs::Tfrm_Borvinta_Szamla_Cikktorzs(QObject* AOwner)
         {"nev", "Név", {}, 300},
         {"cikkszam", "Cikkszám", {}, 120},
         {"vtsz", "VTSZ kód", QStringLiteral("col_vtsz"), 100},
-        {"vtsz", "VTSZ név", QStringLiteral("col_vtsz_nev"), 240},
+        {"vtsz_nev", "VTSZ név", QStringLiteral("col_vtsz_nev"), 240, true, true},
     };
     cxGrid1DBTableView1 = CreateGridView(cxGrid1, QStringLiteral("cxGrid1DBTableView1"), ds_cikkek, oszlopok,
                                          {.Appending = true, .Deleting = false, .KeyFieldNames = QStringLiteral("kod"),
                                           .ColumnPrefix = QStringLiteral("col_")});
-    // The tariff name: the same field shown through the register's list.
-    if (TcxGridDBColumn* c = cxGrid1DBTableView1->FindItemByName(QStringLiteral("col_vtsz_nev"))) {
+    // The tariff code is chosen from the register's list.
+    if (TcxGridDBColumn* c = cxGrid1DBTableView1->FindItemByName(QStringLiteral("col_vtsz"))) {
         c->Properties.Kind = epkLookupCombo;
         c->Properties.ListSource = ds_vtsz;
         c->Properties.KeyFieldNames = QStringLiteral("kod");
-        c->Properties.ListFieldNames = QStringLiteral("nev");
+        c->Properties.ListFieldNames = QStringLiteral("kod");
     }
 
     q_cikkek->OnNewRecord = [](TDataSet* d) {

@@ -217,9 +217,8 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
     cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), ds_vtsz, oszlopok,
                                          {.Appending = true, .KeyFieldNames = L("kod"), .ColumnPrefix = L("col_")});
 
-    QStringList szelesebb;
     for (int n = 1; n <= 3; ++n)
-        NTAXCegOszlopBeallitas(n, cegek, szelesebb);
+        NTAXCegOszlopBeallitas(n, cegek);
     if (NTAXAktiv())
         resize(width() + 320, height());
 
@@ -316,7 +315,7 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
 
 TVTSzForm::~TVTSzForm() = default;
 
-void TVTSzForm::NTAXCegOszlopBeallitas(int n, const QStringList& cegek, QStringList& szelesebb)
+void TVTSzForm::NTAXCegOszlopBeallitas(int n, const QStringList& cegek)
 {
     const QString utotag = n > 1 ? L("_") + QString::number(n) : QString();
     const bool tobbCeg = TervixCommonTools::Nyomda.SzamlaTobbCeg;
@@ -339,8 +338,6 @@ void TVTSzForm::NTAXCegOszlopBeallitas(int n, const QStringList& cegek, QStringL
         }
         TGridColumn c{mezo, felirat, L("col_") + mezo, 0, lathato};
         AddGridColumns(cxGrid1DBTableView1, {c});
-        if (lathato)
-            szelesebb << mezo;
     }
 }
 

@@ -96,8 +96,7 @@ public:
     void FormClose();
 
 private:
-    void NTAXCegOszlopBeallitas(int n, const QStringList& cegek, QStringList& szelesebb);
-    QList<int> FListeners;
+    void NTAXCegOszlopBeallitas(int n, const QStringList& cegek);
 };
 
 class Tfrm_NTAX_IranyDev_Szerk : public TTervixDevExForm, public Ui::Tfrm_NTAX_IranyDev_Szerk {

@@ -4,9 +4,11 @@
 // installation and the per-area tax-accounting editor.
 #include "invoicing/registers/borvinta_szamla_cikktorzs.h"
 #include "invoicing/registers/szamlaengedmeny.h"
+#include "invoicing/registers/tolvenk_logok.h"
 #include "invoicing/registers/vtszform.h"
 
 #include "framework/tervixcommontools.h"
+#include "framework/tervixopciotabla.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -71,6 +73,7 @@ TEST_F(RegiszterAblakok, DiscountDialogGivesThePercentAtItsFourDecimalsAndTheFla
 
 TEST_F(RegiszterAblakok, ItemMasterRefusesBlankFieldsStampsTheUserAndDeletesSoftly)
 {
+    Db().Exec(L("insert into vtsz (kod, nev, afa) values ('2204', 'Szőlőbor', 27)"));
     std::unique_ptr<Tfrm_Borvinta_Szamla_Cikktorzs, TFormDeleter> f(CreateForm<Tfrm_Borvinta_Szamla_Cikktorzs>(nullptr));
     f->Megnyitas();
     struct TCase {
@@ -112,6 +115,7 @@ TEST_F(RegiszterAblakok, ItemMasterRefusesBlankFieldsStampsTheUserAndDeletesSoft
     f->Megnyitas();
     ASSERT_EQ(f->q_cikkek->RecordCount(), 2);
     f->q_cikkek->First();
+    EXPECT_EQ(f->q_cikkek->FieldByName(L("vtsz_nev"))->AsString(), L("Szőlőbor"));
     {
         TDialogScript script;
         script.Expect(L("Valóban törli a tételt?"), L("Nem"), TDialogScript::Exact);
@@ -260,6 +264,53 @@ TEST_F(RegiszterAblakok, PerAreaListsOpenWithFourValuesAndAreSavedWithFour)
     QList<TcxDBTextEdit*> harom = {new TcxDBTextEdit(f.get()), new TcxDBTextEdit(f.get()), new TcxDBTextEdit(f.get())};
     EXPECT_EQ(Raised([&] { VTSzRegiszter::NTAXIranyDevOszlopok(f->cxGrid1DBTableView1, harom, f->ds_vtsz); }),
               L("Az NTAX speciális kontrollok száma nem egyezik a programban definiáltakkal!"));
+}
+
+TEST_F(RegiszterAblakok, VatCodeListsComeFromTheirOptionsAndTheChoosersOfTaxAccounting)
+{
+    tvxtest::TInstallationScope nyomda{986};
+    GlobalOpcioTabla()->WriteText(L(VTSzRegiszter::KulcsAFADefOpcio), L("1=Általános 27%\r\n2 = Kedvezményes 5%\r\nrossz"));
+    GlobalOpcioTabla()->WriteText(L(VTSzRegiszter::MegaOraAFADefOpcio), L("7=Mentes"));
+    std::unique_ptr<TVTSzForm, TFormDeleter> f(CreateForm<TVTSzForm>(nullptr));
+    EXPECT_TRUE(f->b_kulcs_afadef->isVisibleTo(f.get()));
+    EXPECT_EQ(f->b_kulcs_afadef->text(), L("MegaOra ÁFA definíciók"));
+    f->Megnyitas();
+    ASSERT_EQ(f->cds_kulcs_afa->RecordCount(), 2);
+    EXPECT_TRUE(f->cds_kulcs_afa->Locate(L("kod"), 2, {}));
+    EXPECT_EQ(f->cds_kulcs_afa->FieldByName(L("NEV"))->AsString(), L("Kedvezményes 5%"));
+
+    // The editors belong to the tax-accounting link; unassigned, the button does nothing.
+    f->b_kulcs_afadefClick();
+    int hivasok = 0;
+    VTSzRegiszter::KulcsAFADefSzerkesztesProc = [&] {
+        ++hivasok;
+        GlobalOpcioTabla()->WriteText(L(VTSzRegiszter::KulcsAFADefOpcio), L("3=Fordított"));
+        return true;
+    };
+    VTSzRegiszter::MegaOraAFADefSzerkesztesProc = [&] {
+        ++hivasok;
+        return false;
+    };
+    f->b_kulcs_afadefClick();
+    VTSzRegiszter::KulcsAFADefSzerkesztesProc = nullptr;
+    VTSzRegiszter::MegaOraAFADefSzerkesztesProc = nullptr;
+    EXPECT_EQ(hivasok, 2);
+    ASSERT_EQ(f->cds_kulcs_afa->RecordCount(), 1);
+    EXPECT_EQ(f->cds_kulcs_afa->FieldByName(L("NEV"))->AsString(), L("Fordított"));
+    EXPECT_EQ(f->cds_megaora_afa->RecordCount(), 1);
+}
+
+TEST_F(RegiszterAblakok, LogoHolderIsOneFormMadeAgainAfterItIsGone)
+{
+    Tfrm_Tolvenk_Logok* a = Tolvenk_Logok::TolvenkLogokPeldany();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Tolvenk_Logok::TolvenkLogokPeldany(), a);
+    EXPECT_NE(a->img_tirvalesk_logo, nullptr);
+    a->Free();
+    Tfrm_Tolvenk_Logok* b = Tolvenk_Logok::TolvenkLogokPeldany();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Tolvenk_Logok::TolvenkLogokPeldany(), b);
+    b->Free();
 }
 
 }  // namespace
