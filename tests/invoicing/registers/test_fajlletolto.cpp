@@ -4,9 +4,11 @@
 // request, a refused certificate).
 #include "invoicing/registers/tvpx_fajl_letolto.h"
 
-#include "tests/support/envscope.h"
+#include "platform/gui/guitools.h"
 #include "tests/support/httpsserver.h"
+#include "ui/progress_modal.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -184,6 +186,32 @@ TEST_F(FajlLetolto, FailuresComeBackAsTheErrorText)
     TMunkaRekord m;
     ASSERT_TRUE(LetoltesiMunkaRekord(masik.Url(QStringLiteral("/qwszallito/t/1")), m, hiba));
     EXPECT_FALSE(m.LetezoTempFajl);
+}
+
+TEST_F(FajlLetolto, StopInTheProgressWindowCancelsAndLeavesNoFile)
+{
+    FServer.Handle("*", "/qwszallito/nagy/1", [](const tvxtest::THttpsRequest& r) {
+        tvxtest::THttpsReply reply = tvxtest::THttpsReply::Text(200, r.Method == "HEAD" ? QByteArray() : QByteArray(1 << 20, 'x'),
+                                                                 "application/pdf");
+        reply.Headers.append({QByteArray("Content-Disposition"), QByteArray("attachment; filename=\"nagy.pdf\"")});
+        if (r.Method == "GET") {
+            reply.PartialBody = 1000;
+            reply.StallMs = 8000;
+        }
+        return reply;
+    });
+    guitools::OneShot(1200, qApp, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<Tfrm_Progress_Modal*>(w))
+                p->b_stop->click();
+    });
+    bool megszakitva = false, marLetezett = false;
+    QString hiba, fajl;
+    EXPECT_FALSE(FajlLetoltes(FServer.Url(QStringLiteral("/qwszallito/nagy/1")), megszakitva, marLetezett, hiba, fajl));
+    EXPECT_TRUE(megszakitva);
+    EXPECT_EQ(hiba, QStringLiteral("Felhasználói megszakítás!"));
+    const QDir dir(GyorsitotarMappa() + QStringLiteral("QWSZALL"));
+    EXPECT_TRUE(dir.entryList(QDir::Files).isEmpty()) << dir.entryList(QDir::Files).join(u',').toStdString();
 }
 
 }  // namespace
