@@ -323,3 +323,66 @@ CREATE TABLE nm_szamla_fej (
 ALTER TABLE szamla ADD COLUMN IF NOT EXISTS vtsz varchar(20);
 ALTER TABLE szamla ADD COLUMN IF NOT EXISTS termekdij integer;
 ALTER TABLE szamla ADD COLUMN IF NOT EXISTS kg numeric(15,2);
+
+-- ---- Registers of the invoice editor: the tariff-code register's columns,
+-- ---- the extra item master and the Revolution article numbers.
+
+-- The tariff-code register: description, ledger and VAT codes of each
+-- accounting link, the exemption kind of a 0 % line.
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS vtsz_leiras varchar(500);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kontir varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kontir2 varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS afakod varchar(10);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS eloleg boolean NOT NULL DEFAULT false;
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kontirszam varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kontirszam_2 varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kontirszam_3 varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS ntax_afakod varchar(20);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS ntax_afakod_2 varchar(20);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS ntax_afakod_3 varchar(20);
+-- four values separated by ";": domestic, EU, outside the EU, domestic private person
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS vtsz_ntax_afatip_huf varchar(200);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS vtsz_ntax_kontir_huf varchar(400);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS vtsz_ntax_afatip_dev varchar(200);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS vtsz_ntax_kontir_dev varchar(400);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kulcs_kontir varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kulcs_afa_kontir varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kulcs_afa_kod integer;
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS konyv_kontir varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS konyv_afa_kontir varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS konyv_afa_kod integer;
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS nav_adomentes_id varchar(10);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS revo_cikkszam varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kd_kontir_hu varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kd_kontir_eu varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kd_kontir_egyeb varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kd_afakod_hu varchar(20);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kd_afakod_eu varchar(20);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kd_afakod_egyeb varchar(20);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kd_be_kontir_hu varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kd_be_kontir_eu varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kd_be_kontir_egyeb varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kd_be_afakod_hu varchar(20);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kd_be_afakod_eu varchar(20);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kd_be_afakod_egyeb varchar(20);
+
+-- The extra item master of one customer installation: named articles with
+-- their article and tariff numbers; rows are marked deleted, never removed.
+CREATE TABLE IF NOT EXISTS borvinta_szamla_cikktorzs (
+    kod         serial PRIMARY KEY,
+    nev         varchar(250) NOT NULL,
+    cikkszam    varchar(50) NOT NULL,
+    vtsz        varchar(20) NOT NULL,
+    x_aktiv     boolean NOT NULL DEFAULT true,
+    x_ins_date  timestamp NOT NULL DEFAULT now(),
+    x_ins_user  integer,
+    x_mod_date  timestamp,
+    x_mod_user  integer,
+    x_del_date  timestamp,
+    x_del_user  integer
+);
+
+-- Article numbers of the Revolution system that tariff codes point to.
+CREATE TABLE IF NOT EXISTS revo_cikkszamok (
+    cikkszam  varchar(50) PRIMARY KEY
+);

@@ -1,0 +1,125 @@
+#include "invoicing/registers/mnb_arfolyam_funkciok.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixnaplo.h"
+#include "invoicing/registers/mnb_https_arfolyamok.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// One log file per envelope; logging never fails the call.
+void SaveSOAPLog(const QString& phase, const QString& methodName, const QByteArray& envelope)
+{
+    try {
+        const QString fileName = TervixNaplo::NaploMappa()
+                                 + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"))
+                                 + QLatin1Char('_') + QString::fromLatin1(mnb_arfolyam_funkciok::MNBFunkcioNev)
+                                 + QLatin1Char('_') + phase + QStringLiteral(".xml.log");
+        TervixNaplo::Naploz(QStringLiteral("SOAP napló (") + phase + QLatin1Char('.') + methodName
+                            + QStringLiteral(") mentése ide: ") + fileName);
+        QFile f(fileName);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(envelope) != envelope.size())
+            throw EInOutError(f.errorString());
+        TervixNaplo::Naploz(QStringLiteral(" - kész."));
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozHiba(QStringLiteral("SOAP napló mentési hiba: ") + e.Message());
+    }
+}
+
+}  // namespace
+
+namespace mnb_arfolyam_funkciok {
+
+std::unique_ptr<IArfolyamok> GetMNBArfolyamService()
+{
+    std::unique_ptr<IArfolyamok> service = mnb_https_arfolyamok::GetIArfolyamok(QString());
+    const QString method = QStringLiteral("GetExchangeRates");
+    service->Transport().OnRequestEnvelope = [method](const QByteArray& b) { SaveSOAPLog(QStringLiteral("BEFORE"), method, b); };
+    service->Transport().OnResponseEnvelope = [method](const QByteArray& b) { SaveSOAPLog(QStringLiteral("AFTER"), method, b); };
+    return service;
+}
+
+bool MNBArfolyamLekeres(const QString& Deviza, double& Arfolyam, TDateTime& JegyzesDatum, TDateTime SzerverIdo,
+                        TDateTime TeljesitesDatum, QString& LogSzoveg)
+{
+    LogSzoveg.clear();
+    Arfolyam = 0;
+    JegyzesDatum = 0;
+    bool result = false;
+    QStringList log;
+    struct TLogStore {
+        QStringList& Log;
+        QString& Text;
+        ~TLogStore()
+        {
+            Text = Log.join(QStringLiteral("\r\n"));
+            TervixNaplo::Naploz(Text);
+        }
+    } store{log, LogSzoveg};
+
+    log << QStringLiteral("Árfolyam lekérés. Paraméterek: Dátum: ") + DateTimeToStr(TeljesitesDatum)
+               + QStringLiteral(" Deviza: ") + Deviza;
+    log << QStringLiteral("Árfolyam interfész hívása.");
+    std::unique_ptr<IArfolyamok> service = GetMNBArfolyamService();
+
+    DateTimeOffset2 kezdet, veg;
+    kezdet.DateTime = DateOf(std::min(TeljesitesDatum, SzerverIdo));
+    veg.DateTime = DateOf(std::max(TeljesitesDatum, SzerverIdo)) + EncodeTime(23, 59, 59, 999);
+    log << QStringLiteral("Dátum intervallum: ") + DateTimeToStr(kezdet.DateTime) + QStringLiteral(" - ")
+               + DateTimeToStr(veg.DateTime);
+    log << QStringLiteral("XS dátumok: ") + mnb_https_arfolyamok::XSDateTime(kezdet.DateTime) + QStringLiteral(" - ")
+               + mnb_https_arfolyamok::XSDateTime(veg.DateTime);
+    log << QStringLiteral("Árfolyam lekérése.");
+
+    const ExchangeRates2 valasz = service->GetExchangeRates(kezdet, veg, {Deviza});
+    log << QStringLiteral("Eredmény napok száma: ") + QString::number(valasz.Days.size());
+    if (valasz.Days.isEmpty()) {
+        const QString hiba = QStringLiteral(
+            "Az MNB-től kapott válaszban az eredmény napok száma 0!\r\n Esetleg az adott napon még nem volt jegyzés?");
+        log << hiba;
+        frmTervixMsgDialog::TervixErrorMessage(hiba);
+        return result;
+    }
+
+    qint64 legkisebb = INT_MAX;
+    int valasztott = -1;
+    for (int i = 0; i < valasz.Days.size(); ++i) {
+        const Day2& nap = valasz.Days.at(i);
+        if (nap.Rates.isEmpty())
+            continue;   // a day without a rate cannot give one
+        log << DateTimeToStr(nap.Date) + QStringLiteral(": ") + nap.Rates.first().Currency + QLatin1Char(' ')
+                   + nap.Rates.first().Value;
+        const qint64 tav = std::llabs(qint64(DateOf(nap.Date)) - qint64(DateOf(TeljesitesDatum)));
+        if (tav <= legkisebb) {
+            legkisebb = tav;
+            valasztott = i;
+        }
+    }
+    if (valasztott < 0)
+        throw EConvertError(QStringLiteral("Az MNB válaszában egyik napon sincs árfolyam!"));
+
+    const Day2& nap = valasz.Days.at(valasztott);
+    const Rate2& rate = nap.Rates.first();
+    JegyzesDatum = nap.Date;
+    log << QStringLiteral("Aktuális árfolyam:");
+    log << QStringLiteral("Devizanem: ") + rate.Currency;
+    log << QStringLiteral("Időpont: ") + DateTimeToStr(nap.Date);
+    log << QStringLiteral("Érték: ") + rate.Value;
+    log << QStringLiteral("Egység: ") + QString::number(rate.Unit_);
+    if (rate.Unit_ < 1)
+        throw EConvertError(QStringLiteral("Érvénytelen jegyzési egység: ") + QString::number(rate.Unit_));
+    TFormatSettings fs = TFormatSettings::Invariant();
+    fs.DecimalSeparator = QLatin1Char('.');
+    Arfolyam = StrToFloat(rate.Value, fs) / rate.Unit_;
+    result = true;
+    return result;
+}
+
+}  // namespace mnb_arfolyam_funkciok
