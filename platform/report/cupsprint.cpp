@@ -1,8 +1,10 @@
 #include "platform/report/cupsprint.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <cups/cups.h>
 
@@ -14,6 +16,7 @@ namespace cupsprint {
 namespace {
 
 constexpr int cConnectTimeoutMs = 5000;
+constexpr qint64 cBusyWaitMs = 60000;
 
 // Direct printers by name; the program's printing runs on the UI thread.
 QMap<QString, QString>& DirectPrinters()
@@ -251,10 +254,21 @@ int PrintPdf(const TCupsJob& job, const QByteArray& pdf, QString* error)
     }
 
     const QByteArray title = (job.Title.isEmpty() ? QStringLiteral("Tervix") : job.Title).toUtf8();
+    // A printer that takes one job at a time answers "busy" while it prints
+    // the one before; it is asked again, as the CUPS backends do.
     int id = 0;
-    if (cupsCreateDestJob(d.Http(), d.Dest(), d.Info(), &id, title.constData(), count, options) > IPP_STATUS_OK_CONFLICTING
-        || id <= 0)
-        return Fail(QString::fromUtf8(cupsLastErrorString()));
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const ipp_status_t status =
+            cupsCreateDestJob(d.Http(), d.Dest(), d.Info(), &id, title.constData(), count, options);
+        if (status <= IPP_STATUS_OK_CONFLICTING && id > 0)
+            break;
+        if ((status != IPP_STATUS_ERROR_BUSY && status != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+            || waited.elapsed() > cBusyWaitMs)
+            return Fail(QString::fromUtf8(cupsLastErrorString()));
+        QThread::msleep(200);
+    }
     if (cupsStartDestDocument(d.Http(), d.Dest(), d.Info(), id, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
         != HTTP_STATUS_CONTINUE) {
         cupsCancelDestJob(d.Http(), d.Dest(), id);

@@ -120,6 +120,8 @@
 #include "customfields/frmegyenimezokshowbindings.h"
 #include "customfields/frmegyenimezoktobbszoroseditor.h"
 #include "customfields/frmegyenimezoktulajdonsagok.h"
+#include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "dispatch/frmnyomtatoestalcavalasztas.h"
 #include "dispatch/nyomtat.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "installer/cloud/masolas.h"
@@ -1321,6 +1323,20 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_EgyeniMezok_Tulajdonsagok, "Egyéni mezők szerkesztése"),
     GALLERY_WINDOW(Tfrm_GetCountry, "Ország választása"),
     GALLERY_WINDOW(TNyomtatForm, "Nyomtatás"),
+    GALLERY_MADE(Tfrm_NyomtasiCelValasztas, "Nyomtatási cél kiválasztása", [] {
+        // A stored target for the information line, erased again at once.
+        const QString kulcs = QStringLiteral("Galeria.Ontapados");
+        frmNyomtasiCelValasztasa::EgyediTalcaInfoMentes(kulcs, {QStringLiteral("Irodai lézer"), 2, 2, QStringLiteral("tray-2")});
+        auto* f = CreateForm<Tfrm_NyomtasiCelValasztas>(nullptr);
+        f->Beallit(QStringLiteral("Alapértelmezett nyomtató"), true, 2, kulcs, QString::fromUtf8("öntapadós"), true);
+        frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(kulcs);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(Tfrm_NyomtatoEsTalcaValasztas, "Nyomtató és tálca választása", [] {
+        auto* f = CreateForm<Tfrm_NyomtatoEsTalcaValasztas>(nullptr);
+        f->Beallit(QStringLiteral("Címkenyomtató"), 2, 2, true);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(Tfrm_GetValue, ""),
     GALLERY_WINDOW(Tfrm_KepMegtekinto, "Kép megtekintő"),
     GALLERY_WINDOW(Tfrm_KVDodezUgyfelValaszto, "Dodez partner keresés"),

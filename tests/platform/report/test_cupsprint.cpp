@@ -17,6 +17,7 @@ struct TOneLineReport {
     TOneLineReport()
     {
         Report.ReportTitle = QStringLiteral("Próbalap");
+        Report.BeforePrint = [this](TQuickRep*, bool&) { Row = 0; };
         Report.OnNeedData = [this](QObject*, bool& more) { more = ++Row <= 1; };
         TQRBand* d = Report.CreateBand(rbDetail);
         d->Height = 20;
@@ -134,7 +135,10 @@ TEST_F(CupsPrinting, AReportWithoutAPrinterGoesToTheDefaultAndAnUnreachableOneFa
     r.Report.PrinterSettings.PrinterIndex = -1;
     const int beforeA = int(A->Jobs().size()), beforeB = int(B->Jobs().size());
     r.Report.Print();
+    // The printer takes one job at a time: the second waits until it is free.
+    r.Report.Print();
     EXPECT_FALSE(NewJob(*B, beforeB).isEmpty());
+    EXPECT_FALSE(NewJob(*B, beforeB + 1).isEmpty());
     EXPECT_EQ(A->Jobs().size(), beforeA);
 
     const QByteArray pdf = B->Document(beforeB + 1);
@@ -149,7 +153,7 @@ TEST_F(CupsPrinting, AReportWithoutAPrinterGoesToTheDefaultAndAnUnreachableOneFa
     ASSERT_GE(r.Report.PrinterSettings.PrinterIndex, 0);
     r.Report.Print();
     cupsprint::RemoveDirectPrinter(QStringLiteral("Tvx-Gone"));
-    EXPECT_EQ(B->Jobs().size(), beforeB + 1) << "nothing went elsewhere";
+    EXPECT_EQ(B->Jobs().size(), beforeB + 2) << "nothing went elsewhere";
     error.clear();
     EXPECT_EQ(cupsprint::PrintPdf(job, pdf, &error), 0) << "no longer a printer";
     EXPECT_FALSE(error.isEmpty());
