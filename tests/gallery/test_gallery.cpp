@@ -315,12 +315,14 @@
 #include "platform/gui/guitools.h"
 #include "platform/gui/layoutcontrol.h"
 #include "ui/tervixhtpreviewframe.h"
+#include "platform/report/cupsprint.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/envscope.h"
+#include "tests/support/ippprinter.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/qtprinters.h"
 
@@ -1333,8 +1335,13 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_MADE(Tfrm_NyomtatoEsTalcaValasztas, "Nyomtató és tálca választása", [] {
+        // A real IPP printer on loopback lends the window its trays; it is a
+        // printer of the list only while the window is filled.
+        static tvxtest::TIppPrinter nyomtato(QStringLiteral("Címkenyomtató"));
+        cupsprint::AddDirectPrinter(nyomtato.Name(), nyomtato.Uri());
         auto* f = CreateForm<Tfrm_NyomtatoEsTalcaValasztas>(nullptr);
-        f->Beallit(QStringLiteral("Címkenyomtató"), 2, 2, true);
+        f->Beallit(nyomtato.Name(), 2, 2, true);
+        cupsprint::RemoveDirectPrinter(nyomtato.Name());
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(Tfrm_GetValue, ""),
