@@ -65,6 +65,7 @@ bool NyomtatasCelra(TQuickRep* Report, const QString& TalcaFelirat, const QStrin
             ~TVissza() { kxquickreptools::RestorePrinterSettings(R); }
         } vissza{mentett};
         Report->PrinterSettings.CustomBinCode = talca.TalcaKod;
+        Report->PrinterSettings.CustomBinSource = talca.TalcaNev;
         Report->PrinterSettings.UseCustomBinCode = true;
         Report->PrinterSettings.PrinterIndex = kxquickreptools::FindPrinterIndex(talca.NyomtatoNev);
         Report->PrinterSettings.Duplex = talca.DuplexMod != 0;

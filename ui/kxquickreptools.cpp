@@ -388,6 +388,7 @@ void StorePrinterSettings(TKXQRPrinterSettingsRecord& record, TQRPrinterSettings
     if (settings) {
         record.CustomBinCode = settings->CustomBinCode;
         record.UseCustomBinCode = settings->UseCustomBinCode;
+        record.CustomBinSource = settings->CustomBinSource;
         record.PrinterIndex = settings->PrinterIndex;
         record.Duplex = settings->Duplex;
         record.ExtendedDuplex = settings->ExtendedDuplex;
@@ -403,6 +404,7 @@ void RestorePrinterSettings(const TKXQRPrinterSettingsRecord& record)
     if (TQRPrinterSettings* s = record.Settings) {
         s->CustomBinCode = record.CustomBinCode;
         s->UseCustomBinCode = record.UseCustomBinCode;
+        s->CustomBinSource = record.CustomBinSource;
         s->PrinterIndex = record.PrinterIndex;
         s->Duplex = record.Duplex;
         s->ExtendedDuplex = record.ExtendedDuplex;

@@ -36,6 +36,7 @@ struct TKXQRPrinterSettingsRecord {
     TQRPrinterSettings* Settings = nullptr;
     int CustomBinCode = 0;
     bool UseCustomBinCode = false;
+    QString CustomBinSource;
     int PrinterIndex = -1;
     bool Duplex = false;
     int ExtendedDuplex = 0;

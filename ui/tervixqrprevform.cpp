@@ -733,6 +733,7 @@ void CopyChosenPrinterSettings(const TQRPrinterSettings& From, TQRPrinterSetting
     To.OutputBin = From.OutputBin;
     To.UseCustomBinCode = From.UseCustomBinCode;
     To.CustomBinCode = From.CustomBinCode;
+    To.CustomBinSource = From.CustomBinSource;
     To.Collate = From.Collate;
     To.ColorOption = From.ColorOption;
     To.PrintQuality = From.PrintQuality;

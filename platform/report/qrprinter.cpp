@@ -1,12 +1,13 @@
 #include "platform/report/qrprinter.h"
 
 #include "platform/gui/dialogs.h"
+#include "platform/report/cupsprint.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QWidget>
 
 TQRPrinter::TQRPrinter(QObject* owner) : QObject(owner) {}
@@ -54,13 +55,40 @@ bool TQRPrinter::Print()
 
 bool TQRPrinter::Print(const TQRPageSource& pages)
 {
-    if (Settings.OutputFileName.isEmpty() && qrprinters::PrinterNames().isEmpty())
+    if (!Settings.OutputFileName.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        qrprinters::ApplySettings(printer, *this);
+        return printer.isValid() && PrintTo(printer, pages);
+    }
+    // The pages go to the printer as one PDF job that carries the copies,
+    // the sides and the tray, so CUPS (or the printer) makes the copies.
+    const QString name = qrprinters::JobPrinterName(Settings);
+    if (name.isEmpty())
         return false;
-    QPrinter printer(QPrinter::HighResolution);
-    qrprinters::ApplySettings(printer, *this);
-    if (!printer.isValid())
+    QTemporaryFile file;
+    if (!file.open())
         return false;
-    return PrintTo(printer, pages);
+    file.close();
+    {
+        TQRPrinterSettings pdf = Settings;
+        pdf.OutputFileName = file.fileName();
+        pdf.Copies = 1;
+        QPrinter printer(QPrinter::HighResolution);
+        qrprinters::ApplyPrinterSettings(printer, pdf);
+        qrprinters::ApplyPaper(printer, *this);
+        if (!PrintTo(printer, pages))
+            return false;
+    }
+    if (!file.open())
+        return false;
+    cupsprint::TCupsJob job;
+    job.Printer = name;
+    job.Title = Title;
+    job.Copies = qMax(1, Settings.Copies);
+    job.Collate = Settings.Collate;
+    job.Sides = cupsprint::TCupsSides(qrprinters::JobSides(Settings));
+    job.Tray = qrprinters::JobTray(name, Settings);
+    return cupsprint::PrintPdf(job, file.readAll()) > 0;
 }
 
 void TQRPrinter::ClosePreview(QWidget*)
@@ -72,9 +100,7 @@ namespace qrprinters {
 
 QStringList PrinterNames()
 {
-    QStringList names = QPrinterInfo::availablePrinterNames();
-    names.sort(Qt::CaseInsensitive);
-    return names;
+    return cupsprint::PrinterNames();
 }
 
 int PrinterCount()
@@ -87,28 +113,51 @@ int DefaultPrinterIndex()
     const QStringList names = PrinterNames();
     if (names.isEmpty())
         return -1;
-    const int i = int(names.indexOf(QPrinterInfo::defaultPrinterName()));
+    const int i = int(names.indexOf(cupsprint::DefaultPrinterName()));
     return i >= 0 ? i : 0;
 }
 
 QList<QPair<int, QString>> PrinterBins(const QString& printerName)
 {
     QList<QPair<int, QString>> bins;
-    if (printerName.isEmpty() || printerName.contains(QLatin1Char('/')) || printerName.startsWith(QLatin1Char('.')))
-        return bins;
-    QFile ppd(QStringLiteral("/etc/cups/ppd/") + printerName + QStringLiteral(".ppd"));
-    if (!ppd.open(QIODevice::ReadOnly))
-        return bins;
-    static const QRegularExpression re(QStringLiteral("^\\*InputSlot\\s+([^/:]+)(?:/([^:]*))?:"));
-    while (!ppd.atEnd()) {
-        const QString line = QString::fromLatin1(ppd.readLine()).trimmed();
-        const QRegularExpressionMatch m = re.match(line);
-        if (!m.hasMatch())
-            continue;
-        const QString name = m.captured(2).trimmed().isEmpty() ? m.captured(1).trimmed() : m.captured(2).trimmed();
-        bins.append({int(bins.size()) + 1, name});
-    }
+    const QList<cupsprint::TCupsTray> trays = cupsprint::PrinterTrays(printerName);
+    for (const cupsprint::TCupsTray& t : trays)
+        bins.append({int(bins.size()) + 1, t.Name});
     return bins;
+}
+
+QString PrinterBinKeyword(const QString& printerName, int bin)
+{
+    const QList<cupsprint::TCupsTray> trays = cupsprint::PrinterTrays(printerName);
+    return bin >= 1 && bin <= trays.size() ? trays.at(bin - 1).Keyword : QString();
+}
+
+QString JobPrinterName(const TQRPrinterSettings& s)
+{
+    const QStringList names = PrinterNames();
+    if (s.PrinterIndex >= 0 && s.PrinterIndex < names.size())
+        return names.at(s.PrinterIndex);
+    const int i = DefaultPrinterIndex();
+    return i >= 0 ? names.at(i) : QString();
+}
+
+int JobSides(const TQRPrinterSettings& s)
+{
+    switch (s.ExtendedDuplex) {
+    case 1: return cupsprint::csOneSided;
+    case 2: return cupsprint::csTwoSidedLongEdge;
+    case 3: return cupsprint::csTwoSidedShortEdge;
+    default: return s.Duplex ? cupsprint::csTwoSidedLongEdge : cupsprint::csPrinterDefault;
+    }
+}
+
+QString JobTray(const QString& printerName, const TQRPrinterSettings& s)
+{
+    if (!s.UseCustomBinCode || s.CustomBinCode <= 0)
+        return {};
+    if (!s.CustomBinSource.isEmpty())
+        return s.CustomBinSource;
+    return PrinterBinKeyword(printerName, s.CustomBinCode);
 }
 
 void ApplyPrinterSettings(QPrinter& printer, const TQRPrinterSettings& s)
@@ -124,10 +173,11 @@ void ApplyPrinterSettings(QPrinter& printer, const TQRPrinterSettings& s)
     printer.setCopyCount(qMax(1, s.Copies));
     printer.setCollateCopies(s.Collate);
     printer.setColorMode(s.ColorOption ? QPrinter::Color : QPrinter::GrayScale);
-    if (s.Duplex || s.ExtendedDuplex > 0)
-        printer.setDuplex(s.ExtendedDuplex == 2 ? QPrinter::DuplexShortSide : QPrinter::DuplexLongSide);
-    else
-        printer.setDuplex(QPrinter::DuplexNone);
+    switch (JobSides(s)) {
+    case cupsprint::csTwoSidedLongEdge: printer.setDuplex(QPrinter::DuplexLongSide); break;
+    case cupsprint::csTwoSidedShortEdge: printer.setDuplex(QPrinter::DuplexShortSide); break;
+    default: printer.setDuplex(QPrinter::DuplexNone); break;
+    }
 }
 
 void ReadPrinterSettings(const QPrinter& printer, TQRPrinterSettings& s)
@@ -144,8 +194,8 @@ void ReadPrinterSettings(const QPrinter& printer, TQRPrinterSettings& s)
     s.Collate = printer.collateCopies();
     s.ColorOption = printer.colorMode() == QPrinter::Color;
     s.Duplex = printer.duplex() == QPrinter::DuplexLongSide || printer.duplex() == QPrinter::DuplexShortSide;
-    s.ExtendedDuplex = printer.duplex() == QPrinter::DuplexLongSide    ? 1
-                       : printer.duplex() == QPrinter::DuplexShortSide ? 2
+    s.ExtendedDuplex = printer.duplex() == QPrinter::DuplexLongSide    ? 2
+                       : printer.duplex() == QPrinter::DuplexShortSide ? 3
                                                                        : 0;
     const bool range = printer.printRange() == QPrinter::PageRange;
     s.FirstPage = range ? printer.fromPage() : 0;
@@ -204,9 +254,8 @@ bool PrinterSetupDialog(TQRPrinterSettings& settings, TQRPage& page, int pageCou
     return true;
 }
 
-void ApplySettings(QPrinter& printer, const TQRPrinter& pages)
+void ApplyPaper(QPrinter& printer, const TQRPrinter& pages)
 {
-    ApplyPrinterSettings(printer, pages.Settings);
     printer.setPageSize(QPageSize(QSizeF(pages.PaperWidth, pages.PaperLength), QPageSize::Millimeter,
                                   QString(), QPageSize::FuzzyOrientationMatch));
     printer.setPageOrientation(pages.Orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -214,6 +263,12 @@ void ApplySettings(QPrinter& printer, const TQRPrinter& pages)
     printer.setFullPage(true);
     if (!pages.Title.isEmpty())
         printer.setDocName(pages.Title);
+}
+
+void ApplySettings(QPrinter& printer, const TQRPrinter& pages)
+{
+    ApplyPrinterSettings(printer, pages.Settings);
+    ApplyPaper(printer, pages);
 }
 
 }  // namespace qrprinters

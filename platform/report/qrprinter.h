@@ -45,8 +45,9 @@ public:
     const TQRPageImage& GetPage(int pageNumber) const { return FPages.Page(pageNumber - 1); }
 
     // Prints the pages (FirstPage..LastPage of the settings) to the system
-    // printer of Settings.PrinterIndex; false when there is no printer or it
-    // cannot start.
+    // printer of Settings.PrinterIndex as one PDF job with the settings'
+    // copies, sides and tray; false when there is no printer or it refuses
+    // the job.
     bool Print();
     // Prints onto a printer set up by the caller (a PDF printer too).
     bool PrintTo(QPrinter& printer);
@@ -72,17 +73,28 @@ private:
 };
 
 namespace qrprinters {
-// The system's printer names in the order the indexes count (Qt's printer
-// list, sorted by name so that an index stays stable).
+// The system's printer names in the order the indexes count (the CUPS
+// printers, sorted by name so that an index stays stable).
 QStringList PrinterNames();
 int PrinterCount();
 // Index of the default printer; -1 without printers.
 int DefaultPrinterIndex();
-// Paper bins of a printer: (bin number, name) from its PPD's InputSlot
-// choices, numbered from 1 in the PPD's order. Empty when unknown.
+// Paper bins of a printer: (bin number, name) of its trays, numbered from 1
+// in the printer's order. Empty when unknown.
 QList<QPair<int, QString>> PrinterBins(const QString& printerName);
+// The tray keyword of a bin number of PrinterBins; empty when there is none.
+QString PrinterBinKeyword(const QString& printerName, int bin);
+// What a job of the settings is sent with: the printer (PrinterIndex, else
+// the default printer), the sides (a cupsprint::TCupsSides) and the tray
+// keyword (the custom bin's source, else its number's tray; none for bin 0
+// or without a custom bin).
+QString JobPrinterName(const TQRPrinterSettings& settings);
+int JobSides(const TQRPrinterSettings& settings);
+QString JobTray(const QString& printerName, const TQRPrinterSettings& settings);
 // Sets up a QPrinter from the settings and paper of a printer object.
 void ApplySettings(QPrinter& printer, const TQRPrinter& pages);
+// The paper, orientation and title alone.
+void ApplyPaper(QPrinter& printer, const TQRPrinter& pages);
 // The printer, copies, collation, colour, duplex and output file of the
 // settings onto a QPrinter, and back.
 void ApplyPrinterSettings(QPrinter& printer, const TQRPrinterSettings& settings);

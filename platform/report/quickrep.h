@@ -91,10 +91,16 @@ struct TQRPrinterSettings {
     int Copies = 1;
     bool Collate = false;
     bool Duplex = false;
-    int ExtendedDuplex = 0;         // 0 simplex, 1 long edge, 2 short edge
+    // The duplex code of the driver: 1 simplex, 2 vertical (long edge),
+    // 3 horizontal (short edge); 0 none: Duplex alone says long edge.
+    int ExtendedDuplex = 0;
     int OutputBin = 0;              // a bin number of the printer's bin list
+    // The tray a job is sent to: with the switch on, bin number
+    // CustomBinCode of the printer's bin list (0: the default tray), or the
+    // tray keyword CustomBinSource when it is set.
     bool UseCustomBinCode = false;
     int CustomBinCode = 0;
+    QString CustomBinSource;
     bool ColorOption = true;
     int PrintQuality = 0;
     int FirstPage = 0, LastPage = 0;   // 0: all pages

@@ -120,6 +120,8 @@
 #include "customfields/frmegyenimezokshowbindings.h"
 #include "customfields/frmegyenimezoktobbszoroseditor.h"
 #include "customfields/frmegyenimezoktulajdonsagok.h"
+#include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "dispatch/frmnyomtatoestalcavalasztas.h"
 #include "dispatch/nyomtat.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "installer/cloud/masolas.h"
@@ -313,12 +315,14 @@
 #include "platform/gui/guitools.h"
 #include "platform/gui/layoutcontrol.h"
 #include "ui/tervixhtpreviewframe.h"
+#include "platform/report/cupsprint.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 #include "tests/gallery/gallery.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/envscope.h"
+#include "tests/support/ippprinter.h"
 #include "tests/support/pgfixture.h"
 #include "tests/support/qtprinters.h"
 
@@ -1321,6 +1325,25 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_EgyeniMezok_Tulajdonsagok, "Egyéni mezők szerkesztése"),
     GALLERY_WINDOW(Tfrm_GetCountry, "Ország választása"),
     GALLERY_WINDOW(TNyomtatForm, "Nyomtatás"),
+    GALLERY_MADE(Tfrm_NyomtasiCelValasztas, "Nyomtatási cél kiválasztása", [] {
+        // A stored target for the information line, erased again at once.
+        const QString kulcs = QStringLiteral("Galeria.Ontapados");
+        frmNyomtasiCelValasztasa::EgyediTalcaInfoMentes(kulcs, {QStringLiteral("Irodai lézer"), 2, 2, QStringLiteral("tray-2")});
+        auto* f = CreateForm<Tfrm_NyomtasiCelValasztas>(nullptr);
+        f->Beallit(QStringLiteral("Alapértelmezett nyomtató"), true, 2, kulcs, QString::fromUtf8("öntapadós"), true);
+        frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(kulcs);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(Tfrm_NyomtatoEsTalcaValasztas, "Nyomtató és tálca választása", [] {
+        // A real IPP printer on loopback lends the window its trays; it is a
+        // printer of the list only while the window is filled.
+        static tvxtest::TIppPrinter nyomtato(QStringLiteral("Címkenyomtató"));
+        cupsprint::AddDirectPrinter(nyomtato.Name(), nyomtato.Uri());
+        auto* f = CreateForm<Tfrm_NyomtatoEsTalcaValasztas>(nullptr);
+        f->Beallit(nyomtato.Name(), 2, 2, true);
+        cupsprint::RemoveDirectPrinter(nyomtato.Name());
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_WINDOW(Tfrm_GetValue, ""),
     GALLERY_WINDOW(Tfrm_KepMegtekinto, "Kép megtekintő"),
     GALLERY_WINDOW(Tfrm_KVDodezUgyfelValaszto, "Dodez partner keresés"),

@@ -108,7 +108,6 @@ const TVaro Varok[] = {
     {"DispatchHooks", "TekercsDobozCimkeNyomtatasProc", 76},
     {"DispatchHooks", "TaskaTekercsekMegnyitasProc", 73},
     {"DispatchHooks", "TekercskiszerelesEtikettValasztasProc", 76},
-    {"DispatchHooks", "NyomtatasiCelValasztasProc", 73},
     {"DispatchHooks", "UjSzallitolevelSzoveggelProc", 75},
     {"DispatchHooks", "RaklapLapNyomtatas", 76},
     {"DispatchHooks", "VagolapNyomtatas", 76},

@@ -241,6 +241,7 @@ void Tqrp_Virel_CikkCsomagCimke::Nyomtatas(int aTipus, int aMod)
         Naploz(L("Egyedi tálca beállítások."));
         r->PrinterSettings.UseCustomBinCode = true;
         r->PrinterSettings.CustomBinCode = cel.TalcaKod;
+        r->PrinterSettings.CustomBinSource = cel.TalcaNev;
         r->PrinterSettings.PrinterIndex = qrprinters::PrinterNames().indexOf(cel.NyomtatoNev);
         Naploz(L("Printer index: ") + QString::number(r->PrinterSettings.PrinterIndex) + L("\r\n") + L("Bin: ")
                + QString::number(cel.TalcaKod));

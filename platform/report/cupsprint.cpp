@@ -1,0 +1,291 @@
+#include "platform/report/cupsprint.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace cupsprint {
+
+namespace {
+
+constexpr int cConnectTimeoutMs = 5000;
+constexpr qint64 cBusyWaitMs = 60000;
+
+// Direct printers by name; the program's printing runs on the UI thread.
+QMap<QString, QString>& DirectPrinters()
+{
+    static QMap<QString, QString> printers;
+    return printers;
+}
+
+QString DirectUri(const QString& name)
+{
+    const auto& map = DirectPrinters();
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return {};
+}
+
+struct TDestsFree {
+    int Count;
+    void operator()(cups_dest_t* d) const { cupsFreeDests(Count, d); }
+};
+
+// One printer opened for a request: its destination, the connection and
+// its capabilities.
+class TOpenDest {
+public:
+    explicit TOpenDest(const QString& name)
+    {
+        const QString uri = DirectUri(name);
+        const QByteArray n = name.toUtf8();
+        unsigned flags = CUPS_DEST_FLAGS_NONE;
+        if (!uri.isEmpty()) {
+            FDest = cupsGetDestWithURI(n.constData(), uri.toUtf8().constData());
+            flags = CUPS_DEST_FLAGS_DEVICE;   // to the printer itself, no CUPS server
+        } else {
+            FDest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, n.constData(), nullptr);
+        }
+        if (!FDest) {
+            FError = QStringLiteral("unknown printer: ") + name;
+            return;
+        }
+        char resource[1024];
+        FHttp = cupsConnectDest(FDest, flags, cConnectTimeoutMs, nullptr, resource, sizeof resource, nullptr, nullptr);
+        if (!FHttp) {
+            FError = QString::fromUtf8(cupsLastErrorString());
+            return;
+        }
+        FInfo = cupsCopyDestInfo(FHttp, FDest);
+        if (!FInfo)
+            FError = QString::fromUtf8(cupsLastErrorString());
+    }
+    ~TOpenDest()
+    {
+        if (FInfo)
+            cupsFreeDestInfo(FInfo);
+        if (FHttp)
+            httpClose(FHttp);
+        if (FDest)
+            cupsFreeDests(1, FDest);
+    }
+    TOpenDest(const TOpenDest&) = delete;
+    TOpenDest& operator=(const TOpenDest&) = delete;
+
+    bool Ok() const { return FInfo != nullptr; }
+    const QString& Error() const { return FError; }
+    http_t* Http() const { return FHttp; }
+    cups_dest_t* Dest() const { return FDest; }
+    cups_dinfo_t* Info() const { return FInfo; }
+
+    QStringList Supported(const char* option) const
+    {
+        QStringList values;
+        ipp_attribute_t* a = cupsFindDestSupported(FHttp, FDest, FInfo, option);
+        for (int i = 0; a && i < ippGetCount(a); ++i)
+            if (const char* v = ippGetString(a, i, nullptr))
+                values.append(QString::fromUtf8(v));
+        return values;
+    }
+
+private:
+    cups_dest_t* FDest = nullptr;
+    http_t* FHttp = nullptr;
+    cups_dinfo_t* FInfo = nullptr;
+    QString FError;
+};
+
+// The InputSlot choices of a CUPS queue's PPD, for a driver whose printer
+// lists no media sources.
+QList<TCupsTray> PpdInputSlots(const QString& printer)
+{
+    QList<TCupsTray> trays;
+    if (printer.isEmpty() || printer.contains(QLatin1Char('/')) || printer.startsWith(QLatin1Char('.')))
+        return trays;
+    QFile ppd(QStringLiteral("/etc/cups/ppd/") + printer + QStringLiteral(".ppd"));
+    if (!ppd.open(QIODevice::ReadOnly))
+        return trays;
+    static const QRegularExpression re(QStringLiteral("^\\*InputSlot\\s+([^/:]+)(?:/([^:]*))?:"));
+    while (!ppd.atEnd()) {
+        const QString line = QString::fromLatin1(ppd.readLine()).trimmed();
+        const QRegularExpressionMatch m = re.match(line);
+        if (!m.hasMatch())
+            continue;
+        const QString keyword = m.captured(1).trimmed();
+        const QString text = m.captured(2).trimmed();
+        trays.append({keyword, text.isEmpty() ? keyword : text});
+    }
+    return trays;
+}
+
+const char* SidesKeyword(TCupsSides sides)
+{
+    switch (sides) {
+    case csOneSided: return CUPS_SIDES_ONE_SIDED;
+    case csTwoSidedLongEdge: return CUPS_SIDES_TWO_SIDED_PORTRAIT;
+    case csTwoSidedShortEdge: return CUPS_SIDES_TWO_SIDED_LANDSCAPE;
+    case csPrinterDefault: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QStringList PrinterNames()
+{
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    std::unique_ptr<cups_dest_t, TDestsFree> owner(dests, TDestsFree{count});
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        if (!dests[i].instance)
+            names.append(QString::fromUtf8(dests[i].name));
+    for (auto it = DirectPrinters().cbegin(); it != DirectPrinters().cend(); ++it)
+        if (!names.contains(it.key(), Qt::CaseInsensitive))
+            names.append(it.key());
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+QString DefaultPrinterName()
+{
+    const QStringList names = PrinterNames();
+    for (const char* var : {"LPDEST", "PRINTER"}) {
+        const QString wanted = qEnvironmentVariable(var);
+        if (wanted.isEmpty())
+            continue;
+        for (const QString& n : names)
+            if (n.compare(wanted, Qt::CaseInsensitive) == 0)
+                return n;
+    }
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    std::unique_ptr<cups_dest_t, TDestsFree> owner(dests, TDestsFree{count});
+    if (cups_dest_t* d = cupsGetDest(nullptr, nullptr, count, dests))
+        return QString::fromUtf8(d->name);
+    return {};
+}
+
+void AddDirectPrinter(const QString& name, const QString& uri)
+{
+    RemoveDirectPrinter(name);
+    DirectPrinters().insert(name, uri);
+}
+
+void RemoveDirectPrinter(const QString& name)
+{
+    auto& map = DirectPrinters();
+    for (auto it = map.begin(); it != map.end();)
+        it = it.key().compare(name, Qt::CaseInsensitive) == 0 ? map.erase(it) : std::next(it);
+}
+
+QList<TCupsTray> PrinterTrays(const QString& printer)
+{
+    QList<TCupsTray> trays;
+    if (printer.isEmpty())
+        return trays;
+    {
+        TOpenDest d(printer);
+        if (d.Ok()) {
+            for (const QString& keyword : d.Supported(CUPS_MEDIA_SOURCE)) {
+                const QByteArray k = keyword.toUtf8();
+                const char* text = cupsLocalizeDestValue(d.Http(), d.Dest(), d.Info(), CUPS_MEDIA_SOURCE, k.constData());
+                const QString name = text ? QString::fromUtf8(text) : keyword;
+                trays.append({keyword, name.isEmpty() ? keyword : name});
+            }
+        }
+    }
+    if (trays.isEmpty() && DirectUri(printer).isEmpty())
+        trays = PpdInputSlots(printer);
+    return trays;
+}
+
+int PrintPdf(const TCupsJob& job, const QByteArray& pdf, QString* error)
+{
+    const auto Fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return 0;
+    };
+    const QString printer = job.Printer.isEmpty() ? DefaultPrinterName() : job.Printer;
+    if (printer.isEmpty())
+        return Fail(QStringLiteral("no printer"));
+    TOpenDest d(printer);
+    if (!d.Ok())
+        return Fail(d.Error());
+
+    cups_option_t* options = nullptr;
+    int count = 0;
+    struct TOptionsFree {
+        int& Count;
+        cups_option_t*& Options;
+        ~TOptionsFree() { cupsFreeOptions(Count, Options); }
+    } freeOptions{count, options};
+    const auto Add = [&](const char* name, const QByteArray& value) {
+        count = cupsAddOption(name, value.constData(), count, &options);
+    };
+    if (job.Copies > 1) {
+        Add(CUPS_COPIES, QByteArray::number(job.Copies));
+        if (job.Collate)
+            Add("multiple-document-handling", "separate-documents-collated-copies");
+    }
+    if (const char* sides = SidesKeyword(job.Sides))
+        Add(CUPS_SIDES, sides);
+    if (!job.Tray.isEmpty()) {
+        const QByteArray tray = job.Tray.toUtf8();
+        if (d.Supported(CUPS_MEDIA_SOURCE).contains(job.Tray)) {
+            // IPP names the tray inside the media collection; a printer that
+            // takes no collection gets the bare attribute.
+            if (d.Supported("media-col").contains(QStringLiteral(CUPS_MEDIA_SOURCE)))
+                Add("media-col", "{media-source=" + tray + "}");
+            else
+                Add(CUPS_MEDIA_SOURCE, tray);
+        } else {
+            Add("InputSlot", tray);
+        }
+    }
+
+    const QByteArray title = (job.Title.isEmpty() ? QStringLiteral("Tervix") : job.Title).toUtf8();
+    // A printer that takes one job at a time answers "busy" while it prints
+    // the one before; it is asked again, as the CUPS backends do.
+    int id = 0;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const ipp_status_t status =
+            cupsCreateDestJob(d.Http(), d.Dest(), d.Info(), &id, title.constData(), count, options);
+        if (status <= IPP_STATUS_OK_CONFLICTING && id > 0)
+            break;
+        if ((status != IPP_STATUS_ERROR_BUSY && status != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+            || waited.elapsed() > cBusyWaitMs)
+            return Fail(QString::fromUtf8(cupsLastErrorString()));
+        QThread::msleep(200);
+    }
+    if (cupsStartDestDocument(d.Http(), d.Dest(), d.Info(), id, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
+        != HTTP_STATUS_CONTINUE) {
+        cupsCancelDestJob(d.Http(), d.Dest(), id);
+        return Fail(QString::fromUtf8(cupsLastErrorString()));
+    }
+    constexpr qsizetype chunk = 65536;
+    for (qsizetype at = 0; at < pdf.size(); at += chunk) {
+        if (cupsWriteRequestData(d.Http(), pdf.constData() + at, size_t(std::min(chunk, pdf.size() - at)))
+            != HTTP_STATUS_CONTINUE) {
+            cupsFinishDestDocument(d.Http(), d.Dest(), d.Info());
+            cupsCancelDestJob(d.Http(), d.Dest(), id);
+            return Fail(QString::fromUtf8(cupsLastErrorString()));
+        }
+    }
+    if (cupsFinishDestDocument(d.Http(), d.Dest(), d.Info()) > IPP_STATUS_OK_CONFLICTING)
+        return Fail(QString::fromUtf8(cupsLastErrorString()));
+    return id;
+}
+
+}  // namespace cupsprint
