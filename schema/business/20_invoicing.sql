@@ -180,3 +180,35 @@ CREATE TABLE nm_szamla_fej (
 ALTER TABLE szamla ADD COLUMN IF NOT EXISTS vtsz varchar(20);
 ALTER TABLE szamla ADD COLUMN IF NOT EXISTS termekdij integer;
 ALTER TABLE szamla ADD COLUMN IF NOT EXISTS kg numeric(15,2);
+
+-- Proforma heads and lines as the lists of a finished-goods order read them
+-- (a proforma line's text names the item number and the order number;
+-- pszamal.kod is the head's key). Made only when the invoicing tables above
+-- do not hold them already; the columns the lists read are added either way.
+CREATE SEQUENCE IF NOT EXISTS pszamfo_kod_seq;
+CREATE TABLE IF NOT EXISTS pszamfo (
+    kod  integer PRIMARY KEY DEFAULT nextval('pszamfo_kod_seq')
+);
+ALTER TABLE pszamfo
+    ADD COLUMN IF NOT EXISTS szamlaszam     varchar(30),
+    ADD COLUMN IF NOT EXISTS kelt           date,
+    ADD COLUMN IF NOT EXISTS teljesites     date,
+    ADD COLUMN IF NOT EXISTS fizetes        date,
+    ADD COLUMN IF NOT EXISTS nev            varchar(200),
+    ADD COLUMN IF NOT EXISTS netto          numeric(15,2),
+    ADD COLUMN IF NOT EXISTS afa            numeric(15,2),
+    ADD COLUMN IF NOT EXISTS fizetett       numeric(15,2),
+    ADD COLUMN IF NOT EXISTS dev            varchar(5),
+    ADD COLUMN IF NOT EXISTS arfolyam       numeric(15,4),
+    ADD COLUMN IF NOT EXISTS dnetto         numeric(15,2),
+    ADD COLUMN IF NOT EXISTS dafa           numeric(15,2),
+    ADD COLUMN IF NOT EXISTS dfizetett      numeric(15,2),
+    ADD COLUMN IF NOT EXISTS kapcsoltszamla varchar(30),
+    ADD COLUMN IF NOT EXISTS storno         boolean NOT NULL DEFAULT false;
+CREATE SEQUENCE IF NOT EXISTS pszamal_id_seq;
+CREATE TABLE IF NOT EXISTS pszamal (
+    id   integer PRIMARY KEY DEFAULT nextval('pszamal_id_seq'),
+    kod  integer NOT NULL
+);
+ALTER TABLE pszamal ADD COLUMN IF NOT EXISTS nev text;
+CREATE INDEX IF NOT EXISTS ix_pszamal_kod ON pszamal (kod);
