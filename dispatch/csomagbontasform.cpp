@@ -272,6 +272,18 @@ TfrmCsomagBontas::TfrmCsomagBontas(QObject* AOwner)
             d->FieldByName(QStringLiteral("raktar"))->SetAsInteger(q->Fields()[0]->AsInteger());
     };
     // The footer's sum, kept for the next row's quantity.
+    // The place shows its name.
+    mdUjCsomagok->FieldByName(QStringLiteral("rakhely"))->OnGetText = [](TField* f, QString& text, bool aMegjelenites) {
+        if (!aMegjelenites) {
+            text = f->AsString();
+            return;
+        }
+        TDataSet* helyek = keszarudatamodule::KeszaruData_Peldany()->lookupKaruRakhely;
+        const QVariant nev = f->IsNull() || !helyek->Active() ? QVariant()
+                                                              : helyek->Lookup(QStringLiteral("kod"), f->AsInteger(),
+                                                                               QStringLiteral("nev"));
+        text = nev.isValid() && !nev.isNull() ? nev.toString() : f->AsString();
+    };
     mdUjCsomagok->AfterPost.AddListener([this](TDataSet*) { Osszegzes(); });
     mdUjCsomagok->AfterDelete.AddListener([this](TDataSet*) { Osszegzes(); });
     dsUjCsomagok = new TDataSource(this);
@@ -295,7 +307,9 @@ TfrmCsomagBontas::TfrmCsomagBontas(QObject* AOwner)
     rakhely->Properties.KeyFieldNames = QStringLiteral("kod");
     rakhely->Properties.ListFieldNames = QStringLiteral("nev");
     tvUjCsomagok->OptionsView().SetFooter(true);
-    tvUjCsomagok->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("csomagszam"), skCount, L(",0"));
+    // The count of rows stands under the package number (empty numbers count too).
+    tvUjCsomagok->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("id"), skCount, L(",0")).ColumnName =
+        QStringLiteral("colCsomagszam");
     tvUjCsomagok->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("mennyiseg"), skSum,
                                                                       L(",0.0000"));
     connect(btnUj, &QPushButton::clicked, this, [this] { btnUjClick(); });

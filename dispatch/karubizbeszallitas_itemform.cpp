@@ -183,6 +183,17 @@ TfrmKaruBizBeszallitas_Item::TfrmKaruBizBeszallitas_Item(QObject* AOwner)
     dsPartner->setObjectName(QStringLiteral("dsPartner"));
     dsPartner->SetDataSet(qPartner);
 
+    // The supplier shows its name.
+    mdTetel->FieldByName(QStringLiteral("beszallito"))->OnGetText = [this](TField* f, QString& text, bool aMegjelenites) {
+        if (!aMegjelenites) {
+            text = f->AsString();
+            return;
+        }
+        const QVariant nev = f->IsNull() || !qPartner->Active()
+                                 ? QVariant()
+                                 : qPartner->Lookup(QStringLiteral("kod"), f->AsInteger(), QStringLiteral("nev"));
+        text = nev.isValid() && !nev.isNull() ? nev.toString() : f->AsString();
+    };
     setupUi(this);
     const TGridColumns tvTetelOszlopok = {
         {"cikkszam", "Cikkszám", "colCikkszam", 0, true, true},

@@ -288,7 +288,8 @@ TfrmKaruBizonylat_Lista::TfrmKaruBizonylat_Lista(QObject* AOwner)
     setupUi(this);
 
     const TGridColumns tvDataOszlopok = {
-        {"bizfejkod", "Bizonylatszám", "colBizfejkod", 0, true, true, "00000000"},
+        // the voucher key as its 8 digits: the groups' caption
+        {"bizonylatszam", "Bizonylatszám", "colBizfejkod"},
         {"rogzitve", "Rögzítve", "colRogzitve", 0, true, true, "yyyy.mm.dd. hh:nn"},
         {"rogzitette", "Rögzítette", "colRogzitette", 0, false},
         {"mozgastipusnev", "Mozgástípus", "colMozgastipus"},

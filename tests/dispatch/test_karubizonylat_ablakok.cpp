@@ -158,6 +158,28 @@ TEST_F(KaruAblakok, PeriodPresetsOnAFixedDay)
     EXPECT_FALSE(f->Szuro().Tol.isValid()) << "cleared dates do not filter";
 }
 
+// The article numbers go to a text of one per line and come back as a
+// comma list that the search reads as exact numbers.
+TEST_F(KaruAblakok, ArticleNumbersPastedOnePerLine)
+{
+    auto f = Lista();
+    f->edCikkszam->setText(L("ab-1, \"x 9\""));
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_GetValue"), [](TForm* w) {
+        auto* d = qobject_cast<Tfrm_GetValue*>(w);
+        EXPECT_EQ(d->windowTitle(), L("Cikkszámok"));
+        EXPECT_EQ(d->m_memo->Lines(), (QStringList{L("AB-1"), L("X 9")}));
+        d->m_memo->SetText(L("ab-10\r\n\r\n  AB-1 \r\n"));
+        d->b_OK->click();
+        return d->ModalResult();
+    });
+    f->btnBeillesztes->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->edCikkszam->text(), L("ab-10,AB-1"));
+    f->btnStart->click();
+    EXPECT_EQ(f->qData->RecordCount(), 2) << "both numbers, each exactly";
+}
+
 TEST_F(KaruAblakok, RightsAndInstallationDecideTheButtonsAndTheCostPrice)
 {
     TervixJogok::FelhasznaloJogai() = {};
@@ -298,7 +320,9 @@ TEST_F(KaruCsomagbontasAblak, AutomaticRowsAreBookedAtOK)
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Csomagbontás (%1)").arg(FCsomag, 8, 10, QLatin1Char('0')));
         EXPECT_EQ(Sorok(d), L("3@11,3@11,3@11,1@11"));
         EXPECT_EQ(d->dbMennyiseg->text(), L("10,0000"));
+        EXPECT_EQ(d->tvUjCsomagok->DataController()->Summary().FooterSummaryTexts(0), L("4"));
         EXPECT_EQ(d->tvUjCsomagok->DataController()->Summary().FooterSummaryTexts(1), L("10,0000"));
+        EXPECT_EQ(d->mdUjCsomagok->FieldByName(L("rakhely"))->DisplayText(), L("A-01"));
         d->memMegjegyzes->setPlainText(L("szétosztás"));
         d->btnOK->click();
         return d->ModalResult();
