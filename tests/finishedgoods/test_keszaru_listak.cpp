@@ -7,8 +7,13 @@
 
 #include "framework/tervixquery.h"
 #include "platform/db/dataset.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
+#include "ui/frmtervixsqlfuttatas.h"
+
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +152,31 @@ TEST_F(KeszaruListak, ClosedDispatchRowText)
                    "Megjegyzés: hétfőn"));
     EXPECT_FALSE(KeszaruDiszpoLezarvaSzoveg(78, s));
     EXPECT_TRUE(s.isEmpty());
+}
+
+// The viewer shows the order's proformas; its button previews the chosen
+// one through the invoice output with the caller's label.
+TEST_F(KeszaruListak, ProformaListPreviewsTheChosenProforma)
+{
+    QString hivas;
+    KimenoSzamlaMegtekintesProc = [&](int kod, const QString& hivo, bool proforma) {
+        hivas = QStringLiteral("%1/%2/%3").arg(kod).arg(hivo).arg(proforma);
+    };
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [](TForm* w) {
+        auto* f = static_cast<TTervixSQLFuttatasForm*>(w);
+        EXPECT_EQ(f->windowTitle(), L("Készáru rendelés proforma számlái"));
+        EXPECT_EQ(f->InfoGomb1->text(), L("Megtekint"));
+        TDataSet* ds = f->SQLSource->DataSet();
+        EXPECT_EQ(ds->RecordCount(), 4);
+        ds->Locate(L("szamlaszam"), L("PRO-2"), {});
+        f->InfoGomb1->click();
+        return TModalResult(mrCancel);
+    });
+    EXPECT_TRUE(KeszaruMegrendeles_ProformaLista(1));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    KimenoSzamlaMegtekintesProc = nullptr;
+    EXPECT_EQ(hivas, L("2/KÉSZÁRU DM 1/1"));
 }
 
 }  // namespace
