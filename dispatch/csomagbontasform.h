@@ -5,12 +5,19 @@
 // request (an exact quantity cut off a package, for the allocation) runs
 // without a window.
 
+#include "framework/tervixformdevexunit.h"
+#include "ui_csomagbontasform.h"
+
 #include <QString>
 #include <QVector>
 
 #include <functional>
 
 class QWidget;
+class TClientDataSet;
+class TDataSource;
+class TTervixQuery;
+class TcxGridDBTableView;
 
 namespace CsomagBontasForm {
 
@@ -32,8 +39,8 @@ bool CsomagBontas(int aCsomag, const QVector<TUjCsomag>& aUjCsomagok, const QStr
 
 // The split on request: the rest and then aElvart as two new packages at
 // the package's place. True when booked; the key of the package of aElvart
-// is UtolsoCsomag(). The interactive split (aElvart <= 0) needs the split
-// window, which is not built: such a call books nothing and returns false.
+// is UtolsoCsomag(). Without aElvart (<= 0) the split window opens, with
+// the automatic split offered first; true when it booked and closed with OK.
 bool CsomagBontasInditasa(int aCsomag, QWidget* aOwner, double aElvart);
 int UtolsoCsomag();
 
@@ -42,3 +49,38 @@ int UtolsoCsomag();
 extern std::function<void(int aTipus, int aKod, const QString& aMegjegyzes)> BetarolasiListabolTorolProc;
 
 }  // namespace CsomagBontasForm
+
+class TfrmCsomagBontas : public TTervixDevExForm, public Ui::TfrmCsomagBontas {
+    Q_OBJECT
+public:
+    explicit TfrmCsomagBontas(QObject* AOwner = nullptr);
+    ~TfrmCsomagBontas() override;
+
+    // Reads the package to split and titles the window.
+    void Init(int aCsomag);
+    // A new row with the package's place and prices; aMennyiseg < 0: the
+    // quantity still missing from the list.
+    void UjSor(double aMennyiseg = -1, const QString& aCsomagszam = QString());
+    double CsomagMennyiseg() const;
+    double ListaOsszeg() const;
+    // Books the rows; false after a shown error, the dialog as it was.
+    bool CsomagBontas();
+    void btnUjClick();
+    void btnTorolClick();
+    void btnKiuritClick();
+    void btnOKClick();
+    void GombokBeallitasa();
+
+    TTervixQuery* qCsomag = nullptr;
+    TDataSource* dsCsomag = nullptr;
+    TClientDataSet* mdUjCsomagok = nullptr;
+    TDataSource* dsUjCsomagok = nullptr;
+    TDataSource* dsRakhely = nullptr;
+    TcxGridDBTableView* tvUjCsomagok = nullptr;
+    int lRaktar = 0, lRakhely = 0;
+
+private:
+    void Osszegzes();
+    int FCsomag = 0;
+    double FOsszeg = 0;
+};

@@ -8,7 +8,11 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -127,3 +131,183 @@ bool Mentes(int aFej, const TFej& aUjFej, const QVector<TTetel>& aTetelek, const
 }
 
 }  // namespace KaruBizonylat_BeszallitasItemForm
+
+namespace KaruBizonylat_BeszallitasItemForm {
+
+bool KaruBizBeszallitas_Modositas(int aFej, QObject* aOwner)
+{
+    if (aFej == 0)
+        throw Exception(L("Hibás azonosító (0)!"));
+    std::unique_ptr<TfrmKaruBizBeszallitas_Item> f(CreateForm<TfrmKaruBizBeszallitas_Item>(aOwner));
+    f->Init(aFej, 0);
+    return f->ShowModal() == mrOk;
+}
+
+}  // namespace KaruBizonylat_BeszallitasItemForm
+
+using namespace KaruBizonylat_BeszallitasItemForm;
+
+namespace {
+
+const char* const FejMezok[] = {"szallito", "taskaszam", "szamlaszam", "megjegyzes"};
+
+}  // namespace
+
+TfrmKaruBizBeszallitas_Item::TfrmKaruBizBeszallitas_Item(QObject* AOwner)
+    : TTervixDevExForm(AOwner)
+{
+    qFej = CreateTervixQuery(this, L("select *, right('0000000' || cast(kod as varchar), 8) bizonylatszam from karubizfej where kod=:kod"));
+    qFej->setObjectName(QStringLiteral("qFej"));
+    dsFej = new TDataSource(this);
+    dsFej->setObjectName(QStringLiteral("dsFej"));
+    dsFej->SetDataSet(qFej);
+    qFej->SetReadOnly(false);
+
+    // The lines the dialog edits: kept in memory, written by the save.
+    mdTetel = new TClientDataSet(this);
+    mdTetel->setObjectName(QStringLiteral("mdTetel"));
+    const std::pair<const char*, TFieldType> mezok[] = {
+        {"kod", ftInteger},         {"cikkszam", ftString},   {"cikkszam2", ftString}, {"cikknev", ftString},
+        {"csomagszam", ftString},   {"raktar", ftString},     {"rakhely", ftString},   {"listaardb", ftInteger},
+        {"mennyiseg", ftFloat},     {"listaarhuf", ftFloat},  {"beszarhuf", ftFloat},  {"csomagkod", ftInteger},
+        {"csomagdatum", ftDate},    {"beszallito", ftInteger}};
+    for (const auto& [n, t] : mezok)
+        mdTetel->FieldDefs().Add(QString::fromLatin1(n), t, t == ftString ? 200 : 0, false);
+    mdTetel->CreateDataSet();
+    dsTetel = new TDataSource(this);
+    dsTetel->setObjectName(QStringLiteral("dsTetel"));
+    dsTetel->SetDataSet(mdTetel);
+    qPartner = CreateTervixQuery(this, L("select code kod, company nev from partner order by company, code"));
+    qPartner->setObjectName(QStringLiteral("qPartner"));
+    dsPartner = new TDataSource(this);
+    dsPartner->setObjectName(QStringLiteral("dsPartner"));
+    dsPartner->SetDataSet(qPartner);
+
+    // The supplier shows its name.
+    mdTetel->FieldByName(QStringLiteral("beszallito"))->OnGetText = [this](TField* f, QString& text, bool aMegjelenites) {
+        if (!aMegjelenites) {
+            text = f->AsString();
+            return;
+        }
+        const QVariant nev = f->IsNull() || !qPartner->Active()
+                                 ? QVariant()
+                                 : qPartner->Lookup(QStringLiteral("kod"), f->AsInteger(), QStringLiteral("nev"));
+        text = nev.isValid() && !nev.isNull() ? nev.toString() : f->AsString();
+    };
+    setupUi(this);
+    const TGridColumns tvTetelOszlopok = {
+        {"cikkszam", "Cikkszám", "colCikkszam", 0, true, true},
+        {"cikkszam2", "Cikkszám 2", "colCikkszam2", 0, true, true},
+        {"cikknev", "Cikk neve", "colCikknev", 0, true, true},
+        {"csomagszam", "Csomagszám", "colCsomagszam", 0, true, true},
+        {"raktar", "Raktár", "colRaktar", 0, true, true},
+        {"rakhely", "Rakhely", "colRakhely", 0, true, true},
+        {"mennyiseg", "Mennyiség", "colMennyiseg", 0, true, true, ",0.####"},
+        {"beszallito", "Külsős beszállító", "colBeszallito", 180, true, false, {}, epkLookupCombo},
+        {"csomagdatum", "Csomag dátum", "colCsomagdatum", 0, true, false, {}, epkDate},
+        {"listaardb", "Egység mennyiség", "colListaardb", 0, true, false, ",0"},
+        {"listaarhuf", "Listaár (HUF)", "colListaarhuf", 0, true, false, ",0.00"},
+        {"beszarhuf", "Beszerzési ár (HUF)", "colBeszarhuf", 0, true, false, ",0.00"},
+    };
+    tvTetel = CreateGridView(cxGrid1, QStringLiteral("tvTetel"), dsTetel, tvTetelOszlopok,
+                             {.Appending = false, .Inserting = false, .Deleting = false,
+                              .KeyFieldNames = QStringLiteral("kod")});
+    TcxGridDBColumn* beszallito = tvTetel->GetColumnByFieldName(QStringLiteral("beszallito"));
+    beszallito->Properties.ListSource = dsPartner;
+    beszallito->Properties.KeyFieldNames = QStringLiteral("kod");
+    beszallito->Properties.ListFieldNames = QStringLiteral("nev");
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
+}
+
+TfrmKaruBizBeszallitas_Item::~TfrmKaruBizBeszallitas_Item() = default;
+
+void TfrmKaruBizBeszallitas_Item::Init(int aKod, int /*aDupeKod*/)
+{
+    _SelectedKey = aKod;
+    qFej->Close();
+    qFej->ParamByName(QStringLiteral("kod"))->SetAsInteger(aKod);
+    qFej->Open();
+    if (aKod == 0 || qFej->Eof())
+        throw Exception(L("A keresett bejegyzés nem található!"));
+    qPartner->Open();
+    auto q = Lekerdezes(L("select t.kod, c.cikkszam, c.cikkszam2, c.nev cikknev, cast(coalesce(nullif(cs.csomagszam,"
+                          " ''), right('0000000' || cast(t.csomag as varchar), 8)) as varchar(8)) csomagszam,"
+                          " r.nev raktar, rh.nev rakhely, t.listaardb, t.mennyiseg, t.listaarhuf, t.beszarhuf,"
+                          " t.csomag csomagkod, cs.csomagdatum, cs.beszallito from karubiztet t"
+                          " left join karucikk c on c.kod = t.cikk left join karucsomag cs on cs.kod = t.csomag"
+                          " left join karuraktar r on r.kod = t.raktar left join karurakhely rh on rh.kod = t.rakhely"
+                          " where t.bizfejkod = :kod order by t.kod"),
+                        {{"kod", aKod}});
+    q->Open();
+    mdTetel->EmptyDataSet();
+    for (; !q->Eof(); q->Next()) {
+        mdTetel->Append();
+        for (TField* f : q->Fields())
+            mdTetel->FieldByName(f->FieldName())->SetValue(f->AsVariant());
+        mdTetel->Post();
+    }
+    mdTetel->First();
+    _record = Fejertekek();
+    qFej->Edit();
+}
+
+QVariantList TfrmKaruBizBeszallitas_Item::Fejertekek() const
+{
+    QVariantList r;
+    for (const char* m : FejMezok)
+        r << qFej->FieldByName(QString::fromLatin1(m))->AsVariant();
+    return r;
+}
+
+bool TfrmKaruBizBeszallitas_Item::SaveData()
+{
+    if (mdTetel->State() == dsEdit || mdTetel->State() == dsInsert)
+        mdTetel->Post();
+    TFej fej;
+    fej.Szallito = qFej->FieldByName(QStringLiteral("szallito"))->AsString();
+    fej.Taskaszam = qFej->FieldByName(QStringLiteral("taskaszam"))->AsString();
+    fej.Szamlaszam = qFej->FieldByName(QStringLiteral("szamlaszam"))->AsString();
+    fej.Megjegyzes = qFej->FieldByName(QStringLiteral("megjegyzes"))->AsString();
+    QVector<TTetel> tetelek;
+    for (mdTetel->First(); !mdTetel->Eof(); mdTetel->Next()) {
+        TTetel t;
+        t.Kod = mdTetel->FieldByName(QStringLiteral("kod"))->AsInteger();
+        t.ListaarDb = mdTetel->FieldByName(QStringLiteral("listaardb"))->AsInteger();
+        t.ListaarHuf = mdTetel->FieldByName(QStringLiteral("listaarhuf"))->AsFloat();
+        t.BeszarHuf = mdTetel->FieldByName(QStringLiteral("beszarhuf"))->AsFloat();
+        TField* d = mdTetel->FieldByName(QStringLiteral("csomagdatum"));
+        t.CsomagDatum = d->IsNull() ? QDate() : d->AsVariant().toDate();
+        t.Beszallito = mdTetel->FieldByName(QStringLiteral("beszallito"))->AsInteger();
+        tetelek << t;
+    }
+    mdTetel->First();
+    return Mentes(_SelectedKey, fej, tetelek, edModositasOka->text());
+}
+
+void TfrmKaruBizBeszallitas_Item::btnOKClick()
+{
+    if (edModositasOka->text().trimmed().isEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(L("A módosítás oka kötelezően kitöltendő!"), -1, this);
+        return;
+    }
+    if (!SaveData())
+        return;
+    // The database holds the change; the head's own edit is not posted again.
+    qFej->Cancel();
+    SetModalResult(mrOk);
+}
+
+void TfrmKaruBizBeszallitas_Item::btnMegsemClick()
+{
+    if (mdTetel->State() == dsEdit || mdTetel->State() == dsInsert)
+        mdTetel->Cancel();
+    if (qFej->State() != dsEdit) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (Fejertekek() != _record && !frmTervixMsgDialog::TervixQuestion(L("Biztosan elveti a változtatásait?"), -1, this))
+        return;
+    qFej->Cancel();
+    SetModalResult(mrCancel);
+}

@@ -3,9 +3,18 @@
 // its lines' prices, package dates and suppliers, saved in one transaction
 // with the history row that keeps the reason and the voucher as it was.
 
+#include "framework/tervixformdevexunit.h"
+#include "ui_karubizbeszallitas_itemform.h"
+
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
+
+class TClientDataSet;
+class TDataSource;
+class TTervixQuery;
+class TcxGridDBTableView;
 
 namespace KaruBizonylat_BeszallitasItemForm {
 
@@ -27,4 +36,37 @@ struct TTetel {
 // logged and shown, with every table as it was.
 bool Mentes(int aFej, const TFej& aUjFej, const QVector<TTetel>& aTetelek, const QString& aOk);
 
+// Opens the modification dialog of the receipt; true when it was saved and
+// closed with OK. Raises "Hibás azonosító (0)!" for key 0.
+bool KaruBizBeszallitas_Modositas(int aFej, QObject* aOwner = nullptr);
+
 }  // namespace KaruBizonylat_BeszallitasItemForm
+
+class TfrmKaruBizBeszallitas_Item : public TTervixDevExForm, public Ui::TfrmKaruBizBeszallitas_Item {
+    Q_OBJECT
+public:
+    explicit TfrmKaruBizBeszallitas_Item(QObject* AOwner = nullptr);
+    ~TfrmKaruBizBeszallitas_Item() override;
+
+    // Reads the head and its lines; aDupeKod has no effect. Raises "A
+    // keresett bejegyzés nem található!" for an unknown head.
+    void Init(int aKod, int aDupeKod = 0);
+    // Saves head, lines and the history row in one transaction; false
+    // (shown) leaves the dialog open.
+    bool SaveData();
+    void btnOKClick();
+    void btnMegsemClick();
+
+    TTervixQuery* qFej = nullptr;
+    TDataSource* dsFej = nullptr;
+    TClientDataSet* mdTetel = nullptr;
+    TDataSource* dsTetel = nullptr;
+    TTervixQuery* qPartner = nullptr;
+    TDataSource* dsPartner = nullptr;
+    TcxGridDBTableView* tvTetel = nullptr;
+    int _SelectedKey = 0;
+
+private:
+    QVariantList Fejertekek() const;
+    QVariantList _record;
+};

@@ -73,6 +73,22 @@ TKeszaruData::TKeszaruData(QObject* AOwner) : QObject(AOwner)
                         " '?') || ')' nev from dobozok where aktiv"));
     smslBelsoListak = new TTervixMultiStringList(this);
     smslBelsoListak->setObjectName(QStringLiteral("smslBelsoListak"));
+    // The named queries the routines of this module read (the XML keeps no
+    // markup characters inside the texts).
+    smslBelsoListak->SetItems(
+        {L("<TervixMultiStringList>"),
+         L("<kiutalasinaplo_megrendeles comment=\"A megrendelés aktív kiutalásai\">"
+           "select p.company, rf.megrendelesszam, rf.kelt, rf.szallitas_datuma, c.cikkszam, c.cikkszam2,"
+           " c.nev cikkneve, coalesce(r.nev, '') || ' / ' || coalesce(rh.nev, '') raktarrakhely, n.mennyiseg,"
+           " n.bejegyzes, n.x_ins_date, f.nev kiutalta, n.kod, n.csomag, n.rendeltet"
+           " from karukiutalasnaplo n join karurendeltet rt on rt.kod = n.rendeltet"
+           " join karurendelfej rf on rf.kod = rt.rendelfej left join partner p on p.code = rf.partner"
+           " left join karucikk c on c.kod = rt.cikk left join karucsomag cs on cs.kod = n.csomag"
+           " left join karuraktar r on r.kod = cs.raktar left join karurakhely rh on rh.kod = cs.rakhely"
+           " left join felhasznalo f on f.kod = n.x_ins_user"
+           " where n.aktiv = 1 and rf.kod = :megrendeles order by n.x_ins_date, n.kod"
+           "</kiutalasinaplo_megrendeles>"),
+         L("</TervixMultiStringList>")});
 
     using S = std::tuple<int, QString, QString>;
     mdRendelesStatusz = Kodlista(QStringLiteral("mdRendelesStatusz"),

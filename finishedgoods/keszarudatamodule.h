@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <tuple>
 
 class TClientDataSet;
@@ -155,6 +156,49 @@ QString KaruRendel_MegrendelesSzamMentes(int aKod, int aPartner);
 bool DiszpoSync(int aKod, int aAutoKod);
 QString KodlistaCaseKifejezes(const QString& aKifejezes, TDataSet* aLista, const QString& aKodMezo,
                               const QString& aAlias, const QString& aNevMezo);
+
+// --- The lists of an order ----------------------------------------------------------
+// Each list is an open read-only data set with its captions and hidden
+// columns set, and a routine that shows it in the data-set viewer. Every
+// value enters the SQL as a bound parameter.
+// The order's proformas: those with a line whose text begins with an item
+// number of the order and holds ", " and the order number.
+std::unique_ptr<TTervixQuery> KaruRendelProformak(int aRendelfej);
+// The order's invoices: those of its delivery notes and the final invoices
+// of its proformas.
+std::unique_ptr<TTervixQuery> KaruRendelSzamlak(int aRendelfej);
+// The quoted, comma-separated final-invoice numbers of the order's
+// proformas; true when there is any.
+bool KaruRendelKapcsoltSzamlak(int aRendelfej, QString& vSzoveg);
+// The quoted, comma-separated numbers of the order's proformas that are not
+// reversed and whose final invoice is missing or not fully paid.
+bool KaruRendelFizetetlenProformak(int aRendelfej, QString& vSzoveg);
+// The order's active allocation-log rows (named query "kiutalasinaplo_megrendeles").
+std::unique_ptr<TTervixQuery> KaruRendelKiutalasok(int aRendelfej);
+// The raw materials the order's lines need.
+std::unique_ptr<TTervixQuery> KaruRendelAlapanyagok(int aRendelfej);
+// Open orders of the item that need the raw-material article; vCim the caption.
+std::unique_ptr<TTervixQuery> KaruMegrendelesekAlapanyagSzerintLista(int aCikk, int aKaruCikk, QString& vCim);
+// Orders below state 30 holding the item; vCim the caption.
+std::unique_ptr<TTervixQuery> KaruMegrendelesekKeszarucikkSzerintLista(int aKaruCikk, QString& vCim);
+// The message about a closed finished-goods dispatch row; empty when the row is not found.
+bool KeszaruDiszpoLezarvaSzoveg(int aSzallit, QString& vSzoveg);
+
+bool KeszaruMegrendeles_ProformaLista(int aRendelfej);
+bool KeszaruMegrendeles_SzamlaLista(int aRendelfej);
+void KaruRendelKiutalasiNaplo(int aRendelfej);
+void KaruRendelAlapanyagSzukseglet(int aRendelfej, QObject* aOwner);
+void KaruMegrendelesekAlapanyagSzerint(int aCikk, int aKaruCikk, QObject* aOwner);
+void KaruMegrendelesekKeszarucikkSzerint(int aKaruCikk, QObject* aOwner);
+// The preview buttons of the proforma and invoice lists: the row's key
+// (0 when it cannot be read) to the outgoing-invoice preview.
+void _KaruRendelProformaMegtekint(QObject* aAdathalmaz);
+void _KaruRendelSzamlaMegtekint(QObject* aAdathalmaz);
+// The outgoing-invoice preview (the invoice output assigns it; unassigned,
+// nothing is shown): key, caller label, proforma.
+extern std::function<void(int aKod, const QString& aHivo, bool aProforma)> KimenoSzamlaMegtekintesProc;
+// Opens the order of the row (field rendelfej); the order list assigns it.
+extern std::function<void(QObject* aAdathalmaz)> SzallitasraVar_MegrendelesProc;
 
 // --- Prices ---------------------------------------------------------------------------
 bool KaruArlista_Letezik();

@@ -95,7 +95,6 @@ TEST_F(Csomagbontas, RefusalsAreShownAndLeaveNothing)
     }
     EXPECT_EQ(RaisedMessage([] { CsomagBontasInditasa(5001, nullptr, 10.0001); }),
               L("A kijelölt csomagban szereplő mennyiség nem éri el az elvárt mennyiséget!"));
-    EXPECT_FALSE(CsomagBontasInditasa(5001, nullptr, 0)) << "the interactive split needs its window";
     Conn()->ExecSQL(L("insert into karukiutalasnaplo (csomag, mennyiseg, aktiv) values (5001, 2, 0)"));
     const auto f2 = keszletinvariansok::Ujjlenyomat(true);
     Conn()->ExecSQL(L("insert into karukiutalasnaplo (csomag, mennyiseg, aktiv) values (5001, 2, 1)"));

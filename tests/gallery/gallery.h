@@ -49,6 +49,7 @@ inline TGalleryWindow Filled(TGalleryWindow w, std::function<void(TForm*)> fill)
 QList<TGalleryWindow> StockWindows();
 QList<TGalleryWindow> EditionsWindows();
 QList<TGalleryWindow> InvoicingRegisterWindows();
+QList<TGalleryWindow> DispatchWindows();
 // The gallery's small stock (articles, reels, charges of job bag 26/9971),
 // made once for the windows that show it.
 void KeszletAdatok();
