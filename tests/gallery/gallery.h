@@ -48,6 +48,7 @@ inline TGalleryWindow Filled(TGalleryWindow w, std::function<void(TForm*)> fill)
 // The lines of stock/.
 QList<TGalleryWindow> StockWindows();
 QList<TGalleryWindow> EditionsWindows();
+QList<TGalleryWindow> InterfacesWindows();
 // The gallery's small stock (articles, reels, charges of job bag 26/9971),
 // made once for the windows that show it.
 void KeszletAdatok();

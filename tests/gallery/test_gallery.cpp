@@ -1444,7 +1444,7 @@ const QList<TGalleryWindow>& Windows()
             dialogs::MessageBox(QStringLiteral("Galéria"), QStringLiteral("Egy üzenet a galériában."),
                                 {{QStringLiteral("OK"), mrOk}, {QStringLiteral("Mégsem"), mrCancel}});
         }, true),
-    } + StockWindows() + EditionsWindows();
+    } + StockWindows() + EditionsWindows() + InterfacesWindows();
     return windows;
 }
 
