@@ -1,0 +1,288 @@
+// The VQNX edition's costing data: the article-number formats, the
+// semi-finished numbers of a chain, the line table and the production tools
+// with their structures on the test server.
+#include "editions/vqnx/vqnxdata.h"
+
+#include "framework/tervixcommontools.h"
+#include "hooks/interfaceshooks.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "tests/support/businesssuite.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Sor(TDataSet* m, const char* mezok)
+{
+    QStringList r;
+    for (const QString& f : QString::fromLatin1(mezok).split(u','))
+        r << m->FieldByName(f)->AsString();
+    return r.join(u'|');
+}
+
+QStringList Sorok(TDataSet* m, const char* mezok)
+{
+    QStringList r;
+    for (m->First(); !m->Eof(); m->Next())
+        r << Sor(m, mezok);
+    return r;
+}
+
+std::string S(const QStringList& l) { return l.join(u'\n').toStdString(); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+TEST(VqnxFormats, ArticleNumberParts)
+{
+    EXPECT_EQ(VQNXData::CikkszamElotag(QStringLiteral("V"), QStringLiteral("0201-0007"), QStringLiteral("7")),
+              u"VF0201-0007-07-");
+    EXPECT_EQ(VQNXData::CikkszamElotag(QString(), QStringLiteral("0201-0007"), QStringLiteral("1234")),
+              u"F0201-0007-12-");
+    EXPECT_EQ(VQNXData::Illesztett(QStringLiteral("5"), 3), u"005");
+    EXPECT_EQ(VQNXData::Illesztett(QStringLiteral("ABCDE"), 3), u"ABC");
+
+    const struct {
+        const char* be;
+        const char* ki;
+    } csonkok[] = {
+        {"EAA-1234", "AA-1234"},          // EAA becomes AA
+        {"FAA-1234", "AA-1234"},
+        {"EAAFAA-12", "AAAA-12"},         // both, the first of each
+        {"AA-700x1000", "AA"},            // an X: from the last "-" on
+        {"AA-12-700X1000", "AA-12"},
+        {"PAPX", "PAPX"},                 // an X but no "-"
+        {"PAP-130", "PAP-130"},
+    };
+    for (const auto& c : csonkok) {
+        SCOPED_TRACE(c.be);
+        EXPECT_EQ(VQNXData::Csonk(QString::fromLatin1(c.be)), QString::fromLatin1(c.ki));
+    }
+
+    for (auto [x, v] : {std::pair{1.005, 1.0}, std::pair{2.999, 2.99}, std::pair{0.0, 0.0}, std::pair{-1.239, -1.23},
+                        std::pair{4.5 * 1.1, 4.95}}) {
+        SCOPED_TRACE(x);
+        EXPECT_DOUBLE_EQ(VQNXData::KetTizedesreVag(x), v);
+    }
+}
+
+TEST(VqnxFormats, LineNamesStayWithinFortyCharacters)
+{
+    const QString hosszu = QStringLiteral("Értékpapír nyomtatvány hosszú terméknévvel, sok szöveggel");
+    const struct {
+        const char* nevbe;
+        const char* rovid;
+        const char* nev;
+        const char* ki;
+    } cases[] = {
+        {"", "Nyomás", "", "Értékpapír nyomtatvány hosszú ter Nyomás"},
+        {"Borító", "Nyomás", "", "Értékpapír nyomtatvány hos Borító Nyomás"},
+        {"Borító", "BORÍTÓ ", "", "Értékpapír nyomtatvány hosszú te BORÍTÓ "},
+        {"", "", "Ofszetnyomás négy színnel", "Értékpapír nyomtatvány hoss Ofszetnyomás"},   // the first 12
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ki);
+        const QString n =
+            VQNXData::CikkNev(hosszu, QString::fromUtf8(c.nevbe), QString::fromUtf8(c.rovid), QString::fromUtf8(c.nev));
+        EXPECT_EQ(S(n), c.ki);
+        EXPECT_LE(n.size(), 40);
+    }
+    EXPECT_EQ(VQNXData::CikkNev(QStringLiteral("PRÓBA"), QString(), QStringLiteral("Vágás"), QString()), u"PRÓBA Vágás");
+}
+
+class VqnxData : public tvxtest::BusinessSuite {
+protected:
+    void SetUp() override
+    {
+        tvxtest::BusinessSuite::SetUp();
+        InterfacesHooks.KZWFelhasznaloProc = [this](const QString& n) { Felhasznalo = n; };
+        D = std::make_unique<TVQNXData>();
+        D->HibaUzenet = [this](const QString& s) { Hibak << s; };
+        D->Init();
+        Tag.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+        Tag.FieldDefs().Add(QStringLiteral("plushoz"), ftFloat);
+        Tag.FieldDefs().Add(QStringLiteral("vqnx_tagveszteseg"), ftFloat);
+        Tag.CreateDataSet();
+        Tag.Append();
+        Tag.FieldByName(QStringLiteral("kod"))->SetAsInteger(77);
+        Tag.Post();
+        Munka.FieldDefs().Add(QStringLiteral("mun_vqnxveszteseg"), ftFloat);
+        Munka.CreateDataSet();
+        Munka.Append();
+        Munka.Post();
+        D->dsTag = &Tag;
+        D->FdsMunka = &Munka;
+    }
+    void TearDown() override
+    {
+        D.reset();
+        InterfacesHooks.KZWFelhasznaloProc = nullptr;
+        tvxtest::BusinessSuite::TearDown();
+    }
+
+    QString Felhasznalo;
+    QStringList Hibak;
+    TClientDataSet Tag, Munka;
+    std::unique_ptr<TVQNXData> D;
+};
+
+TEST_F(VqnxData, HandsTheUsersEngineNameToTheLink)
+{
+    using TervixCommonTools::CurUserData;
+    EXPECT_EQ(Felhasznalo, CurUserData.KZWNev.isEmpty() ? CurUserData.nev : CurUserData.KZWNev);
+    const auto regi = CurUserData;
+    CurUserData.KZWNev = QStringLiteral("kzw.vera");
+    TVQNXData masik;
+    EXPECT_EQ(Felhasznalo, u"kzw.vera");
+    CurUserData = regi;
+    EXPECT_EQ(D->TermekCikkszam, u"0201-0007");
+    EXPECT_EQ(D->TermekCikkNev, u"PRÓBA");
+    EXPECT_EQ(D->FAktualisCikkszam, u"--induló--");
+}
+
+TEST_F(VqnxData, SemiFinishedNumbersCountPerCodeUpToTheNinth)
+{
+    D->VQNXCikkszamelo = QStringLiteral("F0201-0007-07-");
+    QStringList szamok;
+    for (int i = 0; i < 9; ++i) {
+        szamok << D->GetVQNXFelkeszCikkszam(QStringLiteral("12"), 3, 4, 77, 2);
+        D->AddKalklapsor(D->FKtgtetel, QStringLiteral("sor"));
+    }
+    EXPECT_EQ(szamok.first(), u"F0201-0007-07-01210");
+    EXPECT_EQ(szamok.at(1), u"F0201-0007-07-01220");
+    EXPECT_EQ(szamok.last(), u"F0201-0007-07-012X0");
+    // Each product follows the one before it in the chain.
+    EXPECT_EQ(D->FKtgtetel.elozofelkeszcikkszam, szamok.at(7));
+    EXPECT_EQ(D->FFelkeszszam, 9);
+    // Another code counts on its own; a tenth of the first is an error.
+    EXPECT_EQ(D->GetVQNXFelkeszCikkszam(QStringLiteral("5"), 3, 4, 77, 2), u"F0201-0007-07-00510");
+    try {
+        D->GetVQNXFelkeszCikkszam(QStringLiteral("12"), 3, 4, 77, 2);
+        ADD_FAILURE() << "a tenth number was issued";
+    } catch (const EVQNXHiba& e) {
+        EXPECT_TRUE(e.Message().contains(u"legfeljebb 9")) << e.Message().toStdString();
+    }
+
+    // A number already in the lines is skipped; Init starts the chain again.
+    D->Init();
+    D->KtgTetelTorles();
+    D->FKtgtetel.cikkszam = QStringLiteral("F0201-0007-07-01210");
+    D->AddKalklapsor(D->FKtgtetel, QStringLiteral("anyagsor"));
+    EXPECT_EQ(D->GetVQNXFelkeszCikkszam(QStringLiteral("12"), 3, 4, 77, 2), u"F0201-0007-07-01220");
+    EXPECT_EQ(D->FKtgtetel.elozofelkeszcikkszam, u"--induló--");
+    EXPECT_EQ(D->FKtgtetel.ktghely, 3);
+    EXPECT_EQ(D->FKtgtetel.raktar, 4);
+    EXPECT_EQ(D->FKtgtetel.kepszam, 2);
+}
+
+TEST_F(VqnxData, LinesLinksAndLosses)
+{
+    TKtgtetel t;
+    t.tag = 77;
+    t.cikkszam = QStringLiteral("K0201-0007");
+    t.mennyiseg = 1000;
+    t.ar = 2;
+    t.ora = 1.239;
+    t.norma = 5;
+    t.elozofelkeszcikkszam = QStringLiteral("előző");
+    D->AddKalklapsor(t, QStringLiteral("cim"));
+    t.muvelet = 7;
+    D->AddKalklapsor(t, QString());
+    t.muvelet = 1;
+    D->AddKalklapsor(t, QString());
+    D->AddLink(QStringLiteral("K0201-0007"), QString(), true, 0, -1);
+    D->AddLink(QStringLiteral("NINCS"), QString(), false, 1000, 0.5);
+    EXPECT_EQ(S(Sorok(D->mdVQNXCikkszamok, "tipus,cikkszam,nev,mennyiseg,ora,norma,total,elozofelkeszcikkszam,Linkeles,KZWmennyiseg")),
+              S(QStringList{// "cim" is stored as "sor" but valued as an operation, without the predecessor
+                            "sor|K0201-0007||1000|1,23|5|2,46||F|0",
+                            "anyagsor|K0201-0007||1000|1,23|5|2000||F|0",   // material: price x quantity
+                            "|K0201-0007||1000|1,23|5|2,46||F|0",           // operation: price x hours
+                            "anyagsor|K0201-0007||1|||||T|1",               // -1 is 1; the name of its first row
+                            "anyagsor|NINCS|Előző félkész|0,5|||||T|0,5"}));
+
+    // 2 % on the job, 1 % on the part and 0.5 % extra: 1000 becomes 1035.
+    EXPECT_DOUBLE_EQ(D->VeszteseggelNovelt(1000), 1000);
+    Munka.Edit();
+    Munka.FieldByName(QStringLiteral("mun_vqnxveszteseg"))->SetAsFloat(2);
+    Munka.Post();
+    Tag.Edit();
+    Tag.FieldByName(QStringLiteral("plushoz"))->SetAsFloat(0.5);
+    Tag.FieldByName(QStringLiteral("vqnx_tagveszteseg"))->SetAsFloat(1);
+    Tag.Post();
+    EXPECT_DOUBLE_EQ(D->VeszteseggelNovelt(1000), 1035);
+    EXPECT_DOUBLE_EQ(D->VeszteseggelNovelt(333), 344.65);
+
+    D->Init();
+    D->TermekCikkszam = QStringLiteral("0301-0001");
+    D->KalklapCim(2500);
+    EXPECT_EQ(Sorok(D->mdVQNXCikkszamok, "tipus,cikkszam,nev,mennyiseg,me"), (QStringList{"sor|K0301-0001|Termék|2500|pld"}));
+}
+
+class VqnxTools : public VqnxData {
+protected:
+    static void SetUpTestSuite()
+    {
+        VqnxData::SetUpTestSuite();
+        Conn()->ExecSQL(QStringLiteral(
+            "insert into vq_g_felepitesek2 (termek, termek_nev, ktgh, x_aktiv) values"
+            " ('GY-A', 'Nyomóforma A', 10, true), ('GY-B', 'Forma B', 10, true), ('GY-C', 'Forma C', 10, true),"
+            " ('GY-X', 'Kör X', 10, true), ('GY-Y', 'Kör Y', 10, true), ('GY-OFF', 'Régi', 10, false);"
+            "insert into vq_g_felepitesek (termek, ssz, alssz, komponens, komponens_nev, mennyiseg, ref_menny, me, ar,"
+            " jelleg, eroforras, eroforras_nev) values"
+            " ('GY-A', 1, 0, 'LEMEZ-1', 'Lemez', 2, 1, 'db', 900, 0, null, null),"
+            " ('GY-A', 2, 0, null, null, 1.5, 0, 'óra', 0, 1, 'MH-1', 'CTP gép'),"
+            " ('GY-A', 3, 0, null, null, 0.5, 1, 'óra', 0, 2, 'ME-1', 'Kezelő'),"
+            " ('GY-A', 4, 0, 'GY-B', 'Forma B', 1, 1, 'db', 0, 0, null, null),"
+            " ('GY-A', 5, 0, 'GY-C', 'Forma C', 1, 1, 'db', 0, 0, null, null),"
+            " ('GY-A', 6, 0, 'GY-OFF', 'Régi', 1, 1, 'db', 0, 0, null, null),"
+            " ('GY-B', 1, 0, 'FILM-1', 'Film', 1, 1, 'db', 50, 0, null, null),"
+            " ('GY-C', 1, 0, 'FILM-2', 'Film 2', 3, 0, 'db', 20, 0, null, null),"
+            " ('GY-X', 1, 0, 'GY-Y', 'Kör Y', 1, 1, 'db', 0, 0, null, null),"
+            " ('GY-Y', 1, 0, 'GY-X', 'Kör X', 1, 1, 'db', 0, 0, null, null);"
+            "insert into vqnx_muvarak (plma_ktgkod, plma_ktghely, plma_ar, plma_ervenyesdatum, plma_ktghely_tipus) values"
+            " ('MH-1', 10, 8000, '2025-01-01', 'Gép óradíj'), ('MH-1', 10, 9000, '2026-01-01', 'Gép óradíj'),"
+            " ('X', 10, 1000, '2026-01-01', 'Gép rezsi'), ('X', 10, 500, '2024-01-01', 'Gép rezsi'),"
+            " ('ME-1', 10, 2000, '2026-01-01', 'Humán óradíj'), ('Y', 10, 300, '2026-01-01', 'Humán rezsi');"
+            "insert into vqnx_munkahely (hmh_azon, hmh_id) values ('MH-1', 41);"));
+    }
+};
+
+TEST_F(VqnxTools, ToolLinesWithRatesAndEveryNestedToolOnce)
+{
+    D->AddGyartoEszkoz(QStringLiteral("GY-A"), 4, true);
+    EXPECT_EQ(S(Sorok(D->mdVQNXCikkszamok, "tipus,cikkszam,nev,mennyiseg,ora,ar,gepkod,KZWmennyiseg,KZWRefMennyiseg,nemfeladott,fix")),
+              S(QStringList{
+                  "anyagsor|GY-A|Nyomóforma A|4|0|0|-1|4|0|F|T",
+                  "anyagsor|LEMEZ-1|---Lemez|8|0|900|-1|2|1|T|T",
+                  // machine: the latest rate and the latest overhead; labour: 1.17 times the rate plus overhead
+                  "|MH-1|---CTP gép|1|1,5|10000|41|1,5|0|T|T",
+                  "|ME-1|---Kezelő|1|2|2640|-1|0,5|1|T|T",
+                  "anyagsor|GY-B|---Forma B|4|0|0|-1|1|1|T|T",
+                  "anyagsor|GY-C|---Forma C|4|0|0|-1|1|1|T|T",
+                  "anyagsor|GY-OFF|---Régi|4|0|0|-1|1|1|T|T",
+                  // both nested tools, not only the later
+                  "anyagsor|GY-B|Forma B|4|0|0|-1|4|0|T|T",
+                  "anyagsor|FILM-1|---Film|4|0|50|-1|1|1|T|T",
+                  "anyagsor|GY-C|Forma C|4|0|0|-1|4|0|T|T",
+                  "anyagsor|FILM-2|---Film 2|3|0|20|-1|3|0|T|T",
+              }));
+    EXPECT_TRUE(Hibak.isEmpty());
+
+    // A tool that contains itself through another stops before any line.
+    const int elotte = D->mdVQNXCikkszamok->RecordCount();
+    try {
+        D->AddGyartoEszkoz(QStringLiteral("GY-X"), 1, true);
+        ADD_FAILURE() << "the cycle was not seen";
+    } catch (const EVQNXHiba& e) {
+        EXPECT_EQ(e.Message(), u"A gyártóeszköz önmagát tartalmazza: GY-X > GY-Y > GY-X");
+    }
+    EXPECT_EQ(D->mdVQNXCikkszamok->RecordCount(), elotte);
+
+    // An unknown tool is said and still gives its line at price 0.
+    D->AddGyartoEszkoz(QStringLiteral("GY-NINCS"), 2, false);
+    EXPECT_EQ(Hibak, QStringList{"Ismeretlen gyártóeszköz, nincs ár: GY-NINCS!"});
+    D->mdVQNXCikkszamok->Last();
+    EXPECT_EQ(S(Sor(D->mdVQNXCikkszamok, "cikkszam,nev,ar,nemfeladott")), "GY-NINCS|Ismeretlen gyártóeszköz|0|T");
+}
+
+}  // namespace
