@@ -7,6 +7,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -458,6 +459,103 @@ double TVQNXData::VeszteseggelNovelt(double x) const
     if (j + p + t == 0)
         return x;
     return VQNXData::KetTizedesreVag(x * (j + 100 + p + t) / 100);
+}
+
+void TVQNXData::Addbeepulo()
+{
+    const int tag = dsTag->FieldByName(QStringLiteral("kod"))->AsInteger();
+    const double biv = F(dsTag, "biv");
+    const double kepszam = F(dsTag, "tag_kepszam");
+    const double q = kepszam > 0 ? std::ceil(biv / kepszam) : biv;
+    TervixQuery::ReopenByParam(TagBeepulo, QStringLiteral("kod"), tag, true);
+    for (TagBeepulo->First(); !TagBeepulo->Eof(); TagBeepulo->Next()) {
+        auto f = [this](const char* Mezo) { return TagBeepulo->FieldByName(L(Mezo)); };
+        const double perdb = f("tagba_perdb")->AsFloat();
+        const QString cikkszam = f("tagba_cikkszam")->AsString();
+        switch (f("tagba_tipus")->AsInteger()) {
+        case 1:
+            KtgTetelTorles();
+            FKtgtetel.cikkszam = cikkszam;
+            FKtgtetel.nev = f("nev")->AsString();
+            FKtgtetel.perdb = perdb;
+            FKtgtetel.me = QStringLiteral("db");
+            FKtgtetel.mennyiseg = VeszteseggelNovelt(perdb * q);
+            FKtgtetel.tag = tag;
+            FKtgtetel.muvelet = 7;
+            FKtgtetel.ar = f("tagba_ar")->AsFloat();
+            FKtgtetel.KZWRefMennyiseg = 1;
+            FKtgtetel.KZWMennyiseg = perdb;
+            AddKalklapsor(FKtgtetel, QString());
+            break;
+        case 2:
+            AddGyartoEszkoz(cikkszam, int(std::lround(perdb)), true);
+            break;
+        case 0: {
+            // The last semi-finished product of the other chain.
+            const int masik = f("tagba_tagkod")->AsInteger();
+            QString termek, nev;
+            for (int i = mdVQNXCikkszamok->RecordCount(); i >= 1 && termek.isEmpty(); --i) {
+                mdVQNXCikkszamok->SetRecNo(i);
+                if (mdVQNXCikkszamok->FieldByName(QStringLiteral("masterkod"))->AsInteger() == masik
+                    && mdVQNXCikkszamok->FieldByName(QStringLiteral("tipus"))->AsString() == u"sor") {
+                    termek = mdVQNXCikkszamok->FieldByName(QStringLiteral("cikkszam"))->AsString();
+                    nev = mdVQNXCikkszamok->FieldByName(QStringLiteral("nev"))->AsString();
+                }
+            }
+            mdVQNXCikkszamok->Last();
+            if (termek.isEmpty())
+                break;
+            KtgTetelTorles();
+            FKtgtetel.cikkszam = termek;
+            if (f("tagba_fixpld")->AsBoolean()) {
+                FKtgtetel.perdb = 1;
+                FKtgtetel.mennyiseg = VeszteseggelNovelt(perdb);
+                FKtgtetel.KZWRefMennyiseg = 0;
+                FKtgtetel.Fix = true;
+            } else {
+                FKtgtetel.perdb = perdb;
+                FKtgtetel.mennyiseg = VeszteseggelNovelt(perdb * q);
+                FKtgtetel.KZWRefMennyiseg = 1;
+            }
+            FKtgtetel.KZWMennyiseg = perdb;
+            FKtgtetel.me = QStringLiteral("db");
+            FKtgtetel.tag = tag;
+            FKtgtetel.muvelet = 7;
+            FKtgtetel.ar = f("tagba_ar")->AsFloat();
+            FKtgtetel.nev = nev;
+            AddKalklapsor(FKtgtetel, QString());
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void TVQNXData::AddFestekek()
+{
+    const int tag = dsTag->FieldByName(QStringLiteral("kod"))->AsInteger();
+    const double biv = F(dsTag, "biv");
+    TervixQuery::ReopenByParam(Festekek, QStringLiteral("kod"), tag, true);
+    for (Festekek->First(); !Festekek->Eof(); Festekek->Next()) {
+        const double gperiv = Festekek->FieldByName(QStringLiteral("vqnx_gperiv"))->AsFloat();
+        const double kg = Festekek->FieldByName(QStringLiteral("festekkg"))->AsFloat();
+        KtgTetelTorles();
+        FKtgtetel.cikkszam = Festekek->FieldByName(QStringLiteral("vqnx_kzwcikkszam"))->AsString();
+        FKtgtetel.nev = Festekek->FieldByName(QStringLiteral("nev"))->AsString();
+        if (gperiv > 0)
+            FKtgtetel.nev += QLatin1Char(' ') + FloatToStr(gperiv) + QStringLiteral(" g/ív");
+        FKtgtetel.perdb = 1;
+        FKtgtetel.me = QStringLiteral("kg");
+        FKtgtetel.mennyiseg = VeszteseggelNovelt(kg);
+        FKtgtetel.tag = tag;
+        FKtgtetel.muvelet = 7;
+        FKtgtetel.ar = Festekek->FieldByName(QStringLiteral("festekar"))->AsFloat();
+        FKtgtetel.KZWRefMennyiseg = 1000;
+        // Per 1000 gross sheets; a part without sheets consumes none per sheet.
+        FKtgtetel.KZWMennyiseg = biv > 0 ? kg / biv * 1000 : 0;
+        AddKalklapsor(FKtgtetel, QString());
+    }
 }
 
 void TVQNXData::Ellenorzes(const QString& ACikkszam, QStringList& Ut)

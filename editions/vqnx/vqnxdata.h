@@ -142,6 +142,11 @@ public:
     QString CikkszamCsonk(const QString& ACikkszam) const;
     // x increased by the calculation's and the part's loss percentages.
     double VeszteseggelNovelt(double x) const;
+    // The lines of dsTag's built-in items: articles and the last product of
+    // another chain as materials, production tools with their structures.
+    void Addbeepulo();
+    // The lines of dsTag's inks (kg, with losses; per 1000 gross sheets).
+    void AddFestekek();
     // The lines of a production tool: the tool, its structure rows, then
     // each nested tool once. A tool that contains itself raises before any
     // line is added.

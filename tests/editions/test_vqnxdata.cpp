@@ -102,9 +102,13 @@ protected:
         Tag.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
         Tag.FieldDefs().Add(QStringLiteral("plushoz"), ftFloat);
         Tag.FieldDefs().Add(QStringLiteral("vqnx_tagveszteseg"), ftFloat);
+        Tag.FieldDefs().Add(QStringLiteral("biv"), ftFloat);
+        Tag.FieldDefs().Add(QStringLiteral("tag_kepszam"), ftInteger);
         Tag.CreateDataSet();
         Tag.Append();
         Tag.FieldByName(QStringLiteral("kod"))->SetAsInteger(77);
+        Tag.FieldByName(QStringLiteral("biv"))->SetAsFloat(1000);
+        Tag.FieldByName(QStringLiteral("tag_kepszam"))->SetAsInteger(4);
         Tag.Post();
         Munka.FieldDefs().Add(QStringLiteral("mun_vqnxveszteseg"), ftFloat);
         Munka.CreateDataSet();
@@ -243,7 +247,17 @@ protected:
             " ('MH-1', 10, 8000, '2025-01-01', 'Gép óradíj'), ('MH-1', 10, 9000, '2026-01-01', 'Gép óradíj'),"
             " ('X', 10, 1000, '2026-01-01', 'Gép rezsi'), ('X', 10, 500, '2024-01-01', 'Gép rezsi'),"
             " ('ME-1', 10, 2000, '2026-01-01', 'Humán óradíj'), ('Y', 10, 300, '2026-01-01', 'Humán rezsi');"
-            "insert into vqnx_munkahely (hmh_azon, hmh_id) values ('MH-1', 41);"));
+            "insert into vqnx_munkahely (hmh_azon, hmh_id) values ('MH-1', 41);"
+            "insert into munka (kod, pld, ajanlat, taska, cim) values (2201, 1000, 0, 0, 'Beépülők');"
+            "insert into tag (kod, munka, tag_masterkod, tag_parent) values (77, 2201, 77, -1), (88, 2201, 88, -1),"
+            " (99, 2201, 99, -1);"
+            "insert into vqnx_cikktorzs (vqnxct_cikkszam, vqnxct_nev) values ('BE-1', 'Címke');"
+            "insert into tagbeepulo (tagba_tag, tagba_tipus, tagba_tagkod, tagba_cikkszam, tagba_perdb, tagba_fixpld,"
+            " tagba_ar) values (77, 1, null, 'BE-1', 2, false, 3), (77, 0, 88, null, 1.5, false, 0),"
+            " (77, 0, 88, null, 10, true, 0), (77, 0, 99, null, 1, false, 0), (77, 2, null, 'GY-B', 2, false, 0);"
+            "insert into partszin (id, szin, vqnx_kzwcikkszam) values (5001, 'Cián', 'FES-1'), (5002, 'Magenta', 'FES-2');"
+            "insert into szitatag (tag, nev, partszin_kod, festekkg, festekar, vqnx_gperiv) values"
+            " (77, 'Cián', 5001, 3, 4000, 0), (77, 'Magenta', 5002, 6, 4200, 2.5);"));
     }
 };
 
@@ -283,6 +297,41 @@ TEST_F(VqnxTools, ToolLinesWithRatesAndEveryNestedToolOnce)
     EXPECT_EQ(Hibak, QStringList{"Ismeretlen gyártóeszköz, nincs ár: GY-NINCS!"});
     D->mdVQNXCikkszamok->Last();
     EXPECT_EQ(S(Sor(D->mdVQNXCikkszamok, "cikkszam,nev,ar,nemfeladott")), "GY-NINCS|Ismeretlen gyártóeszköz|0|T");
+}
+
+TEST_F(VqnxTools, BuiltInItemsAndInks)
+{
+    // The other chain's product, and an earlier one of it that is not the last.
+    for (const char* c : {"F-88-ELSO", "F-88-SOR"}) {
+        D->KtgTetelTorles();
+        D->FKtgtetel.masterkod = 88;
+        D->FKtgtetel.cikkszam = QString::fromLatin1(c);
+        D->FKtgtetel.nev = QStringLiteral("Betét");
+        D->AddKalklapsor(D->FKtgtetel, QStringLiteral("sor"));
+    }
+    const int elotte = D->mdVQNXCikkszamok->RecordCount();
+    D->Addbeepulo();
+    QStringList sorok = Sorok(D->mdVQNXCikkszamok, "tipus,cikkszam,nev,mennyiseg,perdb,ar,KZWmennyiseg,KZWRefMennyiseg,fix");
+    EXPECT_EQ(S(sorok.mid(elotte)),
+              S(QStringList{
+                  // 2 per part on 1000 gross sheets of 4 images: 500
+                  "anyagsor|BE-1|BE-1 - Címke|500|2|3|2|1|F",
+                  "anyagsor|F-88-SOR|Betét|375|1,5|0|1,5|1|F",
+                  "anyagsor|F-88-SOR|Betét|10|1|0|10|0|T",   // a fixed count
+                  // the chain without a product adds nothing; the tool with its structure
+                  "anyagsor|GY-B|Forma B|2|0|0|2|0|T",
+                  "anyagsor|FILM-1|---Film|2|0|50|1|1|T",
+              }));
+
+    // 3 kg of ink on 6000 gross sheets: 0.5 kg per 1000 sheets.
+    Tag.Edit();
+    Tag.FieldByName(QStringLiteral("biv"))->SetAsFloat(6000);
+    Tag.Post();
+    const int utana = D->mdVQNXCikkszamok->RecordCount();
+    D->AddFestekek();
+    sorok = Sorok(D->mdVQNXCikkszamok, "tipus,cikkszam,nev,mennyiseg,me,ar,KZWmennyiseg,KZWRefMennyiseg");
+    EXPECT_EQ(S(sorok.mid(utana)), S(QStringList{"anyagsor|FES-1|Cián|3|kg|4000|0,5|1000",
+                                                 "anyagsor|FES-2|Magenta 2,5 g/ív|6|kg|4200|1|1000"}));
 }
 
 }  // namespace
