@@ -2,10 +2,14 @@
 // head parts, pass-through papers, inks, built-in articles and material rows
 // in forints, in one transaction, with one question for the failures.
 #include "editions/vqnx/vqnxdata.h"
+#include "editions/vqnx/vqnxtagbacikk.h"
 
 #include "editions/editionsinit.h"
 #include "hooks/interfaceshooks.h"
+#include "framework/tervixquery.h"
+#include "interfaces/kzw/kzw_cikk_lista.h"
 #include "interfaces/kzw/kzwinit.h"
+#include "platform/db/fields.h"
 #include "interfaces/kzw/tervixapi.kzw.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
@@ -103,6 +107,55 @@ TEST_F(VqnxArak, RefreshesInForintsAndAsksOnceForTheFailures)
     EXPECT_EQ(Arak(), (QStringList{"anyag Fólia 7.5", "anyag Művelet 1", "anyag Üres 1", "beépülő BE-1 30",
                                    "beépülő BE-2 1", "beépülő GY-A 1", "festék 5000", "tag 4101 200 780",
                                    "tag 4102 1 1", "tag 4103 1 1"}));
+}
+
+TEST_F(VqnxArak, BuiltInArticleFromTheEngineInForints)
+{
+    auto tetel = [this] {
+        return Db().QueryRows(QStringLiteral("select tagba_tipus || '|' || tagba_cikkszam || '|' || tagba_ar from tagbeepulo"
+                                             " where tagba_tag = 4102 order by tagba_kod"));
+    };
+    TDialogScript s;
+    // No article: refused; the price button without one opens the picker.
+    s.ExpectForm(QStringLiteral("TVQNXTagBaCikkForm"), [](TForm* w) {
+        auto* f = static_cast<TVQNXTagBaCikkForm*>(w);
+        EXPECT_EQ(f->Caption(), u"Cikkszám");
+        f->OkClick();
+        EXPECT_EQ(f->ModalResult(), mrNone);
+        f->ArFrissitesClick();
+        EXPECT_EQ(f->qBeepulo->FieldByName(QStringLiteral("tagba_cikkszam"))->AsString(), u"PAP-2");
+        EXPECT_DOUBLE_EQ(f->qBeepulo->FieldByName(QStringLiteral("tagba_ar"))->AsFloat(), 780);   // 2 EUR at 390
+        f->OkClick();
+        return f->ModalResult();
+    });
+    s.Expect(QStringLiteral("Nincs cikkszám!"), QStringLiteral("OK"), TDialogScript::Exact);
+    s.ExpectForm(QStringLiteral("TfrmKZW_Cikk_Lista"), [](TForm* w) {
+        auto* p = static_cast<TfrmKZW_Cikk_Lista*>(w);
+        p->edCikkszam->SetText(QStringLiteral("PAP-2"));
+        p->StartClick();
+        return TModalResult(mrOk);
+    });
+    ASSERT_TRUE(VQNXTagBaCikk::VQNXTagBaCikkSzerkesztes(4102, -1));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(tetel(), QStringList{"1|PAP-2|780"});
+
+    // The price asked again for the stored article; a failure keeps it.
+    const QString kod = Db().QueryRows(QStringLiteral("select tagba_kod from tagbeepulo where tagba_tag = 4102")).first();
+    Conn()->ExecSQL(QStringLiteral("update tagbeepulo set tagba_cikkszam = 'PAP-1' where tagba_tag = 4102"));
+    TDialogScript s2;
+    s2.ExpectForm(QStringLiteral("TVQNXTagBaCikkForm"), [](TForm* w) {
+        auto* f = static_cast<TVQNXTagBaCikkForm*>(w);
+        f->ArFrissitesClick();
+        f->qBeepulo->FieldByName(QStringLiteral("tagba_cikkszam"))->SetAsString(QStringLiteral("BE-2"));
+        f->ArFrissitesClick();
+        f->OkClick();
+        return f->ModalResult();
+    });
+    s2.Expect(QStringLiteral("A lekérdezés nem sikerült! Hiba: Nincs a feltételeknek megfelelő adat!"), QStringLiteral("OK"),
+              TDialogScript::Exact);
+    ASSERT_TRUE(VQNXTagBaCikk::VQNXTagBaCikkSzerkesztes(4102, kod.toInt()));
+    EXPECT_TRUE(s2.Ok()) << s2.Report().toStdString();
+    EXPECT_EQ(tetel(), QStringList{"1|BE-2|200"});
 }
 
 }  // namespace
