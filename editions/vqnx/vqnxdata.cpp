@@ -6,6 +6,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
 #include "hooks/interfaceshooks.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
@@ -459,6 +460,369 @@ double TVQNXData::VeszteseggelNovelt(double x) const
     if (j + p + t == 0)
         return x;
     return VQNXData::KetTizedesreVag(x * (j + 100 + p + t) / 100);
+}
+
+void TVQNXData::AddVQnxMuveletSor(int ATagkod, double AMennyiseg, const QString& AMe, int AKtghely, bool AFix,
+                                  TKZWMennyisegTipus /*AKZWMennyisegTipus*/, const QString& AKulonMunkahely)
+{
+    using TervixUtils::EzresTagoltEgesz;
+    TTervixQuery* o = VQNXMuvelet;
+    auto of = [o](const char* Mezo) { return o->FieldByName(L(Mezo)); };
+    TervixNaplo::Naploz(QStringLiteral("Gép művelet sor. Mennyiség: ") + EzresTagoltEgesz(AMennyiseg));
+    KtgTetelTorles();
+    const double menny = of("vqbrwimp_mennyiseg")->AsFloat();
+    const double normaido = of("vqbrwimp_normaido")->AsFloat();
+    const bool beallitas = of("vqbrwimp_jelleg")->AsString() == u"Beállítás";
+    double n = 0, h = 0;
+    if (!beallitas) {
+        n = normaido != 0 ? menny / normaido : menny;
+        FKtgtetel.KZWMennyiseg = normaido;
+        h = n > 0 ? AMennyiseg / n : 0;
+    } else {
+        h = normaido * AMennyiseg;
+        FKtgtetel.KZWMennyiseg = h;
+    }
+    FKtgtetel.KZWRefMennyiseg = menny;
+    FKtgtetel.cikkszam = of("vqbrwimp_muvelet")->AsString();
+    FKtgtetel.mennyiseg = AMennyiseg;
+    FKtgtetel.ora = VQNXData::KetTizedesreVag(h);
+    FKtgtetel.norma = n;
+    FKtgtetel.normaido = normaido;
+    FKtgtetel.me = AMe;
+    FKtgtetel.tag = ATagkod;
+    FKtgtetel.Fix = AFix || beallitas;
+    FKtgtetel.ar = 0;
+    QString t;
+    if (!AKulonMunkahely.isEmpty()) {
+        if (VQNXGepRezsi->Locate(QStringLiteral("ktghely;kod"), QVariantList{AKtghely, AKulonMunkahely})) {
+            const double d = VQNXGepRezsi->FieldByName(QStringLiteral("dolg1ar"))->AsFloat();
+            const double r = VQNXGepRezsi->FieldByName(QStringLiteral("humanrezsi"))->AsFloat();
+            FKtgtetel.ar = d + r;
+            t += QStringLiteral(" G: ") + EzresTagoltEgesz(d) + QStringLiteral(" + ") + EzresTagoltEgesz(r);
+            const int g = VQNXGepRezsi->FieldByName(QStringLiteral("gepkod"))->AsInteger();
+            if (g > 0)
+                FKtgtetel.gepkod = g;
+        } else {
+            t += QStringLiteral("G:") + AKulonMunkahely + QStringLiteral(" nincs óradíj");
+        }
+    } else {
+        const double d = of("gepar")->AsFloat();
+        const double r = of("geprezsi")->AsFloat();
+        FKtgtetel.ar = d + r;
+        t += QStringLiteral(" G: ") + EzresTagoltEgesz(d) + QStringLiteral(" + ") + EzresTagoltEgesz(r);
+        if (of("gepkod")->AsInteger() > 0)
+            FKtgtetel.gepkod = of("gepkod")->AsInteger();
+    }
+    int* kodok[] = {&FKtgtetel.human1kod, &FKtgtetel.human2kod, &FKtgtetel.human3kod};
+    int* dbk[] = {&FKtgtetel.human1db, &FKtgtetel.human2db, &FKtgtetel.human3db};
+    int* reszek[] = {&FKtgtetel.human1resz, &FKtgtetel.human2resz, &FKtgtetel.human3resz};
+    for (int i = 0; i < 3; ++i) {
+        const QString sz = QString::number(i + 1);
+        const QString c = o->FieldByName(QStringLiteral("vqbrwimp_munkaero_") + sz)->AsString().trimmed();
+        const int resz = o->FieldByName(QStringLiteral("vqbrwimp_munkaero_resz_") + sz)->AsInteger();
+        double rate = 0;
+        if (c.isEmpty()) {
+        } else if (VQNXHuman->Locate(QStringLiteral("ktghely;kod"), QVariantList{AKtghely, c})) {
+            const double d = VQNXHuman->FieldByName(QStringLiteral("dolg1ar"))->AsFloat();
+            const double r = VQNXHuman->FieldByName(QStringLiteral("humanrezsi"))->AsFloat();
+            rate = std::trunc(r + d * 1.17 + 0.01);
+            t += QStringLiteral(" H: ") + EzresTagoltEgesz(d) + QStringLiteral(" + ") + EzresTagoltEgesz(r);
+            const int hk = VQNXHuman->FieldByName(QStringLiteral("humankod"))->AsInteger();
+            if (hk > 0) {
+                *kodok[i] = hk;
+                *dbk[i] = o->FieldByName(QStringLiteral("vqbrwimp_munkaero_db_") + sz)->AsInteger();
+                *reszek[i] = resz;
+            }
+        } else {
+            t += QStringLiteral(" nincs óradíj H: 0 + 0");
+        }
+        FKtgtetel.ar += rate * resz / 100.0;
+    }
+    FKtgtetel.total = FKtgtetel.ora * FKtgtetel.ar;
+    FKtgtetel.nev = of("vqbrwimp_megnevezes")->AsString() + QStringLiteral(" - ") + t + QLatin1Char(' ')
+                    + of("vqbrwimp_munkahely")->AsString() + QLatin1Char(' ') + of("vqbrwimp_munkaero_1")->AsString()
+                    + QLatin1Char(' ') + of("vqbrwimp_munkaero_2")->AsString() + QLatin1Char(' ')
+                    + of("vqbrwimp_munkaero_3")->AsString();
+    AddKalklapsor(FKtgtetel, QString());
+}
+
+bool TVQNXData::AddVQNXGepCikk(int AGepkod, double AMennyiseg, int ATag, int AKtghely, bool APotszam,
+                               TKZWMennyisegTipus AKZWMennyisegTipus)
+{
+    Gepcikk->Close();
+    Gepcikk->ParamByName(QStringLiteral("gepe"))->SetAsBoolean(false);
+    Gepcikk->ParamByName(QStringLiteral("kod"))->SetAsInteger(AGepkod);
+    Gepcikk->Open();
+    for (Gepcikk->First(); !Gepcikk->Eof(); Gepcikk->Next()) {
+        auto g = [this](const char* Mezo) { return Gepcikk->FieldByName(L(Mezo)); };
+        const QString cikkszam = g("vqnxgc_cikkszam")->AsString();
+        if (g("vqnxgc_anyag")->AsBoolean()) {
+            KtgTetelTorles();
+            FKtgtetel.cikkszam = cikkszam;
+            FKtgtetel.nev = g("cikktorzsnev")->AsString();
+            FKtgtetel.mennyiseg = g("vqnxgc_mennyiseg")->AsFloat() * AMennyiseg;
+            FKtgtetel.ar = g("vqnxgc_ar")->AsFloat();
+            FKtgtetel.me = g("vqnxgc_me")->AsString();
+            FKtgtetel.tag = ATag;
+            FKtgtetel.muvelet = 7;
+            FKtgtetel.KZWRefMennyiseg = 1;
+            FKtgtetel.KZWMennyiseg = 1;
+            AddKalklapsor(FKtgtetel, QString());
+            continue;
+        }
+        if (!VQNXMuvelet->Locate(QStringLiteral("vqbrwimp_muvelet"), cikkszam)) {
+            HibaUzenet(QStringLiteral("Érvénytelen művelet cikkszám: ") + cikkszam + QStringLiteral(" !"));
+            return false;
+        }
+        const bool beallitas = VQNXMuvelet->FieldByName(QStringLiteral("vqbrwimp_jelleg"))->AsString() == u"Beállítás";
+        AddVQnxMuveletSor(ATag, beallitas ? 1 : AMennyiseg, QString(), AKtghely, APotszam, AKZWMennyisegTipus,
+                          QString());
+    }
+    return true;
+}
+
+void TVQNXData::AddVQNXGepMuveletCikkszamok(TDataSet* ATag)
+{
+    auto t = [ATag](const char* Mezo) { return ATag->FieldByName(L(Mezo)); };
+    std::unique_ptr<TTervixQuery> gep(CreateTervixQuery(nullptr, QStringLiteral("select * from gep where kod = :kod")));
+    TervixQuery::ReopenByParam(gep.get(), QStringLiteral("kod"), t("gep")->AsInteger(), true);
+    TervixQuery::ReopenByParam(VQNXGepkateg, QStringLiteral("kod"), t("tag_vqnxkateg")->AsInteger(), true);
+    if (VQNXGepkateg->IsEmpty() || gep->IsEmpty())
+        return;
+    auto k = [this](const QString& Mezo) { return VQNXGepkateg->FieldByName(Mezo)->AsString(); };
+    const bool kotgep = gep->FieldByName(QStringLiteral("vqnx_kotgep"))->AsBoolean();
+    const int szinek = kotgep ? 1 : t("szin1")->AsInteger() + t("szin2")->AsInteger();
+    if (szinek >= 9) {
+        HibaUzenet(QStringLiteral("Túl sok szín a beigazítási művelethez!"));
+        return;
+    }
+    const bool nobeig = t("nobeig")->AsBoolean();
+    const QString gepnev = gep->FieldByName(QStringLiteral("nev"))->AsString();
+    TervixNaplo::Naploz(QStringLiteral("Gép műveletek"));
+    TervixNaplo::Naploz(gepnev + QStringLiteral(" %1 szín Kötgép:").arg(szinek) + BoolToStr(kotgep, true)
+                        + QStringLiteral(" beig: ") + BoolToStr(nobeig, true));
+    const int ktghely = gep->FieldByName(QStringLiteral("gep_vqktghely"))->AsInteger();
+    const QString munkahely = k(QStringLiteral("vqnxgk_munkahely"));
+    const int kod = t("kod")->AsInteger();
+    const double lemez = t("lemez")->AsFloat();
+    const double lemezcsere = t("lemezcsere")->AsFloat();
+    const double csere2 = t("tag_lemezcsere2")->AsFloat();
+    const int formaszam2 = t("tag_vqformaszam2")->AsInteger();
+    // On the operation row megvan() found.
+    auto muvelet = [&](double Menny, const QString& Me, bool Fix) {
+        AddVQnxMuveletSor(kod, Menny, Me, ktghely, Fix, kzwmtipNormal, munkahely);
+    };
+    auto megvan = [this](const QString& Cikkszam) {
+        return !Cikkszam.isEmpty() && VQNXMuvelet->Locate(QStringLiteral("vqbrwimp_muvelet"), Cikkszam);
+    };
+    if (nobeig) {
+        const QString forma = t("tag_vqformacikkszam")->AsString();
+        if (!forma.isEmpty()) {
+            if (t("tag_vqfixforma")->AsBoolean())
+                AddGyartoEszkoz(forma, t("tag_vqformaszam")->AsInteger(), true);
+            else if (lemez + lemezcsere > 0)
+                AddGyartoEszkoz(forma, int(std::lround(lemez + lemezcsere)), true);
+        }
+        const QString forma2 = t("tag_vqformacikkszam2")->AsString();
+        if (!forma2.isEmpty() && formaszam2 > 0) {
+            if (csere2 > 0)
+                frmTervixMsgDialog::TervixShowMessage(forma2 + QStringLiteral(" csere +") + FloatToStr(csere2));
+            AddGyartoEszkoz(forma2, int(std::lround(formaszam2 + csere2)), true);
+        }
+    }
+    if (szinek > 0 && nobeig) {
+        const QString c = k(QStringLiteral("vqnxgk_szin%1").arg(szinek));
+        if (!c.isEmpty()) {
+            if (megvan(c))
+                muvelet(1, QStringLiteral("db"), true);
+            else
+                HibaUzenet(QStringLiteral("Érvénytelen cikkszám: ") + c + QStringLiteral(" !"));
+        }
+    }
+    const QString katnev = k(QStringLiteral("vqnxgk_nev"));
+    if (lemezcsere > 0 && lemez > 0) {
+        const QString c = k(QStringLiteral("vqnxgk_lcs"));
+        if (megvan(c))
+            muvelet(std::ceil(lemezcsere), QStringLiteral("db"), true);
+        else
+            HibaUzenet(gepnev + QLatin1Char('/') + katnev + QStringLiteral(" - Érvénytelen lemezcsere cikkszám: ") + c
+                       + QStringLiteral(" !"));
+    }
+    if (csere2 > 0 && formaszam2 > 0) {
+        const QString c = k(QStringLiteral("vqnxgk_lcs2"));
+        if (megvan(c))
+            muvelet(std::ceil(csere2 / formaszam2), QStringLiteral("db"), true);
+        else
+            HibaUzenet(gepnev + QLatin1Char('/') + katnev + QStringLiteral(" - Érvénytelen 2. csere cikkszám: ") + c
+                       + QStringLiteral(" !"));
+    }
+    const int mutacio = t("mutacio")->AsInteger();
+    if (mutacio > 0) {
+        const QString c = k(QStringLiteral("vqnxgk_szin1"));
+        if (!megvan(c)) {
+            HibaUzenet(QStringLiteral("Érvénytelen cikkszám a mutációhoz: ") + c + QStringLiteral(" !"));
+            return;
+        }
+        muvelet(mutacio, QStringLiteral("db"), true);
+    }
+    const QString nyomas = k(QStringLiteral("vqnxgk_nyomas"));
+    TervixNaplo::Naploz(QStringLiteral("Gép művelet sor. Cikkszám: ") + nyomas);
+    if (!megvan(nyomas)) {
+        HibaUzenet(QStringLiteral("Érvénytelen cikkszám: ") + nyomas + QStringLiteral(" !"));
+        return;
+    }
+    muvelet(VeszteseggelNovelt(t("ford")->AsFloat()), QStringLiteral("ford"), false);
+}
+
+namespace {
+
+// The cost type's fields the lines use.
+struct TKtgAdat {
+    bool Van = false;
+    QString cikkszamresz, kzwsz_kod, rovidnev, nev;
+    int ktg_vqktghely = 0;
+};
+
+TKtgAdat KtgAdat(int Kod)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select cikkszamresz, kzwsz_kod, rovidnev, nev, ktg_vqktghely from ktg where kod = :kod")));
+    TervixQuery::ReopenByParam(q.get(), QStringLiteral("kod"), Kod, true);
+    TKtgAdat k;
+    if (q->IsEmpty())
+        return k;
+    k.Van = true;
+    k.cikkszamresz = q->FieldByName(QStringLiteral("cikkszamresz"))->AsString();
+    k.kzwsz_kod = q->FieldByName(QStringLiteral("kzwsz_kod"))->AsString();
+    k.rovidnev = q->FieldByName(QStringLiteral("rovidnev"))->AsString();
+    k.nev = q->FieldByName(QStringLiteral("nev"))->AsString();
+    k.ktg_vqktghely = q->FieldByName(QStringLiteral("ktg_vqktghely"))->AsInteger();
+    return k;
+}
+
+}  // namespace
+
+void TVQNXData::AddKtg(int kod, TDataSet* DS, int AMuvelet, int AMasterkod, int AKepszam)
+{
+    if (AMuvelet > 1)
+        Addbeepulo();
+    const bool tktg = DS->FindField(QStringLiteral("tktg_beigzu")) != nullptr;
+    for (DS->First(); !DS->Eof(); DS->Next()) {
+        auto d = [DS](const char* Mezo) { return DS->FieldByName(L(Mezo)); };
+        const int muvelet = d("muvelet")->AsInteger();
+        if ((AMuvelet == 1 && muvelet != 1) || (AMuvelet == 4 && muvelet == 1))
+            continue;
+        const int tipus = d("tipus")->AsInteger();
+        const double menny = d("mennyiseg")->AsFloat();
+        const double perdb = d("perdb")->AsFloat();
+        const TKtgAdat k = KtgAdat(d("ktg")->AsInteger());
+        if (d("tktg_felkeszlesz")->AsBoolean()) {
+            const QString szam =
+                GetVQNXFelkeszCikkszam(k.cikkszamresz, k.ktg_vqktghely, k.kzwsz_kod.toInt(), AMasterkod, AKepszam);
+            const QString fix = d("tktg_vqnxfixcikkszam")->AsString();
+            FKtgtetel.cikkszam = fix.isEmpty() ? szam : fix;
+            FKtgtetel.tag = kod;
+            FKtgtetel.ar = 0;
+            FKtgtetel.total = 0;
+            FKtgtetel.muvelet = muvelet;
+            FKtgtetel.Fix = d("fix")->AsBoolean();
+            if (tipus == 3 || tipus == 35) {
+                FKtgtetel.mennyiseg = menny;
+                FKtgtetel.Fix = true;
+            } else if (muvelet != 7 || perdb <= 0) {
+                FKtgtetel.mennyiseg = VeszteseggelNovelt(menny);
+                FKtgtetel.perdb = perdb;
+                FKtgtetel.Fix = true;
+            } else {
+                FKtgtetel.mennyiseg = VeszteseggelNovelt(menny / perdb);
+                FKtgtetel.perdb = 1;
+            }
+            FKtgtetel.KZWRefMennyiseg = d("vqnx_kzwrefmennyiseg")->AsFloat();
+            FKtgtetel.KZWMennyiseg = d("vqnx_kzwmennyiseg")->AsFloat();
+            if (tipus == 34) {
+                FKtgtetel.KZWRefMennyiseg = 0;
+                FKtgtetel.KZWMennyiseg = 0;
+                FKtgtetel.Fix = true;
+            }
+            const QString fixnev = d("vqnx_fixcikknev")->AsString();
+            FKtgtetel.nev = fixnev.isEmpty() ? CikkNevKepzes(k.rovidnev, k.nev) : fixnev;
+            FKtgtetel.me = d("me")->AsString();
+            FKtgtetel.kulonar = d("kulonar")->AsBoolean();
+            const double futo = (tktg ? d("tktg_futaszu") : d("mktg_futaszu"))->AsFloat();
+            const double beig = (tktg ? d("tktg_beigzu") : d("mktg_beigzu"))->AsFloat();
+            FKtgtetel.atadni = FKtgtetel.mennyiseg - (std::ceil(futo * FKtgtetel.mennyiseg / 100) + beig);
+            TKtgtetel sor = FKtgtetel;
+            AddKalklapsor(sor, QStringLiteral("sor"));
+            if (!UtolsoFelkeszCikkszam.isEmpty())
+                AddLink(UtolsoFelkeszCikkszam, QString(), false, sor.KZWRefMennyiseg, sor.KZWMennyiseg);
+            UtolsoFelkeszCikkszam = FAktualisCikkszam;
+        }
+        KtgTetelTorles();
+        double m = 0;
+        if (tipus == 3 || tipus == 35) {
+            m = menny;
+            FKtgtetel.KZWRefMennyiseg = 0;
+            FKtgtetel.Fix = true;
+            FKtgtetel.KZWMennyiseg = m;
+        } else if (perdb <= 0) {
+            m = VeszteseggelNovelt(menny);
+            FKtgtetel.perdb = 1;
+            FKtgtetel.KZWRefMennyiseg = 1;
+            FKtgtetel.KZWMennyiseg = 1;
+        } else {
+            m = VeszteseggelNovelt(menny / perdb);
+            FKtgtetel.perdb = 1;
+            FKtgtetel.KZWRefMennyiseg = perdb;
+            FKtgtetel.KZWMennyiseg = 1;
+        }
+        if (tipus == 34) {
+            FKtgtetel.KZWRefMennyiseg = 0;
+            FKtgtetel.KZWMennyiseg = 0;
+            FKtgtetel.Fix = true;
+        }
+        FKtgtetel.mennyiseg = m;
+        const bool fix = FKtgtetel.Fix;
+        const QString anyag = d("vqnx_cikkszam")->AsString();
+        if (!anyag.isEmpty() && muvelet == 7 && tipus != 35) {
+            FKtgtetel.cikkszam = anyag;
+            FKtgtetel.nev = d("nev")->AsString();
+            FKtgtetel.me = d("me")->AsString();
+            FKtgtetel.ar = d("ar")->AsFloat();
+            FKtgtetel.muvelet = 7;
+            FKtgtetel.tag = kod;
+            FKtgtetel.perdb = 1;
+            FKtgtetel.KZWMennyiseg = d("db")->AsFloat();
+            AddKalklapsor(FKtgtetel, QString());
+        }
+        AddVQNXGepCikk(d("ktg")->AsInteger(), m, kod, k.ktg_vqktghely, fix, kzwmtipNormal);
+        if (tipus == 35)
+            AddGyartoEszkoz(anyag, int(std::lround(menny)), true);
+    }
+}
+
+QString TVQNXData::CreateOFKU()
+{
+    const int ofku = int(F(FdsMunka, "mun_vqnxofku"));
+    const TKtgAdat k = ofku >= 1 ? KtgAdat(ofku) : TKtgAdat{};
+    if (!k.Van)
+        return QString();
+    const QString szam = GetVQNXFelkeszCikkszam(k.cikkszamresz, k.ktg_vqktghely, k.kzwsz_kod.toInt(),
+                                                int(F(dsTag, "tag_masterkod")), 0);
+    FKtgtetel.cikkszam = szam;
+    FKtgtetel.nev = CikkNevKepzes(k.rovidnev, k.nev);
+    FKtgtetel.tag = dsTag ? dsTag->FieldByName(QStringLiteral("kod"))->AsInteger() : 0;
+    FKtgtetel.ar = 0;
+    FKtgtetel.total = 0;
+    FKtgtetel.muvelet = 1;
+    FKtgtetel.perdb = 1;
+    FKtgtetel.me.clear();
+    FKtgtetel.kulonar = false;
+    FKtgtetel.KZWRefMennyiseg = 0;
+    FKtgtetel.KZWMennyiseg = 1;
+    FKtgtetel.Fix = true;
+    AddKalklapsor(FKtgtetel, QStringLiteral("sor"));
+    AddVQNXGepCikk(ofku, 1, FKtgtetel.tag, k.ktg_vqktghely, false, kzwmtipOFKU);
+    return szam;
 }
 
 void TVQNXData::Addbeepulo()

@@ -142,6 +142,25 @@ public:
     QString CikkszamCsonk(const QString& ACikkszam) const;
     // x increased by the calculation's and the part's loss percentages.
     double VeszteseggelNovelt(double x) const;
+    // One operation line from the current row of VQNXMuvelet: hours from
+    // its norm, the machine rate (of the work centre when one is given) and
+    // up to three labour kinds by their shares.
+    void AddVQnxMuveletSor(int ATagkod, double AMennyiseg, const QString& AMe, int AKtghely, bool AFix,
+                           TKZWMennyisegTipus AKZWMennyisegTipus, const QString& AKulonMunkahely);
+    // The articles and operations attached to a cost type; false when an
+    // operation article is unknown (said; the later rows are left).
+    bool AddVQNXGepCikk(int AGepkod, double AMennyiseg, int ATag, int AKtghely, bool APotszam,
+                        TKZWMennyisegTipus AKZWMennyisegTipus);
+    // The forms and machine operations of the part ATag (its machine and
+    // machine category read from their tables).
+    void AddVQNXGepMuveletCikkszamok(TDataSet* ATag);
+    // The lines of a part's cost rows DS (AMuvelet 1: operations, 4: the
+    // rest, 2 and 3: all, the built-in items first): a semi-finished product
+    // linked to the chain's last one, the material, the attached operations
+    // and production tools.
+    void AddKtg(int kod, TDataSet* DS, int AMuvelet, int AMasterkod, int AKepszam);
+    // The calculation's OFKU product; its article number, empty without one.
+    QString CreateOFKU();
     // The lines of dsTag's built-in items: articles and the last product of
     // another chain as materials, production tools with their structures.
     void Addbeepulo();

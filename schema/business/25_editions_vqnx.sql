@@ -164,6 +164,7 @@ ALTER TABLE gep
     ADD COLUMN IF NOT EXISTS kzwsz_kod      varchar(20);
 
 ALTER TABLE ktg
+    ADD COLUMN IF NOT EXISTS rovidnev       varchar(50),
     ADD COLUMN IF NOT EXISTS kzwsz_kod      varchar(20),
     ADD COLUMN IF NOT EXISTS cikkszamresz   varchar(20);
 

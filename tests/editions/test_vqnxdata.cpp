@@ -246,7 +246,7 @@ protected:
             "insert into vqnx_muvarak (plma_ktgkod, plma_ktghely, plma_ar, plma_ervenyesdatum, plma_ktghely_tipus) values"
             " ('MH-1', 10, 8000, '2025-01-01', 'Gép óradíj'), ('MH-1', 10, 9000, '2026-01-01', 'Gép óradíj'),"
             " ('X', 10, 1000, '2026-01-01', 'Gép rezsi'), ('X', 10, 500, '2024-01-01', 'Gép rezsi'),"
-            " ('ME-1', 10, 2000, '2026-01-01', 'Humán óradíj'), ('Y', 10, 300, '2026-01-01', 'Humán rezsi');"
+            " ('ME-1', 10, 2000, '2026-01-01', 'Humán óradíj'), ('Y', 10, 500, '2026-01-01', 'Humán rezsi');"
             "insert into vqnx_munkahely (hmh_azon, hmh_id) values ('MH-1', 41);"
             "insert into munka (kod, pld, ajanlat, taska, cim) values (2201, 1000, 0, 0, 'Beépülők');"
             "insert into tag (kod, munka, tag_masterkod, tag_parent) values (77, 2201, 77, -1), (88, 2201, 88, -1),"
@@ -257,7 +257,23 @@ protected:
             " (77, 0, 88, null, 10, true, 0), (77, 0, 99, null, 1, false, 0), (77, 2, null, 'GY-B', 2, false, 0);"
             "insert into partszin (id, szin, vqnx_kzwcikkszam) values (5001, 'Cián', 'FES-1'), (5002, 'Magenta', 'FES-2');"
             "insert into szitatag (tag, nev, partszin_kod, festekkg, festekar, vqnx_gperiv) values"
-            " (77, 'Cián', 5001, 3, 4000, 0), (77, 'Magenta', 5002, 6, 4200, 2.5);"));
+            " (77, 'Cián', 5001, 3, 4000, 0), (77, 'Magenta', 5002, 6, 4200, 2.5);"
+            "insert into vqnx_munkaero (hme_azon, hme_id) values ('ME-1', 61);"
+            "insert into vq_brw_import (vqbrwimp_muvelet, vqbrwimp_megnevezes, vqbrwimp_munkahely, vqbrwimp_jelleg,"
+            " vqbrwimp_mennyiseg, vqbrwimp_normaido, vqbrwimp_munkaero_1, vqbrwimp_munkaero_db_1, vqbrwimp_munkaero_resz_1)"
+            " values ('NYOM-1', 'Nyomás', 'MH-1', 'Futás', 6000, 1, 'ME-1', 2, 50),"
+            " ('BEIG-1', 'Beigazítás', 'MH-1', 'Beállítás', 1, 0.75, null, 0, 0),"
+            " ('NULLA', 'Üres norma', 'MH-1', 'Futás', 0, 0, null, 0, 0);"
+            "insert into ktg (kod, nev, rovidnev, cikkszamresz, kzwsz_kod, ktg_vqktghely) values"
+            " (905, 'Ofszetnyomás', 'Nyomás', '12', '3', 10);"
+            "insert into vqnx_gepcikk (vqnxgc_gep, vqnxgc_gepkod, vqnxgc_cikkszam, vqnxgc_tipus, vqnxgc_mennyiseg, vqnxgc_ar,"
+            " vqnxgc_me, vqnxgc_anyag) values (false, 905, 'BE-1', 1, 2, 10, 'kg', true),"
+            " (false, 905, 'BEIG-1', 2, 0, 0, null, false), (false, 905, 'NINCS-OP', 3, 0, 0, null, false),"
+            " (false, 905, 'NYOM-1', 4, 0, 0, null, false);"
+            "insert into gep (kod, nev, gep_vqktghely, vqnx_kotgep) values (901, 'Heidelberg', 10, false),"
+            " (902, 'Kötőgép', 10, true);"
+            "insert into vqnx_gepkateg (vqnxgk_kod, vqnxgk_nev, vqnxgk_szin1, vqnxgk_nyomas, vqnxgk_munkahely) values"
+            " (801, 'Ív', 'BEIG-1', 'NYOM-1', '');"));
     }
 };
 
@@ -270,7 +286,7 @@ TEST_F(VqnxTools, ToolLinesWithRatesAndEveryNestedToolOnce)
                   "anyagsor|LEMEZ-1|---Lemez|8|0|900|-1|2|1|T|T",
                   // machine: the latest rate and the latest overhead; labour: 1.17 times the rate plus overhead
                   "|MH-1|---CTP gép|1|1,5|10000|41|1,5|0|T|T",
-                  "|ME-1|---Kezelő|1|2|2640|-1|0,5|1|T|T",
+                  "|ME-1|---Kezelő|1|2|2840|-1|0,5|1|T|T",
                   "anyagsor|GY-B|---Forma B|4|0|0|-1|1|1|T|T",
                   "anyagsor|GY-C|---Forma C|4|0|0|-1|1|1|T|T",
                   "anyagsor|GY-OFF|---Régi|4|0|0|-1|1|1|T|T",
@@ -332,6 +348,118 @@ TEST_F(VqnxTools, BuiltInItemsAndInks)
     sorok = Sorok(D->mdVQNXCikkszamok, "tipus,cikkszam,nev,mennyiseg,me,ar,KZWmennyiseg,KZWRefMennyiseg");
     EXPECT_EQ(S(sorok.mid(utana)), S(QStringList{"anyagsor|FES-1|Cián|3|kg|4000|0,5|1000",
                                                  "anyagsor|FES-2|Magenta 2,5 g/ív|6|kg|4200|1|1000"}));
+}
+
+TEST_F(VqnxTools, OperationLinesFromTheNorms)
+{
+    auto sor = [this](const char* Muvelet, double Menny, const char* Me, const char* Munkahely) {
+        ASSERT_TRUE(D->VQNXMuvelet->Locate(QStringLiteral("vqbrwimp_muvelet"), QString::fromLatin1(Muvelet)));
+        D->AddVQnxMuveletSor(77, Menny, QString::fromLatin1(Me), 10, false, kzwmtipNormal, QString::fromLatin1(Munkahely));
+    };
+    sor("NYOM-1", 30000, "ford", "");   // 6000 an hour: 5 hours
+    sor("BEIG-1", 2, "db", "");         // set-up 0.75 h twice: 1.5 h, fixed
+    sor("NULLA", 100, "db", "");        // no norm: no hours
+    sor("NYOM-1", 6000, "ford", "MH-X");   // a work centre without rate
+    EXPECT_EQ(S(Sorok(D->mdVQNXCikkszamok, "tipus,cikkszam,mennyiseg,ora,norma,ar,total,gepkod,human1kod,human1db,"
+                                           "human1resz,KZWmennyiseg,KZWRefMennyiseg,fix")),
+              S(QStringList{
+                  // machine 9000 + 1000 overhead; labour 2000 x 1.17 + 500 = 2840 at 50 %: 1420
+                  "|NYOM-1|30000|5|6000|11420|57100|41|61|2|50|1|6000|F",
+                  "|BEIG-1|2|1,5|0|10000|15000|41|-1|0|0|1,5|1|T",
+                  "|NULLA|100|0|0|10000|0|41|-1|0|0|0|0|F",
+                  "|NYOM-1|6000|1|6000|1420|1420|-1|61|2|50|1|6000|F",
+              }));
+    D->mdVQNXCikkszamok->First();
+    EXPECT_EQ(S(D->mdVQNXCikkszamok->FieldByName(QStringLiteral("nev"))->AsString()),
+              S(QStringLiteral("Nyomás -  G: 9 000 + 1 000 H: 2 000 + 500 MH-1 ME-1  ")));
+    D->mdVQNXCikkszamok->Last();
+    EXPECT_TRUE(D->mdVQNXCikkszamok->FieldByName(QStringLiteral("nev"))->AsString().contains(u"G:MH-X nincs óradíj"));
+
+    // A cost type's articles and operations; an unknown operation stops them.
+    D->Init();
+    EXPECT_FALSE(D->AddVQNXGepCikk(905, 4000, 77, 10, true, kzwmtipNormal));
+    EXPECT_EQ(Hibak, QStringList{"Érvénytelen művelet cikkszám: NINCS-OP !"});
+    EXPECT_EQ(S(Sorok(D->mdVQNXCikkszamok, "tipus,cikkszam,nev,mennyiseg,ora,me")),
+              S(QStringList{"anyagsor|BE-1|Címke|8000|0|kg", "|BEIG-1|Beigazítás -  G: 9 000 + 1 000 MH-1   |1|0,75|"}));
+}
+
+TEST_F(VqnxTools, MachineOperationsOfAPart)
+{
+    TClientDataSet t;
+    const char* egeszek[] = {"kod", "gep", "tag_vqnxkateg", "szin1", "szin2", "tag_vqformaszam", "tag_vqformaszam2", "mutacio"};
+    for (const char* m : egeszek)
+        t.FieldDefs().Add(QString::fromLatin1(m), ftInteger);
+    for (const char* m : {"lemez", "lemezcsere", "tag_lemezcsere2", "ford"})
+        t.FieldDefs().Add(QString::fromLatin1(m), ftFloat);
+    for (const char* m : {"nobeig", "tag_vqfixforma"})
+        t.FieldDefs().Add(QString::fromLatin1(m), ftBoolean);
+    for (const char* m : {"tag_vqformacikkszam", "tag_vqformacikkszam2"})
+        t.FieldDefs().Add(QString::fromLatin1(m), ftWideString, 50);
+    t.CreateDataSet();
+    t.Append();
+    for (auto [m, v] : {std::pair{"kod", 77}, std::pair{"gep", 901}, std::pair{"tag_vqnxkateg", 801},
+                        std::pair{"szin1", 5}, std::pair{"szin2", 4}})
+        t.FieldByName(QString::fromLatin1(m))->SetAsInteger(v);
+    t.FieldByName(QStringLiteral("nobeig"))->SetAsBoolean(true);
+    t.FieldByName(QStringLiteral("ford"))->SetAsFloat(30000);
+    t.Post();
+    // 5 + 4 colours: refused, no line at all.
+    D->AddVQNXGepMuveletCikkszamok(&t);
+    EXPECT_EQ(Hibak, QStringList{"Túl sok szín a beigazítási művelethez!"});
+    EXPECT_EQ(D->mdVQNXCikkszamok->RecordCount(), 0);
+    // A binding machine counts one colour: the one-colour make-ready, then the run.
+    t.Edit();
+    t.FieldByName(QStringLiteral("gep"))->SetAsInteger(902);
+    t.Post();
+    D->AddVQNXGepMuveletCikkszamok(&t);
+    EXPECT_EQ(S(Sorok(D->mdVQNXCikkszamok, "cikkszam,mennyiseg,ora,me,fix")),
+              S(QStringList{"BEIG-1|1|0,75|db|T", "NYOM-1|30000|5|ford|F"}));
+}
+
+TEST_F(VqnxTools, SemiFinishedProductsOfCostRowsLinkUpTheChain)
+{
+    TClientDataSet ds;
+    for (const char* m : {"ktg", "muvelet", "tipus"})
+        ds.FieldDefs().Add(QString::fromLatin1(m), ftInteger);
+    for (const char* m : {"mennyiseg", "perdb", "db", "ar", "vqnx_kzwmennyiseg", "vqnx_kzwrefmennyiseg", "tktg_beigzu", "tktg_futaszu"})
+        ds.FieldDefs().Add(QString::fromLatin1(m), ftFloat);
+    for (const char* m : {"tktg_felkeszlesz", "fix", "kulonar"})
+        ds.FieldDefs().Add(QString::fromLatin1(m), ftBoolean);
+    for (const char* m : {"nev", "me", "vqnx_cikkszam", "vqnx_fixcikknev", "tktg_vqnxfixcikkszam"})
+        ds.FieldDefs().Add(QString::fromLatin1(m), ftWideString, 50);
+    ds.CreateDataSet();
+    for (int i = 0; i < 2; ++i) {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("ktg"))->SetAsInteger(905);
+        ds.FieldByName(QStringLiteral("muvelet"))->SetAsInteger(2);
+        ds.FieldByName(QStringLiteral("tipus"))->SetAsInteger(1);
+        ds.FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(1000);
+        ds.FieldByName(QStringLiteral("perdb"))->SetAsFloat(1);
+        ds.FieldByName(QStringLiteral("tktg_futaszu"))->SetAsFloat(2);
+        ds.FieldByName(QStringLiteral("tktg_beigzu"))->SetAsFloat(10);
+        ds.FieldByName(QStringLiteral("vqnx_kzwmennyiseg"))->SetAsFloat(1);
+        ds.FieldByName(QStringLiteral("vqnx_kzwrefmennyiseg"))->SetAsFloat(1);
+        ds.FieldByName(QStringLiteral("tktg_felkeszlesz"))->SetAsBoolean(true);
+        ds.FieldByName(QStringLiteral("me"))->SetAsString(QStringLiteral("ív"));
+        ds.Post();
+    }
+    D->VQNXCikkszamelo = QStringLiteral("F0201-0007-07-");
+    D->TermekCikkNev = QStringLiteral("Betétlap");
+    // Cost-row lines only: this part has no built-in items.
+    Tag.Edit();
+    Tag.FieldByName(QStringLiteral("kod"))->SetAsInteger(99);
+    Tag.Post();
+    D->AddKtg(99, &ds, 3, 99, 2);
+    const QStringList sorok = Sorok(D->mdVQNXCikkszamok, "tipus,cikkszam,nev,mennyiseg,Linkeles,felkeszszam,raktar,ktghely");
+    ASSERT_GE(sorok.size(), 5);
+    EXPECT_EQ(S(sorok.at(0)), "sor|F0201-0007-07-01210|Betétlap Nyomás|1000|F|1|3|10");
+    // The second product takes the first as a component, then its own lines.
+    EXPECT_TRUE(sorok.contains(QStringLiteral("sor|F0201-0007-07-01220|Betétlap Nyomás|1000|F|2|3|10")));
+    EXPECT_TRUE(sorok.contains(QStringLiteral("anyagsor|F0201-0007-07-01210|Betétlap Nyomás|1|T|2|3|10")));
+    // Each row's cost type brings its article and set-up; its unknown
+    // operation is said once per row and stops that row's operations.
+    EXPECT_EQ(sorok.count(QStringLiteral("anyagsor|BE-1|Címke|2000|F|1|3|10")), 1);
+    EXPECT_EQ(Hibak, (QStringList{"Érvénytelen művelet cikkszám: NINCS-OP !", "Érvénytelen művelet cikkszám: NINCS-OP !"}));
 }
 
 }  // namespace
