@@ -1,6 +1,7 @@
 #include "editions/vqnx/vqnxdata.h"
 
 #include "costing/editor/anyagvalaszto.h"
+#include "costing/engine/gyekdata_mennyisegek.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
@@ -1105,6 +1106,441 @@ void TVQNXData::KZWArakFrissitese(int AMunkakod)
         return;
     }
     tr.Commit();
+}
+
+namespace {
+
+// max and min of the two sizes differ.
+bool MasMeret(double X1, double Y1, double X2, double Y2)
+{
+    return std::max(X1, Y1) != std::max(X2, Y2) || std::min(X1, Y1) != std::min(X2, Y2);
+}
+
+QString Egesz(double X) { return QString::number(qint64(std::trunc(X))); }
+
+}  // namespace
+
+double TVQNXData::Ateresztoivszam() const
+{
+    const double a = F(dsTag, "tag_atereszto");
+    TField* ivben = dsTag->FindField(QStringLiteral("vqnx_ateresztoivben"));
+    if (ivben && ivben->AsBoolean())
+        return a;
+    return VQNXData::KetTizedesreVag(a * VeszteseggelNovelt(F(dsTag, "biv")) / 100);
+}
+
+QString TVQNXData::SajatFelkesz()
+{
+    auto t = [this](const char* Mezo) { return dsTag->FieldByName(L(Mezo)); };
+    std::unique_ptr<TTervixQuery> gep(CreateTervixQuery(
+        nullptr, QStringLiteral("select cikkszamresz, gep_vqktghely, kzwsz_kod, rovidnev, nev from gep where kod = :kod")));
+    TervixQuery::ReopenByParam(gep.get(), QStringLiteral("kod"), t("gep")->AsInteger(), true);
+    auto g = [&gep](const char* Mezo) { return gep->IsEmpty() ? QString() : gep->FieldByName(L(Mezo))->AsString(); };
+    const QString megj = FKtgtetel.Megjegyzes;
+    const QString szam = GetVQNXFelkeszCikkszam(g("cikkszamresz"), g("gep_vqktghely").toInt(), g("kzwsz_kod").toInt(),
+                                                t("tag_masterkod")->AsInteger(), GyekDataModule::GetTagProdszam(dsTag));
+    const QString fix = t("tag_vqnxfixcikkszam")->AsString();
+    FKtgtetel.cikkszam = fix.isEmpty() ? szam : fix;
+    FKtgtetel.Megjegyzes = megj;
+    const bool fej = t("tag_parent")->AsInteger() == -1;
+    FKtgtetel.tag = t("kod")->AsInteger();
+    FKtgtetel.mennyiseg = VeszteseggelNovelt(t("ford")->AsFloat());
+    FKtgtetel.KZWRefMennyiseg = fej ? 1 : t("vagas")->AsFloat();
+    FKtgtetel.KZWMennyiseg = 1;
+    // The colours counted into the row of the counter just used.
+    const QString resz = g("cikkszamresz");
+    int e = 0, h = 0;
+    if (mdVQnxCikkszamSeged->Locate(QStringLiteral("kod"), resz)) {
+        mdVQnxCikkszamSeged->Edit();
+        e = mdVQnxCikkszamSeged->FieldByName(QStringLiteral("e"))->AsInteger() + t("szin1")->AsInteger();
+        h = mdVQnxCikkszamSeged->FieldByName(QStringLiteral("h"))->AsInteger() + t("szin2")->AsInteger();
+        mdVQnxCikkszamSeged->FieldByName(QStringLiteral("e"))->SetAsInteger(e);
+        mdVQnxCikkszamSeged->FieldByName(QStringLiteral("h"))->SetAsInteger(h);
+        mdVQnxCikkszamSeged->Post();
+    }
+    FKtgtetel.nev = CikkNevKepzes(g("rovidnev"), g("nev"));
+    if (FKtgtetel.nev.size() < 37)
+        FKtgtetel.nev += QStringLiteral(" %1+%2").arg(e).arg(h);
+    FKtgtetel.atadni = t("niv")->AsFloat() + t("khozalek")->AsFloat();
+    FKtgtetel.norma = 0;
+    FKtgtetel.normaido = 0;
+    FKtgtetel.ora = 0;
+    FKtgtetel.alvkod = t("vqnx_alvkod")->AsInteger();
+    FKtgtetel.alvar = t("vqnx_alvar")->AsFloat();
+    AddKalklapsor(FKtgtetel, QStringLiteral("sor"));
+    return FKtgtetel.cikkszam;
+}
+
+void TVQNXData::PapirSor()
+{
+    auto t = [this](const char* Mezo) { return F(dsTag, Mezo); };
+    KtgTetelTorles();
+    FKtgtetel.tag = dsTag->FieldByName(QStringLiteral("kod"))->AsInteger();
+    const double x = t("papirx") / 1000, y = t("papiry") / 1000, g = t("papirsuly") / 1000, ar = t("papirar");
+    const bool ives = dsTag->FieldByName(QStringLiteral("ivesar"))->AsBoolean();
+    const bool tekercs = dsTag->FieldByName(QStringLiteral("vqnx_tekercs"))->AsBoolean();
+    if (tekercs && ives) {
+        FKtgtetel.ar = y * ar * g;
+        FKtgtetel.KZWRefMennyiseg = 1000;
+        FKtgtetel.KZWMennyiseg = y * g * 1000;
+    } else if (!tekercs && ives) {
+        FKtgtetel.ar = ar;
+        FKtgtetel.KZWRefMennyiseg = t("vagas");
+        FKtgtetel.KZWMennyiseg = 1;
+    } else {
+        FKtgtetel.ar = x * ar * y * g;
+        FKtgtetel.KZWRefMennyiseg = 1000;
+        FKtgtetel.KZWMennyiseg = x * y * g * 1000;
+    }
+    FKtgtetel.total = 0;
+    FKtgtetel.muvelet = 7;
+    const double vagas = t("vagas") > 0 ? t("vagas") : 1;
+    FKtgtetel.mennyiseg = VeszteseggelNovelt(VQNXData::KetTizedesreVag(t("biv")) / vagas);
+    const QString cikkszam = dsTag->FieldByName(QStringLiteral("cikkszam"))->AsString();
+    FKtgtetel.nev = dsTag->FieldByName(QStringLiteral("papirnev"))->AsString() + QLatin1Char(' ') + Egesz(t("papirsuly"))
+                    + QStringLiteral(" g (") + FloatToStr(t("papirx")) + QLatin1Char('x') + FloatToStr(t("papiry"))
+                    + QStringLiteral(") ") + dsTag->FieldByName(QStringLiteral("szi"))->AsString();
+    if (!cikkszam.isEmpty()) {
+        std::unique_ptr<TTervixQuery> c(CreateTervixQuery(
+            nullptr, QStringLiteral("select vqnxct_fazis, vqnxct_fazis_nev from vqnx_cikktorzs where vqnxct_cikkszam = :c")));
+        TervixQuery::ReopenByParam(c.get(), QStringLiteral("c"), cikkszam, true);
+        if (!c->IsEmpty() && QString::compare(c->FieldByName(QStringLiteral("vqnxct_fazis"))->AsString(), u"1") > 0)
+            FKtgtetel.nev += QLatin1Char(' ') + c->FieldByName(QStringLiteral("vqnxct_fazis_nev"))->AsString();
+    }
+    FKtgtetel.perdb = 1;
+    FKtgtetel.me = QStringLiteral("ív");
+    FKtgtetel.kulonar = false;
+    FKtgtetel.Fix = false;
+    FKtgtetel.cikkszam = cikkszam;
+    FKtgtetel.atadni = FKtgtetel.mennyiseg;
+    AddKalklapsor(FKtgtetel, QString());
+}
+
+void TVQNXData::AteresztoSor()
+{
+    auto t = [this](const char* Mezo) { return F(dsTag, Mezo); };
+    if (t("tag_atereszto") <= 0)
+        return;
+    KtgTetelTorles();
+    FKtgtetel.tag = dsTag->FieldByName(QStringLiteral("kod"))->AsInteger();
+    const double x2 = t("papirx2") / 1000, y2 = t("tag_papiry2") / 1000, g2 = t("papirsuly2") / 1000, ar2 = t("papirar2");
+    const bool ives2 = dsTag->FieldByName(QStringLiteral("ivesar2"))->AsBoolean();
+    FKtgtetel.ar = ives2 ? ar2 : x2 * ar2 * y2 * g2;
+    FKtgtetel.total = 0;
+    FKtgtetel.muvelet = 7;
+    FKtgtetel.mennyiseg = Ateresztoivszam();
+    FKtgtetel.nev = QStringLiteral("Áteresztő - ") + dsTag->FieldByName(QStringLiteral("papirnev2"))->AsString()
+                    + QLatin1Char(' ') + Egesz(t("papirsuly2")) + QStringLiteral(" g (") + FloatToStr(t("papirx2"))
+                    + QLatin1Char('x') + FloatToStr(t("tag_papiry2")) + QLatin1Char(')');
+    const double vagas2 = t("tag_vagas2");
+    if (vagas2 < 2) {
+        if (TisztaVagasKod < 1 || !MasMeret(t("vagottx"), t("vagotty"), t("papirx2"), t("tag_papiry2"))) {
+            FKtgtetel.Fix = true;
+            FKtgtetel.KZWRefMennyiseg = 0;
+            FKtgtetel.KZWMennyiseg = FKtgtetel.mennyiseg;
+        } else {
+            FKtgtetel.Fix = false;
+            FKtgtetel.KZWRefMennyiseg = 1;
+            FKtgtetel.KZWMennyiseg = 1;
+        }
+    } else {
+        FKtgtetel.nev = Egesz(vagas2) + QStringLiteral("x v.") + FKtgtetel.nev;
+        FKtgtetel.mennyiseg /= vagas2;
+        FKtgtetel.Fix = false;
+        FKtgtetel.KZWRefMennyiseg = vagas2;
+        FKtgtetel.KZWMennyiseg = 1;
+    }
+    TField* ivben = dsTag->FindField(QStringLiteral("vqnx_ateresztoivben"));
+    const bool ivbenAdott = ivben && ivben->AsBoolean();
+    if (!ivbenAdott) {
+        FKtgtetel.Fix = false;
+        FKtgtetel.KZWRefMennyiseg = 1;
+        FKtgtetel.KZWMennyiseg = t("tag_atereszto") / 100;
+    }
+    if (dsTag->FieldByName(QStringLiteral("vqnx_tekercs"))->AsBoolean()) {
+        FKtgtetel.Fix = true;
+        FKtgtetel.KZWRefMennyiseg = 0;
+        const double w = ives2 ? y2 * g2 : x2 * y2 * g2;
+        FKtgtetel.ar = ives2 ? y2 * ar2 * g2 : x2 * ar2 * y2 * g2;
+        FKtgtetel.KZWMennyiseg = w * FKtgtetel.mennyiseg;
+        if (!ivbenAdott) {
+            FKtgtetel.Fix = false;
+            FKtgtetel.KZWRefMennyiseg = 1;
+            FKtgtetel.KZWMennyiseg = x2 * y2 * g2 * t("tag_atereszto") / 100;
+        }
+    }
+    FKtgtetel.perdb = 1;
+    FKtgtetel.me = QStringLiteral("ív");
+    FKtgtetel.kulonar = false;
+    FKtgtetel.cikkszam = dsTag->FieldByName(QStringLiteral("tag_ateresztocikkszam"))->AsString();
+    FKtgtetel.atadni = FKtgtetel.mennyiseg;
+    AddKalklapsor(FKtgtetel, QString());
+}
+
+QString TVQNXData::ElovagottPapir()
+{
+    auto t = [this](const char* Mezo) { return F(dsTag, Mezo); };
+    const bool kot = dsTag->FieldByName(QStringLiteral("techkod"))->AsInteger() == 7;
+    const QString cikkszam = dsTag->FieldByName(QStringLiteral("cikkszam"))->AsString();
+    if ((kot && cikkszam.isEmpty()) || TisztaVagasKod <= 0
+        || !MasMeret(t("vagottx"), t("vagotty"), t("papirx"), t("papiry")))
+        return QString();
+    const TKtgAdat vk = KtgAdat(TisztaVagasKod);
+    QString resz = vk.cikkszamresz, raktar = vk.kzwsz_kod;
+    int ktghely = vk.ktg_vqktghely;
+    if (kot) {
+        std::unique_ptr<TTervixQuery> gep(CreateTervixQuery(
+            nullptr, QStringLiteral("select cikkszamresz, gep_vqktghely, kzwsz_kod from gep where kod = :kod")));
+        TervixQuery::ReopenByParam(gep.get(), QStringLiteral("kod"), dsTag->FieldByName(QStringLiteral("gep"))->AsInteger(),
+                                   true);
+        if (!gep->IsEmpty()) {
+            resz = gep->FieldByName(QStringLiteral("cikkszamresz"))->AsString();
+            raktar = gep->FieldByName(QStringLiteral("kzwsz_kod"))->AsString();
+            ktghely = gep->FieldByName(QStringLiteral("gep_vqktghely"))->AsInteger();
+        }
+    }
+    GetVQNXFelkeszCikkszam(resz, ktghely, raktar.toInt(), dsTag->FieldByName(QStringLiteral("tag_masterkod"))->AsInteger(), 0);
+    FKtgtetel.cikkszam = QStringLiteral("F") + CikkszamCsonk(cikkszam) + QLatin1Char('-') + Egesz(t("vagottx"))
+                         + QLatin1Char('X') + Egesz(t("vagotty"));
+    FAktualisCikkszam = FKtgtetel.cikkszam;
+    FKtgtetel.x = t("vagottx");
+    FKtgtetel.y = t("vagotty");
+    FKtgtetel.suly = t("papirsuly");
+    FKtgtetel.alapcikkszam = cikkszam;
+    FKtgtetel.vagott = true;
+    const QString fix = dsTag->FieldByName(QStringLiteral("tag_vqnxfixcikkszam"))->AsString();
+    if (!fix.isEmpty())
+        FKtgtetel.cikkszam = fix;
+    const QString eredmeny = FKtgtetel.cikkszam;
+    std::unique_ptr<TTervixQuery> ktg(CreateTervixQuery(nullptr, QStringLiteral("select ear, perdb from ktg where kod = :kod")));
+    TervixQuery::ReopenByParam(ktg.get(), QStringLiteral("kod"), TisztaVagasKod, true);
+    FKtgtetel.tag = dsTag->FieldByName(QStringLiteral("kod"))->AsInteger();
+    FKtgtetel.ar = ktg->IsEmpty() ? 0 : ktg->FieldByName(QStringLiteral("ear"))->AsFloat();
+    FKtgtetel.muvelet = 2;
+    const double menny = VeszteseggelNovelt(VQNXData::KetTizedesreVag(t("biv")));
+    FKtgtetel.mennyiseg = menny;
+    const QString z = Egesz(t("papirsuly")) + QStringLiteral(" g ") + FloatToStr(t("vagottx")) + QLatin1Char('x')
+                      + FloatToStr(t("vagotty")) + QLatin1Char(' ') + dsTag->FieldByName(QStringLiteral("szi"))->AsString();
+    FKtgtetel.nev = (Egesz(t("vagas")) + QStringLiteral("xVágott ") + dsTag->FieldByName(QStringLiteral("papirnev"))->AsString())
+                        .left(std::max<qsizetype>(0, 39 - z.size()))
+                    + QLatin1Char(' ') + z;
+    FKtgtetel.perdb = ktg->IsEmpty() ? 0 : ktg->FieldByName(QStringLiteral("perdb"))->AsFloat();
+    FKtgtetel.me = QStringLiteral("ív");
+    FKtgtetel.kulonar = false;
+    FKtgtetel.Fix = false;
+    FKtgtetel.atadni = t("biv");
+    FKtgtetel.KZWRefMennyiseg = 1;
+    FKtgtetel.KZWMennyiseg = 1;
+    FKtgtetel.ora = 0;
+    AddKalklapsor(FKtgtetel, QStringLiteral("sor"));
+    PapirSor();
+    if (kot)
+        AddVQNXGepMuveletCikkszamok(dsTag);
+    else
+        AddVQNXGepCikk(TisztaVagasKod, menny, FKtgtetel.tag, vk.ktg_vqktghely, false, kzwmtipNormal);
+    return eredmeny;
+}
+
+QString TVQNXData::ElovagottAtereszto()
+{
+    auto t = [this](const char* Mezo) { return F(dsTag, Mezo); };
+    if (dsTag->FieldByName(QStringLiteral("techkod"))->AsInteger() == 7 || t("tag_atereszto") <= 0
+        || dsTag->FieldByName(QStringLiteral("vqnx_tekercs"))->AsBoolean() || TisztaVagasKod < 1
+        || !MasMeret(t("vagottx"), t("vagotty"), t("papirx2"), t("tag_papiry2")))
+        return QString();
+    const TKtgAdat vk = KtgAdat(TisztaVagasKod);
+    GetVQNXFelkeszCikkszam(vk.cikkszamresz, vk.ktg_vqktghely, vk.kzwsz_kod.toInt(),
+                           dsTag->FieldByName(QStringLiteral("tag_masterkod"))->AsInteger(), 0);
+    const QString alap = dsTag->FieldByName(QStringLiteral("tag_ateresztocikkszam"))->AsString();
+    FKtgtetel.cikkszam = QStringLiteral("E") + CikkszamCsonk(alap) + QLatin1Char('-') + Egesz(t("vagottx"))
+                         + QLatin1Char('X') + Egesz(t("vagotty"));
+    FAktualisCikkszam = FKtgtetel.cikkszam;
+    FKtgtetel.x = t("vagottx");
+    FKtgtetel.y = t("vagotty");
+    FKtgtetel.suly = t("papirsuly2");
+    std::unique_ptr<TTervixQuery> ktg(CreateTervixQuery(nullptr, QStringLiteral("select ear, perdb from ktg where kod = :kod")));
+    TervixQuery::ReopenByParam(ktg.get(), QStringLiteral("kod"), TisztaVagasKod, true);
+    FKtgtetel.tag = dsTag->FieldByName(QStringLiteral("kod"))->AsInteger();
+    FKtgtetel.ar = ktg->IsEmpty() ? 0 : ktg->FieldByName(QStringLiteral("ear"))->AsFloat();
+    FKtgtetel.muvelet = 3;
+    if (t("tag_vagas2") == 0) {
+        dsTag->Edit();
+        dsTag->FieldByName(QStringLiteral("tag_vagas2"))->SetAsFloat(1);
+        dsTag->Post();
+    }
+    FKtgtetel.mennyiseg = Ateresztoivszam();
+    FKtgtetel.alapcikkszam = alap;
+    FKtgtetel.vagott = true;
+    FKtgtetel.KZWRefMennyiseg = 0;
+    FKtgtetel.KZWMennyiseg = 1;
+    const QString z = Egesz(t("papirsuly2")) + QStringLiteral(" g ") + FloatToStr(t("vagottx")) + QLatin1Char('x')
+                      + FloatToStr(t("vagotty"));
+    FKtgtetel.nev = (Egesz(t("tag_vagas2")) + QStringLiteral("xÁteresztő ")
+                     + dsTag->FieldByName(QStringLiteral("papirnev2"))->AsString())
+                        .left(std::max<qsizetype>(0, 39 - z.size()))
+                    + QLatin1Char(' ') + z;
+    FKtgtetel.perdb = ktg->IsEmpty() ? 0 : ktg->FieldByName(QStringLiteral("perdb"))->AsFloat();
+    FKtgtetel.me = QStringLiteral("ív");
+    FKtgtetel.kulonar = false;
+    FKtgtetel.Fix = true;
+    FKtgtetel.atadni = t("biv");
+    FKtgtetel.ora = 0;
+    AddKalklapsor(FKtgtetel, QStringLiteral("sor"));
+    const QString eredmeny = FKtgtetel.cikkszam;
+    AddVQNXGepCikk(TisztaVagasKod, FKtgtetel.mennyiseg, FKtgtetel.tag, vk.ktg_vqktghely, false, kzwmtipNormal);
+    AteresztoSor();
+    return eredmeny;
+}
+
+void TVQNXData::VQNXIves()
+{
+    auto t = [this](const char* Mezo) { return dsTag->FieldByName(L(Mezo)); };
+    CikkszamElotagBeallitas();
+    const int kod = t("kod")->AsInteger();
+    if (auto* q = dynamic_cast<TTervixQuery*>(dsTagKtg))
+        TervixQuery::ReopenByParam(q, QStringLiteral("kod"), kod, true);
+    FKtgtetel.tag = kod;
+    FKtgtetel.parentkod = t("tag_parent")->AsInteger();
+    const bool kot = t("techkod")->AsInteger() == 7;
+    const bool vanPapir = !t("cikkszam")->AsString().isEmpty();
+    if (FKtgtetel.parentkod == -1) {
+        mdVQnxCikkszamSeged->EmptyDataSet();
+        FKtgtetel.elozofelkeszcikkszam.clear();
+        FAktualisCikkszam.clear();
+        const QString f = ElovagottPapir();
+        const QString e = ElovagottAtereszto();
+        if (kot && !f.isEmpty()) {
+            dsTag->Edit();
+            t("tag_vqnxfixcikkszam")->SetAsString(f);
+            dsTag->Post();
+        } else {
+            FAktualisCikkszam = SajatFelkesz();
+            UtolsoFelkeszCikkszam = FAktualisCikkszam;
+            if (!kot && !OFKUCikkszam.isEmpty()) {
+                AddLink(OFKUCikkszam, TermekCikkNev + QStringLiteral(" OFKÜ"), true, 0, -1);
+                OFKUCikkszam.clear();
+            }
+            if (!kot || vanPapir) {
+                if (!f.isEmpty())
+                    AddLink(f, QStringLiteral("Elővágott papír"), false, 1, -1);
+                else
+                    PapirSor();
+            }
+            if (!kot) {
+                if (!e.isEmpty())
+                    AddLink(e, QStringLiteral("Elővágott áteresztő"), true, 0, Ateresztoivszam());
+                else
+                    AteresztoSor();
+            }
+        }
+    } else {
+        FKtgtetel.Megjegyzes = t("kategnev")->AsString();
+        FAktualisCikkszam = SajatFelkesz();
+        if (!UtolsoFelkeszCikkszam.isEmpty())
+            AddLink(UtolsoFelkeszCikkszam, QString(), false, t("vagas")->AsFloat(), -1);
+        UtolsoFelkeszCikkszam = FAktualisCikkszam;
+    }
+    AddFestekek();
+    if (!(kot && vanPapir))
+        AddVQNXGepMuveletCikkszamok(dsTag);
+    const int alv = t("vqnx_alvkod")->AsInteger();
+    if (alv > 0) {
+        KtgTetelTorles();
+        FKtgtetel.tag = kod;
+        FKtgtetel.ar = t("vqnx_alvar")->AsFloat();
+        FKtgtetel.mennyiseg = VeszteseggelNovelt(GyekDataModule::GetTagMennyiseg(dsTag, FdsMunka));
+        FKtgtetel.total = FKtgtetel.mennyiseg * FKtgtetel.ar;
+        FKtgtetel.muvelet = 8;
+        FKtgtetel.nemfeladott = true;
+        std::unique_ptr<TTervixQuery> p(
+            CreateTervixQuery(nullptr, QStringLiteral("select company from partner where code = :kod")));
+        TervixQuery::ReopenByParam(p.get(), QStringLiteral("kod"), alv, true);
+        FKtgtetel.nev = p->IsEmpty() ? QString() : p->FieldByName(QStringLiteral("company"))->AsString();
+        FKtgtetel.norma = 1;
+        FKtgtetel.perdb = 1;
+        FKtgtetel.me = QStringLiteral("ív");
+        FKtgtetel.kulonar = false;
+        FKtgtetel.Fix = false;
+        FKtgtetel.KZWRefMennyiseg = 1;
+        FKtgtetel.KZWMennyiseg = 1;
+        AddKalklapsor(FKtgtetel, QStringLiteral("anyagsor"));
+    }
+    TervixNaplo::Naploz(QStringLiteral("Tagktg. megnyitása."));
+    AddKtg(kod, dsTagKtg, 2, t("tag_masterkod")->AsInteger(), GyekDataModule::GetTagProdszam(dsTag));
+}
+
+void TVQNXData::_PrepareVQNXTermeklap(TDataSet* dsMunka, const QString& ATermekcim)
+{
+    Init();
+    TervixNaplo::Naploz(QStringLiteral("Költség adathalmaz létrehozása."));
+    TervixNaplo::Naploz(QStringLiteral("Munka és tag adathalmazok létrehozása."));
+    FdsMunka = dsMunka;
+    std::unique_ptr<TTervixQuery> ktg(
+        CreateTervixQuery(nullptr, QStringLiteral("select * from tagktg where kod=:kod order by id")));
+    std::unique_ptr<TTervixQuery> tag(CreateTervixQuery(
+        nullptr, QStringLiteral("select tag.*, gep.nev as gepnev, gep.alvall as gep_alv, vqnx_gepkateg.vqnxgk_nev as kategnev"
+                                " from tag left join gep on gep.kod=tag.gep left join vqnx_gepkateg"
+                                " on vqnx_gepkateg.vqnxgk_kod=tag.tag_vqnxkateg where munka=:munka"
+                                " order by tag_fosorszam, tag_masterkod, tag_sorrend desc, tag.kod"),
+        true, QStringLiteral("kod")));
+    struct TLezaras {
+        TVQNXData* D;
+        ~TLezaras()
+        {
+            TervixNaplo::Naploz(QStringLiteral("Lezárás."));
+            D->dsTag = nullptr;
+            D->dsTagKtg = nullptr;
+            TervixNaplo::Naploz(QStringLiteral("Költség adathalmaz létrehozás vége."));
+        }
+    } lezaras{this};
+    dsTagKtg = ktg.get();
+    dsTag = tag.get();
+    TervixNaplo::Naploz(QStringLiteral("Példány beállítása."));
+    TervixNaplo::Naploz(QStringLiteral("Tagok nyitása."));
+    TervixQuery::ReopenByParam(tag.get(), QStringLiteral("munka"),
+                               dsMunka->FieldByName(QStringLiteral("kod"))->AsInteger(), true);
+    tag->First();
+    if (!tag->IsEmpty())
+        CikkszamElotagBeallitas();
+    TervixNaplo::Naploz(QStringLiteral("OFKÜ"));
+    OFKUCikkszam = tag->IsEmpty() ? QString() : CreateOFKU();
+    FAktualisCikkszam = QStringLiteral("--OFKÜ--");
+    for (tag->First(); !tag->Eof(); tag->Next()) {
+        TervixNaplo::Naploz(QStringLiteral("Tag feldolgozás kezdete."));
+        const int techkod = tag->FieldByName(QStringLiteral("techkod"))->AsInteger();
+        if (techkod == 5 || techkod == 7)
+            VQNXIves();
+        TervixNaplo::Naploz(QStringLiteral("Tag feldolgozás vége."));
+    }
+    TervixNaplo::Naploz(QStringLiteral("Doboz kalkuláció."));
+    TervixNaplo::Naploz(QStringLiteral(" - kész."));
+    const QString p = TermekCikkszamEloElo + TermekCikkszamElo + TermekCikkszam;
+    if (!UtolsoFelkeszCikkszam.isEmpty()
+        && mdVQNXCikkszamok->Locate(QStringLiteral("cikkszam;tipus"),
+                                    QVariantList{UtolsoFelkeszCikkszam, QStringLiteral("sor")})) {
+        mdVQNXCikkszamok->Edit();
+        mdVQNXCikkszamok->FieldByName(QStringLiteral("cikkszam"))->SetAsString(p);
+        mdVQNXCikkszamok->FieldByName(QStringLiteral("nev"))->SetAsString(ATermekcim);
+        mdVQNXCikkszamok->FieldByName(QStringLiteral("keszcikkszam"))->SetAsBoolean(true);
+        mdVQNXCikkszamok->FieldByName(QStringLiteral("me"))->SetAsString(QStringLiteral("pld"));
+        mdVQNXCikkszamok->Post();
+    } else {
+        FFelkeszszam += 1;
+        KtgTetelTorles();
+        FKtgtetel.elozofelkeszcikkszam = FAktualisCikkszam;
+        FKtgtetel.cikkszam = p;
+        FKtgtetel.mennyiseg = 1;
+        FKtgtetel.KZWRefMennyiseg = 1;
+        FKtgtetel.KZWMennyiseg = 1;
+        FKtgtetel.nev = ATermekcim;
+        FKtgtetel.me = QStringLiteral("pld");
+        FKtgtetel.kulonar = false;
+        FKtgtetel.atadni = 1;
+        FKtgtetel.keszcikkszam = true;
+        AddKalklapsor(FKtgtetel, QStringLiteral("cim"));
+        if (!UtolsoFelkeszCikkszam.isEmpty())
+            AddLink(UtolsoFelkeszCikkszam, QStringLiteral("Utolsó félkész"), false, 1, -1);
+    }
 }
 
 void TVQNXData::KalklapCim(int Pld)

@@ -177,11 +177,26 @@ public:
     // listed in one question at the end; "Nem" undoes the refresh.
     void KZWArakFrissitese(int AMunkakod);
 
+    // The article-number lines of a whole calculation for the product
+    // sheet: every part of technology 5 or 7 in chain order, then the
+    // finished product named ATermekcim.
+    void _PrepareVQNXTermeklap(TDataSet* dsMunka, const QString& ATermekcim);
+    // The lines of dsTag's current part.
+    void VQNXIves();
+    // Pass-through sheets of dsTag's part (a count, or a percent of the
+    // gross sheets with losses).
+    double Ateresztoivszam() const;
+
     // The cost-list hooks: emptied before the parts, the finished product's
     // line ("K" + product) after them.
     void KalklapCim(int Pld);
 
 private:
+    QString SajatFelkesz();
+    QString ElovagottPapir();
+    QString ElovagottAtereszto();
+    void PapirSor();
+    void AteresztoSor();
     void GyartoEszkozSorai(const QString& ACikkszam, int ADb, bool AFeladni, QStringList& Ut);
     void Ellenorzes(const QString& ACikkszam, QStringList& Ut);
 };

@@ -4,6 +4,7 @@
 #include "editions/vqnx/vqnxdata.h"
 
 #include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -460,6 +461,44 @@ TEST_F(VqnxTools, SemiFinishedProductsOfCostRowsLinkUpTheChain)
     // operation is said once per row and stops that row's operations.
     EXPECT_EQ(sorok.count(QStringLiteral("anyagsor|BE-1|Címke|2000|F|1|3|10")), 1);
     EXPECT_EQ(Hibak, (QStringList{"Érvénytelen művelet cikkszám: NINCS-OP !", "Érvénytelen művelet cikkszám: NINCS-OP !"}));
+}
+
+TEST_F(VqnxTools, ProductSheetLinesOfACalculation)
+{
+    Conn()->ExecSQL(QStringLiteral(
+        "insert into tagtip (kod, nev, cikkszamhoz) values (9701, 'Borító', '7') on conflict (kod) do nothing;"
+        "insert into munka (kod, pld, ajanlat, taska, cim) values (2401, 1000, 0, 0, 'Termék'), (2402, 1000, 0, 0, 'Üres');"
+        "insert into tag (kod, munka, techkod, tipus, tag_masterkod, tag_parent, tag_sorrend, gep, cikkszam, papirnev,"
+        " papirsuly, papirx, papiry, vagottx, vagotty, vagas, biv, niv, ford, papirar, ivesar, tag_atereszto,"
+        " vqnx_ateresztoivben, tag_ateresztocikkszam, papirnev2, papirsuly2, papirx2, tag_papiry2, papirar2, ivesar2)"
+        " values (2411, 2401, 5, 9701, 2411, -1, 100, 901, 'PAP-1', 'Ofszet', 80, 700, 1000, 1000, 700, 1, 1000, 1000,"
+        " 2000, 50, true, 2, false, 'ATE-1', 'Selyem', 90, 700, 1000, 30, true),"
+        " (2412, 2402, 1, 9701, 2412, -1, 100, 901, null, null, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, false, 0, false,"
+        " null, null, 0, 0, 0, 0, false)"));
+    auto munka = [](int Kod) {
+        std::unique_ptr<TTervixQuery> m(CreateTervixQuery(nullptr, QStringLiteral("select * from munka where kod = :kod")));
+        TervixQuery::ReopenByParam(m.get(), QStringLiteral("kod"), Kod, true);
+        return m;
+    };
+    D->TermekCikkszam = QStringLiteral("0301-0001");
+    D->TermekCikkNev = QStringLiteral("Napló");
+    auto m = munka(2401);
+    D->_PrepareVQNXTermeklap(m.get(), QStringLiteral("Napló 2026"));
+    EXPECT_EQ(S(Sorok(D->mdVQNXCikkszamok, "tipus,cikkszam,nev,mennyiseg,ar,KZWmennyiseg,KZWRefMennyiseg,keszcikkszam,me")),
+              S(QStringList{
+                  // the only product becomes the finished one
+                  "sor|0301-0001|Napló 2026|2000|0|1|1|T|pld",
+                  // paper priced per sheet; 1000 x 700 cut from 700 x 1000 needs no pre-cut product
+                  "anyagsor|PAP-1|Ofszet 80 g (700x1000) |1000|50|1|1|F|ív",
+                  // 2 % pass-through of 1000 gross sheets
+                  "anyagsor|ATE-1|Áteresztő - Selyem 90 g (700x1000)|20|30|0,02|1|F|ív",
+              }));
+    // A calculation without printed parts: a finished line of its own, no link.
+    auto u = munka(2402);
+    D->_PrepareVQNXTermeklap(u.get(), QStringLiteral("Üres"));
+    EXPECT_EQ(S(Sorok(D->mdVQNXCikkszamok, "tipus,cikkszam,nev,mennyiseg,keszcikkszam,Linkeles")),
+              S(QStringList{"sor|0301-0001|Üres|1|T|F"}));
+    EXPECT_TRUE(D->dsTag == nullptr);
 }
 
 }  // namespace
