@@ -30,24 +30,27 @@ double F(TDataSet* Ds, const char* Mezo)
     return f ? f->AsFloat() : 0;
 }
 
-// The latest rate of a kind for a cost centre (and a code, when given).
-QString LegutobbiAr(const char* Tipus, bool KodDal)
+// The latest rate of each cost centre of a kind, as a common table named Nev.
+QString LegutobbiRezsi(const char* Nev, const char* Tipus)
 {
-    return QStringLiteral("(select r.plma_ar from vqnx_muvarak r where r.plma_ktghely = h.plma_ktghely%1"
-                          " and r.plma_ktghely_tipus = '%2' order by r.plma_ervenyesdatum desc nulls last,"
-                          " r.plma_id desc limit 1)")
-        .arg(KodDal ? QStringLiteral(" and r.plma_ktgkod = h.plma_ktgkod") : QString(), L(Tipus));  // sql-from-code: constants of this file
+    return QStringLiteral("%1 as (select distinct on (plma_ktghely) plma_ktghely, plma_ar from vqnx_muvarak"
+                          " where plma_ktghely_tipus = '%2' order by plma_ktghely, plma_ervenyesdatum desc nulls last,"
+                          " plma_id desc)")
+        .arg(L(Nev), L(Tipus));  // sql-from-code: constants of this file
 }
 
-// One row per cost centre and code with a rate of the kind, with the
-// latest overhead of the cost centre and the latest rate of the code.
+// One row per cost centre and code with a rate of the kind: its latest
+// rate, the latest overhead of the cost centre and the id the engine knows.
+// One pass over the rates (no look-up per row).
 QString Orak(const char* Oradij, const char* Rezsi, const QString& Azonosito)
 {
-    return QStringLiteral("select h.plma_ktghely as ktghely, h.plma_ktgkod as kod, coalesce(%1, 0) as humanrezsi,"
-                          " coalesce(%2, 0) as dolg1ar, %3"
-                          " from (select distinct plma_ktghely, plma_ktgkod from vqnx_muvarak"
-                          " where plma_ktghely_tipus = '%4') h order by 1, 2")
-        .arg(LegutobbiAr(Rezsi, false), LegutobbiAr(Oradij, true), Azonosito, L(Oradij));  // sql-from-code: constants of this file
+    return QStringLiteral("with r as (select distinct on (plma_ktghely, plma_ktgkod) plma_ktghely, plma_ktgkod, plma_ar"
+                          " from vqnx_muvarak where plma_ktghely_tipus = '%1' order by plma_ktghely, plma_ktgkod,"
+                          " plma_ervenyesdatum desc nulls last, plma_id desc), %2"
+                          " select h.plma_ktghely as ktghely, h.plma_ktgkod as kod, coalesce(z.plma_ar, 0) as humanrezsi,"
+                          " coalesce(h.plma_ar, 0) as dolg1ar, %3 from r h left join z on z.plma_ktghely = h.plma_ktghely"
+                          " order by 1, 2")
+        .arg(L(Oradij), LegutobbiRezsi("z", Rezsi), Azonosito);  // sql-from-code: constants of this file
 }
 
 std::unique_ptr<TVQNXData> g_Data;
@@ -154,16 +157,17 @@ TVQNXData::TVQNXData(QObject* AOwner)
     TisztaVagasKod = GlobalOpcioTabla()->ReadInt(QStringLiteral("VQNX_TisztaVagaskod"), -1);
 
     VQNXGepkateg = CreateTervixQuery(this, QStringLiteral("select * from vqnx_gepkateg where vqnxgk_kod =:kod"));
+    // The latest rate of the work centre through its index, the overhead of
+    // the cost centre from one pass over the rates.
     VQNXMuvelet = CreateTervixQuery(
-        this, QStringLiteral(
-                  "select b.*, m.plma_ktghely as ktghely, coalesce(m.plma_ar, 0) as gepar,"
-                  " coalesce((select r.plma_ar from vqnx_muvarak r where r.plma_ktghely = m.plma_ktghely"
-                  " and r.plma_ktghely_tipus = 'Gép rezsi' order by r.plma_ervenyesdatum desc nulls last,"
-                  " r.plma_id desc limit 1), 0) as geprezsi,"
-                  " coalesce((select hmh_id from vqnx_munkahely where hmh_azon = b.vqbrwimp_munkahely), -1) as gepkod"
-                  " from vq_brw_import b left join lateral (select plma_ktghely, plma_ar from vqnx_muvarak"
-                  " where plma_ktgkod = b.vqbrwimp_munkahely order by plma_ervenyesdatum desc nulls last,"
-                  " plma_id desc limit 1) m on true order by b.vqbrwimp_muvelet"));
+        this, QStringLiteral("with ") + LegutobbiRezsi("z", "Gép rezsi")
+                  + QStringLiteral(
+                      " select b.*, m.plma_ktghely as ktghely, coalesce(m.plma_ar, 0) as gepar,"
+                      " coalesce(z.plma_ar, 0) as geprezsi, coalesce(w.hmh_id, -1) as gepkod"
+                      " from vq_brw_import b left join lateral (select plma_ktghely, plma_ar from vqnx_muvarak"
+                      " where plma_ktgkod = b.vqbrwimp_munkahely order by plma_ervenyesdatum desc nulls last,"
+                      " plma_id desc limit 1) m on true left join z on z.plma_ktghely = m.plma_ktghely"
+                      " left join vqnx_munkahely w on w.hmh_azon = b.vqbrwimp_munkahely order by b.vqbrwimp_muvelet"));
     Gepcikk = CreateTervixQuery(
         this, QStringLiteral("select g.*, c.vqnxct_nev as cikktorzsnev, e.vqnxct_nev as efnev from vqnx_gepcikk g"
                              " left join vqnx_cikktorzs c on c.vqnxct_cikkszam = g.vqnxgc_cikkszam"
