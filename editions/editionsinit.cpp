@@ -2,7 +2,9 @@
 
 #include "editions/pelmos/pelmoskalklap.h"
 #include "editions/tolvenk/tolvenkkalkulacio.h"
+#include "editions/vqnx/vqnxdata.h"
 #include "hooks/editionshooks.h"
+#include "hooks/interfaceshooks.h"
 
 namespace EditionsInit {
 
@@ -10,6 +12,11 @@ void Initialization()
 {
     EditionsHooks.TolvenkKalkulacioProc = [](int MunkaKod) { TolvenkKalk::TolvenkKalkulacio(MunkaKod); };
     EditionsHooks.PelmosKalklapProc = [](TDataSet* Munka) { PelmosKalklap::PelmosKalklapMegnyitas(Munka); };
+    // The VQNX edition's lines of the cost list (the engine calls them for
+    // the 488 group only).
+    InterfacesHooks.VQNXKalklapInitProc = [] { VQNXData::Global()->Init(); };
+    InterfacesHooks.VQNXKalklapCimProc = [](int Pld) { VQNXData::Global()->KalklapCim(Pld); };
+    InterfacesHooks.KZWArakFrissiteseProc = [](int Kod) { VQNXData::Global()->KZWArakFrissitese(Kod); };
 }
 
 }  // namespace EditionsInit

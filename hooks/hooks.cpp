@@ -68,7 +68,7 @@ static_assert(sizeof(TInvoicingHooks) == 10 * Hook);
 static_assert(sizeof(TInvoiceOutputHooks) == 6 * Hook);
 static_assert(sizeof(THighBayHooks) == 1 * Hook);
 static_assert(sizeof(TPortalHooks) == 9 * Hook);
-static_assert(sizeof(TInterfacesHooks) == 46 * Hook);
+static_assert(sizeof(TInterfacesHooks) == 47 * Hook);
 static_assert(sizeof(TEditionsHooks) == 3 * Hook);
 }  // namespace
 
@@ -272,6 +272,7 @@ QList<THook> Hookok()
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("KZWCikkKeresesProc"), bool(InterfacesHooks.KZWCikkKeresesProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("SetPapirKZWCikkValasztasProc"), bool(InterfacesHooks.SetPapirKZWCikkValasztasProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("KZWArLekerdezesProc"), bool(InterfacesHooks.KZWArLekerdezesProc)},
+        {24, QStringLiteral("InterfacesHooks"), QStringLiteral("KZWFelhasznaloProc"), bool(InterfacesHooks.KZWFelhasznaloProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("VQNXKalklapInitProc"), bool(InterfacesHooks.VQNXKalklapInitProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("VQNXKalklapCimProc"), bool(InterfacesHooks.VQNXKalklapCimProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("TaskaInfoExportProc"), bool(InterfacesHooks.TaskaInfoExportProc)},

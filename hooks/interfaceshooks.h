@@ -36,6 +36,9 @@ struct TInterfacesHooks {
     // interface. Unassigned, the buttons do nothing.
     std::function<bool(const QString& Cikkszam, SetPapir::TKZWCikk& Cikk)> SetPapirKZWCikkValasztasProc;
     std::function<bool(const QString& Cikkszam, double& Ar, QString& Deviza, QString& Hiba)> KZWArLekerdezesProc;
+    // The user name the customer engine's requests carry, handed over by the
+    // VQNX edition's costing data; assigned by the customer-system interface.
+    std::function<void(const QString& Nev)> KZWFelhasznaloProc;
     // The costing-sheet lines of the VQNX edition (488 group): emptied before
     // the parts, and the title line with the job's copy count after them.
     std::function<void()> VQNXKalklapInitProc;

@@ -3,6 +3,8 @@
 #include "interfaces/kzw/kzw_cikk_lista.h"
 #include "interfaces/kzw/tervixapi.kzw.h"
 
+#include "costing/editor/setpapir.h"
+#include "costing/parts/ktglistaadatok.h"
 #include "hooks/interfaceshooks.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -26,6 +28,32 @@ bool Atad(bool Ok, std::unique_ptr<TClientDataSet>& Ugyfelek, TClientDataSet* Ad
 void Initialization()
 {
     InterfacesHooks.KZWArLekerdezesProc = &KZW_Cikk_Lista::KZW_ArLekerdezes;
+    InterfacesHooks.KZWFelhasznaloProc = &SetKZWUserName;
+    InterfacesHooks.KtgListaAdatokKZWCikkValasztasProc = &KZW_Cikk_Lista::KZWCikkValasztas;
+    InterfacesHooks.SetPapirKZWCikkValasztasProc = [](const QString& Cikkszam, SetPapir::TKZWCikk& Cikk) {
+        TKZWCikkRecord r;
+        r.Cikkszam = Cikkszam;
+        if (!KZW_Cikk_Lista::KZWCikkValasztas(r, nullptr))
+            return false;
+        Cikk.Cikkszam = r.Cikkszam;
+        Cikk.Nev = r.Nev;
+        Cikk.MaxAr = r.MaxAr;
+        Cikk.MaxDeviza = r.MaxDeviza;
+        Cikk.X = r.X;
+        Cikk.Y = r.Y;
+        Cikk.Suly = r.Suly;
+        Cikk.Artipus = r.Artipus;
+        return true;
+    };
+    InterfacesHooks.KZWCikkKeresesProc = [](const QString& Szuro, QString& Cikkszam, QString& Nev) {
+        TKZWCikkRecord r;
+        r.Cikkszam = Szuro;
+        if (!KZW_Cikk_Lista::KZWCikkValasztas(r, nullptr))
+            return false;
+        Cikkszam = r.Cikkszam;
+        Nev = r.Nev;
+        return true;
+    };
     InterfacesHooks.KZWPartnerMezokProc = &GetKZWPartnerFieldMap;
     InterfacesHooks.getKZWUgyfelekProc = [](int Darab, int Kezdet, TClientDataSet* Adatok, QString& Hiba) {
         std::unique_ptr<TClientDataSet> u;

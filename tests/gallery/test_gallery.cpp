@@ -1467,7 +1467,7 @@ const QList<TGalleryWindow>& Windows()
             dialogs::MessageBox(QStringLiteral("Galéria"), QStringLiteral("Egy üzenet a galériában."),
                                 {{QStringLiteral("OK"), mrOk}, {QStringLiteral("Mégsem"), mrCancel}});
         }, true),
-    } + StockWindows() + EditionsWindows() + InvoicingRegisterWindows() + DispatchWindows();
+    } + StockWindows() + EditionsWindows() + InvoicingRegisterWindows() + DispatchWindows() + InterfacesWindows();
     return windows;
 }
 
