@@ -476,24 +476,30 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
     Tranzakcioban(c, [&] {
         const int n = int(aCsomagok.size());
         // Each row is made by the fields of a new record, as one package
-        // would be saved. The record is added once: its defaults (and the
-        // first code) are taken again for every package, so that no
-        // package costs a statement of its own.
+        // would be saved. The record is added once: its defaults are taken
+        // again for every package, so that no package costs a statement of
+        // its own; the codes of all come from one statement, the record
+        // takes none.
         Lezaras();
         FCsomagDS->Megnyitas_Ujkent();
-        FCsomagDS->Append();
+        const QString sorozat = FCsomagDS->KeySequence();
+        FCsomagDS->SetKeySequence(QString());
+        try {
+            FCsomagDS->Append();
+        } catch (...) {
+            FCsomagDS->SetKeySequence(sorozat);
+            throw;
+        }
+        FCsomagDS->SetKeySequence(sorozat);
         QVariantList alap;
         for (TField* m : FCsomagDS->Fields())
             alap << (m->IsNull() ? QVariant() : m->Value());
-        kodok << Mezo(FCsomagDS, cKod)->AsInteger();
-        if (n > 1) {
-            const QString k = c->QueryValue(QStringLiteral("select string_agg(nextval('cikk_csomag_kod_seq')::text, ','"
-                                                           " order by g) from generate_series(1, $1) g"),
-                                            {n - 1})
-                                  .toString();
-            for (const QString& e : k.split(QLatin1Char(',')))
-                kodok << e.toInt();
-        }
+        const QString k = c->QueryValue(QStringLiteral("select string_agg(nextval('cikk_csomag_kod_seq')::text, ','"
+                                                       " order by g) from generate_series(1, $1) g"),
+                                        {n})
+                              .toString();
+        for (const QString& e : k.split(QLatin1Char(',')))
+            kodok << e.toInt();
         if (kodok.size() != n || kodok[0] <= 0)
             throw Exception(QStringLiteral("A csomag kódok lekérése nem sikerült!"));
         std::vector<QVariantList> sorok;
