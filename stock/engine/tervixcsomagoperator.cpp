@@ -9,6 +9,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgaftercommit.h"
@@ -482,15 +483,12 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
         // takes none.
         Lezaras();
         FCsomagDS->Megnyitas_Ujkent();
-        const QString sorozat = FCsomagDS->KeySequence();
-        FCsomagDS->SetKeySequence(QString());
-        try {
+        {
+            const QString sorozat = FCsomagDS->KeySequence();
+            TRestoreGuard vissza([&] { FCsomagDS->SetKeySequence(sorozat); });
+            FCsomagDS->SetKeySequence(QString());
             FCsomagDS->Append();
-        } catch (...) {
-            FCsomagDS->SetKeySequence(sorozat);
-            throw;
         }
-        FCsomagDS->SetKeySequence(sorozat);
         QVariantList alap;
         for (TField* m : FCsomagDS->Fields())
             alap << (m->IsNull() ? QVariant() : m->Value());
@@ -505,6 +503,16 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
         std::vector<QVariantList> sorok;
         sorok.reserve(size_t(n));
         std::vector<bool> hasznalt(size_t(FCsomagDS->FieldCount()), false);
+        // The last date value of each field and its conversion: the packages
+        // mostly share their dates, and a conversion costs a time-zone look-up.
+        std::vector<std::pair<TDateTime, QVariant>> datumok(size_t(FCsomagDS->FieldCount()));
+        auto datum = [&](int f, TField* m) {
+            const TDateTime d = m->AsDateTime();
+            std::pair<TDateTime, QVariant>& e = datumok[size_t(f)];
+            if (!e.second.isValid() || e.first != d)
+                e = {d, m->DataType() == ftDate ? QVariant(DateTimeToQDate(d)) : QVariant(DateTimeToQDateTime(d))};
+            return e.second;
+        };
         QStringList nevek;
         for (TField* m : FCsomagDS->Fields())
             nevek << m->FieldName();
@@ -532,10 +540,8 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
                     continue;
                 }
                 hasznalt[size_t(f)] = true;
-                if (m->DataType() == ftDate)
-                    v << QVariant(DateTimeToQDate(m->AsDateTime()));
-                else if (IsDateTimeType(m->DataType()))
-                    v << QVariant(DateTimeToQDateTime(m->AsDateTime()));
+                if (m->DataType() == ftDate || IsDateTimeType(m->DataType()))
+                    v << datum(f, m);
                 else
                     v << m->Value();
             }
