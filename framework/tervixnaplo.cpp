@@ -6,6 +6,7 @@
 #include "base/kxmswintools.h"
 #include "base/kxsystools.h"
 #include "base/kxvcltools.h"
+#include "framework/naplokoteg.h"
 #include "framework/tervixlocalappstore.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
@@ -26,6 +27,7 @@
 #include <limits>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -53,6 +55,8 @@ const QString LogExt = QStringLiteral(".log");
 const QString ErrorLogEnd = QStringLiteral(".hiba.log");
 constexpr qsizetype OversizedEntry = 0x40000;
 constexpr double MiB = 1048576.0;
+// A batch writes what it holds once it has this much.
+constexpr qsizetype PendingLimit = 0x10000;
 
 struct TNaploAllapot {
     std::mutex Lock;
@@ -66,6 +70,8 @@ struct TNaploAllapot {
     qint64 Size = 0;
     QStringList Capture;
     int SideFileNo = 0;      // last number of the emergency side files
+    int Batch = 0;           // open TNaploKoteg scopes
+    QByteArray Pending;      // their entries not yet written; Size counts them
     bool FolderReported = false;
     bool EndRegistered = false;
 };
@@ -334,8 +340,32 @@ void ShowFolderMessage(const QString& text);
 
 // --- Writer -------------------------------------------------------------------------
 
+void WriteHeader(TNaploAllapot& a, const QString& fileName, bool deletedWhileRunning,
+                 const QString& previousFile, bool firstOfRun);
+
+// Writes the entries a batch holds in one write. A file deleted meanwhile is
+// made again with its notice, and the entries follow their separator, as
+// they would have without the batch.
+void FlushPending(TNaploAllapot& a)
+{
+    if (a.Pending.isEmpty())
+        return;
+    QByteArray data;
+    data.swap(a.Pending);
+    struct stat st{};
+    if (a.Fd >= 0 && (fstat(a.Fd, &st) != 0 || st.st_nlink == 0)) {
+        WriteHeader(a, a.FileName, true, QString(), false);
+        data.prepend("\r\n\r\n" + QByteArray(80, '=') + "\r\n");
+    }
+    if (a.Fd < 0 || !kxsystools::WriteAll(a.Fd, data))
+        return;
+    if (fstat(a.Fd, &st) == 0)
+        a.Size = st.st_size;
+}
+
 void CloseFile(TNaploAllapot& a)
 {
+    FlushPending(a);
     if (a.Fd >= 0)
         ::close(a.Fd);
     a.Fd = -1;
@@ -364,6 +394,9 @@ bool OpenForAppend(TNaploAllapot& a, bool create)
 // same name by opening the new one.
 bool CurrentFileExists(TNaploAllapot& a)
 {
+    // Inside a batch the file is checked when its entries are written.
+    if (!a.Pending.isEmpty() && a.Fd >= 0)
+        return true;
     struct stat st{};
     if (a.Fd >= 0) {
         // The open file itself tells whether its name was deleted.
@@ -407,6 +440,13 @@ qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showT
     }
     if (a.Beall.Pufferbe_Is)
         a.Capture.append(lines);
+    if (a.Batch > 0 && a.Fd >= 0) {
+        a.Pending += data;
+        a.Size += data.size();
+        if (a.Pending.size() >= PendingLimit)
+            FlushPending(a);
+        return a.Size;
+    }
     if (a.Fd < 0 || !kxsystools::WriteAll(a.Fd, data))
         return 0;
     a.Size += data.size();
@@ -640,6 +680,9 @@ void WriteEntry(const QString& text, bool isError, QString& report)
             a.FileName = renamed;
     }
     const qint64 size = AppendBlock(a, entry, kind, true, first);
+    // An error is on disk at once, also inside a batch.
+    if (isError)
+        FlushPending(a);
 
     if (size > 0 && std::nearbyint(double(size) / MiB) >= a.Beall.NaploMeretMaxMb) {
         const QString next = TervixNaplo::KovetkezoNaploFajlNev(a.FileName);
@@ -655,6 +698,51 @@ void WriteEntry(const QString& text, bool isError, QString& report)
 }  // namespace
 
 namespace TervixNaplo {
+
+TNaploKoteg::TNaploKoteg()
+{
+    // Inside the writer's own lock (its toolkit callback) no batch opens.
+    if (InWriter) {
+        FOpen = false;
+        return;
+    }
+    try {
+        TWriterScope scope;
+        ++State().Batch;
+    } catch (...) {
+        // Errors of the log are ignored: the entries are then written one by one.
+        FOpen = false;
+    }
+}
+
+TNaploKoteg::~TNaploKoteg()
+{
+    if (!FOpen)
+        return;
+    try {
+        // Inside the writer this thread already holds its lock.
+        std::optional<TWriterScope> scope;
+        if (!InWriter)
+            scope.emplace();
+        TNaploAllapot& a = State();
+        if (--a.Batch == 0)
+            FlushPending(a);
+    } catch (...) {
+        // Errors of the log are ignored: the log never throws.
+    }
+}
+
+void TNaploKoteg::Kiiras()
+{
+    if (InWriter)
+        return;
+    try {
+        TWriterScope scope;
+        FlushPending(State());
+    } catch (...) {
+        // Errors of the log are ignored: the log never throws.
+    }
+}
 
 void NaploBejegyzesIrasa(const QString& text, bool isError)
 {

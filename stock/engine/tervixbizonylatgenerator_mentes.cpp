@@ -11,6 +11,7 @@
 #include "stock/engine/tervixkeszlethibak.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/naplokoteg.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixcds.h"
@@ -132,6 +133,7 @@ void TTervixBizonylatGenerator::Zarolasok()
     TPgConnection* c = BG::Kapcsolat();
     TervixQuery::SetLockTimeout(60, true);
     BG::Log(BG::L("Mozgás zárolása."));
+    TervixNaplo::TNaploKoteg::Kiiras();
     c->ExecSQL(QStringLiteral("select kod from mozgas where kod = $1 for update"), {FMozgasKod});
     BG::Log(BG::L("Cikkek zárolása."));
     // One statement, rows locked in key order: two vouchers sharing articles
@@ -144,6 +146,8 @@ void TTervixBizonylatGenerator::Zarolasok()
 void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
                                                   const std::function<void()>& aMentes_Reszekent)
 {
+    // The save's many step lines reach the log file in one write.
+    TervixNaplo::TNaploKoteg naplo;
     BG::Log(BG::L("Bizonylat mentés kezdete."));
     FMentes_Allapot = 10;
     Mentesi_Eredmenyek_Torlese();
@@ -232,6 +236,7 @@ void TTervixBizonylatGenerator::Bizonylat_Mentese(TPgTransaction& aTranzakcio,
 void TTervixBizonylatGenerator::Bizonylat_Mentese()
 {
     bool mentve = false;
+    TervixNaplo::TNaploKoteg naplo;
     try {
         BG::Log(BG::L("Tranzakció indítás."));
         TPgTransaction tr(BG::Kapcsolat(), TPgTransactionMode::New);
@@ -671,7 +676,18 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
                         && std::all_of(F->MentesiLista.begin(), F->MentesiLista.end(),
                                        [](const TMentesiSor& s) { return s.Pozitiv_Ujkent; });
     std::vector<int> sorTetelek;
+    // The articles of the lines in one read; each line books its change on
+    // its article's row, which its write brings back as it then stands.
     TTervixCikkData cikkDS(this);
+    {
+        QStringList kodok;
+        for (const TGenOsszevontTetel& o : F->Osszevont)
+            if (!kodok.contains(QString::number(o.Cikk_Kod)))
+                kodok << QString::number(o.Cikk_Kod);
+        cikkDS.SetSQLText(BG::L("select * from cikk where kod = any(cast(:kodok as integer[])) order by kod"));
+        cikkDS.ParamByName(BG::L("kodok"))->SetAsString(BG::L("{") + kodok.join(QLatin1Char(',')) + BG::L("}"));
+        cikkDS.Open();
+    }
     for (size_t i = 0; i < F->MentesiLista.size(); ++i) {
         TMentesiSor& s = F->MentesiLista[i];
         if (osszevontIndex[i] < 0 || osszevontIndex[i] >= int(F->Osszevont.size()))
@@ -683,7 +699,8 @@ void TTervixBizonylatGenerator::Csomaglista_Mentese()
             BG::LogFmt(BG::L("Mennyiség: %f"), {o.Mennyiseg});
             BG::LogFmt(BG::L("Rendelés kód: %d"), {Rendeles_Kod});
             BG::Log(BG::L("Rekord másolás."));
-            cikkDS.Megnyitas_Koddal2(o.Cikk_Kod, true);
+            if (!cikkDS.Locate(BG::L("kod"), o.Cikk_Kod))
+                throw Exception(Format(BG::L("A cikk nem létezik (kód: %d)!"), {o.Cikk_Kod}));
             double ertek = o.Ertek;
             cikkDS.Cikk_Mennyiseg_Modositasa(datum, FIrany, o.Mennyiseg, ertek, FBeszerzes_Tipusu);
             BG::Log(BG::L("Tétel mentés."));

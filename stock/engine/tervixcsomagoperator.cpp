@@ -9,6 +9,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgaftercommit.h"
@@ -476,29 +477,42 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
     Tranzakcioban(c, [&] {
         const int n = int(aCsomagok.size());
         // Each row is made by the fields of a new record, as one package
-        // would be saved. The record is added once: its defaults (and the
-        // first code) are taken again for every package, so that no
-        // package costs a statement of its own.
+        // would be saved. The record is added once: its defaults are taken
+        // again for every package, so that no package costs a statement of
+        // its own; the codes of all come from one statement, the record
+        // takes none.
         Lezaras();
         FCsomagDS->Megnyitas_Ujkent();
-        FCsomagDS->Append();
+        {
+            const QString sorozat = FCsomagDS->KeySequence();
+            TRestoreGuard vissza([&] { FCsomagDS->SetKeySequence(sorozat); });
+            FCsomagDS->SetKeySequence(QString());
+            FCsomagDS->Append();
+        }
         QVariantList alap;
         for (TField* m : FCsomagDS->Fields())
             alap << (m->IsNull() ? QVariant() : m->Value());
-        kodok << Mezo(FCsomagDS, cKod)->AsInteger();
-        if (n > 1) {
-            const QString k = c->QueryValue(QStringLiteral("select string_agg(nextval('cikk_csomag_kod_seq')::text, ','"
-                                                           " order by g) from generate_series(1, $1) g"),
-                                            {n - 1})
-                                  .toString();
-            for (const QString& e : k.split(QLatin1Char(',')))
-                kodok << e.toInt();
-        }
+        const QString k = c->QueryValue(QStringLiteral("select string_agg(nextval('cikk_csomag_kod_seq')::text, ','"
+                                                       " order by g) from generate_series(1, $1) g"),
+                                        {n})
+                              .toString();
+        for (const QString& e : k.split(QLatin1Char(',')))
+            kodok << e.toInt();
         if (kodok.size() != n || kodok[0] <= 0)
             throw Exception(QStringLiteral("A csomag kódok lekérése nem sikerült!"));
         std::vector<QVariantList> sorok;
         sorok.reserve(size_t(n));
         std::vector<bool> hasznalt(size_t(FCsomagDS->FieldCount()), false);
+        // The last date value of each field and its conversion: the packages
+        // mostly share their dates, and a conversion costs a time-zone look-up.
+        std::vector<std::pair<TDateTime, QVariant>> datumok(size_t(FCsomagDS->FieldCount()));
+        auto datum = [&](int f, TField* m) {
+            const TDateTime d = m->AsDateTime();
+            std::pair<TDateTime, QVariant>& e = datumok[size_t(f)];
+            if (!e.second.isValid() || e.first != d)
+                e = {d, m->DataType() == ftDate ? QVariant(DateTimeToQDate(d)) : QVariant(DateTimeToQDateTime(d))};
+            return e.second;
+        };
         QStringList nevek;
         for (TField* m : FCsomagDS->Fields())
             nevek << m->FieldName();
@@ -526,10 +540,8 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
                     continue;
                 }
                 hasznalt[size_t(f)] = true;
-                if (m->DataType() == ftDate)
-                    v << QVariant(DateTimeToQDate(m->AsDateTime()));
-                else if (IsDateTimeType(m->DataType()))
-                    v << QVariant(DateTimeToQDateTime(m->AsDateTime()));
+                if (m->DataType() == ftDate || IsDateTimeType(m->DataType()))
+                    v << datum(f, m);
                 else
                     v << m->Value();
             }

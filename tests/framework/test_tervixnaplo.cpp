@@ -2,6 +2,7 @@
 // state, roll-over, retention, side files, failures and the program's own
 // settings read by a real child process.
 
+#include "framework/naplokoteg.h"
 #include "framework/tervixnaplo.h"
 
 #include "base/kxcrypttools.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -263,6 +265,90 @@ TEST_F(NaploTest, RollOverWhenTheSizeRoundsToTheLimit)
     EXPECT_LT(sizeBefore, 524288);
     EXPECT_GE(QFileInfo(first).size(), 524288);
     EXPECT_EQ(entries, 6);
+}
+
+// The lines of a log file with the entry times blanked, header lines that
+// differ from run to run left out.
+QStringList Masked(const QString& fileName)
+{
+    QStringList r;
+    const QRegularExpression time(QStringLiteral("^") + EntryTimeRe);
+    for (const QString& line : ReadLog(fileName).Lines) {
+        if (line.startsWith(QStringLiteral("MEM: ")) || line.startsWith(QStringLiteral("Automatikusan")))
+            continue;
+        QString m = line;
+        r << m.replace(time, QStringLiteral("T> "));
+    }
+    return r;
+}
+
+// The same entries, with or without a batch around them, leave the same
+// files: the step lines, an error (on disk at once, the file renamed) and a
+// roll-over to the next file inside the batch.
+TEST_F(NaploTest, ABatchLeavesTheFilesThatSingleEntriesLeave)
+{
+    QStringList files[2];
+    for (int batched = 0; batched < 2; ++batched) {
+        SCOPED_TRACE(batched);
+        NaploLezarasa();
+        Naploz(QStringLiteral("Előtte."));
+        const QString plain = AktualisNaploFajlNev();
+        {
+            std::optional<TNaploKoteg> koteg;
+            if (batched)
+                koteg.emplace();
+            Naploz(QStringLiteral("Mentés kezdete.\nMásodik sor"));
+            NaplozFmt(QStringLiteral("Kód: %d"), {42});
+            if (batched) {
+                EXPECT_FALSE(ReadLog(plain).Lines.join(u'\n').contains(QStringLiteral("Kód: 42")));
+            }
+            NaplozHiba(QStringLiteral("Hiba a mentésben."));
+            const QString error = AktualisNaploFajlNev();
+            EXPECT_TRUE(ReadLog(error).Lines.join(u'\n').contains(QStringLiteral("Hiba a mentésben.")));
+            Naploz(QStringLiteral("Hiba után."));
+            NaploBeallitasok().NaploMeretMaxMb = 0;   // the next entry starts a new file
+            Naploz(QStringLiteral("Utolsó a régiben."));
+            NaploBeallitasok().NaploMeretMaxMb = 8;
+            Naploz(QStringLiteral("Az újban."));
+        }
+        const QString cont = AktualisNaploFajlNev();
+        const QString error = plain.left(plain.size() - 4) + QStringLiteral(".hiba.log");
+        ASSERT_EQ(cont, plain.left(plain.size() - 4) + QStringLiteral(".001.hiba.log"));
+        const QString stem = ExtractFileName(plain).left(ExtractFileName(plain).size() - 4);
+        files[batched] = (Masked(error) + QStringList{QStringLiteral("--")} + Masked(cont))
+                             .replaceInStrings(stem, QStringLiteral("NEV"));
+        EXPECT_TRUE(files[batched].contains(QStringLiteral("T> [N] Az újban.")));
+        EXPECT_TRUE(ReadLog(error).Bom);
+        EXPECT_TRUE(ReadLog(cont).Bom);
+        NaploLezarasa();
+        ASSERT_TRUE(QFile::remove(error));
+        ASSERT_TRUE(QFile::remove(cont));
+    }
+    EXPECT_EQ(files[1], files[0]);
+}
+
+// A file deleted while a batch holds entries is made again with its notice,
+// and the entries follow their separator.
+TEST_F(NaploTest, AFileDeletedDuringABatchIsMadeAgainWithItsEntries)
+{
+    Naploz(QStringLiteral("Előtte."));
+    const QString name = AktualisNaploFajlNev();
+    {
+        TNaploKoteg koteg;
+        Naploz(QStringLiteral("Egy."));
+        ASSERT_TRUE(QFile::remove(name));
+        Naploz(QStringLiteral("Kettő."));
+    }
+    const TLogFile log = ReadLog(name);
+    EXPECT_TRUE(log.Bom);
+    EXPECT_TRUE(log.CrLfOnly);
+    const QStringList& l = log.Lines;
+    const int notice = l.indexOf(QStringLiteral(" ** Futás közben törölve lett a naplófájl !!! **"));
+    ASSERT_GE(notice, 0);
+    EXPECT_EQ(l.mid(notice + 1, 4), (QStringList{QString(), QString(), QString(), Separator}));
+    EXPECT_EQ(FindLine(l, EntryTimeRe + Esc(QStringLiteral("[N] Egy."))), notice + 5);
+    EXPECT_EQ(FindLine(l, EntryTimeRe + Esc(QStringLiteral("[N] Kettő."))), notice + 6);
+    EXPECT_EQ(l.size(), notice + 7);
 }
 
 TEST(NaploFajlNev, ContinuationNames)

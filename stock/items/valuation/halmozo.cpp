@@ -12,6 +12,7 @@
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/params.h"
+#include "platform/db/pgrows.h"
 #include "platform/db/pgtransaction.h"
 #include "ui/kxdebugtools.h"
 
@@ -446,15 +447,18 @@ struct TCsoportIrasok {
                            " hmennyiseg = case when u.h then u.hm else bizal.hmennyiseg end,"
                            " ertek = case when u.e then u.ev else bizal.ertek end,"
                            " hnegamennyiseg = case when u.n then u.nv else bizal.hnegamennyiseg end"
-                           " from unnest(cast($1 as integer[]), cast($2 as boolean[]), cast($3 as double precision[]),"
-                           " cast($4 as double precision[]), cast($5 as boolean[]), cast($6 as double precision[]),"
-                           " cast($7 as boolean[]), cast($8 as double precision[])) as u(id, h, he, hm, e, ev, n, nv)"
+                           // One unnest per array in the select list: the rows stream
+                           // from the arrays instead of being collected first.
+                           " from (select unnest(cast($1 as integer[])) as id, unnest(cast($2 as boolean[])) as h,"
+                           " unnest(cast($3 as double precision[])) as he, unnest(cast($4 as double precision[])) as hm,"
+                           " unnest(cast($5 as boolean[])) as e, unnest(cast($6 as double precision[])) as ev,"
+                           " unnest(cast($7 as boolean[])) as n, unnest(cast($8 as double precision[])) as nv) as u"
                            " where bizal.id = u.id"),
                        {Tomb(ID), Tomb(H), Tomb(HErtek), Tomb(HMennyiseg), Tomb(E), Tomb(Ertek), Tomb(N),
                         Tomb(Nega, &NNull)});
         if (!CikkKod.empty())
-            c->ExecSQL(QStringLiteral("update cikk set halmozott = u.h from unnest(cast($1 as integer[]),"
-                                      " cast($2 as double precision[])) as u(kod, h) where cikk.kod = u.kod"),
+            c->ExecSQL(QStringLiteral("update cikk set halmozott = u.h from (select unnest(cast($1 as integer[])) as kod,"
+                                      " unnest(cast($2 as double precision[])) as h) as u where cikk.kod = u.kod"),
                        {Tomb(CikkKod), Tomb(Halmozott)});
     }
 };
@@ -617,9 +621,13 @@ QString TTervixCikkErtekHalmozo::CsoportListaSQL() const
 {
     // The latest type-0 day before the start of each article: its lines
     // before the start (kezdo) give the starting values, as for one article.
-    // Only the columns the walk reads.
-    const QString rend = FUseDebugOrder ? QStringLiteral(" order by bizal.id ")
-                                        : Halmozo::Halmozasi_Sorrend_Order_By(false, true);
+    // Only the columns the walk reads. Each article's lines come together,
+    // in the accumulation order; the server then rarely compares the
+    // voucher numbers of different articles.
+    QString rend = FUseDebugOrder ? QStringLiteral(" order by bizal.id ")
+                                  : Halmozo::Halmozasi_Sorrend_Order_By(false, true);
+    const QString orderBy = QStringLiteral("order by ");
+    rend.insert(rend.indexOf(orderBy) + orderBy.size(), QStringLiteral("bizal.cikk, "));
     return QStringLiteral(
                "with d0 as (select bizal.cikk, max(bizfo.datum) as datum from bizal"
                " inner join bizfo on (bizal.kod = bizfo.kod and bizfo.datum < :d0)"
@@ -696,14 +704,39 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
             FCsoportListaQ->ParamByName(QStringLiteral("c"))->SetAsString(Tomb(olvasott));
             FCsoportListaQ->ParamByName(QStringLiteral("d0"))->SetAsDate(aDatum);
             FCsoportListaQ->ParamByName(QStringLiteral("d"))->SetAsDateTime(aDatum);
-            FCsoportListaQ->Open();
-            std::vector<TBizalSor> sorok;
-            std::vector<int> sorCikkek;
-            SorokOlvasasa(FCsoportListaQ, sorok, &sorCikkek, nullptr);
-            FCsoportListaQ->Close();
+            // The batch's list is read once, front to back, straight from the result.
+            const TPgRows sorok = PgReadRows(*FCsoportListaQ);
+            const int fId = sorok.Column(QStringLiteral("id")), fCikk = sorok.Column(QStringLiteral("cikk")),
+                      fTipus = sorok.Column(QStringLiteral("bfo_tipus")),
+                      fKeszletmod = sorok.Column(QStringLiteral("keszletmod")),
+                      fBeszerzes = sorok.Column(QStringLiteral("beszerzes")),
+                      fMennyiseg = sorok.Column(QStringLiteral("mennyiseg")),
+                      fErtek = sorok.Column(QStringLiteral("ertek")), fHErtek = sorok.Column(QStringLiteral("hertek")),
+                      fHMennyiseg = sorok.Column(QStringLiteral("hmennyiseg")),
+                      fHNega = sorok.Column(QStringLiteral("hnegamennyiseg")),
+                      fKezdo = sorok.Column(QStringLiteral("kezdo"));
             // Each article's lines keep the accumulation order of the list.
-            for (size_t i = 0; i < sorok.size(); ++i)
-                cikkek[sorCikkek[i]].Sorok.push_back(std::move(sorok[i]));
+            std::vector<TBizalSor>* cikkSorai = nullptr;
+            int cikkKod = 0;
+            for (int r = 0; r < sorok.RowCount(); ++r) {
+                const int kod = sorok.AsInteger(r, fCikk);
+                if (!cikkSorai || kod != cikkKod) {
+                    cikkSorai = &cikkek[kod].Sorok;
+                    cikkKod = kod;
+                }
+                TBizalSor& s = cikkSorai->emplace_back();
+                s.ID = sorok.AsInteger(r, fId);
+                // Datum tells the lines before the start (-1) from the others (0).
+                s.Datum = sorok.AsBoolean(r, fKezdo) ? -1 : 0;
+                s.Beszerzes = sorok.AsBoolean(r, fBeszerzes);
+                s.Bfo_Tipus = sorok.AsInteger(r, fTipus);
+                s.Keszletmod = sorok.AsInteger(r, fKeszletmod);
+                s.Ertek = sorok.AsFloat(r, fErtek);
+                s.Mennyiseg = sorok.AsFloat(r, fMennyiseg);
+                s.HErtek = sorok.AsFloat(r, fHErtek);
+                s.HMennyiseg = sorok.AsFloat(r, fHMennyiseg);
+                s.HNegaMennyiseg = sorok.AsFloat(r, fHNega);
+            }
             for (int kod : olvasott) {
                 TCikk& k = cikkek[kod];
                 double Q = 0, A = 0;

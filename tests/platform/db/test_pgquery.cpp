@@ -14,6 +14,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/db/pgquery.h"
+#include "platform/db/pgrows.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <numeric>
@@ -628,6 +630,60 @@ TEST_F(PgQuerySuite, ExecuteHooksRunBeforeEveryStatement)
     EXPECT_EQ(q->FieldByName(QStringLiteral("n"))->AsInteger(), 10);
     q->Refresh();
     EXPECT_EQ(q->FieldByName(QStringLiteral("n"))->AsInteger(), 20);
+}
+
+// The rows handed over whole read as the opened query's fields read them:
+// integers, doubles to the last bit (NaN, infinities, the shortest digits),
+// booleans and nulls, with the parameters bound as Open binds them.
+TEST_F(PgQuerySuite, ReadRowsGiveTheValuesTheFieldsRead)
+{
+    const QString sql = QStringLiteral(
+        "select v.i, v.f, v.b, v.f < :d::float8 as kicsi from (values"
+        " (1, 100.3333::float8, true), (null, 0.1::float8 + 0.2::float8, false),"
+        " (-2147483648, 'NaN'::float8, null), (7, '-Infinity'::float8, true), (8, 5e-324::float8, false),"
+        " (9, null, true), (10, 1.7976931348623157e308::float8, false)) as v(i, f, b)"
+        " where v.i is null or v.i <> all(cast(:kihagy as integer[])) order by v.i nulls first");
+    auto q = Query(sql);
+    auto r = Query(sql);
+    for (auto* x : {q.get(), r.get()}) {
+        x->ParamByName(QStringLiteral("d"))->SetAsFloat(1);
+        x->ParamByName(QStringLiteral("kihagy"))->SetAsString(QStringLiteral("{7}"));
+    }
+    int hooks = 0;
+    r->BeforeExecute = [&](TPgQuery*) { ++hooks; };
+    q->Open();
+    const TPgRows rows = PgReadRows(*r);
+    EXPECT_FALSE(r->Active());
+    EXPECT_EQ(hooks, 1);
+    ASSERT_EQ(rows.RowCount(), 6);
+    ASSERT_EQ(rows.RowCount(), q->RecordCount());
+    EXPECT_EQ(rows.ColumnCount(), 4);
+    EXPECT_EQ(rows.Column(QStringLiteral("KICSI")), 3);
+    EXPECT_THROW(rows.Column(QStringLiteral("nincs")), EDatabaseError);
+    auto bits = [](double d) { return std::bit_cast<quint64>(d); };
+    int row = 0;
+    for (q->First(); !q->Eof(); q->Next(), ++row) {
+        SCOPED_TRACE(row);
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(rows.IsNull(row, c), q->Fields()[c]->IsNull());
+        EXPECT_EQ(rows.AsInteger(row, 0), q->Fields()[0]->AsInteger());
+        EXPECT_EQ(bits(rows.AsFloat(row, 1)), bits(q->Fields()[1]->AsFloat()));
+        EXPECT_EQ(rows.AsBoolean(row, 2), q->Fields()[2]->AsBoolean());
+        EXPECT_EQ(rows.AsBoolean(row, 3), q->Fields()[3]->AsBoolean());
+    }
+    // The row of -Infinity is left out by the array parameter.
+    EXPECT_EQ(rows.AsFloat(0, 1), 0.1 + 0.2);
+    EXPECT_TRUE(rows.AsBoolean(0, 3));
+    EXPECT_EQ(rows.AsInteger(1, 0), -2147483647 - 1);
+    EXPECT_TRUE(std::isnan(rows.AsFloat(1, 1)));
+    EXPECT_FALSE(rows.AsBoolean(1, 2));
+    EXPECT_EQ(rows.AsFloat(2, 1), 100.3333);
+    EXPECT_FALSE(rows.AsBoolean(2, 3));
+    EXPECT_EQ(rows.AsFloat(3, 1), 5e-324);
+    EXPECT_TRUE(rows.IsNull(4, 1));
+    EXPECT_EQ(rows.AsFloat(4, 1), 0);
+    EXPECT_EQ(rows.AsFloat(5, 1), 1.7976931348623157e308);
+    EXPECT_THROW(PgReadRows(*Query(QStringLiteral("create temp table nem_sor (x int)"))), EDatabaseError);
 }
 
 TEST_F(PgQuerySuite, PostsQuoteTableAndColumnNames)

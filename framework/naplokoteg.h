@@ -1,0 +1,25 @@
+#pragma once
+// Batches of log entries (the writer is in tervixnaplo.cpp).
+
+namespace TervixNaplo {
+
+// While one lives (on any thread), entries are kept in memory and written
+// to the file in one write when the last one ends, when they reach 64 KiB,
+// with an error entry and when the log closes; the file then reads as if
+// each entry had been written at once.
+class TNaploKoteg {
+public:
+    TNaploKoteg();
+    ~TNaploKoteg();
+    TNaploKoteg(const TNaploKoteg&) = delete;
+    TNaploKoteg& operator=(const TNaploKoteg&) = delete;
+
+    // Writes what the batches hold now (before a wait, so that the file
+    // shows what is waited for).
+    static void Kiiras();
+
+private:
+    bool FOpen = true;
+};
+
+}  // namespace TervixNaplo
