@@ -8,6 +8,29 @@
 
 namespace dbintern {
 
+bool TDataSetData::ShareRows(TDataSet* dest, const TDataSet* source)
+{
+    if (dest == source)
+        return false;
+    TDataSetData& to = *dest->d;
+    const TDataSetData& from = *source->d;
+    const TRecordStore& rows = from.Store;
+    if (from.State != dsBrowse || source->CanFetchMore() || !rows.Source() || !rows.Pristine())
+        return false;
+    if (to.Editing() || to.Store.RowCount() != 0 || to.Store.ColumnCount() != rows.ColumnCount())
+        return false;
+    const int n = rows.RowCount();
+    if (rows.Source()->RowCount() != n || rows.Order.Base() != 0 || rows.Order.size() != size_t(n)
+        || from.View.Base() != 0 || from.View.size() != size_t(n))
+        return false;
+    int i = 0;
+    for (const int row : from.View)
+        if (row != i++)
+            return false;
+    to.Store.ShareSource(rows);
+    return true;
+}
+
 QString TDataSetData::KeyText(const QVariantList& values)
 {
     QString k;
