@@ -312,11 +312,17 @@ void TDataSetData::BindFields()
     }
     Parked.clear();
     CalcFields.clear();
+    // Fields mostly follow the definitions' order: the next definition is
+    // tried first (definition names are unique), a search only otherwise.
+    int next = 0;
     for (TField* f : Fields.FList) {
         if (f->FieldKind() == fkData || f->FieldKind() == fkInternalCalc) {
-            const int col = Defs.IndexOf(f->FieldName());
+            const int col = next < Defs.Count() && Defs[next].Name.compare(f->FieldName(), Qt::CaseInsensitive) == 0
+                                ? next
+                                : Defs.IndexOf(f->FieldName());
             if (col < 0)
                 DatabaseError(QStringLiteral("Field '%1' not found").arg(f->FieldName()), Q);
+            next = col + 1;
             f->FColumn = col;
             f->FFieldNo = col + 1;
             f->FCalcSlot = -1;
