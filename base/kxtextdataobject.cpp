@@ -80,19 +80,26 @@ qsizetype CountRows(const Ch* p, const Ch* end)
     return std::max(lf, cr) + 1;
 }
 
-// Collects trimmed fields into rows and applies the header and row rules.
+template <typename Ch>
+inline void TrimBlanks(const Ch*& b, const Ch*& e)
+{
+    while (b < e && IsBlankChar(*b))
+        ++b;
+    while (e > b && IsBlankChar(e[-1]))
+        --e;
+}
+
+// Collects trimmed fields into rows of strings and applies the header and
+// row rules.
 class TRowBuilder {
 public:
-    explicit TRowBuilder(qsizetype capacity) { FRows.reserve(capacity); }
+    TRowBuilder(qsizetype rowCapacity, qsizetype) { FRows.reserve(rowCapacity); }
 
     template <typename Ch>
     void AddField(const Ch* b, qsizetype n)
     {
         const Ch* e = b + n;
-        while (b < e && IsBlankChar(*b))
-            ++b;
-        while (e > b && IsBlankChar(e[-1]))
-            --e;
+        TrimBlanks(b, e);
         if (FCols >= 0 && FRow.size() >= FCols) {
             // Cells beyond the header are cut; they only decide whether the
             // row is blank.
@@ -144,11 +151,113 @@ private:
     bool FExtraNonBlank = false;
 };
 
+// windows-1250 byte by byte, for decoding straight into the table's text.
+struct TAnsiTable {
+    char16_t Chars[256];
+    TAnsiTable()
+    {
+        char bytes[256];
+        for (int i = 0; i < 256; ++i)
+            bytes[i] = char(i);
+        const QString s = codepage::DecodeAnsi(bytes, 256);
+        std::copy_n(reinterpret_cast<const char16_t*>(s.constData()), 256, Chars);
+    }
+};
+
+inline char16_t* CopyCell(char16_t* out, const char16_t* b, qsizetype n)
+{
+    return std::copy_n(b, n, out);
+}
+
+inline char16_t* CopyCell(char16_t* out, const char* b, qsizetype n)
+{
+    static const TAnsiTable ansi;
+    const auto* in = reinterpret_cast<const unsigned char*>(b);
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = ansi.Chars[in[i]];
+    return out + n;
+}
+
+// The same rules as TRowBuilder into one text of all cells: no string per
+// cell, and a blank row taken back by cutting the cells it added.
+class TCellBuilder {
+public:
+    // A cell holds no more units than its part of the input, so a text of
+    // the input's length never grows.
+    TCellBuilder(qsizetype rowCapacity, qsizetype unitCapacity)
+        : FRowCapacity(rowCapacity)
+    {
+        FCells.Text = QString(unitCapacity, Qt::Uninitialized);
+        FBegin = reinterpret_cast<char16_t*>(FCells.Text.data());
+        FOut = FBegin;
+    }
+
+    template <typename Ch>
+    void AddField(const Ch* b, qsizetype n)
+    {
+        const Ch* e = b + n;
+        TrimBlanks(b, e);
+        if (FCols >= 0 && FRowCells >= FCols) {
+            FExtraNonBlank = FExtraNonBlank || e > b;
+            return;
+        }
+        FNonBlank = FNonBlank || e > b;
+        FOut = CopyCell(FOut, b, e - b);
+        FCells.Ends.push_back(FOut - FBegin);
+        ++FRowCells;
+    }
+
+    bool RowPending() const { return FRowCells > 0; }
+
+    void EndRow()
+    {
+        std::vector<qsizetype>& ends = FCells.Ends;
+        if (FCols < 0) {
+            // Trailing blank names go; a blank cell ends where the one
+            // before it ends.
+            while (!ends.empty() && ends.back() == (ends.size() > 1 ? ends[ends.size() - 2] : 0))
+                ends.pop_back();
+            if (ends.empty())
+                throw Exception(QStringLiteral("Empty CSV header!"));
+            FCols = qsizetype(ends.size());
+            FCells.Cols = FCols;
+            FCells.Rows = 1;
+            ends.reserve(size_t(FRowCapacity * FCols));
+        } else if (!FNonBlank && !FExtraNonBlank) {
+            // Its cells added no characters.
+            ends.resize(ends.size() - size_t(FRowCells));
+        } else {
+            for (; FRowCells < FCols; ++FRowCells)
+                ends.push_back(FOut - FBegin);
+            ++FCells.Rows;
+        }
+        FRowCells = 0;
+        FNonBlank = false;
+        FExtraNonBlank = false;
+    }
+
+    TKXTextCells Take()
+    {
+        FCells.Text.resize(FOut - FBegin);
+        return std::move(FCells);
+    }
+
+private:
+    TKXTextCells FCells;
+    char16_t* FBegin = nullptr;
+    char16_t* FOut = nullptr;
+    qsizetype FRowCapacity = 0;
+    qsizetype FCols = -1;
+    qsizetype FRowCells = 0;
+    bool FNonBlank = false;
+    bool FExtraNonBlank = false;
+};
+
 // The scanner. Simple: a one-character delimiter and a quote of at most one
 // character, compared directly.
-template <bool Simple, typename Ch>
-TKXTextRecArray ParseRows(const Ch* p, const Ch* end, const std::basic_string<Ch>& Delimiter,
-                          const std::basic_string<Ch>& Quote)
+template <bool Simple, typename Sink, typename Ch>
+auto ParseRows(const Ch* p, const Ch* end, const std::basic_string<Ch>& Delimiter,
+               const std::basic_string<Ch>& Quote)
 {
     const Ch* dl = Delimiter.data();
     const qsizetype dn = qsizetype(Delimiter.size());
@@ -171,7 +280,7 @@ TKXTextRecArray ParseRows(const Ch* p, const Ch* end, const std::basic_string<Ch
             return hasQuote && at < end && *at == q0 && MatchAt(at, end, ql, qn);
     };
 
-    TRowBuilder rows(CountRows(p, end));
+    Sink rows(CountRows(p, end), end - p);
 
     // The current field is [held] + buf + [runStart, p): a quoted part that
     // ended is held in place until more text follows it, so that the usual
@@ -276,22 +385,24 @@ TKXTextRecArray ParseRows(const Ch* p, const Ch* end, const std::basic_string<Ch
     return rows.Take();
 }
 
-template <typename Ch>
-TKXTextRecArray ParseText(const Ch* b, const Ch* e, const std::basic_string<Ch>& Delimiter,
-                          const std::basic_string<Ch>& Quote)
+template <typename Sink, typename Ch>
+auto ParseText(const Ch* b, const Ch* e, const std::basic_string<Ch>& Delimiter,
+               const std::basic_string<Ch>& Quote)
 {
     if (Delimiter.empty())
         throw Exception(QStringLiteral("No delimiter!"));
     if (AllBlank(b, e))
         throw Exception(QStringLiteral("Empty CSV Text!"));
     if (Delimiter.size() == 1 && Quote.size() <= 1)
-        return ParseRows<true>(b, e, Delimiter, Quote);
-    return ParseRows<false>(b, e, Delimiter, Quote);
+        return ParseRows<true, Sink>(b, e, Delimiter, Quote);
+    return ParseRows<false, Sink>(b, e, Delimiter, Quote);
 }
 
-std::u16string Units(const QString& s)
+template <typename Sink>
+auto ParseQString(const QString& Text, const QString& Delimiter, const QString& Quote)
 {
-    return s.toStdU16String();
+    const char16_t* b = reinterpret_cast<const char16_t*>(Text.constData());
+    return ParseText<Sink>(b, b + Text.size(), Delimiter.toStdU16String(), Quote.toStdU16String());
 }
 
 // The separators as bytes when every character is ASCII.
@@ -308,12 +419,13 @@ bool AsciiBytes(const QString& s, std::string& out)
 
 // A file's rows: windows-1250 with ASCII separators from its bytes, any
 // other from its decoded text.
-TKXTextRecArray ParseFileBytes(const QByteArray& Bytes, const QString& Delimiter, const QString& Quote)
+template <typename Sink>
+auto ParseFileBytes(const QByteArray& Bytes, const QString& Delimiter, const QString& Quote)
 {
     std::string d, q;
     if (!kxtextfiles::HasByteOrderMark(Bytes) && AsciiBytes(Delimiter, d) && AsciiBytes(Quote, q))
-        return ParseText(Bytes.constData(), Bytes.constData() + Bytes.size(), d, q);
-    return kxtextfiles::ParseCSVText(kxtextfiles::DecodeFileText(Bytes), Delimiter, Quote);
+        return ParseText<Sink>(Bytes.constData(), Bytes.constData() + Bytes.size(), d, q);
+    return ParseQString<Sink>(kxtextfiles::DecodeFileText(Bytes), Delimiter, Quote);
 }
 
 void CheckSeparators(const QString& Delimiter, const QString& Quote)
@@ -330,14 +442,15 @@ void CheckSeparators(const QString& Delimiter, const QString& Quote)
         throw Exception(QStringLiteral("Same Quote or Delimiter or Line Delimiter!"));
 }
 
-void AppendCell(QString& Out, const QString& Cell, const QString& Quote)
+void AppendCell(QString& Out, QStringView Cell, const QString& Quote)
 {
     if (Quote.isEmpty()) {
         Out += Cell;
         return;
     }
     QStringView inner(Cell);
-    if (kxtextfiles::IsQuotedText(Cell, Quote))
+    // As kxtextfiles::IsQuotedText.
+    if (Cell.size() >= 2 * Quote.size() && Cell.startsWith(Quote) && Cell.endsWith(Quote))
         inner = inner.sliced(Quote.size(), inner.size() - 2 * Quote.size());
     // Always enclosed: a cell whose inner text itself begins and ends with
     // the quote would otherwise read back changed.
@@ -355,45 +468,65 @@ void AppendCell(QString& Out, const QString& Cell, const QString& Quote)
     Out += Quote;
 }
 
+// Rows: Count(), Size(row) and Cell(row, col) as a string view.
+template <typename Rows>
+QString BuildText(const Rows& rows, const QString& Delimiter, const QString& Quote)
+{
+    if (rows.Count() == 0)
+        throw Exception(QStringLiteral("Invalid data to save!"));
+    CheckSeparators(Delimiter, Quote);
+    qsizetype estimate = 0;
+    for (qsizetype r = 0; r < rows.Count(); ++r) {
+        estimate += 2 + rows.Size(r) * (Delimiter.size() + 2 * Quote.size());
+        for (qsizetype c = 0; c < rows.Size(r); ++c)
+            estimate += rows.Cell(r, c).size();
+    }
+    QString out;
+    out.reserve(estimate + estimate / 16);
+    for (qsizetype r = 0; r < rows.Count(); ++r) {
+        for (qsizetype c = 0; c < rows.Size(r); ++c) {
+            if (c > 0)
+                out += Delimiter;
+            AppendCell(out, rows.Cell(r, c), Quote);
+        }
+        out += CRLF;
+    }
+    return out;
+}
+
+struct TRecArrayRows {
+    const TKXTextRecArray& Rows;
+    qsizetype Count() const { return Rows.size(); }
+    qsizetype Size(qsizetype r) const { return Rows.at(r).size(); }
+    QStringView Cell(qsizetype r, qsizetype c) const { return Rows.at(r).at(c); }
+};
+
+struct TCellRows {
+    const TKXTextCells& Cells;
+    qsizetype Count() const { return Cells.Rows; }
+    qsizetype Size(qsizetype) const { return Cells.Cols; }
+    QStringView Cell(qsizetype r, qsizetype c) const { return Cells.Cell(r, c); }
+};
+
 }  // namespace
 
 namespace kxtextfiles {
 
 TKXTextRecArray ParseCSVText(const QString& Text, const QString& Delimiter, const QString& Quote)
 {
-    const char16_t* b = reinterpret_cast<const char16_t*>(Text.constData());
-    return ParseText(b, b + Text.size(), Units(Delimiter), Units(Quote));
+    return ParseQString<TRowBuilder>(Text, Delimiter, Quote);
 }
 
 TKXTextRecArray LoadCSVFileToRows(const QString& FileName, const QString& Delimiter,
                                   const QString& Quote)
 {
     CheckSeparators(Delimiter, Quote);
-    return ParseFileBytes(LoadAnsiStringFromFile(FileName), Delimiter, Quote);
+    return ParseFileBytes<TRowBuilder>(LoadAnsiStringFromFile(FileName), Delimiter, Quote);
 }
 
 QString BuildCSVText(const TKXTextRecArray& Rows, const QString& Delimiter, const QString& Quote)
 {
-    if (Rows.isEmpty())
-        throw Exception(QStringLiteral("Invalid data to save!"));
-    CheckSeparators(Delimiter, Quote);
-    qsizetype estimate = 0;
-    for (const TStringDynArray& row : Rows) {
-        estimate += 2 + row.size() * (Delimiter.size() + 2 * Quote.size());
-        for (const QString& cell : row)
-            estimate += cell.size();
-    }
-    QString out;
-    out.reserve(estimate + estimate / 16);
-    for (const TStringDynArray& row : Rows) {
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            if (i > 0)
-                out += Delimiter;
-            AppendCell(out, row.at(i), Quote);
-        }
-        out += CRLF;
-    }
-    return out;
+    return BuildText(TRecArrayRows{Rows}, Delimiter, Quote);
 }
 
 void SaveRowsToCSVFile(const QString& FileName, const TKXTextRecArray& Rows,
@@ -406,6 +539,16 @@ void SaveRowsToCSVFile(const QString& FileName, const TKXTextRecArray& Rows,
 
 // ---------------------------------------------------------------- TKXTextDataObject
 
+namespace {
+
+// An empty cell reads as a null string, as an unset one did.
+QString CellString(QStringView Cell)
+{
+    return Cell.isEmpty() ? QString() : Cell.toString();
+}
+
+}  // namespace
+
 TKXTextDataObject::TKXTextDataObject()
     : FDelimiter(QStringLiteral("\t")), FQuote(QStringLiteral("\""))
 {
@@ -415,7 +558,7 @@ TKXTextDataObject::~TKXTextDataObject() = default;
 
 void TKXTextDataObject::Clear()
 {
-    FData.clear();
+    FData = TKXTextCells();
     FEmpty = true;
 }
 
@@ -434,15 +577,14 @@ void TKXTextDataObject::CheckRowIndex(int aRowIdx) const
 int TKXTextDataObject::FieldCount() const
 {
     CheckNotEmpty();
-    return FData.isEmpty() ? 0 : int(FData.first().size());
+    return FData.Rows == 0 ? 0 : int(FData.Cols);
 }
 
 int TKXTextDataObject::FieldIndex(const QString& aFieldName, bool aShowErrorOnMissingField) const
 {
-    if (!FData.isEmpty()) {
-        const TStringDynArray& header = FData.first();
-        for (qsizetype i = 0; i < header.size(); ++i)
-            if (header.at(i).compare(aFieldName, Qt::CaseInsensitive) == 0)
+    if (FData.Rows > 0) {
+        for (qsizetype i = 0; i < FData.Cols; ++i)
+            if (FData.Cell(0, i).compare(aFieldName, Qt::CaseInsensitive) == 0)
                 return int(i);
     }
     if (aShowErrorOnMissingField)
@@ -467,9 +609,9 @@ void TKXTextDataObject::CheckForFields(const QString& FieldNames) const
 QString TKXTextDataObject::GetFieldNames(int Index) const
 {
     CheckNotEmpty();
-    if (FData.isEmpty() || Index < 0 || Index >= FData.first().size())
+    if (FData.Rows == 0 || Index < 0 || Index >= FData.Cols)
         throw Exception(QStringLiteral("Érvénytelen mező index!"));
-    return FData.first().at(Index);
+    return CellString(FData.Cell(0, Index));
 }
 
 QString TKXTextDataObject::GetValueByFieldIndex(int aRowIdx, int aFieldIndex) const
@@ -478,8 +620,7 @@ QString TKXTextDataObject::GetValueByFieldIndex(int aRowIdx, int aFieldIndex) co
     CheckRowIndex(aRowIdx);
     if (aFieldIndex < 0 || aFieldIndex >= FieldCount())
         throw Exception(QStringLiteral("Invalid field index: ") + QString::number(aFieldIndex));
-    const TStringDynArray& row = FData.at(aRowIdx + 1);
-    return aFieldIndex < row.size() ? row.at(aFieldIndex) : QString();
+    return CellString(FData.Cell(aRowIdx + 1, aFieldIndex));
 }
 
 QString TKXTextDataObject::GetValues(int aRowIdx, const QString& aField) const
@@ -501,9 +642,9 @@ QString TKXTextDataObject::GetValueEx(int aRowIdx, const QString& aField,
 
 void TKXTextDataObject::AssignFromCSVString(const QString& CSVString)
 {
-    TKXTextRecArray rows = kxtextfiles::ParseCSVText(CSVString, FDelimiter, FQuote);
-    FData = std::move(rows);
-    FEmpty = FData.isEmpty();
+    TKXTextCells cells = ParseQString<TCellBuilder>(CSVString, FDelimiter, FQuote);
+    FData = std::move(cells);
+    FEmpty = FData.Rows == 0;
 }
 
 void TKXTextDataObject::LoadFromCSVString(const QString& CSVString)
@@ -513,26 +654,28 @@ void TKXTextDataObject::LoadFromCSVString(const QString& CSVString)
 
 void TKXTextDataObject::LoadFromCSVFile(const QString& aFileName)
 {
-    TKXTextRecArray rows = ParseFileBytes(kxtextfiles::LoadAnsiStringFromFile(aFileName), FDelimiter, FQuote);
-    FData = std::move(rows);
-    FEmpty = FData.isEmpty();
+    TKXTextCells cells =
+        ParseFileBytes<TCellBuilder>(kxtextfiles::LoadAnsiStringFromFile(aFileName), FDelimiter, FQuote);
+    FData = std::move(cells);
+    FEmpty = FData.Rows == 0;
 }
 
 void TKXTextDataObject::LoadFromTabSepTextFile(const QString& FN)
 {
-    TKXTextRecArray rows = kxtextfiles::LoadCSVFileToRows(FN, FDelimiter, FQuote);
-    FData = std::move(rows);
-    FEmpty = FData.isEmpty();
+    CheckSeparators(FDelimiter, FQuote);
+    TKXTextCells cells = ParseFileBytes<TCellBuilder>(kxtextfiles::LoadAnsiStringFromFile(FN), FDelimiter, FQuote);
+    FData = std::move(cells);
+    FEmpty = FData.Rows == 0;
 }
 
 QString TKXTextDataObject::SaveToCSVString() const
 {
-    return kxtextfiles::BuildCSVText(FData, FDelimiter, FQuote);
+    return BuildText(TCellRows{FData}, FDelimiter, FQuote);
 }
 
 void TKXTextDataObject::SaveToCSVFile(const QString& FN) const
 {
-    kxtextfiles::SaveRowsToCSVFile(FN, FData, FDelimiter, FQuote);
+    kxtextfiles::SaveAnsiStringToFile(FN, kxtextfiles::ToAnsiString(SaveToCSVString()));
 }
 
 void TKXTextDataObject::LoadFromTextArray(const TKXTextRecArray& TextArray)
@@ -540,15 +683,14 @@ void TKXTextDataObject::LoadFromTextArray(const TKXTextRecArray& TextArray)
     Clear();
     if (TextArray.size() < 2 || TextArray.first().isEmpty())
         throw Exception(QStringLiteral("Hibás szövegtömb!"));
-    const qsizetype cols = TextArray.first().size();
-    TKXTextRecArray rows;
-    rows.reserve(TextArray.size());
-    for (const TStringDynArray& src : TextArray) {
-        TStringDynArray row = src;
-        row.resize(cols);
-        rows.append(std::move(row));
-    }
-    FData = std::move(rows);
+    TKXTextCells cells;
+    cells.Cols = TextArray.first().size();
+    cells.Rows = TextArray.size();
+    cells.Ends.reserve(size_t(cells.Cols * cells.Rows));
+    for (const TStringDynArray& src : TextArray)
+        for (qsizetype i = 0; i < cells.Cols; ++i)
+            cells.Append(i < src.size() ? QStringView(src.at(i)) : QStringView());
+    FData = std::move(cells);
     FEmpty = false;
 }
 
@@ -579,18 +721,19 @@ void TKXTextDataObject::LoadFromDataSet(TDataSet* DataSet, const QStringList& Fi
         from = current;
         to = std::min(count, current + HowManyRecords - 1);
     }
-    TKXTextRecArray rows;
-    rows.reserve(std::max(0, to - from + 1) + 1);
-    rows.append(names);
+    TKXTextCells cells;
+    cells.Cols = names.size();
+    cells.Rows = 1;
+    cells.Ends.reserve(size_t(cells.Cols * (std::max(0, to - from + 1) + 1)));
+    for (const QString& name : names)
+        cells.Append(name);
     for (int recNo = from; count > 0 && recNo <= to; ++recNo) {
         DataSet->SetRecNo(recNo);
-        TStringDynArray row;
-        row.reserve(names.size());
         for (TField* f : fields)
-            row.append(f->Text());
-        rows.append(std::move(row));
+            cells.Append(f->Text());
+        ++cells.Rows;
     }
-    FData = std::move(rows);
+    FData = std::move(cells);
     FEmpty = false;
 }
 
@@ -602,11 +745,9 @@ void TKXTextDataObject::CopyToRecord(int aRowIdx, TDataSet* aDataSet) const
         aDataSet->Open();
     if (aDataSet->State() != dsEdit && aDataSet->State() != dsInsert)
         aDataSet->Edit();
-    const TStringDynArray& header = FData.first();
-    const TStringDynArray& row = FData.at(aRowIdx + 1);
-    for (qsizetype i = 0; i < header.size(); ++i)
-        if (TField* f = aDataSet->FindField(header.at(i)))
-            f->SetText(i < row.size() ? row.at(i) : QString());
+    for (qsizetype i = 0; i < FData.Cols; ++i)
+        if (TField* f = aDataSet->FindField(CellString(FData.Cell(0, i))))
+            f->SetText(CellString(FData.Cell(aRowIdx + 1, i)));
 }
 
 void TKXTextDataObject::CopyToDataSet(TDataSet* aDataSet) const

@@ -25,6 +25,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 class TDataSet;
 
@@ -46,6 +49,28 @@ void SaveRowsToCSVFile(const QString& FileName, const TKXTextRecArray& Rows,
 
 }  // namespace kxtextfiles
 
+// The text table's cells in one text: each cell's characters one after
+// another and where each cell ends, row by row; every row has Cols cells.
+// A cell becomes a string of its own only when it is read.
+struct TKXTextCells {
+    QString Text;
+    std::vector<qsizetype> Ends;
+    qsizetype Cols = 0;
+    qsizetype Rows = 0;
+
+    QStringView Cell(qsizetype Row, qsizetype Col) const
+    {
+        const qsizetype i = Row * Cols + Col;
+        const qsizetype b = i > 0 ? Ends[size_t(i - 1)] : 0;
+        return QStringView(Text).sliced(b, Ends[size_t(i)] - b);
+    }
+    void Append(QStringView Cell)
+    {
+        Text += Cell;
+        Ends.push_back(Text.size());
+    }
+};
+
 class TKXTextDataObject {
 public:
     TKXTextDataObject();
@@ -61,7 +86,7 @@ public:
     void Clear();
     bool IsEmpty() const { return FEmpty; }
     // Number of data rows; -1 while no rows are held.
-    int Count() const { return int(FData.size()) - 1; }
+    int Count() const { return int(FData.Rows) - 1; }
     int FieldCount() const;
     // First header cell equal to the name without regard to case; -1, or
     // "Az adott oszlopnév ("<name>") nem létezik!" with aShowErrorOnMissingField.
@@ -102,7 +127,7 @@ private:
     void CheckNotEmpty() const;
     void CheckRowIndex(int aRowIdx) const;
 
-    TKXTextRecArray FData;
+    TKXTextCells FData;
     bool FEmpty = true;
     QString FDelimiter;
     QString FQuote;

@@ -8,7 +8,8 @@
 // PQexecParams, every value read; then 100 saves of a loaded job bag
 // without changes and 100 with a changed title, against one bare
 // transaction writing the job bag's row. Prints the statements of one load
-// (server statements counted by the connection), p50 and p95 of each against
+// (server statements counted by the connection; the first load, which
+// also fills the program's caches, apart), p50 and p95 of each against
 // the bare run and their ratios; turns repeat until two agree within 10 %.
 //
 //   bench_taska [job bags]
@@ -100,8 +101,13 @@ int main(int argc, char** argv)
         for (int i = 0; i < 200; ++i)
             minta.push_back(1 + int(rnd() % unsigned(taskak)));
         long hossz = 0;
-        // The round trips of one load and of one save with a change.
+        // The round trips of the first load (it also fills the program's
+        // caches: the catalog, master tables, settings), of a later load as
+        // the timed ones are, and of one save with a change.
         quint64 k0 = conn.RoundTrips();
+        f->GetTaska(QStringLiteral("T3"));
+        const quint64 elsoKorok = conn.RoundTrips() - k0;
+        k0 = conn.RoundTrips();
         f->GetTaska(QStringLiteral("T2"));
         const quint64 betoltesKorok = conn.RoundTrips() - k0;
         f->Taska->FieldByName(QStringLiteral("cim"))->SetAsString(QStringLiteral("Cím"));
@@ -144,8 +150,10 @@ int main(int argc, char** argv)
         });
         std::printf("%d job bags, %d parts; %d loads and 100 + 100 saves a turn\n", taskak, taskak * 10,
                     int(minta.size()));
-        std::printf("round trips: %llu for one load (8 bare), %llu for one save with a change (4 bare)\n",
-                    static_cast<unsigned long long>(betoltesKorok), static_cast<unsigned long long>(mentesKorok));
+        std::printf("round trips: %llu for one load (8 bare; the first load %llu), %llu for one save with a change "
+                    "(4 bare)\n",
+                    static_cast<unsigned long long>(betoltesKorok), static_cast<unsigned long long>(elsoKorok),
+                    static_cast<unsigned long long>(mentesKorok));
         PrintSettled(s, "editor", "bare libpq");
         for (size_t k = 0; k < s.Last.size(); ++k)
             std::printf("%s: the editor takes %.2f times the bare statements\n", s.Last[k].Name.c_str(), s.Ratio(k));

@@ -10,6 +10,7 @@
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
 #include "jobbag/taskalezardatum.h"
 #include "jobbag/taskaprofil.h"
@@ -256,7 +257,10 @@ TTaskaForm::~TTaskaForm()
 
 QWidget* TTaskaForm::Item(const QString& Nev) const
 {
-    return findChild<QWidget*>(Nev);
+    QPointer<QWidget>& w = FElemek[Nev];
+    if (!w || w->objectName() != Nev)
+        w = findChild<QWidget*>(Nev);
+    return w.data();
 }
 
 // ------------------------------------------------------------------ lock
@@ -475,6 +479,12 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     }
     regiZar.reset();
 
+    FBetoltes = true;
+    FFrissPartner = 0;
+    const TRestoreGuard betoltesVege([this] {
+        FBetoltes = false;
+        FFrissPartner = 0;
+    });
     frmTvxNotificationMsg::ShowNotificationMsg(L("Táska adatok betöltése..."), false, false, -1, false);
     Munka->ParamByName(L("taska"))->SetAsInteger(szam);
     Munka->Open();
@@ -530,7 +540,7 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     }
     cbToroltClick();
     ParancsokBetoltes();
-    KoltsegGombokBetoltes();
+    KoltsegGombokBetoltes(true);
     PartnerPanelBetoltes();
     Naploz(L("Táska feladat beállítás kezdete."));
     Taska::TaskaFeladatBeallitas(this);
@@ -562,16 +572,34 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
 
 void TTaskaForm::MemTaskaBetoltes()
 {
-    MemTaska->Close();
-    MemTaska->FieldDefs().Clear();
+    std::vector<TField*> forras;
     for (TField* f : Taska->Fields())
         if (f->FieldKind() == fkData)
+            forras.push_back(f);
+    // The copy's structure is made again only when the job bag's columns
+    // differ from the last load's.
+    bool azonos = MemTaska->Active() && MemTaska->FieldCount() == int(forras.size());
+    for (size_t i = 0; azonos && i < forras.size(); ++i) {
+        const TField* m = MemTaska->Fields()[int(i)];
+        azonos = m->FieldKind() == fkData && m->FieldName() == forras[i]->FieldName()
+                 && m->DataType() == forras[i]->DataType() && m->Size() == forras[i]->Size();
+    }
+    if (azonos) {
+        MemTaska->EmptyDataSet();
+    } else {
+        MemTaska->Close();
+        MemTaska->FieldDefs().Clear();
+        for (TField* f : forras)
             MemTaska->FieldDefs().Add(f->FieldName(), f->DataType(), f->Size());
-    MemTaska->CreateDataSet();
+        MemTaska->CreateDataSet();
+    }
     MemTaska->Append();
-    for (TField* f : Taska->Fields())
-        if (f->FieldKind() == fkData)
-            MemTaska->FieldByName(f->FieldName())->SetValue(f->AsVariant());
+    for (size_t i = 0; i < forras.size(); ++i) {
+        TField* m = MemTaska->Fields()[int(i)];
+        if (m->FieldName() != forras[i]->FieldName())
+            m = MemTaska->FieldByName(forras[i]->FieldName());
+        m->SetValue(forras[i]->AsVariant());
+    }
     MemTaska->Post();
 }
 
@@ -673,16 +701,29 @@ void TaskaFeladatBeallitas(TTaskaForm* Form)
     };
     const QColor piros(255, 0, 0), kek(0, 0, 255), fekete(0, 0, 0);
     const int szam = Fd(f->Taska, "szam")->AsInteger();
-    std::unique_ptr<TTervixQuery> p(CreateTervixQuery(
-        nullptr, L("select coalesce(hitelkeret, 0) as hitelkeret, coalesce(tartozas, 0) as tartozas, engedely "
-                   "from partner where code=:p")));
-    p->ParamByName(L("p"))->SetAsInteger(Fd(f->Taska, "partner")->AsInteger());
-    p->Open();
-    if (!p->IsEmpty()) {
-        const int keret = Fd(p.get(), "hitelkeret")->AsInteger();
-        if (keret > 0 && keret < Fd(p.get(), "tartozas")->AsInteger())
+    const int partner = Fd(f->Taska, "partner")->AsInteger();
+    // The credit figures: from the partner's record when the load has just
+    // read it, else read now.
+    TDataSet* pd = nullptr;
+    std::unique_ptr<TTervixQuery> p;
+    if (partner > 0 && f->FrissPartner() == partner) {
+        TTervixPartnerData* d = TervixCommonTools::GetPartnerData(partner, false);
+        if (d->Letezik())
+            pd = d;
+    } else {
+        p.reset(CreateTervixQuery(
+            nullptr, L("select coalesce(hitelkeret, 0) as hitelkeret, coalesce(tartozas, 0) as tartozas, engedely "
+                       "from partner where code=:p")));
+        p->ParamByName(L("p"))->SetAsInteger(partner);
+        p->Open();
+        if (!p->IsEmpty())
+            pd = p.get();
+    }
+    if (pd) {
+        const int keret = Fd(pd, "hitelkeret")->AsInteger();
+        if (keret > 0 && keret < Fd(pd, "tartozas")->AsInteger())
             sor(L("A megrendelő kintlévősége meghaladja a beállított összeget!"), piros, true);
-        const int eng = Fd(p.get(), "engedely")->AsInteger();
+        const int eng = Fd(pd, "engedely")->AsInteger();
         if (eng > 1) {
             if (TodoLezaras::TaskaTodoAllapot(szam, 8) == 3) {
                 if (TodoLezaras::TaskaTodoAllapot(szam, 9) != 3)

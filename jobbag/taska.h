@@ -130,6 +130,9 @@ public:
     void ZarFeloldas();
     // The last GetTaska was refused by another session's lock (it said so).
     bool FZarMegtagadva = false;
+    // The partner whose record the running load has just read (0 outside a
+    // load): the load's later checks of the same partner read no more.
+    int FrissPartner() const { return FFrissPartner; }
 
     // --- creation and set-up
     void InitForm();
@@ -238,7 +241,8 @@ public:
     void SzamlaAfterInsert(TDataSet* d);
     void CheckSzamlaOpen();
     void CegComboChange();
-    QString SetCimkeSzoveg();
+    // PartnerFrissites false: the partner record read just before serves.
+    QString SetCimkeSzoveg(bool PartnerFrissites = true);
     void CimkenevPropertiesButtonClick();
     void SetLCSorszam();
     // The commission of Jutalek percent on the invoiced amount, truncated.
@@ -325,7 +329,8 @@ public:
     // Connects the buttons of this block (once) and sets them after a load.
     void KoltsegGombokBeallitasa();
     void KoltsegGombokParancsai();
-    void KoltsegGombokBetoltes();
+    // TodoBetoltve: the to-dos were just read into Todo, the states come from there.
+    void KoltsegGombokBetoltes(bool TodoBetoltve = false);
     // --- end of joba
 
     // --- jobb: the dispatch page's further actions, the part grid, the
@@ -451,6 +456,11 @@ private:
     void PartnerPanelBetoltes();
     QString FSzamlaInfo;
     int FGyekesEmlek = 0;
+    bool FBetoltes = false;
+    int FFrissPartner = 0;
+    // Item's finds by name: a search of the whole window for every control a
+    // load sets took much of the load's time.
+    mutable std::map<QString, QPointer<QWidget>> FElemek;
 };
 
 // Job bags deleted in the editor, and the to-do types touched since the load.

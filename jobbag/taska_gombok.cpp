@@ -17,6 +17,7 @@
 #include "jobbag/ujtaska.h"
 #include "partners/taskakereses.h"
 #include "platform//db/fields.h"
+#include "platform/db/dataset.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "ui/guidatamodule.h"
@@ -77,13 +78,26 @@ void TTaskaForm::KoltsegGombokParancsai()
         w->setVisible(!TNyomdaProfil::Aktualis().Csalad1());
 }
 
-void TTaskaForm::KoltsegGombokBetoltes()
+void TTaskaForm::KoltsegGombokBetoltes(bool TodoBetoltve)
 {
     if (!VanSor(Taska))
         return;
+    const int szam = Fd(Taska, "szam")->AsInteger();
+    const bool todobol = TodoBetoltve && Todo->Active() && Todo->ParamByName(L("taska"))->AsInteger() == szam;
+    // The state of the job bag's first to-do of a type, -1 with none.
+    const auto allapot = [&](int tipus) {
+        if (!todobol)
+            return TodoLezaras::TaskaTodoAllapot(szam, tipus);
+        for (int i = 1; i <= Todo->RecordCount(); ++i) {
+            const TRecordPeek sor(Todo, i);
+            if (sor.Valid() && Fd(Todo, "tipus")->AsInteger() == tipus)
+                return Fd(Todo, "allapot")->AsInteger();
+        }
+        return -1;
+    };
     for (const auto& [nev, tipus] : {std::pair<const char*, int>{"btnPrepressAllitas", 10}, {"btnVisszaAllapot", 5}})
         if (TButton* b = Gomb(L(nev)))
-            b->setText(TodoLezaras::TodoAllapotNev(TodoLezaras::TaskaTodoAllapot(Fd(Taska, "szam")->AsInteger(), tipus)));
+            b->setText(TodoLezaras::TodoAllapotNev(allapot(tipus)));
     SulyMezokBeallitasa();
 }
 

@@ -204,10 +204,8 @@ void TTaskaForm::SulyMezokBeallitasa()
     const double tdsuly = Fd(Taska, "tdsuly")->AsFloat();
     const double kg = tdsuly > 0 ? tdsuly : (VanSor(Munka) ? Fd(Munka, "suly")->AsFloat() : 0);
     const double pld = VanSor(Munka) ? Fd(Munka, "pld")->AsFloat() : 0;
-    if (auto* e = findChild<QLineEdit*>(L("cxceInfoNettoKg")))
-        e->setText(FormatFloat(L("0.###"), kg));
-    if (auto* e = findChild<QLineEdit*>(L("ceGperPld")))
-        e->setText(FormatFloat(L("0.###"), GrammPerPeldany(kg, pld)));
+    cxceInfoNettoKg->setText(FormatFloat(L("0.###"), kg));
+    ceGperPld->setText(FormatFloat(L("0.###"), GrammPerPeldany(kg, pld)));
 }
 
 void TTaskaForm::btnTaskaMunkacsereClick()

@@ -80,7 +80,12 @@ void TodoUjranyitas(TDataSet* Todo)
 
 }  // namespace
 
-TButton* TTaskaForm::Gomb(const QString& Nev) const { return findChild<TButton*>(Nev); }
+TButton* TTaskaForm::Gomb(const QString& Nev) const
+{
+    if (auto* b = qobject_cast<TButton*>(Item(Nev)))
+        return b;
+    return findChild<TButton*>(Nev);
+}
 
 void TTaskaForm::GombKapcsolas(const char* Nev, std::function<void()> Tennivalo, std::function<bool()> Feltetel)
 {

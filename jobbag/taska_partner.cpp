@@ -78,7 +78,7 @@ void TTaskaForm::PartnerPanelLetrehozas()
 void TTaskaForm::PartnerPanelBetoltes()
 {
     FillszamlaMemo();
-    Cimkenev->setText(SetCimkeSzoveg());
+    Cimkenev->setText(SetCimkeSzoveg(FFrissPartner == 0));
     SetLCSorszam();
     if (CegCombo->count() == 0 && !TervixCommonTools::Nyomda.CegNevekLista.isEmpty())
         CegCombo->addItems(TervixCommonTools::Nyomda.CegNevekLista);
@@ -94,6 +94,8 @@ void TTaskaForm::FillszamlaMemo()
         return;
     const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
     TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Fd(Taska, "partner")->AsInteger(), true);
+    if (FBetoltes)
+        FFrissPartner = p->daKod();
     tePartnernev->setText(p->daCegnev());
 
     QStringList sorok;
@@ -121,7 +123,7 @@ void TTaskaForm::FillszamlaMemo()
     if (profil.TaskaKapcsolattartoJelzes() && !kapcs.isEmpty())
         frmTervixMsgDialog::TervixShowMessage(Ford(L("A partner kapcsolattartója: ")) + kapcs);
 
-    GetGyekData()->CheckFigyelmeztetes(true, p->daKod(), Fd(Taska, "szam")->AsInteger());
+    GetGyekData()->CheckFigyelmeztetes(true, p->daKod(), Fd(Taska, "szam")->AsInteger(), false);
 
     StopSign->setVisible(p->daEngedely() > 1);
     StopSign2->setVisible(p->daEngedely() > 0);
@@ -163,14 +165,15 @@ void TTaskaForm::CegComboChange()
         On_TaskaCeg_Valtas();
 }
 
-QString TTaskaForm::SetCimkeSzoveg()
+QString TTaskaForm::SetCimkeSzoveg(bool PartnerFrissites)
 {
     QString s = Ford(L("Alapértelmezett cimke"));
     if (!VanSor(Taska))
         return s;
     const int cimke = Fd(Taska, "cimke")->AsInteger();
     if (cimke < 1) {
-        TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Fd(Taska, "partner")->AsInteger(), true);
+        TTervixPartnerData* p =
+            TervixCommonTools::GetPartnerData(Fd(Taska, "partner")->AsInteger(), PartnerFrissites);
         const int alap = p->Letezik() ? p->FieldByName(L("cimkekod"))->AsInteger() : 0;
         if (alap > 0) {
             QVariant nev;

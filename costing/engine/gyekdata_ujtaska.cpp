@@ -282,7 +282,7 @@ void TGyekData::AfterUjtaska(TDataSet* TD, bool aDatumis)
     TodoLezaras::TaskaTodoAllapotBeallitasa(szam, 9, engedely >= 1 ? 0 : 5);
 }
 
-int TGyekData::CheckFigyelmeztetes(bool fTaskas, int pkod, int taskaszam)
+int TGyekData::CheckFigyelmeztetes(bool fTaskas, int pkod, int taskaszam, bool PartnerFrissites)
 {
     const TFigyelParam& f = FigyelParam;
     QString s;
@@ -291,7 +291,7 @@ int TGyekData::CheckFigyelmeztetes(bool fTaskas, int pkod, int taskaszam)
     const QString cr2 = QStringLiteral("\r\r");
     auto alk = [fTaskas](int Beallitas) { return FigyelmeztetesAlkalmazando(Beallitas, fTaskas); };
 
-    TTervixPartnerData* p = GetPartnerData(pkod, true);
+    TTervixPartnerData* p = GetPartnerData(pkod, PartnerFrissites);
     if (alk(f.nincsszerzodes) && !p->VanSzerzodese())
         hozza(cr, T(QStringLiteral("A partnernek nincs szerződése!")));
     if (p->VanSzerzodese() && alk(f.lejartszerzodes) && !p->ErvenyesaSzerzodese())

@@ -315,7 +315,8 @@ public:
     void AfterUjtaska(TDataSet* TD, bool aDatumis);
     // Shows the partner's warnings gathered for a job bag (fTaskas) or a
     // quote; returns the partner's permission level.
-    int CheckFigyelmeztetes(bool fTaskas, int pkod, int taskaszam);
+    // PartnerFrissites false: the caller has just read the partner's record.
+    int CheckFigyelmeztetes(bool fTaskas, int pkod, int taskaszam, bool PartnerFrissites = true);
     // Makes the job bag's folders; returns its folder (empty without a root).
     QString CreateDirectories(const QString& s);
     // Called by AfterUjtaska after its own defaults when assigned.

@@ -4,6 +4,7 @@
 #include "platform/core/fmtbcd.h"
 #include "platform/core/variants.h"
 #include "platform/db/disablecontrols.h"
+#include "platform/db/internal/datasetdata.h"
 #include "platform/db/internal/dbintern.h"
 
 #include <QBuffer>
@@ -1067,6 +1068,23 @@ void TClientDataSet::CopyDataSet(TDataSet* source, bool copyStructure)
     std::vector<TField*> from(FStructure.size(), nullptr);
     for (size_t c = 0; c < FStructure.size(); ++c)
         from[c] = source->FindField(FStructure[c].Name);
+    // The same data columns in the same order and kinds: the rows need no
+    // copy when the source's store can be shared as it is.
+    bool sameColumns = source->FieldDefs().Count() == int(FStructure.size());
+    for (size_t c = 0; sameColumns && c < FStructure.size(); ++c) {
+        const TField* f = from[c];
+        const TField* own = FindField(FStructure[c].Name);
+        sameColumns = f && f->FieldKind() == fkData && f->FieldNo() == int(c) + 1
+                      && f->DataType() == FStructure[c].DataType
+                      && source->FieldDefs()[int(c)].DataType == FStructure[c].DataType
+                      && (!own || (own->FieldNo() == int(c) + 1 && own->DataType() == FStructure[c].DataType));
+    }
+    if (sameColumns && dbintern::TDataSetData::ShareRows(this, source)) {
+        FAutoIncNext.clear();
+        StoreChanged();
+        DataEvent(deDataSetChange);
+        return;
+    }
     const TDisableControls disabled(source);
     TRestoreGuard restore([source, bm = source->GetBookmark()] {
         try {

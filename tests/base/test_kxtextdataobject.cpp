@@ -34,6 +34,25 @@ QString Show(const TKXTextRecArray& rows)
     return lines.join(u' ');
 }
 
+// The table's rows, the header first, as Show writes them.
+QString ShowTable(const TKXTextDataObject& t)
+{
+    if (t.IsEmpty())
+        return Show({});
+    TKXTextRecArray rows;
+    TStringDynArray header;
+    for (int c = 0; c < t.FieldCount(); ++c)
+        header << t.GetFieldNames(c);
+    rows << header;
+    for (int r = 0; r < t.Count(); ++r) {
+        TStringDynArray row;
+        for (int c = 0; c < t.FieldCount(); ++c)
+            row << t.GetValueByFieldIndex(r, c);
+        rows << row;
+    }
+    return Show(rows);
+}
+
 QByteArray ReadBytes(const QString& name)
 {
     QFile f(name);
@@ -130,6 +149,25 @@ TEST(KxCsvRead, ReadingRules)
             RaisedMessage([&] { fromFile = LoadCSVFileToRows(fn, c.delimiter, c.quote); }).value_or(QString());
         EXPECT_EQ(fileError, c.error);
         EXPECT_EQ(Show(fromFile), Show(c.expected));
+        // The text table keeps its cells in a store of its own: from a text
+        // and from the file it holds the same rows; a failed read keeps the
+        // table it held.
+        for (const bool fromText : {true, false}) {
+            SCOPED_TRACE(fromText ? "table from the text" : "table from the file");
+            TKXTextDataObject t;
+            t.SetDelimiter(QStringLiteral(";"));
+            t.LoadFromCSVString(QStringLiteral("régi\r\nsor"));
+            t.SetDelimiter(c.delimiter);
+            t.SetQuote(c.quote);
+            const QString tableError = RaisedMessage([&] {
+                                           if (fromText)
+                                               t.LoadFromCSVString(c.text);
+                                           else
+                                               t.LoadFromCSVFile(fn);
+                                       }).value_or(QString());
+            EXPECT_EQ(tableError, c.error);
+            EXPECT_EQ(ShowTable(t), c.error.isEmpty() ? Show(c.expected) : QStringLiteral("[régi] [sor]"));
+        }
     }
 }
 

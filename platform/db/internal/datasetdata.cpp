@@ -8,6 +8,29 @@
 
 namespace dbintern {
 
+bool TDataSetData::ShareRows(TDataSet* dest, const TDataSet* source)
+{
+    if (dest == source)
+        return false;
+    TDataSetData& to = *dest->d;
+    const TDataSetData& from = *source->d;
+    const TRecordStore& rows = from.Store;
+    if (from.State != dsBrowse || source->CanFetchMore() || !rows.Source() || !rows.Pristine())
+        return false;
+    if (to.Editing() || to.Store.RowCount() != 0 || to.Store.ColumnCount() != rows.ColumnCount())
+        return false;
+    const int n = rows.RowCount();
+    if (rows.Source()->RowCount() != n || rows.Order.Base() != 0 || rows.Order.size() != size_t(n)
+        || from.View.Base() != 0 || from.View.size() != size_t(n))
+        return false;
+    int i = 0;
+    for (const int row : from.View)
+        if (row != i++)
+            return false;
+    to.Store.ShareSource(rows);
+    return true;
+}
+
 QString TDataSetData::KeyText(const QVariantList& values)
 {
     QString k;
@@ -289,11 +312,17 @@ void TDataSetData::BindFields()
     }
     Parked.clear();
     CalcFields.clear();
+    // Fields mostly follow the definitions' order: the next definition is
+    // tried first (definition names are unique), a search only otherwise.
+    int next = 0;
     for (TField* f : Fields.FList) {
         if (f->FieldKind() == fkData || f->FieldKind() == fkInternalCalc) {
-            const int col = Defs.IndexOf(f->FieldName());
+            const int col = next < Defs.Count() && Defs[next].Name.compare(f->FieldName(), Qt::CaseInsensitive) == 0
+                                ? next
+                                : Defs.IndexOf(f->FieldName());
             if (col < 0)
                 DatabaseError(QStringLiteral("Field '%1' not found").arg(f->FieldName()), Q);
+            next = col + 1;
             f->FColumn = col;
             f->FFieldNo = col + 1;
             f->FCalcSlot = -1;

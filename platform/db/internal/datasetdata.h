@@ -184,6 +184,13 @@ struct TDataSetData {
 
     static QString KeyText(const QVariantList& values);
 
+    // The shortcut of a copy: dest's empty store reads source's rows where
+    // they are, when source shows every row of its store unchanged in the
+    // stored order and will fetch no more (so its rows no longer change).
+    // The caller checks that the columns agree. False, and nothing done,
+    // otherwise.
+    static bool ShareRows(TDataSet* dest, const TDataSet* source);
+
     QVariant LookupValue(const TField* f);
 
     void ComputeCalc(int ctx, std::vector<QVariant>& target);

@@ -135,6 +135,9 @@ public:
     // Empties the store and sets the number of columns.
     void Reset(int columns);
     void SetSource(std::unique_ptr<TRowSource> source, int columns);
+    // Empties the store and gives it the rows of other's source, the same
+    // rows read from both (other's source must no longer change).
+    void ShareSource(const TRecordStore& other);
     const TRowSource* Source() const { return FSource.get(); }
     TRowSource* Source() { return FSource.get(); }
     // Takes the rows the source gained since; they get row numbers and go
@@ -151,7 +154,7 @@ private:
 
     int FColumns = 0;
     int FSourceRows = 0;
-    std::unique_ptr<TRowSource> FSource;
+    std::shared_ptr<TRowSource> FSource;
     std::vector<std::vector<QVariant>> FAdded;
     // Row number -> Ref, once source rows came after added ones (else the
     // source rows come first, then the added ones).

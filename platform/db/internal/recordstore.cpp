@@ -287,6 +287,17 @@ void TRecordStore::SetSource(std::unique_ptr<TRowSource> source, int columns)
     Order.Assign(order);
 }
 
+void TRecordStore::ShareSource(const TRecordStore& other)
+{
+    Reset(other.FColumns);
+    FSource = other.FSource;
+    FSourceRows = FSource ? FSource->RowCount() : 0;
+    std::vector<int> order(static_cast<size_t>(FSourceRows));
+    for (int i = 0; i < FSourceRows; ++i)
+        order[size_t(i)] = i;
+    Order.Assign(order);
+}
+
 int TRecordStore::SourceGrew()
 {
     const int now = FSource ? FSource->RowCount() : 0;

@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <bit>
+#include <functional>
 #include <chrono>
 #include <cmath>
 #include <numeric>
@@ -601,6 +602,83 @@ TEST_F(PgQuerySuite, CopiesIntoTheMemoryDataSet)
     EXPECT_EQ(cds.FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Gamma Zrt"));
     cds.SetRecNo(2);
     EXPECT_TRUE(cds.FieldByName(QStringLiteral("egyenleg"))->IsNull());
+}
+
+// The copy reads an unchanged query's rows where they are; whatever the
+// query shows (edited, filtered, sorted, fetched in pieces) is what the copy
+// holds, and neither side's later changes reach the other.
+TEST_F(PgQuerySuite, ACopyHoldsWhatTheQueryShowsAndLivesOnItsOwn)
+{
+    const QString sql = QStringLiteral(
+        "select kod, nev, egyenleg, kod % 2 = 0 as paros, date '2024-02-29' + kod as nap,"
+        " convert_to(nev, 'UTF8') as bajtok from teszt_partner order by kod");
+    struct Case {
+        const char* name;
+        std::function<void(TPgQuery&)> prepare;
+        QStringList names;   // the copy's nev column, in order
+        bool beforeOpen = false;
+    };
+    const Case cases[] = {
+        {"as opened", [](TPgQuery&) {}, {"Alfa Kft", "Béta Bt", "Gamma Zrt"}},
+        {"filtered",
+         [](TPgQuery& q) {
+             q.SetFilter(QStringLiteral("nev <> 'Béta Bt'"));
+             q.SetFiltered(true);
+         },
+         {"Alfa Kft", "Gamma Zrt"}},
+        {"sorted", [](TPgQuery& q) { q.SetIndexFieldNames(QStringLiteral("kod:D")); },
+         {"Gamma Zrt", "Béta Bt", "Alfa Kft"}},
+        {"fetched in pieces", [](TPgQuery& q) { q.SetFetchRows(2); }, {"Alfa Kft", "Béta Bt", "Gamma Zrt"}, true},
+        // Last: the edit is posted to the table.
+        {"a row edited",
+         [](TPgQuery& q) {
+             q.SetRecNo(2);
+             q.Edit();
+             q.FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Béta Kft"));
+             q.Post();
+         },
+         {"Alfa Kft", "Béta Kft", "Gamma Zrt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto q = Query(sql, true);
+        if (c.beforeOpen)
+            c.prepare(*q);
+        q->Open();
+        if (!c.beforeOpen)
+            c.prepare(*q);
+        TClientDataSet cds;
+        cds.CopyDataSet(q.get());
+        QStringList names;
+        for (cds.First(); !cds.Eof(); cds.Next())
+            names << cds.FieldByName(QStringLiteral("nev"))->AsString();
+        EXPECT_EQ(names, c.names);
+        // Every kind reads as the query reads it.
+        ASSERT_TRUE(cds.Locate(QStringLiteral("nev"), QStringLiteral("Gamma Zrt")));
+        EXPECT_EQ(cds.FieldByName(QStringLiteral("egyenleg"))->AsString(), QStringLiteral("0"));
+        EXPECT_FALSE(cds.FieldByName(QStringLiteral("paros"))->AsBoolean());
+        EXPECT_EQ(cds.FieldByName(QStringLiteral("nap"))->AsDateTime(), EncodeDate(2024, 3, 3));
+        EXPECT_EQ(cds.FieldByName(QStringLiteral("bajtok"))->AsBytes(), QByteArray("Gamma Zrt"));
+        ASSERT_TRUE(cds.Locate(QStringLiteral("nev"), QStringLiteral("Alfa Kft")));
+        EXPECT_EQ(cds.FieldByName(QStringLiteral("egyenleg"))->AsString(), QStringLiteral("100,5"));
+        // An edit of the copy stays in the copy; the query reopened on other
+        // rows leaves the copy as it was.
+        cds.Edit();
+        cds.FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Alfa Zrt"));
+        cds.Post();
+        EXPECT_FALSE(q->Locate(QStringLiteral("nev"), QStringLiteral("Alfa Zrt")));
+        EXPECT_TRUE(q->Locate(QStringLiteral("nev"), QStringLiteral("Alfa Kft")));
+        q->Close();
+        q->SetSQLText(QStringLiteral("select 7 as kod, 'Más' as nev, 1.0 as egyenleg, true as paros,"
+                                     " date '2024-01-01' as nap, '\\x00'::bytea as bajtok"));
+        q->Open();
+        EXPECT_EQ(cds.RecordCount(), c.names.size());
+        EXPECT_TRUE(cds.Locate(QStringLiteral("nev"), QStringLiteral("Alfa Zrt")));
+        EXPECT_FALSE(cds.Locate(QStringLiteral("nev"), QStringLiteral("Más")));
+        q.reset();
+        ASSERT_TRUE(cds.Locate(QStringLiteral("nev"), QStringLiteral("Gamma Zrt")));
+        EXPECT_EQ(cds.FieldByName(QStringLiteral("bajtok"))->AsBytes(), QByteArray("Gamma Zrt"));
+    }
 }
 
 TEST_F(PgQuerySuite, QueriesWithoutConnectionUseTheDefault)
