@@ -4,13 +4,19 @@
 // one transaction under a failure at every statement.
 
 #include "dispatch/diszpoimport.h"
+#include "dispatch/diszpoimportform.h"
 
 #include "tests/stock/keszletinvariansok.h"
 
 #include "base/kxtextdataobject.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +113,50 @@ TEST_F(DiszpoImportSuite, AllRowsOrNone)
     });
     EXPECT_GE(n, 5);
     EXPECT_EQ(E(L("select count(*) from szallit")), L("3"));
+}
+
+// The dialog: the clipboard and the file, asked before, refusals reported.
+TEST_F(DiszpoImportSuite, DialogFromTheClipboardAndAFile)
+{
+    TDiszpoImportForm f;
+    f.FTaska = 500;
+    TDialogScript s;
+    QApplication::clipboard()->clear();
+    s.Expect(L("Nem megfelelő vágólap formátum!"), L("OK"));
+    f.btnBeillesztesClick();
+    QApplication::clipboard()->setText(L("ceg\tpld\r\n"));
+    s.Expect(L("Üres adathalmaz!"), L("OK"));
+    f.btnBeillesztesClick();
+    QApplication::clipboard()->setText(L("ceg\ttipus\r\nA\tTeljes\r\nB\tFutár\r\n"));
+    s.Expect(L("A vágólapon 2 tétel szerepel. Betölti a listát a táskához?"), L("Nem"));
+    f.btnBeillesztesClick();
+    EXPECT_EQ(E(L("select count(*) from szallit")), L("0"));
+    s.Expect(L("A vágólapon 2 tétel szerepel. Betölti a listát a táskához?"), L("Igen"));
+    s.Expect(L("2. sor: ismeretlen szállítási típus: Futár"), L("OK"));
+    f.btnBeillesztesClick();
+    EXPECT_EQ(f.ModalResult(), mrOk);
+    EXPECT_EQ(E(L("select string_agg(ceg, ',') from szallit")), L("A"));
+    QTemporaryDir d;
+    const QString fajl = d.filePath(QStringLiteral("diszpo.txt"));
+    QFile(fajl).open(QIODevice::WriteOnly);
+    s.ExpectFile(TDialogKind::OpenFile, L("Diszpo lista importálása"), fajl);
+    s.Expect(L("Üres fájl!"), L("OK"));
+    f.btnMegnyitasClick();
+    {
+        QFile w(fajl);
+        w.open(QIODevice::WriteOnly);
+        w.write("ceg\tpld\r\nC\t5\r\n");
+    }
+    s.ExpectFile(TDialogKind::OpenFile, L("Diszpo lista importálása"), fajl);
+    s.Expect(L("A fájlban 1 tétel szerepel. Betölti a listát a táskához?"), L("Igen"));
+    f.btnMegnyitasClick();
+    s.ExpectFile(TDialogKind::OpenFile, L("Diszpo lista importálása"), QString());
+    f.btnMegnyitasClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(L("select string_agg(ceg || ':' || coalesce(pld::integer::text, '-'), ',' order by kod) from szallit")),
+              L("A:-,C:5"));
+    f.btnFejlecClick();
+    EXPECT_EQ(QApplication::clipboard()->text(), FejlecSablon());
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 // at every statement.
 
 #include "dispatch/diszpotekercsek.h"
+#include "dispatch/taskatekercsek.h"
+#include "dispatch/ujszallittekercs.h"
 
 #include "tests/stock/keszletinvariansok.h"
 
+#include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
@@ -127,6 +131,63 @@ TEST_F(DiszpoTekercsekSuite, AssignmentAndTakingOff)
     });
     EXPECT_GT(n, 4);
     EXPECT_EQ(Kodok(Hozzarendelesek(2)) + L("/") + Kodok(Hozzarendelesek(1)), L("1201/"));
+}
+
+// The picker window: offered boxes, picks through its controls, the
+// missing quantity, and the assignment saved on "OK" only.
+TEST_F(DiszpoTekercsekSuite, PickerWindowAssignsOnOk)
+{
+    TDialogScript s;
+    s.ExpectForm(L("TUjSzallitTekercsForm"), [](TForm* f) {
+        auto* p = qobject_cast<TUjSzallitTekercsForm*>(f);
+        EXPECT_EQ(p->Dobozok->RecordCount(), 2);
+        EXPECT_EQ(p->Kert->Value(), 1000);
+        p->edKereses->SetText(L("1201"));
+        p->btnKeresesFelveszClick();
+        EXPECT_EQ(p->edKereses->Text(), QString()) << "the field is emptied for the next scan";
+        p->Dobozok->Last();   // box 13
+        p->btnDobozFelveszClick();
+        EXPECT_EQ(p->mdValasztott->RecordCount(), 2);
+        EXPECT_EQ(p->Hianyzo->Value(), 700);
+        return TModalResult(mrCancel);
+    });
+    EXPECT_FALSE(UjSzallitTekercs::DiszpoTekercsekKivalasztasa(1, 500, 1000));
+    EXPECT_EQ(E(L("select count(*) from diszpotekercs")), L("0")) << "cancelled: nothing assigned";
+    s.ExpectForm(L("TUjSzallitTekercsForm"), [](TForm* f) {
+        auto* p = qobject_cast<TUjSzallitTekercsForm*>(f);
+        p->edKereses->SetText(L("1301"));
+        p->btnKeresesFelveszClick();
+        return TModalResult(mrOk);
+    });
+    EXPECT_TRUE(UjSzallitTekercs::DiszpoTekercsekKivalasztasa(1, 500, 1000));
+    EXPECT_EQ(Kodok(Hozzarendelesek(1)), L("1301"));
+    s.Expect(L("A táskához nincs készlet tekercs!"), L("OK"));
+    Conn()->ExecSQL(L("insert into taska (szam, taskaszam, partner) values (504, 'T504', 9)"));
+    EXPECT_FALSE(UjSzallitTekercs::DiszpoTekercsekKivalasztasa(1, 504, 10)) << "a job bag without reels";
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(DiszpoTekercsekSuite, ReelSearchOfAJobBag)
+{
+    TTaskatekercsekForm f;
+    f.Megnyitas(500, 16);
+    EXPECT_EQ(f.Dobozok->FieldByName(QStringLiteral("tdob_kod"))->AsInteger(), 16) << "opened on the box asked";
+    f.Kereses(1202);
+    EXPECT_EQ(f.Dobozok->FieldByName(QStringLiteral("tdob_kod"))->AsInteger(), 12);
+    EXPECT_EQ(f.Tekercsek->FieldByName(QStringLiteral("tek_kod"))->AsInteger(), 1202);
+    TDialogScript s;
+    s.Expect(L("Ismeretlen azonosító!"), L("OK"));
+    f.Kereses(9999);
+    s.Expect(L("Törölt tekercs!"), L("OK"));
+    f.Kereses(1204);
+    Conn()->ExecSQL(L("insert into partner (code, company) values (7, 'Vevő Kft') on conflict do nothing"));
+    s.Expect(L("A tekercs a(z) T501"), L("OK"));
+    f.Kereses(1301);
+    Conn()->ExecSQL(L("insert into tekercsek (tek_kod, tek_taska, tek_szam, tek_dobozkod, tek_allapot, tek_pld) values"
+                      " (1701, 500, 9, 99, 10, 5)"));
+    s.Expect(L("A tekercsnél hibás a doboz azonosító!"), L("OK"));
+    f.Kereses(1701);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 }  // namespace
