@@ -2,6 +2,7 @@
 
 #include "dispatch/diszpoallapot.h"
 #include "dispatch/diszpoimportform.h"
+#include "dispatch/diszpoinzert.h"
 #include "dispatch/nyomtat.h"
 #include "dispatch/rdispo.h"
 #include "dispatch/szallitdata.h"
@@ -28,6 +29,9 @@ void Initialization()
     }
     DispatchHooks.DiszpoSzallithatoraAllitas = [](int Kod) { return DiszpoAllapot::DiszpoSzallithatoValtas(Kod); };
     DispatchHooks.DiszpoUjraSzallitas = [](int Kod) { return DiszpoAllapot::DiszpoUjraSzallithato(Kod); };
+    DispatchHooks.DiszpoInzertProc = [](int DiszpoKod, int Szam) {
+        DiszpoInzert::DiszpoInzertMegnyitas(Szam, DiszpoKod, false);
+    };
     DispatchHooks.DiszpoImportProc = [](int Szam) { DiszpoImportForm::DiszpoImport(Szam); };
     DispatchHooks.TaskaDiszpoNyomtatas = [](int Szam, bool Nyomtat) { RDispo::DiszpoNyomtatas(Szam, Nyomtat); };
     DispatchHooks.DiszpoTekercsek = [](int Kod, int Szam, double Pld) {

@@ -183,4 +183,30 @@ int UjDiszpoMentes(TPgTransaction& Tr_, TUjDiszpoMod Mod, const QVariantMap& E)
     return kod;
 }
 
+void DiszpoModositasMentes(TPgTransaction& Tr_, int Kod, const QVariantMap& Valtozott)
+{
+    TPgTransaction tr(Tr_, TPgNesting::Join);
+    if (Valtozott.isEmpty())
+        return;
+    const QStringList oszlopok = tr.Connection()
+                                     ->QueryValue(QStringLiteral("select string_agg(column_name, ',') from"
+                                                                 " information_schema.columns where table_schema ="
+                                                                 " current_schema() and table_name = 'szallit'"))
+                                     .toString()
+                                     .split(QLatin1Char(','));
+    QStringList sets;
+    QVariantList ertekek{Kod};
+    for (auto i = Valtozott.cbegin(); i != Valtozott.cend(); ++i) {
+        if (!oszlopok.contains(i.key()) || i.key() == QLatin1String("kod"))
+            throw Exception(L("Ismeretlen diszpo mező: ") + i.key());
+        ertekek << i.value();
+        sets << TPgConnection::QuoteIdent(i.key()) + QStringLiteral(" = $") + QString::number(ertekek.size());
+    }
+    if (tr.Connection()->ExecSQL(QStringLiteral("update szallit set %1 where kod = $1").arg(sets.join(L(", "))),  // sql-from-code: checked column names
+                                 ertekek) != 1)
+        throw Exception(L("A diszpo nem található!"));
+    TervixDataSetHistoryLog::LogRecordHistory(QStringLiteral("szallit"), QStringLiteral("kod"), Kod,
+                                              TervixCommonTools::AktUserKod, false, 0);
+}
+
 }  // namespace UjDiszpo

@@ -28,4 +28,9 @@ bool UjDiszpoErtekek(int Taska, TUjDiszpoMod Mod, double Pld, int Forras, int Ta
 // today and the autolog of a new line in modes 0 and 3, the history always.
 int UjDiszpoMentes(TPgTransaction& Tr, TUjDiszpoMod Mod, const QVariantMap& Ertekek);
 
+// Writes the columns an edit changed (and only those) into instruction Kod
+// inside Tr, with its history: quantities that a delivery note wrote
+// meanwhile stay. Column names outside szallit are refused (raises).
+void DiszpoModositasMentes(TPgTransaction& Tr, int Kod, const QVariantMap& Valtozott);
+
 }  // namespace UjDiszpo

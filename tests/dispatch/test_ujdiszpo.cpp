@@ -5,13 +5,17 @@
 // request), and the save with the message of a dispatch due today (an
 // injected clock), the autolog and the history, all or nothing.
 
+#include "dispatch/diszpoinzert.h"
 #include "dispatch/ujdiszpo.h"
 
 #include "tests/stock/keszletinvariansok.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "platform/db/pgconnection.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "ui/guidatamodule.h"
 
@@ -139,6 +143,56 @@ TEST_F(UjDiszpoSuite, SaveIsAllOrNothing)
     });
     EXPECT_GE(n, 3);
     EXPECT_EQ(E(L("select count(*) from szallit")), L("1"));
+}
+
+// An edit writes its own columns only: a delivery booked meanwhile stays.
+TEST_F(UjDiszpoSuite, EditWritesTheEditedColumnsOnly)
+{
+    Conn()->ExecSQL(L("insert into szallit (kod, taskaszam, pld, okdb, ok, memo) values (301, 500, 1000, 0, false, 'régi')"));
+    // Another workstation closes a delivery while the editor is open.
+    Conn()->ExecSQL(L("update szallit set okdb = okdb + 1000, ok = true where kod = 301"));
+    {
+        TPgTransaction tr(Conn());
+        DiszpoModositasMentes(tr, 301, {{QStringLiteral("memo"), L("új leírás")}, {QStringLiteral("pld"), 1200}});
+        tr.Commit();
+    }
+    EXPECT_EQ(E(L("select concat_ws('|', memo, pld::integer, okdb::integer, ok::text) from szallit where kod = 301")),
+              L("új leírás|1200|1000|true"));
+    TPgTransaction tr(Conn());
+    EXPECT_THROW(DiszpoModositasMentes(tr, 301, {{QStringLiteral("memo; drop table szallit"), 1}}), Exception);
+    EXPECT_THROW(DiszpoModositasMentes(tr, 999, {{QStringLiteral("memo"), L("x")}}), Exception);
+}
+
+// The insert lines of an instruction: a second line of the same insert only
+// after the question, the fixed quantity edited in place, a line deleted.
+TEST_F(UjDiszpoSuite, InsertLinesOfAnInstruction)
+{
+    Conn()->ExecSQL(L("delete from diszpoinzert; delete from inzertek;"
+                      " insert into szallit (kod, taskaszam, pld) values (201, 500, 10);"
+                      " insert into inzertek (kod, taska, nev) values (31, 500, 'Szórólap'), (32, 500, 'Matrica')"));
+    TDialogScript s;
+    s.Expect(L("A táskához nincs inzert rögzítve."), L("OK"));
+    DiszpoInzert::DiszpoInzertMegnyitas(501, 201, false);
+    TDiszpoInzertForm f;
+    ASSERT_TRUE(f.Megnyitas(500, 201, false));
+    f.btnUjSorClick();
+    s.Expect(L("A diszpónál mer szerepel ez az inzert. Újra felveszi?"), L("Nem"));
+    f.btnUjSorClick();
+    f.Inzertek->Last();
+    f.btnUjSorClick();
+    EXPECT_EQ(f.Sorok->RecordCount(), 2);
+    f.Sorok->First();
+    f.Sorok->Edit();
+    f.Sorok->FieldByName(QStringLiteral("fix"))->SetAsBoolean(true);
+    f.Sorok->FieldByName(QStringLiteral("fixmennyiseg"))->SetAsInteger(500);
+    f.btnBezarasClick();
+    EXPECT_EQ(E(L("select string_agg(inzertkod || ':' || fix || ':' || coalesce(fixmennyiseg, 0), ',' order by kod) from"
+                  " diszpoinzert")),
+              L("31:true:500,32:false:0"));
+    s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"));
+    f.btnTorlesClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(L("select count(*) from diszpoinzert")), L("1"));
 }
 
 }  // namespace

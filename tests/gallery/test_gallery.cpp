@@ -121,6 +121,7 @@
 #include "customfields/frmegyenimezoktobbszoroseditor.h"
 #include "customfields/frmegyenimezoktulajdonsagok.h"
 #include "dispatch/diszpoimportform.h"
+#include "dispatch/diszpoinzert.h"
 #include "dispatch/getraklapok.h"
 #include "dispatch/nyomtat.h"
 #include "dispatch/taskatekercsek.h"
@@ -1351,6 +1352,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TNyomtatForm, "Nyomtatás"),
     GALLERY_WINDOW(TTobbletPldForm, "Többletpéldányok"),
     GALLERY_WINDOW(TDiszpoImportForm, "Diszpo importálás"),
+    GALLERY_WINDOW(TDiszpoInzertForm, "Diszpó inzert"),
     GALLERY_WINDOW(TUjSzallitTekercsForm, "Tekercsek"),
     GALLERY_WINDOW(TTaskatekercsekForm, "Kiszerelések"),
     GALLERY_MADE(TGetRaklapokForm, "Raklapok", RaklapokAblak),
