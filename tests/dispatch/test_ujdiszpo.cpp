@@ -6,6 +6,7 @@
 // injected clock), the autolog and the history, all or nothing.
 
 #include "dispatch/diszpoinzert.h"
+#include "dispatch/tervixekaerconsts.h"
 #include "dispatch/ujdiszpo.h"
 
 #include "tests/stock/keszletinvariansok.h"
@@ -26,6 +27,29 @@ namespace {
 using namespace UjDiszpo;
 
 QString L(const char* s) { return QString::fromUtf8(s); }
+
+// The tariff check over a small fixture list; the shipped list is empty.
+TEST(EKAERLista, TariffHeadingsOfTheList)
+{
+    using namespace TervixEKAERConsts;
+    EXPECT_TRUE(Lista(rsekaervtsz).isEmpty()) << "the installation supplies the entries";
+    EXPECT_FALSE(EKAERVTSZ(QStringLiteral("4911")));
+    const QMap<QString, QString> l =
+        ListaOlvasas("; fixture\r\n4911=1;F;0;0\r\n4819=2;O;1;0\r\nrossz sor\r\n");
+    EXPECT_EQ(l.size(), 2);
+    ListaBeallitas(rsekaervtsz, l);
+    struct {
+        const char* Vtsz;
+        const char* Szamjegyek;
+        bool Talal;
+    } esetek[] = {{"4911", "4911", true}, {" 49.11 ", "4911", true}, {"491 100", "491100", false},
+                  {"4820", "4820", false}, {"abc", "0", false}};
+    for (const auto& e : esetek) {
+        EXPECT_EQ(VTSZSzamjegyek(QString::fromUtf8(e.Vtsz)), QString::fromLatin1(e.Szamjegyek)) << e.Vtsz;
+        EXPECT_EQ(EKAERVTSZ(QString::fromUtf8(e.Vtsz)), e.Talal) << e.Vtsz;
+    }
+    ListaBeallitas(rsekaervtsz, {});
+}
 
 class UjDiszpoSuite : public tvxtest::BusinessSuite {
 protected:
