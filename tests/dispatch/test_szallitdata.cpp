@@ -6,6 +6,7 @@
 // a failure at every statement (P4), and twenty bookings of one partner at
 // once.
 
+#include "dispatch/frmraklapok.h"
 #include "dispatch/getraklapok.h"
 #include "dispatch/raklapkeszlet.h"
 #include "dispatch/szallitdata.h"
@@ -19,6 +20,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
+#include "ui/frmgetvalue.h"
 #include "platform/grid/cxgrid.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "tests/support/businesssuite.h"
@@ -61,7 +63,8 @@ protected:
                     "insert into mrraktar (kod, nev, raktartipus) values (1, 'Főraktár', 1);"
                     "insert into partner (code, company) values (7, 'Vevő Kft'), (8, 'Másik Bt');"
                     "insert into raklapok (kod, megnevezes, cikk, csak_kalkhoz) values (1, 'EUR', 21, false),"
-                    " (2, 'Egyutas', 22, false), (3, 'Kalkulációs', null, true), (4, 'Cikk nélküli', -1, false)"));
+                    " (2, 'Egyutas', 22, false), (3, 'Kalkulációs', null, true), (4, 'Cikk nélküli', -1, false);"
+                    "select setval('raklapok_kod_seq', 100)"));
         TervixCommonTools::KAdmParam.RaklapKi = MozgKi;
         TervixCommonTools::KAdmParam.Raklapbe = MozgBe;
         Bevet(Euro, 10);
@@ -326,6 +329,40 @@ TEST_F(SzallitDataSuite, PalletCountDialog)
     s.ExpectForm(L("TGetRaklapokForm"), L("OK"));
     EXPECT_TRUE(GetRaklapok::RaklapokBekerese(&ures));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The pallet dictionary: a new kind gets a row per box kind, a kind a job's
+// boxes use is not deleted, an unused one goes with its box rows.
+TEST_F(SzallitDataSuite, PalletDictionary)
+{
+    Conn()->ExecSQL(L("delete from dobozraklapon; delete from munka_dobozok; delete from dobozok;"
+                      " insert into dobozok (kod, megnevezes) values (1, 'A4 doboz'), (2, 'A3 doboz');"
+                      " insert into munka (kod) values (9901) on conflict do nothing;"
+                      " insert into munka_dobozok (munka, doboz_kod, raklap_kod) values (9901, 1, 1)"));
+    TRaklapSzotar f;
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_GetValue"), [](TForm* d) {
+        qobject_cast<Tfrm_GetValue*>(d)->e_str->SetText(L("Ládaraklap"));
+        return TModalResult(mrOk);
+    });
+    f.btnUjSorClick();
+    const int uj = f.eqData->FieldByName(QStringLiteral("kod"))->AsInteger();
+    EXPECT_EQ(f.eqData->FieldByName(QStringLiteral("megnevezes"))->AsString(), L("Ládaraklap"));
+    EXPECT_EQ(f.Dobozraklapon->RecordCount(), 2) << "one row per box kind, alap empty";
+    EXPECT_EQ(E(QStringLiteral("select count(*) from dobozraklapon where raklap_kod = %1 and alap is null").arg(uj)), L("2"));
+    f.eqData->Locate(QStringLiteral("kod"), 1, {});
+    EXPECT_EQ(f.eqData->FieldByName(QStringLiteral("cikkszam"))->AsString(), L("EUR"));
+    s.Expect(L("A raklapot használja, nem törölhető!"), L("OK"));
+    f.btnTorolClick();
+    f.btnCikkTorlesClick();
+    EXPECT_EQ(E(L("select cikk from raklapok where kod = 1")), L("-1"));
+    f.eqData->Locate(QStringLiteral("kod"), uj, {});
+    s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"));
+    f.btnTorolClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(QStringLiteral("select count(*) || '/' || (select count(*) from raklapok where kod = %1) from"
+                               " dobozraklapon where raklap_kod = %1").arg(uj)),
+              L("0/0"));
 }
 
 // Twenty bookings of one partner at once, each on its own connection: no

@@ -122,6 +122,7 @@
 #include "customfields/frmegyenimezoktulajdonsagok.h"
 #include "dispatch/diszpoimportform.h"
 #include "dispatch/diszpoinzert.h"
+#include "dispatch/frmraklapok.h"
 #include "dispatch/getraklapok.h"
 #include "dispatch/nyomtat.h"
 #include "dispatch/taskatekercsek.h"
@@ -1353,6 +1354,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTobbletPldForm, "Többletpéldányok"),
     GALLERY_WINDOW(TDiszpoImportForm, "Diszpo importálás"),
     GALLERY_WINDOW(TDiszpoInzertForm, "Diszpó inzert"),
+    GALLERY_WINDOW(TRaklapSzotar, "Raklapok"),
     GALLERY_WINDOW(TUjSzallitTekercsForm, "Tekercsek"),
     GALLERY_WINDOW(TTaskatekercsekForm, "Kiszerelések"),
     GALLERY_MADE(TGetRaklapokForm, "Raklapok", RaklapokAblak),
