@@ -504,7 +504,7 @@ ISO	Hibalap	1				36,37,38,39	0
 TMK	TMK lap	1				1401,1402,1403,1404,1405,1406,1407	0
 CIK	Készlet cikk	1					0
 MVT	Montírvázlat	1					0
-SZL	Szállító	1	when fajlok.tipus='SZL' then szallito.partner	when fajlok.tipus='SZL' then cast(coalesce(szallito.szallitoszam, cast(szallito.szam as varchar(25))) as varchar(25))	left join szallito on szallito.szam=fajlok.kod and fajlok.tipus='SZL'	74,1723,75	0
+SZL	Szállító	1	when fajlok.tipus='SZL' then szallito.partner	when fajlok.tipus='SZL' then cast(coalesce(szallito.szallitoszam, szallito.szam) as varchar(25))	left join szallito on szallito.szam=fajlok.kod and fajlok.tipus='SZL'	74,1723,75	0
 STN	Szerszám	1	when fajlok.tipus='STN' then stanca.partner	when fajlok.tipus='STN' then cast(stanca.kod as varchar(10)) || '. ' || stanca.nev	left join stanca on stanca.kod=fajlok.kod and fajlok.tipus='STN'		1
 BSZ	Bejövő számla	1	when fajlok.tipus='BSZ' then bszamfo.partner	when fajlok.tipus='BSZ' then bszamfo.szamlaszam	left join bszamfo on bszamfo.kod=fajlok.kod and fajlok.tipus='BSZ'	23,25	0
 KSZ	Kimenő számla	1	when fajlok.tipus='KSZ' then szamfo.partner	when fajlok.tipus='KSZ' then szamfo.szamlaszam	left join szamfo on szamfo.kod=fajlok.kod and fajlok.tipus='KSZ'	22,26	0

@@ -10,60 +10,95 @@ CREATE TABLE etikettraklapfo (
 );
 ALTER SEQUENCE etikettraklapfo_kod_seq OWNED BY etikettraklapfo.kod;
 
--- Dispatch: the dispatch instructions of the job bags.
+-- Dispatch: the dispatch instructions of the job bags (adattipus 0) and the
+-- shipping rows of the finished-goods orders (adattipus 10).
 CREATE SEQUENCE szallit_kod_seq;
 CREATE TABLE szallit (
     kod          integer PRIMARY KEY DEFAULT nextval('szallit_kod_seq'),
     taskaszam    integer,
     adattipus    integer NOT NULL DEFAULT 0,
     tipus        integer,
-    datum        timestamp,
+    -- subcontractor order (type 3), 0 otherwise
+    rendkod      integer NOT NULL DEFAULT 0,
+    -- direction ('KI' outgoing, 'BE' incoming) and where the goods come from
+    ki           varchar(10) DEFAULT 'KI',
+    honnan       varchar(50),
     ceg          varchar(200),
+    isz          varchar(10),
+    varos        varchar(100),
+    utca         varchar(200),
+    adoszam      varchar(30),
     -- contact and phone at the delivery address (the job-bag sheet prints them)
     kontakt      varchar(100),
     tel          varchar(50),
-    autokod      integer,
-    raklapfo     integer,
-    rendkod      integer,
+    email        varchar(200),
+    -- deadline, the time remark beside it and the loading time
+    datum        timestamp,
+    ido          varchar(20),
+    felpakolas   timestamp,
     pld          numeric(15,2),
-    cimke        integer NOT NULL DEFAULT 0,
+    okdb         numeric(15,2) NOT NULL DEFAULT 0,
     ok           boolean NOT NULL DEFAULT false,
-    sajat        boolean NOT NULL DEFAULT false,
-    szerkesztes  boolean NOT NULL DEFAULT false,
     szallithato  boolean NOT NULL DEFAULT false,
+    szerkesztes  boolean NOT NULL DEFAULT false,
+    me           varchar(10),
+    -- the line's place in the job bag's list, "001" onwards
+    sor          varchar(10),
+    sajat        boolean NOT NULL DEFAULT false,
+    atveteli     boolean NOT NULL DEFAULT false,
+    autokod      integer,
+    -- the job-bag article of the line (-1 none)
+    taskacikk    integer NOT NULL DEFAULT -1,
+    keszaru      boolean NOT NULL DEFAULT false,
+    -- pallet make-up: pieces per bundle, bundles per layer, layers, rotation
+    koteg        integer,
+    fixkoteg     boolean NOT NULL DEFAULT false,
+    alap         integer NOT NULL DEFAULT 0,
+    fixalap      boolean NOT NULL DEFAULT false,
+    raklapsor    integer NOT NULL DEFAULT 0,
+    fixsor       boolean NOT NULL DEFAULT false,
+    forgatas     integer,
+    raklapkod    integer,
+    raklapfo     integer,
+    raklapjel    varchar(100),
+    verzio       varchar(50),
+    dobozkod     integer,
+    csomagkateg  integer,
+    cimke        integer NOT NULL DEFAULT 0,
+    gyujtocimke  integer NOT NULL DEFAULT -1,
+    gyujtodb     integer,
+    valtozhat    varchar(100),
+    memo         text,
+    belso        text,
+    megjegyzes   text,
+    -- road-freight reporting: weight (g) and value (HUF) of one piece; on a
+    -- finished-goods order row (adattipus 10) of its allocated goods
+    ekaeres      boolean NOT NULL DEFAULT false,
+    ekaer_suly   double precision,
+    ekaer_ertek  double precision,
+    vtsz         varchar(15),
+    utanvet_ertek numeric(15,2),
+    azonosito1   varchar(100),
+    azonosito2   varchar(100),
+    "szall_EDI_GLNkod" varchar(20),
+    pelmos_kruda boolean NOT NULL DEFAULT false,
+    sorhossz     integer,
+    sorszamtol   bigint,
+    sorszamig    bigint,
+    belyegzopartner integer,
+    belyegzokod  integer,
+    netto        numeric(15,2),
+    afa          numeric(15,2),
     x_ins_user   integer,
     x_ins_date   timestamp DEFAULT current_timestamp,
     x_mod_user   integer,
     x_mod_date   timestamp,
-    x_aktiv      boolean NOT NULL DEFAULT true,
-    okdb         numeric(15,2),
-    belso        text,
-    isz          varchar(10),
-    varos        varchar(100),
-    utca         varchar(200),
-    -- the job-bag article of the line (-1 none) and its pallet make-up
-    taskacikk    integer NOT NULL DEFAULT -1,
-    raklapsor    numeric(15,2) NOT NULL DEFAULT 0,
-    alap         numeric(15,2) NOT NULL DEFAULT 0,
-    -- the line's place in the job bag's list, "001" onwards
-    sor          varchar(10),
-    -- quantity unit and the description for the recipient
-    me           varchar(10),
-    memo         text,
-    -- direction ('KI' outgoing), time, note and packing of the line
-    ki           varchar(10) DEFAULT 'KI',
-    ido          varchar(20),
-    felpakolas   varchar(100),
-    megjegyzes   text,
-    koteg        varchar(50),
-    forgatas     varchar(50),
-    -- value (HUF) and weight (kg) of the allocated goods of a finished-goods
-    -- order (adattipus 10)
-    ekaer_ertek  double precision,
-    ekaer_suly   double precision
+    x_aktiv      boolean NOT NULL DEFAULT true
 );
 ALTER SEQUENCE szallit_kod_seq OWNED BY szallit.kod;
 CREATE INDEX ix_szallit_taskaszam ON szallit (taskaszam);
+-- The open customer deliveries of a job bag.
+CREATE INDEX ix_szallit_nyitott ON szallit (taskaszam) WHERE NOT ok AND adattipus = 0;
 -- One shipping row per finished-goods order (its key in taskaszam).
 CREATE UNIQUE INDEX ux_szallit_karurendel ON szallit (taskaszam) WHERE adattipus = 10;
 CREATE TRIGGER tr_szallit_taska_zar BEFORE INSERT OR UPDATE OF taskaszam ON szallit
@@ -80,62 +115,145 @@ CREATE TABLE selund_cimke (
 ALTER SEQUENCE selund_cimke_kod_seq OWNED BY selund_cimke.kod;
 CREATE INDEX ix_selund_cimke_taska ON selund_cimke (taska);
 
--- Dispatch: pallets.
+-- Dispatch: the built pallets of the dispatch instructions. statusz: 1
+-- normal, 20 locked, 30 taken into finished goods or the high-bay store.
 CREATE SEQUENCE palettak_kod_seq;
 CREATE TABLE palettak (
     kod            integer PRIMARY KEY DEFAULT nextval('palettak_kod_seq'),
     diszpokod      integer,
     taska          integer,
-    raklaptipus    integer,
-    mrrakhelynev   varchar(50),
+    sorszam        integer,
+    osszpaletta    integer,
     alap           numeric(15,2) NOT NULL DEFAULT 0,
     sor            numeric(15,2) NOT NULL DEFAULT 0,
     csomag         numeric(15,2) NOT NULL DEFAULT 0,
     koteg          numeric(15,2) NOT NULL DEFAULT 0,
     darab          numeric(15,2) NOT NULL DEFAULT 0,
-    suly           numeric(15,3),
-    statusz        integer NOT NULL DEFAULT 0,
-    tobblet        boolean NOT NULL DEFAULT false,
+    forgatas       integer,
+    raklapjel      varchar(100),
     aktiv          boolean NOT NULL DEFAULT true,
-    megjegyzes     text
+    statusz        integer NOT NULL DEFAULT 1,
+    allapot        integer,
+    tobblet        boolean NOT NULL DEFAULT false,
+    raklapkod      integer,
+    doboztipus     integer,
+    raklaptipus    integer,
+    egesz          boolean NOT NULL DEFAULT false,
+    suly           numeric(15,3),
+    megjegyzes     text,
+    letrehozta     varchar(100),
+    letrehozva     timestamp DEFAULT current_timestamp,
+    x_ins_user     integer,
+    mrraktar       integer,
+    mrrakhelynev   varchar(50)
 );
 ALTER SEQUENCE palettak_kod_seq OWNED BY palettak.kod;
 CREATE INDEX ix_palettak_diszpokod ON palettak (diszpokod);
+-- The pallets that count as palletised quantity of an instruction.
+CREATE INDEX ix_palettak_raklapozott ON palettak (diszpokod)
+    INCLUDE (alap, sor, csomag, koteg, darab) WHERE aktiv AND statusz = 1 AND NOT tobblet;
 
--- Dispatch: delivery notes and their lines.
+-- Delivery notes and their lines. szallitoszam is the printed number: the
+-- internal szam, or per company (cegkod) from szallitoszam_szamlalo.
 CREATE SEQUENCE szallito_szam_seq;
 CREATE TABLE szallito (
     szam          integer PRIMARY KEY DEFAULT nextval('szallito_szam_seq'),
-    szallitoszam  varchar(25),
-    tipus         integer NOT NULL DEFAULT 0,
-    kelt          timestamp,
+    szallitoszam  integer,
+    allapot       integer NOT NULL DEFAULT 30,
+    cegkod        integer,
+    taska         varchar(30),
     partner       integer,
+    kelt          timestamp,
+    tipus         integer NOT NULL DEFAULT 0,
     ceg           varchar(200),
     isz           varchar(10),
     varos         varchar(100),
     utca          varchar(200),
+    adoszam       varchar(30),
+    "szallf_EDI_GLNkod" varchar(20),
+    szallito      varchar(100),
+    fuvarozonev   varchar(100),
+    atvette       varchar(100),
+    userkod       integer,
+    sajat         boolean NOT NULL DEFAULT false,
+    atveteli      boolean NOT NULL DEFAULT false,
+    megjegyzes    text,
+    memo          text,
+    vege          text,
     bmargo        text,
+    raklap        integer NOT NULL DEFAULT 0,
+    raklap2       integer NOT NULL DEFAULT 0,
+    visszaraklap  integer NOT NULL DEFAULT 0,
+    csomag        integer,
+    fuvar         numeric(15,2) NOT NULL DEFAULT 0,
+    fuvarkod      integer,
+    km            numeric(15,2),
+    postaktg      numeric(15,2),
     torolt        boolean NOT NULL DEFAULT false,
+    resz          boolean NOT NULL DEFAULT false,
+    vissza        boolean NOT NULL DEFAULT false,
+    vdatum        timestamp,
+    indulasi_hely varchar(200),
+    szotar        text,
+    szallf_orszag varchar(100),
     x_ins_user    integer,
     x_ins_date    timestamp DEFAULT current_timestamp,
     x_mod_user    integer,
     x_mod_date    timestamp
 );
 ALTER SEQUENCE szallito_szam_seq OWNED BY szallito.szam;
+-- Two notes of a company never share a printed number.
+CREATE UNIQUE INDEX ux_szallito_cegkod_szallitoszam ON szallito (coalesce(cegkod, 0), szallitoszam);
+
+-- The last printed delivery-note number per company; its row is locked by the
+-- drawing transaction until it commits.
+CREATE TABLE szallitoszam_szamlalo (
+    cegkod   integer PRIMARY KEY,
+    utolso   integer NOT NULL
+);
 
 CREATE SEQUENCE szallital_kod_seq;
 CREATE TABLE szallital (
-    kod       integer PRIMARY KEY DEFAULT nextval('szallital_kod_seq'),
-    szam      integer,
-    taska     varchar(30),
-    nev       text,
-    db        numeric(15,2) NOT NULL DEFAULT 0,
-    visszadb  numeric(15,2) NOT NULL DEFAULT 0,
-    fuvar     numeric(15,2)
+    kod        integer PRIMARY KEY DEFAULT nextval('szallital_kod_seq'),
+    szam       integer,
+    diszpokod  integer,
+    taska      varchar(30),
+    taskakod   integer,
+    nev        varchar(150),
+    db         numeric(15,2) NOT NULL DEFAULT 0,
+    me         varchar(10),
+    memo       text,
+    hatarido   timestamp,
+    forgatas   integer,
+    koteg      integer,
+    raklap     integer,
+    raklapon   integer,
+    csomag     integer,
+    raklapdb   integer,
+    raklapkod  integer,
+    raklapos   boolean NOT NULL DEFAULT false,
+    kertdb     integer,
+    rendkod    integer,
+    taskacikk  integer,
+    keszaru    boolean NOT NULL DEFAULT false,
+    ekaer_suly double precision,
+    regi_esuly double precision,
+    ekaer_ertek double precision,
+    ekaeres    boolean NOT NULL DEFAULT false,
+    vtsz       varchar(15),
+    kruda      boolean NOT NULL DEFAULT false,
+    ear        numeric(15,4),
+    netto      numeric(15,2),
+    afa        numeric(15,2),
+    belyegzokod integer,
+    vonalkod   varchar(50),
+    rendelesiegyseg varchar(20),
+    visszadb   numeric(15,2) NOT NULL DEFAULT 0,
+    fuvar      numeric(15,2)
 );
-
 ALTER SEQUENCE szallital_kod_seq OWNED BY szallital.kod;
 CREATE INDEX ix_szallital_taska ON szallital (taska);
+CREATE INDEX ix_szallital_szam ON szallital (szam);
 
 -- Dispatch: international consignment notes (CMR) of delivery notes, and their vehicles.
 CREATE SEQUENCE cmr_fej_kod_seq;
@@ -167,12 +285,97 @@ CREATE TABLE dobozok (
 ALTER SEQUENCE dobozok_kod_seq OWNED BY dobozok.kod;
 CREATE SEQUENCE raklapok_kod_seq;
 CREATE TABLE raklapok (
-    kod          integer PRIMARY KEY DEFAULT nextval('raklapok_kod_seq'),
-    megnevezes   varchar(100),
-    cikk         integer,
-    csak_kalkhoz boolean NOT NULL DEFAULT false
+    kod           integer PRIMARY KEY DEFAULT nextval('raklapok_kod_seq'),
+    megnevezes    varchar(100),
+    szelesseg     integer,
+    hosszusag     integer,
+    magassag      integer,
+    tomeg_g       double precision,
+    teherbiras_kg double precision,
+    ar            numeric(15,2),
+    -- the stock article of the kind (-1 or 0 none)
+    cikk          integer,
+    csak_kalkhoz  boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE raklapok_kod_seq OWNED BY raklapok.kod;
+
+-- Dispatch: boxes of a box kind per layer on a pallet kind.
+CREATE SEQUENCE dobozraklapon_kod_seq;
+CREATE TABLE dobozraklapon (
+    kod         integer PRIMARY KEY DEFAULT nextval('dobozraklapon_kod_seq'),
+    raklap_kod  integer NOT NULL,
+    doboz_kod   integer NOT NULL,
+    alap        integer,
+    UNIQUE (raklap_kod, doboz_kod)
+);
+ALTER SEQUENCE dobozraklapon_kod_seq OWNED BY dobozraklapon.kod;
+
+-- Dispatch: the pallets of each kind handed over (oda) and taken back
+-- (vissza) with a document ('SZL' delivery note, 'KÁKI' finished-goods note).
+CREATE SEQUENCE szallitraklap_kod_seq;
+CREATE TABLE szallitraklap (
+    kod          integer PRIMARY KEY DEFAULT nextval('szallitraklap_kod_seq'),
+    tipus        varchar(10),
+    szallito_kod integer,
+    partner      integer,
+    raklap_kod   integer,
+    nev          varchar(100),
+    cikk         integer,
+    oda          integer NOT NULL DEFAULT 0,
+    vissza       integer NOT NULL DEFAULT 0,
+    x_ins_user   integer,
+    x_ins_date   timestamp DEFAULT current_timestamp,
+    megjegyzes   text
+);
+ALTER SEQUENCE szallitraklap_kod_seq OWNED BY szallitraklap.kod;
+CREATE INDEX ix_szallitraklap_szallito ON szallitraklap (szallito_kod);
+
+-- Dispatch: the pallets a customer holds per pallet article.
+CREATE SEQUENCE partnerraklap_parrak_kod_seq;
+CREATE TABLE "PartnerRaklap" (
+    parrak_kod     integer PRIMARY KEY DEFAULT nextval('partnerraklap_parrak_kod_seq'),
+    parrak_partner integer NOT NULL,
+    parrak_cikk    integer NOT NULL,
+    parrak_db      numeric(15,2) NOT NULL DEFAULT 0,
+    UNIQUE (parrak_partner, parrak_cikk)
+);
+ALTER SEQUENCE partnerraklap_parrak_kod_seq OWNED BY "PartnerRaklap".parrak_kod;
+
+-- Dispatch: EUR pallet movements (mozgas 1 handed over with a note, 2 taken
+-- back in exchange) and the balance per customer they add up to.
+CREATE SEQUENCE raklapmozgas_kod_seq;
+CREATE TABLE "RaklapMozgas" (
+    kod           integer PRIMARY KEY DEFAULT nextval('raklapmozgas_kod_seq'),
+    partner       integer NOT NULL,
+    db            integer NOT NULL,
+    userkod       integer,
+    bizonylatszam varchar(30),
+    mozgas        integer,
+    datum         date DEFAULT current_date
+);
+ALTER SEQUENCE raklapmozgas_kod_seq OWNED BY "RaklapMozgas".kod;
+CREATE INDEX ix_raklapmozgas_partner ON "RaklapMozgas" (partner);
+CREATE SEQUENCE raklapleltar_kod_seq;
+CREATE TABLE raklapleltar (
+    kod      integer PRIMARY KEY DEFAULT nextval('raklapleltar_kod_seq'),
+    partner  integer NOT NULL UNIQUE,
+    db       integer NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE raklapleltar_kod_seq OWNED BY raklapleltar.kod;
+
+-- Dispatch: reels assigned to a dispatch instruction (dtek_allapot 0 the
+-- current assignment, 10 taken off).
+CREATE SEQUENCE diszpotekercs_dtek_kod_seq;
+CREATE TABLE diszpotekercs (
+    dtek_kod        integer PRIMARY KEY DEFAULT nextval('diszpotekercs_dtek_kod_seq'),
+    dtek_diszpokod  integer NOT NULL,
+    dtek_tekercskod integer NOT NULL,
+    dtek_allapot    integer NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE diszpotekercs_dtek_kod_seq OWNED BY diszpotekercs.dtek_kod;
+CREATE INDEX ix_diszpotekercs_diszpokod ON diszpotekercs (dtek_diszpokod);
+-- A reel is on one instruction at a time.
+CREATE UNIQUE INDEX ux_diszpotekercs_aktualis ON diszpotekercs (dtek_tekercskod) WHERE dtek_allapot = 0;
 
 -- Inner sizes of a box (mm), read by the box texts of the costing.
 ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS hosszusag integer NOT NULL DEFAULT 0;
@@ -190,3 +393,11 @@ CREATE TABLE mrcikkraktar (
     CONSTRAINT uq_mrcikkraktar UNIQUE (mrcikk, mrraktar)
 );
 ALTER SEQUENCE mrcikkraktar_kod_seq OWNED BY mrcikkraktar.kod;
+
+-- Dispatch: every pallet with its quantity, state name and label template name.
+CREATE VIEW v_palettak AS
+SELECT p.*,
+       cast((p.alap * p.sor + p.csomag) * p.koteg + p.darab AS integer) AS "raklaponDB",
+       (SELECT t.nev FROM tervixszotar t WHERE t.kod = p.allapot) AS allapotnev,
+       (SELECT e.nev FROM etikettraklapfo e WHERE e.kod = p.raklapkod) AS sablonnev
+FROM palettak p;

@@ -122,7 +122,14 @@
 #include "customfields/frmegyenimezoktulajdonsagok.h"
 #include "dispatch/frmnyomtasicelvalasztasa.h"
 #include "dispatch/frmnyomtatoestalcavalasztas.h"
+#include "dispatch/diszpoimportform.h"
+#include "dispatch/diszpoinzert.h"
+#include "dispatch/frmraklapok.h"
+#include "dispatch/getraklapok.h"
 #include "dispatch/nyomtat.h"
+#include "dispatch/taskatekercsek.h"
+#include "dispatch/tobbletpldform.h"
+#include "dispatch/ujszallittekercs.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "installer/cloud/masolas.h"
 #include "installer/selfupdate/tervixapi.update.notification.h"
@@ -545,6 +552,29 @@ void ProgramAdatok()
         " (97012, 9701, 970111, 9702, '2026-12-21 12:00', 60, 'belív GTO', 65280, true, 2000, true),"
         " (97013, 9701, 970112, 9701, '2026-12-22 10:00', 45, 'borító', 16711680, false, 500, true),"
         " (97014, 9701, 0, 9703, '2026-12-22 13:00', 120, 'hajtogatás', 65535, false, 0, true)"));
+}
+
+// The pallet count dialog over three pallet kinds with their counts.
+QWidget* RaklapokAblak()
+{
+    auto* f = CreateForm<TGetRaklapokForm>(nullptr);
+    auto* t = new TClientDataSet(f);
+    t->FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    t->FieldDefs().Add(QStringLiteral("nev"), ftString, 50);
+    t->FieldDefs().Add(QStringLiteral("oda"), ftInteger);
+    t->FieldDefs().Add(QStringLiteral("vissza"), ftInteger);
+    t->CreateDataSet();
+    const char* nevek[] = {"EUR raklap", "Egyutas raklap", "Ládaraklap"};
+    for (int i = 0; i < 3; ++i) {
+        t->Append();
+        t->FieldByName(QStringLiteral("kod"))->SetAsInteger(i + 1);
+        t->FieldByName(QStringLiteral("nev"))->SetAsString(QString::fromUtf8(nevek[i]));
+        t->FieldByName(QStringLiteral("oda"))->SetAsInteger(3 - i);
+        t->FieldByName(QStringLiteral("vissza"))->SetAsInteger(i);
+        t->Post();
+    }
+    f->Kotes(t);
+    return f;
 }
 
 const QList<TGalleryWindow>& Windows()
@@ -1344,6 +1374,13 @@ const QList<TGalleryWindow>& Windows()
         cupsprint::RemoveDirectPrinter(nyomtato.Name());
         return static_cast<QWidget*>(f);
     }),
+    GALLERY_WINDOW(TTobbletPldForm, "Többletpéldányok"),
+    GALLERY_WINDOW(TDiszpoImportForm, "Diszpo importálás"),
+    GALLERY_WINDOW(TDiszpoInzertForm, "Diszpó inzert"),
+    GALLERY_WINDOW(TRaklapSzotar, "Raklapok"),
+    GALLERY_WINDOW(TUjSzallitTekercsForm, "Tekercsek"),
+    GALLERY_WINDOW(TTaskatekercsekForm, "Kiszerelések"),
+    GALLERY_MADE(TGetRaklapokForm, "Raklapok", RaklapokAblak),
     GALLERY_WINDOW(Tfrm_GetValue, ""),
     GALLERY_WINDOW(Tfrm_KepMegtekinto, "Kép megtekintő"),
     GALLERY_WINDOW(Tfrm_KVDodezUgyfelValaszto, "Dodez partner keresés"),

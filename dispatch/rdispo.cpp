@@ -1,0 +1,214 @@
+#include "dispatch/rdispo.h"
+
+#include "dispatch/raklapkeszlet.h"
+#include "framework/kxsimpletranstools.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixdiszpodata.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+#include "platform/report/quickrep.h"
+#include "ui/guidatamodule.h"
+#include "ui/kxquickreptools.h"
+
+#include <functional>
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
+
+QString Mezo(TDataSet* d, const char* Nev)
+{
+    TField* f = d && d->Active() && !d->IsEmpty() ? d->FindField(QString::fromLatin1(Nev)) : nullptr;
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, double Pont = 8,
+                  bool Felkover = false)
+{
+    auto* l = B->Add<TQRLabel>();
+    l->Caption = Szoveg;
+    l->SetBounds(X, Y, W, H);
+    l->Font.PointSize = Pont;
+    l->Font.Bold = Felkover;
+    return l;
+}
+
+TQRLabel* Szamitott(TQRBand* B, double X, double Y, double W, double H, std::function<QString()> Szoveg,
+                    Qt::Alignment Igazitas = Qt::AlignLeft, double Pont = 8, bool Felkover = false)
+{
+    auto* l = Felirat(B, QString(), X, Y, W, H, Pont, Felkover);
+    l->Alignment = Igazitas;
+    l->OnPrint = [Szoveg](TQRPrintable*, QString& v) { v = Szoveg(); };
+    return l;
+}
+
+// The name of a box or pallet kind in the shared lists; "-" when not found.
+QString Megnevezes(TClientDataSet* Lista, const QString& Kod)
+{
+    if (Lista == nullptr || Kod.isEmpty() || !Lista->Active())
+        return L("-");
+    for (Lista->First(); !Lista->Eof(); Lista->Next())
+        if (Lista->FieldByName(QStringLiteral("kod"))->AsString() == Kod)
+            return Lista->FieldByName(QStringLiteral("megnevezes"))->AsString();
+    return L("-");
+}
+
+}  // namespace
+
+TRDispoForm::TRDispoForm(QObject* AOwner) : QObject(AOwner)
+{
+    getPld = CreateTervixQuery(this, L("select t.taskaszam, t.szam, t.partner, t.cim, t.diszpoverzio, t.lezartdiszpo,"
+                                       " p.company as \"PartnerNev\", cast(m.pld as integer) as pld from taska t left join"
+                                       " partner p on p.code = t.partner left join munka m on m.taska = t.szam where"
+                                       " t.szam = :szam order by m.kod"));
+    // The direction is stored translated: the outgoing rows are those of the
+    // translated "KI", whatever the interface language.
+    Diszpo = CreateTervixQuery(this, L("select s.*, (select d.nev from tervixszotar d where d.kod = s.autokod) as"
+                                       " fuvarnev, (select d.nev from tervixszotar d where d.kod = s.csomagkateg) as"
+                                       " csommod from szallit s where s.taskaszam = :szam and s.adattipus = 0 and"
+                                       " upper(s.ki) = upper(:ki) order by s.sor, s.datum"));
+    Report = new TQuickRep(this);
+    Report->SetName(L("Report"));
+    Report->Page.PaperSize = qrA4;
+    Report->Page.Orientation = poLandscape;
+    Report->ReportTitle = L("Diszpo");
+}
+
+TRDispoForm::~TRDispoForm() = default;
+
+void TRDispoForm::Init(int Taska)
+{
+    getPld->Close();
+    getPld->ParamByName(L("szam"))->SetAsInteger(Taska);
+    getPld->Open();
+    megkell = 0;
+    Diszpo->Close();
+    Diszpo->ParamByName(L("szam"))->SetAsInteger(Taska);
+    Diszpo->ParamByName(L("ki"))->SetAsString(Tr("KI"));
+    Diszpo->Open();
+    const bool inzertek = TNyomdaProfil::Aktualis().Csalad431();
+    TDataSet* fej = getPld;
+    TDataSet* d = Diszpo;
+    double osszes = 0;
+    for (d->First(); !d->Eof(); d->Next())
+        osszes += d->FieldByName(L("pld"))->AsFloat();
+    d->First();
+    const double w = Report->PrintAreaPx().width();
+    Report->SetDataSet(Diszpo);
+
+    auto* cim = Report->CreateBand(rbTitle, L("TitleBand1"));
+    cim->Height = 96;
+    Felirat(cim, L("Táskaszám"), 0, 0, 120, 14, 7);
+    Felirat(cim, Mezo(fej, "taskaszam"), 0, 14, 120, 18, 12, true)->Alignment = Qt::AlignRight;
+    Felirat(cim, L("Megrendelő"), 130, 0, 260, 14, 7);
+    Felirat(cim, Mezo(fej, "PartnerNev"), 130, 14, 260, 18, 11, true);
+    auto* fo = Felirat(cim, L("SZÁLLÍTÁSI DISZPOZÍCIÓ"), 400, 0, w - 560, 20, 13, true);
+    fo->Font.Italic = true;
+    fo->Alignment = Qt::AlignHCenter;
+    Felirat(cim, L("Termék neve"), 400, 22, 80, 14, 7);
+    Felirat(cim, Mezo(fej, "cim"), 480, 22, w - 640, 18, 10, true);
+    Felirat(cim, L("Verzió"), w - 150, 0, 150, 14, 7);
+    const QString verzio = Mezo(fej, "diszpoverzio") + L(" - ") +
+                           (fej->FieldByName(L("lezartdiszpo"))->AsBoolean() ? Tr("Lezárt") : Tr("Nyitott"));
+    Felirat(cim, verzio, w - 150, 14, 150, 18, 10, true);
+    const double oszlopok[] = {0, 90, 330, 400, 480, 580, 800};
+    const char* fejlecek[] = {"Dátum", "Szállítási cím", "Mennyiség", "Szállító", "Raklapjelölés", "Leírás:", "Belső info"};
+    for (int i = 0; i < 7; ++i)
+        Felirat(cim, L(fejlecek[i]), oszlopok[i], 76, (i < 6 ? oszlopok[i + 1] : w) - oszlopok[i] - 4, 16, 8, true);
+
+    auto* sor = Report->CreateBand(rbDetail, L("DetailBand1"));
+    sor->Height = 64;
+    auto f = [d](const char* m) { return [d, m] { return Mezo(d, m); }; };
+    Szamitott(sor, 0, 0, 86, 14, [d] {
+        TField* dt = d->FieldByName(L("datum"));
+        return dt->IsNull() ? QString() : FormatDateTime(L("yyyy.mm.dd."), dt->AsDateTime());
+    }, Qt::AlignHCenter);
+    Szamitott(sor, 0, 14, 86, 14, f("ido"), Qt::AlignHCenter);
+    auto* sorszam = Szamitott(sor, 0, 28, 86, 14, f("sor"), Qt::AlignHCenter, 8, true);
+    sorszam->Font.Italic = true;
+    Szamitott(sor, 90, 0, 236, 14, f("ceg"), Qt::AlignLeft, 8, true);
+    Szamitott(sor, 90, 14, 236, 14, [d] {
+        QString c = (Mezo(d, "isz") + L(" ") + Mezo(d, "varos")).trimmed();
+        if (!c.isEmpty())
+            c += L(",");
+        return (c + L(" ") + Mezo(d, "utca")).trimmed();
+    });
+    Szamitott(sor, 90, 28, 236, 14, [d] { return (Mezo(d, "kontakt") + L(" ") + Mezo(d, "tel")).trimmed(); });
+    Szamitott(sor, 330, 0, 66, 14, [d] {
+        return FormatFloat(L("# ### ##0"), d->FieldByName(L("pld"))->AsFloat());
+    }, Qt::AlignRight, 8, true);
+    Szamitott(sor, 330, 14, 66, 14, [d] { return TervixDiszpoData::DiszpoTipusNev(d->FieldByName(L("tipus"))->AsInteger()); },
+              Qt::AlignRight);
+    Szamitott(sor, 330, 28, 66, 14, [d] { return d->FieldByName(L("ok"))->AsBoolean() ? L("Inaktív") : QString(); },
+              Qt::AlignRight);
+    Szamitott(sor, 400, 0, 76, 14, [d] { return d->FieldByName(L("sajat"))->AsBoolean() ? L("Nyomda") : L("Címzett"); });
+    Szamitott(sor, 400, 14, 76, 14, f("fuvarnev"));
+    Szamitott(sor, 480, 0, 96, 14, f("raklapjel"));
+    Szamitott(sor, 480, 14, 96, 14, f("verzio"));
+    Szamitott(sor, 480, 28, 96, 14, f("csommod"));
+    auto* leiras = Szamitott(sor, 580, 0, 216, 42, [d, inzertek] {
+        QString s = Mezo(d, "memo");
+        if (inzertek)
+            s += L("\r") + RaklapKeszlet::DiszpoInzertLista(d->FieldByName(L("kod"))->AsInteger());
+        return s.trimmed();
+    });
+    leiras->WordWrap = true;
+    Szamitott(sor, 580, 44, 216, 14, f("megjegyzes"));
+    auto* belso = Szamitott(sor, 800, 0, w - 800, 42, f("belso"));
+    belso->WordWrap = true;
+    Szamitott(sor, 0, 46, 120, 14, [d] { return L("Cs: ") + Mezo(d, "koteg"); });
+    Szamitott(sor, 120, 46, 100, 14, [d] { return L("F: ") + Mezo(d, "forgatas"); });
+    Szamitott(sor, 220, 46, 180, 14, [d] {
+        return L("Gyűjtő: ") + Megnevezes(GuiAdatmodul.isNull() ? nullptr : GuiAdatmodul->Dobozok, Mezo(d, "dobozkod"));
+    });
+    Szamitott(sor, 400, 46, 180, 14, [d] {
+        return L("Raklap: ") + Megnevezes(GuiAdatmodul.isNull() ? nullptr : GuiAdatmodul->Raklapok, Mezo(d, "raklapkod"));
+    });
+    sor->AfterPrint = [this, d](TQRBand*, bool) {
+        if (!d->FieldByName(L("ok"))->AsBoolean())
+            megkell += d->FieldByName(L("pld"))->AsFloat();
+    };
+
+    auto* osszeg = Report->CreateBand(rbSummary, L("SummaryBand1"));
+    osszeg->Height = 50;
+    Felirat(osszeg, L("Összesen:"), 200, 2, 120, 14, 9, true);
+    Felirat(osszeg, FormatFloat(L("# ### ##0"), osszes), 330, 2, 66, 14, 9, true)->Alignment = Qt::AlignRight;
+    Felirat(osszeg, L("Megrendelt:"), 200, 18, 120, 14, 9);
+    Felirat(osszeg, FormatFloat(L("# ### ##0"), fej->IsEmpty() ? 0 : fej->FieldByName(L("pld"))->AsFloat()), 330, 18, 66,
+            14, 9)
+        ->Alignment = Qt::AlignRight;
+    Felirat(osszeg, L("Még aktív:"), 200, 34, 120, 14, 9);
+    Szamitott(osszeg, 330, 34, 66, 14, [this] { return TervixUtils::EzresTagoltEgesz(megkell); }, Qt::AlignRight, 9);
+
+    auto* lab = Report->CreateBand(rbPageFooter, L("PageFooterBand1"));
+    lab->Height = 16;
+    Felirat(lab, L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()), 0, 0, 260, 14, 7);
+    Report->ClearPrepared();
+}
+
+namespace RDispo {
+
+void DiszpoNyomtatas(int Taska, bool Nyomtat)
+{
+    using TervixNaplo::Naploz;
+    Naploz(L("Táska diszpó nyomtatvány előkészítése."));
+    {
+        TRDispoForm f;
+        f.Init(Taska);
+        Naploz(L("Táska diszpó nyomtatvány kinyomtatása."));
+        if (Nyomtat)
+            f.Report->Print();
+        else
+            kxquickreptools::PreviewReportModal(f.Report);
+        Naploz(L("Táska diszpó nyomtatvány felszabadítása."));
+    }
+    Naploz(L("Táska diszpó nyomtatvány elkészült."));
+}
+
+}  // namespace RDispo

@@ -1,0 +1,193 @@
+// The reels of a dispatch instruction on the test server: what the picker
+// offers (the job bag's own reels and those of the partner's job bags with
+// the same article number, in stock), picking by box, reel, code and import
+// line, the missing quantity, and the assignment written with the reels'
+// states: a reel taken off is offered again, all or nothing under a failure
+// at every statement.
+
+#include "dispatch/diszpotekercsek.h"
+#include "dispatch/taskatekercsek.h"
+#include "dispatch/ujszallittekercs.h"
+
+#include "tests/stock/keszletinvariansok.h"
+
+#include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/businesssuite.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DiszpoTekercsek;
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+class DiszpoTekercsekSuite : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TInstallationScope FNyomda{100};
+    tvxtest::TUserScope FUser{42, L("Teszt Elek")};
+
+    void SetUp() override
+    {
+        Db().Exec(L("delete from diszpotekercs; delete from tekercsek; delete from tasdobozok; delete from szallit;"
+                    " delete from autolog; delete from taska;"
+                    "insert into taska (szam, taskaszam, partner, cikkszam) values (500, 'T500', 7, 'C-1'),"
+                    " (501, 'T501', 7, 'C-1'), (502, 'T502', 7, ''), (503, 'T503', 8, 'C-1');"
+                    "insert into tasdobozok (tdob_kod, tdob_taska, tdob_szam) values (12, 500, 1), (13, 501, 1),"
+                    " (14, 502, 1), (15, 503, 1), (16, 500, 2);"
+                    "insert into tekercsek (tek_kod, tek_taska, tek_szam, tek_dobozkod, tek_allapot, tek_pld, tek_x_aktiv)"
+                    " values (1201, 500, 1, 12, 10, 100, true), (1202, 500, 2, 12, 10, 150, true),"
+                    " (1203, 500, 3, 12, 20, 100, true), (1204, 500, 4, 12, 10, 100, false),"
+                    " (1301, 501, 1, 13, 10, 200, true), (1401, 502, 1, 14, 10, 300, true),"
+                    " (1501, 503, 1, 15, 10, 400, true), (1601, 500, 5, 16, 20, 50, true);"
+                    "insert into szallit (kod, taskaszam, tipus, pld) values (1, 500, 1, 1000)"));
+    }
+    static QString E(const QString& sql) { return Conn()->QueryValue(sql).toString(); }
+    static QString Kodok(const std::vector<TTekercs>& v)
+    {
+        QStringList r;
+        for (const TTekercs& t : v)
+            r << QString::number(t.Kod);
+        return r.join(L(","));
+    }
+};
+
+TEST_F(DiszpoTekercsekSuite, PicksByBoxReelCodeAndImport)
+{
+    TTekercsValasztas v(500, 1000);
+    EXPECT_EQ(v.Dobozok(), QList<int>({12, 13})) << "boxes holding reels on offer";
+    TDialogScript s;
+    s.Expect(L("Érvénytelen tekercs azonosító!"), L("OK"));   // 1203 of the box, assigned elsewhere
+    v.Kereses(L("*12"));
+    EXPECT_EQ(Kodok(v.Valasztott()), L("1201,1202")) << "a reel assigned elsewhere or deleted is not picked";
+    EXPECT_EQ(v.Hianyzo(), 750);
+    v.Kereses(L("1201"));
+    EXPECT_EQ(v.Hianyzo(), 750) << "a reel scanned twice is picked once";
+    v.Kereses(L(" 1301 "));
+    EXPECT_EQ(v.Hianyzo(), 550) << "the partner's job bag with the same article number";
+    s.Expect(L("Érvénytelen tekercs azonosító!"), L("OK"));
+    v.Kereses(L("1401"));   // another article number
+    s.Expect(L("Érvénytelen tekercs azonosító!"), L("OK"));
+    v.Kereses(L("1501"));   // another partner
+    s.Expect(L("Érvénytelen tekercs azonosító!"), L("OK"));
+    v.Kereses(L("1203"));   // assigned elsewhere
+    s.Expect(L("Érvénytelen dobozszám!"), L("OK"));
+    v.Kereses(L("*x"));
+    s.Expect(L("Érvénytelen doboz azonosító!"), L("OK"));
+    v.Kereses(L("*16"));    // its only reel is assigned
+    s.Expect(L("Érvénytelen tekercs azonosító!"), L("OK"));
+    v.Kereses(L("12a"));
+    v.Kereses(QString());
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    v.Torles(1202);
+    EXPECT_EQ(v.Hianyzo(), 700);
+    v.Import({L("1202,első sor"), L("1201"), L("")});
+    EXPECT_EQ(Kodok(v.Valasztott()), L("1201,1301,1202")) << "a line without a comma is skipped";
+    EXPECT_EQ(v.Hianyzo(), 550);
+
+    TTekercsValasztas sajat(502, 100);
+    EXPECT_EQ(sajat.Dobozok(), QList<int>({14})) << "an empty article number offers the job bag's own reels only";
+    TTekercsValasztas semmi(503, 100, {{1501, 15, 400}});
+    EXPECT_EQ(semmi.Hianyzo(), -300) << "the reels already picked count";
+}
+
+TEST_F(DiszpoTekercsekSuite, AssignmentAndTakingOff)
+{
+    {
+        TPgTransaction tr(Conn());
+        DiszpoTekercsekMentes(tr, 1, {{1201, 12, 100}, {1202, 12, 150}});
+        tr.Commit();
+    }
+    EXPECT_EQ(Kodok(Hozzarendelesek(1)), L("1201,1202"));
+    EXPECT_EQ(E(L("select string_agg(tek_kod || ':' || tek_allapot, ',' order by tek_kod) from tekercsek where tek_kod in"
+                  " (1201, 1202)")),
+              L("1201:20,1202:20"));
+    {
+        TPgTransaction tr(Conn());
+        DiszpoTekercsekMentes(tr, 1, {{1202, 12, 150}});
+        tr.Commit();
+    }
+    EXPECT_EQ(Kodok(Hozzarendelesek(1)), L("1202"));
+    EXPECT_EQ(E(L("select tek_allapot || '/' || (select string_agg(dtek_allapot::text, ',') from diszpotekercs where"
+                  " dtek_tekercskod = 1201) from tekercsek where tek_kod = 1201")),
+              L("10/10")) << "the reel taken off is back in stock and its row no longer current";
+    EXPECT_EQ(E(L("select string_agg(tipus || ':' || kod || ':' || allapot, ',' order by id) from autolog")),
+              L("25:1201:20,25:1202:20,25:1201:10"));
+    // Offered again, and can go on another instruction.
+    TTekercsValasztas v(500, 100);
+    v.Kereses(L("1201"));
+    EXPECT_EQ(Kodok(v.Valasztott()), L("1201"));
+    Conn()->ExecSQL(L("insert into szallit (kod, taskaszam, tipus, pld) values (2, 500, 2, 100)"));
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
+        TPgTransaction tr(Conn());
+        DiszpoTekercsekMentes(tr, 2, {{1201, 12, 100}});
+        DiszpoTekercsekMentes(tr, 1, {});
+        tr.Commit();
+        return true;
+    });
+    EXPECT_GT(n, 4);
+    EXPECT_EQ(Kodok(Hozzarendelesek(2)) + L("/") + Kodok(Hozzarendelesek(1)), L("1201/"));
+}
+
+// The picker window: offered boxes, picks through its controls, the
+// missing quantity, and the assignment saved on "OK" only.
+TEST_F(DiszpoTekercsekSuite, PickerWindowAssignsOnOk)
+{
+    TDialogScript s;
+    s.ExpectForm(L("TUjSzallitTekercsForm"), [](TForm* f) {
+        auto* p = qobject_cast<TUjSzallitTekercsForm*>(f);
+        EXPECT_EQ(p->Dobozok->RecordCount(), 2);
+        EXPECT_EQ(p->Kert->Value(), 1000);
+        p->edKereses->SetText(L("1201"));
+        p->btnKeresesFelveszClick();
+        EXPECT_EQ(p->edKereses->Text(), QString()) << "the field is emptied for the next scan";
+        p->Dobozok->Last();   // box 13
+        p->btnDobozFelveszClick();
+        EXPECT_EQ(p->mdValasztott->RecordCount(), 2);
+        EXPECT_EQ(p->Hianyzo->Value(), 700);
+        return TModalResult(mrCancel);
+    });
+    EXPECT_FALSE(UjSzallitTekercs::DiszpoTekercsekKivalasztasa(1, 500, 1000));
+    EXPECT_EQ(E(L("select count(*) from diszpotekercs")), L("0")) << "cancelled: nothing assigned";
+    s.ExpectForm(L("TUjSzallitTekercsForm"), [](TForm* f) {
+        auto* p = qobject_cast<TUjSzallitTekercsForm*>(f);
+        p->edKereses->SetText(L("1301"));
+        p->btnKeresesFelveszClick();
+        return TModalResult(mrOk);
+    });
+    EXPECT_TRUE(UjSzallitTekercs::DiszpoTekercsekKivalasztasa(1, 500, 1000));
+    EXPECT_EQ(Kodok(Hozzarendelesek(1)), L("1301"));
+    s.Expect(L("A táskához nincs készlet tekercs!"), L("OK"));
+    Conn()->ExecSQL(L("insert into taska (szam, taskaszam, partner) values (504, 'T504', 9)"));
+    EXPECT_FALSE(UjSzallitTekercs::DiszpoTekercsekKivalasztasa(1, 504, 10)) << "a job bag without reels";
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(DiszpoTekercsekSuite, ReelSearchOfAJobBag)
+{
+    TTaskatekercsekForm f;
+    f.Megnyitas(500, 16);
+    EXPECT_EQ(f.Dobozok->FieldByName(QStringLiteral("tdob_kod"))->AsInteger(), 16) << "opened on the box asked";
+    f.Kereses(1202);
+    EXPECT_EQ(f.Dobozok->FieldByName(QStringLiteral("tdob_kod"))->AsInteger(), 12);
+    EXPECT_EQ(f.Tekercsek->FieldByName(QStringLiteral("tek_kod"))->AsInteger(), 1202);
+    TDialogScript s;
+    s.Expect(L("Ismeretlen azonosító!"), L("OK"));
+    f.Kereses(9999);
+    s.Expect(L("Törölt tekercs!"), L("OK"));
+    f.Kereses(1204);
+    Conn()->ExecSQL(L("insert into partner (code, company) values (7, 'Vevő Kft') on conflict do nothing"));
+    s.Expect(L("A tekercs a(z) T501"), L("OK"));
+    f.Kereses(1301);
+    Conn()->ExecSQL(L("insert into tekercsek (tek_kod, tek_taska, tek_szam, tek_dobozkod, tek_allapot, tek_pld) values"
+                      " (1701, 500, 9, 99, 10, 5)"));
+    s.Expect(L("A tekercsnél hibás a doboz azonosító!"), L("OK"));
+    f.Kereses(1701);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+}  // namespace
