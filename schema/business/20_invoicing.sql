@@ -323,3 +323,13 @@ CREATE TABLE nm_szamla_fej (
 ALTER TABLE szamla ADD COLUMN IF NOT EXISTS vtsz varchar(20);
 ALTER TABLE szamla ADD COLUMN IF NOT EXISTS termekdij integer;
 ALTER TABLE szamla ADD COLUMN IF NOT EXISTS kg numeric(15,2);
+
+-- Invoice-line templates of the invoice editor: a name with its tariff
+-- code, unit price and unit.
+CREATE TABLE tempszamal (
+    kod     serial PRIMARY KEY,
+    szoveg  varchar(250) NOT NULL,
+    vtsz    varchar(20),
+    ear     numeric(18,6),
+    me      varchar(10)
+);
