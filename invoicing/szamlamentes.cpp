@@ -11,6 +11,7 @@
 #include "hooks/invoiceoutputhooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
+#include "partners/partnerellenorzes.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/pgaftercommit.h"
@@ -204,6 +205,21 @@ bool AdoszamVizsgalat(const QString& Adoszam, int Partner, QStringList& Naplo)
     return InvoiceOutputHooks.AdoszamVizsgalatProc(Adoszam, QString::number(Partner), verzio, false, adatok);
 }
 
+// The form check of the number by the partner's country type; a message
+// asks whether to go on.
+bool AdoszamForma(const QString& Adoszam, int PartnerKod, const QString& Elotag)
+{
+    const QVariant ot =
+        Kapcsolat()->QueryValue(QStringLiteral("select max(orszagtipus) from partner where code = $1"), {PartnerKod});
+    QString uzenet;
+    Partner::AdoszamEllenorzes(Adoszam, ot.isNull() ? QStringLiteral("-1") : QString::number(ot.toInt()), uzenet);
+    if (uzenet.isEmpty())
+        return true;
+    return frmTervixMsgDialog::TervixQuestion(Elotag + uzenet + QStringLiteral("\r") + QStringLiteral("\n")
+                                                  + QStringLiteral("  Mégis folytatja?"),
+                                              1);
+}
+
 }  // namespace
 
 bool Ellenorzes(const TSzamla& Sz, QStringList& Naplo)
@@ -278,10 +294,12 @@ bool Ellenorzes(const TSzamla& Sz, QStringList& Naplo)
             const QString pAdoszam = q.Eof() ? QString() : q.FieldByName(QStringLiteral("adoszam"))->AsString();
             const QString pCsoport = q.Eof() ? QString() : q.FieldByName(QStringLiteral("csoportadoszam"))->AsString();
             q.Close();
-            if ((f.Adoszam != pAdoszam || !ervenyes) && !AdoszamVizsgalat(f.Adoszam, f.Partner, Naplo))
+            if ((f.Adoszam != pAdoszam || !ervenyes)
+                && (!AdoszamVizsgalat(f.Adoszam, f.Partner, Naplo) || !AdoszamForma(f.Adoszam, f.Partner, QString())))
                 return false;
             if (!f.CsoportAdoszam.trimmed().isEmpty() && (f.CsoportAdoszam != pCsoport || !ervenyes)
-                && !AdoszamVizsgalat(f.CsoportAdoszam, f.Partner, Naplo))
+                && (!AdoszamVizsgalat(f.CsoportAdoszam, f.Partner, Naplo)
+                    || !AdoszamForma(f.CsoportAdoszam, f.Partner, QStringLiteral("Csoportadószám: \r\n"))))
                 return false;
         }
         if (!CsoportAdoszamRendben(f.Adoszam, f.CsoportAdoszam, f.Partner)

@@ -386,3 +386,13 @@ CREATE TABLE IF NOT EXISTS borvinta_szamla_cikktorzs (
 CREATE TABLE IF NOT EXISTS revo_cikkszamok (
     cikkszam  varchar(50) PRIMARY KEY
 );
+
+-- Invoice-line templates of the invoice editor: a name with its tariff
+-- code, unit price and unit.
+CREATE TABLE tempszamal (
+    kod     serial PRIMARY KEY,
+    szoveg  varchar(250) NOT NULL,
+    vtsz    varchar(20),
+    ear     numeric(18,6),
+    me      varchar(10)
+);

@@ -19,6 +19,9 @@
 #include "communication/followup/todolista.h"
 #include "communication/followup/ujfeljegyzes.h"
 #include "communication/letters/sablonlevelkuldes.h"
+#include "invoicing/ujszamla.h"
+#include "platform/core/datetime.h"
+#include "platform/core/fmtbcd.h"
 #include "communication/letters/sablonleveltorzs.h"
 #include "communication/letters/vissza.h"
 #include "communication/mail/emailcimkereso.h"
@@ -1206,6 +1209,44 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTipKeresForm, "Partner lekérdezés"),
     GALLERY_WINDOW(TTodoLezarasForm, "Feladat lezárás"),
     GALLERY_WINDOW(TTodoListaForm, "Feladatok"),
+    Daily(GALLERY_MADE(TUjSzamlaForm, "Számlázás", ([] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into szadm (jel) select '26/' where not exists (select 1 from szadm);"
+            "insert into fizmod (kod, nev, nap) values (2, 'Átutalás', 8) on conflict do nothing;"
+            "insert into vtsz (kod, nev, afa) values ('4911', 'Nyomtatvány', 27), ('4901', 'Könyv', 5)"
+            " on conflict do nothing;"
+            "insert into partner (code, company, ceg, isz, varos, utca, adoszam, fizmod, nap) values"
+            " (9982, 'Galéria Kiadó Kft.', 'Galéria Kiadó Kft.', '1111', 'Budapest', 'Bartók Béla út 12.',"
+            " '12345678-2-43', 2, 8) on conflict do nothing"));
+        TDataSet *fej = nullptr, *tetelek = nullptr;
+        UjSzamla::UjSzamlaLetrehozas(false, fej, tetelek, 9982);
+        TUjSzamlaForm* f = UjSzamla::UjSzamlaFormPeldany();
+        f->PrepareSzamfo(fej, 3, 9982);
+        fej->FieldByName(QStringLiteral("TELJESITES"))->SetAsDateTime(EncodeDate(2026, 12, 18));
+        fej->FieldByName(QStringLiteral("MEGJEGYZES"))->SetAsString(QStringLiteral("Megrendelés: 2026/118"));
+        const struct {
+            const char *Taska, *Nev, *Vtsz, *Db, *Netto;
+            int Afa;
+        } sorok[] = {{"26/9971", "Éves jelentés, A4, 48 oldal", "4911", "500", "1234.5", 27},
+                     {"26/9972", "Katalógus", "4901", "1200", "0.8725", 5},
+                     {"", "Szállítás", "", "1", "15000", 27}};
+        for (const auto& s : sorok) {
+            tetelek->Append();
+            tetelek->FieldByName(QStringLiteral("taska"))->SetAsString(QString::fromUtf8(s.Taska));
+            tetelek->FieldByName(QStringLiteral("NEV"))->SetAsString(QString::fromUtf8(s.Nev));
+            tetelek->FieldByName(QStringLiteral("VTSZ"))->SetAsString(QString::fromUtf8(s.Vtsz));
+            tetelek->FieldByName(QStringLiteral("ME"))->SetAsString(QStringLiteral("db"));
+            TBcd db, netto;
+            TBcd::TryFromText(QByteArrayView(s.Db), db);
+            TBcd::TryFromText(QByteArrayView(s.Netto), netto);
+            tetelek->FieldByName(QStringLiteral("DB"))->SetAsBCD(db);
+            tetelek->FieldByName(QStringLiteral("NETTO"))->SetAsBCD(netto);
+            tetelek->FieldByName(QStringLiteral("AFA"))->SetAsInteger(s.Afa);
+            tetelek->Post();
+        }
+        tetelek->First();
+        return static_cast<QWidget*>(f);
+    }))),
     GALLERY_SHOWN(TTaskatodoIdoForm, "Határidő beállítása", [] {
         // a to-do of the gallery's job bag, due on the afternoon of 1 December
         GlobalPgConnection->ExecSQL(QStringLiteral(

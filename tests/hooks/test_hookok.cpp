@@ -107,7 +107,6 @@ const TVaro Varok[] = {
     {"DispatchHooks", "CimkeTipusokProc", 76},
     {"DispatchHooks", "RaklapListaFrissitesProc", 77},
     {"InvoicingHooks", "KintlevosegMegjelenitesProc", 87},
-    {"InvoicingHooks", "UjSzamlaMegnyitasProc", 82},
     {"InvoicingHooks", "TaskaSzamlaiMegjelenitesProc", 86},
     {"InvoicingHooks", "TaskaSzallitokMegjelenitesProc", 86},
     {"InvoicingHooks", "TaskaszamlaTDFtProc", 86},

@@ -1,0 +1,1161 @@
+#include "invoicing/ujszamla.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "hooks/invoiceoutputhooks.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/data/tervixszamladata.h"
+#include "invoicing/ujszamlaszamitas.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+inline QString L(const char* s) { return QString::fromUtf8(s); }
+inline TField* F(const TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
+
+TField* Mezo(TDataSet* d, const char* Nev, TFieldType Tipus, int Meret = 0, TFieldKind Kind = fkData)
+{
+    TField* f = DefaultFieldClass(Tipus)(d);
+    f->SetFieldName(QString::fromLatin1(Nev));
+    if (Meret > 0)
+        f->SetSize(Meret);
+    f->SetFieldKind(Kind);
+    f->SetDataSet(d);
+    return f;
+}
+
+void Formatum(TDataSet* d, const char* Nev, const QString& Megjelenites, const QString& Szerkesztes = {},
+              const QString& Cimke = {})
+{
+    TField* f = F(d, Nev);
+    if (auto* n = qobject_cast<TNumericField*>(f)) {
+        n->SetDisplayFormat(Megjelenites);
+        if (!Szerkesztes.isEmpty())
+            n->SetEditFormat(Szerkesztes);
+    } else if (auto* t = qobject_cast<TDateTimeField*>(f)) {
+        t->SetDisplayFormat(Megjelenites);
+    }
+    if (!Cimke.isEmpty())
+        f->SetDisplayLabel(Cimke);
+}
+
+std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, const QString& Param = {}, const QVariant& Ertek = {})
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, SQL));
+    if (!Param.isEmpty())
+        q->ParamByName(Param)->SetValue(Ertek);
+    q->Open();
+    return q;
+}
+
+QString Szoveg(const TDataSet* d, const char* Nev)
+{
+    const TField* f = d->FindField(QString::fromLatin1(Nev));
+    return f ? f->AsString() : QString();
+}
+int Egesz(const TDataSet* d, const char* Nev)
+{
+    const TField* f = d->FindField(QString::fromLatin1(Nev));
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+// A number typed with a decimal comma or point; 0 when empty or not a number.
+TBcd SzamSzovegbol(const QString& s)
+{
+    QString t = s.trimmed();
+    t.remove(QLatin1Char(' '));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    TBcd v;
+    if (t.isEmpty() || !TBcd::TryFromText(t, QLatin1Char('.'), v) || !v.IsFinite())
+        return TBcd();
+    return v;
+}
+QString SzamSzoveg(const TBcd& v) { return v.ToString(QLatin1Char(',')); }
+
+bool HUF(const QString& Dev)
+{
+    const QString d = Dev.trimmed().toUpper();
+    return d.isEmpty() || d == QLatin1String("HUF") || d == QLatin1String("FT");
+}
+
+const TGridColumns gvSzamlaOszlopok = {
+    {"taska", {}, {}, 70},
+    {"NEV", {}, {}, 300},
+    {"VTSZ", {}, {}, 70},
+    {"AFA", {}, {}, 45},
+    {"DB", {}, {}, 80},
+    {"ME", {}, {}, 45},
+    {"NETTO", {}, {}, 100},
+    {"Total", {}, {}, 100, true, true},
+    {"Brutto", {}, {}, 100, true, true},
+    {"kontir", L("Kontír"), {}, 80, false},
+    {"tipusnev", {}, {}, 90, true, true},
+    {"adatnev", {}, {}, 110, true, true},
+};
+
+const char* const Tetelttipusok[] = {"Normál", "Termékdíj", "Előleg", "Felhasznált előleg"};
+
+}  // namespace
+
+namespace UjSzamla {
+
+std::function<std::vector<TSajatBank>()> SajatBankokProc;
+std::function<bool(TBcd& Szazalek, bool& MindenTetelre)> EngedmenyDialogProc;
+std::function<TBcd(const QString& Dev, TDateTime Nap, QString& Idopont)> MNBArfolyamProc;
+std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
+std::function<bool()> NAVBekuldesKellProc;
+
+bool MaganszemelyAdoszamKerdes(int Partner, const QString& Adoszam)
+{
+    if (!NAVBekuldesKellProc || !NAVBekuldesKellProc())
+        return false;
+    auto p = Lekerdezes(L("select orszagtipus from partner where code = :p"), L("p"), Partner);
+    const int ot = p->IsEmpty() || p->Fields()[0]->IsNull() ? -1 : p->Fields()[0]->AsInteger();
+    if (ot != 3 || Adoszam.trimmed().isEmpty())
+        return false;
+    const QString verzio = InvoiceOutputHooks.NAVVerzioProc ? InvoiceOutputHooks.NAVVerzioProc() : QString();
+    const QString kerdes =
+        verzio == QLatin1String("3.0")
+            ? L("A számlán van adószám a partner mégis magánszemély,\r\n\r\n ezért magánszemélyként fogjuk beküldeni a "
+                "NAV Online felületén!\r\n\r\nEnnek ellenére folytatja a számla lezárását? ")
+            : L("A számlán van adószám a partner mégis magánszemély, ezért nem fogjuk beküldeni a NAV Online felületén!"
+                "\r\n\r\nFelhívjuk a figyelmét, hogy 2020. július 1-től a belföldi számlák beküldése kötelező, beleértve "
+                "az egyéni vállalkozókat is. Csak a külföldi, valamint adószámmal nem rendelkező belföldi magánszemélyek "
+                "számára kiállított számlákat nem szükséges a NAV Online rendszerébe feltölteni.\r\n\r\nEnnek ellenére "
+                "folytatja a számla lezárását? ");
+    return !frmTervixMsgDialog::TervixQuestion(kerdes, 1);
+}
+
+TUjSzamlaForm* UjSzamlaFormPeldany()
+{
+    static QPointer<TUjSzamlaForm> peldany;
+    if (!peldany)
+        peldany = CreateForm<TUjSzamlaForm>(nullptr);
+    return peldany;
+}
+
+bool UjSzamlaLetrehozas(bool Proforma, TDataSet*& Szamfo, TDataSet*& Tetelek, int Partner)
+{
+    TervixNaplo::Naploz(L("Új számla létrehozás kezdete."));
+    if (TNyomdaProfil::Aktualis().KodIn({998, 5012, 15012}) && Partner > 0) {
+        auto p = Lekerdezes(L("select fizmod from partner where code = :p"), L("p"), Partner);
+        if (!p->IsEmpty() && Egesz(p.get(), "fizmod") < 1) {
+            frmTervixMsgDialog::TervixErrorMessage(L("A partner fizetési módja hiányzik!"));
+            return false;
+        }
+    }
+    SzData::LoadSzadm();
+    TUjSzamlaForm* f = UjSzamlaFormPeldany();
+    f->FormReset();
+    f->ProformaSzamla = Proforma;
+    Szamfo = f->TSzamfo;
+    Tetelek = f->TKSzamal;
+    return true;
+}
+
+bool UjSzamlaSzerkesztes(int Partner, int Tipus, bool Proforma)
+{
+    TDataSet *fej = nullptr, *tetelek = nullptr;
+    if (!UjSzamlaLetrehozas(Proforma, fej, tetelek, Partner))
+        return false;
+    TUjSzamlaForm* f = UjSzamlaFormPeldany();
+    f->PrepareSzamfo(fej, Tipus, Partner);
+    f->Helyesbito_Szamla_Info_Torlese();
+    return f->ShowModal() == mrOk;
+}
+
+QString TermekkategoriaKontir(int Orszagtipus, int Termekkategoria)
+{
+    const char* oszlop = nullptr;
+    switch (Orszagtipus) {
+    case 0:
+    case 3:
+        oszlop = "konyv_kontir_belf";
+        break;
+    case 1:
+        oszlop = "konyv_kontir_koz";
+        break;
+    case 2:
+        oszlop = "konyv_kontir_kozkiv";
+        break;
+    default:
+        return {};
+    }
+    auto q = Lekerdezes(L("select * from taskateg where kod = :k"), L("k"), Termekkategoria);
+    return q->IsEmpty() ? QString() : Szoveg(q.get(), oszlop);
+}
+
+}  // namespace UjSzamla
+
+TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    TSzamfo = new TClientDataSet(this);
+    TSzamfo->setObjectName(L("TSzamfo"));
+    Mezo(TSzamfo, "KOD", ftAutoInc);
+    Mezo(TSzamfo, "TIPUS", ftSmallint);
+    Mezo(TSzamfo, "KELT", ftDate);
+    Mezo(TSzamfo, "MEGJEGYZES", ftString, 200);
+    Mezo(TSzamfo, "SZAMLASZAM", ftString, 15);
+    Mezo(TSzamfo, "TELJESITES", ftDate);
+    Mezo(TSzamfo, "FIZETES", ftDate);
+    Mezo(TSzamfo, "FIZMOD", ftSmallint);
+    Mezo(TSzamfo, "NEV", ftString, 150);
+    Mezo(TSzamfo, "VAROS", ftString, 50);
+    Mezo(TSzamfo, "UTCA", ftString, 100);
+    Mezo(TSzamfo, "ISZ", ftString, 25);
+    for (const char* n : {"NETTO", "AFA", "ENGEDMENY", "FELAR", "FIZETETT"})
+        Mezo(TSzamfo, n, ftFMTBcd, 6);
+    Mezo(TSzamfo, "STORNO", ftBoolean);
+    Mezo(TSzamfo, "STORNOZOTT", ftBoolean);
+    Mezo(TSzamfo, "ZARO", ftMemo);
+    Mezo(TSzamfo, "dev", ftString, 3);
+    Mezo(TSzamfo, "arfolyam", ftFMTBcd, 6);
+    Mezo(TSzamfo, "bank", ftString, 30);
+    Mezo(TSzamfo, "adoszam", ftString, 20);
+    Mezo(TSzamfo, "csoportadoszam", ftString, 20);
+    Mezo(TSzamfo, "memo", ftMemo);
+    Mezo(TSzamfo, "kapcsoltSzamla", ftString, 15);
+    Mezo(TSzamfo, "cegkod", ftInteger);
+    Mezo(TSzamfo, "IBAN", ftString, 34);
+    Mezo(TSzamfo, "SWIFT", ftString, 11);
+    for (const char* n : {"dnetto", "dafa", "dfizetett"})
+        Mezo(TSzamfo, n, ftFMTBcd, 6);
+    Mezo(TSzamfo, "userkod", ftInteger);
+    Mezo(TSzamfo, "PARTNER", ftInteger);
+    Mezo(TSzamfo, "szekhely", ftString, 200);
+    Mezo(TSzamfo, "szamviteli_datum", ftDate);
+    Mezo(TSzamfo, "szotar", ftMemo);
+    Mezo(TSzamfo, "cg", ftString, 100);
+    Mezo(TSzamfo, "partnerbanknev", ftString, 50);
+    Mezo(TSzamfo, "partnerbankszam", ftString, 50);
+    Mezo(TSzamfo, "orszagtipus", ftInteger);
+    Mezo(TSzamfo, "iso_orszagkod", ftString, 2);
+    for (const char* n : {"KELT", "TELJESITES", "FIZETES", "szamviteli_datum"})
+        Formatum(TSzamfo, n, L("yyyy.mm.dd"));
+    for (const char* n : {"NETTO", "AFA", "ENGEDMENY", "FELAR", "FIZETETT"})
+        Formatum(TSzamfo, n, L("### ### ###"));
+    for (const char* n : {"dnetto", "dafa", "dfizetett"})
+        Formatum(TSzamfo, n, L("# ### ###.##"));
+    TSzamfo->OnNewRecord = [this](TDataSet* d) {
+        F(d, "STORNO")->SetAsBoolean(false);
+        F(d, "STORNOZOTT")->SetAsBoolean(false);
+        for (const char* n : {"FIZETETT", "NETTO", "AFA", "ENGEDMENY", "FELAR"})
+            F(d, n)->SetAsBCD(TBcd());
+        F(d, "arfolyam")->SetAsBCD(TBcd(1));
+        F(d, "dev")->SetAsString(L("HUF"));
+        F(d, "SZAMLASZAM")->SetAsString(L(">>PRÓBA<<"));
+        const auto bankok = UjSzamla::SajatBankokProc ? UjSzamla::SajatBankokProc() : std::vector<UjSzamla::TSajatBank>{};
+        if (!bankok.empty())
+            F(d, "bank")->SetAsString(bankok.front().Nev);
+        F(d, "cegkod")->SetAsInteger(SzData::AktivCeg());
+        F(d, "szamviteli_datum")->SetAsDateTime(Date());
+        SetIBAN();
+    };
+
+    TKSzamal = new TClientDataSet(this);
+    TKSzamal->setObjectName(L("TKSzamal"));
+    Mezo(TKSzamal, "DB", ftFMTBcd, 6);
+    Mezo(TKSzamal, "AFA", ftSmallint);
+    Mezo(TKSzamal, "NETTO", ftFMTBcd, 6);
+    Mezo(TKSzamal, "NEV", ftString, 250);
+    Mezo(TKSzamal, "VTSZ", ftString, 20);
+    Mezo(TKSzamal, "ENG", ftFMTBcd, 4);
+    Mezo(TKSzamal, "FELAR", ftFMTBcd, 4);
+    Mezo(TKSzamal, "ME", ftString, 5);
+    Mezo(TKSzamal, "taska", ftString, 10);
+    Mezo(TKSzamal, "Nav_adomentes_ID", ftString, 10);
+    Mezo(TKSzamal, "kontir", ftString, 20);
+    Mezo(TKSzamal, "tipus", ftInteger);
+    Mezo(TKSzamal, "adat", ftString, 30);
+    Mezo(TKSzamal, "adattipus", ftInteger);
+    Mezo(TKSzamal, "Taskateg_kod", ftInteger);
+    Mezo(TKSzamal, "sor", ftInteger);
+    Mezo(TKSzamal, "tdHUF", ftFMTBcd, 6);
+    Mezo(TKSzamal, "jel", ftString, 10);
+    Mezo(TKSzamal, "Ntotal", ftFMTBcd, 2, fkCalculated);
+    Mezo(TKSzamal, "Total", ftFMTBcd, 2, fkCalculated);
+    Mezo(TKSzamal, "Brutto", ftFMTBcd, 2, fkCalculated);
+    Mezo(TKSzamal, "afatotal", ftFMTBcd, 2, fkCalculated);
+    Mezo(TKSzamal, "tipusnev", ftString, 25, fkCalculated);
+    Mezo(TKSzamal, "adatnev", ftString, 30, fkCalculated);
+    Formatum(TKSzamal, "DB", L("### ### ##0.####"), L("#.####"), L("Mennyiség"));
+    Formatum(TKSzamal, "NETTO", L("## ### ##0.00####"), L("#.####"), L("Nettó e.ár"));
+    Formatum(TKSzamal, "Brutto", L("### ### ##0.00"), {}, L("Bruttó érték"));
+    Formatum(TKSzamal, "Total", L("### ### ##0.00"), {}, L("Nettó érték"));
+    Formatum(TKSzamal, "Ntotal", L("### ### ##0.00"), {}, L("Nettó érték"));
+    Formatum(TKSzamal, "afatotal", L("### ### ##0.00"));
+    F(TKSzamal, "AFA")->SetDisplayLabel(L("ÁFA"));
+    F(TKSzamal, "NEV")->SetDisplayLabel(L("Megnevezés"));
+    F(TKSzamal, "VTSZ")->SetDisplayLabel(L("VTSz"));
+    F(TKSzamal, "ME")->SetDisplayLabel(L("M.e."));
+    F(TKSzamal, "taska")->SetDisplayLabel(L("Táska"));
+    F(TKSzamal, "tipusnev")->SetDisplayLabel(L("Típus"));
+    F(TKSzamal, "adatnev")->SetDisplayLabel(L("Kapcsolódó"));
+    TKSzamal->OnNewRecord = [this](TDataSet* d) {
+        F(d, "VTSZ")->SetAsString(QString());
+        F(d, "tipus")->SetAsInteger(0);
+        for (const char* n : {"ENG", "FELAR"})
+            F(d, n)->SetAsBCD(TBcd());
+        F(d, "sor")->SetAsInteger(TetelSorszam++);
+    };
+    TKSzamal->OnCalcFields = [this](TDataSet* d) { TetelCalcFields(d); };
+    TKSzamal->BeforePost = [this](TDataSet* d) { TetelBeforePost(d); };
+
+    const auto forras = [this](const char* nev, TDataSet* d) {
+        auto* s = new TDataSource(this);
+        s->setObjectName(QString::fromLatin1(nev));
+        s->SetDataSet(d);
+        return s;
+    };
+    dsSzamfo = forras("dsSzamfo", TSzamfo);
+    dsKSzamal = forras("dsKSzamal", TKSzamal);
+    Fizmodok = CreateTervixQuery(this, L("select kod, nev, nap from fizmod order by kod"));
+    dsFizmod = forras("dsFizmod", Fizmodok);
+    Szamlasablon = CreateTervixQuery(this, L("select * from levelsablon where tipus = 4 order by id"));
+    dsSablon = forras("dsSablon", Szamlasablon);
+
+    setupUi(this);
+    gvSzamla = CreateGridView(cxGrid1, L("gvSzamla"), dsKSzamal, gvSzamlaOszlopok,
+                              {.Appending = false, .Inserting = false, .Deleting = false});
+    auto& lab = gvSzamla->DataController()->Summary().FooterSummaryItems();
+    lab.Add(L("Total"), skSum, L("# ### ##0.00"));
+    lab.Add(L("Brutto"), skSum, L("# ### ##0.00"));
+    lab.Add(L("NEV"), skCount, L("# ##0 ") + L("tétel"));
+    gvSzamla->OptionsView().SetFooter(true);
+
+    FizmodCombo->SetListSource(dsFizmod);
+    FizmodCombo->SetKeyFieldNames(L("kod"));
+    FizmodCombo->SetListFieldNames(L("nev"));
+    FizmodCombo->OnEditValueChanged = [this](QObject*) { FizmodComboClick(); };
+    FizhatModCombo->addItems({L("Kelt"), L("Kelt"), L("Teljesítés"), L("Hónap vége")});
+    connect(FizhatModCombo, &QComboBox::activated, this, [this](int i) {
+        FizhatMod = i;
+        FizmodComboClick();
+    });
+    DBLookupComboBox2->SetListSource(dsSablon);
+    DBLookupComboBox2->SetKeyFieldNames(L("id"));
+    DBLookupComboBox2->SetListFieldNames(L("nev"));
+    DBLookupComboBox2->OnEditValueChanged = [this](QObject*) {
+        if (TSzamfo->State() == dsInsert || TSzamfo->State() == dsEdit)
+            SetSablonVege(DBLookupComboBox2->EditValue().toInt());
+    };
+    TipusCombo->addItems({L("Normál számla"), L("Előleg számla"), L("Részszámla")});
+    for (const char* t : Tetelttipusok)
+        AlTipusCombo->addItem(L(t));
+    Me->addItems({L("db"), L("garn."), L("pld"), L("tömb"), L("tétel"), L("út"), L("hó"), L("m2"), L("m3"), L("kg"),
+                  L("ív"), L("pcs")});
+    eKelt->SetReadOnly(true);
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    cxDBTextEdit1->setVisible(ny.KodIn({237}));
+    lblJ1->setVisible(ny.KodIn({237}));
+    for (QWidget* w : std::initializer_list<QWidget*>{cxDBTextEdit4, cxTervixDBComboBox1, lblB5, lblPartnerBankszam})
+        w->setVisible(ny.KodIn({379, 5056}));
+    gvSzamla->GetColumnByFieldName(L("kontir"))->SetVisible(SzData::Rekord().KimenoKontir);
+    Kontir->setVisible(SzData::Rekord().KimenoKontir);
+    lblKontir->setVisible(SzData::Rekord().KimenoKontir);
+    cxLabelFigyelem->setStyleSheet(L("color: red; font-weight: bold; text-decoration: underline"));
+    g_nav_online->setVisible(false);
+
+    deTeljesites->OnExit = [this](QObject*) { deTeljesitesExit(); };
+    connect(Ar, &QLineEdit::editingFinished, this, [this] { ArExit(); });
+    connect(BrAr, &QLineEdit::textEdited, this, [this] {
+        if (FBrArElotte.isNull())
+            FBrArElotte = BrAr->text();
+    });
+    connect(BrAr, &QLineEdit::editingFinished, this, [this] { BrArExit(); });
+    connect(NEV->lineEdit(), &QLineEdit::editingFinished, this, [this] { NEVExit(); });
+    Pld->setValidator(new QRegularExpressionValidator(QRegularExpression(L("[0-9,.\\-]*")), Pld));
+    connect(Felvesz, &QPushButton::clicked, this, [this] { FelveszClick(); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+    connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
+    connect(btnFel, &QPushButton::clicked, this, [this] { btnFelClick(); });
+    connect(btnLe, &QPushButton::clicked, this, [this] { btnLeClick(); });
+    connect(btnHUFra, &QPushButton::clicked, this, [this] { btnHUFraClick(); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
+    connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(btnTeljesitasArfolyam, &QPushButton::clicked, this, [this] {
+        if (!UjSzamla::MNBArfolyamProc || HUF(F(TSzamfo, "dev")->AsString()))
+            return;
+        QString ido;
+        const TBcd a = UjSzamla::MNBArfolyamProc(F(TSzamfo, "dev")->AsString().toUpper(),
+                                                 F(TSzamfo, "TELJESITES")->AsDateTime(), ido);
+        F(TSzamfo, "arfolyam")->SetAsBCD(a);
+        lblRateHint->setText(L("MNB: ") + ido);
+    });
+    OnShow = [this](QObject*) { FormShow(); };
+    OnClose = [this](QObject*, TCloseAction&) { FormClose(); };
+    OnCloseQuery = [this](QObject*, bool& CanClose) {
+        if (ModalResult() == mrOk || (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit))
+            return;
+        CanClose = frmTervixMsgDialog::TervixQuestion(L("Elveti a változtatásokat?"));
+        if (CanClose)
+            TSzamfo->Cancel();
+    };
+
+    TSzamfo->CreateDataSet();
+    TKSzamal->CreateDataSet();
+    TKSzamal->SetIndexFieldNames(L("sor"));
+    F(TSzamfo, "arfolyam")->OnChange = [this](TField*) { ArfolyamValtozas(); };
+    F(TSzamfo, "dev")->OnChange = [this](TField* f) {
+        if (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit)
+            return;
+        auto q = Lekerdezes(L("select arfolyam from dev where upper(dev) = upper(:d)"), L("d"), f->AsString());
+        F(TSzamfo, "arfolyam")->SetAsBCD(HUF(f->AsString()) || q->IsEmpty()
+                                             ? TBcd(1)
+                                             : TBcd::FromDouble(F(q.get(), "arfolyam")->AsFloat()));
+    };
+    QStringList devizak{L("HUF")};
+    try {
+        for (auto q = Lekerdezes(L("select dev from dev order by dev")); !q->Eof(); q->Next())
+            if (!devizak.contains(q->Fields()[0]->AsString()))
+                devizak << q->Fields()[0]->AsString();
+    } catch (const Exception&) {
+    }
+    cxTervixDevCombo1->SetItems(devizak);
+}
+
+TUjSzamlaForm::~TUjSzamlaForm() = default;
+
+void TUjSzamlaForm::FormReset()
+{
+    TervixNaplo::Naploz(L("Számla dialógus inicializálása."));
+    Sablon_Havi_Mod = false;
+    if (TSzamfo->State() == dsInsert || TSzamfo->State() == dsEdit)
+        TSzamfo->Cancel();
+    TSzamfo->EmptyDataSet();
+    TKSzamal->EmptyDataSet();
+    TetelSorszam = 1;
+    UtolsoSzamlakod = 0;
+    for (QLineEdit* e : {Pld, Ar, BrAr, Tsz, Kontir, dbluc_vtsz})
+        e->clear();
+    NEV->setEditText(QString());
+    Me->setEditText(L("db"));
+    AlTipusCombo->setCurrentIndex(0);
+    btnFajlok->setText(L("Csatolt"));
+    TervixNaplo::Naploz(L("Számla dialógus inicializálása kész."));
+}
+
+void TUjSzamlaForm::PrepareSzamfo(TDataSet* Szamla, int Szt, int Part)
+{
+    TervixNaplo::Naploz(L("Számla ablak beállítás kezdete."));
+    TervixNaplo::Naploz(L("Számla rekord létrehozása."));
+    Szamla->Append();
+    F(Szamla, "TIPUS")->SetAsInteger(ProformaSzamla ? 6 : Szt);
+    FillPartnerAdatok(Szamla, Part);
+    TervixNaplo::Naploz(L("Számla ablak beállítás vége."));
+}
+
+void TUjSzamlaForm::FillPartnerAdatok(TDataSet* Szamla, int Part)
+{
+    TervixNaplo::Naploz(L("Partner adatok feltöltésének kezdete."));
+    auto p = Lekerdezes(L("select * from partner where code = :p"), L("p"), Part);
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    const bool egyes = ny.KodIn({1, 111, 1111});
+    F(Szamla, "PARTNER")->SetAsInteger(Part);
+    const int pfizmod = Egesz(p.get(), "fizmod");
+    if (!Fizetesi_Mod_Elofixalva)
+        F(Szamla, "FIZMOD")->SetAsInteger(pfizmod >= 1 ? pfizmod : std::max(1, SzData::Rekord().def_fizmod));
+    TervixNaplo::Naploz(L("Partner cég mező értéke: ") + Szoveg(p.get(), "ceg"));
+    TervixNaplo::Naploz(L("Partner cégnév mező értéke: ") + Szoveg(p.get(), "company"));
+    const auto magyarVagyIdegen = [&](const char* cel, const char* magyar, const char* idegen) {
+        const QString m = Szoveg(p.get(), magyar);
+        F(Szamla, cel)->SetAsString(egyes || !m.trimmed().isEmpty() ? m : Szoveg(p.get(), idegen));
+    };
+    magyarVagyIdegen("NEV", "ceg", "company");
+    magyarVagyIdegen("VAROS", "varos", "city");
+    magyarVagyIdegen("UTCA", "utca", "street");
+    magyarVagyIdegen("ISZ", "isz", "zip");
+    F(Szamla, "szekhely")->SetAsString(Szoveg(p.get(), "szekhely"));
+    F(Szamla, "adoszam")->SetAsString(Szoveg(p.get(), "adoszam"));
+    F(Szamla, "cg")->SetAsString(Szoveg(p.get(), "cg"));
+    if (ny.KodIn({379, 5056})) {
+        F(Szamla, "partnerbankszam")->SetAsString(Szoveg(p.get(), "bank"));
+        F(Szamla, "partnerbanknev")->SetAsString(Szoveg(p.get(), "banknev"));
+    }
+    F(Szamla, "csoportadoszam")->SetAsString(Szoveg(p.get(), "csoportadoszam"));
+    F(Szamla, "orszagtipus")->SetAsInteger(Egesz(p.get(), "orszagtipus"));
+    F(Szamla, "iso_orszagkod")->SetAsString(Szoveg(p.get(), "iso_orszagkod"));
+    const int pnap = Egesz(p.get(), "nap");
+    if (!Sablon_Havi_Mod) {
+        int nap = pnap;
+        if (nap < 1) {
+            TTervixQuery* fm = TervixSzamlaData::FizmodAdatok(F(Szamla, "FIZMOD")->AsInteger());
+            nap = fm && !fm->IsEmpty() ? Egesz(fm, "nap") : 0;
+        }
+        F(Szamla, "FIZETES")->SetAsDateTime(Date() + nap);
+    }
+    if (egyes && (pfizmod == 0 || pnap == 0))
+        frmTervixMsgDialog::TervixShowMessage(L("A fizetési mód nincs rendesen beállítva!"));
+    const auto bankok = UjSzamla::SajatBankokProc ? UjSzamla::SajatBankokProc() : std::vector<UjSzamla::TSajatBank>{};
+    const QString pbank = Szoveg(p.get(), "bank");
+    for (const auto& b : bankok)
+        if (!pbank.isEmpty() && b.Nev == pbank)
+            F(Szamla, "bank")->SetAsString(pbank);
+    SetIBAN();
+    const QString szamlara = Szoveg(p.get(), "szamlara");
+    if (!szamlara.isEmpty())
+        F(Szamla, "memo")->SetAsString((F(Szamla, "memo")->AsString() + L(" ") + szamlara).trimmed());
+    const QString dev = Szoveg(p.get(), "dev");
+    if (!dev.isEmpty() && dev.toUpper() != QLatin1String("FT")) {
+        F(Szamla, "dev")->SetAsString(dev);
+        auto d = Lekerdezes(L("select arfolyam from dev where upper(dev) = upper(:d)"), L("d"), dev);
+        F(Szamla, "arfolyam")->SetAsBCD(d->IsEmpty() ? TBcd(1) : TBcd::FromDouble(F(d.get(), "arfolyam")->AsFloat()));
+    }
+    F(Szamla, "userkod")->SetAsInteger(TervixCommonTools::AktUserKod);
+    F(Szamla, "KELT")->SetAsDateTime(Date());
+    TervixNaplo::Naploz(L("Partner adatok feltöltésének vége."));
+}
+
+void TUjSzamlaForm::Helyesbito_Szamla_Info_Torlese()
+{
+    TervixNaplo::Naploz(L("Helyesbítő számla info törlése."));
+    Ez_HelyesbitoSzamla = false;
+    Helyesbitett_Szamla_Kod = 0;
+}
+
+void TUjSzamlaForm::FormShow()
+{
+    TervixNaplo::Naploz(L("Az új számla form mutatásának kezdete."));
+    lblRateHint->clear();
+    Fizmodok->Close();
+    Fizmodok->Open();
+    TipusCombo->setEnabled(!Ez_HelyesbitoSzamla);
+    const int partner = F(TSzamfo, "PARTNER")->AsInteger();
+    auto p = Lekerdezes(L("select * from partner where code = :p"), L("p"), partner);
+    Szamlasablon->Close();
+    Szamlasablon->Open();
+    const int psablon = Egesz(p.get(), "szamlasablon");
+    bool megvan = psablon > 0 && Szamlasablon->Locate(L("id"), psablon, {});
+    if (!megvan)
+        megvan = Szamlasablon->Locate(L("default_"), true, {});
+    if (!megvan)
+        Szamlasablon->First();
+    if (!Szamlasablon->IsEmpty()) {
+        DBLookupComboBox2->SetEditValue(F(Szamlasablon, "id")->AsInteger());
+        SetSablonVege(F(Szamlasablon, "id")->AsInteger());
+    }
+    BitBtn1->setEnabled(true);
+    BitBtn2->setEnabled(true);
+    const int tipus = F(TSzamfo, "TIPUS")->AsInteger();
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    TipusCombo->setCurrentIndex(tipus == 1 ? 1 : (tipus == 2 && ny.KodIn({237}) ? 2 : 0));
+    TipusCombo->setVisible(ny.KodIn({325, 485}) || tipus < 5);
+    AlTipusCombo->setVisible(!ProformaSzamla);
+    lblAlTipus->setVisible(!ProformaSzamla);
+    FizmodCombo->setEnabled(true);
+    b_Eloleg->setVisible(false);
+    FizhatMod = Egesz(p.get(), "par_fizhatmod");
+    FizhatModCombo->setCurrentIndex(std::clamp(FizhatMod, 0, 3));
+    if (!ProformaSzamla && !Proformabol) {
+        const TSzamlaParameterRekord& r = SzData::Rekord();
+        QString figyelmeztetes;
+        if ((r.figy_lejart || r.kp_lejart) && UjSzamlaSzamitas::VanLejartSzamla(partner, r.lejartnap)) {
+            if (r.kp_lejart) {
+                figyelmeztetes += L("\r") + L("A partnernek") + L(" ") + QString::number(r.lejartnap)
+                                  + L("+ napja lejárt számlája van, csak készpénzes fizetési mód lehetséges!");
+                F(TSzamfo, "FIZMOD")->SetAsInteger(1);
+                F(TSzamfo, "FIZETES")->SetAsDateTime(Date());
+                FizmodCombo->setEnabled(false);
+            } else {
+                figyelmeztetes += L("\r") + L("A partnernek") + L(" ") + QString::number(r.lejartnap)
+                                  + L("+ napja lejárt számlája van!");
+            }
+        }
+        b_Eloleg->setVisible(UjSzamlaSzamitas::VanNyitottEloleg(partner));
+        if (r.figy_kintlevo) {
+            auto t = Lekerdezes(L("select coalesce(hitelkeret, 0) > 0 and coalesce(hitelkeret, 0) < coalesce(tartozas, 0)"
+                                  " from partner where code = :p"),
+                                L("p"), partner);
+            if (!t->IsEmpty() && t->Fields()[0]->AsBoolean())
+                figyelmeztetes += L("\r") + L("A partner kintlévősége nagyobb, mint az engedélyezett!");
+        }
+        if (!figyelmeztetes.trimmed().isEmpty())
+            frmTervixMsgDialog::TervixShowMessage(figyelmeztetes);
+        if (FizmodCombo->isEnabled())
+            FizmodComboClick();
+    }
+    btnFajlok->setVisible(!ProformaSzamla);
+    SablonSzovegek();
+    const QString figyel = Szoveg(p.get(), "szamlafigyel");
+    if (!figyel.trimmed().isEmpty())
+        frmTervixMsgDialog::TervixShowMessage(figyel);
+    TeljesitesHonapJelzes();
+    if (Szallitobol_Fog_Keszulni) {
+        deTeljesitesExit();
+        Szallitobol_Fog_Keszulni = false;
+    }
+    ArfolyamKijelzes();
+    NEV->setFocus();
+    TervixNaplo::Naploz(L("Az új számla form mutatásának vége."));
+}
+
+void TUjSzamlaForm::FormClose()
+{
+    Helyesbito_Szamla_Info_Torlese();
+    Sablon_Havi_Mod = false;
+    Fizetesi_Mod_Elofixalva = false;
+    Szallitobol_Fog_Keszulni = false;
+    Szallitobol_Fog_Keszulni_EDI = false;
+    Proformabol = false;
+}
+
+void TUjSzamlaForm::FizmodComboClick()
+{
+    if (TSzamfo->IsEmpty() || Sablon_Havi_Mod)
+        return;
+    const int fizmod = F(TSzamfo, "FIZMOD")->AsInteger();
+    TTervixQuery* fm = TervixSzamlaData::FizmodAdatok(fizmod);
+    int nap = fm && !fm->IsEmpty() ? Egesz(fm, "nap") : 0;
+    auto p = Lekerdezes(L("select fizmod, nap from partner where code = :p"), L("p"), F(TSzamfo, "PARTNER")->AsInteger());
+    if (!p->IsEmpty() && Egesz(p.get(), "fizmod") == fizmod)
+        nap = Egesz(p.get(), "nap");
+    if (TSzamfo->State() == dsBrowse)
+        TSzamfo->Edit();
+    F(TSzamfo, "FIZETES")->SetAsDateTime(UjSzamlaSzamitas::FizetesiHatarido(
+        FizhatMod, F(TSzamfo, "KELT")->AsDateTime(), F(TSzamfo, "TELJESITES")->AsDateTime(), Date(), nap,
+        SzData::Rekord().fizhatteljesiteshez));
+}
+
+void TUjSzamlaForm::TeljesitesHonapJelzes()
+{
+    const TField* t = F(TSzamfo, "TELJESITES");
+    const bool korabbi = !t->IsNull() && UjSzamlaSzamitas::TeljesitesElozoHonapra(t->AsDateTime(), Date());
+    deTeljesites->setToolTip(korabbi ? L("A teljesítés az előző hónapra esik!") : QString());
+    // 13486847 is BGR: a light red.
+    deTeljesites->setStyleSheet(korabbi ? L("background-color: #ffc9cd") : QString());
+}
+
+void TUjSzamlaForm::deTeljesitesExit()
+{
+    TeljesitesHonapJelzes();
+    FizmodComboClick();
+    if (TSzamfo->IsEmpty())
+        return;
+    if (TSzamfo->State() == dsBrowse)
+        TSzamfo->Edit();
+    F(TSzamfo, "szamviteli_datum")->SetAsDateTime(F(TSzamfo, "TELJESITES")->AsDateTime());
+    if (Szallitobol_Fog_Keszulni && UjSzamla::MNBArfolyamProc
+        && !HUF(F(TSzamfo, "dev")->AsString())) {
+        try {
+            QString ido;
+            F(TSzamfo, "arfolyam")
+                ->SetAsBCD(UjSzamla::MNBArfolyamProc(F(TSzamfo, "dev")->AsString().toUpper(),
+                                                     F(TSzamfo, "TELJESITES")->AsDateTime(), ido));
+            lblRateHint->setText(L("MNB: ") + ido);
+        } catch (const std::exception& e) {
+            const QString uzenet = ExceptionMessage(e);
+            TervixNaplo::NaplozHiba(L("MNB lekérési hiba: ") + uzenet);
+            frmTervixMsgDialog::TervixErrorMessage(L("MNB lekérési hiba: ") + uzenet);
+        }
+    }
+}
+
+void TUjSzamlaForm::BitBtn6Click()
+{
+    F(TSzamfo, "MEGJEGYZES")
+        ->SetAsString(F(TSzamfo, "MEGJEGYZES")->AsString().trimmed() + L(" ")
+                      + L("A számla közvetített szolgáltatást tartalmaz."));
+}
+
+void TUjSzamlaForm::BitBtn7Click()
+{
+    F(TSzamfo, "MEGJEGYZES")->SetAsString(F(TSzamfo, "MEGJEGYZES")->AsString() + L(" ") + L("Szállítólevél") + L(": "));
+}
+
+void TUjSzamlaForm::SetSablonVege(int Kod)
+{
+    if (!Szamlasablon->Active() || !Szamlasablon->Locate(L("id"), Kod, {}))
+        return;
+    const QString levend = Szoveg(Szamlasablon, "levend");
+    if (!levend.isEmpty() && (TSzamfo->State() == dsInsert || TSzamfo->State() == dsEdit))
+        F(TSzamfo, "ZARO")->SetAsString(levend);
+}
+
+void TUjSzamlaForm::SetIBAN()
+{
+    if (!TSzamfo->Active() || (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit) || !UjSzamla::SajatBankokProc)
+        return;
+    for (const auto& b : UjSzamla::SajatBankokProc())
+        if (b.Nev == F(TSzamfo, "bank")->AsString()) {
+            F(TSzamfo, "IBAN")->SetAsString(b.Iban);
+            F(TSzamfo, "SWIFT")->SetAsString(b.Swift);
+        }
+}
+
+// ---- lines ---------------------------------------------------------------------------
+
+TBcd TUjSzamlaForm::VtszAfa(const QString& Vtsz, QString* Adomentes) const
+{
+    if (Vtsz.trimmed().isEmpty())
+        return TBcd();
+    auto q = Lekerdezes(L("select * from vtsz where kod = :k"), L("k"), Vtsz.trimmed());
+    if (q->IsEmpty())
+        return TBcd();
+    if (Adomentes)
+        *Adomentes = Szoveg(q.get(), "nav_adomentes_id");
+    return F(q.get(), "afa")->AsBCD();
+}
+
+void TUjSzamlaForm::TetelCalcFields(TDataSet* d)
+{
+    TBcd n, b;
+    TervixSzamlaData::TetelErtekKeplet(F(d, "DB")->AsBCD(), F(d, "NETTO")->AsBCD(), F(d, "ENG")->AsBCD(),
+                                       F(d, "FELAR")->AsBCD(), TBcd(F(d, "AFA")->AsInteger()), TBcd(1), false, n, b);
+    F(d, "Total")->SetAsBCD(n);
+    F(d, "Ntotal")->SetAsBCD(n);
+    F(d, "Brutto")->SetAsBCD(b);
+    F(d, "afatotal")->SetAsBCD(b - n);
+    const int t = F(d, "tipus")->AsInteger();
+    F(d, "tipusnev")->SetAsString(t >= 0 && t <= 3 ? L(Tetelttipusok[t]) : QString());
+    const int at = F(d, "adattipus")->AsInteger();
+    F(d, "adatnev")->SetAsString(at == 1 ? L("Számla: ") + F(d, "adat")->AsString()
+                                         : (at == 4 ? L("Táska cikk") : QString()));
+}
+
+void TUjSzamlaForm::TetelBeforePost(TDataSet* d)
+{
+    if (F(d, "NEV")->AsString().isEmpty() && F(d, "NETTO")->AsBCD().IsZero() && F(d, "DB")->AsBCD().IsZero()) {
+        d->Cancel();
+        throw EAbort(QString());
+    }
+    const QString vtsz = F(d, "VTSZ")->AsString().trimmed();
+    if (vtsz.isEmpty())
+        return;
+    auto q = Lekerdezes(L("select * from vtsz where kod = :k"), L("k"), vtsz);
+    if (q->IsEmpty())
+        return;
+    if (!F(q.get(), "afa")->AsBCD().IsZero())
+        F(d, "Nav_adomentes_ID")->SetAsString(QString());
+    else if (q->FindField(L("nav_adomentes_id")))
+        F(d, "Nav_adomentes_ID")->SetAsString(Szoveg(q.get(), "nav_adomentes_id"));
+}
+
+void TUjSzamlaForm::SablonSzovegek()
+{
+    const QString szoveg = NEV->currentText();
+    NEV->clear();
+    for (auto q = Lekerdezes(L("select szoveg from TempSzamal order by szoveg")); !q->Eof(); q->Next())
+        NEV->addItem(q->Fields()[0]->AsString());
+    NEV->setEditText(szoveg);
+}
+
+void TUjSzamlaForm::NEVExit()
+{
+    try {
+        auto q = Lekerdezes(L("select * from TempSzamal where szoveg = :s"), L("s"), NEV->currentText());
+        if (q->IsEmpty())
+            return;
+        dbluc_vtsz->setText(Szoveg(q.get(), "vtsz"));
+        Me->setEditText(Szoveg(q.get(), "me"));
+        Ar->setText(SzamSzoveg(F(q.get(), "ear")->AsBCD()));
+        ArExit();
+    } catch (const Exception&) {
+    }
+}
+
+void TUjSzamlaForm::ArExit()
+{
+    const TBcd afa = VtszAfa(dbluc_vtsz->text());
+    BrAr->setText(SzamSzoveg(TervixSzamlaData::Kerekites((afa + TBcd(100)) * SzamSzovegbol(Ar->text()) * TBcd::FromDouble(0.01), 6)));
+    FBrArElotte = QString();
+}
+
+void TUjSzamlaForm::BrArExit()
+{
+    if (FBrArElotte.isNull() || FBrArElotte == BrAr->text()) {
+        FBrArElotte = QString();
+        return;
+    }
+    FBrArElotte = QString();
+    const TBcd afa = VtszAfa(dbluc_vtsz->text());
+    // gross × 100 / (100 + rate), to six places
+    const double oszto = (afa + TBcd(100)).ToDouble() / 100;
+    const TBcd netto = TBcd::FromDouble(SzamSzovegbol(BrAr->text()).ToDouble() / oszto);
+    Ar->setText(SzamSzoveg(TervixSzamlaData::Kerekites(netto, 6)));
+}
+
+void TUjSzamlaForm::UjTetelSor()
+{
+    NEV->setEditText(QString());
+    Tsz->clear();
+    Ar->clear();
+    BrAr->clear();
+    Pld->clear();
+    Me->setEditText(L("db"));
+    AlTipusCombo->setCurrentIndex(0);
+    NEV->setFocus();
+}
+
+void TUjSzamlaForm::FelveszClick()
+{
+    const QString nev = NEV->currentText();
+    if (nev.isEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(L("Nincs megnevezés!"));
+        return;
+    }
+    const QString vtsz = dbluc_vtsz->text().trimmed();
+    if (TNyomdaProfil::Aktualis().KodIn({1, 111, 1111}) && vtsz.isEmpty())
+        frmTervixMsgDialog::TervixQuestion(L("Hiányzó (üres) VTSZ! Folytatja?"));
+    TKSzamal->Append();
+    F(TKSzamal, "NEV")->SetAsString(nev);
+    F(TKSzamal, "NETTO")->SetAsBCD(SzamSzovegbol(Ar->text()));
+    F(TKSzamal, "DB")->SetAsBCD(SzamSzovegbol(Pld->text()));
+    F(TKSzamal, "ME")->SetAsString(Me->currentText());
+    F(TKSzamal, "VTSZ")->SetAsString(vtsz);
+    F(TKSzamal, "AFA")->SetAsInteger(int(VtszAfa(vtsz).ToInt64()));
+    F(TKSzamal, "taska")->SetAsString(Tsz->text());
+    F(TKSzamal, "kontir")->SetAsString(Kontir->text());
+    F(TKSzamal, "tipus")->SetAsInteger(AlTipusCombo->currentIndex());
+    if (AlTipusCombo->currentIndex() == 2 && (F(TKSzamal, "DB")->AsBCD() * F(TKSzamal, "NETTO")->AsBCD()).IsNegative()
+        && frmTervixMsgDialog::TervixQuestion(L("Nem \"Felhasznált előleg\" típust akar rögzíteni?")))
+        F(TKSzamal, "tipus")->SetAsInteger(3);
+    TKSzamal->Post();
+    UjTetelSor();
+}
+
+void TUjSzamlaForm::BitBtn4Click()
+{
+    if (TKSzamal->IsEmpty())
+        return;
+    try {
+        NEV->setEditText(F(TKSzamal, "NEV")->AsString());
+        Ar->setText(SzamSzoveg(F(TKSzamal, "NETTO")->AsBCD()));
+        Pld->setText(SzamSzoveg(F(TKSzamal, "DB")->AsBCD()));
+        Me->setEditText(F(TKSzamal, "ME")->AsString());
+        Tsz->setText(F(TKSzamal, "taska")->AsString());
+        Kontir->setText(F(TKSzamal, "kontir")->AsString());
+        AlTipusCombo->setCurrentIndex(F(TKSzamal, "tipus")->AsInteger());
+        dbluc_vtsz->setText(F(TKSzamal, "VTSZ")->AsString());
+        ArExit();
+        TKSzamal->Delete();
+        NEV->setFocus();
+    } catch (const Exception&) {
+    }
+}
+
+void TUjSzamlaForm::BitBtn5Click()
+{
+    try {
+        if (!TKSzamal->IsEmpty())
+            TKSzamal->Delete();
+    } catch (const Exception&) {
+    }
+}
+
+void TUjSzamlaForm::TetelCsere(bool Fel)
+{
+    if (TKSzamal->RecordCount() < 2 || (Fel && TKSzamal->RecNo() == 1)
+        || (!Fel && TKSzamal->RecNo() == TKSzamal->RecordCount()))
+        return;
+    const int sajat = F(TKSzamal, "sor")->AsInteger();
+    const TDisableControls tiltas(TKSzamal);
+    if (Fel)
+        TKSzamal->Prior();
+    else
+        TKSzamal->Next();
+    const int szomszed = F(TKSzamal, "sor")->AsInteger();
+    TKSzamal->Edit();
+    F(TKSzamal, "sor")->SetAsInteger(-szomszed);
+    TKSzamal->Post();
+    TKSzamal->Locate(L("sor"), sajat, {});
+    TKSzamal->Edit();
+    F(TKSzamal, "sor")->SetAsInteger(szomszed);
+    TKSzamal->Post();
+    TKSzamal->Locate(L("sor"), -szomszed, {});
+    TKSzamal->Edit();
+    F(TKSzamal, "sor")->SetAsInteger(sajat);
+    TKSzamal->Post();
+    TKSzamal->Locate(L("sor"), szomszed, {});
+}
+
+void TUjSzamlaForm::btnFelClick() { TetelCsere(true); }
+void TUjSzamlaForm::btnLeClick() { TetelCsere(false); }
+
+void TUjSzamlaForm::BitBtn8Click()
+{
+    if (TKSzamal->IsEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(L("Engedmény csak tételhez vihető fel!"));
+        return;
+    }
+    TBcd szazalek;
+    bool minden = false;
+    if (!UjSzamla::EngedmenyDialogProc || !UjSzamla::EngedmenyDialogProc(szazalek, minden))
+        return;
+    if (szazalek > TBcd())
+        EngedmenySorok(szazalek, minden);
+}
+
+void TUjSzamlaForm::EngedmenySorok(const TBcd& Szazalek, bool MindenTetelre)
+{
+    // The discount of the unit price kept to its own six places, so that
+    // a small unit price times a large quantity keeps its discount.
+    const auto engedmenySor = [&](const std::vector<std::pair<QString, QVariant>>& Sor) {
+        TKSzamal->Append();
+        for (const auto& [nev, ertek] : Sor)
+            if (nev != QLatin1String("sor"))
+                TKSzamal->FieldByName(nev)->SetValue(ertek);
+        const TBcd netto = TKSzamal->FieldByName(L("NETTO"))->AsBCD();
+        F(TKSzamal, "NETTO")->SetAsBCD(TervixSzamlaData::Kerekites(-(netto * Szazalek) * TBcd::FromDouble(0.01), 6));
+        F(TKSzamal, "NEV")->SetAsString(Szazalek.ToString(QLatin1Char(',')) + L("% ") + L("engedmény"));
+        TKSzamal->Post();
+    };
+    const auto sorAdatai = [this] {
+        std::vector<std::pair<QString, QVariant>> s;
+        for (TField* f : TKSzamal->Fields())
+            if (f->FieldKind() == fkData)
+                s.emplace_back(f->FieldName(), f->Value());
+        return s;
+    };
+    if (!MindenTetelre) {
+        engedmenySor(sorAdatai());
+        return;
+    }
+    std::vector<std::vector<std::pair<QString, QVariant>>> sorok;
+    for (TKSzamal->First(); !TKSzamal->Eof(); TKSzamal->Next())
+        sorok.push_back(sorAdatai());
+    TKSzamal->EmptyDataSet();
+    TetelSorszam = 1;
+    for (const auto& s : sorok) {
+        TKSzamal->Append();
+        for (const auto& [nev, ertek] : s)
+            if (nev != QLatin1String("sor"))
+                TKSzamal->FieldByName(nev)->SetValue(ertek);
+        TKSzamal->Post();
+        engedmenySor(s);
+    }
+}
+
+void TUjSzamlaForm::btnHUFraClick()
+{
+    if (!frmTervixMsgDialog::TervixQuestion(L("Valóban átváltja ") + L("HUF") + L("-ra a számla tételeit?")))
+        return;
+    const TBcd arfolyam = F(TSzamfo, "arfolyam")->AsBCD();
+    for (TKSzamal->First(); !TKSzamal->Eof(); TKSzamal->Next()) {
+        TKSzamal->Edit();
+        F(TKSzamal, "NETTO")->SetAsBCD(TervixSzamlaData::Kerekites(F(TKSzamal, "NETTO")->AsBCD() * arfolyam, 6));
+        TKSzamal->Post();
+    }
+    FArfolyamValtozasban = true;
+    F(TSzamfo, "arfolyam")->SetAsBCD(TBcd(1));
+    F(TSzamfo, "dev")->SetAsString(L("HUF"));
+    FArfolyamValtozasban = false;
+    ArfolyamKijelzes();
+}
+
+void TUjSzamlaForm::ArfolyamValtozas()
+{
+    ArfolyamKijelzes();
+    if (FArfolyamValtozasban || !TKSzamal->Active())
+        return;
+    const TBcd arfolyam = F(TSzamfo, "arfolyam")->AsBCD();
+    for (TKSzamal->First(); !TKSzamal->Eof(); TKSzamal->Next()) {
+        const TBcd huf = F(TKSzamal, "tdHUF")->AsBCD();
+        if (huf <= TBcd())
+            continue;
+        TKSzamal->Edit();
+        F(TKSzamal, "NETTO")->SetAsBCD(arfolyam.IsZero() ? TBcd()
+                                                         : TBcd::FromDouble(huf.ToDouble() / arfolyam.ToDouble()));
+        TKSzamal->Post();
+    }
+}
+
+void TUjSzamlaForm::ArfolyamKijelzes()
+{
+    const bool deviza = F(TSzamfo, "arfolyam")->AsBCD() != TBcd(1) || TNyomdaProfil::Aktualis().KodIn({379, 5056});
+    auto& lab = gvSzamla->DataController()->Summary().FooterSummaryItems();
+    lab.Items(0).Format = lab.Items(1).Format = deviza ? L("# ### ##0.00") : L("# ### ##0");
+    btnHUFra->setVisible(deviza);
+}
+
+TBcd TUjSzamlaForm::NettoOsszesen() const
+{
+    TBcd s;
+    auto* t = const_cast<TClientDataSet*>(TKSzamal);
+    for (t->First(); !t->Eof(); t->Next())
+        s = s + F(t, "Total")->AsBCD();
+    return s;
+}
+
+TBcd TUjSzamlaForm::BruttoOsszesen() const
+{
+    TBcd s;
+    auto* t = const_cast<TClientDataSet*>(TKSzamal);
+    for (t->First(); !t->Eof(); t->Next())
+        s = s + F(t, "Brutto")->AsBCD();
+    return s;
+}
+
+// ---- saving ---------------------------------------------------------------------------
+
+TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
+{
+    TervixSzamlaMentes::TSzamla sz;
+    TervixSzamlaMentes::TFej& f = sz.Fej;
+    f.Proforma = ProformaSzamla;
+    const int tipus = F(TSzamfo, "TIPUS")->AsInteger();
+    if (tipus >= 5 || ProformaSzamla)
+        f.Tipus = tipus;
+    else
+        f.Tipus = TipusCombo->currentIndex() == 1 ? 1 : (TipusCombo->currentIndex() == 2 ? 2 : 3);
+    f.Cegkod = F(TSzamfo, "cegkod")->AsInteger();
+    f.Partner = F(TSzamfo, "PARTNER")->AsInteger();
+    f.Nev = F(TSzamfo, "NEV")->AsString();
+    f.Adoszam = F(TSzamfo, "adoszam")->AsString();
+    f.CsoportAdoszam = F(TSzamfo, "csoportadoszam")->AsString();
+    f.Orszagtipus = F(TSzamfo, "orszagtipus")->AsInteger();
+    f.Isz = F(TSzamfo, "ISZ")->AsString();
+    f.Varos = F(TSzamfo, "VAROS")->AsString();
+    f.Cim = F(TSzamfo, "UTCA")->AsString();
+    f.Kelt = F(TSzamfo, "KELT")->AsDateTime();
+    f.Teljesites = F(TSzamfo, "TELJESITES")->AsDateTime();
+    f.Fizetes = F(TSzamfo, "FIZETES")->AsDateTime();
+    f.Fizmod = F(TSzamfo, "FIZMOD")->AsInteger();
+    f.Dev = F(TSzamfo, "dev")->AsString();
+    f.Arfolyam = F(TSzamfo, "arfolyam")->AsBCD();
+    f.Megjegyzes = F(TSzamfo, "MEGJEGYZES")->AsString();
+    f.Bank = F(TSzamfo, "bank")->AsString();
+    f.Iban = F(TSzamfo, "IBAN")->AsString();
+    f.Szotar = DBLookupComboBox2->EditValue().toInt();
+    f.Kapcsoltszamla = Ez_HelyesbitoSzamla ? Helyesbitett_Szamla_Kod : 0;
+    if (TNyomdaProfil::Aktualis().KodIn({237}))
+        f.BeirtSzamlaszam = F(TSzamfo, "SZAMLASZAM")->AsString().trimmed();
+    auto* t = const_cast<TClientDataSet*>(TKSzamal);
+    for (t->First(); !t->Eof(); t->Next()) {
+        TervixSzamlaMentes::TSor s;
+        s.Tipus = F(t, "tipus")->AsInteger();
+        s.Taska = F(t, "taska")->AsString();
+        s.Nev = F(t, "NEV")->AsString();
+        s.Vtsz = F(t, "VTSZ")->AsString();
+        s.Me = F(t, "ME")->AsString();
+        s.Db = F(t, "DB")->AsBCD();
+        s.Netto = F(t, "NETTO")->AsBCD();
+        s.Eng = F(t, "ENG")->AsBCD();
+        s.Felar = F(t, "FELAR")->AsBCD();
+        s.Afa = TBcd(F(t, "AFA")->AsInteger());
+        s.NavAdomentesId = F(t, "Nav_adomentes_ID")->AsString();
+        s.Adattipus = F(t, "adattipus")->AsInteger();
+        s.Adat = F(t, "adat")->AsString();
+        s.Jel = F(t, "jel")->AsString();
+        s.Kontir = F(t, "kontir")->AsString();
+        sz.Sorok.push_back(s);
+    }
+    return sz;
+}
+
+bool TUjSzamlaForm::PartnerNevTisztitas(bool Kerdez)
+{
+    if (!UjSzamla::SzovegTisztitasProc || TSzamfo->IsEmpty())
+        return true;
+    const QString nev = F(TSzamfo, "NEV")->AsString();
+    const QString tiszta = UjSzamla::SzovegTisztitasProc(nev);
+    if (tiszta == nev)
+        return true;
+    if (TSzamfo->State() == dsBrowse)
+        TSzamfo->Edit();
+    F(TSzamfo, "NEV")->SetAsString(tiszta);
+    const QString uzenet = L("A partner nevében a NAV feladás számára érvénytelen karakterek szerepeltek.\r\nEzeket most "
+                             "kiemeltük.\r\nKérem ellenőrizze a cég nevét és szükség esetén a partnert is módosítsa majd!");
+    if (!Kerdez) {
+        frmTervixMsgDialog::TervixShowMessage(uzenet);
+        return true;
+    }
+    return frmTervixMsgDialog::TervixQuestion(uzenet + L("\r\n") + L("Folytatja a számla lezárást?"));
+}
+
+bool TUjSzamlaForm::BankDevEllenorzes()
+{
+    if (!UjSzamla::SajatBankokProc)
+        return true;
+    const auto bankok = UjSzamla::SajatBankokProc();
+    const QString bank = F(TSzamfo, "bank")->AsString();
+    const QString dev = F(TSzamfo, "dev")->AsString();
+    const auto valasztott = std::find_if(bankok.begin(), bankok.end(), [&](const auto& b) { return b.Nev == bank; });
+    if (valasztott == bankok.end() || valasztott->Dev == dev)
+        return true;
+    if (std::none_of(bankok.begin(), bankok.end(), [&](const auto& b) { return b.Dev == dev; }))
+        return true;
+    return frmTervixMsgDialog::TervixQuestion(L("Az adott devizanemhez van másik bankszámlaszám! Elmenti így a számlát?"));
+}
+
+void TUjSzamlaForm::BitBtn1Click()
+{
+    if (TKSzamal->State() == dsEdit || TKSzamal->State() == dsInsert)
+        TKSzamal->Post();
+    if (TSzamfo->State() == dsEdit || TSzamfo->State() == dsInsert)
+        TSzamfo->Post();
+    if (ProformaSzamla && F(TSzamfo, "FIZMOD")->AsInteger() == 1
+        && !frmTervixMsgDialog::TervixQuestion(L("Készpénzes számla! Folytatja?")))
+        return;
+    if (!PartnerNevTisztitas(true) || !BankDevEllenorzes())
+        return;
+    if (TSzamfo->State() == dsEdit)
+        TSzamfo->Post();
+    if (!ProformaSzamla
+        && UjSzamla::MaganszemelyAdoszamKerdes(F(TSzamfo, "PARTNER")->AsInteger(), F(TSzamfo, "adoszam")->AsString()))
+        return;
+    TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
+    QStringList naplo;
+    sz.Taskak = TervixSzamlaMentes::LezarandoTaskak(sz, naplo);
+    if (!TervixSzamlaMentes::Ellenorzes(sz, naplo))
+        return;
+    if (!ProformaSzamla && !TervixSzamlaMentes::KeltEllenorzes(sz))
+        return;
+    BitBtn1->setEnabled(false);
+    BitBtn2->setEnabled(false);
+    UtolsoSzamlakod = -1;
+    TervixSzamlaMentes::TMentett m;
+    {
+        // A failed write leaves the editor as it was, its buttons enabled.
+        TRestoreGuard visszaallitas([this] {
+            UtolsoSzamlakod = 0;
+            BitBtn1->setEnabled(true);
+            BitBtn2->setEnabled(true);
+        });
+        TPgTransaction tr(GlobalPgConnection.data());
+        m = TervixSzamlaMentes::Mentes(tr, sz);
+        tr.Commit();
+        visszaallitas.Dismiss();
+    }
+    for (const QString& s : m.Naplo)
+        TervixNaplo::Naploz(s);
+    UtolsoSzamlakod = m.Kod;
+    TSzamfo->Edit();
+    F(TSzamfo, "SZAMLASZAM")->SetAsString(m.Szamlaszam);
+    TSzamfo->Post();
+    TervixSzamlaMentes::UtomunkaFeldolgozas();
+    SetModalResult(mrOk);
+}
+
+void TUjSzamlaForm::BitBtn2Click()
+{
+    if (TSzamfo->State() == dsEdit || TSzamfo->State() == dsInsert)
+        TSzamfo->Cancel();
+    TKSzamal->EmptyDataSet();
+    SetModalResult(mrCancel);
+}

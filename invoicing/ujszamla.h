@@ -1,0 +1,158 @@
+#pragma once
+// The editor of a new outgoing invoice or proforma ("Számlázás"): the head
+// prepared from the partner in memory, the lines entered, reordered,
+// discounted and converted to HUF in memory, and the whole written only by
+// "Lezár" through the invoice save, in one transaction.
+//
+//   TDataSet *fej, *tetelek;
+//   if (UjSzamla::UjSzamlaLetrehozas(false, fej, tetelek, partner)) {
+//       UjSzamla::UjSzamlaFormPeldany()->PrepareSzamfo(fej, 3, partner);
+//       ... append lines to tetelek ...
+//       if (UjSzamla::UjSzamlaFormPeldany()->ShowModal() == mrOk)
+//           kod = UjSzamla::UjSzamlaFormPeldany()->UtolsoSzamlakod;
+//   }
+
+#include "framework/tervixformdevexunit.h"
+#include "invoicing/szamlamentes.h"
+#include "ui_ujszamla.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class TClientDataSet;
+class TDataSet;
+class TDataSource;
+class TcxGridDBTableView;
+class TTervixQuery;
+
+class TUjSzamlaForm : public TTervixDevExForm, public Ui::TUjSzamlaForm {
+    Q_OBJECT
+public:
+    explicit TUjSzamlaForm(QObject* AOwner = nullptr);
+    ~TUjSzamlaForm() override;
+
+    TClientDataSet* TSzamfo;    // the head being written, one row
+    TClientDataSet* TKSzamal;   // its lines, ordered by sor
+    TDataSource *dsSzamfo, *dsKSzamal, *dsFizmod, *dsSablon;
+    TTervixQuery* Fizmodok;
+    TTervixQuery* Szamlasablon;
+    TcxGridDBTableView* gvSzamla;
+
+    bool ProformaSzamla = false;
+    bool Proformabol = false;
+    int UtolsoSzamlakod = 0;
+    int TetelSorszam = 1;
+    bool Ez_HelyesbitoSzamla = false;
+    int Helyesbitett_Szamla_Kod = 0;
+    bool Sablon_Havi_Mod = false;
+    bool Fizetesi_Mod_Elofixalva = false;
+    bool Szallitobol_Fog_Keszulni = false;
+    bool Szallitobol_Fog_Keszulni_EDI = false;
+    // The due-date base (0 by the settings, 1 issue date, 2 fulfilment
+    // date, 3 end of the month).
+    int FizhatMod = 0;
+
+    void FormReset();
+    void PrepareSzamfo(TDataSet* Szamla, int Szt, int Part);
+    void FillPartnerAdatok(TDataSet* Szamla, int Part);
+    void Helyesbito_Szamla_Info_Torlese();
+    void FormShow();
+    void FormClose();
+
+    // Head handlers.
+    void FizmodComboClick();
+    void deTeljesitesExit();
+    void TeljesitesHonapJelzes();
+    void BitBtn6Click();   // "Közv."
+    void BitBtn7Click();   // "Szállító."
+    void SetSablonVege(int Kod);
+    void SetIBAN();
+
+    // Line handlers.
+    void FelveszClick();
+    void BitBtn4Click();   // "Módosítás"
+    void BitBtn5Click();   // "Törlés"
+    void BitBtn8Click();   // "Engedmény"
+    void btnFelClick();
+    void btnLeClick();
+    void btnHUFraClick();
+    void ArExit();
+    void BrArExit();
+    void NEVExit();
+    // The names of the line templates into the name list.
+    void SablonSzovegek();
+    // The discount lines of a percent: after the current line, or after
+    // every line.
+    void EngedmenySorok(const TBcd& Szazalek, bool MindenTetelre);
+
+    // The buyer's name cleaned for the tax authority's report; with
+    // Kerdez the user decides whether to go on (true: go on).
+    bool PartnerNevTisztitas(bool Kerdez);
+    // The chosen own account in another currency while an account of the
+    // invoice's currency exists asks (true: go on).
+    bool BankDevEllenorzes();
+    // "Lezár": the checks, the write, the follow-up steps; closes with OK.
+    void BitBtn1Click();
+    void BitBtn2Click();
+    // The head and lines as the save takes them.
+    TervixSzamlaMentes::TSzamla SzamlaAdatok() const;
+    // The sums shown under the lines, in the invoice currency.
+    TBcd NettoOsszesen() const;
+    TBcd BruttoOsszesen() const;
+
+private:
+    void TetelCalcFields(TDataSet* d);
+    void TetelBeforePost(TDataSet* d);
+    void ArfolyamValtozas();
+    void ArfolyamKijelzes();
+    void FizmodBeallitas();
+    void TetelCsere(bool Fel);
+    TBcd VtszAfa(const QString& Vtsz, QString* Adomentes = nullptr) const;
+    void UjTetelSor();
+    bool FArfolyamValtozasban = false;
+    QString FBrArElotte;
+};
+
+namespace UjSzamla {
+
+// The one editor of the program, made on first use.
+TUjSzamlaForm* UjSzamlaFormPeldany();
+// Starts a new invoice: false (with its message) when a partner without
+// payment mode is refused on the installations that require one.
+bool UjSzamlaLetrehozas(bool Proforma, TDataSet*& Szamfo, TDataSet*& Tetelek, int Partner);
+// A new invoice or proforma of that type for the partner in the editor;
+// true when it was saved.
+bool UjSzamlaSzerkesztes(int Partner, int Tipus, bool Proforma);
+
+// The accounting code of a product category for a partner's country type
+// (empty without one).
+QString TermekkategoriaKontir(int Orszagtipus, int Termekkategoria);
+
+// An own bank account of the invoicing company.
+struct TSajatBank {
+    QString Nev, Dev, Iban, Swift;
+};
+// The own bank accounts, given by the bank-account register when it is
+// built; unassigned there are none.
+extern std::function<std::vector<TSajatBank>()> SajatBankokProc;
+// The discount dialog: the percent and "Minden tételre"; false on cancel.
+// Unassigned, the discount button does nothing.
+extern std::function<bool(TBcd& Szazalek, bool& MindenTetelre)> EngedmenyDialogProc;
+// The text cleaning of the tax authority's report, given by the reporting
+// subsystem; unassigned, names are kept as typed.
+extern std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
+// Outgoing invoices are reported online (the reporting subsystem's
+// switch); unassigned, they are not.
+extern std::function<bool()> NAVBekuldesKellProc;
+// A private-person partner (country type 3) with a tax number asks, by
+// the report's schema version, whether to go on; true: stop.
+bool MaganszemelyAdoszamKerdes(int Partner, const QString& Adoszam);
+
+// The exchange rate of the national bank for a currency on a day, with
+// the time of the quote; raises on failure. Unassigned, no rate is fetched.
+extern std::function<TBcd(const QString& Dev, TDateTime Nap, QString& Idopont)> MNBArfolyamProc;
+
+}  // namespace UjSzamla
