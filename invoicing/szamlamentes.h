@@ -43,7 +43,7 @@ struct TFej {
     TBcd Arfolyam = TBcd(1);
     QString Megjegyzes, Bank, Iban;
     int Szotar = 0;
-    int Kapcsoltszamla = 0;
+    QString Kapcsoltszamla;  // number of the corrected or cancelled invoice
     bool Storno = false;
     // The typed number of the installations that type their numbers.
     QString BeirtSzamlaszam;

@@ -1042,7 +1042,7 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
     f.Bank = F(TSzamfo, "bank")->AsString();
     f.Iban = F(TSzamfo, "IBAN")->AsString();
     f.Szotar = DBLookupComboBox2->EditValue().toInt();
-    f.Kapcsoltszamla = Ez_HelyesbitoSzamla ? Helyesbitett_Szamla_Kod : 0;
+    f.Kapcsoltszamla = F(TSzamfo, "kapcsoltSzamla")->AsString().trimmed();
     if (TNyomdaProfil::Aktualis().KodIn({237}))
         f.BeirtSzamlaszam = F(TSzamfo, "SZAMLASZAM")->AsString().trimmed();
     auto* t = const_cast<TClientDataSet*>(TKSzamal);

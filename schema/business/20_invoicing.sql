@@ -55,7 +55,7 @@ CREATE TABLE szamfo (
     szotar            integer,
     megjegyzes        text,
     allapot           integer,
-    kapcsoltszamla    integer,
+    kapcsoltszamla    varchar(30),
     eszamla           boolean NOT NULL DEFAULT false,
     storno            boolean NOT NULL DEFAULT false,
     stornozott        boolean NOT NULL DEFAULT false,

@@ -252,7 +252,7 @@ TEST_F(SzamlaMentes, InvoiceScenariosKeepTheInvariantsAfterEverySave)
         {"correcting", [] {
              TSzamla s = Szamla();
              s.Fej.Tipus = 5;
-             s.Fej.Kapcsoltszamla = 1;
+             s.Fej.Kapcsoltszamla = QStringLiteral("21/0001");
              s.Sorok = {Sor("-3", "10.005", "27")};
              return s;
          }, "21/0006", "-30 -8 -30 -8 0 0"},
