@@ -1,0 +1,294 @@
+#include "editions/tolvenk/tolvenkverzio.h"
+
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+
+namespace TolvenkVerzio {
+
+namespace {
+
+bool Szamjegyek(const QString& S)
+{
+    if (S.isEmpty())
+        return false;
+    for (QChar c : S)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+// "1000" or "1 000 000": the digits, else an empty string.
+QString Csoportositott(const QString& Tetel)
+{
+    const QStringList csoportok = Tetel.split(QRegularExpression(QStringLiteral("[ \\x{00A0}\\x{202F}]+")));
+    if (csoportok.size() == 1)
+        return Szamjegyek(Tetel) ? Tetel : QString();
+    if (csoportok.front().size() > 3 || !Szamjegyek(csoportok.front()))
+        return QString();
+    for (qsizetype i = 1; i < csoportok.size(); ++i)
+        if (csoportok[i].size() != 3 || !Szamjegyek(csoportok[i]))
+            return QString();
+    return csoportok.join(QString());
+}
+
+QVariantList Sorok(TPgConnection* C, const QString& Sql, const QVariantList& P)
+{
+    QVariantList l;
+    const QString s = C->QueryValue(Sql, P).toString();
+    if (!s.isEmpty())
+        for (const QString& k : s.split(QLatin1Char(',')))
+            l << k.toInt();
+    return l;
+}
+
+// Rows of Tabla whose Szulo column is Regi copied to Uj, in the order of
+// their key, each with a fresh key from Sorozat.
+int GyerekMasolas(TPgConnection* C, const char* Tabla, const char* Szulo, const char* Kulcs, const char* Sorozat,
+                  int Regi, int Uj)
+{
+    return C->ExecSQL(QStringLiteral("insert into %1 select (jsonb_populate_record(t, jsonb_build_object("
+                                     "'%2', $2::integer, '%3', nextval('%4')))).*"
+                                     " from %1 t where %2=$1 order by %3")
+                          .arg(QLatin1String(Tabla), QLatin1String(Szulo),  // sql-from-code: the callers' table and column
+                               QLatin1String(Kulcs), QLatin1String(Sorozat)),  // sql-from-code: the callers' key and sequence
+                      {Regi, Uj});
+}
+
+}  // namespace
+
+QString EzresTagolt(qint64 Szam)
+{
+    QString s = QString::number(Szam < 0 ? -Szam : Szam);
+    for (qsizetype i = s.size() - 3; i > 0; i -= 3)
+        s.insert(i, QLatin1Char(' '));
+    return Szam < 0 ? QLatin1Char('-') + s : s;
+}
+
+TPldLista PldListaOlvas(const QString& Szoveg)
+{
+    TPldLista l;
+    const QStringList tetelek = Szoveg.split(QRegularExpression(QStringLiteral("[,;]")));
+    for (const QString& t : tetelek) {
+        const QString tetel = t.trimmed();
+        if (tetel.isEmpty())
+            break;
+        const QString szam = Csoportositott(tetel);
+        bool ok = !szam.isEmpty();
+        const qint64 pld = ok ? szam.toLongLong(&ok) : 0;
+        if (!ok) {
+            l.Pldk.clear();
+            l.Hiba = QString::fromUtf8("A mennyiség nem egész szám: ") + tetel;
+            return l;
+        }
+        if (pld < 1)
+            break;
+        l.Pldk << pld;
+    }
+    return l;
+}
+
+TMasolasEredmeny VerzioMasolas(int Kod, int CelAjanlat, int UserKod, const TAlapFedezet& Alap)
+{
+    TPgConnection* c = GlobalPgConnection;
+    TMasolasEredmeny e;
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    const QVariant alter = c->QueryValue(
+        QStringLiteral("select coalesce((select coalesce(alter, false)::text from munka where kod=$1), 'nincs')"), {Kod});
+    if (alter.toString() == QLatin1String("nincs"))
+        throw Exception(QString::fromUtf8("A verzió nem található!"));
+    if (alter.toString() == QLatin1String("true"))
+        throw Exception(QString::fromUtf8("UV ár nem másolható!"));
+
+    TervixNaplo::Naploz(QString::fromUtf8("Exportált ajánlat verzió kinyerése: ") + QString::number(CelAjanlat));
+    if (c->QueryValue(QStringLiteral("select count(*) from ajanlat where szam=$1"), {CelAjanlat}).toInt() != 1)
+        throw Exception(QString::fromUtf8("Az ajánlat nem található: ") + QString::number(CelAjanlat));
+    // Read and raised in one statement: a second session waits for the row.
+    const QString verzio =
+        c->QueryValue(QStringLiteral("update ajanlat set verzio=verzio+1 where szam=$1 returning verzio-1"), {CelAjanlat})
+            .toString();
+    e.Verzio = verzio.toInt();
+    TervixNaplo::Naploz(QString::fromUtf8("Utolsó verzió: ") + verzio);
+
+    // The version row: every column copied, then the copy's own settings and
+    // the commissions and margins of the target quote's partner.
+    e.UjKod = c->QueryValue(
+        QStringLiteral(
+            "insert into munka select (jsonb_populate_record(m, jsonb_build_object("
+            " 'kod', nextval('munka_kod_seq'), 'ajanlat', $2::integer, 'verzio', $3::integer,"
+            " 'kitotal', 0, 'egyseg', 'Ft/pld', 'dev', 'Ft', 'kime', 'pld', 'megrendelt', false, 'ok', false,"
+            " 'bemondva', false, 'lezart', false, 'kamuar', false, 'kelt', localtimestamp, 'userkod', $4::integer,"
+            " 'hibridtipus', 0, 'allapot', 0, 'taska', -1,"
+            " 'jut1', coalesce(p.jut1, 0), 'jut3', coalesce(p.jut3, 0), 'jut2', 0, 'jut4', 0, 'jut5', 0,"
+            " 'fedezet', case when p.lfed then p.fed else $5 end,"
+            " 'afedezet', case when p.lfed then p.fedanyag else $6 end,"
+            " 'fedalv', case when p.lfed then p.fedalv else $7 end,"
+            " 'egyeb', 2))).*"
+            " from munka m left join ajanlat a on a.szam=$2 left join partner p on p.code=a.partner where m.kod=$1"
+            " returning kod"),
+        {Kod, CelAjanlat, e.Verzio, UserKod, Alap.Fedmuv, Alap.Fedanyag, Alap.Fedalv}).toInt();
+    e.Irasok = 2;
+    TervixNaplo::Naploz(QString::fromUtf8("Új munka kód: ") + QString::number(e.UjKod));
+    e.RegiKelt = c->QueryValue(QStringLiteral("select coalesce(kelt::date < current_date - 90, false) from munka"
+                                              " where kod=$1"),
+                               {Kod}).toBool();
+    e.VanMondat = c->QueryValue(QStringLiteral("select memo1 is not null from munka where kod=$1"), {Kod}).toBool();
+
+    e.Irasok += GyerekMasolas(c, "munkaktg", "kod", "id", "munkaktg_id_seq", Kod, e.UjKod);
+    e.Irasok += GyerekMasolas(c, "munka_dobozok", "munka", "kod", "munka_dobozok_kod_seq", Kod, e.UjKod);
+    e.Irasok += GyerekMasolas(c, "bemunka", "munka", "id", "bemunka_id_seq", Kod, e.UjKod);
+
+    const QVariantList tagok = Sorok(
+        c, QStringLiteral("select string_agg(kod::text, ',' order by kod) from tag where munka=$1"), {Kod});
+    for (const QVariant& regi : tagok) {
+        // A fixed-quantity part of the whole run becomes a per-copy part.
+        const int uj = c->QueryValue(
+            QStringLiteral(
+                "insert into tag select (jsonb_populate_record(t, jsonb_build_object("
+                " 'kod', nextval('tag_kod_seq'), 'munka', $2::integer, 'sablonbol', false,"
+                " 'fixpld', t.fixpld and t.db is distinct from m.pld,"
+                " 'db', case when t.fixpld and t.db = m.pld then 1 else t.db end))).*"
+                " from tag t join munka m on m.kod=t.munka where t.kod=$1 returning kod"),
+            {regi, e.UjKod}).toInt();
+        ++e.Irasok;
+        if (c->QueryValue(QStringLiteral("select fixpld from tag where kod=$1"), {regi}).toBool())
+            ++e.FixTagok;
+        e.Irasok += c->ExecSQL(
+            QStringLiteral("insert into fajlok select (jsonb_populate_record(f, jsonb_build_object("
+                           " 'id', nextval('fajlok_kod_seq'), 'kod', $2::integer))).*"
+                           " from fajlok f where kod=$1 and tipus='TAG' order by id"),
+            {regi, uj});
+        e.Irasok += GyerekMasolas(c, "tagstanc", "tag", "kod", "tagstanc_kod_seq", regi.toInt(), uj);
+        e.Irasok += GyerekMasolas(c, "tagktg", "kod", "id", "tagktg_id_seq", regi.toInt(), uj);
+    }
+    // A base version exported to another quote is named after its quantity.
+    if (c->QueryValue(QStringLiteral("select ajanlat is distinct from $2 from munka where kod=$1"), {Kod, CelAjanlat})
+            .toBool()) {
+        const qint64 pld =
+            c->QueryValue(QStringLiteral("select coalesce(pld, 0)::bigint from munka where kod=$1"), {e.UjKod}).toLongLong();
+        e.Irasok += c->ExecSQL(QString::fromUtf8("update munka set cim=$2 where kod=$1 and cim='Alap verzió'"),
+                               {e.UjKod, EzresTagolt(pld) + QStringLiteral(" pld")});
+    }
+    tr.Commit();
+    TervixNaplo::Naploz(QStringLiteral(" - kész."));
+    return e;
+}
+
+QList<int> PldListaMasolas(int Kod, const QList<qint64>& Pldk, int UserKod, const TAlapFedezet& Alap,
+                           const std::function<void(int UjKod)>& Utana)
+{
+    TPgConnection* c = GlobalPgConnection;
+    QList<int> ujak;
+    int forras = Kod;
+    for (qint64 pld : Pldk) {
+        int uj = -1;
+        {
+            TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+            const int ajanlat = c->QueryValue(QStringLiteral("select ajanlat from munka where kod=$1"), {forras}).toInt();
+            uj = VerzioMasolas(forras, ajanlat, UserKod, Alap).UjKod;
+            c->ExecSQL(QStringLiteral("update munka set pld=$2, cim=$3 where kod=$1"), {uj, pld, QString::number(pld)});
+            tr.Commit();
+        }
+        ujak << uj;
+        if (Utana)
+            Utana(uj);
+        forras = uj;
+    }
+    return ujak;
+}
+
+double Felaras(double Egyeb, double Osszeg)
+{
+    return (Egyeb + 100) / 100 * Osszeg;
+}
+
+double JutalekosOsszeg(double J, double Jut1, double Jut2, double Jut3, double Jut4, double MaxJutalek)
+{
+    const double alap = Jut2 + J + Jut4;
+    const double szazalek = Jut3 + Jut1;
+    double t = alap + alap * (szazalek / (100 - szazalek));
+    if (MaxJutalek > 0 && MaxJutalek + J < t)
+        t = MaxJutalek + J;
+    return t;
+}
+
+double Egysegar(double Osszeg, double Pld)
+{
+    return Pld > 0 ? std::round(Osszeg / Pld * 100) / 100 : 0;
+}
+
+double JovahagyottEgysegar(double T, double Pld)
+{
+    if (Pld <= 0)
+        return 0;
+    // e in hundredths (halves to even), d in tenths rounded up.
+    const qint64 e = qint64(std::nearbyint(T / Pld * 100));
+    const qint64 d = e >= 0 ? (e + 9) / 10 : e / 10;
+    if ((double(d) / 10 - double(e) / 100) * Pld > 10000)
+        return double(e) / 100;
+    return double(d) / 10;
+}
+
+bool KiarElfogadhato(double Ar, double Kiar)
+{
+    return Kiar > 0.8 * Ar && Kiar < 1.5 * Ar;
+}
+
+qint64 KiarElteres(double Ar, double Kiar)
+{
+    return qint64(std::round(Ar)) - qint64(std::round(Kiar));
+}
+
+TKiarSzin KiarSzin(double Ar, double Kiar)
+{
+    if (Ar != 0 && (Kiar <= 0.8 * Ar || Kiar >= 1.5 * Ar))
+        return TKiarSzin::Piros;
+    return Kiar != Ar ? TKiarSzin::Sarga : TKiarSzin::Nincs;
+}
+
+QString SzazalekSorNev(int Szazalek)
+{
+    return QStringLiteral("Fa ") + QString::number(Szazalek) + QLatin1Char('%');
+}
+
+double SzazalekSorKiar(int Szazalek, double K)
+{
+    return std::round(Szazalek * K / 100);
+}
+
+namespace {
+
+// x + 0.01 (x - 0.01 below 0) truncated to a whole number.
+double Csonkit(double X)
+{
+    return std::trunc(X >= 0 ? X + 0.01 : X - 0.01);
+}
+
+}  // namespace
+
+bool EuroAr(TEuroMod Mod, double Kekar, double Pld, double Arfolyam, TEuroAr& Ar)
+{
+    if (Arfolyam <= 0)
+        return false;
+    Ar.Dev = QStringLiteral("EUR");
+    if (Mod == TEuroMod::Ezer && Pld > 1000) {
+        Ar.Kitotal = Csonkit((Kekar / Pld * 1000 / Arfolyam * 100)) / 100;
+        Ar.Kime = QStringLiteral("1000Ex");
+    } else if (Mod == TEuroMod::Darab && Pld > 1) {
+        Ar.Kitotal = Csonkit((Kekar / Pld / Arfolyam * 1000)) / 1000;
+        Ar.Kime = QStringLiteral("Ex");
+    } else {
+        Ar.Kitotal = Csonkit((Kekar / Arfolyam * 100)) / 100;
+        Ar.Kime.clear();
+    }
+    return true;
+}
+
+}  // namespace TolvenkVerzio
