@@ -1,5 +1,6 @@
 #include "editions/tolvenk/tolvenkverzio.h"
 
+#include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
@@ -289,6 +290,133 @@ bool EuroAr(TEuroMod Mod, double Kekar, double Pld, double Arfolyam, TEuroAr& Ar
         Ar.Kime.clear();
     }
     return true;
+}
+
+TOsszegek Osszegek(int Kod)
+{
+    TPgConnection* c = GlobalPgConnection;
+    const QStringList v =
+        c->QueryValue(
+             QStringLiteral("select concat_ws(';', coalesce(m.egyeb, 0), coalesce(m.jut1, 0), coalesce(m.jut2, 0),"
+                            " coalesce(m.jut3, 0), coalesce(m.jut4, 0), coalesce(p.maxjutalek, 0),"
+                            " (select coalesce(sum(ar), 0) from joar where munka=m.kod),"
+                            " (select coalesce(sum(kiar), 0) from joar where munka=m.kod))"
+                            " from munka m left join ajanlat a on a.szam=m.ajanlat left join partner p on p.code=a.partner"
+                            " where m.kod=$1"),
+             {Kod})
+            .toString()
+            .split(QLatin1Char(';'));
+    TOsszegek o;
+    if (v.size() != 8)
+        return o;
+    auto d = [&](int i) { return v[i].toDouble(); };
+    o.K = Felaras(d(0), d(6));
+    o.J = Felaras(d(0), d(7));
+    o.T = JutalekosOsszeg(o.J, d(1), d(2), d(3), d(4), d(5));
+    return o;
+}
+
+bool KekarIras(int Kod, double T)
+{
+    return GlobalPgConnection->ExecSQL(
+               QStringLiteral("update munka set kekar=$2 where kod=$1 and not coalesce(ok, false)"
+                              " and kekar is distinct from $2::float8"),
+               {Kod, T}) > 0;
+}
+
+namespace {
+
+void Naplo(TPgConnection* C, int Kod, int Allapot, int UserKod)
+{
+    C->ExecSQL(QStringLiteral("insert into autolog (userkod, tipus, kod, allapot) values ($1, -2, $2, $3)"),
+               {UserKod, Kod, Allapot});
+}
+
+void JovahagyasTr(TPgConnection* C, int Kod, int UserKod)
+{
+    const TOsszegek o = Osszegek(Kod);
+    const double pld = C->QueryValue(QStringLiteral("select coalesce(pld, 0)::float8 from munka where kod=$1"), {Kod}).toDouble();
+    C->ExecSQL(QStringLiteral("update munka set allapot=2, jova=localtimestamp, jovahagyta=$2, ok=true,"
+                              " kitotal=case when coalesce(kitotal, 0)=0 and $4::float8 > 0 then $3 else kitotal end"
+                              " where kod=$1"),
+               {Kod, UserKod, JovahagyottEgysegar(o.T, pld), pld});
+    Naplo(C, Kod, 2, UserKod);
+}
+
+}  // namespace
+
+void AllapotIras(int Kod, int Allapot, int UserKod)
+{
+    TPgConnection* c = GlobalPgConnection;
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    if (c->ExecSQL(QStringLiteral("update munka set allapot=$2 where kod=$1"), {Kod, Allapot}) != 1)
+        throw Exception(QString::fromUtf8("A verzió nem található!"));
+    Naplo(c, Kod, Allapot, UserKod);
+    tr.Commit();
+}
+
+void Jovahagyas(int Kod, int UserKod)
+{
+    TPgConnection* c = GlobalPgConnection;
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    if (c->QueryValue(QStringLiteral("select coalesce(lezart, false) from munka where kod=$1 for update"), {Kod}).toBool())
+        throw Exception(QString::fromUtf8("Lezárt verzió"));
+    JovahagyasTr(c, Kod, UserKod);
+    tr.Commit();
+}
+
+int MindetJovahagy(int Ajanlat, int UserKod)
+{
+    TPgConnection* c = GlobalPgConnection;
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    const QVariantList kodok = Sorok(c,
+                                     QStringLiteral("select string_agg(kod::text, ',' order by verzio) from munka"
+                                                    " where ajanlat=$1 and allapot=1 and not coalesce(lezart, false)"),
+                                     {Ajanlat});
+    for (const QVariant& k : kodok)
+        JovahagyasTr(c, k.toInt(), UserKod);
+    tr.Commit();
+    return int(kodok.size());
+}
+
+void Feloldas(int Kod, int UserKod)
+{
+    if (!TervixJogok::VanJogosultsag(-2))
+        throw Exception(QString::fromUtf8("Nincs jogosultsága az ajánlat feloldásához!"));
+    TPgConnection* c = GlobalPgConnection;
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    c->ExecSQL(QStringLiteral("update munka set ok=false, kitotal=0, lezart=false, allapot=5 where kod=$1"), {Kod});
+    Naplo(c, Kod, 5, UserKod);
+    tr.Commit();
+}
+
+void BemondasNelkul(int Kod, int UserKod, bool Tech)
+{
+    TPgConnection* c = GlobalPgConnection;
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    if (!c->QueryValue(QStringLiteral("select coalesce(ok, false) from munka where kod=$1 for update"), {Kod}).toBool())
+        throw Exception(QString::fromUtf8("Nem lezárt kalkuláció!"));
+    c->ExecSQL(QStringLiteral("update munka set bemondva=true, bemond=localtimestamp, bemondta=$2, kamuar=true, allapot=7"
+                              " where kod=$1"),
+               {Kod, UserKod});
+    if (Tech)
+        c->ExecSQL(QStringLiteral("update munka set kitotal=0, cim='***' || coalesce(cim, '') where kod=$1"), {Kod});
+    Naplo(c, Kod, 7, UserKod);
+    tr.Commit();
+}
+
+void VerzioTorles(int Kod)
+{
+    TPgConnection* c = GlobalPgConnection;
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    if (c->QueryValue(QStringLiteral("select coalesce(ok, false) from munka where kod=$1 for update"), {Kod}).toBool())
+        throw Exception(QString::fromUtf8("Lezárt verzió!"));
+    c->ExecSQL(QStringLiteral("delete from tagktg where kod in (select kod from tag where munka=$1)"), {Kod});
+    c->ExecSQL(QStringLiteral("delete from tag where munka=$1"), {Kod});
+    c->ExecSQL(QStringLiteral("delete from munkaktg where kod=$1"), {Kod});
+    c->ExecSQL(QStringLiteral("delete from joar where munka=$1"), {Kod});
+    c->ExecSQL(QStringLiteral("delete from munka where kod=$1"), {Kod});
+    tr.Commit();
 }
 
 }  // namespace TolvenkVerzio

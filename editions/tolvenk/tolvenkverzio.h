@@ -95,4 +95,37 @@ struct TEuroAr {
 };
 bool EuroAr(TEuroMod Mod, double Kekar, double Pld, double Arfolyam, TEuroAr& Ar);
 
+// --- Totals and states on the server ----------------------------------------------
+
+// K, J and T of version Kod from its good-price lines, its surcharge and
+// commissions and its partner's largest commission.
+struct TOsszegek {
+    double K = 0, J = 0, T = 0;
+};
+TOsszegek Osszegek(int Kod);
+
+// Keeps kekar equal to T after a recalculation; a closed version is never
+// written. True when the row changed.
+bool KekarIras(int Kod, double T);
+
+// Every state change writes the version's state and its automatic-log row
+// (type -2, the version's kod, the new state) in one transaction.
+void AllapotIras(int Kod, int Allapot, int UserKod);
+
+// Approval: state 2, approved now by UserKod, closed; a version without an
+// offered unit price gets the one derived from T. A version locked by a job
+// bag is refused ("Lezárt verzió").
+void Jovahagyas(int Kod, int UserKod);
+// Every version of quote Ajanlat handed over (state 1) and not locked is
+// approved; the number approved.
+int MindetJovahagy(int Ajanlat, int UserKod);
+// Reopening a closed version needs right -2.
+void Feloldas(int Kod, int UserKod);
+// "Kamu" and "Tech.": announced without announcement, on a closed version only.
+void BemondasNelkul(int Kod, int UserKod, bool Tech);
+
+// Deletes a version that is not closed with its parts, cost lines and
+// good-price lines in one transaction; errors pass on.
+void VerzioTorles(int Kod);
+
 }  // namespace TolvenkVerzio

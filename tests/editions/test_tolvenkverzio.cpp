@@ -5,6 +5,7 @@
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/tolvenk/tolvenkverzio.h"
 
+#include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgaftercommit.h"
@@ -356,6 +357,96 @@ TEST_F(TolvenkVerzioMasolas, FailureAtEveryStatementLeavesEveryTable)
                 return;
         }
     }
+}
+
+// An open copy of 1001 priced by good-price lines of 12 345.67 without
+// surcharge or commissions.
+int NyitottVerzio()
+{
+    const int u = VerzioMasolas(1001, 5, 42, {}).UjKod;
+    GlobalPgConnection->ExecSQL(QStringLiteral("update munka set egyeb=0, jut1=0, jut3=0, pld=1000, kitotal=0 where kod=$1"), {u});
+    GlobalPgConnection->ExecSQL(
+        QStringLiteral("insert into joar (munka, nev, ar, kiar) values ($1, 'a', 10000, 10000), ($1, 'b', 2345.67, 2345.67)"),
+        {u});
+    return u;
+}
+
+QString Uzenet(const std::function<void()>& F)
+{
+    try {
+        F();
+    } catch (const Exception& x) {
+        return x.Message();
+    }
+    return QString();
+}
+
+TEST_F(TolvenkVerzioMasolas, StateChangesAndTheirLogRows)
+{
+    TervixJogok::FelhasznaloJogai().clear();
+    const int u = NyitottVerzio();
+    AllapotIras(u, 1, 42);
+    Jovahagyas(u, 43);
+    EXPECT_EQ(Szoveg(QStringLiteral("select concat_ws('|', allapot, ok, kitotal::float8, jovahagyta, jova is not null)"
+                                    " from munka where kod=%1")
+                         .arg(u)),
+              "2|t|12.4|43|t");
+    EXPECT_EQ(Uzenet([&] { Feloldas(u, 43); }), QString::fromUtf8("Nincs jogosultsága az ajánlat feloldásához!"));
+    TervixJogok::FelhasznaloJogai() << -2;
+    Feloldas(u, 44);
+    TervixJogok::FelhasznaloJogai().clear();
+    EXPECT_EQ(Szoveg(QStringLiteral("select concat_ws('|', allapot, ok, kitotal::float8, lezart) from munka where kod=%1").arg(u)),
+              "5|f|0|f");
+    EXPECT_EQ(Uzenet([&] { BemondasNelkul(u, 44, false); }), QString::fromUtf8("Nem lezárt kalkuláció!"));
+    BemondasNelkul(1001, 45, true);
+    EXPECT_EQ(Szoveg(QStringLiteral("select concat_ws('|', allapot, ok, kitotal::float8, kamuar, bemondva, bemondta, cim)"
+                                    " from munka where kod=1001")),
+              "7|t|0|t|t|45|***Alap verzió");
+    EXPECT_EQ(Uzenet([&] { Jovahagyas(1001, 43); }), QString::fromUtf8("Lezárt verzió"));
+    EXPECT_EQ(Szoveg(QStringLiteral("select string_agg(concat_ws(':', tipus, kod, allapot, userkod), ' ' order by id)"
+                                    " from autolog")),
+              QStringLiteral("-2:%1:1:42 -2:%1:2:43 -2:%1:5:44 -2:1001:7:45").arg(u).toStdString());
+}
+
+TEST_F(TolvenkVerzioMasolas, ApprovingAllSkipsLockedAndNotHandedOver)
+{
+    const int atadott = NyitottVerzio(), zart = NyitottVerzio(), munkaban = NyitottVerzio();
+    Db().Exec(QStringLiteral("update munka set allapot=1 where kod in (%1, %2)").arg(atadott).arg(zart));
+    Db().Exec(QStringLiteral("update munka set lezart=true where kod=%1").arg(zart));
+    EXPECT_EQ(MindetJovahagy(5, 42), 1);
+    EXPECT_EQ(Szoveg(QStringLiteral("select string_agg(concat_ws(':', allapot, ok, kitotal::float8), ' ' order by kod)"
+                                    " from munka where kod in (%1, %2, %3)")
+                         .arg(atadott)
+                         .arg(zart)
+                         .arg(munkaban)),
+              "2:t:12.4 1:f:0 0:f:0");
+}
+
+TEST_F(TolvenkVerzioMasolas, ClosedVersionKeepsItsPricesAndRows)
+{
+    Db().Exec(QStringLiteral("insert into joar (munka, nev, ar, kiar) values (1001, 'a', 1000, 1200)"));
+    Db().Exec(QStringLiteral("update munka set jut1=5, jut3=5, egyeb=0 where kod=1001"));
+    const QString elotte = Ujjlenyomat();
+    const TOsszegek o = Osszegek(1001);
+    EXPECT_DOUBLE_EQ(o.K, 1000);
+    EXPECT_DOUBLE_EQ(o.J, 1200);
+    EXPECT_NEAR(o.T, (7 + 1200) / 0.9, 1e-9);  // jut2 7
+    EXPECT_FALSE(KekarIras(1001, o.T));
+    EXPECT_EQ(Uzenet([] { VerzioTorles(1001); }), QString::fromUtf8("Lezárt verzió!"));
+    EXPECT_EQ(Ujjlenyomat(), elotte);
+
+    // An open version follows T once, and is deleted whole.
+    const int u = NyitottVerzio();
+    const double t = Osszegek(u).T;
+    EXPECT_DOUBLE_EQ(t, 12345.67);
+    EXPECT_TRUE(KekarIras(u, t));
+    EXPECT_FALSE(KekarIras(u, t));
+    VerzioTorles(u);
+    EXPECT_EQ(Szoveg(QStringLiteral("select concat_ws('|', (select count(*) from munka where kod=%1),"
+                                    " (select count(*) from tag where munka=%1), (select count(*) from munkaktg where kod=%1),"
+                                    " (select count(*) from joar where munka=%1))")
+                         .arg(u)),
+              "0|0|0|0");
 }
 
 }  // namespace
