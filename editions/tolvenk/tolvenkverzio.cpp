@@ -55,9 +55,9 @@ QVariantList Sorok(TPgConnection* C, const QString& Sql, const QVariantList& P)
 int GyerekMasolas(TPgConnection* C, const char* Tabla, const char* Szulo, const char* Kulcs, const char* Sorozat,
                   int Regi, int Uj)
 {
-    return C->ExecSQL(QStringLiteral("insert into %1 select (jsonb_populate_record(t, jsonb_build_object("
-                                     "'%2', $2::integer, '%3', nextval('%4')))).*"
-                                     " from %1 t where %2=$1 order by %3")
+    return C->ExecSQL(QStringLiteral("insert into %1 select r.* from %1 t cross join lateral jsonb_populate_record(t,"
+                                     " jsonb_build_object('%2', $2::integer, '%3', nextval('%4'))) r"
+                                     " where t.%2=$1 order by t.%3")
                           .arg(QLatin1String(Tabla), QLatin1String(Szulo),  // sql-from-code: the callers' table and column
                                QLatin1String(Kulcs), QLatin1String(Sorozat)),  // sql-from-code: the callers' key and sequence
                       {Regi, Uj});
@@ -122,7 +122,8 @@ TMasolasEredmeny VerzioMasolas(int Kod, int CelAjanlat, int UserKod, const TAlap
     // the commissions and margins of the target quote's partner.
     e.UjKod = c->QueryValue(
         QStringLiteral(
-            "insert into munka select (jsonb_populate_record(m, jsonb_build_object("
+            "insert into munka select r.* from munka m left join ajanlat a on a.szam=$2"
+            " left join partner p on p.code=a.partner cross join lateral jsonb_populate_record(m, jsonb_build_object("
             " 'kod', nextval('munka_kod_seq'), 'ajanlat', $2::integer, 'verzio', $3::integer,"
             " 'kitotal', 0, 'egyseg', 'Ft/pld', 'dev', 'Ft', 'kime', 'pld', 'megrendelt', false, 'ok', false,"
             " 'bemondva', false, 'lezart', false, 'kamuar', false, 'kelt', localtimestamp, 'userkod', $4::integer,"
@@ -131,8 +132,7 @@ TMasolasEredmeny VerzioMasolas(int Kod, int CelAjanlat, int UserKod, const TAlap
             " 'fedezet', case when p.lfed then p.fed else $5 end,"
             " 'afedezet', case when p.lfed then p.fedanyag else $6 end,"
             " 'fedalv', case when p.lfed then p.fedalv else $7 end,"
-            " 'egyeb', 2))).*"
-            " from munka m left join ajanlat a on a.szam=$2 left join partner p on p.code=a.partner where m.kod=$1"
+            " 'egyeb', 2)) r where m.kod=$1"
             " returning kod"),
         {Kod, CelAjanlat, e.Verzio, UserKod, Alap.Fedmuv, Alap.Fedanyag, Alap.Fedalv}).toInt();
     e.Irasok = 2;
@@ -152,19 +152,19 @@ TMasolasEredmeny VerzioMasolas(int Kod, int CelAjanlat, int UserKod, const TAlap
         // A fixed-quantity part of the whole run becomes a per-copy part.
         const int uj = c->QueryValue(
             QStringLiteral(
-                "insert into tag select (jsonb_populate_record(t, jsonb_build_object("
+                "insert into tag select r.* from tag t join munka m on m.kod=t.munka"
+                " cross join lateral jsonb_populate_record(t, jsonb_build_object("
                 " 'kod', nextval('tag_kod_seq'), 'munka', $2::integer, 'sablonbol', false,"
                 " 'fixpld', t.fixpld and t.db is distinct from m.pld,"
-                " 'db', case when t.fixpld and t.db = m.pld then 1 else t.db end))).*"
-                " from tag t join munka m on m.kod=t.munka where t.kod=$1 returning kod"),
+                " 'db', case when t.fixpld and t.db = m.pld then 1 else t.db end)) r where t.kod=$1 returning kod"),
             {regi, e.UjKod}).toInt();
         ++e.Irasok;
         if (c->QueryValue(QStringLiteral("select fixpld from tag where kod=$1"), {regi}).toBool())
             ++e.FixTagok;
         e.Irasok += c->ExecSQL(
-            QStringLiteral("insert into fajlok select (jsonb_populate_record(f, jsonb_build_object("
-                           " 'id', nextval('fajlok_kod_seq'), 'kod', $2::integer))).*"
-                           " from fajlok f where kod=$1 and tipus='TAG' order by id"),
+            QStringLiteral("insert into fajlok select r.* from fajlok f cross join lateral jsonb_populate_record(f,"
+                           " jsonb_build_object('id', nextval('fajlok_kod_seq'), 'kod', $2::integer)) r"
+                           " where f.kod=$1 and f.tipus='TAG' order by f.id"),
             {regi, uj});
         e.Irasok += GyerekMasolas(c, "tagstanc", "tag", "kod", "tagstanc_kod_seq", regi.toInt(), uj);
         e.Irasok += GyerekMasolas(c, "tagktg", "kod", "id", "tagktg_id_seq", regi.toInt(), uj);

@@ -127,6 +127,7 @@ TEST(TolvenkArak, EuroOfferedPrice)
 // a per-copy part, a part fixed at the whole run, a part fixed at 5; quote 6
 // to export into.
 const char* const Adatok = R"SQL(
+select setval('munka_kod_seq', 5000), setval('tag_kod_seq', 5000);
 insert into gep (kod, nev, werk, sw, lanyagar, ctpar, mutacio, lemezcsere, periv, beighoz, minimumiv) values
   (7, 'B1 8W SW', 8, true, 1000, 500, 300, 50000, 100, 10, 0);
 insert into gepbear (gep, ivtol, index, ar1, ar4) values (7, 1, '000', 0, 50);
