@@ -1,0 +1,90 @@
+#include "editions/tolvenk/tolvenksegedek.h"
+
+#include <cmath>
+
+namespace TolvenkSegedek {
+
+namespace {
+
+// Up to the next whole number, after the last bits of a binary quotient
+// (90 000 x 10 / 90 is 10 000, not 10 001).
+double Felfele(double X)
+{
+    return std::ceil(std::round(X * 1e6) / 1e6);
+}
+
+double PerPeldany(double Osszeg, double Pld)
+{
+    return Pld > 0 ? std::nearbyint(Osszeg / Pld * 100) / 100 : 0;
+}
+
+}  // namespace
+
+TJutalekok JutalekSzamitas(double Sajat, double Jut1, double Jut2, double Jut3, double Jut4, double Pld,
+                           double MaxJutalek)
+{
+    const double p = Jut1 + Jut3;
+    const double b = Jut2 + Sajat + Jut4;
+    const double d = p != 0 ? Felfele(b * p / (100 - p) * Jut1 / p) : 0;
+    const double g = p != 0 ? Felfele(b * p / (100 - p) * Jut3 / p) : 0;
+    double c = Jut2 + d + g + Jut4;
+    if (MaxJutalek > 0 && c > MaxJutalek)
+        c = MaxJutalek;
+    TJutalekok j;
+    auto sor = [&](double Osszeg) { return TJutalekSor{Osszeg, PerPeldany(Osszeg, Pld)}; };
+    j.Sajat = sor(Sajat);
+    j.CegesFix = sor(d);
+    j.CegesValtozo = sor(Jut2);
+    j.MaganFix = sor(g);
+    j.MaganValtozo = sor(Jut4);
+    j.Kiajanlott = sor(c + Sajat);
+    return j;
+}
+
+TMasSuly MasPapirsulyAr(const TMasSulyTag& Tag, double G, double Afedezet, double Pld)
+{
+    TMasSuly m;
+    if (Tag.Vagas == 0)
+        return m;
+    m.Kulonbseg = Tag.Biv / Tag.Vagas * Tag.PapirX / 1000 * Tag.PapirY / 1000 * (G - Tag.Papirsuly) / 1000 *
+                  Tag.Papirar * (Afedezet + 100) / 100;
+    if (Pld > 0) {
+        const double x = m.Kulonbseg / Pld * 10;
+        m.Peldany = std::trunc(x >= 0 ? x + 0.01 : x - 0.01) / 10;
+        m.VanPeldany = true;
+    }
+    return m;
+}
+
+QString MasSulyMondat(const QString& Tipus, const QString& Papirnev, const QString& Suly, const QString& G,
+                      const QString& PeldanyText)
+{
+    QString s = (Tipus + QString::fromUtf8(": Alapár ") + Papirnev + QLatin1Char(' ') + Suly +
+                 QString::fromUtf8(" grammra számolva, ") + G + QStringLiteral(" grammra "))
+                    .trimmed();
+    if (!PeldanyText.contains(QLatin1Char('-')))
+        s += QLatin1Char('+');
+    return s;
+}
+
+double GerincVastagsag(const TGerincSor& Sor)
+{
+    if (Sor.Volumen > 0)
+        return Sor.Db * (Sor.Oldal / 2.0) * Sor.Papirsuly * (Sor.Volumen / 1000);
+    return Sor.Volumen;
+}
+
+double GerincOsszeg(const QList<TGerincSor>& Sorok)
+{
+    double s = 0;
+    for (const TGerincSor& r : Sorok)
+        s += GerincVastagsag(r);
+    return s;
+}
+
+TGerincSor RagasztottKotesSor()
+{
+    return TGerincSor{QString::fromUtf8("Ragasztőkötés"), 2, 1, -1, 1};
+}
+
+}  // namespace TolvenkSegedek

@@ -1,0 +1,60 @@
+#pragma once
+
+// The figures of the Tolvenk quote's small dialogs: the commissions of a
+// job, the price difference of a part for another paper weight, and the
+// spine thickness of a book job.
+
+#include <QList>
+#include <QString>
+
+namespace TolvenkSegedek {
+
+// --- Commissions -------------------------------------------------------------------
+
+struct TJutalekSor {
+    double Osszeg = 0;   // the total
+    double Peldany = 0;  // per copy, to the hundredth (0 without a quantity)
+};
+struct TJutalekok {
+    TJutalekSor Sajat, CegesFix, CegesValtozo, MaganFix, MaganValtozo, Kiajanlott;
+};
+
+// With own price Sajat, the percentages Jut1 (company) and Jut3 (private),
+// the amounts Jut2 and Jut4 and the partner's largest commission (0: none).
+TJutalekok JutalekSzamitas(double Sajat, double Jut1, double Jut2, double Jut3, double Jut4, double Pld,
+                           double MaxJutalek);
+
+// --- Another paper weight ------------------------------------------------------------
+
+struct TMasSulyTag {
+    double Biv = 0, Vagas = 0, PapirX = 0, PapirY = 0, Papirsuly = 0, Papirar = 0;
+};
+struct TMasSuly {
+    double Kulonbseg = 0;  // the total difference
+    double Peldany = 0;    // per copy, one decimal kept (cut off)
+    bool VanPeldany = false;
+};
+// The price difference of the part's paper at weight G with margin Afedezet
+// percent over Pld copies; the paper price counts per kg.
+TMasSuly MasPapirsulyAr(const TMasSulyTag& Tag, double G, double Afedezet, double Pld);
+// The job text of the difference: "<type>: Alapár <paper> <weight> grammra
+// számolva, <G> grammra" with "+" after it unless the per-copy text is negative.
+QString MasSulyMondat(const QString& Tipus, const QString& Papirnev, const QString& Suly, const QString& G,
+                      const QString& PeldanyText);
+
+// --- Spine thickness -------------------------------------------------------------------
+
+struct TGerincSor {
+    QString Tipusnev;
+    int Oldal = 0;
+    double Papirsuly = 0, Volumen = 0;
+    int Db = 0;
+};
+// The row's thickness in mm: copies x leaves x weight x volume / 1000, or the
+// volume itself when it is not above 0.
+double GerincVastagsag(const TGerincSor& Sor);
+double GerincOsszeg(const QList<TGerincSor>& Sorok);
+// The row of "Rag.köt +1mm".
+TGerincSor RagasztottKotesSor();
+
+}  // namespace TolvenkSegedek
