@@ -1,5 +1,8 @@
 #include "editions/tolvenk/tolvenksegedek.h"
 
+#include "platform/core/sysutils.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace TolvenkSegedek {
@@ -85,6 +88,44 @@ double GerincOsszeg(const QList<TGerincSor>& Sorok)
 TGerincSor RagasztottKotesSor()
 {
     return TGerincSor{QString::fromUtf8("Ragasztőkötés"), 2, 1, -1, 1};
+}
+
+QStringList TagEllenorzes(const TTagMeretek& T, const TGepMeretek& G)
+{
+    QStringList w;
+    auto sz = [](double X) { return FloatToStr(X); };
+    const QString x = QString::fromUtf8("×");
+    const double oldalak = T.Maxoldal * T.MeretX * T.MeretY / 2;
+    const double ivTerulet = T.VagottX * T.VagottY;
+    if (std::trunc(oldalak) > ivTerulet)
+        w << QString::fromUtf8("A kirakott oldalak területe nagyobb, mint a nyomott ív területe!");
+    const double nagyobb = std::max(T.VagottX, T.VagottY), kisebb = std::min(T.VagottX, T.VagottY);
+    if (T.MeretX > nagyobb || T.MeretY > nagyobb)
+        w << QString::fromUtf8("A termék nagyobb, mint az ív!");
+    if (ivTerulet * T.Vagas > T.PapirX * T.PapirY)
+        w << sz(T.PapirX) + x + sz(T.PapirY) + QString::fromUtf8(" ívet nem lehet ") + sz(T.Vagas) +
+                 QStringLiteral(" db, ") + sz(T.VagottX) + x + sz(T.VagottY) + QString::fromUtf8(" ívre vágni!");
+    if (T.Sf && T.Nonsf)
+        w << QString::fromUtf8("Az alapanyag nem használható saját formánál!");
+    if (G.MaxX > 0 && G.MaxY > 0 &&
+        !(std::max(G.MaxX, G.MaxY) >= nagyobb && std::min(G.MaxX, G.MaxY) >= kisebb))
+        w << sz(T.VagottX) + x + sz(T.VagottY) + QString::fromUtf8(" ív túl nagy az adott géphez! (Max.: ") +
+                 sz(G.MaxX) + x + sz(G.MaxY) + QStringLiteral(" mm)");
+    if (G.MinX > 0 && G.MinY > 0 &&
+        !(std::max(G.MinX, G.MinY) <= nagyobb && std::min(G.MinX, G.MinY) <= kisebb))
+        w << sz(T.VagottX) + x + sz(T.VagottY) + QString::fromUtf8(" ív túl kicsi az adott géphez! (Min.: ") +
+                 sz(G.MinX) + x + sz(G.MinY) + QStringLiteral(" mm)");
+    const double vagott = T.Vagas * ivTerulet;
+    if (vagott > 0 && T.PapirX * T.PapirY / vagott > 1.41)
+        w << QString::fromUtf8("A nyersívméret és a nyomott ívek mérete között több, mint 40% különbség van."
+                               "Esetleg próbáljon meg más papírméretet!");
+    if (ivTerulet > 0) {
+        const double u = oldalak / ivTerulet;
+        if (u < 0.6)
+            w << QString::fromUtf8("40%-nál nagyobb (") + QString::number(qint64(std::trunc(100 - u * 100))) +
+                     QString::fromUtf8("%) eselék. Esetleg próbáljon meg más papírméretet vagy kilövést!");
+    }
+    return w;
 }
 
 }  // namespace TolvenkSegedek

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace TolvenkSegedek {
 
@@ -56,5 +57,20 @@ double GerincVastagsag(const TGerincSor& Sor);
 double GerincOsszeg(const QList<TGerincSor>& Sorok);
 // The row of "Rag.köt +1mm".
 TGerincSor RagasztottKotesSor();
+
+// --- Part checks ---------------------------------------------------------------------
+
+struct TTagMeretek {
+    double Maxoldal = 0, MeretX = 0, MeretY = 0;    // pages per sheet, the product's size
+    double VagottX = 0, VagottY = 0, Vagas = 0;     // the printed sheet and the cut count
+    double PapirX = 0, PapirY = 0;                  // the raw sheet
+    bool Sf = false, Nonsf = false;
+};
+struct TGepMeretek {
+    double MaxX = 0, MaxY = 0, MinX = 0, MinY = 0;
+};
+// The plausibility warnings of a part against its sheets and its machine,
+// in their order; empty when there are none.
+QStringList TagEllenorzes(const TTagMeretek& T, const TGepMeretek& G);
 
 }  // namespace TolvenkSegedek

@@ -1,5 +1,6 @@
 // The figures of the Tolvenk quote's small dialogs: commissions with and
-// without a cap, the other paper weight and its job text, the spine.
+// without a cap, the other paper weight and its job text, the spine; the
+// part checks.
 #include "editions/tolvenk/tolvenksegedek.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,52 @@ TEST(TolvenkGerinc, RowsAndTheirSum)
     const TGerincSor rag = RagasztottKotesSor();
     EXPECT_EQ(rag.Tipusnev, QString::fromUtf8("Ragasztőkötés"));
     EXPECT_NEAR(GerincOsszeg({konyv, rag}), 8.6, 1e-9);
+}
+
+TEST(TolvenkTagEllenorzes, WarningsInTheirOrder)
+{
+    const QString terulet = QString::fromUtf8("A kirakott oldalak területe nagyobb, mint a nyomott ív területe!");
+    const QString nyers = QString::fromUtf8("A nyersívméret és a nyomott ívek mérete között több, mint 40% különbség van."
+                                            "Esetleg próbáljon meg más papírméretet!");
+    const QString nagyTermek = QString::fromUtf8("A termék nagyobb, mint az ív!");
+    const QString sajat = QString::fromUtf8("Az alapanyag nem használható saját formánál!");
+    const struct {
+        const char* Nev;
+        TTagMeretek T;
+        TGepMeretek G;
+        QStringList Vart;
+    } esetek[] = {
+        {"16 pages on 640 x 450", {16, 210, 297, 640, 450, 1, 700, 1000}, {}, {terulet, nyers}},
+        {"8 pages on 640 x 450", {8, 210, 297, 640, 450, 1, 640, 450}, {}, {}},
+        {"cut twice from 700 x 1000", {8, 210, 297, 640, 450, 2, 700, 1000}, {}, {}},
+        {"cut twice from 700 x 800",
+         {8, 210, 297, 640, 450, 2, 700, 800},
+         {},
+         {QString::fromUtf8("700×800 ívet nem lehet 2 db, 640×450 ívre vágni!")}},
+        {"product wider than the sheet", {6, 700, 100, 640, 450, 1, 640, 450}, {}, {nagyTermek}},
+        {"own form paper", {8, 210, 297, 640, 450, 1, 640, 450, true, true}, {}, {sajat}},
+        {"machine takes 700 x 500", {7, 300, 330, 700, 500, 1, 700, 500}, {720, 520}, {}},
+        {"machine takes 500 x 700", {7, 300, 330, 500, 700, 1, 500, 700}, {720, 520}, {}},
+        {"machine refuses 730 x 400",
+         {5, 300, 330, 730, 400, 1, 730, 400},
+         {720, 520},
+         {QString::fromUtf8("730×400 ív túl nagy az adott géphez! (Max.: 720×520 mm)")}},
+        {"machine minimum met", {3, 300, 330, 350, 500, 1, 350, 500}, {0, 0, 400, 300}, {}},
+        {"machine minimum missed",
+         {2, 300, 330, 380, 290, 1, 380, 290},
+         {0, 0, 400, 300},
+         {QString::fromUtf8("380×290 ív túl kicsi az adott géphez! (Min.: 400×300 mm)")}},
+        {"half the sheet used",
+         {2, 500, 600, 1000, 600, 1, 1000, 600},
+         {},
+         {QString::fromUtf8("40%-nál nagyobb (50%) eselék. Esetleg próbáljon meg más papírméretet vagy kilövést!")}},
+        {"60 % of the sheet used", {2, 600, 600, 1000, 600, 1, 1000, 600}, {}, {}},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        const QStringList w = TagEllenorzes(e.T, e.G);
+        EXPECT_EQ(w, e.Vart) << w.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 }  // namespace
