@@ -90,6 +90,48 @@ TGerincSor RagasztottKotesSor()
     return TGerincSor{QString::fromUtf8("Ragasztőkötés"), 2, 1, -1, 1};
 }
 
+bool IvMeret(int Vagas, double PapirX, double PapirY, double& VagottX, double& VagottY)
+{
+    const double a = std::nearbyint(PapirX), b = std::nearbyint(PapirY);
+    const double l = std::max(a, b), s = std::min(a, b);
+    auto t = [](double Oldal, int Oszto) { return std::trunc(Oldal / Oszto) - 2; };
+    double x = 0, y = 0;
+    switch (Vagas) {
+    case 1: x = l; y = s; break;
+    case 2: x = s; y = std::trunc(l / 2) - 1; break;
+    case 3: x = s; y = t(l, 3); break;
+    case 4: x = t(l, 2); y = t(s, 2); break;
+    case 6: x = t(s, 3); y = t(l, 2); break;
+    case -6: x = t(l, 3); y = t(s, 2); break;
+    case 8: x = t(s, 2); y = t(l, 4); break;
+    case 9: x = t(s, 3); y = t(l, 3); break;
+    case 10: x = t(s, 2); y = t(l, 5); break;
+    case 12: x = t(s, 3); y = t(l, 4); break;
+    case -12: x = t(s, 4); y = t(l, 3); break;
+    default: return false;
+    }
+    VagottX = x;
+    VagottY = y;
+    return true;
+}
+
+QString IsmeretlenVagasszam()
+{
+    return QString::fromUtf8("Nem kezelhető vágásszám, a papír méretet manuálisan kell megadni!");
+}
+
+int BontasMaradek(int Maxoldal, int Oldal, bool Dupla)
+{
+    if (Maxoldal == 0)
+        return 0;
+    const int g = Dupla ? (Maxoldal + 1) / 2 : Maxoldal;
+    if (Maxoldal < Oldal)
+        return g != 0 ? Oldal % g : 0;
+    if (Oldal != Maxoldal && double(Oldal) / Maxoldal > 0.5)
+        return int(std::nearbyint(Oldal - Maxoldal * 0.5));
+    return 0;
+}
+
 QStringList TagEllenorzes(const TTagMeretek& T, const TGepMeretek& G)
 {
     QStringList w;

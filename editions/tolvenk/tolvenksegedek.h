@@ -58,6 +58,19 @@ double GerincOsszeg(const QList<TGerincSor>& Sorok);
 // The row of "Rag.köt +1mm".
 TGerincSor RagasztottKotesSor();
 
+// --- Cut sheet and part split ---------------------------------------------------------
+
+// The cut sheet of a parent sheet (sizes in mm) for a cut count; false, and
+// X and Y untouched, for a count the table does not know.
+bool IvMeret(int Vagas, double PapirX, double PapirY, double& VagottX, double& VagottY);
+// The message for such a count.
+QString IsmeretlenVagasszam();
+
+// The pages of a part worth a part of their own: the rest over whole sheets
+// (of half sheets with double production), or for a part of at most one
+// sheet above half of it, what lies above the half. 0 when there is none.
+int BontasMaradek(int Maxoldal, int Oldal, bool Dupla);
+
 // --- Part checks ---------------------------------------------------------------------
 
 struct TTagMeretek {

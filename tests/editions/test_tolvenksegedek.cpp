@@ -1,6 +1,6 @@
 // The figures of the Tolvenk quote's small dialogs: commissions with and
 // without a cap, the other paper weight and its job text, the spine; the
-// part checks.
+// cut sheet, the part split and the part checks.
 #include "editions/tolvenk/tolvenksegedek.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +117,44 @@ TEST(TolvenkTagEllenorzes, WarningsInTheirOrder)
         const QStringList w = TagEllenorzes(e.T, e.G);
         EXPECT_EQ(w, e.Vart) << w.join(QLatin1Char('|')).toStdString();
     }
+}
+
+TEST(TolvenkIvMeret, CutSheetTable)
+{
+    const struct {
+        int Vagas;
+        double X, Y;
+    } esetek[] = {{1, 1000, 700}, {2, 700, 499}, {3, 700, 331}, {4, 498, 348}, {6, 231, 498}, {-6, 331, 348},
+                  {8, 348, 248}, {9, 231, 331}, {10, 348, 198}, {12, 231, 248}, {-12, 173, 331}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Vagas);
+        double x = 0, y = 0;
+        ASSERT_TRUE(IvMeret(e.Vagas, 700, 1000, x, y));
+        EXPECT_EQ(x, e.X);
+        EXPECT_EQ(y, e.Y);
+        ASSERT_TRUE(IvMeret(e.Vagas, 1000.4, 699.6, x, y));  // either order, rounded first
+        EXPECT_EQ(x, e.X);
+        EXPECT_EQ(y, e.Y);
+    }
+    for (int v : {0, 5, 7, -4}) {
+        double x = 11, y = 22;
+        EXPECT_FALSE(IvMeret(v, 700, 1000, x, y)) << v;
+        EXPECT_EQ(x, 11);
+        EXPECT_EQ(y, 22);
+    }
+}
+
+TEST(TolvenkBontas, RestPagesOfAPart)
+{
+    const struct {
+        int Maxoldal, Oldal;
+        bool Dupla;
+        int R;
+    } esetek[] = {{16, 20, false, 4}, {16, 36, false, 4}, {16, 12, false, 4}, {16, 8, false, 0},
+                  {16, 28, false, 12}, {16, 28, true, 4}, {16, 32, false, 0}, {16, 16, false, 0},
+                  {0, 20, false, 0},   {7, 20, true, 0}};  // 7 with double production: halves of 4
+    for (const auto& e : esetek)
+        EXPECT_EQ(BontasMaradek(e.Maxoldal, e.Oldal, e.Dupla), e.R) << e.Maxoldal << "/" << e.Oldal << " " << e.Dupla;
 }
 
 }  // namespace
