@@ -80,3 +80,52 @@ CREATE TABLE IF NOT EXISTS geprossziv (
     meret double precision NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ix_geprossziv_gep ON geprossziv (gep);
+
+-- The quote versions of the Tolvenk editor: the approval and announcement
+-- marks, and whether a part came from a template.
+ALTER TABLE munka
+    ADD COLUMN IF NOT EXISTS jova        timestamp,
+    ADD COLUMN IF NOT EXISTS kamuar      boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS alter       boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS hibridtipus integer NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS egyseg      varchar(20),
+    ADD COLUMN IF NOT EXISTS megrendelt  boolean NOT NULL DEFAULT false;
+ALTER TABLE tag
+    ADD COLUMN IF NOT EXISTS sablonbol boolean NOT NULL DEFAULT false;
+
+-- The good-price lines of a version: the calculated price of a costing
+-- summary line and the price offered for it, or a percent line ("Fa ...").
+CREATE TABLE IF NOT EXISTS joar (
+    id    serial PRIMARY KEY,
+    munka integer NOT NULL REFERENCES munka (kod) ON DELETE CASCADE,
+    nev   varchar(250),
+    ar    double precision,
+    kiar  double precision NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_joar_munka ON joar (munka);
+
+-- Template sentences: group kod (1 = job texts, 2 to 4 the part editor's
+-- texts, 6 the internal note), their order, the text in three languages,
+-- an optional value and unit, and the template group (bemondfo).
+CREATE TABLE IF NOT EXISTS bemondfo (
+    kod serial PRIMARY KEY,
+    nev varchar(100)
+);
+CREATE TABLE IF NOT EXISTS bemond (
+    id       serial PRIMARY KEY,
+    kod      integer NOT NULL DEFAULT 1,
+    sor      integer,
+    szoveg   text,
+    szovegen text,
+    szovegde text,
+    ertek    double precision NOT NULL DEFAULT 0,
+    ft       varchar(10),
+    fo       integer
+);
+CREATE INDEX IF NOT EXISTS ix_bemond_kod ON bemond (kod, fo);
+-- Who recorded a job text and when; the sentence a cost type adds.
+ALTER TABLE bemunka
+    ADD COLUMN IF NOT EXISTS rogzitette varchar(100),
+    ADD COLUMN IF NOT EXISTS rogzitve   timestamp DEFAULT current_timestamp;
+ALTER TABLE ktg
+    ADD COLUMN IF NOT EXISTS bemondani varchar(50);

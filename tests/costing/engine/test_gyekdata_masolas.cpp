@@ -162,8 +162,9 @@ TEST_F(GyekMasolas, AJobCopyReproducesEveryRowOfEveryTableThatHangsOnAJobOrAPart
     // installations': their copies are shown below.
     // Paper rows go with web parts, the finishing row with envelopes. Model
     // letters stay with the calculation they were written for. The edition's
-    // description rows are family 1's.
-    const QString kihagy = QStringLiteral("array['tagbeepulo', 'munkakomp', 'modell', 'bemunka']");
+    // description rows are family 1's; its good-price lines are rebuilt from
+    // the copy's costing.
+    const QString kihagy = QStringLiteral("array['tagbeepulo', 'munkakomp', 'modell', 'bemunka', 'joar']");
     EXPECT_EQ(R(QStringLiteral("select test_masolas_elteres('munka', 30, %1, %2)").arg(uj).arg(kihagy)), "\n");
     EXPECT_EQ(R(QStringLiteral("select test_masolas_elteres('tag', 301, %1, array['tagbeepulo', 'munkakomp', 'bortag'])")
                     .arg(tagok[0])),
