@@ -1,0 +1,664 @@
+#include "portal/qw_altalanos_ifacev1.h"
+
+#include "base/kxcrypttools.h"
+#include "base/kxsystools.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "platform/core/codepage.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/net/credmask.h"
+#include "platform/net/httpclient.h"
+#include "ui/kxxmltools.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace {
+
+const QString LB = QStringLiteral("\r\n");
+const QString CUresCsomag = QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?><package></package>");
+// A Base64 run longer than this is cut to its head in a log.
+constexpr int CBase64NaploHatar = 1024;
+constexpr int CBase64NaploFej = 64;
+
+void Elem(pugi::xml_node Szulo, const char* Nev, const QString& Ertek)
+{
+    Szulo.append_child(Nev).append_child(pugi::node_pcdata).set_value(Ertek.toUtf8().constData());
+}
+
+void Elem(pugi::xml_node Szulo, const char* Nev, int Ertek) { Elem(Szulo, Nev, QString::number(Ertek)); }
+
+QString Igaz(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+
+QString Datum(TDateTime d) { return kxsystools::DateToISOStr(d); }
+
+QString LepesIdo() { return DateTimeToStr(Now()); }
+
+QString Szoveg(pugi::xml_node Node) { return kxxmltools::NodeText(Node); }
+
+}  // namespace
+
+QString QWNaploSzoveg(const QString& aSzoveg, const QStringList& aTitkok)
+{
+    QString s = aSzoveg;
+    for (const QString& t : aTitkok)
+        if (!t.isEmpty())
+            s.replace(t, QStringLiteral("***"));
+    static const QRegularExpression auth(QStringLiteral("(\\bauth=)[^&\\s\"'<]*"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    s.replace(auth, QStringLiteral("\\1***"));
+    // The SMS gateway key of the company settings.
+    static const QRegularExpression seeme(QStringLiteral("(<seeme>)[^<]*(</seeme>)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    s.replace(seeme, QStringLiteral("\\1***\\2"));
+    s = MaskCredentials(s);
+    static const QRegularExpression b64(
+        QStringLiteral("[A-Za-z0-9+/\\r\\n]{%1,}={0,2}").arg(CBase64NaploHatar + 1));
+    QString ki;
+    qsizetype eleje = 0;
+    for (auto it = b64.globalMatch(s); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ki += QStringView(s).mid(eleje, m.capturedStart() - eleje);
+        ki += m.captured().left(CBase64NaploFej);
+        ki += QStringLiteral("... (+%1 karakter)").arg(m.capturedLength() - CBase64NaploFej);
+        eleje = m.capturedEnd();
+    }
+    ki += QStringView(s).mid(eleje);
+    return ki;
+}
+
+TQWAltalanosIFace_V1_Object::TQWAltalanosIFace_V1_Object(QObject* aOwner) : QObject(aOwner) {}
+TQWAltalanosIFace_V1_Object::~TQWAltalanosIFace_V1_Object() = default;
+
+void TQWAltalanosIFace_V1_Object::Altalanos_Inicializalas(TQWLogProc aLogProc)
+{
+    FLogProc = std::move(aLogProc);
+    Torles(false);
+    FQWURLTipus = qw_urltipusok::GetQWURLTipus();
+}
+
+void TQWAltalanosIFace_V1_Object::Torles(bool ElesetNe)
+{
+    FUtolsoURL.clear();
+    FXMLString.clear();
+    FPlusURL.clear();
+    if (!ElesetNe)
+        FQWURLTipus = TQWURLTipus::tqwut_Testing;
+    FQWValaszKod = -1;
+    FQWValaszSzoveg.clear();
+    FTitkok.clear();
+    UresXML();
+}
+
+void TQWAltalanosIFace_V1_Object::UresXML() { FXMLString = codepage::EncodeAnsi(CUresCsomag); }
+
+void TQWAltalanosIFace_V1_Object::SubURL_Elokeszitese(int aNyomda_Kod, const QString& aFunkcioUt, int aElemKod,
+                                                      const QString& aAlfunkcioNev, bool aHashVedelem,
+                                                      const QStringList* aEgyebQueryStringParams, int aFirstNElement)
+{
+    QList<QPair<QString, QString>> param;
+    const auto beallit = [&param](const QString& Nev, const QString& Ertek) {
+        for (auto& p : param)
+            if (p.first.compare(Nev, Qt::CaseInsensitive) == 0) {
+                p.second = Ertek;
+                return;
+            }
+        param.append({Nev, Ertek});
+    };
+    if (aEgyebQueryStringParams)
+        for (const QString& sor : *aEgyebQueryStringParams) {
+            const qsizetype eq = sor.indexOf(u'=');
+            beallit(eq < 0 ? sor : sor.left(eq), eq < 0 ? QString() : sor.mid(eq + 1));
+        }
+    if (aFirstNElement >= 0)
+        beallit(QStringLiteral("first"), QString::number(aFirstNElement));
+    const QString kod = QString::number(qw_urltipusok::QWNyomdaKod(aNyomda_Kod));
+    QString ut = aFunkcioUt + QStringLiteral("/ws/") + kod;
+    if (aElemKod >= 0) {
+        if (!ut.endsWith(u'/'))
+            ut += u'/';
+        ut += QString::number(aElemKod);
+    }
+    if (!aAlfunkcioNev.isEmpty()) {
+        if (!ut.endsWith(u'/'))
+            ut += u'/';
+        ut += aAlfunkcioNev;
+    }
+    if (aHashVedelem) {
+        const QString auth = qw_urltipusok::QWAuthErtek(kod);
+        FTitkok << auth;
+        beallit(QStringLiteral("auth"), auth);
+    }
+    QStringList q;
+    for (const auto& p : param)
+        q << p.first + u'=' + QString::fromLatin1(codepage::EncodeAnsi(p.second).toPercentEncoding());
+    FPlusURL = ut + u'?' + q.join(u'&');
+}
+
+QString TQWAltalanosIFace_V1_Object::GetRealURL() const { return qw_urltipusok::QWAlapCim(FQWURLTipus) + FPlusURL; }
+
+QString TQWAltalanosIFace_V1_Object::Maszkolt(const QString& aSzoveg) const
+{
+    QStringList titkok = FTitkok;
+    const TQWBeallitasok& b = qw_urltipusok::QWBeallitasok();
+    titkok << b.So << b.MeghivoKifejezes;
+    return QWNaploSzoveg(aSzoveg, titkok);
+}
+
+void TQWAltalanosIFace_V1_Object::NaploSorHozzaadasa(const QString& aSor)
+{
+    const QString sor = LB + LepesIdo() + Maszkolt(aSor);
+    FFuggoNaplo += sor;
+    FKuldesi_Naplo += sor;
+}
+
+void TQWAltalanosIFace_V1_Object::CsomagNaploKiirasa()
+{
+    if (!FLogProc)
+        return;
+    QString t = FFuggoNaplo;
+    FFuggoNaplo.clear();
+    if (FQWURLTipus == TQWURLTipus::tqwut_Testing && TervixCommonTools::IsNyomda(998)) {
+        try {
+            const QString vonal(20, u'_');
+            t = vonal + LB + kxcrypttools::ScrambleStringEx(t) + LB + vonal + LB;
+        } catch (const Exception& e) {
+            t = QStringLiteral("Csomag napló kódolási hiba: ") + e.Message();
+        }
+    }
+    if (FNagyKuldes) {
+        QString naplo = TervixNaplo::AktualisNaploFajlNev();
+        if (naplo.isEmpty())
+            naplo = TervixNaplo::NaploMappa() + QStringLiteral("tervix.log");
+        const QFileInfo fi(naplo);
+        const QString alap = fi.path() + u'/' + fi.completeBaseName() + u'_';
+        QString nev;
+        do
+            nev = alap + QDateTime::currentDateTime().toString(QStringLiteral("ddHHmmsszzz")) + QStringLiteral(".log");
+        while (QFile::exists(nev));
+        QFile f(nev);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(t.toUtf8()) < 0)
+            throw Exception(QStringLiteral("A napló fájl nem írható: %1").arg(nev));
+        f.close();
+        FMellekFajlok << nev;
+        t = QStringLiteral("+++ Túl nagy bejegyzés, ide naplóztuk: ") + nev;
+        FKuldesi_Naplo.clear();
+    }
+    if (!t.isEmpty())
+        FLogProc(t);
+}
+
+void TQWAltalanosIFace_V1_Object::XML_Kuldes()
+{
+    std::unique_ptr<TXMLDocument> doc;
+    try {
+        FKuldesi_Naplo = LepesIdo() + QStringLiteral("> Előkészítés.");
+        FFuggoNaplo.clear();
+        FMellekFajlok.clear();
+        FNagyKuldes = false;
+        FEredmenyText.clear();
+        FEredmenyXMLString.clear();
+        FHTTPHibaUzenet.clear();
+        FHTTPHibaKod = 0;
+
+        THttpClient http;
+        const TQWProxyParams proxy = qw_urltipusok::QWProxyBeallitasok();
+        if (proxy.ProxySetting.trimmed() == u"2") {
+            http.Settings.Proxy.Mode = TProxyMode::Server;
+            http.Settings.Proxy.Server = proxy.ProxyServer;
+            http.Settings.Proxy.Bypass = proxy.ProxyBypassList;
+            http.Settings.Proxy.UserName = proxy.ProxyUserName;
+            http.Settings.Proxy.Password = proxy.ProxyPassword;
+        } else if (proxy.ProxySetting.trimmed() == u"1") {
+            http.Settings.Proxy.Mode = TProxyMode::None;
+        }
+        if (!proxy.ProxyPassword.isEmpty())
+            FTitkok << proxy.ProxyPassword;
+        http.Settings.ConnectTimeoutMs = 120000;
+        http.Settings.SendIdleTimeoutMs = 300000;
+        http.Settings.ReceiveIdleTimeoutMs = 300000;
+        http.Settings.MaxRedirects = 0;
+        http.Settings.CaFile = qw_urltipusok::QWBeallitasok().CaFile;
+        const QString url = GetRealURL();
+        FUtolsoURL = url;
+
+        const qsizetype meret = FXMLString.size();
+        FNagyKuldes = meret > CQWNagyKeresMeret;
+        NaploSorHozzaadasa(QStringLiteral("> Cél URL: ") + url + LB + QStringLiteral("Kérés méret: ")
+                           + QString::number(meret) + LB + QStringLiteral(" - betöltés."));
+        if (FLogProc)
+            FLogProc(QStringLiteral("Kérés méret: ") + QString::number(meret));
+
+        doc = std::make_unique<TXMLDocument>();
+        kxxmltools::LoadXMLDocumentFromBytes(doc.get(), FXMLString);
+        doc->AutoIndent = false;
+        const QByteArray torzs = kxxmltools::SaveXMLDocumentToBytes(doc.get());
+        NaploSorHozzaadasa(QStringLiteral("> XML memóriába áttöltve."));
+        NaploSorHozzaadasa(QStringLiteral("> XML csomag: \r") + QString(80, u'=') + LB
+                           + kxxmltools::DecodeXMLBytes(torzs) + LB + QString(80, u'=') + LB);
+        NaploSorHozzaadasa(QStringLiteral("> Küldés kezdete."));
+        CsomagNaploKiirasa();
+
+        THttpRequest req;
+        req.Method = "POST";
+        req.Url = url;
+        req.Body = torzs;
+        req.ContentType = "text/xml";
+        const THttpResponse r = http.Execute(req);
+
+        NaploSorHozzaadasa(QStringLiteral("> Küldés vége."));
+        if (r.Ok()) {
+            FHTTPHibaKod = r.StatusCode;
+            FHTTPHibaUzenet = r.StatusText;
+        } else {
+            FHTTPHibaKod = -1;
+            FHTTPHibaUzenet = r.ErrorText;
+        }
+        const bool xml = r.Body.trimmed().left(5).compare("<?xml", Qt::CaseInsensitive) == 0;
+        FEredmenyText = xml ? kxxmltools::DecodeXMLBytes(r.Body) : QString::fromUtf8(r.Body);
+        NaploSorHozzaadasa(QStringLiteral("> HTTP kód: ") + QString::number(FHTTPHibaKod) + QStringLiteral(" Üzenet: ")
+                           + FHTTPHibaUzenet);
+        NaploSorHozzaadasa(QStringLiteral("> Eredmény Text: \r") + QString(80, u'+') + LB + FEredmenyText + LB
+                           + QString(80, u'+') + LB);
+        NaploSorHozzaadasa(QStringLiteral("> Naplózás."));
+        CsomagNaploKiirasa();
+        NaploSorHozzaadasa(QStringLiteral("> Elemzés."));
+
+        if (FHTTPHibaKod == 200 && FEredmenyText.left(5).compare(QStringLiteral("<?XML"), Qt::CaseInsensitive) == 0) {
+            try {
+                if (FLogProc)
+                    FLogProc(QStringLiteral("Eredmény méret: ") + QString::number(FEredmenyText.size()));
+                NaploSorHozzaadasa(QStringLiteral("> ") + FEredmenyText + LB + QStringLiteral(" - betöltés..."));
+                TXMLDocument valasz;
+                kxxmltools::LoadXMLDocumentFromBytes(&valasz, r.Body);
+                valasz.Encoding = QStringLiteral("windows-1250");
+                valasz.AutoIndent = false;
+                FEredmenyXMLString = kxxmltools::SaveXMLDocumentToBytes(&valasz);
+            } catch (const Exception& e) {
+                FHTTPHibaKod = -2;
+                FHTTPHibaUzenet = e.Message();
+            }
+        }
+        NaploSorHozzaadasa(QStringLiteral("> Eredmény betöltve. Hibakód: ") + QString::number(FHTTPHibaKod));
+        CsomagNaploKiirasa();
+        if (FLogProc && FNagyKuldes) {
+            FKuldesi_Naplo = QStringLiteral("Kapcsolódó nagyméretű napló fájlok: ");
+            for (const QString& f : FMellekFajlok)
+                FKuldesi_Naplo += LB + f;
+        }
+    } catch (const Exception& e) {
+        FHTTPHibaKod = -1;
+        FHTTPHibaUzenet = e.Message();
+    } catch (const std::exception& e) {
+        FHTTPHibaKod = -1;
+        FHTTPHibaUzenet = QString::fromLocal8Bit(e.what());
+    }
+}
+
+TXMLDocument* TQWAltalanosIFace_V1_Object::CreateXMLFromEredmeny()
+{
+    if (FHTTPHibaKod != 200 || FEredmenyXMLString.isEmpty())
+        return nullptr;
+    auto doc = std::make_unique<TXMLDocument>();
+    kxxmltools::LoadXMLDocumentFromBytes(doc.get(), FEredmenyXMLString);
+    return doc.release();
+}
+
+bool TQWAltalanosIFace_V1_Object::CreateXMLFromEredmenyEx(TXMLDocument*& XMLO)
+{
+    XMLO = nullptr;
+    try {
+        XMLO = CreateXMLFromEredmeny();
+    } catch (const Exception& e) {
+        FHTTPHibaKod = -33;
+        FHTTPHibaUzenet = QStringLiteral("Eredmény XML hiba: ") + e.Message();
+        return false;
+    }
+    return XMLO != nullptr;
+}
+
+bool QWValaszElemzes(TXMLDocument* aXML, const QStringList& AcceptTheseCodes, int& oHibaKod, QString& oHibaSzoveg,
+                     int& oValaszKod, QString& oValaszSzoveg)
+{
+    oHibaKod = -1;
+    oHibaSzoveg.clear();
+    oValaszSzoveg.clear();
+    oValaszKod = -1;
+    try {
+        const pugi::xml_node resp = kxxmltools::GetRequiredXMLNode(aXML->DocumentElement(), QStringLiteral("response"), {});
+        const QString kod = Szoveg(kxxmltools::GetRequiredXMLNode(resp, QStringLiteral("code"), {}));
+        const QString szoveg = Szoveg(kxxmltools::GetRequiredXMLNode(resp, QStringLiteral("text"), {}));
+        const int k = StrToInt(kod);
+        if (AcceptTheseCodes.contains(QString::number(k)) || (k >= 100 && k <= 299)) {
+            oValaszKod = k;
+            oValaszSzoveg = szoveg;
+            return true;
+        }
+        oHibaKod = -11551;
+        oHibaSzoveg = QStringLiteral("Az XML válasz hibás. Hibakód: ") + kod + QStringLiteral(". A hibaüzenet: ") + szoveg;
+        return false;
+    } catch (const Exception& e) {
+        oHibaKod = -11122;
+        oHibaSzoveg = QStringLiteral("XML értelmezési hiba: ") + e.Message();
+        return false;
+    }
+}
+
+bool TQWAltalanosIFace_V1_Object::XML_Kuldes_Ex(TXMLDocument*& XMLO, const QStringList& AcceptTheseCodes)
+{
+    FQWValaszKod = -1;
+    FQWValaszSzoveg.clear();
+    XMLO = nullptr;
+    try {
+        XML_Kuldes();
+    } catch (const std::exception& e) {
+        FHTTPHibaKod = -11120;
+        FHTTPHibaUzenet = QStringLiteral("Ismeretlen XML küldési hiba: ") + QString::fromLocal8Bit(e.what());
+        return false;
+    }
+    if (FHTTPHibaKod != 200)
+        return false;
+    if (!CreateXMLFromEredmenyEx(XMLO))
+        return false;
+    FHTTPHibaUzenet.clear();
+    FQWValaszSzoveg.clear();
+    if (QWValaszElemzes(XMLO, AcceptTheseCodes, FHTTPHibaKod, FHTTPHibaUzenet, FQWValaszKod, FQWValaszSzoveg))
+        return true;
+    delete XMLO;
+    XMLO = nullptr;
+    return false;
+}
+
+QString TQWAltalanosIFace_V1_Object::HibaSzoveg_Generalasa() const
+{
+    QString s = (QStringLiteral("QW hiba. Hibakód: ") + QString::number(FHTTPHibaKod) + QStringLiteral(". ")
+                 + FHTTPHibaUzenet)
+                    .trimmed();
+    if (!FEredmenyText.isEmpty())
+        s += QStringLiteral("\r\rEredmény: ") + FEredmenyText;
+    return s;
+}
+
+TXMLDocument* TQWAltalanosIFace_V1_Object::UjXMLDokumentum(const QString& aGyokerNev)
+{
+    return kxxmltools::CreateXMLDocument(nullptr, QStringLiteral("windows-1250"), aGyokerNev);
+}
+
+void TQWAltalanosIFace_V1_Object::XMLFeldolgozasiHiba(const QString& aUzenet)
+{
+    FHTTPHibaKod = -9999;
+    FHTTPHibaUzenet = QStringLiteral("XML feldolgozási hiba: ") + aUzenet;
+}
+
+void TQWAltalanosIFace_V1_Object::KeresBeallitasa(TXMLDocument*& aDoc)
+{
+    std::unique_ptr<TXMLDocument> d(aDoc);
+    aDoc = nullptr;
+    d->Encoding = QStringLiteral("windows-1250");
+    FXMLString = kxxmltools::SaveXMLDocumentToBytes(d.get());
+}
+
+bool TQWAltalanosIFace_V1_Object::Muvelet(const std::function<bool()>& aTorzs)
+{
+    try {
+        return aTorzs();
+    } catch (const Exception& e) {
+        FHTTPHibaKod = -1;
+        FHTTPHibaUzenet = e.Message();
+        return false;
+    }
+}
+
+bool TQWAltalanosIFace_V1_Object::EgyszeruKuldes(const QStringList& AcceptTheseCodes)
+{
+    TXMLDocument* x = nullptr;
+    const bool ok = XML_Kuldes_Ex(x, AcceptTheseCodes);
+    delete x;
+    return ok;
+}
+
+// --- Operations ---------------------------------------------------------------
+
+bool TQWAltalanosIFace_V1_Object::Level_Direkt_Feltoltese(int aNyomda_Kod, TXMLDocument* aKeszXML)
+{
+    return Muvelet([&] {
+        Torles(true);
+        SubURL_Elokeszitese(aNyomda_Kod, QStringLiteral("ajanlatok"), -1, QStringLiteral("submit"), true, nullptr, -1);
+        FXMLString = kxxmltools::SaveXMLDocumentToBytes(aKeszXML);
+        return EgyszeruKuldes();
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::Taska_Tetel_Update(int aNyomda_Kod, const TQWTaskaTetelUpdateRec& a)
+{
+    return Muvelet([&] {
+        Torles(true);
+        SubURL_Elokeszitese(aNyomda_Kod, QStringLiteral("taskak"), -1, QStringLiteral("update"), true, nullptr, -1);
+        TXMLDocument* d = UjXMLDokumentum(QStringLiteral("taska"));
+        pugi::xml_node r = d->DocumentElement();
+        Elem(r, "nyomda", a.Nyomda);
+        Elem(r, "kod", a.Tetel_Kod);
+        Elem(r, "taskaszam", a.Taskaszam);
+        Elem(r, "partner", a.Partner_Kod);
+        Elem(r, "megnevezes", a.Megnevezes);
+        Elem(r, "allapot", a.Allapot);
+        Elem(r, "hidden", Igaz(!a.Webre));
+        Elem(r, "cimzettkod", a.Cimzettkod);
+        Elem(r, "cimzett", a.CimzettNev);
+        Elem(r, "po", a.Po);
+        pugi::xml_node al = r.append_child("anyagleadas");
+        Elem(al, "datum", Datum(a.Anyagle));
+        Elem(al, "megjegyzes", a.AnyagleMegj);
+        pugi::xml_node hi = r.append_child("hatarido");
+        Elem(hi, "datum", Datum(a.Hatarido));
+        Elem(hi, "megjegyzes", a.HataridoMegj);
+        KeresBeallitasa(d);
+        return EgyszeruKuldes();
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::TaskaTeendo_Tetel_Feltoltese(int aNyomda_Kod, const TQWTeendoRec& a)
+{
+    return Muvelet([&] {
+        Torles(true);
+        SubURL_Elokeszitese(aNyomda_Kod, QStringLiteral("teendok"), -1, QStringLiteral("submit"), true, nullptr, -1);
+        TXMLDocument* d = UjXMLDokumentum(QStringLiteral("teendo"));
+        pugi::xml_node r = d->DocumentElement();
+        Elem(r, "tervix_id", a.Kod);
+        Elem(r, "teendotipus_tervix_id", a.TeendoTipus_Kod);
+        pugi::xml_node h = r.append_child("hivatkozas");
+        Elem(h, "hivatkozas_tipus", QStringLiteral("3"));
+        Elem(h, "hivatkozas_tipus_nev", QStringLiteral("taska"));
+        Elem(h, "hivatkozas_tervix_id", a.Taska_Kod);
+        Elem(r, "hatarido", kxsystools::DateTimeToXMLStr(a.Hatarido));
+        Elem(r, "szoveg", a.Szoveg);
+        KeresBeallitasa(d);
+        return EgyszeruKuldes();
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::TaskaTeendo_Tetel_Kesz(int aNyomda_Kod, int aTeendo_Kod)
+{
+    return Muvelet([&] {
+        Torles(true);
+        UresXML();
+        SubURL_Elokeszitese(aNyomda_Kod, QStringLiteral("teendok"), aTeendo_Kod, QStringLiteral("done"), true, nullptr,
+                            -1);
+        return EgyszeruKuldes();
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::Komment_Tetel_Feltoltese(int aNyomda_Kod, const TQWKommentRec& a)
+{
+    return Muvelet([&] {
+        Torles(true);
+        SubURL_Elokeszitese(aNyomda_Kod, QStringLiteral("kommentek"), -1, QStringLiteral("submit"), true, nullptr, -1);
+        TXMLDocument* d = UjXMLDokumentum(QStringLiteral("komment"));
+        pugi::xml_node r = d->DocumentElement();
+        Elem(r, "tervix_id", a.Kod);
+        pugi::xml_node h = r.append_child("hivatkozas");
+        Elem(h, "hivatkozas_tipus", a.Hivatkozas_Tipus);
+        Elem(h, "hivatkozas_tipus_nev", a.Hivatkozas_Tipus_Nev);
+        Elem(h, "hivatkozas_tervix_id", a.Hivatkozas_Tervix_ID);
+        pugi::xml_node f = r.append_child("felhasznalo");
+        Elem(f, "felhasznalo_tervix_id", a.Felhasznalo_Tervix_ID);
+        Elem(f, "nev", a.Felhasznalo_Nev);
+        Elem(r, "idopont", kxsystools::DateTimeToXMLStr(a.Idopont));
+        Elem(r, "szoveg", a.Szoveg);
+        KeresBeallitasa(d);
+        return EgyszeruKuldes();
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::LemezAllapot_Adat_Update(int aNyomda_Kod, int aTetelKod, int aAllapotKod)
+{
+    return Muvelet([&] {
+        Torles(true);
+        SubURL_Elokeszitese(aNyomda_Kod, QStringLiteral("lemezrendelesek"), aTetelKod, QStringLiteral("update"), true,
+                            nullptr, -1);
+        TXMLDocument* d = UjXMLDokumentum(QStringLiteral("lemezrendeles"));
+        Elem(d->DocumentElement(), "allapot", aAllapotKod);
+        KeresBeallitasa(d);
+        return EgyszeruKuldes();
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::SMS_Kuldes(int aNyomda_Kod, const TQWSMSKuldesRekord& a, TQWSMSValaszRekord& o)
+{
+    o = TQWSMSValaszRekord();
+    return Muvelet([&] {
+        Torles(true);
+        SubURL_Elokeszitese(aNyomda_Kod, QStringLiteral("sms"), -1, QStringLiteral("send"), true, nullptr, -1);
+        TXMLDocument* d = UjXMLDokumentum(QStringLiteral("sms"));
+        pugi::xml_node r = d->DocumentElement();
+        Elem(r, "tervix_id", a.Tetel_Kod);
+        Elem(r, "cimzett", a.Cimzett);
+        Elem(r, "uzenet", a.Uzenet);
+        KeresBeallitasa(d);
+        TXMLDocument* x = nullptr;
+        if (!XML_Kuldes_Ex(x))
+            return false;
+        std::unique_ptr<TXMLDocument> valasz(x);
+        try {
+            const pugi::xml_node s =
+                kxxmltools::GetRequiredXMLNode(valasz->DocumentElement(), QStringLiteral("seeme"), {});
+            const auto ertek = [&s](const QString& Nev, const QString& Megj) {
+                return Szoveg(kxxmltools::GetRequiredXMLNode(s, Nev, Megj));
+            };
+            o.Result = ertek(QStringLiteral("result"), {});
+            o.Price = ertek(QStringLiteral("price"), {});
+            o.Code = ertek(QStringLiteral("code"), {});
+            o.ResultMessage = ertek(QStringLiteral("message"), {});
+            o.CharSet = ertek(QStringLiteral("charset"), {});
+            o.Split = ertek(QStringLiteral("split"), QStringLiteral("0"));
+            o.MsgLength = ertek(QStringLiteral("length"), QStringLiteral("0"));
+        } catch (const Exception& e) {
+            // No half-read answer is left behind.
+            o = TQWSMSValaszRekord();
+            XMLFeldolgozasiHiba(e.Message());
+            return false;
+        }
+        return true;
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::Beallitasok_CegAdatok_Feltoltese(int aNyomda_Kod, const TQWNyomdaCegAdatRekord& a)
+{
+    return Muvelet([&] {
+        Torles(true);
+        if (!a.SeeMe_API_Kod.isEmpty())
+            FTitkok << a.SeeMe_API_Kod;
+        SubURL_Elokeszitese(aNyomda_Kod, QStringLiteral("nyomdak"), -1, QStringLiteral("submit"), true, nullptr, -1);
+        TXMLDocument* d = UjXMLDokumentum(QStringLiteral("nyomda"));
+        pugi::xml_node r = d->DocumentElement();
+        Elem(r, "nev", a.Nev);
+        Elem(r, "rovidnev", a.RovidNev);
+        Elem(r, "email", a.Email);
+        Elem(r, "megr_fejlec", a.Megr_Fejlec);
+        Elem(r, "megr_lablec", a.Megr_Lablec);
+        pugi::xml_node imp = r.append_child("imprimalas");
+        for (const QString& op : a.Imprimalas_Opciok)
+            Elem(imp, "opcio", op);
+        Elem(r, "telefon", a.Telefon);
+        Elem(r, "megrendelesemail", a.MegrendelesEmail);
+        Elem(r, "supportemail", a.SupportEmail);
+        Elem(r, "szamlaemail", a.SzamlaEmail);
+        Elem(r, "email_fejlec", a.Email_Fejlec);
+        Elem(r, "email_lablec", a.Email_Lablec);
+        pugi::xml_node pk = r.append_child("papirkontakt");
+        Elem(pk, "nev", a.PapirKontakt_Nev);
+        Elem(pk, "email", a.PapirKontakt_Email);
+        Elem(pk, "telefon", a.PapirKontakt_Tel);
+        Elem(r, "seeme", a.SeeMe_API_Kod);
+        KeresBeallitasa(d);
+        return EgyszeruKuldes();
+    });
+}
+
+QString TQWAltalanosIFace_V1_Object::Partner_Hash_Ertek_Szamitasa(int aNyomda_Kod, int aPartner_Kod,
+                                                                  TDateTime aPartner_Letrehozva)
+{
+    const QString kifejezes = qw_urltipusok::QWBeallitasok().MeghivoKifejezes;
+    if (kifejezes.isEmpty())
+        throw Exception(QStringLiteral("A portál meghívó kifejezése nincs beállítva (%1)!")
+                            .arg(qw_urltipusok::QWMeghivoKifejezesOpcio));
+    return kxcrypttools_md5::MD5StringHex(QString::number(aNyomda_Kod) + kifejezes + QString::number(aPartner_Kod)
+                                          + Datum(aPartner_Letrehozva));
+}
+
+void TQWAltalanosIFace_V1_Object::Invitalas_Node_Beszurasa(int aNyomda_Kod, const TQWPartnerInvitalasRekord& a,
+                                                           pugi::xml_node aGyokerNode)
+{
+    Elem(aGyokerNode, "partner_tervix_id", a.Partner_Kod);
+    Elem(aGyokerNode, "invitehash", Partner_Hash_Ertek_Szamitasa(aNyomda_Kod, a.Partner_Kod, a.Partner_Rogzitve));
+    Elem(aGyokerNode, "email", a.EmailCim);
+    Elem(aGyokerNode, "nev", a.Nev);
+    Elem(aGyokerNode, "csakszamla", Igaz(a.CsakSzamlaJog));
+}
+
+bool TQWAltalanosIFace_V1_Object::PartnerInvitalas_Hivas(int aNyomda_Kod, const TQWPartnerInvitalasRekord& a)
+{
+    return Muvelet([&] {
+        Torles(true);
+        SubURL_Elokeszitese(aNyomda_Kod, QStringLiteral("jogok"), -1, QStringLiteral("invite"), true, nullptr, -1);
+        TXMLDocument* d = UjXMLDokumentum(QStringLiteral("meghivo"));
+        Invitalas_Node_Beszurasa(qw_urltipusok::QWNyomdaKod(aNyomda_Kod), a, d->DocumentElement());
+        KeresBeallitasa(d);
+        return EgyszeruKuldes();
+    });
+}
+
+void AddPartner_Node_Feltoltese(const TQWAddPartnerRekord& a, pugi::xml_node r)
+{
+    Elem(r, "tervix_id", a.Partner_Kod);
+    Elem(r, "cegnev", a.Nev);
+    pugi::xml_node sz = r.append_child("szekhely");
+    Elem(sz, "irsz", a.Isz);
+    Elem(sz, "telepules", a.Varos);
+    Elem(sz, "utca", a.Utca);
+    Elem(sz, "orszag", a.Orszag);
+    pugi::xml_node sl = r.append_child("szlacim");
+    Elem(sl, "cegnev", a.SzamlaCegNev);
+    Elem(sl, "irsz", a.SzamlaIsz);
+    Elem(sl, "telepules", a.SzamlaVaros);
+    Elem(sl, "utca", a.SzamlaUtca);
+    Elem(sl, "orszag", a.SzamlaOrszag);
+    Elem(r, "adoszam", a.Adoszam);
+}
+
+bool TQWAltalanosIFace_V1_Object::AddPartner_Hivas(int aNyomda_Kod, const TQWAddPartnerRekord& a)
+{
+    return Muvelet([&] {
+        Torles(true);
+        SubURL_Elokeszitese(aNyomda_Kod, QStringLiteral("jogok"), -1, QStringLiteral("addpartner"), true, nullptr, -1);
+        TXMLDocument* d = UjXMLDokumentum(QStringLiteral("partner"));
+        AddPartner_Node_Feltoltese(a, d->DocumentElement());
+        KeresBeallitasa(d);
+        return EgyszeruKuldes();
+    });
+}

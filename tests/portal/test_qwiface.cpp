@@ -1,0 +1,499 @@
+// The portal's web service client against a loopback portal of our own that
+// records every request: the modes and addresses, the request documents of
+// the operations byte for byte, the answer envelope and its error codes, the
+// code pages on the wire, the side files of big sends and what the logs keep
+// of the secrets.
+#include "portal/qw_altalanos_ifacev1.h"
+#include "portal/qw_urltipusok.h"
+
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "platform/core/datetime.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/golden.h"
+#include "tests/support/httpsserver.h"
+#include "ui/kxxmltools.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+using namespace qw_urltipusok;
+
+namespace {
+
+const QString So = QStringLiteral("vxqzt");
+const QString Kifejezes = QStringLiteral("alma korte szilva barack");   // 23 characters and a word more is fine
+const QString SmsKulcs = QStringLiteral("SEEME-7f3a9c1e55");
+
+QByteArray Valasz(const QByteArray& kod, const QByteArray& szoveg, const QByteArray& tobbi = {},
+                  const QByteArray& kodolas = "windows-1250")
+{
+    return "<?xml version=\"1.0\" encoding=\"" + kodolas + "\"?><package><response><code>" + kod + "</code><text>"
+           + szoveg + "</text></response>" + tobbi + "</package>";
+}
+
+QString Md5(const QByteArray& b)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(b, QCryptographicHash::Md5).toHex().toUpper());
+}
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+class PortalHivas : public tvxtest::BusinessSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("TZ", "Europe/Budapest", 1);
+        tzset();
+        tvxtest::BusinessSuite::SetUpTestSuite();
+    }
+
+    void SetUp() override
+    {
+        FreeGlobalOpcioTabla();
+        GlobalOpcioTabla()->WriteBool(QWTesztMukodesiModOpcio, true);
+        Finalizacio();
+        SetQWParancssor(QStringList());
+        TQWBeallitasok b;
+        b.ElesCim = FServer.Url(QStringLiteral("/"));
+        b.TesztCim = FServer.Url(QStringLiteral("/teszt/"), QStringLiteral("localhost"));
+        b.SandboxCim = FServer.Url(QStringLiteral("/sandbox/"), QStringLiteral("localhost"));
+        b.So = So;
+        b.MeghivoKifejezes = Kifejezes;
+        b.CaFile = tvxtest::TTestCa::Default().CaFile();
+        SetQWBeallitasok(b);
+        TervixNaplo::NaploBeallitasok().NaploUtvonal = FNaploMappa.path();
+        Valaszol(Valasz("250", "OK"));
+    }
+    void TearDown() override
+    {
+        Finalizacio();
+        SetQWParancssor(std::nullopt);
+        FreeGlobalOpcioTabla();
+    }
+
+    void Valaszol(const QByteArray& test, int status = 200)
+    {
+        FServer.Handle("*", "*", [test, status](const tvxtest::THttpsRequest&) {
+            return tvxtest::THttpsReply::Text(status, test, "text/xml");
+        });
+    }
+
+    std::unique_ptr<TQWAltalanosIFace_V1_Object> Uj()
+    {
+        auto o = std::make_unique<TQWAltalanosIFace_V1_Object>();
+        o->Altalanos_Inicializalas([this](const QString& s) { FNaplo << s; });
+        return o;
+    }
+
+    tvxtest::THttpsRequest Utolso() const
+    {
+        const auto r = FServer.Requests();
+        return r.isEmpty() ? tvxtest::THttpsRequest() : r.last();
+    }
+
+    // Every text the call left for a log: the log procedure's, the send log,
+    // the side files and the application log.
+    QString MindenNaplo(const TQWAltalanosIFace_V1_Object& o) const
+    {
+        QString s = FNaplo.join(u'\n') + u'\n' + o.Kuldesi_Naplo();
+        const QDir d(FNaploMappa.path());
+        for (const QFileInfo& fi : d.entryInfoList(QDir::Files)) {
+            QFile f(fi.filePath());
+            if (f.open(QIODevice::ReadOnly))
+                s += QString::fromUtf8(f.readAll());
+        }
+        return s;
+    }
+
+    tvxtest::TInstallationScope FNyomda{7};
+    QTemporaryDir FNaploMappa;
+    tvxtest::THttpsServer FServer;
+    QStringList FNaplo;
+};
+
+// --- Modes and addresses -----------------------------------------------------
+
+TEST_F(PortalHivas, RelativeAddressesFollowTheirBuildingRules)
+{
+    const QString auth = Md5("123" + So.toLatin1());
+    const QStringList extra{QStringLiteral("x=á b"), QStringLiteral("FIRST=9"), QStringLiteral("auth=zz")};
+    struct TEset {
+        const char* Nev;
+        QString Lista;
+        int Elem;
+        QString Akcio;
+        bool Hash;
+        const QStringList* Extra;
+        int First;
+        QString Vart;
+    } esetek[] = {
+        {"bare list", "fajlok", -1, "", false, nullptr, -1, "fajlok/ws/123?"},
+        {"item, action, hash", "kommentek", 15, "synced", true, nullptr, -1, "kommentek/ws/123/15/synced?auth=" + auth},
+        {"first zero", "teendok", -1, "", true, nullptr, 0, "teendok/ws/123?first=0&auth=" + auth},
+        {"extras first, overwritten in place", "fajlok", -1, "", true, &extra, 5,
+         "fajlok/ws/123?x=%E1%20b&FIRST=5&auth=" + auth},
+    };
+    auto o = Uj();
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        o->SubURL_Elokeszitese(123, e.Lista, e.Elem, e.Akcio, e.Hash, e.Extra, e.First);
+        EXPECT_EQ(S(o->PlusURL()), S(e.Vart));
+    }
+    EXPECT_EQ(auth.size(), 32);
+}
+
+TEST_F(PortalHivas, ModesFromTheOptionAndTheSwitches)
+{
+    EXPECT_EQ(GetQWURLTipus(), TQWURLTipus::tqwut_Testing);
+    SetQWParancssor(QStringList{QStringLiteral("/QWSANDBOX")});
+    EXPECT_EQ(GetQWURLTipus(), TQWURLTipus::tqwut_Sandbox);
+    SetQWParancssor(QStringList{QStringLiteral("/qwdemo")});
+    try {
+        Uj();
+        ADD_FAILURE() << "the demo switch was accepted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(S(e.Message()), "A QW DEMO mód nem engedélyezett!");
+    }
+
+    // Live: the test switches are not even looked at.
+    GlobalOpcioTabla()->WriteBool(QWTesztMukodesiModOpcio, false);
+    Finalizacio();
+    SetQWBeallitasok({FServer.Url(QStringLiteral("/")), {}, {}, {}, So, Kifejezes, tvxtest::TTestCa::Default().CaFile()});
+    SetQWParancssor(QStringList{QStringLiteral("/qwdemo"), QStringLiteral("/qwsandbox"), QStringLiteral("/nyomdakod:77")});
+    EXPECT_EQ(GetQWURLTipus(), TQWURLTipus::tqwut_ElesVigyazzVele);
+    EXPECT_EQ(QWNyomdaKod(123), 123);
+}
+
+TEST_F(PortalHivas, ShopCodeSwitchReachesAddressAndHashButNeverTheLiveAddress)
+{
+    SetQWParancssor(QStringList{QStringLiteral("/nyomdakod:77")});
+    auto o = Uj();
+    TQWPartnerInvitalasRekord m;
+    m.Partner_Kod = 5;
+    m.Partner_Rogzitve = EncodeDate(2024, 3, 1);
+    ASSERT_TRUE(o->PartnerInvitalas_Hivas(123, m)) << S(o->HibaSzoveg_Generalasa());
+    EXPECT_EQ(Utolso().Path.toStdString(), "/teszt/jogok/ws/77/invite");
+    EXPECT_TRUE(Utolso().Body.contains("<invitehash>" + Md5("77" + Kifejezes.toLatin1() + "52024-03-01").toLatin1()));
+
+    SetQWParancssor(QStringList{QStringLiteral("/nyomdakod:abc")});
+    EXPECT_EQ(QWNyomdaKod(123), 123);
+
+    // Testing mode without its own address talks to the live one: no other shop's code.
+    TQWBeallitasok b = QWBeallitasok();
+    b.TesztCim.clear();
+    SetQWBeallitasok(b);
+    SetQWParancssor(QStringList{QStringLiteral("/nyomdakod:77")});
+    const int elotte = FServer.RequestCount();
+    EXPECT_FALSE(o->PartnerInvitalas_Hivas(123, m));
+    EXPECT_EQ(o->HTTPHibaKod(), -1);
+    EXPECT_EQ(S(o->HTTPHibaUzenet()), "A /nyomdakod kapcsoló az éles portál címével nem használható!");
+    EXPECT_EQ(FServer.RequestCount(), elotte);
+}
+
+TEST_F(PortalHivas, AddressesAndSharedWordsComeFromTheOptions)
+{
+    TTervixOpcioTabla* op = GlobalOpcioTabla();
+    op->WriteOption(QWElesCimOpcio, QStringLiteral("https://portal.example.invalid"));
+    op->WriteOption(QWSoOpcio, So);
+    op->WriteOption(QWMeghivoKifejezesOpcio, Kifejezes);
+    const TQWBeallitasok b = QWBeallitasokOpciokbol();
+    EXPECT_EQ(S(b.ElesCim), "https://portal.example.invalid");
+    EXPECT_EQ(S(b.So), S(So));
+    EXPECT_EQ(S(b.MeghivoKifejezes), S(Kifejezes));
+
+    SetQWBeallitasok(b);
+    EXPECT_EQ(S(QWAjanlatMeghivoLink(7, 4411)),
+              "https://portal.example.invalid/meghivo/" + S(Md5("7_4411" + So.toLatin1())) + "/egyjog/ajanlat");
+
+    struct TEset {
+        const char* Nev;
+        QString Cim;
+        const char* Uzenet;
+    } esetek[] = {
+        {"no address", "", "A portál címe nincs beállítva (QW_ELES_CIM)!"},
+        {"plain http", "http://127.0.0.1:1/", "A portál címe csak https:// kezdetű lehet (QW_ELES_CIM)!"},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        SetQWBeallitasok({e.Cim, {}, {}, {}, So, Kifejezes, {}});
+        auto o = Uj();
+        EXPECT_FALSE(o->TaskaTeendo_Tetel_Kesz(7, 3));
+        EXPECT_EQ(o->HTTPHibaKod(), -1);
+        EXPECT_EQ(o->HTTPHibaUzenet().toStdString(), e.Uzenet);
+    }
+    EXPECT_EQ(FServer.RequestCount(), 0);
+}
+
+// --- Request documents ----------------------------------------------------------
+
+TEST_F(PortalHivas, EveryOperationPostsItsDocumentToItsAddress)
+{
+    auto o = Uj();
+    const QString auth = QStringLiteral("auth=") + Md5("7" + So.toLatin1());
+    const TDateTime nap = EncodeDate(2025, 5, 6) + (10.0 + 30.0 / 60) / 24;
+
+    TQWTaskaTetelUpdateRec t;
+    t.Nyomda = 7; t.Tetel_Kod = 901; t.Taskaszam = QStringLiteral("25/0042"); t.Partner_Kod = 15;
+    t.Megnevezes = QStringLiteral("Szórólap A5 <új> & más"); t.Allapot = 2; t.Webre = true; t.Cimzettkod = 3;
+    t.CimzettNev = QStringLiteral("Kiss Ödön"); t.Po = QStringLiteral("PO-1"); t.Anyagle = nap;
+    t.AnyagleMegj = QStringLiteral("délelőtt"); t.Hatarido = nap + 3; t.HataridoMegj = QStringLiteral("reggel");
+    TQWTeendoRec td{44, 2, 901, nap, QStringLiteral("Próbanyomat jóváhagyása")};
+    TQWKommentRec k{15, 6, QStringLiteral("taska"), 901, 0, 950, QStringLiteral("Teszt Elek"), nap,
+                    QStringLiteral("Rendben, őszintén")};
+    TQWSMSKuldesRekord sms{901, QStringLiteral("+36301234567"), QStringLiteral("Kész a munka")};
+    TQWNyomdaCegAdatRekord c;
+    c.Nev = QStringLiteral("Példa Nyomda Kft."); c.RovidNev = QStringLiteral("Példa"); c.Email = QStringLiteral("a@b.hu");
+    c.Telefon = QStringLiteral("+36 1 234"); c.MegrendelesEmail = QStringLiteral("m@b.hu");
+    c.PapirKontakt_Nev = QStringLiteral("Papír Pál"); c.PapirKontakt_Tel = QStringLiteral("06 1");
+    c.PapirKontakt_Email = QStringLiteral("p@b.hu"); c.ExeEmail = QStringLiteral("exe@b.hu"); c.SeeMe_API_Kod = SmsKulcs;
+    TQWPartnerInvitalasRekord m{5, EncodeDate(2024, 3, 1), QStringLiteral("vevo@c.hu"), QStringLiteral("Vevő Vera"), true};
+    TQWAddPartnerRekord p;
+    p.Partner_Kod = 5; p.Nev = QStringLiteral("Vevő Kft."); p.Isz = QStringLiteral("1111");
+    p.Varos = QStringLiteral("Budapest"); p.Utca = QStringLiteral("Fő u. 1."); p.Orszag = QStringLiteral("HU");
+    p.Adoszam = QStringLiteral("12345678-2-41");
+
+    struct TEset {
+        const char* Nev;
+        std::function<bool()> Hivas;
+        QString Ut;
+    } esetek[] = {
+        {"taska_update", [&] { return o->Taska_Tetel_Update(7, t); }, "taskak/ws/7/update"},
+        {"teendo_submit", [&] { return o->TaskaTeendo_Tetel_Feltoltese(7, td); }, "teendok/ws/7/submit"},
+        {"teendo_done", [&] { return o->TaskaTeendo_Tetel_Kesz(7, 44); }, "teendok/ws/7/44/done"},
+        {"komment_submit", [&] { return o->Komment_Tetel_Feltoltese(7, k); }, "kommentek/ws/7/submit"},
+        {"lemez_update", [&] { return o->LemezAllapot_Adat_Update(7, 12, 3); }, "lemezrendelesek/ws/7/12/update"},
+        {"nyomda_submit", [&] { return o->Beallitasok_CegAdatok_Feltoltese(7, c); }, "nyomdak/ws/7/submit"},
+        {"jogok_invite", [&] { return o->PartnerInvitalas_Hivas(7, m); }, "jogok/ws/7/invite"},
+        {"jogok_addpartner", [&] { return o->AddPartner_Hivas(7, p); }, "jogok/ws/7/addpartner"},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        ASSERT_TRUE(e.Hivas()) << S(o->HibaSzoveg_Generalasa());
+        const tvxtest::THttpsRequest r = Utolso();
+        EXPECT_EQ(r.Method.toStdString(), "POST");
+        EXPECT_EQ(r.Target.toStdString(), S(QStringLiteral("/teszt/") + e.Ut + u'?' + auth));
+        EXPECT_EQ(r.Header("Content-Type").toStdString(), "text/xml");
+        tvxtest::ExpectGolden(QStringLiteral("tests/portal/golden/%1.xml").arg(QLatin1String(e.Nev)), r.Body);
+        EXPECT_EQ(o->QWValaszKod(), 250);
+        EXPECT_EQ(o->HTTPHibaKod(), -1);
+    }
+}
+
+TEST_F(PortalHivas, TextsGoAsWindows1250AndAnswersAreReadInTheirOwnCodePage)
+{
+    Valaszol(Valasz("200", "\xe1rv\xedzt\xfbr\xf5 t\xfck\xf6rf\xfar\xf3g\xe9p", {}, "iso-8859-2"));
+    auto o = Uj();
+    TQWKommentRec k;
+    k.Szoveg = QStringLiteral("őű ŐŰ Ćč €");
+    ASSERT_TRUE(o->Komment_Tetel_Feltoltese(7, k)) << S(o->HibaSzoveg_Generalasa());
+    const QByteArray b = Utolso().Body;
+    EXPECT_TRUE(b.startsWith("<?xml version=\"1.0\" encoding=\"windows-1250\"?>")) << b.left(60).toStdString();
+    EXPECT_TRUE(b.contains("<szoveg>\xf5\xfb \xd5\xdb \xc6\xe8 \x80</szoveg>")) << b.toStdString();
+    EXPECT_EQ(S(o->QWValaszSzoveg()), "árvíztűrő tükörfúrógép");
+}
+
+// --- The answer envelope ------------------------------------------------------------
+
+TEST_F(PortalHivas, AnswersAreJudgedByTheirEnvelope)
+{
+    struct TEset {
+        const char* Nev;
+        QByteArray Test;
+        int Status;
+        QStringList Elfogadott;
+        bool Ok;
+        int Kod;
+        const char* Uzenet;
+        int ValaszKod;
+    } esetek[] = {
+        {"code 250", Valasz("250", "Rendben"), 200, {}, true, -1, "", 250},
+        {"code 403", Valasz("403", "Tiltott"), 200, {}, false, -11551,
+         "Az XML válasz hibás. Hibakód: 403. A hibaüzenet: Tiltott", -1},
+        {"code 403 accepted", Valasz("403", "Tiltott"), 200, {QStringLiteral("403")}, true, -1, "", 403},
+        {"code 300", Valasz("300", "x"), 200, {}, false, -11551, "Az XML válasz hibás. Hibakód: 300. A hibaüzenet: x", -1},
+        {"no response", "<?xml version=\"1.0\"?><package/>", 200, {}, false, -11122,
+         "XML értelmezési hiba: Hiányzó XML tag \"response\"!", -1},
+        {"not XML", "<html>hiba</html>", 200, {}, false, 200, "OK", -1},
+        {"broken XML", "<?xml version=\"1.0\"?><package><response>", 200, {}, false, -2, nullptr, -1},
+        {"status 500", Valasz("250", "x"), 500, {}, false, 500, "Internal Server Error", -1},
+    };
+    auto o = Uj();
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        Valaszol(e.Test, e.Status);
+        o->Torles(true);
+        o->SubURL_Elokeszitese(7, QStringLiteral("teendok"), -1, {}, true, nullptr, -1);
+        TXMLDocument* x = nullptr;
+        EXPECT_EQ(o->XML_Kuldes_Ex(x, e.Elfogadott), e.Ok);
+        EXPECT_EQ(x != nullptr, e.Ok);
+        delete x;
+        EXPECT_EQ(o->HTTPHibaKod(), e.Kod);
+        if (e.Uzenet) {
+            EXPECT_EQ(o->HTTPHibaUzenet().toStdString(), e.Uzenet);
+        }
+        EXPECT_EQ(o->QWValaszKod(), e.ValaszKod);
+    }
+    EXPECT_TRUE(o->EredmenyXMLString().isEmpty());
+
+    // A code that is no integer: the conversion's own message.
+    Valaszol(Valasz("abc", "x"));
+    EXPECT_FALSE(o->TaskaTeendo_Tetel_Kesz(7, 1));
+    EXPECT_EQ(o->HTTPHibaKod(), -11122);
+    EXPECT_TRUE(o->HTTPHibaUzenet().startsWith(QStringLiteral("XML értelmezési hiba: "))) << S(o->HTTPHibaUzenet());
+    EXPECT_TRUE(o->HTTPHibaUzenet().contains(QStringLiteral("abc"))) << S(o->HTTPHibaUzenet());
+    EXPECT_TRUE(o->HibaSzoveg_Generalasa().startsWith(QStringLiteral("QW hiba. Hibakód: -11122. XML értelmezési hiba: ")));
+    EXPECT_TRUE(o->HibaSzoveg_Generalasa().contains(QStringLiteral("\r\rEredmény: <?xml")));
+}
+
+TEST_F(PortalHivas, TransportFailuresAreCodeMinusOne)
+{
+    quint16 zart = 0;
+    {
+        tvxtest::THttpsServer s;
+        zart = s.Port();
+    }
+    tvxtest::TTestCa idegen;
+    tvxtest::THttpsServer::TOptions opt;
+    opt.Cert = idegen.Issue({QStringLiteral("localhost"), QStringLiteral("127.0.0.1")});
+    tvxtest::THttpsServer hamis(opt);
+    hamis.Handle("*", "*", [](const tvxtest::THttpsRequest&) { return tvxtest::THttpsReply::Text(200, Valasz("250", "x")); });
+
+    struct TEset {
+        const char* Nev;
+        QString Cim;
+    } esetek[] = {
+        {"refused connection", QStringLiteral("https://127.0.0.1:%1/").arg(zart)},
+        {"untrusted certificate", hamis.Url(QStringLiteral("/"))},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        SetQWBeallitasok({{}, e.Cim, {}, {}, So, Kifejezes, tvxtest::TTestCa::Default().CaFile()});
+        auto o = Uj();
+        EXPECT_FALSE(o->TaskaTeendo_Tetel_Kesz(7, 1));
+        EXPECT_EQ(o->HTTPHibaKod(), -1);
+        EXPECT_FALSE(o->HTTPHibaUzenet().isEmpty());
+    }
+    EXPECT_EQ(hamis.RequestCount(), 0);
+    EXPECT_GT(hamis.FailedHandshakes(), 0);
+}
+
+TEST_F(PortalHivas, SmsAnswerIsReadAndAMissingElementNamed)
+{
+    const QByteArray mind = "<seeme><result>OK</result><price>12</price><code>0</code><message>elküldve</message>"
+                            "<charset>gsm</charset><split>1</split><length>12</length></seeme>";
+    Valaszol(Valasz("250", "OK", mind, "UTF-8"));
+    auto o = Uj();
+    TQWSMSValaszRekord v;
+    ASSERT_TRUE(o->SMS_Kuldes(7, {901, QStringLiteral("+3630"), QStringLiteral("Kész")}, v));
+    EXPECT_EQ(S(v.Result + u'|' + v.Price + u'|' + v.Code + u'|' + v.ResultMessage + u'|' + v.CharSet + u'|' + v.Split
+                + u'|' + v.MsgLength),
+              "OK|12|0|elküldve|gsm|1|12");
+
+    QByteArray hianyos = mind;
+    hianyos.replace("<split>1</split>", "");
+    Valaszol(Valasz("250", "OK", hianyos, "UTF-8"));
+    EXPECT_FALSE(o->SMS_Kuldes(7, {901, QStringLiteral("+3630"), QStringLiteral("Kész")}, v));
+    EXPECT_EQ(o->HTTPHibaKod(), -9999);
+    EXPECT_EQ(S(o->HTTPHibaUzenet()), "XML feldolgozási hiba: Hiányzó XML tag \"split\" (0)!");
+    EXPECT_TRUE(v.Result.isEmpty());
+}
+
+// --- Logs ---------------------------------------------------------------------------
+
+// A request document of exactly n bytes.
+QByteArray Keres(qsizetype n)
+{
+    const QByteArray eleje = "<?xml version=\"1.0\" encoding=\"windows-1250\"?><package><x>";
+    const QByteArray vege = "</x></package>";
+    return eleje + QByteArray(n - eleje.size() - vege.size(), 'a') + vege;
+}
+
+TEST_F(PortalHivas, BigSendsAreLoggedIntoSideFilesFromTheFirstByteOverTheLimit)
+{
+    TervixNaplo::Naploz(QStringLiteral("start"));
+    auto o = Uj();
+    for (qsizetype n : {CQWNagyKeresMeret, CQWNagyKeresMeret + 1}) {
+        SCOPED_TRACE(n);
+        FNaplo.clear();
+        o->Torles(true);
+        o->SubURL_Elokeszitese(7, QStringLiteral("teendok"), -1, {}, true, nullptr, -1);
+        o->SetXMLString(Keres(n));
+        ASSERT_EQ(o->XMLString().size(), n);
+        TXMLDocument* x = nullptr;
+        EXPECT_TRUE(o->XML_Kuldes_Ex(x));
+        delete x;
+        const bool nagy = n > CQWNagyKeresMeret;
+        QStringList fajlok;
+        for (const QString& s : FNaplo)
+            if (s.startsWith(QStringLiteral("+++ Túl nagy bejegyzés, ide naplóztuk: ")))
+                fajlok << s.mid(39);
+        EXPECT_EQ(fajlok.size(), nagy ? 3 : 0);
+        QString vart = QStringLiteral("Kapcsolódó nagyméretű napló fájlok: ");
+        for (const QString& f : fajlok) {
+            vart += QStringLiteral("\r\n") + f;
+            EXPECT_TRUE(QFile::exists(f)) << S(f);
+            EXPECT_EQ(S(QFileInfo(f).path()), S(QFileInfo(TervixNaplo::AktualisNaploFajlNev()).path()));
+        }
+        if (nagy)
+            EXPECT_EQ(S(o->Kuldesi_Naplo()), S(vart));
+        else
+            EXPECT_TRUE(o->Kuldesi_Naplo().contains(QStringLiteral("> Eredmény betöltve. Hibakód: 200")));
+    }
+}
+
+TEST_F(PortalHivas, LogsKeepNoAuthValueSecretOrWholeBase64Payload)
+{
+    TervixNaplo::Naploz(QStringLiteral("start"));
+    const QString auth = Md5("7" + So.toLatin1());
+    const QByteArray pdf = QByteArray(6000, 'Q').toBase64();
+    Valaszol(Valasz("250", "OK", "<pdf>" + pdf + "</pdf>"));
+    auto o = Uj();
+    TQWNyomdaCegAdatRekord c;
+    c.Nev = QStringLiteral("Példa");
+    c.SeeMe_API_Kod = SmsKulcs;
+    ASSERT_TRUE(o->Beallitasok_CegAdatok_Feltoltese(7, c));
+    TQWPartnerInvitalasRekord m{5, EncodeDate(2024, 3, 1), QStringLiteral("v@c.hu"), QStringLiteral("V"), false};
+    const QString elso = MindenNaplo(*o);
+    ASSERT_TRUE(o->PartnerInvitalas_Hivas(7, m));
+
+    // The wire carries them; no log does.
+    EXPECT_TRUE(FServer.Requests().first().Body.contains(SmsKulcs.toLatin1()));
+    EXPECT_TRUE(Utolso().Query.contains(auth.toLatin1()));
+    for (const QString& naplo : {elso, MindenNaplo(*o)}) {
+        EXPECT_TRUE(naplo.contains(QStringLiteral("> Cél URL: "))) << "nothing was logged";
+        EXPECT_TRUE(naplo.contains(QStringLiteral("auth=***")));
+        for (const QString& titok : {auth, SmsKulcs, So, Kifejezes})
+            EXPECT_FALSE(naplo.contains(titok)) << S(titok);
+        EXPECT_FALSE(naplo.contains(QString::fromLatin1(pdf.left(2000))));
+        EXPECT_TRUE(naplo.contains(QString::fromLatin1(pdf.left(64)) + QStringLiteral("... (+")));
+    }
+}
+
+TEST_F(PortalHivas, TestInstallationLogsThePackageScrambled)
+{
+    tvxtest::TInstallationScope teszt{998};
+    auto o = Uj();
+    ASSERT_TRUE(o->TaskaTeendo_Tetel_Kesz(998, 1));
+    const QString vonal = QString(20, u'_') + QStringLiteral("\r\n");
+    int csomag = 0;
+    for (const QString& s : FNaplo) {
+        if (!s.startsWith(vonal))
+            continue;
+        ++csomag;
+        EXPECT_TRUE(s.endsWith(QStringLiteral("\r\n") + vonal)) << S(s);
+        EXPECT_FALSE(s.contains(QStringLiteral("Cél URL")));
+    }
+    EXPECT_EQ(csomag, 3);
+    EXPECT_TRUE(o->Kuldesi_Naplo().contains(QStringLiteral("> Cél URL: ")));
+}
+
+}  // namespace
