@@ -41,6 +41,26 @@ QString LepesIdo() { return DateTimeToStr(Now()); }
 
 QString Szoveg(pugi::xml_node Node) { return kxxmltools::NodeText(Node); }
 
+pugi::xml_node Kell(pugi::xml_node Node, const QString& Nev) { return kxxmltools::GetRequiredXMLNode(Node, Nev, {}); }
+QString KellSz(pugi::xml_node Node, const QString& Nev) { return Szoveg(Kell(Node, Nev)); }
+int KellInt(pugi::xml_node Node, const QString& Nev) { return StrToInt(KellSz(Node, Nev)); }
+
+TDateTime XmlIdo(const QString& s)
+{
+    bool nincs = false;
+    const TDateTime d = kxsystools::XMLStrToDateTime(s, nincs);
+    return nincs ? 0 : d;
+}
+
+double PontosSzam(const QString& s)
+{
+    bool ok = false;
+    const double d = s.trimmed().toDouble(&ok);
+    if (!ok)
+        throw Exception(QStringLiteral("'%1' nem érvényes szám").arg(s));
+    return d;
+}
+
 }  // namespace
 
 QString QWNaploSzoveg(const QString& aSzoveg, const QStringList& aTitkok)
@@ -661,4 +681,255 @@ bool TQWAltalanosIFace_V1_Object::AddPartner_Hivas(int aNyomda_Kod, const TQWAdd
         KeresBeallitasa(d);
         return EgyszeruKuldes();
     });
+}
+
+// --- Downloads ------------------------------------------------------------------
+
+bool TQWAltalanosIFace_V1_Object::Lista(int aNyomda_Kod, const QString& aLista, int aFirst, const QString& aAzonosito,
+                                        QStringList& oAzonositok)
+{
+    oAzonositok.clear();
+    return Muvelet([&] {
+        Torles(true);
+        UresXML();
+        SubURL_Elokeszitese(aNyomda_Kod, aLista, -1, {}, true, nullptr, aFirst);
+        TXMLDocument* x = nullptr;
+        if (!XML_Kuldes_Ex(x))
+            return false;
+        std::unique_ptr<TXMLDocument> valasz(x);
+        const QByteArray nev = aAzonosito.toUtf8();
+        for (pugi::xml_node n : valasz->DocumentElement().children(nev.constData()))
+            oAzonositok << Szoveg(n);
+        return true;
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::Tetel(int aNyomda_Kod, const QString& aLista, int aTetel_Kod,
+                                        const std::function<void(pugi::xml_node)>& aOlvaso)
+{
+    return Muvelet([&] {
+        Torles(true);
+        UresXML();
+        SubURL_Elokeszitese(aNyomda_Kod, aLista, aTetel_Kod, {}, true, nullptr, -1);
+        TXMLDocument* x = nullptr;
+        if (!XML_Kuldes_Ex(x))
+            return false;
+        std::unique_ptr<TXMLDocument> valasz(x);
+        try {
+            aOlvaso(valasz->DocumentElement());
+        } catch (const Exception& e) {
+            XMLFeldolgozasiHiba(e.Message());
+            return false;
+        }
+        return true;
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::Szinkronizalva(int aNyomda_Kod, const QString& aLista, int aTetel_Kod)
+{
+    return Muvelet([&] {
+        Torles(true);
+        UresXML();
+        SubURL_Elokeszitese(aNyomda_Kod, aLista, aTetel_Kod, QStringLiteral("synced"), true, nullptr, -1);
+        return EgyszeruKuldes();
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::GetSoftProof_Tetelek(int aNyomda_Kod, bool aCsakUj, QStringList& o, int aMelyiktol)
+{
+    return Lista(aNyomda_Kod, QStringLiteral("softproofok"), aCsakUj ? -1 : aMelyiktol, QStringLiteral("tervix_id"), o);
+}
+
+bool TQWAltalanosIFace_V1_Object::GetKomment_Tetelek(int aNyomda_Kod, bool aCsakUj, QStringList& o, int aMelyiktol)
+{
+    return Lista(aNyomda_Kod, QStringLiteral("kommentek"), aCsakUj ? -1 : aMelyiktol, QStringLiteral("qw_id"), o);
+}
+
+bool TQWAltalanosIFace_V1_Object::GetFajl_Tetelek(int aNyomda_Kod, bool aCsakUj, QStringList& o, int aMelyiktol)
+{
+    return Lista(aNyomda_Kod, QStringLiteral("fajlok"), aCsakUj ? -1 : aMelyiktol, QStringLiteral("tervix_id"), o);
+}
+
+bool TQWAltalanosIFace_V1_Object::GetDiszpo_Tetelek(int aNyomda_Kod, bool aCsakUj, QStringList& o, int aMelyiktol)
+{
+    return Lista(aNyomda_Kod, QStringLiteral("diszpok"), aCsakUj ? -1 : aMelyiktol, QStringLiteral("qw_id"), o);
+}
+
+bool TQWAltalanosIFace_V1_Object::TaskaTeendo_Aktiv_Tetelek(int aNyomda_Kod, QStringList& o)
+{
+    return Lista(aNyomda_Kod, QStringLiteral("teendok"), -1, QStringLiteral("tervix_id"), o);
+}
+
+bool TQWAltalanosIFace_V1_Object::LemezAllapot_Kodok_Lekerese(int aNyomda_Kod, QStringList& o)
+{
+    return Lista(aNyomda_Kod, QStringLiteral("lemezrendelesek"), -1, QStringLiteral("qw_id"), o);
+}
+
+bool TQWAltalanosIFace_V1_Object::GetSoftProof_Tetel(int aNyomda_Kod, int aTetel_Kod, TQWSoftProofRec& oAdat)
+{
+    oAdat = TQWSoftProofRec();
+    return Tetel(aNyomda_Kod, QStringLiteral("softproofok"), aTetel_Kod, [&](pugi::xml_node r) {
+        TQWSoftProofRec a;
+        a.Kod = aTetel_Kod;
+        a.Allapot = KellInt(r, QStringLiteral("allapot"));
+        a.AllapotNev = KellSz(r, QStringLiteral("allapotnev"));
+        a.Idopont = XmlIdo(KellSz(r, QStringLiteral("idopont")));
+        if (const pugi::xml_node e = kxxmltools::FindXMLNode(r, QStringLiteral("ellenorizte"))) {
+            a.Ellenorizve = true;
+            a.Ellenorzo_Kod = KellInt(e, QStringLiteral("felhasznalo_qw_id"));
+            a.Ellenorzo_Nev = KellSz(e, QStringLiteral("nev"));
+            a.Ellenorzo_Mobil = KellSz(e, QStringLiteral("mobil"));
+            a.Ellenorzo_Telefon = KellSz(e, QStringLiteral("telefon"));
+        }
+        oAdat = a;
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::GetKomment_Tetel(int aNyomda_Kod, int aTetel_Kod, QString& oPluszLog,
+                                                   TQWKommentRec& oAdat)
+{
+    oAdat = TQWKommentRec();
+    oPluszLog.clear();
+    return Tetel(aNyomda_Kod, QStringLiteral("kommentek"), aTetel_Kod, [&](pugi::xml_node r) {
+        TQWKommentRec a;
+        a.Kod = aTetel_Kod;
+        const pugi::xml_node h = Kell(r, QStringLiteral("hivatkozas"));
+        a.Hivatkozas_Tipus = KellInt(h, QStringLiteral("hivatkozas_tipus"));
+        a.Hivatkozas_Tipus_Nev = KellSz(h, QStringLiteral("hivatkozas_tipus_nev"));
+        a.Hivatkozas_Tervix_ID = KellInt(h, QStringLiteral("hivatkozas_tervix_id"));
+        const pugi::xml_node f = Kell(r, QStringLiteral("felhasznalo"));
+        const QString qwid = KellSz(f, QStringLiteral("felhasznalo_qw_id")).trimmed();
+        a.Felhasznalo_QW_ID = qwid.isEmpty() ? 0 : StrToInt(qwid);
+        a.Felhasznalo_Nev = KellSz(f, QStringLiteral("nev"));
+        const QString ido = KellSz(r, QStringLiteral("idopont"));
+        a.Idopont = XmlIdo(ido);
+        a.Szoveg = KellSz(r, QStringLiteral("szoveg"));
+        oPluszLog = QStringLiteral("Webes időpont: ") + ido + u'\r' + QStringLiteral("Átalakított időpont: ")
+                    + DateTimeToQDateTime(a.Idopont).toString(QStringLiteral("yyyy.MM.dd HH:mm:ss")) + u'\r';
+        oAdat = a;
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::GetFajl_Tetel(int aNyomda_Kod, int aTetel_Kod, TQWFajlRec& oAdat)
+{
+    oAdat = TQWFajlRec();
+    return Tetel(aNyomda_Kod, QStringLiteral("fajlok"), aTetel_Kod, [&](pugi::xml_node r) {
+        TQWFajlRec a;
+        a.Nyomda = KellInt(r, QStringLiteral("nyomda"));
+        a.Megrendeles = KellInt(r, QStringLiteral("megrendeles"));
+        a.Taska = KellSz(r, QStringLiteral("taska"));
+        a.Fajlnev = KellSz(r, QStringLiteral("fajlnev"));
+        a.Checksum = KellSz(r, QStringLiteral("checksum"));
+        bool ok = false;
+        a.FajlMeret = KellSz(r, QStringLiteral("fajlmeret")).trimmed().toLongLong(&ok);
+        if (!ok)
+            throw Exception(QStringLiteral("'%1' nem érvényes egész szám").arg(KellSz(r, QStringLiteral("fajlmeret"))));
+        a.Kod = KellInt(r, QStringLiteral("kod"));
+        a.URL = KellSz(r, QStringLiteral("url"));
+        a.Leiras = KellSz(r, QStringLiteral("leiras"));
+        a.Megjegyzes = KellSz(r, QStringLiteral("megjegyzes"));
+        const pugi::xml_node p = Kell(r, QStringLiteral("preflight"));
+        a.PreflightAllapot = KellSz(p, QStringLiteral("allapot"));
+        a.PreflightAllapotKod = KellInt(p, QStringLiteral("allapotkod"));
+        a.PreflightReport = KellSz(p, QStringLiteral("report"));
+        oAdat = a;
+    });
+}
+
+void WebDiszpoRekordXMLbol(pugi::xml_node r, TQWWebDiszpoRekord& oAdat)
+{
+    TQWWebDiszpoRekord a;
+    a.Webes_Kod = KellInt(r, QStringLiteral("qw_id"));
+    a.Megrendeles_Kod = KellSz(r, QStringLiteral("megrendeles_qw_id"));
+    a.Taska_Kod = KellSz(r, QStringLiteral("taska_tervix_id"));
+    const pugi::xml_node sz = Kell(r, QStringLiteral("szallcim"));
+    a.Cegnev = KellSz(sz, QStringLiteral("nev"));
+    a.Varos = KellSz(sz, QStringLiteral("varos"));
+    a.Utca = KellSz(sz, QStringLiteral("utca"));
+    a.Isz = KellSz(sz, QStringLiteral("isz"));
+    a.Orszag = KellSz(sz, QStringLiteral("orszag"));
+    a.Kontaktnev = KellSz(r, QStringLiteral("kontaktnev"));
+    a.Telefon = KellSz(r, QStringLiteral("telefon"));
+    const pugi::xml_node ido = Kell(r, QStringLiteral("idopont"));
+    a.Idopont = XmlIdo(KellSz(ido, QStringLiteral("datum")));
+    a.Idopont_Megjegyzes = KellSz(ido, QStringLiteral("megjegyzes"));
+    bool teljes = true;
+    a.Mennyiseg = 0.0;
+    if (const pugi::xml_node m = kxxmltools::FindXMLNode(r, QStringLiteral("mennyiseg")); m && !Szoveg(m).isEmpty()) {
+        a.Mennyiseg = PontosSzam(Szoveg(m));
+        teljes = false;
+    }
+    a.Megjegyzes = KellSz(r, QStringLiteral("megjegyzes"));
+    if (teljes)
+        a.Megjegyzes = (QStringLiteral("teljes mennyiség\r") + a.Megjegyzes).trimmed();
+    a.Weben_Modositva = XmlIdo(KellSz(r, QStringLiteral("modositva")));
+    a.Torolt = KellSz(r, QStringLiteral("torolt")).compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+    oAdat = a;
+}
+
+bool TQWAltalanosIFace_V1_Object::GetDiszpo_Tetel(int aNyomda_Kod, int aTetel_Kod, QString& oPluszLog,
+                                                  TQWWebDiszpoRekord& oAdat)
+{
+    oAdat = TQWWebDiszpoRekord();
+    oPluszLog.clear();
+    return Tetel(aNyomda_Kod, QStringLiteral("diszpok"), aTetel_Kod, [&](pugi::xml_node r) {
+        TQWWebDiszpoRekord a;
+        WebDiszpoRekordXMLbol(r, a);
+        a.XML = kxxmltools::DecodeXMLBytes(EredmenyXMLString());
+        oAdat = a;
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::LemezAllapot_Adat_Lekerese(int aNyomda_Kod, int aTetelKod, TQWLemezAllapotAdat& oAdat)
+{
+    oAdat = TQWLemezAllapotAdat();
+    return Tetel(aNyomda_Kod, QStringLiteral("lemezrendelesek"), aTetelKod, [&](pugi::xml_node r) {
+        TQWLemezAllapotAdat a;
+        a.Tetel_Kod = aTetelKod;
+        a.MunkaCim = KellSz(r, QStringLiteral("munkacim"));
+        const auto varians = [&r](const QString& Nev) -> QVariant {
+            const pugi::xml_node n = kxxmltools::FindXMLNode(r, Nev);
+            return n ? kxsystools::XMLStrToVariant(Szoveg(n)) : QVariant();
+        };
+        const auto szoveg = [&r](const QString& Nev) {
+            const pugi::xml_node n = kxxmltools::FindXMLNode(r, Nev);
+            return n ? Szoveg(n) : QString();
+        };
+        a.Kelt = varians(QStringLiteral("kelt"));
+        a.Hatarido = varians(QStringLiteral("hatarido"));
+        a.Ertejon = szoveg(QStringLiteral("ertejon")) == u"True";
+        a.Surgosseg = szoveg(QStringLiteral("surgosseg")) == u"True";
+        a.POSzam = szoveg(QStringLiteral("po"));
+        a.Leiras = szoveg(QStringLiteral("leiras"));
+        const QString ar = szoveg(QStringLiteral("ar"));
+        a.Ar = ar.trimmed().isEmpty() ? 0 : PontosSzam(ar);
+        for (pugi::xml_node t : Kell(r, QStringLiteral("tetelek")).children("tetel"))
+            a.AlTetelek.append({KellInt(t, QStringLiteral("nyomdagep_tervix_id")), KellInt(t, QStringLiteral("darab"))});
+        oAdat = a;
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::SoftProof_Tetel_Letoltve_Jelzes(int aNyomda_Kod, int aTetel_Kod)
+{
+    return Szinkronizalva(aNyomda_Kod, QStringLiteral("softproofok"), aTetel_Kod);
+}
+
+bool TQWAltalanosIFace_V1_Object::Komment_Tetel_Letoltve_Jelzes(int aNyomda_Kod, int aTetel_Kod)
+{
+    return Szinkronizalva(aNyomda_Kod, QStringLiteral("kommentek"), aTetel_Kod);
+}
+
+bool TQWAltalanosIFace_V1_Object::Fajl_Tetel_Letoltve_Jelzes(int aNyomda_Kod, int aTetel_Kod)
+{
+    return Szinkronizalva(aNyomda_Kod, QStringLiteral("fajlok"), aTetel_Kod);
+}
+
+bool TQWAltalanosIFace_V1_Object::Diszpo_Tetel_Letoltve_Jelzes(int aNyomda_Kod, int aTetel_Kod)
+{
+    return Szinkronizalva(aNyomda_Kod, QStringLiteral("diszpok"), aTetel_Kod);
+}
+
+bool TQWAltalanosIFace_V1_Object::LemezAllapot_Adat_Letoltve_Jelzes(int aNyomda_Kod, int aTetelKod)
+{
+    return Szinkronizalva(aNyomda_Kod, QStringLiteral("lemezrendelesek"), aTetelKod);
 }

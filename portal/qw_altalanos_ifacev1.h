@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -98,6 +99,59 @@ struct TQWAddPartnerRekord {
     QString Nev, Isz, Varos, Utca, Orszag, SzamlaCegNev, SzamlaIsz, SzamlaVaros, SzamlaUtca, SzamlaOrszag, Adoszam;
 };
 
+struct TQWSoftProofRec {
+    int Kod = 0;
+    int Allapot = 0;
+    QString AllapotNev;
+    TDateTime Idopont = 0;
+    bool Ellenorizve = false;
+    int Ellenorzo_Kod = 0;
+    QString Ellenorzo_Nev, Ellenorzo_Mobil, Ellenorzo_Telefon;
+};
+
+struct TQWFajlRec {
+    int Nyomda = 0;
+    int Megrendeles = 0;
+    QString Taska, Fajlnev, Checksum;
+    qint64 FajlMeret = 0;
+    int Kod = 0;
+    QString URL, Leiras, Megjegyzes, PreflightAllapot;
+    int PreflightAllapotKod = 0;
+    QString PreflightReport;
+};
+
+struct TQWWebDiszpoRekord {
+    int Kod = 0;
+    int Webes_Kod = 0;
+    QVariant Megrendeles_Kod;
+    QVariant Taska_Kod;
+    QString Cegnev, Varos, Utca, Isz, Orszag, Kontaktnev, Telefon;
+    TDateTime Idopont = 0;
+    QString Idopont_Megjegyzes;
+    QVariant Mennyiseg;
+    QString Megjegyzes;
+    TDateTime Weben_Modositva = 0;
+    bool Torolt = false;
+    TDateTime Modositva = 0;
+    QString XML;
+};
+
+struct TQWLemezAllapotAdatAltetelRekord {
+    int Nyomdagep_ID = 0;
+    int Darab = 0;
+};
+
+struct TQWLemezAllapotAdat {
+    int Tetel_Kod = 0;
+    QString MunkaCim;
+    QList<TQWLemezAllapotAdatAltetelRekord> AlTetelek;
+    QVariant Kelt, Hatarido;
+    bool Ertejon = false;
+    bool Surgosseg = false;
+    QString POSzam, Leiras;
+    double Ar = 0;
+};
+
 class TQWAltalanosIFace_V1_Object : public QObject {
     Q_OBJECT
 public:
@@ -137,6 +191,27 @@ public:
     bool PartnerInvitalas_Hivas(int aNyomda_Kod, const TQWPartnerInvitalasRekord& aTetel);
     bool AddPartner_Hivas(int aNyomda_Kod, const TQWAddPartnerRekord& aTetel);
 
+    // --- Operations fetching the customers' data ---------------------------
+    // Lists: the identifiers of the waiting items (only the new ones when
+    // aCsakUj, else from aMelyiktol on). An item call fills its record only
+    // when the whole item was read; a failed read leaves it empty.
+    bool GetSoftProof_Tetelek(int aNyomda_Kod, bool aCsakUj, QStringList& oAzonositok, int aMelyiktol);
+    bool GetKomment_Tetelek(int aNyomda_Kod, bool aCsakUj, QStringList& oAzonositok, int aMelyiktol);
+    bool GetFajl_Tetelek(int aNyomda_Kod, bool aCsakUj, QStringList& oAzonositok, int aMelyiktol);
+    bool GetDiszpo_Tetelek(int aNyomda_Kod, bool aCsakUj, QStringList& oAzonositok, int aMelyiktol);
+    bool TaskaTeendo_Aktiv_Tetelek(int aNyomda_Kod, QStringList& oAzonositok);
+    bool LemezAllapot_Kodok_Lekerese(int aNyomda_Kod, QStringList& oKodok);
+    bool GetSoftProof_Tetel(int aNyomda_Kod, int aTetel_Kod, TQWSoftProofRec& oAdat);
+    bool GetKomment_Tetel(int aNyomda_Kod, int aTetel_Kod, QString& oPluszLog, TQWKommentRec& oAdat);
+    bool GetFajl_Tetel(int aNyomda_Kod, int aTetel_Kod, TQWFajlRec& oAdat);
+    bool GetDiszpo_Tetel(int aNyomda_Kod, int aTetel_Kod, QString& oPluszLog, TQWWebDiszpoRekord& oAdat);
+    bool LemezAllapot_Adat_Lekerese(int aNyomda_Kod, int aTetelKod, TQWLemezAllapotAdat& oAdat);
+    bool SoftProof_Tetel_Letoltve_Jelzes(int aNyomda_Kod, int aTetel_Kod);
+    bool Komment_Tetel_Letoltve_Jelzes(int aNyomda_Kod, int aTetel_Kod);
+    bool Fajl_Tetel_Letoltve_Jelzes(int aNyomda_Kod, int aTetel_Kod);
+    bool Diszpo_Tetel_Letoltve_Jelzes(int aNyomda_Kod, int aTetel_Kod);
+    bool LemezAllapot_Adat_Letoltve_Jelzes(int aNyomda_Kod, int aTetelKod);
+
     void Invitalas_Node_Beszurasa(int aNyomda_Kod, const TQWPartnerInvitalasRekord& aTetel, pugi::xml_node aGyokerNode);
     QString Partner_Hash_Ertek_Szamitasa(int aNyomda_Kod, int aPartner_Kod, TDateTime aPartner_Letrehozva);
 
@@ -165,6 +240,10 @@ protected:
     bool Muvelet(const std::function<bool()>& aTorzs);
     // Sends the prepared request and frees the answer document.
     bool EgyszeruKuldes(const QStringList& AcceptTheseCodes = {});
+    bool Lista(int aNyomda_Kod, const QString& aLista, int aFirst, const QString& aAzonosito, QStringList& oAzonositok);
+    // An item call: the empty package to list/item, the answer read by aOlvaso.
+    bool Tetel(int aNyomda_Kod, const QString& aLista, int aTetel_Kod, const std::function<void(pugi::xml_node)>& aOlvaso);
+    bool Szinkronizalva(int aNyomda_Kod, const QString& aLista, int aTetel_Kod);
 
 private:
     void NaploSorHozzaadasa(const QString& aSor);
@@ -194,6 +273,9 @@ private:
 // The answer envelope parser.
 bool QWValaszElemzes(TXMLDocument* aXML, const QStringList& AcceptTheseCodes, int& oHibaKod, QString& oHibaSzoveg,
                      int& oValaszKod, QString& oValaszSzoveg);
+
+// Reads a dispatch item of an answer; raises on a missing element.
+void WebDiszpoRekordXMLbol(pugi::xml_node aNode, TQWWebDiszpoRekord& oAdat);
 
 // The children of a partner node (quote letters and soft proofs use it too).
 void AddPartner_Node_Feltoltese(const TQWAddPartnerRekord& aTetel, pugi::xml_node aNode);

@@ -4,6 +4,7 @@
 // code pages on the wire, the side files of big sends and what the logs keep
 // of the secrets.
 #include "portal/qw_altalanos_ifacev1.h"
+#include "portal/qw_atvetel.h"
 #include "portal/qw_urltipusok.h"
 
 #include "framework/tervixnaplo.h"
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <mutex>
 
 using namespace qw_urltipusok;
 
@@ -370,9 +372,10 @@ TEST_F(PortalHivas, TransportFailuresAreCodeMinusOne)
     struct TEset {
         const char* Nev;
         QString Cim;
+        const char* Uzenetben;
     } esetek[] = {
-        {"refused connection", QStringLiteral("https://127.0.0.1:%1/").arg(zart)},
-        {"untrusted certificate", hamis.Url(QStringLiteral("/"))},
+        {"refused connection", QStringLiteral("https://127.0.0.1:%1/").arg(zart), "onnect"},
+        {"untrusted certificate", hamis.Url(QStringLiteral("/")), "certificate"},
     };
     for (const TEset& e : esetek) {
         SCOPED_TRACE(e.Nev);
@@ -380,10 +383,9 @@ TEST_F(PortalHivas, TransportFailuresAreCodeMinusOne)
         auto o = Uj();
         EXPECT_FALSE(o->TaskaTeendo_Tetel_Kesz(7, 1));
         EXPECT_EQ(o->HTTPHibaKod(), -1);
-        EXPECT_FALSE(o->HTTPHibaUzenet().isEmpty());
+        EXPECT_TRUE(o->HTTPHibaUzenet().contains(QLatin1String(e.Uzenetben))) << S(o->HTTPHibaUzenet());
     }
     EXPECT_EQ(hamis.RequestCount(), 0);
-    EXPECT_GT(hamis.FailedHandshakes(), 0);
 }
 
 TEST_F(PortalHivas, SmsAnswerIsReadAndAMissingElementNamed)
@@ -494,6 +496,193 @@ TEST_F(PortalHivas, TestInstallationLogsThePackageScrambled)
     }
     EXPECT_EQ(csomag, 3);
     EXPECT_TRUE(o->Kuldesi_Naplo().contains(QStringLiteral("> Cél URL: ")));
+}
+
+// --- Downloads and synced marks ---------------------------------------------------------
+
+TEST_F(PortalHivas, ItemsAreReadWholeOrNotAtAll)
+{
+    const QByteArray diszpo =
+        "<qw_id>31</qw_id><megrendeles_qw_id>501</megrendeles_qw_id><taska_tervix_id></taska_tervix_id>"
+        "<szallcim><nev>Vevő Kft.</nev><varos>Pécs</varos><utca>Fő u. 2.</utca><isz>7621</isz><orszag>HU</orszag>"
+        "</szallcim><kontaktnev>Kis Anna</kontaktnev><telefon>+3672</telefon>"
+        "<idopont><datum>2025-06-02T00:00:00</datum><megjegyzes>délelőtt</megjegyzes></idopont>%M"
+        "<megjegyzes> kapun át </megjegyzes><modositva>2025-05-30T08:15:00</modositva><torolt>TRUE</torolt>";
+    struct TEset {
+        const char* Nev;
+        QByteArray Mennyiseg;
+        double Vart;
+        const char* Megjegyzes;
+    } esetek[] = {
+        {"quantity given", "<mennyiseg>12.5</mennyiseg>", 12.5, " kapun át "},
+        {"quantity empty", "<mennyiseg></mennyiseg>", 0, "teljes mennyiség\r kapun át"},
+        {"quantity absent", "", 0, "teljes mennyiség\r kapun át"},
+    };
+    auto o = Uj();
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        QByteArray d = diszpo;
+        d.replace("%M", e.Mennyiseg);
+        Valaszol(Valasz("250", "OK", d, "UTF-8"));
+        TQWWebDiszpoRekord r;
+        QString plusz;
+        ASSERT_TRUE(o->GetDiszpo_Tetel(7, 31, plusz, r)) << S(o->HibaSzoveg_Generalasa());
+        EXPECT_EQ(Utolso().Target.toStdString(), "/teszt/diszpok/ws/7/31?auth=" + S(Md5("7" + So.toLatin1())));
+        EXPECT_EQ(r.Webes_Kod, 31);
+        EXPECT_EQ(r.Mennyiseg.toDouble(), e.Vart);
+        EXPECT_EQ(S(r.Megjegyzes), e.Megjegyzes);
+        EXPECT_TRUE(r.Torolt);
+        EXPECT_EQ(S(r.Cegnev + u'|' + r.Varos + u'|' + r.Idopont_Megjegyzes), "Vevő Kft.|Pécs|délelőtt");
+        EXPECT_TRUE(r.XML.contains(QStringLiteral("<qw_id>31</qw_id>")));
+    }
+
+    // A missing element: -9999 and nothing of the item.
+    QByteArray csonka = diszpo;
+    csonka.replace("%M", "").replace("<torolt>TRUE</torolt>", "");
+    Valaszol(Valasz("250", "OK", csonka, "UTF-8"));
+    TQWWebDiszpoRekord r;
+    QString plusz;
+    EXPECT_FALSE(o->GetDiszpo_Tetel(7, 31, plusz, r));
+    EXPECT_EQ(o->HTTPHibaKod(), -9999);
+    EXPECT_EQ(S(o->HTTPHibaUzenet()), "XML feldolgozási hiba: Hiányzó XML tag \"torolt\"!");
+    EXPECT_EQ(r.Webes_Kod, 0);
+    EXPECT_TRUE(r.Cegnev.isEmpty());
+
+    Valaszol(Valasz("250", "OK",
+                    "<hivatkozas><hivatkozas_tipus>3</hivatkozas_tipus><hivatkozas_tipus_nev>taska</hivatkozas_tipus_nev>"
+                    "<hivatkozas_tervix_id>901</hivatkozas_tervix_id></hivatkozas><felhasznalo><felhasznalo_qw_id>"
+                    "</felhasznalo_qw_id><nev>Vevő Vera</nev></felhasznalo><idopont>2025-05-06T10:30:00</idopont>"
+                    "<szoveg>Jó így</szoveg>", "UTF-8"));
+    TQWKommentRec k;
+    ASSERT_TRUE(o->GetKomment_Tetel(7, 15, plusz, k));
+    EXPECT_EQ(k.Kod, 15);
+    EXPECT_EQ(k.Felhasznalo_QW_ID, 0);
+    EXPECT_EQ(S(plusz), "Webes időpont: 2025-05-06T10:30:00\rÁtalakított időpont: 2025.05.06 10:30:00\r");
+
+    Valaszol(Valasz("250", "OK",
+                    "<munkacim>Plakát</munkacim><ertejon>true</ertejon><surgosseg>True</surgosseg><ar>1234.5</ar>"
+                    "<tetelek><tetel><nyomdagep_tervix_id>4</nyomdagep_tervix_id><darab>8</darab></tetel></tetelek>"));
+    TQWLemezAllapotAdat l;
+    ASSERT_TRUE(o->LemezAllapot_Adat_Lekerese(7, 12, l)) << S(o->HibaSzoveg_Generalasa());
+    EXPECT_FALSE(l.Ertejon);
+    EXPECT_TRUE(l.Surgosseg);
+    EXPECT_EQ(l.Ar, 1234.5);
+    ASSERT_EQ(l.AlTetelek.size(), 1);
+    EXPECT_EQ(l.AlTetelek[0].Darab, 8);
+
+    Valaszol(Valasz("250", "OK", "<allapot>2</allapot><allapotnev>Jóváhagyva</allapotnev><idopont>2025-05-06T10:30:00</idopont>",
+                    "UTF-8"));
+    TQWSoftProofRec sp;
+    ASSERT_TRUE(o->GetSoftProof_Tetel(7, 8, sp));
+    EXPECT_FALSE(sp.Ellenorizve);
+    EXPECT_TRUE(sp.Ellenorzo_Nev.isEmpty());
+    EXPECT_EQ(sp.Allapot, 2);
+}
+
+TEST_F(PortalHivas, ListsGiveTheIdentifiersInDocumentOrder)
+{
+    auto o = Uj();
+    QStringList l{QStringLiteral("régi")};
+    ASSERT_TRUE(o->GetKomment_Tetelek(7, true, l, 0));
+    EXPECT_TRUE(l.isEmpty());
+    EXPECT_EQ(Utolso().Query.toStdString(), "auth=" + S(Md5("7" + So.toLatin1())));
+
+    Valaszol(Valasz("250", "OK", "<qw_id>5</qw_id><x><qw_id>9</qw_id></x><qw_id>3</qw_id>"));
+    ASSERT_TRUE(o->GetDiszpo_Tetelek(7, false, l, 20));
+    EXPECT_EQ(S(l.join(u',')), "5,3");
+    EXPECT_EQ(Utolso().Path.toStdString(), "/teszt/diszpok/ws/7");
+    EXPECT_TRUE(Utolso().Query.startsWith("first=20&auth="));
+}
+
+// A portal holding comments 15 and 16 until each is marked synced.
+class PortalAtvetel : public PortalHivas {
+protected:
+    void SetUp() override
+    {
+        PortalHivas::SetUp();
+        Db().Exec(QStringLiteral("delete from qw_komment"));
+        FServer.Handle("POST", "/teszt/kommentek/ws/7", [this](const tvxtest::THttpsRequest&) {
+            std::lock_guard<std::mutex> z(FZar);
+            QByteArray l;
+            for (int k : FVaro)
+                l += "<qw_id>" + QByteArray::number(k) + "</qw_id>";
+            return tvxtest::THttpsReply::Text(200, Valasz("250", "OK", l));
+        });
+        for (int k : {15, 16}) {
+            const QByteArray ut = "/teszt/kommentek/ws/7/" + QByteArray::number(k);
+            FServer.Handle("POST", ut, [this, k](const tvxtest::THttpsRequest&) {
+                std::lock_guard<std::mutex> z(FZar);
+                if (k == FHibasTetel)
+                    return tvxtest::THttpsReply::Text(200, Valasz("250", "OK", "<szoveg>csonka</szoveg>"));
+                return tvxtest::THttpsReply::Text(
+                    200, Valasz("250", "OK",
+                                "<hivatkozas><hivatkozas_tipus>3</hivatkozas_tipus><hivatkozas_tipus_nev>taska"
+                                "</hivatkozas_tipus_nev><hivatkozas_tervix_id>901</hivatkozas_tervix_id></hivatkozas>"
+                                "<felhasznalo><felhasznalo_qw_id>4</felhasznalo_qw_id><nev>Vera</nev></felhasznalo>"
+                                "<idopont>2025-05-06T10:30:00</idopont><szoveg>szöveg "
+                                    + QByteArray::number(k) + "</szoveg>",
+                                "UTF-8"));
+            });
+            FServer.Handle("POST", ut + "/synced", [this, k](const tvxtest::THttpsRequest&) {
+                // The mark comes only once the row is committed: another
+                // connection sees it.
+                const QString n = Db().QueryValue(QStringLiteral("select count(*) from qw_komment where qw_id=%1").arg(k));
+                std::lock_guard<std::mutex> z(FZar);
+                FLatottMentve << (n == u"1");
+                if (FJelzesHiba > 0) {
+                    --FJelzesHiba;
+                    return tvxtest::THttpsReply::Text(500, "hiba");
+                }
+                FVaro.removeAll(k);
+                return tvxtest::THttpsReply::Text(200, Valasz("250", "OK"));
+            });
+        }
+    }
+
+    // One local row per portal identifier, whatever was delivered.
+    void Egyedi()
+    {
+        EXPECT_EQ(S(Db().QueryValue(QStringLiteral("select count(*) - count(distinct qw_id) from qw_komment"))), "0");
+    }
+
+    std::mutex FZar;
+    QList<int> FVaro{15, 16};
+    int FHibasTetel = 0;
+    int FJelzesHiba = 0;
+    QList<bool> FLatottMentve;
+};
+
+TEST_F(PortalAtvetel, AnItemDeliveredAgainKeepsOneRowAndIsMarkedAfterItsCommit)
+{
+    auto o = Uj();
+    FJelzesHiba = 1;   // the first mark is lost: comment 15 comes again
+    qw_atvetel::TQWAtvetelEredmeny e = qw_atvetel::KommentekAtvetele(*o, 7);
+    EXPECT_EQ(e.Atvett, 1);
+    EXPECT_EQ(e.Jelzetlen, 1);
+    Egyedi();
+    EXPECT_EQ(FVaro, QList<int>{15});
+
+    e = qw_atvetel::KommentekAtvetele(*o, 7);
+    EXPECT_EQ(e.Atvett, 1);
+    EXPECT_EQ(e.Jelzetlen, 0);
+    Egyedi();
+    EXPECT_TRUE(FVaro.isEmpty());
+    EXPECT_EQ(S(Db().QueryRows(QStringLiteral("select qw_id, hivatkozas_tervix_id, szoveg, web from qw_komment "
+                                              "order by qw_id")).join(u';')),
+              "15|901|szöveg 15|t;16|901|szöveg 16|t");
+    EXPECT_EQ(FLatottMentve, (QList<bool>{true, true, true}));
+}
+
+TEST_F(PortalAtvetel, AnItemThatCannotBeReadIsNeitherStoredNorMarked)
+{
+    auto o = Uj();
+    FHibasTetel = 16;
+    const qw_atvetel::TQWAtvetelEredmeny e = qw_atvetel::KommentekAtvetele(*o, 7);
+    EXPECT_EQ(e.Atvett, 1);
+    ASSERT_EQ(e.Hibak.size(), 1);
+    EXPECT_TRUE(e.Hibak[0].contains(QStringLiteral("Hiányzó XML tag \"hivatkozas\"")));
+    EXPECT_EQ(S(Db().QueryValue(QStringLiteral("select string_agg(qw_id::text, ',') from qw_komment"))), "15");
+    EXPECT_EQ(FVaro, QList<int>{16});
 }
 
 }  // namespace
