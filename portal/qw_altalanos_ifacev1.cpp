@@ -7,6 +7,8 @@
 #include "platform/core/codepage.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
 #include "platform/net/credmask.h"
 #include "platform/net/httpclient.h"
 #include "ui/kxxmltools.h"
@@ -14,6 +16,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <memory>
@@ -932,4 +935,165 @@ bool TQWAltalanosIFace_V1_Object::Diszpo_Tetel_Letoltve_Jelzes(int aNyomda_Kod, 
 bool TQWAltalanosIFace_V1_Object::LemezAllapot_Adat_Letoltve_Jelzes(int aNyomda_Kod, int aTetelKod)
 {
     return Szinkronizalva(aNyomda_Kod, QStringLiteral("lemezrendelesek"), aTetelKod);
+}
+
+// --- Invoices ------------------------------------------------------------------
+
+namespace {
+
+struct TESzamlaAllapot {
+    int Kod;
+    const char* Nev;
+};
+const TESzamlaAllapot CESzamlaAllapotok[] = {
+    {0, "* alapállapot *"}, {10, "[e] várakozó"},          {20, "[e] feltöltött"},
+    {30, "[e] letöltve"},   {1000, "Kinyomtatva (normál)"}, {40, "[e] manuálisan küldve"},
+};
+
+QString PontTizedes(double d) { return QString::number(d, 'g', QLocale::FloatingPointShortest); }
+
+}  // namespace
+
+void TQWAltalanosIFace_V1_Object::NyomdaCeg_Node_Hozzaadasa(const TQWNyomda_Alceg_Adatok2& a, pugi::xml_node aRootNode)
+{
+    pugi::xml_node n = aRootNode.append_child("nyomdaceg");
+    Elem(n, "tervix_id", a.Kod);
+    Elem(n, "nev", a.Nev);
+}
+
+bool TQWAltalanosIFace_V1_Object::Szamla_APEH_Feltoltese(int aNyomda_Kod, const TQWKiSzamlaAPEHFeltoltesRekord& a,
+                                                         bool& oVanFigyelmeztetes, QString& oAFigyelmeztetes,
+                                                         QString& oValaszPDFBase64, QString& oLetoltesiURL)
+{
+    oVanFigyelmeztetes = false;
+    oAFigyelmeztetes.clear();
+    oValaszPDFBase64.clear();
+    oLetoltesiURL.clear();
+    return Muvelet([&] {
+        QString naplo = LB + LepesIdo() + QStringLiteral("> E-számla XML előkészítése küldéshez.");
+        Torles(true);
+        SubURL_Elokeszitese(aNyomda_Kod, QStringLiteral("szamlak"), -1, QStringLiteral("submit"), true, nullptr, -1);
+        TXMLDocument* d = UjXMLDokumentum(QStringLiteral("szamla"));
+        pugi::xml_node r = d->DocumentElement();
+        Elem(r, "tervix_id", a.Szamla_Kod);
+        Elem(r, "partner_tervix_id", a.Partner_Kod);
+        Elem(r, "pdf", a.PDFSzamlaKepAsBase64);
+        Elem(r, "apeh", a.APEHXMLAsBase64);
+        Elem(r, "sorszam", a.Sorszam);
+        Elem(r, "kelt", Datum(a.Kelt));
+        Elem(r, "hatarido", Datum(a.Fizetesi_Hatarido));
+        Elem(r, "brutto", PontTizedes(a.BruttoDEV));
+        Elem(r, "fizetve", PontTizedes(a.FizetveDEV));
+        Elem(r, "devizanem", a.DevizaNem);
+        NyomdaCeg_Node_Hozzaadasa(a.Nyomda_Alceg_Adatok2, r);
+        pugi::xml_node c = r.append_child("cimzett");
+        Elem(c, "nev", a.SzamlaCimzett.Nev);
+        Elem(c, "irsz", a.SzamlaCimzett.Irsz);
+        Elem(c, "telepules", a.SzamlaCimzett.Telepules);
+        Elem(c, "utca", a.SzamlaCimzett.Utca);
+        Elem(c, "orszag", a.SzamlaCimzett.Orszag);
+        Elem(c, "email", a.SzamlaCimzett.Email);
+        pugi::xml_node m = r.append_child("mellekletek");
+        for (const QString& b : a.MellekletBase64Tomb)
+            Elem(m, "melleklet", b);
+        if (!a.SzallitoLevelURLTomb.isEmpty()) {
+            pugi::xml_node sz = r.append_child("szallitolevelek");
+            for (const QString& u : a.SzallitoLevelURLTomb)
+                Elem(sz, "szallitolevel", u);
+        }
+        naplo += LB + LepesIdo() + QStringLiteral("> E-számla XML mentése.");
+        KeresBeallitasa(d);
+        naplo += LB + LepesIdo() + QStringLiteral("> Küldés.");
+        TXMLDocument* x = nullptr;
+        if (!XML_Kuldes_Ex(x, {QStringLiteral("403"), QStringLiteral("404")}))
+            return false;
+        std::unique_ptr<TXMLDocument> valasz(x);
+        try {
+            QString figyelmeztetes;
+            if (FQWValaszKod == 403)
+                figyelmeztetes = QStringLiteral("Az e-számla email küldése ismeretlen okok miatt nem sikerült!");
+            else if (FQWValaszKod == 404)
+                figyelmeztetes = QStringLiteral("Az e-számlához megadott email cím érvénytelen!");
+            if (!figyelmeztetes.isEmpty()) {
+                oVanFigyelmeztetes = true;
+                oAFigyelmeztetes =
+                    QStringLiteral("Az e-számla feltöltése sikerült, de az email küldése közben hiba történt:\r")
+                    + figyelmeztetes;
+            }
+            FKuldesi_Naplo = naplo + LB + FKuldesi_Naplo;
+            FKuldesi_Naplo += LB + LepesIdo() + QStringLiteral("> E-számla Base64 PDF kinyerése.");
+            const pugi::xml_node gy = valasz->DocumentElement();
+            if (const pugi::xml_node u = kxxmltools::FindXMLNode(gy, QStringLiteral("url")))
+                oLetoltesiURL = Szoveg(u);
+            oValaszPDFBase64 = KellSz(gy, QStringLiteral("signedpdf"));
+            FKuldesi_Naplo += LB + LepesIdo() + QStringLiteral(">  Kész.");
+        } catch (const Exception& e) {
+            XMLFeldolgozasiHiba(e.Message());
+            return false;
+        }
+        return true;
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::Szamla_Letoltottek_Listaja(int aNyomda_Kod, QList<TQWLetoltottSzamlaListaTetel>& o)
+{
+    o.clear();
+    return Muvelet([&] {
+        Torles(true);
+        UresXML();
+        SubURL_Elokeszitese(aNyomda_Kod, QStringLiteral("szamlak"), -1, QStringLiteral("letoltvelist"), true, nullptr,
+                            -1);
+        TXMLDocument* x = nullptr;
+        if (!XML_Kuldes_Ex(x))
+            return false;
+        std::unique_ptr<TXMLDocument> valasz(x);
+        try {
+            QList<TQWLetoltottSzamlaListaTetel> l;
+            for (pugi::xml_node n : valasz->DocumentElement().children("szamla"))
+                l.append({KellInt(n, QStringLiteral("tervix_id")), XmlIdo(KellSz(n, QStringLiteral("letoltesdatum"))),
+                          KellSz(n, QStringLiteral("felhasznalo")), KellSz(n, QStringLiteral("ip"))});
+            o = l;
+        } catch (const Exception& e) {
+            XMLFeldolgozasiHiba(e.Message());
+            return false;
+        }
+        return true;
+    });
+}
+
+bool TQWAltalanosIFace_V1_Object::Szamla_Letoltott_Tetel_Szinkronban_Van(int aNyomda_Kod, int aTetelKod)
+{
+    return Szinkronizalva(aNyomda_Kod, QStringLiteral("szamlak"), aTetelKod);
+}
+
+TQWKiSzamlaAdatSzamlaCimzettRekord SzamlaCimzettRekordFeltoltes(TDataSet* aDataSet, const QString& aOrszag,
+                                                                const QString& aEmail)
+{
+    TQWKiSzamlaAdatSzamlaCimzettRekord r;
+    r.Nev = aDataSet->FieldByName(QStringLiteral("nev"))->AsString();
+    r.Irsz = aDataSet->FieldByName(QStringLiteral("isz"))->AsString();
+    r.Telepules = aDataSet->FieldByName(QStringLiteral("varos"))->AsString();
+    r.Utca = aDataSet->FieldByName(QStringLiteral("utca"))->AsString();
+    r.Orszag = aOrszag;
+    r.Email = aEmail;
+    return r;
+}
+
+bool ESzamlaWebesAllapot(int aAllapot) { return aAllapot == 10 || aAllapot == 20 || aAllapot == 30; }
+
+QString ESzamlaWebesAllapotLista()
+{
+    QStringList l;
+    for (const TESzamlaAllapot& a : CESzamlaAllapotok)
+        if (ESzamlaWebesAllapot(a.Kod))
+            l << QString::number(a.Kod);
+    return l.join(u',');
+}
+
+QString ESzamlaAllapotNev(int aAllapot)
+{
+    for (const TESzamlaAllapot& a : CESzamlaAllapotok)
+        if (a.Kod == aAllapot)
+            return QString::fromUtf8(a.Nev);
+    return QStringLiteral("?");
 }

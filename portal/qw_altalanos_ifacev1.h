@@ -152,6 +152,41 @@ struct TQWLemezAllapotAdat {
     double Ar = 0;
 };
 
+struct TQWNyomda_Alceg_Adatok2 {
+    int Kod = 0;
+    QString Nev;
+};
+
+struct TQWKiSzamlaAdatSzamlaCimzettRekord {
+    QString Nev, Irsz, Telepules, Utca, Orszag, Email, Nyelv;
+};
+
+struct TQWKiSzamlaAPEHFeltoltesRekord {
+    int Szamla_Kod = 0;
+    int Partner_Kod = 0;
+    QString PDFSzamlaKepAsBase64;
+    QString APEHXMLAsBase64;
+    QString Sorszam;
+    TDateTime Kelt = 0;
+    TDateTime Fizetesi_Hatarido = 0;
+    double BruttoDEV = 0;
+    double FizetveDEV = 0;
+    QString DevizaNem;
+    TQWNyomda_Alceg_Adatok2 Nyomda_Alceg_Adatok2;
+    TQWKiSzamlaAdatSzamlaCimzettRekord SzamlaCimzett;
+    QStringList MellekletBase64Tomb;
+    QStringList SzallitoLevelURLTomb;
+};
+
+struct TQWLetoltottSzamlaListaTetel {
+    int Kod = 0;
+    TDateTime LetoltesDatum = 0;
+    QString Felhasznalo;
+    QString IPCim;
+};
+
+class TDataSet;
+
 class TQWAltalanosIFace_V1_Object : public QObject {
     Q_OBJECT
 public:
@@ -211,6 +246,16 @@ public:
     bool Fajl_Tetel_Letoltve_Jelzes(int aNyomda_Kod, int aTetel_Kod);
     bool Diszpo_Tetel_Letoltve_Jelzes(int aNyomda_Kod, int aTetel_Kod);
     bool LemezAllapot_Adat_Letoltve_Jelzes(int aNyomda_Kod, int aTetelKod);
+
+    // --- Invoices ----------------------------------------------------------
+    // Codes 403 and 404 are a success with a warning: the invoice is on the
+    // portal, only the customer's e-mail failed.
+    bool Szamla_APEH_Feltoltese(int aNyomda_Kod, const TQWKiSzamlaAPEHFeltoltesRekord& aSzamlaRekord,
+                                bool& oVanFigyelmeztetes, QString& oAFigyelmeztetes, QString& oValaszPDFBase64,
+                                QString& oLetoltesiURL);
+    bool Szamla_Letoltottek_Listaja(int aNyomda_Kod, QList<TQWLetoltottSzamlaListaTetel>& oTetelTomb);
+    bool Szamla_Letoltott_Tetel_Szinkronban_Van(int aNyomda_Kod, int aTetelKod);
+    void NyomdaCeg_Node_Hozzaadasa(const TQWNyomda_Alceg_Adatok2& aNyomdaCegRek, pugi::xml_node aRootNode);
 
     void Invitalas_Node_Beszurasa(int aNyomda_Kod, const TQWPartnerInvitalasRekord& aTetel, pugi::xml_node aGyokerNode);
     QString Partner_Hash_Ertek_Szamitasa(int aNyomda_Kod, int aPartner_Kod, TDateTime aPartner_Letrehozva);
@@ -273,6 +318,12 @@ private:
 // The answer envelope parser.
 bool QWValaszElemzes(TXMLDocument* aXML, const QStringList& AcceptTheseCodes, int& oHibaKod, QString& oHibaSzoveg,
                      int& oValaszKod, QString& oValaszSzoveg);
+
+TQWKiSzamlaAdatSzamlaCimzettRekord SzamlaCimzettRekordFeltoltes(TDataSet* aDataSet, const QString& aOrszag,
+                                                                const QString& aEmail);
+bool ESzamlaWebesAllapot(int aAllapot);
+QString ESzamlaWebesAllapotLista();
+QString ESzamlaAllapotNev(int aAllapot);
 
 // Reads a dispatch item of an answer; raises on a missing element.
 void WebDiszpoRekordXMLbol(pugi::xml_node aNode, TQWWebDiszpoRekord& oAdat);

@@ -685,4 +685,91 @@ TEST_F(PortalAtvetel, AnItemThatCannotBeReadIsNeitherStoredNorMarked)
     EXPECT_EQ(FVaro, QList<int>{16});
 }
 
+// --- Invoices -----------------------------------------------------------------------------
+
+TEST_F(PortalHivas, InvoiceUploadSendsItsDocumentAndReportsAMailWarning)
+{
+    TQWKiSzamlaAPEHFeltoltesRekord sz;
+    sz.Szamla_Kod = 3001; sz.Partner_Kod = 15; sz.PDFSzamlaKepAsBase64 = QStringLiteral("JVBERi0x");
+    sz.APEHXMLAsBase64 = QStringLiteral("PD94bWw="); sz.Sorszam = QStringLiteral("SZ-2025/0042");
+    sz.Kelt = EncodeDate(2025, 5, 6); sz.Fizetesi_Hatarido = EncodeDate(2025, 5, 14);
+    sz.BruttoDEV = 1234.5; sz.FizetveDEV = 0; sz.DevizaNem = QStringLiteral("HUF");
+    sz.Nyomda_Alceg_Adatok2 = {2, QStringLiteral("Példa Nyomda Kft.")};
+    sz.SzamlaCimzett = {QStringLiteral("Vevő Kft."), QStringLiteral("1111"), QStringLiteral("Budapest"),
+                        QStringLiteral("Fő u. 1."), QStringLiteral("HU"), QStringLiteral("szamla@vevo.hu"),
+                        QStringLiteral("hu")};
+    TQWKiSzamlaAPEHFeltoltesRekord teljes = sz;
+    teljes.MellekletBase64Tomb = {QStringLiteral("QUJD"), QStringLiteral("REVG")};
+    teljes.SzallitoLevelURLTomb = {QStringLiteral("https://x.invalid/sz/1?a=1&b=2")};
+
+    struct TEset {
+        const char* Nev;
+        const TQWKiSzamlaAPEHFeltoltesRekord* Rekord;
+        QByteArray Valasz;
+        bool Ok;
+        const char* Figyelmeztetes;
+        const char* Url;
+    } esetek[] = {
+        {"szamla_submit", &sz, Valasz("250", "OK", "<url>https://portal.invalid/d/1</url><signedpdf>U0lHTg==</signedpdf>"),
+         true, "", "https://portal.invalid/d/1"},
+        {"szamla_submit_full", &teljes, Valasz("403", "mail", "<signedpdf>U0lHTg==</signedpdf>"), true,
+         "Az e-számla feltöltése sikerült, de az email küldése közben hiba történt:\rAz e-számla email küldése "
+         "ismeretlen okok miatt nem sikerült!", ""},
+        {"szamla_submit_bad_address", &sz, Valasz("404", "mail", "<signedpdf>U0lHTg==</signedpdf>"), true,
+         "Az e-számla feltöltése sikerült, de az email küldése közben hiba történt:\rAz e-számlához megadott email cím "
+         "érvénytelen!", ""},
+        {"szamla_submit_unsigned", &sz, Valasz("250", "OK"), false, "", ""},
+    };
+    auto o = Uj();
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        Valaszol(e.Valasz);
+        bool van = true;
+        QString figy, pdf, url;
+        EXPECT_EQ(o->Szamla_APEH_Feltoltese(7, *e.Rekord, van, figy, pdf, url), e.Ok) << S(o->HibaSzoveg_Generalasa());
+        EXPECT_EQ(Utolso().Path.toStdString(), "/teszt/szamlak/ws/7/submit");
+        EXPECT_EQ(van, *e.Figyelmeztetes != 0);
+        EXPECT_EQ(S(figy), e.Figyelmeztetes);
+        EXPECT_EQ(S(url), e.Url);
+        if (e.Ok) {
+            EXPECT_EQ(S(pdf), "U0lHTg==");
+            EXPECT_TRUE(o->Kuldesi_Naplo().contains(QStringLiteral("> E-számla XML előkészítése küldéshez.")));
+            EXPECT_TRUE(o->Kuldesi_Naplo().endsWith(QStringLiteral(">  Kész.")));
+        } else {
+            EXPECT_EQ(o->HTTPHibaKod(), -9999);
+            EXPECT_EQ(S(o->HTTPHibaUzenet()), "XML feldolgozási hiba: Hiányzó XML tag \"signedpdf\"!");
+        }
+    }
+    tvxtest::ExpectGolden(QStringLiteral("tests/portal/golden/szamla_submit.xml"), FServer.Requests()[0].Body);
+    tvxtest::ExpectGolden(QStringLiteral("tests/portal/golden/szamla_submit_full.xml"), FServer.Requests()[1].Body);
+}
+
+TEST_F(PortalHivas, DownloadedInvoicesAreListedAndMarked)
+{
+    Valaszol(Valasz("250", "OK",
+                    "<szamla><tervix_id>3001</tervix_id><letoltesdatum>2025-05-07T09:00:00</letoltesdatum>"
+                    "<felhasznalo>Vera</felhasznalo><ip>10.0.0.5</ip></szamla>"
+                    "<szamla><tervix_id>3002</tervix_id><letoltesdatum>-001-11-30T00:00:00</letoltesdatum>"
+                    "<felhasznalo>Ödön</felhasznalo><ip>10.0.0.6</ip></szamla>",
+                    "UTF-8"));
+    auto o = Uj();
+    QList<TQWLetoltottSzamlaListaTetel> l;
+    ASSERT_TRUE(o->Szamla_Letoltottek_Listaja(7, l)) << S(o->HibaSzoveg_Generalasa());
+    EXPECT_EQ(Utolso().Path.toStdString(), "/teszt/szamlak/ws/7/letoltvelist");
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].Kod, 3001);
+    EXPECT_EQ(S(DateTimeToQDateTime(l[0].LetoltesDatum).toString(QStringLiteral("yyyy-MM-dd HH:mm"))), "2025-05-07 09:00");
+    EXPECT_EQ(l[1].LetoltesDatum, 0);
+    EXPECT_EQ(S(l[1].Felhasznalo + u'|' + l[1].IPCim), "Ödön|10.0.0.6");
+
+    Valaszol(Valasz("250", "OK"));
+    ASSERT_TRUE(o->Szamla_Letoltott_Tetel_Szinkronban_Van(7, 3001));
+    EXPECT_EQ(Utolso().Path.toStdString(), "/teszt/szamlak/ws/7/3001/synced");
+
+    EXPECT_EQ(S(ESzamlaWebesAllapotLista()), "10,20,30");
+    EXPECT_EQ(S(ESzamlaAllapotNev(1000)), "Kinyomtatva (normál)");
+    EXPECT_EQ(S(ESzamlaAllapotNev(50)), "?");
+    EXPECT_FALSE(ESzamlaWebesAllapot(40));
+}
+
 }  // namespace
