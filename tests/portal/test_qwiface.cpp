@@ -5,6 +5,7 @@
 // of the secrets.
 #include "portal/qw_altalanos_ifacev1.h"
 #include "portal/qw_atvetel.h"
+#include "portal/nwsc.h"
 #include "portal/qw_urltipusok.h"
 
 #include "framework/tervixnaplo.h"
@@ -770,6 +771,103 @@ TEST_F(PortalHivas, DownloadedInvoicesAreListedAndMarked)
     EXPECT_EQ(S(ESzamlaAllapotNev(1000)), "Kinyomtatva (normál)");
     EXPECT_EQ(S(ESzamlaAllapotNev(50)), "?");
     EXPECT_FALSE(ESzamlaWebesAllapot(40));
+}
+
+// --- The older service ----------------------------------------------------------------------
+
+TEST_F(PortalHivas, OlderServiceJudgesItsAnswers)
+{
+    struct TEset {
+        const char* Nev;
+        int Status;
+        QByteArray Test;
+        bool Ok;
+        int Kod;
+        const char* Uzenet;
+        const char* Ertek;
+    } esetek[] = {
+        {"200 with the value", 200, "<?xml version=\"1.0\"?><v><RespCode>0</RespCode><RespText>kész</RespText><a><id>41</id></a></v>",
+         true, 200, "OK", "41"},
+        {"200 without the value", 200, "<?xml version=\"1.0\"?><v><RespCode>0</RespCode></v>", true, 200, "OK",
+         "Nem található"},
+        {"500 with its message", 500, "<?xml version=\"1.0\"?><v><RespText>nincs ilyen levél</RespText></v>", false, 500,
+         "\rnincs ilyen levél", nullptr},
+        {"500 without a message", 500, "<?xml version=\"1.0\"?><v/>", false, 500, "Ismeretlen hiba", nullptr},
+        {"no document element", 200, "", false, -1200, "A válasz XML üres! A hibaüzenet: OK", nullptr},
+        {"code no integer", 200, "<?xml version=\"1.0\"?><v><RespCode>x</RespCode></v>", false, -11, nullptr, nullptr},
+        {"status 404", 404, "nincs", false, 404, "Not Found", nullptr},
+    };
+    TnWSCObject o;
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        const QByteArray test = e.Test;
+        const int status = e.Status;
+        FServer.Handle("POST", "/teszt/zss/x", [test, status](const tvxtest::THttpsRequest&) {
+            return tvxtest::THttpsReply::Text(status, test, "text/xml; charset=utf-8");
+        });
+        o.url = NWSCAlapURL() + QStringLiteral("/x");
+        auto d = std::unique_ptr<TXMLDocument>(
+            kxxmltools::CreateXMLDocument(nullptr, QStringLiteral("iso-8859-2"), QStringLiteral("k")));
+        d->DocumentElement().append_child(pugi::node_pcdata).set_value("šź ő");
+        QList<TElem> kert{{QStringLiteral("id"), QString()}};
+        EXPECT_EQ(o.hivas(d.get(), kert), e.Ok);
+        EXPECT_EQ(o.hibakod, e.Kod);
+        if (e.Uzenet) {
+            EXPECT_EQ(S(o.hibauzi), e.Uzenet);
+        }
+        if (e.Ertek) {
+            EXPECT_EQ(S(kert[0].ertek), e.Ertek);
+        }
+        EXPECT_TRUE(Utolso().Body.contains("<k>\xb9\xbc \xf5</k>")) << Utolso().Body.toStdString();
+    }
+}
+
+TEST_F(PortalHivas, OlderServiceDocumentsAreBuiltByTheWriter)
+{
+    FServer.Handle("POST", "*", [](const tvxtest::THttpsRequest&) {
+        return tvxtest::THttpsReply::Text(
+            200,
+            "<?xml version=\"1.0\" encoding=\"windows-1250\"?><v><RespCode>0</RespCode><fajl><nyomda>7</nyomda>"
+            "<kod>55</kod><fajlnev>a.pdf</fajlnev><fajlmeret>5000000000</fajlmeret></fajl><fajl><nyomda>7</nyomda>"
+            "<kod>56</kod></fajl></v>",
+            "text/xml");
+    });
+    TnWSCObject o;
+    ASSERT_TRUE(o.dellevel(4411)) << S(o.hibauzi);
+    EXPECT_EQ(Utolso().Path.toStdString(), "/teszt/zss/dellevel");
+    tvxtest::ExpectGolden(QStringLiteral("tests/portal/golden/nwsc_dellevel.xml"), Utolso().Body);
+
+    o.url = NWSCAlapURL();
+    ASSERT_TRUE(o._setfiledownloaded(7, 55, QStringLiteral("ab<&\"cd")));
+    EXPECT_EQ(Utolso().Path.toStdString(), "/teszt/zss/setfiledownloaded");
+    tvxtest::ExpectGolden(QStringLiteral("tests/portal/golden/nwsc_setfiledownloaded.xml"), Utolso().Body);
+
+    o.url = NWSCAlapURL();
+    QList<TFileinfo> fajlok;
+    ASSERT_TRUE(o._getfileinfo(7, fajlok, true));
+    EXPECT_TRUE(Utolso().Body.contains("<mind>false</mind>"));
+    ASSERT_EQ(fajlok.size(), 2);
+    EXPECT_EQ(fajlok[0].fajlmeret, 5000000000LL);
+    EXPECT_EQ(fajlok[1].kod, 56);
+
+    o.url = NWSCAlapURL();
+    const TDateTime nap = EncodeDate(2025, 5, 6);
+    ASSERT_TRUE(o._updatetaska(7, 901, QStringLiteral("25/0042"), 15, QStringLiteral("Plakát"), 2, false, 3,
+                               QStringLiteral("Kiss"), QStringLiteral("PO"), nap + 14.5 / 24, QStringLiteral("kapu"),
+                               nap + 2, QStringLiteral("reggel")));
+    tvxtest::ExpectGolden(QStringLiteral("tests/portal/golden/nwsc_updatetaska.xml"), Utolso().Body);
+
+    // The live address is used only in live mode.
+    TQWBeallitasok b = QWBeallitasok();
+    b.TesztCim.clear();
+    b.ElesCim = QStringLiteral("http://127.0.0.1:1/");
+    SetQWBeallitasok(b);
+    const int elotte = FServer.RequestCount();
+    EXPECT_FALSE(o.dellevel(1));
+    EXPECT_EQ(S(o.hibauzi), "A portál címe csak https:// kezdetű lehet (QW_ELES_CIM)!");
+    EXPECT_EQ(FServer.RequestCount(), elotte);
+    EXPECT_FALSE(QString::fromLatin1(QByteArray::fromBase64(o.Kuldesi_Naplo_Lekerese().toLatin1())).contains(
+        QStringLiteral("URL: ")));
 }
 
 }  // namespace
