@@ -6,6 +6,7 @@
 #include "portal/qw_altalanos_ifacev1.h"
 #include "portal/qw_atvetel.h"
 #include "portal/nwsc.h"
+#include "portal/qw_hivaskezelo.h"
 #include "portal/qw_urltipusok.h"
 
 #include "framework/tervixnaplo.h"
@@ -868,6 +869,77 @@ TEST_F(PortalHivas, OlderServiceDocumentsAreBuiltByTheWriter)
     EXPECT_EQ(FServer.RequestCount(), elotte);
     EXPECT_FALSE(QString::fromLatin1(QByteArray::fromBase64(o.Kuldesi_Naplo_Lekerese().toLatin1())).contains(
         QStringLiteral("URL: ")));
+}
+
+// --- The call runner ----------------------------------------------------------------------
+
+TEST_F(PortalHivas, CallRunnerRunsByModeAndReportsEachRunOnItsOwn)
+{
+    TAltalanos_QW_Hivas_Kezelo k;
+    try {
+        k.Futtatas(1, false);
+        ADD_FAILURE() << "ran without Init";
+    } catch (const Exception& e) {
+        EXPECT_EQ(S(e.Message()), "Az interfész meghíváshoz inicializálásra van szükség!");
+    }
+    k.Init(7);
+    try {
+        k.Futtatas(4, false);
+        ADD_FAILURE() << "mode 4 ran";
+    } catch (const Exception& e) {
+        EXPECT_EQ(S(e.Message()), "Ismeretlen interfész futtatási kód: 4!");
+    }
+
+    QList<QPair<QString, bool>> uzenetek;
+    k.Uzenet_Esemeny = [&uzenetek](const QString& u, bool h) { uzenetek.append({u, h}); };
+    k.Partner_Invitalas_Rekord_Beallitasa({5, EncodeDate(2024, 3, 1), QStringLiteral("v@c.hu"), QStringLiteral("V"), true});
+    Valaszol(Valasz("403", "Nincs jog"));
+    EXPECT_FALSE(k.Futtatas(1, true));
+    ASSERT_EQ(uzenetek.size(), 1);
+    EXPECT_EQ(S(uzenetek[0].first),
+              "A(z) partner invitálás során hiba történt. A hibaüzenet:\r\nQW hiba. Hibakód: -11551. Az XML válasz hibás. "
+              "Hibakód: 403. A hibaüzenet: Nincs jog\r\rEredmény: "
+                  + S(QString::fromLatin1(Valasz("403", "Nincs jog"))));
+    EXPECT_TRUE(uzenetek[0].second);
+
+    Valaszol(Valasz("250", "OK"));
+    EXPECT_TRUE(k.Futtatas(1, true));
+    EXPECT_EQ(S(uzenetek.last().first), "A(z) partner invitálás sikeresen lezajlott!");
+    EXPECT_FALSE(uzenetek.last().second);
+    QString naplo, hiba;
+    k.Eredmeny_Lekeres(naplo, hiba);
+    EXPECT_TRUE(hiba.isEmpty());
+    EXPECT_TRUE(naplo.contains(QStringLiteral("auth=***")));
+
+    std::unique_ptr<TXMLDocument> level(
+        kxxmltools::CreateXMLDocument(nullptr, QStringLiteral("windows-1250"), QStringLiteral("ajanlat")));
+    k.Kuldendo_XML_Beallitasa(level.get());
+    EXPECT_TRUE(k.Futtatas(2, false));
+    EXPECT_EQ(Utolso().Path.toStdString(), "/teszt/ajanlatok/ws/7/submit");
+    EXPECT_TRUE(Utolso().Body.endsWith("<ajanlat/>"));
+}
+
+TEST_F(PortalHivas, PartnerRecordsComeFromTheRegister)
+{
+    Db().Exec(QStringLiteral(
+        "insert into partner (code, company, zip, city, street, ceg, isz, varos, utca, adoszam, rogzitve) values "
+        "(8801, 'Vevő Kft.', '1111', 'Budapest', 'Fő u. 1.', 'Vevő Számla Kft.', '2222', 'Győr', 'Kis u. 2.', "
+        "'12345678-2-41', '2024-03-01 10:00')"));
+    const TQWAddPartnerRekord p = PortalPartnerRekordFeltoltes(8801);
+    EXPECT_EQ(p.Partner_Kod, 8801);
+    EXPECT_EQ(S(p.Nev + u'|' + p.Isz + u'|' + p.Varos + u'|' + p.Utca + u'|' + p.SzamlaCegNev + u'|' + p.SzamlaIsz + u'|'
+                + p.SzamlaVaros + u'|' + p.SzamlaUtca + u'|' + p.Adoszam + u'|' + p.Orszag),
+              "Vevő Kft.|1111|Budapest|Fő u. 1.|Vevő Számla Kft.|2222|Győr|Kis u. 2.|12345678-2-41|");
+    const TQWPartnerInvitalasRekord m = PartnerInvitalasRekordKeszites(p, QStringLiteral("Vera"), QStringLiteral("v@c.hu"), true);
+    EXPECT_EQ(m.Partner_Rogzitve, p.Partner_Rogzitve);
+    EXPECT_TRUE(m.CsakSzamlaJog);
+    try {
+        PortalPartnerRekordFeltoltes(8802);
+        ADD_FAILURE() << "a missing partner was filled";
+    } catch (const Exception& e) {
+        EXPECT_EQ(S(e.Message()), "Nem található partner az adott kóddal (8802)!");
+    }
+    Db().Exec(QStringLiteral("delete from partner where code = 8801"));
 }
 
 }  // namespace
