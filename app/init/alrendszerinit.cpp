@@ -11,6 +11,7 @@
 #include "jobbag/jobbaginit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "partners/partnerinit.h"
+#include "portal/portalinit.h"
 #include "production/productioninit.h"
 #include "purchasing/merchant/purchasinginit.h"
 #include "quotes/quotesinit.h"
@@ -36,6 +37,7 @@ void Initialization()
     PurchasingInit::Initialization();
     DispatchInit::Initialization();
     EditionsInit::Initialization();
+    PortalInit::Initialization();
     KZWInit::Initialization();
 }
 

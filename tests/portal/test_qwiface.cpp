@@ -7,6 +7,8 @@
 #include "portal/qw_atvetel.h"
 #include "portal/nwsc.h"
 #include "portal/qw_hivaskezelo.h"
+#include "portal/portalinit.h"
+#include "hooks/portalhooks.h"
 #include "portal/qw_urltipusok.h"
 
 #include "framework/tervixnaplo.h"
@@ -940,6 +942,47 @@ TEST_F(PortalHivas, PartnerRecordsComeFromTheRegister)
         EXPECT_EQ(S(e.Message()), "Nem található partner az adott kóddal (8802)!");
     }
     Db().Exec(QStringLiteral("delete from partner where code = 8801"));
+}
+
+// --- The hooks the lower subsystems call ----------------------------------------------------
+
+TEST_F(PortalHivas, StartUpAssignsTheHooksOfTheLowerSubsystems)
+{
+    const TPortalHooks elotte = PortalHooks;
+    PortalInit::Initialization();
+
+    QString hiba;
+    EXPECT_TRUE(PortalHooks.LevelFeltoltesProc(7, QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?>"
+                                                                  "<ajanlat><kod>4411</kod></ajanlat>"),
+                                               hiba))
+        << S(hiba);
+    EXPECT_EQ(Utolso().Path.toStdString(), "/teszt/ajanlatok/ws/7/submit");
+    EXPECT_TRUE(Utolso().Body.endsWith("<ajanlat><kod>4411</kod></ajanlat>"));
+
+    EXPECT_EQ(S(PortalHooks.AjanlatMeghivoURLProc(7, 4411)),
+              S(FServer.Url(QStringLiteral("/teszt/meghivo/"), QStringLiteral("localhost")) + Md5("7_4411" + So.toLatin1())
+                + QStringLiteral("/egyjog/ajanlat")));
+    EXPECT_TRUE(PortalHooks.PortalKapcsolatProc());
+    EXPECT_EQ(S(PortalHooks.QWXmlSzolgaltatasCimProc()),
+              S(FServer.Url(QStringLiteral("/teszt/zss"), QStringLiteral("localhost"))));
+
+    Db().Exec(QStringLiteral("insert into partner (code, company, rogzitve) values (8803, 'Vevő Kft.', '2024-03-01')"));
+    EXPECT_TRUE(PortalHooks.PortalHivasProc(3, 8803, QStringLiteral("Vera"), QStringLiteral("v@c.hu"), hiba)) << S(hiba);
+    EXPECT_EQ(Utolso().Path.toStdString(), "/teszt/jogok/ws/7/addpartner");
+    EXPECT_TRUE(PortalHooks.PortalHivasProc(1, 8803, QStringLiteral("Vera"), QStringLiteral("v@c.hu"), hiba)) << S(hiba);
+    EXPECT_TRUE(Utolso().Body.contains("<email>v@c.hu</email><nev>Vera</nev><csakszamla>True</csakszamla>"));
+    EXPECT_FALSE(PortalHooks.PortalHivasProc(3, 8804, QStringLiteral("Vera"), QStringLiteral("v@c.hu"), hiba));
+    EXPECT_EQ(S(hiba), "Nem található partner az adott kóddal (8804)!");
+    Db().Exec(QStringLiteral("delete from partner where code = 8803"));
+
+    FServer.Handle("POST", "/teszt/zss/dellevel", [](const tvxtest::THttpsRequest&) {
+        return tvxtest::THttpsReply::Text(200, "<?xml version=\"1.0\"?><v><RespCode>0</RespCode></v>");
+    });
+    PortalHooks.PortalLevelTorlesProc(4411);
+    EXPECT_TRUE(Utolso().Body.contains("<kod>4411</kod>"));
+
+    PortalInit::Finalization();
+    PortalHooks = elotte;
 }
 
 }  // namespace
