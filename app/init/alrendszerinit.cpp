@@ -12,6 +12,7 @@
 #include "jobbag/jobbaginit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "partners/partnerinit.h"
+#include "portal/portalinit.h"
 #include "production/productioninit.h"
 #include "purchasing/merchant/purchasinginit.h"
 #include "quotes/quotesinit.h"
@@ -38,6 +39,7 @@ void Initialization()
     DispatchInit::Initialization();
     EditionsInit::Initialization();
     InvoicingInit::Initialization();
+    PortalInit::Initialization();
     KZWInit::Initialization();
 }
 

@@ -1,0 +1,117 @@
+#include "portal/portalinit.h"
+
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "hooks/portalhooks.h"
+#include "platform/core/exceptions.h"
+#include "portal/nwsc.h"
+#include "portal/qw_hivaskezelo.h"
+#include "portal/qw_urltipusok.h"
+#include "ui/kxxmltools.h"
+
+#include <memory>
+
+namespace PortalInit {
+
+namespace {
+
+bool PortalKapcsolat()
+{
+    try {
+        qw_urltipusok::QWAlapCim(qw_urltipusok::GetQWURLTipus());
+        return !qw_urltipusok::QWBeallitasok().So.isEmpty();
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+QString SzolgaltatasCim()
+{
+    try {
+        return NWSCAlapURL();
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozHiba(QStringLiteral("QW szolgáltatás címe: ") + e.Message());
+        return QString();
+    }
+}
+
+void LevelTorles(int LevelKod)
+{
+    TnWSCObject* o = GetNWSCObject();
+    if (!o->dellevel(LevelKod))
+        TervixNaplo::NaplozHiba(QStringLiteral("A levél (%1) törlése a portálról nem sikerült: %2 %3")
+                                    .arg(LevelKod)
+                                    .arg(o->hibakod)
+                                    .arg(o->hibauzi));
+}
+
+bool LevelFeltoltes(int NyomdaKod, const QString& XML, QString& Hiba)
+{
+    TAltalanos_QW_Hivas_Kezelo* k = GetPortalHivasKezelo();
+    k->Init(NyomdaKod);
+    bool ok = false;
+    try {
+        std::unique_ptr<TXMLDocument> d(new TXMLDocument());
+        kxxmltools::LoadXMLDocumentFromString(d.get(), XML);
+        k->Kuldendo_XML_Beallitasa(d.get());
+        ok = k->Futtatas(2, false);
+        QString naplo;
+        k->Eredmeny_Lekeres(naplo, Hiba);
+    } catch (const Exception& e) {
+        Hiba = e.Message();
+    }
+    k->Clear();
+    return ok;
+}
+
+QString MeghivoLink(int NyomdaKod, int LevelKod)
+{
+    try {
+        return qw_urltipusok::QWAjanlatMeghivoLink(NyomdaKod, LevelKod);
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozHiba(QStringLiteral("QW meghívó link: ") + e.Message());
+        return QString();
+    }
+}
+
+// Kind 3 registers the partner, kind 1 invites its contact with the bill-only right.
+bool PortalHivas(int Hivas, int PartnerKod, const QString& Nev, const QString& Email, QString& Hiba)
+{
+    TAltalanos_QW_Hivas_Kezelo k;
+    k.Init(TervixCommonTools::Nyomda.kod);
+    try {
+        const TQWAddPartnerRekord p = PortalPartnerRekordFeltoltes(PartnerKod);
+        if (Hivas == 3)
+            k.Partner_HozzaAdasa_Rekord_Beallitasa(p);
+        else
+            k.Partner_Invitalas_Rekord_Beallitasa(PartnerInvitalasRekordKeszites(p, Nev, Email, true));
+        const bool ok = k.Futtatas(Hivas, false);
+        QString naplo;
+        k.Eredmeny_Lekeres(naplo, Hiba);
+        return ok;
+    } catch (const Exception& e) {
+        Hiba = e.Message();
+        return false;
+    }
+}
+
+}  // namespace
+
+void Initialization()
+{
+    PortalHooks.PortalKapcsolatProc = PortalKapcsolat;
+    PortalHooks.QWXmlSzolgaltatasCimProc = SzolgaltatasCim;
+    PortalHooks.PortalLevelTorlesProc = LevelTorles;
+    PortalHooks.LevelFeltoltesProc = LevelFeltoltes;
+    PortalHooks.AjanlatMeghivoURLProc = MeghivoLink;
+    PortalHooks.PortalHivasProc = PortalHivas;
+}
+
+void Finalization()
+{
+    PortalHivasKezeloFinalizacio();
+    NWSCFinalizacio();
+    qw_urltipusok::Finalizacio();
+}
+
+}  // namespace PortalInit
