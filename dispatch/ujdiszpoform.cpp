@@ -165,7 +165,7 @@ TUjDiszpoForm::TUjDiszpoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     edGln->setVisible(PartCimek::EDIHasznalatban());
     // Label templates, the bundle-label dialog and messages come with their own windows.
     for (QWidget* w : std::initializer_list<QWidget*>{btnRaklapSablon, btnCimke, btnGyujtocimke, btnUjUzenet,
-                                                      btnMentesAlap, btnPartner, btnCimek})
+                                                      btnPartner, btnCimek})
         w->setVisible(false);
     auto* termekek = new QMenu(btnTermekek);
     termekek->addAction(L("Mind"), this, [this] { LeirasMindClick(); });
@@ -180,6 +180,8 @@ TUjDiszpoForm::TUjDiszpoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnHataridore, &QPushButton::clicked, this, [this] { HataridoreClick(); });
     connect(btnCikkTorles, &QPushButton::clicked, this, [this] { CikkTorlesClick(); });
     connect(btnAlvallalkozonak, &QPushButton::clicked, this, [this] { AlvallalkozonakClick(); });
+    connect(btnMentesAlap, &QPushButton::clicked, this, [this] { MentesAlapClick(); });
+    cbRaklapfo->OnExit = [this](QObject*) { MentesAlapLathatosag(); };
     connect(btnMegrendelo, &QPushButton::clicked, this, [this] { MegrendeloClick(); });
     connect(btnElozoAlapjan, &QPushButton::clicked, this, [this] { ElozoAlapjanClick(); });
     connect(btnKalkAlapjan, &QPushButton::clicked, this, [this] { KalkAlapjanClick(); });
@@ -376,6 +378,61 @@ void TUjDiszpoForm::MegrendeloClick()
     Mezo("adoszam", S("adoszam"));
 }
 
+void TUjDiszpoForm::MentesAlapLathatosag()
+{
+    bool cimke = false, raklap = false;
+    MentesAlapCimkek(cimke, raklap);
+    btnMentesAlap->setVisible(cimke || raklap);
+}
+
+void TUjDiszpoForm::MentesAlapCimkek(bool& Cimke, bool& Raklap) const
+{
+    Cimke = Raklap = false;
+    if (!udDiszpo->Active() || udDiszpo->IsEmpty() || udDiszpo->FieldByName(QStringLiteral("tipus"))->AsInteger() > 2)
+        return;
+    const int cimke = udDiszpo->FieldByName(QStringLiteral("cimke"))->AsInteger();
+    const int raklapfo = udDiszpo->FieldByName(QStringLiteral("raklapfo"))->AsInteger();
+    const QStringList k = GlobalPgConnection
+                              ->QueryValue(QStringLiteral("select coalesce((select concat_ws('|', ((select etikett from"
+                                                          " cimke where kod = $2) is distinct from p.cimkekod)::text,"
+                                                          " ($3::integer is distinct from p.raklapfo)::text) from taska t"
+                                                          " join partner p on p.code = t.partner where t.szam = $1), '')"),
+                                           {Taska(), cimke, raklapfo})
+                              .toString()
+                              .split(QLatin1Char('|'));
+    if (k.size() != 2)
+        return;
+    Cimke = cimke > 0 && k[0] == QLatin1String("true");
+    Raklap = raklapfo >= 1 && k[1] == QLatin1String("true");
+}
+
+void TUjDiszpoForm::MentesAlapClick()
+{
+    bool cimke = false, raklap = false;
+    MentesAlapCimkek(cimke, raklap);
+    if (!cimke && !raklap)
+        return;
+    QStringList szavak;
+    if (cimke)
+        szavak << L("csomagcímkét");
+    if (raklap)
+        szavak << L("raklapcímkét");
+    if (!TervixQuestion(L("Valóban beállítja a ") + szavak.join(L(" és ")) +
+                        L(" a megrendelő alapértelmezett címkéjének?")))
+        return;
+    try {
+        GlobalPgConnection->ExecSQL(
+            QStringLiteral("update partner set cimkekod = case when $4 then (select etikett from cimke where kod = $2)"
+                           " else cimkekod end, raklapfo = case when $5 then $3::integer else raklapfo end where code ="
+                           " (select partner from taska where szam = $1)"),
+            {Taska(), udDiszpo->FieldByName(QStringLiteral("cimke"))->AsInteger(),
+             udDiszpo->FieldByName(QStringLiteral("raklapfo"))->AsInteger(), cimke, raklap});
+    } catch (const Exception&) {
+        TervixErrorMessage(L("A módosítás nem sikerült!"));
+    }
+    MentesAlapLathatosag();
+}
+
 void TUjDiszpoForm::AlvallalkozonakClick()
 {
     const int rendeles = udDiszpo->FieldByName(QStringLiteral("rendkod"))->AsInteger();
@@ -485,6 +542,7 @@ void TUjDiszpoForm::CimkeSzovegek()
     edCimke->SetEditValue(s);
     const int gy = udDiszpo->FieldByName(QStringLiteral("gyujtocimke"))->AsInteger();
     edGyujtocimke->SetEditValue(gy > 0 && !nev(gy).isEmpty() ? nev(gy) : alap);
+    MentesAlapLathatosag();
 }
 
 namespace UjDiszpo {

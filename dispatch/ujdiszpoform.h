@@ -42,6 +42,11 @@ public:
     void MegrendeloClick();
     // The address of the chosen subcontractor order's partner.
     void AlvallalkozonakClick();
+    // "Mentés alapértelmezettként": shown when the line's package-label
+    // template or pallet label differs from the ordering partner's; the click
+    // stores the differing ones as the partner's after the question.
+    void MentesAlapLathatosag();
+    void MentesAlapClick();
     void ElozoAlapjanClick();
     void KalkAlapjanClick();
     void LeirasMindClick();
@@ -66,6 +71,7 @@ public:
 
 private:
     int Taska() const;
+    void MentesAlapCimkek(bool& Cimke, bool& Raklap) const;
     void Mezo(const char* Nev, const QVariant& Ertek);
 };
 

@@ -156,6 +156,27 @@ TEST_F(DiszpoSzerkeszto, EditUnderTheLockWritesTheEditedColumnsOnly)
     EXPECT_FALSE(DiszpoSzerkesztes(0));
 }
 
+// Both labels differ from the ordering partner's: the question names both
+// and one update stores both; the button then hides.
+TEST_F(DiszpoSzerkeszto, LabelsSavedAsThePartnersDefaults)
+{
+    Db().Exec(L("delete from cimke; insert into cimke (kod, etikett) values (12, 5);"
+                " update partner set cimkekod = 3, raklapfo = 1 where code = 7;"
+                " update szallit set raklapfo = 4 where kod = 302"));
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TUjDiszpoForm"), [&](TForm* f) {
+        EXPECT_FALSE(Sz(f)->btnMentesAlap->isHidden());
+        Sz(f)->btnMentesAlap->click();
+        EXPECT_TRUE(Sz(f)->btnMentesAlap->isHidden()) << "nothing differs any more";
+        return mrCancel;
+    });
+    s.Expect(L("Valóban beállítja a csomagcímkét és raklapcímkét a megrendelő alapértelmezett címkéjének?"), L("Igen"),
+             TDialogScript::Exact);
+    EXPECT_FALSE(DiszpoSzerkesztes(302));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(L("select cimkekod || '|' || raklapfo from partner where code = 7")), L("5|4"));
+}
+
 TEST_F(DiszpoSzerkeszto, SecondEditorIsRefusedAndAMissingLineIsTold)
 {
     {
