@@ -9,6 +9,7 @@
 #include "dispatch/szallitdata.h"
 #include "dispatch/taskatekercsek.h"
 #include "dispatch/tobbletpld.h"
+#include "dispatch/ujdiszpoform.h"
 #include "dispatch/ujszallittekercs.h"
 #include "hooks/dispatchhooks.h"
 
@@ -30,6 +31,10 @@ void Initialization()
     }
     DispatchHooks.DiszpoSzallithatoraAllitas = [](int Kod) { return DiszpoAllapot::DiszpoSzallithatoValtas(Kod); };
     DispatchHooks.DiszpoUjraSzallitas = [](int Kod) { return DiszpoAllapot::DiszpoUjraSzallithato(Kod); };
+    DispatchHooks.DiszpoFelvitel = [](int Szam, int Mod, int& UjKod, int Forras, double Pld) {
+        return UjDiszpo::DiszpoFelvitel(Szam, static_cast<UjDiszpo::TUjDiszpoMod>(Mod), UjKod, Pld, Forras, 0);
+    };
+    DispatchHooks.DiszpoSzerkesztes = [](int Kod) { return UjDiszpo::DiszpoSzerkesztes(Kod); };
     DispatchHooks.DiszpoInzertProc = [](int DiszpoKod, int Szam) {
         DiszpoInzert::DiszpoInzertMegnyitas(Szam, DiszpoKod, false);
     };

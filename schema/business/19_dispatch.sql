@@ -6,6 +6,8 @@ CREATE SEQUENCE etikettraklapfo_kod_seq;
 CREATE TABLE etikettraklapfo (
     kod     integer PRIMARY KEY DEFAULT nextval('etikettraklapfo_kod_seq'),
     nev     varchar(100),
+    -- the template offered first
+    alap    boolean NOT NULL DEFAULT false,
     x_aktiv boolean NOT NULL DEFAULT true
 );
 ALTER SEQUENCE etikettraklapfo_kod_seq OWNED BY etikettraklapfo.kod;

@@ -132,6 +132,7 @@
 #include "dispatch/nyomtat.h"
 #include "dispatch/taskatekercsek.h"
 #include "dispatch/tobbletpldform.h"
+#include "dispatch/ujdiszpoform.h"
 #include "dispatch/ujszallittekercs.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "installer/cloud/masolas.h"
@@ -555,6 +556,28 @@ void ProgramAdatok()
         " (97012, 9701, 970111, 9702, '2026-12-21 12:00', 60, 'belív GTO', 65280, true, 2000, true),"
         " (97013, 9701, 970112, 9701, '2026-12-22 10:00', 45, 'borító', 16711680, false, 500, true),"
         " (97014, 9701, 0, 9703, '2026-12-22 13:00', 120, 'hajtogatás', 65535, false, 0, true)"));
+}
+
+// The dispatch instruction editor on a fixture line of job bag 26/9731: a
+// partial delivery to the customer's store with its packing and tariff.
+QWidget* UjDiszpoAblak()
+{
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into taska (szam, taskaszam, cim, me, szallitas) values (9731, '26/9731', 'Falinaptár 2027', 'pld',"
+        " '2026-12-21') on conflict do nothing;"
+        "insert into taskacikkek (kod, taska, sorszam, nev, db, cikkszam) values (97311, 9731, 1, 'Falinaptár A3',"
+        " 1500, 'FN-A3') on conflict do nothing;"
+        "insert into szallit (kod, taskaszam, tipus, sor, datum, ido, felpakolas, honnan, ceg, kontakt, tel, isz, varos,"
+        " utca, adoszam, sajat, megjegyzes, ki, taskacikk, vtsz, ekaeres, ekaer_suly, ekaer_ertek, pld, me, raklapjel,"
+        " koteg, fixkoteg, alap, forgatas, raklapsor, valtozhat, memo, belso) values (97311, 9731, 2, '1',"
+        " '2026-12-21 08:00', 'délelőtt', '2026-12-20 14:00', 'nyomdából', 'Vevő Kft raktár', 'Kiss Anna',"
+        " '+36 30 123 4567', '7600', 'Pécs', 'Raktár út 2', '12345678-2-02', true, 'FN-A3 Falinaptár A3', 'KI', 97311,"
+        " '4910', true, 820, 1250.5, 1500, 'pld', 'FN-A3 / 1', 50, true, 6, 0, 5, 'Változhat', 'Hátsó kapu, 7-15 óra',"
+        " 'Fóliázva') on conflict do nothing"));
+    auto* f = CreateForm<TUjDiszpoForm>(nullptr);
+    f->Megnyitas(97311);
+    f->DialogusMutatas();
+    return f;
 }
 
 // The pallet count dialog over three pallet kinds with their counts.
@@ -1418,6 +1441,7 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TTobbletPldForm, "Többletpéldányok"),
     GALLERY_WINDOW(TDiszpoImportForm, "Diszpo importálás"),
     GALLERY_WINDOW(TDiszpoInzertForm, "Diszpó inzert"),
+    GALLERY_MADE(TUjDiszpoForm, "Szállítási cím", UjDiszpoAblak),
     GALLERY_WINDOW(TRaklapSzotar, "Raklapok"),
     GALLERY_WINDOW(TUjSzallitTekercsForm, "Tekercsek"),
     GALLERY_WINDOW(TTaskatekercsekForm, "Kiszerelések"),

@@ -93,8 +93,6 @@ const TVaro Varok[] = {
     {"DispatchHooks", "TermekkiseroLapProc", 77},
     {"DispatchHooks", "DiszpoAktualizalasProc", 77},
     {"DispatchHooks", "VevoiCimkeProc", 76},
-    {"DispatchHooks", "DiszpoFelvitel", 73},
-    {"DispatchHooks", "DiszpoSzerkesztes", 73},
     {"DispatchHooks", "SzallitasDiszpobol", 75},
     {"DispatchHooks", "DiszpoDatumokAktualizalasaProc", 73},
     {"DispatchHooks", "TekercsCimkeNyomtatasProc", 76},
