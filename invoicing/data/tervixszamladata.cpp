@@ -1,5 +1,6 @@
 #include "invoicing/data/tervixszamladata.h"
 
+#include "invoicing/data/bcdertek.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/szolgaltatasok.h"
 #include "framework/tervixcommontools.h"
@@ -59,17 +60,6 @@ TPgConnection* Kapcsolat()
     if (!c)
         throw Exception(QStringLiteral("Nincs adatbázis kapcsolat!"));
     return c;
-}
-
-TBcd BcdErtek(const QVariant& v)
-{
-    if (v.isNull())
-        return TBcd();
-    if (v.metaType() == QMetaType::fromType<TBcd>())
-        return v.value<TBcd>();
-    TBcd b;
-    TBcd::TryFromText(v.toString().toLatin1(), b);
-    return b;
 }
 
 QPointer<TTervixQuery> g_fizmod;
