@@ -34,7 +34,6 @@ namespace {
 const QString AdatbazisNev = QStringLiteral("bench_keszaru");
 
 using benchdb::Ms;
-using benchdb::Percentilis;
 
 void Globalis(TPgConnection* c)
 {
@@ -86,22 +85,6 @@ int Kliens(bool Nyers, int Darab)
     return 0;
 }
 
-struct TFutas {
-    double MsPerKonyveles = 0, P95 = 0, Varakozas = 0;
-};
-
-TFutas Kliensek(bool Nyers, int N, int Darab)
-{
-    const QString mod = Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens");
-    const benchdb::TKliensek k =
-        benchdb::KliensFolyamatok(std::vector<QStringList>(size_t(N), {mod, QString::number(Darab)}));
-    TFutas r;
-    r.MsPerKonyveles = k.Kesleltetes.empty() ? 0 : k.Ido / double(k.Kesleltetes.size());
-    r.P95 = Percentilis(k.Kesleltetes, 0.95);
-    r.Varakozas = k.MasikAtlag();
-    return r;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -125,14 +108,10 @@ int main(int argc, char** argv)
 
         auto turn = [&] {
             std::vector<TRatio> r;
-            for (int n : {1, 4, 8}) {
-                const TFutas motor = Kliensek(false, n, darab);
-                const TFutas nyers = Kliensek(true, n, darab);
-                const std::string k = std::to_string(n) + (n == 1 ? " client" : " clients");
-                r.push_back({k + ": ms per booking (1/throughput)", motor.MsPerKonyveles, nyers.MsPerKonyveles});
-                r.push_back({k + ": p95 latency", motor.P95, nyers.P95, "ms", false});
-                r.push_back({k + ": lock wait", motor.Varakozas, nyers.Varakozas, "ms", false});
-            }
+            benchdb::KliensKorok(r, "booking", "lock wait", [&](bool Nyers, int n) {
+                return std::vector<QStringList>(
+                    size_t(n), {Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens"), QString::number(darab)});
+            });
             QElapsedTimer t;
             t.start();
             if (!keszarudatamodule::KeszletUjraszamolasCikk(2, true))

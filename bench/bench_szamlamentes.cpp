@@ -38,7 +38,6 @@ namespace {
 const QString AdatbazisNev = QStringLiteral("bench_szamlamentes");
 
 using benchdb::Ms;
-using benchdb::Percentilis;
 
 void Globalis(TPgConnection* c)
 {
@@ -141,24 +140,6 @@ int Kliens(bool Nyers, int Index, int Darab)
     return 0;
 }
 
-struct TFutas {
-    double MentesPerMp = 0, P95 = 0, Zar = 0;
-};
-
-TFutas Kliensek(bool Nyers, int N, int Darab)
-{
-    const QString mod = Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens");
-    std::vector<QStringList> argumentumok;
-    for (int i = 0; i < N; ++i)
-        argumentumok.push_back({mod, QString::number(i), QString::number(Darab)});
-    const benchdb::TKliensek k = benchdb::KliensFolyamatok(argumentumok);
-    TFutas r;
-    r.MentesPerMp = double(k.Kesleltetes.size()) / (k.Ido / 1000);
-    r.P95 = Percentilis(k.Kesleltetes, 0.95);
-    r.Zar = k.MasikAtlag();
-    return r;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -180,14 +161,9 @@ int main(int argc, char** argv)
 
         auto turn = [&] {
             std::vector<TRatio> r;
-            for (int n : {1, 4, 8}) {
-                const TFutas motor = Kliensek(false, n, darab);
-                const TFutas nyers = Kliensek(true, n, darab);
-                const std::string k = std::to_string(n) + (n == 1 ? " client" : " clients");
-                r.push_back({k + ": ms per save (1/throughput)", 1000 / motor.MentesPerMp, 1000 / nyers.MentesPerMp});
-                r.push_back({k + ": p95 latency", motor.P95, nyers.P95, "ms", false});
-                r.push_back({k + ": lock-hold time", motor.Zar, nyers.Zar, "ms", false});
-            }
+            benchdb::KliensKorok(r, "save", "lock-hold time", [&](bool Nyers, int n) {
+                return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)});
+            });
             // A 2 000-line invoice against one multi-row insert of as many lines.
             const TervixSzamlaMentes::TSzamla nagy = Szamla(2000, 1);
             int utasitas = 0;

@@ -5,6 +5,7 @@
 // same database that runs the same SQL text with every value read.
 
 #include "bench/benchdb.h"
+#include "bench/settle.h"
 
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
@@ -26,6 +27,7 @@
 #include <exception>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -119,6 +121,47 @@ inline TKliensek KliensFolyamatok(const std::vector<QStringList>& Argumentumok)
     }
     r.Ido = Ms(t);
     return r;
+}
+
+// The client rounds every multi-client benchmark measures: 1, 4 and 8
+// clients of the measured side, then of the bare side, each a line set of
+// KliensFolyamatok; Argumentumok(Nyers, n) gives the n clients' argument
+// lists. Per round three figures: ms per operation (throughput turned
+// over, so that a ratio above 1 is slower), p95 latency, and the mean of
+// the clients' second column under the name Masik.
+template <class F>
+void KliensKorok(std::vector<TRatio>& r, const std::string& Muvelet, const std::string& Masik, F Argumentumok)
+{
+    struct TFutas {
+        double MsPerMuvelet = 0, P95 = 0, Masik = 0;
+    };
+    auto futas = [&](bool Nyers, int n) {
+        const TKliensek k = KliensFolyamatok(Argumentumok(Nyers, n));
+        TFutas f;
+        f.MsPerMuvelet = k.Kesleltetes.empty() ? 0 : k.Ido / double(k.Kesleltetes.size());
+        f.P95 = Percentilis(k.Kesleltetes, 0.95);
+        f.Masik = k.MasikAtlag();
+        return f;
+    };
+    for (int n : {1, 4, 8}) {
+        const TFutas motor = futas(false, n);
+        const TFutas nyers = futas(true, n);
+        const std::string k = std::to_string(n) + (n == 1 ? " client" : " clients");
+        r.push_back({k + ": ms per " + Muvelet + " (1/throughput)", motor.MsPerMuvelet, nyers.MsPerMuvelet});
+        r.push_back({k + ": p95 latency", motor.P95, nyers.P95, "ms", false});
+        r.push_back({k + ": " + Masik, motor.Masik, nyers.Masik, "ms", false});
+    }
+}
+
+// The argument lists of n clients: the side's flag, the client's index,
+// then Tobbi.
+inline std::vector<QStringList> KliensArgumentumok(bool Nyers, int n, const QStringList& Tobbi)
+{
+    std::vector<QStringList> a;
+    for (int i = 0; i < n; ++i)
+        a.push_back(QStringList{Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens"), QString::number(i)} +
+                    Tobbi);
+    return a;
 }
 
 // The text with $n in place of the named parameters, name i as $(i + 1);

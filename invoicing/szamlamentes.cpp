@@ -8,6 +8,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
+#include "framework/utomunkasor.h"
 #include "hooks/invoiceoutputhooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
@@ -673,57 +674,10 @@ int UtomunkaFeldolgozas()
     TPgConnection* c = DefaultPgConnection();
     if (!c || !c->Connected() || c->InTransaction() || Munkak().isEmpty())
         return 0;
-    QStringList tipusok = Munkak().keys();
-    QList<int> probalt;
-    int kesz = 0;
-    for (;;) {
-        int kod = 0, szamfo = 0;
-        QString tipus, hiba;
-        {
-            TPgTransaction tr(c, TPgTransactionMode::New);
-            TPgQuery q;
-            q.SetConnection(c);
-            q.SetSQLText(QStringLiteral("select kod, tipus, szamfo_kod from szamla_utomunka"
-                                        " where kesz is null and tipus = any(cast(:tipusok as text[]))"
-                                        " and kod <> all(cast(:probalt as integer[]))"
-                                        " order by szamfo_kod, sorrend, kod limit 1 for update skip locked"));
-            QStringList t;
-            for (const QString& s : tipusok)
-                t << QLatin1Char('"') + s + QLatin1Char('"');   // kinds are this unit's own names
-            QStringList p;
-            for (int k : probalt)
-                p << QString::number(k);
-            q.ParamByName(QStringLiteral("tipusok"))->SetValue(QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}'));
-            q.ParamByName(QStringLiteral("probalt"))->SetValue(QLatin1Char('{') + p.join(QLatin1Char(',')) + QLatin1Char('}'));
-            q.Open();
-            if (q.Eof())
-                break;
-            kod = q.FieldByName(QStringLiteral("kod"))->AsInteger();
-            tipus = q.FieldByName(QStringLiteral("tipus"))->AsString();
-            szamfo = q.FieldByName(QStringLiteral("szamfo_kod"))->AsInteger();
-            q.Close();
-            probalt << kod;
-            const TUtomunka munka = Munkak().value(tipus);
-            try {
-                TervixNaplo::Naploz(QStringLiteral("Számla utómunka: %1 / %2").arg(tipus).arg(szamfo));
-                munka(szamfo);
-                c->ExecSQL(QStringLiteral("update szamla_utomunka set kesz = clock_timestamp(), hiba = null where kod = $1"),
-                           {kod});
-                tr.Commit();
-                ++kesz;
-                continue;
-            } catch (const std::exception& e) {
-                hiba = QString::fromUtf8(e.what());
-            }
-        }
-        TervixNaplo::NaplozHiba(QStringLiteral("Számla utómunka hiba (%1 / %2): %3").arg(tipus).arg(szamfo).arg(hiba));
-        try {
-            c->ExecSQL(QStringLiteral("update szamla_utomunka set hiba = $1 where kod = $2 and kesz is null"), {hiba, kod});
-        } catch (const std::exception& e) {
-            TervixNaplo::NaplozHiba(QString::fromUtf8(e.what()));
-        }
-    }
-    return kesz;
+    const UtomunkaSor::TSor sor{QStringLiteral("szamla_utomunka"), QStringLiteral("szamfo_kod"),
+                                QStringLiteral("szamfo_kod, sorrend, kod"), QStringLiteral("Számla utómunka")};
+    return UtomunkaSor::Feldolgozas(c, sor, Munkak().keys(),
+                                    [](const QString& Tipus, int Kod) { Munkak().value(Tipus)(Kod); });
 }
 
 void UjSzamlaAutoEsemeny(int Kod, bool Proforma)

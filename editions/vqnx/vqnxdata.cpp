@@ -14,6 +14,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/gui/forms.h"
 #include "ui/guidatamodule.h"
 
 #include <cmath>
@@ -133,6 +134,27 @@ QString CikkNev(const QString& TermekNev, const QString& TagCikknevbe, const QSt
         sor = TagCikknevbe + QLatin1Char(' ') + sor;
     const qsizetype marad = 40 - (sor.size() + 1);
     return (marad > 0 ? TermekNev.left(marad) : QString()) + QLatin1Char(' ') + sor;
+}
+
+bool BeepuloSzerkesztes(TForm* f, TTervixQuery* q, int ATag, int ATipus, int AKod)
+{
+    TervixQuery::ReopenByParam(q, QStringLiteral("kod"), AKod, true);
+    if (AKod == -1) {
+        q->Append();
+        q->FieldByName(QStringLiteral("tagba_tag"))->SetAsInteger(ATag);
+        q->FieldByName(QStringLiteral("tagba_tipus"))->SetAsInteger(ATipus);
+    } else if (q->IsEmpty()) {
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("A tétel nem található!"));
+        return false;
+    } else {
+        q->Edit();
+    }
+    if (f->ShowModal() != mrOk) {
+        q->Cancel();
+        return false;
+    }
+    q->Post();
+    return true;
 }
 
 TVQNXData* Global()

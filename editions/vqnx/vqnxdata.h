@@ -16,6 +16,7 @@
 
 class TClientDataSet;
 class TDataSet;
+class TForm;
 class TTervixQuery;
 
 // An error of the edition's costing that names what is wrong (a used-up
@@ -93,6 +94,11 @@ QString Csonk(const QString& Cikkszam);
 QString CikkNev(const QString& TermekNev, const QString& TagCikknevbe, const QString& RovidNev, const QString& Nev);
 
 // The program's one instance, made at first use; FreeGlobal drops it.
+// Edits the row AKod of a built-in list in the dialog f over its query q:
+// -1 appends a row of part ATag and kind ATipus; a missing row is an error
+// message. OK posts, anything else cancels; true when posted.
+bool BeepuloSzerkesztes(TForm* f, TTervixQuery* q, int ATag, int ATipus, int AKod);
+
 TVQNXData* Global();
 void FreeGlobal();
 

@@ -106,24 +106,7 @@ namespace VQNXTagBaCikk {
 bool VQNXTagBaCikkSzerkesztes(int ATag, int AKod)
 {
     std::unique_ptr<TVQNXTagBaCikkForm> f(CreateForm<TVQNXTagBaCikkForm>(nullptr));
-    TTervixQuery* q = f->qBeepulo;
-    TervixQuery::ReopenByParam(q, L("kod"), AKod, true);
-    if (AKod == -1) {
-        q->Append();
-        q->FieldByName(L("tagba_tag"))->SetAsInteger(ATag);
-        q->FieldByName(L("tagba_tipus"))->SetAsInteger(1);
-    } else if (q->IsEmpty()) {
-        frmTervixMsgDialog::TervixErrorMessage(L("A tétel nem található!"));
-        return false;
-    } else {
-        q->Edit();
-    }
-    if (f->ShowModal() != mrOk) {
-        q->Cancel();
-        return false;
-    }
-    q->Post();
-    return true;
+    return VQNXData::BeepuloSzerkesztes(f.get(), f->qBeepulo, ATag, 1, AKod);
 }
 
 }  // namespace VQNXTagBaCikk

@@ -1,5 +1,7 @@
 #include "editions/vqnx/vqnxtagbatag.h"
 
+#include "editions/vqnx/vqnxdata.h"
+
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
@@ -62,24 +64,7 @@ bool VQNXTagbaTagSzerkesztes(int AMunkakod, int ATagkod, int AKod)
 {
     std::unique_ptr<TVQNXTagbaTagForm> f(CreateForm<TVQNXTagbaTagForm>(nullptr));
     f->Tagok(AMunkakod, ATagkod);
-    TTervixQuery* q = f->qBeepulo;
-    TervixQuery::ReopenByParam(q, L("kod"), AKod, true);
-    if (AKod == -1) {
-        q->Append();
-        q->FieldByName(L("tagba_tag"))->SetAsInteger(ATagkod);
-        q->FieldByName(L("tagba_tipus"))->SetAsInteger(0);
-    } else if (q->IsEmpty()) {
-        frmTervixMsgDialog::TervixErrorMessage(L("A tétel nem található!"));
-        return false;
-    } else {
-        q->Edit();
-    }
-    if (f->ShowModal() != mrOk) {
-        q->Cancel();
-        return false;
-    }
-    q->Post();
-    return true;
+    return VQNXData::BeepuloSzerkesztes(f.get(), f->qBeepulo, ATagkod, 0, AKod);
 }
 
 }  // namespace VQNXTagbaTag

@@ -1,5 +1,6 @@
 #include "invoicing/data/szdata.h"
 
+#include "invoicing/data/bcdertek.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/szolgaltatasok.h"
@@ -17,6 +18,8 @@
 
 namespace SzData {
 
+using TervixSzamlaData::BcdErtek;
+
 namespace {
 
 struct TAllapot {
@@ -31,17 +34,6 @@ TAllapot& A()
 {
     static TAllapot a;
     return a;
-}
-
-TBcd BcdErtek(const QVariant& v)
-{
-    if (v.isNull())
-        return TBcd();
-    if (v.metaType() == QMetaType::fromType<TBcd>())
-        return v.value<TBcd>();
-    TBcd b;
-    TBcd::TryFromText(v.toString().toLatin1(), b);
-    return b;
 }
 
 QString Nullak(qint64 Szam, int Szelesseg)

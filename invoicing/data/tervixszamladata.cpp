@@ -1,5 +1,6 @@
 #include "invoicing/data/tervixszamladata.h"
 
+#include "invoicing/data/bcdertek.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/szolgaltatasok.h"
 #include "framework/tervixcommontools.h"
@@ -59,17 +60,6 @@ TPgConnection* Kapcsolat()
     if (!c)
         throw Exception(QStringLiteral("Nincs adatbázis kapcsolat!"));
     return c;
-}
-
-TBcd BcdErtek(const QVariant& v)
-{
-    if (v.isNull())
-        return TBcd();
-    if (v.metaType() == QMetaType::fromType<TBcd>())
-        return v.value<TBcd>();
-    TBcd b;
-    TBcd::TryFromText(v.toString().toLatin1(), b);
-    return b;
 }
 
 QPointer<TTervixQuery> g_fizmod;
@@ -487,6 +477,20 @@ void SpecialisDifferenciaKezeles(TTervixSzamlaData* Fej, bool Kimeno, bool Vissz
         Fej->FBN(QStringLiteral("allapot"))->SetAsInteger(40);
 }
 
+// The sums of a payment list (value, foreign-currency value) and its latest
+// date in the field Datum.
+void FizetesOsszeg(TTervixSzamlaFizetes* f, const QString& Datum, TBcd& S, TBcd& D, TDateTime& L)
+{
+    TDisableControls dc(f);
+    for (f->First(); !f->Eof(); f->Next()) {
+        S = S + Pontos(f, QStringLiteral("ertek"));
+        D = D + Pontos(f, QStringLiteral("dertek"));
+        TField* d = f->FBN(Datum);
+        if (!d->IsNull() && d->AsDateTime() > L)
+            L = d->AsDateTime();
+    }
+}
+
 }  // namespace
 
 void TTervixKimenoSzamlaData::SzummaKiegyenlites()
@@ -498,19 +502,9 @@ void TTervixKimenoSzamlaData::SzummaKiegyenlites()
     } iras{naplo};
     if (!Letezik())
         return;
-    TTervixSzamlaFizetes* f = dsFizetesek();
     TBcd S, D;
     TDateTime L = 0;
-    {
-        TDisableControls dc(f);
-        for (f->First(); !f->Eof(); f->Next()) {
-            S = S + Pontos(f, QStringLiteral("ertek"));
-            D = D + Pontos(f, QStringLiteral("dertek"));
-            TField* d = f->FBN(QStringLiteral("datum"));
-            if (!d->IsNull() && d->AsDateTime() > L)
-                L = d->AsDateTime();
-        }
-    }
+    FizetesOsszeg(dsFizetesek(), QStringLiteral("datum"), S, D, L);
     auto b = [this](const char* m) { return Pontos(this, QString::fromLatin1(m)); };
     const TBcd P = b("fizetett"), DP = b("dfizetett"), G = b("netto") + b("afa"), DG = b("dnetto") + b("dafa");
     TField* fd = FBN(QStringLiteral("fizetettd"));
@@ -587,19 +581,9 @@ void TTervixBejovoSzamlaData::SzummaKiegyenlites()
 {
     if (!Letezik())
         return;
-    TTervixSzamlaFizetes* f = dsFizetesek();
     TBcd S, D;
     TDateTime L = 0;
-    {
-        TDisableControls dc(f);
-        for (f->First(); !f->Eof(); f->Next()) {
-            S = S + Pontos(f, QStringLiteral("ertek"));
-            D = D + Pontos(f, QStringLiteral("dertek"));
-            TField* d = f->FBN(QStringLiteral("bankdatum"));
-            if (!d->IsNull() && d->AsDateTime() > L)
-                L = d->AsDateTime();
-        }
-    }
+    FizetesOsszeg(dsFizetesek(), QStringLiteral("bankdatum"), S, D, L);
     auto b = [this](const char* m) { return Pontos(this, QString::fromLatin1(m)); };
     TField* fd = FBN(QStringLiteral("fizetettd"));
     const TDateTime regiL = fd->IsNull() ? 0 : fd->AsDateTime();

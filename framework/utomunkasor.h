@@ -1,0 +1,31 @@
+#pragma once
+// The runner of an after-save work queue: a table of items (kod, tipus,
+// the saved record's key, kesz, hiba) that a save queues in its own
+// transaction and that handlers do after the commit.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TPgConnection;
+
+namespace UtomunkaSor {
+
+// A queue's table and texts; all of them constants of the caller.
+struct TSor {
+    QString Tabla;       // the queue table
+    QString Hivatkozas;  // its column with the saved record's key
+    QString Sorrend;     // the order of the items ("order by" list)
+    QString Naplo;       // the log lines' lead ("Utómunka")
+};
+
+// Runs the pending items of the kinds Tipusok in the queue's order, each in
+// its own transaction with its row locked (for update skip locked):
+// Munka(kind, key)'s writes and the done mark commit together. A failing
+// item rolls back, its message is kept on it and it stays pending. Returns
+// the number done.
+int Feldolgozas(TPgConnection* c, const TSor& Sor, const QStringList& Tipusok,
+                const std::function<void(const QString& Tipus, int Kod)>& Munka);
+
+}  // namespace UtomunkaSor
