@@ -1,9 +1,12 @@
 #include "dispatch/dispatchinit.h"
 
+#include "dispatch/csomagbontasform.h"
 #include "dispatch/frmnyomtasicelvalasztasa.h"
 #include "dispatch/diszpoallapot.h"
 #include "dispatch/diszpoimportform.h"
 #include "dispatch/diszpoinzert.h"
+#include "dispatch/karubizonylat_listaform.h"
+#include "dispatch/karucikk_listaform.h"
 #include "dispatch/nyomtat.h"
 #include "dispatch/rdispo.h"
 #include "dispatch/szallitdata.h"
@@ -11,6 +14,7 @@
 #include "dispatch/tobbletpld.h"
 #include "dispatch/ujdiszpoform.h"
 #include "dispatch/ujszallittekercs.h"
+#include "finishedgoods/karucsomag_listaform.h"
 #include "hooks/dispatchhooks.h"
 
 #include <memory>
@@ -29,6 +33,13 @@ void Initialization()
         FSzallitData = std::make_unique<TSzallitData>();
         SzallitData = FSzallitData.get();
     }
+    // The finished-goods lists reach the article picker and the package split.
+    KaruBizonylat_ListaForm::KaruCikkMultiSelectProc = [](QString& vCikkszamok) {
+        return KaruCikk_ListaForm::KaruCikk_MultiSelect(vCikkszamok, nullptr);
+    };
+    karucsomag_listaform::CsomagBontasProc = [](int aCsomag, QWidget* aOwner) {
+        return CsomagBontasForm::CsomagBontasInditasa(aCsomag, aOwner, 0);
+    };
     DispatchHooks.DiszpoSzallithatoraAllitas = [](int Kod) { return DiszpoAllapot::DiszpoSzallithatoValtas(Kod); };
     DispatchHooks.DiszpoUjraSzallitas = [](int Kod) { return DiszpoAllapot::DiszpoUjraSzallithato(Kod); };
     DispatchHooks.DiszpoFelvitel = [](int Szam, int Mod, int& UjKod, int Forras, double Pld) {

@@ -1,13 +1,67 @@
 #pragma once
-// The stock operations of the finished-goods package list over a set of
-// selected packages: merging them into one new package, and requalifying
-// them (or part of one) as raw material of the stock engine. Each books its
-// finished-goods voucher, releases the packages' allocations and, for the
-// requalification, saves the raw-material voucher, all in one transaction.
+// The finished-goods package list: its query with the filters as bound
+// parameters, the voucher history of a package with its ancestors and
+// descendants, and the operations it starts on the selected packages. The
+// stock operations over a set of selected packages live here too: merging
+// them into one new package, and requalifying them (or part of one) as raw
+// material of the stock engine. Each books its finished-goods voucher,
+// releases the packages' allocations and, for the requalification, saves
+// the raw-material voucher, all in one transaction.
 
+#include "framework/tervixformdevexunit.h"
+#include "ui_karucsomag_listaform.h"
+
+#include <QString>
 #include <QVector>
 
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TDataSource;
+class TTervixQuery;
+class TcxGridDBTableView;
+
 namespace karucsomag_listaform {
+
+// The filter panel; empty members do not filter.
+struct TSzuro {
+    QString Taskaszam{};
+    int Partner = 0;
+    QString PartnerPO{};
+    QString Cikkszam{};
+    QString CikkNev{};
+    // 1 active packages, 0 inactive, -1 both
+    int Aktiv = 1;
+    // the shown package number ends with it (case-insensitive)
+    QString Csomagszam{};
+    bool SzuloIs = true;
+    int Rakhely = 0;
+    int Statusz = -1;
+};
+
+// The list's query with the filter's conditions, opened on aQuery.
+void Kereses(TTervixQuery* aQuery, const TSzuro& aSzuro);
+// A text to find inside a column, its LIKE wildcards taken literally.
+QString LikeMinta(const QString& aSzoveg, bool aElejen, bool aVegen);
+// The history rows of the package: its ancestors' (forras 0), its own (1)
+// and its descendants' (2, depth first), each as chosen; the rows carry
+// runsum, the running quantity per item.
+std::unique_ptr<TTervixQuery> CsomagTortenet(int aCsomag, bool aSzulo, bool aSajat, bool aGyermek);
+// Locks (status 10) or releases (status 1) the packages.
+void CsomagZarolas(const QVector<int>& aCsomagok, bool aZarol);
+// Opens the list modally, filtered to the item's number and / or the
+// location; true when something changed.
+bool KaruCsomag_Lista_Megnyitas(QObject* aOwner, int aCikk, int aRakhely);
+// Puts a finished-goods package (element type 3) on the putaway or the
+// retrieval list of the automatic store (the high-bay subsystem assigns
+// them; unassigned, nothing is put on a list and false is returned).
+extern std::function<bool(int aCsomag, int aMrRaktar)> CsomagBetarolasiListahozAdProc;
+extern std::function<bool(int aCsomag)> CsomagKitarolasiListahozAdProc;
+// The package split and the bulk intake without an incoming order (their
+// windows assign them); true when something was saved.
+extern std::function<bool(int aCsomag, QWidget* aOwner)> CsomagBontasProc;
+extern std::function<bool(QWidget* aOwner)> TomegesBeszallitasProc;
 
 bool Keszaru_Csomag_Osszevonas(const QVector<int>& aCsomagok);
 bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok);
@@ -16,3 +70,51 @@ bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok);
 void KiutalasFelszabaditas(int aNaploKod);
 
 }  // namespace karucsomag_listaform
+
+class TfrmKaruCsomag_Lista : public TTervixDevExForm, public Ui::TfrmKaruCsomag_Lista {
+    Q_OBJECT
+public:
+    explicit TfrmKaruCsomag_Lista(QObject* AOwner = nullptr);
+    ~TfrmKaruCsomag_Lista() override;
+
+    void Init();
+    int SelectedKey() const;
+    // The keys of the selected rows (the current one when none is selected).
+    QVector<int> Kijeloltek() const;
+    karucsomag_listaform::TSzuro Szuro() const;
+    void btnStartClick();
+    void btnFeltetelekTorleseClick();
+    void GombokBeallitasa();
+    void TortenetFrissites();
+    void CheckKitarolasiLista();
+
+    void btnBeszallitasClick();
+    void btnMozgatasClick();
+    void btnCsomagbontasClick();
+    void btnSelejtezesClick();
+    void btnAtarazasClick();
+    void btnOsszevonasClick();
+    void btnAlapanyaggaClick();
+    void Zarolas(bool aZarol);
+    void btnAutoRaktarbaKuldesClick();
+    void btnAutoRaktarbolKitarolClick();
+
+    TTervixQuery* qData = nullptr;
+    TDataSource* dsData = nullptr;
+    TcxGridDBTableView* tvData = nullptr;
+    std::unique_ptr<TTervixQuery> qTortenet;
+    TDataSource* dsTortenet = nullptr;
+    TcxGridDBTableView* tvTortenet = nullptr;
+    bool RefreshNeeded = false;
+    int _MaxSelCount = 0;
+    bool _CsakEgypartnerCsomagjaibol = false;
+    QVector<int> _KitarolasiListan;
+    std::function<void()> _OnRefresh;
+
+private:
+    void Betoltes(int aKod = 0);
+    // The selection is of active packages outside a high-bay store; false
+    // after the message.
+    bool AktivEsNemAutomata(const QVector<int>& aCsomagok);
+};
+

@@ -10,6 +10,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 #include <functional>
@@ -199,6 +201,29 @@ void _KaruRendelSzamlaMegtekint(QObject* aAdathalmaz);
 extern std::function<void(int aKod, const QString& aHivo, bool aProforma)> KimenoSzamlaMegtekintesProc;
 // Opens the order of the row (field rendelfej); the order list assigns it.
 extern std::function<void(QObject* aAdathalmaz)> SzallitasraVar_MegrendelesProc;
+
+// --- Prepared queries, list actions, high-bay tests --------------------------
+// A read-only query on the SQL, prepared, with its date parameters asked
+// ("datum" a day, "tol" with "ig" a period); false when cancelled or
+// failed (logged, the query freed).
+bool GetPreperedQuery(const QString& aCaption, const QString& aSQL, std::unique_ptr<TTervixQuery>& vQuery);
+bool GetPreperedQuery(const QString& aCaption, std::unique_ptr<TTervixQuery>& vQuery);
+// The named query of the library with its parameters bound, not opened.
+// Raises "Eltérő paraméter és érték párok!" for unequal lists.
+bool GetPreperedQueryByName(const QString& aNev, const QStringList& aParamNevek, const QVariantList& aErtekek,
+                            std::unique_ptr<TTervixQuery>& vQuery);
+bool Karucsomagok_Magasraktarban(const QVector<int>& aCsomagok);
+bool Karucsomagok_MagasraktarbanLista(const QVector<int>& aCsomagok, QString& vSzoveg);
+bool Karucsomagok_MozgasTervben(const QVector<int>& aCsomagok, bool aBetarolas);
+// Some package holds more than its active allocations.
+bool KaruCsomagok_ReszbenKiutalva(const QVector<int>& aCsomagok);
+// The stock of the item (0: of every item) by location.
+std::unique_ptr<TTervixQuery> KaruListaReszletek(int aCikk);
+// List actions on the dataset of the selected row.
+bool listaCsomagok(QObject* aAdathalmaz);
+// The item key of the row: karucikkkod, else kod; raises without both.
+int _keszaruCikkKulcs(QObject* aAdathalmaz);
+void _keszaruCikk(QObject* aAdathalmaz);
 
 // --- Prices ---------------------------------------------------------------------------
 bool KaruArlista_Letezik();

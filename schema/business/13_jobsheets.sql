@@ -60,7 +60,13 @@ CREATE TABLE IF NOT EXISTS taskacikkek (
     merety          double precision NOT NULL DEFAULT 0,
     meretz          double precision NOT NULL DEFAULT 0,
     memo            text,
-    produkcio       varchar(20)
+    produkcio       varchar(20),
+    -- what a finished-goods item made from the article takes over
+    suly            double precision,
+    termekdij       double precision,
+    vtsz            varchar(20),
+    ar              double precision,
+    afa             double precision
 );
 CREATE INDEX IF NOT EXISTS ix_taskacikkek_taska ON taskacikkek (taska);
 

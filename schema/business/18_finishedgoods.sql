@@ -62,7 +62,7 @@ CREATE TABLE karucikk (
     fsc_minosites        varchar(100),
     vtsz                 varchar(20),
     szamlazando          boolean NOT NULL DEFAULT false,
-    lejaratnapja         integer,
+    lejaratnapja         date,
     taskateg             integer,
     termekgazda          integer,
     termekdij            double precision,
@@ -76,12 +76,38 @@ CREATE TABLE karucikk (
     gyartasidatum        date,
     -- the raw-material article (cikk.kod) a package is requalified into
     kijeloltalapanyag    integer NOT NULL DEFAULT 0,
+    termekdij2           double precision,
+    kdtkod               varchar(20),
+    tomeg2               double precision,
+    afa                  double precision,
+    sorszamhossz         integer,
+    minimumkeszlet       double precision,
+    gyartasimennyiseg    double precision,
+    gyartasiido          integer,
+    tombositett          boolean NOT NULL DEFAULT false,
+    garnituralapszam     integer,
+    garniturapertomb     integer,
+    raklaptipus          integer,
+    gyujtodoboz          integer,
+    cikkdbraklapon       double precision,
+    csomagolas           integer,
+    -- storage fees in HUF per pallet, settled every tarolasi_elszamolas_nap days
+    raktarmozgas_huf     double precision,
+    komissio_huf         double precision,
+    napidij_huf          double precision,
+    tarolasi_elszamolas_nap integer,
     x_cnf_user           integer,
+    x_cnf_date           timestamp,
     x_ins_user           integer,
-    x_ins_date           timestamp DEFAULT current_timestamp
+    x_ins_date           timestamp DEFAULT current_timestamp,
+    x_mod_user           integer,
+    x_mod_date           timestamp
 );
 ALTER SEQUENCE karucikk_kod_seq OWNED BY karucikk.kod;
 CREATE INDEX ix_karucikk_partner ON karucikk (partner);
+-- An item number belongs to one item over all partners; a generated number
+-- is drawn under this index and drawn again on a conflict.
+CREATE UNIQUE INDEX ux_karucikk_cikkszam ON karucikk (cikkszam) WHERE cikkszam <> '';
 
 -- Finished goods: packages. A package without its own number is shown by
 -- its key zero-padded to 8 digits; the expression index serves that look-up.
@@ -108,7 +134,8 @@ CREATE TABLE karucsomag (
     -- 10 locked
     statusz         integer NOT NULL DEFAULT 0,
     csomagdatum     timestamp DEFAULT current_timestamp,
-    karuszalltet    integer
+    karuszalltet    integer,
+    brutto_tomeg    double precision
 );
 ALTER SEQUENCE karucsomag_kod_seq OWNED BY karucsomag.kod;
 CREATE INDEX ix_karucsomag_cikk ON karucsomag (cikk, aktiv);
@@ -336,6 +363,8 @@ CREATE TABLE karuarlista (
     cikk  integer NOT NULL,
     tipus integer NOT NULL,
     ar    double precision,
+    x_ins_user integer,
+    x_ins_date timestamp DEFAULT current_timestamp,
     PRIMARY KEY (cikk, tipus)
 );
 

@@ -1,13 +1,17 @@
-// The gallery lines of dispatch/: the finished-goods voucher list, the
-// receipt modification dialog and the package split on a small
-// finished-goods stock of the gallery's database (two items, received in
-// packages, one package moved).
+// The gallery lines of dispatch/ and of the finished-goods item windows:
+// the finished-goods voucher list, the receipt modification dialog, the
+// package split, the item card, the article list with its raw-material
+// need and the package list on a small finished-goods stock of the
+// gallery's database (two items, received in packages, one package moved).
 
 #include "tests/gallery/gallery.h"
 
 #include "dispatch/csomagbontasform.h"
 #include "dispatch/karubizbeszallitas_itemform.h"
 #include "dispatch/karubizonylat_listaform.h"
+#include "dispatch/karucikk_listaform.h"
+#include "finishedgoods/karucikk_itemform.h"
+#include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/keszarudatamodule.h"
 
 #include "platform/db/pgconnection.h"
@@ -47,7 +51,11 @@ int KeszaruAdatok(int& vFej)
         DefaultPgConnection()->ExecSQL(QStringLiteral(
             "insert into karucsomag (kod, cikk, raktar, rakhely, mennyiseg, aktiv, csomagszam, kulsomegrszam, taskaszam,"
             " cikkbeszarnetto) values (9801, 9801, 9801, 9802, 500, 1, 'D-9801', 'PO-4471', '26/9701', 180)"
-            " on conflict do nothing"));
+            " on conflict do nothing;"
+            "insert into cikk (kod, cikkszam, nev, me) values (9801, 'KARTON-350', 'Karton 350 g', 'ív')"
+            " on conflict do nothing;"
+            "insert into karualapanyag (karucikk, cikk, mennyiseg, megjegyzes) values (9801, 9801, 0.25,"
+            " 'Négy doboz egy ívből')"));
     }
     vFej = fej;
     return 9801;
@@ -82,6 +90,36 @@ QList<TGalleryWindow> DispatchWindows()
             for (double m : {200.0, 200.0, 100.0})
                 f->UjSor(m);
             f->memMegjegyzes->setPlainText(QStringLiteral("Kiszállítás két címre"));
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TfrmKaruCikk_Item, "Készáru cikk - KD-2026-01", [] {
+            int fej = 0;
+            KeszaruAdatok(fej);
+            auto* f = CreateForm<TfrmKaruCikk_Item>(nullptr);
+            f->Init(CKaruCikk, -1);
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TfrmKaruCikk_Lista, "Készáru cikk lista", [] {
+            int fej = 0;
+            KeszaruAdatok(fej);
+            auto* f = CreateForm<TfrmKaruCikk_Lista>(nullptr);
+            f->Init();
+            f->btnStartClick();
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TfrmKaruAlapanyag_Lista, "Készáru alapanyag szükséglet", [] {
+            int fej = 0;
+            KeszaruAdatok(fej);
+            auto* f = CreateForm<TfrmKaruAlapanyag_Lista>(nullptr);
+            f->Init(CKaruCikk);
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TfrmKaruCsomag_Lista, "Készáru csomagok", [] {
+            int fej = 0;
+            KeszaruAdatok(fej);
+            auto* f = CreateForm<TfrmKaruCsomag_Lista>(nullptr);
+            f->Init();
+            f->btnStartClick();
             return static_cast<QWidget*>(f);
         })),
     };

@@ -1,0 +1,182 @@
+// The finished-goods article list on the test server: the search with its
+// bound texts and three-state boxes, the stock and order figures of a row,
+// the step by step retirement, the copy of the raw-material rows, the
+// multi-picker's preselection and the raw-material need list.
+
+#include "dispatch/karucikk_listaform.h"
+#include "finishedgoods/keszarudatamodule.h"
+#include "hooks/stockitemshooks.h"
+
+#include "framework/tervixjogok.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/raised.h"
+#include "ui/frmgetvalue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace KaruCikk_ListaForm;
+using tvxtest::RaisedMessage;
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+class KaruCikkLista : public tvxtest::BusinessSuite {
+public:
+    static void TearDownTestSuite()
+    {
+        keszarudatamodule::KeszaruData_Felszabaditas();
+        tvxtest::BusinessSuite::TearDownTestSuite();
+    }
+
+protected:
+    tvxtest::TInstallationScope FNyomda{100};
+    tvxtest::TUserScope FUser{42, L("Teszt Elek")};
+    QList<int> FJogok = TervixJogok::FelhasznaloJogai();
+
+    void SetUp() override
+    {
+        // K-1 has stock 10 and orders: 3 planned (head 5), 4 approved (head
+        // 10, 1 of it delivered); K-2 no order line; K-3 packaging.
+        Db().Exec(L("delete from karurendeltet; delete from karurendelfej; delete from karucikkkeszlet;"
+                    " delete from karualapanyag; delete from karucsomag; delete from karucikk; delete from partner;"
+                    " delete from cikk where kod in (501, 502);"
+                    "insert into partner (code, company) values (42, 'Vevő Kft.');"
+                    "insert into cikk (kod, cikkszam, nev, me) values (501, 'A-501', 'Karton', 'ív'),"
+                    " (502, 'A-502', 'Fólia', 'm');"
+                    "insert into karucikk (kod, partner, cikkszam, cikkszam2, nev, cikkstatusz) values"
+                    " (1, 42, 'K-1', 'E''1', 'Doboz', 2), (2, 42, 'K-2', null, 'Címke_A', 3),"
+                    " (3, 0, 'G-1', null, 'Raklap', 4);"
+                    "insert into karucikkkeszlet (cikk, mennyiseg, kiutalt) values (1, 10, 2);"
+                    "insert into karucsomag (cikk, mennyiseg, aktiv, statusz) values (1, 6, 1, 10), (1, 4, 1, 0);"
+                    "insert into karurendelfej (kod, partner, statusz) values (1, 42, 5), (2, 42, 10), (3, 42, 40);"
+                    "insert into karurendeltet (rendelfej, cikk, mennyiseg, leszallitott, statusz) values"
+                    " (1, 1, 3, 0, 5), (2, 1, 4, 1, 10), (3, 1, 50, 0, 40);"
+                    "insert into karualapanyag (karucikk, cikk, mennyiseg, megjegyzes, x_ins_user) values"
+                    " (1, 501, 1.5, 'doboz', 7)"));
+        TervixJogok::FelhasznaloJogai() = {1820};
+    }
+    void TearDown() override { TervixJogok::FelhasznaloJogai() = FJogok; }
+
+    static QStringList Sorok(const TSzuro& s)
+    {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+        Kereses(q.get(), s);
+        QStringList r;
+        for (; !q->Eof(); q->Next())
+            r << q->FieldByName(QStringLiteral("cikkszam"))->AsString();
+        return r;
+    }
+};
+
+TEST_F(KaruCikkLista, SearchBindsTextsAndFollowsTheBoxes)
+{
+    struct {
+        const char* Nev;
+        TSzuro Szuro;
+        QStringList Varhato;
+    } const esetek[] = {
+        {"active: states 1 to 3", {}, {L("K-1"), L("K-2")}},
+        {"retired", {.Aktiv = 0}, {L("G-1")}},
+        {"packaging", {.Gongyoleg = true, .Aktiv = -1}, {L("G-1")}},
+        {"second number with a quote", {.Cikkszam = L("e'1")}, {L("K-1")}},
+        {"underscore taken literally", {.Megnevezes = L("e_a")}, {L("K-2")}},
+        {"underscore matches no other character", {.Megnevezes = L("bo_")}, {}},
+        {"with stock", {.VanKeszlete = 1}, {L("K-1")}},
+        {"without raw material", {.AlapanyagNelkul = 1}, {L("K-2")}},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        EXPECT_EQ(Sorok(e.Szuro), e.Varhato);
+    }
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+    Kereses(q.get(), {.Aktiv = -1});
+    ASSERT_TRUE(q->Locate(QStringLiteral("kod"), 1, {}));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("tervezett_rendeles"))->AsFloat(), 3);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("jovahagyott_rendeles"))->AsFloat(), 3);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("keszletenmarad"))->AsFloat(), 4);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("zaroltmennyiseg"))->AsFloat(), 6);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("statusznev"))->AsString(), L("Rendelhető"));
+    ASSERT_TRUE(q->Locate(QStringLiteral("kod"), 2, {}));
+    EXPECT_TRUE(q->FieldByName(QStringLiteral("keszletenmarad"))->IsNull()) << "no open order line";
+    EXPECT_EQ(q->FieldByName(QStringLiteral("keszlet_osszesen"))->AsFloat(), 0);
+}
+
+TEST_F(KaruCikkLista, RetirementStepsToKivonasAlattThenMegszunt)
+{
+    TDialogScript s;
+    s.Expect(L("Biztosan \"Kivonás alatt\"-ra állítja a bejegyzés státuszát?"), L("Igen"));
+    s.Expect(L("Biztosan \"Megszűnt\"-re állítja a bejegyzés státuszát?"), L("Nem"));
+    s.Expect(L("Biztosan \"Megszűnt\"-re állítja a bejegyzés státuszát?"), L("Igen"));
+    EXPECT_EQ(StatuszLeptetes(1), 3);
+    EXPECT_EQ(StatuszLeptetes(1), 3);
+    EXPECT_EQ(StatuszLeptetes(1), 4);
+    EXPECT_EQ(StatuszLeptetes(1), 4) << "a retired article asks nothing";
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(L("select cikkstatusz from karucikk where kod = 1")), L("4"));
+}
+
+TEST_F(KaruCikkLista, RawMaterialRowsAreCopiedAndRewritten)
+{
+    AlapanyagMasolas(1, 2);
+    EXPECT_EQ(Db().QueryValue(L("select concat_ws('|', cikk, mennyiseg, megjegyzes, x_ins_user,"
+                                " x_ins_date > now() - interval '1 minute') from karualapanyag where karucikk = 2")),
+              L("501|1.5|doboz|42|t"));
+    EXPECT_EQ(RaisedMessage([] { AlapanyagUj(2, 501, 1, QString()); }), L("Ez a cikk már szerepel a listán!"));
+    AlapanyagUj(2, 502, 0, L("fólia"));
+    const QString regi = Db().QueryValue(L("select kod from karualapanyag where karucikk = 2 and cikk = 501"));
+    AlapanyagModositas(regi.toInt(), 2.25, L("új"));
+    EXPECT_EQ(Db().QueryRows(L("select cikk || ' ' || mennyiseg || ' ' || megjegyzes || ' ' || (kod > %1) from"
+                               " karualapanyag where karucikk = 2 order by cikk")
+                                 .arg(regi)),
+              (QStringList{L("501 2.25 új true"), L("502 0 fólia true")}));
+}
+
+TEST_F(KaruCikkLista, MultiPickerPreselectsTheGivenNumbers)
+{
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Lista"), [](TForm* f) {
+        auto* l = static_cast<TfrmKaruCikk_Lista*>(f);
+        EXPECT_EQ(l->tvData->Controller()->SelectedRecordCount(), 2);
+        EXPECT_FALSE(l->btnUj->isVisible());
+        EXPECT_TRUE(l->btnRendben->isVisible());
+        return TModalResult(mrOk);
+    });
+    QString szamok = L("K-2, E'1");
+    ASSERT_TRUE(KaruCikk_MultiSelect(szamok, nullptr));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(szamok, L("K-1,K-2"));
+}
+
+TEST_F(KaruCikkLista, NeedListAddsAPickedArticleOnce)
+{
+    auto regi = StockItemsHooks.Cikk_Valasztas;
+    StockItemsHooks.Cikk_Valasztas = [](int& vKod, bool) {
+        vKod = 502;
+        return true;
+    };
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruAlapanyag_Lista"), [](TForm* f) {
+        auto* l = static_cast<TfrmKaruAlapanyag_Lista*>(f);
+        EXPECT_EQ(l->Caption(), L("Készáru alapanyag szükséglet | K-1 (E'1), Doboz"));
+        l->btnUjClick();
+        EXPECT_EQ(RaisedMessage([&] { l->btnUjClick(); }), L("Ez a cikk már szerepel a listán!"));
+        return TModalResult(mrCancel);
+    });
+    s.ExpectForm(QStringLiteral("Tfrm_GetValue"), [](TForm* f) {
+        auto* d = static_cast<Tfrm_GetValue*>(f);
+        EXPECT_EQ(d->windowTitle(), L("Adja meg a mennyiséget"));
+        return TModalResult(mrOk);
+    });
+    EXPECT_TRUE(KaruAlapanyag_List(1, nullptr));
+    StockItemsHooks.Cikk_Valasztas = regi;
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from karualapanyag where karucikk = 1")), L("2"));
+    EXPECT_EQ(RaisedMessage([] { KaruAlapanyag_List(99, nullptr); }), L("Ismeretlen készáru cikk!"));
+}
+
+}  // namespace

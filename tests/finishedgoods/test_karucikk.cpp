@@ -1,0 +1,356 @@
+// Finished-goods items on the test server: generated item numbers (taken
+// numbers skipped, prefix numbering, a number another client took while
+// saving), the checks before saving, items from job-bag articles, the card
+// as copy, approval and under the record lock, and the prepared queries and
+// high-bay tests of the data module.
+
+#include "finishedgoods/karucikk_itemform.h"
+#include "finishedgoods/keszarudatamodule.h"
+
+#include "framework/tervix_zarolasok.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixjogok.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/raised.h"
+#include "ui/frmgetvalue.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using ::testing::HasSubstr;
+
+namespace {
+
+using namespace KaruCikk_ItemForm;
+using tvxtest::RaisedMessage;
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+class KaruCikk : public tvxtest::BusinessSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        tvxtest::BusinessSuite::SetUpTestSuite();
+        TTervix_Kapcs_Parameterek p;
+        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
+        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
+        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(42, L("Teszt Elek"));
+    }
+    static void TearDownTestSuite()
+    {
+        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
+        keszarudatamodule::KeszaruData_Felszabaditas();
+        tvxtest::BusinessSuite::TearDownTestSuite();
+    }
+
+protected:
+    tvxtest::TInstallationScope FNyomda{100};
+    tvxtest::TUserScope FUser{42, L("Teszt Elek")};
+    QList<int> FJogok = TervixJogok::FelhasznaloJogai();
+
+    void SetUp() override
+    {
+        Db().Exec(L("delete from karucikk; delete from mrcikk; delete from karuarlista; delete from tervix_history;"
+                    " delete from taskacikkek; delete from taska; delete from partner; delete from felhasznalo;"
+                    " delete from tervixparams; delete from tvxdb_zarolasok;"
+                    "insert into felhasznalo (kod, userkod, nev) values (42, 'teszt', 'Teszt Elek'), (7, 'kovacs',"
+                    " 'Kovács Béla');"
+                    "insert into partner (code, company, karucikkprefix) values (123, 'Vevő Kft.', 'ABC'),"
+                    " (124, 'Más Bt.', null), (125, 'Harmadik Zrt.', 'ABC');"
+                    "insert into karuraktar (kod, nev) values (1, 'Fő raktár') on conflict do nothing;"
+                    "insert into karucikk (kod, partner, cikkszam, cikkszam2, nev) values"
+                    " (56, 123, 'K''56', 'P-1', 'Doboz')"));
+        FreeGlobalOpcioTabla();
+        GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_raktar"), 1);
+        GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_rakhely"), 11);
+        TervixJogok::FelhasznaloJogai() = {1820};
+    }
+    void TearDown() override { TervixJogok::FelhasznaloJogai() = FJogok; }
+
+    static QString E(const QString& sql) { return Db().QueryValue(sql); }
+    static QString Szam(int partner, const QString& prefix = QString())
+    {
+        QString s;
+        KaruCikkszam_Generalas(partner, 0, 0, s, prefix);
+        return s;
+    }
+};
+
+// Numbers follow the largest key and skip every one taken; the number is
+// over all partners, as the unique index holds it.
+TEST_F(KaruCikk, GeneratedNumbersSkipTakenOnesAndFollowTheOption)
+{
+    EXPECT_EQ(Szam(123), L("001230057"));
+    EXPECT_EQ(Szam(0), L("000000057")) << "without a partner the number starts with 00000";
+    Db().Exec(L("insert into karucikk (kod, partner, cikkszam) values (60, 124, '001230061'), (61, 124, '001230062'),"
+                " (62, 124, '001230063')"));
+    EXPECT_EQ(Szam(123), L("001230064")) << "n, n+1 and n+2 taken give n+3";
+
+    GlobalOpcioTabla()->WriteInt(QStringLiteral("KeszaruCikk.CikkszamPrefix"), 1);
+    Db().Exec(L("insert into karucikk (kod, partner, cikkszam) values (63, 125, 'ABC-0064')"));
+    EXPECT_EQ(Szam(123), L("ABC-0065")) << "another partner's item with the same prefix holds the number";
+    EXPECT_EQ(Szam(124, L("XY")), L("XY-0064"));
+    EXPECT_EQ(RaisedMessage([] { Szam(124); }), L("A partnernél nincs beállítva a készáru cikk prefix!"));
+    EXPECT_FALSE(KaruCikkszam_Foglalt(124, 0, L("ABC-0064")));
+    EXPECT_TRUE(KaruCikkszam_Foglalt(0, 0, L("ABC-0064")));
+    EXPECT_FALSE(KaruCikkszam_Foglalt(0, 63, L("ABC-0064"))) << "the item's own number is not taken";
+}
+
+TEST_F(KaruCikk, ChecksBeforeSavingBindTheirTexts)
+{
+    Db().Exec(L("insert into karucikk (kod, partner, cikkszam, cikkszam2) values (57, 124, 'Q-1', 'K''56')"));
+    struct {
+        const char* Nev;
+        int Kod, Partner;
+        bool Gongyoleg;
+        const char *Cikkszam, *Cikkszam2, *Uzenet;
+    } const esetek[] = {
+        {"no partner", 0, 0, false, "N-1", "", "A Partner kitöltése kötelező!"},
+        {"packaging needs none", 0, 0, true, "N-1", "", ""},
+        {"number of another partner's item", 0, 124, false, "K'56", "", "Ez a cikkszám már használatban van!\r\nK'56"},
+        {"own number", 56, 123, false, "K'56", "", ""},
+        // the second number is compared with the others' second numbers
+        {"second number at the partner", 0, 123, false, "N-1", "P-1",
+         "Ez a \"Cikkszám 2\" már használatban van ennél a partnernél!\r\nP-1"},
+        {"another item's first number is no second number", 0, 124, false, "N-1", "Q-1", ""},
+        {"second number with a quote", 0, 124, false, "N-1", "K'56",
+         "Ez a \"Cikkszám 2\" már használatban van ennél a partnernél!\r\nK'56"},
+        {"second number at another partner", 0, 123, false, "N-1", "Q-1", ""},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        EXPECT_EQ(CikkEllenorzes(e.Kod, e.Partner, e.Gongyoleg, L(e.Cikkszam), L(e.Cikkszam2)), L(e.Uzenet));
+    }
+    // The unique index refuses a typed number that a check missed.
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from karucikk where kod=0"), true,
+                                                      QStringLiteral("kod")));
+    q->Open();
+    q->Append();
+    q->FieldByName(QStringLiteral("cikkszam"))->SetAsString(L("K'56"));
+    TPgTransaction tr(GlobalPgConnection);
+    EXPECT_EQ(RaisedMessage([&] { CikkMentes(q.get(), false); }), L("Ez a cikkszám már használatban van!\r\nK'56"));
+}
+
+// Another client commits the number this one drew while its insert waits
+// on the unique index: the save draws the next number and commits.
+TEST_F(KaruCikk, NumberTakenMeanwhileIsDrawnAgain)
+{
+    const int pid = GlobalPgConnection->BackendPid();
+    std::atomic<bool> beirva{false};
+    QString hiba;
+    std::thread masik([&] {
+        try {
+            auto b = Db().Connect();
+            b->ExecSQL(L("begin; insert into karucikk (partner, cikkszam, nev) values (124, '001230057', 'Másik')"));
+            beirva = true;
+            QElapsedTimer t;
+            t.start();
+            // Commits once this client waits on the index.
+            while (t.elapsed() < 20000 &&
+                   b->QueryValue(L("select count(*) from (select pg_stat_clear_snapshot()) s, pg_stat_activity a"
+                                   " where a.pid = $1 and a.wait_event_type = 'Lock'"),
+                                 {pid})
+                           .toInt() == 0)
+                QThread::msleep(20);
+            b->ExecSQL(L("commit"));
+        } catch (const Exception& x) {
+            hiba = x.Message();
+        }
+    });
+    while (!beirva && hiba.isEmpty())
+        QThread::msleep(10);
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from karucikk where kod=0"), true,
+                                                      QStringLiteral("kod")));
+    q->Open();
+    q->Append();
+    q->FieldByName(QStringLiteral("partner"))->SetAsInteger(123);
+    q->FieldByName(QStringLiteral("nev"))->SetAsString(L("Saját"));
+    {
+        TPgTransaction tr(GlobalPgConnection);
+        CikkMentes(q.get(), true);
+        tr.Commit();
+    }
+    masik.join();
+    ASSERT_TRUE(hiba.isEmpty()) << hiba.toStdString();
+    EXPECT_EQ(Db().QueryRows(L("select nev || '=' || cikkszam from karucikk where kod <> 56 order by nev")),
+              (QStringList{L("Másik=001230057"), L("Saját=001230058")}));
+}
+
+TEST_F(KaruCikk, ItemFromAJobBagArticleTakesItsColumnsAndAnElement)
+{
+    Db().Exec(L("insert into taska (szam, taskaszam, partner, userkod, kateg) values (9001, '26/9001', 123, 7, 3);"
+                "insert into taskacikkek (kod, taska, nev, cikkszam, suly, vtsz, ar, afa, meretx, merety, meretz) values"
+                " (501, 9001, 'Címke', null, 12, '4821', 9.5, 27, 100, 50, 0)"));
+    TervixJogok::FelhasznaloJogai() = {1820, 1828};
+    int kod = 0;
+    EXPECT_FALSE(CreateKaruCikkFromTaskaCikk(kod, 0, true, QString()));
+    EXPECT_FALSE(CreateKaruCikkFromTaskaCikk(kod, 999, true, QString()));
+    ASSERT_TRUE(CreateKaruCikkFromTaskaCikk(kod, 501, false, QString()));
+    EXPECT_EQ(E(QStringLiteral("select concat_ws('|', partner, termekgazda, cikkszam, coalesce(cikkszam2, '<null>'),"
+                               " nev, taskateg, tomeg, vtsz, listaar, afa, meret_x, meret_y, szamlazando,"
+                               " raktarozasidij, x_cnf_user, cikkstatusz, lejaratnapja - current_date)"
+                               " from karucikk where kod = %1")
+                    .arg(kod)),
+              L("123|7|001230057|<null>|Címke|3|12|4821|9.5|27|100|50|f|1|42|1|60"))
+        << "no job bag and no article number: an empty second number; not invoiced: storage fees";
+    EXPECT_EQ(E(QStringLiteral("select concat_ws('|', cikktipus, csomagnev, raktar) from mrcikk where cikk = %1").arg(kod)),
+              L("3|paletta|1"));
+    EXPECT_EQ(E(QStringLiteral("select count(*) from tervix_history where tablanev = 'karucikk' and tablakod = %1").arg(kod)),
+              L("1"));
+}
+
+// The copy gets a new number and an expiry 60 days ahead and keeps the rest.
+TEST_F(KaruCikk, CardCopiesAnItemWithANewNumber)
+{
+    Db().Exec(L("update karucikk set meegyseg = 'ív', vtsz = '4819', tomeg = 12.5, lejaratnapja = '2020-01-01',"
+                " x_cnf_user = 42 where kod = 56"));
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), [](TForm* f) {
+        auto* k = static_cast<TfrmKaruCikk_Item*>(f);
+        EXPECT_EQ(k->edCikkszam->EditValue().toString(), L("001230057"));
+        EXPECT_EQ(k->Caption(), L("Készáru cikk - Új - 001230057"));
+        k->btnRendbenClick();
+        EXPECT_EQ(k->ModalResult(), mrNone) << "the copied second number is the source's";
+        k->qData->FieldByName(QStringLiteral("cikkszam2"))->SetAsString(L("P-2"));
+        k->btnRendbenClick();
+        return k->ModalResult();
+    });
+    s.Expect(L("Ez a \"Cikkszám 2\" már használatban van ennél a partnernél!"), L("OK"));
+    int uj = 0;
+    ASSERT_TRUE(KaruCikk_Masolas(uj, 56, nullptr));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(QStringLiteral("select concat_ws('|', partner, cikkszam, cikkszam2, nev, meegyseg, vtsz, tomeg,"
+                               " lejaratnapja - current_date, coalesce(x_cnf_user, 0), x_ins_user) from karucikk"
+                               " where kod = %1")
+                    .arg(uj)),
+              L("123|001230057|P-2|Doboz|ív|4819|12.5|60|0|42"));
+    EXPECT_EQ(RaisedMessage([&] { KaruCikk_Masolas(uj, 0, nullptr); }), L("Hibás azonosító (0)!"));
+}
+
+TEST_F(KaruCikk, CancelledApprovalLeavesTheItemUnapproved)
+{
+    TervixJogok::FelhasznaloJogai() = {1820, 1828};
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), [](TForm* f) {
+        auto* k = static_cast<TfrmKaruCikk_Item*>(f);
+        k->btnJovahagyasClick();
+        EXPECT_EQ(k->btnJovahagyas->text(), L("Visszavonás"));
+        k->btnMegsemClick();
+        return k->ModalResult();
+    });
+    s.Expect(L("Biztosan elveti a változtatásait?"), L("Igen"));
+    EXPECT_FALSE(KaruCikk_Megnyitas(56, nullptr));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(L("select coalesce(x_cnf_user, 0) from karucikk where kod = 56")), L("0"));
+    EXPECT_EQ(E(L("select count(*) from tvxdb_zarolasok")), L("0")) << "the lock goes with the card";
+}
+
+// A second client holds the item: the card is refused with its name.
+TEST_F(KaruCikk, SecondEditorOfAnItemIsRefused)
+{
+    QProcess masik;
+    masik.start(QStringLiteral(LOCKHELPER_PATH),
+                {Db().Name(), QStringLiteral("7"), QStringLiteral("kovacs"), L("készárucikk"), QStringLiteral("56")});
+    ASSERT_TRUE(masik.waitForStarted());
+    QStringList sorok;
+    QElapsedTimer t;
+    t.start();
+    while (sorok.size() < 2 && t.elapsed() < 30000) {
+        masik.waitForReadyRead(100);
+        while (masik.canReadLine())
+            sorok << QString::fromUtf8(masik.readLine()).trimmed();
+    }
+    ASSERT_EQ(sorok.value(1), QStringLiteral("OK"));
+    const auto hiba = RaisedMessage([] { KaruCikk_Megnyitas(56, nullptr); });
+    masik.closeWriteChannel();
+    masik.waitForFinished(10000);
+    ASSERT_TRUE(hiba.has_value());
+    EXPECT_THAT(hiba->toStdString(), HasSubstr("Az adott elem már zárolva van!"));
+    EXPECT_THAT(hiba->toStdString(), HasSubstr("Kovács Béla"));
+}
+
+TEST_F(KaruCikk, PreparedQueriesAskTheirPeriods)
+{
+    using keszarudatamodule::GetPreperedQuery;
+    std::unique_ptr<TTervixQuery> q;
+    EXPECT_EQ(RaisedMessage([&] {
+                  keszarudatamodule::GetPreperedQueryByName(L("kiutalasinaplo_megrendeles"),
+                                                            {L("megrendeles"), L("masik")}, {1}, q);
+              }),
+              L("Eltérő paraméter és érték párok!\r\nkiutalasinaplo_megrendeles"));
+    ASSERT_TRUE(keszarudatamodule::GetPreperedQueryByName(L("kiutalasinaplo_megrendeles"), {L("megrendeles")}, {7}, q));
+    EXPECT_EQ(q->ParamByName(QStringLiteral("megrendeles"))->AsInteger(), 7);
+    {
+        // One period fills both bounds.
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("Tfrm_GetValue"), [](TForm* f) {
+            auto* d = static_cast<Tfrm_GetValue*>(f);
+            EXPECT_EQ(d->windowTitle(), L("Adjon meg egy időszakot"));
+            d->d_kezd->SetDate(QDate(2024, 3, 1));
+            d->d_vege->SetDate(QDate(2024, 3, 31));
+            return TModalResult(mrOk);
+        });
+        ASSERT_TRUE(GetPreperedQuery(L("Napló"), L("select 1 where current_date between :tol and :ig"), q));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(q->ParamByName(QStringLiteral("ig"))->AsDateTime() - q->ParamByName(QStringLiteral("tol"))->AsDateTime(), 30);
+    }
+    {
+        // Cancelling the day stops before the period.
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("Tfrm_GetValue"), [](TForm*) { return TModalResult(mrCancel); });
+        EXPECT_FALSE(GetPreperedQuery(L("Napló"), L("select 1 where :datum::date >= :tol::date"), q));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(s.Seen().size(), 1);
+    }
+    // Without a query the call is refused with false.
+    std::unique_ptr<TTervixQuery> ures;
+    EXPECT_FALSE(GetPreperedQuery(L("Üres"), ures));
+}
+
+TEST_F(KaruCikk, HighBayAndPartialAllocationTests)
+{
+    using namespace keszarudatamodule;
+    Db().Exec(L("delete from karukiutalasnaplo; delete from karucsomag; delete from mrmozgasterv;"
+                "insert into karucsomag (kod, cikk, mennyiseg, aktiv) values (901, 56, 10, 1), (902, 56, 4, 1);"
+                "insert into karukiutalasnaplo (aktiv, csomag, mennyiseg, bejegyzes) values (1, 901, 10, 'Kiutalás'),"
+                " (1, 902, 4, 'Kiutalás'), (0, 902, 3, 'Kiutalás');"
+                "insert into mrcikk (kod, cikktipus, cikk) values (77, 3, 56);"
+                "insert into mrmozgasterv (mrcikk, csomagkod, aktiv, betarolas) values (77, 902, true, false)"));
+    EXPECT_FALSE(KaruCsomagok_ReszbenKiutalva({901, 902})) << "a revoked allocation holds nothing";
+    Db().Exec(L("update karukiutalasnaplo set mennyiseg = 6 where csomag = 901"));
+    EXPECT_TRUE(KaruCsomagok_ReszbenKiutalva({901, 902}));
+    EXPECT_FALSE(KaruCsomagok_ReszbenKiutalva({}));
+    // Without package-level stock every high-bay test is false.
+    EXPECT_FALSE(Karucsomagok_MozgasTervben({902}, false));
+    QString lista;
+    EXPECT_FALSE(Karucsomagok_MagasraktarbanLista({901}, lista));
+    {
+        tvxtest::TInstallationScope alabontas{375};
+        ASSERT_TRUE(TervixCommonTools::IsAlabontasosKeszlet());
+        EXPECT_TRUE(Karucsomagok_MozgasTervben({901, 902}, false));
+        EXPECT_FALSE(Karucsomagok_MozgasTervben({902}, true));
+        Karucsomag_MagasraktarbanProc = [](int k) { return k == 902; };
+        EXPECT_TRUE(Karucsomagok_MagasraktarbanLista({901, 902}, lista));
+        EXPECT_EQ(lista, L("00000902\r"));
+        EXPECT_FALSE(Karucsomagok_Magasraktarban({901}));
+        Karucsomag_MagasraktarbanProc = nullptr;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The finished-goods package list on the test server: the filters bound
+// with their wildcards taken literally, the package-number suffix, the
+// lineage history with running quantities, the locks, and the guards of
+// the operations on a selection.
+
+#include "finishedgoods/karucsomag_listaform.h"
+#include "finishedgoods/keszarudatamodule.h"
+
+#include "framework/tervixjogok.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/businesssuite.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace karucsomag_listaform;
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+class KaruCsomagLista : public tvxtest::BusinessSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        tvxtest::BusinessSuite::SetUpTestSuite();
+        // 123 has no own number (00000123); 124 holds "123" inside; 125 is a
+        // child of 123, 126 a child of 125; 127 is inactive.
+        Db().Exec(L(
+            "insert into partner (code, company) values (42, 'Vevő Kft.'), (43, 'Más Bt.');"
+            "insert into karuraktar (kod, nev) values (1, 'Fő raktár');"
+            "insert into karurakhely (kod, nev, raktar) values (11, 'A-01', 1), (12, 'A-02', 1);"
+            "insert into karucikk (kod, partner, cikkszam, cikkszam2, nev) values (1, 42, 'K-100', 'EAN_1', 'Doboz'),"
+            " (2, 43, 'K%200', null, 'Címke');"
+            "insert into karucsomag (kod, cikk, csomagszam, kulsomegrszam, raktar, rakhely, mennyiseg, aktiv, szulocsomag)"
+            " values (123, 1, null, 'PO-7', 1, 11, 10, 0, null), (124, 1, 'X123Y', 'po-8', 1, 11, 5, 1, null),"
+            " (125, 1, 'AB-1', null, 1, 12, 6, 0, 123), (126, 1, '', null, 1, 12, 2, 1, 125),"
+            " (127, 2, 'K%9', null, 1, 11, 3, 0, null), (128, 2, 'Z-77', null, 1, 11, 4, 1, null);"
+            "insert into karubizfej (kod, mozgastipus, rogzitve) values (1, 1, '2026-01-01 08:00'),"
+            " (2, 3, '2026-01-02 08:00'), (3, 3, '2026-01-03 08:00');"
+            "insert into karubiztet (bizfejkod, cikk, csomag, raktar, rakhely, mennyiseg) values (1, 1, 123, 1, 11, 10),"
+            " (2, 1, 123, 1, 11, -10), (2, 1, 125, 1, 12, 6), (3, 1, 125, 1, 12, -2), (3, 1, 126, 1, 12, 2)"));
+    }
+    static void TearDownTestSuite()
+    {
+        keszarudatamodule::KeszaruData_Felszabaditas();
+        tvxtest::BusinessSuite::TearDownTestSuite();
+    }
+
+protected:
+    tvxtest::TInstallationScope FNyomda{100};
+    tvxtest::TUserScope FUser{42, L("Teszt Elek")};
+    tvxtest::TKonstansScope FKonstans;
+
+    static QStringList Szamok(const TSzuro& s)
+    {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+        Kereses(q.get(), s);
+        QStringList r;
+        for (; !q->Eof(); q->Next())
+            r << q->FieldByName(QStringLiteral("csomagszam"))->AsString();
+        return r;
+    }
+};
+
+TEST_F(KaruCsomagLista, FiltersBindTheirValuesAndTakeWildcardsLiterally)
+{
+    struct {
+        const char* Nev;
+        TSzuro Szuro;
+        QStringList Varhato;
+    } const esetek[] = {
+        {"suffix finds a zero-padded key, not a number holding it",
+         {.Aktiv = -1, .Csomagszam = L(" 123 "), .SzuloIs = false}, {L("00000123")}},
+        {"the parent's number may match", {.Aktiv = -1, .Csomagszam = L("123")}, {L("00000123"), L("AB-1")}},
+        {"suffix in any letter case", {.Aktiv = -1, .Csomagszam = L("b-1"), .SzuloIs = false}, {L("AB-1")}},
+        {"a percent sign is a character", {.Aktiv = -1, .Csomagszam = L("%9"), .SzuloIs = false}, {L("K%9")}},
+        {"item number in either column", {.Cikkszam = L("ean_")}, {L("X123Y"), L("00000126")}},
+        {"underscore is a character", {.Cikkszam = L("K_2"), .Aktiv = -1}, {}},
+        {"percent in the item number", {.Cikkszam = L("K%2"), .Aktiv = -1}, {L("K%9"), L("Z-77")}},
+        {"partner PO contains, any case", {.PartnerPO = L("PO-")}, {L("X123Y")}},
+        {"inactive ones", {.Partner = 42, .Aktiv = 0}, {L("00000123"), L("AB-1")}},
+        {"location", {.Aktiv = -1, .Rakhely = 12}, {L("AB-1"), L("00000126")}},
+        {"quote in a text", {.Taskaszam = L("x' or '1'='1")}, {}},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        EXPECT_EQ(Szamok(e.Szuro), e.Varhato);
+    }
+}
+
+// The ancestors' lines come first, then the package's own, then its
+// descendants'; the running quantity adds up per item.
+TEST_F(KaruCsomagLista, HistoryShowsTheLineageWithRunningQuantities)
+{
+    auto q = CsomagTortenet(125, true, true, true);
+    QStringList r;
+    for (; !q->Eof(); q->Next())
+        r << QStringLiteral("%1 %2 %3").arg(q->FieldByName(QStringLiteral("forras"))->AsInteger())
+                 .arg(q->FieldByName(QStringLiteral("csomagszam"))->AsString())
+                 .arg(q->FieldByName(QStringLiteral("mennyiseg"))->AsInteger());
+    EXPECT_EQ(r, (QStringList{L("0 00000123 10"), L("0 00000123 -10"), L("1 AB-1 6"), L("1 AB-1 -2"),
+                              L("2 00000126 2")}));
+    auto sajat = CsomagTortenet(125, false, true, false);
+    QStringList futo;
+    for (; !sajat->Eof(); sajat->Next())
+        futo << sajat->FieldByName(QStringLiteral("runsum"))->AsString();
+    EXPECT_EQ(futo, (QStringList{L("6"), L("4")}));
+    EXPECT_TRUE(CsomagTortenet(125, false, false, false)->IsEmpty());
+}
+
+TEST_F(KaruCsomagLista, SelectionGuardsAndLocks)
+{
+    TervixJogok::FelhasznaloJogai() = {1820, 2436};
+    std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
+    f->Init();
+    f->btnFeltetelekTorleseClick();
+    f->chkAktiv->setCheckState(Qt::PartiallyChecked);
+    f->edCikkszam->setText(L("K%200"));
+    f->btnStartClick();
+    ASSERT_EQ(f->qData->RecordCount(), 2);
+    f->tvData->Controller()->SelectAll();
+    EXPECT_TRUE(f->btnOsszevonas->isEnabled());
+    EXPECT_FALSE(f->btnSelejtezes->isEnabled()) << "scrapping takes one package";
+    {
+        // An inactive package in the selection: the merge changes nothing.
+        TDialogScript s;
+        s.Expect(L("Ennél a műveletnél csak aktív csomagok választhatóak!"), L("OK"));
+        f->btnOsszevonasClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        TDialogScript z;
+        z.Expect(L("Ennél a műveletnél csak aktív csomagok választhatóak!"), L("OK"));
+        f->Zarolas(true);
+        EXPECT_TRUE(z.Ok()) << z.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from karucsomag where cikk = 2 and aktiv = 1")), L("1"));
+    // One package locks without a question; three ask with their number.
+    CsomagZarolas({128}, true);
+    EXPECT_EQ(Db().QueryValue(L("select statusz from karucsomag where kod = 128")), L("10"));
+    f->btnStartClick();
+    f->qData->Locate(QStringLiteral("kod"), 128, {});
+    EXPECT_EQ(f->qData->FieldByName(QStringLiteral("statusznev"))->AsString(), L("Zárolt"));
+    f->edCikkszam->setText(L("K-100"));
+    f->chkAktiv->setCheckState(Qt::Checked);
+    f->btnStartClick();
+    Db().Exec(L("update karucsomag set aktiv = 1 where kod in (123, 125)"));
+    f->btnStartClick();
+    f->tvData->Controller()->SelectAll();
+    {
+        TDialogScript s;
+        s.Expect(L("Biztosan zárolja a kijelölt 4 csomagot?"), L("Igen"));
+        f->Zarolas(true);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from karucsomag where cikk = 1 and statusz = 10")), L("4"));
+    Db().Exec(L("update karucsomag set aktiv = 0 where kod in (123, 125); update karucsomag set statusz = 0"));
+}
+
+}  // namespace
