@@ -337,6 +337,8 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
     btnStatusz->setMenu(statusz);
     chkSzulo->setChecked(true);
     chkSajat->setChecked(true);
+    chkAktiv->setCheckState(Qt::Checked);
+    chkSzuloben->setChecked(true);
 
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     connect(btnFeltetelekTorlese, &QPushButton::clicked, this, [this] { btnFeltetelekTorleseClick(); });
@@ -429,8 +431,6 @@ void TfrmKaruCsomag_Lista::btnFeltetelekTorleseClick()
     cbRakhely->setCurrentIndex(0);
     for (QLineEdit* e : {edTaskaszam, edPartnerPO, edCikkszam, edCikkNev, edCsomagszam})
         e->clear();
-    chkAktiv->setCheckState(Qt::Checked);
-    chkSzuloben->setChecked(true);
 }
 
 void TfrmKaruCsomag_Lista::GombokBeallitasa()
