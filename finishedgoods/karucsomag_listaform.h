@@ -98,6 +98,8 @@ public:
     void Zarolas(bool aZarol);
     void btnAutoRaktarbaKuldesClick();
     void btnAutoRaktarbolKitarolClick();
+    // Selection mode: the limits and the open-stocktaking check, then OK.
+    void btnOKClick();
 
     TTervixQuery* qData = nullptr;
     TDataSource* dsData = nullptr;

@@ -356,7 +356,7 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
     for (QCheckBox* c : {chkSzulo, chkSajat, chkGyermek})
         connect(c, &QCheckBox::clicked, this, [this] { TortenetFrissites(); });
     connect(pcAlso, &QTabWidget::currentChanged, this, [this] { TortenetFrissites(); });
-    btnOK->SetModalResult(mrOk);
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     btnMegsem->SetModalResult(mrCancel);
     btnBezaras->SetModalResult(mrCancel);
     qData->AfterScroll.AddListener([this](TDataSet*) {
@@ -689,3 +689,48 @@ void TfrmKaruCsomag_Lista::btnAutoRaktarbolKitarolClick()
     if (ok)
         frmTervixMsgDialog::TervixShowMessage(L("Kitárolási listához sikeresen hozzáadva!"), -1, this);
 }
+
+void TfrmKaruCsomag_Lista::btnOKClick()
+{
+    const QVector<int> csomagok = Kijeloltek();
+    if (csomagok.isEmpty())
+        return;
+    if (_MaxSelCount > 0 && csomagok.size() > _MaxSelCount) {
+        frmTervixMsgDialog::TervixShowMessage(QString::asprintf("Legfeljebb %d bejegyzést választhat!", _MaxSelCount), -1,
+                                              this);
+        return;
+    }
+    const QString lista = keszarudatamodule::IntTomb(csomagok);
+    if (_CsakEgypartnerCsomagjaibol) {
+        if (Ertek(L("select count(distinct coalesce(c.partner, 0)) from karucsomag cs join karucikk c on c.kod = cs.cikk"
+                    " where cs.kod = any(cast(:lista as integer[]))"),
+                  {{"lista", lista}})
+                .toInt() > 1) {
+            frmTervixMsgDialog::TervixShowMessage(
+                L("Ennél a műveletnél csak egy partnerhez tartozó csomagok választhatóak!"), -1, this);
+            return;
+        }
+        if (TervixCommonTools::IsAlabontasosKeszlet() &&
+            Ertek(L("select count(*) from karucsomag cs join karuraktar rk on rk.kod = cs.raktar where cs.kod ="
+                    " any(cast(:lista as integer[])) and coalesce(rk.mrraktar, 0) > 0"),
+                  {{"lista", lista}})
+                    .toInt() > 0) {
+            frmTervixMsgDialog::TervixShowMessage(CAutomataUzenet, -1, this);
+            return;
+        }
+    }
+    Naploz(L("CheckLeltar"));
+    if (Ertek(L("select count(*) from karuleltarfej l where l.x_cls_date is null and (coalesce(l.partner, 0) = 0 or"
+                " l.partner in (select c.partner from karucsomag cs join karucikk c on c.kod = cs.cikk where cs.kod ="
+                " any(cast(:lista as integer[]))))"),
+              {{"lista", lista}})
+            .toInt() > 0) {
+        frmTervixMsgDialog::TervixShowMessage(
+            L("A kijelölt csomagok között leltározás alatt álló partner csomagja is szerepel!\rCsak olyan csomagot"
+              " választhat melynek kapcsolódó partnere nem áll leltározás alatt!"),
+            -1, this);
+        return;
+    }
+    SetModalResult(mrOk);
+}
+

@@ -15,6 +15,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,6 +160,45 @@ TEST_F(KaruCsomagLista, SelectionGuardsAndLocks)
     }
     EXPECT_EQ(Db().QueryValue(L("select count(*) from karucsomag where cikk = 1 and statusz = 10")), L("4"));
     Db().Exec(L("update karucsomag set aktiv = 0 where kod in (123, 125); update karucsomag set statusz = 0"));
+}
+
+// Selection mode: the count limit, one customer's packages, and no
+// package of a customer under stocktaking.
+TEST_F(KaruCsomagLista, SelectionModeChecksBeforeOk)
+{
+    std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
+    f->Init();
+    f->chkAktiv->setCheckState(Qt::Checked);
+    f->btnStartClick();
+    ASSERT_EQ(f->qData->RecordCount(), 3);
+    f->tvData->Controller()->SelectAll();
+    f->_MaxSelCount = 2;
+    f->_CsakEgypartnerCsomagjaibol = true;
+    struct {
+        const char* Nev;
+        std::function<void()> Elotte;
+        const char* Uzenet;
+    } const esetek[] = {
+        {"too many", [] {}, "Legfeljebb 2 bejegyzést választhat!"},
+        {"two customers", [&] { f->_MaxSelCount = 0; }, "Ennél a műveletnél csak egy partnerhez tartozó csomagok választhatóak!"},
+        {"stocktaking of a customer", [&] {
+             f->_CsakEgypartnerCsomagjaibol = false;
+             Db().Exec(L("insert into karuleltarfej (kod, partner) values (1, 43)"));
+         }, "A kijelölt csomagok között leltározás alatt álló partner csomagja is szerepel!"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        e.Elotte();
+        TDialogScript s;
+        s.Expect(L(e.Uzenet), L("OK"));
+        f->btnOKClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(f->ModalResult(), mrNone);
+    }
+    Db().Exec(L("update karuleltarfej set x_cls_date = now()"));
+    f->btnOKClick();
+    EXPECT_EQ(f->ModalResult(), mrOk);
+    Db().Exec(L("delete from karuleltarfej"));
 }
 
 }  // namespace
