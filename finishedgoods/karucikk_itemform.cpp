@@ -463,6 +463,31 @@ void TfrmKaruCikk_Item::Init(int aKod, int aMasolas)
     lblAlapanyagErtek->setText(alapanyag.isValid() ? alapanyag.toString() : QStringLiteral("N/A"));
     qData->FieldByName(QStringLiteral("partner"))->OnChange = [this](TField*) { PartnerValtozas(); };
     qData->FieldByName(QStringLiteral("vtsz"))->OnChange = [this](TField*) { VtszValtozas(); };
+    qData->FieldByName(QStringLiteral("taskateg"))->OnChange = [this](TField*) { TaskategValtozas(); };
+}
+
+void TfrmKaruCikk_Item::TaskategValtozas()
+{
+    if (qData->State() != dsEdit && qData->State() != dsInsert)
+        return;
+    auto k = Nyit(L("select coalesce(vtsz, ''), coalesce(termekdij, 0) from taskateg where kod=:kod"),
+                  {{"kod", qData->FieldByName(QStringLiteral("taskateg"))->AsInteger()}});
+    if (k->Eof())
+        return;
+    const QString vtsz = k->Fields()[0]->AsString();
+    const double dij = k->Fields()[1]->AsFloat();
+    TField* v = qData->FieldByName(QStringLiteral("vtsz"));
+    if (v->AsString().isEmpty())
+        v->SetAsString(vtsz);
+    else if (v->AsString() != vtsz &&
+             frmTervixMsgDialog::TervixQuestion(L("Módosítja a cikk VTSz számát is? (") + vtsz + L(")"), -1, this))
+        v->SetAsString(vtsz);
+    TField* t = qData->FieldByName(QStringLiteral("termekdij"));
+    if (t->AsFloat() == 0)
+        t->SetAsFloat(dij);
+    else if (dij > 0 && t->AsFloat() != dij &&
+             frmTervixMsgDialog::TervixQuestion(L("Módosítja a termékdíj kategóriát is?"), -1, this))
+        t->SetAsFloat(dij);
 }
 
 void TfrmKaruCikk_Item::InitJovahagyas()

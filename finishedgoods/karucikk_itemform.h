@@ -106,6 +106,7 @@ private:
     void ArlistakMentese();
     void PartnerValtozas();
     void VtszValtozas();
+    void TaskategValtozas();
     QVariantMap FPillanatkep;
     // The number on the row came from the generator (drawn again at save).
     bool FGeneraltSzam = false;

@@ -243,21 +243,29 @@ TEST_F(KaruCikk, CardCopiesAnItemWithANewNumber)
     EXPECT_EQ(RaisedMessage([&] { KaruCikk_Masolas(uj, 0, nullptr); }), L("Hibás azonosító (0)!"));
 }
 
+// The category offers its customs code and product fee; approving and
+// then cancelling leaves the item as it was.
 TEST_F(KaruCikk, CancelledApprovalLeavesTheItemUnapproved)
 {
     TervixJogok::FelhasznaloJogai() = {1820, 1828};
+    Db().Exec(L("delete from taskateg where kod = 3; insert into taskateg (kod, nev, vtsz, termekdij) values"
+                " (3, 'Doboz', '4819', 12); update karucikk set vtsz = '4821' where kod = 56"));
     TDialogScript s;
     s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), [](TForm* f) {
         auto* k = static_cast<TfrmKaruCikk_Item*>(f);
+        k->qData->FieldByName(QStringLiteral("taskateg"))->SetAsInteger(3);
+        EXPECT_EQ(k->qData->FieldByName(QStringLiteral("vtsz"))->AsString(), L("4819"));
+        EXPECT_EQ(k->qData->FieldByName(QStringLiteral("termekdij"))->AsFloat(), 12) << "no fee: the category's, unasked";
         k->btnJovahagyasClick();
         EXPECT_EQ(k->btnJovahagyas->text(), L("Visszavonás"));
         k->btnMegsemClick();
         return k->ModalResult();
     });
+    s.Expect(L("Módosítja a cikk VTSz számát is? (4819)"), L("Igen"));
     s.Expect(L("Biztosan elveti a változtatásait?"), L("Igen"));
     EXPECT_FALSE(KaruCikk_Megnyitas(56, nullptr));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    EXPECT_EQ(E(L("select coalesce(x_cnf_user, 0) from karucikk where kod = 56")), L("0"));
+    EXPECT_EQ(E(L("select coalesce(x_cnf_user, 0) || vtsz from karucikk where kod = 56")), L("04821"));
     EXPECT_EQ(E(L("select count(*) from tvxdb_zarolasok")), L("0")) << "the lock goes with the card";
 }
 
