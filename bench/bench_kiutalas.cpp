@@ -18,6 +18,7 @@
 #include "finishedgoods/keszarudatamodule.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 
 #include <QApplication>

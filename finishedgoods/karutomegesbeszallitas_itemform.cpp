@@ -163,6 +163,17 @@ TfrmKaruTomegesBeszallitas_Item::TfrmKaruTomegesBeszallitas_Item(QObject* AOwner
     dsRakhely->SetDataSet(qRakhely);
     qCikk->Open();
     qRakhely->Open();
+    // The item shows its number and the location "store/location".
+    const auto nev = [](TDataSet* aLista, const char* aKod, const char* aNev) {
+        return [aLista, aKod, aNev](TField* f, QString& text, bool aMegjelenites) {
+            const QVariant v = !aMegjelenites || f->IsNull()
+                                   ? QVariant()
+                                   : aLista->Lookup(QString::fromLatin1(aKod), f->AsInteger(), QString::fromLatin1(aNev));
+            text = v.isValid() && !v.isNull() ? v.toString() : f->AsString();
+        };
+    };
+    qData->FieldByName(QStringLiteral("cikk"))->OnGetText = nev(qCikk, "kod", "cikkszam");
+    qData->FieldByName(QStringLiteral("rakhely"))->OnGetText = nev(qRakhely, "rakhelykod", "megnevezes");
 
     setupUi(this);
     SetCaption(L("Tömeges beszállítás"));

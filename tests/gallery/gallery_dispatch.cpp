@@ -94,6 +94,34 @@ int KiutalasAdatok()
     return sor;
 }
 
+// The bulk intake with three typed rows of the gallery's items.
+TfrmKaruTomegesBeszallitas_Item* TomegesBeszallitas()
+{
+    int fej = 0;
+    KeszaruAdatok(fej);
+    GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_raktar"), 9801);
+    GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_rakhely"), 9801);
+    auto* f = CreateForm<TfrmKaruTomegesBeszallitas_Item>(nullptr);
+    struct TSor {
+        const char* Szallito;
+        int Cikk;
+        double Mennyiseg;
+        int Rakhely;
+    };
+    const TSor sorok[] = {{"SZL-2026/131", 9801, 600, 9801}, {"SZL-2026/131", 9801, 400, 9802},
+                          {"SZL-2026/132", 9802, 25000, 9801}};
+    for (const TSor& r : sorok) {
+        f->qData->Append();
+        f->qData->FieldByName(QStringLiteral("szallitolevelszama"))->SetAsString(QString::fromUtf8(r.Szallito));
+        f->qData->FieldByName(QStringLiteral("cikk"))->SetAsInteger(r.Cikk);
+        f->qData->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(r.Mennyiseg);
+        f->qData->FieldByName(QStringLiteral("rakhely"))->SetAsInteger(r.Rakhely);
+        f->qData->FieldByName(QStringLiteral("megjegyzes"))->SetAsString(QStringLiteral("Kötészetből"));
+        f->qData->Post();
+    }
+    return f;
+}
+
 }  // namespace
 
 QList<TGalleryWindow> DispatchWindows()
@@ -141,28 +169,7 @@ QList<TGalleryWindow> DispatchWindows()
             return static_cast<QWidget*>(f);
         })),
         Daily(GALLERY_MADE(TfrmKaruTomegesBeszallitas_Item, "Tömeges beszállítás", [] {
-            int fej = 0;
-            KeszaruAdatok(fej);
-            GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_raktar"), 9801);
-            GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_rakhely"), 9801);
-            auto* f = CreateForm<TfrmKaruTomegesBeszallitas_Item>(nullptr);
-            struct {
-                const char* Szallito;
-                int Cikk;
-                double Mennyiseg;
-                int Rakhely;
-            } const sorok[] = {{"SZL-2026/131", 9801, 600, 9801}, {"SZL-2026/131", 9801, 400, 9802},
-                               {"SZL-2026/132", 9802, 25000, 9801}};
-            for (const auto& r : sorok) {
-                f->qData->Append();
-                f->qData->FieldByName(QStringLiteral("szallitolevelszama"))->SetAsString(QString::fromUtf8(r.Szallito));
-                f->qData->FieldByName(QStringLiteral("cikk"))->SetAsInteger(r.Cikk);
-                f->qData->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(r.Mennyiseg);
-                f->qData->FieldByName(QStringLiteral("rakhely"))->SetAsInteger(r.Rakhely);
-                f->qData->FieldByName(QStringLiteral("megjegyzes"))->SetAsString(QStringLiteral("Kötészetből"));
-                f->qData->Post();
-            }
-            return static_cast<QWidget*>(f);
+            return static_cast<QWidget*>(TomegesBeszallitas());
         })),
     };
 }
