@@ -358,6 +358,8 @@ bool TfrmKaruTomegesBeszallitas_Item::Ellenorzes()
             hiba = L("A megrendelés dátuma nem lehet korábbi a mai napnál!");
         else if (m("mennyiseg")->AsFloat() < 0)
             hiba = L("Bevételezésnél nem adhat meg negatív mennyiséget!");
+        else if (TervixCommonTools::Kerekit4Tizedes(m("mennyiseg")->AsFloat()) == 0)
+            hiba = L("A beszállítandó mennyiség nem lehet 0 vagy negatív érték!");
         if (!hiba.isEmpty()) {
             frmTervixMsgDialog::TervixErrorMessage(hiba);
             return false;

@@ -168,6 +168,7 @@ TEST_F(TomegesBeszallitas, ChecksOfOK)
         {"an order without date", {}, 1, {}, true, "Ha automatikus megrendelést állít be, meg kell adnia a rendelés"},
         {"an order dated yesterday", {}, 1, ma.addDays(-1), false, "A megrendelés dátuma nem lehet korábbi a mai napnál!"},
         {"a negative quantity", {}, -1, {}, false, "Bevételezésnél nem adhat meg negatív mennyiséget!"},
+        {"an empty package", {}, 0, {}, false, "A beszállítandó mennyiség nem lehet 0 vagy negatív érték!"},
     };
     {
         TfrmKaruTomegesBeszallitas_Item f;
