@@ -475,6 +475,32 @@ TEST_F(Kiutalas, WindowButtonsFollowTheFocusedLine)
     Ellenoriz("the window");
 }
 
+// "Kézi kiutalás" in whole-package mode: the chooser returns the chosen
+// packages and the window allocates them whole.
+TEST_F(Kiutalas, ManualAllocationOfWholePackagesThroughTheChooser)
+{
+    const int p = Csomag(1, 3, 1);
+    Csomag(1, 8, 2);
+    const int sor = Sor(1, 5);
+    TfrmCikkKiutalas f;
+    f.Megnyitas(1, sor);
+    TDialogScript s;
+    s.ExpectForm(L("TfrmCsomagKiutalasValaszto"), [](TForm* v) {
+        auto* c = static_cast<TfrmCsomagKiutalasValaszto*>(v);
+        EXPECT_EQ(c->fMaxValue, 5.0);
+        c->tvCsomagok->Controller()->ClearSelection();
+        c->tvCsomagok->Controller()->SelectRecords({0});
+        c->btnRendbenClick();
+        return c->ModalResult();
+    });
+    f.btnKeziKiutalasClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(f.Modified);
+    EXPECT_EQ(Naplo(sor), QStringLiteral("%1=3").arg(p));
+    EXPECT_EQ(f.qLista->FieldByName(QStringLiteral("kiutalt"))->AsFloat(), 3.0);
+    Ellenoriz("the manual allocation");
+}
+
 TEST_F(Kiutalas, UnapprovedItemIsRefusedInFamilyOne)
 {
     tvxtest::TInstallationScope n{1};
