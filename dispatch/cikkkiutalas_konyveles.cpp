@@ -79,14 +79,18 @@ void KiutalasKonyveles(int aRendeltet, const QVector<TKiutalasTetel>& aTetelek, 
          !q->Eof(); q->Next())
         csomagok[q->Fields()[0]->AsInteger()] = {q->Fields()[1]->AsInteger(), q->Fields()[2]->AsInteger(),
                                                  q->Fields()[3]->AsFloat()};
-    auto sor = Nyit(L("select cikk, mennyiseg - (coalesce(leszallitott, 0) + coalesce(nem_kell_szallitani, 0)),"
-                      " coalesce((select sum(n.mennyiseg) from karukiutalasnaplo n where n.rendeltet = rt.kod and"
-                      " n.aktiv = 1), 0) from karurendeltet rt where kod = :kod for update"),
+    auto sor = Nyit(L("select cikk, mennyiseg - (coalesce(leszallitott, 0) + coalesce(nem_kell_szallitani, 0))"
+                      " from karurendeltet where kod = :kod for update"),
                     {{"kod", aRendeltet}});
     if (sor->Eof())
         throw Exception(QStringLiteral(" CsomagKiutalas: %1 rendeltet not found").arg(aRendeltet));
     const int cikk = sor->Fields()[0]->AsInteger();
-    const double igeny = sor->Fields()[1]->AsFloat(), kiutalt = sor->Fields()[2]->AsFloat();
+    const double igeny = sor->Fields()[1]->AsFloat();
+    // Read after the lock: a statement sees what was committed when it began.
+    const double kiutalt = Ertek(L("select coalesce(sum(mennyiseg), 0) from karukiutalasnaplo where rendeltet = :kod"
+                                   " and aktiv = 1"),
+                                 {{"kod", aRendeltet}})
+                               .toDouble();
     double valtozas = 0;
     for (const TKiutalasTetel& t : aTetelek) {
         const auto cs = csomagok.find(t.Csomag);

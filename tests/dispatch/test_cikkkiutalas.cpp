@@ -407,40 +407,55 @@ bool Var(TPgConnection* Fo, TPgConnection* Masik)
 }
 
 // Both workstations saw 5 free pieces and chose them; the one that books
-// second waits for the first one's locks, finds nothing free and is refused.
+// second waits for the first one's locks, finds nothing free and is refused:
+// two lines on one package, and one line from two packages.
 TEST_F(KiutalasReszleges, TwoWorkstationsAllocatingTheLastFreePieces)
 {
-    const int p = Csomag(1, 10);
-    const int regi = Sor(1, 5), a = Sor(1, 5), b = Sor(1, 5);
-    KiutalasKonyveles(regi, {{p, 5}}, false);
-    const QStringList tetelek = AutomatikusKiutalasTetelei(b, true, false);
-    ASSERT_EQ(tetelek, QStringList{QStringLiteral("%1=5").arg(p)}) << "the second one saw the free pieces";
-    std::unique_ptr<TPgConnection> masik = Db().Connect();
-    QString hiba;
-    std::atomic<bool> kesz{false};
-    {
-        TPgTransaction tr(Conn(), TPgTransactionMode::New);
-        KiutalasKonyveles(a, {{p, 5}}, false);
-        UseGlobalConnection(masik.get());
-        std::thread t([&] {
-            try {
-                KiutalasKonyveles(b, {{p, 5}}, false);
-            } catch (const std::exception& x) {
-                hiba = QString::fromUtf8(x.what());
-            }
-            kesz = true;
-        });
-        EXPECT_TRUE(Var(Conn(), masik.get()));
-        EXPECT_FALSE(kesz);
-        tr.Commit();
-        t.join();
+    struct TEset {
+        const char* Nev;
+        bool EgySor;   // both allocate to the same line, each from its own package
+        const char* Uzenet;
+    } esetek[] = {{"two lines, one package", false, "A csomagból nem utalható ki ennyi"},
+                  {"one line, two packages", true, "A választott tételek mennyisége meghaladja"}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        X(L("delete from karukiutalasnaplo; delete from karurendeltet; delete from karucsomag;"
+            " delete from karucikkkeszlet"));
+        const int p = Csomag(1, 10), q = Csomag(1, 5, 1);
+        const int regi = Sor(1, 5), a = Sor(1, 5), b = e.EgySor ? a : Sor(1, 5);
+        KiutalasKonyveles(regi, {{p, 5}}, false);
+        const int masodik = e.EgySor ? q : p;
+        ASSERT_TRUE(AutomatikusKiutalasTetelei(b, true, false).contains(QStringLiteral("%1=5").arg(p)))
+            << "the second one saw the free pieces";
+        std::unique_ptr<TPgConnection> masik = Db().Connect();
+        QString hiba;
+        std::atomic<bool> kesz{false};
+        {
+            TPgTransaction tr(Conn(), TPgTransactionMode::New);
+            KiutalasKonyveles(a, {{p, 5}}, false);
+            UseGlobalConnection(masik.get());
+            std::thread t([&] {
+                try {
+                    KiutalasKonyveles(b, {{masodik, 5}}, false);
+                } catch (const std::exception& x) {
+                    hiba = QString::fromUtf8(x.what());
+                }
+                kesz = true;
+            });
+            EXPECT_TRUE(Var(Conn(), masik.get()));
+            EXPECT_FALSE(kesz);
+            tr.Commit();
+            t.join();
+        }
+        UseGlobalConnection(Conn());
+        EXPECT_TRUE(hiba.startsWith(L(e.Uzenet))) << hiba.toStdString();
+        EXPECT_EQ(Naplo(a), QStringLiteral("%1=5").arg(p));
+        if (!e.EgySor) {
+            EXPECT_EQ(Naplo(b), QString());
+        }
+        EXPECT_EQ(Kiutalt(1), 10.0);
+        Ellenoriz(e.Nev);
     }
-    UseGlobalConnection(Conn());
-    EXPECT_TRUE(hiba.startsWith(L("A csomagból nem utalható ki ennyi"))) << hiba.toStdString();
-    EXPECT_EQ(Naplo(a), QStringLiteral("%1=5").arg(p));
-    EXPECT_EQ(Naplo(b), QString());
-    EXPECT_EQ(Kiutalt(1), 10.0);
-    Ellenoriz("two workstations");
 }
 
 // --- The windows ---------------------------------------------------------------------------------
