@@ -15,6 +15,8 @@
 #include "dispatch/ujdiszpoform.h"
 #include "dispatch/ujszallittekercs.h"
 #include "finishedgoods/karucsomag_listaform.h"
+#include "dispatch/rkarubizonylat.h"
+#include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "hooks/dispatchhooks.h"
 
 #include <memory>
@@ -58,6 +60,9 @@ void Initialization()
         Taskatekercsek::TaskaTekercseiMegjelenites(Taska, Doboz);
     };
     DispatchHooks.TobbletPldSzerkesztesProc = [](int Szam) { return TobbletPld::TobbletPldRogzites(Szam); };
+    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = [](int BizFej) {
+        RKaruBizonylat::KaruBizonylatNyomtatas(BizFej, false);
+    };
     DispatchHooks.NyomtatasiModKerdes = [] { return Nyomtat::NyomtatasiModKerdes(); };
     DispatchHooks.RiportMegtekintesVagyNyomtatasProc = [](TQuickRep* Report) {
         Nyomtat::RiportMegtekintesVagyNyomtatas(Report);

@@ -272,6 +272,7 @@ CREATE TABLE karurendeltet (
     nem_kell_szallitani double precision NOT NULL DEFAULT 0,
     statusz             integer NOT NULL DEFAULT 5,
     megjegyzes          text,
+    sorszamelotag       varchar(20),
     sorszamtol          bigint,
     sorszamig           bigint,
     egyedi_cikk_ar      double precision,
@@ -388,6 +389,8 @@ CREATE TABLE karubeszfej (
     kod             integer PRIMARY KEY DEFAULT nextval('karubeszfej_kod_seq'),
     megrendelesszam varchar(50),
     partner         integer,
+    kulsomegrszam   varchar(50),
+    deviza          varchar(3),
     statusz         integer NOT NULL DEFAULT 5,
     kelt            timestamp DEFAULT current_timestamp,
     megjegyzes      text
@@ -401,7 +404,12 @@ CREATE TABLE karubesztet (
     cikk      integer,
     mennyiseg double precision NOT NULL DEFAULT 0,
     ar        double precision,
-    statusz   integer NOT NULL DEFAULT 5
+    statusz   integer NOT NULL DEFAULT 5,
+    -- what arrived, its unit count and purchase price (bulk intake)
+    cikkardb       integer,
+    beszerzesi_ar  double precision,
+    megjegyzes     text,
+    erkezett       double precision
 );
 ALTER SEQUENCE karubesztet_kod_seq OWNED BY karubesztet.kod;
 CREATE INDEX ix_karubesztet_beszfej ON karubesztet (beszfej);

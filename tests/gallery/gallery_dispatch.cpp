@@ -1,19 +1,27 @@
 // The gallery lines of dispatch/ and of the finished-goods item windows:
 // the finished-goods voucher list, the receipt modification dialog, the
-// package split, the item card, the article list with its raw-material
-// need and the package list on a small finished-goods stock of the
-// gallery's database (two items, received in packages, one package moved).
+// package split, the item card, the article list with its raw-material need,
+// the package list, the allocation window and its package chooser on a small
+// finished-goods stock of the gallery's database (two items, received in
+// packages, one package moved, two open orders of the first item, one of
+// them partly allocated); and the bulk intake of finished goods with three
+// typed rows.
 
 #include "tests/gallery/gallery.h"
 
+#include "dispatch/cikkkiutalasform.h"
 #include "dispatch/csomagbontasform.h"
+#include "dispatch/csomagkiutalasvalasztoform.h"
 #include "dispatch/karubizbeszallitas_itemform.h"
 #include "dispatch/karubizonylat_listaform.h"
 #include "dispatch/karucikk_listaform.h"
 #include "finishedgoods/karucikk_itemform.h"
 #include "finishedgoods/karucsomag_listaform.h"
+#include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 
+#include "framework/tervixopciotabla.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
 
 #include <QPlainTextEdit>
@@ -59,6 +67,68 @@ int KeszaruAdatok(int& vFej)
     }
     vFej = fej;
     return 9801;
+}
+
+// Two open orders of the first item, the first with 250 allocated; the
+// second order's line.
+int KiutalasAdatok()
+{
+    static int sor = 0;
+    if (sor == 0) {
+        int fej = 0;
+        const int csomag = KeszaruAdatok(fej);
+        auto* c = DefaultPgConnection();
+        const int f1 = c->QueryValue(QStringLiteral(
+                                         "insert into karurendelfej (partner, ceg, statusz, megrendelesszam, kelt,"
+                                         " szallitas_datuma, kulsomegrszam) values (9801, 'Nyomdai Vevő Kft.', 10,"
+                                         " '9801/260310-01', '2026-03-10', '2026-03-20', 'PO-4471') returning kod"))
+                           .toInt();
+        const int f2 = c->QueryValue(QStringLiteral(
+                                         "insert into karurendelfej (partner, ceg, statusz, megrendelesszam, kelt,"
+                                         " szallitas_datuma, kulsomegrszam) values (9801, 'Nyomdai Vevő Kft.', 10,"
+                                         " '9801/260312-01', '2026-03-12', '2026-03-25', 'PO-4502') returning kod"))
+                           .toInt();
+        const int s1 = c->QueryValue(QStringLiteral("insert into karurendeltet (rendelfej, cikk, cikkszam, cikknev,"
+                                                    " mennyiseg, statusz) values ($1, 9801, 'KD-2026-01', 'Díszdoboz"
+                                                    " A4', 400, 10) returning kod"),
+                                     {f1})
+                           .toInt();
+        sor = c->QueryValue(QStringLiteral("insert into karurendeltet (rendelfej, cikk, cikkszam, cikknev, mennyiseg,"
+                                           " statusz) values ($1, 9801, 'KD-2026-01', 'Díszdoboz A4', 300, 10)"
+                                           " returning kod"),
+                            {f2})
+                  .toInt();
+        CikkKiutalasForm::KiutalasKonyveles(s1, {{csomag, 250}}, false);
+    }
+    return sor;
+}
+
+// The bulk intake with three typed rows of the gallery's items.
+TfrmKaruTomegesBeszallitas_Item* TomegesBeszallitas()
+{
+    int fej = 0;
+    KeszaruAdatok(fej);
+    GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_raktar"), 9801);
+    GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_rakhely"), 9801);
+    auto* f = CreateForm<TfrmKaruTomegesBeszallitas_Item>(nullptr);
+    struct TSor {
+        const char* Szallito;
+        int Cikk;
+        double Mennyiseg;
+        int Rakhely;
+    };
+    const TSor sorok[] = {{"SZL-2026/131", 9801, 600, 9801}, {"SZL-2026/131", 9801, 400, 9802},
+                          {"SZL-2026/132", 9802, 25000, 9801}};
+    for (const TSor& r : sorok) {
+        f->qData->Append();
+        f->qData->FieldByName(QStringLiteral("szallitolevelszama"))->SetAsString(QString::fromUtf8(r.Szallito));
+        f->qData->FieldByName(QStringLiteral("cikk"))->SetAsInteger(r.Cikk);
+        f->qData->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(r.Mennyiseg);
+        f->qData->FieldByName(QStringLiteral("rakhely"))->SetAsInteger(r.Rakhely);
+        f->qData->FieldByName(QStringLiteral("megjegyzes"))->SetAsString(QStringLiteral("Kötészetből"));
+        f->qData->Post();
+    }
+    return f;
 }
 
 }  // namespace
@@ -121,6 +191,23 @@ QList<TGalleryWindow> DispatchWindows()
             f->Init();
             f->btnStartClick();
             return static_cast<QWidget*>(f);
+        Daily(GALLERY_MADE(TfrmCikkKiutalas, "Készárucikk kiutalás", [] {
+            KiutalasAdatok();
+            auto* f = CreateForm<TfrmCikkKiutalas>(nullptr);
+            f->Megnyitas(CKaruCikk, 0);
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TfrmCsomagKiutalasValaszto, "Kiutalandó mennyiség: 300", [] {
+            const int sor = KiutalasAdatok();
+            auto* f = CreateForm<TfrmCsomagKiutalasValaszto>(nullptr);
+            f->Init(CKaruCikk, sor, 300);
+            f->mdCsomagok->Edit();
+            f->mdCsomagok->FieldByName(QStringLiteral("ujkiutalas"))->SetAsFloat(200);
+            f->mdCsomagok->Post();
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TfrmKaruTomegesBeszallitas_Item, "Tömeges beszállítás", [] {
+            return static_cast<QWidget*>(TomegesBeszallitas());
         })),
     };
 }

@@ -1,0 +1,343 @@
+// The bookings of the allocation: allocation runs, the automatic walk over
+// the item's packages, revocation and the recount of the allocated totals.
+
+#include "dispatch/cikkkiutalasform.h"
+
+#include "dispatch/csomagbontasform.h"
+#include "finishedgoods/keszarudatamodule.h"
+#include "finishedgoods/keszarudatamodule_p.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/gui/guitools.h"
+#include "stock/engine/tervixcsomagkodok.h"
+
+#include <map>
+
+using namespace keszarubelso;
+using namespace TervixNaplo;
+
+namespace CikkKiutalasForm {
+
+namespace {
+
+double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
+
+// Finished-goods packages on the high-bay lists.
+constexpr int MagasraktarKaruCsomag = 3;
+
+QString Szam(double X) { return FormatFloat(QStringLiteral("0.####"), X); }
+
+bool AutomataRaktarban(int aRaktar)
+{
+    return TervixCommonTools::IsAlabontasosKeszlet() && aRaktar > 0 &&
+           aRaktar == keszarudatamodule::KeszaruData_Peldany()->_AutomataRaktarKod();
+}
+
+QString ZaroltFeltetel(const QString& aCsomagAlias)
+{
+    return keszarudatamodule::Keszaru_Raktar_Zarolt()
+               ? QStringLiteral(" and not exists (select 1 from karuraktar zr where zr.kod = ") + aCsomagAlias +
+                     QStringLiteral(".raktar and zr.zarolt)")
+               : QString();
+}
+
+struct TCsomag {
+    int Cikk = 0, Raktar = 0;
+    double Mennyiseg = 0;
+};
+
+}  // namespace
+
+double NyitottMennyiseg(int aRendeltet)
+{
+    return Ertek(L("select mennyiseg - (coalesce(leszallitott, 0) + coalesce(nem_kell_szallitani, 0))"
+                   " from karurendeltet where kod = :kod"),
+                 {{"kod", aRendeltet}})
+        .toDouble();
+}
+
+void KiutalasKonyveles(int aRendeltet, const QVector<TKiutalasTetel>& aTetelek, bool aCsere)
+{
+    if (aTetelek.isEmpty())
+        return;
+    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
+    // Packages first, in key order, then the line, then (in the stock
+    // change) the item's row: the order every finished-goods booking keeps.
+    QVector<int> kodok;
+    for (const TKiutalasTetel& t : aTetelek)
+        kodok << t.Csomag;
+    std::map<int, TCsomag> csomagok;
+    for (auto q = Nyit(L("select kod, cikk, raktar, mennyiseg from karucsomag where kod = any(cast(:lista as"
+                         " integer[])) and aktiv = 1 order by kod for update"),
+                       {{"lista", keszarudatamodule::IntTomb(kodok)}});
+         !q->Eof(); q->Next())
+        csomagok[q->Fields()[0]->AsInteger()] = {q->Fields()[1]->AsInteger(), q->Fields()[2]->AsInteger(),
+                                                 q->Fields()[3]->AsFloat()};
+    auto sor = Nyit(L("select cikk, mennyiseg - (coalesce(leszallitott, 0) + coalesce(nem_kell_szallitani, 0))"
+                      " from karurendeltet where kod = :kod for update"),
+                    {{"kod", aRendeltet}});
+    if (sor->Eof())
+        throw Exception(QStringLiteral(" CsomagKiutalas: %1 rendeltet not found").arg(aRendeltet));
+    const int cikk = sor->Fields()[0]->AsInteger();
+    const double igeny = sor->Fields()[1]->AsFloat();
+    // Read after the lock: a statement sees what was committed when it began.
+    const double kiutalt = Ertek(L("select coalesce(sum(mennyiseg), 0) from karukiutalasnaplo where rendeltet = :kod"
+                                   " and aktiv = 1"),
+                                 {{"kod", aRendeltet}})
+                               .toDouble();
+    double valtozas = 0;
+    for (const TKiutalasTetel& t : aTetelek) {
+        const auto cs = csomagok.find(t.Csomag);
+        if (cs == csomagok.end())
+            throw Exception(QStringLiteral(" CsomagKiutalas: %1 csomagkod not found").arg(t.Csomag));
+        if (cs->second.Cikk != cikk)
+            throw Exception(L("A csomag nem a rendelési tétel cikkéhez tartozik: ") +
+                            keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag));
+        if (R4(t.Mennyiseg) <= 0)
+            throw Exception(L("A kiutalás oszlopban nem adott meg kiutalási értéket!"));
+        auto f = Nyit(L("select coalesce(sum(mennyiseg), 0), coalesce(sum(mennyiseg) filter (where rendeltet ="
+                        " :rendeltet), 0) from karukiutalasnaplo where csomag = :csomag and aktiv = 1"),
+                      {{"csomag", t.Csomag}, {"rendeltet", aRendeltet}});
+        const double regi = aCsere ? f->Fields()[1]->AsFloat() : 0;
+        const double szabad = R4(cs->second.Mennyiseg - (f->Fields()[0]->AsFloat() - regi));
+        if (R4(t.Mennyiseg) > szabad)
+            throw Exception(L("A csomagból nem utalható ki ennyi: ") +
+                            keszarudatamodule::CsomagSzamSzoveg(QString(), t.Csomag) + L(" (kiutalható: ") +
+                            Szam(szabad) + L(", kért: ") + Szam(t.Mennyiseg) + L(")"));
+        if (aCsere)
+            Vegrehajt(L("delete from karukiutalasnaplo where rendeltet = :rendeltet and csomag = :csomag and aktiv = 1"),
+                      {{"rendeltet", aRendeltet}, {"csomag", t.Csomag}});
+        Vegrehajt(L("insert into karukiutalasnaplo (rendeltet, csomag, mennyiseg, bejegyzes, x_ins_user, aktiv)"
+                    " values (:rendeltet, :csomag, :mennyiseg, 'Kiutalás', :user, 1)"),
+                  {{"rendeltet", aRendeltet},
+                   {"csomag", t.Csomag},
+                   {"mennyiseg", R4(t.Mennyiseg)},
+                   {"user", TervixCommonTools::AktUserKod}});
+        valtozas += R4(t.Mennyiseg) - regi;
+        if (AutomataRaktarban(cs->second.Raktar)) {
+            auto& mr = TervixBizonylatGenerator::MagasRaktar();
+            if (mr.mrCsomagKitarolasiListahozAd)
+                mr.mrCsomagKitarolasiListahozAd(MagasraktarKaruCsomag, t.Csomag, false, 0, Now());
+        }
+    }
+    valtozas = R4(valtozas);
+    if (R4(kiutalt + valtozas) > R4(igeny))
+        throw Exception(L("A választott tételek mennyisége meghaladja a kiutalandó mennyiséget!"));
+    if (!keszarudatamodule::KeszaruCikkKeszletModositas(
+            cikk, !keszarudatamodule::KeszaruData_Peldany()->LehetNegativRaktarKeszlet(), 0, valtozas))
+        throw Exception(L("A készlet frissítés nem sikerült!"));
+    Vegrehajt(L("update karurendeltet set kiutalt = tervix_r4(kiutalt + :kiutalas) where kod = :rendeltet"),
+              {{"kiutalas", valtozas}, {"rendeltet", aRendeltet}});
+    tr.Commit();
+}
+
+namespace {
+
+// One allocation run of the window, logged as the window logs it; errors
+// shown.
+bool Futtatas(const QString& aNev, int aRendeltet, const QString& aLista, const QVector<TKiutalasTetel>& aTetelek)
+{
+    NaplozFmt(aNev + L(" %d: %s"), {aRendeltet, aLista});
+    if (aTetelek.isEmpty())
+        return false;
+    TWaitCursor homokora;
+    try {
+        KiutalasKonyveles(aRendeltet, aTetelek, false);
+    } catch (const Exception& E) {
+        NaplozHiba(L(" CsomagKiutalas: ") + E.Message());
+        frmTervixMsgDialog::TervixErrorMessage(E.Message());
+        return false;
+    }
+    Naploz(aNev + L(" kész"));
+    return true;
+}
+
+}  // namespace
+
+bool CsomagKiutalasReszleges(const QStringList& aSorok, int aRendeltet)
+{
+    QVector<TKiutalasTetel> t;
+    for (const QString& s : aSorok) {
+        const int i = s.indexOf(QLatin1Char('='));
+        if (i <= 0)
+            continue;
+        t.push_back({s.left(i).trimmed().toInt(), s.mid(i + 1).trimmed().toDouble()});
+    }
+    return Futtatas(L("CsomagKiutalas(komissióhoz)"), aRendeltet, QStringLiteral("\r") + aSorok.join(QLatin1Char('\r')),
+                    t);
+}
+
+bool CsomagKiutalasEgesz(const QString& aCsomagok, int aRendeltet)
+{
+    QVector<int> kodok;
+    for (const QString& s : aCsomagok.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (s.trimmed().toInt() > 0)
+            kodok << s.trimmed().toInt();
+    QVector<TKiutalasTetel> t;
+    if (!kodok.isEmpty())
+        for (auto q = Nyit(L("select kod, mennyiseg from karucsomag where kod = any(cast(:lista as integer[]))"
+                             " and aktiv = 1 order by kod"),
+                           {{"lista", keszarudatamodule::IntTomb(kodok)}});
+             !q->Eof(); q->Next())
+            t.push_back({q->Fields()[0]->AsInteger(), q->Fields()[1]->AsFloat()});
+    if (t.size() != kodok.size() && !kodok.isEmpty()) {
+        const QString hiba = L("A kijelölt csomagok nem találhatóak!");
+        NaplozHiba(L(" CsomagKiutalas: ") + hiba);
+        frmTervixMsgDialog::TervixErrorMessage(hiba);
+        return false;
+    }
+    return Futtatas(L("CsomagKiutalas(bontással)"), aRendeltet, QStringLiteral("<- (%1)").arg(aCsomagok), t);
+}
+
+QStringList AutomatikusKiutalasTetelei(int aRendeltet, bool aFIFO, bool aCsomagbontas, QWidget* aOwner)
+{
+    auto sor = Nyit(L("select rt.cikk, rt.mennyiseg - (coalesce(rt.leszallitott, 0) + coalesce(rt.nem_kell_szallitani,"
+                      " 0)), coalesce((select sum(n.mennyiseg) from karukiutalasnaplo n where n.rendeltet = rt.kod and"
+                      " n.aktiv = 1), 0) from karurendeltet rt where rt.kod = :kod"),
+                    {{"kod", aRendeltet}});
+    QStringList r;
+    if (sor->Eof())
+        return r;
+    const int cikk = sor->Fields()[0]->AsInteger();
+    const double igeny = R4(sor->Fields()[1]->AsFloat());
+    double fedezett = R4(sor->Fields()[2]->AsFloat());
+    auto q = Nyit(L("select cs.kod, cs.mennyiseg, cs.csomagdatum, cs.mennyiseg - coalesce(n.kiutalt, 0) szabad"
+                    " from karucsomag cs left join lateral (select sum(k.mennyiseg) kiutalt from karukiutalasnaplo k"
+                    " where k.csomag = cs.kod and k.aktiv = 1) n on true where cs.cikk = :cikk and cs.aktiv = 1 and"
+                    " cs.mennyiseg - coalesce(n.kiutalt, 0) > 0") +
+                      ZaroltFeltetel(QStringLiteral("cs")) +
+                      (aFIFO ? L(" order by cs.csomagdatum, szabad, cs.mennyiseg, cs.kod")
+                             : L(" order by szabad, cs.mennyiseg, cs.csomagdatum, cs.kod")),
+                  {{"cikk", cikk}});
+    for (; !q->Eof() && fedezett < igeny; q->Next()) {
+        const int kod = q->Fields()[0]->AsInteger();
+        const double menny = R4(q->Fields()[1]->AsFloat()), szabad = R4(q->Fields()[3]->AsFloat());
+        const double maradek = R4(igeny - fedezett);
+        if (aCsomagbontas) {
+            Naploz(L("AutomatikusCsomagbontas"));
+            // A package that is partly allocated cannot be allocated whole.
+            if (szabad < menny)
+                continue;
+            if (maradek >= menny) {
+                r << QString::number(kod);
+                fedezett = R4(fedezett + menny);
+            } else if (CsomagBontasForm::CsomagBontasInditasa(kod, aOwner, maradek)) {
+                r << QString::number(CsomagBontasForm::UtolsoCsomag());
+                fedezett = igeny;
+            }
+        } else if (szabad <= maradek) {
+            r << QString::number(kod) + QLatin1Char('=') + Szam(szabad);
+            fedezett = R4(fedezett + szabad);
+        } else {
+            r << QString::number(kod) + QLatin1Char('=') + Szam(maradek);
+            fedezett = igeny;
+        }
+    }
+    return r;
+}
+
+bool AutomatikusKiutalas(int aRendeltet, bool aFIFO, bool aCsomagbontas, QWidget* aOwner)
+{
+    const auto fej = Nyit(L("select rt.rendelfej, coalesce(k.mennyiseg, 0) - coalesce(k.kiutalt, 0) from karurendeltet"
+                            " rt left join karucikkkeszlet k on k.cikk = rt.cikk where rt.kod = :kod"),
+                          {{"kod", aRendeltet}});
+    if (fej->Eof() || R4(fej->Fields()[1]->AsFloat()) <= 0) {
+        frmTervixMsgDialog::TervixShowMessage(L("Nincs kiutalható készlet!"), -1, aOwner);
+        return false;
+    }
+    NaplozFmt(L("TfrmCikkKiutalas.btnAutoKiutalasClick(fej: %d, tet: %d)"), {fej->Fields()[0]->AsInteger(), aRendeltet});
+    // The splits of whole-package mode and the allocation stand or fall together.
+    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
+    try {
+        const QStringList t = AutomatikusKiutalasTetelei(aRendeltet, aFIFO, aCsomagbontas, aOwner);
+        if (t.isEmpty()) {
+            tr.Rollback();
+            frmTervixMsgDialog::TervixShowMessage(L("Jelenleg nincs automatikusan kiutalható csomag!"), -1, aOwner);
+            return false;
+        }
+        const bool ok = aCsomagbontas ? CsomagKiutalasEgesz(t.join(QLatin1Char(',')), aRendeltet)
+                                      : CsomagKiutalasReszleges(t, aRendeltet);
+        if (!ok) {
+            tr.Rollback();
+            return false;
+        }
+        tr.Commit();
+        return true;
+    } catch (const Exception& E) {
+        tr.Rollback();
+        NaplozHiba(L(" AutomatikusKiutalas: ") + E.Message());
+        frmTervixMsgDialog::TervixErrorMessage(E.Message(), -1, aOwner);
+        return false;
+    }
+}
+
+bool KiutalasVisszavonas(int aNaploKod, bool aCsendes, bool aSajatTranzakcio)
+{
+    if (aNaploKod <= 0)
+        return false;
+    if (!aCsendes && !frmTervixMsgDialog::TervixQuestion(L("Biztosan visszavonja ezt a kiutalást?")))
+        return false;
+    int csomag = 0, raktar = 0;
+    const bool sajat = aSajatTranzakcio || !Kapcsolat()->InTransaction();
+    TPgTransaction tr(Kapcsolat(), aSajatTranzakcio ? TPgTransactionMode::New : TPgTransactionMode::JoinOrStart);
+    try {
+        // The package is locked before the log row, as an allocation locks it.
+        csomag = Ertek(L("select csomag from karukiutalasnaplo where kod = :kod"), {{"kod", aNaploKod}}).toInt();
+        Nyit(L("select kod from karucsomag where kod = :kod for update"), {{"kod", csomag}});
+        auto n = Nyit(L("select n.rendeltet, n.csomag, cs.cikk, cs.raktar, n.mennyiseg from karukiutalasnaplo n join"
+                        " karucsomag cs on cs.kod = n.csomag where n.kod = :kod and n.aktiv = 1 for update of n"),
+                      {{"kod", aNaploKod}});
+        if (n->Eof())
+            throw Exception(L("A kiutalás már nem létezik!"));
+        const int rendeltet = n->Fields()[0]->AsInteger(), cikk = n->Fields()[2]->AsInteger();
+        const double menny = R4(n->Fields()[4]->AsFloat());
+        raktar = n->Fields()[3]->AsInteger();
+        NaplozFmt(L("  KiutalasVisszavonas (RendelésiTétel,Cikk,Raktár,Mennyiség): %d, %d, %d, %s"),
+                  {rendeltet, cikk, raktar, Szam(menny)});
+        Nyit(L("select kod from karurendeltet where kod = :kod for update"), {{"kod", rendeltet}});
+        if (!keszarudatamodule::KeszaruCikkKeszletModositas(
+                cikk, !keszarudatamodule::KeszaruData_Peldany()->LehetNegativRaktarKeszlet(), 0, -menny))
+            throw Exception(L("A készlet frissítés nem sikerült!"));
+        Vegrehajt(L("delete from karukiutalasnaplo where kod = :kod"), {{"kod", aNaploKod}});
+        Vegrehajt(L("update karurendeltet set kiutalt = tervix_r4(kiutalt - :m) where kod = :kod"),
+                  {{"m", menny}, {"kod", rendeltet}});
+        tr.Commit();
+    } catch (const Exception& E) {
+        NaplozHiba(L("  KiutalasVisszavonas: ") + E.Message());
+        if (!sajat)
+            throw;
+        tr.Rollback();
+        frmTervixMsgDialog::TervixErrorMessage(E.Message());
+        return false;
+    }
+    if (AutomataRaktarban(raktar)) {
+        try {
+            auto& mr = TervixBizonylatGenerator::MagasRaktar();
+            if (mr.mrCsomagKitarolasiListabolTorol)
+                mr.mrCsomagKitarolasiListabolTorol(MagasraktarKaruCsomag, csomag, L("Visszavont kiutalás"));
+        } catch (const Exception& E) {
+            NaplozDebug(E.Message());
+        }
+    }
+    return true;
+}
+
+void KiutaltUjraszamolas(int aRendeltet)
+{
+    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::JoinOrStart);
+    const int cikk = Ertek(L("select cikk from karurendeltet where kod = :kod for update"), {{"kod", aRendeltet}}).toInt();
+    Vegrehajt(L("update karurendeltet set kiutalt = coalesce((select tervix_r4(sum(mennyiseg)) from"
+                " karukiutalasnaplo where rendeltet = :kod and aktiv = 1), 0) where kod = :kod"),
+              {{"kod", aRendeltet}});
+    if (cikk > 0 && !keszarudatamodule::KeszletUjraszamolasCikk(cikk, false))
+        throw Exception(L("A készlet frissítés nem sikerült!"));
+    tr.Commit();
+}
+
+}  // namespace CikkKiutalasForm

@@ -1,0 +1,355 @@
+// Bulk intake of finished goods on the test server: rows grouped into
+// vouchers by job bag, delivery note and invoice number in any letter case,
+// the row checks and the checks of OK, automatic orders dated today and
+// later, arrivals recorded for every voucher of an incoming order, a failing
+// last row and a failure at every statement leaving nothing, and the
+// dialog's derived values and buttons.
+
+#include "finishedgoods/karurendeles_uj.h"
+#include "finishedgoods/karutomegesbeszallitas_itemform.h"
+#include "finishedgoods/keszarudatamodule.h"
+#include "tests/stock/keszletinvariansok.h"
+
+#include "framework/tervixopciotabla.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/globalscopes.h"
+#include "tests/support/raised.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tvxtest::RaisedMessage;
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+struct TSor {
+    QVariant Taskaszam, Szallito, Szamla;
+    int Cikk = 1;
+    double Mennyiseg = 1;
+    QVariant Tol = {}, Ig = {};
+    QVariant Rendeles = {};   // the automatic order's date
+    QString Deviza = {};
+};
+
+class TomegesBeszallitas : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TInstallationScope FNyomda{100};
+    tvxtest::TUserScope FUser{42, L("Teszt Elek")};
+
+    void SetUp() override
+    {
+        Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karucsomag; delete from karucikkkeszlet;"
+                    " delete from karurendeltet; delete from karurendelfej; delete from karucikk; delete from"
+                    " karurakhely; delete from karuraktar; delete from karubesztet; delete from karubeszfej;"
+                    " delete from karuleltarfej; delete from szallit; delete from nev where partner = 42;"
+                    " delete from partner where code = 42; delete from taska where taskaszam in ('1001', '1002');"
+                    " delete from tervixparams;"
+                    "insert into dev (dev, nev, arfolyam) values ('EUR', 'Euró', 400) on conflict (dev) do nothing;"
+                    "insert into karuraktar (kod, nev) values (1, 'Fő raktár'), (2, 'Külső');"
+                    "insert into karurakhely (kod, nev, raktar) values (11, 'A-01', 1), (21, 'K-01', 2);"
+                    "insert into partner (code, company, isz, varos, utca, tel) values (42, 'Vevő Kft.', '1111',"
+                    " 'Budapest', 'Fő u. 1.', '+36 1 111');"
+                    "insert into nev (partner, nev, tel, alapertelmezett) values (42, 'Kiss Anna', '+36 30 222', true);"
+                    "insert into taska (taskaszam) values ('1001'), ('1002');"
+                    "insert into karucikk (kod, cikkszam, nev, partner, listaar, listaardb, listaardeviza,"
+                    " onkoltsegiar) values (1, 'K-100', 'Doboz', 42, 2, 10, 'EUR', 1.5),"
+                    " (2, 'K-200', 'Címke', null, 30, null, null, 20)"));
+        FreeGlobalOpcioTabla();
+        GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_raktar"), 1);
+        GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_rakhely"), 11);
+    }
+    void TearDown() override
+    {
+        SetStatementHook(Conn(), nullptr);
+        keszarudatamodule::KeszaruData_Felszabaditas();
+        FreeGlobalOpcioTabla();
+    }
+    static QVariant E(const QString& sql, const QVariantList& p = {}) { return Conn()->QueryValue(sql, p); }
+    static int I(const QString& sql, const QVariantList& p = {}) { return E(sql, p).toInt(); }
+    static QString S(const QString& sql, const QVariantList& p = {}) { return E(sql, p).toString(); }
+
+    static void Ir(TfrmKaruTomegesBeszallitas_Item& f, const char* mezo, const QVariant& v)
+    {
+        if (v.isValid())
+            f.qData->FieldByName(QString::fromLatin1(mezo))->SetValue(v);
+    }
+    static void Sor(TfrmKaruTomegesBeszallitas_Item& f, const TSor& s)
+    {
+        f.qData->Append();
+        Ir(f, "taskaszam", s.Taskaszam);
+        Ir(f, "szallitolevelszama", s.Szallito);
+        Ir(f, "szamlaszam", s.Szamla);
+        Ir(f, "cikk", s.Cikk);
+        Ir(f, "mennyiseg", s.Mennyiseg);
+        Ir(f, "sorszamtol", s.Tol);
+        Ir(f, "sorszamig", s.Ig);
+        if (!s.Deviza.isEmpty())
+            Ir(f, "deviza", s.Deviza);
+        if (s.Rendeles.isValid()) {
+            Ir(f, "ujmegrendeles", true);
+            Ir(f, "rendelesdatuma", QDateToDateTime(s.Rendeles.toDate()));
+            Ir(f, "partnerpo", L("PO-7"));
+        }
+        f.qData->Post();
+    }
+};
+
+TEST_F(TomegesBeszallitas, RowsShareAVoucherByJobBagNoteAndInvoiceInAnyLetterCase)
+{
+    TfrmKaruTomegesBeszallitas_Item f;
+    Sor(f, {1001, L("SZ-a"), L("INV-1"), 1, 10});
+    Sor(f, {1002, L("SZ-a"), L("INV-1"), 2, 4});
+    Sor(f, {1001, L("sz-A"), L("inv-1"), 1, 5, 7, 7});
+    Sor(f, {1001, L("SZ-a"), L("INV-2"), 2, 3});
+    ASSERT_TRUE(f.SaveData(false));
+    EXPECT_EQ(f.ujBizonylatok.size(), 3);
+    EXPECT_EQ(S(L("select string_agg(h.taskaszam || '/' || h.szallito || '/' || h.szamlaszam || ':' || (select"
+                  " string_agg(t.mennyiseg::text, '+' order by t.kod) from karubiztet t where t.bizfejkod = h.kod), ','"
+                  " order by h.kod) from karubizfej h where h.mozgastipus = 1")),
+              L("1001/SZ-a/INV-1:10+5,1001/SZ-a/INV-2:3,1002/SZ-a/INV-1:4"));
+    EXPECT_EQ(S(L("select sorszamtol || '-' || sorszamig || ':' || taskaszam || ':' || rakhely from karucsomag where"
+                  " sorszamtol is not null")),
+              L("7-7:1001:11"))
+        << "a one-number range is kept as entered";
+    EXPECT_EQ(S(L("select string_agg(cikk || '=' || mennyiseg, ',' order by cikk) from karucikkkeszlet")), L("1=15,2=7"));
+    EXPECT_EQ(I(L("select count(*) from karurendelfej")), 0);
+}
+
+TEST_F(TomegesBeszallitas, RowChecksCancelThePost)
+{
+    struct TEset {
+        const char* Nev;
+        TSor Sor;
+        const char* Uzenet;
+    } esetek[] = {
+        {"a serial start alone", {{}, {}, {}, 1, 5, 3, {}}, "Ha sorszámot ad meg, akkor meg kell adnia a kezdő és záró"},
+        {"an end before the start", {{}, {}, {}, 1, 5, 9, 3}, "A kezdő sorszám nem lehet nagyobb a záró sorszámnál!"},
+        {"no item", {{}, {}, {}, 0, 5, {}, {}}, "mezők:\nCikk, Deviza"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        TfrmKaruTomegesBeszallitas_Item f;
+        TDialogScript s;
+        s.Expect(L(e.Uzenet), L("OK"));
+        TSor sor = e.Sor;
+        EXPECT_TRUE(RaisedMessage<EAbort>([&] {
+            f.qData->Append();
+            if (sor.Cikk > 0)
+                Ir(f, "cikk", sor.Cikk);
+            Ir(f, "mennyiseg", sor.Mennyiseg);
+            Ir(f, "sorszamtol", sor.Tol);
+            Ir(f, "sorszamig", sor.Ig);
+            f.qData->Post();
+        }));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(f.qData->State(), dsInsert);
+    }
+}
+
+TEST_F(TomegesBeszallitas, ChecksOfOK)
+{
+    const QDate ma = QDate::currentDate();
+    struct TEset {
+        const char* Nev;
+        QVariant Taskaszam;
+        double Mennyiseg;
+        QVariant Rendeles;
+        bool Datum;
+        const char* Uzenet;
+    } esetek[] = {
+        {"an unknown job bag", 999, 1, {}, false, "Ismeretlen táskaszám: \"999\""},
+        {"an order without date", {}, 1, {}, true, "Ha automatikus megrendelést állít be, meg kell adnia a rendelés"},
+        {"an order dated yesterday", {}, 1, ma.addDays(-1), false, "A megrendelés dátuma nem lehet korábbi a mai napnál!"},
+        {"a negative quantity", {}, -1, {}, false, "Bevételezésnél nem adhat meg negatív mennyiséget!"},
+        {"an empty package", {}, 0, {}, false, "A beszállítandó mennyiség nem lehet 0 vagy negatív érték!"},
+    };
+    {
+        TfrmKaruTomegesBeszallitas_Item f;
+        TDialogScript s;
+        s.Expect(L("Nem adott meg rögzítendő adatot!"), L("OK"));
+        EXPECT_FALSE(f.Ellenorzes());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        TfrmKaruTomegesBeszallitas_Item f;
+        Sor(f, {{}, {}, {}, 1, 1});
+        f.qData->Edit();
+        // The grid refuses an unknown job bag at the cell; the check of OK sees a stored one.
+        f.qData->FieldByName(QStringLiteral("taskaszam"))->OnValidate = nullptr;
+        Ir(f, "taskaszam", e.Taskaszam);
+        Ir(f, "mennyiseg", e.Mennyiseg);
+        if (e.Datum)
+            Ir(f, "ujmegrendeles", true);
+        if (e.Rendeles.isValid()) {
+            Ir(f, "ujmegrendeles", true);
+            Ir(f, "rendelesdatuma", QDateToDateTime(e.Rendeles.toDate()));
+        }
+        f.qData->Post();
+        TDialogScript s;
+        s.Expect(L(e.Uzenet), L("OK"));
+        EXPECT_FALSE(f.Ellenorzes());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    TfrmKaruTomegesBeszallitas_Item f;
+    EXPECT_EQ(RaisedMessage([&] {
+                  f.qData->Append();
+                  Ir(f, "taskaszam", 998);
+              }),
+              L("Ismeretlen táskaszám: \"998\""));
+}
+
+// An order dated today passes the checks and is created, as one dated tomorrow.
+TEST_F(TomegesBeszallitas, AutomaticOrdersOfTodayAndLater)
+{
+    const QDate ma = QDate::currentDate();
+    TfrmKaruTomegesBeszallitas_Item f;
+    Sor(f, {{}, {}, {}, 1, 10, {}, {}, ma});
+    Sor(f, {{}, {}, {}, 1, 20, 100, 110, ma.addDays(1)});
+    Sor(f, {{}, {}, {}, 2, 5});
+    ASSERT_TRUE(f.Ellenorzes());
+    ASSERT_TRUE(f.SaveData(false));
+    EXPECT_EQ(S(L("select string_agg(to_char(f.kelt, 'YYYY-MM-DD') || ':' || f.partner || ':' || f.kulsomegrszam || ':'"
+                  " || f.ceg || ':' || f.kontakt || ':' || f.tel || ':' || f.statusz || ':' || (f.megrendelesszam <> '')"
+                  " || '|' || t.cikk || ':' || t.cikkszam || ':' || t.mennyiseg || ':' || t.statusz || ':' ||"
+                  " coalesce(t.sorszamtol || '-' || t.sorszamig, '-'), ',' order by t.mennyiseg) from karurendelfej f"
+                  " join karurendeltet t on t.rendelfej = f.kod")),
+              QStringLiteral("%1:42:PO-7:Vevő Kft.:Kiss Anna:+36 30 222:5:true|1:K-100:10:5:-,"
+                             "%2:42:PO-7:Vevő Kft.:Kiss Anna:+36 30 222:5:true|1:K-100:20:5:100-110")
+                  .arg(ma.toString(Qt::ISODate), ma.addDays(1).toString(Qt::ISODate)));
+    EXPECT_EQ(I(L("select count(distinct megrendelesszam) from karurendelfej")), 2);
+}
+
+TEST_F(TomegesBeszallitas, OrderOfARowWithoutSerialEndAndOfAnUnknownItem)
+{
+    int kod = 0;
+    ASSERT_TRUE(karurendeles_itemform::KaruRendeles_Uj(kod, 42, 2, 0, 5, L("S-"), L("PO-1"), QDate(2030, 1, 2), 3));
+    EXPECT_EQ(S(L("select cikknev || ':' || coalesce(sorszamelotag, '-') || ':' || coalesce(sorszamtol::text, '-')"
+                  " from karurendeltet where rendelfej = $1"),
+                {kod}),
+              L("Címke:-:-"));
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    EXPECT_EQ(RaisedMessage([&] {
+                  karurendeles_itemform::KaruRendeles_Uj(kod, 42, 99, 0, 0, {}, L("PO-2"), QDate(2030, 1, 2), 3);
+              }),
+              L("A keresett cikk nem található!"));
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty())
+        << "no head is left behind";
+}
+
+TEST_F(TomegesBeszallitas, ArrivalsRecordedForEveryVoucherOfTheIncomingOrder)
+{
+    Db().Exec(L("insert into karubeszfej (kod, partner, kulsomegrszam, deviza) values (500, 42, 'B-PO', 'HUF');"
+                "insert into karubesztet (beszfej, cikk, mennyiseg, cikkardb, beszerzesi_ar, megjegyzes) values"
+                " (500, 1, 10, 10, 45, 'első'), (500, 2, 4, 1, 7, null), (500, 3, 1, 1, 1, null)"));
+    TfrmKaruTomegesBeszallitas_Item f;
+    f.beszerzesFej = 500;
+    f.BeszerzesBetoltes(500);
+    ASSERT_EQ(f.qData->RecordCount(), 2 + 1);
+    ASSERT_TRUE(f.qData->Locate(QStringLiteral("cikk"), 3, {}));
+    f.qData->Delete();   // the third item is not delivered now
+    ASSERT_TRUE(f.qData->Locate(QStringLiteral("cikk"), 2, {}));
+    f.qData->Edit();
+    f.qData->FieldByName(QStringLiteral("szamlaszam"))->SetAsString(L("INV-9"));
+    f.qData->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(3);
+    f.qData->Post();
+    ASSERT_TRUE(f.SaveData(false));
+    EXPECT_EQ(f.ujBizonylatok.size(), 2);
+    EXPECT_EQ(I(L("select count(*) from karubizfej where beszfej = 500")), 2);
+    EXPECT_EQ(S(L("select string_agg(cikk || ':' || coalesce(erkezett::text, '-') || ':' || cikkardb || ':' ||"
+                  " beszerzesi_ar, ',' order by cikk) from karubesztet")),
+              L("1:10:10:45,2:3:1:7,3:-:1:1"));
+    EXPECT_EQ(S(L("select string_agg(beszallito || ':' || kulsomegrszam || ':' || cikkbeszarnetto, ',' order by cikk)"
+                  " from karucsomag")),
+              L("42:B-PO:45,42:B-PO:7"));
+}
+
+TEST_F(TomegesBeszallitas, AFailingLastRowRollsBackTheWholeIntake)
+{
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    TfrmKaruTomegesBeszallitas_Item f;
+    Sor(f, {1001, L("SZ-1"), {}, 1, 10, {}, {}, QDate::currentDate()});
+    Sor(f, {1002, L("SZ-2"), {}, 99, 1, {}, {}, QDate::currentDate(), L("HUF")});
+    EXPECT_EQ(RaisedMessage([&] { f.SaveData(false); }), L("A keresett cikk nem található!"));
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+    EXPECT_TRUE(f.ujBizonylatok.isEmpty());
+    EXPECT_FALSE(Conn()->InTransaction());
+}
+
+TEST_F(TomegesBeszallitas, FailureAtEveryStatementOfTheSave)
+{
+    keszarudatamodule::KeszaruData_Peldany();
+    TfrmKaruTomegesBeszallitas_Item f;
+    Sor(f, {1001, L("SZ-1"), {}, 1, 10, 1, 10, QDate::currentDate().addDays(2)});
+    Sor(f, {1001, L("SZ-1"), {}, 2, 3});
+    Sor(f, {1002, L("SZ-1"), {}, 2, 4});
+    TDialogScript::SetFailureHandler([](const QString&) {});
+    // Orders numbered "yy/key": format 0 counts the day's orders in a
+    // savepoint whose failure the numbering rightly survives.
+    GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_rendelfej_szam_mod"), 1);
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [&] {
+        TDialogScript s;
+        return f.SaveData(false);
+    });
+    TDialogScript::SetFailureHandler([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    EXPECT_GT(n, 15);
+    EXPECT_EQ(I(L("select count(*) from karubizfej")), 2);
+    EXPECT_EQ(I(L("select count(*) from karurendelfej where megrendelesszam like '__/%'")), 1);
+}
+
+TEST_F(TomegesBeszallitas, DerivedValuesAndTheDialogsButtons)
+{
+    TfrmKaruTomegesBeszallitas_Item f;
+    const auto m = [&](const char* n) { return f.qData->FieldByName(QString::fromLatin1(n)); };
+    f.qData->Append();
+    m("cikk")->SetAsInteger(1);
+    m("mennyiseg")->SetAsFloat(30);
+    // EUR at 400: 1.5 and 2 per 10 pieces, values of 30 pieces in forints.
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                  .arg(m("partner")->AsInteger())
+                  .arg(m("deviza")->AsString())
+                  .arg(m("beszarhuf")->AsFloat())
+                  .arg(m("listaarhuf")->AsFloat())
+                  .arg(m("beszertekhuf")->AsFloat())
+                  .arg(m("listaertekhuf")->AsFloat()),
+              L("42 EUR 600 800 1800 2400"));
+    m("cikk")->SetAsInteger(2);
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4 %5")
+                  .arg(m("partner")->IsNull())
+                  .arg(m("deviza")->AsString())
+                  .arg(m("listaardb")->AsInteger())
+                  .arg(m("beszarhuf")->AsFloat())
+                  .arg(m("beszertekhuf")->AsFloat()),
+              L("1 HUF 1 20 600"))
+        << "an item without currency is priced as forints";
+    m("rakhely")->SetAsInteger(21);
+    EXPECT_EQ(m("raktar")->AsInteger(), 2);
+    f.qData->Post();
+    EXPECT_TRUE(f.btnMasol->isEnabled());
+    f.btnMasolClick();
+    EXPECT_EQ(f.qData->RecordCount(), 2);
+    EXPECT_EQ(m("rakhely")->AsInteger(), 21);
+    TDialogScript s;
+    s.Expect(L("Biztosan törli ezt a bejegyzést?"), L("Igen"));
+    f.btnTorolClick();
+    EXPECT_EQ(f.qData->RecordCount(), 1);
+    s.Expect(L("Biztosan elveti a megadott adatokat?"), L("Nem"));
+    f.btnMegsemClick();
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    TfrmKaruTomegesBeszallitas_Item ures;
+    ures.btnMegsemClick();
+    EXPECT_EQ(ures.ModalResult(), mrCancel) << "no rows, no question";
+    GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_rakhely"), 0);
+    EXPECT_EQ(RaisedMessage([] { KaruTomegesBeszallitas_ItemForm::KaruTomegesBeszallitas_Megnyitas(nullptr, 0); }),
+              L("Nem jelölt ki alapértelmezett raktárat és/vagy rakhelyet!"));
+}
+
+}  // namespace
