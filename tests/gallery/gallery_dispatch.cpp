@@ -2,12 +2,14 @@
 // receipt modification dialog and the package split on a small
 // finished-goods stock of the gallery's database (two items, received in
 // packages, one package moved); the delivery-note editor, the quick note,
-// the return, the freight types and the pallet pick on a customer's job bag
-// with two open instructions, two pallets and a stored note.
+// the return, the CMR editor, the freight types and the pallet pick on a
+// customer's job bag with two open instructions, two pallets and a stored
+// note.
 
 #include "tests/gallery/gallery.h"
 
 #include "dispatch/csomagbontasform.h"
+#include "dispatch/frmcmredit.h"
 #include "dispatch/fuvartipusok.h"
 #include "dispatch/getpalettak.h"
 #include "dispatch/karubizbeszallitas_itemform.h"
@@ -16,6 +18,7 @@
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
 #include "finishedgoods/keszarudatamodule.h"
+#include "framework/tervixquery.h"
 
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -149,6 +152,13 @@ QList<TGalleryWindow> DispatchWindows()
             auto* f = CreateForm<TSzallitoVisszaForm>(nullptr);
             f->InitSzallito(98111);
             f->MindRendbenClick();
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(Tfrm_CMREdit, "CMR dokumentum szerkesztése", [] {
+            SzallitoAdatok();
+            auto* f = CreateForm<Tfrm_CMREdit>(nullptr);
+            int kod = 0;
+            f->Prepare(kod, 98111);
             return static_cast<QWidget*>(f);
         })),
         Daily(GALLERY_MADE(TFuvarTipusokForm, "Fuvar típusok", [] {
