@@ -487,4 +487,32 @@ TEST_F(UjSzallitSuite, Returns)
     EXPECT_EQ(E(L("select db from raklapleltar where partner = 7")), L("-2"));
 }
 
+// The print follows the commit: to a PDF file when one is chosen; a
+// cancelled file dialog leaves the stored note unprinted.
+TEST_F(UjSzallitSuite, PdfOfTheClosedNote)
+{
+    QStringList nyomtatott;
+    UjSzallit::SzallitoNyomtatasProc = [&nyomtatott](int Szam, const QString& Fajl) {
+        EXPECT_FALSE(GlobalPgConnection->InTransaction());
+        nyomtatott << QString::number(Szam) + L(":") + Fajl;
+    };
+    int diszpo = 11;
+    for (const QString& fajl : {QString(), L("/tmp/szallito.pdf")}) {
+        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+        f->StartSzallito(diszpo, true);
+        ASSERT_TRUE(f->Diszpo2->Locate(QStringLiteral("kod"), diszpo++));
+        f->AddTDiszpo(f->Diszpo2, false);
+        TDialogScript s;
+        s.ExpectFile(TDialogKind::SaveFile, L("Szállító mentése"), fajl);
+        EXPECT_TRUE(f->SzallitoLezaras(true));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        if (fajl.isEmpty()) {
+            EXPECT_TRUE(nyomtatott.isEmpty()) << "stored, not printed";
+        }
+    }
+    UjSzallit::SzallitoNyomtatasProc = nullptr;
+    EXPECT_EQ(E(L("select count(*) from szallito")), L("2"));
+    EXPECT_EQ(nyomtatott, QStringList{E(L("select max(szam) from szallito")) + L(":/tmp/szallito.pdf")});
+}
+
 }  // namespace
