@@ -753,8 +753,7 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
         TervixCommonTools::ScreenCursorBeallitas(-11);
         TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
         TPgConnection* c = tr.Connection();
-        int szallitoszam = 0;
-        szam = UjSzallit::SzallitoFejIras(tr, Szallito, szallitoszam);
+        szam = UjSzallit::SzallitoFejIras(tr, Szallito);
         for (T_Szallital->First(); !T_Szallital->Eof(); T_Szallital->Next()) {
             const double db = F(T_Szallital, "DB");
             const int diszpo = I(T_Szallital, "kod");
@@ -847,6 +846,9 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
             if (!GuiAdatmodul.isNull())
                 GuiAdatmodul->TaskaAllapotModositas2(taska, ny.SzallitoAllapot, regi.toInt());
         }
+        // The number last: the company's counter stays locked only for the
+        // rest of the transaction.
+        const int szallitoszam = UjSzallit::SzallitoSzamozas(tr, szam, I(Szallito, "cegkod"));
         if (ny.Raklapnyilvantartas)
             RaklapKeszlet::RaklapKeszletModositas(tr, Raklapok, QStringLiteral("SZL"), QString::number(szallitoszam),
                                                   false, partner, szam);
@@ -907,16 +909,22 @@ QString SzotarErtek(const QString& Nev, const QStringList& Szotar)
     return Nev;
 }
 
-int SzallitoFejIras(TPgTransaction& Tr, TDataSet* Fej, int& Szallitoszam)
+int SzallitoFejIras(TPgTransaction& Tr, TDataSet* Fej)
 {
     TPgTransaction tr(Tr, TPgNesting::Join);
     const int szam = Beszuras(tr, QStringLiteral("szallito"), Fej, {QStringLiteral("szam"), QStringLiteral("szallitoszam")},
                               {}, QStringLiteral("szam"))
                          .toInt();
-    Szallitoszam = TSzallitData::SzallitoszamKiosztas(tr, szam, Fej->FieldByName(QStringLiteral("cegkod"))->AsInteger());
-    tr.Connection()->ExecSQL(QStringLiteral("update szallito set szallitoszam = $2 where szam = $1"), {szam, Szallitoszam});
     TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Szallitolevel, szam, SzallitAutolog::SzallitoLetrehozva);
     return szam;
+}
+
+int SzallitoSzamozas(TPgTransaction& Tr, int Szam, int Cegkod)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
+    const int n = TSzallitData::SzallitoszamKiosztas(tr, Szam, Cegkod);
+    tr.Connection()->ExecSQL(QStringLiteral("update szallito set szallitoszam = $2 where szam = $1"), {Szam, n});
+    return n;
 }
 
 void SzallitoTetelIras(TPgTransaction& Tr, TDataSet* Tetel, int Szam, const QString& Memo, int Diszpo)

@@ -83,9 +83,13 @@ bool UjSzallitoPalettakbol(TDataSet* Palettak, int& Szam, bool Csendes);
 // The silent note of one pallet taken into finished goods.
 bool UjKeszaruBeszalitasPalettabol(int Paletta);
 
-// Stores the head row Fej inside Tr with its number drawn there (per
-// company, or the key); autolog type 14. The key; Szallitoszam the number.
-int SzallitoFejIras(TPgTransaction& Tr, TDataSet* Fej, int& Szallitoszam);
+// Stores the head row Fej inside Tr, not numbered yet; autolog type 14.
+// The key.
+int SzallitoFejIras(TPgTransaction& Tr, TDataSet* Fej);
+// Draws the printed number of note Szam inside Tr (per company, or the
+// key) and stores it; the company's counter stays locked until Tr ends, so
+// the callers draw it as their last write but the pallet bookings.
+int SzallitoSzamozas(TPgTransaction& Tr, int Szam, int Cegkod);
 // Stores the current line of Tetel for note Szam: the columns szallital
 // also has, the text Memo and the instruction Diszpo (0: none).
 void SzallitoTetelIras(TPgTransaction& Tr, TDataSet* Tetel, int Szam, const QString& Memo, int Diszpo);

@@ -210,10 +210,10 @@ bool TUjSzallit2Form::btnOKClick()
     int szam = 0;
     {
         TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
-        int szallitoszam = 0;
-        szam = UjSzallit::SzallitoFejIras(tr, Szallito, szallitoszam);
+        szam = UjSzallit::SzallitoFejIras(tr, Szallito);
         for (TSzallital->First(); !TSzallital->Eof(); TSzallital->Next())
             UjSzallit::SzallitoTetelIras(tr, TSzallital, szam, Fd(TSzallital, "MEMO")->AsString(), 0);
+        const int szallitoszam = UjSzallit::SzallitoSzamozas(tr, szam, Fd(Szallito, "cegkod")->AsInteger());
         if (ny.Raklapnyilvantartas)
             RaklapKeszlet::RaklapKeszletModositas(tr, Raklapok, QStringLiteral("SZL"), QString::number(szallitoszam),
                                                   false, partner, szam);
