@@ -1,6 +1,8 @@
 #include "dispatch/dispatchinit.h"
 
 #include "dispatch/csomagbontasform.h"
+#include "dispatch/frmcmrdoc.h"
+#include "dispatch/frmcmredit.h"
 #include "dispatch/frmnyomtasicelvalasztasa.h"
 #include "dispatch/diszpoallapot.h"
 #include "dispatch/diszpoimportform.h"
@@ -13,6 +15,8 @@
 #include "dispatch/taskatekercsek.h"
 #include "dispatch/tobbletpld.h"
 #include "dispatch/ujdiszpoform.h"
+#include "dispatch/ujszallit.h"
+#include "dispatch/ujszallit2.h"
 #include "dispatch/ujszallittekercs.h"
 #include "finishedgoods/karucsomag_listaform.h"
 #include "dispatch/rkarubizonylat.h"
@@ -48,6 +52,15 @@ void Initialization()
         return UjDiszpo::DiszpoFelvitel(Szam, static_cast<UjDiszpo::TUjDiszpoMod>(Mod), UjKod, Pld, Forras, 0);
     };
     DispatchHooks.DiszpoSzerkesztes = [](int Kod) { return UjDiszpo::DiszpoSzerkesztes(Kod); };
+    DispatchHooks.UjCMRProc = [] {
+        int kod = 0;
+        return frmCMREdit::CMRSzerkesztes(kod, 0) ? kod : 0;
+    };
+    DispatchHooks.CMRNyomtatasProc = [](int Kod) { frmCMRDoc::CMRNyomtatas(Kod); };
+    DispatchHooks.SzallitasDiszpobol = [](int Kod) { return UjSzallit::UjSzallitoDiszpobol(Kod, false); };
+    DispatchHooks.UjSzallitolevelSzoveggelProc = [](int Partner, const QString& Szoveg, double, const QString&) {
+        UjSzallit2::EgyebSzallitoKeszites(Partner, Szoveg);
+    };
     DispatchHooks.DiszpoInzertProc = [](int DiszpoKod, int Szam) {
         DiszpoInzert::DiszpoInzertMegnyitas(Szam, DiszpoKod, false);
     };

@@ -230,6 +230,15 @@ bool TQREngine::PrintBand(TQRBand* b)
         const bool atTop = columnBand ? FY <= FColumnTop + 0.01 : FY <= FBodyTop + 0.01;
         if (b->ForceNewPage && !atTop && !Cancelled()) {
             NewPage();
+        } else if (b->ForceNewColumn && columnBand && !atTop && !Cancelled()) {
+            // The next column, or the next page after the last one.
+            if (FColumn + 1 < R.Page.Columns) {
+                FColumnBottom = std::max(FColumnBottom, FY);
+                ++FColumn;
+                FY = FColumnTop;
+            } else {
+                NewPage();
+            }
         } else if (FY + height > FBodyBottom + 0.01 && !atTop) {
             if (columnBand && FColumn + 1 < R.Page.Columns) {
                 FColumnBottom = std::max(FColumnBottom, FY);

@@ -12,7 +12,10 @@ CREATE TABLE alvrend (
     igenyeltme varchar(20),
     -- order state (dictionary alvrendallapot) and agreed price
     allapot    integer NOT NULL DEFAULT 0,
-    ar         numeric(15,2)
+    ar         numeric(15,2),
+    -- pieces handed to the subcontractor: ordered, and delivered by notes
+    atadott    numeric(15,2) NOT NULL DEFAULT 0,
+    tenyatadott numeric(15,2) NOT NULL DEFAULT 0
 );
 ALTER SEQUENCE alvrend_kod_seq OWNED BY alvrend.kod;
 CREATE INDEX ix_alvrend_taska ON alvrend (taska);

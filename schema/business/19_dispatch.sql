@@ -257,25 +257,94 @@ ALTER SEQUENCE szallital_kod_seq OWNED BY szallital.kod;
 CREATE INDEX ix_szallital_taska ON szallital (taska);
 CREATE INDEX ix_szallital_szam ON szallital (szam);
 
--- Dispatch: international consignment notes (CMR) of delivery notes, and their vehicles.
+-- Dispatch: international consignment notes (CMR) of delivery notes, by the
+-- boxes of the convention's form: the head, its consignment, payment and
+-- vehicle lines. szallitokod is the delivery note (szallito.szam, or
+-- karuszallfej.kod when cmrfej_keszaru).
 CREATE SEQUENCE cmr_fej_kod_seq;
 CREATE TABLE cmr_fej (
     kod           integer PRIMARY KEY DEFAULT nextval('cmr_fej_kod_seq'),
-    szallitokod   integer,
     kelt          timestamp DEFAULT current_timestamp,
+    felado_nev    varchar(200),
+    felado_orszag varchar(100),
+    felado_irsz   varchar(20),
+    felado_varos  varchar(100),
+    felado_cim    varchar(200),
     atvevo_nev    varchar(200),
     atvevo_orszag varchar(100),
     atvevo_irsz   varchar(20),
     atvevo_varos  varchar(100),
-    atvevo_cim    varchar(200)
+    atvevo_cim    varchar(200),
+    arukisz_helyseg varchar(100),
+    arukisz_orszag  varchar(100),
+    aruatv_helyseg  varchar(100),
+    aruatv_orszag   varchar(100),
+    aruatv_datum    timestamp,
+    mellokm       text,
+    felado_rend   text,
+    visszater     varchar(200),
+    fuvdij_bermentve        varchar(200),
+    fuvdij_bermentes_nelkul varchar(200),
+    fuv_nev       varchar(200),
+    fuv_orszag    varchar(100),
+    fuv_irsz      varchar(20),
+    fuv_varos     varchar(100),
+    fuv_cim       varchar(200),
+    tov_fuv       text,
+    fuv_fennt     text,
+    kul_megall    text,
+    kiall_helye   varchar(100),
+    kiall_ideje   timestamp,
+    megjegyzes    varchar(200),
+    szallitokod   integer,
+    cmrfej_keszaru boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE cmr_fej_kod_seq OWNED BY cmr_fej.kod;
+CREATE INDEX ix_cmr_fej_szallitokod ON cmr_fej (szallitokod);
+CREATE SEQUENCE cmr_kuldemeny_kod_seq;
+CREATE TABLE cmr_kuldemeny (
+    kod           integer PRIMARY KEY DEFAULT nextval('cmr_kuldemeny_kod_seq'),
+    fej_kod       integer NOT NULL REFERENCES cmr_fej (kod) ON DELETE CASCADE,
+    kuld_jel      varchar(100),
+    kuld_db       numeric(15,2),
+    kuld_csomag   varchar(100),
+    kuld_nev      varchar(200),
+    kuld_statszam varchar(50),
+    kuld_brsuly   numeric(15,3),
+    kuld_terfogat numeric(15,3)
+);
+ALTER SEQUENCE cmr_kuldemeny_kod_seq OWNED BY cmr_kuldemeny.kod;
+CREATE INDEX ix_cmr_kuldemeny_fej ON cmr_kuldemeny (fej_kod);
+CREATE SEQUENCE cmr_fiz_kod_seq;
+CREATE TABLE cmr_fiz (
+    kod           integer PRIMARY KEY DEFAULT nextval('cmr_fiz_kod_seq'),
+    fej_kod       integer NOT NULL REFERENCES cmr_fej (kod) ON DELETE CASCADE,
+    fiz_fizetendo varchar(100),
+    fiz_felado    varchar(100),
+    fiz_penznem   varchar(20),
+    fiz_atvevo    varchar(100)
+);
+ALTER SEQUENCE cmr_fiz_kod_seq OWNED BY cmr_fiz.kod;
+CREATE INDEX ix_cmr_fiz_fej ON cmr_fiz (fej_kod);
+-- The vehicles: kod is the head (the job bag's CMR list searches them by it),
+-- cmrj_kod the row's own key.
 CREATE TABLE cmr_jarmu (
     cmrj_kod       serial PRIMARY KEY,
     kod            integer NOT NULL,
-    jarmu_rendszam varchar(20)
+    jarmu_nev      varchar(100),
+    jarmu_rendszam varchar(20),
+    jarmu_raksuly  varchar(50)
 );
 CREATE INDEX ix_cmr_jarmu_kod ON cmr_jarmu (kod);
+
+-- Dispatch: freight types with their price (the delivery return's "Fuvartípus:").
+CREATE SEQUENCE fuvartipus_kod_seq;
+CREATE TABLE fuvartipus (
+    kod  integer PRIMARY KEY DEFAULT nextval('fuvartipus_kod_seq'),
+    nev  varchar(50),
+    ar   double precision
+);
+ALTER SEQUENCE fuvartipus_kod_seq OWNED BY fuvartipus.kod;
 
 -- Dispatch: boxes and pallets of the packing master data.
 CREATE SEQUENCE dobozok_kod_seq;

@@ -4,8 +4,10 @@
 // the package list, the allocation window and its package chooser on a small
 // finished-goods stock of the gallery's database (two items, received in
 // packages, one package moved, two open orders of the first item, one of
-// them partly allocated); and the bulk intake of finished goods with three
-// typed rows.
+// them partly allocated); the bulk intake of finished goods with three typed
+// rows; the delivery-note editor, the quick note, the return, the CMR editor,
+// the freight types and the pallet pick on a customer's job bag with two open
+// instructions, two pallets and a stored note.
 
 #include "tests/gallery/gallery.h"
 
@@ -18,10 +20,18 @@
 #include "finishedgoods/karucikk_itemform.h"
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
+#include "dispatch/frmcmredit.h"
+#include "dispatch/fuvartipusok.h"
+#include "dispatch/getpalettak.h"
+#include "dispatch/szallitovissza.h"
+#include "dispatch/ujszallit.h"
+#include "dispatch/ujszallit2.h"
 #include "finishedgoods/keszarudatamodule.h"
+#include "framework/tervixquery.h"
 
 #include "framework/tervixopciotabla.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 
 #include <QPlainTextEdit>
@@ -129,6 +139,36 @@ TfrmKaruTomegesBeszallitas_Item* TomegesBeszallitas()
         f->qData->Post();
     }
     return f;
+// A customer's job bag with two open instructions, pallets built for the
+// first, a stored note of two lines and two freight types.
+void SzallitoAdatok()
+{
+    static bool kesz = false;
+    if (kesz)
+        return;
+    kesz = true;
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into partner (code, company, zip, city, street) values (9811, 'Nyomdai Vevő Kft.', '7600', 'Pécs',"
+        " 'Raktár út 2') on conflict do nothing;"
+        "insert into taska (szam, taskaszam, cim, partner, rendszam, cikkszam) values (9811, '26/9811',"
+        " 'Falinaptár 2027', 9811, 'PO-2026/55', 'FN-A3') on conflict do nothing;"
+        "insert into szallit (kod, taskaszam, tipus, datum, ido, pld, okdb, ceg, isz, varos, utca, ki, me, koteg, alap,"
+        " raklapsor, memo, kontakt, tel, megjegyzes) values (98111, 9811, 1, '2026-12-21 08:00', 'délelőtt', 3000, 0,"
+        " 'Nyomdai Vevő Kft.', '7600', 'Pécs', 'Raktár út 2', 'KI', 'pld', 50, 6, 5, 'Hátsó kapu, 7-15 óra',"
+        " 'Kiss Anna', '+36 30 123 4567', 'Fóliázva'), (98112, 9811, 2, '2026-12-22 10:00', null, 500, 0,"
+        " 'Nyomdai Vevő Kft. üzlet', '7621', 'Pécs', 'Király utca 9', 'KI', 'pld', 0, 0, 0, null, null, null, null)"
+        " on conflict do nothing;"
+        "insert into palettak (kod, diszpokod, taska, sorszam, alap, sor, csomag, koteg, darab, letrehozta) values"
+        " (98111, 98111, 9811, 1, 6, 5, 0, 50, 0, 'Raktár Péter'), (98112, 98111, 9811, 2, 6, 4, 2, 50, 20,"
+        " 'Raktár Péter') on conflict do nothing;"
+        "insert into szallito (szam, szallitoszam, partner, kelt, tipus, ceg, isz, varos, utca, atvette, szallito,"
+        " raklap, taska) values (98111, 98111, 9811, '2026-12-20 09:30', 1, 'Nyomdai Vevő Kft.', '7600', 'Pécs',"
+        " 'Raktár út 2', 'Kiss Anna', 'Saját autó', 2, '26/9811') on conflict do nothing;"
+        "insert into szallital (kod, szam, diszpokod, taska, nev, db, me) values (98111, 98111, 98111, '26/9811',"
+        " '26/9811 Falinaptár 2027', 1500, 'pld'), (98112, 98111, 98112, '26/9811', '26/9811 Falinaptár 2027', 500,"
+        " 'pld') on conflict do nothing;"
+        "insert into fuvartipus (kod, nev, ar) values (9811, 'Helyi fuvar', 8500), (9812, 'Futárszolgálat', 3200)"
+        " on conflict do nothing"));
 }
 
 }  // namespace
@@ -208,6 +248,49 @@ QList<TGalleryWindow> DispatchWindows()
         })),
         Daily(GALLERY_MADE(TfrmKaruTomegesBeszallitas_Item, "Tömeges beszállítás", [] {
             return static_cast<QWidget*>(TomegesBeszallitas());
+        })),
+        Daily(GALLERY_MADE(TUjSzallitForm, "Új szállítólevél", [] {
+            SzallitoAdatok();
+            auto* f = CreateForm<TUjSzallitForm>(nullptr);
+            f->StartSzallito(98111, true);
+            for (int k : {98111, 98112})
+                if (f->Diszpo2->Locate(QStringLiteral("kod"), k))
+                    f->AddTDiszpo(f->Diszpo2, false);
+            f->_Csendes = false;
+            f->T_Szallital->First();
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TUjSzallit2Form, "Egyéb szállítólevél", [] {
+            SzallitoAdatok();
+            auto* f = CreateForm<TUjSzallit2Form>(nullptr);
+            f->CreateSzallitofej(9811);
+            f->UjSor(QStringLiteral("Stancszerszám - 412. Díszdoboz A4 kölcsönbe"));
+            f->UjSor();
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TSzallitoVisszaForm, "Visszaérkeztetés", [] {
+            SzallitoAdatok();
+            auto* f = CreateForm<TSzallitoVisszaForm>(nullptr);
+            f->InitSzallito(98111);
+            f->MindRendbenClick();
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(Tfrm_CMREdit, "CMR dokumentum szerkesztése", [] {
+            SzallitoAdatok();
+            auto* f = CreateForm<Tfrm_CMREdit>(nullptr);
+            int kod = 0;
+            f->Prepare(kod, 98111);
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TFuvarTipusokForm, "Fuvar típusok", [] {
+            SzallitoAdatok();
+            return static_cast<QWidget*>(CreateForm<TFuvarTipusokForm>(nullptr));
+        })),
+        Daily(GALLERY_MADE(TGetPalettakForm, "Paletták", [] {
+            SzallitoAdatok();
+            auto* f = CreateForm<TGetPalettakForm>(nullptr);
+            f->Megnyitas(98111);
+            return static_cast<QWidget*>(f);
         })),
     };
 }

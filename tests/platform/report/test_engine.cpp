@@ -344,4 +344,43 @@ TEST(ReportEngineRules, ChildOfALeftOutBandEmptyRowAndPageMarks)
     }
 }
 
+// Each record starting a page or a column of its own: the first one opens
+// the first page, so no page is left blank, and a column report fills its
+// columns before it turns the page.
+TEST(ReportEngineRules, FirstPageOpensWithTheFirstBandThatForcesANewPageOrColumn)
+{
+    for (int oszlop : {1, 2}) {
+        SCOPED_TRACE(oszlop);
+        TClientDataSet d;
+        d.FieldDefs().Add(QStringLiteral("n"), ftInteger);
+        d.CreateDataSet();
+        for (int i = 1; i <= 3; ++i) {
+            d.Append();
+            d.FieldByName(QStringLiteral("n"))->SetAsInteger(i);
+            d.Post();
+        }
+        TQuickRep r;
+        r.Page.Columns = oszlop;
+        r.SetDataSet(&d);
+        TQRBand* b = r.CreateBand(rbDetail);
+        b->Height = 30;
+        (oszlop == 1 ? b->ForceNewPage : b->ForceNewColumn) = true;
+        auto* t = b->Add<TQRDBText>();
+        t->SetDataSet(&d);
+        t->DataField = QStringLiteral("n");
+        r.Prepare();
+        const TQRPreparedPages& oldalak = r.Printer()->Pages();
+        QStringList lapok;
+        for (int i = 0; i < oldalak.Count(); ++i) {
+            QStringList szovegek;
+            for (const TQRPageOp& op : oldalak.Page(i).Ops())
+                if (op.Kind == TQRPageOp::opText)
+                    szovegek << op.Text;
+            lapok << szovegek.join(QLatin1Char(','));
+        }
+        EXPECT_EQ(lapok, oszlop == 1 ? QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
+                                     : QStringList({QStringLiteral("1,2"), QStringLiteral("3")}));
+    }
+}
+
 }  // namespace

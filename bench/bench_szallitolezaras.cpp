@@ -1,0 +1,191 @@
+// Delivery-note closings: a note of 50 lines whose 40 pallets are set
+// delivered, closed through the editor's closing by 1, 4 and 8 client
+// processes of one company (this program started again, V notes each,
+// default 10), against the same rows written by multi-row statements in one
+// bare transaction per note through PQexecParams. It prints ms per closing
+// (throughput turned over), p95 latency and the mean time the company's
+// number counter stays locked (from the statement that draws the number to
+// the commit's return) for both, and the statements of one closing against
+// the bare one's. Turns repeat until two agree within 10 %.
+//
+// Creates the database bench_szallitolezaras from schema/business (see
+// benchdb.h): one job bag per client with 50 open instructions of a large
+// quantity (a note delivers one piece a line, so they stay open) and 40
+// pallets on the first 40.
+//
+//   bench_szallitolezaras [notes per client]
+#include "bench/benchkeret.h"
+#include "bench/settle.h"
+#include "dispatch/ujszallit.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgaftercommit.h"
+#include "platform/db/pgconnection.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString AdatbazisNev = QStringLiteral("bench_szallitolezaras");
+constexpr int Sorok = 50, Raklapok = 40, Kliensek = 8;
+
+using benchdb::Ms;
+
+void Globalis(TPgConnection* c)
+{
+    SetGlobalPgConnection(c);
+    auto& ny = TervixCommonTools::Nyomda;
+    ny.kod = 100;
+    ny.SzallitoTobbCeg = true;
+    ny.SzallitoAllapot = 0;
+    ny.PalettaElSzallitva = 30;
+    ny.Raklapnyilvantartas = false;
+    TervixCommonTools::AktUserKod = 950;
+    TervixCommonTools::CurUserData.kod = 950;
+}
+
+// The first instruction and pallet key of client I.
+int ElsoDiszpo(int I) { return 1 + I * Sorok; }
+int ElsoRaklap(int I) { return 1 + I * Raklapok; }
+
+// The editor with the client's 50 lines and 40 pallets, ready to close.
+std::unique_ptr<TUjSzallitForm> Szerkeszto(int I)
+{
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    f->StartSzallito(ElsoDiszpo(I), true);
+    for (f->Diszpo2->First(); !f->Diszpo2->Eof(); f->Diszpo2->Next()) {
+        f->AddTDiszpo(f->Diszpo2, false);
+        f->T_Szallital->Edit();
+        f->T_Szallital->FieldByName(QStringLiteral("DB"))->SetAsFloat(1);
+        f->T_Szallital->Post();
+    }
+    for (int p = 0; p < Raklapok; ++p) {
+        f->mdPalettak->Append();
+        f->mdPalettak->FieldByName(QStringLiteral("kod"))->SetAsInteger(ElsoRaklap(I) + p);
+        f->mdPalettak->FieldByName(QStringLiteral("diszpokod"))->SetAsInteger(ElsoDiszpo(I) + p);
+        f->mdPalettak->FieldByName(QStringLiteral("raklaponDB"))->SetAsFloat(100);
+        f->mdPalettak->Post();
+    }
+    return f;
+}
+
+int Kliens(bool Nyers, int Index, int Darab)
+{
+    TPgConnection conn;
+    conn.SetDatabase(AdatbazisNev);
+    conn.Connect();
+    Globalis(&conn);
+    std::unique_ptr<benchdb::TBare> bare;
+    if (Nyers)
+        bare = std::make_unique<benchdb::TBare>(AdatbazisNev);
+    QElapsedTimer zar;
+    if (!Nyers)
+        SetStatementHook(&conn, [&](const QString& Sql) {
+            if (Sql.contains(QStringLiteral("szallitoszam_szamlalo")))
+                zar.start();
+        });
+    const QByteArray diszpok = [&] {
+        QStringList l;
+        for (int k = 0; k < Sorok; ++k)
+            l << QString::number(ElsoDiszpo(Index) + k);
+        return (QStringLiteral("{") + l.join(QLatin1Char(',')) + QStringLiteral("}")).toUtf8();
+    }();
+    const QByteArray raklapok = [&] {
+        QStringList l;
+        for (int k = 0; k < Raklapok; ++k)
+            l << QString::number(ElsoRaklap(Index) + k);
+        return (QStringLiteral("{") + l.join(QLatin1Char(',')) + QStringLiteral("}")).toUtf8();
+    }();
+    for (int i = 0; i < Darab; ++i) {
+        std::unique_ptr<TUjSzallitForm> f;
+        if (!Nyers)
+            f = Szerkeszto(Index);
+        QElapsedTimer t;
+        t.start();
+        if (Nyers) {
+            auto exec = [&](const char* Sql, const std::vector<QByteArray>& P) { return bare->Ertek(Sql, P); };
+            exec("begin", {});
+            zar.start();
+            const QByteArray szam = exec(
+                "insert into szallitoszam_szamlalo as s (cegkod, utolso) values (1, 1) on conflict (cegkod) do update"
+                " set utolso = s.utolso + 1 returning utolso",
+                {});
+            const QByteArray kulcs = exec(
+                "insert into szallito (szallitoszam, cegkod, taska, partner, kelt, tipus, ceg, userkod) values ($1, 1,"
+                " 'B/1', 1, current_date, 1, 'Vevő Kft.', 950) returning szam",
+                {szam});
+            exec("insert into autolog (userkod, tipus, kod, allapot) values (950, 14, $1, 0)", {kulcs});
+            exec("insert into szallital (szam, diszpokod, taska, taskakod, nev, db, me, memo) select $1, k, 'B/1', 1,"
+                 " 'B/1 Naptár', 1, 'db', 'Hátsó kapu' from unnest($2::integer[]) k",
+                 {kulcs, diszpok});
+            exec("update szallit s set okdb = s.okdb + 1, ok = s.ok or coalesce(s.pld, 0) <= s.okdb + 1 where kod ="
+                 " any($1::integer[])",
+                 {diszpok});
+            exec("update palettak set allapot = 30 where kod = any($1::integer[])", {raklapok});
+            exec("insert into autolog (userkod, tipus, kod, allapot) select 950, 10, k, 30 from unnest($1::integer[]) k",
+                 {raklapok});
+            exec("commit", {});
+        } else if (!f->SzallitoLezaras(false)) {
+            std::fprintf(stderr, "closing failed\n");
+            return 1;
+        }
+        std::printf("%.4f %.4f\n", Ms(t), Ms(zar));
+    }
+    SetStatementHook(&conn, nullptr);
+    SetGlobalPgConnection(nullptr);
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return benchdb::Futtatas("bench_szallitolezaras", [&] {
+        if (argc == 4 && (qstrcmp(argv[1], "--kliens") == 0 || qstrcmp(argv[1], "--nyers") == 0))
+            return Kliens(qstrcmp(argv[1], "--nyers") == 0, atoi(argv[2]), atoi(argv[3]));
+        const int darab = benchdb::Meret(argc, argv, 10, 1);
+        TPgConnection conn;
+        benchdb::UjAdatbazis(conn, AdatbazisNev);
+        conn.ExecSQL(QStringLiteral(
+                         "insert into partner (code, company) values (1, 'Vevő Kft.');"
+                         "insert into taska (szam, taskaszam, cim, partner, ceg) select 1 + i, 'B/' || (1 + i), 'Naptár',"
+                         " 1, 1 from generate_series(0, %1 - 1) i;"
+                         "insert into szallit (kod, taskaszam, tipus, pld, ceg, ki, me, memo) select 1 + i, 1 + i / %2,"
+                         " 1, 1000000000, 'Vevő Kft.', 'KI', 'db', 'Hátsó kapu' from generate_series(0, %1 * %2 - 1) i;"
+                         "insert into palettak (kod, diszpokod, alap, sor, koteg) select 1 + i, 1 + (i / %3) * %2 + i %"
+                         " %3, 1, 1, 100 from generate_series(0, %1 * %3 - 1) i")
+                         .arg(Kliensek)
+                         .arg(Sorok)
+                         .arg(Raklapok));
+        conn.ExecSQL(QStringLiteral("vacuum analyze"));
+        Globalis(&conn);
+
+        auto turn = [&] {
+            std::vector<TRatio> r;
+            benchdb::KliensKorok(r, "closing", "number lock held", [&](bool Nyers, int n) {
+                return benchdb::KliensArgumentumok(Nyers, n, {QString::number(darab)});
+            });
+            // The statements of one closing against the bare transaction's.
+            std::unique_ptr<TUjSzallitForm> f = Szerkeszto(0);
+            int utasitas = 0;
+            SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
+            f->SzallitoLezaras(false);
+            SetStatementHook(&conn, nullptr);
+            r.push_back({"statements of a closing", double(utasitas), 10, "", false});
+            return r;
+        };
+        const TSettled s = Settle(turn, 6);
+        PrintSettled(s, "closing", "bare");
+        SetGlobalPgConnection(nullptr);
+        return 0;
+    });
+}

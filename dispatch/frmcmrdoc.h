@@ -1,0 +1,43 @@
+#pragma once
+// The print of a CMR consignment note ("CMR dokumentum"): the 25 boxes of
+// the convention's form with their trilingual titles, in numbered copies,
+// each copy from a new page.
+
+#include <QObject>
+#include <QString>
+
+class TQuickRep;
+class TTervixQuery;
+
+class TCMRDocform : public QObject {
+    Q_OBJECT
+public:
+    explicit TCMRDocform(QObject* AOwner = nullptr);
+    ~TCMRDocform() override;
+
+    // Opens the document's rows and builds the report; raises
+    // "Az adott CMR dokumentum nem létezik!" without a head.
+    void Elokeszites();
+
+    int CMR_Dokumentum_Kod = 0;
+    int OsszPld = 1;
+    TQuickRep* Report = nullptr;
+    TTervixQuery *Fej = nullptr, *Kuldemeny = nullptr, *Jarmu = nullptr, *Fiz = nullptr;
+
+private:
+    int FPeldany = 1;
+};
+
+namespace frmCMRDoc {
+
+// The address line: postcode, city, street, the empty parts left out with
+// their separators.
+QString CimSor(const QString& Irsz, const QString& Varos, const QString& Cim);
+// "TVX" and the key padded to eight digits.
+QString Sorszam(int Kod);
+
+// Asks for the copies (1 to 10, the last count of the run, 5 at first) and
+// previews document Kod.
+void CMRNyomtatas(int Kod);
+
+}  // namespace frmCMRDoc

@@ -1,0 +1,1040 @@
+#include "dispatch/ujszallit.h"
+
+#include "communication/followup/todolezaras.h"
+#include "dispatch/diszpoallapot.h"
+#include "dispatch/getpalettak.h"
+#include "dispatch/getraklapok.h"
+#include "dispatch/raklapkeszlet.h"
+#include "dispatch/szallitdata.h"
+#include "dispatch/szallitovissza.h"
+#include "dispatch/tobbletpld.h"
+#include "finishedgoods/keszarudatamodule.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/kommunikacioszolgaltatas.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixdiszpodata.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixpartnerdata.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixtaskadata.h"
+#include "framework/tervixutils.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/grid/gridcolumns.h"
+#include "platform/gui/dialogs.h"
+#include "ui/guidatamodule.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+#include <memory>
+
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
+using TervixNaplo::Naploz;
+
+namespace UjSzallit {
+std::function<void(int Szam, const QString& PdfFajl)> SzallitoNyomtatasProc;
+}
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+const QString CR = QStringLiteral("\r");
+
+TField* Fd(TDataSet* D, const char* Nev) { return D->FieldByName(QString::fromLatin1(Nev)); }
+QString S(TDataSet* D, const char* Nev) { return Fd(D, Nev)->AsString(); }
+int I(TDataSet* D, const char* Nev) { return Fd(D, Nev)->AsInteger(); }
+double F(TDataSet* D, const char* Nev) { return Fd(D, Nev)->AsFloat(); }
+bool B(TDataSet* D, const char* Nev) { return Fd(D, Nev)->AsBoolean(); }
+TField* Van(TDataSet* D, const char* Nev) { return D->FindField(QString::fromLatin1(Nev)); }
+
+void Beir(TDataSet* D, const char* Nev, const QVariant& V)
+{
+    if (TField* f = Van(D, Nev)) {
+        if (V.isNull())
+            f->Clear();
+        else if (V.typeId() == QMetaType::QDateTime)
+            f->SetAsDateTime(QDateTimeToDateTime(V.toDateTime()));
+        else
+            f->SetAsVariant(V);
+    }
+}
+
+// A field's value as a statement parameter.
+QVariant Parameter(TField* f)
+{
+    if (f == nullptr || f->IsNull())
+        return QVariant();
+    if (dynamic_cast<TDateTimeField*>(f) != nullptr || dynamic_cast<TDateField*>(f) != nullptr)
+        return DateTimeToQDateTime(f->AsDateTime());
+    return f->AsVariant();
+}
+
+std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QVariantMap& P = {})
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+    for (auto it = P.cbegin(); it != P.cend(); ++it)
+        q->ParamByName(it.key())->SetValue(it.value());
+    q->Open();
+    return q;
+}
+
+// memo := Trim(memo + separator + piece)
+QString Hozzafuz(const QString& Memo, const QString& Elvalaszto, const QString& Darab)
+{
+    return (Memo + Elvalaszto + Darab).trimmed();
+}
+
+// Inserts the fields of D that the table also has (not those in Kihagy) and
+// the fixed values, returning the new key.
+QVariant Beszuras(TPgTransaction& Tr, const QString& Tabla, TDataSet* D, const QStringList& Kihagy,
+                  const QList<QPair<QString, QVariant>>& Fix, const QString& Kulcs)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
+    const QStringList oszlopok = tr.Connection()->PublicTableColumns(Tabla);
+    QStringList nevek, helyek;
+    QVariantList p;
+    auto add = [&](const QString& n, const QVariant& v) {
+        nevek << TPgConnection::QuoteIdent(n);
+        p << v;
+        helyek << QStringLiteral("$%1").arg(p.size());
+    };
+    for (const QString& o : oszlopok) {
+        if (Kihagy.contains(o, Qt::CaseInsensitive))
+            continue;
+        bool fix = false;
+        for (const auto& f : Fix)
+            fix = fix || f.first.compare(o, Qt::CaseInsensitive) == 0;
+        if (fix)
+            continue;
+        TField* f = D->FindField(o);
+        // Columns the editor left empty take the table's defaults.
+        if (f != nullptr && !f->IsNull())
+            add(o, Parameter(f));
+    }
+    for (const auto& f : Fix)
+        add(f.first, f.second);
+    return tr.Connection()->QueryValue(QStringLiteral("insert into %1 (%2) values (%3) returning %4")
+                                           .arg(TPgConnection::QuoteIdent(Tabla), nevek.join(QLatin1Char(',')),
+                                                helyek.join(QLatin1Char(',')), TPgConnection::QuoteIdent(Kulcs)),  // sql-from-code: the table's own column names
+                                       p);
+}
+
+bool Csalad1() { return TNyomdaProfil::Aktualis().Csalad1(); }
+bool Csalad431() { return TNyomdaProfil::Aktualis().Csalad431(); }
+bool Csalad251() { return TNyomdaProfil::Aktualis().Csalad251(); }
+bool Csalad427() { return TNyomdaProfil::Aktualis().Csalad427(); }
+bool Csalad114() { return TNyomdaProfil::Aktualis().Csalad114(); }
+bool Nyomda(int Kod) { return TervixCommonTools::IsNyomda(Kod); }
+
+// The forest-certification statement of a job bag.
+QString FscSzoveg(const QString& Tipus, int Cegkod)
+{
+    const auto& ny = TervixCommonTools::Nyomda;
+    auto csere = [&Tipus](QString s) {
+        return s.replace(QStringLiteral("{{Tipus}}"), Tipus, Qt::CaseInsensitive);
+    };
+    if (Nyomda(1))
+        return Tipus == QLatin1String("PEFC") ? ny.PEFCSzoveg : ny.FSCSzoveg;
+    if (Csalad431()) {
+        if (Tipus.toUpper().contains(QLatin1String("ECOLABEL")))
+            return QString();
+        if (Cegkod == 1) {
+            // The certificate and licence lines are the installation's own texts.
+            if (Tipus.contains(QLatin1String("PEFC")))
+                return ny.PEFCSzoveg;
+            return L("A termék FSC minősítésű alapanyagra készült. FSC ") + Tipus + L(".") + CR + ny.FSCSzoveg;
+        }
+    }
+    return Tipus.contains(QLatin1String("PEFC")) ? csere(ny.PEFCSzoveg) : csere(ny.FSCSzoveg);
+}
+
+}  // namespace
+
+TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    SetPosition(poScreenCenter);
+    auto forras = [this](TDataSet* d, const char* Nev) {
+        auto* s = new TDataSource(this);
+        s->setObjectName(QString::fromLatin1(Nev));
+        s->SetDataSet(d);
+        return s;
+    };
+    // The head: the columns of the note's table.
+    Szallito = new TClientDataSet(this);
+    Szallito->setObjectName(QStringLiteral("Szallito"));
+    {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from szallito where false")));
+        q->Open();
+        Szallito->CopyStructure(q.get());
+    }
+    // The table's defaults fill what the editor leaves empty.
+    for (int i = 0; i < Szallito->FieldDefs().Count(); ++i)
+        Szallito->FieldDefs()[i].Required = false;
+    Szallito->CreateDataSet();
+    T_Szallital = new TClientDataSet(this);
+    T_Szallital->setObjectName(QStringLiteral("T_Szallital"));
+    struct TOszlop {
+        const char* Nev;
+        TFieldType Tipus;
+        int Meret;
+    };
+    const TOszlop sor[] = {{"kod", ftInteger, 0},        {"taska", ftString, 30},       {"taskakod", ftInteger, 0},
+                           {"NEV", ftString, 150},       {"DB", ftFloat, 0},            {"ME", ftString, 10},
+                           {"memo", ftMemo, 0},          {"hatarido", ftDateTime, 0},   {"forgatas", ftInteger, 0},
+                           {"koteg", ftInteger, 0},      {"raklapdb", ftInteger, 0},    {"raklapkod", ftInteger, 0},
+                           {"raklapos", ftBoolean, 0},   {"kertdb", ftInteger, 0},      {"taskacikk", ftInteger, 0},
+                           {"ekaer_suly", ftFloat, 0},   {"ekaer_ertek", ftFloat, 0},   {"ekaeres", ftBoolean, 0},
+                           {"vtsz", ftString, 15},       {"regi_esuly", ftFloat, 0},    {"kruda", ftBoolean, 0},
+                           {"ear", ftFloat, 0},          {"belyegzokod", ftInteger, 0}, {"netto", ftFloat, 0},
+                           {"afa", ftFloat, 0},          {"ok", ftBoolean, 0},          {"osszsuly", ftFloat, 0}};
+    for (const TOszlop& o : sor)
+        T_Szallital->FieldDefs().Add(QString::fromLatin1(o.Nev), o.Tipus, o.Meret);
+    T_Szallital->CreateDataSet();
+    mdPalettak = new TClientDataSet(this);
+    mdPalettak->setObjectName(QStringLiteral("mdPalettak"));
+    mdPalettak->FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    mdPalettak->FieldDefs().Add(QStringLiteral("raklapkod"), ftInteger);
+    mdPalettak->FieldDefs().Add(QStringLiteral("diszpokod"), ftInteger);
+    mdPalettak->FieldDefs().Add(QStringLiteral("raklaponDB"), ftFloat);
+    mdPalettak->CreateDataSet();
+    Raklapok = new TClientDataSet(this);
+    Raklapok->setObjectName(QStringLiteral("Raklapok"));
+    Raklapok->FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    Raklapok->FieldDefs().Add(QStringLiteral("nev"), ftString, 50);
+    Raklapok->FieldDefs().Add(QStringLiteral("oda"), ftInteger);
+    Raklapok->FieldDefs().Add(QStringLiteral("vissza"), ftInteger);
+    Raklapok->FieldDefs().Add(QStringLiteral("cikk"), ftInteger);
+    Raklapok->CreateDataSet();
+
+    SQL = CreateTervixQuery(this, QStringLiteral("select taskaszam, szam, cim, fizmod, partner from taska where false"));
+    SQL->setObjectName(QStringLiteral("SQL"));
+    Diszpo2 = CreateTervixQuery(this, QString());
+    Diszpo2->setObjectName(QStringLiteral("Diszpo2"));
+    dsSzallito = forras(Szallito, "dsSzallito");
+    dsTetel = forras(T_Szallital, "dsTetel");
+    dsDiszpo2 = forras(Diszpo2, "dsDiszpo2");
+    dsSQL = forras(SQL, "dsSQL");
+
+    setupUi(this);
+    if (SzallitData != nullptr) {
+        cbTipus->SetListSource(SzallitData->SzalltipusSource);
+        cbTipus->SetKeyFieldNames(QStringLiteral("kod"));
+        cbTipus->SetListColumns({{QStringLiteral("nev"), QString()}});
+        cbTipus->SetShowHeader(false);
+    }
+    cbTaska->SetListSource(dsSQL);
+    cbTaska->SetKeyFieldNames(QStringLiteral("taskaszam"));
+    cbTaska->SetListColumns({{QStringLiteral("taskaszam"), QString()}, {QStringLiteral("cim"), QString()}});
+    const TGridColumns diszpoOszlopok = {
+        {QStringLiteral("ki"), L("Irány")},          {QStringLiteral("datum"), L("Dátum")},
+        {QStringLiteral("ido"), L("Idő")},           {QStringLiteral("pld"), L("Példány"), {}, 0, true, false, QStringLiteral("# ### ###")},
+        {QStringLiteral("okdb"), L("Leszállítva")},  {QStringLiteral("szallitani"), L("Szállítandó")},
+        {QStringLiteral("ceg"), L("Cég")},           {QStringLiteral("varos"), L("Város")},
+        {QStringLiteral("honnan"), L("Honnan")},     {QStringLiteral("tipusnev"), L("Típus")},
+        {QStringLiteral("megjegyzes"), L("Megjegyzés")}, {QStringLiteral("raklapozott"), L("Raklapon")},
+        {QStringLiteral("fuvarnev"), L("Fuvar")},
+    };
+    tvDiszpo = CreateGridView(gridDiszpo, QStringLiteral("tvDiszpo"), dsDiszpo2, diszpoOszlopok, {.ReadOnly = true});
+    const TGridColumns tetelOszlopok = {
+        {QStringLiteral("NEV"), L("Megnevezés")},
+        {QStringLiteral("DB"), L("Mennyiség"), {}, 0, true, false, QStringLiteral("# ### ##0")},
+        {QStringLiteral("osszsuly"), L("g/db"), {}, 0, true, true, QStringLiteral("# ### ##0.0 kg")},
+    };
+    tvTetelek = CreateGridView(gridTetelek, QStringLiteral("tvTetelek"), dsTetel, tetelOszlopok,
+                               {.Appending = false, .Inserting = false});
+    tvTetelek->OptionsView().SetFooter(true);
+    tvTetelek->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("osszsuly"), skSum,
+                                                                    QStringLiteral("# ### ##0.0 kg"));
+    tvTetelek->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("DB"), skSum,
+                                                                    QStringLiteral("# ### ##0"));
+    connect(btnFelvesz, &QPushButton::clicked, this, [this] { btnFelveszClick(); });
+    connect(btnMindet, &QPushButton::clicked, this, [this] { btnMindetClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
+    connect(btnLezaras, &QPushButton::clicked, this, [this] { SzallitoLezaras(false); });
+    connect(btnPdf, &QPushButton::clicked, this, [this] { SzallitoLezaras(true); });
+    connect(btnFrissites, &QPushButton::clicked, this, [this] { SQL->Close(); SQL->Open(); });
+    const bool raklapMezok = !TervixCommonTools::Nyomda.Raklapnyilvantartas || Csalad431();
+    for (QWidget* w : {static_cast<QWidget*>(lblRaklap), static_cast<QWidget*>(edRaklap), static_cast<QWidget*>(lblRaklap2),
+                       static_cast<QWidget*>(edRaklap2), static_cast<QWidget*>(lblVisszaraklap),
+                       static_cast<QWidget*>(edVisszaraklap)})
+        w->setVisible(raklapMezok);
+    // The templates of delivery notes; the default one first.
+    auto sablon = Nyit(L("select id from levelsablon where tipus = 5 order by default_ desc, id limit 1"));
+    FSablon = sablon->Eof() ? 0 : sablon->Fields()[0]->AsInteger();
+}
+
+TUjSzallitForm::~TUjSzallitForm()
+{
+    BeforeDestruction();
+}
+
+void TUjSzallitForm::Diszpo2Nyitas()
+{
+    Diszpo2->Close();
+    Diszpo2->SetSQLText(
+        L("select s.*, (select nev from tervixszotar where kod = s.autokod limit 1) as fuvarnev, ") +
+        QStringLiteral("(select coalesce(sum(%1), 0)::integer from palettak p where p.diszpokod = s.kod and %2)")
+            .arg(QLatin1String(DiszpoAllapot::RaklaponSQL), QLatin1String(DiszpoAllapot::RaklapozottFeltetel)) +  // sql-from-code: the fixed pallet expressions
+        L(" as raklapozott, greatest(coalesce(s.pld, 0) - s.okdb, 0) as szallitani, cast((array[:t1, :t2, :t3, :t4,"
+          " :t5, :t6])[s.tipus] as varchar(30)) as tipusnev from szallit s where s.taskaszam = :szam and not s.ok and"
+          " s.adattipus = 0 order by s.datum, s.kod"));
+    for (int i = 1; i <= 6; ++i)
+        Diszpo2->ParamByName(QStringLiteral("t%1").arg(i))->SetAsString(TervixDiszpoData::DiszpoTipusNev(i));
+    Diszpo2->ParamByName(QStringLiteral("szam"))->SetAsInteger(FTaska);
+    Diszpo2->Open();
+}
+
+void TUjSzallitForm::StartSzallito(int Diszpo, bool Csendes)
+{
+    Naploz(L("Szállító indítás funkció kezdete."));
+    _Csendes = Csendes;
+    mdPalettak->EmptyDataSet();
+    Naploz(L("Szállító tétel betöltése. Kód: ") + QString::number(Diszpo));
+    auto d = Nyit(L("select * from szallit where kod = :kod"), {{QStringLiteral("kod"), Diszpo}});
+    if (d->Eof()) {
+        TervixShowMessage(L("A diszpo nem található!"));
+        return;
+    }
+    FTaska = I(d.get(), "taskaszam");
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(FTaska, true);
+    Naploz(L("Táska kód: ") + QString::number(FTaska));
+    SQL->Close();
+    if (I(d.get(), "tipus") == 3 && I(d.get(), "rendkod") > 0) {
+        Naploz(L("3-as típus rendeléssel."));
+        SQL->SetSQLText(L("select distinct taska.taskaszam, taska.szam, taska.cim, taska.fizmod, alvrend.partner\n"
+                          "from taska\n"
+                          "inner join szallit on szallit.taskaszam=taska.szam and not szallit.ok and szallit.tipus=3\n"
+                          "inner join alvrend on szallit.rendkod=alvrend.kod\n"
+                          "and alvrend.partner=(select partner from alvrend where alvrend.kod=:rendkod)\n"
+                          "order by taska.taskaszam"));
+        SQL->ParamByName(QStringLiteral("rendkod"))->SetAsInteger(I(d.get(), "rendkod"));
+    } else {
+        Naploz(L("Minden más típus."));
+        SQL->SetSQLText(L("select distinct taska.taskaszam, taska.szam, taska.cim, taska.fizmod, taska.partner\n"
+                          "from taska\n"
+                          "inner join szallit on szallit.taskaszam=taska.szam and not szallit.ok\n"
+                          "where taska.partner=:partner\n"
+                          "order by taska.taskaszam"));
+        SQL->ParamByName(QStringLiteral("partner"))->SetAsInteger(t->daPartnerKod());
+    }
+    Naploz(L("Az SQL megnyitása."));
+    SQL->Open();
+    if (!t->Letezik() || t->daSzam() == 0) {
+        TervixShowMessage(L("Ismeretlen táska!"));
+        return;
+    }
+    Naploz(L("Új rekord beszúrása."));
+    if (Szallito->State() != dsBrowse)
+        Szallito->Cancel();
+    Szallito->EmptyDataSet();
+    Szallito->Append();
+    const auto& ny = TervixCommonTools::Nyomda;
+    Beir(Szallito, "userkod", TervixCommonTools::AktUserKod);
+    Beir(Szallito, "kelt", DateTimeToQDateTime(Date()));
+    for (const char* n : {"torolt", "sajat", "resz", "vissza"})
+        Beir(Szallito, n, false);
+    Beir(Szallito, "fuvar", 0);
+    Beir(Szallito, "tipus", 1);
+    Beir(Szallito, "vege", ny.SzallitoVege);
+    Beir(Szallito, "indulasi_hely", ny.Szallitoindulasi_hely);
+    Naploz(L("Alapadatok."));
+    if (ny.SzallitoTobbCeg)
+        Beir(Szallito, "cegkod", t->daCegKod());
+    Beir(Szallito, "taska", t->daTaskaszam());
+    FPartner = SQL->Eof() ? t->daPartnerKod() : I(SQL, "partner");
+    Beir(Szallito, "partner", FPartner);
+    Naploz(L("További adatok."));
+    for (const char* n : {"ceg", "isz", "varos", "utca", "adoszam", "sajat"})
+        Beir(Szallito, n, Fd(d.get(), n)->AsVariant());
+    Beir(Szallito, "tipus", I(d.get(), "tipus"));
+    if (TervixCommonTools::IsNyomdaIn({369, 5055}) && SQL->Locate(QStringLiteral("szam"), FTaska) &&
+        S(SQL, "fizmod").contains(L("észpénz")))
+        Beir(Szallito, "megjegyzes", L("Készpénz"));
+    Naploz(L("Altételek."));
+    T_Szallital->EmptyDataSet();
+    Naploz(L("Táskaszám alapján való keresés."));
+    SQL->Locate(QStringLiteral("szam"), FTaska);
+    cbTaska->SetEditValue(t->daTaskaszam());
+    lblTaskaCim->setText(t->daCim());
+    Diszpo2Nyitas();
+    Naploz(L("Partner és sablonok."));
+    TTervixPartnerData* p = TervixCommonTools::GetPartnerData(FPartner);
+    int sablon = FSablon;
+    if (p->Letezik() && p->FieldByName(QStringLiteral("szallitosablon"))->AsInteger() > 0) {
+        auto s = Nyit(L("select id from levelsablon where tipus = 5 and id = :id"),
+                      {{QStringLiteral("id"), p->FieldByName(QStringLiteral("szallitosablon"))->AsInteger()}});
+        if (!s->Eof())
+            sablon = s->Fields()[0]->AsInteger();
+    }
+    FSablon = sablon;
+    SzotarSL.clear();
+    if (sablon > 0) {
+        auto s = Nyit(L("select levend, szotar from levelsablon where id = :id"), {{QStringLiteral("id"), sablon}});
+        if (!s->Eof()) {
+            if (!S(s.get(), "levend").isEmpty())
+                Beir(Szallito, "vege", S(s.get(), "levend"));
+            SzotarSL = S(s.get(), "szotar").split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
+        }
+    }
+    if (p->Letezik() && !p->FieldByName(QStringLiteral("par_szallitora"))->AsString().isEmpty())
+        Beir(Szallito, "vege", (p->FieldByName(QStringLiteral("par_szallitora"))->AsString() + CR + S(Szallito, "vege")).trimmed());
+    Naploz(L("Szállító indítás funkció vége."));
+}
+
+QString TUjSzallitForm::Angolul(const QString& Felirat) const
+{
+    if (Csalad1()) {
+        static const QList<QPair<const char*, const char*>> angol = {{"Rendelési szám", "\\Order No."},
+                                                                      {"Nettó terméksúly", "\\Net weight"},
+                                                                      {"Bruttó terméksúly", "\\Gross weight"},
+                                                                      {"Cikkszám", "\\Article No."}};
+        for (const auto& a : angol)
+            if (Felirat == Ford(a.first))
+                return Felirat + QString::fromUtf8(a.second);
+        return Felirat;
+    }
+    const QString v = UjSzallit::SzotarErtek(Felirat, SzotarSL);
+    return v == Felirat ? Felirat : Felirat + QLatin1Char('\\') + v;
+}
+
+void TUjSzallitForm::RegiEgysegsulyBeallitas(int Taska)
+{
+    if (Csalad1())
+        return;
+    auto m = Nyit(L("select pld, suly from munka where taska=:szam"), {{QStringLiteral("szam"), Taska}});
+    if (m->Eof())
+        return;
+    const double pld = F(m.get(), "pld"), suly = F(m.get(), "suly");
+    if (pld >= 1 && std::ceil(suly / pld * F(T_Szallital, "DB")) > 0)
+        Beir(T_Szallital, "regi_esuly", TervixUtils::KerekitTizFelettEgeszre(suly / pld));
+}
+
+void TUjSzallitForm::AddTDiszpo(TDataSet* D, bool Palettabol)
+{
+    Naploz(L("TDiszpo hozzáadás kezdete."));
+    const int taskaKod = I(D, "taskaszam");
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(taskaKod, true);
+    if (!t->Letezik() || t->daSzam() == 0) {
+        TervixShowMessage(L("Ismeretlen táska!"));
+        return;
+    }
+    if (S(D, "ki") == Ford("BE"))
+        TervixShowMessage(L("Vigyázat, beszállítás!"));
+    if (I(Szallito, "tipus") < 3) {
+        const int engedely = TodoLezaras::TaskaTodoAllapot(taskaKod, 9);
+        if (engedely >= 0 && engedely < 3)
+            TervixShowMessage(L("A szállítási engedély hiányzik!"));
+        else if (engedely == -1 && t->daEngedely() > 0)
+            TervixShowMessage(L("A megrendelő szállítása engedélyköteles!"));
+    }
+    if (TervixCommonTools::Nyomda.SzallitoTobbCeg && t->daCegKod() != I(Szallito, "cegkod")) {
+        TervixShowMessage(L("Figyelem! Másik cég táskája!"));
+        return;
+    }
+    const int kod = I(D, "kod");
+    for (T_Szallital->First(); !T_Szallital->Eof(); T_Szallital->Next())
+        if (I(T_Szallital, "kod") == kod) {
+            TervixShowMessage(L("A diszpó már szerepel a szállítón!"));
+            return;
+        }
+    const double pld = F(D, "pld"), okdb = F(D, "okdb");
+    double q = pld - okdb;
+    int p = 0;
+    if (Palettabol) {
+        int pldDb = 0, raklapDb = 0;
+        if (!GetPalettak::PalettakValasztasa(kod, pldDb, raklapDb, mdPalettak))
+            return;
+        q = pldDb;
+        p = raklapDb;
+        if (q == 0) {
+            TervixShowMessage(L("Nincs palettázott mennyiség!"));
+            return;
+        }
+    } else {
+        const double n = F(D, "koteg") * F(D, "alap") * F(D, "raklapsor");
+        p = n < 1 ? 0 : static_cast<int>(std::ceil(std::max(pld - okdb, 0.0) / n));
+    }
+    T_Szallital->Append();
+    Beir(T_Szallital, "ok", false);
+    Beir(T_Szallital, "raklapos", false);
+    if (pld - okdb < 0)
+        TervixShowMessage(L("Figyelem, negatív mennyiség! Visszaszállítás?"));
+    Beir(T_Szallital, "DB", q);
+    Beir(T_Szallital, "kertdb", static_cast<int>(q));
+    Beir(T_Szallital, "raklapdb", p);
+    QString nev = t->daTaskaszamCim();
+    Beir(T_Szallital, "kruda", Csalad431() && B(D, "pelmos_kruda"));
+    if (Nyomda(5088))
+        if (TField* f = t->FindField(QStringLiteral("tas_grafikaszam")); f && !f->AsString().isEmpty())
+            nev = f->AsString() + QLatin1Char('/') + nev;
+    Beir(T_Szallital, "ME", S(D, "me"));
+    Beir(T_Szallital, "kod", kod);
+    Beir(T_Szallital, "hatarido", Fd(D, "datum")->IsNull() ? QVariant() : Parameter(Fd(D, "datum")));
+    Beir(T_Szallital, "forgatas", Fd(D, "forgatas")->AsVariant());
+    Beir(T_Szallital, "koteg", Fd(D, "koteg")->AsVariant());
+    Beir(T_Szallital, "raklapkod", Fd(D, "raklapkod")->AsVariant());
+    Beir(T_Szallital, "taska", t->daTaskaszam());
+    Beir(T_Szallital, "taskakod", taskaKod);
+    Beir(T_Szallital, "raklapos", Palettabol);
+    // The unit weight from the job bag's first job.
+    double munkaPld = 0, munkaSuly = 0;
+    {
+        auto m = Nyit(L("select pld, suly from munka where taska=:szam order by kod limit 1"),
+                      {{QStringLiteral("szam"), taskaKod}});
+        if (!m->Eof()) {
+            munkaPld = F(m.get(), "pld");
+            munkaSuly = F(m.get(), "suly");
+        }
+    }
+    const double tdsuly = t->FindField(QStringLiteral("tdsuly")) ? t->FieldByName(QStringLiteral("tdsuly"))->AsFloat() : 0;
+    double esuly = DiszpoAllapot::DiszpoEgysegsuly(munkaPld, munkaSuly, tdsuly, F(D, "ekaer_suly"));
+    if (Csalad427() && I(Szallito, "tipus") == 3)
+        esuly = 0;
+    Beir(T_Szallital, "ekaer_suly", esuly);
+    Beir(T_Szallital, "ekaer_ertek", Fd(D, "ekaer_ertek")->AsVariant());
+    Beir(T_Szallital, "vtsz", S(D, "vtsz"));
+    Beir(T_Szallital, "ekaeres", B(D, "ekaeres"));
+    RegiEgysegsulyBeallitas(taskaKod);
+    if (Nyomda(331))
+        Beir(T_Szallital, "ear", t->FieldByName(QStringLiteral("ear"))->AsVariant());
+    Beir(T_Szallital, "taskacikk", I(D, "taskacikk"));
+
+    auto tf = [t](const char* n) {
+        TField* f = t->FindField(QString::fromLatin1(n));
+        return f ? f->AsString() : QString();
+    };
+    QString memo;
+    if (!S(D, "kontakt").isEmpty())
+        memo = Hozzafuz(memo, CR, Ford("Kontakt") + L(": ") + S(D, "kontakt"));
+    if (!S(D, "tel").isEmpty())
+        memo = Hozzafuz(memo, L(" "), Ford("Telefon") + L(": ") + S(D, "tel"));
+    memo = Hozzafuz(memo, CR, S(D, "memo"));
+    if (Csalad431())
+        memo = Hozzafuz(memo, CR, RaklapKeszlet::DiszpoInzertLista(kod));
+    if (!Csalad251())
+        memo = Hozzafuz(memo, CR, S(D, "megjegyzes"));
+    const QString rendszam = tf("rendszam");
+    if (!rendszam.isEmpty())
+        memo = Hozzafuz(memo, CR, Angolul(Ford("Rendelési szám")) + L(": ") + rendszam);
+    if (!tf("wbcikkszam").isEmpty())
+        memo = Hozzafuz(memo, CR, Ford("Cikkszám") + L(": ") + tf("wbcikkszam"));
+    if (!tf("cikkszam").isEmpty())
+        memo = Hozzafuz(memo, CR, Angolul(Ford("Cikkszám")) + L(": ") + tf("cikkszam"));
+    if (!tf("isbn").isEmpty())
+        memo = Hozzafuz(memo, CR, Angolul(Ford("ISBN/ISSN")) + L(": ") + tf("isbn"));
+    if (!S(D, "raklapjel").trimmed().isEmpty())
+        memo = Hozzafuz(memo, L(" "), Ford("Jelölés") + L(": ") + S(D, "verzio") + L(" ") + S(D, "raklapjel"));
+    if (I(D, "tipus") == 3 && I(D, "rendkod") > 0)
+        memo = Hozzafuz(memo, CR, Ford("Alvállalkozói megrendelés száma") + L(": ") + QString::number(I(D, "rendkod")));
+    if (Nyomda(237)) {
+        if (!rendszam.isEmpty())
+            nev = t->daTaskaszam() + L(". Rsz.:") + rendszam + L(" ") + t->daCim();
+        if (!tf("cikkszam").isEmpty())
+            nev += L(" KM.:") + tf("cikkszam");
+        if (t->FindField(QStringLiteral("sorozat")) && t->FieldByName(QStringLiteral("sorozat"))->AsInteger() > 0)
+            memo = Hozzafuz(memo, CR, L("Kiadás: ") + tf("sorozat"));
+    }
+    if (Csalad251()) {
+        nev = t->daCim();
+        memo = Hozzafuz(memo, CR, (L("Gyártási szám:  ") + t->daTaskaszam()).trimmed());
+        if (t->FindField(QStringLiteral("vr")) && t->FieldByName(QStringLiteral("vr"))->AsBoolean() &&
+            !S(D, "megjegyzes").isEmpty())
+            nev = S(D, "megjegyzes");
+        if (Fd(D, "sorszamtol")->AsLargeInt() > 0) {
+            const int h = std::max(I(D, "sorhossz"), 0);
+            QString maszk = QString(h % 3, QLatin1Char('0'));
+            for (int i = 0; i < h / 3; ++i)
+                maszk += QStringLiteral(",000");
+            if (maszk.isEmpty())
+                maszk = QStringLiteral("0");
+            if (maszk.startsWith(QLatin1Char(',')))
+                maszk.remove(0, 1);
+            memo = Hozzafuz(memo, CR,
+                            L("Sorszám: ") + tf("sorszamjel") +
+                                FormatFloat(maszk, static_cast<double>(Fd(D, "sorszamtol")->AsLargeInt())) + L("-") +
+                                FormatFloat(maszk, static_cast<double>(Fd(D, "sorszamig")->AsLargeInt())));
+        }
+    }
+    if (Csalad114())
+        memo = Hozzafuz(memo, QString(), L(" Ügyintéző: ") + t->daGyekesNev());
+    if (I(D, "taskacikk") > 0) {
+        auto c = Nyit(L("select rendszam, cikkszam, nev from taskacikkek where kod = :kod"),
+                      {{QStringLiteral("kod"), I(D, "taskacikk")}});
+        if (!c->Eof()) {
+            if (!S(c.get(), "rendszam").isEmpty() && S(c.get(), "rendszam") != rendszam)
+                memo = Hozzafuz(memo, CR, Angolul(L("Rendelési szám")) + L(": ") + S(c.get(), "rendszam"));
+            if (!S(c.get(), "cikkszam").isEmpty())
+                memo = Hozzafuz(memo, CR, Angolul(L("Cikkszám")) + L(": ") + S(c.get(), "cikkszam"));
+            if (Nyomda(102))
+                nev = t->daTaskaszam() + L(". ") + S(c.get(), "nev");
+        }
+    }
+    if (t->FindField(QStringLiteral("fsc")) && t->FieldByName(QStringLiteral("fsc"))->AsBoolean())
+        memo = Hozzafuz(memo, CR + CR, FscSzoveg(tf("fsctipus"), I(Szallito, "cegkod")));
+    Beir(T_Szallital, "memo", memo);
+    edDB->setEnabled(!Palettabol);
+    if (Csalad431())
+        nev += L(" #") + S(D, "sor");
+    Beir(T_Szallital, "NEV", nev.left(150));
+    Beir(T_Szallital, "osszsuly", TSzallitData::TetelSulyKg(esuly, q));
+    T_Szallital->Post();
+    if (B(D, "atveteli")) {
+        if (Szallito->State() == dsBrowse)
+            Szallito->Edit();
+        Beir(Szallito, "atveteli", true);
+    }
+    if (_Csendes || !TervixCommonTools::Nyomda.TobbletKezeles || TobbletPld::TobbletEllenorzes(taskaKod, I(D, "tipus"))) {
+        if (D == Diszpo2) {
+            Diszpo2->Close();
+            Diszpo2->Open();
+            Diszpo2->Locate(QStringLiteral("kod"), kod);
+        }
+    }
+    Naploz(L("TDiszpo hozzáadás vége."));
+}
+
+void TUjSzallitForm::btnFelveszClick()
+{
+    if (!Diszpo2->Active() || Diszpo2->IsEmpty())
+        return;
+    AddTDiszpo(Diszpo2, false);
+    Diszpo2->Next();
+}
+
+void TUjSzallitForm::btnMindetClick()
+{
+    if (!Diszpo2->Active())
+        return;
+    QList<int> kodok;
+    for (Diszpo2->First(); !Diszpo2->Eof(); Diszpo2->Next())
+        if (S(Diszpo2, "ki") == Ford("KI"))
+            kodok << I(Diszpo2, "kod");
+    for (int k : kodok) {
+        if (T_Szallital->Locate(QStringLiteral("kod"), k))
+            continue;
+        if (Diszpo2->Locate(QStringLiteral("kod"), k))
+            AddTDiszpo(Diszpo2, false);
+    }
+}
+
+void TUjSzallitForm::btnTorlesClick()
+{
+    if (!T_Szallital->IsEmpty())
+        T_Szallital->Delete();
+}
+
+void TUjSzallitForm::btnMegsemClick()
+{
+    if (Szallito->State() != dsBrowse)
+        Szallito->Cancel();
+    SetModalResult(mrCancel);
+}
+
+bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
+{
+    const auto& ny = TervixCommonTools::Nyomda;
+    if (T_Szallital->State() != dsBrowse)
+        T_Szallital->Post();
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    if (T_Szallital->IsEmpty()) {
+        SetModalResult(mrCancel);
+        return false;
+    }
+    // Every question and check first: nothing is written before they pass.
+    if (!_Csendes && ny.SzallitoNemUres) {
+        if (B(Szallito, "sajat") && S(Szallito, "szallito").isEmpty()) {
+            TervixShowMessage(L("A szállító kitöltése kötelező!"));
+            return false;
+        }
+        if (!B(Szallito, "sajat") && S(Szallito, "atvette").isEmpty()) {
+            TervixShowMessage(L("Az átvevő kitöltése kötelező!"));
+            return false;
+        }
+    }
+    Raklapok->EmptyDataSet();
+    if (ny.Raklapnyilvantartas && SzallitData != nullptr) {
+        TDataSet* m = SzallitData->mdRaklapok;
+        for (m->First(); !m->Eof(); m->Next()) {
+            Raklapok->Append();
+            for (const char* n : {"kod", "nev", "cikk"})
+                Beir(Raklapok, n, Fd(m, n)->AsVariant());
+            Beir(Raklapok, "oda", 0);
+            Beir(Raklapok, "vissza", 0);
+            Raklapok->Post();
+        }
+        if (!_Csendes) {
+            for (T_Szallital->First(); !T_Szallital->Eof(); T_Szallital->Next())
+                if (Raklapok->Locate(QStringLiteral("kod"), I(T_Szallital, "raklapkod"))) {
+                    Raklapok->Edit();
+                    Beir(Raklapok, "oda", I(Raklapok, "oda") + I(T_Szallital, "raklapdb"));
+                    Raklapok->Post();
+                }
+            if (!GetRaklapok::RaklapokBekerese(Raklapok))
+                return false;
+        }
+    }
+    if (Nyomda(325) && I(Szallito, "raklap") == 0 && !TervixQuestion(L("Valóban 0 raklapot rögzít?"))) {
+        SetModalResult(mrCancel);
+        return false;
+    }
+    const int tipus = I(Szallito, "tipus");
+    const int partner = I(Szallito, "partner");
+    // The job bags whose last open customer delivery this note completes,
+    // asked about before anything is written (not at installation 389).
+    QSet<int> allapotTaskak;
+    if (tipus < 3 && ny.SzallitoAllapot > 0) {
+        QMap<int, double> szallit;
+        QSet<int> taskak;
+        for (T_Szallital->First(); !T_Szallital->Eof(); T_Szallital->Next()) {
+            szallit[I(T_Szallital, "kod")] += F(T_Szallital, "DB");
+            if (I(T_Szallital, "taskakod") > 0)
+                taskak << I(T_Szallital, "taskakod");
+        }
+        for (int taska : taskak) {
+            bool nyitott = false;
+            for (auto q = Nyit(L("select kod, coalesce(pld, 0) as pld, okdb from szallit where tipus < 3 and not ok"
+                                 " and taskaszam = :t"),
+                               {{QStringLiteral("t"), taska}});
+                 !q->Eof(); q->Next())
+                nyitott = nyitott || F(q.get(), "pld") > F(q.get(), "okdb") + szallit.value(I(q.get(), "kod"));
+            TTervixTaskaData* t = TervixCommonTools::GetTaskaData(taska, true);
+            if (nyitott || !t->Letezik() || t->daAllapotKod() >= ny.SzallitoAllapot)
+                continue;
+            if (_Csendes || Nyomda(389) ||
+                TervixQuestion(Ford("Valóban átállítja a táska állapotát?") + CR + Ford("Cím:") + L(" ") +
+                               t->daTaskaszamCim()))
+                allapotTaskak << taska;
+        }
+    }
+    if (Van(Szallito, "szotar") && FSablon > 0) {
+        auto s = Nyit(L("select szotar from levelsablon where id = :id"), {{QStringLiteral("id"), FSablon}});
+        if (!s->Eof())
+            Beir(Szallito, "szotar", S(s.get(), "szotar"));
+    }
+    QString m = Ford("A szállítólevél elkészült.") + L(" ") + CR + CR + Ford("Szállítási cím") + L(": ") +
+                S(Szallito, "ceg") + CR + S(Szallito, "isz") + L(" ") + S(Szallito, "varos") + CR + S(Szallito, "utca") +
+                CR + CR + Ford("Tételek") + L(": ");
+    // Who delivers without permission and which lines come from a web shop,
+    // read before the writes.
+    bool engedelyNelkul = false, webshop = false;
+    for (T_Szallital->First(); !T_Szallital->Eof(); T_Szallital->Next()) {
+        const int taska = I(T_Szallital, "taskakod");
+        if (taska <= 0)
+            continue;
+        if (tipus < 3 && TodoLezaras::TaskaTodoAllapot(taska, 9) < 3)
+            engedelyNelkul = true;
+        if (Csalad1()) {
+            TTervixTaskaData* t = TervixCommonTools::GetTaskaData(taska);
+            webshop = webshop || (t->FindField(QStringLiteral("tirvalesk")) &&
+                                  t->FieldByName(QStringLiteral("tirvalesk"))->AsBoolean());
+        }
+    }
+    if (Szallito->State() != dsBrowse)
+        Szallito->Post();
+
+    int szam = 0;
+    {
+        TervixCommonTools::ScreenCursorBeallitas(-11);
+        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+        TPgConnection* c = tr.Connection();
+        szam = UjSzallit::SzallitoFejIras(tr, Szallito);
+        for (T_Szallital->First(); !T_Szallital->Eof(); T_Szallital->Next()) {
+            const double db = F(T_Szallital, "DB");
+            const int diszpo = I(T_Szallital, "kod");
+            m += CR + S(T_Szallital, "NEV") + L("\t\t") + TervixUtils::EzresTagoltEgesz(db) + L(" ") + S(T_Szallital, "ME");
+            QString memo = S(T_Szallital, "memo");
+            const double e = F(T_Szallital, "ekaer_suly") > 0 ? F(T_Szallital, "ekaer_suly") : F(T_Szallital, "regi_esuly");
+            if (!Csalad1() && e > 0)
+                memo = (memo + CR + Angolul(Ford("Nettó terméksúly")) + L(": ")).trimmed() + L(" ") +
+                       TSzallitData::TetelSulyKgSzoveg(e, db) + L(" kg");
+            if (Csalad431() && B(T_Szallital, "kruda") && I(T_Szallital, "koteg") > 0)
+                memo = (memo + CR + L("+ ") +
+                        TervixUtils::EzresTagoltEgesz(2 * std::ceil(db / I(T_Szallital, "koteg"))) + L(" db deszka"))
+                           .trimmed();
+            UjSzallit::SzallitoTetelIras(tr, T_Szallital, szam, memo, diszpo);
+            // Relative: another workstation's delivery on the same
+            // instruction is added to, never overwritten.
+            std::unique_ptr<TTervixQuery> d(CreateTervixQuery(
+                nullptr, L("update szallit s set okdb = s.okdb + :db, ok = s.ok or coalesce(s.pld, 0) <= s.okdb + :db"
+                           " from (select kod, ok from szallit where kod = :kod for update) v where s.kod = v.kod"
+                           " returning v.ok as volt, s.ok, s.rendkod")));
+            d->ParamByName(QStringLiteral("db"))->SetAsFloat(db);
+            d->ParamByName(QStringLiteral("kod"))->SetAsInteger(diszpo);
+            d->Open();
+            if (!d->Eof()) {
+                if (!B(d.get(), "volt") && B(d.get(), "ok"))
+                    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Diszpo, diszpo,
+                                                            SzallitAutolog::DiszpoTeljesitve);
+                if (tipus == 3 && I(d.get(), "rendkod") > 0) {
+                    const int rend = I(d.get(), "rendkod");
+                    const QVariant uj = c->QueryValue(
+                        QStringLiteral("update alvrend set tenyatadott = tenyatadott + $2, allapot = case when allapot"
+                                       " < 20 and tenyatadott + $2 >= atadott then 20 else allapot end from (select"
+                                       " kod, allapot as volt from alvrend where kod = $1 for update) v where"
+                                       " alvrend.kod = v.kod returning v.volt < 20 and alvrend.allapot = 20"),
+                        {rend, static_cast<qint64>(std::trunc(db))});
+                    if (uj.toBool())
+                        TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::AlvrendAllapot, rend, 20);
+                }
+            }
+            if (TervixCommonTools::IsKaruCsomagAktiv() && I(T_Szallital, "taskacikk") > 0) {
+                // The article lines carry no price here: the receipt is booked at 0.
+                auto a = Nyit(L("select keszarucikkkod, 0::float8 as ar, rendszam from taskacikkek where kod = :kod"),
+                              {{QStringLiteral("kod"), I(T_Szallital, "taskacikk")}});
+                if (!a->Eof() && I(a.get(), "keszarucikkkod") > 0) {
+                    QVector<int> palettak;
+                    for (mdPalettak->First(); !mdPalettak->Eof(); mdPalettak->Next())
+                        if (I(mdPalettak, "diszpokod") == diszpo)
+                            palettak << I(mdPalettak, "kod");
+                    const int cikk = I(a.get(), "keszarucikkkod");
+                    const QVariant lad = c->QueryValue(
+                        QStringLiteral("select coalesce((select listaardb from karucikk where kod = $1), 1)"), {cikk});
+                    const double listaardb = lad.toDouble() > 0 ? lad.toDouble() : 1;
+                    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(I(T_Szallital, "taskakod"));
+                    QString rsz = S(a.get(), "rendszam");
+                    if (rsz.isEmpty() && t->FindField(QStringLiteral("rendszam")))
+                        rsz = t->FieldByName(QStringLiteral("rendszam"))->AsString();
+                    const int beszallito =
+                        GlobalOpcioTabla()->ReadInt(QStringLiteral("def_karu_beszallito_taskabol"), 0);
+                    // A receipt that fails fails the note: the pallet station
+                    // sees it as a failed closing.
+                    if (keszarudatamodule::KeszaruBeszallitas(
+                            cikk, 0, 0, db, F(a.get(), "ar") / listaardb, palettak, beszallito, rsz, QString(),
+                            QString::number(szam), t->daTaskaszam(),
+                            L("Beszállítás ") + t->daTaskaszam() + L(" számú táskából"), QString(), 0, 0) == 0)
+                        throw Exception(L("A készáru beszállítás nem sikerült!"));
+                }
+            }
+            if (TervixCommonTools::Nyomda.PalettaElSzallitva > 0 && !mdPalettak->IsEmpty())
+                for (mdPalettak->First(); !mdPalettak->Eof(); mdPalettak->Next())
+                    if (I(mdPalettak, "diszpokod") == diszpo) {
+                        c->ExecSQL(QStringLiteral("update palettak set allapot = $2 where kod = $1"),
+                                   {I(mdPalettak, "kod"), ny.PalettaElSzallitva});
+                        TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::PalettaAllapot, I(mdPalettak, "kod"),
+                                                                ny.PalettaElSzallitva);
+                    }
+        }
+        // The job bags move once their last open customer delivery closed,
+        // checked after every line of this note is counted.
+        for (int taska : allapotTaskak) {
+            if (c->QueryValue(QStringLiteral("select exists (select 1 from szallit where tipus < 3 and not ok and"
+                                             " taskaszam = $1)"),
+                              {taska})
+                    .toBool())
+                continue;
+            const QVariant regi = c->QueryValue(
+                QStringLiteral("select coalesce((select allapot from taska where szam = $1 for update), 0)"), {taska});
+            if (regi.toInt() >= ny.SzallitoAllapot)
+                continue;
+            c->ExecSQL(QStringLiteral("update taska set allapot = $2 where szam = $1"), {taska, ny.SzallitoAllapot});
+            if (!GuiAdatmodul.isNull())
+                GuiAdatmodul->TaskaAllapotModositas2(taska, ny.SzallitoAllapot, regi.toInt());
+        }
+        // The number last: the company's counter stays locked only for the
+        // rest of the transaction.
+        const int szallitoszam = UjSzallit::SzallitoSzamozas(tr, szam, I(Szallito, "cegkod"));
+        if (ny.Raklapnyilvantartas)
+            RaklapKeszlet::RaklapKeszletModositas(tr, Raklapok, QStringLiteral("SZL"), QString::number(szallitoszam),
+                                                  false, partner, szam);
+        TSzallitData::RaklapMozgasRogzites(tr, partner, I(Szallito, "raklap"), RaklapMozgasAtadva, szam);
+        TSzallitData::RaklapMozgasRogzites(tr, partner, -I(Szallito, "visszaraklap"), RaklapMozgasVisszavetel, szam);
+        TervixCommonTools::TAutoUzenetRekord r;
+        r.Esemeny = 401;
+        r.GyekesKod = -1;
+        r.Partner = partner;
+        r.Feltetel = 0;
+        r.Relacio = QStringLiteral("=");
+        r.Uzenetszoveg = m;
+        r.Cegkod = TervixCommonTools::AktCegKod;
+        if (tipus < 3)
+            KommunikacioSzolgaltatas::AutoUzenetKuldes(r);
+        if (webshop) {
+            r.Uzenetszoveg = Ford("Webshop szállítás") + CR + CR + m;
+            r.Esemeny = 1121;
+            KommunikacioSzolgaltatas::AutoUzenetKuldes(r);
+        }
+        if (engedelyNelkul) {
+            r.Uzenetszoveg = Ford("Engedély nélküli szállítás!") + CR + CR + m;
+            r.Esemeny = 1004;
+            KommunikacioSzolgaltatas::AutoUzenetKuldes(r);
+        }
+        tr.Commit();
+        TervixCommonTools::ScreenCursorBeallitas(0);
+    }
+    for (int taska : allapotTaskak)
+        TervixCommonTools::GetTaskaData(taska, true);
+    // After the commit: the print, the attachment folder.
+    if (Pdf) {
+        TSaveDialog s;
+        s.Title = Ford("Szállító mentése");
+        s.FileName = QStringLiteral("szallito%1.pdf").arg(szam);
+        if (s.Execute() && UjSzallit::SzallitoNyomtatasProc)
+            UjSzallit::SzallitoNyomtatasProc(szam, s.FileName);
+    } else if (UjSzallit::SzallitoNyomtatasProc) {
+        UjSzallit::SzallitoNyomtatasProc(szam, QString());
+    }
+    if (!B(Szallito, "sajat") && !_Csendes && TervixQuestion(L("Vissza is érkezteti a szállítólevelet?")))
+        Szallitovissza::SzallitoVisszavetel(szam, true);
+    KommunikacioSzolgaltatas::AlkonyvtarLetrehozasa(QStringLiteral("SZL"), szam);
+    _lastSzam = szam;
+    SetModalResult(mrOk);
+    return true;
+}
+
+namespace UjSzallit {
+
+QString SzotarErtek(const QString& Nev, const QStringList& Szotar)
+{
+    for (const QString& s : Szotar) {
+        const int i = s.indexOf(QLatin1Char('='));
+        if (i >= 0 && s.left(i).compare(Nev, Qt::CaseInsensitive) == 0)
+            return s.mid(i + 1);
+    }
+    return Nev;
+}
+
+int SzallitoFejIras(TPgTransaction& Tr, TDataSet* Fej)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
+    const int szam = Beszuras(tr, QStringLiteral("szallito"), Fej, {QStringLiteral("szam"), QStringLiteral("szallitoszam")},
+                              {}, QStringLiteral("szam"))
+                         .toInt();
+    TervixCommonTools::AutologBeirasAktUser(SzallitAutolog::Szallitolevel, szam, SzallitAutolog::SzallitoLetrehozva);
+    return szam;
+}
+
+int SzallitoSzamozas(TPgTransaction& Tr, int Szam, int Cegkod)
+{
+    TPgTransaction tr(Tr, TPgNesting::Join);
+    const int n = TSzallitData::SzallitoszamKiosztas(tr, Szam, Cegkod);
+    tr.Connection()->ExecSQL(QStringLiteral("update szallito set szallitoszam = $2 where szam = $1"), {Szam, n});
+    return n;
+}
+
+void SzallitoTetelIras(TPgTransaction& Tr, TDataSet* Tetel, int Szam, const QString& Memo, int Diszpo)
+{
+    QList<QPair<QString, QVariant>> fix = {{QStringLiteral("szam"), Szam}, {QStringLiteral("memo"), Memo}};
+    if (Diszpo != 0)
+        fix << qMakePair(QStringLiteral("diszpokod"), QVariant(Diszpo));
+    Beszuras(Tr, QStringLiteral("szallital"), Tetel, {QStringLiteral("kod"), QStringLiteral("diszpokod")}, fix,
+             QStringLiteral("kod"));
+}
+
+bool UjSzallitoDiszpobol(int Diszpo, bool Csendes)
+{
+    Naploz(L("Új szállító diszpóból funkció kezdete."));
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    f->StartSzallito(Diszpo, Csendes);
+    Naploz(L("Diszpó tétel újranyitása."));
+    if (f->Diszpo2->Active()) {
+        Naploz(L("Keresés. Kód: ") + QString::number(Diszpo));
+        if (f->Diszpo2->Locate(QStringLiteral("kod"), Diszpo))
+            f->AddTDiszpo(f->Diszpo2, false);
+    }
+    f->lblIndulasiHely->setVisible(f->Szallito->FindField(QStringLiteral("indulasi_hely")) != nullptr);
+    Naploz(L("Lezárás vagy dialógus mutatása."));
+    bool r = false;
+    if (Csendes) {
+        // The closing's own result: a failed receipt or booking is a failure.
+        try {
+            r = f->SzallitoLezaras(false);
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(L("Új szállító diszpóból: ") + ExceptionMessage(e));
+            r = false;
+        }
+    } else {
+        r = f->ShowModal() == mrOk;
+    }
+    Naploz(L("Új szállító diszpóból funkció vége."));
+    return r;
+}
+
+bool UjSzallitoPalettakbol(TDataSet* Palettak, int& Szam, bool Csendes)
+{
+    if (Palettak == nullptr || Palettak->IsEmpty())
+        return false;
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    Palettak->First();
+    f->StartSzallito(I(Palettak, "diszpokod"), Csendes);
+    f->mdPalettak->EmptyDataSet();
+    TDataSet* t = f->T_Szallital;
+    for (; !Palettak->Eof(); Palettak->Next()) {
+        const int diszpo = I(Palettak, "diszpokod");
+        const double db = F(Palettak, "raklapondb");
+        if (t->Locate(QStringLiteral("kod"), diszpo)) {
+            t->Edit();
+            Beir(t, "raklapdb", I(t, "raklapdb") + 1);
+            Beir(t, "DB", F(t, "DB") + db);
+            Beir(t, "osszsuly", TSzallitData::TetelSulyKg(F(t, "ekaer_suly"), F(t, "DB")));
+        } else {
+            auto d = Nyit(L("select * from szallit where kod=:kod"), {{QStringLiteral("kod"), diszpo}});
+            if (d->Eof())
+                continue;
+            const int elotte = t->RecordCount();
+            f->AddTDiszpo(d.get(), false);
+            if (t->RecordCount() == elotte)
+                continue;
+            t->Locate(QStringLiteral("kod"), diszpo);
+            t->Edit();
+            Beir(t, "raklapos", false);
+            Beir(t, "DB", db);
+            Beir(t, "raklapdb", 1);
+            Beir(t, "osszsuly", TSzallitData::TetelSulyKg(F(t, "ekaer_suly"), db));
+        }
+        t->Post();
+        f->mdPalettak->Append();
+        Beir(f->mdPalettak, "kod", I(Palettak, "kod"));
+        Beir(f->mdPalettak, "raklapkod", Fd(Palettak, "raklapkod")->AsVariant());
+        Beir(f->mdPalettak, "diszpokod", diszpo);
+        Beir(f->mdPalettak, "raklaponDB", db);
+        f->mdPalettak->Post();
+    }
+    f->edDB->setEnabled(false);
+    f->btnFelvesz->setEnabled(false);
+    f->btnMindet->setEnabled(false);
+    bool r = false;
+    if (Csendes) {
+        try {
+            r = f->SzallitoLezaras(false);
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(L("Új szállító palettákból: ") + ExceptionMessage(e));
+            r = false;
+        }
+    } else {
+        r = f->ShowModal() == mrOk;
+    }
+    if (r)
+        Szam = f->_lastSzam;
+    return r;
+}
+
+bool UjKeszaruBeszalitasPalettabol(int Paletta)
+{
+    Naploz(QStringLiteral("UjKeszaruBeszalitasPalettabol(%1) > ").arg(Paletta));
+    auto p = Nyit(L("select *, (alap*sor+csomag)* koteg + darab as raklapondb from palettak where kod=:kod"),
+                  {{QStringLiteral("kod"), Paletta}});
+    int szam = 0;
+    const bool r = UjSzallitoPalettakbol(p.get(), szam, true);
+    if (r)
+        Naploz(QStringLiteral("  Szállítószám: %1").arg(szam));
+    Naploz(QStringLiteral("UjKeszaruBeszalitasPalettabol < %1").arg(r ? QStringLiteral("Done") : QStringLiteral("Failed")));
+    return r;
+}
+
+}  // namespace UjSzallit

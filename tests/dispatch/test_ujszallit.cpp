@@ -1,0 +1,518 @@
+// The delivery-note editor on the test server: lines from instructions
+// (quantity, pallets, refusals, line text), the closing's delivered
+// quantities, numbers, job-bag states, subcontract orders and messages after
+// every step of a scenario, one note from two pallets, the silent closing's
+// real result, a failure at every statement of a closing, clients closing at
+// once in child processes, and the job bag's button reaching the editor.
+
+#include "dispatch/dispatchinit.h"
+#include "dispatch/szallitdata.h"
+#include "dispatch/szallitovissza.h"
+#include "dispatch/ujszallit.h"
+#include "dispatch/ujszallit2.h"
+
+#include "tests/stock/keszletinvariansok.h"
+
+#include "framework/kommunikacioszolgaltatas.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "hooks/dispatchhooks.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/childtest.h"
+#include "ui/guidatamodule.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int Kiszallitva = 60;
+
+class UjSzallitSuite : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TInstallationScope FNyomda{100};
+    tvxtest::TUserScope FUser{42, L("Teszt Elek")};
+    std::unique_ptr<TGuiAdatmodul> FGui;
+    QPointer<TGuiAdatmodul> FRegiGui;
+    QList<int> FEsemenyek;       // the messages queued inside a transaction
+    int FKivulKuldott = 0;       // and those sent outside one
+
+    void SetUp() override
+    {
+        Db().Exec(L("delete from szallital; delete from szallito; delete from szallitoszam_szamlalo; delete from"
+                    " szallit; delete from palettak; delete from autolog; delete from taska; delete from partner;"
+                    " delete from alvrend; delete from allapot; delete from \"RaklapMozgas\"; delete from raklapleltar;"
+                    "insert into allapot (kod, nev) values (10, 'Gyártás'), (60, 'Kiszállítva');"
+                    "insert into partner (code, company) values (7, 'Vevő Kft'), (8, 'Alvállalkozó Bt');"
+                    "insert into taska (szam, taskaszam, cim, partner, allapot, ceg, rendszam) values"
+                    " (500, '2026/500', 'Naptár', 7, 10, 1, 'R-77'), (501, '2026/501', 'Doboz', 7, 10, 1, null),"
+                    " (502, '2026/502', 'Plakát', 7, 10, 1, null);"
+                    "insert into alvrend (kod, taska, partner, allapot, atadott) values (30, '2026/501', 8, 10, 50);"
+                    "insert into szallit (kod, taskaszam, tipus, pld, okdb, ceg, isz, varos, utca, ki, me, koteg,"
+                    " alap, raklapsor, memo, kontakt, tel, rendkod) values"
+                    " (1, 500, 1, 1000, 0, 'Vevő Kft', '1111', 'Budapest', 'Fő utca 1', 'KI', 'db', 0, 0, 0,"
+                    "  'Hátsó kapu', 'Kiss Anna', '+36 1 234', 0),"
+                    " (2, 500, 5, 100, 0, 'Raktár', '2222', 'Győr', 'Út 2', 'KI', 'db', 0, 0, 0, null, null, null, 0),"
+                    " (3, 501, 3, 50, 0, 'Alvállalkozó Bt', '3333', 'Pécs', 'Tér 3', 'KI', 'db', 0, 0, 0, null, null,"
+                    "  null, 30),"
+                    " (4, 502, 1, 5000, 1200, 'Vevő Kft', '1111', 'Budapest', 'Fő utca 1', 'KI', 'db', 100, 6, 5,"
+                    "  null, null, null, 0),"
+                    " (5, 502, 1, 5000, 1200, 'Vevő Kft', '1111', 'Budapest', 'Fő utca 1', 'KI', 'db', 100, 0, 5,"
+                    "  null, null, null, 0)"));
+        for (int k = 11; k <= 18; ++k)
+            Conn()->ExecSQL(L("insert into szallit (kod, taskaszam, tipus, pld, ceg, ki) values ($1, 502, 1, 10,"
+                              " 'Vevő Kft', 'KI')"),
+                            {k});
+        auto& ny = TervixCommonTools::Nyomda;
+        ny.SzallitoTobbCeg = true;
+        ny.SzallitoAllapot = Kiszallitva;
+        ny.Raklapnyilvantartas = false;
+        ny.PalettaElSzallitva = 0;
+        if (!SzallitData)
+            DispatchInit::Initialization();
+        FGui = std::make_unique<TGuiAdatmodul>();
+        FRegiGui = GuiAdatmodul;
+        GuiAdatmodul = FGui.get();
+        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
+                                                                const QString&, bool, const QString&) {
+            if (GlobalPgConnection->InTransaction())
+                FEsemenyek << r.Esemeny;
+            else
+                ++FKivulKuldott;
+        };
+    }
+    void TearDown() override
+    {
+        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        GuiAdatmodul = FRegiGui;
+        FGui.reset();
+    }
+    static QString E(const QString& sql) { return Conn()->QueryValue(sql).toString(); }
+
+    // A note of Db pieces of instruction Diszpo, closed silently; its szam or 0.
+    static int Lezaras(int Diszpo, double Db)
+    {
+        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+        f->StartSzallito(Diszpo, true);
+        std::unique_ptr<TTervixQuery> d(CreateTervixQuery(nullptr, L("select * from szallit where kod = :kod")));
+        d->ParamByName(QStringLiteral("kod"))->SetAsInteger(Diszpo);
+        d->Open();
+        f->AddTDiszpo(d.get(), false);
+        f->T_Szallital->Edit();
+        f->T_Szallital->FieldByName(QStringLiteral("DB"))->SetAsFloat(Db);
+        f->T_Szallital->Post();
+        return f->SzallitoLezaras(false) ? f->_lastSzam : 0;
+    }
+
+    // D1: okdb of an instruction on a note is the sum of its delivered lines
+    // and ok holds once it reaches pld; D2: printed numbers distinct and gapless per company.
+    static QStringList Invariansok()
+    {
+        QStringList r;
+        for (const QString& s : Db().QueryRows(
+                 L("select s.kod || ' okdb ' || s.okdb || ' lines ' || coalesce(sum(l.db), 0) || ' ok ' || s.ok from"
+                   " szallit s join szallital l on l.diszpokod = s.kod group by s.kod having s.okdb <>"
+                   " sum(l.db) or s.ok <> (coalesce(s.pld, 0) <= s.okdb)")))
+            r << L("D1 ") + s;
+        for (const QString& s : Db().QueryRows(
+                 L("select coalesce(cegkod, 0) || ': ' || count(*) || ' notes, ' || count(distinct szallitoszam) ||"
+                   " ' numbers up to ' || max(szallitoszam) from szallito group by coalesce(cegkod, 0) having"
+                   " count(distinct szallitoszam) <> count(*) or max(szallitoszam) <> count(*)")))
+            r << L("D2 ") + s;
+        return r;
+    }
+};
+
+TEST_F(UjSzallitSuite, LinesFromInstructions)
+{
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    f->StartSzallito(4, true);
+    ASSERT_TRUE(f->Diszpo2->Locate(QStringLiteral("kod"), 4));
+    f->AddTDiszpo(f->Diszpo2, false);
+    ASSERT_TRUE(f->Diszpo2->Locate(QStringLiteral("kod"), 5));
+    f->AddTDiszpo(f->Diszpo2, false);
+    struct {
+        int Diszpo;
+        double Db;
+        int Raklap;
+    } esetek[] = {{4, 3800, 2} /* 3,800 / (100 x 6 x 5) rounded up */, {5, 3800, 0} /* no packing data */};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Diszpo);
+        ASSERT_TRUE(f->T_Szallital->Locate(QStringLiteral("kod"), e.Diszpo));
+        EXPECT_EQ(f->T_Szallital->FieldByName(QStringLiteral("DB"))->AsFloat(), e.Db);
+        EXPECT_EQ(f->T_Szallital->FieldByName(QStringLiteral("kertdb"))->AsInteger(), static_cast<int>(e.Db));
+        EXPECT_EQ(f->T_Szallital->FieldByName(QStringLiteral("raklapdb"))->AsInteger(), e.Raklap);
+        EXPECT_EQ(f->T_Szallital->FieldByName(QStringLiteral("taska"))->AsString(), L("2026/502"));
+    }
+    {
+        TDialogScript s;
+        s.Expect(L("A diszpó már szerepel a szállítón!"), L("OK"));
+        ASSERT_TRUE(f->Diszpo2->Locate(QStringLiteral("kod"), 4));
+        f->AddTDiszpo(f->Diszpo2, false);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f->T_Szallital->RecordCount(), 2) << "a second line of one instruction is refused";
+    EXPECT_EQ(f->Szallito->FieldByName(QStringLiteral("cegkod"))->AsInteger(), 1);
+}
+
+TEST_F(UjSzallitSuite, LineTextAndBilingualCaptions)
+{
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    f->StartSzallito(1, true);
+    ASSERT_TRUE(f->Diszpo2->Locate(QStringLiteral("kod"), 1));
+    f->AddTDiszpo(f->Diszpo2, false);
+    EXPECT_EQ(f->T_Szallital->FieldByName(QStringLiteral("memo"))->AsString(),
+              L("Kontakt: Kiss Anna Telefon: +36 1 234\rHátsó kapu\rRendelési szám: R-77"));
+    EXPECT_EQ(f->T_Szallital->FieldByName(QStringLiteral("NEV"))->AsString().left(8), L("2026/500"));
+    struct {
+        int Nyomda;
+        QStringList Szotar;
+        const char* Felirat;
+        const char* Vart;
+    } esetek[] = {
+        {100, {}, "Cikkszám", "Cikkszám"},
+        {100, {L("cikkszám=Artikelnummer")}, "Cikkszám", "Cikkszám\\Artikelnummer"},
+        {100, {L("Cikkszám")}, "Cikkszám", "Cikkszám"},
+        {1, {L("Rendelési szám=Bestellnummer")}, "Rendelési szám", "Rendelési szám\\Order No."},
+        {1111, {}, "Nettó terméksúly", "Nettó terméksúly\\Net weight"},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Felirat);
+        TervixCommonTools::Nyomda.kod = e.Nyomda;
+        f->SzotarSL = e.Szotar;
+        EXPECT_EQ(f->Angolul(L(e.Felirat)), L(e.Vart));
+    }
+}
+
+// 1,000 pieces delivered as 600 and 400, then a third note on the closed
+// instruction; the invariants after every step.
+TEST_F(UjSzallitSuite, ClosingsAddToTheInstructionAndMoveTheJobBagOnce)
+{
+    auto allapot = [] { return E(L("select allapot from taska where szam = 500")); };
+    auto zarasok = [] { return E(L("select count(*) from autolog where tipus = 7 and kod = 1 and allapot = 10")); };
+    const int n1 = Lezaras(1, 600);
+    ASSERT_GT(n1, 0);
+    EXPECT_EQ(E(L("select okdb::integer || '/' || ok from szallit where kod = 1")), L("600/false"));
+    EXPECT_EQ(allapot(), L("10"));
+    EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
+    EXPECT_EQ(FEsemenyek, (QList<int>{401, 1004})) << "queued inside the closing";
+    EXPECT_EQ(FKivulKuldott, 0);
+
+    const int n2 = Lezaras(1, 400);
+    ASSERT_GT(n2, 0);
+    EXPECT_EQ(E(L("select okdb::integer || '/' || ok from szallit where kod = 1")), L("1000/true"));
+    EXPECT_EQ(zarasok(), L("1"));
+    // Instruction 2 is of type 5: it never holds the job bag back.
+    EXPECT_EQ(allapot(), QString::number(Kiszallitva)) << "the last open customer delivery closed";
+
+    const int n3 = Lezaras(1, 25);
+    ASSERT_GT(n3, 0);
+    EXPECT_EQ(E(L("select okdb::integer || '/' || ok from szallit where kod = 1")), L("1025/true"));
+    EXPECT_EQ(zarasok(), L("1")) << "a closed instruction only adds";
+    EXPECT_EQ(allapot(), QString::number(Kiszallitva)) << "the state only moves forward";
+    EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
+
+    EXPECT_EQ(E(L("select string_agg(szallitoszam || ':' || cegkod || ':' || partner || ':' || tipus || ':' || ceg,"
+                  " ',' order by szam) from szallito")),
+              L("1:1:7:1:Vevő Kft,2:1:7:1:Vevő Kft,3:1:7:1:Vevő Kft"));
+    EXPECT_EQ(E(L("select string_agg(n.szam::text, ',' order by n.szam) from szallito n")),
+              QStringLiteral("%1,%2,%3").arg(n1).arg(n2).arg(n3));
+    EXPECT_EQ(E(L("select count(*) from autolog where tipus = 14 and allapot = 0")), L("3"));
+    EXPECT_EQ(E(L("select string_agg(diszpokod || ':' || db::integer || ':' || taska || ':' || me, ',' order by kod)"
+                  " from szallital")),
+              L("1:600:2026/500:db,1:400:2026/500:db,1:25:2026/500:db"));
+}
+
+TEST_F(UjSzallitSuite, TypesFiveAndThree)
+{
+    ASSERT_GT(Lezaras(2, 100), 0);
+    EXPECT_FALSE(FEsemenyek.contains(401)) << "type 5 sends no 401";
+    EXPECT_EQ(E(L("select allapot from taska where szam = 500")), L("10")) << "type 5 moves no state";
+    EXPECT_EQ(E(L("select ok from szallit where kod = 2")), L("true"));
+
+    ASSERT_GT(Lezaras(3, 30), 0);
+    EXPECT_EQ(E(L("select tenyatadott::integer || '/' || allapot from alvrend where kod = 30")), L("30/10"));
+    ASSERT_GT(Lezaras(3, 20), 0);
+    EXPECT_EQ(E(L("select tenyatadott::integer || '/' || allapot from alvrend where kod = 30")), L("50/20"));
+    EXPECT_EQ(E(L("select count(*) from autolog where tipus = 13 and kod = 30 and allapot = 20")), L("1"));
+    EXPECT_EQ(E(L("select partner from szallito order by szam desc limit 1")), L("8")) << "the subcontractor";
+    EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
+}
+
+TEST_F(UjSzallitSuite, TwoPalletsOfOneInstructionMakeOneLine)
+{
+    // 4 x 5 + 0 bundles of 24 = 480, and 500 loose pieces.
+    Db().Exec(L("insert into palettak (kod, diszpokod, alap, sor, csomag, koteg, darab) values (71, 1, 4, 5, 0, 24, 0),"
+                " (72, 1, 0, 0, 0, 0, 500)"));
+    std::unique_ptr<TTervixQuery> p(CreateTervixQuery(
+        nullptr, L("select *, (alap*sor+csomag)* koteg + darab as raklapondb from palettak order by kod")));
+    p->Open();
+    int szam = 0;
+    ASSERT_TRUE(UjSzallit::UjSzallitoPalettakbol(p.get(), szam, true));
+    EXPECT_EQ(E(L("select count(*) || ':' || min(db)::integer || ':' || min(raklapdb) || ':' || bool_or(raklapos) from"
+                  " szallital where szam = ") +
+                QString::number(szam)),
+              L("1:980:2:false"));
+    EXPECT_EQ(E(L("select okdb::integer from szallit where kod = 1")), L("980"));
+    int nincs = -1;
+    p->Close();
+    p->SetSQLText(L("select *, 0 as raklapondb from palettak where false"));
+    p->Open();
+    EXPECT_FALSE(UjSzallit::UjSzallitoPalettakbol(p.get(), nincs, true));
+    EXPECT_EQ(nincs, -1);
+}
+
+// The pallet station's silent note sees a finished-goods receipt that fails:
+// nothing is stored and the caller is told.
+TEST_F(UjSzallitSuite, SilentClosingAnswersWithTheReceiptsResult)
+{
+    const bool regi = TervixCommonTools::ModulJelzok.KaruCsomagAktiv;
+    TervixCommonTools::ModulJelzok.KaruCsomagAktiv = true;
+    Db().Exec(L("insert into taskacikkek (kod, taska, nev, keszarucikkkod) values (90, 500, 'Naptár A4', 5);"
+                "update szallit set taskacikk = 90 where kod = 1"));
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    EXPECT_FALSE(UjSzallit::UjSzallitoDiszpobol(1, true)) << "no default warehouse: the receipt fails";
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+    TervixCommonTools::ModulJelzok.KaruCsomagAktiv = regi;
+    EXPECT_TRUE(UjSzallit::UjSzallitoDiszpobol(1, true));
+    EXPECT_EQ(E(L("select okdb::integer from szallit where kod = 1")), L("1000"));
+}
+
+TEST_F(UjSzallitSuite, FailureAtEveryStatementOfAClosingLeavesNothing)
+{
+    ASSERT_GT(Lezaras(1, 600), 0);
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
+        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+        f->StartSzallito(1, true);
+        if (!f->Diszpo2->Active() || !f->Diszpo2->Locate(QStringLiteral("kod"), 1))
+            return false;
+        f->AddTDiszpo(f->Diszpo2, false);
+        f->Szallito->Edit();
+        f->Szallito->FieldByName(QStringLiteral("raklap"))->SetAsInteger(2);
+        f->Szallito->FieldByName(QStringLiteral("visszaraklap"))->SetAsInteger(1);
+        return f->SzallitoLezaras(false);
+    });
+    EXPECT_GT(n, 10);
+    EXPECT_EQ(E(L("select okdb::integer || '/' || ok from szallit where kod = 1")), L("1000/true"));
+    EXPECT_EQ(E(L("select allapot from taska where szam = 500")), QString::number(Kiszallitva));
+    EXPECT_EQ(E(L("select string_agg(szallitoszam::text, ',' order by szam) from szallito")), L("1,2"))
+        << "the failed runs drew no number";
+    EXPECT_EQ(E(L("select db from raklapleltar where partner = 7")), L("1"));
+    EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
+}
+
+// A child process's closing on the parent's database.
+TEST_F(UjSzallitSuite, DISABLED_ClosingInAChild)
+{
+    auto c = std::make_unique<TPgConnection>();
+    c->SetDatabase(qEnvironmentVariable("UJSZALLIT_DB"));
+    c->Connect();
+    tvxtest::TGlobalConnectionScope g(c.get());
+    const int db = qEnvironmentVariableIntValue("UJSZALLIT_DB_DARAB");
+    const int szam = Lezaras(qEnvironmentVariableIntValue("UJSZALLIT_DISZPO"), db);
+    ASSERT_GT(szam, 0);
+}
+
+TEST_F(UjSzallitSuite, ClientsClosingAtOnce)
+{
+    // Eight clients of one company, each on an instruction of its own, then
+    // two on one instruction.
+    auto futtat = [](const std::vector<std::pair<int, int>>& Zarasok) {
+        std::vector<std::unique_ptr<tvxtest::TChildTest>> gyerekek;
+        for (const auto& [diszpo, db] : Zarasok) {
+            gyerekek.push_back(std::make_unique<tvxtest::TChildTest>(L("UjSzallitSuite.DISABLED_ClosingInAChild")));
+            gyerekek.back()
+                ->Env(L("UJSZALLIT_DB"), Db().Name())
+                .Env(L("UJSZALLIT_DISZPO"), QString::number(diszpo))
+                .Env(L("UJSZALLIT_DB_DARAB"), QString::number(db));
+        }
+        for (auto& g : gyerekek)
+            g->Start();
+        for (auto& g : gyerekek) {
+            const tvxtest::TChildResult r = g->Wait();
+            EXPECT_TRUE(r.Ok()) << r.Output.toStdString() << r.Errors.toStdString();
+        }
+    };
+    futtat({{11, 10}, {12, 10}, {13, 10}, {14, 10}, {15, 10}, {16, 10}, {17, 10}, {18, 10}});
+    EXPECT_EQ(E(L("select count(distinct szallitoszam) || '/' || min(szallitoszam) || '/' || max(szallitoszam) from"
+                  " szallito where cegkod = 1")),
+              L("8/1/8"));
+    futtat({{1, 400}, {1, 300}});
+    EXPECT_EQ(E(L("select okdb::integer || '/' || ok from szallit where kod = 1")), L("700/false"));
+    EXPECT_EQ(E(L("select string_agg(diszpokod::text, ',') from szallital where diszpokod between 11 and 18 and db <> 10")),
+              QString());
+    EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
+}
+
+TEST_F(UjSzallitSuite, JobBagButtonReachesTheEditor)
+{
+    ASSERT_TRUE(DispatchHooks.SzallitasDiszpobol);
+    TDialogScript s;
+    s.ExpectForm(L("TUjSzallitForm"), [](TForm* f) {
+        auto* u = qobject_cast<TUjSzallitForm*>(f);
+        EXPECT_EQ(u->Caption(), L("Új szállítólevél"));
+        EXPECT_EQ(u->T_Szallital->RecordCount(), 1);
+        EXPECT_EQ(u->Diszpo2->RecordCount(), 2) << "the job bag's open instructions";
+        return TModalResult(mrCancel);
+    });
+    EXPECT_FALSE(DispatchHooks.SzallitasDiszpobol(1));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(L("select count(*) from szallito")), L("0")) << "a cancelled editor stores nothing";
+}
+
+// The die-cutting tool card's note: one line of the text, type 5, the
+// company's next number, no instruction, state or message touched.
+TEST_F(UjSzallitSuite, QuickNoteFromTheToolCard)
+{
+    ASSERT_TRUE(DispatchHooks.UjSzallitolevelSzoveggelProc);
+    TDialogScript s;
+    s.ExpectForm(L("TUjSzallit2Form"), [](TForm* f) {
+        auto* u = qobject_cast<TUjSzallit2Form*>(f);
+        EXPECT_EQ(u->Caption(), L("Egyéb szállítólevél"));
+        u->Szallito->Edit();
+        u->Szallito->FieldByName(QStringLiteral("raklap"))->SetAsInteger(3);
+        EXPECT_TRUE(u->btnOKClick());
+        return u->ModalResult();
+    });
+    DispatchHooks.UjSzallitolevelSzoveggelProc(7, L("Stancszerszám - 412. Díszdoboz"), 1, L("db"));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(L("select tipus || ':' || partner || ':' || ceg || ':' || coalesce(cegkod, 0) || ':' || szallitoszam ||"
+                  " ':' || allapot from szallito")),
+              L("5:7:Vevő Kft:0:1:30"));
+    EXPECT_EQ(E(L("select string_agg(nev || ':' || db::integer || ':' || me || ':' || coalesce(diszpokod, 0), ',') from"
+                  " szallital")),
+              L("Stancszerszám - 412. Díszdoboz:1:db:0"));
+    EXPECT_EQ(E(L("select db from raklapleltar where partner = 7")), L("3"));
+    EXPECT_EQ(E(L("select sum(okdb)::integer from szallit")), L("2400"));
+    EXPECT_TRUE(FEsemenyek.isEmpty());
+    // An empty note stores nothing.
+    std::unique_ptr<TUjSzallit2Form> f(CreateForm<TUjSzallit2Form>(nullptr));
+    f->CreateSzallitofej(7);
+    EXPECT_FALSE(f->btnOKClick());
+    EXPECT_EQ(f->ModalResult(), mrCancel);
+    EXPECT_EQ(E(L("select count(*) from szallito")), L("1"));
+}
+
+TEST_F(UjSzallitSuite, FailureAtEveryStatementOfAQuickNote)
+{
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
+        std::unique_ptr<TUjSzallit2Form> f(CreateForm<TUjSzallit2Form>(nullptr));
+        f->CreateSzallitofej(7);
+        f->UjSor(L("Minta"));
+        f->Szallito->Edit();
+        f->Szallito->FieldByName(QStringLiteral("raklap"))->SetAsInteger(2);
+        f->Szallito->FieldByName(QStringLiteral("visszaraklap"))->SetAsInteger(1);
+        return f->btnOKClick();
+    });
+    EXPECT_GT(n, 5);
+    EXPECT_EQ(E(L("select count(*) || ':' || max(szallitoszam) from szallito")), L("1:1"));
+    EXPECT_EQ(E(L("select db from raklapleltar where partner = 7")), L("1"));
+}
+
+TEST_F(UjSzallitSuite, Returns)
+{
+    const int szam = Lezaras(1, 600);
+    ASSERT_GT(szam, 0);
+    auto fej = [szam] {
+        return E(L("select allapot || ':' || vissza || ':' || visszaraklap || ':' || to_char(vdatum, 'HH24:MI:SS.US')"
+                   " from szallito where szam = ") +
+                 QString::number(szam));
+    };
+    auto naplo = [szam] {
+        return E(L("select string_agg(allapot::text, ',' order by id) from autolog where tipus = 14 and kod = ") +
+                 QString::number(szam));
+    };
+    // "Mégsem" writes nothing, the taken-over quantity included.
+    {
+        std::unique_ptr<TSzallitoVisszaForm> f(CreateForm<TSzallitoVisszaForm>(nullptr));
+        ASSERT_TRUE(f->InitSzallito(szam));
+        f->Tetelek->Edit();
+        f->Tetelek->FieldByName(QStringLiteral("visszadb"))->SetAsFloat(550);
+        f->Tetelek->Post();
+        f->btnMegsemClick();
+    }
+    EXPECT_EQ(E(L("select allapot || ':' || vissza from szallito")), L("30:false"));
+    EXPECT_EQ(E(L("select visszadb::integer from szallital")), L("0"));
+
+    ASSERT_TRUE(Szallitovissza::SzallitoVisszavetel(szam, true));
+    const QString elso = fej();
+    EXPECT_TRUE(elso.startsWith(L("40:true:0:"))) << elso.toStdString();
+    EXPECT_EQ(E(L("select visszadb::integer from szallital")), L("600")) << "silent: every line in full";
+    EXPECT_EQ(naplo(), L("0,40"));
+    // A second return keeps the state and the first time; 0 -> 5 pallets taken back writes -5.
+    {
+        std::unique_ptr<TSzallitoVisszaForm> f(CreateForm<TSzallitoVisszaForm>(nullptr));
+        ASSERT_TRUE(f->InitSzallito(szam));
+        f->Fej->FieldByName(QStringLiteral("visszaraklap"))->SetAsInteger(5);
+        f->SzallitoMentes();
+    }
+    EXPECT_EQ(fej(), L("40:true:5:") + elso.section(QLatin1Char(':'), 3));
+    EXPECT_EQ(naplo(), L("0,40"));
+    EXPECT_EQ(E(L("select string_agg(db || '/' || mozgas || '/' || bizonylatszam, ',') from \"RaklapMozgas\"")),
+              QStringLiteral("-5/2/%1").arg(szam));
+    EXPECT_EQ(E(L("select db from raklapleltar where partner = 7")), L("-5")) << "the balance is the movements' sum";
+    {
+        TDialogScript s;
+        s.Expect(L("A szállítólevél nem található!"), L("OK"));
+        EXPECT_FALSE(Szallitovissza::SzallitoVisszavetel(99999, true));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    // Clearing it goes back to 30 with its log row.
+    {
+        std::unique_ptr<TSzallitoVisszaForm> f(CreateForm<TSzallitoVisszaForm>(nullptr));
+        ASSERT_TRUE(f->InitSzallito(szam));
+        f->VisszaerkezesTorlesClick();
+    }
+    EXPECT_EQ(E(L("select allapot || ':' || vissza || ':' || (vdatum is null) from szallito")), L("30:false:true"));
+    EXPECT_EQ(naplo(), L("0,40,30"));
+
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [szam] {
+        std::unique_ptr<TSzallitoVisszaForm> f(CreateForm<TSzallitoVisszaForm>(nullptr));
+        if (!f->InitSzallito(szam))
+            return false;
+        f->MindRendbenClick();
+        f->Fej->FieldByName(QStringLiteral("visszaraklap"))->SetAsInteger(2);
+        f->SzallitoMentes();
+        return true;
+    });
+    EXPECT_GT(n, 4);
+    EXPECT_EQ(E(L("select db from raklapleltar where partner = 7")), L("-2"));
+}
+
+// The print follows the commit: to a PDF file when one is chosen; a
+// cancelled file dialog leaves the stored note unprinted.
+TEST_F(UjSzallitSuite, PdfOfTheClosedNote)
+{
+    QStringList nyomtatott;
+    UjSzallit::SzallitoNyomtatasProc = [&nyomtatott](int Szam, const QString& Fajl) {
+        EXPECT_FALSE(GlobalPgConnection->InTransaction());
+        nyomtatott << QString::number(Szam) + L(":") + Fajl;
+    };
+    int diszpo = 11;
+    for (const QString& fajl : {QString(), L("/tmp/szallito.pdf")}) {
+        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+        f->StartSzallito(diszpo, true);
+        ASSERT_TRUE(f->Diszpo2->Locate(QStringLiteral("kod"), diszpo++));
+        f->AddTDiszpo(f->Diszpo2, false);
+        TDialogScript s;
+        s.ExpectFile(TDialogKind::SaveFile, L("Szállító mentése"), fajl);
+        EXPECT_TRUE(f->SzallitoLezaras(true));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        if (fajl.isEmpty()) {
+            EXPECT_TRUE(nyomtatott.isEmpty()) << "stored, not printed";
+        }
+    }
+    UjSzallit::SzallitoNyomtatasProc = nullptr;
+    EXPECT_EQ(E(L("select count(*) from szallito")), L("2"));
+    EXPECT_EQ(nyomtatott, QStringList{E(L("select max(szam) from szallito")) + L(":/tmp/szallito.pdf")});
+}
+
+}  // namespace
