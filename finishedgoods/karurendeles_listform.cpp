@@ -277,7 +277,9 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
     for (const char* n : {"Kelt", "Szállítás", "Jóváhagyva", "Rögzítve", "Módosítva", "Törölve"})
         cbIdoszakTipus->addItem(L(n));
     for (QDateEdit* d : {deTol, deIg}) {
+        // The earliest date stands for an empty bound.
         d->setMinimumDate(QDate(1899, 12, 30));
+        d->setSpecialValueText(QStringLiteral(" "));
         d->setDate(d->minimumDate());
     }
     chFSC->setCheckState(Qt::PartiallyChecked);
