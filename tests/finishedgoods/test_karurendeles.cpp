@@ -487,6 +487,39 @@ TEST_F(KaruRendeles, LinesAddedMergedDeletedAndClosed)
     EXPECT_EQ(I(QStringLiteral("select statusz from karurendelfej where kod = %1").arg(kod)), 30) << "A3";
 }
 
+// The price question compares exactly: 99.5 against 100 asks even though
+// both read "100"; a "no" to the merge question adds a second line, in
+// state 10 as the head is no longer below 5.
+TEST_F(KaruRendeles, ThePriceQuestionComesOnAnExactDifferenceOnly)
+{
+    const int kod = Rendeles(5, {});
+    X(QStringLiteral("insert into karurendeltet (rendelfej, cikk, cikknev, cikkszam, mennyiseg, statusz, egyedi_cikk_ar)"
+                     " values (%1, 1, 'Doboz', 'K-100', 5, 5, 99.5)")
+          .arg(kod));
+    KaruCikkValasztasProc = [](int& c, int) {
+        c = 1;
+        return true;
+    };
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+        r->btnTetelUj->click();
+        r->btnTetelUj->click();
+        return mrCancel;
+    });
+    s.ExpectForm(L("Tfrm_GetValue"), [](TForm* f) { return Ertekkel(f, 2); });
+    s.Expect(L("A választott cikk már szerepel a tételek között"), L("Igen"));
+    s.Expect(L("A cikk ára (100) eltér az egyedi árazástól (100)!"), L("Igen"));
+    s.ExpectForm(L("Tfrm_GetValue"), [](TForm* f) { return Ertekkel(f, 4); });
+    s.Expect(L("A választott cikk már szerepel a tételek között"), L("Nem"));
+    KaruRendeles_ItemEdit(kod, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(QStringLiteral("select string_agg(concat_ws(':', cikk, mennyiseg, egyedi_cikk_ar, statusz), ' '"
+                               " order by kod) from karurendeltet where rendelfej = %1")
+                    .arg(kod)),
+              L("1:7:100:5 1:4:100:10"));
+}
+
 // --- The order list ------------------------------------------------------------------------------
 
 TEST_F(KaruRendeles, ListFiltersAreBoundAndTheUpperBoundTakesTheWholeDay)
