@@ -112,6 +112,10 @@ public:
     bool SaveData();
     bool KotelezoMezokEllenorzese();
     void GombokBeallitasa();
+    // Which line cells edit: none of an approved order; the price, the
+    // discount and the comment, and the quantity while nothing of the line
+    // is allocated, delivered or closed.
+    void CellaSzerkeszthetoseg();
     // Fills the head from fPartner (address, contact, delivery, account manager).
     void PartnerAdatokBetoltese();
     void Ujratoltes();

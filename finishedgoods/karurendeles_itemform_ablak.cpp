@@ -142,8 +142,16 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
         }
     };
     qTetelek->AfterScroll = [this](TDataSet*) {
-        if (!qTetelek->ControlsDisabled())
+        if (!qTetelek->ControlsDisabled()) {
             GombokBeallitasa();
+            CellaSzerkeszthetoseg();
+        }
+    };
+    qTetelek->BeforePost = [this](TDataSet* d) {
+        d->FieldByName(QStringLiteral("rendelfej"))->SetAsInteger(SelectedKey);
+        TField* k = d->FieldByName(QStringLiteral("kedvezmeny"));
+        if (!k->IsNull() && (k->AsFloat() < 0 || k->AsFloat() > 100))
+            throw Exception(L("A kedvezmény értékének 0 és 100 közé kell esnie!"));
     };
 
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
@@ -211,6 +219,7 @@ void TfrmKaruRendeles_Item::Init(int aKod, int aMasolando)
     }
     TetelekNyitasa();
     GombokBeallitasa();
+    CellaSzerkeszthetoseg();
 }
 
 void TfrmKaruRendeles_Item::PartnerAdatokBetoltese()
@@ -295,6 +304,7 @@ void TfrmKaruRendeles_Item::Ujratoltes()
         qData->Edit();
     TetelekNyitasa();
     GombokBeallitasa();
+    CellaSzerkeszthetoseg();
 }
 
 void TfrmKaruRendeles_Item::GombokBeallitasa()
@@ -318,6 +328,24 @@ void TfrmKaruRendeles_Item::GombokBeallitasa()
     btnVisszaigazolas->setEnabled(mentett);
     lblAjanlatFigyelmeztetes->setVisible(statusz == 2);
     btnJovahagyas->setText(statusz < 9 ? L("Jóváhagyás") : L("Jóvá.vissza"));
+}
+
+void TfrmKaruRendeles_Item::CellaSzerkeszthetoseg()
+{
+    const bool jovahagyott = qData->Active() && !qData->IsEmpty() &&
+                             !qData->FieldByName(QStringLiteral("x_cnf_date"))->IsNull();
+    bool mennyiseg = false;
+    if (qTetelek->Active() && !qTetelek->IsEmpty()) {
+        const auto egesz = [this](const char* n) { return qint64(qTetelek->FieldByName(L(n))->AsFloat()); };
+        mennyiseg = egesz("kiutalt") + egesz("leszallitott") + egesz("nem_kell_szallitani") == 0;
+    }
+    for (int i = 0; i < cxgListaDBTableView1->ColumnCount(); ++i) {
+        TcxGridDBColumn* c = cxgListaDBTableView1->Columns(i);
+        const QString mezo = c->DataBinding.FieldName;
+        const bool szabad = mezo == QLatin1String("egyedi_cikk_ar") || mezo == QLatin1String("kedvezmeny") ||
+                            mezo == QLatin1String("megjegyzes") || (mezo == QLatin1String("mennyiseg") && mennyiseg);
+        c->Options.Editing = !jovahagyott && szabad;
+    }
 }
 
 void TfrmKaruRendeles_Item::btnOKClick()

@@ -520,6 +520,46 @@ TEST_F(KaruRendeles, ThePriceQuestionComesOnAnExactDifferenceOnly)
               L("1:7:100:5 1:4:100:10"));
 }
 
+// Which line cells edit, and the discount's range.
+TEST_F(KaruRendeles, LineCellsEditByTheOrdersApprovalAndTheLinesQuantities)
+{
+    const int kod = Rendeles(10, {{1, 5, 10}, {2, 10, 10}});
+    X(QStringLiteral("update karurendeltet set kiutalt = 2 where rendelfej = %1 and cikk = 2").arg(kod));
+    const auto szerkesztheto = [](TfrmKaruRendeles_Item* r) {
+        QStringList m;
+        for (int i = 0; i < r->cxgListaDBTableView1->ColumnCount(); ++i)
+            if (r->cxgListaDBTableView1->Columns(i)->Options.Editing)
+                m << r->cxgListaDBTableView1->Columns(i)->DataBinding.FieldName;
+        return m.join(L(","));
+    };
+    QStringList kapott;
+    QString hiba;
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+        r->qTetelek->First();
+        kapott << szerkesztheto(r);
+        r->qTetelek->Last();
+        kapott << szerkesztheto(r);
+        r->qTetelek->Edit();
+        r->qTetelek->FieldByName(L("kedvezmeny"))->SetAsFloat(120);
+        hiba = RaisedMessage([&] { r->qTetelek->Post(); }).value_or(QString());
+        r->qTetelek->Cancel();
+        return mrCancel;
+    });
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        kapott << szerkesztheto(qobject_cast<TfrmKaruRendeles_Item*>(f));
+        return mrCancel;
+    });
+    KaruRendeles_ItemEdit(kod, nullptr);
+    X(QStringLiteral("update karurendelfej set x_cnf_date = now() where kod = %1").arg(kod));
+    KaruRendeles_ItemEdit(kod, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(kapott, (QStringList{L("egyedi_cikk_ar,kedvezmeny,mennyiseg,megjegyzes"),
+                                   L("egyedi_cikk_ar,kedvezmeny,megjegyzes"), QString()}));
+    EXPECT_EQ(hiba, L("A kedvezmény értékének 0 és 100 közé kell esnie!"));
+}
+
 // --- The order list ------------------------------------------------------------------------------
 
 TEST_F(KaruRendeles, ListFiltersAreBoundAndTheUpperBoundTakesTheWholeDay)
