@@ -4,6 +4,7 @@
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
 
+#include "communication/messages/ujuzenet.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
@@ -11,6 +12,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
@@ -169,6 +171,32 @@ void Torles(int aKod, const QString& aOk)
     tr.Commit();
 }
 
+QString LevelSzoveg(int aKod, int& vBelsos)
+{
+    auto f = Nyit(L("select p.company, p.belsos, f.megrendelesszam, f.kulsomegrszam, f.kelt, f.szallitas_datuma"
+                    " from karurendelfej f left join partner p on p.code=f.partner where f.kod=:kod"),
+                  {{"kod", aKod}});
+    if (f->Eof())
+        throw Exception(L("A keresett bejegyzés nem található!"));
+    vBelsos = f->FieldByName(L("belsos"))->AsInteger();
+    const QString crlf = QStringLiteral("\r\n");
+    const auto datum = [&](const char* n) {
+        TField* d = f->FieldByName(L(n));
+        return d->IsNull() ? QString() : DateTimeToStr(d->AsDateTime());
+    };
+    QString r = L("Partner: ") + f->FieldByName(L("company"))->AsString() + crlf + L("Megrendelésszám: ") +
+                f->FieldByName(L("megrendelesszam"))->AsString() + crlf + L("Külső megrendelésszám: ") +
+                f->FieldByName(L("kulsomegrszam"))->AsString() + crlf + L("Kelt: ") + datum("kelt") + crlf +
+                L("Szállítási dátum: ") + datum("szallitas_datuma") + crlf + crlf;
+    for (auto t = Nyit(L("select t.cikkszam, t.mennyiseg, c.meegyseg from karurendeltet t left join karucikk c on"
+                         " c.kod=t.cikk where t.rendelfej=:kod order by t.kod"),
+                       {{"kod", aKod}});
+         !t->Eof(); t->Next())
+        r += crlf + L("Cikkszám: ") + t->Fields()[0]->AsString() + crlf + L("Mennyiség: ") +
+             FloatToStr(t->Fields()[1]->AsFloat()) + L(" ") + t->Fields()[2]->AsString() + crlf + crlf;
+    return r;
+}
+
 bool KaruRendelesValasztas(int& vKod, QWidget* aOwner)
 {
     std::unique_ptr<TfrmKaruRendeles_Lista, TFormDeleter> f(CreateForm<TfrmKaruRendeles_Lista>(aOwner));
@@ -312,6 +340,7 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
     connect(btnEngedelyez, &QPushButton::clicked, this, [this] { btnEngedelyezClick(); });
     connect(btnJovahagyas, &QPushButton::clicked, this, [this] { btnJovahagyasClick(); });
     connect(btnVisszaigazolas, &QPushButton::clicked, this, [this] { btnVisszaigazolasClick(); });
+    connect(btnLevel, &QPushButton::clicked, this, [this] { btnLevelClick(); });
     connect(btnSzallitolevelek, &QPushButton::clicked, this, [] {});
     connect(btnProformak, &QPushButton::clicked, this,
             [this] { keszarudatamodule::KeszaruMegrendeles_ProformaLista(SelectedKey()); });
@@ -563,6 +592,19 @@ void TfrmKaruRendeles_Lista::btnJovahagyasClick()
                            : karurendeles_itemform::KaruRendeles_JovahagyasVisszavonas(kod, this);
     if (siker)
         Ujranyitas(kod);
+}
+
+void TfrmKaruRendeles_Lista::btnLevelClick()
+{
+    if (SelectedKey() <= 0)
+        return;
+    int belsos = 0;
+    const QString szoveg = LevelSzoveg(SelectedKey(), belsos);
+    if (belsos <= 0) {
+        frmTervixMsgDialog::TervixShowMessage(L("Ehhez a partnerhez nincs kijelölt belsős (gyekes) ügyintéző!"), -1, this);
+        return;
+    }
+    UjUzenet::UjUzenetMegnyitas(szoveg, belsos, QString(), QString(), false, 0, false, {}, false, 0);
 }
 
 void TfrmKaruRendeles_Lista::btnVisszaigazolasClick()

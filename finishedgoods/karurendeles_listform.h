@@ -50,6 +50,10 @@ void Kereses(TTervixQuery* aQuery, const TSzuro& aSzuro);
 // transaction under the head's lock.
 void Torles(int aKod, const QString& aOk);
 
+// The internal message to the partner's account manager about the order:
+// its text, and the account manager (0: none).
+QString LevelSzoveg(int aKod, int& vBelsos);
+
 // The list as an order chooser; true with the chosen order.
 bool KaruRendelesValasztas(int& vKod, QWidget* aOwner);
 // The orders holding the item, with all buttons.
@@ -84,6 +88,7 @@ public:
     void btnEngedelyezClick();
     void btnJovahagyasClick();
     void btnVisszaigazolasClick();
+    void btnLevelClick();
     void RefreshButtons();
     void RefreshInfo();
     void DoAfterModify();

@@ -635,6 +635,20 @@ TEST_F(KaruRendeles, DeletionIsRefusedForDeliveredAndAllocatedOrders)
     EXPECT_EQ(A3(), QStringList());
 }
 
+TEST_F(KaruRendeles, TheMessageToTheAccountManagerListsTheOrdersLines)
+{
+    const int kod = Rendeles(10, {{1, 5, 10}, {2, 2500.5, 10}}, "KR-15");
+    X(QStringLiteral("update karurendelfej set kulsomegrszam = 'AB7', kelt = '2026-02-03 10:15', szallitas_datuma = null"
+                     " where kod = %1")
+          .arg(kod));
+    int belsos = 0;
+    EXPECT_EQ(KaruRendeles_ListForm::LevelSzoveg(kod, belsos),
+              L("Partner: Vevő Kft.\r\nMegrendelésszám: KR-15\r\nKülső megrendelésszám: AB7\r\n"
+                "Kelt: 2026.02.03. 10:15:00\r\nSzállítási dátum: \r\n\r\n"
+                "\r\nCikkszám: K-100\r\nMennyiség: 5 db\r\n\r\n\r\nCikkszám: K-200\r\nMennyiség: 2500,5 db\r\n\r\n"));
+    EXPECT_EQ(belsos, 7);
+}
+
 // --- Proforma ------------------------------------------------------------------------------------------
 
 QStringList Sorok(TDataSet* t)
