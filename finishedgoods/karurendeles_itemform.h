@@ -1,11 +1,28 @@
 #pragma once
-// The user transitions of a finished-goods customer order: customer
-// acceptance of an offer, release and approval and their revocations. Each
-// checks its right, the order's state under the head row's lock, asks its
-// question, and writes the head, its history, the lines and the dispatch row
-// in one transaction.
+// The finished-goods customer order: the user transitions (customer
+// acceptance of an offer, release and approval and their revocations), the
+// routines that create, open and copy orders, the discard of an order the
+// opener saved, and the proforma prepared from an order.
+//
+// Every routine that writes more than one row writes head, lines, number,
+// history and dispatch row in one transaction: a failure leaves no half
+// order and consumes no order number.
+
+#include "framework/tervixformdevexunit.h"
+#include "ui_karurendeles_itemform.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
 
 class QWidget;
+class TClientDataSet;
+class TDataSource;
+class TTervixQuery;
+class TTvxRekordZarolo;
+class TcxGridDBTableView;
 
 namespace karurendeles_itemform {
 
@@ -17,4 +34,122 @@ bool KaruRendeles_JovahagyasVisszavonas(int aKod, QWidget* aOwner = nullptr);
 // The vehicle of the order's dispatch row; 0 when it has none.
 int KaruRendeles_DiszpoAuto(int aKod);
 
+// --- Openers and creation ---------------------------------------------------------
+// A new order (or offer) in the order form; partner 0 lets the user choose.
+// True when the form closed with OK; vKod is then the order, else -1.
+bool KaruRendeles_ItemAppend(int& vKod, QWidget* aOwner, int aPartner, bool aAjanlat, const QString& aPartnerPO);
+// The order in the order form under its record lock; true when the form
+// closed with OK or something was saved through a button.
+bool KaruRendeles_ItemEdit(int aKod, QWidget* aOwner);
+// A copy of the order: the head in state 5 dated now with the lead time in
+// whole days and a new number, its lines in state 5 without prices.
+bool KaruRendeles_ItemCopy(int& vKod, int aForras, QWidget* aOwner);
+// One order with one line of a bulk-intake row; raises when the item is
+// missing, before anything is written.
+bool KaruRendeles_Uj(int& vKod, int aPartner, int aCikk, qint64 aSorszamIg, qint64 aSorszamTol,
+                     const QString& aSorszamElotag, const QString& aPartnerPO, const QDateTime& aKelt,
+                     double aMennyiseg);
+// An order of the finished-goods articles of a job bag (taska.szam); the
+// new order opens in the order form. Errors are shown; false then.
+bool KaruRendeles_Taskabol(int& vKod, int aTaskaSzam, QWidget* aOwner);
+
+// The copy of the order's head and lines in one transaction; the new key.
+int KaruRendeles_Masolas(int aForras);
+// Discards an order the opener saved: its active allocations reversed, the
+// dispatch row kept, head and lines marked 40, in one transaction.
+void KaruRendeles_Elvetes(int aKod);
+
+// The finished-goods item picker (filtered to a partner; 0: all) and the
+// item card editor of the item units; unassigned, no item is chosen and
+// no card opens.
+extern std::function<bool(int& vCikk, int aPartner)> KaruCikkValasztasProc;
+extern std::function<bool(int aCikk, bool aCsakNezet)> KaruCikkMegnyitasProc;
+// The allocation of stock to an order line (item, line); true after a change.
+extern std::function<bool(int aCikk, int aRendeltet)> KaruCikkKiutalasProc;
+
+// --- Proforma ---------------------------------------------------------------------------
+// The proforma prepared from an order: the head values and the lines as the
+// invoice editor takes them (Netto, VTSZ, DB, AFA, Nev, ME, KATEG,
+// TASKATEG_KOD, kategnev).
+struct TKaruProforma {
+    TKaruProforma();
+    ~TKaruProforma();
+    int Partner = 0;
+    int Orszagtipus = -1;
+    QDateTime Teljesites;
+    QString Megjegyzes;
+    // Appended to the editor's memo: the product-fee texts, each after a CR.
+    QString MemoKiegeszites;
+    std::unique_ptr<TClientDataSet> Tetelek;
+};
+// Prepares the proforma of the order; raises "A megrendelés nem található!"
+// without order lines.
+std::unique_ptr<TKaruProforma> KaruRendeles_ProformaAdatok(int aRendelfej);
+// The invoice editor, assigned by invoicing: starts a proforma for the
+// partner, takes the prepared values, shows itself; the saved invoice's key,
+// 0 when cancelled, -1 when the start was refused.
+extern std::function<int(const TKaruProforma& aAdatok)> KaruProformaSzerkesztoProc;
+// Prepares the proforma and shows it in the invoice editor; true with the
+// invoice key when the user saved it.
+bool KaruRendeles_Proforma(int aRendelfej, int& vSzamlaKod);
+
 }  // namespace karurendeles_itemform
+
+// The order form ("Készáru megrendelés"): the head with its partner,
+// addresses and dates and the grid of its lines. The order is held under
+// its record lock while the form edits it; a second editor is refused with
+// the holder's name.
+class TfrmKaruRendeles_Item : public TTervixDevExForm, public Ui::TfrmKaruRendeles_Item {
+    Q_OBJECT
+public:
+    explicit TfrmKaruRendeles_Item(QObject* AOwner = nullptr);
+    ~TfrmKaruRendeles_Item() override;
+
+    // Key > 0 opens the order (copy key -1: read-only); key 0 appends a new one.
+    void Init(int aKod, int aMasolando);
+    // Posts the head (a new one gets its number in the same transaction);
+    // true when the order has a key.
+    bool SaveData();
+    bool KotelezoMezokEllenorzese();
+    void GombokBeallitasa();
+    // Which line cells edit: none of an approved order; the price, the
+    // discount and the comment, and the quantity while nothing of the line
+    // is allocated, delivered or closed.
+    void CellaSzerkeszthetoseg();
+    // Fills the head from fPartner (address, contact, delivery, account manager).
+    void PartnerAdatokBetoltese();
+    void Ujratoltes();
+
+    void btnOKClick();
+    void btnMegsemClick();
+    void btnTetelUjClick();
+    void btnTetelTorlesClick();
+    void btnTetelLezarClick();
+    void btnTetelKiutalClick();
+    void btnTetelCikkClick();
+    void btnProformaClick();
+    void btnVisszaigazolasClick();
+    void btnElfogadottClick();
+    void btnEngedelyezClick();
+    void btnJovahagyasClick();
+
+    TTervixQuery* qData = nullptr;
+    TTervixQuery* qTetelek = nullptr;
+    TDataSource* dsData = nullptr;
+    TDataSource* dsTetelek = nullptr;
+    TcxGridDBTableView* cxgListaDBTableView1 = nullptr;
+
+    int SelectedKey = 0;
+    bool VoltValtozas = false;
+    bool UjRendeles = false;
+    bool UjAjanlat = false;
+    int fPartner = 0;
+    int fCikk = 0;
+    QString fPartnerPO;
+
+private:
+    int StatuszAdatbazisban() const;
+    void Zarolas();
+    void TetelekNyitasa();
+    std::unique_ptr<TTvxRekordZarolo> FZar;
+};

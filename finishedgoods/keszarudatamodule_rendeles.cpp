@@ -53,6 +53,10 @@ QString KaruRendel_UjMegrendelesSzam(int aKod, int aPartner, int aEltolas, doubl
                      .toInt();
             sp.Commit();
         } catch (const Exception& E) {
+            // Inside a saving transaction the failure ends the save; alone the
+            // count starts again at 1 and the look-up below skips taken numbers.
+            if (Kapcsolat()->InTransaction())
+                throw;
             NaplozHiba(E.Message());
             db = 1;
         }

@@ -1,12 +1,56 @@
 #include "invoicing/invoicinginit.h"
 
+#include "finishedgoods/karurendeles_itemform.h"
 #include "hooks/invoicinghooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/szamlamentes.h"
 #include "invoicing/ujszamla.h"
+#include "platform/core/datetime.h"
+#include "platform/core/fmtbcd.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/gui/forms.h"
 
 namespace InvoicingInit {
+
+namespace {
+
+// The proforma of a finished-goods order: the editor started for the
+// partner, the prepared head values and lines taken over, then shown.
+int KaruProformaSzerkesztes(const karurendeles_itemform::TKaruProforma& A)
+{
+    TDataSet *fej = nullptr, *tetelek = nullptr;
+    if (!UjSzamla::UjSzamlaLetrehozas(true, fej, tetelek, A.Partner))
+        return -1;
+    TUjSzamlaForm* f = UjSzamla::UjSzamlaFormPeldany();
+    f->PrepareSzamfo(fej, 3, A.Partner);
+    fej->FieldByName(QStringLiteral("TELJESITES"))->SetAsDateTime(QDateTimeToDateTime(A.Teljesites));
+    fej->FieldByName(QStringLiteral("MEGJEGYZES"))->SetAsString(A.Megjegyzes);
+    TField* memo = fej->FieldByName(QStringLiteral("memo"));
+    memo->SetAsString(memo->AsString() + A.MemoKiegeszites);
+    TDataSet* be = A.Tetelek.get();
+    const auto szam = [](TField* f) { return TBcd::FromDouble(f->AsFloat()); };
+    for (be->First(); !be->Eof(); be->Next()) {
+        tetelek->Append();
+        tetelek->FieldByName(QStringLiteral("NETTO"))->SetAsBCD(szam(be->FieldByName(QStringLiteral("Netto"))));
+        tetelek->FieldByName(QStringLiteral("VTSZ"))->SetAsString(be->FieldByName(QStringLiteral("VTSZ"))->AsString());
+        tetelek->FieldByName(QStringLiteral("DB"))->SetAsBCD(szam(be->FieldByName(QStringLiteral("DB"))));
+        tetelek->FieldByName(QStringLiteral("AFA"))->SetAsInteger(be->FieldByName(QStringLiteral("AFA"))->AsInteger());
+        tetelek->FieldByName(QStringLiteral("NEV"))->SetAsString(be->FieldByName(QStringLiteral("Nev"))->AsString());
+        tetelek->FieldByName(QStringLiteral("ME"))->SetAsString(be->FieldByName(QStringLiteral("ME"))->AsString());
+        TField* kateg = be->FieldByName(QStringLiteral("TASKATEG_KOD"));
+        if (!kateg->IsNull()) {
+            tetelek->FieldByName(QStringLiteral("Taskateg_kod"))->SetAsInteger(kateg->AsInteger());
+            tetelek->FieldByName(QStringLiteral("kontir"))
+                ->SetAsString(UjSzamla::TermekkategoriaKontir(A.Orszagtipus, kateg->AsInteger()));
+        }
+        tetelek->Post();
+    }
+    return f->ShowModal() == mrOk ? f->UtolsoSzamlakod : 0;
+}
+
+}  // namespace
 
 void Initialization()
 {
@@ -15,6 +59,7 @@ void Initialization()
     InvoicingHooks.UjSzamlaMegnyitasProc = [](int Partner, int Tipus, bool Proforma) {
         UjSzamla::UjSzamlaSzerkesztes(Partner, Tipus, Proforma);
     };
+    karurendeles_itemform::KaruProformaSzerkesztoProc = KaruProformaSzerkesztes;
     TervixSzamlaMentes::Regisztral(QStringLiteral("AUTOESEMENY"),
                                    [](int Kod) { TervixSzamlaMentes::UjSzamlaAutoEsemeny(Kod, false); });
 }

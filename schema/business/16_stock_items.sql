@@ -126,6 +126,10 @@ CREATE TABLE termekdij (
     kod  integer PRIMARY KEY DEFAULT nextval('termekdij_kod_seq'),
     nev  varchar(200),
     ar   numeric(15,2),
+    -- the tariff number and the statutory invoice text of the fee lines
+    -- ("<CSERE>" the product's name, "<FT>" the fee amount)
+    vtsz varchar(20),
+    szamlaszoveg text,
     -- the category needs a product-fee declaration of the job bag
     nyilatkozatkell  boolean NOT NULL DEFAULT false
 );

@@ -231,11 +231,22 @@ CREATE TABLE karurendelfej (
     utca             varchar(200),
     kontakt          varchar(100),
     tel              varchar(50),
+    orszagkod2       varchar(2),
     megjegyzes       text,
     belso            text,
     fuvar            varchar(100),
     kelt             timestamp DEFAULT current_timestamp,
     szallitas_datuma timestamp,
+    eredeti_szallitas_datuma timestamp,
+    -- start of the charged storage (package-level stock)
+    tarolas_kezdete  timestamp,
+    szallitas_szamlazando boolean NOT NULL DEFAULT false,
+    -- the job bag the order was made from (taska.szam) and its number
+    taska            integer,
+    taskaszam        varchar(30),
+    ugyintezo        integer,
+    fuvarozo         varchar(200),
+    fuvarozonev      varchar(100),
     megrendelesszam  varchar(50),
     kulsomegrszam    varchar(50),
     statusz          integer NOT NULL DEFAULT 5,
@@ -252,7 +263,10 @@ CREATE TABLE karurendelfej (
     x_mod_user       integer,
     x_mod_date       timestamp,
     x_ins_user       integer,
-    x_ins_date       timestamp DEFAULT current_timestamp
+    x_ins_date       timestamp DEFAULT current_timestamp,
+    x_del_user       integer,
+    x_del_date       timestamp,
+    x_del_comm       varchar(100)
 );
 ALTER SEQUENCE karurendelfej_kod_seq OWNED BY karurendelfej.kod;
 CREATE UNIQUE INDEX ux_karurendelfej_megrendelesszam ON karurendelfej (megrendelesszam)
@@ -280,6 +294,57 @@ CREATE TABLE karurendeltet (
 );
 ALTER SEQUENCE karurendeltet_kod_seq OWNED BY karurendeltet.kod;
 CREATE INDEX ix_karurendeltet_rendelfej ON karurendeltet (rendelfej);
+
+-- Finished goods: offer and order-confirmation letters of an order, each
+-- with its own copy of the order's lines. A letter with x_cls_date set was
+-- sent and is read-only.
+CREATE SEQUENCE karuvisszafej_kod_seq;
+CREATE TABLE karuvisszafej (
+    kod              integer PRIMARY KEY DEFAULT nextval('karuvisszafej_kod_seq'),
+    karurendelfej    integer NOT NULL,
+    partner          integer,
+    ceg              varchar(200),
+    megrendelesszam  varchar(50),
+    kulsomegrszam    varchar(50),
+    isz              varchar(10),
+    varos            varchar(100),
+    utca             varchar(200),
+    kelt             timestamp,
+    szallitas_datuma timestamp,
+    megjegyzes       text,
+    kontakt_kod      integer NOT NULL DEFAULT 0,
+    kontakt          varchar(100),
+    email            varchar(200),
+    megszolit        varchar(200),
+    alanev           varchar(100),
+    alabeoszt        varchar(100),
+    kezdoszoveg      text,
+    zaroszoveg       text,
+    x_ins_user       integer,
+    x_ins_date       timestamp DEFAULT current_timestamp,
+    x_cls_user       integer,
+    x_cls_date       timestamp
+);
+ALTER SEQUENCE karuvisszafej_kod_seq OWNED BY karuvisszafej.kod;
+CREATE INDEX ix_karuvisszafej_karurendelfej ON karuvisszafej (karurendelfej);
+
+CREATE SEQUENCE karuvisszatet_kod_seq;
+CREATE TABLE karuvisszatet (
+    kod            integer PRIMARY KEY DEFAULT nextval('karuvisszatet_kod_seq'),
+    visszafej      integer NOT NULL,
+    cikk           integer,
+    cikknev        varchar(200),
+    cikkszam       varchar(50),
+    mennyiseg      double precision NOT NULL DEFAULT 0,
+    cikkme         varchar(20),
+    listaar        double precision NOT NULL DEFAULT 0,
+    egyedi_cikk_ar double precision NOT NULL DEFAULT 0,
+    kedvezmeny     double precision NOT NULL DEFAULT 0,
+    osszesen_ar    double precision NOT NULL DEFAULT 0,
+    megjegyzes     text
+);
+ALTER SEQUENCE karuvisszatet_kod_seq OWNED BY karuvisszatet.kod;
+CREATE INDEX ix_karuvisszatet_visszafej ON karuvisszatet (visszafej);
 
 -- Finished goods: allocations of packages to order lines ("Kiutalás"),
 -- and the negative rows of deliveries ("Szállítás").

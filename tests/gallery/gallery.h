@@ -50,6 +50,7 @@ QList<TGalleryWindow> StockWindows();
 QList<TGalleryWindow> EditionsWindows();
 QList<TGalleryWindow> InvoicingRegisterWindows();
 QList<TGalleryWindow> DispatchWindows();
+QList<TGalleryWindow> KaruRendelesWindows();
 QList<TGalleryWindow> InterfacesWindows();
 // The gallery's small stock (articles, reels, charges of job bag 26/9971),
 // made once for the windows that show it.

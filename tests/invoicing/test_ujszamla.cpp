@@ -4,6 +4,8 @@
 // call reaching the editor.
 #include "invoicing/ujszamla.h"
 
+#include "finishedgoods/karurendeles_itemform.h"
+
 #include "communication/followup/todolista.h"
 #include "framework/tervixcommontools.h"
 #include "hooks/invoicinghooks.h"
@@ -369,6 +371,61 @@ TEST_F(UjSzamlaSzerkeszto, TheToDoListsNewProformaOpensTheEditor)
     InvoicingHooks.UjSzamlaMegnyitasProc(6, 6, true);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Ertek(L("select count(*) from pszamfo")), L("0"));
+}
+
+}  // namespace
+
+namespace {
+
+// The proforma of a finished-goods order reaches this editor through the
+// routine invoicing assigns: the prepared lines in the line table, the
+// order's numbers in the remark, the fee text after the memo.
+TEST_F(UjSzamlaSzerkeszto, TheFinishedGoodsProformaFillsTheEditor)
+{
+    InvoicingInit::Initialization();
+    ASSERT_TRUE(bool(karurendeles_itemform::KaruProformaSzerkesztoProc));
+    karurendeles_itemform::TKaruProforma a;
+    a.Partner = 5;
+    a.Orszagtipus = 0;
+    a.Teljesites = QDateTime(QDate(2026, 2, 3), QTime(10, 0));
+    a.Megjegyzes = L("KR-15, PO: AB7");
+    a.MemoKiegeszites = L("\rA(z) Doboz termékdíja 500 Ft");
+    a.Tetelek = std::make_unique<TClientDataSet>();
+    for (const auto& [n, t] : std::initializer_list<std::pair<const char*, TFieldType>>{
+             {"Netto", ftFloat}, {"VTSZ", ftString}, {"DB", ftFloat}, {"AFA", ftFloat}, {"Nev", ftString},
+             {"ME", ftString}, {"KATEG", ftInteger}, {"TASKATEG_KOD", ftInteger}, {"kategnev", ftString}})
+        a.Tetelek->FieldDefs().Add(L(n), t, t == ftString ? 250 : 0);
+    a.Tetelek->CreateDataSet();
+    for (const auto& [nev, netto, db] : std::initializer_list<std::tuple<const char*, double, double>>{
+             {"K-200, Címke (0,00 kg), KR-15, PO: AB7", 12, 3000}, {" 15% engedmény", -1.8, 3000}}) {
+        a.Tetelek->Append();
+        a.Tetelek->FieldByName(L("Nev"))->SetAsString(L(nev));
+        a.Tetelek->FieldByName(L("Netto"))->SetAsFloat(netto);
+        a.Tetelek->FieldByName(L("DB"))->SetAsFloat(db);
+        a.Tetelek->FieldByName(L("AFA"))->SetAsFloat(27);
+        a.Tetelek->FieldByName(L("VTSZ"))->SetAsString(L("4911"));
+        a.Tetelek->FieldByName(L("ME"))->SetAsString(L("db"));
+        a.Tetelek->Post();
+    }
+    TDialogScript s;
+    std::string sorok;
+    QString megjegyzes, memo;
+    bool proforma = false;
+    s.ExpectForm(L("TUjSzamlaForm"), [&](TForm* f) {
+        auto* u = qobject_cast<TUjSzamlaForm*>(f);
+        sorok = Sorok(u);
+        megjegyzes = H(u, "MEGJEGYZES");
+        memo = H(u, "memo");
+        proforma = u->ProformaSzamla;
+        return mrCancel;
+    });
+    s.Expect(L("Elveti a változtatásokat?"), L("Igen"));
+    EXPECT_EQ(karurendeles_itemform::KaruProformaSzerkesztoProc(a), 0);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(proforma);
+    EXPECT_EQ(sorok, "K-200, Címke (0,00 kg), KR-15, PO: AB7|12|3000\n 15% engedmény|-1.8|3000");
+    EXPECT_EQ(megjegyzes, L("KR-15, PO: AB7"));
+    EXPECT_TRUE(memo.endsWith(L("\rA(z) Doboz termékdíja 500 Ft"))) << memo.toStdString();
 }
 
 }  // namespace
