@@ -1,16 +1,22 @@
 #include "invoicing/ujszamla.h"
 
+#include "communication/attachments/fajlok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixparamsunit.h"
 #include "framework/tervixquery.h"
 #include "hooks/invoiceoutputhooks.h"
+#include "hooks/invoicinghooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
+#include "invoicing/registers/szamlatetelfajl.h"
 #include "invoicing/ujszamlaszamitas.h"
+#include "jobbag/szamlataskalezarasok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/disablecontrols.h"
@@ -21,12 +27,19 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "ui/cxtervixdbcombobox.h"
+#include "ui/tervixtaskabtn.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <memory>
@@ -118,6 +131,9 @@ const TGridColumns gvSzamlaOszlopok = {
 
 const char* const Tetelttipusok[] = {"Normál", "Termékdíj", "Előleg", "Felhasznált előleg"};
 
+// The pick list of the units the users added.
+const char* const MeListaKulcs = "tkszamal.me";
+
 }  // namespace
 
 namespace UjSzamla {
@@ -127,6 +143,9 @@ std::function<bool(TBcd& Szazalek, bool& MindenTetelre)> EngedmenyDialogProc;
 std::function<TBcd(const QString& Dev, TDateTime Nap, QString& Idopont)> MNBArfolyamProc;
 std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
 std::function<bool()> NAVBekuldesKellProc;
+std::function<QString(const QString& Kontir)> KontirValasztasProc;
+std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
+std::function<void(TDataSet* Fej, TDataSet* Tetelek, bool Proforma)> UjSzamlaElonezetProc;
 
 bool MaganszemelyAdoszamKerdes(int Partner, const QString& Adoszam)
 {
@@ -253,6 +272,8 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Mezo(TSzamfo, "partnerbankszam", ftString, 50);
     Mezo(TSzamfo, "orszagtipus", ftInteger);
     Mezo(TSzamfo, "iso_orszagkod", ftString, 2);
+    if (TNyomdaProfil::Aktualis().Csalad1())
+        Mezo(TSzamfo, "tirvalesk", ftBoolean);
     for (const char* n : {"KELT", "TELJESITES", "FIZETES", "szamviteli_datum"})
         Formatum(TSzamfo, n, L("yyyy.mm.dd"));
     for (const char* n : {"NETTO", "AFA", "ENGEDMENY", "FELAR", "FIZETETT"})
@@ -274,6 +295,39 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         F(d, "szamviteli_datum")->SetAsDateTime(Date());
         SetIBAN();
     };
+
+    c_mentes = new TClientDataSet(this);
+    c_mentes->setObjectName(L("c_mentes"));
+    TempFajlok = new TClientDataSet(this);
+    TempFajlok->setObjectName(L("TempFajlok"));
+    Mezo(TempFajlok, "tipus", ftString, 3);
+    Mezo(TempFajlok, "kod", ftInteger);
+    Mezo(TempFajlok, "nev", ftString, 100);
+    Mezo(TempFajlok, "file", ftString, 200);
+    Mezo(TempFajlok, "memo", ftMemo);
+    Mezo(TempFajlok, "id", ftAutoInc);
+    Mezo(TempFajlok, "ido", ftDateTime);
+    Mezo(TempFajlok, "usernev", ftString, 50);
+    Formatum(TempFajlok, "ido", L("yy.mm.dd hh:mm"));
+    TempFajlok->OnNewRecord = [](TDataSet* d) { F(d, "ido")->SetAsDateTime(Now()); };
+    TempFajlok->CreateDataSet();
+
+    TaskaLezaras = new TClientDataSet(this);
+    TaskaLezaras->setObjectName(L("TaskaLezaras"));
+    Mezo(TaskaLezaras, "taskaszam", ftString, 15);
+    Mezo(TaskaLezaras, "cim", ftString, 100);
+    Mezo(TaskaLezaras, "szam", ftInteger);
+    Mezo(TaskaLezaras, "allapotnev", ftString, 50);
+    for (const char* n : {"szamlazni", "mostani", "szamlazva", "szallitva", "atveve", "taskan"})
+        Mezo(TaskaLezaras, n, ftLargeint);
+    Mezo(TaskaLezaras, "lezar", ftBoolean);
+    Mezo(TaskaLezaras, "taskaengedely", ftInteger);
+    Mezo(TaskaLezaras, "szallitasengedely", ftInteger);
+    Mezo(TaskaLezaras, "taskaengedelynev", ftString, 25);
+    Mezo(TaskaLezaras, "szallitasengedelynev", ftString, 25);
+    Mezo(TaskaLezaras, "taskaenglezar", ftBoolean);
+    Mezo(TaskaLezaras, "szallitasenglezar", ftBoolean);
+    TaskaLezaras->CreateDataSet();
 
     TKSzamal = new TClientDataSet(this);
     TKSzamal->setObjectName(L("TKSzamal"));
@@ -365,8 +419,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     TipusCombo->addItems({L("Normál számla"), L("Előleg számla"), L("Részszámla")});
     for (const char* t : Tetelttipusok)
         AlTipusCombo->addItem(L(t));
-    Me->addItems({L("db"), L("garn."), L("pld"), L("tömb"), L("tétel"), L("út"), L("hó"), L("m2"), L("m3"), L("kg"),
-                  L("ív"), L("pcs")});
+    MeLista();
     eKelt->SetReadOnly(true);
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     cxDBTextEdit1->setVisible(ny.KodIn({237}));
@@ -397,17 +450,32 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnHUFra, &QPushButton::clicked, this, [this] { btnHUFraClick(); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+    connect(btnFajlok, &QPushButton::clicked, this, [this] { btnFajlokClick(); });
+    connect(Tsz, &QLineEdit::editingFinished, this, [this] { TszExit(); });
+    connect(btnSzallitasok, &QPushButton::clicked, this, [this] { btnSzallitasokClick(); });
+    connect(btnSzamlak, &QPushButton::clicked, this, [this] { btnSzamlakClick(); });
+    connect(btnKontir, &QPushButton::clicked, this, [this] { btnKontirClick(); });
+    connect(btnMeTorzs, &QPushButton::clicked, this, [this] { btnMeTorzsClick(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(b_Eloleg, &QPushButton::clicked, this, [this] {
+        if (UjSzamla::ElolegekProc)
+            UjSzamla::ElolegekProc(F(TSzamfo, "PARTNER")->AsInteger(), TKSzamal);
+    });
+    connect(cxButton1, &QPushButton::clicked, this, [this] {
+        TetelFuggoMentes();
+        SzamlaTetelFajl::TetelListaMentes(TKSzamal, c_mentes);
+    });
+    connect(cxButton2, &QPushButton::clicked, this, [this] {
+        TetelFuggoMentes();
+        SzamlaTetelFajl::TetelListaBetoltes(TKSzamal, c_mentes);
+    });
+    TervixTaskaBtn1->onGetTaskaszam = [this] { return TervixTaskaBtn1GetTaskaszam(); };
+    TKSzamal->AfterScroll = [this](TDataSet*) { SzamlakJelzes(); };
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(btnTeljesitasArfolyam, &QPushButton::clicked, this, [this] {
-        if (!UjSzamla::MNBArfolyamProc || HUF(F(TSzamfo, "dev")->AsString()))
-            return;
-        QString ido;
-        const TBcd a = UjSzamla::MNBArfolyamProc(F(TSzamfo, "dev")->AsString().toUpper(),
-                                                 F(TSzamfo, "TELJESITES")->AsDateTime(), ido);
-        F(TSzamfo, "arfolyam")->SetAsBCD(a);
-        lblRateHint->setText(L("MNB: ") + ido);
-    });
+    connect(btnTeljesitasArfolyam, &QPushButton::clicked, this, [this] { btnTeljesitasArfolyamClick(); });
+    SetKeyPreview(true);
+    OnKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers Shift) { FormKeyDown(Key, Shift); };
     OnShow = [this](QObject*) { FormShow(); };
     OnClose = [this](QObject*, TCloseAction&) { FormClose(); };
     OnCloseQuery = [this](QObject*, bool& CanClose) {
@@ -457,7 +525,8 @@ void TUjSzamlaForm::FormReset()
     NEV->setEditText(QString());
     Me->setEditText(L("db"));
     AlTipusCombo->setCurrentIndex(0);
-    btnFajlok->setText(L("Csatolt"));
+    TempFajlok->EmptyDataSet();
+    CsatoltFelirat();
     TervixNaplo::Naploz(L("Számla dialógus inicializálása kész."));
 }
 
@@ -467,6 +536,11 @@ void TUjSzamlaForm::PrepareSzamfo(TDataSet* Szamla, int Szt, int Part)
     TervixNaplo::Naploz(L("Számla rekord létrehozása."));
     Szamla->Append();
     F(Szamla, "TIPUS")->SetAsInteger(ProformaSzamla ? 6 : Szt);
+    F(Szamla, "MEGJEGYZES")->SetAsString(QString());
+    TervixNaplo::Naploz(L("Partner kód: ") + QString::number(Part));
+    F(Szamla, "TELJESITES")->SetAsDateTime(Date());
+    if (ProformaSzamla)
+        F(Szamla, "memo")->SetAsString(SzData::Rekord().ProformaMemo);
     FillPartnerAdatok(Szamla, Part);
     TervixNaplo::Naploz(L("Számla ablak beállítás vége."));
 }
@@ -615,6 +689,193 @@ void TUjSzamlaForm::FormShow()
     TervixNaplo::Naploz(L("Az új számla form mutatásának vége."));
 }
 
+void TUjSzamlaForm::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_F12) {
+        eKelt->SetReadOnly(false);
+        Key = 0;
+        return;
+    }
+    if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
+        return;
+    // Enter steps to the next control (Shift+Enter back); a memo keeps its
+    // line break and a button is still pressed by it.
+    QWidget* w = focusWidget();
+    for (QWidget* p = w; p && p != this; p = p->parentWidget())
+        if (qobject_cast<QPlainTextEdit*>(p) || qobject_cast<QTextEdit*>(p) || qobject_cast<QAbstractButton*>(p)
+            || qobject_cast<QAbstractItemView*>(p))
+            return;
+    focusNextPrevChild(!(Shift & Qt::ShiftModifier));
+    Key = 0;
+}
+
+void TUjSzamlaForm::TetelFuggoMentes()
+{
+    if (TKSzamal->State() == dsEdit || TKSzamal->State() == dsInsert)
+        TKSzamal->Post();
+}
+
+QString TUjSzamlaForm::AktualisTaska() const
+{
+    return TKSzamal->Active() && !TKSzamal->IsEmpty() ? F(TKSzamal, "taska")->AsString().trimmed() : QString();
+}
+
+int TUjSzamlaForm::TervixTaskaBtn1GetTaskaszam() const
+{
+    const QString t = AktualisTaska();
+    if (t.isEmpty())
+        return -1;
+    auto q = Lekerdezes(L("select szam from taska where taskaszam = :t"), L("t"), t);
+    return q->IsEmpty() ? -1 : Egesz(q.get(), "szam");
+}
+
+void TUjSzamlaForm::SzamlakJelzes()
+{
+    const QString t = AktualisTaska();
+    // Loops over the lines run with controls disabled or stay on one job
+    // bag: the look-up runs only when the shown job bag changes.
+    if (TKSzamal->ControlsDisabled() || t == FSzamlakTaska)
+        return;
+    FSzamlakTaska = t;
+    bool van = false;
+    if (!t.isEmpty()) {
+        auto q = Lekerdezes(L("select exists (select 1 from szamal where taska = :t)"), L("t"), t);
+        van = q->Fields()[0]->AsBoolean();
+    }
+    QFont betu = btnSzamlak->font();
+    betu.setBold(van);
+    btnSzamlak->setFont(betu);
+    btnSzamlak->setStyleSheet(van ? L("color: red") : QString());
+}
+
+void TUjSzamlaForm::btnSzallitasokClick()
+{
+    const QString t = AktualisTaska();
+    if (!t.isEmpty() && InvoicingHooks.TaskaSzallitokMegjelenitesProc)
+        InvoicingHooks.TaskaSzallitokMegjelenitesProc(t);
+}
+
+void TUjSzamlaForm::btnSzamlakClick()
+{
+    const QString t = AktualisTaska();
+    if (!t.isEmpty() && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
+        InvoicingHooks.TaskaSzamlaiMegjelenitesProc(t);
+}
+
+void TUjSzamlaForm::SzallitoszamSzamlara(const QString& Szallitoszam)
+{
+    const QString cimke = L("Szállítólevél:");
+    QString m = F(TSzamfo, "MEGJEGYZES")->AsString();
+    if (Szallitoszam.isEmpty() || m.contains(Szallitoszam))
+        return;
+    if (TSzamfo->State() == dsBrowse)
+        TSzamfo->Edit();
+    if (!m.contains(cimke))
+        m = (m + L(" ") + cimke + L(" ") + Szallitoszam).trimmed();
+    else
+        m.replace(cimke, cimke + L(" ") + Szallitoszam);
+    F(TSzamfo, "MEGJEGYZES")->SetAsString(m);
+}
+
+void TUjSzamlaForm::TszExit()
+{
+    try {
+        const QString t = Tsz->text().trimmed();
+        if (t.isEmpty())
+            return;
+        auto q = Lekerdezes(L("select taskaszam, cim, cikkszam, rendszam, szamlazni, ear, vtsz from taska"
+                              " where taskaszam = :t"),
+                            L("t"), t);
+        if (q->IsEmpty())
+            return;
+        const TSzamlaParameterRekord& r = SzData::Rekord();
+        QString nev = Szoveg(q.get(), "taskaszam") + L(" ") + Szoveg(q.get(), "cim");
+        if (r.cikkszamszamlara && !Szoveg(q.get(), "cikkszam").trimmed().isEmpty())
+            nev += L(" C.sz.: ") + Szoveg(q.get(), "cikkszam").trimmed();
+        if (r.rendszamszamlara && !Szoveg(q.get(), "rendszam").trimmed().isEmpty())
+            nev += L(" R.sz.: ") + Szoveg(q.get(), "rendszam").trimmed();
+        NEV->setEditText(nev);
+        Pld->setText(SzamSzoveg(F(q.get(), "szamlazni")->IsNull() ? TBcd() : F(q.get(), "szamlazni")->AsBCD()));
+        Ar->setText(SzamSzoveg(F(q.get(), "ear")->IsNull() ? TBcd() : F(q.get(), "ear")->AsBCD()));
+        dbluc_vtsz->setText(Szoveg(q.get(), "vtsz"));
+        ArExit();
+    } catch (const Exception&) {
+    }
+}
+
+void TUjSzamlaForm::btnKontirClick()
+{
+    if (!UjSzamla::KontirValasztasProc)
+        return;
+    const QString k = UjSzamla::KontirValasztasProc(Kontir->text());
+    if (!k.isEmpty())
+        Kontir->setText(k);
+}
+
+void TUjSzamlaForm::MeLista()
+{
+    const QString most = Me->currentText();
+    QStringList lista{L("db"), L("garn."), L("pld"), L("tömb"), L("tétel"), L("út"), L("hó"), L("m2"), L("m3"),
+                      L("kg"), L("ív"), L("pcs")};
+    try {
+        auto q = Lekerdezes(L("select lista from listak where mezo = :m"), L("m"), L(MeListaKulcs));
+        if (!q->IsEmpty())
+            for (const QString& e : cxTervixDBComboBox::ListaItems(Szoveg(q.get(), "lista")))
+                if (!e.trimmed().isEmpty() && !lista.contains(e))
+                    lista << e;
+    } catch (const Exception&) {
+    }
+    Me->clear();
+    Me->addItems(lista);
+    Me->setEditText(most.isEmpty() ? L("db") : most);
+}
+
+void TUjSzamlaForm::btnMeTorzsClick()
+{
+    const QString me = Me->currentText().trimmed();
+    if (me.isEmpty() || Me->findText(me, Qt::MatchFixedString) >= 0)
+        return;
+    // One row per list; the unit is appended in the server, so two
+    // workstations adding at once both keep theirs.
+    GlobalPgConnection->ExecSQL(
+        L("insert into listak (mezo, lista) values ($1, $2) on conflict (mezo) do update"
+          " set lista = case when coalesce(listak.lista, '') = '' then excluded.lista"
+          " else listak.lista || E'\\r\\n' || excluded.lista end"),
+        {L(MeListaKulcs), me});
+    MeLista();
+    Me->setEditText(me);
+}
+
+void TUjSzamlaForm::BitBtn3Click()
+{
+    TetelFuggoMentes();
+    if (TSzamfo->State() == dsBrowse)
+        TSzamfo->Edit();
+    SetIBAN();
+    QString m = F(TSzamfo, "MEGJEGYZES")->AsString();
+    m.replace(L("\r\n"), L(" ")).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    F(TSzamfo, "MEGJEGYZES")->SetAsString(m);
+    if (Szamlasablon->Active() && Szamlasablon->Locate(L("id"), DBLookupComboBox2->EditValue(), {}))
+        F(TSzamfo, "szotar")->SetAsString(Szoveg(Szamlasablon, "szotar"));
+    if (UjSzamla::UjSzamlaElonezetProc)
+        UjSzamla::UjSzamlaElonezetProc(TSzamfo, TKSzamal, ProformaSzamla);
+}
+
+void TUjSzamlaForm::btnFajlokClick()
+{
+    Fajlok::IdeiglenesFajlListaMegjelenitese(TempFajlok);
+    CsatoltFelirat();
+}
+
+void TUjSzamlaForm::CsatoltFelirat()
+{
+    const int db = TempFajlok->RecordCount();
+    btnFajlok->setText(db > 0 ? L("Csatolt") + L(" (") + QString::number(db) + L(")") : L("Csatolt"));
+    QFont betu = btnFajlok->font();
+    betu.setBold(db > 0);
+    btnFajlok->setFont(betu);
+}
+
 void TUjSzamlaForm::FormClose()
 {
     Helyesbito_Szamla_Info_Torlese();
@@ -668,12 +929,39 @@ void TUjSzamlaForm::deTeljesitesExit()
                 ->SetAsBCD(UjSzamla::MNBArfolyamProc(F(TSzamfo, "dev")->AsString().toUpper(),
                                                      F(TSzamfo, "TELJESITES")->AsDateTime(), ido));
             lblRateHint->setText(L("MNB: ") + ido);
+        } catch (const EAbort&) {
         } catch (const std::exception& e) {
             const QString uzenet = ExceptionMessage(e);
             TervixNaplo::NaplozHiba(L("MNB lekérési hiba: ") + uzenet);
             frmTervixMsgDialog::TervixErrorMessage(L("MNB lekérési hiba: ") + uzenet);
         }
     }
+}
+
+void TUjSzamlaForm::btnTeljesitasArfolyamClick()
+{
+    lblRateHint->clear();
+    if (TSzamfo->IsEmpty())
+        return;
+    const TRestoreGuard szin([this] { dbe_arfolyam->setStyleSheet(QString()); });
+    dbe_arfolyam->setStyleSheet(L("color: red"));
+    lblRateHint->setText(DateToStr(F(TSzamfo, "TELJESITES")->AsDateTime()));
+    if (TSzamfo->State() == dsBrowse)
+        TSzamfo->Edit();
+    if (HUF(TervixCommonTools::PenznemNormalizalas(F(TSzamfo, "dev")->AsString(), true))) {
+        F(TSzamfo, "arfolyam")->SetAsBCD(TBcd(1));
+    } else if (UjSzamla::MNBArfolyamProc) {
+        try {
+            QString ido;
+            const TBcd a = UjSzamla::MNBArfolyamProc(F(TSzamfo, "dev")->AsString().toUpper(),
+                                                     F(TSzamfo, "TELJESITES")->AsDateTime(), ido);
+            F(TSzamfo, "arfolyam")->SetAsBCD(a);
+            lblRateHint->setText(L("MNB: ") + ido);
+        } catch (const EAbort&) {
+            // the service's answer had no day; its message was shown
+        }
+    }
+    dbe_arfolyam->setFocus();
 }
 
 void TUjSzamlaForm::BitBtn6Click()
@@ -997,6 +1285,7 @@ TBcd TUjSzamlaForm::NettoOsszesen() const
 {
     TBcd s;
     auto* t = const_cast<TClientDataSet*>(TKSzamal);
+    const TDisableControls tiltas(t);
     for (t->First(); !t->Eof(); t->Next())
         s = s + F(t, "Total")->AsBCD();
     return s;
@@ -1006,6 +1295,7 @@ TBcd TUjSzamlaForm::BruttoOsszesen() const
 {
     TBcd s;
     auto* t = const_cast<TClientDataSet*>(TKSzamal);
+    const TDisableControls tiltas(t);
     for (t->First(); !t->Eof(); t->Next())
         s = s + F(t, "Brutto")->AsBCD();
     return s;
@@ -1041,11 +1331,27 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
     f.Megjegyzes = F(TSzamfo, "MEGJEGYZES")->AsString();
     f.Bank = F(TSzamfo, "bank")->AsString();
     f.Iban = F(TSzamfo, "IBAN")->AsString();
+    f.Swift = F(TSzamfo, "SWIFT")->AsString();
+    f.Memo = F(TSzamfo, "memo")->AsString();
+    f.Zaro = F(TSzamfo, "ZARO")->AsString();
+    f.Szekhely = F(TSzamfo, "szekhely")->AsString();
+    f.Cg = F(TSzamfo, "cg")->AsString();
+    f.IsoOrszagkod = F(TSzamfo, "iso_orszagkod")->AsString();
+    f.PartnerBankNev = F(TSzamfo, "partnerbanknev")->AsString();
+    f.PartnerBankSzam = F(TSzamfo, "partnerbankszam")->AsString();
+    f.SzamvitelDatum = F(TSzamfo, "szamviteli_datum")->IsNull() ? 0 : F(TSzamfo, "szamviteli_datum")->AsDateTime();
+    if (const TField* w = TSzamfo->FindField(L("tirvalesk")))
+        f.Tirvalesk = w->AsBoolean();
     f.Szotar = DBLookupComboBox2->EditValue().toInt();
     f.Kapcsoltszamla = F(TSzamfo, "kapcsoltSzamla")->AsString().trimmed();
     if (TNyomdaProfil::Aktualis().KodIn({237}))
         f.BeirtSzamlaszam = F(TSzamfo, "SZAMLASZAM")->AsString().trimmed();
+    auto* cs = const_cast<TClientDataSet*>(TempFajlok);
+    for (cs->First(); !cs->Eof(); cs->Next())
+        sz.Csatolmanyok.push_back({F(cs, "nev")->AsString(), F(cs, "file")->AsString(), F(cs, "memo")->AsString(),
+                                   F(cs, "usernev")->AsString(), F(cs, "ido")->IsNull() ? 0 : F(cs, "ido")->AsDateTime()});
     auto* t = const_cast<TClientDataSet*>(TKSzamal);
+    const TDisableControls tiltas(t);
     for (t->First(); !t->Eof(); t->Next()) {
         TervixSzamlaMentes::TSor s;
         s.Tipus = F(t, "tipus")->AsInteger();
@@ -1066,6 +1372,49 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
         sz.Sorok.push_back(s);
     }
     return sz;
+}
+
+void TUjSzamlaForm::TaskaLezarasValasztas(std::vector<TervixSzamlaMentes::TTaskaLezaras>& Taskak)
+{
+    TaskaLezaras->EmptyDataSet();
+    if (Taskak.empty())
+        return;
+    const auto allapotNev = [](int a) {
+        static const char* const nevek[] = {"Aktív", "Folyamatban", "Probléma", "Rendben", "Törölt", "Nem szükséges"};
+        return a >= 0 && a <= 5 ? L(nevek[a]) : QString();
+    };
+    for (const auto& t : Taskak) {
+        TaskaLezaras->Append();
+        F(TaskaLezaras, "taskaszam")->SetAsString(t.Taskaszam);
+        F(TaskaLezaras, "cim")->SetAsString(t.Cim);
+        F(TaskaLezaras, "szam")->SetAsInteger(t.Szam);
+        F(TaskaLezaras, "allapotnev")->SetAsString(t.Allapotnev);
+        F(TaskaLezaras, "szamlazni")->SetAsLargeInt(t.Szamlazni);
+        F(TaskaLezaras, "mostani")->SetAsLargeInt(t.Mostani);
+        F(TaskaLezaras, "szamlazva")->SetAsLargeInt(t.Szamlazva);
+        F(TaskaLezaras, "szallitva")->SetAsLargeInt(t.Szallitva);
+        F(TaskaLezaras, "atveve")->SetAsLargeInt(t.Atveve);
+        F(TaskaLezaras, "taskan")->SetAsLargeInt(t.Taskan);
+        F(TaskaLezaras, "lezar")->SetAsBoolean(t.Lezar);
+        F(TaskaLezaras, "taskaengedely")->SetAsInteger(t.TaskaEngedely);
+        F(TaskaLezaras, "szallitasengedely")->SetAsInteger(t.SzallitasEngedely);
+        F(TaskaLezaras, "taskaengedelynev")->SetAsString(allapotNev(t.TaskaEngedely));
+        F(TaskaLezaras, "szallitasengedelynev")->SetAsString(allapotNev(t.SzallitasEngedely));
+        F(TaskaLezaras, "taskaenglezar")->SetAsBoolean(t.TaskaEngLezar);
+        F(TaskaLezaras, "szallitasenglezar")->SetAsBoolean(t.SzallitasEngLezar);
+        TaskaLezaras->Post();
+    }
+    TaskaLezaras->First();
+    SzamlaTaskaLezarasok::TaskaLezarasokMegjelenitese(TaskaLezaras, false);
+    // The user's choice per job bag; the list's switch closes the workflow.
+    for (auto& t : Taskak)
+        if (TaskaLezaras->Locate(L("szam"), t.Szam, {})) {
+            t.Lezar = F(TaskaLezaras, "lezar")->AsBoolean();
+            t.TaskaEngLezar = t.TaskaEngedely >= 0 && F(TaskaLezaras, "taskaenglezar")->AsBoolean();
+            t.SzallitasEngLezar = t.SzallitasEngedely >= 0 && F(TaskaLezaras, "szallitasenglezar")->AsBoolean();
+        }
+    SzData::Rekord().Folyamatlezaras =
+        GlobalParamList().AsBoolean(L("szamla.folyamatlezaras"), SzData::Rekord().Folyamatlezaras);
 }
 
 bool TUjSzamlaForm::PartnerNevTisztitas(bool Kerdez)
@@ -1120,12 +1469,16 @@ void TUjSzamlaForm::BitBtn1Click()
         && UjSzamla::MaganszemelyAdoszamKerdes(F(TSzamfo, "PARTNER")->AsInteger(), F(TSzamfo, "adoszam")->AsString()))
         return;
     TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
+    TervixNaplo::Naploz(L("Számla melléklet fájlok ellenőrzése."));
+    TervixSzamlaMentes::CsatolmanyEllenorzes(sz);
     QStringList naplo;
     sz.Taskak = TervixSzamlaMentes::LezarandoTaskak(sz, naplo);
     if (!TervixSzamlaMentes::Ellenorzes(sz, naplo))
         return;
     if (!ProformaSzamla && !TervixSzamlaMentes::KeltEllenorzes(sz))
         return;
+    if (!ProformaSzamla)
+        TaskaLezarasValasztas(sz.Taskak);
     BitBtn1->setEnabled(false);
     BitBtn2->setEnabled(false);
     UtolsoSzamlakod = -1;
