@@ -376,6 +376,21 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         F(d, "sor")->SetAsInteger(TetelSorszam++);
     };
     TKSzamal->OnCalcFields = [this](TDataSet* d) { TetelCalcFields(d); };
+    // A tariff code of the register brings its rate; on 5012 and 15012 a
+    // product category brings its accounting code for the partner's country.
+    F(TKSzamal, "VTSZ")->OnChange = [this](TField* f) {
+        if (TKSzamal->ControlsDisabled() || f->AsString().trimmed().isEmpty())
+            return;
+        auto q = Lekerdezes(L("select afa from vtsz where kod = :k"), L("k"), f->AsString().trimmed());
+        if (!q->IsEmpty())
+            F(TKSzamal, "AFA")->SetAsInteger(int(F(q.get(), "afa")->AsBCD().Rounded(0).ToInt64()));
+    };
+    F(TKSzamal, "Taskateg_kod")->OnChange = [this](TField* f) {
+        if (!TNyomdaProfil::Aktualis().KodIn({5012, 15012}) || TKSzamal->State() != dsEdit)
+            return;
+        const int ot = TSzamfo->IsEmpty() || F(TSzamfo, "orszagtipus")->IsNull() ? -1 : F(TSzamfo, "orszagtipus")->AsInteger();
+        F(TKSzamal, "kontir")->SetAsString(UjSzamla::TermekkategoriaKontir(ot, f->AsInteger()));
+    };
     TKSzamal->BeforePost = [this](TDataSet* d) { TetelBeforePost(d); };
 
     const auto forras = [this](const char* nev, TDataSet* d) {
@@ -428,6 +443,9 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         w->setVisible(ny.KodIn({379, 5056}));
     gvSzamla->GetColumnByFieldName(L("kontir"))->SetVisible(SzData::Rekord().KimenoKontir);
     Kontir->setVisible(SzData::Rekord().KimenoKontir);
+    btnKontir->setVisible(SzData::Rekord().KimenoKontir);
+    for (QPushButton* b : {btnKontir, btnMeTorzs})
+        b->setMaximumWidth(32);
     lblKontir->setVisible(SzData::Rekord().KimenoKontir);
     cxLabelFigyelem->setStyleSheet(L("color: red; font-weight: bold; text-decoration: underline"));
     g_nav_online->setVisible(false);
@@ -1031,6 +1049,12 @@ void TUjSzamlaForm::TetelBeforePost(TDataSet* d)
     if (F(d, "NEV")->AsString().isEmpty() && F(d, "NETTO")->AsBCD().IsZero() && F(d, "DB")->AsBCD().IsZero()) {
         d->Cancel();
         throw EAbort(QString());
+    }
+    if (UjSzamla::SzovegTisztitasProc) {
+        const QString nev = F(d, "NEV")->AsString();
+        const QString tiszta = UjSzamla::SzovegTisztitasProc(nev);
+        if (tiszta != nev)
+            F(d, "NEV")->SetAsString(tiszta);
     }
     const QString vtsz = F(d, "VTSZ")->AsString().trimmed();
     if (vtsz.isEmpty())

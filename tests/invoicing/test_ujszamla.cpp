@@ -712,4 +712,22 @@ TEST_F(UjSzamlaSzerkeszto, TheRateButtonTakesTheCentralBanksRateOfTheFulfilmentD
     EXPECT_EQ(f->TSzamfo->FieldByName(L("arfolyam"))->AsBCD(), Bcd("1")) << "HUF without a request";
 }
 
+TEST_F(UjSzamlaSzerkeszto, LineEditsTakeTheRegistersRateAndExemptionCodeAndACleanName)
+{
+    Db().Exec("insert into vtsz (kod, nev, afa, nav_adomentes_id) values ('4902', 'Újság', 0, 'TAM')");
+    UjSzamla::SzovegTisztitasProc = [](const QString& s) { return QString(s).remove(QLatin1Char('\t')); };
+    TUjSzamlaForm* f = Uj(5);
+    Sor(f, "Napi\tlap", "10", "100", "4902");
+    EXPECT_EQ(f->TKSzamal->FieldByName(L("NEV"))->AsString(), L("Napilap")) << "cleaned when posted";
+    EXPECT_EQ(f->TKSzamal->FieldByName(L("AFA"))->AsInteger(), 0);
+    EXPECT_EQ(f->TKSzamal->FieldByName(L("Nav_adomentes_ID"))->AsString(), L("TAM")) << "the register's exemption code";
+    f->TKSzamal->Edit();
+    f->TKSzamal->FieldByName(L("VTSZ"))->SetAsString(L("4901"));
+    f->TKSzamal->Post();
+    EXPECT_EQ(f->TKSzamal->FieldByName(L("AFA"))->AsInteger(), 5) << "the new code's rate";
+    EXPECT_TRUE(f->TKSzamal->FieldByName(L("Nav_adomentes_ID"))->AsString().isEmpty()) << "a taxed line has no code";
+    UjSzamla::SzovegTisztitasProc = nullptr;
+}
+
 }  // namespace
+
