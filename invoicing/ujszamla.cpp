@@ -32,6 +32,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
@@ -144,6 +145,8 @@ std::function<TBcd(const QString& Dev, TDateTime Nap, QString& Idopont)> MNBArfo
 std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
 std::function<bool()> NAVBekuldesKellProc;
 std::function<QString(const QString& Kontir)> KontirValasztasProc;
+std::function<TNAVEllenorzesEredmeny(TDataSet* Fej, TDataSet* Tetelek, bool Mentes)> PartnerNAVEllenorzesProc;
+std::function<bool(const QString& Kapcsoltszamla)> NAVHelyesbitokBekuldveProc;
 std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
 std::function<void(TDataSet* Fej, TDataSet* Tetelek, bool Proforma)> UjSzamlaElonezetProc;
 
@@ -451,6 +454,20 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     g_nav_online->setVisible(false);
 
     deTeljesites->OnExit = [this](QObject*) { deTeljesitesExit(); };
+    // The reporting check follows every change of the head and the lines.
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{dbe_vevo_nev, dbe_cim_varos, dbe_cim_irsz, dbe_cim_utca,
+                                                                  dbe_adoszam, eKelt, dbe_arfolyam, cxTervixDevCombo1})
+        e->OnExit = [this](QObject*) { NAVEllenorzesFrissites(); };
+    connect(cxButton4, &QPushButton::clicked, this, [this] { NAVEllenorzesFrissites(); });
+    connect(chb_nav_online_feltoltes, &QCheckBox::clicked, this, [this] { NAVEllenorzesFrissites(); });
+    TKSzamal->AfterPost.AddListener([this](TDataSet* d) {
+        if (!d->ControlsDisabled())
+            NAVEllenorzesFrissites();
+    });
+    TKSzamal->AfterDelete.AddListener([this](TDataSet* d) {
+        if (!d->ControlsDisabled())
+            NAVEllenorzesFrissites();
+    });
     connect(Ar, &QLineEdit::editingFinished, this, [this] { ArExit(); });
     connect(BrAr, &QLineEdit::textEdited, this, [this] {
         if (FBrArElotte.isNull())
@@ -635,6 +652,11 @@ void TUjSzamlaForm::FormShow()
 {
     TervixNaplo::Naploz(L("Az új számla form mutatásának kezdete."));
     lblRateHint->clear();
+    FNAVCsoport = !ProformaSzamla && UjSzamla::NAVBekuldesKellProc && UjSzamla::NAVBekuldesKellProc();
+    g_nav_online->setVisible(FNAVCsoport);
+    m_nav_indok_hibak->clear();
+    cxLabelFigyelem->clear();
+    cxLabelFigyelem->setVisible(false);
     Fizmodok->Close();
     Fizmodok->Open();
     TipusCombo->setEnabled(!Ez_HelyesbitoSzamla);
@@ -703,6 +725,7 @@ void TUjSzamlaForm::FormShow()
         Szallitobol_Fog_Keszulni = false;
     }
     ArfolyamKijelzes();
+    NAVEllenorzesFrissites();
     NEV->setFocus();
     TervixNaplo::Naploz(L("Az új számla form mutatásának vége."));
 }
@@ -892,6 +915,32 @@ void TUjSzamlaForm::CsatoltFelirat()
     QFont betu = btnFajlok->font();
     betu.setBold(db > 0);
     btnFajlok->setFont(betu);
+}
+
+void TUjSzamlaForm::NAVEllenorzes(bool Mentes, bool& Bekuldes, bool& Hiba, QString& Figyelmeztetes)
+{
+    Bekuldes = Hiba = false;
+    Figyelmeztetes.clear();
+    if (!FNAVCsoport || !UjSzamla::PartnerNAVEllenorzesProc)
+        return;
+    const UjSzamla::TNAVEllenorzesEredmeny e = UjSzamla::PartnerNAVEllenorzesProc(TSzamfo, TKSzamal, Mentes);
+    m_nav_indok_hibak->setPlainText(e.IndokHibak);
+    Bekuldes = e.Bekuldes;
+    Hiba = e.Hiba;
+    Figyelmeztetes = e.Figyelmeztetes;
+}
+
+void TUjSzamlaForm::NAVEllenorzesFrissites()
+{
+    bool bekuldes = false, hiba = false;
+    QString figyelmeztetes;
+    try {
+        NAVEllenorzes(false, bekuldes, hiba, figyelmeztetes);
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozHiba(e.Message());
+    }
+    cxLabelFigyelem->setText(figyelmeztetes);
+    cxLabelFigyelem->setVisible(!figyelmeztetes.trimmed().isEmpty());
 }
 
 void TUjSzamlaForm::FormClose()
@@ -1492,6 +1541,25 @@ void TUjSzamlaForm::BitBtn1Click()
     if (!ProformaSzamla
         && UjSzamla::MaganszemelyAdoszamKerdes(F(TSzamfo, "PARTNER")->AsInteger(), F(TSzamfo, "adoszam")->AsString()))
         return;
+    if (FNAVCsoport) {
+        bool bekuldes = false, hiba = false;
+        QString figyelmeztetes;
+        NAVEllenorzes(true, bekuldes, hiba, figyelmeztetes);
+        cxLabelFigyelem->setText(figyelmeztetes);
+        cxLabelFigyelem->setVisible(!figyelmeztetes.trimmed().isEmpty());
+        if (hiba) {
+            frmTervixMsgDialog::TervixErrorMessage(L("A számla rögzítés és NAV Online feladás az előforduló hibák miatt nem "
+                                                     "lehetséges. Kérem, javítsa ezeket!"));
+            return;
+        }
+        if (bekuldes && Ez_HelyesbitoSzamla && UjSzamla::NAVHelyesbitokBekuldveProc
+            && !UjSzamla::NAVHelyesbitokBekuldveProc(F(TSzamfo, "kapcsoltSzamla")->AsString().trimmed())) {
+            frmTervixMsgDialog::TervixErrorMessage(
+                L("A számlához kapcsolódó eredeti számla és/vagy az egyéb helyesbítők nincsenek feltöltve a NAV "
+                  "rendszerébe!\r\nKérem, hogy töltse fel őket, mivel ez hibát fog eredményezni!"));
+            return;
+        }
+    }
     TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
     TervixNaplo::Naploz(L("Számla melléklet fájlok ellenőrzése."));
     TervixSzamlaMentes::CsatolmanyEllenorzes(sz);

@@ -130,6 +130,12 @@ public:
     // The job bags of an invoice's lines shown for the user to choose which
     // ones to close and whose permission to-dos to tick (none: nothing).
     void TaskaLezarasValasztas(std::vector<TervixSzamlaMentes::TTaskaLezaras>& Taskak);
+    // The reporting check of the in-memory invoice while the NAV group is
+    // shown (else nothing to submit, no error, no warning): its reasons and
+    // errors go into the group's memo.
+    void NAVEllenorzes(bool Mentes, bool& Bekuldes, bool& Hiba, QString& Figyelmeztetes);
+    // The same without the save flag, the warning in the red label.
+    void NAVEllenorzesFrissites();
     // The head and lines as the save takes them.
     TervixSzamlaMentes::TSzamla SzamlaAdatok() const;
     // The sums shown under the lines, in the invoice currency.
@@ -152,6 +158,7 @@ private:
     bool FArfolyamValtozasban = false;
     QString FBrArElotte;
     QString FSzamlakTaska;
+    bool FNAVCsoport = false;
 };
 
 namespace UjSzamla {
@@ -191,6 +198,17 @@ extern std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
 // "Megnéz": the in-memory invoice in the invoice layout (the invoice
 // output, given when it is built); unassigned nothing is shown.
 extern std::function<void(TDataSet* Fej, TDataSet* Tetelek, bool Proforma)> UjSzamlaElonezetProc;
+// The reporting subsystem's readiness check of an in-memory invoice.
+struct TNAVEllenorzesEredmeny {
+    bool Bekuldes = false;   // the invoice is to be submitted
+    bool Hiba = false;       // blocking errors were found
+    QString Figyelmeztetes;  // the warning shown in the editor
+    QString IndokHibak;      // the reasons and errors for the memo
+};
+extern std::function<TNAVEllenorzesEredmeny(TDataSet* Fej, TDataSet* Tetelek, bool Mentes)> PartnerNAVEllenorzesProc;
+// The corrected invoice and its other corrections were reported (by the
+// linked number); unassigned, they count as reported.
+extern std::function<bool(const QString& Kapcsoltszamla)> NAVHelyesbitokBekuldveProc;
 // Outgoing invoices are reported online (the reporting subsystem's
 // switch); unassigned, they are not.
 extern std::function<bool()> NAVBekuldesKellProc;

@@ -729,5 +729,75 @@ TEST_F(UjSzamlaSzerkeszto, LineEditsTakeTheRegistersRateAndExemptionCodeAndAClea
     UjSzamla::SzovegTisztitasProc = nullptr;
 }
 
+// The reporting check runs on the in-memory invoice while the NAV group is
+// shown, and its blocking errors or an unreported corrected invoice stop
+// the save.
+TEST_F(UjSzamlaSzerkeszto, TheReportingCheckFollowsTheInvoiceAndStopsTheSaveOnItsErrors)
+{
+    UjSzamla::NAVBekuldesKellProc = [] { return true; };
+    UjSzamla::TNAVEllenorzesEredmeny valasz;
+    int hivasok = 0, menteskor = 0;
+    UjSzamla::PartnerNAVEllenorzesProc = [&](TDataSet*, TDataSet* Tetelek, bool Mentes) {
+        ++hivasok;
+        menteskor += Mentes;
+        auto e = valasz;
+        e.IndokHibak = L("Tételek: ") + QString::number(Tetelek->RecordCount());
+        return e;
+    };
+    QStringList kerdezett;
+    UjSzamla::NAVHelyesbitokBekuldveProc = [&](const QString& Szam) {
+        kerdezett << Szam;
+        return false;
+    };
+    TUjSzamlaForm* f = Uj(5);
+    f->FormShow();
+    EXPECT_TRUE(f->g_nav_online->isVisibleTo(f));
+    valasz.Figyelmeztetes = L("Hiányzik a vevő adószáma!");
+    const int elotte = hivasok;
+    Sor(f, "Szórólap", "1", "100");
+    EXPECT_GT(hivasok, elotte) << "a new line reruns the check";
+    EXPECT_EQ(f->cxLabelFigyelem->text(), L("Hiányzik a vevő adószáma!"));
+    EXPECT_TRUE(f->cxLabelFigyelem->isVisibleTo(f));
+    EXPECT_EQ(f->m_nav_indok_hibak->toPlainText(), L("Tételek: 1"));
+    valasz.Hiba = true;
+    {
+        TDialogScript s;
+        s.Expect(L("A számla rögzítés és NAV Online feladás az előforduló hibák miatt nem lehetséges. Kérem, javítsa ezeket!"),
+                 L("OK"), TDialogScript::Exact);
+        f->BitBtn1Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(menteskor, 1) << "the save's run carries the save flag";
+    valasz = {};
+    valasz.Bekuldes = true;
+    f->Ez_HelyesbitoSzamla = true;
+    f->TSzamfo->Edit();
+    f->TSzamfo->FieldByName(L("kapcsoltSzamla"))->SetAsString(L("21/0007"));
+    {
+        TDialogScript s;
+        s.Expect(L("A számlához kapcsolódó eredeti számla és/vagy az egyéb helyesbítők nincsenek feltöltve a NAV "
+                   "rendszerébe!\nKérem, hogy töltse fel őket, mivel ez hibát fog eredményezni!"),
+                 L("OK"), TDialogScript::Exact);
+        f->BitBtn1Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(kerdezett, QStringList{L("21/0007")});
+    EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("0"));
+    UjSzamla::NAVHelyesbitokBekuldveProc = [](const QString&) { return true; };
+    f->BitBtn1Click();
+    EXPECT_EQ(f->ModalResult(), mrOk);
+    EXPECT_FALSE(f->cxLabelFigyelem->isVisibleTo(f)) << "no warning, no label";
+    // A proforma has no reporting group and no check.
+    TUjSzamlaForm* p = Uj(5, true);
+    p->FormShow();
+    EXPECT_FALSE(p->g_nav_online->isVisibleTo(p));
+    const int proformaElott = hivasok;
+    Sor(p, "Szórólap", "1", "100");
+    EXPECT_EQ(hivasok, proformaElott);
+    UjSzamla::NAVBekuldesKellProc = nullptr;
+    UjSzamla::PartnerNAVEllenorzesProc = nullptr;
+    UjSzamla::NAVHelyesbitokBekuldveProc = nullptr;
+}
+
 }  // namespace
 
