@@ -258,6 +258,11 @@ bool Ellenorzes(const TSzamla& Sz, QStringList& Naplo)
         frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nincs árfolyam!"));
         return false;
     }
+    if (f.Tirvalesk && TNyomdaProfil::Aktualis().Csalad1()
+        && !(f.Arfolyam.Rounded(0) == TBcd(1) && TervixCommonTools::PenznemEgyezik(f.Dev, QStringLiteral("HUF"), true))) {
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("A webes megrendelés devizaneme HUF kell legyen!"));
+        return false;
+    }
     if (f.Tipus == 3 && !f.Proforma) {
         TBcd n, b;
         TBcd osszeg;

@@ -1417,7 +1417,7 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
         f.Tirvalesk = w->AsBoolean();
     f.Szotar = DBLookupComboBox2->EditValue().toInt();
     f.Kapcsoltszamla = F(TSzamfo, "kapcsoltSzamla")->AsString().trimmed();
-    if (TNyomdaProfil::Aktualis().KodIn({237}))
+    if (TNyomdaProfil::Aktualis().SzamlaszamKezzel())
         f.BeirtSzamlaszam = F(TSzamfo, "SZAMLASZAM")->AsString().trimmed();
     auto* cs = const_cast<TClientDataSet*>(TempFajlok);
     for (cs->First(); !cs->Eof(); cs->Next())
@@ -1563,6 +1563,13 @@ void TUjSzamlaForm::BitBtn1Click()
     TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
     TervixNaplo::Naploz(L("Számla melléklet fájlok ellenőrzése."));
     TervixSzamlaMentes::CsatolmanyEllenorzes(sz);
+    if (TNyomdaProfil::Aktualis().SzamlaszamKezzel()) {
+        TervixNaplo::Naploz(L("Számlaszám előellenőrzése."));
+        if (sz.Fej.BeirtSzamlaszam.isEmpty() || sz.Fej.BeirtSzamlaszam == L(">>PRÓBA<<")) {
+            frmTervixMsgDialog::TervixShowMessage(L("Nincs számlaszám!"));
+            return;
+        }
+    }
     QStringList naplo;
     sz.Taskak = TervixSzamlaMentes::LezarandoTaskak(sz, naplo);
     if (!TervixSzamlaMentes::Ellenorzes(sz, naplo))

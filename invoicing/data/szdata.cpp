@@ -342,6 +342,8 @@ QString KovetkezoSzamlaszam(TPgTransaction& tr, const TSzamlaszamAdatok& a, bool
         if (ny.SzamlaszamKezzel()) {
             // The typed number stays; one already taken in the company is refused.
             szam = a.BeirtSzamlaszam.trimmed();
+            if (szam.isEmpty() || szam == QStringLiteral(">>PRÓBA<<"))
+                throw Exception(QStringLiteral("Nincs számlaszám!"));
             if (c->QueryValue(QStringLiteral("select count(*) from szamfo where cegkod = $1 and szamlaszam = $2"),
                               {a.Cegkod, szam})
                     .toInt()

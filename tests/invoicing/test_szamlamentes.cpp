@@ -743,4 +743,25 @@ TEST_F(SzamlaMentes, AClosedJobBagsWorkflowClosesWithTheOptionAndTheListShowsThe
         << "only the job bag closed by the invoice";
 }
 
+TEST_F(SzamlaMentes, AWebShopOrderMustBeInForints)
+{
+    tvxtest::TInstallationScope telepites{1};
+    TSzamla sz = Szamla(6, "EUR", "385.55");
+    sz.Fej.Tirvalesk = true;
+    QStringList naplo;
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("A webes megrendelés devizaneme HUF kell legyen!"), QStringLiteral("OK"), TDialogScript::Exact);
+        EXPECT_FALSE(Ellenorzes(sz, naplo));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    // A forint order passes without a question.
+    TSzamla huf = Szamla();
+    huf.Fej.Tirvalesk = true;
+    TDialogScript s;
+    EXPECT_TRUE(Ellenorzes(huf, naplo));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 }  // namespace
+

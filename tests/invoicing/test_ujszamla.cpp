@@ -25,6 +25,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/httpsserver.h"
+#include "tests/support/raised.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -797,6 +798,30 @@ TEST_F(UjSzamlaSzerkeszto, TheReportingCheckFollowsTheInvoiceAndStopsTheSaveOnIt
     UjSzamla::NAVBekuldesKellProc = nullptr;
     UjSzamla::PartnerNAVEllenorzesProc = nullptr;
     UjSzamla::NAVHelyesbitokBekuldveProc = nullptr;
+}
+
+TEST_F(UjSzamlaSzerkeszto, ATypedNumberIsRequiredAndKeptWhereNumbersAreTyped)
+{
+    tvxtest::TInstallationScope telepites{237};
+    SzData::Felejt();
+    TUjSzamlaForm* f = Uj(5);
+    Sor(f, "Szórólap", "1", "100");
+    {
+        TDialogScript s;
+        s.Expect(L("Nincs számlaszám!"), L("OK"), TDialogScript::Exact);
+        f->BitBtn1Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    f->TSzamfo->Edit();
+    f->TSzamfo->FieldByName(L("SZAMLASZAM"))->SetAsString(L("K-2021/7"));
+    f->BitBtn1Click();
+    EXPECT_EQ(Ertek(L("select szamlaszam from szamfo where kod = %1").arg(f->UtolsoSzamlakod)), L("K-2021/7"));
+    f = Uj(5);
+    Sor(f, "Szórólap", "1", "100");
+    f->TSzamfo->FieldByName(L("SZAMLASZAM"))->SetAsString(L("K-2021/7"));
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { f->BitBtn1Click(); }), L("A(z) K-2021/7 számlaszám már foglalt!"));
+    EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("1"));
+    SzData::Felejt();
 }
 
 }  // namespace
