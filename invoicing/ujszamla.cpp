@@ -145,6 +145,7 @@ std::function<TBcd(const QString& Dev, TDateTime Nap, QString& Idopont)> MNBArfo
 std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
 std::function<bool()> NAVBekuldesKellProc;
 std::function<QString(const QString& Kontir)> KontirValasztasProc;
+std::function<void()> FeladasiKonyvtarEllenorzesProc;
 std::function<TNAVEllenorzesEredmeny(TDataSet* Fej, TDataSet* Tetelek, bool Mentes)> PartnerNAVEllenorzesProc;
 std::function<bool(const QString& Kapcsoltszamla)> NAVHelyesbitokBekuldveProc;
 std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
@@ -512,6 +513,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     SetKeyPreview(true);
     OnKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers Shift) { FormKeyDown(Key, Shift); };
     OnShow = [this](QObject*) { FormShow(); };
+    OnActivate = [this](QObject*) { FormActivate(); };
     OnClose = [this](QObject*, TCloseAction&) { FormClose(); };
     OnCloseQuery = [this](QObject*, bool& CanClose) {
         if (ModalResult() == mrOk || (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit))
@@ -651,6 +653,7 @@ void TUjSzamlaForm::Helyesbito_Szamla_Info_Torlese()
 void TUjSzamlaForm::FormShow()
 {
     TervixNaplo::Naploz(L("Az új számla form mutatásának kezdete."));
+    FAktivalva = false;
     lblRateHint->clear();
     FNAVCsoport = !ProformaSzamla && UjSzamla::NAVBekuldesKellProc && UjSzamla::NAVBekuldesKellProc();
     g_nav_online->setVisible(FNAVCsoport);
@@ -915,6 +918,16 @@ void TUjSzamlaForm::CsatoltFelirat()
     QFont betu = btnFajlok->font();
     betu.setBold(db > 0);
     btnFajlok->setFont(betu);
+}
+
+void TUjSzamlaForm::FormActivate()
+{
+    if (FAktivalva)
+        return;
+    FAktivalva = true;
+    PartnerNevTisztitas(false);
+    if (TNyomdaProfil::Aktualis().Csalad427() && UjSzamla::FeladasiKonyvtarEllenorzesProc)
+        UjSzamla::FeladasiKonyvtarEllenorzesProc();
 }
 
 void TUjSzamlaForm::NAVEllenorzes(bool Mentes, bool& Bekuldes, bool& Hiba, QString& Figyelmeztetes)

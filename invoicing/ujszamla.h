@@ -64,6 +64,9 @@ public:
     void Helyesbito_Szamla_Info_Torlese();
     void FormShow();
     void FormClose();
+    // The first activation of each showing: the buyer's name cleaned for
+    // the report (told, not asked) and the posting folder checked on 427.
+    void FormActivate();
     // F12 unlocks the issue date; Enter outside a memo moves to the next
     // control, Shift+Enter to the previous.
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
@@ -159,6 +162,7 @@ private:
     QString FBrArElotte;
     QString FSzamlakTaska;
     bool FNAVCsoport = false;
+    bool FAktivalva = false;
 };
 
 namespace UjSzamla {
@@ -189,6 +193,9 @@ extern std::function<bool(TBcd& Szazalek, bool& MindenTetelre)> EngedmenyDialogP
 // The text cleaning of the tax authority's report, given by the reporting
 // subsystem; unassigned, names are kept as typed.
 extern std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
+// The posting folder check of installations 427 and 10427 (the stock
+// services, given when they are built); unassigned nothing is checked.
+extern std::function<void()> FeladasiKonyvtarEllenorzesProc;
 // The accounting-code chooser (the accounting codes' tree, given when it is
 // built): the chosen code, empty on cancel.
 extern std::function<QString(const QString& Kontir)> KontirValasztasProc;

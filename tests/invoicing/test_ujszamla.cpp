@@ -824,5 +824,27 @@ TEST_F(UjSzamlaSzerkeszto, ATypedNumberIsRequiredAndKeptWhereNumbersAreTyped)
     SzData::Felejt();
 }
 
+TEST_F(UjSzamlaSzerkeszto, TheFirstActivationCleansTheBuyersNameOnce)
+{
+    UjSzamla::SzovegTisztitasProc = [](const QString& s) { return QString(s).remove(QLatin1Char('\t')); };
+    TUjSzamlaForm* f = Uj(5);
+    f->TSzamfo->FieldByName(L("NEV"))->SetAsString(L("Vevő\tKft."));
+    f->FormShow();
+    {
+        TDialogScript s;
+        s.Expect(L("A partner nevében a NAV feladás számára érvénytelen karakterek szerepeltek.\nEzeket most kiemeltük.\n"
+                   "Kérem ellenőrizze a cég nevét és szükség esetén a partnert is módosítsa majd!"),
+                 L("OK"), TDialogScript::Exact);
+        f->FormActivate();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(H(f, "NEV"), L("VevőKft."));
+    f->TSzamfo->FieldByName(L("NEV"))->SetAsString(L("Vevő\tKft."));
+    TDialogScript csend;
+    f->FormActivate();
+    EXPECT_TRUE(csend.Ok()) << "once per showing";
+    UjSzamla::SzovegTisztitasProc = nullptr;
+}
+
 }  // namespace
 
