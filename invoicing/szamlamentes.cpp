@@ -635,6 +635,11 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
                          {QStringLiteral("adattipus"), s.Adattipus},
                          {QStringLiteral("adat"), s.Adat},
                          {QStringLiteral("jel"), s.Jel},
+                         {QStringLiteral("szamtol"), s.Szamtol == 0 ? QVariant() : QVariant(s.Szamtol)},
+                         {QStringLiteral("szamig"), s.Szamig == 0 ? QVariant() : QVariant(s.Szamig)},
+                         {QStringLiteral("kateg"), s.Kateg == 0 ? QVariant() : QVariant(s.Kateg)},
+                         {QStringLiteral("kategnev"), s.Kategnev},
+                         {QStringLiteral("szamal_cikkszam"), s.Cikkszam},
                          {QStringLiteral("kontir"), s.Kontir},
                          {QStringLiteral("khkod"),
                           TervixCommonTools::IsNavisionFeladasAktiv() ? s.Kontir : s.Khkod}});

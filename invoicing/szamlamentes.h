@@ -65,6 +65,11 @@ struct TSor {
     QString NavAdomentesId;
     int Adattipus = 0;
     QString Adat, Jel, Kontir, Khkod;
+    // The serial-number range of a marked line (0: none).
+    qint64 Szamtol = 0, Szamig = 0;
+    // The item category (0: none) with its name, and the article number.
+    int Kateg = 0;
+    QString Kategnev, Cikkszam;
 };
 
 // A job bag of the lines with what the save does to it.

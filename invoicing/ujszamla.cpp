@@ -11,6 +11,7 @@
 #include "hooks/invoicinghooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
+#include "invoicing/registers/borvinta_szamla_cikktorzs.h"
 #include "invoicing/registers/szamlatetelfajl.h"
 #include "invoicing/ujszamlaszamitas.h"
 #include "jobbag/szamlataskalezarasok.h"
@@ -28,6 +29,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "ui/cxtervixdbcombobox.h"
+#include "ui/frmgetvalue.h"
 #include "ui/tervixtaskabtn.h"
 
 #include <QAbstractButton>
@@ -125,6 +127,7 @@ const TGridColumns gvSzamlaOszlopok = {
     {"NETTO", {}, {}, 100},
     {"Total", {}, {}, 100, true, true},
     {"Brutto", {}, {}, 100, true, true},
+    {"kategnev", L("Kateg."), {}, 140, false},
     {"kontir", L("Kontír"), {}, 80, false},
     {"tipusnev", {}, {}, 90, true, true},
     {"adatnev", {}, {}, 110, true, true},
@@ -353,6 +356,11 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Mezo(TKSzamal, "sor", ftInteger);
     Mezo(TKSzamal, "tdHUF", ftFMTBcd, 6);
     Mezo(TKSzamal, "jel", ftString, 10);
+    Mezo(TKSzamal, "szamtol", ftLargeint);
+    Mezo(TKSzamal, "szamig", ftLargeint);
+    Mezo(TKSzamal, "KATEG", ftSmallint);
+    Mezo(TKSzamal, "kategnev", ftString, 100);
+    Mezo(TKSzamal, "szamal_cikkszam", ftString, 50);
     Mezo(TKSzamal, "Ntotal", ftFMTBcd, 2, fkCalculated);
     Mezo(TKSzamal, "Total", ftFMTBcd, 2, fkCalculated);
     Mezo(TKSzamal, "Brutto", ftFMTBcd, 2, fkCalculated);
@@ -446,6 +454,27 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     for (QWidget* w : std::initializer_list<QWidget*>{cxDBTextEdit4, cxTervixDBComboBox1, lblB5, lblPartnerBankszam})
         w->setVisible(ny.KodIn({379, 5056}));
     gvSzamla->GetColumnByFieldName(L("kontir"))->SetVisible(SzData::Rekord().KimenoKontir);
+    // The fields of single installations: item category (107), article
+    // number (5074) and serial numbers (331).
+    const bool kateg = ny.KodIn({107}), cikkszam = ny.KodIn({5074}), sorszam = ny.KodIn({331});
+    gvSzamla->GetColumnByFieldName(L("kategnev"))->SetVisible(kateg);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblKateg, Kategcombo})
+        w->setVisible(kateg);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCikkszam, be_brv_cikkszam, btnCikkszam, btnCikkTorzs})
+        w->setVisible(cikkszam);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblSorszam, s2, s3, s4})
+        w->setVisible(sorszam);
+    if (kateg) {
+        Kategcombo->addItem(QString(), 0);
+        try {
+            for (auto q = Lekerdezes(L("select kod, nev from taskateg order by nev")); !q->Eof(); q->Next())
+                Kategcombo->addItem(Szoveg(q.get(), "nev"), Egesz(q.get(), "kod"));
+        } catch (const Exception& e) {
+            TervixNaplo::NaplozHiba(e.Message());
+        }
+    }
+    connect(btnCikkszam, &QPushButton::clicked, this, [this] { CikkszamValasztas(); });
+    connect(btnCikkTorzs, &QPushButton::clicked, this, [] { Borvinta_Szamla_Cikktorzs::BorvintaCikktorzsMegnyitas(); });
     Kontir->setVisible(SzData::Rekord().KimenoKontir);
     btnKontir->setVisible(SzData::Rekord().KimenoKontir);
     for (QPushButton* b : {btnKontir, btnMeTorzs})
@@ -462,10 +491,12 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(cxButton4, &QPushButton::clicked, this, [this] { NAVEllenorzesFrissites(); });
     connect(chb_nav_online_feltoltes, &QCheckBox::clicked, this, [this] { NAVEllenorzesFrissites(); });
     TKSzamal->AfterPost.AddListener([this](TDataSet* d) {
+        SorszamMezok();
         if (!d->ControlsDisabled())
             NAVEllenorzesFrissites();
     });
     TKSzamal->AfterDelete.AddListener([this](TDataSet* d) {
+        SorszamMezok();
         if (!d->ControlsDisabled())
             NAVEllenorzesFrissites();
     });
@@ -564,6 +595,7 @@ void TUjSzamlaForm::FormReset()
     AlTipusCombo->setCurrentIndex(0);
     TempFajlok->EmptyDataSet();
     CsatoltFelirat();
+    SorszamMezok();
     TervixNaplo::Naploz(L("Számla dialógus inicializálása kész."));
 }
 
@@ -753,6 +785,13 @@ void TUjSzamlaForm::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
     Key = 0;
 }
 
+void TUjSzamlaForm::SorszamMezok()
+{
+    // The serial numbers belong to a line: read-only while there is none.
+    for (TcxDBTextEdit* e : {s2, s3, s4})
+        e->SetReadOnly(TKSzamal->IsEmpty());
+}
+
 void TUjSzamlaForm::TetelFuggoMentes()
 {
     if (TKSzamal->State() == dsEdit || TKSzamal->State() == dsInsert)
@@ -845,6 +884,27 @@ void TUjSzamlaForm::TszExit()
         ArExit();
     } catch (const Exception&) {
     }
+}
+
+void TUjSzamlaForm::CikkszamValasztas()
+{
+    QVariant cikkszam = be_brv_cikkszam->text().trimmed();
+    if (frmGetValue::GetLookupValueSQL(L("Borvinta egyéb számlázandó cikkszámok"), L("Cikkszám:"), cikkszam,
+                                       L("select * from borvinta_szamla_cikktorzs order by nev"), L("cikkszam"),
+                                       L("nev;cikkszam;vtsz"), L("Név;Cikkszám;VTSZ"))
+        && !cikkszam.toString().isEmpty()) {
+        auto q = Lekerdezes(L("select nev, vtsz from borvinta_szamla_cikktorzs where cikkszam = :c"), L("c"), cikkszam);
+        be_brv_cikkszam->setText(cikkszam.toString());
+        Tsz->clear();
+        if (!q->IsEmpty()) {
+            NEV->setEditText(Szoveg(q.get(), "nev"));
+            dbluc_vtsz->setText(Szoveg(q.get(), "vtsz"));
+            ArExit();
+        }
+        return;
+    }
+    if (!be_brv_cikkszam->text().isEmpty() && frmTervixMsgDialog::TervixQuestion(L("Valóban törli a cikkszámot?")))
+        be_brv_cikkszam->clear();
 }
 
 void TUjSzamlaForm::btnKontirClick()
@@ -1178,6 +1238,7 @@ void TUjSzamlaForm::UjTetelSor()
 {
     NEV->setEditText(QString());
     Tsz->clear();
+    be_brv_cikkszam->clear();
     Ar->clear();
     BrAr->clear();
     Pld->clear();
@@ -1206,6 +1267,12 @@ void TUjSzamlaForm::FelveszClick()
     F(TKSzamal, "taska")->SetAsString(Tsz->text());
     F(TKSzamal, "kontir")->SetAsString(Kontir->text());
     F(TKSzamal, "tipus")->SetAsInteger(AlTipusCombo->currentIndex());
+    if (be_brv_cikkszam->isVisibleTo(this))
+        F(TKSzamal, "szamal_cikkszam")->SetAsString(be_brv_cikkszam->text().trimmed());
+    if (Kategcombo->isVisibleTo(this) && Kategcombo->currentData().toInt() > 0) {
+        F(TKSzamal, "KATEG")->SetAsInteger(Kategcombo->currentData().toInt());
+        F(TKSzamal, "kategnev")->SetAsString(Kategcombo->currentText());
+    }
     if (AlTipusCombo->currentIndex() == 2 && (F(TKSzamal, "DB")->AsBCD() * F(TKSzamal, "NETTO")->AsBCD()).IsNegative()
         && frmTervixMsgDialog::TervixQuestion(L("Nem \"Felhasznált előleg\" típust akar rögzíteni?")))
         F(TKSzamal, "tipus")->SetAsInteger(3);
@@ -1226,6 +1293,9 @@ void TUjSzamlaForm::BitBtn4Click()
         Kontir->setText(F(TKSzamal, "kontir")->AsString());
         AlTipusCombo->setCurrentIndex(F(TKSzamal, "tipus")->AsInteger());
         dbluc_vtsz->setText(F(TKSzamal, "VTSZ")->AsString());
+        be_brv_cikkszam->setText(F(TKSzamal, "szamal_cikkszam")->AsString());
+        if (Kategcombo->isVisibleTo(this))
+            Kategcombo->setCurrentIndex(std::max(0, Kategcombo->findData(F(TKSzamal, "KATEG")->AsInteger())));
         ArExit();
         TKSzamal->Delete();
         NEV->setFocus();
@@ -1455,6 +1525,11 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
         s.Adat = F(t, "adat")->AsString();
         s.Jel = F(t, "jel")->AsString();
         s.Kontir = F(t, "kontir")->AsString();
+        s.Szamtol = F(t, "szamtol")->IsNull() ? 0 : F(t, "szamtol")->AsLargeInt();
+        s.Szamig = F(t, "szamig")->IsNull() ? 0 : F(t, "szamig")->AsLargeInt();
+        s.Kateg = F(t, "KATEG")->AsInteger();
+        s.Kategnev = F(t, "kategnev")->AsString();
+        s.Cikkszam = F(t, "szamal_cikkszam")->AsString();
         sz.Sorok.push_back(s);
     }
     return sz;

@@ -89,6 +89,10 @@ public:
     // A delivery note's number added to the reference text after its label.
     void SzallitoszamSzamlara(const QString& Szallitoszam);
     void btnKontirClick();
+    // "Cikkszám módosítása" (5074): an article of the extra item master
+    // brings its number, name and tariff code; none chosen, the number may
+    // be cleared.
+    void CikkszamValasztas();
     // "Törzsadatok": the typed unit joins the users' unit list.
     void btnMeTorzsClick();
 
@@ -156,6 +160,7 @@ private:
     void UjTetelSor();
     void CsatoltFelirat();
     void TetelFuggoMentes();
+    void SorszamMezok();
     void MeLista();
     QString AktualisTaska() const;
     bool FArfolyamValtozasban = false;

@@ -104,6 +104,14 @@ CREATE TABLE szamal (
     adattipus      integer NOT NULL DEFAULT 0,
     adat           varchar(50),
     jel            varchar(10),
+    -- the serial-number range of a marked line
+    szamtol        bigint,
+    szamig         bigint,
+    -- the item category and its name (installations that keep them)
+    kateg          smallint,
+    kategnev       varchar(100),
+    -- the article number of a line not of a job bag
+    szamal_cikkszam varchar(50),
     kontir         varchar(30),
     khkod          varchar(30)
 );

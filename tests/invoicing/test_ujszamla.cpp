@@ -12,6 +12,7 @@
 #include "invoicing/invoicinginit.h"
 #include "invoicing/registers/mnb_https_arfolyamok.h"
 #include "invoicing/registers/szamlaengedmeny.h"
+#include "ui/frmgetvalue.h"
 #include "jobbag/szamlataskalezarasok.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
@@ -844,6 +845,91 @@ TEST_F(UjSzamlaSzerkeszto, TheFirstActivationCleansTheBuyersNameOnce)
     f->FormActivate();
     EXPECT_TRUE(csend.Ok()) << "once per showing";
     UjSzamla::SzovegTisztitasProc = nullptr;
+}
+
+// The fields of single installations, each on an editor made under its
+// installation: the item category (107), the article number of the extra
+// item master (5074) and the serial numbers (331) reach the saved lines.
+TEST_F(UjSzamlaSzerkeszto, TheFieldsOfSingleInstallationsReachTheSavedLines)
+{
+    Db().Exec("insert into taskateg (kod, nev) values (3, 'Címke'), (4, 'Doboz');"
+              "insert into borvinta_szamla_cikktorzs (nev, cikkszam, vtsz) values ('Raklap csere', 'BRV-01', '4901')");
+    const auto uj = [](int Partner) {
+        auto* f = CreateForm<TUjSzamlaForm>(nullptr);
+        TDataSet *fej = f->TSzamfo, *tetelek = f->TKSzamal;
+        (void)tetelek;
+        f->FormReset();
+        f->PrepareSzamfo(fej, 3, Partner);
+        return std::unique_ptr<TUjSzamlaForm, TFormDeleter>(f);
+    };
+    {
+        tvxtest::TInstallationScope telepites{107};
+        auto f = uj(5);
+        EXPECT_TRUE(f->Kategcombo->isVisibleTo(f.get()));
+        EXPECT_FALSE(f->be_brv_cikkszam->isVisibleTo(f.get()));
+        f->Kategcombo->setCurrentIndex(f->Kategcombo->findData(4));
+        Sor(f.get(), "Doboz", "10", "50");
+        f->BitBtn1Click();
+        EXPECT_EQ(Ertek(L("select kateg || ' ' || kategnev from szamal where kod = %1").arg(f->UtolsoSzamlakod)),
+                  L("4 Doboz"));
+    }
+    {
+        tvxtest::TInstallationScope telepites{5074};
+        auto f = uj(5);
+        EXPECT_TRUE(f->be_brv_cikkszam->isVisibleTo(f.get()));
+        f->Tsz->setText(L("T1"));
+        {
+            TDialogScript s;
+            s.ExpectForm(L("Tfrm_GetValue"), [](TForm* w) {
+                auto* d = qobject_cast<Tfrm_GetValue*>(w);
+                d->lu_lookup->SetEditValue(QStringLiteral("BRV-01"));
+                d->b_OK->click();
+                return d->ModalResult();
+            });
+            f->CikkszamValasztas();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(f->be_brv_cikkszam->text(), L("BRV-01"));
+        EXPECT_EQ(f->NEV->currentText(), L("Raklap csere"));
+        EXPECT_EQ(f->dbluc_vtsz->text(), L("4901"));
+        EXPECT_TRUE(f->Tsz->text().isEmpty()) << "an article is no job bag";
+        f->Pld->setText(L("2"));
+        f->Ar->setText(L("1500"));
+        f->FelveszClick();
+        EXPECT_TRUE(f->be_brv_cikkszam->text().isEmpty());
+        f->BitBtn1Click();
+        EXPECT_EQ(Ertek(L("select szamal_cikkszam || ' ' || afa from szamal where kod = %1").arg(f->UtolsoSzamlakod)),
+                  L("BRV-01 5.00"));
+        // Cancelled with a number given: the number may be cleared.
+        f->be_brv_cikkszam->setText(L("BRV-01"));
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), [](TForm*) { return mrCancel; });
+        s.Expect(L("Valóban törli a cikkszámot?"), L("Igen"), TDialogScript::Exact);
+        f->CikkszamValasztas();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_TRUE(f->be_brv_cikkszam->text().isEmpty());
+    }
+    {
+        tvxtest::TInstallationScope telepites{331};
+        SzData::Felejt();
+        auto f = uj(5);
+        EXPECT_TRUE(f->s3->isVisibleTo(f.get()));
+        EXPECT_TRUE(f->s3->ReadOnly()) << "no line yet";
+        Sor(f.get(), "Jegy", "100", "10");
+        EXPECT_FALSE(f->s3->ReadOnly());
+        f->TKSzamal->Edit();
+        f->TKSzamal->FieldByName(L("jel"))->SetAsString(L("A"));
+        f->TKSzamal->FieldByName(L("szamtol"))->SetAsLargeInt(1001);
+        f->TKSzamal->FieldByName(L("szamig"))->SetAsLargeInt(1100);
+        f->TKSzamal->Post();
+        f->BitBtn1Click();
+        EXPECT_EQ(Ertek(L("select concat_ws(' ', f.szamlaszam, a.jel, a.szamtol, a.szamig) from szamal a join szamfo f"
+                          " on f.kod = a.kod where f.kod = %1")
+                            .arg(f->UtolsoSzamlakod)),
+                  L("S21/0001 A 1001 1100"))
+            << "a marked line numbers the invoice in its own series";
+        SzData::Felejt();
+    }
 }
 
 }  // namespace
