@@ -1,6 +1,9 @@
 #include "invoicing/szamlamentes.h"
 
 #include "communication/followup/todolezaras.h"
+#include "base/kxfilesystools.h"
+#include "framework/dmkonstansok.h"
+#include "framework/tervixcds.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/nyomdaprofil.h"
@@ -12,6 +15,8 @@
 #include "hooks/invoiceoutputhooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
+#include "invoicing/registers/tvpx_fajl_letolto.h"
+#include "jobbag/szamlataskalezarasok.h"
 #include "partners/partnerellenorzes.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -24,6 +29,7 @@
 #include "ui/guidatamodule.h"
 
 #include <QDate>
+#include <QFile>
 #include <QHash>
 
 #include <algorithm>
@@ -123,8 +129,9 @@ std::vector<TTaskaLezaras> LezarandoTaskak(const TSzamla& Sz, QStringList& Naplo
         TPgQuery q;
         q.SetConnection(c);
         q.SetSQLText(QStringLiteral("select t.szam, t.cim, coalesce(a.nev, '') as allapotnev, coalesce(t.szamlazni, 0) as"
-                                    " szamlazni, coalesce(t.tas_szamlaegyseg, 0) as egyseg from taska t left join allapot a"
-                                    " on a.kod = t.allapot where t.taskaszam = :t"));
+                                    " szamlazni, coalesce(t.tas_szamlaegyseg, 0) as egyseg,"
+                                    " coalesce((select m.pld from munka m where m.taska = t.szam order by m.kod limit 1), 0)"
+                                    " as taskan from taska t left join allapot a on a.kod = t.allapot where t.taskaszam = :t"));
         q.ParamByName(QStringLiteral("t"))->SetAsString(s.Taska);
         q.Open();
         if (q.Eof())
@@ -149,6 +156,7 @@ std::vector<TTaskaLezaras> LezarandoTaskak(const TSzamla& Sz, QStringList& Naplo
         if (!Sz.Fej.Proforma) {
             l.Szamlazni = TervixSzamlaData::KerekitesEgeszre(q.FieldByName(QStringLiteral("szamlazni"))->AsBCD()).ToInt64();
             l.Mostani = darab;
+            l.Taskan = TervixSzamlaData::KerekitesEgeszre(q.FieldByName(QStringLiteral("taskan"))->AsBCD()).ToInt64();
             Lepes(Naplo, QStringLiteral("Eddigszallitott lekérdezés"));
             double szallitva = 0, atveve = 0;
             TervixTaskaData::LeszallitottMennyiseg(s.Taska, szallitva, atveve);
@@ -169,6 +177,26 @@ std::vector<TTaskaLezaras> LezarandoTaskak(const TSzamla& Sz, QStringList& Naplo
 }
 
 // --- Checks --------------------------------------------------------------------------
+
+void CsatolmanyEllenorzes(const TSzamla& Sz)
+{
+    for (const TCsatolmany& cs : Sz.Csatolmanyok) {
+        if (kxfilesystools::GetPathKind(cs.Fajl) == 2) {
+            if (!TVPX_Fajl_Letolto::SajatWebLink(cs.Fajl))
+                throw Exception(QStringLiteral("A melléklet fájl URL-nek tűnik, de nem a TervixPRO weboldalára mutat!"));
+            continue;
+        }
+        QFile f(cs.Fajl);
+        QString hiba;
+        if (!f.open(QIODevice::ReadOnly))
+            hiba = f.errorString();
+        else if (f.size() == 0)
+            hiba = QStringLiteral("A fájl méret nem lehet 0!");
+        if (!hiba.isEmpty())
+            throw Exception(QStringLiteral("A melléklet fájl (\"%1\") nem megnyitható/olvasható! Hibaüzenet:\r").arg(cs.Fajl)
+                            + hiba);
+    }
+}
 
 namespace {
 
@@ -228,6 +256,11 @@ bool Ellenorzes(const TSzamla& Sz, QStringList& Naplo)
     const TFej& f = Sz.Fej;
     if (f.Arfolyam.IsZero()) {
         frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nincs árfolyam!"));
+        return false;
+    }
+    if (f.Tirvalesk && TNyomdaProfil::Aktualis().Csalad1()
+        && !(f.Arfolyam.Rounded(0) == TBcd(1) && TervixCommonTools::PenznemEgyezik(f.Dev, QStringLiteral("HUF"), true))) {
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("A webes megrendelés devizaneme HUF kell legyen!"));
         return false;
     }
     if (f.Tipus == 3 && !f.Proforma) {
@@ -460,11 +493,21 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
     if (Sz.Sorok.empty())
         throw Exception(QStringLiteral("A számlának nincs tétele!"));
     // Every caller's 0 % line needs its exemption code, not only the editor's.
-    for (size_t i = 0; i < Sz.Sorok.size(); ++i)
-        if (Sz.Sorok[i].Afa.IsZero() && Sz.Sorok[i].NavAdomentesId.trimmed().isEmpty())
+    TDataSet* kodok = dmKonstansok::KonstansData ? dmKonstansok::KonstansData->NAVAdomentes : nullptr;
+    for (size_t i = 0; i < Sz.Sorok.size(); ++i) {
+        const QString kod = Sz.Sorok[i].NavAdomentesId.trimmed();
+        if (!Sz.Sorok[i].Afa.IsZero())
+            continue;
+        if (kod.isEmpty())
             throw Exception(QStringLiteral("A(z) %1. tétel (%2) 0%-os, de nincs NAV adómentességi kódja!")
                                 .arg(i + 1)
                                 .arg(Sz.Sorok[i].Nev));
+        // A code outside the authority's cases could not be reported.
+        if (kodok && !kodok->Locate(QStringLiteral("NavID"), kod, {}))
+            throw Exception(QStringLiteral("A(z) %1. tétel (%2) NAV adómentességi kódja (%3) ismeretlen!")
+                                .arg(i + 1)
+                                .arg(Sz.Sorok[i].Nev, kod));
+    }
 
     // The line values and their sums in the invoice currency.
     std::vector<TBcd> nettok(Sz.Sorok.size());
@@ -552,6 +595,16 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
         {QStringLiteral("megjegyzes"), QString(f.Megjegyzes).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QString())},
         {QStringLiteral("bank"), f.Bank},
         {QStringLiteral("iban"), f.Iban},
+        {QStringLiteral("swift"), f.Swift},
+        {QStringLiteral("memo"), f.Memo},
+        {QStringLiteral("zaro"), f.Zaro},
+        {QStringLiteral("szekhely"), f.Szekhely},
+        {QStringLiteral("cg"), f.Cg},
+        {QStringLiteral("iso_orszagkod"), f.IsoOrszagkod},
+        {QStringLiteral("partnerbanknev"), f.PartnerBankNev},
+        {QStringLiteral("partnerbankszam"), f.PartnerBankSzam},
+        {QStringLiteral("szamviteli_datum"), Datum(f.SzamvitelDatum)},
+        {QStringLiteral("tirvalesk"), f.Tirvalesk},
         {QStringLiteral("szotar"), f.Szotar},
         {QStringLiteral("kapcsoltszamla"), f.Kapcsoltszamla},
         {QStringLiteral("storno"), f.Storno},
@@ -582,6 +635,11 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
                          {QStringLiteral("adattipus"), s.Adattipus},
                          {QStringLiteral("adat"), s.Adat},
                          {QStringLiteral("jel"), s.Jel},
+                         {QStringLiteral("szamtol"), s.Szamtol == 0 ? QVariant() : QVariant(s.Szamtol)},
+                         {QStringLiteral("szamig"), s.Szamig == 0 ? QVariant() : QVariant(s.Szamig)},
+                         {QStringLiteral("kateg"), s.Kateg == 0 ? QVariant() : QVariant(s.Kateg)},
+                         {QStringLiteral("kategnev"), s.Kategnev},
+                         {QStringLiteral("szamal_cikkszam"), s.Cikkszam},
                          {QStringLiteral("kontir"), s.Kontir},
                          {QStringLiteral("khkod"),
                           TervixCommonTools::IsNavisionFeladasAktiv() ? s.Kontir : s.Khkod}});
@@ -594,11 +652,27 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
         for (const QString& e : elolegek)
             TervixSzamlaData::ElolegFelhasznalasFrissites(e, f.Cegkod);
 
+    if (!Sz.Csatolmanyok.empty()) {
+        Lepes(m.Naplo, QStringLiteral("Csatolányok mentése."));
+        std::vector<TPgRowValues> fajlok;
+        for (const TCsatolmany& cs : Sz.Csatolmanyok)
+            fajlok.push_back({{QStringLiteral("tipus"), QStringLiteral("KSZ")},
+                              {QStringLiteral("kod"), m.Kod},
+                              {QStringLiteral("nev"), cs.Nev},
+                              {QStringLiteral("file"), cs.Fajl},
+                              {QStringLiteral("memo"), cs.Memo},
+                              {QStringLiteral("usernev"), cs.Usernev},
+                              {QStringLiteral("ido"), cs.Ido == 0 ? QVariant() : QVariant(DateTimeToQDateTime(cs.Ido))}});
+        PgInsertRows(c, QStringLiteral("fajlok"), fajlok);
+    }
+
     Lepes(m.Naplo, QStringLiteral("Táska állapot?"));
     if (!f.Proforma) {
         const int cel = TervixCommonTools::Nyomda.SzamlaAllapot;
         for (const TTaskaLezaras& l : Sz.Taskak) {
             Lepes(m.Naplo, QStringLiteral("Táska kód/szám: %1/%2").arg(l.Szam).arg(l.Taskaszam));
+            if (f.Tipus > 1 && l.Lezar && SzData::Rekord().Folyamatlezaras)
+                SzamlaTaskaLezarasok::TaskaFolyamatLezaras(l.Taskaszam);
             if (f.Tipus > 1 && l.Lezar && cel > 0) {
                 // Forward only, with the job bag's row locked against a
                 // concurrent change.

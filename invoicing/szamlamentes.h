@@ -41,7 +41,16 @@ struct TFej {
     int Fizmod = 2;
     QString Dev = QStringLiteral("HUF");
     TBcd Arfolyam = TBcd(1);
-    QString Megjegyzes, Bank, Iban;
+    QString Megjegyzes, Bank, Iban, Swift;
+    // The remark and the closing text printed on the invoice.
+    QString Memo, Zaro;
+    QString Szekhely, Cg, IsoOrszagkod;
+    // The buyer's bank (installations that print it).
+    QString PartnerBankNev, PartnerBankSzam;
+    // The accounting date (0: none).
+    TDateTime SzamvitelDatum = 0;
+    // The invoice belongs to a web-shop order.
+    bool Tirvalesk = false;
     int Szotar = 0;
     QString Kapcsoltszamla;  // number of the corrected or cancelled invoice
     bool Storno = false;
@@ -56,6 +65,11 @@ struct TSor {
     QString NavAdomentesId;
     int Adattipus = 0;
     QString Adat, Jel, Kontir, Khkod;
+    // The serial-number range of a marked line (0: none).
+    qint64 Szamtol = 0, Szamig = 0;
+    // The item category (0: none) with its name, and the article number.
+    int Kateg = 0;
+    QString Kategnev, Cikkszam;
 };
 
 // A job bag of the lines with what the save does to it.
@@ -68,14 +82,24 @@ struct TTaskaLezaras {
     // and the state name).
     QString Cim, Allapotnev;
     qint64 Szamlazni = 0, Mostani = 0, Szamlazva = 0, Szallitva = 0, Atveve = 0;
+    // The quantity of the job bag's first job ("Táskán").
+    qint64 Taskan = 0;
     // The states of the to-dos "Táska engedély" (8) and "Szállítás
     // engedély" (9); -1 without one.
     int TaskaEngedely = -1, SzallitasEngedely = -1;
 };
 
+// An attachment of the new invoice: a local file or a link.
+struct TCsatolmany {
+    QString Nev, Fajl, Memo, Usernev;
+    TDateTime Ido = 0;
+};
+
 struct TSzamla {
     TFej Fej;
     std::vector<TSor> Sorok;
+    // Written to the attachment table with the invoice (kind "KSZ").
+    std::vector<TCsatolmany> Csatolmanyok;
     std::vector<TTaskaLezaras> Taskak;
     // The user has already accepted an issue date earlier than the last
     // invoice's (the question before the write).
@@ -111,6 +135,11 @@ QString KonyveloiFeladasHiba(const TSzamla& Sz, QStringList& Naplo);
 // The line pre-check of installations 325 and 485: raises to stop (the
 // currency "Ft" is replaced by "HUF" and the save aborted).
 void TetelElellenorzes(TSzamla& Sz);
+
+// The attachments before the write: a link must point to the maker's web
+// site; a file must open for reading and not be empty. Raises with the
+// first failure.
+void CsatolmanyEllenorzes(const TSzamla& Sz);
 
 // The credit check applies: a payment mode other than 1, 3 and 4 and not
 // an advance invoice.

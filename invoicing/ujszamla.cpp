@@ -1,16 +1,23 @@
 #include "invoicing/ujszamla.h"
 
+#include "communication/attachments/fajlok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixparamsunit.h"
 #include "framework/tervixquery.h"
 #include "hooks/invoiceoutputhooks.h"
+#include "hooks/invoicinghooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
+#include "invoicing/registers/borvinta_szamla_cikktorzs.h"
+#include "invoicing/registers/szamlatetelfajl.h"
 #include "invoicing/ujszamlaszamitas.h"
+#include "jobbag/szamlataskalezarasok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/disablecontrols.h"
@@ -21,12 +28,21 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "ui/cxtervixdbcombobox.h"
+#include "ui/frmgetvalue.h"
+#include "ui/tervixtaskabtn.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <memory>
@@ -111,12 +127,16 @@ const TGridColumns gvSzamlaOszlopok = {
     {"NETTO", {}, {}, 100},
     {"Total", {}, {}, 100, true, true},
     {"Brutto", {}, {}, 100, true, true},
+    {"kategnev", L("Kateg."), {}, 140, false},
     {"kontir", L("Kontír"), {}, 80, false},
     {"tipusnev", {}, {}, 90, true, true},
     {"adatnev", {}, {}, 110, true, true},
 };
 
 const char* const Tetelttipusok[] = {"Normál", "Termékdíj", "Előleg", "Felhasznált előleg"};
+
+// The pick list of the units the users added.
+const char* const MeListaKulcs = "tkszamal.me";
 
 }  // namespace
 
@@ -127,6 +147,12 @@ std::function<bool(TBcd& Szazalek, bool& MindenTetelre)> EngedmenyDialogProc;
 std::function<TBcd(const QString& Dev, TDateTime Nap, QString& Idopont)> MNBArfolyamProc;
 std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
 std::function<bool()> NAVBekuldesKellProc;
+std::function<QString(const QString& Kontir)> KontirValasztasProc;
+std::function<void()> FeladasiKonyvtarEllenorzesProc;
+std::function<TNAVEllenorzesEredmeny(TDataSet* Fej, TDataSet* Tetelek, bool Mentes)> PartnerNAVEllenorzesProc;
+std::function<bool(const QString& Kapcsoltszamla)> NAVHelyesbitokBekuldveProc;
+std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
+std::function<void(TDataSet* Fej, TDataSet* Tetelek, bool Proforma)> UjSzamlaElonezetProc;
 
 bool MaganszemelyAdoszamKerdes(int Partner, const QString& Adoszam)
 {
@@ -253,6 +279,8 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Mezo(TSzamfo, "partnerbankszam", ftString, 50);
     Mezo(TSzamfo, "orszagtipus", ftInteger);
     Mezo(TSzamfo, "iso_orszagkod", ftString, 2);
+    if (TNyomdaProfil::Aktualis().Csalad1())
+        Mezo(TSzamfo, "tirvalesk", ftBoolean);
     for (const char* n : {"KELT", "TELJESITES", "FIZETES", "szamviteli_datum"})
         Formatum(TSzamfo, n, L("yyyy.mm.dd"));
     for (const char* n : {"NETTO", "AFA", "ENGEDMENY", "FELAR", "FIZETETT"})
@@ -275,6 +303,39 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         SetIBAN();
     };
 
+    c_mentes = new TClientDataSet(this);
+    c_mentes->setObjectName(L("c_mentes"));
+    TempFajlok = new TClientDataSet(this);
+    TempFajlok->setObjectName(L("TempFajlok"));
+    Mezo(TempFajlok, "tipus", ftString, 3);
+    Mezo(TempFajlok, "kod", ftInteger);
+    Mezo(TempFajlok, "nev", ftString, 100);
+    Mezo(TempFajlok, "file", ftString, 200);
+    Mezo(TempFajlok, "memo", ftMemo);
+    Mezo(TempFajlok, "id", ftAutoInc);
+    Mezo(TempFajlok, "ido", ftDateTime);
+    Mezo(TempFajlok, "usernev", ftString, 50);
+    Formatum(TempFajlok, "ido", L("yy.mm.dd hh:mm"));
+    TempFajlok->OnNewRecord = [](TDataSet* d) { F(d, "ido")->SetAsDateTime(Now()); };
+    TempFajlok->CreateDataSet();
+
+    TaskaLezaras = new TClientDataSet(this);
+    TaskaLezaras->setObjectName(L("TaskaLezaras"));
+    Mezo(TaskaLezaras, "taskaszam", ftString, 15);
+    Mezo(TaskaLezaras, "cim", ftString, 100);
+    Mezo(TaskaLezaras, "szam", ftInteger);
+    Mezo(TaskaLezaras, "allapotnev", ftString, 50);
+    for (const char* n : {"szamlazni", "mostani", "szamlazva", "szallitva", "atveve", "taskan"})
+        Mezo(TaskaLezaras, n, ftLargeint);
+    Mezo(TaskaLezaras, "lezar", ftBoolean);
+    Mezo(TaskaLezaras, "taskaengedely", ftInteger);
+    Mezo(TaskaLezaras, "szallitasengedely", ftInteger);
+    Mezo(TaskaLezaras, "taskaengedelynev", ftString, 25);
+    Mezo(TaskaLezaras, "szallitasengedelynev", ftString, 25);
+    Mezo(TaskaLezaras, "taskaenglezar", ftBoolean);
+    Mezo(TaskaLezaras, "szallitasenglezar", ftBoolean);
+    TaskaLezaras->CreateDataSet();
+
     TKSzamal = new TClientDataSet(this);
     TKSzamal->setObjectName(L("TKSzamal"));
     Mezo(TKSzamal, "DB", ftFMTBcd, 6);
@@ -295,6 +356,11 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Mezo(TKSzamal, "sor", ftInteger);
     Mezo(TKSzamal, "tdHUF", ftFMTBcd, 6);
     Mezo(TKSzamal, "jel", ftString, 10);
+    Mezo(TKSzamal, "szamtol", ftLargeint);
+    Mezo(TKSzamal, "szamig", ftLargeint);
+    Mezo(TKSzamal, "KATEG", ftSmallint);
+    Mezo(TKSzamal, "kategnev", ftString, 100);
+    Mezo(TKSzamal, "szamal_cikkszam", ftString, 50);
     Mezo(TKSzamal, "Ntotal", ftFMTBcd, 2, fkCalculated);
     Mezo(TKSzamal, "Total", ftFMTBcd, 2, fkCalculated);
     Mezo(TKSzamal, "Brutto", ftFMTBcd, 2, fkCalculated);
@@ -322,6 +388,21 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         F(d, "sor")->SetAsInteger(TetelSorszam++);
     };
     TKSzamal->OnCalcFields = [this](TDataSet* d) { TetelCalcFields(d); };
+    // A tariff code of the register brings its rate; on 5012 and 15012 a
+    // product category brings its accounting code for the partner's country.
+    F(TKSzamal, "VTSZ")->OnChange = [this](TField* f) {
+        if (TKSzamal->ControlsDisabled() || f->AsString().trimmed().isEmpty())
+            return;
+        auto q = Lekerdezes(L("select afa from vtsz where kod = :k"), L("k"), f->AsString().trimmed());
+        if (!q->IsEmpty())
+            F(TKSzamal, "AFA")->SetAsInteger(int(F(q.get(), "afa")->AsBCD().Rounded(0).ToInt64()));
+    };
+    F(TKSzamal, "Taskateg_kod")->OnChange = [this](TField* f) {
+        if (!TNyomdaProfil::Aktualis().KodIn({5012, 15012}) || TKSzamal->State() != dsEdit)
+            return;
+        const int ot = TSzamfo->IsEmpty() || F(TSzamfo, "orszagtipus")->IsNull() ? -1 : F(TSzamfo, "orszagtipus")->AsInteger();
+        F(TKSzamal, "kontir")->SetAsString(UjSzamla::TermekkategoriaKontir(ot, f->AsInteger()));
+    };
     TKSzamal->BeforePost = [this](TDataSet* d) { TetelBeforePost(d); };
 
     const auto forras = [this](const char* nev, TDataSet* d) {
@@ -365,8 +446,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     TipusCombo->addItems({L("Normál számla"), L("Előleg számla"), L("Részszámla")});
     for (const char* t : Tetelttipusok)
         AlTipusCombo->addItem(L(t));
-    Me->addItems({L("db"), L("garn."), L("pld"), L("tömb"), L("tétel"), L("út"), L("hó"), L("m2"), L("m3"), L("kg"),
-                  L("ív"), L("pcs")});
+    MeLista();
     eKelt->SetReadOnly(true);
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     cxDBTextEdit1->setVisible(ny.KodIn({237}));
@@ -374,12 +454,52 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     for (QWidget* w : std::initializer_list<QWidget*>{cxDBTextEdit4, cxTervixDBComboBox1, lblB5, lblPartnerBankszam})
         w->setVisible(ny.KodIn({379, 5056}));
     gvSzamla->GetColumnByFieldName(L("kontir"))->SetVisible(SzData::Rekord().KimenoKontir);
+    // The fields of single installations: item category (107), article
+    // number (5074) and serial numbers (331).
+    const bool kateg = ny.KodIn({107}), cikkszam = ny.KodIn({5074}), sorszam = ny.KodIn({331});
+    gvSzamla->GetColumnByFieldName(L("kategnev"))->SetVisible(kateg);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblKateg, Kategcombo})
+        w->setVisible(kateg);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCikkszam, be_brv_cikkszam, btnCikkszam, btnCikkTorzs})
+        w->setVisible(cikkszam);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblSorszam, s2, s3, s4})
+        w->setVisible(sorszam);
+    if (kateg) {
+        Kategcombo->addItem(QString(), 0);
+        try {
+            for (auto q = Lekerdezes(L("select kod, nev from taskateg order by nev")); !q->Eof(); q->Next())
+                Kategcombo->addItem(Szoveg(q.get(), "nev"), Egesz(q.get(), "kod"));
+        } catch (const Exception& e) {
+            TervixNaplo::NaplozHiba(e.Message());
+        }
+    }
+    connect(btnCikkszam, &QPushButton::clicked, this, [this] { CikkszamValasztas(); });
+    connect(btnCikkTorzs, &QPushButton::clicked, this, [] { Borvinta_Szamla_Cikktorzs::BorvintaCikktorzsMegnyitas(); });
     Kontir->setVisible(SzData::Rekord().KimenoKontir);
+    btnKontir->setVisible(SzData::Rekord().KimenoKontir);
+    for (QPushButton* b : {btnKontir, btnMeTorzs})
+        b->setMaximumWidth(32);
     lblKontir->setVisible(SzData::Rekord().KimenoKontir);
     cxLabelFigyelem->setStyleSheet(L("color: red; font-weight: bold; text-decoration: underline"));
     g_nav_online->setVisible(false);
 
     deTeljesites->OnExit = [this](QObject*) { deTeljesitesExit(); };
+    // The reporting check follows every change of the head and the lines.
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{dbe_vevo_nev, dbe_cim_varos, dbe_cim_irsz, dbe_cim_utca,
+                                                                  dbe_adoszam, eKelt, dbe_arfolyam, cxTervixDevCombo1})
+        e->OnExit = [this](QObject*) { NAVEllenorzesFrissites(); };
+    connect(cxButton4, &QPushButton::clicked, this, [this] { NAVEllenorzesFrissites(); });
+    connect(chb_nav_online_feltoltes, &QCheckBox::clicked, this, [this] { NAVEllenorzesFrissites(); });
+    TKSzamal->AfterPost.AddListener([this](TDataSet* d) {
+        SorszamMezok();
+        if (!d->ControlsDisabled())
+            NAVEllenorzesFrissites();
+    });
+    TKSzamal->AfterDelete.AddListener([this](TDataSet* d) {
+        SorszamMezok();
+        if (!d->ControlsDisabled())
+            NAVEllenorzesFrissites();
+    });
     connect(Ar, &QLineEdit::editingFinished, this, [this] { ArExit(); });
     connect(BrAr, &QLineEdit::textEdited, this, [this] {
         if (FBrArElotte.isNull())
@@ -397,18 +517,34 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnHUFra, &QPushButton::clicked, this, [this] { btnHUFraClick(); });
     connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
     connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+    connect(btnFajlok, &QPushButton::clicked, this, [this] { btnFajlokClick(); });
+    connect(Tsz, &QLineEdit::editingFinished, this, [this] { TszExit(); });
+    connect(btnSzallitasok, &QPushButton::clicked, this, [this] { btnSzallitasokClick(); });
+    connect(btnSzamlak, &QPushButton::clicked, this, [this] { btnSzamlakClick(); });
+    connect(btnKontir, &QPushButton::clicked, this, [this] { btnKontirClick(); });
+    connect(btnMeTorzs, &QPushButton::clicked, this, [this] { btnMeTorzsClick(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(b_Eloleg, &QPushButton::clicked, this, [this] {
+        if (UjSzamla::ElolegekProc)
+            UjSzamla::ElolegekProc(F(TSzamfo, "PARTNER")->AsInteger(), TKSzamal);
+    });
+    connect(cxButton1, &QPushButton::clicked, this, [this] {
+        TetelFuggoMentes();
+        SzamlaTetelFajl::TetelListaMentes(TKSzamal, c_mentes);
+    });
+    connect(cxButton2, &QPushButton::clicked, this, [this] {
+        TetelFuggoMentes();
+        SzamlaTetelFajl::TetelListaBetoltes(TKSzamal, c_mentes);
+    });
+    TervixTaskaBtn1->onGetTaskaszam = [this] { return TervixTaskaBtn1GetTaskaszam(); };
+    TKSzamal->AfterScroll = [this](TDataSet*) { SzamlakJelzes(); };
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(btnTeljesitasArfolyam, &QPushButton::clicked, this, [this] {
-        if (!UjSzamla::MNBArfolyamProc || HUF(F(TSzamfo, "dev")->AsString()))
-            return;
-        QString ido;
-        const TBcd a = UjSzamla::MNBArfolyamProc(F(TSzamfo, "dev")->AsString().toUpper(),
-                                                 F(TSzamfo, "TELJESITES")->AsDateTime(), ido);
-        F(TSzamfo, "arfolyam")->SetAsBCD(a);
-        lblRateHint->setText(L("MNB: ") + ido);
-    });
+    connect(btnTeljesitasArfolyam, &QPushButton::clicked, this, [this] { btnTeljesitasArfolyamClick(); });
+    SetKeyPreview(true);
+    OnKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers Shift) { FormKeyDown(Key, Shift); };
     OnShow = [this](QObject*) { FormShow(); };
+    OnActivate = [this](QObject*) { FormActivate(); };
     OnClose = [this](QObject*, TCloseAction&) { FormClose(); };
     OnCloseQuery = [this](QObject*, bool& CanClose) {
         if (ModalResult() == mrOk || (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit))
@@ -457,7 +593,9 @@ void TUjSzamlaForm::FormReset()
     NEV->setEditText(QString());
     Me->setEditText(L("db"));
     AlTipusCombo->setCurrentIndex(0);
-    btnFajlok->setText(L("Csatolt"));
+    TempFajlok->EmptyDataSet();
+    CsatoltFelirat();
+    SorszamMezok();
     TervixNaplo::Naploz(L("Számla dialógus inicializálása kész."));
 }
 
@@ -467,6 +605,11 @@ void TUjSzamlaForm::PrepareSzamfo(TDataSet* Szamla, int Szt, int Part)
     TervixNaplo::Naploz(L("Számla rekord létrehozása."));
     Szamla->Append();
     F(Szamla, "TIPUS")->SetAsInteger(ProformaSzamla ? 6 : Szt);
+    F(Szamla, "MEGJEGYZES")->SetAsString(QString());
+    TervixNaplo::Naploz(L("Partner kód: ") + QString::number(Part));
+    F(Szamla, "TELJESITES")->SetAsDateTime(Date());
+    if (ProformaSzamla)
+        F(Szamla, "memo")->SetAsString(SzData::Rekord().ProformaMemo);
     FillPartnerAdatok(Szamla, Part);
     TervixNaplo::Naploz(L("Számla ablak beállítás vége."));
 }
@@ -542,7 +685,13 @@ void TUjSzamlaForm::Helyesbito_Szamla_Info_Torlese()
 void TUjSzamlaForm::FormShow()
 {
     TervixNaplo::Naploz(L("Az új számla form mutatásának kezdete."));
+    FAktivalva = false;
     lblRateHint->clear();
+    FNAVCsoport = !ProformaSzamla && UjSzamla::NAVBekuldesKellProc && UjSzamla::NAVBekuldesKellProc();
+    g_nav_online->setVisible(FNAVCsoport);
+    m_nav_indok_hibak->clear();
+    cxLabelFigyelem->clear();
+    cxLabelFigyelem->setVisible(false);
     Fizmodok->Close();
     Fizmodok->Open();
     TipusCombo->setEnabled(!Ez_HelyesbitoSzamla);
@@ -611,8 +760,260 @@ void TUjSzamlaForm::FormShow()
         Szallitobol_Fog_Keszulni = false;
     }
     ArfolyamKijelzes();
+    NAVEllenorzesFrissites();
     NEV->setFocus();
     TervixNaplo::Naploz(L("Az új számla form mutatásának vége."));
+}
+
+void TUjSzamlaForm::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_F12) {
+        eKelt->SetReadOnly(false);
+        Key = 0;
+        return;
+    }
+    if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
+        return;
+    // Enter steps to the next control (Shift+Enter back); a memo keeps its
+    // line break and a button is still pressed by it.
+    QWidget* w = focusWidget();
+    for (QWidget* p = w; p && p != this; p = p->parentWidget())
+        if (qobject_cast<QPlainTextEdit*>(p) || qobject_cast<QTextEdit*>(p) || qobject_cast<QAbstractButton*>(p)
+            || qobject_cast<QAbstractItemView*>(p))
+            return;
+    focusNextPrevChild(!(Shift & Qt::ShiftModifier));
+    Key = 0;
+}
+
+void TUjSzamlaForm::SorszamMezok()
+{
+    // The serial numbers belong to a line: read-only while there is none.
+    for (TcxDBTextEdit* e : {s2, s3, s4})
+        e->SetReadOnly(TKSzamal->IsEmpty());
+}
+
+void TUjSzamlaForm::TetelFuggoMentes()
+{
+    if (TKSzamal->State() == dsEdit || TKSzamal->State() == dsInsert)
+        TKSzamal->Post();
+}
+
+QString TUjSzamlaForm::AktualisTaska() const
+{
+    return TKSzamal->Active() && !TKSzamal->IsEmpty() ? F(TKSzamal, "taska")->AsString().trimmed() : QString();
+}
+
+int TUjSzamlaForm::TervixTaskaBtn1GetTaskaszam() const
+{
+    const QString t = AktualisTaska();
+    if (t.isEmpty())
+        return -1;
+    auto q = Lekerdezes(L("select szam from taska where taskaszam = :t"), L("t"), t);
+    return q->IsEmpty() ? -1 : Egesz(q.get(), "szam");
+}
+
+void TUjSzamlaForm::SzamlakJelzes()
+{
+    const QString t = AktualisTaska();
+    // Loops over the lines run with controls disabled or stay on one job
+    // bag: the look-up runs only when the shown job bag changes.
+    if (TKSzamal->ControlsDisabled() || t == FSzamlakTaska)
+        return;
+    FSzamlakTaska = t;
+    bool van = false;
+    if (!t.isEmpty()) {
+        auto q = Lekerdezes(L("select exists (select 1 from szamal where taska = :t)"), L("t"), t);
+        van = q->Fields()[0]->AsBoolean();
+    }
+    QFont betu = btnSzamlak->font();
+    betu.setBold(van);
+    btnSzamlak->setFont(betu);
+    btnSzamlak->setStyleSheet(van ? L("color: red") : QString());
+}
+
+void TUjSzamlaForm::btnSzallitasokClick()
+{
+    const QString t = AktualisTaska();
+    if (!t.isEmpty() && InvoicingHooks.TaskaSzallitokMegjelenitesProc)
+        InvoicingHooks.TaskaSzallitokMegjelenitesProc(t);
+}
+
+void TUjSzamlaForm::btnSzamlakClick()
+{
+    const QString t = AktualisTaska();
+    if (!t.isEmpty() && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
+        InvoicingHooks.TaskaSzamlaiMegjelenitesProc(t);
+}
+
+void TUjSzamlaForm::SzallitoszamSzamlara(const QString& Szallitoszam)
+{
+    const QString cimke = L("Szállítólevél:");
+    QString m = F(TSzamfo, "MEGJEGYZES")->AsString();
+    if (Szallitoszam.isEmpty() || m.contains(Szallitoszam))
+        return;
+    if (TSzamfo->State() == dsBrowse)
+        TSzamfo->Edit();
+    if (!m.contains(cimke))
+        m = (m + L(" ") + cimke + L(" ") + Szallitoszam).trimmed();
+    else
+        m.replace(cimke, cimke + L(" ") + Szallitoszam);
+    F(TSzamfo, "MEGJEGYZES")->SetAsString(m);
+}
+
+void TUjSzamlaForm::TszExit()
+{
+    try {
+        const QString t = Tsz->text().trimmed();
+        if (t.isEmpty())
+            return;
+        auto q = Lekerdezes(L("select taskaszam, cim, cikkszam, rendszam, szamlazni, ear, vtsz from taska"
+                              " where taskaszam = :t"),
+                            L("t"), t);
+        if (q->IsEmpty())
+            return;
+        const TSzamlaParameterRekord& r = SzData::Rekord();
+        QString nev = Szoveg(q.get(), "taskaszam") + L(" ") + Szoveg(q.get(), "cim");
+        if (r.cikkszamszamlara && !Szoveg(q.get(), "cikkszam").trimmed().isEmpty())
+            nev += L(" C.sz.: ") + Szoveg(q.get(), "cikkszam").trimmed();
+        if (r.rendszamszamlara && !Szoveg(q.get(), "rendszam").trimmed().isEmpty())
+            nev += L(" R.sz.: ") + Szoveg(q.get(), "rendszam").trimmed();
+        NEV->setEditText(nev);
+        Pld->setText(SzamSzoveg(F(q.get(), "szamlazni")->IsNull() ? TBcd() : F(q.get(), "szamlazni")->AsBCD()));
+        Ar->setText(SzamSzoveg(F(q.get(), "ear")->IsNull() ? TBcd() : F(q.get(), "ear")->AsBCD()));
+        dbluc_vtsz->setText(Szoveg(q.get(), "vtsz"));
+        ArExit();
+    } catch (const Exception&) {
+    }
+}
+
+void TUjSzamlaForm::CikkszamValasztas()
+{
+    QVariant cikkszam = be_brv_cikkszam->text().trimmed();
+    if (frmGetValue::GetLookupValueSQL(L("Borvinta egyéb számlázandó cikkszámok"), L("Cikkszám:"), cikkszam,
+                                       L("select * from borvinta_szamla_cikktorzs order by nev"), L("cikkszam"),
+                                       L("nev;cikkszam;vtsz"), L("Név;Cikkszám;VTSZ"))
+        && !cikkszam.toString().isEmpty()) {
+        auto q = Lekerdezes(L("select nev, vtsz from borvinta_szamla_cikktorzs where cikkszam = :c"), L("c"), cikkszam);
+        be_brv_cikkszam->setText(cikkszam.toString());
+        Tsz->clear();
+        if (!q->IsEmpty()) {
+            NEV->setEditText(Szoveg(q.get(), "nev"));
+            dbluc_vtsz->setText(Szoveg(q.get(), "vtsz"));
+            ArExit();
+        }
+        return;
+    }
+    if (!be_brv_cikkszam->text().isEmpty() && frmTervixMsgDialog::TervixQuestion(L("Valóban törli a cikkszámot?")))
+        be_brv_cikkszam->clear();
+}
+
+void TUjSzamlaForm::btnKontirClick()
+{
+    if (!UjSzamla::KontirValasztasProc)
+        return;
+    const QString k = UjSzamla::KontirValasztasProc(Kontir->text());
+    if (!k.isEmpty())
+        Kontir->setText(k);
+}
+
+void TUjSzamlaForm::MeLista()
+{
+    const QString most = Me->currentText();
+    QStringList lista{L("db"), L("garn."), L("pld"), L("tömb"), L("tétel"), L("út"), L("hó"), L("m2"), L("m3"),
+                      L("kg"), L("ív"), L("pcs")};
+    try {
+        auto q = Lekerdezes(L("select lista from listak where mezo = :m"), L("m"), L(MeListaKulcs));
+        if (!q->IsEmpty())
+            for (const QString& e : cxTervixDBComboBox::ListaItems(Szoveg(q.get(), "lista")))
+                if (!e.trimmed().isEmpty() && !lista.contains(e))
+                    lista << e;
+    } catch (const Exception&) {
+    }
+    Me->clear();
+    Me->addItems(lista);
+    Me->setEditText(most.isEmpty() ? L("db") : most);
+}
+
+void TUjSzamlaForm::btnMeTorzsClick()
+{
+    const QString me = Me->currentText().trimmed();
+    if (me.isEmpty() || Me->findText(me, Qt::MatchFixedString) >= 0)
+        return;
+    // One row per list; the unit is appended in the server, so two
+    // workstations adding at once both keep theirs.
+    GlobalPgConnection->ExecSQL(
+        L("insert into listak (mezo, lista) values ($1, $2) on conflict (mezo) do update"
+          " set lista = case when coalesce(listak.lista, '') = '' then excluded.lista"
+          " else listak.lista || E'\\r\\n' || excluded.lista end"),
+        {L(MeListaKulcs), me});
+    MeLista();
+    Me->setEditText(me);
+}
+
+void TUjSzamlaForm::BitBtn3Click()
+{
+    TetelFuggoMentes();
+    if (TSzamfo->State() == dsBrowse)
+        TSzamfo->Edit();
+    SetIBAN();
+    QString m = F(TSzamfo, "MEGJEGYZES")->AsString();
+    m.replace(L("\r\n"), L(" ")).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    F(TSzamfo, "MEGJEGYZES")->SetAsString(m);
+    if (Szamlasablon->Active() && Szamlasablon->Locate(L("id"), DBLookupComboBox2->EditValue(), {}))
+        F(TSzamfo, "szotar")->SetAsString(Szoveg(Szamlasablon, "szotar"));
+    if (UjSzamla::UjSzamlaElonezetProc)
+        UjSzamla::UjSzamlaElonezetProc(TSzamfo, TKSzamal, ProformaSzamla);
+}
+
+void TUjSzamlaForm::btnFajlokClick()
+{
+    Fajlok::IdeiglenesFajlListaMegjelenitese(TempFajlok);
+    CsatoltFelirat();
+}
+
+void TUjSzamlaForm::CsatoltFelirat()
+{
+    const int db = TempFajlok->RecordCount();
+    btnFajlok->setText(db > 0 ? L("Csatolt") + L(" (") + QString::number(db) + L(")") : L("Csatolt"));
+    QFont betu = btnFajlok->font();
+    betu.setBold(db > 0);
+    btnFajlok->setFont(betu);
+}
+
+void TUjSzamlaForm::FormActivate()
+{
+    if (FAktivalva)
+        return;
+    FAktivalva = true;
+    PartnerNevTisztitas(false);
+    if (TNyomdaProfil::Aktualis().Csalad427() && UjSzamla::FeladasiKonyvtarEllenorzesProc)
+        UjSzamla::FeladasiKonyvtarEllenorzesProc();
+}
+
+void TUjSzamlaForm::NAVEllenorzes(bool Mentes, bool& Bekuldes, bool& Hiba, QString& Figyelmeztetes)
+{
+    Bekuldes = Hiba = false;
+    Figyelmeztetes.clear();
+    if (!FNAVCsoport || !UjSzamla::PartnerNAVEllenorzesProc)
+        return;
+    const UjSzamla::TNAVEllenorzesEredmeny e = UjSzamla::PartnerNAVEllenorzesProc(TSzamfo, TKSzamal, Mentes);
+    m_nav_indok_hibak->setPlainText(e.IndokHibak);
+    Bekuldes = e.Bekuldes;
+    Hiba = e.Hiba;
+    Figyelmeztetes = e.Figyelmeztetes;
+}
+
+void TUjSzamlaForm::NAVEllenorzesFrissites()
+{
+    bool bekuldes = false, hiba = false;
+    QString figyelmeztetes;
+    try {
+        NAVEllenorzes(false, bekuldes, hiba, figyelmeztetes);
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozHiba(e.Message());
+    }
+    cxLabelFigyelem->setText(figyelmeztetes);
+    cxLabelFigyelem->setVisible(!figyelmeztetes.trimmed().isEmpty());
 }
 
 void TUjSzamlaForm::FormClose()
@@ -668,12 +1069,39 @@ void TUjSzamlaForm::deTeljesitesExit()
                 ->SetAsBCD(UjSzamla::MNBArfolyamProc(F(TSzamfo, "dev")->AsString().toUpper(),
                                                      F(TSzamfo, "TELJESITES")->AsDateTime(), ido));
             lblRateHint->setText(L("MNB: ") + ido);
+        } catch (const EAbort&) {
         } catch (const std::exception& e) {
             const QString uzenet = ExceptionMessage(e);
             TervixNaplo::NaplozHiba(L("MNB lekérési hiba: ") + uzenet);
             frmTervixMsgDialog::TervixErrorMessage(L("MNB lekérési hiba: ") + uzenet);
         }
     }
+}
+
+void TUjSzamlaForm::btnTeljesitasArfolyamClick()
+{
+    lblRateHint->clear();
+    if (TSzamfo->IsEmpty())
+        return;
+    const TRestoreGuard szin([this] { dbe_arfolyam->setStyleSheet(QString()); });
+    dbe_arfolyam->setStyleSheet(L("color: red"));
+    lblRateHint->setText(DateToStr(F(TSzamfo, "TELJESITES")->AsDateTime()));
+    if (TSzamfo->State() == dsBrowse)
+        TSzamfo->Edit();
+    if (HUF(TervixCommonTools::PenznemNormalizalas(F(TSzamfo, "dev")->AsString(), true))) {
+        F(TSzamfo, "arfolyam")->SetAsBCD(TBcd(1));
+    } else if (UjSzamla::MNBArfolyamProc) {
+        try {
+            QString ido;
+            const TBcd a = UjSzamla::MNBArfolyamProc(F(TSzamfo, "dev")->AsString().toUpper(),
+                                                     F(TSzamfo, "TELJESITES")->AsDateTime(), ido);
+            F(TSzamfo, "arfolyam")->SetAsBCD(a);
+            lblRateHint->setText(L("MNB: ") + ido);
+        } catch (const EAbort&) {
+            // the service's answer had no day; its message was shown
+        }
+    }
+    dbe_arfolyam->setFocus();
 }
 
 void TUjSzamlaForm::BitBtn6Click()
@@ -744,6 +1172,12 @@ void TUjSzamlaForm::TetelBeforePost(TDataSet* d)
         d->Cancel();
         throw EAbort(QString());
     }
+    if (UjSzamla::SzovegTisztitasProc) {
+        const QString nev = F(d, "NEV")->AsString();
+        const QString tiszta = UjSzamla::SzovegTisztitasProc(nev);
+        if (tiszta != nev)
+            F(d, "NEV")->SetAsString(tiszta);
+    }
     const QString vtsz = F(d, "VTSZ")->AsString().trimmed();
     if (vtsz.isEmpty())
         return;
@@ -804,6 +1238,7 @@ void TUjSzamlaForm::UjTetelSor()
 {
     NEV->setEditText(QString());
     Tsz->clear();
+    be_brv_cikkszam->clear();
     Ar->clear();
     BrAr->clear();
     Pld->clear();
@@ -832,6 +1267,12 @@ void TUjSzamlaForm::FelveszClick()
     F(TKSzamal, "taska")->SetAsString(Tsz->text());
     F(TKSzamal, "kontir")->SetAsString(Kontir->text());
     F(TKSzamal, "tipus")->SetAsInteger(AlTipusCombo->currentIndex());
+    if (be_brv_cikkszam->isVisibleTo(this))
+        F(TKSzamal, "szamal_cikkszam")->SetAsString(be_brv_cikkszam->text().trimmed());
+    if (Kategcombo->isVisibleTo(this) && Kategcombo->currentData().toInt() > 0) {
+        F(TKSzamal, "KATEG")->SetAsInteger(Kategcombo->currentData().toInt());
+        F(TKSzamal, "kategnev")->SetAsString(Kategcombo->currentText());
+    }
     if (AlTipusCombo->currentIndex() == 2 && (F(TKSzamal, "DB")->AsBCD() * F(TKSzamal, "NETTO")->AsBCD()).IsNegative()
         && frmTervixMsgDialog::TervixQuestion(L("Nem \"Felhasznált előleg\" típust akar rögzíteni?")))
         F(TKSzamal, "tipus")->SetAsInteger(3);
@@ -852,6 +1293,9 @@ void TUjSzamlaForm::BitBtn4Click()
         Kontir->setText(F(TKSzamal, "kontir")->AsString());
         AlTipusCombo->setCurrentIndex(F(TKSzamal, "tipus")->AsInteger());
         dbluc_vtsz->setText(F(TKSzamal, "VTSZ")->AsString());
+        be_brv_cikkszam->setText(F(TKSzamal, "szamal_cikkszam")->AsString());
+        if (Kategcombo->isVisibleTo(this))
+            Kategcombo->setCurrentIndex(std::max(0, Kategcombo->findData(F(TKSzamal, "KATEG")->AsInteger())));
         ArExit();
         TKSzamal->Delete();
         NEV->setFocus();
@@ -997,6 +1441,7 @@ TBcd TUjSzamlaForm::NettoOsszesen() const
 {
     TBcd s;
     auto* t = const_cast<TClientDataSet*>(TKSzamal);
+    const TDisableControls tiltas(t);
     for (t->First(); !t->Eof(); t->Next())
         s = s + F(t, "Total")->AsBCD();
     return s;
@@ -1006,6 +1451,7 @@ TBcd TUjSzamlaForm::BruttoOsszesen() const
 {
     TBcd s;
     auto* t = const_cast<TClientDataSet*>(TKSzamal);
+    const TDisableControls tiltas(t);
     for (t->First(); !t->Eof(); t->Next())
         s = s + F(t, "Brutto")->AsBCD();
     return s;
@@ -1041,11 +1487,27 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
     f.Megjegyzes = F(TSzamfo, "MEGJEGYZES")->AsString();
     f.Bank = F(TSzamfo, "bank")->AsString();
     f.Iban = F(TSzamfo, "IBAN")->AsString();
+    f.Swift = F(TSzamfo, "SWIFT")->AsString();
+    f.Memo = F(TSzamfo, "memo")->AsString();
+    f.Zaro = F(TSzamfo, "ZARO")->AsString();
+    f.Szekhely = F(TSzamfo, "szekhely")->AsString();
+    f.Cg = F(TSzamfo, "cg")->AsString();
+    f.IsoOrszagkod = F(TSzamfo, "iso_orszagkod")->AsString();
+    f.PartnerBankNev = F(TSzamfo, "partnerbanknev")->AsString();
+    f.PartnerBankSzam = F(TSzamfo, "partnerbankszam")->AsString();
+    f.SzamvitelDatum = F(TSzamfo, "szamviteli_datum")->IsNull() ? 0 : F(TSzamfo, "szamviteli_datum")->AsDateTime();
+    if (const TField* w = TSzamfo->FindField(L("tirvalesk")))
+        f.Tirvalesk = w->AsBoolean();
     f.Szotar = DBLookupComboBox2->EditValue().toInt();
     f.Kapcsoltszamla = F(TSzamfo, "kapcsoltSzamla")->AsString().trimmed();
-    if (TNyomdaProfil::Aktualis().KodIn({237}))
+    if (TNyomdaProfil::Aktualis().SzamlaszamKezzel())
         f.BeirtSzamlaszam = F(TSzamfo, "SZAMLASZAM")->AsString().trimmed();
+    auto* cs = const_cast<TClientDataSet*>(TempFajlok);
+    for (cs->First(); !cs->Eof(); cs->Next())
+        sz.Csatolmanyok.push_back({F(cs, "nev")->AsString(), F(cs, "file")->AsString(), F(cs, "memo")->AsString(),
+                                   F(cs, "usernev")->AsString(), F(cs, "ido")->IsNull() ? 0 : F(cs, "ido")->AsDateTime()});
     auto* t = const_cast<TClientDataSet*>(TKSzamal);
+    const TDisableControls tiltas(t);
     for (t->First(); !t->Eof(); t->Next()) {
         TervixSzamlaMentes::TSor s;
         s.Tipus = F(t, "tipus")->AsInteger();
@@ -1063,9 +1525,57 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
         s.Adat = F(t, "adat")->AsString();
         s.Jel = F(t, "jel")->AsString();
         s.Kontir = F(t, "kontir")->AsString();
+        s.Szamtol = F(t, "szamtol")->IsNull() ? 0 : F(t, "szamtol")->AsLargeInt();
+        s.Szamig = F(t, "szamig")->IsNull() ? 0 : F(t, "szamig")->AsLargeInt();
+        s.Kateg = F(t, "KATEG")->AsInteger();
+        s.Kategnev = F(t, "kategnev")->AsString();
+        s.Cikkszam = F(t, "szamal_cikkszam")->AsString();
         sz.Sorok.push_back(s);
     }
     return sz;
+}
+
+void TUjSzamlaForm::TaskaLezarasValasztas(std::vector<TervixSzamlaMentes::TTaskaLezaras>& Taskak)
+{
+    TaskaLezaras->EmptyDataSet();
+    if (Taskak.empty())
+        return;
+    const auto allapotNev = [](int a) {
+        static const char* const nevek[] = {"Aktív", "Folyamatban", "Probléma", "Rendben", "Törölt", "Nem szükséges"};
+        return a >= 0 && a <= 5 ? L(nevek[a]) : QString();
+    };
+    for (const auto& t : Taskak) {
+        TaskaLezaras->Append();
+        F(TaskaLezaras, "taskaszam")->SetAsString(t.Taskaszam);
+        F(TaskaLezaras, "cim")->SetAsString(t.Cim);
+        F(TaskaLezaras, "szam")->SetAsInteger(t.Szam);
+        F(TaskaLezaras, "allapotnev")->SetAsString(t.Allapotnev);
+        F(TaskaLezaras, "szamlazni")->SetAsLargeInt(t.Szamlazni);
+        F(TaskaLezaras, "mostani")->SetAsLargeInt(t.Mostani);
+        F(TaskaLezaras, "szamlazva")->SetAsLargeInt(t.Szamlazva);
+        F(TaskaLezaras, "szallitva")->SetAsLargeInt(t.Szallitva);
+        F(TaskaLezaras, "atveve")->SetAsLargeInt(t.Atveve);
+        F(TaskaLezaras, "taskan")->SetAsLargeInt(t.Taskan);
+        F(TaskaLezaras, "lezar")->SetAsBoolean(t.Lezar);
+        F(TaskaLezaras, "taskaengedely")->SetAsInteger(t.TaskaEngedely);
+        F(TaskaLezaras, "szallitasengedely")->SetAsInteger(t.SzallitasEngedely);
+        F(TaskaLezaras, "taskaengedelynev")->SetAsString(allapotNev(t.TaskaEngedely));
+        F(TaskaLezaras, "szallitasengedelynev")->SetAsString(allapotNev(t.SzallitasEngedely));
+        F(TaskaLezaras, "taskaenglezar")->SetAsBoolean(t.TaskaEngLezar);
+        F(TaskaLezaras, "szallitasenglezar")->SetAsBoolean(t.SzallitasEngLezar);
+        TaskaLezaras->Post();
+    }
+    TaskaLezaras->First();
+    SzamlaTaskaLezarasok::TaskaLezarasokMegjelenitese(TaskaLezaras, false);
+    // The user's choice per job bag; the list's switch closes the workflow.
+    for (auto& t : Taskak)
+        if (TaskaLezaras->Locate(L("szam"), t.Szam, {})) {
+            t.Lezar = F(TaskaLezaras, "lezar")->AsBoolean();
+            t.TaskaEngLezar = t.TaskaEngedely >= 0 && F(TaskaLezaras, "taskaenglezar")->AsBoolean();
+            t.SzallitasEngLezar = t.SzallitasEngedely >= 0 && F(TaskaLezaras, "szallitasenglezar")->AsBoolean();
+        }
+    SzData::Rekord().Folyamatlezaras =
+        GlobalParamList().AsBoolean(L("szamla.folyamatlezaras"), SzData::Rekord().Folyamatlezaras);
 }
 
 bool TUjSzamlaForm::PartnerNevTisztitas(bool Kerdez)
@@ -1119,13 +1629,43 @@ void TUjSzamlaForm::BitBtn1Click()
     if (!ProformaSzamla
         && UjSzamla::MaganszemelyAdoszamKerdes(F(TSzamfo, "PARTNER")->AsInteger(), F(TSzamfo, "adoszam")->AsString()))
         return;
+    if (FNAVCsoport) {
+        bool bekuldes = false, hiba = false;
+        QString figyelmeztetes;
+        NAVEllenorzes(true, bekuldes, hiba, figyelmeztetes);
+        cxLabelFigyelem->setText(figyelmeztetes);
+        cxLabelFigyelem->setVisible(!figyelmeztetes.trimmed().isEmpty());
+        if (hiba) {
+            frmTervixMsgDialog::TervixErrorMessage(L("A számla rögzítés és NAV Online feladás az előforduló hibák miatt nem "
+                                                     "lehetséges. Kérem, javítsa ezeket!"));
+            return;
+        }
+        if (bekuldes && Ez_HelyesbitoSzamla && UjSzamla::NAVHelyesbitokBekuldveProc
+            && !UjSzamla::NAVHelyesbitokBekuldveProc(F(TSzamfo, "kapcsoltSzamla")->AsString().trimmed())) {
+            frmTervixMsgDialog::TervixErrorMessage(
+                L("A számlához kapcsolódó eredeti számla és/vagy az egyéb helyesbítők nincsenek feltöltve a NAV "
+                  "rendszerébe!\r\nKérem, hogy töltse fel őket, mivel ez hibát fog eredményezni!"));
+            return;
+        }
+    }
     TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
+    TervixNaplo::Naploz(L("Számla melléklet fájlok ellenőrzése."));
+    TervixSzamlaMentes::CsatolmanyEllenorzes(sz);
+    if (TNyomdaProfil::Aktualis().SzamlaszamKezzel()) {
+        TervixNaplo::Naploz(L("Számlaszám előellenőrzése."));
+        if (sz.Fej.BeirtSzamlaszam.isEmpty() || sz.Fej.BeirtSzamlaszam == L(">>PRÓBA<<")) {
+            frmTervixMsgDialog::TervixShowMessage(L("Nincs számlaszám!"));
+            return;
+        }
+    }
     QStringList naplo;
     sz.Taskak = TervixSzamlaMentes::LezarandoTaskak(sz, naplo);
     if (!TervixSzamlaMentes::Ellenorzes(sz, naplo))
         return;
     if (!ProformaSzamla && !TervixSzamlaMentes::KeltEllenorzes(sz))
         return;
+    if (!ProformaSzamla)
+        TaskaLezarasValasztas(sz.Taskak);
     BitBtn1->setEnabled(false);
     BitBtn2->setEnabled(false);
     UtolsoSzamlakod = -1;

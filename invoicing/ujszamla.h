@@ -36,6 +36,9 @@ public:
 
     TClientDataSet* TSzamfo;    // the head being written, one row
     TClientDataSet* TKSzamal;   // its lines, ordered by sor
+    TClientDataSet* TaskaLezaras;   // the job bags of the lines while saving
+    TClientDataSet* TempFajlok;     // the attachments, written with the invoice
+    TClientDataSet* c_mentes;       // staging table of the item-list files
     TDataSource *dsSzamfo, *dsKSzamal, *dsFizmod, *dsSablon;
     TTervixQuery* Fizmodok;
     TTervixQuery* Szamlasablon;
@@ -61,10 +64,44 @@ public:
     void Helyesbito_Szamla_Info_Torlese();
     void FormShow();
     void FormClose();
+    // The first activation of each showing: the buyer's name cleaned for
+    // the report (told, not asked) and the posting folder checked on 427.
+    void FormActivate();
+    // F12 unlocks the issue date; Enter outside a memo moves to the next
+    // control, Shift+Enter to the previous.
+    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    // "Csatolt": the attachment list; the caption counts them in bold.
+    void btnFajlokClick();
+    // "Megnéz": the new invoice previewed as it stands (IBAN, the reference
+    // text on one line, the template's dictionary text).
+    void BitBtn3Click();
+    // The job bag typed for the entry line brings its name, quantity to
+    // invoice, unit price and tariff code.
+    void TszExit();
+    // The delivery notes and the invoices of the current line's job bag.
+    void btnSzallitasokClick();
+    void btnSzamlakClick();
+    // "Számlák" bold and red while saved invoice lines carry the current
+    // line's job bag.
+    void SzamlakJelzes();
+    // The internal number of the current line's job bag (-1: none).
+    int TervixTaskaBtn1GetTaskaszam() const;
+    // A delivery note's number added to the reference text after its label.
+    void SzallitoszamSzamlara(const QString& Szallitoszam);
+    void btnKontirClick();
+    // "Cikkszám módosítása" (5074): an article of the extra item master
+    // brings its number, name and tariff code; none chosen, the number may
+    // be cleared.
+    void CikkszamValasztas();
+    // "Törzsadatok": the typed unit joins the users' unit list.
+    void btnMeTorzsClick();
 
     // Head handlers.
     void FizmodComboClick();
     void deTeljesitesExit();
+    // "MNB árfolyam teljesítés napján": the central bank's rate of the
+    // fulfilment date (1 for HUF).
+    void btnTeljesitasArfolyamClick();
     void TeljesitesHonapJelzes();
     void BitBtn6Click();   // "Közv."
     void BitBtn7Click();   // "Szállító."
@@ -97,6 +134,15 @@ public:
     // "Lezár": the checks, the write, the follow-up steps; closes with OK.
     void BitBtn1Click();
     void BitBtn2Click();
+    // The job bags of an invoice's lines shown for the user to choose which
+    // ones to close and whose permission to-dos to tick (none: nothing).
+    void TaskaLezarasValasztas(std::vector<TervixSzamlaMentes::TTaskaLezaras>& Taskak);
+    // The reporting check of the in-memory invoice while the NAV group is
+    // shown (else nothing to submit, no error, no warning): its reasons and
+    // errors go into the group's memo.
+    void NAVEllenorzes(bool Mentes, bool& Bekuldes, bool& Hiba, QString& Figyelmeztetes);
+    // The same without the save flag, the warning in the red label.
+    void NAVEllenorzesFrissites();
     // The head and lines as the save takes them.
     TervixSzamlaMentes::TSzamla SzamlaAdatok() const;
     // The sums shown under the lines, in the invoice currency.
@@ -112,8 +158,16 @@ private:
     void TetelCsere(bool Fel);
     TBcd VtszAfa(const QString& Vtsz, QString* Adomentes = nullptr) const;
     void UjTetelSor();
+    void CsatoltFelirat();
+    void TetelFuggoMentes();
+    void SorszamMezok();
+    void MeLista();
+    QString AktualisTaska() const;
     bool FArfolyamValtozasban = false;
     QString FBrArElotte;
+    QString FSzamlakTaska;
+    bool FNAVCsoport = false;
+    bool FAktivalva = false;
 };
 
 namespace UjSzamla {
@@ -144,6 +198,29 @@ extern std::function<bool(TBcd& Szazalek, bool& MindenTetelre)> EngedmenyDialogP
 // The text cleaning of the tax authority's report, given by the reporting
 // subsystem; unassigned, names are kept as typed.
 extern std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
+// The posting folder check of installations 427 and 10427 (the stock
+// services, given when they are built); unassigned nothing is checked.
+extern std::function<void()> FeladasiKonyvtarEllenorzesProc;
+// The accounting-code chooser (the accounting codes' tree, given when it is
+// built): the chosen code, empty on cancel.
+extern std::function<QString(const QString& Kontir)> KontirValasztasProc;
+// "Előlegek": the partner's open advance invoices, adding deduction lines
+// to the item table (the advance invoicing, given when it is built).
+extern std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
+// "Megnéz": the in-memory invoice in the invoice layout (the invoice
+// output, given when it is built); unassigned nothing is shown.
+extern std::function<void(TDataSet* Fej, TDataSet* Tetelek, bool Proforma)> UjSzamlaElonezetProc;
+// The reporting subsystem's readiness check of an in-memory invoice.
+struct TNAVEllenorzesEredmeny {
+    bool Bekuldes = false;   // the invoice is to be submitted
+    bool Hiba = false;       // blocking errors were found
+    QString Figyelmeztetes;  // the warning shown in the editor
+    QString IndokHibak;      // the reasons and errors for the memo
+};
+extern std::function<TNAVEllenorzesEredmeny(TDataSet* Fej, TDataSet* Tetelek, bool Mentes)> PartnerNAVEllenorzesProc;
+// The corrected invoice and its other corrections were reported (by the
+// linked number); unassigned, they count as reported.
+extern std::function<bool(const QString& Kapcsoltszamla)> NAVHelyesbitokBekuldveProc;
 // Outgoing invoices are reported online (the reporting subsystem's
 // switch); unassigned, they are not.
 extern std::function<bool()> NAVBekuldesKellProc;

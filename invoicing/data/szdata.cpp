@@ -9,12 +9,14 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
 #include "platform/db/pgtransaction.h"
 
 #include <QDate>
+#include <QPointer>
 
 namespace SzData {
 
@@ -34,6 +36,12 @@ TAllapot& A()
 {
     static TAllapot a;
     return a;
+}
+
+QPointer<TDataSet>& PenztarLista()
+{
+    static QPointer<TDataSet> l;
+    return l;
 }
 
 QString Nullak(qint64 Szam, int Szelesseg)
@@ -122,16 +130,50 @@ QString EvesSzamlaszam(TPgConnection* c, const TSzamlaszamAdatok& a)
 
 }  // namespace
 
-TSzamlaParameterRekord& Rekord() { return A().Rekord; }
-QString& SzamlaJel() { return A().SzamlaJel; }
-int AktivCeg() { return A().AktivCeg; }
-QString AktivCegNev() { return A().AktivCegNev; }
+namespace {
+
+// The settings are read on the first use of any of them once the program
+// has its database connection.
+TAllapot& Betoltott()
+{
+    TAllapot& a = A();
+    if (!a.Betoltve) {
+        TPgConnection* c = DefaultPgConnection();
+        if (c && c->Connected())
+            LoadSzadm();
+    }
+    return a;
+}
+
+}  // namespace
+
+TSzamlaParameterRekord& Rekord() { return Betoltott().Rekord; }
+QString& SzamlaJel() { return Betoltott().SzamlaJel; }
+int AktivCeg() { return Betoltott().AktivCeg; }
+QString AktivCegNev() { return Betoltott().AktivCegNev; }
 bool Betoltve() { return A().Betoltve; }
 
-void SetAktivCeg(int Ceg)
+void PenztarListaRegisztral(TDataSet* Lista) { PenztarLista() = Lista; }
+
+namespace {
+
+void AktivCegAlkalmazasa(int Ceg)
 {
     A().AktivCeg = Ceg;
     SzamlaSzolgaltatas::AktivSzamlaCeg = Ceg;
+    TDataSet* l = PenztarLista();
+    if (l && TervixCommonTools::Nyomda.SzamlaTobbCeg) {
+        l->SetFilter(QStringLiteral("cegkod=") + QString::number(Ceg));
+        l->SetFiltered(true);
+    }
+}
+
+}  // namespace
+
+void SetAktivCeg(int Ceg)
+{
+    Betoltott();
+    AktivCegAlkalmazasa(Ceg);
 }
 
 void Felejt() { A() = TAllapot(); }
@@ -155,7 +197,7 @@ void LoadSzadm()
         else if (a.AktivCeg >= 1 && a.AktivCeg <= nyomda.CegNevekLista.size())
             a.AktivCegNev = nyomda.CegNevekLista.at(a.AktivCeg - 1);
     }
-    SetAktivCeg(a.AktivCeg);
+    AktivCegAlkalmazasa(a.AktivCeg);
 
     TPgConnection* c = DefaultPgConnection();
     if (!c)
@@ -166,11 +208,11 @@ void LoadSzadm()
     q.Open();
     if (!q.Eof()) {
         auto i = [&q](const char* m) { return q.FieldByName(QString::fromLatin1(m))->AsInteger(); };
-        TField* z = q.FieldByName(QStringLiteral("zaro"));
-        r.zaro = z->IsNull() ? 0 : z->AsDateTime();
-        r.f1start = i("f1start"), r.f1end = i("f1end"), r.f2start = i("f2start"), r.f2end = i("f2end");
-        r.f3start = i("f3start"), r.f3end = i("f3end"), r.emailstart = i("emailstart"), r.emailend = i("emailend");
-        r.proforma = i("proforma");
+        auto sz = [&q](const char* m) { return q.FieldByName(QString::fromLatin1(m))->AsString(); };
+        r.Zaro = sz("zaro");
+        r.F1Start = sz("f1start"), r.F1End = sz("f1end"), r.F2Start = sz("f2start"), r.F2End = sz("f2end");
+        r.F3Start = sz("f3start"), r.F3End = sz("f3end"), r.EmailStart = sz("emailstart"), r.EmailEnd = sz("emailend");
+        r.ProformaMemo = sz("proforma");
         r.def_fizmod = std::max(1, i("def_fizmod"));
         r.SzamlaPld = i("szamlapld"), r.KpSzamlaPld = i("kpszamlapld"), r.StSzamlaPld = i("stszamlapld");
         r.PSzamlaPld = i("pszamlapld");
@@ -192,7 +234,7 @@ void LoadSzadm()
     r.ElolegPld = o->ReadInt(QStringLiteral("szamla.elolegpld"), 3);
     r.fizhatteljesiteshez = b("szamla.fizhatteljesiteshez", false);
     r.Penztarbizonylattal = b("szamla.Penztarbizonylattal", true);
-    r.Szamlakozpont = ny.KodIn({107, 129});
+    r.Szamlakozpont = ny.KodIn({107, 129}) || TervixCommonTools::IsTesztKapcsolo(QStringLiteral("/szamlakozpont"));
     r.Ceg_Szla_Nev = t("szamla.Ceg_Szla_Nev", nyomda.nev);
     r.Ceg_Szla_Adoszam = t("szamla.Ceg_Szla_Adoszam", QString());
     r.Ceg_Szla_Orszag = t("szamla.Ceg_Szla_Orszag", QStringLiteral("Magyarország"));
@@ -300,6 +342,8 @@ QString KovetkezoSzamlaszam(TPgTransaction& tr, const TSzamlaszamAdatok& a, bool
         if (ny.SzamlaszamKezzel()) {
             // The typed number stays; one already taken in the company is refused.
             szam = a.BeirtSzamlaszam.trimmed();
+            if (szam.isEmpty() || szam == QStringLiteral(">>PRÓBA<<"))
+                throw Exception(QStringLiteral("Nincs számlaszám!"));
             if (c->QueryValue(QStringLiteral("select count(*) from szamfo where cegkod = $1 and szamlaszam = $2"),
                               {a.Cegkod, szam})
                     .toInt()
@@ -387,6 +431,20 @@ bool CheckSzamlaTaskaArany(int Taska, double Taskaertek)
     if (TaskaKalkulaltErtek(Taska) * TBcd(2) >= TBcd::FromDouble(Taskaertek))
         return true;
     return frmTervixMsgDialog::TervixQuestion(QStringLiteral("A számlázandó érték többszöröse a kalkuláltnak! Folytatja?"));
+}
+
+bool SaveSzamlaPDFtoDb(int Kod, const std::function<QByteArray()>& Pdf)
+{
+    TPgConnection* c = DefaultPgConnection();
+    if (!c)
+        throw Exception(QStringLiteral("Nincs adatbázis kapcsolat!"));
+    if (c->QueryValue(QStringLiteral("select count(*) from szamfopdf where kod = $1"), {Kod}).toInt() > 0)
+        return false;
+    const QByteArray pdf = Pdf ? Pdf() : QByteArray();
+    return c->ExecSQL(QStringLiteral("insert into szamfopdf (kod, pdf) values ($1, decode($2, 'hex'))"
+                                     " on conflict (kod) do nothing"),
+                      {Kod, QString::fromLatin1(pdf.toHex())})
+           == 1;
 }
 
 }  // namespace SzData

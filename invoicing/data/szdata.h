@@ -8,18 +8,20 @@
 #include "platform/core/datetime.h"
 #include "platform/core/fmtbcd.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
+class TDataSet;
 class TPgTransaction;
 
 // The invoicing settings (szadm and the "szamla." options).
 struct TSzamlaParameterRekord {
-    TDateTime zaro = 0;
-    int f1start = 0, f1end = 0, f2start = 0, f2end = 0, f3start = 0, f3end = 0;
-    int emailstart = 0, emailend = 0, proforma = 0;
+    // The invoice texts of szadm; ProformaMemo is the remark of a proforma.
+    QString Zaro, F1Start, F1End, F2Start, F2End, F3Start, F3End, EmailStart, EmailEnd, ProformaMemo;
     int def_fizmod = 1;
     int SzamlaPld = 0, KpSzamlaPld = 0, StSzamlaPld = 0, PSzamlaPld = 0;
     bool felszolitoCRMbe = false;
@@ -63,12 +65,18 @@ struct TSzamlaszamAdatok {
 namespace SzData {
 
 // The settings, the mark and the active company of the run. Loaded by
-// LoadSzadm (Initialization and the first numbering call it when needed).
+// LoadSzadm, which the first use of any of them runs once the program is
+// connected to its database.
 TSzamlaParameterRekord& Rekord();
 QString& SzamlaJel();
 int AktivCeg();
 QString AktivCegNev();
+// Sets the active company and, when several companies are invoiced,
+// filters the registered cash-desk list to it.
 void SetAktivCeg(int Ceg);
+// The program-wide cash-desk list that follows the active company (none
+// registered: nothing is filtered).
+void PenztarListaRegisztral(TDataSet* Lista);
 bool Betoltve();
 // Reads szadm and the options into the record, and the active company.
 void LoadSzadm();
@@ -99,5 +107,10 @@ bool CheckSzamlaTaskaArany(int Taska, double Taskaertek);
 
 // The calculated value of a job bag (0 without a calculation row).
 TBcd TaskaKalkulaltErtek(int Taska);
+
+// Stores the invoice's image in szamfopdf unless it has one: the PDF is
+// made only then; true when this call stored it. A row once written is
+// never replaced, also when two workstations store at the same time.
+bool SaveSzamlaPDFtoDb(int Kod, const std::function<QByteArray()>& Pdf);
 
 }  // namespace SzData

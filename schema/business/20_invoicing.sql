@@ -54,6 +54,18 @@ CREATE TABLE szamfo (
     -- the invoice template the head was made from
     szotar            integer,
     megjegyzes        text,
+    -- the remark and the closing text printed on the invoice
+    memo              text,
+    zaro              text,
+    szekhely          varchar(200),
+    cg                varchar(100),
+    swift             varchar(11),
+    iso_orszagkod     varchar(2),
+    -- the buyer's own bank (installations that print it)
+    partnerbanknev    varchar(50),
+    partnerbankszam   varchar(50),
+    -- the invoice belongs to a web-shop order
+    tirvalesk         boolean NOT NULL DEFAULT false,
     allapot           integer,
     kapcsoltszamla    varchar(30),
     eszamla           boolean NOT NULL DEFAULT false,
@@ -92,6 +104,14 @@ CREATE TABLE szamal (
     adattipus      integer NOT NULL DEFAULT 0,
     adat           varchar(50),
     jel            varchar(10),
+    -- the serial-number range of a marked line
+    szamtol        bigint,
+    szamig         bigint,
+    -- the item category and its name (installations that keep them)
+    kateg          smallint,
+    kategnev       varchar(100),
+    -- the article number of a line not of a job bag
+    szamal_cikkszam varchar(50),
     kontir         varchar(30),
     khkod          varchar(30)
 );
@@ -146,16 +166,18 @@ ALTER SEQUENCE cegadat_kod_seq OWNED BY cegadat.kod;
 -- inside the saving transaction.
 CREATE TABLE szadm (
     jel             varchar(10),
-    zaro            date,
-    f1start         integer,
-    f1end           integer,
-    f2start         integer,
-    f2end           integer,
-    f3start         integer,
-    f3end           integer,
-    emailstart      integer,
-    emailend        integer,
-    proforma        integer,
+    -- the invoice texts: closing text, three start and end pairs, the
+    -- e-mail's start and end, the remark of a proforma
+    zaro            text,
+    f1start         text,
+    f1end           text,
+    f2start         text,
+    f2end           text,
+    f3start         text,
+    f3end           text,
+    emailstart      text,
+    emailend        text,
+    proforma        text,
     def_fizmod      integer NOT NULL DEFAULT 1,
     szamlapld       integer NOT NULL DEFAULT 2,
     kpszamlapld     integer NOT NULL DEFAULT 2,

@@ -14,10 +14,12 @@
 #include "framework/tervixcommontools.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
+#include "invoicing/registers/tvpx_fajl_letolto.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
+#include "tests/invoicing/szamlainvariansok.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/bcdtext.h"
 #include "tests/support/businesssuite.h"
@@ -25,7 +27,9 @@
 #include "tests/support/globalscopes.h"
 #include "tests/support/raised.h"
 
+#include <QFile>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,8 @@ namespace {
 
 using tvxtest::Bcd;
 using namespace TervixSzamlaMentes;
+using szamlainvariansok::Megsertesek;
+using szamlainvariansok::TaskaAllapotok;
 
 constexpr const char* Torzsadatok =
     "insert into szadm (jel) values ('21/');"
@@ -84,113 +90,11 @@ TSzamla Szamla(int Partner = 5, const char* Dev = "HUF", const char* Arfolyam = 
     return sz;
 }
 
-// The invariants over everything saved.
-QStringList Megsertesek(const std::map<int, int>& TaskaElotte = {})
-{
-    QStringList r;
-    auto sql = [](const QString& s) { return keszletinvariansok::Lekerdezes(s); };
-    // I1: the head's totals are the one rounding over its lines (the server
-    // computing with round() the same way), and the VAT summary adds up.
-    for (const QString& p : {QString(), QStringLiteral("p")}) {
-        for (auto q = sql(QStringLiteral(
-                 "select f.kod, f.netto::text, f.afa::text, f.dnetto::text, f.dafa::text,"
-                 " round(f.arfolyam * sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100, 2)), 0)::text,"
-                 " round(f.arfolyam * sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100 * (100 + a.afa) / 100, 2)"
-                 "   - round(a.db * a.netto * (100 - a.eng + a.felar) / 100, 2)), 0)::text,"
-                 " case when f.arfolyam = 1 then round(f.arfolyam * sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100, 2)), 0)"
-                 "   else round(sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100, 2)), 2) end::text,"
-                 " f.normal + f.termekdij + f.eloleg = coalesce(round(f.arfolyam * sum(round(a.db * a.netto * (100 - a.eng + a.felar)"
-                 "   / 100, 2)) filter (where a.tipus = 0), 0), 0) + coalesce(round(f.arfolyam * sum(round(a.db * a.netto * (100"
-                 "   - a.eng + a.felar) / 100, 2)) filter (where a.tipus = 1), 0), 0) + coalesce(round(f.arfolyam *"
-                 "   sum(round(a.db * a.netto * (100 - a.eng + a.felar) / 100, 2)) filter (where a.tipus = 2), 0), 0)"
-                 " from %1szamfo f join %1szamal a on a.kod = f.kod group by f.kod order by f.kod")
-                                   .arg(p));
-             !q->Eof(); q->Next()) {
-            const int kod = q->Fields()[0]->AsInteger();
-            auto v = [&q](int i) { return Bcd(q->Fields()[i]->AsString().toLatin1().constData()); };
-            if (v(1) != v(5) || v(2) != v(6) || v(3) != v(7))
-                r << QStringLiteral("I1 %1head %2: %3/%4/%5 against %6/%7/%8")
-                         .arg(p)
-                         .arg(kod)
-                         .arg(q->Fields()[1]->AsString(), q->Fields()[2]->AsString(), q->Fields()[3]->AsString(),
-                              q->Fields()[5]->AsString(), q->Fields()[6]->AsString(), q->Fields()[7]->AsString());
-            if (!q->Fields()[8]->IsNull() && !q->Fields()[8]->AsBoolean())
-                r << QStringLiteral("I2 %1head %2: the type split differs").arg(p).arg(kod);
-            std::unique_ptr<TTervixSzamlaData> sz;
-            if (p.isEmpty())
-                sz = std::make_unique<TTervixKimenoSzamlaData>();
-            else
-                sz = std::make_unique<TTervixProformaSzamlaData>();
-            sz->Megnyitas(kod);
-            TBcd n, a, b;
-            const auto sorok = TervixSzamlaData::AfaOsszesites(sz.get(), sz->dsTetelek(true), false, true, false, n, a, b);
-            TBcd sn, sa;
-            for (const auto& s : sorok) {
-                sn = sn + s.Netto;
-                sa = sa + s.Ertek;
-            }
-            const bool huf = sz->daArfolyamBcd() == TBcd(1);
-            if (sn != n || sa != a || (huf ? TervixSzamlaData::KerekitesEgeszre(a) != sz->daDAFA() : a != sz->daDAFA()))
-                r << QStringLiteral("I1 %1head %2: the VAT summary %3 against the head's %4")
-                         .arg(p)
-                         .arg(kod)
-                         .arg(a.ToString(), sz->daDAFA().ToString());
-        }
-    }
-    // I3: distinct and gapless per company and prefix.
-    for (auto q = sql(QStringLiteral(
-             "select cegkod, regexp_replace(szamlaszam, '[0-9]+$', '') as e, count(*), count(distinct szamlaszam),"
-             " min(substring(szamlaszam from '[0-9]+$')::integer), max(substring(szamlaszam from '[0-9]+$')::integer)"
-             " from (select cegkod, szamlaszam from szamfo union all select cegkod, szamlaszam from pszamfo) s"
-             " group by 1, 2"));
-         !q->Eof(); q->Next())
-        if (q->Fields()[2]->AsInteger() != q->Fields()[3]->AsInteger() || q->Fields()[4]->AsInteger() != 1
-            || q->Fields()[5]->AsInteger() != q->Fields()[2]->AsInteger())
-            r << QStringLiteral("I3 company %1 series '%2': %3 numbers, %4 distinct, %5..%6")
-                     .arg(q->Fields()[0]->AsInteger())
-                     .arg(q->Fields()[1]->AsString())
-                     .arg(q->Fields()[2]->AsInteger())
-                     .arg(q->Fields()[3]->AsInteger())
-                     .arg(q->Fields()[4]->AsInteger())
-                     .arg(q->Fields()[5]->AsInteger());
-    // I4: the stored debt is the open amount of the active invoices.
-    for (auto q = sql(QStringLiteral(
-             "select p.code, coalesce(p.tartozas, 0), round(coalesce((select sum(netto + afa - coalesce(fizetett, 0)) from"
-             " szamfo f where f.partner = p.code and not storno and not stornozott), 0), 0) from partner p"));
-         !q->Eof(); q->Next())
-        if (q->Fields()[1]->AsLargeInt() != q->Fields()[2]->AsLargeInt())
-            r << QStringLiteral("I4 partner %1: debt %2, open %3")
-                     .arg(q->Fields()[0]->AsInteger())
-                     .arg(q->Fields()[1]->AsLargeInt())
-                     .arg(q->Fields()[2]->AsLargeInt());
-    // I6: a proforma queues nothing.
-    if (GlobalPgConnection->QueryValue(QStringLiteral("select count(*) from szamla_utomunka u join pszamfo p on p.kod ="
-                                                      " u.szamfo_kod where not exists (select 1 from szamfo f where f.kod ="
-                                                      " u.szamfo_kod)"))
-            .toInt()
-        > 0)
-        r << QStringLiteral("I6 a proforma key in the follow-up queue");
-    // I9: job-bag states only move forward.
-    for (const auto& [szam, elotte] : TaskaElotte) {
-        const int most = GlobalPgConnection->QueryValue(QStringLiteral("select allapot from taska where szam = $1"), {szam}).toInt();
-        if (most < elotte)
-            r << QStringLiteral("I9 job bag %1 went back from %2 to %3").arg(szam).arg(elotte).arg(most);
-    }
-    return r;
-}
-
-std::map<int, int> TaskaAllapotok()
-{
-    std::map<int, int> m;
-    for (auto q = keszletinvariansok::Lekerdezes(QStringLiteral("select szam, allapot from taska")); !q->Eof(); q->Next())
-        m[q->Fields()[0]->AsInteger()] = q->Fields()[1]->AsInteger();
-    return m;
-}
-
 class SzamlaMentes : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "pszamfo", "pszamal", "fizmod", "partner",
-                                            "taska", "taskatodo", "szamla_utomunka", "autolog", "allapot", "vtsz"}};
+                                            "taska", "taskatodo", "szamla_utomunka", "autolog", "allapot", "vtsz",
+                                            "fajlok", "folyamat", "munka"}};
     tvxtest::TInstallationScope FNyomda{375};
     tvxtest::TUserScope FUser{7};
     QList<TervixCommonTools::TAutoUzenetRekord> Uzenetek;
@@ -606,6 +510,11 @@ TEST_F(SzamlaMentes, AFailureAtEveryStatementOfTheWriteLeavesEveryTable)
     TSzamla sz = Szamla(6, "EUR", "385.55", 1);
     sz.Sorok.push_back(Sor("2", "7.5", "27", "0", "0", 1));
     sz.Taskak = {Lezaras("T101", 101, true, true, true)};
+    // The attachments and the workflow closing are written by the same transaction.
+    sz.Csatolmanyok = {{QStringLiteral("Megrendelő"), QStringLiteral("/tmp/megrendelo.pdf"), QStringLiteral("aláírt"),
+                        QStringLiteral("teszt"), EncodeDateTime(2021, 3, 1, 10, 0, 0, 0)}};
+    SzData::Rekord().Folyamatlezaras = true;
+    Db().Exec("insert into folyamat (taska, terulet) values ('T101', 3)");
     int kuldottHibaUtan = 0;
     const auto elotte = Uzenetek.size();
     const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [&] {
@@ -624,6 +533,10 @@ TEST_F(SzamlaMentes, AFailureAtEveryStatementOfTheWriteLeavesEveryTable)
     const QStringList h = Megsertesek();
     EXPECT_TRUE(h.isEmpty()) << h.join("\n").toStdString();
     EXPECT_EQ(Ertek("select string_agg(szamlaszam, ',' order by szamlaszam) from szamfo"), "21/0001,21/0002");
+    EXPECT_EQ(Ertek("select string_agg(tipus || ' ' || nev || ' ' || file, ',') from fajlok where kod ="
+                    " (select kod from szamfo where szamlaszam = '21/0002')"),
+              "KSZ Megrendelő /tmp/megrendelo.pdf");
+    EXPECT_EQ(Ertek("select allapot || ' ' || elkuldve from folyamat"), "4 true");
 }
 
 // A step failing after the commit stays queued with its message; a rerun
@@ -731,4 +644,124 @@ TEST_F(SzamlaMentes, ConcurrentClientsGetDistinctGaplessNumbers)
               QStringLiteral("%1 %2").arg(Gyerekek * (GyerekSzamlai - 1) + 1).arg(Gyerekek + 1));
 }
 
+TEST_F(SzamlaMentes, TheHeadKeepsItsTextsBankAndDatesAsTheEditorHeldThem)
+{
+    TSzamla sz = Szamla();
+    sz.Fej.Memo = QStringLiteral("Megjegyzés sor\r\nmásodik sor");
+    sz.Fej.Zaro = QStringLiteral("Köszönjük!");
+    sz.Fej.Szekhely = QStringLiteral("1111 Budapest, Fő tér 1.");
+    sz.Fej.Cg = QStringLiteral("01-09-123456");
+    sz.Fej.Swift = QStringLiteral("OTPVHUHB");
+    sz.Fej.IsoOrszagkod = QStringLiteral("HU");
+    sz.Fej.PartnerBankNev = QStringLiteral("K&H");
+    sz.Fej.PartnerBankSzam = QStringLiteral("10400000-00000000");
+    sz.Fej.SzamvitelDatum = EncodeDate(2021, 2, 28);
+    sz.Fej.Tirvalesk = true;
+    for (bool proforma : {false, true}) {
+        SCOPED_TRACE(proforma);
+        sz.Fej.Proforma = proforma;
+        const TMentett m = Ment(sz);
+        EXPECT_EQ(Ertek(QStringLiteral("select concat_ws('|', memo, zaro, szekhely, cg, swift, iso_orszagkod, partnerbanknev,"
+                                       " partnerbankszam, szamviteli_datum, tirvalesk) from %1szamfo where kod = %2")
+                            .arg(proforma ? QStringLiteral("p") : QString())
+                            .arg(m.Kod)),
+                  QStringLiteral("Megjegyzés sor\r\nmásodik sor|Köszönjük!|1111 Budapest, Fő tér 1.|01-09-123456|OTPVHUHB|HU|"
+                                 "K&H|10400000-00000000|2021-02-28|t"));
+    }
+}
+
+TEST_F(SzamlaMentes, AZeroRateLineNeedsAKnownExemptionCode)
+{
+    tvxtest::TKonstansScope konstansok;
+    TSzamla sz = Szamla();
+    sz.Sorok[1].Afa = TBcd();
+    sz.Sorok[1].Nev = QStringLiteral("Könyv");
+    sz.Sorok[1].NavAdomentesId = QStringLiteral("XYZ");
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { Ment(sz); }),
+              QStringLiteral("A(z) 2. tétel (Könyv) NAV adómentességi kódja (XYZ) ismeretlen!"));
+    EXPECT_EQ(Ertek("select count(*) from szamfo"), "0");
+    for (const char* kod : {"AAM", "KBAET", "EUFAD37", "ÁTK"}) {
+        sz.Sorok[1].NavAdomentesId = QString::fromUtf8(kod);
+        EXPECT_NO_THROW(Ment(sz)) << kod;
+    }
+}
+
+TEST_F(SzamlaMentes, AttachmentsMustBeReadableFilesOrLinksOfTheMakersSite)
+{
+    QTemporaryDir dir;
+    QFile jo(dir.filePath(QStringLiteral("rendeles.pdf")));
+    ASSERT_TRUE(jo.open(QIODevice::WriteOnly));
+    jo.write("%PDF");
+    jo.close();
+    QFile ures(dir.filePath(QStringLiteral("ures.pdf")));
+    ASSERT_TRUE(ures.open(QIODevice::WriteOnly));
+    ures.close();
+    const QString web = TVPX_Fajl_Letolto::Beallitas().WebCim;
+    TVPX_Fajl_Letolto::Beallitas().WebCim = QStringLiteral("https://www.tervixpro.hu/");
+    const auto hiba = [](const QString& Fajl) {
+        TSzamla sz = Szamla();
+        sz.Csatolmanyok = {{QStringLiteral("Melléklet"), Fajl, {}, {}, 0}};
+        return tvxtest::RaisedMessage([&] { CsatolmanyEllenorzes(sz); }).value_or(QString());
+    };
+    EXPECT_EQ(hiba(jo.fileName()), QString());
+    EXPECT_EQ(hiba(QStringLiteral("https://www.tervixpro.hu/letoltes/attachment/abc")), QString());
+    EXPECT_EQ(hiba(QStringLiteral("https://example.com/rendeles.pdf")),
+              QStringLiteral("A melléklet fájl URL-nek tűnik, de nem a TervixPRO weboldalára mutat!"));
+    EXPECT_EQ(hiba(ures.fileName()), QStringLiteral("A melléklet fájl (\"%1\") nem megnyitható/olvasható! Hibaüzenet:\r"
+                                                    "A fájl méret nem lehet 0!")
+                                         .arg(ures.fileName()));
+    EXPECT_TRUE(hiba(dir.filePath(QStringLiteral("nincs.pdf")))
+                    .startsWith(QStringLiteral("A melléklet fájl (\"%1\") nem megnyitható/olvasható! Hibaüzenet:\r")
+                                    .arg(dir.filePath(QStringLiteral("nincs.pdf")))));
+    TVPX_Fajl_Letolto::Beallitas().WebCim = web;
+}
+
+TEST_F(SzamlaMentes, AClosedJobBagsWorkflowClosesWithTheOptionAndTheListShowsTheFirstJobsQuantity)
+{
+    Db().Exec("insert into munka (taska, pld) values (101, 1500), (101, 99);"
+              "insert into folyamat (taska, terulet) values ('T101', 3), ('T102', 3);"
+              "update taska set allapot = 10 where szam = 102");
+    TSzamla sz = Szamla();
+    sz.Sorok[0].Taska = QStringLiteral("T101");
+    QStringList naplo;
+    const auto lista = LezarandoTaskak(sz, naplo);
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].Taskan, 1500) << "the first job's quantity";
+    sz.Taskak = {Lezaras("T101", 101, true, false, false), Lezaras("T102", 102, false, false, false)};
+    Ment(sz);
+    EXPECT_EQ(Ertek("select string_agg(allapot::text, ' ' order by taska) from folyamat"), "0 0") << "option off";
+    SzData::Rekord().Folyamatlezaras = true;
+    sz.Fej.Tipus = 1;
+    Ment(sz);
+    EXPECT_EQ(Ertek("select string_agg(allapot::text, ' ' order by taska) from folyamat"), "0 0")
+        << "an advance invoice closes nothing";
+    sz.Fej.Tipus = 3;
+    Ment(sz);
+    EXPECT_EQ(Ertek("select string_agg(concat_ws(' ', allapot, elkuldve, tovabbkuldo), ', ' order by taska)"
+                    " from folyamat"),
+              "4 t 7, 0 f")
+        << "only the job bag closed by the invoice";
+}
+
+TEST_F(SzamlaMentes, AWebShopOrderMustBeInForints)
+{
+    tvxtest::TInstallationScope telepites{1};
+    TSzamla sz = Szamla(6, "EUR", "385.55");
+    sz.Fej.Tirvalesk = true;
+    QStringList naplo;
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("A webes megrendelés devizaneme HUF kell legyen!"), QStringLiteral("OK"), TDialogScript::Exact);
+        EXPECT_FALSE(Ellenorzes(sz, naplo));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    // A forint order passes without a question.
+    TSzamla huf = Szamla();
+    huf.Fej.Tirvalesk = true;
+    TDialogScript s;
+    EXPECT_TRUE(Ellenorzes(huf, naplo));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 }  // namespace
+

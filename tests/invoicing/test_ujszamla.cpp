@@ -8,9 +8,18 @@
 
 #include "communication/followup/todolista.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
 #include "hooks/invoicinghooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/invoicinginit.h"
+#include "invoicing/registers/mnb_https_arfolyamok.h"
+#include "invoicing/registers/szamlaengedmeny.h"
+#include "ui/frmgetvalue.h"
+#include "jobbag/szamlataskalezarasok.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/datasource.h"
+#include "platform/editors/editors.h"
+#include "tests/invoicing/szamlainvariansok.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -18,9 +27,17 @@
 #include "tests/support/bcdtext.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/httpsserver.h"
+#include "tests/support/raised.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QDoubleSpinBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +48,7 @@ inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 constexpr const char* Torzsadatok =
     "insert into szadm (jel) values ('21/');"
-    "insert into fizmod (kod, nev, nap) values (1, 'Készpénz', 0), (2, 'Átutalás', 8);"
+    "insert into fizmod (kod, nev, nap) values (1, 'Készpénz', 0), (2, 'Átutalás', 8), (4, 'Bankkártya', 0);"
     "insert into vtsz (kod, nev, afa) values ('4911', 'Nyomtatvány', 27), ('4901', 'Könyv', 5);"
     "insert into dev (dev, nev, arfolyam) values ('EUR', 'Euró', 400);"
     // 5: Hungarian columns; 6: only the foreign ones, its own days, currency "ft".
@@ -43,7 +60,8 @@ constexpr const char* Torzsadatok =
 class UjSzamlaSzerkeszto : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "pszamfo", "pszamal", "fizmod", "partner",
-                                            "vtsz", "dev", "szamla_utomunka", "autolog", "tempszamal"}};
+                                            "vtsz", "dev", "szamla_utomunka", "autolog", "tempszamal", "fajlok",
+                                            "levelsablon", "taska", "munka", "taskatodo", "listak", "folyamat"}};
     tvxtest::TInstallationScope FNyomda{375};
     tvxtest::TUserScope FUser{7};
 
@@ -118,8 +136,12 @@ TEST_F(UjSzamlaSzerkeszto, TheNewHeadTakesThePartnersNameAddressPaymentAndCurren
         EXPECT_EQ(f->TSzamfo->FieldByName(L("userkod"))->AsInteger(), 7);
         EXPECT_EQ(f->TSzamfo->FieldByName(L("TIPUS"))->AsInteger(), 3);
     }
+    Db().Exec("update szadm set proforma = 'Díjbekérő, nem számla.'");
+    SzData::Felejt();
     TUjSzamlaForm* p = Uj(5, true);
     EXPECT_EQ(p->TSzamfo->FieldByName(L("TIPUS"))->AsInteger(), 6) << "a proforma";
+    EXPECT_EQ(H(p, "memo"), L("Díjbekérő, nem számla.")) << "with the proforma remark of the settings";
+    EXPECT_EQ(p->TSzamfo->FieldByName(L("TELJESITES"))->AsDateTime(), Date());
 }
 
 TEST_F(UjSzamlaSzerkeszto, EnteringLinesGrossAndNetFollowTheRateAndTheChecksStop)
@@ -371,6 +393,545 @@ TEST_F(UjSzamlaSzerkeszto, TheToDoListsNewProformaOpensTheEditor)
     InvoicingHooks.UjSzamlaMegnyitasProc(6, 6, true);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Ertek(L("select count(*) from pszamfo")), L("0"));
+}
+
+// Every scenario through the editor's own handlers and "Lezár", with the
+// invariants of saved invoices after each save.
+TEST_F(UjSzamlaSzerkeszto, ScenariosThroughTheEditorKeepTheInvariantsAfterEverySave)
+{
+    InvoicingInit::Initialization();
+    TervixCommonTools::Nyomda.SzamlaAllapot = 50;
+    Db().Exec("insert into levelsablon (tipus, nev, default_, levend) values (4, 'Alap', false, 'Alap záró.'),"
+              " (4, 'Köszönő', true, 'Köszönjük a megrendelést!');"
+              "insert into tempszamal (szoveg, vtsz, ear, me) values ('Névjegy 90x50', '4911', 12.5, 'db');"
+              "insert into taska (szam, taskaszam, cim, allapot, szamlazni, ear, vtsz, rendszam) values"
+              " (101, 'T101', 'Katalógus', 10, 500, 80, '4911', 'RS-9');"
+              "insert into munka (taska, pld) values (101, 520)");
+    const auto taskak = szamlainvariansok::TaskaAllapotok();
+    const auto lezar = [](TUjSzamlaForm* f, const std::function<void(TDialogScript&)>& Kerdesek = {}) {
+        TDialogScript s;
+        if (Kerdesek)
+            Kerdesek(s);
+        f->BitBtn1Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(f->ModalResult(), mrOk);
+        return f->UtolsoSzamlakod;
+    };
+    const auto fej = [](bool Proforma, int Kod) {
+        return Ertek(L("select concat_ws(' ', szamlaszam, tipus, fizmod, dev, netto, afa, dnetto, dafa, fizetett, zaro)"
+                       " from %1szamfo where kod = %2")
+                         .arg(Proforma ? L("p") : QString())
+                         .arg(Kod));
+    };
+    const auto ellenoriz = [&](const char* Nev) {
+        const QStringList h = szamlainvariansok::Megsertesek(taskak);
+        EXPECT_TRUE(h.isEmpty()) << Nev << ": " << h.join(L("\n")).toStdString();
+    };
+
+    // Typed lines, one of a job bag whose closing list is shown.
+    TUjSzamlaForm* f = Uj(5);
+    f->FormShow();
+    Sor(f, "Szórólap", "3", "10,005");
+    f->Tsz->setText(L("T101"));
+    f->TszExit();
+    EXPECT_EQ(f->NEV->currentText(), L("T101 Katalógus R.sz.: RS-9")) << "the order number joins the name";
+    EXPECT_EQ(f->Pld->text(), L("500"));
+    f->FelveszClick();
+    int kod = lezar(f, [](TDialogScript& s) {
+        s.ExpectForm(L("TSzamlaTaskaLezarasokForm"), [](TForm* w) {
+            TDataSet* d = qobject_cast<TSzamlaTaskaLezarasokForm*>(w)->ListaSource->DataSet();
+            EXPECT_EQ(d->RecordCount(), 1);
+            EXPECT_EQ(d->FieldByName(L("taskan"))->AsLargeInt(), 520);
+            EXPECT_EQ(d->FieldByName(L("mostani"))->AsLargeInt(), 500);
+            EXPECT_TRUE(d->FieldByName(L("lezar"))->AsBoolean());
+            return mrOk;
+        });
+    });
+    EXPECT_EQ(fej(false, kod), L("21/0001 3 2 HUF 40030.00 10808.00 40030.00 10808.00 0.00 Köszönjük a megrendelést!"))
+        << "the default template's closing text";
+    EXPECT_EQ(Ertek(L("select allapot from taska where szam = 101")), L("50"));
+    ellenoriz("typed lines");
+
+    // From a line template and a chosen invoice template, a product fee, a
+    // discount of every line through the dialog and a surcharge in the grid.
+    f = Uj(5);
+    f->FormShow();
+    f->NEV->setEditText(L("Névjegy 90x50"));
+    f->NEVExit();
+    f->Pld->setText(L("1000"));
+    f->FelveszClick();
+    f->AlTipusCombo->setCurrentIndex(1);
+    Sor(f, "Termékdíj", "12", "19,7");
+    f->TKSzamal->First();
+    f->TKSzamal->Edit();
+    f->TKSzamal->FieldByName(L("FELAR"))->SetAsBCD(Bcd("5"));
+    f->TKSzamal->Post();
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TSzamlaEngedmenyForm"), [](TForm* w) {
+            auto* e = qobject_cast<TSzamlaEngedmenyForm*>(w);
+            e->Eng->setValue(12.5);
+            e->cbMinden->setChecked(true);
+            return mrOk;
+        });
+        f->BitBtn8Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f->TKSzamal->RecordCount(), 4) << "each line with its discount line";
+    const int alap = Ertek(L("select id from levelsablon where nev = 'Alap'")).toInt();
+    f->DBLookupComboBox2->SetEditValue(alap);
+    f->SetSablonVege(alap);
+    kod = lezar(f);
+    // 13125 - 1640.63 + 236.40 - 29.55 net; 3543.75 - 442.96 + 63.83 - 7.98 VAT
+    EXPECT_EQ(fej(false, kod), L("21/0002 3 2 HUF 11691.00 3157.00 11691.00 3157.00 0.00 Alap záró."));
+    EXPECT_EQ(Ertek(L("select szotar from szamfo where kod = %1").arg(kod)), QString::number(alap));
+    EXPECT_EQ(Ertek(L("select termekdij from szamfo where kod = %1").arg(kod)), L("207.00"));
+    ellenoriz("template, discounts and surcharges");
+
+    // In EUR.
+    f = Uj(7);
+    f->FormShow();
+    Sor(f, "Doboz", "7", "1,2345");
+    Sor(f, "Könyv", "2", "14,99", "4901");
+    kod = lezar(f);
+    EXPECT_EQ(fej(false, kod), L("21/0003 3 2 EUR 15448.00 1532.00 38.62 3.83 0.00 Köszönjük a megrendelést!"));
+    ellenoriz("EUR");
+
+    // A proforma with a job-bag line: no closing list, no job-bag change, nothing queued.
+    Db().Exec("update taska set allapot = 10 where szam = 101");
+    const auto proformaElott = szamlainvariansok::TaskaAllapotok();
+    f = Uj(5, true);
+    f->FormShow();
+    f->Tsz->setText(L("T101"));
+    f->TszExit();
+    f->FelveszClick();
+    kod = lezar(f);
+    EXPECT_EQ(fej(true, kod), L("P21/0001 6 2 HUF 40000.00 10800.00 40000.00 10800.00 0.00 Köszönjük a megrendelést!"));
+    EXPECT_EQ(Ertek(L("select allapot from taska where szam = 101")), L("10"));
+    EXPECT_EQ(Ertek(L("select count(*) from szamla_utomunka where szamfo_kod = %1 and not exists"
+                      " (select 1 from szamfo where kod = %1)").arg(kod)),
+              L("0"));
+    EXPECT_TRUE(szamlainvariansok::Megsertesek(proformaElott).isEmpty());
+
+    // A correcting invoice of the first one, then cash and card.
+    f = Uj(5);
+    f->FormShow();
+    f->Ez_HelyesbitoSzamla = true;
+    f->Helyesbitett_Szamla_Kod = Ertek(L("select kod from szamfo where szamlaszam = '21/0001'")).toInt();
+    f->TSzamfo->FieldByName(L("TIPUS"))->SetAsInteger(5);
+    f->TSzamfo->FieldByName(L("kapcsoltSzamla"))->SetAsString(L("21/0001"));
+    Sor(f, "Szórólap", "-3", "10,005");
+    kod = lezar(f);
+    EXPECT_EQ(fej(false, kod), L("21/0004 5 2 HUF -30.00 -8.00 -30.00 -8.00 0.00 Köszönjük a megrendelést!"));
+    EXPECT_EQ(Ertek(L("select kapcsoltszamla from szamfo where kod = %1").arg(kod)), L("21/0001"));
+    ellenoriz("correcting");
+    for (const auto& [fizmod, szam] : {std::pair{1, "21/0005"}, std::pair{4, "21/0006"}}) {
+        f = Uj(5);
+        f->FormShow();
+        f->TSzamfo->FieldByName(L("FIZMOD"))->SetAsInteger(fizmod);
+        Sor(f, "Plakát", "2", "1500");
+        kod = lezar(f);
+        EXPECT_EQ(fej(false, kod),
+                  L("%1 3 %2 HUF 3000.00 810.00 3000.00 810.00 3810.00 Köszönjük a megrendelést!").arg(L(szam)).arg(fizmod))
+            << "paid when saved";
+        ellenoriz(szam);
+    }
+    TervixCommonTools::Nyomda.SzamlaAllapot = 0;
+}
+
+TEST_F(UjSzamlaSzerkeszto, TheHeadFieldsAndAttachmentsOfTheEditorAreSaved)
+{
+    Db().Exec("update partner set szekhely = '6720 Szeged, Fő u. 1.', cg = '06-09-000001', iso_orszagkod = 'HU'"
+              " where code = 5");
+    UjSzamla::SajatBankokProc = [] {
+        return std::vector<UjSzamla::TSajatBank>{{L("OTP HUF"), L("HUF"), L("HU11"), L("OTPVHUHB")}};
+    };
+    QTemporaryDir dir;
+    QFile melleklet(dir.filePath(L("megrendeles.pdf")));
+    ASSERT_TRUE(melleklet.open(QIODevice::WriteOnly));
+    melleklet.write("%PDF-1.4");
+    melleklet.close();
+    TUjSzamlaForm* f = Uj(5);
+    f->TSzamfo->FieldByName(L("memo"))->SetAsString(L("Szállítás: hétfő"));
+    f->TSzamfo->FieldByName(L("ZARO"))->SetAsString(L("Köszönjük!"));
+    f->TSzamfo->FieldByName(L("partnerbanknev"))->SetAsString(L("K&H"));
+    f->TSzamfo->FieldByName(L("partnerbankszam"))->SetAsString(L("10400000-00000001"));
+    f->TSzamfo->FieldByName(L("szamviteli_datum"))->SetAsDateTime(EncodeDate(2021, 3, 31));
+    Sor(f, "Szórólap", "1", "100");
+    {
+        // The attachment list edits the editor's in-memory list.
+        TDialogScript s;
+        s.ExpectForm(L("TFajlokForm"), [&](TForm*) {
+            f->TempFajlok->Append();
+            f->TempFajlok->FieldByName(L("nev"))->SetAsString(L("Megrendelés"));
+            f->TempFajlok->FieldByName(L("file"))->SetAsString(melleklet.fileName());
+            f->TempFajlok->Post();
+            return mrOk;
+        });
+        f->btnFajlokClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f->btnFajlok->text(), L("Csatolt (1)"));
+    EXPECT_TRUE(f->btnFajlok->font().bold());
+    f->BitBtn1Click();
+    ASSERT_EQ(f->ModalResult(), mrOk);
+    EXPECT_EQ(Ertek(L("select concat_ws('|', memo, zaro, szekhely, cg, iso_orszagkod, bank, iban, swift, partnerbanknev,"
+                      " partnerbankszam, szamviteli_datum, teljesites = current_date) from szamfo where kod = %1")
+                        .arg(f->UtolsoSzamlakod)),
+              L("Szállítás: hétfő|Köszönjük!|6720 Szeged, Fő u. 1.|06-09-000001|HU|OTP HUF|HU11|OTPVHUHB|K&H|"
+                "10400000-00000001|2021-03-31|t"));
+    EXPECT_EQ(Ertek(L("select concat_ws('|', tipus, nev, file, ido is not null) from fajlok where kod = %1")
+                        .arg(f->UtolsoSzamlakod)),
+              L("KSZ|Megrendelés|%1|t").arg(melleklet.fileName()));
+    // An empty attachment stops the save before anything is written and keeps the lines.
+    QFile ures(dir.filePath(L("ures.pdf")));
+    ASSERT_TRUE(ures.open(QIODevice::WriteOnly));
+    ures.close();
+    f = Uj(5);
+    EXPECT_EQ(f->btnFajlok->text(), L("Csatolt")) << "a new invoice starts without attachments";
+    Sor(f, "Szórólap", "1", "100");
+    f->TempFajlok->Append();
+    f->TempFajlok->FieldByName(L("file"))->SetAsString(ures.fileName());
+    f->TempFajlok->Post();
+    EXPECT_THROW(f->BitBtn1Click(), Exception);
+    EXPECT_EQ(f->TKSzamal->RecordCount(), 1);
+    EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("1"));
+    UjSzamla::SajatBankokProc = nullptr;
+}
+
+TEST_F(UjSzamlaSzerkeszto, F12UnlocksTheIssueDateAndEnterStepsToTheNextControl)
+{
+    TUjSzamlaForm* f = Uj(5);
+    f->show();
+    EXPECT_TRUE(f->eKelt->ReadOnly());
+    int key = Qt::Key_F12;
+    f->OnKeyDown(f, key, Qt::NoModifier);
+    EXPECT_EQ(key, 0);
+    EXPECT_FALSE(f->eKelt->ReadOnly());
+    f->Pld->setFocus();
+    key = Qt::Key_Return;
+    f->OnKeyDown(f, key, Qt::NoModifier);
+    EXPECT_EQ(key, 0) << "taken as a step";
+    EXPECT_NE(f->focusWidget(), f->Pld);
+    const QWidget* tovabb = f->focusWidget();
+    key = Qt::Key_Enter;
+    f->OnKeyDown(f, key, Qt::ShiftModifier);
+    EXPECT_EQ(f->focusWidget(), f->Pld) << "Shift+Enter steps back";
+    EXPECT_NE(tovabb, f->Pld);
+    f->DBMemo2->findChild<QPlainTextEdit*>()->setFocus();
+    key = Qt::Key_Return;
+    f->OnKeyDown(f, key, Qt::NoModifier);
+    EXPECT_EQ(key, int(Qt::Key_Return)) << "a memo keeps its line break";
+    f->Felvesz->setFocus();
+    f->OnKeyDown(f, key, Qt::NoModifier);
+    EXPECT_EQ(key, int(Qt::Key_Return)) << "a button is still pressed";
+    f->hide();
+}
+
+TEST_F(UjSzamlaSzerkeszto, UnitsAddedByTheUsersJoinTheUnitList)
+{
+    TUjSzamlaForm* f = Uj(5);
+    f->Me->setEditText(L("doboz"));
+    f->btnMeTorzsClick();
+    f->Me->setEditText(L("raklap"));
+    f->btnMeTorzsClick();
+    f->Me->setEditText(L("db"));
+    f->btnMeTorzsClick();
+    EXPECT_EQ(Ertek(L("select replace(lista, E'\\r\\n', ',') from listak where mezo = 'tkszamal.me'")), L("doboz,raklap"))
+        << "a unit of the list is not added twice";
+    EXPECT_GE(f->Me->findText(L("raklap")), 0);
+    EXPECT_EQ(f->Me->findText(L("db")), 0) << "the built-in units first";
+}
+
+TEST_F(UjSzamlaSzerkeszto, TheJobBagButtonsFollowTheCurrentLine)
+{
+    Db().Exec("insert into taska (szam, taskaszam, cim, allapot) values (101, 'T101', 'Katalógus', 10),"
+              " (102, 'T102', 'Füzet', 10);"
+              "insert into szamfo (kod, szamlaszam, cegkod) values (900, 'RÉGI', 1);"
+              "insert into szamal (kod, tipus, taska, db, netto) values (900, 0, 'T101', 1, 1)");
+    QStringList hivasok;
+    InvoicingHooks.TaskaSzallitokMegjelenitesProc = [&](const QString& t) { hivasok << L("szállítások ") + t; };
+    InvoicingHooks.TaskaSzamlaiMegjelenitesProc = [&](const QString& t) { hivasok << L("számlák ") + t; };
+    TUjSzamlaForm* f = Uj(5);
+    EXPECT_EQ(f->TervixTaskaBtn1GetTaskaszam(), -1) << "no line";
+    f->Tsz->setText(L("T102"));
+    Sor(f, "Füzet", "1", "1");
+    f->Tsz->setText(L("T101"));
+    Sor(f, "Katalógus", "1", "1");
+    f->TKSzamal->Locate(L("taska"), L("T102"), {});
+    EXPECT_FALSE(f->btnSzamlak->font().bold());
+    EXPECT_EQ(f->TervixTaskaBtn1GetTaskaszam(), 102);
+    f->TKSzamal->Locate(L("taska"), L("T101"), {});
+    EXPECT_TRUE(f->btnSzamlak->font().bold()) << "T101 is on a saved invoice";
+    f->btnSzallitasokClick();
+    f->btnSzamlakClick();
+    EXPECT_EQ(hivasok.join(L(",")), L("szállítások T101,számlák T101"));
+    f->SzallitoszamSzamlara(L("SZ-12"));
+    f->SzallitoszamSzamlara(L("SZ-13"));
+    f->SzallitoszamSzamlara(L("SZ-12"));
+    EXPECT_EQ(H(f, "MEGJEGYZES"), L("Szállítólevél: SZ-13 SZ-12")) << "numbers accumulate after the label";
+    InvoicingHooks.TaskaSzallitokMegjelenitesProc = nullptr;
+    InvoicingHooks.TaskaSzamlaiMegjelenitesProc = nullptr;
+}
+
+// The national bank's rate reaches the editor through the rate service on
+// a loopback HTTPS stand-in; an answer without days leaves the rate.
+TEST_F(UjSzamlaSzerkeszto, TheRateButtonTakesTheCentralBanksRateOfTheFulfilmentDate)
+{
+    InvoicingInit::Initialization();
+    tvxtest::THttpsServer server;
+    QByteArray valasz;
+    server.Handle("POST", "/arfolyamok.svc", [&](const tvxtest::THttpsRequest&) {
+        return tvxtest::THttpsReply::Text(
+            200,
+            "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+            "<GetExchangeRatesResponse xmlns=\"http://www.mnb.hu/webservices/\"><GetExchangeRatesResult"
+            " xmlns:a=\"http://schemas.datacontract.org/2004/07/MNB.WebServices2016.Data\"><a:Days>"
+                + valasz + "</a:Days></GetExchangeRatesResult></GetExchangeRatesResponse></s:Body></s:Envelope>",
+            "text/xml; charset=utf-8");
+    });
+    QTemporaryDir naplo;
+    TervixNaplo::NaploBeallitasok().NaploUtvonal = naplo.path();
+    mnb_https_arfolyamok::Beallitas().Url = server.Url(L("/arfolyamok.svc"));
+    mnb_https_arfolyamok::Beallitas().CaFile = tvxtest::TTestCa::Default().CaFile();
+    TUjSzamlaForm* f = Uj(7);
+    const QDate nap = QDate::currentDate().addDays(-3);
+    f->TSzamfo->FieldByName(L("TELJESITES"))->SetAsDateTime(EncodeDate(nap.year(), nap.month(), nap.day()));
+    valasz = "<a:Day><a:Date>" + nap.toString(L("yyyy-MM-dd")).toLatin1()
+             + "T00:00:00</a:Date><a:Rates><a:Rate><a:Currency>EUR</a:Currency><a:Unit>1</a:Unit>"
+               "<a:Value>395.12</a:Value></a:Rate></a:Rates></a:Day>";
+    f->btnTeljesitasArfolyamClick();
+    EXPECT_EQ(f->TSzamfo->FieldByName(L("arfolyam"))->AsBCD(), Bcd("395.12"));
+    EXPECT_TRUE(f->lblRateHint->text().startsWith(L("MNB: ") + nap.toString(L("yyyy.MM.dd.")))) << f->lblRateHint->text().toStdString();
+    valasz.clear();
+    {
+        TDialogScript s;
+        s.Expect(L("Az MNB-től kapott válaszban az eredmény napok száma 0!"), L("OK"));
+        f->btnTeljesitasArfolyamClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f->TSzamfo->FieldByName(L("arfolyam"))->AsBCD(), Bcd("395.12")) << "the rate stays";
+    f->TSzamfo->FieldByName(L("dev"))->SetAsString(L("HUF"));
+    f->btnTeljesitasArfolyamClick();
+    EXPECT_EQ(f->TSzamfo->FieldByName(L("arfolyam"))->AsBCD(), Bcd("1")) << "HUF without a request";
+}
+
+TEST_F(UjSzamlaSzerkeszto, LineEditsTakeTheRegistersRateAndExemptionCodeAndACleanName)
+{
+    Db().Exec("insert into vtsz (kod, nev, afa, nav_adomentes_id) values ('4902', 'Újság', 0, 'TAM')");
+    UjSzamla::SzovegTisztitasProc = [](const QString& s) { return QString(s).remove(QLatin1Char('\t')); };
+    TUjSzamlaForm* f = Uj(5);
+    Sor(f, "Napi\tlap", "10", "100", "4902");
+    EXPECT_EQ(f->TKSzamal->FieldByName(L("NEV"))->AsString(), L("Napilap")) << "cleaned when posted";
+    EXPECT_EQ(f->TKSzamal->FieldByName(L("AFA"))->AsInteger(), 0);
+    EXPECT_EQ(f->TKSzamal->FieldByName(L("Nav_adomentes_ID"))->AsString(), L("TAM")) << "the register's exemption code";
+    f->TKSzamal->Edit();
+    f->TKSzamal->FieldByName(L("VTSZ"))->SetAsString(L("4901"));
+    f->TKSzamal->Post();
+    EXPECT_EQ(f->TKSzamal->FieldByName(L("AFA"))->AsInteger(), 5) << "the new code's rate";
+    EXPECT_TRUE(f->TKSzamal->FieldByName(L("Nav_adomentes_ID"))->AsString().isEmpty()) << "a taxed line has no code";
+    UjSzamla::SzovegTisztitasProc = nullptr;
+}
+
+// The reporting check runs on the in-memory invoice while the NAV group is
+// shown, and its blocking errors or an unreported corrected invoice stop
+// the save.
+TEST_F(UjSzamlaSzerkeszto, TheReportingCheckFollowsTheInvoiceAndStopsTheSaveOnItsErrors)
+{
+    UjSzamla::NAVBekuldesKellProc = [] { return true; };
+    UjSzamla::TNAVEllenorzesEredmeny valasz;
+    int hivasok = 0, menteskor = 0;
+    UjSzamla::PartnerNAVEllenorzesProc = [&](TDataSet*, TDataSet* Tetelek, bool Mentes) {
+        ++hivasok;
+        menteskor += Mentes;
+        auto e = valasz;
+        e.IndokHibak = L("Tételek: ") + QString::number(Tetelek->RecordCount());
+        return e;
+    };
+    QStringList kerdezett;
+    UjSzamla::NAVHelyesbitokBekuldveProc = [&](const QString& Szam) {
+        kerdezett << Szam;
+        return false;
+    };
+    TUjSzamlaForm* f = Uj(5);
+    f->FormShow();
+    EXPECT_TRUE(f->g_nav_online->isVisibleTo(f));
+    valasz.Figyelmeztetes = L("Hiányzik a vevő adószáma!");
+    const int elotte = hivasok;
+    Sor(f, "Szórólap", "1", "100");
+    EXPECT_GT(hivasok, elotte) << "a new line reruns the check";
+    EXPECT_EQ(f->cxLabelFigyelem->text(), L("Hiányzik a vevő adószáma!"));
+    EXPECT_TRUE(f->cxLabelFigyelem->isVisibleTo(f));
+    EXPECT_EQ(f->m_nav_indok_hibak->toPlainText(), L("Tételek: 1"));
+    valasz.Hiba = true;
+    {
+        TDialogScript s;
+        s.Expect(L("A számla rögzítés és NAV Online feladás az előforduló hibák miatt nem lehetséges. Kérem, javítsa ezeket!"),
+                 L("OK"), TDialogScript::Exact);
+        f->BitBtn1Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(menteskor, 1) << "the save's run carries the save flag";
+    valasz = {};
+    valasz.Bekuldes = true;
+    f->Ez_HelyesbitoSzamla = true;
+    f->TSzamfo->Edit();
+    f->TSzamfo->FieldByName(L("kapcsoltSzamla"))->SetAsString(L("21/0007"));
+    {
+        TDialogScript s;
+        s.Expect(L("A számlához kapcsolódó eredeti számla és/vagy az egyéb helyesbítők nincsenek feltöltve a NAV "
+                   "rendszerébe!\nKérem, hogy töltse fel őket, mivel ez hibát fog eredményezni!"),
+                 L("OK"), TDialogScript::Exact);
+        f->BitBtn1Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(kerdezett, QStringList{L("21/0007")});
+    EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("0"));
+    UjSzamla::NAVHelyesbitokBekuldveProc = [](const QString&) { return true; };
+    f->BitBtn1Click();
+    EXPECT_EQ(f->ModalResult(), mrOk);
+    EXPECT_FALSE(f->cxLabelFigyelem->isVisibleTo(f)) << "no warning, no label";
+    // A proforma has no reporting group and no check.
+    TUjSzamlaForm* p = Uj(5, true);
+    p->FormShow();
+    EXPECT_FALSE(p->g_nav_online->isVisibleTo(p));
+    const int proformaElott = hivasok;
+    Sor(p, "Szórólap", "1", "100");
+    EXPECT_EQ(hivasok, proformaElott);
+    UjSzamla::NAVBekuldesKellProc = nullptr;
+    UjSzamla::PartnerNAVEllenorzesProc = nullptr;
+    UjSzamla::NAVHelyesbitokBekuldveProc = nullptr;
+}
+
+TEST_F(UjSzamlaSzerkeszto, ATypedNumberIsRequiredAndKeptWhereNumbersAreTyped)
+{
+    tvxtest::TInstallationScope telepites{237};
+    SzData::Felejt();
+    TUjSzamlaForm* f = Uj(5);
+    Sor(f, "Szórólap", "1", "100");
+    {
+        TDialogScript s;
+        s.Expect(L("Nincs számlaszám!"), L("OK"), TDialogScript::Exact);
+        f->BitBtn1Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    f->TSzamfo->Edit();
+    f->TSzamfo->FieldByName(L("SZAMLASZAM"))->SetAsString(L("K-2021/7"));
+    f->BitBtn1Click();
+    EXPECT_EQ(Ertek(L("select szamlaszam from szamfo where kod = %1").arg(f->UtolsoSzamlakod)), L("K-2021/7"));
+    f = Uj(5);
+    Sor(f, "Szórólap", "1", "100");
+    f->TSzamfo->FieldByName(L("SZAMLASZAM"))->SetAsString(L("K-2021/7"));
+    EXPECT_EQ(tvxtest::RaisedMessage([&] { f->BitBtn1Click(); }), L("A(z) K-2021/7 számlaszám már foglalt!"));
+    EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("1"));
+    SzData::Felejt();
+}
+
+TEST_F(UjSzamlaSzerkeszto, TheFirstActivationCleansTheBuyersNameOnce)
+{
+    UjSzamla::SzovegTisztitasProc = [](const QString& s) { return QString(s).remove(QLatin1Char('\t')); };
+    TUjSzamlaForm* f = Uj(5);
+    f->TSzamfo->FieldByName(L("NEV"))->SetAsString(L("Vevő\tKft."));
+    f->FormShow();
+    {
+        TDialogScript s;
+        s.Expect(L("A partner nevében a NAV feladás számára érvénytelen karakterek szerepeltek.\nEzeket most kiemeltük.\n"
+                   "Kérem ellenőrizze a cég nevét és szükség esetén a partnert is módosítsa majd!"),
+                 L("OK"), TDialogScript::Exact);
+        f->FormActivate();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(H(f, "NEV"), L("VevőKft."));
+    f->TSzamfo->FieldByName(L("NEV"))->SetAsString(L("Vevő\tKft."));
+    TDialogScript csend;
+    f->FormActivate();
+    EXPECT_TRUE(csend.Ok()) << "once per showing";
+    UjSzamla::SzovegTisztitasProc = nullptr;
+}
+
+// The fields of single installations, each on an editor made under its
+// installation: the item category (107), the article number of the extra
+// item master (5074) and the serial numbers (331) reach the saved lines.
+TEST_F(UjSzamlaSzerkeszto, TheFieldsOfSingleInstallationsReachTheSavedLines)
+{
+    Db().Exec("insert into taskateg (kod, nev) values (3, 'Címke'), (4, 'Doboz');"
+              "insert into borvinta_szamla_cikktorzs (nev, cikkszam, vtsz) values ('Raklap csere', 'BRV-01', '4901')");
+    const auto uj = [](int Partner) {
+        auto* f = CreateForm<TUjSzamlaForm>(nullptr);
+        TDataSet *fej = f->TSzamfo, *tetelek = f->TKSzamal;
+        (void)tetelek;
+        f->FormReset();
+        f->PrepareSzamfo(fej, 3, Partner);
+        return std::unique_ptr<TUjSzamlaForm, TFormDeleter>(f);
+    };
+    {
+        tvxtest::TInstallationScope telepites{107};
+        auto f = uj(5);
+        EXPECT_TRUE(f->Kategcombo->isVisibleTo(f.get()));
+        EXPECT_FALSE(f->be_brv_cikkszam->isVisibleTo(f.get()));
+        f->Kategcombo->setCurrentIndex(f->Kategcombo->findData(4));
+        Sor(f.get(), "Doboz", "10", "50");
+        f->BitBtn1Click();
+        EXPECT_EQ(Ertek(L("select kateg || ' ' || kategnev from szamal where kod = %1").arg(f->UtolsoSzamlakod)),
+                  L("4 Doboz"));
+    }
+    {
+        tvxtest::TInstallationScope telepites{5074};
+        auto f = uj(5);
+        EXPECT_TRUE(f->be_brv_cikkszam->isVisibleTo(f.get()));
+        f->Tsz->setText(L("T1"));
+        {
+            TDialogScript s;
+            s.ExpectForm(L("Tfrm_GetValue"), [](TForm* w) {
+                auto* d = qobject_cast<Tfrm_GetValue*>(w);
+                d->lu_lookup->SetEditValue(QStringLiteral("BRV-01"));
+                d->b_OK->click();
+                return d->ModalResult();
+            });
+            f->CikkszamValasztas();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(f->be_brv_cikkszam->text(), L("BRV-01"));
+        EXPECT_EQ(f->NEV->currentText(), L("Raklap csere"));
+        EXPECT_EQ(f->dbluc_vtsz->text(), L("4901"));
+        EXPECT_TRUE(f->Tsz->text().isEmpty()) << "an article is no job bag";
+        f->Pld->setText(L("2"));
+        f->Ar->setText(L("1500"));
+        f->FelveszClick();
+        EXPECT_TRUE(f->be_brv_cikkszam->text().isEmpty());
+        f->BitBtn1Click();
+        EXPECT_EQ(Ertek(L("select szamal_cikkszam || ' ' || afa from szamal where kod = %1").arg(f->UtolsoSzamlakod)),
+                  L("BRV-01 5.00"));
+        // Cancelled with a number given: the number may be cleared.
+        f->be_brv_cikkszam->setText(L("BRV-01"));
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), [](TForm*) { return mrCancel; });
+        s.Expect(L("Valóban törli a cikkszámot?"), L("Igen"), TDialogScript::Exact);
+        f->CikkszamValasztas();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_TRUE(f->be_brv_cikkszam->text().isEmpty());
+    }
+    {
+        tvxtest::TInstallationScope telepites{331};
+        SzData::Felejt();
+        auto f = uj(5);
+        EXPECT_TRUE(f->s3->isVisibleTo(f.get()));
+        EXPECT_TRUE(f->s3->ReadOnly()) << "no line yet";
+        Sor(f.get(), "Jegy", "100", "10");
+        EXPECT_FALSE(f->s3->ReadOnly());
+        f->TKSzamal->Edit();
+        f->TKSzamal->FieldByName(L("jel"))->SetAsString(L("A"));
+        f->TKSzamal->FieldByName(L("szamtol"))->SetAsLargeInt(1001);
+        f->TKSzamal->FieldByName(L("szamig"))->SetAsLargeInt(1100);
+        f->TKSzamal->Post();
+        f->BitBtn1Click();
+        EXPECT_EQ(Ertek(L("select concat_ws(' ', f.szamlaszam, a.jel, a.szamtol, a.szamig) from szamal a join szamfo f"
+                          " on f.kod = a.kod where f.kod = %1")
+                            .arg(f->UtolsoSzamlakod)),
+                  L("S21/0001 A 1001 1100"))
+            << "a marked line numbers the invoice in its own series";
+        SzData::Felejt();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "invoicing/data/szdata.h"
 
 #include "framework/tervixcommontools.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
@@ -23,7 +25,7 @@ using tvxtest::RaisedMessage;
 
 class Szamozas : public tvxtest::BusinessSuite {
 protected:
-    tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "partner", "munka"}};
+    tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "partner", "munka", "szamfopdf"}};
 
     void SetUp() override
     {
@@ -213,6 +215,58 @@ TEST_F(Szamozas, InvoiceValueUpToTwiceTheCalculationPassesWithoutAQuestion)
         s.Expect(QStringLiteral("A számlázandó érték többszöröse"), QStringLiteral("Igen"));
         EXPECT_TRUE(SzData::CheckSzamlaTaskaArany(78, 1)) << "no calculation row counts as 0";
     }
+}
+
+TEST_F(Szamozas, TheInvoiceTextsOfTheSettingsAreReadAsTexts)
+{
+    Db().Exec("update szadm set zaro = 'Köszönjük a megrendelést!', f1start = 'Tisztelt', f3end = 'Üdvözlettel',"
+              " emailstart = 'Mellékelten', proforma = 'Ez díjbekérő, nem számla.'");
+    SzData::LoadSzadm();
+    const TSzamlaParameterRekord& r = SzData::Rekord();
+    EXPECT_EQ(r.Zaro, QStringLiteral("Köszönjük a megrendelést!"));
+    EXPECT_EQ(r.F1Start, QStringLiteral("Tisztelt"));
+    EXPECT_EQ(r.F3End, QStringLiteral("Üdvözlettel"));
+    EXPECT_EQ(r.EmailStart, QStringLiteral("Mellékelten"));
+    EXPECT_EQ(r.ProformaMemo, QStringLiteral("Ez díjbekérő, nem számla."));
+    EXPECT_EQ(SzData::SzamlaJel(), QStringLiteral("21/"));
+}
+
+TEST_F(Szamozas, TheInvoiceImageIsStoredOnceAndNeverReplaced)
+{
+    const QByteArray elso("%PDF-1.4\0\xff\x01\r\n%%EOF", 16);
+    int keszult = 0;
+    EXPECT_TRUE(SzData::SaveSzamlaPDFtoDb(41, [&] { ++keszult; return elso; }));
+    EXPECT_EQ(Db().QueryValue("select encode(pdf, 'hex') from szamfopdf where kod = 41"), QString::fromLatin1(elso.toHex()))
+        << "every byte, the zero byte too";
+    EXPECT_FALSE(SzData::SaveSzamlaPDFtoDb(41, [&] { ++keszult; return QByteArray("masik"); }));
+    EXPECT_EQ(keszult, 1) << "the second call makes no PDF";
+    EXPECT_EQ(Db().QueryValue("select count(*) || ':' || length(pdf) from szamfopdf group by pdf"), "1:16");
+}
+
+TEST_F(Szamozas, TheActiveCompanyFiltersTheRegisteredCashDeskList)
+{
+    TClientDataSet lista;
+    lista.FieldDefs().Add(QStringLiteral("cegkod"), ftInteger);
+    lista.CreateDataSet();
+    for (int c : {1, 2, 2, 3}) {
+        lista.Append();
+        lista.FieldByName(QStringLiteral("cegkod"))->SetAsInteger(c);
+        lista.Post();
+    }
+    const bool tobbCeg = TervixCommonTools::Nyomda.SzamlaTobbCeg;
+    SzData::PenztarListaRegisztral(&lista);
+    TervixCommonTools::Nyomda.SzamlaTobbCeg = false;
+    SzData::SetAktivCeg(2);
+    EXPECT_EQ(lista.RecordCount(), 4) << "one company: no filter";
+    TervixCommonTools::Nyomda.SzamlaTobbCeg = true;
+    SzData::SetAktivCeg(2);
+    EXPECT_EQ(lista.RecordCount(), 2);
+    SzData::SetAktivCeg(3);
+    EXPECT_EQ(lista.RecordCount(), 1);
+    EXPECT_EQ(SzData::AktivCeg(), 3);
+    SzData::PenztarListaRegisztral(nullptr);
+    TervixCommonTools::Nyomda.SzamlaTobbCeg = tobbCeg;
+    SzData::SetAktivCeg(1);
 }
 
 }  // namespace
