@@ -21,11 +21,11 @@
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using tvxtest::Bcd;
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 constexpr const char* Torzsadatok =
     "insert into szadm (jel) values ('21/');"
