@@ -26,13 +26,9 @@
 
 #include <cstdio>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 // T charges over max(2 000, T / 10) job bags; the programme rows, vouchers,
 // voucher lines and packages grow with T.

@@ -48,14 +48,15 @@ endif()
 # blink either way. Empty keeps the build type's optimisation.
 set(TERVIX_TEST_OPTIMIZATION -O0 CACHE STRING "Optimisation flag of the test programs' code, empty for the build type's")
 
-# Unity builds of the libraries: their sources compile in batches, so the
-# headers they share are read once per batch. Files that cannot share a
-# translation unit with others are marked SKIP_UNITY_BUILD_INCLUSION in their
-# library's CMakeLists.
-option(TERVIX_UNITY "Compile the libraries' sources in batches" ON)
+# Unity builds of the libraries and test programs: their sources compile in
+# batches, so the headers they share are read once per batch. Sources with
+# clashing file-local names go to different batches (scripts/unity-batches.py);
+# a library whose sources reach each other's helpers through using-directives
+# is declared NO_UNITY.
+option(TERVIX_UNITY "Compile the sources of a target in batches" ON)
 if(TERVIX_UNITY)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
-  set(TERVIX_UNITY_SKIPS ${CMAKE_CURRENT_LIST_DIR}/../scripts/unity-skips.py)
+  set(TERVIX_UNITY_SKIPS ${CMAKE_CURRENT_LIST_DIR}/../scripts/unity-batches.py)
 endif()
 set(TERVIX_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
 
@@ -132,9 +133,11 @@ function(_tervix_pch_kind out)
   set(${out} ${kind} PARENT_SCOPE)
 endfunction()
 
-# _tervix_unity_skips(<sources>...): the sources that declare a file-local
-# name an earlier source of the library declares too compile on their own.
-function(_tervix_unity_skips)
+# _tervix_unity_batches(<target> <batch size> <sources>...): <target>
+# compiles its sources in batches of at most <batch size>; sources that
+# declare a file-local name another one declares too go to different batches
+# (scripts/unity-batches.py).
+function(_tervix_unity_batches target size)
   set(cpps ${ARGN})
   list(FILTER cpps INCLUDE REGEX "\\.cpp$")
   set(abs "")
@@ -142,20 +145,24 @@ function(_tervix_unity_skips)
     get_filename_component(cpp ${cpp} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     list(APPEND abs ${cpp})
   endforeach()
-  set(cpps ${abs})
-  if(NOT cpps)
+  list(LENGTH abs count)
+  if(count LESS 2)
     return()
   endif()
-  execute_process(COMMAND ${Python3_EXECUTABLE} ${TERVIX_UNITY_SKIPS} ${cpps}
-    OUTPUT_VARIABLE skips RESULT_VARIABLE rc)
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${TERVIX_UNITY_SKIPS} ${size} ${abs}
+    OUTPUT_VARIABLE lines RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "scripts/unity-skips.py failed for ${CMAKE_CURRENT_SOURCE_DIR}")
+    message(FATAL_ERROR "scripts/unity-batches.py failed for ${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
-  string(REPLACE "\n" ";" skips "${skips}")
-  list(FILTER skips EXCLUDE REGEX "^$")
-  if(skips)
-    set_source_files_properties(${skips} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  string(REPLACE "\n" ";" lines "${lines}")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([0-9]+) (.+)$")
+      # Named after the target: a source that two targets share is batched
+      # by the last of them and compiles on its own in the others.
+      set_property(SOURCE ${CMAKE_MATCH_2} PROPERTY UNITY_GROUP ${target}_${CMAKE_MATCH_1})
+    endif()
+  endforeach()
   # Read at configure time (scripts/test.sh configures on every run); a clash
   # added to a source since then shows as a compile error of its batch.
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TERVIX_UNITY_SKIPS})
@@ -171,8 +178,7 @@ function(tervix_add_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   set_property(TARGET ${name} PROPERTY TERVIX_LEVEL ${ARG_LEVEL})
   if(TERVIX_UNITY AND NOT ARG_NO_UNITY)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TERVIX_UNITY_BATCH})
-    _tervix_unity_skips(${ARG_SOURCES})
+    _tervix_unity_batches(${name} ${TERVIX_UNITY_BATCH} ${ARG_SOURCES})
     # A private class of one source with a member of that source's anonymous
     # namespace is fine; in a batch GCC takes the source for a header.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
@@ -297,6 +303,10 @@ function(tervix_add_test name)
   _tervix_needs_moc(needs_moc ${ARG_SOURCES})
   if(NOT needs_moc)
     set_property(TARGET ${name} PROPERTY AUTOMOC OFF)
+  endif()
+  if(TERVIX_UNITY)
+    _tervix_unity_batches(${name} ${TERVIX_UNITY_BATCH} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   target_compile_options(${name} PRIVATE ${TERVIX_WARNINGS} ${TERVIX_TEST_OPTIMIZATION})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervix_test_support GTest::gtest GTest::gmock)

@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 using namespace TervixNaplo;
 
@@ -34,7 +35,6 @@ namespace {
 
 int FUtolsoCsomag = 0;
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
 
 std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, int aKod)

@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace DiszpoAllapot {
 
@@ -35,7 +36,6 @@ namespace {
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
 const QString CR = QStringLiteral("\r");
 

@@ -8,12 +8,11 @@
 #include "platform/db/pgtransaction.h"
 
 #include <QRegularExpression>
+#include "platform/core/utf8.h"
 
 namespace DiszpoImport {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 const TMezo CMezok[] = {
     {"sor", "Sorszám"}, {"ceg", "Cég név"}, {"varos", "Város"}, {"utca", "Cím"}, {"isz", "Irányítószám"},

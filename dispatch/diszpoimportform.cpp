@@ -19,10 +19,9 @@
 #include <QShortcut>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TKXTextDataObject Tabla()
 {

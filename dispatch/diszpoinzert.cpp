@@ -10,10 +10,9 @@
 #include "platform/grid/gridcolumns.h"
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

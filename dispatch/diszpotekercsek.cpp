@@ -11,12 +11,11 @@
 
 #include <algorithm>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace DiszpoTekercsek {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The job bags whose reels are on offer for Taska.
 const char* TaskakSQL =

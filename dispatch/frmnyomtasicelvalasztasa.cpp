@@ -12,12 +12,11 @@
 #include "ui/kxquickreptools.h"
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 using namespace TervixNaplo;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 const char* const cNyomtato = "PrinterName";
 const char* const cTalca = "BinCode";

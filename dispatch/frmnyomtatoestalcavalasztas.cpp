@@ -8,10 +8,9 @@
 #include <QStringList>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int cKodSzerep = Qt::UserRole;
 

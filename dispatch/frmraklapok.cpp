@@ -15,10 +15,9 @@
 #include "ui/guidatamodule.h"
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -21,14 +21,13 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include "platform/core/utf8.h"
 
 using namespace TervixNaplo;
 
 namespace KaruBizonylat_BeszallitasItemForm {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, std::initializer_list<std::pair<const char*, QVariant>> P)
 {

@@ -33,14 +33,13 @@
 
 #include <utility>
 #include <vector>
+#include "platform/core/utf8.h"
 
 using namespace TervixNaplo;
 
 namespace KaruBizonylat_ListaForm {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 const char* const ListaSQL =
     "select t.kod biztetkod, t.bizfejkod, b.rogzitve, b.rogzitette, b.mozgastipus, b.taskaszam, b.szallfej,"

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+#include "platform/core/utf8.h"
 
 namespace RaklapKeszlet {
 
@@ -23,8 +24,6 @@ namespace {
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 struct TSor {
     int Kod = 0;   // the szallitraklap row

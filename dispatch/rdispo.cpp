@@ -16,10 +16,10 @@
 #include "ui/kxquickreptools.h"
 
 #include <functional>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
 
 QString Mezo(TDataSet* d, const char* Nev)

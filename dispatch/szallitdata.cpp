@@ -11,12 +11,11 @@
 
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 TSzallitData* SzallitData = nullptr;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The caller's transaction, joined: raises when it is no longer active.
 TPgConnection* Kapcsolat(TPgTransaction& Tr)

@@ -16,12 +16,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace TobbletPld {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace UjDiszpo {
 
@@ -25,7 +26,6 @@ std::function<QDate()> MaiNap = [] { return QDate::currentDate(); };
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
 
 std::unique_ptr<TTervixQuery> Sor(const QString& Sql, int Kod)

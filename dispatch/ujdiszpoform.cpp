@@ -26,13 +26,13 @@
 #include <QMenu>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 using TervixNaplo::Naploz;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
 
 QVariant Ertek(TField* f)

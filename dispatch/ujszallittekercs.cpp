@@ -14,10 +14,9 @@
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TDataSource* Forras(QObject* Owner, TDataSet* D)
 {

@@ -10,6 +10,7 @@
 #include "framework/tervixmultistringlist.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixuserdata.h"
+#include "platform/db/clientdataset.h"
 #include "platform/core/exceptions.h"
 #include "ui/frmtervixsqlfuttatas.h"
 

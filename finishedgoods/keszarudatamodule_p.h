@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include "platform/core/utf8.h"
 
 namespace keszarubelso {
 
@@ -58,7 +59,5 @@ inline int VegrehajtNevesitett(const QString& Sql, TParamok Params)
     q->ExecSQL();
     return q->RowsAffected();
 }
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace keszarubelso

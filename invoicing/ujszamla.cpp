@@ -46,10 +46,10 @@
 
 #include <algorithm>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 inline TField* F(const TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
 
 TField* Mezo(TDataSet* d, const char* Nev, TFieldType Tipus, int Meret = 0, TFieldKind Kind = fkData)

@@ -16,10 +16,10 @@
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/styles.h"
 #include "ui/kxdevextools.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
 
 }  // namespace

@@ -39,10 +39,10 @@
 
 #include "communication/messages/ujuzenet.h"
 #include "hooks/jobbaghooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Tr(const QString& s) { return TervixCommonTools::CrossTrans(s); }
 
 const char* const StilusProp = "tvxStilus";

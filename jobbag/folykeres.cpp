@@ -15,9 +15,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 namespace FolyKeres {

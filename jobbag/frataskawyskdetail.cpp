@@ -11,9 +11,9 @@
 #include <QFileInfo>
 #include <QPalette>
 #include <QPushButton>
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 std::function<bool(const QString&)> Tfra_TaskaWyskDetail::MegnyitasProc = [](const QString& Fajl) {

@@ -8,9 +8,9 @@
 #include "ui/kxdevextools.h"
 
 #include <QLineEdit>
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TfrmGetUserForm::TfrmGetUserForm(QObject* AOwner)

@@ -21,9 +21,9 @@
 #include <QPixmap>
 
 #include <cstdlib>
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 namespace frmSablonMod {

@@ -25,9 +25,9 @@
 #include <QTreeWidget>
 
 #include <cstdlib>
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 namespace frmSablonok {

@@ -9,9 +9,9 @@
 
 #include <QCheckBox>
 #include <QTabBar>
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 const char* const Utasitasok[] = {"elomemo", "nyommemo", "kotmemo", "alvmemo", "szallmemo"};
 }  // namespace
 

@@ -11,10 +11,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QPointer<TGlobalImageList> GShared;
 
 void Assert(bool Feltetel, const char* Mit)

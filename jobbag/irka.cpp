@@ -9,9 +9,9 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TIrkaForm::TIrkaForm(QObject* AOwner) : TTervixDevExForm(AOwner)

@@ -13,9 +13,9 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 namespace PalettaLista {

@@ -40,15 +40,15 @@ namespace RTaskaInzert {
 void TaskaDiszpoNyomtatas(int Taska, bool Azonnal)
 {
     TRTaskaInzertForm f;
-    Naploz(RtiL("Táska diszpó nyomtatvány előkészítése."));
+    TervixNaplo::Naploz(RtiL("Táska diszpó nyomtatvány előkészítése."));
     f.Elokeszites(Taska);
-    Naploz(RtiL("Táska diszpó nyomtatvány kinyomtatása."));
+    TervixNaplo::Naploz(RtiL("Táska diszpó nyomtatvány kinyomtatása."));
     if (Azonnal)
         f.Report->Print();
     else
         f.Report->PreviewModal();
-    Naploz(RtiL("Táska diszpó nyomtatvány felszabadítása."));
-    Naploz(RtiL("Táska diszpó nyomtatvány elkészült."));
+    TervixNaplo::Naploz(RtiL("Táska diszpó nyomtatvány felszabadítása."));
+    TervixNaplo::Naploz(RtiL("Táska diszpó nyomtatvány elkészült."));
 }
 
 }  // namespace RTaskaInzert

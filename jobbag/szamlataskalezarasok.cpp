@@ -18,14 +18,13 @@
 
 #include <cmath>
 #include "hooks/invoicinghooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 const QString OpcioNev = QStringLiteral("szamla.folyamatlezaras");
 }  // namespace
 
 namespace SzamlaTaskaLezarasok {
-
 
 bool TaskaFolyamatLezaras(const QString& Taskaszam)
 {

@@ -10,9 +10,9 @@
 #include "ui/kxdevextools.h"
 
 #include <QLabel>
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 namespace TagInfo {

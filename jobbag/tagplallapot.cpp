@@ -14,12 +14,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPoint>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
 
 // The item's picture: an 8 x 8 square of the state's colour, framed in

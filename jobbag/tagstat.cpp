@@ -19,10 +19,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 double Ket(double x) { return double(TervixUtils::BiztonsagosTrunc(x * 100)) / 100; }
 double Fel(double x) { return double(TervixUtils::FelfeleKerekit(x)); }
 

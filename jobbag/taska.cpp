@@ -37,6 +37,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -47,7 +48,6 @@ unsigned ErintettTodoTipusok = 0;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
 QString IgenNem(bool b) { return b ? L("igen") : L("nem"); }

@@ -11,6 +11,7 @@
 #include "platform/gui/forms.h"
 #include "hooks/dispatchhooks.h"
 #include "hooks/portalhooks.h"
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 
@@ -22,7 +23,6 @@ std::function<void(int)> TaskaGyartaskoziPalettaiProc;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 int Szam(TDataSet* Taska) { return Taska->FieldByName(L("szam"))->AsInteger(); }
 

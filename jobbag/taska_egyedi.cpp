@@ -6,10 +6,10 @@
 
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 
 }  // namespace

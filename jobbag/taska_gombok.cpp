@@ -27,6 +27,7 @@
 
 #include <memory>
 #include "hooks/interfaceshooks.h"
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -35,12 +36,10 @@ using frmTervixMsgDialog::TervixQuestion;
 
 namespace Taska {
 
-
 }  // namespace Taska
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }

@@ -31,6 +31,7 @@
 #include "hooks/editionshooks.h"
 #include "hooks/interfaceshooks.h"
 #include "hooks/invoicinghooks.h"
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 
@@ -42,7 +43,6 @@ std::function<bool(TDataSet*, int, int, bool)> TaskaMunkaCsereProc;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }

@@ -49,6 +49,7 @@
 #include "hooks/interfaceshooks.h"
 #include "hooks/invoicinghooks.h"
 #include "hooks/productionhooks.h"
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -56,12 +57,10 @@ using namespace frmTervixMsgDialog;
 
 namespace Taska {
 
-
 }  // namespace Taska
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }

@@ -48,6 +48,7 @@
 #include "hooks/portalhooks.h"
 #include "hooks/productionhooks.h"
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using frmTervixMsgDialog::TervixErrorMessage;
@@ -55,7 +56,6 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }

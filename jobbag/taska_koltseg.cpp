@@ -17,12 +17,12 @@
 #include "partners/partner.h"
 
 #include "ui_taska.h"
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 
 }  // namespace

@@ -30,12 +30,12 @@
 #include <QPixmap>
 #include <QToolBar>
 #include <QTreeWidget>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 

@@ -23,18 +23,17 @@
 #include <memory>
 #include "hooks/invoicinghooks.h"
 #include "hooks/kalkulaciohooks.h"
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using frmTervixMsgDialog::TervixShowMessage;
 
 namespace Taska {
 
-
 }  // namespace Taska
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }

@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 
 #include <vector>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -37,11 +38,9 @@ using namespace frmTervixMsgDialog;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
 QString Q(const QString& s) { return L("\"") + s + L("\""); }
-
 
 // The values of a dataset's current record in edit, to be put back when the
 // transaction that posted them rolls back (the next save then writes them

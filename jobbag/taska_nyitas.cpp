@@ -34,6 +34,7 @@
 
 #include <memory>
 #include "hooks/jobsheetshooks.h"
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -41,7 +42,6 @@ using namespace frmTervixMsgDialog;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
 QString IgenNem(bool b) { return b ? L("igen") : L("nem"); }

@@ -31,6 +31,7 @@
 #include "hooks/jobsheetshooks.h"
 #include "hooks/partnerhooks.h"
 #include "hooks/productionhooks.h"
+#include "platform/core/utf8.h"
 
 using namespace TervixNaplo;
 using frmTervixMsgDialog::TervixShowMessage;
@@ -47,7 +48,6 @@ std::function<void(const QString&)> ProofOraProc;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 

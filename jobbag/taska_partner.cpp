@@ -29,12 +29,12 @@
 #include <QTextEdit>
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
 bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }

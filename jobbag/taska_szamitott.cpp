@@ -18,12 +18,12 @@
 #include <QPushButton>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
 QString Idezett(const QString& s) { return L("'") + s + L("'"); }

@@ -31,6 +31,7 @@
 #include <QTreeWidget>
 
 #include <map>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 
@@ -42,7 +43,6 @@ std::function<bool(bool, int, int, const QPoint&)> TagPLAllapotPopupProc;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 

@@ -45,6 +45,7 @@
 #include "hooks/jobsheetshooks.h"
 #include "hooks/partnerhooks.h"
 #include "hooks/productionhooks.h"
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -78,7 +79,6 @@ bool Taska_Minosites_Ellenorzes(const QString& Minosites, QString& Hiba)
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }

@@ -14,12 +14,11 @@
 #include <QDate>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, int Kod)
 {

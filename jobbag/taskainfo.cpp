@@ -37,13 +37,13 @@
 #include <QMenu>
 #include <QSplitter>
 #include "hooks/jobsheetshooks.h"
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Ford(const char* s) { return TervixCommonTools::CrossTrans(QString::fromUtf8(s)); }
 
 QString FelhasznaloNev(int Kod)

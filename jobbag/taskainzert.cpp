@@ -17,13 +17,12 @@
 #include <climits>
 #include "hooks/finishedgoodshooks.h"
 #include "hooks/stockhooks.h"
+#include "platform/core/utf8.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 const QString InzertekSQL = QStringLiteral(
     "select inzertek.*, cikk.kod as cikkkod, cikk.cikkszam, "
@@ -40,7 +39,6 @@ const QString InzertekSQL = QStringLiteral(
 }  // namespace
 
 namespace TaskaInzert {
-
 
 qint64 InzertIgeny(int Inzert)
 {

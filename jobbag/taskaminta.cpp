@@ -15,9 +15,9 @@
 #include <QDateTime>
 #include <QPointer>
 #include <QVBoxLayout>
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TTaskaMintaForm::TTaskaMintaForm(QObject* AOwner) : TTervixDevExForm(AOwner)

@@ -15,9 +15,9 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 const QString Idezojel = QStringLiteral("\"");
 }  // namespace
 

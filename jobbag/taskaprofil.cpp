@@ -9,11 +9,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QStackedWidget>
+#include "platform/core/utf8.h"
 
 namespace TaskaProfil {
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TJogok TJogok::Aktualis()

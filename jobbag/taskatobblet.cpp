@@ -22,9 +22,9 @@
 #include <cmath>
 #include "hooks/dispatchhooks.h"
 #include "hooks/finishedgoodshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Ford(const char* s) { return TervixCommonTools::CrossTrans(QString::fromUtf8(s)); }
 TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromUtf8(n)); }
 void Szerkesztes(TDataSet* d)

@@ -19,14 +19,13 @@
 
 #include <cmath>
 #include "hooks/dispatchhooks.h"
+#include "platform/core/utf8.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TPgConnection* Kapcsolat(TPgConnection* C)
 {

@@ -16,12 +16,12 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
+#include "platform/core/utf8.h"
 
 using namespace TervixNaplo;
 
 namespace {
 QPointer<TTovabbKuldForm> GTovabbKuld;
-QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 namespace TovabbKuld {

@@ -10,15 +10,13 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/mezokotes.h"
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
 namespace UjKlise {
-
 
 TTervixQuery* AnyagLista(QObject* Owner, int Tipus)
 {

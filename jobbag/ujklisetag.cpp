@@ -9,10 +9,9 @@
 #include "platform/editors/dropdownedits.h"
 
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -8,9 +8,9 @@
 
 #include <QPointer>
 #include <QRegularExpression>
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 QPointer<TUjTaskaForm> GUjTaska;
 }  // namespace
 

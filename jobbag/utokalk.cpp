@@ -23,12 +23,12 @@
 
 #include <algorithm>
 #include <memory>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
 QString Ford(const char* s) { return Ford(QString::fromUtf8(s)); }
 

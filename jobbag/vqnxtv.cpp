@@ -6,10 +6,9 @@
 
 #include <map>
 #include <vector>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -29,6 +29,7 @@
 #include "partners/tvxconpartner.h"
 #include "partners/vndcikkpartner.h"
 #include "platform/core/datetime.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"

@@ -90,13 +90,12 @@
 #include "hooks/editionshooks.h"
 #include "hooks/interfaceshooks.h"
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 using TervixNaplo::Naploz;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Ford(const QString& s)
 {

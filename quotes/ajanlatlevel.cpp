@@ -24,6 +24,7 @@
 #include <memory>
 #include "hooks/portalhooks.h"
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::CrossTrans;
 
@@ -33,7 +34,6 @@ using QuotesAdat::Lekerdezes;
 using QuotesAdat::Mentes;
 using QuotesAdat::Szerkesztesbe;
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 
 }  // namespace

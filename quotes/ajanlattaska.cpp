@@ -24,6 +24,7 @@
 
 #include <memory>
 #include "hooks/jobsheetshooks.h"
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::CrossTrans;
 
@@ -32,7 +33,6 @@ namespace {
 using QuotesAdat::Lekerdezes;
 using QuotesAdat::Mentes;
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 
 int Exec(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertekek)

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "platform/core/utf8.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
@@ -67,8 +68,6 @@ bool FeltetelTeljesul(int Ertek, const QString& Relacio, int Mihez)
 }  // namespace AutoKalk
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TField* F(const TDataSet* ds, const char* nev) { return ds->FieldByName(QLatin1String(nev)); }
 

@@ -16,12 +16,11 @@
 #include "ui/guidatamodule.h"
 
 #include <QComboBox>
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::CrossTrans;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

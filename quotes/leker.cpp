@@ -48,6 +48,7 @@
 
 #include <cmath>
 #include "hooks/jobbaghooks.h"
+#include "platform/core/utf8.h"
 
 namespace Leker {
 
@@ -1505,7 +1506,6 @@ bool LekerAjanlatValasztas(int& AjanlatSzam, int& Verzio)
 
 namespace lekertag {
 
-QString L(const char* Nev) { return QLatin1String(Nev); }
 TField* Mezo(TDataSet* D, const char* Nev) { return D->FieldByName(L(Nev)); }
 
 // Both kept for the program run, as every host shares them.

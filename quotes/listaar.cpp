@@ -11,10 +11,9 @@
 #include "platform/grid/gridcolumns.h"
 #include "quotes/termekek.h"
 #include "ui/guidatamodule.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

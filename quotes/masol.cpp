@@ -13,12 +13,11 @@
 #include "quotes/ajanlat.h"
 
 #include <QDate>
+#include "platform/core/utf8.h"
 
 using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Ford(const QString& s)
 {

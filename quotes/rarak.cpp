@@ -6,14 +6,13 @@
 #include "platform/db/fields.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
+#include "platform/core/utf8.h"
 
 using RiportElemek::Ertek;
 using RiportElemek::Felirat;
 using TervixCommonTools::CrossTrans;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString S(TDataSet* d, const char* n)
 {

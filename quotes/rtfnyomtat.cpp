@@ -9,10 +9,9 @@
 #include "quotes/rtfsablon.h"
 
 #include <QComboBox>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

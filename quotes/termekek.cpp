@@ -16,10 +16,9 @@
 #include "ui/mtetel.h"
 
 #include <QGroupBox>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TTervixQuery* Lekerdezes(QObject* Owner, const char* Nev, const char* Sql, const char* Kulcs, const char* Szekvencia)
 {

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include "platform/core/utf8.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
@@ -44,7 +45,6 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* F(const TDataSet* ds, const char* nev) { return ds->FieldByName(QLatin1String(nev)); }
 
 void Exec(const QString& SQL, const QVariantList& Ertekek) { GlobalPgConnection->ExecSQL(SQL, Ertekek); }

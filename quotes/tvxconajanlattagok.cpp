@@ -16,14 +16,13 @@
 #include "platform/db/pgconnection.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/core/utf8.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The part editor of the technology, as the calculation editor opens it.
 void TagSzerkesztes(int Tag, int Tech) { Munka::GetMunkaForm()->EditTagList->Execute(Tag, Tech, false); }

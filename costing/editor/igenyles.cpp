@@ -27,15 +27,13 @@
 #include <memory>
 #include "hooks/stockitemshooks.h"
 #include "hooks/tagszerkesztohooks.h"
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::CrossTrans;
 using TervixNaplo::Naploz;
 using TervixUtils::FelfeleKerekit;
 
 namespace Igenyles {
-
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 namespace {
 
@@ -459,7 +457,6 @@ QDateTime TerhelesDatum(const TNyomdaProfil& Profil, const QDate& Ma, const QDat
 
 }  // namespace Igenyles
 
-using Igenyles::L;
 
 TIgenylesForm::TIgenylesForm(QObject* AOwner)
     : TTervixDevExForm(AOwner), tterhel(std::make_unique<TIgenylesLista>(this))

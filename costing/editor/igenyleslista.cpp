@@ -2,10 +2,9 @@
 
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 struct TMezo {
     const char* Nev;

@@ -22,12 +22,11 @@
 #include <QShortcut>
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::CrossTrans;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TKalkForm* GKalkForm = nullptr;
 

@@ -27,6 +27,7 @@
 #include <QHash>
 
 #include <functional>
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::CrossTrans;
 using TervixCommonTools::Nyomda;
@@ -35,8 +36,6 @@ using TervixUtils::EzresTagoltEgesz;
 using TervixUtils::SzamFormazas;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 using KalkLap::Szel;
 using KalkLap::Sor;

@@ -9,6 +9,7 @@
 #include "platform/db/fields.h"
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::CrossTrans;
 using TervixUtils::BiztonsagosTrunc;
@@ -18,8 +19,6 @@ using TervixUtils::SzamFormazas;
 namespace KalkLapSzoveg {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The integer part grouped by thousands.
 QString Egesz(double X) { return EzresTagoltEgesz(std::trunc(X)); }

@@ -25,12 +25,11 @@
 #include "ui/kxquickreptools.h"
 
 #include <QVariant>
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::CrossTrans;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // A data text in the letter.
 QString H(const QString& s) { return kxhtmltools::TextToHTML(s, true, false); }

@@ -12,14 +12,13 @@
 #include <QVariant>
 
 #include <functional>
+#include "platform/core/utf8.h"
 
 using RiportElemek::Ertek;
 using RiportElemek::Felirat;
 using TervixCommonTools::CrossTrans;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString S(const TDataSet* d, const char* n)
 {

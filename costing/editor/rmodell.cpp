@@ -8,14 +8,13 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 #include "platform/report/quickrep.h"
+#include "platform/core/utf8.h"
 
 using RiportElemek::Ertek;
 using RiportElemek::Felirat;
 using TervixCommonTools::CrossTrans;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The header band of a sub-detail (a plain band, not a group of the report).
 TQRBand* Fejsav(TQuickRep* Report, const QString& Nev)

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include "hooks/dispatchhooks.h"
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::CrossTrans;
 using RiportElemek::Felirat;
@@ -28,8 +29,6 @@ using RiportElemek::PartnerCeg;
 using TervixNaplo::Naploz;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Szam(const TField* f) { return f->IsNull() ? QString() : FloatToStr(f->AsFloat()); }
 

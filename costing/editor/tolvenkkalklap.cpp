@@ -20,6 +20,7 @@
 #include "ui/guidatamodule.h"
 
 #include <QGuiApplication>
+#include "platform/core/utf8.h"
 
 using KalkLap::Felirat;
 using TervixCommonTools::CrossTrans;
@@ -27,7 +28,6 @@ using TervixUtils::EzresTagoltEgesz;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 using KalkLap::Szel;
 using KalkLap::Sor;
 TRTolvenkKalkLapForm* GTolvenk = nullptr;

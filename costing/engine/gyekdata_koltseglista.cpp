@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include "hooks/interfaceshooks.h"
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 using namespace TervixCommonTools;
@@ -39,8 +40,6 @@ using TervixUtils::EzresTagoltEgesz;
 TKtgDataSet::TKtgDataSet(QObject* AOwner) : TKXClientDataSet(AOwner) {}
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
@@ -55,7 +54,6 @@ std::map<int, TTagKtgLista>& Listak()
 }
 
 }  // namespace
-
 
 void RegisterTagKtgLista(int Techkod, TTagKtgLista Lista) { Listak()[Techkod] = std::move(Lista); }
 void ClearTagKtgListak() { Listak().clear(); }

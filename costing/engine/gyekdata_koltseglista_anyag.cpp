@@ -14,6 +14,7 @@
 #include "platform/db/fields.h"
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 using namespace KoltsegLista;
@@ -21,7 +22,6 @@ using TervixQuery::ReopenByParam;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Sz(double x) { return FloatToStr(x); }
 QString Egesz(double x) { return QString::number(qint64(Kerekit(x))); }
 

@@ -15,6 +15,7 @@
 #include "platform/db/fields.h"
 
 #include <algorithm>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 using namespace KoltsegLista;
@@ -24,7 +25,6 @@ using TervixQuery::ReopenByParam;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Sz(double x) { return FloatToStr(x); }
 
 // The cost total of a run: quantity / passes x price, rounded; empty

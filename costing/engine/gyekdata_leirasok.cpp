@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <exception>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 
@@ -17,7 +18,6 @@ namespace GyekDataModule {
 
 namespace {
 
-QString L(const char* Name) { return QLatin1String(Name); }
 QString Egesz(double X) { return QString::number(qint64(std::nearbyint(X))); }
 QString Egesz(const TDataSet* DS, const char* Name) { return Egesz(F(DS, L(Name))); }
 

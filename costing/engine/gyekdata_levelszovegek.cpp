@@ -14,10 +14,9 @@
 
 #include <QImage>
 #include <QPointer>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* Name) { return QLatin1String(Name); }
 
 const QString TipusNevKifejezes = QStringLiteral(" coalesce(tagtip.nev, '') || ' ' || ");
 

@@ -7,10 +7,10 @@
 
 #include <QString>
 #include <QVariant>
+#include "platform/core/utf8.h"
 
 namespace GyekMezok {
 
-inline QString L(const char* Name) { return QLatin1String(Name); }
 inline TField* Fd(TDataSet* DS, const char* Name) { return DS->FieldByName(L(Name)); }
 inline void Ir(TDataSet* DS, const char* Name, const QVariant& Value) { Fd(DS, Name)->SetAsVariant(Value); }
 // Sets the field when the data set has it.

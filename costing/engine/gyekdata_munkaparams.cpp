@@ -19,6 +19,7 @@
 
 #include <memory>
 #include "hooks/quoteshooks.h"
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 
@@ -26,8 +27,6 @@ namespace GyekDataModule {
 }
 
 namespace {
-
-QString L(const char* Name) { return QLatin1String(Name); }
 
 void Ir(TDataSet* DS, const char* Name, const QVariant& Value) { DS->FieldByName(L(Name))->SetAsVariant(Value); }
 

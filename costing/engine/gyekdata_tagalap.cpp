@@ -13,10 +13,10 @@
 #include "platform/db/pgtransaction.h"
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* Name) { return QLatin1String(Name); }
 TField* Fd(TDataSet* DS, const char* Name) { return DS->FieldByName(L(Name)); }
 void Ir(TDataSet* DS, const char* Name, const QVariant& Value) { Fd(DS, Name)->SetAsVariant(Value); }
 

@@ -19,12 +19,11 @@
 #include <QDateTime>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 using namespace TervixNaplo;
 
 namespace {
-
-QString L(const char* Name) { return QLatin1String(Name); }
 
 void Torol(const QString& Sql, int Kod)
 {

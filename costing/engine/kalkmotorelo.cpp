@@ -11,12 +11,11 @@
 #include "platform/db/fields.h"
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using namespace TervixNaplo;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The technology codes the pre-calculation costs.
 bool EloKalkulalhato(int techkod)

@@ -12,12 +12,11 @@
 #include "platform/db/fields.h"
 
 #include <algorithm>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 
 namespace {
-
-QString L(const char* Name) { return QLatin1String(Name); }
 
 }  // namespace
 

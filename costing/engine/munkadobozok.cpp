@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 
@@ -18,7 +19,6 @@ namespace MunkaDobozok {
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 double FK(double x) { return double(Felfele(x)); }
 
 constexpr int AnyagSor = 2147483645;

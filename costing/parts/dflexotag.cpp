@@ -40,12 +40,12 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using namespace TagSzerkeszto;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Tr(const QString& s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s); }
 TField* Mezo(TDataSet* d, const char* Nev) { return d->FieldByName(L(Nev)); }
 double F(TDataSet* d, const char* Nev) { return Mezo(d, Nev)->AsFloat(); }

@@ -12,6 +12,7 @@
 #include "platform/db/dataset.h"
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 using KoltsegLista::Hozzafuz;
@@ -20,8 +21,6 @@ using KoltsegLista::TSor;
 using KoltsegLista::Tr;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <memory>
 #include "hooks/tagszerkesztohooks.h"
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 using KoltsegLista::TagAnyag;
@@ -30,7 +31,6 @@ namespace dmTekercs {
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 double Fel(double x) { return double(Felfele(x)); }
 QString Szam(double x) { return FloatToStr(x); }
 QString Forditas(const QString& s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s); }

@@ -21,12 +21,11 @@
 #include <memory>
 
 #include "hooks/productionhooks.h"
+#include "platform/core/utf8.h"
 
 namespace FlexoHenger {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -8,10 +8,9 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The texts of the layer's price unit and currency.
 void MegjelenitesiErtekek(TDataSet* d)

@@ -10,12 +10,11 @@
 #include "platform/editors/editors.h"
 
 #include <QPointer>
+#include "platform/core/utf8.h"
 
 namespace FlexoSzin {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 using KoltsegLista::TagAnyag;
@@ -31,7 +32,6 @@ namespace FlexoTag {
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 double Fel(double x) { return double(Felfele(x)); }
 QString Egesz(double x) { return QString::number(qint64(std::trunc(x))); }
 QString Forditas(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }

@@ -11,12 +11,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace Kasir {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Fordit(const QString& Szoveg)
 {

@@ -12,9 +12,9 @@
 
 #include <QMenu>
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 TKasirData::TKasirData(QWidget* Parent) : QWidget(Parent)

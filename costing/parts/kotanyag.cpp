@@ -16,9 +16,9 @@
 #include <QDoubleValidator>
 #include <QLocale>
 #include <QLineEdit>
+#include "platform/core/utf8.h"
 
 namespace {
-QString L(const char* s) { return QString::fromUtf8(s); }
 constexpr int CBeigKodok[] = {1, 2, 3, 4, 5, 6, 8, 10};
 }  // namespace
 

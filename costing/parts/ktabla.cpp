@@ -15,14 +15,13 @@
 
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 
 namespace KTabla {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 const std::vector<TKTablaTipus>& MindenTipus()
 {

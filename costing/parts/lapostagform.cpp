@@ -35,10 +35,9 @@
 #include <QTimer>
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 void Szerkesztesbe(TDataSet* d)
 {

@@ -10,17 +10,13 @@
 #include "platform/db/fields.h"
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using namespace TagSzerkeszto;
 
 namespace LeporelloTag {
 
 namespace {
-
-QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 TField* M(TDataSet* d, const char* Mezo)
 {

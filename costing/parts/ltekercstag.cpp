@@ -22,15 +22,11 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPointer>
+#include "platform/core/utf8.h"
 
 using namespace TagSzerkeszto;
 
 namespace {
-
-QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 TDataSource* Forras(QObject* Owner, TDataSet* D, const QString& Nev)
 {

@@ -22,14 +22,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include "platform/core/utf8.h"
 
 namespace NFTag {
 
 using namespace TagSzerkeszto;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Tr(const QString& s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s); }
 

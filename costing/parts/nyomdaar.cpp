@@ -16,10 +16,9 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 bool Szerkesztes(TDataSet* d) { return d && d->Active() && (d->State() == dsEdit || d->State() == dsInsert); }
 

@@ -22,6 +22,7 @@
 #include <QPalette>
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 namespace OntesTag {
 
@@ -29,7 +30,6 @@ using namespace TagSzerkeszto;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 double F(TDataSet* d, const char* m) { return d->FieldByName(L(m))->AsFloat(); }
 bool B(TDataSet* d, const char* m) { return d->FieldByName(L(m))->AsBoolean(); }
 QString S(TDataSet* d, const char* m) { return d->FieldByName(L(m))->AsString(); }

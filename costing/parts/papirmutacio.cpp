@@ -22,14 +22,13 @@
 
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 
 namespace PapirMutacio {
 
 std::function<bool(TDataSet* Variant, bool PapirModos)> TekPapirValasztasProc;
-
-static QString L(const char* s) { return QString::fromUtf8(s); }
 
 namespace {
 
@@ -155,7 +154,6 @@ void PapirMutacioSzamolo(TDataSet* Tag, TDataSet* Variant)
 
 namespace {
 
-using PapirMutacio::L;
 bool Szerkesztes(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
 
 }  // namespace

@@ -27,10 +27,9 @@
 #include <QTableView>
 #include "hooks/interfaceshooks.h"
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 const QStringList& Anyagtipusok()
 {

@@ -3,12 +3,12 @@
 #include "costing/engine/kalkszamok.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/core/utf8.h"
 
 namespace PlotterTag {
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 double Ceil(double x) { return double(KalkSzamok::Felfele(x)); }
 
 }  // namespace

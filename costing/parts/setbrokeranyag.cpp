@@ -3,12 +3,11 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/core/utf8.h"
 
 namespace SetBrokerAnyag {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TAnyagMasolas Mezo(const char* Cel, const char* Forras, int Vedo)
 {

@@ -8,12 +8,11 @@
 #include "platform/db/fields.h"
 
 #include <algorithm>
+#include "platform/core/utf8.h"
 
 namespace SzitaTag {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/core/utf8.h"
 
 namespace TablaPlotterSzerkesztok {
 
@@ -41,8 +42,6 @@ TValasztasEredmeny PlotterAnyag(TTagSzerkesztoAlap& P, bool Tekercs)
 }  // namespace
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // A rule that refuses with the text a plain check returns for the part.
 TOkSzabaly Ellenorzes(const QString& Nev, std::function<QString(TTagSzerkesztoAlap& P)> Fv)

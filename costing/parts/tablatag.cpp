@@ -8,12 +8,12 @@
 #include "platform/db/pgquery.h"
 
 #include <algorithm>
+#include "platform/core/utf8.h"
 
 namespace TablaTag {
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* M(TDataSet* d, const char* nev) { return d->FieldByName(L(nev)); }
 
 }  // namespace

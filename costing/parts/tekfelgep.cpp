@@ -17,12 +17,11 @@
 
 #include <algorithm>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace TekFelGepTag {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TPgConnection* Kapcsolat() { return GlobalPgConnection.data(); }
 

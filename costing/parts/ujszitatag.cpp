@@ -16,12 +16,12 @@
 #include <QCheckBox>
 
 #include "hooks/interfaceshooks.h"
+#include "platform/core/utf8.h"
 
 namespace UjSzitatag {
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* M(TDataSet* d, const char* Nev) { return d->FieldByName(L(Nev)); }
 
 bool PartnerFestekek(TSzitatagtipus t) { return t == szttCsakSzin || t == szttDoboz; }

@@ -20,10 +20,9 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 double F(TDataSet* Ds, const char* Mezo)
 {

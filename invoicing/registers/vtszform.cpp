@@ -19,13 +19,12 @@
 #include <QRegularExpression>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::IsNyomda;
 using TervixCommonTools::IsNyomdaIn;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The four per-area columns: name, caption, width.
 struct TIranyDevOszlop {

@@ -24,10 +24,10 @@
 
 #include <QCheckBox>
 #include <QTabWidget>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
 using StancFunkciok::RacsNezet;
 

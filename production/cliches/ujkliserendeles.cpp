@@ -27,10 +27,10 @@
 
 #include <QCheckBox>
 #include <QVBoxLayout>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
 
 // The request ticks of the letter: record field, column, tick, text in the letter.

@@ -28,10 +28,10 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
 
 // Truncates towards zero after nudging by 0.01 away from it.

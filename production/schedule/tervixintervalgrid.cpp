@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -31,7 +32,6 @@ using TervixNaplo::NaplozHiba;
 using namespace TervixIntervalGridBelso;
 
 namespace {
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 namespace {

@@ -31,6 +31,7 @@
 #include <array>
 #include <optional>
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -38,7 +39,6 @@ using namespace TervixIntervalGrid;
 using namespace TervixIntervalGridBelso;
 
 namespace {
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 using kxgraphicstools::clBlack;
 using kxgraphicstools::clWhite;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
@@ -25,7 +26,6 @@ using namespace TervixIntervalGrid;
 using namespace TervixIntervalGridBelso;
 
 namespace {
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
 namespace {

@@ -19,10 +19,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
 
 // Decoded onto a white bitmap of the picture's size.

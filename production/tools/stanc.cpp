@@ -29,10 +29,10 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QTabWidget>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
 
 bool Szerkesztes(TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }

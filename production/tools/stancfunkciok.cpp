@@ -19,10 +19,10 @@
 
 #include <cmath>
 #include "hooks/dispatchhooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 const QString CR = QStringLiteral("\r");
 
 TervixCommonTools::TAutoUzenetRekord StancUzenetRekord(int Esemeny, const QString& Szoveg, const QString& Cim,
@@ -101,7 +101,6 @@ const QString AllapotSelejtezheto = QStringLiteral("Selejtezhető");
 const QString AllapotVisszaadva = QStringLiteral("Visszaadva");
 const QString AllapotKidobva = QStringLiteral("Kidobva");
 const QString AllapotTorolt = QStringLiteral("-X-TÖRÖLT-X-");
-
 
 const QList<TAllapotElem>& AllapotMenu()
 {

@@ -27,10 +27,9 @@
 #include <QRegularExpressionValidator>
 
 #include <functional>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString MeretSzam(const QString& s) { return s.trimmed().replace(QLatin1Char(','), QLatin1Char('.')); }
 

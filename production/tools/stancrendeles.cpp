@@ -33,10 +33,10 @@
 #include "ui/htmleditor.h"
 
 #include <QVBoxLayout>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
 const QString CR = QStringLiteral("\r");
 

@@ -26,10 +26,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
 
 QString SortoresNelkul(QString s) { return s.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')); }

@@ -27,13 +27,13 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 namespace AnyagInfo {
 }  // namespace AnyagInfo
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 
 // The right that makes and changes supplementary charges.

@@ -14,12 +14,12 @@
 #include "platform/db/pgtransaction.h"
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace Anyagrendeles {
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Esc(const QString& s) { return s.toHtmlEscaped(); }
 // A stored long text: HTML as it stands, plain text escaped.
 QString HtmlVagyEsc(const QString& s) { return TervixUtils::IsHTMLSzoveg(s) ? s : Esc(s); }

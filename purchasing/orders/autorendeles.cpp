@@ -16,14 +16,13 @@
 #include <QRegularExpression>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace Autorendeles {
 
 const char* const TamogatasEmailCim = "tamogatas@tervixpro.hu";
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <vector>
+#include "platform/core/utf8.h"
 
 namespace CheckJovo {
 
@@ -28,8 +29,6 @@ THibasCikkLista_Params HibasCikkLista_Default;
 std::function<void(int)> Cikk_Jovo_MegmutatasProc;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString CikkMezok()
 {
@@ -326,8 +325,6 @@ TcxGridDBTableView* Nezet(TcxGrid* Grid, const QString& Nev, TDataSource* ds,
 }  // namespace CheckJovo
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

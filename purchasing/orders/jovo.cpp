@@ -37,13 +37,13 @@
 #include <algorithm>
 #include <cmath>
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 namespace Jovo {
 }
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
 void Log(const char* s) { TervixNaplo::Naploz(L(s)); }
 TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }

@@ -25,6 +25,7 @@
 #include <QLabel>
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 namespace UjRendAl {
 std::function<bool(int&)> CikkValasztasProc;
@@ -32,7 +33,6 @@ std::function<bool(int&)> CikkValasztasProc;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
 
 TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }

@@ -29,10 +29,10 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QListWidget>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 QString S(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
 

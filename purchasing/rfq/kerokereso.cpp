@@ -17,10 +17,10 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QGroupBox>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 

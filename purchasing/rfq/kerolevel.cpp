@@ -17,10 +17,10 @@
 #include "ui/htmleditor.h"
 
 #include <QDate>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Esc(const QString& s) { return s.toHtmlEscaped(); }
 QString HtmlVagyEsc(const QString& s) { return TervixUtils::IsHTMLSzoveg(s) ? s : Esc(s); }
 QString S(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }

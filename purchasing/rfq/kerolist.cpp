@@ -21,10 +21,10 @@
 #include <QPainter>
 #include <QStyle>
 #include "quotes/ajanlat.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString S(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
 TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
 

@@ -30,10 +30,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

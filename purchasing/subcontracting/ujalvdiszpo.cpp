@@ -19,10 +19,10 @@
 #include "platform/editors/editors.h"
 #include "ui/guidatamodule.h"
 #include "ui/htmleditor.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
 
 TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }

@@ -73,6 +73,7 @@
 
 #include <cmath>
 #include "hooks/quoteshooks.h"
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::CrossTrans;
 
@@ -82,7 +83,6 @@ using QuotesAdat::Lekerdezes;
 using QuotesAdat::Mentes;
 using QuotesAdat::Szerkesztesbe;
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 TField* Fd(const TDataSet* d, const char* n) { return d->FieldByName(QString::fromUtf8(n)); }
 QString S(const TDataSet* d, const char* n) { return Fd(d, n)->AsString(); }
 int I(const TDataSet* d, const char* n) { return Fd(d, n)->AsInteger(); }

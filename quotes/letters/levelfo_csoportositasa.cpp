@@ -20,12 +20,11 @@
 #include <QLocale>
 
 #include <algorithm>
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::CrossTrans;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The position of the value in the list, compared without regard to case.
 int Hely(const QStringList& Lista, const QString& Ertek)

@@ -16,18 +16,13 @@
 
 #include <memory>
 #include "hooks/portalhooks.h"
+#include "platform/core/utf8.h"
 
 namespace LevelPortal {
-
 
 namespace {
 
 using TervixNaplo::Naploz;
-
-QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 void Elem(pugi::xml_node Szulo, const char* Nev, const QString& Szoveg)
 {

@@ -18,13 +18,9 @@
 
 #include <memory>
 #include "hooks/portalhooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 TTervixQuery* Reszletlekerdezes(QObject* Owner, const char* SQL, const char* Kulcs, const char* Sorozat)
 {
@@ -136,7 +132,6 @@ int TTervixLeveldata::UjLevel()
 // ------------------------------------------------------------ routines
 
 namespace TervixLevelData {
-
 
 namespace {
 

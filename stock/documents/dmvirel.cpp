@@ -25,10 +25,9 @@
 #include <utility>
 #include <vector>
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 QPointer<Tdm_Virel> g_virel;
 
@@ -237,7 +236,6 @@ void Tdm_Virel::Halmozas_Zarolo_Query_Megsemmisitese()
 // --- Routines ------------------------------------------------------------------------
 
 namespace dmVirel {
-
 
 Tdm_Virel* dmVirel_Peldany()
 {

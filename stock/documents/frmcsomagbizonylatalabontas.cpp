@@ -10,13 +10,9 @@
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "ui/frmelemzogrid.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 }  // namespace
 

@@ -13,13 +13,9 @@
 #include "platform/grid/gridcolumns.h"
 
 #include <QLineEdit>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 // Valuation type of the articles valued by settlement price.
 constexpr int ElszamoloAras = 10;

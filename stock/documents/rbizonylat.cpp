@@ -12,10 +12,9 @@
 #include "platform/db/fields.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Mezo(TDataSet* d, const char* Nev)
 {

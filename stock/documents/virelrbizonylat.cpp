@@ -10,10 +10,9 @@
 #include "ui/kxquickreptools.h"
 
 #include <functional>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Mezo(TDataSet* d, const char* Nev)
 {

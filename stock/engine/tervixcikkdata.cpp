@@ -15,14 +15,13 @@
 #include <algorithm>
 #include <memory>
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozFmt;
 using TervixNaplo::NaplozHiba;
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x) + 0.0; }
 
@@ -736,7 +735,6 @@ double TTervixBizonylatTetelCsomagData::daErtek() const { return Valos(L("ertek"
 // --- Unit routines ---------------------------------------------------------------
 
 namespace TervixCikkData {
-
 
 double Halmozott_Korrekcio(double aHalmozott, double aUjRaktar, double aValtozas, double aAr)
 {

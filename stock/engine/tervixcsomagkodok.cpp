@@ -19,13 +19,12 @@
 #include <QRegularExpression>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 // Element type of a raw-material package in the high-bay warehouse.
 constexpr int CsomagElemTipus = 1;

@@ -26,14 +26,13 @@
 #include <memory>
 #include "hooks/highbayhooks.h"
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::Kerekit4Tizedes;
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozFmt;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The usable package states as an SQL value list.
 QString HasznalhatoAllapotok()

@@ -29,6 +29,7 @@
 #include <optional>
 #include "hooks/purchasinghooks.h"
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozFmt;
@@ -37,8 +38,6 @@ using TervixNaplo::NaplozHiba;
 namespace TervixKeszletRutinok {
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x) + 0.0; }
 
@@ -382,7 +381,6 @@ bool Cikk_Modositas(int aCikk, int /*aMozgas*/, bool aArModositas, double aEloje
     Naploz(L("Cikk módosítás vége."));
     return true;
 }
-
 
 bool CikkTartomany_Szerkesztes(const QString& aCim, bool aLehetUres, QString& vTartomany)
 {

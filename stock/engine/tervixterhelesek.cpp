@@ -24,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <vector>
+#include "platform/core/utf8.h"
 
 using TervixCommonTools::Kerekit4Tizedes;
 using TervixNaplo::Naploz;
@@ -31,7 +32,6 @@ using TervixNaplo::NaplozFmt;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Sz(double v) { return FloatToStr(v); }
 QString Sz(int v) { return QString::number(v); }
 

@@ -66,10 +66,9 @@
 #include "hooks/purchasinghooks.h"
 #include "hooks/interfaceshooks.h"
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The after-save work kind of the new-voucher event messages.
 constexpr const char* UtomunkaTrigger = "UJBIZONYLAT";

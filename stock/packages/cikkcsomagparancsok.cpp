@@ -27,13 +27,9 @@
 
 #include <memory>
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 QString Uzenet(const std::exception& e)
 {
@@ -45,8 +41,6 @@ QString Uzenet(const std::exception& e)
 }  // namespace
 
 namespace CikkCsomagParancsok {
-
-
 
 void Attarolasi_Bizonylat(TPgTransaction& aTranzakcio, TTervixBizonylatGenerator& aGenerator, int aMozgasKod,
                           int aTaska_Kod, int aCikk_Kod, bool aCsomagArazas, double aErtek, const QString& aMegjegyzes,

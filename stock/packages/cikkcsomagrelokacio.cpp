@@ -17,13 +17,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 constexpr int CsomagElem = 1;
 
 void Listarol_Torles(int aCsomag_Kod, bool aBetarolasi)

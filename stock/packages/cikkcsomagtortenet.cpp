@@ -22,13 +22,9 @@
 #include <QEvent>
 #include <QLabel>
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 constexpr int TipusAzonosito = 0;
 constexpr int TipusKod = 1;

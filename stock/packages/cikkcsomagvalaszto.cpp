@@ -39,13 +39,9 @@
 #include <functional>
 #include <memory>
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 QString Szam(double x)
 {

@@ -19,13 +19,10 @@
 #include <climits>
 #include <memory>
 #include <vector>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 inline double r4(double x)
 {
     return TervixCommonTools::Kerekit4Tizedes(x);

@@ -26,13 +26,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 inline double R4(double x)
 {
     return TervixCommonTools::Kerekit4Tizedes(x);

@@ -8,13 +8,9 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 }  // namespace
 

@@ -16,13 +16,9 @@
 
 #include <QCheckBox>
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 struct TOszlop {
     const char* Felirat;
@@ -62,7 +58,6 @@ const char* const OsszegzoMezok =
 }  // namespace
 
 namespace frmCSKKodSzerintiCsoportositas {
-
 
 void CSK_Kod_Szerinti_Lekeres()
 {

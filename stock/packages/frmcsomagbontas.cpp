@@ -19,13 +19,10 @@
 #include <QListWidget>
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 inline double R4(double x)
 {
     return TervixCommonTools::Kerekit4Tizedes(x);

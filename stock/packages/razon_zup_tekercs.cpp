@@ -6,13 +6,9 @@
 #include "platform/report/qrpages.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 struct TMezo {
     const char* Nev;

@@ -17,13 +17,9 @@
 #include "platform/editors/editors.h"
 
 #include <QRegularExpression>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 // The scrap-store codes of the option as whole numbers (others dropped).
 QList<int> Selejt_Raktarak()

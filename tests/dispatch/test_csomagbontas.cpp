@@ -16,13 +16,12 @@
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace CsomagBontasForm;
 using tvxtest::RaisedMessage;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class Csomagbontas : public tvxtest::BusinessSuite {
 protected:

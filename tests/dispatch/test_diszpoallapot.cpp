@@ -27,12 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace DiszpoAllapot;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 struct TUzenet {
     int Esemeny;

@@ -19,12 +19,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace DiszpoImport;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TEST(DiszpoImportSzabalyok, DatesAndTypes)
 {

@@ -19,12 +19,11 @@
 #include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace DiszpoTekercsek;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class DiszpoTekercsekSuite : public tvxtest::BusinessSuite {
 protected:

@@ -19,10 +19,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The print's text with the print time masked.
 QByteArray Szoveg(int Fej)

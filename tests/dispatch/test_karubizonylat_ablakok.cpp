@@ -29,12 +29,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace KaruBizonylat_ListaForm;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class KaruAblakok : public tvxtest::BusinessSuite {
 protected:

@@ -21,13 +21,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace KaruBizonylat_ListaForm;
 using tvxtest::RaisedMessage;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class KaruBizonylatLista : public tvxtest::BusinessSuite {
 protected:

@@ -17,10 +17,9 @@
 
 #include <algorithm>
 #include <functional>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TEST(NyomtatasiMod, EachButtonGivesItsMode)
 {

@@ -32,10 +32,9 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 namespace C = frmNyomtasiCelValasztasa;
 

@@ -17,10 +17,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class RDispoSuite : public tvxtest::BusinessSuite {
 protected:

@@ -31,10 +31,9 @@
 #include <atomic>
 #include <thread>
 #include <vector>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int Euro = 21;     // pallet article with stock
 constexpr int Egyutas = 22;  // pallet article without stock

@@ -17,12 +17,11 @@
 #include "ui/guidatamodule.h"
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace TobbletPld;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TEST(TobbletPolitika, CopiesToDispatchAndTheirText)
 {

@@ -21,12 +21,11 @@
 #include "ui/guidatamodule.h"
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace UjDiszpo;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The tariff check over a small fixture list; the shipped list is empty.
 TEST(EKAERLista, TariffHeadingsOfTheList)

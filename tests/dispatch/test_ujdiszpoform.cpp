@@ -18,14 +18,13 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include "platform/core/utf8.h"
 
 using ::testing::HasSubstr;
 
 namespace {
 
 using namespace UjDiszpo;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // A second client that takes the lock of one instruction and keeps it
 // until it is destroyed; Eredmeny is its answer ("OK" or "FAIL <message>").

@@ -41,13 +41,13 @@
 #include <map>
 #include <random>
 #include <thread>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace keszarudatamodule;
 using tvxtest::RaisedMessage;
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x); }
 
 constexpr int Doboz = 1;    // item with raw material 501 (package type 50)

@@ -18,12 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace keszarudatamodule;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class KeszaruListak : public tvxtest::BusinessSuite {
 protected:

@@ -32,10 +32,9 @@
 #include <QLineEdit>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // One part of the old paper and two articles of the register's paper group.
 class HookUtak : public tvxtest::BusinessSuite {

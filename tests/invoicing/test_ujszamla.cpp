@@ -40,11 +40,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using tvxtest::Bcd;
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 constexpr const char* Torzsadatok =
     "insert into szadm (jel) values ('21/');"

@@ -29,10 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class AjanlatbolTaska : public tvxtest::BusinessSuite {
 public:

@@ -24,11 +24,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QSet>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using jobbagteszt::JobbagSuite;
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class FolyamatDialogusok : public JobbagSuite {
 protected:

@@ -21,10 +21,9 @@
 
 #include <memory>
 #include "hooks/jobbaghooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class KisAblakTeszt : public jobbagteszt::JobbagSuite {
 protected:

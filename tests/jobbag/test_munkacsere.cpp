@@ -14,11 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using jobbagteszt::JobbagSuite;
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class MunkaCsere : public JobbagSuite {
 protected:

@@ -20,11 +20,11 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using jobbagteszt::JobbagSuite;
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class Kepek : public JobbagSuite {
 protected:

@@ -16,10 +16,9 @@
 #include <memory>
 
 #include <gmock/gmock.h>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TEST(TagStatSzamitas, CalculatedColumnsOfTheSummary)
 {

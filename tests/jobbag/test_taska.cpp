@@ -58,12 +58,11 @@
 
 #include <memory>
 #include "hooks/jobbaghooks.h"
+#include "platform/core/utf8.h"
 
 using ::testing::HasSubstr;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // A second client: takes the lock of one job bag and keeps it until Finish.
 class TMasikKliens {

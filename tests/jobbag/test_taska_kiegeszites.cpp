@@ -40,12 +40,11 @@
 #include "hooks/partnerhooks.h"
 #include "hooks/portalhooks.h"
 #include "hooks/productionhooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace jobbagteszt;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class Kiegeszites : public JobbagSuite {
 public:

@@ -47,12 +47,12 @@
 #include "hooks/portalhooks.h"
 #include "hooks/productionhooks.h"
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace jobbagteszt;
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString V(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
 
 class Koltseg : public JobbagSuite {

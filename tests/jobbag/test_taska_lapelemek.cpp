@@ -33,12 +33,12 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include "hooks/interfaceshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace jobbagteszt;
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString V(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
 
 class LapElemek : public JobbagSuite {

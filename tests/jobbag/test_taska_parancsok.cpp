@@ -23,12 +23,11 @@
 #include <QTextEdit>
 #include "hooks/jobsheetshooks.h"
 #include "hooks/partnerhooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace jobbagteszt;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class Parancsok : public JobbagSuite {
 public:

@@ -27,10 +27,9 @@
 
 #include <memory>
 #include "hooks/jobsheetshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class TaskaInfoTeszt : public jobbagteszt::JobbagSuite {
 protected:

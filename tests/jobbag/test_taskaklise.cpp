@@ -11,10 +11,9 @@
 #include "tests/jobbag/jobbagsuite.h"
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 TEST(TaskaKliseSzabalyok, HighlightsAndPatchText)
 {

@@ -15,11 +15,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using jobbagteszt::JobbagSuite;
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class TaskaPopup : public JobbagSuite {
 protected:

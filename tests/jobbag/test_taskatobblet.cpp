@@ -12,10 +12,9 @@
 #include <QRadioButton>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TEST(TaskaTobbletSzamitas, SurplusToHandleAndItsUnitPrice)
 {

@@ -18,10 +18,9 @@
 #include <QThread>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class UtokalkTeszt : public jobbagteszt::JobbagSuite {
 protected:

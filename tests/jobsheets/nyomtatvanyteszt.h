@@ -18,10 +18,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace nyomtatvanyteszt {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The standard output of a tool; fails the test when it is missing or fails.
 inline QByteArray Futtat(const QString& Program, const QStringList& Args)

@@ -29,10 +29,9 @@
 #include <gtest/gtest.h>
 #include "hooks/dispatchhooks.h"
 #include "hooks/jobsheetshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The program's preview: keeps the PDF of every report shown.
 class TLapElonezet : public TQRPreviewInterface {

@@ -35,10 +35,9 @@
 
 #include <memory>
 #include <vector>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString PdfSzoveg(TQuickRep* r, const QString& Png = QString())
 {

@@ -33,10 +33,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Futtat(const char* Program, const QStringList& Args)
 {

@@ -35,10 +35,9 @@
 
 #include <cmath>
 #include "hooks/productionhooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 TEST(KliseGeometria, TeethLengthDistortionAndGap)
 {

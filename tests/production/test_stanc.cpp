@@ -68,10 +68,9 @@
 
 #include <gtest/gtest.h>
 #include "hooks/productionhooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 TEST(StancGeometria, TeethPlateLengthAndGap)
 {

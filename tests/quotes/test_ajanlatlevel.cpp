@@ -23,10 +23,9 @@
 
 #include <memory>
 #include "hooks/portalhooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class AjanlatLevelek : public tvxtest::BusinessSuite {
 protected:

@@ -25,10 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class AjanlatTaskak : public tvxtest::BusinessSuite {
 protected:

@@ -22,10 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class JelzoTorzs : public tvxtest::BusinessSuite {
 protected:

@@ -20,10 +20,9 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The preview the program registers, here keeping the pages as text.
 class TSzovegElonezet : public TQRPreviewInterface {

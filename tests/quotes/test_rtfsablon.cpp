@@ -31,10 +31,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 const char* const CMinta = "tests/quotes/golden/rtfsablon_minta.rtf";
 

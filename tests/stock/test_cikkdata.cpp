@@ -16,10 +16,9 @@
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 class CikkData : public tvxtest::BusinessSuite {
 protected:

@@ -20,10 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 namespace TBG = TervixBizonylatGenerator;
 
 class CsomagKodok : public tvxtest::BusinessSuite {

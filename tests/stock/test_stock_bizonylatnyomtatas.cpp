@@ -27,10 +27,9 @@
 #include <tuple>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Futtat(const char* Program, const QStringList& Args)
 {

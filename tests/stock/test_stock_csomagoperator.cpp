@@ -27,12 +27,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "platform/core/utf8.h"
 
 using namespace TervixBizonylatGenerator;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class CsomagOperator : public tvxtest::BusinessSuite {
 protected:

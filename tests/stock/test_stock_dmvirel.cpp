@@ -23,12 +23,11 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using tvxtest::RaisedMessage;
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 struct TSor {
     int Cikk;

@@ -28,13 +28,12 @@
 #include <gtest/gtest.h>
 #include <thread>
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace TervixKeszletRutinok;
 using tvxtest::RaisedMessage;
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int Bevet = 11;    // purchase receipt, +1, "B"
 constexpr int Kiadas = 12;   // issue, -1, "K"

@@ -15,12 +15,11 @@
 
 #include <memory>
 #include <string>
+#include "platform/core/utf8.h"
 
 using namespace TervixBizonylatGenerator;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class Tekercsek : public tvxtest::BusinessSuite {
 protected:

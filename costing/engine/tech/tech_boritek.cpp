@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 using TervixCommonTools::IsNyomdaIn;
@@ -36,7 +37,6 @@ const TLepes Lepesek[4] = {
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 double FK(double x) { return double(Felfele(x)); }
 double Round(double x) { return std::nearbyint(x); }
 QString Sz(double x) { return FloatToStr(x); }

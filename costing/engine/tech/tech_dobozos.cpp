@@ -17,13 +17,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 using TervixQuery::ReopenByParam;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 double Up(double x) { return double(Felfele(x)); }
 
 TTervixQuery* DbzQuery()

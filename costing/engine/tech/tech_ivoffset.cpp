@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 using TervixCommonTools::IsNyomda;
@@ -126,7 +127,6 @@ double FK(double x) { return double(Felfele(x)); }
 double Round(double x) { return std::nearbyint(x); }
 double RoundPlusz(double x) { return double(TervixUtils::BiztonsagosTrunc(x)); }
 QString Sz(double x) { return FloatToStr(x); }
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 bool IdoAlapu() { return IsNyomdaIn({372, 3730, 6072}); }
 

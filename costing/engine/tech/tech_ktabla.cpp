@@ -17,13 +17,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 using TervixCommonTools::IsNyomda;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 double Up(double x) { return double(Felfele(x)); }
 double Tr(double x) { return double(Csonkit(x)); }
 // Whole pieces of b in a; none when b is not above 0.

@@ -14,13 +14,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 using TervixQuery::ReopenByParam;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 double Up(double x) { return double(Felfele(x)); }
 double Round(double x) { return std::nearbyint(x); }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 using TervixCommonTools::IsNyomda;
@@ -21,7 +22,6 @@ using TervixQuery::ReopenByParam;
 namespace {
 
 double FK(double x) { return double(Felfele(x)); }
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TTervixQuery* Q(const char* Nev, const char* SQL, bool Editable = false)
 {

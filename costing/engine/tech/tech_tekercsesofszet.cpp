@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using namespace KalkSzamok;
 using TervixCommonTools::IsNyomda;
@@ -24,7 +25,6 @@ using TervixCommonTools::IsNyomdaIn;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 double FK(double x) { return double(Felfele(x)); }
 double Round(double x) { return std::nearbyint(x); }
 

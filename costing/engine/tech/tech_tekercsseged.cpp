@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/core/utf8.h"
 
 using KalkSzamok::F;
 using KalkSzamok::Felfele;
@@ -24,8 +25,6 @@ using KalkSzamok::PozitivOszto;
 namespace KalkMotor {
 
 namespace {
-
-QString L(const char* s) { return QString::fromLatin1(s); }
 
 TTervixQuery* Lekerdezes(const char* Nev, const char* SQL, bool Editable)
 {

@@ -28,10 +28,10 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 void Log(const QString& s) { TervixNaplo::Naploz(s); }
 double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
 
@@ -81,7 +81,6 @@ public:
 };
 
 namespace CikkCsomagKiadasMotor {
-
 
 void RTFUzenetMegjelenites(const QString& aCaption, const QString& aRTF)
 {

@@ -41,6 +41,7 @@
 #include "hooks/dispatchhooks.h"
 #include "hooks/egyedimezohooks.h"
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -61,8 +62,6 @@ QString Ekezet_Helyettesites(const QString& Szoveg)
 }  // namespace CikkKer
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The outside (old) article number is shown: 5025, 370, 5099, the 431 and
 // 374 families and the roll-label installations.

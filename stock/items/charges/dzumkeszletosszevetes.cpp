@@ -30,12 +30,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 const char* const cSzekcio = "DZUM_KESZLET_OSSZEVETES";
 const char* const cKulcs = "CIKK_XLS";

@@ -24,10 +24,10 @@
 #include <QLabel>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 void Log(const QString& s) { TervixNaplo::Naploz(s); }
 
 const QString IniSzekcio = QStringLiteral("KESZLET");

@@ -5,10 +5,9 @@
 #include "platform/db/fields.h"
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, bool Felkover = false,
                   double Pont = 9)

@@ -74,12 +74,12 @@
 #include "hooks/dispatchhooks.h"
 #include "hooks/purchasinghooks.h"
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 void Log(const QString& s) { TervixNaplo::Naploz(s); }
 void Log(const char* s) { TervixNaplo::Naploz(L(s)); }
 double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x); }
@@ -443,7 +443,6 @@ void Papir_Allapot_Es_Nyomtatas(TDataSet* aTerhel, bool aAllapotValtozas, bool a
 // ====================================================================================
 
 namespace Terheles {
-
 
 TcxGridDBColumn* Biz_Menny_Oszlop(const QString& aMezoNev, TcxGridDBTableView* aView, TDataSet* aQuery)
 {

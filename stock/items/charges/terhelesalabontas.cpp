@@ -31,10 +31,10 @@
 #include <QMap>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 void Log(const QString& s) { TervixNaplo::Naploz(s); }
 double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
 

@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include "jobbag/tagplallapot.h"
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 
@@ -48,8 +49,6 @@ double Frissites_Mennyiseg(int Techkod, double Biv, double Papirx, double Papiry
 }  // namespace UjTerhel
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // A protected article goes on only when the user says so.
 bool VedettCikkFigyelmeztetes(TDataSet* Cikk)

@@ -19,10 +19,9 @@
 #include "ui/kxdevextools.h"
 
 #include <QCheckBox>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

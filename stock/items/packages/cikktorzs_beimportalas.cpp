@@ -10,10 +10,9 @@
 #include "platform/db/pgtransaction.h"
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 // A row refused for its own data: undone alone, the import goes on.
 class ESorHiba : public Exception {

@@ -7,10 +7,9 @@
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/guitools.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

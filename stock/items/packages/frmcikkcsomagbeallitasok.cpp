@@ -27,10 +27,9 @@
 #include <algorithm>
 #include <tuple>
 #include "hooks/dispatchhooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 const char* const cTiltottAzonositok = "KESZLET.CSOMAG.TILTOTT_AZONOSITOK";
 

@@ -13,10 +13,9 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 const char* const cTabla = "mrcikkraktar";
 const char* const cKulcs = "kod";

@@ -15,10 +15,9 @@
 
 #include <map>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, bool Felkover = false)
 {

@@ -7,10 +7,9 @@
 #include "ui/kxquickreptools.h"
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -13,13 +13,9 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTimer>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 bool CsakSzamjegy(const QString& s)
 {

@@ -25,10 +25,10 @@
 #include "ui/guidatamodule.h"
 
 #include <QGroupBox>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 inline double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x); }
 void Naploz(const QString& s) { TervixNaplo::Naploz(s); }
 

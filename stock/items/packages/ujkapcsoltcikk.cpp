@@ -14,10 +14,9 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "ui/kxdevextools.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -25,10 +25,9 @@
 #include <algorithm>
 #include <QTabWidget>
 #include <QValueAxis>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Honap(const QDate& d) { return d.toString(L("yyyy.MM")); }
 QString HoNap(const QDate& d) { return d.toString(L("MM.dd")); }

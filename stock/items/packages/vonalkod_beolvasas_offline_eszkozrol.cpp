@@ -21,15 +21,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 const QString CRLF = QStringLiteral("\r\n");
 const char* const cSzekcio = "OFFLINE_LEOLVASO";

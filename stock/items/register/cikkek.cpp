@@ -52,12 +52,11 @@
 #include <QTabWidget>
 #include <QTimer>
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The last article of the run: kept when the register closes.
 int UtolsoCikkKod = 0;

@@ -29,12 +29,11 @@
 #include <memory>
 #include "hooks/interfaceshooks.h"
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TPgConnection* Conn() { return GlobalPgConnection.data(); }
 

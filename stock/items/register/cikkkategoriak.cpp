@@ -11,12 +11,11 @@
 #include "ui/frmgetvalue.h"
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TPgConnection* Conn() { return GlobalPgConnection.data(); }
 

@@ -17,12 +17,11 @@
 
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Szam4(double v) { return FormatFloat(L(",##0.0000"), v); }
 

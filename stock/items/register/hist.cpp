@@ -36,12 +36,11 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 bool Dodez() { return TNyomdaProfil::Aktualis().Csalad251(); }
 
@@ -56,7 +55,6 @@ QString SimaSzoveg(const QString& Html)
 }  // namespace
 
 namespace Hist {
-
 
 QString Tortenet_SQL(const QString& MozgasTabla)
 {

@@ -29,12 +29,12 @@
 #include <memory>
 #include "hooks/dispatchhooks.h"
 #include "hooks/interfaceshooks.h"
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 const QString CRLF = QStringLiteral("\r\n");
 
 QString Pontokkal(const QDate& D) { return D.toString(QStringLiteral("yyyy.MM.dd")); }

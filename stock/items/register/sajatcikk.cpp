@@ -13,12 +13,11 @@
 
 #include <memory>
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Forditva(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
 

@@ -25,12 +25,11 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int CikkTorzsJog = 33;
 constexpr int TipusValasztasJog = -10;

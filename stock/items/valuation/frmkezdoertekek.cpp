@@ -26,12 +26,12 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include "platform/core/utf8.h"
 
 using namespace frmTervixMsgDialog;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 const QString CR = QStringLiteral("\r");
 
 const QStringList cRendbenElemek = {L("* mind *"), L("Rendben levő"), L("Nincs rendben")};

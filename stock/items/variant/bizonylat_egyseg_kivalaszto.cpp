@@ -21,17 +21,13 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include "platform/core/utf8.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 const char* const cSzekcio = "Keszlet";
 const char* const cRaktarKulcs = "BizonylatValasztas.RaktarKod";

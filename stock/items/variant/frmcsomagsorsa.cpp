@@ -20,13 +20,9 @@
 #include <QQueue>
 #include <QSet>
 #include <QTreeWidget>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 }  // namespace
 

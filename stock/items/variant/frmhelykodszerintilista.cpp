@@ -19,13 +19,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 const char* const Sorrendek[] = {"cikkszam, cikk_nev, raktar_nev, lokacio_nev",
                                  "cikk_nev, cikkszam, raktar_nev, lokacio_nev",

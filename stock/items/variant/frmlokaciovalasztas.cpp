@@ -21,13 +21,9 @@
 #include <QComboBox>
 #include <QRegularExpression>
 #include <QSet>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 constexpr int JogHelykodok = -432;
 

@@ -12,13 +12,9 @@
 #include "ui/guidatamodule.h"
 
 #include <QGroupBox>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 constexpr int JogRaktarak = 31;
 

@@ -7,13 +7,9 @@
 #include <QCheckBox>
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 bool Szam64(const QString& s, qint64& v)
 {

@@ -8,13 +8,9 @@
 #include "platform/editors/editors.h"
 
 #include <QLabel>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 }  // namespace
 

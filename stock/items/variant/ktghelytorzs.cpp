@@ -13,13 +13,9 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 // The hidden code is bound: the option is read here, where a value that is
 // not a number means no hidden cost centre.

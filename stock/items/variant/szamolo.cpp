@@ -9,13 +9,9 @@
 #include <QLabel>
 
 #include <cmath>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 }  // namespace
 

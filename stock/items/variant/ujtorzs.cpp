@@ -11,13 +11,9 @@
 
 #include <QColor>
 #include <QLabel>
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 }  // namespace
 

@@ -39,6 +39,7 @@
 #include <climits>
 #include <memory>
 #include <vector>
+#include "platform/core/utf8.h"
 
 namespace VirelBizonylat {
 
@@ -52,8 +53,6 @@ std::function<bool(int&)> CikkekForm_Megjelenites;
 }  // namespace VirelBizonylat
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
 

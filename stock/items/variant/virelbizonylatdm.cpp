@@ -22,10 +22,9 @@
 
 #include <memory>
 #include <set>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
 

@@ -23,6 +23,7 @@
 
 #include <memory>
 #include "hooks/dispatchhooks.h"
+#include "platform/core/utf8.h"
 
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
@@ -30,11 +31,6 @@ using frmTervixMsgDialog::TervixShowMessage;
 using TervixNaplo::Naploz;
 
 namespace {
-
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 QString IgenNem(bool b)
 {

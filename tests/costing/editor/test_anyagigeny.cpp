@@ -26,12 +26,11 @@
 #include <memory>
 #include "hooks/stockitemshooks.h"
 #include "hooks/tagszerkesztohooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
 using TervixCommonTools::Nyomda;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The rows of the list as "TAG|NEV|DB|me|szi2", in list order.
 QStringList Sorok(TIgenylesLista& Lista)

@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 #ifndef TVX_GALLERY_DIR
 #define TVX_GALLERY_DIR "gallery"
@@ -39,8 +40,6 @@
 namespace {
 
 using TervixCommonTools::Nyomda;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class ModellLevel : public tvxtest::BusinessSuite {
 public:

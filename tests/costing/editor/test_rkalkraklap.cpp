@@ -30,10 +30,9 @@
 
 #include <memory>
 #include "hooks/dispatchhooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 std::unique_ptr<TTervixQuery> Sor(const QString& Select)
 {

@@ -22,10 +22,9 @@
 
 #include <memory>
 #include "hooks/dispatchhooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 std::unique_ptr<TTervixQuery> MunkaSor(int Kod)
 {

@@ -29,10 +29,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include "hooks/productionhooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // A control of a window by its name.
 template <class T = QWidget>

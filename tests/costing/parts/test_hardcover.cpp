@@ -45,10 +45,9 @@
 #include <memory>
 #include "hooks/stockitemshooks.h"
 #include "hooks/tagszerkesztohooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TTechnologiak Kapcsolok(std::initializer_list<int> Be)
 {

@@ -27,16 +27,12 @@
 
 #include <memory>
 #include "hooks/interfaceshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
 using TervixCommonTools::Nyomda;
 using namespace TagSzerkeszto;
-
-QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 // A control of a window by its object name.
 template <class T = QWidget>

@@ -20,10 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The reader's answer in a child: the headers and rows ("H:a|b", then
 // "R:1|x" per row, null cells empty) or "HIBA: " + the message.

@@ -33,10 +33,9 @@
 #include <QGroupBox>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class AjanlatKeresok : public tvxtest::BeszerzesLevel {
 protected:

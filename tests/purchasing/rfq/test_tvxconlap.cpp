@@ -14,12 +14,11 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace jobbagteszt;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class TaskaTvxConLap : public JobbagSuite {
 public:

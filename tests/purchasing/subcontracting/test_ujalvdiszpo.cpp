@@ -21,10 +21,9 @@
 
 #include <gtest/gtest.h>
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 class AlvMegrendeles : public tvxtest::BusinessSuite {
 protected:

@@ -19,13 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 namespace TBG = TervixBizonylatGenerator;
 
 class AlabontasNyitoAr : public tvxtest::BusinessSuite {

@@ -14,10 +14,9 @@
 #include "tests/support/businesssuite.h"
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace cikktest {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The rights of the logged-on user for one scope.
 class TJogScope {

@@ -19,11 +19,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using tvxtest::RaisedMessage;
-QString L(const char* s) { return QString::fromUtf8(s); }
 using TSor = QMap<QString, QString>;
 
 class AxaptaImport : public tvxtest::BusinessSuite {

@@ -50,10 +50,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 using cikktest::TJogScope;
 

@@ -23,10 +23,9 @@
 #include <QLineEdit>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class CikkKereso : public tvxtest::BusinessSuite {
 protected:

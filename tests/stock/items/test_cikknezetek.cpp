@@ -51,10 +51,9 @@
 #include <gtest/gtest.h>
 #include "hooks/dispatchhooks.h"
 #include "hooks/purchasinghooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 using cikktest::TJogScope;
 

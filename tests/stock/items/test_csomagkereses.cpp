@@ -21,12 +21,11 @@
 #include <QCheckBox>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using dokumentumteszt::DokumentumSuite;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class CsomagKereso : public DokumentumSuite {
 protected:

@@ -45,13 +45,12 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using dokumentumteszt::DokumentumSuite;
 using tvxtest::RaisedMessage;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Futtat(const char* Program, const QStringList& Args)
 {

@@ -27,10 +27,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 const QStringList cFejlec = {L("Raktár"), L("Anyagkód"), L("Anyag neve"), L("Mennyiség"), L("M.e."),
                              L("Nyilv.tart.ár (Ft/me)"), L("Érték (Ft)"), L("Tervix-kód")};

@@ -18,13 +18,12 @@
 #include <QGroupBox>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using dokumentumteszt::DokumentumSuite;
 using tvxtest::RaisedMessage;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class GyorsLeltar : public DokumentumSuite {
 protected:

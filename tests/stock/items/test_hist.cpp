@@ -40,10 +40,9 @@
 #include <memory>
 #include <tuple>
 #include "hooks/interfaceshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 const QStringList Tablak = {"bizfo", "bizal", "mozgas", "cikk", "partner", "ktghely", "altalanos_db_naplo",
                             "rendfo", "rendal", "tervixparams", "keszlet_utomunka"};

@@ -35,10 +35,9 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 namespace O = Vonalkod_Beolvasas_Offline_Eszkozrol;
 

@@ -51,10 +51,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 namespace KI = keszletinvariansok;
 
 // Runs the event loop for up to Ms milliseconds, until Kesz holds.

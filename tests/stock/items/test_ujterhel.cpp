@@ -31,10 +31,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TEST(TerhelesFrissites, RawSheetQuantityFromTheJobPart)
 {

@@ -23,10 +23,9 @@
 #include "tests/support/raised.h"
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 const char* const Hiba = "A bizonylat rögzítése során hiba történt! A hibaüzenet: ";
 

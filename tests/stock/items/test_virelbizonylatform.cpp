@@ -34,10 +34,9 @@
 #include <QPlainTextEdit>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // What the package dialog is to answer: quantity, serials, split size,
 // location, remark.

@@ -35,12 +35,11 @@
 #include <gtest/gtest.h>
 #include "hooks/dispatchhooks.h"
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
 namespace C = VirelQRPCikkCsomagCimke;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Futtat(const QString& Program, const QStringList& Args)
 {

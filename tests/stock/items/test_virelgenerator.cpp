@@ -35,7 +35,6 @@
 
 namespace {
 
-using virelteszt::L;
 using tvxtest::RaisedMessage;
 
 class VirelGenerator : public virelteszt::VirelSuite {

@@ -24,10 +24,9 @@
 #include <QImage>
 
 #include "platform/editors/editors.h"
+#include "platform/core/utf8.h"
 
 namespace virelteszt {
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 // A suite (a fresh database per suite) whose connection is in the
 // application lock registry as user 950 (saves and the accounting method

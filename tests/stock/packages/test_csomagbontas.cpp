@@ -28,12 +28,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace keszletinvariansok;
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 QStringList Szovegek(const QList<double>& d)
 {

@@ -25,10 +25,10 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 namespace KI = keszletinvariansok;
 namespace P = CikkCsomagParancsok;
 namespace TBG = TervixBizonylatGenerator;

@@ -27,14 +27,13 @@
 
 #include <gtest/gtest.h>
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace keszletinvariansok;
 using tvxtest::RaisedMessage;
 using TervixBizonylatGenerator::TMagasRaktarSzolgaltatasok;
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 class Relokacio : public csomagteszt::CsomagSuite {
 protected:

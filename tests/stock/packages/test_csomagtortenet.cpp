@@ -25,13 +25,12 @@
 #include <QDateTime>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace keszletinvariansok;
 using tvxtest::RaisedMessage;
-
-inline QString L(const char* s) { return QString::fromUtf8(s); }
 
 class CsomagTortenet : public csomagteszt::CsomagSuite {};
 

@@ -40,16 +40,13 @@
 
 #include <memory>
 #include "hooks/stockitemshooks.h"
+#include "platform/core/utf8.h"
 
 namespace {
 
 // The colours of the quantity boxes: light red, light green, light yellow.
 const QColor VilagosPiros(0xFF, 0xA8, 0xA8), VilagosZold(0xBB, 0xFF, 0xBB), VilagosSarga(0xFF, 0xFF, 0xB0);
 
-inline QString L(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 namespace TBG = TervixBizonylatGenerator;
 namespace KI = keszletinvariansok;
 using tvxtest::RaisedMessage;

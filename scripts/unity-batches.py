@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""Sources of one library that must not share a unity batch.
+"""Batches of one target's sources for a unity build.
 
-  scripts/unity-skips.py SOURCE...
+  scripts/unity-batches.py BATCH SOURCE...
 
-Reads the given C++ sources (the .cpp files of one library) and prints,
-one per line, those that declare a file-local name (anonymous namespace,
-`static`, namespace-scope `const`/`constexpr`, an unnamed enum's constants,
-a macro) that an earlier source of the list declares too. In one batch
-such names would clash, or worse, overload each other silently; the build
-compiles the printed sources on their own.
+Reads the given C++ sources (the .cpp files of one target) and prints one
+line per source, "<batch> <source>": the batch it compiles in. Sources that
+declare the same file-local name (anonymous namespace, `static`,
+namespace-scope `const`/`constexpr`, an unnamed enum's constants, a macro)
+never share a batch, nor do a source declaring a name and one bringing the
+same name to file scope by a using-declaration (or two bringing different
+entities of one name): such names would clash or, worse, overload each
+other silently; a batch holds at most BATCH sources, in their given order,
+and a source whose using-directive would reach the sources after it closes
+its batch.
 """
 
 import re
@@ -17,7 +21,9 @@ import sys
 WORD = re.compile(r"[A-Za-z_]\w*")
 TYPE_DECL = re.compile(r"\b(?:class|struct|union|enum(?:\s+class|\s+struct)?)\s+([A-Za-z_]\w*)")
 MACRO = re.compile(r"^\s*#\s*define\s+([A-Za-z_]\w*)", re.M)
-KEYWORDS = {"operator", "return", "if", "while", "for", "switch", "sizeof", "decltype",
+# GoogleTest's test macros declare a class named after the suite and test.
+TEST_MACRO = re.compile(r"\b(?:TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
+KEYWORDS = {"TEST", "TEST_F", "TEST_P", "TYPED_TEST", "TYPED_TEST_P", "operator", "return", "if", "while", "for", "switch", "sizeof", "decltype",
             "alignas", "noexcept", "static_assert", "Q_DECLARE_METATYPE", "Q_LOGGING_CATEGORY"}
 
 
@@ -83,10 +89,17 @@ def declared_name(stmt):
 
 
 def file_local_names(path):
+    """The file-local names of a source, the names its using-declarations
+    bring to file scope (name: qualified name), and whether a using-directive
+    of its own reaches the sources after it in a batch (one at file scope or
+    in an anonymous namespace, of a namespace outside std and Qt)."""
     text = strip(open(path, encoding="utf-8", errors="replace").read())
     names = set(MACRO.findall(open(path, encoding="utf-8", errors="replace").read()))
+    names |= {f"{suite}_{test}_Test" for suite, test in TEST_MACRO.findall(text)}
     # Scope stack entries: "anon", "ns" (named namespace), "block".
     stack = []
+    leaks = False
+    imports = {}
     stmt = ""
     i, n = 0, len(text)
     while i < n:
@@ -134,6 +147,16 @@ def file_local_names(path):
             stmt = ""
         elif c == ";":
             s = stmt.strip()
+            if in_ns_scope and "ns" not in stack:
+                m = re.match(r"using\s+namespace\s+([\w:]+)$", s)
+                if m and not re.match(r"(::)?(std|Qt)\b", m.group(1)):
+                    leaks = True
+                m = re.match(r"using\s+((?:::)?[\w:]*::(\w+))$", s)
+                if m:
+                    imports[m.group(2)] = m.group(1).lstrip(":")
+                    stmt = ""
+                    i += 1
+                    continue
             if in_ns_scope and s:
                 local = "anon" in stack or re.match(r"(static|const|constexpr)\b", s) \
                     or (re.match(r"(inline\s+)?(constexpr|const)\b", s) and "extern" not in s)
@@ -144,20 +167,40 @@ def file_local_names(path):
         else:
             stmt += c
         i += 1
-    return names
+    return names, imports, leaks
 
 
-def main(paths):
-    seen = {}
-    for path in paths:
+def main(args):
+    if not args or not args[0].isdigit() or int(args[0]) < 1:
+        print("usage: unity-batches.py BATCH SOURCE...", file=sys.stderr)
+        return 2
+    size = int(args[0])
+    batches = []  # [names, imports, count, open]
+
+    def fits(batch, names, imports):
+        if not batch[3] or batch[2] >= size:
+            return False
+        if names & batch[0] or names & batch[1].keys() or imports.keys() & batch[0]:
+            return False
+        return all(batch[1].get(name, qualified) == qualified for name, qualified in imports.items())
+
+    for path in args[1:]:
         if not path.endswith((".cpp", ".cc", ".cxx")):
             continue
-        names = file_local_names(path)
-        if names & seen.keys():
-            print(path)
+        names, imports, leaks = file_local_names(path)
+        for index, batch in enumerate(batches):
+            if fits(batch, names, imports):
+                break
         else:
-            for name in names:
-                seen.setdefault(name, path)
+            index = len(batches)
+            batches.append([set(), {}, 0, True])
+        batches[index][0] |= names
+        batches[index][1].update(imports)
+        batches[index][2] += 1
+        # Its using-directive would reach every later source of the batch.
+        if leaks:
+            batches[index][3] = False
+        print(index, path)
     return 0
 
 
