@@ -1,5 +1,6 @@
 #include "dispatch/dispatchinit.h"
 
+#include "dispatch/cikkkiutalasform.h"
 #include "dispatch/csomagbontasform.h"
 #include "dispatch/frmcmrdoc.h"
 #include "dispatch/frmcmredit.h"
@@ -18,7 +19,10 @@
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
 #include "dispatch/ujszallittekercs.h"
+#include "finishedgoods/karucikk_itemform.h"
 #include "finishedgoods/karucsomag_listaform.h"
+#include "finishedgoods/karurendeles_itemform.h"
+#include "finishedgoods/karurendeles_listform.h"
 #include "dispatch/rkarubizonylat.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "hooks/dispatchhooks.h"
@@ -45,6 +49,29 @@ void Initialization()
     };
     karucsomag_listaform::CsomagBontasProc = [](int aCsomag, QWidget* aOwner) {
         return CsomagBontasForm::CsomagBontasInditasa(aCsomag, aOwner, 0);
+    };
+    // The finished-goods windows reach each other: bulk intake, the item
+    // card and picker, the orders of an item and the allocation window.
+    karucsomag_listaform::TomegesBeszallitasProc = [](QWidget* aOwner) {
+        return KaruTomegesBeszallitas_ItemForm::KaruTomegesBeszallitas_Megnyitas(aOwner, 0);
+    };
+    KaruTomegesBeszallitas_ItemForm::KaruCikkMegtekintesProc = [](int aCikk, QWidget* aOwner) {
+        KaruCikk_ItemForm::KaruCikk_Megtekintes(aCikk, aOwner);
+    };
+    KaruTomegesBeszallitas_ItemForm::KaruRendelesListCikkProc = [](int aCikk, QWidget* aOwner) {
+        KaruRendeles_ListForm::KaruRendeles_List_Cikk(aCikk, aOwner);
+    };
+    karurendeles_itemform::KaruCikkValasztasProc = [](int& vCikk, int aPartner) {
+        return KaruCikk_ListaForm::KaruCikkValasztas(vCikk, nullptr, aPartner, false);
+    };
+    karurendeles_itemform::KaruCikkMegnyitasProc = [](int aCikk, bool aCsakNezet) {
+        if (!aCsakNezet)
+            return KaruCikk_ItemForm::KaruCikk_Megnyitas(aCikk, nullptr);
+        KaruCikk_ItemForm::KaruCikk_Megtekintes(aCikk, nullptr);
+        return false;
+    };
+    karurendeles_itemform::KaruCikkKiutalasProc = [](int aCikk, int aRendeltet) {
+        return CikkKiutalasForm::KaruCikkKiutalas(aCikk, aRendeltet);
     };
     DispatchHooks.DiszpoSzallithatoraAllitas = [](int Kod) { return DiszpoAllapot::DiszpoSzallithatoValtas(Kod); };
     DispatchHooks.DiszpoUjraSzallitas = [](int Kod) { return DiszpoAllapot::DiszpoUjraSzallithato(Kod); };

@@ -11,10 +11,9 @@
 
 #include <functional>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Mezo(TDataSet* d, const char* Nev)
 {

@@ -14,10 +14,10 @@
 #include "ui/guidatamodule.h"
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 const QString Magyarorszag = QStringLiteral("Magyarország/Hungary");
 
 TField* Fd(TDataSet* D, const char* Nev) { return D->FieldByName(QString::fromLatin1(Nev)); }

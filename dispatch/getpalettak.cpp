@@ -8,14 +8,13 @@
 #include "platform/grid/gridcolumns.h"
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace GetPalettak {
 std::function<void(int Diszpo)> RaklapcimkeProc;
 }
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

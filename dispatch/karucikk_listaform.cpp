@@ -34,6 +34,7 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#include "platform/core/utf8.h"
 
 using namespace TervixNaplo;
 
@@ -42,8 +43,6 @@ namespace KaruCikk_ListaForm {
 std::function<void(int aKaruCikk, QObject* aOwner)> KaruCikk_SzallitoleveleiProc;
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 const char* const ListaSQL =
     "select c.*, p.company _partner, f.nev _termekgazda, tk.nev _taskateg, td.nev _termekdij,"

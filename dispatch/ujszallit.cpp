@@ -39,6 +39,7 @@
 
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 using frmTervixMsgDialog::TervixQuestion;
 using frmTervixMsgDialog::TervixShowMessage;
@@ -50,7 +51,6 @@ std::function<void(int Szam, const QString& PdfFajl)> SzallitoNyomtatasProc;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
 const QString CR = QStringLiteral("\r");
 

@@ -31,13 +31,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace CikkKiutalasForm;
 using tvxtest::RaisedMessage;
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x); }
 
 class Kiutalas : public tvxtest::BusinessSuite {

@@ -27,10 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class CMRSuite : public tvxtest::BusinessSuite {
 protected:

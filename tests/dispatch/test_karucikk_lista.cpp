@@ -17,13 +17,12 @@
 #include "ui/frmgetvalue.h"
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace KaruCikk_ListaForm;
 using tvxtest::RaisedMessage;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class KaruCikkLista : public tvxtest::BusinessSuite {
 public:

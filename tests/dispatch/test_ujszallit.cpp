@@ -29,10 +29,9 @@
 
 #include <memory>
 #include <vector>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int Kiszallitva = 60;
 

@@ -32,6 +32,7 @@
 
 #include <atomic>
 #include <thread>
+#include "platform/core/utf8.h"
 
 using ::testing::HasSubstr;
 
@@ -39,8 +40,6 @@ namespace {
 
 using namespace KaruCikk_ItemForm;
 using tvxtest::RaisedMessage;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class KaruCikk : public tvxtest::BusinessSuite {
 public:

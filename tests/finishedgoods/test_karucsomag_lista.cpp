@@ -18,12 +18,11 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace karucsomag_listaform;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 class KaruCsomagLista : public tvxtest::BusinessSuite {
 public:

@@ -36,13 +36,12 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace karurendeles_itemform;
 using tvxtest::RaisedMessage;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The value dialog answered with a number.
 TModalResult Ertekkel(TForm* f, double v)

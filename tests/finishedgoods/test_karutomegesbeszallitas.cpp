@@ -22,12 +22,11 @@
 #include <QDate>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using tvxtest::RaisedMessage;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 struct TSor {
     QVariant Taskaszam, Szallito, Szamla;
