@@ -51,6 +51,7 @@ QList<TGalleryWindow> EditionsWindows();
 QList<TGalleryWindow> InvoicingRegisterWindows();
 QList<TGalleryWindow> DispatchWindows();
 QList<TGalleryWindow> InterfacesWindows();
+QList<TGalleryWindow> PortalWindows();
 // The gallery's small stock (articles, reels, charges of job bag 26/9971),
 // made once for the windows that show it.
 void KeszletAdatok();
