@@ -2,11 +2,16 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
 #include "hooks/portalhooks.h"
+#include "jobbag/taskainfo.h"
 #include "platform/core/exceptions.h"
+#include "portal/frmqwdiszpo.h"
+#include "portal/frmsoftproof.h"
 #include "portal/nwsc.h"
 #include "portal/qw_hivaskezelo.h"
 #include "portal/qw_urltipusok.h"
+#include "portal/qwrendeles.h"
 #include "ui/kxxmltools.h"
 
 #include <memory>
@@ -105,6 +110,16 @@ void Initialization()
     PortalHooks.LevelFeltoltesProc = LevelFeltoltes;
     PortalHooks.AjanlatMeghivoURLProc = MeghivoLink;
     PortalHooks.PortalHivasProc = PortalHivas;
+    PortalHooks.SoftproofListaProc = frmSoftproof::SoftproofokMegjelenitese;
+    PortalHooks.WebesDiszpoMegnyitas = frmQWDiszpo::QWDiszpoMegjelenitese;
+    // The job-bag editor shows the order with its prices, the info window without.
+    PortalHooks.QWMegrendelesProc = [](const QString& Xml) { qwrendeles::QWRendelesMegjelenitese(Xml, false, true); };
+    TaskaInfo::AblakProcok[QStringLiteral("QWBtn")] = [](const QString&, int Szam) {
+        QVariant xml;
+        TervixQuery::GetSQLValue(QStringLiteral("select xml from taska where szam = :szam"), {QStringLiteral("szam")},
+                                 {Szam}, QString(), xml);
+        qwrendeles::QWRendelesMegjelenitese(xml.isNull() ? QString() : xml.toString(), false, false);
+    };
 }
 
 void Finalization()

@@ -8,6 +8,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/strutils.h"
 #include "platform/gui/dialogs.h"
+#include "platform/net/httpclient.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -224,6 +225,25 @@ TQWProxyParams QWProxyBeallitasok()
     p.ProxyUserName = o->ReadOption(QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYUSERNAME"), QString());
     p.ProxyPassword = Vedett(o, QStringLiteral("QORVANTA.PROXYSETTINGS..PROXYPASSWORD"));
     return p;
+}
+
+void QWHttpBeallitasok(THttpSettings& Settings)
+{
+    Settings.ConnectTimeoutMs = 120000;
+    Settings.SendIdleTimeoutMs = 300000;
+    Settings.ReceiveIdleTimeoutMs = 300000;
+    Settings.MaxRedirects = 0;
+    Settings.CaFile = QWBeallitasok().CaFile;
+    const TQWProxyParams proxy = QWProxyBeallitasok();
+    if (proxy.ProxySetting.trimmed() == u"2") {
+        Settings.Proxy.Mode = TProxyMode::Server;
+        Settings.Proxy.Server = proxy.ProxyServer;
+        Settings.Proxy.Bypass = proxy.ProxyBypassList;
+        Settings.Proxy.UserName = proxy.ProxyUserName;
+        Settings.Proxy.Password = proxy.ProxyPassword;
+    } else if (proxy.ProxySetting.trimmed() == u"1") {
+        Settings.Proxy.Mode = TProxyMode::None;
+    }
 }
 
 }  // namespace qw_urltipusok

@@ -13,6 +13,8 @@
 
 #include <optional>
 
+struct THttpSettings;
+
 enum class TQWURLTipus {
     tqwut_Testing = 0,
     tqwut_Sandbox = 1,
@@ -75,6 +77,8 @@ QString QWAuthErtek(const QString& KodSzoveg);
 QString QWAjanlatToken(int aNyomdaKod, int aAjanlatKod);
 QString QWAjanlatMeghivoLink(int aNyomdaKod, int aAjanlatKod);
 TQWProxyParams QWProxyBeallitasok();
+// The time-outs, the extra CA file and the proxy of the portal's calls.
+void QWHttpBeallitasok(THttpSettings& Settings);
 
 }  // namespace qw_urltipusok
 

@@ -153,6 +153,16 @@ void TMultipartFormData::AddFormField(const QString& name, const QString& value,
     FParts.append(p);
 }
 
+void TMultipartFormData::AddFormFieldBytes(const QString& name, const QByteArray& data, const QString& contentType)
+{
+    TPart p;
+    p.Name = name;
+    p.Data = data;
+    p.HasData = true;
+    p.ContentType = contentType;
+    FParts.append(p);
+}
+
 void TMultipartFormData::AddFile(const QString& fieldName, const QString& filePath, const QString& fileName,
                                  const QString& contentType)
 {
@@ -683,7 +693,7 @@ bool THttpClient::TImpl::SetMethodAndBody(const THttpRequest& request, const QBy
                 curl_mime_filedata(part, QFile::encodeName(p.FilePath).constData());
                 curl_mime_filename(part, p.FileName.toUtf8().constData());
             } else {
-                const QByteArray v = p.Value.toUtf8();
+                const QByteArray v = p.HasData ? p.Data : p.Value.toUtf8();
                 curl_mime_data(part, v.constData(), size_t(v.size()));
             }
             if (!p.ContentType.isEmpty())

@@ -84,7 +84,9 @@ class TMultipartFormData {
 public:
     struct TPart {
         QString Name;
-        QString Value;          // text fields
+        QString Value;          // text fields (sent as UTF-8)
+        QByteArray Data;        // text fields sent as these bytes (HasData)
+        bool HasData = false;
         QString FilePath;       // file parts
         QString FileName;       // file name sent (empty: the file's own name)
         QString ContentType;    // empty: none for fields, by extension for files
@@ -92,6 +94,8 @@ public:
     };
 
     void AddFormField(const QString& name, const QString& value, const QString& contentType = {});
+    // A field whose value goes as the given bytes (a text in another code page).
+    void AddFormFieldBytes(const QString& name, const QByteArray& data, const QString& contentType = {});
     void AddFile(const QString& fieldName, const QString& filePath, const QString& fileName = {},
                  const QString& contentType = {});
     const QList<TPart>& Parts() const { return FParts; }

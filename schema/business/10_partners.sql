@@ -219,6 +219,7 @@ CREATE TABLE nev (
     fax             varchar(50),
     alapertelmezett boolean NOT NULL DEFAULT false,
     memo            text,
+    portalkod       integer NOT NULL DEFAULT 0,   -- the same person's id on the web-to-print portal; 0: not linked
     nev_szerepkor   integer,
     nevnap          varchar(100),
     keresztnev      varchar(50),

@@ -72,6 +72,7 @@ CREATE TABLE szallit (
     valtozhat    varchar(100),
     memo         text,
     belso        text,
+    webdiszpo_kod integer NOT NULL DEFAULT 0,   -- the portal delivery item (qw_webdiszpo.kod) it was made from or linked to
     megjegyzes   text,
     -- road-freight reporting: weight (g) and value (HUF) of one piece; on a
     -- finished-goods order row (adattipus 10) of its allocated goods

@@ -45,8 +45,13 @@ CREATE TABLE qw_rendeles (
     allapot    integer NOT NULL DEFAULT 0,
     cim        varchar(250),
     xml        text,                  -- the order document
-    beszurva   timestamp NOT NULL DEFAULT now()
+    beszurva   timestamp NOT NULL DEFAULT now(),
+    -- The state changed here and the portal has not confirmed it yet: the
+    -- report is sent again until it is; the last failure's text beside it.
+    jelentetlen    boolean NOT NULL DEFAULT false,
+    jelentes_hiba  text
 );
+CREATE INDEX ix_qw_rendeles_jelentetlen ON qw_rendeles (szam) WHERE jelentetlen;
 
 -- Print files customers uploaded to the portal; kod is the portal's id of
 -- the file. allapot: '' scheduled, 'letoltes', 'letoltve', 'torolve', 'hiba'.
@@ -119,7 +124,10 @@ CREATE TABLE softproofok (
     ellenorzo_nev      varchar(250),
     ellenorzo_mobil    varchar(50),
     ellenorzo_telefon  varchar(50),
-    letrehozva         timestamp
+    letrehozva         timestamp,
+    -- An upload started and its outcome not known yet (set before the
+    -- upload, cleared with its outcome): the portal may hold the proof.
+    feltoltes_kezdve   timestamp
 );
 ALTER SEQUENCE softproofok_kod_seq OWNED BY softproofok.kod;
 CREATE INDEX ix_softproofok_taska ON softproofok (taska);

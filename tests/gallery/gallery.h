@@ -52,6 +52,7 @@ QList<TGalleryWindow> InvoicingRegisterWindows();
 QList<TGalleryWindow> DispatchWindows();
 QList<TGalleryWindow> KaruRendelesWindows();
 QList<TGalleryWindow> InterfacesWindows();
+QList<TGalleryWindow> PortalWindows();
 // The gallery's small stock (articles, reels, charges of job bag 26/9971),
 // made once for the windows that show it.
 void KeszletAdatok();

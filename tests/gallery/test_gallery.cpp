@@ -1569,7 +1569,8 @@ const QList<TGalleryWindow>& Windows()
             dialogs::MessageBox(QStringLiteral("Galéria"), QStringLiteral("Egy üzenet a galériában."),
                                 {{QStringLiteral("OK"), mrOk}, {QStringLiteral("Mégsem"), mrCancel}});
         }, true),
-    } + StockWindows() + EditionsWindows() + InvoicingRegisterWindows() + DispatchWindows() + KaruRendelesWindows() + InterfacesWindows();
+    } + StockWindows() + EditionsWindows() + InvoicingRegisterWindows() + DispatchWindows() + KaruRendelesWindows()
+           + InterfacesWindows() + PortalWindows();
     return windows;
 }
 

@@ -1,0 +1,226 @@
+#include "portal/frmqwdiszpo.h"
+
+#include "dispatch/ujdiszpoform.h"
+#include "framework/dmkonstansok.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/gridcolumns.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+
+bool VanSor(TDataSet* d) { return d->Active() && !d->IsEmpty(); }
+TField* F(TDataSet* d, const char* m) { return d->FieldByName(L(m)); }
+
+}  // namespace
+
+namespace frmQWDiszpo {
+
+QString AllapotNev(int Allapot)
+{
+    switch (Allapot) {
+    case -1: return Ford("Törölt");
+    case 0: return Ford("Új");
+    case 1: return Ford("Módosítva");
+    default: return QString();
+    }
+}
+
+bool QWDiszpoMegjelenitese(int ATaska)
+{
+    std::unique_ptr<TqwDiszpoForm, TFormDeleter> f(CreateForm<TqwDiszpoForm>(nullptr));
+    if (!f->Megnyitas(ATaska)) {
+        frmTervixMsgDialog::TervixShowMessage(Ford("A táskához nincs webes diszpó!"));
+        return false;
+    }
+    f->ShowModal();
+    return f->Valtozott;
+}
+
+}  // namespace frmQWDiszpo
+
+TqwDiszpoForm::TqwDiszpoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    WebDiszpo = CreateTervixQuery(this, QStringLiteral("select * from qw_webdiszpo where taska_kod=:szam order by kod"),
+                                  true, QStringLiteral("kod"), QStringLiteral("qw_webdiszpo_kod_seq"));
+    WebDiszpo->setObjectName(QStringLiteral("WebDiszpo"));
+    TaskaDiszpo = CreateTervixQuery(this, QStringLiteral("select * from szallit where taskaszam=:tsz order by kod"), true,
+                                    QStringLiteral("kod"), QStringLiteral("szallit_kod_seq"));
+    TaskaDiszpo->setObjectName(QStringLiteral("TaskaDiszpo"));
+    dsWebDiszpo = new TDataSource(this);
+    dsWebDiszpo->SetDataSet(WebDiszpo);
+    dsTaskaDiszpo = new TDataSource(this);
+    dsTaskaDiszpo->SetDataSet(TaskaDiszpo);
+    setupUi(this);
+    WebDiszpo->AddAllFields();
+    WebDiszpo->AddCalcField(QStringLiteral("allapotnev"), DefaultFieldClass(ftString), 20);
+    WebDiszpo->OnCalcFields = [](TDataSet* d) {
+        F(d, "allapotnev")->SetAsString(frmQWDiszpo::AllapotNev(F(d, "allapot")->AsInteger()));
+    };
+    TaskaDiszpo->AddAllFields();
+    TaskaDiszpo->AddCalcField(QStringLiteral("tipusnev"), DefaultFieldClass(ftString), 30);
+    TaskaDiszpo->AddCalcField(QStringLiteral("kapcsolat"), DefaultFieldClass(ftString), 10);
+    TaskaDiszpo->OnCalcFields = [this](TDataSet* d) {
+        F(d, "tipusnev")->SetAsString(dmKonstansok::DiszpoTipusNev(F(d, "tipus")->AsInteger()));
+        F(d, "kapcsolat")->SetAsString(F(d, "webdiszpo_kod")->AsInteger() > 0 ? Ford("kapcsolt") : QString());
+    };
+    tvWeb = CreateGridView(gWeb, QStringLiteral("tvWeb"), dsWebDiszpo,
+                           {{"idopont", Ford("Dátum")},
+                            {"idopont_megjegyzes", Ford("Idő")},
+                            {"mennyiseg", Ford("Mennyiség")},
+                            {"cegnev", Ford("Cég")},
+                            {"varos", Ford("Város")},
+                            {"allapotnev", Ford("Módosítás")},
+                            {"rendben", Ford("OK")}},
+                           {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
+    tvTervix = CreateGridView(gTervix, QStringLiteral("tvTervix"), dsTaskaDiszpo,
+                              {{"datum", Ford("Dátum")},
+                               {"ido", Ford("Idő")},
+                               {"pld", Ford("Mennyiség")},
+                               {"ceg", Ford("Cég")},
+                               {"varos", Ford("Város")},
+                               {"tipusnev", Ford("Típus")},
+                               {"kapcsolat", Ford("Kapcsolat")}},
+                              {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
+    WebDiszpo->AfterScroll.AddListener([this](TDataSet*) {
+        if (!WebDiszpo->ControlsDisabled())
+            Reszletek();
+    });
+    TaskaDiszpo->AfterScroll.AddListener([this](TDataSet*) {
+        if (!TaskaDiszpo->ControlsDisabled())
+            Reszletek();
+    });
+    connect(btnFelvesz, &QPushButton::clicked, this, [this] { btnFelveszClick(); });
+    connect(btnRendben, &QPushButton::clicked, this, [this] { btnRendbenClick(); });
+    connect(btnKapcsol, &QPushButton::clicked, this, [this] { btnKapcsolClick(); });
+    connect(btnModosit, &QPushButton::clicked, this, [this] { btnModositClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+}
+
+TqwDiszpoForm::~TqwDiszpoForm() = default;
+
+bool TqwDiszpoForm::Megnyitas(int ATaska)
+{
+    Taska = ATaska;
+    if (!TervixQuery::ReopenByParam(WebDiszpo, QStringLiteral("szam"), ATaska, true))
+        return false;
+    TervixQuery::ReopenByParam(TaskaDiszpo, QStringLiteral("tsz"), ATaska, true);
+    Valtozott = false;
+    Reszletek();
+    return true;
+}
+
+void TqwDiszpoForm::Reszletek()
+{
+    if (VanSor(WebDiszpo))
+        lblWebReszlet->setText(
+            Ford("Dátum: ") + F(WebDiszpo, "idopont")->DisplayText() + u' ' + F(WebDiszpo, "idopont_megjegyzes")->AsString()
+            + u'\n' + Ford("Cég: ") + F(WebDiszpo, "cegnev")->AsString() + u'\n' + Ford("Cím: ")
+            + F(WebDiszpo, "isz")->AsString() + u' ' + F(WebDiszpo, "varos")->AsString() + u' '
+            + F(WebDiszpo, "utca")->AsString() + u'\n' + Ford("Kontakt: ") + F(WebDiszpo, "kontaktnev")->AsString()
+            + u'\n' + Ford("Telefon: ") + F(WebDiszpo, "telefon")->AsString() + u'\n' + Ford("Mennyiség: ")
+            + F(WebDiszpo, "mennyiseg")->DisplayText() + u'\n' + F(WebDiszpo, "megjegyzes")->AsString());
+    else
+        lblWebReszlet->clear();
+    if (VanSor(TaskaDiszpo))
+        lblTervixReszlet->setText(
+            Ford("Dátum: ") + F(TaskaDiszpo, "datum")->DisplayText() + u' ' + F(TaskaDiszpo, "ido")->AsString() + u'\n'
+            + Ford("Cég: ") + F(TaskaDiszpo, "ceg")->AsString() + u'\n' + Ford("Cím: ") + F(TaskaDiszpo, "isz")->AsString()
+            + u' ' + F(TaskaDiszpo, "varos")->AsString() + u' ' + F(TaskaDiszpo, "utca")->AsString() + u'\n'
+            + Ford("Kontakt: ") + F(TaskaDiszpo, "kontakt")->AsString() + u'\n' + Ford("Telefon: ")
+            + F(TaskaDiszpo, "tel")->AsString() + u'\n' + Ford("Mennyiség: ") + F(TaskaDiszpo, "pld")->DisplayText()
+            + u'\n' + F(TaskaDiszpo, "memo")->AsString());
+    else
+        lblTervixReszlet->clear();
+}
+
+void TqwDiszpoForm::btnFelveszClick()
+{
+    if (!VanSor(WebDiszpo))
+        return;
+    int pld = int(std::trunc(F(WebDiszpo, "mennyiseg")->AsFloat()));
+    if (pld == 0) {
+        QVariant munka;
+        TervixQuery::GetSQLValue(QStringLiteral("select pld from munka where kod = (select min(kod) from munka where taska = :szam)"),
+                                 {QStringLiteral("szam")}, {Taska}, QString(), munka);
+        pld = munka.isNull() ? 0 : int(std::trunc(munka.toDouble()));
+    }
+    TaskaDiszpo->Append();
+    F(TaskaDiszpo, "taskaszam")->SetAsInteger(Taska);
+    F(TaskaDiszpo, "ceg")->SetAsString(F(WebDiszpo, "cegnev")->AsString());
+    F(TaskaDiszpo, "varos")->SetAsString(F(WebDiszpo, "varos")->AsString());
+    F(TaskaDiszpo, "utca")->SetAsString(F(WebDiszpo, "utca")->AsString());
+    F(TaskaDiszpo, "isz")->SetAsString(F(WebDiszpo, "isz")->AsString());
+    F(TaskaDiszpo, "pld")->SetAsInteger(pld);
+    F(TaskaDiszpo, "memo")->SetAsString(F(WebDiszpo, "megjegyzes")->AsString());
+    F(TaskaDiszpo, "kontakt")->SetAsString(F(WebDiszpo, "kontaktnev")->AsString());
+    F(TaskaDiszpo, "tel")->SetAsString(F(WebDiszpo, "telefon")->AsString());
+    F(TaskaDiszpo, "webdiszpo_kod")->SetAsInteger(F(WebDiszpo, "kod")->AsInteger());
+    F(TaskaDiszpo, "datum")->SetAsVariant(F(WebDiszpo, "idopont")->AsVariant());
+    F(TaskaDiszpo, "ido")->SetAsString(F(WebDiszpo, "idopont_megjegyzes")->AsString());
+    TaskaDiszpo->Post();
+    const int uj = F(TaskaDiszpo, "kod")->AsInteger();
+    if (UjDiszpo::DiszpoSzerkesztes(uj)) {
+        Valtozott = true;
+        WebDiszpo->Edit();
+        F(WebDiszpo, "rendben")->SetAsBoolean(true);
+        WebDiszpo->Post();
+        TervixUtils::FrissitesKulcsPozicioval(TaskaDiszpo, QStringLiteral("kod"));
+        return;
+    }
+    // Cancelled: the new instruction goes again.
+    TervixQuery::ExecSQLParams(QStringLiteral("delete from szallit where kod = :kod"), {QStringLiteral("kod")}, {uj});
+    TervixUtils::FrissitesKulcsPozicioval(TaskaDiszpo, QStringLiteral("kod"));
+}
+
+void TqwDiszpoForm::btnRendbenClick()
+{
+    if (!VanSor(WebDiszpo) || F(WebDiszpo, "rendben")->AsBoolean())
+        return;
+    WebDiszpo->Edit();
+    F(WebDiszpo, "rendben")->SetAsBoolean(true);
+    WebDiszpo->Post();
+}
+
+void TqwDiszpoForm::btnKapcsolClick()
+{
+    if (!VanSor(TaskaDiszpo) || !VanSor(WebDiszpo))
+        return;
+    const int web = F(WebDiszpo, "kod")->AsInteger();
+    TaskaDiszpo->Edit();
+    F(TaskaDiszpo, "webdiszpo_kod")->SetAsInteger(F(TaskaDiszpo, "webdiszpo_kod")->AsInteger() == web ? 0 : web);
+    TaskaDiszpo->Post();
+}
+
+void TqwDiszpoForm::btnModositClick()
+{
+    if (!VanSor(TaskaDiszpo))
+        return;
+    if (UjDiszpo::DiszpoSzerkesztes(F(TaskaDiszpo, "kod")->AsInteger())) {
+        Valtozott = true;
+        TervixUtils::FrissitesKulcsPozicioval(TaskaDiszpo, QStringLiteral("kod"));
+    }
+}
+
+void TqwDiszpoForm::btnTorlesClick()
+{
+    try {
+        if (VanSor(TaskaDiszpo) && TervixUtils::SorTorlesKerdessel(TaskaDiszpo)) {
+            Valtozott = true;
+            TervixUtils::FrissitesKulcsPozicioval(TaskaDiszpo, QStringLiteral("kod"));
+        }
+    } catch (const Exception&) {
+        // a refused delete leaves the list as it was
+    }
+}

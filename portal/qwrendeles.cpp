@@ -1,0 +1,350 @@
+#include "portal/qwrendeles.h"
+
+#include "base/kxhtmltools.h"
+#include "base/kxsystools.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "jobbag/taska.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/gridcolumns.h"
+#include "portal/frmqwkomment.h"
+#include "portal/qwnevkapocs.h"
+#include "quotes/ajanlathivasok.h"
+#include "ui/guidatamodule.h"
+#include "ui/kxxmltools.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTextBrowser>
+
+#include <memory>
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+QString E(const QString& s) { return s.toHtmlEscaped(); }
+QString Q(const QString& s) { return u'"' + E(s) + u'"'; }
+
+QString Ertek(pugi::xml_node N, const char* Nev) { return kxxmltools::NodeText(kxxmltools::FindXMLNode(N, L(Nev))); }
+pugi::xml_node Kell(pugi::xml_node N, const char* Nev)
+{
+    return kxxmltools::GetRequiredXMLNode(N, L(Nev), QString());
+}
+
+TQWRendelesAdatok::TKontakt Kontakt(pugi::xml_node N)
+{
+    TQWRendelesAdatok::TKontakt k;
+    k.Van = bool(N);
+    k.nev = Ertek(N, "nev");
+    k.tel = Ertek(N, "telefon");
+    k.mobil = Ertek(N, "mobil");
+    k.email = Ertek(N, "email");
+    bool ok = false;
+    k.kod = Ertek(N, "id").trimmed().toInt(&ok);
+    if (!ok)
+        k.kod = 0;
+    return k;
+}
+
+const char* const Stilus =
+    "table { width: 100%; border-collapse: collapse; font-size: 0.857em; margin: 10px 0; }\r\n"
+    "table table { font-size: 1em; }\r\n"
+    "th, td.adat_cim { background-color: #757575; background-color: rgba(0, 0, 0, 0.51); color: #ffffff;"
+    " font-weight: bold; vertical-align: top; }\r\n"
+    "th, td { padding: 4px 9px; border: 1px solid #ffffff; text-align: left; }\r\n"
+    "tr.odd { background-color: #e4e4e4; background-color: rgba(0, 0, 0, 0.105); }\r\n"
+    "tr, tr.even { background-color: #efefef; background-color: rgba(0, 0, 0, 0.063); }\r\n"
+    "table ul.links { margin: 0; padding: 0; }";
+
+void KontaktSorok(QStringList& O, const TQWRendelesAdatok::TKontakt& K)
+{
+    O << L("<B>Kontakt:</B> ") + E(K.nev) + L("<BR>") << L("Tel: ") + E(K.tel) + L("<BR>")
+      << L("Mobil: ") + E(K.mobil) + L("<BR>") << L("E-mail: ") + E(K.email) + L("<BR>");
+}
+
+}  // namespace
+
+namespace qwrendeles {
+
+QString DatumSzoveg(TDateTime D) { return FormatDateTime(QStringLiteral("yyyy mmmm dd. ddd"), D); }
+
+QString EngedelyezettHTML(const QString& Html)
+{
+    static const QStringList engedett = {QStringLiteral("b"),  QStringLiteral("i"),      QStringLiteral("u"),
+                                         QStringLiteral("em"), QStringLiteral("strong"), QStringLiteral("p"),
+                                         QStringLiteral("br"), QStringLiteral("ul"),     QStringLiteral("ol"),
+                                         QStringLiteral("li")};
+    static const QRegularExpression resz(
+        QStringLiteral("<(/?)([A-Za-z][A-Za-z0-9]*)\\b[^<>]*>|&(?:[A-Za-z][A-Za-z0-9]*|#[0-9]{1,7}|#[xX][0-9A-Fa-f]{1,6});"));
+    QString o;
+    qsizetype pos = 0;
+    for (auto it = resz.globalMatch(Html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        o += E(Html.mid(pos, m.capturedStart() - pos));
+        if (m.captured(0).startsWith(u'&'))
+            o += m.captured(0);
+        else if (engedett.contains(m.captured(2).toLower()))
+            o += u'<' + m.captured(1) + m.captured(2).toLower() + u'>';
+        else
+            o += E(m.captured(0));
+        pos = m.capturedEnd();
+    }
+    return o + E(Html.mid(pos));
+}
+
+TQWRendelesAdatok RendelesOlvasas(const QString& XML)
+{
+    pugi::xml_document d;
+    kxxmltools::ParseXMLText(d, XML);
+    const pugi::xml_node r = Kell(d.document_element(), "rendeles");
+    TQWRendelesAdatok a;
+    a.szam = Ertek(r, "kod").trimmed().toInt();
+    a.po = Ertek(r, "po");
+    a.kelt = kxsystools::ISOStrToDate(Ertek(r, "kelt"));
+    a.fejlec = Ertek(r, "fejlec");
+    a.cim = Ertek(r, "cim");
+    a.partner = Ertek(r, "partner").trimmed().toInt();
+    a.munkaszam = Ertek(r, "munkaszam").trimmed().toInt();
+    const pugi::xml_node al = Kell(r, "anyagleadas");
+    a.anyagle = kxsystools::ISOStrToDate(Ertek(al, "datum"));
+    a.anyagleido = Ertek(al, "megjegyzes");
+    a.Anyagle = Kontakt(Kell(al, "kapcsolattarto"));
+    const pugi::xml_node ha = Kell(r, "hatarido");
+    a.Szallitas = kxsystools::ISOStrToDate(Ertek(ha, "datum"));
+    a.szallitasido = Ertek(ha, "megjegyzes");
+    a.imprimalas = Ertek(r, "imprimalas");
+    a.imprimalasMegjegyzes = Ertek(r, "imprimalasMegjegyzes");
+    a.Imp = Kontakt(kxxmltools::FindXMLNode(r, QStringLiteral("imprimalasKapcsolattarto")));
+    const pugi::xml_node gi = Kell(r, "gepindulas");
+    const QString keri = kxxmltools::NodeText(Kell(gi, "keri"));
+    a.gepindul = keri != u"nem";
+    if (a.gepindul) {
+        a.GepindulasSzoveg = Ertek(gi, "megjegyzes");
+        a.Ert = Kontakt(Kell(gi, "kapcsolattarto"));
+    } else {
+        a.GepindulasSzoveg = L("nem kérek");
+    }
+    for (pugi::xml_node s : Kell(r, "rendelesfo").children("rendelessor"))
+        a.Sorok.append({Ertek(s, "sorstyle"), Ertek(s, "cella"), Ertek(s, "cimkestyle"), Ertek(s, "cimke"),
+                        Ertek(s, "adatstyle"), Ertek(s, "adat"), Ertek(s, "ujadat")});
+    const pugi::xml_node td = Kell(r, "termekdij");
+    a.termekdij = Ertek(td, "megnevezes");
+    a.termekdijNev = a.termekdij == u"kultura" ? L("Kulturális termék") : a.termekdij;
+    bool ok = false;
+    a.termekdijKod = Ertek(td, "tervix_id").trimmed().toInt(&ok);
+    if (!ok)
+        a.termekdijKod = -1;
+    a.szamlanev = Ertek(r, "szamlanev");
+    a.szamlaisz = Ertek(r, "szamlaisz");
+    a.szamlautca = Ertek(r, "szamlautca");
+    a.szamlavaros = Ertek(r, "szamlavaros");
+    a.szamlasave = Ertek(r, "szamlasave") == u"True";
+    a.adoszam = Ertek(r, "adoszam");
+    a.megjegyzes = Ertek(r, "megjegyzes");
+    a.lablec = Ertek(r, "lablec");
+    a.Felado = Kontakt(Kell(r, "felado"));
+    return a;
+}
+
+QString RendelesOldal(const TQWRendelesAdatok& A, bool Arral)
+{
+    QStringList o;
+    o << L("<HEADER><style type=\"text/css\">") << L(Stilus) << L("</style></HEADER>");
+    o << L("<B>Megrendelés száma:</B> ") + QString::number(A.szam) + L("<BR>");
+    o << L("<B>Vevői rendelés száma:</B> ") + E(A.po) + L("<BR>");
+    o << L("<B>Kelt:</B> ") + E(DatumSzoveg(A.kelt)) + L("<BR>");
+    o << L("<P>") + EngedelyezettHTML(A.fejlec) + L("<P>");
+    o << L("<B>Cím:</B> ") + E(A.cim) + L("<BR><BR>");
+    o << L("<B>Anyagleadás:</B> ") + E(DatumSzoveg(A.anyagle) + u' ' + A.anyagleido) + L("<BR>");
+    KontaktSorok(o, A.Anyagle);
+    o << L("<B>Határidő:</B> ") + E(DatumSzoveg(A.Szallitas) + u' ' + A.szallitasido) + L("<BR><BR>");
+    o << L("<B>Imprimálás:</B> ") + E(A.imprimalas) + L("<BR>");
+    if (A.Imp.Van)
+        KontaktSorok(o, A.Imp);
+    if (!A.imprimalasMegjegyzes.isEmpty())
+        o << L("<B>Megjegyzés:</B> ") + E(A.imprimalasMegjegyzes) + L("<BR>");
+    o << L("<BR>");
+    o << L("<B>Gépindulás:</B> ") + E(A.GepindulasSzoveg) + L("<BR>") + E(A.Ert.nev) + L("<BR>");
+    o << L("<TABLE width=100%>") << L("<TD></TD><TD></TD><TD><B>Új érték</B></TD></TR>");
+    for (const TQWRendelesAdatok::TSor& s : A.Sorok) {
+        if (s.sorstyle == u"sor_ar" && !Arral)
+            continue;
+        if (s.cella == u"1")
+            o << L("<TR class=") + Q(s.sorstyle) + L("><TD class=") + Q(s.cimkestyle) + u'>' + E(s.cimke)
+                     + L("</TD><TD class=") + Q(s.adatstyle) + u'>' + E(s.adat) + L("</TD><TD><B>") + E(s.ujadat)
+                     + L("</B></TD></TR>");
+        else
+            o << L("<TR class=") + Q(s.sorstyle) + L("><TD COLSPAN=") + (s.cella == u"2" ? L("3") : L("1"))
+                     + L(" class=") + Q(s.adatstyle) + u'>' + E(s.adat) + L("</TD></TR>");
+    }
+    o << L("</TABLE>");
+    o << L("<B>Termékdíj:</B> ") + E(A.termekdijNev) + L("<BR><BR>");
+    o << L("<B>Számlázási adatok:</B> ") + E(A.szamlanev) + L("<BR>") + E(A.szamlaisz) + u' ' + E(A.szamlavaros)
+             + L("<BR>") + E(A.szamlautca) + L("<BR>Adószám: ") + E(A.adoszam) + L("<BR>");
+    o << L("<P><B><font color=red>") + E(A.megjegyzes) + L("</font></B><P>");
+    o << L("<P>") + EngedelyezettHTML(A.lablec) + L("<P>");
+    o << L("<B>Feladó:</B> ") + E(A.Felado.nev) + L("<BR>") << L("Tel: ") + E(A.Felado.tel) + L("<BR>")
+      << L("Mobil: ") + E(A.Felado.mobil) + L("<BR>") << L("E-mail: ") + E(A.Felado.email) + L("<BR>");
+    return kxhtmltools::HTMLPageHeaderHu(true) + L("\r\n<body>\r\n") + o.join(L("\r\n"))
+           + kxhtmltools::CloseHTMLPage(true);
+}
+
+void QWRendelesMegjelenitese(const QString& XML, bool Gombok, bool Arral)
+{
+    if (XML.isEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(Ford("A rendelés nem található!"));
+        return;
+    }
+    std::unique_ptr<TqwrendelesForm, TFormDeleter> f(CreateForm<TqwrendelesForm>(nullptr));
+    f->XML = XML;
+    for (QWidget* w : {static_cast<QWidget*>(f->btnAjanlat), static_cast<QWidget*>(f->btnUjTaska),
+                       static_cast<QWidget*>(f->btnMeglevoTaska), static_cast<QWidget*>(f->btnVisszautasitas)})
+        w->setVisible(Gombok);
+    f->FArral = Arral;
+    f->FormShow();
+    f->ShowModal();
+}
+
+}  // namespace qwrendeles
+
+TqwrendelesForm::TqwrendelesForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    ImprimalasOpciok = GlobalOpcioTabla()
+                           ->ReadText(QStringLiteral("qwImprimalas"), L("nem kérek\r\nSoftproof (PDF)"))
+                           .split(QRegularExpression(QStringLiteral("\r\n|\n")), Qt::SkipEmptyParts);
+    SQL = CreateTervixQuery(this, L("select qw_rendeles.*, partner.company as partnernev from qw_rendeles inner join"
+                                    " partner on partner.code=qw_rendeles.partner where szam=:szam order by szam"));
+    aj = CreateTervixQuery(this, L("select ajanlat, verzio from munka where kod=:kod"));
+    webfile = CreateTervixQuery(this, L("select * from qw_webfajlok where megrendeles_kod=:szam order by kod"), true,
+                                QStringLiteral("kod"));
+    WebDiszpo = CreateTervixQuery(this, L("select * from qw_webdiszpo where megrendeles_kod=:szam order by kod"));
+    Kommentek = CreateTervixQuery(this, L("select qw_komment.* from qw_komment where (hivatkozas_tipus = 5 and"
+                                          " cast(qw_komment.hivatkozas_tervix_id as varchar(10))=:rendeles) order by "
+                                          " idopont"));
+    const auto forras = [this](TDataSet* d) {
+        auto* s = new TDataSource(this);
+        s->SetDataSet(d);
+        return s;
+    };
+    dsWebfile = forras(webfile);
+    dsWebDiszpo = forras(WebDiszpo);
+    dsKommentek = forras(Kommentek);
+    setupUi(this);
+    tvWebfile = CreateGridView(gWebfile, QStringLiteral("tvWebfile"), dsWebfile,
+                               {{"lokalisfajl", Ford("Fájlnév")},
+                                {"leiras", Ford("Leírás")},
+                                {"teljes_meret", Ford("Összes kB")},
+                                {"preflightallapot", Ford("Ellenőrzés")}},
+                               {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
+    tvWebDiszpo = CreateGridView(gWebDiszpo, QStringLiteral("tvWebDiszpo"), dsWebDiszpo,
+                                 {{"idopont", Ford("Dátum")},
+                                  {"idopont_megjegyzes", Ford("Idő")},
+                                  {"mennyiseg", Ford("Mennyiség")},
+                                  {"cegnev", Ford("Cég")},
+                                  {"isz", Ford("I.sz.")},
+                                  {"varos", Ford("Város")},
+                                  {"utca", Ford("Utca")},
+                                  {"kontaktnev", Ford("Kontakt")}},
+                                 {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
+    tvKommentek = QWKomment::KommentLista(gKommentek, QStringLiteral("tvKommentek"), dsKommentek, memoKomment);
+    WebDiszpo->AfterScroll.AddListener([this](TDataSet* d) {
+        memoDiszpo->setPlainText(d->IsEmpty() ? QString() : d->FieldByName(QStringLiteral("megjegyzes"))->AsString());
+    });
+    connect(btnFelado, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Felado, lblFelado->text()); });
+    connect(btnGepindulashoz, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Ert, lblGepindulashoz->text()); });
+    connect(btnKapcsolat, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Anyagle, lblKapcsolat->text()); });
+    connect(btnJovahagyo, &QPushButton::clicked, this, [this] { KontaktGomb(Adatok.Imp, lblJovahagyo->text()); });
+    connect(btnAjanlat, &QPushButton::clicked, this, [this] {
+        if (aj->Active() && !aj->IsEmpty())
+            AjanlatHivasok::AjanlatSzerkesztoMegnyitas(aj->FieldByName(QStringLiteral("ajanlat"))->AsInteger(),
+                                                      aj->FieldByName(QStringLiteral("verzio"))->AsInteger());
+    });
+    connect(btnNyomtatas, &QPushButton::clicked, this, [this] {
+        QPrinter p;
+        QPrintDialog d(&p, this);
+        if (d.exec() == QDialog::Accepted)
+            WebBrowser1->print(&p);
+    });
+    connect(btnUjUzenet, &QPushButton::clicked, this, [this] { btnUjUzenetClick(); });
+    connect(btnTaska, &QPushButton::clicked, this, [this] {
+        if (!lblTaskaszam->text().isEmpty())
+            Taska::TaskaSzerkesztoMegnyitas(lblTaskaszam->text());
+    });
+    btnBezaras->SetModalResult(mrCancel);
+    // Carrying the order out (new, reprint, existing job bag, rejection) is not offered here.
+    for (TButton* b : {btnUjTaska, btnUjUtannyomas, btnMeglevoTaska, btnVisszautasitas})
+        b->setEnabled(false);
+}
+
+TqwrendelesForm::~TqwrendelesForm() = default;
+
+void TqwrendelesForm::FormShow()
+{
+    pcAdatok->setCurrentIndex(0);
+    Adatok = qwrendeles::RendelesOlvasas(XML);
+    const TQWRendelesAdatok& a = Adatok;
+    TervixQuery::ReopenByParam(webfile, QStringLiteral("szam"), a.szam, true);
+    TervixQuery::ReopenByParam(WebDiszpo, QStringLiteral("szam"), a.szam, true);
+    TervixQuery::ReopenByParam(SQL, QStringLiteral("szam"), a.szam, true);
+    TervixQuery::ReopenByParam(Kommentek, QStringLiteral("rendeles"), QString::number(a.szam), true);
+    TervixQuery::ReopenByParam(aj, QStringLiteral("kod"), a.munkaszam, false);
+
+    lblCim->setText(a.cim);
+    lblAnyagleadas->setText(qwrendeles::DatumSzoveg(a.anyagle) + u' ' + a.anyagleido);
+    lblKapcsolat->setText(a.Anyagle.nev);
+    lblHatarido->setText(qwrendeles::DatumSzoveg(a.Szallitas) + u' ' + a.szallitasido);
+    lblFelado->setText(a.Felado.nev);
+    lblRendeles->setText(QString::number(a.szam));
+    lblKelt->setText(qwrendeles::DatumSzoveg(a.kelt));
+    lblVevoRszam->setText(a.po);
+    lblImprimalas->setText(a.imprimalas);
+    lblJovahagyo->setText(a.Imp.Van ? a.Imp.nev : QString());
+    btnJovahagyo->setEnabled(a.Imp.Van);
+    lblImpMegjegyzes->setText(a.imprimalasMegjegyzes);
+    memoGepindulas->setPlainText(a.GepindulasSzoveg);
+    lblGepindulashoz->setText(a.gepindul ? a.Ert.nev : QString());
+    btnGepindulashoz->setEnabled(a.gepindul);
+    lblSzamlazas->setText(a.szamlanev + u'\n' + a.szamlaisz + u' ' + a.szamlavaros + u'\n' + a.szamlautca);
+    lblAdoszam->setText(a.adoszam);
+    cbMentes->setChecked(a.szamlasave);
+    lblTermekdij->setText(a.termekdijNev);
+    QVariant kat;
+    if (a.termekdijKod >= 0)
+        TervixQuery::GetSQLValue(QStringLiteral("select nev from termekdij where kod = :kod"), {QStringLiteral("kod")},
+                                 {a.termekdijKod}, QString(), kat);
+    lblKategoria->setText(kat.isNull() ? QString() : kat.toString());
+    lblAjanlat->setText(aj->IsEmpty() ? QString()
+                                      : aj->FieldByName(QStringLiteral("ajanlat"))->AsString() + u'/'
+                                            + aj->FieldByName(QStringLiteral("verzio"))->AsString());
+    lblTaskaszam->setText(SQL->IsEmpty() ? QString() : SQL->FieldByName(QStringLiteral("taskaszam"))->AsString());
+
+    pcAdatok->setTabText(1, Ford("Fájlok - ") + QString::number(webfile->RecordCount()) + Ford(" db"));
+    pcAdatok->setTabVisible(1, !webfile->IsEmpty());
+    pcAdatok->setTabText(2, Ford("Diszpó - ") + QString::number(WebDiszpo->RecordCount()) + Ford(" db"));
+    pcAdatok->setTabVisible(2, !WebDiszpo->IsEmpty());
+
+    Oldal = qwrendeles::RendelesOldal(a, FArral);
+    WebBrowser1->setHtml(Oldal);
+}
+
+void TqwrendelesForm::KontaktGomb(const TQWRendelesAdatok::TKontakt& K, const QString& Nev)
+{
+    QWNevkapocs::NevKapcsolas(Adatok.partner, K.kod, Nev, K.email, K.tel, K.mobil);
+}
+
+void TqwrendelesForm::btnUjUzenetClick()
+{
+    if (!GuiDatamodule::PortalKommentFelvetel(GuiAdatmodul, 5, Adatok.szam))
+        return;
+    TervixQuery::ReopenByParam(Kommentek, QStringLiteral("rendeles"), QString::number(Adatok.szam), true);
+}
