@@ -18,10 +18,9 @@
 
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 void Elem(pugi::xml_node Szulo, const char* Nev, const QString& Ertek)
 {

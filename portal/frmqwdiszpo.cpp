@@ -13,10 +13,10 @@
 
 #include <cmath>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
 
 bool VanSor(TDataSet* d) { return d->Active() && !d->IsEmpty(); }

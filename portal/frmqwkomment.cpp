@@ -8,10 +8,10 @@
 #include "ui/guidatamodule.h"
 
 #include <QPlainTextEdit>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
 
 }  // namespace

@@ -22,10 +22,9 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 QString Ezres(qint64 n) { return FormatFloat(QStringLiteral(",##0."), double(n)); }
 

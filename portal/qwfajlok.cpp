@@ -30,10 +30,10 @@
 #include <QPlainTextEdit>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
 
 // State, title, customer and job-bag number from the file's portal order

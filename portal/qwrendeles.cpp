@@ -27,10 +27,10 @@
 #include <QTextBrowser>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
 QString E(const QString& s) { return s.toHtmlEscaped(); }
 QString Q(const QString& s) { return u'"' + E(s) + u'"'; }

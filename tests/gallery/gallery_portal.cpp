@@ -21,10 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 const char* const Rendeles =
     "<?xml version=\"1.0\"?><rendelesek><rendeles><kod>9831</kod><po>VR-2026/118</po><kelt>2026-12-01</kelt>"

@@ -50,14 +50,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 const QByteArray Tartalom = "%PDF-1.4\n" + QByteArray(200000, 'p') + "\n%%EOF\n";
-
 
 class PortalAblakok : public tvxtest::BusinessSuite {
 protected:

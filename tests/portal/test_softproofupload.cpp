@@ -19,12 +19,12 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 using namespace frmQorVantaUploadSoftProof;
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 struct TResz {
