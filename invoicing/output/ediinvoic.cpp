@@ -17,6 +17,7 @@
 #include "ui/frmgetvalue.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
 #include <QVariant>
 
@@ -410,12 +411,18 @@ TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamla
     s << QStringLiteral("DTM+13:") + Datum(fej.daFizetes()) + QStringLiteral(":102");
 
     int n = 0;
+    QHash<QString, QString> cikkszamok;
     for (tetelek->First(); !tetelek->Eof(); tetelek->Next()) {
         ++n;
         const QString taska = Mezo(tetelek, "taska");
-        auto tk = Lekerdezes(QStringLiteral("select cikkszam from taska where taskaszam = :t"), {QStringLiteral("t")},
-                             {taska});
-        QString cikkszam = tk->IsEmpty() ? QString() : tk->Fields()[0]->AsString().trimmed();
+        // Items of one job bag share its article number: read once.
+        auto cs = cikkszamok.find(taska);
+        if (cs == cikkszamok.end()) {
+            auto tk = Lekerdezes(QStringLiteral("select cikkszam from taska where taskaszam = :t"),
+                                 {QStringLiteral("t")}, {taska});
+            cs = cikkszamok.insert(taska, tk->IsEmpty() ? QString() : tk->Fields()[0]->AsString().trimmed());
+        }
+        QString cikkszam = cs.value();
         const bool vanCikkszam = !cikkszam.isEmpty();
         if (!vanCikkszam)
             cikkszam = QStringLiteral("Nincs cikkszám megadva");
