@@ -10,12 +10,14 @@
 #include "invoicing/szamlamentes.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/bcdtext.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
 #include "tests/support/raised.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -173,6 +175,15 @@ TEST_F(SzamlaNyomtatas, FixtureInvoicesPrintTheirGoldenTexts)
         const QString dev = Ertek(QStringLiteral("select dev from %1szamfo where kod = %2").arg(p).arg(kod));
         const QString egesz = brutto.endsWith(QLatin1String(",00")) && dev == QLatin1String("HUF") ? brutto.chopped(3) : brutto;
         EXPECT_TRUE(o[0].contains(egesz + QLatin1Char(' ') + dev)) << egesz.toStdString();
+        if (qstrcmp(e.Golden, "nyomtatas_vegyes.txt") == 0) {
+            // The picture of the first page, for a person to look at.
+            TQuickRep* r = szamlanyomtatas::SzamlaFormLetrehozasa()->Report();
+            r->ClearPrepared();
+            r->Prepare();
+            const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+            QDir().mkpath(dir);
+            EXPECT_TRUE(r->Printer()->GetPage(1).ToImage(96).save(dir + QStringLiteral("/szamla_elonezet.png")));
+        }
     }
 }
 
