@@ -9,6 +9,7 @@
 #include "editions/editionsinit.h"
 #include "interfaces/kzw/kzwinit.h"
 #include "invoicing/invoicinginit.h"
+#include "invoicing/output/invoiceoutputinit.h"
 #include "jobbag/jobbaginit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "partners/partnerinit.h"
@@ -39,6 +40,7 @@ void Initialization()
     DispatchInit::Initialization();
     EditionsInit::Initialization();
     InvoicingInit::Initialization();
+    InvoiceOutputInit::Initialization();
     PortalInit::Initialization();
     KZWInit::Initialization();
 }

@@ -418,3 +418,44 @@ CREATE TABLE tempszamal (
     ear     numeric(18,6),
     me      varchar(10)
 );
+
+-- Invoice output: the e-invoice columns of the heads and of the invoice PDF,
+-- the seller's phone, web and reporting switch, the EDI partner data and the
+-- record of EDI sendings.
+ALTER TABLE cegadat ADD COLUMN IF NOT EXISTS tel varchar(50);
+ALTER TABLE cegadat ADD COLUMN IF NOT EXISTS web varchar(100);
+ALTER TABLE cegadat ADD COLUMN IF NOT EXISTS nav_online_feladas boolean NOT NULL DEFAULT false;
+ALTER TABLE szamfo ADD COLUMN IF NOT EXISTS eszamla_url text;
+ALTER TABLE pszamfo ADD COLUMN IF NOT EXISTS eszamla_url text;
+ALTER TABLE szamfopdf ADD COLUMN IF NOT EXISTS eszamla_url text;
+ALTER TABLE szamfopdf ADD COLUMN IF NOT EXISTS feltoltes_ideje timestamp;
+ALTER TABLE szamfopdf ADD COLUMN IF NOT EXISTS letoltes_ideje timestamp;
+ALTER TABLE szamfopdf ADD COLUMN IF NOT EXISTS letolto_felh varchar(100);
+ALTER TABLE szamfopdf ADD COLUMN IF NOT EXISTS letolto_ip varchar(60);
+ALTER TABLE partner ADD COLUMN IF NOT EXISTS eszamlatipus integer NOT NULL DEFAULT 0;
+ALTER TABLE partner ADD COLUMN IF NOT EXISTS par_edi_glnkod varchar(20);
+ALTER TABLE partner ADD COLUMN IF NOT EXISTS par_edi_szamlaglnkod varchar(100);
+-- the invoicing GLN, a mode and a reference, comma-separated
+ALTER TABLE partner ALTER COLUMN par_edi_szamlaglnkod TYPE varchar(100);
+ALTER TABLE partcimek ADD COLUMN IF NOT EXISTS partc_edi_glnkod varchar(20);
+ALTER TABLE partcimek ADD COLUMN IF NOT EXISTS partc_edi_ideszamlaz boolean NOT NULL DEFAULT false;
+ALTER TABLE szallito ADD COLUMN IF NOT EXISTS szallf_edi_glnkod varchar(20);
+
+-- The delivery notes an invoice was made from.
+CREATE TABLE IF NOT EXISTS szamlaszallit (
+    szamla_kod   integer NOT NULL,
+    szallito_kod integer NOT NULL,
+    PRIMARY KEY (szamla_kod, szallito_kod)
+);
+
+CREATE TABLE IF NOT EXISTS edifeladva (
+    szamfo_kod      integer PRIMARY KEY,
+    feladasdatum    timestamp,
+    requ_editext    text,
+    resp_editext    text,
+    resp_resulthist text,
+    resp_result     varchar(40),
+    resp_trans_id   varchar(100),
+    resp_error_text text,
+    resp_feladva    varchar(10)
+);

@@ -1,0 +1,571 @@
+#include "invoicing/output/ediinvoic.h"
+
+#include "framework/tervixalapopciotabla.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/data/tervixszamladata.h"
+#include "invoicing/output/eszamlaelado.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+#include "ui/frmgetvalue.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
+#include <QVariant>
+
+#include <memory>
+
+namespace ediinvoic {
+
+namespace {
+
+const QStringList& EditelKodok()
+{
+    static const QStringList l = QStringLiteral(
+        "INH P1 PCE DAY AMP CEL CCT CDL DMQ CEN CMT DMT GRM GM GJ HUR HLT HLF HTZ WEE MON JOU ANN KEL CA KGM KGS KMQ "
+        "KIG KIT KMT KML KNI KNS CRT KPH KPO KPP KSD KSH KUR BO KWT LTR TE LPA MTR MTS MTK MTQ MQS MC MG SMI 4H MIN "
+        "MLT MMT MML C18 MPE MSK MWH NEW NE OHM PAL PR PK PF 59 NPR ROL SEC MIL SNE TMQ TNE VLT WTT DB BRT DB1 DBZ "
+        "EDB GFS GYT RE MNE CI Q TJO")
+                                     .split(QLatin1Char(' '));
+    return l;
+}
+
+QString Datum(TDateTime d)
+{
+    if (d == 0)
+        return QString();
+    return DateTimeToQDate(d).toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString Osszeg(const TBcd& v)
+{
+    TFormatSettings fs = TFormatSettings::Hungarian();
+    fs.DecimalSeparator = QLatin1Char('.');
+    return FormatBcd(QStringLiteral("0.00"), v, fs);
+}
+
+// A date text as "YYYYMMDD": points and spaces removed, cut to 8.
+QString TisztaDatum(const QString& s)
+{
+    QString t = s;
+    t.remove(QLatin1Char('.')).remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+    return t.left(8);
+}
+
+QString Mezo(const TDataSet* ds, const char* Nev)
+{
+    TField* f = ds ? ds->FindField(QString::fromLatin1(Nev)) : nullptr;
+    return f ? f->AsString() : QString();
+}
+
+std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertekek)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+    for (int i = 0; i < Nevek.size(); ++i)
+        q->ParamByName(Nevek[i])->SetValue(Ertekek[i]);
+    q->Open();
+    return q;
+}
+
+// The text after Jel up to the first space or line break.
+QString SzovegUtan(const QString& Szoveg, const QString& Jel)
+{
+    const int p = Szoveg.indexOf(Jel);
+    if (p < 0)
+        return QString();
+    QString t = Szoveg.mid(p + Jel.size()).trimmed();
+    const int v = t.indexOf(QRegularExpression(QStringLiteral("[ \r\n]")));
+    return v < 0 ? t : t.left(v);
+}
+
+QString Cim(const QString& Nev, const QString& Utca, const QString& Varos, const QString& Isz, const QString& Orszag)
+{
+    return Ertek(Nev) + QLatin1Char('+') + Ertek(Utca) + QLatin1Char('+') + Ertek(Varos) + QStringLiteral("++") +
+           Ertek(Isz) + QLatin1Char('+') + Ertek(Orszag);
+}
+
+struct TValasztottCim {
+    QString Nev, Utca, Varos, Isz, GLN;
+    bool IdeSzamlaz = false;
+};
+
+}  // namespace
+
+QString Ertek(const QString& Szoveg)
+{
+    QString r;
+    r.reserve(Szoveg.size());
+    for (QChar c : Szoveg) {
+        // A line break inside a value would end the segment.
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            r += QLatin1Char(' ');
+            continue;
+        }
+        if (c == QLatin1Char('?') || c == QLatin1Char('+') || c == QLatin1Char(':') || c == QLatin1Char('\''))
+            r += QLatin1Char('?');
+        r += c;
+    }
+    return r;
+}
+
+QString EgysegKod(const QString& Me, bool Editel)
+{
+    QString m;
+    for (QChar c : Me)
+        m += (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ? c.toUpper() : c;
+    m = m.trimmed();
+    QString kod = QStringLiteral("PCE");
+    if (Editel && EditelKodok().contains(m))
+        kod = m;
+    struct TSor {
+        const char* Kod;
+        const char* Egysegek;
+    } static const tabla[] = {
+        {"PCE", "DB|TÉTEL|PLD|PL|PCS|DARAB"}, {"KGM", "KG|KILOGRAMM|KILOGRAM"}, {"TNE", "TONNA"},
+        {"KWH", "KILOWATT ÓRA|KW|KWH"},       {"DAY", "NAP"},                    {"HUR", "ÓRA"},
+        {"MIN", "PERC"},                      {"MON", "HÓ|HÓNAP"},               {"LTR", "LITER"},
+        {"KTM", "KILOMÉTER|KILÓMÉTER|KILOMETER"}, {"MTQ", "M3|KÖBMÉTER"},        {"MTR", "M|MÉTER|FOLYÓMÉTER"},
+        {"CT", "KARTON"},                     {"BX", "DOBOZ"},                   {"PA", "TÖMB|GARN.|CS|CSOMA|CSOM."},
+    };
+    // The unit's letters a to z are upper-cased only, so "méter" reads "MéTER".
+    for (const TSor& s : tabla)
+        for (const QString& e : QString::fromUtf8(s.Egysegek).split(QLatin1Char('|')))
+            if (m == e)
+                kod = QString::fromLatin1(s.Kod);
+    return kod;
+}
+
+QString AfaKategoria(const TBcd& Afa, const QString& AdomentesId)
+{
+    if (!Afa.IsZero())
+        return QStringLiteral("S");
+    static const QStringList e = {QStringLiteral("AAM"),   QStringLiteral("TAM"),    QStringLiteral("KBA"),
+                                  QStringLiteral("NAM"),   QStringLiteral("KBSA"),   QStringLiteral("KBAUK"),
+                                  QStringLiteral("KBAET"), QStringLiteral("EUFADE"), QStringLiteral("EUFAD37")};
+    const QString id = AdomentesId.trimmed();
+    if (e.contains(id))
+        return QStringLiteral("E");
+    if (id == QLatin1String("FAD"))
+        return QStringLiteral("AC");
+    if (id == QLatin1String("EAM"))
+        return QStringLiteral("G");
+    return QStringLiteral("Z");
+}
+
+QString Lezart(const QString& EDI)
+{
+    QString t = EDI;
+    t.replace(QLatin1Char('\n'), QLatin1Char('\''));
+    return t + QLatin1Char('\'');
+}
+
+int UNHUNTSzegmensek(const QString& EDI)
+{
+    int n = 0;
+    bool benne = false;
+    for (const QString& s : EDI.split(QLatin1Char('\n'))) {
+        if (s.startsWith(QLatin1String("UNH+")))
+            benne = true;
+        if (benne)
+            ++n;
+        if (s.startsWith(QLatin1String("UNT+")))
+            break;
+    }
+    return n;
+}
+
+TEDIEredmeny Szamla_EDI_Generalas(bool aTeszt, const QString& Tipus, int aSzamlaKod, const QString& Szolgaltato)
+{
+    TEDIEredmeny er;
+    QStringList hibak;
+    const bool editel = Szolgaltato == QLatin1String("EDITEL");
+    const QString T = aTeszt ? QStringLiteral("T") : QString();
+    TervixNaplo::Naploz(QStringLiteral("Számla XML generálás kezdete. Kód: ") + QString::number(aSzamlaKod));
+    TTervixKimenoSzamlaData fej;
+    fej.Megnyitas2(aSzamlaKod);
+    TTervixSzamlaTetel* tetelek = fej.dsTetelek();
+    auto partner = Lekerdezes(QStringLiteral("select * from partner where code = :code"), {QStringLiteral("code")},
+                              {fej.daPartner()});
+    if (partner->IsEmpty())
+        throw Exception(QStringLiteral("Ismeretlen számla partner!"));
+    const bool storno = fej.daStorno();
+    const bool helyesbito = fej.daTipus() == 5;
+
+    TTervixESzamlaEladoParameterObj elado;
+    eszamlaelado::ESzamlaEladoParameterek_Kod_Alapjan(fej.daCegkod(), elado);
+
+    const QString partnerGLN = Mezo(partner.get(), "par_edi_glnkod").trimmed();
+    if (partnerGLN.isEmpty())
+        hibak << QStringLiteral("A partner GLN kódja nincs megadva a partnertörzsben!") + fej.daNev();
+    const QString sajatGLN = GlobalOpcioTabla()
+                                 ->ReadOption(editel ? QStringLiteral("EDI.Editel.gln") : QStringLiteral("EDI.Edinet.gln"),
+                                              QString())
+                                 .trimmed();
+    if (sajatGLN.isEmpty())
+        hibak << QStringLiteral("A Számla beállításokban nincs megadva a saját GLN kód!");
+
+    const QString kod = QString::number(aSzamlaKod);
+    er.Szamlaszam = fej.daSzamlaszam();
+    QString orszag = Mezo(partner.get(), "iso_orszagkod").toUpper().trimmed();
+    if (orszag.isEmpty())
+        orszag = QStringLiteral("HU");
+    QStringList s;
+    const QDateTime most = QDateTime::currentDateTime();
+    s << QStringLiteral("UNA:+.? ");
+    s << QStringLiteral("UNB+UNOD:3+") + Ertek(sajatGLN) + QStringLiteral(":14+") + Ertek(partnerGLN + T) +
+             QStringLiteral(":14+") + most.toString(QStringLiteral("yyMMdd")) + QLatin1Char(':') +
+             most.toString(QStringLiteral("HHmm")) + QLatin1Char('+') + kod + QStringLiteral("++INVOIC");
+    s << QStringLiteral("UNH+") + kod + QStringLiteral("+INVOIC:D:96A:UN:EAN008");
+    QString dokKod = Tipus == QLatin1String("P") ? QStringLiteral("325") : QStringLiteral("380");
+    if (helyesbito)
+        dokKod = QStringLiteral("384");
+    s << QStringLiteral("BGM+") + dokKod + QLatin1Char('+') +
+             Ertek(er.Szamlaszam.left(17).remove(QLatin1Char(':')).trimmed()) + QLatin1Char('+') +
+             (storno ? QStringLiteral("1") : QStringLiteral("9"));
+    s << QStringLiteral("DTM+137:") + Datum(fej.daKelt()) + QStringLiteral(":102");
+    s << QStringLiteral("DTM+35:") + Datum(fej.daTeljesites()) + QStringLiteral(":102");
+    const int fizmod = fej.daFizmod();
+    const QString pai = fizmod == 1 ? QStringLiteral("10")
+                        : fizmod == 2 ? QStringLiteral("42")
+                        : (fizmod >= 3 && fizmod <= 8) ? QStringLiteral("31")
+                                                       : QString();
+    s << QStringLiteral("PAI+::") + pai;
+    const QString megjegyzes = Mezo(&fej, "megjegyzes");
+    s << QStringLiteral("FTX+PUR+++:") + Ertek(megjegyzes);
+    if (aTeszt)
+        s << QStringLiteral("FTX+TIN");
+    if (storno || helyesbito) {
+        const QString kapcsolt = Mezo(&fej, "kapcsoltszamla");
+        s << QStringLiteral("RFF+DM:") + Ertek(kapcsolt);
+        auto k = Lekerdezes(QStringLiteral("select to_char(kelt, 'YYYYMMDD') from szamfo where szamlaszam = :sz"),
+                            {QStringLiteral("sz")}, {kapcsolt});
+        s << QStringLiteral("DTM+171:") + (k->IsEmpty() ? QString() : TisztaDatum(k->Fields()[0]->AsString())) +
+                 QStringLiteral(":102");
+    }
+    tetelek->First();
+    QString rendszam;
+    if (!tetelek->Eof()) {
+        auto t = Lekerdezes(QStringLiteral("select rendszam from taska where taskaszam = :t"), {QStringLiteral("t")},
+                            {Mezo(tetelek, "taska")});
+        rendszam = t->IsEmpty() ? QString() : t->Fields()[0]->AsString().trimmed();
+    }
+    if (!rendszam.isEmpty())
+        s << QStringLiteral("RFF+ON:") + Ertek(rendszam);
+    auto szallito = Lekerdezes(
+        QStringLiteral("select s.szam, s.ceg, s.varos, s.utca, s.isz, to_char(s.kelt, 'YYYYMMDD') as keltszoveg,"
+                       " s.szallf_edi_glnkod from szamlaszallit x join szallito s on s.szam = x.szallito_kod"
+                       " where x.szamla_kod = :kod order by s.szam limit 1"),
+        {QStringLiteral("kod")}, {aSzamlaKod});
+    const bool vanSzallito = !szallito->IsEmpty();
+    if (!rendszam.isEmpty())
+        s << QStringLiteral("DTM+171:") + (vanSzallito ? TisztaDatum(Mezo(szallito.get(), "keltszoveg")) : QString()) +
+                 QStringLiteral(":102");
+    if (vanSzallito)
+        s << QStringLiteral("RFF+DQ:") + Ertek(Mezo(szallito.get(), "szam"));
+    else if (editel)
+        s << QStringLiteral("RFF+DQ:") + Ertek(SzovegUtan(megjegyzes, QStringLiteral("Szállítólevél:")));
+
+    // Buyer, delivery point and invoicee.
+    const QStringList szamlaGLNReszek = Mezo(partner.get(), "par_edi_szamlaglnkod").split(QLatin1Char(','));
+    const QString szamlaGLN = szamlaGLNReszek.value(0).trimmed();
+    const bool vsza = szamlaGLNReszek.value(1).trimmed() == QLatin1String("Mode:VSZA");
+    const QString apiRef = szamlaGLNReszek.value(2).trimmed();
+    if (szamlaGLN.isEmpty()) {
+        hibak << QStringLiteral("Nincs megadva a partner alapértelmeyett számlázási GLN száma!")
+              << QStringLiteral("(Számlázási címét is kötelező kitölteni.)")
+              << QStringLiteral("Akkor is kell az alapértelmezett, ha a minden szállítási cím egyben a számlázási cím is!")
+              << QStringLiteral("Ebben az esetben az alapértelmezett legyen valamelyik szállítási cím.");
+        er.Hibalista = hibak.join(QLatin1Char('\n'));
+        er.Megszakitva = true;
+        return er;
+    }
+    QString adoszam = Mezo(partner.get(), "adoszam");
+    const QString vaSor = QStringLiteral("RFF+VA:") + Ertek(adoszam);
+    const QString vaSorVsza = QStringLiteral("RFF+VA:") + Ertek(vsza ? QString(adoszam).remove(QLatin1Char('-')) : adoszam);
+    const QString szamlazasiCim = Cim(Mezo(partner.get(), "ceg"), Mezo(partner.get(), "utca"), Mezo(partner.get(), "varos"),
+                                      Mezo(partner.get(), "isz"), orszag);
+    bool ideSzamlaz = false;
+    if (vanSzallito) {
+        QString szallGLN = Mezo(szallito.get(), "szallf_edi_glnkod").trimmed();
+        QVariant v;
+        TervixQuery::GetSQLValue(QStringLiteral("select partc_edi_glnkod from partcimek where partc_edi_glnkod is not null"
+                                                " and partc_edi_glnkod <> '' and partner = :p limit 1"),
+                                 {QStringLiteral("p")}, {fej.daPartner()}, QString(), v);
+        const bool vanGLNCim = !v.isNull() && !v.toString().trimmed().isEmpty();
+        if (!szallGLN.isEmpty() && vanGLNCim) {
+            if (!TervixQuery::SQLHasRows(QStringLiteral("select 1 from partcimek where partc_edi_glnkod = :g"),
+                                         {QStringLiteral("g")}, {szallGLN}) &&
+                frmTervixMsgDialog::TervixQuestion(QStringLiteral("A szállítási EDI GLN cím azonos a számlázási címmel! "
+                                                                  "Megváltoztatja a szállítási címet?"),
+                                                   -1, nullptr, false, 48))
+                szallGLN.clear();
+        }
+        bool valasztott = false;
+        if (szallGLN.isEmpty() && vanGLNCim) {
+            frmTervixMsgDialog::TervixShowMessage(
+                QStringLiteral("Az EDI parnter szállítási címe nem lett kiválasztva a szállítón! Válaszon címet!"));
+            auto cimek = Lekerdezes(QStringLiteral("select * from partcimek where partner = :p order by kod"),
+                                    {QStringLiteral("p")}, {fej.daPartner()});
+            QStringList sorok;
+            for (cimek->First(); !cimek->Eof(); cimek->Next())
+                sorok << Mezo(cimek.get(), "ceg") + QLatin1Char(' ') + Mezo(cimek.get(), "varos") + QLatin1Char(' ') +
+                             Mezo(cimek.get(), "utca") + QLatin1Char(' ') + Mezo(cimek.get(), "isz") +
+                             QStringLiteral(" GLN: ") + Mezo(cimek.get(), "partc_edi_glnkod") + QStringLiteral(" Id: ") +
+                             Mezo(cimek.get(), "kod");
+            QString valasz;
+            const int p = frmGetValue::GetComboValue(QStringLiteral("Szállítási cím"), QStringLiteral("Válassza ki a címet!"), valasz,
+                                        sorok, true)
+                              ? int(valasz.lastIndexOf(QLatin1String(" Id: ")))
+                              : -1;
+            if (p < 0) {
+                hibak << QStringLiteral("Nem választott szállítási címet! Küldje be újra cím választással!");
+                er.Hibalista = hibak.join(QLatin1Char('\n'));
+                er.Megszakitva = true;
+                return er;
+            }
+            const int cimKod = valasz.mid(p + 5).trimmed().toInt();
+            cimek->First();
+            while (!cimek->Eof() && cimek->FieldByName(QStringLiteral("kod"))->AsInteger() != cimKod)
+                cimek->Next();
+            TValasztottCim c;
+            c.Nev = Mezo(cimek.get(), "ceg");
+            c.Utca = Mezo(cimek.get(), "utca");
+            c.Varos = Mezo(cimek.get(), "varos");
+            c.Isz = Mezo(cimek.get(), "isz");
+            c.GLN = Mezo(cimek.get(), "partc_edi_glnkod").trimmed();
+            c.IdeSzamlaz = cimek->FieldByName(QStringLiteral("partc_edi_ideszamlaz"))->AsBoolean();
+            ideSzamlaz = c.IdeSzamlaz;
+            const QString cCim = Cim(c.Nev, c.Utca, c.Varos, c.Isz, orszag);
+            if (ideSzamlaz || vsza)
+                s << QStringLiteral("NAD+BY+") + Ertek(c.GLN + T) + QStringLiteral("::9++") + cCim;
+            else
+                s << QStringLiteral("NAD+BY+") + Ertek(szamlaGLN + T) + QStringLiteral("::9++") + szamlazasiCim;
+            s << vaSorVsza;
+            s << QStringLiteral("NAD+DP+") + Ertek(c.GLN + T) + QStringLiteral("::9++") + cCim;
+            if (ideSzamlaz) {
+                s << QStringLiteral("NAD+IV+") + Ertek(c.GLN + T) + QStringLiteral("::9++") + cCim;
+                s << vaSorVsza;
+            }
+            szallGLN = c.GLN;
+            valasztott = true;
+        }
+        if (szallGLN.isEmpty() && !vanGLNCim)
+            szallGLN = szamlaGLN;
+        if (!szallGLN.isEmpty() && !valasztott) {
+            const QString szCim = Cim(Mezo(szallito.get(), "ceg"), Mezo(szallito.get(), "utca"),
+                                      Mezo(szallito.get(), "varos"), Mezo(szallito.get(), "isz"), orszag);
+            if (vsza)
+                s << QStringLiteral("NAD+BY+") + Ertek(szallGLN + T) + QStringLiteral("::9++") + szCim;
+            else
+                s << QStringLiteral("NAD+BY+") + Ertek(szamlaGLN + T) + QStringLiteral("::9++") + szamlazasiCim;
+            s << vaSorVsza;
+            s << QStringLiteral("NAD+DP+") + Ertek(szallGLN + T) + QStringLiteral("::9++") + szCim;
+        }
+        if (!editel && szallGLN.isEmpty())
+            hibak << QStringLiteral("A szállítási cím GLN kódja nincs megadva a partnertörzsben a címekben!")
+                  << QStringLiteral("Vagy a szállítólevelen nem lett kiválasztva a partner címe!") + fej.daNev();
+    } else if (editel) {
+        s << QStringLiteral("NAD+BY+") + Ertek(partnerGLN + T) + QStringLiteral("::9++") +
+                 Cim(Mezo(partner.get(), "company"), Mezo(partner.get(), "street"), Mezo(partner.get(), "city"),
+                     Mezo(partner.get(), "zip"), orszag);
+        s << vaSor;
+    } else {
+        hibak << QStringLiteral(
+            "Nem adható fel a számla, mert nem szállítólevélből készült, ezért nincs szállítási cím GLN kódja!");
+    }
+    if (!ideSzamlaz) {
+        s << QStringLiteral("NAD+IV+") + Ertek(szamlaGLN + T) + QStringLiteral("::9++") + szamlazasiCim;
+        s << vaSor;
+    }
+
+    const QString bank = Mezo(partner.get(), "bank");
+    if (!bank.isEmpty()) {
+        const QString banknev = Mezo(partner.get(), "banknev");
+        s << QStringLiteral("FII+PB+") + Ertek(bank) +
+                 (banknev.isEmpty() ? QString() : QStringLiteral(":HUF+::::::") + Ertek(banknev));
+    }
+    QStringList utca;
+    for (const QString* r : {&elado.Kozter, &elado.KozterJelleg, &elado.Epulet, &elado.LepcsoHaz, &elado.HazSzam,
+                             &elado.Emelet, &elado.Ajto})
+        if (!r->trimmed().isEmpty())
+            utca << r->trimmed();
+    QString eladoOrszag;
+    elado.OrszagKod2(eladoOrszag);
+    s << QStringLiteral("NAD+SU+") + Ertek(sajatGLN) + QStringLiteral("::9++") + Ertek(elado.CegNev) + QLatin1Char('+') +
+             Ertek(utca.join(QLatin1Char(' '))) + QLatin1Char('+') + Ertek(elado.Varos) + QStringLiteral("++") +
+             Ertek(elado.Irsz) + QLatin1Char('+') + Ertek(eladoOrszag);
+    s << QStringLiteral("FII+RB+") + Ertek(Mezo(&fej, "bank"));
+    s << QStringLiteral("RFF+VA:") + Ertek(elado.Adoszam);
+    s << QStringLiteral("RFF+API:") + Ertek(apiRef.isEmpty() ? QString::number(fej.daPartner()) : apiRef);
+    const bool huf = TervixCommonTools::PenznemNormalizalas(fej.daDev(), true) == QLatin1String("HUF");
+    s << QStringLiteral("CUX+2:") + Ertek(huf ? QStringLiteral("HUF") : fej.daDev().trimmed()) + QStringLiteral(":4");
+    s << QStringLiteral("PAT+3");
+    s << QStringLiteral("DTM+13:") + Datum(fej.daFizetes()) + QStringLiteral(":102");
+
+    int n = 0;
+    QHash<QString, QString> cikkszamok;
+    for (tetelek->First(); !tetelek->Eof(); tetelek->Next()) {
+        ++n;
+        const QString taska = Mezo(tetelek, "taska");
+        // Items of one job bag share its article number: read once.
+        auto cs = cikkszamok.find(taska);
+        if (cs == cikkszamok.end()) {
+            auto tk = Lekerdezes(QStringLiteral("select cikkszam from taska where taskaszam = :t"),
+                                 {QStringLiteral("t")}, {taska});
+            cs = cikkszamok.insert(taska, tk->IsEmpty() ? QString() : tk->Fields()[0]->AsString().trimmed());
+        }
+        QString cikkszam = cs.value();
+        const bool vanCikkszam = !cikkszam.isEmpty();
+        if (!vanCikkszam)
+            cikkszam = QStringLiteral("Nincs cikkszám megadva");
+        const QString nev = Mezo(tetelek, "nev");
+        if (editel) {
+            if (!vanCikkszam)
+                hibak << QStringLiteral("Hiba! A ") + taska + QStringLiteral(" táskában nincs megava a cikkszám!");
+            s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(cikkszam) + QStringLiteral(":UP");
+        } else {
+            if (!nev.isEmpty())
+                cikkszam = SzovegUtan(nev, QStringLiteral("Cikkszám: "));
+            if (cikkszam.isEmpty())
+                cikkszam = QStringLiteral("Nincs cikkszám megadva");
+            QVariant ck;
+            TervixQuery::GetSQLValue(QStringLiteral("select kod from cikk where cikkszam = :c"), {QStringLiteral("c")},
+                                     {cikkszam}, QString(), ck);
+            if (ck.isNull()) {
+                frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nem létező cikkszám: ") + cikkszam +
+                                                      QStringLiteral(" Válasszon cikket!"));
+                auto cikkek = Lekerdezes(QStringLiteral("select kod, cikkszam, nev from cikk order by nev"), {}, {});
+                QStringList sorok;
+                for (cikkek->First(); !cikkek->Eof(); cikkek->Next())
+                    sorok << Mezo(cikkek.get(), "cikkszam") + QLatin1Char(' ') + Mezo(cikkek.get(), "nev") +
+                                 QStringLiteral(" CikkId: ") + Mezo(cikkek.get(), "kod");
+                QString valasz;
+                if (!frmGetValue::GetComboValue(QStringLiteral("Cikk kereső"), QStringLiteral("Válassza ki a cikket!"), valasz, sorok,
+                                   true) ||
+                    valasz.isEmpty()) {
+                    hibak << QStringLiteral("Nem választott cikket! Küldje be újra cikk választással!");
+                    er.Hibalista = hibak.join(QLatin1Char('\n'));
+                    er.Megszakitva = true;
+                    return er;
+                }
+                const int p = int(valasz.lastIndexOf(QLatin1String(" CikkId: ")));
+                if (p < 0)
+                    hibak << QStringLiteral("Hiba! A cikkszám nincs a cikktörzsben! Cikkszám:") + cikkszam;
+                else
+                    ck = valasz.mid(p + 9).trimmed().toInt();
+                cikkszam = valasz.section(QLatin1Char(' '), 0, 0);
+            }
+            QString idegen, ean;
+            if (!ck.isNull()) {
+                QVariant v;
+                TervixQuery::GetSQLValue(
+                    QStringLiteral("select cikkszam from idegencikk where partner = :p and cikk = :c order by kod limit 1"),
+                    {QStringLiteral("p"), QStringLiteral("c")}, {fej.daPartner(), ck}, QString(), v);
+                idegen = v.toString().trimmed();
+                TervixQuery::GetSQLValue(
+                    QStringLiteral("select cikvk_vonalkod from cikk_vonalkodok where cikvk_cikkkod = :c order by cikvk_kod"
+                                   " limit 1"),
+                    {QStringLiteral("c")}, {ck}, QString(), v);
+                ean = v.toString().trimmed();
+            }
+            if (cikkszam == QLatin1String("Nincs cikkszám megadva"))
+                hibak << QStringLiteral("Hiba! A tétel megnevezésében nem szerepel a \"Cikkszám:\"! :\n") + nev;
+            if (idegen.isEmpty()) {
+                hibak << QStringLiteral("Hiba! A ") + cikkszam +
+                             QStringLiteral(" cikkszámhoz nincs felvéve az idegen partnerkód a cikktörzsben!");
+                idegen = QStringLiteral("Nincs Idegen cikkszám megadva");
+            }
+            if (ean.isEmpty()) {
+                hibak << QStringLiteral("Hiba! A ") + cikkszam +
+                             QStringLiteral(" cikkszámhoz nincs felvéve a vonalkód (EAN13) a cikktörzsben!");
+                ean = QStringLiteral("Nincs EAN kód megadva");
+            }
+            s << QStringLiteral("LIN+") + QString::number(n) + QStringLiteral("++") + Ertek(ean) + QStringLiteral(":EN");
+            s << QStringLiteral("PIA+1+") + Ertek(idegen) + QStringLiteral(":IN");
+        }
+        s << QStringLiteral("PIA+1+") + Ertek(cikkszam) + QStringLiteral(":SA");
+        const QString vtsz = Mezo(tetelek, "vtsz").trimmed();
+        if (!vtsz.isEmpty())
+            s << QStringLiteral("PIA+1+") + Ertek(vtsz) + QStringLiteral(":HS");
+        s << QStringLiteral("IMD+F++:::") + Ertek(nev.left(35).remove(QLatin1Char(':')).trimmed());
+        const TBcd db = tetelek->FieldByName(QStringLiteral("db"))->AsBCD();
+        TFormatSettings fs = TFormatSettings::Hungarian();
+        fs.DecimalSeparator = QLatin1Char('.');
+        s << QStringLiteral("QTY+47:") + FormatBcd(QStringLiteral("0.####"), db, fs) + QLatin1Char(':') +
+                 EgysegKod(Mezo(tetelek, "me"), editel);
+        const TBcd netto = tetelek->daNTotalBcd(), brutto = tetelek->daBruttoBcd();
+        const TBcd egysegar = tetelek->FieldByName(QStringLiteral("netto"))->AsBCD();
+        auto absz = [&](const TBcd& v) { return (storno || helyesbito) && v.IsNegative() ? -v : v; };
+        s << QStringLiteral("MOA+128:") + Osszeg(absz(brutto));
+        s << QStringLiteral("MOA+66:") + Osszeg(netto);
+        s << QStringLiteral("PRI+AAA:") + Osszeg(absz(egysegar));
+        if (editel)
+            s << QStringLiteral("RFF+LI:") + QString::number(n * 10);
+        const TBcd afa = tetelek->FieldByName(QStringLiteral("afa"))->AsBCD();
+        QString adomentes;
+        if (afa.IsZero()) {
+            adomentes = Mezo(tetelek, "nav_adomentes_id").trimmed();
+            if (adomentes.isEmpty()) {
+                QVariant v;
+                TervixQuery::GetSQLValue(QStringLiteral("select nav_adomentes_id from vtsz where kod = :k"),
+                                         {QStringLiteral("k")}, {vtsz}, QString(), v);
+                adomentes = v.toString().trimmed();
+            }
+            if (adomentes.isEmpty()) {
+                TervixNaplo::Naploz(QStringLiteral("A VTSZ (\"") + vtsz +
+                       QStringLiteral("\") nav_adomentes_ID adatai nincsenek meghatározva! Alapértelmezett AAM - Alanyi "
+                                      "adómentesként lesz feltüntetve!"));
+                adomentes = QStringLiteral("AAM");
+            }
+        }
+        TFormatSettings fa = fs;
+        s << QStringLiteral("TAX+7+VAT+++:::") + FormatBcd(QStringLiteral("0.##"), afa, fa) + QLatin1Char('+') +
+                 AfaKategoria(afa, adomentes);
+        s << QStringLiteral("MOA+124:") + Osszeg(brutto - netto);
+        s << QStringLiteral("MOA+203:") + Osszeg(netto);
+    }
+    s << QStringLiteral("UNS+S");
+    s << QStringLiteral("CNT+2:") + QString::number(n);
+    const TBcd fNetto = fej.daDNetto(), fAfa = fej.daDAFA(), fBrutto = fNetto + fAfa;
+    s << QStringLiteral("MOA+79:") + Osszeg(fNetto);
+    s << QStringLiteral("MOA+9:") + Osszeg(fBrutto);
+    s << QStringLiteral("MOA+176:") + Osszeg(fAfa);
+    s << QStringLiteral("MOA+77:") + Osszeg(fBrutto);
+    // The rows are the exact sums of the items, whatever the currency, so
+    // they add up to what the lines say.
+    TBcd on, oa, ob;
+    const std::vector<TervixSzamlaData::TAfaSor> sorok =
+        TervixSzamlaData::AfaOsszesites(&fej, tetelek, false, false, true, on, oa, ob);
+    TFormatSettings pont = TFormatSettings::Hungarian();
+    pont.DecimalSeparator = QLatin1Char('.');
+    for (const TervixSzamlaData::TAfaSor& r : sorok) {
+        const QString kulcs = FormatBcd(QStringLiteral("0.##"), r.Afa, pont);
+        s << QStringLiteral("TAX+7+VAT+++:::") + kulcs + QStringLiteral("+S");
+        s << QStringLiteral("MOA+125:") + Osszeg(r.Netto);
+        s << QStringLiteral("MOA+124:") + Osszeg(r.Ertek);
+        s << QStringLiteral("TAX+7+VAT+++:::") + kulcs + QStringLiteral("+S");
+        s << QStringLiteral("MOA+128:") + Osszeg(r.Brutto);
+    }
+    s << QString();  // UNT, counted below
+    s << QStringLiteral("UNZ+1+") + kod;
+    const int unh = int(s.indexOf(QStringLiteral("UNH+") + kod + QStringLiteral("+INVOIC:D:96A:UN:EAN008")));
+    const int untHely = int(s.size()) - 2;
+    s[untHely] = QStringLiteral("UNT+") + QString::number(untHely - unh + 1) + QLatin1Char('+') + kod;
+    tetelek->First();
+
+    er.EDI = s.join(QLatin1Char('\n')).remove(QLatin1Char('\r')).trimmed();
+    er.Hibalista = hibak.join(QLatin1Char('\n'));
+    TervixNaplo::NaplozKodoltAdattal(QStringLiteral("Adat:"), er.EDI);
+    TervixNaplo::Naploz(QStringLiteral("Számla XML generálás kész."));
+    return er;
+}
+
+}  // namespace ediinvoic

@@ -1,0 +1,68 @@
+#include "invoicing/output/invoiceoutputinit.h"
+
+#include "framework/szolgaltatasok.h"
+#include "framework/tervixquery.h"
+#include "hooks/invoiceoutputhooks.h"
+#include "invoicing/output/ediszamlafeladas.h"
+#include "invoicing/output/editervix.h"
+#include "invoicing/output/eszamlaelado.h"
+#include "invoicing/output/szamlaelrendezes.h"
+#include "invoicing/output/szamlanyomtatas.h"
+#include "finishedgoods/keszarudatamodule.h"
+#include "invoicing/szamlamentes.h"
+#include "platform/core/exceptions.h"
+
+#include <QVariant>
+
+namespace InvoiceOutputInit {
+
+void Initialization()
+{
+    // The seller constants of the installation's layout (they fill an empty
+    // default company row); false for an index the layout has no firm for.
+    InvoiceOutputHooks.ESzamlaEladoParameterekProc = [](int CegIndex,
+                                                         SzamlaSzolgaltatas::TESzamlaEladoParameterek& e) {
+        szamlaelrendezes::TEladoKonstansok& k = szamlaelrendezes::AktualisEladoKonstansok();
+        if (CegIndex < 1 || CegIndex > k.Darab())
+            return false;
+        const TTervixESzamlaEladoParameterObj& p = k.EladoKonstans(CegIndex);
+        e.Irsz = p.Irsz;
+        e.Varos = p.Varos;
+        e.CegNev = p.CegNev;
+        e.Adoszam = p.Adoszam;
+        e.EUAdoszam = p.EUAdoszam;
+        e.Kozter = p.Kozter;
+        e.KozterJelleg = p.KozterJelleg;
+        e.HazSzam = p.HazSzam;
+        e.Epulet = p.Epulet;
+        e.LepcsoHaz = p.LepcsoHaz;
+        e.Emelet = p.Emelet;
+        e.Ajto = p.Ajto;
+        e.KisAdozo = p.KisAdozo;
+        return true;
+    };
+    // The outgoing invoice's preview from the partner statistics, the
+    // project window and the finished-goods lists.
+    InvoiceOutputHooks.PartStatKimenoSzamlaMegtekintesProc = [](int Kod, const QString& Hivo) {
+        szamlanyomtatas::KimenoSzamlaMegtekintes(Hivo, Kod, false, 1, 1, false);
+    };
+    InvoiceOutputHooks.TervixProjectKimenoSzamlaMegtekintesProc = [](int Kod, const QString& Cel) {
+        szamlanyomtatas::KimenoSzamlaMegtekintes(Cel, Kod, false, 1, 1, false);
+    };
+    keszarudatamodule::KimenoSzamlaMegtekintesProc = [](int Kod, const QString& Hivo, bool Proforma) {
+        szamlanyomtatas::KimenoSzamlaMegtekintes(Hivo, Kod, false, 1, 1, Proforma);
+    };
+    InvoiceOutputHooks.EDIHasznalatbanProc = [] { return editervix::EDIHasznalatban(); };
+    // The saved invoice of an EDI partner goes out when automatic sending is set.
+    TervixSzamlaMentes::Regisztral(QStringLiteral("EDI"), [](int Kod) {
+        if (!editervix::EDIHasznalatban() || !editervix::EDIFeladasBeallitva() || !editervix::EDIAutomatikusFeladas())
+            return;
+        QVariant partner;
+        TervixQuery::GetSQLValue(QStringLiteral("select partner from szamfo where kod = :kod"), {QStringLiteral("kod")},
+                                 {Kod}, QString(), partner);
+        if (editervix::PartnerEDIGLNKod(partner.toInt()))
+            ediszamlafeladas::EDISzamlaFeladas(Kod);
+    });
+}
+
+}  // namespace InvoiceOutputInit

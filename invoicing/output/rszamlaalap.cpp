@@ -1,0 +1,536 @@
+#include "invoicing/output/rszamlaalap.h"
+
+#include "framework/kxsimpletranstools.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/data/tervixszamladata.h"
+#include "invoicing/output/eszamlaelado.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/report/quickrep.h"
+
+#include <algorithm>
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+QString Tr(const QString& s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s); }
+QString Tr(const char* s) { return Tr(L(s)); }
+
+TQRLabel* Felirat(TQRBand* B, double X, double Y, double W, double H, std::function<QString()> Szoveg,
+                  Qt::Alignment Igazitas = Qt::AlignLeft, double Pont = 8, bool Felkover = false)
+{
+    auto* l = B->Add<TQRLabel>();
+    l->SetBounds(X, Y, W, H);
+    l->Font.PointSize = Pont;
+    l->Font.Bold = Felkover;
+    l->Alignment = Igazitas;
+    l->OnPrint = [Szoveg](TQRPrintable*, QString& v) { v = Szoveg(); };
+    return l;
+}
+
+TQRLabel* Allando(TQRBand* B, double X, double Y, double W, double H, const QString& Szoveg, double Pont = 7,
+                  bool Felkover = false)
+{
+    auto* l = B->Add<TQRLabel>();
+    l->Caption = Szoveg;
+    l->SetBounds(X, Y, W, H);
+    l->Font.PointSize = Pont;
+    l->Font.Bold = Felkover;
+    return l;
+}
+
+void Keret(TQRBand* B, double X, double Y, double W, double H)
+{
+    auto* s = B->Add<TQRShape>();
+    s->SetBounds(X, Y, W, H);
+}
+
+}  // namespace
+
+TRSzamlaAlapForm::TRSzamlaAlapForm(const szamlaelrendezes::TSzamlaElrendezes& Elrendezes, QObject* AOwner)
+    : QObject(AOwner), FElrendezes(Elrendezes), FKonstansok(Elrendezes),
+      FKimenoSzamla(std::make_unique<TTervixKimenoSzamlaData>()),
+      FProformaSzamla(std::make_unique<TTervixProformaSzamlaData>())
+{
+    FReport = new TQuickRep(this);
+    FReport->SetName(L("Report"));
+    FReport->Page.PaperSize = qrA4;
+    FReport->Page.Orientation = poPortrait;
+    FReport->Page.TopMargin = 10;
+    FReport->Page.BottomMargin = 8;
+    FReport->Page.LeftMargin = 10;
+    FReport->Page.RightMargin = 10;
+    FReport->ReportTitle = Tr("Számla");
+    FReport->PrintIfEmpty = true;
+    Epites();
+}
+
+TRSzamlaAlapForm::~TRSzamlaAlapForm() = default;
+
+TTervixESzamlaEladoParameterObj& TRSzamlaAlapForm::EladoKonstans(int CegIndex)
+{
+    return FKonstansok.EladoKonstans(CegIndex);
+}
+
+// --- binding --------------------------------------------------------------------------
+
+void TRSzamlaAlapForm::KeszSzamlaBetoltese_Es_DataSetek_Beallitasa(const QString& TablaPrefix, int SzamlaKod)
+{
+    TervixNaplo::Naploz(L("Számla adathalmazok beállítása: ") + TablaPrefix);
+    TTervixSzamlaData* sz = TablaPrefix == QLatin1String("p") ? static_cast<TTervixSzamlaData*>(FProformaSzamla.get())
+                                                              : FKimenoSzamla.get();
+    sz->Close();
+    if (!sz->Megnyitas(SzamlaKod))
+        throw Exception(Format(L("Nem létező számla (kód: %d)!"), {SzamlaKod}));
+    DataSetekBeallitasa(sz, sz->dsTetelek(true));
+    TervixNaplo::Naploz(L(" - kész."));
+}
+
+void TRSzamlaAlapForm::Egyedi_Szamla_DataSetek_Beallitasa(TDataSet* SzFej, TDataSet* SzTetel)
+{
+    DataSetekBeallitasa(SzFej, SzTetel);
+}
+
+void TRSzamlaAlapForm::DataSetekBeallitasa(TDataSet* Fej, TDataSet* Tetel)
+{
+    FSzamlaFejDS = Fej;
+    FSzamlaTetelDS = Tetel;
+    if (Fej && !Fej->Active())
+        Fej->Open();
+    if (Tetel && !Tetel->Active())
+        Tetel->Open();
+    if (!Fej || Fej->IsEmpty())
+        throw Exception(L("Nem létező számla fej/adathalmaz!"));
+    if (!Tetel)
+        throw Exception(L("Érvénytelen számla tétel adathalmaz!"));
+    FReport->ClearPrepared();
+    for (TQRBand* b : FReport->Bands())
+        if (auto* sd = qobject_cast<TQRSubDetail*>(b); sd && sd->objectName() == QLatin1String("QRSubDetail1"))
+            sd->SetDataSet(Tetel);
+}
+
+bool TRSzamlaAlapForm::DataSet_Inicializalt_E() const { return FSzamlaFejDS && !FSzamlaFejDS->IsEmpty(); }
+
+int TRSzamlaAlapForm::Aktualis_CegKod() const { return FejSzam("cegkod").ToInt64(); }
+
+// --- values ---------------------------------------------------------------------------
+
+QString TRSzamlaAlapForm::Fej(const char* Mezo) const
+{
+    TField* f = FSzamlaFejDS ? FSzamlaFejDS->FindField(QString::fromLatin1(Mezo)) : nullptr;
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+TBcd TRSzamlaAlapForm::FejSzam(const char* Mezo) const
+{
+    TField* f = FSzamlaFejDS ? FSzamlaFejDS->FindField(QString::fromLatin1(Mezo)) : nullptr;
+    return f && !f->IsNull() ? f->AsBCD() : TBcd();
+}
+
+QString TRSzamlaAlapForm::Tetel(const char* Mezo) const
+{
+    TField* f = FSzamlaTetelDS ? FSzamlaTetelDS->FindField(QString::fromLatin1(Mezo)) : nullptr;
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+TBcd TRSzamlaAlapForm::TetelSzam(const char* Mezo) const
+{
+    TField* f = FSzamlaTetelDS ? FSzamlaTetelDS->FindField(QString::fromLatin1(Mezo)) : nullptr;
+    return f && !f->IsNull() ? f->AsBCD() : TBcd();
+}
+
+bool TRSzamlaAlapForm::Huf() const
+{
+    return TervixCommonTools::PenznemNormalizalas(Fej("dev"), true) == QLatin1String("HUF");
+}
+
+int TRSzamlaAlapForm::Tizedes() const
+{
+    return Huf() && !TNyomdaProfil::Aktualis().KodIn({379, 5056}) ? 0 : 2;
+}
+
+QString TRSzamlaAlapForm::Osszeg(const TBcd& Ertek, int Tizedes) const
+{
+    // A forint figure with cents keeps them: nothing printed is rounded away.
+    const int t = Tizedes == 0 && !(Ertek.Rounded(0) == Ertek) ? 2 : Tizedes;
+    return FormatBcd(t ? L("#,##0.") + QString(t, QLatin1Char('0')) : L("#,##0"), Ertek);
+}
+
+QString TRSzamlaAlapForm::Afakulcs() const
+{
+    const QString kod = Tetel("nav_adomentes_id").trimmed();
+    TField* kelt = FSzamlaFejDS ? FSzamlaFejDS->FindField(L("kelt")) : nullptr;
+    if (!kod.isEmpty() && kelt && !kelt->IsNull() && kelt->AsDateTime() >= EncodeDate(2020, 2, 10))
+        return kod;
+    return FormatBcd(L("0.##"), TetelSzam("afa")) + L(" %");
+}
+
+std::vector<TRSzamlaAlapForm::TAdoSor> TRSzamlaAlapForm::AdoTabla() const
+{
+    std::vector<TAdoSor> l;
+    if (!FSzamlaTetelDS)
+        return l;
+    for (FSzamlaTetelDS->First(); !FSzamlaTetelDS->Eof(); FSzamlaTetelDS->Next()) {
+        const QString k = Afakulcs();
+        auto it = std::find_if(l.begin(), l.end(), [&k](const TAdoSor& s) { return s.Kulcs2 == k; });
+        if (it == l.end()) {
+            l.push_back({k, TetelSzam("afa"), TBcd(), TBcd()});
+            it = l.end() - 1;
+        }
+        const TBcd n = TetelSzam("ntotal"), b = TetelSzam("brutto");
+        it->Alap = it->Alap + n;
+        it->Afa = it->Afa + (b - n);
+    }
+    FSzamlaTetelDS->First();
+    std::stable_sort(l.begin(), l.end(), [](const TAdoSor& a, const TAdoSor& b) { return TBcd::Compare(a.Kulcs, b.Kulcs) < 0; });
+    return l;
+}
+
+QString TRSzamlaAlapForm::KetNyelvu(const QString& Magyar, const QString& Alap, bool Kettospont, bool Egyutt) const
+{
+    const QString h = Tr(Magyar);
+    QString v;
+    for (const QString& s : SL)
+        if (s.section(QLatin1Char('='), 0, 0) == h) {
+            v = s.section(QLatin1Char('='), 1);
+            break;
+        }
+    QString c = v.isEmpty() ? Alap : v;
+    if (Egyutt && !c.trimmed().isEmpty()) {
+        c = h + L("/") + c;
+        if (Kettospont)
+            c += L(":");
+    }
+    return c;
+}
+
+QString TRSzamlaAlapForm::SorszamSzoveg(int Peldany) const
+{
+    if (Proba)
+        return L("!") + Tr("PRÓBA") + L("!!");
+    if (Masolat)
+        return Tr("Másolat");
+    if (Peldany == 1)
+        return Tr("1. (eredeti) példány");
+    return QString::number(Peldany) + Tr(". (másolat) példány");
+}
+
+QString TRSzamlaAlapForm::Cim() const
+{
+    return FSzamlaFejDS && FSzamlaFejDS->FindField(L("utca")) ? Fej("utca") : Fej("cim");
+}
+
+// The issuer lines from the company's row, as the layout writes them.
+QStringList TRSzamlaAlapForm::Kibocsato() const
+{
+    using szamlaelrendezes::TFejlecMod;
+    TTervixESzamlaEladoParameterObj p;
+    eszamlaelado::ESzamlaEladoParameterek_Kod_Alapjan(Aktualis_CegKod(), p);
+    QString irszVaros, utca, teljes;
+    p.Add_Az_IrszVarostEgyben(irszVaros);
+    p.Add_Az_UtcatEgyben(utca);
+    p.Add_A_TeljesCimetEgyben(teljes);
+    QStringList l;
+    switch (FElrendezes.Fejlec) {
+    case TFejlecMod::NevEgySorban: l << p.CegNev << teljes; break;
+    case TFejlecMod::NevKetSorban: l << p.CegNev << irszVaros << utca; break;
+    case TFejlecMod::NevKetSorbanUtcaElol: l << p.CegNev << utca << irszVaros; break;
+    case TFejlecMod::EgySorbanNevNelkul: l << teljes; break;
+    case TFejlecMod::NevTordeltCim: {
+        QStringList u;
+        for (const QString* r : {&p.Kozter, &p.KozterJelleg, &p.HazSzam, &p.Emelet})
+            if (!r->trimmed().isEmpty())
+                u << r->trimmed();
+        l << p.CegNev << irszVaros << u.join(QLatin1Char(' ')) + (p.Ajto.trimmed().isEmpty() ? QString() : L("/") + p.Ajto.trimmed());
+        break;
+    }
+    case TFejlecMod::NevAdoszamok: l << p.CegNev; break;
+    case TFejlecMod::CsakAdoszamok:
+    case TFejlecMod::Semmi: break;
+    }
+    if (FElrendezes.Fejlec != TFejlecMod::Semmi) {
+        l << KetNyelvu(L("Adószám"), L("VAT"), true, true) + L(" ") + p.Adoszam;
+        if (!p.EUAdoszam.trimmed().isEmpty())
+            l << KetNyelvu(L("EU VAT"), L("EU VAT"), true, true) + L(" ") + p.EUAdoszam;
+    }
+    return l;
+}
+
+// --- the run ----------------------------------------------------------------------------
+
+void TRSzamlaAlapForm::ReportBeforePrint(bool& Nyomtat)
+{
+    TervixNaplo::Naploz(L("QR nyomtatás inicializálás kezdete."));
+    TervixNaplo::Naploz(L("Paraméterek: \nSzámla kód: ") + (DataSet_Inicializalt_E() ? Fej("kod") : L("?")) + L("\n") +
+           QString::number(Darab) + L("/") + QString::number(Osszes) + L(" - ") + (Proba ? L("igen") : L("nem")) + L(" / ") +
+           (Masolat ? L("igen") : L("nem")) + L("\nDBC: ") + SzamlaDBCaption + L("\nForrás ablak/funkció: ") + Forras_Ablak);
+    if (!DataSet_Inicializalt_E())
+        throw Exception(L("Nem létező számla fej/adathalmaz!"));
+    FReport->Zoom = 100;
+    // The caption dictionary is a text; this schema's szotar names a template.
+    TField* sz = FSzamlaFejDS->FindField(L("szotar"));
+    SL = sz && sz->DataType() == ftMemo ? sz->AsString().split(QLatin1Char('\n')) : QStringList();
+    FHanyadikPeldany = 0;
+    FPeldanyKezdoLap = 1;
+    // The company's row must exist before anything prints.
+    Kibocsato();
+    Nyomtat = true;
+    TervixNaplo::Naploz(L("QR nyomtatás inicializálás vége."));
+}
+
+void TRSzamlaAlapForm::Epites()
+{
+    FReport->BeforePrint = [this](TQuickRep*, bool& p) { ReportBeforePrint(p); };
+    FReport->OnNeedData = [this](QObject*, bool& More) {
+        ++FHanyadikPeldany;
+        More = FHanyadikPeldany < Darab + 1;
+        if (More) {
+            FAdo = AdoTabla();
+            FAdoSor = 0;
+        }
+    };
+    const double w = FReport->PrintAreaPx().width();
+
+    // Page header: title, number, issuer, buyer, the five boxes, item captions.
+    TQRBand* fejlec = FReport->CreateBand(rbPageHeader, L("QRBand1"));
+    fejlec->Height = 250;
+    Felirat(fejlec, 0, 0, w, 24, [this] {
+        const bool proforma = FejSzam("tipus") == TBcd(6);
+        if (proforma) {
+            const QString n = SzData::Rekord().ProformaSzamlaNev.isEmpty() ? L("PROFORMA Számla")
+                                                                           : SzData::Rekord().ProformaSzamlaNev;
+            const QString v = KetNyelvu(L("PROFORMA Számla"), QString(), false, false);
+            return v.isEmpty() ? n : n + L("/") + v;
+        }
+        TField* st = FSzamlaFejDS->FindField(L("storno"));
+        if (st && !st->IsNull() && st->AsBoolean())
+            return Tr("Storno számla");
+        if (FejSzam("tipus") == TBcd(5))
+            return Tr("Helyesbítő Számla");
+        if (TNyomdaProfil::Aktualis().Kod() == 373)
+            return Tr("Számla");
+        const QString v = KetNyelvu(L("Számla"), QString(), false, false);
+        return Tr("Számla") + L("/") + (v.isEmpty() ? L("Invoice") : v);
+    }, Qt::AlignHCenter, 14, true);
+    Felirat(fejlec, w - 300, 26, 300, 16, [this] {
+        const bool proforma = FejSzam("tipus") == TBcd(6);
+        return KetNyelvu(proforma ? L("Sorszám") : L("Számlaszám"), proforma ? L("No.") : L("Invoice No."), true, true) +
+               L(" ") + Fej("szamlaszam");
+    }, Qt::AlignRight, 10, true);
+    Allando(fejlec, 0, 44, 350, 12, L("Szállító neve, címe"), 7, true);
+    Felirat(fejlec, 0, 56, 350, 12, [this] { return KetNyelvu(L("Szállító neve, címe"), L("Supplier's name, address"), false, false); });
+    Allando(fejlec, 368, 44, 350, 12, L("Vevő neve, címe"), 7, true);
+    Felirat(fejlec, 368, 56, 350, 12, [this] { return KetNyelvu(L("Vevő neve, címe"), L("Customer's name, address"), false, false); });
+    for (int i = 0; i < 5; ++i)
+        Felirat(fejlec, 0, 70 + i * 14, 350, 14, [this, i] { return Kibocsato().value(i); }, Qt::AlignLeft, 9, i == 0);
+    Felirat(fejlec, 368, 70, 350, 14, [this] { return Fej("nev"); }, Qt::AlignLeft, 9, true);
+    Felirat(fejlec, 368, 84, 350, 14, [this] { return (Fej("isz") + L(" ") + Fej("varos")).trimmed(); });
+    Felirat(fejlec, 368, 98, 350, 14, [this] { return Cim(); });
+    Felirat(fejlec, 368, 112, 350, 14, [this] {
+        return Fej("adoszam").isEmpty() ? QString() : KetNyelvu(L("Adószám"), L("VAT"), true, true) + L(" ") + Fej("adoszam");
+    });
+    Felirat(fejlec, 0, 140, 350, 14, [this] {
+        return Fej("bank").isEmpty() ? QString() : KetNyelvu(L("Banksz."), L("Bank AN"), true, true) + L(" ") + Fej("bank");
+    });
+    Felirat(fejlec, 0, 154, 350, 14, [this] {
+        if (TNyomdaProfil::Aktualis().KodIn({379, 5056}) || Fej("iban").isEmpty())
+            return QString();
+        return L("IBAN: ") + Fej("iban");
+    });
+    // The five boxes: payment mode, copy number, delivery, issue and due date.
+    const double bw = w / 5;
+    struct TDoboz {
+        const char* Magyar;
+        const char* Alap;
+        std::function<QString()> Ertek;
+    };
+    auto datum = [this](const char* m) {
+        return [this, m]() -> QString {
+            TField* f = FSzamlaFejDS ? FSzamlaFejDS->FindField(QString::fromLatin1(m)) : nullptr;
+            return f && !f->IsNull() ? FormatDateTime(L("yyyy.mm.dd"), f->AsDateTime()) : QString();
+        };
+    };
+    const std::vector<TDoboz> dobozok = {
+        {"Fizetési mód", "Terms of Payment",
+         [this] {
+             static const char* const nevek[][2] = {{"Készpénz", "Cash"},       {"Átutalás", "Bank transfer"},
+                                                     {"Utánvét", "Mail order"},  {"Bankkártya", "Credit card"},
+                                                     {"Csekk", "Cheque"},        {"Bartel", "Bartel"},
+                                                     {"Kompenzáció", "Compensation"}, {"Váltó", "Promissory note"},
+                                                     {"Csoportos beszedési", ""}};
+             const int k = int(FejSzam("fizmod").ToInt64());
+             if (k < 1 || k > 9)
+                 return L("Fizetési mód");
+             return KetNyelvu(L(nevek[k - 1][0]), L(nevek[k - 1][1]), false, true);
+         }},
+        {"Sorszám", "Copy", [this] { return SorszamSzoveg(std::max(1, FHanyadikPeldany)); }},
+        {"Teljesítés időpontja", "Date of Delivery",
+         [this, datum] { return FejSzam("tipus") == TBcd(6) ? QString() : datum("teljesites")(); }},
+        {"Számla kelte", "Date of Issue", datum("kelt")},
+        {"Fizetési határidő", "Due Date",
+         [this, datum] {
+             return FejSzam("tipus") == TBcd(6) && TNyomdaProfil::Aktualis().Csalad1() ? QString() : datum("fizetes")();
+         }},
+    };
+    for (size_t i = 0; i < dobozok.size(); ++i) {
+        const double x = double(i) * bw;
+        Keret(fejlec, x, 172, bw - 2, 44);
+        Allando(fejlec, x + 2, 174, bw - 6, 12, L(dobozok[i].Magyar), 7, true);
+        Felirat(fejlec, x + 2, 186, bw - 6, 12, [this, d = dobozok[i]] { return KetNyelvu(L(d.Magyar), L(d.Alap), false, false); }, Qt::AlignLeft, 6);
+        Felirat(fejlec, x + 2, 200, bw - 6, 14, dobozok[i].Ertek, Qt::AlignLeft, 8, true);
+    }
+    Felirat(fejlec, 0, 218, w, 12, [this] {
+        return Fej("megjegyzes").isEmpty() ? QString()
+                                           : KetNyelvu(L("Hivatkozás"), L("Reference"), false, true) + L(": ") + Fej("megjegyzes");
+    });
+    struct TOszlop {
+        const char* Magyar;
+        const char* Alap;
+        double X, W;
+        Qt::Alignment A;
+    };
+    static const TOszlop oszlopok[] = {
+        {"Stat. szám", "Statistical Code", 0, 60, Qt::AlignLeft},  {"Megnevezés", "Description", 62, 196, Qt::AlignLeft},
+        {"Menny.", "Quantity", 260, 56, Qt::AlignRight},           {"M.e.", "Unit", 318, 34, Qt::AlignLeft},
+        {"Egységár", "Unit price", 354, 64, Qt::AlignRight},       {"Nettó érték", "Net", 420, 76, Qt::AlignRight},
+        {"ÁFA", "VAT %", 498, 56, Qt::AlignRight},                 {"ÁFA összeg", "Am. of VAT", 556, 74, Qt::AlignRight},
+        {"Bruttó érték", "Gross", 632, 86, Qt::AlignRight},
+    };
+    for (const TOszlop& o : oszlopok) {
+        Felirat(fejlec, o.X, 232, o.W, 9, [m = o.Magyar] { return L(m); }, o.A, 7, true);
+        const bool vtsz = qstrcmp(o.Magyar, "Stat. szám") == 0;
+        Felirat(fejlec, o.X, 241, o.W, 9, [this, o, vtsz] {
+            return KetNyelvu(vtsz ? L("VTSZ / SZJ") : L(o.Magyar), L(o.Alap), false, false);
+        }, o.A, 6);
+    }
+
+    // The detail band of a copy: the copy's first page.
+    TQRBand* peldany = FReport->CreateBand(rbDetail, L("QRBand2"));
+    peldany->Height = 0;
+    peldany->ForceNewPage = true;
+    peldany->AfterPrint = [this](TQRBand*, bool) { FPeldanyKezdoLap = FReport->PageNumber(); };
+
+    // Items.
+    TQRSubDetail* tetelek = FReport->CreateSubDetail(L("QRSubDetail1"));
+    tetelek->Height = 14;
+    auto t = [this](const char* m) { return [this, m] { return Tetel(m); }; };
+    auto n = [this](const char* m, const char* Maszk) {
+        return [this, m, Maszk] { return FormatBcd(L(Maszk), TetelSzam(m)); };
+    };
+    Felirat(tetelek, 0, 0, 60, 14, t("vtsz"));
+    TQRLabel* nev = Felirat(tetelek, 62, 0, 196, 14, t("nev"));
+    nev->WordWrap = true;
+    nev->AutoStretch = true;
+    Felirat(tetelek, 260, 0, 56, 14, n("db", "#,##0.##"), Qt::AlignRight);
+    Felirat(tetelek, 318, 0, 34, 14, t("me"));
+    Felirat(tetelek, 354, 0, 64, 14, n("netto", "#,##0.00##"), Qt::AlignRight);
+    Felirat(tetelek, 420, 0, 76, 14, n("ntotal", "#,##0.00"), Qt::AlignRight);
+    Felirat(tetelek, 498, 0, 56, 14, [this] { return Afakulcs(); }, Qt::AlignRight);
+    Felirat(tetelek, 556, 0, 74, 14, [this] { return FormatBcd(L("#,##0.00"), TetelSzam("brutto") - TetelSzam("ntotal")); },
+            Qt::AlignRight);
+    Felirat(tetelek, 632, 0, 86, 14, n("brutto", "#,##0.00"), Qt::AlignRight);
+    TQRBand* elvalaszto = FReport->CreateBand(rbGroupFooter, L("GroupFooterBand1"));
+    elvalaszto->Height = 6;
+    elvalaszto->Frame.DrawTop = true;
+    tetelek->FooterBand = elvalaszto;
+
+    // VAT rows: one per rate or exemption code, from the copy's items.
+    TQRSubDetail* ado = FReport->CreateSubDetail(L("QRSubDetail2"));
+    ado->Height = 14;
+    ado->PrintIfEmpty = true;
+    ado->OnNeedData = [this](QObject*, bool& More) {
+        More = FAdoSor < int(FAdo.size());
+        if (More)
+            ++FAdoSor;
+    };
+    auto aktSor = [this]() -> const TAdoSor& {
+        static const TAdoSor ures;
+        return FAdoSor >= 1 && FAdoSor <= int(FAdo.size()) ? FAdo[size_t(FAdoSor - 1)] : ures;
+    };
+    Felirat(ado, 192, 0, 360, 14, [this, aktSor] {
+        const TAdoSor& s = aktSor();
+        return s.Kulcs2 + L(" ") + KetNyelvu(L("Adóalap összesen "), L(" Net total"), true, true);
+    });
+    Felirat(ado, 560, 0, 158, 14, [this, aktSor] { return Osszeg(aktSor().Alap, Tizedes()); }, Qt::AlignRight);
+    TQRBand* adoAfa = ado->CreateChild();
+    adoAfa->Height = 14;
+    adoAfa->BeforePrint = [aktSor](TQRBand*, bool& p) { p = !aktSor().Afa.IsZero(); };
+    Felirat(adoAfa, 192, 0, 360, 14, [this, aktSor] {
+        return aktSor().Kulcs2 + L(" ") + KetNyelvu(L("ÁFA összesen "), L(" VAT total"), true, true);
+    });
+    Felirat(adoAfa, 560, 0, 158, 14, [this, aktSor] { return Osszeg(aktSor().Afa, Tizedes()); }, Qt::AlignRight);
+
+    // Totals: the stored head, which is what the invoice is.
+    TQRBand* osszesen = FReport->CreateBand(rbGroupFooter, L("GroupFooterBand2"));
+    osszesen->Height = 50;
+    osszesen->Frame.DrawTop = true;
+    ado->FooterBand = osszesen;
+    Felirat(osszesen, 192, 2, 360, 14, [this] { return KetNyelvu(L("Adóalap összesen "), L(" Net total"), true, true); }, Qt::AlignLeft, 9);
+    Felirat(osszesen, 560, 2, 158, 14, [this] { return Osszeg(FejSzam("dnetto"), Tizedes()) + L(" ") + Fej("dev"); }, Qt::AlignRight, 9);
+    Felirat(osszesen, 192, 16, 360, 14, [this] { return KetNyelvu(L("ÁFA összesen "), L(" VAT total"), true, true); }, Qt::AlignLeft, 9);
+    Felirat(osszesen, 560, 16, 158, 14, [this] { return Osszeg(FejSzam("dafa"), Tizedes()) + L(" ") + Fej("dev"); }, Qt::AlignRight, 9);
+    Felirat(osszesen, 192, 32, 360, 16, [this] {
+        return FejSzam("tipus") == TBcd(5) ? Tr("Különbözet") + L(":")
+                                           : KetNyelvu(L("Fizetendő végösszeg "), L(" Total"), true, true);
+    }, Qt::AlignLeft, 10, true);
+    Felirat(osszesen, 520, 32, 198, 16, [this] {
+        return Osszeg(FejSzam("dnetto") + FejSzam("dafa"), Tizedes()) + L(" ") + Fej("dev");
+    }, Qt::AlignRight, 10, true);
+
+    // The HUF equivalent of a foreign-currency invoice: a one-line note, or
+    // the detailed lines from the head's HUF columns.
+    TQRBand* huf = osszesen->CreateChild();
+    huf->Height = 30;
+    huf->BeforePrint = [this](TQRBand*, bool& p) {
+        if (FejSzam("arfolyam") == TBcd(1)) {
+            p = false;
+            return;
+        }
+        if (SzData::Rekord().EURReszletes) {
+            p = true;
+            return;
+        }
+        TTervixESzamlaEladoParameterObj e;
+        eszamlaelado::ESzamlaEladoParameterek_Kod_Alapjan(Aktualis_CegKod(), e);
+        p = e.EzMagyar() && !FejSzam("afa").IsZero();
+    };
+    Felirat(huf, 0, 2, w, 14, [this] {
+        const QString arf = FormatBcd(L("0.00####"), FejSzam("arfolyam"));
+        if (!SzData::Rekord().EURReszletes)
+            return Tr("A számlázáskor használt árfolyam") + L(": ") + arf + Tr("Ft") + L("/") + Fej("dev") + L(". ") +
+                   Tr("A számla") + L(" ") + FormatBcd(L("#,##0"), FejSzam("afa")) + L(" ") + Tr("Ft") + L(" ") +
+                   Tr("ÁFÁ-t tartalmaz.");
+        return L("A számlázáskor használt árfolyam: ") + arf + L(" HUF/") + Fej("dev") + L(". ");
+    });
+    Felirat(huf, 0, 16, w, 14, [this] {
+        if (!SzData::Rekord().EURReszletes)
+            return QString();
+        return L("Adóalap összesen: ") + FormatBcd(L("#,##0"), FejSzam("netto")) + L(" HUF   ÁFA összesen: ") +
+               FormatBcd(L("#,##0"), FejSzam("afa")) + L(" HUF   Fizetendő összesen: ") +
+               FormatBcd(L("#,##0"), FejSzam("netto") + FejSzam("afa")) + L(" HUF");
+    });
+
+    // The invoice's free text.
+    TQRBand* memo = huf->CreateChild();
+    memo->Height = 14;
+    memo->BeforePrint = [this](TQRBand*, bool& p) { p = !Fej("memo").isEmpty(); };
+    TQRLabel* m = Felirat(memo, 0, 0, w, 14, [this] { return Fej("memo"); });
+    m->WordWrap = true;
+    m->AutoStretch = true;
+
+    // Page footer: closing text, the maker's line, copies and page.
+    TQRBand* lab = FReport->CreateBand(rbPageFooter, L("QRBand4"));
+    lab->Height = 40;
+    Felirat(lab, 0, 0, w, 12, [this] { return Fej("zaro"); }, Qt::AlignLeft, 7);
+    Allando(lab, 0, 14, w, 10, L("Készült a Tervix nyomdai ügyviteli rendszerrel."), 6);
+    Felirat(lab, 0, 26, w, 12, [this] {
+        return SzamlaDBCaption + L(" - ") + QString::number(FReport->PageNumber() - FPeldanyKezdoLap + 1) + L(". ") +
+               Tr("oldal");
+    }, Qt::AlignRight, 8);
+}

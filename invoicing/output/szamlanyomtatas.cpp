@@ -1,0 +1,158 @@
+#include "invoicing/output/szamlanyomtatas.h"
+
+#include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "dispatch/nyomtat.h"
+#include "framework/kxsimpletranstools.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "invoicing/output/rszamlaalap.h"
+#include "invoicing/output/szamlaelrendezes.h"
+#include "jobsheets/rmontirvazlatok.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/report/quickrep.h"
+#include "ui/frmgetvalue.h"
+#include "ui/kxquickreptools.h"
+
+#include <QVariant>
+
+#include <map>
+#include <memory>
+
+namespace szamlanyomtatas {
+
+namespace {
+
+QString L(const char* s) { return QString::fromUtf8(s); }
+QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
+QString IgenNem(bool b) { return b ? L("igen") : L("nem"); }
+
+}  // namespace
+
+TRSzamlaAlapForm* SzamlaFormLetrehozasa()
+{
+    // One layout per installation code, kept for the run of the program.
+    static std::map<int, std::unique_ptr<TRSzamlaAlapForm>> formok;
+    const int kod = TNyomdaProfil::Aktualis().Kod();
+    std::unique_ptr<TRSzamlaAlapForm>& f = formok[kod];
+    if (!f)
+        f = std::make_unique<TRSzamlaAlapForm>(szamlaelrendezes::TelepitesElrendezese(kod));
+    return f.get();
+}
+
+void NyomtatandoSzamlaBetoltese(const QString& TablaPrefix, int SzamlaKod)
+{
+    SzamlaFormLetrehozasa()->KeszSzamlaBetoltese_Es_DataSetek_Beallitasa(TablaPrefix, SzamlaKod);
+}
+
+bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, int Eszkoz, int Peldany)
+{
+    TervixNaplo::Naploz(L("Számla nyomtatása eljárás kezdete.\nAblak: ") + ForrasAblak + L("\nMásolat: ") + IgenNem(Masolat) +
+           L("\nEszköz: ") + QString::number(Eszkoz) + L("\nNyomtatandó: ") + QString::number(Peldany));
+    TRSzamlaAlapForm* f = SzamlaFormLetrehozasa();
+    if (Eszkoz == 0) {
+        TervixNaplo::Naploz(L("Nincs megadott cél eszköz - dialógus lesz."));
+        Eszkoz = Nyomtat::NyomtatasiModKerdes();
+        if (Eszkoz == 0)
+            return false;
+    }
+    if (Eszkoz == 2 && Peldany == -1) {
+        TervixNaplo::Naploz(L("Nem volt megadva példányszám, bekérjük."));
+        int db = 1;
+        if (!frmGetValue::GetIntegerValue(Tr("Példányszám"), Tr("Példányszám:"), db, false, 1, 99))
+            return false;
+        Peldany = db;
+        TervixNaplo::Naploz(L("Új példányszám: ") + QString::number(Peldany));
+    }
+    f->Forras_Ablak = ForrasAblak;
+    f->Proba = false;
+    TQuickRep* r = f->Report();
+    r->ClearPrepared();
+    switch (Eszkoz) {
+    case 2:
+    case 4:
+        TervixNaplo::Naploz(L("Mód: nyomtatás/PDF."));
+        f->SzamlaDBCaption = Tr("A számla") + L(" ") + QString::number(std::max(1, Peldany)) + L(" ") +
+                             Tr("példányban készült") + L(".");
+        f->Masolat = Masolat;
+        f->Darab = std::max(1, Peldany);
+        f->Osszes = f->Darab;
+        if (Eszkoz == 2)
+            r->Print();
+        break;
+    case 5:
+        TervixNaplo::Naploz(L("Mód: előszámla."));
+        f->SzamlaDBCaption = L("!") + Tr("PRÓBA") + L("! ") + Tr("példány");
+        f->Darab = f->Osszes = 1;
+        f->Masolat = false;
+        f->Proba = true;
+        r->PreviewModal();
+        f->SzamlaDBCaption.clear();
+        break;
+    case 1:
+    case 3:
+    case 6:
+        TervixNaplo::Naploz(L("Mód: megtekintés."));
+        f->SzamlaDBCaption.clear();
+        f->Darab = f->Osszes = 1;
+        f->Masolat = true;
+        r->PreviewModal();
+        f->SzamlaDBCaption.clear();
+        break;
+    default:
+        TervixNaplo::Naploz(L("Számla nyomtatása eljárás vége."));
+        return false;
+    }
+    TervixNaplo::Naploz(L("Számla nyomtatása eljárás vége."));
+    return true;
+}
+
+void KimenoSzamlaMegtekintes(const QString& ForrasAblak, int SzamlaKod, bool Masolat, int Peldany, int Eszkoz,
+                             bool Proforma)
+{
+    TervixNaplo::Naploz(L("Kimenő számla előnézet meghívása. Paraméterek: \nSzámla kód: ") + QString::number(SzamlaKod) +
+           L("\nMásolat: ") + IgenNem(Masolat) + L("\nProforma: ") + IgenNem(Proforma) + L("\nCél eszköz: ") +
+           QString::number(Eszkoz) + L("\nNyomtatandó: ") + QString::number(Peldany));
+    const QString prefix = Proforma ? L("p") : QString();
+    if (!TervixQuery::SQLHasRows(L("select 1 from ") + prefix + L("szamfo where kod = :kod"), {L("kod")}, {SzamlaKod}))
+        throw Exception(Format(L("Nem létező számla (kód: %d)!"), {SzamlaKod}));
+    NyomtatandoSzamlaBetoltese(prefix, SzamlaKod);
+    TervixNaplo::Naploz(L("Nyomtatandó példányszám: ") + QString::number(Peldany));
+    TRSzamlaAlapForm* f = SzamlaFormLetrehozasa();
+    f->Forras_Ablak = ForrasAblak;
+    TTervixEgyediTalcaInfoRec cel;
+    const bool vanCel = frmNyomtasiCelValasztasa::NyomtatoBeallitasBetoltese(L("Szamla.SzamlaNyomtatas"), cel);
+    TKXQRPrinterSettingsRecord mentett;
+    TQRPrinterSettings& ps = f->Report()->PrinterSettings;
+    if (vanCel) {
+        kxquickreptools::StorePrinterSettings(mentett, &ps, true);
+        // The tray as the printer names it; a tray it lacks is left to its default.
+        ps.UseCustomBinCode = cel.TalcaKod >= 0;
+        ps.CustomBinCode = std::max(0, cel.TalcaKod);
+        ps.CustomBinSource = cel.TalcaNev;
+        ps.PrinterIndex = kxquickreptools::FindPrinterIndex(cel.NyomtatoNev);
+        ps.Duplex = cel.DuplexMod > 0;
+        ps.ExtendedDuplex = cel.DuplexMod;
+    }
+    struct TVissza {
+        bool Kell;
+        const TKXQRPrinterSettingsRecord& R;
+        ~TVissza()
+        {
+            if (Kell)
+                kxquickreptools::RestorePrinterSettings(R);
+        }
+    } vissza{vanCel, mentett};
+    // E-invoices are not built on this installation: every device stays as asked.
+    SzamlaNyomtatasa(ForrasAblak, Masolat, Eszkoz, Peldany);
+    TervixNaplo::Naploz(L("Kimenő számla előnézet vége."));
+}
+
+QByteArray SzamlaPDF(int SzamlaKod, bool Proforma, int Peldany)
+{
+    KimenoSzamlaMegtekintes(L("PDF"), SzamlaKod, false, Peldany, 4, Proforma);
+    return SzamlaFormLetrehozasa()->Report()->ExportToPDFBytes();
+}
+
+}  // namespace szamlanyomtatas

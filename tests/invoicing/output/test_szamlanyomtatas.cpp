@@ -1,0 +1,248 @@
+// Printing saved invoices to PDF through the dispatcher, read back with
+// pdftotext: golden texts of a HUF invoice at 27 %, a mix of rates and an
+// exemption code, EUR, a correcting invoice and a proforma; three copies
+// over several pages numbered per copy; the printed totals equal the stored
+// head; the installation's layout writes the issuer header of its kind.
+#include "invoicing/output/szamlanyomtatas.h"
+
+#include "invoicing/data/szdata.h"
+#include "invoicing/output/rszamlaalap.h"
+#include "invoicing/szamlamentes.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/gui/dialogs.h"
+#include "platform/report/qrprinter.h"
+#include "platform/report/quickrep.h"
+#include "tests/support/bcdtext.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/golden.h"
+#include "tests/support/raised.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tvxtest::Bcd;
+using namespace TervixSzamlaMentes;
+
+// The pages' texts of a PDF, each trimmed of trailing blanks per line.
+QStringList Oldalak(const QByteArray& Pdf)
+{
+    QTemporaryDir d;
+    const QString f = d.filePath(QStringLiteral("szamla.pdf"));
+    QFile o(f);
+    EXPECT_TRUE(o.open(QIODevice::WriteOnly));
+    o.write(Pdf);
+    o.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    QStringList l = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!l.isEmpty() && l.last().trimmed().isEmpty())
+        l.removeLast();
+    for (QString& s : l) {
+        QStringList sorok = s.split(QLatin1Char('\n'));
+        for (QString& r : sorok)
+            r = r.trimmed().replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral("  "));
+        sorok.removeAll(QString());
+        s = sorok.join(QLatin1Char('\n'));
+    }
+    return l;
+}
+
+TSor Sor(const char* Nev, const char* Db, const char* Netto, const char* Afa, const char* Kod = "")
+{
+    TSor s;
+    s.Nev = QString::fromUtf8(Nev);
+    s.Me = QStringLiteral("db");
+    s.Vtsz = QStringLiteral("4911");
+    s.Db = Bcd(Db);
+    s.Netto = Bcd(Netto);
+    s.Afa = Bcd(Afa);
+    s.NavAdomentesId = QString::fromLatin1(Kod);
+    return s;
+}
+
+class SzamlaNyomtatas : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "pszamfo", "pszamal", "fizmod", "partner",
+                                            "cegadat", "szamla_utomunka", "autolog"}};
+    tvxtest::TInstallationScope FNyomda{999};
+    tvxtest::TUserScope FUser{7};
+
+    void SetUp() override
+    {
+        SzData::Felejt();
+        Db().Exec(QStringLiteral(
+            "insert into szadm (jel) values ('21/');"
+            "insert into fizmod (kod, nev) values (1, 'Készpénz'), (2, 'Átutalás');"
+            "insert into cegadat (kod, alapertelmezett, nev, isz, varos, adoszam, euadoszam, utcanev, utcajelleg, hazszam)"
+            " values (0, true, 'Nyomda Kft.', '1052', 'Budapest', '12345678-2-41', 'HU12345678', 'Fő', 'utca', '12');"
+            "insert into partner (code, company, orszagtipus, adoszam, hitelkeret) values (5, 'Vevő Kft.', 0,"
+            " '11111111-2-42', 0), (6, 'Külföldi GmbH', 1, 'ATU1234567', 0)"));
+    }
+    void TearDown() override { SzData::Felejt(); }
+
+    static int Ment(const TSzamla& sz)
+    {
+        TPgTransaction tr(Conn());
+        const TMentett m = Mentes(tr, sz);
+        tr.Commit();
+        return m.Kod;
+    }
+    static TSzamla Szamla(int Partner = 5, const char* Dev = "HUF", const char* Arfolyam = "1")
+    {
+        TSzamla sz;
+        sz.Fej.Partner = Partner;
+        sz.Fej.Nev = QStringLiteral("Vevő Kft.");
+        sz.Fej.Adoszam = QStringLiteral("11111111-2-42");
+        sz.Fej.Isz = QStringLiteral("1134");
+        sz.Fej.Varos = QStringLiteral("Budapest");
+        sz.Fej.Cim = QStringLiteral("Váci út 12.");
+        sz.Fej.Kelt = sz.Fej.Teljesites = EncodeDate(2021, 3, 1);
+        sz.Fej.Fizetes = EncodeDate(2021, 3, 9);
+        sz.Fej.Dev = QString::fromLatin1(Dev);
+        sz.Fej.Arfolyam = Bcd(Arfolyam);
+        sz.Fej.Bank = QStringLiteral("10400000-11111111");
+        return sz;
+    }
+    static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
+};
+
+TEST_F(SzamlaNyomtatas, FixtureInvoicesPrintTheirGoldenTexts)
+{
+    struct TEset {
+        const char* Nev;
+        const char* Golden;
+        bool Proforma;
+        std::function<TSzamla()> Keszit;
+    } esetek[] = {
+        {"HUF at 27 %", "nyomtatas_huf27.txt", false,
+         [] {
+             TSzamla sz = Szamla();
+             sz.Sorok = {Sor("Szórólap A5", "1000", "12.5", "27"), Sor("Plakát", "3", "1000", "27")};
+             return sz;
+         }},
+        {"rates and an exemption code", "nyomtatas_vegyes.txt", false,
+         [] {
+             TSzamla sz = Szamla();
+             sz.Sorok = {Sor("Könyv", "3", "10.005", "5"), Sor("Szórólap", "7", "33.333", "27"),
+                         Sor("Export szolgáltatás hosszú megnevezéssel, amely több sorba törik a számlán", "1",
+                             "999.99", "0", "KBAET")};
+             return sz;
+         }},
+        {"EUR", "nyomtatas_eur.txt", false,
+         [] {
+             TSzamla sz = Szamla(6, "EUR", "385.55");
+             sz.Sorok = {Sor("Katalógus", "250", "1.2345", "27")};
+             return sz;
+         }},
+        {"correcting invoice", "nyomtatas_helyesbito.txt", false,
+         [] {
+             TSzamla sz = Szamla();
+             sz.Fej.Tipus = 5;
+             sz.Fej.Kapcsoltszamla = QStringLiteral("21/000001");
+             sz.Sorok = {Sor("Szórólap különbözet", "-100", "12.5", "27")};
+             return sz;
+         }},
+        {"proforma", "nyomtatas_proforma.txt", true,
+         [] {
+             TSzamla sz = Szamla();
+             sz.Fej.Proforma = true;
+             sz.Sorok = {Sor("Szórólap A5", "1000", "12.5", "27")};
+             return sz;
+         }},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        const int kod = Ment(e.Keszit());
+        const QStringList o = Oldalak(szamlanyomtatas::SzamlaPDF(kod, e.Proforma, 1));
+        ASSERT_EQ(o.size(), 1);
+        tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/output/golden/") + QLatin1String(e.Golden),
+                              o.join(QStringLiteral("\n<lap>\n")).toUtf8() + '\n');
+        // The printed totals are the stored head's, to the cent.
+        const QString p = e.Proforma ? QStringLiteral("p") : QString();
+        const QString brutto = Ertek(QStringLiteral("select to_char(dnetto + dafa, 'FM999G999G990D00') from %1szamfo"
+                                                    " where kod = %2").arg(p).arg(kod))
+                                   .replace(QLatin1Char(','), QLatin1Char(' '))
+                                   .replace(QLatin1Char('.'), QLatin1Char(','));
+        const QString dev = Ertek(QStringLiteral("select dev from %1szamfo where kod = %2").arg(p).arg(kod));
+        const QString egesz = brutto.endsWith(QLatin1String(",00")) && dev == QLatin1String("HUF") ? brutto.chopped(3) : brutto;
+        EXPECT_TRUE(o[0].contains(egesz + QLatin1Char(' ') + dev)) << egesz.toStdString();
+        if (qstrcmp(e.Golden, "nyomtatas_vegyes.txt") == 0) {
+            // The picture of the first page, for a person to look at.
+            TQuickRep* r = szamlanyomtatas::SzamlaFormLetrehozasa()->Report();
+            r->ClearPrepared();
+            r->Prepare();
+            const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+            QDir().mkpath(dir);
+            EXPECT_TRUE(r->Printer()->GetPage(1).ToImage(96).save(dir + QStringLiteral("/szamla_elonezet.png")));
+        }
+    }
+}
+
+TEST_F(SzamlaNyomtatas, ThreeCopiesOverSeveralPagesAreNumberedPerCopy)
+{
+    TSzamla sz = Szamla();
+    for (int i = 0; i < 70; ++i)
+        sz.Sorok.push_back(Sor("Tétel", "1", "10", i % 2 ? "27" : "5"));
+    const int kod = Ment(sz);
+    const QStringList o = Oldalak(szamlanyomtatas::SzamlaPDF(kod, false, 3));
+    ASSERT_GE(o.size(), 6);
+    ASSERT_EQ(o.size() % 3, 0);
+    const int lapok = int(o.size()) / 3;
+    for (int i = 0; i < o.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int peldany = i / lapok + 1, lap = i % lapok + 1;
+        EXPECT_TRUE(o[i].contains(peldany == 1 ? QStringLiteral("1. (eredeti) példány")
+                                               : QString::number(peldany) + QStringLiteral(". (másolat) példány")));
+        EXPECT_TRUE(o[i].contains(QStringLiteral("A számla 3 példányban készült. - %1. oldal").arg(lap))) << o[i].toStdString();
+        // Each copy's VAT rows count its items once: 35 at each rate.
+        if (lap == lapok) {
+            EXPECT_TRUE(o[i].contains(QStringLiteral("5 % Adóalap összesen / Net total:  350"))) << o[i].toStdString();
+            EXPECT_TRUE(o[i].contains(QStringLiteral("27 % Adóalap összesen / Net total:  350")));
+        }
+    }
+}
+
+TEST_F(SzamlaNyomtatas, AMissingInvoiceAndTheLayoutsIssuerHeader)
+{
+    EXPECT_EQ(tvxtest::RaisedMessage([] { szamlanyomtatas::SzamlaPDF(424242, false, 1); }),
+              QStringLiteral("Nem létező számla (kód: 424242)!"));
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Szórólap", "1", "100", "27")};
+    const int kod = Ment(sz);
+    struct TEset {
+        int Telepites;
+        const char* Vart;
+        const char* Nincs;
+    } esetek[] = {
+        {303, "Nyomda Kft.\n1052 Budapest, Fő utca 12", nullptr},       // name and the address in one line
+        {239, "Nyomda Kft.\n1052 Budapest\nFő utca 12", nullptr},       // postal code and city, then the street
+        {371, "1052 Budapest, Fő utca 12", "Nyomda Kft.\n1052"},        // no name: the logo carries it
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Telepites);
+        tvxtest::TInstallationScope ny{e.Telepites};
+        EXPECT_STREQ(szamlanyomtatas::SzamlaFormLetrehozasa()->Elrendezes().Osztaly,
+                     szamlaelrendezes::TelepitesElrendezese(e.Telepites).Osztaly);
+        EXPECT_EQ(szamlanyomtatas::SzamlaFormLetrehozasa(), szamlanyomtatas::SzamlaFormLetrehozasa());
+        const QStringList o = Oldalak(szamlanyomtatas::SzamlaPDF(kod, false, 1));
+        ASSERT_FALSE(o.isEmpty());
+        QString bal;
+        for (const QString& s : o[0].split(QLatin1Char('\n')))
+            bal += s.section(QStringLiteral("  "), 0, 0) + QLatin1Char('\n');
+        EXPECT_TRUE(bal.contains(QString::fromUtf8(e.Vart))) << bal.toStdString();
+        if (e.Nincs) {
+            EXPECT_FALSE(bal.contains(QString::fromUtf8(e.Nincs)));
+        }
+    }
+}
+
+}  // namespace
