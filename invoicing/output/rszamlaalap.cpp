@@ -15,10 +15,10 @@
 #include "platform/report/quickrep.h"
 
 #include <algorithm>
+#include "platform/core/utf8.h"
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Tr(const QString& s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s); }
 QString Tr(const char* s) { return Tr(L(s)); }
 

@@ -19,12 +19,12 @@
 
 #include <map>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace szamlanyomtatas {
 
 namespace {
 
-QString L(const char* s) { return QString::fromUtf8(s); }
 QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
 QString IgenNem(bool b) { return b ? L("igen") : L("nem"); }
 
