@@ -85,7 +85,6 @@ const TVaro Varok[] = {
     {"DispatchHooks", "SzallitoMegtekintesProc", 75},
     {"DispatchHooks", "UjCMRProc", 75},
     {"DispatchHooks", "CMRNyomtatasProc", 75},
-    {"DispatchHooks", "GS1CsomagcimkeGeneralasProc", 76},
     {"DispatchHooks", "KotegcimkeNyomtatasProc", 77},
     {"DispatchHooks", "DiszpoRaklapokProc", 77},
     {"DispatchHooks", "TaskaSzallitolevelekProc", 75},
