@@ -5,6 +5,7 @@
 #include "dispatch/frmcmrdoc.h"
 #include "dispatch/frmcmredit.h"
 #include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "dispatch/gs1csomagcimkeform.h"
 #include "dispatch/diszpoallapot.h"
 #include "dispatch/diszpoimportform.h"
 #include "dispatch/diszpoinzert.h"
@@ -92,6 +93,7 @@ void Initialization()
         DiszpoInzert::DiszpoInzertMegnyitas(Szam, DiszpoKod, false);
     };
     DispatchHooks.DiszpoImportProc = [](int Szam) { DiszpoImportForm::DiszpoImport(Szam); };
+    DispatchHooks.GS1CsomagcimkeGeneralasProc = [](int Szam) { GS1CsomagCimkeForm::CimkesorozatLetrehozasa(Szam); };
     DispatchHooks.TaskaDiszpoNyomtatas = [](int Szam, bool Nyomtat) { RDispo::DiszpoNyomtatas(Szam, Nyomtat); };
     DispatchHooks.DiszpoTekercsek = [](int Kod, int Szam, double Pld) {
         return UjSzallitTekercs::DiszpoTekercsekKivalasztasa(Kod, Szam, static_cast<int>(Pld));

@@ -208,11 +208,19 @@ QList<TCupsTray> PrinterTrays(const QString& printer)
     return trays;
 }
 
-int PrintPdf(const TCupsJob& job, const QByteArray& pdf, QString* error)
+namespace {
+
+// One job of one document; format null: raw, in the first raw format the
+// printer takes.
+int PrintDocument(const TCupsJob& job, const QByteArray& pdf, const char* format, QString* error, int* statusOut)
 {
-    const auto Fail = [error](const QString& text) {
+    const auto Fail = [error, statusOut](const QString& text) {
         if (error)
             *error = text;
+        if (statusOut) {
+            const int last = int(cupsLastError());
+            *statusOut = last > int(IPP_STATUS_OK_CONFLICTING) ? last : int(IPP_STATUS_ERROR_INTERNAL);
+        }
         return 0;
     };
     const QString printer = job.Printer.isEmpty() ? DefaultPrinterName() : job.Printer;
@@ -253,6 +261,8 @@ int PrintPdf(const TCupsJob& job, const QByteArray& pdf, QString* error)
         }
     }
 
+    // Raw: the queue passes the document on unfiltered.
+    const QByteArray documentFormat(format ? format : CUPS_FORMAT_RAW);
     const QByteArray title = (job.Title.isEmpty() ? QStringLiteral("Tervix") : job.Title).toUtf8();
     // A printer that takes one job at a time answers "busy" while it prints
     // the one before; it is asked again, as the CUPS backends do.
@@ -269,7 +279,8 @@ int PrintPdf(const TCupsJob& job, const QByteArray& pdf, QString* error)
             return Fail(QString::fromUtf8(cupsLastErrorString()));
         QThread::msleep(200);
     }
-    if (cupsStartDestDocument(d.Http(), d.Dest(), d.Info(), id, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
+    if (cupsStartDestDocument(d.Http(), d.Dest(), d.Info(), id, title.constData(), documentFormat.constData(), 0,
+                              nullptr, 1)
         != HTTP_STATUS_CONTINUE) {
         cupsCancelDestJob(d.Http(), d.Dest(), id);
         return Fail(QString::fromUtf8(cupsLastErrorString()));
@@ -283,9 +294,33 @@ int PrintPdf(const TCupsJob& job, const QByteArray& pdf, QString* error)
             return Fail(QString::fromUtf8(cupsLastErrorString()));
         }
     }
-    if (cupsFinishDestDocument(d.Http(), d.Dest(), d.Info()) > IPP_STATUS_OK_CONFLICTING)
-        return Fail(QString::fromUtf8(cupsLastErrorString()));
+    if (cupsFinishDestDocument(d.Http(), d.Dest(), d.Info()) > IPP_STATUS_OK_CONFLICTING) {
+        // A refused document leaves its job open, and a printer that takes
+        // one job at a time would stay busy with it.
+        const QString text = QString::fromUtf8(cupsLastErrorString());
+        const ipp_status_t status = cupsLastError();
+        cupsCancelDestJob(d.Http(), d.Dest(), id);
+        if (error)
+            *error = text;
+        if (statusOut)
+            *statusOut = int(status);
+        return 0;
+    }
     return id;
+}
+
+}  // namespace
+
+int PrintPdf(const TCupsJob& job, const QByteArray& pdf, QString* error)
+{
+    return PrintDocument(job, pdf, CUPS_FORMAT_PDF, error, nullptr);
+}
+
+int PrintRaw(const TCupsJob& job, const QByteArray& data, QString* error, int* status)
+{
+    if (status)
+        *status = 0;
+    return PrintDocument(job, data, nullptr, error, status);
 }
 
 }  // namespace cupsprint

@@ -48,5 +48,9 @@ struct TCupsJob {
 // Sends a PDF document as one job. Returns the job's id, or 0 with the
 // reason in error when the printer is unknown, unreachable or refuses it.
 int PrintPdf(const TCupsJob& job, const QByteArray& pdf, QString* error = nullptr);
+// Sends a document in the printer's own language as one job, unfiltered
+// (a label printer's script). As PrintPdf; a failure also gives the IPP
+// status of the failed request in status (never 0 then).
+int PrintRaw(const TCupsJob& job, const QByteArray& data, QString* error = nullptr, int* status = nullptr);
 
 }  // namespace cupsprint

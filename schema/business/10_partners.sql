@@ -497,13 +497,37 @@ CREATE TABLE tvxconceg (
     adoszam  varchar(30)
 );
 
--- Partner register pages: label templates of the commerce page.
+-- Label templates of job bags (the commerce page names them; the dispatch
+-- prints them): page and label layout, or a raw label-printer script.
 CREATE TABLE etikettfo (
     kod   serial PRIMARY KEY,
     nev   varchar(100),
     alap  boolean NOT NULL DEFAULT false,
-    -- 1 roll labels, 2 box labels
-    etfo_tipus integer NOT NULL DEFAULT 1
+    -- 0 job-bag (bundle) labels, 1 roll labels, 2 box labels
+    etfo_tipus integer NOT NULL DEFAULT 1,
+    etfo_x_aktiv boolean NOT NULL DEFAULT true,
+    csoport    integer,
+    papirnev   varchar(100),
+    papirx     integer,
+    papiry     integer,
+    orient     integer NOT NULL DEFAULT 0,
+    margofent  integer NOT NULL DEFAULT 0,
+    margolent  integer NOT NULL DEFAULT 0,
+    margobal   integer NOT NULL DEFAULT 0,
+    margojobb  integer NOT NULL DEFAULT 0,
+    palyaszam  integer NOT NULL DEFAULT 1,
+    palyaszel  integer NOT NULL DEFAULT 0,
+    cimkeperlap integer NOT NULL DEFAULT 1,
+    kep        boolean NOT NULL DEFAULT false,
+    kepx       integer NOT NULL DEFAULT 0,
+    fontname   varchar(50),
+    fontsize   integer,
+    fontstyle  varchar(3),
+    datumformatum varchar(30),
+    nyomtato   varchar(200),
+    etfo_prnbol boolean NOT NULL DEFAULT false,
+    etfo_prnfile text,
+    etfo_konvertstring boolean NOT NULL DEFAULT false
 );
 
 -- Pallet and package labels: each names its label layout.

@@ -8,9 +8,124 @@ CREATE TABLE etikettraklapfo (
     nev     varchar(100),
     -- the template offered first
     alap    boolean NOT NULL DEFAULT false,
-    x_aktiv boolean NOT NULL DEFAULT true
+    x_aktiv boolean NOT NULL DEFAULT true,
+    csoport    integer,
+    papirnev   varchar(100),
+    papirx     integer,
+    papiry     integer,
+    orient     integer NOT NULL DEFAULT 0,
+    margofent  integer NOT NULL DEFAULT 0,
+    margolent  integer NOT NULL DEFAULT 0,
+    margobal   integer NOT NULL DEFAULT 0,
+    margojobb  integer NOT NULL DEFAULT 0,
+    palyaszam  integer NOT NULL DEFAULT 1,
+    palyaszel  integer NOT NULL DEFAULT 0,
+    kep        boolean NOT NULL DEFAULT false,
+    kepx       integer NOT NULL DEFAULT 0,
+    fontname   varchar(50),
+    fontsize   integer,
+    fontstyle  varchar(3),
+    datumformatum varchar(30)
 );
 ALTER SEQUENCE etikettraklapfo_kod_seq OWNED BY etikettraklapfo.kod;
+
+-- Dispatch: the rows of a job-bag label template (etikettfo), up to three
+-- cells each; a cell shows one label data field (etikettadatok).
+CREATE TABLE etikettal (
+    kod        integer NOT NULL REFERENCES etikettfo (kod) ON DELETE CASCADE,
+    sor        integer NOT NULL,
+    magassag   real NOT NULL DEFAULT 0,
+    cellaszam  integer NOT NULL DEFAULT 1,
+    keret      boolean NOT NULL DEFAULT false,
+    cimke1          varchar(100),
+    adattipus1      integer,
+    fontname1       varchar(50),
+    fontsize1       integer,
+    fontstyle1      varchar(3),
+    bctipus1        integer NOT NULL DEFAULT 2,
+    bccharwidthmm1  real NOT NULL DEFAULT 0,
+    szelperc1       integer,
+    etal_negativ1   boolean NOT NULL DEFAULT false,
+    etal_fixszoveg1 text,
+    cimke2          varchar(100),
+    adattipus2      integer,
+    fontname2       varchar(50),
+    fontsize2       integer,
+    fontstyle2      varchar(3),
+    bctipus2        integer NOT NULL DEFAULT 2,
+    bccharwidthmm2  real NOT NULL DEFAULT 0,
+    szelperc2       integer,
+    etal_negativ2   boolean NOT NULL DEFAULT false,
+    etal_fixszoveg2 text,
+    cimke3          varchar(100),
+    adattipus3      integer,
+    fontname3       varchar(50),
+    fontsize3       integer,
+    fontstyle3      varchar(3),
+    bctipus3        integer NOT NULL DEFAULT 2,
+    bccharwidthmm3  real NOT NULL DEFAULT 0,
+    szelperc3       integer,
+    etal_negativ3   boolean NOT NULL DEFAULT false,
+    etal_fixszoveg3 text,
+    PRIMARY KEY (kod, sor)
+);
+
+-- Dispatch: the rows of a pallet-label template, with one fixed text a row.
+CREATE TABLE etikettraklapal (
+    kod        integer NOT NULL REFERENCES etikettraklapfo (kod) ON DELETE CASCADE,
+    sor        integer NOT NULL,
+    magassag   real NOT NULL DEFAULT 0,
+    cellaszam  integer NOT NULL DEFAULT 1,
+    keret      boolean NOT NULL DEFAULT false,
+    cimke1          varchar(100),
+    adattipus1      integer,
+    fontname1       varchar(50),
+    fontsize1       integer,
+    fontstyle1      varchar(3),
+    bctipus1        integer NOT NULL DEFAULT 2,
+    bccharwidthmm1  real NOT NULL DEFAULT 0,
+    szelperc1       integer,
+    etal_negativ1   boolean NOT NULL DEFAULT false,
+    cimke2          varchar(100),
+    adattipus2      integer,
+    fontname2       varchar(50),
+    fontsize2       integer,
+    fontstyle2      varchar(3),
+    bctipus2        integer NOT NULL DEFAULT 2,
+    bccharwidthmm2  real NOT NULL DEFAULT 0,
+    szelperc2       integer,
+    etal_negativ2   boolean NOT NULL DEFAULT false,
+    cimke3          varchar(100),
+    adattipus3      integer,
+    fontname3       varchar(50),
+    fontsize3       integer,
+    fontstyle3      varchar(3),
+    bctipus3        integer NOT NULL DEFAULT 2,
+    bccharwidthmm3  real NOT NULL DEFAULT 0,
+    szelperc3       integer,
+    etal_negativ3   boolean NOT NULL DEFAULT false,
+    fixszoveg  text,
+    PRIMARY KEY (kod, sor)
+);
+
+-- Dispatch: the labels of a dispatch instruction, one row per label number.
+-- A range is reserved (allapot 0) and committed before it prints, then
+-- marked printed (1) or failed (2); a number is never given twice.
+CREATE SEQUENCE gyujtok_gyuj_kod_seq;
+CREATE TABLE gyujtok (
+    gyuj_kod        integer PRIMARY KEY DEFAULT nextval('gyujtok_gyuj_kod_seq'),
+    gyuj_taska      integer NOT NULL,
+    gyuj_diszpo     integer NOT NULL,
+    gyuj_sorszam    integer NOT NULL,
+    gyuj_mennyiseg  integer NOT NULL,
+    gyuj_allapot    integer NOT NULL DEFAULT 0,
+    gyuj_x_ins_date timestamp NOT NULL DEFAULT current_timestamp,
+    gyuj_rogzitette varchar(100),
+    CONSTRAINT ux_gyujtok_sorszam UNIQUE (gyuj_diszpo, gyuj_sorszam)
+);
+ALTER SEQUENCE gyujtok_gyuj_kod_seq OWNED BY gyujtok.gyuj_kod;
+CREATE TRIGGER tr_gyujtok_taska_zar BEFORE INSERT OR UPDATE OF gyuj_taska ON gyujtok
+    FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('gyuj_taska', 'szam');
 
 -- Dispatch: the dispatch instructions of the job bags (adattipus 0) and the
 -- shipping rows of the finished-goods orders (adattipus 10).
@@ -109,14 +224,27 @@ CREATE TRIGGER tr_szallit_taska_zar BEFORE INSERT OR UPDATE OF taskaszam ON szal
 
 -- Dispatch: the GS1 package labels generated for a job bag.
 CREATE SEQUENCE selund_cimke_kod_seq;
+-- One series per job bag: packages numbered "k/n", egyedi_cimke 'N' for a
+-- full package, 'B' for the short last one; lapszam the page with
+-- imposition, else 0.
 CREATE TABLE selund_cimke (
-    kod          integer PRIMARY KEY DEFAULT nextval('selund_cimke_kod_seq'),
-    taska        integer NOT NULL,
-    sscc         varchar(20),
-    x_ins_date   timestamp DEFAULT current_timestamp
+    kod            integer CONSTRAINT pk_selund_cimke PRIMARY KEY DEFAULT nextval('selund_cimke_kod_seq'),
+    taska          integer NOT NULL,
+    taskaszam      varchar(10),
+    csomagszam     varchar(20) NOT NULL,
+    csomagban_db   integer,
+    csomag_ean     varchar(20),
+    sorszam_elotag varchar(20),
+    sorszamtol     integer,
+    sorszamig      integer,
+    egyedi_cimke   char(1),
+    lapszam        integer NOT NULL DEFAULT 0,
+    x_ins_user     integer,
+    x_ins_date     timestamp DEFAULT current_timestamp,
+    x_printed_date timestamp,
+    CONSTRAINT ux_selund_cimke_csomag UNIQUE (taska, csomagszam)
 );
 ALTER SEQUENCE selund_cimke_kod_seq OWNED BY selund_cimke.kod;
-CREATE INDEX ix_selund_cimke_taska ON selund_cimke (taska);
 
 -- Dispatch: the built pallets of the dispatch instructions. statusz: 1
 -- normal, 20 locked, 30 taken into finished goods or the high-bay store.

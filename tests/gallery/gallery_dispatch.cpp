@@ -7,13 +7,16 @@
 // them partly allocated); the bulk intake of finished goods with three typed
 // rows; the delivery-note editor, the quick note, the return, the CMR editor,
 // the freight types and the pallet pick on a customer's job bag with two open
-// instructions, two pallets and a stored note.
+// instructions, two pallets and a stored note; the label printing dialog
+// and the GS1 label series dialog.
 
 #include "tests/gallery/gallery.h"
 
 #include "dispatch/cikkkiutalasform.h"
 #include "dispatch/csomagbontasform.h"
 #include "dispatch/csomagkiutalasvalasztoform.h"
+#include "dispatch/etikettnyomtatas.h"
+#include "dispatch/gs1csomagcimkeform.h"
 #include "dispatch/karubizbeszallitas_itemform.h"
 #include "dispatch/karubizonylat_listaform.h"
 #include "dispatch/karucikk_listaform.h"
@@ -231,6 +234,7 @@ QList<TGalleryWindow> DispatchWindows()
             f->Init();
             f->btnStartClick();
             return static_cast<QWidget*>(f);
+        })),
         Daily(GALLERY_MADE(TfrmCikkKiutalas, "Készárucikk kiutalás", [] {
             KiutalasAdatok();
             auto* f = CreateForm<TfrmCikkKiutalas>(nullptr);
@@ -292,5 +296,32 @@ QList<TGalleryWindow> DispatchWindows()
             f->Megnyitas(98111);
             return static_cast<QWidget*>(f);
         })),
+        GALLERY_MADE(TEtikettNyomtatasForm, "Címke nyomtatás", [] {
+            // Four bundle labels of instruction 9801 printed, the fifth next.
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into gyujtok (gyuj_taska, gyuj_diszpo, gyuj_sorszam, gyuj_mennyiseg, gyuj_allapot,"
+                " gyuj_rogzitette, gyuj_x_ins_date) select 9801, 9801, n, 100, 1, 'Kovács Anna',"
+                " timestamp '2026-12-18 09:00' + n * interval '1 minute' from generate_series(1, 4) n"
+                " on conflict do nothing"));
+            auto* f = CreateForm<TEtikettNyomtatasForm>(nullptr);
+            f->pld = 1050;
+            f->koteg = 100;
+            f->lapon = 4;
+            f->Osszes = 10;
+            f->FDiszpokod = 9801;
+            f->FTaska = 9801;
+            f->FormShow();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TfrmCimkeSorszamtartomany, "Cimkesorozat létrehozása", [] {
+            // A job of 1,000 numbered copies, serials A0001-A1000, 10 to a package.
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into taska (szam, taskaszam, cim, terjedelem, sorszamjel, ean2, sorszamdb, sorszamhossz, ean2_db,"
+                " sorszamtol, sorszamig, cikkszam) values (9802, '9802', 'Sorszámozott jegytömb', '50 lap', 'a',"
+                " '5990001234564', 1, 4, 10, 1, 1000, 'JT-50') on conflict do nothing"));
+            auto* f = CreateForm<TfrmCimkeSorszamtartomany>(nullptr);
+            f->Betoltes(9802);
+            return static_cast<QWidget*>(f);
+        }),
     };
 }

@@ -83,7 +83,6 @@ const TVaro Varok[] = {
     {"DispatchHooks", "DobozKalkulacioProc", 77},
     {"DispatchHooks", "PartnerLapElemekEtikettValasztasProc", 76},
     {"DispatchHooks", "SzallitoMegtekintesProc", 75},
-    {"DispatchHooks", "GS1CsomagcimkeGeneralasProc", 76},
     {"DispatchHooks", "KotegcimkeNyomtatasProc", 77},
     {"DispatchHooks", "DiszpoRaklapokProc", 77},
     {"DispatchHooks", "TaskaSzallitolevelekProc", 75},

@@ -493,11 +493,10 @@ TEST_F(Kiegeszites, GS1LabelsAreMadeOnceAJobBag)
 {
     UjSzerkeszto();
     tvxtest::TInstallationScope ny(372);
-    Db().Exec(L("create table if not exists selund_cimke (kod serial primary key, taska integer)"));
     int sorozat = 0;
     DispatchHooks.GS1CsomagcimkeGeneralasProc = [&](int Szam) {
         ++sorozat;
-        Db().Exec(L("insert into selund_cimke (taska) values (%1)").arg(Szam));
+        Db().Exec(L("insert into selund_cimke (taska, csomagszam) values (%1, '1/1')").arg(Szam));
         return true;
     };
     TTaskaForm* f = Betoltes();
@@ -510,8 +509,7 @@ TEST_F(Kiegeszites, GS1LabelsAreMadeOnceAJobBag)
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     EXPECT_EQ(sorozat, 1);
-    Db().Exec(L("drop table selund_cimke"));
-    Conn()->ClearCatalogCache();
+    Db().Exec(L("delete from selund_cimke"));
     UjSzerkeszto();
 }
 

@@ -409,7 +409,7 @@ TEST_F(Koltseg, GS1LabelsAreGeneratedOnceForAJobBag)
     ASSERT_TRUE(f->GetTaska(L("2026/55")));
     Kattint(f, "btnGS1Mind");
     EXPECT_EQ(hivasok, (QList<int>{55}));
-    Db().Exec(L("insert into selund_cimke (taska) values (55)"));
+    Db().Exec(L("insert into selund_cimke (taska, csomagszam) values (55, '1/1')"));
     TDialogScript s;
     s.Expect(L("Ehhez a táskához már készültek csomagcimkék, nem generálhat újakat!"), L("OK"), TDialogScript::Exact);
     Kattint(f, "btnGS1Mind");

@@ -28,7 +28,9 @@ namespace tvxtest {
 
 class TIppPrinter {
 public:
-    explicit TIppPrinter(const QString& name) : FName(name)
+    // formats: the document formats the printer takes, comma-separated.
+    explicit TIppPrinter(const QString& name, const QString& formats = QStringLiteral("application/pdf"))
+        : FName(name)
     {
         FDir.setAutoRemove(true);
         const QString dir = FDir.path();
@@ -67,7 +69,7 @@ public:
                        {QStringLiteral("-r"), QStringLiteral("off"), QStringLiteral("-2"), QStringLiteral("-p"),
                         QString::number(FPort), QStringLiteral("-n"), QStringLiteral("localhost"),
                         QStringLiteral("-d"), dir + QStringLiteral("/spool"), QStringLiteral("-f"),
-                        QStringLiteral("application/pdf"), QStringLiteral("-c"), script, name});
+                        formats, QStringLiteral("-c"), script, name});
         if (!FPrinter.waitForStarted(5000))
             return;
         FReady = WaitFor([&] { return Connects(FPort); });
