@@ -25,12 +25,11 @@
 
 #include <algorithm>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace CimkePrn {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // The label printer's escapes of the Hungarian accented letters. Its own
 // table, not a code page: Ó is \E3.

@@ -15,10 +15,9 @@
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "ui/frmgetvalue.h"
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 int Felfele(int a, int b) { return (a + b - 1) / b; }
 

@@ -17,10 +17,9 @@
 #include <cmath>
 
 #include <zint.h>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 constexpr double PxPerMM = QRPixelsPerInch / 25.4;
 

@@ -10,12 +10,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include "platform/core/utf8.h"
 
 namespace GS1CsomagCimke {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 int Felfele(qint64 a, qint64 b) { return b < 1 ? 0 : int((a + b - 1) / b); }
 

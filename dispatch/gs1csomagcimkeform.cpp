@@ -11,10 +11,9 @@
 
 #include <algorithm>
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 

@@ -5,12 +5,11 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/core/utf8.h"
 
 namespace GyujtoNaplo {
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 int Legnagyobb(TPgConnection* c, int Diszpo)
 {

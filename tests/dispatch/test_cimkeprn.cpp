@@ -23,12 +23,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace CimkePrn;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TEST(CimkePrnKonvert, AccentedLettersBecomeThePrintersEscapesOthersStay)
 {

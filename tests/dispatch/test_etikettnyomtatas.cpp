@@ -32,10 +32,9 @@
 
 #include <memory>
 #include <thread>
+#include "platform/core/utf8.h"
 
 namespace {
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 TEST(CimkeLapszam, BundlesAndSheetsOrAnErrorMark)
 {

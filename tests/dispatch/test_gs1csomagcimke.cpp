@@ -24,12 +24,11 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include "platform/core/utf8.h"
 
 namespace {
 
 using namespace GS1CsomagCimke;
-
-QString L(const char* s) { return QString::fromUtf8(s); }
 
 // A valid EAN-13 (check digit 6).
 const char* const Ean = "5990001234564";
