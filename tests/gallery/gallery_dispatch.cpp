@@ -142,6 +142,8 @@ TfrmKaruTomegesBeszallitas_Item* TomegesBeszallitas()
         f->qData->Post();
     }
     return f;
+}
+
 // A customer's job bag with two open instructions, pallets built for the
 // first, a stored note of two lines and two freight types.
 void SzallitoAdatok()
