@@ -151,6 +151,12 @@ TEST_F(NavKuldo, ATimedOutSendingIsFoundAtTheServiceAndNotSentAgain)
                     .startsWith(QLatin1String("Ismeretlen kimenet")));
     ASSERT_EQ(FService.Received().size(), 1);
 
+    // While the service cannot be asked, nothing goes again.
+    FService.Fault(QStringLiteral("queryTransactionList"), TNavFault::Http500);
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldve|"));
+    EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 1);
+
     TNavKuldo ujra(Conn(), Beallitas());
     ujra.EgyKor();
     EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
