@@ -1,0 +1,312 @@
+#include "invoicing/navsender/navkuldo.h"
+
+#include "platform/core/exceptions.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgquery.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/db/fields.h"
+
+#include <QDateTime>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+const QString KBekuldendo = QStringLiteral("bekuldendo");
+const QString KBekuldve = QStringLiteral("bekuldve");
+const QString KBefogadva = QStringLiteral("befogadva");
+
+QString Szamjegyek8(const QString& Adoszam)
+{
+    QString d;
+    for (const QChar c : Adoszam)
+        if (c.isDigit())
+            d += c;
+    return d.left(8);
+}
+
+
+}  // namespace
+
+TNavKuldo::TNavKuldo(TPgConnection* Connection, const TNavKuldoBeallitas& Beallitas)
+    : FConn(Connection), FBeallitas(Beallitas)
+{
+    Dokumentum = [](const TNavKuldoSor& s) { return s.KuldottXml.toUtf8(); };
+}
+
+int TNavKuldo::EgyKor()
+{
+    int kezelt = 0;
+    int utolso = 0;
+    for (;;) {
+        TNavKuldoSor sor;
+        {
+            TPgTransaction tr(FConn);
+            TPgQuery q;
+            q.SetConnection(FConn);
+            q.SetSQLText(QStringLiteral(
+                "select kod, ceg_kod, user_kod, szamfo_kod, statusz, coalesce(transaction_id, '') as transaction_id,"
+                " coalesce(muvelet, 'CREATE') as muvelet, coalesce(supplieradoszam, '') as supplieradoszam,"
+                " coalesce(kuldottxml, '') as kuldottxml from nav_trans"
+                " where feladando and verzio = '3.0' and statusz in ('bekuldendo', 'bekuldve', 'befogadva')"
+                " and teszt_feladas = :teszt and kod > :utolso order by kod limit 1 for update skip locked"));
+            q.ParamByName(QStringLiteral("teszt"))->SetAsBoolean(FBeallitas.Teszt);
+            q.ParamByName(QStringLiteral("utolso"))->SetAsInteger(utolso);
+            q.Open();
+            if (q.Eof())
+                return kezelt;
+            sor.Kod = q.FieldByName(QStringLiteral("kod"))->AsInteger();
+            sor.CegKod = q.FieldByName(QStringLiteral("ceg_kod"))->AsInteger();
+            sor.UserKod = q.FieldByName(QStringLiteral("user_kod"))->AsInteger();
+            sor.SzamfoKod = q.FieldByName(QStringLiteral("szamfo_kod"))->AsInteger();
+            sor.Statusz = q.FieldByName(QStringLiteral("statusz"))->AsString();
+            sor.TransactionId = q.FieldByName(QStringLiteral("transaction_id"))->AsString().trimmed();
+            sor.Muvelet = q.FieldByName(QStringLiteral("muvelet"))->AsString().trimmed();
+            sor.SupplierAdoszam = q.FieldByName(QStringLiteral("supplieradoszam"))->AsString();
+            sor.KuldottXml = q.FieldByName(QStringLiteral("kuldottxml"))->AsString();
+            q.Close();
+            utolso = sor.Kod;
+            // Another sender is reporting this row right now (its POST may be
+            // on the way): leave it to that one.
+            const bool zarva = FConn->QueryValue(QStringLiteral("select pg_try_advisory_lock($1, $2)"),
+                                                 {KZarOsztaly, sor.Kod}).toBool();
+            tr.Commit();
+            if (!zarva)
+                continue;
+        }
+        struct TFeloldo {
+            TPgConnection* C;
+            int Kod;
+            ~TFeloldo()
+            {
+                try {
+                    if (C->Connected())
+                        C->QueryValue(QStringLiteral("select pg_advisory_unlock($1, $2)"), {KZarOsztaly, Kod});
+                } catch (...) {
+                    // A lost connection has already let the lock go.
+                }
+            }
+        } feloldo{FConn, sor.Kod};
+        // The row may have moved on between the claim and the lock.
+        const auto most = FConn->QueryValue(QStringLiteral("select statusz from nav_trans where kod = $1"), {sor.Kod})
+                              .toString();
+        if (most != sor.Statusz)
+            continue;
+        Feldolgoz(sor);
+        ++kezelt;
+    }
+}
+
+TNavTechUser TNavKuldo::Kulcsok(const TNavKuldoSor& Sor)
+{
+    TPgQuery q;
+    q.SetConnection(FConn);
+    q.SetSQLText(QStringLiteral(
+        "select techlogin, techpassword, techalairokulcs, techcserekulcs from nav_keys where ceg_kod = :ceg"
+        " and ((coalesce(elsodleges, false) = false and user_kod = :user) or coalesce(elsodleges, false) = true)"
+        " order by coalesce(elsodleges, false) limit 1"));
+    q.ParamByName(QStringLiteral("ceg"))->SetAsInteger(Sor.CegKod);
+    q.ParamByName(QStringLiteral("user"))->SetAsInteger(Sor.UserKod);
+    q.Open();
+    if (q.Eof())
+        throw Exception(QStringLiteral("Nincs NAV technikai felhasználó a céghez (cégkód: %1)!").arg(Sor.CegKod));
+    const auto Kulcs = [this](const QString& Tarolt) {
+        const QString t = Tarolt.trimmed();
+        if (t.startsWith(QLatin1String("ENC1:")) && !FBeallitas.KulcsFeloldas)
+            throw Exception(QStringLiteral("A NAV kulcsok védettek, de nincs kulcsfeloldás beállítva!"));
+        return (FBeallitas.KulcsFeloldas ? FBeallitas.KulcsFeloldas(t) : t).trimmed();
+    };
+    TNavTechUser u;
+    u.Login = Kulcs(q.FieldByName(QStringLiteral("techlogin"))->AsString());
+    u.Password = Kulcs(q.FieldByName(QStringLiteral("techpassword"))->AsString());
+    u.SignKey = Kulcs(q.FieldByName(QStringLiteral("techalairokulcs"))->AsString());
+    u.ExchangeKey = Kulcs(q.FieldByName(QStringLiteral("techcserekulcs"))->AsString());
+    u.TaxNumber = Szamjegyek8(Sor.SupplierAdoszam);
+    if (u.Login.isEmpty() || u.Password.isEmpty() || u.SignKey.isEmpty() || u.ExchangeKey.isEmpty())
+        throw Exception(QStringLiteral("A NAV technikai felhasználó kulcsai hiányosak (cégkód: %1)!").arg(Sor.CegKod));
+    return u;
+}
+
+void TNavKuldo::Feldolgoz(const TNavKuldoSor& Sor)
+{
+    TNavTechUser user;
+    try {
+        user = Kulcsok(Sor);
+    } catch (const Exception& e) {
+        Uzenet(Sor.Kod, QString(), e.Message());
+        Naplo(Sor, {}, {}, e.Message(), false);
+        return;
+    }
+    TNavGateway gw(FBeallitas.Gateway, user, FBeallitas.Software);
+    if (Sor.Statusz == KBefogadva)
+        Allapot(Sor, gw);
+    else if (Sor.Statusz == KBekuldve)
+        Visszakeres(Sor, gw);
+    else
+        Bekuld(Sor, gw, TNavGateway::NewRequestId(QStringLiteral("TVX%1").arg(Sor.Kod)));
+}
+
+void TNavKuldo::Bekuld(const TNavKuldoSor& Sor, TNavGateway& Gw, const QString& RequestId)
+{
+    const QString egyedi = QStringLiteral("SZFEL_") + RequestId;
+    QStringList lepesek;
+    TNavAnswer token;
+    const QString exchange = Gw.TokenExchange(token);
+    if (exchange.isEmpty()) {
+        // Nothing of the invoice went out: the row stays as it is.
+        lepesek << QStringLiteral("tokenExchange: ") + token.Text();
+        Uzenet(Sor.Kod, token.ErrorCode, token.Text());
+        Naplo(Sor, egyedi, lepesek, token.Text(), false);
+        return;
+    }
+    lepesek << QStringLiteral("tokenExchange: OK");
+    Gw.BeforePost = [&](const QString& Muvelet, const QByteArray& Keres) {
+        if (Muvelet != QLatin1String("manageInvoice"))
+            return;
+        TPgTransaction tr(FConn);
+        FConn->ExecSQL(QStringLiteral("update nav_trans set statusz = 'bekuldve', x_mod_date = now() where kod = $1"),
+                       {Sor.Kod});
+        Lepes(Sor.Kod, KBekuldve, RequestId, TNavGateway::MaskRequest(Keres), {});
+        tr.Commit();
+    };
+    QString trid;
+    const TNavAnswer a = Gw.ManageInvoice(RequestId, exchange, Sor.Muvelet, Dokumentum(Sor), trid);
+    Gw.BeforePost = nullptr;
+    if (OnLepes)
+        OnLepes(QStringLiteral("valasz"), Sor);
+    lepesek << QStringLiteral("manageInvoice %1: ").arg(RequestId) + a.Text();
+    if (a.Ok() && !trid.isEmpty()) {
+        TPgTransaction tr(FConn);
+        FConn->ExecSQL(QStringLiteral("update nav_trans set statusz = 'befogadva', transaction_id = $2,"
+                                      " nav_statusz = 'RECEIVED', uzenet = null, x_mod_date = now() where kod = $1"),
+                       {Sor.Kod, trid});
+        Lepes(Sor.Kod, KBefogadva, trid, {}, a.Body);
+        tr.Commit();
+        Naplo(Sor, egyedi, lepesek, {}, true);
+        return;
+    }
+    if (a.Outcome == TNavOutcome::Answered && a.ErrorCode != QLatin1String("REQUEST_ID_NOT_UNIQUE")) {
+        // Refused: the service holds nothing of it; a retry is a new attempt.
+        TPgTransaction tr(FConn);
+        FConn->ExecSQL(QStringLiteral("update nav_trans set statusz = 'bekuldesihiba', nav_statusz = $2, uzenet = $3,"
+                                      " x_mod_date = now() where kod = $1"),
+                       {Sor.Kod, a.ErrorCode, a.Text()});
+        Lepes(Sor.Kod, QStringLiteral("bekuldesihiba"), a.Text(), {}, a.Body);
+        tr.Commit();
+        Naplo(Sor, egyedi, lepesek, a.Text(), false);
+        return;
+    }
+    // Cut, unreadable, or the request id already used: the outcome is not
+    // known, and the row stays "bekuldve" until the service is asked.
+    Uzenet(Sor.Kod, a.ErrorCode, QStringLiteral("Ismeretlen kimenet, lekérdezés szükséges: ") + a.Text());
+    Naplo(Sor, egyedi, lepesek, a.Text(), false);
+}
+
+void TNavKuldo::Visszakeres(const TNavKuldoSor& Sor, TNavGateway& Gw)
+{
+    TPgQuery q;
+    q.SetConnection(FConn);
+    q.SetSQLText(QStringLiteral(
+        "select coalesce(statuszindok, '') as request_id, extract(epoch from kuldesideje::timestamptz)::bigint as ido"
+        " from nav_trans_hist where trans_kod = :kod and statusz = 'bekuldve' order by kod desc limit 1"));
+    q.ParamByName(QStringLiteral("kod"))->SetAsInteger(Sor.Kod);
+    q.Open();
+    const QString requestId = q.Eof() ? QString() : q.FieldByName(QStringLiteral("request_id"))->AsString();
+    const QDateTime kuldve = q.Eof() ? QDateTime::currentDateTimeUtc()
+                                     : QDateTime::fromSecsSinceEpoch(
+                                           q.FieldByName(QStringLiteral("ido"))->AsVariant().toLongLong(), Qt::UTC);
+    q.Close();
+    if (requestId.isEmpty()) {
+        Bekuld(Sor, Gw, TNavGateway::NewRequestId(QStringLiteral("TVX%1").arg(Sor.Kod)));
+        return;
+    }
+    const int ablak = FBeallitas.KeresesiAblakPerc * 60;
+    QList<TNavTransaction> lista;
+    const auto l = Gw.QueryTransactionList(kuldve.addSecs(-ablak),
+                                           std::min(kuldve.addSecs(ablak), QDateTime::currentDateTimeUtc()), lista);
+    if (!l.Ok()) {
+        Uzenet(Sor.Kod, l.ErrorCode, QStringLiteral("Tranzakciólista: ") + l.Text());
+        return;
+    }
+    const QByteArray dokumentum = Dokumentum(Sor);
+    for (const auto& t : lista) {
+        const int mar = FConn->QueryValue(QStringLiteral("select count(*) from nav_trans where transaction_id = $1"),
+                                          {t.TransactionId}).toInt();
+        if (mar > 0)
+            continue;
+        QList<TNavProcessingResult> eredmenyek;
+        const auto s = Gw.QueryTransactionStatus(t.TransactionId, true, eredmenyek);
+        if (!s.Ok()) {
+            Uzenet(Sor.Kod, s.ErrorCode, QStringLiteral("Tranzakció állapota: ") + s.Text());
+            return;
+        }
+        for (const auto& e : eredmenyek)
+            if (e.OriginalRequest == dokumentum) {
+                TPgTransaction tr(FConn);
+                FConn->ExecSQL(QStringLiteral("update nav_trans set statusz = 'befogadva', transaction_id = $2,"
+                                              " nav_statusz = $3, uzenet = null, x_mod_date = now() where kod = $1"),
+                               {Sor.Kod, t.TransactionId, e.InvoiceStatus});
+                Lepes(Sor.Kod, KBefogadva, t.TransactionId, {}, s.Body);
+                tr.Commit();
+                return;
+            }
+    }
+    // The service has none: the first sending never arrived.
+    Bekuld(Sor, Gw, requestId);
+}
+
+void TNavKuldo::Allapot(const TNavKuldoSor& Sor, TNavGateway& Gw)
+{
+    QList<TNavProcessingResult> eredmenyek;
+    const auto a = Gw.QueryTransactionStatus(Sor.TransactionId, false, eredmenyek);
+    if (!a.Ok() || eredmenyek.isEmpty()) {
+        Uzenet(Sor.Kod, a.ErrorCode, QStringLiteral("Tranzakció állapota: ") + a.Text());
+        return;
+    }
+    const auto& e = eredmenyek.first();
+    QString uj;
+    if (e.InvoiceStatus == QLatin1String("DONE"))
+        uj = e.HasWarning ? QStringLiteral("feldolgozva_figyelmeztetessel") : QStringLiteral("feldolgozva");
+    else if (e.InvoiceStatus == QLatin1String("ABORTED"))
+        uj = QStringLiteral("feldolgozva_hibaval");
+    const QString uzenet = e.Messages.join(QLatin1Char('\n'));
+    TPgTransaction tr(FConn);
+    FConn->ExecSQL(QStringLiteral("update nav_trans set statusz = coalesce($2, statusz), nav_statusz = $3,"
+                                  " uzenet = nullif($4, ''), utolso_lekerdezes_ideje = now(), x_mod_date = now()"
+                                  " where kod = $1"),
+                   {Sor.Kod, uj.isEmpty() ? QVariant() : QVariant(uj), e.InvoiceStatus, uzenet});
+    if (!uj.isEmpty())
+        Lepes(Sor.Kod, uj, uzenet, {}, a.Body);
+    tr.Commit();
+}
+
+void TNavKuldo::Lepes(int Kod, const QString& Statusz, const QString& Indok, const QByteArray& Kuldott,
+                      const QByteArray& Valasz)
+{
+    FConn->ExecSQL(QStringLiteral("insert into nav_trans_hist (trans_kod, x_ins_user, statusz, statuszindok, kuldottxml,"
+                                  " valaszxml, verzio) values ($1, 0, $2, $3, $4, $5, '3.0')"),
+                   {Kod, Statusz, Indok, QString::fromUtf8(Kuldott), QString::fromUtf8(Valasz)});
+}
+
+void TNavKuldo::Uzenet(int Kod, const QString& NavStatusz, const QString& Uzenet)
+{
+    FConn->ExecSQL(QStringLiteral("update nav_trans set nav_statusz = nullif($2, ''), uzenet = $3, x_mod_date = now()"
+                                  " where kod = $1"),
+                   {Kod, NavStatusz, Uzenet});
+}
+
+void TNavKuldo::Naplo(const TNavKuldoSor& Sor, const QString& Egyedi, const QStringList& Lepesek,
+                      const QString& Hibak, bool Sikeres)
+{
+    try {
+        const QString kod = Egyedi.isEmpty()
+                                ? QStringLiteral("SZFEL_") + QUuid::createUuid().toString(QUuid::Id128).toUpper()
+                                : Egyedi;
+        FConn->ExecSQL(QStringLiteral("insert into nav_kliens_log (x_ins_user, szamla_kod, egyedi_kod, naplo, hibak,"
+                                      " sikeres) values (0, $1, $2, $3, $4, $5)"),
+                       {Sor.SzamfoKod, kod, Lepesek.join(QLatin1Char('\n')), Hibak, Sikeres});
+    } catch (const Exception&) {
+        // The client log never stops a report.
+    }
+}

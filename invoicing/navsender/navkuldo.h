@@ -1,0 +1,70 @@
+#pragma once
+// The sender of the online invoice reports: it takes the attempts left
+// "bekuldendo" in nav_trans, reports them to the service and moves the same
+// rows on ("bekuldve", "befogadva" with the transaction id, the processed
+// statuses with nav_statusz and uzenet), each step with its nav_trans_hist
+// row.
+//
+// Exactly once: each row is claimed with FOR UPDATE SKIP LOCKED and held by a
+// session lock of its own while it is being reported; the request id and the
+// request (secrets masked) are committed as a "bekuldve" step before the
+// POST. A row found "bekuldve" without a transaction id (a time-out, a
+// crash) is first looked for at the service (the transactions over the
+// window of its sending, matched by their original invoice data) and sent
+// again, with the recorded request id, only when the service has none.
+
+#include "invoicing/navsender/navgateway.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class TPgConnection;
+
+struct TNavKuldoBeallitas {
+    TNavGatewaySettings Gateway;   // BaseUrl: the test or production host's service path
+    TNavSoftware Software;
+    bool Teszt = false;            // the rows of test submissions (teszt_feladas)
+    int KeresesiAblakPerc = 10;    // the list's window before and after a sending
+    // The plain text of a stored key ("ENC1:" values are protected with the
+    // provisioned key file); unset, the stored text is taken as it is.
+    std::function<QString(const QString& Tarolt)> KulcsFeloldas;
+};
+
+struct TNavKuldoSor {
+    int Kod = 0, CegKod = 0, UserKod = 0, SzamfoKod = 0;
+    QString Statusz, TransactionId, Muvelet, SupplierAdoszam, KuldottXml;
+};
+
+class TNavKuldo {
+public:
+    TNavKuldo(TPgConnection* Connection, const TNavKuldoBeallitas& Beallitas);
+
+    // The invoice document of a row; by default the stored kuldottxml.
+    std::function<QByteArray(const TNavKuldoSor& Sor)> Dokumentum;
+    // Called at the named points of a report ("valasz": the service's answer
+    // is in, not yet recorded); what it raises ends the pass there.
+    std::function<void(const QString& Pont, const TNavKuldoSor& Sor)> OnLepes;
+
+    // One pass over the open rows; answers the number of rows handled.
+    int EgyKor();
+
+    // The id of the session lock a row is reported under.
+    static constexpr int KZarOsztaly = 2185;
+
+private:
+    void Feldolgoz(const TNavKuldoSor& Sor);
+    void Bekuld(const TNavKuldoSor& Sor, TNavGateway& Gw, const QString& RequestId);
+    void Visszakeres(const TNavKuldoSor& Sor, TNavGateway& Gw);
+    void Allapot(const TNavKuldoSor& Sor, TNavGateway& Gw);
+    TNavTechUser Kulcsok(const TNavKuldoSor& Sor);
+    void Lepes(int Kod, const QString& Statusz, const QString& Indok, const QByteArray& Kuldott,
+               const QByteArray& Valasz);
+    void Uzenet(int Kod, const QString& NavStatusz, const QString& Uzenet);
+    void Naplo(const TNavKuldoSor& Sor, const QString& Egyedi, const QStringList& Lepesek, const QString& Hibak,
+               bool Sikeres);
+
+    TPgConnection* FConn;
+    TNavKuldoBeallitas FBeallitas;
+};

@@ -1,0 +1,184 @@
+// The interface's operations against the loopback service: every request
+// passes its schema, hash and signature checks, and each kind of answer and
+// failure comes back as the sender needs it.
+
+#include "invoicing/navsender/navgateway.h"
+#include "tests/invoicing/navsender/navtestservice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TNavSoftware Software()
+{
+    TNavSoftware s;
+    s.Id = QStringLiteral("HU12345678-TVX0001");
+    s.Name = QStringLiteral("Tervix");
+    s.MainVersion = QStringLiteral("1.0");
+    s.DevName = QStringLiteral("Tervix fejlesztő");
+    s.DevContact = QStringLiteral("fejleszto@example.invalid");
+    s.DevCountryCode = QStringLiteral("HU");
+    return s;
+}
+
+TNavTechUser User(const TNavTestKeys& k)
+{
+    return {k.Login, k.Password, k.SignKey, k.ExchangeKey, k.TaxNumber};
+}
+
+class NavGateway : public ::testing::Test {
+protected:
+    TNavTestService FService;
+    TNavGatewaySettings Settings(int timeoutMs = 20000)
+    {
+        TNavGatewaySettings s;
+        s.BaseUrl = FService.BaseUrl();
+        s.CaFile = FService.CaFile();
+        s.TimeoutMs = timeoutMs;
+        return s;
+    }
+};
+
+TEST_F(NavGateway, ReportsAnInvoiceAndReadsItsStatusAndTheList)
+{
+    TNavGateway gw(Settings(), User(FService.Keys()), Software());
+    TNavAnswer t;
+    const QString token = gw.TokenExchange(t);
+    ASSERT_TRUE(t.Ok()) << t.Text().toStdString();
+    EXPECT_TRUE(token.endsWith(QLatin1String("TOKEN")));
+
+    const QByteArray invoice = NavSampleInvoice(QStringLiteral("TVX/2026/0001"));
+    QString trid;
+    const auto m = gw.ManageInvoice(TNavGateway::NewRequestId(QStringLiteral("T")), token, QStringLiteral("CREATE"),
+                                    invoice, trid);
+    ASSERT_TRUE(m.Ok()) << m.Text().toStdString() << FService.Refusals().join(u'\n').toStdString();
+    EXPECT_FALSE(trid.isEmpty());
+    ASSERT_EQ(FService.Received().size(), 1);
+    EXPECT_EQ(FService.Received().first().InvoiceData, invoice);
+
+    QList<TNavProcessingResult> results;
+    const auto s = gw.QueryTransactionStatus(trid, true, results);
+    ASSERT_TRUE(s.Ok());
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results.first().InvoiceStatus, QStringLiteral("DONE"));
+    EXPECT_EQ(results.first().OriginalRequest, invoice);
+
+    QList<TNavTransaction> list;
+    const auto now = QDateTime::currentDateTimeUtc();
+    ASSERT_TRUE(gw.QueryTransactionList(now.addSecs(-600), now.addSecs(60), list).Ok());
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list.first().TransactionId, trid);
+
+    // Every request passed the service's checks, and its answers are
+    // documents of the official schemas.
+    EXPECT_TRUE(FService.Refusals().isEmpty()) << FService.Refusals().join(u'\n').toStdString();
+    for (const TNavAnswer* a : {static_cast<const TNavAnswer*>(&t), &m, &s})
+        EXPECT_EQ(TNavTestService::SchemaErrors(a->Body), QString());
+}
+
+TEST_F(NavGateway, TheServicesRefusalsComeBackWithTheirCodes)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void(TNavTechUser&)> Spoil;
+        const char* Code;
+    };
+    const QList<TCase> cases = {
+        {"wrong password", [](TNavTechUser& u) { u.Password += u'x'; }, "INVALID_SECURITY_USER"},
+        {"wrong signing key", [](TNavTechUser& u) { u.SignKey += u'x'; }, "INVALID_REQUEST_SIGNATURE"},
+        {"another taxpayer", [](TNavTechUser& u) { u.TaxNumber = QStringLiteral("87654321"); }, "INVALID_SECURITY_USER"},
+    };
+    for (const auto& c : cases) {
+        auto user = User(FService.Keys());
+        c.Spoil(user);
+        TNavGateway gw(Settings(), user, Software());
+        TNavAnswer t;
+        EXPECT_TRUE(gw.TokenExchange(t).isEmpty()) << c.Name;
+        EXPECT_EQ(t.Outcome, TNavOutcome::Answered) << c.Name;
+        EXPECT_EQ(t.FuncCode, QStringLiteral("ERROR")) << c.Name;
+        EXPECT_EQ(t.ErrorCode, QString::fromLatin1(c.Code)) << c.Name;
+        EXPECT_EQ(TNavTestService::SchemaErrors(t.Body), QString()) << c.Name;
+    }
+
+    // A token decoded with another exchange key is refused by the service.
+    auto user = User(FService.Keys());
+    user.ExchangeKey = QStringLiteral("0000000000000000");
+    TNavGateway gw(Settings(), user, Software());
+    TNavAnswer t;
+    const QString token = gw.TokenExchange(t);
+    if (!token.isEmpty()) {
+        QString trid;
+        const auto m = gw.ManageInvoice(TNavGateway::NewRequestId(QStringLiteral("T")), token, QStringLiteral("CREATE"),
+                                        NavSampleInvoice(QStringLiteral("X1")), trid);
+        EXPECT_EQ(m.ErrorCode, QStringLiteral("INVALID_EXCHANGE_TOKEN"));
+    } else {
+        EXPECT_EQ(t.Outcome, TNavOutcome::Failed);
+    }
+    EXPECT_TRUE(FService.Received().isEmpty());
+}
+
+TEST_F(NavGateway, ARequestIdIsAcceptedOnce)
+{
+    TNavGateway gw(Settings(), User(FService.Keys()), Software());
+    const QString id = TNavGateway::NewRequestId(QStringLiteral("ONCE"));
+    EXPECT_EQ(id.size(), 30);
+    for (int i = 0; i < 2; ++i) {
+        TNavAnswer t;
+        const QString token = gw.TokenExchange(t);
+        QString trid;
+        const auto m = gw.ManageInvoice(id, token, QStringLiteral("CREATE"), NavSampleInvoice(QStringLiteral("R1")), trid);
+        if (i == 0)
+            EXPECT_TRUE(m.Ok());
+        else
+            EXPECT_EQ(m.ErrorCode, QStringLiteral("REQUEST_ID_NOT_UNIQUE"));
+    }
+    EXPECT_EQ(FService.Received().size(), 1);
+}
+
+TEST_F(NavGateway, CutsAndGatewayFaultsLeaveTheOutcomeUnknown)
+{
+    struct TCase {
+        TNavFault Fault;
+        TNavOutcome Outcome;
+        bool Accepted;   // the service kept the invoice
+    };
+    const QList<TCase> cases = {
+        {TNavFault::Stall, TNavOutcome::Unknown, true},
+        {TNavFault::Drop, TNavOutcome::Unknown, true},
+        {TNavFault::Http500, TNavOutcome::Unknown, false},
+        {TNavFault::Maintenance, TNavOutcome::Answered, false},
+    };
+    int accepted = 0;
+    for (const auto& c : cases) {
+        TNavGateway gw(Settings(2000), User(FService.Keys()), Software());
+        TNavAnswer t;
+        const QString token = gw.TokenExchange(t);
+        ASSERT_TRUE(t.Ok());
+        FService.Fault(QStringLiteral("manageInvoice"), c.Fault);
+        QString trid;
+        const auto m = gw.ManageInvoice(TNavGateway::NewRequestId(QStringLiteral("F")), token, QStringLiteral("CREATE"),
+                                        NavSampleInvoice(QStringLiteral("F1")), trid);
+        EXPECT_EQ(int(m.Outcome), int(c.Outcome)) << int(c.Fault) << m.Text().toStdString();
+        EXPECT_FALSE(m.Ok());
+        EXPECT_TRUE(trid.isEmpty());
+        accepted += c.Accepted ? 1 : 0;
+        EXPECT_EQ(FService.Received().size(), accepted);
+    }
+}
+
+TEST_F(NavGateway, QueryTaxpayerTellsKnownFromUnknown)
+{
+    FService.AddTaxpayer(QStringLiteral("11111111"), QStringLiteral("Nyomda Kft."));
+    TNavGateway gw(Settings(), User(FService.Keys()), Software());
+    TNavTaxpayer p;
+    const auto a = gw.QueryTaxpayer(QStringLiteral("11111111"), p);
+    ASSERT_TRUE(a.Ok()) << a.Text().toStdString();
+    EXPECT_TRUE(p.Valid);
+    EXPECT_EQ(p.Name, QStringLiteral("Nyomda Kft."));
+    EXPECT_EQ(TNavTestService::SchemaErrors(a.Body), QString());
+    ASSERT_TRUE(gw.QueryTaxpayer(QStringLiteral("22222222"), p).Ok());
+    EXPECT_FALSE(p.Valid);
+    EXPECT_TRUE(p.Name.isEmpty());
+}
+
+}  // namespace

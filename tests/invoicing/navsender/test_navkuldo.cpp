@@ -1,0 +1,265 @@
+// The sender over a real database and the loopback service: the status and
+// history rows of each answer, the recovery after a time-out or a crash, and
+// exactly one report per invoice with several senders at once.
+
+#include "invoicing/navsender/navkuldo.h"
+#include "tests/invoicing/navsender/navtestservice.h"
+#include "tests/support/pgfixture.h"
+
+#include "platform/core/exceptions.h"
+#include "platform/db/pgconnection.h"
+
+#include <QCryptographicHash>
+#include <QSet>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+class NavKuldo : public ::testing::Test {
+public:
+    static void SetUpTestSuite()
+    {
+        FDb = std::make_unique<tvxtest::TTestDatabase>();
+        FConn = FDb->Connect();
+    }
+    static void TearDownTestSuite()
+    {
+        FConn.reset();
+        FDb.reset();
+    }
+
+protected:
+    static tvxtest::TTestDatabase& Db() { return *FDb; }
+    static TPgConnection* Conn() { return FConn.get(); }
+    static inline std::unique_ptr<tvxtest::TTestDatabase> FDb;
+    static inline std::unique_ptr<TPgConnection> FConn;
+
+    TNavTestService FService;
+    tvxtest::TTruncateEachTest FUres{Db(), {QStringLiteral("nav_trans_hist"), QStringLiteral("nav_trans"),
+                                            QStringLiteral("nav_keys"), QStringLiteral("nav_kliens_log")}};
+
+    void SetUp() override
+    {
+        const auto& k = FService.Keys();
+        Db().Exec(QStringLiteral("insert into nav_keys (ceg_kod, user_kod, elsodleges, techlogin, techpassword,"
+                                 " techalairokulcs, techcserekulcs) values (1, 0, true, '%1', '%2', '%3', '%4')")
+                      .arg(k.Login, k.Password, k.SignKey, k.ExchangeKey));
+    }
+
+    TNavKuldoBeallitas Beallitas(int timeoutMs = 20000)
+    {
+        TNavKuldoBeallitas b;
+        b.Gateway.BaseUrl = FService.BaseUrl();
+        b.Gateway.CaFile = FService.CaFile();
+        b.Gateway.TimeoutMs = timeoutMs;
+        b.Software.Id = QStringLiteral("HU12345678-TVX0001");
+        b.Software.Name = QStringLiteral("Tervix");
+        b.Software.MainVersion = QStringLiteral("1.0");
+        b.Software.DevName = QStringLiteral("Tervix");
+        b.Software.DevContact = QStringLiteral("fejleszto@example.invalid");
+        return b;
+    }
+
+    // A reporting attempt of invoice szamfo, as the invoice save leaves it.
+    int Kiserlet(int szamfo)
+    {
+        const QString xml = QString::fromUtf8(NavSampleInvoice(QStringLiteral("TVX/%1").arg(szamfo)));
+        Conn()->ExecSQL(QStringLiteral("insert into nav_trans (nyomda_kod, ceg_kod, user_kod, supplieradoszam, szamfo_kod,"
+                                       " szamlaszam, kuldottxml, statusz, feladando, verzio, muvelet)"
+                                       " values (7, 1, 950, '12345678-2-41', $1, $2, $3, 'bekuldendo', true, '3.0',"
+                                       " 'CREATE')"),
+                        {szamfo, QStringLiteral("TVX/%1").arg(szamfo), xml});
+        return Conn()->QueryValue(QStringLiteral("select max(kod) from nav_trans")).toInt();
+    }
+
+    QString Statusz(int kod)
+    {
+        return Db().QueryValue(QStringLiteral("select statusz || '|' || coalesce(transaction_id, '') from nav_trans"
+                                              " where kod = %1").arg(kod));
+    }
+    QStringList Lepesek(int kod)
+    {
+        return Db().QueryRows(QStringLiteral("select statusz from nav_trans_hist where trans_kod = %1 order by kod").arg(kod));
+    }
+};
+
+TEST_F(NavKuldo, ReportsAnAttemptAndFollowsItToTheProcessedStatus)
+{
+    struct TCase {
+        const char* Status;
+        const char* Code;
+        const char* Final;
+    };
+    const QList<TCase> cases = {
+        {"DONE", "", "feldolgozva"},
+        {"DONE", "INCORRECT_DATE", "feldolgozva_figyelmeztetessel"},
+        {"ABORTED", "INCORRECT_VAT_SUMMARY", "feldolgozva_hibaval"},
+    };
+    int szamfo = 100;
+    for (const auto& c : cases) {
+        FService.SetInvoiceStatus(QString::fromLatin1(c.Status), QString::fromLatin1(c.Code));
+        const int kod = Kiserlet(++szamfo);
+        TNavKuldo kuldo(Conn(), Beallitas());
+        EXPECT_EQ(kuldo.EgyKor(), 1);
+        const QString trid = FService.Received().last().TransactionId;
+        EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + trid);
+        EXPECT_EQ(kuldo.EgyKor(), 1);
+        EXPECT_EQ(Statusz(kod), QString::fromLatin1(c.Final) + u'|' + trid) << c.Final;
+        EXPECT_EQ(Lepesek(kod), (QStringList{QStringLiteral("bekuldve"), QStringLiteral("befogadva"),
+                                             QString::fromLatin1(c.Final)}));
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select nav_statusz || '|' || coalesce(uzenet, '') from nav_trans"
+                                                 " where kod = %1").arg(kod)),
+                  QString::fromLatin1(c.Status) + u'|'
+                      + (*c.Code ? QStringLiteral("%1 %2: Ellenőrzési üzenet")
+                                       .arg(QString::fromLatin1(QLatin1String(c.Status) == QLatin1String("ABORTED") ? "ERROR" : "WARN"),
+                                            QString::fromLatin1(c.Code))
+                                 : QString()));
+        // A final row is not touched again.
+        EXPECT_EQ(kuldo.EgyKor(), 0);
+    }
+    EXPECT_EQ(FService.Received().size(), 3);
+    EXPECT_TRUE(FService.Refusals().isEmpty()) << FService.Refusals().join(u'\n').toStdString();
+
+    // The step before the POST carries the request id and the request with
+    // its secrets masked; nothing stored holds a key, the password, its hash
+    // or a token.
+    const auto first = FService.Received().first();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select statuszindok from nav_trans_hist where statusz = 'bekuldve'"
+                                             " order by kod limit 1")),
+              first.RequestId);
+    const auto& k = FService.Keys();
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(k.Password.toUtf8(), QCryptographicHash::Sha512).toHex().toUpper());
+    for (const QString& secret : {k.Password, k.SignKey, k.ExchangeKey, hash, QStringLiteral("TOKEN")})
+        for (const char* table : {"nav_trans_hist", "nav_kliens_log", "nav_trans"})
+            EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from %1 t where strpos(t::text, '%2') > 0")
+                                          .arg(QLatin1String(table), secret)),
+                      QStringLiteral("0"))
+                << table;
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nav_kliens_log where sikeres")), QStringLiteral("3"));
+}
+
+TEST_F(NavKuldo, ATimedOutSendingIsFoundAtTheServiceAndNotSentAgain)
+{
+    const int kod = Kiserlet(200);
+    FService.Fault(QStringLiteral("manageInvoice"), TNavFault::Stall);
+    TNavKuldo kuldo(Conn(), Beallitas(2000));
+    kuldo.EgyKor();
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldve|"));
+    EXPECT_TRUE(Db().QueryValue(QStringLiteral("select uzenet from nav_trans where kod = %1").arg(kod))
+                    .startsWith(QLatin1String("Ismeretlen kimenet")));
+    ASSERT_EQ(FService.Received().size(), 1);
+
+    // While the service cannot be asked, nothing goes again.
+    FService.Fault(QStringLiteral("queryTransactionList"), TNavFault::Http500);
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldve|"));
+    EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 1);
+
+    TNavKuldo ujra(Conn(), Beallitas());
+    ujra.EgyKor();
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 1);
+    EXPECT_GE(FService.Calls(QStringLiteral("queryTransactionList")), 1);
+    EXPECT_EQ(FService.Received().size(), 1);
+}
+
+TEST_F(NavKuldo, ASendingThatNeverArrivedGoesAgainWithItsRecordedRequestId)
+{
+    const int kod = Kiserlet(300);
+    FService.Fault(QStringLiteral("manageInvoice"), TNavFault::Http500);
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldve|"));
+    EXPECT_TRUE(FService.Received().isEmpty());
+    const QString recorded = Db().QueryValue(QStringLiteral("select statuszindok from nav_trans_hist where trans_kod = %1"
+                                                            " and statusz = 'bekuldve'").arg(kod));
+
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    ASSERT_EQ(FService.Received().size(), 1);
+    EXPECT_EQ(FService.Received().first().RequestId, recorded);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+}
+
+TEST_F(NavKuldo, ACrashBetweenTheAnswerAndItsRecordStillGivesOneReport)
+{
+    const int kod = Kiserlet(400);
+    {
+        auto conn = Db().Connect();
+        TNavKuldo kuldo(conn.get(), Beallitas());
+        kuldo.OnLepes = [](const QString& pont, const TNavKuldoSor&) {
+            if (pont == QLatin1String("valasz"))
+                throw Exception(QStringLiteral("crash"));
+        };
+        EXPECT_THROW(kuldo.EgyKor(), Exception);
+        // The process ends: its connection and its session lock go.
+    }
+    ASSERT_EQ(FService.Received().size(), 1);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldve|"));
+
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 1);
+}
+
+TEST_F(NavKuldo, ARefusedAttemptEndsAndTheRetryIsANewAttempt)
+{
+    const int kod = Kiserlet(500);
+    // A second open attempt of the same invoice is refused by the store.
+    EXPECT_THROW(Kiserlet(500), Exception);
+    FService.Fault(QStringLiteral("manageInvoice"), TNavFault::ErrorCode, 1, QStringLiteral("INVALID_REQUEST"));
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldesihiba|"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select nav_statusz from nav_trans where kod = %1").arg(kod)),
+              QStringLiteral("INVALID_REQUEST"));
+    EXPECT_EQ(Lepesek(kod), (QStringList{QStringLiteral("bekuldve"), QStringLiteral("bekuldesihiba")}));
+
+    const int masodik = Kiserlet(500);
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(Statusz(masodik), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldesihiba|"));
+}
+
+TEST_F(NavKuldo, NoKeysLeaveTheAttemptWaitingWithAMessage)
+{
+    Db().Exec(QStringLiteral("update nav_keys set techcserekulcs = ''"));
+    const int kod = Kiserlet(600);
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldendo|"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select uzenet from nav_trans where kod = %1").arg(kod)),
+              QStringLiteral("A NAV technikai felhasználó kulcsai hiányosak (cégkód: 1)!"));
+    EXPECT_EQ(FService.Calls(QStringLiteral("tokenExchange")), 0);
+}
+
+TEST_F(NavKuldo, SeveralSendersReportEachInvoiceOnce)
+{
+    FService.ValidateRequests(false);
+    const int invoices = 12;
+    for (int i = 0; i < invoices; ++i)
+        Kiserlet(1000 + i);
+    std::vector<std::thread> senders;
+    const auto b = Beallitas();
+    for (int s = 0; s < 3; ++s)
+        senders.emplace_back([this, b] {
+            auto conn = Db().Connect();
+            TNavKuldo kuldo(conn.get(), b);
+            kuldo.EgyKor();
+        });
+    for (auto& t : senders)
+        t.join();
+    EXPECT_EQ(FService.Received().size(), invoices);
+    EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), invoices);
+    QSet<QByteArray> documents;
+    for (const auto& r : FService.Received())
+        documents.insert(r.InvoiceData);
+    EXPECT_EQ(documents.size(), invoices);
+    // Each row holds its own transaction; a sender may already have read
+    // the status of a row another one reported.
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(distinct transaction_id) from nav_trans"
+                                             " where statusz in ('befogadva', 'feldolgozva') and transaction_id <> ''")),
+              QString::number(invoices));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nav_trans_hist where statusz = 'bekuldve'")),
+              QString::number(invoices));
+}
+
+}  // namespace
