@@ -159,6 +159,35 @@ bool DiszpoSync(int aKod, int aAutoKod);
 QString KodlistaCaseKifejezes(const QString& aKifejezes, TDataSet* aLista, const QString& aKodMezo,
                               const QString& aAlias, const QString& aNevMezo);
 
+// --- Delivery notes --------------------------------------------------------------
+// What the delivery-note data dialog asks for a new note.
+struct TKaruSzallitoAdatok {
+    QString Megjegyzes;
+    int Raklap = 0;
+    int Raklap2 = 0;
+    int VisszaRaklap = 0;
+    int Fuvar = 0;
+};
+// The number of a finished-goods delivery note: "K", the year, the head key in 8 digits.
+QString KeszaruSzallitoSzam(int aEv, int aKod);
+// A new head from the order or, for an inter-store note, the move voucher;
+// its key. Runs in the caller's transaction.
+int _UjKeszaruSzallitoFej(int aRendelfej, int aBizFej, const QString& aSzoveg);
+// The note of the order's active allocations in one transaction: head and
+// number, lines, the stock voucher, each allocation delivered (its package
+// lowered by the delivered pieces and closed at 0, the order line moved on)
+// and the order's dispatch row. The head key; raises with nothing written.
+int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& aAdatok);
+// Asks the note's data and makes it (the preview prints it from temporary
+// tables and writes nothing; it returns false).
+bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet);
+// Opens the print queries of a note on the given tables and hands them to
+// the delivery-note report.
+void Keszaru_Szallitolevel_Nyomtatas(int aSzallFej, const QString& aFejTabla, const QString& aTetelTabla, bool aNyomtat);
+// The delivery-note report (the dispatch print assigns it; unassigned,
+// nothing is printed): lines, head, print (false: preview), head key.
+extern std::function<void(TDataSet* aTetelek, TDataSet* aFej, bool aNyomtat, int aSzallFej)> SzallitoReportNyomtatasProc;
+
 // --- The lists of an order ----------------------------------------------------------
 // Each list is an open read-only data set with its captions and hidden
 // columns set, and a routine that shows it in the data-set viewer. Every

@@ -1,0 +1,445 @@
+// Finished-goods delivery notes of a customer order: the head, the note
+// with its lines, stock voucher, package and allocation bookings and order
+// lines in one transaction, the preview that writes nothing, and the print
+// queries with the certification text.
+
+#include "finishedgoods/keszarudatamodule.h"
+
+#include "finishedgoods/karuszallitoadatok.h"
+#include "finishedgoods/keszarudatamodule_p.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/pgtransaction.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <vector>
+#include "platform/core/utf8.h"
+
+using namespace keszarubelso;
+using namespace TervixNaplo;
+
+namespace keszarudatamodule {
+
+std::function<void(TDataSet* aTetelek, TDataSet* aFej, bool aNyomtat, int aSzallFej)> SzallitoReportNyomtatasProc;
+
+namespace {
+
+const QString CElonezetFej = QStringLiteral("tmp_karuszallfej_elonezet");
+const QString CElonezetTetel = QStringLiteral("tmp_karuszalltet_elonezet");
+const QString CKiutalasTabla = QStringLiteral("tmp_karuszallito_kiutalas");
+
+bool Csalad374() { return TNyomdaProfil::Aktualis().KodIn({374, 10374}); }
+bool Csalad5012() { return TNyomdaProfil::Aktualis().KodIn({5012, 15012}); }
+bool Nyomda415() { return TNyomdaProfil::Aktualis().Kod() == 415; }
+
+bool Cikkszam2() { return GlobalOpcioTabla()->ReadInt(QStringLiteral("KeszaruSzallito.Cikkszam2"), 0) == 1; }
+
+// One row per active allocation of a positive quantity on an order line
+// below state 30. The value counts the package's allocated pieces whether
+// the price is the package's or the item's.
+QString KiutalasSql(bool aCikkszam2)
+{
+    const bool teszt = TNyomdaProfil::Aktualis().KodIn({999, 998});
+    return L(" select\r   rt.kod as rendeltetkod\r   ,rt.cikk\r   ,rt.cikkszam") +
+           (aCikkszam2 ? L("\r   ,c.cikkszam2") : QString()) +
+           L("\r   ,rt.cikknev"
+             "\r    || (case when (coalesce(c.fsc_minosites, '')<>'')"
+             "\r       then ' (' || c.fsc_minosites || ')'"
+             "\r       else ''"
+             "\r       end) as cikknev"
+             "\r   ,kn.kod as naplokod"
+             "\r   ,cs.kod as csomagkod"
+             "\r   ,") +
+           CsomagszamKifejezes(QStringLiteral("cs.csomagszam"), QStringLiteral("cs.kod")) +
+           L(" as csomagszam"
+             "\r   ,cs.taskaszam as csomag_taskaszam"
+             "\r   ,kn.mennyiseg as kiutalt"
+             "\r   ,cast((case when (coalesce(nullif(cs.kulsomegrszam, ''), '')<>'')"
+             "\r     then 'Csomag PO: ' || cs.kulsomegrszam"
+             "\r     else ''"
+             "\r   end") +
+           (teszt ? L("\r || case when (coalesce(nullif(rt.megjegyzes, ''), '')<>'')\r     then ' ' || rt.megjegyzes"
+                      "\r     else ''\r   end")
+                  : QString()) +
+           L("\r ) as varchar(100)) as megjegyzes"
+             "\r   ,c.meegyseg"
+             "\r   ,rt.sorszamtol"
+             "\r   ,rt.sorszamig"
+             "\r   ,c.vtsz"
+             "\r   ,case when((coalesce(cs.cikkbeszarnetto, 0)>0)and(coalesce(cs.arfolyam,0)>0))"
+             "\r      then ((1.0) * cs.cikkbeszarnetto * cs.arfolyam)"
+             "\r      else ((1.0) * c.listaar * c.arfolyam)"
+             "\r    end as earHUF"
+             "\r   ,case when((coalesce(cs.cikkbeszarnetto, 0) > 0) and (coalesce(cs.arfolyam, 0) > 0))"
+             "\r      then (cs.cikkbeszarnetto * cs.arfolyam * kn.mennyiseg / nullif(c.listaardb, 0))"
+             "\r      else (c.listaar * c.arfolyam * kn.mennyiseg / nullif(c.listaardb, 0))"
+             "\r    end as ekaer_ertek"
+             "\r   ,(c.tomeg * kn.mennyiseg / 1000.0) as ekaer_suly "
+             "\r   ,rt.egyedi_cikk_ar,rt.kedvezmeny"
+             "\r from karurendeltet rt"
+             "\r join karucikk c on c.kod=rt.cikk"
+             "\r join karukiutalasnaplo kn on (kn.rendeltet=rt.kod)and(kn.aktiv=1)"
+             "\r join karucsomag cs on cs.kod=kn.csomag"
+             "\r where (rt.rendelfej=:rendelfej)and(rt.statusz<30)and(kn.mennyiseg>0)");
+}
+
+// The allocations grouped into one row per order line and package.
+QString CsoportSql(const QString& aForras, bool aCikkszam2)
+{
+    const QString c2 = aCikkszam2 ? L(" cikkszam2,") : QString();
+    return L("select \r rendeltetkod, cikk, cikkszam,") + c2 +
+           L(" cikknev, sum(kiutalt) as kiutalt"
+             "\r ,csomagkod,'Csomagszám: '"
+             " || (case when coalesce(csomag_taskaszam, '')<>'' then '(' || csomag_taskaszam || ') ' else '' end)"
+             " || csomagszam"
+             " || ' ' || megjegyzes as megjegyzes"
+             "\r ,meegyseg, sorszamtol, sorszamig, vtsz, earHUF, ekaer_ertek, ekaer_suly"
+             "\r   ,egyedi_cikk_ar,kedvezmeny"
+             "\r from ") +
+           aForras +
+           L("\r group by"
+             "\r   rendeltetkod,cikk,cikkszam,") +
+           c2 +
+           L("cikknev"
+             "\r   ,csomagkod,csomagszam,csomag_taskaszam"
+             "\r   ,megjegyzes,meegyseg,sorszamtol,sorszamig"
+             "\r   ,vtsz,earHUF,ekaer_ertek,ekaer_suly"
+             "\r   ,egyedi_cikk_ar,kedvezmeny"
+             "\r order by rendeltetkod, csomagkod");
+}
+
+QString Megnevezes(TDataSet* q, bool aCikkszam2)
+{
+    QString s = q->FieldByName(QStringLiteral("cikkszam"))->AsString();
+    if (aCikkszam2) {
+        const QString c2 = q->FieldByName(QStringLiteral("cikkszam2"))->AsString().trimmed();
+        if (!c2.isEmpty())
+            s += L(" ") + c2;
+    }
+    return s + L(" ") + q->FieldByName(QStringLiteral("cikknev"))->AsString();
+}
+
+// Appends the lines of the grouped rows to the line table; with aCsomag
+// each line is linked to its package.
+void TetelekMasolasa(TDataSet* q, int aSzallFej, const QString& aTabla, bool aCikkszam2, bool aCsomag)
+{
+    const int n = q->RecordCount();
+    int i = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const QString nev = Megnevezes(q, aCikkszam2);
+        NaplozFmt(L("  (%d/%d): %s"), {n, ++i, nev});
+        const auto f = [q](const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsVariant(); };
+        const QVariant kod = Ertek(
+            L("insert into ") + aTabla +
+                L(" (szallfej, rendeltetkod, cikk, megnevezes, mennyiseg, me, ear, vtsz, ekaer_suly, ekaer_ertek,"
+                  " megjegyzes, egyedi_cikk_ar, kedvezmeny, csomagkod) values (:szallfej, :rendeltetkod, :cikk,"
+                  " :megnevezes, :mennyiseg, :me, :ear, :vtsz, :ekaer_suly, :ekaer_ertek, :megjegyzes,"
+                  " :egyedi_cikk_ar, :kedvezmeny, :csomagkod) returning kod"),
+            {{"szallfej", aSzallFej},
+             {"rendeltetkod", f("rendeltetkod")},
+             {"cikk", f("cikk")},
+             {"megnevezes", nev},
+             {"mennyiseg", f("kiutalt")},
+             {"me", f("meegyseg")},
+             {"ear", f("earHUF")},
+             {"vtsz", f("vtsz")},
+             {"ekaer_suly", f("ekaer_suly")},
+             {"ekaer_ertek", f("ekaer_ertek")},
+             {"megjegyzes", f("megjegyzes")},
+             {"egyedi_cikk_ar", f("egyedi_cikk_ar")},
+             {"kedvezmeny", f("kedvezmeny")},
+             {"csomagkod", aCsomag ? f("csomagkod") : QVariant()}});
+        if (kod.toInt() <= 0)
+            throw Exception(L("A szállítólevél tétel létrehozása nem sikerült!"));
+        if (aCsomag)
+            Vegrehajt(L("update karucsomag set  karuszalltet=:tetel where kod=:kod"),
+                      {{"tetel", kod}, {"kod", f("csomagkod")}});
+    }
+}
+
+// Delivers one allocation: the log's closing entry, the voucher line that
+// books the pieces out of stock, the package lowered by them (closed at 0),
+// the allocation itself closed, and the order line moved on.
+void KiutalasSzallitasa(int aBizFej, TDataSet* q)
+{
+    const int sor = q->FieldByName(QStringLiteral("rendeltetkod"))->AsInteger();
+    const int cikk = q->FieldByName(QStringLiteral("cikk"))->AsInteger();
+    const int naplo = q->FieldByName(QStringLiteral("naplokod"))->AsInteger();
+    const int csomag = q->FieldByName(QStringLiteral("csomagkod"))->AsInteger();
+    const double m = TervixCommonTools::Kerekit4Tizedes(q->FieldByName(QStringLiteral("kiutalt"))->AsFloat());
+    Naploz(L("Kiutalásnapló - új szállítás"));
+    Vegrehajt(L("insert into karukiutalasnaplo (aktiv,rendeltet,csomag,mennyiseg,bejegyzes,x_ins_user) values"
+                " (0, :rendeltet, :csomag, :mennyiseg, 'Szállítás', :user)"),
+              {{"rendeltet", sor}, {"csomag", csomag}, {"mennyiseg", -m}, {"user", TervixCommonTools::AktUserKod}});
+    UjKeszaruBizonylatTetel(aBizFej, cikk, csomag, 0, 0, -m, -m, true, 1, 0, 0);
+    if (Vegrehajt(L("update karucsomag set mennyiseg = tervix_r4(mennyiseg - :m),"
+                    " aktiv = case when tervix_r4(mennyiseg - :m) <= 0 then 0 else aktiv end"
+                    " where (kod=:kod) and (tervix_r4(mennyiseg - :m) >= 0)"),
+                  {{"m", m}, {"kod", csomag}}) != 1)
+        throw Exception(QStringLiteral("A(z) %1 csomagban nincs %2 szállítható darab!").arg(csomag).arg(m));
+    Vegrehajt(L("update karukiutalasnaplo set aktiv=0 where kod=:kod"), {{"kod", naplo}});
+    Vegrehajt(L("update karurendeltet set leszallitott = tervix_r4(leszallitott + :m),"
+                " kiutalt = greatest(tervix_r4(kiutalt - :m), 0),"
+                " statusz = case when statusz >= 40 then statusz"
+                " when tervix_r4(leszallitott + :m) >= mennyiseg then 30 else 20 end"
+                " where kod=:kod"),
+              {{"m", m}, {"kod", sor}});
+}
+
+void Uzenet(const QString& s) { frmTervixMsgDialog::TervixShowMessage(s); }
+
+}  // namespace
+
+QString KeszaruSzallitoSzam(int aEv, int aKod) { return Format(L("K%d%.8d"), {aEv, aKod}); }
+
+int _UjKeszaruSzallitoFej(int aRendelfej, int aBizFej, const QString& aSzoveg)
+{
+    const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
+    std::unique_ptr<TTervixQuery> forras;
+    if (aRendelfej > 0) {
+        const QString kelt = (Nyomda415() || Csalad374()) ? L("\r  cast(rf.kelt as date)")
+                             : Csalad5012()               ? L("\r  cast(rf.szallitas_datuma as date)")
+                                                          : L("\r  cast(current_timestamp as date)");
+        forras = Nyit(L("select\r  rf.cegkod,rf.kod as rendelfej,rf.partner,\r  rf.ceg,p.adoszam,rf.varos,rf.utca,rf.isz,") +
+                          (csalad1 ? L("rf.kontakt as atvette,") : QString()) + kelt +
+                          L(" as kelt,\r  rf.megjegyzes, rf.fuvar\r from karurendelfej rf"
+                            "\r join partner p on p.code=rf.partner\r where rf.kod=:kod"),
+                      {{"kod", aRendelfej}});
+    } else if (aBizFej > 0) {
+        forras = Nyit(L("select\r   p.cegkod,bf.kod as rendelfej,p.code as partner,\r   r.nev as ceg,\r   '' as adoszam,"
+                        "\r   r.varos,r.utcahsz as utca,r.irsz as isz,") +
+                          (csalad1 ? L(" '' as atvette,") : QString()) +
+                          L("\r   cast(current_timestamp as date) as kelt,"
+                            "\r   'Raktárközi: ' || cast(:szoveg as text) || ' ' || coalesce(bf.megjegyzes, '') as megjegyzes,"
+                            "\r   0 as fuvar"
+                            "\r from karubizfej bf"
+                            "\r join partner p on p.code="
+                            "\r   (select c.partner from karubiztet bt join karucikk c on c.kod=bt.cikk"
+                            "\r      where (bt.bizfejkod=:kod)and(bt.mennyiseg>0) limit 1)"
+                            "\r join karuraktar r on r.kod="
+                            "\r   (select bt.raktar from karubiztet bt"
+                            "\r      where (bt.bizfejkod=:kod)and(bt.mennyiseg<>0) limit 1)"
+                            "\r where bf.kod=:kod"),
+                      {{"kod", aBizFej}, {"szoveg", aSzoveg}});
+    } else {
+        throw Exception(L("_UjKeszaruSzallitoFej: Hibás paraméterek!"));
+    }
+    if (forras->Eof())
+        throw Exception(L("A készáru szállító létrehozása nem sikerült!"));
+    const auto f = [&](const char* m) { return forras->FieldByName(QString::fromLatin1(m))->AsVariant(); };
+    const QVariant kod = Ertek(
+        L("insert into karuszallfej (szallitotipus, rendelfej, cegkod, partner, ceg, adoszam, varos, utca, isz,"
+          " atvette, kelt, megjegyzes, fuvar, x_ins_user) values (:szallitotipus, :rendelfej, :cegkod, :partner,"
+          " :ceg, :adoszam, :varos, :utca, :isz, :atvette, :kelt, :megjegyzes, :fuvar, :user) returning kod"),
+        {{"szallitotipus", aBizFej > 0 && aRendelfej <= 0 ? 2 : 1},
+         {"rendelfej", f("rendelfej")},
+         {"cegkod", f("cegkod")},
+         {"partner", f("partner")},
+         {"ceg", f("ceg")},
+         {"adoszam", f("adoszam")},
+         {"varos", f("varos")},
+         {"utca", f("utca")},
+         {"isz", f("isz")},
+         {"atvette", csalad1 ? f("atvette") : QVariant()},
+         {"kelt", f("kelt")},
+         {"megjegyzes", f("megjegyzes")},
+         {"fuvar", f("fuvar")},
+         {"user", TervixCommonTools::AktUserKod}});
+    if (kod.toInt() <= 0)
+        throw Exception(L("A készáru szállító létrehozása nem sikerült!"));
+    return kod.toInt();
+}
+
+int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
+{
+    const bool c2 = Cikkszam2();
+    try {
+        NaplozFmt(L("UjKeszaruSzallitoEhhez(%d) BEGIN Tran"), {aRendelfej});
+        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::New);
+        // The order's row lock keeps a second workstation out until this
+        // note is made; it then finds the allocations closed.
+        auto rend = Nyit(L("select szallitas_datuma from karurendelfej where kod=:kod for update"), {{"kod", aRendelfej}});
+        const QVariant szallitasDatuma = rend->Eof() ? QVariant() : rend->Fields()[0]->AsVariant();
+        // A utility statement takes no bound parameters: the key goes in as a number.
+        Vegrehajt(L("create temporary table ") + CKiutalasTabla + L(" on commit drop as") +
+                  KiutalasSql(c2).replace(L(":rendelfej"), QString::number(aRendelfej)));
+        auto kiut = Nyit(L("select rendeltetkod, cikk, naplokod, csomagkod, kiutalt from ") + CKiutalasTabla +
+                         L(" order by naplokod"));
+        if (kiut->Eof())
+            throw Exception(L("Nincs kiutalt mennyiség amihez szállítólevelet lehetne készíteni!"));
+        Naploz(L("  Új készáru szállító létrehozása"));
+        const int szallfej = _UjKeszaruSzallitoFej(aRendelfej, 0, QString());
+        const QString szam = KeszaruSzallitoSzam(Ertek(L("select cast(extract(year from current_date) as integer)")).toInt(),
+                                                 szallfej);
+        Vegrehajt(L("update karuszallfej set\r szallitolevelszama=:szallitolevelszama\r ,raklap=:raklap"
+                    "\r ,raklap2=:raklap2\r ,visszaraklap=:visszaraklap\r ,megjegyzes=:megjegyzes\r ,fuvar=:fuvar"
+                    "\r where kod=:kod"),
+                  {{"szallitolevelszama", szam},
+                   {"raklap", adatok.Raklap},
+                   {"raklap2", adatok.Raklap2},
+                   {"visszaraklap", adatok.VisszaRaklap},
+                   {"megjegyzes", adatok.Megjegyzes},
+                   {"fuvar", QString::number(adatok.Fuvar)},
+                   {"kod", szallfej}});
+        const QString vissza =
+            Ertek(L("select szallitolevelszama from karuszallfej where kod=:kod"), {{"kod", szallfej}}).toString();
+        NaplozFmt(L("  Kód: %d (%s)"), {szallfej, vissza.isEmpty() ? L("N/A") : vissza});
+        if (vissza.isEmpty())
+            throw Exception(L("Nem sikerült új szállítólevelet létrehozni!"));
+        Naploz(L("  Tételek másolása"));
+        auto sorok = Nyit(CsoportSql(CKiutalasTabla, c2));
+        TetelekMasolasa(sorok.get(), szallfej, QStringLiteral("karuszalltet"), c2, true);
+
+        double rogzitve = 0;
+        if (Csalad5012() && szallitasDatuma.isValid())
+            rogzitve = QDateTimeToDateTime(szallitasDatuma.toDateTime());
+        const int biz = UjKeszaruBizonylatFej(MozgasKiszallitas, QString(), szam, QString(), rogzitve, QString());
+        Vegrehajt(L("update karubizfej set szallfej=:szallfej where kod=:kod"), {{"szallfej", szallfej}, {"kod", biz}});
+        for (kiut->First(); !kiut->Eof(); kiut->Next())
+            KiutalasSzallitasa(biz, kiut.get());
+        DiszpoSync(aRendelfej, 0);
+        NaplozFmt(L("UjKeszaruSzallitoEhhez COMMIT Tran"), {});
+        tr.Commit();
+        return szallfej;
+    } catch (const Exception& E) {
+        NaplozFmt(L("UjKeszaruSzallitoEhhez ROLLBACK Tran: %s"), {E.Message()}, true);
+        throw;
+    }
+}
+
+bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet)
+{
+    NaplozFmt(L("UjKeszaruSzallitoEhhez(%d, %d, %s)"), {aRendelfej, vSzallFej, aElonezet ? L("True") : L("False")});
+    vSzallFej = 0;
+    const bool c2 = Cikkszam2();
+    const QString kiutalas = KiutalasSql(c2);
+    const auto van = [&] {
+        return Ertek(L("select count(*) from (") + kiutalas + L(") k"), {{"rendelfej", aRendelfej}}).toInt() > 0;
+    };
+    if (!van()) {
+        Uzenet(L("Nincs kiutalt mennyiség amihez szállítólevelet lehetne készíteni!"));
+        return false;
+    }
+    TKaruSzallitoAdatok adatok;
+    {
+        auto r = Nyit(L("select megjegyzes, fuvar from karurendelfej where kod=:kod"), {{"kod", aRendelfej}});
+        if (!r->Eof()) {
+            adatok.Megjegyzes = r->Fields()[0]->AsString();
+            adatok.Fuvar = r->Fields()[1]->AsString().trimmed().toInt();
+        }
+    }
+    if (!KaruSzallitoAdatokBekerese(adatok))
+        return false;
+
+    if (aElonezet) {
+        // The preview lives in temporary tables of a transaction that is
+        // always rolled back, so nothing of it outlasts the print.
+        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::New);
+        Vegrehajt(L("create temporary table ") + CElonezetFej + L(" (like karuszallfej including defaults) on commit drop"));
+        Vegrehajt(L("create temporary table ") + CElonezetTetel +
+                  L(" (like karuszalltet including defaults) on commit drop"));
+        const bool csalad1 = TNyomdaProfil::Aktualis().Csalad1();
+        Vegrehajt(L("insert into ") + CElonezetFej +
+                      L(" (kod,szallitotipus,\r cegkod,rendelfej,szallitolevelszama,\r partner,ceg,adoszam,varos,utca,isz,") +
+                      (csalad1 ? L("\r atvette,") : QString()) +
+                      L("\r raklap, raklap2, visszaraklap,\r kelt,megjegyzes,fuvar,x_ins_user)\r select 1,1,"
+                        "\r  rf.cegkod,rf.kod,'ELŐNÉZET' as szallitolevelszama,"
+                        "\r  rf.partner,rf.ceg,p.adoszam,rf.varos,rf.utca,rf.isz,") +
+                      (csalad1 ? L("\r  rf.kontakt as atvette,") : QString()) +
+                      L("\r cast(:raklap as integer), cast(:raklap2 as integer), cast(:visszaraklap as integer),") +
+                      ((Nyomda415() || Csalad374()) ? L("\r cast(rf.kelt as date),")
+                                                    : L("\r cast(current_timestamp as date),")) +
+                      L("\r cast(:megjegyzes as text),\r cast(:fuvar as varchar),\r cast(:user as integer)\r from karurendelfej rf"
+                        "\r join partner p on p.code=rf.partner\r where rf.kod=:rendelfej"),
+                  {{"raklap", adatok.Raklap},
+                   {"raklap2", adatok.Raklap2},
+                   {"visszaraklap", adatok.VisszaRaklap},
+                   {"megjegyzes", adatok.Megjegyzes},
+                   {"fuvar", adatok.Fuvar},
+                   {"user", TervixCommonTools::AktUserKod},
+                   {"rendelfej", aRendelfej}});
+        auto sorok = Nyit(CsoportSql(L("(") + kiutalas + L(") k"), c2), {{"rendelfej", aRendelfej}});
+        TetelekMasolasa(sorok.get(), 1, CElonezetTetel, c2, false);
+        Keszaru_Szallitolevel_Nyomtatas(1, CElonezetFej, CElonezetTetel, false);
+        tr.Rollback();
+        return false;
+    }
+
+    vSzallFej = KeszaruSzallitoKeszites(aRendelfej, adatok);
+    return vSzallFej > 0;
+}
+
+void Keszaru_Szallitolevel_Nyomtatas(int aSzallFej, const QString& aFejTabla, const QString& aTetelTabla, bool aNyomtat)
+{
+    // Table names come from this unit only.
+    const QStringList fejek{QStringLiteral("karuszallfej"), CElonezetFej};
+    const QStringList tetelek{QStringLiteral("karuszalltet"), CElonezetTetel};
+    if (!fejek.contains(aFejTabla) || !tetelek.contains(aTetelTabla))
+        throw Exception(L("Ismeretlen szállítólevél tábla!"));
+    QString tanusitvany;
+    {
+        auto q = Nyit(L("select distinct c.fsc_minosites\rfrom karucikk c\rjoin ") + aTetelTabla +
+                          L(" t on t.cikk=c.kod\rwhere (coalesce(c.fsc_minosites,'')<>'')and(t.szallfej=:szallfej)"),
+                      {{"szallfej", aSzallFej}});
+        bool pefc = false;
+        for (; !q->Eof(); q->Next())
+            pefc = pefc || q->Fields()[0]->AsString().toUpper().contains(L("PEFC"));
+        if (q->RecordCount() > 0)
+            tanusitvany = pefc ? TervixCommonTools::Nyomda.PEFCSzoveg : TervixCommonTools::Nyomda.FSCSzoveg;
+    }
+    const auto profil = TNyomdaProfil::Aktualis();
+    const QString fej =
+        L(" select TRUE as ezkeszaru, sf.kod karuszallfejkod, sf.szallitolevelszama as szam\r  ,'' as taska, sf.partner,"
+          " sf.ceg, sf.varos, sf.utca, sf.isz\r  ,'' as nev, 1 as pld\r  ,sf.kelt, sf.x_ins_user as userkod"
+          "\r  ,replace(cast(case sf.szallitotipus\r      when 1 then case when (coalesce(rf.kulsomegrszam, '')<>'')"
+          "\r        then 'Partner PO: ' || coalesce(rf.kulsomegrszam, '')\r        else ") +
+        (Csalad5012() ? L("rf.megrendelesszam") : L("''")) +
+        L(" end\r      when 2 then 'Bizonylatszám: ' || RIGHT('0000000' || cast(bf.kod as varchar), 8) || ' - '"
+          "\r    end || case when (coalesce(sf.megjegyzes, '')<>'') then ' - ' || sf.megjegyzes else '' end"
+          "\r   as varchar(200)), E'\\r\\n',', ')") +
+        (tanusitvany.isEmpty() ? QString() : L(" || E'\\r\\n' || cast(:tanusitvany as text)")) +
+        L(" as megjegyzes"
+          "\r   ,(sf.torolt=1) torolt, true sajat, (sf.resz=1) resz, sf.memo, sf.fuvar, sf.szamlaszam"
+          "\r   ,0 pld2, '' me, 0 csomag, false vissza, cast(null as timestamp) vdatum"
+          "\r   ,0 visszapld, 1 tipus, sf.atvette, (sf.szamlazott=1) szamlazott"
+          "\r   ,cast(null as timestamp) kertdatum, 0 keszletmod, 0 raklappartner, 0 km") +
+        ((profil.Csalad1() || Csalad374() || Nyomda415()) ? L(" ,rf.szallito") : L(" ,sf.szallito")) +
+        L("\r   ,'' as fuvarozonev\r   ,sf.x_ins_date letrehozva\r   ,sf.szallitoszam, sf.cegkod, sf.adoszam, '' vege"
+          "\r   ,sf.raklap, sf.raklap2, sf.visszaraklap\r   ,false as atveteli\r from ") +
+        aFejTabla +
+        L(" sf\r left outer join karurendelfej rf on (sf.szallitotipus=1)and(rf.kod=sf.rendelfej)"
+          "\r left outer join karubizfej bf on (sf.szallitotipus=2)and(bf.kod=sf.rendelfej)\r where sf.kod=:szam");
+    const bool cikkszamos = Nyomda415() || Csalad374();
+    const QString tetel =
+        L("select st.szallfej szam\r  ,st.megnevezes nev, st.mennyiseg db, st.me\r  ,st.megjegyzes") +
+        (cikkszamos ? L(" || ', Cikkszám: ' ||(c.cikkszam)") : QString()) +
+        L(" as MEMO,\r '' taska, 0 koteg\r  ,cast(NULL as timestamp) hatarido, 0 forgatas, 0 visszadb, st.ear, st.vtsz") +
+        ((cikkszamos || profil.Kod() == 102) ? L("\r   ,coalesce((select tomeg from karucikk where kod=st.cikk),0) as ekaer_suly")
+                                             : L("\r   ,st.ekaer_suly")) +
+        L("\r   ,st.ekaer_ertek\r   ,TRUE ekaeres\r   ,c.rendelesiegyseg\r from ") + aTetelTabla +
+        L(" st\r join ") + aFejTabla + L(" sf on sf.kod=st.szallfej\r join karucikk c on c.kod=st.cikk\r where st.szallfej=:szam") +
+        (GlobalOpcioTabla()->ReadInt(QStringLiteral("KeszaruSzallito.TetelSorrend"), 0) == 0
+             ? L("\r order by st.kod")
+             : L("\r order by st.megnevezes, st.mennyiseg, st.megjegyzes"));
+    std::unique_ptr<TTervixQuery> f(CreateTervixQuery(nullptr, fej));
+    f->ParamByName(QStringLiteral("szam"))->SetAsInteger(aSzallFej);
+    if (!tanusitvany.isEmpty())
+        f->ParamByName(QStringLiteral("tanusitvany"))->SetAsString(tanusitvany);
+    f->Open();
+    std::unique_ptr<TTervixQuery> t(CreateTervixQuery(nullptr, tetel));
+    t->ParamByName(QStringLiteral("szam"))->SetAsInteger(aSzallFej);
+    t->Open();
+    if (SzallitoReportNyomtatasProc)
+        SzallitoReportNyomtatasProc(t.get(), f.get(), aNyomtat, aSzallFej);
+}
+
+}  // namespace keszarudatamodule

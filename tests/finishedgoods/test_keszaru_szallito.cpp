@@ -1,0 +1,307 @@
+// Finished-goods delivery notes of a customer order on the test server:
+// the note's number, lines and stock voucher, only the allocated pieces
+// leaving their packages, the order lines' delivered quantities and states
+// after every step, the preview that writes nothing, the certification
+// text of the print, the refusals and a failure at every statement.
+
+#include "finishedgoods/karuszallitoadatok.h"
+#include "finishedgoods/keszarudatamodule.h"
+#include "tests/stock/keszletinvariansok.h"
+
+#include "framework/tervixcommontools.h"
+#include "framework/tervixopciotabla.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/globalscopes.h"
+
+#include <QDate>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+#include "platform/core/utf8.h"
+
+namespace {
+
+using namespace keszarudatamodule;
+
+class KeszaruSzallito : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TInstallationScope FNyomda{100};
+    tvxtest::TUserScope FUser{42, L("Teszt Elek")};
+    int FRendel = 0, FMasik = 0;             // the order and another order of the same items
+    int FSorA = 0, FSorB = 0, FSorC = 0;     // A 10 of item 1, B 16 of item 1, C 5 of item 2 (other order)
+    int FP1 = 0, FP2 = 0, FP3 = 0;           // packages of item 1: 10, 10, 6; P4 of item 2: 8
+    int FP4 = 0;
+
+    void SetUp() override
+    {
+        Db().Exec(L("delete from karubiztet; delete from karubizfej; delete from karucsomag; delete from karucikkkeszlet;"
+                    " delete from karukiutalasnaplo; delete from karurendeltet; delete from karurendelfej;"
+                    " delete from karuszalltet; delete from karuszallfej; delete from karucikk; delete from karurakhely;"
+                    " delete from karuraktar; delete from szallit; delete from partner where code = 42;"
+                    " delete from tervixparams;"
+                    "insert into karuraktar (kod, nev) values (1, 'Fő raktár');"
+                    "insert into karurakhely (kod, nev, raktar) values (11, 'A-01', 1);"
+                    "insert into partner (code, company, adoszam) values (42, 'Vevő Kft.', '12345678-2-42');"
+                    "insert into karucikk (kod, cikkszam, nev, listaar, listaardb, arfolyam, tomeg, meegyseg, vtsz)"
+                    " values (1, 'K-100', 'Doboz', 100, 1, 1, 250, 'db', '4819'),"
+                    " (2, 'K-200', 'Címke', 10, 1, 1, 5, 'db', '4821')"));
+        FreeGlobalOpcioTabla();
+        FRendel = Rendeles(L("R-1"));
+        FMasik = Rendeles(L("R-2"));
+        FSorA = Sor(FRendel, 1, 10);
+        FSorB = Sor(FRendel, 1, 16);
+        FSorC = Sor(FMasik, 2, 5);
+        FP1 = Csomag(1, 10, L("2026/77"), 4500);
+        FP2 = Csomag(1, 10, QString(), 0);
+        FP3 = Csomag(1, 6, QString(), 0);
+        FP4 = Csomag(2, 8, QString(), 0);
+        Kiutal(FSorA, FP1, 10);
+        Kiutal(FSorB, FP2, 4);
+        Kiutal(FSorB, FP3, 6);
+        Kiutal(FSorC, FP4, 5);
+    }
+    void TearDown() override
+    {
+        SetStatementHook(Conn(), nullptr);
+        SzallitoReportNyomtatasProc = nullptr;
+        TervixCommonTools::Nyomda.FSCSzoveg.clear();
+        TervixCommonTools::Nyomda.PEFCSzoveg.clear();
+        FreeGlobalOpcioTabla();
+    }
+
+    static QString S(const QString& sql, const QVariantList& p = {}) { return Conn()->QueryValue(sql, p).toString(); }
+    static int I(const QString& sql, const QVariantList& p = {}) { return Conn()->QueryValue(sql, p).toInt(); }
+
+    static int Rendeles(const QString& szam)
+    {
+        return I(L("insert into karurendelfej (partner, cegkod, ceg, isz, varos, utca, statusz, megrendelesszam,"
+                   " kulsomegrszam, megjegyzes, fuvar) values (42, 1, 'Vevő Kft.', '1111', 'Budapest', 'Fő utca 1', 10,"
+                   " $1, 'PO-9', 'Hátsó kapu', '3') returning kod"),
+                 {szam});
+    }
+    static int Sor(int fej, int cikk, double m)
+    {
+        return I(L("insert into karurendeltet (rendelfej, cikk, cikkszam, cikknev, mennyiseg, statusz) select $1, kod,"
+                   " cikkszam, nev, $2, 10 from karucikk where kod = $3 returning kod"),
+                 {fej, m, cikk});
+    }
+    static int Csomag(int cikk, double m, const QString& taska, double beszar)
+    {
+        const int k = I(L("insert into karucsomag (cikk, raktar, rakhely, mennyiseg, taskaszam, cikkbeszarnetto, arfolyam)"
+                          " values ($1, 1, 11, $2, nullif($3, ''), $4, 1) returning kod"),
+                        {cikk, m, taska, beszar});
+        Conn()->ExecSQL(L("insert into karucikkkeszlet (cikk, mennyiseg, kiutalt) values ($1, $2, 0) on conflict (cikk)"
+                          " do update set mennyiseg = karucikkkeszlet.mennyiseg + excluded.mennyiseg"),
+                        {cikk, m});
+        return k;
+    }
+    // An allocation as the allocation routine books it: the log row, the
+    // order line's and the item's allocated figures.
+    static void Kiutal(int sor, int csomag, double m)
+    {
+        Conn()->ExecSQL(L("insert into karukiutalasnaplo (aktiv, rendeltet, csomag, mennyiseg, bejegyzes) values"
+                          " (1, $1, $2, $3, 'Kiutalás')"),
+                        {sor, csomag, m});
+        Conn()->ExecSQL(L("update karurendeltet set kiutalt = kiutalt + $2 where kod = $1"), {sor, m});
+        Conn()->ExecSQL(L("update karucikkkeszlet set kiutalt = kiutalt + $2 where cikk = (select cikk from karucsomag"
+                          " where kod = $1)"),
+                        {csomag, m});
+    }
+
+    // G1: each order line's delivered quantity is the sum of its note lines;
+    // G2 and the stock rules: an item's stock is its active packages, its
+    // allocated figure its active log rows and its lines' figures, no
+    // package allocated above its quantity, and every delivered piece left
+    // through a voucher line.
+    static QStringList Megsertesek()
+    {
+        QStringList r = Db().QueryRows(
+            L("select 'G1 line ' || rt.kod || ': delivered ' || rt.leszallitott || ', note lines ' ||"
+              " coalesce((select sum(t.mennyiseg) from karuszalltet t where t.rendeltetkod = rt.kod), 0)"
+              " from karurendeltet rt where rt.leszallitott <> coalesce((select sum(t.mennyiseg) from karuszalltet t"
+              " where t.rendeltetkod = rt.kod), 0)"
+              " union all select 'F1 item ' || c.kod || ': stock ' || coalesce(k.mennyiseg, 0) || ', packages ' ||"
+              " coalesce((select sum(cs.mennyiseg) from karucsomag cs where cs.cikk = c.kod and cs.aktiv = 1), 0)"
+              " from karucikk c left join karucikkkeszlet k on k.cikk = c.kod where coalesce(k.mennyiseg, 0) <>"
+              " coalesce((select sum(cs.mennyiseg) from karucsomag cs where cs.cikk = c.kod and cs.aktiv = 1), 0)"
+              " union all select 'A1 item ' || c.kod || ': allocated ' || coalesce(k.kiutalt, 0) from karucikk c"
+              " left join karucikkkeszlet k on k.cikk = c.kod where coalesce(k.kiutalt, 0) <> coalesce((select"
+              " sum(n.mennyiseg) from karukiutalasnaplo n join karucsomag cs on cs.kod = n.csomag where cs.cikk = c.kod"
+              " and n.aktiv = 1), 0) or coalesce(k.kiutalt, 0) <> coalesce((select sum(rt.kiutalt) from karurendeltet"
+              " rt where rt.cikk = c.kod), 0)"
+              " union all select 'A2 package ' || cs.kod || ': quantity ' || cs.mennyiseg || ', allocated ' ||"
+              " sum(n.mennyiseg) from karucsomag cs join karukiutalasnaplo n on n.csomag = cs.kod and n.aktiv = 1"
+              " group by cs.kod having sum(n.mennyiseg) > cs.mennyiseg or min(cs.aktiv) <> 1"
+              " union all select 'G2 item ' || c.kod || ': delivered ' || coalesce((select sum(t.mennyiseg) from"
+              " karuszalltet t where t.cikk = c.kod), 0) || ', voucher lines ' || coalesce((select -sum(bt.mennyiseg)"
+              " from karubiztet bt join karubizfej bf on bf.kod = bt.bizfejkod where bt.cikk = c.kod and"
+              " bf.mozgastipus = 2), 0) from karucikk c where coalesce((select sum(t.mennyiseg) from karuszalltet t"
+              " where t.cikk = c.kod), 0) <> coalesce((select -sum(bt.mennyiseg) from karubiztet bt join karubizfej bf"
+              " on bf.kod = bt.bizfejkod where bt.cikk = c.kod and bf.mozgastipus = 2), 0)"));
+        return r;
+    }
+    void Ellenoriz(const char* lepes)
+    {
+        const QStringList m = Megsertesek();
+        EXPECT_TRUE(m.isEmpty()) << lepes << ": " << m.join(L("; ")).toStdString();
+    }
+};
+
+// The note takes exactly the allocated pieces: a package of 10 with 4
+// allocated keeps its 6, another order's allocation stays, a fully
+// delivered line ends in 30 and a partly delivered one in 20.
+TEST_F(KeszaruSzallito, NoteDeliversTheAllocatedPiecesOnly)
+{
+    Ellenoriz("before");
+    TKaruSzallitoAdatok a;
+    a.Megjegyzes = L("Kapu 2");
+    a.Raklap = 2;
+    a.Fuvar = 3;
+    const int fej = KeszaruSzallitoKeszites(FRendel, a);
+    ASSERT_GT(fej, 0);
+    Ellenoriz("after the note");
+    const QString ev = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(S(L("select szallitolevelszama from karuszallfej where kod = $1"), {fej}),
+              L("K") + ev + QStringLiteral("%1").arg(fej, 8, 10, QLatin1Char('0')));
+    EXPECT_EQ(S(L("select szallitotipus || '|' || partner || '|' || ceg || '|' || adoszam || '|' || raklap || '|' ||"
+                  " megjegyzes || '|' || fuvar from karuszallfej where kod = $1"),
+                {fej}),
+              L("1|42|Vevő Kft.|12345678-2-42|2|Kapu 2|3"));
+    // One line per order line and package, with the package's job bag.
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select rendeltetkod || '|' || megnevezes || '|' || mennyiseg || '|' ||"
+                                            " megjegyzes || '|' || ekaer_ertek || '|' || ekaer_suly from karuszalltet"
+                                            " where szallfej = %1 order by kod").arg(fej)),
+              (QStringList{QStringLiteral("%1|K-100 Doboz|10|Csomagszám: (2026/77) %2 |45000|2.5")
+                               .arg(FSorA)
+                               .arg(FP1, 8, 10, QLatin1Char('0')),
+                           QStringLiteral("%1|K-100 Doboz|4|Csomagszám: %2 |400|1").arg(FSorB).arg(FP2, 8, 10, QLatin1Char('0')),
+                           QStringLiteral("%1|K-100 Doboz|6|Csomagszám: %2 |600|1.5").arg(FSorB).arg(FP3, 8, 10, QLatin1Char('0'))}));
+    EXPECT_EQ(Db().QueryRows(L("select aktiv || '|' || mennyiseg from karucsomag order by kod")),
+              (QStringList{L("0|0"), L("1|6"), L("0|0"), L("1|8")}));
+    EXPECT_EQ(Db().QueryRows(L("select statusz || '|' || leszallitott || '|' || kiutalt from karurendeltet order by kod")),
+              (QStringList{L("30|10|0"), L("20|10|0"), L("10|0|5")}));
+    EXPECT_EQ(S(L("select string_agg(bt.mennyiseg::text, ',' order by bt.kod) || '|' || bf.szallito || '|' ||"
+                  " (bf.szallfej = $1) from karubizfej bf join karubiztet bt on bt.bizfejkod = bf.kod where"
+                  " bf.mozgastipus = 2 group by bf.kod"),
+                {fej}),
+              L("-10,-4,-6|K") + ev + QStringLiteral("%1|true").arg(fej, 8, 10, QLatin1Char('0')));
+    EXPECT_EQ(S(L("select mennyiseg || '|' || kiutalt from karucikkkeszlet where cikk = 1")), L("6|0"));
+    EXPECT_EQ(I(L("select count(*) from karukiutalasnaplo where aktiv = 1 and rendeltet = $1"), {FSorC}), 1)
+        << "another order's allocation stays";
+    EXPECT_EQ(I(L("select count(*) from karukiutalasnaplo where aktiv = 0 and bejegyzes = 'Szállítás' and"
+                  " mennyiseg < 0")),
+              3);
+    EXPECT_EQ(I(L("select statusz from karurendelfej where kod = $1"), {FRendel}), 20);
+
+    // Nothing allocated is left: a second note is refused and writes nothing.
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    EXPECT_THROW(KeszaruSzallitoKeszites(FRendel, a), Exception);
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+
+    // A new allocation of the rest closes line B and the order.
+    Kiutal(FSorB, FP2, 6);
+    Ellenoriz("after the second allocation");
+    const int fej2 = KeszaruSzallitoKeszites(FRendel, a);
+    Ellenoriz("after the second note");
+    EXPECT_GT(fej2, fej);
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select statusz || '|' || leszallitott from karurendeltet where"
+                                            " rendelfej = %1 order by kod").arg(FRendel)),
+              (QStringList{L("30|10"), L("30|16")}));
+    EXPECT_EQ(S(L("select aktiv || '|' || mennyiseg from karucsomag where kod = $1"), {FP2}), L("0|0"));
+    EXPECT_EQ(I(L("select statusz from karurendelfej where kod = $1"), {FRendel}), 30);
+}
+
+TEST_F(KeszaruSzallito, FailureAtEveryStatementLeavesNothing)
+{
+    Ellenoriz("before");
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [this] {
+        return KeszaruSzallitoKeszites(FRendel, TKaruSzallitoAdatok{}) > 0;
+    });
+    EXPECT_GT(n, 15);
+    Ellenoriz("after the sweep");
+    EXPECT_EQ(I(L("select count(*) from karuszallfej")), 1);
+}
+
+// The user's path: nothing allocated is told; the dialog's data reach the
+// note; a cancelled dialog makes nothing; the preview prints "ELŐNÉZET"
+// from temporary tables with the certification text and writes nothing.
+TEST_F(KeszaruSzallito, DialogPreviewAndRefusals)
+{
+    int fej = -1;
+    {
+        TDialogScript s;
+        s.Expect(L("Nincs kiutalt mennyiség amihez szállítólevelet lehetne készíteni!"), L("OK"));
+        Conn()->ExecSQL(L("update karurendeltet set statusz = 30 where rendelfej = $1"), {FRendel});
+        EXPECT_FALSE(UjKeszaruSzallitoEhhez(FRendel, fej, false));
+        EXPECT_EQ(fej, 0);
+        Conn()->ExecSQL(L("update karurendeltet set statusz = 10 where rendelfej = $1"), {FRendel});
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    Conn()->ExecSQL(L("update karucikk set fsc_minosites = case kod when 1 then 'FSC Mix' else 'PEFC 70%' end"));
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TfrmKaruSzallitoAdatok"), L("btnMegsem"));
+        EXPECT_FALSE(UjKeszaruSzallitoEhhez(FRendel, fej, false));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    TervixCommonTools::Nyomda.FSCSzoveg = L("FSC tanúsított");
+    TervixCommonTools::Nyomda.PEFCSzoveg = L("PEFC tanúsított");
+    QStringList fejSor, tetelek;
+    SzallitoReportNyomtatasProc = [&](TDataSet* t, TDataSet* f, bool nyomtat, int kod) {
+        EXPECT_FALSE(nyomtat);
+        EXPECT_EQ(kod, 1);
+        fejSor << f->FieldByName(L("szam"))->AsString() << f->FieldByName(L("megjegyzes"))->AsString()
+               << f->FieldByName(L("ceg"))->AsString() << QString::number(f->FieldByName(L("raklap"))->AsInteger());
+        for (t->First(); !t->Eof(); t->Next())
+            tetelek << t->FieldByName(L("nev"))->AsString() + L("|") + t->FieldByName(L("db"))->AsString();
+    };
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TfrmKaruSzallitoAdatok"), [](TForm* f) {
+            auto* d = static_cast<TfrmKaruSzallitoAdatok*>(f);
+            EXPECT_EQ(d->memMegjegyzes->toPlainText(), L("Hátsó kapu"));
+            EXPECT_EQ(d->seFuvar->value(), 3);
+            d->memMegjegyzes->setPlainText(L("Első sor\nmásodik"));
+            d->seRaklap->setValue(4);
+            return mrOk;
+        });
+        EXPECT_FALSE(UjKeszaruSzallitoEhhez(FRendel, fej, true));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(fejSor, (QStringList{L("ELŐNÉZET"), L("Partner PO: PO-9 - Első sor második\r\nFSC tanúsított"),
+                                   L("Vevő Kft."), L("4")}));
+    EXPECT_EQ(tetelek.size(), 3);
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty())
+        << "the preview wrote nothing";
+
+    // The real note through the dialog; a PEFC item on it prints the PEFC text.
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TfrmKaruSzallitoAdatok"), L("btnOk"));
+        EXPECT_TRUE(UjKeszaruSzallitoEhhez(FMasik, fej, false));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    ASSERT_GT(fej, 0);
+    Ellenoriz("after the note of the other order");
+    fejSor.clear();
+    tetelek.clear();
+    SzallitoReportNyomtatasProc = [&](TDataSet* t, TDataSet* f, bool nyomtat, int) {
+        EXPECT_TRUE(nyomtat);
+        fejSor << f->FieldByName(L("megjegyzes"))->AsString();
+        for (t->First(); !t->Eof(); t->Next())
+            tetelek << t->FieldByName(L("nev"))->AsString() + L("|") + t->FieldByName(L("db"))->AsString();
+    };
+    Keszaru_Szallitolevel_Nyomtatas(fej, L("karuszallfej"), L("karuszalltet"), true);
+    EXPECT_EQ(fejSor, QStringList{L("Partner PO: PO-9 - Hátsó kapu\r\nPEFC tanúsított")});
+    EXPECT_EQ(tetelek, QStringList{L("K-200 Címke (PEFC 70%)|5")});
+    EXPECT_THROW(Keszaru_Szallitolevel_Nyomtatas(fej, L("partner"), L("karuszalltet"), true), Exception);
+}
+
+}  // namespace
