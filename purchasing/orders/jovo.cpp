@@ -1,5 +1,7 @@
 #include "purchasing/orders/jovo.h"
 
+#include "purchasing/orders/ujrend.h"
+
 #include "base/kxdstools.h"
 #include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -338,16 +340,11 @@ void TJovoForm::BitBtn1Click()
     if (!frmTervixMsgDialog::TervixQuestion(Tr("Elküldi levélben?")))
         return;
     std::unique_ptr<TTervixQuery> sor(
-        CreateTervixQuery(nullptr, L("select * from rendal where pkod = ") + QString::number(rendal), true));
+        CreateTervixQuery(nullptr, L("select * from rendal where pkod = ") + QString::number(rendal), true, L("pkod"),
+                          L("rendal_pkod_seq")));
     kxdstools::OpenAndCheckNotEmpty(sor.get(), L("rendelés altétel (kód: ") + QString::number(rendal) + L(")"));
-    if (F(sor.get(), "allapot")->AsInteger() == 0) {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::JoinOrStart);
-        sor->Edit();
-        F(sor.get(), "allapot")->SetAsInteger(1);
-        sor->Post();
-        TervixCommonTools::AutologBeiras(2, rendal, 1, TervixCommonTools::AktUserKod);
-        tr.Commit();
-    }
+    if (F(sor.get(), "allapot")->AsInteger() == 0)
+        UjRend::Rendeles_Tetel_Allapot_Modositas(sor.get(), 0, 1, QVariant(), -1, -1, QString());
     if (F(sor.get(), "allapot")->AsInteger() != 1) {
         frmTervixMsgDialog::TervixErrorMessage(Tr("A tétel állapota nem rendelhető, ezért a folyamat megszakad!"));
         return;

@@ -252,7 +252,9 @@ CREATE TABLE rendfo (
     alabeoszt varchar(80),
     -- the addressee: a contact (nev.kod), -1 for the company itself
     nev       integer,
-    ugyi      varchar(200)
+    ugyi      varchar(200),
+    -- own company of the order (multi-company stock)
+    cegkod    integer NOT NULL DEFAULT 0
 );
 ALTER SEQUENCE rendfo_kod_seq OWNED BY rendfo.kod;
 -- Purchasing: the transport an order line arrives with (its number and arrival).
@@ -302,7 +304,12 @@ CREATE TABLE rendal (
     elorendelesdatum date,
     rnal_lepakolas varchar(100),
     connectallapot integer NOT NULL DEFAULT 0,
-    transporfej_kod integer
+    transporfej_kod integer,
+    -- state on the supplier's side, towards a connected partner, and the
+    -- token of the line's post on the print-shop network
+    rnal_vndallapot integer NOT NULL DEFAULT 0,
+    connectpartner  integer NOT NULL DEFAULT 0,
+    rnal_token      varchar(64)
 );
 ALTER SEQUENCE rendal_pkod_seq OWNED BY rendal.pkod;
 CREATE INDEX ix_rendal_kod ON rendal (kod);

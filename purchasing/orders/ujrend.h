@@ -1,0 +1,87 @@
+#pragma once
+// The purchase order letter of one supplier: the orderable lines gathered
+// under a new order head, the letter mailed, and the lines ordered only
+// once the composer reports the mail sent. Also the one routine that changes
+// the state of an order line, and the order as datasets XML for the
+// print-shop network.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class TDataSet;
+
+namespace UjRend {
+
+// Letter type of the stored letter rows.
+inline constexpr const char* LevelTipus = "anyagrendeles";
+
+// A connected partner: its code on the link and in the local register.
+struct TConnectPartner {
+    int kod = 0;
+    QString nev;
+    int lokalkod = 0;
+};
+// The installation's connected partners; empty when it has none.
+extern QList<TConnectPartner> ConnectPartnerek;
+
+// Sets the line's state. aQuery, when given, is an open editable query on
+// the line (aPkod 0 takes its pkod); else the line is opened here. The head
+// code is written with state 2 unless Null; the supplier-side state when 0
+// or more; the connected state (and ConnectPartner = 1) when above 0; the
+// token when not empty. The line and its autolog row are one transaction
+// (joined when one is open). Raises "Nem sikerült a rendelés tétel
+// állapotát módosítani!..." with the cause.
+void Rendeles_Tetel_Allapot_Modositas(TDataSet* aQuery, int aPkod, int aAllapot, const QVariant& aFejKod,
+                                      int aVndAllapot, int aConnectAllapot, const QString& aToken);
+
+// The template's salutation with the contact's name in place of "<név>"
+// (when the template holds it as written) and of the first "{név}".
+QString Megszolitas(const QString& aSablon, const QString& aNev);
+
+// One line's part of the totals: delivery date text, unit, quantity.
+struct TOsszesitoSor {
+    QString Datum;
+    QString Me;
+    double Mennyiseg = 0;
+};
+// The quantities summed per delivery date and unit: each date (in order of
+// first appearance) on a line followed by ":", below it one line per unit
+// (in unit order) of the sum, a blank and the unit.
+QString Osszesites(const QList<TOsszesitoSor>& aSorok);
+
+// A line of the letter, as the window lists it.
+struct TLevelTetel {
+    int Pkod = 0;
+    QString Cikkszam;
+    QString Megnevezes;
+};
+
+// What sending does to a line.
+struct TTetelTerv {
+    int Pkod = 0;
+    int ConnectAllapot = -1;   // 10 towards a connected partner, else -1
+    int VndAllapot = -1;       // 5 on the print-shop network, else -1
+    QString Token;             // its network token, empty off the network
+    QString Megnevezes;
+};
+// The plan of aTetelek for the supplier: connected partner through
+// ConnectPartnerek and the ink article range, network through the
+// partner's qc_nyomdakod.
+QList<TTetelTerv> TetelTervek(int aPartner, const QList<TLevelTetel>& aTetelek);
+
+// Mails the letter of head aFejKod with aTetelek and orders them: the letter
+// is built on the lines as they will be, the composer opened, and only when
+// it reports the mail sent are all lines moved 1 -> 2 under the head in one
+// transaction with the stored letter; network posts follow the commit. A
+// mail not sent changes nothing (false). A line no longer orderable raises
+// before the composer opens.
+bool RendelesKuldes(int aFejKod, int aPartner, const QList<TLevelTetel>& aTetelek);
+
+// Lines accepted by the merchant: each to state 2 under the head, together.
+void RendelesLezaras(int aFejKod, const QList<int>& aKodok);
+
+// Head, lines and letter rows as datasets XML under "FEJ", "TETEL", "LEVEL".
+QString Rendeles_XML(TDataSet* aFej, TDataSet* aTetel, TDataSet* aLevel);
+
+}  // namespace UjRend
