@@ -4,11 +4,16 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "hooks/portalhooks.h"
+#include "invoicing/szamlamentes.h"
 #include "jobbag/taskainfo.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/pgaftercommit.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "portal/frmqwdiszpo.h"
 #include "portal/frmsoftproof.h"
 #include "portal/nwsc.h"
+#include "portal/qw_eszamla.h"
 #include "portal/qw_hivaskezelo.h"
 #include "portal/qw_urltipusok.h"
 #include "portal/qwrendeles.h"
@@ -120,6 +125,22 @@ void Initialization()
                                  {Szam}, QString(), xml);
         qwrendeles::QWRendelesMegjelenitese(xml.isNull() ? QString() : xml.toString(), false, false);
     };
+    // The e-invoice step of a saved invoice. The upload runs after the
+    // step's commit, so a failed or cut upload is never queued again: the
+    // invoice waits in state 10 for the repeated sending. A paper invoice's
+    // image is stored with the step; its failure is logged, not retried.
+    TervixSzamlaMentes::Regisztral(QStringLiteral("ESZAMLA"), [](int Kod) {
+        TPgConnection* c = DefaultPgConnection();
+        RunAfterCommit(c, [Kod] { qw_eszamla::ESzamlaBekuldesMentesUtan(Kod, true); });
+        try {
+            TPgTransaction sp(c, TPgTransactionMode::SavepointIfOpen);
+            qw_eszamla::NormalSzamlaPDFTarolas(Kod);
+            sp.Commit();
+        } catch (const Exception& e) {
+            TervixNaplo::NaplozHiba(QStringLiteral("Normál számla PDF tárolása nem sikerült. A hibaüzenet: ")
+                                    + e.Message());
+        }
+    });
 }
 
 void Finalization()

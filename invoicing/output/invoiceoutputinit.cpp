@@ -9,7 +9,10 @@
 #include "invoicing/output/szamlaelrendezes.h"
 #include "invoicing/output/szamlanyomtatas.h"
 #include "finishedgoods/keszarudatamodule.h"
+#include "invoicing/data/szdata.h"
 #include "invoicing/szamlamentes.h"
+#include "platform/db/pgaftercommit.h"
+#include "platform/db/pgconnection.h"
 #include "platform/core/exceptions.h"
 
 #include <QVariant>
@@ -52,6 +55,26 @@ void Initialization()
     keszarudatamodule::KimenoSzamlaMegtekintesProc = [](int Kod, const QString& Hivo, bool Proforma) {
         szamlanyomtatas::KimenoSzamlaMegtekintes(Hivo, Kod, false, 1, 1, Proforma);
     };
+    // The saved invoice's paper copies: the parameters' count by payment
+    // mode and kind; an e-invoice and a count of 0 print nothing. The print
+    // follows the step's commit, so a step run again never prints twice.
+    TervixSzamlaMentes::Regisztral(QStringLiteral("NYOMTATAS"), [](int Kod) {
+        TPgConnection* c = DefaultPgConnection();
+        const QVariant sor = c->QueryValue(QStringLiteral("select coalesce((select case when eszamla then -1 when fizmod = 1"
+                                                          " then 1 when tipus = 1 then 2 else 0 end from szamfo"
+                                                          " where kod = $1), -1)"),
+                                           {Kod});
+        const int fajta = sor.toInt();
+        if (fajta < 0)
+            return;
+        const TSzamlaParameterRekord& p = SzData::Rekord();
+        const int peldany = fajta == 1 ? p.KpSzamlaPld : fajta == 2 ? p.ElolegPld : p.SzamlaPld;
+        if (peldany <= 0)
+            return;
+        RunAfterCommit(c, [Kod, peldany] {
+            szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("ÚJ SZÁMLA"), Kod, false, peldany, 2, false);
+        });
+    });
     InvoiceOutputHooks.EDIHasznalatbanProc = [] { return editervix::EDIHasznalatban(); };
     // The saved invoice of an EDI partner goes out when automatic sending is set.
     TervixSzamlaMentes::Regisztral(QStringLiteral("EDI"), [](int Kod) {

@@ -432,6 +432,8 @@ ALTER TABLE szamfopdf ADD COLUMN IF NOT EXISTS feltoltes_ideje timestamp;
 ALTER TABLE szamfopdf ADD COLUMN IF NOT EXISTS letoltes_ideje timestamp;
 ALTER TABLE szamfopdf ADD COLUMN IF NOT EXISTS letolto_felh varchar(100);
 ALTER TABLE szamfopdf ADD COLUMN IF NOT EXISTS letolto_ip varchar(60);
+-- set before an e-invoice upload leaves, cleared when its outcome is known
+ALTER TABLE szamfopdf ADD COLUMN IF NOT EXISTS feltoltes_kezdete timestamp;
 ALTER TABLE partner ADD COLUMN IF NOT EXISTS eszamlatipus integer NOT NULL DEFAULT 0;
 ALTER TABLE partner ADD COLUMN IF NOT EXISTS par_edi_glnkod varchar(20);
 ALTER TABLE partner ADD COLUMN IF NOT EXISTS par_edi_szamlaglnkod varchar(100);
