@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -18,6 +19,15 @@ constexpr const char* Adat20 = "http://schemas.nav.gov.hu/OSA/2.0/data";
 [[noreturn]] void Hianyzik(const QString& Mi)
 {
     throw Exception(QStringLiteral("A számla nem írható le a NAV sémájában: ") + Mi + u'!');
+}
+
+// The eight digits of a taxpayer id; anything else cannot be written.
+QString Torzsszam(const QString& Torzs)
+{
+    const QString t = NAVCsonkitas(Torzs, 8);
+    if (t.size() != 8 || std::any_of(t.begin(), t.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
+        Hianyzik(QStringLiteral("hibás adószám (\"") + Torzs + QStringLiteral("\")"));
+    return t;
 }
 
 class TIro {
@@ -52,7 +62,7 @@ public:
                  const QString& Megye) const
     {
         pugi::xml_node a = Csoport(Szulo, N);
-        Elem(a, "taxpayerId", NAVCsonkitas(Torzs, 8), true);
+        Elem(a, "taxpayerId", Torzsszam(Torzs), true);
         HaVan(a, "vatCode", NAVCsonkitas(Afa, 1), true);
         HaVan(a, "countyCode", NAVCsonkitas(Megye, 2), true);
     }
@@ -137,7 +147,7 @@ void Vevo30(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
     } else if (!s.CustomerTaxpayerId.isEmpty()) {
         pugi::xml_node v = w.Csoport(ci, "customerVatData");
         pugi::xml_node a = w.Csoport(v, "customerTaxNumber");
-        w.Elem(a, "taxpayerId", NAVCsonkitas(s.CustomerTaxpayerId, 8), true);
+        w.Elem(a, "taxpayerId", Torzsszam(s.CustomerTaxpayerId), true);
         w.HaVan(a, "vatCode", NAVCsonkitas(s.CustomerVatCode, 1), true);
         w.HaVan(a, "countyCode", NAVCsonkitas(s.CustomerCountyCode, 2), true);
         if (NAVCsonkitas(s.CustomerGRVatCode, 1) == QLatin1String("4"))

@@ -443,6 +443,8 @@ TEST(NavInvoiceData, RefusesWhatTheSchemaCannotCarry)
              d.Osszesitok[0].vatExemption.clear();
          },
          true, "a 0 %-os kulcshoz nincs adómentességi kód"},
+        {"a taxpayer id of seven digits", [](TDok& d) { d.Fej.CustomerTaxpayerId = QStringLiteral("1234567"); }, false,
+         "hibás adószám (\"1234567\")"},
         {"memo line over 512 characters", [](TDok& d) { d.Fej.invoiceMemo = {QString(513, u'x')}; }, true,
          "a megjegyzés egy sora hosszabb 512 karakternél"},
     };
