@@ -1,0 +1,409 @@
+#include "invoicing/nav/nav2018.h"
+
+#include "platform/core/exceptions.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace NAV_2018 {
+
+namespace {
+
+constexpr const char* Adat30 = "http://schemas.nav.gov.hu/OSA/3.0/data";
+constexpr const char* Alap30 = "http://schemas.nav.gov.hu/OSA/3.0/base";
+constexpr const char* Adat20 = "http://schemas.nav.gov.hu/OSA/2.0/data";
+
+[[noreturn]] void Hianyzik(const QString& Mi)
+{
+    throw Exception(QStringLiteral("A számla nem írható le a NAV sémájában: ") + Mi + u'!');
+}
+
+// The eight digits of a taxpayer id; anything else cannot be written.
+QString Torzsszam(const QString& Torzs)
+{
+    const QString t = NAVCsonkitas(Torzs, 8);
+    if (t.size() != 8 || std::any_of(t.begin(), t.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
+        Hianyzik(QStringLiteral("hibás adószám (\"") + Torzs + QStringLiteral("\")"));
+    return t;
+}
+
+class TIro {
+public:
+    explicit TIro(bool V30) : FV30(V30) {}
+
+    // Base-namespace elements carry the prefix in 3.0 only.
+    std::string Nev(const char* N, bool Alap) const
+    {
+        return (FV30 && Alap) ? std::string("ns2:") + N : std::string(N);
+    }
+    pugi::xml_node Csoport(pugi::xml_node Szulo, const char* N, bool Alap = false) const
+    {
+        return Szulo.append_child(Nev(N, Alap).c_str());
+    }
+    pugi::xml_node Elem(pugi::xml_node Szulo, const char* N, const QString& Ertek, bool Alap = false) const
+    {
+        pugi::xml_node e = Csoport(Szulo, N, Alap);
+        e.text().set(Ertek.toUtf8().constData());
+        return e;
+    }
+    void HaVan(pugi::xml_node Szulo, const char* N, const QString& Ertek, bool Alap = false) const
+    {
+        if (!Ertek.isEmpty())
+            Elem(Szulo, N, Ertek, Alap);
+    }
+    void Osszeg(pugi::xml_node Szulo, const char* N, double Ertek) const
+    {
+        Elem(Szulo, N, NAVSzamFormatum(2, Ertek));
+    }
+    void Adoszam(pugi::xml_node Szulo, const char* N, const QString& Torzs, const QString& Afa,
+                 const QString& Megye) const
+    {
+        pugi::xml_node a = Csoport(Szulo, N);
+        Elem(a, "taxpayerId", Torzsszam(Torzs), true);
+        HaVan(a, "vatCode", NAVCsonkitas(Afa, 1), true);
+        HaVan(a, "countyCode", NAVCsonkitas(Megye, 2), true);
+    }
+    bool V30() const { return FV30; }
+
+private:
+    bool FV30;
+};
+
+void Szallito(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
+{
+    pugi::xml_node si = w.Csoport(Fej, "supplierInfo");
+    if (s.SupplierTaxpayerId.isEmpty())
+        Hianyzik(QStringLiteral("hiányzik az eladó adószáma"));
+    w.Adoszam(si, "supplierTaxNumber", s.SupplierTaxpayerId, s.SupplierVatCode, s.SupplierCountyCode);
+    if (s.SupplierName.trimmed().isEmpty())
+        Hianyzik(QStringLiteral("hiányzik az eladó neve"));
+    w.Elem(si, "supplierName", NAVCsonkitas(s.SupplierName, 512));
+    if (s.SupplierCountryCode.isEmpty() || s.SupplierPostalCode.isEmpty() || s.SupplierCity.isEmpty())
+        Hianyzik(QStringLiteral("hiányos az eladó címe (ország, irányítószám, település)"));
+    pugi::xml_node cim = w.Csoport(si, "supplierAddress");
+    if (!s.SupplierStreetName.isEmpty() && !s.SupplierPublicPlaceCategory.isEmpty()) {
+        pugi::xml_node d = w.Csoport(cim, "detailedAddress", true);
+        w.Elem(d, "countryCode", NAVCsonkitas(s.SupplierCountryCode, 2), true);
+        w.Elem(d, "postalCode", NAVCsonkitas(s.SupplierPostalCode, 10), true);
+        w.Elem(d, "city", NAVCsonkitas(s.SupplierCity, 255), true);
+        w.Elem(d, "streetName", NAVCsonkitas(s.SupplierStreetName, 255), true);
+        w.Elem(d, "publicPlaceCategory", s.SupplierPublicPlaceCategory, true);
+        w.HaVan(d, "number", s.SupplierNumber, true);
+        w.HaVan(d, "building", s.Supplierbuilding, true);
+        w.HaVan(d, "staircase", s.Supplierstaircase, true);
+        w.HaVan(d, "floor", s.SupplierFloor, true);
+        w.HaVan(d, "door", s.SupplierDoor, true);
+    } else {
+        // A street line that did not split goes whole into the simple form.
+        QStringList r;
+        for (const QString& t : {s.SupplierStreetName, s.SupplierPublicPlaceCategory, s.SupplierNumber,
+                                 s.Supplierbuilding, s.Supplierstaircase, s.SupplierFloor, s.SupplierDoor})
+            if (!t.trimmed().isEmpty())
+                r << t.trimmed();
+        if (r.isEmpty())
+            Hianyzik(QStringLiteral("hiányzik az eladó utcája"));
+        pugi::xml_node e = w.Csoport(cim, "simpleAddress", true);
+        w.Elem(e, "countryCode", NAVCsonkitas(s.SupplierCountryCode, 2), true);
+        w.Elem(e, "postalCode", NAVCsonkitas(s.SupplierPostalCode, 10), true);
+        w.Elem(e, "city", NAVCsonkitas(s.SupplierCity, 255), true);
+        w.Elem(e, "additionalAddressDetail", NAVCsonkitas(r.join(u' '), 255), true);
+    }
+    w.HaVan(si, "supplierBankAccountNumber", NAVCsonkitas(s.SupplierBankAccountNumber, 26));
+}
+
+void VevoCim(const TIro& w, pugi::xml_node ci, const TNAV2018SzamlaObject& s, bool Kotelezo)
+{
+    const bool Ures = s.CustomerPostalCode.isEmpty() && s.CustomerCity.isEmpty()
+        && s.CustomerAdditionalAddressDetail.trimmed().isEmpty();
+    if (Ures && !Kotelezo)
+        return;
+    if (s.CustomerPostalCode.isEmpty() || s.CustomerCity.isEmpty()
+        || s.CustomerAdditionalAddressDetail.trimmed().isEmpty())
+        Hianyzik(QStringLiteral("hiányos a vevő címe (irányítószám, település, utca)"));
+    pugi::xml_node e = w.Csoport(w.Csoport(ci, "customerAddress"), "simpleAddress", true);
+    w.Elem(e, "countryCode", NAVCsonkitas(s.CustomerCountryCode, 2), true);
+    w.Elem(e, "postalCode", NAVCsonkitas(s.CustomerPostalCode, 10), true);
+    w.Elem(e, "city", NAVCsonkitas(s.CustomerCity, 255), true);
+    w.Elem(e, "additionalAddressDetail", NAVCsonkitas(s.CustomerAdditionalAddressDetail, 255), true);
+}
+
+void Vevo30(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
+{
+    pugi::xml_node ci = w.Csoport(Fej, "customerInfo");
+    w.Elem(ci, "customerVatStatus", NAVCsonkitas(s.customerVatStatus, 14));
+    if (s.customerVatStatus == QLatin1String("PRIVATE_PERSON"))
+        return;
+    const QString Harmadik
+        = s.customerthirdStateTaxId == QLatin1String("EUnKivuliDeUres") ? QString() : s.customerthirdStateTaxId;
+    // The schema takes one identifier of the customer: the EU number, else
+    // the third-state id, else the domestic tax number.
+    if (!s.customercommunityVatNumber.isEmpty()) {
+        w.Elem(w.Csoport(ci, "customerVatData"), "communityVatNumber", NAVCsonkitas(s.customercommunityVatNumber, 30));
+    } else if (!Harmadik.isEmpty()) {
+        w.Elem(w.Csoport(ci, "customerVatData"), "thirdStateTaxId", NAVCsonkitas(Harmadik, 30));
+    } else if (!s.CustomerTaxpayerId.isEmpty()) {
+        pugi::xml_node v = w.Csoport(ci, "customerVatData");
+        pugi::xml_node a = w.Csoport(v, "customerTaxNumber");
+        w.Elem(a, "taxpayerId", Torzsszam(s.CustomerTaxpayerId), true);
+        w.HaVan(a, "vatCode", NAVCsonkitas(s.CustomerVatCode, 1), true);
+        w.HaVan(a, "countyCode", NAVCsonkitas(s.CustomerCountyCode, 2), true);
+        if (NAVCsonkitas(s.CustomerGRVatCode, 1) == QLatin1String("4"))
+            w.Adoszam(a, "groupMemberTaxNumber", s.CustomerGRTaxpayerId, s.CustomerGRVatCode, s.CustomerGRCountyCode);
+    } else if (s.customerVatStatus == QLatin1String("DOMESTIC")) {
+        Hianyzik(QStringLiteral("hiányzik a belföldi vevő adószáma"));
+    }
+    w.HaVan(ci, "customerName", NAVCsonkitas(s.customerName.trimmed(), 512));
+    VevoCim(w, ci, s, false);
+}
+
+void Vevo20(const TIro& w, pugi::xml_node Fej, const TNAV2018SzamlaObject& s)
+{
+    pugi::xml_node ci = w.Csoport(Fej, "customerInfo");
+    if (!s.CustomerTaxpayerId.isEmpty()) {
+        w.Adoszam(ci, "customerTaxNumber", s.CustomerTaxpayerId, s.CustomerVatCode, s.CustomerCountyCode);
+        if (NAVCsonkitas(s.CustomerGRVatCode, 1) == QLatin1String("4"))
+            w.Adoszam(ci, "groupMemberTaxNumber", s.CustomerGRTaxpayerId, s.CustomerGRVatCode, s.CustomerGRCountyCode);
+    }
+    if (s.customerName.trimmed().isEmpty())
+        Hianyzik(QStringLiteral("hiányzik a vevő neve"));
+    w.Elem(ci, "customerName", NAVCsonkitas(s.customerName.trimmed(), 512));
+    VevoCim(w, ci, s, true);
+}
+
+void AfaKulcs(const TIro& w, pugi::xml_node Szulo, const char* N, double Kulcs, const QString& E,
+              const QString& Indok)
+{
+    pugi::xml_node k = w.Csoport(Szulo, N);
+    if (Kulcs != 0) {
+        w.Elem(k, "vatPercentage", NAVSzamFormatum(4, Kulcs));
+        return;
+    }
+    if (E.isEmpty())
+        Hianyzik(QStringLiteral("a 0 %-os kulcshoz nincs adómentességi kód"));
+    if (!w.V30()) {
+        const QString e3 = E.left(3);
+        if (e3 == QLatin1String("FAD"))
+            w.Elem(k, "vatDomesticReverseCharge", QStringLiteral("true"));
+        else if (e3 == QStringLiteral("ÁTK"))
+            w.Elem(k, "vatOutOfScope", QStringLiteral("true"));
+        else
+            w.Elem(k, "vatExemption", e3);
+        return;
+    }
+    const QString e10 = E.left(10);
+    const char* Csop = "vatExemption";
+    QString Eset = e10 == QLatin1String("KBA") ? QStringLiteral("KBAET") : NAVCsonkitas(E, 50);
+    if (e10 == QLatin1String("FAD")) {
+        w.Elem(k, "vatDomesticReverseCharge", QStringLiteral("true"));
+        return;
+    }
+    if (e10 == QLatin1String("KBSA") || e10 == QLatin1String("EUFAD37") || e10 == QLatin1String("EUFADE")
+        || e10 == QLatin1String("THK") || e10 == QLatin1String("HO") || e10 == QStringLiteral("ÁTK")) {
+        Csop = "vatOutOfScope";
+        if (e10 == QLatin1String("KBSA"))
+            Eset = QStringLiteral("EUFAD37");
+        else if (e10 == QLatin1String("THK") || e10 == QLatin1String("HO"))
+            Eset = QStringLiteral("HO");
+        else if (e10 == QStringLiteral("ÁTK"))
+            Eset = QStringLiteral("ATK");
+    }
+    pugi::xml_node c = w.Csoport(k, Csop);
+    w.Elem(c, "case", Eset);
+    // The schema needs a reason; without a name the code stands for it.
+    w.Elem(c, "reason", NAVCsonkitas(Indok.trimmed().isEmpty() ? E : Indok.trimmed(), 200));
+}
+
+TNAVDokumentum Epites(bool V30, const TNAV2018SzamlaObject& s, const std::vector<TNAV2018SzamlaTetelObject>& Tetelek,
+                      int ModIndex, const TNAV2018SzamlaSummarySUMObject& o,
+                      const std::vector<TNAV2018SzamlaSummaryObject>& Osszesitok)
+{
+    const TIro w(V30);
+    pugi::xml_document doc;
+    pugi::xml_node gy = doc.append_child("InvoiceData");
+    gy.append_attribute("xmlns") = V30 ? Adat30 : Adat20;
+    if (V30)
+        gy.append_attribute("xmlns:ns2") = Alap30;
+
+    if (s.invoiceNumber.trimmed().isEmpty())
+        Hianyzik(QStringLiteral("hiányzik a számlaszám"));
+    w.Elem(gy, "invoiceNumber", NAVCsonkitas(s.invoiceNumber, 50));
+    w.Elem(gy, "invoiceIssueDate", NAVDatum(s.invoiceIssueDate));
+    if (V30)
+        w.Elem(gy, "completenessIndicator", NAVCsonkitas(s.completenessIndicator, 5));
+    pugi::xml_node inv = w.Csoport(w.Csoport(gy, "invoiceMain"), "invoice");
+    if (s.invoiceReference) {
+        pugi::xml_node r = w.Csoport(inv, "invoiceReference");
+        w.Elem(r, "originalInvoiceNumber", NAVCsonkitas(s.originalInvoiceNumber, 50));
+        w.Elem(r, "modifyWithoutMaster", NAVLogikai(s.modifyWithoutMaster));
+        w.Elem(r, "modificationIndex", QString::number(ModIndex));
+    }
+    pugi::xml_node fej = w.Csoport(inv, "invoiceHead");
+    Szallito(w, fej, s);
+    if (V30)
+        Vevo30(w, fej, s);
+    else
+        Vevo20(w, fej, s);
+    pugi::xml_node det = w.Csoport(fej, "invoiceDetail");
+    w.Elem(det, "invoiceCategory", s.invoiceCategory);
+    w.Elem(det, "invoiceDeliveryDate", NAVDatum(s.invoiceDeliveryDate));
+    w.Elem(det, "currencyCode", NAVCsonkitas(s.currencyCode, 3));
+    w.Elem(det, "exchangeRate", NAVCsonkitas(s.exchangeRate, 14));
+    if (V30)
+        w.Elem(det, "utilitySettlementIndicator", QStringLiteral("false"));
+    w.HaVan(det, "paymentMethod", s.paymentMethod);
+    if (s.paymentDate.isValid())
+        w.Elem(det, "paymentDate", NAVDatum(s.paymentDate));
+    w.Elem(det, "invoiceAppearance", s.invoiceAppearance);
+    for (int i = 0; i < s.invoiceMemo.size(); ++i) {
+        if (s.invoiceMemo.at(i).size() > 512)
+            Hianyzik(QStringLiteral("a megjegyzés egy sora hosszabb 512 karakternél"));
+        pugi::xml_node a = w.Csoport(det, "additionalInvoiceData");
+        w.Elem(a, "dataName", QStringLiteral("M") + NullakkalKiegeszites(QString::number(i + 1), 5) + QStringLiteral("_INVOICECOMMENTLINE"));
+        w.Elem(a, "dataDescription", QStringLiteral("Számla megjegyzés sor"));
+        w.Elem(a, "dataValue", s.invoiceMemo.at(i));
+    }
+
+    pugi::xml_node sorok = w.Csoport(inv, "invoiceLines");
+    if (V30)
+        w.Elem(sorok, "mergedItemIndicator", NAVCsonkitas(s.mergedItemIndicator, 5));
+    for (const TNAV2018SzamlaTetelObject& t : Tetelek) {
+        pugi::xml_node l = w.Csoport(sorok, "line");
+        w.Elem(l, "lineNumber", QString::number(t.lineNumber));
+        if (!t.lineOperation.isEmpty()) {
+            pugi::xml_node m = w.Csoport(l, "lineModificationReference");
+            w.Elem(m, "lineNumberReference", QString::number(t.lineNumberReference));
+            w.Elem(m, "lineOperation", t.lineOperation);
+        }
+        if (t.advanceIndicator) {
+            if (V30)
+                w.Elem(w.Csoport(l, "advanceData"), "advanceIndicator", QStringLiteral("true"));
+            else
+                w.Elem(l, "advanceIndicator", QStringLiteral("true"));
+        }
+        w.Elem(l, "lineExpressionIndicator", NAVCsonkitas(t.lineExpressionIndicator, 10));
+        w.HaVan(l, "lineDescription", NAVCsonkitas(t.lineDescription, 255));
+        w.Elem(l, "quantity", NAVSzamFormatum(6, t.quantity));
+        w.Elem(l, "unitOfMeasure", NAVCsonkitas(t.unitOfMeasure, 50));
+        w.HaVan(l, "unitOfMeasureOwn", NAVCsonkitas(t.unitOfMeasureOwn.trimmed(), 50));
+        w.Elem(l, "unitPrice", NAVSzamFormatum(6, t.unitPrice));
+        w.Elem(l, "unitPriceHUF", NAVSzamFormatum(6, t.unitPriceHUF));
+        pugi::xml_node a = w.Csoport(l, "lineAmountsNormal");
+        pugi::xml_node n = w.Csoport(a, "lineNetAmountData");
+        w.Osszeg(n, "lineNetAmount", t.lineNetAmount);
+        w.Osszeg(n, "lineNetAmountHUF", t.lineNetAmountHUF);
+        AfaKulcs(w, a, "lineVatRate", t.vatPercentage, t.vatExemption, t.vatReason);
+        pugi::xml_node v = w.Csoport(a, "lineVatData");
+        w.Osszeg(v, "lineVatAmount", t.lineVatAmount);
+        w.Osszeg(v, "lineVatAmountHUF", t.lineVatAmountHUF);
+        pugi::xml_node g = w.Csoport(a, "lineGrossAmountData");
+        w.Osszeg(g, "lineGrossAmountNormal", t.lineGrossAmount);
+        w.Osszeg(g, "lineGrossAmountNormalHUF", t.lineGrossAmountHUF);
+    }
+
+    pugi::xml_node sum = w.Csoport(inv, "invoiceSummary");
+    pugi::xml_node nor = w.Csoport(sum, "summaryNormal");
+    for (const TNAV2018SzamlaSummaryObject& k : Osszesitok) {
+        pugi::xml_node r = w.Csoport(nor, "summaryByVatRate");
+        AfaKulcs(w, r, "vatRate", k.vatPercentage, k.vatExemption, k.vatReason);
+        pugi::xml_node n = w.Csoport(r, "vatRateNetData");
+        w.Osszeg(n, "vatRateNetAmount", k.vatRateNetAmount);
+        w.Osszeg(n, "vatRateNetAmountHUF", k.vatRateNetAmountHUF);
+        pugi::xml_node v = w.Csoport(r, "vatRateVatData");
+        w.Osszeg(v, "vatRateVatAmount", k.vatRateVatAmount);
+        w.Osszeg(v, "vatRateVatAmountHUF", k.vatRateVatAmountHUF);
+        pugi::xml_node g = w.Csoport(r, "vatRateGrossData");
+        w.Osszeg(g, "vatRateGrossAmount", k.vatRateGrossAmount);
+        w.Osszeg(g, "vatRateGrossAmountHUF", k.vatRateGrossAmountHUF);
+    }
+    w.Osszeg(nor, "invoiceNetAmount", o.invoiceNetAmount);
+    w.Osszeg(nor, "invoiceNetAmountHUF", o.invoiceNetAmountHUF);
+    w.Osszeg(nor, "invoiceVatAmount", o.invoiceVatAmount);
+    w.Osszeg(nor, "invoiceVatAmountHUF", o.invoiceVatAmountHUF);
+    pugi::xml_node br = w.Csoport(sum, "summaryGrossData");
+    w.Osszeg(br, "invoiceGrossAmount", o.invoiceGrossAmount);
+    w.Osszeg(br, "invoiceGrossAmountHUF", o.invoiceGrossAmountHUF);
+
+    struct TGyujto : pugi::xml_writer {
+        QByteArray b;
+        void write(const void* data, size_t size) override { b.append(static_cast<const char*>(data), qsizetype(size)); }
+    } g;
+    doc.document_element().print(g, "", pugi::format_raw, pugi::encoding_utf8);
+    TNAVDokumentum d;
+    d.Xml = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + g.b;
+    d.Base64 = d.Xml.toBase64();
+    return d;
+}
+
+}  // namespace
+
+TNAVDokumentum SzamlaXMLOsszeallitas_30(const TNAV2018SzamlaObject& Szamla,
+                                        const std::vector<TNAV2018SzamlaTetelObject>& Tetelek, int ModIndex,
+                                        const TNAV2018SzamlaSummarySUMObject& Osszesen,
+                                        const std::vector<TNAV2018SzamlaSummaryObject>& Osszesitok)
+{
+    return Epites(true, Szamla, Tetelek, ModIndex, Osszesen, Osszesitok);
+}
+
+TNAVDokumentum SzamlaXMLOsszeallitas(const TNAV2018SzamlaObject& Szamla,
+                                     const std::vector<TNAV2018SzamlaTetelObject>& Tetelek, int ModIndex,
+                                     const TNAV2018SzamlaSummarySUMObject& Osszesen,
+                                     const std::vector<TNAV2018SzamlaSummaryObject>& Osszesitok)
+{
+    return Epites(false, Szamla, Tetelek, ModIndex, Osszesen, Osszesitok);
+}
+
+QString NAVSzamFormatum(int N, double Ertek)
+{
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, Ertek, std::chars_format::fixed);
+    std::string s(buf, r.ptr);
+    const bool Negativ = !s.empty() && s.front() == '-';
+    if (Negativ)
+        s.erase(0, 1);
+    const size_t p = s.find('.');
+    std::string Egesz = p == std::string::npos ? s : s.substr(0, p);
+    std::string Tort = p == std::string::npos ? std::string() : s.substr(p + 1);
+    const bool Fel = Tort.size() > size_t(N) && Tort[size_t(N)] >= '5';
+    Tort.resize(size_t(N), '0');
+    std::string Jegyek = Egesz + Tort;
+    if (Fel) {
+        int i = int(Jegyek.size()) - 1;
+        while (i >= 0 && Jegyek[size_t(i)] == '9')
+            Jegyek[size_t(i--)] = '0';
+        if (i < 0)
+            Jegyek.insert(Jegyek.begin(), '1');
+        else
+            ++Jegyek[size_t(i)];
+    }
+    std::string Ki = Jegyek.substr(0, Jegyek.size() - size_t(N));
+    if (N > 0)
+        Ki += '.' + Jegyek.substr(Jegyek.size() - size_t(N));
+    if (Negativ && Jegyek.find_first_not_of('0') != std::string::npos)
+        Ki.insert(Ki.begin(), '-');
+    return QString::fromLatin1(Ki.c_str());
+}
+
+QString NAVDatum(const QDate& Datum)
+{
+    return Datum.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString NAVLogikai(bool Ertek)
+{
+    return Ertek ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString NAVCsonkitas(const QString& Szoveg, int N)
+{
+    return Szoveg.left(N);
+}
+
+QString NullakkalKiegeszites(const QString& Szoveg, int N)
+{
+    return Szoveg.rightJustified(N, u'0').left(N);
+}
+
+}  // namespace NAV_2018

@@ -1,0 +1,103 @@
+#pragma once
+// The InvoiceData document of the online invoice data reporting in schema
+// 3.0 and 2.0: its in-memory form, the two builders that write it as UTF-8
+// text and one-line Base64, and the value formatters they use.
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace NAV_2018 {
+
+struct TNAV2018SzamlaObject {
+    QString completenessIndicator;
+    QString SupplierTaxpayerId, SupplierVatCode, SupplierCountyCode;
+    QString SupplierName;
+    QString SupplierCountryCode, SupplierPostalCode, SupplierCity, SupplierStreetName, SupplierPublicPlaceCategory,
+        SupplierNumber, Supplierbuilding, Supplierstaircase, SupplierFloor, SupplierDoor;
+    QString SupplierBankAccountNumber;
+    QString customerVatStatus;
+    QString CustomerTaxpayerId, CustomerVatCode, CustomerCountyCode;
+    QString CustomerGRTaxpayerId, CustomerGRVatCode, CustomerGRCountyCode;
+    QString customercommunityVatNumber;
+    QString customerthirdStateTaxId;
+    QString customerName;
+    QString CustomerCountryCode, CustomerPostalCode, CustomerCity, CustomerAdditionalAddressDetail;
+    QString invoiceNumber;
+    QString invoiceCategory;
+    QDate invoiceIssueDate, invoiceDeliveryDate;
+    QString currencyCode;
+    QString exchangeRate;
+    QString paymentMethod;
+    QDate paymentDate;
+    QString invoiceAppearance;
+    QString mergedItemIndicator;
+    QStringList invoiceMemo;
+    bool invoiceReference = false;
+    QString originalInvoiceNumber;
+    bool modifyWithoutMaster = false;
+};
+
+struct TNAV2018SzamlaTetelObject {
+    int lineNumber = 0;
+    bool advanceIndicator = false;
+    QString lineExpressionIndicator;
+    QString lineDescription;
+    double quantity = 0;
+    QString unitOfMeasure, unitOfMeasureOwn;
+    double unitPrice = 0, unitPriceHUF = 0;
+    double lineNetAmount = 0, lineNetAmountHUF = 0;
+    double vatPercentage = 0;
+    QString vatExemption;
+    QString vatReason;
+    double lineVatAmount = 0, lineVatAmountHUF = 0;
+    double lineGrossAmount = 0, lineGrossAmountHUF = 0;
+    int lineNumberReference = 0;
+    QString lineOperation;
+};
+
+struct TNAV2018SzamlaSummaryObject {
+    QString vatExemption;
+    QString vatReason;
+    double vatPercentage = 0;
+    double vatRateNetAmount = 0, vatRateNetAmountHUF = 0;
+    double vatRateVatAmount = 0, vatRateVatAmountHUF = 0;
+    double vatRateGrossAmount = 0, vatRateGrossAmountHUF = 0;
+};
+
+struct TNAV2018SzamlaSummarySUMObject {
+    double invoiceNetAmount = 0, invoiceNetAmountHUF = 0;
+    double invoiceVatAmount = 0, invoiceVatAmountHUF = 0;
+    double invoiceGrossAmount = 0, invoiceGrossAmountHUF = 0;
+};
+
+// The document in compact UTF-8 without a byte-order mark and its Base64 on
+// one line. An invoice the schema cannot carry (a missing required value)
+// raises an Exception naming the value; nothing is built then.
+struct TNAVDokumentum {
+    QByteArray Xml;
+    QByteArray Base64;
+};
+
+TNAVDokumentum SzamlaXMLOsszeallitas_30(const TNAV2018SzamlaObject& Szamla,
+                                        const std::vector<TNAV2018SzamlaTetelObject>& Tetelek, int ModIndex,
+                                        const TNAV2018SzamlaSummarySUMObject& Osszesen,
+                                        const std::vector<TNAV2018SzamlaSummaryObject>& Osszesitok);
+TNAVDokumentum SzamlaXMLOsszeallitas(const TNAV2018SzamlaObject& Szamla,
+                                     const std::vector<TNAV2018SzamlaTetelObject>& Tetelek, int ModIndex,
+                                     const TNAV2018SzamlaSummarySUMObject& Osszesen,
+                                     const std::vector<TNAV2018SzamlaSummaryObject>& Osszesitok);
+
+// Point as decimal separator, exactly N decimals, halves away from zero,
+// no thousands separator; the shortest decimal form of the value is what
+// gets rounded, so 1.005 becomes 1.01.
+QString NAVSzamFormatum(int N, double Ertek);
+QString NAVDatum(const QDate& Datum);
+QString NAVLogikai(bool Ertek);
+QString NAVCsonkitas(const QString& Szoveg, int N);
+QString NullakkalKiegeszites(const QString& Szoveg, int N);
+
+}  // namespace NAV_2018

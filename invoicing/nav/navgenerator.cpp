@@ -1,0 +1,299 @@
+#include "invoicing/nav/navgenerator.h"
+
+#include "invoicing/data/tervixszamladata.h"
+#include "invoicing/nav/nav2018.h"
+#include "invoicing/nav/navsegedek.h"
+#include "invoicing/output/cimbontas.h"
+#include "invoicing/output/eszamlaelado.h"
+#include "framework/dmkonstansok.h"
+#include "framework/tervixcds.h"
+#include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/fmtbcd.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace NAVGenerator {
+
+namespace {
+
+using namespace NAV_2018;
+
+QString S(const TDataSet* ds, const char* Nev)
+{
+    TField* f = ds->FindField(QString::fromLatin1(Nev));
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+TBcd B(const TDataSet* ds, const char* Nev)
+{
+    TField* f = ds->FindField(QString::fromLatin1(Nev));
+    return f && !f->IsNull() ? f->AsBCD() : TBcd();
+}
+
+int I(const TDataSet* ds, const char* Nev)
+{
+    TField* f = ds->FindField(QString::fromLatin1(Nev));
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+QString AdomentesNev(const QString& Kod)
+{
+    TDataSet* t = dmKonstansok::KonstansData ? dmKonstansok::KonstansData->NAVAdomentes : nullptr;
+    if (!t || Kod.isEmpty())
+        return QString();
+    QString r;
+    for (t->First(); !t->Eof(); t->Next())
+        if (t->FieldByName(QStringLiteral("NavID"))->AsString() == Kod)
+            r = t->FieldByName(QStringLiteral("Megnevezes"))->AsString();
+    return r;
+}
+
+std::unique_ptr<TTervixQuery> Lekerdez(const QString& Sql, std::initializer_list<std::pair<const char*, QVariant>> Par)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+    for (const auto& p : Par)
+        q->ParamByName(QString::fromLatin1(p.first))->SetValue(p.second);
+    q->Open();
+    return q;
+}
+
+int Szam(const QString& Sql, std::initializer_list<std::pair<const char*, QVariant>> Par)
+{
+    return Lekerdez(Sql, Par)->Fields()[0]->AsInteger();
+}
+
+void Adoszamok(TNAV2018SzamlaObject& s, const QString& Adoszam, const QString& Csoport)
+{
+    Tervix_NAV_2018::AdoszamMegbontas(Adoszam, s.CustomerTaxpayerId, s.CustomerVatCode, s.CustomerCountyCode);
+    if (s.CustomerVatCode == QLatin1String("4") && !Csoport.trimmed().isEmpty()) {
+        Tervix_NAV_2018::AdoszamMegbontas(Csoport, s.CustomerGRTaxpayerId, s.CustomerGRVatCode, s.CustomerGRCountyCode);
+        // The group's number (VAT code 5) is the customer's, the member's own
+        // number goes beside it.
+        if (s.CustomerGRVatCode == QLatin1String("5")) {
+            std::swap(s.CustomerTaxpayerId, s.CustomerGRTaxpayerId);
+            std::swap(s.CustomerVatCode, s.CustomerGRVatCode);
+            std::swap(s.CustomerCountyCode, s.CustomerGRCountyCode);
+        }
+    }
+}
+
+struct TKulcsSor {
+    TBcd Afa;
+    QString Kod;
+    TNAV2018SzamlaSummaryObject Obj;
+    TBcd N, NH, V, VH, G, GH;
+};
+
+}  // namespace
+
+TNAVSzamlaXML SzamlaXML(int SzamlaKod, bool HivatkozottFeltoltve, const QString& Verzio)
+{
+    const bool V30 = Verzio == QLatin1String("3.0");
+    TNAVSzamlaXML r;
+    TTervixKimenoSzamlaData sz;
+    sz.Megnyitas2(SzamlaKod);
+    TTervixSzamlaTetel* tet = sz.dsTetelek(true);
+    const int Ceg = sz.daCegkod();
+
+    TTervixESzamlaEladoParameterObj e;
+    eszamlaelado::ESzamlaEladoParameterek_Kod_Alapjan(Ceg, e);
+
+    TNAV2018SzamlaObject s;
+    s.completenessIndicator = QStringLiteral("false");
+    Tervix_NAV_2018::AdoszamMegbontas(e.Adoszam, s.SupplierTaxpayerId, s.SupplierVatCode, s.SupplierCountyCode);
+    r.SupplierAdoszam = s.SupplierTaxpayerId;
+    s.SupplierName = e.CegNev;
+    e.OrszagKod2(s.SupplierCountryCode);
+    s.SupplierPostalCode = Tervix_NAV_2018::IranyitoszamSzures(e.Irsz);
+    s.SupplierCity = e.Varos;
+    s.SupplierStreetName = e.Kozter;
+    s.SupplierPublicPlaceCategory = e.KozterJelleg;
+    s.Supplierbuilding = e.Epulet;
+    s.Supplierstaircase = e.LepcsoHaz;
+    s.SupplierNumber = e.HazSzam;
+    s.SupplierFloor = e.Emelet;
+    s.SupplierDoor = e.Ajto;
+    s.SupplierBankAccountNumber = Tervix_NAV_2018::BankszamlaszamFormazas(S(&sz, "bank"));
+
+    auto partner = Lekerdez(QStringLiteral("select orszagtipus, iso_orszagkod from partner where code = :code"),
+                            {{"code", sz.daPartner()}});
+    if (partner->IsEmpty())
+        throw Exception(QStringLiteral("Ismeretlen számla partner!"));
+    const QString adoszam = S(&sz, "adoszam").trimmed();
+    const int tipusOrszag = I(&sz, "orszagtipus");
+    QString iso = S(&sz, "iso_orszagkod").trimmed();
+    if (iso.isEmpty())
+        iso = S(partner.get(), "iso_orszagkod").trimmed();
+    if (V30) {
+        if (tipusOrszag == 0) {
+            Adoszamok(s, adoszam, S(&sz, "csoportadoszam"));
+            r.CustomerAdoszam = s.CustomerTaxpayerId;
+        } else if (tipusOrszag == 1) {
+            s.customercommunityVatNumber = adoszam;
+        } else if (tipusOrszag == 2) {
+            s.customerthirdStateTaxId = adoszam.isEmpty() ? QStringLiteral("EUnKivuliDeUres") : adoszam;
+        }
+        s.customerVatStatus = tipusOrszag == 0 ? QStringLiteral("DOMESTIC")
+            : tipusOrszag == 3                 ? QStringLiteral("PRIVATE_PERSON")
+                                               : QStringLiteral("OTHER");
+    } else if (tipusOrszag == 0) {
+        // A foreign number has no Hungarian parts to split.
+        Adoszamok(s, adoszam, S(&sz, "csoportadoszam"));
+        r.CustomerAdoszam = s.CustomerTaxpayerId;
+    }
+    s.customerName = sz.daNev();
+    s.CustomerCountryCode = iso.isEmpty() ? QStringLiteral("HU") : iso.toUpper();
+    s.CustomerPostalCode = Tervix_NAV_2018::IranyitoszamSzures(S(&sz, "isz"));
+    s.CustomerCity = S(&sz, "varos");
+    s.CustomerAdditionalAddressDetail = S(&sz, "cim");
+
+    s.invoiceNumber = r.Szamlaszam = sz.daSzamlaszam();
+    s.invoiceCategory = QStringLiteral("NORMAL");
+    s.invoiceIssueDate = DateTimeToQDate(sz.daKelt());
+    s.invoiceDeliveryDate = DateTimeToQDate(sz.daTeljesites());
+    s.currencyCode = sz.daDev().trimmed().toUpper();
+    if (s.currencyCode.isEmpty())
+        s.currencyCode = QStringLiteral("HUF");
+    // Forint by the currency code, whatever the stored rate says.
+    const bool Huf = s.currencyCode == QLatin1String("HUF");
+    const TBcd Arfolyam = Huf ? TBcd(1) : sz.daArfolyamBcd();
+    s.exchangeRate = Tervix_NAV_2018::NAVArfolyamSzoveg(Arfolyam.ToDouble());
+    s.paymentMethod = Tervix_NAV_2018::NAVFizetesiMod(sz.daFizmod());
+    if (sz.daFizetes() != 0)
+        s.paymentDate = DateTimeToQDate(sz.daFizetes());
+    s.invoiceAppearance = sz.FieldByName(QStringLiteral("eszamla"))->AsBoolean() ? QStringLiteral("ELECTRONIC")
+                                                                                : QStringLiteral("PAPER");
+    s.invoiceMemo = Tervix_NAV_2018::MegjegyzesSorokra(S(&sz, "memo"));
+
+    const bool Storno = sz.daStorno();
+    const bool Modosito = sz.daTipus() == 5;
+    int ModIndex = 0;
+    int Alap = 0;
+    r.Muvelet = QStringLiteral("CREATE");
+    if (Storno || Modosito) {
+        r.Muvelet = Storno ? QStringLiteral("STORNO") : QStringLiteral("MODIFY");
+        const QString R = S(&sz, "kapcsoltszamla").trimmed();
+        r.Kapcsoltszamla = R;
+        auto h = Lekerdez(QStringLiteral("select kod from szamfo where szamlaszam = :sz and cegkod = :ck"),
+                          {{"sz", R}, {"ck", Ceg}});
+        if (h->IsEmpty())
+            throw Exception(QStringLiteral("A számla által hivatkozott számlaszám (\"%1\") nem található!").arg(R));
+        const int HKod = h->Fields()[0]->AsInteger();
+        s.invoiceReference = true;
+        s.originalInvoiceNumber = R;
+        s.modifyWithoutMaster = !HivatkozottFeltoltve;
+        // Line references go on after the lines of every earlier invoice of
+        // the chain (modifications and stornos alike), so none is reused.
+        Alap = Szam(QStringLiteral("select count(*) from szamal where kod = :k"), {{"k", HKod}})
+            + Szam(QStringLiteral("select count(*) from szamal a join szamfo f on f.kod = a.kod"
+                                  " where f.kapcsoltszamla = :r and f.cegkod = :ck and f.kod < :k"
+                                  " and (f.tipus = 5 or f.storno)"),
+                   {{"r", R}, {"ck", Ceg}, {"k", SzamlaKod}});
+        ModIndex = 1
+            + Szam(QStringLiteral("select count(*) from szamfo f where f.kapcsoltszamla = :r and f.cegkod = :ck"
+                                  " and f.kod < :k and (f.tipus = 5 or f.storno)"),
+                   {{"r", R}, {"ck", Ceg}, {"k", SzamlaKod}});
+    }
+    s.mergedItemIndicator = QStringLiteral("false");
+
+    std::vector<TNAV2018SzamlaTetelObject> sorok;
+    std::vector<TKulcsSor> kulcsok;
+    int e1 = 0;
+    for (tet->First(); !tet->Eof(); tet->Next()) {
+        TNAV2018SzamlaTetelObject t;
+        t.lineNumber = ++e1;
+        t.lineExpressionIndicator = QStringLiteral("true");
+        t.lineDescription = Tervix_NAV_2018::NAVTetelNevTisztitas(S(tet, "nev"));
+        t.quantity = B(tet, "db").ToDouble();
+        t.unitOfMeasure = Tervix_NAV_2018::NAVMennyisegiEgyseg(S(tet, "me").trimmed());
+        t.unitOfMeasureOwn = S(tet, "me");
+        const TBcd Ar = B(tet, "netto");
+        t.unitPrice = Ar.ToDouble();
+        t.unitPriceHUF = (Ar * Arfolyam).Rounded(6).ToDouble();
+        const TBcd Kulcs = B(tet, "afa");
+        t.vatPercentage = Kulcs.ToDouble() / 100;
+        QString Kod;
+        if (Kulcs.IsZero()) {
+            // The save refuses a zero-rate line without a code; older rows
+            // without one are reported as subject-exempt.
+            Kod = S(tet, "nav_adomentes_id").trimmed();
+            if (Kod.isEmpty())
+                Kod = QStringLiteral("AAM");
+            t.vatExemption = Kod;
+            t.vatReason = AdomentesNev(Kod);
+        }
+        const TBcd N = tet->daNTotalBcd(), G = tet->daBruttoBcd(), V = G - N;
+        const TBcd NH = Huf ? N : TervixSzamlaData::KerekitesEgeszre(N * Arfolyam);
+        const TBcd VH = Huf ? V : TervixSzamlaData::KerekitesEgeszre(V * Arfolyam);
+        t.lineNetAmount = N.ToDouble();
+        t.lineVatAmount = V.ToDouble();
+        t.lineGrossAmount = G.ToDouble();
+        t.lineNetAmountHUF = NH.ToDouble();
+        t.lineVatAmountHUF = VH.ToDouble();
+        t.lineGrossAmountHUF = (NH + VH).ToDouble();
+        if (s.invoiceReference) {
+            t.lineNumberReference = ++Alap;
+            t.lineOperation = QStringLiteral("CREATE");
+        }
+        const int TTipus = I(tet, "tipus");
+        t.advanceIndicator = TTipus == 2 || TTipus == 3;
+        sorok.push_back(t);
+
+        auto it = std::find_if(kulcsok.begin(), kulcsok.end(),
+                               [&](const TKulcsSor& k) { return k.Afa == Kulcs && k.Kod == Kod; });
+        if (it == kulcsok.end()) {
+            TKulcsSor k;
+            k.Afa = Kulcs;
+            k.Kod = Kod;
+            k.Obj.vatPercentage = t.vatPercentage;
+            k.Obj.vatExemption = Kod;
+            k.Obj.vatReason = t.vatReason;
+            kulcsok.push_back(k);
+            it = kulcsok.end() - 1;
+        }
+        it->N = it->N + N;
+        it->V = it->V + V;
+        it->G = it->G + G;
+        it->NH = it->NH + NH;
+        it->VH = it->VH + VH;
+        it->GH = it->GH + NH + VH;
+    }
+
+    std::vector<TNAV2018SzamlaSummaryObject> osszesitok;
+    for (TKulcsSor& k : kulcsok) {
+        k.Obj.vatRateNetAmount = k.N.ToDouble();
+        k.Obj.vatRateVatAmount = k.V.ToDouble();
+        k.Obj.vatRateGrossAmount = k.G.ToDouble();
+        k.Obj.vatRateNetAmountHUF = k.NH.ToDouble();
+        k.Obj.vatRateVatAmountHUF = k.VH.ToDouble();
+        k.Obj.vatRateGrossAmountHUF = k.GH.ToDouble();
+        osszesitok.push_back(k.Obj);
+    }
+    // The totals are the stored head's, as printed.
+    TNAV2018SzamlaSummarySUMObject o;
+    o.invoiceNetAmount = sz.daDNetto().ToDouble();
+    o.invoiceVatAmount = sz.daDAFA().ToDouble();
+    o.invoiceGrossAmount = (sz.daDNetto() + sz.daDAFA()).ToDouble();
+    o.invoiceNetAmountHUF = sz.daNetto().ToDouble();
+    o.invoiceVatAmountHUF = sz.daAFA().ToDouble();
+    o.invoiceGrossAmountHUF = (sz.daNetto() + sz.daAFA()).ToDouble();
+
+    const TNAVDokumentum d = V30 ? SzamlaXMLOsszeallitas_30(s, sorok, ModIndex, o, osszesitok)
+                                 : SzamlaXMLOsszeallitas(s, sorok, ModIndex, o, osszesitok);
+    r.Xml = d.Xml;
+    r.Base64 = d.Base64;
+    return r;
+}
+
+QByteArray SzamlaXMLBajtok(int SzamlaKod, bool HivatkozottFeltoltve, const QString& Verzio)
+{
+    return SzamlaXML(SzamlaKod, HivatkozottFeltoltve, Verzio).Xml;
+}
+
+}  // namespace NAVGenerator

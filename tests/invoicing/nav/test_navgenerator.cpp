@@ -1,0 +1,277 @@
+// The invoice data document of saved invoices on the test server: HUF at
+// 27 %, mixed rates with an exemption code, EUR to an EU customer, a storno
+// and a correcting invoice of one chain against golden files, each valid
+// against the authority's schemas; the chain's modification indexes and line
+// references; totals equal to the stored head; a proforma's key refused.
+#include "invoicing/nav/navgenerator.h"
+
+#include "invoicing/data/szdata.h"
+#include "invoicing/data/tervixszamladata.h"
+#include "invoicing/szamlamentes.h"
+#include "platform/core/datetime.h"
+#include "platform/db/pgtransaction.h"
+#include "tests/support/bcdtext.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/golden.h"
+#include "tests/support/pgfixture.h"
+#include "tests/support/raised.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+namespace {
+
+using tvxtest::Bcd;
+using tvxtest::RaisedMessage;
+using namespace TervixSzamlaMentes;
+
+constexpr const char* Torzsadatok =
+    "insert into szadm (jel) values ('21/');"
+    "insert into fizmod (kod, nev) values (1, 'Készpénz'), (2, 'Átutalás');"
+    "insert into cegadat (kod, alapertelmezett, nev, isz, varos, adoszam, euadoszam, utcanev, utcajelleg, hazszam,"
+    " emelet, ajto) values"
+    " (0, true, 'Nyomda & Társa Kft.', '1052', 'Budapest', '12345678-2-41', 'HU12345678', 'Váci', 'út', '10', '2', '');"
+    "insert into partner (code, company, orszag, orszagtipus, iso_orszagkod, adoszam, hitelkeret) values"
+    " (5, 'Vevő Kft.', '', 0, '', '11111111-2-42', 0), (6, 'Külföldi GmbH', 'Ausztria', 1, 'AT', 'ATU1234567', 0)";
+
+QString NavDir()
+{
+    for (const char* r : {"/../shared/nav", "/../../shared/nav"}) {
+        const QString d = QDir::cleanPath(tvxtest::SourceDir() + QLatin1String(r));
+        if (QFile::exists(d + QStringLiteral("/schemas/all.xsd")))
+            return d;
+    }
+    ADD_FAILURE() << "the authority's schemas are not beside the checkout";
+    return QString();
+}
+
+QString Hibak(const QByteArray& Xml, const QString& Sema)
+{
+    QTemporaryDir t;
+    const QString f = t.filePath(QStringLiteral("doc.xml"));
+    QFile o(f);
+    if (!o.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write ") + f;
+    o.write(Xml);
+    o.close();
+    QProcess p;
+    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), Sema, f});
+    if (!p.waitForFinished(60000))
+        return QStringLiteral("xmllint did not finish");
+    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
+}
+
+TSor Sor(const char* Nev, const char* Db, const char* Netto, const char* Afa, const char* Kod = "")
+{
+    TSor s;
+    s.Nev = QString::fromUtf8(Nev);
+    s.Me = QStringLiteral("db");
+    s.Vtsz = QStringLiteral("4911");
+    s.Db = Bcd(Db);
+    s.Netto = Bcd(Netto);
+    s.Afa = Bcd(Afa);
+    s.NavAdomentesId = QString::fromLatin1(Kod);
+    return s;
+}
+
+TSzamla Szamla(int Partner, const char* Dev, const char* Arfolyam)
+{
+    TSzamla sz;
+    sz.Fej.Partner = Partner;
+    sz.Fej.Nev = QStringLiteral("Vevő <Kft.>");
+    sz.Fej.Adoszam = QStringLiteral("11111111-2-42");
+    sz.Fej.Isz = QStringLiteral("1134");
+    sz.Fej.Varos = QStringLiteral("Budapest");
+    sz.Fej.Cim = QStringLiteral("Váci út 12/B.");
+    sz.Fej.Kelt = sz.Fej.Teljesites = EncodeDate(2026, 3, 1);
+    sz.Fej.Fizetes = EncodeDate(2026, 3, 9);
+    sz.Fej.Dev = QString::fromLatin1(Dev);
+    sz.Fej.Arfolyam = Bcd(Arfolyam);
+    sz.Fej.Bank = QStringLiteral("11111111-22222222");
+    sz.Fej.Memo = QStringLiteral("Köszönjük a megrendelést; \"sürgős\"");
+    return sz;
+}
+
+class NavGenerator : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "pszamfo", "szamal", "pszamal", "fizmod", "partner",
+                                            "cegadat", "szamla_utomunka", "autolog"}};
+    tvxtest::TInstallationScope FNyomda{375};
+    tvxtest::TUserScope FUser{7};
+
+    void SetUp() override
+    {
+        SzData::Felejt();
+        Db().Exec(QString::fromUtf8(Torzsadatok));
+    }
+    void TearDown() override { SzData::Felejt(); }
+
+    static TMentett Ment(const TSzamla& sz)
+    {
+        TPgTransaction tr(Conn());
+        const TMentett m = Mentes(tr, sz);
+        tr.Commit();
+        return m;
+    }
+};
+
+// The sums of the document's figures against the stored head.
+void ExpectFejjelEgyezik(const QByteArray& Xml, int Kod)
+{
+    pugi::xml_document d;
+    ASSERT_TRUE(d.load_buffer(Xml.constData(), size_t(Xml.size())));
+    const pugi::xml_node inv = d.child("InvoiceData").child("invoiceMain").child("invoice");
+    TBcd n, nh, v, vh, sn, snh;
+    for (pugi::xml_node l : inv.child("invoiceLines").children("line")) {
+        const pugi::xml_node a = l.child("lineAmountsNormal");
+        n = n + Bcd(a.child("lineNetAmountData").child_value("lineNetAmount"));
+        nh = nh + Bcd(a.child("lineNetAmountData").child_value("lineNetAmountHUF"));
+        v = v + Bcd(a.child("lineVatData").child_value("lineVatAmount"));
+        vh = vh + Bcd(a.child("lineVatData").child_value("lineVatAmountHUF"));
+    }
+    const pugi::xml_node sum = inv.child("invoiceSummary").child("summaryNormal");
+    for (pugi::xml_node r : sum.children("summaryByVatRate")) {
+        sn = sn + Bcd(r.child("vatRateNetData").child_value("vatRateNetAmount"));
+        snh = snh + Bcd(r.child("vatRateNetData").child_value("vatRateNetAmountHUF"));
+    }
+    EXPECT_EQ(sn, n) << "the summary is the sum of the lines";
+    EXPECT_EQ(snh, nh);
+    TTervixKimenoSzamlaData fej;
+    ASSERT_TRUE(fej.Megnyitas(Kod));
+    EXPECT_EQ(Bcd(sum.child_value("invoiceNetAmount")), fej.daDNetto());
+    EXPECT_EQ(Bcd(sum.child_value("invoiceVatAmount")), fej.daDAFA());
+    EXPECT_EQ(Bcd(sum.child_value("invoiceNetAmountHUF")), fej.daNetto());
+    EXPECT_EQ(Bcd(sum.child_value("invoiceVatAmountHUF")), fej.daAFA());
+    // A forint head keeps whole forints, the lines keep their cents.
+    const int D = fej.daDev() == QLatin1String("HUF") ? 0 : 2;
+    EXPECT_EQ(TervixSzamlaData::Kerekites(n, D), fej.daDNetto()) << "lines add up to the head";
+    EXPECT_EQ(TervixSzamlaData::Kerekites(v, D), fej.daDAFA());
+}
+
+TEST_F(NavGenerator, SavedInvoicesGiveGoldenValidDocumentsWithTheHeadsTotals)
+{
+    TSzamla huf = Szamla(5, "HUF", "1");
+    huf.Sorok = {Sor("Szórólap A5", "2", "1000", "27")};
+    const TMentett a = Ment(huf);
+
+    TSzamla vegyes = Szamla(5, "HUF", "1");
+    vegyes.Sorok = {Sor("Könyv", "3", "10.005", "5"), Sor("Plakát", "7", "33.333", "27"),
+                    Sor("Export", "1", "999.99", "0", "AAM")};
+    const TMentett b = Ment(vegyes);
+
+    TSzamla eur = Szamla(6, "EUR", "385.456");
+    eur.Fej.Orszagtipus = 1;
+    eur.Fej.Adoszam = QStringLiteral("ATU1234567");
+    eur.Fej.IsoOrszagkod = QStringLiteral("AT");
+    eur.Sorok = {Sor("Katalógus", "250", "1.2345", "27"), Sor("Szállítás", "1", "40", "0", "KBAET")};
+    const TMentett c = Ment(eur);
+
+    const struct {
+        const char* Nev;
+        int Kod;
+        const char* Verzio;
+    } Esetek[] = {
+        {"gen_huf27_30", a.Kod, "3.0"}, {"gen_vegyes_30", b.Kod, "3.0"}, {"gen_eur_30", c.Kod, "3.0"},
+        {"gen_huf27_20", a.Kod, "2.0"}, {"gen_eur_20", c.Kod, "2.0"},
+    };
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Nev);
+        const NAVGenerator::TNAVSzamlaXML x = NAVGenerator::SzamlaXML(e.Kod, true, QString::fromLatin1(e.Verzio));
+        tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/nav/golden/%1.xml").arg(QLatin1String(e.Nev)), x.Xml);
+        const bool V30 = QLatin1String(e.Verzio) == QLatin1String("3.0");
+        EXPECT_EQ(Hibak(x.Xml, NavDir() + (V30 ? QStringLiteral("/schemas/all.xsd")
+                                                : QStringLiteral("/schemas-2.0/invoiceData.xsd"))),
+                  QString());
+        EXPECT_EQ(x.Muvelet, QStringLiteral("CREATE"));
+        EXPECT_EQ(x.SupplierAdoszam, QStringLiteral("12345678"));
+        ExpectFejjelEgyezik(x.Xml, e.Kod);
+    }
+    EXPECT_EQ(NAVGenerator::SzamlaXMLBajtok(a.Kod, true, QStringLiteral("3.0")),
+              NAVGenerator::SzamlaXML(a.Kod, true, QStringLiteral("3.0")).Xml);
+}
+
+// An invoice of 3 lines, modified twice (2 and 1 lines), then cancelled:
+// indexes 1, 2, 3 and line references 4-5, 6, 7-9, none reused.
+TEST_F(NavGenerator, AChainsIndexesAndLineReferencesRise)
+{
+    TSzamla alap = Szamla(5, "HUF", "1");
+    alap.Sorok = {Sor("A", "1", "100", "27"), Sor("B", "1", "200", "27"), Sor("C", "1", "300", "27")};
+    const TMentett a = Ment(alap);
+    auto Hivatkozo = [&](bool Storno, std::vector<TSor> Sorok) {
+        TSzamla h = Szamla(5, "HUF", "1");
+        h.Fej.Kapcsoltszamla = a.Szamlaszam;
+        if (Storno)
+            h.Fej.Storno = true;
+        else
+            h.Fej.Tipus = 5;
+        h.Sorok = std::move(Sorok);
+        return Ment(h).Kod;
+    };
+    const int m1 = Hivatkozo(false, {Sor("A", "-1", "10", "27"), Sor("B", "1", "10", "27")});
+    const int m2 = Hivatkozo(false, {Sor("C", "-1", "5", "27")});
+    const int st = Hivatkozo(true, {Sor("A", "-1", "100", "27"), Sor("B", "-1", "200", "27"), Sor("C", "-1", "300", "27")});
+
+    const struct {
+        int Kod;
+        const char* Muvelet;
+        const char* Index;
+        std::vector<int> Ref;
+        const char* Golden;
+    } Esetek[] = {
+        {m1, "MODIFY", "1", {4, 5}, "gen_helyesbito_30"},
+        {m2, "MODIFY", "2", {6}, nullptr},
+        {st, "STORNO", "3", {7, 8, 9}, "gen_storno_30"},
+    };
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Muvelet);
+        const NAVGenerator::TNAVSzamlaXML x = NAVGenerator::SzamlaXML(e.Kod, false, QStringLiteral("3.0"));
+        EXPECT_EQ(x.Muvelet, QLatin1String(e.Muvelet));
+        EXPECT_EQ(x.Kapcsoltszamla, a.Szamlaszam);
+        EXPECT_EQ(Hibak(x.Xml, NavDir() + QStringLiteral("/schemas/all.xsd")), QString());
+        pugi::xml_document d;
+        ASSERT_TRUE(d.load_buffer(x.Xml.constData(), size_t(x.Xml.size())));
+        const pugi::xml_node inv = d.child("InvoiceData").child("invoiceMain").child("invoice");
+        EXPECT_STREQ(inv.child("invoiceReference").child_value("modificationIndex"), e.Index);
+        EXPECT_STREQ(inv.child("invoiceReference").child_value("modifyWithoutMaster"), "true");
+        std::vector<int> ref;
+        for (pugi::xml_node l : inv.child("invoiceLines").children("line"))
+            ref.push_back(l.child("lineModificationReference").child("lineNumberReference").text().as_int());
+        EXPECT_EQ(ref, e.Ref);
+        if (e.Golden)
+            tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/nav/golden/%1.xml").arg(QLatin1String(e.Golden)),
+                                  x.Xml);
+    }
+}
+
+TEST_F(NavGenerator, RefusesAProformaAMissingReferenceAndAnUnknownPartner)
+{
+    TSzamla p = Szamla(5, "HUF", "1");
+    p.Fej.Proforma = true;
+    p.Sorok = {Sor("Szórólap", "1", "100", "27")};
+    const TMentett pm = Ment(p);
+    ASSERT_TRUE(pm.Proforma);
+    EXPECT_EQ(RaisedMessage([&] { NAVGenerator::SzamlaXML(pm.Kod, true, QStringLiteral("3.0")); }),
+              QStringLiteral("Nem található számla a megadott kóddal (%1)!").arg(pm.Kod));
+
+    TSzamla s = Szamla(5, "HUF", "1");
+    s.Fej.Storno = true;
+    s.Fej.Kapcsoltszamla = QStringLiteral("21/999999");
+    s.Sorok = {Sor("Szórólap", "-1", "100", "27")};
+    const int sk = Ment(s).Kod;
+    EXPECT_EQ(RaisedMessage([&] { NAVGenerator::SzamlaXML(sk, true, QStringLiteral("3.0")); }),
+              QStringLiteral("A számla által hivatkozott számlaszám (\"21/999999\") nem található!"));
+
+    TSzamla u = Szamla(5, "HUF", "1");
+    u.Sorok = {Sor("Szórólap", "1", "100", "27")};
+    const int uk = Ment(u).Kod;
+    Db().Exec(QStringLiteral("delete from partner where code = 5"));
+    EXPECT_EQ(RaisedMessage([&] { NAVGenerator::SzamlaXML(uk, true, QStringLiteral("3.0")); }),
+              QStringLiteral("Ismeretlen számla partner!"));
+}
+
+}  // namespace
