@@ -25,6 +25,7 @@
 #include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/karurendeles_listform.h"
 #include "dispatch/rkarubizonylat.h"
+#include "dispatch/rszallitobase.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "hooks/dispatchhooks.h"
 
@@ -44,6 +45,18 @@ void Initialization()
         FSzallitData = std::make_unique<TSzallitData>();
         SzallitData = FSzallitData.get();
     }
+    // The print of a stored delivery note, into a PDF file when one is named,
+    // and its preview by number.
+    UjSzallit::SzallitoNyomtatasProc = [](int Szam, const QString& PdfFajl) {
+        if (PdfFajl.isEmpty())
+            RSzallito::SzallitoNyomtatas(Szam, true);
+        else
+            RSzallito::SzallitoPdfbe(Szam, PdfFajl);
+    };
+    DispatchHooks.SzallitoMegtekintesProc = [](int Szam) {
+        RSzallito::SzallitoFormLetrehozasa()->Proba = false;
+        RSzallito::SzallitoNyomtatas(Szam, false);
+    };
     // The finished-goods lists reach the article picker and the package split.
     KaruBizonylat_ListaForm::KaruCikkMultiSelectProc = [](QString& vCikkszamok) {
         return KaruCikk_ListaForm::KaruCikk_MultiSelect(vCikkszamok, nullptr);

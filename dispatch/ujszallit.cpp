@@ -5,6 +5,7 @@
 #include "dispatch/getpalettak.h"
 #include "dispatch/getraklapok.h"
 #include "dispatch/raklapkeszlet.h"
+#include "dispatch/rszallitobase.h"
 #include "dispatch/szallitdata.h"
 #include "dispatch/szallitovissza.h"
 #include "dispatch/tobbletpld.h"
@@ -267,6 +268,8 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
     connect(btnLezaras, &QPushButton::clicked, this, [this] { SzallitoLezaras(false); });
     connect(btnPdf, &QPushButton::clicked, this, [this] { SzallitoLezaras(true); });
+    connect(btnMegnez, &QPushButton::clicked, this,
+            [this] { RSzallito::SzallitoReportNyomtatas(T_Szallital, Szallito, true, false, 0); });
     connect(btnFrissites, &QPushButton::clicked, this, [this] { SQL->Close(); SQL->Open(); });
     const bool raklapMezok = !TervixCommonTools::Nyomda.Raklapnyilvantartas || Csalad431();
     for (QWidget* w : {static_cast<QWidget*>(lblRaklap), static_cast<QWidget*>(edRaklap), static_cast<QWidget*>(lblRaklap2),

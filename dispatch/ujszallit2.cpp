@@ -2,6 +2,7 @@
 
 #include "dispatch/getraklapok.h"
 #include "dispatch/raklapkeszlet.h"
+#include "dispatch/rszallitobase.h"
 #include "dispatch/szallitdata.h"
 #include "dispatch/ujszallit.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -108,6 +109,8 @@ TUjSzallit2Form::TUjSzallit2Form(QObject* AOwner) : TTervixDevExForm(AOwner)
     });
     connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    connect(btnMegnez, &QPushButton::clicked, this,
+            [this] { RSzallito::SzallitoReportNyomtatas(TSzallital, Szallito, true, false, 0); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
     edTaska->OnExit = [this](QObject*) { TaskaszamElhagyas(); };
 }

@@ -75,8 +75,10 @@ protected:
         ny.SzallitoAllapot = Kiszallitva;
         ny.Raklapnyilvantartas = false;
         ny.PalettaElSzallitva = 0;
-        if (!SzallitData)
+        if (!SzallitData) {
             DispatchInit::Initialization();
+            UjSzallit::SzallitoNyomtatasProc = nullptr;   // no printer here
+        }
         FGui = std::make_unique<TGuiAdatmodul>();
         FRegiGui = GuiAdatmodul;
         GuiAdatmodul = FGui.get();

@@ -82,7 +82,6 @@ const TVaro Varok[] = {
     {"DispatchHooks", "TaskaDiszpoProc", 73},
     {"DispatchHooks", "DobozKalkulacioProc", 77},
     {"DispatchHooks", "PartnerLapElemekEtikettValasztasProc", 76},
-    {"DispatchHooks", "SzallitoMegtekintesProc", 75},
     {"DispatchHooks", "KotegcimkeNyomtatasProc", 77},
     {"DispatchHooks", "DiszpoRaklapokProc", 77},
     {"DispatchHooks", "TaskaSzallitolevelekProc", 75},

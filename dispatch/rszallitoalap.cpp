@@ -1,0 +1,627 @@
+#include "dispatch/rszallitoalap.h"
+
+#include "framework/tervixcommontools.h"
+#include "framework/tervixdiszpodata.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+#include "platform/report/quickrep.h"
+#include "ui/kxquickreptools.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+#include <memory>
+#include "platform/core/utf8.h"
+
+namespace {
+
+QString AlapFord(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+
+TField* AlapMezoje(TDataSet* d, const char* Nev)
+{
+    return d != nullptr && d->Active() ? d->FindField(QString::fromLatin1(Nev)) : nullptr;
+}
+
+double AlapSzam(TDataSet* d, const char* Nev)
+{
+    TField* f = AlapMezoje(d, Nev);
+    return f == nullptr || f->IsNull() ? 0.0 : f->AsFloat();
+}
+
+// A text whose value is computed when it prints.
+TQRLabel* AlapSzoveg(TQRBand* B, double X, double Y, double W, std::function<QString()> Ertek, double Pont = 8,
+                 bool Felkover = false)
+{
+    auto* l = B->Add<TQRLabel>();
+    l->SetBounds(X, Y, W, 15);
+    l->Font.PointSize = Pont;
+    l->Font.Bold = Felkover;
+    l->OnPrint = [Ertek](TQRPrintable*, QString& v) { v = Ertek(); };
+    return l;
+}
+
+// A data-bound text: tag 1 a head column, tag 2 a line column.
+TQRDBText* AlapAdat(TQRBand* B, int Tag, const char* Mezo, double X, double Y, double W, double Pont = 8)
+{
+    auto* t = B->Add<TQRDBText>();
+    t->Tag = Tag;
+    t->DataField = QString::fromLatin1(Mezo);
+    t->SetBounds(X, Y, W, 15);
+    t->Font.PointSize = Pont;
+    return t;
+}
+
+TQRSubDetail* AlapHurok(TQuickRep* R, const char* Nev, double Magassag, TQRSubDetail* Master = nullptr)
+{
+    auto* s = R->CreateSubDetail(QString::fromLatin1(Nev));
+    s->PrintCount = 1;
+    s->Height = Magassag;
+    s->Master = Master;
+    return s;
+}
+
+}  // namespace
+
+TRSzallitoAlapForm::TRSzallitoAlapForm(QObject* AOwner, bool Szarmaztatott, double JobbMargo, double OszlopKoz)
+    : TRSzallitoBaseForm(AOwner), FSzarmaztatott(Szarmaztatott)
+{
+    SQL = CreateTervixQuery(this, L("select * from szallito where szam=:szam"));
+    SQLAl = CreateTervixQuery(this, L("select * from szallital where szam=:szam order by kod"));
+    dsRaklapok = CreateTervixQuery(
+        this, L("select szallitraklap.*, raklapok.tomeg_g from szallitraklap left join raklapok on"
+                " raklapok.kod=szallitraklap.raklap_kod where szallitraklap.szallito_kod=:szam and"
+                " coalesce(szallitraklap.tipus, 'SZL')=:tipus order by szallitraklap.kod"));
+    Report = new TQuickRep(this);
+    Report->SetName(L("QuickRep1"));
+    Report->ReportTitle = L("Szállítólevél");
+    Report->PrintIfEmpty = true;
+    Report->ChildBandsAlways = true;
+    Report->Page.PaperSize = qrA4;
+    Report->Page.Orientation = poLandscape;
+    Report->Page.Columns = 2;
+    Report->Page.TopMargin = Report->Page.BottomMargin = 8;
+    Report->Page.RightMargin = TervixCommonTools::IsNyomda(371) ? 0 : JobbMargo;
+    Report->Page.ColumnSpace = OszlopKoz;
+    SzallitoBeallitasa();
+    Tervezes(Szarmaztatott, JobbMargo, OszlopKoz);
+}
+
+TRSzallitoAlapForm::~TRSzallitoAlapForm() = default;
+
+void TRSzallitoAlapForm::SzallitoBeallitasa()
+{
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    peldanynevek = o->ReadOption(L("SzallitoPeldanyok"), QString()).split(QLatin1Char('\n'));
+    for (QString& s : peldanynevek)
+        s = s.trimmed();
+    while (!peldanynevek.isEmpty() && peldanynevek.last().isEmpty())
+        peldanynevek.removeLast();
+    DefaPld = o->ReadInt(L("SzallitoPld"), 2);
+    AtveteliPld = 3;
+    BMargo = o->ReadInt(L("Szallito.BMargo"), 8);
+    Report->Page.LeftMargin = BMargo;
+    switch (TervixCommonTools::Nyomda.SzallitoA5Meret) {
+    case 1:
+        Report->Page.PaperSize = qrA5;
+        Report->Page.Orientation = poPortrait;
+        Report->Page.Columns = 1;
+        break;
+    case 2:
+        Report->Page.PaperSize = qrA4;
+        Report->Page.Orientation = poPortrait;
+        Report->Page.Columns = 1;
+        Report->Zoom = 140;
+        break;
+    default:
+        break;
+    }
+}
+
+QString TRSzallitoAlapForm::Mezo(TDataSet* d, const char* Nev) const
+{
+    TField* f = AlapMezoje(d, Nev);
+    return f == nullptr || f->IsNull() ? QString() : f->AsString();
+}
+
+QString TRSzallitoAlapForm::Szotar(const QString& Szo) const
+{
+    for (const QString& s : SL) {
+        const int i = s.indexOf(QLatin1Char('='));
+        if (i >= 0 && s.left(i).compare(Szo, Qt::CaseInsensitive) == 0)
+            return s.mid(i + 1);
+    }
+    return QString();
+}
+
+QString TRSzallitoAlapForm::Felirat(const char* Magyar, const char* Angol, bool Ketnyelvu, bool Kettospont) const
+{
+    const QString t = AlapFord(Magyar);
+    const QString v = Szotar(t);
+    QString c = v.isEmpty() ? L(Angol) : v;
+    if (Ketnyelvu)
+        c = c.trimmed().isEmpty() ? t : t + L("/") + c;
+    if (Kettospont)
+        c += L(":");
+    return c;
+}
+
+bool TRSzallitoAlapForm::Atvetelis() const { return FAtveteliMod; }
+
+double TRSzallitoAlapForm::SorSuly() const
+{
+    if (TervixCommonTools::IsNyomdaIn({5012, 15012}) && AlapMezoje(Al, "ekaer_suly") != nullptr)
+        return TervixUtils::KerekitTizFelettEgeszre(AlapSzam(Al, "ekaer_suly"));
+    return TervixUtils::KerekitTizFelettEgeszre(AlapSzam(Al, "db") * AlapSzam(Al, "ekaer_suly") / 1000);
+}
+
+QString TRSzallitoAlapForm::Csomagok() const
+{
+    const double db = AlapSzam(Al, "db");
+    auto kotegek = [db](int k) {
+        const qint64 n = qint64(db) / k;
+        const qint64 m = qint64(db) % k;
+        QString s = QString::number(n) + L("x") + QString::number(k);
+        if (m != 0)
+            s += L(" + 1x") + QString::number(m);
+        return s + L(" (") + QString::number(k) + L("/") + AlapFord("csom.") + L(")");
+    };
+    if (TervixCommonTools::IsNyomda(107) && Mezo(Fo, "tipus").toInt() == 6)
+        return TervixUtils::EzresTagoltEgesz(double(TervixUtils::BiztonsagosTrunc(db * AlapSzam(Al, "netto") * (AlapSzam(Al, "afa") + 100) / 100)));
+    const int koteg = int(AlapSzam(Al, "koteg"));
+    if (koteg != 0)
+        return kotegek(koteg);
+    if (TervixCommonTools::IsNyomdaIn({5012, 15012}) && AlapMezoje(Al, "ekaer_suly") != nullptr)
+        return L("(") + FormatFloat(L(",0.#"), TervixUtils::KerekitTizFelettEgeszre(AlapSzam(Al, "ekaer_suly"))) + L(" kg) ");
+    if (TervixCommonTools::IsNyomda(102) && AlapMezoje(Al, "rendelesiegyseg") != nullptr &&
+        int(AlapSzam(Al, "rendelesiegyseg")) != 0)
+        return kotegek(int(AlapSzam(Al, "rendelesiegyseg")));
+    return QString();
+}
+
+QString TRSzallitoAlapForm::MennyisegOsszesites()
+{
+    FMenny_Ossz_KVA.clear();
+    if (Al == nullptr || !Al->Active())
+        return QString();
+    for (Al->First(); !Al->Eof(); Al->Next()) {
+        QString k = Mezo(Al, "me").trimmed();
+        if (k.isEmpty())
+            k = L(" ");
+        const double db = AlapSzam(Al, "db");
+        bool van = false;
+        for (auto& p : FMenny_Ossz_KVA)
+            if (p.first == k) {
+                p.second += db;
+                van = true;
+            }
+        if (!van)
+            FMenny_Ossz_KVA.append({k, db});
+    }
+    Al->First();
+    QStringList r;
+    for (const auto& p : FMenny_Ossz_KVA)
+        r << FormatFloat(L(",##0.00##"), p.second) + L(" ") + p.first;
+    const QString s = r.join(L(" | "));
+    return s.isEmpty() ? s : L("Mennyiségek összesen: ") + s;
+}
+
+void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
+{
+    const double teljes = Report->PrintAreaPx().width();
+    const int oszlopok = Report->Page.Columns;
+    const double w = oszlopok > 1 ? (teljes - MMToQRPixels(OszlopKoz)) / 2 : teljes;
+    TQuickRep* R = Report;
+    auto f = [this](const char* H, const char* E, bool Kp = true) {
+        return [this, H, E, Kp] { return Felirat(H, E, true, Kp); };
+    };
+
+    // The head of a copy: title, number, copy, date and the three boxes.
+    Fejlec = R->CreateBand(rbDetail, L("QRBand1"));
+    Fejlec->Height = 190;
+    labelSzallitoCim = AlapSzoveg(Fejlec, 0, 0, w * 0.55, [this] {
+        if (Proba)
+            return AlapFord("Próba");
+        return FAtveteliMod ? L("Átvételi elismervény") : L("Szállítólevél/Delivery note");
+    }, 12, true);
+    labelSzallitoCim->SetName(L("labelSzallitoCim"));
+    labelSzallitoCim->Height = 22;
+    AlapSzoveg(Fejlec, w * 0.55, 0, w * 0.45, [this] {
+        if (Mezo(Fo, "tipus").isEmpty())
+            return QString();
+        const QString n = TervixDiszpoData::DiszpoTipusNev(Mezo(Fo, "tipus").toInt());
+        const QString v = Szotar(n);
+        return v.isEmpty() || v == n ? n : n + L("/") + v;
+    })->Alignment = Qt::AlignRight;
+    AlapSzoveg(Fejlec, 0, 26, w * 0.5, [this] {
+        QString n = Mezo(Fo, TervixCommonTools::Nyomda.SzallitoTobbCeg && AlapMezoje(Fo, "karuszallfejkod") == nullptr
+                                  ? "szallitoszam"
+                                  : "szam");
+        if (!TervixCommonTools::IsNyomda(370))
+            n += L(" / ") + QString::number(FPld) + L(".");
+        return Felirat("Száma", "No.", true, true) + L(" ") + n;
+    }, 9, true);
+    AlapSzoveg(Fejlec, w * 0.5, 26, w * 0.5, [this] {
+        const QString n = TervixCommonTools::IsNyomda(370) || FAtveteliMod ? QString() : PeldanyNev(FPld);
+        return Felirat("Példány", "Copy", true, true) + L(" ") + n;
+    });
+    AlapSzoveg(Fejlec, 0, 42, w, [this] {
+        TField* k = AlapMezoje(Fo, "kelt");
+        return Felirat("Dátum", "Date of issue", true, true) + L(" ") +
+               (k == nullptr || k->IsNull() ? QString() : FormatDateTime(L("yyyy.mm.dd."), k->AsDateTime()));
+    });
+    const double d = w / 3;
+    lSzallito = AlapSzoveg(Fejlec, 0, 62, d - 4, f("Szállító", "Supplier"), 8, true);
+    lMegrendelo = AlapSzoveg(Fejlec, d, 62, d - 4, [this] {
+        return FAtveteliMod ? Felirat("Szállító", "Supplier", true, true) : L("Megrendelő/Customer:");
+    }, 8, true);
+    lSzallitasiCim = AlapSzoveg(Fejlec, 2 * d, 62, d - 4,
+                            [this] { return FAtveteliMod ? L("Átvevő") : L("Szállítási cím/Consignee:"); }, 8, true);
+    Kiallito << lSzallito << AlapSzoveg(Fejlec, 0, 78, d - 4, [] { return TervixCommonTools::Nyomda.nev; })
+             << AlapSzoveg(Fejlec, 0, 94, d - 4, [] { return TervixCommonTools::Nyomda.Cim1; })
+             << AlapSzoveg(Fejlec, 0, 110, d - 4, [] { return TervixCommonTools::Nyomda.Cim2; })
+             << AlapSzoveg(Fejlec, 0, 126, d - 4, [] { return L("Tel.: ") + TervixCommonTools::Nyomda.tel; });
+    MegrendeloDoboz << lMegrendelo << AlapSzoveg(Fejlec, d, 78, d - 4, [this] { return FPartner.value(L("company")); })
+                    << AlapSzoveg(Fejlec, d, 94, d - 4, [this] { return FPartner.value(L("orszag")); })
+                    << AlapSzoveg(Fejlec, d, 110, d - 4, [this] {
+                           const QString z = FPartner.value(L("zip"));
+                           return z.isEmpty() ? FPartner.value(L("city")) : z + L(", ") + FPartner.value(L("city"));
+                       })
+                    << AlapSzoveg(Fejlec, d, 126, d - 4, [this] { return FPartner.value(L("street")); });
+    AlapAdat(Fejlec, 1, "ceg", 2 * d, 78, d - 4);
+    TQRLabel* szOrszag = AlapSzoveg(Fejlec, 2 * d, 94, d - 4, [this] { return Mezo(Fo, "szallf_orszag"); });
+    szOrszag->Enabled = !Szarmaztatott;
+    AlapSzoveg(Fejlec, 2 * d, Szarmaztatott ? 94 : 110, d - 4, [this] {
+        const QString z = Mezo(Fo, "isz");
+        return z.isEmpty() ? Mezo(Fo, "varos") : z + L(", ") + Mezo(Fo, "varos");
+    });
+    AlapAdat(Fejlec, 1, "utca", 2 * d, Szarmaztatott ? 110 : 126, d - 4);
+    AlapSzoveg(Fejlec, 2 * d, 142, d - 4, [this] {
+        const QString n = Mezo(Fo, "adoszam");
+        if (n.isEmpty())
+            return QString();
+        const QString a = AlapFord("Adószám");
+        const QString v = Szotar(a);
+        return (v.isEmpty() ? a : a + L("/") + v) + L(": ") + n;
+    });
+    AlapSzoveg(Fejlec, 0, 164, w, [this] {
+        return AlapMezoje(Fo, "indulasi_hely") != nullptr ? L("Indulási hely: ") + Mezo(Fo, "indulasi_hely") : QString();
+    });
+    // From copy 2 on a copy starts a new column (a new page when the page
+    // has one); the column is known once the band is placed.
+    Fejlec->BeforePrint = [this, oszlopok](TQRBand* B, bool&) {
+        B->ForceNewColumn = oszlopok > 1 && FPld > 1;
+        B->ForceNewPage = oszlopok == 1 && FPld > 1;
+        FUjOszlop = oszlopok > 1 && FPld > 1;
+        nsuly = 0;
+        raklapoksuly = 0;
+    };
+    Fejlec->AfterPrint = [this](TQRBand*, bool) {
+        if (FUjOszlop)
+            FOszlop = 1;
+        FUjOszlop = false;
+    };
+
+    TQRSubDetail* megj = AlapHurok(R, "ChildBand4", 18);
+    megj->BeforePrint = [this](TQRBand*, bool&) {
+        if (FOszlop == 0)
+            FKesz[0] = FKesz[1] = false;
+        else
+            FKesz[1] = false;
+        FOldal = 1;
+    };
+    AlapSzoveg(megj, 0, 0, 110, f("Megjegyzés", "Remark"), 8, true);
+    auto* m = AlapAdat(megj, 1, "megjegyzes", 112, 0, w - 112);
+    m->WordWrap = true;
+    m->AutoStretch = true;
+
+    TQRSubDetail* fejek = AlapHurok(R, "ChildBand5", 18);
+    const bool ar = TervixCommonTools::IsNyomda(107);
+    const double wNev = w * (ar ? 0.42 : 0.5), wDb = w * 0.2, wAr = ar ? w * 0.13 : 0, wCs = w - wNev - wDb - wAr;
+    AlapSzoveg(fejek, 0, 0, wNev, f("Megnevezés", "Designation", false), 8, true);
+    AlapSzoveg(fejek, wNev, 0, wDb, f("Mennyiség", "Quantity", false), 8, true)->Alignment = Qt::AlignRight;
+    if (ar)
+        AlapSzoveg(fejek, wNev + wDb, 0, wAr, [this] {
+            return Mezo(Fo, "tipus").toInt() == 6 ? AlapFord("Nettó egységár") : QString();
+        }, 8, true)->Alignment = Qt::AlignRight;
+    TQRLabel* csFej = AlapSzoveg(fejek, wNev + wDb + wAr + 6, 0, wCs - 6, [this, ar] {
+        if (ar && Mezo(Fo, "tipus").toInt() == 6)
+            return AlapFord("Bruttó ár");
+        return Felirat("Csomagok", "Packages", true, false);
+    }, 8, true);
+    csFej->Enabled = !TervixCommonTools::IsKliseProgram();
+    fejek->Frame.DrawBottom = true;
+
+    // The lines.
+    FSorok = R->CreateSubDetail(L("QRSubDetail1"));
+    FSorok->Height = 16;
+    auto* nev = AlapAdat(FSorok, 2, "nev", 0, 0, wNev);
+    nev->WordWrap = true;
+    nev->AutoStretch = true;
+    AlapSzoveg(FSorok, wNev, 0, wDb, [this] {
+        return FormatFloat(L("#,###,###,##0.##"), AlapSzam(Al, "db")) + L(" ") + Mezo(Al, "me");
+    })->Alignment = Qt::AlignRight;
+    if (ar)
+        AlapSzoveg(FSorok, wNev + wDb, 0, wAr, [this] {
+            return Mezo(Fo, "tipus").toInt() == 6 ? TervixUtils::EzresTagoltEgesz(double(TervixUtils::BiztonsagosTrunc(AlapSzam(Al, "netto") + 0.01)))
+                                                  : QString();
+        })->Alignment = Qt::AlignRight;
+    AlapSzoveg(FSorok, wNev + wDb + wAr + 6, 0, wCs - 6, [this] { return Csomagok(); });
+    FSorok->BeforePrint = [this](TQRBand*, bool&) { nsuly += SorSuly(); };
+
+    TQRSubDetail* memo = AlapHurok(R, "ChildBand1", 15, FSorok);
+    auto* mt = AlapAdat(memo, 2, "memo", 10, 0, w - 10, 7);
+    mt->WordWrap = true;
+    mt->AutoStretch = true;
+    memo->BeforePrint = [this](TQRBand*, bool& P) {
+        TField* f = AlapMezoje(Al, "memo");
+        P = (f != nullptr && !f->IsNull()) || AlapMezoje(Al, "ekaer_suly") != nullptr;
+    };
+
+    TQRSubDetail* vk = AlapHurok(R, "qcb_vonalkod", 40, FSorok);
+    vk->Enabled = TervixCommonTools::IsTekercsesNyomda();
+    auto* kod = vk->Add<TQRBarcode>();
+    kod->Symbology = 20;
+    kod->SetBounds(10, 2, 220, 36);
+    vk->BeforePrint = [this, kod](TQRBand*, bool& P) {
+        kod->Text = Mezo(Al, "vonalkod");
+        P = !kod->Text.isEmpty();
+    };
+
+    FTaska = CreateTervixQuery(this, L("select rendszam, cikkszam, taskaszam from taska where taskaszam=:taska"));
+    TQRSubDetail* pdf417 = AlapHurok(R, "VirelKodBand", 70, FSorok);
+    pdf417->Enabled = TervixCommonTools::IsNyomdaIn({251, 10251, 10252});
+    auto* pk = pdf417->Add<TQRBarcode>();
+    pk->Symbology = 55;
+    pk->ShowText = false;
+    pk->SetBounds(10, 2, 260, 64);
+    pdf417->BeforePrint = [this, pk](TQRBand*, bool&) {
+        FTaska->Close();
+        FTaska->ParamByName(L("taska"))->SetAsString(Mezo(Al, "taska"));
+        FTaska->Open();
+        pk->Text = QStringList{Mezo(FTaska, "rendszam"), Mezo(Fo, "szam"), Mezo(FTaska, "cikkszam"), QString(),
+                               Mezo(Al, "db"), Mezo(Al, "me"), Mezo(FTaska, "taskaszam")}
+                       .join(L(";")) +
+                   L(";;;");
+    };
+
+    // The end of a copy's lines.
+    TQRSubDetail* vege = AlapHurok(R, "EgyPldVegeBand", 20);
+    auto* vt = AlapAdat(vege, 1, "vege", 0, 3, w);
+    vt->WordWrap = true;
+    vt->AutoStretch = true;
+    vege->BeforePrint = [this](TQRBand* B, bool&) { B->Frame.DrawTop = !Mezo(Fo, "vege").isEmpty(); };
+    vege->AfterPrint = [this](TQRBand*, bool) {
+        FKesz[FOszlop] = true;
+        ++FPld;
+    };
+
+    TQRSubDetail* posta = AlapHurok(R, "DrestovaBand", 16);
+    posta->Enabled = ar;
+    AlapSzoveg(posta, 0, 0, w, [this] {
+        const double p = AlapSzam(Fo, "postaktg");
+        return L("Szállítási költség ") + TervixUtils::EzresTagoltEgesz(p) + L(" ") +
+               TervixUtils::EzresTagoltEgesz(double(TervixUtils::BiztonsagosTrunc(p * 1.27 + 0.01)));
+    });
+    posta->BeforePrint = [this](TQRBand*, bool& P) { P = AlapSzam(Fo, "postaktg") != 0; };
+
+    AlapHurok(R, "ChildBand2", 6);
+    TQRSubDetail* ossz = AlapHurok(R, "chb_mennyisegi_osszegzes", 16);
+    AlapSzoveg(ossz, 0, 0, w, [this] { return FOsszesites; }, 8, true);
+    ossz->BeforePrint = [this](TQRBand*, bool& P) { P = !FOsszesites.isEmpty(); };
+
+    // Pallets and weights.
+    TQRSubDetail* rfej = AlapHurok(R, "GroupHeaderBand1", 16);
+    AlapSzoveg(rfej, 0, 0, w * 0.5, [] { return L("Megnevezés/Name"); }, 8, true);
+    AlapSzoveg(rfej, w * 0.5, 0, w * 0.25, [] { return L("Kiszállítva/Delivered"); }, 8, true);
+    AlapSzoveg(rfej, w * 0.75, 0, w * 0.25, [] { return L("Csere/Change:"); }, 8, true);
+    rfej->BeforePrint = [this](TQRBand*, bool& P) { P = dsRaklapok->Active() && !dsRaklapok->IsEmpty(); };
+    TQRSubDetail* rsor = R->CreateSubDetail(L("QRSubDetail2"));
+    rsor->Height = 15;
+    rsor->SetDataSet(dsRaklapok);
+    AlapAdat(rsor, 0, "nev", 0, 0, w * 0.5)->SetDataSet(dsRaklapok);
+    AlapAdat(rsor, 0, "oda", w * 0.5, 0, w * 0.25)->SetDataSet(dsRaklapok);
+    AlapAdat(rsor, 0, "vissza", w * 0.75, 0, w * 0.25)->SetDataSet(dsRaklapok);
+    rsor->BeforePrint = [this](TQRBand*, bool&) {
+        raklapoksuly += AlapSzam(dsRaklapok, "oda") * AlapSzam(dsRaklapok, "tomeg_g") / 1000;
+    };
+    TQRSubDetail* suly = AlapHurok(R, "GroupFooterBand2", 16);
+    AlapSzoveg(suly, 0, 0, w * 0.5, [this] {
+        return Felirat("Nettó tömeg", "Net weight", true, true) + L(" ") + FormatFloat(L(",0.00"), nsuly) + L(" kg");
+    });
+    AlapSzoveg(suly, w * 0.5, 0, w * 0.5, [this] {
+        const double eur = TervixCommonTools::IsNyomda431() ? 30 : 25;
+        const double b = raklapoksuly + AlapSzam(Fo, "raklap2") * 10 + nsuly + AlapSzam(Fo, "raklap") * eur;
+        return Felirat("Bruttó tömeg", "Gross weight", true, true) + L(" ") + FormatFloat(L(",0.00"), b) + L(" kg");
+    });
+    suly->BeforePrint = [this](TQRBand*, bool& P) { P = TervixCommonTools::Nyomda.SzallitoNettoBrutto && nsuly > 0; };
+
+    TQRBand* osszegzo = R->CreateBand(rbSummary, L("QRBand4"));
+    osszegzo->Height = 1;
+    osszegzo->AfterPrint = [this](TQRBand*, bool) { FRiportKesz = true; };
+
+    // The page footer, one half per column.
+    TQRBand* lab = R->CreateBand(rbPageFooter, L("GroupFooterBand1"));
+    lab->Height = 170;
+    for (int i = 0; i < 2; ++i) {
+        const double x = i == 0 ? 0 : w + MMToQRPixels(OszlopKoz);
+        const double hw = w - 84;
+        QList<TQRPrintable*>& h = Felek[i];
+        h << AlapSzoveg(lab, x, 0, hw, [this] {
+            return Mezo(Fo, "szallito").isEmpty() ? QString()
+                                                  : Felirat("Szállítás módja", "Means of Delivery", true, true) +
+                                                        L(" ") + Mezo(Fo, "szallito");
+        });
+        h << AlapSzoveg(lab, x, 16, hw, [this] {
+            return Felirat("Kiállító", "Issued by", true, true) + L(" ") + FFelhasznalo;
+        });
+        h << AlapSzoveg(lab, x, 32, hw / 2, f("Fuvarozó", "Carrier"))
+          << AlapSzoveg(lab, x + hw / 2, 32, hw / 2, f("Kelt", "Date"));
+        h << AlapSzoveg(lab, x, 48, hw / 2, f("Átvevő", "Consignee"))
+          << AlapSzoveg(lab, x + hw / 2, 48, hw / 2, [this] {
+                 return Felirat("Név", "Name", true, true) + L(" ") + Mezo(Fo, "atvette");
+             });
+        h << AlapSzoveg(lab, x, 64, hw / 2, f("Kelt", "Date")) << AlapSzoveg(lab, x + hw / 2, 64, hw / 2, [] { return L("P.H."); });
+        h << AlapSzoveg(lab, x, 82, hw, [this] {
+            return Felirat("Kiadott raklap", "Pallets (EUR)", true, true) + L(" ") + Mezo(Fo, "raklap");
+        });
+        h << AlapSzoveg(lab, x, 98, hw, [this] {
+            return Felirat("Egyutas raklap", "One-way pallets", true, true) + L(" ") + Mezo(Fo, "raklap2");
+        });
+        h << AlapSzoveg(lab, x, 114, hw, [this] {
+            return Felirat("Csere raklapok", "Exchange Pallet (EUR)", true, true) + L(" ") + Mezo(Fo, "visszaraklap");
+        });
+        h << AlapSzoveg(lab, x, 130, hw, f("Átvételi megjegyzések", "Acceptance Notes"));
+        if (i == 0)
+            h << AlapSzoveg(lab, x, 146, hw, [this] {
+                return AlapSzam(Fo, "fuvar") > 0 ? L("Fuvardíj / Carriage (HUF): ") + FormatFloat(L(",0"), AlapSzam(Fo, "fuvar"))
+                                             : QString();
+            });
+        QR[i] = lab->Add<TQRBarcode>(QStringLiteral("QRKod%1").arg(i + 1));
+        QR[i]->Symbology = 58;
+        QR[i]->ShowText = false;
+        QR[i]->SetBounds(x + w - 80, 0, 80, 80);
+        Folytatas[i] = AlapSzoveg(lab, x, 154, hw, [] { return QString(); });
+    }
+    lab->BeforePrint = [this, oszlopok](TQRBand*, bool&) {
+        for (int i = 0; i < 2; ++i)
+            for (TQRPrintable* c : Felek[i])
+                c->Enabled = FKesz[i] && (i == 0 || oszlopok > 1);
+        const bool bal = !FKesz[0];
+        const bool jobb = oszlopok > 1 && !FKesz[1] && !FRiportKesz;
+        Folytatas[0]->Enabled = bal;
+        Folytatas[1]->Enabled = jobb;
+        auto szoveg = [](int Oldal) {
+            return L(">>> ") + QString::number(Oldal) + L(". ") + AlapFord("oldal") + L(". ") +
+                   AlapFord("Folytatás következő lapon") + L(" >>>");
+        };
+        if (bal)
+            Folytatas[0]->Caption = szoveg(FOldal++);
+        if (jobb)
+            Folytatas[1]->Caption = szoveg(bal ? FOldal++ : 1);
+    };
+    for (TQRLabel* c : Folytatas)
+        c->OnPrint = [c](TQRPrintable*, QString& v) { v = c->Caption; };
+    lab->AfterPrint = [this](TQRBand*, bool) { FKesz[0] = FKesz[1] = false; };
+    // A new page starts in the left column.
+    R->OnStartPage = [this](TQuickRep*) {
+        FOszlop = 0;
+        FUjOszlop = false;
+    };
+
+    R->BeforePrint = [this](TQuickRep*, bool&) { FuttatasKezdete(); };
+    R->OnNeedData = [this](QObject*, bool& Tobb) { Igenyles(Tobb); };
+    R->AfterPrint = [this](TQuickRep*) {
+        if (!Proba)
+            for (TTervixQuery* q : {SQL, SQLAl, dsRaklapok})
+                q->Close();
+    };
+}
+
+void TRSzallitoAlapForm::FuttatasKezdete()
+{
+    TervixNaplo::Naploz(L("Nyomtatás előkészítés kezdete."));
+    FMenny_Ossz_KVA.clear();
+    FRiportKesz = FKesz[0] = FKesz[1] = false;
+    FOldal = 1;
+    FOszlop = 0;
+    FAtveteliMod = false;
+    Report->Page.LeftMargin = BMargo;
+    // A failure while reopening stops the print: it would print another
+    // note's data under this number.
+    if (!Proba) {
+        TervixUtils::DataSetFrissites(SQL);
+        TervixUtils::DataSetFrissites(SQLAl);
+        dsRaklapok->Close();
+        dsRaklapok->ParamByName(L("tipus"))->SetAsString(L("SZL"));
+        dsRaklapok->ParamByName(L("szam"))->SetAsInteger(SQL->ParamByName(L("szam"))->AsInteger());
+        dsRaklapok->Open();
+    }
+    const int tipus = Mezo(Fo, "tipus").toInt();
+    for (TQRPrintable* c : MegrendeloDoboz)
+        c->Enabled = tipus != 3 && tipus != 5;
+    Kotes();
+    FSorok->SetDataSet(Al);
+    Kell = DefaPld;
+    const QString kf = Mezo(Fo, "karuszallfejkod");
+    const QString id = AlapMezoje(Fo, "karuszallfejkod") != nullptr ? RSzallito::Azonosito(3, kf.toInt())
+                                                                 : RSzallito::Azonosito(1, Mezo(Fo, "szam").toInt());
+    QR[0]->Text = QR[1]->Text = id;
+    QR[0]->Enabled = QR[1]->Enabled = !id.isEmpty();
+    if (TervixCommonTools::Nyomda.SzallitoPldreRakerdez && !Elonezet) {
+        int pld = DefaPld;
+        if (kxquickreptools::PeldanyszamBekerese(pld, 1, 99))
+            Kell = pld;
+    }
+    SL.clear();
+    if (AlapMezoje(Fo, "szotar") != nullptr)
+        SL = TervixCommonTools::CrossTrans(Mezo(Fo, "szotar")).split(QRegularExpression(L("\r\n|\n|\r")));
+    // The partner's box and the issuing user.
+    FPartner.clear();
+    auto p = std::unique_ptr<TTervixQuery>(CreateTervixQuery(nullptr, L("select * from partner where code=:p")));
+    p->ParamByName(L("p"))->SetAsInteger(Mezo(Fo, "partner").toInt());
+    p->Open();
+    if (!p->Eof())
+        for (const char* n : {"company", "zip", "city", "street", "orszag"})
+            FPartner[L(n)] = Mezo(p.get(), n);
+    auto u = std::unique_ptr<TTervixQuery>(CreateTervixQuery(nullptr, L("select nev from felhasznalo where kod=:k")));
+    u->ParamByName(L("k"))->SetAsInteger(Mezo(Fo, "userkod").toInt());
+    u->Open();
+    FFelhasznalo = u->Eof() ? L("-") : Mezo(u.get(), "nev");
+    FPld = 1;
+    TervixNaplo::Naploz(L("Nyomtatás előkészítés vége."));
+    TField* atv = AlapMezoje(Fo, "atveteli");
+    FEzAzAtveteli = atv != nullptr && !atv->IsNull() && atv->AsBoolean();
+    if (FEzAzAtveteli)
+        Kell += 3;
+    labelSzallitoCim->Frame.SetAll(false);
+    for (TQRPrintable* c : Kiallito)
+        c->Enabled = true;
+    FOsszesites = MennyisegOsszesites();
+}
+
+void TRSzallitoAlapForm::Igenyles(bool& Tobb)
+{
+    Tobb = Kell > 0;
+    if (!Tobb)
+        return;
+    if (FEzAzAtveteli && Kell == AtveteliPld && !FAtveteliMod) {
+        FAtveteliMod = true;
+        labelSzallitoCim->Frame.SetAll(true);
+        for (TQRPrintable* c : Kiallito)
+            c->Enabled = false;
+    }
+    --Kell;
+}
+
+namespace {
+
+// A customer layout on the standard one: its logo and its own additions to
+// the supplier box come from the installation's configuration.
+class TRSzallitoSzarmaztatott : public TRSzallitoAlapForm {
+public:
+    explicit TRSzallitoSzarmaztatott(QObject* AOwner) : TRSzallitoAlapForm(AOwner, true, 8, 0) {}
+};
+
+}  // namespace
+
+namespace RSzallito {
+
+TRSzallitoBaseForm* UjElrendezes(TSzallitoElrendezes E, QObject* Owner)
+{
+    switch (E) {
+    case seFendrok:
+    case seMolvTrax:
+    case seHurol:
+        return new TRSzallitoSzarmaztatott(Owner);
+    default:
+        return new TRSzallitoAlapForm(Owner);
+    }
+}
+
+}  // namespace RSzallito

@@ -1,0 +1,98 @@
+#pragma once
+// The standard delivery-note layout: by default two copies side by side on
+// a landscape A4 sheet, each with its copy name, optionally followed by
+// acceptance-receipt copies; bilingual captions (Hungarian and English, or
+// the partner's language from the note's dictionary), quantity totals per
+// unit, pallets and weights, the identifier QR code and the signature boxes.
+// Three customer layouts keep its behaviour and only add to the supplier box.
+
+#include "dispatch/rszallitobase.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+
+
+class TQRBand;
+class TQRBarcode;
+class TQRLabel;
+class TQRPrintable;
+class TQRSubDetail;
+
+class TRSzallitoAlapForm : public TRSzallitoBaseForm {
+    Q_OBJECT
+public:
+    // Szarmaztatott: a customer layout built on this one (no delivery
+    // country, self-sizing address texts); JobbMargo and OszlopKoz in mm.
+    explicit TRSzallitoAlapForm(QObject* AOwner = nullptr, bool Szarmaztatott = false, double JobbMargo = 6,
+                                double OszlopKoz = 5);
+    ~TRSzallitoAlapForm() override;
+
+    TQuickRep* SzallitoReport() override { return Report; }
+    TTervixQuery* SzallitoSQL() override { return SQL; }
+    TTervixQuery* SzallitoSQLAl() override { return SQLAl; }
+    void SzallitoBeallitasa() override;
+
+    // The caption of a Hungarian and an English word through the dictionary.
+    QString Felirat(const char* Magyar, const char* Angol, bool Ketnyelvu, bool Kettospont) const;
+    // The dictionary's value of a word (case ignored); empty when absent.
+    QString Szotar(const QString& Szo) const;
+    // The packages column of the current line of Al.
+    QString Csomagok() const;
+    // The quantity totals text of Al ("Mennyiségek összesen: ..."), empty
+    // without lines.
+    QString MennyisegOsszesites();
+    // The line weight in kg of the current line of Al.
+    double SorSuly() const;
+
+    TQuickRep* Report = nullptr;
+    TTervixQuery* SQL = nullptr;
+    TTervixQuery* SQLAl = nullptr;
+    TTervixQuery* dsRaklapok = nullptr;
+    double nsuly = 0;
+    double raklapoksuly = 0;
+    QStringList SL;
+    bool FEzAzAtveteli = false;
+    QList<QPair<QString, double>> FMenny_Ossz_KVA;
+
+protected:
+    TQRBand* Fejlec = nullptr;       // the head of a copy
+    TQRLabel* labelSzallitoCim = nullptr;
+    TQRLabel* lSzallito = nullptr;
+    TQRLabel* lMegrendelo = nullptr;
+    TQRLabel* lSzallitasiCim = nullptr;
+    QList<TQRPrintable*> Kiallito;   // the issuer block a receipt hides
+    QList<TQRPrintable*> MegrendeloDoboz;
+    QList<TQRPrintable*> Felek[2];   // the page footer's halves without the continuation and the QR
+    TQRLabel* Folytatas[2] = {nullptr, nullptr};
+    TQRBarcode* QR[2] = {nullptr, nullptr};
+
+private:
+    void Tervezes(bool Szarmaztatott, double JobbMargo, double OszlopKoz);
+    void FuttatasKezdete();
+    void Igenyles(bool& Tobb);
+    QString Mezo(TDataSet* d, const char* Nev) const;
+    bool Atvetelis() const;
+    bool FSzarmaztatott = false;
+    QMap<QString, QString> FPartner;
+    QString FFelhasznalo;
+    TQRSubDetail* FSorok = nullptr;
+    TTervixQuery* FTaska = nullptr;
+    QString FOsszesites;
+    // Run state.
+    int FPld = 1;
+    int FOldal = 1;
+    int FOszlop = 0;
+    bool FUjOszlop = false;
+    bool FKesz[2] = {false, false};
+    bool FRiportKesz = false;
+    bool FAtveteliMod = false;
+};
+
+namespace RSzallito {
+
+// A new instance of a layout (the customer layouts not built here get the
+// standard one).
+TRSzallitoBaseForm* UjElrendezes(TSzallitoElrendezes E, QObject* Owner);
+
+}  // namespace RSzallito

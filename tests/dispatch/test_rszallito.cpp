@@ -1,0 +1,214 @@
+// The delivery-note print on the test server: the layout chosen by
+// installation, one instance per layout, the standard layout's copies side
+// by side with their names, the receipts, the quantity totals, the packages
+// column and the weights read back from the PDF with pdftotext, the
+// identifier QR decoded with zbarimg, the test print from a caller's
+// datasets, and a query that cannot reopen failing the print.
+
+#include "dispatch/dispatchinit.h"
+#include "dispatch/rszallitoalap.h"
+#include "dispatch/rszallitobase.h"
+#include "dispatch/ujszallit.h"
+
+#include "framework/tervixcommontools.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "hooks/dispatchhooks.h"
+#include "platform/db/params.h"
+#include "platform/report/quickrep.h"
+#include "tests/support/businesssuite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include "platform/core/utf8.h"
+
+namespace {
+
+QString Futtat(const QString& Program, const QStringList& Argumentumok)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(Program), Argumentumok);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class RSzallitoSuite : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TInstallationScope FNyomda{100};
+    QTemporaryDir FDir;
+    void SetUp() override
+    {
+        Db().Exec(L("delete from szallitraklap; delete from szallital; delete from szallito; delete from partner;"
+                    "delete from felhasznalo where kod = 950;"
+                    "insert into felhasznalo (kod, nev) values (950, 'Teszt Elek');"
+                    "insert into partner (code, company, zip, city, street) values (7, 'Vevő Kft.', '1111',"
+                    " 'Budapest', 'Fő utca 2.');"
+                    "insert into szallito (szam, szallitoszam, partner, kelt, tipus, ceg, isz, varos, utca, adoszam,"
+                    " szallito, userkod, raklap, raklap2, visszaraklap, vege, atveteli, megjegyzes) values (40, 12, 7,"
+                    " '2026-12-20 09:30', 1, 'Vevő Raktár', '2000', 'Szentendre', 'Raktár út 5.', '12345678-2-13',"
+                    " 'Saját autó', 950, 2, 1, 0, 'Köszönjük!', false, 'Hívja a portát');"
+                    "insert into szallital (szam, nev, db, me, koteg, ekaer_suly) values"
+                    " (40, 'Naptár', 1000, 'db', 250, 100), (40, 'Szórólap', 1001, 'db', 250, 200),"
+                    " (40, 'Papír', 2.5, 'kg', 0, null)"));
+        GlobalOpcioTabla()->WriteOption(L("SzallitoPeldanyok"), L("Vevő példánya\nSaját példány"));
+        GlobalOpcioTabla()->WriteOption(L("SzallitoPld"), L("2"));
+        TervixCommonTools::Nyomda.nev = L("Tervix Nyomda Kft.");
+        TervixCommonTools::Nyomda.SzallitoNettoBrutto = false;
+        TervixCommonTools::Nyomda.SzallitoA5Meret = 0;
+        RSzallito::Felszabaditas();
+    }
+    void TearDown() override { RSzallito::Felszabaditas(); }
+    // The note printed to PDF and read back; Oldalak gets the page count.
+    QString Szoveg(int Szam, int* Oldalak = nullptr)
+    {
+        const QString pdf = FDir.filePath(L("szallito.pdf"));
+        EXPECT_TRUE(RSzallito::SzallitoPdfbe(Szam, pdf));
+        if (Oldalak)
+            *Oldalak = RSzallito::SzallitoFormLetrehozasa()->SzallitoReport()->PageCount();
+        return Futtat(L("pdftotext"), {L("-layout"), pdf, L("-")});
+    }
+    static QString E(const QString& sql) { return Conn()->QueryValue(sql).toString(); }
+};
+
+TEST_F(RSzallitoSuite, LayoutByInstallation)
+{
+    struct {
+        int Nyomda;
+        RSzallito::TSzallitoElrendezes Elrendezes;
+    } const esetek[] = {{133, RSzallito::seFendrok}, {231, RSzallito::seQuendra}, {331, RSzallito::seMolvTrax},
+                        {384, RSzallito::seRuketta}, {427, RSzallito::seHurol},   {10427, RSzallito::seHurol},
+                        {1, RSzallito::seTolvenk},   {111, RSzallito::seTolvenk}, {1111, RSzallito::seTolvenk},
+                        {114, RSzallito::seMorvak},  {10114, RSzallito::seMorvak}, {415, RSzallito::seKelmDraxQVR},
+                        {374, RSzallito::seKelmDraxQVR}, {10374, RSzallito::seKelmDraxQVR}, {5, RSzallito::seAlap},
+                        {100, RSzallito::seAlap}};
+    for (const auto& e : esetek)
+        EXPECT_EQ(RSzallito::ElrendezesKodbol(e.Nyomda), e.Elrendezes) << e.Nyomda;
+    TRSzallitoBaseForm* f = RSzallito::SzallitoFormLetrehozasa();
+    EXPECT_EQ(f->objectName(), L("TRSzallitoAlapForm"));
+    EXPECT_EQ(f->DefaPld, 2);
+    EXPECT_EQ(f->AtveteliPld, 3);
+    EXPECT_FALSE(f->Elonezet);
+    EXPECT_EQ(RSzallito::SzallitoFormLetrehozasa(), f) << "one instance for the program run";
+}
+
+TEST_F(RSzallitoSuite, TwoCopiesSideBySideWithTotalsAndPackages)
+{
+    int oldalak = 0;
+    const QString t = Szoveg(40, &oldalak);
+    EXPECT_EQ(oldalak, 1) << t.toStdString();
+    for (const char* s : {"40 / 1.", "40 / 2.", "Vevő példánya", "Saját példány", "Szállítólevél/Delivery note",
+                          "4x250 (250/csom.)", "4x250 + 1x1 (250/csom.)", "Vevő Kft.", "1111, Budapest",
+                          "2000, Szentendre", "Adószám: 12345678-2-13", "Köszönjük!", "Hívja a portát",
+                          "Kiállító/Issued by: Teszt Elek", "Szállítás módja/Means of Delivery: Saját autó",
+                          "Megrendelő/Customer:", "Szállítási cím/Consignee:", "Teljes"})
+        EXPECT_EQ(t.count(L(s)), QString::fromUtf8(s).startsWith(L("40 /")) || QString::fromUtf8(s).contains(L("példány")) ? 1 : 2)
+            << s << "\n" << t.toStdString();
+    EXPECT_EQ(t.count(L("Mennyiségek összesen: 2 001,00 db | 2,50 kg")), 2) << t.toStdString();
+    EXPECT_FALSE(t.contains(L("Nettó tömeg"))) << "weights only when the installation asks";
+    EXPECT_FALSE(t.contains(L(">>>"))) << "both copies end on the page";
+
+    // Printing the same number again reopens the queries: the changed line shows.
+    Db().Exec(L("update szallital set nev = 'Határidőnapló' where nev = 'Naptár'"));
+    const QString t2 = Szoveg(40);
+    EXPECT_EQ(t2.count(L("Határidőnapló")), 2);
+    EXPECT_FALSE(t2.contains(L("Naptár")));
+}
+
+TEST_F(RSzallitoSuite, ReceiptsFollowTheCopies)
+{
+    Db().Exec(L("update szallito set atveteli = true where szam = 40"));
+    int oldalak = 0;
+    const QString t = Szoveg(40, &oldalak);
+    EXPECT_EQ(oldalak, 3) << "five passes, two to a page";
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(t.count(QStringLiteral("40 / %1.").arg(i)), 1) << i;
+    EXPECT_EQ(t.count(L("Átvételi elismervény")), 3);
+    EXPECT_EQ(t.count(L("Szállítólevél/Delivery note")), 2);
+    EXPECT_EQ(t.count(L("Tervix Nyomda Kft.")), 2) << "a receipt has no issuer block";
+    EXPECT_EQ(t.count(L("Vevő példánya")), 1) << "nor a copy name";
+}
+
+TEST_F(RSzallitoSuite, NetAndGrossWeights)
+{
+    Db().Exec(L("delete from szallital; delete from raklapok where kod = 77;"
+                "insert into raklapok (kod, megnevezes, tomeg_g) values (77, 'EUR', 20000);"
+                "insert into szallitraklap (tipus, szallito_kod, raklap_kod, nev, oda, vissza) values"
+                " ('SZL', 40, 77, 'EUR raklap', 3, 1), ('KÁKI', 40, 77, 'Más jegy', 9, 0);"
+                "insert into szallital (szam, nev, db, me, ekaer_suly) values (40, 'A', 123, 'db', 100),"
+                " (40, 'B', 41, 'db', 200)"));
+    TervixCommonTools::Nyomda.SzallitoNettoBrutto = true;
+    const QString t = Szoveg(40);
+    EXPECT_EQ(t.count(L("Nettó tömeg/Net weight: 21,20 kg")), 2) << t.toStdString();
+    EXPECT_EQ(t.count(L("Bruttó tömeg/Gross weight: 141,20 kg")), 2);
+    EXPECT_EQ(t.count(L("EUR raklap")), 2);
+    EXPECT_FALSE(t.contains(L("Más jegy"))) << "only the note's own pallet lines";
+    {
+        tvxtest::TInstallationScope n431{431};
+        TervixCommonTools::Nyomda.SzallitoNettoBrutto = true;
+        RSzallito::Felszabaditas();
+        EXPECT_EQ(Szoveg(40).count(L("Bruttó tömeg/Gross weight: 151,20 kg")), 2) << "EUR pallets at 30 kg";
+    }
+}
+
+TEST_F(RSzallitoSuite, IdentifierQrDecodes)
+{
+    {
+        tvxtest::TInstallationScope n1{1};
+        EXPECT_EQ(RSzallito::Azonosito(1, 95797), L("0001010001763502B8"));
+    }
+    const QString pdf = FDir.filePath(L("qr.pdf"));
+    ASSERT_TRUE(RSzallito::SzallitoPdfbe(40, pdf));
+    Futtat(L("pdftoppm"), {L("-r"), L("200"), L("-png"), L("-f"), L("1"), L("-l"), L("1"), pdf, FDir.filePath(L("lap"))});
+    const QStringList kepek = QDir(FDir.path()).entryList({L("lap*.png")});
+    ASSERT_EQ(kepek.size(), 1);
+    const QString kod = Futtat(L("zbarimg"), {L("--raw"), L("-q"), FDir.filePath(kepek.first())});
+    const QString id = RSzallito::Azonosito(1, 40);
+    EXPECT_EQ(id.size(), 18);
+    EXPECT_EQ(kod.split(L("\n"), Qt::SkipEmptyParts), (QStringList{id, id})) << "one QR in each footer half";
+}
+
+TEST_F(RSzallitoSuite, TestPrintFromTheCallersData)
+{
+    std::unique_ptr<TTervixQuery> fo(CreateTervixQuery(nullptr, L("select * from szallito where szam = 40")));
+    std::unique_ptr<TTervixQuery> al(CreateTervixQuery(nullptr, L("select * from szallital where szam = 40 order by nev")));
+    fo->Open();
+    al->Open();
+    Db().Exec(L("delete from szallital"));
+    RSzallito::SzallitoElokeszites(al.get(), fo.get(), true, 0);
+    TRSzallitoBaseForm* f = RSzallito::SzallitoFormLetrehozasa();
+    const QString pdf = FDir.filePath(L("proba.pdf"));
+    ASSERT_TRUE(f->SzallitoReport()->ExportToPDF(pdf));
+    const QString t = Futtat(L("pdftotext"), {L("-layout"), pdf, L("-")});
+    EXPECT_EQ(t.count(L("Próba")), 2);
+    EXPECT_EQ(t.count(L("Szórólap")), 2) << "the caller's lines, not the emptied table";
+    EXPECT_FALSE(f->SzallitoSQL()->Active()) << "its own queries untouched";
+    EXPECT_TRUE(al->Active());
+}
+
+TEST_F(RSzallitoSuite, QueryThatCannotReopenFailsThePrint)
+{
+    ASSERT_TRUE(RSzallito::SzallitoPdfbe(40, FDir.filePath(L("elso.pdf"))));
+    Db().Exec(L("alter table szallital rename to szallital_x"));
+    EXPECT_ANY_THROW(RSzallito::SzallitoPdfbe(40, FDir.filePath(L("masodik.pdf"))));
+    Db().Exec(L("alter table szallital_x rename to szallital"));
+    EXPECT_FALSE(QFile::exists(FDir.filePath(L("masodik.pdf"))));
+}
+
+TEST_F(RSzallitoSuite, ProceduresReachThePrint)
+{
+    DispatchInit::Initialization();
+    ASSERT_TRUE(UjSzallit::SzallitoNyomtatasProc);
+    ASSERT_TRUE(DispatchHooks.SzallitoMegtekintesProc);
+    const QString pdf = FDir.filePath(L("lezart.pdf"));
+    UjSzallit::SzallitoNyomtatasProc(40, pdf);
+    EXPECT_TRUE(Futtat(L("pdftotext"), {pdf, L("-")}).contains(L("40 / 2.")));
+}
+
+}  // namespace
