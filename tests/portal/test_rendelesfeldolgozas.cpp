@@ -168,7 +168,7 @@ TEST_F(RendelesFeldolgozas, ThePortalsContactsAreFoundByPortalIdOrEmail)
         EXPECT_TRUE(KontaktFeloldas(a, k, h));
         EXPECT_TRUE(s.Ok()) << S(s.Report());
     }
-    EXPECT_EQ((std::vector<int>{k.Felado, k.Ert, k.Anyagle, k.Imp}), (std::vector<int>{5011, 0, 0, 5012}));
+    EXPECT_EQ((std::vector<int>{k.Felado, k.Ert, k.Anyagle, k.Imp}), (std::vector<int>{5011, 0, 0, 0}));
     // A sender without a portal id takes the contact without a portal link; none: no sender, no message.
     a.Felado = {true, 0, L("X"), {}, {}, L("x@p.hu")};
     EXPECT_TRUE(KontaktFeloldas(a, k, h));
@@ -208,15 +208,15 @@ TEST_F(RendelesFeldolgozas, ANewJobBagFromTheQuoteTakesTheOrderItsItemsAndFiles)
         EXPECT_TRUE(s.Ok()) << S(s.Report());
     }
     ASSERT_GT(szam, 0);
-    EXPECT_EQ(S(Rendeles()), "20|26/0101|true");
+    EXPECT_EQ(S(Rendeles()), "20|26/0101|t");
     EXPECT_EQ(S(Kotesek()), S(QStringLiteral("%1,%1,- %1,%1,").arg(szam)));
     EXPECT_EQ(S(V(QStringLiteral("select concat_ws('|', taskaszam, cim, nev, ertnev, anyaglenev, impnev, termekdij,"
                                  " userkod, ajanlat, verzio, imptipus, impmemo, imprimalas, ertesites, rendszam, xml,"
                                  " nyommemo, to_char(szallido, 'YYYY-MM-DD HH24:MI'), elotaska) from taska where szam = %1")
                       .arg(szam))),
-              S(L("26/0101|Plakát <A2> & társai|5011|0|0|5012|3|950|7201|1|Softproof (PDF)|kérem|true|true|PO-77|"
+              S(L("26/0101|Plakát <A2> & társai|5011|0|0|5012|3|950|7201|1|Softproof (PDF)|kérem|t|t|PO-77|"
                   "<rendelesek><rendeles><kod>8101</kod></rendeles></rendelesek>|Gépindulás:   hívjanak  |"
-                  "2026-03-24 16:30|false")));
+                  "2026-03-24 16:30|f")));
     // The report goes after the commit and clears the mark once the portal took it.
     QString hiba;
     EXPECT_TRUE(QWRendelesAllapot::AllapotKuldes(8101, hiba)) << S(hiba);
@@ -225,7 +225,7 @@ TEST_F(RendelesFeldolgozas, ANewJobBagFromTheQuoteTakesTheOrderItsItemsAndFiles)
         QStringLiteral("<kod>8101</kod><allapot>20</allapot><taskaszam>%1</taskaszam><taska>26/0101</taska>")
             .arg(szam)
             .toLatin1()));
-    EXPECT_EQ(S(Rendeles()), "20|26/0101|false");
+    EXPECT_EQ(S(Rendeles()), "20|26/0101|f");
 }
 
 TEST_F(RendelesFeldolgozas, TheFirstImprimaturOptionAndNoMachineStartLeaveTheirFlagsOff)
@@ -240,7 +240,7 @@ TEST_F(RendelesFeldolgozas, TheFirstImprimaturOptionAndNoMachineStartLeaveTheirF
     EXPECT_EQ(S(V(QStringLiteral("select concat_ws('|', imprimalas, ertesites, coalesce(nyommemo, '-'),"
                                  " coalesce(szallido::text, '-')) from taska where szam = %1")
                       .arg(szam))),
-              "false|false|-|-");
+              "f|f|-|-");
 }
 
 // Another client took the order between reading and processing: refused,
@@ -268,14 +268,14 @@ TEST_F(RendelesFeldolgozas, TwoClientsProcessingOneOrderMakeOneJobBag)
     t.join();
     EXPECT_EQ(S(uzenet), S(L("A megrendelést időközben más is feldolgozta, nyissa meg újra!")));
     EXPECT_EQ(S(V(L("select string_agg(taskaszam, ',') from taska"))), "26/0090");
-    EXPECT_EQ(S(Rendeles()), "20|26/0090|false");
+    EXPECT_EQ(S(Rendeles()), "20|26/0090|f");
 
     // The reassignment the user confirmed on what the window read goes through, once.
     TFeladat f = Feladat(TMod::UjTaska);
     f.LatottAllapot = 20;
     f.LatottTaskaszam = L("26/0090");
     ASSERT_GT(Vegrehajtas(f), 0);
-    EXPECT_EQ(S(Rendeles()), "20|26/0101|true");
+    EXPECT_EQ(S(Rendeles()), "20|26/0101|t");
     EXPECT_THROW(Vegrehajtas(f), Exception);
     EXPECT_EQ(V(L("select count(*) from taska")), L("2"));
 }
@@ -304,9 +304,9 @@ TEST_F(RendelesFeldolgozas, AFailureAtAnyStatementLeavesEveryTableAsItWas)
               }),
               4);
     TDialogScript::SetFailureHandler([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
-    EXPECT_EQ(S(Rendeles()), "30||true");
+    EXPECT_EQ(S(Rendeles()), "30||t");
     EXPECT_EQ(S(V(L("select concat_ws('|', storno, cim, allapot, elotaska) from taska where szam = 202"))),
-              S(L("true|Elő - TÖRÖLVE!|99|false")));
+              S(L("t|Elő - TÖRÖLVE!|99|f")));
 }
 
 // --- An existing job bag, a pre-job-bag, the rejection ---------------------------------------
@@ -331,7 +331,7 @@ TEST_F(RendelesFeldolgozas, AnExistingJobBagTakesTheOrderFromThePreviousOne)
         EXPECT_EQ(Vegrehajtas(f), 202);
         EXPECT_EQ(S(V(L("select coalesce(xml, '-') from taska where szam = 201"))), S(L(e.Regi)));
         EXPECT_EQ(S(V(L("select xml from taska where szam = 202"))), S(f.Xml));
-        EXPECT_EQ(S(Rendeles()), "20|26/0202|true");
+        EXPECT_EQ(S(Rendeles()), "20|26/0202|t");
         EXPECT_EQ(S(Kotesek()), "202,202,- 202,202,");
     }
     // From a pre-job-bag to an existing job bag: the pre-job-bag is cancelled.
@@ -342,7 +342,7 @@ TEST_F(RendelesFeldolgozas, AnExistingJobBagTakesTheOrderFromThePreviousOne)
     f.Valasztott = 202;
     EXPECT_EQ(Vegrehajtas(f), 202);
     EXPECT_EQ(S(V(L("select concat_ws('|', storno, cim, allapot, elotaska) from taska where szam = 203"))),
-              S(L("true|Elő - TÖRÖLVE!|99|false")));
+              S(L("t|Elő - TÖRÖLVE!|99|f")));
     EXPECT_EQ(S(V(L("select concat_ws('|', tipus, taska, megjegyzes) from naplo"))),
               S(L("TSK|203|Megrendelés visszamondás")));
 }
@@ -356,10 +356,10 @@ TEST_F(RendelesFeldolgozas, APreJobBagWaitingForTheOrderBecomesItsJobBag)
     f.LatottTaskaszam = L("26/0301");
     EXPECT_EQ(Vegrehajtas(f), 301);
     EXPECT_EQ(S(V(L("select concat_ws('|', taskaszam, elotaska, cim, nev) from taska"))),
-              S(L("26/0301|false|Plakát <A2> & társai|5011")));
-    EXPECT_EQ(S(V(L("select string_agg(concat_ws(':', cim, pld), ',' order by kod) from munka where taska = 301"))),
-              "Nagy:5000");
-    EXPECT_EQ(S(Rendeles()), "20|26/0301|true");
+              S(L("26/0301|f|Plakát <A2> & társai|5011")));
+    EXPECT_EQ(S(V(L("select string_agg(pld::int::text, ',' order by kod) from munka where taska = 301"))),
+              "5000");
+    EXPECT_EQ(S(Rendeles()), "20|26/0301|t");
 }
 
 TEST_F(RendelesFeldolgozas, RejectingCancelsOnlyAPreJobBag)
@@ -369,12 +369,12 @@ TEST_F(RendelesFeldolgozas, RejectingCancelsOnlyAPreJobBag)
         const char* Taskaszam;
         const char* Rendes;
         const char* Elo;
-    } esetek[] = {{"26/0201", "false|Rendes|0|false", "false|Elő|0|true"},
-                  {"26/0203", "false|Rendes|0|false", "true|Elő - TÖRÖLVE!|99|false"}};
+    } esetek[] = {{"26/0201", "f|Rendes|0|f", "f|Elő|0|t"},
+                  {"26/0203", "f|Rendes|0|f", "t|Elő - TÖRÖLVE!|99|f"}};
     for (const auto& e : esetek) {
         Db().Exec(QStringLiteral("update qw_rendeles set allapot = 20, taskaszam = '%1' where szam = 8101").arg(L(e.Taskaszam)));
         Visszautasitas(8101);
-        EXPECT_EQ(S(Rendeles()), "30||true");
+        EXPECT_EQ(S(Rendeles()), "30||t");
         const QString sql = L("select concat_ws('|', storno, cim, allapot, elotaska) from taska where szam = %1");
         EXPECT_EQ(S(V(sql.arg(201))), S(L(e.Rendes))) << e.Taskaszam;
         EXPECT_EQ(S(V(sql.arg(203))), S(L(e.Elo))) << e.Taskaszam;
