@@ -7,13 +7,17 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "jobbag/taska.h"
+#include "partners/taskakereses.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/gridcolumns.h"
 #include "portal/frmqwkomment.h"
+#include "portal/qwfajlok.h"
 #include "portal/qwnevkapocs.h"
+#include "portal/qwrendelesallapot.h"
+#include "portal/qwrendelesfeldolgozas.h"
 #include "quotes/ajanlathivasok.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxxmltools.h"
@@ -281,9 +285,10 @@ TqwrendelesForm::TqwrendelesForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             Taska::TaskaSzerkesztoMegnyitas(lblTaskaszam->text());
     });
     btnBezaras->SetModalResult(mrCancel);
-    // Carrying the order out (new, reprint, existing job bag, rejection) is not offered here.
-    for (TButton* b : {btnUjTaska, btnUjUtannyomas, btnMeglevoTaska, btnVisszautasitas})
-        b->setEnabled(false);
+    connect(btnUjTaska, &QPushButton::clicked, this, [this] { UjTaskaClick(1); });
+    connect(btnUjUtannyomas, &QPushButton::clicked, this, [this] { UjTaskaClick(10); });
+    connect(btnMeglevoTaska, &QPushButton::clicked, this, [this] { MeglevoTaskaClick(); });
+    connect(btnVisszautasitas, &QPushButton::clicked, this, [this] { VisszautasitasClick(); });
 }
 
 TqwrendelesForm::~TqwrendelesForm() = default;
@@ -347,4 +352,150 @@ void TqwrendelesForm::btnUjUzenetClick()
     if (!GuiDatamodule::PortalKommentFelvetel(GuiAdatmodul, 5, Adatok.szam))
         return;
     TervixQuery::ReopenByParam(Kommentek, QStringLiteral("rendeles"), QString::number(Adatok.szam), true);
+}
+
+namespace {
+
+// The order row as the window read it.
+void LatottRendeles(TTervixQuery* SQL, QWRendelesFeldolgozas::TFeladat& F)
+{
+    SQL->Close();
+    SQL->Open();
+    F.LatottAllapot = SQL->IsEmpty() ? 0 : SQL->FieldByName(QStringLiteral("allapot"))->AsInteger();
+    F.LatottTaskaszam = SQL->IsEmpty() ? QString() : SQL->FieldByName(QStringLiteral("taskaszam"))->AsString();
+}
+
+}  // namespace
+
+bool TqwrendelesForm::Elokeszites(QWRendelesFeldolgozas::TFeladat& F)
+{
+    F.Adatok = Adatok;
+    F.Xml = XML;
+    F.ImprimalasOpciok = ImprimalasOpciok;
+    F.MunkaKod = Adatok.munkaszam;
+    if (aj->Active() && !aj->IsEmpty()) {
+        F.AjanlatSzam = aj->FieldByName(QStringLiteral("ajanlat"))->AsInteger();
+        F.Verzio = aj->FieldByName(QStringLiteral("verzio"))->AsInteger();
+    }
+    LatottRendeles(SQL, F);
+    // An order that has its job bag moves to another one only when the user says so.
+    if (F.LatottAllapot == 20 && !F.LatottTaskaszam.isEmpty()
+        && !frmTervixMsgDialog::TervixQuestion(Ford("A megrendeléshez már tartozik táska: ") + F.LatottTaskaszam
+                                               + Ford(". Másik táskához rendeli?")))
+        return false;
+    return true;
+}
+
+void TqwrendelesForm::ElozoTaskaKerdes(QWRendelesFeldolgozas::TFeladat& F)
+{
+    if (F.LatottTaskaszam.trimmed().isEmpty())
+        return;
+    QVariant elotaska;
+    TervixQuery::GetSQLValue(QStringLiteral("select elotaska from taska where taskaszam = :t"), {QStringLiteral("t")},
+                             {F.LatottTaskaszam}, QStringLiteral("elotaska"), elotaska);
+    if (!elotaska.isNull() && !elotaska.toBool())
+        F.ElozoXmlTorles = frmTervixMsgDialog::TervixQuestion(Ford("Törli az előző, már hozzárendelt ")
+                                                              + F.LatottTaskaszam + Ford(".  táskából a megrendelést?"));
+}
+
+void TqwrendelesForm::Vegrehajtas(const QWRendelesFeldolgozas::TFeladat& F)
+{
+    const bool csatol = !webfile->IsEmpty()
+                        && frmTervixMsgDialog::TervixQuestion(Ford("Csatolja a feltöltött fájlokat is?"));
+    int cel = 0;
+    try {
+        cel = QWRendelesFeldolgozas::Vegrehajtas(F);
+    } catch (const Exception& e) {
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+        return;
+    }
+    if (cel <= 0)
+        return;
+    AllapotJelentes();
+    if (csatol) {
+        webfile->Close();
+        webfile->Open();
+        for (webfile->First(); !webfile->Eof(); webfile->Next())
+            QWFajlok::QWFajlTaskahozCsatolasa(webfile, cel);
+    }
+    TervixQuery::ReopenByParam(webfile, QStringLiteral("szam"), Adatok.szam, true);
+    TervixQuery::ReopenByParam(SQL, QStringLiteral("szam"), Adatok.szam, true);
+    lblTaskaszam->setText(SQL->IsEmpty() ? QString() : SQL->FieldByName(QStringLiteral("taskaszam"))->AsString());
+    if (F.Mod != QWRendelesFeldolgozas::TMod::MeglevoTaska)
+        Taska::TaskaSzerkesztoMegnyitas(lblTaskaszam->text());
+    Close();
+}
+
+void TqwrendelesForm::UjTaskaClick(int Tag)
+{
+    QWRendelesFeldolgozas::TKontaktok k;
+    TQWRendelesAdatok::TKontakt hianyzo;
+    if (!QWRendelesFeldolgozas::KontaktFeloldas(Adatok, k, hianyzo)) {
+        KontaktGomb(hianyzo, hianyzo.nev);
+        return;
+    }
+    QWRendelesFeldolgozas::TFeladat f;
+    f.Mod = Tag == 10 ? QWRendelesFeldolgozas::TMod::Utannyomas : QWRendelesFeldolgozas::TMod::UjTaska;
+    f.Kontaktok = k;
+    if (!Elokeszites(f))
+        return;
+    if (Tag == 10) {
+        int kod = 0;
+        if (!Taskakereses::TaskaValasztas(kod, Adatok.partner, false) || kod <= 0)
+            return;
+        QVariant szam, elotaska;
+        TervixQuery::GetSQLValue(QStringLiteral("select taskaszam from taska where szam = :s"), {QStringLiteral("s")},
+                                 {kod}, QStringLiteral("taskaszam"), szam);
+        TervixQuery::GetSQLValue(QStringLiteral("select elotaska from taska where szam = :s"), {QStringLiteral("s")},
+                                 {kod}, QStringLiteral("elotaska"), elotaska);
+        if (szam.toString() == f.LatottTaskaszam) {
+            frmTervixMsgDialog::TervixErrorMessage(Ford("Ez ugyanaz a táska."));
+            return;
+        }
+        if (elotaska.toBool()) {
+            frmTervixMsgDialog::TervixErrorMessage(Ford("Ez egy előtáska."));
+            return;
+        }
+        f.Valasztott = kod;
+    }
+    ElozoTaskaKerdes(f);
+    Vegrehajtas(f);
+}
+
+void TqwrendelesForm::MeglevoTaskaClick()
+{
+    int kod = 0;
+    if (!Taskakereses::TaskaValasztas(kod, Adatok.partner, true) || kod <= 0)
+        return;
+    QWRendelesFeldolgozas::TFeladat f;
+    f.Mod = QWRendelesFeldolgozas::TMod::MeglevoTaska;
+    f.Valasztott = kod;
+    if (!Elokeszites(f))
+        return;
+    ElozoTaskaKerdes(f);
+    Vegrehajtas(f);
+}
+
+void TqwrendelesForm::VisszautasitasClick()
+{
+    if (!frmTervixMsgDialog::TervixQuestion(Ford("Valóban visszautasítja a megrendelést?")))
+        return;
+    try {
+        QWRendelesFeldolgozas::Visszautasitas(Adatok.szam);
+    } catch (const Exception& e) {
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+        return;
+    }
+    AllapotJelentes();
+    TervixQuery::ReopenByParam(SQL, QStringLiteral("szam"), Adatok.szam, true);
+    lblTaskaszam->setText(QString());
+}
+
+void TqwrendelesForm::AllapotJelentes()
+{
+    QString hiba;
+    if (QWRendelesAllapot::AllapotKuldes(Adatok.szam, hiba))
+        frmTervixMsgDialog::TervixShowMessage(Ford("Státusz módosítva."));
+    else
+        frmTervixMsgDialog::TervixShowMessage(hiba);
 }

@@ -14,6 +14,9 @@
 class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
+namespace QWRendelesFeldolgozas {
+struct TFeladat;
+}
 
 // What the order page is built from, read from the order document.
 struct TQWRendelesAdatok {
@@ -60,6 +63,17 @@ public:
     void FormShow();
     void KontaktGomb(const TQWRendelesAdatok::TKontakt& K, const QString& Nev);
     void btnUjUzenetClick();
+    // "Új táska" (Tag 1) and "Új utánnyomás" (Tag 10), "Meglévő táska", "Visszautasítás".
+    void UjTaskaClick(int Tag);
+    void MeglevoTaskaClick();
+    void VisszautasitasClick();
+    // Sends the order's state to the portal and says how it went.
+    void AllapotJelentes();
+
+private:
+    bool Elokeszites(QWRendelesFeldolgozas::TFeladat& F);
+    void ElozoTaskaKerdes(QWRendelesFeldolgozas::TFeladat& F);
+    void Vegrehajtas(const QWRendelesFeldolgozas::TFeladat& F);
 
 };
 

@@ -1,0 +1,384 @@
+// Carrying out a portal order on the test server: a job bag from the
+// quoted job with the order written into it and its items and files tied
+// to it, the contacts resolved from the customer's records, an order that
+// another client has processed meanwhile refused (one job bag per order),
+// a failure at any statement leaving every table as it was, an existing
+// job bag taking the order from the previous one, and the rejection that
+// cancels only a pre-job-bag; the state report left unreported until the
+// loopback portal takes it.
+#include "portal/qw_urltipusok.h"
+#include "portal/qwrendelesallapot.h"
+#include "portal/qwrendelesfeldolgozas.h"
+
+#include "costing/engine/gyekdatamodule.h"
+#include "framework/tervix_zarolasok.h"
+#include "framework/tervixjogok.h"
+#include "jobbag/jobbaginit.h"
+#include "jobbag/taska.h"
+#include "jobbag/ujtaska.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/pgconnection.h"
+#include "platform/gui/dialogs.h"
+#include "tests/stock/keszletinvariansok.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/globalscopes.h"
+#include "tests/support/httpsserver.h"
+#include "ui/guidatamodule.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+#include "platform/core/utf8.h"
+
+namespace {
+
+using namespace QWRendelesFeldolgozas;
+
+std::string S(const QString& s) { return s.toStdString(); }
+
+class RendelesFeldolgozas : public tvxtest::BusinessSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        tvxtest::BusinessSuite::SetUpTestSuite();
+        Db().Exec(L("insert into felhasznalo (kod, userkod, nev) values (950, 'teszt', 'Teszt Elek')"));
+        TTervix_Kapcs_Parameterek p;
+        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
+        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
+        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(950, QStringLiteral("teszt"));
+    }
+    static void TearDownTestSuite()
+    {
+        Taska::TaskaSzerkesztoFelszabaditas();
+        UjTaska::UjTaskaFelszabaditas();
+        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
+        tvxtest::BusinessSuite::TearDownTestSuite();
+    }
+
+protected:
+    tvxtest::TInstallationScope FNyomda{7};
+    tvxtest::TUserScope FUser{950, L("Teszt Elek")};
+    tvxtest::TKonstansScope FKonstans;
+    tvxtest::TTruncateEachTest FUres{
+        Db(),
+        {"taska", "munka", "tag", "munkaktg", "tagktg", "munkakomp", "ajanlat", "partner", "nev", "naplo", "taskatodo",
+         "autolog", "isotetel", "tvxdb_zarolasok", "allapot", "fileok", "fajlok", "qw_rendeles", "qw_webdiszpo",
+         "qw_webfajlok"}};
+
+    void SetUp() override
+    {
+        Db().Exec(L("insert into allapot (kod, nev) values (0, 'Új');"
+                    "insert into partner (code, company) values (501, 'Plakát Kft.');"
+                    "insert into nev (kod, partner, nev, email, portalkod) values (5011, 501, 'Anna', 'anna@p.hu', 31),"
+                    " (5012, 501, 'Béla', 'bela@p.hu', 0), (5013, 502, 'Máshol', 'mas@p.hu', 33);"
+                    "insert into ajanlat (szam, partner, cim, mod, kateg, verzio) values (7201, 501, 'Plakát', 1, 0, 2);"
+                    "insert into munka (kod, ajanlat, taska, verzio, cim, pld, dev, kime) values "
+                    "(9202, 7201, -1, 1, 'Nagy', 5000, 'ft', 'db');"
+                    "insert into tag (kod, munka, techkod, tag_parent, tag_masterkod, megj) values "
+                    "(92021, 9202, 1, -1, 92021, 'fő');"
+                    "select setval('taska_szam_seq', 100); select setval('munka_kod_seq', 100000);"
+                    "select setval('tag_kod_seq', 1000000);"
+                    "insert into qw_rendeles (szam, partner, taskaszam, allapot) values (8101, 501, '', 0);"
+                    "insert into qw_webdiszpo (webes_kod, megrendeles_kod, mennyiseg) values (1, 8101, 2000), (2, 8101, 3000),"
+                    " (3, 8102, 1);"
+                    "insert into qw_webfajlok (kod, megrendeles_kod, lokalisfajl) values (1, 8101, 'a.pdf'),"
+                    " (2, 8101, 'b.pdf'), (3, 8102, 'c.pdf')"));
+        TervixJogok::FelhasznaloJogai() = {6, 7, 85};
+        GetGyekData();
+        FGui = std::make_unique<TGuiAdatmodul>();
+        GuiAdatmodul = FGui.get();
+        JobbagInit::Initialization();
+        qw_urltipusok::Finalizacio();
+        qw_urltipusok::SetQWParancssor(QStringList());
+        TQWBeallitasok b;
+        b.ElesCim = FServer.Url(QStringLiteral("/"));
+        b.TesztCim = b.ElesCim;
+        b.CaFile = tvxtest::TTestCa::Default().CaFile();
+        qw_urltipusok::SetQWBeallitasok(b);
+        FServer.Handle("POST", "/zss/editrendeles", [](const tvxtest::THttpsRequest&) {
+            return tvxtest::THttpsReply::Text(200, "<?xml version=\"1.0\"?><v><RespCode>0</RespCode></v>");
+        });
+    }
+    void TearDown() override
+    {
+        qw_urltipusok::SetQWParancssor(std::nullopt);
+        qw_urltipusok::Finalizacio();
+        TervixJogok::FelhasznaloJogai().clear();
+        GuiAdatmodul = nullptr;
+        FGui.reset();
+        delete GyekData;
+        GyekData = nullptr;
+    }
+
+    // The order as the portal sent it: sender Anna (portal id 31), approver Béla (by e-mail).
+    static TFeladat Feladat(TMod Mod)
+    {
+        TFeladat f;
+        f.Mod = Mod;
+        TQWRendelesAdatok& a = f.Adatok;
+        a.szam = 8101;
+        a.partner = 501;
+        a.munkaszam = 9202;
+        a.po = L("PO-77");
+        a.cim = L("Plakát <A2> & társai");
+        a.anyagle = 46100;
+        a.Szallitas = 46105;
+        a.szallitasido = L("16:30");
+        a.imprimalas = L("Softproof (PDF)");
+        a.imprimalasMegjegyzes = L("kérem");
+        a.gepindul = true;
+        a.GepindulasSzoveg = L("  hívjanak  ");
+        a.termekdijKod = 3;
+        a.Felado = {true, 31, L("Anna"), {}, {}, L("anna@p.hu")};
+        a.Imp = {true, 0, L("Béla"), {}, {}, L("bela@p.hu")};
+        f.Xml = L("<rendelesek><rendeles><kod>8101</kod></rendeles></rendelesek>");
+        f.ImprimalasOpciok = {L("nem kérek"), L("Softproof (PDF)")};
+        f.Kontaktok = {5011, 0, 0, 5012};
+        f.AjanlatSzam = 7201;
+        f.Verzio = 1;
+        f.MunkaKod = 9202;
+        f.UjTaskaszam = L("26/0101");
+        return f;
+    }
+    static QString V(const QString& Sql) { return Db().QueryValue(Sql); }
+    static QString Rendeles() { return V(L("select concat_ws('|', allapot, taskaszam, jelentetlen) from qw_rendeles where szam = 8101")); }
+    // The job bag of every item and file (those of order 8102 stay unassigned).
+    static QString Kotesek()
+    {
+        return V(L("select (select string_agg(coalesce(taska_kod::text, '-'), ',' order by kod) from qw_webdiszpo) || ' ' || (select string_agg(taska, ',' order by kod) from qw_webfajlok)"));
+    }
+    void Taskak(const QString& Ertekek) { Db().Exec(L("insert into taska (szam, taskaszam, cim, partner, allapot, elotaska, xml) values ") + Ertekek); }
+
+    std::unique_ptr<TGuiAdatmodul> FGui;
+    tvxtest::THttpsServer FServer;
+};
+
+// --- Contacts ---------------------------------------------------------------------------
+
+TEST_F(RendelesFeldolgozas, ThePortalsContactsAreFoundByPortalIdOrEmail)
+{
+    TQWRendelesAdatok a = Feladat(TMod::UjTaska).Adatok;
+    TKontaktok k;
+    TQWRendelesAdatok::TKontakt h;
+    {
+        TDialogScript s;
+        EXPECT_TRUE(KontaktFeloldas(a, k, h));
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ((std::vector<int>{k.Felado, k.Ert, k.Anyagle, k.Imp}), (std::vector<int>{5011, 0, 0, 0}));
+    // A sender without a portal id takes the contact without a portal link; none: no sender, no message.
+    a.Felado = {true, 0, L("X"), {}, {}, L("x@p.hu")};
+    EXPECT_TRUE(KontaktFeloldas(a, k, h));
+    EXPECT_EQ(k.Felado, 5012);
+    Db().Exec(L("update nev set portalkod = 9 where kod = 5012"));
+    EXPECT_TRUE(KontaktFeloldas(a, k, h));
+    EXPECT_EQ(k.Felado, 0);
+    // A contact with a portal id that no contact of the customer carries stops with its message.
+    const struct {
+        TQWRendelesAdatok::TKontakt TQWRendelesAdatok::*Kontakt;
+        const char* Uzenet;
+    } esetek[] = {
+        {&TQWRendelesAdatok::Felado, "A kontakt nincs hozzárendelve a törzsadatokhoz!"},
+        {&TQWRendelesAdatok::Ert, "A gépindulás kontakt nincs hozzárendelve a törzsadatokhoz!"},
+        {&TQWRendelesAdatok::Anyagle, "A anyagleadás kontakt nincs hozzárendelve a törzsadatokhoz!"},
+        {&TQWRendelesAdatok::Imp, "Az imprimálás kontakt nincs hozzárendelve a törzsadatokhoz!"},
+    };
+    for (const auto& e : esetek) {
+        TQWRendelesAdatok b = Feladat(TMod::UjTaska).Adatok;
+        b.*e.Kontakt = {true, 33, L("Máshol"), {}, {}, L("mas@p.hu")};
+        TDialogScript s;
+        s.Expect(L(e.Uzenet), L("OK"), TDialogScript::Exact);
+        EXPECT_FALSE(KontaktFeloldas(b, k, h)) << e.Uzenet;
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+        EXPECT_EQ(h.kod, 33);
+    }
+}
+
+// --- A new job bag ----------------------------------------------------------------------
+
+TEST_F(RendelesFeldolgozas, ANewJobBagFromTheQuoteTakesTheOrderItsItemsAndFiles)
+{
+    int szam = 0;
+    {
+        TDialogScript s;
+        szam = Vegrehajtas(Feladat(TMod::UjTaska));
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    ASSERT_GT(szam, 0);
+    EXPECT_EQ(S(Rendeles()), "20|26/0101|t");
+    EXPECT_EQ(S(Kotesek()), S(QStringLiteral("%1,%1,- %1,%1,").arg(szam)));
+    EXPECT_EQ(S(V(QStringLiteral("select concat_ws('|', taskaszam, cim, nev, ertnev, anyaglenev, impnev, termekdij,"
+                                 " userkod, ajanlat, verzio, imptipus, impmemo, imprimalas, ertesites, rendszam, xml,"
+                                 " nyommemo, to_char(szallido, 'YYYY-MM-DD HH24:MI'), elotaska) from taska where szam = %1")
+                      .arg(szam))),
+              S(L("26/0101|Plakát <A2> & társai|5011|0|0|5012|3|950|7201|1|Softproof (PDF)|kérem|t|t|PO-77|"
+                  "<rendelesek><rendeles><kod>8101</kod></rendeles></rendelesek>|Gépindulás:   hívjanak  |"
+                  "2026-03-24 16:30|f")));
+    // The report goes after the commit and clears the mark once the portal took it.
+    QString hiba;
+    EXPECT_TRUE(QWRendelesAllapot::AllapotKuldes(8101, hiba)) << S(hiba);
+    ASSERT_EQ(FServer.RequestCount(), 1);
+    EXPECT_TRUE(FServer.Requests()[0].Body.contains(
+        QStringLiteral("<kod>8101</kod><allapot>20</allapot><taskaszam>%1</taskaszam><taska>26/0101</taska>")
+            .arg(szam)
+            .toLatin1()));
+    EXPECT_EQ(S(Rendeles()), "20|26/0101|f");
+}
+
+TEST_F(RendelesFeldolgozas, TheFirstImprimaturOptionAndNoMachineStartLeaveTheirFlagsOff)
+{
+    TFeladat f = Feladat(TMod::UjTaska);
+    f.Adatok.imprimalas = L("nem kérek");
+    f.Adatok.gepindul = false;
+    f.Adatok.GepindulasSzoveg = L("nem kérek");
+    f.Adatok.szallitasido = L("délután");
+    const int szam = Vegrehajtas(f);
+    ASSERT_GT(szam, 0);
+    EXPECT_EQ(S(V(QStringLiteral("select concat_ws('|', imprimalas, ertesites, coalesce(nyommemo, '-'),"
+                                 " coalesce(szallido::text, '-')) from taska where szam = %1")
+                      .arg(szam))),
+              "f|f|-|-");
+}
+
+// Another client took the order between reading and processing: refused,
+// whether it still holds the order's row or has committed.
+TEST_F(RendelesFeldolgozas, TwoClientsProcessingOneOrderMakeOneJobBag)
+{
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    std::promise<void> zarolva;
+    std::thread t([&] {
+        masik->ExecSQL(L("begin"));
+        masik->QueryValue(L("select allapot from qw_rendeles where szam = 8101 for update"));
+        zarolva.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        masik->ExecSQL(L("insert into taska (szam, taskaszam, cim, partner) values (90, '26/0090', 'Másik', 501)"));
+        masik->ExecSQL(L("update qw_rendeles set allapot = 20, taskaszam = '26/0090' where szam = 8101"));
+        masik->ExecSQL(L("commit"));
+    });
+    zarolva.get_future().wait();
+    QString uzenet;
+    try {
+        Vegrehajtas(Feladat(TMod::UjTaska));
+    } catch (const Exception& e) {
+        uzenet = e.Message();
+    }
+    t.join();
+    EXPECT_EQ(S(uzenet), S(L("A megrendelést időközben más is feldolgozta, nyissa meg újra!")));
+    EXPECT_EQ(S(V(L("select string_agg(taskaszam, ',') from taska"))), "26/0090");
+    EXPECT_EQ(S(Rendeles()), "20|26/0090|f");
+
+    // The reassignment the user confirmed on what the window read goes through, once.
+    TFeladat f = Feladat(TMod::UjTaska);
+    f.LatottAllapot = 20;
+    f.LatottTaskaszam = L("26/0090");
+    ASSERT_GT(Vegrehajtas(f), 0);
+    EXPECT_EQ(S(Rendeles()), "20|26/0101|t");
+    EXPECT_THROW(Vegrehajtas(f), Exception);
+    EXPECT_EQ(V(L("select count(*) from taska")), L("2"));
+}
+
+TEST_F(RendelesFeldolgozas, AFailureAtAnyStatementLeavesEveryTableAsItWas)
+{
+    TDialogScript::SetFailureHandler([](const QString&) {});
+    const auto futas = [](const std::function<bool()>& Muvelet) {
+        return keszletinvariansok::HibaMindenUtasitasnal(Conn(), [&] {
+            TDialogScript s;
+            return Muvelet();
+        });
+    };
+    EXPECT_GT(futas([] { return Vegrehajtas(Feladat(TMod::UjTaska)) > 0; }), 5);
+    Taskak(L("(201, '26/0201', 'Régi', 501, 0, false, 'x'), (202, '26/0202', 'Elő', 501, 0, true, null)"));
+    TFeladat m = Feladat(TMod::MeglevoTaska);
+    m.LatottAllapot = 20;
+    m.LatottTaskaszam = L("26/0101");
+    m.Valasztott = 201;
+    m.ElozoXmlTorles = true;
+    EXPECT_GT(futas([&] { return Vegrehajtas(m) > 0; }), 4);
+    Db().Exec(L("update qw_rendeles set taskaszam = '26/0202' where szam = 8101"));
+    EXPECT_GT(futas([] {
+                  Visszautasitas(8101);
+                  return true;
+              }),
+              4);
+    TDialogScript::SetFailureHandler([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    EXPECT_EQ(S(Rendeles()), "30||t");
+    EXPECT_EQ(S(V(L("select concat_ws('|', storno, cim, allapot, elotaska) from taska where szam = 202"))),
+              S(L("t|Elő - TÖRÖLVE!|99|f")));
+}
+
+// --- An existing job bag, a pre-job-bag, the rejection ---------------------------------------
+
+TEST_F(RendelesFeldolgozas, AnExistingJobBagTakesTheOrderFromThePreviousOne)
+{
+    Taskak(L("(201, '26/0201', 'Régi', 501, 0, false, 'régi'), (202, '26/0202', 'Új', 501, 0, false, null),"
+             " (203, '26/0203', 'Elő', 501, 0, true, null)"));
+    Db().Exec(L("update qw_rendeles set allapot = 20, taskaszam = '26/0201' where szam = 8101"));
+    const struct {
+        bool Torles;
+        const char* Regi;
+    } esetek[] = {{false, "régi"}, {true, "-"}};
+    for (const auto& e : esetek) {
+        Db().Exec(L("update qw_rendeles set taskaszam = '26/0201' where szam = 8101; update taska set xml = 'régi'"
+                    " where szam = 201; update taska set xml = null where szam = 202"));
+        TFeladat f = Feladat(TMod::MeglevoTaska);
+        f.LatottAllapot = 20;
+        f.LatottTaskaszam = L("26/0201");
+        f.Valasztott = 202;
+        f.ElozoXmlTorles = e.Torles;
+        EXPECT_EQ(Vegrehajtas(f), 202);
+        EXPECT_EQ(S(V(L("select coalesce(xml, '-') from taska where szam = 201"))), S(L(e.Regi)));
+        EXPECT_EQ(S(V(L("select xml from taska where szam = 202"))), S(f.Xml));
+        EXPECT_EQ(S(Rendeles()), "20|26/0202|t");
+        EXPECT_EQ(S(Kotesek()), "202,202,- 202,202,");
+    }
+    // From a pre-job-bag to an existing job bag: the pre-job-bag is cancelled.
+    Db().Exec(L("update qw_rendeles set taskaszam = '26/0203' where szam = 8101"));
+    TFeladat f = Feladat(TMod::MeglevoTaska);
+    f.LatottAllapot = 20;
+    f.LatottTaskaszam = L("26/0203");
+    f.Valasztott = 202;
+    EXPECT_EQ(Vegrehajtas(f), 202);
+    EXPECT_EQ(S(V(L("select concat_ws('|', storno, cim, allapot, elotaska) from taska where szam = 203"))),
+              S(L("t|Elő - TÖRÖLVE!|99|f")));
+    EXPECT_EQ(S(V(L("select concat_ws('|', tipus, taska, megjegyzes) from naplo"))),
+              S(L("TSK|203|Megrendelés visszamondás")));
+}
+
+TEST_F(RendelesFeldolgozas, APreJobBagWaitingForTheOrderBecomesItsJobBag)
+{
+    Taskak(L("(301, '26/0301', 'Elő', 501, 0, true, null)"));
+    Db().Exec(L("insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (9301, -1, 301, 0, 'Ideiglenes', 1);"
+                "update qw_rendeles set taskaszam = '26/0301' where szam = 8101"));
+    TFeladat f = Feladat(TMod::UjTaska);
+    f.LatottTaskaszam = L("26/0301");
+    EXPECT_EQ(Vegrehajtas(f), 301);
+    EXPECT_EQ(S(V(L("select concat_ws('|', taskaszam, elotaska, cim, nev) from taska"))),
+              S(L("26/0301|f|Plakát <A2> & társai|5011")));
+    EXPECT_EQ(S(V(L("select string_agg(pld::int::text, ',' order by kod) from munka where taska = 301"))),
+              "5000");
+    EXPECT_EQ(S(Rendeles()), "20|26/0301|t");
+}
+
+TEST_F(RendelesFeldolgozas, RejectingCancelsOnlyAPreJobBag)
+{
+    Taskak(L("(201, '26/0201', 'Rendes', 501, 0, false, 'x'), (203, '26/0203', 'Elő', 501, 0, true, null)"));
+    const struct {
+        const char* Taskaszam;
+        const char* Rendes;
+        const char* Elo;
+    } esetek[] = {{"26/0201", "f|Rendes|0|f", "f|Elő|0|t"},
+                  {"26/0203", "f|Rendes|0|f", "t|Elő - TÖRÖLVE!|99|f"}};
+    for (const auto& e : esetek) {
+        Db().Exec(QStringLiteral("update qw_rendeles set allapot = 20, taskaszam = '%1' where szam = 8101").arg(L(e.Taskaszam)));
+        Visszautasitas(8101);
+        EXPECT_EQ(S(Rendeles()), "30||t");
+        const QString sql = L("select concat_ws('|', storno, cim, allapot, elotaska) from taska where szam = %1");
+        EXPECT_EQ(S(V(sql.arg(201))), S(L(e.Rendes))) << e.Taskaszam;
+        EXPECT_EQ(S(V(sql.arg(203))), S(L(e.Elo))) << e.Taskaszam;
+    }
+}
+
+}  // namespace
