@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -46,13 +47,9 @@ void Globalis(TPgConnection* c)
 
 int Kliens(bool Nyers, int Darab)
 {
-    TPgConnection conn;
-    conn.SetDatabase(AdatbazisNev);
-    conn.Connect();
-    Globalis(&conn);
-    std::unique_ptr<benchdb::TBare> bare;
-    if (Nyers)
-        bare = std::make_unique<benchdb::TBare>(AdatbazisNev);
+    benchdb::TKliensKapcsolatok kapcsolatok(AdatbazisNev, Nyers, Globalis);
+    TPgConnection& conn = kapcsolatok.Conn;
+    const std::unique_ptr<benchdb::TBare>& bare = kapcsolatok.Bare;
     QElapsedTimer zar;
     double varakozas = 0;
     bool zarban = false;
@@ -79,10 +76,7 @@ int Kliens(bool Nyers, int Darab)
         }
         std::printf("%.4f %.4f\n", Ms(t), varakozas);
     }
-    SetStatementHook(&conn, nullptr);
-    SetGlobalPgConnection(nullptr);
-    std::fflush(stdout);
-    return 0;
+    return benchdb::KliensVege(conn);
 }
 
 }  // namespace
@@ -92,8 +86,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return benchdb::Futtatas("bench_keszaru", [&] {
-        if (argc == 3 && (qstrcmp(argv[1], "--kliens") == 0 || qstrcmp(argv[1], "--nyers") == 0))
-            return Kliens(qstrcmp(argv[1], "--nyers") == 0, atoi(argv[2]));
+        if (const std::optional<bool> nyers = benchdb::KliensOldal(argc, argv, 1))
+            return Kliens(*nyers, atoi(argv[2]));
         const int darab = benchdb::Meret(argc, argv, 200, 10);
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, AdatbazisNev);

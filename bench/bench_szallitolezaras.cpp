@@ -29,6 +29,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -77,13 +78,9 @@ std::unique_ptr<TUjSzallitForm> Szerkeszto(int I)
 
 int Kliens(bool Nyers, int Index, int Darab)
 {
-    TPgConnection conn;
-    conn.SetDatabase(AdatbazisNev);
-    conn.Connect();
-    Globalis(&conn);
-    std::unique_ptr<benchdb::TBare> bare;
-    if (Nyers)
-        bare = std::make_unique<benchdb::TBare>(AdatbazisNev);
+    benchdb::TKliensKapcsolatok kapcsolatok(AdatbazisNev, Nyers, Globalis);
+    TPgConnection& conn = kapcsolatok.Conn;
+    const std::unique_ptr<benchdb::TBare>& bare = kapcsolatok.Bare;
     QElapsedTimer zar;
     if (!Nyers)
         SetStatementHook(&conn, [&](const QString& Sql) {
@@ -137,10 +134,7 @@ int Kliens(bool Nyers, int Index, int Darab)
         }
         std::printf("%.4f %.4f\n", Ms(t), Ms(zar));
     }
-    SetStatementHook(&conn, nullptr);
-    SetGlobalPgConnection(nullptr);
-    std::fflush(stdout);
-    return 0;
+    return benchdb::KliensVege(conn);
 }
 
 }  // namespace
@@ -150,8 +144,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return benchdb::Futtatas("bench_szallitolezaras", [&] {
-        if (argc == 4 && (qstrcmp(argv[1], "--kliens") == 0 || qstrcmp(argv[1], "--nyers") == 0))
-            return Kliens(qstrcmp(argv[1], "--nyers") == 0, atoi(argv[2]), atoi(argv[3]));
+        if (const std::optional<bool> nyers = benchdb::KliensOldal(argc, argv, 2))
+            return Kliens(*nyers, atoi(argv[2]), atoi(argv[3]));
         const int darab = benchdb::Meret(argc, argv, 10, 1);
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, AdatbazisNev);

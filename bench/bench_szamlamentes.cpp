@@ -31,6 +31,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -79,13 +80,9 @@ TervixSzamlaMentes::TSzamla Szamla(int Sorok, int Partner)
 
 int Kliens(bool Nyers, int Index, int Darab)
 {
-    TPgConnection conn;
-    conn.SetDatabase(AdatbazisNev);
-    conn.Connect();
-    Globalis(&conn);
-    std::unique_ptr<benchdb::TBare> bare;
-    if (Nyers)
-        bare = std::make_unique<benchdb::TBare>(AdatbazisNev);
+    benchdb::TKliensKapcsolatok kapcsolatok(AdatbazisNev, Nyers, Globalis);
+    TPgConnection& conn = kapcsolatok.Conn;
+    const std::unique_ptr<benchdb::TBare>& bare = kapcsolatok.Bare;
     auto exec = [&](const char* Sql, const std::vector<QByteArray>& P) { return bare->Ertek(Sql, P); };
     QElapsedTimer zar;
     bool zarolva = false;
@@ -134,10 +131,7 @@ int Kliens(bool Nyers, int Index, int Darab)
         }
         std::printf("%.4f %.4f\n", Ms(t), Ms(zar));
     }
-    SetStatementHook(&conn, nullptr);
-    SetGlobalPgConnection(nullptr);
-    std::fflush(stdout);
-    return 0;
+    return benchdb::KliensVege(conn);
 }
 
 }  // namespace
@@ -147,8 +141,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return benchdb::Futtatas("bench_szamlamentes", [&] {
-        if (argc == 4 && (qstrcmp(argv[1], "--kliens") == 0 || qstrcmp(argv[1], "--nyers") == 0))
-            return Kliens(qstrcmp(argv[1], "--nyers") == 0, atoi(argv[2]), atoi(argv[3]));
+        if (const std::optional<bool> nyers = benchdb::KliensOldal(argc, argv, 2))
+            return Kliens(*nyers, atoi(argv[2]), atoi(argv[3]));
         const int darab = benchdb::Meret(argc, argv, 40, 5);
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, AdatbazisNev);

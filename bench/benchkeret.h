@@ -7,9 +7,11 @@
 #include "bench/benchdb.h"
 #include "bench/settle.h"
 
+#include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 
 #include <QCoreApplication>
@@ -27,6 +29,7 @@
 #include <exception>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -162,6 +165,26 @@ inline std::vector<QStringList> KliensArgumentumok(bool Nyers, int n, const QStr
         a.push_back(QStringList{Nyers ? QStringLiteral("--nyers") : QStringLiteral("--kliens"), QString::number(i)} +
                     Tobbi);
     return a;
+}
+
+// The side a client process of a multi-client benchmark runs: its first
+// argument "--kliens" (false) or "--nyers" (true, the bare side) with
+// Tovabbi arguments after it; nullopt when this run is not a client.
+inline std::optional<bool> KliensOldal(int argc, char** argv, int Tovabbi)
+{
+    if (argc != 2 + Tovabbi || (qstrcmp(argv[1], "--kliens") != 0 && qstrcmp(argv[1], "--nyers") != 0))
+        return std::nullopt;
+    return qstrcmp(argv[1], "--nyers") == 0;
+}
+
+// The end of a client process: the statement hook and the global
+// connection cleared, its lines flushed; the exit code 0.
+inline int KliensVege(TPgConnection& Conn)
+{
+    SetStatementHook(&Conn, nullptr);
+    SetGlobalPgConnection(nullptr);
+    std::fflush(stdout);
+    return 0;
 }
 
 // The text with $n in place of the named parameters, name i as $(i + 1);
@@ -300,6 +323,22 @@ private:
     }
 
     PGconn* FConn;
+};
+
+// A client process's connections: Conn to the database, made global by
+// Globalis(&Conn), and on the bare side (Nyers) Bare to the same database.
+struct TKliensKapcsolatok {
+    template <class G>
+    TKliensKapcsolatok(const QString& Adatbazis, bool Nyers, G Globalis)
+    {
+        Conn.SetDatabase(Adatbazis);
+        Conn.Connect();
+        Globalis(&Conn);
+        if (Nyers)
+            Bare = std::make_unique<TBare>(Adatbazis);
+    }
+    TPgConnection Conn;
+    std::unique_ptr<TBare> Bare;
 };
 
 }  // namespace benchdb

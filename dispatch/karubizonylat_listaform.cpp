@@ -2,6 +2,7 @@
 
 #include "dispatch/karubizbeszallitas_itemform.h"
 #include "dispatch/rkarubizonylat.h"
+#include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "hooks/dispatchhooks.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
@@ -66,11 +67,7 @@ const char* const ListaSQL =
 // A text to find inside a column: its LIKE wildcards taken literally.
 QString Tartalmazza(const QString& s)
 {
-    QString e = s;
-    e.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + e + QLatin1Char('%');
+    return karucsomag_listaform::LikeMinta(s, true, true);
 }
 
 }  // namespace

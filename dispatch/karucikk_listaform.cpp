@@ -68,11 +68,7 @@ const char* const ListaSQL =
 
 QString Tartalmazza(const QString& s)
 {
-    QString e = s;
-    e.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + e + QLatin1Char('%');
+    return karucsomag_listaform::LikeMinta(s, true, true);
 }
 
 std::unique_ptr<TTervixQuery> Lekerdezes(const QString& aSql, std::initializer_list<std::pair<const char*, QVariant>> aP)

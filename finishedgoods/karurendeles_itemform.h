@@ -151,5 +151,8 @@ private:
     int StatuszAdatbazisban() const;
     void Zarolas();
     void TetelekNyitasa();
+    // Runs Sql (keyed :kod = Sor) on one line in a transaction, then syncs
+    // the order's instructions; no row changed raises the allocation message.
+    void TetelMuvelet(const QString& Sql, int Sor);
     std::unique_ptr<TTvxRekordZarolo> FZar;
 };

@@ -444,6 +444,17 @@ void TfrmKaruRendeles_Item::btnTetelUjClick()
     Ujratoltes();
 }
 
+void TfrmKaruRendeles_Item::TetelMuvelet(const QString& Sql, int Sor)
+{
+    TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+    // Sql checks again under the line's lock: another workstation may have allocated meanwhile.
+    if (Vegrehajt(Sql, {{"kod", Sor}}) == 0)
+        throw Exception(L("Előbb szüntesse meg az aktuális kiutalást!"));
+    keszarudatamodule::DiszpoSync(SelectedKey, karurendeles_itemform::KaruRendeles_DiszpoAuto(SelectedKey));
+    tr.Commit();
+    VoltValtozas = true;
+}
+
 void TfrmKaruRendeles_Item::btnTetelTorlesClick()
 {
     if (!qTetelek->Active() || qTetelek->IsEmpty())
@@ -456,15 +467,9 @@ void TfrmKaruRendeles_Item::btnTetelTorlesClick()
     } else if (qTetelek->FieldByName(QStringLiteral("kiutalt"))->AsFloat() > 0) {
         frmTervixMsgDialog::TervixShowMessage(L("Előbb szüntesse meg az aktuális kiutalást!"), -1, this);
     } else if (frmTervixMsgDialog::TervixQuestion(L("Biztosan törli a kijelölt tételt?"), -1, this)) {
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
-        // Checked again under the line's lock: another workstation may have allocated meanwhile.
-        if (Vegrehajt(L("delete from karurendeltet where kod=:kod and coalesce(kiutalt,0)=0 and"
-                        " coalesce(leszallitott,0)=0"),
-                      {{"kod", sor}}) == 0)
-            throw Exception(L("Előbb szüntesse meg az aktuális kiutalást!"));
-        keszarudatamodule::DiszpoSync(SelectedKey, karurendeles_itemform::KaruRendeles_DiszpoAuto(SelectedKey));
-        tr.Commit();
-        VoltValtozas = true;
+        TetelMuvelet(L("delete from karurendeltet where kod=:kod and coalesce(kiutalt,0)=0 and"
+                       " coalesce(leszallitott,0)=0"),
+                     sor);
     }
     Ujratoltes();
 }
@@ -479,14 +484,9 @@ void TfrmKaruRendeles_Item::btnTetelLezarClick()
     if (qTetelek->FieldByName(QStringLiteral("kiutalt"))->AsFloat() > 0) {
         frmTervixMsgDialog::TervixShowMessage(L("Előbb szüntesse meg az aktuális kiutalást!"), -1, this);
     } else if (frmTervixMsgDialog::TervixQuestion(L("Biztosan lezárja a kijelölt tételt?"), -1, this)) {
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
-        if (Vegrehajt(L("update karurendeltet set nem_kell_szallitani = mennyiseg - leszallitott, statusz = 30"
-                        " where kod=:kod and coalesce(kiutalt,0)=0"),
-                      {{"kod", sor}}) == 0)
-            throw Exception(L("Előbb szüntesse meg az aktuális kiutalást!"));
-        keszarudatamodule::DiszpoSync(SelectedKey, karurendeles_itemform::KaruRendeles_DiszpoAuto(SelectedKey));
-        tr.Commit();
-        VoltValtozas = true;
+        TetelMuvelet(L("update karurendeltet set nem_kell_szallitani = mennyiseg - leszallitott, statusz = 30"
+                       " where kod=:kod and coalesce(kiutalt,0)=0"),
+                     sor);
     }
     Ujratoltes();
 }

@@ -1,5 +1,6 @@
 #include "finishedgoods/karurendeles_listform.h"
 
+#include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
@@ -63,11 +64,7 @@ const char* const TetelSQL =
 // A text to find inside a column: its LIKE wildcards taken literally.
 QString Tartalmazza(const QString& s)
 {
-    QString e = s;
-    e.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + e + QLatin1Char('%');
+    return karucsomag_listaform::LikeMinta(s, true, true);
 }
 
 const char* IdoszakOszlop(TIdoszak i)

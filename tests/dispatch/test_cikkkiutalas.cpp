@@ -22,12 +22,12 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/raised.h"
+#include "tests/support/zarvaras.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
@@ -394,18 +394,6 @@ TEST_F(KiutalasEgeszHibak, WholePackagesWithoutSplit)
 
 // --- Two workstations --------------------------------------------------------------------------
 
-bool Var(TPgConnection* Fo, TPgConnection* Masik)
-{
-    for (int i = 0; i < 400; ++i) {
-        if (Fo->QueryValue(L("select count(*) from pg_stat_activity where pid = $1 and wait_event_type = 'Lock'"),
-                           {Masik->BackendPid()})
-                .toInt() > 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return false;
-}
-
 // Both workstations saw 5 free pieces and chose them; the one that books
 // second waits for the first one's locks, finds nothing free and is refused:
 // two lines on one package, and one line from two packages.
@@ -442,7 +430,7 @@ TEST_F(KiutalasReszleges, TwoWorkstationsAllocatingTheLastFreePieces)
                 }
                 kesz = true;
             });
-            EXPECT_TRUE(Var(Conn(), masik.get()));
+            EXPECT_TRUE(tvxtest::ZarraVar(Conn(), masik.get()));
             EXPECT_FALSE(kesz);
             tr.Commit();
             t.join();

@@ -12,6 +12,7 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "tests/finishedgoods/karusuite.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 #include "ui/frmgetvalue.h"
@@ -24,19 +25,8 @@ namespace {
 using namespace KaruCikk_ListaForm;
 using tvxtest::RaisedMessage;
 
-class KaruCikkLista : public tvxtest::BusinessSuite {
-public:
-    static void TearDownTestSuite()
-    {
-        keszarudatamodule::KeszaruData_Felszabaditas();
-        tvxtest::BusinessSuite::TearDownTestSuite();
-    }
-
+class KaruCikkLista : public tvxtest::KaruSuite {
 protected:
-    tvxtest::TInstallationScope FNyomda{100};
-    tvxtest::TUserScope FUser{42, L("Teszt Elek")};
-    QList<int> FJogok = TervixJogok::FelhasznaloJogai();
-
     void SetUp() override
     {
         // K-1 has stock 10 and orders: 3 planned (head 5), 4 approved (head
@@ -59,17 +49,7 @@ protected:
                     " (1, 501, 1.5, 'doboz', 7)"));
         TervixJogok::FelhasznaloJogai() = {1820};
     }
-    void TearDown() override { TervixJogok::FelhasznaloJogai() = FJogok; }
-
-    static QStringList Sorok(const TSzuro& s)
-    {
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
-        Kereses(q.get(), s);
-        QStringList r;
-        for (; !q->Eof(); q->Next())
-            r << q->FieldByName(QStringLiteral("cikkszam"))->AsString();
-        return r;
-    }
+    static QStringList Sorok(const TSzuro& s) { return Talalatok(s, QStringLiteral("cikkszam")); }
 };
 
 TEST_F(KaruCikkLista, SearchBindsTextsAndFollowsTheBoxes)

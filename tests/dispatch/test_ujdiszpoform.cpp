@@ -11,13 +11,12 @@
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/masikkliens.h"
 #include "ui/guidatamodule.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QProcess>
 #include "platform/core/utf8.h"
 
 using ::testing::HasSubstr;
@@ -28,36 +27,8 @@ using namespace UjDiszpo;
 
 // A second client that takes the lock of one instruction and keeps it
 // until it is destroyed; Eredmeny is its answer ("OK" or "FAIL <message>").
-class TMasikKliens {
-public:
-    TMasikKliens(const QString& Db, int Kod)
-    {
-        FProc.start(QStringLiteral(LOCKHELPER_PATH),
-                    {Db, QStringLiteral("7"), QStringLiteral("kovacs"), L("diszpó"), QString::number(Kod)});
-        FProc.waitForStarted();
-        Sor();   // PID
-        FEredmeny = Sor();
-    }
-    ~TMasikKliens()
-    {
-        FProc.closeWriteChannel();
-        if (!FProc.waitForFinished(10000))
-            FProc.kill();
-        FProc.waitForFinished(2000);
-    }
-    const QString& Eredmeny() const { return FEredmeny; }
-
-private:
-    QString Sor()
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!FProc.canReadLine() && t.elapsed() < 30000)
-            FProc.waitForReadyRead(100);
-        return QString::fromUtf8(FProc.readLine()).trimmed();
-    }
-    QProcess FProc;
-    QString FEredmeny;
+struct TMasikKliens : tvxtest::TMasikKliens {
+    TMasikKliens(const QString& Db, int Kod) : tvxtest::TMasikKliens(Db, L("diszpó"), QString::number(Kod)) {}
 };
 
 class DiszpoSzerkeszto : public tvxtest::BusinessSuite {

@@ -17,6 +17,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
+#include "tests/finishedgoods/karusuite.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 #include "ui/frmgetvalue.h"
@@ -41,28 +42,20 @@ namespace {
 using namespace KaruCikk_ItemForm;
 using tvxtest::RaisedMessage;
 
-class KaruCikk : public tvxtest::BusinessSuite {
+class KaruCikk : public tvxtest::KaruSuite {
 public:
     static void SetUpTestSuite()
     {
-        tvxtest::BusinessSuite::SetUpTestSuite();
-        TTervix_Kapcs_Parameterek p;
-        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
-        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
-        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(42, L("Teszt Elek"));
+        tvxtest::KaruSuite::SetUpTestSuite();
+        ZarolasKapcsolat(L("Teszt Elek"));
     }
     static void TearDownTestSuite()
     {
-        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
-        keszarudatamodule::KeszaruData_Felszabaditas();
-        tvxtest::BusinessSuite::TearDownTestSuite();
+        ZarolasZarasa();
+        tvxtest::KaruSuite::TearDownTestSuite();
     }
 
 protected:
-    tvxtest::TInstallationScope FNyomda{100};
-    tvxtest::TUserScope FUser{42, L("Teszt Elek")};
-    QList<int> FJogok = TervixJogok::FelhasznaloJogai();
-
     void SetUp() override
     {
         Db().Exec(L("delete from karucikk; delete from mrcikk; delete from karuarlista; delete from tervix_history;"
@@ -80,7 +73,6 @@ protected:
         GlobalOpcioTabla()->WriteInt(QStringLiteral("def_karu_rakhely"), 11);
         TervixJogok::FelhasznaloJogai() = {1820};
     }
-    void TearDown() override { TervixJogok::FelhasznaloJogai() = FJogok; }
 
     static QString E(const QString& sql) { return Db().QueryValue(sql); }
     static QString Szam(int partner, const QString& prefix = QString())

@@ -11,6 +11,7 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "tests/finishedgoods/karusuite.h"
 #include "tests/support/businesssuite.h"
 
 #include <QLineEdit>
@@ -24,11 +25,11 @@ namespace {
 
 using namespace karucsomag_listaform;
 
-class KaruCsomagLista : public tvxtest::BusinessSuite {
+class KaruCsomagLista : public tvxtest::KaruSuite {
 public:
     static void SetUpTestSuite()
     {
-        tvxtest::BusinessSuite::SetUpTestSuite();
+        tvxtest::KaruSuite::SetUpTestSuite();
         // 123 has no own number (00000123); 124 holds "123" inside; 125 is a
         // child of 123, 126 a child of 125; 127 is inactive.
         Db().Exec(L(
@@ -46,26 +47,11 @@ public:
             "insert into karubiztet (bizfejkod, cikk, csomag, raktar, rakhely, mennyiseg) values (1, 1, 123, 1, 11, 10),"
             " (2, 1, 123, 1, 11, -10), (2, 1, 125, 1, 12, 6), (3, 1, 125, 1, 12, -2), (3, 1, 126, 1, 12, 2)"));
     }
-    static void TearDownTestSuite()
-    {
-        keszarudatamodule::KeszaruData_Felszabaditas();
-        tvxtest::BusinessSuite::TearDownTestSuite();
-    }
 
 protected:
-    tvxtest::TInstallationScope FNyomda{100};
-    tvxtest::TUserScope FUser{42, L("Teszt Elek")};
     tvxtest::TKonstansScope FKonstans;
 
-    static QStringList Szamok(const TSzuro& s)
-    {
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
-        Kereses(q.get(), s);
-        QStringList r;
-        for (; !q->Eof(); q->Next())
-            r << q->FieldByName(QStringLiteral("csomagszam"))->AsString();
-        return r;
-    }
+    static QStringList Szamok(const TSzuro& s) { return Talalatok(s, QStringLiteral("csomagszam")); }
 };
 
 TEST_F(KaruCsomagLista, FiltersBindTheirValuesAndTakeWildcardsLiterally)

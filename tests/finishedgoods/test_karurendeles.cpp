@@ -21,16 +21,16 @@
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 #include "tests/stock/keszletinvariansok.h"
+#include "tests/finishedgoods/karusuite.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/golden.h"
+#include "tests/support/masikkliens.h"
 #include "tests/support/raised.h"
 #include "ui/frmgetvalue.h"
 
 #include <QDate>
-#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -53,59 +53,27 @@ TModalResult Ertekkel(TForm* f, double v)
 }
 
 // A second client holding the lock of one order until it is destroyed.
-class TMasikKliens {
-public:
+struct TMasikKliens : tvxtest::TMasikKliens {
     TMasikKliens(const QString& Db, int Kod)
+        : tvxtest::TMasikKliens(Db, QStringLiteral("karurendelfej"), QString::number(Kod))
     {
-        FProc.start(QStringLiteral(LOCKHELPER_PATH), {Db, QStringLiteral("7"), QStringLiteral("kovacs"),
-                                                     QStringLiteral("karurendelfej"), QString::number(Kod)});
-        FProc.waitForStarted();
-        Sor();
-        FEredmeny = Sor();
     }
-    ~TMasikKliens()
-    {
-        FProc.closeWriteChannel();
-        if (!FProc.waitForFinished(10000))
-            FProc.kill();
-        FProc.waitForFinished(2000);
-    }
-    const QString& Eredmeny() const { return FEredmeny; }
-
-private:
-    QString Sor()
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!FProc.canReadLine() && t.elapsed() < 30000)
-            FProc.waitForReadyRead(100);
-        return QString::fromUtf8(FProc.readLine()).trimmed();
-    }
-    QProcess FProc;
-    QString FEredmeny;
 };
 
-class KaruRendeles : public tvxtest::BusinessSuite {
+class KaruRendeles : public tvxtest::KaruSuite {
 public:
     static void SetUpTestSuite()
     {
-        tvxtest::BusinessSuite::SetUpTestSuite();
-        TTervix_Kapcs_Parameterek p;
-        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
-        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
-        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(42, QStringLiteral("teszt"));
+        tvxtest::KaruSuite::SetUpTestSuite();
+        ZarolasKapcsolat(QStringLiteral("teszt"));
     }
     static void TearDownTestSuite()
     {
-        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
-        tvxtest::BusinessSuite::TearDownTestSuite();
+        ZarolasZarasa();
+        tvxtest::KaruSuite::TearDownTestSuite();
     }
 
 protected:
-    tvxtest::TInstallationScope FNyomda{100};
-    tvxtest::TUserScope FUser{42, L("Teszt Elek")};
-    QList<int> FJogok = TervixJogok::FelhasznaloJogai();
-
     void SetUp() override
     {
         X(L("delete from karuvisszatet; delete from karuvisszafej; delete from karukiutalasnaplo;"
@@ -140,7 +108,7 @@ protected:
     }
     void TearDown() override
     {
-        TervixJogok::FelhasznaloJogai() = FJogok;
+        tvxtest::KaruSuite::TearDown();
         KaruCikkValasztasProc = nullptr;
         KaruProformaSzerkesztoProc = nullptr;
         FreeGlobalOpcioTabla();

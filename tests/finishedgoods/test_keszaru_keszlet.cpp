@@ -29,6 +29,7 @@
 #include "tests/support/childtest.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/raised.h"
+#include "tests/support/zarvaras.h"
 #include "ui/frmgetvalue.h"
 
 #include <QDate>
@@ -36,7 +37,6 @@
 #include <rapidcheck.h>
 
 #include <atomic>
-#include <chrono>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -853,19 +853,6 @@ TEST_F(KeszaruAtminositesHibak, Requalification)
 
 // --- Two workstations ------------------------------------------------------------------------
 
-// Waits until the backend of the other connection waits for a lock.
-bool Var(TPgConnection* Fo, TPgConnection* Masik)
-{
-    for (int i = 0; i < 400; ++i) {
-        if (Fo->QueryValue(L("select count(*) from pg_stat_activity where pid = $1 and wait_event_type = 'Lock'"),
-                           {Masik->BackendPid()})
-                .toInt() > 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    return false;
-}
-
 TEST_F(KeszaruKeszlet, TwoWorkstationsLoseNoBooking)
 {
     struct TEset {
@@ -892,7 +879,7 @@ TEST_F(KeszaruKeszlet, TwoWorkstationsLoseNoBooking)
                 }
                 kesz = true;
             });
-            EXPECT_TRUE(Var(Conn(), masik.get()));
+            EXPECT_TRUE(tvxtest::ZarraVar(Conn(), masik.get()));
             EXPECT_FALSE(kesz);
             tr.Commit();
             t.join();
@@ -918,7 +905,7 @@ TEST_F(KeszaruKeszlet, RebuildAndIntakeOfTwoWorkstations)
         ASSERT_TRUE(KeszletUjraszamolasCikk(Doboz, false));
         UseGlobalConnection(masik.get());
         std::thread t([&] { csomag = Be(Doboz, 7); });
-        EXPECT_TRUE(Var(Conn(), masik.get()));
+        EXPECT_TRUE(tvxtest::ZarraVar(Conn(), masik.get()));
         tr.Commit();
         t.join();
     }
@@ -965,7 +952,7 @@ TEST_F(KeszaruKeszlet, TwoWorkstationsNumberOrdersOfOnePartner)
             masodik = KaruRendel_MegrendelesSzamMentes(b, 42);
             tr2.Commit();
         });
-        EXPECT_TRUE(Var(Conn(), masik.get()));
+        EXPECT_TRUE(tvxtest::ZarraVar(Conn(), masik.get()));
         tr.Commit();
         t.join();
     }

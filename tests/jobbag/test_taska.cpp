@@ -27,6 +27,7 @@
 #include "quotes/ajanlattaska.h"
 #include "quotes/quotesinit.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/masikkliens.h"
 #include "tests/support/raised.h"
 #include "ui/frmtvxnotificationmsg.h"
 #include "ui/guidatamodule.h"
@@ -40,10 +41,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -65,36 +64,8 @@ using ::testing::HasSubstr;
 namespace {
 
 // A second client: takes the lock of one job bag and keeps it until Finish.
-class TMasikKliens {
-public:
-    TMasikKliens(const QString& db, const QString& kod)
-    {
-        FProc.start(QStringLiteral(LOCKHELPER_PATH),
-                    {db, QStringLiteral("7"), QStringLiteral("kovacs"), L("táska"), kod});
-        FProc.waitForStarted();
-        Sor();   // PID
-        FEredmeny = Sor();
-    }
-    ~TMasikKliens()
-    {
-        FProc.closeWriteChannel();
-        if (!FProc.waitForFinished(10000))
-            FProc.kill();
-        FProc.waitForFinished(2000);
-    }
-    const QString& Eredmeny() const { return FEredmeny; }
-
-private:
-    QString Sor()
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!FProc.canReadLine() && t.elapsed() < 30000)
-            FProc.waitForReadyRead(100);
-        return QString::fromUtf8(FProc.readLine()).trimmed();
-    }
-    QProcess FProc;
-    QString FEredmeny;
+struct TMasikKliens : tvxtest::TMasikKliens {
+    TMasikKliens(const QString& db, const QString& kod) : tvxtest::TMasikKliens(db, L("táska"), kod) {}
 };
 
 class JobBag : public tvxtest::BusinessSuite {
