@@ -25,6 +25,7 @@
 
 #include <QMenu>
 
+#include <QPointer>
 #include <memory>
 #include "platform/core/utf8.h"
 
@@ -70,7 +71,9 @@ bool Nyomda431Csalad() { return TervixCommonTools::IsNyomdaIn({431, 5060}); }
 // The dialog's columns that a save may write: the row's own, not the key.
 bool Irhato(const QString& Mezo) { return Mezo.compare(QLatin1String("kod"), Qt::CaseInsensitive) != 0; }
 
-std::unique_ptr<TUjDiszpoForm> GPeldany;
+// The one editor of the program run, freed with the program's forms (before
+// the statics it uses go).
+QPointer<TUjDiszpoForm> GPeldany;
 
 }  // namespace
 
@@ -551,14 +554,16 @@ std::function<void(TDataSet*)> UjDiszpoKitoltes;
 
 TUjDiszpoForm* UjDiszpoFormPeldany()
 {
-    if (!GPeldany)
-        GPeldany.reset(CreateForm<TUjDiszpoForm>(nullptr));
-    return GPeldany.get();
+    if (!GPeldany) {
+        GPeldany = CreateForm<TUjDiszpoForm>(nullptr);
+        Application()->OwnForm(GPeldany);
+    }
+    return GPeldany;
 }
 
 void UjDiszpoFormFelszabaditas()
 {
-    GPeldany.reset();
+    delete GPeldany.data();
 }
 
 bool DiszpoFelvitel(int Taska, TUjDiszpoMod Mod, int& UjKod, double Pld, int Forras, int TaskaCikk)

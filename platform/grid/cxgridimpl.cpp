@@ -209,10 +209,12 @@ TcxGridDBTableView::TImpl::TImpl(TcxGridDBTableView* view) : QObject(nullptr), V
         V->EndUpdate();
     });
     // A header dragged onto the group-by box groups by its column.
-    h->viewport()->installEventFilter(this);
+    HeaderViewport = h->viewport();
+    HeaderViewport->installEventFilter(this);
     // Unsized columns are sized when shown; the columns fill the width.
     Table->installEventFilter(this);
-    Table->viewport()->installEventFilter(this);
+    TableViewport = Table->viewport();
+    TableViewport->installEventFilter(this);
     h->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(h, &QWidget::customContextMenuRequested, this, [this, h](const QPoint& pos) {
         const int section = h->logicalIndexAt(pos);
@@ -811,15 +813,18 @@ void TcxGridDBTableView::TImpl::IncSearch(const QString& text)
 
 bool TcxGridDBTableView::TImpl::eventFilter(QObject* watched, QEvent* e)
 {
-    QHeaderView* h = Table->horizontalHeader();
+    // Children of a view being destroyed still send events: compare with the
+    // kept pointers before touching the view.
     if (watched == Table && e->type() == QEvent::Show) {
         AutoSize();
         FillWidth();
-    } else if (watched == Table->viewport() && e->type() == QEvent::Resize) {
+    } else if (watched == TableViewport && e->type() == QEvent::Resize) {
         FillWidth();
     }
-    if (watched != h->viewport())
+    if (watched != HeaderViewport
+        || (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease))
         return QObject::eventFilter(watched, e);
+    QHeaderView* h = Table->horizontalHeader();
     if (e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
         DragSection = me->button() == Qt::LeftButton ? h->logicalIndexAt(me->position().toPoint()) : -1;

@@ -95,6 +95,10 @@ class CimkePrnNyomtato : public tvxtest::BusinessSuite {
 protected:
     static void SetUpTestSuite()
     {
+        // A temporary folder of this program's own: the label tests beside it
+        // write script files of the same pattern.
+        T = new QTemporaryDir;
+        qputenv("TMPDIR", T->path().toLocal8Bit());
         tvxtest::BusinessSuite::SetUpTestSuite();
         P = new tvxtest::TIppPrinter(QStringLiteral("Tvx-Cimke"), QStringLiteral("application/vnd.cups-raw"));
         cupsprint::AddDirectPrinter(P->Name(), P->Uri());
@@ -104,6 +108,7 @@ protected:
         cupsprint::RemoveDirectPrinter(P->Name());
         delete P;
         tvxtest::BusinessSuite::TearDownTestSuite();
+        delete T;
     }
     void SetUp() override { ASSERT_TRUE(P->Ready()) << P->Output().toStdString(); }
     static QStringList PrnFajlok() { return QDir::temp().entryList({QStringLiteral("cimke*.prn")}, QDir::Files); }
@@ -121,8 +126,10 @@ protected:
     tvxtest::TInstallationScope FNyomda{100};
     tvxtest::TKonstansScope FKonstans;
     static tvxtest::TIppPrinter* P;
+    static QTemporaryDir* T;
 };
 tvxtest::TIppPrinter* CimkePrnNyomtato::P = nullptr;
+QTemporaryDir* CimkePrnNyomtato::T = nullptr;
 
 TEST_F(CimkePrnNyomtato, TemplateRoadSendsTheFilledFileByteForByteAndRemovesIt)
 {

@@ -1,14 +1,19 @@
 // The gallery lines of the finished-goods customer orders: the order form
 // with its lines, the order list and the confirmation letter, on a few
-// orders of the gallery's database.
+// orders of the gallery's database; the data dialog of a finished-goods
+// delivery note.
 
 #include "tests/gallery/gallery.h"
 
 #include "finishedgoods/karurendeles_itemform.h"
+#include "finishedgoods/karuszallitoadatok.h"
 #include "finishedgoods/karurendeles_listform.h"
 #include "finishedgoods/karuvissza_itemform.h"
 
 #include "platform/db/pgconnection.h"
+
+#include <QPlainTextEdit>
+#include <QSpinBox>
 
 namespace {
 
@@ -71,5 +76,14 @@ QList<TGalleryWindow> KaruRendelesWindows()
             f->Init(0, RendelesAdatok());
             return static_cast<QWidget*>(f);
         })),
+        GALLERY_MADE(TfrmKaruSzallitoAdatok, "Szállítólevél adatai", [] {
+            auto* f = CreateForm<TfrmKaruSzallitoAdatok>(nullptr);
+            f->memMegjegyzes->setPlainText(QStringLiteral("Rámpa 3, délelőtt"));
+            f->seRaklap->setValue(4);
+            f->seRaklap2->setValue(1);
+            f->seVisszaRaklap->setValue(2);
+            f->seFuvar->setValue(1);
+            return static_cast<QWidget*>(f);
+        }),
     };
 }

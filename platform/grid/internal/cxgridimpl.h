@@ -70,6 +70,9 @@ public:
 
     TcxGridDBTableView* V;
     int DragSection = -1;          // header section pressed
+    // The watched viewports, kept so the filter never asks a dying view.
+    QObject* TableViewport = nullptr;
+    QObject* HeaderViewport = nullptr;
     bool InDragRelease = false;
     QPointer<TDataSource> Source;
     TDataSetModel* Model = nullptr;
