@@ -355,6 +355,8 @@ TEST_F(KeszaruKeszlet, DefaultsGuardsAndHelpers)
         KeszaruData_Felszabaditas();
         EXPECT_EQ(KeszaruData_Peldany()->mdRendelesStatusz->RecordCount(), 7);
     }
+    // The module was made anew above.
+    dm = KeszaruData_Peldany();
     X(L("insert into karuleltarfej (partner) values (0)"));
     EXPECT_FALSE(KaruLeltarFolyamatban(false, 42)) << "an inventory of all partners does not count for one partner";
     EXPECT_TRUE(KaruLeltarFolyamatban(false, 0));
