@@ -2,6 +2,7 @@
 
 #include "dispatch/ujdiszpoform.h"
 #include "framework/dmkonstansok.h"
+#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -9,7 +10,12 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/imagelist.h"
+#include "portal/qwfajlok.h"
+
+#include <QPainter>
 
 #include <cmath>
 #include <memory>
@@ -70,9 +76,9 @@ TqwDiszpoForm::TqwDiszpoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     TaskaDiszpo->AddAllFields();
     TaskaDiszpo->AddCalcField(QStringLiteral("tipusnev"), DefaultFieldClass(ftString), 30);
     TaskaDiszpo->AddCalcField(QStringLiteral("kapcsolat"), DefaultFieldClass(ftString), 10);
-    TaskaDiszpo->OnCalcFields = [this](TDataSet* d) {
+    // "kapcsolat" holds no value: its cell shows the link mark (below).
+    TaskaDiszpo->OnCalcFields = [](TDataSet* d) {
         F(d, "tipusnev")->SetAsString(dmKonstansok::DiszpoTipusNev(F(d, "tipus")->AsInteger()));
-        F(d, "kapcsolat")->SetAsString(F(d, "webdiszpo_kod")->AsInteger() > 0 ? Ford("kapcsolt") : QString());
     };
     tvWeb = CreateGridView(gWeb, QStringLiteral("tvWeb"), dsWebDiszpo,
                            {{"idopont", Ford("Dátum")},
@@ -92,9 +98,31 @@ TqwDiszpoForm::TqwDiszpoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                {"tipusnev", Ford("Típus")},
                                {"kapcsolat", Ford("Kapcsolat")}},
                               {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
+    // The instructions linked to the current portal item: yellow, with the
+    // link mark in their "Kapcsolat" cell.
+    TcxStyle* sarga = QWFajlok::SkinStilus(this, "styleSarga");
+    tvTervix->OnGetContentStyle = [this, sarga](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
+                                                TcxStyle*& s) {
+        if (r.RecordIndex() >= 0 && Kapcsolt(v->DataController()->Values(r.RecordIndex(), QStringLiteral("webdiszpo_kod"))))
+            s = sarga;
+    };
+    tvTervix->OnCustomDrawCell = [this](TcxGridDBTableView* v, TcxCanvas& C, const TcxGridTableDataCellViewInfo& Info,
+                                        bool& Done) {
+        if (!C.Painter || !Info.Item || Info.Item->DataBinding.FieldName != u"kapcsolat" || Info.GridRecord.RecordIndex() < 0
+            || !Kapcsolt(v->DataController()->Values(Info.GridRecord.RecordIndex(), QStringLiteral("webdiszpo_kod"))))
+            return;
+        C.Painter->fillRect(Info.Bounds, C.Brush.isValid() ? C.Brush : QColor(Qt::white));
+        if (TSkinData* skin = dmSkin::GlobalSkinData())
+            skin->BtnImageList->Draw(*C.Painter, Info.Bounds.left() + (Info.Bounds.width() - 16) / 2,
+                                     Info.Bounds.top() + 1, KapcsolatKep);
+        Done = true;
+    };
     WebDiszpo->AfterScroll.AddListener([this](TDataSet*) {
-        if (!WebDiszpo->ControlsDisabled())
-            Reszletek();
+        if (WebDiszpo->ControlsDisabled())
+            return;
+        Reszletek();
+        if (VanSor(TaskaDiszpo))
+            tvTervix->Invalidate();
     });
     TaskaDiszpo->AfterScroll.AddListener([this](TDataSet*) {
         if (!TaskaDiszpo->ControlsDisabled())
@@ -119,6 +147,11 @@ bool TqwDiszpoForm::Megnyitas(int ATaska)
     Valtozott = false;
     Reszletek();
     return true;
+}
+
+bool TqwDiszpoForm::Kapcsolt(const QVariant& WebdiszpoKod) const
+{
+    return VanSor(WebDiszpo) && WebdiszpoKod.toInt() == F(WebDiszpo, "kod")->AsInteger();
 }
 
 void TqwDiszpoForm::Reszletek()

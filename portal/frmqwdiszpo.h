@@ -7,6 +7,8 @@
 #include "framework/tervixformdevexunit.h"
 #include "ui_frmqwdiszpo.h"
 
+#include <QVariant>
+
 class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
@@ -31,6 +33,10 @@ public:
     void btnKapcsolClick();
     void btnModositClick();
     void btnTorlesClick();
+    // True when an instruction of that webdiszpo_kod is linked to the current portal item.
+    bool Kapcsolt(const QVariant& WebdiszpoKod) const;
+    // The link mark in the skin's button images.
+    static constexpr int KapcsolatKep = 6;
 
 private:
     void Reszletek();

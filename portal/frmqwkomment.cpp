@@ -2,6 +2,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "jobbag/taska.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/gridcolumns.h"
@@ -77,6 +78,13 @@ void TQWKommentForm::Megnyitas(int ATaska)
 void TQWKommentForm::RefreshKomment()
 {
     TervixQuery::ReopenByParam(Kommentek, QStringLiteral("tsz"), Taska, true);
+    // The editor's counters and its "webkomment" node follow.
+    TTaskaForm* f = Taska::TaskaForm();
+    if (!f || !f->Taska->Active() || f->Taska->IsEmpty()
+        || f->Taska->FieldByName(QStringLiteral("szam"))->AsInteger() != Taska)
+        return;
+    TervixQuery::ReopenByParam(f->TaskainfoSQL, QStringLiteral("szam"), Taska, true);
+    f->UpdateTaskaNodes(false, QStringLiteral("webkomment"));
 }
 
 void TQWKommentForm::BitBtn87Click()

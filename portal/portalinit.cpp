@@ -5,20 +5,28 @@
 #include "framework/tervixquery.h"
 #include "hooks/portalhooks.h"
 #include "invoicing/szamlamentes.h"
+#include "jobbag/taska.h"
 #include "jobbag/taskainfo.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "portal/frmqwdiszpo.h"
+#include "portal/frmqwkomment.h"
 #include "portal/frmsoftproof.h"
 #include "portal/nwsc.h"
 #include "portal/qw_eszamla.h"
 #include "portal/qw_hivaskezelo.h"
 #include "portal/qw_urltipusok.h"
+#include "portal/qwfajlok.h"
 #include "portal/qwrendeles.h"
 #include "ui/kxxmltools.h"
 
+#include <QPointer>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <functional>
 #include <memory>
 
 namespace PortalInit {
@@ -105,10 +113,85 @@ bool PortalHivas(int Hivas, int PartnerKod, const QString& Nev, const QString& E
     }
 }
 
+// A window of the job-bag editor's page tree: made once for the program's
+// run (Beallitas then shapes it for the page) and put into the page that
+// loads it.
+template <class TAblak>
+TAblak* LapAblak(QPointer<TAblak>& Ablak, QWidget* Lap, const QString& Naplo,
+                 const std::function<void(TAblak*)>& Beallitas)
+{
+    if (!Ablak) {
+        TervixNaplo::Naploz(Naplo);
+        Ablak = CreateForm<TAblak>(nullptr);
+        if (Beallitas)
+            Beallitas(Ablak);
+    }
+    if (Ablak->parentWidget() != Lap) {
+        if (!Lap->layout())
+            new QVBoxLayout(Lap);
+        Lap->layout()->setContentsMargins(0, 0, 0, 0);
+        Ablak->setParent(Lap, Qt::Widget);
+        Lap->layout()->addWidget(Ablak);
+    }
+    Ablak->show();
+    return Ablak;
+}
+
+int LapTaska(TTaskaForm* Form)
+{
+    if (!Form->Taska->Active() || Form->Taska->IsEmpty())
+        return 0;
+    return Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger();
+}
+
+// The portal files of the edited job bag: no customer filter, file-list
+// or close button and no tabs, the upload link shown; the list closes with
+// the page.
+void FajlokLap(TTaskaForm* Form, QWidget* Lap, bool Betoltes)
+{
+    static QPointer<TQWFajlokForm> ablak;
+    if (!Betoltes) {
+        if (ablak)
+            ablak->SQL->Close();
+        return;
+    }
+    const int szam = LapTaska(Form);
+    if (!Lap || szam == 0)
+        return;
+    TQWFajlokForm* f = LapAblak<TQWFajlokForm>(ablak, Lap, QStringLiteral("QW fájlok alablak létrehozása."),
+                                               [](TQWFajlokForm* w) {
+                                                   w->lcPartnerSzuro->setVisible(false);
+                                                   w->lcbtnFajloklista->setVisible(false);
+                                                   w->lcbtnKilepes->setVisible(false);
+                                                   w->lcbtnFeltoltesLink->setVisible(true);
+                                                   w->pageFo->tabBar()->setVisible(false);
+                                               });
+    if (!f->SQL->Active() || f->FeltoltesLinkTaska != szam)
+        f->SetTaska(szam);
+}
+
+// The job bag's own portal comments (kind 3), reopened at every load and
+// closed with the page.
+void KommentLap(TTaskaForm* Form, QWidget* Lap, bool Betoltes)
+{
+    static QPointer<TQWKommentForm> ablak;
+    if (!Betoltes) {
+        if (ablak)
+            ablak->Kommentek->Close();
+        return;
+    }
+    const int szam = LapTaska(Form);
+    if (!Lap || szam == 0)
+        return;
+    LapAblak<TQWKommentForm>(ablak, Lap, QStringLiteral("QW komment alablak létrehozása."), nullptr)->Megnyitas(szam);
+}
+
 }  // namespace
 
 void Initialization()
 {
+    Taska::LapBetoltoProcok[QStringLiteral("qwfajlok")] = FajlokLap;
+    Taska::LapBetoltoProcok[QStringLiteral("webkomment")] = KommentLap;
     PortalHooks.PortalKapcsolatProc = PortalKapcsolat;
     PortalHooks.QWXmlSzolgaltatasCimProc = SzolgaltatasCim;
     PortalHooks.PortalLevelTorlesProc = LevelTorles;

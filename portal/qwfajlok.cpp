@@ -15,11 +15,15 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
+#include "framework/dmskin.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/styles.h"
 #include "platform/gui/dialogs.h"
 #include "portal/frmqwkomment.h"
 #include "portal/frmtervixfajlletolto.h"
 #include "ui/guidatamodule.h"
+#include "ui/frmelemzogrid.h"
 #include "ui/htmleditor.h"
 
 #include <QCheckBox>
@@ -84,6 +88,53 @@ QString AllapotNev(int MegrendelesKod, int Allapot)
     case 30: return Ford("Elutasítva");
     default: return QString();
     }
+}
+
+TcxStyle* SkinStilus(QObject* Owner, const char* Nev)
+{
+    auto* s = new TcxStyle(Owner);
+    s->setObjectName(L(Nev));
+    if (TSkinData* d = dmSkin::GlobalSkinData())
+        if (TStyle* st = d->GetStyleByName(L(Nev))) {
+            s->Color = st->Color;
+            s->TextColor = st->TextColor;
+        }
+    return s;
+}
+
+void EllenorzesSzinezes(TcxGridDBTableView* View, QObject* Owner)
+{
+    TcxStyle* sarga = SkinStilus(Owner, "styleSarga");
+    TcxStyle* piros = SkinStilus(Owner, "styleNagyKitty");
+    View->OnGetContentStyle = [sarga, piros](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn* c,
+                                             TcxStyle*& s) {
+        if (!c || c->DataBinding.FieldName != u"preflightallapot" || r.RecordIndex() < 0)
+            return;
+        const int kod = v->DataController()->Values(r.RecordIndex(), QStringLiteral("preflightallapotkod")).toInt();
+        if (kod == 30)
+            s = sarga;
+        else if (kod == 40)
+            s = piros;
+    };
+}
+
+void FajlMegnezes(TDataSet* List, QWidget* Parent)
+{
+    if (!VanSor(List))
+        return;
+    // The customer's name, made safe, in a private folder; what it opens is the shell's rule.
+    const QString cel = QDir(frmTervixFajlLetolto::MegtekintesMappa())
+                            .filePath(frmTervixFajlLetolto::BiztonsagosFajlnev(Sz(List, "lokalisfajl")));
+    TField* meret = List->FieldByName(QStringLiteral("teljes_meret"));
+    if (frmTervixFajlLetolto::FajlLetoltes(Sz(List, "url"), cel, true, meret->IsNull() ? -1 : meret->AsLargeInt(),
+                                           Sz(List, "checksum")))
+        TervixUtils::FajlMegnyitas(Parent, cel);
+}
+
+void FajlEllenorzes(TDataSet* List)
+{
+    if (VanSor(List))
+        HtmlEditor::HTMLMegtekintes(Sz(List, "preflightreport"), QString());
 }
 
 void QWFajlokMegjelenitese(int ATaska)
@@ -160,6 +211,7 @@ TQWFajlokForm::TQWFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                {"taskaszam", Ford("Táskaszám")},
                                {"beszurva", Ford("Időpont")}},
                               {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
+    QWFajlok::EllenorzesSzinezes(tvFajlok, this);
     tvKommentek = QWKomment::KommentLista(gKommentek, QStringLiteral("tvKommentek"), dsKommentek, memoKomment);
     QWKomment::HelyMezo(SP_uzenetek);
     tvUzenetek = CreateGridView(gUzenetek, QStringLiteral("tvUzenetek"), dsSP_uzenetek,
@@ -172,6 +224,8 @@ TQWFajlokForm::TQWFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                  {"cim", Ford("Cím")}},
                                 {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
     tvSPKommentek = QWKomment::KommentLista(gSPKommentek, QStringLiteral("tvSPKommentek"), dsSPKommentek, nullptr);
+    ElemzoGrid1->InitFrame(gFajlok, this, false);
+    ElemzoGrid2->InitFrame(gUzenetek, this, false);
 
     Partnerek->Open();
     cbPartner->SetListSource(dsPartnerek);
@@ -300,26 +354,9 @@ void TQWFajlokForm::btnPartnerValasztoClick()
     SetSQL();
 }
 
-void TQWFajlokForm::btnMegnezClick()
-{
-    if (!VanSor(SQL))
-        return;
-    // The customer's name, made safe, in a private folder; what it opens is the shell's rule.
-    const QString cel = QDir(frmTervixFajlLetolto::MegtekintesMappa())
-                            .filePath(frmTervixFajlLetolto::BiztonsagosFajlnev(Sz(SQL, "lokalisfajl")));
-    if (frmTervixFajlLetolto::FajlLetoltes(Sz(SQL, "url"), cel, true,
-                                           SQL->FieldByName(QStringLiteral("teljes_meret"))->IsNull()
-                                               ? -1
-                                               : SQL->FieldByName(QStringLiteral("teljes_meret"))->AsLargeInt(),
-                                           Sz(SQL, "checksum")))
-        TervixUtils::FajlMegnyitas(this, cel);
-}
+void TQWFajlokForm::btnMegnezClick() { QWFajlok::FajlMegnezes(SQL, this); }
 
-void TQWFajlokForm::btnEllenorzesClick()
-{
-    if (VanSor(SQL))
-        HtmlEditor::HTMLMegtekintes(Sz(SQL, "preflightreport"), QString());
-}
+void TQWFajlokForm::btnEllenorzesClick() { QWFajlok::FajlEllenorzes(SQL); }
 
 void TQWFajlokForm::btnMentesClick()
 {

@@ -10,10 +10,13 @@
 
 #include <QString>
 
+class QWidget;
 class TDataSet;
 class TDataSource;
+class TElemzoGrid;
 class TTervixQuery;
 class TcxGridDBTableView;
+class TcxStyle;
 
 class TQWFajlokForm : public TTervixDevExForm, public Ui::TQWFajlokForm {
     Q_OBJECT
@@ -68,5 +71,14 @@ void QWFajlokMegjelenitese(int ATaska);
 void QWFajlTaskahozCsatolasa(TDataSet* List, int ATaska);
 // The calculated state name of a file row.
 QString AllapotNev(int MegrendelesKod, int Allapot);
+// A grid style of Owner in the colours of the skin's style Nev (named after it).
+TcxStyle* SkinStilus(QObject* Owner, const char* Nev);
+// The preflight cells of a file grid: yellow for state 30, red for 40.
+void EllenorzesSzinezes(TcxGridDBTableView* View, QObject* Owner);
+// "Megnéz": the list's file downloaded into the private viewing folder
+// under a safe name and opened.
+void FajlMegnezes(TDataSet* List, QWidget* Parent);
+// "Ellenőrzés": the preflight report of the list's file, read-only.
+void FajlEllenorzes(TDataSet* List);
 
 }  // namespace QWFajlok

@@ -6,7 +6,9 @@
 #include "framework/tervixutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "portal/qwfajlok.h"
 
 #include <QLineEdit>
 
@@ -50,6 +52,13 @@ TQWNevkapocsForm::TQWNevkapocsForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     setupUi(this);
     tvNev = CreateGridView(gNev, QStringLiteral("tvNev"), dsNev, {{"nev", Ford("Név")}},
                            {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
+    // The contacts that carry the portal's id are green.
+    TcxStyle* zold = QWFajlok::SkinStilus(this, "styleZold");
+    tvNev->OnGetContentStyle = [this, zold](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn*,
+                                            TcxStyle*& s) {
+        if (r.RecordIndex() >= 0 && v->DataController()->Values(r.RecordIndex(), QStringLiteral("portalkod")).toInt() == portalkod)
+            s = zold;
+    };
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     btnBezaras->SetModalResult(mrCancel);

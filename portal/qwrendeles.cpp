@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
 #include "jobbag/taska.h"
 #include "partners/taskakereses.h"
 #include "platform/core/exceptions.h"
@@ -13,6 +14,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/dialogs.h"
 #include "portal/frmqwkomment.h"
 #include "portal/qwfajlok.h"
 #include "portal/qwnevkapocs.h"
@@ -24,7 +26,6 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -250,6 +251,7 @@ TqwrendelesForm::TqwrendelesForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                 {"teljes_meret", Ford("Összes kB")},
                                 {"preflightallapot", Ford("Ellenőrzés")}},
                                {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
+    QWFajlok::EllenorzesSzinezes(tvWebfile, this);
     tvWebDiszpo = CreateGridView(gWebDiszpo, QStringLiteral("tvWebDiszpo"), dsWebDiszpo,
                                  {{"idopont", Ford("Dátum")},
                                   {"idopont_megjegyzes", Ford("Idő")},
@@ -275,11 +277,14 @@ TqwrendelesForm::TqwrendelesForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     });
     connect(btnNyomtatas, &QPushButton::clicked, this, [this] {
         QPrinter p;
-        QPrintDialog d(&p, this);
-        if (d.exec() == QDialog::Accepted)
+        if (dialogs::PrintDialog(p, this))
             WebBrowser1->print(&p);
     });
     connect(btnUjUzenet, &QPushButton::clicked, this, [this] { btnUjUzenetClick(); });
+    connect(btnMegnez, &QPushButton::clicked, this, [this] { QWFajlok::FajlMegnezes(webfile, this); });
+    connect(btnEllenorzes, &QPushButton::clicked, this, [this] { QWFajlok::FajlEllenorzes(webfile); });
+    connect(btnFrissites, &QPushButton::clicked, this,
+            [this] { TervixUtils::FrissitesKulcsPozicioval(webfile, QStringLiteral("kod")); });
     connect(btnTaska, &QPushButton::clicked, this, [this] {
         if (!lblTaskaszam->text().isEmpty())
             Taska::TaskaSzerkesztoMegnyitas(lblTaskaszam->text());

@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "jobbag/taska.h"
+#include "jobbag/ujtaska.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
@@ -14,6 +15,7 @@
 #include "ui/guidatamodule.h"
 
 #include <QDateTime>
+#include <QLineEdit>
 #include <QTime>
 
 #include <memory>
@@ -191,9 +193,10 @@ int Vegrehajtas(const TFeladat& F)
             t->ParamByName(L("szam"))->SetAsInteger(cel);
             t->Open();
             t->Edit();
+            // The copy takes its number from the new-job-bag dialog: the pre-job-bag keeps its own.
+            UjTaska::UjTaskaAblak()->Szam->setText(t->FieldByName(L("taskaszam"))->AsString());
             QStringList naplo;
             Taska::TaskaRekordMasolas(t.get(), F.Valasztott, naplo, false);
-            t->Post();
         }
         const QVariant uj = C()->QueryValue(L("select taskaszam from taska where szam = $1"), {cel});
         if (uj.isNull())

@@ -303,10 +303,28 @@ TEST_F(RendelesFeldolgozas, AFailureAtAnyStatementLeavesEveryTableAsItWas)
                   return true;
               }),
               4);
-    TDialogScript::SetFailureHandler([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
     EXPECT_EQ(S(Rendeles()), "30||t");
     EXPECT_EQ(S(V(L("select concat_ws('|', storno, cim, allapot, elotaska) from taska where szam = 202"))),
               S(L("t|Elő - TÖRÖLVE!|99|f")));
+
+    // A pre-job-bag waiting for the order: its job swapped for the quoted
+    // one, or the chosen job bag's record copied into it for a reprint.
+    Taskak(L("(301, '26/0301', 'Elő', 501, 0, true, null), (302, '26/0302', 'Régi', 501, 0, false, null),"
+             " (303, '26/0303', 'Elő 2', 501, 0, true, null)"));
+    Db().Exec(L("insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (9301, -1, 301, 0, 'Ideiglenes', 1);"
+                "update qw_rendeles set allapot = 0, taskaszam = '26/0301' where szam = 8101"));
+    TFeladat e = Feladat(TMod::UjTaska);
+    e.LatottTaskaszam = L("26/0301");
+    EXPECT_GT(futas([&] { return Vegrehajtas(e) == 301; }), 8);
+    Db().Exec(L("update qw_rendeles set allapot = 0, taskaszam = '26/0303' where szam = 8101"));
+    TFeladat u = Feladat(TMod::Utannyomas);
+    u.LatottTaskaszam = L("26/0303");
+    u.Valasztott = 302;
+    EXPECT_GT(futas([&] { return Vegrehajtas(u) == 303; }), 4);
+    TDialogScript::SetFailureHandler([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    EXPECT_EQ(S(V(L("select string_agg(concat_ws('|', szam, taskaszam, elotaska), ',' order by szam) from taska"
+                    " where szam between 301 and 303"))),
+              "301|26/0301|f,302|26/0302|f,303|26/0303|f");
 }
 
 // --- An existing job bag, a pre-job-bag, the rejection ---------------------------------------
@@ -360,6 +378,24 @@ TEST_F(RendelesFeldolgozas, APreJobBagWaitingForTheOrderBecomesItsJobBag)
     EXPECT_EQ(S(V(L("select string_agg(pld::int::text, ',' order by kod) from munka where taska = 301"))),
               "5000");
     EXPECT_EQ(S(Rendeles()), "20|26/0301|t");
+}
+
+TEST_F(RendelesFeldolgozas, AReprintIntoAWaitingPreJobBagCopiesTheChosenJobBagUnderItsOwnNumber)
+{
+    Taskak(L("(301, '26/0301', 'Elő', 501, 0, true, null), (302, '26/0302', 'Régi plakát', 501, 0, false, 'régi')"));
+    Db().Exec(L("update taska set kateg = 4, rendszam = 'R-1' where szam = 302;"
+                "update qw_rendeles set taskaszam = '26/0301' where szam = 8101"));
+    TFeladat f = Feladat(TMod::Utannyomas);
+    f.LatottTaskaszam = L("26/0301");
+    f.Valasztott = 302;
+    EXPECT_EQ(Vegrehajtas(f), 301);
+    // The chosen job bag's record under the pre-job-bag's number, the order written over it.
+    EXPECT_EQ(S(V(L("select concat_ws('|', taskaszam, elotaska, kateg, cim, rendszam, xml) from taska where szam = 301"))),
+              S(L("26/0301|f|4|Plakát <A2> & társai|PO-77|<rendelesek><rendeles><kod>8101</kod></rendeles></rendelesek>")));
+    EXPECT_EQ(S(V(L("select concat_ws('|', taskaszam, cim, xml) from taska where szam = 302"))),
+              S(L("26/0302|Régi plakát|régi")));
+    EXPECT_EQ(S(Rendeles()), "20|26/0301|t");
+    EXPECT_EQ(S(Kotesek()), "301,301,- 301,301,");
 }
 
 TEST_F(RendelesFeldolgozas, RejectingCancelsOnlyAPreJobBag)
