@@ -5,8 +5,13 @@
 // a failure at any statement leaving every table as it was, an existing
 // job bag taking the order from the previous one, and the rejection that
 // cancels only a pre-job-bag; the state report left unreported until the
-// loopback portal takes it.
+// loopback portal takes it; the order form's four buttons, and the
+// job-bag editor's pages of portal files and comments.
+#include "portal/frmqwkomment.h"
+#include "portal/portalinit.h"
 #include "portal/qw_urltipusok.h"
+#include "portal/qwfajlok.h"
+#include "portal/qwrendeles.h"
 #include "portal/qwrendelesallapot.h"
 #include "portal/qwrendelesfeldolgozas.h"
 
@@ -16,14 +21,23 @@
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
 #include "jobbag/ujtaska.h"
+#include "partners/taskakereses.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/httpsserver.h"
+#include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +80,7 @@ protected:
         Db(),
         {"taska", "munka", "tag", "munkaktg", "tagktg", "munkakomp", "ajanlat", "partner", "nev", "naplo", "taskatodo",
          "autolog", "isotetel", "tvxdb_zarolasok", "allapot", "fileok", "fajlok", "qw_rendeles", "qw_webdiszpo",
-         "qw_webfajlok"}};
+         "qw_webfajlok", "qw_komment"}};
 
     void SetUp() override
     {
@@ -415,6 +429,236 @@ TEST_F(RendelesFeldolgozas, RejectingCancelsOnlyAPreJobBag)
         EXPECT_EQ(S(V(sql.arg(201))), S(L(e.Rendes))) << e.Taskaszam;
         EXPECT_EQ(S(V(sql.arg(203))), S(L(e.Elo))) << e.Taskaszam;
     }
+}
+
+// --- The order form's buttons -----------------------------------------------------------
+
+// The order as the portal sends it: sender Anna by her portal id, no
+// other contact, two files and two delivery items.
+QString RendelesXML()
+{
+    return L("<?xml version=\"1.0\"?><rendelesek><rendeles><kod>8101</kod><po>PO-9</po><kelt>2026-12-01</kelt>"
+             "<cim>Plakát</cim><partner>501</partner><munkaszam>9202</munkaszam>"
+             "<anyagleadas><datum>2026-12-03</datum><megjegyzes></megjegyzes><kapcsolattarto><nev></nev><id></id>"
+             "</kapcsolattarto></anyagleadas><hatarido><datum>2026-12-10</datum><megjegyzes>9:00</megjegyzes></hatarido>"
+             "<imprimalas>nem kérek</imprimalas><gepindulas><keri>nem</keri></gepindulas><rendelesfo/>"
+             "<termekdij><megnevezes></megnevezes><tervix_id></tervix_id></termekdij>"
+             "<felado><nev>Anna</nev><email>anna@p.hu</email><id>31</id></felado></rendeles></rendelesek>");
+}
+
+// The job-bag search answered with the job bag Szam.
+std::function<TModalResult(TForm*)> TaskaValaszto(int Szam, bool Aktiv)
+{
+    return [Szam, Aktiv](TForm* Form) {
+        auto* k = qobject_cast<TTaskakeresesForm*>(Form);
+        EXPECT_EQ(k->FPartnerKod, 501);
+        EXPECT_EQ(k->cbAktiv->isChecked(), Aktiv);
+        EXPECT_TRUE(k->qLista->Locate(QStringLiteral("szam"), Szam)) << Szam;
+        return TModalResult(mrOk);
+    };
+}
+
+TEST_F(RendelesFeldolgozas, TheOrderFormsButtonsCarryOutTheOrder)
+{
+    Taskak(L("(401, '26/0401', 'Korábbi', 501, 0, false, null), (402, '26/0402', 'Elő', 501, 0, true, null)"));
+    PortalInit::Initialization();
+    const auto urlap = [] {
+        std::unique_ptr<TqwrendelesForm, TFormDeleter> f(CreateForm<TqwrendelesForm>(nullptr));
+        f->XML = RendelesXML();
+        f->FormShow();
+        return f;
+    };
+    // "Új táska": the job bag from the quote, the files attached, the state
+    // reported, the new job bag opened.
+    QString uj;
+    {
+        auto f = urlap();
+        TDialogScript s;
+        s.Expect(L("Csatolja a feltöltött fájlokat is?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        s.Expect(L("Státusz módosítva."), QStringLiteral("OK"), TDialogScript::Exact);
+        s.Expect(L("A táskához feldolgozatlan webes diszpó sorok tartoznak!"), QStringLiteral("OK"));
+        s.ExpectForm(QStringLiteral("TTaskaForm"), [&uj](TForm* d) {
+            uj = static_cast<TTaskaForm*>(d)->Taska->FieldByName(QStringLiteral("taskaszam"))->AsString();
+            return TModalResult(mrCancel);
+        });
+        f->btnUjTaska->click();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    ASSERT_FALSE(uj.isEmpty());
+    EXPECT_EQ(S(Rendeles()), S(L("20|") + uj + L("|f")));
+    const QString ujSzam = V(L("select szam from taska where taskaszam = '") + uj + L("'"));
+    EXPECT_EQ(S(V(L("select concat_ws('|', cim, nev, ajanlat, verzio, imprimalas) from taska where szam = ") + ujSzam)),
+              S(L("Plakát|5011|7201|1|f")));
+    EXPECT_EQ(S(V(L("select count(*) from fajlok where tipus = 'TSK' and kod = ") + ujSzam)), "2");
+
+    // "Visszautasítás" of the approved order: the ordinary job bag stays.
+    {
+        auto f = urlap();
+        TDialogScript s;
+        s.Expect(L("Valóban visszautasítja a megrendelést?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        s.Expect(L("Státusz módosítva."), QStringLiteral("OK"), TDialogScript::Exact);
+        f->btnVisszautasitas->click();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+        EXPECT_EQ(S(f->lblTaskaszam->text()), "");
+    }
+    EXPECT_EQ(S(Rendeles()), "30||f");
+
+    // "Meglévő táska" from the active job bags: no contacts asked, no editor.
+    {
+        auto f = urlap();
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TTaskakeresesForm"), TaskaValaszto(401, true));
+        s.Expect(L("Csatolja a feltöltött fájlokat is?"), QStringLiteral("Nem"), TDialogScript::Exact);
+        s.Expect(L("Státusz módosítva."), QStringLiteral("OK"), TDialogScript::Exact);
+        f->btnMeglevoTaska->click();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(Rendeles()), "20|26/0401|f");
+    EXPECT_EQ(S(V(L("select xml from taska where szam = 401"))), S(RendelesXML()));
+    EXPECT_EQ(S(Kotesek()), "401,401,- 401,401,");
+
+    // "Új utánnyomás": the same job bag and a pre-job-bag are refused, the
+    // reassignment and the previous job bag's order are asked about.
+    {
+        auto f = urlap();
+        TDialogScript s;
+        s.Expect(L("A megrendeléshez már tartozik táska: 26/0401. Másik táskához rendeli?"), QStringLiteral("Igen"),
+                 TDialogScript::Exact);
+        s.ExpectForm(QStringLiteral("TTaskakeresesForm"), TaskaValaszto(401, false));
+        s.Expect(L("Ez ugyanaz a táska."), QStringLiteral("OK"), TDialogScript::Exact);
+        s.Expect(L("A megrendeléshez már tartozik táska: 26/0401. Másik táskához rendeli?"), QStringLiteral("Igen"),
+                 TDialogScript::Exact);
+        s.ExpectForm(QStringLiteral("TTaskakeresesForm"), TaskaValaszto(402, false));
+        s.Expect(L("Ez egy előtáska."), QStringLiteral("OK"), TDialogScript::Exact);
+        // Cancelled at the reassignment question: nothing happens.
+        s.Expect(L("Másik táskához rendeli?"), QStringLiteral("Nem"));
+        f->btnUjUtannyomas->click();
+        f->btnUjUtannyomas->click();
+        f->btnUjUtannyomas->click();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(Rendeles()), "20|26/0401|f");
+    {
+        auto f = urlap();
+        TDialogScript s;
+        s.Expect(L("Másik táskához rendeli?"), QStringLiteral("Igen"));
+        s.ExpectForm(QStringLiteral("TTaskakeresesForm"), TaskaValaszto(ujSzam.toInt(), false));
+        s.Expect(L("Törli az előző, már hozzárendelt 26/0401.  táskából a megrendelést?"), QStringLiteral("Igen"),
+                 TDialogScript::Exact);
+        s.Expect(L("Csatolja a feltöltött fájlokat is?"), QStringLiteral("Nem"), TDialogScript::Exact);
+        s.ExpectForm(QStringLiteral("TUjTaskaForm"), [](TForm* d) {
+            auto* u = static_cast<TUjTaskaForm*>(d);
+            EXPECT_TRUE(u->lcMasolas->isVisibleTo(u));
+            u->Szam->setText(QStringLiteral("26/0501"));
+            u->UtanCombo->setCurrentIndex(1);
+            return TModalResult(mrOk);
+        });
+        s.Expect(L("Státusz módosítva."), QStringLiteral("OK"), TDialogScript::Exact);
+        s.Expect(L("A táskához feldolgozatlan webes diszpó sorok tartoznak!"), QStringLiteral("OK"));
+        s.ExpectForm(QStringLiteral("TTaskaForm"), [](TForm*) { return TModalResult(mrCancel); });
+        f->btnUjUtannyomas->click();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(Rendeles()), "20|26/0501|f");
+    EXPECT_EQ(S(V(L("select concat_ws('|', utan, utannyomas, cim, nev) from taska where taskaszam = '26/0501'"))),
+              S(L("1|") + uj + L("|Plakát|5011")));
+    EXPECT_EQ(S(V(L("select coalesce(xml, '-') from taska where szam = 401"))), "-");
+    EXPECT_EQ(S(V(L("select count(*) from taska"))), "4");
+}
+
+// --- The job-bag editor's portal pages ---------------------------------------------------
+
+TEST_F(RendelesFeldolgozas, TheJobBagEditorShowsThePortalFilesAndCommentsOfItsJobBag)
+{
+    Taskak(L("(401, '26/0401', 'Szórólap', 501, 0, false, null), (402, '26/0402', 'Plakát', 501, 0, false, null)"));
+    Db().Exec(L("insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (9401, -1, 401, 0, 'Szórólap', 10),"
+                " (9402, -1, 402, 0, 'Plakát', 10);"
+                "insert into qw_webfajlok (kod, megrendeles_kod, taska, lokalisfajl, preflightallapot, preflightallapotkod)"
+                " values (11, 0, '401', 'jo.pdf', 'Rendben', 10), (12, 0, '401', 'figy.pdf', 'Figyelmeztetés', 30),"
+                " (13, 0, '401', 'hibas.pdf', 'Hibás', 40), (14, 0, '402', 'mas.pdf', '', 0);"
+                "insert into qw_komment (hivatkozas_tipus, hivatkozas_tervix_id, felhasznalo_nev, idopont, szoveg, web)"
+                " values (3, 401, 'Vevő', '2026-12-02 10:00', 'Második', true),"
+                " (3, 401, 'Teszt Elek', '2026-12-01 09:00', 'Első', false),"
+                " (3, 402, 'Vevő', '2026-12-01 09:00', 'Másik táska', true),"
+                " (6, 401, 'Vevő', '2026-12-01 09:00', 'A fájlokról', true)"));
+    PortalInit::Initialization();
+    Taska::TaskaSzerkesztoLetrehozas();
+    TTaskaForm* f = Taska::TaskaForm();
+    ASSERT_TRUE(f->GetTaska(L("26/0401")));
+    EXPECT_EQ(S(f->Node(L("qwfajlok"))->tcCaption), "QW Fájlok (3 db)");
+    EXPECT_EQ(S(f->Node(L("webkomment"))->tcCaption), S(L("Web üzenetek (2 db)")));
+
+    // The files page: the job bag's files, without the customer filter,
+    // the file-list and close buttons and the tabs; the upload link shown.
+    ASSERT_TRUE(f->ValasztNode(L("qwfajlok")));
+    auto* fajlok = f->findChild<QWidget*>(L("lap_qwfajlok"))->findChild<TQWFajlokForm*>();
+    ASSERT_NE(fajlok, nullptr);
+    EXPECT_EQ(fajlok->SQL->RecordCount(), 3);
+    EXPECT_FALSE(fajlok->lcPartnerSzuro->isVisibleTo(fajlok));
+    EXPECT_FALSE(fajlok->lcbtnFajloklista->isVisibleTo(fajlok));
+    EXPECT_FALSE(fajlok->lcbtnKilepes->isVisibleTo(fajlok));
+    EXPECT_TRUE(fajlok->lcbtnFeltoltesLink->isVisibleTo(fajlok));
+    EXPECT_FALSE(fajlok->pageFo->tabBar()->isVisibleTo(fajlok));
+    // The preflight cells: yellow for a warning (30), red for an error (40).
+    TcxGridDBTableView* v = fajlok->tvFajlok;
+    std::map<int, std::string> stilusok;
+    for (int i = 0; i < v->DataController()->RecordCount(); ++i) {
+        const TcxCustomGridRecord r(v, i);
+        TcxStyle* st = nullptr;
+        v->OnGetContentStyle(v, r, v->GetColumnByFieldName(QStringLiteral("preflightallapot")), st);
+        TcxStyle* mas = nullptr;
+        v->OnGetContentStyle(v, r, v->GetColumnByFieldName(QStringLiteral("lokalisfajl")), mas);
+        EXPECT_EQ(mas, nullptr);
+        stilusok[v->DataController()->Values(r.RecordIndex(), QStringLiteral("kod")).toInt()] =
+            st ? S(st->objectName()) : "-";
+    }
+    EXPECT_EQ(stilusok, (std::map<int, std::string>{{11, "-"}, {12, "styleSarga"}, {13, "styleNagyKitty"}}));
+
+    // The comments page: the job bag's own comments, oldest first; a new one
+    // is selected and counted on its node.
+    ASSERT_TRUE(f->ValasztNode(L("webkomment")));
+    auto* komm = f->findChild<QWidget*>(L("lap_webkomment"))->findChild<TQWKommentForm*>();
+    ASSERT_NE(komm, nullptr);
+    const auto szovegek = [](TDataSet* d) {
+        QStringList l;
+        for (d->First(); !d->Eof(); d->Next())
+            l << d->FieldByName(QStringLiteral("szoveg"))->AsString();
+        return S(l.join(u','));
+    };
+    EXPECT_EQ(szovegek(komm->Kommentek), S(L("Első,Második")));
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("Tfrm_GetValue"), [](TForm* d) {
+            auto* g = qobject_cast<Tfrm_GetValue*>(d);
+            EXPECT_EQ(S(g->Caption()), S(L("Üzenet")));
+            g->m_memo->SetEditingText(L("Harmadik"));
+            g->b_OK->click();
+            return g->ModalResult();
+        });
+        komm->BitBtn87->click();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(komm->Kommentek->FieldByName(QStringLiteral("szoveg"))->AsString()), "Harmadik");
+    EXPECT_EQ(S(f->Node(L("webkomment"))->tcCaption), S(L("Web üzenetek (3 db)")));
+    EXPECT_EQ(S(V(L("select concat_ws('|', hivatkozas_tipus_nev, hivatkozas_tervix_id, felhasznalo_nev, web, feltoltve)"
+                    " from qw_komment where szoveg = 'Harmadik'"))),
+              "taska|401|Teszt Elek|f|f");
+
+    // Closing the job bag closes both lists; the next job bag takes the same windows.
+    f->TablakBezarasa();
+    EXPECT_FALSE(fajlok->SQL->Active());
+    EXPECT_FALSE(komm->Kommentek->Active());
+    f->Taska->Close();
+    f->ZarFeloldas();
+    ASSERT_TRUE(f->GetTaska(L("26/0402")));
+    ASSERT_TRUE(f->ValasztNode(L("qwfajlok")));
+    EXPECT_EQ(f->findChild<QWidget*>(L("lap_qwfajlok"))->findChild<TQWFajlokForm*>(), fajlok);
+    EXPECT_EQ(fajlok->SQL->RecordCount(), 1);
+    ASSERT_TRUE(f->ValasztNode(L("webkomment")));
+    EXPECT_EQ(szovegek(komm->Kommentek), S(L("Másik táska")));
+    f->TablakBezarasa();
+    f->Taska->Close();
+    f->ZarFeloldas();
 }
 
 }  // namespace
