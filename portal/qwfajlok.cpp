@@ -417,8 +417,9 @@ void TQWFajlokForm::btnFeltoltesLinkClick()
 {
     if (TervixCommonTools::IsNyomdaIn({1, 111, 1111})) {
         QVariant link;
+        // The newest row (the reading takes the first one).
         TervixQuery::GetSQLValue(QStringLiteral("select link_url from taska_upload_link where taska_kod = :t order by kod"
-                                                " desc limit 1"),
+                                                " desc"),
                                  {QStringLiteral("t")}, {FeltoltesLinkTaska}, QString(), link);
         frmTervixMsgDialog::TervixShowMessage(link.isNull() ? Ford("Nincs link.") : link.toString());
         return;

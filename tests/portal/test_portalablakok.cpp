@@ -19,7 +19,9 @@
 #include "portal/qwrendelesallapot.h"
 #include "portal/ujsoftproof.h"
 
+#include "communication/letters/visszaigazololevel.h"
 #include "dispatch/ujdiszpoform.h"
+#include "framework/dmskin.h"
 #include "framework/tervixopciotabla.h"
 #include "hooks/portalhooks.h"
 #include "jobbag/taskainfo.h"
@@ -29,16 +31,29 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/imagelist.h"
+#include "partners/partner.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/globalscopes.h"
 #include "tests/support/golden.h"
 #include "tests/support/httpsserver.h"
 #include "tests/support/recordingxdgemail.h"
+#include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
+#include "ui/htmleditor.h"
 
+#include <QClipboard>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -278,6 +293,173 @@ TEST_F(PortalAblakok, FileListTakesStateAndCustomerFromTheOrderOrTheJobBag)
     Db().Exec(QStringLiteral("delete from qw_webfajlok; delete from qw_rendeles; delete from fajlok"));
 }
 
+// "Ellenőrzés": the preflight report in the read-only HTML viewer.
+void VartJelentes(TDialogScript& S, const char* Html)
+{
+    S.ExpectForm(QStringLiteral("THTMLEditorForm"), [Html](TForm* f) {
+        EXPECT_EQ(static_cast<THTMLEditorForm*>(f)->FHTMLText.toStdString(), Html);
+        return TModalResult(mrCancel);
+    });
+}
+
+TEST_F(PortalAblakok, TheFilesWindowsButtonsWorkOnTheCurrentFile)
+{
+    Db().Exec(L("insert into qw_webfajlok (kod, megrendeles_kod, taska, lokalisfajl, url, teljes_meret, preflightreport)"
+                " values (89551, 0, '89501', 'C:\\munka\\proba.pdf', '") + FServer.Url(QStringLiteral("/fajl/proba.pdf"))
+              + L("', 200016, '<p>Hiányzó font</p>');"
+                  "insert into taska_upload_link (taska_kod, link_url) values (89501, 'https://regi'), (89501, 'https://uj')"));
+    std::unique_ptr<TQWFajlokForm, TFormDeleter> f(CreateForm<TQWFajlokForm>(nullptr));
+    f->SetTaska(89501);
+    ASSERT_EQ(f->SQL->RecordCount(), 1);
+    {
+        TDialogScript s;
+        VartJelentes(s, "<p>Hiányzó font</p>");
+        f->btnEllenorzes->click();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    // "Mentés": the file's own name proposed, downloaded to the chosen path.
+    const QString cel = FDir.filePath(QStringLiteral("mentett.pdf"));
+    {
+        TDialogScript s;
+        s.ExpectFile(TDialogKind::SaveFile, QString(), cel);
+        s.ExpectForm(QStringLiteral("Tfrm_TervixTervixFajlLetolto"), [](TForm* d) {
+            auto* l = qobject_cast<Tfrm_TervixTervixFajlLetolto*>(d);
+            l->FormActivate();
+            l->Timer1Timer();
+            return TModalResult(mrOk);
+        });
+        f->btnMentes->click();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    QFile mentett(cel);
+    ASSERT_TRUE(mentett.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mentett.readAll(), Tartalom);
+    // The save dialog cancelled: nothing is fetched.
+    FServer.ClearRequests();
+    {
+        TDialogScript s;
+        s.ExpectFile(TDialogKind::SaveFile, QString(), QString());
+        f->btnMentes->click();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(FServer.RequestCount(), 0);
+
+    // "Feltöltés link": the newest stored link on installations 1, 111 and
+    // 1111, the portal's link on the clipboard elsewhere.
+    {
+        tvxtest::TInstallationScope ny(111);
+        TDialogScript s;
+        s.Expect(QStringLiteral("https://uj"), QStringLiteral("OK"), TDialogScript::Exact);
+        s.Expect(L("Nincs link."), QStringLiteral("OK"), TDialogScript::Exact);
+        f->btnFeltoltesLinkClick();
+        f->FeltoltesLinkTaska = 89502;
+        f->btnFeltoltesLinkClick();
+        f->FeltoltesLinkTaska = 89501;
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    o->WriteText(VisszaigazoloLevel::QWPortalHostOpcio, QStringLiteral("portal.proba.hu"));
+    o->WriteText(VisszaigazoloLevel::QWTokenElotagOpcio, QStringLiteral("abcde"));
+    o->WriteText(VisszaigazoloLevel::QWTokenUtotagOpcio, QStringLiteral("fghijk"));
+    o->WriteBool(VisszaigazoloLevel::QWTesztModOpcio, false);
+    const QString link = L("https://portal.proba.hu/fajlok/nologin/")
+                         + QString::fromLatin1(QCryptographicHash::hash("7abcde89501fghijk", QCryptographicHash::Md5)
+                                                   .toHex()
+                                                   .toUpper())
+                         + L("?ny=7");
+    {
+        TDialogScript s;
+        s.Expect(link, QStringLiteral("OK"));
+        f->btnFeltoltesLinkClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(QGuiApplication::clipboard()->text()), S(link));
+    for (const QString& n : {VisszaigazoloLevel::QWPortalHostOpcio, VisszaigazoloLevel::QWTokenElotagOpcio,
+                             VisszaigazoloLevel::QWTokenUtotagOpcio})
+        o->WriteText(n, QString());
+
+    // The customer picker: the chosen customer goes into the combo and the
+    // list is read again (the box stays as it was).
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TPartnerForm"), [](TForm* d) {
+            static_cast<TPartnerForm*>(d)->PartnerKod = 8951;
+            return TModalResult(mrOk);
+        });
+        f->btnPartnerValasztoClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(f->cbPartner->EditValue().toInt(), 8951);
+    EXPECT_FALSE(f->cbMegrendelo->isChecked());
+    Partner::PartnerFormFelszabaditas();
+    Db().Exec(QStringLiteral("delete from qw_webfajlok; delete from taska_upload_link"));
+}
+
+TEST_F(PortalAblakok, TheMessagesPageListsTheLatestCommentsOnTheFiles)
+{
+    Db().Exec(L("insert into qw_rendeles (szam, partner, taskaszam, allapot, cim) values (7001, 8951, '', 0, 'Rendelt');"
+                "insert into qw_webfajlok (kod, megrendeles_kod, taska, lokalisfajl) values"
+                " (89561, 0, '89501', 'taskas.pdf'), (89562, 7001, '', 'rendelt.pdf');"
+                "insert into qw_komment (kod, hivatkozas_tipus, hivatkozas_tervix_id, felhasznalo_nev, idopont, szoveg, web)"
+                " values (89571, 6, 89501, 'Vevő', now() - interval '10 days', 'Régi', true),"
+                " (89572, 6, 89501, 'Vevő', now() - interval '2 days', 'Táskás', true),"
+                " (89573, 5, 7001, 'Vevő', now() - interval '1 hour', 'Rendelt', true)"));
+    std::unique_ptr<TQWFajlokForm, TFormDeleter> f(CreateForm<TQWFajlokForm>(nullptr));
+    f->SetSQL();
+    EXPECT_FALSE(f->SP_uzenetek->Active());
+    EXPECT_EQ(f->cbSzures->currentIndex(), 1);
+    const auto kodok = [](TDataSet* d) {
+        QStringList l;
+        for (d->First(); !d->Eof(); d->Next())
+            l << d->FieldByName(QStringLiteral("kod"))->AsString();
+        return S(l.join(u','));
+    };
+    // A week, newest first; the thread of the selected comment beside it.
+    f->pageFo->setCurrentIndex(1);
+    ASSERT_TRUE(f->SP_uzenetek->Active());
+    EXPECT_EQ(kodok(f->SP_uzenetek), "89573,89572");
+    ASSERT_TRUE(f->SP_uzenetek->Locate(QStringLiteral("kod"), 89572));
+    EXPECT_EQ(kodok(f->SPKommentek), "89571,89572");
+    EXPECT_EQ(S(f->SP_uzenetek->FieldByName(QStringLiteral("hely"))->AsString()), S(L("Portál")));
+    // "Mind": a thousand days.
+    f->cbSzures->setCurrentIndex(4);
+    EXPECT_EQ(kodok(f->SP_uzenetek), "89573,89572,89571");
+    // A new message on a job bag's file is kind 6, on an order's file kind 5.
+    const auto uzenet = [&f](int Kod, const QString& Szoveg) {
+        ASSERT_TRUE(f->SP_uzenetek->Locate(QStringLiteral("kod"), Kod));
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("Tfrm_GetValue"), [Szoveg](TForm* d) {
+            auto* g = qobject_cast<Tfrm_GetValue*>(d);
+            g->m_memo->SetEditingText(Szoveg);
+            g->b_OK->click();
+            return g->ModalResult();
+        });
+        f->btnUzUjUzenet->click();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    };
+    uzenet(89572, L("Válasz a táskára"));
+    uzenet(89573, L("Válasz a rendelésre"));
+    EXPECT_EQ(S(Db().QueryValue(L("select string_agg(hivatkozas_tipus || ':' || hivatkozas_tipus_nev || ':' ||"
+                                  " hivatkozas_tervix_id, ',' order by kod) from qw_komment where not web"))),
+              "6:fajloktaska:89501,5:fajlokmegrendeles:7001");
+    // "Frissítés" brings the new ones in, the row kept.
+    f->btnUzFrissites->click();
+    EXPECT_EQ(f->SP_uzenetek->FieldByName(QStringLiteral("kod"))->AsInteger(), 89573);
+    EXPECT_EQ(f->SP_uzenetek->RecordCount(), 5);
+    // "Fájlok listája" of a job bag's comment: the job bag's own file window.
+    ASSERT_TRUE(f->SP_uzenetek->Locate(QStringLiteral("kod"), 89572));
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TQWFajlokForm"), [](TForm* d) {
+        auto* w = static_cast<TQWFajlokForm*>(d);
+        EXPECT_EQ(w->SQL->RecordCount(), 1);
+        EXPECT_FALSE(w->lcPartnerSzuro->isVisibleTo(w));
+        return TModalResult(mrCancel);
+    });
+    f->btnUzFajlok->click();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    Db().Exec(QStringLiteral("delete from qw_komment; delete from qw_webfajlok; delete from qw_rendeles"));
+}
+
 // --- Soft proofs --------------------------------------------------------------------------
 
 TEST_F(PortalAblakok, ANewSoftProofIsRecordedForItsApproverAndUploadedOnce)
@@ -423,6 +605,65 @@ TEST_F(PortalAblakok, PortalItemsBecomeAndLinkToInstructions)
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select webdiszpo_kod from szallit where taskaszam = 89501")).toInt(), 0);
     f->btnRendbenClick();
     EXPECT_TRUE(Db().QueryValue(QStringLiteral("select rendben from qw_webdiszpo where kod = 89542")) == QStringLiteral("t"));
+
+    // The instruction linked to the current item is yellow and carries the
+    // link mark; the highlight follows the item.
+    f->btnKapcsolClick();
+    const auto kiemelt = [&f] {
+        TcxGridDBTableView* v = f->tvTervix;
+        const TcxCustomGridRecord r(v, 0);
+        TcxStyle* st = nullptr;
+        v->OnGetContentStyle(v, r, nullptr, st);
+        QImage kep(40, 20, QImage::Format_ARGB32);
+        kep.fill(Qt::white);
+        QPainter p(&kep);
+        TcxCanvas c;
+        c.Painter = &p;
+        c.Brush = QColor(Qt::white);
+        TcxGridTableDataCellViewInfo info;
+        info.GridRecord = r;
+        info.Item = v->GetColumnByFieldName(QStringLiteral("kapcsolat"));
+        info.Bounds = QRect(0, 0, 40, 20);
+        bool kesz = false;
+        v->OnCustomDrawCell(v, c, info, kesz);
+        p.end();
+        return std::string(st ? S(st->objectName()) : "-") + (kesz ? "+jel" : "");
+    };
+    EXPECT_EQ(kiemelt(), "styleSarga+jel");
+    ASSERT_TRUE(f->WebDiszpo->Locate(QStringLiteral("kod"), 89541));
+    EXPECT_EQ(kiemelt(), "-");
+    EXPECT_FALSE(dmSkin::GlobalSkinData()->BtnImageList->Image(TqwDiszpoForm::KapcsolatKep).isNull());
+
+    // "Módosít": only a saved edit counts as a change.
+    f->Valtozott = false;
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TUjDiszpoForm"), [](TForm*) { return TModalResult(mrCancel); });
+        f->btnModositClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_FALSE(f->Valtozott);
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TUjDiszpoForm"), [](TForm*) { return TModalResult(mrOk); });
+        f->btnModositClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_TRUE(f->Valtozott);
+    // "Törlés" after the question: "Nem" keeps the instruction, "Igen" deletes it.
+    f->Valtozott = false;
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban törli a kijelölt sort?"), QStringLiteral("Nem"), TDialogScript::Exact);
+        s.Expect(L("Valóban törli a kijelölt sort?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        f->btnTorlesClick();
+        EXPECT_FALSE(f->Valtozott);
+        f->btnTorlesClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_TRUE(f->Valtozott);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from szallit where taskaszam = 89501")).toInt(), 0);
+    EXPECT_TRUE(f->TaskaDiszpo->IsEmpty());
     Db().Exec(QStringLiteral("delete from szallit; delete from qw_webdiszpo"));
 
     TDialogScript s;
@@ -445,6 +686,21 @@ TEST_F(PortalAblakok, APortalIdIsKeptOnTheLinkedContactOnly)
     f->FormShow();
     // No portal id yet: the e-mail finds Béla, whatever its case.
     EXPECT_EQ(f->Nev->FieldByName(QStringLiteral("kod"))->AsInteger(), 89512);
+    // Green: the contacts carrying the portal's id (none of this customer yet).
+    const auto zoldek = [&f] {
+        TcxGridDBTableView* v = f->tvNev;
+        QStringList l;
+        for (int i = 0; i < v->DataController()->RecordCount(); ++i) {
+            const TcxCustomGridRecord r(v, i);
+            TcxStyle* st = nullptr;
+            v->OnGetContentStyle(v, r, nullptr, st);
+            if (st)
+                l << v->DataController()->Values(r.RecordIndex(), QStringLiteral("kod")).toString() + u':'
+                         + st->objectName();
+        }
+        return S(l.join(u','));
+    };
+    EXPECT_EQ(zoldek(), "");
     TDialogScript s;
     s.Expect(L("Frissíti a nevet?"), QStringLiteral("Nem"), TDialogScript::Exact);
     s.Expect(L("Frissíti a mobil számot?"), QStringLiteral("Igen"), TDialogScript::Exact);
@@ -454,6 +710,7 @@ TEST_F(PortalAblakok, APortalIdIsKeptOnTheLinkedContactOnly)
     EXPECT_EQ(S(Db().QueryValue(QStringLiteral("select string_agg(kod || ':' || portalkod || ':' || nev || ':' || mobil || ':'"
                                            " || tel, ',' order by kod) from nev where kod between 89511 and 89513"))),
               S(L("89511:0:Anna:+36 30 1:,89512:77:Béla:+36 20 5:+36 1 2,89513:0:Máshol::")));
+    EXPECT_EQ(zoldek(), "89512:styleZold");
 
     // "Új név": a new contact with the portal's data takes the id over.
     f->BitBtn1Click();
