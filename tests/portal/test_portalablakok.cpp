@@ -850,6 +850,69 @@ TEST_F(PortalAblakok, TheJobBagWindowsShowTheOrderOfTheJobBag)
     Db().Exec(QStringLiteral("update taska set xml = null where szam = 89501"));
 }
 
+TEST_F(PortalAblakok, TheOrderFormPrintsItsPageAndShowsItsFiles)
+{
+    Db().Exec(L("insert into qw_webfajlok (kod, megrendeles_kod, taska, lokalisfajl, url, teljes_meret, preflightreport,"
+                " preflightallapot, preflightallapotkod) values (89581, 7001, '', 'rendelt.pdf', '")
+              + FServer.Url(QStringLiteral("/fajl/proba.pdf")) + L("', 200016, '<p>Kevés kifutó</p>', 'Hibás', 40)"));
+    std::unique_ptr<TqwrendelesForm, TFormDeleter> f(CreateForm<TqwrendelesForm>(nullptr));
+    f->XML = RendelesXML();
+    f->FormShow();
+    EXPECT_TRUE(f->pcAdatok->isTabVisible(1));
+    EXPECT_EQ(S(f->pcAdatok->tabText(1)), S(L("Fájlok - 1 db")));
+    // The preflight cell in the files grid's colours.
+    TcxGridDBTableView* v = f->tvWebfile;
+    TcxStyle* st = nullptr;
+    v->OnGetContentStyle(v, TcxCustomGridRecord(v, 0), v->GetColumnByFieldName(QStringLiteral("preflightallapot")), st);
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(S(st->objectName()), "styleNagyKitty");
+
+    // "Ellenőrzés", "Megnéz" and "Frissítés" of the files page.
+    tvxtest::TRecordingProgram xdg(QStringLiteral("xdg-open"));
+    {
+        TDialogScript s;
+        VartJelentes(s, "<p>Kevés kifutó</p>");
+        s.ExpectForm(QStringLiteral("Tfrm_TervixTervixFajlLetolto"), [](TForm* d) {
+            auto* l = qobject_cast<Tfrm_TervixTervixFajlLetolto*>(d);
+            l->FormActivate();
+            l->Timer1Timer();
+            return TModalResult(mrOk);
+        });
+        f->btnEllenorzes->click();
+        f->btnMegnez->click();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    const QString megnezett = QDir(frmTervixFajlLetolto::MegtekintesMappa()).filePath(QStringLiteral("rendelt.pdf"));
+    EXPECT_TRUE(xdg.WaitForRun());
+    EXPECT_EQ(S(xdg.Arguments().value(0)), S(megnezett));
+    Db().Exec(L("insert into qw_webfajlok (kod, megrendeles_kod, taska, lokalisfajl) values (89582, 7001, '', 'uj.pdf')"));
+    f->btnFrissites->click();
+    EXPECT_EQ(f->webfile->RecordCount(), 2);
+    EXPECT_EQ(f->webfile->FieldByName(QStringLiteral("kod"))->AsInteger(), 89581);
+
+    // "Nyomtatás": the page through the print dialog; cancelled, nothing printed.
+    const QString pdf = FDir.filePath(QStringLiteral("rendeles.pdf"));
+    const auto nyomtat = [&f](std::function<void(QDialog*)> Valasz) {
+        TDialogScript s;
+        s.ExpectPrint(std::move(Valasz));
+        f->btnNyomtatas->click();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    };
+    nyomtat([&pdf](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+        d->accept();
+    });
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString szoveg = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(szoveg.contains(L("Megrendelés száma: 7001"))) << S(szoveg);
+    QFile::remove(pdf);
+    nyomtat([](QDialog* d) { d->reject(); });
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    Db().Exec(QStringLiteral("delete from qw_webfajlok"));
+}
+
 // --- The order's state reported to the portal -------------------------------------------------------
 
 TEST_F(PortalAblakok, AnUnreportedOrderStateIsListedAndSentAgainOnce)
