@@ -44,23 +44,28 @@
 #include "ui/guidatamodule.h"
 #include "ui/htmleditor.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QDropEvent>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QSpinBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +156,30 @@ TEST_F(PortalAblakok, DownloadsAreCheckedBeforeTheyTakeTheirName)
     EXPECT_EQ(f.readAll(), Tartalom);
     f.close();
     EXPECT_EQ(QDir(FDir.filePath(QStringLiteral("uj/mappa"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    // Shown for real: its first activation starts the download, which
+    // closes the dialog when done; a later activation starts nothing.
+    {
+        const QString c = FDir.filePath(QStringLiteral("aktivalt.pdf"));
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("Tfrm_TervixTervixFajlLetolto"), [](TForm* f) {
+            auto* d = qobject_cast<Tfrm_TervixTervixFajlLetolto*>(f);
+            QElapsedTimer t;
+            t.start();
+            while (d->ModalResult() == mrNone && t.elapsed() < 20000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            EXPECT_EQ(d->ModalResult(), mrOk) << S(d->FError);
+            d->FormActivate();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+            return d->ModalResult();
+        });
+        FServer.ClearRequests();
+        EXPECT_TRUE(frmTervixFajlLetolto::FajlLetoltes(FServer.Url(QStringLiteral("/fajl/proba.pdf")), c, true));
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+        EXPECT_EQ(FServer.RequestCount(), 2);   // HEAD and GET, once
+        EXPECT_EQ(QFileInfo(c).size(), Tartalom.size());
+        QFile::remove(c);
+    }
 
     // Present and not forced: no dialog, no request.
     FServer.ClearRequests();
@@ -563,6 +592,40 @@ TEST_F(PortalAblakok, ACancelledChoiceRecordsNoSoftProof)
     });
     EXPECT_FALSE(UjSoftProof::UjSoftproofFelvetele(f->Lista, 89502, QStringLiteral("/tmp/x.pdf")));
     EXPECT_TRUE(d.Ok()) << S(d.Report());
+
+    // Shown, the window takes dropped files: the first one goes to the
+    // dialog; a dropped text records nothing (the shared drop target names
+    // the missing format).
+    f->show();
+    const auto ledob = [&f](const QMimeData& m) {
+        QDragEnterEvent be(QPoint(5, 5), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.get(), &be);
+        QDropEvent e(QPointF(5, 5), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.get(), &e);
+    };
+    const QString elso = FDir.filePath(QStringLiteral("elso.pdf")), masodik = FDir.filePath(QStringLiteral("masodik.pdf"));
+    for (const QString& n : {elso, masodik}) {
+        QFile k(n);
+        ASSERT_TRUE(k.open(QIODevice::WriteOnly));
+        k.write(Tartalom);
+    }
+    {
+        TDialogScript e;
+        e.ExpectForm(QStringLiteral("TUjSoftProofForm"), [&elso](TForm* u) {
+            EXPECT_EQ(S(qobject_cast<TUjSoftProofForm*>(u)->edFajl->text()), S(elso));
+            return TModalResult(mrCancel);
+        });
+        QMimeData fajlok;
+        fajlok.setUrls({QUrl::fromLocalFile(elso), QUrl::fromLocalFile(masodik)});
+        ledob(fajlok);
+        e.Expect(L("Az OLE Drag&Drop formátumok közül hiányzik a megfelelő típusú!"), QStringLiteral("OK"));
+        QMimeData szoveg;
+        szoveg.setText(QStringLiteral("nem fájl"));
+        ledob(szoveg);
+        EXPECT_TRUE(e.Ok()) << S(e.Report());
+    }
+    f->hide();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from softproofok")).toInt(), 0);
 }
 
 // --- Web dispatch ----------------------------------------------------------------------------
