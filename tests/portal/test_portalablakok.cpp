@@ -550,13 +550,18 @@ TEST_F(PortalAblakok, ANewSoftProofIsRecordedForItsApproverAndUploadedOnce)
         EXPECT_TRUE(k.Ok()) << S(k.Report());
     }
     EXPECT_EQ(FServer.RequestCount(), elotte);
-    // "Igen": the upload goes and its outcome is written with it.
+    // "Igen": the upload goes and its outcome is written with it; the
+    // dialog starts it on its first activation and closes itself.
     varakozik = false;
     {
         TDialogScript k;
         k.Expect(L("eredménye nem ismert"), QStringLiteral("Igen"));
         k.ExpectForm(QStringLiteral("Tfrm_QorVantaUploadSoftProof"), [](TForm* d) {
-            qobject_cast<Tfrm_QorVantaUploadSoftProof*>(d)->Inditas();
+            QElapsedTimer t;
+            t.start();
+            while (d->isVisible() && t.elapsed() < 20000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            EXPECT_FALSE(d->isVisible());
             return TModalResult(mrOk);
         });
         f->btnFeltoltesIsmetClick();
