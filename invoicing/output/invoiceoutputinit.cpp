@@ -7,10 +7,12 @@
 #include "invoicing/output/editervix.h"
 #include "invoicing/output/eszamlaelado.h"
 #include "invoicing/output/szamlaelrendezes.h"
+#include "invoicing/output/rszamlaalap.h"
 #include "invoicing/output/szamlanyomtatas.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/szamlamentes.h"
+#include "invoicing/ujszamla.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/core/exceptions.h"
@@ -75,6 +77,12 @@ void Initialization()
             szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("ÚJ SZÁMLA"), Kod, false, peldany, 2, false);
         });
     });
+    // "Megnéz" of the invoice editor: its unsaved head and items in the
+    // installation's layout, previewed as "ÚJ SZÁMLA".
+    UjSzamla::UjSzamlaElonezetProc = [](TDataSet* Fej, TDataSet* Tetelek, bool) {
+        szamlanyomtatas::SzamlaFormLetrehozasa()->Egyedi_Szamla_DataSetek_Beallitasa(Fej, Tetelek);
+        szamlanyomtatas::SzamlaNyomtatasa(QStringLiteral("ÚJ SZÁMLA"), false, 1, 1);
+    };
     InvoiceOutputHooks.EDIHasznalatbanProc = [] { return editervix::EDIHasznalatban(); };
     // The saved invoice of an EDI partner goes out when automatic sending is set.
     TervixSzamlaMentes::Regisztral(QStringLiteral("EDI"), [](int Kod) {

@@ -2,14 +2,20 @@
 // pdftotext: golden texts of a HUF invoice at 27 %, a mix of rates and an
 // exemption code, EUR, a correcting invoice and a proforma; three copies
 // over several pages numbered per copy; the printed totals equal the stored
-// head; the installation's layout writes the issuer header of its kind.
+// head; the installation's layout writes the issuer header of its kind;
+// the invoice editor's unsaved invoice previewed in the layout.
 #include "invoicing/output/szamlanyomtatas.h"
 
 #include "invoicing/data/szdata.h"
+#include "invoicing/output/invoiceoutputinit.h"
 #include "invoicing/output/rszamlaalap.h"
 #include "invoicing/szamlamentes.h"
+#include "invoicing/ujszamla.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/bcdtext.h"
@@ -20,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -72,7 +79,8 @@ TSor Sor(const char* Nev, const char* Db, const char* Netto, const char* Afa, co
 class SzamlaNyomtatas : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "pszamfo", "pszamal", "fizmod", "partner",
-                                            "cegadat", "szamla_utomunka", "autolog"}};
+                                            "cegadat", "szamla_utomunka", "autolog", "vtsz",
+                                            "tempszamal"}};
     tvxtest::TInstallationScope FNyomda{999};
     tvxtest::TUserScope FUser{7};
 
@@ -243,6 +251,56 @@ TEST_F(SzamlaNyomtatas, AMissingInvoiceAndTheLayoutsIssuerHeader)
             EXPECT_FALSE(bal.contains(QString::fromUtf8(e.Nincs)));
         }
     }
+}
+
+// The program's preview window: the pages it was shown, as PDF text.
+class TElonezet : public TQRPreviewInterface {
+public:
+    TElonezet() { qrpreview::RegisterPreviewInterface(this); }
+    ~TElonezet() override { qrpreview::RegisterPreviewInterface(nullptr); }
+    QWidget* Show(TQRPrinter* Printer) override
+    {
+        ShowModal(Printer);
+        return nullptr;
+    }
+    void ShowModal(TQRPrinter*) override
+    {
+        ++Hivasok;
+        Lapok = Oldalak(szamlanyomtatas::SzamlaFormLetrehozasa()->Report()->ExportToPDFBytes());
+    }
+    int Hivasok = 0;
+    QStringList Lapok;
+};
+
+TEST_F(SzamlaNyomtatas, TheEditorsUnsavedInvoiceIsPreviewedInTheLayout)
+{
+    Db().Exec(QStringLiteral("insert into vtsz (kod, nev, afa) values ('4911', 'Nyomtatvány', 27)"));
+    InvoiceOutputInit::Initialization();
+    TDataSet *fej = nullptr, *tetelek = nullptr;
+    ASSERT_TRUE(UjSzamla::UjSzamlaLetrehozas(false, fej, tetelek, 5));
+    TUjSzamlaForm* f = UjSzamla::UjSzamlaFormPeldany();
+    f->PrepareSzamfo(fej, 3, 5);
+    f->NEV->setEditText(QStringLiteral("Szórólap A5"));
+    f->Pld->setText(QStringLiteral("1000"));
+    f->dbluc_vtsz->setText(QStringLiteral("4911"));
+    f->Ar->setText(QStringLiteral("12,5"));
+    f->ArExit();
+    f->FelveszClick();
+    f->TSzamfo->Edit();
+    f->TSzamfo->FieldByName(QStringLiteral("MEGJEGYZES"))->SetAsString(QStringLiteral("Első sor\r\nmásodik sor"));
+    TElonezet e;
+    f->BitBtn3Click();
+    ASSERT_EQ(e.Hivasok, 1);
+    ASSERT_FALSE(e.Lapok.isEmpty());
+    const QString lap = e.Lapok[0];
+    EXPECT_TRUE(lap.contains(QStringLiteral("Szórólap A5"))) << lap.toStdString();
+    EXPECT_TRUE(lap.contains(QStringLiteral("Vevő Kft."))) << lap.toStdString();
+    EXPECT_TRUE(lap.contains(QStringLiteral("15 875"))) << lap.toStdString();   // 12 500 and 27 %
+    // Nothing was saved, and the note went on one line.
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamfo")), QStringLiteral("0"));
+    EXPECT_EQ(f->TSzamfo->FieldByName(QStringLiteral("MEGJEGYZES"))->AsString(), QStringLiteral("Első sor második sor"));
+    f->TSzamfo->Cancel();
+    UjSzamla::UjSzamlaElonezetProc = nullptr;
 }
 
 }  // namespace
