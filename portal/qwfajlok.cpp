@@ -8,7 +8,6 @@
 #include "framework/tervixrekorddata.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
-#include "jobbag/taska.h"
 #include "partners/partner.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
@@ -246,10 +245,7 @@ TQWFajlokForm::TQWFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnMegnez, &QPushButton::clicked, this, [this] { btnMegnezClick(); });
     connect(btnMentes, &QPushButton::clicked, this, [this] { btnMentesClick(); });
     connect(btnEllenorzes, &QPushButton::clicked, this, [this] { btnEllenorzesClick(); });
-    connect(btnTaska, &QPushButton::clicked, this, [this] {
-        if (VanSor(SQL) && !Sz(SQL, "taskaszam").isEmpty())
-            Taska::TaskaSzerkesztoMegnyitas(Sz(SQL, "taskaszam"));
-    });
+    btnTaska->onGetTaskaszam = [this] { return TaskaGombSzam(); };
     connect(btnCsatolas, &QPushButton::clicked, this, [this] { btnCsatolasClick(); });
     connect(btnUjUzenet, &QPushButton::clicked, this, [this] { btnUjUzenetClick(); });
     connect(lcbtnFajloklista, &QPushButton::clicked, this, [this] { btnFajloklistaClick(); });
@@ -264,10 +260,11 @@ TQWFajlokForm::TQWFajlokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         if (SP_uzenetek->Active())
             UzenetekMegnyitas();
     });
-    connect(btnUzTaska, &QPushButton::clicked, this, [this] {
-        if (VanSor(SP_uzenetek) && !Sz(SP_uzenetek, "taskaszam").isEmpty())
-            Taska::TaskaSzerkesztoMegnyitas(Sz(SP_uzenetek, "taskaszam"));
-    });
+    btnUzTaska->onGetTaskaszam = [this] {
+        return VanSor(SP_uzenetek) && !Sz(SP_uzenetek, "taskaszam").isEmpty()
+                   ? TervixCommonTools::TaskaszambolSzam(Sz(SP_uzenetek, "taskaszam"))
+                   : 0;
+    };
     connect(btnUzUjUzenet, &QPushButton::clicked, this, [this] { btnUzUjUzenetClick(); });
     connect(btnUzFajlok, &QPushButton::clicked, this, [this] { btnUzFajlokClick(); });
     connect(btnUzFrissites, &QPushButton::clicked, this, [this] { btnUzFrissitesClick(); });

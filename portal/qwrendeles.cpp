@@ -285,10 +285,9 @@ TqwrendelesForm::TqwrendelesForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnEllenorzes, &QPushButton::clicked, this, [this] { QWFajlok::FajlEllenorzes(webfile); });
     connect(btnFrissites, &QPushButton::clicked, this,
             [this] { TervixUtils::FrissitesKulcsPozicioval(webfile, QStringLiteral("kod")); });
-    connect(btnTaska, &QPushButton::clicked, this, [this] {
-        if (!lblTaskaszam->text().isEmpty())
-            Taska::TaskaSzerkesztoMegnyitas(lblTaskaszam->text());
-    });
+    btnTaska->onGetTaskaszam = [this] {
+        return lblTaskaszam->text().isEmpty() ? 0 : TervixCommonTools::TaskaszambolSzam(lblTaskaszam->text());
+    };
     btnBezaras->SetModalResult(mrCancel);
     connect(btnUjTaska, &QPushButton::clicked, this, [this] { UjTaskaClick(1); });
     connect(btnUjUtannyomas, &QPushButton::clicked, this, [this] { UjTaskaClick(10); });

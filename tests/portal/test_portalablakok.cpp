@@ -43,6 +43,7 @@
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 #include "ui/htmleditor.h"
+#include "ui/tervixtaskabtn.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -340,6 +341,15 @@ TEST_F(PortalAblakok, TheFilesWindowsButtonsWorkOnTheCurrentFile)
     std::unique_ptr<TQWFajlokForm, TFormDeleter> f(CreateForm<TQWFajlokForm>(nullptr));
     f->SetTaska(89501);
     ASSERT_EQ(f->SQL->RecordCount(), 1);
+    // "Táska": the job-bag button of the file's job bag.
+    {
+        const auto elozo = TervixTaskaBtn::TaskaMegnyitoProc;
+        QList<int> nyitott;
+        TervixTaskaBtn::TaskaMegnyitoProc = [&nyitott](int n, bool) { nyitott << n; };
+        f->btnTaska->click();
+        TervixTaskaBtn::TaskaMegnyitoProc = elozo;
+        EXPECT_EQ(nyitott, QList<int>{89501});
+    }
     {
         TDialogScript s;
         VartJelentes(s, "<p>Hiányzó font</p>");
