@@ -5,6 +5,7 @@
 #include "hooks/invoicinghooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
+#include "invoicing/registers/elolegszamlak.h"
 #include "invoicing/registers/mnb_arfolyam_funkciok.h"
 #include "invoicing/registers/szamlaengedmeny.h"
 #include "invoicing/szamlamentes.h"
@@ -71,6 +72,7 @@ void Initialization()
             return false;
         return TBcd::TryFromText(eng, QLatin1Char('.'), Szazalek);
     };
+    UjSzamla::ElolegekProc = frmElolegszamlakForm::ElolegSzamlakSzamlara;
     UjSzamla::MNBArfolyamProc = [](const QString& Dev, TDateTime Nap, QString& Idopont) {
         double arfolyam = 0;
         TDateTime jegyzes = 0;

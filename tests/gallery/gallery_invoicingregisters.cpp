@@ -7,6 +7,7 @@
 
 #include "framework/tervixquery.h"
 #include "invoicing/registers/borvinta_szamla_cikktorzs.h"
+#include "invoicing/registers/elolegszamlak.h"
 #include "invoicing/registers/szamlaengedmeny.h"
 #include "invoicing/registers/tolvenk_logok.h"
 #include "invoicing/registers/vtszform.h"
@@ -44,6 +45,18 @@ QList<TGalleryWindow> InvoicingRegisterWindows()
             auto* f = CreateForm<TSzamlaEngedmenyForm>(nullptr);
             f->Eng->setValue(10);
             f->cbMinden->setChecked(true);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TElolegszamlakForm, "Előlegszámlák", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into partner (code, company) values (8971, 'Előleg Kft.') on conflict do nothing;"
+                "insert into szamfo (kod, szamlaszam, partner, nev, kelt, dev, netto, eloleg, felhasznalteloleg,"
+                " storno, stornozott) values (89711, '26/000711', 8971, 'Előleg Kft.', '2026-11-02', 'HUF', 100000,"
+                " 100000, 60000, false, false) on conflict do nothing;"
+                "insert into szamal (kod, tipus, taska, nev, vtsz, me, db, netto, afa) values"
+                " (89711, 2, '26/0711', 'Katalógus előleg', '4911', 'db', 1, 100000, 27)"));
+            auto* f = CreateForm<TElolegszamlakForm>(nullptr);
+            f->Megnyitas(8971);
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(Tfrm_Borvinta_Szamla_Cikktorzs, "Borvinta számla cikktörzs", [] {

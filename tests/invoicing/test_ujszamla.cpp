@@ -12,6 +12,7 @@
 #include "hooks/invoicinghooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/invoicinginit.h"
+#include "invoicing/registers/elolegszamlak.h"
 #include "invoicing/registers/mnb_https_arfolyamok.h"
 #include "invoicing/registers/szamlaengedmeny.h"
 #include "ui/frmgetvalue.h"
@@ -19,6 +20,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "tests/invoicing/szamlainvariansok.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -197,6 +199,70 @@ TEST_F(UjSzamlaSzerkeszto, EnteringLinesGrossAndNetFollowTheRateAndTheChecksStop
     EXPECT_EQ(f->NEV->currentText(), L("Előleg"));
     EXPECT_EQ(f->Ar->text(), L("-5000"));
     EXPECT_EQ(f->AlTipusCombo->currentIndex(), 3);
+}
+
+TEST_F(UjSzamlaSzerkeszto, ThePartnersOpenAdvancesAreDeductedOnTheInvoice)
+{
+    // The deduction's unit price: the line's, or the open advance over the quantity.
+    const struct {
+        double Netto, Db, Nyitott, Vart;
+    } arak[] = {{50000, 1, 40000, -40000}, {50, 3, 100, -33.33}, {30, 2, 100, -30}, {2.01, 1, 1.005, -1.01}};
+    for (const auto& a : arak)
+        EXPECT_DOUBLE_EQ(frmElolegszamlakForm::LevonasNetto(a.Netto, a.Db, a.Nyitott), a.Vart) << a.Netto << "/" << a.Db;
+
+    // Offered: open advances of the partner only; not the used up, the cancelled or another partner's.
+    Db().Exec(L("insert into szamfo (kod, szamlaszam, partner, nev, kelt, dev, netto, eloleg, felhasznalteloleg, storno)"
+                " values (901, '21/000901', 5, 'Vevő Kft.', '2021-02-01', 'HUF', 100000, 100000, 60000, false),"
+                " (902, '21/000902', 5, 'Vevő Kft.', '2021-02-02', 'HUF', 100000, 100000, 100000, false),"
+                " (903, '21/000903', 5, 'Vevő Kft.', '2021-02-03', 'HUF', 100000, 100000, 0, true),"
+                " (904, '21/000904', 6, 'Foreign GmbH', '2021-02-03', 'HUF', 100, 100, 0, false),"
+                " (905, '21/000905', 5, 'Vevő Kft.', '2021-02-04', 'HUF', 150, 100, 0, false);"
+                "insert into szamal (id, kod, tipus, taska, nev, vtsz, me, db, netto, afa) values"
+                " (9011, 901, 2, '26/0901', 'Katalógus előleg', '4911', 'db', 1, 50000, 27),"
+                " (9012, 901, 0, '26/0901', 'Katalógus', '4911', 'db', 1, 10, 27),"
+                " (9051, 905, 2, '', 'Szórólap előleg', '4911', 'db', 3, 50, 27)"));
+    InvoicingInit::Initialization();
+    TUjSzamlaForm* f = Uj(5);
+    TDialogScript s;
+    s.ExpectForm(L("TElolegszamlakForm"), [](TForm* d) {
+        auto* e = static_cast<TElolegszamlakForm*>(d);
+        QStringList l;
+        for (e->Szamlak->First(); !e->Szamlak->Eof(); e->Szamlak->Next())
+            l << e->Szamlak->FieldByName(L("szamlaszam"))->AsString() + L("|")
+                     + QString::number(e->Szamlak->FieldByName(L("nyitott"))->AsFloat());
+        EXPECT_EQ(l.join(L(",")).toStdString(), "21/000901|40000,21/000905|100");
+        // Only the advance lines; chosen twice, deducted twice.
+        EXPECT_TRUE(e->Szamlak->Locate(L("kod"), 901));
+        EXPECT_EQ(e->Tetelek->RecordCount(), 1);
+        e->tvTetelek->Controller()->SelectAll();
+        e->btnSzamlaraClick();
+        e->btnSzamlaraClick();
+        EXPECT_EQ(e->Szamlak->FieldByName(L("nyitott"))->AsFloat(), 40000);
+        EXPECT_TRUE(e->Szamlak->Locate(L("kod"), 905));
+        e->tvTetelek->Controller()->SelectAll();
+        e->btnSzamlaraClick();
+        return TModalResult(mrCancel);
+    });
+    f->b_Eloleg->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(f), std::string("21/000901 számla előleg: Katalógus előleg|-40000|1\n"
+                                    "21/000901 számla előleg: Katalógus előleg|-40000|1\n"
+                                    "21/000905 számla előleg: Szórólap előleg|-33.33|3"));
+    QStringList jelek;
+    TDataSet* t = f->TKSzamal;
+    for (t->First(); !t->Eof(); t->Next())
+        jelek << t->FieldByName(L("tipus"))->AsString() + L("|") + t->FieldByName(L("adattipus"))->AsString() + L("|")
+                     + t->FieldByName(L("adat"))->AsString() + L("|") + t->FieldByName(L("taska"))->AsString() + L("|")
+                     + t->FieldByName(L("VTSZ"))->AsString();
+    EXPECT_EQ(jelek.join(L(",")).toStdString(), "3|1|21/000901|26/0901|4911,3|1|21/000901|26/0901|4911,3|1|21/000905||4911");
+
+    // A partner without an open advance: the message, no window.
+    TDialogScript n;
+    n.Expect(L("A partnernek nincs nyitott előlegszámlája!"), L("OK"), TDialogScript::Exact);
+    UjSzamla::ElolegekProc(7, f->TKSzamal);
+    EXPECT_TRUE(n.Ok()) << n.Report().toStdString();
+    UjSzamla::ElolegekProc = nullptr;
+    f->TSzamfo->Cancel();
 }
 
 TEST_F(UjSzamlaSzerkeszto, LinesMoveUpAndDownButNotPastTheEnds)
