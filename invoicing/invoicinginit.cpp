@@ -18,6 +18,8 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 
+#include <memory>
+
 namespace InvoicingInit {
 
 namespace {
@@ -73,6 +75,19 @@ void Initialization()
         return TBcd::TryFromText(eng, QLatin1Char('.'), Szazalek);
     };
     UjSzamla::ElolegekProc = frmElolegszamlakForm::ElolegSzamlakSzamlara;
+    // The own bank accounts of the active invoicing company, in their order.
+    UjSzamla::SajatBankokProc = [] {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+            nullptr, QStringLiteral("select nev, dev, iban, swift from bank where cegkod = :ceg order by kod")));
+        q->ParamByName(QStringLiteral("ceg"))->SetAsInteger(SzData::AktivCeg());
+        q->Open();
+        std::vector<UjSzamla::TSajatBank> l;
+        for (; !q->Eof(); q->Next())
+            l.push_back({q->FieldByName(QStringLiteral("nev"))->AsString(), q->FieldByName(QStringLiteral("dev"))->AsString(),
+                         q->FieldByName(QStringLiteral("iban"))->AsString(),
+                         q->FieldByName(QStringLiteral("swift"))->AsString()});
+        return l;
+    };
     UjSzamla::MNBArfolyamProc = [](const QString& Dev, TDateTime Nap, QString& Idopont) {
         double arfolyam = 0;
         TDateTime jegyzes = 0;

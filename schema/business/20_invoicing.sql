@@ -461,3 +461,17 @@ CREATE TABLE IF NOT EXISTS edifeladva (
     resp_error_text text,
     resp_feladva    varchar(10)
 );
+
+-- The own bank accounts of the invoicing companies (nev: the account number).
+CREATE TABLE IF NOT EXISTS bank (
+    kod      serial PRIMARY KEY,
+    nev      varchar(30),
+    banknev  varchar(50),
+    dev      varchar(3),
+    ebank    boolean NOT NULL DEFAULT false,
+    feladas  varchar(200),
+    iban     varchar(34),
+    swift    varchar(11),
+    cegkod   integer,
+    cegnev   varchar(50)
+);

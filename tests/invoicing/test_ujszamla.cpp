@@ -63,7 +63,8 @@ class UjSzamlaSzerkeszto : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "pszamfo", "pszamal", "fizmod", "partner",
                                             "vtsz", "dev", "szamla_utomunka", "autolog", "tempszamal", "fajlok",
-                                            "levelsablon", "taska", "munka", "taskatodo", "listak", "folyamat"}};
+                                            "levelsablon", "taska", "munka", "taskatodo", "listak", "folyamat",
+                                            "bank"}};
     tvxtest::TInstallationScope FNyomda{375};
     tvxtest::TUserScope FUser{7};
 
@@ -199,6 +200,30 @@ TEST_F(UjSzamlaSzerkeszto, EnteringLinesGrossAndNetFollowTheRateAndTheChecksStop
     EXPECT_EQ(f->NEV->currentText(), L("Előleg"));
     EXPECT_EQ(f->Ar->text(), L("-5000"));
     EXPECT_EQ(f->AlTipusCombo->currentIndex(), 3);
+}
+
+TEST_F(UjSzamlaSzerkeszto, TheOwnBankAccountsAreTheActiveCompanys)
+{
+    const int ceg = SzData::AktivCeg();
+    Db().Exec(QStringLiteral("insert into bank (nev, dev, iban, swift, cegkod) values"
+                             " ('11700000-22222222', 'HUF', 'HU11', 'OTPVHUHB', %1),"
+                             " ('11700000-33333333', 'EUR', 'HU22', 'OTPVHUHB', %1),"
+                             " ('10400000-44444444', 'HUF', 'HU44', 'OKHBHUHB', %2)")
+                  .arg(ceg)
+                  .arg(ceg + 1));
+    InvoicingInit::Initialization();
+    const std::vector<UjSzamla::TSajatBank> l = UjSzamla::SajatBankokProc();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[1].Nev, L("11700000-33333333"));
+    EXPECT_EQ(l[1].Dev, L("EUR"));
+    // A new invoice takes the first one with its international number and bank code.
+    TUjSzamlaForm* f = Uj(5);
+    EXPECT_EQ(H(f, "bank"), L("11700000-22222222"));
+    EXPECT_EQ(H(f, "IBAN"), L("HU11"));
+    EXPECT_EQ(H(f, "SWIFT"), L("OTPVHUHB"));
+    f->TSzamfo->Cancel();
+    UjSzamla::SajatBankokProc = nullptr;
+    UjSzamla::ElolegekProc = nullptr;
 }
 
 TEST_F(UjSzamlaSzerkeszto, ThePartnersOpenAdvancesAreDeductedOnTheInvoice)
