@@ -55,6 +55,7 @@
 #include <QGuiApplication>
 #include <QDropEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QSpinBox>
@@ -309,6 +310,14 @@ TEST_F(PortalAblakok, FileListTakesStateAndCustomerFromTheOrderOrTheJobBag)
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from fajlok where tipus = 'TSK' and kod = 89501")).toInt(), 1);
     ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 89533));
     EXPECT_FALSE(f->btnCsatolas->isEnabled());
+
+    // "Keresés:" searches the grid as typed; Escape empties it.
+    f->edKereses->setText(QStringLiteral("taskas"));
+    EXPECT_EQ(S(f->tvFajlok->FindPanel().SearchText()), "taskas");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f->edKereses, &esc);
+    EXPECT_TRUE(f->edKereses->text().isEmpty());
+    EXPECT_EQ(S(f->tvFajlok->FindPanel().SearchText()), "");
 
     // The customer filter: only the customer's files.
     f->cbPartner->SetEditValue(8951);
