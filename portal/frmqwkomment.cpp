@@ -1,13 +1,17 @@
 #include "portal/frmqwkomment.h"
 
+#include "framework/dmskin.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "jobbag/taska.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/imagelist.h"
 #include "ui/guidatamodule.h"
 
+#include <QPainter>
 #include <QPlainTextEdit>
 #include "platform/core/utf8.h"
 
@@ -38,8 +42,22 @@ TcxGridDBTableView* KommentLista(TcxGrid* Grid, const QString& Nev, TDataSource*
                                            {{"felhasznalo_nev", Ford("Küldő")},
                                             {"idopont", Ford("Időpont")},
                                             {.FieldName = "szoveg", .Caption = Ford("Üzenet"), .Kind = epkMemo},
-                                            {"hely", Ford("Hely")}},
+                                            {.FieldName = "hely", .Caption = Ford("Hely"), .Width = 80}},
                                            {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
+    // "Hely": the place's picture before its name.
+    v->OnCustomDrawCell = [](TcxGridDBTableView* w, TcxCanvas& C, const TcxGridTableDataCellViewInfo& Info, bool& Done) {
+        if (!C.Painter || !Info.Item || Info.Item->DataBinding.FieldName != u"hely" || Info.GridRecord.RecordIndex() < 0)
+            return;
+        const bool web = w->DataController()->Values(Info.GridRecord.RecordIndex(), QStringLiteral("web")).toBool();
+        C.Painter->fillRect(Info.Bounds, C.Brush.isValid() ? C.Brush : QColor(Qt::white));
+        if (TSkinData* skin = dmSkin::GlobalSkinData())
+            skin->BtnImageList->Draw(*C.Painter, Info.Bounds.left() + 2, Info.Bounds.top() + (Info.Bounds.height() - 16) / 2,
+                                     web ? HelyKepPortal : HelyKepTervix);
+        C.Painter->setPen(C.FontColor.isValid() ? C.FontColor : QColor(Qt::black));
+        C.Painter->setFont(C.Font);
+        C.Painter->drawText(Info.Bounds.adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, Info.Text);
+        Done = true;
+    };
     if (Memo != nullptr) {
         TDataSet* d = Forras->DataSet();
         const auto kovet = [d, Memo](TDataSet*) {

@@ -37,9 +37,12 @@ namespace QWKomment {
 // The calculated place name of a comment query ("Portál" or "Tervix"), added before it opens.
 void HelyMezo(TTervixQuery* Q);
 
+// The pictures of the place in the skin's button images.
+constexpr int HelyKepPortal = 110;
+constexpr int HelyKepTervix = 91;
+
 // The comment list's columns on a comment query of Grid (with its place
-// name). Memo,
-// when given, follows the selected comment's text.
+// name and picture). Memo, when given, follows the selected comment's text.
 TcxGridDBTableView* KommentLista(TcxGrid* Grid, const QString& Nev, TDataSource* Forras, QPlainTextEdit* Memo);
 
 }  // namespace QWKomment

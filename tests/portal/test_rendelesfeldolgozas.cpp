@@ -16,6 +16,7 @@
 #include "portal/qwrendelesfeldolgozas.h"
 
 #include "costing/engine/gyekdatamodule.h"
+#include "framework/dmskin.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
 #include "jobbag/jobbaginit.h"
@@ -27,6 +28,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/imagelist.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
@@ -36,6 +38,8 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -626,6 +630,38 @@ TEST_F(RendelesFeldolgozas, TheJobBagEditorShowsThePortalFilesAndCommentsOfItsJo
         return S(l.join(u','));
     };
     EXPECT_EQ(szovegek(komm->Kommentek), S(L("Első,Második")));
+    // "Hely": the place's picture (Tervix, then Portál) before its name.
+    const auto hely = [komm](int Sor) {
+        TcxGridDBTableView* v = komm->tvKommentek;
+        QImage kep(120, 20, QImage::Format_ARGB32);
+        kep.fill(Qt::white);
+        QPainter p(&kep);
+        TcxCanvas c;
+        c.Painter = &p;
+        c.Brush = QColor(Qt::white);
+        TcxGridTableDataCellViewInfo info;
+        info.GridRecord = TcxCustomGridRecord(v, Sor);
+        info.Item = v->GetColumnByFieldName(QStringLiteral("hely"));
+        info.Bounds = kep.rect();
+        info.Text = v->DataController()->Values(info.GridRecord.RecordIndex(), QStringLiteral("hely")).toString();
+        bool kesz = false;
+        v->OnCustomDrawCell(v, c, info, kesz);
+        p.end();
+        EXPECT_TRUE(kesz);
+        return std::make_pair(info.Text, kep.copy(2, 2, 16, 16));
+    };
+    const auto [tervix, tervixKep] = hely(0);
+    const auto [portal, portalKep] = hely(1);
+    EXPECT_EQ(S(tervix), "Tervix");
+    EXPECT_EQ(S(portal), S(L("Portál")));
+    EXPECT_NE(tervixKep, portalKep);
+    QImage vart(16, 16, QImage::Format_ARGB32);
+    vart.fill(Qt::white);
+    {
+        QPainter p(&vart);
+        dmSkin::GlobalSkinData()->BtnImageList->Draw(p, 0, 0, QWKomment::HelyKepPortal);
+    }
+    EXPECT_EQ(portalKep, vart);
     {
         TDialogScript s;
         s.ExpectForm(QStringLiteral("Tfrm_GetValue"), [](TForm* d) {
