@@ -6,7 +6,10 @@
 
 #include "dispatch/dispatchinit.h"
 #include "dispatch/etikettsablon.h"
+#include "platform/editors/dropdownedits.h"
+#include "ui/frmgetvalue.h"
 #include "framework/tervixcommontools.h"
+#include "platform/db/datasource.h"
 #include "platform/db/dataset.h"
 #include "platform/gui/dialogs.h"
 #include "platform/report/cupsprint.h"
@@ -216,6 +219,23 @@ TEST_F(EtikettSablon, ThePackingHooksPrintOneJobPerReel)
         szovegek << tvxtest::PdfFutas(pdf).Lapok.value(0).trimmed();
     }
     EXPECT_EQ(szovegek, QStringList({L("11"), L("12"), L("3")}));
+
+    // The template choice offers the active templates of the kind, the
+    // current one preset.
+    Db().Exec("insert into etikettfo (kod, nev, etfo_tipus, etfo_x_aktiv) values (903, 'Régi', 1, false)");
+    ASSERT_TRUE(DispatchHooks.TekercskiszerelesEtikettValasztasProc);
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_GetValue"), [](TForm* f) {
+        auto* d = qobject_cast<Tfrm_GetValue*>(f);
+        EXPECT_EQ(d->lu_lookup->EditValue().toInt(), 901);
+        EXPECT_EQ(d->lu_lookup->ListSource()->DataSet()->RecordCount(), 1) << "the kind's active templates";
+        d->b_OK->click();
+        return d->ModalResult();
+    });
+    int kod = 901;
+    EXPECT_TRUE(DispatchHooks.TekercskiszerelesEtikettValasztasProc(1, kod));
+    EXPECT_EQ(kod, 901);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 }  // namespace
