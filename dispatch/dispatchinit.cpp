@@ -4,6 +4,12 @@
 #include "dispatch/csomagbontasform.h"
 #include "dispatch/frmcmrdoc.h"
 #include "dispatch/frmcmredit.h"
+#include "dispatch/frmcikkcsomagcimkenyomtbeallitas.h"
+#include "dispatch/qrpcikkcsomagcimke.h"
+#include "dispatch/rraklap.h"
+#include "dispatch/etikettsablon.h"
+#include "dispatch/rkarucsomagcimke.h"
+#include "finishedgoods/tizvacimke.h"
 #include "dispatch/frmnyomtasicelvalasztasa.h"
 #include "dispatch/gs1csomagcimkeform.h"
 #include "dispatch/diszpoallapot.h"
@@ -106,6 +112,38 @@ void Initialization()
         DiszpoInzert::DiszpoInzertMegnyitas(Szam, DiszpoKod, false);
     };
     DispatchHooks.DiszpoImportProc = [](int Szam) { DiszpoImportForm::DiszpoImport(Szam); };
+    // Package labels: one package printed, the label types, the size window.
+    DispatchHooks.CsomagCimkeNyomtatasKoddal = [](int Kod) { QRPCikkCsomagCimke::CsomagCimkeNyomtatasKoddal(Kod, true); };
+    DispatchHooks.CimkeTipusokProc = [] { return QRPCikkCsomagCimke::CimkeTipusok(); };
+    DispatchHooks.CsomagCimkeMeretBeallitasProc = [](int Tipus) {
+        frmCikkCsomagCimkeNyomtBeallitas::CsomagCimkeMeretBeallitas(Tipus);
+    };
+    // The pallet sheet of a charge and the cutting sheet of its log record.
+    DispatchHooks.RaklapLapNyomtatas = [](int Terhel, const QString& BizSzam, bool Nyomtatas, double Mennyiseg) {
+        RRaklap::RaklapLapNyomtatas(Terhel, BizSzam, Nyomtatas, Mennyiseg);
+    };
+    DispatchHooks.VagolapNyomtatas = [](int Naplo, int Dummy, bool Nyomtatas) {
+        RRaklap::VagolapNyomtatas(Naplo, Dummy, Nyomtatas);
+    };
+    karucsomag_listaform::KeszaruCsomagCimkeProc = [](int aCsomag, QWidget* aOwner) {
+        RKaruCsomagCimke::KeszaruCsomagCimkeNyomtatas(aCsomag, aOwner);
+    };
+    DispatchHooks.VevoiCimkeProc = [](const QString& Taskaszam, const QString& Cim, const QString& Cikkszam,
+                                      const QString& Csomagolas) {
+        TizvaCimke::TizvaCimkeNyomtatas(Taskaszam, Cim, Cikkszam, Csomagolas);
+    };
+    // Reel and reel-box labels from the packing screen's templates, and its
+    // template choice.
+    DispatchHooks.TekercsCimkeNyomtatasProc = [](int Sablon, const QList<int>& Tekercsek) {
+        for (int t : Tekercsek)
+            EtikettReport::TekercsCimkeNyomtatas(t, Sablon, true);
+    };
+    DispatchHooks.TekercsDobozCimkeNyomtatasProc = [](int Sablon, int Doboz) {
+        EtikettReport::TekercsDobozCimkeNyomtatas(Doboz, Sablon, true);
+    };
+    DispatchHooks.TekercskiszerelesEtikettValasztasProc = [](int Tipus, int& Kod) {
+        return EtikettReport::SablonValasztas(Tipus, Kod);
+    };
     DispatchHooks.GS1CsomagcimkeGeneralasProc = [](int Szam) { GS1CsomagCimkeForm::CimkesorozatLetrehozasa(Szam); };
     DispatchHooks.TaskaDiszpoNyomtatas = [](int Szam, bool Nyomtat) { RDispo::DiszpoNyomtatas(Szam, Nyomtat); };
     DispatchHooks.DiszpoTekercsek = [](int Kod, int Szam, double Pld) {

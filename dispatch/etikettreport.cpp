@@ -209,6 +209,8 @@ QString TEtikettReportForm::SorszamSzoveg(qint64 Szam) const
 
 QString TEtikettReportForm::CellaErtek(int Kod, const QString& Text) const
 {
+    if (!SorszamKampok)
+        return Text;
     switch (Kod) {
     case 6: return maradek && maradekdb > 0 ? QString::number(maradekdb) : Text;
     case 7: return SorszamSzoveg(Sorszam);
@@ -223,7 +225,7 @@ QString TEtikettReportForm::CellaErtek(int Kod, const QString& Text) const
 QString TEtikettReportForm::VonalkodAdat(int Tag, int Tipus, const QString& Text) const
 {
     QString adat = Text;
-    switch (std::abs(Tag)) {
+    switch (SorszamKampok ? std::abs(Tag) : 0) {
     case 8: adat = SorszamSzoveg(Sorszam); break;
     case 10: adat = SorszamSzoveg(Sorszam + kotegszam - 1); break;
     case 14:

@@ -90,6 +90,9 @@ public:
     bool maradek = false;
     int maradekdb = 0;
     bool raklap = false;
+    // Off on the one-label sheets of reel, box and pallet labels: codes 7, 9,
+    // 11, 13 and the barcodes 8, 10, 14, 110 print the values filled in.
+    bool SorszamKampok = true;
 
     // The page and caption font from a template head (etikettfo or
     // etikettraklapfo).

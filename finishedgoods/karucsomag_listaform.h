@@ -62,6 +62,8 @@ extern std::function<bool(int aCsomag)> CsomagKitarolasiListahozAdProc;
 // windows assign them); true when something was saved.
 extern std::function<bool(int aCsomag, QWidget* aOwner)> CsomagBontasProc;
 extern std::function<bool(QWidget* aOwner)> TomegesBeszallitasProc;
+// The package ID sheet of a package (the dispatch subsystem assigns it).
+extern std::function<void(int aCsomag, QWidget* aOwner)> KeszaruCsomagCimkeProc;
 
 bool Keszaru_Csomag_Osszevonas(const QVector<int>& aCsomagok);
 bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok);

@@ -42,6 +42,7 @@ std::function<bool(int aCsomag, int aMrRaktar)> CsomagBetarolasiListahozAdProc;
 std::function<bool(int aCsomag)> CsomagKitarolasiListahozAdProc;
 std::function<bool(int aCsomag, QWidget* aOwner)> CsomagBontasProc;
 std::function<bool(QWidget* aOwner)> TomegesBeszallitasProc;
+std::function<void(int aCsomag, QWidget* aOwner)> KeszaruCsomagCimkeProc;
 
 namespace {
 
@@ -347,6 +348,11 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
     connect(btnBeszallitas, &QPushButton::clicked, this, [this] { btnBeszallitasClick(); });
     connect(btnMozgatas, &QPushButton::clicked, this, [this] { btnMozgatasClick(); });
     connect(btnCsomagbontas, &QPushButton::clicked, this, [this] { btnCsomagbontasClick(); });
+    connect(btnAzonosito, &QPushButton::clicked, this, [this] {
+        const int kod = SelectedKey();
+        if (kod != 0 && karucsomag_listaform::KeszaruCsomagCimkeProc)
+            karucsomag_listaform::KeszaruCsomagCimkeProc(kod, this);
+    });
     connect(btnSelejtezes, &QPushButton::clicked, this, [this] { btnSelejtezesClick(); });
     connect(btnAtarazas, &QPushButton::clicked, this, [this] { btnAtarazasClick(); });
     connect(btnOsszevonas, &QPushButton::clicked, this, [this] { btnOsszevonasClick(); });

@@ -91,6 +91,8 @@ struct TDispatchHooks {
     // The label of one package.
     std::function<void(int aCsomag_Kod)> CsomagCimkeNyomtatasKoddal;
     std::function<QList<QPair<int, QString>>()> CimkeTipusokProc;
+    // The size settings window of a package label type.
+    std::function<void(int aTipus)> CsomagCimkeMeretBeallitasProc;
     // Refills the pallet form's list from the shared data module's pallets
     // (DiszpoSzolgaltatas::RaklapListaFrissites).
     std::function<void()> RaklapListaFrissitesProc;

@@ -420,7 +420,9 @@ CREATE TABLE terhel_naplo (
     vagottx     double precision,
     vagotty     double precision,
     vagas       integer,
-    szi2        varchar(10)
+    szi2        varchar(10),
+    -- the text of the cutting sheet's barcode (the key when empty)
+    terhel_naplo_vonalkod  varchar(50)
 );
 ALTER SEQUENCE terhel_naplo_kod_seq OWNED BY terhel_naplo.kod;
 CREATE INDEX ix_terhel_naplo_terhel_kod ON terhel_naplo (terhel_kod, aktiv);

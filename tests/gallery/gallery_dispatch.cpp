@@ -17,6 +17,8 @@
 #include "dispatch/csomagkiutalasvalasztoform.h"
 #include "dispatch/etikettnyomtatas.h"
 #include "dispatch/gs1csomagcimkeform.h"
+#include "dispatch/frmcikkcsomagcimkenyomtbeallitas.h"
+#include "finishedgoods/tizvacimke.h"
 #include "dispatch/karubizbeszallitas_itemform.h"
 #include "dispatch/karubizonylat_listaform.h"
 #include "dispatch/karucikk_listaform.h"
@@ -323,6 +325,22 @@ QList<TGalleryWindow> DispatchWindows()
                 " '5990001234564', 1, 4, 10, 1, 1000, 'JT-50') on conflict do nothing"));
             auto* f = CreateForm<TfrmCimkeSorszamtartomany>(nullptr);
             f->Betoltes(9802);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TTizvaCimkeForm, "Tizvaplen címke", [] {
+            // An end customer's box of 500 for job bag 26/0412, line 2.
+            auto* f = CreateForm<TTizvaCimkeForm>(nullptr);
+            f->eRaktariSzam->SetText(QStringLiteral("TZ-4410-HU"));
+            f->eCim->SetText(QString::fromUtf8("Használati útmutató, 48 oldal"));
+            f->eDoboz->SetText(QStringLiteral("500"));
+            f->eTaskaszam->SetText(QStringLiteral("26/0412-2"));
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(Tfrm_CikkCsomagCimkeNyomtBeallitas, "Csomag címke méret beállítás", [] {
+            // The small label type with its default size.
+            auto* f = CreateForm<Tfrm_CikkCsomagCimkeNyomtBeallitas>(nullptr);
+            f->Betoltes(1);
+            f->eAzo->SetText(QStringLiteral("T-000123"));
             return static_cast<QWidget*>(f);
         }),
     };

@@ -148,6 +148,7 @@ Tfrm_CikkCsomagBeallitasok::Tfrm_CikkCsomagBeallitasok(QObject* AOwner)
     const TGridColumns tv_cimkekOszlopok = {{"nev", "Címke", {}, 140}, {"nyomtato", "Nyomtató", {}, 380}};
     tv_cimkek = CreateGridView(g_cimkek, L("tv_cimkek"), dsCimkek, tv_cimkekOszlopok, {.ReadOnly = true});
     connect(b_nyomtato, &QPushButton::clicked, this, [this] { NyomtatoClick(); });
+    connect(b_beallit, &QPushButton::clicked, this, [this] { BeallitClick(); });
     connect(b_tiltott, &QPushButton::clicked, this, [this] { TiltottAzonositokClick(); });
     connect(b_mentes, &QPushButton::clicked, this, [this] { MentesClick(); });
     auto* komissio = new QMenu(this);
@@ -208,6 +209,12 @@ void Tfrm_CikkCsomagBeallitasok::NyomtatoClick()
     if (!egyedi)
         frmCikkCsomagBeallitasok::EgyediTalcaInfoTorles(kulcs);
     CimkekFrissitese();
+}
+
+void Tfrm_CikkCsomagBeallitasok::BeallitClick()
+{
+    if (!cdsCimkek->IsEmpty() && DispatchHooks.CsomagCimkeMeretBeallitasProc)
+        DispatchHooks.CsomagCimkeMeretBeallitasProc(cdsCimkek->FieldByName(L("kod"))->AsInteger());
 }
 
 void Tfrm_CikkCsomagBeallitasok::TiltottAzonositokClick()

@@ -37,6 +37,8 @@ public:
     // Refills the label grid keeping the selected type.
     void CimkekFrissitese();
     void NyomtatoClick();
+    // "Beállít": the size window of the selected label type.
+    void BeallitClick();
     void TiltottAzonositokClick();
     // "Komissiózás vonalkódok": the default sheet, or one of the typed entries.
     void KomissioVonalkodok(bool aEgyedi);
