@@ -11,6 +11,7 @@
 #include "dispatch/szallitdata.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "tests/stock/keszletinvariansok.h"
+#include "ui/frmgetvalue.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
@@ -21,12 +22,14 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "platform/report/quickrep.h"
 #include "platform/grid/cxgrid.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/raised.h"
+#include "tests/support/zarvaras.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -36,8 +39,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include "platform/core/utf8.h"
 
 namespace {
@@ -422,6 +427,77 @@ TEST_F(KaruSzallitoLista, FinishedGoodsNotePrintsOnTheDeliveryNoteLayout)
     for (const QString& v : {S(L("select szallitolevelszama from karuszallfej where kod = $1"), {FSzall}), L("Vevő Kft."),
                              L("Partner PO: PO-9"), L("FSC tanúsított termék"), L("K-100 Doboz")})
         EXPECT_TRUE(t.contains(v)) << v.toStdString() << " in: " << t.toStdString();
+}
+
+
+// Two workstations re-receiving one note: the second waits for the head's
+// lock, then finds it re-received; one type-9 voucher, G4 and F1 hold.
+TEST_F(KaruSzallitoLista, TwoClientsReReceiveANoteOnce)
+{
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    std::optional<QString> hiba;
+    std::atomic<bool> kesz{false};
+    {
+        TPgTransaction tr(Conn(), TPgTransactionMode::New);
+        Visszavetelezes(FSzall, L("első"), nullptr);
+        UseGlobalConnection(masik.get());
+        std::thread t([&] {
+            hiba = RaisedMessage([&] { Visszavetelezes(FSzall, L("második"), nullptr); });
+            kesz = true;
+        });
+        EXPECT_TRUE(tvxtest::ZarraVar(Conn(), masik.get()));
+        EXPECT_FALSE(kesz);
+        tr.Commit();
+        t.join();
+    }
+    UseGlobalConnection(Conn());
+    EXPECT_EQ(hiba, L("Ez a szállítólevél már vissza lett vételezve!"));
+    EXPECT_EQ(I(L("select count(*) from karubizfej where mozgastipus = 9")), 1);
+    Ellenoriz("after both");
+}
+
+
+// The list's own buttons: "Visszáru" asks the reason and re-receives, a
+// second one and the delete of a re-received note are refused with their
+// messages; the note text is stored.
+TEST_F(KaruSzallitoLista, ListButtons)
+{
+    TervixJogok::FelhasznaloJogai() << 1810 << 1820;
+    std::unique_ptr<TfrmKaruSzallitoLevel_Lista> f(CreateForm<TfrmKaruSzallitoLevel_Lista>(nullptr));
+    f->Init();
+    f->btnSzuresClick();
+    ASSERT_EQ(f->SelectedKey(), FSzall);
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), [](TForm* d) {
+            auto* g = qobject_cast<Tfrm_GetValue*>(d);
+            EXPECT_EQ(g->windowTitle(), L("Szállító visszavételezése"));
+            g->e_str->SetEditingText(L("Sérült raklap"));
+            g->b_OK->click();
+            return g->ModalResult();
+        });
+        f->btnVisszaruClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(S(L("select megjegyzes from karubizfej where mozgastipus = 9")), L("Sérült raklap"));
+    EXPECT_TRUE(f->qData->FieldByName(L("visszavetelezett"))->AsBoolean()) << "the list is reloaded";
+    {
+        TDialogScript s;
+        s.Expect(L("Ez a szállítólevél már vissza lett vételezve!"), L("OK"));
+        s.Expect(L("Visszavételezett szállítólevél nem törölhető!"), L("OK"));
+        s.ExpectForm(L("Tfrm_GetValue"), [](TForm* d) {
+            auto* g = qobject_cast<Tfrm_GetValue*>(d);
+            g->m_memo->SetText(L("Aláírva jött vissza"));
+            g->b_OK->click();
+            return g->ModalResult();
+        });
+        f->btnVisszaruClick();
+        f->btnTorolClick();
+        f->btnModositClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(S(L("select megjegyzes from karuszallfej where kod = $1"), {FSzall}), L("Aláírva jött vissza"));
+    Ellenoriz("after the buttons");
 }
 
 }  // namespace
