@@ -8,9 +8,11 @@
 #include "finishedgoods/keszarudatamodule.h"
 #include "tests/finishedgoods/karusuite.h"
 #include "tests/stock/keszletinvariansok.h"
+#include "tests/support/zarvaras.h"
 
 #include "framework/tervixopciotabla.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -20,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include "platform/core/utf8.h"
 
 namespace {
@@ -219,6 +223,38 @@ TEST_F(KeszaruKomissioTeszt, StationDrivenByTheScanner)
     EXPECT_EQ(f->FCsomag, 0);
     olvas("1MEGSEM9");
     EXPECT_EQ(f->ModalResult(), mrCancel);
+}
+
+
+// Two stations splitting one package: the second waits for its lock, then
+// finds every allocation moved and writes nothing; G3 holds.
+TEST_F(KeszaruKomissioTeszt, TwoStationsPickingOnePackage)
+{
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    bool siker = true;
+    QString hiba;
+    std::atomic<bool> kesz{false};
+    {
+        TPgTransaction tr(Conn(), TPgTransactionMode::New);
+        QStringList elso;
+        QString h;
+        ASSERT_TRUE(KomissioEsCsomagCimke(FP, false, elso, h)) << h.toStdString();
+        UseGlobalConnection(masik.get());
+        std::thread t([&] {
+            QStringList masodik;
+            siker = KomissioEsCsomagCimke(FP, false, masodik, hiba);
+            kesz = true;
+        });
+        EXPECT_TRUE(tvxtest::ZarraVar(Conn(), masik.get()));
+        EXPECT_FALSE(kesz);
+        tr.Commit();
+        t.join();
+    }
+    UseGlobalConnection(Conn());
+    EXPECT_FALSE(siker);
+    EXPECT_EQ(hiba, L("NINCS KIUTALÁS!"));
+    EXPECT_EQ(I(L("select count(*) from karucsomag where szulocsomag = $1"), {FP}), 2);
+    Ellenoriz("after both stations", 10);
 }
 
 }  // namespace

@@ -17,14 +17,20 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/raised.h"
+#include "tests/support/zarvaras.h"
 
 #include <QDate>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+
+#include <atomic>
+#include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
@@ -421,6 +427,33 @@ TEST_F(KeszaruSzallito, DeliveryFromTheOrderPicksAndDeliversInOneTransaction)
                                             " %1 order by kod").arg(FRendel)),
               (QStringList{L("30|10"), L("20|10")}));
     EXPECT_EQ(I(L("select count(*) from karuszallfej")), 1);
+}
+
+
+// Two workstations delivering one order at once: the second waits for the
+// order's lock, then finds nothing allocated; one note, G1 and G2 hold.
+TEST_F(KeszaruSzallito, TwoClientsDeliveringOneOrder)
+{
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    std::optional<QString> hiba;
+    std::atomic<bool> kesz{false};
+    {
+        TPgTransaction tr(Conn(), TPgTransactionMode::New);
+        ASSERT_GT(KeszaruSzallitoKeszites(FRendel, TKaruSzallitoAdatok{}), 0);
+        UseGlobalConnection(masik.get());
+        std::thread t([&] {
+            hiba = tvxtest::RaisedMessage([&] { KeszaruSzallitoKeszites(FRendel, TKaruSzallitoAdatok{}); });
+            kesz = true;
+        });
+        EXPECT_TRUE(tvxtest::ZarraVar(Conn(), masik.get()));
+        EXPECT_FALSE(kesz);
+        tr.Commit();
+        t.join();
+    }
+    UseGlobalConnection(Conn());
+    EXPECT_EQ(hiba, L("Nincs kiutalt mennyiség amihez szállítólevelet lehetne készíteni!"));
+    EXPECT_EQ(I(L("select count(*) from karuszallfej")), 1);
+    Ellenoriz("after both");
 }
 
 }  // namespace
