@@ -167,6 +167,15 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
     connect(btnEngedelyez, &QPushButton::clicked, this, [this] { btnEngedelyezClick(); });
     connect(btnJovahagyas, &QPushButton::clicked, this, [this] { btnJovahagyasClick(); });
     connect(btnSzallitora, &QPushButton::clicked, this, [this] { btnSzallitoraClick(); });
+    connect(btnSzallitolevelek, &QPushButton::clicked, this, [this] {
+        if (SelectedKey <= 0)
+            return;
+        if (Szerkesztes(qData))
+            qData->Post();
+        if (Szerkesztes(qTetelek))
+            qTetelek->Post();
+        keszarudatamodule::KaruRendelSzallitolevelek(SelectedKey, this);
+    });
     connect(btnSzallitoElonezet, &QPushButton::clicked, this, [this] { btnSzallitoElonezetClick(); });
     connect(btnFrissit, &QPushButton::clicked, this, [this] { TetelekNyitasa(); });
     connect(btnKiutalasiNaplo, &QPushButton::clicked, this,

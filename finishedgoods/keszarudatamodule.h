@@ -237,6 +237,14 @@ std::unique_ptr<TTervixQuery> KaruMegrendelesekKeszarucikkSzerintLista(int aKaru
 // The message about a closed finished-goods dispatch row; empty when the row is not found.
 bool KeszaruDiszpoLezarvaSzoveg(int aSzallit, QString& vSzoveg);
 
+// The finished-goods delivery notes of the order, and the viewer of a
+// note list with its actions (preview, print, note text).
+std::unique_ptr<TTervixQuery> KaruRendelSzallitolevelekLista(int aRendelfej);
+void KaruSzallitoListaMutatas(TDataSet* aLista, QObject* aOwner);
+void KaruRendelSzallitolevelek(int aRendelfej, QObject* aOwner);
+// "Megjegyzés...": the note text of the row's note, with its history.
+void SzallitolevelMegjegyzesModositas(QObject* aAdathalmaz);
+
 bool KeszaruMegrendeles_ProformaLista(int aRendelfej);
 bool KeszaruMegrendeles_SzamlaLista(int aRendelfej);
 void KaruRendelKiutalasiNaplo(int aRendelfej);

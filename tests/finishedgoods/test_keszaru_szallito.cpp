@@ -9,6 +9,8 @@
 #include "finishedgoods/karuszallitoadatok.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "stock/engine/tervixcsomagkodok.h"
+#include "ui/frmgetvalue.h"
+#include "ui/frmtervixsqlfuttatas.h"
 #include "tests/stock/keszletinvariansok.h"
 
 #include "framework/tervixcommontools.h"
@@ -454,6 +456,45 @@ TEST_F(KeszaruSzallito, TwoClientsDeliveringOneOrder)
     EXPECT_EQ(hiba, L("Nincs kiutalt mennyiség amihez szállítólevelet lehetne készíteni!"));
     EXPECT_EQ(I(L("select count(*) from karuszallfej")), 1);
     Ellenoriz("after both");
+}
+
+
+// The order's notes: only its own (an inter-store note with the same key
+// in rendelfej is another document), shown in the viewer; the note text
+// edited from it with its history.
+TEST_F(KeszaruSzallito, NotesOfTheOrder)
+{
+    const int fej = KeszaruSzallitoKeszites(FRendel, TKaruSzallitoAdatok{});
+    Conn()->ExecSQL(L("insert into karuszallfej (szallitotipus, rendelfej, partner, szallitolevelszama) values (2, $1,"
+                      " 42, 'RAKTARKOZI')"),
+                    {FRendel});
+    auto q = KaruRendelSzallitolevelekLista(FRendel);
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName(L("kod"))->AsInteger(), fej);
+    EXPECT_FALSE(q->FieldByName(L("kod"))->Visible());
+    EXPECT_EQ(q->FieldByName(L("utca"))->DisplayLabel(), L("Utca, hsz"));
+    EXPECT_EQ(q->FieldByName(L("ekaer_ertek"))->AsFloat(), 46000);
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), [](TForm* d) {
+            auto* g = qobject_cast<Tfrm_GetValue*>(d);
+            g->m_memo->SetText(L("  Rámpa 2  "));
+            g->b_OK->click();
+            return g->ModalResult();
+        });
+        SzallitolevelMegjegyzesModositas(q.get());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(S(L("select megjegyzes from karuszallfej where kod = $1"), {fej}), L("Rámpa 2"));
+    EXPECT_EQ(I(L("select count(*) from tervix_history where tablanev = 'karuszallfej' and tablakod = $1"), {fej}), 1);
+    TDialogScript s;
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [](TForm* d) {
+        EXPECT_EQ(d->windowTitle(), L("Szállítólevél lista"));
+        EXPECT_EQ(static_cast<TTervixSQLFuttatasForm*>(d)->aActions.size(), 3);
+        return TModalResult(mrCancel);
+    });
+    KaruRendelSzallitolevelek(FRendel, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 }  // namespace
