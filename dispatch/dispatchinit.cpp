@@ -17,6 +17,7 @@
 #include "dispatch/diszpoinzert.h"
 #include "dispatch/karubizonylat_listaform.h"
 #include "dispatch/karucikk_listaform.h"
+#include "dispatch/karuszallitolevel_listaform.h"
 #include "dispatch/nyomtat.h"
 #include "dispatch/rdispo.h"
 #include "dispatch/szallitdata.h"
@@ -33,6 +34,7 @@
 #include "dispatch/rkarubizonylat.h"
 #include "dispatch/rszallitobase.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
+#include "finishedgoods/keszarudatamodule.h"
 #include "hooks/dispatchhooks.h"
 
 #include <memory>
@@ -59,13 +61,19 @@ void Initialization()
         else
             RSzallito::SzallitoPdfbe(Szam, PdfFajl);
     };
+    // A finished-goods note prints on the delivery-note layout from its own datasets.
+    keszarudatamodule::SzallitoReportNyomtatasProc = [](TDataSet* Tetelek, TDataSet* Fej, bool Nyomtat, int SzallFej) {
+        RSzallito::SzallitoReportNyomtatas(Tetelek, Fej, false, Nyomtat, SzallFej);
+    };
     DispatchHooks.SzallitoMegtekintesProc = [](int Szam) {
-        RSzallito::SzallitoFormLetrehozasa()->Proba = false;
         RSzallito::SzallitoNyomtatas(Szam, false);
     };
     // The finished-goods lists reach the article picker and the package split.
     KaruBizonylat_ListaForm::KaruCikkMultiSelectProc = [](QString& vCikkszamok) {
         return KaruCikk_ListaForm::KaruCikk_MultiSelect(vCikkszamok, nullptr);
+    };
+    KaruCikk_ListaForm::KaruCikk_SzallitoleveleiProc = [](int aKaruCikk, QObject* aOwner) {
+        KaruSzallitoLevel_ListaForm::KaruCikk_Szallitolevelei(aKaruCikk, aOwner);
     };
     karucsomag_listaform::CsomagBontasProc = [](int aCsomag, QWidget* aOwner) {
         return CsomagBontasForm::CsomagBontasInditasa(aCsomag, aOwner, 0);

@@ -517,7 +517,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     R->BeforePrint = [this](TQuickRep*, bool&) { FuttatasKezdete(); };
     R->OnNeedData = [this](QObject*, bool& Tobb) { Igenyles(Tobb); };
     R->AfterPrint = [this](TQuickRep*) {
-        if (!Proba)
+        if (SajatAdat())
             for (TTervixQuery* q : {SQL, SQLAl, dsRaklapok})
                 q->Close();
     };
@@ -534,7 +534,7 @@ void TRSzallitoAlapForm::FuttatasKezdete()
     Report->Page.LeftMargin = BMargo;
     // A failure while reopening stops the print: it would print another
     // note's data under this number.
-    if (!Proba) {
+    if (SajatAdat()) {
         TervixUtils::DataSetFrissites(SQL);
         TervixUtils::DataSetFrissites(SQLAl);
         dsRaklapok->Close();

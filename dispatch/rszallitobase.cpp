@@ -20,6 +20,11 @@ TRSzallitoBaseForm::TRSzallitoBaseForm(QObject* AOwner) : QObject(AOwner) {}
 
 TRSzallitoBaseForm::~TRSzallitoBaseForm() = default;
 
+bool TRSzallitoBaseForm::SajatAdat()
+{
+    return Fo != nullptr && Fo == static_cast<TDataSet*>(SzallitoSQL());
+}
+
 void TRSzallitoBaseForm::Kotes()
 {
     TQuickRep* r = SzallitoReport();
@@ -97,7 +102,7 @@ void SzallitoElokeszites(TDataSet* Al, TDataSet* Fo, bool Proba, int Szam)
     if (Al != nullptr && Al->Active())
         Al->First();
     f->Kotes();
-    if (!Proba) {
+    if (f->SajatAdat()) {
         for (TTervixQuery* q : {f->SzallitoSQL(), f->SzallitoSQLAl()}) {
             q->Close();
             q->ParamByName(L("szam"))->SetAsInteger(Szam);

@@ -35,6 +35,10 @@ public:
 
     // Points every tag-1 text at Fo and every tag-2 text at Al.
     void Kotes();
+    // The run prints from the layout's own queries (reopened for the
+    // number), not from a caller's datasets (a test print, a finished-goods
+    // note).
+    bool SajatAdat();
     // The copy name of copy Pld (1-based); empty past the list.
     QString PeldanyNev(int Pld) const;
 };

@@ -15,12 +15,17 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixdiszpodata.h"
+#include "framework/tervixlocalappstore.h"
+#include "platform/core/inifile.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
+#include "partners/nevek.h"
+#include "partners/partcimek.h"
+#include "partners/partner.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -265,6 +270,9 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnFelvesz, &QPushButton::clicked, this, [this] { btnFelveszClick(); });
     connect(btnMindet, &QPushButton::clicked, this, [this] { btnMindetClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
+    connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
+    connect(btnCimek, &QPushButton::clicked, this, [this] { btnCimekClick(); });
+    connect(btnTorzsbe, &QPushButton::clicked, this, [this] { btnTorzsbeClick(); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
     connect(btnLezaras, &QPushButton::clicked, this, [this] { SzallitoLezaras(false); });
     connect(btnPdf, &QPushButton::clicked, this, [this] { SzallitoLezaras(true); });
@@ -635,6 +643,41 @@ void TUjSzallitForm::btnMindetClick()
     }
 }
 
+void TUjSzallitForm::btnPartnerClick()
+{
+    int kod = I(Szallito, "partner");
+    if (!Partner::PartnerValasztoMegnyitas(kod, this) || kod <= 0)
+        return;
+    auto p = Nyit(L("select company, zip, city, street, adoszam, par_edi_szamlaglnkod from partner where code = :kod"),
+                  {{QStringLiteral("kod"), kod}});
+    if (p->Eof())
+        return;
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    Beir(Szallito, "partner", kod);
+    Beir(Szallito, "CEG", S(p.get(), "company"));
+    Beir(Szallito, "ISZ", S(p.get(), "zip"));
+    Beir(Szallito, "VAROS", S(p.get(), "city"));
+    Beir(Szallito, "UTCA", S(p.get(), "street"));
+    Beir(Szallito, "adoszam", S(p.get(), "adoszam"));
+    if (PartCimek::EDIHasznalatban() && Van(Szallito, "szallf_EDI_GLNkod"))
+        Beir(Szallito, "szallf_EDI_GLNkod", S(p.get(), "par_edi_szamlaglnkod"));
+}
+
+void TUjSzallitForm::btnCimekClick()
+{
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    PartCimek::PartnerCimekMegnyitas(I(Szallito, "partner"), Szallito, QString());
+}
+
+void TUjSzallitForm::btnTorzsbeClick()
+{
+    int kontakt = 0;
+    if (I(Szallito, "partner") > 0)
+        Nevek::KapcsolattartoValasztas(I(Szallito, "partner"), kontakt, S(Szallito, "atvette"), QString());
+}
+
 void TUjSzallitForm::btnTorlesClick()
 {
     if (!T_Szallital->IsEmpty())
@@ -667,6 +710,16 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
         }
         if (!B(Szallito, "sajat") && S(Szallito, "atvette").isEmpty()) {
             TervixShowMessage(L("Az átvevő kitöltése kötelező!"));
+            return false;
+        }
+    }
+    // An EDI partner's note needs the GLN code of its delivery address.
+    if (!_Csendes && PartCimek::EDIHasznalatban() && Van(Szallito, "szallf_EDI_GLNkod") &&
+        S(Szallito, "szallf_EDI_GLNkod").trimmed().isEmpty()) {
+        auto g = Nyit(L("select coalesce(par_edi_glnkod, '') gln from partner where code = :kod"),
+                      {{QStringLiteral("kod"), I(Szallito, "partner")}});
+        if (!g->Eof() && !S(g.get(), "gln").trimmed().isEmpty()) {
+            TervixShowMessage(L("EDI parner. GLN kód kitöltése kötelező! Válasszon címet!"));
             return false;
         }
     }
@@ -747,6 +800,13 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
             webshop = webshop || (t->FindField(QStringLiteral("tirvalesk")) &&
                                   t->FieldByName(QStringLiteral("tirvalesk"))->AsBoolean());
         }
+    }
+    // The place of departure is remembered for the next note.
+    if (Van(Szallito, "indulasi_hely") && S(Szallito, "indulasi_hely") != ny.Szallitoindulasi_hely) {
+        TervixCommonTools::Nyomda.Szallitoindulasi_hely = S(Szallito, "indulasi_hely");
+        TTervixLocalAppStore* store = TervixLocalAppStore::GlobalLocalAppStore();
+        store->LocalIni()->WriteString(QStringLiteral("Tervix"), QStringLiteral("Szallitoindulasi_hely"),
+                                       TervixCommonTools::Nyomda.Szallitoindulasi_hely);
     }
     if (Szallito->State() != dsBrowse)
         Szallito->Post();

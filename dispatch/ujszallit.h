@@ -44,6 +44,11 @@ public:
 
     void btnFelveszClick();
     void btnMindetClick();
+    // The head's partner from the partner picker; its delivery addresses;
+    // the receiver offered as a new contact of the partner.
+    void btnPartnerClick();
+    void btnCimekClick();
+    void btnTorzsbeClick();
     void btnTorlesClick();
     void btnMegsemClick();
 

@@ -132,6 +132,10 @@ public:
     void btnElfogadottClick();
     void btnEngedelyezClick();
     void btnJovahagyasClick();
+    // The note of the allocated stock after every check, printed; the
+    // preview of the note that would be made.
+    void btnSzallitoraClick();
+    void btnSzallitoElonezetClick();
 
     TTervixQuery* qData = nullptr;
     TTervixQuery* qTetelek = nullptr;

@@ -166,6 +166,17 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
     connect(btnElfogadott, &QPushButton::clicked, this, [this] { btnElfogadottClick(); });
     connect(btnEngedelyez, &QPushButton::clicked, this, [this] { btnEngedelyezClick(); });
     connect(btnJovahagyas, &QPushButton::clicked, this, [this] { btnJovahagyasClick(); });
+    connect(btnSzallitora, &QPushButton::clicked, this, [this] { btnSzallitoraClick(); });
+    connect(btnSzallitolevelek, &QPushButton::clicked, this, [this] {
+        if (SelectedKey <= 0)
+            return;
+        if (Szerkesztes(qData))
+            qData->Post();
+        if (Szerkesztes(qTetelek))
+            qTetelek->Post();
+        keszarudatamodule::KaruRendelSzallitolevelek(SelectedKey, this);
+    });
+    connect(btnSzallitoElonezet, &QPushButton::clicked, this, [this] { btnSzallitoElonezetClick(); });
     connect(btnFrissit, &QPushButton::clicked, this, [this] { TetelekNyitasa(); });
     connect(btnKiutalasiNaplo, &QPushButton::clicked, this,
             [this] { keszarudatamodule::KaruRendelKiutalasiNaplo(SelectedKey); });
@@ -593,6 +604,56 @@ void TfrmKaruRendeles_Item::btnJovahagyasClick()
         VoltValtozas = true;
         Ujratoltes();
     }
+}
+
+void TfrmKaruRendeles_Item::btnSzallitoraClick()
+{
+    Naploz(QStringLiteral("btnSzallitoraClick (%1)").arg(SelectedKey));
+    if (StatuszAdatbazisban() <= 9 &&
+        !frmTervixMsgDialog::TervixQuestion(L("Ez a megrendelés jelenleg nincs jóváhagyva!") + L("\r") +
+                                                L("Ennek ellenére folytatja a kiutalást?"),
+                                            -1, this))
+        return;
+    if (Szerkesztes(qData))
+        qData->Post();
+    if (Szerkesztes(qTetelek))
+        qTetelek->Post();
+    try {
+        keszarudatamodule::TSzallitoraTerv terv;
+        if (!keszarudatamodule::SzallitoraEllenorzes(SelectedKey, terv))
+            return;
+        keszarudatamodule::TKaruSzallitoAdatok adatok;
+        if (!keszarudatamodule::KeszaruSzallitoAdatok(SelectedKey, adatok)) {
+            Ujratoltes();
+            return;
+        }
+        const int szallfej = keszarudatamodule::SzallitoraKeszites(
+            SelectedKey, terv, karurendeles_itemform::KaruRendeles_DiszpoAuto(SelectedKey), adatok);
+        if (szallfej > 0) {
+            keszarudatamodule::Keszaru_Szallitolevel_Nyomtatas(szallfej, QStringLiteral("karuszallfej"),
+                                                               QStringLiteral("karuszalltet"), true);
+            VoltValtozas = true;
+        }
+    } catch (const Exception& E) {
+        frmTervixMsgDialog::TervixErrorMessage(E.Message(), -1, this);
+    }
+    Ujratoltes();
+}
+
+void TfrmKaruRendeles_Item::btnSzallitoElonezetClick()
+{
+    if (StatuszAdatbazisban() <= 9 &&
+        !frmTervixMsgDialog::TervixQuestion(L("Ez a megrendelés jelenleg nincs jóváhagyva!") + L("\r") +
+                                                L("Ennek ellenére megtekinti az előnézetet?"),
+                                            -1, this))
+        return;
+    if (Szerkesztes(qData))
+        qData->Post();
+    if (Szerkesztes(qTetelek))
+        qTetelek->Post();
+    int szallfej = 0;
+    keszarudatamodule::UjKeszaruSzallitoEhhez(SelectedKey, szallfej, true);
+    Ujratoltes();
 }
 
 namespace karurendeles_itemform {

@@ -338,7 +338,10 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
     connect(btnJovahagyas, &QPushButton::clicked, this, [this] { btnJovahagyasClick(); });
     connect(btnVisszaigazolas, &QPushButton::clicked, this, [this] { btnVisszaigazolasClick(); });
     connect(btnLevel, &QPushButton::clicked, this, [this] { btnLevelClick(); });
-    connect(btnSzallitolevelek, &QPushButton::clicked, this, [] {});
+    connect(btnSzallitolevelek, &QPushButton::clicked, this, [this] {
+        if (SelectedKey() > 0)
+            keszarudatamodule::KaruRendelSzallitolevelek(SelectedKey(), this);
+    });
     connect(btnProformak, &QPushButton::clicked, this,
             [this] { keszarudatamodule::KeszaruMegrendeles_ProformaLista(SelectedKey()); });
     connect(btnSzamlak, &QPushButton::clicked, this,

@@ -1,42 +1,15 @@
 #include "finishedgoods/karuszallitoadatok.h"
 
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 #include <memory>
 #include "platform/core/utf8.h"
 
 TfrmKaruSzallitoAdatok::TfrmKaruSzallitoAdatok(QObject* owner)
-    : TForm(owner)
+    : TTervixDevExForm(owner)
 {
-    SetCaption(L("Szállítólevél adatai"));
-    auto* l = new QVBoxLayout(this);
-    auto* f = new QFormLayout;
-    l->addLayout(f);
-    const auto szam = [this](const char* nev) {
-        auto* s = new QSpinBox(this);
-        s->setObjectName(QString::fromLatin1(nev));
-        s->setRange(0, 99999);
-        return s;
-    };
-    memMegjegyzes = new QPlainTextEdit(this);
-    memMegjegyzes->setObjectName(QStringLiteral("memMegjegyzes"));
-    f->addRow(L("Megjegyzés"), memMegjegyzes);
-    f->addRow(L("Raklap"), seRaklap = szam("seRaklap"));
-    f->addRow(L("Raklap 2"), seRaklap2 = szam("seRaklap2"));
-    f->addRow(L("Visszahozott raklap"), seVisszaRaklap = szam("seVisszaRaklap"));
-    f->addRow(L("Fuvar"), seFuvar = szam("seFuvar"));
-    auto* b = new QDialogButtonBox(this);
-    btnOk = b->addButton(L("OK"), QDialogButtonBox::AcceptRole);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnMegsem = b->addButton(L("Mégsem"), QDialogButtonBox::RejectRole);
-    btnMegsem->setObjectName(QStringLiteral("btnMegsem"));
-    btnOk->setDefault(true);
-    l->addWidget(b);
+    setupUi(this);
     connect(btnOk, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }
@@ -52,8 +25,9 @@ bool KaruSzallitoAdatokBekerese(keszarudatamodule::TKaruSzallitoAdatok& v)
     if (f->ShowModal() != mrOk)
         return false;
     QString m = f->memMegjegyzes->toPlainText();
+    // A line break (CR LF, CR or LF) becomes one blank.
     m.replace(L("\r\n"), L(" ")).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    v.Megjegyzes = m;
+    v.Megjegyzes = m.left(100);
     v.Raklap = f->seRaklap->value();
     v.Raklap2 = f->seRaklap2->value();
     v.VisszaRaklap = f->seVisszaRaklap->value();

@@ -1,28 +1,18 @@
 #pragma once
-// The data of a new finished-goods delivery note: its comment, the pallets
-// of both kinds, the returned pallets and the freight.
+// The data of a new finished-goods delivery note: its comment (at most 100
+// characters), the pallets of both kinds, the returned pallets and the
+// freight fee.
 
 #include "finishedgoods/keszarudatamodule.h"
-#include "platform/gui/forms.h"
+#include "framework/tervixformdevexunit.h"
+#include "ui_karuszallitoadatok.h"
 
-class QPlainTextEdit;
-class QPushButton;
-class QSpinBox;
-
-class TfrmKaruSzallitoAdatok : public TForm {
+class TfrmKaruSzallitoAdatok : public TTervixDevExForm, public Ui::TfrmKaruSzallitoAdatok {
     Q_OBJECT
 public:
     explicit TfrmKaruSzallitoAdatok(QObject* owner = nullptr);
-
-    QPlainTextEdit* memMegjegyzes = nullptr;
-    QSpinBox* seRaklap = nullptr;
-    QSpinBox* seRaklap2 = nullptr;
-    QSpinBox* seVisszaRaklap = nullptr;
-    QSpinBox* seFuvar = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnMegsem = nullptr;
 };
 
-// Asks the data with v as the starting values; true on OK, the comment's
-// line breaks turned into spaces.
+// Asks the data with v as the starting values; true on OK, each line break
+// of the comment turned into a blank.
 bool KaruSzallitoAdatokBekerese(keszarudatamodule::TKaruSzallitoAdatok& v);

@@ -181,6 +181,28 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& aAdatok);
 // Asks the note's data and makes it (the preview prints it from temporary
 // tables and writes nothing; it returns false).
 bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet);
+// The data of the order's new note asked with the order's comment and
+// freight as defaults; false when nothing is allocated (told) or the
+// dialog was cancelled.
+bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& vAdatok);
+
+// What the checks of a delivery from an order found and the user agreed
+// to: the allocated packages of its open lines, those to take off a
+// high-bay putaway or retrieval list, and whether they are to be picked.
+struct TSzallitoraTerv {
+    QVector<int> Csomagok, Betarolasbol, Kitarolasbol;
+    bool Bontas = false;
+};
+// The checks of "Szállítóra", read-only and in their order: high-bay
+// places, lists and locks and the picking (with package-level stock), the
+// unit prices, unpaid proformas, the job bags' delivery permissions.
+// Raises the refusals; false when a question was answered no or a
+// permission is missing (told).
+bool SzallitoraEllenorzes(int aRendelfej, TSzallitoraTerv& v);
+// The removals from the high-bay lists, the picking splits, the note of
+// aAdatok and the closing of the finished lines, with the order's dispatch
+// row, in one transaction. The note's key; raises with nothing written.
+int SzallitoraKeszites(int aRendelfej, const TSzallitoraTerv& aTerv, int aAutoKod, const TKaruSzallitoAdatok& aAdatok);
 // Opens the print queries of a note on the given tables and hands them to
 // the delivery-note report.
 void Keszaru_Szallitolevel_Nyomtatas(int aSzallFej, const QString& aFejTabla, const QString& aTetelTabla, bool aNyomtat);
@@ -214,6 +236,14 @@ std::unique_ptr<TTervixQuery> KaruMegrendelesekAlapanyagSzerintLista(int aCikk, 
 std::unique_ptr<TTervixQuery> KaruMegrendelesekKeszarucikkSzerintLista(int aKaruCikk, QString& vCim);
 // The message about a closed finished-goods dispatch row; empty when the row is not found.
 bool KeszaruDiszpoLezarvaSzoveg(int aSzallit, QString& vSzoveg);
+
+// The finished-goods delivery notes of the order, and the viewer of a
+// note list with its actions (preview, print, note text).
+std::unique_ptr<TTervixQuery> KaruRendelSzallitolevelekLista(int aRendelfej);
+void KaruSzallitoListaMutatas(TDataSet* aLista, QObject* aOwner);
+void KaruRendelSzallitolevelek(int aRendelfej, QObject* aOwner);
+// "Megjegyzés...": the note text of the row's note, with its history.
+void SzallitolevelMegjegyzesModositas(QObject* aAdathalmaz);
 
 bool KeszaruMegrendeles_ProformaLista(int aRendelfej);
 bool KeszaruMegrendeles_SzamlaLista(int aRendelfej);

@@ -10,6 +10,9 @@
 #include "framework/tervixmultistringlist.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixuserdata.h"
+#include "framework/tervixcommontools.h"
+#include "ui/frmgetvalue.h"
+#include "ui/tervixdatasethistorylog.h"
 #include "platform/db/clientdataset.h"
 #include "platform/core/exceptions.h"
 #include "ui/frmtervixsqlfuttatas.h"
@@ -245,6 +248,69 @@ bool KeszaruMegrendeles_SzamlaLista(int aRendelfej)
     Mutat(QStringLiteral("karu_rendel_szamla_lista"), L("Készáru rendelés számlái"), q.get(), nullptr, 0, 0,
           L("Megtekint"), QString(), [](QObject* ds) { _KaruRendelSzamlaMegtekint(ds); });
     return true;
+}
+
+std::unique_ptr<TTervixQuery> KaruRendelSzallitolevelekLista(int aRendelfej)
+{
+    // Only notes of an order: an inter-store note's rendelfej is a voucher.
+    auto q = Nyit(L("select sf.kod,   sf.szallitolevelszama,sf.kelt,p.company,sf.ceg,sf.isz,sf.varos,sf.utca"
+                    "   ,(select sum(ekaer_ertek) from karuszalltet where karuszalltet.szallfej=sf.kod) ekaer_ertek"
+                    "   ,(select sum(ekaer_suly) from karuszalltet where karuszalltet.szallfej=sf.kod) ekaer_suly"
+                    " from karuszallfej sf join partner p on p.code=sf.partner where (sf.rendelfej=:kod)"
+                    " and (sf.szallitotipus=1) order by sf.kod"),
+                  {{"kod", aRendelfej}});
+    Feliratok(q.get(),
+              {{"szallitolevelszama", "Szállítólevél száma"}, {"kelt", "Kelt"}, {"company", "Partner"}, {"ceg", "Cég"},
+               {"isz", "Irsz"}, {"varos", "Város"}, {"utca", "Utca, hsz"}, {"ekaer_ertek", "EKÁER Érték (HUF)"},
+               {"ekaer_suly", "EKÁER Tömeg (kg)"}},
+              {"kod"});
+    return q;
+}
+
+void SzallitolevelMegjegyzesModositas(QObject* aAdathalmaz)
+{
+    const int kod = SorKulcs(L("SzallitolevelMegjegyzesModositas"), aAdathalmaz);
+    if (kod <= 0)
+        return;
+    auto q = Nyit(L("select szallitolevelszama, megjegyzes from karuszallfej where kod=:kod"), {{"kod", kod}});
+    if (q->Eof())
+        return;
+    QString szoveg = q->Fields()[1]->AsString();
+    if (!frmGetValue::GetMemoValue(q->Fields()[0]->AsString() + L(" szállítólevél"), L("Megjegyzés"), szoveg, true))
+        return;
+    Vegrehajt(L("update karuszallfej set megjegyzes=:m where kod=:kod"), {{"m", szoveg.trimmed()}, {"kod", kod}});
+    TervixDataSetHistoryLog::LogRecordHistory(QStringLiteral("karuszallfej"), QStringLiteral("kod"), kod,
+                                              TervixCommonTools::AktUserKod, false, 0);
+    auto* ds = static_cast<TDataSet*>(aAdathalmaz);
+    ds->Close();
+    ds->Open();
+    ds->Locate(QStringLiteral("kod"), kod, {});
+}
+
+void KaruSzallitoListaMutatas(TDataSet* aLista, QObject* aOwner)
+{
+    if (!aLista->Active())
+        aLista->Open();
+    const auto nyomtat = [](bool aNyomtat) {
+        return [aNyomtat](QObject* ds) {
+            if (const int kod = SorKulcs(aNyomtat ? L("PrintSzallitolevel") : L("ShowSzallitolevel"), ds))
+                Keszaru_Szallitolevel_Nyomtatas(kod, QStringLiteral("karuszallfej"), QStringLiteral("karuszalltet"),
+                                                aNyomtat);
+        };
+    };
+    TAkciok akciok;
+    frmTervixSQLFuttatas::AkcioHozzaadas(akciok, L("Megtekintés..."), nyomtat(false));
+    frmTervixSQLFuttatas::AkcioHozzaadas(akciok, L("Nyomtatás..."), nyomtat(true));
+    frmTervixSQLFuttatas::AkcioHozzaadas(akciok, L("Megjegyzés..."), SzallitolevelMegjegyzesModositas);
+    frmTervixSQLFuttatas::AdathalmazMutatasa(QStringLiteral("karuszallitolista"), L("Szállítólevél lista"), aLista,
+                                             aOwner, 720, 600, false, L("Műveletek"), L("Nyomtatás"), {},
+                                             nyomtat(true), {}, {}, {}, akciok, false, {}, {});
+}
+
+void KaruRendelSzallitolevelek(int aRendelfej, QObject* aOwner)
+{
+    auto q = KaruRendelSzallitolevelekLista(aRendelfej);
+    KaruSzallitoListaMutatas(q.get(), aOwner);
 }
 
 void KaruRendelKiutalasiNaplo(int aRendelfej)

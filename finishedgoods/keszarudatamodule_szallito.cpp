@@ -264,7 +264,7 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
     const bool c2 = Cikkszam2();
     try {
         NaplozFmt(L("UjKeszaruSzallitoEhhez(%d) BEGIN Tran"), {aRendelfej});
-        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::New);
+        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
         // The order's row lock keeps a second workstation out until this
         // note is made; it then finds the allocations closed.
         auto rend = Nyit(L("select szallitas_datuma from karurendelfej where kod=:kod for update"), {{"kod", aRendelfej}});
@@ -316,20 +316,14 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
     }
 }
 
-bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet)
+bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& adatok)
 {
-    NaplozFmt(L("UjKeszaruSzallitoEhhez(%d, %d, %s)"), {aRendelfej, vSzallFej, aElonezet ? L("True") : L("False")});
-    vSzallFej = 0;
-    const bool c2 = Cikkszam2();
-    const QString kiutalas = KiutalasSql(c2);
-    const auto van = [&] {
-        return Ertek(L("select count(*) from (") + kiutalas + L(") k"), {{"rendelfej", aRendelfej}}).toInt() > 0;
-    };
-    if (!van()) {
+    const QString kiutalas = KiutalasSql(Cikkszam2());
+    if (Ertek(L("select count(*) from (") + kiutalas + L(") k"), {{"rendelfej", aRendelfej}}).toInt() == 0) {
         Uzenet(L("Nincs kiutalt mennyiség amihez szállítólevelet lehetne készíteni!"));
         return false;
     }
-    TKaruSzallitoAdatok adatok;
+    adatok = {};
     {
         auto r = Nyit(L("select megjegyzes, fuvar from karurendelfej where kod=:kod"), {{"kod", aRendelfej}});
         if (!r->Eof()) {
@@ -337,7 +331,17 @@ bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet)
             adatok.Fuvar = r->Fields()[1]->AsString().trimmed().toInt();
         }
     }
-    if (!KaruSzallitoAdatokBekerese(adatok))
+    return KaruSzallitoAdatokBekerese(adatok);
+}
+
+bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet)
+{
+    NaplozFmt(L("UjKeszaruSzallitoEhhez(%d, %d, %s)"), {aRendelfej, vSzallFej, aElonezet ? L("True") : L("False")});
+    vSzallFej = 0;
+    const bool c2 = Cikkszam2();
+    const QString kiutalas = KiutalasSql(c2);
+    TKaruSzallitoAdatok adatok;
+    if (!KeszaruSzallitoAdatok(aRendelfej, adatok))
         return false;
 
     if (aElonezet) {

@@ -135,7 +135,9 @@ CREATE TABLE karucsomag (
     statusz         integer NOT NULL DEFAULT 0,
     csomagdatum     timestamp DEFAULT current_timestamp,
     karuszalltet    integer,
-    brutto_tomeg    double precision
+    brutto_tomeg    double precision,
+    -- pallet mark of a picked package: 'SZ' allocated, 'R' the rest
+    raklapjel       varchar(2)
 );
 ALTER SEQUENCE karucsomag_kod_seq OWNED BY karucsomag.kod;
 CREATE INDEX ix_karucsomag_cikk ON karucsomag (cikk, aktiv);

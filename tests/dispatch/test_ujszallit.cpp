@@ -17,6 +17,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "hooks/dispatchhooks.h"
+#include "hooks/invoiceoutputhooks.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -246,6 +247,37 @@ TEST_F(UjSzallitSuite, TypesFiveAndThree)
     EXPECT_EQ(E(L("select count(*) from autolog where tipus = 13 and kod = 30 and allapot = 20")), L("1"));
     EXPECT_EQ(E(L("select partner from szallito order by szam desc limit 1")), L("8")) << "the subcontractor";
     EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
+}
+
+// An EDI partner's note without the GLN code of its delivery address is
+// refused before anything is written; a closed note's place of departure
+// is remembered for the next one.
+TEST_F(UjSzallitSuite, EdiGlnCodeAndThePlaceOfDeparture)
+{
+    InvoiceOutputHooks.EDIHasznalatbanProc = [] { return true; };
+    Conn()->ExecSQL(L("update partner set par_edi_glnkod = '5990000000017' where code = 7"));
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    f->StartSzallito(1, true);
+    std::unique_ptr<TTervixQuery> d(CreateTervixQuery(nullptr, L("select * from szallit where kod = 1")));
+    d->Open();
+    f->AddTDiszpo(d.get(), false);
+    ASSERT_EQ(f->Szallito->FieldByName(L("partner"))->AsInteger(), 7);
+    f->_Csendes = false;
+    {
+        TDialogScript s;
+        s.Expect(L("EDI parner. GLN kód kitöltése kötelező! Válasszon címet!"), L("OK"));
+        EXPECT_FALSE(f->SzallitoLezaras(false));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    InvoiceOutputHooks.EDIHasznalatbanProc = nullptr;
+    EXPECT_EQ(E(L("select count(*) from szallito")), L("0"));
+    f->_Csendes = true;
+    if (f->Szallito->State() == dsBrowse)
+        f->Szallito->Edit();
+    f->Szallito->FieldByName(L("indulasi_hely"))->SetAsString(L("Győr, II. telep"));
+    ASSERT_TRUE(f->SzallitoLezaras(false));
+    EXPECT_EQ(TervixCommonTools::Nyomda.Szallitoindulasi_hely, L("Győr, II. telep"));
+    EXPECT_EQ(E(L("select indulasi_hely from szallito")), L("Győr, II. telep"));
 }
 
 TEST_F(UjSzallitSuite, TwoPalletsOfOneInstructionMakeOneLine)

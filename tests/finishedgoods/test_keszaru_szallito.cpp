@@ -2,10 +2,15 @@
 // the note's number, lines and stock voucher, only the allocated pieces
 // leaving their packages, the order lines' delivered quantities and states
 // after every step, the preview that writes nothing, the certification
-// text of the print, the refusals and a failure at every statement.
+// text of the print, the refusals and a failure at every statement; the
+// delivery from the order with its checks first and its removals, picking
+// and note in one transaction.
 
 #include "finishedgoods/karuszallitoadatok.h"
 #include "finishedgoods/keszarudatamodule.h"
+#include "stock/engine/tervixcsomagkodok.h"
+#include "ui/frmgetvalue.h"
+#include "ui/frmtervixsqlfuttatas.h"
 #include "tests/stock/keszletinvariansok.h"
 
 #include "framework/tervixcommontools.h"
@@ -14,13 +19,20 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/raised.h"
+#include "tests/support/zarvaras.h"
 
 #include <QDate>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+
+#include <atomic>
+#include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
@@ -70,6 +82,8 @@ protected:
     {
         SetStatementHook(Conn(), nullptr);
         SzallitoReportNyomtatasProc = nullptr;
+        Karucsomag_MagasraktarbanProc = nullptr;
+        TervixBizonylatGenerator::MagasRaktar().mrCsomagBetarolasiListabolTorol = nullptr;
         TervixCommonTools::Nyomda.FSCSzoveg.clear();
         TervixCommonTools::Nyomda.PEFCSzoveg.clear();
         FreeGlobalOpcioTabla();
@@ -302,6 +316,185 @@ TEST_F(KeszaruSzallito, DialogPreviewAndRefusals)
     EXPECT_EQ(fejSor, QStringList{L("Partner PO: PO-9 - Hátsó kapu\r\nPEFC tanúsított")});
     EXPECT_EQ(tetelek, QStringList{L("K-200 Címke (PEFC 70%)|5")});
     EXPECT_THROW(Keszaru_Szallitolevel_Nyomtatas(fej, L("partner"), L("karuszalltet"), true), Exception);
+}
+
+
+// "Szállítóra": the checks run first and read-only, in their order, and a
+// refusal, a "Nem" or a missing permission leaves every table as it was.
+TEST_F(KeszaruSzallito, DeliveryFromTheOrderChecksBeforeWriting)
+{
+    Db().Exec(L("delete from taskatodo; delete from taska where szam in (801, 802); delete from mrmozgasterv;"
+                " delete from mrcikk where kod = 801;"
+                "insert into taska (szam, taskaszam) values (801, '2026/80'), (802, '2026/77');"
+                "insert into mrcikk (kod, cikktipus) values (801, 3)"));
+    const QString p1 = CsomagSzamSzoveg(QString(), FP1);
+    struct {
+        const char* Nev;
+        int Nyomda;
+        const char* Sql;
+        QStringList Kerdesek;   // the questions and the answer to each, then what is shown
+        const char* Hiba;       // raised
+    } esetek[] = {
+        {"a package in the high bay", 375, "", {}, "A kiutalt csomagok közül az alábbi(ak) automata raktárban van(nak)"
+                                                   " nyilvántartva:\r{P1}\r\rSzállítás előtt ezeket ki kell tárolnia!"},
+        {"on a putaway list, no", 375, "insert into mrmozgasterv (mrcikk, csomagkod, betarolas) values (801, {FP1}, true)",
+         {L("BETÁROLÁSI listáján"), L("Nem")}, nullptr},
+        {"a locked package", 375, "update karucsomag set statusz = 10 where kod = {FP1}", {},
+         "A kiutalt csomagok között ZÁROLT CSOMAG is szerepel!"},
+        {"waiting for picking", 375, "", {}, "A kiutalt csomagok némelyike még komissiózásra vár!\rSzállítás előtt"
+                                             " ezeket meg kell bontania!"},
+        {"no unit price, no", 100, "", {L("nincs egységára"), L("Nem")}, nullptr},
+        {"the order's job bag needs a permission", 100,
+         "update karurendelfej set taska = 801 where kod = {REND}; insert into taskatodo (taska, tipus, allapot) values"
+         " (801, 9, 1)",
+         {L("nincs egységára"), L("Igen"), L("A megrendeléshez tartozó táska beállításai alapján"), L("OK")}, nullptr},
+        {"a package's job bag needs a permission", 100, "insert into taskatodo (taska, tipus, allapot) values (802, 9, 2)",
+         {L("nincs egységára"), L("Igen"), L("alapján, csak engedéllyel lehet szállítani:\n{P1} [Probléma]\n"), L("OK")},
+         nullptr},
+    };
+    for (const auto& e : esetek) {
+        tvxtest::TInstallationScope ny{e.Nyomda};
+        Karucsomag_MagasraktarbanProc = [&e, this](int k) { return QString::fromUtf8(e.Nev).contains(L("high bay")) && k == FP1; };
+        Conn()->ExecSQL(L("update karucsomag set statusz = 0; update karurendelfej set taska = null; delete from"
+                          " taskatodo; delete from mrmozgasterv"));
+        const auto kitolt = [&](QString t) {
+            return t.replace(L("{P1}"), p1).replace(L("{FP1}"), QString::number(FP1))
+                .replace(L("{REND}"), QString::number(FRendel));
+        };
+        if (*e.Sql)
+            Db().Exec(kitolt(QString::fromUtf8(e.Sql)));
+        const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+        TDialogScript s;
+        for (int i = 0; i + 1 < e.Kerdesek.size(); i += 2)
+            s.Expect(kitolt(e.Kerdesek[i]), e.Kerdesek[i + 1]);
+        TSzallitoraTerv terv;
+        if (e.Hiba)
+            EXPECT_EQ(tvxtest::RaisedMessage([&] { SzallitoraEllenorzes(FRendel, terv); }),
+                      kitolt(QString::fromUtf8(e.Hiba)))
+                << e.Nev;
+        else
+            EXPECT_FALSE(SzallitoraEllenorzes(FRendel, terv)) << e.Nev;
+        EXPECT_TRUE(s.Ok()) << e.Nev << ": " << s.Report().toStdString();
+        EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty()) << e.Nev;
+    }
+    // Outside package-level stock none of the high-bay, lock or picking checks run.
+    Conn()->ExecSQL(L("update karucsomag set statusz = 10; update karurendeltet set egyedi_cikk_ar = 1;"
+                      " delete from taskatodo"));
+    TSzallitoraTerv terv;
+    EXPECT_TRUE(SzallitoraEllenorzes(FRendel, terv));
+    EXPECT_EQ(terv.Csomagok, (QVector<int>{FP1, FP2, FP3}));
+    EXPECT_FALSE(terv.Bontas);
+}
+
+// Family 5012: the putaway-list removal, the split of the partly allocated
+// package and the note are one transaction: a failure at every statement
+// leaves every table as it was (the removal's own row too); then the
+// package keeps its unallocated rest and the finished line is closed.
+TEST_F(KeszaruSzallito, DeliveryFromTheOrderPicksAndDeliversInOneTransaction)
+{
+    tvxtest::TInstallationScope ny{5012};
+    Db().Exec(L("delete from mrmozgasterv; delete from mrcikk where kod = 801;"
+                "insert into mrcikk (kod, cikktipus) values (801, 3);"
+                "update karurendeltet set egyedi_cikk_ar = 2"));
+    Conn()->ExecSQL(L("insert into mrmozgasterv (mrcikk, csomagkod, betarolas) values (801, $1, true)"), {FP1});
+    QList<int> levett;
+    TervixBizonylatGenerator::MagasRaktar().mrCsomagBetarolasiListabolTorol = [&levett](int t, int k, const QString& ok) {
+        EXPECT_EQ(t, 3);
+        EXPECT_EQ(ok, L("Szállítás"));
+        levett << k;
+        Conn()->ExecSQL(L("update mrmozgasterv set aktiv = false where csomagkod = $1"), {k});
+        return true;
+    };
+    TSzallitoraTerv terv;
+    {
+        TDialogScript s;
+        s.Expect(L("BETÁROLÁSI listáján"), L("Igen"));
+        ASSERT_TRUE(SzallitoraEllenorzes(FRendel, terv));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(terv.Betarolasbol, QVector<int>{FP1});
+    EXPECT_TRUE(terv.Bontas);
+    Ellenoriz("before");
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(
+        Conn(), [&] { return SzallitoraKeszites(FRendel, terv, 0, TKaruSzallitoAdatok{}) > 0; });
+    EXPECT_GT(n, 25);
+    Ellenoriz("after the sweep");
+    EXPECT_EQ(levett.last(), FP1);
+    EXPECT_EQ(I(L("select count(*) from mrmozgasterv where aktiv")), 0);
+    // P2: 4 of its 10 allocated; the 4 went into a new package, delivered; P2 keeps 6.
+    EXPECT_EQ(S(L("select aktiv || '|' || mennyiseg || '|' || raklapjel from karucsomag where kod = $1"), {FP2}), L("1|6|R"));
+    EXPECT_EQ(S(L("select aktiv || '|' || mennyiseg || '|' || raklapjel from karucsomag where szulocsomag = $1"), {FP2}),
+              L("0|0|SZ"));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select statusz || '|' || leszallitott from karurendeltet where rendelfej ="
+                                            " %1 order by kod").arg(FRendel)),
+              (QStringList{L("30|10"), L("20|10")}));
+    EXPECT_EQ(I(L("select count(*) from karuszallfej")), 1);
+}
+
+
+// Two workstations delivering one order at once: the second waits for the
+// order's lock, then finds nothing allocated; one note, G1 and G2 hold.
+TEST_F(KeszaruSzallito, TwoClientsDeliveringOneOrder)
+{
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    std::optional<QString> hiba;
+    std::atomic<bool> kesz{false};
+    {
+        TPgTransaction tr(Conn(), TPgTransactionMode::New);
+        ASSERT_GT(KeszaruSzallitoKeszites(FRendel, TKaruSzallitoAdatok{}), 0);
+        UseGlobalConnection(masik.get());
+        std::thread t([&] {
+            hiba = tvxtest::RaisedMessage([&] { KeszaruSzallitoKeszites(FRendel, TKaruSzallitoAdatok{}); });
+            kesz = true;
+        });
+        EXPECT_TRUE(tvxtest::ZarraVar(Conn(), masik.get()));
+        EXPECT_FALSE(kesz);
+        tr.Commit();
+        t.join();
+    }
+    UseGlobalConnection(Conn());
+    EXPECT_EQ(hiba, L("Nincs kiutalt mennyiség amihez szállítólevelet lehetne készíteni!"));
+    EXPECT_EQ(I(L("select count(*) from karuszallfej")), 1);
+    Ellenoriz("after both");
+}
+
+
+// The order's notes: only its own (an inter-store note with the same key
+// in rendelfej is another document), shown in the viewer; the note text
+// edited from it with its history.
+TEST_F(KeszaruSzallito, NotesOfTheOrder)
+{
+    const int fej = KeszaruSzallitoKeszites(FRendel, TKaruSzallitoAdatok{});
+    Conn()->ExecSQL(L("insert into karuszallfej (szallitotipus, rendelfej, partner, szallitolevelszama) values (2, $1,"
+                      " 42, 'RAKTARKOZI')"),
+                    {FRendel});
+    auto q = KaruRendelSzallitolevelekLista(FRendel);
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName(L("kod"))->AsInteger(), fej);
+    EXPECT_FALSE(q->FieldByName(L("kod"))->Visible());
+    EXPECT_EQ(q->FieldByName(L("utca"))->DisplayLabel(), L("Utca, hsz"));
+    EXPECT_EQ(q->FieldByName(L("ekaer_ertek"))->AsFloat(), 46000);
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), [](TForm* d) {
+            auto* g = qobject_cast<Tfrm_GetValue*>(d);
+            g->m_memo->SetText(L("  Rámpa 2  "));
+            g->b_OK->click();
+            return g->ModalResult();
+        });
+        SzallitolevelMegjegyzesModositas(q.get());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(S(L("select megjegyzes from karuszallfej where kod = $1"), {fej}), L("Rámpa 2"));
+    EXPECT_EQ(I(L("select count(*) from tervix_history where tablanev = 'karuszallfej' and tablakod = $1"), {fej}), 1);
+    TDialogScript s;
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [](TForm* d) {
+        EXPECT_EQ(d->windowTitle(), L("Szállítólevél lista"));
+        EXPECT_EQ(static_cast<TTervixSQLFuttatasForm*>(d)->aActions.size(), 3);
+        return TModalResult(mrCancel);
+    });
+    KaruRendelSzallitolevelek(FRendel, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 }  // namespace

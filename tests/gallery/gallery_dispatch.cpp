@@ -8,7 +8,10 @@
 // rows; the delivery-note editor, the quick note, the return, the CMR editor,
 // the freight types and the pallet pick on a customer's job bag with two open
 // instructions, two pallets and a stored note; the label printing dialog
-// and the GS1 label series dialog.
+// and the GS1 label series dialog; the finished-goods delivery-note list
+// with three notes of this month (one invoiced, one deleted) and the
+// return of one to finance; the picking station with an allocated package
+// loaded.
 
 #include "tests/gallery/gallery.h"
 
@@ -22,6 +25,8 @@
 #include "dispatch/karubizbeszallitas_itemform.h"
 #include "dispatch/karubizonylat_listaform.h"
 #include "dispatch/karucikk_listaform.h"
+#include "dispatch/karuszallitolevel_listaform.h"
+#include "dispatch/karuszallvisszaerkeztetes.h"
 #include "finishedgoods/karucikk_itemform.h"
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
@@ -32,6 +37,7 @@
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
 #include "finishedgoods/keszarudatamodule.h"
+#include "finishedgoods/keszarukomissio.h"
 #include "framework/tervixquery.h"
 
 #include "framework/tervixopciotabla.h"
@@ -39,7 +45,9 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 namespace {
 
@@ -146,6 +154,34 @@ TfrmKaruTomegesBeszallitas_Item* TomegesBeszallitas()
     return f;
 }
 
+// Three finished-goods notes of this month of the gallery's items, the
+// second invoiced, the third deleted; the first note's key.
+int KaruSzallitoAdatok()
+{
+    int fej = 0;
+    KeszaruAdatok(fej);
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into karuszallfej (kod, szallitotipus, cegkod, partner, ceg, isz, varos, utca, szallitolevelszama,"
+        " raklap, raklap2, kelt, szamlazott, szamlaszam, torolt, vissza, vissza_datum, megjegyzes, fuvar) values"
+        " (9801, 1, 1, 9801, 'Nyomdai Vevő Kft.', '7600', 'Pécs', 'Raktár út 2', 'K202600009801', 2, 1,"
+        " date_trunc('month', current_timestamp) + interval '2 days 9 hours', 0, null, 0, 1,"
+        " date_trunc('month', current_timestamp) + interval '4 days 14 hours', 'Rámpa 3', '12000'),"
+        " (9802, 1, 1, 9801, 'Nyomdai Vevő Kft.', '7600', 'Pécs', 'Raktár út 2', 'K202600009802', 1, 0,"
+        " date_trunc('month', current_timestamp) + interval '3 days 10 hours', 1, 'VSZ-2026/0412', 0, 0, null,"
+        " null, null),"
+        " (9803, 1, 1, 9801, 'Nyomdai Vevő Kft.', '7621', 'Pécs', 'Király utca 9', 'K202600009803', 0, 0,"
+        " date_trunc('month', current_timestamp) + interval '3 days 15 hours', 0, null, 1, 0, null, 'Téves cím',"
+        " null) on conflict do nothing;"
+        "insert into karuszalltet (kod, szallfej, cikk, csomagkod, megnevezes, mennyiseg, me, vtsz, ekaer_ertek,"
+        " ekaer_suly, megjegyzes) values"
+        " (9801, 9801, 9801, 9801, 'KD-2026-01 Díszdoboz A4', 500, 'db', '4819', 90000, 90, 'Csomagszám: D-9801'),"
+        " (9802, 9801, 9802, null, 'KD-2026-02 Szórólap A5', 2500, 'db', '4911', 300, 10, null),"
+        " (9803, 9802, 9801, 9801, 'KD-2026-01 Díszdoboz A4', 250, 'db', '4819', 45000, 45, null),"
+        " (9804, 9803, 9802, null, 'KD-2026-02 Szórólap A5', 1000, 'db', '4911', 120, 4, null)"
+        " on conflict do nothing"));
+    return 9801;
+}
+
 // A customer's job bag with two open instructions, pallets built for the
 // first, a stored note of two lines and two freight types.
 void SzallitoAdatok()
@@ -191,6 +227,33 @@ QList<TGalleryWindow> DispatchWindows()
             f->btnStartClick();
             return static_cast<QWidget*>(f);
         })),
+        Daily(GALLERY_MADE(TfrmKaruSzallitoLevel_Lista, "Készáru szállítólevelek", [] {
+            KaruSzallitoAdatok();
+            auto* f = CreateForm<TfrmKaruSzallitoLevel_Lista>(nullptr);
+            f->Init();
+            f->btnSzuresClick();
+            return static_cast<QWidget*>(f);
+        })),
+        GALLERY_MADE(TfrmKaruSzallVisszaerkeztetes, "Készáru szállítólevél visszaérkeztetés", [] {
+            auto* f = CreateForm<TfrmKaruSzallVisszaerkeztetes>(nullptr);
+            f->Init(KaruSzallitoAdatok());
+            f->edMegjegyzes->setText(QStringLiteral("Aláírva visszaérkezett"));
+            f->seVisszaRaklap->setValue(2);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TfrmKeszaruKomissio, "Készáru komissió", [] {
+            KiutalasAdatok();
+            const QString csomag = DefaultPgConnection()
+                                       ->QueryValue(QStringLiteral("select coalesce(nullif(cs.csomagszam, ''), right('0000000'"
+                                                                   " || cs.kod, 8)) from karukiutalasnaplo n join"
+                                                                   " karucsomag cs on cs.kod = n.csomag where n.aktiv = 1"
+                                                                   " order by n.kod limit 1"))
+                                       .toString();
+            auto* f = CreateForm<TfrmKeszaruKomissio>(nullptr);
+            f->ceVonalkod->setText(csomag);
+            f->CsomagBetoltes(true);
+            return static_cast<QWidget*>(f);
+        }),
         Daily(GALLERY_MADE(TfrmKaruBizBeszallitas_Item, "Beszállítási bizonylat módositása", [] {
             int fej = 0;
             KeszaruAdatok(fej);

@@ -76,7 +76,7 @@ QList<TGalleryWindow> KaruRendelesWindows()
             f->Init(0, RendelesAdatok());
             return static_cast<QWidget*>(f);
         })),
-        GALLERY_MADE(TfrmKaruSzallitoAdatok, "Szállítólevél adatai", [] {
+        GALLERY_MADE(TfrmKaruSzallitoAdatok, "Készáru szállítólevél visszaérkeztetés", [] {
             auto* f = CreateForm<TfrmKaruSzallitoAdatok>(nullptr);
             f->memMegjegyzes->setPlainText(QStringLiteral("Rámpa 3, délelőtt"));
             f->seRaklap->setValue(4);

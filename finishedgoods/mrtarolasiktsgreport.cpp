@@ -1,0 +1,158 @@
+#include "finishedgoods/mrtarolasiktsgreport.h"
+
+#include "base/kxmswintools.h"
+#include "communication/attachments/fajlok.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixnaplo.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/dataset.h"
+#include "platform/report/quickrep.h"
+
+#include <QFile>
+
+#include <memory>
+#include "platform/core/utf8.h"
+
+namespace {
+
+TQRLabel* Felirat(TQRBand* B, const QString& Szoveg, double X, double Y, double W, double H, double Pont = 7,
+                  bool Felkover = false)
+{
+    auto* l = B->Add<TQRLabel>();
+    l->Caption = Szoveg;
+    l->SetBounds(X, Y, W, H);
+    l->Font.PointSize = Pont;
+    l->Font.Bold = Felkover;
+    return l;
+}
+
+}  // namespace
+
+TfrmTarolasiKtsgReport::TfrmTarolasiKtsgReport(TDataSet* aAdatok, QObject* AOwner)
+    : QObject(AOwner)
+{
+    Report = new TQuickRep(this);
+    Report->SetName(L("Report"));
+    Report->Page.PaperSize = qrA4;
+    Report->SetDataSet(aAdatok);
+    Report->ReportTitle = L("Raktári költség részletező");
+    const double w = Report->PrintAreaPx().width();
+
+    auto* fejlec = Report->CreateBand(rbPageHeader, L("PageHeaderBand1"));
+    fejlec->Height = 30;
+    Felirat(fejlec, L("Raktári költség részletező"), 0, 0, w * 0.7, 24, 14, true);
+    Felirat(fejlec, L("Számlaszám"), w * 0.7, 4, w * 0.3, 16, 9)->Enabled = false;
+
+    struct TOszlop {
+        const char* Mezo;
+        const char* Cim;
+        double Suly;
+        bool Jobb;
+    };
+    const TOszlop oszlopok[] = {
+        {"csomagszam", "Csomagszám", 8, false},          {"csomagpo", "Csomag PO", 7, false},
+        {"cikkszam", "Cikkszám", 8, false},              {"cikkszam2", "Cikkszám 2", 7, false},
+        {"tarolas_kezdete", "Tárolás kezdete", 7, false}, {"tarolt_napok", "Tárolt napok", 5, true},
+        {"cikknev", "Cikk neve", 12, false},             {"komissiok_szama", "Komissiók száma", 6, true},
+        {"raktarmozgas_huf", "Raktármozgási díj", 7, true}, {"komissio_huf", "Komissió díj", 6, true},
+        {"raktarozasi_dij", "Teljes raktári ktsg.", 7, true}, {"napidij_huf", "Napi díj", 5, true},
+        {"szallitolevelszama", "Szállítólevél száma", 8, false},
+    };
+    double osszSuly = 0;
+    for (const auto& o : oszlopok)
+        osszSuly += o.Suly;
+    auto* fejSor = Report->CreateBand(rbColumnHeader, L("ColumnHeaderBand1"));
+    fejSor->Height = 26;
+    auto* sor = Report->CreateBand(rbDetail, L("DetailBand1"));
+    sor->Height = 16;
+    double x = 0, osszegX = 0, osszegW = 0;
+    for (const auto& o : oszlopok) {
+        const double sz = w * o.Suly / osszSuly;
+        Felirat(fejSor, L(o.Cim), x, 0, sz - 2, 24, 5.5, true)->WordWrap = true;
+        auto* t = sor->Add<TQRDBText>();
+        t->SetDataSet(aAdatok);
+        t->DataField = QString::fromLatin1(o.Mezo);
+        t->SetBounds(x, 0, sz - 2, 14);
+        t->Font.PointSize = 6;
+        t->Alignment = o.Jobb ? Qt::AlignRight : Qt::AlignLeft;
+        if (QLatin1String(o.Mezo) == QLatin1String("raktarozasi_dij")) {
+            osszegX = x;
+            osszegW = sz - 2;
+        }
+        x += sz;
+    }
+
+    auto* osszeg = Report->CreateBand(rbSummary, L("SummaryBand1"));
+    osszeg->Height = 20;
+    Felirat(osszeg, L("Raktári költség összesen:"), 0, 2, osszegX - 4, 14, 8, true)->Enabled = false;
+    auto* ossz = osszeg->Add<TQRExpr>();
+    ossz->Expression = L("sum(raktarozasi_dij)");
+    ossz->SetBounds(osszegX, 2, osszegW, 14);
+    ossz->Font.PointSize = 7;
+    ossz->Font.Bold = true;
+    ossz->Alignment = Qt::AlignRight;
+
+    auto* lab = Report->CreateBand(rbPageFooter, L("PageFooterBand1"));
+    lab->Height = 16;
+    Felirat(lab, L("Nyomtatva: ") + FormatDateTime(L("yyyy.mm.dd"), Now()), 0, 0, 200, 14, 7);
+    auto* oldal = Felirat(lab, QString(), w - 160, 0, 160, 14, 7);
+    oldal->Alignment = Qt::AlignRight;
+    oldal->OnPrint = [this](TQRPrintable*, QString& v) {
+        v = L("Oldal: ") + Format(L("%d / %d oldal"), {Report->PageNumber(), FOldalak});
+    };
+}
+
+TfrmTarolasiKtsgReport::~TfrmTarolasiKtsgReport() = default;
+
+void TfrmTarolasiKtsgReport::MakePDFRaktariKtsgOsszesito(TDataSet* aCsatolmanyok, const QString& aTipus, QString& vFajl)
+{
+    vFajl = kxmswintools::GetRandomTempFileName(L("RaktariKtsg"), L(".pdf"));
+    // The page count first, so that every footer can name it.
+    Report->Prepare();
+    FOldalak = Report->PageCount();
+    Report->ClearPrepared();
+    if (!Report->ExportToPDF(vFajl))
+        throw Exception(L("A PDF nem készült el: ") + vFajl);
+    if (!aCsatolmanyok)
+        return;
+    try {
+        // The attachments window, not shown, over the caller's list.
+        TFajlokForm* ablak = nullptr;
+        Fajlok::FajlokFormLetrehozasa(aTipus, 0, QString(), ablak, false, false);
+        std::unique_ptr<TFajlokForm, TFormDeleter> f(ablak);
+        f->TempLista = true;
+        f->dsFajlok->SetDataSet(aCsatolmanyok);
+        f->lcNagymegjegyzes->setVisible(true);
+        f->lcKismegjegyzes->setVisible(false);
+        f->btnBezaras->setVisible(true);
+        f->btnFeltoltes->setVisible(false);
+        f->AlsoCsoportAllapot();
+        f->lcModositogombok->setEnabled(!aCsatolmanyok->IsEmpty());
+        if (f->FajlFeltoltes(vFajl, QString())) {
+            if (f->lastUploaded != vFajl) {
+                QFile::remove(vFajl);
+                vFajl = f->lastUploaded;
+            }
+            TervixNaplo::NaplozFmt(L("MakePDFRaktariKtsgOsszesito sikeres csatolás: (%s)"), {vFajl});
+        }
+    } catch (const Exception& E) {
+        TervixNaplo::NaplozFmt(L("MakePDFRaktariKtsgOsszesito - Sikertelen csatolás (%s): %s"), {vFajl, E.Message()},
+                               true);
+        frmTervixMsgDialog::TervixErrorMessage(L("A melléklet csatolása nem sikerült!\rAz elkészült mellékletet az alábbi"
+                                                 " helyen találja:\r") +
+                                               vFajl);
+    }
+}
+
+namespace mrTarolasiKtsgReport {
+
+void MakePDFRaktariKtsgOsszesitoDS(TDataSet* aAdatok, TDataSet* aCsatolmanyok, QObject* aOwner, QString& vFajl,
+                                   const QString& aTipus)
+{
+    TervixNaplo::NaplozFmt(L("MakePDFRaktariKtsgOsszesitoDS (%d)"), {aAdatok ? aAdatok->RecordCount() : 0});
+    std::unique_ptr<TfrmTarolasiKtsgReport> r(new TfrmTarolasiKtsgReport(aAdatok, aOwner));
+    r->MakePDFRaktariKtsgOsszesito(aCsatolmanyok, aTipus, vFajl);
+}
+
+}  // namespace mrTarolasiKtsgReport
