@@ -7,6 +7,7 @@
 // file and the day class of a deadline.
 
 #include "dispatch/diszpoallapot.h"
+#include "dispatch/palettaallomas.h"
 #include "dispatch/palettafajl.h"
 #include "dispatch/palettakeszites.h"
 #include "dispatch/szallitdata.h"
@@ -144,7 +145,7 @@ protected:
     {
         Db().Exec(L("delete from szallit; delete from palettak; delete from autolog; delete from taska; delete from"
                     " partner; delete from allapot; delete from raklapok; delete from dobozok;"
-                    " delete from tervixszotar where szuro = 'palettaallapot';"
+                    " delete from tervixszotar where szuro = 'palettaallapot'; delete from taskacikkek;"
                     "insert into allapot (kod, nev) values (10, 'Gyártás'), (40, 'Szállítható');"
                     "insert into partner (code, company) values (7, 'Vevő Kft');"
                     "insert into taska (szam, taskaszam, cim, partner, allapot) values (500, '2026/500',"
@@ -428,6 +429,52 @@ TEST_F(PalettaSuite, SimplePallet)
     EXPECT_EQ(EgyszeruRaklap(2, 9, 4, 1000, 4), kod + 1);
     EXPECT_EQ(Palettak(2), "1/2:4000,2/2:4000");
     EXPECT_EQ(E(L("select count(*) from autolog where tipus = 10")), L("2"));
+}
+
+// The station: unknown and non-numeric barcodes, an inactive label, a
+// locked pallet set all the same, and the destination by the deliverer and
+// the day class or the finished-goods article.
+TEST_F(PalettaSuite, StationScans)
+{
+    const int p = Letrehozas(Uj(1, 2, {})).value(0);
+    Conn()->ExecSQL(L("update palettak set statusz = 20 where kod = $1"), {p});
+    Conn()->ExecSQL(L("update palettak set aktiv = false where kod = $1"), {p + 1});
+    Conn()->ExecSQL(L("update szallit set isz = '1111', varos = 'Budapest', utca = 'Fő u. 1', sajat = true,"
+                      " datum = '2026-12-18 14:30' where kod = 1"));
+    const PalettaAllomas::TCelok celok;
+    const QDateTime pentek(QDate(2026, 12, 18), QTime(10, 0));
+    using PalettaAllomas::TEredmeny;
+    struct {
+        QString Kod;
+        TEredmeny Eredmeny;
+        const char* Elso;
+    } esetek[] = {{L("- vonalkód - "), TEredmeny::Ismeretlen, "ISMERETLEN VONALKÓD!"},
+                  {L("999999"), TEredmeny::Ismeretlen, "ISMERETLEN VONALKÓD!"},
+                  {QString::number(p + 1), TEredmeny::Inaktiv, "INAKTÍV RAKLAPCÍMKE!"}};
+    for (const auto& e : esetek) {
+        const PalettaAllomas::TBeolvasas b = PalettaAllomas::Beolvasas(e.Kod, 61, celok, pentek);
+        EXPECT_EQ(b.Eredmeny, e.Eredmeny) << e.Elso;
+        EXPECT_EQ(b.Sorok.join(u'|').toStdString(), e.Elso);
+    }
+    EXPECT_EQ(E(L("select count(*) from autolog where tipus = 10 and allapot = 61")), L("0"));
+    const PalettaAllomas::TBeolvasas b = PalettaAllomas::Beolvasas(QString::number(p), 61, celok, pentek);
+    EXPECT_EQ(b.Eredmeny, TEredmeny::Beallitva);
+    ASSERT_EQ(b.Sorok.size(), 7);
+    EXPECT_EQ(b.Sorok[0].toStdString(), "Z Á R O L T!");
+    EXPECT_EQ(b.Sorok[1].toStdString(), "Táska: 2026/500. Vevő Kft - Naptár\tőszi");
+    EXPECT_EQ(b.Sorok[3].toStdString(), "Cím: 1111 Budapest, Fő u. 1");
+    EXPECT_EQ(b.Sorok[4].toStdString(), "Szallító: Nyomda");
+    EXPECT_EQ(b.Sorok[6].toStdString(), "Alap: 4 Sor: 5 + csomag: 0 + darab: 0");
+    EXPECT_EQ(b.Cel.toStdString(), "MAI SAJÁT");
+    EXPECT_EQ(E(L("select allapot from palettak where kod = $1"), {p}), L("61")) << "a locked pallet is set too";
+    // The customer collects next Monday, seen on the Friday: later.
+    Conn()->ExecSQL(L("update szallit set sajat = false, datum = '2026-12-21 08:00' where kod = 1"));
+    EXPECT_EQ(PalettaAllomas::Beolvasas(QString::number(p), 62, celok, pentek).Cel.toStdString(), "KÉSŐBBI VEVŐ");
+    Conn()->ExecSQL(L("insert into taskacikkek (kod, taska, keszarucikkkod) values (70, 500, 5);"
+                      "update szallit set taskacikk = 70 where kod = 1"));
+    const PalettaAllomas::TBeolvasas k = PalettaAllomas::Beolvasas(QString::number(p), 61, celok, pentek);
+    EXPECT_TRUE(k.Keszaru);
+    EXPECT_EQ(k.Cel.toStdString(), "KÉSZÁRU");
 }
 
 TEST_F(PalettaSuite, PalletFileAgainstItsGoldenFile)
