@@ -484,10 +484,7 @@ CREATE TABLE dobozok (
     kod         integer PRIMARY KEY DEFAULT nextval('dobozok_kod_seq'),
     megnevezes  varchar(100),
     aktiv       boolean NOT NULL DEFAULT true,
-    -- outer size (mm), weight (g), net price (HUF a box), wall thickness
-    szelesseg   integer,
-    hosszusag   integer,
-    magassag    integer,
+    -- weight (g), net price (HUF a box), wall thickness; the sizes below
     suly        double precision,
     netto_ar    numeric(15,2),
     vastagsag   double precision
