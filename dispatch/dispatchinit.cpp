@@ -1,5 +1,6 @@
 #include "dispatch/dispatchinit.h"
 
+#include "dispatch/addktg.h"
 #include "dispatch/cikkkiutalasform.h"
 #include "dispatch/csomagbontasform.h"
 #include "dispatch/frmcmrdoc.h"
@@ -13,6 +14,7 @@
 #include "dispatch/frmnyomtasicelvalasztasa.h"
 #include "dispatch/gs1csomagcimkeform.h"
 #include "dispatch/diszpoallapot.h"
+#include "dispatch/diszpofrissitesform.h"
 #include "dispatch/diszpoimportform.h"
 #include "dispatch/diszpoinzert.h"
 #include "dispatch/karubizonylat_listaform.h"
@@ -35,7 +37,9 @@
 #include "dispatch/rszallitobase.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
+#include "framework/tervixdiszpodata.h"
 #include "hooks/dispatchhooks.h"
+#include "hooks/kalkszerkesztohooks.h"
 
 #include <memory>
 
@@ -161,6 +165,12 @@ void Initialization()
         Taskatekercsek::TaskaTekercseiMegjelenites(Taska, Doboz);
     };
     DispatchHooks.TobbletPldSzerkesztesProc = [](int Szam) { return TobbletPld::TobbletPldRogzites(Szam); };
+    DispatchHooks.DiszpoAktualizalasProc = [](TDataSet* Taska, TTervixDiszpoData* Diszpo, bool Datum,
+                                              const QList<int>& Kijelolt) {
+        return Diszpofrissites::DiszpoAktualizalas(Taska, Diszpo, Datum, Kijelolt);
+    };
+    // The hand-made cost line of a part's cost list.
+    KalkSzerkesztoHooks.EgyebMuveletProc = [](TDataSet* KtgSor) { return AddKtg::EgyebMuvelet(KtgSor); };
     KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = [](int BizFej) {
         RKaruBizonylat::KaruBizonylatNyomtatas(BizFej, false);
     };

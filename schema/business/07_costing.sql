@@ -1209,7 +1209,26 @@ CREATE TABLE munka_dobozok (
     exp_orszagisz     varchar(20),
     exp_fuvarktsg     double precision,
     exp_fuvarktsg_dev varchar(5),
-    exp_fuvarktsg_huf double precision
+    exp_fuvarktsg_huf double precision,
+    exp_kulonar       boolean NOT NULL DEFAULT false,
+    -- the products (mm, g a piece, pieces), the gluing (0-3), the wanted
+    -- layout in a box, the storage-place height (cm) and the usable space
+    -- on the pallet (mm, kg), the chosen orientation
+    ragasztas             integer NOT NULL DEFAULT 0,
+    termek_szelesseg      double precision,
+    termek_magassag       double precision,
+    termek_anyagvastagsag double precision,
+    termek_tomeg          double precision,
+    termek_darab          double precision,
+    oszlopok_hosszaban    integer NOT NULL DEFAULT 3,
+    oszlopok_szelteben    integer NOT NULL DEFAULT 3,
+    sorok_egymason        integer NOT NULL DEFAULT 3,
+    rakhely_magassag      integer,
+    hasznos_szelesseg     integer,
+    hasznos_hosszusag     integer,
+    hasznos_magassag      integer,
+    hasznos_teherbiras    double precision,
+    doboz_irany           varchar(20)
 );
 CREATE INDEX ix_munka_dobozok_munka ON munka_dobozok (munka);
 
@@ -1220,7 +1239,9 @@ CREATE TABLE exportfuvarfo (
     orszagkod2          varchar(2),
     orszag              varchar(100),
     zona                varchar(100),
-    terfogat_egyutthato double precision
+    terfogat_egyutthato double precision DEFAULT 150,
+    ladameter_kg        double precision DEFAULT 1000,
+    megjegyzes          text
 );
 CREATE TABLE exportfuvaral (
     kod               serial PRIMARY KEY,
@@ -1233,7 +1254,8 @@ CREATE TABLE exportfuvarisz (
     kod               serial PRIMARY KEY,
     fuvarfokod        integer NOT NULL REFERENCES exportfuvarfo (kod) ON DELETE CASCADE,
     isztol            varchar(20),
-    iszig             varchar(20)
+    iszig             varchar(20),
+    tranzitido        integer
 );
 
 -- ---------------------------------------------------------------------------

@@ -283,6 +283,9 @@ CREATE INDEX ix_palettak_diszpokod ON palettak (diszpokod);
 -- The pallets that count as palletised quantity of an instruction.
 CREATE INDEX ix_palettak_raklapozott ON palettak (diszpokod)
     INCLUDE (alap, sor, csomag, koteg, darab) WHERE aktiv AND statusz = 1 AND NOT tobblet;
+-- One serial per instruction among the pallets that count for the next
+-- serial (active, or taken in); an inactivated pallet's serial is free again.
+CREATE UNIQUE INDEX ux_palettak_sorszam ON palettak (diszpokod, sorszam) WHERE aktiv OR statusz = 30;
 
 -- Delivery notes and their lines. szallitoszam is the printed number: the
 -- internal szam, or per company (cegkod) from szallitoszam_szamlalo.
@@ -480,7 +483,11 @@ CREATE SEQUENCE dobozok_kod_seq;
 CREATE TABLE dobozok (
     kod         integer PRIMARY KEY DEFAULT nextval('dobozok_kod_seq'),
     megnevezes  varchar(100),
-    aktiv       boolean NOT NULL DEFAULT true
+    aktiv       boolean NOT NULL DEFAULT true,
+    -- weight (g), net price (HUF a box), wall thickness; the sizes below
+    suly        double precision,
+    netto_ar    numeric(15,2),
+    vastagsag   double precision
 );
 ALTER SEQUENCE dobozok_kod_seq OWNED BY dobozok.kod;
 CREATE SEQUENCE raklapok_kod_seq;

@@ -123,6 +123,8 @@
 #include "customfields/frmegyenimezokshowbindings.h"
 #include "customfields/frmegyenimezoktobbszoroseditor.h"
 #include "customfields/frmegyenimezoktulajdonsagok.h"
+#include "dispatch/addktg.h"
+#include "dispatch/diszpofrissitesform.h"
 #include "dispatch/diszpoimportform.h"
 #include "dispatch/diszpoinzert.h"
 #include "dispatch/frmnyomtasicelvalasztasa.h"
@@ -600,6 +602,56 @@ QWidget* RaklapokAblak()
         t->Post();
     }
     f->Kotes(t);
+    return f;
+}
+
+// The other-operation dialog on a hand-made cost line being edited.
+QWidget* EgyebMuveletAblak()
+{
+    auto* f = CreateForm<TAddKtgForm>(nullptr);
+    auto* t = new TClientDataSet(f);
+    t->FieldDefs().Add(QStringLiteral("MUVELET"), ftInteger);
+    t->FieldDefs().Add(QStringLiteral("NEV"), ftString, 100);
+    t->CreateDataSet();
+    t->Append();
+    t->FieldByName(QStringLiteral("MUVELET"))->SetAsInteger(8);
+    t->FieldByName(QStringLiteral("NEV"))->SetAsString(QString::fromUtf8("Futárdíj"));
+    t->Post();
+    t->Edit();
+    f->DataSource1->SetDataSet(t);
+    return f;
+}
+
+// The bulk update of a job bag's instructions, from its first instruction.
+QWidget* DiszpoAktualizalasAblak()
+{
+    auto* f = CreateForm<TDiszpofrissitesForm>(nullptr);
+    auto* t = new TClientDataSet(f);
+    t->FieldDefs().Add(QStringLiteral("szam"), ftInteger);
+    t->FieldDefs().Add(QStringLiteral("szallitas"), ftDateTime);
+    t->CreateDataSet();
+    t->Append();
+    t->FieldByName(QStringLiteral("szam"))->SetAsInteger(9811);
+    t->FieldByName(QStringLiteral("szallitas"))->SetAsVariant(QDateTime(QDate(2026, 12, 21), QTime(14, 30)));
+    t->Post();
+    auto* d = new TClientDataSet(f);
+    for (const char* m : {"koteg", "alap", "raklapsor", "forgatas"})
+        d->FieldDefs().Add(QString::fromLatin1(m), ftInteger);
+    d->FieldDefs().Add(QStringLiteral("ekaer_suly"), ftFloat);
+    for (const char* m : {"isz", "varos", "utca", "ceg", "belso"})
+        d->FieldDefs().Add(QString::fromLatin1(m), ftString, 100);
+    d->CreateDataSet();
+    d->Append();
+    const QList<QPair<const char*, QVariant>> ertekek = {
+        {"koteg", 50}, {"alap", 6}, {"raklapsor", 5}, {"forgatas", 1}, {"ekaer_suly", 12.5}, {"isz", "1117"},
+        {"varos", "Budapest"}, {"utca", QString::fromUtf8("Irinyi József u. 4")}, {"ceg", QString::fromUtf8("Vevő Kft")},
+        {"belso", QString::fromUtf8("Hátsó kapu")}};
+    for (const auto& [m, v] : ertekek)
+        d->FieldByName(QString::fromLatin1(m))->SetAsVariant(v);
+    d->Post();
+    f->Betoltes(t, d, true, true);
+    f->cbAlap->setChecked(true);
+    f->rbMind->setChecked(true);
     return f;
 }
 
@@ -1446,6 +1498,8 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(TUjSzallitTekercsForm, "Tekercsek"),
     GALLERY_WINDOW(TTaskatekercsekForm, "Kiszerelések"),
     GALLERY_MADE(TGetRaklapokForm, "Raklapok", RaklapokAblak),
+    GALLERY_MADE(TAddKtgForm, "Egyéb művelet", EgyebMuveletAblak),
+    GALLERY_MADE(TDiszpofrissitesForm, "Diszpo aktualizálás", DiszpoAktualizalasAblak),
     GALLERY_WINDOW(Tfrm_GetValue, ""),
     GALLERY_WINDOW(Tfrm_KepMegtekinto, "Kép megtekintő"),
     GALLERY_WINDOW(Tfrm_KVDodezUgyfelValaszto, "Dodez partner keresés"),

@@ -59,7 +59,6 @@ constexpr const char* CikkEsemeny = "kept empty: extension points of the article
 const TVaro Varok[] = {
     {"HighBayHooks", "Elteresek_Join_SQL_Proc", 88},
     {"EgyediMezoHooks", "EgyeniMezoGyujtoGyarto", 0, Gyujto},
-    {"KalkSzerkesztoHooks", "EgyebMuveletProc", 77},
     {"TagSzerkesztoHooks", "TagMegosztasProc", 0, Megosztas},
     {"PurchasingHooks", "KedvencPartnerValasztasProc", 79},
     {"PurchasingHooks", "BeszallitasMegnyitasProc", 80},
@@ -87,7 +86,6 @@ const TVaro Varok[] = {
     {"DispatchHooks", "TaskaSzallitolevelekProc", 75},
     {"DispatchHooks", "CsomagkiseroValasztasProc", 77},
     {"DispatchHooks", "TermekkiseroLapProc", 77},
-    {"DispatchHooks", "DiszpoAktualizalasProc", 77},
     {"DispatchHooks", "DiszpoDatumokAktualizalasaProc", 73},
     {"DispatchHooks", "RaklapListaFrissitesProc", 77},
     {"InvoicingHooks", "KintlevosegMegjelenitesProc", 87},
