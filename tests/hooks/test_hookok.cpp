@@ -62,8 +62,6 @@ const TVaro Varok[] = {
     {"KalkSzerkesztoHooks", "EgyebMuveletProc", 77},
     {"TagSzerkesztoHooks", "TagMegosztasProc", 0, Megosztas},
     {"PurchasingHooks", "KedvencPartnerValasztasProc", 79},
-    {"PurchasingHooks", "BeszallitasMegnyitasProc", 80},
-    {"PurchasingHooks", "AlvFoTaskahozProc", 80},
     {"PurchasingHooks", "TaskaAnyagokProc", 79},
     {"PurchasingHooks", "KalkanyagTorzsKliseMegnyitasProc", 79},
     {"PurchasingHooks", "Cikk_Keszlet_Valtozott", 0, CikkEsemeny},
