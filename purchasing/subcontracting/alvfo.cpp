@@ -10,8 +10,13 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "communication/attachments/fajlok.h"
+#include "communication/events/autolog.h"
+#include "communication/mail/kimenoemailek.h"
 #include "communication/mail/tervixemail.h"
+#include "communication/messages/ujuzenet.h"
 #include "framework/dmkonstansok.h"
+#include "framework/tervixnevdata.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
@@ -23,7 +28,10 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "purchasing/rfq/kerolevel.h"
+#include "purchasing/rfq/kerolist.h"
 #include "purchasing/subcontracting/alvdiszpo.h"
+#include "quotes/leker.h"
 #include "purchasing/subcontracting/alvmegr.h"
 #include "purchasing/subcontracting/beszallitasinfo.h"
 #include "purchasing/subcontracting/bszamlalista.h"
@@ -209,6 +217,24 @@ TAlvFoForm::TAlvFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         TervixNaplo::Naploz(L("Alv. diszpó gomb lenyomás vége."));
     });
     connect(btnBeszallitas, &QPushButton::clicked, this, [this] { btnBeszallitasClick(); });
+    connect(btnKapottAjanlatbol, &QPushButton::clicked, this, [this] { btnKapottAjanlatbolClick(); });
+    connect(btnUjFeladatAltalanos, &QPushButton::clicked, this, [this] { btnUjFeladatAltalanosClick(); });
+    connect(btnLevelEmail, &QPushButton::clicked, this, [this] { btnLevelEmailClick(); });
+    connect(btnEmail, &QPushButton::clicked, this, [this] { btnEmailClick(); });
+    connect(btnUjUzenet, &QPushButton::clicked, this, [this] { btnUjUzenetClick(); });
+    connect(btnAjanlatkero, &QPushButton::clicked, this, [this] { btnAjanlatkeroClick(); });
+    connect(btnKimenoEmailek, &QPushButton::clicked, this, [this] {
+        if (LevelKod() > 0)
+            KimenoEmailek::KimenoEmailekMutatasa(L("ALV"), Alvmeg->FieldByName(L("rendkod"))->AsString().toInt());
+    });
+    connect(btnAjanlatFajlok, &QPushButton::clicked, this, [this] {
+        const int ajanlat = Kod() > 0 ? Alvrend->FieldByName(L("ajanlatok_kod"))->AsInteger() : 0;
+        if (ajanlat > 0)
+            Fajlok::FajlokMegjelenitese(L("ARK"), ajanlat, QString::number(ajanlat), false);
+    });
+    // The copies from an earlier job bag wait for the previous-orders picker.
+    btnElozobol->setEnabled(false);
+    btnMasikTaskabol->setEnabled(false);
     connect(btnBejovoSzamlak, &QPushButton::clicked, this, [this] { btnBejovoSzamlakClick(); });
     btnBezaras->SetModalResult(mrCancel);
 }
@@ -399,19 +425,104 @@ void TAlvFoForm::btnLezarasClick()
 
 void TAlvFoForm::btnTortenetClick()
 {
-    const int kod = Kod();
-    if (kod <= 0)
+    if (Kod() > 0)
+        Autolog::AutologMegjelenitese(AlvFo::AutologTipus, Kod());
+}
+
+void TAlvFoForm::btnKapottAjanlatbolClick()
+{
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(FTaskaszam);
+    const int ajanlat = GlobalPgConnection->QueryValue(
+        QStringLiteral("select coalesce((select ajanlat from taska where szam = $1), 0)"), {FTaskaszam}).toInt();
+    if (!t || ajanlat == 0) {
+        frmTervixMsgDialog::TervixShowMessage(L("A táskához nincs ajánlat szám rögzítve."));
         return;
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
-        nullptr, L("select a.datum, f.nev, a.allapot from autolog a left join felhasznalo f on f.kod = a.userkod"
-                   " where a.tipus = 13 and a.kod = :kod order by a.id")));
-    q->ParamByName(L("kod"))->SetAsInteger(kod);
-    q->Open();
-    QStringList sorok;
-    for (; !q->Eof(); q->Next())
-        sorok << q->Fields()[0]->AsString() + L("  ") + q->Fields()[1]->AsString() + L("  ") +
-                     dmKonstansok::AlvrendAllapotNev(q->Fields()[2]->AsInteger());
-    frmTervixMsgDialog::TervixShowMessage(sorok.isEmpty() ? L("Nincs bejegyzés.") : sorok.join(L("\r")));
+    }
+    int kapott = 0;
+    if (!Kerolist::AlvallalkozoiArValasztas(ajanlat, kapott) || kapott <= 0)
+        return;
+    const int r = UjAlvrend::AlvrendSzerkesztes(-1, FTaskaszam, kapott);
+    if (r <= 0)
+        return;
+    ListaFrissites(0);
+    if (r == 2)
+        UjLevel(false);
+}
+
+void TAlvFoForm::btnUjFeladatAltalanosClick()
+{
+    QString taskaszam;
+    if (!Leker::LekerTaskaValasztas(taskaszam))
+        return;
+    const int szam = TervixCommonTools::TaskaszambolSzam(taskaszam);
+    const int r = UjAlvrend::AlvrendSzerkesztes(-1, szam, -1);
+    if (r <= 0)
+        return;
+    ListaFrissites(0);
+    if (r == 2)
+        UjLevel(false);
+}
+
+void TAlvFoForm::btnLevelEmailClick()
+{
+    if (LevelKod() <= 0)
+        return;
+    const QString html = UjAlvDiszpo::AlvMegrendeles_LevelSzoveg(LevelKod(), false);
+    TervixNaplo::Naploz(L("Alvállalkozói levél ablak megnyitása levél küldéshez."));
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaDataTaskaszammal(Alvrend->FieldByName(L("taska"))->AsString());
+    TervixEmail::EmailSzerkesztoMegnyitasa(
+        html, L("ALV"), Alvmeg->FieldByName(L("rendkod"))->AsString().toInt(),
+        Alvmeg->FieldByName(L("partner"))->AsInteger(), false,
+        AlvMegr::LevelTargy(Alvmeg, t ? t->daSzam() : FTaskaszam),
+        TervixUtils::EmailCimFormazas(Alvmeg->FieldByName(L("alvugyintezo"))->AsString(),
+                                      Alvmeg->FieldByName(L("email"))->AsString(), L("TO:")),
+        Alvmeg->FieldByName(L("mellekletek"))->AsString().replace(u'\r', u'\n'));
+    TervixNaplo::Naploz(L("Alvállalkozói levél ablak megnyitásának vége."));
+}
+
+void TAlvFoForm::btnEmailClick()
+{
+    if (Kod() <= 0)
+        return;
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaDataTaskaszammal(Alvrend->FieldByName(L("taska"))->AsString());
+    QString nev, email;
+    if (TTervixNevData* n = TervixCommonTools::GetNevData(Alvrend->FieldByName(L("nev"))->AsInteger())) {
+        nev = n->daNev();
+        email = n->daEmail();
+    }
+    TervixEmail::EmailSzerkesztoMegnyitasa(
+        L("<P></P>"), L("ALV"), Kod(), Alvrend->FieldByName(L("partner"))->AsInteger(), false,
+        QString::number(Kod()) + L(". megrendelés (T:") + (t ? t->daTaskaszam() : QString()) + L(". ") +
+            (t ? t->daCim() : QString()) + L(")"),
+        TervixUtils::EmailCimFormazas(nev, email, L("TO:")), QString());
+}
+
+void TAlvFoForm::btnUjUzenetClick()
+{
+    if (Kod() <= 0)
+        return;
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaDataTaskaszammal(Alvrend->FieldByName(L("taska"))->AsString());
+    if (!t)
+        return;
+    const QString szoveg = t->daTaskaszamPartnerCimFontos() + L("\r\r") + QString::number(Kod()) +
+                           L(". alvállalkozói feladat: ") + Alvrend->FieldByName(L("alvnev"))->AsString() + L(" - ") +
+                           Alvrend->FieldByName(L("megnevezes"))->AsString();
+    UjUzenet::UjUzenetMegnyitas(szoveg, t->daGyekesKod(), L("TSK"), t->daTaskaszam(), false, 0, false, {}, false, 0);
+}
+
+void TAlvFoForm::btnAjanlatkeroClick()
+{
+    const int ajanlat = Kod() > 0 ? Alvrend->FieldByName(L("ajanlatok_kod"))->AsInteger() : 0;
+    if (ajanlat <= 0)
+        return;
+    const QVariant kero = GlobalPgConnection->QueryValue(
+        QStringLiteral("select coalesce((select kero.kod from ajanlatok left join kerofo on kerofo.munkaszam=ajanlatok.kod"
+                       " left join kero on kero.kod=kerofo.level where ajanlatok.kod = $1 limit 1), 0)"),
+        {ajanlat});
+    if (kero.toInt() > 0)
+        Kerolevel::KeroLevelMegtekintes(kero.toInt());
+    else
+        frmTervixMsgDialog::TervixShowMessage(L("Az ajánlatkérés nem található!"));
 }
 
 void TAlvFoForm::btnMasolasClick()

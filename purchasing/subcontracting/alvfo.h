@@ -46,6 +46,12 @@ public:
     void btnTorlesClick();
     void btnLezarasClick();
     void btnTortenetClick();
+    void btnKapottAjanlatbolClick();
+    void btnUjFeladatAltalanosClick();
+    void btnLevelEmailClick();
+    void btnEmailClick();
+    void btnUjUzenetClick();
+    void btnAjanlatkeroClick();
     void btnMasolasClick();
     // Letter buttons: a new letter (or a copy of the selected one), view,
     // delete, the dispatch steps of the current letter.

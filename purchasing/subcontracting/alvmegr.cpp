@@ -394,6 +394,10 @@ TAlvMegrForm::TAlvMegrForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnParamTorles, &QPushButton::clicked, this,
             [this] { TervixUtils::SorTorlesKerdessel(Level->Alvparamtag); });
     connect(btnParameterek, &QPushButton::clicked, this, [this] { btnParameterekClick(); });
+    // The letter-text dialog and the instruction memos of the job bag are
+    // not part of this editor yet.
+    btnKezdoVege->setEnabled(false);
+    btnUtasitasok->setEnabled(false);
     SetPosition(poScreenCenter);
 }
 
