@@ -6,9 +6,10 @@
 // N subcontract orders (default 100 000) over 20 000 job bags of 50
 // partners, each order with 3 dispatch instructions of which one is done. A
 // turn opens the list as its window does ("Mind", deleted orders too) and
-// reads every field of every row, then the lateral join; it checks that both
-// give the same next dispatches, and prints the time per opening and both
-// plans (EXPLAIN ANALYZE) once. Turns repeat until two agree within 10 %.
+// reads every field of every row through the query class, then the lateral
+// join, then the window's START with its calculated fields (shown, not
+// settled); it checks that all give the same next dispatches, and prints
+// the time per opening and both plans (EXPLAIN ANALYZE) once. Turns repeat until two agree within 10 %.
 //
 //   bench_alvfo [orders]
 
@@ -98,22 +99,30 @@ int main(int argc, char** argv)
         benchdb::TervKiiras(QStringLiteral("the list's statement:"), Terv(listaSql));
         benchdb::TervKiiras(QStringLiteral("the lateral join:"), Terv(lateralSql));
 
+        std::unique_ptr<TTervixQuery> lista(CreateTervixQuery(nullptr, listaSql));
         std::unique_ptr<TTervixQuery> lateral(CreateTervixQuery(nullptr, lateralSql));
+        const auto nyitas = [](TTervixQuery* q) {
+            QElapsedTimer t;
+            t.start();
+            q->Close();
+            q->Open();
+            benchdb::Olvasas(q);
+            return Ms(t);
+        };
         auto turn = [&] {
+            const double meres = nyitas(lista.get());
+            const double referencia = nyitas(lateral.get());
             QElapsedTimer t;
             t.start();
             f->SetSQL();
             benchdb::Olvasas(f->Alvrend);
-            const double meres = Ms(t);
-            t.start();
-            lateral->Close();
-            lateral->Open();
-            benchdb::Olvasas(lateral.get());
-            const double referencia = Ms(t);
-            const double a = Osszeg(f->Alvrend), b = Osszeg(lateral.get());
-            if (a != b || f->Alvrend->RecordCount() != lateral->RecordCount())
+            const double ablak = Ms(t);
+            const double a = Osszeg(lista.get()), b = Osszeg(lateral.get());
+            if (a != b || lista->RecordCount() != lateral->RecordCount() || Osszeg(f->Alvrend) != a)
                 throw Exception(QStringLiteral("the lists differ: %1 and %2").arg(a).arg(b));
-            return std::vector<TRatio>{{"general list, " + std::to_string(n) + " orders", meres, referencia}};
+            return std::vector<TRatio>{
+                {"list statement, " + std::to_string(n) + " orders", meres, referencia},
+                {"the window's START (calculated fields, kept row)", ablak, referencia, "ms", false}};
         };
         const TSettled s = Settle(turn, 8);
         PrintSettled(s, "subquery per row", "lateral join");
