@@ -25,6 +25,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
+#include "partners/partner.h"
 #include "ui/guidatamodule.h"
 #include "ui/htmleditor.h"
 
@@ -108,6 +109,13 @@ void TAlvMegrLevel::PartnerAdatok(int Partner)
         M(Alvmeg, "alvvaros")->SetAsString(p->daVaros());
         M(Alvmeg, "alvutca")->SetAsString(p->daUtca());
     }
+}
+
+void TAlvMegrLevel::PartnerValtas(int Partner)
+{
+    PartnerAdatok(Partner);
+    if (TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Partner))
+        M(Alvmeg, "alvfax")->SetAsString(p->daTel());
 }
 
 void TAlvMegrLevel::NevAdatok(int Nev)
@@ -394,6 +402,16 @@ TAlvMegrForm::TAlvMegrForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnParamTorles, &QPushButton::clicked, this,
             [this] { TervixUtils::SorTorlesKerdessel(Level->Alvparamtag); });
     connect(btnParameterek, &QPushButton::clicked, this, [this] { btnParameterekClick(); });
+    connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
+    // A contact chosen by name gives its e-mail and, when filled, its phone.
+    cbCimzett->OnClick = [this](QObject*) {
+        TDataSet* m = Level->Alvmeg;
+        if (Nev->IsEmpty() || m->State() == dsBrowse)
+            return;
+        m->FieldByName(L("email"))->SetAsString(Nev->FieldByName(L("email"))->AsString());
+        if (!Nev->FieldByName(L("tel"))->AsString().isEmpty())
+            m->FieldByName(L("alvfax"))->SetAsString(Nev->FieldByName(L("tel"))->AsString());
+    };
     // The letter-text dialog and the instruction memos of the job bag are
     // not part of this editor yet.
     btnKezdoVege->setEnabled(false);
@@ -410,6 +428,24 @@ void TAlvMegrForm::Megjelenites()
     RefreshFajlokLista();
     FEredmeny = 0;
     TervixNaplo::Naploz(L("Eljárás vége."));
+}
+
+void TAlvMegrForm::btnPartnerClick()
+{
+    TDataSet* m = Level->Alvmeg;
+    int kod = m->FieldByName(L("partner"))->AsInteger();
+    if (!Partner::PartnerValasztoMegnyitas(kod, this))
+        return;
+    if (m->State() == dsBrowse)
+        m->Edit();
+    Level->PartnerValtas(kod);
+    TervixQuery::ReopenByParam(Nev, L("partner"), kod, true);
+    if (!Nev->IsEmpty()) {
+        m->FieldByName(L("alvugyintezo"))->SetAsString(Nev->FieldByName(L("nev"))->AsString());
+        m->FieldByName(L("email"))->SetAsString(Nev->FieldByName(L("email"))->AsString());
+        if (!Nev->FieldByName(L("tel"))->AsString().isEmpty())
+            m->FieldByName(L("alvfax"))->SetAsString(Nev->FieldByName(L("tel"))->AsString());
+    }
 }
 
 void TAlvMegrForm::RefreshFajlokLista()

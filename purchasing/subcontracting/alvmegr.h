@@ -44,6 +44,9 @@ public:
     // (version + 1, dates and description), all or nothing; the code of the
     // new letter. Errors are raised and leave the letter in memory.
     int Mentes();
+    // Another subcontractor on the letter being edited: its name, address
+    // and phone.
+    void PartnerValtas(int Partner);
 
 private:
     void Uritas();
@@ -72,6 +75,7 @@ public:
     // "Létrehoz" (Letrehoz) and "Csak mentés".
     void BitBtn1Click(bool Letrehoz);
     void btnMegnezClick();
+    void btnPartnerClick();
     void btnUjHelyClick(bool Modosit);
     void btnParameterekClick();
     void RefreshFajlokLista();

@@ -196,6 +196,32 @@ TEST_F(AlvAblakok, SaveOnlyGivesOneCreateGivesTwoEvenWithTheComposerCancelled)
     EXPECT_FALSE(html.contains(L("<Bt>")));
 }
 
+TEST_F(AlvAblakok, AnotherSubcontractorInTheLetterBringsItsAddressAndFirstContact)
+{
+    QString vart;
+    TDialogScript s;
+    s.ExpectForm(L("TAlvMegrForm"), [&vart](TForm* w) {
+        auto* m = static_cast<TAlvMegrForm*>(w);
+        m->btnPartner->click();
+        TDataSet* d = m->Level->Alvmeg;
+        const auto f = [d](const char* n) { return d->FieldByName(L(n))->AsString(); };
+        vart = QStringList{f("partner"), f("alvceg"), f("alvvaros"), f("alvugyintezo"), f("email")}.join(u'|');
+        m->btnMegsem->click();
+        return w->ModalResult();
+    });
+    s.ExpectForm(L("TPartnerForm"), [](TForm* f) {
+        auto* p = static_cast<TPartnerForm*>(f);
+        EXPECT_TRUE(p->PartnerLista->Locate(L("code"), 6));
+        p->BitBtn1Click();
+        return p->ModalResult();
+    });
+    EXPECT_EQ(AlvMegr::UjAlvMegrendeles(30, 5, 51, 900), 0);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(vart, L("6|Stanc Kft.|Szeged|Nagy Béla|bela@stanc.hu"));
+    EXPECT_EQ(E("select count(*) || '/' || (select verzio from alvrend where kod = 30) from alvmegr"), "0/0")
+        << "a cancelled letter saves nothing";
+}
+
 // ------------------------------------------------------------ task list
 
 TEST_F(AlvAblakok, GeneralListFilters)
