@@ -22,6 +22,7 @@
 #include "framework/tervixutils.h"
 #include "partners/nevek.h"
 #include "partners/partner.h"
+#include "partners/taskakereses.h"
 #include "platform/core/datetime.h"
 #include "platform/db/datasource.h"
 #include "platform/editors/dropdownedits.h"
@@ -35,6 +36,7 @@
 #include "purchasing/subcontracting/alvmegr.h"
 #include "purchasing/subcontracting/beszallitasinfo.h"
 #include "purchasing/subcontracting/bszamlalista.h"
+#include "purchasing/subcontracting/elozorendeles.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
 #include "purchasing/subcontracting/ujalvrend.h"
 #include "ui/guidatamodule.h"
@@ -232,9 +234,8 @@ TAlvFoForm::TAlvFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         if (ajanlat > 0)
             Fajlok::FajlokMegjelenitese(L("ARK"), ajanlat, QString::number(ajanlat), false);
     });
-    // The copies from an earlier job bag wait for the previous-orders picker.
-    btnElozobol->setEnabled(false);
-    btnMasikTaskabol->setEnabled(false);
+    connect(btnElozobol, &QPushButton::clicked, this, [this] { Elozobol(false); });
+    connect(btnMasikTaskabol, &QPushButton::clicked, this, [this] { Elozobol(true); });
     connect(btnBejovoSzamlak, &QPushButton::clicked, this, [this] { btnBejovoSzamlakClick(); });
     btnBezaras->SetModalResult(mrCancel);
 }
@@ -564,6 +565,43 @@ void TAlvFoForm::btnMasolasClick()
         AlvSzallitas();
     }
     TervixNaplo::Naploz(L("Alvállalkozói megrendelés másolás vége."));
+}
+
+void TAlvFoForm::Elozobol(bool MasikTaskabol)
+{
+    TervixNaplo::Naploz(L("Alv. rendelés előzőből kezdete."));
+    TaskaMentesEsEllenorzes();
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(FTaskaszam, true);
+    if (!t)
+        return;
+    TervixNaplo::Naploz(L("Létrehozás."));
+    QString forras;
+    if (MasikTaskabol) {
+        int kod = FTaskaszam;
+        if (!Taskakereses::TaskaValasztas(kod, t->daPartnerKod(), true))
+            return;
+        TTervixTaskaData* m = TervixCommonTools::GetTaskaData(kod);
+        forras = m ? m->daTaskaszam() : QString();
+    } else {
+        forras = GlobalPgConnection->QueryValue(
+            QStringLiteral("select coalesce((select utannyomas from taska where szam = $1), '')"), {FTaskaszam})
+                     .toString();
+    }
+    int rendeles = 0, level = 0, uj = 0;
+    if (!ElozoRendeles::ElozoRendelesValasztas(forras, rendeles, level) ||
+        !AlvMegr::AlvrendMasolas(rendeles, -1, -1, t->daTaskaszam(), uj))
+        return;
+    // An order chosen without a letter is copied alone; its first letter is
+    // made from the list.
+    const int r = level > 0 ? AlvMegr::AlvMegrendelesMasolas(level, uj, -1, true, FTaskaszam, 1, -1) : 0;
+    ListaFrissites(uj);
+    if (r > 0) {
+        TervixQuery::ReopenByParam(Alvmeg, L("kod"), uj, true);
+        Alvmeg->Last();
+        CheckTvxConFeladas();
+        AlvSzallitas();
+    }
+    TervixNaplo::Naploz(L("Alv. rendelés előzőből vége."));
 }
 
 void TAlvFoForm::UjLevel(bool Masolas)

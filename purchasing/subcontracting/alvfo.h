@@ -53,6 +53,9 @@ public:
     void btnUjUzenetClick();
     void btnAjanlatkeroClick();
     void btnMasolasClick();
+    // A copy of an order of an earlier job bag: the one this job bag
+    // repeats, or another one of its partner (MasikTaskabol).
+    void Elozobol(bool MasikTaskabol);
     // Letter buttons: a new letter (or a copy of the selected one), view,
     // delete, the dispatch steps of the current letter.
     void UjLevel(bool Masolas);

@@ -12,6 +12,7 @@
 #include "purchasing/subcontracting/alvmegr.h"
 #include "purchasing/subcontracting/beszallitasinfo.h"
 #include "purchasing/subcontracting/bszamlalista.h"
+#include "purchasing/subcontracting/elozorendeles.h"
 #include "purchasing/subcontracting/ujalvrend.h"
 
 #include "framework/tervixquery.h"
@@ -133,6 +134,14 @@ QWidget* Szamlak()
     return f;
 }
 
+QWidget* Elozo()
+{
+    AlvAdatok();
+    auto* f = CreateForm<TElozoRendelesForm>(nullptr);
+    f->Megnyitas(L("26/9851"));
+    return f;
+}
+
 QWidget* Szallitasok()
 {
     auto* f = CreateForm<TAlvDiszpoForm>(nullptr);
@@ -154,6 +163,7 @@ QList<TGalleryWindow> SubcontractingWindows()
         Daily(GALLERY_MADE(TUjAlvrendForm, "Művelet/termék", Feladat)),
         Daily(GALLERY_MADE(TAlvMegrForm, "Alvállalkozói megrendelés", Level)),
         GALLERY_MADE(TAlvDiszpoForm, "Alvállalkozói szállítások", Szallitasok),
+        GALLERY_MADE(TElozoRendelesForm, "Előző megrendelések", Elozo),
         Daily(GALLERY_MADE(TBeszallitasInfoForm, "Beszállítás", Beszallitas)),
         Daily(GALLERY_MADE(TBszamlaListaForm, "Bejövő számlák", Szamlak)),
     };

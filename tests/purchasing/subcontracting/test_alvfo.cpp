@@ -8,6 +8,7 @@
 #include "purchasing/subcontracting/alvfo.h"
 #include "purchasing/subcontracting/alvmegr.h"
 #include "purchasing/subcontracting/beszallitasinfo.h"
+#include "purchasing/subcontracting/elozorendeles.h"
 #include "purchasing/subcontracting/rbeszallit.h"
 #include "purchasing/subcontracting/ujalvrend.h"
 
@@ -356,6 +357,44 @@ TEST_F(AlvAblakok, FirstLetterFromTheListOrdersTheTaskAndOffersItsDispatch)
     EXPECT_TRUE(t.Ok()) << t.Report().toStdString();
     EXPECT_EQ(f->Alvmeg->RecordCount(), 0);
     EXPECT_EQ(E("select allapot || '/' || verzio from alvrend where kod = 31"), "10/1");
+}
+
+TEST_F(AlvAblakok, CopyFromTheRepeatedJobBagTakesTheChosenOrderAndItsLetter)
+{
+    std::unique_ptr<TAlvFoForm, TFormDeleter> f(AlvFo::AlvFoFormLetrehozas(nullptr, true));
+    f->SetTaskahoz(900);
+    {
+        TDialogScript s;
+        s.Expect(L("A táskához nem volt Alvállalkozói megrendelés!"), L("OK"), TDialogScript::Exact);
+        f->Elozobol(false);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    Db().Exec(L("update taska set utannyomas = 'T-2026/16' where szam = 900;"
+                "insert into alvmegr (kod, alvrend, rendkod, verzio, taska, partner, alvceg, muvelet, targy) values"
+                " (70, 33, '33', 3, 901, 5, 'Kötő & Társa <Bt>', 'Hajtogatás', 'módosítás');"));
+    TDialogScript s;
+    s.ExpectForm(L("TElozoRendelesForm"), [](TForm* w) {
+        auto* e = static_cast<TElozoRendelesForm*>(w);
+        EXPECT_EQ(e->Rendelesek->RecordCount(), 1);
+        EXPECT_EQ(e->Levelek->RecordCount(), 1);
+        return mrOk;
+    });
+    s.ExpectForm(L("TAlvMegrForm"), [](TForm* w) {
+        auto* m = static_cast<TAlvMegrForm*>(w);
+        TDataSet* d = m->Level->Alvmeg;
+        EXPECT_EQ(d->FieldByName(L("verzio"))->AsString() + L("|") + d->FieldByName(L("cim"))->AsString() + L("|") +
+                      d->FieldByName(L("targy"))->AsString(),
+                  L("1|T:T-2026/15. Katalógus|módosítás"));
+        m->btnCsakMentes->click();
+        return w->ModalResult();
+    });
+    s.ExpectForm(L("TAlvDiszpoForm"), L("Mégsem"));
+    f->Elozobol(false);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E("select concat_ws('/', taska, partner, nev, allapot, verzio, megnevezes, (select count(*) from alvmegr m"
+                " where m.alvrend = r.kod)) from alvrend r where kod > 100"),
+              L("T-2026/15/5/51/0/1/Hajtogatás/1"));
+    EXPECT_EQ(f->Alvrend->FieldByName(L("kod"))->AsInteger(), 101) << "the list is on the new order";
 }
 
 TEST_F(AlvAblakok, ClosingAndDeletingAnEmptyListAskNothing)
