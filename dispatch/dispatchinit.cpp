@@ -111,6 +111,7 @@ void Initialization()
         return UjDiszpo::DiszpoFelvitel(Szam, static_cast<UjDiszpo::TUjDiszpoMod>(Mod), UjKod, Pld, Forras, 0);
     };
     DispatchHooks.DiszpoSzerkesztes = [](int Kod) { return UjDiszpo::DiszpoSzerkesztes(Kod); };
+    DispatchHooks.RaklapMozgasRogzitesProc = &TSzallitData::RaklapMozgasRogzites;
     DispatchHooks.UjCMRProc = [] {
         int kod = 0;
         return frmCMREdit::CMRSzerkesztes(kod, 0) ? kod : 0;

@@ -9,6 +9,7 @@
 #include <QString>
 
 class TDataSet;
+class TPgTransaction;
 class TQuickRep;
 class TTervixDiszpoData;
 struct TTervixEgyediTalcaInfoRec;
@@ -96,6 +97,11 @@ struct TDispatchHooks {
     // Refills the pallet form's list from the shared data module's pallets
     // (DiszpoSzolgaltatas::RaklapListaFrissites).
     std::function<void()> RaklapListaFrissitesProc;
+    // One EUR pallet movement of a partner and its balance, inside the
+    // transaction (partner, count, movement kind, document number); the
+    // reversal of an incoming delivery's pallets. Unassigned, nothing is
+    // booked.
+    std::function<void(TPgTransaction& Tr, int Partner, int Db, int Mozgas, int Bizonylat)> RaklapMozgasRogzitesProc;
 };
 
 extern TDispatchHooks DispatchHooks;

@@ -242,6 +242,7 @@ QList<THook> Hookok()
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("CimkeTipusokProc"), bool(DispatchHooks.CimkeTipusokProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("CsomagCimkeMeretBeallitasProc"), bool(DispatchHooks.CsomagCimkeMeretBeallitasProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("RaklapListaFrissitesProc"), bool(DispatchHooks.RaklapListaFrissitesProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("RaklapMozgasRogzitesProc"), bool(DispatchHooks.RaklapMozgasRogzitesProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("KintlevosegMegjelenitesProc"), bool(InvoicingHooks.KintlevosegMegjelenitesProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("UjSzamlaMegnyitasProc"), bool(InvoicingHooks.UjSzamlaMegnyitasProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("TaskaSzamlaiMegjelenitesProc"), bool(InvoicingHooks.TaskaSzamlaiMegjelenitesProc)},

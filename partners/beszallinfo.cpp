@@ -2,6 +2,8 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "hooks/purchasinghooks.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
@@ -62,6 +64,16 @@ TBeszallInfoForm::TBeszallInfoForm(QObject* AOwner)
     TableView1->DataController()->Summary().DefaultGroupSummaryItems().Add(QStringLiteral("db"), skSum);
     kxdevextools::SetGridViewReadOnly(TableView1);
     ElemzoGrid1->InitFrame(cxGrid1, this, true);
+    // A row opens its delivery (purchasing's window); a deletion there
+    // refreshes the list.
+    TableView1->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                        Qt::KeyboardModifiers, bool& AHandled) {
+        if (!PurchasingHooks.BeszallitasMegnyitasProc || Beszall->IsEmpty())
+            return;
+        AHandled = true;
+        if (PurchasingHooks.BeszallitasMegnyitasProc(Beszall->FieldByName(QStringLiteral("szam"))->AsInteger()))
+            TervixUtils::FrissitesKulcsPozicioval(Beszall, QStringLiteral("kod"));
+    };
     btnBezaras->SetModalResult(mrCancel);
 }
 

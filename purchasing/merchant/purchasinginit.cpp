@@ -23,6 +23,10 @@
 #include "purchasing/orders/keszletminimumalattlista.h"
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
+#include "jobbag/taska.h"
+#include "platform/db/fields.h"
+#include "purchasing/subcontracting/alvfo.h"
+#include "purchasing/subcontracting/beszallitasinfo.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
 #include "quotes/ajanlatlevel.h"
 #include "stock/items/charges/terheles.h"
@@ -78,6 +82,28 @@ void Initialization()
     PurchasingHooks.UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
         QString nev;
         return frmUtolsoPartnerValaszto::UtolsoPartnerValasztas(Form, Kod, nev);
+    };
+    // Subcontracting: the tasks of a job bag (the info window's button), an
+    // incoming delivery (the project and delivery lists), and the task list
+    // as the job-bag editor's page.
+    PurchasingHooks.AlvFoTaskahozProc = [](int Szam) { AlvFo::AlvFo_Taskahoz(Szam); };
+    PurchasingHooks.BeszallitasMegnyitasProc = [](int Szam) { return BeszallitasInfo::Beszallitas_Megnyitas(Szam); };
+    Taska::LapBetoltoProcok[QStringLiteral("alvrend")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        if (!Betoltes || !Lap || !Form->Taska->Active() || Form->Taska->IsEmpty())
+            return;
+        auto* w = qobject_cast<TAlvFoForm*>(Lap->property("tvxLapAblak").value<QObject*>());
+        if (!w) {
+            w = AlvFo::AlvFoFormLetrehozas(Lap, true);
+            if (!Lap->layout())
+                new QVBoxLayout(Lap);
+            Lap->layout()->setContentsMargins(0, 0, 0, 0);
+            w->setParent(Lap, Qt::Widget);
+            Lap->layout()->addWidget(w);
+            Lap->setProperty("tvxLapAblak", QVariant::fromValue<QObject*>(w));
+            w->show();
+        }
+        w->FTaskaMentesEsEllenorzes = [Form] { Form->TaskaMentesEsEllenorzes(); };
+        w->SetTaskahoz(Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger());
     };
     PurchasingHooks.AlvkeresAlvMegrendelesLevelProc = [](int Kod, bool Arak) { UjAlvDiszpo::AlvMegrendeles_Level(Kod, Arak); };
     // The project window shows the letter as it is sent, prices included.

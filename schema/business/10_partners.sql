@@ -647,7 +647,10 @@ CREATE TABLE bszamal (
     db       numeric(15,2) NOT NULL DEFAULT 0,
     me       varchar(20),
     netto    numeric(15,4) NOT NULL DEFAULT 0,
-    afa      numeric(7,2)
+    afa      numeric(7,2),
+    -- what the line is booked to: type 2 is a subcontract order (adat: alvrend.kod)
+    adattipus integer NOT NULL DEFAULT 0,
+    adat     integer
 );
 ALTER SEQUENCE bszamal_kod_seq OWNED BY bszamal.kod;
 CREATE INDEX ix_bszamal_taska ON bszamal (taska);

@@ -2,20 +2,41 @@
 SET client_min_messages = warning;
 
 -- Purchasing: subcontract orders of job bags (taska is the job-bag number).
+-- States: 0 new copy, 1 plan, 10 ordered, 20 handed over, 30 all arrived,
+-- 90 deleted, 99 closed; verzio counts the letters made for the order.
 CREATE SEQUENCE alvrend_kod_seq;
 CREATE TABLE alvrend (
     kod    integer PRIMARY KEY DEFAULT nextval('alvrend_kod_seq'),
     taska  varchar(30),
     partner integer,
+    nev     integer,
     megnevezes text,
     igenyelt   numeric(15,2),
     igenyeltme varchar(20),
     -- order state (dictionary alvrendallapot) and agreed price
     allapot    integer NOT NULL DEFAULT 0,
     ar         numeric(15,2),
+    ft         varchar(20),
+    dev        varchar(5),
+    arfolyam   numeric(18,6),
     -- pieces handed to the subcontractor: ordered, and delivered by notes
     atadott    numeric(15,2) NOT NULL DEFAULT 0,
-    tenyatadott numeric(15,2) NOT NULL DEFAULT 0
+    atadottme  varchar(20),
+    tenyatadott numeric(15,2) NOT NULL DEFAULT 0,
+    -- arrived back on incoming deliveries
+    beerkezett numeric(15,2) NOT NULL DEFAULT 0,
+    kovetkezo  varchar(100),
+    atadasidod date,
+    atadasido  varchar(20),
+    hataridod  date,
+    hatarido   varchar(20),
+    megjegyzes text,
+    belso      text,
+    ajanlatszam varchar(50),
+    ajanlatok_kod integer NOT NULL DEFAULT 0,
+    verzio     integer NOT NULL DEFAULT 0,
+    -- the order on the print-shop network; empty while not linked
+    alvrend_token varchar(64)
 );
 ALTER SEQUENCE alvrend_kod_seq OWNED BY alvrend.kod;
 CREATE INDEX ix_alvrend_taska ON alvrend (taska);
@@ -78,7 +99,16 @@ CREATE TABLE alvmegr (
     csomagolas varchar(250),
     raklap   varchar(250),
     szamlzasiadat text,
-    alairo   varchar(100)
+    alairo   varchar(100),
+    userkod  integer,
+    alvirszam varchar(20),
+    alvvaros varchar(100),
+    alvutca  varchar(250),
+    alvfax   varchar(100),
+    email    varchar(250),
+    munkapld numeric(15,2),
+    -- attachments to send, file names separated by a carriage return
+    mellekletek text
 );
 ALTER SEQUENCE alvmegr_kod_seq OWNED BY alvmegr.kod;
 CREATE INDEX ix_alvmegr_alvrend ON alvmegr (alvrend);
@@ -87,7 +117,7 @@ CREATE INDEX ix_alvmegr_alvrend ON alvmegr (alvrend);
 CREATE SEQUENCE alval_id_seq;
 CREATE TABLE alval (
     id        integer PRIMARY KEY DEFAULT nextval('alval_id_seq'),
-    kod       integer NOT NULL,
+    kod       integer NOT NULL REFERENCES alvmegr (kod) ON DELETE CASCADE,
     datum     date,
     ido       varchar(20),
     pld       numeric(15,2),
@@ -105,7 +135,7 @@ CREATE INDEX ix_alval_kod ON alval (kod);
 CREATE SEQUENCE alvar_id_seq;
 CREATE TABLE alvar (
     id        integer PRIMARY KEY DEFAULT nextval('alvar_id_seq'),
-    kod       integer NOT NULL,
+    kod       integer NOT NULL REFERENCES alvmegr (kod) ON DELETE CASCADE,
     nev       varchar(250),
     mennyiseg numeric(15,2),
     me        varchar(20),
@@ -118,7 +148,7 @@ CREATE INDEX ix_alvar_kod ON alvar (kod);
 CREATE SEQUENCE alvparamtag_id_seq;
 CREATE TABLE alvparamtag (
     id          integer PRIMARY KEY DEFAULT nextval('alvparamtag_id_seq'),
-    kod         integer NOT NULL,
+    kod         integer NOT NULL REFERENCES alvmegr (kod) ON DELETE CASCADE,
     tipus       varchar(100),
     tagoldal    integer,
     tagszin1    integer,
@@ -127,7 +157,19 @@ CREATE TABLE alvparamtag (
     tagfelulet  varchar(100),
     tagpapirnev varchar(250),
     tagpapirsuly integer,
-    tagmegj     varchar(250)
+    tagmegj     varchar(250),
+    tagtipus    integer,
+    tagmeretx   numeric(15,2),
+    tagmerety   numeric(15,2),
+    tagmeretz   numeric(15,2),
+    tagvagottx  numeric(15,2),
+    tagvagotty  numeric(15,2),
+    tagvolumen  numeric(15,4),
+    tagmaxoldal integer,
+    tagdb       integer,
+    tagfixpld   boolean NOT NULL DEFAULT false,
+    tagkoteszet varchar(100),
+    tagmemo     text
 );
 ALTER SEQUENCE alvparamtag_id_seq OWNED BY alvparamtag.id;
 CREATE INDEX ix_alvparamtag_kod ON alvparamtag (kod);
@@ -136,9 +178,21 @@ CREATE INDEX ix_alvparamtag_kod ON alvparamtag (kod);
 CREATE SEQUENCE beszallito_szam_seq;
 CREATE TABLE beszallito (
     szam      integer PRIMARY KEY DEFAULT nextval('beszallito_szam_seq'),
+    partner   integer,
     kelt      date,
+    szallitoszam varchar(50),
+    megjegyzes text,
+    szamolatlan boolean NOT NULL DEFAULT false,
+    -- EUR pallets received and given back, one-way pallets
+    raklap    integer NOT NULL DEFAULT 0,
+    visszaraklap integer NOT NULL DEFAULT 0,
+    raklap2   integer NOT NULL DEFAULT 0,
+    visszaraklap2 integer NOT NULL DEFAULT 0,
+    fuvarozo  integer,
+    fuvarozonev varchar(100),
     userkod   integer,
-    rogzitve  timestamp DEFAULT current_timestamp
+    rogzitve  timestamp DEFAULT current_timestamp,
+    torolt    boolean NOT NULL DEFAULT false
 );
 ALTER SEQUENCE beszallito_szam_seq OWNED BY beszallito.szam;
 CREATE SEQUENCE beszallital_kod_seq;
@@ -150,7 +204,10 @@ CREATE TABLE beszallital (
     nev      text,
     me       varchar(20),
     memo     text,
-    db       numeric(15,2)
+    db       numeric(15,2),
+    -- the dispatch instruction the line fulfils, and its pallets
+    diszpokod integer,
+    raklap   integer NOT NULL DEFAULT 0
 );
 ALTER SEQUENCE beszallital_kod_seq OWNED BY beszallital.kod;
 CREATE INDEX ix_beszallital_rendkod ON beszallital (rendkod);

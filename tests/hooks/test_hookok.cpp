@@ -61,8 +61,6 @@ const TVaro Varok[] = {
     {"EgyediMezoHooks", "EgyeniMezoGyujtoGyarto", 0, Gyujto},
     {"TagSzerkesztoHooks", "TagMegosztasProc", 0, Megosztas},
     {"PurchasingHooks", "KedvencPartnerValasztasProc", 79},
-    {"PurchasingHooks", "BeszallitasMegnyitasProc", 80},
-    {"PurchasingHooks", "AlvFoTaskahozProc", 80},
     {"PurchasingHooks", "TaskaAnyagokProc", 79},
     {"PurchasingHooks", "KalkanyagTorzsKliseMegnyitasProc", 79},
     {"PurchasingHooks", "Cikk_Keszlet_Valtozott", 0, CikkEsemeny},
