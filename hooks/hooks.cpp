@@ -63,7 +63,7 @@ static_assert(sizeof(TStockHooks) == 2 * Hook);
 static_assert(sizeof(TStockItemsHooks) == 18 * Hook);
 static_assert(sizeof(TPurchasingHooks) == 27 * Hook);
 static_assert(sizeof(TFinishedGoodsHooks) == 9 * Hook);
-static_assert(sizeof(TDispatchHooks) == 39 * Hook);
+static_assert(sizeof(TDispatchHooks) == 40 * Hook);
 static_assert(sizeof(TInvoicingHooks) == 10 * Hook);
 static_assert(sizeof(TInvoiceOutputHooks) == 6 * Hook);
 static_assert(sizeof(THighBayHooks) == 1 * Hook);
