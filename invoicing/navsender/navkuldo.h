@@ -27,10 +27,27 @@ struct TNavKuldoBeallitas {
     TNavSoftware Software;
     bool Teszt = false;            // the rows of test submissions (teszt_feladas)
     int KeresesiAblakPerc = 10;    // the list's window before and after a sending
-    // The plain text of a stored key ("ENC1:" values are protected with the
-    // provisioned key file); unset, the stored text is taken as it is.
+    // The plain text of a stored key; by default NavKulcsFeloldas.
     std::function<QString(const QString& Tarolt)> KulcsFeloldas;
 };
+
+// A stored key's plain text: "ENC1:" values are decrypted with the
+// provisioned key file (as the mail passwords are); a plain value is read as
+// it is, with a warning in the program log once per process. Raises when a
+// protected value cannot be read; the message holds no part of the value.
+QString NavKulcsFeloldas(const QString& Tarolt);
+
+// The sender's settings from the [nav] section of an ini file: Teszt (the
+// test host and the test rows), TesztURL and EllesURL (the service paths of
+// the test and the production host), CaFile, IdokorlatMs, ListaAblakPerc,
+// the software block (SoftwareId, SoftwareName, SoftwareMainVersion,
+// SoftwareDevName, SoftwareDevContact, SoftwareDevCountryCode,
+// SoftwareDevTaxNumber) and FejlesztoiPostafiok (the developer mailbox).
+struct TNavKuldoIni {
+    TNavKuldoBeallitas Kuldo;
+    QString FejlesztoiPostafiok;
+};
+TNavKuldoIni NavKuldoIniOlvasas(const QString& IniFajl);
 
 struct TNavKuldoSor {
     int Kod = 0, CegKod = 0, UserKod = 0, SzamfoKod = 0;
@@ -55,7 +72,7 @@ public:
 
 private:
     void Feldolgoz(const TNavKuldoSor& Sor);
-    void Bekuld(const TNavKuldoSor& Sor, TNavGateway& Gw, const QString& RequestId);
+    void Bekuld(const TNavKuldoSor& Sor, TNavGateway& Gw, const QString& RequestId, bool Ujrakuldes = false);
     void Visszakeres(const TNavKuldoSor& Sor, TNavGateway& Gw);
     void Allapot(const TNavKuldoSor& Sor, TNavGateway& Gw);
     TNavTechUser Kulcsok(const TNavKuldoSor& Sor);
