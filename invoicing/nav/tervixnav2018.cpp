@@ -6,6 +6,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "invoicing/nav/nav2018.h"
+#include "invoicing/navsender/navkuldo.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -174,16 +175,31 @@ void NAVKliensNaploMentes(int SzamlaKod, const QString& EgyediKod, const QString
                           bool Sikeres)
 {
     TervixNaplo::Naploz(QStringLiteral("NAV Online kliens napló mentése."));
+    const QString kod = EgyediKod.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128).toUpper() : EgyediKod;
+    QString rekord;
     try {
-        const QString kod =
-            EgyediKod.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128).toUpper() : EgyediKod;
-        Kapcsolat()->ExecSQL(QStringLiteral("insert into nav_kliens_log (x_ins_user, szamla_kod, egyedi_kod, naplo,"
-                                            " hibak, sikeres) values ($1, $2, $3, $4, $5, $6)"),
-                             {TervixCommonTools::AktUserKod, SzamlaKod, kod, Naplo, Hibak, Sikeres});
+        rekord = Kapcsolat()
+                     ->QueryValue(QStringLiteral("insert into nav_kliens_log (x_ins_user, szamla_kod, egyedi_kod, naplo,"
+                                                 " hibak, sikeres) values ($1, $2, $3, $4, $5, $6) returning kod"),
+                                  {TervixCommonTools::AktUserKod, SzamlaKod, kod, Naplo, Hibak, Sikeres})
+                     .toString()
+                 + QLatin1Char('/') + kod;
         TervixNaplo::Naploz(QStringLiteral("- kész."));
     } catch (const Exception& e) {
         TervixNaplo::NaplozHiba(QStringLiteral("NAV Online kliens DB naplózás nem sikerült. A hibaüzenet: ")
                                 + e.Message());
+    }
+    if (Sikeres)
+        return;
+    // To the developers' mailbox, when the installation has one.
+    try {
+        TervixNaplo::Naploz(QStringLiteral("Hiba miatt email bejegyzés."));
+        TervixNaplo::Naploz(QStringLiteral("Tartalom elkódolása."));
+        const TNavHibaLevel l = NavHibaLevel(TervixCommonTools::Nyomda.kod, TervixCommonTools::Nyomda.nev, rekord,
+                                             SzamlaKod, kod, Hibak, Naplo);
+        TervixCommonTools::LevelAFejlesztoknekSzoveg(l.Targy, l.Torzs);
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozHiba(QStringLiteral("Email bejegyzési hiba: ") + e.Message());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "invoicing/navsender/navkuldo.h"
 
 #include "communication/mail/mailsecret.h"
+#include "base/kxcrypttools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
@@ -12,6 +13,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <algorithm>
@@ -89,7 +91,8 @@ TNavKuldoIni NavKuldoIniOlvasas(const QString& IniFajl)
         throw Exception(QStringLiteral("A(z) %1 [nav] szakaszából hiányzik a szoftver azonosítása (SoftwareId,"
                                        " SoftwareName, SoftwareMainVersion, SoftwareDevName, SoftwareDevContact)!")
                             .arg(IniFajl));
-    b.FejlesztoiPostafiok = R("FejlesztoiPostafiok");
+    k.FejlesztoiPostafiok = R("FejlesztoiPostafiok");
+    k.TelepitesNev = R("TelepitesNev");
     return b;
 }
 
@@ -114,7 +117,8 @@ int TNavKuldo::EgyKor()
             q.SetSQLText(QStringLiteral(
                 "select kod, ceg_kod, user_kod, szamfo_kod, statusz, coalesce(transaction_id, '') as transaction_id,"
                 " coalesce(muvelet, 'CREATE') as muvelet, coalesce(supplieradoszam, '') as supplieradoszam,"
-                " coalesce(kuldottxml, '') as kuldottxml from nav_trans"
+                " coalesce(kuldottxml, '') as kuldottxml, coalesce(nyomda_kod, 0) as nyomda_kod, coalesce(uzenet, '') as uzenet"
+                " from nav_trans"
                 " where feladando and verzio = '3.0' and statusz in ('bekuldendo', 'bekuldve', 'befogadva')"
                 " and teszt_feladas = :teszt and kod > :utolso order by kod limit 1 for update skip locked"));
             q.ParamByName(QStringLiteral("teszt"))->SetAsBoolean(FBeallitas.Teszt);
@@ -131,6 +135,8 @@ int TNavKuldo::EgyKor()
             sor.Muvelet = q.FieldByName(QStringLiteral("muvelet"))->AsString().trimmed();
             sor.SupplierAdoszam = q.FieldByName(QStringLiteral("supplieradoszam"))->AsString();
             sor.KuldottXml = q.FieldByName(QStringLiteral("kuldottxml"))->AsString();
+            sor.NyomdaKod = q.FieldByName(QStringLiteral("nyomda_kod"))->AsInteger();
+            sor.Uzenet = q.FieldByName(QStringLiteral("uzenet"))->AsString();
             q.Close();
             utolso = sor.Kod;
             // Another sender is reporting this row right now (its POST may be
@@ -407,14 +413,50 @@ void TNavKuldo::Uzenet(int Kod, const QString& NavStatusz, const QString& Uzenet
 void TNavKuldo::Naplo(const TNavKuldoSor& Sor, const QString& Egyedi, const QStringList& Lepesek,
                       const QString& Hibak, bool Sikeres)
 {
+    QString rekord;
+    const QString kod =
+        Egyedi.isEmpty() ? QStringLiteral("SZFEL_") + QUuid::createUuid().toString(QUuid::Id128).toUpper() : Egyedi;
     try {
-        const QString kod = Egyedi.isEmpty()
-                                ? QStringLiteral("SZFEL_") + QUuid::createUuid().toString(QUuid::Id128).toUpper()
-                                : Egyedi;
-        FConn->ExecSQL(QStringLiteral("insert into nav_kliens_log (x_ins_user, szamla_kod, egyedi_kod, naplo, hibak,"
-                                      " sikeres) values (0, $1, $2, $3, $4, $5)"),
-                       {Sor.SzamfoKod, kod, Lepesek.join(QLatin1Char('\n')), Hibak, Sikeres});
-    } catch (const Exception&) {
+        rekord = FConn->QueryValue(QStringLiteral("insert into nav_kliens_log (x_ins_user, szamla_kod, egyedi_kod, naplo,"
+                                                  " hibak, sikeres) values (0, $1, $2, $3, $4, $5) returning kod"),
+                                   {Sor.SzamfoKod, kod, Lepesek.join(QLatin1Char('\n')), Hibak, Sikeres})
+                     .toString()
+                 + QLatin1Char('/') + kod;
+    } catch (const Exception& e) {
         // The client log never stops a report.
+        TervixNaplo::NaplozHiba(QStringLiteral("NAV Online kliens DB naplózás nem sikerült. A hibaüzenet: ") + e.Message());
     }
+    // A failure the row already carries was reported when it first came.
+    if (Sikeres || FBeallitas.FejlesztoiPostafiok.isEmpty() || (!Hibak.isEmpty() && Sor.Uzenet.contains(Hibak)))
+        return;
+    try {
+        const TNavHibaLevel l = NavHibaLevel(Sor.NyomdaKod, FBeallitas.TelepitesNev, rekord, Sor.SzamfoKod, kod, Hibak,
+                                             Lepesek.join(QStringLiteral("\r\n")));
+        for (const QString& cim : FBeallitas.FejlesztoiPostafiok.split(QRegularExpression(QStringLiteral("[,;]")),
+                                                                        Qt::SkipEmptyParts))
+            FConn->ExecSQL(QStringLiteral("insert into mailtosend (cimzett, targy, uzenet) values ($1, $2, $3)"),
+                           {cim.trimmed(), l.Targy, l.Torzs});
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozHiba(QStringLiteral("Email bejegyzési hiba: ") + e.Message());
+    }
+}
+
+TNavHibaLevel NavHibaLevel(int NyomdaKod, const QString& NyomdaNev, const QString& NaploRekord, int SzamlaKod,
+                           const QString& EgyediKod, const QString& Hibak, const QString& Naplo)
+{
+    const QString vonal(20, u'+');
+    const QStringList sorok = {
+        QStringLiteral("XCP: ") + QUuid::createUuid().toString(QUuid::Id128).toUpper()
+            + QStringLiteral("%1").arg(uint(NyomdaKod), 8, 16, QLatin1Char('0')).toUpper() + QStringLiteral(" / ")
+            + NyomdaNev,
+        QStringLiteral("Számla ID: ") + QString::number(SzamlaKod),
+        QStringLiteral("Egyedi kód: ") + EgyediKod,
+        QStringLiteral("Hibák: "), vonal, QString(), Hibak, vonal,
+        QStringLiteral("Napló: "), vonal, QString(), Naplo, vonal,
+    };
+    TNavHibaLevel l;
+    l.Targy = QStringLiteral("NAV ONLINE Számla beküldési hiba (") + NyomdaNev + QLatin1Char(')');
+    l.Torzs = QStringLiteral("NKL-RECID: ") + NaploRekord + QStringLiteral("\r\n\r\n")
+              + kxcrypttools::MakeScrambledBlock(sorok.join(QStringLiteral("\r\n")));
+    return l;
 }

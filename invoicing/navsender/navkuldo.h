@@ -29,7 +29,20 @@ struct TNavKuldoBeallitas {
     int KeresesiAblakPerc = 10;    // the list's window before and after a sending
     // The plain text of a stored key; by default NavKulcsFeloldas.
     std::function<QString(const QString& Tarolt)> KulcsFeloldas;
+    // The developer mailbox of the error reports; empty: none is queued.
+    QString FejlesztoiPostafiok;
+    QString TelepitesNev;          // the installation's name in their subject
 };
+
+// The error report of a failed submission or check: its subject and body.
+// The body holds the invoice key, the unique code, the errors and the step
+// log (never a request, a key or a token), scrambled inside its block
+// markers, after the line "NKL-RECID: " + the client log row's key and code.
+struct TNavHibaLevel {
+    QString Targy, Torzs;
+};
+TNavHibaLevel NavHibaLevel(int NyomdaKod, const QString& NyomdaNev, const QString& NaploRekord, int SzamlaKod,
+                           const QString& EgyediKod, const QString& Hibak, const QString& Naplo);
 
 // A stored key's plain text: "ENC1:" values are decrypted with the
 // provisioned key file (as the mail passwords are); a plain value is read as
@@ -42,16 +55,18 @@ QString NavKulcsFeloldas(const QString& Tarolt);
 // the test and the production host), CaFile, IdokorlatMs, ListaAblakPerc,
 // the software block (SoftwareId, SoftwareName, SoftwareMainVersion,
 // SoftwareDevName, SoftwareDevContact, SoftwareDevCountryCode,
-// SoftwareDevTaxNumber) and FejlesztoiPostafiok (the developer mailbox).
+// SoftwareDevTaxNumber), FejlesztoiPostafiok (the developer mailbox) and
+// TelepitesNev.
 struct TNavKuldoIni {
     TNavKuldoBeallitas Kuldo;
-    QString FejlesztoiPostafiok;
 };
 TNavKuldoIni NavKuldoIniOlvasas(const QString& IniFajl);
 
 struct TNavKuldoSor {
     int Kod = 0, CegKod = 0, UserKod = 0, SzamfoKod = 0;
     QString Statusz, TransactionId, Muvelet, SupplierAdoszam, KuldottXml;
+    int NyomdaKod = 0;
+    QString Uzenet;   // the row's message when it was claimed
 };
 
 class TNavKuldo {

@@ -9,6 +9,7 @@
 #include "invoicing/data/szdata.h"
 #include "framework/tervixopciotabla.h"
 #include "hooks/invoiceoutputhooks.h"
+#include "base/kxcrypttools.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
@@ -33,7 +34,7 @@ using tvxtest::RaisedMessage;
 class NavTarolo : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"nav_trans_hist", "nav_trans", "nav_keys", "nav_kliens_log", "szamfo",
-                                            "szadm", "cegadat", "tervixparams"}};
+                                            "szadm", "cegadat", "tervixparams", "mailtosend"}};
     tvxtest::TInstallationScope FNyomda{375};
     tvxtest::TUserScope FUser{7};
 
@@ -338,9 +339,26 @@ TEST_F(NavTarolo, WritersKeepTheRowsAndSayWhatFailed)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^SZFEL_[0-9A-F]{32}_\\d+$")).match(egyedi).hasMatch()) << egyedi.toStdString();
     NAVKliensNaploMentes(szamfo, egyedi, QStringLiteral("napló"), QString(), true);
     NAVKliensNaploMentes(-1, QString(), QStringLiteral("adószám"), QStringLiteral("hiba"), false);
+    // Without the developers' mailbox no report is queued; with it, one.
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from mailtosend")), QStringLiteral("0"));
+    Db().Exec(QStringLiteral("insert into tervixparams (opcionev, ertek) values ('Tervix.Fejlesztok.EmailCimek',"
+                             " 'fejleszto@example.invalid')"));
+    FreeGlobalOpcioTabla();
+    NAVKliensNaploMentes(-1, QStringLiteral("ADOSZAM_X"), QStringLiteral("lépések"), QStringLiteral("a hiba"), false);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select cimzett || '|' || targy from mailtosend")),
+              QStringLiteral("fejleszto@example.invalid|NAV ONLINE Számla beküldési hiba ()"));
+    const QString torzs = Db().QueryValue(QStringLiteral("select uzenet from mailtosend"));
+    EXPECT_TRUE(torzs.startsWith(Db().QueryValue(QStringLiteral("select 'NKL-RECID: ' || kod || '/ADOSZAM_X' from"
+                                                                " nav_kliens_log where egyedi_kod = 'ADOSZAM_X'"))
+                                 + QStringLiteral("\r\n\r\n")));
+    EXPECT_TRUE(kxcrypttools::UnscrambleTextBlocks(torzs).contains(
+        QStringLiteral("Számla ID: -1\r\nEgyedi kód: ADOSZAM_X\r\nHibák: \r\n++++++++++++++++++++\r\n\r\na hiba\r\n"
+                       "++++++++++++++++++++\r\nNapló: \r\n++++++++++++++++++++\r\n\r\nlépések\r\n++++++++++++++++++++")))
+        << kxcrypttools::UnscrambleTextBlocks(torzs).toStdString();
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select x_ins_user || '|' || szamla_kod || '|' || length(egyedi_kod) || '|' ||"
                                             " sikeres from nav_kliens_log order by kod")),
-              (QStringList{QStringLiteral("7|%1|%2|true").arg(szamfo).arg(egyedi.size()), QStringLiteral("7|-1|32|false")}));
+              (QStringList{QStringLiteral("7|%1|%2|true").arg(szamfo).arg(egyedi.size()), QStringLiteral("7|-1|32|false"),
+                           QStringLiteral("7|-1|9|false")}));
 }
 
 TEST_F(NavTarolo, TheSchemaVersionIsSetByTheInstallationAndFallsBackWithoutTheNewColumns)

@@ -7,6 +7,7 @@
 #include "tests/support/envscope.h"
 #include "tests/support/pgfixture.h"
 
+#include "base/kxcrypttools.h"
 #include "communication/mail/mailsecret.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
@@ -46,7 +47,8 @@ protected:
 
     TNavTestService FService;
     tvxtest::TTruncateEachTest FUres{Db(), {QStringLiteral("nav_trans_hist"), QStringLiteral("nav_trans"),
-                                            QStringLiteral("nav_keys"), QStringLiteral("nav_kliens_log")}};
+                                            QStringLiteral("nav_keys"), QStringLiteral("nav_kliens_log"),
+                                            QStringLiteral("mailtosend")}};
 
     void SetUp() override
     {
@@ -237,6 +239,44 @@ TEST_F(NavKuldo, NoKeysLeaveTheAttemptWaitingWithAMessage)
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select uzenet from nav_trans where kod = %1").arg(kod)),
               QStringLiteral("A NAV technikai felhasználó kulcsai hiányosak (cégkód: 1)!"));
     EXPECT_EQ(FService.Calls(QStringLiteral("tokenExchange")), 0);
+}
+
+TEST_F(NavKuldo, AFailureIsMailedToTheDevelopersOnceAndWithoutSecrets)
+{
+    auto b = Beallitas();
+    b.FejlesztoiPostafiok = QStringLiteral("fejleszto@example.invalid; masik@example.invalid");
+    b.TelepitesNev = QStringLiteral("Próba Nyomda");
+    const int kod = Kiserlet(1300);
+    FService.Fault(QStringLiteral("manageInvoice"), TNavFault::ErrorCode, 1, QStringLiteral("INVALID_REQUEST"));
+    TNavKuldo(Conn(), b).EgyKor();
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldesihiba|"));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select cimzett || '|' || targy from mailtosend order by kod")),
+              (QStringList{QStringLiteral("fejleszto@example.invalid|NAV ONLINE Számla beküldési hiba (Próba Nyomda)"),
+                           QStringLiteral("masik@example.invalid|NAV ONLINE Számla beküldési hiba (Próba Nyomda)")}));
+    const QString torzs = Db().QueryValue(QStringLiteral("select uzenet from mailtosend order by kod limit 1"));
+    const QString naplo = Db().QueryValue(QStringLiteral("select kod || '/' || egyedi_kod from nav_kliens_log"));
+    EXPECT_TRUE(torzs.startsWith(QStringLiteral("NKL-RECID: ") + naplo + QStringLiteral("\r\n\r\n"))) << torzs.toStdString();
+    const QString nyilt = kxcrypttools::UnscrambleTextBlocks(torzs);
+    EXPECT_TRUE(nyilt.contains(QStringLiteral("00000007 / Próba Nyomda\r\nSzámla ID: 1300\r\nEgyedi kód: SZFEL_")))
+        << nyilt.toStdString();
+    EXPECT_TRUE(nyilt.contains(QStringLiteral("Hibák: \r\n++++++++++++++++++++\r\n\r\nINVALID_REQUEST: asked for\r\n")))
+        << nyilt.toStdString();
+    const auto& k = FService.Keys();
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(k.Password.toUtf8(), QCryptographicHash::Sha512).toHex().toUpper());
+    for (const QString& titok : {k.Password, k.SignKey, k.ExchangeKey, hash, QStringLiteral("TOKEN"), QStringLiteral("<?xml")})
+        EXPECT_FALSE(nyilt.contains(titok)) << titok.toStdString();
+
+    // A failure that stays on the row is not mailed again on the next pass.
+    Db().Exec(QStringLiteral("delete from mailtosend; update nav_keys set techcserekulcs = ''"));
+    const int masodik = Kiserlet(1301);
+    TNavKuldo(Conn(), b).EgyKor();
+    TNavKuldo(Conn(), b).EgyKor();
+    EXPECT_EQ(Statusz(masodik), QStringLiteral("bekuldendo|"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from mailtosend")), QStringLiteral("2"));
+    // Without a mailbox nothing is queued.
+    Db().Exec(QStringLiteral("delete from mailtosend; update nav_trans set uzenet = null"));
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from mailtosend")), QStringLiteral("0"));
 }
 
 TEST_F(NavKuldo, SeveralSendersReportEachInvoiceOnce)
