@@ -10,6 +10,7 @@
 #include "platform/db/pgtransaction.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <pugixml.hpp>
@@ -405,6 +406,32 @@ QString NAVCsonkitas(const QString& Szoveg, int N)
 QString NullakkalKiegeszites(const QString& Szoveg, int N)
 {
     return Szoveg.rightJustified(N, u'0').left(N);
+}
+
+void NAVHelyiKimenet(TNKPostMethod Mod, const QString& MentesiNev, TNAVDokumentum& Dok)
+{
+    if (Mod == TNKPostMethod::tnkpm_QW_Indy)
+        return;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(Dok.Xml.constData(), size_t(Dok.Xml.size())))
+        throw Exception(QStringLiteral("Az XML nem olvasható vissza!"));
+    struct TGyujto : pugi::xml_writer {
+        QByteArray b;
+        void write(const void* data, size_t size) override { b.append(static_cast<const char*>(data), qsizetype(size)); }
+    } g;
+    doc.document_element().print(g, "  ", pugi::format_indent, pugi::encoding_utf8);
+    const QByteArray olvashato = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + g.b;
+    if (Mod == TNKPostMethod::tnkpm_Local_KX) {
+        Dok.Xml = olvashato;
+        Dok.Base64 = olvashato.toBase64();
+    }
+    const auto Ir = [](const QString& Nev, const QByteArray& Tartalom) {
+        QFile f(Nev);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(Tartalom) != Tartalom.size() || !f.flush())
+            throw Exception(QStringLiteral("A fájl nem írható: ") + Nev);
+    };
+    Ir(MentesiNev, olvashato);
+    Ir(MentesiNev + QStringLiteral(".b64"), Dok.Base64);
 }
 
 std::function<void(const QString& Szoveg)> NAVUzenetProc;

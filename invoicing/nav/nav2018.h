@@ -107,6 +107,13 @@ QString NullakkalKiegeszites(const QString& Szoveg, int N);
 // written. The summary has one row per rate and case.
 QString NAVAdomentesEset(const QString& Kod, bool V30);
 
+// What becomes of a built document: the normal mode only returns it; the
+// two local modes also write it readable (indented UTF-8) to the save name
+// and its Base64 to the save name + ".b64", and tnkpm_Local_KX returns the
+// readable text (and its Base64) in place of the compact one.
+enum class TNKPostMethod { tnkpm_Local_KX, tnkpm_Local_Indy, tnkpm_QW_Indy };
+void NAVHelyiKimenet(TNKPostMethod Mod, const QString& MentesiNev, TNAVDokumentum& Dok);
+
 // The schema version to report with, "3.0" or "2.0" (option NAV_VERZIO;
 // an empty option is set by the installation). A database without the 3.0
 // columns of nav_trans answers "2.0" and tells the user through
