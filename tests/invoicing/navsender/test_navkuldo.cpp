@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -527,6 +528,36 @@ TEST_F(NavKuldoParancs, TheRunningModeGoesOnUntilItIsStopped)
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
     EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 1);
+}
+
+TEST_F(NavKuldoParancs, SeveralSenderProcessesReportEachInvoiceOnce)
+{
+    FService.ValidateRequests(false);
+    const int invoices = 12;
+    for (int i = 0; i < invoices; ++i)
+        Kiserlet(1400 + i);
+    const QString ini = Ini();
+    std::vector<std::unique_ptr<QProcess>> kuldok;
+    for (int k = 0; k < 3; ++k) {
+        kuldok.push_back(std::make_unique<QProcess>());
+        kuldok.back()->start(QStringLiteral(TVX_NAVKULDO), {QStringLiteral("--ini"), ini});
+    }
+    int kezelt = 0;
+    for (auto& p : kuldok) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        kezelt += QString::fromUtf8(p->readAllStandardOutput()).trimmed().toInt();
+    }
+    EXPECT_GE(kezelt, invoices);
+    EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), invoices);
+    QSet<QByteArray> documents;
+    for (const auto& r : FService.Received())
+        documents.insert(r.InvoiceData);
+    EXPECT_EQ(documents.size(), invoices);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nav_trans_hist where statusz = 'bekuldve'")),
+              QString::number(invoices));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nav_trans where statusz in ('bekuldendo', 'bekuldve')")),
+              QStringLiteral("0"));
 }
 
 }  // namespace
