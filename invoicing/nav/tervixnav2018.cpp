@@ -6,7 +6,11 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "invoicing/nav/nav2018.h"
+#include "invoicing/nav/navsegedek.h"
 #include "invoicing/navsender/navkuldo.h"
+#include "invoicing/navsender/tervixapinav3.h"
+#include "invoicing/output/eszamlaelado.h"
+#include "invoicing/output/szamlaelrendezes.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -349,6 +353,118 @@ bool NAVDatumMezokEllenorzes(TDataSet* Fej, QString& Hibak)
             Hibak += QStringLiteral("\r\n- A számla dátum mező (\"") + QString::fromUtf8(d.Cimke)
                      + QStringLiteral("\") kitöltetlen!");
     return true;
+}
+
+std::function<bool(const QString& Kerdes)> NAVKerdesProc;
+
+namespace {
+
+void Uzen(const QString& Szoveg, QString& Uzenet)
+{
+    TervixNaplo::Naploz(Szoveg);
+    Uzenet = Szoveg;
+    if (NAV_2018::NAVUzenetProc)
+        NAV_2018::NAVUzenetProc(Szoveg);
+}
+
+bool Kerdez(const QString& Kerdes)
+{
+    return NAVKerdesProc && NAVKerdesProc(Kerdes);
+}
+
+}  // namespace
+
+bool AdoszamVizsgalat(const QString& Adoszam, bool& Mehet, QString& Reszletek, bool& Szervezet, const QString& Verzio,
+                      const QString& PartnerKod, bool Csendes, QString& Uzenet)
+{
+    Mehet = false;
+    Szervezet = false;
+    Reszletek.clear();
+    Uzenet.clear();
+    if (!szamlaelrendezes::NAVOnlineFeladasBekapcsolva(2))
+        return false;
+    const QString tipus = Kapcsolat()
+                              ->QueryValue(QStringLiteral("select coalesce((select orszagtipus::text from partner"
+                                                          " where code::text = $1 limit 1), '')"),
+                                           {PartnerKod.trimmed()})
+                              .toString();
+    if (tipus != QLatin1String("0"))
+        return false;
+    TervixNaplo::Naploz(QStringLiteral("Adószám vizsgálata kezdete: ") + Adoszam);
+    if (Adoszam.trimmed().isEmpty()) {
+        Uzen(QStringLiteral("Nincs megadva adószám!"), Uzenet);
+        return true;
+    }
+    TervixNaplo::Naploz(QStringLiteral("Cég adószám megbontás."));
+    TTervixESzamlaEladoParameterObj elado;
+    eszamlaelado::ESzamlaEladoParameterek_Kod_Alapjan(SzData::AktivCeg(), elado);
+    QString cegTorzs, a, m;
+    AdoszamMegbontas(elado.Adoszam, cegTorzs, a, m);
+    TervixNaplo::Naploz(QStringLiteral("Vevő adószám megbontás."));
+    QString torzs;
+    AdoszamMegbontas(Adoszam, torzs, a, m);
+    QStringList lista;
+    QString hiba;
+    int eredmeny = -1;
+    if (Verzio != QLatin1String("3.0")) {
+        hiba = QStringLiteral("A 2.0-s adószám lekérdezés nem érhető el.");
+    } else if (torzs.size() < 8) {
+        eredmeny = 1;
+        torzs += QStringLiteral(" - Minimum 8 karakter kell!");
+        Reszletek = QStringLiteral("Az adószámnak legalább 8 karakterből kell állnia!");
+        lista << Reszletek;
+    } else {
+        try {
+            eredmeny = TervixAPI_NAV3::saGetNAVAdoszam(
+                TervixNaplo::ProgramIniErtek(QStringLiteral("NAVApiHost"), QString()).trimmed(), SzData::AktivCeg(),
+                TervixCommonTools::AktUserKod, cegTorzs, torzs, Reszletek, hiba, lista, Szervezet);
+        } catch (const Exception& e) {
+            hiba = e.Message();
+        }
+        if (eredmeny == 255)
+            eredmeny = -1;
+    }
+    TervixNaplo::Naploz(QStringLiteral("Adószám vizsgálat eredménye: ") + QString::number(eredmeny));
+    bool valasz = false;
+    if (eredmeny == 0) {
+        lista << QStringLiteral("Helyes adószám.");
+        Mehet = true;
+        valasz = true;
+    } else if (eredmeny == 1) {
+        lista << QStringLiteral("Hibás adószám. (") + torzs + QLatin1Char(')');
+        const QString uzenet = QStringLiteral("Az adószám (") + torzs + QStringLiteral(") nincs a NAV rendszerében. Hibásnak tűnik!");
+        if (Csendes) {
+            Uzen(uzenet, Uzenet);
+        } else if (Kerdez(uzenet + QStringLiteral(" Mégis folytatja?"))) {
+            const QString s = QStringLiteral("Az adószám (") + torzs
+                              + QStringLiteral(") hiba ellenére a felhasználó folytatja a folyamatot.") + Uzenet;
+            TervixNaplo::Naploz(s);
+            lista << s;
+            Mehet = true;
+        } else {
+            const QString s = (QStringLiteral("Hibás adószám (") + torzs
+                               + QStringLiteral(") miatt a felhasználó megszakítja a folyamatot!.\r\n") + Uzenet)
+                                  .trimmed();
+            TervixNaplo::Naploz(s);
+            lista << s;
+        }
+        valasz = true;
+    } else {
+        TervixNaplo::NaplozHiba(QStringLiteral("Hibás lekérés: ") + hiba);
+        lista << QStringLiteral("Hibás lekérés: ") + hiba;
+    }
+    NAVKliensNaploMentes(-1, NAVEgyediKod(QStringLiteral("ADOSZAM_")), lista.join(QStringLiteral("\r\n")), hiba, valasz);
+    if (!valasz) {
+        const QString kerdes = QStringLiteral("A legalább 8 számból álló NAV adószám ellenőrzése nem elérhető! (")
+                               + TervixNaplo::ProgramIniErtek(QStringLiteral("NAVElerhetosegOldal"), QString()).trimmed()
+                               + QStringLiteral(") Mégis folytatja?");
+        Uzenet = kerdes;
+        if (!Csendes && Kerdez(kerdes))
+            Mehet = true;
+        valasz = true;
+    }
+    TervixNaplo::Naploz(QStringLiteral("Adószám vizsgálata vége."));
+    return valasz;
 }
 
 QDate NAVKezdoDatum() { return TervixCommonTools::IsNyomda(986) ? QDate(2018, 6, 24) : QDate(2018, 7, 1); }

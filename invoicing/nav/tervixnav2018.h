@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 class TDataSet;
 
 namespace Tervix_NAV_2018 {
@@ -80,6 +82,18 @@ bool NAVFelAdatEllenorzes(bool Elado, const QString& Adoszam, const QString& Nev
                           const QString& Varos, QString& Hibak, int PartnerTipus);
 // A line for each empty date of the head (kelt, teljesites, fizetes).
 bool NAVDatumMezokEllenorzes(TDataSet* Fej, QString& Hibak);
+
+// The online check of a domestic customer's tax number before an invoice
+// is saved and in the partner register (quiet). False when it does not
+// apply (reporting off, the partner not domestic); true when a check was
+// made or attempted, Mehet then telling whether the caller may go on (the
+// user's answers to the questions, none in quiet mode). The lookup is the
+// REST API under 3.0 (host: tervix4.ini [tervix] NAVApiHost); under 2.0 no
+// lookup is available and the check ends as failed.
+bool AdoszamVizsgalat(const QString& Adoszam, bool& Mehet, QString& Reszletek, bool& Szervezet, const QString& Verzio,
+                      const QString& PartnerKod, bool Csendes, QString& Uzenet);
+// The questions of the checks (yes: true); unset, headless: no.
+extern std::function<bool(const QString& Kerdes)> NAVKerdesProc;
 
 // The screens' filters: "select " + Mezok + " from szamfo where ..." of the
 // active company; the caller binds :cegkod (and :statusz of the status
