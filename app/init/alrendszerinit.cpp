@@ -9,6 +9,7 @@
 #include "editions/editionsinit.h"
 #include "interfaces/kzw/kzwinit.h"
 #include "invoicing/invoicinginit.h"
+#include "invoicing/nav/navinit.h"
 #include "invoicing/output/invoiceoutputinit.h"
 #include "jobbag/jobbaginit.h"
 #include "jobsheets/jobsheetsinit.h"
@@ -41,6 +42,7 @@ void Initialization()
     EditionsInit::Initialization();
     InvoicingInit::Initialization();
     InvoiceOutputInit::Initialization();
+    NavInit::Initialization();
     PortalInit::Initialization();
     KZWInit::Initialization();
 }

@@ -1,6 +1,17 @@
 #include "invoicing/nav/nav2018.h"
 
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/strutils.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <pugixml.hpp>
 
@@ -183,33 +194,24 @@ void AfaKulcs(const TIro& w, pugi::xml_node Szulo, const char* N, double Kulcs, 
     }
     if (E.isEmpty())
         Hianyzik(QStringLiteral("a 0 %-os kulcshoz nincs adómentességi kód"));
+    const QString Eset = NAVAdomentesEset(E, w.V30());
     if (!w.V30()) {
-        const QString e3 = E.left(3);
-        if (e3 == QLatin1String("FAD"))
+        if (Eset == QLatin1String("FAD"))
             w.Elem(k, "vatDomesticReverseCharge", QStringLiteral("true"));
-        else if (e3 == QStringLiteral("ÁTK"))
+        else if (Eset == QStringLiteral("ÁTK"))
             w.Elem(k, "vatOutOfScope", QStringLiteral("true"));
         else
-            w.Elem(k, "vatExemption", e3);
+            w.Elem(k, "vatExemption", Eset);
         return;
     }
-    const QString e10 = E.left(10);
-    const char* Csop = "vatExemption";
-    QString Eset = e10 == QLatin1String("KBA") ? QStringLiteral("KBAET") : NAVCsonkitas(E, 50);
-    if (e10 == QLatin1String("FAD")) {
+    if (Eset == QLatin1String("FAD")) {
         w.Elem(k, "vatDomesticReverseCharge", QStringLiteral("true"));
         return;
     }
-    if (e10 == QLatin1String("KBSA") || e10 == QLatin1String("EUFAD37") || e10 == QLatin1String("EUFADE")
-        || e10 == QLatin1String("THK") || e10 == QLatin1String("HO") || e10 == QStringLiteral("ÁTK")) {
-        Csop = "vatOutOfScope";
-        if (e10 == QLatin1String("KBSA"))
-            Eset = QStringLiteral("EUFAD37");
-        else if (e10 == QLatin1String("THK") || e10 == QLatin1String("HO"))
-            Eset = QStringLiteral("HO");
-        else if (e10 == QStringLiteral("ÁTK"))
-            Eset = QStringLiteral("ATK");
-    }
+    const char* Csop = Eset == QLatin1String("EUFAD37") || Eset == QLatin1String("EUFADE") || Eset == QLatin1String("HO")
+                               || Eset == QLatin1String("ATK")
+                           ? "vatOutOfScope"
+                           : "vatExemption";
     pugi::xml_node c = w.Csoport(k, Csop);
     w.Elem(c, "case", Eset);
     // The schema needs a reason; without a name the code stands for it.
@@ -404,6 +406,104 @@ QString NAVCsonkitas(const QString& Szoveg, int N)
 QString NullakkalKiegeszites(const QString& Szoveg, int N)
 {
     return Szoveg.rightJustified(N, u'0').left(N);
+}
+
+void NAVHelyiKimenet(TNKPostMethod Mod, const QString& MentesiNev, TNAVDokumentum& Dok)
+{
+    if (Mod == TNKPostMethod::tnkpm_QW_Indy)
+        return;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(Dok.Xml.constData(), size_t(Dok.Xml.size())))
+        throw Exception(QStringLiteral("Az XML nem olvasható vissza!"));
+    struct TGyujto : pugi::xml_writer {
+        QByteArray b;
+        void write(const void* data, size_t size) override { b.append(static_cast<const char*>(data), qsizetype(size)); }
+    } g;
+    doc.document_element().print(g, "  ", pugi::format_indent, pugi::encoding_utf8);
+    const QByteArray olvashato = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + g.b;
+    if (Mod == TNKPostMethod::tnkpm_Local_KX) {
+        Dok.Xml = olvashato;
+        Dok.Base64 = olvashato.toBase64();
+    }
+    const auto Ir = [](const QString& Nev, const QByteArray& Tartalom) {
+        QFile f(Nev);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(Tartalom) != Tartalom.size() || !f.flush())
+            throw Exception(QStringLiteral("A fájl nem írható: ") + Nev);
+    };
+    Ir(MentesiNev, olvashato);
+    Ir(MentesiNev + QStringLiteral(".b64"), Dok.Base64);
+}
+
+std::function<void(const QString& Szoveg)> NAVUzenetProc;
+
+QString NAVVerzio()
+{
+    if (!GlobalPgConnection)
+        throw Exception(QStringLiteral("Nincs adatbázis kapcsolat!"));
+    TPgConnection* c = GlobalPgConnection.data();
+    const QString tarolt =
+        c->QueryValue(QStringLiteral("select coalesce((select ertek from tervixparams where upper(opcionev) = $1 limit 1), '')"),
+                      {QStringLiteral("NAV_VERZIO")})
+            .toString()
+            .trimmed();
+    if (tarolt.isEmpty())
+        GlobalOpcioTabla()->WriteOption(QStringLiteral("NAV_VERZIO"),
+                                        TervixCommonTools::IsNyomdaIn({1, 111, 1111, 427, 10427, 986})
+                                            ? QStringLiteral("3.0")
+                                            : QStringLiteral("2.0"));
+    QString v = GlobalOpcioTabla()->ReadOption(QStringLiteral("NAV_VERZIO"), QStringLiteral("2.0")).trimmed();
+    if (v.isEmpty())
+        v = QStringLiteral("2.0");
+    if (v != QLatin1String("3.0"))
+        return v;
+    try {
+        // Inside a caller's transaction the probe's failure must not end it.
+        TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+        c->QueryValue(QStringLiteral("select count(*) from (select kod from nav_trans where muvelet = '' limit 1) x"));
+        tr.Commit();
+    } catch (const Exception&) {
+        const QString uzenet = QStringLiteral("A NAV 3.0 átálláshoz az adatmezőtket frissíteni kell! (muvelet, kapcsoltszamla)"
+                                              "\n\rVegye fel a kapcsolatot a TervixPRO  ügyfélszolgálattal!"
+                                              "\n\rAddig a NAV 2.0 verzió fog továbbra is futni.");
+        if (NAVUzenetProc)
+            NAVUzenetProc(uzenet);
+        else
+            TervixNaplo::Naploz(uzenet);
+        return QStringLiteral("2.0");
+    }
+    return v;
+}
+
+QString EredmenyUtvonal(const QString& FajlNev)
+{
+    // Only the name: a path in it never leads out of the folder.
+    const QString nev = QFileInfo(FajlNev).fileName();
+    if (nev.isEmpty() || nev == QLatin1String("..") || nev == QLatin1String("."))
+        throw Exception(QStringLiteral("Érvénytelen fájlnév: ") + FajlNev);
+    QDir d(ExtractProgramPath());
+    if (!d.mkpath(QStringLiteral("NAV_Result")))
+        throw Exception(QStringLiteral("A NAV_Result mappa nem hozható létre: ") + d.filePath(QStringLiteral("NAV_Result")));
+    return d.filePath(QStringLiteral("NAV_Result/") + nev);
+}
+
+QString NAVAdomentesEset(const QString& Kod, bool V30)
+{
+    if (!V30) {
+        const QString e3 = Kod.left(3);
+        return e3 == QLatin1String("FAD") ? QStringLiteral("FAD") : e3;
+    }
+    const QString e10 = Kod.left(10);
+    if (e10 == QLatin1String("FAD"))
+        return QStringLiteral("FAD");
+    if (e10 == QLatin1String("KBA"))
+        return QStringLiteral("KBAET");
+    if (e10 == QLatin1String("KBSA"))
+        return QStringLiteral("EUFAD37");
+    if (e10 == QLatin1String("THK"))
+        return QStringLiteral("HO");
+    if (e10 == QStringLiteral("ÁTK"))
+        return QStringLiteral("ATK");
+    return NAVCsonkitas(Kod, 50);
 }
 
 }  // namespace NAV_2018

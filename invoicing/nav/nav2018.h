@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace NAV_2018 {
@@ -99,5 +100,30 @@ QString NAVDatum(const QDate& Datum);
 QString NAVLogikai(bool Ertek);
 QString NAVCsonkitas(const QString& Szoveg, int N);
 QString NullakkalKiegeszites(const QString& Szoveg, int N);
+
+// The case a zero-rate code is written as: in 3.0 the case of vatExemption
+// or vatOutOfScope (KBA as KBAET, KBSA as EUFAD37, THK as HO, ÁTK as ATK),
+// "FAD" for the domestic reverse charge; in 2.0 the three characters
+// written. The summary has one row per rate and case.
+QString NAVAdomentesEset(const QString& Kod, bool V30);
+
+// What becomes of a built document: the normal mode only returns it; the
+// two local modes also write it readable (indented UTF-8) to the save name
+// and its Base64 to the save name + ".b64", and tnkpm_Local_KX returns the
+// readable text (and its Base64) in place of the compact one.
+enum class TNKPostMethod { tnkpm_Local_KX, tnkpm_Local_Indy, tnkpm_QW_Indy };
+void NAVHelyiKimenet(TNKPostMethod Mod, const QString& MentesiNev, TNAVDokumentum& Dok);
+
+// The schema version to report with, "3.0" or "2.0" (option NAV_VERZIO;
+// an empty option is set by the installation). A database without the 3.0
+// columns of nav_trans answers "2.0" and tells the user through
+// NAVUzenetProc, leaving the option as it is.
+QString NAVVerzio();
+// Where the reporting's messages to the user go; unset, to the program log
+// (headless).
+extern std::function<void(const QString& Szoveg)> NAVUzenetProc;
+// FajlNev under the folder "NAV_Result" beside the program, the folder made
+// when missing.
+QString EredmenyUtvonal(const QString& FajlNev);
 
 }  // namespace NAV_2018

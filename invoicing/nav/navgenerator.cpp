@@ -85,7 +85,7 @@ void Adoszamok(TNAV2018SzamlaObject& s, const QString& Adoszam, const QString& C
 
 struct TKulcsSor {
     TBcd Afa;
-    QString Kod;
+    QString Kod;   // the case
     TNAV2018SzamlaSummaryObject Obj;
     TBcd N, NH, V, VH, G, GH;
 };
@@ -245,12 +245,16 @@ TNAVSzamlaXML SzamlaXML(int SzamlaKod, bool HivatkozottFeltoltve, const QString&
         t.advanceIndicator = TTipus == 2 || TTipus == 3;
         sorok.push_back(t);
 
+        // One summary row per rate and the case the document writes: KBA and
+        // KBAET (and the other pairs of one case) share it, with the reason
+        // of the first.
+        const QString Eset = Kod.isEmpty() ? QString() : NAVAdomentesEset(Kod, V30);
         auto it = std::find_if(kulcsok.begin(), kulcsok.end(),
-                               [&](const TKulcsSor& k) { return k.Afa == Kulcs && k.Kod == Kod; });
+                               [&](const TKulcsSor& k) { return k.Afa == Kulcs && k.Kod == Eset; });
         if (it == kulcsok.end()) {
             TKulcsSor k;
             k.Afa = Kulcs;
-            k.Kod = Kod;
+            k.Kod = Eset;
             k.Obj.vatPercentage = t.vatPercentage;
             k.Obj.vatExemption = Kod;
             k.Obj.vatReason = t.vatReason;

@@ -1,12 +1,19 @@
 #include "invoicing/navsender/navkuldo.h"
 
+#include "communication/mail/mailsecret.h"
+#include "base/kxcrypttools.h"
+#include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/inifile.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/db/fields.h"
 
 #include <QDateTime>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <algorithm>
@@ -27,11 +34,73 @@ QString Szamjegyek8(const QString& Adoszam)
 }
 
 
+const QString KNemEgyedi = QStringLiteral("REQUEST_ID_NOT_UNIQUE");
+
 }  // namespace
+
+QString NavKulcsFeloldas(const QString& Tarolt)
+{
+    if (!MailSecret::IsProtected(Tarolt)) {
+        static QMutex zar;
+        static bool figyelmeztetve = false;
+        bool elso = false;
+        if (!Tarolt.trimmed().isEmpty()) {
+            const QMutexLocker l(&zar);
+            elso = !figyelmeztetve;
+            figyelmeztetve = true;
+        }
+        if (elso)
+            TervixNaplo::Naploz(QStringLiteral("Figyelmeztetés: a nav_keys kulcsai nyílt szövegként vannak tárolva; "
+                                               "védett (ENC1:) formában tárolandók (scripts/tvx-protect-secret)."));
+        return Tarolt;
+    }
+    try {
+        return MailSecret::UnprotectSecret(Tarolt);
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("A NAV kulcsok nem olvashatók vissza a(z) %1 kulcsfájllal: %2")
+                            .arg(MailSecret::SystemKeyFilePath(), e.Message()));
+    }
+}
+
+TNavKuldoIni NavKuldoIniOlvasas(const QString& IniFajl)
+{
+    const TIniFile ini(IniFajl);
+    const QString sz = QStringLiteral("nav");
+    const auto R = [&](const char* Kulcs, const QString& Alap = {}) {
+        return ini.ReadString(sz, QString::fromLatin1(Kulcs), Alap).trimmed();
+    };
+    TNavKuldoIni b;
+    auto& k = b.Kuldo;
+    k.Teszt = ini.ReadBool(sz, QStringLiteral("Teszt"), true);
+    k.Gateway.BaseUrl = k.Teszt ? R("TesztURL", QStringLiteral("https://api-test.onlineszamla.nav.gov.hu/invoiceService/v3"))
+                                : R("EllesURL", QStringLiteral("https://api.onlineszamla.nav.gov.hu/invoiceService/v3"));
+    if (!k.Gateway.BaseUrl.startsWith(QLatin1String("https://")))
+        throw Exception(QStringLiteral("A NAV szolgáltatás címe csak https:// lehet: %1").arg(k.Gateway.BaseUrl));
+    k.Gateway.CaFile = R("CaFile");
+    k.Gateway.TimeoutMs = ini.ReadInteger(sz, QStringLiteral("IdokorlatMs"), 75000);
+    k.KeresesiAblakPerc = ini.ReadInteger(sz, QStringLiteral("ListaAblakPerc"), 10);
+    k.Software.Id = R("SoftwareId");
+    k.Software.Name = R("SoftwareName");
+    k.Software.MainVersion = R("SoftwareMainVersion");
+    k.Software.DevName = R("SoftwareDevName");
+    k.Software.DevContact = R("SoftwareDevContact");
+    k.Software.DevCountryCode = R("SoftwareDevCountryCode");
+    k.Software.DevTaxNumber = R("SoftwareDevTaxNumber");
+    if (k.Software.Id.isEmpty() || k.Software.Name.isEmpty() || k.Software.MainVersion.isEmpty()
+        || k.Software.DevName.isEmpty() || k.Software.DevContact.isEmpty())
+        throw Exception(QStringLiteral("A(z) %1 [nav] szakaszából hiányzik a szoftver azonosítása (SoftwareId,"
+                                       " SoftwareName, SoftwareMainVersion, SoftwareDevName, SoftwareDevContact)!")
+                            .arg(IniFajl));
+    k.FejlesztoiPostafiok = R("FejlesztoiPostafiok");
+    k.TelepitesNev = R("TelepitesNev");
+    return b;
+}
 
 TNavKuldo::TNavKuldo(TPgConnection* Connection, const TNavKuldoBeallitas& Beallitas)
     : FConn(Connection), FBeallitas(Beallitas)
 {
+    if (!FBeallitas.KulcsFeloldas)
+        FBeallitas.KulcsFeloldas = NavKulcsFeloldas;
     Dokumentum = [](const TNavKuldoSor& s) { return s.KuldottXml.toUtf8(); };
 }
 
@@ -48,7 +117,8 @@ int TNavKuldo::EgyKor()
             q.SetSQLText(QStringLiteral(
                 "select kod, ceg_kod, user_kod, szamfo_kod, statusz, coalesce(transaction_id, '') as transaction_id,"
                 " coalesce(muvelet, 'CREATE') as muvelet, coalesce(supplieradoszam, '') as supplieradoszam,"
-                " coalesce(kuldottxml, '') as kuldottxml from nav_trans"
+                " coalesce(kuldottxml, '') as kuldottxml, coalesce(nyomda_kod, 0) as nyomda_kod, coalesce(uzenet, '') as uzenet"
+                " from nav_trans"
                 " where feladando and verzio = '3.0' and statusz in ('bekuldendo', 'bekuldve', 'befogadva')"
                 " and teszt_feladas = :teszt and kod > :utolso order by kod limit 1 for update skip locked"));
             q.ParamByName(QStringLiteral("teszt"))->SetAsBoolean(FBeallitas.Teszt);
@@ -65,6 +135,8 @@ int TNavKuldo::EgyKor()
             sor.Muvelet = q.FieldByName(QStringLiteral("muvelet"))->AsString().trimmed();
             sor.SupplierAdoszam = q.FieldByName(QStringLiteral("supplieradoszam"))->AsString();
             sor.KuldottXml = q.FieldByName(QStringLiteral("kuldottxml"))->AsString();
+            sor.NyomdaKod = q.FieldByName(QStringLiteral("nyomda_kod"))->AsInteger();
+            sor.Uzenet = q.FieldByName(QStringLiteral("uzenet"))->AsString();
             q.Close();
             utolso = sor.Kod;
             // Another sender is reporting this row right now (its POST may be
@@ -111,12 +183,7 @@ TNavTechUser TNavKuldo::Kulcsok(const TNavKuldoSor& Sor)
     q.Open();
     if (q.Eof())
         throw Exception(QStringLiteral("Nincs NAV technikai felhasználó a céghez (cégkód: %1)!").arg(Sor.CegKod));
-    const auto Kulcs = [this](const QString& Tarolt) {
-        const QString t = Tarolt.trimmed();
-        if (t.startsWith(QLatin1String("ENC1:")) && !FBeallitas.KulcsFeloldas)
-            throw Exception(QStringLiteral("A NAV kulcsok védettek, de nincs kulcsfeloldás beállítva!"));
-        return (FBeallitas.KulcsFeloldas ? FBeallitas.KulcsFeloldas(t) : t).trimmed();
-    };
+    const auto Kulcs = [this](const QString& Tarolt) { return FBeallitas.KulcsFeloldas(Tarolt.trimmed()).trimmed(); };
     TNavTechUser u;
     u.Login = Kulcs(q.FieldByName(QStringLiteral("techlogin"))->AsString());
     u.Password = Kulcs(q.FieldByName(QStringLiteral("techpassword"))->AsString());
@@ -147,35 +214,50 @@ void TNavKuldo::Feldolgoz(const TNavKuldoSor& Sor)
         Bekuld(Sor, gw, TNavGateway::NewRequestId(QStringLiteral("TVX%1").arg(Sor.Kod)));
 }
 
-void TNavKuldo::Bekuld(const TNavKuldoSor& Sor, TNavGateway& Gw, const QString& RequestId)
+void TNavKuldo::Bekuld(const TNavKuldoSor& Sor, TNavGateway& Gw, const QString& RequestId, bool Ujrakuldes)
 {
     const QString egyedi = QStringLiteral("SZFEL_") + RequestId;
     QStringList lepesek;
-    TNavAnswer token;
-    const QString exchange = Gw.TokenExchange(token);
-    if (exchange.isEmpty()) {
-        // Nothing of the invoice went out: the row stays as it is.
-        lepesek << QStringLiteral("tokenExchange: ") + token.Text();
-        Uzenet(Sor.Kod, token.ErrorCode, token.Text());
-        Naplo(Sor, egyedi, lepesek, token.Text(), false);
-        return;
-    }
-    lepesek << QStringLiteral("tokenExchange: OK");
-    Gw.BeforePost = [&](const QString& Muvelet, const QByteArray& Keres) {
-        if (Muvelet != QLatin1String("manageInvoice"))
-            return;
-        TPgTransaction tr(FConn);
-        FConn->ExecSQL(QStringLiteral("update nav_trans set statusz = 'bekuldve', x_mod_date = now() where kod = $1"),
-                       {Sor.Kod});
-        Lepes(Sor.Kod, KBekuldve, RequestId, TNavGateway::MaskRequest(Keres), {});
-        tr.Commit();
-    };
+    QString requestId = RequestId;
+    TNavAnswer a;
     QString trid;
-    const TNavAnswer a = Gw.ManageInvoice(RequestId, exchange, Sor.Muvelet, Dokumentum(Sor), trid);
-    Gw.BeforePost = nullptr;
+    // A token the service no longer takes (expired on the way) refuses the
+    // request before anything of it is kept: it goes once more with a fresh
+    // token and a new request id.
+    for (int kor = 0; kor < 2; ++kor) {
+        TNavAnswer token;
+        const QString exchange = Gw.TokenExchange(token);
+        if (exchange.isEmpty()) {
+            lepesek << QStringLiteral("tokenExchange: ") + token.Text();
+            if (kor == 0 && !Ujrakuldes) {
+                // Nothing of the invoice went out: the row stays as it is.
+                Uzenet(Sor.Kod, token.ErrorCode, token.Text());
+            } else {
+                Uzenet(Sor.Kod, token.ErrorCode, QStringLiteral("Ismeretlen kimenet, lekérdezés szükséges: ") + token.Text());
+            }
+            Naplo(Sor, egyedi, lepesek, token.Text(), false);
+            return;
+        }
+        lepesek << QStringLiteral("tokenExchange: OK");
+        Gw.BeforePost = [&](const QString& Muvelet, const QByteArray& Keres) {
+            if (Muvelet != QLatin1String("manageInvoice"))
+                return;
+            TPgTransaction tr(FConn);
+            FConn->ExecSQL(QStringLiteral("update nav_trans set statusz = 'bekuldve', x_mod_date = now() where kod = $1"),
+                           {Sor.Kod});
+            Lepes(Sor.Kod, KBekuldve, requestId, TNavGateway::MaskRequest(Keres), {});
+            tr.Commit();
+        };
+        trid.clear();
+        a = Gw.ManageInvoice(requestId, exchange, Sor.Muvelet, Dokumentum(Sor), trid);
+        Gw.BeforePost = nullptr;
+        lepesek << QStringLiteral("manageInvoice %1: ").arg(requestId) + a.Text();
+        if (a.Outcome != TNavOutcome::Answered || a.ErrorCode != QLatin1String("INVALID_EXCHANGE_TOKEN") || kor > 0)
+            break;
+        requestId = TNavGateway::NewRequestId(QStringLiteral("TVX%1").arg(Sor.Kod));
+    }
     if (OnLepes)
         OnLepes(QStringLiteral("valasz"), Sor);
-    lepesek << QStringLiteral("manageInvoice %1: ").arg(RequestId) + a.Text();
     if (a.Ok() && !trid.isEmpty()) {
         TPgTransaction tr(FConn);
         FConn->ExecSQL(QStringLiteral("update nav_trans set statusz = 'befogadva', transaction_id = $2,"
@@ -186,7 +268,21 @@ void TNavKuldo::Bekuld(const TNavKuldoSor& Sor, TNavGateway& Gw, const QString& 
         Naplo(Sor, egyedi, lepesek, {}, true);
         return;
     }
-    if (a.Outcome == TNavOutcome::Answered && a.ErrorCode != QLatin1String("REQUEST_ID_NOT_UNIQUE")) {
+    if (a.Outcome == TNavOutcome::Answered && a.ErrorCode == KNemEgyedi && Ujrakuldes) {
+        // The service already holds this request id: the first sending
+        // arrived. The answer is kept on the sending's step, and the row is
+        // only looked for at the service from now on, never sent again.
+        TPgTransaction tr(FConn);
+        FConn->ExecSQL(QStringLiteral("update nav_trans_hist set valaszxml = $2, valaszideje = now() where kod ="
+                                      " (select max(kod) from nav_trans_hist where trans_kod = $1 and statusz = 'bekuldve')"),
+                       {Sor.Kod, QString::fromUtf8(a.Body)});
+        Uzenet(Sor.Kod, a.ErrorCode,
+               QStringLiteral("A NAV már fogadta a kérést (%1); a tranzakció azonosítója lekérdezésre vár.").arg(requestId));
+        tr.Commit();
+        Naplo(Sor, egyedi, lepesek, a.Text(), false);
+        return;
+    }
+    if (a.Outcome == TNavOutcome::Answered && a.ErrorCode != KNemEgyedi) {
         // Refused: the service holds nothing of it; a retry is a new attempt.
         TPgTransaction tr(FConn);
         FConn->ExecSQL(QStringLiteral("update nav_trans set statusz = 'bekuldesihiba', nav_statusz = $2, uzenet = $3,"
@@ -197,7 +293,7 @@ void TNavKuldo::Bekuld(const TNavKuldoSor& Sor, TNavGateway& Gw, const QString& 
         Naplo(Sor, egyedi, lepesek, a.Text(), false);
         return;
     }
-    // Cut, unreadable, or the request id already used: the outcome is not
+    // Cut, unreadable, or a new request id already used: the outcome is not
     // known, and the row stays "bekuldve" until the service is asked.
     Uzenet(Sor.Kod, a.ErrorCode, QStringLiteral("Ismeretlen kimenet, lekérdezés szükséges: ") + a.Text());
     Naplo(Sor, egyedi, lepesek, a.Text(), false);
@@ -207,15 +303,26 @@ void TNavKuldo::Visszakeres(const TNavKuldoSor& Sor, TNavGateway& Gw)
 {
     TPgQuery q;
     q.SetConnection(FConn);
+    // The last sending's request id; the window runs from the first sending
+    // of the row to the last one (a resend keeps the request id, and the
+    // service dates the transaction by the sending that arrived).
     q.SetSQLText(QStringLiteral(
-        "select coalesce(statuszindok, '') as request_id, extract(epoch from kuldesideje::timestamptz)::bigint as ido"
-        " from nav_trans_hist where trans_kod = :kod and statusz = 'bekuldve' order by kod desc limit 1"));
+        "select coalesce(h.statuszindok, '') as request_id, strpos(coalesce(h.valaszxml, ''), :nemegyedi) > 0 as fogadta,"
+        " (select extract(epoch from min(e.kuldesideje)::timestamptz)::bigint from nav_trans_hist e"
+        "   where e.trans_kod = h.trans_kod and e.statusz = 'bekuldve') as elso,"
+        " extract(epoch from h.kuldesideje::timestamptz)::bigint as utolso"
+        " from nav_trans_hist h where h.trans_kod = :kod and h.statusz = 'bekuldve' order by h.kod desc limit 1"));
     q.ParamByName(QStringLiteral("kod"))->SetAsInteger(Sor.Kod);
+    q.ParamByName(QStringLiteral("nemegyedi"))->SetAsString(QStringLiteral(">REQUEST_ID_NOT_UNIQUE<"));
     q.Open();
     const QString requestId = q.Eof() ? QString() : q.FieldByName(QStringLiteral("request_id"))->AsString();
-    const QDateTime kuldve = q.Eof() ? QDateTime::currentDateTimeUtc()
-                                     : QDateTime::fromSecsSinceEpoch(
-                                           q.FieldByName(QStringLiteral("ido"))->AsVariant().toLongLong(), Qt::UTC);
+    const bool fogadta = !q.Eof() && q.FieldByName(QStringLiteral("fogadta"))->AsBoolean();
+    const auto Ido = [&q](const char* mezo) {
+        return q.Eof() ? QDateTime::currentDateTimeUtc()
+                       : QDateTime::fromSecsSinceEpoch(q.FieldByName(QString::fromLatin1(mezo))->AsVariant().toLongLong(),
+                                                       Qt::UTC);
+    };
+    const QDateTime elso = Ido("elso"), kuldve = Ido("utolso");
     q.Close();
     if (requestId.isEmpty()) {
         Bekuld(Sor, Gw, TNavGateway::NewRequestId(QStringLiteral("TVX%1").arg(Sor.Kod)));
@@ -223,7 +330,7 @@ void TNavKuldo::Visszakeres(const TNavKuldoSor& Sor, TNavGateway& Gw)
     }
     const int ablak = FBeallitas.KeresesiAblakPerc * 60;
     QList<TNavTransaction> lista;
-    const auto l = Gw.QueryTransactionList(kuldve.addSecs(-ablak),
+    const auto l = Gw.QueryTransactionList(elso.addSecs(-ablak),
                                            std::min(kuldve.addSecs(ablak), QDateTime::currentDateTimeUtc()), lista);
     if (!l.Ok()) {
         Uzenet(Sor.Kod, l.ErrorCode, QStringLiteral("Tranzakciólista: ") + l.Text());
@@ -252,8 +359,15 @@ void TNavKuldo::Visszakeres(const TNavKuldoSor& Sor, TNavGateway& Gw)
                 return;
             }
     }
+    if (fogadta) {
+        // The service said it holds the request: it is looked for again on
+        // the next pass, never sent twice.
+        Uzenet(Sor.Kod, KNemEgyedi,
+               QStringLiteral("A NAV már fogadta a kérést (%1); a tranzakció azonosítója lekérdezésre vár.").arg(requestId));
+        return;
+    }
     // The service has none: the first sending never arrived.
-    Bekuld(Sor, Gw, requestId);
+    Bekuld(Sor, Gw, requestId, true);
 }
 
 void TNavKuldo::Allapot(const TNavKuldoSor& Sor, TNavGateway& Gw)
@@ -299,14 +413,50 @@ void TNavKuldo::Uzenet(int Kod, const QString& NavStatusz, const QString& Uzenet
 void TNavKuldo::Naplo(const TNavKuldoSor& Sor, const QString& Egyedi, const QStringList& Lepesek,
                       const QString& Hibak, bool Sikeres)
 {
+    QString rekord;
+    const QString kod =
+        Egyedi.isEmpty() ? QStringLiteral("SZFEL_") + QUuid::createUuid().toString(QUuid::Id128).toUpper() : Egyedi;
     try {
-        const QString kod = Egyedi.isEmpty()
-                                ? QStringLiteral("SZFEL_") + QUuid::createUuid().toString(QUuid::Id128).toUpper()
-                                : Egyedi;
-        FConn->ExecSQL(QStringLiteral("insert into nav_kliens_log (x_ins_user, szamla_kod, egyedi_kod, naplo, hibak,"
-                                      " sikeres) values (0, $1, $2, $3, $4, $5)"),
-                       {Sor.SzamfoKod, kod, Lepesek.join(QLatin1Char('\n')), Hibak, Sikeres});
-    } catch (const Exception&) {
+        rekord = FConn->QueryValue(QStringLiteral("insert into nav_kliens_log (x_ins_user, szamla_kod, egyedi_kod, naplo,"
+                                                  " hibak, sikeres) values (0, $1, $2, $3, $4, $5) returning kod"),
+                                   {Sor.SzamfoKod, kod, Lepesek.join(QLatin1Char('\n')), Hibak, Sikeres})
+                     .toString()
+                 + QLatin1Char('/') + kod;
+    } catch (const Exception& e) {
         // The client log never stops a report.
+        TervixNaplo::NaplozHiba(QStringLiteral("NAV Online kliens DB naplózás nem sikerült. A hibaüzenet: ") + e.Message());
     }
+    // A failure the row already carries was reported when it first came.
+    if (Sikeres || FBeallitas.FejlesztoiPostafiok.isEmpty() || (!Hibak.isEmpty() && Sor.Uzenet.contains(Hibak)))
+        return;
+    try {
+        const TNavHibaLevel l = NavHibaLevel(Sor.NyomdaKod, FBeallitas.TelepitesNev, rekord, Sor.SzamfoKod, kod, Hibak,
+                                             Lepesek.join(QStringLiteral("\r\n")));
+        for (const QString& cim : FBeallitas.FejlesztoiPostafiok.split(QRegularExpression(QStringLiteral("[,;]")),
+                                                                        Qt::SkipEmptyParts))
+            FConn->ExecSQL(QStringLiteral("insert into mailtosend (cimzett, targy, uzenet) values ($1, $2, $3)"),
+                           {cim.trimmed(), l.Targy, l.Torzs});
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozHiba(QStringLiteral("Email bejegyzési hiba: ") + e.Message());
+    }
+}
+
+TNavHibaLevel NavHibaLevel(int NyomdaKod, const QString& NyomdaNev, const QString& NaploRekord, int SzamlaKod,
+                           const QString& EgyediKod, const QString& Hibak, const QString& Naplo)
+{
+    const QString vonal(20, u'+');
+    const QStringList sorok = {
+        QStringLiteral("XCP: ") + QUuid::createUuid().toString(QUuid::Id128).toUpper()
+            + QStringLiteral("%1").arg(uint(NyomdaKod), 8, 16, QLatin1Char('0')).toUpper() + QStringLiteral(" / ")
+            + NyomdaNev,
+        QStringLiteral("Számla ID: ") + QString::number(SzamlaKod),
+        QStringLiteral("Egyedi kód: ") + EgyediKod,
+        QStringLiteral("Hibák: "), vonal, QString(), Hibak, vonal,
+        QStringLiteral("Napló: "), vonal, QString(), Naplo, vonal,
+    };
+    TNavHibaLevel l;
+    l.Targy = QStringLiteral("NAV ONLINE Számla beküldési hiba (") + NyomdaNev + QLatin1Char(')');
+    l.Torzs = QStringLiteral("NKL-RECID: ") + NaploRekord + QStringLiteral("\r\n\r\n")
+              + kxcrypttools::MakeScrambledBlock(sorok.join(QStringLiteral("\r\n")));
+    return l;
 }

@@ -27,14 +27,46 @@ struct TNavKuldoBeallitas {
     TNavSoftware Software;
     bool Teszt = false;            // the rows of test submissions (teszt_feladas)
     int KeresesiAblakPerc = 10;    // the list's window before and after a sending
-    // The plain text of a stored key ("ENC1:" values are protected with the
-    // provisioned key file); unset, the stored text is taken as it is.
+    // The plain text of a stored key; by default NavKulcsFeloldas.
     std::function<QString(const QString& Tarolt)> KulcsFeloldas;
+    // The developer mailbox of the error reports; empty: none is queued.
+    QString FejlesztoiPostafiok;
+    QString TelepitesNev;          // the installation's name in their subject
 };
+
+// The error report of a failed submission or check: its subject and body.
+// The body holds the invoice key, the unique code, the errors and the step
+// log (never a request, a key or a token), scrambled inside its block
+// markers, after the line "NKL-RECID: " + the client log row's key and code.
+struct TNavHibaLevel {
+    QString Targy, Torzs;
+};
+TNavHibaLevel NavHibaLevel(int NyomdaKod, const QString& NyomdaNev, const QString& NaploRekord, int SzamlaKod,
+                           const QString& EgyediKod, const QString& Hibak, const QString& Naplo);
+
+// A stored key's plain text: "ENC1:" values are decrypted with the
+// provisioned key file (as the mail passwords are); a plain value is read as
+// it is, with a warning in the program log once per process. Raises when a
+// protected value cannot be read; the message holds no part of the value.
+QString NavKulcsFeloldas(const QString& Tarolt);
+
+// The sender's settings from the [nav] section of an ini file: Teszt (the
+// test host and the test rows), TesztURL and EllesURL (the service paths of
+// the test and the production host), CaFile, IdokorlatMs, ListaAblakPerc,
+// the software block (SoftwareId, SoftwareName, SoftwareMainVersion,
+// SoftwareDevName, SoftwareDevContact, SoftwareDevCountryCode,
+// SoftwareDevTaxNumber), FejlesztoiPostafiok (the developer mailbox) and
+// TelepitesNev.
+struct TNavKuldoIni {
+    TNavKuldoBeallitas Kuldo;
+};
+TNavKuldoIni NavKuldoIniOlvasas(const QString& IniFajl);
 
 struct TNavKuldoSor {
     int Kod = 0, CegKod = 0, UserKod = 0, SzamfoKod = 0;
     QString Statusz, TransactionId, Muvelet, SupplierAdoszam, KuldottXml;
+    int NyomdaKod = 0;
+    QString Uzenet;   // the row's message when it was claimed
 };
 
 class TNavKuldo {
@@ -55,7 +87,7 @@ public:
 
 private:
     void Feldolgoz(const TNavKuldoSor& Sor);
-    void Bekuld(const TNavKuldoSor& Sor, TNavGateway& Gw, const QString& RequestId);
+    void Bekuld(const TNavKuldoSor& Sor, TNavGateway& Gw, const QString& RequestId, bool Ujrakuldes = false);
     void Visszakeres(const TNavKuldoSor& Sor, TNavGateway& Gw);
     void Allapot(const TNavKuldoSor& Sor, TNavGateway& Gw);
     TNavTechUser Kulcsok(const TNavKuldoSor& Sor);

@@ -93,8 +93,6 @@ const TVaro Varok[] = {
     {"InvoicingHooks", "TaskaKulonArasTetelekProc", 86},
     {"InvoicingHooks", "SzamlazandoKtgProc", 86},
     {"InvoicingHooks", "SzamlaInfoMemoProc", 86},
-    {"InvoiceOutputHooks", "NAVVerzioProc", 85},
-    {"InvoiceOutputHooks", "AdoszamVizsgalatProc", 85},
     {"InterfacesHooks", "VqkarUjIvesTagProc", 93},
     {"InterfacesHooks", "VqkarNyomottTagModositasProc", 93},
     {"InterfacesHooks", "TaskaInfoExportProc", 91},

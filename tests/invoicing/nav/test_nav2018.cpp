@@ -466,6 +466,38 @@ TEST(NavInvoiceData, MemoLinesAreNumberedWithFiveDigits)
     EXPECT_FALSE(x.contains("M00004"));
 }
 
+TEST(NavInvoiceData, LocalModesWriteTheReadableDocumentAndItsBase64)
+{
+    const TNAVDokumentum kesz = Epit(Vegyes(), true);
+    QTemporaryDir t;
+    struct TEset {
+        TNKPostMethod Mod;
+        bool Fajlok, Olvashato;
+    };
+    for (const TEset& e : {TEset{TNKPostMethod::tnkpm_QW_Indy, false, false},
+                           TEset{TNKPostMethod::tnkpm_Local_Indy, true, false},
+                           TEset{TNKPostMethod::tnkpm_Local_KX, true, true}}) {
+        const QString nev = t.filePath(QStringLiteral("szamla_%1.xml").arg(int(e.Mod)));
+        TNAVDokumentum d = kesz;
+        NAVHelyiKimenet(e.Mod, nev, d);
+        EXPECT_EQ(QFile::exists(nev), e.Fajlok);
+        EXPECT_EQ(QFile::exists(nev + QStringLiteral(".b64")), e.Fajlok);
+        EXPECT_EQ(d.Xml == kesz.Xml, !e.Olvashato);
+        EXPECT_EQ(QByteArray::fromBase64(d.Base64), d.Xml);
+        EXPECT_FALSE(d.Base64.contains('\n'));
+        if (!e.Fajlok)
+            continue;
+        QFile f(nev), b(nev + QStringLiteral(".b64"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        const QByteArray fajl = f.readAll();
+        EXPECT_TRUE(fajl.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<InvoiceData"));
+        EXPECT_TRUE(fajl.contains("\n  <invoiceNumber>NY-2026/000002</invoiceNumber>"));
+        EXPECT_EQ(b.readAll(), d.Base64);
+        EXPECT_EQ(Hibak(fajl, Sema30()), QString());
+    }
+}
+
 TEST(NavValueForms, NumbersRoundHalfAwayFromZeroWithAPoint)
 {
     const struct {

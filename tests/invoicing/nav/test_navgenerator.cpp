@@ -195,6 +195,48 @@ TEST_F(NavGenerator, SavedInvoicesGiveGoldenValidDocumentsWithTheHeadsTotals)
               NAVGenerator::SzamlaXML(a.Kod, true, QStringLiteral("3.0")).Xml);
 }
 
+// Zero-rate codes written as one case share one summary row (KBA and KBAET
+// as KBAET, THK and HO as HO in 3.0); the lines keep their own codes.
+TEST_F(NavGenerator, ZeroRateCodesOfOneCaseShareOneSummaryRow)
+{
+    TSzamla sz = Szamla(5, "HUF", "1");
+    sz.Sorok = {Sor("Plakát", "1", "100", "27"), Sor("Kiszállítás EU", "1", "50", "0", "KBA"),
+                Sor("Kiszállítás EU 2", "2", "25", "0", "KBAET"), Sor("Posta", "1", "10", "0", "THK"),
+                Sor("Posta 2", "1", "20", "0", "HO")};
+    const int kod = Ment(sz).Kod;
+    const struct {
+        const char* Verzio;
+        QStringList Sorok;   // rate or case: net of the row
+    } Esetek[] = {
+        {"3.0", {QStringLiteral("0.2700:100.00"), QStringLiteral("KBAET:100.00"), QStringLiteral("HO:30.00")}},
+        {"2.0", {QStringLiteral("0.2700:100.00"), QStringLiteral("KBA:100.00"), QStringLiteral("THK:10.00"),
+                 QStringLiteral("HO:20.00")}},
+    };
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Verzio);
+        const bool V30 = QLatin1String(e.Verzio) == QLatin1String("3.0");
+        const QByteArray xml = NAVGenerator::SzamlaXML(kod, true, QString::fromLatin1(e.Verzio)).Xml;
+        EXPECT_EQ(Hibak(xml, NavDir() + (V30 ? QStringLiteral("/schemas/all.xsd")
+                                             : QStringLiteral("/schemas-2.0/invoiceData.xsd"))),
+                  QString());
+        pugi::xml_document d;
+        ASSERT_TRUE(d.load_buffer(xml.constData(), size_t(xml.size())));
+        QStringList sorok;
+        for (pugi::xml_node r : d.child("InvoiceData").child("invoiceMain").child("invoice").child("invoiceSummary")
+                                    .child("summaryNormal").children("summaryByVatRate")) {
+            const pugi::xml_node k = r.child("vatRate");
+            QString mi = QString::fromUtf8(k.child_value("vatPercentage"));
+            for (const char* csop : {"vatExemption", "vatOutOfScope"})
+                if (k.child(csop))
+                    mi = V30 ? QString::fromUtf8(k.child(csop).child_value("case")) : QString::fromUtf8(k.child_value(csop));
+            sorok << mi + u':' + QString::fromUtf8(r.child("vatRateNetData").child_value("vatRateNetAmount"));
+        }
+        EXPECT_EQ(sorok, e.Sorok);
+        if (V30)
+            ExpectFejjelEgyezik(xml, kod);
+    }
+}
+
 // An invoice of 3 lines, modified twice (2 and 1 lines), then cancelled:
 // indexes 1, 2, 3 and line references 4-5, 6, 7-9, none reused.
 TEST_F(NavGenerator, AChainsIndexesAndLineReferencesRise)

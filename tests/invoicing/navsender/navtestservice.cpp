@@ -13,6 +13,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -278,6 +279,8 @@ tvxtest::THttpsReply TNavTestService::Answer(const QString& Operation, const tvx
         TReceived rec;
         {
             QMutexLocker l(&FMutex);
+            if (fault.Kind == TNavFault::ExpiredToken && FTokens.contains(token))
+                FTokens[token] = QDateTime::currentDateTimeUtc().addSecs(-1);
             const auto valid = FTokens.value(token);
             if (!valid.isValid() || valid < QDateTime::currentDateTimeUtc()) {
                 l.unlock();
@@ -343,14 +346,21 @@ tvxtest::THttpsReply TNavTestService::Answer(const QString& Operation, const tvx
         const auto ins = Kid(root, "insDate");
         const auto from = QDateTime::fromString(Txt(Kid(ins, "dateTimeFrom")), Qt::ISODateWithMs);
         const auto to = QDateTime::fromString(Txt(Kid(ins, "dateTimeTo")), Qt::ISODateWithMs);
+        const int page = std::max(1, Txt(Kid(root, "page")).toInt());
+        QList<TReceived> found;
+        {
+            QMutexLocker l(&FMutex);
+            if (fault.Kind != TNavFault::EmptyList)
+                for (const auto& x : FReceived)
+                    if (x.InsDate >= from && x.InsDate <= to)
+                        found << x;
+        }
+        const int pages = std::max<int>(1, int((found.size() + FPageSize - 1) / FPageSize));
         auto r = Envelope(out, "QueryTransactionListResponse", requestId, QStringLiteral("OK"));
         auto res = r.append_child("transactionListResult");
-        Add(res, "currentPage", QStringLiteral("1"));
-        Add(res, "availablePage", QStringLiteral("1"));
-        QMutexLocker l(&FMutex);
-        for (const auto& x : FReceived) {
-            if (x.InsDate < from || x.InsDate > to)
-                continue;
+        Add(res, "currentPage", QString::number(page));
+        Add(res, "availablePage", QString::number(pages));
+        for (const auto& x : found.mid((page - 1) * FPageSize, FPageSize)) {
             auto t = res.append_child("transaction");
             Add(t, "insDate", Stamp(x.InsDate));
             Add(t, "insCusUser", FKeys.Login);

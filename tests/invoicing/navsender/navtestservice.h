@@ -30,6 +30,8 @@ enum class TNavFault {
     Http500,        // an HTML error page, nothing accepted
     Maintenance,    // the gateway's maintenance answer, nothing accepted
     ErrorCode,      // a GeneralErrorResponse with FaultCode, nothing accepted
+    ExpiredToken,   // manageInvoice: the presented token has just expired
+    EmptyList,      // queryTransactionList: an OK answer without transactions
 };
 
 class TNavTestService {
@@ -46,6 +48,8 @@ public:
     // The status that queryTransactionStatus reports for new transactions.
     void SetInvoiceStatus(const QString& Status, const QString& ValidationCode = {});
     void ValidateRequests(bool On) { FValidate = On; }
+    // Transactions per page of queryTransactionList.
+    void SetListPageSize(int Size) { FPageSize = Size; }
     void AddTaxpayer(const QString& TaxNumber8, const QString& Name) { FTaxpayers.insert(TaxNumber8, Name); }
 
     struct TReceived {
@@ -81,6 +85,7 @@ private:
     QMap<QString, QString> FTaxpayers;
     QString FInvoiceStatus = QStringLiteral("DONE"), FValidationCode;
     int FNextTransaction = 1;
+    int FPageSize = 100;
     bool FValidate = true;
 };
 

@@ -4,14 +4,24 @@
 
 #include "invoicing/navsender/navkuldo.h"
 #include "tests/invoicing/navsender/navtestservice.h"
+#include "tests/support/envscope.h"
 #include "tests/support/pgfixture.h"
 
+#include "base/kxcrypttools.h"
+#include "communication/mail/mailsecret.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
 
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -38,7 +48,8 @@ protected:
 
     TNavTestService FService;
     tvxtest::TTruncateEachTest FUres{Db(), {QStringLiteral("nav_trans_hist"), QStringLiteral("nav_trans"),
-                                            QStringLiteral("nav_keys"), QStringLiteral("nav_kliens_log")}};
+                                            QStringLiteral("nav_keys"), QStringLiteral("nav_kliens_log"),
+                                            QStringLiteral("mailtosend")}};
 
     void SetUp() override
     {
@@ -231,6 +242,44 @@ TEST_F(NavKuldo, NoKeysLeaveTheAttemptWaitingWithAMessage)
     EXPECT_EQ(FService.Calls(QStringLiteral("tokenExchange")), 0);
 }
 
+TEST_F(NavKuldo, AFailureIsMailedToTheDevelopersOnceAndWithoutSecrets)
+{
+    auto b = Beallitas();
+    b.FejlesztoiPostafiok = QStringLiteral("fejleszto@example.invalid; masik@example.invalid");
+    b.TelepitesNev = QStringLiteral("Próba Nyomda");
+    const int kod = Kiserlet(1300);
+    FService.Fault(QStringLiteral("manageInvoice"), TNavFault::ErrorCode, 1, QStringLiteral("INVALID_REQUEST"));
+    TNavKuldo(Conn(), b).EgyKor();
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldesihiba|"));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select cimzett || '|' || targy from mailtosend order by kod")),
+              (QStringList{QStringLiteral("fejleszto@example.invalid|NAV ONLINE Számla beküldési hiba (Próba Nyomda)"),
+                           QStringLiteral("masik@example.invalid|NAV ONLINE Számla beküldési hiba (Próba Nyomda)")}));
+    const QString torzs = Db().QueryValue(QStringLiteral("select uzenet from mailtosend order by kod limit 1"));
+    const QString naplo = Db().QueryValue(QStringLiteral("select kod || '/' || egyedi_kod from nav_kliens_log"));
+    EXPECT_TRUE(torzs.startsWith(QStringLiteral("NKL-RECID: ") + naplo + QStringLiteral("\r\n\r\n"))) << torzs.toStdString();
+    const QString nyilt = kxcrypttools::UnscrambleTextBlocks(torzs);
+    EXPECT_TRUE(nyilt.contains(QStringLiteral("00000007 / Próba Nyomda\r\nSzámla ID: 1300\r\nEgyedi kód: SZFEL_")))
+        << nyilt.toStdString();
+    EXPECT_TRUE(nyilt.contains(QStringLiteral("Hibák: \r\n++++++++++++++++++++\r\n\r\nINVALID_REQUEST: asked for\r\n")))
+        << nyilt.toStdString();
+    const auto& k = FService.Keys();
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(k.Password.toUtf8(), QCryptographicHash::Sha512).toHex().toUpper());
+    for (const QString& titok : {k.Password, k.SignKey, k.ExchangeKey, hash, QStringLiteral("TOKEN"), QStringLiteral("<?xml")})
+        EXPECT_FALSE(nyilt.contains(titok)) << titok.toStdString();
+
+    // A failure that stays on the row is not mailed again on the next pass.
+    Db().Exec(QStringLiteral("delete from mailtosend; update nav_keys set techcserekulcs = ''"));
+    const int masodik = Kiserlet(1301);
+    TNavKuldo(Conn(), b).EgyKor();
+    TNavKuldo(Conn(), b).EgyKor();
+    EXPECT_EQ(Statusz(masodik), QStringLiteral("bekuldendo|"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from mailtosend")), QStringLiteral("2"));
+    // Without a mailbox nothing is queued.
+    Db().Exec(QStringLiteral("delete from mailtosend; update nav_trans set uzenet = null"));
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from mailtosend")), QStringLiteral("0"));
+}
+
 TEST_F(NavKuldo, SeveralSendersReportEachInvoiceOnce)
 {
     FService.ValidateRequests(false);
@@ -260,6 +309,255 @@ TEST_F(NavKuldo, SeveralSendersReportEachInvoiceOnce)
               QString::number(invoices));
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nav_trans_hist where statusz = 'bekuldve'")),
               QString::number(invoices));
+}
+
+TEST_F(NavKuldo, AResendAnsweredRequestIdNotUniqueIsLookedForAndNeverSentAgain)
+{
+    const int kod = Kiserlet(700);
+    // The service takes the invoice, the answer is lost, and its list does
+    // not show the transaction yet.
+    FService.Fault(QStringLiteral("manageInvoice"), TNavFault::Drop);
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    ASSERT_EQ(FService.Received().size(), 1);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldve|"));
+
+    FService.Fault(QStringLiteral("queryTransactionList"), TNavFault::EmptyList, 2);
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 2);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldve|"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select nav_statusz || '|' || uzenet from nav_trans where kod = %1").arg(kod)),
+              QStringLiteral("REQUEST_ID_NOT_UNIQUE|A NAV már fogadta a kérést (%1); a tranzakció azonosítója"
+                             " lekérdezésre vár.").arg(FService.Received().first().RequestId));
+
+    // Still not listed: asked again, not sent again.
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 2);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldve|"));
+
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 2);
+    EXPECT_EQ(FService.Received().size(), 1);
+}
+
+TEST_F(NavKuldo, AnExpiredTokenIsRenewedAndTheInvoiceGoesOnce)
+{
+    const int kod = Kiserlet(710);
+    FService.Fault(QStringLiteral("manageInvoice"), TNavFault::ExpiredToken);
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    ASSERT_EQ(FService.Received().size(), 1);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(FService.Calls(QStringLiteral("tokenExchange")), 2);
+    EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 2);
+    ASSERT_EQ(FService.Refusals().size(), 1);
+    EXPECT_TRUE(FService.Refusals().first().startsWith(QLatin1String("manageInvoice INVALID_EXCHANGE_TOKEN")));
+    // Each sending has its step; the accepted one carries the received id.
+    const QStringList ids = Db().QueryRows(QStringLiteral("select statuszindok from nav_trans_hist where trans_kod = %1"
+                                                          " and statusz = 'bekuldve' order by kod").arg(kod));
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_NE(ids.first(), ids.last());
+    EXPECT_EQ(ids.last(), FService.Received().first().RequestId);
+
+    // Refused twice: the attempt ends as a refusal.
+    const int masodik = Kiserlet(711);
+    FService.Fault(QStringLiteral("manageInvoice"), TNavFault::ExpiredToken, 2);
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(Statusz(masodik), QStringLiteral("bekuldesihiba|"));
+    EXPECT_EQ(FService.Received().size(), 1);
+}
+
+TEST_F(NavKuldo, ATimedOutSendingIsFoundOnALaterPageOfTheList)
+{
+    FService.SetListPageSize(2);
+    for (int i = 0; i < 5; ++i)
+        Kiserlet(800 + i);
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    ASSERT_EQ(FService.Received().size(), 5);
+    const int kod = Kiserlet(810);
+    FService.Fault(QStringLiteral("manageInvoice"), TNavFault::Drop);
+    TNavKuldo kuldo(Conn(), Beallitas());
+    kuldo.EgyKor();
+    ASSERT_EQ(FService.Received().size(), 6);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldve|"));
+
+    const int lekerdezes = FService.Calls(QStringLiteral("queryTransactionStatus"));
+    kuldo.EgyKor();
+    // Six transactions in pages of two; the five already known are not asked for.
+    EXPECT_EQ(FService.Calls(QStringLiteral("queryTransactionList")), 3);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().last().TransactionId);
+    EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 6);
+    EXPECT_GE(FService.Calls(QStringLiteral("queryTransactionStatus")) - lekerdezes, 1);
+}
+
+// Keys stored protected with the provisioned key file, as the mail
+// passwords are: tervix4.ini beside the test program names the key file.
+class NavKuldoVedettKulcsok : public NavKuldo {
+protected:
+    void SetUp() override
+    {
+        NavKuldo::SetUp();
+        ASSERT_TRUE(FDir.isValid());
+        FKulcs = KulcsFajl(QStringLiteral("a.key"));
+        Ini(FKulcs);
+        const auto& k = FService.Keys();
+        const auto V = [](const QString& s) { return MailSecret::ProtectSecret(s, MailSecret::TScope::Company); };
+        Db().Exec(QStringLiteral("delete from nav_keys"));
+        Conn()->ExecSQL(QStringLiteral("insert into nav_keys (ceg_kod, user_kod, elsodleges, techlogin, techpassword,"
+                                       " techalairokulcs, techcserekulcs) values (1, 0, true, $1, $2, $3, $4)"),
+                        {V(k.Login), V(k.Password), V(k.SignKey), V(k.ExchangeKey)});
+    }
+    void TearDown() override { QFile::remove(IniUt()); }
+
+    static QString IniUt() { return QCoreApplication::applicationDirPath() + QStringLiteral("/tervix4.ini"); }
+    static void Ini(const QString& kulcs)
+    {
+        QFile f(IniUt());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[tervix]\r\nMailSystemKeyFile=" + QFile::encodeName(kulcs) + "\r\n");
+    }
+    QString KulcsFajl(const QString& nev)
+    {
+        QFile f(FDir.filePath(nev));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray kulcs(32, '\0');
+        for (char& c : kulcs)
+            c = char(QRandomGenerator::global()->bounded(256));
+        f.write(kulcs);
+        f.close();
+        EXPECT_TRUE(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        return f.fileName();
+    }
+
+    QTemporaryDir FDir;
+    tvxtest::TEnvScope FXdg{"XDG_CONFIG_HOME", FDir.path()};
+    QString FKulcs;
+};
+
+TEST_F(NavKuldoVedettKulcsok, ProtectedKeysAreReadWithTheProvisionedKeyFile)
+{
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nav_keys where techlogin like 'ENC1:%'"
+                                             " and techpassword like 'ENC1:%' and techalairokulcs like 'ENC1:%'"
+                                             " and techcserekulcs like 'ENC1:%'")),
+              QStringLiteral("1"));
+    const int kod = Kiserlet(900);
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    // The service checked the password hash and the signature from its own
+    // copy of the keys.
+    ASSERT_EQ(FService.Received().size(), 1);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    EXPECT_TRUE(FService.Refusals().isEmpty());
+}
+
+TEST_F(NavKuldoVedettKulcsok, KeysUnderAnotherKeyFileLeaveTheAttemptWaiting)
+{
+    Ini(KulcsFajl(QStringLiteral("b.key")));
+    const int kod = Kiserlet(910);
+    TNavKuldo(Conn(), Beallitas()).EgyKor();
+    EXPECT_EQ(Statusz(kod), QStringLiteral("bekuldendo|"));
+    const QString uzenet = Db().QueryValue(QStringLiteral("select uzenet from nav_trans where kod = %1").arg(kod));
+    EXPECT_TRUE(uzenet.startsWith(QStringLiteral("A NAV kulcsok nem olvashatók vissza"))) << uzenet.toStdString();
+    EXPECT_FALSE(uzenet.contains(FService.Keys().Password));
+    EXPECT_EQ(FService.Calls(QStringLiteral("tokenExchange")), 0);
+}
+
+// The command, run as it is against the test database and the service.
+class NavKuldoParancs : public NavKuldo {
+protected:
+    QTemporaryDir FDir;
+
+    QString Ini(bool Szoftver = true)
+    {
+        const QString ut = FDir.filePath(QStringLiteral("navkuldo.ini"));
+        QFile f(ut);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray t = "[nav]\r\nTeszt=0\r\nEllesURL=" + FService.BaseUrl().toUtf8() + "\r\nCaFile="
+                       + FService.CaFile().toUtf8() + "\r\nIdokorlatMs=20000\r\n";
+        if (Szoftver)
+            t += "SoftwareId=HU12345678-TVX0001\r\nSoftwareName=Tervix\r\nSoftwareMainVersion=1.0\r\n"
+                 "SoftwareDevName=Tervix\r\nSoftwareDevContact=fejleszto@example.invalid\r\n";
+        t += "[adatbazis]\r\nDatabase=" + Db().Name().toUtf8() + "\r\n";
+        f.write(t);
+        return ut;
+    }
+    struct TFutas {
+        int Kod;
+        QString Ki, Hiba;
+    };
+    static TFutas Futtat(const QStringList& Args)
+    {
+        QProcess p;
+        p.start(QStringLiteral(TVX_NAVKULDO), Args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                QString::fromUtf8(p.readAllStandardError()).trimmed()};
+    }
+};
+
+TEST_F(NavKuldoParancs, OnePassReportsAndTheNextFollowsTheStatus)
+{
+    const int kod = Kiserlet(1100);
+    const QString ini = Ini();
+    auto f = Futtat({QStringLiteral("--ini"), ini});
+    EXPECT_EQ(f.Kod, 0) << f.Hiba.toStdString();
+    EXPECT_EQ(f.Ki, QStringLiteral("1"));
+    ASSERT_EQ(FService.Received().size(), 1);
+    EXPECT_EQ(Statusz(kod), QStringLiteral("befogadva|") + FService.Received().first().TransactionId);
+    f = Futtat({QStringLiteral("--ini"), ini});
+    EXPECT_EQ(f.Ki, QStringLiteral("1"));
+    EXPECT_EQ(Statusz(kod), QStringLiteral("feldolgozva|") + FService.Received().first().TransactionId);
+    EXPECT_EQ(Futtat({QStringLiteral("--ini"), ini}).Ki, QStringLiteral("0"));
+
+    f = Futtat({QStringLiteral("--ini"), Ini(false)});
+    EXPECT_EQ(f.Kod, 1);
+    EXPECT_TRUE(f.Hiba.contains(QStringLiteral("hiányzik a szoftver azonosítása"))) << f.Hiba.toStdString();
+}
+
+TEST_F(NavKuldoParancs, TheRunningModeGoesOnUntilItIsStopped)
+{
+    const int kod = Kiserlet(1200);
+    QProcess p;
+    p.start(QStringLiteral(TVX_NAVKULDO), {QStringLiteral("--ini"), Ini(), QStringLiteral("--folyamatos"),
+                                           QStringLiteral("--szunet"), QStringLiteral("1")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    for (int i = 0; i < 300 && !Statusz(kod).startsWith(QLatin1String("feldolgozva|")); ++i)
+        QThread::msleep(100);
+    EXPECT_TRUE(Statusz(kod).startsWith(QLatin1String("feldolgozva|"))) << Statusz(kod).toStdString();
+    p.terminate();
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), 1);
+}
+
+TEST_F(NavKuldoParancs, SeveralSenderProcessesReportEachInvoiceOnce)
+{
+    FService.ValidateRequests(false);
+    const int invoices = 12;
+    for (int i = 0; i < invoices; ++i)
+        Kiserlet(1400 + i);
+    const QString ini = Ini();
+    std::vector<std::unique_ptr<QProcess>> kuldok;
+    for (int k = 0; k < 3; ++k) {
+        kuldok.push_back(std::make_unique<QProcess>());
+        kuldok.back()->start(QStringLiteral(TVX_NAVKULDO), {QStringLiteral("--ini"), ini});
+    }
+    int kezelt = 0;
+    for (auto& p : kuldok) {
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        kezelt += QString::fromUtf8(p->readAllStandardOutput()).trimmed().toInt();
+    }
+    EXPECT_GE(kezelt, invoices);
+    EXPECT_EQ(FService.Calls(QStringLiteral("manageInvoice")), invoices);
+    QSet<QByteArray> documents;
+    for (const auto& r : FService.Received())
+        documents.insert(r.InvoiceData);
+    EXPECT_EQ(documents.size(), invoices);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nav_trans_hist where statusz = 'bekuldve'")),
+              QString::number(invoices));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nav_trans where statusz in ('bekuldendo', 'bekuldve')")),
+              QStringLiteral("0"));
 }
 
 }  // namespace
