@@ -239,7 +239,7 @@ CREATE SEQUENCE rendfo_kod_seq;
 CREATE TABLE rendfo (
     kod       integer PRIMARY KEY DEFAULT nextval('rendfo_kod_seq'),
     partner   integer,
-    szotar    varchar(100),
+    szotar    text,
     megszolit varchar(200),
     levstart  text,
     fizetes   varchar(200),
