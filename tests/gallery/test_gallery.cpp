@@ -272,6 +272,7 @@
 #include "purchasing/orders/checkjovo.h"
 #include "purchasing/orders/anyaginfo.h"
 #include "purchasing/orders/jovo.h"
+#include "purchasing/orders/kalkanyagtorzs.h"
 #include "purchasing/orders/kedvencpartner.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
 #include "purchasing/orders/ujrend.h"
@@ -1519,6 +1520,14 @@ const QList<TGalleryWindow>& Windows()
     })),
     GALLERY_WINDOW(TTvxConUzenetForm, "TvxCon Üzenetek"),
     GALLERY_WINDOW(TUjAlvDiszpoForm, "Szállítási cím"),
+    GALLERY_SHOWN(TKalkanyagtorzsForm, "Kalkulációs anyagok", [] {
+        // polymers of the first type
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into kalkanyag (kany_tipus, kany_nev, kany_ar, kany_x, kany_y, kany_vastagsag, kany_szaradas,"
+            " kany_papirlevelen) values (100, 'Cyrel DPR 1,14', 14.5, 1067, 1524, 1.14, 2, 1),"
+            " (100, 'Cyrel NOW 1,70', 16.2, 1270, 2032, 1.7, 3, 1)"));
+        Kalkanyagtorzs::KalkanyagtorzsMegnyitas();
+    }, false),
     GALLERY_MADE(TKedvencPartnerForm, "Saját lista", [] {
         // three partners on the gallery user's own list
         DefaultPgConnection()->ExecSQL(QStringLiteral(

@@ -64,7 +64,6 @@ const TVaro Varok[] = {
     {"PurchasingHooks", "BeszallitasMegnyitasProc", 80},
     {"PurchasingHooks", "AlvFoTaskahozProc", 80},
     {"PurchasingHooks", "TaskaAnyagokProc", 79},
-    {"PurchasingHooks", "KalkanyagTorzsKliseMegnyitasProc", 79},
     {"PurchasingHooks", "Cikk_Keszlet_Valtozott", 0, CikkEsemeny},
     {"PurchasingHooks", "Cikk_Minimum_Ala_Csokkent", 0, CikkEsemeny},
     {"PurchasingHooks", "Tenyanyag_MegnyitasProc", 79},
