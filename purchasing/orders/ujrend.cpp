@@ -487,7 +487,8 @@ void TUjRendForm::Feltoltes()
         TervixUtils::MezokMasolasa(q.get(), Rendal, QString(), true);
         Rendal->Post();
         const QString idegen = FF(q.get(), "idegencikkszam")->AsString();
-        if (FPapyrusMod && !idegen.isEmpty()) {
+        // each number once: the merchant answers a number once
+        if (FPapyrusMod && !idegen.isEmpty() && !PapKeszlet->Locate(L("cikkszam"), idegen)) {
             PapKeszlet->Append();
             FF(PapKeszlet, "cikkszam")->SetAsString(idegen);
             PapKeszlet->Post();
@@ -558,8 +559,9 @@ void TUjRendForm::FormShow()
     memoOsszesen->SetEditValue(QString());
     const TTervixPartnerData* p = TervixCommonTools::GetPartnerData(partnerkod);
     edSzallito->SetEditValue(p ? p->daCegnev() : QString());
-    lblOsszesen->setVisible(PapyrusBtn->isVisibleTo(this));
-    memoOsszesen->setVisible(PapyrusBtn->isVisibleTo(this));
+    // the totals belong to the merchant's letter
+    lblOsszesen->setVisible(FPapyrusMod);
+    memoOsszesen->setVisible(FPapyrusMod);
     Papyrus_Osszesites();
 
     Sablonok->Close();
