@@ -1,6 +1,7 @@
 #include "purchasing/merchant/papyrusinteractions40.h"
 
 #include "platform/net/soaptransport.h"
+#include "purchasing/merchant/papyrusxml.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -8,6 +9,22 @@
 namespace Papyrus40 {
 
 namespace {
+
+using PapyrusXml::BoolOf;
+using PapyrusXml::BoolText;
+using PapyrusXml::DateText;
+using PapyrusXml::DateTimeOf;
+using PapyrusXml::DateTimeText;
+using PapyrusXml::Each;
+using PapyrusXml::EnumOf;
+using PapyrusXml::Int;
+using PapyrusXml::IntText;
+using PapyrusXml::OptBool;
+using PapyrusXml::OptDate;
+using PapyrusXml::OptDateTime;
+using PapyrusXml::OptInt;
+using PapyrusXml::OptStr;
+using PapyrusXml::Str;
 
 const char* const OrderStatusNames[] = {"Received", "Rejected", "Confirmed", "LockedForChanges", "Delivered"};
 const char* const PackagingNames[] = {"UNREAMED", "REAMED_IN_PAPER", "REAMED_IN_FOIL", "BOXED"};
@@ -36,26 +53,9 @@ struct TW {
     }
 };
 
-QString IntText(int v)
-{
-    return QString::number(v);
-}
 
-QString BoolText(bool v)
-{
-    return v ? QStringLiteral("true") : QStringLiteral("false");
-}
 
-QString DateTimeText(TDateTime v)
-{
-    QDateTime d = DateTimeToQDateTime(v);
-    return d.toOffsetFromUtc(d.offsetFromUtc()).toString(Qt::ISODateWithMs);
-}
 
-QString DateText(TDateTime v)
-{
-    return DateTimeToQDate(v).toString(QStringLiteral("yyyy-MM-dd"));
-}
 
 void WritePrice(const TW& w, const char* name, const PriceType& price)
 {
@@ -168,92 +168,16 @@ void WriteOrder(const TW& body, const char* element, const OrderType& o)
 
 using soapxml::Child;
 
-QString Str(pugi::xml_node n, const char* name)
-{
-    return soapxml::Text(Child(n, name));
-}
 
-std::optional<QString> OptStr(pugi::xml_node n, const char* name)
-{
-    pugi::xml_node c = Child(n, name);
-    if (!c || soapxml::IsNil(c))
-        return std::nullopt;
-    return soapxml::Text(c);
-}
 
-int Int(pugi::xml_node n, const char* name)
-{
-    return Str(n, name).trimmed().toInt();
-}
 
-std::optional<int> OptInt(pugi::xml_node n, const char* name)
-{
-    const std::optional<QString> s = OptStr(n, name);
-    if (!s || s->trimmed().isEmpty())
-        return std::nullopt;
-    return s->trimmed().toInt();
-}
 
-bool BoolOf(const QString& s)
-{
-    const QString t = s.trimmed();
-    return t == QLatin1String("true") || t == QLatin1String("1");
-}
 
-std::optional<bool> OptBool(pugi::xml_node n, const char* name)
-{
-    const std::optional<QString> s = OptStr(n, name);
-    if (!s)
-        return std::nullopt;
-    return BoolOf(*s);
-}
 
-TDateTime DateTimeOf(const QString& s)
-{
-    const QString t = s.trimmed();
-    if (t.isEmpty())
-        return 0;
-    QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!d.isValid())
-        d = QDateTime::fromString(t, Qt::ISODate);
-    if (!d.isValid())
-        throw ESoapError(QStringLiteral("Érvénytelen időpont a válaszban: \"%1\"").arg(t));
-    return QDateTimeToDateTime(d.toLocalTime());
-}
 
-TDateTime DateOf(const QString& s)
-{
-    const QString t = s.trimmed();
-    const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid())
-        throw ESoapError(QStringLiteral("Érvénytelen dátum a válaszban: \"%1\"").arg(t));
-    return QDateToDateTime(d);
-}
 
-std::optional<TDateTime> OptDateTime(pugi::xml_node n, const char* name)
-{
-    const std::optional<QString> s = OptStr(n, name);
-    if (!s || s->trimmed().isEmpty())
-        return std::nullopt;
-    return DateTimeOf(*s);
-}
 
-std::optional<TDateTime> OptDate(pugi::xml_node n, const char* name)
-{
-    const std::optional<QString> s = OptStr(n, name);
-    if (!s || s->trimmed().isEmpty())
-        return std::nullopt;
-    return DateOf(*s);
-}
 
-template <class E, size_t N>
-E EnumOf(const QString& s, const char* const (&names)[N], const char* what)
-{
-    for (size_t i = 0; i < N; ++i)
-        if (s.trimmed() == QLatin1String(names[i]))
-            return E(i);
-    throw ESoapError(QStringLiteral("Ismeretlen %1 a válaszban: \"%2\"").arg(QLatin1String(what), s));
-}
 
 OrderStatusEnum OrderStatusOf(pugi::xml_node n, const char* name)
 {
@@ -268,15 +192,6 @@ std::optional<PriceType> OptPrice(pugi::xml_node n, const char* name)
     return PriceType{DecimalTextToDouble(Str(c, "Price")), Str(c, "Currency")};
 }
 
-// The repeated children of that local name.
-template <class F>
-void Each(pugi::xml_node n, const char* name, F f)
-{
-    const QString wanted = QString::fromUtf8(name);
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && soapxml::LocalName(c) == wanted)
-            f(c);
-}
 
 QList<WarehouseStockType> Stocks(pugi::xml_node n)
 {
@@ -321,6 +236,7 @@ public:
     }
 
     TW Body() { return {FEnv.Body(), "r"}; }
+    QByteArray Bytes() const { return FEnv.ToBytes(); }
 
     // The answer element of that local name; the responseIdentification header into id.
     pugi::xml_node Send(TSoapTransport& t, const char* answerElement, MessageIdentificationType& id)
@@ -570,6 +486,20 @@ StatusNotificationAcknowledgementType TResponder::StatusNotification(const Order
     WriteOrder(call.Body(), "StatusNotification", request);
     const pugi::xml_node a = call.Send(FTransport, "StatusNotificationAcknowledgement", respId);
     return {DateTimeOf(Str(a, "StatusNotificationReceived"))};
+}
+
+QByteArray PlaceOrderEnvelope(const PlaceOrderType& request, const MessageIdentificationType& requestIdentification)
+{
+    TCall call(QStringLiteral("PlaceOrder"), requestIdentification);
+    WritePlaceOrder(call.Body(), request);
+    return call.Bytes();
+}
+
+QByteArray StatusNotificationEnvelope(const OrderType& request, const MessageIdentificationType& requestIdentification)
+{
+    TCall call(QStringLiteral("StatusNotification"), requestIdentification);
+    WriteOrder(call.Body(), "StatusNotification", request);
+    return call.Bytes();
 }
 
 }  // namespace Papyrus40

@@ -14,6 +14,7 @@
 
 #include "platform/core/datetime.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -235,6 +236,10 @@ struct DeleteOrderResultType {
 struct StatusNotificationAcknowledgementType {
     TDateTime StatusNotificationReceived = 0;
 };
+
+// The request envelopes of two operations as they are sent (header and body).
+QByteArray PlaceOrderEnvelope(const PlaceOrderType& request, const MessageIdentificationType& requestIdentification);
+QByteArray StatusNotificationEnvelope(const OrderType& request, const MessageIdentificationType& requestIdentification);
 
 // The eight service interfaces on one transport, bound by address (the
 // transport's URL); each call raises what the transport raises, and

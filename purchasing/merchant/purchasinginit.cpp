@@ -20,7 +20,10 @@
 #include "purchasing/merchant/papcikktorzs.h"
 #include "purchasing/orders/checkjovo.h"
 #include "purchasing/orders/jovo.h"
+#include "purchasing/orders/kalkanyagtorzs.h"
+#include "purchasing/orders/kedvencpartner.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
+#include "purchasing/orders/ujrend.h"
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "jobbag/taska.h"
@@ -148,6 +151,12 @@ void Initialization()
         return UjRendAl::Rendeles_Terhelesbol(rendal, Cikk, -1, 0, Rendelesre, Taska, Mennyiseg);
     };
     PurchasingHooks.Cikk_Jovo_MegmutatasProc = [](int Cikk, int Taska) { Jovo::Cikk_Jovo_Megmutatas(Cikk, Taska); };
+    // The master button of the plate dialogs.
+    PurchasingHooks.KalkanyagTorzsKliseMegnyitasProc = [] { Kalkanyagtorzs::KalkanyagtorzsMegnyitas(); };
+    // "Saját lista" of the partner register.
+    PurchasingHooks.KedvencPartnerValasztasProc = [](int& Kod) { return KedvencPartner::Kedvenc_Partner_Valasztas(Kod); };
+    // "Rendelés" of the projected stock: the supplier's purchase order letter.
+    PurchasingHooks.Rendeles_Level_MegnyitasProc = [](int Partner) { return UjRend::Rendeles_Level_Megnyitas(Partner); };
     // "Utalványok": the material info of the production item's job bag.
     PurchasingHooks.AnyagInfo_MegnyitasProc = [](int Taska) { AnyagInfo::AnyagInfo_Megnyitas(Taska); };
     PurchasingHooks.Anyagszukseglet_BiztositottProc = [](int Cikk, double Extra) {

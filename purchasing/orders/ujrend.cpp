@@ -15,10 +15,26 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/core/utf8.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixpartnerdata.h"
+#include "framework/tervixuserdata.h"
+#include "partners/partner.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+#include "purchasing/merchant/papyrus40_funkciok.h"
+#include "purchasing/merchant/papyruscikkinfov40.h"
 #include "purchasing/orders/anyagrendeles.h"
+#include "ui/cxtervixdbcombobox.h"
+#include "ui/framedbhtmleditor.h"
 #include "ui/guidatamodule.h"
 
+#include <QLayout>
 #include <QMap>
+#include <QStatusBar>
 #include <QStringList>
 
 #include <memory>
@@ -28,6 +44,7 @@ using TervixNaplo::Naploz;
 namespace UjRend {
 
 QList<TConnectPartner> ConnectPartnerek;
+std::function<bool(TUjRendForm*)> ElektronikusRendelesProc;
 
 namespace {
 
@@ -259,4 +276,427 @@ QString Rendeles_XML(TDataSet* aFej, TDataSet* aTetel, TDataSet* aLevel)
     return s;
 }
 
+bool Rendeles_Level_Megnyitas(int aPartner)
+{
+    std::unique_ptr<TUjRendForm, TFormDeleter> f(CreateForm<TUjRendForm>(nullptr));
+    f->partnerkod = aPartner;
+    f->Feltoltes();
+    if (f->Rendal->IsEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(L("A levélhez nincs tétel!"));
+        return false;
+    }
+    f->FejLetrehozas();
+    const int kod = F(f->Rendfo, "kod")->AsInteger();
+    if (f->ShowModal() == mrOk) {
+        if (f->Rendfo->State() != dsBrowse)
+            f->Rendfo->Post();
+        return true;
+    }
+    if (f->Rendfo->State() != dsBrowse)
+        f->Rendfo->Cancel();
+    TervixQuery::ExecSQLParams(L("delete from rendfo where kod=:kod"), {L("kod")}, {kod});
+    return false;
+}
+
 }  // namespace UjRend
+
+// ---------------------------------------------------------------------------- the window
+
+namespace {
+
+TField* FF(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+
+TDataSource* Forras(QObject* owner, const char* nev, TDataSet* d)
+{
+    auto* s = new TDataSource(owner);
+    s->setObjectName(L(nev));
+    s->SetDataSet(d);
+    return s;
+}
+
+}  // namespace
+
+TUjRendForm::TUjRendForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner)
+{
+    Rendfo = CreateTervixQuery(this, L("select * from rendfo where kod=:kod"), true, L("kod"), L("rendfo_kod_seq"));
+    Rendfo->setObjectName(L("rendfo"));
+    Rendal = new TClientDataSet(this);
+    Rendal->setObjectName(L("Rendal"));
+    struct TMezo {
+        const char* Nev;
+        TFieldType Tipus;
+        int Meret;
+    };
+    for (const TMezo& m : {TMezo{"MEGNEVEZES", ftWideString, 100}, TMezo{"SZALIRANY", ftWideString, 10},
+                           TMezo{"SULY", ftFloat, 0}, TMezo{"MERETX", ftFloat, 0}, TMezo{"MERETY", ftFloat, 0},
+                           TMezo{"AR", ftFloat, 0}, TMezo{"MENNYISEG", ftFloat, 0}, TMezo{"ME", ftWideString, 5},
+                           TMezo{"SZALLITAS", ftDate, 0}, TMezo{"CIKK", ftInteger, 0},
+                           TMezo{"MEGJEGYZES", ftWideString, 50}, TMezo{"rendeltmennyiseg", ftFloat, 0},
+                           TMezo{"TASKA", ftInteger, 0}, TMezo{"PKOD", ftInteger, 0}, TMezo{"ft", ftWideString, 10},
+                           TMezo{"rendeltar", ftFloat, 0}, TMezo{"cikkszam", ftWideString, 50},
+                           TMezo{"idegencikkszam", ftWideString, 50}, TMezo{"vendorkeszlet", ftFloat, 0}})
+        Rendal->FieldDefs().Add(L(m.Nev), m.Tipus, m.Meret);
+    Rendal->CreateDataSet();
+    for (const char* n : {"MENNYISEG", "vendorkeszlet"})
+        if (auto* nf = qobject_cast<TNumericField*>(FF(Rendal, n)))
+            nf->SetDisplayFormat(L(",0.00"));
+    PapKeszlet = new TClientDataSet(this);
+    PapKeszlet->FieldDefs().Add(L("cikkszam"), ftWideString, 50);
+    PapKeszlet->FieldDefs().Add(L("keszlet"), ftFloat);
+    PapKeszlet->CreateDataSet();
+    SzallitasiCimek = new TClientDataSet(this);
+    Sablonok = CreateTervixQuery(this, L("select * from levelsablon where tipus = 6 order by id"));
+    Nevek = CreateTervixQuery(this, L("select kod, nev, beosztas, email from nev where partner = :partner order by nev"));
+    Userek = CreateTervixQuery(
+        this, L("select kod, nev, beosztas from felhasznalo where not coalesce(torol, false) order by nev"));
+    dsRendal = Forras(this, "dsRendal", Rendal);
+    dsSablonok = Forras(this, "dsSablonok", Sablonok);
+    dsNevek = Forras(this, "dsNevek", Nevek);
+    dsUserek = Forras(this, "dsUserek", Userek);
+    dsSzallitasiCimek = Forras(this, "dsSzallitasiCimek", SzallitasiCimek);
+    // Bound after the editors are made.
+    dsRendfo = Forras(this, "dsRendfo", nullptr);
+
+    setupUi(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{SablonCombo, edMegszolit, cbFizetes, cbAlairo, edSzallito,
+                                                       DBLookupComboBox1, cbSzallitasiCim, cbCeg})
+        w->setMinimumWidth(300);
+    SablonCombo->SetListSource(dsSablonok);
+    SablonCombo->SetKeyFieldNames(L("id"));
+    SablonCombo->SetListColumns({{L("nev"), QString()}});
+    SablonCombo->SetShowHeader(false);
+    SablonCombo->SetDropDownListStyle(lsFixedList);
+    cbFizetes->SetTablanev(L("rendfo"));
+    cbAlairo->SetListSource(dsUserek);
+    cbAlairo->SetKeyFieldNames(L("kod"));
+    cbAlairo->SetListColumns({{L("nev"), QString()}});
+    cbAlairo->SetShowHeader(false);
+    cbAlairo->SetDropDownListStyle(lsFixedList);
+    edSzallito->SetReadOnly(true);
+    Nev2->setVisible(false);
+    DBLookupComboBox1->SetListSource(dsNevek);
+    DBLookupComboBox1->SetKeyFieldNames(L("kod"));
+    DBLookupComboBox1->SetListFieldNames(L("nev;beosztas"));
+    DBLookupComboBox1->SetColumnCaption(0, L("Név"));
+    DBLookupComboBox1->SetColumnCaption(1, L("Beosztás"));
+    DBLookupComboBox1->SetDropDownRows(25);
+    cbSzallitasiCim->SetListSource(dsSzallitasiCimek);
+    cbSzallitasiCim->SetKeyFieldNames(L("azo"));
+    cbSzallitasiCim->SetListColumns({{L("cim"), L("Cím")}});
+    cbSzallitasiCim->SetDropDownListStyle(lsFixedList);
+    lblSzallitasiCim->setVisible(false);
+    cbSzallitasiCim->setVisible(false);
+    lblCeg->setVisible(false);
+    cbCeg->setVisible(false);
+    memoOsszesen->SetReadOnly(true);
+    DBHtmlEditorFrame1 = new TDBHtmlEditorFrame(pnlMemo);
+    DBHtmlEditorFrame1->setObjectName(L("DBHtmlEditorFrame1"));
+    DBHtmlEditorFrame1->SetDataBinding(dsRendfo, L("memo"));
+    pnlMemo->layout()->addWidget(DBHtmlEditorFrame1);
+    dsRendfo->SetDataSet(Rendfo);
+
+    FPiros = new TcxStyle(this);
+    FPiros->TextColor = Qt::red;
+    FPiros->Font.setBold(true);
+    FPiros->HasFont = true;
+    const TGridColumns oszlopok = {
+        {.FieldName = "MEGNEVEZES", .Caption = "Megnevezés", .Sorting = false, .Filtering = false},
+        {.FieldName = "SULY", .Caption = "Súly", .Sorting = false, .Filtering = false},
+        {.FieldName = "MERETX", .Caption = "X", .Sorting = false, .Filtering = false},
+        {.FieldName = "MERETY", .Caption = "Y", .Sorting = false, .Filtering = false},
+        {.FieldName = "SZALIRANY", .Caption = "Sz.i.", .Sorting = false, .Filtering = false},
+        {.FieldName = "AR", .Caption = "Ár", .Sorting = false, .Filtering = false},
+        {.FieldName = "ME", .Caption = "M.e.", .Sorting = false, .Filtering = false},
+        {.FieldName = "MENNYISEG", .Caption = "Mennyiség", .DisplayFormat = ",0.00", .Sorting = false,
+         .Filtering = false},
+        {.FieldName = "SZALLITAS", .Caption = "Szállítás", .Sorting = false, .Filtering = false},
+        {.FieldName = "idegencikkszam", .Caption = "Beszállító cikkszám", .Sorting = false, .Filtering = false},
+        {.FieldName = "vendorkeszlet", .Caption = "Beszállító készlet", .Name = "gcvendorkeszlet", .Visible = false,
+         .DisplayFormat = ",0.00", .Sorting = false, .Filtering = false},
+    };
+    tvRendal = CreateGridView(cxGrid1, L("tvRendal"), dsRendal, oszlopok,
+                              {.ReadOnly = true, .KeyFieldNames = L("PKOD"), .ColumnPrefix = L("col_")});
+    tvRendal->OnGetContentStyle = [this](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn* c,
+                                         TcxStyle*& st) {
+        // gcvendorkeszletStylesGetContentStyle: more asked than the merchant holds.
+        if (!c || c->DataBinding.FieldName != L("vendorkeszlet") || r.RecordIndex() < 0)
+            return;
+        const double menny = v->DataController()->Values(r.RecordIndex(), L("MENNYISEG")).toDouble();
+        const double keszlet = v->DataController()->Values(r.RecordIndex(), L("vendorkeszlet")).toDouble();
+        if (menny > keszlet)
+            st = FPiros;
+    };
+
+    SablonCombo->OnClick = [this](QObject*) { SablonComboClick(); };
+    DBLookupComboBox1->OnClick = [this](QObject*) { DBLookupComboBox1Click(); };
+    connect(Nev2, &QPushButton::clicked, this, [this] { Nev2Click(); });
+    connect(cxButton1, &QPushButton::clicked, this, [this] { cxButton1Click(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(PapyrusBtn, &QPushButton::clicked, this, [this] { PapyrusBtnClick(); });
+    OnShow = [this](QObject*) { FormShow(); };
+    TervixDevExFormCreate();
+}
+
+TUjRendForm::~TUjRendForm()
+{
+    for (TDataSource* d : findChildren<TDataSource*>(Qt::FindDirectChildrenOnly))
+        d->SetDataSet(nullptr);
+    Sablonok->Close();
+}
+
+void TUjRendForm::TervixDevExFormCreate()
+{
+    const bool tobbCeg = TervixCommonTools::IsTobbCegesKeszlet();
+    lblCeg->setVisible(tobbCeg);
+    cbCeg->setVisible(tobbCeg);
+    if (tobbCeg && !GuiAdatmodul.isNull() && GuiAdatmodul->Cegadat) {
+        cbCeg->SetListSource(Forras(this, "dsCegek", GuiAdatmodul->Cegadat));
+        cbCeg->SetKeyFieldNames(L("kod"));
+        cbCeg->SetListColumns({{L("nev"), QString()}});
+    }
+}
+
+void TUjRendForm::Feltoltes()
+{
+    Rendal->EmptyDataSet();
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, L("select rendal.*, cikk.cikkszam, ic.cikkszam as idegencikkszam from rendal"
+                   " inner join cikk on cikk.kod=rendal.cikk left join idegencikk ic on ic.cikk=cikk.kod"
+                   " and ic.partner=:partner where allapot=1 and rendal.partner=:partner order by rendal.pkod")));
+    q->ParamByName(L("partner"))->SetAsInteger(partnerkod);
+    q->Open();
+
+    const int papyrus = PapyrusCikkInfoV40::PapyrusPartnerKod();
+    FPapyrusMod = papyrus > 0 && partnerkod == papyrus;
+    tvRendal->GetColumnByFieldName(L("vendorkeszlet"))->SetVisible(FPapyrusMod);
+    PapyrusBtn->setVisible(FPapyrusMod && bool(UjRend::ElektronikusRendelesProc));
+    if (FPapyrusMod) {
+        Papyrus40_Funkciok::SzallitasiCimLista(SzallitasiCimek);
+        cbSzallitasiCim->SetEditValue(Papyrus40_Funkciok::AlapSzallitasiCimID());
+        const bool tobb = SzallitasiCimek->RecordCount() > 1;
+        lblSzallitasiCim->setVisible(tobb);
+        cbSzallitasiCim->setVisible(tobb);
+    }
+
+    PapKeszlet->EmptyDataSet();
+    for (q->First(); !q->Eof(); q->Next()) {
+        Rendal->Append();
+        TervixUtils::MezokMasolasa(q.get(), Rendal, QString(), true);
+        Rendal->Post();
+        const QString idegen = FF(q.get(), "idegencikkszam")->AsString();
+        // each number once: the merchant answers a number once
+        if (FPapyrusMod && !idegen.isEmpty() && !PapKeszlet->Locate(L("cikkszam"), idegen)) {
+            PapKeszlet->Append();
+            FF(PapKeszlet, "cikkszam")->SetAsString(idegen);
+            PapKeszlet->Post();
+        }
+    }
+    if (FPapyrusMod && !PapKeszlet->IsEmpty()) {
+        try {
+            QStringList szamok;
+            for (PapKeszlet->First(); !PapKeszlet->Eof(); PapKeszlet->Next())
+                szamok << FF(PapKeszlet, "cikkszam")->AsString();
+            QList<int> keszletek;
+            PapyrusCikkInfoV40::PapyrusCikkekRaktarInfo(Papyrus40_Funkciok::AlapSzallitasiCimID(), szamok, keszletek);
+            int i = 0;
+            for (PapKeszlet->First(); !PapKeszlet->Eof(); PapKeszlet->Next(), ++i) {
+                PapKeszlet->Edit();
+                FF(PapKeszlet, "keszlet")->SetAsFloat(keszletek.value(i));
+                PapKeszlet->Post();
+                // every line of the number, not only the first
+                for (Rendal->First(); !Rendal->Eof(); Rendal->Next())
+                    if (FF(Rendal, "idegencikkszam")->AsString() == FF(PapKeszlet, "cikkszam")->AsString()) {
+                        Rendal->Edit();
+                        FF(Rendal, "vendorkeszlet")->SetAsFloat(keszletek.value(i));
+                        Rendal->Post();
+                    }
+            }
+        } catch (const std::exception& e) {
+            // the merchant's stock is a hint: the column stays empty
+            TervixNaplo::NaplozHiba(QString::fromUtf8(e.what()));
+        }
+    }
+    Rendal->First();
+    Nevek->Close();
+    Nevek->ParamByName(L("partner"))->SetAsInteger(partnerkod);
+    Nevek->Open();
+}
+
+void TUjRendForm::FejLetrehozas()
+{
+    Rendfo->Close();
+    Rendfo->ParamByName(L("kod"))->SetAsInteger(-1);
+    Rendfo->Open();
+    Rendfo->Append();
+    FF(Rendfo, "partner")->SetAsInteger(partnerkod);
+    FF(Rendfo, "fizetes")->SetAsString(TervixCommonTools::KAdmParam.RendelesFizmod);
+    FF(Rendfo, "userkod")->SetAsInteger(TervixCommonTools::AktUserKod);
+    FF(Rendfo, "kelt")->SetAsDateTime(Date());
+    FF(Rendfo, "alanev")->SetAsString(TervixCommonTools::CurUserData.nev);
+    FF(Rendfo, "alabeoszt")->SetAsString(TervixCommonTools::CurUserData.beosztas);
+    Rendfo->Post();
+    const int kod = FF(Rendfo, "kod")->AsInteger();
+    Rendfo->Close();
+    Rendfo->ParamByName(L("kod"))->SetAsInteger(kod);
+    Rendfo->Open();
+    Rendfo->Edit();
+}
+
+QList<UjRend::TLevelTetel> TUjRendForm::Tetelek() const
+{
+    QList<UjRend::TLevelTetel> t;
+    for (Rendal->First(); !Rendal->Eof(); Rendal->Next())
+        t << UjRend::TLevelTetel{FF(Rendal, "PKOD")->AsInteger(), FF(Rendal, "cikkszam")->AsString(),
+                                 FF(Rendal, "MEGNEVEZES")->AsString()};
+    return t;
+}
+
+void TUjRendForm::FormShow()
+{
+    memoOsszesen->SetEditValue(QString());
+    const TTervixPartnerData* p = TervixCommonTools::GetPartnerData(partnerkod);
+    edSzallito->SetEditValue(p ? p->daCegnev() : QString());
+    // the totals belong to the merchant's letter
+    lblOsszesen->setVisible(FPapyrusMod);
+    memoOsszesen->setVisible(FPapyrusMod);
+    Papyrus_Osszesites();
+
+    Sablonok->Close();
+    Sablonok->Open();
+    QVariant sablon;
+    QVariant v;
+    TervixQuery::GetSQLValue(L("select par_rendsablon from partner where code=:kod"), {L("kod")}, {partnerkod},
+                             L("par_rendsablon"), v);
+    if (v.toInt() > 0 && Sablonok->Locate(L("id"), v.toInt()))
+        sablon = v.toInt();
+    else if (Sablonok->Locate(L("default_"), true))
+        sablon = FF(Sablonok, "id")->AsInteger();
+    else if (!Sablonok->IsEmpty()) {
+        Sablonok->First();
+        sablon = FF(Sablonok, "id")->AsInteger();
+    }
+    SablonCombo->SetEditValue(sablon);
+    SablonComboClick();
+
+    Userek->Close();
+    Userek->Open();
+    cbAlairo->SetEditValue(TervixCommonTools::AktUserKod);
+}
+
+QString TUjRendForm::Megszolitas() const
+{
+    const QString minta = Sablonok->Active() && !Sablonok->IsEmpty() ? FF(Sablonok, "megszolitas")->AsString() : QString();
+    return UjRend::Megszolitas(minta, DBLookupComboBox1->Text());
+}
+
+void TUjRendForm::SablonComboClick()
+{
+    if (SablonCombo->EditValue().isNull() || !Sablonok->Active() ||
+        !Sablonok->Locate(L("id"), SablonCombo->EditValue().toInt()))
+        return;
+    if (Rendfo->State() == dsBrowse)
+        Rendfo->Edit();
+    FF(Rendfo, "szotar")->SetAsString(FF(Sablonok, "szotar")->AsString() + u'\r' + L("Dátum=") +
+                                      FF(Sablonok, "datum")->AsString());
+    for (const char* n : {"udv", "levstart", "levend"})
+        FF(Rendfo, n)->SetAsString(FF(Sablonok, n)->AsString());
+    FF(Rendfo, "memo")->SetAsString(FF(Sablonok, "levmemo")->AsString());
+    FF(Rendfo, "megszolit")->SetAsString(Megszolitas());
+}
+
+void TUjRendForm::DBLookupComboBox1Click()
+{
+    if (!isVisible())
+        return;
+    if (Rendfo->State() == dsBrowse)
+        Rendfo->Edit();
+    FF(Rendfo, "ugyi")->SetAsString(DBLookupComboBox1->Text());
+    FF(Rendfo, "megszolit")->SetAsString(Megszolitas());
+}
+
+void TUjRendForm::Nev2Click()
+{
+    int kod = FF(Rendfo, "partner")->AsInteger();
+    if (!Partner::PartnerValasztoMegnyitas(kod, this))
+        return;
+    if (Rendfo->State() == dsBrowse)
+        Rendfo->Edit();
+    FF(Rendfo, "partner")->SetAsInteger(kod);
+}
+
+void TUjRendForm::cxButton1Click()
+{
+    if (SablonCombo->EditValue().isNull())
+        return;
+    if (!frmTervixMsgDialog::TervixQuestion(
+            L("Valóban beállítja a sablont a beszállító alapértelmezett sablonjának?")))
+        return;
+    TervixQuery::ExecSQLParams(L("update partner set par_rendsablon=:sablon where code=:kod"),
+                               {L("sablon"), L("kod")}, {SablonCombo->EditValue().toInt(), partnerkod});
+    TervixCommonTools::GetPartnerData(partnerkod, true);
+}
+
+void TUjRendForm::Papyrus_Osszesites()
+{
+    if (!memoOsszesen->isVisibleTo(this))
+        return;
+    QList<UjRend::TOsszesitoSor> sorok;
+    for (Rendal->First(); !Rendal->Eof(); Rendal->Next())
+        sorok << UjRend::TOsszesitoSor{FF(Rendal, "SZALLITAS")->AsString(), FF(Rendal, "ME")->AsString(),
+                                       FF(Rendal, "MENNYISEG")->AsFloat()};
+    Rendal->First();
+    memoOsszesen->SetEditValue(UjRend::Osszesites(sorok));
+}
+
+void TUjRendForm::RendalTorles()
+{
+    if (!Rendal->IsEmpty())
+        Rendal->Delete();
+}
+
+void TUjRendForm::BitBtn3Click()
+{
+    RendalTorles();
+    if (Rendal->IsEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(L("Üres levél!"));
+        SetModalResult(mrCancel);
+        return;
+    }
+    Papyrus_Osszesites();
+}
+
+void TUjRendForm::PapyrusBtnClick()
+{
+    if (UjRend::ElektronikusRendelesProc && UjRend::ElektronikusRendelesProc(this)) {
+        FPapyrus_V40_Rendeles_Sikeres_Volt = true;
+        SetModalResult(mrOk);
+    }
+}
+
+void TUjRendForm::BitBtn1Click()
+{
+    if (FPapyrusMod && PapyrusBtn->isVisibleTo(this) &&
+        !frmTervixMsgDialog::TervixQuestion(L("Biztos nem elektronikusan küldi be a rendelést?"), -1, this, false, 48)) {
+        PapyrusBtnClick();
+        return;
+    }
+    Naploz(L("A levél elküldése."));
+    Naploz(L("Fejléc módosítása és mentése."));
+    if (Rendfo->State() == dsBrowse)
+        Rendfo->Edit();
+    FF(Rendfo, "alanev")->SetAsString(cbAlairo->Text());
+    const TTervixUserData* u = TervixCommonTools::GetUserData(cbAlairo->EditValue().toInt());
+    FF(Rendfo, "alabeoszt")->SetAsString(u ? u->daBeosztas() : QString());
+    Rendfo->Post();
+    Naploz(L(" - kész."));
+    const int kod = FF(Rendfo, "kod")->AsInteger();
+    // The window stays open when the mail did not go: its lines are still orderable.
+    if (UjRend::RendelesKuldes(kod, partnerkod, Tetelek()))
+        SetModalResult(mrOk);
+    else
+        Rendfo->Edit();
+}
+

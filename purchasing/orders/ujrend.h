@@ -5,11 +5,24 @@
 // the state of an order line, and the order as datasets XML for the
 // print-shop network.
 
+#include "framework/tervixformdevexunit.h"
+#include "ui_ujrend.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
+class TClientDataSet;
 class TDataSet;
+class TDataSource;
+class TDBHtmlEditorFrame;
+class TTervixQuery;
+class TcxGridDBTableView;
+class TcxStyle;
+
+class TUjRendForm;
 
 namespace UjRend {
 
@@ -84,4 +97,66 @@ void RendelesLezaras(int aFejKod, const QList<int>& aKodok);
 // Head, lines and letter rows as datasets XML under "FEJ", "TETEL", "LEVEL".
 QString Rendeles_XML(TDataSet* aFej, TDataSet* aTetel, TDataSet* aLevel);
 
+// The letter window of the supplier's orderable lines; true when the letter
+// was sent and the window closed with OK. Without lines "A levélhez nincs
+// tétel!" and false. A head not accepted is deleted.
+bool Rendeles_Level_Megnyitas(int aPartner);
+
+// The merchant's electronic order of the window's lines (true when every
+// line was accepted); the order button is hidden while unassigned.
+extern std::function<bool(TUjRendForm* Form)> ElektronikusRendelesProc;
+
 }  // namespace UjRend
+
+// The letter window ("Levél") of one supplier's orderable lines.
+class TUjRendForm : public TTervixDevExForm, public Ui::TUjRendForm {
+    Q_OBJECT
+public:
+    explicit TUjRendForm(QObject* AOwner = nullptr);
+    ~TUjRendForm() override;
+
+    int partnerkod = 0;
+    bool FPapyrus_V40_Rendeles_Sikeres_Volt = false;
+
+    TTervixQuery* Rendfo;     // the order head, "select * from rendfo where kod=:kod"
+    TClientDataSet* Rendal;   // the letter's lines
+    TClientDataSet* PapKeszlet;   // merchant article numbers and their stock
+    TClientDataSet* SzallitasiCimek;   // the merchant's delivery addresses: azo, cim
+    TTervixQuery* Sablonok;   // order letter templates
+    TTervixQuery* Nevek;      // the supplier's contacts
+    TTervixQuery* Userek;     // the signers
+    TDataSource *dsRendfo, *dsRendal, *dsSablonok, *dsNevek, *dsUserek, *dsSzallitasiCimek;
+    TDBHtmlEditorFrame* DBHtmlEditorFrame1;
+    TcxGridDBTableView* tvRendal;
+    TcxStyle* FPiros;
+
+    // The supplier's orderable lines into the list; merchant mode, its
+    // addresses and its stock of the lines.
+    void Feltoltes();
+    // The new head of the letter, posted and in edit mode.
+    void FejLetrehozas();
+    bool PapyrusMod() const { return FPapyrusMod; }
+    // The head's salutation from the chosen template and contact.
+    QString Megszolitas() const;
+    // The totals memo recomputed (only while shown).
+    void Papyrus_Osszesites();
+    // The lines of the list, in order.
+    QList<UjRend::TLevelTetel> Tetelek() const;
+
+    void TervixDevExFormCreate();
+    void FormShow();
+    void SablonComboClick();
+    void DBLookupComboBox1Click();
+    void Nev2Click();
+    void cxButton1Click();
+    // "OK": sends the letter; the window closes as accepted only when the
+    // composer reported the mail sent.
+    void BitBtn1Click();
+    // "Eldob": the current line leaves the letter (it stays orderable).
+    void BitBtn3Click();
+    void PapyrusBtnClick();
+    void RendalTorles();
+
+private:
+    bool FPapyrusMod = false;
+};

@@ -1523,7 +1523,16 @@ CREATE TABLE kalkanyag (
     kany_ar       numeric(15,4) NOT NULL DEFAULT 0,
     kany_tipus    integer NOT NULL DEFAULT 0,
     kany_vastagsag numeric(10,3) NOT NULL DEFAULT 0,
-    kany_x_aktiv  boolean NOT NULL DEFAULT true
+    kany_x_aktiv  boolean NOT NULL DEFAULT true,
+    -- the materials master: pieces per sheet, size (mm), weight (g/m2),
+    -- volume, remark and drying time (hours, polymers)
+    kany_papirlevelen integer NOT NULL DEFAULT 0,
+    kany_x        numeric(10,2) NOT NULL DEFAULT 0,
+    kany_y        numeric(10,2) NOT NULL DEFAULT 0,
+    kany_suly     numeric(10,2) NOT NULL DEFAULT 0,
+    kany_volumen  numeric(10,3) NOT NULL DEFAULT 0,
+    kany_megjegyzes text,
+    kany_szaradas numeric(10,2) NOT NULL DEFAULT 0
 );
 ALTER SEQUENCE kalkanyag_kany_kod_seq OWNED BY kalkanyag.kany_kod;
 CREATE INDEX ix_kalkanyag_tipus ON kalkanyag (kany_tipus);

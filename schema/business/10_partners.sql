@@ -194,7 +194,9 @@ CREATE TABLE partner (
     -- address and order letter template (levelsablon.id)
     par_rendel_nev     integer,
     par_rendel_email   varchar(200),
-    par_rendel_sablonkod integer
+    par_rendel_sablonkod integer,
+    -- the supplier's default purchase order letter template (levelsablon.id), 0: none
+    par_rendsablon     integer NOT NULL DEFAULT 0
 );
 ALTER SEQUENCE partner_code_seq OWNED BY partner.code;
 

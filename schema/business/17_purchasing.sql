@@ -296,7 +296,7 @@ CREATE SEQUENCE rendfo_kod_seq;
 CREATE TABLE rendfo (
     kod       integer PRIMARY KEY DEFAULT nextval('rendfo_kod_seq'),
     partner   integer,
-    szotar    varchar(100),
+    szotar    text,
     megszolit varchar(200),
     levstart  text,
     fizetes   varchar(200),
@@ -538,3 +538,33 @@ CREATE TABLE keroanyag (
 );
 ALTER SEQUENCE keroanyag_keroany_kod_seq OWNED BY keroanyag.keroany_kod;
 CREATE INDEX ix_keroanyag_ajanlatok ON keroanyag (keroany_kerofokod);
+
+-- Purchasing: the paper merchant's electronic orders, one row per line sent
+-- in a sub-order: what was sent (day and time, merchant number, quantity,
+-- notes), the run log, whether the sub-order failed and why, the merchant's
+-- order id and the delivery address used; the sub-order's own reference
+-- ("<head>-<number>") and the merchant's status of the line (0-4, NULL
+-- while no answer came).
+CREATE SEQUENCE papyrusv3_log_kod_seq;
+CREATE TABLE papyrusv3_log (
+    kod               integer PRIMARY KEY DEFAULT nextval('papyrusv3_log_kod_seq'),
+    rendfo_kod        integer NOT NULL,
+    rendal_kod        integer NOT NULL,
+    szallitas         timestamp,
+    ido               timestamp,
+    cikkszam          varchar(50),
+    db                integer NOT NULL DEFAULT 0,
+    megjegyzes        text,
+    szall_memo        text,
+    szamla_memo       text,
+    sajat_szam        varchar(100),
+    rendeles_info     text,
+    hibas             boolean NOT NULL DEFAULT false,
+    hiba              text,
+    pap_order_id      varchar(50),
+    szallitasi_cim_id integer,
+    hivatkozas        varchar(50),
+    pap_allapot       integer
+);
+ALTER SEQUENCE papyrusv3_log_kod_seq OWNED BY papyrusv3_log.kod;
+CREATE INDEX ix_papyrusv3_log_rendfo ON papyrusv3_log (rendfo_kod, hivatkozas);

@@ -274,7 +274,10 @@
 #include "purchasing/orders/checkjovo.h"
 #include "purchasing/orders/anyaginfo.h"
 #include "purchasing/orders/jovo.h"
+#include "purchasing/orders/kalkanyagtorzs.h"
+#include "purchasing/orders/kedvencpartner.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
+#include "purchasing/orders/ujrend.h"
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/kero.h"
 #include "purchasing/rfq/kerokereso.h"
@@ -1571,6 +1574,41 @@ const QList<TGalleryWindow>& Windows()
     })),
     GALLERY_WINDOW(TTvxConUzenetForm, "TvxCon Üzenetek"),
     GALLERY_WINDOW(TUjAlvDiszpoForm, "Szállítási cím"),
+    GALLERY_SHOWN(TKalkanyagtorzsForm, "Kalkulációs anyagok", [] {
+        // polymers of the first type
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into kalkanyag (kany_tipus, kany_nev, kany_ar, kany_x, kany_y, kany_vastagsag, kany_szaradas,"
+            " kany_papirlevelen) values (100, 'Cyrel DPR 1,14', 14.5, 1067, 1524, 1.14, 2, 1),"
+            " (100, 'Cyrel NOW 1,70', 16.2, 1270, 2032, 1.7, 3, 1)"));
+        Kalkanyagtorzs::KalkanyagtorzsMegnyitas();
+    }, false),
+    GALLERY_MADE(TKedvencPartnerForm, "Saját lista", [] {
+        // three partners on the gallery user's own list
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into partner (code, company) values (9964, 'Alfa Papír Zrt.'), (9965, 'Béta Karton Kft.'),"
+            " (9966, 'Gamma Festék Bt.') on conflict do nothing"));
+        DefaultPgConnection()->ExecSQL(QStringLiteral("insert into kedvencpartner (userkod, partner) select $1, p"
+                                                      " from unnest(array[9964, 9965, 9966]) p on conflict do nothing"),
+                                       {TervixCommonTools::AktUserKod});
+        return static_cast<QWidget*>(CreateForm<TKedvencPartnerForm>(nullptr));
+    }),
+    Daily(Filled(GALLERY_SHOWN(TUjRendForm, "Levél", [] {
+        // the orderable lines of a paper supplier, a contact and a template
+        KeszletAdatok();
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into partner (code, company) values (9963, 'Papír Nagyker Kft.') on conflict do nothing;"
+            "insert into nev (kod, partner, nev, beosztas, email) values"
+            " (9963, 9963, 'Nagy Béla', 'értékesítő', 'bela@papir.hu') on conflict do nothing;"
+            "insert into levelsablon (tipus, nev, default_, szotar, datum, megszolitas, udv, levstart, levend, levmemo)"
+            " values (6, 'Megrendelés', true, '', 'ma', 'Tisztelt <név>!', 'Üdvözlettel', 'Megrendeljük:', '',"
+            " '<p>Kérjük, a szállítólevélen tüntessék fel a rendelésszámot.</p>');"
+            "insert into rendal (cikk, partner, allapot, megnevezes, mennyiseg, me, ar, suly, meretx, merety, szalirany,"
+            " szallitas) values"
+            " (9701, 9963, 1, 'Ofszet 90 g 700 mm', 1200, 'kg', 410, 90, 700, 1000, 'H', current_date + 5),"
+            " (9703, 9963, 1, 'Műnyomó 150 g 70x100', 2000, 'ív', 38, 150, 700, 1000, 'H', current_date + 5),"
+            " (9702, 9963, 1, 'Ofszet festék cián', 10, 'kg', 3200, null, null, null, null, current_date + 8)"));
+        UjRend::Rendeles_Level_Megnyitas(9963);
+    }, false), [](TForm* f) { static_cast<TUjRendForm*>(f)->DBLookupComboBox1->PickRecord(1); })),
     Daily(GALLERY_MADE(TUjRendAlForm, "Rendelés", [] {
         // A new line, as the charge's order button makes it.
         auto* f = CreateForm<TUjRendAlForm>(nullptr);

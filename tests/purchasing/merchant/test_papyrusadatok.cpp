@@ -25,6 +25,7 @@
 #include "purchasing/merchant/papyruscikkinfov40.h"
 #include "purchasing/merchant/papyruspass.h"
 #include "purchasing/merchant/purchasinginit.h"
+#include "purchasing/orders/ujrend.h"
 #include "stock/items/register/cikkkarbantartas.h"
 #include "stock/items/register/hist.h"
 #include "tests/purchasing/merchant/merchantserver.h"
@@ -325,6 +326,42 @@ TEST_F(MerchantLink, StockOfSeveralArticlesInOneQueryAndIntoADataSetColumn)
         oszlop << t.FieldByName(QStringLiteral("keszlet"))->AsInteger();
     EXPECT_EQ(oszlop, (QList<int>{155, 0, 155}));
     EXPECT_EQ(Server->TakeJournal(), QStringList{QStringLiteral("StockQuery\t3")});
+}
+
+TEST_F(MerchantLink, TheMerchantsLetterShowsItsStockOfEveryLineAndTheTotals)
+{
+    Articles();
+    SignIn();
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "delete from rendal; insert into rendal (partner, cikk, allapot, megnevezes, mennyiseg, me, szallitas) values"
+        " (77, 1, 1, 'Ofszet', 200, 'ív', '2026-12-20'), (77, 2, 1, 'Karton', 10, 'ív', '2026-12-20'),"
+        " (77, 1, 1, 'Ofszet újra', 100, 'ív', '2026-12-22'), (77, 3, 1, 'Fólia', 5, 'm', '2026-12-20')"));
+    auto oszlop = [](TUjRendForm* f) {
+        QStringList l;
+        for (f->Rendal->First(); !f->Rendal->Eof(); f->Rendal->Next())
+            l << f->Rendal->FieldByName(QStringLiteral("vendorkeszlet"))->AsString();
+        return l.join(u'|');
+    };
+    {
+        std::unique_ptr<TUjRendForm, TFormDeleter> f(CreateForm<TUjRendForm>(nullptr));
+        f->partnerkod = MerchantPartner;
+        f->Feltoltes();
+        // one query for the numbers; every line of a number gets its stock, an unmapped one none
+        EXPECT_EQ(oszlop(f.get()), "155|0|155|");
+        EXPECT_EQ(Server->TakeJournal(), QStringList{QStringLiteral("StockQuery\t2")});
+        EXPECT_TRUE(f->tvRendal->GetColumnByFieldName(QStringLiteral("vendorkeszlet"))->Visible());
+        EXPECT_FALSE(f->cbSzallitasiCim->isVisibleTo(f.get()));   // one address only
+        f->FejLetrehozas();
+        f->FormShow();
+        EXPECT_EQ(f->memoOsszesen->EditValue().toString(), "2026.12.20.:\n5 m\n210 ív\n2026.12.22.:\n100 ív");
+        f->Rendfo->Cancel();
+    }
+    // A failed stock query leaves the column empty and says nothing.
+    GlobalPgConnection->ExecSQL(QStringLiteral("update rendal set cikk = 4 where cikk = 1; delete from rendal where cikk = 2"));
+    std::unique_ptr<TUjRendForm, TFormDeleter> f(CreateForm<TUjRendForm>(nullptr));
+    f->partnerkod = MerchantPartner;
+    f->Feltoltes();
+    EXPECT_EQ(oszlop(f.get()), "||");
 }
 
 TEST_F(MerchantLink, ArticlesWithoutAMerchantArticleAndStockErrorsRaise)

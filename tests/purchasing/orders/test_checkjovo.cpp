@@ -4,6 +4,7 @@
 #include "purchasing/merchant/purchasinginit.h"
 #include "purchasing/orders/checkjovo.h"
 #include "purchasing/orders/jovo.h"
+#include "purchasing/orders/ujrend.h"
 #include "purchasing/orders/ujrendal.h"
 #include "partners/partner.h"
 #include "ui/tervixtaskabtn.h"
@@ -539,6 +540,11 @@ TEST_F(JovoAblak, OrderButtonAddsAnOrderableLineForTheJobBag)
             return r->ModalResult();
         });
         belso.Expect("Elküldi levélben?", "Igen");
+        // the supplier's letter window, left without sending
+        belso.ExpectForm("TUjRendForm", [&](TForm* Form) {
+            EXPECT_EQ(qobject_cast<TUjRendForm*>(Form)->Rendal->RecordCount(), 1);
+            return mrCancel;
+        });
         f->BitBtn1Click();
         EXPECT_TRUE(belso.Ok()) << belso.Report().toStdString();
         EXPECT_EQ(Idovonal(f), (QStringList{"Aktuális|0|0|10", "0|30|0|40", "3|0|25|15"}));
@@ -550,6 +556,7 @@ TEST_F(JovoAblak, OrderButtonAddsAnOrderableLineForTheJobBag)
               (QStringList{QString("%1|%2|2|1|30").arg(a).arg(FPartner)}));
     EXPECT_EQ(Db().QueryRows("select tipus, allapot, userkod from autolog order by kod"),
               (QStringList{"2|0|950", "2|1|950"}));
+    EXPECT_EQ(Db().QueryValue("select count(*) from rendfo"), "0");
 }
 
 }  // namespace

@@ -15,6 +15,11 @@
 #include "tests/support/httpsserver.h"
 #include "ui/guidatamodule.h"
 
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -237,6 +242,148 @@ TEST_F(UjRendLevel, TheStateRoutineWritesOnlyWhatItIsGiven)
         EXPECT_EQ(e.Message(), "Nem sikerült a rendelés tétel állapotát módosítani!Tétel kód: 999999\rÁllapot: 2\r"
                                "A hibaüzenet:\rA tétel nem található!");
     }
+}
+
+// The letter window: templates of kind 6 and the window's own outcome.
+class UjRendAblak : public UjRendLevel {
+protected:
+    void SetUp() override
+    {
+        UjRendLevel::SetUp();
+        TervixCommonTools::KAdmParam.RendelesFizmod = "átutalás 8 nap";
+        Db().Exec("truncate levelsablon restart identity; update partner set par_rendsablon = 0 where code = 601;"
+                  "insert into levelsablon (tipus, nev, default_, szotar, datum, megszolitas, udv, levstart, levend,"
+                  " levmemo) values"
+                  " (1, 'Ajánlat', true, '', '', 'Más', '', '', '', ''),"
+                  " (6, 'Első', false, 'Tárgy=Rendelés', 'ma', 'Tisztelt <név>!', 'Üdv', 'Kezdet', 'Vége', 'Jegyzet'),"
+                  " (6, 'Második', false, 'Tárgy=Másik', '', 'Kedves {név}!', '', '', '', ''),"
+                  " (6, 'Harmadik', false, '', '', 'Hölgyem, Uram!', '', '', '', '')");
+    }
+    void TearDown() override
+    {
+        TervixCommonTools::KAdmParam.RendelesFizmod.clear();
+        UjRendLevel::TearDown();
+    }
+    QString Fejek() { return Db().QueryValue("select string_agg(kod::text, ' ' order by kod) from rendfo"); }
+};
+
+TEST_F(UjRendAblak, TheWindowOrdersTheKeptLinesOnceTheMailIsSent)
+{
+    int fej = 0;
+    QString html;
+    TModalResult elsoKuldes = mrOk;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TUjRendForm"), [&](TForm* f) {
+        auto* w = static_cast<TUjRendForm*>(f);
+        fej = w->Rendfo->FieldByName("kod")->AsInteger();
+        EXPECT_EQ(w->edSzallito->Text(), "Papír <Ker> & Társa Kft.");
+        EXPECT_EQ(w->SablonCombo->Text(), "Első");   // no default of the supplier nor of kind 6: the first
+        EXPECT_FALSE(w->PapyrusBtn->isVisibleTo(w));
+        EXPECT_EQ(w->Rendal->RecordCount(), 2);
+        w->DBLookupComboBox1->PickRecord(1);
+        w->Rendal->Last();
+        w->BitBtn3->click();   // "Eldob": the second line leaves the letter
+        w->BitBtn1->click();   // the composer closed unsent: the window stays
+        elsoKuldes = w->ModalResult();
+        w->BitBtn1->click();
+        return w->ModalResult();
+    });
+    s.ExpectForm(QStringLiteral("TTervixEmailForm"), TDialogScript::CloseBox);
+    s.ExpectForm(QStringLiteral("TTervixEmailForm"), [&](TForm* f) {
+        html = static_cast<TTervixEmailForm*>(f)->FHTML;
+        return mrOk;
+    });
+    EXPECT_TRUE(UjRend::Rendeles_Level_Megnyitas(601));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(elsoKuldes, mrNone);
+    EXPECT_EQ(Fejek(), QString("%1 %2").arg(FFej).arg(fej));
+    EXPECT_EQ(Db().QueryValue(QString("select concat_ws('|', partner, fizetes, userkod, kelt = current_date, alanev,"
+                                      " alabeoszt, nev, ugyi, megszolit, replace(szotar, chr(13), '^'), udv, levstart,"
+                                      " levend, memo) from rendfo where kod = %1").arg(fej)).toStdString(),
+              std::string("601|átutalás 8 nap|501|t|Kiss <Anna>|beszerző & raktáros|611|Nagy Béla|Tisztelt Nagy Béla!|"
+                          "Tárgy=Rendelés^Dátum=ma|Üdv|Kezdet|Vége|Jegyzet"));
+    EXPECT_EQ(Sorok(), QString("2/%1/0/0/0/f 1/0/0/0/0/f").arg(fej));
+    EXPECT_TRUE(html.contains("Tétel 901") && !html.contains("Tétel 902")) << html.toStdString();
+}
+
+TEST_F(UjRendAblak, NoLinesACancelOrEveryLineDiscardedKeepsNoHead)
+{
+    {
+        SCOPED_TRACE("no orderable line");
+        Db().Exec("update rendal set allapot = 2");
+        TDialogScript s;
+        s.Expect(QStringLiteral("A levélhez nincs tétel!"), QStringLiteral("OK"));
+        EXPECT_FALSE(UjRend::Rendeles_Level_Megnyitas(601));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        Db().Exec("update rendal set allapot = 1");
+    }
+    {
+        SCOPED_TRACE("cancelled");
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TUjRendForm"), QStringLiteral("Mégsem"));
+        EXPECT_FALSE(UjRend::Rendeles_Level_Megnyitas(601));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    {
+        SCOPED_TRACE("every line discarded");
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TUjRendForm"), [](TForm* f) {
+            auto* w = static_cast<TUjRendForm*>(f);
+            w->BitBtn3->click();
+            EXPECT_EQ(w->ModalResult(), mrNone);
+            w->BitBtn3->click();
+            return w->ModalResult();
+        });
+        s.Expect(QStringLiteral("Üres levél!"), QStringLiteral("OK"));
+        EXPECT_FALSE(UjRend::Rendeles_Level_Megnyitas(601));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Fejek(), QString::number(FFej));
+    EXPECT_EQ(Sorok(), "1/0/0/0/0/f 1/0/0/0/0/f");
+}
+
+TEST_F(UjRendAblak, TheTemplateIsTheSuppliersThenTheDefaultThenTheFirst)
+{
+    struct TEset {
+        const char* nev;
+        const char* sql;
+        const char* sablon;
+        const char* megszolit;
+    } esetek[] = {
+        {"the supplier's", "update partner set par_rendsablon = 4 where code = 601", "Harmadik", "Hölgyem, Uram!"},
+        {"the supplier's gone: the default", "update partner set par_rendsablon = 99 where code = 601;"
+                                             " update levelsablon set default_ = true where id = 3",
+         "Második", "Kedves !"},
+        {"neither: the first by id", "update partner set par_rendsablon = 0 where code = 601;"
+                                     " update levelsablon set default_ = false", "Első", "Tisztelt !"},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        Db().Exec(e.sql);
+        std::unique_ptr<TUjRendForm, TFormDeleter> f(CreateForm<TUjRendForm>(nullptr));
+        f->partnerkod = 601;
+        f->Feltoltes();
+        f->FejLetrehozas();
+        f->FormShow();
+        EXPECT_EQ(f->SablonCombo->Text(), e.sablon);
+        EXPECT_EQ(f->Rendfo->FieldByName("megszolit")->AsString(), QString::fromUtf8(e.megszolit));
+        f->Rendfo->Cancel();
+    }
+    // "Partner alapértelmezett" stores the chosen one for the supplier.
+    std::unique_ptr<TUjRendForm, TFormDeleter> f(CreateForm<TUjRendForm>(nullptr));
+    f->partnerkod = 601;
+    f->Feltoltes();
+    f->FejLetrehozas();
+    f->FormShow();
+    f->SablonCombo->PickRecord(2);
+    EXPECT_EQ(f->Rendfo->FieldByName("szotar")->AsString(), "Tárgy=Másik\rDátum=");
+    TDialogScript s;
+    s.Expect(QStringLiteral("Valóban beállítja a sablont a beszállító alapértelmezett sablonjának?"),
+             QStringLiteral("Igen"));
+    f->cxButton1->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue("select par_rendsablon from partner where code = 601"), "3");
+    f->Rendfo->Cancel();
 }
 
 TEST(UjRendMegszolitas, TheContactNameReplacesTheFirstPlaceholders)

@@ -1,0 +1,56 @@
+#pragma once
+// The rules of the paper merchant's electronic order of a letter's lines:
+// the merchant article row of a number, the pack quantity and the rounding
+// to whole packs, the requested delivery time sent for a day, and the
+// split into one sub-order per delivery day, each with a reference of its
+// own.
+
+#include "platform/core/datetime.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace UjRend {
+
+// The merchant's vendor code in the vendor article list.
+inline constexpr int PapyrusVendorKod = 1300;
+
+// One column of the merchant's vnd_cikklista row of that article number;
+// Null when there is no row. The column must be one of the list's own.
+QVariant Vendor_Cikklista_Mezo(const QString& aCikkszam, const QString& aMezo);
+
+}  // namespace UjRend
+
+namespace PapyrusRendeles {
+
+// The pack quantity of a merchant article: vndcl_csomagvip on installations
+// 998, 142 and 425, else vndcl_csomag; 0 (no pack constraint) when the
+// article is not in the list or has none.
+int CsomagMennyiseg(const QString& aCikkszam);
+
+// The quantity rounded up to whole packs; unchanged without a pack or when
+// it is already a multiple.
+int CsomagraKerekites(int aMennyiseg, int aCsomag);
+
+// The delivery time asked for a day: the day at midnight; one that is not
+// later than now becomes now plus one minute; a time without a time of day
+// becomes 08:00 of that day.
+TDateTime KertSzallitas(TDateTime aNap, TDateTime aMost);
+
+// One sub-order: its number (from 1, in the order of its first line), the
+// delivery day, its lines and its reference at the merchant
+// ("<head code>-<number>").
+struct TAlmegrendeles {
+    int Nr = 0;
+    int Nap = 0;
+    QList<int> Kodok;
+    QString Hivatkozas;
+};
+struct TRendelesSor {
+    int Pkod = 0;
+    TDateTime Szallitas = 0;
+};
+QList<TAlmegrendeles> Csoportositas(int aFejKod, const QList<TRendelesSor>& aSorok);
+
+}  // namespace PapyrusRendeles
