@@ -42,6 +42,12 @@ elseif(NOT TERVIX_LINKER STREQUAL "default")
   message(FATAL_ERROR "TERVIX_LINKER must be auto, lld or default, not '${TERVIX_LINKER}'")
 endif()
 
+# The windows and business rules wait on the user and the server, not on the
+# processor: compiled at -O1 they build about a quarter faster. A library
+# whose own work a benchmark times (the engines, the job-bag editor, the
+# quote list) is declared SPEED and keeps the build type's optimisation.
+set(TERVIX_APP_OPTIMIZATION -O1 CACHE STRING "Optimisation flag of the libraries above the user interface that are not declared SPEED, empty for the build type's")
+
 # Optimisation of the test programs' own code (the libraries they test keep
 # the build type's): test files are large functions of assertion macros that
 # take two to three times longer to optimise than to compile, and run in a
@@ -70,8 +76,22 @@ set(TERVIX_PCH_CORE_HEADERS
   <QDateTime> <memory> <vector> <functional>)
 set(TERVIX_PCH_GUI_HEADERS ${TERVIX_PCH_CORE_HEADERS}
   <QApplication> <QWidget> <QDialog> <QLabel> <QPushButton> <QVBoxLayout> <QPointer>)
-set(TERVIX_PCH_TEST_HEADERS ${TERVIX_PCH_GUI_HEADERS}
-  <QTemporaryDir> <QProcess> <QThread> <gtest/gtest.h>)
+# The libraries above the user interface (windows and business rules) and
+# the tests also take the tree's own headers that most of their sources
+# include: parsing them was a third of such a source's compile time.
+set(TERVIX_PCH_APP_HEADERS ${TERVIX_PCH_GUI_HEADERS}
+  <platform/core/utf8.h> <platform/core/exceptions.h> <platform/core/sysutils.h> <platform/core/datetime.h>
+  <platform/db/fields.h> <platform/db/dataset.h> <platform/db/datasource.h> <platform/db/clientdataset.h>
+  <platform/db/pgconnection.h> <platform/db/pgtransaction.h> <platform/grid/cxgrid.h>
+  <platform/grid/gridcolumns.h> <platform/editors/editors.h> <platform/editors/dropdownedits.h>
+  <platform/gui/dialogs.h> <framework/tervixquery.h> <framework/tervixcommontools.h>
+  <framework/frmtervixmsgdialog.h> <framework/tervixnaplo.h> <framework/tervixutils.h>
+  <framework/nyomdaprofil.h> <ui/guidatamodule.h>)
+set(TERVIX_PCH_TEST_HEADERS ${TERVIX_PCH_APP_HEADERS}
+  <QTemporaryDir> <QProcess> <QThread> <gtest/gtest.h>
+  <tests/support/businesssuite.h> <tests/support/raised.h> <tests/support/globalscopes.h>)
+# The lowest level of those libraries.
+set(TERVIX_APP_LEVEL 40)
 
 # Called once from the top-level CMakeLists after the packages are found.
 function(tervix_setup_pch)
@@ -86,7 +106,7 @@ function(tervix_setup_pch)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER} PARENT_SCOPE)
     add_compile_options(-fpch-preprocess)
   endif()
-  foreach(kind core gui test)
+  foreach(kind core gui app test)
     set(owner tervix_pch_${kind})
     set(src ${CMAKE_BINARY_DIR}/pch/${owner}.cpp)
     if(NOT EXISTS ${src})
@@ -99,9 +119,13 @@ function(tervix_setup_pch)
     target_compile_definitions(${owner} PRIVATE QT_NO_KEYWORDS)
   endforeach()
   target_compile_options(tervix_pch_test PRIVATE ${TERVIX_TEST_OPTIMIZATION})
+  target_compile_options(tervix_pch_app PRIVATE $<$<NOT:$<CONFIG:Debug>>:${TERVIX_APP_OPTIMIZATION}>)
   target_link_libraries(tervix_pch_core PRIVATE Qt6::Core)
   target_link_libraries(tervix_pch_gui PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
-  target_link_libraries(tervix_pch_test PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
+  # The tree's headers: their include folders and generated files come with
+  # the libraries that own them (declared before the owners are used).
+  target_link_libraries(tervix_pch_app PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets tervix_ui)
+  target_link_libraries(tervix_pch_test PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest tervix_ui)
 endfunction()
 
 # _tervix_use_pch(<target> <kind>): <target> reuses the headers of <kind>.
@@ -171,7 +195,7 @@ endfunction()
 # tervix_add_library(<name> LEVEL <n> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
 # The levels are checked by tervix_check_levels() once every target exists.
 function(tervix_add_library name)
-  cmake_parse_arguments(ARG "NO_UNITY" "LEVEL" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY;SPEED" "LEVEL" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
   if(NOT ARG_LEVEL MATCHES "^[0-9]+$")
     message(FATAL_ERROR "tervix_add_library(${name}): LEVEL must be a whole number, not '${ARG_LEVEL}'")
   endif()
@@ -203,8 +227,14 @@ function(tervix_add_library name)
     set_property(TARGET ${name} PROPERTY AUTORCC ON)
   endif()
   _tervix_pch_kind(kind ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
+  if(NOT ARG_LEVEL LESS TERVIX_APP_LEVEL AND NOT ARG_SPEED)
+    target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:${TERVIX_APP_OPTIMIZATION}>)
+  endif()
   if(kind)
     set_property(TARGET ${name} PROPERTY TERVIX_PCH_KIND ${kind})
+    if(kind STREQUAL "gui" AND NOT ARG_LEVEL LESS TERVIX_APP_LEVEL)
+      set(kind app)
+    endif()
     _tervix_use_pch(${name} ${kind})
   endif()
 endfunction()
