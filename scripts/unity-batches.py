@@ -20,6 +20,8 @@ import sys
 
 WORD = re.compile(r"[A-Za-z_]\w*")
 TYPE_DECL = re.compile(r"\b(?:class|struct|union|enum(?:\s+class|\s+struct)?)\s+([A-Za-z_]\w*)")
+# Leading attributes ([[maybe_unused]] and the like) of a declaration.
+ATTRIBUTES = re.compile(r"^(\[\[[^\]]*\]\]\s*)+")
 MACRO = re.compile(r"^\s*#\s*define\s+([A-Za-z_]\w*)", re.M)
 # GoogleTest's test macros declare a class named after the suite and test.
 TEST_MACRO = re.compile(r"\b(?:TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
@@ -67,6 +69,7 @@ def strip(text):
 def declared_name(stmt):
     """The name a namespace-scope declaration introduces, or None."""
     stmt = re.sub(r"\btemplate\s*<[^{;]*?>", " ", stmt).strip()
+    stmt = ATTRIBUTES.sub("", stmt)
     if not stmt or stmt.startswith(("using namespace", "extern ", "friend ")):
         return None
     m = re.match(r"using\s+([A-Za-z_]\w*)\s*=", stmt)
@@ -106,7 +109,7 @@ def file_local_names(path):
         c = text[i]
         in_ns_scope = all(s in ("anon", "ns") for s in stack)
         if c == "{":
-            s = stmt.strip()
+            s = ATTRIBUTES.sub("", stmt.strip())
             if in_ns_scope and re.fullmatch(r"(inline\s+)?namespace", s):
                 stack.append("anon")
             elif in_ns_scope and re.fullmatch(r"(inline\s+)?namespace\s+[\w:]+", s):
@@ -146,7 +149,7 @@ def file_local_names(path):
                 stack.pop()
             stmt = ""
         elif c == ";":
-            s = stmt.strip()
+            s = ATTRIBUTES.sub("", stmt.strip())
             if in_ns_scope and "ns" not in stack:
                 m = re.match(r"using\s+namespace\s+([\w:]+)$", s)
                 if m and not re.match(r"(::)?(std|Qt)\b", m.group(1)):
