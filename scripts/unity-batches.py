@@ -12,9 +12,12 @@ same name to file scope by a using-declaration (or two bringing different
 entities of one name): such names would clash or, worse, overload each
 other silently; a batch holds at most BATCH sources, in their given order,
 and a source whose using-directive would reach the sources after it closes
-its batch.
+its batch and never joins one where an earlier source declares a file-local
+name that the directive's namespace declares as well (read from the tree's
+headers), which would hide it.
 """
 
+import os
 import re
 import sys
 
@@ -102,6 +105,7 @@ def file_local_names(path):
     # Scope stack entries: "anon", "ns" (named namespace), "block".
     stack = []
     leaks = False
+    used = set()
     imports = {}
     stmt = ""
     i, n = 0, len(text)
@@ -154,6 +158,7 @@ def file_local_names(path):
                 m = re.match(r"using\s+namespace\s+([\w:]+)$", s)
                 if m and not re.match(r"(::)?(std|Qt)\b", m.group(1)):
                     leaks = True
+                    used.add(m.group(1).lstrip(":"))
                 m = re.match(r"using\s+((?:::)?[\w:]*::(\w+))$", s)
                 if m:
                     imports[m.group(2)] = m.group(1).lstrip(":")
@@ -170,7 +175,59 @@ def file_local_names(path):
         else:
             stmt += c
         i += 1
-    return names, imports, leaks
+    return names, imports, leaks, used
+
+
+def namespace_names(root):
+    """The names the tree's headers declare in each named namespace (by its
+    last component), read once: a source's using-directive brings them to
+    the file scope of its batch, where an earlier source's file-local name
+    of the same spelling would hide them."""
+    found = {}
+    for dirpath, dirnames, filenames in os.walk(root):
+        dirnames[:] = [d for d in dirnames if not d.startswith((".", "build"))]
+        for f in filenames:
+            if not f.endswith(".h"):
+                continue
+            text = strip(open(os.path.join(dirpath, f), encoding="utf-8", errors="replace").read())
+            stack, stmt, i, n = [], "", 0, len(text)
+            while i < n:
+                c = text[i]
+                named = [x for x in stack if x]
+                in_ns = all(x is not None for x in stack)
+                if c == "{":
+                    st = ATTRIBUTES.sub("", stmt.strip())
+                    m = re.fullmatch(r"(?:inline\s+)?namespace\s+([\w:]+)", st)
+                    if in_ns and m:
+                        stack.append(m.group(1).split("::")[-1])
+                    elif in_ns and re.fullmatch(r"(inline\s+)?namespace|extern\s+\"\"", st):
+                        stack.append("")
+                    else:
+                        if in_ns and named:
+                            name = declared_name(st)
+                            if name:
+                                found.setdefault(named[-1], set()).add(name)
+                        depth, j = 1, i + 1
+                        while j < n and depth:
+                            depth += {"{": 1, "}": -1}.get(text[j], 0)
+                            j += 1
+                        i, stmt = j, ""
+                        continue
+                    stmt = ""
+                elif c == "}":
+                    if stack:
+                        stack.pop()
+                    stmt = ""
+                elif c == ";":
+                    if in_ns and named:
+                        name = declared_name(ATTRIBUTES.sub("", stmt.strip()))
+                        if name:
+                            found.setdefault(named[-1], set()).add(name)
+                    stmt = ""
+                else:
+                    stmt += c
+                i += 1
+    return found
 
 
 def main(args):
@@ -180,9 +237,18 @@ def main(args):
     size = int(args[0])
     batches = []  # [names, imports, count, open]
 
-    def fits(batch, names, imports):
+    spaces = None
+
+    def fits(batch, names, imports, used):
+        nonlocal spaces
         if not batch[3] or batch[2] >= size:
             return False
+        if used:
+            if spaces is None:
+                spaces = namespace_names(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+            brought = set().union(*(spaces.get(u.split("::")[-1], set()) for u in used))
+            if brought & batch[0]:
+                return False
         if names & batch[0] or names & batch[1].keys() or imports.keys() & batch[0]:
             return False
         return all(batch[1].get(name, qualified) == qualified for name, qualified in imports.items())
@@ -190,9 +256,9 @@ def main(args):
     for path in args[1:]:
         if not path.endswith((".cpp", ".cc", ".cxx")):
             continue
-        names, imports, leaks = file_local_names(path)
+        names, imports, leaks, used = file_local_names(path)
         for index, batch in enumerate(batches):
-            if fits(batch, names, imports):
+            if fits(batch, names, imports, used):
                 break
         else:
             index = len(batches)
