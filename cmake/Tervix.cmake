@@ -63,6 +63,8 @@ option(TERVIX_UNITY "Compile the sources of a target in batches" ON)
 if(TERVIX_UNITY)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(TERVIX_UNITY_SKIPS ${CMAKE_CURRENT_LIST_DIR}/../scripts/unity-batches.py)
+  # The namespaces' names the batches read from the headers, once a configure.
+  file(REMOVE ${CMAKE_BINARY_DIR}/unity-namespaces.json)
 endif()
 set(TERVIX_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
 
@@ -173,7 +175,8 @@ function(_tervix_unity_batches target size)
   if(count LESS 2)
     return()
   endif()
-  execute_process(COMMAND ${Python3_EXECUTABLE} ${TERVIX_UNITY_SKIPS} ${size} ${abs}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TERVIX_UNITY_CACHE=${CMAKE_BINARY_DIR}/unity-namespaces.json
+      ${Python3_EXECUTABLE} ${TERVIX_UNITY_SKIPS} ${size} ${abs}
     OUTPUT_VARIABLE lines RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "scripts/unity-batches.py failed for ${CMAKE_CURRENT_SOURCE_DIR}")

@@ -17,6 +17,7 @@ name that the directive's namespace declares as well (read from the tree's
 headers), which would hide it.
 """
 
+import json
 import os
 import re
 import sys
@@ -230,6 +231,22 @@ def namespace_names(root):
     return found
 
 
+def cached_namespace_names():
+    """namespace_names of the tree, kept in the file TERVIX_UNITY_CACHE names
+    (the build folder's, removed at each configure) once it is read."""
+    cache = os.environ.get("TERVIX_UNITY_CACHE")
+    if cache and os.path.exists(cache):
+        with open(cache, encoding="utf-8") as f:
+            return {k: set(v) for k, v in json.load(f).items()}
+    found = namespace_names(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    if cache:
+        tmp = f"{cache}.{os.getpid()}"
+        with open(tmp, "w", encoding="utf-8") as f:
+            json.dump({k: sorted(v) for k, v in found.items()}, f)
+        os.replace(tmp, cache)
+    return found
+
+
 def main(args):
     if not args or not args[0].isdigit() or int(args[0]) < 1:
         print("usage: unity-batches.py BATCH SOURCE...", file=sys.stderr)
@@ -245,7 +262,7 @@ def main(args):
             return False
         if used:
             if spaces is None:
-                spaces = namespace_names(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+                spaces = cached_namespace_names()
             brought = set().union(*(spaces.get(u.split("::")[-1], set()) for u in used))
             if brought & batch[0]:
                 return False
