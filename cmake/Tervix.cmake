@@ -42,6 +42,12 @@ elseif(NOT TERVIX_LINKER STREQUAL "default")
   message(FATAL_ERROR "TERVIX_LINKER must be auto, lld or default, not '${TERVIX_LINKER}'")
 endif()
 
+# The windows and business rules wait on the user and the server, not on the
+# processor: compiled at -O1 they build about a quarter faster. A library
+# whose own work a benchmark times (the engines, the job-bag editor, the
+# quote list) is declared SPEED and keeps the build type's optimisation.
+set(TERVIX_APP_OPTIMIZATION -O1 CACHE STRING "Optimisation flag of the libraries above the user interface that are not declared SPEED, empty for the build type's")
+
 # Optimisation of the test programs' own code (the libraries they test keep
 # the build type's): test files are large functions of assertion macros that
 # take two to three times longer to optimise than to compile, and run in a
@@ -57,6 +63,8 @@ option(TERVIX_UNITY "Compile the sources of a target in batches" ON)
 if(TERVIX_UNITY)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(TERVIX_UNITY_SKIPS ${CMAKE_CURRENT_LIST_DIR}/../scripts/unity-batches.py)
+  # The namespaces' names the batches read from the headers, once a configure.
+  file(REMOVE ${CMAKE_BINARY_DIR}/unity-namespaces.json)
 endif()
 set(TERVIX_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
 
@@ -70,8 +78,22 @@ set(TERVIX_PCH_CORE_HEADERS
   <QDateTime> <memory> <vector> <functional>)
 set(TERVIX_PCH_GUI_HEADERS ${TERVIX_PCH_CORE_HEADERS}
   <QApplication> <QWidget> <QDialog> <QLabel> <QPushButton> <QVBoxLayout> <QPointer>)
-set(TERVIX_PCH_TEST_HEADERS ${TERVIX_PCH_GUI_HEADERS}
-  <QTemporaryDir> <QProcess> <QThread> <gtest/gtest.h>)
+# The libraries above the user interface (windows and business rules) and
+# the tests also take the tree's own headers that most of their sources
+# include: parsing them was a third of such a source's compile time.
+set(TERVIX_PCH_APP_HEADERS ${TERVIX_PCH_GUI_HEADERS}
+  <platform/core/utf8.h> <platform/core/exceptions.h> <platform/core/sysutils.h> <platform/core/datetime.h>
+  <platform/db/fields.h> <platform/db/dataset.h> <platform/db/datasource.h> <platform/db/clientdataset.h>
+  <platform/db/pgconnection.h> <platform/db/pgtransaction.h> <platform/grid/cxgrid.h>
+  <platform/grid/gridcolumns.h> <platform/editors/editors.h> <platform/editors/dropdownedits.h>
+  <platform/gui/dialogs.h> <framework/tervixquery.h> <framework/tervixcommontools.h>
+  <framework/frmtervixmsgdialog.h> <framework/tervixnaplo.h> <framework/tervixutils.h>
+  <framework/nyomdaprofil.h> <ui/guidatamodule.h>)
+set(TERVIX_PCH_TEST_HEADERS ${TERVIX_PCH_APP_HEADERS}
+  <QTemporaryDir> <QProcess> <QThread> <gtest/gtest.h>
+  <tests/support/businesssuite.h> <tests/support/raised.h> <tests/support/globalscopes.h>)
+# The lowest level of those libraries.
+set(TERVIX_APP_LEVEL 40)
 
 # Called once from the top-level CMakeLists after the packages are found.
 function(tervix_setup_pch)
@@ -86,7 +108,7 @@ function(tervix_setup_pch)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER} PARENT_SCOPE)
     add_compile_options(-fpch-preprocess)
   endif()
-  foreach(kind core gui test)
+  foreach(kind core gui app test)
     set(owner tervix_pch_${kind})
     set(src ${CMAKE_BINARY_DIR}/pch/${owner}.cpp)
     if(NOT EXISTS ${src})
@@ -99,9 +121,13 @@ function(tervix_setup_pch)
     target_compile_definitions(${owner} PRIVATE QT_NO_KEYWORDS)
   endforeach()
   target_compile_options(tervix_pch_test PRIVATE ${TERVIX_TEST_OPTIMIZATION})
+  target_compile_options(tervix_pch_app PRIVATE $<$<NOT:$<CONFIG:Debug>>:${TERVIX_APP_OPTIMIZATION}>)
   target_link_libraries(tervix_pch_core PRIVATE Qt6::Core)
   target_link_libraries(tervix_pch_gui PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
-  target_link_libraries(tervix_pch_test PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
+  # The tree's headers: their include folders and generated files come with
+  # the libraries that own them (declared before the owners are used).
+  target_link_libraries(tervix_pch_app PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets tervix_ui)
+  target_link_libraries(tervix_pch_test PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest tervix_ui)
 endfunction()
 
 # _tervix_use_pch(<target> <kind>): <target> reuses the headers of <kind>.
@@ -149,7 +175,8 @@ function(_tervix_unity_batches target size)
   if(count LESS 2)
     return()
   endif()
-  execute_process(COMMAND ${Python3_EXECUTABLE} ${TERVIX_UNITY_SKIPS} ${size} ${abs}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TERVIX_UNITY_CACHE=${CMAKE_BINARY_DIR}/unity-namespaces.json
+      ${Python3_EXECUTABLE} ${TERVIX_UNITY_SKIPS} ${size} ${abs}
     OUTPUT_VARIABLE lines RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "scripts/unity-batches.py failed for ${CMAKE_CURRENT_SOURCE_DIR}")
@@ -171,7 +198,7 @@ endfunction()
 # tervix_add_library(<name> LEVEL <n> SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
 # The levels are checked by tervix_check_levels() once every target exists.
 function(tervix_add_library name)
-  cmake_parse_arguments(ARG "NO_UNITY" "LEVEL" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY;SPEED" "LEVEL" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
   if(NOT ARG_LEVEL MATCHES "^[0-9]+$")
     message(FATAL_ERROR "tervix_add_library(${name}): LEVEL must be a whole number, not '${ARG_LEVEL}'")
   endif()
@@ -203,8 +230,16 @@ function(tervix_add_library name)
     set_property(TARGET ${name} PROPERTY AUTORCC ON)
   endif()
   _tervix_pch_kind(kind ${ARG_PUBLIC_DEPS} ${ARG_DEPS})
+  if(NOT ARG_LEVEL LESS TERVIX_APP_LEVEL AND NOT ARG_SPEED)
+    target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:${TERVIX_APP_OPTIMIZATION}>)
+  endif()
   if(kind)
     set_property(TARGET ${name} PROPERTY TERVIX_PCH_KIND ${kind})
+    # The headers are compiled at the optimisation of their users (GCC
+    # fails on a mix): SPEED libraries keep the plain GUI set.
+    if(kind STREQUAL "gui" AND NOT ARG_LEVEL LESS TERVIX_APP_LEVEL AND NOT ARG_SPEED)
+      set(kind app)
+    endif()
     _tervix_use_pch(${name} ${kind})
   endif()
 endfunction()
@@ -296,22 +331,42 @@ function(_tervix_needs_moc out)
 endfunction()
 
 # tervix_add_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [TIMEOUT <s>])
+# The suites of one test folder build into one program, tests_<folder>
+# (named to the caller in TERVIX_TEST_PROGRAM, for its definitions and
+# dependencies), compiled in unity batches across the folder; <name> is the
+# ctest entry that runs the suites of its own sources in it. A second entry
+# per program, <program>_filters, checks that every test of the program
+# belongs to one entry.
 function(tervix_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  set_property(GLOBAL APPEND PROPERTY TERVIX_OTHER_TARGETS ${name})
-  _tervix_needs_moc(needs_moc ${ARG_SOURCES})
-  if(NOT needs_moc)
-    set_property(TARGET ${name} PROPERTY AUTOMOC OFF)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" folder "${folder}")
+  set(program tests_${folder})
+  if(NOT TARGET ${program})
+    add_executable(${program})
+    set_property(GLOBAL APPEND PROPERTY TERVIX_OTHER_TARGETS ${program})
+    set_property(TARGET ${program} PROPERTY AUTOMOC OFF)
+    target_compile_options(${program} PRIVATE ${TERVIX_WARNINGS} ${TERVIX_TEST_OPTIMIZATION})
+    target_link_libraries(${program} PRIVATE tervix_test_support GTest::gtest GTest::gmock)
+    _tervix_use_pch(${program} test)
+    # A deferred call reads its variables when it runs: the name goes in now.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _tervix_test_program_end [[${program}]])")
   endif()
-  if(TERVIX_UNITY)
-    _tervix_unity_batches(${name} ${TERVIX_UNITY_BATCH} ${ARG_SOURCES})
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  set(sources "")
+  foreach(src IN LISTS ARG_SOURCES)
+    get_filename_component(src ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND sources ${src})
+  endforeach()
+  target_sources(${program} PRIVATE ${sources})
+  set_property(TARGET ${program} APPEND PROPERTY TERVIX_TEST_SOURCES ${sources})
+  _tervix_needs_moc(needs_moc ${sources})
+  if(needs_moc)
+    set_property(TARGET ${program} PROPERTY AUTOMOC ON)
   endif()
-  target_compile_options(${name} PRIVATE ${TERVIX_WARNINGS} ${TERVIX_TEST_OPTIMIZATION})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tervix_test_support GTest::gtest GTest::gmock)
-  _tervix_use_pch(${name} test)
-  add_test(NAME ${name} COMMAND ${name})
+  target_link_libraries(${program} PRIVATE ${ARG_DEPS})
+  _tervix_test_filter(filter ${name} ${sources})
+  set_property(TARGET ${program} APPEND PROPERTY TERVIX_TEST_FILTERS "${filter}")
+  add_test(NAME ${name} COMMAND ${program} --gtest_filter=${filter})
   set(timeout ${ARG_TIMEOUT})
   if(NOT timeout)
     set(timeout ${TERVIX_TEST_TIMEOUT_DEFAULT})
@@ -331,6 +386,57 @@ function(tervix_add_test name)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
+  set(TERVIX_TEST_PROGRAM ${program} PARENT_SCOPE)
+endfunction()
+
+# _tervix_test_filter(<out> <name> <sources>...): the GoogleTest filter of
+# the tests the sources declare, by their full names (a suite may have tests
+# in the sources of two entries), parameterised and typed ones by pattern.
+function(_tervix_test_filter out name)
+  set(patterns "")
+  foreach(src IN LISTS ARGN)
+    if(src MATCHES "\\.cpp$")
+      file(STRINGS ${src} lines REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)[ \t]*\\([ \t]*[A-Za-z_][A-Za-z_0-9]*[ \t]*,[ \t]*[A-Za-z_][A-Za-z_0-9]*[ \t]*\\)")
+      foreach(line IN LISTS lines)
+        if(line MATCHES "^[ \t]*([A-Z_]+)[ \t]*\\([ \t]*([A-Za-z_][A-Za-z_0-9]*)[ \t]*,[ \t]*([A-Za-z_][A-Za-z_0-9]*)")
+          set(kind ${CMAKE_MATCH_1})
+          set(suite ${CMAKE_MATCH_2})
+          set(test ${CMAKE_MATCH_3})
+          if(kind STREQUAL "TEST_P")
+            list(APPEND patterns "*/${suite}.${test}/*")
+          elseif(kind STREQUAL "TYPED_TEST")
+            list(APPEND patterns "${suite}/*.${test}")
+          elseif(kind STREQUAL "TYPED_TEST_P")
+            list(APPEND patterns "*/${suite}/*.${test}")
+          else()
+            list(APPEND patterns "${suite}.${test}")
+          endif()
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES patterns)
+  if(NOT patterns)
+    message(FATAL_ERROR "tervix_add_test(${name}): its sources declare no test")
+  endif()
+  list(JOIN patterns ":" filter)
+  set(${out} "${filter}" PARENT_SCOPE)
+endfunction()
+
+# Called when the folder of a test program has been read: its sources in
+# batches, and the check that every test of it runs in one ctest entry.
+function(_tervix_test_program_end program)
+  get_property(sources TARGET ${program} PROPERTY TERVIX_TEST_SOURCES)
+  if(TERVIX_UNITY)
+    _tervix_unity_batches(${program} ${TERVIX_UNITY_BATCH} ${sources})
+    target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
+  endif()
+  get_property(filters TARGET ${program} PROPERTY TERVIX_TEST_FILTERS)
+  add_test(NAME ${program}_filters
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check-test-filters.py
+      $<TARGET_FILE:${program}> ${filters})
+  set_tests_properties(${program}_filters PROPERTIES LABELS build TIMEOUT 60
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TERVIX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # tervix_add_benchmark(<name> SOURCES ... [DEPS ...])

@@ -12,14 +12,20 @@ same name to file scope by a using-declaration (or two bringing different
 entities of one name): such names would clash or, worse, overload each
 other silently; a batch holds at most BATCH sources, in their given order,
 and a source whose using-directive would reach the sources after it closes
-its batch.
+its batch and never joins one where an earlier source declares a file-local
+name that the directive's namespace declares as well (read from the tree's
+headers), which would hide it.
 """
 
+import json
+import os
 import re
 import sys
 
 WORD = re.compile(r"[A-Za-z_]\w*")
 TYPE_DECL = re.compile(r"\b(?:class|struct|union|enum(?:\s+class|\s+struct)?)\s+([A-Za-z_]\w*)")
+# Leading attributes ([[maybe_unused]] and the like) of a declaration.
+ATTRIBUTES = re.compile(r"^(\[\[[^\]]*\]\]\s*)+")
 MACRO = re.compile(r"^\s*#\s*define\s+([A-Za-z_]\w*)", re.M)
 # GoogleTest's test macros declare a class named after the suite and test.
 TEST_MACRO = re.compile(r"\b(?:TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\s*\(\s*(\w+)\s*,\s*(\w+)\s*\)")
@@ -67,6 +73,7 @@ def strip(text):
 def declared_name(stmt):
     """The name a namespace-scope declaration introduces, or None."""
     stmt = re.sub(r"\btemplate\s*<[^{;]*?>", " ", stmt).strip()
+    stmt = ATTRIBUTES.sub("", stmt)
     if not stmt or stmt.startswith(("using namespace", "extern ", "friend ")):
         return None
     m = re.match(r"using\s+([A-Za-z_]\w*)\s*=", stmt)
@@ -99,6 +106,7 @@ def file_local_names(path):
     # Scope stack entries: "anon", "ns" (named namespace), "block".
     stack = []
     leaks = False
+    used = set()
     imports = {}
     stmt = ""
     i, n = 0, len(text)
@@ -106,7 +114,7 @@ def file_local_names(path):
         c = text[i]
         in_ns_scope = all(s in ("anon", "ns") for s in stack)
         if c == "{":
-            s = stmt.strip()
+            s = ATTRIBUTES.sub("", stmt.strip())
             if in_ns_scope and re.fullmatch(r"(inline\s+)?namespace", s):
                 stack.append("anon")
             elif in_ns_scope and re.fullmatch(r"(inline\s+)?namespace\s+[\w:]+", s):
@@ -146,11 +154,12 @@ def file_local_names(path):
                 stack.pop()
             stmt = ""
         elif c == ";":
-            s = stmt.strip()
+            s = ATTRIBUTES.sub("", stmt.strip())
             if in_ns_scope and "ns" not in stack:
                 m = re.match(r"using\s+namespace\s+([\w:]+)$", s)
                 if m and not re.match(r"(::)?(std|Qt)\b", m.group(1)):
                     leaks = True
+                    used.add(m.group(1).lstrip(":"))
                 m = re.match(r"using\s+((?:::)?[\w:]*::(\w+))$", s)
                 if m:
                     imports[m.group(2)] = m.group(1).lstrip(":")
@@ -167,7 +176,75 @@ def file_local_names(path):
         else:
             stmt += c
         i += 1
-    return names, imports, leaks
+    return names, imports, leaks, used
+
+
+def namespace_names(root):
+    """The names the tree's headers declare in each named namespace (by its
+    last component), read once: a source's using-directive brings them to
+    the file scope of its batch, where an earlier source's file-local name
+    of the same spelling would hide them."""
+    found = {}
+    for dirpath, dirnames, filenames in os.walk(root):
+        dirnames[:] = [d for d in dirnames if not d.startswith((".", "build"))]
+        for f in filenames:
+            if not f.endswith(".h"):
+                continue
+            text = strip(open(os.path.join(dirpath, f), encoding="utf-8", errors="replace").read())
+            stack, stmt, i, n = [], "", 0, len(text)
+            while i < n:
+                c = text[i]
+                named = [x for x in stack if x]
+                in_ns = all(x is not None for x in stack)
+                if c == "{":
+                    st = ATTRIBUTES.sub("", stmt.strip())
+                    m = re.fullmatch(r"(?:inline\s+)?namespace\s+([\w:]+)", st)
+                    if in_ns and m:
+                        stack.append(m.group(1).split("::")[-1])
+                    elif in_ns and re.fullmatch(r"(inline\s+)?namespace|extern\s+\"\"", st):
+                        stack.append("")
+                    else:
+                        if in_ns and named:
+                            name = declared_name(st)
+                            if name:
+                                found.setdefault(named[-1], set()).add(name)
+                        depth, j = 1, i + 1
+                        while j < n and depth:
+                            depth += {"{": 1, "}": -1}.get(text[j], 0)
+                            j += 1
+                        i, stmt = j, ""
+                        continue
+                    stmt = ""
+                elif c == "}":
+                    if stack:
+                        stack.pop()
+                    stmt = ""
+                elif c == ";":
+                    if in_ns and named:
+                        name = declared_name(ATTRIBUTES.sub("", stmt.strip()))
+                        if name:
+                            found.setdefault(named[-1], set()).add(name)
+                    stmt = ""
+                else:
+                    stmt += c
+                i += 1
+    return found
+
+
+def cached_namespace_names():
+    """namespace_names of the tree, kept in the file TERVIX_UNITY_CACHE names
+    (the build folder's, removed at each configure) once it is read."""
+    cache = os.environ.get("TERVIX_UNITY_CACHE")
+    if cache and os.path.exists(cache):
+        with open(cache, encoding="utf-8") as f:
+            return {k: set(v) for k, v in json.load(f).items()}
+    found = namespace_names(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    if cache:
+        tmp = f"{cache}.{os.getpid()}"
+        with open(tmp, "w", encoding="utf-8") as f:
+            json.dump({k: sorted(v) for k, v in found.items()}, f)
+        os.replace(tmp, cache)
+    return found
 
 
 def main(args):
@@ -177,9 +254,18 @@ def main(args):
     size = int(args[0])
     batches = []  # [names, imports, count, open]
 
-    def fits(batch, names, imports):
+    spaces = None
+
+    def fits(batch, names, imports, used):
+        nonlocal spaces
         if not batch[3] or batch[2] >= size:
             return False
+        if used:
+            if spaces is None:
+                spaces = cached_namespace_names()
+            brought = set().union(*(spaces.get(u.split("::")[-1], set()) for u in used))
+            if brought & batch[0]:
+                return False
         if names & batch[0] or names & batch[1].keys() or imports.keys() & batch[0]:
             return False
         return all(batch[1].get(name, qualified) == qualified for name, qualified in imports.items())
@@ -187,9 +273,9 @@ def main(args):
     for path in args[1:]:
         if not path.endswith((".cpp", ".cc", ".cxx")):
             continue
-        names, imports, leaks = file_local_names(path)
+        names, imports, leaks, used = file_local_names(path)
         for index, batch in enumerate(batches):
-            if fits(batch, names, imports):
+            if fits(batch, names, imports, used):
                 break
         else:
             index = len(batches)

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(BaseFormTest, PositionAndSizeAreRestoredPerUser)
 {
-    EXPECT_EQ(TervixFormUnit::FormSectionPrefix(), "test_framework_forms_fs_");
+    EXPECT_EQ(TervixFormUnit::FormSectionPrefix(), "tests_framework_fs_");
     {
         TFormPtr f(CreateForm<TTestDevExForm>());
         f->Show();

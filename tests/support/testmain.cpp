@@ -37,9 +37,13 @@ int main(int argc, char** argv)
     dialogs::SetModalTimeLimit(3000);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TUnexpectedDialogListener);
     const int result = RUN_ALL_TESTS();
-    // A child whose filter names no test must not pass for its parent.
-    if (tvxtest::InChildTest() && ::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
-        std::fprintf(stderr, "no test matches the child filter %s\n", qgetenv("TERVIX_CHILD_TEST").constData());
+    // A child whose filter names no test must not pass for its parent, nor
+    // a ctest entry whose filter selects none of the program's tests.
+    if (::testing::UnitTest::GetInstance()->test_to_run_count() == 0 && !GTEST_FLAG_GET(list_tests)) {
+        if (tvxtest::InChildTest())
+            std::fprintf(stderr, "no test matches the child filter %s\n", qgetenv("TERVIX_CHILD_TEST").constData());
+        else
+            std::fprintf(stderr, "no test matches the filter %s\n", GTEST_FLAG_GET(filter).c_str());
         return 3;
     }
     return result;

@@ -35,7 +35,7 @@ TKilovesBemenet A4Ivre()
 
 }  // namespace
 
-TEST(Kiloves, LayoutsCountsCaptionsAndInformationLines)
+TEST(KilovesGeometria, LayoutsCountsCaptionsAndInformationLines)
 {
     struct Case {
         const char* Nev;
@@ -113,7 +113,7 @@ TEST(Kiloves, LayoutsCountsCaptionsAndInformationLines)
     EXPECT_EQ(nezetform::Kalkulal(spine, Profil(0)).E[0].CellaX, 2 * 210 + 5);
 }
 
-TEST(Kiloves, MarginsGrainAndWarnings)
+TEST(KilovesGeometria, MarginsGrainAndWarnings)
 {
     TKilovesBemenet be = A4Ivre();
     be.Fent = 4;
@@ -148,7 +148,7 @@ TEST(Kiloves, MarginsGrainAndWarnings)
     EXPECT_EQ(r.E[1].Szi, QLatin1Char('H'));
 }
 
-TEST(Kiloves, DefaultChoice)
+TEST(KilovesGeometria, DefaultChoice)
 {
     struct Case {
         int Maxoldal, Db1, Db2, Vart;
@@ -163,7 +163,7 @@ TEST(Kiloves, DefaultChoice)
     }
 }
 
-TEST(Kiloves, MachineMarginsAndWhatIsStored)
+TEST(KilovesGeometria, MachineMarginsAndWhatIsStored)
 {
     using nezetform::TMargok;
     struct Case {
@@ -203,7 +203,7 @@ TEST(Kiloves, MachineMarginsAndWhatIsStored)
     EXPECT_EQ(mas.Lent, 8);
 }
 
-TEST(Kiloves, PageLayoutOnOpening)
+TEST(KilovesGeometria, PageLayoutOnOpening)
 {
     struct Case {
         int Nezoldal, Oldal, Techkod, Kod, Vart;
@@ -218,7 +218,7 @@ TEST(Kiloves, PageLayoutOnOpening)
     }
 }
 
-TEST(Kiloves, DegenerateSheetDrawsAndCountsNothing)
+TEST(KilovesGeometria, DegenerateSheetDrawsAndCountsNothing)
 {
     TKilovesBemenet be = A4Ivre();
     be.papirx = 0;
