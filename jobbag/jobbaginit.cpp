@@ -43,8 +43,10 @@
 #include "jobbag/taskaklise.h"
 #include "jobbag/tovabbkuld.h"
 #include "jobbag/ujtaska.h"
+#include "jobbag/ujtaskaszamla.h"
 #include "jobbag/taskainfo.h"
 #include "jobbag/taskaminta.h"
+#include "jobbag/taskacikk.h"
 #include "jobbag/taskatobblet.h"
 #include "partners/beszallinfo.h"
 #include "partners/crmlista.h"
@@ -65,6 +67,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
+#include "hooks/finishedgoodshooks.h"
 #include "hooks/jobbaghooks.h"
 #include "hooks/purchasinghooks.h"
 
@@ -264,6 +267,28 @@ void Initialization()
         // closing the pages before the first job bag: no row to read the number from
         TField* szam = Form->Taska->Active() ? Form->Taska->FindField(QStringLiteral("szam")) : nullptr;
         TaskaMinta::LapBetoltes(Lap, szam ? szam->AsInteger() : 0, Betoltes);
+    };
+    // The extra invoice items of a job bag: one line editor.
+    FinishedGoodsHooks.SzamlaSorDialogusProc = UjTaskaSzamla::UjTaskaSzamla_Szerkesztes;
+    FinishedGoodsHooks.SzamlaSorSzerkesztesProc = UjTaskaSzamla::UjTaskaSzamla_Szerkesztes;
+    // The article lines page: the job bag's products.
+    Taska::LapBetoltoProcok[QStringLiteral("termekadatok")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        TTaskaCikkForm* lap = Betoltes ? TaskaCikk::TaskaCikkForm() : TaskaCikk::TaskaCikkFormHaVan();
+        if (!lap)
+            return;
+        if (Betoltes && Lap) {
+            if (!Lap->layout())
+                new QVBoxLayout(Lap);
+            Lap->layout()->setContentsMargins(0, 0, 0, 0);
+            lap->setParent(Lap, Qt::Widget);
+            Lap->layout()->addWidget(lap);
+            lap->show();
+            lap->Bind(Form);
+        } else {
+            lap->hide();
+            lap->setParent(nullptr);
+            lap->Bind(nullptr);
+        }
     };
     Taska::LapBetoltoProcok[QStringLiteral("tobblet")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
         static QPointer<TTaskaTobbletForm> lap;

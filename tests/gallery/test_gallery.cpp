@@ -249,7 +249,10 @@
 #include "jobbag/tekercskiszereles.h"
 #include "jobbag/ujinzert.h"
 #include "jobbag/ujiso.h"
+#include "jobbag/taskacikk.h"
+#include "jobbag/taskacikkimport.h"
 #include "jobbag/ujtaska.h"
+#include "jobbag/ujtaskacikk.h"
 #include "production/cliches/iccprofil.h"
 #include "production/cliches/kliseset.h"
 #include "production/cliches/parflxgepek.h"
@@ -640,7 +643,37 @@ const QList<TGalleryWindow>& Windows()
         f->GetTaska(QStringLiteral("26/9971"));
         return static_cast<QWidget*>(f);
     })),
-    GALLERY_MADE(TUjTaskaForm, "Új táska", [] { return static_cast<QWidget*>(UjTaska::UjTaska_Szam_Bekeres()); }),
+    GALLERY_MADE(TUjTaskaForm, "Új táska", [] {
+        TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
+        d->lcMasolas->show();
+        return static_cast<QWidget*>(d);
+    }),
+    GALLERY_MADE(TTaskaCikkForm, "Táska cikkek", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into taska (szam, taskaszam, cim, partner, rendszam) values (9781, '26/9781', 'Dobozok', 1, 'PO-78')"
+            " on conflict do nothing;"
+            "insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, pld, meretx, merety, meretz, ar, vtsz, afa,"
+            " suly, dobozban, memo, rendszam, tcikk_szallitva) values"
+            " (97811, 9781, 1, 'DB-100', 'Hajtogatott doboz 100', 12000, 'db', 120, 80, 40, 38.5, '4819', 27, 42, 250,"
+            " 'Négyszín + matt lakk', 'PO-78', 4000),"
+            " (97812, 9781, 2, 'DB-200', 'Hajtogatott doboz 200', 6500, 'db', 160, 100, 60, 51, '4819', 27, 64, 150,"
+            " 'Kétszín', 'PO-78', 0) on conflict do nothing"));
+        auto* t = CreateForm<TTaskaForm>(nullptr);
+        t->GetTaska(QStringLiteral("26/9781"));
+        TTaskaCikkForm* f = TaskaCikk::TaskaCikkForm();
+        f->Bind(t);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TUjTaskaCikkForm, "Cikk", [] {
+        auto* f = CreateForm<TUjTaskaCikkForm>(nullptr);
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, pld, meretx, merety, ar, vtsz, afa, suly,"
+            " dobozban, memo) values (97821, 9781, 3, 'DB-300', 'Tetős doboz', 3000, 'db', 200, 150, 64, '4819', 27,"
+            " 80, 100, 'Egyszín') on conflict do nothing"));
+        TervixQuery::ReopenByParam(f->Taskacikkek, QStringLiteral("id"), 97821, true);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TTaskaCikkImportForm, "Táska cikk importálás"),
     GALLERY_MADE(TKliseSetForm, "Klisé garnitúrák", [] {
         GlobalPgConnection->ExecSQL(QStringLiteral(
             "insert into kliseset (kset_kod, kset_nev, kset_allapot, kset_azonosito) values (9981, 'Joghurt fedél', 20,"
