@@ -47,6 +47,7 @@
 #include "jobbag/taskainfo.h"
 #include "jobbag/taskaminta.h"
 #include "jobbag/taskacikk.h"
+#include "jobbag/taskaklisediszpo.h"
 #include "jobbag/taskatobblet.h"
 #include "partners/beszallinfo.h"
 #include "partners/crmlista.h"
@@ -288,6 +289,28 @@ void Initialization()
             lap->hide();
             lap->setParent(nullptr);
             lap->Bind(nullptr);
+        }
+    };
+    // The delivery address page: the job bag's dispatch instruction; its
+    // pending edit is posted when the page is left.
+    Taska::LapBetoltoProcok[QStringLiteral("vrdiszpo")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        TTaskaKliseDiszpoForm* lap =
+            Betoltes ? TaskaKliseDiszpo::TaskaKliseDiszpoForm() : TaskaKliseDiszpo::TaskaKliseDiszpoFormHaVan();
+        if (!lap)
+            return;
+        if (Betoltes && Lap) {
+            if (!Lap->layout())
+                new QVBoxLayout(Lap);
+            Lap->layout()->setContentsMargins(0, 0, 0, 0);
+            lap->setParent(Lap, Qt::Widget);
+            Lap->layout()->addWidget(lap);
+            lap->show();
+            lap->Megnyitas(Form->Taska);
+        } else {
+            lap->Mentes();
+            lap->hide();
+            lap->setParent(nullptr);
+            lap->Megnyitas(nullptr);
         }
     };
     Taska::LapBetoltoProcok[QStringLiteral("tobblet")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {

@@ -251,8 +251,11 @@
 #include "jobbag/ujiso.h"
 #include "jobbag/taskacikk.h"
 #include "jobbag/taskacikkimport.h"
+#include "jobbag/taskaklisediszpo.h"
 #include "jobbag/ujtaska.h"
 #include "jobbag/ujtaskacikk.h"
+#include "jobbag/ujtaskaszamla.h"
+#include "jobbag/vevokarucikkek.h"
 #include "production/cliches/iccprofil.h"
 #include "production/cliches/kliseset.h"
 #include "production/cliches/parflxgepek.h"
@@ -674,6 +677,47 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TTaskaCikkImportForm, "Táska cikk importálás"),
+    GALLERY_MADE(TTaskaKliseDiszpoForm, "Szállítási cím", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into taska (szam, taskaszam, cim, partner) values (9781, '26/9781', 'Dobozok', 1)"
+            " on conflict do nothing;"
+            "insert into szallit (kod, taskaszam, tipus, pld, ceg, kontakt, tel, isz, varos, utca, adoszam, megjegyzes,"
+            " memo, belso) values (97841, 9781, 1, 1, 'Vevő Kft raktár', 'Kiss Anna', '+36 30 123 4567', '7600', 'Pécs',"
+            " 'Raktár út 2', '12345678-2-02', 'Hátsó kapu', 'Raklapon, fóliázva', 'Hívni érkezés előtt')"
+            " on conflict do nothing"));
+        auto* t = CreateTervixQuery(nullptr, QStringLiteral("select * from taska where szam=9781"));
+        t->Open();
+        TTaskaKliseDiszpoForm* f = TaskaKliseDiszpo::TaskaKliseDiszpoForm();
+        t->setParent(f);
+        f->Megnyitas(t);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TUjTaskaSzamlaForm, "Számla tétel", [] {
+        auto* f = CreateForm<TUjTaskaSzamlaForm>(nullptr);
+        auto* q = CreateTervixQuery(f, QStringLiteral("select * from szamla where false"), true, QStringLiteral("kod"),
+                                    QStringLiteral("szamla_kod_seq"));
+        q->Open();
+        q->Append();
+        q->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Szállítás"));
+        q->FieldByName(QStringLiteral("vtsz"))->SetAsString(QStringLiteral("4819"));
+        q->FieldByName(QStringLiteral("afa"))->SetAsFloat(27);
+        q->FieldByName(QStringLiteral("db"))->SetAsFloat(1);
+        q->FieldByName(QStringLiteral("me"))->SetAsString(QStringLiteral("db"));
+        q->FieldByName(QStringLiteral("netto"))->SetAsFloat(15000);
+        q->FieldByName(QStringLiteral("kg"))->SetAsFloat(12.5);
+        f->SetSzamla(q);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TVevoKAruCikkekForm, "Vevő cikkei", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into cikk (kod, cikkszam, nev, raktar) values (97831, 'K-DOB-1', 'Doboz 100', 1200),"
+            " (97832, 'K-DOB-2', 'Doboz 200', 300) on conflict do nothing;"
+            "insert into vridegencikk (vric_cikk, vric_partner, vric_cikkszam, vric_egysegar, vric_dev) values"
+            " (97831, 9783, 'V-100', 38.5, 'HUF'), (97832, 9783, 'V-200', 51, 'HUF') on conflict do nothing"));
+        auto* f = CreateForm<TVevoKAruCikkekForm>(nullptr);
+        f->Megnyitas(9783);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_MADE(TKliseSetForm, "Klisé garnitúrák", [] {
         GlobalPgConnection->ExecSQL(QStringLiteral(
             "insert into kliseset (kset_kod, kset_nev, kset_allapot, kset_azonosito) values (9981, 'Joghurt fedél', 20,"

@@ -8,11 +8,13 @@
 #include "jobbag/taska.h"
 #include "jobbag/taskacikk.h"
 #include "jobbag/taskacikkimport.h"
+#include "jobbag/taskaklisediszpo.h"
 #include "jobbag/ujtaska.h"
 #include "jobbag/ujtaskacikk.h"
 #include "jobbag/ujtaskaszamla.h"
 
 #include "base/kxtextdataobject.h"
+#include "partners/iranyitoszam.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
@@ -77,7 +79,7 @@ protected:
     tvxtest::TKonstansScope FKonstans;
     tvxtest::TTruncateEachTest FUres{
         Db(), {"taska", "munka", "tag", "taskacikkek", "terhel", "szamla", "partner", "naplo", "autolog", "vtsz",
-               "termekdij", "karucikk", "tvxdb_zarolasok", "taskatodo", "allapot", "taskateg", "cikk"}};
+               "termekdij", "karucikk", "tvxdb_zarolasok", "taskatodo", "allapot", "taskateg", "cikk", "szallit", "nev"}};
 
     void SetUp() override
     {
@@ -403,6 +405,57 @@ TEST_F(TaskaCikkek, TheInvoiceLineEditorTakesTheVatOfItsTariffNumber)
     EXPECT_EQ(sz->FieldByName(L("vtsz"))->AsString(), L("6024"));
     EXPECT_EQ(sz->FieldByName(L("afa"))->AsFloat(), 18.0);
     sz->Cancel();
+}
+
+// --- the delivery address page --------------------------------------------------------------
+
+// The job bag's instruction edited in place, or a new one (type 1, one copy)
+// that is saved only when typed into; "Megrendelő" takes the address of the
+// ordering partner, the contact's mobile, else its phone, else the
+// partner's; the postcode gives the city.
+TEST_F(TaskaCikkek, TheDeliveryAddressPageFillsTheOrderersAddress)
+{
+    Db().Exec(L("delete from szallit;"
+                "update partner set zip = '7600', city = 'Pécs', street = 'Fő utca 1', adoszam = '12345678-2-02',"
+                " tel = '+36 72 111' where code = 501;"
+                "insert into nev (kod, partner, nev, tel, mobil) values (41, 501, 'Kiss Anna', '+36 72 222', null);"
+                "update taska set nev = 41 where szam = 10"));
+    Lap();
+    TTaskaForm* t = Taska::TaskaForm();
+    // the page on the job bag loaded anew; the editor's closing of its
+    // tables saves the page's row
+    const auto oldal = [t] {
+        EXPECT_TRUE(t->GetTaska(L("T-10")));
+        EXPECT_TRUE(t->ValasztNode(L("termekadatok")));
+        EXPECT_TRUE(t->ValasztNode(L("vrdiszpo")));
+        return TaskaKliseDiszpo::TaskaKliseDiszpoFormHaVan();
+    };
+    TTaskaKliseDiszpoForm* d = oldal();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->udDiszpo->State(), dsInsert);
+    t->TablakBezarasa();   // left untouched: no instruction is made
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from szallit")), L("0"));
+    d = oldal();
+    d->btnMegrendeloClick();
+    t->TablakBezarasa();
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', taskaszam, tipus, pld, ceg, kontakt, tel, isz, varos, utca, adoszam)"
+                        " from szallit"))),
+              "10|1|1.00|Plakát Kft.|Kiss Anna|+36 72 222|7600|Pécs|Fő utca 1|12345678-2-02");
+    Db().Exec(L("update nev set tel = null where kod = 41"));
+    d = oldal();
+    EXPECT_EQ(d->udDiszpo->State(), dsEdit);
+    d->btnMegrendeloClick();
+    EXPECT_EQ(d->udDiszpo->FieldByName(L("tel"))->AsString(), L("+36 72 111"));
+    d->udDiszpo->FieldByName(L("isz"))->SetAsString(L("2000"));
+    d->CimExit();
+    EXPECT_EQ(d->udDiszpo->FieldByName(L("varos"))->AsString(), Iranyitoszam::Jegyzek().Varos(L("2000")));
+    EXPECT_FALSE(d->udDiszpo->FieldByName(L("varos"))->AsString().isEmpty());
+    d->udDiszpo->FieldByName(L("megjegyzes"))->SetAsString(L("x"));
+    d->btnHozottAnyagClick();
+    EXPECT_TRUE(d->udDiszpo->FieldByName(L("megjegyzes"))->IsNull());
+    t->TablakBezarasa();
+    EXPECT_EQ(Db().QueryValue(L("select count(*) || '|' || max(tel) || '|' || max(isz) from szallit")),
+              L("1|+36 72 111|2000"));
 }
 
 }  // namespace
