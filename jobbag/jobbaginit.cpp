@@ -286,8 +286,7 @@ void Initialization()
             lap->show();
             lap->Bind(Form);
         } else {
-            lap->hide();
-            lap->setParent(nullptr);
+            // The page stays in place; the next job bag's load binds it again.
             lap->Bind(nullptr);
         }
     };
@@ -308,8 +307,6 @@ void Initialization()
             lap->Megnyitas(Form->Taska);
         } else {
             lap->Mentes();
-            lap->hide();
-            lap->setParent(nullptr);
             lap->Megnyitas(nullptr);
         }
     };

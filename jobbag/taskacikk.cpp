@@ -79,10 +79,15 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsTaskacikkek->SetDataSet(Taskacikkek);
     setupUi(this);
     const bool keszaru = TervixCommonTools::IsKaruCsomagAktiv();
+    FKellKeszaru = keszaru;
+    const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
+    // The installations whose lines are taken from and into stock.
+    FKeszletGombok = profil.KodIn({998, 424, 10424, 990, 5016, 96, 15012, 10102, 102}) || profil.Csomagolo();
     const TGridColumns oszlopok = {
         {"sorszam", "#", {}, 0, true, false, {}, epkText, soAscending},
-        {"cikkszam", "Cikkszám"},
-        {"tcikk_vevocikkszam", "Vevő cikkszám", {}, 0, TNyomdaProfil::Aktualis().Csomagolo()},
+        {"cikkszam", "Cikkszám", L("colCikkszam")},
+        {"brvn_verzio", "Verzió", {}, 0, profil.KodIn({5074})},
+        {"tcikk_vevocikkszam", "Vevő cikkszám", {}, 0, profil.Csomagolo()},
         {"rendszam", "Rend.szám"},
         {"nev", "Megnevezés"},
         {"db", "Mennyiség"},
@@ -104,12 +109,12 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         {"produkcio", "Prod"},
         {"dobozban", "Dobozban"},
         {"memo", "Leírás"},
-        {"karukeszlet", "Készáru készlet", {}, 0, keszaru, true, L(",0")},
-        {"karukiutalt", "Kiutalt készáru", {}, 0, keszaru, true, L(",0")},
+        {"karukeszlet", "Készáru készlet", L("colKarukeszlet"), 0, keszaru, true, L(",0")},
+        {"karukiutalt", "Kiutalt készáru", L("colKarukiutalt"), 0, keszaru, true, L(",0")},
         {"tobblet", "Többlet"},
         {"kod", {}, L("colKod"), 0, false},
         {"aktualiskeszlet", "Aktuális készlet", {}, 0, true, true},
-        {"tcikk_szallitva", "Leszállítva", {}, 0, true, true},
+        {"tcikk_szallitva", "Leszállítva", L("colLeszallitva"), 0, false, true},
         {"osszbedb", "Beszállítva", {}, 0, true, true},
         {"cikk_cikkszam", "Készlet cikkszám", {}, 0, keszaru, true},
     };
@@ -136,6 +141,19 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     };
     for (const auto& [b, m] : gombok)
         connect(b, &QPushButton::clicked, this, [this, m = m] { (this->*m)(); });
+    // The editor's next job bag on the page while it is embedded; its
+    // closing closes the list.
+    TTervixErtesitesProc figyelo;
+    figyelo.MethodName = L("TTaskaCikkForm.TaskaMegnyitas");
+    figyelo.Call = [this](TTervixEsemenyTipus t, const QVariant&) {
+        if (t == seTaskaSzerkesztoBetoltes && parentWidget() && Taska::TaskaForm())
+            Bind(Taska::TaskaForm());
+        else if (t == seTaskaSzerkesztoBezaras)
+            Taskacikkek->Close();
+    };
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(this, figyelo);
+    btnTerhelesre->setVisible(FKeszletGombok);
+    btnKeszletrol->setVisible(FKeszletGombok);
     btnTorles->setShortcut(QKeySequence(Qt::Key_F8));
     btnMasolas->setShortcut(QKeySequence(Qt::Key_F9));
 }
@@ -146,8 +164,25 @@ void TTaskaCikkForm::Bind(TTaskaForm* Szerkeszto)
 {
     FSzerkeszto = Szerkeszto;
     Taskacikkek->Close();
-    if (Szerkeszto)
+    if (Szerkeszto) {
+        SetVRTaskaForm(VanSor(Szerkeszto->Taska) && F(Szerkeszto->Taska, "tas_keszaru")->AsBoolean());
         Megnyitas();
+    }
+}
+
+void TTaskaCikkForm::SetVRTaskaForm(bool AVrTaska)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{btnImport, btnSzamlara, btnSzamlaraMind})
+        w->setVisible(!AVrTaska);
+    btnKeszletrol->setVisible(!AVrTaska && FKeszletGombok);
+    btnTerhelesre->setVisible(!AVrTaska && FKeszletGombok);
+    for (const char* n : {"colKarukeszlet", "colKarukiutalt"})
+        if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L(n)))
+            c->SetVisible(!AVrTaska && FKellKeszaru);
+    if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colLeszallitva")))
+        c->SetVisible(AVrTaska);
+    if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colCikkszam")))
+        c->Options.Focusing = !AVrTaska;
 }
 
 int TTaskaCikkForm::TaskaKod() const

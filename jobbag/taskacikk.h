@@ -29,6 +29,9 @@ public:
     // The page on the editor's job bag (null: detached).
     void Bind(TTaskaForm* Szerkeszto);
     void Megnyitas();
+    // The page of a finished-goods job bag (true) or of a normal one: which
+    // buttons and columns it shows.
+    void SetVRTaskaForm(bool AVrTaska);
     // The editor's node "termekadatok" bold when the job bag has lines.
     void RefreshNode();
     int TaskaKod() const;
@@ -67,6 +70,8 @@ private:
     void Ujranyitas(int Kod);
     TTaskaForm* FSzerkeszto = nullptr;
     TcxGridDBColumn* FKodOszlop = nullptr;
+    bool FKellKeszaru = false;   // finished-goods packages in use
+    bool FKeszletGombok = false;   // the installation's stock buttons
 };
 
 namespace TaskaCikk {

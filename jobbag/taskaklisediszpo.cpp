@@ -3,6 +3,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
+#include "jobbag/taska.h"
 #include "partners/iranyitoszam.h"
 #include "platform/core/datetime.h"
 #include "platform/db/datasource.h"
@@ -59,6 +60,14 @@ TTaskaKliseDiszpoForm::TTaskaKliseDiszpoForm(QObject* AOwner) : TTervixDevExForm
     connect(btnEgyHet, &QPushButton::clicked, this, [this] { DatumLeptetes(7); });
     connect(btnMemoTorles, &QPushButton::clicked, this, [this] { btnMemoTorlesClick(); });
     ed_isz->OnExit = [this](QObject*) { CimExit(); };
+    // The editor's next job bag on the page while it is embedded.
+    TTervixErtesitesProc figyelo;
+    figyelo.MethodName = L("TTaskaKliseDiszpoForm.TaskaMegnyitas");
+    figyelo.Call = [this](TTervixEsemenyTipus t, const QVariant&) {
+        if (t == seTaskaSzerkesztoBetoltes && parentWidget() && Taska::TaskaForm())
+            Megnyitas(Taska::TaskaForm()->Taska);
+    };
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(this, figyelo);
     dsDiszpo->OnDataChange = [this](TDataSource*, TField* Mezo) {
         if (Mezo)
             FValtozott = true;

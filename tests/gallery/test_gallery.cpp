@@ -250,6 +250,7 @@
 #include "jobbag/ujinzert.h"
 #include "jobbag/ujiso.h"
 #include "jobbag/taskacikk.h"
+#include "jobbag/szamlaarak.h"
 #include "jobbag/taskacikkimport.h"
 #include "jobbag/taskaklisediszpo.h"
 #include "jobbag/ujtaska.h"
@@ -677,6 +678,25 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TTaskaCikkImportForm, "Táska cikk importálás"),
+    GALLERY_MADE(TSzamlaArakForm, "Számlázás", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into taska (szam, taskaszam, cim, partner, ajanlat, verzio, ear, szamlazni, vtsz, afa) values"
+            " (9785, '26/9785', 'Falinaptár', 1, 9785, 0, 280, 1500, '4911', 27) on conflict do nothing;"
+            "insert into munka (kod, ajanlat, taska, verzio, cim, pld, kitotal, egyseg, memo1) values"
+            " (97851, 9785, -1, 0, 'Falinaptár', 1500, 420000, 'Ft', 'Bemondani: 1500 db, kétoldalas') on conflict do nothing;"
+            "insert into bemunka (munka, szoveg, ertek) values (97851, 'Stancszerszám', 15000), (97851, 'Fóliázás', 8000);"
+            "insert into szamla (taska, nev, db, me, netto, vtsz, afa) values (9785, 'Szállítás', 1, 'db', 12000, '6024', 27)"));
+        auto* f = CreateForm<TSzamlaArakForm>(nullptr);
+        auto* t = CreateTervixQuery(f, QStringLiteral("select * from taska where szam=9785"));
+        t->Open();
+        auto* sz = CreateTervixQuery(f, QStringLiteral("select * from szamla where taska=9785 order by kod"));
+        sz->Open();
+        f->KalkSQL->ParamByName(QStringLiteral("aj"))->SetAsInteger(9785);
+        f->KalkSQL->ParamByName(QStringLiteral("ver"))->SetAsInteger(0);
+        f->KalkSQL->Open();
+        f->Bind(t, sz);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_MADE(TTaskaKliseDiszpoForm, "Szállítási cím", [] {
         GlobalPgConnection->ExecSQL(QStringLiteral(
             "insert into taska (szam, taskaszam, cim, partner) values (9781, '26/9781', 'Dobozok', 1)"

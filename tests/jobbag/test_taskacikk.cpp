@@ -7,11 +7,13 @@
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskacikk.h"
+#include "jobbag/szamlaarak.h"
 #include "jobbag/taskacikkimport.h"
 #include "jobbag/taskaklisediszpo.h"
 #include "jobbag/ujtaska.h"
 #include "jobbag/ujtaskacikk.h"
 #include "jobbag/ujtaskaszamla.h"
+#include "jobbag/vevokarucikkek.h"
 
 #include "base/kxtextdataobject.h"
 #include "partners/iranyitoszam.h"
@@ -79,7 +81,7 @@ protected:
     tvxtest::TKonstansScope FKonstans;
     tvxtest::TTruncateEachTest FUres{
         Db(), {"taska", "munka", "tag", "taskacikkek", "terhel", "szamla", "partner", "naplo", "autolog", "vtsz",
-               "termekdij", "karucikk", "tvxdb_zarolasok", "taskatodo", "allapot", "taskateg", "cikk", "szallit", "nev"}};
+               "termekdij", "karucikk", "tvxdb_zarolasok", "taskatodo", "allapot", "taskateg", "cikk", "szallit", "nev", "ajanlat", "bemunka", "vridegencikk"}};
 
     void SetUp() override
     {
@@ -456,6 +458,127 @@ TEST_F(TaskaCikkek, TheDeliveryAddressPageFillsTheOrderersAddress)
     t->TablakBezarasa();
     EXPECT_EQ(Db().QueryValue(L("select count(*) || '|' || max(tel) || '|' || max(isz) from szallit")),
               L("1|+36 72 111|2000"));
+}
+
+// --- the invoice prices -------------------------------------------------------------------
+
+TEST_F(TaskaCikkek, InvoicePricesFromTheCalculationAndTheExtraItems)
+{
+    Db().Exec(L("insert into ajanlat (szam, partner, cim) values (77, 501, 'Naptár');"
+                "update taska set ajanlat = 77, verzio = 0, ear = 100, szamlazni = 0 where szam = 10;"
+                "insert into munka (kod, ajanlat, taska, verzio, cim, pld, kitotal, egyseg, memo1) values"
+                " (7700, 77, -1, 0, 'Naptár', 1500, 420000, 'Ft', 'Bemondani: 1500 db');"
+                "insert into bemunka (munka, szoveg, ertek) values (7700, 'Stancszerszám', 15000), (7700, 'Üres', 0)"));
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    TTaskaForm* t = Taska::TaskaForm();
+    bool megnyitva = false;
+    TDialogScript s;
+    s.ExpectForm(L("TSzamlaArakForm"), [&](TForm* f) {
+        auto* d = qobject_cast<TSzamlaArakForm*>(f);
+        megnyitva = true;
+        EXPECT_EQ(d->bemondSQL->RecordCount(), 1) << "items of value 0 are not listed";
+        d->SpeedButton1Click();
+        d->SpeedButton2Click();
+        d->btnEgysegarhozClick();
+        d->btnEgysegarhozClick();
+        d->btnEgyebSzamlazandoClick();
+        d->btnUjTetelClick();
+        return TModalResult(mrCancel);
+    });
+    s.ExpectForm(L("TUjTaskaSzamlaForm"), L("OK"));
+    s.ExpectForm(L("TUjTaskaSzamlaForm"), L("Mégsem"));
+    EXPECT_TRUE(SzamlaArak::SzamlaArakMegnyitas(t));
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_TRUE(megnyitva);
+    // the offered price, then its item added twice; the offered quantity
+    EXPECT_EQ(t->Taska->FieldByName(L("ear"))->AsFloat(), 450000.0);
+    EXPECT_EQ(t->Taska->FieldByName(L("szamlazni"))->AsFloat(), 1500.0);
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', taska, nev, db, me, netto, vtsz, afa) from szamla"))),
+              "10|Stancszerszám|1.00|db|15000.0000|4911|27.00");
+    // a deletion the database refuses is shown, and the row stays
+    Db().Exec(L("create function szamla_zarolt() returns trigger language plpgsql as"
+                " $$ begin raise exception 'a tétel zárolt'; end $$;"
+                "create trigger szamla_zarolt before delete on szamla for each row execute function szamla_zarolt()"));
+    TSzamlaArakForm f;
+    f.Bind(t->Taska, t->Szamla);
+    t->Szamla->First();
+    TDialogScript s2;
+    s2.Expect(L("Valóban törli a tételt?"), L("Igen"), TDialogScript::Exact);
+    s2.Expect(L("a tétel zárolt"), L("OK"));
+    f.btnTorlesClick();
+    EXPECT_TRUE(s2.Ok()) << S(s2.Report());
+    Db().Exec(L("drop trigger szamla_zarolt on szamla; drop function szamla_zarolt()"));
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from szamla")), L("1"));
+    EXPECT_EQ(t->Szamla->RecordCount(), 1);
+    // without a calculation
+    Db().Exec(L("update taska set ajanlat = 78 where szam = 10"));
+    t->Taska->Cancel();
+    t->Taska->Refresh();
+    TDialogScript s3;
+    s3.Expect(L("A kalkuláció nem található!"), L("OK"), TDialogScript::Exact);
+    Db().Exec(L("delete from munka where ajanlat = 77"));
+    EXPECT_FALSE(SzamlaArak::SzamlaArakMegnyitas(t));
+    EXPECT_TRUE(s3.Ok()) << S(s3.Report());
+}
+
+// --- lines from the customer's article list -----------------------------------------------
+
+// A finished-goods job bag: the page hides the import and the invoice
+// buttons and shows what was delivered; a line from the customer's list
+// takes the customer's number and price (an expired price keeps the
+// article's, said so) and gets a requisition of its own.
+TEST_F(TaskaCikkek, AFinishedGoodsJobBagTakesItsLinesFromTheCustomersList)
+{
+    Db().Exec(L("update taska set tas_keszaru = true where szam = 10;"
+                "insert into cikk (kod, cikkszam, nev, vtsz, me, suly, x, y, elszamar) values"
+                " (40, 'P-40', 'Doboz 100', '4901', 'db', 30, 120, 80, 20), (41, 'P-41', 'Doboz 200', '4911', 'db', 40,"
+                " 160, 100, 25);"
+                "insert into vridegencikk (vric_cikk, vric_partner, vric_cikkszam, vric_egysegar, vric_dev,"
+                " vric_ervenyesseg_datuma, vric_aktiv) values (40, 501, 'V-100', 55, 'HUF', current_date + 30, true),"
+                " (41, 501, 'V-200', 66, 'HUF', current_date - 1, true)"));
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    EXPECT_FALSE(l->btnImport->isVisibleTo(l));
+    EXPECT_FALSE(l->btnSzamlaraMind->isVisibleTo(l));
+    EXPECT_TRUE(l->gvTaskaCikkek->FindItemByName(L("colLeszallitva"))->Visible());
+    ASSERT_GT(l->TaskaKod(), 0);
+    const auto valaszt = [](const char* Vevoi) {
+        return [Vevoi](TForm* f) {
+            auto* d = qobject_cast<TVevoKAruCikkekForm*>(f);
+            EXPECT_EQ(d->VevoCikk->RecordCount(), 2);
+            EXPECT_TRUE(d->VevoCikk->Locate(L("vric_cikkszam"), L(Vevoi)));
+            d->btnOKClick();
+            return d->ModalResult();
+        };
+    };
+    TDialogScript s;
+    s.ExpectForm(L("TVevoKAruCikkekForm"), valaszt("V-100"));
+    s.ExpectForm(L("TUjTaskaCikkForm"), L("OK"));
+    s.ExpectForm(L("TVevoKAruCikkekForm"), valaszt("V-200"));
+    s.Expect(L("A partnerhez beállított egységár már nem érvényes!"), L("OK"), TDialogScript::Exact);
+    s.ExpectForm(L("TUjTaskaCikkForm"), L("OK"));
+    s.ExpectForm(L("TVevoKAruCikkekForm"), L("Mégsem"));
+    l->btnVevoCikkszamClick();
+    l->btnVevoCikkszamClick();
+    l->btnVevoCikkszamClick();   // cancelled: nothing
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', c.sorszam, c.cikk_kod, c.cikkszam, c.nev, c.pld, c.afa, c.termekdij,"
+                        " c.suly, c.meretx, c.merety, c.ar, c.rendszam, t.tag = -c.kod, t.db = c.db, t.cikk)"
+                        " from taskacikkek c join terhel t on t.kod = c.tcikk_terhelkod order by c.kod"))),
+              "1|40|V-100|Doboz 100|db|5|3|30|120|80|55|PO-1|t|t|40\n"
+              "2|41|V-200|Doboz 200|db|27|3|40|160|100|25|PO-1|t|t|41");
+    // a customer without a list picks nothing
+    int cikk = 0;
+    TDialogScript s2;
+    s2.ExpectForm(L("TVevoKAruCikkekForm"), [](TForm* f) {
+        auto* d = qobject_cast<TVevoKAruCikkekForm*>(f);
+        d->btnOKClick();   // no row: the list stays open
+        EXPECT_EQ(d->ModalResult(), mrNone);
+        return TModalResult(mrCancel);
+    });
+    EXPECT_FALSE(VevoKAruCikkek::VevoKAruCikkek_Valasztas(cikk, 999));
+    EXPECT_TRUE(s2.Ok()) << S(s2.Report());
 }
 
 }  // namespace
