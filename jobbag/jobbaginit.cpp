@@ -68,6 +68,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <type_traits>
 #include "hooks/finishedgoodshooks.h"
 #include "hooks/jobbaghooks.h"
 #include "hooks/purchasinghooks.h"
@@ -94,6 +97,31 @@ void TaskaAblakLap(const QString& Nev, std::function<QWidget*()> Letrehozas,
             w->show();
         }
         Kotes(Form, w);
+    };
+}
+
+// A page of the editor's page tree made once and kept: embedded in its place
+// and bound to the editor at its load, unbound (Kotes with null) at its
+// closing; it stays in place and the next job bag's load binds it again.
+template <class T>
+void MegosztottLap(const QString& Nev, T* (*Letrehozas)(), T* (*HaVan)(),
+                   std::type_identity_t<std::function<void(T* Lap, TTaskaForm* Form)>> Kotes)
+{
+    Taska::LapBetoltoProcok[Nev] = [Letrehozas, HaVan, Kotes](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        T* lap = Betoltes ? Letrehozas() : HaVan();
+        if (!lap)
+            return;
+        if (!Betoltes || !Lap) {
+            Kotes(lap, nullptr);
+            return;
+        }
+        if (!Lap->layout())
+            new QVBoxLayout(Lap);
+        Lap->layout()->setContentsMargins(0, 0, 0, 0);
+        lap->setParent(Lap, Qt::Widget);
+        Lap->layout()->addWidget(lap);
+        lap->show();
+        Kotes(lap, Form);
     };
 }
 
@@ -273,43 +301,19 @@ void Initialization()
     FinishedGoodsHooks.SzamlaSorDialogusProc = UjTaskaSzamla::UjTaskaSzamla_Szerkesztes;
     FinishedGoodsHooks.SzamlaSorSzerkesztesProc = UjTaskaSzamla::UjTaskaSzamla_Szerkesztes;
     // The article lines page: the job bag's products.
-    Taska::LapBetoltoProcok[QStringLiteral("termekadatok")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
-        TTaskaCikkForm* lap = Betoltes ? TaskaCikk::TaskaCikkForm() : TaskaCikk::TaskaCikkFormHaVan();
-        if (!lap)
-            return;
-        if (Betoltes && Lap) {
-            if (!Lap->layout())
-                new QVBoxLayout(Lap);
-            Lap->layout()->setContentsMargins(0, 0, 0, 0);
-            lap->setParent(Lap, Qt::Widget);
-            Lap->layout()->addWidget(lap);
-            lap->show();
-            lap->Bind(Form);
-        } else {
-            // The page stays in place; the next job bag's load binds it again.
-            lap->Bind(nullptr);
-        }
-    };
+    MegosztottLap(QStringLiteral("termekadatok"), TaskaCikk::TaskaCikkForm, TaskaCikk::TaskaCikkFormHaVan,
+                  [](TTaskaCikkForm* Lap, TTaskaForm* Form) { Lap->Bind(Form); });
     // The delivery address page: the job bag's dispatch instruction; its
-    // pending edit is posted when the page is left.
-    Taska::LapBetoltoProcok[QStringLiteral("vrdiszpo")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
-        TTaskaKliseDiszpoForm* lap =
-            Betoltes ? TaskaKliseDiszpo::TaskaKliseDiszpoForm() : TaskaKliseDiszpo::TaskaKliseDiszpoFormHaVan();
-        if (!lap)
-            return;
-        if (Betoltes && Lap) {
-            if (!Lap->layout())
-                new QVBoxLayout(Lap);
-            Lap->layout()->setContentsMargins(0, 0, 0, 0);
-            lap->setParent(Lap, Qt::Widget);
-            Lap->layout()->addWidget(lap);
-            lap->show();
-            lap->Megnyitas(Form->Taska);
-        } else {
-            lap->Mentes();
-            lap->Megnyitas(nullptr);
-        }
-    };
+    // pending edit is posted when the editor closes its tables.
+    MegosztottLap(QStringLiteral("vrdiszpo"), TaskaKliseDiszpo::TaskaKliseDiszpoForm,
+                  TaskaKliseDiszpo::TaskaKliseDiszpoFormHaVan, [](TTaskaKliseDiszpoForm* Lap, TTaskaForm* Form) {
+                      if (Form) {
+                          Lap->Megnyitas(Form->Taska);
+                      } else {
+                          Lap->Mentes();
+                          Lap->Megnyitas(nullptr);
+                      }
+                  });
     Taska::LapBetoltoProcok[QStringLiteral("tobblet")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
         static QPointer<TTaskaTobbletForm> lap;
         if (!lap)
