@@ -1,6 +1,8 @@
 #include "jobbag/taskaklisediszpo.h"
 
+#include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixtaskadata.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "jobbag/taska.h"
@@ -59,6 +61,7 @@ TTaskaKliseDiszpoForm::TTaskaKliseDiszpoForm(QObject* AOwner) : TTervixDevExForm
     connect(btnEgyNap, &QPushButton::clicked, this, [this] { DatumLeptetes(1); });
     connect(btnEgyHet, &QPushButton::clicked, this, [this] { DatumLeptetes(7); });
     connect(btnMemoTorles, &QPushButton::clicked, this, [this] { btnMemoTorlesClick(); });
+    connect(btnUjUzenet, &QPushButton::clicked, this, [this] { btnUjUzenetClick(); });
     ed_isz->OnExit = [this](QObject*) { CimExit(); };
     // The editor's next job bag on the page while it is embedded.
     TTervixErtesitesProc figyelo;
@@ -176,6 +179,24 @@ void TTaskaKliseDiszpoForm::CimExit()
     const QString varos = Iranyitoszam::Jegyzek().Varos(F(udDiszpo, "isz")->AsString().trimmed());
     if (!varos.isEmpty())
         F(udDiszpo, "varos")->SetAsString(varos);
+}
+
+void TTaskaKliseDiszpoForm::btnUjUzenetClick()
+{
+    if (!FTaska || !FTaska->Active() || FTaska->IsEmpty() || !udDiszpo->Active())
+        return;
+    TTervixTaskaData* td = TervixCommonTools::GetTaskaData(F(FTaska, "szam")->AsInteger(), true);
+    const QString sor = L("\r\n");
+    const auto e = [this](const char* n) { return F(udDiszpo, n)->AsString(); };
+    KommunikacioSzolgaltatas::TUjUzenetParameterek p;
+    p.Szoveg = L("Diszpó: ") + (td ? td->daTaskaszamPartnerCimFontos() : F(FTaska, "taskaszam")->AsString()) + sor +
+               L("Cím: ") + e("ceg") + sor + e("isz") + L(", ") + e("varos") + sor + e("utca") + sor +
+               L("Mennyiség: ") + e("pld") + L(" ") + e("me") + sor + L("Leírás: ") + e("memo") + sor + L("Belső: ") +
+               e("belso");
+    p.CimzettUser = F(FTaska, "userkod")->AsInteger();
+    p.UzenetTipus = L("TSK");
+    p.Taskaszam = F(FTaska, "taskaszam")->AsString();
+    KommunikacioSzolgaltatas::UjUzenetMegnyitas(p);
 }
 
 namespace TaskaKliseDiszpo {

@@ -30,6 +30,8 @@ public:
     void DatumLeptetes(int Nap);    // "+1nap", "+1hét"
     void btnMemoTorlesClick();      // clears the description
     void CimExit();                 // the city of the typed postcode
+    // A new internal message about the instruction to the job bag's manager.
+    void btnUjUzenetClick();
 
 private:
     void Szerkesztes();

@@ -18,6 +18,7 @@
 #include "base/kxtextdataobject.h"
 #include "partners/iranyitoszam.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
@@ -455,6 +456,25 @@ TEST_F(TaskaCikkek, TheDeliveryAddressPageFillsTheOrderersAddress)
     d->udDiszpo->FieldByName(L("megjegyzes"))->SetAsString(L("x"));
     d->btnHozottAnyagClick();
     EXPECT_TRUE(d->udDiszpo->FieldByName(L("megjegyzes"))->IsNull());
+    // a message about the instruction to the job bag's manager
+    d->udDiszpo->FieldByName(L("memo"))->SetAsString(L("Raklapon"));
+    QList<KommunikacioSzolgaltatas::TUjUzenetParameterek> uzenetek;
+    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+        uzenetek << p;
+        return true;
+    };
+    Db().Exec(L("update taska set userkod = 950 where szam = 10"));
+    t->Taska->FieldByName(L("userkod"))->SetAsInteger(950);
+    d->btnUjUzenetClick();
+    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+    ASSERT_EQ(uzenetek.size(), 1);
+    EXPECT_TRUE(uzenetek[0].Szoveg.startsWith(L("Diszpó: T-10"))) << S(uzenetek[0].Szoveg);
+    EXPECT_TRUE(uzenetek[0].Szoveg.endsWith(L("\r\nCím: Plakát Kft.\r\n2000, ") + Iranyitoszam::Jegyzek().Varos(L("2000")) +
+                                            L("\r\nFő utca 1\r\nMennyiség: 1 \r\nLeírás: Raklapon\r\nBelső: ")))
+        << S(uzenetek[0].Szoveg);
+    EXPECT_EQ(S(uzenetek[0].UzenetTipus + L("|") + uzenetek[0].Taskaszam + L("|") +
+                QString::number(uzenetek[0].CimzettUser)),
+              "TSK|T-10|950");
     t->TablakBezarasa();
     EXPECT_EQ(Db().QueryValue(L("select count(*) || '|' || max(tel) || '|' || max(isz) from szallit")),
               L("1|+36 72 111|2000"));
