@@ -267,3 +267,8 @@ bool TNyomdaProfil::SzamlaBetuECeg2() const { return FKod == 5098; }
 bool TNyomdaProfil::SzamlaszamKezzel() const { return FKod == 237; }
 bool TNyomdaProfil::SzamlaszamEves() const { return FKod == 371; }
 bool TNyomdaProfil::SzamlaEURReszletes() const { return KodIn({998, 5016, 141, 5012, 15012}); }
+
+bool TNyomdaProfil::TaskaszamHatJegyu() const { return Nyomda237(); }
+bool TNyomdaProfil::TaskaszamBetuSzam() const { return Csalad251(); }
+bool TNyomdaProfil::UjTaskaUjMunkaTipus() const { return KodIn({431, 5060, 5090}); }
+bool TNyomdaProfil::UjTaskaSzamlaOpciokTiltva() const { return Csalad1(); }

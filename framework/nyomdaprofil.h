@@ -325,6 +325,12 @@ public:
     bool SzamlaszamEves() const;                // 371: year-based numbers
     bool SzamlaEURReszletes() const;            // 998, 5016, 141, 5012, 15012
 
+    // Job-bag numbers and the new-job-bag dialog.
+    bool TaskaszamHatJegyu() const;        // 237: six digits, optionally "-0".."-99" for a sub-bag
+    bool TaskaszamBetuSzam() const;        // the 251 family: letters A-Z and digits only
+    bool UjTaskaUjMunkaTipus() const;      // 431, 5060, 5090: a new job bag starts as "Új munka"
+    bool UjTaskaSzamlaOpciokTiltva() const;  // family 1: no invoicing copy options
+
 private:
     int FKod;
     TTechnologiak FKapcsolok;

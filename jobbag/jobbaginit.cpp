@@ -43,8 +43,11 @@
 #include "jobbag/taskaklise.h"
 #include "jobbag/tovabbkuld.h"
 #include "jobbag/ujtaska.h"
+#include "jobbag/ujtaskaszamla.h"
 #include "jobbag/taskainfo.h"
 #include "jobbag/taskaminta.h"
+#include "jobbag/taskacikk.h"
+#include "jobbag/taskaklisediszpo.h"
 #include "jobbag/taskatobblet.h"
 #include "partners/beszallinfo.h"
 #include "partners/crmlista.h"
@@ -65,6 +68,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <type_traits>
+#include "hooks/finishedgoodshooks.h"
 #include "hooks/jobbaghooks.h"
 #include "hooks/purchasinghooks.h"
 
@@ -90,6 +97,31 @@ void TaskaAblakLap(const QString& Nev, std::function<QWidget*()> Letrehozas,
             w->show();
         }
         Kotes(Form, w);
+    };
+}
+
+// A page of the editor's page tree made once and kept: embedded in its place
+// and bound to the editor at its load, unbound (Kotes with null) at its
+// closing; it stays in place and the next job bag's load binds it again.
+template <class T>
+void MegosztottLap(const QString& Nev, T* (*Letrehozas)(), T* (*HaVan)(),
+                   std::type_identity_t<std::function<void(T* Lap, TTaskaForm* Form)>> Kotes)
+{
+    Taska::LapBetoltoProcok[Nev] = [Letrehozas, HaVan, Kotes](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        T* lap = Betoltes ? Letrehozas() : HaVan();
+        if (!lap)
+            return;
+        if (!Betoltes || !Lap) {
+            Kotes(lap, nullptr);
+            return;
+        }
+        if (!Lap->layout())
+            new QVBoxLayout(Lap);
+        Lap->layout()->setContentsMargins(0, 0, 0, 0);
+        lap->setParent(Lap, Qt::Widget);
+        Lap->layout()->addWidget(lap);
+        lap->show();
+        Kotes(lap, Form);
     };
 }
 
@@ -265,6 +297,23 @@ void Initialization()
         TField* szam = Form->Taska->Active() ? Form->Taska->FindField(QStringLiteral("szam")) : nullptr;
         TaskaMinta::LapBetoltes(Lap, szam ? szam->AsInteger() : 0, Betoltes);
     };
+    // The extra invoice items of a job bag: one line editor.
+    FinishedGoodsHooks.SzamlaSorDialogusProc = UjTaskaSzamla::UjTaskaSzamla_Szerkesztes;
+    FinishedGoodsHooks.SzamlaSorSzerkesztesProc = UjTaskaSzamla::UjTaskaSzamla_Szerkesztes;
+    // The article lines page: the job bag's products.
+    MegosztottLap(QStringLiteral("termekadatok"), TaskaCikk::TaskaCikkForm, TaskaCikk::TaskaCikkFormHaVan,
+                  [](TTaskaCikkForm* Lap, TTaskaForm* Form) { Lap->Bind(Form); });
+    // The delivery address page: the job bag's dispatch instruction; its
+    // pending edit is posted when the editor closes its tables.
+    MegosztottLap(QStringLiteral("vrdiszpo"), TaskaKliseDiszpo::TaskaKliseDiszpoForm,
+                  TaskaKliseDiszpo::TaskaKliseDiszpoFormHaVan, [](TTaskaKliseDiszpoForm* Lap, TTaskaForm* Form) {
+                      if (Form) {
+                          Lap->Megnyitas(Form->Taska);
+                      } else {
+                          Lap->Mentes();
+                          Lap->Megnyitas(nullptr);
+                      }
+                  });
     Taska::LapBetoltoProcok[QStringLiteral("tobblet")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
         static QPointer<TTaskaTobbletForm> lap;
         if (!lap)

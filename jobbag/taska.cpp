@@ -1,4 +1,5 @@
 #include "jobbag/taska.h"
+#include "jobbag/taskacikk.h"
 
 #include "communication/followup/todolezaras.h"
 #include "costing/engine/gyekdatamodule.h"
@@ -356,6 +357,8 @@ void TTaskaForm::SetTaskaTipus()
         SetTaskaListaNode(L("kiszereles"), QString(), vr ? 0 : 1, -1, -1, -1);
     SetTaskaListaNode(L("vrdiszpo"), QString(), vr ? 1 : 0, -1, -1, -1);
     Naploz(L("VR táska: ") + QString::number(vr ? 1 : 0));
+    if (TTaskaCikkForm* cikkek = TaskaCikk::TaskaCikkFormHaVan())
+        cikkek->SetVRTaskaForm(vr);
     Item(L("lcInfolap"))->setEnabled(!vr);
     if (!vr && !Jog(6))
         return;

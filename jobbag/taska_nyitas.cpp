@@ -189,18 +189,13 @@ bool UjUresTaska(int Partner, int Kontakt, int Kateg, const QString& Cikkszam, c
     Naploz(L("Új üres táska létrehozás kezdete."));
     TaskaSzerkesztoLetrehozas();
     QString szam = Taskaszam.trimmed();
-    if (szam.isEmpty()) {
+    if (szam.isEmpty())
         Naploz(L("Új táska ablak."));
-        TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
-        if (d->ShowModal() != mrOk)
-            return false;
-        szam = d->Szam->text().trimmed();
-    }
     TGyekData* gyek = GetGyekData();
-    {
+    const auto letrehozas = [&](const QString& szam, bool* Foglalt) {
         TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
         Naploz(L("Üres táska létrehozása."));
-        if (!gyek->UresTaskaLetrehozasa(szam, Partner, 0))
+        if (!gyek->UresTaskaLetrehozasa(szam, Partner, 0, Foglalt))
             return false;
         Naploz(L("Meglévő táska megnyitása."));
         const int uj = UjSzamLekerdezes(szam);
@@ -246,7 +241,10 @@ bool UjUresTaska(int Partner, int Kontakt, int Kateg, const QString& Cikkszam, c
             t->Post();
         Szam = uj;
         tr.Commit();
-    }
+        return true;
+    };
+    if (!UjTaska::SzammalLetrehozas(szam, letrehozas))
+        return false;
     Naploz(L("Táska adat létrehozások vége."));
     if (Megnyitas)
         TaskaSzerkesztoMegnyitas(szam);
@@ -260,16 +258,10 @@ bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, in
     Naploz(L("Táska ajánlatból kezdete."));
     TaskaSzerkesztoLetrehozas();
     QString szam = Taskaszam.trimmed();
-    if (!szam.isEmpty()) {
-        // the caller has asked the number already
-    } else if (AutoSzam) {
+    // A number given by the caller or generated stands; one asked in the
+    // dialog is asked again when another workstation takes it first.
+    if (szam.isEmpty() && AutoSzam)
         UjTaska::TaskaszamGeneralas(szam);
-    } else {
-        TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
-        if (d->ShowModal() != mrOk)
-            return false;
-        szam = d->Szam->text().trimmed();
-    }
     TQ a = Lekerdezes(L("select * from ajanlat where szam=:szam"), {L("szam")}, {AjanlatSzam}, true, L("szam"),
                       L("ajanlat"));
     // The quote's own version (taska -1), not a job bag's copy of it.
@@ -285,9 +277,10 @@ bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, in
     TGyekData* gyek = GetGyekData();
     const int munkakod = Fd(m.get(), "kod")->AsInteger();
     int uj = 0;
-    {
+    const auto letrehozas = [&](const QString& szam, bool* Foglalt) {
         TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
-        if (!gyek->UresTaskaLetrehozasa(szam, Fd(a.get(), "partner")->AsInteger(), Fd(a.get(), "kateg")->AsInteger()))
+        if (!gyek->UresTaskaLetrehozasa(szam, Fd(a.get(), "partner")->AsInteger(), Fd(a.get(), "kateg")->AsInteger(),
+                                        Foglalt))
             return false;
         uj = UjSzamLekerdezes(szam);
         TQ t = TaskaRekord(uj);
@@ -382,7 +375,10 @@ bool TaskaAjanlatbol(int AjanlatSzam, int Verzio, int& UjSzam, bool AutoSzam, in
             }
         }
         tr.Commit();
-    }
+        return true;
+    };
+    if (!UjTaska::SzammalLetrehozas(szam, letrehozas))
+        return false;
     if (!AutoSzam && AjanlatSzam > 0 &&
         TervixQuery::SQLHasRows(L("select kod from fajlok where tipus='AJ' and kod=:k limit 1"), {L("k")},
                                 {AjanlatSzam}) &&
@@ -589,12 +585,14 @@ bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,
         for (const auto& [k, cb] : kulcsok)
             cb->setChecked(!e.value(L(k)).isEmpty());
     }
-    if (d->ShowModal() != mrOk)
-        return false;
-    const QString ujTaskaszam = d->Szam->text().trimmed();
+    QString ujTaskaszam;
     int uj = 0;
     bool sikeres = false;
-    {
+    for (bool foglalt = true; foglalt;) {
+        if (d->ShowModal() != mrOk)
+            return false;
+        ujTaskaszam = d->Szam->text().trimmed();
+        foglalt = false;
         // The whole copy or nothing: one transaction.
         TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
         try {
@@ -603,8 +601,18 @@ bool TaskaMasolas(int RegiSzam, int& UjSzam, bool NyitasEsSzamolas,
             lista(L("Régi kód: ") + QString::number(RegiSzam));
             lista(L("Üres táska létrehozása."));
             if (!GetGyekData()->UresTaskaLetrehozasa(ujTaskaszam, Partner ? Partner : Fd(regi.get(), "partner")->AsInteger(),
-                                                     Fd(regi.get(), "kateg")->AsInteger()))
-                return false;
+                                                     Fd(regi.get(), "kateg")->AsInteger(), &foglalt)) {
+                if (!foglalt)
+                    return false;
+                // Taken by another workstation since the dialog's test: the
+                // dialog again, with the next proposal.
+                tr.Rollback();
+                Naploz(L("A táskaszám közben foglalt lett: ") + ujTaskaszam);
+                TervixShowMessage(Ford(L("Létező szám!")) + L(" ") + Ford(L("Új számot ajánlunk fel.")));
+                d->FixSzam = false;
+                d->lcMasolas->show();
+                continue;
+            }
             uj = UjSzamLekerdezes(ujTaskaszam);
             lista(L("Új táska kódja: ") + QString::number(uj));
             lista(L("Új táska előkészítése."));

@@ -101,11 +101,19 @@ bool TaskaszamFoglalt(const EPgError& e)
 
 }  // namespace
 
-bool TGyekData::UresTaskaLetrehozasa(const QString& taskaszam, int pkod, int kategkod)
+bool TGyekData::UresTaskaLetrehozasa(const QString& taskaszam, int pkod, int kategkod, bool* SzamFoglalt)
 {
+    if (SzamFoglalt)
+        *SzamFoglalt = false;
+    const auto foglalt = [this, SzamFoglalt] {
+        if (SzamFoglalt)
+            *SzamFoglalt = true;
+        else
+            Uzenet(QStringLiteral("A táskaszám már létezik!"));
+    };
     TTervixTaskaData* letezo = GetTaskaDataTaskaszammal(taskaszam, true);
     if (letezo && letezo->Letezik()) {
-        Uzenet(QStringLiteral("A táskaszám már létezik!"));
+        foglalt();
         return false;
     }
     TaskaDataReset();
@@ -169,7 +177,7 @@ bool TGyekData::UresTaskaLetrehozasa(const QString& taskaszam, int pkod, int kat
             td->Cancel();
             tr.Rollback();
             Naploz(QStringLiteral("A táskaszám közben foglalt lett: ") + taskaszam);
-            Uzenet(QStringLiteral("A táskaszám már létezik!"));
+            foglalt();
             return false;
         }
         tr.Commit();

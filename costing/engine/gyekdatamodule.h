@@ -308,8 +308,10 @@ public:
 
     // ---- new job bag
     // Inserts the bare job-bag row; false (with its message) when the number
-    // exists, also when another workstation takes it first.
-    bool UresTaskaLetrehozasa(const QString& taskaszam, int pkod, int kategkod);
+    // exists, also when another workstation takes it first (letter case
+    // ignored). With SzamFoglalt given, a taken number sets it and the
+    // message is left to the caller.
+    bool UresTaskaLetrehozasa(const QString& taskaszam, int pkod, int kategkod, bool* SzamFoglalt = nullptr);
     // The defaults of a new job bag from its partner and the installation,
     // its folders and its to-do list; TD is left unposted.
     void AfterUjtaska(TDataSet* TD, bool aDatumis);

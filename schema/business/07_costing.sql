@@ -100,6 +100,8 @@ CREATE TABLE munka (
     memo2             text,
     -- text to announce and description (the short costing sheet)
     memo1             text,
+    -- unit of the offered price (the job bag's invoice prices)
+    egyseg            varchar(20),
     memo3             text,
     -- quote versions: lead time, picture link, special price
     atfutas           text,

@@ -225,7 +225,21 @@ CREATE TABLE szigsorszcikk (
     nev  varchar(100)
 );
 ALTER SEQUENCE taska_szam_seq OWNED BY taska.szam;
-CREATE UNIQUE INDEX ux_taska_taskaszam ON taska (taskaszam);
+-- Job-bag numbers are unique without letter case; numbers that differ
+-- only in case are reported before the index is made.
+DO $$
+DECLARE
+    kettos text;
+BEGIN
+    SELECT string_agg(n, ', ' ORDER BY n) INTO kettos
+      FROM (SELECT upper(taskaszam) AS n FROM taska WHERE taskaszam IS NOT NULL
+            GROUP BY upper(taskaszam) HAVING count(*) > 1) d;
+    IF kettos IS NOT NULL THEN
+        RAISE EXCEPTION 'Job-bag numbers given twice (letter case ignored): %', kettos;
+    END IF;
+END
+$$;
+CREATE UNIQUE INDEX ux_taska_taskaszam ON taska (upper(taskaszam));
 CREATE INDEX ix_taska_partner ON taska (partner);
 CREATE INDEX ix_taska_ajanlat ON taska (ajanlat);
 
@@ -849,3 +863,41 @@ CREATE TABLE dodez_fokonyvi_szamok (
     libfksz_kod   varchar(30) PRIMARY KEY,
     libfksz_nev   varchar(100)
 );
+
+-- Articles of a job bag (taska = taska.szam): what the job makes or
+-- delivers, with its links to stock, requisitions and finished goods.
+CREATE TABLE taskacikkek (
+    kod                 serial PRIMARY KEY,
+    taska               integer,
+    sorszam             integer NOT NULL DEFAULT 0,
+    cikkszam            varchar(50),
+    tcikk_vevocikkszam  varchar(50),          -- customer's article number
+    brvn_verzio         varchar(50),
+    rendszam            varchar(50),          -- customer's order number
+    nev                 varchar(200),
+    db                  double precision NOT NULL DEFAULT 0,
+    pld                 varchar(50),          -- unit of quantity
+    ar                  double precision,
+    vtsz                varchar(20),
+    afa                 double precision,
+    termekdij           integer,
+    suly                double precision,     -- g per piece
+    dobozban            integer NOT NULL DEFAULT 0,
+    tobblet             double precision NOT NULL DEFAULT 0,
+    meretx              double precision NOT NULL DEFAULT 0,
+    merety              double precision NOT NULL DEFAULT 0,
+    meretz              double precision NOT NULL DEFAULT 0,
+    meret               varchar(50),
+    szin                varchar(100),
+    terj                varchar(50),
+    info                varchar(100),
+    ean                 varchar(50),
+    ean2                varchar(50),
+    produkcio           varchar(20),
+    memo                text,
+    cikk_kod            integer NOT NULL DEFAULT 0,   -- stock article
+    keszarucikkkod      integer NOT NULL DEFAULT 0,   -- finished-goods item
+    tcikk_terhelkod     integer NOT NULL DEFAULT 0,   -- material requisition row
+    tcikk_szallitva     double precision NOT NULL DEFAULT 0   -- delivered
+);
+CREATE INDEX ix_taskacikkek_taska ON taskacikkek (taska);

@@ -39,36 +39,7 @@ CREATE TABLE IF NOT EXISTS cimkek (
     megjegyzes  varchar(200)
 );
 
--- Articles of a job bag (taska = taska.szam).
-CREATE TABLE IF NOT EXISTS taskacikkek (
-    kod             serial PRIMARY KEY,
-    taska           integer,
-    sorszam         integer NOT NULL DEFAULT 0,
-    nev             varchar(200),
-    db              double precision NOT NULL DEFAULT 0,
-    cikkszam        varchar(50),
-    szin            varchar(100),
-    terj            varchar(50),
-    keszarucikkkod  integer NOT NULL DEFAULT 0,   -- linked finished-goods article
-    ean             varchar(50),
-    ean2            varchar(50),
-    info            varchar(100),
-    rendszam        varchar(50),
-    pld             varchar(50),
-    meret           varchar(50),
-    meretx          double precision NOT NULL DEFAULT 0,
-    merety          double precision NOT NULL DEFAULT 0,
-    meretz          double precision NOT NULL DEFAULT 0,
-    memo            text,
-    produkcio       varchar(20),
-    -- what a finished-goods item made from the article takes over
-    suly            double precision,
-    termekdij       double precision,
-    vtsz            varchar(20),
-    ar              double precision,
-    afa             double precision
-);
-CREATE INDEX IF NOT EXISTS ix_taskacikkek_taska ON taskacikkek (taska);
+-- The articles of a job bag (taskacikkek) are made with the job bag.
 
 -- Roll-product and envelope sheets: the job bag's articles, the rewinding
 -- and converting steps of the packing record, the protected-product flag.

@@ -132,7 +132,16 @@ CREATE TABLE szamla (
     afa       numeric(7,2),
     dev       varchar(10),
     -- the user who recorded the line
-    rogzitette varchar(100)
+    rogzitette varchar(100),
+    -- tariff number, product-fee category and weight of a line taken from
+    -- a job bag's article
+    vtsz      varchar(20),
+    termekdij integer,
+    kg        numeric(15,2),
+    -- unit, internal note and job category of the line
+    me        varchar(10),
+    belso     text,
+    kateg     integer
 );
 ALTER SEQUENCE szamla_kod_seq OWNED BY szamla.kod;
 CREATE INDEX ix_szamla_taska ON szamla (taska);

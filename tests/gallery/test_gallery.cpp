@@ -251,7 +251,14 @@
 #include "jobbag/tekercskiszereles.h"
 #include "jobbag/ujinzert.h"
 #include "jobbag/ujiso.h"
+#include "jobbag/taskacikk.h"
+#include "jobbag/szamlaarak.h"
+#include "jobbag/taskacikkimport.h"
+#include "jobbag/taskaklisediszpo.h"
 #include "jobbag/ujtaska.h"
+#include "jobbag/ujtaskacikk.h"
+#include "jobbag/ujtaskaszamla.h"
+#include "jobbag/vevokarucikkek.h"
 #include "production/cliches/iccprofil.h"
 #include "production/cliches/kliseset.h"
 #include "production/cliches/parflxgepek.h"
@@ -695,7 +702,97 @@ const QList<TGalleryWindow>& Windows()
         f->GetTaska(QStringLiteral("26/9971"));
         return static_cast<QWidget*>(f);
     })),
-    GALLERY_MADE(TUjTaskaForm, "Új táska", [] { return static_cast<QWidget*>(UjTaska::UjTaska_Szam_Bekeres()); }),
+    GALLERY_MADE(TUjTaskaForm, "Új táska", [] {
+        TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
+        d->lcMasolas->show();
+        return static_cast<QWidget*>(d);
+    }),
+    GALLERY_MADE(TTaskaCikkForm, "Táska cikkek", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into taska (szam, taskaszam, cim, partner, rendszam) values (9781, '26/9781', 'Dobozok', 1, 'PO-78')"
+            " on conflict do nothing;"
+            "insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, pld, meretx, merety, meretz, ar, vtsz, afa,"
+            " suly, dobozban, memo, rendszam, tcikk_szallitva) values"
+            " (97811, 9781, 1, 'DB-100', 'Hajtogatott doboz 100', 12000, 'db', 120, 80, 40, 38.5, '4819', 27, 42, 250,"
+            " 'Négyszín + matt lakk', 'PO-78', 4000),"
+            " (97812, 9781, 2, 'DB-200', 'Hajtogatott doboz 200', 6500, 'db', 160, 100, 60, 51, '4819', 27, 64, 150,"
+            " 'Kétszín', 'PO-78', 0) on conflict do nothing"));
+        auto* t = CreateForm<TTaskaForm>(nullptr);
+        t->GetTaska(QStringLiteral("26/9781"));
+        TTaskaCikkForm* f = TaskaCikk::TaskaCikkForm();
+        f->Bind(t);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TUjTaskaCikkForm, "Cikk", [] {
+        auto* f = CreateForm<TUjTaskaCikkForm>(nullptr);
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, pld, meretx, merety, ar, vtsz, afa, suly,"
+            " dobozban, memo) values (97821, 9781, 3, 'DB-300', 'Tetős doboz', 3000, 'db', 200, 150, 64, '4819', 27,"
+            " 80, 100, 'Egyszín') on conflict do nothing"));
+        TervixQuery::ReopenByParam(f->Taskacikkek, QStringLiteral("id"), 97821, true);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_WINDOW(TTaskaCikkImportForm, "Táska cikk importálás"),
+    GALLERY_MADE(TSzamlaArakForm, "Számlázás", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into taska (szam, taskaszam, cim, partner, ajanlat, verzio, ear, szamlazni, vtsz, afa) values"
+            " (9785, '26/9785', 'Falinaptár', 1, 9785, 0, 280, 1500, '4911', 27) on conflict do nothing;"
+            "insert into munka (kod, ajanlat, taska, verzio, cim, pld, kitotal, egyseg, memo1) values"
+            " (97851, 9785, -1, 0, 'Falinaptár', 1500, 420000, 'Ft', 'Bemondani: 1500 db, kétoldalas') on conflict do nothing;"
+            "insert into bemunka (munka, szoveg, ertek) values (97851, 'Stancszerszám', 15000), (97851, 'Fóliázás', 8000);"
+            "insert into szamla (taska, nev, db, me, netto, vtsz, afa) values (9785, 'Szállítás', 1, 'db', 12000, '6024', 27)"));
+        auto* f = CreateForm<TSzamlaArakForm>(nullptr);
+        auto* t = CreateTervixQuery(f, QStringLiteral("select * from taska where szam=9785"));
+        t->Open();
+        auto* sz = CreateTervixQuery(f, QStringLiteral("select * from szamla where taska=9785 order by kod"));
+        sz->Open();
+        f->KalkSQL->ParamByName(QStringLiteral("aj"))->SetAsInteger(9785);
+        f->KalkSQL->ParamByName(QStringLiteral("ver"))->SetAsInteger(0);
+        f->KalkSQL->Open();
+        f->Bind(t, sz);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TTaskaKliseDiszpoForm, "Szállítási cím", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into taska (szam, taskaszam, cim, partner) values (9781, '26/9781', 'Dobozok', 1)"
+            " on conflict do nothing;"
+            "insert into szallit (kod, taskaszam, tipus, pld, ceg, kontakt, tel, isz, varos, utca, adoszam, megjegyzes,"
+            " memo, belso) values (97841, 9781, 1, 1, 'Vevő Kft raktár', 'Kiss Anna', '+36 30 123 4567', '7600', 'Pécs',"
+            " 'Raktár út 2', '12345678-2-02', 'Hátsó kapu', 'Raklapon, fóliázva', 'Hívni érkezés előtt')"
+            " on conflict do nothing"));
+        auto* t = CreateTervixQuery(nullptr, QStringLiteral("select * from taska where szam=9781"));
+        t->Open();
+        TTaskaKliseDiszpoForm* f = TaskaKliseDiszpo::TaskaKliseDiszpoForm();
+        t->setParent(f);
+        f->Megnyitas(t);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TUjTaskaSzamlaForm, "Számla tétel", [] {
+        auto* f = CreateForm<TUjTaskaSzamlaForm>(nullptr);
+        auto* q = CreateTervixQuery(f, QStringLiteral("select * from szamla where false"), true, QStringLiteral("kod"),
+                                    QStringLiteral("szamla_kod_seq"));
+        q->Open();
+        q->Append();
+        q->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Szállítás"));
+        q->FieldByName(QStringLiteral("vtsz"))->SetAsString(QStringLiteral("4819"));
+        q->FieldByName(QStringLiteral("afa"))->SetAsFloat(27);
+        q->FieldByName(QStringLiteral("db"))->SetAsFloat(1);
+        q->FieldByName(QStringLiteral("me"))->SetAsString(QStringLiteral("db"));
+        q->FieldByName(QStringLiteral("netto"))->SetAsFloat(15000);
+        q->FieldByName(QStringLiteral("kg"))->SetAsFloat(12.5);
+        f->SetSzamla(q);
+        return static_cast<QWidget*>(f);
+    }),
+    GALLERY_MADE(TVevoKAruCikkekForm, "Vevő cikkei", [] {
+        GlobalPgConnection->ExecSQL(QStringLiteral(
+            "insert into cikk (kod, cikkszam, nev, raktar) values (97831, 'K-DOB-1', 'Doboz 100', 1200),"
+            " (97832, 'K-DOB-2', 'Doboz 200', 300) on conflict do nothing;"
+            "insert into vridegencikk (vric_cikk, vric_partner, vric_cikkszam, vric_egysegar, vric_dev) values"
+            " (97831, 9783, 'V-100', 38.5, 'HUF'), (97832, 9783, 'V-200', 51, 'HUF') on conflict do nothing"));
+        auto* f = CreateForm<TVevoKAruCikkekForm>(nullptr);
+        f->Megnyitas(9783);
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_MADE(TKliseSetForm, "Klisé garnitúrák", [] {
         GlobalPgConnection->ExecSQL(QStringLiteral(
             "insert into kliseset (kset_kod, kset_nev, kset_allapot, kset_azonosito) values (9981, 'Joghurt fedél', 20,"

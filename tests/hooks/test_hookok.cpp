@@ -70,8 +70,6 @@ const TVaro Varok[] = {
     {"FinishedGoodsHooks", "SorszamokProc", 81},
     {"FinishedGoodsHooks", "SzigoruSorszamProc", 81},
     {"FinishedGoodsHooks", "CikkszamValasztasProc", 78},
-    {"FinishedGoodsHooks", "SzamlaSorDialogusProc", 78},
-    {"FinishedGoodsHooks", "SzamlaSorSzerkesztesProc", 78},
     {"FinishedGoodsHooks", "RVRtaskaFormProc", 81},
     {"DispatchHooks", "TaskaDiszpoProc", 73},
     {"DispatchHooks", "DobozKalkulacioProc", 77},

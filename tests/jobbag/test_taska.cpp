@@ -229,13 +229,9 @@ TEST_F(JobBag, QuoteUnitsCurrenciesAndTheQuantityToInvoiceByCase)
     }
 }
 
-TEST_F(JobBag, NextFreeNumberKeepsDigitsAndALeadingX)
+TEST_F(JobBag, NextFreeNumberIsOneAboveTheHighestCoreOfTheNewest)
 {
-    EXPECT_EQ(UjTaska::KovetkezoSzam(L("X0099")), L("X0100"));
-    EXPECT_EQ(UjTaska::KovetkezoSzam(L("0041")), L("0042"));
-    EXPECT_EQ(UjTaska::KovetkezoSzam(L("T-12")), L("13"));
-    EXPECT_EQ(UjTaska::KovetkezoSzam(L("abc")), QString());
-    // the highest is 13 (of "T-13" and "13"); "14" is taken, so 15
+    // the highest core is 14 (of "T-13", "13" and "14"), so 15
     Db().Exec(L("insert into taska (szam, taskaszam) values (13, 'T-13'), (14, '13'), (5, '14')"));
     QString s;
     UjTaska::TaskaszamGeneralas(s);
@@ -531,7 +527,7 @@ TEST_F(JobBag, ACopyFailingInItsMiddleLeavesNothing)
         EXPECT_TRUE(u->cbEgysegarmasol->isChecked());
         EXPECT_EQ(u->UtanCombo->currentIndex(), 1);
         u->Szam->setText(L("T-20"));
-        u->btnOKClick();
+        u->BitBtn1Click();
         return u->ModalResult();
     });
     s.Expect(L("megszakítva"), L("OK")).Inspect([](const TDialogRequest& r) {
@@ -559,7 +555,7 @@ TEST_F(JobBag, ACopyOfAReprintedJobBagAsksAndTakesTheRowAndItsCalculation)
         auto* u = static_cast<TUjTaskaForm*>(d);
         u->Szam->setText(L("T-21"));
         u->UtanCombo->setCurrentIndex(2);
-        u->btnOKClick();
+        u->BitBtn1Click();
         return u->ModalResult();
     });
     int uj = 0;
@@ -588,7 +584,7 @@ TEST_F(JobBag, ACopyForCostingOpensItsJobInTheCalculationEditor)
     s.ExpectForm(L("TUjTaskaForm"), [](TForm* d) {
         auto* u = static_cast<TUjTaskaForm*>(d);
         u->Szam->setText(L("T-22"));
-        u->btnOKClick();
+        u->BitBtn1Click();
         return u->ModalResult();
     });
     int munka = 0;
@@ -938,13 +934,15 @@ TEST_F(JobBag, TheEditorOpensWithinTheStandardSizeAndItsContentScrolls)
 }
 
 // "Új táska": Enter after the number accepts it, an existing number is
-// refused with its message, Esc is "Mégsem".
+// refused with its message and a new proposal, Esc is "Mégsem".
 TEST_F(JobBag, EnterInTheNewJobBagDialogAccepts)
 {
     TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
     d->show();
+    EXPECT_EQ(d->Szam->text(), L("13"));   // the proposal after T-12
+    d->Szam->clear();
     d->Szam->setFocus();
-    QTest::keyClicks(d->Szam, L("T-77"));
+    QTest::keyClicks(d->Szam, L("T-7 7"));   // the space is swallowed
     {
         TDialogScript s;
         QTest::keyClick(d->Szam, Qt::Key_Return);
@@ -957,7 +955,7 @@ TEST_F(JobBag, EnterInTheNewJobBagDialogAccepts)
     d->Szam->setText(L("T-10"));
     {
         TDialogScript s;
-        s.Expect(L("Ez a táskaszám már létezik!"), L("OK"));
+        s.Expect(L("Létező szám! Új számot ajánlunk fel."), L("OK"), TDialogScript::Exact);
         QTest::keyClick(d->Szam, Qt::Key_Enter, Qt::KeypadModifier);
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }

@@ -359,7 +359,7 @@ TEST_F(Koltseg, ReplacingWithTheSameJobBagIsRefusedAnotherCopiesItsRowUnderThisN
             auto* d = qobject_cast<TUjTaskaForm*>(Form);
             rejtett = d->Szam->isHidden();
             opciok = !d->lcMasolas->isHidden();
-            d->btnOKClick();
+            d->BitBtn1Click();
             return d->ModalResult();
         });
         Kattint(f, "cxButton37");
@@ -376,9 +376,10 @@ TEST_F(Koltseg, ReplacingWithTheSameJobBagIsRefusedAnotherCopiesItsRowUnderThisN
     // the number dialog shows and checks its number again afterwards
     TUjTaskaForm* d = UjTaska::UjTaska_Szam_Bekeres();
     EXPECT_FALSE(d->Szam->isHidden());
+    d->Szam->clear();
     TDialogScript s;
-    s.Expect(L("Nem adott meg táskaszámot!"), L("OK"), TDialogScript::Exact);
-    d->btnOKClick();
+    s.Expect(L("Táskaszám hiba:\r\nA táskaszám nem lehet üres!"), L("OK"), TDialogScript::Exact);
+    d->BitBtn1Click();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
@@ -388,17 +389,17 @@ TEST_F(Koltseg, TheGraphicJobBagCopiesTheRowWithAnEmptyJobAndOpensIt)
     TDialogScript s;
     s.ExpectForm(L("TUjTaskaForm"), [](TForm* Form) {
         auto* d = qobject_cast<TUjTaskaForm*>(Form);
-        d->Szam->setText(L("2026/99"));
-        d->btnOKClick();
+        d->Szam->setText(L("2026-99"));
+        d->BitBtn1Click();
         return d->ModalResult();
     });
     Kattint(f, "btnVR");
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(R(L("select concat_ws('|', partner, cim, memo, szamlazni, utan, vr, utannyomas, allapot) from taska "
-                  "where taskaszam='2026/99'")),
+                  "where taskaszam='2026-99'")),
               "7|Naptár|Grafika|0.00|0|t|2026/55|0\n");
-    EXPECT_EQ(R(L("select count(*) from munka where taska=(select szam from taska where taskaszam='2026/99')")), "1\n");
-    EXPECT_EQ(V(f->Taska, "taskaszam"), L("2026/99"));
+    EXPECT_EQ(R(L("select count(*) from munka where taska=(select szam from taska where taskaszam='2026-99')")), "1\n");
+    EXPECT_EQ(V(f->Taska, "taskaszam"), L("2026-99"));
 }
 
 TEST_F(Koltseg, GS1LabelsAreGeneratedOnceForAJobBag)

@@ -1,0 +1,82 @@
+// The import of a job bag's article lines from a tab-separated table
+// against the same rows written by one multi-row insert.
+//
+// Creates the database bench_taskacikkimport from schema/business (see
+// benchdb.h) with one job bag; a turn imports a table of 5 000 lines
+// (default; the first argument sets it) of eight columns each through the
+// program's import (every cell checked and stored through the data set,
+// all rows in one transaction), then deletes them and writes the same rows
+// with one insert statement of bound arrays. Prints both times and their
+// ratio; turns repeat until two agree within 10 %.
+//
+//   bench_taskacikkimport [lines]
+#include "bench/benchkeret.h"
+#include "bench/settle.h"
+#include "base/kxtextdataobject.h"
+#include "framework/tervixnaplo.h"
+#include "jobbag/taskacikkimport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int sorok = benchdb::Meret(argc, argv, 5000, 100);
+    return benchdb::Futtatas("bench_taskacikkimport", [&] {
+        using namespace benchdb;
+        TPgConnection conn;
+        UjAdatbazis(conn, QStringLiteral("bench_taskacikkimport"));
+        conn.ExecSQL(QStringLiteral("insert into taska (szam, taskaszam, vtsz, termekdij, afa) values"
+                                    " (1, 'T1', '4911', 3, 27)"));
+        SetGlobalPgConnection(&conn);
+        TervixNaplo::NaploPufferbeIs(false, true);
+        QString szoveg = QStringLiteral("cikkszam\tnev\tdb\tpld\tar\tmeretx\tmerety\tean\r\n");
+        for (int i = 1; i <= sorok; ++i)
+            szoveg += QStringLiteral("C-%1\tTermék %1\t%2\tdb\t%3\t210\t297\t599%1\r\n").arg(i).arg(i % 97 + 1).arg(i % 13 + 5);
+        TKXTextDataObject t;
+        t.SetDelimiter(QStringLiteral("\t"));
+        t.SetQuote(QStringLiteral("\""));
+        t.LoadFromCSVString(szoveg);
+        QStringList cikkszam, nev, db, ar, ean;
+        for (int i = 0; i < t.Count(); ++i) {
+            cikkszam << t.GetValues(i, QStringLiteral("cikkszam"));
+            nev << t.GetValues(i, QStringLiteral("nev"));
+            db << t.GetValues(i, QStringLiteral("db"));
+            ar << t.GetValues(i, QStringLiteral("ar"));
+            ean << t.GetValues(i, QStringLiteral("ean"));
+        }
+        const auto tomb = [](const QStringList& l) {
+            QStringList q;
+            for (QString s : l)
+                q << QLatin1Char('"') + s.replace(QLatin1Char('"'), QStringLiteral("\\\"")) + QLatin1Char('"');
+            return QLatin1Char('{') + q.join(QLatin1Char(',')) + QLatin1Char('}');
+        };
+        const TSettled s = Settle([&] {
+            conn.ExecSQL(QStringLiteral("delete from taskacikkek"));
+            QElapsedTimer ido;
+            ido.start();
+            const int n = TaskaCikkImport::ImportCikkek(1, t).Sorok;
+            const double import = Ms(ido);
+            if (n != sorok)
+                throw Exception(QStringLiteral("imported %1 of %2").arg(n).arg(sorok));
+            conn.ExecSQL(QStringLiteral("delete from taskacikkek"));
+            ido.restart();
+            conn.ExecSQL(QStringLiteral(
+                             "insert into taskacikkek (taska, cikkszam, nev, db, pld, ar, meretx, merety, ean, vtsz,"
+                             " termekdij, afa) select 1, c, n, d::float8, 'db', a::float8, 210, 297, e, '4911', 3, 27"
+                             " from unnest($1::text[], $2::text[], $3::text[], $4::text[], $5::text[]) as u(c, n, d, a, e)"),
+                         {tomb(cikkszam), tomb(nev), tomb(db), tomb(ar), tomb(ean)});
+            const double egy = Ms(ido);
+            return std::vector<TRatio>{{"import of the lines", import, egy}};
+        });
+        std::printf("%d article lines of eight columns\n", sorok);
+        PrintSettled(s, "import, cell by cell", "one multi-row insert");
+        std::printf("the import takes %.2f times the one insert\n", s.Ratio(0));
+        SetGlobalPgConnection(nullptr);
+    });
+}

@@ -1,0 +1,574 @@
+#include "jobbag/taskacikk.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "jobbag/taska.h"
+#include "jobbag/taskacikkimport.h"
+#include "jobbag/ujtaskacikk.h"
+#include "jobbag/vevokarucikkek.h"
+#include "hooks/stockitemshooks.h"
+#include "hooks/finishedgoodshooks.h"
+#include "partners/taskakereses.h"
+#include "platform/core/datetime.h"
+#include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+#include "platform/core/utf8.h"
+
+#include <QDate>
+#include <QPointer>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QPointer<TTaskaCikkForm> GForm;
+
+TField* F(TDataSet* d, const char* n)
+{
+    return d->FieldByName(QString::fromLatin1(n));
+}
+
+bool VanSor(TDataSet* d)
+{
+    return d && d->Active() && !d->IsEmpty();
+}
+
+QString Ford(const QString& s)
+{
+    return TervixCommonTools::CrossTrans(s);
+}
+
+// The list of a job bag's lines with their stock, finished-goods and
+// receipt figures.
+const char* const ListaSQL =
+    "select taskacikkek.*, td.nev as termekdijnev,"
+    " coalesce((select sum(k.mennyiseg) from karucikkkeszlet k where k.cikk = taskacikkek.keszarucikkkod), 0)"
+    " as karukeszlet,"
+    " coalesce((select sum(k.kiutalt) from karucikkkeszlet k where k.cikk = taskacikkek.keszarucikkkod), 0)"
+    " as karukiutalt,"
+    " cikk.raktar as aktualiskeszlet, cikk.cikkszam as cikk_cikkszam,"
+    " coalesce((select sum(a.mennyiseg) from bizfo f join bizal a on a.kod = f.kod"
+    " where f.taska = taskacikkek.taska and a.cikk = taskacikkek.cikk_kod and f.mozgas = 1), 0) as osszbedb"
+    " from taskacikkek left join cikk on cikk.kod = taskacikkek.cikk_kod"
+    " left join termekdij td on td.kod = taskacikkek.termekdij"
+    " where taskacikkek.taska = :taska order by taskacikkek.kod";
+
+}  // namespace
+
+TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    TervixNaplo::Naploz(L("Táska Cikk ablak létrehozása."));
+    Taskacikkek = CreateTervixQuery(this, L(ListaSQL), true, L("kod"), L("taskacikkek_kod_seq"));
+    Taskacikkek->SetUpdatingTable(L("taskacikkek"));
+    // After every post the linked requisition follows the line.
+    Taskacikkek->AfterPost.AddListener([this](TDataSet*) { TerhelesAllitas(); });
+    Taskacikkek->AfterOpen.AddListener([this](TDataSet*) { RefreshNode(); });
+    dsTaskacikkek = new TDataSource(this);
+    dsTaskacikkek->setObjectName(L("dsTaskacikkek"));
+    dsTaskacikkek->SetDataSet(Taskacikkek);
+    setupUi(this);
+    const bool keszaru = TervixCommonTools::IsKaruCsomagAktiv();
+    FKellKeszaru = keszaru;
+    const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
+    // The installations whose lines are taken from and into stock.
+    FKeszletGombok = profil.KodIn({998, 424, 10424, 990, 5016, 96, 15012, 10102, 102}) || profil.Csomagolo();
+    const TGridColumns oszlopok = {
+        {"sorszam", "#", {}, 0, true, false, {}, epkText, soAscending},
+        {"cikkszam", "Cikkszám", L("colCikkszam")},
+        {"brvn_verzio", "Verzió", {}, 0, profil.KodIn({5074})},
+        {"tcikk_vevocikkszam", "Vevő cikkszám", {}, 0, profil.Csomagolo()},
+        {"rendszam", "Rend.szám"},
+        {"nev", "Megnevezés"},
+        {"db", "Mennyiség"},
+        {"pld", "Megj."},
+        {"meretx", "X"},
+        {"merety", "Y"},
+        {"meretz", "Z"},
+        {"meret", "Méret"},
+        {"szin", "Szín"},
+        {"terj", "Terj."},
+        {"info", keszaru ? "Azonosító" : "Megj."},
+        {"ean", "Vonalkód"},
+        {"ean2", "Gyűjtő ean"},
+        {"ar", "E.ár."},
+        {"vtsz", "VTSz"},
+        {"afa", "ÁFA"},
+        {"termekdijnev", "Termékdíj kateg"},
+        {"suly", "Súly"},
+        {"produkcio", "Prod"},
+        {"dobozban", "Dobozban"},
+        {"memo", "Leírás"},
+        {"karukeszlet", "Készáru készlet", L("colKarukeszlet"), 0, keszaru, true, L(",0")},
+        {"karukiutalt", "Kiutalt készáru", L("colKarukiutalt"), 0, keszaru, true, L(",0")},
+        {"tobblet", "Többlet"},
+        {"kod", {}, L("colKod"), 0, false},
+        {"aktualiskeszlet", "Aktuális készlet", {}, 0, true, true},
+        {"tcikk_szallitva", "Leszállítva", L("colLeszallitva"), 0, false, true},
+        {"osszbedb", "Beszállítva", {}, 0, true, true},
+        {"cikk_cikkszam", "Készlet cikkszám", {}, 0, keszaru, true},
+    };
+    gvTaskaCikkek = CreateGridView(gTaskaCikkek, L("gvTaskaCikkek"), dsTaskacikkek, oszlopok,
+                                   {.Appending = false, .Inserting = false, .Deleting = false, .MultiSelect = true,
+                                    .KeyFieldNames = L("kod"), .ColumnPrefix = L("col_")});
+    gvTaskaCikkek->OptionsView().SetFooter(true);
+    gvTaskaCikkek->DataController()->Summary().FooterSummaryItems().Add(L("sorszam"), skCount, L("# cikk"));
+    gvTaskaCikkek->DataController()->Summary().FooterSummaryItems().Add(L("db"), skSum, L("# ### ##0"));
+    FKodOszlop = gvTaskaCikkek->FindItemByName(L("colKod"));
+    const std::pair<QPushButton*, void (TTaskaCikkForm::*)()> gombok[] = {
+        {btnImport, &TTaskaCikkForm::btnImportClick},
+        {btnUjSor, &TTaskaCikkForm::btnUjSorClick},
+        {btnMasolas, &TTaskaCikkForm::btnMasolasClick},
+        {btnMasikTaskabol, &TTaskaCikkForm::btnMasikTaskabolClick},
+        {btnVevoCikkszam, &TTaskaCikkForm::btnVevoCikkszamClick},
+        {btnKeszletrol, &TTaskaCikkForm::btnKeszletrolClick},
+        {btnModositas, &TTaskaCikkForm::btnModositasClick},
+        {btnSorszamozas, &TTaskaCikkForm::btnSorszamozasClick},
+        {btnTorles, &TTaskaCikkForm::btnTorlesClick},
+        {btnTerhelesre, &TTaskaCikkForm::btnTerhelesreClick},
+        {btnSzamlara, &TTaskaCikkForm::btnSzamlaraClick},
+        {btnSzamlaraMind, &TTaskaCikkForm::btnSzamlaraMindClick},
+    };
+    for (const auto& [b, m] : gombok)
+        connect(b, &QPushButton::clicked, this, [this, m = m] { (this->*m)(); });
+    // The editor's next job bag on the page while it is embedded; its
+    // closing closes the list.
+    TTervixErtesitesProc figyelo;
+    figyelo.MethodName = L("TTaskaCikkForm.TaskaMegnyitas");
+    figyelo.Call = [this](TTervixEsemenyTipus t, const QVariant&) {
+        if (t == seTaskaSzerkesztoBetoltes && parentWidget() && Taska::TaskaForm())
+            Bind(Taska::TaskaForm());
+        else if (t == seTaskaSzerkesztoBezaras)
+            Taskacikkek->Close();
+    };
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(this, figyelo);
+    btnTerhelesre->setVisible(FKeszletGombok);
+    btnKeszletrol->setVisible(FKeszletGombok);
+    btnTorles->setShortcut(QKeySequence(Qt::Key_F8));
+    btnMasolas->setShortcut(QKeySequence(Qt::Key_F9));
+}
+
+TTaskaCikkForm::~TTaskaCikkForm() = default;
+
+void TTaskaCikkForm::Bind(TTaskaForm* Szerkeszto)
+{
+    FSzerkeszto = Szerkeszto;
+    Taskacikkek->Close();
+    if (Szerkeszto) {
+        SetVRTaskaForm(VanSor(Szerkeszto->Taska) && F(Szerkeszto->Taska, "tas_keszaru")->AsBoolean());
+        Megnyitas();
+    }
+}
+
+void TTaskaCikkForm::SetVRTaskaForm(bool AVrTaska)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{btnImport, btnSzamlara, btnSzamlaraMind})
+        w->setVisible(!AVrTaska);
+    btnKeszletrol->setVisible(!AVrTaska && FKeszletGombok);
+    btnTerhelesre->setVisible(!AVrTaska && FKeszletGombok);
+    for (const char* n : {"colKarukeszlet", "colKarukiutalt"})
+        if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L(n)))
+            c->SetVisible(!AVrTaska && FKellKeszaru);
+    if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colLeszallitva")))
+        c->SetVisible(AVrTaska);
+    if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colCikkszam")))
+        c->Options.Focusing = !AVrTaska;
+}
+
+int TTaskaCikkForm::TaskaKod() const
+{
+    return FSzerkeszto && VanSor(FSzerkeszto->Taska) ? F(FSzerkeszto->Taska, "szam")->AsInteger() : 0;
+}
+
+void TTaskaCikkForm::Megnyitas()
+{
+    Ujranyitas(0);
+}
+
+void TTaskaCikkForm::Ujranyitas(int Kod)
+{
+    const int kod = Kod > 0 ? Kod : (VanSor(Taskacikkek) ? F(Taskacikkek, "kod")->AsInteger() : 0);
+    Taskacikkek->Close();
+    Taskacikkek->ParamByName(L("taska"))->SetAsInteger(TaskaKod());
+    Taskacikkek->Open();
+    if (kod > 0)
+        Taskacikkek->Locate(L("kod"), kod);
+}
+
+void TTaskaCikkForm::RefreshNode()
+{
+    if (FSzerkeszto)
+        FSzerkeszto->SetTaskaListaNode(L("termekadatok"), QString(), -1, -1, VanSor(Taskacikkek) ? 1 : 0, -1);
+}
+
+int TTaskaCikkForm::KovetkezoSorszam() const
+{
+    QVariant v;
+    TervixQuery::GetSQLValue(L("select max(sorszam) as sorszam from taskacikkek where taska=:taska"), {L("taska")},
+                             {TaskaKod()}, L("sorszam"), v);
+    return v.isNull() ? 1 : v.toInt() + 1;
+}
+
+QList<int> TTaskaCikkForm::KijeloltKodok() const
+{
+    QList<int> l;
+    for (int i = 0; i < gvTaskaCikkek->Controller()->SelectedRecordCount(); ++i) {
+        const TcxCustomGridRecord r = gvTaskaCikkek->Controller()->SelectedRecords(i);
+        if (r.IsData())
+            l << r.Values(FKodOszlop->Index()).toInt();
+    }
+    if (l.isEmpty() && VanSor(Taskacikkek))
+        l << F(Taskacikkek, "kod")->AsInteger();
+    return l;
+}
+
+void TTaskaCikkForm::btnUjSorClick()
+{
+    if (TaskaKod() <= 0)
+        return;
+    // A finished-goods job bag takes its lines from stock.
+    if (F(FSzerkeszto->Taska, "tas_keszaru")->AsBoolean()) {
+        UjSorCikkbol(10);
+        return;
+    }
+    const QString rendszam = F(FSzerkeszto->Taska, "rendszam")->AsString();
+    if (!UjTaskaCikk::TaskaCikkSzerkesztes(0, TaskaKod(), KovetkezoSorszam(), 0, rendszam))
+        return;
+    Ujranyitas(0);
+    Taskacikkek->Last();
+    TerhelesAllitas();
+}
+
+void TTaskaCikkForm::UjSorCikkbol(int Tag)
+{
+    if (TaskaKod() <= 0)
+        return;
+    TDataSet* T = FSzerkeszto->Taska;
+    const int partner = F(T, "partner")->AsInteger();
+    int cikk = 0;
+    if (Tag == 20 ? !VevoKAruCikkek::VevoKAruCikkek_Valasztas(cikk, partner)
+                  : !StockItemsHooks.PartszinCikkValasztasProc || !StockItemsHooks.PartszinCikkValasztasProc(cikk))
+        return;
+    std::unique_ptr<TTervixQuery> a(
+        CreateTervixQuery(nullptr, L("select cikkszam, vtsz, nev, me, suly, x, y, elszamar from cikk where kod=:kod")));
+    a->ParamByName(L("kod"))->SetAsInteger(cikk);
+    a->Open();
+    if (a->IsEmpty())
+        return;
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from taskacikkek where false"), true,
+                                                      L("kod"), L("taskacikkek_kod_seq")));
+    q->Open();
+    q->Append();
+    TDataSet* S = q.get();
+    TDataSet* A = a.get();
+    F(S, "taska")->SetAsInteger(TaskaKod());
+    F(S, "cikk_kod")->SetAsInteger(cikk);
+    for (const char* n : {"cikkszam", "vtsz", "nev", "suly"})
+        F(S, n)->SetValue(F(A, n)->Value());
+    F(S, "pld")->SetValue(F(A, "me")->Value());
+    QVariant afa;
+    TervixQuery::GetSQLValue(L("select afa from vtsz where kod=:kod"), {L("kod")}, {F(A, "vtsz")->AsString()}, L("afa"),
+                             afa);
+    F(S, "afa")->SetValue(afa);
+    F(S, "termekdij")->SetValue(F(T, "termekdij")->Value());
+    F(S, "meretx")->SetValue(F(A, "x")->Value());
+    F(S, "merety")->SetValue(F(A, "y")->Value());
+    F(S, "ar")->SetValue(F(A, "elszamar")->Value());
+    F(S, "rendszam")->SetValue(F(T, "rendszam")->Value());
+    F(S, "sorszam")->SetAsInteger(KovetkezoSorszam());
+    {
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        if (F(T, "tas_keszaru")->AsBoolean()) {
+            // The customer's own price and article number.
+            std::unique_ptr<TTervixQuery> v(CreateTervixQuery(
+                nullptr, L("select vric_egysegar, vric_dev, vric_cikkszam, vric_ervenyesseg_datuma, vric_aktiv"
+                           " from vridegencikk where vric_cikk=:cikk and vric_partner=:partner")));
+            v->ParamByName(L("cikk"))->SetAsInteger(cikk);
+            v->ParamByName(L("partner"))->SetAsInteger(partner);
+            v->Open();
+            if (!v->IsEmpty()) {
+                if (F(v.get(), "vric_aktiv")->AsBoolean()) {
+                    TField* e = F(v.get(), "vric_ervenyesseg_datuma");
+                    if (!e->IsNull() && QDate::currentDate() > DateTimeToQDate(e->AsDateTime()))
+                        frmTervixMsgDialog::TervixShowMessage(Ford(L("A partnerhez beállított egységár már nem érvényes!")));
+                    else
+                        F(S, "ar")->SetValue(F(v.get(), "vric_egysegar")->Value());
+                    F(S, "cikkszam")->SetValue(F(v.get(), "vric_cikkszam")->Value());
+                } else {
+                    frmTervixMsgDialog::TervixShowMessage(Ford(L("A partnerhez beállított egységár már nem aktív!")));
+                }
+            }
+            // The line's key first: the requisition names it.
+            q->Post();
+            q->Edit();
+            F(S, "tcikk_terhelkod")->SetAsInteger(TaskaCikkterhelesre(S));
+        }
+        q->Post();
+        tr.Commit();
+    }
+    const int kod = F(S, "kod")->AsInteger();
+    UjTaskaCikk::TaskaCikkSzerkesztes(kod, TaskaKod(), F(S, "sorszam")->AsInteger(), 0, QString());
+    Ujranyitas(kod);
+    TerhelesAllitas();
+}
+
+void TTaskaCikkForm::btnVevoCikkszamClick()
+{
+    UjSorCikkbol(20);
+}
+
+void TTaskaCikkForm::btnKeszletrolClick()
+{
+    UjSorCikkbol(10);
+}
+
+void TTaskaCikkForm::btnMasolasClick()
+{
+    if (!VanSor(Taskacikkek))
+        return;
+    if (Taskacikkek->State() != dsBrowse)
+        Taskacikkek->Post();
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from taskacikkek where false"), true,
+                                                      L("kod"), L("taskacikkek_kod_seq")));
+    q->Open();
+    q->Append();
+    const QVariant kulcs = F(q.get(), "kod")->Value();
+    q->RekordMasolas(Taskacikkek, QString(), QString());
+    F(q.get(), "kod")->SetValue(kulcs);
+    F(q.get(), "sorszam")->SetAsInteger(KovetkezoSorszam());
+    // The copy is a line of its own: no requisition, nothing delivered yet.
+    F(q.get(), "tcikk_terhelkod")->SetAsInteger(0);
+    F(q.get(), "tcikk_szallitva")->SetAsFloat(0);
+    q->Post();
+    Ujranyitas(F(q.get(), "kod")->AsInteger());
+}
+
+void TTaskaCikkForm::btnMasikTaskabolClick()
+{
+    if (TaskaKod() <= 0)
+        return;
+    int masik = 0;
+    if (!Taskakereses::TaskaValasztas(masik, F(FSzerkeszto->Taska, "partner")->AsInteger(), false) || masik <= 0)
+        return;
+    TervixCommonTools::RowCopy(L("taskacikkek"), L("taska"), L("kod"), masik, TaskaKod());
+    Ujranyitas(0);
+}
+
+void TTaskaCikkForm::btnModositasClick()
+{
+    if (!VanSor(Taskacikkek))
+        return;
+    const int kod = F(Taskacikkek, "kod")->AsInteger();
+    if (!UjTaskaCikk::TaskaCikkSzerkesztes(kod, TaskaKod(), F(Taskacikkek, "sorszam")->AsInteger(), 0, QString()))
+        return;
+    Ujranyitas(kod);
+    TerhelesAllitas();
+}
+
+void TTaskaCikkForm::btnSorszamozasClick()
+{
+    if (!VanSor(Taskacikkek) || !frmTervixMsgDialog::TervixQuestion(Ford(L("Valóban átsorszámozza a listát?"))))
+        return;
+    QList<int> sorrend;
+    for (int i = 0; i < gvTaskaCikkek->ViewData()->RowCount(); ++i) {
+        const TcxCustomGridRecord r = gvTaskaCikkek->ViewData()->Rows(i);
+        if (r.IsData())
+            sorrend << r.Values(FKodOszlop->Index()).toInt();
+    }
+    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+    for (int i = 0; i < sorrend.size(); ++i)
+        TervixQuery::ExecSQLParams(L("update taskacikkek set sorszam=:s where kod=:kod"), {L("s"), L("kod")},
+                                   {i + 1, sorrend.at(i)});
+    tr.Commit();
+    Ujranyitas(0);
+}
+
+void TTaskaCikkForm::btnTorlesClick()
+{
+    if (!VanSor(Taskacikkek) || !frmTervixMsgDialog::TervixQuestion(Ford(L("Valóban törli a kiválasztott sort?"))))
+        return;
+    const QList<int> kodok = KijeloltKodok();
+    {
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        for (int kod : kodok) {
+            QVariant terhel;
+            TervixQuery::GetSQLValue(L("select tcikk_terhelkod from taskacikkek where kod=:kod"), {L("kod")}, {kod},
+                                     L("tcikk_terhelkod"), terhel);
+            if (terhel.toInt() > 0) {
+                // The requisition stays, marked deleted.
+                TervixQuery::ExecSQLParams(L("update terhel set allapot=4 where kod=:kod"), {L("kod")},
+                                           {terhel.toInt()});
+                TervixCommonTools::TerhelesAllapotNaplo(terhel.toInt(), 4);
+            }
+            TervixQuery::ExecSQLParams(L("delete from taskacikkek where kod=:kod"), {L("kod")}, {kod});
+        }
+        tr.Commit();
+    }
+    // Staying on the nearest line.
+    TDisableControls dc(Taskacikkek);
+    const int recno = Taskacikkek->RecNo();
+    Ujranyitas(-1);
+    if (!Taskacikkek->IsEmpty())
+        Taskacikkek->SetRecNo(std::min(recno, Taskacikkek->RecordCount()));
+}
+
+int TTaskaCikkForm::TaskaCikkterhelesre(TDataSet* Sor)
+{
+    TDataSet* c = Sor ? Sor : Taskacikkek;
+    if (!VanSor(c) || F(c, "cikk_kod")->AsInteger() <= 0 || !FSzerkeszto)
+        return 0;
+    std::unique_ptr<TTervixQuery> t(
+        CreateTervixQuery(nullptr, L("select * from terhel where false"), true, L("kod"), L("terhel_kod_seq")));
+    t->SetUpdatingTable(L("terhel"));
+    t->Open();
+    t->Append();
+    // whole numbers, rounded
+    const auto egesz = [c](const char* n) { return qint64(std::llround(F(c, n)->AsFloat())); };
+    F(t.get(), "taska")->SetAsInteger(F(c, "taska")->AsInteger());
+    F(t.get(), "datum")->SetValue(F(FSzerkeszto->Taska, "szallitas")->Value());
+    F(t.get(), "cikk")->SetAsInteger(F(c, "cikk_kod")->AsInteger());
+    F(t.get(), "x")->SetAsFloat(double(egesz("meretx")));
+    F(t.get(), "vagottx")->SetAsFloat(double(egesz("meretx")));
+    F(t.get(), "y")->SetAsFloat(double(egesz("merety")));
+    F(t.get(), "vagotty")->SetAsFloat(double(egesz("merety")));
+    F(t.get(), "nev")->SetAsString(F(c, "nev")->AsString());
+    F(t.get(), "suly")->SetAsFloat(double(egesz("suly")));
+    F(t.get(), "me")->SetAsString(F(c, "pld")->AsString());
+    F(t.get(), "allapot")->SetAsInteger(0);
+    F(t.get(), "vagas")->SetAsInteger(1);
+    F(t.get(), "db")->SetAsFloat(double(egesz("db")));
+    // A negative part: the requisition comes from an article line.
+    F(t.get(), "tag")->SetAsInteger(-F(c, "kod")->AsInteger());
+    t->Post();
+    return F(t.get(), "kod")->AsInteger();
+}
+
+void TTaskaCikkForm::TerhelesAllitas()
+{
+    if (!VanSor(Taskacikkek) || F(Taskacikkek, "tcikk_terhelkod")->AsInteger() < 1 || !FSzerkeszto)
+        return;
+    UjTaskaCikk::TerhelesModositas(F(Taskacikkek, "tcikk_terhelkod")->AsInteger(), F(Taskacikkek, "db")->AsFloat(),
+                                   F(FSzerkeszto->Taska, "szallitas")->Value());
+}
+
+void TTaskaCikkForm::btnTerhelesreClick()
+{
+    if (!VanSor(Taskacikkek) ||
+        !frmTervixMsgDialog::TervixQuestion(Ford(L("Valóban felveszi az összes cikket az anyagigénylés listára?"))))
+        return;
+    {
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        for (Taskacikkek->First(); !Taskacikkek->Eof(); Taskacikkek->Next())
+            TaskaCikkterhelesre();
+        tr.Commit();
+    }
+    if (FSzerkeszto)
+        FSzerkeszto->TerhelesUjranyitas();
+}
+
+void TTaskaCikkForm::EgyTetelSzamlara(TDataSet* Szamla)
+{
+    TDataSet* c = Taskacikkek;
+    const auto ir = [Szamla](const char* n, const QVariant& v) {
+        if (TField* f = Szamla->FindField(QString::fromLatin1(n)))
+            f->SetValue(v);
+    };
+    ir("nev", TaskaCikk::SzamlaNev(F(c, "nev")->AsString(), F(c, "cikkszam")->AsString(), F(c, "rendszam")->AsString(),
+                                   F(FSzerkeszto->Taska, "rendszam")->AsString()));
+    ir("vtsz", F(c, "vtsz")->Value());
+    ir("afa", F(c, "afa")->Value());
+    ir("db", F(c, "db")->Value());
+    ir("termekdij", F(c, "termekdij")->Value());
+    ir("kg", TaskaCikk::SzamlaKg(F(c, "db")->AsFloat(), F(c, "suly")->AsFloat()));
+    ir("netto", F(c, "ar")->Value());
+    if (TField* t = Szamla->FindField(L("taska")); t && t->IsNull())
+        t->SetAsInteger(TaskaKod());
+}
+
+void TTaskaCikkForm::btnSzamlaraClick()
+{
+    if (!VanSor(Taskacikkek) || !FSzerkeszto)
+        return;
+    FSzerkeszto->CheckSzamlaOpen();
+    TDataSet* sz = FSzerkeszto->Szamla;
+    sz->Append();
+    EgyTetelSzamlara(sz);
+    if (!FinishedGoodsHooks.SzamlaSorSzerkesztesProc || FinishedGoodsHooks.SzamlaSorSzerkesztesProc(sz))
+        sz->Post();
+    else
+        sz->Cancel();
+}
+
+void TTaskaCikkForm::btnSzamlaraMindClick()
+{
+    if (!VanSor(Taskacikkek) || !FSzerkeszto ||
+        !frmTervixMsgDialog::TervixQuestion(Ford(L("Valóban felveszi az összes cikket számlázandó tételnek?"))))
+        return;
+    FSzerkeszto->CheckSzamlaOpen();
+    TDataSet* sz = FSzerkeszto->Szamla;
+    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+    for (Taskacikkek->First(); !Taskacikkek->Eof(); Taskacikkek->Next()) {
+        sz->Append();
+        EgyTetelSzamlara(sz);
+        sz->Post();
+    }
+    tr.Commit();
+}
+
+void TTaskaCikkForm::btnImportClick()
+{
+    if (TaskaKod() <= 0)
+        return;
+    TaskaCikkImport::Importalas(TaskaKod());
+    Ujranyitas(0);
+}
+
+namespace TaskaCikk {
+
+TTaskaCikkForm* TaskaCikkForm()
+{
+    if (!GForm)
+        GForm = CreateForm<TTaskaCikkForm>(nullptr);
+    return GForm.data();
+}
+
+TTaskaCikkForm* TaskaCikkFormHaVan()
+{
+    return GForm.data();
+}
+
+void TaskaCikkFormFelszabaditas()
+{
+    if (GForm) {
+        TTaskaCikkForm* f = GForm.data();
+        GForm = nullptr;
+        f->Free();
+    }
+}
+
+double SzamlaKg(double Db, double Suly)
+{
+    return double(TervixUtils::BiztonsagosTrunc(Db * Suly / 1000 * 100)) / 100;
+}
+
+QString SzamlaNev(const QString& Nev, const QString& Cikkszam, const QString& Rendszam, const QString& TaskaRendszam)
+{
+    QString s = Nev;
+    if (!Cikkszam.isEmpty())
+        s += L(" Cikkszám: ") + Cikkszam;
+    if (!Rendszam.isEmpty() && Rendszam != TaskaRendszam)
+        s += L(" Rend.szám: ") + Rendszam;
+    return s;
+}
+
+}  // namespace TaskaCikk

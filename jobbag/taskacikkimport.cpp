@@ -1,0 +1,247 @@
+#include "jobbag/taskacikkimport.h"
+
+#include "base/kxtextdataobject.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/gui/dialogs.h"
+#include "platform/grid/gridcolumns.h"
+#include "platform/core/utf8.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QShortcut>
+
+#include <memory>
+
+namespace {
+
+const TaskaCikkImport::TMezo GMezok[] = {
+    {"cikkszam", "Cikkszám"},       {"rendszam", "Rendelési szám"}, {"nev", "Megnevezés"},
+    {"db", "Mennyiség"},            {"pld", "Mennyiségi egység"},   {"ar", "E.ár"},
+    {"suly", "Súly"},               {"ean", "Vonalkód"},            {"produkcio", "Produkció"},
+    {"meretx", "MéretX"},           {"merety", "MéretY"},           {"meretz", "MéretZ"},
+    {"meret", "Méret megnevezés"},  {"szin", "Szín"},               {"terj", "Terjedelem"},
+    {"dobozban", "Dobozban"},       {"tobblet", "Max. többlet"},    {"ean2", "Gyűjtő ean"},
+    {"info", "Megj."},              {"sorszam", "Sorszám"},         {"memo", "Leírás"},
+};
+
+TKXTextDataObject Tabla()
+{
+    TKXTextDataObject t;
+    t.SetDelimiter(QStringLiteral("\t"));
+    t.SetQuote(QStringLiteral("\""));
+    return t;
+}
+
+}  // namespace
+
+namespace TaskaCikkImport {
+
+const TMezo* Mezok(int& Darab)
+{
+    Darab = int(std::size(GMezok));
+    return GMezok;
+}
+
+QString FejlecSablon()
+{
+    QStringList l;
+    for (const TMezo& m : GMezok)
+        l << QString::fromUtf8(m.Leiras);
+    return l.join(QLatin1Char('\t'));
+}
+
+QString Sugo()
+{
+    return L("A program un. tabulátorral (TAB) elválasztott mezőket tartalmazó szöveges fájlokat tud beolvasni "
+             "(például táblázatkezelőből mentve). A fájl első sorában a listában szereplő mezőnevek (vagy "
+             "leírások) álljanak; az oszlopok sorrendje és száma tetszőleges. A listában nem szereplő oszlopokat "
+             "a program figyelmen kívül hagyja (ezeket érdemes a konvertálás előtt törölni). A táblázatkezelőben "
+             "kijelölt és másolt adatok a \"Beillesztés\" gombbal vagy a Ctrl+V billentyűkkel is betölthetők.");
+}
+
+TEredmeny ImportCikkek(int Taska, const TKXTextDataObject& T)
+{
+    TEredmeny r;
+    const bool uresCikkszamHiba = TNyomdaProfil::Aktualis().KodIn({372, 3730});
+    QVariant vtsz, termekdij, afa;
+    TervixQuery::GetSQLValue(L("select vtsz from taska where szam=:szam"), {L("szam")}, {Taska}, L("vtsz"), vtsz);
+    TervixQuery::GetSQLValue(L("select termekdij from taska where szam=:szam"), {L("szam")}, {Taska}, L("termekdij"),
+                             termekdij);
+    TervixQuery::GetSQLValue(L("select afa from taska where szam=:szam"), {L("szam")}, {Taska}, L("afa"), afa);
+    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from taskacikkek where 1=0"), true, L("kod"),
+                                                      L("taskacikkek_kod_seq")));
+    q->SetUpdatingTable(L("taskacikkek"));
+    q->Open();
+    for (int sor = 0; sor < T.Count(); ++sor) {
+        const int n = sor + 1;
+        q->Append();
+        q->FieldByName(L("taska"))->SetAsInteger(Taska);
+        bool adat = false, hibas = false;
+        for (const TMezo& m : GMezok) {
+            const QString nev = QString::fromLatin1(m.Nev), leiras = QString::fromUtf8(m.Leiras);
+            const QString fejlec = T.IsFieldExists(nev) ? nev : T.IsFieldExists(leiras) ? leiras : QString();
+            if (fejlec.isEmpty())
+                continue;
+            const QString ertek = T.GetValues(sor, fejlec).trimmed();
+            try {
+                if (uresCikkszamHiba && nev == L("cikkszam") && ertek.isEmpty())
+                    throw Exception(L("Üres cikkszám!"));
+                if (ertek.isEmpty())
+                    continue;
+                if (TField* f = q->FindField(nev)) {
+                    f->SetAsString(ertek);
+                    adat = true;
+                }
+            } catch (const std::exception& e) {
+                const QString uzenet = QString::fromUtf8(e.what());
+                TervixNaplo::NaplozHiba(
+                    QStringLiteral("ImportCikkekFromFile (%1 - %2): %3").arg(fejlec).arg(sor).arg(uzenet));
+                r.Hibak << L("Importálási hiba az ") + QString::number(n) + L(". sorban!") + L(" Mező: ") + fejlec +
+                               L(".") + L(" Hibaüzenet:\r") + uzenet;
+                hibas = true;
+            }
+        }
+        if (!adat && !hibas)
+            r.Hibak << L("Üres sor (") + QString::number(n) + L("), nem tartalmazott megfelelő mezőket!");
+        // A row with a failed cell is left out whole.
+        if (!adat || hibas) {
+            q->Cancel();
+            continue;
+        }
+        q->FieldByName(L("vtsz"))->SetValue(vtsz);
+        q->FieldByName(L("termekdij"))->SetValue(termekdij);
+        q->FieldByName(L("afa"))->SetValue(afa);
+        q->Post();
+        ++r.Sorok;
+    }
+    tr.Commit();
+    return r;
+}
+
+void Importalas(int Taska)
+{
+    std::unique_ptr<TTaskaCikkImportForm> f(CreateForm<TTaskaCikkImportForm>(nullptr));
+    f->FTaska = Taska;
+    f->ShowModal();
+}
+
+}  // namespace TaskaCikkImport
+
+TTaskaCikkImportForm::TTaskaCikkImportForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    SetPosition(poScreenCenter);
+    setupUi(this);
+    FMezok = new TClientDataSet(this);
+    FMezok->setObjectName(QStringLiteral("Mezok"));
+    FMezok->FieldDefs().Add(QStringLiteral("nev"), ftString, 30);
+    FMezok->FieldDefs().Add(QStringLiteral("leiras"), ftString, 60);
+    FMezok->CreateDataSet();
+    for (const TaskaCikkImport::TMezo& m : GMezok) {
+        FMezok->Append();
+        FMezok->FieldByName(QStringLiteral("nev"))->SetAsString(QString::fromLatin1(m.Nev));
+        FMezok->FieldByName(QStringLiteral("leiras"))->SetAsString(QString::fromUtf8(m.Leiras));
+        FMezok->Post();
+    }
+    FMezok->First();
+    FMezokSource = new TDataSource(this);
+    FMezokSource->SetDataSet(FMezok);
+    CreateGridView(cxGrid1, QStringLiteral("tvMezok"), FMezokSource,
+                   {{QStringLiteral("nev"), L("Mezőnév")}, {QStringLiteral("leiras"), L("Leírás")}},
+                   {.ReadOnly = true, .ColumnPrefix = QStringLiteral("tvMezok")});
+    Sugo->SetText(TaskaCikkImport::Sugo());
+    Sugo->setEnabled(true);
+    BitBtn3->SetModalResult(mrCancel);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(btnBeillesztes, &QPushButton::clicked, this, [this] { actClipBoardImportExecute(); });
+    connect(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
+    auto* beill = new QShortcut(QKeySequence::Paste, this);
+    connect(beill, &QShortcut::activated, this, [this] { actClipBoardImportExecute(); });
+}
+
+TTaskaCikkImportForm::~TTaskaCikkImportForm()
+{
+    BeforeDestruction();
+}
+
+bool TTaskaCikkImportForm::ImportCikkekFromFile(const TKXTextDataObject& T)
+{
+    const TaskaCikkImport::TEredmeny r = TaskaCikkImport::ImportCikkek(FTaska, T);
+    for (const QString& h : r.Hibak)
+        frmTervixMsgDialog::TervixErrorMessage(h);
+    frmTervixMsgDialog::TervixErrorMessage(L("A felvett sorok száma: ") + QString::number(r.Sorok));
+    return true;
+}
+
+void TTaskaCikkImportForm::Betoltes(const TKXTextDataObject& T, const QString& Kerdes)
+{
+    if (!frmTervixMsgDialog::TervixQuestion(Kerdes))
+        return;
+    if (ImportCikkekFromFile(T))
+        SetModalResult(mrOk);
+}
+
+void TTaskaCikkImportForm::BitBtn2Click()
+{
+    TOpenDialog d;
+    d.Title = L("Diszpo lista importálása");
+    d.Filter = L("Text fájlok|*.txt");
+    d.DefaultExt = QStringLiteral("txt");
+    d.FileName = QStringLiteral("diszpo.txt");
+    if (!d.Execute(this))
+        return;
+    TKXTextDataObject t = Tabla();
+    try {
+        if (QFileInfo(d.FileName).size() == 0) {
+            frmTervixMsgDialog::TervixShowMessage(L("Üres fájl!"));
+            return;
+        }
+        t.LoadFromTabSepTextFile(d.FileName);
+    } catch (const Exception& E) {
+        frmTervixMsgDialog::TervixShowMessage(L("Érvénytelen fájl! Hibaüzenet: ") + E.Message());
+        return;
+    }
+    if (t.IsEmpty() || t.Count() < 1) {
+        frmTervixMsgDialog::TervixShowMessage(L("Üres fájl!"));
+        return;
+    }
+    Betoltes(t, L("A fájlban ") + QString::number(t.Count()) + L(" tétel szerepel. Betölti a listát a táskához?"));
+}
+
+void TTaskaCikkImportForm::actClipBoardImportExecute()
+{
+    const QString szoveg = QApplication::clipboard()->text();
+    if (szoveg.isEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(L("Nem megfelelő vágólap formátum!"));
+        return;
+    }
+    TKXTextDataObject t = Tabla();
+    try {
+        t.LoadFromCSVString(szoveg);
+    } catch (const Exception&) {
+        frmTervixMsgDialog::TervixShowMessage(L("Üres adathalmaz!"));
+        return;
+    }
+    if (t.IsEmpty() || t.Count() < 1) {
+        frmTervixMsgDialog::TervixShowMessage(L("Üres adathalmaz!"));
+        return;
+    }
+    Betoltes(t, L("A vágólapon ") + QString::number(t.Count()) + L(" tétel szerepel. Betölti a listát a táskához?"));
+}
+
+void TTaskaCikkImportForm::cxButton2Click()
+{
+    QApplication::clipboard()->setText(TaskaCikkImport::FejlecSablon());
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The import of a job bag's article lines from a tab-separated table (a
+// file or the clipboard): the field list with its descriptions, the header
+// template, the rows checked cell by cell and written in one transaction.
+
+#include "framework/tervixformdevexunit.h"
+#include "ui_taskacikkimport.h"
+
+#include <QString>
+#include <QStringList>
+
+class TClientDataSet;
+class TDataSource;
+class TKXTextDataObject;
+
+namespace TaskaCikkImport {
+
+struct TMezo {
+    const char* Nev;      // column of taskacikkek
+    const char* Leiras;   // the description a header may use instead
+};
+// The importable columns in the list's order.
+const TMezo* Mezok(int& Darab);
+// The descriptions joined by TAB, without a line end.
+QString FejlecSablon();
+QString Sugo();
+
+struct TEredmeny {
+    int Sorok = 0;       // lines added
+    QStringList Hibak;   // the messages of the refused rows, in order
+};
+// The data rows of T as lines of job bag Taska, its tariff number, fee
+// category and VAT taken from the job bag; a row with a failed cell or no
+// known column is refused and reported. All rows in one transaction.
+TEredmeny ImportCikkek(int Taska, const TKXTextDataObject& T);
+
+// The dialog for job bag Taska, modal.
+void Importalas(int Taska);
+
+}  // namespace TaskaCikkImport
+
+class TTaskaCikkImportForm : public TTervixDevExForm, public Ui::TTaskaCikkImportForm {
+    Q_OBJECT
+public:
+    explicit TTaskaCikkImportForm(QObject* AOwner = nullptr);
+    ~TTaskaCikkImportForm() override;
+
+    int FTaska = 0;
+    // The rows into the job bag, every refused row shown with its failure
+    // and the count at the end; true when done.
+    bool ImportCikkekFromFile(const TKXTextDataObject& T);
+    void BitBtn2Click();   // "Megnyitás"
+    void actClipBoardImportExecute();   // "Beillesztés"
+    void cxButton2Click();   // "Fejléc sablon mentése vágólapra"
+
+private:
+    void Betoltes(const TKXTextDataObject& T, const QString& Kerdes);
+    TClientDataSet* FMezok = nullptr;
+    TDataSource* FMezokSource = nullptr;
+};
