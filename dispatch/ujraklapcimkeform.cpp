@@ -3,6 +3,7 @@
 #include "dispatch/diszpoallapot.h"
 #include "dispatch/szallitdata.h"
 #include "dispatch/vlupraklapcimkeform.h"
+#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
@@ -14,6 +15,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/styles.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -106,6 +108,16 @@ TUjRaklapcimkeForm::TUjRaklapcimkeForm(QObject* AOwner)
     tvPalettak->OptionsView().SetFooter(true);
     tvPalettak->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("kod"), skCount,
                                                                      QStringLiteral("# ### db"));
+    // Locked pallets in the locked style.
+    FZarolt = new TcxStyle(this);
+    TStyle* zs = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L("styleNagyKitty")) : nullptr;
+    FZarolt->Color = zs && zs->Color.isValid() ? zs->Color : QColor(255, 108, 108);
+    tvPalettak->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn*,
+                                           TcxStyle*& S) {
+        if (R.IsData()
+            && tvPalettak->DataController()->Values(R.RecordIndex(), QStringLiteral("statusz")).toInt() == 20)
+            S = FZarolt;
+    };
     mAllapot = new QMenu(cxButton1);
     cxButton1->setMenu(mAllapot);
     AllapotMenu();

@@ -18,6 +18,7 @@ class TDataSource;
 class TTervixQuery;
 class TcxDBLookupComboBox;
 class TcxGridDBTableView;
+class TcxStyle;
 
 class TUjRaklapcimkeForm : public TTervixDevExForm, public Ui::TUjRaklapcimkeForm {
     Q_OBJECT
@@ -76,6 +77,7 @@ public:
 private:
     void AllapotMenu();
     void KeszitesEngedes(bool Egesz, bool Rest);
+    TcxStyle* FZarolt = nullptr;
     int FDiszpo = 0;
     int FRest = 0;
     bool FCsakLista = false;

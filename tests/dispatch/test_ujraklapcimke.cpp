@@ -73,6 +73,9 @@ TEST_F(Raklapcimke_, WholeAndRestPalletsFromTheScheme)
     ASSERT_TRUE(f.Megnyitas(1, false));
     f.FormShow();
     EXPECT_EQ(f.ceRaklapon->text(), L("2 000"));
+    EXPECT_EQ(f.dbccbRaklapcimke->Text(), L("A5 (alapértelmezett)"));
+    EXPECT_EQ(f.cxDBLookupComboBox2->Text(), L("Doboz"));
+    EXPECT_EQ(f.cxDBLookupComboBox1->Text(), L("EUR"));
     EXPECT_EQ(f.sePalettaraDB->value(), 4500);
     EXPECT_EQ(f.seEgeszDB->value(), 2);
     EXPECT_EQ(f.teEgeszLeiras->text(), L("20 x 100"));

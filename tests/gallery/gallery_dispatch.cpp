@@ -222,8 +222,9 @@ int PalettaAdatok()
 
 TUjRaklapcimkeForm* PalettaSzerkeszto(QObject* Tulaj)
 {
+    const int diszpo = PalettaAdatok();
     auto* f = CreateForm<TUjRaklapcimkeForm>(Tulaj);
-    f->Megnyitas(PalettaAdatok(), false);
+    f->Megnyitas(diszpo, false);
     f->FormShow();
     return f;
 }
@@ -379,8 +380,9 @@ QList<TGalleryWindow> DispatchWindows()
             return static_cast<QWidget*>(f);
         }),
         Daily(GALLERY_MADE(TEgyszeruRaklapForm, "Egyszerű raklap rögzítés", [] {
+            const int diszpo = PalettaAdatok();
             auto* f = CreateForm<TEgyszeruRaklapForm>(nullptr);
-            f->Betoltes(PalettaAdatok());
+            f->Betoltes(diszpo);
             f->seIvszam->setValue(1000);
             return static_cast<QWidget*>(f);
         })),
