@@ -35,14 +35,6 @@
 
 namespace {
 
-TcxStyle* Stilus(QObject* Tulaj, const char* Nev, const QColor& Alap)
-{
-    auto* s = new TcxStyle(Tulaj);
-    TStyle* b = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(QString::fromLatin1(Nev)) : nullptr;
-    s->Color = b && b->Color.isValid() ? b->Color : Alap;
-    return s;
-}
-
 QString Tr(const QString& S)
 {
     return kxsimpletranstools::GlobalTransTool()->CrossTransEx(S);
@@ -124,11 +116,11 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
                                                                      QStringLiteral("# ### db"));
     tvPalettak->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("raklaponDB"), skSum,
                                                                      QStringLiteral("# ### ###"));
-    FZold = Stilus(this, "styleZold", QColor(187, 255, 187));
-    FSzurke = Stilus(this, "styleSzurke", QColor(212, 212, 212));
-    FKi = Stilus(this, "styleKisKitty", QColor(255, 230, 230));
-    FBe = Stilus(this, "styleKek", QColor(200, 220, 255));
-    FZarolt = Stilus(this, "styleNagyKitty", QColor(255, 108, 108));
+    FZold = UjRaklapcimke::SkinStilus(this, "styleZold", QColor(187, 255, 187));
+    FSzurke = UjRaklapcimke::SkinStilus(this, "styleSzurke", QColor(212, 212, 212));
+    FKi = UjRaklapcimke::SkinStilus(this, "styleKisKitty", QColor(255, 230, 230));
+    FBe = UjRaklapcimke::SkinStilus(this, "styleKek", QColor(200, 220, 255));
+    FZarolt = UjRaklapcimke::SkinStilus(this, "styleNagyKitty", QColor(255, 108, 108));
     // The page's colours: a done row grey, a deliverable one green; the
     // direction compared with the translated "KI".
     tvDiszpo->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
@@ -322,13 +314,8 @@ void TDiszpolistaForm::PalettaZarolas()
     QList<int> kodok;
     for (int i : tvPalettak->Controller()->SelectedRecordIndexes())
         kodok << tvPalettak->DataController()->Values(i, QStringLiteral("kod")).toInt();
-    if (kodok.isEmpty()
-        || !frmTervixMsgDialog::TervixQuestion(
-            L("Valóban zárol/felold ") + QString::number(kodok.size()) + L(" palettát?"), -1, this, false, 48))
-        return;
-    for (int kod : kodok)
-        DiszpoAllapot::PalettaZarolasValtas(kod);
-    PalettakNyitas();
+    if (UjRaklapcimke::PalettakZarolasa(kodok, this))
+        PalettakNyitas();
 }
 
 void TDiszpolistaForm::SzallitasiListaValtas()

@@ -26,18 +26,6 @@
 #include "platform/core/utf8.h"
 #include <memory>
 
-namespace {
-
-TcxStyle* Stilus(QObject* Tulaj, const char* Nev, const QColor& Alap)
-{
-    auto* s = new TcxStyle(Tulaj);
-    TStyle* b = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(QString::fromLatin1(Nev)) : nullptr;
-    s->Color = b && b->Color.isValid() ? b->Color : Alap;
-    return s;
-}
-
-}  // namespace
-
 TPalettaInfoForm::TPalettaInfoForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)
 {
@@ -82,8 +70,8 @@ TPalettaInfoForm::TPalettaInfoForm(QObject* AOwner)
                                                                      QStringLiteral("# ### db"));
     // The serials of the current pallet's instruction in yellow, locked
     // pallets in the locked style.
-    FSarga = Stilus(this, "styleSarga", QColor(255, 255, 128));
-    FZarolt = Stilus(this, "styleNagyKitty", QColor(255, 108, 108));
+    FSarga = UjRaklapcimke::SkinStilus(this, "styleSarga", QColor(255, 255, 128));
+    FZarolt = UjRaklapcimke::SkinStilus(this, "styleNagyKitty", QColor(255, 108, 108));
     tvPalettak->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
                                            TcxStyle*& S) {
         if (!R.IsData())
@@ -244,14 +232,8 @@ void TPalettaInfoForm::AllapotBeallitas(int Allapot)
 
 void TPalettaInfoForm::Zarolas()
 {
-    const QList<int> kodok = Kijeloltek();
-    if (kodok.isEmpty()
-        || !frmTervixMsgDialog::TervixQuestion(
-            L("Valóban zárol/felold ") + QString::number(kodok.size()) + L(" palettát?"), -1, this, false, 48))
-        return;
-    for (int kod : kodok)
-        DiszpoAllapot::PalettaZarolasValtas(kod);
-    Ujranyitas();
+    if (UjRaklapcimke::PalettakZarolasa(Kijeloltek(), this))
+        Ujranyitas();
 }
 
 bool TPalettaInfoForm::MintaCSV(const QString& Utvonal)

@@ -109,9 +109,7 @@ TUjRaklapcimkeForm::TUjRaklapcimkeForm(QObject* AOwner)
     tvPalettak->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("kod"), skCount,
                                                                      QStringLiteral("# ### db"));
     // Locked pallets in the locked style.
-    FZarolt = new TcxStyle(this);
-    TStyle* zs = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L("styleNagyKitty")) : nullptr;
-    FZarolt->Color = zs && zs->Color.isValid() ? zs->Color : QColor(255, 108, 108);
+    FZarolt = UjRaklapcimke::SkinStilus(this, "styleNagyKitty", QColor(255, 108, 108));
     tvPalettak->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn*,
                                            TcxStyle*& S) {
         if (R.IsData()
@@ -440,17 +438,30 @@ void TUjRaklapcimkeForm::Inaktivalas()
 
 void TUjRaklapcimkeForm::Zarolas()
 {
-    const QList<int> kodok = Kijeloltek();
-    if (kodok.isEmpty()
-        || !frmTervixMsgDialog::TervixQuestion(
-            L("Valóban zárol/felold ") + QString::number(kodok.size()) + L(" palettát?"), -1, this, false, 48))
-        return;
-    for (int kod : kodok)
-        DiszpoAllapot::PalettaZarolasValtas(kod);
-    PalettakNyitas();
+    if (UjRaklapcimke::PalettakZarolasa(Kijeloltek(), this))
+        PalettakNyitas();
 }
 
 namespace UjRaklapcimke {
+
+bool PalettakZarolasa(const QList<int>& Kodok, QWidget* Szulo)
+{
+    if (Kodok.isEmpty()
+        || !frmTervixMsgDialog::TervixQuestion(
+            L("Valóban zárol/felold ") + QString::number(Kodok.size()) + L(" palettát?"), -1, Szulo, false, 48))
+        return false;
+    for (int kod : Kodok)
+        DiszpoAllapot::PalettaZarolasValtas(kod);
+    return true;
+}
+
+TcxStyle* SkinStilus(QObject* Tulaj, const char* Nev, const QColor& Alap)
+{
+    auto* s = new TcxStyle(Tulaj);
+    TStyle* b = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(QString::fromLatin1(Nev)) : nullptr;
+    s->Color = b && b->Color.isValid() ? b->Color : Alap;
+    return s;
+}
 
 void ListakFrissitese()
 {

@@ -9,6 +9,7 @@
 #include "framework/tervixformdevexunit.h"
 #include "ui_ujraklapcimkeform.h"
 
+#include <QColor>
 #include <QList>
 
 #include <functional>
@@ -95,5 +96,10 @@ void RaklapcimkeMegnyitas(int Diszpo);
 void DiszpoPalettakMegnyitas(int Diszpo);
 // The lists of every open editor read again (the pallet types changed).
 void ListakFrissitese();
+// The lock of the pallets toggled after "Valóban zárol/felold N
+// palettát?"; false when none or not confirmed.
+bool PalettakZarolasa(const QList<int>& Kodok, QWidget* Szulo);
+// A grid style of the skin's style of that name, Alap without a skin.
+TcxStyle* SkinStilus(QObject* Tulaj, const char* Nev, const QColor& Alap);
 
 }  // namespace UjRaklapcimke
