@@ -5,8 +5,10 @@
 // pallet, and the job bag's dispatch list with its direction filter and the
 // closing and reopening of the list.
 
+#include "dispatch/dispatchinit.h"
 #include "dispatch/diszpolistaform.h"
 #include "dispatch/egyszeruraklapform.h"
+#include "dispatch/getpalettak.h"
 #include "dispatch/palettaallitoform.h"
 #include "dispatch/palettainfoform.h"
 
@@ -14,6 +16,8 @@
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixlocalappstore.h"
+#include "hooks/dispatchhooks.h"
+#include "jobbag/taskainfo.h"
 #include "platform/core/inifile.h"
 #include "platform/db/dataset.h"
 #include "platform/db/pgconnection.h"
@@ -238,6 +242,21 @@ TEST_F(PalettaAblakok_, DispatchListFilterAndListClosing)
     EXPECT_EQ(E(L("select bool_and(szerkesztes) from szallit where taskaszam = 500")), L("true"));
     f.SzallitasiListaValtas();
     EXPECT_EQ(E(L("select diszpoverzio from taska where szam = 500")), L("2"));
+}
+
+// The job bag's pallet button, the info window's dispatch button and the
+// pallet pick's editor button reach these windows once the subsystem is up.
+TEST_F(PalettaAblakok_, TheWaitingCallsReachTheWindows)
+{
+    DispatchInit::Initialization();
+    TDialogScript s;
+    s.Expect(L("A diszpósorhoz nincs még paletta!"), L("OK"));
+    s.Expect(L("A táskához nincs szállítási utasítás!"), L("OK"));
+    s.Expect(L("VIGYÁZAT, BESZÁLLÍTÁS!"), L("Nem"));
+    DispatchHooks.DiszpoRaklapokProc(3);
+    TaskaInfo::AblakProcok[L("DiszpoBtn")](L("2026/501"), 501);
+    GetPalettak::RaklapcimkeProc(2);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 }  // namespace
