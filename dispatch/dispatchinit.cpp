@@ -25,7 +25,10 @@
 #include "dispatch/szallitdata.h"
 #include "dispatch/taskatekercsek.h"
 #include "dispatch/tobbletpld.h"
+#include "dispatch/diszpolistaform.h"
+#include "dispatch/getpalettak.h"
 #include "dispatch/ujdiszpoform.h"
+#include "dispatch/ujraklapcimkeform.h"
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
 #include "dispatch/ujszallittekercs.h"
@@ -40,6 +43,7 @@
 #include "framework/tervixdiszpodata.h"
 #include "hooks/dispatchhooks.h"
 #include "hooks/kalkszerkesztohooks.h"
+#include "jobbag/taskainfo.h"
 
 #include <memory>
 
@@ -169,6 +173,15 @@ void Initialization()
     DispatchHooks.DiszpoAktualizalasProc = [](TDataSet* Taska, TTervixDiszpoData* Diszpo, bool Datum,
                                               const QList<int>& Kijelolt) {
         return Diszpofrissites::DiszpoAktualizalas(Taska, Diszpo, Datum, Kijelolt);
+    };
+    // The pallets of an instruction: the job bag's pallet button opens the
+    // plain list, the pallet pick the editor; the job-bag info window's
+    // dispatch list.
+    DispatchHooks.DiszpoRaklapokProc = [](int Kod) { UjRaklapcimke::DiszpoPalettakMegnyitas(Kod); };
+    DispatchHooks.RaklapListaFrissitesProc = [] { UjRaklapcimke::ListakFrissitese(); };
+    GetPalettak::RaklapcimkeProc = [](int Kod) { UjRaklapcimke::RaklapcimkeMegnyitas(Kod); };
+    TaskaInfo::AblakProcok[QStringLiteral("DiszpoBtn")] = [](const QString&, int Szam) {
+        Diszpolista::DiszpolistaMegnyitas(Szam);
     };
     // The hand-made cost line of a part's cost list.
     KalkSzerkesztoHooks.EgyebMuveletProc = [](TDataSet* KtgSor) { return AddKtg::EgyebMuvelet(KtgSor); };

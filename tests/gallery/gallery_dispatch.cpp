@@ -11,7 +11,9 @@
 // and the GS1 label series dialog; the finished-goods delivery-note list
 // with three notes of this month (one invoiced, one deleted) and the
 // return of one to finance; the picking station with an allocated package
-// loaded.
+// loaded; the pallet editor and its touch front end on a third instruction
+// with three pallets made, the pallet list, the state station after a scan
+// with its settings, the simple pallet and the job bag's dispatch list.
 
 #include "tests/gallery/gallery.h"
 
@@ -32,7 +34,13 @@
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "dispatch/frmcmredit.h"
 #include "dispatch/fuvartipusok.h"
+#include "dispatch/diszpolistaform.h"
+#include "dispatch/egyszeruraklapform.h"
 #include "dispatch/getpalettak.h"
+#include "dispatch/palettaallitoform.h"
+#include "dispatch/palettainfoform.h"
+#include "dispatch/ujraklapcimkeform.h"
+#include "dispatch/vlupraklapcimkeform.h"
 #include "dispatch/szallitovissza.h"
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
@@ -214,6 +222,50 @@ void SzallitoAdatok()
         " on conflict do nothing"));
 }
 
+// A third instruction of the job bag, 10,000 copies in a scheme of 2,000 a
+// pallet with its template, box and pallet type, three pallets made (one
+// locked, one a rest of 450) and an inactivated one.
+int PalettaAdatok()
+{
+    SzallitoAdatok();
+    static bool kesz = false;
+    if (!kesz) {
+        kesz = true;
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into etikettraklapfo (kod, nev, alap) values (9811, 'Raklapcímke A5', true),"
+            " (9812, 'Raklapcímke A6', false) on conflict do nothing;"
+            "insert into dobozok (kod, megnevezes, suly) values (9811, 'Gyűjtődoboz 400x300x200', 300)"
+            " on conflict do nothing;"
+            "insert into raklapok (kod, megnevezes, tomeg_g) values (9811, 'EUR raklap 1200x800', 25000)"
+            " on conflict do nothing;"
+            "insert into tervixszotar (kod, szuro, nev, sorrend) values (98111, 'palettaallapot', 'Gyártásban', 1),"
+            " (98112, 'palettaallapot', 'Raktárban', 2), (98113, 'palettaallapot', 'Kiszállítható', 3)"
+            " on conflict do nothing;"
+            "insert into szallit (kod, taskaszam, tipus, datum, pld, okdb, ceg, isz, varos, utca, ki, me, koteg, alap,"
+            " raklapsor, forgatas, raklapfo, dobozkod, raklapkod, raklapjel, ekaer_suly, megjegyzes) values (98113,"
+            " 9811, 1, '2026-12-23 08:00', 10000, 0, 'Nyomdai Vevő Kft.', '7600', 'Pécs', 'Raktár út 2', 'KI', 'pld',"
+            " 100, 4, 5, 0, 9811, 9811, 9811, 'FN-A3 / PO-2026/55', 10, 'Fóliázva, élvédővel') on conflict do nothing;"
+            "insert into palettak (kod, diszpokod, taska, sorszam, osszpaletta, alap, sor, csomag, koteg, darab, egesz,"
+            " suly, allapot, statusz, aktiv, raklapkod, raklaptipus, doboztipus, letrehozta, letrehozva) values"
+            " (98113, 98113, 9811, 1, 5, 4, 5, 0, 100, 0, true, 51, 98112, 1, true, 9811, 9811, 9811, 'Raktár Péter',"
+            " '2026-12-19 07:40'), (98114, 98113, 9811, 2, 5, 4, 5, 0, 100, 0, true, 51, 98111, 20, true, 9811, 9811,"
+            " 9811, 'Raktár Péter', '2026-12-19 07:42'), (98115, 98113, 9811, 3, 5, 1, 4, 0, 100, 50, false, 32,"
+            " 98111, 1, true, 9811, 9811, 9811, 'Raktár Péter', '2026-12-19 07:45'), (98116, 98113, 9811, 4, 5, 4,"
+            " 5, 0, 100, 0, true, 51, 98111, 1, false, 9811, 9811, 9811, 'Raktár Péter', '2026-12-19 07:41')"
+            " on conflict do nothing"));
+    }
+    return 98113;
+}
+
+TUjRaklapcimkeForm* PalettaSzerkeszto(QObject* Tulaj)
+{
+    const int diszpo = PalettaAdatok();
+    auto* f = CreateForm<TUjRaklapcimkeForm>(Tulaj);
+    f->Megnyitas(diszpo, false);
+    f->FormShow();
+    return f;
+}
+
 }  // namespace
 
 QList<TGalleryWindow> DispatchWindows()
@@ -361,6 +413,47 @@ QList<TGalleryWindow> DispatchWindows()
             SzallitoAdatok();
             auto* f = CreateForm<TGetPalettakForm>(nullptr);
             f->Megnyitas(98111);
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TUjRaklapcimkeForm, "Paletta címke",
+                           [] { return static_cast<QWidget*>(PalettaSzerkeszto(nullptr)); })),
+        Daily(GALLERY_MADE(TVlup_RaklapcimkeForm, "Paletta címke nyomtatás", [] {
+            auto* f = CreateForm<TVlup_RaklapcimkeForm>(nullptr);
+            f->Csatolas(PalettaSzerkeszto(f));
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TPalettaInfoForm, "Paletta listázás", [] {
+            PalettaAdatok();
+            auto* f = CreateForm<TPalettaInfoForm>(nullptr);
+            f->cbTaskaszam->setChecked(true);
+            f->eTaskaszam->setText(QStringLiteral("26/9811"));
+            f->btnStartClick();
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TPalettaAllitoForm, "Paletta állapot", [] {
+            PalettaAdatok();
+            auto* f = CreateForm<TPalettaAllitoForm>(nullptr);
+            f->eVonalkod->setText(QStringLiteral("98115"));
+            f->btnOKClick();
+            return static_cast<QWidget*>(f);
+        })),
+        GALLERY_MADE(TPalettaCsomagBeallitasForm, "Beállítás", [] {
+            PalettaAdatok();
+            auto* f = CreateForm<TPalettaCsomagBeallitasForm>(nullptr);
+            f->Betoltes();
+            return static_cast<QWidget*>(f);
+        }),
+        Daily(GALLERY_MADE(TEgyszeruRaklapForm, "Egyszerű raklap rögzítés", [] {
+            const int diszpo = PalettaAdatok();
+            auto* f = CreateForm<TEgyszeruRaklapForm>(nullptr);
+            f->Betoltes(diszpo);
+            f->seIvszam->setValue(1000);
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TDiszpolistaForm, "Diszpo lista", [] {
+            PalettaAdatok();
+            auto* f = CreateForm<TDiszpolistaForm>(nullptr);
+            f->Megnyitas(9811);
             return static_cast<QWidget*>(f);
         })),
         GALLERY_MADE(TEtikettNyomtatasForm, "Címke nyomtatás", [] {

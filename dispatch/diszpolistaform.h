@@ -1,0 +1,53 @@
+#pragma once
+// "Diszpo lista": the dispatch instructions of one job bag with their
+// pallets and the actions on them. Built on the job-bag editor's dispatch
+// page: the same data set, row colours, closing and reopening of the list.
+
+#include "framework/tervixformdevexunit.h"
+#include "ui_diszpolistaform.h"
+
+class TDataSource;
+class TTervixDiszpoData;
+class TTervixQuery;
+class TcxGridDBTableView;
+class TcxStyle;
+
+class TDiszpolistaForm : public TTervixDevExForm, public Ui::TDiszpolistaForm {
+    Q_OBJECT
+public:
+    explicit TDiszpolistaForm(QObject* AOwner = nullptr);
+    ~TDiszpolistaForm() override;
+
+    // The job bag's list; false with "A táskához nincs szállítási
+    // utasítás!" when it has no instruction.
+    bool Megnyitas(int Szam);
+    // The direction filter: "" all, "KI" outgoing, "BE" the rest.
+    void IranySzures(const QString& Irany);
+    // Closes an open list or opens a closed one in one transaction.
+    void SzallitasiListaValtas();
+    // The pallets of the current instruction read again.
+    void PalettakNyitas();
+    // The list read again on the same instruction.
+    void Frissites();
+    void PalettaZarolas();
+    int AktDiszpo() const;
+
+    TTervixDiszpoData* SQL = nullptr;
+    TDataSource* dsDiszpo = nullptr;
+    TTervixQuery* Taska = nullptr;
+    TTervixQuery* Palettak = nullptr;
+    TDataSource* dsPalettak = nullptr;
+    TcxGridDBTableView* tvDiszpo = nullptr;
+    TcxGridDBTableView* tvPalettak = nullptr;
+    bool TeljesModositas = true;
+
+private:
+    void VerzioKiiras();
+    TcxStyle *FZold = nullptr, *FSzurke = nullptr, *FKi = nullptr, *FBe = nullptr, *FZarolt = nullptr;
+    int FSzam = 0;
+    int FEredeti = 0;
+};
+
+namespace Diszpolista {
+void DiszpolistaMegnyitas(int Szam);
+}
