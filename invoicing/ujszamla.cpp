@@ -29,6 +29,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "ui/cxtervixdbcombobox.h"
+#include "ui/tervixcimkecombo.h"
 #include "ui/frmgetvalue.h"
 #include "ui/tervixtaskabtn.h"
 
@@ -49,6 +50,18 @@
 #include "platform/core/utf8.h"
 
 namespace {
+
+// A grid value left empty, or for a number also 0.
+bool UresErtek(const QVariant& v, bool Szam)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    if (v.metaType() == QMetaType::fromType<TBcd>())
+        return v.value<TBcd>().IsZero();
+    if (v.typeId() == QMetaType::QString || !Szam)
+        return v.toString().trimmed().isEmpty() || (Szam && v.toString().trimmed().toDouble() == 0);
+    return v.toDouble() == 0;
+}
 
 inline TField* F(const TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
 
@@ -426,6 +439,20 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     lab.Add(L("Brutto"), skSum, L("# ### ##0.00"));
     lab.Add(L("NEV"), skCount, L("# ##0 ") + L("tétel"));
     gvSzamla->OptionsView().SetFooter(true);
+    // Quantity and net empty or 0, tariff code and unit empty: the
+    // warning colour.
+    auto* figyelmeztetes = new TcxStyle(this);
+    figyelmeztetes->Color = CimkeFigyelmeztetoSzin;
+    gvSzamla->OnGetContentStyle = [figyelmeztetes](TcxGridDBTableView* v, const TcxCustomGridRecord& r,
+                                                   TcxGridDBColumn* c, TcxStyle*& AStyle) {
+        if (!c || r.RecordIndex() < 0)
+            return;
+        const QString mezo = c->DataBinding.FieldName;
+        const bool szam = mezo == QLatin1String("DB") || mezo == QLatin1String("NETTO");
+        if ((szam || mezo == QLatin1String("VTSZ") || mezo == QLatin1String("ME"))
+            && UresErtek(v->DataController()->Values(r.RecordIndex(), mezo), szam))
+            AStyle = figyelmeztetes;
+    };
 
     FizmodCombo->SetListSource(dsFizmod);
     FizmodCombo->SetKeyFieldNames(L("kod"));

@@ -31,6 +31,7 @@
 #include "tests/support/globalscopes.h"
 #include "tests/support/httpsserver.h"
 #include "tests/support/raised.h"
+#include "ui/tervixcimkecombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -311,6 +312,42 @@ TEST_F(UjSzamlaSzerkeszto, LinesMoveUpAndDownButNotPastTheEnds)
     f->btnLeClick();
     EXPECT_EQ(Sorok(f), std::string("A|1|1\nC|3|1\nB|2|1"));
     EXPECT_EQ(f->SzamlaAdatok().Sorok[1].Nev, L("C")) << "the save takes the shown order";
+}
+
+// Quantity and net empty or 0, tariff code and unit empty are painted in
+// the warning colour; the other cells and filled ones are not.
+TEST_F(UjSzamlaSzerkeszto, EmptyOrZeroLineCellsShowTheWarningColour)
+{
+    TUjSzamlaForm* f = Uj(5);
+    Sor(f, "Teljes", "2", "100");
+    Sor(f, "Hiányos", "1", "1");
+    f->TKSzamal->Last();
+    f->TKSzamal->Edit();
+    f->TKSzamal->FieldByName(L("DB"))->SetAsBCD(TBcd());
+    f->TKSzamal->FieldByName(L("NETTO"))->Clear();
+    f->TKSzamal->FieldByName(L("VTSZ"))->SetAsString(L(" "));
+    f->TKSzamal->FieldByName(L("ME"))->Clear();
+    f->TKSzamal->Post();
+    TcxGridDBTableView* v = f->gvSzamla;
+    ASSERT_TRUE(bool(v->OnGetContentStyle));
+    ASSERT_EQ(v->ViewData()->RowCount(), 2);
+    const auto festett = [v](int Sor) {
+        QStringList r;
+        for (const char* m : {"NEV", "VTSZ", "AFA", "DB", "ME", "NETTO"}) {
+            TcxStyle* s = nullptr;
+            v->OnGetContentStyle(v, v->ViewData()->Rows(Sor), v->GetColumnByFieldName(L(m)), s);
+            if (s) {
+                EXPECT_EQ(s->Color, CimkeFigyelmeztetoSzin);
+                r << L(m);
+            }
+        }
+        return r.join(L(",")).toStdString();
+    };
+    EXPECT_EQ(festett(0), "");
+    EXPECT_EQ(festett(1), "VTSZ,DB,ME,NETTO");
+    TcxStyle* s = nullptr;
+    v->OnGetContentStyle(v, v->ViewData()->Rows(1), nullptr, s);
+    EXPECT_EQ(s, nullptr) << "the whole record is not painted";
 }
 
 TEST_F(UjSzamlaSzerkeszto, DiscountLinesKeepTheUnitPricesDecimals)
