@@ -3,6 +3,7 @@
 #include "communication/attachments/fajlok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
+#include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixparamsunit.h"
@@ -28,6 +29,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "invoicing/registers/vtszform.h"
 #include "ui/cxtervixdbcombobox.h"
 #include "ui/tervixcimkecombo.h"
 #include "ui/frmgetvalue.h"
@@ -37,6 +39,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -549,6 +552,8 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnSzallitasok, &QPushButton::clicked, this, [this] { btnSzallitasokClick(); });
     connect(btnSzamlak, &QPushButton::clicked, this, [this] { btnSzamlakClick(); });
     connect(btnKontir, &QPushButton::clicked, this, [this] { btnKontirClick(); });
+    lblVtsz->installEventFilter(this);
+    lblVtsz->setCursor(Qt::PointingHandCursor);
     connect(btnMeTorzs, &QPushButton::clicked, this, [this] { btnMeTorzsClick(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(b_Eloleg, &QPushButton::clicked, this, [this] {
@@ -790,6 +795,15 @@ void TUjSzamlaForm::FormShow()
     NAVEllenorzesFrissites();
     NEV->setFocus();
     TervixNaplo::Naploz(L("Az új számla form mutatásának vége."));
+}
+
+bool TUjSzamlaForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == lblVtsz && e->type() == QEvent::MouseButtonRelease) {
+        VTSzRegiszter::VTSzMegnyitas();
+        return true;
+    }
+    return TTervixDevExForm::eventFilter(watched, e);
 }
 
 void TUjSzamlaForm::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
@@ -1675,47 +1689,73 @@ void TUjSzamlaForm::BitBtn1Click()
             return;
         }
     }
-    TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
-    TervixNaplo::Naploz(L("Számla melléklet fájlok ellenőrzése."));
-    TervixSzamlaMentes::CsatolmanyEllenorzes(sz);
-    if (TNyomdaProfil::Aktualis().SzamlaszamKezzel()) {
-        TervixNaplo::Naploz(L("Számlaszám előellenőrzése."));
-        if (sz.Fej.BeirtSzamlaszam.isEmpty() || sz.Fej.BeirtSzamlaszam == L(">>PRÓBA<<")) {
-            frmTervixMsgDialog::TervixShowMessage(L("Nincs számlaszám!"));
-            return;
+    // The steps from here on are the log shown with an error and kept in
+    // the general log once the write has started.
+    QStringList lepesek;
+    const auto lepes = [&lepesek](const QString& Szoveg) {
+        TervixNaplo::Naploz(Szoveg);
+        lepesek << Szoveg;
+    };
+    bool irasKezdve = false, mentve = false;
+    try {
+        TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
+        lepes(L("Számla melléklet fájlok ellenőrzése."));
+        TervixSzamlaMentes::CsatolmanyEllenorzes(sz);
+        if (TNyomdaProfil::Aktualis().SzamlaszamKezzel()) {
+            lepes(L("Számlaszám előellenőrzése."));
+            if (sz.Fej.BeirtSzamlaszam.isEmpty() || sz.Fej.BeirtSzamlaszam == L(">>PRÓBA<<")) {
+                frmTervixMsgDialog::TervixShowMessage(L("Nincs számlaszám!"));
+                return;
+            }
         }
+        QStringList naplo;
+        sz.Taskak = TervixSzamlaMentes::LezarandoTaskak(sz, naplo);
+        if (!TervixSzamlaMentes::Ellenorzes(sz, naplo))
+            return;
+        if (!ProformaSzamla && !TervixSzamlaMentes::KeltEllenorzes(sz))
+            return;
+        if (!ProformaSzamla)
+            TaskaLezarasValasztas(sz.Taskak);
+        BitBtn1->setEnabled(false);
+        BitBtn2->setEnabled(false);
+        UtolsoSzamlakod = -1;
+        TervixSzamlaMentes::TMentett m;
+        {
+            // A failed write leaves the editor as it was, its buttons enabled.
+            TRestoreGuard visszaallitas([this] {
+                UtolsoSzamlakod = 0;
+                BitBtn1->setEnabled(true);
+                BitBtn2->setEnabled(true);
+            });
+            irasKezdve = true;
+            TPgTransaction tr(GlobalPgConnection.data());
+            m = TervixSzamlaMentes::Mentes(tr, sz);
+            tr.Commit();
+            visszaallitas.Dismiss();
+        }
+        for (const QString& s : m.Naplo)
+            lepes(s);
+        mentve = true;
+        UtolsoSzamlakod = m.Kod;
+        TSzamfo->Edit();
+        F(TSzamfo, "SZAMLASZAM")->SetAsString(m.Szamlaszam);
+        TSzamfo->Post();
+        TervixSzamlaMentes::UtomunkaFeldolgozas();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        const QString szoveg = (mentve ? L("A számla mentése sikerült, de a további műveletek közben hiba történt.")
+                                       : L("A számla mentése során hiba történt."))
+                               + L("\r") + L("A hibaüzenet: ") + ExceptionMessage(e);
+        TervixNaplo::NaplozHiba(szoveg);
+        lepesek << szoveg;
+        const QString napl = lepesek.join(L("\r"));
+        frmTervixMsgDialog::TervixErrorMessageCaption(L("Hiba történt"), szoveg + L("\r\r") + L("Napló") + L(": \r") + napl);
+        if (irasKezdve)
+            Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod, L("Új számla"), L("<NINCS>"), napl);
+        if (!mentve)
+            return;
     }
-    QStringList naplo;
-    sz.Taskak = TervixSzamlaMentes::LezarandoTaskak(sz, naplo);
-    if (!TervixSzamlaMentes::Ellenorzes(sz, naplo))
-        return;
-    if (!ProformaSzamla && !TervixSzamlaMentes::KeltEllenorzes(sz))
-        return;
-    if (!ProformaSzamla)
-        TaskaLezarasValasztas(sz.Taskak);
-    BitBtn1->setEnabled(false);
-    BitBtn2->setEnabled(false);
-    UtolsoSzamlakod = -1;
-    TervixSzamlaMentes::TMentett m;
-    {
-        // A failed write leaves the editor as it was, its buttons enabled.
-        TRestoreGuard visszaallitas([this] {
-            UtolsoSzamlakod = 0;
-            BitBtn1->setEnabled(true);
-            BitBtn2->setEnabled(true);
-        });
-        TPgTransaction tr(GlobalPgConnection.data());
-        m = TervixSzamlaMentes::Mentes(tr, sz);
-        tr.Commit();
-        visszaallitas.Dismiss();
-    }
-    for (const QString& s : m.Naplo)
-        TervixNaplo::Naploz(s);
-    UtolsoSzamlakod = m.Kod;
-    TSzamfo->Edit();
-    F(TSzamfo, "SZAMLASZAM")->SetAsString(m.Szamlaszam);
-    TSzamfo->Post();
-    TervixSzamlaMentes::UtomunkaFeldolgozas();
     SetModalResult(mrOk);
 }
 

@@ -70,6 +70,8 @@ public:
     // F12 unlocks the issue date; Enter outside a memo moves to the next
     // control, Shift+Enter to the previous.
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    // A click on the caption "VTSz" opens the tariff register.
+    bool eventFilter(QObject* watched, QEvent* e) override;
     // "Csatolt": the attachment list; the caption counts them in bold.
     void btnFajlokClick();
     // "Megnéz": the new invoice previewed as it stands (IBAN, the reference

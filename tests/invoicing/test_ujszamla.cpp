@@ -31,14 +31,17 @@
 #include "tests/support/globalscopes.h"
 #include "tests/support/httpsserver.h"
 #include "tests/support/raised.h"
+#include "invoicing/registers/vtszform.h"
 #include "ui/tervixcimkecombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -65,7 +68,7 @@ protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "pszamfo", "pszamal", "fizmod", "partner",
                                             "vtsz", "dev", "szamla_utomunka", "autolog", "tempszamal", "fajlok",
                                             "levelsablon", "taska", "munka", "taskatodo", "listak", "folyamat",
-                                            "bank"}};
+                                            "bank", "altalanos_db_naplo"}};
     tvxtest::TInstallationScope FNyomda{375};
     tvxtest::TUserScope FUser{7};
 
@@ -103,6 +106,18 @@ protected:
             r << t->FieldByName(L("NEV"))->AsString() + L("|") + t->FieldByName(L("NETTO"))->AsBCD().ToString() + L("|")
                      + t->FieldByName(L("DB"))->AsBCD().ToString();
         return r.join(L("\n")).toStdString();
+    }
+    // "Lezár" failing: the text of its window "Hiba történt", line ends as LF.
+    static QString LezarHiba(TUjSzamlaForm* f)
+    {
+        TDialogScript s;
+        s.Expect(L("A számla mentése során hiba történt."), L("OK"));
+        f->BitBtn1Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        if (s.Seen().isEmpty())
+            return QString();
+        EXPECT_EQ(s.Seen().last().Caption, L("Hiba történt"));
+        return QString(s.Seen().last().Text).replace(L("\r\n"), L("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
     static QString H(TUjSzamlaForm* f, const char* Mezo) { return f->TSzamfo->FieldByName(L(Mezo))->AsString(); }
     static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
@@ -350,6 +365,24 @@ TEST_F(UjSzamlaSzerkeszto, EmptyOrZeroLineCellsShowTheWarningColour)
     EXPECT_EQ(s, nullptr) << "the whole record is not painted";
 }
 
+TEST_F(UjSzamlaSzerkeszto, AClickOnTheTariffCaptionOpensTheTariffRegister)
+{
+    TUjSzamlaForm* f = Uj(5);
+    TDialogScript s;
+    QStringList kodok;
+    s.ExpectForm(L("TVTSzForm"), [&kodok](TForm* r) {
+        auto* v = qobject_cast<TVTSzForm*>(r);
+        if (TDataSet* d = v ? v->ds_vtsz->DataSet() : nullptr)
+            for (d->First(); !d->Eof(); d->Next())
+                kodok << d->FieldByName(L("kod"))->AsString();
+        return mrCancel;
+    });
+    QMouseEvent katt(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->lblVtsz, &katt);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(kodok.contains(L("4911"))) << kodok.join(L(",")).toStdString();
+}
+
 TEST_F(UjSzamlaSzerkeszto, DiscountLinesKeepTheUnitPricesDecimals)
 {
     TUjSzamlaForm* f = Uj(5);
@@ -421,7 +454,12 @@ TEST_F(UjSzamlaSzerkeszto, LezarSavesTheInvoiceAndAFailedSaveKeepsTheLinesAndThe
     // number was drawn: all of it rolls back.
     f->TSzamfo->Edit();
     f->TSzamfo->FieldByName(L("ISZ"))->SetAsString(L("12345678901"));
-    EXPECT_THROW(f->BitBtn1Click(), Exception);
+    // The window "Hiba történt" with the step log; the general log keeps it.
+    EXPECT_EQ(LezarHiba(f).section(L("\n"), 0, 4),
+              L("A számla mentése során hiba történt.\nA hibaüzenet: value too long for type character varying(10)\n\n"
+                "Napló: \nSzámla melléklet fájlok ellenőrzése."));
+    EXPECT_EQ(Ertek(L("select kategoria || '|' || azonosito from altalanos_db_naplo")), L("Új számla|<NINCS>"));
+    EXPECT_NE(f->ModalResult(), mrOk);
     EXPECT_EQ(f->TKSzamal->RecordCount(), 1) << "the lines stay";
     EXPECT_EQ(f->UtolsoSzamlakod, 0);
     EXPECT_TRUE(f->BitBtn1->isEnabled());
@@ -721,7 +759,7 @@ TEST_F(UjSzamlaSzerkeszto, TheHeadFieldsAndAttachmentsOfTheEditorAreSaved)
     f->TempFajlok->Append();
     f->TempFajlok->FieldByName(L("file"))->SetAsString(ures.fileName());
     f->TempFajlok->Post();
-    EXPECT_THROW(f->BitBtn1Click(), Exception);
+    EXPECT_TRUE(LezarHiba(f).contains(L("A fájl méret nem lehet 0!")));
     EXPECT_EQ(f->TKSzamal->RecordCount(), 1);
     EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("1"));
     UjSzamla::SajatBankokProc = nullptr;
@@ -950,7 +988,8 @@ TEST_F(UjSzamlaSzerkeszto, ATypedNumberIsRequiredAndKeptWhereNumbersAreTyped)
     f = Uj(5);
     Sor(f, "Szórólap", "1", "100");
     f->TSzamfo->FieldByName(L("SZAMLASZAM"))->SetAsString(L("K-2021/7"));
-    EXPECT_EQ(tvxtest::RaisedMessage([&] { f->BitBtn1Click(); }), L("A(z) K-2021/7 számlaszám már foglalt!"));
+    EXPECT_TRUE(LezarHiba(f).startsWith(L("A számla mentése során hiba történt.\nA hibaüzenet: A(z) K-2021/7 számlaszám"
+                                          " már foglalt!\n")));
     EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("1"));
     SzData::Felejt();
 }
