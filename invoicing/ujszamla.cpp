@@ -29,6 +29,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "invoicing/registers/tolvenk_logok.h"
 #include "invoicing/registers/vtszform.h"
 #include "ui/cxtervixdbcombobox.h"
 #include "ui/tervixcimkecombo.h"
@@ -552,6 +553,10 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnSzallitasok, &QPushButton::clicked, this, [this] { btnSzallitasokClick(); });
     connect(btnSzamlak, &QPushButton::clicked, this, [this] { btnSzamlakClick(); });
     connect(btnKontir, &QPushButton::clicked, this, [this] { btnKontirClick(); });
+    img_tirvalesk->setVisible(false);
+    c_tolvenk_tirvalesk_hu->setVisible(false);
+    if (TNyomdaProfil::Aktualis().Csalad1())
+        img_tirvalesk->setPixmap(Tolvenk_Logok::TolvenkLogokPeldany()->img_tirvalesk_logo->pixmap());
     lblVtsz->installEventFilter(this);
     lblVtsz->setCursor(Qt::PointingHandCursor);
     connect(btnMeTorzs, &QPushButton::clicked, this, [this] { btnMeTorzsClick(); });
@@ -787,6 +792,7 @@ void TUjSzamlaForm::FormShow()
     if (!figyel.trimmed().isEmpty())
         frmTervixMsgDialog::TervixShowMessage(figyel);
     TeljesitesHonapJelzes();
+    WebshopJelzes();
     if (Szallitobol_Fog_Keszulni) {
         deTeljesitesExit();
         Szallitobol_Fog_Keszulni = false;
@@ -795,6 +801,15 @@ void TUjSzamlaForm::FormShow()
     NAVEllenorzesFrissites();
     NEV->setFocus();
     TervixNaplo::Naploz(L("Az új számla form mutatásának vége."));
+}
+
+void TUjSzamlaForm::WebshopJelzes()
+{
+    const TField* w = TNyomdaProfil::Aktualis().Csalad1() ? TSzamfo->FindField(L("tirvalesk")) : nullptr;
+    c_tolvenk_tirvalesk_hu->setVisible(w != nullptr);
+    img_tirvalesk->setVisible(w != nullptr && !img_tirvalesk->pixmap().isNull());
+    c_tolvenk_tirvalesk_hu->setEnabled(false);
+    c_tolvenk_tirvalesk_hu->setChecked(w && w->AsBoolean());
 }
 
 bool TUjSzamlaForm::eventFilter(QObject* watched, QEvent* e)

@@ -70,6 +70,9 @@ public:
     // F12 unlocks the issue date; Enter outside a memo moves to the next
     // control, Shift+Enter to the previous.
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    // The web-shop box: on installations 1, 111 and 1111 shown, disabled, as
+    // the head's tirvalesk says; hidden elsewhere.
+    void WebshopJelzes();
     // A click on the caption "VTSz" opens the tariff register.
     bool eventFilter(QObject* watched, QEvent* e) override;
     // "Csatolt": the attachment list; the caption counts them in bold.

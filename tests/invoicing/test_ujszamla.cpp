@@ -1043,6 +1043,23 @@ TEST_F(UjSzamlaSzerkeszto, TheFieldsOfSingleInstallationsReachTheSavedLines)
                   L("4 Doboz"));
     }
     {
+        // The web-shop box of the installation-1 family (set when the form
+        // shows), disabled, as the head says.
+        tvxtest::TInstallationScope telepites{111};
+        auto f = uj(6);
+        EXPECT_FALSE(f->c_tolvenk_tirvalesk_hu->isVisibleTo(f.get())) << "until the form is shown";
+        f->WebshopJelzes();
+        EXPECT_TRUE(f->c_tolvenk_tirvalesk_hu->isVisibleTo(f.get()));
+        EXPECT_FALSE(f->c_tolvenk_tirvalesk_hu->isEnabled());
+        EXPECT_FALSE(f->c_tolvenk_tirvalesk_hu->isChecked());
+        f->TSzamfo->FieldByName(L("tirvalesk"))->SetAsBoolean(true);
+        f->WebshopJelzes();
+        EXPECT_TRUE(f->c_tolvenk_tirvalesk_hu->isChecked());
+        tvxtest::TInstallationScope masik{375};
+        f->WebshopJelzes();
+        EXPECT_FALSE(f->c_tolvenk_tirvalesk_hu->isVisibleTo(f.get())) << "elsewhere hidden";
+    }
+    {
         tvxtest::TInstallationScope telepites{5074};
         auto f = uj(5);
         EXPECT_TRUE(f->be_brv_cikkszam->isVisibleTo(f.get()));
