@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include "platform/core/utf8.h"
 
 namespace {
@@ -1712,6 +1713,7 @@ void TUjSzamlaForm::BitBtn1Click()
         lepesek << Szoveg;
     };
     bool irasKezdve = false, mentve = false;
+    QStringList naplo;   // the checks' steps, joined to the log when they end
     try {
         TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
         lepes(L("Számla melléklet fájlok ellenőrzése."));
@@ -1723,9 +1725,11 @@ void TUjSzamlaForm::BitBtn1Click()
                 return;
             }
         }
-        QStringList naplo;
         sz.Taskak = TervixSzamlaMentes::LezarandoTaskak(sz, naplo);
-        if (!TervixSzamlaMentes::Ellenorzes(sz, naplo))
+        const bool rendben = TervixSzamlaMentes::Ellenorzes(sz, naplo);
+        for (const QString& s : std::exchange(naplo, {}))
+            lepes(s);
+        if (!rendben)
             return;
         if (!ProformaSzamla && !TervixSzamlaMentes::KeltEllenorzes(sz))
             return;
@@ -1762,6 +1766,8 @@ void TUjSzamlaForm::BitBtn1Click()
         const QString szoveg = (mentve ? L("A számla mentése sikerült, de a további műveletek közben hiba történt.")
                                        : L("A számla mentése során hiba történt."))
                                + L("\r") + L("A hibaüzenet: ") + ExceptionMessage(e);
+        for (const QString& s : naplo)
+            lepes(s);
         TervixNaplo::NaplozHiba(szoveg);
         lepesek << szoveg;
         const QString napl = lepesek.join(L("\r"));
