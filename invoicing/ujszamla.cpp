@@ -139,6 +139,7 @@ const TGridColumns gvSzamlaOszlopok = {
     {"taska", {}, {}, 70},
     {"NEV", {}, {}, 300},
     {"VTSZ", {}, {}, 70},
+    {"Taskateg_nev", L("Termék kategória"), {}, 130, false},
     {"AFA", {}, {}, 45},
     {"DB", {}, {}, 80},
     {"ME", {}, {}, 45},
@@ -165,6 +166,7 @@ std::function<bool(TBcd& Szazalek, bool& MindenTetelre)> EngedmenyDialogProc;
 std::function<TBcd(const QString& Dev, TDateTime Nap, QString& Idopont)> MNBArfolyamProc;
 std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
 std::function<bool()> NAVBekuldesKellProc;
+std::function<bool()> TermekkategoriaHasznalatProc;
 std::function<QString(const QString& Kontir)> KontirValasztasProc;
 std::function<void()> FeladasiKonyvtarEllenorzesProc;
 std::function<TNAVEllenorzesEredmeny(TDataSet* Fej, TDataSet* Tetelek, bool Mentes)> PartnerNAVEllenorzesProc;
@@ -371,6 +373,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Mezo(TKSzamal, "adat", ftString, 30);
     Mezo(TKSzamal, "adattipus", ftInteger);
     Mezo(TKSzamal, "Taskateg_kod", ftInteger);
+    Mezo(TKSzamal, "Taskateg_nev", ftString, 30);
     Mezo(TKSzamal, "sor", ftInteger);
     Mezo(TKSzamal, "tdHUF", ftFMTBcd, 6);
     Mezo(TKSzamal, "jel", ftString, 10);
@@ -554,6 +557,14 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnSzallitasok, &QPushButton::clicked, this, [this] { btnSzallitasokClick(); });
     connect(btnSzamlak, &QPushButton::clicked, this, [this] { btnSzamlakClick(); });
     connect(btnKontir, &QPushButton::clicked, this, [this] { btnKontirClick(); });
+    lblTermekkat->setVisible(false);
+    db_Termekkat->setVisible(false);
+    connect(db_Termekkat, &QComboBox::activated, this, [this] {
+        if (!TNyomdaProfil::Aktualis().KodIn({5012, 15012}))
+            return;
+        const int ot = TSzamfo->IsEmpty() || F(TSzamfo, "orszagtipus")->IsNull() ? -1 : F(TSzamfo, "orszagtipus")->AsInteger();
+        Kontir->setText(UjSzamla::TermekkategoriaKontir(ot, db_Termekkat->currentData().toInt()));
+    });
     img_tirvalesk->setVisible(false);
     c_tolvenk_tirvalesk_hu->setVisible(false);
     if (TNyomdaProfil::Aktualis().Csalad1())
@@ -794,6 +805,7 @@ void TUjSzamlaForm::FormShow()
         frmTervixMsgDialog::TervixShowMessage(figyel);
     TeljesitesHonapJelzes();
     WebshopJelzes();
+    TermekkategoriaMezok();
     if (Szallitobol_Fog_Keszulni) {
         deTeljesitesExit();
         Szallitobol_Fog_Keszulni = false;
@@ -802,6 +814,20 @@ void TUjSzamlaForm::FormShow()
     NAVEllenorzesFrissites();
     NEV->setFocus();
     TervixNaplo::Naploz(L("Az új számla form mutatásának vége."));
+}
+
+void TUjSzamlaForm::TermekkategoriaMezok()
+{
+    const bool hasznalat = UjSzamla::TermekkategoriaHasznalatProc && UjSzamla::TermekkategoriaHasznalatProc();
+    lblTermekkat->setVisible(hasznalat);
+    db_Termekkat->setVisible(hasznalat);
+    gvSzamla->GetColumnByFieldName(L("Taskateg_nev"))->SetVisible(hasznalat);
+    db_Termekkat->clear();
+    if (!hasznalat)
+        return;
+    db_Termekkat->addItem(QString(), 0);
+    for (auto q = Lekerdezes(L("select kod, nev from taskateg order by nev")); !q->Eof(); q->Next())
+        db_Termekkat->addItem(Szoveg(q.get(), "nev"), Egesz(q.get(), "kod"));
 }
 
 void TUjSzamlaForm::WebshopJelzes()
@@ -1314,6 +1340,11 @@ void TUjSzamlaForm::FelveszClick()
     const QString vtsz = dbluc_vtsz->text().trimmed();
     if (TNyomdaProfil::Aktualis().KodIn({1, 111, 1111}) && vtsz.isEmpty())
         frmTervixMsgDialog::TervixQuestion(L("Hiányzó (üres) VTSZ! Folytatja?"));
+    const bool termekkat = db_Termekkat->isVisibleTo(this);
+    if (termekkat && db_Termekkat->currentData().toInt() <= 0) {
+        frmTervixMsgDialog::TervixShowMessage(L("Hiányzó (üres) Termékkategória!"));
+        return;
+    }
     TKSzamal->Append();
     F(TKSzamal, "NEV")->SetAsString(nev);
     F(TKSzamal, "NETTO")->SetAsBCD(SzamSzovegbol(Ar->text()));
@@ -1326,6 +1357,10 @@ void TUjSzamlaForm::FelveszClick()
     F(TKSzamal, "tipus")->SetAsInteger(AlTipusCombo->currentIndex());
     if (be_brv_cikkszam->isVisibleTo(this))
         F(TKSzamal, "szamal_cikkszam")->SetAsString(be_brv_cikkszam->text().trimmed());
+    if (termekkat) {
+        F(TKSzamal, "Taskateg_kod")->SetAsInteger(db_Termekkat->currentData().toInt());
+        F(TKSzamal, "Taskateg_nev")->SetAsString(db_Termekkat->currentText());
+    }
     if (Kategcombo->isVisibleTo(this) && Kategcombo->currentData().toInt() > 0) {
         F(TKSzamal, "KATEG")->SetAsInteger(Kategcombo->currentData().toInt());
         F(TKSzamal, "kategnev")->SetAsString(Kategcombo->currentText());
@@ -1353,6 +1388,8 @@ void TUjSzamlaForm::BitBtn4Click()
         be_brv_cikkszam->setText(F(TKSzamal, "szamal_cikkszam")->AsString());
         if (Kategcombo->isVisibleTo(this))
             Kategcombo->setCurrentIndex(std::max(0, Kategcombo->findData(F(TKSzamal, "KATEG")->AsInteger())));
+        if (db_Termekkat->isVisibleTo(this))
+            db_Termekkat->setCurrentIndex(std::max(0, db_Termekkat->findData(F(TKSzamal, "Taskateg_kod")->AsInteger())));
         ArExit();
         TKSzamal->Delete();
         NEV->setFocus();
@@ -1586,6 +1623,7 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
         s.Szamig = F(t, "szamig")->IsNull() ? 0 : F(t, "szamig")->AsLargeInt();
         s.Kateg = F(t, "KATEG")->AsInteger();
         s.Kategnev = F(t, "kategnev")->AsString();
+        s.Termekkategoria = F(t, "Taskateg_kod")->AsInteger();
         s.Cikkszam = F(t, "szamal_cikkszam")->AsString();
         sz.Sorok.push_back(s);
     }
