@@ -1,6 +1,7 @@
 #include "invoicing/invoicinginit.h"
 
 #include "finishedgoods/karurendeles_itemform.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "hooks/invoicinghooks.h"
 #include "invoicing/data/szdata.h"
@@ -17,6 +18,9 @@
 #include "platform/gui/forms.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
+#include "stock/items/valuation/hurolfeladas.h"
+#include "ui/guidatamodule.h"
+#include "ui/kontirtorzs.h"
 
 #include <memory>
 
@@ -100,6 +104,36 @@ void Initialization()
     };
     TervixSzamlaMentes::Regisztral(QStringLiteral("AUTOESEMENY"),
                                    [](int Kod) { TervixSzamlaMentes::UjSzamlaAutoEsemeny(Kod, false); });
+    UjSzamla::KontirValasztasProc = [](const QString& Kontir) {
+        QString k = Kontir;
+        return ujKontir::KontirValasztas(k) ? k : QString();
+    };
+    UjSzamla::FeladasiKonyvtarEllenorzesProc = HurolFeladas::FeladasKonyvtarEllenorzes;
+    // The posting files of the 427 family; a failed posting has been shown
+    // and mailed, and its step stays pending.
+    TervixSzamlaMentes::Regisztral(QStringLiteral("KESZLET"), [](int Kod) {
+        if (!HurolFeladas::Szamla_Feladas(Kod))
+            throw Exception(QStringLiteral("A számla feladása (kód: ") + QString::number(Kod)
+                            + QStringLiteral(") nem sikerült!"));
+    });
+    // The print-shop network record of a partner with a QC print-shop code:
+    // the head's company - 1, the key as data, the number as remark,
+    // operation 10. A refused send is shown and its outbox row stays.
+    TervixSzamlaMentes::Regisztral(QStringLiteral("QC"), [](int Kod) {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+            nullptr, QStringLiteral("select trim(p.qc_nyomdakod) as nyomda, f.cegkod, f.szamlaszam from szamfo f"
+                                    " join partner p on p.code = f.partner where f.kod = :kod")));
+        q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
+        q->Open();
+        if (q->Eof())
+            return;
+        const int nyomda = StrToIntDef(q->FieldByName(QStringLiteral("nyomda"))->AsString(), 0);
+        if (nyomda <= 0)
+            return;
+        GuiDatamodule::TvxConFeladas(nyomda, q->FieldByName(QStringLiteral("cegkod"))->AsInteger() - 1, Kod, QString(),
+                                     q->FieldByName(QStringLiteral("szamlaszam"))->AsString(), 10,
+                                     TervixCommonTools::AktUserKod);
+    });
 }
 
 }  // namespace InvoicingInit

@@ -623,6 +623,7 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
         sorok.push_back({{QStringLiteral("kod"), m.Kod},
                          {QStringLiteral("tipus"), s.Tipus},
                          {QStringLiteral("taska"), s.Taska},
+                         {QStringLiteral("taskateg_kod"), s.Termekkategoria == 0 ? QVariant() : QVariant(s.Termekkategoria)},
                          {QStringLiteral("nev"), s.Nev},
                          {QStringLiteral("vtsz"), s.Vtsz},
                          {QStringLiteral("me"), s.Me},

@@ -70,6 +70,8 @@ struct TSor {
     // The item category (0: none) with its name, and the article number.
     int Kateg = 0;
     QString Kategnev, Cikkszam;
+    // The product category (0: none).
+    int Termekkategoria = 0;
 };
 
 // A job bag of the lines with what the save does to it.

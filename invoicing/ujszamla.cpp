@@ -3,6 +3,7 @@
 #include "communication/attachments/fajlok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
+#include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixparamsunit.h"
@@ -28,7 +29,10 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "invoicing/registers/tolvenk_logok.h"
+#include "invoicing/registers/vtszform.h"
 #include "ui/cxtervixdbcombobox.h"
+#include "ui/tervixcimkecombo.h"
 #include "ui/frmgetvalue.h"
 #include "ui/tervixtaskabtn.h"
 
@@ -36,6 +40,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,9 +51,22 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include "platform/core/utf8.h"
 
 namespace {
+
+// A grid value left empty, or for a number also 0.
+bool UresErtek(const QVariant& v, bool Szam)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    if (v.metaType() == QMetaType::fromType<TBcd>())
+        return v.value<TBcd>().IsZero();
+    if (v.typeId() == QMetaType::QString || !Szam)
+        return v.toString().trimmed().isEmpty() || (Szam && v.toString().trimmed().toDouble() == 0);
+    return v.toDouble() == 0;
+}
 
 inline TField* F(const TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
 
@@ -121,6 +139,7 @@ const TGridColumns gvSzamlaOszlopok = {
     {"taska", {}, {}, 70},
     {"NEV", {}, {}, 300},
     {"VTSZ", {}, {}, 70},
+    {"Taskateg_nev", L("Termék kategória"), {}, 130, false},
     {"AFA", {}, {}, 45},
     {"DB", {}, {}, 80},
     {"ME", {}, {}, 45},
@@ -147,6 +166,7 @@ std::function<bool(TBcd& Szazalek, bool& MindenTetelre)> EngedmenyDialogProc;
 std::function<TBcd(const QString& Dev, TDateTime Nap, QString& Idopont)> MNBArfolyamProc;
 std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
 std::function<bool()> NAVBekuldesKellProc;
+std::function<bool()> TermekkategoriaHasznalatProc;
 std::function<QString(const QString& Kontir)> KontirValasztasProc;
 std::function<void()> FeladasiKonyvtarEllenorzesProc;
 std::function<TNAVEllenorzesEredmeny(TDataSet* Fej, TDataSet* Tetelek, bool Mentes)> PartnerNAVEllenorzesProc;
@@ -353,6 +373,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Mezo(TKSzamal, "adat", ftString, 30);
     Mezo(TKSzamal, "adattipus", ftInteger);
     Mezo(TKSzamal, "Taskateg_kod", ftInteger);
+    Mezo(TKSzamal, "Taskateg_nev", ftString, 30);
     Mezo(TKSzamal, "sor", ftInteger);
     Mezo(TKSzamal, "tdHUF", ftFMTBcd, 6);
     Mezo(TKSzamal, "jel", ftString, 10);
@@ -426,6 +447,20 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     lab.Add(L("Brutto"), skSum, L("# ### ##0.00"));
     lab.Add(L("NEV"), skCount, L("# ##0 ") + L("tétel"));
     gvSzamla->OptionsView().SetFooter(true);
+    // Quantity and net empty or 0, tariff code and unit empty: the
+    // warning colour.
+    auto* figyelmeztetes = new TcxStyle(this);
+    figyelmeztetes->Color = CimkeFigyelmeztetoSzin;
+    gvSzamla->OnGetContentStyle = [figyelmeztetes](TcxGridDBTableView* v, const TcxCustomGridRecord& r,
+                                                   TcxGridDBColumn* c, TcxStyle*& AStyle) {
+        if (!c || r.RecordIndex() < 0)
+            return;
+        const QString mezo = c->DataBinding.FieldName;
+        const bool szam = mezo == QLatin1String("DB") || mezo == QLatin1String("NETTO");
+        if ((szam || mezo == QLatin1String("VTSZ") || mezo == QLatin1String("ME"))
+            && UresErtek(v->DataController()->Values(r.RecordIndex(), mezo), szam))
+            AStyle = figyelmeztetes;
+    };
 
     FizmodCombo->SetListSource(dsFizmod);
     FizmodCombo->SetKeyFieldNames(L("kod"));
@@ -522,6 +557,20 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnSzallitasok, &QPushButton::clicked, this, [this] { btnSzallitasokClick(); });
     connect(btnSzamlak, &QPushButton::clicked, this, [this] { btnSzamlakClick(); });
     connect(btnKontir, &QPushButton::clicked, this, [this] { btnKontirClick(); });
+    lblTermekkat->setVisible(false);
+    db_Termekkat->setVisible(false);
+    connect(db_Termekkat, &QComboBox::activated, this, [this] {
+        if (!TNyomdaProfil::Aktualis().KodIn({5012, 15012}))
+            return;
+        const int ot = TSzamfo->IsEmpty() || F(TSzamfo, "orszagtipus")->IsNull() ? -1 : F(TSzamfo, "orszagtipus")->AsInteger();
+        Kontir->setText(UjSzamla::TermekkategoriaKontir(ot, db_Termekkat->currentData().toInt()));
+    });
+    img_tirvalesk->setVisible(false);
+    c_tolvenk_tirvalesk_hu->setVisible(false);
+    if (TNyomdaProfil::Aktualis().Csalad1())
+        img_tirvalesk->setPixmap(Tolvenk_Logok::TolvenkLogokPeldany()->img_tirvalesk_logo->pixmap());
+    lblVtsz->installEventFilter(this);
+    lblVtsz->setCursor(Qt::PointingHandCursor);
     connect(btnMeTorzs, &QPushButton::clicked, this, [this] { btnMeTorzsClick(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(b_Eloleg, &QPushButton::clicked, this, [this] {
@@ -755,6 +804,8 @@ void TUjSzamlaForm::FormShow()
     if (!figyel.trimmed().isEmpty())
         frmTervixMsgDialog::TervixShowMessage(figyel);
     TeljesitesHonapJelzes();
+    WebshopJelzes();
+    TermekkategoriaMezok();
     if (Szallitobol_Fog_Keszulni) {
         deTeljesitesExit();
         Szallitobol_Fog_Keszulni = false;
@@ -763,6 +814,38 @@ void TUjSzamlaForm::FormShow()
     NAVEllenorzesFrissites();
     NEV->setFocus();
     TervixNaplo::Naploz(L("Az új számla form mutatásának vége."));
+}
+
+void TUjSzamlaForm::TermekkategoriaMezok()
+{
+    const bool hasznalat = UjSzamla::TermekkategoriaHasznalatProc && UjSzamla::TermekkategoriaHasznalatProc();
+    lblTermekkat->setVisible(hasznalat);
+    db_Termekkat->setVisible(hasznalat);
+    gvSzamla->GetColumnByFieldName(L("Taskateg_nev"))->SetVisible(hasznalat);
+    db_Termekkat->clear();
+    if (!hasznalat)
+        return;
+    db_Termekkat->addItem(QString(), 0);
+    for (auto q = Lekerdezes(L("select kod, nev from taskateg order by nev")); !q->Eof(); q->Next())
+        db_Termekkat->addItem(Szoveg(q.get(), "nev"), Egesz(q.get(), "kod"));
+}
+
+void TUjSzamlaForm::WebshopJelzes()
+{
+    const TField* w = TNyomdaProfil::Aktualis().Csalad1() ? TSzamfo->FindField(L("tirvalesk")) : nullptr;
+    c_tolvenk_tirvalesk_hu->setVisible(w != nullptr);
+    img_tirvalesk->setVisible(w != nullptr && !img_tirvalesk->pixmap().isNull());
+    c_tolvenk_tirvalesk_hu->setEnabled(false);
+    c_tolvenk_tirvalesk_hu->setChecked(w && w->AsBoolean());
+}
+
+bool TUjSzamlaForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == lblVtsz && e->type() == QEvent::MouseButtonRelease) {
+        VTSzRegiszter::VTSzMegnyitas();
+        return true;
+    }
+    return TTervixDevExForm::eventFilter(watched, e);
 }
 
 void TUjSzamlaForm::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
@@ -1257,6 +1340,11 @@ void TUjSzamlaForm::FelveszClick()
     const QString vtsz = dbluc_vtsz->text().trimmed();
     if (TNyomdaProfil::Aktualis().KodIn({1, 111, 1111}) && vtsz.isEmpty())
         frmTervixMsgDialog::TervixQuestion(L("Hiányzó (üres) VTSZ! Folytatja?"));
+    const bool termekkat = db_Termekkat->isVisibleTo(this);
+    if (termekkat && db_Termekkat->currentData().toInt() <= 0) {
+        frmTervixMsgDialog::TervixShowMessage(L("Hiányzó (üres) Termékkategória!"));
+        return;
+    }
     TKSzamal->Append();
     F(TKSzamal, "NEV")->SetAsString(nev);
     F(TKSzamal, "NETTO")->SetAsBCD(SzamSzovegbol(Ar->text()));
@@ -1269,6 +1357,10 @@ void TUjSzamlaForm::FelveszClick()
     F(TKSzamal, "tipus")->SetAsInteger(AlTipusCombo->currentIndex());
     if (be_brv_cikkszam->isVisibleTo(this))
         F(TKSzamal, "szamal_cikkszam")->SetAsString(be_brv_cikkszam->text().trimmed());
+    if (termekkat) {
+        F(TKSzamal, "Taskateg_kod")->SetAsInteger(db_Termekkat->currentData().toInt());
+        F(TKSzamal, "Taskateg_nev")->SetAsString(db_Termekkat->currentText());
+    }
     if (Kategcombo->isVisibleTo(this) && Kategcombo->currentData().toInt() > 0) {
         F(TKSzamal, "KATEG")->SetAsInteger(Kategcombo->currentData().toInt());
         F(TKSzamal, "kategnev")->SetAsString(Kategcombo->currentText());
@@ -1296,6 +1388,8 @@ void TUjSzamlaForm::BitBtn4Click()
         be_brv_cikkszam->setText(F(TKSzamal, "szamal_cikkszam")->AsString());
         if (Kategcombo->isVisibleTo(this))
             Kategcombo->setCurrentIndex(std::max(0, Kategcombo->findData(F(TKSzamal, "KATEG")->AsInteger())));
+        if (db_Termekkat->isVisibleTo(this))
+            db_Termekkat->setCurrentIndex(std::max(0, db_Termekkat->findData(F(TKSzamal, "Taskateg_kod")->AsInteger())));
         ArExit();
         TKSzamal->Delete();
         NEV->setFocus();
@@ -1529,6 +1623,7 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
         s.Szamig = F(t, "szamig")->IsNull() ? 0 : F(t, "szamig")->AsLargeInt();
         s.Kateg = F(t, "KATEG")->AsInteger();
         s.Kategnev = F(t, "kategnev")->AsString();
+        s.Termekkategoria = F(t, "Taskateg_kod")->AsInteger();
         s.Cikkszam = F(t, "szamal_cikkszam")->AsString();
         sz.Sorok.push_back(s);
     }
@@ -1648,47 +1743,78 @@ void TUjSzamlaForm::BitBtn1Click()
             return;
         }
     }
-    TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
-    TervixNaplo::Naploz(L("Számla melléklet fájlok ellenőrzése."));
-    TervixSzamlaMentes::CsatolmanyEllenorzes(sz);
-    if (TNyomdaProfil::Aktualis().SzamlaszamKezzel()) {
-        TervixNaplo::Naploz(L("Számlaszám előellenőrzése."));
-        if (sz.Fej.BeirtSzamlaszam.isEmpty() || sz.Fej.BeirtSzamlaszam == L(">>PRÓBA<<")) {
-            frmTervixMsgDialog::TervixShowMessage(L("Nincs számlaszám!"));
-            return;
+    // The steps from here on are the log shown with an error and kept in
+    // the general log once the write has started.
+    QStringList lepesek;
+    const auto lepes = [&lepesek](const QString& Szoveg) {
+        TervixNaplo::Naploz(Szoveg);
+        lepesek << Szoveg;
+    };
+    bool irasKezdve = false, mentve = false;
+    QStringList naplo;   // the checks' steps, joined to the log when they end
+    try {
+        TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
+        lepes(L("Számla melléklet fájlok ellenőrzése."));
+        TervixSzamlaMentes::CsatolmanyEllenorzes(sz);
+        if (TNyomdaProfil::Aktualis().SzamlaszamKezzel()) {
+            lepes(L("Számlaszám előellenőrzése."));
+            if (sz.Fej.BeirtSzamlaszam.isEmpty() || sz.Fej.BeirtSzamlaszam == L(">>PRÓBA<<")) {
+                frmTervixMsgDialog::TervixShowMessage(L("Nincs számlaszám!"));
+                return;
+            }
         }
+        sz.Taskak = TervixSzamlaMentes::LezarandoTaskak(sz, naplo);
+        const bool rendben = TervixSzamlaMentes::Ellenorzes(sz, naplo);
+        for (const QString& s : std::exchange(naplo, {}))
+            lepes(s);
+        if (!rendben)
+            return;
+        if (!ProformaSzamla && !TervixSzamlaMentes::KeltEllenorzes(sz))
+            return;
+        if (!ProformaSzamla)
+            TaskaLezarasValasztas(sz.Taskak);
+        BitBtn1->setEnabled(false);
+        BitBtn2->setEnabled(false);
+        UtolsoSzamlakod = -1;
+        TervixSzamlaMentes::TMentett m;
+        {
+            // A failed write leaves the editor as it was, its buttons enabled.
+            TRestoreGuard visszaallitas([this] {
+                UtolsoSzamlakod = 0;
+                BitBtn1->setEnabled(true);
+                BitBtn2->setEnabled(true);
+            });
+            irasKezdve = true;
+            TPgTransaction tr(GlobalPgConnection.data());
+            m = TervixSzamlaMentes::Mentes(tr, sz);
+            tr.Commit();
+            visszaallitas.Dismiss();
+        }
+        for (const QString& s : m.Naplo)
+            lepes(s);
+        mentve = true;
+        UtolsoSzamlakod = m.Kod;
+        TSzamfo->Edit();
+        F(TSzamfo, "SZAMLASZAM")->SetAsString(m.Szamlaszam);
+        TSzamfo->Post();
+        TervixSzamlaMentes::UtomunkaFeldolgozas();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        const QString szoveg = (mentve ? L("A számla mentése sikerült, de a további műveletek közben hiba történt.")
+                                       : L("A számla mentése során hiba történt."))
+                               + L("\r") + L("A hibaüzenet: ") + ExceptionMessage(e);
+        for (const QString& s : naplo)
+            lepes(s);
+        TervixNaplo::NaplozHiba(szoveg);
+        lepesek << szoveg;
+        const QString napl = lepesek.join(L("\r"));
+        frmTervixMsgDialog::TervixErrorMessageCaption(L("Hiba történt"), szoveg + L("\r\r") + L("Napló") + L(": \r") + napl);
+        if (irasKezdve)
+            Tervix_Zarolasok::AltalanosNaploElemLetrehozasa(TervixCommonTools::AktUserKod, L("Új számla"), L("<NINCS>"), napl);
+        if (!mentve)
+            return;
     }
-    QStringList naplo;
-    sz.Taskak = TervixSzamlaMentes::LezarandoTaskak(sz, naplo);
-    if (!TervixSzamlaMentes::Ellenorzes(sz, naplo))
-        return;
-    if (!ProformaSzamla && !TervixSzamlaMentes::KeltEllenorzes(sz))
-        return;
-    if (!ProformaSzamla)
-        TaskaLezarasValasztas(sz.Taskak);
-    BitBtn1->setEnabled(false);
-    BitBtn2->setEnabled(false);
-    UtolsoSzamlakod = -1;
-    TervixSzamlaMentes::TMentett m;
-    {
-        // A failed write leaves the editor as it was, its buttons enabled.
-        TRestoreGuard visszaallitas([this] {
-            UtolsoSzamlakod = 0;
-            BitBtn1->setEnabled(true);
-            BitBtn2->setEnabled(true);
-        });
-        TPgTransaction tr(GlobalPgConnection.data());
-        m = TervixSzamlaMentes::Mentes(tr, sz);
-        tr.Commit();
-        visszaallitas.Dismiss();
-    }
-    for (const QString& s : m.Naplo)
-        TervixNaplo::Naploz(s);
-    UtolsoSzamlakod = m.Kod;
-    TSzamfo->Edit();
-    F(TSzamfo, "SZAMLASZAM")->SetAsString(m.Szamlaszam);
-    TSzamfo->Post();
-    TervixSzamlaMentes::UtomunkaFeldolgozas();
     SetModalResult(mrOk);
 }
 

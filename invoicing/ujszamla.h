@@ -70,6 +70,14 @@ public:
     // F12 unlocks the issue date; Enter outside a memo moves to the next
     // control, Shift+Enter to the previous.
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+    // The web-shop box: on installations 1, 111 and 1111 shown, disabled, as
+    // the head's tirvalesk says; hidden elsewhere.
+    void WebshopJelzes();
+    // The product-category field and column, shown when categories are in
+    // use, the field listing the categories by name.
+    void TermekkategoriaMezok();
+    // A click on the caption "VTSz" opens the tariff register.
+    bool eventFilter(QObject* watched, QEvent* e) override;
     // "Csatolt": the attachment list; the caption counts them in bold.
     void btnFajlokClick();
     // "Megnéz": the new invoice previewed as it stands (IBAN, the reference
@@ -195,6 +203,9 @@ extern std::function<std::vector<TSajatBank>()> SajatBankokProc;
 // The discount dialog: the percent and "Minden tételre"; false on cancel.
 // Unassigned, the discount button does nothing.
 extern std::function<bool(TBcd& Szazalek, bool& MindenTetelre)> EngedmenyDialogProc;
+// Product categories are in use (the posting switch of the job-bag
+// invoicing, given when it is built); unassigned, they are not.
+extern std::function<bool()> TermekkategoriaHasznalatProc;
 // The text cleaning of the tax authority's report, given by the reporting
 // subsystem; unassigned, names are kept as typed.
 extern std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;

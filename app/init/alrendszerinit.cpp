@@ -11,6 +11,8 @@
 #include "invoicing/invoicinginit.h"
 #include "invoicing/nav/navinit.h"
 #include "invoicing/output/invoiceoutputinit.h"
+#include "invoicing/nav/navsegedek.h"
+#include "invoicing/ujszamla.h"
 #include "jobbag/jobbaginit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "partners/partnerinit.h"
@@ -45,6 +47,11 @@ void Initialization()
     NavInit::Initialization();
     PortalInit::Initialization();
     KZWInit::Initialization();
+    // The editor cleans item names as the online invoice report needs them.
+    UjSzamla::SzovegTisztitasProc = [](const QString& s) {
+        bool v = false;
+        return Tervix_NAV_2018::SzovegTisztitas(s, v);
+    };
 }
 
 }  // namespace AlrendszerInit

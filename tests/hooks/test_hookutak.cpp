@@ -13,6 +13,7 @@
 #include "costing/parts/ktglistaadatok.h"
 #include "costing/editor/setpapir.h"
 #include "framework/tervixquery.h"
+#include "invoicing/ujszamla.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "hooks/kalkszerkesztohooks.h"
@@ -260,6 +261,14 @@ TEST_F(HookUtak, TheInsertsArticleIsPickedInTheRegister)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Db().QueryValue(L("select cikk from inzertek where nev = 'Betét'")), L("2"));
     Db().Exec(L("delete from inzertek"));
+}
+
+// The invoice editor cleans names with the online report's filter: control
+// characters go, TAB, LF and CR stay.
+TEST_F(HookUtak, TheInvoiceEditorCleansNamesWithTheOnlineReportsFilter)
+{
+    ASSERT_TRUE(bool(UjSzamla::SzovegTisztitasProc));
+    EXPECT_EQ(UjSzamla::SzovegTisztitasProc(L("Vevő\x01 Kft.\x1f\tBp.\r\n")), L("Vevő Kft.\tBp.\r\n"));
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixopciotabla.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
+#include "invoicing/ujszamla.h"
 #include "invoicing/registers/tvpx_fajl_letolto.h"
+#include "stock/items/valuation/hurolfeladas.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -25,8 +28,10 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/childtest.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/httpsserver.h"
 #include "tests/support/raised.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -94,7 +99,7 @@ class SzamlaMentes : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "pszamfo", "pszamal", "fizmod", "partner",
                                             "taska", "taskatodo", "szamla_utomunka", "autolog", "allapot", "vtsz",
-                                            "fajlok", "folyamat", "munka"}};
+                                            "fajlok", "folyamat", "munka", "tvxcon", "mailtosend"}};
     tvxtest::TInstallationScope FNyomda{375};
     tvxtest::TUserScope FUser{7};
     QList<TervixCommonTools::TAutoUzenetRekord> Uzenetek;
@@ -591,6 +596,68 @@ TEST_F(SzamlaMentes, StartUpAssignsThePartnerDebtAndTheCalculationCheck)
     ASSERT_TRUE(bool(InvoicingHooks.CheckSzamlaTaskaAranyProc));
     EXPECT_TRUE(InvoicingHooks.CheckSzamlaTaskaAranyProc(101, 0));
     Regisztral(QStringLiteral("AUTOESEMENY"), nullptr);
+    InvoicingHooks.PartnerTartozasFrissitesProc = nullptr;
+    InvoicingHooks.CheckSzamlaTaskaAranyProc = nullptr;
+}
+
+// On the 427 family the start-up's posting step writes the invoice's files
+// after the commit, and a failed posting is shown and stays pending until a
+// rerun posts it; a partner with a QC print-shop code gets its network
+// record once; the editor's folder check warns of a missing folder.
+TEST_F(SzamlaMentes, StartUpPostsThe427FilesAndTheQCRecordAsFollowUpSteps)
+{
+    tvxtest::TInstallationScope nyomda{427};
+    QTemporaryDir mappa;
+    ASSERT_TRUE(mappa.isValid());
+    GlobalOpcioTabla()->Refresh();
+    GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), mappa.path() + "/nincs");
+    HurolFeladas::FeladasKonyvtarUjraolvasas();
+    tvxtest::THttpsServer server;
+    server.Handle("POST", "*", [](const tvxtest::THttpsRequest&) { return tvxtest::THttpsReply::Text(200, ""); });
+    BeszerzesSzolgaltatas::TvxConAlapSzolgaltatas(
+        {server.Url(QString()), QStringLiteral("v2"), QStringLiteral("só"), tvxtest::TTestCa::Default().CaFile()});
+    Db().Exec("update partner set qc_nyomdakod = ' 12 ' where code = 5");
+    InvoicingInit::Initialization();
+    ASSERT_TRUE(bool(UjSzamla::KontirValasztasProc));
+    {
+        TDialogScript script;
+        script.Expect("A feladás könyvtár hibás v. nem elérhető!\r\n" + mappa.path() + "/nincs\r\n", "OK");
+        UjSzamla::FeladasiKonyvtarEllenorzesProc();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+
+    const TMentett m = Ment(Szamla());
+    const QString k = QString::number(m.Kod);
+    {
+        TDialogScript script;
+        script.Expect("A számla feladása (kód: " + k + "Szám: 21/0001) nem sikerült!", "OK");
+        UtomunkaFeldolgozas();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(Ertek("select string_agg(tipus, ',' order by sorrend) from szamla_utomunka where kesz is null and"
+                    " hiba is not null"),
+              "KESZLET");
+    EXPECT_EQ(Ertek("select count(*) from tvxcon"), "1");
+
+    GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), mappa.path());
+    HurolFeladas::FeladasKonyvtarUjraolvasas();
+    UtomunkaFeldolgozas();
+    EXPECT_TRUE(QFile::exists(mappa.filePath(k + ".szf")));
+    EXPECT_TRUE(QFile::exists(mappa.filePath(k + ".szt")));
+    EXPECT_EQ(Ertek("select string_agg(concat_ws('|', nyomdakod, cegkod, muvelet, adat, megjegyzes, x_ins_user), ',')"
+                    " from tvxcon"),
+              QStringLiteral("12|0|10|%1|21/0001|7").arg(k))
+        << "company 1 as 0, sent once";
+    EXPECT_EQ(server.RequestCount(), 1);
+    EXPECT_EQ(Ertek("select count(*) from szamla_utomunka where tipus in ('KESZLET', 'QC') and kesz is null"), "0");
+
+    BeszerzesSzolgaltatas::TvxConTokenDigestProc = nullptr;
+    BeszerzesSzolgaltatas::TvxConKuldesProc = nullptr;
+    BeszerzesSzolgaltatas::TvxConUzenetKuldesProc = nullptr;
+    for (const QString& t : UtomunkaTipusok)
+        Regisztral(t, nullptr);
+    UjSzamla::KontirValasztasProc = nullptr;
+    UjSzamla::FeladasiKonyvtarEllenorzesProc = nullptr;
     InvoicingHooks.PartnerTartozasFrissitesProc = nullptr;
     InvoicingHooks.CheckSzamlaTaskaAranyProc = nullptr;
 }

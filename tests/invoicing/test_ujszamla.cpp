@@ -31,13 +31,17 @@
 #include "tests/support/globalscopes.h"
 #include "tests/support/httpsserver.h"
 #include "tests/support/raised.h"
+#include "invoicing/registers/vtszform.h"
+#include "ui/tervixcimkecombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -64,7 +68,7 @@ protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "pszamfo", "pszamal", "fizmod", "partner",
                                             "vtsz", "dev", "szamla_utomunka", "autolog", "tempszamal", "fajlok",
                                             "levelsablon", "taska", "munka", "taskatodo", "listak", "folyamat",
-                                            "bank"}};
+                                            "bank", "altalanos_db_naplo", "taskateg"}};
     tvxtest::TInstallationScope FNyomda{375};
     tvxtest::TUserScope FUser{7};
 
@@ -102,6 +106,18 @@ protected:
             r << t->FieldByName(L("NEV"))->AsString() + L("|") + t->FieldByName(L("NETTO"))->AsBCD().ToString() + L("|")
                      + t->FieldByName(L("DB"))->AsBCD().ToString();
         return r.join(L("\n")).toStdString();
+    }
+    // "Lezár" failing: the text of its window "Hiba történt", line ends as LF.
+    static QString LezarHiba(TUjSzamlaForm* f)
+    {
+        TDialogScript s;
+        s.Expect(L("A számla mentése során hiba történt."), L("OK"));
+        f->BitBtn1Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        if (s.Seen().isEmpty())
+            return QString();
+        EXPECT_EQ(s.Seen().last().Caption, L("Hiba történt"));
+        return QString(s.Seen().last().Text).replace(L("\r\n"), L("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     }
     static QString H(TUjSzamlaForm* f, const char* Mezo) { return f->TSzamfo->FieldByName(L(Mezo))->AsString(); }
     static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
@@ -313,6 +329,93 @@ TEST_F(UjSzamlaSzerkeszto, LinesMoveUpAndDownButNotPastTheEnds)
     EXPECT_EQ(f->SzamlaAdatok().Sorok[1].Nev, L("C")) << "the save takes the shown order";
 }
 
+// Quantity and net empty or 0, tariff code and unit empty are painted in
+// the warning colour; the other cells and filled ones are not.
+TEST_F(UjSzamlaSzerkeszto, EmptyOrZeroLineCellsShowTheWarningColour)
+{
+    TUjSzamlaForm* f = Uj(5);
+    Sor(f, "Teljes", "2", "100");
+    Sor(f, "Hiányos", "1", "1");
+    f->TKSzamal->Last();
+    f->TKSzamal->Edit();
+    f->TKSzamal->FieldByName(L("DB"))->SetAsBCD(TBcd());
+    f->TKSzamal->FieldByName(L("NETTO"))->Clear();
+    f->TKSzamal->FieldByName(L("VTSZ"))->SetAsString(L(" "));
+    f->TKSzamal->FieldByName(L("ME"))->Clear();
+    f->TKSzamal->Post();
+    TcxGridDBTableView* v = f->gvSzamla;
+    ASSERT_TRUE(bool(v->OnGetContentStyle));
+    ASSERT_EQ(v->ViewData()->RowCount(), 2);
+    const auto festett = [v](int Sor) {
+        QStringList r;
+        for (const char* m : {"NEV", "VTSZ", "AFA", "DB", "ME", "NETTO"}) {
+            TcxStyle* s = nullptr;
+            v->OnGetContentStyle(v, v->ViewData()->Rows(Sor), v->GetColumnByFieldName(L(m)), s);
+            if (s) {
+                EXPECT_EQ(s->Color, CimkeFigyelmeztetoSzin);
+                r << L(m);
+            }
+        }
+        return r.join(L(",")).toStdString();
+    };
+    EXPECT_EQ(festett(0), "");
+    EXPECT_EQ(festett(1), "VTSZ,DB,ME,NETTO");
+    TcxStyle* s = nullptr;
+    v->OnGetContentStyle(v, v->ViewData()->Rows(1), nullptr, s);
+    EXPECT_EQ(s, nullptr) << "the whole record is not painted";
+}
+
+TEST_F(UjSzamlaSzerkeszto, AClickOnTheTariffCaptionOpensTheTariffRegister)
+{
+    TUjSzamlaForm* f = Uj(5);
+    TDialogScript s;
+    QStringList kodok;
+    s.ExpectForm(L("TVTSzForm"), [&kodok](TForm* r) {
+        auto* v = qobject_cast<TVTSzForm*>(r);
+        if (TDataSet* d = v ? v->ds_vtsz->DataSet() : nullptr)
+            for (d->First(); !d->Eof(); d->Next())
+                kodok << d->FieldByName(L("kod"))->AsString();
+        return mrCancel;
+    });
+    QMouseEvent katt(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->lblVtsz, &katt);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(kodok.contains(L("4911"))) << kodok.join(L(",")).toStdString();
+}
+
+// Product categories in use: the field and column show, a line needs a
+// category, which reaches the saved line and comes back with "Módosítás".
+TEST_F(UjSzamlaSzerkeszto, ProductCategoriesInUseAreRequiredAndReachTheSavedLine)
+{
+    Db().Exec("insert into taskateg (kod, nev) values (3, 'Címke'), (4, 'Doboz')");
+    TUjSzamlaForm* f = Uj(5);
+    f->TermekkategoriaMezok();
+    EXPECT_FALSE(f->db_Termekkat->isVisibleTo(f)) << "unassigned: not in use";
+    UjSzamla::TermekkategoriaHasznalatProc = [] { return true; };
+    f->TermekkategoriaMezok();
+    EXPECT_TRUE(f->db_Termekkat->isVisibleTo(f));
+    EXPECT_TRUE(f->gvSzamla->GetColumnByFieldName(L("Taskateg_nev"))->Visible());
+    EXPECT_EQ(f->db_Termekkat->count(), 3);
+    {
+        TDialogScript s;
+        s.Expect(L("Hiányzó (üres) Termékkategória!"), L("OK"), TDialogScript::Exact);
+        Sor(f, "Doboz", "2", "50");
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f->TKSzamal->RecordCount(), 0);
+    f->db_Termekkat->setCurrentIndex(f->db_Termekkat->findData(4));
+    Sor(f, "Doboz", "2", "50");
+    EXPECT_EQ(f->TKSzamal->FieldByName(L("Taskateg_nev"))->AsString(), L("Doboz"));
+    f->db_Termekkat->setCurrentIndex(0);
+    f->BitBtn4Click();
+    EXPECT_EQ(f->db_Termekkat->currentData().toInt(), 4) << "taken back with the line";
+    Sor(f, "Doboz", "2", "50");
+    f->BitBtn1Click();
+    UjSzamla::TermekkategoriaHasznalatProc = nullptr;
+    f->TermekkategoriaMezok();
+    EXPECT_EQ(Ertek(L("select taskateg_kod from szamal where kod = %1").arg(f->UtolsoSzamlakod)), L("4"));
+}
+
 TEST_F(UjSzamlaSzerkeszto, DiscountLinesKeepTheUnitPricesDecimals)
 {
     TUjSzamlaForm* f = Uj(5);
@@ -384,7 +487,11 @@ TEST_F(UjSzamlaSzerkeszto, LezarSavesTheInvoiceAndAFailedSaveKeepsTheLinesAndThe
     // number was drawn: all of it rolls back.
     f->TSzamfo->Edit();
     f->TSzamfo->FieldByName(L("ISZ"))->SetAsString(L("12345678901"));
-    EXPECT_THROW(f->BitBtn1Click(), Exception);
+    // The window "Hiba történt" with the step log; the general log keeps it.
+    EXPECT_EQ(LezarHiba(f).section(L("\n"), 0, 4),
+              L("A számla mentése során hiba történt.\nA hibaüzenet: value too long for type character varying(10)\n\n"
+                "Napló: \nSzámla melléklet fájlok ellenőrzése."));
+    EXPECT_EQ(Ertek(L("select kategoria || '|' || azonosito from altalanos_db_naplo")), L("Új számla|<NINCS>"));
     EXPECT_EQ(f->TKSzamal->RecordCount(), 1) << "the lines stay";
     EXPECT_EQ(f->UtolsoSzamlakod, 0);
     EXPECT_TRUE(f->BitBtn1->isEnabled());
@@ -684,7 +791,7 @@ TEST_F(UjSzamlaSzerkeszto, TheHeadFieldsAndAttachmentsOfTheEditorAreSaved)
     f->TempFajlok->Append();
     f->TempFajlok->FieldByName(L("file"))->SetAsString(ures.fileName());
     f->TempFajlok->Post();
-    EXPECT_THROW(f->BitBtn1Click(), Exception);
+    EXPECT_TRUE(LezarHiba(f).contains(L("A fájl méret nem lehet 0!")));
     EXPECT_EQ(f->TKSzamal->RecordCount(), 1);
     EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("1"));
     UjSzamla::SajatBankokProc = nullptr;
@@ -913,7 +1020,8 @@ TEST_F(UjSzamlaSzerkeszto, ATypedNumberIsRequiredAndKeptWhereNumbersAreTyped)
     f = Uj(5);
     Sor(f, "Szórólap", "1", "100");
     f->TSzamfo->FieldByName(L("SZAMLASZAM"))->SetAsString(L("K-2021/7"));
-    EXPECT_EQ(tvxtest::RaisedMessage([&] { f->BitBtn1Click(); }), L("A(z) K-2021/7 számlaszám már foglalt!"));
+    EXPECT_TRUE(LezarHiba(f).startsWith(L("A számla mentése során hiba történt.\nA hibaüzenet: A(z) K-2021/7 számlaszám"
+                                          " már foglalt!\n")));
     EXPECT_EQ(Ertek(L("select count(*) from szamfo")), L("1"));
     SzData::Felejt();
 }
@@ -965,6 +1073,23 @@ TEST_F(UjSzamlaSzerkeszto, TheFieldsOfSingleInstallationsReachTheSavedLines)
         f->BitBtn1Click();
         EXPECT_EQ(Ertek(L("select kateg || ' ' || kategnev from szamal where kod = %1").arg(f->UtolsoSzamlakod)),
                   L("4 Doboz"));
+    }
+    {
+        // The web-shop box of the installation-1 family (set when the form
+        // shows), disabled, as the head says.
+        tvxtest::TInstallationScope telepites{111};
+        auto f = uj(6);
+        EXPECT_FALSE(f->c_tolvenk_tirvalesk_hu->isVisibleTo(f.get())) << "until the form is shown";
+        f->WebshopJelzes();
+        EXPECT_TRUE(f->c_tolvenk_tirvalesk_hu->isVisibleTo(f.get()));
+        EXPECT_FALSE(f->c_tolvenk_tirvalesk_hu->isEnabled());
+        EXPECT_FALSE(f->c_tolvenk_tirvalesk_hu->isChecked());
+        f->TSzamfo->FieldByName(L("tirvalesk"))->SetAsBoolean(true);
+        f->WebshopJelzes();
+        EXPECT_TRUE(f->c_tolvenk_tirvalesk_hu->isChecked());
+        tvxtest::TInstallationScope masik{375};
+        f->WebshopJelzes();
+        EXPECT_FALSE(f->c_tolvenk_tirvalesk_hu->isVisibleTo(f.get())) << "elsewhere hidden";
     }
     {
         tvxtest::TInstallationScope telepites{5074};

@@ -379,16 +379,17 @@ void Szamla_Feladas_Fajlba(int SzamlaKod)
     FeladasFajlIras(FeladasFajlNev(kulcs, QStringLiteral(".szt")), sorok);
 }
 
-void Szamla_Feladas(int SzamlaKod)
+bool Szamla_Feladas(int SzamlaKod)
 {
     if (!TNyomdaProfil::Aktualis().Csalad427())
-        return;
+        return true;
     TervixNaplo::Naploz(QStringLiteral("Hurol számla feladás kezdete."));
     try {
         Szamla_Feladas_Fajlba(SzamlaKod);
         TervixNaplo::Naploz(QStringLiteral("Hurol számla feladás vége."));
+        return true;
     } catch (const EAbort&) {
-        return;
+        return false;
     } catch (const std::exception& e) {
         QString m = QStringLiteral("A számla feladása (kód: ") + QString::number(SzamlaKod)
                     + QStringLiteral(") nem sikerült! A hibaüzenet: ") + CRLF + ExceptionMessage(e);
@@ -416,6 +417,7 @@ void Szamla_Feladas(int SzamlaKod)
         }
         frmTervixMsgDialog::TervixErrorMessage(m);
     }
+    return false;
 }
 
 }  // namespace HurolFeladas

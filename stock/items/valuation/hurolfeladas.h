@@ -35,8 +35,8 @@ QString Szamla_Feladas_Devizakod(const TTervixKimenoSzamlaData* Szamla);
 // file cannot be written.
 void Szamla_Feladas_Fajlba(int SzamlaKod);
 // The invoice posting of the installation family: a failure is logged,
-// mailed to the error recipient and shown, never raised.
-void Szamla_Feladas(int SzamlaKod);
+// mailed to the error recipient and shown, never raised; false after one.
+bool Szamla_Feladas(int SzamlaKod);
 
 // The file of a key and extension in the posting folder.
 QString FeladasFajlNev(const QString& Kulcs, const QString& Kiterjesztes);
