@@ -53,6 +53,7 @@ QList<TGalleryWindow> DispatchWindows();
 QList<TGalleryWindow> KaruRendelesWindows();
 QList<TGalleryWindow> InterfacesWindows();
 QList<TGalleryWindow> PortalWindows();
+QList<TGalleryWindow> InvoicingListWindows();
 // The gallery's small stock (articles, reels, charges of job bag 26/9971),
 // made once for the windows that show it.
 void KeszletAdatok();

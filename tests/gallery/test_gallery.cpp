@@ -1570,7 +1570,7 @@ const QList<TGalleryWindow>& Windows()
                                 {{QStringLiteral("OK"), mrOk}, {QStringLiteral("Mégsem"), mrCancel}});
         }, true),
     } + StockWindows() + EditionsWindows() + InvoicingRegisterWindows() + DispatchWindows() + KaruRendelesWindows()
-           + InterfacesWindows() + PortalWindows();
+           + InterfacesWindows() + PortalWindows() + InvoicingListWindows();
     return windows;
 }
 
