@@ -153,10 +153,10 @@ void NAVTranzHistRekordLetrehozas(const TNav_trans_hist_mezok& M)
     try {
         Kapcsolat()->ExecSQL(
             QStringLiteral("insert into nav_trans_hist (trans_kod, x_ins_user, x_ins_date, statusz, statuszindok,"
-                           " kuldesideje, valaszideje, kuldottxml, valaszxml, verzio) values ($1, $2,"
-                           " coalesce($3, now()), $4, $5, coalesce($6, now()), coalesce($7, now()), $8, $9, $10)"),
+                           " kuldesideje, valaszideje, kuldottxml, valaszxml, verzio, nav_statusz) values ($1, $2,"
+                           " coalesce($3, now()), $4, $5, coalesce($6, now()), coalesce($7, now()), $8, $9, $10, $11)"),
             {M.trans_kod, M.x_ins_user, Ertek(M.x_ins_date), M.statusz, M.statuszindok, Ertek(M.kuldesideje),
-             Ertek(M.valaszideje), M.kuldottxml, M.valaszxml, M.verzio});
+             Ertek(M.valaszideje), M.kuldottxml, M.valaszxml, M.verzio, M.nav_statusz});
     } catch (const Exception& e) {
         throw Exception(QStringLiteral("Nem sikerült a NAV tranzakció história tábla rekord létrehozása! Hibaüzenet: ")
                         + e.Message());

@@ -28,7 +28,8 @@ CREATE TABLE nav_trans (
     muvelet                  varchar(10),
     kapcsoltszamla           varchar(30),
     nav_statusz              varchar(30),
-    uzenet                   text
+    uzenet                   text,
+    megjegyzes               text
 );
 CREATE INDEX nav_trans_szamfo ON nav_trans (szamfo_kod);
 CREATE INDEX nav_trans_statusz ON nav_trans (statusz) WHERE feladando;
@@ -51,7 +52,10 @@ CREATE TABLE nav_trans_hist (
     valaszideje   timestamp DEFAULT now(),
     kuldottxml    text,
     valaszxml     text,
-    verzio        varchar(5)
+    verzio        varchar(5),
+    nav_statusz   varchar(30),
+    uzenet        text,
+    megjegyzes    text
 );
 CREATE INDEX nav_trans_hist_trans ON nav_trans_hist (trans_kod);
 

@@ -54,6 +54,7 @@ QList<TGalleryWindow> KaruRendelesWindows();
 QList<TGalleryWindow> InterfacesWindows();
 QList<TGalleryWindow> PortalWindows();
 QList<TGalleryWindow> SubcontractingWindows();
+QList<TGalleryWindow> InvoicingListWindows();
 // The gallery's small stock (articles, reels, charges of job bag 26/9971),
 // made once for the windows that show it.
 void KeszletAdatok();

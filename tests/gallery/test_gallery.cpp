@@ -1759,7 +1759,7 @@ const QList<TGalleryWindow>& Windows()
                                 {{QStringLiteral("OK"), mrOk}, {QStringLiteral("Mégsem"), mrCancel}});
         }, true),
     } + StockWindows() + EditionsWindows() + InvoicingRegisterWindows() + DispatchWindows() + KaruRendelesWindows()
-           + InterfacesWindows() + PortalWindows() + SubcontractingWindows();
+           + InterfacesWindows() + PortalWindows() + SubcontractingWindows() + InvoicingListWindows();
     return windows;
 }
 

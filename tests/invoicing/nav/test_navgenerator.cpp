@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <functional>
+
 namespace {
 
 using tvxtest::Bcd;
@@ -193,6 +195,96 @@ TEST_F(NavGenerator, SavedInvoicesGiveGoldenValidDocumentsWithTheHeadsTotals)
     }
     EXPECT_EQ(NAVGenerator::SzamlaXMLBajtok(a.Kod, true, QStringLiteral("3.0")),
               NAVGenerator::SzamlaXML(a.Kod, true, QStringLiteral("3.0")).Xml);
+}
+
+// The further kinds of saved invoice: a currency the bank quotes per 100
+// (its rate per unit with six decimals), an advance and the final invoice
+// that deducts it, a collective invoice of several job bags, product-fee
+// lines, a private person, a third-country customer and a member of a VAT
+// group; each golden, valid in 3.0 and 2.0, with the head's totals.
+TEST_F(NavGenerator, FurtherKindsOfSavedInvoiceGiveGoldenValidDocuments)
+{
+    Db().Exec(QStringLiteral(
+        "insert into partner (code, company, orszag, orszagtipus, iso_orszagkod, adoszam, hitelkeret) values"
+        " (7, 'Oslo Trykk AS', 'Norvégia', 2, 'NO', '987654321', 0), (8, 'Kiss Anna', '', 3, '', '', 0),"
+        " (9, 'Csoporttag Zrt.', '', 0, '', '24567890-4-41', 0)"));
+    const struct {
+        const char* Nev;
+        int Partner;
+        const char *Dev, *Arfolyam;
+        std::function<void(TSzamla&)> Kitoltes;
+    } Esetek[] = {
+        {"gen_jpy100", 5, "JPY", "2.456712",
+         [](TSzamla& sz) { sz.Sorok = {Sor("Csomagolás", "1200", "85.5", "27")}; }},
+        {"gen_eloleg", 5, "HUF", "1",
+         [](TSzamla& sz) {
+             sz.Sorok = {Sor("Előleg könyvnyomtatásra", "1", "100000", "5")};
+             sz.Sorok[0].Tipus = 2;
+         }},
+        {"gen_vegszamla", 5, "HUF", "1",
+         [](TSzamla& sz) {
+             sz.Sorok = {Sor("Könyv, 300 oldal", "500", "640", "5"), Sor("Előleg levonása", "-1", "100000", "5")};
+             sz.Sorok[1].Tipus = 3;
+         }},
+        {"gen_gyujto", 5, "HUF", "1",
+         [](TSzamla& sz) {
+             sz.Sorok = {Sor("Szórólap A5", "5000", "12.4", "27"), Sor("Plakát B1", "40", "850", "27"),
+                         Sor("Névjegy", "10", "1500", "27")};
+             sz.Sorok[0].Taska = QStringLiteral("26/0101");
+             sz.Sorok[1].Taska = QStringLiteral("26/0102");
+             sz.Sorok[2].Taska = QStringLiteral("26/0103");
+         }},
+        {"gen_termekdij", 5, "HUF", "1",
+         [](TSzamla& sz) {
+             sz.Sorok = {Sor("Katalógus", "1000", "320", "27"), Sor("Termékdíj (reklámhordozó papír)", "0.35", "114", "27")};
+             sz.Sorok[1].Tipus = 1;
+             sz.Sorok[1].Me = QStringLiteral("kg");
+         }},
+        {"gen_maganszemely", 8, "HUF", "1",
+         [](TSzamla& sz) {
+             sz.Fej.Nev = QStringLiteral("Kiss Anna");
+             sz.Fej.Adoszam.clear();
+             sz.Fej.Orszagtipus = 3;
+             sz.Sorok = {Sor("Esküvői meghívó", "80", "450", "27")};
+         }},
+        {"gen_harmadik_orszag", 7, "EUR", "392.17",
+         [](TSzamla& sz) {
+             sz.Fej.Nev = QStringLiteral("Oslo Trykk AS");
+             sz.Fej.Adoszam = QStringLiteral("987654321");
+             sz.Fej.Orszagtipus = 2;
+             sz.Fej.IsoOrszagkod = QStringLiteral("NO");
+             sz.Fej.Isz = QStringLiteral("0150");
+             sz.Fej.Varos = QStringLiteral("Oslo");
+             sz.Fej.Cim = QStringLiteral("Karl Johans gate 1");
+             sz.Sorok = {Sor("Könyv export", "300", "6.25", "0", "HO")};
+         }},
+        {"gen_afacsoport", 9, "HUF", "1",
+         [](TSzamla& sz) {
+             sz.Fej.Nev = QStringLiteral("Csoporttag Zrt.");
+             sz.Fej.Adoszam = QStringLiteral("24567890-4-41");
+             sz.Fej.CsoportAdoszam = QStringLiteral("17781234-5-44");
+             sz.Sorok = {Sor("Éves jelentés", "200", "1800", "27")};
+         }},
+    };
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Nev);
+        TSzamla sz = Szamla(e.Partner, e.Dev, e.Arfolyam);
+        e.Kitoltes(sz);
+        const int kod = Ment(sz).Kod;
+        for (const char* verzio : {"3.0", "2.0"}) {
+            SCOPED_TRACE(verzio);
+            const bool V30 = QLatin1String(verzio) == QLatin1String("3.0");
+            const NAVGenerator::TNAVSzamlaXML x = NAVGenerator::SzamlaXML(kod, true, QString::fromLatin1(verzio));
+            tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/nav/golden/%1_%2.xml")
+                                      .arg(QLatin1String(e.Nev), V30 ? QStringLiteral("30") : QStringLiteral("20")),
+                                  x.Xml);
+            EXPECT_EQ(Hibak(x.Xml, NavDir() + (V30 ? QStringLiteral("/schemas/all.xsd")
+                                                    : QStringLiteral("/schemas-2.0/invoiceData.xsd"))),
+                      QString());
+            if (V30)
+                ExpectFejjelEgyezik(x.Xml, kod);
+        }
+    }
 }
 
 // Zero-rate codes written as one case share one summary row (KBA and KBAET

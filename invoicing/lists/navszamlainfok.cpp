@@ -1,0 +1,265 @@
+#include "invoicing/lists/navszamlainfok.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/lists/navtransactions.h"
+#include "invoicing/nav/nav2018.h"
+#include "invoicing/nav/tervixnav2018.h"
+#include "invoicing/output/szamlanyomtatas.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+#include "ui/frmgetvalue.h"
+#include "ui/kxdevextools.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+const char* const UjraFeladhato[] = {"nem besorolt", "nem feladandó", "nem befogadott", "[HIBÁS]"};
+
+// An invoice whose reporting attempt is still open must not be reported again.
+const QString NyitottFeltetel = QStringLiteral("t.feladando and t.statusz in ('bekuldendo', 'bekuldve', 'befogadva')");
+
+bool NyitottKiserlet(int SzamlaKod)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select count(*) as db from nav_trans t where t.szamfo_kod = :kod and t.feladando"
+                                " and t.statusz in ('bekuldendo', 'bekuldve', 'befogadva')")
+                     + Tervix_NAV_2018::NAVTesztSzures(QStringLiteral("t"))));
+    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(SzamlaKod);
+    q->Open();
+    return q->FieldByName(QStringLiteral("db"))->AsInteger() > 0;
+}
+
+}  // namespace
+
+namespace NAV_Onl_Szamla_Infok {
+
+std::function<bool(const QString& Szamlaszam, const QString& Verzio)> NAVSzamlaFeladasProc;
+
+void SzamlaszamTranzakciobol()
+{
+    QString azon;
+    if (!frmGetValue::GetStringValue(QStringLiteral("Tranzakciószám alapján számlaszám"), QStringLiteral("Tr. azonosító:"),
+                                     azon, 30))
+        return;
+    QString szam;
+    if (Tervix_NAV_2018::NAVTranzakcioSzamlaszama(SzData::AktivCeg(), azon.trimmed(), szam) != 0) {
+        frmTervixMsgDialog::TervixErrorMessage(
+            QStringLiteral("Ezzel az azonosítóval nem szerepel számlaszám az adatbázisban!"));
+        return;
+    }
+    frmTervixMsgDialog::TervixShowMessage(QStringLiteral("A megadott tranzakció azonosítóhoz (\"") + azon.trimmed()
+                                          + QStringLiteral("\") a következő számlaszám tartozik:") + CRLF + szam);
+}
+
+void NAVOnlineSzamlaInfokMegjelenitese()
+{
+    std::unique_ptr<Tfrm_NAV_Onl_Szamla_Infok, TFormDeleter> f(CreateForm<Tfrm_NAV_Onl_Szamla_Infok>(nullptr));
+    f->Megnyitas();
+    f->ShowModal();
+}
+
+}  // namespace NAV_Onl_Szamla_Infok
+
+Tfrm_NAV_Onl_Szamla_Infok::Tfrm_NAV_Onl_Szamla_Infok(QObject* AOwner)
+    : TTervixDevExForm(AOwner)
+{
+    setupUi(this);
+    using namespace Tervix_NAV_2018;
+    const QString M = QStringLiteral("*");
+    LapHozzaadas(QStringLiteral("Nem feladandó"), QStringLiteral("nem feladandó"), NAVNemFeladandoSzamlakSQL(M));
+    LapHozzaadas(QStringLiteral("Nem besorolt"), QStringLiteral("nem besorolt"), NAVNemKezeltSzamlakSQL(M));
+    LapHozzaadas(QStringLiteral("Figyelmezetéssel rendben"), QStringLiteral("figyelmezetéssel rendben"),
+                 NAVStatuszSzamlakSQL(QStringLiteral("feldolgozva_figyelmeztetessel"), M),
+                 QStringLiteral("feldolgozva_figyelmeztetessel"));
+    LapHozzaadas(QStringLiteral("Feldolgozva (RENDBEN)"), QStringLiteral("RENDBEN"),
+                 NAVStatuszSzamlakSQL(QStringLiteral("feldolgozva"), M), QStringLiteral("feldolgozva"));
+    // This page also tells which of its invoices have an attempt in process.
+    LapHozzaadas(QStringLiteral("Még be nem fogadott"), QStringLiteral("nem befogadott"),
+                 NAVBeNemFogadottSzamlakSQL(QStringLiteral("*, exists (select 1 from nav_trans t where t.szamfo_kod = szamfo.kod"
+                                                           " and ") + NyitottFeltetel + NAVTesztSzures(QStringLiteral("t"))
+                                            + QStringLiteral(") as folyamatban")));
+    AddGridColumns(FLapok.back()->View, {{"folyamatban", "Folyamatban", "col4_folyamatban", 80}});
+    LapHozzaadas(QStringLiteral("HIBÁS"), QStringLiteral("[HIBÁS]"),
+                 NAVStatuszSzamlakSQL(QStringLiteral("feldolgozva_hibaval"), M), QStringLiteral("feldolgozva_hibaval"));
+    LapHozzaadas(QStringLiteral("Tranz. lista"), QStringLiteral("tranzakció/számla"), NAVTranzakcioSzamlakSQL(), {},
+                 QStringLiteral(" t.x_ins_date, szamfo.kelt, szamfo.szamlaszam"));
+    // The transaction list shows the id as its second column.
+    TcxGridDBTableView* tv = FLapok.back()->View;
+    TcxGridDBColumn* c = AddGridColumns(tv, {{"tranz_id", "Tranzakció azonosító", "col6_tranz_id", 102}});
+    c->SetIndex(1);
+
+    const QDate ma = DateTimeToQDate(TervixQuery::GetServerTime());
+    deKezdo->SetDate(ma.addDays(-7));
+    deVege->SetDate(ma);
+
+    btnFeladas->setVisible(NAV_Onl_Szamla_Infok::NAVSzamlaFeladasProc && NAV_2018::NAVVerzio() != QLatin1String("3.0"));
+    btnMindentFrissit->installEventFilter(this);
+    connect(btnMindentFrissit, &QPushButton::clicked, this, [this] { MindentFrissit(); });
+    connect(btnAktualisFrissit, &QPushButton::clicked, this, [this] {
+        if (TLapInfok* l = AktualisLap())
+            LapFrissites(l);
+    });
+    connect(btnHistoria, &QPushButton::clicked, this, [this] { btnHistoriaClick(); });
+    connect(btnMegtekintes, &QPushButton::clicked, this, [this] { btnMegtekintesClick(); });
+    connect(btnFeladas, &QPushButton::clicked, this, [this] { btnFeladasClick(); });
+    connect(btnTranzSzamla, &QPushButton::clicked, this, [] { NAV_Onl_Szamla_Infok::SzamlaszamTranzakciobol(); });
+    connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+}
+
+Tfrm_NAV_Onl_Szamla_Infok::~Tfrm_NAV_Onl_Szamla_Infok() = default;
+
+void Tfrm_NAV_Onl_Szamla_Infok::LapHozzaadas(const QString& Felirat, const QString& Nev, const QString& SQL,
+                                            const QString& Statusz, const QString& OrderBy)
+{
+    auto l = std::make_unique<TLapInfok>();
+    const int n = int(FLapok.size());
+    l->Nev = Nev;
+    l->Lap = pcLapok->widget(n);
+    pcLapok->setTabText(n, Felirat);
+    l->Grid = l->Lap->findChild<TcxGrid*>(QStringLiteral("grid%1").arg(n));
+    l->AlapSQL = SQL;
+    l->Statusz = Statusz;
+    if (!OrderBy.isEmpty())
+        l->OrderBy = OrderBy;
+    l->Query = CreateTervixQuery(this, SQL);
+    l->Query->setObjectName(QStringLiteral("q_lap%1").arg(n));
+    l->Source = new TDataSource(this);
+    l->Source->SetDataSet(l->Query);
+    l->View = CreateGridView(l->Grid, QStringLiteral("tvLap%1").arg(n), l->Source,
+        {{"szamlaszam", "Számlaszám"}, {"kelt", "Kelt"}, {"nev", "Cég"}, {"isz", "Irsz."}, {"varos", "Város"},
+         {"cim", "Utca"}, {"netto", "Nettó"}, {"afa", "ÁFA"}, {"dev", "Dev."}},
+        {.KeyFieldNames = QStringLiteral("kod"), .ColumnPrefix = QStringLiteral("col%1_").arg(n)});
+    kxdevextools::SetGridViewReadOnly(l->View);
+    FLapok.push_back(std::move(l));
+}
+
+void Tfrm_NAV_Onl_Szamla_Infok::Megnyitas()
+{
+    if (TLapInfok* h = LapNevvel(QStringLiteral("[HIBÁS]")))
+        pcLapok->setCurrentWidget(h->Lap);
+    MindentFrissit();
+}
+
+void Tfrm_NAV_Onl_Szamla_Infok::MindentFrissit()
+{
+    for (const auto& l : FLapok)
+        LapFrissites(l.get());
+}
+
+bool Tfrm_NAV_Onl_Szamla_Infok::LapFrissites(TLapInfok* Lap)
+{
+    const int n = pcLapok->indexOf(Lap->Lap);
+    pcLapok->setTabText(n, QStringLiteral("? ") + Lap->Nev + QStringLiteral(" ?"));
+    try {
+        const QVariant hol = Lap->Query->Active() && !Lap->Query->IsEmpty()
+                                 ? Lap->Query->FieldByName(Lap->KodMezo)->AsVariant()
+                                 : QVariant();
+        Lap->Query->Close();
+        Lap->Query->SetSQLText(Lap->AlapSQL + QStringLiteral("\n and szamfo.kelt between ")
+                               + TervixQuery::SQLDateLiteral(false, QDateToDateTime(deKezdo->Date())) + QStringLiteral(" and ")
+                               + TervixQuery::SQLDateLiteral(false, QDateToDateTime(deVege->Date())) + QStringLiteral(" order by ")
+                               + Lap->OrderBy);
+        Lap->Query->ParamByName(QStringLiteral("cegkod"))->SetAsInteger(SzData::AktivCeg());
+        if (!Lap->Statusz.isEmpty())
+            Lap->Query->ParamByName(QStringLiteral("statusz"))->SetAsString(Lap->Statusz);
+        Lap->Query->Open();
+        if (hol.isValid())
+            Lap->Query->Locate(Lap->KodMezo, hol, {});
+    } catch (const Exception& e) {
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Lekérdezési hiba ennél: ") + CRLF + Lap->Nev + CRLF + CRLF
+                                               + e.Message());
+        return false;
+    }
+    pcLapok->setTabText(n, QString::number(Lap->Query->RecordCount()) + QStringLiteral(" db - ") + Lap->Nev);
+    return true;
+}
+
+TLapInfok* Tfrm_NAV_Onl_Szamla_Infok::AktualisLap() const
+{
+    for (const auto& l : FLapok)
+        if (l->Lap == pcLapok->currentWidget())
+            return l.get();
+    return nullptr;
+}
+
+TLapInfok* Tfrm_NAV_Onl_Szamla_Infok::LapNevvel(const QString& Nev) const
+{
+    for (const auto& l : FLapok)
+        if (l->Nev == Nev)
+            return l.get();
+    return nullptr;
+}
+
+void Tfrm_NAV_Onl_Szamla_Infok::btnHistoriaClick()
+{
+    TLapInfok* l = AktualisLap();
+    if (!l || !l->Query->Active() || l->Query->IsEmpty())
+        return;
+    NAV_Transactions::NAVTranzakciokMegjelenitese(l->Query->FieldByName(QStringLiteral("szamlaszam"))->AsString());
+}
+
+void Tfrm_NAV_Onl_Szamla_Infok::btnMegtekintesClick()
+{
+    TLapInfok* l = AktualisLap();
+    if (!l || !l->Query->Active() || l->Query->IsEmpty())
+        return;
+    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("NAV ONLINE SZÁMLA INFO"), l->Query->FieldByName(QStringLiteral("kod"))->AsInteger(),
+                            true, 0, 0, false);
+}
+
+void Tfrm_NAV_Onl_Szamla_Infok::btnFeladasClick()
+{
+    TLapInfok* l = AktualisLap();
+    if (!l)
+        return;
+    bool szabad = false;
+    for (const char* n : UjraFeladhato)
+        szabad = szabad || l->Nev == QString::fromUtf8(n);
+    if (!szabad) {
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Ezeken a lapokon szereplő tételeket nem lehet újból feladni!"));
+        return;
+    }
+    if (!l->Query->Active() || l->Query->IsEmpty() || !NAV_Onl_Szamla_Infok::NAVSzamlaFeladasProc)
+        return;
+    if (NyitottKiserlet(l->Query->FieldByName(QStringLiteral("kod"))->AsInteger())) {
+        frmTervixMsgDialog::TervixErrorMessage(
+            QStringLiteral("A számla jelentése folyamatban van (beküldendő, beküldve vagy befogadva), nem adható fel újra!"));
+        return;
+    }
+    if (NAV_Onl_Szamla_Infok::NAVSzamlaFeladasProc(l->Query->FieldByName(QStringLiteral("szamlaszam"))->AsString(),
+                                                   NAV_2018::NAVVerzio()))
+        MindentFrissit();
+}
+
+void Tfrm_NAV_Onl_Szamla_Infok::btnExportClick()
+{
+    TLapInfok* l = AktualisLap();
+    if (!l || !l->Grid)
+        throw Exception(QStringLiteral("Nem található az aktuális lap táblázata!"));
+    QString fajl = QStringLiteral("NAV_") + TervixUtils::FajlnevTisztitas(l->Nev) + QStringLiteral("_")
+                   + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".xls");
+    kxdevextools::ExportGridToXlsAsk(l->Grid, fajl);
+}
+
+bool Tfrm_NAV_Onl_Szamla_Infok::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // Shift+N on "Mindent frissít" shows the hidden submit button.
+    if (Watched == btnMindentFrissit && Event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(Event);
+        if (k->key() == Qt::Key_N && (k->modifiers() & Qt::ShiftModifier) && NAV_Onl_Szamla_Infok::NAVSzamlaFeladasProc)
+            btnFeladas->setVisible(true);
+    }
+    return TTervixDevExForm::eventFilter(Watched, Event);
+}
