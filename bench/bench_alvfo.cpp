@@ -54,12 +54,6 @@ double Osszeg(TDataSet* q)
     return s;
 }
 
-QStringList Terv(const QString& Sql)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("explain (analyze, costs off) ") + Sql));
-    return benchdb::Terv(q.get());
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -96,8 +90,8 @@ int main(int argc, char** argv)
         lateralSql.replace(QStringLiteral(" where 1=1"), QString::fromLatin1(LateralisJoin));
         if (lateralSql == listaSql)
             throw Exception(QStringLiteral("the list's statement has no next-dispatch subquery"));
-        benchdb::TervKiiras(QStringLiteral("the list's statement:"), Terv(listaSql));
-        benchdb::TervKiiras(QStringLiteral("the lateral join:"), Terv(lateralSql));
+        benchdb::TervKiiras(QStringLiteral("the list's statement:"), benchdb::Terv(listaSql));
+        benchdb::TervKiiras(QStringLiteral("the lateral join:"), benchdb::Terv(lateralSql));
 
         std::unique_ptr<TTervixQuery> lista(CreateTervixQuery(nullptr, listaSql));
         std::unique_ptr<TTervixQuery> lateral(CreateTervixQuery(nullptr, lateralSql));

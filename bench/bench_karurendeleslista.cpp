@@ -56,12 +56,6 @@ double Osszeg(TDataSet* q)
     return s;
 }
 
-QStringList Terv(const QString& Sql)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("explain (analyze, costs off) ") + Sql));
-    return benchdb::Terv(q.get());
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -93,8 +87,8 @@ int main(int argc, char** argv)
 
         std::vector<std::pair<QString, QVariant>> p;
         const QString listaSql = KaruRendeles_ListForm::KeresesSQL({}, p);
-        benchdb::TervKiiras(QStringLiteral("the list's statement:"), Terv(listaSql));
-        benchdb::TervKiiras(QStringLiteral("the grouped join:"), Terv(QString::fromLatin1(CsoportosSQL)));
+        benchdb::TervKiiras(QStringLiteral("the list's statement:"), benchdb::Terv(listaSql));
+        benchdb::TervKiiras(QStringLiteral("the grouped join:"), benchdb::Terv(QString::fromLatin1(CsoportosSQL)));
 
         std::unique_ptr<TTervixQuery> lista(CreateTervixQuery(nullptr, QString()));
         std::unique_ptr<TTervixQuery> csoportos(CreateTervixQuery(nullptr, QString::fromLatin1(CsoportosSQL)));

@@ -235,6 +235,13 @@ inline QStringList Terv(TDataSet* q)
     return sorok;
 }
 
+// The plan of a statement without parameters, run with its real times.
+inline QStringList Terv(const QString& Sql)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("explain (analyze, costs off) ") + Sql));
+    return Terv(q.get());
+}
+
 // The reference side: the same statement sent bare through libpq.
 class TBare {
 public:
