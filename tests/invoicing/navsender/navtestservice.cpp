@@ -203,9 +203,10 @@ QStringList TNavTestService::Refusals() const
 tvxtest::THttpsReply TNavTestService::Answer(const QString& Operation, const tvxtest::THttpsRequest& Request)
 {
     TFaultPlan fault;
+    int call = 0;
     {
         QMutexLocker l(&FMutex);
-        FCalls[Operation] += 1;
+        call = ++FCalls[Operation];
         auto& plan = FFaults[Operation];
         if (plan.Count > 0) {
             fault = plan;
@@ -262,7 +263,7 @@ tvxtest::THttpsReply TNavTestService::Answer(const QString& Operation, const tvx
 
     pugi::xml_document out;
     if (Operation == QLatin1String("tokenExchange")) {
-        const QString token = QStringLiteral("b1aca173-d9e8-4561-9237-%1TOKEN").arg(FCalls.value(Operation), 6, 10, QLatin1Char('0'));
+        const QString token = QStringLiteral("b1aca173-d9e8-4561-9237-%1TOKEN").arg(call, 6, 10, QLatin1Char('0'));
         const auto now = QDateTime::currentDateTimeUtc();
         {
             QMutexLocker l(&FMutex);
