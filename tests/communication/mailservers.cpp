@@ -16,6 +16,8 @@
 
 #include <stdexcept>
 
+namespace test_mailservers {
+
 namespace mailtest {
 
 TPyServer::~TPyServer()
@@ -202,3 +204,5 @@ QString TProgramIni::Path()
 }
 
 }  // namespace mailtest
+
+}  // namespace test_mailservers

@@ -15,6 +15,8 @@
 
 #include "platform/core/utf8.h"
 
+namespace test_dobozkalkulacio {
+
 namespace {
 
 using namespace DobozKalkulacio;
@@ -183,3 +185,5 @@ TEST_F(FuvarSuite, BestOffersByChargeableWeight)
 }
 
 }  // namespace
+
+}  // namespace test_dobozkalkulacio

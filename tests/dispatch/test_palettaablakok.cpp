@@ -32,6 +32,8 @@
 #include "platform/core/utf8.h"
 #include <memory>
 
+namespace test_palettaablakok {
+
 namespace {
 
 class PalettaAblakok_ : public tvxtest::BusinessSuite {
@@ -260,3 +262,5 @@ TEST_F(PalettaAblakok_, TheWaitingCallsReachTheWindows)
 }
 
 }  // namespace
+
+}  // namespace test_palettaablakok

@@ -23,6 +23,8 @@
 #include "platform/core/utf8.h"
 #include <memory>
 
+namespace test_ujraklapcimke {
+
 namespace {
 
 class Raklapcimke_ : public tvxtest::BusinessSuite {
@@ -239,3 +241,5 @@ TEST_F(Raklapcimke_, TouchWheelsDriveTheEditor)
 }
 
 }  // namespace
+
+}  // namespace test_ujraklapcimke

@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 
+namespace test_testforms {
+
 namespace {
 QTemporaryDir* configHome = nullptr;
 QTemporaryDir* configDirs = nullptr;
@@ -32,3 +34,5 @@ QString TFormsEnvironment::ConfigDirs()
 {
     return configDirs->path();
 }
+
+}  // namespace test_testforms

@@ -57,6 +57,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+namespace test_gallery_dispatch {
+
 namespace {
 
 constexpr int CKaruCikk = 9801;
@@ -501,3 +503,5 @@ QList<TGalleryWindow> DispatchWindows()
         }),
     };
 }
+
+}  // namespace test_gallery_dispatch

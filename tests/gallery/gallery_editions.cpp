@@ -15,6 +15,8 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 
+namespace test_gallery_editions {
+
 QList<TGalleryWindow> EditionsWindows()
 {
     return {
@@ -75,3 +77,5 @@ QList<TGalleryWindow> EditionsWindows()
         }),
     };
 }
+
+}  // namespace test_gallery_editions

@@ -16,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace test_gallery_interfaces {
+
 namespace {
 
 using namespace TervixAPI::KZW;
@@ -62,3 +64,5 @@ QList<TGalleryWindow> InterfacesWindows()
         Daily(GALLERY_MADE(TfrmKZW_Cikk_Lista, "KZW Cikk (QCTEST)", CikkLista)),
     };
 }
+
+}  // namespace test_gallery_interfaces

@@ -11,6 +11,8 @@
 #include "platform/db/pgconnection.h"
 #include "platform/editors/editors.h"
 
+namespace test_gallery_invoicinglists {
+
 QList<TGalleryWindow> InvoicingListWindows()
 {
     return {
@@ -61,3 +63,5 @@ QList<TGalleryWindow> InvoicingListWindows()
         }),
     };
 }
+
+}  // namespace test_gallery_invoicinglists

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace test_gallery_invoicingregisters {
+
 namespace {
 
 void RegiszterAdatok()
@@ -100,3 +102,5 @@ QList<TGalleryWindow> InvoicingRegisterWindows()
         }),
     };
 }
+
+}  // namespace test_gallery_invoicingregisters

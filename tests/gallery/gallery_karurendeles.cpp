@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+namespace test_gallery_karurendeles {
+
 namespace {
 
 // Three orders of one partner, the first with four lines; its key.
@@ -87,3 +89,5 @@ QList<TGalleryWindow> KaruRendelesWindows()
         }),
     };
 }
+
+}  // namespace test_gallery_karurendeles

@@ -69,6 +69,8 @@
 
 #include <QStringList>
 
+namespace test_gallery_stock {
+
 namespace {
 
 constexpr int CBeszerzes = 9701, CKiadas = 9702;   // movements
@@ -248,3 +250,5 @@ QList<TGalleryWindow> StockWindows()
         GALLERY_WINDOW(TujKapcsoltCikkForm, "Kapcsolt cikk"),
     };
 }
+
+}  // namespace test_gallery_stock

@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include "platform/core/utf8.h"
 
+namespace test_gallery_subcontracting {
+
 namespace {
 
 void AlvAdatok()
@@ -168,3 +170,5 @@ QList<TGalleryWindow> SubcontractingWindows()
         Daily(GALLERY_MADE(TBszamlaListaForm, "Bejövő számlák", Szamlak)),
     };
 }
+
+}  // namespace test_gallery_subcontracting

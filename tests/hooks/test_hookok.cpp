@@ -13,6 +13,8 @@
 #include <iostream>
 #include <map>
 
+namespace test_hookok {
+
 namespace {
 
 // The coming work (by its issue number) that builds the subsystem which
@@ -166,3 +168,5 @@ TEST(Hookok, CsakAListazottakUresekAzIndulasUtan)
 }
 
 }  // namespace
+
+}  // namespace test_hookok

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+namespace test_installertest {
+
 namespace installertest {
 
 namespace {
@@ -92,3 +94,5 @@ int TNaploFigyelo::Hol(const QString& text, int from) const
 }
 
 }  // namespace installertest
+
+}  // namespace test_installertest

@@ -48,6 +48,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_ujszamla {
+
 namespace {
 
 using tvxtest::Bcd;
@@ -1206,3 +1208,5 @@ TEST_F(UjSzamlaSzerkeszto, TheFinishedGoodsProformaFillsTheEditor)
 }
 
 }  // namespace
+
+}  // namespace test_ujszamla

@@ -13,6 +13,8 @@
 
 #include <QMutex>
 
+namespace test_sapvisszajelzes {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -207,3 +209,5 @@ TEST_F(SAPTeszt, ServiceAddressesBySystemAndTheSystemInUse)
 }
 
 }  // namespace
+
+}  // namespace test_sapvisszajelzes

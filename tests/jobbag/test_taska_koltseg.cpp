@@ -49,6 +49,8 @@
 #include "hooks/purchasinghooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_taska_koltseg {
+
 namespace {
 
 using namespace jobbagteszt;
@@ -837,3 +839,5 @@ TEST_F(Koltseg, OnTheRollLabelInstallationsTheShowRecomputesTheTotalsFromTheJobs
 }
 
 }  // namespace
+
+}  // namespace test_taska_koltseg

@@ -34,6 +34,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_taska_mezok {
+
 namespace {
 
 class JobBagFields : public tvxtest::BusinessSuite {
@@ -574,3 +576,5 @@ TEST_F(JobBagFields, TheRollLabelInstallationsTotalsInTheInvoicingCurrency)
 }
 
 }  // namespace
+
+}  // namespace test_taska_mezok

@@ -34,6 +34,8 @@
 #include <memory>
 #include <optional>
 
+namespace test_eszamla {
+
 using namespace qw_urltipusok;
 using namespace TervixSzamlaMentes;
 using tvxtest::Bcd;
@@ -422,3 +424,5 @@ TEST_F(ESzamla, TheAfterSaveStepUploadsAWaitingInvoiceAndStoresAPaperInvoicesIma
 }
 
 }  // namespace
+
+}  // namespace test_eszamla

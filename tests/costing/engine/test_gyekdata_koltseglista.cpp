@@ -24,6 +24,8 @@
 #include <map>
 #include <memory>
 
+namespace test_gyekdata_koltseglista {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -655,3 +657,5 @@ TEST_F(KtgLista, EnvelopeFinishingStepsOnSheetsAndPieces)
 }
 
 }  // namespace
+
+}  // namespace test_gyekdata_koltseglista

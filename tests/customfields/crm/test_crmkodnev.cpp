@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_crmkodnev {
+
 using namespace crmtest;
 using namespace CRMExtProps_Shared;
 
@@ -249,3 +251,5 @@ TEST_F(CrmKodNev, AFailedMoveLeavesEntryAndValuesAsTheyWere)
               QStringList{QStringLiteral("5|3")});
     EXPECT_FALSE(GlobalPgConnection->InTransaction());
 }
+
+}  // namespace test_crmkodnev

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_crmshared {
+
 using namespace crmtest;
 using namespace CRMExtProps_Shared;
 
@@ -300,3 +302,5 @@ TEST_F(CrmShared, ReportJoinsListEntriesInCodeListOrderAndMatchesTheRecordKind)
               QStringLiteral("Érvénytelen azonosító: \"kodok_teszt; drop table partner\"!"));
     GlobalPgConnection->ExecSQL(QStringLiteral("drop table kodok_teszt"));
 }
+
+}  // namespace test_crmshared

@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+namespace test_cloud_cloudfixture {
+
 using tvxtest::THttpsReply;
 using tvxtest::THttpsRequest;
 
@@ -387,3 +389,5 @@ bool WaitFor(const std::function<bool()>& condition)
 }
 
 }  // namespace cloudtest
+
+}  // namespace test_cloud_cloudfixture

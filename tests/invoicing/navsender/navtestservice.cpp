@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <sstream>
 
+namespace test_navtestservice {
+
 namespace {
 
 // The folder of the authority's published material: "shared/nav" beside the
@@ -389,3 +391,5 @@ tvxtest::THttpsReply TNavTestService::Answer(const QString& Operation, const tvx
     }
     return Xml(200, Save(out));
 }
+
+}  // namespace test_navtestservice

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_szamlanyomtatas {
+
 namespace {
 
 using tvxtest::Bcd;
@@ -304,3 +306,5 @@ TEST_F(SzamlaNyomtatas, TheEditorsUnsavedInvoiceIsPreviewedInTheLayout)
 }
 
 }  // namespace
+
+}  // namespace test_szamlanyomtatas

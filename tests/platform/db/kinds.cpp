@@ -7,6 +7,8 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
 
+namespace test_db_kinds {
+
 namespace dbtest {
 
 namespace {
@@ -208,3 +210,5 @@ std::unique_ptr<TDataSet> TPgKind::Amounts(TPgConnection* conn)
 }
 
 }  // namespace dbtest
+
+}  // namespace test_db_kinds

@@ -27,6 +27,8 @@
 #include <memory>
 #include <optional>
 
+namespace test_formbinding {
+
 namespace {
 
 // A window of the fixture form, its data source made before or after the
@@ -347,3 +349,5 @@ TEST(FormBinding, EveryFormMarksADefaultBesideItsOkAndItsMegsemToCancel)
     }
     EXPECT_GT(oks, 100);
 }
+
+}  // namespace test_formbinding

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_gridfixtures {
+
 namespace gridtest {
 
 std::unique_ptr<TClientDataSet> Products()
@@ -166,3 +168,5 @@ QString Poppler(const QString& tool, const QString& path)
 }
 
 }  // namespace gridtest
+
+}  // namespace test_gridfixtures

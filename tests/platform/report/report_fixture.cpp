@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_report_fixture {
+
 namespace reptest {
 
 void CreateSampleTables(const tvxtest::TTestDatabase& db)
@@ -118,3 +120,5 @@ QByteArray RunTool(const QString& program, const QStringList& args)
 }
 
 }  // namespace reptest
+
+}  // namespace test_report_fixture

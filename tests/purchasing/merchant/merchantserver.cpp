@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 
+namespace test_merchantserver {
+
 namespace tvxtest {
 
 namespace {
@@ -81,3 +83,5 @@ QStringList TMerchantStandIn::TakeJournal()
 }
 
 }  // namespace tvxtest
+
+}  // namespace test_merchantserver
