@@ -446,6 +446,11 @@ function(tervix_add_benchmark name)
   set_property(GLOBAL APPEND PROPERTY TERVIX_OTHER_TARGETS ${name})
   target_compile_options(${name} PRIVATE ${TERVIX_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  # At the libraries' own optimisation: the Qt headers' set fits.
+  _tervix_pch_kind(kind ${ARG_DEPS})
+  if(kind)
+    _tervix_use_pch(${name} ${kind})
+  endif()
 endfunction()
 
 # tervix_add_executable(<name> SOURCES ... [DEPS ...])

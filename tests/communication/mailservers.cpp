@@ -16,8 +16,6 @@
 
 #include <stdexcept>
 
-namespace test_mailservers {
-
 namespace mailtest {
 
 TPyServer::~TPyServer()
@@ -204,5 +202,3 @@ QString TProgramIni::Path()
 }
 
 }  // namespace mailtest
-
-}  // namespace test_mailservers

@@ -2,8 +2,6 @@
 
 #include <QTemporaryDir>
 
-namespace test_testforms {
-
 namespace {
 QTemporaryDir* configHome = nullptr;
 QTemporaryDir* configDirs = nullptr;
@@ -34,5 +32,3 @@ QString TFormsEnvironment::ConfigDirs()
 {
     return configDirs->path();
 }
-
-}  // namespace test_testforms

@@ -57,8 +57,6 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
-namespace test_gallery_dispatch {
-
 namespace {
 
 constexpr int CKaruCikk = 9801;
@@ -503,5 +501,3 @@ QList<TGalleryWindow> DispatchWindows()
         }),
     };
 }
-
-}  // namespace test_gallery_dispatch

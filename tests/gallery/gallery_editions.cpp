@@ -15,8 +15,6 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 
-namespace test_gallery_editions {
-
 QList<TGalleryWindow> EditionsWindows()
 {
     return {
@@ -77,5 +75,3 @@ QList<TGalleryWindow> EditionsWindows()
         }),
     };
 }
-
-}  // namespace test_gallery_editions

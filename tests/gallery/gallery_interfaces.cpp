@@ -16,8 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace test_gallery_interfaces {
-
 namespace {
 
 using namespace TervixAPI::KZW;
@@ -64,5 +62,3 @@ QList<TGalleryWindow> InterfacesWindows()
         Daily(GALLERY_MADE(TfrmKZW_Cikk_Lista, "KZW Cikk (QCTEST)", CikkLista)),
     };
 }
-
-}  // namespace test_gallery_interfaces

@@ -11,8 +11,6 @@
 #include "platform/db/pgconnection.h"
 #include "platform/editors/editors.h"
 
-namespace test_gallery_invoicinglists {
-
 QList<TGalleryWindow> InvoicingListWindows()
 {
     return {
@@ -63,5 +61,3 @@ QList<TGalleryWindow> InvoicingListWindows()
         }),
     };
 }
-
-}  // namespace test_gallery_invoicinglists

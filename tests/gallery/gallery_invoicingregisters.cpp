@@ -16,8 +16,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace test_gallery_invoicingregisters {
-
 namespace {
 
 void RegiszterAdatok()
@@ -102,5 +100,3 @@ QList<TGalleryWindow> InvoicingRegisterWindows()
         }),
     };
 }
-
-}  // namespace test_gallery_invoicingregisters

@@ -15,8 +15,6 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
-namespace test_gallery_karurendeles {
-
 namespace {
 
 // Three orders of one partner, the first with four lines; its key.
@@ -89,5 +87,3 @@ QList<TGalleryWindow> KaruRendelesWindows()
         }),
     };
 }
-
-}  // namespace test_gallery_karurendeles

@@ -23,8 +23,6 @@
 #include <QProgressBar>
 #include "platform/core/utf8.h"
 
-namespace test_gallery_portal {
-
 namespace {
 
 const char* const Rendeles =
@@ -195,5 +193,3 @@ QList<TGalleryWindow> PortalWindows()
         GALLERY_MADE(Tfrm_TervixTervixFajlLetolto, "Fájl letöltés", LetoltesAblak),
     };
 }
-
-}  // namespace test_gallery_portal

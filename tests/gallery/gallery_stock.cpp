@@ -69,8 +69,6 @@
 
 #include <QStringList>
 
-namespace test_gallery_stock {
-
 namespace {
 
 constexpr int CBeszerzes = 9701, CKiadas = 9702;   // movements
@@ -250,5 +248,3 @@ QList<TGalleryWindow> StockWindows()
         GALLERY_WINDOW(TujKapcsoltCikkForm, "Kapcsolt cikk"),
     };
 }
-
-}  // namespace test_gallery_stock

@@ -24,8 +24,6 @@
 #include <QLineEdit>
 #include "platform/core/utf8.h"
 
-namespace test_gallery_subcontracting {
-
 namespace {
 
 void AlvAdatok()
@@ -170,5 +168,3 @@ QList<TGalleryWindow> SubcontractingWindows()
         Daily(GALLERY_MADE(TBszamlaListaForm, "Bejövő számlák", Szamlak)),
     };
 }
-
-}  // namespace test_gallery_subcontracting

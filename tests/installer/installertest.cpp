@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QProcess>
 
-namespace test_installertest {
-
 namespace installertest {
 
 namespace {
@@ -94,5 +92,3 @@ int TNaploFigyelo::Hol(const QString& text, int from) const
 }
 
 }  // namespace installertest
-
-}  // namespace test_installertest

@@ -14,8 +14,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-namespace test_cloud_cloudfixture {
-
 using tvxtest::THttpsReply;
 using tvxtest::THttpsRequest;
 
@@ -389,5 +387,3 @@ bool WaitFor(const std::function<bool()>& condition)
 }
 
 }  // namespace cloudtest
-
-}  // namespace test_cloud_cloudfixture

@@ -16,8 +16,6 @@
 #include <algorithm>
 #include <sstream>
 
-namespace test_navtestservice {
-
 namespace {
 
 // The folder of the authority's published material: "shared/nav" beside the
@@ -391,5 +389,3 @@ tvxtest::THttpsReply TNavTestService::Answer(const QString& Operation, const tvx
     }
     return Xml(200, Save(out));
 }
-
-}  // namespace test_navtestservice

@@ -7,8 +7,6 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
 
-namespace test_db_kinds {
-
 namespace dbtest {
 
 namespace {
@@ -210,5 +208,3 @@ std::unique_ptr<TDataSet> TPgKind::Amounts(TPgConnection* conn)
 }
 
 }  // namespace dbtest
-
-}  // namespace test_db_kinds

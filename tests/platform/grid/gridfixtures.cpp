@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-namespace test_gridfixtures {
-
 namespace gridtest {
 
 std::unique_ptr<TClientDataSet> Products()
@@ -168,5 +166,3 @@ QString Poppler(const QString& tool, const QString& path)
 }
 
 }  // namespace gridtest
-
-}  // namespace test_gridfixtures

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-namespace test_report_fixture {
-
 namespace reptest {
 
 void CreateSampleTables(const tvxtest::TTestDatabase& db)
@@ -120,5 +118,3 @@ QByteArray RunTool(const QString& program, const QStringList& args)
 }
 
 }  // namespace reptest
-
-}  // namespace test_report_fixture

@@ -9,8 +9,6 @@
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 
-namespace test_merchantserver {
-
 namespace tvxtest {
 
 namespace {
@@ -83,5 +81,3 @@ QStringList TMerchantStandIn::TakeJournal()
 }
 
 }  // namespace tvxtest
-
-}  // namespace test_merchantserver
