@@ -66,7 +66,7 @@ if(TERVIX_UNITY)
   # The namespaces' names the batches read from the headers, once a configure.
   file(REMOVE ${CMAKE_BINARY_DIR}/unity-namespaces.json)
 endif()
-set(TERVIX_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+set(TERVIX_UNITY_BATCH 12 CACHE STRING "Sources per batch of a unity build")
 
 # Precompiled headers: one set for the core targets (Qt Core), one for the GUI
 # targets (Qt Widgets) and one for the tests (with GoogleTest), each built once

@@ -16,7 +16,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 
-using namespace keszarubelso;
+using keszarubelso::Ertek;
 
 namespace CikkKiutalasForm {
 
@@ -53,7 +53,10 @@ bool KaruCikkKiutalas(int aCikk, int aRendeltet, QWidget* aOwner)
 
 }  // namespace CikkKiutalasForm
 
-using namespace CikkKiutalasForm;
+using CikkKiutalasForm::AutomatikusKiutalas;
+using CikkKiutalasForm::CsomagKiutalasEgesz;
+using CikkKiutalasForm::KaruCikkKiutalas;
+using CikkKiutalasForm::KiutalasVisszavonas;
 
 TfrmCikkKiutalas::TfrmCikkKiutalas(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

@@ -25,7 +25,9 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozFmt;
+using TervixNaplo::NaplozHiba;
 
 namespace CsomagBontasForm {
 
@@ -205,7 +207,11 @@ int UtolsoCsomag()
 
 }  // namespace CsomagBontasForm
 
-using namespace CsomagBontasForm;
+using CsomagBontasForm::AutomatikusBontas;
+using CsomagBontasForm::CsomagBontas;
+using CsomagBontasForm::CsomagBontasInditasa;
+using CsomagBontasForm::TUjCsomag;
+using CsomagBontasForm::UtolsoCsomag;
 
 TfrmCsomagBontas::TfrmCsomagBontas(QObject* AOwner)
     : TTervixDevExForm(AOwner)

@@ -23,7 +23,7 @@
 #include <utility>
 #include "platform/core/utf8.h"
 
-using namespace TervixNaplo;
+using TervixNaplo::NaplozHiba;
 
 namespace KaruBizonylat_BeszallitasItemForm {
 
@@ -144,7 +144,10 @@ bool KaruBizBeszallitas_Modositas(int aFej, QObject* aOwner)
 
 }  // namespace KaruBizonylat_BeszallitasItemForm
 
-using namespace KaruBizonylat_BeszallitasItemForm;
+using KaruBizonylat_BeszallitasItemForm::KaruBizBeszallitas_Modositas;
+using KaruBizonylat_BeszallitasItemForm::Mentes;
+using KaruBizonylat_BeszallitasItemForm::TFej;
+using KaruBizonylat_BeszallitasItemForm::TTetel;
 
 namespace {
 

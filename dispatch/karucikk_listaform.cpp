@@ -36,7 +36,8 @@
 #include <vector>
 #include "platform/core/utf8.h"
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozFmt;
 
 namespace KaruCikk_ListaForm {
 
@@ -266,7 +267,15 @@ bool KaruAlapanyag_List(int aKaruCikk, QObject* aOwner)
 
 }  // namespace KaruCikk_ListaForm
 
-using namespace KaruCikk_ListaForm;
+using KaruCikk_ListaForm::AlapanyagMasolas;
+using KaruCikk_ListaForm::AlapanyagModositas;
+using KaruCikk_ListaForm::AlapanyagUj;
+using KaruCikk_ListaForm::KaruAlapanyag_List;
+using KaruCikk_ListaForm::KaruCikkValasztas;
+using KaruCikk_ListaForm::KaruCikk_MultiSelect;
+using KaruCikk_ListaForm::Kereses;
+using KaruCikk_ListaForm::StatuszLeptetes;
+using KaruCikk_ListaForm::TSzuro;
 
 TfrmKaruCikk_Lista::TfrmKaruCikk_Lista(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

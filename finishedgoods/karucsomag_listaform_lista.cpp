@@ -33,8 +33,11 @@
 #include <utility>
 #include <vector>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozFmt;
 
 namespace karucsomag_listaform {
 
@@ -247,7 +250,14 @@ bool KaruCsomag_Lista_Megnyitas(QObject* aOwner, int aCikk, int aRakhely)
 
 }  // namespace karucsomag_listaform
 
-using namespace karucsomag_listaform;
+using karucsomag_listaform::CsomagTortenet;
+using karucsomag_listaform::CsomagZarolas;
+using karucsomag_listaform::KaruCsomag_Lista_Megnyitas;
+using karucsomag_listaform::Kereses;
+using karucsomag_listaform::Keszaru_Csomag_AlapanyaggaMinosites;
+using karucsomag_listaform::Keszaru_Csomag_Osszevonas;
+using karucsomag_listaform::LikeMinta;
+using karucsomag_listaform::TSzuro;
 
 namespace {
 

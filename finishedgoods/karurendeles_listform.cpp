@@ -30,8 +30,11 @@
 
 #include <algorithm>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using TervixNaplo::NaplozFmt;
 
 namespace KaruRendeles_ListForm {
 
@@ -216,7 +219,14 @@ void KaruRendeles_List_Cikk(int aCikk, QWidget* aOwner)
 
 }  // namespace KaruRendeles_ListForm
 
-using namespace KaruRendeles_ListForm;
+using KaruRendeles_ListForm::KaruRendelesValasztas;
+using KaruRendeles_ListForm::KaruRendeles_List_Cikk;
+using KaruRendeles_ListForm::Kereses;
+using KaruRendeles_ListForm::KeresesSQL;
+using KaruRendeles_ListForm::LevelSzoveg;
+using KaruRendeles_ListForm::TIdoszak;
+using KaruRendeles_ListForm::TSzuro;
+using KaruRendeles_ListForm::Torles;
 
 TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

@@ -25,8 +25,13 @@
 
 #include <iterator>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozFmt;
+using TervixNaplo::NaplozHiba;
 
 namespace KaruTomegesBeszallitas_ItemForm {
 
@@ -64,7 +69,7 @@ bool KaruTomegesBeszallitas_Megnyitas(QWidget* aOwner, int aBeszerzesFej)
 
 }  // namespace KaruTomegesBeszallitas_ItemForm
 
-using namespace KaruTomegesBeszallitas_ItemForm;
+using KaruTomegesBeszallitas_ItemForm::KaruTomegesBeszallitas_Megnyitas;
 
 namespace {
 

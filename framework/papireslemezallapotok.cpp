@@ -11,7 +11,10 @@
 
 #include <map>
 
-using namespace TervixCommonTools;
+using TervixCommonTools::IsFlexoProgram;
+using TervixCommonTools::IsNyomda5088Csoport;
+using TervixCommonTools::IsTekercsesNyomda;
+using TervixCommonTools::Nyomda238Kod;
 
 namespace {
 

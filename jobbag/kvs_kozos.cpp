@@ -11,7 +11,8 @@
 
 #include <optional>
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
 
 namespace KVS_Kozos {
 

@@ -170,7 +170,15 @@ void TekercsKiszerelesMegnyitas(int Taska)
 
 }  // namespace Tekercskiszereles
 
-using namespace Tekercskiszereles;
+using Tekercskiszereles::AktivDobozValasztas;
+using Tekercskiszereles::CimkeNev;
+using Tekercskiszereles::DobozNyitas;
+using Tekercskiszereles::DobozTekercsDb;
+using Tekercskiszereles::KeszMennyisegBekeres;
+using Tekercskiszereles::StatSzoveg;
+using Tekercskiszereles::TSzamozott;
+using Tekercskiszereles::TekercsKiszerelesMegnyitas;
+using Tekercskiszereles::TekercsNyitas;
 
 // --- The packing window ---------------------------------------------------------
 

@@ -100,7 +100,13 @@ bool HibalapValasztas(int& Kod, int PartnerKod)
 
 }  // namespace Taskakereses
 
-using namespace Taskakereses;
+using Taskakereses::AjanlatValasztas;
+using Taskakereses::HibalapValasztas;
+using Taskakereses::KeresesSQL;
+using Taskakereses::TaskaValasztas;
+using Taskakereses::kmAjanlat;
+using Taskakereses::kmHibalap;
+using Taskakereses::kmTaska;
 
 TTaskakeresesForm::TTaskakeresesForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)

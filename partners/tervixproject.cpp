@@ -54,7 +54,18 @@
 #include "hooks/purchasinghooks.h"
 #include "hooks/quoteshooks.h"
 
-using namespace ProjektMuveletek;
+using ProjektMuveletek::AjanlatAllapotAllitas;
+using ProjektMuveletek::ElsoNyitottMerfoldko;
+using ProjektMuveletek::Eltavolitas;
+using ProjektMuveletek::FelelosNev;
+using ProjektMuveletek::Hozzaadas;
+using ProjektMuveletek::KapcsoltProjekt;
+using ProjektMuveletek::LezarasValtas;
+using ProjektMuveletek::MerfoldkoAllitas;
+using ProjektMuveletek::PartnerValtas;
+using ProjektMuveletek::TKapcsolt;
+using ProjektMuveletek::TMerfoldkoAllitas;
+using ProjektMuveletek::TorlesValtas;
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 
@@ -151,7 +162,15 @@ void ProjektMegnyitas(int AKod, bool Szamol)
 
 }  // namespace TervixProject
 
-using namespace TervixProject;
+using TervixProject::GetProjectForm;
+using TervixProject::HataridoStilus;
+using TervixProject::ProjectFormFelszabaditas;
+using TervixProject::ProjektMegnyitas;
+using TervixProject::THataridoStilus;
+using TervixProject::hsAlap;
+using TervixProject::hsNagyKitty;
+using TervixProject::hsPirosBold;
+using TervixProject::hsSimaBold;
 
 namespace {
 

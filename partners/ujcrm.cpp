@@ -210,7 +210,14 @@ bool CRMBejegyzesModositas(int Kod)
 
 }  // namespace UjCRM
 
-using namespace UjCRM;
+using UjCRM::AdatTipusKod;
+using UjCRM::BejegyzesEltavolitasa;
+using UjCRM::CRMBejegyzesModositas;
+using UjCRM::FeladatTipusNevek;
+using UjCRM::FelelosUzenetSzoveg;
+using UjCRM::Fontossagok;
+using UjCRM::TFontossag;
+using UjCRM::UjCRMBejegyzes;
 
 TUjCRMForm::TUjCRMForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

@@ -1550,8 +1550,6 @@ bool PartnerTekNyomos(int Techkod)
 
 namespace Leker {
 
-using namespace lekertag;
-
 int UjTagLetrehozas(int Munkakod, int Techkod, int Partnerkod, bool TermekAutoKtg)
 {
     TTervixQuery* tag = TagQuery();

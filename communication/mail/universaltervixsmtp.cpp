@@ -18,7 +18,12 @@
 
 #include <memory>
 
-using namespace TervixNaplo;
+using TervixNaplo::AktualisNaploFajlNev;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozDebug;
+using TervixNaplo::NaplozFmt;
+using TervixNaplo::NaplozHiba;
+using TervixNaplo::ProgramIniErtek;
 
 TMailTransportOptions& MailTransportOptions()
 {
@@ -454,7 +459,21 @@ QString checkRecipientSeparator(const QString& Text, TMailSendMethod Method)
 
 // --- TdmMailBase ---------------------------------------------------------------------------
 
-using namespace UniversalTervixSMTP;
+using UniversalTervixSMTP::CutRecipTypePrefix;
+using UniversalTervixSMTP::EnsureUserSmtpSettingsTable;
+using UniversalTervixSMTP::LoadMailSettings;
+using UniversalTervixSMTP::NormalizeRecipientPairs;
+using UniversalTervixSMTP::RecipientsByTypeLists;
+using UniversalTervixSMTP::RecipientsByTypeText;
+using UniversalTervixSMTP::SSLVersionName;
+using UniversalTervixSMTP::SendMethodName;
+using UniversalTervixSMTP::SocksVersionName;
+using UniversalTervixSMTP::SortByRecipType;
+using UniversalTervixSMTP::StringListRecipients;
+using UniversalTervixSMTP::StripAddressChars;
+using UniversalTervixSMTP::UniversalTervixMail;
+using UniversalTervixSMTP::UseTLSName;
+using UniversalTervixSMTP::checkRecipientSeparator;
 
 TdmMailBase::TdmMailBase(QObject* aOwner) : QObject(aOwner)
 {

@@ -138,7 +138,9 @@ std::vector<TKtgFaElem> KtgFaElemek(const QString& Filter, int Techkod)
 
 }  // namespace KtgListaAdatok
 
-using namespace KtgListaAdatok;
+using KtgListaAdatok::KtgFaElemek;
+using KtgListaAdatok::KtgTabla;
+using KtgListaAdatok::SzuroOszlop;
 
 TKtgListaAdatok::TKtgListaAdatok(const QString& Filter, const QString& Tabla, QObject* AOwner)
     : QObject(AOwner), FFilter(SzuroOszlop(Filter)), FTabla(KtgTabla(Tabla))

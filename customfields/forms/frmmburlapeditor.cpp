@@ -33,10 +33,11 @@
 
 #include <memory>
 
-using namespace TervixNaplo;
-using namespace frmTvxNotificationMsg;
-using namespace frmTervixMsgDialog;
-using namespace TervixCommonTools;
+using TervixNaplo::Naploz;
+using frmTvxNotificationMsg::HideNotificationMsg;
+using frmTvxNotificationMsg::ShowNotificationMsg;
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixQuestion;
 
 namespace {
 

@@ -27,11 +27,12 @@
 
 #include <memory>
 
-using namespace TervixNaplo;
-using namespace frmTvxNotificationMsg;
-using namespace frmTervixMsgDialog;
-using namespace TervixCommonTools;
-using namespace GuiDatamodule;
+using TervixNaplo::Naploz;
+using frmTvxNotificationMsg::HideNotificationMsg;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
+using TervixCommonTools::IsNyomda488;
+using GuiDatamodule::JogEllenorzes;
 
 namespace {
 

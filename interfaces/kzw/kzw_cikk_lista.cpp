@@ -30,7 +30,11 @@
 #include <QResizeEvent>
 #include <QSplitter>
 
-using namespace TervixAPI::KZW;
+using TervixAPI::KZW::GetKZWDataBaseTypeName;
+using TervixAPI::KZW::TKZWCikkCKBESZ;
+using TervixAPI::KZW::getKZW_CikkArak;
+using TervixAPI::KZW::getKZW_Cikkek;
+using TervixAPI::KZW::getKZW_KeszletAdatok;
 
 namespace {
 

@@ -176,7 +176,19 @@ void VTSzMegnyitas()
 
 }  // namespace VTSzRegiszter
 
-using namespace VTSzRegiszter;
+using VTSzRegiszter::AFADefBetoltes;
+using VTSzRegiszter::KulcsAFADefOpcio;
+using VTSzRegiszter::KulcsSoftFeladasAktiv;
+using VTSzRegiszter::MegaOraAFADefOpcio;
+using VTSzRegiszter::MegaOraFeladasAktiv;
+using VTSzRegiszter::NTAXAktiv;
+using VTSzRegiszter::NTAXIranyDevBetoltes;
+using VTSzRegiszter::NTAXIranyDevBontas;
+using VTSzRegiszter::NTAXIranyDevOszlopok;
+using VTSzRegiszter::NTAXIranyDevSzerkesztes;
+using VTSzRegiszter::PartnerKonyvelesiFeladasAktiv;
+using VTSzRegiszter::RevoCikkekMegnyitas;
+using VTSzRegiszter::VTSzMegnyitas;
 
 TVTSzForm::TVTSzForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)

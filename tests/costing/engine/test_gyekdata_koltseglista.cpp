@@ -87,7 +87,7 @@ public:
 protected:
     static QStringList Lista(int Munka)
     {
-        auto m = ::Munka(Munka);
+        auto m = test_gyekdata_koltseglista::Munka(Munka);
         const QStringList hibak = GyekData->PrepareTKtg(m.get());
         EXPECT_TRUE(hibak.isEmpty()) << hibak.join(QLatin1Char('\n')).toStdString();
         return Sorok(GyekData->TKtg);

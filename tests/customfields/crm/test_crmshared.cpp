@@ -16,6 +16,9 @@ namespace test_crmshared {
 
 using namespace crmtest;
 using namespace CRMExtProps_Shared;
+// The shared names win over the global ones of the same spelling.
+using CRMExtProps_Shared::TTVE_DB_Muvelet_Seged;
+using CRMExtProps_Shared::TTVEPropLeiro;
 
 namespace {
 

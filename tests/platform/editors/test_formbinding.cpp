@@ -72,11 +72,15 @@ public:
 
 }  // namespace
 
+}  // namespace test_formbinding
+
 // Resources are registered from the global namespace.
 static void InitBoundFormResources()
 {
     Q_INIT_RESOURCE(boundform);
 }
+
+namespace test_formbinding {
 
 namespace {
 
