@@ -16,7 +16,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 
-using keszarubelso::Ertek;
+using namespace keszarubelso;
 
 namespace CikkKiutalasForm {
 
@@ -53,10 +53,7 @@ bool KaruCikkKiutalas(int aCikk, int aRendeltet, QWidget* aOwner)
 
 }  // namespace CikkKiutalasForm
 
-using CikkKiutalasForm::AutomatikusKiutalas;
-using CikkKiutalasForm::CsomagKiutalasEgesz;
-using CikkKiutalasForm::KaruCikkKiutalas;
-using CikkKiutalasForm::KiutalasVisszavonas;
+using namespace CikkKiutalasForm;
 
 TfrmCikkKiutalas::TfrmCikkKiutalas(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

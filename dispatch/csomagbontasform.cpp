@@ -25,9 +25,7 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-using TervixNaplo::Naploz;
-using TervixNaplo::NaplozFmt;
-using TervixNaplo::NaplozHiba;
+using namespace TervixNaplo;
 
 namespace CsomagBontasForm {
 
@@ -207,11 +205,7 @@ int UtolsoCsomag()
 
 }  // namespace CsomagBontasForm
 
-using CsomagBontasForm::AutomatikusBontas;
-using CsomagBontasForm::CsomagBontas;
-using CsomagBontasForm::CsomagBontasInditasa;
-using CsomagBontasForm::TUjCsomag;
-using CsomagBontasForm::UtolsoCsomag;
+using namespace CsomagBontasForm;
 
 TfrmCsomagBontas::TfrmCsomagBontas(QObject* AOwner)
     : TTervixDevExForm(AOwner)

@@ -23,7 +23,7 @@
 #include <utility>
 #include "platform/core/utf8.h"
 
-using TervixNaplo::NaplozHiba;
+using namespace TervixNaplo;
 
 namespace KaruBizonylat_BeszallitasItemForm {
 
@@ -144,10 +144,7 @@ bool KaruBizBeszallitas_Modositas(int aFej, QObject* aOwner)
 
 }  // namespace KaruBizonylat_BeszallitasItemForm
 
-using KaruBizonylat_BeszallitasItemForm::KaruBizBeszallitas_Modositas;
-using KaruBizonylat_BeszallitasItemForm::Mentes;
-using KaruBizonylat_BeszallitasItemForm::TFej;
-using KaruBizonylat_BeszallitasItemForm::TTetel;
+using namespace KaruBizonylat_BeszallitasItemForm;
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include <vector>
 #include "platform/core/utf8.h"
 
-using TervixNaplo::NaplozHiba;
+using namespace TervixNaplo;
 
 namespace KaruBizonylat_ListaForm {
 
@@ -257,12 +257,7 @@ void KaruBizonylat_Lista_Megnyitas(QObject* aOwner, const QString& aSzallitoSzam
 
 }  // namespace KaruBizonylat_ListaForm
 
-using KaruBizonylat_ListaForm::BevetJavitas;
-using KaruBizonylat_ListaForm::BevetJavitasMennyiseg;
-using KaruBizonylat_ListaForm::CikkszamLista;
-using KaruBizonylat_ListaForm::KaruBizonylat_Lista_Megnyitas;
-using KaruBizonylat_ListaForm::Kereses;
-using KaruBizonylat_ListaForm::TSzuro;
+using namespace KaruBizonylat_ListaForm;
 
 namespace {
 

@@ -36,8 +36,7 @@
 #include <vector>
 #include "platform/core/utf8.h"
 
-using TervixNaplo::Naploz;
-using TervixNaplo::NaplozFmt;
+using namespace TervixNaplo;
 
 namespace KaruCikk_ListaForm {
 
@@ -267,15 +266,7 @@ bool KaruAlapanyag_List(int aKaruCikk, QObject* aOwner)
 
 }  // namespace KaruCikk_ListaForm
 
-using KaruCikk_ListaForm::AlapanyagMasolas;
-using KaruCikk_ListaForm::AlapanyagModositas;
-using KaruCikk_ListaForm::AlapanyagUj;
-using KaruCikk_ListaForm::KaruAlapanyag_List;
-using KaruCikk_ListaForm::KaruCikkValasztas;
-using KaruCikk_ListaForm::KaruCikk_MultiSelect;
-using KaruCikk_ListaForm::Kereses;
-using KaruCikk_ListaForm::StatuszLeptetes;
-using KaruCikk_ListaForm::TSzuro;
+using namespace KaruCikk_ListaForm;
 
 TfrmKaruCikk_Lista::TfrmKaruCikk_Lista(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

@@ -23,13 +23,8 @@
 #include <QCheckBox>
 #include <QDate>
 
-using keszarubelso::Ertek;
-using keszarubelso::Kapcsolat;
-using keszarubelso::Nyit;
-using keszarubelso::Vegrehajt;
-using TervixNaplo::Naploz;
-using TervixNaplo::NaplozFmt;
-using TervixNaplo::NaplozHiba;
+using namespace keszarubelso;
+using namespace TervixNaplo;
 
 namespace KaruCikk_ItemForm {
 
@@ -287,16 +282,7 @@ void KaruCikk_Megtekintes(int aKod, QObject* aOwner)
 
 }  // namespace KaruCikk_ItemForm
 
-using KaruCikk_ItemForm::CikkEllenorzes;
-using KaruCikk_ItemForm::CikkMentes;
-using KaruCikk_ItemForm::CreateKaruCikkFromTaskaCikk;
-using KaruCikk_ItemForm::KaruCikk_Masolas;
-using KaruCikk_ItemForm::KaruCikk_Megnyitas;
-using KaruCikk_ItemForm::KaruCikk_Megtekintes;
-using KaruCikk_ItemForm::KaruCikk_Uj;
-using KaruCikk_ItemForm::KaruCikkszam_Foglalt;
-using KaruCikk_ItemForm::KaruCikkszam_Generalas;
-using KaruCikk_ItemForm::SetKarucikkDefaults;
+using namespace KaruCikk_ItemForm;
 
 TfrmKaruCikk_Item::TfrmKaruCikk_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

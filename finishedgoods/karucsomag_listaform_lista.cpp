@@ -33,11 +33,8 @@
 #include <utility>
 #include <vector>
 
-using keszarubelso::Ertek;
-using keszarubelso::Nyit;
-using keszarubelso::Vegrehajt;
-using TervixNaplo::Naploz;
-using TervixNaplo::NaplozFmt;
+using namespace keszarubelso;
+using namespace TervixNaplo;
 
 namespace karucsomag_listaform {
 
@@ -250,14 +247,7 @@ bool KaruCsomag_Lista_Megnyitas(QObject* aOwner, int aCikk, int aRakhely)
 
 }  // namespace karucsomag_listaform
 
-using karucsomag_listaform::CsomagTortenet;
-using karucsomag_listaform::CsomagZarolas;
-using karucsomag_listaform::KaruCsomag_Lista_Megnyitas;
-using karucsomag_listaform::Kereses;
-using karucsomag_listaform::Keszaru_Csomag_AlapanyaggaMinosites;
-using karucsomag_listaform::Keszaru_Csomag_Osszevonas;
-using karucsomag_listaform::LikeMinta;
-using karucsomag_listaform::TSzuro;
+using namespace karucsomag_listaform;
 
 namespace {
 

@@ -30,11 +30,8 @@
 
 #include <algorithm>
 
-using keszarubelso::Ertek;
-using keszarubelso::Kapcsolat;
-using keszarubelso::Nyit;
-using keszarubelso::Vegrehajt;
-using TervixNaplo::NaplozFmt;
+using namespace keszarubelso;
+using namespace TervixNaplo;
 
 namespace KaruRendeles_ListForm {
 
@@ -219,14 +216,7 @@ void KaruRendeles_List_Cikk(int aCikk, QWidget* aOwner)
 
 }  // namespace KaruRendeles_ListForm
 
-using KaruRendeles_ListForm::KaruRendelesValasztas;
-using KaruRendeles_ListForm::KaruRendeles_List_Cikk;
-using KaruRendeles_ListForm::Kereses;
-using KaruRendeles_ListForm::KeresesSQL;
-using KaruRendeles_ListForm::LevelSzoveg;
-using KaruRendeles_ListForm::TIdoszak;
-using KaruRendeles_ListForm::TSzuro;
-using KaruRendeles_ListForm::Torles;
+using namespace KaruRendeles_ListForm;
 
 TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

@@ -25,13 +25,8 @@
 
 #include <iterator>
 
-using keszarubelso::Ertek;
-using keszarubelso::Kapcsolat;
-using keszarubelso::Nyit;
-using keszarubelso::Vegrehajt;
-using TervixNaplo::Naploz;
-using TervixNaplo::NaplozFmt;
-using TervixNaplo::NaplozHiba;
+using namespace keszarubelso;
+using namespace TervixNaplo;
 
 namespace KaruTomegesBeszallitas_ItemForm {
 
@@ -69,7 +64,7 @@ bool KaruTomegesBeszallitas_Megnyitas(QWidget* aOwner, int aBeszerzesFej)
 
 }  // namespace KaruTomegesBeszallitas_ItemForm
 
-using KaruTomegesBeszallitas_ItemForm::KaruTomegesBeszallitas_Megnyitas;
+using namespace KaruTomegesBeszallitas_ItemForm;
 
 namespace {
 

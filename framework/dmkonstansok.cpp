@@ -31,14 +31,7 @@
 
 #include <memory>
 
-using TervixCommonTools::IsCsomagoloNyomda;
-using TervixCommonTools::IsNyomda1;
-using TervixCommonTools::IsNyomda488;
-using TervixCommonTools::IsTekercsesNyomda;
-using TervixCommonTools::Nyomda238Kod;
-using TervixCommonTools::Nyomda364Kod;
-using TervixCommonTools::Nyomda431Kod;
-using TervixCommonTools::VanTekercsesTechnologia;
+using namespace TervixCommonTools;
 
 namespace {
 

@@ -11,10 +11,7 @@
 
 #include <map>
 
-using TervixCommonTools::IsFlexoProgram;
-using TervixCommonTools::IsNyomda5088Csoport;
-using TervixCommonTools::IsTekercsesNyomda;
-using TervixCommonTools::Nyomda238Kod;
+using namespace TervixCommonTools;
 
 namespace {
 

@@ -170,15 +170,7 @@ void TekercsKiszerelesMegnyitas(int Taska)
 
 }  // namespace Tekercskiszereles
 
-using Tekercskiszereles::AktivDobozValasztas;
-using Tekercskiszereles::CimkeNev;
-using Tekercskiszereles::DobozNyitas;
-using Tekercskiszereles::DobozTekercsDb;
-using Tekercskiszereles::KeszMennyisegBekeres;
-using Tekercskiszereles::StatSzoveg;
-using Tekercskiszereles::TSzamozott;
-using Tekercskiszereles::TekercsKiszerelesMegnyitas;
-using Tekercskiszereles::TekercsNyitas;
+using namespace Tekercskiszereles;
 
 // --- The packing window ---------------------------------------------------------
 

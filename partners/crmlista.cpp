@@ -297,21 +297,7 @@ TCRMListaForm* CRMListaBeagyazas(int AdatTipus)
 
 }  // namespace CrmLista
 
-using CrmLista::AdatKulcs;
-using CrmLista::AdatTipusok;
-using CrmLista::CRMEsemenyekMegnyitas;
-using CrmLista::CRMListaBeagyazas;
-using CrmLista::FontossagSzin;
-using CrmLista::GetNevByEmail;
-using CrmLista::Kapcsolas;
-using CrmLista::KuldesSzoveg;
-using CrmLista::Lezaras;
-using CrmLista::ListaSQL;
-using CrmLista::PartnerCRMListaMegnyitas;
-using CrmLista::ProjektSQL;
-using CrmLista::TCRMSzuro;
-using CrmLista::Torles;
-using CrmLista::Torolheti;
+using namespace CrmLista;
 
 TCRMListaForm::TCRMListaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

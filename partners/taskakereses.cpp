@@ -100,13 +100,7 @@ bool HibalapValasztas(int& Kod, int PartnerKod)
 
 }  // namespace Taskakereses
 
-using Taskakereses::AjanlatValasztas;
-using Taskakereses::HibalapValasztas;
-using Taskakereses::KeresesSQL;
-using Taskakereses::TaskaValasztas;
-using Taskakereses::kmAjanlat;
-using Taskakereses::kmHibalap;
-using Taskakereses::kmTaska;
+using namespace Taskakereses;
 
 TTaskakeresesForm::TTaskakeresesForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)

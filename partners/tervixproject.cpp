@@ -54,18 +54,7 @@
 #include "hooks/purchasinghooks.h"
 #include "hooks/quoteshooks.h"
 
-using ProjektMuveletek::AjanlatAllapotAllitas;
-using ProjektMuveletek::ElsoNyitottMerfoldko;
-using ProjektMuveletek::Eltavolitas;
-using ProjektMuveletek::FelelosNev;
-using ProjektMuveletek::Hozzaadas;
-using ProjektMuveletek::KapcsoltProjekt;
-using ProjektMuveletek::LezarasValtas;
-using ProjektMuveletek::MerfoldkoAllitas;
-using ProjektMuveletek::PartnerValtas;
-using ProjektMuveletek::TKapcsolt;
-using ProjektMuveletek::TMerfoldkoAllitas;
-using ProjektMuveletek::TorlesValtas;
+using namespace ProjektMuveletek;
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 
@@ -162,15 +151,7 @@ void ProjektMegnyitas(int AKod, bool Szamol)
 
 }  // namespace TervixProject
 
-using TervixProject::GetProjectForm;
-using TervixProject::HataridoStilus;
-using TervixProject::ProjectFormFelszabaditas;
-using TervixProject::ProjektMegnyitas;
-using TervixProject::THataridoStilus;
-using TervixProject::hsAlap;
-using TervixProject::hsNagyKitty;
-using TervixProject::hsPirosBold;
-using TervixProject::hsSimaBold;
+using namespace TervixProject;
 
 namespace {
 

@@ -210,14 +210,7 @@ bool CRMBejegyzesModositas(int Kod)
 
 }  // namespace UjCRM
 
-using UjCRM::AdatTipusKod;
-using UjCRM::BejegyzesEltavolitasa;
-using UjCRM::CRMBejegyzesModositas;
-using UjCRM::FeladatTipusNevek;
-using UjCRM::FelelosUzenetSzoveg;
-using UjCRM::Fontossagok;
-using UjCRM::TFontossag;
-using UjCRM::UjCRMBejegyzes;
+using namespace UjCRM;
 
 TUjCRMForm::TUjCRMForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

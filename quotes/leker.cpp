@@ -1550,6 +1550,8 @@ bool PartnerTekNyomos(int Techkod)
 
 namespace Leker {
 
+using namespace lekertag;
+
 int UjTagLetrehozas(int Munkakod, int Techkod, int Partnerkod, bool TermekAutoKtg)
 {
     TTervixQuery* tag = TagQuery();

@@ -18,12 +18,7 @@
 
 #include <memory>
 
-using TervixNaplo::AktualisNaploFajlNev;
-using TervixNaplo::Naploz;
-using TervixNaplo::NaplozDebug;
-using TervixNaplo::NaplozFmt;
-using TervixNaplo::NaplozHiba;
-using TervixNaplo::ProgramIniErtek;
+using namespace TervixNaplo;
 
 TMailTransportOptions& MailTransportOptions()
 {
@@ -459,21 +454,7 @@ QString checkRecipientSeparator(const QString& Text, TMailSendMethod Method)
 
 // --- TdmMailBase ---------------------------------------------------------------------------
 
-using UniversalTervixSMTP::CutRecipTypePrefix;
-using UniversalTervixSMTP::EnsureUserSmtpSettingsTable;
-using UniversalTervixSMTP::LoadMailSettings;
-using UniversalTervixSMTP::NormalizeRecipientPairs;
-using UniversalTervixSMTP::RecipientsByTypeLists;
-using UniversalTervixSMTP::RecipientsByTypeText;
-using UniversalTervixSMTP::SSLVersionName;
-using UniversalTervixSMTP::SendMethodName;
-using UniversalTervixSMTP::SocksVersionName;
-using UniversalTervixSMTP::SortByRecipType;
-using UniversalTervixSMTP::StringListRecipients;
-using UniversalTervixSMTP::StripAddressChars;
-using UniversalTervixSMTP::UniversalTervixMail;
-using UniversalTervixSMTP::UseTLSName;
-using UniversalTervixSMTP::checkRecipientSeparator;
+using namespace UniversalTervixSMTP;
 
 TdmMailBase::TdmMailBase(QObject* aOwner) : QObject(aOwner)
 {

@@ -138,9 +138,7 @@ std::vector<TKtgFaElem> KtgFaElemek(const QString& Filter, int Techkod)
 
 }  // namespace KtgListaAdatok
 
-using KtgListaAdatok::KtgFaElemek;
-using KtgListaAdatok::KtgTabla;
-using KtgListaAdatok::SzuroOszlop;
+using namespace KtgListaAdatok;
 
 TKtgListaAdatok::TKtgListaAdatok(const QString& Filter, const QString& Tabla, QObject* AOwner)
     : QObject(AOwner), FFilter(SzuroOszlop(Filter)), FTabla(KtgTabla(Tabla))

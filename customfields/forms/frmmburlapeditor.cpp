@@ -33,11 +33,10 @@
 
 #include <memory>
 
-using TervixNaplo::Naploz;
-using frmTvxNotificationMsg::HideNotificationMsg;
-using frmTvxNotificationMsg::ShowNotificationMsg;
-using frmTervixMsgDialog::TervixErrorMessage;
-using frmTervixMsgDialog::TervixQuestion;
+using namespace TervixNaplo;
+using namespace frmTvxNotificationMsg;
+using namespace frmTervixMsgDialog;
+using namespace TervixCommonTools;
 
 namespace {
 

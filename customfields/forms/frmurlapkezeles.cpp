@@ -27,12 +27,11 @@
 
 #include <memory>
 
-using TervixNaplo::Naploz;
-using frmTvxNotificationMsg::HideNotificationMsg;
-using frmTervixMsgDialog::TervixQuestion;
-using frmTervixMsgDialog::TervixShowMessage;
-using TervixCommonTools::IsNyomda488;
-using GuiDatamodule::JogEllenorzes;
+using namespace TervixNaplo;
+using namespace frmTvxNotificationMsg;
+using namespace frmTervixMsgDialog;
+using namespace TervixCommonTools;
+using namespace GuiDatamodule;
 
 namespace {
 

@@ -30,11 +30,7 @@
 #include <QResizeEvent>
 #include <QSplitter>
 
-using TervixAPI::KZW::GetKZWDataBaseTypeName;
-using TervixAPI::KZW::TKZWCikkCKBESZ;
-using TervixAPI::KZW::getKZW_CikkArak;
-using TervixAPI::KZW::getKZW_Cikkek;
-using TervixAPI::KZW::getKZW_KeszletAdatok;
+using namespace TervixAPI::KZW;
 
 namespace {
 

@@ -176,19 +176,7 @@ void VTSzMegnyitas()
 
 }  // namespace VTSzRegiszter
 
-using VTSzRegiszter::AFADefBetoltes;
-using VTSzRegiszter::KulcsAFADefOpcio;
-using VTSzRegiszter::KulcsSoftFeladasAktiv;
-using VTSzRegiszter::MegaOraAFADefOpcio;
-using VTSzRegiszter::MegaOraFeladasAktiv;
-using VTSzRegiszter::NTAXAktiv;
-using VTSzRegiszter::NTAXIranyDevBetoltes;
-using VTSzRegiszter::NTAXIranyDevBontas;
-using VTSzRegiszter::NTAXIranyDevOszlopok;
-using VTSzRegiszter::NTAXIranyDevSzerkesztes;
-using VTSzRegiszter::PartnerKonyvelesiFeladasAktiv;
-using VTSzRegiszter::RevoCikkekMegnyitas;
-using VTSzRegiszter::VTSzMegnyitas;
+using namespace VTSzRegiszter;
 
 TVTSzForm::TVTSzForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)

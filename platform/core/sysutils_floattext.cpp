@@ -297,6 +297,7 @@ void PutCurrency(TOut& out, const TFloatRec& r, int decimals, const TFormatSetti
     }
 }
 
+
 void MakeFloat(const void* v, TFloatRec& r, int precision, int decimals)
 {
     FloatToDecimal(r, *static_cast<const double*>(v), precision, decimals);
@@ -311,6 +312,7 @@ TNumber FloatNumber(const double& v, bool currency)
 {
     return {&v, currency ? &MakeCurrencyFloat : &MakeFloat, v < 0, v == 0, 18, false};
 }
+
 
 void MakeExact(const void* v, TFloatRec& r, int precision, int decimals)
 {
@@ -365,6 +367,7 @@ TNumber ExactNumber(const TExactDigits& d, int maxPrecision)
 {
     return {&d, &MakeExact, d.Full.Negative, d.Full.Count == 0, maxPrecision, true};
 }
+
 
 void NumberToText(TOut& out, const TNumber& num, TFloatFormat format, int precision, int digits,
                   const TFormatSettings& fs)
@@ -676,18 +679,7 @@ QString FloatToTextFmt(const QString& fmt, double value, bool currency, const TF
 }
 }  // namespace sysutils_detail
 
-using sysutils_detail::BcdDigits;
-using sysutils_detail::CurrencyDigits;
-using sysutils_detail::ExactNumber;
-using sysutils_detail::FloatNumber;
-using sysutils_detail::NumberToText;
-using sysutils_detail::PutSpecial;
-using sysutils_detail::SkipQuoted;
-using sysutils_detail::TExactDigits;
-using sysutils_detail::TFloatRec;
-using sysutils_detail::TNumber;
-using sysutils_detail::TOut;
-using sysutils_detail::kBcdPrecision;
+using namespace sysutils_detail;
 
 QString FormatFloat(const QString& fmt, double value)
 {
