@@ -12,6 +12,7 @@
 #include "platform/core/fmtbcd.h"
 #include "ui/guidatamodule.h"
 #include "platform/db/dataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 
 #include <cmath>
@@ -324,6 +325,8 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     const QString taskaszam = Szov(Taska, "taskaszam");
     const int szam = Egesz(Taska, "szam");
+    // The lines' grid follows once, after the whole job bag.
+    const TDisableControls tiltas(Tetelek);
 
     // The currency of the job bag becomes the invoice's.
     const QString dev = Szov(Taska, "dev").trimmed().isEmpty() ? L("HUF") : Szov(Taska, "dev").trimmed();
