@@ -23,6 +23,7 @@
 #include <vector>
 
 class TClientDataSet;
+class TNerivok_AdatObjektum;
 class TDataSet;
 class TDataSource;
 class TcxGridDBTableView;
@@ -57,6 +58,9 @@ public:
     // The due-date base (0 by the settings, 1 issue date, 2 fulfilment
     // date, 3 end of the month).
     int FizhatMod = 0;
+    // A partner's delivery note to invoice (not owned): copied in at the
+    // showing, linked to the invoice by its save.
+    const TNerivok_AdatObjektum* NerivokAdat = nullptr;
 
     void FormReset();
     void PrepareSzamfo(TDataSet* Szamla, int Szt, int Part);
@@ -101,6 +105,8 @@ public:
     // brings its number, name and tariff code; none chosen, the number may
     // be cleared.
     void CikkszamValasztas();
+    // "Cikkek" (107): a stamp article into the entry fields.
+    void BelyegzoValasztas();
     // "Törzsadatok": the typed unit joins the users' unit list.
     void btnMeTorzsClick();
 

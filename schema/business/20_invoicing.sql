@@ -484,3 +484,95 @@ CREATE TABLE IF NOT EXISTS bank (
     cegkod   integer,
     cegnev   varchar(50)
 );
+
+-- ---- Invoicing job bags: the job bag's invoicing columns, its packaging
+-- ---- product-fee lines and the links of imported delivery notes.
+
+-- How a job bag is invoiced: the invoicing unit's name, the quoted amounts'
+-- currencies, the new material and total, the planned unit price.
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_szamlame varchar(10);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kimuvdev varchar(10);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kianyagdev varchar(10);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kialvdev varchar(10);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kiegyebdev varchar(10);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS total numeric(15,4);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS ujanyag numeric(15,4);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS ujtotal numeric(15,4);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tervear numeric(15,4);
+-- The product-fee category's item category.
+ALTER TABLE termekdij ADD COLUMN IF NOT EXISTS kateg integer;
+-- The waiting line's product-fee rate.
+ALTER TABLE szamla ADD COLUMN IF NOT EXISTS tdar numeric(15,4);
+
+-- The packaging lines of a job bag liable to the product fee (CSK codes:
+-- kind, material, financial code, recycled), grams per copy and fee per kg.
+CREATE TABLE IF NOT EXISTS taskacsk (
+    tcsk_kod              serial PRIMARY KEY,
+    tcsk_taska            integer NOT NULL,
+    tcsk_nev              varchar(200),
+    tcsk_jelleg           varchar(10),
+    tcsk_anyag            varchar(10),
+    tcsk_penzugy          varchar(10),
+    tcsk_ujra             varchar(10),
+    tcsk_gramm            numeric(15,3) NOT NULL DEFAULT 0,
+    tcsk_dij              numeric(15,2) NOT NULL DEFAULT 0,
+    tcsk_tdnyilatkozatkod integer,
+    tcsk_x_aktiv          boolean NOT NULL DEFAULT true,
+    tcsk_x_ins_user       integer,
+    tcsk_x_del_user       integer,
+    tcsk_x_del_date       timestamp
+);
+CREATE INDEX IF NOT EXISTS ix_taskacsk_taska ON taskacsk (tcsk_taska);
+
+-- The invoice made of a partner's imported delivery note; one live link
+-- per delivery note.
+CREATE TABLE IF NOT EXISTS nerivok_szallito_szamla (
+    kod               serial PRIMARY KEY,
+    user_kod          integer,
+    tervix_szamla_kod integer NOT NULL,
+    vurn_szallito_id  integer NOT NULL,
+    x_aktiv           boolean NOT NULL DEFAULT true
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_nerivok_szallito_szamla_elo
+    ON nerivok_szallito_szamla (vurn_szallito_id) WHERE x_aktiv;
+
+-- The partial invoices planned for a job bag (taska: taska.szam): copies,
+-- share of the quantity to invoice in percent, the shares of the costs and
+-- of the amount to invoice, the unit price when written.
+CREATE TABLE IF NOT EXISTS reszszamla (
+    kod         serial PRIMARY KEY,
+    taska       integer NOT NULL,
+    kelt        date,
+    "user"      integer,
+    db          integer,
+    szazalek    double precision,
+    netto       double precision,
+    muv         double precision,
+    anyag       double precision,
+    alv         double precision,
+    szamlazando double precision,
+    ear         double precision,
+    megjegyzes  varchar(50)
+);
+CREATE INDEX IF NOT EXISTS ix_reszszamla_taska ON reszszamla (taska);
+
+-- The proof's web-to-print flag, listed with the proofs to invoice.
+ALTER TABLE proofok ADD COLUMN IF NOT EXISTS wlt boolean NOT NULL DEFAULT false;
+
+-- The stamp articles an invoice can carry besides job bags.
+CREATE TABLE IF NOT EXISTS belyegzo (
+    kod   varchar(30) PRIMARY KEY,
+    nev   varchar(200),
+    vtsz  varchar(20),
+    kateg smallint,
+    ear   double precision
+);
+
+-- What the delivery notes and subcontractor deliveries of a job bag list:
+-- the received quantity of a line, the note's creation time, the quantity
+-- asked of a subcontractor line and whether it is finished goods.
+ALTER TABLE szallital ADD COLUMN IF NOT EXISTS visszadb numeric(15,2);
+ALTER TABLE szallito ADD COLUMN IF NOT EXISTS letrehozva timestamp DEFAULT current_timestamp;
+ALTER TABLE beszallital ADD COLUMN IF NOT EXISTS igenyelt numeric(15,2);
+ALTER TABLE beszallital ADD COLUMN IF NOT EXISTS igenyeltme varchar(20);
+ALTER TABLE beszallital ADD COLUMN IF NOT EXISTS keszaru boolean NOT NULL DEFAULT false;
