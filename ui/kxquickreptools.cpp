@@ -143,6 +143,15 @@ bool PeldanyszamBekerese(int& copies, int minimum, int maximum)
     return true;
 }
 
+bool InputQuery(const QString& Caption, const QString& Prompt, QString& Value)
+{
+    TInputQueryForm form(Caption, Prompt, Value);
+    if (form.ShowModal() != mrOk)
+        return false;
+    Value = form.Edit->text();
+    return true;
+}
+
 void AssignDataSetToQRDBTexts(QObject* component, TDataSet* dataSet, int tagFilter, QObject* parentFilter,
                               const QString& nameMask)
 {

@@ -7,6 +7,7 @@
 #include "customfields/egyedimezoinit.h"
 #include "dispatch/dispatchinit.h"
 #include "editions/editionsinit.h"
+#include "finishedgoods/finishedgoodsinit.h"
 #include "interfaces/kzw/kzwinit.h"
 #include "invoicing/invoicinginit.h"
 #include "invoicing/nav/navinit.h"
@@ -40,6 +41,7 @@ void Initialization()
     StockInit::Initialization();
     StockItemsInit::Initialization();
     PurchasingInit::Initialization();
+    FinishedGoodsInit::Initialization();
     DispatchInit::Initialization();
     EditionsInit::Initialization();
     InvoicingInit::Initialization();

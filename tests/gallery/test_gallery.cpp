@@ -1760,7 +1760,8 @@ const QList<TGalleryWindow>& Windows()
         }, true),
     } + StockWindows() + EditionsWindows() + InvoicingRegisterWindows() + DispatchWindows() + KaruRendelesWindows()
            + InterfacesWindows() + PortalWindows() + SubcontractingWindows() + InvoicingListWindows()
-           + InvoicingJobBagWindows();
+           + InvoicingJobBagWindows()
+           + SzigSorszWindows();
     return windows;
 }
 

@@ -216,8 +216,8 @@ TEST_F(JobBagFields, TheLabelTextFollowsTheJobBagsCodeOrThePartnersDefault)
 
 TEST_F(JobBagFields, StrictSerialNumberingShowsItsArticleAndLocksTheGroup)
 {
-    Db().Exec(L("insert into szigsorszcikk (kod, nev) values ('SZ1', 'Számlatömb');"
-                "update taska set szigsorsz=true, szigsorszcikk='SZ1' where szam=10"));
+    Db().Exec(L("insert into szigsorszcikk (kod, nev) values (1, 'Számlatömb');"
+                "update taska set szigsorsz=true, szigsorszcikk=1 where szam=10"));
     TTaskaForm* f = Szerkeszto();
     f->SetLCSorszam();
     EXPECT_EQ(f->teSzigcikknev->text(), L("Számlatömb"));
