@@ -180,6 +180,14 @@ void Initialization()
     DispatchHooks.DiszpoRaklapokProc = [](int Kod) { UjRaklapcimke::DiszpoPalettakMegnyitas(Kod); };
     DispatchHooks.RaklapListaFrissitesProc = [] { UjRaklapcimke::ListakFrissitese(); };
     GetPalettak::RaklapcimkeProc = [](int Kod) { UjRaklapcimke::RaklapcimkeMegnyitas(Kod); };
+    // The pallet labels from their templates: one printed or previewed, or
+    // the selected ones into one PDF.
+    UjRaklapcimke::RaklapCimkeNyomtatasProc = [](int Paletta, bool Nyomtat) {
+        EtikettReport::RaklapCimkeNyomtatas(Paletta, Nyomtat, QString(), false);
+    };
+    UjRaklapcimke::RaklapCimkekPDFProc = [](const QList<int>& Palettak, const QString& PdfFajl) {
+        EtikettReport::RaklapCimkekPDF(Palettak, PdfFajl);
+    };
     TaskaInfo::AblakProcok[QStringLiteral("DiszpoBtn")] = [](const QString&, int Szam) {
         Diszpolista::DiszpolistaMegnyitas(Szam);
     };

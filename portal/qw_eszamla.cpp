@@ -80,6 +80,27 @@ bool Kiserletben(int Kod)
 
 bool ESzamlazasBekapcsolva() { return GlobalOpcioTabla()->ReadBool(QStringLiteral("ESzamla.Bekapcsolva"), false); }
 
+int ESzamlaKezdoAllapot(bool ESzamla)
+{
+    if (!ESzamlazasBekapcsolva())
+        return AllapotAlap;
+    return ESzamla ? AllapotVarakozo : AllapotNyomtatott;
+}
+
+bool IsESzamla(bool Flag, TDataSet* Fej)
+{
+    return Flag && ESzamlazasBekapcsolva() && Fej != nullptr && Fej->Active() && !Fej->IsEmpty()
+           && Fej->FieldByName(QStringLiteral("eszamla"))->AsBoolean();
+}
+
+bool IsESzamlaKod(int Kod)
+{
+    return ESzamlazasBekapcsolva()
+           && Kapcsolat()->QueryValue(QStringLiteral("select coalesce((select eszamla from szamfo where kod = $1), false)"),
+                                      {Kod})
+                  .toBool();
+}
+
 void AlcegKodEllenorzes(int CegIndex)
 {
     if (CegIndex < 1)

@@ -39,6 +39,7 @@
 #include "dispatch/getpalettak.h"
 #include "dispatch/palettaallitoform.h"
 #include "dispatch/palettainfoform.h"
+#include "dispatch/palettainforecord.h"
 #include "dispatch/ujraklapcimkeform.h"
 #include "dispatch/vlupraklapcimkeform.h"
 #include "dispatch/szallitovissza.h"
@@ -430,6 +431,12 @@ QList<TGalleryWindow> DispatchWindows()
             f->btnStartClick();
             return static_cast<QWidget*>(f);
         })),
+        GALLERY_MADE(TfrmPalettaInfo_Item, "Paletta infó", [] {
+            PalettaAdatok();
+            auto* f = CreateForm<TfrmPalettaInfo_Item>(nullptr);
+            f->Init(98113);
+            return static_cast<QWidget*>(f);
+        }),
         Daily(GALLERY_MADE(TPalettaAllitoForm, "Paletta állapot", [] {
             PalettaAdatok();
             auto* f = CreateForm<TPalettaAllitoForm>(nullptr);
