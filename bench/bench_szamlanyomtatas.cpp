@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return benchdb::Futtatas("bench_szamlanyomtatas", [&] {
-        const int sorok = benchdb::Meret(argc, argv, 1300, 50);
+        const int sorok = benchdb::Meret(argc, argv, 1180, 50);
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, AdatbazisNev);
         conn.ExecSQL(QStringLiteral(
