@@ -6,7 +6,6 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/nyomdaprofil.h"
-#include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/eszamlaelado.h"
@@ -78,7 +77,7 @@ bool Kiserletben(int Kod)
 
 }  // namespace
 
-bool ESzamlazasBekapcsolva() { return GlobalOpcioTabla()->ReadBool(QStringLiteral("ESzamla.Bekapcsolva"), false); }
+bool ESzamlazasBekapcsolva() { return szamlanyomtatas::ESzamlazasBekapcsolva(); }
 
 int ESzamlaKezdoAllapot(bool ESzamla)
 {
@@ -93,13 +92,7 @@ bool IsESzamla(bool Flag, TDataSet* Fej)
            && Fej->FieldByName(QStringLiteral("eszamla"))->AsBoolean();
 }
 
-bool IsESzamlaKod(int Kod)
-{
-    return ESzamlazasBekapcsolva()
-           && Kapcsolat()->QueryValue(QStringLiteral("select coalesce((select eszamla from szamfo where kod = $1), false)"),
-                                      {Kod})
-                  .toBool();
-}
+bool IsESzamlaKod(int Kod) { return szamlanyomtatas::IsESzamlaKod(Kod); }
 
 void AlcegKodEllenorzes(int CegIndex)
 {

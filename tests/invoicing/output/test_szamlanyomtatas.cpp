@@ -9,6 +9,7 @@
 #include "invoicing/output/szamlanyomtatas.h"
 
 #include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "framework/tervixopciotabla.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/invoiceoutputinit.h"
 #include "invoicing/output/rszamlaalap.h"
@@ -342,6 +343,29 @@ public:
     int Hivasok = 0;
     QStringList Lapok;
 };
+
+// With e-invoicing on, an e-invoice asked to print is shown instead (its
+// copy is the one the portal signs); a paper invoice prints.
+TEST_F(SzamlaNyomtatas, AnEInvoiceIsShownInsteadOfPrinted)
+{
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Szórólap", "1", "100", "27")};
+    const int e = Ment(sz), papir = Ment(sz);
+    Conn()->ExecSQL(QStringLiteral("update szamfo set eszamla = true, allapot = 10 where kod = $1"), {e});
+    GlobalOpcioTabla()->WriteBool(QStringLiteral("ESzamla.Bekapcsolva"), true);
+    TRestoreGuard vissza([] { GlobalOpcioTabla()->WriteBool(QStringLiteral("ESzamla.Bekapcsolva"), false); });
+    EXPECT_TRUE(szamlanyomtatas::IsESzamlaKod(e));
+    EXPECT_FALSE(szamlanyomtatas::IsESzamlaKod(papir));
+    TElonezet elonezet;
+    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), e, false, 2, 2, false);
+    ASSERT_EQ(elonezet.Hivasok, 1);
+    EXPECT_TRUE(elonezet.Lapok.value(0).contains(QStringLiteral("Másolat"))) << elonezet.Lapok.value(0).toStdString();
+    // Prepared for its PDF it is not shown.
+    szamlanyomtatas::SzamlaPDF(e, false, 1);
+    EXPECT_EQ(elonezet.Hivasok, 1);
+    GlobalOpcioTabla()->WriteBool(QStringLiteral("ESzamla.Bekapcsolva"), false);
+    EXPECT_FALSE(szamlanyomtatas::IsESzamlaKod(e));
+}
 
 TEST_F(SzamlaNyomtatas, TheEditorsUnsavedInvoiceIsPreviewedInTheLayout)
 {
