@@ -4,7 +4,8 @@
 // the same lines, in order), against drawing the same texts (the copy
 // caption, seller and buyer, every line's name, quantity, unit price and
 // rate, the page number) with QPainter on a QPdfWriter for the same number
-// of pages, in the same process. Turns repeat until two agree within 10 %.
+// of pages, in the same process. Each turn takes the best of two runs;
+// turns repeat until two agree within 10 %.
 // Also shown: the first print of the process (the layout made), the pages
 // per copy and the peak memory (VmHWM) with its growth from the first to
 // the fifth invoice.
@@ -178,7 +179,8 @@ int main(int argc, char** argv)
             r.push_back({"5th : 1st", ms[Szamlak - 1], ms[0], "", false});
             return r;
         };
-        const TSettled s = Settle(turn, 8);
+        // Each turn the best of two runs: the short reference is easily disturbed.
+        const TSettled s = Settle([&] { return BestOf(2, turn); }, 8);
         PrintSettled(s, "layout", "QPainter");
         std::printf("peak memory (VmHWM) %lld kB; VmRSS after the 1st invoice of the last turn %lld kB, after the"
                     " 5th %lld kB\n",

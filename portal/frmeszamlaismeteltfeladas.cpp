@@ -13,6 +13,8 @@
 
 #include <QPlainTextEdit>
 #include <QRadioButton>
+
+#include <memory>
 #include "platform/core/utf8.h"
 
 namespace {
@@ -160,10 +162,9 @@ namespace ESzamlaIsmeteltFeladasAblak {
 
 void ESzamlaIsmeteltFeladasMegnyitas(TDataSet* DataSet, const QString& KulcsMezo)
 {
-    auto* f = CreateForm<Tfrm_ESzamlaIsmeteltFeladas>(nullptr);
+    const std::unique_ptr<Tfrm_ESzamlaIsmeteltFeladas> f(CreateForm<Tfrm_ESzamlaIsmeteltFeladas>(nullptr));
     f->Megnyitas(DataSet, KulcsMezo);
     f->ShowModal();
-    delete f;
 }
 
 }  // namespace ESzamlaIsmeteltFeladasAblak

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVariant>
+
+#include <memory>
 #include "platform/core/utf8.h"
 
 Tfrm_ESzamlaMitKeszitKerdes::Tfrm_ESzamlaMitKeszitKerdes(QObject* AOwner) : TTervixDevExForm(AOwner)
@@ -62,7 +64,7 @@ void ESzamlaTipusKerdes(int Partner, int Fizmod, bool& ESzamla, int& KezdoAllapo
         }
     }
     if (!kihagy) {
-        auto* f = CreateForm<Tfrm_ESzamlaMitKeszitKerdes>(nullptr);
+        const std::unique_ptr<Tfrm_ESzamlaMitKeszitKerdes> f(CreateForm<Tfrm_ESzamlaMitKeszitKerdes>(nullptr));
         f->lblMegrendelo->setText(p.value(1));
         (e ? f->rbESzamla : f->rbNormal)->setChecked(true);
         f->rgTipus->setEnabled(!csakPapir);
@@ -77,7 +79,6 @@ void ESzamlaTipusKerdes(int Partner, int Fizmod, bool& ESzamla, int& KezdoAllapo
                 TervixNaplo::NaplozHiba(L("A számlatípus megjegyzése nem sikerült: ") + x.Message());
             }
         }
-        delete f;
     }
     ESzamla = e;
     KezdoAllapot = qw_eszamla::ESzamlaKezdoAllapot(e);
