@@ -612,6 +612,10 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
     };
     if (fizetve)
         fej.push_back({QStringLiteral("fizetettd"), c->QueryValue(QStringLiteral("select current_date"))});
+    if (!f.Proforma && (f.ESzamla || f.ESzamlaAllapot != 0)) {
+        fej.push_back({QStringLiteral("eszamla"), f.ESzamla});
+        fej.push_back({QStringLiteral("allapot"), f.ESzamlaAllapot});
+    }
     m.Kod = PgInsertRow(c, prefix + QStringLiteral("szamfo"), fej).toInt();
     if (m.Kod < 1)
         throw Exception(QStringLiteral("A számla fej kódja nem lehet 1-nél kisebb!"));

@@ -57,6 +57,9 @@ struct TFej {
     bool Storno = false;
     // The typed number of the installations that type their numbers.
     QString BeirtSzamlaszam;
+    // The e-invoice flag and state chosen before saving (outgoing only).
+    bool ESzamla = false;
+    int ESzamlaAllapot = 0;
 };
 
 struct TSor {

@@ -177,6 +177,7 @@ std::function<TNAVEllenorzesEredmeny(TDataSet* Fej, TDataSet* Tetelek, bool Ment
 std::function<bool(const QString& Kapcsoltszamla)> NAVHelyesbitokBekuldveProc;
 std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
 std::function<void(TDataSet* Fej, TDataSet* Tetelek, bool Proforma)> UjSzamlaElonezetProc;
+std::function<void(bool NemProforma, int Fizmod, TDataSet* Fej)> ESzamlaTipusBeallitasProc;
 
 bool MaganszemelyAdoszamKerdes(int Partner, const QString& Adoszam)
 {
@@ -298,6 +299,8 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Mezo(TSzamfo, "szekhely", ftString, 200);
     Mezo(TSzamfo, "szamviteli_datum", ftDate);
     Mezo(TSzamfo, "szotar", ftMemo);
+    Mezo(TSzamfo, "eszamla", ftBoolean);
+    Mezo(TSzamfo, "allapot", ftInteger);
     Mezo(TSzamfo, "cg", ftString, 100);
     Mezo(TSzamfo, "partnerbanknev", ftString, 50);
     Mezo(TSzamfo, "partnerbankszam", ftString, 50);
@@ -1612,6 +1615,8 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
         f.Tirvalesk = w->AsBoolean();
     f.Szotar = DBLookupComboBox2->EditValue().toInt();
     f.Kapcsoltszamla = F(TSzamfo, "kapcsoltSzamla")->AsString().trimmed();
+    f.ESzamla = F(TSzamfo, "eszamla")->AsBoolean();
+    f.ESzamlaAllapot = F(TSzamfo, "allapot")->AsInteger();
     if (TNyomdaProfil::Aktualis().SzamlaszamKezzel())
         f.BeirtSzamlaszam = F(TSzamfo, "SZAMLASZAM")->AsString().trimmed();
     auto* cs = const_cast<TClientDataSet*>(TempFajlok);
@@ -1776,6 +1781,8 @@ void TUjSzamlaForm::BitBtn1Click()
     bool irasKezdve = false, mentve = false;
     QStringList naplo;   // the checks' steps, joined to the log when they end
     try {
+        if (!ProformaSzamla && UjSzamla::ESzamlaTipusBeallitasProc)
+            UjSzamla::ESzamlaTipusBeallitasProc(true, F(TSzamfo, "FIZMOD")->AsInteger(), TSzamfo);
         TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
         lepes(L("Számla melléklet fájlok ellenőrzése."));
         TervixSzamlaMentes::CsatolmanyEllenorzes(sz);

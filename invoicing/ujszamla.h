@@ -227,6 +227,10 @@ extern std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
 // "Megnéz": the in-memory invoice in the invoice layout (the invoice
 // output, given when it is built); unassigned nothing is shown.
 extern std::function<void(TDataSet* Fej, TDataSet* Tetelek, bool Proforma)> UjSzamlaElonezetProc;
+// Before saving: the paper-or-e-invoice question, its answer written into
+// the head's eszamla and allapot (the e-invoicing road, given when it is
+// built); unassigned the head stays as it is.
+extern std::function<void(bool NemProforma, int Fizmod, TDataSet* Fej)> ESzamlaTipusBeallitasProc;
 // The reporting subsystem's readiness check of an in-memory invoice.
 struct TNAVEllenorzesEredmeny {
     bool Bekuldes = false;   // the invoice is to be submitted

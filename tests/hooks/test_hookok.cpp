@@ -70,7 +70,6 @@ const TVaro Varok[] = {
     {"FinishedGoodsHooks", "CikkszamValasztasProc", 78},
     {"FinishedGoodsHooks", "RVRtaskaFormProc", 81},
     {"DispatchHooks", "TaskaDiszpoProc", 73},
-    {"DispatchHooks", "DobozKalkulacioProc", 77},
     {"DispatchHooks", "PartnerLapElemekEtikettValasztasProc", 76},
     {"DispatchHooks", "KotegcimkeNyomtatasProc", 77},
     {"DispatchHooks", "TaskaSzallitolevelekProc", 75},
