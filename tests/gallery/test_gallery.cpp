@@ -1759,7 +1759,8 @@ const QList<TGalleryWindow>& Windows()
                                 {{QStringLiteral("OK"), mrOk}, {QStringLiteral("Mégsem"), mrCancel}});
         }, true),
     } + StockWindows() + EditionsWindows() + InvoicingRegisterWindows() + DispatchWindows() + KaruRendelesWindows()
-           + InterfacesWindows() + PortalWindows() + SubcontractingWindows() + InvoicingListWindows();
+           + InterfacesWindows() + PortalWindows() + SubcontractingWindows() + InvoicingListWindows()
+           + InvoicingAccountingWindows();
     return windows;
 }
 
