@@ -13,6 +13,8 @@
 #include "invoicing/accounting/accountinginit.h"
 #include "invoicing/szamlamentes.h"
 #include "partners/partnerlapok.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "invoicing/data/szdata.h"
 #include "platform/db/pgconnection.h"
@@ -371,6 +373,36 @@ TEST_F(TabosExport, AnUnknownTariffCodeStopsTheExportByName)
     }
     EXPECT_EQ(uzenet, L("Feladási hiba: a(z) 21/0002 számla 1. tétele (Katalógus): a VTSZ (\"\") nem beazonosítható!"));
     EXPECT_EQ(Ertek("select count(*) from szamla_feladas"), "0");
+}
+
+// The export window starts the day after the last export with the codes
+// of the options, exports through "OK" with its messages and "Kész.", and
+// writes its settings back.
+TEST_F(TabosExport, TheExportWindowExportsThePeriodAndKeepsItsSettings)
+{
+    Db().Exec("insert into tervixparams (opcionev, ertek) values ('utolsofeladas', '2021.01.31'),"
+              " ('szfeladas_b1', '31'), ('szfeladas_e3', '41'), ('szfeladas_e2', '91')");
+    GlobalOpcioTabla()->Close();
+    std::unique_ptr<TFeladasTolvenkForm, TFormDeleter> f(CreateForm<TFeladasTolvenkForm>(nullptr));
+    EXPECT_EQ(f->edTol->Date(), QDate(2021, 2, 1));
+    EXPECT_EQ(f->edB1->Text(), L("31"));
+    EXPECT_EQ(f->edK3->Text(), L("411"));
+    f->edIg->SetDate(QDate(2021, 2, 28));
+    f->edKonyvtar->SetText(FDir.path());
+    f->edEmail->SetText(QStringLiteral("konyvelo@example.hu"));
+    {
+        TDialogScript script;
+        script.Expect(L("Külföldi GmbH: nincs utca\nTávoli Ltd: nincs cégnév"), L("OK"));
+        script.Expect(L("Kész."), L("OK"), TDialogScript::Exact);
+        f->btnOKClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_EQ(Tartalom(FDir.path() + QStringLiteral("/20210201-20210228/kimenoszamla.txt")),
+              tvxtest::ReadGolden(QStringLiteral("tests/invoicing/accounting/golden/kimenoszamla.txt")));
+    f->Mentes();
+    EXPECT_EQ(Ertek("select string_agg(lower(opcionev) || '=' || ertek, ',' order by lower(opcionev)) from tervixparams where"
+                    " lower(opcionev) in ('konyveloemail', 'szfeladas_b1', 'utolsofeladas')"),
+              L("konyveloemail=konyvelo@example.hu,szfeladas_b1=31,utolsofeladas=2021.02.28"));
 }
 
 }  // namespace
