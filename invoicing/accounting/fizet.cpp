@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QValidator>
 
+#include <initializer_list>
 #include <memory>
 #include "platform/core/utf8.h"
 
@@ -41,6 +42,14 @@ public:
 
 const char* const OsszegFormatum = ",0.00;-,0.00";
 
+// The amounts of the data set shown in the amount format.
+void OsszegFormatumok(TDataSet* D, std::initializer_list<const char*> Mezok)
+{
+    for (const char* m : Mezok)
+        if (auto* f = qobject_cast<TNumericField*>(D->FindField(QString::fromLatin1(m))))
+            f->SetDisplayFormat(QString::fromLatin1(OsszegFormatum));
+}
+
 }  // namespace
 
 TFizetForm::TFizetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
@@ -59,6 +68,7 @@ TFizetForm::TFizetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     edErtek->SetDisplayFormat(QString::fromLatin1(OsszegFormatum));
     edDatum->SetDate(DateTimeToQDate(Date()));
     mMemo->SetReadOnly(true);
+    OsszegFormatumok(FSzamla->dsFizetesek(), {"dertek"});
     tvFizetesek = CreateGridView(gFizetesek, QStringLiteral("tvFizetesek"), dsFizetesek,
                                  {{"dertek", Ford("Érték"), {}, 0, true, false, QString::fromLatin1(OsszegFormatum)},
                                   {"datum", Ford("Dátum")},
@@ -253,6 +263,7 @@ TKiegylistForm::~TKiegylistForm() = default;
 void TKiegylistForm::SetSQL()
 {
     TervixQuery::ReopenByParam(Szamlak, QStringLiteral("aktivceg"), SzData::AktivCeg(), true);
+    OsszegFormatumok(Szamlak, {"total", "dfizetett", "tart"});
     Szamlak->Last();
 }
 
