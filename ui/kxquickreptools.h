@@ -53,6 +53,8 @@ void PreviewReportModal(TQuickRep* report);
 void ExportReportToFile(TQuickRep* report, const QString& filterKind, const QString& fileName,
                         int& pageCount, bool freePrinter);
 bool PeldanyszamBekerese(int& copies, int minimum, int maximum);
+// The one-field input box: true on OK with the text typed.
+bool InputQuery(const QString& caption, const QString& prompt, QString& value);
 void AssignDataSetToQRDBTexts(QObject* component, TDataSet* dataSet, int tagFilter = 0,
                               QObject* parentFilter = nullptr, const QString& nameMask = QString());
 void AssignDataSetToQRDBTextList(const QList<QObject*>& objects, TDataSet* dataSet);

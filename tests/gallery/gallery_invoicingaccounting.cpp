@@ -1,13 +1,14 @@
 // The gallery lines of the money after the invoice: the payment desk on a
 // partly paid invoice, its correction dialog and the unsettled invoices,
 // the transfers of an incoming invoice and the transfer dialog, the
-// accounting export's settings.
+// accounting export's settings, the own bank accounts.
 
 #include "tests/gallery/gallery.h"
 
 #include "invoicing/accounting/atut.h"
 #include "invoicing/accounting/feladastolvenk.h"
 #include "invoicing/accounting/fizet.h"
+#include "invoicing/accounting/sajatbank.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "platform/db/datasource.h"
@@ -84,5 +85,16 @@ QList<TGalleryWindow> InvoicingAccountingWindows()
             return static_cast<QWidget*>(f);
         }),
         GALLERY_WINDOW(TFeladasTolvenkForm, "Feladás"),
+        GALLERY_MADE(TSajatBankForm, "Bankszámlaszámok", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral("insert into bank (nev, banknev, dev, iban, swift, cegkod, cegnev, ebank)"
+                                                          " values ('11773016-11111018', 'Fő számla', 'HUF',"
+                                                          " 'HU42117730161111101800000000', 'OTPVHUHB', %1, 'Tervix Nyomda Kft.',"
+                                                          " true), ('10918001-00000012-34560001', 'Euró számla', 'EUR', null,"
+                                                          " null, %1, 'Tervix Nyomda Kft.', false)")
+                                               .arg(SzData::AktivCeg()));
+            auto* f = CreateForm<TSajatBankForm>(nullptr);
+            f->Megnyitas();
+            return static_cast<QWidget*>(f);
+        }),
     };
 }

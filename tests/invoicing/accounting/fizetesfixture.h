@@ -22,7 +22,7 @@ class FizetesSuite : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "fizetes", "bszamfo", "bszamal", "bfizetes",
                                             "fizmod", "partner", "taska", "szamla_utomunka", "penztar", "penztaral",
-                                            "felhasznalo", "tervixparams", "autolog", "mailtosend"}};
+                                            "felhasznalo", "tervixparams", "autolog", "mailtosend", "bank"}};
     tvxtest::TInstallationScope FNyomda{375};
     tvxtest::TUserScope FUser{7};
 
