@@ -146,7 +146,6 @@ void TSajatBankForm::btnUjClick()
         return;
     }
     qBankok->FieldByName(QStringLiteral("nev"))->SetAsString(szam.trimmed());
-    qBankok->FieldByName(QStringLiteral("dev"))->SetAsString(QStringLiteral("HUF"));
     try {
         qBankok->Post();
     } catch (const EAbort&) {
