@@ -4,6 +4,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/output/szamlanyomtatas.h"
@@ -14,7 +15,9 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/guitools.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -82,8 +85,12 @@ TFizetForm::TFizetForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnKiegyenlitetlen, &QPushButton::clicked, this, [this] { btnKiegyenlitetlenClick(); });
     connect(btnSzamla, &QPushButton::clicked, this, [this] { btnSzamlaClick(); });
     connect(btnEsemenyek, &QPushButton::clicked, this, [this] { btnEsemenyekClick(); });
+    connect(btnListazas, &QPushButton::clicked, this, [] {
+        std::unique_ptr<TKiegystatform, TFormDeleter> f(CreateForm<TKiegystatform>(nullptr));
+        f->Bejovo = false;
+        f->ShowModal();
+    });
     btnBezaras->SetModalResult(mrCancel);
-    btnListazas->setEnabled(false);
 }
 
 TFizetForm::~TFizetForm() = default;
@@ -265,6 +272,58 @@ void TKiegylistForm::SetSQL()
     TervixQuery::ReopenByParam(Szamlak, QStringLiteral("aktivceg"), SzData::AktivCeg(), true);
     OsszegFormatumok(Szamlak, {"total", "dfizetett", "tart"});
     Szamlak->Last();
+}
+
+TKiegystatform::TKiegystatform(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    Lekerdezes = CreateTervixQuery(this, QString());
+    Lekerdezes->setObjectName(QStringLiteral("Lekerdezes"));
+    Partnerek = CreateTervixQuery(this, QStringLiteral("select code, company from partner order by company"));
+    dsPartnerek = new TDataSource(this);
+    dsPartnerek->SetDataSet(Partnerek);
+    setupUi(this);
+    edTol->SetDate(DateTimeToQDate(Date()));
+    edIg->SetDate(DateTimeToQDate(Date()));
+    Partnerek->Open();
+    lcPartner->SetListSource(dsPartnerek);
+    lcPartner->SetKeyFieldNames(QStringLiteral("code"));
+    lcPartner->SetListFieldNames(QStringLiteral("company"));
+    lcPartner->SetColumnCaption(0, Ford("Név"));
+    edDev->SetText(QStringLiteral("HUF"));
+    connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
+    // The printouts of the query are not built: OK has nothing to show yet.
+    btnOK->setEnabled(false);
+    btnMegsem->SetModalResult(mrCancel);
+}
+
+TKiegystatform::~TKiegystatform() = default;
+
+void TKiegystatform::Megnyitas()
+{
+    Kiegyenlites::TLekerdezesSzuro sz;
+    sz.Bejovo = Bejovo;
+    sz.Tol = QDateTimeToDateTime(QDateTime(edTol->Date(), QTime(0, 0)));
+    sz.Ig = QDateTimeToDateTime(QDateTime(edIg->Date(), QTime(0, 0)));
+    sz.SzamSzures = cbSzam->isChecked();
+    sz.Szam = edSzam->Text();
+    sz.PartnerSzures = cbPartner->isChecked();
+    sz.Partner = lcPartner->EditValue().toInt();
+    sz.DevSzures = cbDev->isChecked();
+    sz.Dev = edDev->Text();
+    sz.BankiSzures = cbBanki->isChecked();
+    sz.Banki = cmbBanki->currentIndex() == 0;
+    Kiegyenlites::LekerdezesBeallitas(Lekerdezes, sz, SzData::AktivCeg());
+    Lekerdezes->Open();
+}
+
+void TKiegystatform::btnExportClick()
+{
+    {
+        TWaitCursor homokora;
+        Megnyitas();
+    }
+    QString fajl;
+    TervixUtils::ExportHTMLFajlba(Lekerdezes, true, fajl);
 }
 
 namespace Fizet {

@@ -8,6 +8,7 @@
 #include "framework/tervixformdevexunit.h"
 #include "ui_fizet.h"
 #include "ui_kiegylist.h"
+#include "ui_kiegystat.h"
 #include "ui_ujfizet.h"
 
 #include <QString>
@@ -60,6 +61,23 @@ public:
     TcxGridDBTableView* tvSzamlak = nullptr;
     // Opens the unsettled invoices of the active company, on the last row.
     void SetSQL();
+};
+
+// The payment query ("Kiegyenlítések lekérdezése"): payments of outgoing
+// invoices, or with Bejovo of incoming ones, in a period with the filters
+// ticked; "Export" writes them as an HTML table.
+class TKiegystatform : public TTervixDevExForm, public Ui::TKiegystatform {
+    Q_OBJECT
+public:
+    explicit TKiegystatform(QObject* AOwner = nullptr);
+    ~TKiegystatform() override;
+    bool Bejovo = false;
+    TTervixQuery* Lekerdezes = nullptr;
+    TTervixQuery* Partnerek = nullptr;
+    TDataSource* dsPartnerek = nullptr;
+    // Reopens the query of the mode with the filters of the controls.
+    void Megnyitas();
+    void btnExportClick();
 };
 
 namespace Fizet {

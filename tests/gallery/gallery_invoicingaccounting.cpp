@@ -70,6 +70,7 @@ QList<TGalleryWindow> InvoicingAccountingWindows()
             f->SetSQL();
             return static_cast<QWidget*>(f);
         }),
+        GALLERY_WINDOW(TKiegystatform, "Kiegyenlítések lekérdezése"),
         Daily(GALLERY_MADE(TAtut2Form, "Kiegyenlítések", [] {
             PenzAdatok();
             auto* f = CreateForm<TAtut2Form>(nullptr);

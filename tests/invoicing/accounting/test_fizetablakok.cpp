@@ -16,7 +16,10 @@
 #include "tests/invoicing/accounting/fizetesfixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <memory>
 #include "platform/core/utf8.h"
@@ -160,6 +163,33 @@ TEST_F(FizetesAblakok, ThePickerFillsTheSearchWithTheChosenInvoice)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(Form->edSzamlaszam->Text(), L("21/0001"));
     EXPECT_EQ(Form->edErtek->Value(), 13750);
+}
+
+// The payment query writes the payments of the period that pass its
+// ticked filters; "Nem" keeps the cash payments only.
+TEST_F(FizetesAblakok, ThePaymentQueryExportsTheFilteredPayments)
+{
+    Kimeno();
+    Form->Megnyitas(QStringLiteral("21/0001"));
+    Fizet(5000, 10);
+    Fizet(200, 11, false);
+    std::unique_ptr<TKiegystatform, TFormDeleter> q(CreateForm<TKiegystatform>(nullptr));
+    q->edTol->SetDate(QDate(2021, 3, 1));
+    q->edIg->SetDate(QDate(2021, 3, 31));
+    q->cbBanki->setChecked(true);
+    q->cmbBanki->setCurrentIndex(1);
+    QTemporaryDir dir;
+    const QString fajl = dir.filePath(QStringLiteral("export.html"));
+    TDialogScript script;
+    script.ExpectFile(TDialogKind::SaveFile, L("Exportálás"), fajl);
+    q->btnExportClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(q->Lekerdezes->RecordCount(), 1);
+    QFile f(fajl);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("B-11")));
+    EXPECT_FALSE(html.contains(QStringLiteral("B-10")));
 }
 
 class AtutalasAblakok : public fizetesteszt::FizetesSuite {
