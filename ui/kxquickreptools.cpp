@@ -125,6 +125,15 @@ void ExportReportToFile(TQuickRep* report, const QString& filterKind, const QStr
         printer->Pages().Clear();
 }
 
+bool InputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    TInputQueryForm form(caption, prompt, value);
+    if (form.ShowModal() != mrOk)
+        return false;
+    value = form.Edit->text();
+    return true;
+}
+
 bool PeldanyszamBekerese(int& copies, int minimum, int maximum)
 {
     int proposed = copies;
@@ -140,15 +149,6 @@ bool PeldanyszamBekerese(int& copies, int minimum, int maximum)
     if (n < minimum || n > maximum)
         Abort();
     copies = n;
-    return true;
-}
-
-bool InputQuery(const QString& Caption, const QString& Prompt, QString& Value)
-{
-    TInputQueryForm form(Caption, Prompt, Value);
-    if (form.ShowModal() != mrOk)
-        return false;
-    Value = form.Edit->text();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "invoicing/invoicinginit.h"
 #include "invoicing/nav/navinit.h"
 #include "invoicing/output/invoiceoutputinit.h"
+#include "invoicing/accounting/accountinginit.h"
 #include "invoicing/nav/navsegedek.h"
 #include "invoicing/ujszamla.h"
 #include "jobbag/jobbaginit.h"
@@ -47,6 +48,7 @@ void Initialization()
     InvoicingInit::Initialization();
     InvoiceOutputInit::Initialization();
     NavInit::Initialization();
+    AccountingInit::Initialization();
     PortalInit::Initialization();
     KZWInit::Initialization();
     // The editor cleans item names as the online invoice report needs them.

@@ -1761,7 +1761,8 @@ const QList<TGalleryWindow>& Windows()
     } + StockWindows() + EditionsWindows() + InvoicingRegisterWindows() + DispatchWindows() + KaruRendelesWindows()
            + InterfacesWindows() + PortalWindows() + SubcontractingWindows() + InvoicingListWindows()
            + InvoicingJobBagWindows()
-           + SzigSorszWindows();
+           + SzigSorszWindows()
+           + InvoicingAccountingWindows();
     return windows;
 }
 

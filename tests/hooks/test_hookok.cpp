@@ -92,7 +92,6 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "ZUPPartnerFeladasProc", 92},
     {"InterfacesHooks", "NMSzamlakProc", 92},
     {"InterfacesHooks", "NMPartnerStatProc", 92},
-    {"InterfacesHooks", "PartnerFeladasProc", 92},
     {"InterfacesHooks", "NavisionEgyenlegProc", 90},
     {"InterfacesHooks", "VJBCheckTagOldalszamProc", 91},
     {"InterfacesHooks", "VJBProofkellProc", 91},
