@@ -21,6 +21,7 @@
 #include "purchasing/merchant/purchasinginit.h"
 #include "quotes/quotesinit.h"
 #include "stock/engine/stockinit.h"
+#include "stock/highbay/magasraktarinit.h"
 #include "stock/items/stockitemsinit.h"
 
 namespace AlrendszerInit {
@@ -39,6 +40,7 @@ void Initialization()
     ProductionInit::Initialization();
     StockInit::Initialization();
     StockItemsInit::Initialization();
+    MagasRaktarInit::Initialization();
     PurchasingInit::Initialization();
     DispatchInit::Initialization();
     EditionsInit::Initialization();
