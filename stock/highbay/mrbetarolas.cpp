@@ -30,6 +30,13 @@ void Frissites(int aRakhely)
               {{"kod", aRakhely}});
 }
 
+// The location row locked before its contents change: a second
+// workstation's recount waits and then sees this one's row.
+void Zarolas(int aRakhely)
+{
+    EgeszErtek(L("select kod from mrrakhely where kod=:kod for update"), {{"kod", aRakhely}});
+}
+
 }  // namespace
 
 bool RakhelySzabadKapacitasFrissites(int aRakhely)
@@ -76,6 +83,14 @@ TRakhelyKeresesSQL BetarolasiLehetosegekSQL(const QList<int>& aRakhelyek, int aX
 int ProbaBetarolasRogzitese(int aRakhely, int aElem, int aTipus, int aMagassag, double aTomeg)
 {
     TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    Zarolas(aRakhely);
+    // Another workstation may have filled the location since it was offered.
+    if (EgeszErtek(L("select count(1) from mrrakhely h where h.kod=:kod and h.maxpaletta>(select count(1) from"
+                     " mrrakhelycikk c where c.mrrakhely=h.kod) and h.szabadmagassag>=:magassag"
+                     " and h.szabadteherbiras>=cast(:tomeg as numeric)"),
+                   {{"kod", aRakhely}, {"magassag", aMagassag}, {"tomeg", QString::number(aTomeg, 'f', 4)}})
+        == 0)
+        throw Exception(L("Nincs megfelelő rakhely a keresett raklap számára!"));
     const int kod = EgeszErtek(L("insert into mrrakhelycikk (kod, mrrakhely, mrcikk, csomagkod, csomagtipus, magassag,"
                                  " tomeg, teszt) select k, :rakhely, :elem, -k, :tipus, :magassag, cast(:tomeg as numeric),"
                                  " true from nextval('mrrakhelycikk_kod_seq') k returning kod"),
@@ -94,8 +109,11 @@ bool ProbaBetarolasTorlese(int aTartalom)
     TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
     try {
         const int rakhely =
-            EgeszErtek(L("delete from mrrakhelycikk where kod=:kod and teszt returning mrrakhely"), {{"kod", aTartalom}});
+            EgeszErtek(L("select mrrakhely from mrrakhelycikk where kod=:kod and teszt"), {{"kod", aTartalom}});
         if (rakhely == 0)
+            return false;
+        Zarolas(rakhely);
+        if (Vegrehajt(L("delete from mrrakhelycikk where kod=:kod and teszt"), {{"kod", aTartalom}}) == 0)
             return false;
         Frissites(rakhely);
         tr.Commit();

@@ -23,7 +23,8 @@ TRakhelyKeresesSQL BetarolasiLehetosegekSQL(const QList<int>& aRakhelyek, int aX
 
 // Records a test pallet on a location: a contents row marked as a test,
 // whose package code is negative (no real package's), then the location's
-// free room. Returns the contents row; raises on an error, writing nothing.
+// free room. Returns the contents row; raises on an error, writing nothing,
+// and when the location (locked meanwhile) no longer takes the pallet.
 int ProbaBetarolasRogzitese(int aRakhely, int aElem, int aTipus, int aMagassag, double aTomeg);
 // Removes a test row (never a real package's) and recomputes its location.
 bool ProbaBetarolasTorlese(int aTartalom);

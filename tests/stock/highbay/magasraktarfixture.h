@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         Db().Exec(L(
-            "delete from mrrakhelycikk; delete from mrmozgasterv; delete from mrrakhely; delete from mrblokk;"
+            "delete from mrrakhelycikk; delete from mrmozgasterv; delete from mrrakhely; delete from mrblokk; delete from mrblokksor; delete from mrblokkoszlop;"
             " delete from mrcikk; delete from mrraktar; delete from mrkateg; delete from cikk_csomag_naplo;"
             " delete from cikk_csomag; delete from cikk; delete from palettak; delete from karucsomag;"
             " delete from karucikk; delete from szallit; delete from taska; delete from partner where code = 42;"

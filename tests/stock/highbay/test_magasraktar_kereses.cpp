@@ -349,6 +349,13 @@ TEST_F(MagasRaktarKereses, TestPutawayRowIsMarkedAndRemovable)
     EXPECT_TRUE(MRBetarolas::ProbaBetarolasTorlese(teszt));
     EXPECT_EQ(Sorok(L("select szabadmagassag || '|' || szabadteherbiras from mrrakhely")), "1700|900.0000");
     EXPECT_EQ(Db().QueryValue(L("select count(*) from mrrakhelycikk")), L("1"));
+    // A location filled since it was offered takes no test pallet.
+    for (const char* tele : {"maxpaletta = 1", "szabadmagassag = 499", "szabadteherbiras = 250"}) {
+        Db().Exec(L("update mrrakhely set maxpaletta = 3, szabadmagassag = 1700, szabadteherbiras = 900;"
+                    " update mrrakhely set ") + QString::fromLatin1(tele));
+        EXPECT_THROW(MRBetarolas::ProbaBetarolasRogzitese(1, 100, 1, 500, 250.5), Exception) << tele;
+        EXPECT_EQ(Db().QueryValue(L("select count(*) from mrrakhelycikk")), L("1"));
+    }
 }
 
 TEST_F(MagasRaktarKereses, FreeRoomRecomputedFromTheContents)

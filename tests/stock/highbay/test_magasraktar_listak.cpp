@@ -5,6 +5,8 @@
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/highbay/magasraktardatamodule.h"
 #include "stock/highbay/magasraktarinit.h"
+#include "stock/highbay/mrbetarolas.h"
+#include "tests/support/childtest.h"
 #include "tests/stock/highbay/magasraktarfixture.h"
 #include "tests/stock/keszletinvariansok.h"
 
@@ -20,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <random>
+#include <vector>
 #include "platform/core/utf8.h"
 
 namespace {
@@ -383,6 +388,85 @@ TEST_F(MagasRaktarListak, StockEngineHooksReachTheRoutines)
     EXPECT_EQ(Hely(12), L("0|-"));
     EXPECT_EQ(Sorok(L("select x_cls_comm from mrmozgasterv where csomagkod = 12")), "Mennyiségi változás.");
     EXPECT_FALSE(mr.mrCsomagBetarolasiListabolTorol(1, 12, L("x")));
+}
+
+}  // namespace
+
+namespace {
+
+// One workstation: retrieval requests and removals of the stored packages
+// and test pallets put on and taken off the two shared locations, chosen by
+// its seed. Runs as a child of the test below.
+TEST(MagasRaktarKliens, DISABLED_Muveletek)
+{
+    if (!tvxtest::InChildTest())
+        GTEST_SKIP();
+    TPgConnection conn;
+    conn.SetDatabase(qEnvironmentVariable("MR_DB"));
+    conn.Connect();
+    tvxtest::TGlobalConnectionScope kapcsolat(&conn);
+    tvxtest::TInstallationScope nyomda(7);
+    tvxtest::TUserScope user(43, L("Kliens"));
+    TDialogScript::SetFailureHandler([](const QString&) {});
+    std::mt19937 rnd(qEnvironmentVariableIntValue("MR_SEED"));
+    const std::pair<int, int> csomagok[] = {{1, 10}, {2, 20}, {3, 31}};
+    std::vector<int> tesztek;
+    int sikeres = 0;
+    for (int i = 0; i < 60; ++i) {
+        TDialogScript s;
+        const auto [tipus, csomag] = csomagok[rnd() % 3];
+        try {
+            int terv = 0;
+            switch (rnd() % 4) {
+            case 0:
+                sikeres += MR::mrCsomagKitarolasiListahozAd(tipus, csomag, rnd() % 2 == 0, Now(), true, 0, true, terv);
+                break;
+            case 1:
+                sikeres += MR::mrCsomagKitarolasiListabolTorol(tipus, csomag, L("Kliens"));
+                break;
+            case 2:
+                tesztek.push_back(MRBetarolas::ProbaBetarolasRogzitese(1 + int(rnd() % 2), 100, 1, 10, 1.25));
+                ++sikeres;
+                break;
+            default:
+                if (!tesztek.empty()) {
+                    sikeres += MRBetarolas::ProbaBetarolasTorlese(tesztek.back());
+                    tesztek.pop_back();
+                }
+            }
+        } catch (const Exception&) {
+            // refused under another workstation's change: nothing of it stays
+        }
+    }
+    std::printf("sikeres %d\n", sikeres);
+    EXPECT_GT(sikeres, 0);
+}
+
+// Four workstation processes request and cancel retrievals of the same
+// packages and put test pallets on the same locations at once: every
+// package ends with at most one open plan of each kind, and every
+// location's free room is its capacity less what lies on it.
+TEST_F(MagasRaktarListak, SeveralWorkstationsKeepThePlansAndTheRoom)
+{
+    Tarol(1, 10, 100, 1, 1000, 400);
+    Tarol(2, 20, 200, 1, 500, 200);
+    Tarol(3, 31, 300, 2, 300, 50);
+    std::vector<std::unique_ptr<tvxtest::TChildTest>> kliensek;
+    for (int i = 0; i < 4; ++i) {
+        kliensek.push_back(std::make_unique<tvxtest::TChildTest>(QStringLiteral("MagasRaktarKliens.DISABLED_Muveletek")));
+        kliensek.back()->Env(QStringLiteral("MR_DB"), Db().Name()).Env(QStringLiteral("MR_SEED"), QString::number(11 + i));
+        kliensek.back()->Start();
+    }
+    for (auto& k : kliensek) {
+        const tvxtest::TChildResult r = k->Wait(240000);
+        EXPECT_TRUE(r.Ok()) << r.Output.toStdString() << r.Errors.toStdString();
+    }
+    EXPECT_TRUE(Megsertesek().isEmpty())
+        << Megsertesek().join(L("; ")).toStdString() << "\n"
+        << Sorok(L("select concat_ws('|', h.nev, h.magassag, h.szabadmagassag, h.teherbiras, h.szabadteherbiras,"
+                   " (select sum(magassag) || '/' || sum(tomeg) || '/' || count(*) from mrrakhelycikk where mrrakhely ="
+                   " h.kod)) from mrrakhely h order by h.kod"));
+    EXPECT_GT(Db().QueryValue(L("select count(*) from mrmozgasterv where not betarolas")).toInt(), 0);
 }
 
 }  // namespace
