@@ -71,11 +71,11 @@ int main(int argc, char** argv)
                          " case when g % 5 = 0 then g % 3 + 1 end, g % 11 = 0, g % 13 = 0, g % 20 + 1, g % 97 = 0,"
                          " case when g % 50 = 0 then g % 100 + 1 end from generate_series(1, $1) g"),
                      {helyek});
-        conn.ExecSQL(QStringLiteral(
-                         "insert into mrrakhelycikk (mrrakhely, mrcikk, csomagkod, csomagtipus, magassag, tomeg)"
-                         " select (g * 7919) % $1 + (select min(kod) from mrrakhely), g % 100 + 1, g, 1,"
-                         " 100 + g % 300, 20 + g % 80 from generate_series(1, 2 * $1) g"),
-                     {helyek});
+        conn.ExecSQL(
+            QStringLiteral("insert into mrrakhelycikk (mrrakhely, mrcikk, csomagkod, csomagtipus, magassag, tomeg)"
+                           " select (g * 7919) % $1 + (select min(kod) from mrrakhely), g % 100 + 1, g, 1,"
+                           " 100 + g % 300, 20 + g % 80 from generate_series(1, 2 * $1) g"),
+            {helyek});
         conn.ExecSQL(QStringLiteral("update mrrakhely set szabadmagassag = magassag, szabadteherbiras = teherbiras"));
         conn.ExecSQL(QStringLiteral(
             "update mrrakhely h set szabadmagassag = h.magassag - x.m, szabadteherbiras = h.teherbiras - x.w"

@@ -9,6 +9,12 @@ SET client_min_messages = warning;
 -- Stores: raktartipus 1 manual, 2 automatic; active while x_del_date is null.
 ALTER TABLE mrraktar
     ADD COLUMN IF NOT EXISTS megjegyzes varchar(250),
+    ADD COLUMN IF NOT EXISTS irsz       varchar(10),
+    ADD COLUMN IF NOT EXISTS varos      varchar(100),
+    ADD COLUMN IF NOT EXISTS utcahsz    varchar(150),
+    ADD COLUMN IF NOT EXISTS gps        varchar(100),
+    ADD COLUMN IF NOT EXISTS x_ins_user integer,
+    ADD COLUMN IF NOT EXISTS x_ins_date timestamp DEFAULT now(),
     ADD COLUMN IF NOT EXISTS x_del_user integer;
 
 -- Location categories: szin is the display colour.

@@ -12,8 +12,8 @@
 #include <QSet>
 #include <QStringList>
 
-#include <memory>
 #include "platform/core/utf8.h"
+#include <memory>
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozFmt;
@@ -26,7 +26,10 @@ using magasraktarbelso::EgeszErtek;
 using magasraktarbelso::Nyit;
 using magasraktarbelso::Vegrehajt;
 
-int AktUser() { return TervixCommonTools::AktUserKod; }
+int AktUser()
+{
+    return TervixCommonTools::AktUserKod;
+}
 
 // Runs aMunka in one transaction; a failure is logged, rolled back (its
 // own text logged too) and raised again.
@@ -62,7 +65,8 @@ void Atnevezes(int aBlokk, bool aSorok)
         Vegrehajt(L("update ") + tabla + L(" set nev=:nev where kod=:kod"),
                   {{"nev", aSorok ? QString::number(n) : OszlopBetujel(n)}, {"kod", q->Fields()[0]->AsInteger()}});
     }
-    Vegrehajt(aSorok ? L("update mrblokk set sor=:n where kod=:blokk") : L("update mrblokk set oszlop=:n where kod=:blokk"),
+    Vegrehajt(aSorok ? L("update mrblokk set sor=:n where kod=:blokk")
+                     : L("update mrblokk set oszlop=:n where kod=:blokk"),
               {{"n", n}, {"blokk", aBlokk}});
 }
 
@@ -88,8 +92,9 @@ QString OszlopBetujel(int aSzam)
 
 int MRBlokkKod(int aRaktar, const QString& aNev)
 {
-    return EgeszErtek(L("select kod from mrblokk where mrraktar=:raktar and upper(nev)=upper(:nev) order by kod limit 1"),
-                      {{"raktar", aRaktar}, {"nev", aNev.trimmed()}});
+    return EgeszErtek(
+        L("select kod from mrblokk where mrraktar=:raktar and upper(nev)=upper(:nev) order by kod limit 1"),
+        {{"raktar", aRaktar}, {"nev", aNev.trimmed()}});
 }
 
 int UjBlokk(int aRaktar, int aSorok, int aOszlopok, const QString& aNev)
@@ -125,8 +130,14 @@ QString RakhelyNevElotag(int aBlokk)
     return (q->Fields()[0]->AsString().left(2) + q->Fields()[1]->AsString().left(4)).toUpper();
 }
 
-void SorTorlese(int aSor) { ReszTorlese(aSor, true); }
-void OszlopTorlese(int aOszlop) { ReszTorlese(aOszlop, false); }
+void SorTorlese(int aSor)
+{
+    ReszTorlese(aSor, true);
+}
+void OszlopTorlese(int aOszlop)
+{
+    ReszTorlese(aOszlop, false);
+}
 
 int RakhelyekGeneralasa(int aBlokk)
 {
@@ -150,8 +161,9 @@ int RakhelyekGeneralasa(int aBlokk)
     }
     const QString elotag = RakhelyNevElotag(aBlokk);
     {
-        auto q = Nyit(L("select kod, nev, szelesseg, minszelesseg from mrblokkoszlop where mrblokk=:blokk order by nev"),
-                      {{"blokk", aBlokk}});
+        auto q =
+            Nyit(L("select kod, nev, szelesseg, minszelesseg from mrblokkoszlop where mrblokk=:blokk order by nev"),
+                 {{"blokk", aBlokk}});
         for (; !q->Eof(); q->Next()) {
             // The column's barcode identifier (upper-cased here: the
             // server's upper() may leave accented letters alone).

@@ -9,8 +9,8 @@
 #include "stock/engine/tervixcsomagkonstansok.h"
 #include "stock/highbay/magasraktar_p.h"
 
-#include <memory>
 #include "platform/core/utf8.h"
+#include <memory>
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozFmt;
@@ -23,7 +23,10 @@ using magasraktarbelso::EgeszErtek;
 using magasraktarbelso::Nyit;
 
 // The weight as the search binds it: a point and up to four decimals.
-QString TeherSzoveg(double aTeher) { return QString::number(aTeher, 'f', 4); }
+QString TeherSzoveg(double aTeher)
+{
+    return QString::number(aTeher, 'f', 4);
+}
 
 // The three fit scores of a candidate (smaller: less room left). A size,
 // height or load capacity of 0 cannot be divided by: it scores 100.
@@ -75,7 +78,10 @@ QString HibaSzovege(const std::exception& e)
 
 }  // namespace
 
-TMagasRaktarData::TMagasRaktarData(QObject* AOwner) : QObject(AOwner) {}
+TMagasRaktarData::TMagasRaktarData(QObject* AOwner)
+    : QObject(AOwner)
+{
+}
 
 QString TMagasRaktarData::JeloltOszlopok()
 {
@@ -83,15 +89,14 @@ QString TMagasRaktarData::JeloltOszlopok()
     return L("h.kod, h.nev as rakhelynev") + MR::mrSQLCikktipusNev(L("h.cikktipus"), L("cikktipusnev"))
            + L(",\n  h.szelesseg, h.melyseg, h.magassag, h.szabadmagassag, h.minszelesseg, h.minmelyseg,"
                " h.minmagassag, h.szabadteherbiras")
-           + MR::mrSQLForgasiSebessegNev(L("h.forgasisebesseg"), L("forgsebnev"))
-           + L(",\n  h.maxpaletta, ") + TartalomSzama() + L(" as aktpalettakszama,\n  ")
+           + MR::mrSQLForgasiSebessegNev(L("h.forgasisebesseg"), L("forgsebnev")) + L(",\n  h.maxpaletta, ")
+           + TartalomSzama() + L(" as aktpalettakszama,\n  ")
            + L("(select k.nev from mrkateg k where k.kod=h.kategoria) as kategoria,\n  h.bontott, h.napiforgo,"
                " h.prioritas,\n  ")
            + p[0] + L(" as pont_1,\n  ") + p[1] + L(" as pont_2,\n  ") + p[2] + L(" as pont_3");
 }
 
-TRakhelyKeresesSQL TMagasRaktarData::RakhelyKeresesSQL(const TRakhelyIgeny& aIgeny, int aElem,
-                                                       const QString& aOszlopok)
+TRakhelyKeresesSQL TMagasRaktarData::RakhelyKeresesSQL(const TRakhelyIgeny& aIgeny, int aElem, const QString& aOszlopok)
 {
     TRakhelyKeresesSQL k;
     QStringList w;
@@ -103,11 +108,10 @@ TRakhelyKeresesSQL TMagasRaktarData::RakhelyKeresesSQL(const TRakhelyIgeny& aIge
       << L("(((h.melyseg>=cast(:x as integer)) and (h.szelesseg>=cast(:y as integer))"
            " and (coalesce(h.minmelyseg,0)<=cast(:x as integer)) and (coalesce(h.minszelesseg,0)<=cast(:y as integer)))"
            " or ((h.melyseg>=cast(:y as integer)) and (h.szelesseg>=cast(:x as integer))"
-           " and (coalesce(h.minmelyseg,0)<=cast(:y as integer)) and (coalesce(h.minszelesseg,0)<=cast(:x as integer))))")
-      << L("(h.szabadteherbiras>=cast(:w as numeric))")
-      << L("(h.forgasisebesseg<=cast(:sebesseg as integer))")
-      << L("(h.maxpaletta>") + TartalomSzama() + L(")")
-      << L("(h.mintomeg<=cast(:w as numeric))");
+           " and (coalesce(h.minmelyseg,0)<=cast(:y as integer)) and (coalesce(h.minszelesseg,0)<=cast(:x as "
+           "integer))))")
+      << L("(h.szabadteherbiras>=cast(:w as numeric))") << L("(h.forgasisebesseg<=cast(:sebesseg as integer))")
+      << L("(h.maxpaletta>") + TartalomSzama() + L(")") << L("(h.mintomeg<=cast(:w as numeric))");
     if (aIgeny.Kategoria < 1)
         w << L("(coalesce(h.kategoria, 0)=0)");
     else
@@ -127,20 +131,20 @@ TRakhelyKeresesSQL TMagasRaktarData::RakhelyKeresesSQL(const TRakhelyIgeny& aIge
             + Pontok().replace(QLatin1Char('|'), L(" + "))
             + L(") asc,\n  h.forgasisebesseg desc, h.prioritas asc, h.napiforgo, h.nev");
     k.Nevek = {L("raktar"), L("tipus"), L("elem"), L("x"), L("y"), L("w"), L("sebesseg"), L("kategoria"), L("h")};
-    k.Ertekek = {aIgeny.RaktarKod, aIgeny.CikkTipus, aElem, aIgeny.PalettaX, aIgeny.PalettaY,
-                 TeherSzoveg(aIgeny.Teher), aIgeny.Sebesseg, aIgeny.Kategoria, aIgeny.Magassag};
-    Naploz(L("Betárolás\nCikkTipus: ") + MR::ElemTipusAzonosito(aIgeny.CikkTipus) + L("\nCikkszam: ")
-           + aIgeny.Cikkszam + L("\npalettaX: ") + QString::number(aIgeny.PalettaX) + L("\npalettaY: ")
-           + QString::number(aIgeny.PalettaY) + L("\nMagassag: ") + QString::number(aIgeny.Magassag)
-           + L("\nTeher: ") + TeherSzoveg(aIgeny.Teher) + L("\nRakodasiMod: ")
-           + MR::RakodasiModAzonosito(aIgeny.RakodasiMod) + L("\nSebesseg: ")
+    k.Ertekek = {aIgeny.RaktarKod, aIgeny.CikkTipus, aElem,
+                 aIgeny.PalettaX,  aIgeny.PalettaY,  TeherSzoveg(aIgeny.Teher),
+                 aIgeny.Sebesseg,  aIgeny.Kategoria, aIgeny.Magassag};
+    Naploz(L("Betárolás\nCikkTipus: ") + MR::ElemTipusAzonosito(aIgeny.CikkTipus) + L("\nCikkszam: ") + aIgeny.Cikkszam
+           + L("\npalettaX: ") + QString::number(aIgeny.PalettaX) + L("\npalettaY: ") + QString::number(aIgeny.PalettaY)
+           + L("\nMagassag: ") + QString::number(aIgeny.Magassag) + L("\nTeher: ") + TeherSzoveg(aIgeny.Teher)
+           + L("\nRakodasiMod: ") + MR::RakodasiModAzonosito(aIgeny.RakodasiMod) + L("\nSebesseg: ")
            + MR::mrForgasiSebessegNeve(aIgeny.Sebesseg) + L("\nKategoria: ") + QString::number(aIgeny.Kategoria)
            + L("\nBontott: ") + (aIgeny.Bontott ? L("Igen") : L("Nem")));
     return k;
 }
 
 std::unique_ptr<TTervixQuery> TMagasRaktarData::RakhelyKeresesNyitasa(const TRakhelyKeresesSQL& aKereses,
-                                                                     const QString& aUtotag)
+                                                                      const QString& aUtotag)
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, aKereses.SQL + aUtotag));
     for (int i = 0; i < aKereses.Nevek.size(); ++i)

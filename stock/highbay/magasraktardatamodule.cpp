@@ -16,8 +16,8 @@
 
 #include <QStringList>
 
-#include <memory>
 #include "platform/core/utf8.h"
+#include <memory>
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozFmt;
@@ -40,7 +40,10 @@ QString KodNeve(int aKod, std::initializer_list<const char*> aNevek)
     return QString::fromUtf8(*(aNevek.begin() + aKod - 1));
 }
 
-QString Idezett(const QString& aSzoveg) { return QuotedStr(aSzoveg); }
+QString Idezett(const QString& aSzoveg)
+{
+    return QuotedStr(aSzoveg);
+}
 
 // ",\n  [cast(]case <kif> when 1 then .. when 2 then .. when 3 then .. else .. end[ as <tipus>)] as <mezo>"
 QString Eset(const QString& aKif, const QString& a1, const QString& a2, const QString& a3, const QString& aEgyeb,
@@ -58,8 +61,9 @@ QString Eset(const QString& aKif, const QString& a1, const QString& a2, const QS
 // A sub-select of the job bag of a pallet (p, sz, t) by the pallet code.
 QString PalettaTaska(const QString& aOszlop, const QString& aKod, const QString& aTovabbi = QString())
 {
-    return L("(select ") + aOszlop + L(" from palettak p join szallit sz on sz.kod=p.diszpokod"
-                                       " join taska t on t.szam=sz.taskaszam")
+    return L("(select ") + aOszlop
+           + L(" from palettak p join szallit sz on sz.kod=p.diszpokod"
+               " join taska t on t.szam=sz.taskaszam")
            + aTovabbi + L(" where p.kod=") + aKod + L(")");
 }
 
@@ -74,7 +78,10 @@ QString MeretSzoveg(const QString& aX, const QString& aY)
            + L(" as varchar(10))) as varchar(10))");
 }
 
-int AktUser() { return TervixCommonTools::AktUserKod; }
+int AktUser()
+{
+    return TervixCommonTools::AktUserKod;
+}
 
 // The open plan of a package (putaway or retrieval); 0 when none.
 int NyitottTerv(int aTipus, int aCsomagKod, bool aBetarolas)
@@ -166,13 +173,22 @@ void Visszagorgetes(TPgTransaction* aTr)
 
 // --- Code tables ------------------------------------------------------------------
 
-QString mrForgasiSebessegNeve(int aKod) { return KodNeve(aKod, {"Lassú", "Normál", "Gyors"}); }
-QString mrElemTipusNeve(int aKod) { return KodNeve(aKod, {"Alapanyag", "Félkész termék", "Készáru"}); }
+QString mrForgasiSebessegNeve(int aKod)
+{
+    return KodNeve(aKod, {"Lassú", "Normál", "Gyors"});
+}
+QString mrElemTipusNeve(int aKod)
+{
+    return KodNeve(aKod, {"Alapanyag", "Félkész termék", "Készáru"});
+}
 QString mrRakodasiModNeve(int aKod)
 {
     return KodNeve(aKod, {"Nem rakodható", "Csak azonos cikkre", "Bármely cikkre"});
 }
-QString mrRaktarTipusNeve(int aKod) { return KodNeve(aKod, {"Kézi raktár", "Automata raktár"}); }
+QString mrRaktarTipusNeve(int aKod)
+{
+    return KodNeve(aKod, {"Kézi raktár", "Automata raktár"});
+}
 
 QString mrKategoriaNeve(int aKod)
 {
@@ -224,8 +240,7 @@ QString mrSQLCikkszam(const QString& aTipus, const QString& aCikk, const QString
 
 QString mrSQLPartner(const QString& aTipus, const QString& aCikk, const QString& aMezo)
 {
-    return Eset(aTipus, L("'N/A'"),
-                PalettaTaska(L("pa.company"), aCikk, L(" join partner pa on pa.code=t.partner")),
+    return Eset(aTipus, L("'N/A'"), PalettaTaska(L("pa.company"), aCikk, L(" join partner pa on pa.code=t.partner")),
                 L("(select pa.company from karucikk k join partner pa on pa.code=k.partner where k.kod=") + aCikk
                     + L(")"),
                 L("'N/A'"), L("varchar(150)"), aMezo);
@@ -254,8 +269,8 @@ QString mrSQLMeret(const QString& aTipus, const QString& aCikk, const QString& a
 {
     const QString alap = Idezett(aAlap);
     return Eset(aTipus, Al(MeretSzoveg(L("x"), L("y")), L("cikk"), aCikk), alap,
-                Al(MeretSzoveg(L("meret_x"), L("meret_y")), L("karucikk"), aCikk), L("null"), L("varchar(20)"),
-                aMezo, alap);
+                Al(MeretSzoveg(L("meret_x"), L("meret_y")), L("karucikk"), aCikk), L("null"), L("varchar(20)"), aMezo,
+                alap);
 }
 
 QString mrSQLSzalirany(const QString& aTipus, const QString& aCikk, const QString& aMezo, const QString& aAlap)
@@ -286,8 +301,7 @@ QString mrSQLRakhelyHiba(const QString& aAlias, const QString& aMezo, const QStr
     for (const auto& f : feltetelek)
         cimkek << L("(case when ") + QString::fromUtf8(f[0]) + L(" then '") + QString::fromUtf8(f[1])
                       + L(", ' else '' end)");
-    return L("\nleft outer join (select x_rc.csomagkod, x_c.cikktipus,\n  ") + cimkek.join(L("||"))
-           + L(" as ") + aMezo
+    return L("\nleft outer join (select x_rc.csomagkod, x_c.cikktipus,\n  ") + cimkek.join(L("||")) + L(" as ") + aMezo
            + L("\n from mrrakhelycikk x_rc join mrrakhely x_rh on x_rh.kod=x_rc.mrrakhely"
                " join mrcikk x_c on x_c.kod=x_rc.mrcikk) ")
            + aAlias + L(" on (") + aAlias + L(".cikktipus=") + aTipus + L(") and (") + aAlias + L(".csomagkod=")
@@ -388,7 +402,10 @@ int mrCikkBonthato(int aTipus, int aCikk)
 
 // --- The lists --------------------------------------------------------------------------
 
-QString LezarasiIndok(const QString& aIndok) { return aIndok.trimmed().left(50); }
+QString LezarasiIndok(const QString& aIndok)
+{
+    return aIndok.trimmed().left(50);
+}
 
 bool mrCsomagBetarolasiListanVan(int aTipus, int aCsomagKod)
 {
@@ -535,8 +552,8 @@ bool mrCsomagBetarolasiListabolTorol(int aTipus, int aCsomagKod, const QString& 
             throw Exception(L("A megadott elemtípus és csomagkód alapján nem található betárolási terv!"));
         switch (aTipus) {
         case etAlapanyag: {
-            const int raktar = EgeszErtek(L("select coalesce(mrraktar, 0) from mrmozgasterv where kod=:kod"),
-                                          {{"kod", terv}});
+            const int raktar =
+                EgeszErtek(L("select coalesce(mrraktar, 0) from mrmozgasterv where kod=:kod"), {{"kod", terv}});
             CsomagHelykod(aCsomagKod, L("<Betárolás ide: ") + RaktarNeve(raktar) + L(">"), true, true);
             break;
         }

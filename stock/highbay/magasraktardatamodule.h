@@ -52,8 +52,7 @@ QString mrSQLSzalirany(const QString& aTipus, const QString& aCikk, const QStrin
 QString mrSQLMennyisegiEgyseg(const QString& aTipus, const QString& aCikk, const QString& aMezo);
 // A LEFT OUTER JOIN giving, per stored package, the labels of the location's
 // properties that do not fit the element in it ("" when it fits).
-QString mrSQLRakhelyHiba(const QString& aAlias, const QString& aMezo, const QString& aTipus,
-                         const QString& aCsomag);
+QString mrSQLRakhelyHiba(const QString& aAlias, const QString& aMezo, const QString& aTipus, const QString& aCsomag);
 
 // --- Elements -------------------------------------------------------------------------
 
@@ -72,8 +71,8 @@ bool mrCsomagBetarolasiListanVan(int aTipus, int aCsomagKod);
 bool mrCsomagKitarolasiListanVan(int aTipus, int aCsomagKod);
 bool mrCsomagRakhelye(int aTipus, int aCsomagKod, int& aRaktar, int& aRakhely, int& aTartalom);
 bool mrCsomagBetarolasiRaktara(int aTipus, int aCsomagKod, int& aRaktar);
-bool mrCsomagKitarolasiListahozAd(int aTipus, int aCsomagKod, bool aSurgos, TDateTime aDatum,
-                                  bool aSajatTranzakcio, int aAttarolRaktarba, bool aCsendes, int& aTervKod);
+bool mrCsomagKitarolasiListahozAd(int aTipus, int aCsomagKod, bool aSurgos, TDateTime aDatum, bool aSajatTranzakcio,
+                                  int aAttarolRaktarba, bool aCsendes, int& aTervKod);
 // Raises when the package has no open putaway plan.
 bool mrCsomagBetarolasiListabolTorol(int aTipus, int aCsomagKod, const QString& aIndok);
 bool mrCsomagKitarolasiListabolTorol(int aTipus, int aCsomagKod, const QString& aIndok);

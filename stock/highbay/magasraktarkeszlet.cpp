@@ -17,8 +17,8 @@
 
 #include <QStringList>
 
-#include <memory>
 #include "platform/core/utf8.h"
+#include <memory>
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozFmt;
@@ -30,7 +30,10 @@ namespace {
 
 namespace MR = MagasRaktarDatamodule;
 
-TDataSet* Lista(QObject* Sender) { return qobject_cast<TDataSet*>(Sender); }
+TDataSet* Lista(QObject* Sender)
+{
+    return qobject_cast<TDataSet*>(Sender);
+}
 
 void Cimkek(TDataSet* aLista, std::initializer_list<std::pair<const char*, const char*>> aCimkek,
             std::initializer_list<const char*> aRejtett, std::initializer_list<const char*> aFormatum0 = {},
@@ -65,14 +68,31 @@ std::unique_ptr<TTervixQuery> Megnyitas(const QString& aSql)
 void KeszletMezok(TDataSet* q)
 {
     Cimkek(q,
-           {{"raktarnev", "Raktár"}, {"blokknev", "Blokk"}, {"rakhelynev", "Rakhely"}, {"csomagszam", "Csomagszám"},
-            {"cikkpartner", "Partner"}, {"cikkszam", "Cikkszám"}, {"cikknev", "Cikk neve"},
-            {"meret_x", "Méret X (mm)"}, {"meret_y", "Méret Y (mm)"}, {"magassag", "Magasság (mm)"},
-            {"tomeg", "Tömeg (kg)"}, {"mennyiseg", "Mennyiség"}, {"mee", "M.egység"}, {"sos_mozgas", "SOS mozgás"},
-            {"mozgasi_datum", "Mozgási dátum"}, {"raklapnev", "Raklap"}, {"cikktipusnev", "Cikk típus"},
-            {"rakodasimodnev", "Rakodási mód"}, {"forgasisebessegnev", "Forgási sebesség"}, {"kategnev", "Kategória"},
-            {"bontott", "Bontott"}, {"napiforgo", "Napi forgó"}, {"rakhelyhiba", "Rakhely hiba"},
-            {"tarolt_napok", "Tárolt napok"}, {"tarolt_napok_info", "Tárolási idő"},
+           {{"raktarnev", "Raktár"},
+            {"blokknev", "Blokk"},
+            {"rakhelynev", "Rakhely"},
+            {"csomagszam", "Csomagszám"},
+            {"cikkpartner", "Partner"},
+            {"cikkszam", "Cikkszám"},
+            {"cikknev", "Cikk neve"},
+            {"meret_x", "Méret X (mm)"},
+            {"meret_y", "Méret Y (mm)"},
+            {"magassag", "Magasság (mm)"},
+            {"tomeg", "Tömeg (kg)"},
+            {"mennyiseg", "Mennyiség"},
+            {"mee", "M.egység"},
+            {"sos_mozgas", "SOS mozgás"},
+            {"mozgasi_datum", "Mozgási dátum"},
+            {"raklapnev", "Raklap"},
+            {"cikktipusnev", "Cikk típus"},
+            {"rakodasimodnev", "Rakodási mód"},
+            {"forgasisebessegnev", "Forgási sebesség"},
+            {"kategnev", "Kategória"},
+            {"bontott", "Bontott"},
+            {"napiforgo", "Napi forgó"},
+            {"rakhelyhiba", "Rakhely hiba"},
+            {"tarolt_napok", "Tárolt napok"},
+            {"tarolt_napok_info", "Tárolási idő"},
             {"raktariktsg", "Aktuális Raktári ktsg. (HUF)"}},
            {"cikk", "cikktipus", "mrcikk", "kod", "raktarkod", "csomagkod"},
            {"meret_x", "meret_y", "magassag", "tomeg", "mennyiseg", "tarolt_napok", "raktariktsg"});
@@ -86,9 +106,9 @@ QString KeszletListaSQL()
     return L("select c.cikk, c.cikktipus, c.kod as mrcikk, rc.kod, r.kod as raktarkod, rc.csomagkod,"
              " r.nev as raktarnev, b.nev as blokknev, h.nev as rakhelynev, t.csomagszam")
            + MR::mrSQLPartner(tipus, cikk, L("cikkpartner")) + L(",\n  t.cikkszam")
-           + MR::mrSQLCikkNev(tipus, cikk, L("cikknev"))
-           + L(",\n  t.meret_x, t.meret_y, t.magassag, t.tomeg")
-           + MR::mrSQLMennyiseg(tipus, L("t.csomagkod"), L("mennyiseg")) + MR::mrSQLMennyisegiEgyseg(tipus, cikk, L("mee"))
+           + MR::mrSQLCikkNev(tipus, cikk, L("cikknev")) + L(",\n  t.meret_x, t.meret_y, t.magassag, t.tomeg")
+           + MR::mrSQLMennyiseg(tipus, L("t.csomagkod"), L("mennyiseg"))
+           + MR::mrSQLMennyisegiEgyseg(tipus, cikk, L("mee"))
            + L(",\n  t.sos_mozgas, t.mozgasi_datum, rl.megnevezes as raklapnev")
            + MR::mrSQLCikktipusNev(tipus, L("cikktipusnev"))
            + MR::mrSQLRakodasiModNev(L("c.rakodasimod"), L("rakodasimodnev"))
@@ -117,7 +137,8 @@ QString FeltoltendoCikkekSQL()
                  " when 1 then (select sum(cs.mennyiseg) from mrrakhelycikk rc join mrrakhely h on h.kod=rc.mrrakhely"
                  " join cikk_csomag cs on cs.kod=rc.csomagkod where rc.mrcikk=c.kod and rc.csomagtipus=1")
                + hely
-               + L(") when 3 then (select sum(kcs.mennyiseg) from mrrakhelycikk rc join mrrakhely h on h.kod=rc.mrrakhely"
+               + L(") when 3 then (select sum(kcs.mennyiseg) from mrrakhelycikk rc join mrrakhely h on "
+                   "h.kod=rc.mrrakhely"
                    " join karucsomag kcs on kcs.kod=rc.csomagkod where rc.mrcikk=c.kod and rc.csomagtipus=3")
                + hely + L(") else 0 end, 0)");
     };
@@ -128,7 +149,8 @@ QString FeltoltendoCikkekSQL()
            + MR::mrSQLTomeg(tipus, cikk, L("grammsuly")) + MR::mrSQLSzalirany(tipus, cikk, L("szalirany"), QString())
            + L(",\n  r.nev as raktarnev, mr.dbmin as minkeszlet,\n  ") + keszlet(true) + L(" as raktarkeszlet,\n  ")
            + keszlet(false)
-           + L(" as teljeskeszlet\nfrom mrcikkraktar mr join mrcikk c on c.kod=mr.mrcikk join mrraktar r on r.kod=mr.mrraktar"
+           + L(" as teljeskeszlet\nfrom mrcikkraktar mr join mrcikk c on c.kod=mr.mrcikk join mrraktar r on "
+               "r.kod=mr.mrraktar"
                ") x\nwhere x.raktarkeszlet<x.minkeszlet\norder by x.raktarnev, x.cikkszam");
 }
 
@@ -177,7 +199,9 @@ QString CikkCsomagokSQL(int aTipus)
            + szam + L(" as csomagszam, ") + menny
            + L(" as mennyiseg\nfrom mrcikk mc join mrrakhelycikk rc on rc.mrcikk=mc.kod"
                " join mrrakhely rh on rh.kod=rc.mrrakhely join mrraktar r on r.kod=rh.mrraktar join ")
-           + csomag + L(" p on p.kod=rc.csomagkod\nwhere mc.cikktipus=cast(:tipus as integer) and mc.cikk=cast(:cikk as integer)")
+           + csomag
+           + L(" p on p.kod=rc.csomagkod\nwhere mc.cikktipus=cast(:tipus as integer) and mc.cikk=cast(:cikk as "
+               "integer)")
            + feltetel + L("\norder by r.nev, rh.nev");
 }
 
@@ -191,9 +215,9 @@ void mrRaktarKeszletLista(QObject* aOwner)
     frmTervixSQLFuttatas::AkcioHozzaadas(akciok, L("Készlet elvárások..."), _mrCikk_KeszletElvarasok);
     frmTervixSQLFuttatas::AkcioHozzaadas(akciok, L("-"), nullptr);
     frmTervixSQLFuttatas::AkcioHozzaadas(akciok, L("Raktárközi áttárolás..."), _mrCsomagAttarolas);
-    frmTervixSQLFuttatas::AdathalmazMutatasa(L("mrRaktarKeszletLista"), L("Automata raktár - Aktuális készlet"), q.get(),
-                                             aOwner, 0, 0, false, L("Műveletek"), QString(), nullptr, nullptr, {}, {},
-                                             nullptr, akciok, true, QString(), nullptr);
+    frmTervixSQLFuttatas::AdathalmazMutatasa(L("mrRaktarKeszletLista"), L("Automata raktár - Aktuális készlet"),
+                                             q.get(), aOwner, 0, 0, false, L("Műveletek"), QString(), nullptr, nullptr,
+                                             {}, {}, nullptr, akciok, true, QString(), nullptr);
 }
 
 void mrFeltoltendoCikkekLista(QObject* aOwner)
@@ -201,9 +225,16 @@ void mrFeltoltendoCikkekLista(QObject* aOwner)
     Naploz(L("mrFeltoltendoCikkekLista"));
     auto q = Megnyitas(FeltoltendoCikkekSQL());
     Cimkek(q.get(),
-           {{"cikktipusnev", "Cikk típus"}, {"cikkszam", "Cikkszám"}, {"cikknev", "Cikk neve"}, {"cikkmeret", "Méret"},
-            {"grammsuly", "Grammsúly"}, {"szalirany", "Szálirány"}, {"raktarnev", "Raktár"},
-            {"minkeszlet", "Min. készlet"}, {"raktarkeszlet", "Raktár készlet"}, {"teljeskeszlet", "Teljes készlet"}},
+           {{"cikktipusnev", "Cikk típus"},
+            {"cikkszam", "Cikkszám"},
+            {"cikknev", "Cikk neve"},
+            {"cikkmeret", "Méret"},
+            {"grammsuly", "Grammsúly"},
+            {"szalirany", "Szálirány"},
+            {"raktarnev", "Raktár"},
+            {"minkeszlet", "Min. készlet"},
+            {"raktarkeszlet", "Raktár készlet"},
+            {"teljeskeszlet", "Teljes készlet"}},
            {"kod", "cikk", "cikktipus", "mrcikk"}, {"minkeszlet", "raktarkeszlet", "teljeskeszlet"}, ",0.####");
     TAkciok akciok;
     frmTervixSQLFuttatas::AkcioHozzaadas(akciok, L("Cikk adatok..."), _mrCikkReszletek);
@@ -220,16 +251,21 @@ void mrRaktaronKivuliCsomagLista(QObject* aOwner)
     Naploz(L("mrRaktaronKivuliCsomagLista"));
     auto q = Megnyitas(RaktaronKivuliCsomagokSQL());
     Cimkek(q.get(),
-           {{"cikktipus", "Típus"}, {"csomagszam", "Csomagszám"}, {"cikkszam", "Cikkszám"}, {"cikknev", "Cikk neve"},
-            {"mennyiseg", "Mennyiség"}, {"cikk_x", "Cikk X"}, {"cikk_y", "Cikk Y"}, {"grammsuly", "Grammsúly"},
+           {{"cikktipus", "Típus"},
+            {"csomagszam", "Csomagszám"},
+            {"cikkszam", "Cikkszám"},
+            {"cikknev", "Cikk neve"},
+            {"mennyiseg", "Mennyiség"},
+            {"cikk_x", "Cikk X"},
+            {"cikk_y", "Cikk Y"},
+            {"grammsuly", "Grammsúly"},
             {"szalirany", "Szálirány"}},
            {"csomagtipus", "csomagkod"}, {"mennyiseg", "cikk_x", "cikk_y"});
     if (auto* f = qobject_cast<TNumericField*>(q->FindField(L("grammsuly"))))
         f->SetDisplayFormat(L(",0.00000"));
-    frmTervixSQLFuttatas::AdathalmazMutatasa(L("mrRaktaronKivuliCsomagLista"),
-                                             L("Automata raktár - Raktáron kívüli csomagok"), q.get(), aOwner, 0, 0,
-                                             false, QString(), QString(), nullptr, nullptr, {}, {}, nullptr, {}, false,
-                                             QString(), nullptr);
+    frmTervixSQLFuttatas::AdathalmazMutatasa(
+        L("mrRaktaronKivuliCsomagLista"), L("Automata raktár - Raktáron kívüli csomagok"), q.get(), aOwner, 0, 0, false,
+        QString(), QString(), nullptr, nullptr, {}, {}, nullptr, {}, false, QString(), nullptr);
 }
 
 void _mrCikkReszletek(QObject* Sender)
@@ -285,14 +321,15 @@ void _mrCikk_KeszletLista(QObject* Sender)
     q->ParamByName(L("tipus"))->SetAsInteger(tipus);
     q->ParamByName(L("cikk"))->SetAsInteger(lista->FieldByName(L("cikk"))->AsInteger());
     q->Open();
-    Cimkek(q.get(), {{"raktar", "Raktár"}, {"rakhely", "Rakhely"}, {"csomagszam", "Csomagszám"}, {"mennyiseg", "Mennyiség"}},
+    Cimkek(q.get(),
+           {{"raktar", "Raktár"}, {"rakhely", "Rakhely"}, {"csomagszam", "Csomagszám"}, {"mennyiseg", "Mennyiség"}},
            {"mrcikk", "cikk", "csomagkod", "raktarkod", "cikktipus"}, {"mennyiseg"}, ",0.####");
-    frmTervixSQLFuttatas::AdathalmazMutatasa(
-        L("mrFeltoltendoCikkekLista_CsomagKeszlet"),
-        L("Csomagok | ") + lista->FieldByName(L("cikkszam"))->AsString() + L(" | ")
-            + lista->FieldByName(L("cikknev"))->AsString(),
-        q.get(), nullptr, 0, 0, false, L("Raktárközi áttárolás..."), L("Cikk adatok..."), _mrCsomagAttarolas,
-        _mrCikkReszletek, {}, {}, nullptr, {}, true, QString(), nullptr);
+    frmTervixSQLFuttatas::AdathalmazMutatasa(L("mrFeltoltendoCikkekLista_CsomagKeszlet"),
+                                             L("Csomagok | ") + lista->FieldByName(L("cikkszam"))->AsString() + L(" | ")
+                                                 + lista->FieldByName(L("cikknev"))->AsString(),
+                                             q.get(), nullptr, 0, 0, false, L("Raktárközi áttárolás..."),
+                                             L("Cikk adatok..."), _mrCsomagAttarolas, _mrCikkReszletek, {}, {}, nullptr,
+                                             {}, true, QString(), nullptr);
 }
 
 void _mrCsomagAttarolas(QObject* Sender)

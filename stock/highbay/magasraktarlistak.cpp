@@ -21,8 +21,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 
-#include <memory>
 #include "platform/core/utf8.h"
+#include <memory>
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozFmt;
@@ -35,12 +35,14 @@ namespace {
 namespace MR = MagasRaktarDatamodule;
 using magasraktarbelso::Vegrehajt;
 
-TDataSet* Lista(QObject* Sender) { return qobject_cast<TDataSet*>(Sender); }
+TDataSet* Lista(QObject* Sender)
+{
+    return qobject_cast<TDataSet*>(Sender);
+}
 
 TTervixSQLFuttatasForm* Ablak(TDataSet* aLista)
 {
-    return aLista ? qobject_cast<TTervixSQLFuttatasForm*>(
-                        aLista->property("TervixSQLFuttatasForm").value<QObject*>())
+    return aLista ? qobject_cast<TTervixSQLFuttatasForm*>(aLista->property("TervixSQLFuttatasForm").value<QObject*>())
                   : nullptr;
 }
 
@@ -160,11 +162,10 @@ void ListaMutatasa(QObject* aOwner, bool aBetarolas)
             st = s;
         };
     }
-    frmTervixSQLFuttatas::AdathalmazMutatasa(aBetarolas ? L("mrBetarolasiLista") : L("mrKietarolasiLista"),
-                                             aBetarolas ? L("Automata raktár - Betárolási lista")
-                                                        : L("Automata raktár - Kitárolási lista"),
-                                             q.get(), aOwner, 0, 0, false, L("Műveletek"), QString(), nullptr, nullptr,
-                                             {}, {}, stilus, akciok, true, QString(), nullptr);
+    frmTervixSQLFuttatas::AdathalmazMutatasa(
+        aBetarolas ? L("mrBetarolasiLista") : L("mrKietarolasiLista"),
+        aBetarolas ? L("Automata raktár - Betárolási lista") : L("Automata raktár - Kitárolási lista"), q.get(), aOwner,
+        0, 0, false, L("Műveletek"), QString(), nullptr, nullptr, {}, {}, stilus, akciok, true, QString(), nullptr);
 }
 
 }  // namespace
@@ -175,14 +176,16 @@ QString MozgasTervListaSQL(bool aBetarolas)
     QString s = L("select t.kod, c.cikktipus as csomagtipus, t.csomagkod, t.mrraktar, r.nev as raktarnev");
     if (!aBetarolas)
         s += L(", ar.nev as atraktarba");
-    s += L(", b.nev as blokknev, t.rakhelynev, t.csomagszam, t.cikkszam") + MR::mrSQLCikkNev(tipus, cikk, L("cikknev"))
-         + MR::mrSQLTomeg(tipus, cikk, L("cikktomeg")) + MR::mrSQLMennyiseg(tipus, L("t.csomagkod"), L("mennyiseg"))
-         + MR::mrSQLMennyisegiEgyseg(tipus, cikk, L("mee"))
-         + L(",\n  t.meret_x, t.meret_y, t.magassag, t.tomeg, t.sos_mozgas, t.mozgasi_datum, rl.megnevezes as raklapnev")
-         + MR::mrSQLCikktipusNev(tipus, L("cikktipusnev")) + MR::mrSQLRakodasiModNev(L("c.rakodasimod"), L("rakodasimodnev"))
-         + L(",\n  cast(case c.forgasisebesseg when 1 then 'Lassú' when 2 then 'Normál' when 3 then 'Gyors' end"
-             " as varchar(10)) as forgasisebessegnev")
-         + L(",\n  k.nev as kategnev, c.bontott, c.napiforgo");
+    s +=
+        L(", b.nev as blokknev, t.rakhelynev, t.csomagszam, t.cikkszam") + MR::mrSQLCikkNev(tipus, cikk, L("cikknev"))
+        + MR::mrSQLTomeg(tipus, cikk, L("cikktomeg")) + MR::mrSQLMennyiseg(tipus, L("t.csomagkod"), L("mennyiseg"))
+        + MR::mrSQLMennyisegiEgyseg(tipus, cikk, L("mee"))
+        + L(",\n  t.meret_x, t.meret_y, t.magassag, t.tomeg, t.sos_mozgas, t.mozgasi_datum, rl.megnevezes as raklapnev")
+        + MR::mrSQLCikktipusNev(tipus, L("cikktipusnev"))
+        + MR::mrSQLRakodasiModNev(L("c.rakodasimod"), L("rakodasimodnev"))
+        + L(",\n  cast(case c.forgasisebesseg when 1 then 'Lassú' when 2 then 'Normál' when 3 then 'Gyors' end"
+            " as varchar(10)) as forgasisebessegnev")
+        + L(",\n  k.nev as kategnev, c.bontott, c.napiforgo");
     if (!aBetarolas)
         s += L(", hiba.rakhelyhiba");
     if (TNyomdaProfil::Aktualis().Csalad1())
@@ -200,14 +203,30 @@ QString MozgasTervListaSQL(bool aBetarolas)
 void MozgasTervListaMezok(TDataSet* aLista, bool /*aBetarolas*/)
 {
     static const char* const cimkek[][2] = {
-        {"raktarnev", "Raktár"},           {"atraktarba", "Áttárolás ide"},     {"blokknev", "Blokk"},
-        {"rakhelynev", "Rakhely"},         {"csomagszam", "Csomagszám"},        {"cikkszam", "Cikkszám"},
-        {"cikknev", "Cikk neve"},          {"cikktomeg", "Cikk tömeg (g)"},     {"mennyiseg", "Mennyiség"},
-        {"mee", "Me.egység"},              {"meret_x", "Méret X (mm)"},         {"meret_y", "Méret Y (mm)"},
-        {"magassag", "Magasság (mm)"},     {"tomeg", "Tömeg (kg)"},             {"sos_mozgas", "SOS mozgás"},
-        {"mozgasi_datum", "Mozgási dátum"}, {"raklapnev", "Raklap"},            {"cikktipusnev", "Cikk típus"},
-        {"rakodasimodnev", "Rakodási mód"}, {"forgasisebessegnev", "Forgási sebesség"}, {"kategnev", "Kategória"},
-        {"bontott", "Bontott"},            {"napiforgo", "Napi forgó"},         {"rakhelyhiba", "Rakhely hiba"},
+        {"raktarnev", "Raktár"},
+        {"atraktarba", "Áttárolás ide"},
+        {"blokknev", "Blokk"},
+        {"rakhelynev", "Rakhely"},
+        {"csomagszam", "Csomagszám"},
+        {"cikkszam", "Cikkszám"},
+        {"cikknev", "Cikk neve"},
+        {"cikktomeg", "Cikk tömeg (g)"},
+        {"mennyiseg", "Mennyiség"},
+        {"mee", "Me.egység"},
+        {"meret_x", "Méret X (mm)"},
+        {"meret_y", "Méret Y (mm)"},
+        {"magassag", "Magasság (mm)"},
+        {"tomeg", "Tömeg (kg)"},
+        {"sos_mozgas", "SOS mozgás"},
+        {"mozgasi_datum", "Mozgási dátum"},
+        {"raklapnev", "Raklap"},
+        {"cikktipusnev", "Cikk típus"},
+        {"rakodasimodnev", "Rakodási mód"},
+        {"forgasisebessegnev", "Forgási sebesség"},
+        {"kategnev", "Kategória"},
+        {"bontott", "Bontott"},
+        {"napiforgo", "Napi forgó"},
+        {"rakhelyhiba", "Rakhely hiba"},
         {"fifo_sorrend", "FIFO"},
     };
     for (const auto& c : cimkek)
@@ -218,8 +237,14 @@ void MozgasTervListaMezok(TDataSet* aLista, bool /*aBetarolas*/)
             f->SetVisible(false);
 }
 
-void mrBetarolasiLista(QObject* aOwner) { ListaMutatasa(aOwner, true); }
-void mrKitarolasiLista(QObject* aOwner) { ListaMutatasa(aOwner, false); }
+void mrBetarolasiLista(QObject* aOwner)
+{
+    ListaMutatasa(aOwner, true);
+}
+void mrKitarolasiLista(QObject* aOwner)
+{
+    ListaMutatasa(aOwner, false);
+}
 
 QList<QVariant> KijeloltErtekek(TDataSet* aLista, const QString& aMezo)
 {
@@ -254,10 +279,22 @@ void _Athelyezes(QObject* Sender)
     frmTervixMsgDialog::TervixShowMessage(L("Kijelölt csomagok célraktára módosítva."));
 }
 
-void _BetarolasiListabolTorol(QObject* Sender) { ListabolTorol(Sender, true); }
-void _KitarolasiListabolTorol(QObject* Sender) { ListabolTorol(Sender, false); }
-void _CikkszamVagolapra(QObject* Sender) { Vagolapra(Sender, L("_CikkszamVagolapra"), L("cikkszam")); }
-void _CsomagszamVagolapra(QObject* Sender) { Vagolapra(Sender, L("_CsomagszamVagolapra"), L("csomagszam")); }
+void _BetarolasiListabolTorol(QObject* Sender)
+{
+    ListabolTorol(Sender, true);
+}
+void _KitarolasiListabolTorol(QObject* Sender)
+{
+    ListabolTorol(Sender, false);
+}
+void _CikkszamVagolapra(QObject* Sender)
+{
+    Vagolapra(Sender, L("_CikkszamVagolapra"), L("cikkszam"));
+}
+void _CsomagszamVagolapra(QObject* Sender)
+{
+    Vagolapra(Sender, L("_CsomagszamVagolapra"), L("csomagszam"));
+}
 
 void _KitarolasSOS(QObject* Sender)
 {

@@ -38,7 +38,7 @@ void _ProbaBetarolasLista(QObject* Sender);
 
 // The skin style of a retrieval row: a location mismatch, then a transfer,
 // then urgency; on the FIFO installations a LIFO store's row is yellow.
-QString KitarolasiSorStilusa(const QString& aRakhelyHiba, const QString& aAtraktarba, bool aSos,
-                             const QVariant& aFifo, bool aFifoTelepites);
+QString KitarolasiSorStilusa(const QString& aRakhelyHiba, const QString& aAtraktarba, bool aSos, const QVariant& aFifo,
+                             bool aFifoTelepites);
 
 }  // namespace MagasRaktarListak

@@ -91,14 +91,15 @@ int ProbaBetarolasRogzitese(int aRakhely, int aElem, int aTipus, int aMagassag, 
                    {{"kod", aRakhely}, {"magassag", aMagassag}, {"tomeg", QString::number(aTomeg, 'f', 4)}})
         == 0)
         throw Exception(L("Nincs megfelelő rakhely a keresett raklap számára!"));
-    const int kod = EgeszErtek(L("insert into mrrakhelycikk (kod, mrrakhely, mrcikk, csomagkod, csomagtipus, magassag,"
-                                 " tomeg, teszt) select k, :rakhely, :elem, -k, :tipus, :magassag, cast(:tomeg as numeric),"
-                                 " true from nextval('mrrakhelycikk_kod_seq') k returning kod"),
-                               {{"rakhely", aRakhely},
-                                {"elem", aElem > 0 ? QVariant(aElem) : QVariant()},
-                                {"tipus", aTipus},
-                                {"magassag", aMagassag},
-                                {"tomeg", QString::number(aTomeg, 'f', 4)}});
+    const int kod =
+        EgeszErtek(L("insert into mrrakhelycikk (kod, mrrakhely, mrcikk, csomagkod, csomagtipus, magassag,"
+                     " tomeg, teszt) select k, :rakhely, :elem, -k, :tipus, :magassag, cast(:tomeg as numeric),"
+                     " true from nextval('mrrakhelycikk_kod_seq') k returning kod"),
+                   {{"rakhely", aRakhely},
+                    {"elem", aElem > 0 ? QVariant(aElem) : QVariant()},
+                    {"tipus", aTipus},
+                    {"magassag", aMagassag},
+                    {"tomeg", QString::number(aTomeg, 'f', 4)}});
     Frissites(aRakhely);
     tr.Commit();
     return kod;

@@ -13,9 +13,9 @@
 
 #include <QPointer>
 
+#include "platform/core/utf8.h"
 #include <memory>
 #include <string>
-#include "platform/core/utf8.h"
 
 namespace tvxtest {
 
@@ -27,7 +27,8 @@ protected:
     void SetUp() override
     {
         Db().Exec(L(
-            "delete from mrrakhelycikk; delete from mrmozgasterv; delete from mrrakhely; delete from mrblokk; delete from mrblokksor; delete from mrblokkoszlop;"
+            "delete from mrrakhelycikk; delete from mrmozgasterv; delete from mrrakhely; delete from mrblokk; delete "
+            "from mrblokksor; delete from mrblokkoszlop;"
             " delete from mrcikk; delete from mrraktar; delete from mrkateg; delete from cikk_csomag_naplo;"
             " delete from cikk_csomag; delete from cikk; delete from palettak; delete from karucsomag;"
             " delete from karucikk; delete from szallit; delete from taska; delete from partner where code = 42;"
@@ -35,7 +36,8 @@ protected:
             "insert into mrraktar (kod, nev, raktartipus) values (1, 'Automata', 2), (2, 'Kézi', 1), (3, 'Második', 2);"
             "insert into mrkateg (kod, nev) values (5, 'Hűtött');"
             "insert into cikk (kod, cikkszam, nev, me, x, y, suly, szalirany) values"
-            " (1, 'P-100', 'Ofszet', 'ív', 700, 1000, 80, 'H'), (2, 'P''200', 'Idézőjeles', 'kg', null, null, null, null);"
+            " (1, 'P-100', 'Ofszet', 'ív', 700, 1000, 80, 'H'), (2, 'P''200', 'Idézőjeles', 'kg', null, null, null, "
+            "null);"
             "insert into cikk_csomag (kod, cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, csomag_azonosito,"
             " mrraktar_kod, megbontott) values (10, 1, 1, 500, 500, 'CS10', 1, false),"
             " (11, 1, 1, 300, 300, 'CS11', 2, false), (12, 1, 1, 200, 200, 'CS12', null, false);"
@@ -100,21 +102,20 @@ protected:
     static QStringList Megsertesek()
     {
         QStringList r;
-        r << Db().QueryRows(L(
-            "select 'two open plans: ' || c.cikktipus || '/' || t.csomagkod || '/' || t.betarolas"
-            " from mrmozgasterv t join mrcikk c on c.kod = t.mrcikk where t.aktiv"
-            " group by c.cikktipus, t.csomagkod, t.betarolas having count(*) > 1"));
-        r << Db().QueryRows(L(
-            "select 'free room of ' || h.nev from mrrakhely h left join (select mrrakhely, sum(magassag) m,"
-            " sum(tomeg) w, count(*) n from mrrakhelycikk group by mrrakhely) x on x.mrrakhely = h.kod"
-            " where h.szabadmagassag <> h.magassag - coalesce(x.m, 0)"
-            "  or h.szabadteherbiras <> h.teherbiras - coalesce(x.w, 0) or coalesce(x.n, 0) > h.maxpaletta"));
-        r << Db().QueryRows(L(
-            "select 'dead contents ' || rc.csomagtipus || '/' || rc.csomagkod from mrrakhelycikk rc"
-            " where not rc.teszt and not case rc.csomagtipus"
-            "  when 1 then exists (select 1 from cikk_csomag cs where cs.kod = rc.csomagkod)"
-            "  when 2 then exists (select 1 from palettak p where p.kod = rc.csomagkod and p.aktiv)"
-            "  when 3 then exists (select 1 from karucsomag k where k.kod = rc.csomagkod) else false end"));
+        r << Db().QueryRows(L("select 'two open plans: ' || c.cikktipus || '/' || t.csomagkod || '/' || t.betarolas"
+                              " from mrmozgasterv t join mrcikk c on c.kod = t.mrcikk where t.aktiv"
+                              " group by c.cikktipus, t.csomagkod, t.betarolas having count(*) > 1"));
+        r << Db().QueryRows(
+            L("select 'free room of ' || h.nev from mrrakhely h left join (select mrrakhely, sum(magassag) m,"
+              " sum(tomeg) w, count(*) n from mrrakhelycikk group by mrrakhely) x on x.mrrakhely = h.kod"
+              " where h.szabadmagassag <> h.magassag - coalesce(x.m, 0)"
+              "  or h.szabadteherbiras <> h.teherbiras - coalesce(x.w, 0) or coalesce(x.n, 0) > h.maxpaletta"));
+        r << Db().QueryRows(
+            L("select 'dead contents ' || rc.csomagtipus || '/' || rc.csomagkod from mrrakhelycikk rc"
+              " where not rc.teszt and not case rc.csomagtipus"
+              "  when 1 then exists (select 1 from cikk_csomag cs where cs.kod = rc.csomagkod)"
+              "  when 2 then exists (select 1 from palettak p where p.kod = rc.csomagkod and p.aktiv)"
+              "  when 3 then exists (select 1 from karucsomag k where k.kod = rc.csomagkod) else false end"));
         return r;
     }
 

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include "platform/core/utf8.h"
+#include <functional>
 
 namespace {
 
@@ -59,18 +59,23 @@ TEST_F(MagasRaktarBlokkok, RowsAndColumnsNamedAndRenamed)
     const int b = MRB::UjBlokk(1, 3, 3, L(" Blokk1 "));
     EXPECT_EQ(MRB::MRBlokkKod(1, L("BLOKK1 ")), b);
     EXPECT_EQ(MRB::MRBlokkKod(3, L("Blokk1")), 0);
-    const QString sorok = QStringLiteral("select string_agg(nev, ',' order by kod) from mrblokksor where mrblokk = %1").arg(b);
-    const QString oszlopok = QStringLiteral("select string_agg(nev, ',' order by kod) from mrblokkoszlop where mrblokk = %1").arg(b);
+    const QString sorok =
+        QStringLiteral("select string_agg(nev, ',' order by kod) from mrblokksor where mrblokk = %1").arg(b);
+    const QString oszlopok =
+        QStringLiteral("select string_agg(nev, ',' order by kod) from mrblokkoszlop where mrblokk = %1").arg(b);
     EXPECT_EQ(Db().QueryValue(sorok), L("3,2,1"));
     EXPECT_EQ(Db().QueryValue(oszlopok), L("A,B,C"));
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select nev || sor || oszlop || aktiv from mrblokk where kod = %1").arg(b)),
-              L("Blokk133false"));
-    MRB::SorTorlese(Db().QueryValue(QStringLiteral("select min(kod) from mrblokksor where mrblokk = %1").arg(b)).toInt());
+    EXPECT_EQ(
+        Db().QueryValue(QStringLiteral("select nev || sor || oszlop || aktiv from mrblokk where kod = %1").arg(b)),
+        L("Blokk133false"));
+    MRB::SorTorlese(
+        Db().QueryValue(QStringLiteral("select min(kod) from mrblokksor where mrblokk = %1").arg(b)).toInt());
     MRB::OszlopTorlese(
         Db().QueryValue(QStringLiteral("select min(kod) from mrblokkoszlop where mrblokk = %1").arg(b)).toInt());
     EXPECT_EQ(Db().QueryValue(sorok), L("1,2"));
     EXPECT_EQ(Db().QueryValue(oszlopok), L("A,B"));
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select sor || '/' || oszlop from mrblokk where kod = %1").arg(b)), L("2/2"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select sor || '/' || oszlop from mrblokk where kod = %1").arg(b)),
+              L("2/2"));
 }
 
 TEST_F(MagasRaktarBlokkok, LocationsGeneratedFromRowsAndColumns)
@@ -85,10 +90,11 @@ TEST_F(MagasRaktarBlokkok, LocationsGeneratedFromRowsAndColumns)
                                    " where h.mrblokk = %1 and h.nev = 'FŐBLOKA3'")
                         .arg(b)),
               "FŐBLOKA3|1300|1500|1500|250.0000|250.0000|1200|3|5|1|1|3|A|950");
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select string_agg(nev, ',' order by nev) from mrrakhely where mrblokk = %1"
-                                             " and right(nev, 1) = '1'")
-                                  .arg(b)),
-              L("FŐBLOKA1,FŐBLOKB1,FŐBLOKC1,FŐBLOKD1"));
+    EXPECT_EQ(
+        Db().QueryValue(QStringLiteral("select string_agg(nev, ',' order by nev) from mrrakhely where mrblokk = %1"
+                                       " and right(nev, 1) = '1'")
+                            .arg(b)),
+        L("FŐBLOKA1,FŐBLOKB1,FŐBLOKC1,FŐBLOKD1"));
     EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
     // Generated again: the names exist in the store, nothing more is made.
     EXPECT_THROW(MRB::RakhelyekGeneralasa(b), std::exception);
@@ -148,15 +154,17 @@ TEST_F(MagasRaktarBlokkok, LocationsDeletedOnlyWhileEmpty)
     const int hely = Db().QueryValue(QStringLiteral("select kod from mrrakhely where nev = 'FŐBLOKB2'")).toInt();
     Tarol(1, 10, 100, hely, 100, 10);
     const auto elotte = keszletinvariansok::Ujjlenyomat(true);
-    EXPECT_EQ(Hiba([b] { MRB::RakhelyekTorlese(b); }), L("A blokk rakhelyei csak akkor törölhetőek, ha minden rakhely üres!"));
+    EXPECT_EQ(Hiba([b] { MRB::RakhelyekTorlese(b); }),
+              L("A blokk rakhelyei csak akkor törölhetőek, ha minden rakhely üres!"));
     EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
     Db().Exec(L("delete from mrrakhelycikk"));
     MRB::RakhelyekTorlese(b);
-    EXPECT_EQ(Sorok(QStringLiteral("select aktiv || '|' || torolt || '|' || (x_del_date is not null) || '|' || x_del_user"
-                                   " || '|' || count(*) from mrrakhely where mrblokk = %1"
-                                   " group by aktiv, torolt, x_del_date is not null, x_del_user")
-                        .arg(b)),
-              "false|true|true|950|12");
+    EXPECT_EQ(
+        Sorok(QStringLiteral("select aktiv || '|' || torolt || '|' || (x_del_date is not null) || '|' || x_del_user"
+                             " || '|' || count(*) from mrrakhely where mrblokk = %1"
+                             " group by aktiv, torolt, x_del_date is not null, x_del_user")
+                  .arg(b)),
+        "false|true|true|950|12");
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select aktiv from mrblokk where kod = %1").arg(b)), L("f"));
     // The deleted names are free again: the block can be generated anew.
     EXPECT_EQ(MRB::RakhelyekGeneralasa(b), 12);

@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include "platform/core/utf8.h"
+#include <functional>
 
 namespace {
 
@@ -77,11 +77,12 @@ TEST_F(MagasRaktarKereses, EachConditionRefusesItsLocation)
 {
     struct Eset {
         const char* Mi;
-        const char* Sql;   // run after the location is made
+        const char* Sql;  // run after the location is made
         std::function<void(TRakhelyIgeny&)> Igeny;
     } esetek[] = {
         {"deleted store", "update mrraktar set x_del_date = now() where kod = 1", nullptr},
-        {"another store", "update mrraktar set raktartipus = 2 where kod = 3", [](TRakhelyIgeny& i) { i.RaktarKod = 3; }},
+        {"another store", "update mrraktar set raktartipus = 2 where kod = 3",
+         [](TRakhelyIgeny& i) { i.RaktarKod = 3; }},
         {"not in use", "update mrrakhely set aktiv = false", nullptr},
         {"blocked", "update mrrakhely set tiltott = true", nullptr},
         {"deleted", "update mrrakhely set torolt = true", nullptr},
@@ -148,7 +149,7 @@ TEST_F(MagasRaktarKereses, EachOrderingKeyDecides)
 {
     struct Eset {
         const char* Mi;
-        const char* Jobb;    // columns of the location that must come first
+        const char* Jobb;  // columns of the location that must come first
         std::function<void(TRakhelyIgeny&)> Igeny;
     } esetek[] = {
         {"dedicated to the element", "mrcikk = 100", nullptr},
@@ -237,8 +238,10 @@ TEST_F(MagasRaktarKereses, RefusedArgumentsWriteNothing)
         {[](TRakhelyIgeny& i) { i.PalettaY = 0; }, "A paletta Y mérete nem lehet kevesebb, mint 1mm!"},
         {[](TRakhelyIgeny& i) { i.Magassag = 0; }, "A raklap magassága nem lehet kevesebb, mint 1mm!"},
         {[](TRakhelyIgeny& i) { i.Teher = 0; }, "A raklap bruttó tömege nem lehet negatív vagy 0kg!"},
-        {[](TRakhelyIgeny& i) { i.Cikkszam = L("P'200"); }, "A megadott cikkszámon nincs magasraktári cikk bejegyezve!"},
-        {[](TRakhelyIgeny& i) { i.Cikkszam = L("X' or '1'='1"); }, "A megadott cikkszámon (X' or '1'='1) nem található cikk!"},
+        {[](TRakhelyIgeny& i) { i.Cikkszam = L("P'200"); },
+         "A megadott cikkszámon nincs magasraktári cikk bejegyezve!"},
+        {[](TRakhelyIgeny& i) { i.Cikkszam = L("X' or '1'='1"); },
+         "A megadott cikkszámon (X' or '1'='1) nem található cikk!"},
     };
     Rakhely(1, L("A01"));
     const auto elotte = keszletinvariansok::Ujjlenyomat(true);
@@ -256,8 +259,8 @@ TEST_F(MagasRaktarKereses, CandidateListShowsTheFitScores)
 {
     Rakhely(1, L("A01"));
     Tarol(1, 10, 100, 1, 500, 100);
-    auto q = TMagasRaktarData::RakhelyKeresesNyitasa(TMagasRaktarData::RakhelyKeresesSQL(Igeny(), 100,
-                                                                                        TMagasRaktarData::JeloltOszlopok()));
+    auto q = TMagasRaktarData::RakhelyKeresesNyitasa(
+        TMagasRaktarData::RakhelyKeresesSQL(Igeny(), 100, TMagasRaktarData::JeloltOszlopok()));
     ASSERT_FALSE(q->Eof());
     QStringList sor;
     for (const char* m : {"rakhelynev", "cikktipusnev", "forgsebnev", "aktpalettakszama", "szabadmagassag"})
@@ -275,8 +278,9 @@ TEST_F(MagasRaktarKereses, CandidateListShowsTheFitScores)
 TEST_F(MagasRaktarKereses, PutawayProposalOfAPackageNumber)
 {
     Rakhely(1, L("A01"));
-    Db().Exec(L("insert into mrmozgasterv (aktiv, betarolas, mrraktar, mrcikk, csomagkod, csomagszam, cikkszam,"
-                " meret_x, meret_y, magassag, tomeg) values (true, true, 1, 100, 12, 'CS12', 'P-100', 800, 1200, 1000, 400)"));
+    Db().Exec(L(
+        "insert into mrmozgasterv (aktiv, betarolas, mrraktar, mrcikk, csomagkod, csomagszam, cikkszam,"
+        " meret_x, meret_y, magassag, tomeg) values (true, true, 1, 100, 12, 'CS12', 'P-100', 800, 1200, 1000, 400)"));
     QString uzenet;
     EXPECT_EQ(MR::mrCsomagBetarolasRakhely(L("cs12"), uzenet, 1), 1);
     EXPECT_EQ(uzenet, L(""));
@@ -313,16 +317,17 @@ TEST_F(MagasRaktarKereses, TestPutawayRanksOtherwiseThanTheSearch)
             MRBetarolas::BetarolasiLehetosegekSQL({1, 2, 3}, 800, 1000, 400, aBontott));
         QStringList r;
         for (; !q->Eof(); q->Next())
-            r << q->FieldByName(L("mhnev"))->AsString() + L(":") + q->FieldByName(L("varhatoszabadteherbiras"))->AsString()
-                     + L(":") + q->FieldByName(L("sebesseg"))->AsString() + L(":")
-                     + q->FieldByName(L("rhkateg"))->AsString();
+            r << q->FieldByName(L("mhnev"))->AsString() + L(":")
+                     + q->FieldByName(L("varhatoszabadteherbiras"))->AsString() + L(":")
+                     + q->FieldByName(L("sebesseg"))->AsString() + L(":") + q->FieldByName(L("rhkateg"))->AsString();
         return r.join(L(" "));
     };
     EXPECT_EQ(sorrend(false), L("A02:100:Normál: A01:600:Normál:"));
     Db().Exec(L("update mrrakhely set kategoria = 5 where kod = 1"));
     EXPECT_EQ(sorrend(false), L("A01:600:Normál:Hűtött A02:100:Normál:"));
     // Opened locations come last only when the query asks for opened ones.
-    Db().Exec(L("update mrrakhely set kategoria = null; update mrrakhely set bontott = true where kod = 2; update mrrakhely set prioritas = 20"
+    Db().Exec(L("update mrrakhely set kategoria = null; update mrrakhely set bontott = true where kod = 2; update "
+                "mrrakhely set prioritas = 20"
                 " where kod = 2; update mrrakhely set szabadteherbiras = 500, teherbiras = 500 where kod = 1"));
     EXPECT_EQ(sorrend(false), L("A01:100:Normál: A02:100:Normál:"));
     Db().Exec(L("update mrrakhely set prioritas = 1 where kod = 2"));
@@ -352,7 +357,8 @@ TEST_F(MagasRaktarKereses, TestPutawayRowIsMarkedAndRemovable)
     // A location filled since it was offered takes no test pallet.
     for (const char* tele : {"maxpaletta = 1", "szabadmagassag = 499", "szabadteherbiras = 250"}) {
         Db().Exec(L("update mrrakhely set maxpaletta = 3, szabadmagassag = 1700, szabadteherbiras = 900;"
-                    " update mrrakhely set ") + QString::fromLatin1(tele));
+                    " update mrrakhely set ")
+                  + QString::fromLatin1(tele));
         EXPECT_THROW(MRBetarolas::ProbaBetarolasRogzitese(1, 100, 1, 500, 250.5), Exception) << tele;
         EXPECT_EQ(Db().QueryValue(L("select count(*) from mrrakhelycikk")), L("1"));
     }

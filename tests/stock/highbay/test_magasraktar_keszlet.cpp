@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include "platform/core/utf8.h"
+#include <memory>
 
 namespace {
 
@@ -58,8 +58,9 @@ TEST_F(MagasRaktarKeszletek, ElementsBelowTheirExpectedStock)
     Db().Exec(L("insert into mrraktar (kod, nev, raktartipus) values (4, 'Harmadik', 2);"
                 "insert into mrrakhely (kod, nev, mrraktar, mrblokk, cikktipus) values (40, 'C01', 4, 0, 1);"));
     Tarol(1, 11, 100, 40, 100, 10);
-    Db().Exec(L("insert into mrcikkraktar (mrcikk, mrraktar, dbmin, dbmax) values (100, 1, 600, 900), (100, 4, 200, 900),"
-                " (300, 1, 1, 10), (200, 1, 1, 1)"));
+    Db().Exec(
+        L("insert into mrcikkraktar (mrcikk, mrraktar, dbmin, dbmax) values (100, 1, 600, 900), (100, 4, 200, 900),"
+          " (300, 1, 1, 10), (200, 1, 1, 1)"));
     EXPECT_EQ(Lista(MRK::FeltoltendoCikkekSQL(), {"raktarnev", "cikkszam", "cikknev", "cikkmeret", "szalirany",
                                                   "minkeszlet", "raktarkeszlet", "teljeskeszlet"}),
               "Automata|K-30|Doboz|300 x 200||1|0|0\n"
@@ -70,12 +71,13 @@ TEST_F(MagasRaktarKeszletek, ElementsBelowTheirExpectedStock)
 // Packages in no store and on no putaway list, even empty ones.
 TEST_F(MagasRaktarKeszletek, PackagesOutsideEveryStore)
 {
-    Db().Exec(L("insert into cikk_csomag (kod, cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, csomag_azonosito,"
-                " mrraktar_kod) values (13, 1, 5, 0, 100, 'CS13', 0), (14, 1, 1, 10, 10, 'CS14', null);"
-                "insert into mrmozgasterv (aktiv, betarolas, mrraktar, mrcikk, csomagkod) values (true, true, 1, 100, 14),"
-                " (false, true, 1, 100, 13)"));
-    EXPECT_EQ(Lista(MRK::RaktaronKivuliCsomagokSQL(), {"csomagkod", "cikktipus", "csomagszam", "cikkszam", "mennyiseg",
-                                                       "cikk_x", "grammsuly"}),
+    Db().Exec(
+        L("insert into cikk_csomag (kod, cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, csomag_azonosito,"
+          " mrraktar_kod) values (13, 1, 5, 0, 100, 'CS13', 0), (14, 1, 1, 10, 10, 'CS14', null);"
+          "insert into mrmozgasterv (aktiv, betarolas, mrraktar, mrcikk, csomagkod) values (true, true, 1, 100, 14),"
+          " (false, true, 1, 100, 13)"));
+    EXPECT_EQ(Lista(MRK::RaktaronKivuliCsomagokSQL(),
+                    {"csomagkod", "cikktipus", "csomagszam", "cikkszam", "mennyiseg", "cikk_x", "grammsuly"}),
               "12|Alapanyag|CS12|P-100|200|700|80\n13|Alapanyag|CS13|P-100|0|700|80");
 }
 
@@ -86,8 +88,9 @@ TEST_F(MagasRaktarKeszletek, StoredPackagesOfAnArticle)
     Tarol(3, 1234, 300, 2, 300, 50);
     Tarol(2, 20, 200, 1, 800, 200);
     Tarol(1, 10, 100, 1, 100, 20);
-    EXPECT_EQ(Lista(MRK::CikkCsomagokSQL(3), {"raktar", "rakhely", "csomagszam", "mennyiseg"}, {{"tipus", 3}, {"cikk", 30}}),
-              "Automata|B01|00001234|40");
+    EXPECT_EQ(
+        Lista(MRK::CikkCsomagokSQL(3), {"raktar", "rakhely", "csomagszam", "mennyiseg"}, {{"tipus", 3}, {"cikk", 30}}),
+        "Automata|B01|00001234|40");
     EXPECT_EQ(Lista(MRK::CikkCsomagokSQL(2), {"csomagszam", "mennyiseg"}, {{"tipus", 2}, {"cikk", 20}}), "20|67");
     EXPECT_EQ(Lista(MRK::CikkCsomagokSQL(1), {"csomagszam", "mennyiseg"}, {{"tipus", 1}, {"cikk", 1}}), "CS10|500");
     Db().Exec(L("update cikk_csomag set allapot = 80 where kod = 10"));

@@ -18,9 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/utf8.h"
 #include <functional>
 #include <memory>
-#include "platform/core/utf8.h"
 
 namespace {
 
@@ -31,12 +31,13 @@ protected:
     void SetUp() override
     {
         tvxtest::MagasRaktarSuite::SetUp();
-        Db().Exec(L("insert into mrmozgasterv (kod, aktiv, betarolas, mrraktar, mrcikk, csomagkod, csomagszam, cikkszam,"
-                    " mrrakhely, rakhelynev, sos_mozgas, attarol_raktarba) values"
-                    " (1, true, false, 1, 100, 10, 'CS10', 'P-100', 1, 'A01', false, null),"
-                    " (2, true, false, 1, 300, 31, 'KCS31', 'K-30', 1, 'A01', true, 3),"
-                    " (3, true, false, 1, 200, 20, '20', 'T-7', 2, 'B01', null, null),"
-                    " (4, true, true, 3, 100, 12, 'CS12', 'P-100', null, null, false, null)"));
+        Db().Exec(
+            L("insert into mrmozgasterv (kod, aktiv, betarolas, mrraktar, mrcikk, csomagkod, csomagszam, cikkszam,"
+              " mrrakhely, rakhelynev, sos_mozgas, attarol_raktarba) values"
+              " (1, true, false, 1, 100, 10, 'CS10', 'P-100', 1, 'A01', false, null),"
+              " (2, true, false, 1, 300, 31, 'KCS31', 'K-30', 1, 'A01', true, 3),"
+              " (3, true, false, 1, 200, 20, '20', 'T-7', 2, 'B01', null, null),"
+              " (4, true, true, 3, 100, 12, 'CS12', 'P-100', null, null, false, null)"));
     }
     // The list window comes next: the first aSorok rows are selected and the operation
     // of that caption runs in it (after aElotte); the dialogs it shows are
@@ -72,15 +73,15 @@ TEST_F(MagasRaktarListaAblakok, ListsShowTheOpenPlansOfTheirKind)
     q->Open();
     QStringList sorok;
     for (; !q->Eof(); q->Next())
-        sorok << q->FieldByName(L("csomagszam"))->AsString() + L("|") + q->FieldByName(L("cikknev"))->AsString() + L("|")
-                     + q->FieldByName(L("mennyiseg"))->AsString() + L("|") + q->FieldByName(L("atraktarba"))->AsString()
-                     + L("|") + q->FieldByName(L("blokknev"))->AsString() + L("|")
-                     + q->FieldByName(L("rakhelyhiba"))->AsString() + L("|")
+        sorok << q->FieldByName(L("csomagszam"))->AsString() + L("|") + q->FieldByName(L("cikknev"))->AsString()
+                     + L("|") + q->FieldByName(L("mennyiseg"))->AsString() + L("|")
+                     + q->FieldByName(L("atraktarba"))->AsString() + L("|") + q->FieldByName(L("blokknev"))->AsString()
+                     + L("|") + q->FieldByName(L("rakhelyhiba"))->AsString() + L("|")
                      + q->FieldByName(L("forgasisebessegnev"))->AsString() + L("|")
                      + (q->FindField(L("fifo_sorrend")) ? L("fifo") : L("-"));
     EXPECT_EQ(sorok.join(L("\n")).toStdString(), "CS10|Ofszet|500||FŐBLOK|Kategória, |Normál|fifo\n"
-                                                  "KCS31|Doboz|40|Második|FŐBLOK||Normál|fifo\n"
-                                                  "20|T-7/Plakát|67||FŐBLOK||Normál|fifo");
+                                                 "KCS31|Doboz|40|Második|FŐBLOK||Normál|fifo\n"
+                                                 "20|T-7/Plakát|67||FŐBLOK||Normál|fifo");
     tvxtest::TInstallationScope masik(7);
     q.reset(CreateTervixQuery(nullptr, MRL::MozgasTervListaSQL(true)));
     q->Open();

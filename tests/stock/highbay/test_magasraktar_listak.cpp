@@ -6,26 +6,26 @@
 #include "stock/highbay/magasraktardatamodule.h"
 #include "stock/highbay/magasraktarinit.h"
 #include "stock/highbay/mrbetarolas.h"
-#include "tests/support/childtest.h"
 #include "tests/stock/highbay/magasraktarfixture.h"
 #include "tests/stock/keszletinvariansok.h"
+#include "tests/support/childtest.h"
 
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
-#include "platform/gui/dialogs.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/editors.h"
+#include "platform/gui/dialogs.h"
 #include "ui/frmgetvalue.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/core/utf8.h"
 #include <functional>
 #include <memory>
 #include <random>
 #include <vector>
-#include "platform/core/utf8.h"
 
 namespace {
 
@@ -63,11 +63,16 @@ TEST_F(MagasRaktarListak, CodeNamesAndNAOutsideTheTables)
         int Kod;
         const char* Nev;
     } esetek[] = {
-        {MR::mrForgasiSebessegNeve, 1, "Lassú"},       {MR::mrForgasiSebessegNeve, 3, "Gyors"},
-        {MR::mrForgasiSebessegNeve, 0, "N/A"},         {MR::mrForgasiSebessegNeve, 4, "N/A"},
-        {MR::mrElemTipusNeve, 2, "Félkész termék"},    {MR::mrElemTipusNeve, -1, "N/A"},
-        {MR::mrRakodasiModNeve, 2, "Csak azonos cikkre"}, {MR::mrRaktarTipusNeve, 2, "Automata raktár"},
-        {MR::mrKategoriaNeve, 5, "Hűtött"},             {MR::mrKategoriaNeve, 6, "N/A"},
+        {MR::mrForgasiSebessegNeve, 1, "Lassú"},
+        {MR::mrForgasiSebessegNeve, 3, "Gyors"},
+        {MR::mrForgasiSebessegNeve, 0, "N/A"},
+        {MR::mrForgasiSebessegNeve, 4, "N/A"},
+        {MR::mrElemTipusNeve, 2, "Félkész termék"},
+        {MR::mrElemTipusNeve, -1, "N/A"},
+        {MR::mrRakodasiModNeve, 2, "Csak azonos cikkre"},
+        {MR::mrRaktarTipusNeve, 2, "Automata raktár"},
+        {MR::mrKategoriaNeve, 5, "Hűtött"},
+        {MR::mrKategoriaNeve, 6, "N/A"},
     };
     for (const Eset& e : esetek)
         EXPECT_EQ(e.Fv(e.Kod), QString::fromUtf8(e.Nev)) << e.Kod;
@@ -79,16 +84,17 @@ TEST_F(MagasRaktarListak, CodeNamesAndNAOutsideTheTables)
 TEST_F(MagasRaktarListak, DisplayExpressionsPerElementType)
 {
     const QString t = L("e.tipus"), c = L("e.cikk"), p = L("e.csomag");
-    const QString sql = L("select concat_ws('|', tn, coalesce(cikkszam, '<null>'), partner, cikknev, menny, tomeg, meret,"
-                          " coalesce(szal, '<null>'), me, rm, fs) from (select e.tipus")
-                        + MR::mrSQLCikktipusNev(t, L("tn")) + MR::mrSQLCikkszam(t, c, L("cikkszam"))
-                        + MR::mrSQLPartner(t, c, L("partner")) + MR::mrSQLCikkNev(t, c, L("cikknev"))
-                        + MR::mrSQLMennyiseg(t, p, L("menny")) + MR::mrSQLTomeg(t, c, L("tomeg"))
-                        + MR::mrSQLMeret(t, c, L("meret"), L("n'a")) + MR::mrSQLSzalirany(t, c, L("szal"), L("-"))
-                        + MR::mrSQLMennyisegiEgyseg(t, c, L("me")) + MR::mrSQLRakodasiModNev(t, L("rm"))
-                        + MR::mrSQLForgasiSebessegNev(t, L("fs"))
-                        + L("\nfrom (values (1, 1, 10), (2, 20, 20), (3, 30, 31), (4, 1, 10)) e(tipus, cikk, csomag)) x"
-                            " order by tipus");
+    const QString sql =
+        L("select concat_ws('|', tn, coalesce(cikkszam, '<null>'), partner, cikknev, menny, tomeg, meret,"
+          " coalesce(szal, '<null>'), me, rm, fs) from (select e.tipus")
+        + MR::mrSQLCikktipusNev(t, L("tn")) + MR::mrSQLCikkszam(t, c, L("cikkszam"))
+        + MR::mrSQLPartner(t, c, L("partner")) + MR::mrSQLCikkNev(t, c, L("cikknev"))
+        + MR::mrSQLMennyiseg(t, p, L("menny")) + MR::mrSQLTomeg(t, c, L("tomeg"))
+        + MR::mrSQLMeret(t, c, L("meret"), L("n'a")) + MR::mrSQLSzalirany(t, c, L("szal"), L("-"))
+        + MR::mrSQLMennyisegiEgyseg(t, c, L("me")) + MR::mrSQLRakodasiModNev(t, L("rm"))
+        + MR::mrSQLForgasiSebessegNev(t, L("fs"))
+        + L("\nfrom (values (1, 1, 10), (2, 20, 20), (3, 30, 31), (4, 1, 10)) e(tipus, cikk, csomag)) x"
+            " order by tipus");
     EXPECT_EQ(Sorok(sql), "Alapanyag|P-100|N/A|Ofszet|500|80|700 x 1000|H|ív|Nem rakodható|Lassú\n"
                           "Félkész termék|T-7|Nyomda Kft|T-7/Plakát|67|500|n'a|-|db|Csak azonos cikkre|Normál\n"
                           "Készáru|K-30|Nyomda Kft|Doboz|40|12.5|300 x 200|-|db|Bármely cikkre|Gyors\n"
@@ -105,7 +111,8 @@ TEST_F(MagasRaktarListak, LocationMismatchLabels)
     EXPECT_EQ(Db().QueryValue(sql), L(""));
     Db().Exec(L("update mrrakhely set aktiv = false, cikktipus = 2, mrcikk = 999, forgasisebesseg = 3,"
                 " kategoria = 5, napiforgo = true, bontott = true where kod = 1"));
-    EXPECT_EQ(Db().QueryValue(sql), L("Tiltott rakhely, Cikktípus, Cikk, Forgási sebesség, Kategória, Napi forgó, Bontott, "));
+    EXPECT_EQ(Db().QueryValue(sql),
+              L("Tiltott rakhely, Cikktípus, Cikk, Forgási sebesség, Kategória, Napi forgó, Bontott, "));
     Db().Exec(L("update mrrakhely set aktiv = true, cikktipus = 1, mrcikk = 0, forgasisebesseg = 2, kategoria = null,"
                 " napiforgo = false, bontott = false where kod = 1"));
     EXPECT_EQ(Db().QueryValue(sql), L(""));
@@ -126,8 +133,9 @@ TEST_F(MagasRaktarListak, ElementOfAnArticleIsLookedUpAndRegisteredOnce)
     const int uj = MR::mrCikkToMRCIKK(MR::etAlapanyag, L("P'200"), MR::rmAzonosCikkre, 2, true);
     EXPECT_GT(uj, 1000);
     EXPECT_EQ(MR::mrCikkToMRCIKK(MR::etAlapanyag, L("p'200"), MR::rmBarmire, 0, true), uj);
-    EXPECT_EQ(Sorok(L("select concat_ws('|', cikktipus, cikk, csomagnev, rakodasimod, raktar) from mrcikk where cikk = 2")),
-              "1|2|Paletta|2|2");
+    EXPECT_EQ(
+        Sorok(L("select concat_ws('|', cikktipus, cikk, csomagnev, rakodasimod, raktar) from mrcikk where cikk = 2")),
+        "1|2|Paletta|2|2");
     // A pallet's home store follows the store given.
     EXPECT_EQ(MR::mrCikkToMRCIKK(MR::etFelkeszTermek, L("20"), 1, 3, true), 200);
     EXPECT_EQ(Db().QueryValue(L("select raktar from mrcikk where kod = 200")), L("3"));
@@ -174,7 +182,8 @@ TEST_F(MagasRaktarListak, ElementOfAPackageAndItsSplitRule)
     EXPECT_EQ(MR::mrCsomagElemKod(MR::etKeszaru, 31), 300);
     EXPECT_EQ(MR::mrCsomagElemKod(MR::etKeszaru, 99), 0);
     EXPECT_EQ(MR::mrCsomagElemKod(0, 10), 0);
-    Db().Exec(L("update mrcikk set bonthato = false where kod = 100; update mrcikk set bonthato = true where kod = 300"));
+    Db().Exec(
+        L("update mrcikk set bonthato = false where kod = 100; update mrcikk set bonthato = true where kod = 300"));
     EXPECT_EQ(MR::mrCikkBonthato(1, 1), 1);
     EXPECT_EQ(MR::mrCikkBonthato(3, 30), 2);
     EXPECT_EQ(MR::mrCikkBonthato(2, 20), 0);
@@ -201,11 +210,12 @@ TEST_F(MagasRaktarListak, RetrievalOfAStoredPackage)
     EXPECT_GT(terv, 0);
     EXPECT_TRUE(MR::mrCsomagKitarolasiListanVan(1, 10));
     EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
-    EXPECT_EQ(Sorok(QStringLiteral("select concat_ws('|', mrraktar, mrcikk, mrrakhely, magassag, tomeg, rakhelynev,"
-                                   " csomagszam, cikkszam, raklap, oszlopok, meret_x, meret_y, sos_mozgas, mozgasi_datum,"
-                                   " x_ins_user, attarol_raktarba) from mrmozgasterv where kod = %1")
-                        .arg(terv)),
-              "1|100|1|1000|400.0000|A01|CS10|C-100|4|2|800|1200|t|2026-03-04 05:06:07|950|0");
+    EXPECT_EQ(
+        Sorok(QStringLiteral("select concat_ws('|', mrraktar, mrcikk, mrrakhely, magassag, tomeg, rakhelynev,"
+                             " csomagszam, cikkszam, raklap, oszlopok, meret_x, meret_y, sos_mozgas, mozgasi_datum,"
+                             " x_ins_user, attarol_raktarba) from mrmozgasterv where kod = %1")
+                  .arg(terv)),
+        "1|100|1|1000|400.0000|A01|CS10|C-100|4|2|800|1200|t|2026-03-04 05:06:07|950|0");
     // Asked again: the same plan, nothing written.
     const auto elotte = keszletinvariansok::Ujjlenyomat(true);
     int masodik = 0;
@@ -216,8 +226,8 @@ TEST_F(MagasRaktarListak, RetrievalOfAStoredPackage)
     // The reason is trimmed and cut to 50 characters.
     const QString indok = L("  ") + QString(60, QLatin1Char('x')) + L(" ");
     EXPECT_TRUE(MR::mrCsomagKitarolasiListabolTorol(1, 10, indok));
-    EXPECT_EQ(Db().QueryValue(QStringLiteral("select x_cls_comm || '|' || x_cls_user from mrmozgasterv where kod = %1")
-                                  .arg(terv)),
+    EXPECT_EQ(Db().QueryValue(
+                  QStringLiteral("select x_cls_comm || '|' || x_cls_user from mrmozgasterv where kod = %1").arg(terv)),
               QString(50, QLatin1Char('x')) + L("|950"));
     EXPECT_FALSE(MR::mrCsomagKitarolasiListanVan(1, 10));
     EXPECT_FALSE(MR::mrCsomagKitarolasiListabolTorol(1, 10, L("Újra")));
@@ -235,7 +245,8 @@ TEST_F(MagasRaktarListak, RetrievalOfAPackageNotStored)
     EXPECT_EQ(Db().QueryValue(L("select count(*) from mrmozgasterv")), L("0"));
     // Elsewhere it is an error, shown, and nothing changes.
     for (const auto& [tipus, csomag, uzenet] :
-         {std::tuple{1, 12, "A keresett csomag nincs a raktárban!"}, std::tuple{3, 31, "A keresett csomag nincs a raktárban!"},
+         {std::tuple{1, 12, "A keresett csomag nincs a raktárban!"},
+          std::tuple{3, 31, "A keresett csomag nincs a raktárban!"},
           std::tuple{0, 12, "Hibás függványhívás: mrCsomagKitarolasiListahozAd"}}) {
         const auto elotte = keszletinvariansok::Ujjlenyomat(true);
         TDialogScript s;
@@ -261,8 +272,9 @@ TEST_F(MagasRaktarListak, OneOpenPlanOfEachKindPerPackage)
     Db().Exec(L("insert into mrmozgasterv (aktiv, betarolas, mrcikk, csomagkod) values (true, true, 100, 12),"
                 " (false, true, 100, 12), (false, true, 100, 12), (true, false, 100, 12)"));
     EXPECT_TRUE(MR::mrCsomagBetarolasiListanVan(1, 12));
-    EXPECT_THROW(Db().Exec(L("insert into mrmozgasterv (aktiv, betarolas, mrcikk, csomagkod) values (true, true, 100, 12)")),
-                 std::exception);
+    EXPECT_THROW(
+        Db().Exec(L("insert into mrmozgasterv (aktiv, betarolas, mrcikk, csomagkod) values (true, true, 100, 12)")),
+        std::exception);
     Db().Exec(L("insert into mrcikk (kod, cikktipus, cikk) values (101, 1, 2);"
                 "insert into mrmozgasterv (aktiv, betarolas, mrcikk, csomagkod) values (true, true, 101, 12)"));
     EXPECT_FALSE(MR::mrCsomagBetarolasiListanVan(1, 12));
@@ -279,7 +291,8 @@ TEST_F(MagasRaktarListak, RetrievalPlanOpenedMeanwhileIsTaken)
     SetStatementHook(Conn(), [&egyszer](const QString& Sql) {
         if (!egyszer && Sql.trimmed().startsWith(QLatin1String("insert into mrmozgasterv"))) {
             egyszer = true;
-            Db().Exec(L("insert into mrmozgasterv (aktiv, betarolas, mrcikk, csomagkod) values (true, false, 100, 10)"));
+            Db().Exec(
+                L("insert into mrmozgasterv (aktiv, betarolas, mrcikk, csomagkod) values (true, false, 100, 10)"));
         }
     });
     int terv = 0;
@@ -310,7 +323,8 @@ TEST_F(MagasRaktarListak, PutawayRemovalByElementType)
 
 TEST_F(MagasRaktarListak, PutawayRemovalFailingAtAnyStatementLeavesEveryTable)
 {
-    Db().Exec(L("insert into mrmozgasterv (aktiv, betarolas, mrraktar, mrcikk, csomagkod) values (true, true, 1, 100, 12)"));
+    Db().Exec(
+        L("insert into mrmozgasterv (aktiv, betarolas, mrraktar, mrcikk, csomagkod) values (true, true, 1, 100, 12)"));
     const int n = keszletinvariansok::HibaMindenUtasitasnal(
         Conn(), [] { return MR::mrCsomagBetarolasiListabolTorol(1, 12, L("Csomagbontás")); });
     EXPECT_GT(n, 3);
@@ -324,7 +338,7 @@ TEST_F(MagasRaktarListak, PlannedPutawaySentToAnotherStore)
     int cel = 1;
     const auto elotte = keszletinvariansok::Ujjlenyomat(true);
     EXPECT_FALSE(MR::mrCsomagBetarolasiListanAthelyez(1, cel));
-    cel = -4;   // counts as 0: the picker, here unassigned
+    cel = -4;  // counts as 0: the picker, here unassigned
     EXPECT_FALSE(MR::mrCsomagBetarolasiListanAthelyez(1, cel));
     EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
     MR::MagasRaktarValasztas = [](int& r) {
@@ -349,9 +363,10 @@ TEST_F(MagasRaktarListak, PlannedPutawaySentToAnotherStore)
 // package of a manual store off the list and out of its location.
 TEST_F(MagasRaktarListak, RetrievalTestOfAManualStorePackageAtTheseInstallations)
 {
-    Db().Exec(L("insert into mrrakhely (kod, nev, mrraktar) values (9, '01', 2);"
-                "insert into mrmozgasterv (aktiv, betarolas, mrraktar, mrcikk, csomagkod) values (true, false, 2, 100, 11);"
-                "insert into mrrakhelycikk (mrrakhely, mrcikk, csomagkod, csomagtipus) values (9, 100, 11, 1)"));
+    Db().Exec(
+        L("insert into mrrakhely (kod, nev, mrraktar) values (9, '01', 2);"
+          "insert into mrmozgasterv (aktiv, betarolas, mrraktar, mrcikk, csomagkod) values (true, false, 2, 100, 11);"
+          "insert into mrrakhelycikk (mrrakhely, mrcikk, csomagkod, csomagtipus) values (9, 100, 11, 1)"));
     EXPECT_TRUE(MR::mrCsomagKitarolasiListanVan(1, 11));
     for (int kod : {5012, 15012}) {
         tvxtest::TInstallationScope n(kod);
@@ -380,7 +395,8 @@ TEST_F(MagasRaktarListak, StockEngineHooksReachTheRoutines)
     EXPECT_TRUE(mr.Utolso_Betarolas_Raktara(1, 10, raktar));
     EXPECT_EQ(raktar, 1);
     EXPECT_TRUE(mr.mrCsomagKitarolasiListabolTorol(1, 10, L("Visszavont kiutalás")));
-    Db().Exec(L("insert into mrmozgasterv (aktiv, betarolas, mrraktar, mrcikk, csomagkod) values (true, true, 1, 100, 12)"));
+    Db().Exec(
+        L("insert into mrmozgasterv (aktiv, betarolas, mrraktar, mrcikk, csomagkod) values (true, true, 1, 100, 12)"));
     EXPECT_TRUE(mr.mrCsomagBetarolasiListanVan(1, 12));
     // The engine's removal closes the plan and leaves the package alone.
     TBG::Betarolasi_Lista_Torles_Mennyisegvaltozaskor(12);
@@ -453,8 +469,11 @@ TEST_F(MagasRaktarListak, SeveralWorkstationsKeepThePlansAndTheRoom)
     Tarol(3, 31, 300, 2, 300, 50);
     std::vector<std::unique_ptr<tvxtest::TChildTest>> kliensek;
     for (int i = 0; i < 4; ++i) {
-        kliensek.push_back(std::make_unique<tvxtest::TChildTest>(QStringLiteral("MagasRaktarKliens.DISABLED_Muveletek")));
-        kliensek.back()->Env(QStringLiteral("MR_DB"), Db().Name()).Env(QStringLiteral("MR_SEED"), QString::number(11 + i));
+        kliensek.push_back(
+            std::make_unique<tvxtest::TChildTest>(QStringLiteral("MagasRaktarKliens.DISABLED_Muveletek")));
+        kliensek.back()
+            ->Env(QStringLiteral("MR_DB"), Db().Name())
+            .Env(QStringLiteral("MR_SEED"), QString::number(11 + i));
         kliensek.back()->Start();
     }
     for (auto& k : kliensek) {
