@@ -227,4 +227,50 @@ void RakhelyekTorlese(int aBlokk)
     });
 }
 
+void BlokkTorlese(int aBlokk)
+{
+    if (EgeszErtek(L("select count(1) from mrrakhelycikk where mrrakhely in (select kod from mrrakhely where"
+                     " mrblokk=:blokk)"),
+                   {{"blokk", aBlokk}})
+        > 0)
+        throw Exception(L("Ez a raktárblokk nem törölhető, mert van használatban lévő rakhelye!"));
+    if (EgeszErtek(L("select count(1) from mrmozgasterv where mrrakhely in (select kod from mrrakhely where"
+                     " mrblokk=:blokk)"),
+                   {{"blokk", aBlokk}})
+        > 0)
+        throw Exception(L("Ez a raktárblokk nem törölhető, mert van tervezésben szereplő rakhelye!"));
+    Tranzakcioban(L("MagasRaktarBlokk_Lista.Torles"), [&] {
+        Vegrehajt(L("delete from mrrakhely where mrblokk=:blokk"), {{"blokk", aBlokk}});
+        Vegrehajt(L("delete from mrblokksor where mrblokk=:blokk"), {{"blokk", aBlokk}});
+        Vegrehajt(L("delete from mrblokkoszlop where mrblokk=:blokk"), {{"blokk", aBlokk}});
+        return Vegrehajt(L("delete from mrblokk where kod=:blokk"), {{"blokk", aBlokk}});
+    });
+}
+
+void BlokkInaktivalasa(int aBlokk)
+{
+    if (EgeszErtek(L("select count(rc.kod) from mrrakhelycikk rc join mrrakhely rh on rh.kod=rc.mrrakhely"
+                     " where rh.mrblokk=:blokk"),
+                   {{"blokk", aBlokk}})
+        > 0)
+        throw Exception(L("A blokkhoz tartozó rakhelyeken nem lehet áru!"));
+    Tranzakcioban(L("MagasRaktarBlokk_Lista.Inaktivalas"), [&] {
+        Vegrehajt(L("update mrrakhely set aktiv=false where mrblokk=:blokk"), {{"blokk", aBlokk}});
+        return Vegrehajt(L("update mrblokk set aktiv=false where kod=:blokk"), {{"blokk", aBlokk}});
+    });
+}
+
+bool BlokkAktivalasa(int aBlokk)
+{
+    if (EgeszErtek(L("select count(1) from mrrakhely where (x_del_date is null) and (mrblokk=:blokk)"),
+                   {{"blokk", aBlokk}})
+        == 0)
+        return false;
+    Tranzakcioban(L("MagasRaktarBlokk_Lista.Aktivalas"), [&] {
+        Vegrehajt(L("update mrrakhely set aktiv=true where mrblokk=:blokk"), {{"blokk", aBlokk}});
+        return Vegrehajt(L("update mrblokk set aktiv=true where kod=:blokk"), {{"blokk", aBlokk}});
+    });
+    return true;
+}
+
 }  // namespace MagasRaktarBlokk

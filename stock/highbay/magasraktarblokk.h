@@ -28,4 +28,14 @@ int RakhelyekGeneralasa(int aBlokk);
 // Marks the block's live locations deleted when none holds anything.
 void RakhelyekTorlese(int aBlokk);
 
+// Deletes the block with its rows, columns and locations for good; raises
+// while a location holds an element or any plan names one.
+void BlokkTorlese(int aBlokk);
+// Deactivates the block and its locations; raises while anything is
+// stored in it.
+void BlokkInaktivalasa(int aBlokk);
+// Activates the block and its locations; false when it has no live
+// location (nothing changes).
+bool BlokkAktivalasa(int aBlokk);
+
 }  // namespace MagasRaktarBlokk

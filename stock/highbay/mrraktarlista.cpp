@@ -19,7 +19,10 @@ using magasraktarbelso::EgeszErtek;
 using magasraktarbelso::Nyit;
 using magasraktarbelso::Vegrehajt;
 
-int AktUser() { return TervixCommonTools::AktUserKod; }
+int AktUser()
+{
+    return TervixCommonTools::AktUserKod;
+}
 
 }  // namespace
 
@@ -75,11 +78,12 @@ void KeziRakhelyMentheto(int aRaktar, int aKod, const QString& aNev)
 
 void KeziRakhelyTorlese(int aRakhely)
 {
-    auto q = Nyit(L("select h.mrraktar, (select count(1) from mrrakhely x where x.mrraktar=h.mrraktar and not x.torolt) as sorok,"
-                    " (select count(1) from mrrakhelycikk rc where rc.mrrakhely=h.kod) as regisztralt,"
-                    " (select count(1) from cikk_csomag cs where cs.mrraktar_kod=h.mrraktar and cs.helykod=h.nev)"
-                    " as alapanyag from mrrakhely h where h.kod=:kod"),
-                  {{"kod", aRakhely}});
+    auto q = Nyit(
+        L("select h.mrraktar, (select count(1) from mrrakhely x where x.mrraktar=h.mrraktar and not x.torolt) as sorok,"
+          " (select count(1) from mrrakhelycikk rc where rc.mrrakhely=h.kod) as regisztralt,"
+          " (select count(1) from cikk_csomag cs where cs.mrraktar_kod=h.mrraktar and cs.helykod=h.nev)"
+          " as alapanyag from mrrakhely h where h.kod=:kod"),
+        {{"kod", aRakhely}});
     if (q->Eof())
         return;
     // Rows marked deleted leave the store no usable location: only live

@@ -170,4 +170,57 @@ TEST_F(MagasRaktarBlokkok, LocationsDeletedOnlyWhileEmpty)
     EXPECT_EQ(MRB::RakhelyekGeneralasa(b), 12);
 }
 
+// A block goes for good only when nothing lies in it and no plan, open or
+// closed, names one of its locations; all four deletes or none.
+TEST_F(MagasRaktarBlokkok, BlockDeletion)
+{
+    const int b = Kitoltott();
+    MRB::RakhelyekGeneralasa(b);
+    const int hely = Db().QueryValue(QStringLiteral("select kod from mrrakhely where nev = 'FŐBLOKB2'")).toInt();
+    Tarol(1, 10, 100, hely, 100, 10);
+    const auto blokk = [b] {
+        return Db().QueryValue(QStringLiteral("select count(*) from mrblokk where kod = %1").arg(b));
+    };
+    EXPECT_EQ(Hiba([b] { MRB::BlokkTorlese(b); }),
+              L("Ez a raktárblokk nem törölhető, mert van használatban lévő rakhelye!"));
+    EXPECT_EQ(Hiba([b] { MRB::BlokkInaktivalasa(b); }), L("A blokkhoz tartozó rakhelyeken nem lehet áru!"));
+    Db().Exec(L("delete from mrrakhelycikk"));
+    EXPECT_EQ(Hiba([b] { MRB::BlokkTorlese(b); }),
+              L("Ez a raktárblokk nem törölhető, mert van tervezésben szereplő rakhelye!"));
+    EXPECT_EQ(blokk(), L("1"));
+    Db().Exec(L("delete from mrmozgasterv"));
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [b] {
+        MRB::BlokkTorlese(b);
+        return true;
+    });
+    EXPECT_GE(n, 6);
+    EXPECT_EQ(blokk(), L("0"));
+    EXPECT_EQ(Sorok(QStringLiteral("select (select count(*) from mrrakhely where mrblokk = %1) + (select count(*) from"
+                                   " mrblokksor where mrblokk = %1) + (select count(*) from mrblokkoszlop where mrblokk"
+                                   " = %1)")
+                        .arg(b)),
+              "0");
+}
+
+TEST_F(MagasRaktarBlokkok, BlockDeactivatedAndActivatedWithItsLocations)
+{
+    const int b = Kitoltott();
+    EXPECT_FALSE(MRB::BlokkAktivalasa(b));
+    MRB::RakhelyekGeneralasa(b);
+    const QString allapot =
+        QStringLiteral(
+            "select (select aktiv::text from mrblokk where kod = %1) || '|' || string_agg(distinct aktiv::text,"
+            " ',') from mrrakhely where mrblokk = %1")
+            .arg(b);
+    EXPECT_EQ(Db().QueryValue(allapot), L("true|true"));
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [b] {
+        MRB::BlokkInaktivalasa(b);
+        return true;
+    });
+    EXPECT_GE(n, 4);
+    EXPECT_EQ(Db().QueryValue(allapot), L("false|false"));
+    EXPECT_TRUE(MRB::BlokkAktivalasa(b));
+    EXPECT_EQ(Db().QueryValue(allapot), L("true|true"));
+}
+
 }  // namespace

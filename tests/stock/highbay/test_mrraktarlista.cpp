@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include "platform/core/utf8.h"
+#include <functional>
 
 namespace {
 
@@ -64,7 +64,8 @@ TEST_F(MagasRaktarRaktarak, ManualStoreGetsItsLocation01Once)
     MRL::KeziRaktarRakhelye(2);
     MRL::KeziRaktarRakhelye(2);
     MRL::KeziRaktarRakhelye(1);
-    EXPECT_EQ(Sorok(L("select mrraktar || '|' || nev || '|' || x_ins_user from mrrakhely where nev = '01'")), "2|01|950");
+    EXPECT_EQ(Sorok(L("select mrraktar || '|' || nev || '|' || x_ins_user from mrrakhely where nev = '01'")),
+              "2|01|950");
 }
 
 TEST_F(MagasRaktarRaktarak, HandKeptLocationChecks)
