@@ -26,33 +26,15 @@ using magasraktarbelso::EgeszErtek;
 using magasraktarbelso::Nyit;
 using magasraktarbelso::Vegrehajt;
 
-int AktUser()
-{
-    return TervixCommonTools::AktUserKod;
-}
+using magasraktarbelso::AktUser;
 
-// Runs aMunka in one transaction; a failure is logged, rolled back (its
-// own text logged too) and raised again.
+// One transaction, " Commited" logged after it.
 template <class F>
 auto Tranzakcioban(const QString& aNev, F aMunka)
 {
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
-    try {
-        auto r = aMunka();
-        tr.Commit();
-        Naploz(L(" Commited"));
-        return r;
-    } catch (const std::exception& e) {
-        NaplozFmt(L("%s: %s"), {aNev, QString::fromUtf8(e.what())}, true);
-        QString szoveg;
-        try {
-            tr.Rollback();
-        } catch (const std::exception& r) {
-            szoveg = QString::fromUtf8(r.what());
-        }
-        NaplozFmt(L(" Rollback: %s"), {szoveg}, true);
-        throw;
-    }
+    auto r = magasraktarbelso::Tranzakcioban(aNev, aMunka);
+    Naploz(L(" Commited"));
+    return r;
 }
 
 void Atnevezes(int aBlokk, bool aSorok)

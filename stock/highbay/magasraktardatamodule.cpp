@@ -78,10 +78,7 @@ QString MeretSzoveg(const QString& aX, const QString& aY)
            + L(" as varchar(10))) as varchar(10))");
 }
 
-int AktUser()
-{
-    return TervixCommonTools::AktUserKod;
-}
+using magasraktarbelso::AktUser;
 
 // The open plan of a package (putaway or retrieval); 0 when none.
 int NyitottTerv(int aTipus, int aCsomagKod, bool aBetarolas)

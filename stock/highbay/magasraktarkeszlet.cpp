@@ -8,6 +8,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
+#include "stock/highbay/magasraktar_p.h"
 #include "stock/highbay/magasraktardatamodule.h"
 #include "stock/highbay/magasraktarlistak.h"
 #include "stock/items/packages/mrcikkraktar_lista.h"
@@ -39,12 +40,7 @@ void Cimkek(TDataSet* aLista, std::initializer_list<std::pair<const char*, const
             std::initializer_list<const char*> aRejtett, std::initializer_list<const char*> aFormatum0 = {},
             const char* aFormatum = ",0")
 {
-    for (const auto& [m, c] : aCimkek)
-        if (TField* f = aLista->FindField(QString::fromLatin1(m)))
-            f->SetDisplayLabel(QString::fromUtf8(c));
-    for (const char* m : aRejtett)
-        if (TField* f = aLista->FindField(QString::fromLatin1(m)))
-            f->SetVisible(false);
+    magasraktarbelso::MezoCimkek(aLista, aCimkek, aRejtett);
     for (const char* m : aFormatum0)
         if (auto* f = qobject_cast<TNumericField*>(aLista->FindField(QString::fromLatin1(m))))
             f->SetDisplayFormat(QString::fromLatin1(aFormatum));

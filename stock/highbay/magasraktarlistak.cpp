@@ -202,39 +202,35 @@ QString MozgasTervListaSQL(bool aBetarolas)
 
 void MozgasTervListaMezok(TDataSet* aLista, bool /*aBetarolas*/)
 {
-    static const char* const cimkek[][2] = {
-        {"raktarnev", "Raktár"},
-        {"atraktarba", "Áttárolás ide"},
-        {"blokknev", "Blokk"},
-        {"rakhelynev", "Rakhely"},
-        {"csomagszam", "Csomagszám"},
-        {"cikkszam", "Cikkszám"},
-        {"cikknev", "Cikk neve"},
-        {"cikktomeg", "Cikk tömeg (g)"},
-        {"mennyiseg", "Mennyiség"},
-        {"mee", "Me.egység"},
-        {"meret_x", "Méret X (mm)"},
-        {"meret_y", "Méret Y (mm)"},
-        {"magassag", "Magasság (mm)"},
-        {"tomeg", "Tömeg (kg)"},
-        {"sos_mozgas", "SOS mozgás"},
-        {"mozgasi_datum", "Mozgási dátum"},
-        {"raklapnev", "Raklap"},
-        {"cikktipusnev", "Cikk típus"},
-        {"rakodasimodnev", "Rakodási mód"},
-        {"forgasisebessegnev", "Forgási sebesség"},
-        {"kategnev", "Kategória"},
-        {"bontott", "Bontott"},
-        {"napiforgo", "Napi forgó"},
-        {"rakhelyhiba", "Rakhely hiba"},
-        {"fifo_sorrend", "FIFO"},
-    };
-    for (const auto& c : cimkek)
-        if (TField* f = aLista->FindField(QString::fromLatin1(c[0])))
-            f->SetDisplayLabel(QString::fromUtf8(c[1]));
-    for (const char* rejtett : {"kod", "csomagtipus", "csomagkod", "mrraktar"})
-        if (TField* f = aLista->FindField(QString::fromLatin1(rejtett)))
-            f->SetVisible(false);
+    magasraktarbelso::MezoCimkek(aLista,
+                                 {
+                                     {"raktarnev", "Raktár"},
+                                     {"atraktarba", "Áttárolás ide"},
+                                     {"blokknev", "Blokk"},
+                                     {"rakhelynev", "Rakhely"},
+                                     {"csomagszam", "Csomagszám"},
+                                     {"cikkszam", "Cikkszám"},
+                                     {"cikknev", "Cikk neve"},
+                                     {"cikktomeg", "Cikk tömeg (g)"},
+                                     {"mennyiseg", "Mennyiség"},
+                                     {"mee", "Me.egység"},
+                                     {"meret_x", "Méret X (mm)"},
+                                     {"meret_y", "Méret Y (mm)"},
+                                     {"magassag", "Magasság (mm)"},
+                                     {"tomeg", "Tömeg (kg)"},
+                                     {"sos_mozgas", "SOS mozgás"},
+                                     {"mozgasi_datum", "Mozgási dátum"},
+                                     {"raklapnev", "Raklap"},
+                                     {"cikktipusnev", "Cikk típus"},
+                                     {"rakodasimodnev", "Rakodási mód"},
+                                     {"forgasisebessegnev", "Forgási sebesség"},
+                                     {"kategnev", "Kategória"},
+                                     {"bontott", "Bontott"},
+                                     {"napiforgo", "Napi forgó"},
+                                     {"rakhelyhiba", "Rakhely hiba"},
+                                     {"fifo_sorrend", "FIFO"},
+                                 },
+                                 {"kod", "csomagtipus", "csomagkod", "mrraktar"});
 }
 
 void mrBetarolasiLista(QObject* aOwner)
@@ -368,34 +364,32 @@ void _ProbaBetarolasLista(QObject* Sender)
     const int elem = MR::mrCikkToMRCIKK(t.Igeny.CikkTipus, t.Igeny.Cikkszam, MR::rmIsmeretlen, 0, true);
     auto q = TMagasRaktarData::RakhelyKeresesNyitasa(
         TMagasRaktarData::RakhelyKeresesSQL(t.Igeny, elem, TMagasRaktarData::JeloltOszlopok()));
-    static const char* const cimkek[][2] = {
-        {"rakhelynev", "Rakhely"},
-        {"cikktipusnev", "Cikk típus"},
-        {"szelesseg", "Szélesség (mm)"},
-        {"melyseg", "Mélység (mm)"},
-        {"szabadmagassag", "Szabad magasság (mm)"},
-        {"minszelesseg", "Min. szélesség (mm)"},
-        {"minmelyseg", "Min. mélység (mm)"},
-        {"minmagassag", "Min. magasság (mm)"},
-        {"szabadteherbiras", "Szabad teherbírás (kg)"},
-        {"forgsebnev", "Forgási sebesség"},
-        {"maxpaletta", "Max. Paletta"},
-        {"aktpalettakszama", "Akt. Paletta"},
-        {"kategoria", "Kategória"},
-        {"bontott", "Bontott"},
-        {"napiforgo", "Napi forgó"},
-        {"prioritas", "Prioritás"},
-        {"pont_1", "Méret megfelelés (%)"},
-        {"pont_2", "Szabad magasság megfelelés (%)"},
-        {"pont_3", "Szabad teherbírás megfelelés (%)"},
-    };
-    for (const auto& c : cimkek)
-        if (TField* f = q->FindField(QString::fromLatin1(c[0])))
-            f->SetDisplayLabel(QString::fromUtf8(c[1]));
+    magasraktarbelso::MezoCimkek(q.get(),
+                                 {
+                                     {"rakhelynev", "Rakhely"},
+                                     {"cikktipusnev", "Cikk típus"},
+                                     {"szelesseg", "Szélesség (mm)"},
+                                     {"melyseg", "Mélység (mm)"},
+                                     {"szabadmagassag", "Szabad magasság (mm)"},
+                                     {"minszelesseg", "Min. szélesség (mm)"},
+                                     {"minmelyseg", "Min. mélység (mm)"},
+                                     {"minmagassag", "Min. magasság (mm)"},
+                                     {"szabadteherbiras", "Szabad teherbírás (kg)"},
+                                     {"forgsebnev", "Forgási sebesség"},
+                                     {"maxpaletta", "Max. Paletta"},
+                                     {"aktpalettakszama", "Akt. Paletta"},
+                                     {"kategoria", "Kategória"},
+                                     {"bontott", "Bontott"},
+                                     {"napiforgo", "Napi forgó"},
+                                     {"prioritas", "Prioritás"},
+                                     {"pont_1", "Méret megfelelés (%)"},
+                                     {"pont_2", "Szabad magasság megfelelés (%)"},
+                                     {"pont_3", "Szabad teherbírás megfelelés (%)"},
+                                 },
+                                 {"kod"});
     for (const char* p : {"pont_1", "pont_2", "pont_3"})
         if (auto* f = qobject_cast<TNumericField*>(q->FindField(QString::fromLatin1(p))))
             f->SetDisplayFormat(L(",0.0"));
-    q->FieldByName(L("kod"))->SetVisible(false);
     frmTervixSQLFuttatas::AdathalmazMutatasa(L("_ProbaBetarolasLista"), szam + L(" betárolási lehetőségek"), q.get(),
                                              nullptr, 0, 0, false, QString(), QString(), nullptr, nullptr, {}, {},
                                              nullptr, {}, false, QString(), nullptr);

@@ -3,13 +3,12 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "stock/highbay/magasraktar_p.h"
 
 #include "platform/core/utf8.h"
-
-using TervixNaplo::NaplozFmt;
 
 namespace mrRaktarLista {
 
@@ -19,10 +18,7 @@ using magasraktarbelso::EgeszErtek;
 using magasraktarbelso::Nyit;
 using magasraktarbelso::Vegrehajt;
 
-int AktUser()
-{
-    return TervixCommonTools::AktUserKod;
-}
+using magasraktarbelso::AktUser;
 
 }  // namespace
 
@@ -30,30 +26,21 @@ bool RaktarTorleseVisszaallitasa(int aRaktar)
 {
     const bool aktiv =
         EgeszErtek(L("select count(1) from mrraktar where kod=:kod and x_del_date is null"), {{"kod", aRaktar}}) > 0;
-    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
-    try {
-        if (aktiv)
-            Vegrehajt(L("update mrraktar set x_del_user=:user, x_del_date=now() where kod=:kod"),
-                      {{"user", AktUser()}, {"kod", aRaktar}});
-        else
-            Vegrehajt(L("update mrraktar set x_del_user=null, x_del_date=null where kod=:kod"), {{"kod", aRaktar}});
-        Vegrehajt(L("update mrblokk set aktiv=:aktiv where mrraktar=:kod"), {{"aktiv", !aktiv}, {"kod", aRaktar}});
-        Vegrehajt(L("update mrrakhely set aktiv=:aktiv where mrblokk in (select kod from mrblokk where mrraktar=:kod)"),
-                  {{"aktiv", !aktiv}, {"kod", aRaktar}});
-        tr.Commit();
-        return aktiv;
-    } catch (const std::exception& e) {
-        NaplozFmt(L("TfrmMagasRaktar_Lista.btnTorolClick(%s): %s"),
-                  {aktiv ? L("Törlés") : L("Visszaállítás"), QString::fromUtf8(e.what())}, true);
-        QString szoveg;
-        try {
-            tr.Rollback();
-        } catch (const std::exception& r) {
-            szoveg = QString::fromUtf8(r.what());
-        }
-        NaplozFmt(L("Rollback: %s"), {szoveg}, true);
-        throw;
-    }
+    return magasraktarbelso::Tranzakcioban(
+        Format(L("TfrmMagasRaktar_Lista.btnTorolClick(%s)"), {aktiv ? L("Törlés") : L("Visszaállítás")}),
+        [&] {
+            if (aktiv)
+                Vegrehajt(L("update mrraktar set x_del_user=:user, x_del_date=now() where kod=:kod"),
+                          {{"user", AktUser()}, {"kod", aRaktar}});
+            else
+                Vegrehajt(L("update mrraktar set x_del_user=null, x_del_date=null where kod=:kod"), {{"kod", aRaktar}});
+            Vegrehajt(L("update mrblokk set aktiv=:aktiv where mrraktar=:kod"), {{"aktiv", !aktiv}, {"kod", aRaktar}});
+            Vegrehajt(
+                L("update mrrakhely set aktiv=:aktiv where mrblokk in (select kod from mrblokk where mrraktar=:kod)"),
+                {{"aktiv", !aktiv}, {"kod", aRaktar}});
+            return aktiv;
+        },
+        L("Rollback: "));
 }
 
 void KeziRaktarRakhelye(int aRaktar)

@@ -5,6 +5,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
+#include "platform/core/exceptions.h"
 #include "stock/engine/tervixcsomagoperator.h"
 #include "tests/support/businesssuite.h"
 #include "ui/guidatamodule.h"
@@ -14,6 +15,7 @@
 #include <QPointer>
 
 #include "platform/core/utf8.h"
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -117,6 +119,17 @@ protected:
               "  when 2 then exists (select 1 from palettak p where p.kod = rc.csomagkod and p.aktiv)"
               "  when 3 then exists (select 1 from karucsomag k where k.kod = rc.csomagkod) else false end"));
         return r;
+    }
+
+    // The message of the exception f raises; empty when it raises none.
+    static QString HibaUzenet(const std::function<void()>& f)
+    {
+        try {
+            f();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
     }
 
     static std::string Sorok(const QString& aSql) { return Db().QueryRows(aSql).join(QLatin1Char('\n')).toStdString(); }

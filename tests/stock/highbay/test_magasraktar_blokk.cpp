@@ -34,15 +34,6 @@ protected:
                       .arg(b));
         return b;
     }
-    static QString Hiba(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return QString();
-    }
 };
 
 TEST_F(MagasRaktarBlokkok, ColumnLetters)
@@ -122,7 +113,7 @@ TEST_F(MagasRaktarBlokkok, GenerationRefusals)
         const int b = Kitoltott();
         Db().Exec(QString::fromUtf8(e.Sql));
         const auto elotte = keszletinvariansok::Ujjlenyomat(true);
-        EXPECT_EQ(Hiba([b] { MRB::RakhelyekGeneralasa(b); }), QString::fromUtf8(e.Uzenet));
+        EXPECT_EQ(HibaUzenet([b] { MRB::RakhelyekGeneralasa(b); }), QString::fromUtf8(e.Uzenet));
         EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty()) << e.Uzenet;
     }
 }
@@ -135,7 +126,8 @@ TEST_F(MagasRaktarBlokkok, MoreThan26ColumnsAreRefused)
     Db().Exec(QStringLiteral("update mrblokksor set magassag = 1000, cikktipus = 1 where mrblokk = %1;"
                              "update mrblokkoszlop set szelesseg = 900 where mrblokk = %1")
                   .arg(b));
-    EXPECT_EQ(Hiba([b] { MRB::RakhelyekGeneralasa(b); }), L("A generált rakhelynév többször szerepelne: FŐSZÉLB1"));
+    EXPECT_EQ(HibaUzenet([b] { MRB::RakhelyekGeneralasa(b); }),
+              L("A generált rakhelynév többször szerepelne: FŐSZÉLB1"));
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from mrrakhely where mrblokk = %1").arg(b)), L("0"));
 }
 
@@ -154,7 +146,7 @@ TEST_F(MagasRaktarBlokkok, LocationsDeletedOnlyWhileEmpty)
     const int hely = Db().QueryValue(QStringLiteral("select kod from mrrakhely where nev = 'FŐBLOKB2'")).toInt();
     Tarol(1, 10, 100, hely, 100, 10);
     const auto elotte = keszletinvariansok::Ujjlenyomat(true);
-    EXPECT_EQ(Hiba([b] { MRB::RakhelyekTorlese(b); }),
+    EXPECT_EQ(HibaUzenet([b] { MRB::RakhelyekTorlese(b); }),
               L("A blokk rakhelyei csak akkor törölhetőek, ha minden rakhely üres!"));
     EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
     Db().Exec(L("delete from mrrakhelycikk"));
@@ -181,11 +173,11 @@ TEST_F(MagasRaktarBlokkok, BlockDeletion)
     const auto blokk = [b] {
         return Db().QueryValue(QStringLiteral("select count(*) from mrblokk where kod = %1").arg(b));
     };
-    EXPECT_EQ(Hiba([b] { MRB::BlokkTorlese(b); }),
+    EXPECT_EQ(HibaUzenet([b] { MRB::BlokkTorlese(b); }),
               L("Ez a raktárblokk nem törölhető, mert van használatban lévő rakhelye!"));
-    EXPECT_EQ(Hiba([b] { MRB::BlokkInaktivalasa(b); }), L("A blokkhoz tartozó rakhelyeken nem lehet áru!"));
+    EXPECT_EQ(HibaUzenet([b] { MRB::BlokkInaktivalasa(b); }), L("A blokkhoz tartozó rakhelyeken nem lehet áru!"));
     Db().Exec(L("delete from mrrakhelycikk"));
-    EXPECT_EQ(Hiba([b] { MRB::BlokkTorlese(b); }),
+    EXPECT_EQ(HibaUzenet([b] { MRB::BlokkTorlese(b); }),
               L("Ez a raktárblokk nem törölhető, mert van tervezésben szereplő rakhelye!"));
     EXPECT_EQ(blokk(), L("1"));
     Db().Exec(L("delete from mrmozgasterv"));

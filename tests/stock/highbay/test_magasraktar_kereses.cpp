@@ -62,12 +62,7 @@ protected:
     }
     static QString Hiba(const TRakhelyIgeny& aIgeny)
     {
-        try {
-            Keres(aIgeny);
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return QString();
+        return HibaUzenet([&aIgeny] { Keres(aIgeny); });
     }
 };
 

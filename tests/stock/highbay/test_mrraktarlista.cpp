@@ -19,15 +19,6 @@ namespace MRL = mrRaktarLista;
 
 class MagasRaktarRaktarak : public tvxtest::MagasRaktarSuite {
 protected:
-    static QString Hiba(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const Exception& e) {
-            return e.Message();
-        }
-        return QString();
-    }
     static std::string Allapot()
     {
         return Sorok(L("select concat_ws('|', (select coalesce(x_del_user, 0) || '/' || (x_del_date is not null)"
@@ -72,24 +63,24 @@ TEST_F(MagasRaktarRaktarak, HandKeptLocationChecks)
 {
     Db().Exec(L("insert into mrrakhely (kod, nev, mrraktar) values (21, 'Polc1', 2), (22, 'Polc2', 2), (23, 'Csak', 3);"
                 "update cikk_csomag set helykod = 'Polc2' where kod = 11"));
-    EXPECT_EQ(Hiba([] { MRL::KeziRakhelyMentheto(2, 0, L("  ")); }), L("Rakhely neve kitöltendő!"));
-    EXPECT_EQ(Hiba([] { MRL::KeziRakhelyMentheto(2, 0, L("POLC1")); }),
+    EXPECT_EQ(HibaUzenet([] { MRL::KeziRakhelyMentheto(2, 0, L("  ")); }), L("Rakhely neve kitöltendő!"));
+    EXPECT_EQ(HibaUzenet([] { MRL::KeziRakhelyMentheto(2, 0, L("POLC1")); }),
               L("Ilyen nevű rakhely már szerpel ebben a raktárban!"));
-    EXPECT_EQ(Hiba([] { MRL::KeziRakhelyMentheto(2, 22, L("polc1")); }),
+    EXPECT_EQ(HibaUzenet([] { MRL::KeziRakhelyMentheto(2, 22, L("polc1")); }),
               L("Ilyen nevű rakhely már szerpel ebben a raktárban!"));
-    EXPECT_EQ(Hiba([] { MRL::KeziRakhelyMentheto(2, 21, L("Polc1")); }), L(""));
-    EXPECT_EQ(Hiba([] { MRL::KeziRakhelyMentheto(3, 0, L("Polc1")); }), L(""));
+    EXPECT_EQ(HibaUzenet([] { MRL::KeziRakhelyMentheto(2, 21, L("Polc1")); }), L(""));
+    EXPECT_EQ(HibaUzenet([] { MRL::KeziRakhelyMentheto(3, 0, L("Polc1")); }), L(""));
     // A package of the store lies on "Polc2": it stays.
-    EXPECT_EQ(Hiba([] { MRL::KeziRakhelyTorlese(22); }),
+    EXPECT_EQ(HibaUzenet([] { MRL::KeziRakhelyTorlese(22); }),
               L("Ez a rakhely nem törölhető, mert a nyilvántartás szerint tartozik hozzá csomag!"));
-    EXPECT_EQ(Hiba([] { MRL::KeziRakhelyTorlese(23); }), L("Legalább 1 rakhelynek maradnia kell!"));
-    EXPECT_EQ(Hiba([] { MRL::KeziRakhelyTorlese(21); }), L(""));
+    EXPECT_EQ(HibaUzenet([] { MRL::KeziRakhelyTorlese(23); }), L("Legalább 1 rakhelynek maradnia kell!"));
+    EXPECT_EQ(HibaUzenet([] { MRL::KeziRakhelyTorlese(21); }), L(""));
     EXPECT_EQ(Sorok(L("select kod || '|' || aktiv || '|' || torolt || '|' || coalesce(x_del_user, 0) from mrrakhely"
                       " where mrraktar = 2 order by kod")),
               "21|false|true|950\n22|true|false|0");
     // The other row is marked deleted: the last live one stays.
     Db().Exec(L("update cikk_csomag set helykod = null"));
-    EXPECT_EQ(Hiba([] { MRL::KeziRakhelyTorlese(22); }), L("Legalább 1 rakhelynek maradnia kell!"));
+    EXPECT_EQ(HibaUzenet([] { MRL::KeziRakhelyTorlese(22); }), L("Legalább 1 rakhelynek maradnia kell!"));
     EXPECT_EQ(Db().QueryValue(L("select torolt from mrrakhely where kod = 22")), L("f"));
 }
 
