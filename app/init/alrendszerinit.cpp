@@ -23,6 +23,7 @@
 #include "purchasing/merchant/purchasinginit.h"
 #include "quotes/quotesinit.h"
 #include "stock/engine/stockinit.h"
+#include "stock/highbay/magasraktarinit.h"
 #include "stock/items/stockitemsinit.h"
 
 namespace AlrendszerInit {
@@ -41,6 +42,7 @@ void Initialization()
     ProductionInit::Initialization();
     StockInit::Initialization();
     StockItemsInit::Initialization();
+    MagasRaktarInit::Initialization();
     PurchasingInit::Initialization();
     FinishedGoodsInit::Initialization();
     DispatchInit::Initialization();
