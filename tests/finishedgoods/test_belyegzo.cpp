@@ -32,6 +32,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_belyegzo {
+
 namespace {
 
 class Belyegzok : public tvxtest::BusinessSuite {
@@ -326,3 +328,5 @@ TEST_F(Belyegzok, StockRowsWithStockStayAndAnItemComesOncePerPartner)
 }
 
 }  // namespace
+
+}  // namespace test_belyegzo

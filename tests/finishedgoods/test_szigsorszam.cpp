@@ -29,6 +29,8 @@
 #include <thread>
 #include "platform/core/utf8.h"
 
+namespace test_szigsorszam {
+
 namespace {
 
 constexpr qint64 Nagy = qint64(1) << 32;
@@ -313,3 +315,5 @@ TEST_F(SzigoruSorszam, TheHooksOpenTheDialogAndTheList)
 }
 
 }  // namespace
+
+}  // namespace test_szigsorszam

@@ -43,6 +43,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_sztaska {
+
 namespace {
 
 constexpr const char* TaskaTorzs =
@@ -717,3 +719,5 @@ TEST_F(TaskakSzamlara, TheDeliveryNotesOfAJobBagCountOnlyLiveCustomerDeliveries)
 }
 
 }  // namespace
+
+}  // namespace test_sztaska

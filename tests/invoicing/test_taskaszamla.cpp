@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_taskaszamla {
+
 namespace {
 
 TEST(TaskaszamlaSzamitas, TheFeeAmountThePriceMenuAndTheSurplusLine)
@@ -292,3 +294,5 @@ TEST_F(TaskaszamlaLap, PartialInvoicesAndSeparatelyPricedCosts)
 }
 
 }  // namespace
+
+}  // namespace test_taskaszamla

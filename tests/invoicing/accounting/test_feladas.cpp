@@ -35,6 +35,8 @@
 #include <vector>
 #include "platform/core/utf8.h"
 
+namespace test_feladas {
+
 namespace {
 
 constexpr const char* FeladasAdatok =
@@ -406,3 +408,5 @@ TEST_F(TabosExport, TheExportWindowExportsThePeriodAndKeepsItsSettings)
 }
 
 }  // namespace
+
+}  // namespace test_feladas

@@ -24,6 +24,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_fizetablakok {
+
 namespace {
 
 class FizetesAblakok : public fizetesteszt::FizetesSuite {
@@ -294,3 +296,5 @@ TEST_F(AtutalasAblakok, PublicProcurementAsksAndAnUnknownInvoiceIsRefused)
 }
 
 }  // namespace
+
+}  // namespace test_fizetablakok

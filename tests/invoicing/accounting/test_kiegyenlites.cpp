@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace test_kiegyenlites {
+
 namespace {
 
 class Kiegyenlitesek : public fizetesteszt::FizetesSuite {
@@ -277,3 +279,5 @@ TEST_F(Kiegyenlitesek, ATransferResettlesTheIncomingInvoice)
 }
 
 }  // namespace
+
+}  // namespace test_kiegyenlites

@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace test_penztarbizonylat {
+
 namespace {
 
 class Penztarbizonylat : public fizetesteszt::FizetesSuite {
@@ -153,3 +155,5 @@ TEST_F(Penztarbizonylat, ConcurrentClientsGetDistinctGaplessVoucherNumbers)
 }
 
 }  // namespace
+
+}  // namespace test_penztarbizonylat

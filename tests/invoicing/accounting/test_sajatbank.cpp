@@ -12,6 +12,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_sajatbank {
+
 namespace {
 
 TEST(SajatBankTabla, GiroCodesRecogniseForintAccountsOnly)
@@ -81,3 +83,5 @@ TEST_F(SajatBankAblak, AnInvalidNumberAsksAndADeletionAsks)
 }
 
 }  // namespace
+
+}  // namespace test_sajatbank

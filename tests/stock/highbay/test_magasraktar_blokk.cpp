@@ -13,6 +13,8 @@
 #include "platform/core/utf8.h"
 #include <functional>
 
+namespace test_magasraktar_blokk {
+
 namespace {
 
 namespace MRB = MagasRaktarBlokk;
@@ -216,3 +218,5 @@ TEST_F(MagasRaktarBlokkok, BlockDeactivatedAndActivatedWithItsLocations)
 }
 
 }  // namespace
+
+}  // namespace test_magasraktar_blokk

@@ -17,6 +17,8 @@
 #include "platform/core/utf8.h"
 #include <functional>
 
+namespace test_magasraktar_kereses {
+
 namespace {
 
 namespace MR = MagasRaktarDatamodule;
@@ -370,3 +372,5 @@ TEST_F(MagasRaktarKereses, FreeRoomRecomputedFromTheContents)
 }
 
 }  // namespace
+
+}  // namespace test_magasraktar_kereses

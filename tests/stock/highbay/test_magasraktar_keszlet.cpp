@@ -13,6 +13,8 @@
 #include "platform/core/utf8.h"
 #include <memory>
 
+namespace test_magasraktar_keszlet {
+
 namespace {
 
 namespace MRK = MagasRaktarKeszlet;
@@ -99,3 +101,5 @@ TEST_F(MagasRaktarKeszletek, StoredPackagesOfAnArticle)
 }
 
 }  // namespace
+
+}  // namespace test_magasraktar_keszlet

@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_magasraktar_listaablakok {
+
 namespace {
 
 namespace MRL = MagasRaktarListak;
@@ -170,3 +172,5 @@ TEST_F(MagasRaktarListaAblakok, RetrievalRowStyles)
 }
 
 }  // namespace
+
+}  // namespace test_magasraktar_listaablakok

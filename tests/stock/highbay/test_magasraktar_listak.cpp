@@ -27,6 +27,8 @@
 #include <random>
 #include <vector>
 
+namespace test_magasraktar_listak {
+
 namespace {
 
 namespace MR = MagasRaktarDatamodule;
@@ -489,3 +491,5 @@ TEST_F(MagasRaktarListak, SeveralWorkstationsKeepThePlansAndTheRoom)
 }
 
 }  // namespace
+
+}  // namespace test_magasraktar_listak

@@ -12,6 +12,8 @@
 #include "platform/core/utf8.h"
 #include <functional>
 
+namespace test_mrbetarolasitem {
+
 namespace {
 
 namespace MRI = MRBetarolasItem;
@@ -138,3 +140,5 @@ TEST_F(BetarolasMentes, ManualStoreStoresAtOnce)
 }
 
 }  // namespace
+
+}  // namespace test_mrbetarolasitem

@@ -13,6 +13,8 @@
 #include "platform/core/utf8.h"
 #include <functional>
 
+namespace test_mrraktarlista {
+
 namespace {
 
 namespace MRL = mrRaktarLista;
@@ -85,3 +87,5 @@ TEST_F(MagasRaktarRaktarak, HandKeptLocationChecks)
 }
 
 }  // namespace
+
+}  // namespace test_mrraktarlista
