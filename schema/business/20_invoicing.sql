@@ -500,15 +500,13 @@ CREATE TABLE IF NOT EXISTS bank (
 -- ---- product-fee lines and the links of imported delivery notes.
 
 -- How a job bag is invoiced: the invoicing unit's name, the quoted amounts'
--- currencies, the new material and total, the planned unit price.
+-- currencies, the planned unit price (the new material and total are the
+-- job bag's calculated fields).
 ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_szamlame varchar(10);
 ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kimuvdev varchar(10);
 ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kianyagdev varchar(10);
 ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kialvdev varchar(10);
 ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kiegyebdev varchar(10);
-ALTER TABLE taska ADD COLUMN IF NOT EXISTS total numeric(15,4);
-ALTER TABLE taska ADD COLUMN IF NOT EXISTS ujanyag numeric(15,4);
-ALTER TABLE taska ADD COLUMN IF NOT EXISTS ujtotal numeric(15,4);
 ALTER TABLE taska ADD COLUMN IF NOT EXISTS tervear numeric(15,4);
 -- The product-fee category's item category.
 ALTER TABLE termekdij ADD COLUMN IF NOT EXISTS kateg integer;

@@ -10,8 +10,6 @@
 
 #include <optional>
 
-namespace test_kxrtlproptools {
-
 using namespace kxrtlproptools;
 
 class TPropTarget : public QObject {
@@ -131,7 +129,5 @@ TEST(KxRtlPropTools, ObjectProperties)
 
     EXPECT_TRUE(RaisedMessage<EPropertyError>([&] { GetObjectProperty(&target, QStringLiteral("Count")); }));
 }
-
-}  // namespace test_kxrtlproptools
 
 #include "test_kxrtlproptools.moc"

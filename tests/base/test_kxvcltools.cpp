@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-namespace test_kxvcltools {
-
 using tvxtest::RaisedMessage;
 
 namespace {
@@ -164,7 +162,5 @@ TEST(kxvcltools, FocusVisibilityPicturesAndMessageBox)
 }
 
 }  // namespace
-
-}  // namespace test_kxvcltools
 
 #include "test_kxvcltools.moc"

@@ -9,8 +9,6 @@
 #include <QKeyEvent>
 #include <QApplication>
 
-namespace test_tervixformdevexunit {
-
 namespace {
 
 using TervixFormDevExUnit::GlobalErtesitesList;
@@ -140,7 +138,5 @@ TEST(TTervixDevExForm, ForwardingMessageRoutinesReachTheDialogs)
 }
 
 }  // namespace
-
-}  // namespace test_tervixformdevexunit
 
 #include "test_tervixformdevexunit.moc"

@@ -14,8 +14,6 @@
 #include <QEvent>
 #include <QLabel>
 
-namespace test_tervixformunit {
-
 using tvxtest::RaisedMessage;
 
 namespace {
@@ -467,7 +465,5 @@ TEST(FormManagerDeathTest, TheManagerIsFreedAtProgramEnd)
 }
 
 }  // namespace
-
-}  // namespace test_tervixformunit
 
 #include "test_tervixformunit.moc"

@@ -23,8 +23,6 @@
 
 #include <gtest/gtest.h>
 
-namespace test_dialogs {
-
 namespace {
 
 class TAskForm : public TForm {
@@ -486,7 +484,5 @@ TEST(TImageList, ImagesByIndex)
 }
 
 }  // namespace
-
-}  // namespace test_dialogs
 
 #include "test_dialogs.moc"

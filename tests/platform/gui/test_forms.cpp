@@ -22,8 +22,6 @@
 #include <functional>
 #include <memory>
 
-namespace test_gui_test_forms {
-
 namespace {
 
 // A form with two buttons and a log of its events.
@@ -545,7 +543,5 @@ TEST(GuiTools, QtsHungarianTranslationsTranslateTheStandardDialogs)
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     QCoreApplication::removeTranslator(hu.get());
 }
-
-}  // namespace test_gui_test_forms
 
 #include "test_forms.moc"
