@@ -8,6 +8,7 @@
 #include "dispatch/dispatchinit.h"
 #include "editions/editionsinit.h"
 #include "interfaces/kzw/kzwinit.h"
+#include "interfaces/nm/nminit.h"
 #include "invoicing/invoicinginit.h"
 #include "invoicing/nav/navinit.h"
 #include "invoicing/output/invoiceoutputinit.h"
@@ -47,6 +48,7 @@ void Initialization()
     NavInit::Initialization();
     PortalInit::Initialization();
     KZWInit::Initialization();
+    NMInit::Initialization();
     // The editor cleans item names as the online invoice report needs them.
     UjSzamla::SzovegTisztitasProc = [](const QString& s) {
         bool v = false;

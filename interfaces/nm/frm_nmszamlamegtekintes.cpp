@@ -12,6 +12,10 @@
 #include "platform/grid/gridcolumns.h"
 #include "ui/kxdevextools.h"
 
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
+
 #include <memory>
 #include <vector>
 
@@ -72,6 +76,25 @@ void Oszlopok(TcxGridDBTableView* V, const std::vector<TOszlop>& L)
 {
     for (const TOszlop& o : L)
         Tfrm_NMSzamlaMegtekintes::OszlopHozzaadas(V, QString::fromUtf8(o.Nev), o.Szelesseg, QString::fromUtf8(o.Felirat));
+}
+
+// A column narrower than its caption is widened to it, so no caption is cut.
+void FeliratraSzelesit(TcxGrid* Grid, TcxGridDBTableView* V)
+{
+    QHeaderView* h = Grid->findChild<QHeaderView*>();
+    if (!h)
+        return;
+    for (int i = 0; i < V->ColumnCount(); ++i) {
+        TcxGridDBColumn* c = V->Columns(i);
+        QStyleOptionHeader o;
+        o.initFrom(h);
+        o.orientation = Qt::Horizontal;
+        o.text = c->Caption();
+        o.fontMetrics = h->fontMetrics();
+        const int kell = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &o, QSize(), h).width();
+        if (c->Width() < kell)
+            c->SetWidth(kell);
+    }
 }
 
 }  // namespace
@@ -140,6 +163,7 @@ void Tfrm_NMSzamlaMegtekintes::Prepare(int aTetel_Kod)
         throw Exception(QStringLiteral("Nem található az adott NM számla (kód: %1)").arg(aTetel_Kod));
     tv_fej->ClearItems();
     Oszlopok(tv_fej, FejOszlopok);
+    FeliratraSzelesit(g_fej, tv_fej);
     kxdevextools::ColumnsToVerticalGrid(tv_fej, vg_fej);
     for (TTervixQuery* q : {q_tetel, q_altetel}) {
         q->Close();
@@ -150,7 +174,9 @@ void Tfrm_NMSzamlaMegtekintes::Prepare(int aTetel_Kod)
     tv_tetel->ClearItems();
     Oszlopok(tv_tetel, TetelElejeOszlopok);
     Oszlopok(tv_tetel, TetelOszlopok);
+    FeliratraSzelesit(g_tetel, tv_tetel);
     tv_altetel->ClearItems();
     Oszlopok(tv_altetel, TetelElejeOszlopok);
     Oszlopok(tv_altetel, AltetelOszlopok);
+    FeliratraSzelesit(g_altetel, tv_altetel);
 }

@@ -1,5 +1,6 @@
 #include "interfaces/nm/zupsegedek.h"
 
+#include "customfields/crm/crmextprops_shared.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/editors/dropdownedits.h"
@@ -33,6 +34,8 @@ bool UjJutalekSzerkesztes(TDataSet* Jog)
     f->Source->SetDataSet(Jog);
     return f->ShowModal() == mrOk;
 }
+
+Tdm_CRMExtProps* CRMExtPropsModul() { return dm_CRMExtProps(); }
 
 }  // namespace ZUPSegedek
 

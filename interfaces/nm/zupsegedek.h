@@ -10,6 +10,7 @@
 #include <QString>
 
 class TDataSet;
+class Tdm_CRMExtProps;
 class TDataSource;
 class TTervixQuery;
 
@@ -24,6 +25,9 @@ QString KontirOszlopMezonev(bool Kontir, bool Bejovo, int Regio);
 // The commission dialog on the current row of Jog: true on OK. The row is
 // neither saved nor cancelled here.
 bool UjJutalekSzerkesztes(TDataSet* Jog);
+// The extended-properties data module of the custom-fields summary: one
+// for the run, made on the first call.
+Tdm_CRMExtProps* CRMExtPropsModul();
 
 }  // namespace ZUPSegedek
 

@@ -156,6 +156,8 @@ TEST(ZUPSegedekFuggvenyek, LedgerColumnsAndCompanyIndex)
     EXPECT_EQ(nevek.size(), 12);
     EXPECT_EQ(ZUPSegedek::CegKodbolAktivCegIndex(0), 1);
     EXPECT_EQ(ZUPSegedek::CegKodbolAktivCegIndex(4), 5);
+    ASSERT_NE(ZUPSegedek::CRMExtPropsModul(), nullptr);
+    EXPECT_EQ(ZUPSegedek::CRMExtPropsModul(), ZUPSegedek::CRMExtPropsModul());
 }
 
 // The dialog shows the current row and leaves saving to its caller.
