@@ -428,6 +428,7 @@ TEST_F(NMFeladas, AFailureAtEveryStatementLeavesEveryTable)
         ASSERT_TRUE(e.isEmpty()) << "statement " << n << " (" << utasitasok[n - 1].toStdString()
                                  << ") changed: " << e.join(L(", ")).toStdString();
     }
+    RecordProperty("failed_statements", futasok);
     EXPECT_GT(futasok, 40);
     Felad(901);
     EXPECT_EQ(Db0("nm_szamla_tetel"), 3);
