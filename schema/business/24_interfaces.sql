@@ -304,3 +304,6 @@ CREATE TABLE nm_kiegyen (
     nyitottszamla_szamok        text
 );
 CREATE INDEX ix_nm_kiegyen_partner ON nm_kiegyen (partner_id, insert_datum);
+-- The invoice list's joins and conditions on the transfer heads.
+CREATE INDEX ix_nm_szamla_fej_szamla ON nm_szamla_fej (szamla_fej_id, szamla_tipus);
+CREATE INDEX ix_nm_szamla_fej_partner ON nm_szamla_fej (partner_id, szamla_datum);
