@@ -307,3 +307,106 @@ CREATE INDEX ix_nm_kiegyen_partner ON nm_kiegyen (partner_id, insert_datum);
 -- The invoice list's joins and conditions on the transfer heads.
 CREATE INDEX ix_nm_szamla_fej_szamla ON nm_szamla_fej (szamla_fej_id, szamla_tipus);
 CREATE INDEX ix_nm_szamla_fej_partner ON nm_szamla_fej (partner_id, szamla_datum);
+
+-- ---- Staging tables read by installation Selund's ERP. A head (material
+-- ---- request, production head) carries "exp_elokeszit" in
+-- ---- t2o_feladasi_allapot while it is being written; empty means complete.
+CREATE TABLE t2o_partner (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    tervix_uid            integer,
+    delstatus             integer,
+    partnernev            varchar(200),
+    orszag                varchar(100),
+    irsz                  varchar(10),
+    varos                 varchar(100),
+    utca                  varchar(200),
+    adoszam               varchar(30),
+    euadoszam             varchar(30),
+    cegjegyzszam          varchar(50),
+    telszam               varchar(50),
+    email                 varchar(200),
+    bankszamlaszam        varchar(100),
+    credit                integer
+);
+
+CREATE TABLE t2o_parcim (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    tervix_uid            integer,
+    delstatus             integer,
+    qc_partnerkod         integer,
+    partnercimnev         varchar(200),
+    cimtipus              varchar(50),
+    orszag                varchar(100),
+    irsz                  varchar(10),
+    varos                 varchar(100),
+    utca                  varchar(200),
+    telszam               varchar(50),
+    email                 varchar(200)
+);
+
+CREATE TABLE t2o_pgyartas (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    tervix_uid            integer,
+    delstatus             integer,
+    taskaszam             varchar(30),
+    megnevezes            text,
+    bizdatum              timestamp,
+    teljdatum             timestamp,
+    biztonsagi            integer,
+    fsc                   varchar(50),
+    kozbesz               integer,
+    qc_partnerkod         integer,
+    etaskaszam            varchar(30),
+    etaskadatum           timestamp,
+    qc_allapot            varchar(50),
+    megj                  text
+);
+
+CREATE TABLE t2o_pgyartet (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    fejid                 integer NOT NULL REFERENCES t2o_pgyartas (id),
+    tervix_uid            integer,
+    delstatus             integer,
+    taskaszam             varchar(30),
+    rendelesszam          varchar(100),
+    teljdatum             timestamp,
+    szalldatum            timestamp,
+    cikkszam              varchar(80),
+    megnevezes            text,
+    fotermek              integer,
+    tervmenny             double precision,
+    me                    varchar(10),
+    sszam                 varchar(80),
+    megj                  text,
+    pgyartasstatusz       integer,
+    etaskaszam            varchar(30),
+    gyartasiszam          varchar(120)
+);
+
+CREATE TABLE t2o_pgyanyagigeny (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    tervix_uid            integer,
+    taskaszam             varchar(30),
+    delstatus             integer,
+    anyagcikk             varchar(20),
+    anyagnev              varchar(200),
+    ivtekercs             integer,
+    xmeret                double precision,
+    ymeret                double precision,
+    zmeret                double precision,
+    xvagott               double precision,
+    yvagott               double precision,
+    fsc                   integer,
+    szalir_nya            varchar(10),
+    tomeg                 double precision,
+    igmenny               double precision,
+    igme                  varchar(10),
+    etaskaszam            varchar(30),
+    megj                  text,
+    vagottmenny           double precision
+);
