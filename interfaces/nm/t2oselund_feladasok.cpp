@@ -1,5 +1,6 @@
 #include "interfaces/nm/t2oselund_feladasok.h"
 
+#include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
@@ -7,7 +8,10 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
+
+#include <cmath>
 
 #include <memory>
 
@@ -364,6 +368,154 @@ int TT2OSelundFeladasokObj::T2EXP_Gyartas_Feladas(int TaskaSzam)
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("A táska (kód: %1) másolása az export táblába nem sikerült! A hibaüzenet: ").arg(TaskaSzam)
                         + Hibauzenet(e));
+    }
+}
+
+namespace {
+
+// The items of the range with their sheet, job bag and operation, those
+// already exported left out.
+const QString MunkalapTetelek = QStringLiteral(
+    "(select t.kod as id, t.kezd, t.vege, t.szam, f.ok, f.datum, f.jovahagyta, f.jovahagyva, f.ora as ml_ora, f.dolgozo,"
+    " t.aktiv, t.gep, t.muvelet, m.taska as muv_taskat_ker, t.taska, taska.szam as taska_kod, m.kateg as muv_tipus, t.ora,"
+    " t.netto, t.brutto, t.megjegyzes, t.rogzitve, t.oraallas, t.forma, t.fordulat, t.ft, t.oradij, t.szamlalo"
+    " from tetel t inner join munkalap f on (t.szam = f.szam) left join taska on (taska.taskaszam = t.taska)"
+    " left join mmuvelet m on (m.kod = t.muvelet) where f.datum between :tol and :ig"
+    " and not exists (select 1 from t2o_munkalap_exportalt x where x.tetel_kod = t.kod)) t");
+
+struct TEllenorzes {
+    const char* Feltetel;
+    const char* Uzenet;
+};
+
+const TEllenorzes Ellenorzesek[] = {
+    {"coalesce(t.ok, false) = false", "A következő munkalapok nincsenek leellenőrizve!"},
+    {"t.ora > 1440", "A következő munkalapokon vannak egy napot meghaladó időszakok!"},
+    {"t.muvelet not in (select kod from mmuvelet)", "A következő munkalapokon vannak ismeretlen műveletek!"},
+    {"t.gep not in (select kod from mgep)", "A következő munkalapokon vannak ismeretlen gépek!"},
+    {"coalesce(t.muv_taskat_ker, false) = false and coalesce(t.taska, '0') <> '0'",
+     "A következő munkalapokon vannak olyan műveletek, ahol nem szerepelhetne táska!"},
+    {"coalesce(t.muv_taskat_ker, false) = true and t.taska_kod is null", "A következő munkalapokon vannak ismeretlen táskaszámok!"},
+    {"coalesce(t.ml_ora, 0) > 750", "A következő munkalapokon vannak 750 percet meghaladó idő adatok!"},
+    {"cast(coalesce(t.muvelet, 0) as varchar(3)) <> cast(coalesce(t.gep, 0) as varchar(3))",
+     "A következő munkalapokon vannak összeférhetetlen gép/művelet kódok!"},
+};
+
+const std::pair<const char*, const char*> Feliratok[] = {
+    {"id", "Tétel azonosító"}, {"kezd", "Kezdete"}, {"vege", "Vége"}, {"szam", "Munkalap szám"}, {"ok", "Rendben"},
+    {"datum", "Dátum"}, {"ml_ora", "Munkalap óra"}, {"jovahagyva", "Jóváhagyva"}, {"jovahagyta", "Jóváhagyta"},
+    {"dolgozo", "Dolgozó"}, {"aktiv", "Aktív?"}, {"gep", "Gép"}, {"muvelet", "Művelet kód"},
+    {"muv_taskat_ker", "A műv. táskát kér"}, {"taska", "Táskaszám"}, {"taska_kod", "Táska azonosító"},
+    {"muv_tipus", "Műv. típus"}, {"netto", "Nettó"}, {"brutto", "Bruttó"}, {"ora", "Perc"}, {"megjegyzes", "Megjegyzés"},
+    {"rogzitve", "Rögzítve"}, {"oraallas", "Óraállás"}, {"forma", "Forma"}, {"fordulat", "Fordulat"}, {"ft", "Ft"},
+    {"oradij", "Óradíj"}, {"szamlalo", "Számláló állás"},
+};
+
+// Whole minutes between two times, rounded from the seconds.
+int Percek(const QDateTime& Tol, const QDateTime& Ig) { return int(std::nearbyint(double(Tol.secsTo(Ig)) / 60.0)); }
+
+}  // namespace
+
+bool TT2OSelundFeladasokObj::T2EXP_Munkalapok_Feladasa(QObject* Owner, const QDate& Tol, const QDate& Ig,
+                                                       const TT2EXPProgressProc& Progress, TDataSet*& Ellenorzes,
+                                                       QString& Hiba, int& FejId)
+{
+    const auto jelez = [&](const QString& s) {
+        if (Progress)
+            Progress(s);
+    };
+    Hiba.clear();
+    Ellenorzes = nullptr;
+    FejId = -1;
+    try {
+        jelez(QStringLiteral("Előkészítés."));
+        std::unique_ptr<TTervixQuery> t(CreateTervixQuery(
+            nullptr, QStringLiteral("select * from ") + MunkalapTetelek + QStringLiteral(" order by t.datum, t.kezd, t.id")));
+        t->ParamByName(QStringLiteral("tol"))->SetValue(Tol);
+        t->ParamByName(QStringLiteral("ig"))->SetValue(Ig);
+        jelez(QStringLiteral("A tételek lekérése."));
+        t->Open();
+        if (t->Eof())
+            throw Exception(QStringLiteral("Az adott időszakra nem található feladható munkalap tétel!"));
+        jelez(QStringLiteral("Előellenőrzés."));
+        for (const TEllenorzes& e : Ellenorzesek) {
+            std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select t.* from ") + MunkalapTetelek
+                                                                             + QStringLiteral(" where ") + QString::fromUtf8(e.Feltetel)
+                                                                             + QStringLiteral(" order by t.datum, t.kezd, t.id")));
+            q->ParamByName(QStringLiteral("tol"))->SetValue(Tol);
+            q->ParamByName(QStringLiteral("ig"))->SetValue(Ig);
+            q->Open();
+            if (q->Eof())
+                continue;
+            for (const auto& [mezo, felirat] : Feliratok)
+                if (TField* f = q->FindField(QString::fromLatin1(mezo))) {
+                    f->SetDisplayLabel(QString::fromUtf8(felirat));
+                    if (auto* b = qobject_cast<TBooleanField*>(f))
+                        b->SetDisplayValues(QStringLiteral("igen;nem"));
+                }
+            q->setParent(Owner);
+            Ellenorzes = q.release();
+            frmTervixMsgDialog::TervixErrorMessage(QString::fromUtf8(e.Uzenet));
+            return false;
+        }
+        // Head, items and the record of the exported items commit together.
+        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        jelez(QStringLiteral("A fejléc feladása."));
+        const int fej = Kapcsolat()
+                            ->QueryValue(QStringLiteral("insert into t2o_pgymunkalapfej (t2o_feladasi_allapot, datumtol, datumig)"
+                                                        " values ($1, $2, $3) returning id"),
+                                         {Elokeszit, Tol, Ig})
+                            .toInt();
+        const int db = t->RecordCount();
+        int sorszam = 0;
+        for (t->First(); !t->Eof(); t->Next()) {
+            jelez(QStringLiteral("Tétel feldolgozás: %1./%2").arg(++sorszam).arg(db));
+            QString taskaszam, etaskaszam;
+            const QString ts = S(t.get(), "taska");
+            if (ts != QLatin1String("0")) {
+                taskaszam = ts;
+                auto tk = Olvas(QStringLiteral("select * from taska where taskaszam = :t order by szam limit 1"), ts);
+                QString fo;
+                if (t2oselund_konstansok::AltaskaFoTaskaSzam(tk.get(), fo))
+                    taskaszam = fo;
+                else
+                    etaskaszam = T2EXP_Eredeti_TaskaSzam_Eloallitasa(tk.get());
+            }
+            const QDate datum = t->FieldByName(QStringLiteral("datum"))->AsVariant().toDate();
+            const QDateTime kezd(datum, t->FieldByName(QStringLiteral("kezd"))->AsVariant().toTime());
+            const int perc = int(std::nearbyint(t->FieldByName(QStringLiteral("ora"))->AsFloat()));
+            const QDateTime vege = kezd.addSecs(qint64(perc) * 60);
+            const auto sor = [&](const QDateTime& Kezd, const QDateTime& Vege, int Perc) {
+                Kapcsolat()->ExecSQL(
+                    QStringLiteral("insert into t2o_pgymunkalap (fejid, munkaid, taskaszam, etaskaszam, dolgozo, muveletkod, gepkod,"
+                                   " teljdatum, idotartam, kezdido, vegido, cikkszam, geporaba)"
+                                   " values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13)"),
+                    {fej, V(t.get(), "szam"), taskaszam.isEmpty() ? QVariant() : QVariant(taskaszam),
+                     etaskaszam.isEmpty() ? QVariant() : QVariant(etaskaszam), S(t.get(), "dolgozo"), S(t.get(), "muvelet"),
+                     S(t.get(), "gep"), datum, Perc, Kezd, Vege, S(t.get(), "megjegyzes"),
+                     t->FieldByName(QStringLiteral("muv_tipus"))->AsInteger() == 6 ? 1 : 2});
+            };
+            if (vege.date() != kezd.date()) {
+                // Past midnight: the second day's part is written first.
+                const QDateTime ejfel(kezd.date().addDays(1), QTime(0, 0));
+                sor(ejfel, vege, Percek(ejfel, vege));
+                sor(kezd, QDateTime(kezd.date(), QTime(23, 59)), Percek(kezd, ejfel));
+            } else {
+                sor(kezd, vege, perc);
+            }
+            Kapcsolat()->ExecSQL(QStringLiteral("insert into t2o_munkalap_exportalt (tetel_kod, fejid) values ($1, $2)"),
+                                 {V(t.get(), "id"), fej});
+        }
+        jelez(QStringLiteral("A munkalap fej véglegesítése."));
+        Kesz(8, fej, QStringLiteral("Nem találom a beszúrt munkalap fej rekordot (kód: %1)!"));
+        tr.Commit();
+        FejId = fej;
+        jelez(QStringLiteral("Kész."));
+        return true;
+    } catch (const std::exception& e) {
+        FejId = -1;
+        Hiba = QStringLiteral("A feladás során hiba történt, a hibaüzenet a következő:") + QLatin1Char('\r') + Hibauzenet(e);
+        return false;
     }
 }
 

@@ -5,11 +5,13 @@
 // through a savepoint): a failure leaves no staging row and no changed
 // charge behind.
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
 
+class QObject;
 class TDataSet;
 
 namespace t2oselund_konstansok {
@@ -32,6 +34,8 @@ namespace t2oselund_feladasok {
 
 // The text of a job part from a dataset on its tag row joined with its machine.
 using TGYEKTagTipusProc = std::function<QString(TDataSet* Tag)>;
+// Receives the export's status texts.
+using TT2EXPProgressProc = std::function<void(const QString& Allapot)>;
 
 // "W", one of A/P/T and six digits at the start of the trimmed name (either
 // case, kept as written); empty otherwise.
@@ -52,6 +56,13 @@ public:
                                      const TGYEKTagTipusProc& TagTipus, bool Mind);
     void T2EXP_Eredeti_TaskaSzam_Es_Datum_Eloallitasa(TDataSet* Taska, QString& Szam, QVariant& Datum);
     QString T2EXP_Eredeti_TaskaSzam_Eloallitasa(TDataSet* Taska);
+    // The work-sheet items of the range not exported before, in one
+    // transaction: true when done. A failing check shows its message and
+    // hands its rows back in Ellenorzes (owned by Owner); any other failure
+    // gives the error text and writes nothing. FejId: the head's ID, -1
+    // without one.
+    bool T2EXP_Munkalapok_Feladasa(QObject* Owner, const QDate& Tol, const QDate& Ig, const TT2EXPProgressProc& Progress,
+                                   TDataSet*& Ellenorzes, QString& Hiba, int& FejId);
 };
 
 TT2OSelundFeladasokObj* T2OSelundFeladasok();

@@ -410,3 +410,36 @@ CREATE TABLE t2o_pgyanyagigeny (
     megj                  text,
     vagottmenny           double precision
 );
+
+-- Work-sheet exports: one head per exported date range, one row per item
+-- (two for an item past midnight), and the record of the items exported,
+-- which keeps a second export of a range from writing an item again.
+CREATE TABLE t2o_pgymunkalapfej (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    datumtol              date,
+    datumig               date
+);
+
+CREATE TABLE t2o_pgymunkalap (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    fejid                 integer NOT NULL REFERENCES t2o_pgymunkalapfej (id),
+    munkaid               integer,
+    taskaszam             varchar(30),
+    etaskaszam            varchar(30),
+    dolgozo               varchar(20),
+    muveletkod            varchar(20),
+    gepkod                varchar(20),
+    teljdatum             date,
+    idotartam             integer,
+    kezdido               timestamp,
+    vegido                timestamp,
+    cikkszam              text,
+    geporaba              integer
+);
+
+CREATE TABLE t2o_munkalap_exportalt (
+    tetel_kod  integer PRIMARY KEY,
+    fejid      integer NOT NULL REFERENCES t2o_pgymunkalapfej (id)
+);

@@ -10,6 +10,7 @@
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
+#include "platform/gui/dialogs.h"
 
 namespace {
 
@@ -158,6 +159,91 @@ TEST_F(T2OSelund, AFailureAtEveryStatementOfAnExportLeavesEveryTable)
               }),
               8);
     EXPECT_EQ(Db().QueryValue(L("select count(*) from t2o_pgyartet")), L("3"));
+}
+
+// Work sheets of a date range: an item past midnight in two rows, the
+// job-bag numbers of reprints and sub-jobs, and each item exported once.
+class T2OMunkalapok : public T2OSelund {
+protected:
+    void SetUp() override
+    {
+        T2OSelund::SetUp();
+        Db().Exec(L("truncate t2o_munkalap_exportalt, t2o_pgymunkalap, t2o_pgymunkalapfej, tetel, munkalap, mmuvelet, mgep cascade;"
+                    "insert into mmuvelet (kod, kateg, taska) values (12, 6, true), (13, 1, false);"
+                    "insert into mgep (kod) values (12), (13);"
+                    "insert into munkalap (szam, datum, dolgozo, ok, ora) values (901, '2026-03-02', 55, true, 600),"
+                    " (902, '2026-03-03', 56, true, 100), (903, '2026-03-04', 57, false, 10);"
+                    "insert into tetel (kod, szam, taska, gep, muvelet, ora, kezd, megjegyzes) values"
+                    " (1, 901, '20-1234', 12, 12, 180, '22:30', 'Éjszakai'), (2, 902, '0', 13, 13, 60.5, '08:00', null),"
+                    " (3, 902, '20-1234/1', 12, 12, 30, '10:00', 'Alfeladat'), (4, 903, '0', 13, 13, 10, '07:00', null)"));
+    }
+    bool Felad(const QDate& Tol, const QDate& Ig, QString& Hiba, TDataSet*& Ell, QStringList* Lepesek = nullptr)
+    {
+        int fej = 0;
+        return t2o::T2OSelundFeladasok()->T2EXP_Munkalapok_Feladasa(
+            &FTulaj, Tol, Ig, [&](const QString& s) { if (Lepesek) *Lepesek << s; }, Ell, Hiba, fej);
+    }
+    QObject FTulaj;
+};
+
+TEST_F(T2OMunkalapok, ARangeIsExportedOnceWithTheMidnightSplit)
+{
+    QString hiba;
+    TDataSet* ell = nullptr;
+    QStringList lepesek;
+    ASSERT_TRUE(Felad(QDate(2026, 3, 2), QDate(2026, 3, 3), hiba, ell, &lepesek)) << hiba.toStdString();
+    EXPECT_EQ(lepesek, (QStringList{L("Előkészítés."), L("A tételek lekérése."), L("Előellenőrzés."), L("A fejléc feladása."),
+                                    L("Tétel feldolgozás: 1./3"), L("Tétel feldolgozás: 2./3"), L("Tétel feldolgozás: 3./3"),
+                                    L("A munkalap fej véglegesítése."), L("Kész.")}));
+    EXPECT_EQ(Sorok("select t2o_feladasi_allapot, datumtol, datumig from t2o_pgymunkalapfej"),
+              QStringList{L("|2026-03-02|2026-03-03")});
+    EXPECT_EQ(Sorok("select munkaid, coalesce(taskaszam, '-'), coalesce(etaskaszam, '-'), dolgozo, muveletkod, gepkod, teljdatum,"
+                    " idotartam, kezdido, vegido, coalesce(cikkszam, ''), geporaba from t2o_pgymunkalap order by id"),
+              (QStringList{L("901|20-1234|19-0042|55|12|12|2026-03-02|90|2026-03-03 00:00:00|2026-03-03 01:30:00|Éjszakai|1"),
+                           L("901|20-1234|19-0042|55|12|12|2026-03-02|90|2026-03-02 22:30:00|2026-03-02 23:59:00|Éjszakai|1"),
+                           L("902|-|-|56|13|13|2026-03-03|60|2026-03-03 08:00:00|2026-03-03 09:00:00||2"),
+                           L("902|20-1234|-|56|12|12|2026-03-03|30|2026-03-03 10:00:00|2026-03-03 10:30:00|Alfeladat|1")}));
+    // The same range again: its items are on record, nothing is written twice.
+    EXPECT_FALSE(Felad(QDate(2026, 3, 2), QDate(2026, 3, 3), hiba, ell));
+    EXPECT_EQ(hiba, L("A feladás során hiba történt, a hibaüzenet a következő:\rAz adott időszakra nem található feladható munkalap tétel!"));
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from t2o_pgymunkalap")), L("4"));
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from t2o_pgymunkalapfej")), L("1"));
+}
+
+TEST_F(T2OMunkalapok, AFailingCheckHandsBackItsRowsAndWritesNothing)
+{
+    QString hiba;
+    TDataSet* ell = nullptr;
+    {
+        TDialogScript s;
+        s.Expect(L("A következő munkalapok nincsenek leellenőrizve!"), L("OK"), TDialogScript::Exact);
+        EXPECT_FALSE(Felad(QDate(2026, 3, 2), QDate(2026, 3, 4), hiba, ell));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_TRUE(hiba.isEmpty());
+    ASSERT_NE(ell, nullptr);
+    EXPECT_EQ(ell->RecordCount(), 1);
+    EXPECT_EQ(ell->FieldByName(L("id"))->DisplayLabel(), L("Tétel azonosító"));
+    EXPECT_EQ(ell->FieldByName(L("ok"))->DisplayText(), L("nem"));
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from t2o_pgymunkalapfej")), L("0"));
+    // Operation and machine codes that differ stop at the last check.
+    Db().Exec(L("update munkalap set ok = true; update tetel set gep = 13 where kod = 3"));
+    TDialogScript s;
+    s.Expect(L("A következő munkalapokon vannak összeférhetetlen gép/művelet kódok!"), L("OK"), TDialogScript::Exact);
+    EXPECT_FALSE(Felad(QDate(2026, 3, 2), QDate(2026, 3, 4), hiba, ell));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(ell->FieldByName(L("id"))->AsInteger(), 3);
+}
+
+TEST_F(T2OMunkalapok, AFailureAtEveryStatementLeavesEveryTable)
+{
+    EXPECT_GT(keszletinvariansok::HibaMindenUtasitasnal(Conn(), [&] {
+                  QString hiba;
+                  TDataSet* ell = nullptr;
+                  return Felad(QDate(2026, 3, 2), QDate(2026, 3, 3), hiba, ell);
+              }),
+              10);
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from t2o_munkalap_exportalt")), L("3"));
 }
 
 }  // namespace
