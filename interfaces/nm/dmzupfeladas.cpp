@@ -156,6 +156,20 @@ public:
         return hiba;
     }
     bool Van() const { return FT != nullptr; }
+    // The commit with its log lines.
+    void Lezaras(QString& Naplo)
+    {
+        Sor(Naplo, QStringLiteral("Tranzakció lezárása."));
+        Lezar();
+        Kesz(Naplo, QStringLiteral(" - kész."));
+    }
+    // The roll-back with its log line (Cim and the roll-back's own error).
+    void Visszaforgatas(QString& Naplo, const QString& Cim)
+    {
+        const QString rb = Visszaforgat();
+        Sor(Naplo, Cim + rb);
+        Kesz(Naplo, QStringLiteral(" - kész."));
+    }
 
 private:
     std::unique_ptr<TPgTransaction> FT;
@@ -377,17 +391,11 @@ void ZUPPartnerFeladas(int PartnerKod, int Kontakt, bool SajatTranzakcio, QStrin
             Kesz(Naplo, QStringLiteral(" - kész."));
             nk->Close();
         }
-        if (SajatTranzakcio) {
-            Sor(Naplo, QStringLiteral("Tranzakció lezárása."));
-            t.Lezar();
-            Kesz(Naplo, QStringLiteral(" - kész."));
-        }
+        if (SajatTranzakcio)
+            t.Lezaras(Naplo);
     } catch (const std::exception& e) {
-        if (SajatTranzakcio) {
-            const QString rb = t.Visszaforgat();
-            Sor(Naplo, QStringLiteral("Tranzakció visszaforgatás: ") + rb);
-            Kesz(Naplo, QStringLiteral(" - kész."));
-        }
+        if (SajatTranzakcio)
+            t.Visszaforgatas(Naplo, QStringLiteral("Tranzakció visszaforgatás: "));
         const QString szoveg = Becsomagolt(QStringLiteral("Partner"), nevszoveg, HibaSzoveg(e));
         Sor(Naplo, QStringLiteral("### ") + szoveg);
         throw Exception(szoveg);
@@ -491,17 +499,11 @@ void TZUPFeladas::Taskafeladas(int tsz, bool Tranzakcioban, QString& oNaplo)
         Kesz(oNaplo, QStringLiteral(" - kész."));
         nt->Close();
         na->Close();
-        if (Tranzakcioban) {
-            Sor(oNaplo, QStringLiteral("Tranzakció lezárása."));
-            t.Lezar();
-            Kesz(oNaplo, QStringLiteral(" - kész."));
-        }
+        if (Tranzakcioban)
+            t.Lezaras(oNaplo);
     } catch (const std::exception& e) {
-        if (Tranzakcioban) {
-            const QString rb = t.Visszaforgat();
-            Sor(oNaplo, QStringLiteral("Tranzakció visszaforgatása: ") + rb);
-            Kesz(oNaplo, QStringLiteral(" - kész."));
-        }
+        if (Tranzakcioban)
+            t.Visszaforgatas(oNaplo, QStringLiteral("Tranzakció visszaforgatása: "));
         const QString szoveg = Becsomagolt(QStringLiteral("Táska"), taskaszam, HibaSzoveg(e));
         Sor(oNaplo, QStringLiteral("### ") + szoveg);
         throw Exception(szoveg);
@@ -675,13 +677,9 @@ void TSzamlaFeladas::Futtat()
             TaskakFeladasa();
         }
         NaploMentes();
-        Sor(FNaplo, QStringLiteral("Tranzakció lezárása."));
-        t.Lezar();
-        Kesz(FNaplo, QStringLiteral(" - kész."));
+        t.Lezaras(FNaplo);
     } catch (const std::exception& e) {
-        const QString rb = t.Visszaforgat();
-        Sor(FNaplo, QStringLiteral("Tranzakció visszaforgatás: ") + rb);
-        Kesz(FNaplo, QStringLiteral(" - kész."));
+        t.Visszaforgatas(FNaplo, QStringLiteral("Tranzakció visszaforgatás: "));
         const QString szoveg = Becsomagolt(QStringLiteral("Számla"), szamlaszam, HibaSzoveg(e));
         Sor(FNaplo, QStringLiteral("### ") + szoveg);
         throw Exception(szoveg);
