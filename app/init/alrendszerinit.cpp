@@ -9,6 +9,7 @@
 #include "editions/editionsinit.h"
 #include "finishedgoods/finishedgoodsinit.h"
 #include "interfaces/kzw/kzwinit.h"
+#include "interfaces/nm/nminit.h"
 #include "invoicing/invoicinginit.h"
 #include "invoicing/nav/navinit.h"
 #include "invoicing/output/invoiceoutputinit.h"
@@ -53,6 +54,7 @@ void Initialization()
     AccountingInit::Initialization();
     PortalInit::Initialization();
     KZWInit::Initialization();
+    NMInit::Initialization();
     // The editor cleans item names as the online invoice report needs them.
     UjSzamla::SzovegTisztitasProc = [](const QString& s) {
         bool v = false;

@@ -123,14 +123,21 @@ CREATE TABLE mmuvelet (
     -- material cost per unit produced
     anyag   numeric(15,4) NOT NULL DEFAULT 0,
     -- the schedule grid's title category while the operation runs
-    kateg   integer NOT NULL DEFAULT 0
+    kateg   integer NOT NULL DEFAULT 0,
+    -- the operation is booked on a job bag
+    taska   boolean NOT NULL DEFAULT false
 );
 CREATE SEQUENCE munkalap_szam_seq;
 CREATE TABLE munkalap (
     szam     integer PRIMARY KEY DEFAULT nextval('munkalap_szam_seq'),
     datum    date,
     dolgozo  integer,
-    aktiv    boolean NOT NULL DEFAULT true
+    aktiv    boolean NOT NULL DEFAULT true,
+    -- reviewed, approved (by whom, when) and the sheet's minutes in all
+    ok          boolean NOT NULL DEFAULT false,
+    jovahagyta  integer,
+    jovahagyva  timestamp,
+    ora         numeric(15,2)
 );
 ALTER SEQUENCE munkalap_szam_seq OWNED BY munkalap.szam;
 CREATE SEQUENCE tetel_kod_seq;
@@ -147,7 +154,15 @@ CREATE TABLE tetel (
     vege        time,
     megjegyzes  text,
     iv          integer,
-    aktiv       boolean NOT NULL DEFAULT true
+    aktiv       boolean NOT NULL DEFAULT true,
+    -- when recorded, the counter readings, form and turns, the hourly rate
+    rogzitve    timestamp,
+    oraallas    numeric(15,2),
+    forma       varchar(50),
+    fordulat    integer,
+    ft          numeric(15,2),
+    oradij      numeric(15,2),
+    szamlalo    numeric(15,2)
 );
 ALTER SEQUENCE tetel_kod_seq OWNED BY tetel.kod;
 CREATE INDEX ix_tetel_taska ON tetel (taska);

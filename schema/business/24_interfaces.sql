@@ -77,3 +77,369 @@ CREATE TABLE vqnxkateg (
     ck_F_euimpfksz     varchar(10),
     ck_F_termkonyv     varchar(20)
 );
+
+-- ---- Transfer tables of the outside job-management system (installations
+-- ---- 325 and 485). This program only inserts into them and reads them back;
+-- ---- the transfer process and the outside side write the state columns.
+-- Every transfer row carries the bookkeeping columns (_kod from its default,
+-- known right after the insert) and, where the outside side takes the row in,
+-- the outside columns of who took and processed it.
+
+CREATE TABLE nm_partner (
+    _kod                     serial PRIMARY KEY,
+    _beszurva                timestamp NOT NULL DEFAULT current_timestamp,
+    _beszuro_user_kod        integer,
+    _feladva                 timestamp,
+    _feladas_allapot         varchar(20),
+    _feladasi_hiba           text,
+    _modositva               timestamp,
+    _modosito_user_kod       integer,
+    partner_id               integer NOT NULL,
+    partner_nev              varchar(200) NOT NULL,
+    adoszam                  varchar(30),
+    eu_adoszam               varchar(30),
+    idegen_adoszam           varchar(30),
+    partner_tipus            integer NOT NULL DEFAULT 0,
+    szekhely_cim_irsz        varchar(10) NOT NULL,
+    szekhely_cim_varos       varchar(100) NOT NULL,
+    szekhely_cim_utca        varchar(200) NOT NULL,
+    level_cim_irsz           varchar(10),
+    level_cim_varos          varchar(100),
+    level_cim_utca           varchar(200),
+    egyedi_partner_id        bigint,
+    isfeldolgozva_netmaster  integer
+);
+CREATE INDEX ix_nm_partner_partner_id ON nm_partner (partner_id, _kod);
+
+-- Contacts of a partner posting: the invoice e-mail row (type 1) and the
+-- named contact (type 2). nev_id is read as a 32-bit integer outside.
+CREATE TABLE nm_partner_kontakt (
+    _kod                serial PRIMARY KEY,
+    _beszurva           timestamp NOT NULL DEFAULT current_timestamp,
+    _beszuro_user_kod   integer,
+    _feladva            timestamp,
+    _feladas_allapot    varchar(20),
+    _feladasi_hiba      text,
+    _partner_kod        integer NOT NULL REFERENCES nm_partner (_kod),
+    partner_id          integer,
+    nev                 varchar(100),
+    nev_id              integer,
+    nev_telefon         varchar(50),
+    nev_fax             varchar(50),
+    nev_email           varchar(200),
+    nev_mobil           varchar(50),
+    nev_telefon2        varchar(50),
+    nev_tipus_id        integer
+);
+
+CREATE TABLE nm_taska (
+    _kod                serial PRIMARY KEY,
+    _beszurva           timestamp NOT NULL DEFAULT current_timestamp,
+    _beszuro_user_kod   integer,
+    _feladva            timestamp,
+    _feladas_allapot    varchar(20),
+    _feladasi_hiba      text,
+    _modositva          timestamp,
+    _modosito_user_kod  integer,
+    partner_id          integer,
+    taskaszam           varchar(30) NOT NULL,
+    taskanev            text NOT NULL,
+    vallalkozas         integer,
+    egyedi_taska_id     bigint,
+    isfeldolgozva       integer
+);
+CREATE INDEX ix_nm_taska_taskaszam ON nm_taska (taskaszam, _kod);
+
+-- A job bag is posted as its own single sub-job beside its nm_taska row.
+CREATE TABLE nm_altaska (
+    _kod                serial PRIMARY KEY,
+    _beszurva           timestamp NOT NULL DEFAULT current_timestamp,
+    _beszuro_user_kod   integer,
+    _feladva            timestamp,
+    _feladas_allapot    varchar(20),
+    _feladasi_hiba      text,
+    _taska_kod          integer NOT NULL REFERENCES nm_taska (_kod),
+    partner_id          integer,
+    taskaszam           varchar(30) NOT NULL,
+    altaskaszam         varchar(30) NOT NULL,
+    gyartas_tipus       integer,
+    anyagcsoport        varchar(50) NOT NULL,
+    geptipus            varchar(30) NOT NULL
+);
+
+-- The invoice heads (created with the invoicing tables, which read the
+-- state): completed here with the posting's and the outside side's columns.
+-- An invoice is known by (szamla_tipus, szamla_fej_id); the program's own
+-- invoices (types 1 and 3) are posted once per direction, which the unique
+-- index holds against two workstations posting at the same moment.
+ALTER TABLE nm_szamla_fej DROP CONSTRAINT IF EXISTS nm_szamla_fej_pkey;
+ALTER TABLE nm_szamla_fej
+    ADD COLUMN IF NOT EXISTS _kod serial PRIMARY KEY,
+    ADD COLUMN IF NOT EXISTS _beszurva timestamp NOT NULL DEFAULT current_timestamp,
+    ADD COLUMN IF NOT EXISTS _beszuro_user_kod integer,
+    ADD COLUMN IF NOT EXISTS _feladva timestamp,
+    ADD COLUMN IF NOT EXISTS _feladas_allapot varchar(20),
+    ADD COLUMN IF NOT EXISTS _feladasi_hiba text,
+    ADD COLUMN IF NOT EXISTS _modositva timestamp,
+    ADD COLUMN IF NOT EXISTS _modosito_user_kod integer,
+    ADD COLUMN IF NOT EXISTS insert_user varchar(50),
+    ADD COLUMN IF NOT EXISTS insert_datum timestamp,
+    ADD COLUMN IF NOT EXISTS feldolgozo_user varchar(50),
+    ADD COLUMN IF NOT EXISTS feldolgozo_datum timestamp,
+    ADD COLUMN IF NOT EXISTS modosito_user varchar(50),
+    ADD COLUMN IF NOT EXISTS modositas_datum timestamp,
+    ADD COLUMN IF NOT EXISTS isfeldolgozva_netmaster integer,
+    ADD COLUMN IF NOT EXISTS isfeldolgozva_tvpx integer,
+    ADD COLUMN IF NOT EXISTS partner_id integer,
+    ADD COLUMN IF NOT EXISTS sztornozott_szamla_fej_id integer,
+    ADD COLUMN IF NOT EXISTS deviza varchar(5),
+    ADD COLUMN IF NOT EXISTS fizetesimod integer,
+    ADD COLUMN IF NOT EXISTS szamla_datum date,
+    ADD COLUMN IF NOT EXISTS fizetes_datum date,
+    ADD COLUMN IF NOT EXISTS teljesites_datum date,
+    ADD COLUMN IF NOT EXISTS arfolyam double precision,
+    ADD COLUMN IF NOT EXISTS szamla_megjegyzes text,
+    ADD COLUMN IF NOT EXISTS vallalkozas integer,
+    ADD COLUMN IF NOT EXISTS nyelv varchar(5),
+    ADD COLUMN IF NOT EXISTS felelos_nev varchar(100),
+    ADD COLUMN IF NOT EXISTS isnot_pu_teljesites integer,
+    ADD COLUMN IF NOT EXISTS szamla_irany integer,
+    ADD COLUMN IF NOT EXISTS kiegyenlites integer,
+    ADD COLUMN IF NOT EXISTS tvpx_szamlaszam varchar(30),
+    ADD COLUMN IF NOT EXISTS tvpx_szamlakep bytea,
+    ADD COLUMN IF NOT EXISTS taskaszam varchar(30),
+    ADD COLUMN IF NOT EXISTS nettodev double precision,
+    ADD COLUMN IF NOT EXISTS bruttodev double precision,
+    ADD COLUMN IF NOT EXISTS nettohuf double precision,
+    ADD COLUMN IF NOT EXISTS bruttohuf double precision,
+    ADD COLUMN IF NOT EXISTS netmaster_szamla_id bigint,
+    ADD COLUMN IF NOT EXISTS szamlaszam varchar(50),
+    ADD COLUMN IF NOT EXISTS bizonylatszam varchar(50),
+    ADD COLUMN IF NOT EXISTS sztorno_szamla_id bigint,
+    ADD COLUMN IF NOT EXISTS kiegyenlitettdev double precision,
+    ADD COLUMN IF NOT EXISTS kiegyenlitetthuf double precision,
+    ADD COLUMN IF NOT EXISTS utolso_kiegyenlites date;
+CREATE UNIQUE INDEX ux_nm_szamla_fej_sajat ON nm_szamla_fej (szamla_fej_id, coalesce(szamla_irany, 1))
+    WHERE szamla_tipus IN (1, 3);
+
+CREATE TABLE nm_szamla_tetel (
+    _kod                     serial PRIMARY KEY,
+    _beszurva                timestamp NOT NULL DEFAULT current_timestamp,
+    _beszuro_user_kod        integer,
+    _feladva                 timestamp,
+    _feladas_allapot         varchar(20),
+    _feladasi_hiba           text,
+    _modositva               timestamp,
+    _modosito_user_kod       integer,
+    insert_user              varchar(50),
+    insert_datum             timestamp,
+    feldolgozo_user          varchar(50),
+    feldolgozo_datum         timestamp,
+    modosito_user            varchar(50),
+    modositas_datum          timestamp,
+    isfeldolgozva_netmaster  integer,
+    isfeldolgozva_tvpx       integer,
+    szamla_fej_id            integer NOT NULL,
+    szamla_tipus             integer NOT NULL,
+    szamla_tetel_id          integer NOT NULL,
+    jogcim_id                integer,
+    egyseg_tipus             varchar(10),
+    egyseg_db                double precision,
+    egyseg_ardev             double precision,
+    termekdij_kategoria      integer,
+    nettodev                 double precision,
+    bruttodev                double precision,
+    tetel_megjegyzes         text,
+    altaskaszam              varchar(30),
+    termekdij_suly           double precision,
+    termekdij_osszeg         double precision,
+    zaradek_szoveg           text,
+    netmaster_szamla_id      bigint
+);
+CREATE INDEX ix_nm_szamla_tetel_fej ON nm_szamla_tetel (szamla_tipus, szamla_fej_id, szamla_tetel_id);
+
+CREATE TABLE nm_szamla_tetel_altaska (
+    _kod                     serial PRIMARY KEY,
+    _beszurva                timestamp NOT NULL DEFAULT current_timestamp,
+    _beszuro_user_kod        integer,
+    _feladva                 timestamp,
+    _feladas_allapot         varchar(20),
+    _feladasi_hiba           text,
+    _modositva               timestamp,
+    _modosito_user_kod       integer,
+    insert_user              varchar(50),
+    insert_datum             timestamp,
+    feldolgozo_user          varchar(50),
+    feldolgozo_datum         timestamp,
+    modosito_user            varchar(50),
+    modositas_datum          timestamp,
+    isfeldolgozva_netmaster  integer,
+    szamla_fej_id            integer NOT NULL,
+    szamla_tipus             integer NOT NULL,
+    szamla_tetel_id          integer NOT NULL,
+    altaskaszam              varchar(30),
+    kapcsolt_nettodev        double precision,
+    taskaszam                varchar(30)
+);
+
+-- The log of one invoice posting, written inside its transaction.
+CREATE TABLE nm_szamla_naplo (
+    _kod        serial PRIMARY KEY,
+    _beszurva   timestamp NOT NULL DEFAULT current_timestamp,
+    szamla_kod  integer,
+    naplo       text
+);
+
+-- Partner balances, written by the outside side only, one snapshot a day.
+CREATE TABLE nm_kiegyen (
+    _kod                        serial PRIMARY KEY,
+    partner_id                  integer,
+    insert_datum                timestamp,
+    fizetes_hatarido            date,
+    tartozas_bruttodev          double precision,
+    tartozas_bruttohuf          double precision,
+    lejart_tartozas_bruttodev   double precision,
+    lejart_tartozas_bruttohuf   double precision,
+    utolso_utalas_datuma        date,
+    nyitottszamla_szamok        text
+);
+CREATE INDEX ix_nm_kiegyen_partner ON nm_kiegyen (partner_id, insert_datum);
+-- The invoice list's joins and conditions on the transfer heads.
+CREATE INDEX ix_nm_szamla_fej_szamla ON nm_szamla_fej (szamla_fej_id, szamla_tipus);
+CREATE INDEX ix_nm_szamla_fej_partner ON nm_szamla_fej (partner_id, szamla_datum);
+
+-- ---- Staging tables read by installation Selund's ERP. A head (material
+-- ---- request, production head) carries "exp_elokeszit" in
+-- ---- t2o_feladasi_allapot while it is being written; empty means complete.
+CREATE TABLE t2o_partner (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    tervix_uid            integer,
+    delstatus             integer,
+    partnernev            varchar(200),
+    orszag                varchar(100),
+    irsz                  varchar(10),
+    varos                 varchar(100),
+    utca                  varchar(200),
+    adoszam               varchar(30),
+    euadoszam             varchar(30),
+    cegjegyzszam          varchar(50),
+    telszam               varchar(50),
+    email                 varchar(200),
+    bankszamlaszam        varchar(100),
+    credit                integer
+);
+
+CREATE TABLE t2o_parcim (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    tervix_uid            integer,
+    delstatus             integer,
+    qc_partnerkod         integer,
+    partnercimnev         varchar(200),
+    cimtipus              varchar(50),
+    orszag                varchar(100),
+    irsz                  varchar(10),
+    varos                 varchar(100),
+    utca                  varchar(200),
+    telszam               varchar(50),
+    email                 varchar(200)
+);
+
+CREATE TABLE t2o_pgyartas (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    tervix_uid            integer,
+    delstatus             integer,
+    taskaszam             varchar(30),
+    megnevezes            text,
+    bizdatum              timestamp,
+    teljdatum             timestamp,
+    biztonsagi            integer,
+    fsc                   varchar(50),
+    kozbesz               integer,
+    qc_partnerkod         integer,
+    etaskaszam            varchar(30),
+    etaskadatum           timestamp,
+    qc_allapot            varchar(50),
+    megj                  text
+);
+
+CREATE TABLE t2o_pgyartet (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    fejid                 integer NOT NULL REFERENCES t2o_pgyartas (id),
+    tervix_uid            integer,
+    delstatus             integer,
+    taskaszam             varchar(30),
+    rendelesszam          varchar(100),
+    teljdatum             timestamp,
+    szalldatum            timestamp,
+    cikkszam              varchar(80),
+    megnevezes            text,
+    fotermek              integer,
+    tervmenny             double precision,
+    me                    varchar(10),
+    sszam                 varchar(80),
+    megj                  text,
+    pgyartasstatusz       integer,
+    etaskaszam            varchar(30),
+    gyartasiszam          varchar(120)
+);
+
+CREATE TABLE t2o_pgyanyagigeny (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    tervix_uid            integer,
+    taskaszam             varchar(30),
+    delstatus             integer,
+    anyagcikk             varchar(20),
+    anyagnev              varchar(200),
+    ivtekercs             integer,
+    xmeret                double precision,
+    ymeret                double precision,
+    zmeret                double precision,
+    xvagott               double precision,
+    yvagott               double precision,
+    fsc                   integer,
+    szalir_nya            varchar(10),
+    tomeg                 double precision,
+    igmenny               double precision,
+    igme                  varchar(10),
+    etaskaszam            varchar(30),
+    megj                  text,
+    vagottmenny           double precision
+);
+
+-- Work-sheet exports: one head per exported date range, one row per item
+-- (two for an item past midnight), and the record of the items exported,
+-- which keeps a second export of a range from writing an item again.
+CREATE TABLE t2o_pgymunkalapfej (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    datumtol              date,
+    datumig               date
+);
+
+CREATE TABLE t2o_pgymunkalap (
+    id                    serial PRIMARY KEY,
+    t2o_feladasi_allapot  varchar(20),
+    fejid                 integer NOT NULL REFERENCES t2o_pgymunkalapfej (id),
+    munkaid               integer,
+    taskaszam             varchar(30),
+    etaskaszam            varchar(30),
+    dolgozo               varchar(20),
+    muveletkod            varchar(20),
+    gepkod                varchar(20),
+    teljdatum             date,
+    idotartam             integer,
+    kezdido               timestamp,
+    vegido                timestamp,
+    cikkszam              text,
+    geporaba              integer
+);
+
+CREATE TABLE t2o_munkalap_exportalt (
+    tetel_kod  integer PRIMARY KEY,
+    fejid      integer NOT NULL REFERENCES t2o_pgymunkalapfej (id)
+);

@@ -6,10 +6,18 @@
 
 #include "interfaces/kzw/kzw_cikk_lista.h"
 #include "interfaces/kzw/tervixapi.kzw.h"
+#include "interfaces/nm/frm_nmpartnerkiegy.h"
+#include "interfaces/nm/frm_nmpartnerstat.h"
+#include "interfaces/nm/frm_nmszamlaklistaja.h"
+#include "interfaces/nm/frm_nmszamlamegtekintes.h"
+#include "interfaces/nm/frm_nmtetelallapotok.h"
+#include "interfaces/nm/frm_szamlamegtekintes.h"
+#include "interfaces/nm/zupsegedek.h"
 
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
+#include "platform/editors/editors.h"
 #include "platform/grid/cxtreelist.h"
 
 #include <QJsonArray>
@@ -54,11 +62,89 @@ QWidget* CikkLista()
     return f;
 }
 
+// Two invoices of a partner posted to the outside job system, one taken over
+// and invoiced there, with the partner's balance snapshot of today.
+void NMAdatok()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into partner (code, company, isz, varos, utca) values (99920, 'Szegedi Plakát Kft.', '6720', 'Szeged',"
+        " 'Kárász utca 9.') on conflict do nothing;"
+        "insert into szamfo (kod, szamlaszam, partner, cegkod, kelt, netto, afa, fizetett, dev) values"
+        " (99920, '26/9920', 99920, 1, current_date - 3, 120000, 32400, 152400, 'HUF'),"
+        " (99921, '26/9921', 99920, 1, current_date - 1, 48000, 12960, 0, 'HUF') on conflict do nothing;"
+        "insert into parjog (partner, userkod, tol, ig, jutalek) select 99920, 1, current_date - 30, current_date + 335, 2.5"
+        " where not exists (select 1 from parjog where partner = 99920);"
+        "insert into nm_szamla_fej (szamla_fej_id, szamla_tipus, szamla_irany, partner_id, szamla_datum, _feladas_allapot,"
+        " isfeldolgozva_netmaster, isfeldolgozva_tvpx, netmaster_szamla_id, szamlaszam, bizonylatszam, kiegyenlites,"
+        " fizetesimod, szamla_statusz_id, szamla_tipus_id, deviza, nettohuf, bruttohuf)"
+        " select 99920, 1, 1, 99920, current_date - 3, 'fogadva', 1, 0, 880412, 'NM-26-0412', 'B-0412', 2, 3, 2, 1, 'HUF',"
+        " 120000, 152400 where not exists (select 1 from nm_szamla_fej where szamla_fej_id = 99920);"
+        "insert into nm_szamla_fej (szamla_fej_id, szamla_tipus, szamla_irany, partner_id, szamla_datum, _feladas_allapot,"
+        " fizetesimod, szamla_tipus_id, deviza)"
+        " select 99921, 1, 1, 99920, current_date - 1, 'feladva', 3, 1, 'HUF'"
+        " where not exists (select 1 from nm_szamla_fej where szamla_fej_id = 99921);"
+        "insert into nm_kiegyen (partner_id, insert_datum, fizetes_hatarido, tartozas_bruttodev, tartozas_bruttohuf,"
+        " lejart_tartozas_bruttodev, lejart_tartozas_bruttohuf, utolso_utalas_datuma, nyitottszamla_szamok)"
+        " select 99920, current_date + time '06:10', current_date + 8, 60960, 60960, 0, 0, current_date - 2, '26/9921'"
+        " where not exists (select 1 from nm_kiegyen where partner_id = 99920)"));
+}
+
 }  // namespace
 
 QList<TGalleryWindow> InterfacesWindows()
 {
     return {
         Daily(GALLERY_MADE(TfrmKZW_Cikk_Lista, "KZW Cikk (QCTEST)", CikkLista)),
+        GALLERY_MADE(Tfrm_NMTetelAllapotokLekerese, "NM tételek állapota", [] {
+            NMAdatok();
+            auto* f = CreateForm<Tfrm_NMTetelAllapotokLekerese>(nullptr);
+            f->FTipus = NMTetelAllapotok::ttSzamla;
+            f->FTetelKod = QStringLiteral("26/9920");
+            f->Prepare();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(Tfrm_NMPartnerKiegy, "Partner NM kiegyenlítések", [] {
+            NMAdatok();
+            auto* f = CreateForm<Tfrm_NMPartnerKiegy>(nullptr);
+            f->Prepare(0);
+            f->b_eloreClick();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(Tfrm_NMPartnerStat, "Cég tartozás / állapot", [] {
+            NMAdatok();
+            auto* f = CreateForm<Tfrm_NMPartnerStat>(nullptr);
+            f->FPartner_Kod = 99920;
+            f->e_nev->SetText(QStringLiteral("Szegedi Plakát Kft."));
+            f->Frissites();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(Tfrm_NMSzamlakListaja, "NM számlák listája", [] {
+            NMAdatok();
+            auto* f = CreateForm<Tfrm_NMSzamlakListaja>(nullptr);
+            f->b_eloreClick();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(Tfrm_NMSzamlaMegtekintes, "NM számla megtekintése", [] {
+            NMAdatok();
+            auto* f = CreateForm<Tfrm_NMSzamlaMegtekintes>(nullptr);
+            QVariant kod;
+            TervixQuery::GetSQLValue(QStringLiteral("select _kod from nm_szamla_fej where szamla_fej_id = 99920"), QString(), kod);
+            f->Prepare(kod.toInt());
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(Tfrm_SzamlaMegtekintes, "Számla megtekintése", [] {
+            NMAdatok();
+            auto* f = CreateForm<Tfrm_SzamlaMegtekintes>(nullptr);
+            f->Prepare(QStringLiteral("26/9920"));
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TUjJutalekForm, "Jutalék", [] {
+            NMAdatok();
+            auto* f = CreateForm<TUjJutalekForm>(nullptr);
+            auto* q = CreateTervixQuery(f, QStringLiteral("select * from parjog where partner = 99920"));
+            q->Open();
+            f->Source->SetDataSet(q);
+            return static_cast<QWidget*>(f);
+        }),
     };
 }

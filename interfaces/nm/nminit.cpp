@@ -1,0 +1,69 @@
+#include "interfaces/nm/nminit.h"
+
+#include "hooks/interfaceshooks.h"
+#include "interfaces/nm/dmzupfeladas.h"
+#include "interfaces/nm/frm_nmpartnerkiegy.h"
+#include "interfaces/nm/frm_nmpartnerstat.h"
+#include "interfaces/nm/frm_nmszamlaklistaja.h"
+#include "interfaces/nm/frm_nmszamlamegtekintes.h"
+#include "interfaces/nm/frm_szamlamegtekintes.h"
+#include "interfaces/nm/zupsegedek.h"
+#include "invoicing/szamlamentes.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "framework/tervixquery.h"
+
+#include <memory>
+
+namespace NMInit {
+
+namespace {
+
+// The code of the invoice a correcting invoice corrects: the one of its
+// linked number in the same company; 0 for any other invoice.
+int HelyesbitettKod(int SzamlaKod)
+{
+    return DefaultPgConnection()
+        ->QueryValue(QStringLiteral("select coalesce((select min(e.kod) from szamfo h join szamfo e on"
+                                    " e.szamlaszam = h.kapcsoltszamla and e.cegkod is not distinct from h.cegkod"
+                                    " where h.kod = $1 and h.tipus = 5), 0)"),
+                     {SzamlaKod})
+        .toInt();
+}
+
+}  // namespace
+
+void Initialization()
+{
+    InterfacesHooks.ZUPPartnerFeladasProc = [](int PartnerKod, int Kontakt, int SajatTranzakcio, QStringList& Naplo) {
+        QString naplo;
+        TRestoreGuard atad([&] { Naplo << naplo.split(QLatin1Char('\r'), Qt::SkipEmptyParts); });
+        dmZUPFeladas::ZUPPartnerFeladas(PartnerKod, Kontakt, SajatTranzakcio != 0, naplo);
+    };
+    InterfacesHooks.ZUPTaskaFeladasProc = [](TDataSet* Taska, QString& Hiba) {
+        // The editor hands over its job bag; the calculation row posted is
+        // the job bag's newest one.
+        std::unique_ptr<TTervixQuery> munka(CreateTervixQuery(
+            nullptr, QStringLiteral("select * from munka where taska = :szam order by kod desc limit 1")));
+        munka->ParamByName(QStringLiteral("szam"))->SetValue(Taska->FieldByName(QStringLiteral("szam"))->AsInteger());
+        munka->Open();
+        if (munka->Eof()) {
+            Hiba = QStringLiteral("Egy NetMaster paraméter nincs kitöltve!");
+            return false;
+        }
+        return dmZUPFeladas::NMFeladasModul()->NM_TaskaFeladas(Taska, munka.get(), Hiba);
+    };
+    InterfacesHooks.JutalekSzerkesztesProc = [](TDataSet* Jog) { return ZUPSegedek::UjJutalekSzerkesztes(Jog); };
+    InterfacesHooks.NMPartnerStatProc = [](int PartnerKod) { NMPartnerStat::NMPartnerStatisztika(PartnerKod); };
+    InterfacesHooks.NMPartnerKiegyenlitesekProc = [](int PartnerKod) { NMPartnerKiegy::NMPartnerKiegyenlitesek(PartnerKod); };
+    InterfacesHooks.NMSzamlakProc = [](int PartnerKod) { NMSzamlakListaja::NMSzamlakListajaMegnyitas(QString(), PartnerKod); };
+    NMSzamlakListaja::NMSzamlaMegtekintesProc = [](int Kod) { NMSzamlaMegtekintes::NMSzamlaMegtekintes(Kod); };
+    NMSzamlakListaja::SzamlaMegtekintesProc = [](const QString& Szam) { SzamlaMegtekintes::SzamlaMegtekintes(Szam); };
+    TervixSzamlaMentes::Regisztral(QStringLiteral("ZUP"), [](int SzamlaKod) {
+        dmZUPFeladas::NMFeladasModul()->Szamlafeladas(SzamlaKod, false, HelyesbitettKod(SzamlaKod));
+    });
+}
+
+}  // namespace NMInit

@@ -1,0 +1,58 @@
+#include "interfaces/nm/zupsegedek.h"
+
+#include "customfields/crm/crmextprops_shared.h"
+#include "framework/tervixquery.h"
+#include "platform/db/datasource.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+
+#include <memory>
+
+namespace ZUPSegedek {
+
+int CegKodbolAktivCegIndex(int Ertek) { return Ertek + 1; }
+
+QString KontirOszlopFelirat(bool Kontir, bool Bejovo, int Regio)
+{
+    static const char* const kontir[] = {"Qv. belföldi kontírszám", "Qv. EU kontírszám", "Qv. egyéb kontírszám"};
+    static const char* const afa[] = {"Qv. belföldi ÁFA kód", "Qv. EU  ÁFA kód", "Qv. egyéb  ÁFA kód"};
+    const int r = qBound(0, Regio, 2);
+    return QString::fromUtf8(Kontir ? kontir[r] : afa[r]) + (Bejovo ? QStringLiteral(" [BE]") : QString());
+}
+
+QString KontirOszlopMezonev(bool Kontir, bool Bejovo, int Regio)
+{
+    static const char* const regiok[] = {"hu", "eu", "egyeb"};
+    const QString elotag = Kontir ? (Bejovo ? QStringLiteral("qv_be_kontir_") : QStringLiteral("qv_kontir_"))
+                                  : (Bejovo ? QStringLiteral("qv_be_afakod_") : QStringLiteral("qv_afakod_"));
+    return elotag + QString::fromLatin1(regiok[qBound(0, Regio, 2)]);
+}
+
+bool UjJutalekSzerkesztes(TDataSet* Jog)
+{
+    std::unique_ptr<TUjJutalekForm> f(CreateForm<TUjJutalekForm>(nullptr));
+    f->Source->SetDataSet(Jog);
+    return f->ShowModal() == mrOk;
+}
+
+Tdm_CRMExtProps* CRMExtPropsModul() { return dm_CRMExtProps(); }
+
+}  // namespace ZUPSegedek
+
+TUjJutalekForm::TUjJutalekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    Source = new TDataSource(this);
+    Source->setObjectName(QStringLiteral("Source"));
+    qUserek = CreateTervixQuery(this, QStringLiteral("select kod, nev from felhasznalo order by nev"));
+    UserSource = new TDataSource(this);
+    UserSource->SetDataSet(qUserek);
+    setupUi(this);
+    qUserek->Open();
+    cbUser->SetListSource(UserSource);
+    cbUser->SetKeyFieldNames(QStringLiteral("kod"));
+    cbUser->SetListFieldNames(QStringLiteral("nev"));
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
+}
+
+TUjJutalekForm::~TUjJutalekForm() = default;
