@@ -164,6 +164,14 @@ public:
     bool FormCloseQuery();
     // True when the editor may close (the close action was not "none").
     bool FormClose();
+    // An edition's close check in place of the editor's own: it runs on each
+    // close query and calls FormCloseQuery at its end for the editor's own
+    // checks. BezarasElottiLepes runs first when the editor closes;
+    // SajatNyomtatas takes the clicks of both job-bag print buttons.
+    std::function<bool()> SajatZarasEllenorzes;
+    std::function<void()> BezarasElottiLepes;
+    std::function<void(bool Egyedi)> SajatNyomtatas;
+    bool FSajatZarasFut = false;
     // The close query and the close steps as the modal end runs them.
     bool Bezaras();
 

@@ -410,6 +410,9 @@ void TTaskaForm::TaskaFormLetrehozas()
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     if (p.Technologia(36))
         Kiegeszito(this, "csekk");
+    // The Tolvenk installations' calculation page.
+    if (p.Csalad1())
+        Kiegeszito(this, "tolvenk");
     const auto mutat = [this](std::initializer_list<const char*> Nevek) {
         for (const char* n : Nevek)
             if (QWidget* w = Item(L(n)))
