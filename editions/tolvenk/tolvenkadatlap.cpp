@@ -5,6 +5,7 @@
 #include "editions/tolvenk/tolvenkchecktag.h"
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/tolvenk/tolvenkmuvelet.h"
+#include "editions/tolvenk/tolvenksegedablakok.h"
 #include "editions/tolvenk/tolvenksegedek.h"
 #include "editions/tolvenk/tolvenktag2.h"
 #include "editions/tolvenk/tolvenktaskazaras.h"
@@ -397,6 +398,10 @@ TTolvenkData::TTolvenkData(QObject* AOwner)
     MunkaKtg->OnNewRecord = [this](TDataSet* d) { TolvenkAdatlap::UjSorAlapertekek(d, MunkaKod()); };
 
     connect(Sugo, &QPushButton::clicked, this, [this] { EllenorzesMutatas(); });
+    connect(btnGerinc, &QPushButton::clicked, this, [this] {
+        if (MunkaKod() >= 0)
+            TolvenkSegedablakok::GerincvastagsagMegnyitas(MunkaKod());
+    });
     Szures(gridTagok, new TBillentyuSzuro(this, [this](int k, Qt::KeyboardModifiers s) {
                if (!KezeltKulcs(k) || k == Qt::Key_Return || k == Qt::Key_Enter)
                    return false;
@@ -518,6 +523,16 @@ void TTolvenkData::Megnyitas(int Kod)
                 }
             }
             Mezo(d, "leiras")->SetAsString(leiras);
+        };
+        // A new cut count gives the cut sheet; a second pass without colours
+        // has no machine.
+        Mezo(Taskatag, "vagas")->OnChange = [this](TField*) { VagottIvSzamitas(); };
+        dsTaskatag->OnDataChange = [this](TDataSource*, TField* F) {
+            if (!F || (Taskatag->State() != dsEdit && Taskatag->State() != dsInsert))
+                return;
+            if (Mezo(Taskatag, "szin22")->AsInteger() == -Mezo(Taskatag, "szin12")->AsInteger() &&
+                Mezo(Taskatag, "gep2")->AsInteger() > 0)
+                Mezo(Taskatag, "gep2")->SetAsInteger(0);
         };
     }
     for (TTervixQuery* q : {Tagktg, MunkaKtg})

@@ -3,10 +3,12 @@
 // split of rest pages, every write all or nothing, and the page on a job.
 #include "editions/tolvenk/tolvenkadatlap.h"
 #include "editions/tolvenk/tolvenkchecktag.h"
+#include "editions/tolvenk/tolvenksegedablakok.h"
 #include "editions/tolvenk/tolvenktag2.h"
 
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgaftercommit.h"
@@ -316,6 +318,12 @@ TEST_F(TolvenkAdatlapLap, NewPartTakesTheDefaultsAndPostingOffersTheSplit)
         ertekek << t->FieldByName(QString::fromLatin1(m))->AsString();
     EXPECT_EQ(ertekek.join(QLatin1Char('|')),
               QStringLiteral("100|210|297|0|0|1|0|T|T|F|0|3|T|T|T|T|F|F|T|T|1|F|1|1|?"));
+    // a second pass of no colours loses its machine
+    t->FieldByName(QStringLiteral("gep2"))->SetAsInteger(3);
+    t->FieldByName(QStringLiteral("szin12"))->SetAsInteger(2);
+    EXPECT_EQ(t->FieldByName(QStringLiteral("gep2"))->AsInteger(), 3);
+    t->FieldByName(QStringLiteral("szin22"))->SetAsInteger(-2);
+    EXPECT_EQ(t->FieldByName(QStringLiteral("gep2"))->AsInteger(), 0);
     t->FieldByName(QStringLiteral("oldal"))->SetAsInteger(20);
     t->FieldByName(QStringLiteral("maxoldal"))->SetAsInteger(16);
     t->FieldByName(QStringLiteral("kiloves"))->SetAsInteger(1);
@@ -380,7 +388,18 @@ TEST_F(TolvenkAdatlapLap, KeysCopyAndDeletePartsAndLinesAndShowTheirFailure)
     EXPECT_EQ(Sorok(QStringLiteral("select count(*) from tagktg where kod=%1 and ktg=1").arg(tag)), "1");
 }
 
-TEST_F(TolvenkAdatlapLap, CutCountGivesTheCutSheet)
+TEST_F(TolvenkAdatlapLap, SpineButtonOpensTheCalculatorOnTheJob)
+{
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TGerincvastagsagForm"), [](TForm* d) {
+        EXPECT_EQ(static_cast<TGerincvastagsagForm*>(d)->mdTagok->RecordCount(), 2);
+        return mrOk;
+    });
+    Lap->btnGerinc->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(TolvenkAdatlapLap, ANewCutCountGivesTheCutSheet)
 {
     TDataSet* t = Lap->Taskatag;
     t->Next();  // the part of whole sheets, posted without a split question
@@ -392,11 +411,10 @@ TEST_F(TolvenkAdatlapLap, CutCountGivesTheCutSheet)
     for (const auto& e : esetek) {
         SCOPED_TRACE(e.Vagas);
         t->Edit();
-        t->FieldByName(QStringLiteral("vagas"))->SetAsInteger(e.Vagas);
         TDialogScript s;
         if (e.Uzenet)
             s.Expect(QString::fromUtf8("Nem kezelhető vágásszám"), QStringLiteral("OK"));
-        Lap->VagottIvSzamitas();
+        t->FieldByName(QStringLiteral("vagas"))->SetAsInteger(e.Vagas);
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         EXPECT_EQ((t->FieldByName(QStringLiteral("vagottx"))->AsString() + QLatin1Char('|') +
                    t->FieldByName(QStringLiteral("vagotty"))->AsString())
