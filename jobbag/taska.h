@@ -172,6 +172,9 @@ public:
     std::function<void()> BezarasElottiLepes;
     std::function<void(bool Egyedi)> SajatNyomtatas;
     bool FSajatZarasFut = false;
+    // An installation's page: Tartalom (owned by the editor from now on) on
+    // a page "lap_" + Nev, its node Nev under Szulo with Felirat.
+    void TelepitesiLap(QWidget* Tartalom, const QString& Szulo, const QString& Nev, const QString& Felirat);
     // The close query and the close steps as the modal end runs them.
     bool Bezaras();
 

@@ -37,6 +37,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 
 #include <memory>
 #include "hooks/dispatchhooks.h"
@@ -445,6 +447,21 @@ void TTaskaForm::TaskaFormLetrehozas()
         KoltseghelyBeallitas();
         Kiegeszito(this, "238");
     }
+}
+
+void TTaskaForm::TelepitesiLap(QWidget* Tartalom, const QString& Szulo, const QString& Nev, const QString& Felirat)
+{
+    Tartalom->setParent(this, Qt::Widget);
+    auto* lap = new QWidget(pageFo);
+    lap->setObjectName(L("lap_") + Nev);
+    auto* l = new QVBoxLayout(lap);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(Tartalom);
+    Tartalom->show();
+    pageFo->addWidget(lap);
+    auto* lb = new TLapBetolto(this);
+    lb->LayoutLap = lap;
+    CreateTaskaListaNode(Szulo, Nev, lb, -1, false, 10, QString(), Felirat);
 }
 
 void TTaskaForm::KoltseghelyBeallitas()

@@ -27,8 +27,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -219,20 +217,10 @@ void Letrehozas(TTaskaForm* Form)
     if (Peldany)
         return;
     auto* f = CreateForm<TTolvenkData>(nullptr);
-    // Owned by the editor, which lives as long as the program.
-    f->setParent(Form, Qt::Widget);
+    // Owned by the editor.
+    Form->TelepitesiLap(f, Tvd("infolap"), Tvd("parameterek"), Tvd("Paraméterek"));
     f->Szerkeszto = Form;
     f->dsMunka->SetDataSet(Form->Munka);
-    auto* lap = new QWidget(Form->pageFo);
-    lap->setObjectName(Tvd("lap_parameterek"));
-    auto* l = new QVBoxLayout(lap);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(f);
-    f->show();
-    Form->pageFo->addWidget(lap);
-    auto* lb = new TLapBetolto(Form);
-    lb->LayoutLap = lap;
-    Form->CreateTaskaListaNode(Tvd("infolap"), Tvd("parameterek"), lb, -1, false, 10, QString(), Tvd("Paraméterek"));
     // F2 and F12 anywhere in the editor, before its own keys.
     Form->SetKeyPreview(true);
     const TKeyEvent regi = Form->OnKeyDown;
