@@ -1,6 +1,7 @@
 #include "editions/editionsinit.h"
 
 #include "editions/pelmos/pelmoskalklap.h"
+#include "editions/tolvenk/tolvenkadatlap.h"
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/vqnx/vqnxdata.h"
 #include "hooks/editionshooks.h"
@@ -11,6 +12,8 @@ namespace EditionsInit {
 void Initialization()
 {
     EditionsHooks.TolvenkKalkulacioProc = [](int MunkaKod) { TolvenkKalk::TolvenkKalkulacio(MunkaKod); };
+    // The job-bag editor's page of the Tolvenk installations and its reload.
+    TolvenkAdatlap::Regisztralas();
     EditionsHooks.PelmosKalklapProc = [](TDataSet* Munka) { PelmosKalklap::PelmosKalklapMegnyitas(Munka); };
     // The VQNX edition's lines of the cost list (the engine calls them for
     // the 488 group only).

@@ -10,9 +10,6 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 
-#include <QStackedWidget>
-#include <QVBoxLayout>
-
 namespace {
 
 QString DrsL(const char* s) { return QString::fromUtf8(s); }
@@ -38,19 +35,9 @@ TDrestovaSpecForm* DrestovaSpecLetrehozas(TTaskaForm* Form)
 {
     auto* f = CreateForm<TDrestovaSpecForm>(nullptr);
     // Owned by the editor, which lives as long as the program.
-    f->setParent(Form, Qt::Widget);
+    Form->TelepitesiLap(f, DrsL("szamla"), DrsL("egyebtetel"), DrsL("Egyéb tételek"));
     f->SetTaskaAdatok(Form->Taska, Form->Munka);
     Form->TenyErtekKezelok.push_back([f] { f->SetDrestovaTenyErtekek(); });
-    auto* lap = new QWidget(Form->pageFo);
-    lap->setObjectName(DrsL("lap_egyebtetel"));
-    auto* l = new QVBoxLayout(lap);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(f);
-    f->show();
-    Form->pageFo->addWidget(lap);
-    auto* lb = new TLapBetolto(Form);
-    lb->LayoutLap = lap;
-    Form->CreateTaskaListaNode(DrsL("szamla"), DrsL("egyebtetel"), lb, -1, false, 10, QString(), DrsL("Egyéb tételek"));
     return f;
 }
 

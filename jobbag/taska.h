@@ -164,6 +164,17 @@ public:
     bool FormCloseQuery();
     // True when the editor may close (the close action was not "none").
     bool FormClose();
+    // An edition's close check in place of the editor's own: it runs on each
+    // close query and calls FormCloseQuery at its end for the editor's own
+    // checks. BezarasElottiLepes runs first when the editor closes;
+    // SajatNyomtatas takes the clicks of both job-bag print buttons.
+    std::function<bool()> SajatZarasEllenorzes;
+    std::function<void()> BezarasElottiLepes;
+    std::function<void(bool Egyedi)> SajatNyomtatas;
+    bool FSajatZarasFut = false;
+    // An installation's page: Tartalom (owned by the editor from now on) on
+    // a page "lap_" + Nev, its node Nev under Szulo with Felirat.
+    void TelepitesiLap(QWidget* Tartalom, const QString& Szulo, const QString& Nev, const QString& Felirat);
     // The close query and the close steps as the modal end runs them.
     bool Bezaras();
 

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <vector>
 #include "platform/core/utf8.h"
@@ -352,6 +353,11 @@ QString TTaskaForm::GetPrinectLink()
 
 bool TTaskaForm::FormCloseQuery()
 {
+    if (SajatZarasEllenorzes && !FSajatZarasFut) {
+        FSajatZarasFut = true;
+        const auto vege = qScopeGuard([this] { FSajatZarasFut = false; });
+        return SajatZarasEllenorzes();
+    }
     Naploz(L("Táska dialógus bezárás vizsgálat funkció kezdete."));
     if (QApplication::closingDown())
         return true;
@@ -467,6 +473,8 @@ bool TTaskaForm::FormCloseQuery()
 
 bool TTaskaForm::FormClose()
 {
+    if (BezarasElottiLepes)
+        BezarasElottiLepes();
     ZarasAzonositoEllenorzes();
     if (!Taska->Active() || Taska->IsEmpty())
         return true;

@@ -530,6 +530,10 @@ void TTaskaForm::btnTaskaNyomtatas2Click(bool Egyedi)
 {
     if (!VanSor(Taska))
         return;
+    if (SajatNyomtatas) {
+        SajatNyomtatas(Egyedi);
+        return;
+    }
     Naploz(L("Táska nyomtatási kép funkció kezdete."));
     try {
         TaskaMentesEsEllenorzes();

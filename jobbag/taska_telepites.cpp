@@ -37,6 +37,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 
 #include <memory>
 #include "hooks/dispatchhooks.h"
@@ -412,6 +414,9 @@ void TTaskaForm::TaskaFormLetrehozas()
     const TNyomdaProfil p = TNyomdaProfil::Aktualis();
     if (p.Technologia(36))
         Kiegeszito(this, "csekk");
+    // The Tolvenk installations' calculation page.
+    if (p.Csalad1())
+        Kiegeszito(this, "tolvenk");
     const auto mutat = [this](std::initializer_list<const char*> Nevek) {
         for (const char* n : Nevek)
             if (QWidget* w = Item(L(n)))
@@ -444,6 +449,21 @@ void TTaskaForm::TaskaFormLetrehozas()
         KoltseghelyBeallitas();
         Kiegeszito(this, "238");
     }
+}
+
+void TTaskaForm::TelepitesiLap(QWidget* Tartalom, const QString& Szulo, const QString& Nev, const QString& Felirat)
+{
+    Tartalom->setParent(this, Qt::Widget);
+    auto* lap = new QWidget(pageFo);
+    lap->setObjectName(L("lap_") + Nev);
+    auto* l = new QVBoxLayout(lap);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(Tartalom);
+    Tartalom->show();
+    pageFo->addWidget(lap);
+    auto* lb = new TLapBetolto(this);
+    lb->LayoutLap = lap;
+    CreateTaskaListaNode(Szulo, Nev, lb, -1, false, 10, QString(), Felirat);
 }
 
 void TTaskaForm::KoltseghelyBeallitas()

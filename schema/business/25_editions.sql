@@ -24,7 +24,8 @@ ALTER TABLE tag
     ADD COLUMN IF NOT EXISTS flmontir2  double precision NOT NULL DEFAULT 0,
     ADD COLUMN IF NOT EXISTS masolar2   double precision NOT NULL DEFAULT 0,
     ADD COLUMN IF NOT EXISTS beigar2    double precision NOT NULL DEFAULT 0,
-    ADD COLUMN IF NOT EXISTS montirar2  double precision NOT NULL DEFAULT 0;
+    ADD COLUMN IF NOT EXISTS montirar2  double precision NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS color      integer NOT NULL DEFAULT -1;
 -- Part and job lines keep the same columns (lists read both through one union).
 ALTER TABLE tagktg
     ADD COLUMN IF NOT EXISTS hozalek smallint NOT NULL DEFAULT 0;
@@ -38,7 +39,11 @@ ALTER TABLE ktg
     ADD COLUMN IF NOT EXISTS savformankent  boolean NOT NULL DEFAULT false,
     ADD COLUMN IF NOT EXISTS savosaregyben  boolean NOT NULL DEFAULT false,
     ADD COLUMN IF NOT EXISTS kalkfigyel     text,
-    ADD COLUMN IF NOT EXISTS meretkod       integer NOT NULL DEFAULT 0;
+    ADD COLUMN IF NOT EXISTS meretkod       integer NOT NULL DEFAULT 0,
+    -- the colour a part takes from a line of this type; -1: none
+    ADD COLUMN IF NOT EXISTS color          integer NOT NULL DEFAULT -1,
+    -- the warning repeated when a job bag with a line of this type closes
+    ADD COLUMN IF NOT EXISTS figyel         text;
 ALTER TABLE gep
     ADD COLUMN IF NOT EXISTS ivesites           boolean NOT NULL DEFAULT false,
     ADD COLUMN IF NOT EXISTS kizaro             text,

@@ -1,10 +1,16 @@
-// The gallery lines of editions/: the Tolvenk cost-line dialog, the paper,
+// The gallery lines of editions/: the Tolvenk job-bag data form on a job of
+// three parts, the Tolvenk cost-line dialog, the paper,
 // grain-direction and cutting pickers (a 700 x 1000 sheet), the costing sheet of the 431 family on a calculation made in code,
 // and the VQNX cutting (a 700 x 1000 step after one of 16 pages) and built-in item dialogs.
 
 #include "tests/gallery/gallery.h"
 
 #include "editions/pelmos/pelmoskalklap.h"
+#include "editions/tolvenk/tolvenkadatlap.h"
+#include "editions/tolvenk/tolvenkbemond.h"
+#include "editions/tolvenk/tolvenkchecktag.h"
+#include "editions/tolvenk/tolvenksegedablakok.h"
+#include "editions/tolvenk/tolvenktag2.h"
 #include "editions/tolvenk/tolvenkmuvelet.h"
 #include "editions/tolvenk/tolvenkpapirvalaszto.h"
 #include "editions/tolvenk/tolvenkvalasztok.h"
@@ -12,12 +18,153 @@
 #include "editions/vqnx/vqnxtagbacikk.h"
 #include "editions/vqnx/vqnxtagbatag.h"
 
+#include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+
+#include <QTimer>
+
+namespace {
+
+// Job 99510 "Katalógus 2027" of 2 000 copies: a cover, a 28-page body on
+// 16-page sheets and an insert of two per copy, their lines and the job's.
+void TolvenkAdatlapAdatok()
+{
+    static bool kesz = false;
+    if (kesz)
+        return;
+    kesz = true;
+    GlobalPgConnection->ExecSQL(QString::fromUtf8(
+        "insert into munka (kod, taska, verzio, cim, pld, meretx, merety, meretz, oldal, vmeretx, vmerety, jut1, jut2,"
+        " jut3, jut4, egyeb, afedezet, kift) values"
+        " (99510, 0, 0, 'Katalógus 2027', 2000, 210, 297, 0, 36, 420, 297, 5, 20000, 2, 0, 3, 15, 'Ft/pld')"
+        " on conflict do nothing;"
+        "insert into gep (kod, nev, aktiv, maxx, maxy, minx, miny) values (99511, 'B1 8W SW', true, 720, 1020, 300, 400)"
+        " on conflict do nothing;"
+        "insert into ktg (kod, nev, tag, termek, muvelet, artipus, perdb, ear, feluletes, megjegyzes) values"
+        " (99511, 'Fóliázás', true, false, 2, 3, 1, 18, true, 'Egy vagy két oldalon'),"
+        " (99512, 'Hajtogatás', true, false, 5, 2, 1, 3.5, false, 'Ívenként'),"
+        " (99513, 'Csomagolás', false, true, 6, 2, 100, 250, false, 'Kartonba, 100 db')"
+        " on conflict do nothing;"
+        "insert into tag (kod, munka, tipusnev, db, oldal, maxoldal, meretx, merety, szin1, szin2, gep, papirsuly,"
+        " papirnev, szi, vagas, vagottx, vagotty, papirx, papiry, montir, masol, nobeig, ujranyomas) values"
+        " (99571, 99510, 'Borító', 1, 4, 4, 210, 297, 4, 4, 99511, 250, 'Műnyomó matt', 'H', 2, 700, 499, 700, 1000,"
+        " true, true, true, true),"
+        " (99572, 99510, 'Belív', 1, 28, 16, 210, 297, 4, 4, 99511, 115, 'Műnyomó fényes', 'H', 1, 1000, 700, 700, 1000,"
+        " true, true, true, true),"
+        " (99573, 99510, 'Betét', 2, 2, 2, 200, 280, 1, 0, 99511, 80, 'Offset', 'K', 4, 498, 348, 700, 1000,"
+        " true, false, true, false) on conflict do nothing;"
+        "update tag set biv=2150, papirar=420, volumen=1.1 where kod=99572;"
+        "update tag set biv=1100, papirar=520, volumen=0.9 where kod=99571;"
+        "update tag set biv=4200, papirar=380, volumen=1.2 where kod=99573;"
+        "insert into tagktg (kod, ktg, nev, tipus, db, perdb, mennyiseg, ar, taskan, leiras) values"
+        " (99571, 99511, 'Fóliázás', 1, 1, 1, 1050, 18, true, 'matt, egy oldalon'),"
+        " (99571, 99512, 'Hajtogatás', 2, 1, 1, 2000, 3.5, true, '');"
+        "insert into munkaktg (kod, ktg, nev, tipus, db, perdb, mennyiseg, ar, taskan, leiras) values"
+        " (99510, 99513, 'Csomagolás', 2, 1, 100, 20, 250, true, 'kartonba');"
+        "insert into bemondfo (kod, nev) values (99511, 'Kötészet'), (99512, 'Szállítás') on conflict do nothing;"
+        "insert into bemond (kod, sor, szoveg, szovegen, szovegde, ertek, ft, fo) values"
+        " (1, 1, 'Szállítás Budapesten belül', 'Delivery in Budapest', 'Lieferung in Budapest', 12000, 'Ft', 99512),"
+        " (1, 2, 'Fóliázás egy oldalon', 'Laminated on one side', null, 0, 'info', 99511),"
+        " (1, 3, 'Kartonba csomagolva', 'Packed in boxes', null, 5, 'Ft/pld', 99511),"
+        " (2, 1, 'Négy oldal S-W', null, null, 0, null, null), (2, 2, 'Beforgatva, 16 oldal egy íven', null, null, 0, null, null);"
+        "insert into bemunka (munka, szoveg, szovegen, ertek, ft, rogzitette) values"
+        " (99510, 'Borító 4+4 színnel, matt fóliázva', 'Cover 4+4, matt laminated', 0, 'info', 'Teszt Elek'),"
+        " (99510, 'Szállítás Budapesten belül', 'Delivery in Budapest', 12000, 'Ft', 'Teszt Elek');"
+        "update munka set memo1=E'Borító 4+4 színnel, matt fóliázva\r\nSzállítás Budapesten belül: 12000 Ft.'"
+        " where kod=99510;"));
+}
+
+// An editable query of the gallery's job owned by the window.
+TTervixQuery* TvkGaleriaQuery(QObject* Ablak, const char* Sql, const char* Tabla, const char* Kulcs)
+{
+    TTervixQuery* q = CreateTervixQuery(Ablak, QString::fromUtf8(Sql), true, QString::fromLatin1(Kulcs));
+    q->SetUpdatingTable(QString::fromLatin1(Tabla));
+    q->Open();
+    return q;
+}
+
+}  // namespace
 
 QList<TGalleryWindow> EditionsWindows()
 {
     return {
+        GALLERY_MADE(TTolvenkData, "Paraméterek", [] {
+            TolvenkAdatlapAdatok();
+            auto* f = CreateForm<TTolvenkData>(nullptr);
+            f->dsMunka->SetDataSet(TvkGaleriaQuery(f, "select * from munka where kod=99510", "munka", "kod"));
+            f->Megnyitas(99510);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TTolvenkCheckTagForm, "Esetleg...", [] {
+            TolvenkAdatlapAdatok();
+            auto* f = CreateForm<TTolvenkCheckTagForm>(nullptr);
+            f->Checktag(TvkGaleriaQuery(f, "select * from tag where kod=99573", "tag", "kod"),
+                        TvkGaleriaQuery(f, "select * from gep where kod=99511", "gep", "kod"));
+            f->Villogo->stop();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TTag2Form, "Beállítás", [] {
+            TolvenkAdatlapAdatok();
+            auto* f = CreateForm<TTag2Form>(nullptr);
+            f->Source->SetDataSet(TvkGaleriaQuery(f, "select * from tag where kod=99572", "tag", "kod"));
+            f->Betoltes();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TBemondTorzsForm, "Sablon-szöveg", [] {
+            TolvenkAdatlapAdatok();
+            auto* f = CreateForm<TBemondTorzsForm>(nullptr);
+            f->dsCel->SetDataSet(TvkGaleriaQuery(f, "select * from tag where kod=99572", "tag", "kod"));
+            f->Mezo = QStringLiteral("montirmemo");
+            f->Csoport = 2;
+            f->Megnyitas();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TBemondTorzs2Form, "Sablonszöveg", [] {
+            TolvenkAdatlapAdatok();
+            auto* f = CreateForm<TBemondTorzs2Form>(nullptr);
+            f->dsMunka->SetDataSet(TvkGaleriaQuery(f, "select * from munka where kod=99510", "munka", "kod"));
+            f->Megnyitas();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TUjBemondForm, "Bemondani", [] {
+            TolvenkAdatlapAdatok();
+            auto* f = CreateForm<TUjBemondForm>(nullptr);
+            f->Source->SetDataSet(TvkGaleriaQuery(f, "select * from bemunka where munka=99510 order by id desc", "bemunka", "id"));
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TTolvenkJutalekForm, "Jutalékok", [] {
+            TolvenkAdatlapAdatok();
+            auto* f = CreateForm<TTolvenkJutalekForm>(nullptr);
+            f->dsMunka->SetDataSet(TvkGaleriaQuery(f, "select * from munka where kod=99510", "munka", "kod"));
+            f->SajatAr = 1250000;
+            f->Szamitas();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TGerincvastagsagForm, "Gerincvastagság számoló", [] {
+            TolvenkAdatlapAdatok();
+            auto* f = CreateForm<TGerincvastagsagForm>(nullptr);
+            f->MunkaKod = 99510;
+            f->Ujratoltes();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TMasSulyForm, "Más papírsúly", [] {
+            TolvenkAdatlapAdatok();
+            auto* f = CreateForm<TMasSulyForm>(nullptr);
+            f->ATag = TvkGaleriaQuery(f, "select * from tag where kod=99572", "tag", "kod");
+            f->AMunka = TvkGaleriaQuery(f, "select * from munka where kod=99510", "munka", "kod");
+            f->Betoltes();
+            f->edG->setText(QStringLiteral("130"));
+            f->Start();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TSetJoarForm, "Jelentős eltérés", [] {
+            auto* f = CreateForm<TSetJoarForm>(nullptr);
+            f->lSzoveg->setText(QString::fromUtf8("A kiajánlott ár 40%-kal eltér a számolttól (125 000 Ft)."));
+            return static_cast<QWidget*>(f);
+        }),
         GALLERY_MADE(TVQkarvagasForm, "Vágás", [] {
             auto* f = CreateForm<TVQkarvagasForm>(nullptr);
             auto* lepes = new TClientDataSet(f);

@@ -105,7 +105,6 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "DodezOpciokMegnyitasProc", 91},
     {"InterfacesHooks", "SAPCikkszamHozzarendelesProc", 89},
     {"InterfacesHooks", "BizonylatFeladvaTiltasProc", 91},
-    {"EditionsHooks", "TolvenkParambetoltesProc", 95},
 };
 
 TEST(Hookok, CsakAListazottakUresekAzIndulasUtan)
