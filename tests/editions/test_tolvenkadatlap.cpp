@@ -27,6 +27,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_tolvenkadatlap {
+
 namespace {
 
 TEST(TolvenkAdatlapJel, PlainPartsAreUnmarked)
@@ -504,3 +506,5 @@ TEST_F(TolvenkAdatlapLap, F2EditsThePartInTheSettingsDialog)
 }
 
 }  // namespace
+
+}  // namespace test_tolvenkadatlap

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tolvenkadatlap_taska {
+
 namespace {
 
 class TolvenkAdatlapTaska : public jobbagteszt::JobbagSuite {
@@ -195,3 +197,5 @@ TEST_F(TolvenkAdatlapTaska, BeforeCloseWritesTheDeadlineIntoTheSchedule)
 }
 
 }  // namespace
+
+}  // namespace test_tolvenkadatlap_taska

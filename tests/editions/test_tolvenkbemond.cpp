@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace test_tolvenkbemond {
+
 namespace {
 
 class TolvenkBemondSuite : public tvxtest::BusinessSuite {
@@ -162,3 +164,5 @@ TEST_F(TolvenkBemondSuite, ClosedJobKeepsItsTextUnlessItsTextsChanged)
 }
 
 }  // namespace
+
+}  // namespace test_tolvenkbemond

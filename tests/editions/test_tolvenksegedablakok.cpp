@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace test_tolvenksegedablakok {
+
 namespace {
 
 class TolvenkSegedablakSuite : public tvxtest::BusinessSuite {
@@ -161,3 +163,5 @@ TEST_F(TolvenkSegedablakSuite, OfferedPriceEntryTakesWholeNumbersOnly)
 }
 
 }  // namespace
+
+}  // namespace test_tolvenksegedablakok

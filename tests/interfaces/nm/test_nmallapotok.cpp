@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace test_nmallapotok {
+
 namespace {
 
 class NMAllapotok : public tvxtest::BusinessSuite {
@@ -401,3 +403,5 @@ TEST_F(NMAllapotok, OwnInvoiceCardShowsEveryHeadOfTheNumber)
 }
 
 }  // namespace
+
+}  // namespace test_nmallapotok

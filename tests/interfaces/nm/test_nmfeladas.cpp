@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <memory>
 
+namespace test_nmfeladas {
+
 namespace {
 
 namespace nm = dmZUPFeladas;
@@ -519,3 +521,5 @@ TEST_F(NMFeladas, TwoWorkstationsPostingOneInvoiceGiveOneSuccess)
 }
 
 }  // namespace
+
+}  // namespace test_nmfeladas

@@ -12,6 +12,8 @@
 #include "tests/support/raised.h"
 #include "platform/gui/dialogs.h"
 
+namespace test_t2oselund {
+
 namespace {
 
 namespace t2o = t2oselund_feladasok;
@@ -247,3 +249,5 @@ TEST_F(T2OMunkalapok, AFailureAtEveryStatementLeavesEveryTable)
 }
 
 }  // namespace
+
+}  // namespace test_t2oselund
