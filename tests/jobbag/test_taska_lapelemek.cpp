@@ -150,6 +150,8 @@ TEST_F(LapElemek, TheLedgerAccountComboListsTheAccountsOnlyWhereTheAccountingLin
 TEST_F(LapElemek, TheFiveNotesAreRichTextFramesBoundToTheirColumnsAndRefreshTheirNodes)
 {
     TTaskaForm* f = Betoltes(L("update taska set nyommemo='Négy szín' where szam=55;"));
+    // The frames name their data source; it resolves when the editor is shown.
+    f->show();
     QStringList mezok;
     for (TRichEditFrame* re : f->RichEditFrames()) {
         mezok << re->Field()->FieldName();
