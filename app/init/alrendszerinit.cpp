@@ -7,6 +7,8 @@
 #include "customfields/egyedimezoinit.h"
 #include "dispatch/dispatchinit.h"
 #include "editions/editionsinit.h"
+#include "interfaces/sap/kvexsap_cikktorzs.h"
+#include "interfaces/sap/kvs_kozos.h"
 #include "interfaces/kzw/kzwinit.h"
 #include "invoicing/invoicinginit.h"
 #include "invoicing/nav/navinit.h"
@@ -47,6 +49,8 @@ void Initialization()
     NavInit::Initialization();
     PortalInit::Initialization();
     KZWInit::Initialization();
+    KVS_Kozos::Initialization();
+    KVexSAP_Cikktorzs::Initialization();
     // The editor cleans item names as the online invoice report needs them.
     UjSzamla::SzovegTisztitasProc = [](const QString& s) {
         bool v = false;

@@ -117,7 +117,6 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "DodezCikkszamValasztasProc", 91},
     {"InterfacesHooks", "DodezOpciokMegnyitasProc", 91},
     {"InterfacesHooks", "SAPCikkszamHozzarendelesProc", 89},
-    {"InterfacesHooks", "BizonylatFeladvaTiltasProc", 91},
     {"EditionsHooks", "TolvenkParambetoltesProc", 95},
 };
 
