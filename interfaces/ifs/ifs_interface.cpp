@@ -249,7 +249,7 @@ bool TIfsRIO::Kuld(const QString& RequestXML, TIFSResponseObject& Valasz, QStrin
             TSoapRecord kerdes;
             kerdes.Set(QStringLiteral("RequestXml"), RequestXML);
             TSoapRecord fejlec;
-            fejlec.Set(QStringLiteral("Text"), IFSBeallitasok().Felhasznalo);
+            fejlec.Set(QStringLiteral("Value"), IFSBeallitasok().Felhasznalo);
             const TSoapRecord valasz = soapregistry::Invoke(*this, CMidSysInterfaceService(IFSBeallitasok().Nevter),
                                                             QStringLiteral("loadInstantInvoice"), kerdes, &fejlec);
             ResponseXML = valasz.Text(QStringLiteral("ResponseXml"));

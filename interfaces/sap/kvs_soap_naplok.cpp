@@ -1,19 +1,178 @@
 #include "interfaces/sap/kvs_soap_naplok.h"
 
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixlocalappstore.h"
 #include "framework/tervixquery.h"
+#include "platform/core/inifile.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/datasource.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+#include "platform/gui/dialogs.h"
 #include "platform/archive/ziparchive.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryFile>
 
 #include <memory>
 
+namespace {
+
+void Idoszak(TTervixQuery* q, TcxDateEdit* tol, TcxDateEdit* ig)
+{
+    if (tol->Date().isValid())
+        q->ParamByName(QStringLiteral("tol"))->SetAsDateTime(QDateTimeToDateTime(tol->Date().startOfDay()));
+    else
+        q->ParamByName(QStringLiteral("tol"))->Clear();
+    if (ig->Date().isValid())
+        q->ParamByName(QStringLiteral("ig"))->SetAsDateTime(QDateTimeToDateTime(ig->Date().startOfDay()));
+    else
+        q->ParamByName(QStringLiteral("ig"))->Clear();
+}
+
+}  // namespace
+
+Tfrm_KVS_SOAP_Naplok::Tfrm_KVS_SOAP_Naplok(QObject* AOwner)
+    : TTervixDevExForm(AOwner)
+{
+    setupUi(this);
+    q_nszur = CreateTervixQuery(this, KVS_SOAP_Naplok::NaploSQL());
+    q_szur = CreateTervixQuery(this, KVS_SOAP_Naplok::AltalanosNaploSQL());
+    ds_nszur = new TDataSource(this);
+    ds_nszur->SetDataSet(q_nszur);
+    ds_szur = new TDataSource(this);
+    ds_szur->SetDataSet(q_szur);
+    tvNaplo = CreateGridView(gridNaplo, QStringLiteral("tvNaplo"), ds_nszur,
+                             {{"kod", "Azo"},
+                              {"idopont", "Időpont"},
+                              {.FieldName = "sikeres", .Caption = "Sikeres", .Kind = epkCheckBox},
+                              {"egyedi_id", "Egyedi IF ID"},
+                              {"eljaras", "Eljárás"},
+                              {"iface_azo", "IF azo"},
+                              {"iface_fn", "IF függvény"},
+                              {"felh_nev", "Felhasználó"},
+                              {"info", "Info"},
+                              {"soap_url", "SOAP URL"},
+                              {"soap_before", "Hívás XML", {}, 200},
+                              {"soap_after", "Eredmény XML", {}, 200},
+                              {"hibauzenet", "Hibaüzenet"},
+                              {"feldolgozatlan", "Feldolgozatlan üzenetek"}},
+                             {.ReadOnly = true});
+    tvAltalanos = CreateGridView(gridAltalanos, QStringLiteral("tvAltalanos"), ds_szur,
+                                 {{"kod", "Azo"},
+                                  {"idopont", "Időpont"},
+                                  {"azonosito", "SAP kérés azonosító"},
+                                  {"egyeb_azo", "Funkció"},
+                                  {"egyeb_info", "Egyéb info (részlet)"},
+                                  {"naplo", "Napló (részlet)"},
+                                  {"felh_nev", "Felhasználó"},
+                                  {"kategoria", "Kategória", {}, 0, false}},
+                                 {.ReadOnly = true});
+    // The general page is kept out of sight; its query is still filled.
+    pcLapok->setTabVisible(1, false);
+    for (TcxTextEdit* e : {edURL, edInfo, edFeldolgozatlan, edHiba})
+        e->setEnabled(false);
+    ds_nszur->OnDataChange = [this](TDataSource*, TField*) {
+        auto v = [this](const char* n) {
+            return q_nszur->Active() && !q_nszur->IsEmpty() ? q_nszur->FieldByName(QString::fromLatin1(n))->AsString()
+                                                            : QString();
+        };
+        edURL->SetText(v("soap_url"));
+        edInfo->SetText(v("info"));
+        edFeldolgozatlan->SetText(v("feldolgozatlan"));
+        edHiba->SetText(v("hibauzenet"));
+    };
+    deTol->SetDate(QDate::currentDate());
+    deIg->SetDate(QDate::currentDate().addDays(1));
+    edUtolsoCim->SetText(QString());
+    pcLapok->setCurrentIndex(0);
+    edJelentesMappa->SetText(KVS_SOAP_Naplok::JelentesMappa());
+    // The mail to the developers waits for their configured address.
+    cbEmailben->setEnabled(false);
+    connect(btnFrissites, &QPushButton::clicked, this, [this] { NaplokFrissitese(); });
+    connect(btnMappa, &QPushButton::clicked, this, [this] { MappaClick(); });
+    connect(btnJelentes, &QPushButton::clicked, this, [this] { JelentesClick(); });
+    connect(btnCim, &QPushButton::clicked, this, [this] { CimClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+}
+
+Tfrm_KVS_SOAP_Naplok::~Tfrm_KVS_SOAP_Naplok() = default;
+
+void Tfrm_KVS_SOAP_Naplok::NaplokFrissitese()
+{
+    for (TTervixQuery* q : {q_szur, q_nszur}) {
+        const int kod = q->Active() && !q->IsEmpty() ? q->FieldByName(QStringLiteral("kod"))->AsInteger() : 0;
+        q->Close();
+        Idoszak(q, deTol, deIg);
+        q->Open();
+        if (kod > 0)
+            q->Locate(QStringLiteral("kod"), kod, {});
+    }
+}
+
+void Tfrm_KVS_SOAP_Naplok::MappaClick()
+{
+    QString mappa;
+    if (!SelectDirectory(QStringLiteral("Válasszon mappát"), edJelentesMappa->Text().trimmed(), mappa, this, true))
+        return;
+    edJelentesMappa->SetText(mappa);
+    KVS_SOAP_Naplok::SetJelentesMappa(mappa);
+}
+
+QString Tfrm_KVS_SOAP_Naplok::JelentesClick()
+{
+    if (!q_nszur->Active() || q_nszur->IsEmpty())
+        return {};
+    const QString mappa = edJelentesMappa->Text().trimmed();
+    KVS_SOAP_Naplok::SetJelentesMappa(mappa);
+    QString cim;
+    const QString cel =
+        KVS_SOAP_Naplok::JelentesKeszites(q_nszur->FieldByName(QStringLiteral("kod"))->AsInteger(), mappa, cim);
+    frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Cím: ") + cim
+                                          + QStringLiteral("\r\n\r\nAz adatok lementésre kerültek a fájlba:\r\n") + cel);
+    return cel;
+}
+
+void Tfrm_KVS_SOAP_Naplok::CimClick()
+{
+    if (!q_nszur->Active() || q_nszur->IsEmpty())
+        return;
+    const QString cim = KVS_SOAP_Naplok::JelentesCim(q_nszur->FieldByName(QStringLiteral("eljaras"))->AsString(),
+                                                     q_nszur->FieldByName(QStringLiteral("iface_azo"))->AsString(),
+                                                     q_nszur->FieldByName(QStringLiteral("iface_fn"))->AsString());
+    QApplication::clipboard()->setText(cim);
+    frmTervixMsgDialog::TervixShowMessage(cim);
+}
+
 namespace KVS_SOAP_Naplok {
+
+void SAPNaploMegjelenites()
+{
+    std::unique_ptr<Tfrm_KVS_SOAP_Naplok> f(CreateForm<Tfrm_KVS_SOAP_Naplok>(nullptr));
+    f->NaplokFrissitese();
+    f->ShowModal();
+}
+
+QString JelentesMappa()
+{
+    TIniFile* ini = TervixLocalAppStore::GlobalLocalAppStore()->LocalIni();
+    return ini ? ini->ReadString(QStringLiteral("KVSAP"), QStringLiteral("JELENTES.MAPPA"), QDir::tempPath())
+               : QDir::tempPath();
+}
+
+void SetJelentesMappa(const QString& Mappa)
+{
+    if (TIniFile* ini = TervixLocalAppStore::GlobalLocalAppStore()->LocalIni())
+        ini->WriteString(QStringLiteral("KVSAP"), QStringLiteral("JELENTES.MAPPA"), Mappa);
+}
 
 QString JelentesCim(const QString& Eljaras, const QString& IfaceAzo, const QString& IfaceFn)
 {

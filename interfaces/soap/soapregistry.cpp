@@ -361,7 +361,7 @@ TSoapEnvelope WriteRequest(const TSoapInterfaceReg& Iface, const QString& Operat
         if (ht.IsRecord())
             w.Members(h, ht, *Header);
         else
-            h.text().set(Utf8(Header->Text(QStringLiteral("Text"))).constData());
+            h.text().set(Utf8(Header->Text(QStringLiteral("Value"))).constData());
     }
     const QString element = Iface.Style == TSoapStyle::DocumentLiteral ? type.WireName : op.WireName;
     pugi::xml_node body = env.Body().append_child(Utf8(QStringLiteral("ns1:") + element).constData());

@@ -64,7 +64,9 @@ struct TSoapInterfaceReg {
     QList<TSoapOperationReg> Operations;
     std::map<QString, TSoapTypeReg> Types;
     QStringList FaultClasses;   // detail element names raised as ESoapServiceFault
-    QString HeaderType;         // a header record sent with every call (empty: none)
+    // A header record sent with every call (empty: none); a simple-type
+    // wrapper carries its member "Value" as the element's text.
+    QString HeaderType;
 
     const TSoapOperationReg& Operation(const QString& name) const;
     const TSoapTypeReg* Type(const QString& name) const;

@@ -105,8 +105,10 @@ TEST_F(SAPTeszt, TheRequestCarriesTheItemTheDatesTheStateAndTheOrder)
     EXPECT_EQ(k.Header("SOAPAction"),
               QByteArray("\"urn:sap-com:document:sap:rfc:functions:ZSD_SO_CHANGE_SERV:ZSD_POST_SALES_ORD_CHANGESRequest\""));
     EXPECT_EQ(k.Header("Authorization"), "Basic " + QByteArray("RFC_TVX:Titok-8841").toBase64());
-    // the envelopes are logged, the password never
-    const QString naplo = TervixNaplo::NaploMemoriaLista().join(QLatin1Char('\n'));
+    // the envelopes are logged (in the call's rows), the password never
+    const QString naplo = TervixNaplo::NaploMemoriaLista().join(QLatin1Char('\n'))
+                          + Db().QueryValue(QStringLiteral("select string_agg(t::text, '|') from kvsap_naplo t"))
+                          + Db().QueryValue(QStringLiteral("select string_agg(t::text, '|') from altalanos_db_naplo t"));
     EXPECT_TRUE(naplo.contains(QStringLiteral("ZZ_PRODUCTION_STATUS")));
     EXPECT_FALSE(naplo.contains(QStringLiteral("Titok-8841")));
     EXPECT_FALSE(naplo.contains(QString::fromLatin1(QByteArray("RFC_TVX:Titok-8841").toBase64())));

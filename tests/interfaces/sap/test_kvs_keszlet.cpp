@@ -9,6 +9,9 @@
 #include "hooks/interfaceshooks.h"
 #include "platform/core/sysutils.h"
 #include "platform/gui/dialogs.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/editors/editors.h"
 #include "tests/interfaces/sap/saptestserver.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +234,53 @@ TEST_F(SapCikkOsszekotes, RefusalsLeaveNothingWrittenAndAPassingLinkTakesTheName
     EXPECT_TRUE(KVexSAP_Cikktorzs::SAPCikkOsszekotes(72, QStringLiteral("M-IV")));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Sorok(), QStringLiteral("71:M-KET:,72:M-IV:Íves anyag,73:M-KET:"));
+}
+
+TEST_F(SapCikkOsszekotes, MaterialMasterWindowPicksOnlyUnlinkedMaterialsThroughTheArticleHook)
+{
+    Conn()->ExecSQL(QStringLiteral("insert into kvsap_cikkek (MATNR, MAKTX, MEINS) values ('000000000000100005', "
+                                   "'Öt', 'IV'), ('000000000000100006', 'Hat', 'IV')"));
+    Conn()->ExecSQL(QStringLiteral("insert into idegencikk (cikk, partner, cikkszam) values (72, 802, '000000000000100006')"));
+    KVexSAP_Cikktorzs::Initialization();
+    TDialogScript s;
+    // A linked material is refused; the window stays and then an unlinked one is taken.
+    s.ExpectForm(QStringLiteral("Tfrm_KVexSAP_Cikktorzs"), [&s](TForm* form) {
+        auto* f = static_cast<Tfrm_KVexSAP_Cikktorzs*>(form);
+        f->edCikkszamtol->SetText(QStringLiteral("100005"));
+        f->cbCikkszamig->setChecked(true);
+        f->edCikkszamig->SetText(QStringLiteral("100006"));
+        f->SzuresClick();
+        EXPECT_EQ(f->q_lista->RecordCount(), 2);
+        f->q_lista->Last();
+        EXPECT_EQ(f->q_lista->FieldByName(QStringLiteral("tervix_cikkszamok"))->AsString(), QStringLiteral("T-72"));
+        s.Expect(QStringLiteral("Csak olyan SAP cikk választható, ami még nincs Tervix cikkhez rendelve!"),
+                 QStringLiteral("OK"), TDialogScript::Exact);
+        f->OkClick();
+        EXPECT_EQ(f->ModalResult(), mrNone);
+        f->q_lista->First();
+        f->OkClick();
+        return f->ModalResult();
+    });
+    QString szam;
+    ASSERT_TRUE(InterfacesHooks.SAPCikkszamHozzarendelesProc);
+    EXPECT_TRUE(InterfacesHooks.SAPCikkszamHozzarendelesProc(70, szam));
+    EXPECT_EQ(szam, QStringLiteral("000000000000100005"));
+    EXPECT_TRUE(Sorok().contains(QStringLiteral("70:000000000000100005:Öt")));
+
+    // View only: "Bezárás" closes and nothing is chosen.
+    s.ExpectForm(QStringLiteral("Tfrm_KVexSAP_Cikktorzs"), [](TForm* form) {
+        auto* f = static_cast<Tfrm_KVexSAP_Cikktorzs*>(form);
+        EXPECT_EQ(f->btnOk->text(), QStringLiteral("Bezárás"));
+        EXPECT_FALSE(f->btnMegsem->isVisibleTo(f));
+        EXPECT_EQ(f->q_lista->RecordCount(), 1);
+        f->OkClick();
+        return f->ModalResult();
+    });
+    QString nezett = QStringLiteral("100005");
+    EXPECT_FALSE(KVexSAP_Cikktorzs::SAPCikkValasztas(true, nezett, false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    InterfacesHooks.SAPCikkszamHozzarendelesProc = nullptr;
+    InterfacesHooks.BizonylatFeladvaTiltasProc = nullptr;
 }
 
 TEST_F(SapCikkOsszekotes, PostedVouchersAreGuardedThroughTheHookOnlyWhileTheLinkIsOn)

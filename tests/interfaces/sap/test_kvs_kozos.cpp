@@ -12,6 +12,8 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/params.h"
 #include "platform/gui/dialogs.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
 #include "tests/interfaces/sap/saptestserver.h"
 
 #include <QDir>
@@ -268,6 +270,35 @@ TEST_F(SapHivas, ReportZipHoldsTheCallWholeAndOnlyWhatItHas)
     // A second report replaces the first.
     EXPECT_EQ(KVS_SOAP_Naplok::JelentesKeszites(kod, mappa.path(), cim), zip);
     EXPECT_EQ(QDir(mappa.path()).entryList(QDir::Files), QStringList{id + QStringLiteral(".zip")});
+}
+
+TEST_F(SapHivas, ViewerListsThePeriodAndReportsIntoTheChosenFolder)
+{
+    AktivValasz();
+    EXPECT_TRUE(KVS_Keszlet::SAPAktiv());
+    Conn()->ExecSQL(QStringLiteral("update kvsap_naplo set idopont = idopont - interval '3 days'"));
+    Conn()->ExecSQL(QStringLiteral("update altalanos_db_naplo set idopont = idopont - interval '3 days'"));
+    AktivValasz();
+    EXPECT_TRUE(KVS_Keszlet::SAPAktiv());
+    std::unique_ptr<Tfrm_KVS_SOAP_Naplok> f(CreateForm<Tfrm_KVS_SOAP_Naplok>(nullptr));
+    f->NaplokFrissitese();
+    EXPECT_EQ(f->q_nszur->RecordCount(), 1);
+    EXPECT_EQ(f->q_szur->RecordCount(), 3);
+    f->deTol->SetDate(QDate());
+    f->NaplokFrissitese();
+    EXPECT_EQ(f->q_nszur->RecordCount(), 2);
+    EXPECT_EQ(f->q_szur->RecordCount(), 6);
+
+    QTemporaryDir mappa;
+    TDialogScript s;
+    s.ExpectFile(TDialogKind::SelectFolder, QStringLiteral("Válasszon mappát"), mappa.path());
+    f->MappaClick();
+    EXPECT_EQ(f->edJelentesMappa->Text(), mappa.path());
+    s.Expect(QStringLiteral("Az adatok lementésre kerültek a fájlba:\r\n") + mappa.path(), QStringLiteral("OK"));
+    const QString zip = f->JelentesClick();
+    EXPECT_TRUE(zip.startsWith(mappa.path()));
+    EXPECT_TRUE(QFile::exists(zip));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 }  // namespace

@@ -177,4 +177,19 @@ TEST_F(TervixBaseRIO, FailingLogFolderOrExtraHookNeverFailsTheCall)
         QStringLiteral("SOAP napló mentési hiba: ")));
 }
 
+TEST_F(TervixBaseRIO, SoapLogFilesFallUnderTheLogRetention)
+{
+    TRecordingRIO rio(Settings());
+    rio.Call(QStringLiteral("urn:test#Ping"), Ping());
+    const QStringList logs = SoapLogs();
+    ASSERT_EQ(logs.size(), 2);
+    const QString regi = QDir(TervixNaplo::NaploMappa()).filePath(logs[0]);
+    QFile f(regi);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-61), QFileDevice::FileModificationTime));
+    f.close();
+    TervixNaplo::RegiNaplokTorlese(QDir(TervixNaplo::NaploMappa()).filePath(QStringLiteral("x.log")), 60);
+    EXPECT_EQ(SoapLogs(), QStringList{logs[1]});
+}
+
 }  // namespace
