@@ -149,6 +149,105 @@ bool SAPCikkLekeres(KVS_Kozos::TKVS_InfoRec& Info, const QStringList& Cikkek, QS
     return eredmeny;
 }
 
+void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHibak, const TSAPLetoltesJelzo& Jelzo)
+{
+    if (Anyagok.isEmpty())
+        return;
+    QStringList szamok;
+    for (const TSoapRecord& a : Anyagok)
+        szamok << a.Text(QStringLiteral("MATNR"));
+    Naploz(QStringLiteral("Lekérendő cikkek: ") + szamok.join(QLatin1Char(',')));
+    // Bound as one parameter: the numbers never become SQL text.
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, BRGEW::text "
+                                "as BRGEW, NTGEW::text as NTGEW, VOLUM::text as VOLUM, naplo from kvsap_cikkek "
+                                "where MATNR = any(select jsonb_array_elements_text(cast(:lista as jsonb)))")));
+    q->ParamByName(QStringLiteral("lista"))->SetAsString(ListaJson(szamok));
+    q->Open();
+    QHash<QString, QVariantList> regiek;
+    QStringList mezok;
+    for (const char* m : SzovegMezok)
+        mezok << Q(m);
+    for (const char* m : SzamMezok)
+        mezok << Q(m);
+    mezok << QStringLiteral("naplo");
+    for (q->First(); !q->Eof(); q->Next()) {
+        QVariantList sor;
+        for (const QString& m : mezok)
+            sor << (q->FieldByName(m)->IsNull() ? QVariant() : QVariant(q->FieldByName(m)->AsString()));
+        regiek.insert(q->FieldByName(QStringLiteral("MATNR"))->AsString(), sor);
+    }
+    const int Darab = int(Anyagok.size());
+    Naploz(QStringLiteral("Cikkek a válaszban: ") + QString::number(Darab));
+    Naploz(QStringLiteral("Megtalálva adatbázisban: ") + QString::number(regiek.size()));
+
+    TPgConnection* c = GlobalPgConnection.data();
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    const QString ido = c->QueryValue(QStringLiteral("select to_char(clock_timestamp(), 'YYYY.MM.DD. HH24:MI:SS')")).toString();
+    for (int i = 0; i < Darab; ++i) {
+        const TSoapRecord& a = Anyagok[i];
+        const QString matnr = a.Text(QStringLiteral("MATNR"));
+        if (Jelzo && !Jelzo(matnr, i + 1, Darab))
+            throw Exception(QStringLiteral("Felhasználói megszakítás!"));
+        const auto regi = regiek.constFind(matnr);
+        const bool uj = regi == regiek.constEnd();
+        QString naplo = QStringLiteral("---- ") + ido;
+        if (uj) {
+            Naploz(QStringLiteral("Új rekord."));
+            naplo += QStringLiteral(" - új tétel:");
+        } else {
+            naplo += QStringLiteral(" - változás:");
+        }
+        try {
+            bool valtozott = uj;
+            QVariantList ertekek;
+            int n = 0;
+            for (const QString& m : mezok) {
+                if (m == QLatin1String("naplo"))
+                    break;
+                const bool szam = n >= int(std::size(SzovegMezok));
+                const QString ertek = a.Text(m).trimmed();
+                const TMezoValtozas v = MezoFrissites(m, uj ? QVariant() : regi->at(n), ertek, szam);
+                if (v.Valtozott || uj) {
+                    naplo += QStringLiteral("\r\n") + v.Sor;
+                    valtozott = true;
+                }
+                ertekek << (ertek.isEmpty() ? QVariant() : QVariant(szam ? Decimal(ertek, m) : ertek));
+                ++n;
+            }
+            if (!valtozott) {
+                Naploz(QStringLiteral(" - nincs változás, visszavonva."));
+                continue;
+            }
+            const QString regiNaplo = uj ? QString() : regi->last().toString();
+            ertekek << (regiNaplo + QStringLiteral("\r\n\r\n") + naplo.trimmed()).trimmed();
+            TPgSavepoint sp(c);
+            c->ExecSQL(QStringLiteral(
+                           "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, "
+                           "BRGEW, NTGEW, VOLUM, naplo, frissitve) values ($1, $2, $3, $4, $5, $6, $7, $8, "
+                           "$9::numeric, $10::numeric, $11::numeric, $12, clock_timestamp()) "
+                           "on conflict (MATNR) do update set MTART = excluded.MTART, MAKTX = excluded.MAKTX, "
+                           "MATKL = excluded.MATKL, GEWEI = excluded.GEWEI, BKLAS = excluded.BKLAS, "
+                           "VPRSV = excluded.VPRSV, MEINS = excluded.MEINS, BRGEW = excluded.BRGEW, "
+                           "NTGEW = excluded.NTGEW, VOLUM = excluded.VOLUM, naplo = excluded.naplo, "
+                           "frissitve = excluded.frissitve"),
+                       ertekek);
+            sp.Commit();
+            Naploz(QStringLiteral(" - módosítva."));
+        } catch (const std::exception& e) {
+            const QString h = QStringLiteral("Hiba a cikk (") + matnr + QStringLiteral(") feldolgozásakor: ")
+                              + KVS_Kozos::HibaSzoveg(e);
+            NaplozHiba(h);
+            TetelHibak << h;
+        }
+    }
+    // A material that failed leaves the whole download undone.
+    if (TetelHibak.isEmpty())
+        tr.Commit();
+    else
+        tr.Rollback();
+}
+
 bool SAPCikktorzsFrissites(const QStringList& Cikkek, int& Darab, QString& Hiba, TDateTime Idopont,
                            const TSAPLetoltesJelzo& Jelzo)
 {
@@ -164,100 +263,9 @@ bool SAPCikktorzsFrissites(const QStringList& Cikkek, int& Darab, QString& Hiba,
     KVS_Kozos::NaploEredmeny(info, sikeres, Hiba, QString());
     QStringList tetelHibak;
     if (sikeres && !anyagok.isEmpty()) {
+        Darab = int(anyagok.size());
         try {
-            QStringList szamok;
-            for (const TSoapRecord& a : anyagok)
-                szamok << a.Text(QStringLiteral("MATNR"));
-            Naploz(QStringLiteral("Lekérendő cikkek: ") + szamok.join(QLatin1Char(',')));
-            // Bound as one parameter: the numbers never become SQL text.
-            std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
-                nullptr, QStringLiteral("select MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, BRGEW::text "
-                                        "as BRGEW, NTGEW::text as NTGEW, VOLUM::text as VOLUM, naplo from kvsap_cikkek "
-                                        "where MATNR = any(select jsonb_array_elements_text(cast(:lista as jsonb)))")));
-            q->ParamByName(QStringLiteral("lista"))->SetAsString(ListaJson(szamok));
-            q->Open();
-            QHash<QString, QVariantList> regiek;
-            QStringList mezok;
-            for (const char* m : SzovegMezok)
-                mezok << Q(m);
-            for (const char* m : SzamMezok)
-                mezok << Q(m);
-            mezok << QStringLiteral("naplo");
-            for (q->First(); !q->Eof(); q->Next()) {
-                QVariantList sor;
-                for (const QString& m : mezok)
-                    sor << (q->FieldByName(m)->IsNull() ? QVariant() : QVariant(q->FieldByName(m)->AsString()));
-                regiek.insert(q->FieldByName(QStringLiteral("MATNR"))->AsString(), sor);
-            }
-            Darab = int(anyagok.size());
-            Naploz(QStringLiteral("Cikkek a válaszban: ") + QString::number(Darab));
-            Naploz(QStringLiteral("Megtalálva adatbázisban: ") + QString::number(regiek.size()));
-
-            TPgConnection* c = GlobalPgConnection.data();
-            TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
-            const QString ido = c->QueryValue(QStringLiteral("select to_char(clock_timestamp(), 'YYYY.MM.DD. HH24:MI:SS')")).toString();
-            for (int i = 0; i < Darab; ++i) {
-                const TSoapRecord& a = anyagok[i];
-                const QString matnr = a.Text(QStringLiteral("MATNR"));
-                if (Jelzo && !Jelzo(matnr, i + 1, Darab))
-                    throw Exception(QStringLiteral("Felhasználói megszakítás!"));
-                const auto regi = regiek.constFind(matnr);
-                const bool uj = regi == regiek.constEnd();
-                QString naplo = QStringLiteral("---- ") + ido;
-                if (uj) {
-                    Naploz(QStringLiteral("Új rekord."));
-                    naplo += QStringLiteral(" - új tétel:");
-                } else {
-                    naplo += QStringLiteral(" - változás:");
-                }
-                try {
-                    bool valtozott = uj;
-                    QVariantList ertekek;
-                    int n = 0;
-                    for (const QString& m : mezok) {
-                        if (m == QLatin1String("naplo"))
-                            break;
-                        const bool szam = n >= int(std::size(SzovegMezok));
-                        const QString ertek = a.Text(m).trimmed();
-                        const TMezoValtozas v = MezoFrissites(m, uj ? QVariant() : regi->at(n), ertek, szam);
-                        if (v.Valtozott || uj) {
-                            naplo += QStringLiteral("\r\n") + v.Sor;
-                            valtozott = true;
-                        }
-                        ertekek << (ertek.isEmpty() ? QVariant() : QVariant(szam ? Decimal(ertek, m) : ertek));
-                        ++n;
-                    }
-                    if (!valtozott) {
-                        Naploz(QStringLiteral(" - nincs változás, visszavonva."));
-                        continue;
-                    }
-                    const QString regiNaplo = uj ? QString() : regi->last().toString();
-                    ertekek << (regiNaplo + QStringLiteral("\r\n\r\n") + naplo.trimmed()).trimmed();
-                    TPgSavepoint sp(c);
-                    c->ExecSQL(QStringLiteral(
-                                   "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, "
-                                   "BRGEW, NTGEW, VOLUM, naplo, frissitve) values ($1, $2, $3, $4, $5, $6, $7, $8, "
-                                   "$9::numeric, $10::numeric, $11::numeric, $12, clock_timestamp()) "
-                                   "on conflict (MATNR) do update set MTART = excluded.MTART, MAKTX = excluded.MAKTX, "
-                                   "MATKL = excluded.MATKL, GEWEI = excluded.GEWEI, BKLAS = excluded.BKLAS, "
-                                   "VPRSV = excluded.VPRSV, MEINS = excluded.MEINS, BRGEW = excluded.BRGEW, "
-                                   "NTGEW = excluded.NTGEW, VOLUM = excluded.VOLUM, naplo = excluded.naplo, "
-                                   "frissitve = excluded.frissitve"),
-                               ertekek);
-                    sp.Commit();
-                    Naploz(QStringLiteral(" - módosítva."));
-                } catch (const std::exception& e) {
-                    const QString h = QStringLiteral("Hiba a cikk (") + matnr + QStringLiteral(") feldolgozásakor: ")
-                                      + KVS_Kozos::HibaSzoveg(e);
-                    NaplozHiba(h);
-                    tetelHibak << h;
-                }
-            }
-            // A material that failed leaves the whole download undone.
-            if (tetelHibak.isEmpty())
-                tr.Commit();
-            else
-                tr.Rollback();
+            SAPCikkekTarolasa(anyagok, tetelHibak, Jelzo);
         } catch (const std::exception& e) {
             Hiba = KVS_Kozos::SAPHibaSzoveg(KVS_Kozos::HibaSzoveg(e));
             NaplozHiba(Hiba);

@@ -38,6 +38,12 @@ using TSAPLetoltesJelzo = std::function<bool(const QString& Matnr, int Szam, int
 bool SAPCikktorzsFrissites(const QStringList& Cikkek, int& Darab, QString& Hiba, TDateTime Idopont,
                            const TSAPLetoltesJelzo& Jelzo = {});
 
+// The storing part of the download: the answer's materials into
+// kvsap_cikkek in one transaction, every failing material's text into
+// TetelHibak (the table then left as it was); a cancel raises
+// "Felhasználói megszakítás!".
+void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHibak, const TSAPLetoltesJelzo& Jelzo = {});
+
 // The liveness test: ZMM_AKTIV with a random number answered with the
 // number plus the agreed offset (setting [sap] aktiv_eltolas, default 0).
 bool SAPAktivitasEllenorzes(KVS_Kozos::TKVS_InfoRec& Info, QString& Hiba);
