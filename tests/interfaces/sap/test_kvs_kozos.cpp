@@ -272,6 +272,29 @@ TEST_F(SapHivas, ReportZipHoldsTheCallWholeAndOnlyWhatItHas)
     EXPECT_EQ(QDir(mappa.path()).entryList(QDir::Files), QStringList{id + QStringLiteral(".zip")});
 }
 
+TEST_F(SapHivas, ScrambledLogsReachTheGeneralLogAsBytes)
+{
+    AktivValasz();
+    KVS_Kozos::TKVS_InfoRec info;
+    KVS_Kozos::InfoRecInit(info, QStringLiteral("SAP AKTÍV?"), QStringLiteral("PP002"), QString(),
+                           QStringLiteral("ZMM_AKTIV"));
+    KVS_Kozos::TKVS_RIO rio(KVS_Keszlet::ZMMAktualisURL());
+    rio.SetInfoRec(info);
+    rio.SetEncodedLog(true);
+    TSoapRecord kerdes;
+    kerdes.Set(QStringLiteral("I_AKTIV"), QStringLiteral("5"));
+    EXPECT_EQ(soapregistry::Invoke(rio, sapregisztraciok::zmm_serv(), QStringLiteral("ZMM_AKTIV"), kerdes)
+                  .Text(QStringLiteral("E_AKTIV")),
+              QStringLiteral("5"));
+    EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select string_agg(egyeb_azo || ':' || (coalesce(naplo, '') = '')::text "
+                                                "|| ':' || (adat is not null)::text, ',' order by kod) from "
+                                                "altalanos_db_naplo where azonosito = $1"),
+                                 {info.Egyedi_ID})
+                  .toString(),
+              QStringLiteral("PP002.ZMM_AKTIV:true:false,PP002.ZMM_AKTIV.BEFORE:true:true,PP002.ZMM_AKTIV.AFTER:true:true"));
+    EXPECT_FALSE(AllLogs().contains(QString::fromLatin1(saptest::Jelszo)));
+}
+
 TEST_F(SapHivas, ViewerListsThePeriodAndReportsIntoTheChosenFolder)
 {
     AktivValasz();
