@@ -15,7 +15,8 @@
 
 #include <memory>
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
 
 namespace SAPVisszajelzes {
 

@@ -15,7 +15,9 @@
 
 #include <memory>
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
+using TervixNaplo::NaplozKodoltAdattal;
 
 namespace IFS_Tervix_Interface {
 
