@@ -119,12 +119,18 @@ int main(int argc, char** argv)
             const TLap nagy = Kalklap(1, nagyPdf);
             oldalak = nagy.Oldalak;
             const double egyszeru = Egyszeru(egyszeruPdf);
-            std::vector<TRatio> r;
-            r.push_back({"ms per part, " + std::to_string(parts) + " against " + std::to_string(kis) + " parts",
-                         nagy.Ms / parts, kicsi.Ms / kis});
-            r.push_back({"sheet against a one-band report of its cost lines", nagy.Ms, egyszeru});
-            r.push_back({"pages per second, sheet against one-band report", nagy.Oldalak / (nagy.Ms / 1000),
-                         nagy.Oldalak / (egyszeru / 1000), "p/s", false});
+            std::vector<TRatio> r(3);
+            r[0].Name = "ms per part, " + std::to_string(parts) + " against " + std::to_string(kis) + " parts";
+            r[0].Figure = nagy.Ms / parts;
+            r[0].Reference = kicsi.Ms / kis;
+            r[1].Name = "sheet against a one-band report of its cost lines";
+            r[1].Figure = nagy.Ms;
+            r[1].Reference = egyszeru;
+            r[2].Name = "pages per second, sheet against one-band report";
+            r[2].Figure = nagy.Oldalak / (nagy.Ms / 1000);
+            r[2].Reference = nagy.Oldalak / (egyszeru / 1000);
+            r[2].Unit = "p/s";
+            r[2].Settles = false;
             return r;
         });
         const qint64 hwm = StatusKb("VmHWM:");

@@ -66,7 +66,7 @@ if(TERVIX_UNITY)
   # The namespaces' names the batches read from the headers, once a configure.
   file(REMOVE ${CMAKE_BINARY_DIR}/unity-namespaces.json)
 endif()
-set(TERVIX_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+set(TERVIX_UNITY_BATCH 12 CACHE STRING "Sources per batch of a unity build")
 
 # Precompiled headers: one set for the core targets (Qt Core), one for the GUI
 # targets (Qt Widgets) and one for the tests (with GoogleTest), each built once
@@ -446,6 +446,11 @@ function(tervix_add_benchmark name)
   set_property(GLOBAL APPEND PROPERTY TERVIX_OTHER_TARGETS ${name})
   target_compile_options(${name} PRIVATE ${TERVIX_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  # At the libraries' own optimisation: the Qt headers' set fits.
+  _tervix_pch_kind(kind ${ARG_DEPS})
+  if(kind)
+    _tervix_use_pch(${name} ${kind})
+  endif()
 endfunction()
 
 # tervix_add_executable(<name> SOURCES ... [DEPS ...])

@@ -22,7 +22,9 @@
 
 #include <memory>
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
 
 int ListaAktualisKod(TDataSet* aLista)
 {

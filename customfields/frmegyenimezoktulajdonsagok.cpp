@@ -16,7 +16,8 @@
 
 #include <memory>
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixShowMessage;
 
 // --- Categories ---------------------------------------------------------------------------------
 

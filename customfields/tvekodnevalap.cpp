@@ -17,7 +17,9 @@
 
 #include <memory>
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixConfirmDelete;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 
@@ -210,7 +212,6 @@ void TKodNevAblakAlap::Mozgatas(int aIrany)
 }
 
 void TKodNevAblakAlap::b_bezarClick() { SetModalResult(mrClose); }
-
 
 // --- TKategoriaAblakAlap --------------------------------------------------------------------------
 

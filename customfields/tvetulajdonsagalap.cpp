@@ -21,7 +21,7 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 

@@ -19,8 +19,14 @@
 
 #include <map>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozDebug;
+using TervixNaplo::NaplozFmt;
+using TervixNaplo::NaplozHiba;
 
 namespace CikkKiutalasForm {
 

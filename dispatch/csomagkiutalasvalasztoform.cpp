@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-using namespace keszarubelso;
+using keszarubelso::Nyit;
 
 namespace {
 

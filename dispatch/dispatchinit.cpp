@@ -28,6 +28,7 @@
 #include "dispatch/diszpolistaform.h"
 #include "dispatch/getpalettak.h"
 #include "dispatch/ujdiszpoform.h"
+#include "dispatch/rakhelydobozkalkform.h"
 #include "dispatch/ujraklapcimkeform.h"
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
@@ -180,6 +181,19 @@ void Initialization()
     DispatchHooks.DiszpoRaklapokProc = [](int Kod) { UjRaklapcimke::DiszpoPalettakMegnyitas(Kod); };
     DispatchHooks.RaklapListaFrissitesProc = [] { UjRaklapcimke::ListakFrissitese(); };
     GetPalettak::RaklapcimkeProc = [](int Kod) { UjRaklapcimke::RaklapcimkeMegnyitas(Kod); };
+    // The box calculation of a work's editor.
+    DispatchHooks.DobozKalkulacioProc = [](int Kod, double X, double Y, int Partner, double RaklapMagassag, double Pld,
+                                           int Suly, double Vastagsag) {
+        RakhelyDobozKalk::DobozKalkulacio(Kod, X, Y, nullptr, Partner, RaklapMagassag, Pld, Suly, Vastagsag);
+    };
+    // The pallet labels from their templates: one printed or previewed, or
+    // the selected ones into one PDF.
+    UjRaklapcimke::RaklapCimkeNyomtatasProc = [](int Paletta, bool Nyomtat) {
+        EtikettReport::RaklapCimkeNyomtatas(Paletta, Nyomtat, QString(), false);
+    };
+    UjRaklapcimke::RaklapCimkekPDFProc = [](const QList<int>& Palettak, const QString& PdfFajl) {
+        EtikettReport::RaklapCimkekPDF(Palettak, PdfFajl);
+    };
     TaskaInfo::AblakProcok[QStringLiteral("DiszpoBtn")] = [](const QString&, int Szam) {
         Diszpolista::DiszpolistaMegnyitas(Szam);
     };

@@ -13,6 +13,9 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/report/qrexport.h"
+#include "platform/report/qrpages.h"
+#include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "ui/frmgetvalue.h"
 #include "ui/kxquickreptools.h"
@@ -131,8 +134,10 @@ TDataSet* Megnyitas(QObject* Owner, const char* Sql, int Kod)
 
 // The one-label sheet of a template head and its rows, each cell's text the
 // value of its code; printed, previewed or exported.
+// With Gyujto the sheet's pages are appended there instead.
 void SablonLap(TDataSet* Fej, TDataSet* Sorok, const std::function<QString(int, const QString&, const QString&)>& Ertek,
-               bool Raklap, int Koteg, bool Nyomtatas, const QString& PdfFajl, int Nyomtato)
+               bool Raklap, int Koteg, bool Nyomtatas, const QString& PdfFajl, int Nyomtato,
+               TQRPreparedPages* Gyujto = nullptr)
 {
     TEtikettReportForm f;
     f.SorszamKampok = false;
@@ -159,7 +164,11 @@ void SablonLap(TDataSet* Fej, TDataSet* Sorok, const std::function<QString(int, 
     f.CreateEtikett();
     f.Report->PrinterSettings.PrinterIndex = Nyomtato;
     f.Report->ClearPrepared();
-    if (!PdfFajl.isEmpty()) {
+    if (Gyujto != nullptr) {
+        f.Report->Prepare();
+        for (int i = 1; i <= f.Report->Printer()->PageCount(); ++i)
+            Gyujto->Append(f.Report->Printer()->GetPage(i));
+    } else if (!PdfFajl.isEmpty()) {
         if (!f.Report->ExportToPDF(PdfFajl))
             throw Exception(L("A címke mentése nem sikerült: ") + PdfFajl);
     } else if (Nyomtatas) {
@@ -365,7 +374,9 @@ void TekercsDobozCimkeNyomtatas(int Doboz, int Sablon, bool Nyomtatas)
                          Sablon);
 }
 
-void RaklapCimkeNyomtatas(int Kod, bool Nyomtatas, const QString& PdfFajl, bool Keszaru)
+namespace {
+
+void RaklapLap(int Kod, bool Nyomtatas, const QString& PdfFajl, bool Keszaru, TQRPreparedPages* Gyujto)
 {
     QObject o;
     TDataSet* d = RaklapAdatsor(&o, Kod, Keszaru);
@@ -394,7 +405,23 @@ void RaklapCimkeNyomtatas(int Kod, bool Nyomtatas, const QString& PdfFajl, bool 
         [d, taska, cikk, Keszaru](int Kod, const QString& Df, const QString& Fix) {
             return RaklapCimkeAdat(d, taska, cikk, Kod, Df, Fix, Keszaru);
         },
-        true, koteg, Nyomtatas, PdfFajl, -1);
+        true, koteg, Nyomtatas, PdfFajl, -1, Gyujto);
+}
+
+}  // namespace
+
+void RaklapCimkeNyomtatas(int Kod, bool Nyomtatas, const QString& PdfFajl, bool Keszaru)
+{
+    RaklapLap(Kod, Nyomtatas, PdfFajl, Keszaru, nullptr);
+}
+
+void RaklapCimkekPDF(const QList<int>& Kodok, const QString& PdfFajl)
+{
+    TQRPreparedPages lapok;
+    for (int kod : Kodok)
+        RaklapLap(kod, true, QString(), false, &lapok);
+    if (!qrexport::ExportToPDF(lapok, PdfFajl))
+        throw Exception(L("A címke mentése nem sikerült: ") + PdfFajl);
 }
 
 }  // namespace EtikettReport

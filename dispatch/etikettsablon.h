@@ -4,6 +4,7 @@
 // whose cells print the values of the label's data row. The template is read
 // for every label, so edits made elsewhere are seen at once.
 
+#include <QList>
 #include <QString>
 
 class QObject;
@@ -36,6 +37,9 @@ void TekercsDobozCimkeNyomtatas(int Doboz, int Sablon, bool Nyomtatas);
 // with the template its row names: into the PDF file when one is named,
 // else printed or previewed. The routine the pallet screens call.
 void RaklapCimkeNyomtatas(int Kod, bool Nyomtatas, const QString& PdfFajl, bool Keszaru);
+// The labels of dispatch pallets into one PDF file, their pages in the
+// given order.
+void RaklapCimkekPDF(const QList<int>& Kodok, const QString& PdfFajl);
 // The active job-bag templates of a kind (etfo_tipus) to choose from, the
 // current one preset; true with the chosen code.
 bool SablonValasztas(int Tipus, int& Kod);

@@ -14,7 +14,7 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
 
 namespace {
 

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozDebug;
 
 TNyomtatForm::TNyomtatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

@@ -29,7 +29,9 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
 using TervixNaplo::Naploz;
 
 namespace {

@@ -9,12 +9,14 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/styles.h"
 
 #include <QApplication>
@@ -25,6 +27,7 @@
 
 namespace UjRaklapcimke {
 std::function<void(int Paletta, bool Nyomtat)> RaklapCimkeNyomtatasProc;
+std::function<void(const QList<int>& Palettak, const QString& PdfFajl)> RaklapCimkekPDFProc;
 }
 
 namespace {
@@ -134,20 +137,18 @@ TUjRaklapcimkeForm::TUjRaklapcimkeForm(QObject* AOwner)
     connect(cbCsakAktiv, &QCheckBox::toggled, this, [this] { PalettakNyitas(); });
     connect(btbInaktiv, &QPushButton::clicked, this, [this] { Inaktivalas(); });
     connect(cxButton13, &QPushButton::clicked, this, [this] { Zarolas(); });
-    connect(btNyomtatas, &QPushButton::clicked, this, [this] {
-        for (int kod : Kijeloltek())
-            UjRaklapcimke::RaklapCimkeNyomtatasProc(kod, true);
-    });
+    connect(btNyomtatas, &QPushButton::clicked, this, [this] { CimkekNyomtatasa(true); });
+    connect(cxButton5, &QPushButton::clicked, this, [this] { CimkekNyomtatasa(false); });
+    connect(cxButton4, &QPushButton::clicked, this, [this] { CimkekPDFbe(); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] {
         if (udDiszpo->Active())
             udDiszpo->CheckBrowseMode();
         close();
     });
     const bool nyomtathat = static_cast<bool>(UjRaklapcimke::RaklapCimkeNyomtatasProc);
-    for (QWidget* w : std::initializer_list<QWidget*>{btNyomtatas, btnEgeszNyomtat, btnReszNyomtat})
+    for (QWidget* w : std::initializer_list<QWidget*>{btNyomtatas, cxButton5, btnEgeszNyomtat, btnReszNyomtat})
         w->setVisible(nyomtathat);
-    // The labels into one file wait for the label printing.
-    cxButton4->setVisible(false);
+    cxButton4->setVisible(static_cast<bool>(UjRaklapcimke::RaklapCimkekPDFProc));
     connect(cxButton7, &QPushButton::clicked, this, [this] { UjRaklapcimke::ErintokepernyosRaklapcimke(this); });
     cxButton13->setEnabled(TervixJogok::VanJogosultsag(2434));
 }
@@ -399,6 +400,41 @@ void TUjRaklapcimkeForm::PalettakNyitas(int Fokusz)
     Palettak->Open();
     if (Fokusz != 0)
         Palettak->Locate(QStringLiteral("kod"), Fokusz);
+}
+
+void TUjRaklapcimkeForm::CimkekNyomtatasa(bool Nyomtat)
+{
+    if (!UjRaklapcimke::RaklapCimkeNyomtatasProc)
+        return;
+    const QList<int> kodok = Kijeloltek();
+    cxGrid1->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TRestoreGuard vissza([this] {
+        QApplication::restoreOverrideCursor();
+        cxGrid1->setEnabled(true);
+    });
+    for (int kod : kodok)
+        UjRaklapcimke::RaklapCimkeNyomtatasProc(kod, Nyomtat);
+}
+
+void TUjRaklapcimkeForm::CimkekPDFbe()
+{
+    const QList<int> kodok = Kijeloltek();
+    if (kodok.isEmpty()) {
+        frmTervixMsgDialog::TervixErrorMessage(L("Nincs kiválasztott raklap!"));
+        return;
+    }
+    TSaveDialog d;
+    d.Title = TervixCommonTools::CrossTrans(L("Szállító mentése"));
+    const int fokusz = Palettak->Active() && !Palettak->IsEmpty() ? Palettak->FieldByName(QStringLiteral("kod"))->AsInteger()
+                                                                   : kodok.first();
+    d.FileName = QStringLiteral("Raklapcimke") + QString::number(fokusz) + QStringLiteral(".pdf");
+    d.Filter = QStringLiteral("*.pdf|*.pdf");
+    if (!d.Execute(this))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TRestoreGuard vissza([] { QApplication::restoreOverrideCursor(); });
+    UjRaklapcimke::RaklapCimkekPDFProc(kodok, d.FileName);
 }
 
 QList<int> TUjRaklapcimkeForm::Kijeloltek() const

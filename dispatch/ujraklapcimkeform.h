@@ -50,6 +50,9 @@ public:
     void ElozoAlapjan();
     // The selected pallets' keys in selection order.
     QList<int> Kijeloltek() const;
+    // "Nyomtatás" / "Megnéz" and "Mentés PDFbe" of the selected pallets.
+    void CimkekNyomtatasa(bool Nyomtat);
+    void CimkekPDFbe();
     // States of the selected pallets, inactivation and lock.
     void AllapotBeallitas(int Allapot);
     void Inaktivalas();
@@ -89,6 +92,8 @@ namespace UjRaklapcimke {
 // The label of a pallet printed (Nyomtat) or previewed; set by the label
 // printing. Without it the print commands are hidden.
 extern std::function<void(int Paletta, bool Nyomtat)> RaklapCimkeNyomtatasProc;
+// The labels of the pallets into one PDF file, in the given order.
+extern std::function<void(const QList<int>& Palettak, const QString& PdfFajl)> RaklapCimkekPDFProc;
 
 // The editor over an instruction ("VIGYÁZAT, BESZÁLLÍTÁS!…" asked first for
 // an incoming delivery), and the plain list of its pallets.

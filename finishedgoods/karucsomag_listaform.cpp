@@ -20,9 +20,22 @@
 #include <QDate>
 #include <QStringList>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
-using namespace keszarudatamodule;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
+using keszarudatamodule::CsomagSzamSzoveg;
+using keszarudatamodule::IntArrayVesszovel;
+using keszarudatamodule::IntTomb;
+using keszarudatamodule::KaruAlapertelmezettRaktarRakhely;
+using keszarudatamodule::KeszaruCikkKeszletModositas;
+using keszarudatamodule::KeszletUjraszamolasCikk;
+using keszarudatamodule::MozgasAtcsomagolas;
+using keszarudatamodule::MozgasAtminosites;
+using keszarudatamodule::UjKeszaruBizonylatFej;
+using keszarudatamodule::UjKeszaruBizonylatTetel;
 
 namespace karucsomag_listaform {
 

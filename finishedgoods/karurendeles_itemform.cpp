@@ -18,8 +18,12 @@
 
 #include <functional>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using keszarubelso::VegrehajtNevesitett;
+using TervixNaplo::NaplozFmt;
 
 namespace karurendeles_itemform {
 

@@ -30,8 +30,13 @@
 
 #include <QRegularExpression>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozFmt;
+using TervixNaplo::NaplozHiba;
 
 namespace {
 

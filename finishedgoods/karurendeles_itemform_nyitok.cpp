@@ -18,8 +18,11 @@
 
 #include <vector>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using TervixNaplo::NaplozFmt;
 
 namespace karurendeles_itemform {
 

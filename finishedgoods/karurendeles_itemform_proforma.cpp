@@ -19,8 +19,9 @@
 
 #include <cmath>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Nyit;
+using TervixNaplo::Naploz;
 
 namespace karurendeles_itemform {
 

@@ -11,7 +11,10 @@
 
 #include <memory>
 
-using namespace keszarubelso;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
 
 namespace karurendeles_itemform {
 

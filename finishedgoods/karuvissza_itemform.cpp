@@ -26,8 +26,11 @@
 #include <initializer_list>
 #include <utility>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using TervixNaplo::NaplozHiba;
 
 namespace KaruVissza_ItemForm {
 
@@ -309,7 +312,16 @@ void KaruVissza_HTMLNezet(int aKod, QWidget* aOwner)
 
 }  // namespace KaruVissza_ItemForm
 
-using namespace KaruVissza_ItemForm;
+using KaruVissza_ItemForm::KaruVissza_EgyediArakkal;
+using KaruVissza_ItemForm::KaruVissza_Elvetes;
+using KaruVissza_ItemForm::KaruVissza_HTML;
+using KaruVissza_ItemForm::KaruVissza_HTMLNezet;
+using KaruVissza_ItemForm::KaruVissza_Kuldes;
+using KaruVissza_ItemForm::KaruVissza_Letrehozas;
+using KaruVissza_ItemForm::KaruVissza_Megnyitas;
+using KaruVissza_ItemForm::KaruVissza_Rendeleshez;
+using KaruVissza_ItemForm::KaruVissza_Targy;
+using KaruVissza_ItemForm::KaruVissza_Uj;
 
 TfrmKaruVissza_Item::TfrmKaruVissza_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

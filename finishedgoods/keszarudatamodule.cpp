@@ -23,8 +23,15 @@
 
 #include <memory>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozDebug;
+using TervixNaplo::NaplozDebugFmt;
+using TervixNaplo::NaplozFmt;
+using TervixNaplo::NaplozHiba;
 
 namespace {
 

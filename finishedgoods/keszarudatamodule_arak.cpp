@@ -15,8 +15,10 @@
 
 #include <memory>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using TervixNaplo::NaplozDebug;
 
 namespace keszarudatamodule {
 

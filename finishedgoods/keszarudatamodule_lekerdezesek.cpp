@@ -16,8 +16,9 @@
 
 #include <QDate>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Nyit;
+using TervixNaplo::NaplozHiba;
 
 namespace keszarudatamodule {
 

@@ -19,8 +19,10 @@
 
 #include <QStringList>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using TervixNaplo::NaplozFmt;
 
 namespace keszarudatamodule {
 

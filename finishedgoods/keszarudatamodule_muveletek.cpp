@@ -20,8 +20,13 @@
 
 #include <QStringList>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozFmt;
+using TervixNaplo::NaplozHiba;
 
 namespace keszarudatamodule {
 

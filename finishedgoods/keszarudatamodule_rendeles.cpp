@@ -17,8 +17,12 @@
 #include <QDate>
 #include <QDateTime>
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using TervixNaplo::NaplozFmt;
+using TervixNaplo::NaplozHiba;
 
 namespace keszarudatamodule {
 

@@ -24,8 +24,12 @@
 #include <vector>
 #include "platform/core/utf8.h"
 
-using namespace keszarubelso;
-using namespace TervixNaplo;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozFmt;
 
 namespace keszarudatamodule {
 

@@ -20,7 +20,10 @@ namespace keszarudatamodule {
 
 namespace {
 
-using namespace keszarubelso;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
 

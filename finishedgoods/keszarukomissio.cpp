@@ -25,7 +25,10 @@ std::function<void(int aCsomag)> RaklapCimkeNyomtatasProc;
 
 namespace {
 
-using namespace keszarubelso;
+using keszarubelso::Ertek;
+using keszarubelso::Kapcsolat;
+using keszarubelso::Nyit;
+using keszarubelso::Vegrehajt;
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozFmt;
 using TervixNaplo::NaplozHiba;

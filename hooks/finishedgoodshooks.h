@@ -18,9 +18,12 @@ struct TFinishedGoodsHooks {
     std::function<void(int KeszletCsoport)> PartnerKeszletProc;
     std::function<void(int PartnerKod)> AktivRendelesekProc;
     // The serial-number window in its first query mode, modal.
-    std::function<void(int Sorszamtol, int Sorszamig, int Szam, const QString& Sorszamjel, int Partner, const QString& Cikkszam)> SorszamokProc;
-    // The strict serial-number set-up; true when it changed.
-    std::function<bool(int Szam)> SzigoruSorszamProc;
+    std::function<void(qint64 Sorszamtol, qint64 Sorszamig, int Szam, const QString& Sorszamjel, int Partner,
+                       const QString& Cikkszam)>
+        SorszamokProc;
+    // The strict serial-number set-up on the job bag's record (saved before);
+    // true when it was confirmed.
+    std::function<bool(TDataSet* Taska)> SzigoruSorszamProc;
     std::function<bool(QString& Cikkszam)> CikkszamValasztasProc;
     // The invoice-line dialog on the appended line; true on OK. Unassigned the
     // line is cancelled.

@@ -19,7 +19,12 @@
 
 #include <sys/stat.h>
 
-using namespace TervixNaplo;
+using TervixNaplo::LinkelesIdopontja;
+using TervixNaplo::ModulNev;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozDebug;
+using TervixNaplo::NaplozHiba;
+using TervixNaplo::ProgramBuildSzam;
 
 namespace {
 

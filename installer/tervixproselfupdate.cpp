@@ -43,7 +43,15 @@
 
 namespace TervixPROSelfUpdate {
 
-using namespace TervixNaplo;
+using TervixNaplo::ModulNev;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozDebug;
+using TervixNaplo::NaplozDebugFmt;
+using TervixNaplo::NaplozFmt;
+using TervixNaplo::NaplozHiba;
+using TervixNaplo::ProgramBuildSzam;
+using TervixNaplo::ProgramFajlNev;
+using TervixNaplo::ProgramVerzio;
 
 namespace {
 

@@ -113,7 +113,10 @@ TTervixSSLIdHTTP::~TTervixSSLIdHTTP() = default;
 
 namespace TervixSSL {
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozDebug;
+using TervixNaplo::NaplozHiba;
+using TervixNaplo::ProgramFajlNev;
 
 QString SSLKonyvtar()
 {

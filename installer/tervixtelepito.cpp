@@ -26,7 +26,11 @@
 
 namespace TervixTelepito {
 
-using namespace TervixNaplo;
+using TervixNaplo::AktualisNaploFajlNev;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozDebug;
+using TervixNaplo::NaplozHiba;
+using TervixNaplo::ProgramFajlNev;
 
 namespace {
 

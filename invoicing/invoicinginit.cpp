@@ -10,6 +10,13 @@
 #include "invoicing/registers/mnb_arfolyam_funkciok.h"
 #include "invoicing/registers/szamlaengedmeny.h"
 #include "invoicing/szamlamentes.h"
+#include "invoicing/proofszamlazas.h"
+#include "invoicing/reszszamla.h"
+#include "invoicing/szallitok.h"
+#include "invoicing/szamlalista.h"
+#include "invoicing/sztaska.h"
+#include "invoicing/sztaskaform.h"
+#include "invoicing/taskaszamla.h"
 #include "invoicing/ujszamla.h"
 #include "platform/core/datetime.h"
 #include "platform/core/fmtbcd.h"
@@ -79,6 +86,27 @@ void Initialization()
         return TBcd::TryFromText(eng, QLatin1Char('.'), Szazalek);
     };
     UjSzamla::ElolegekProc = frmElolegszamlakForm::ElolegSzamlakSzamlara;
+    UjSzamla::TermekkategoriaHasznalatProc = SzTaska::SaldoSoftFeladasAktiv;
+    // The job-bag editor's "Számla" page and its product-fee and info hooks.
+    Taskaszamla::Regisztracio();
+    SzTaska::ProofokProc = ProofSzamlazas::ProofokSzamlazasa;
+    InvoicingHooks.TaskaKulonArasTetelekProc = [](TDataSet*, TDataSet*, int MunkaKod) {
+        return Reszszamla::VanKulonArasTetel(MunkaKod);
+    };
+    InvoicingHooks.SzamlazandoKtgProc = [](TDataSet* Taska, TDataSet* Szamla) {
+        std::unique_ptr<TTervixQuery> q(
+            CreateTervixQuery(nullptr, QStringLiteral("select kod from munka where taska = :t order by kod limit 1")));
+        q->ParamByName(QStringLiteral("t"))->SetValue(Taska->FieldByName(QStringLiteral("szam"))->AsInteger());
+        q->Open();
+        if (!q->IsEmpty())
+            Reszszamla::SzamlazandoKtgMegnyitas(Taska, Szamla, q->Fields()[0]->AsInteger(), false);
+    };
+    InvoicingHooks.TaskaSzallitokMegjelenitesProc = [](const QString& Taskaszam) {
+        Szallitok::TaskaSzallitokMegjelenitese(Taskaszam);
+    };
+    InvoicingHooks.TaskaSzamlaiMegjelenitesProc = [](const QString& Taskaszam) {
+        SzamlaLista::TaskaSzamlai(Taskaszam, false);
+    };
     // The own bank accounts of the active invoicing company, in their order.
     UjSzamla::SajatBankokProc = [] {
         std::unique_ptr<TTervixQuery> q(CreateTervixQuery(

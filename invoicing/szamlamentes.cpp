@@ -612,6 +612,10 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
     };
     if (fizetve)
         fej.push_back({QStringLiteral("fizetettd"), c->QueryValue(QStringLiteral("select current_date"))});
+    if (!f.Proforma && (f.ESzamla || f.ESzamlaAllapot != 0)) {
+        fej.push_back({QStringLiteral("eszamla"), f.ESzamla});
+        fej.push_back({QStringLiteral("allapot"), f.ESzamlaAllapot});
+    }
     m.Kod = PgInsertRow(c, prefix + QStringLiteral("szamfo"), fej).toInt();
     if (m.Kod < 1)
         throw Exception(QStringLiteral("A számla fej kódja nem lehet 1-nél kisebb!"));
@@ -647,11 +651,42 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
         if (s.Tipus == 3 && s.Adattipus == 1 && !elolegek.contains(s.Adat))
             elolegek << s.Adat;
     }
-    Lepes(m.Naplo, QStringLiteral("Másolás."));
-    PgInsertRows(c, prefix + QStringLiteral("szamal"), sorok);
+    // The advance heads deducted from stay locked until the commit, so two
+    // invoices never both take the same open advance.
     if (!f.Proforma)
         for (const QString& e : elolegek)
+            c->QueryValue(QStringLiteral("select kod from szamfo where szamlaszam = $1 and ($2 = 0 or cegkod = $2)"
+                                         " order by kod for update"),
+                          {e, f.Cegkod});
+    Lepes(m.Naplo, QStringLiteral("Másolás."));
+    PgInsertRows(c, prefix + QStringLiteral("szamal"), sorok);
+    if (!f.Proforma) {
+        // The job bags' waiting items leave their list with the invoice;
+        // one taken meanwhile by another invoice stops this one.
+        QStringList varakozok;
+        for (const TSor& s : Sz.Sorok)
+            if (s.Varakozo > 0 && !varakozok.contains(QString::number(s.Varakozo)))
+                varakozok << QString::number(s.Varakozo);
+        if (!varakozok.isEmpty()) {
+            Lepes(m.Naplo, QStringLiteral("Számlázandó tételek."));
+            const int levett = c->ExecSQL(
+                QStringLiteral("delete from szamla where kod = any(string_to_array($1, ',')::int[])"),
+                {varakozok.join(QLatin1Char(','))});
+            if (levett != varakozok.size())
+                throw Exception(QStringLiteral("A táska számlázandó tételei közül %1 már másik számlára került!")
+                                    .arg(varakozok.size() - levett));
+        }
+    }
+    if (!f.Proforma)
+        for (const QString& e : elolegek) {
             TervixSzamlaData::ElolegFelhasznalasFrissites(e, f.Cegkod);
+            if (c->QueryValue(QStringLiteral("select count(*) from szamfo where szamlaszam = $1 and ($2 = 0 or cegkod = $2)"
+                                             " and felhasznalteloleg > eloleg"),
+                              {e, f.Cegkod})
+                    .toInt()
+                > 0)
+                throw Exception(QStringLiteral("A(z) %1 előlegszámla nyitott előlegénél nagyobb a levonás!").arg(e));
+        }
 
     if (!Sz.Csatolmanyok.empty()) {
         Lepes(m.Naplo, QStringLiteral("Csatolányok mentése."));
@@ -666,6 +701,9 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
                               {QStringLiteral("ido"), cs.Ido == 0 ? QVariant() : QVariant(DateTimeToQDateTime(cs.Ido))}});
         PgInsertRows(c, QStringLiteral("fajlok"), fajlok);
     }
+
+    for (const auto& l : Sz.TranzakcioLepesek)
+        l(c, m.Kod);
 
     Lepes(m.Naplo, QStringLiteral("Táska állapot?"));
     if (!f.Proforma) {

@@ -24,6 +24,7 @@
 #include <functional>
 #include <vector>
 
+class TPgConnection;
 class TPgTransaction;
 
 namespace TervixSzamlaMentes {
@@ -56,6 +57,9 @@ struct TFej {
     bool Storno = false;
     // The typed number of the installations that type their numbers.
     QString BeirtSzamlaszam;
+    // The e-invoice flag and state chosen before saving (outgoing only).
+    bool ESzamla = false;
+    int ESzamlaAllapot = 0;
 };
 
 struct TSor {
@@ -72,6 +76,9 @@ struct TSor {
     QString Kategnev, Cikkszam;
     // The product category (0: none).
     int Termekkategoria = 0;
+    // The job bag's waiting item the line was made of (szamla.kod, 0:
+    // none): the invoice takes it off the waiting list.
+    int Varakozo = 0;
 };
 
 // A job bag of the lines with what the save does to it.
@@ -106,6 +113,10 @@ struct TSzamla {
     // The user has already accepted an issue date earlier than the last
     // invoice's (the question before the write).
     bool KorabbiKeltElfogadva = false;
+    // Writes of other subsystems that belong to the invoice (the link of an
+    // imported delivery note), run on the save's connection inside its
+    // transaction with the new head's key; a raise undoes the whole save.
+    std::vector<std::function<void(TPgConnection* Kapcsolat, int SzamfoKod)>> TranzakcioLepesek;
 };
 
 struct TMentett {

@@ -31,6 +31,10 @@
 #include "platform/grid/gridcolumns.h"
 #include "invoicing/registers/tolvenk_logok.h"
 #include "invoicing/registers/vtszform.h"
+#include "invoicing/belyegzo.h"
+#include "invoicing/nerivokimport.h"
+#include "invoicing/szallitok.h"
+#include "invoicing/sztaska.h"
 #include "ui/cxtervixdbcombobox.h"
 #include "ui/tervixcimkecombo.h"
 #include "ui/frmgetvalue.h"
@@ -173,6 +177,7 @@ std::function<TNAVEllenorzesEredmeny(TDataSet* Fej, TDataSet* Tetelek, bool Ment
 std::function<bool(const QString& Kapcsoltszamla)> NAVHelyesbitokBekuldveProc;
 std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
 std::function<void(TDataSet* Fej, TDataSet* Tetelek, bool Proforma)> UjSzamlaElonezetProc;
+std::function<void(bool NemProforma, int Fizmod, TDataSet* Fej)> ESzamlaTipusBeallitasProc;
 
 bool MaganszemelyAdoszamKerdes(int Partner, const QString& Adoszam)
 {
@@ -294,6 +299,8 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Mezo(TSzamfo, "szekhely", ftString, 200);
     Mezo(TSzamfo, "szamviteli_datum", ftDate);
     Mezo(TSzamfo, "szotar", ftMemo);
+    Mezo(TSzamfo, "eszamla", ftBoolean);
+    Mezo(TSzamfo, "allapot", ftInteger);
     Mezo(TSzamfo, "cg", ftString, 100);
     Mezo(TSzamfo, "partnerbanknev", ftString, 50);
     Mezo(TSzamfo, "partnerbankszam", ftString, 50);
@@ -382,6 +389,8 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Mezo(TKSzamal, "KATEG", ftSmallint);
     Mezo(TKSzamal, "kategnev", ftString, 100);
     Mezo(TKSzamal, "szamal_cikkszam", ftString, 50);
+    // The job bag's waiting item (szamla.kod) the line was made of.
+    Mezo(TKSzamal, "szamla_kod", ftInteger);
     Mezo(TKSzamal, "Ntotal", ftFMTBcd, 2, fkCalculated);
     Mezo(TKSzamal, "Total", ftFMTBcd, 2, fkCalculated);
     Mezo(TKSzamal, "Brutto", ftFMTBcd, 2, fkCalculated);
@@ -573,6 +582,9 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     lblVtsz->setCursor(Qt::PointingHandCursor);
     connect(btnMeTorzs, &QPushButton::clicked, this, [this] { btnMeTorzsClick(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(btnTaskak, &QPushButton::clicked, this, [this] { SzTaska::TaskakSzamlara(TSzamfo, TKSzamal); });
+    cxButton3->setVisible(TNyomdaProfil::Aktualis().Kod() == 107);
+    connect(cxButton3, &QPushButton::clicked, this, [this] { BelyegzoValasztas(); });
     connect(b_Eloleg, &QPushButton::clicked, this, [this] {
         if (UjSzamla::ElolegekProc)
             UjSzamla::ElolegekProc(F(TSzamfo, "PARTNER")->AsInteger(), TKSzamal);
@@ -631,6 +643,7 @@ void TUjSzamlaForm::FormReset()
 {
     TervixNaplo::Naploz(L("Számla dialógus inicializálása."));
     Sablon_Havi_Mod = false;
+    NerivokAdat = nullptr;
     if (TSzamfo->State() == dsInsert || TSzamfo->State() == dsEdit)
         TSzamfo->Cancel();
     TSzamfo->EmptyDataSet();
@@ -758,6 +771,8 @@ void TUjSzamlaForm::FormShow()
         DBLookupComboBox2->SetEditValue(F(Szamlasablon, "id")->AsInteger());
         SetSablonVege(F(Szamlasablon, "id")->AsInteger());
     }
+    if (NerivokAdat)
+        NerivokAdat->Szamlaba_Masolas(TSzamfo, TKSzamal);
     BitBtn1->setEnabled(true);
     BitBtn2->setEnabled(true);
     const int tipus = F(TSzamfo, "TIPUS")->AsInteger();
@@ -917,8 +932,14 @@ void TUjSzamlaForm::SzamlakJelzes()
 void TUjSzamlaForm::btnSzallitasokClick()
 {
     const QString t = AktualisTaska();
-    if (!t.isEmpty() && InvoicingHooks.TaskaSzallitokMegjelenitesProc)
-        InvoicingHooks.TaskaSzallitokMegjelenitesProc(t);
+    if (t.isEmpty())
+        return;
+    // The chosen delivery note becomes the invoice's reference.
+    Szallitok::TaskaSzallitokMegjelenitese(t, [this](TDataSet* d) {
+        const TField* f = d->FindField(L("szallitoszam"));
+        SzallitoszamSzamlara(TervixCommonTools::Nyomda.SzallitoTobbCeg && f && !f->IsNull() ? f->AsString()
+                                                                                            : Szoveg(d, "szam"));
+    });
 }
 
 void TUjSzamlaForm::btnSzamlakClick()
@@ -1594,12 +1615,18 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
         f.Tirvalesk = w->AsBoolean();
     f.Szotar = DBLookupComboBox2->EditValue().toInt();
     f.Kapcsoltszamla = F(TSzamfo, "kapcsoltSzamla")->AsString().trimmed();
+    f.ESzamla = F(TSzamfo, "eszamla")->AsBoolean();
+    f.ESzamlaAllapot = F(TSzamfo, "allapot")->AsInteger();
     if (TNyomdaProfil::Aktualis().SzamlaszamKezzel())
         f.BeirtSzamlaszam = F(TSzamfo, "SZAMLASZAM")->AsString().trimmed();
     auto* cs = const_cast<TClientDataSet*>(TempFajlok);
     for (cs->First(); !cs->Eof(); cs->Next())
         sz.Csatolmanyok.push_back({F(cs, "nev")->AsString(), F(cs, "file")->AsString(), F(cs, "memo")->AsString(),
                                    F(cs, "usernev")->AsString(), F(cs, "ido")->IsNull() ? 0 : F(cs, "ido")->AsDateTime()});
+    if (const TNerivok_AdatObjektum* a = NerivokAdat)
+        sz.TranzakcioLepesek.push_back([a](TPgConnection* c, int Kod) {
+            a->A_Szamla_Elkeszules_Regisztracioja(c, TervixCommonTools::AktUserKod, Kod);
+        });
     auto* t = const_cast<TClientDataSet*>(TKSzamal);
     const TDisableControls tiltas(t);
     for (t->First(); !t->Eof(); t->Next()) {
@@ -1625,6 +1652,7 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
         s.Kategnev = F(t, "kategnev")->AsString();
         s.Termekkategoria = F(t, "Taskateg_kod")->AsInteger();
         s.Cikkszam = F(t, "szamal_cikkszam")->AsString();
+        s.Varakozo = F(t, "szamla_kod")->AsInteger();
         sz.Sorok.push_back(s);
     }
     return sz;
@@ -1753,6 +1781,8 @@ void TUjSzamlaForm::BitBtn1Click()
     bool irasKezdve = false, mentve = false;
     QStringList naplo;   // the checks' steps, joined to the log when they end
     try {
+        if (!ProformaSzamla && UjSzamla::ESzamlaTipusBeallitasProc)
+            UjSzamla::ESzamlaTipusBeallitasProc(true, F(TSzamfo, "FIZMOD")->AsInteger(), TSzamfo);
         TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
         lepes(L("Számla melléklet fájlok ellenőrzése."));
         TervixSzamlaMentes::CsatolmanyEllenorzes(sz);
@@ -1824,4 +1854,22 @@ void TUjSzamlaForm::BitBtn2Click()
         TSzamfo->Cancel();
     TKSzamal->EmptyDataSet();
     SetModalResult(mrCancel);
+}
+
+void TUjSzamlaForm::BelyegzoValasztas()
+{
+    std::unique_ptr<TBelyegzoForm, TFormDeleter> b(CreateForm<TBelyegzoForm>(nullptr));
+    if (b->ShowModal() != mrOk || !b->Belyegzo->Active() || b->Belyegzo->IsEmpty())
+        return;
+    TDataSet* c = b->Belyegzo;
+    NEV->setEditText(Szoveg(c, "kod") + L(" - ") + Szoveg(c, "nev"));
+    Pld->setText(L("1"));
+    Ar->setText(SzamSzoveg(TBcd::FromDouble(F(c, "ear")->AsFloat())));
+    Tsz->clear();
+    dbluc_vtsz->setText(Szoveg(c, "vtsz"));
+    const int i = Kategcombo->findData(Egesz(c, "kateg"));
+    if (i >= 0)
+        Kategcombo->setCurrentIndex(i);
+    Pld->selectAll();
+    Pld->setFocus();
 }

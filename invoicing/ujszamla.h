@@ -23,6 +23,7 @@
 #include <vector>
 
 class TClientDataSet;
+class TNerivok_AdatObjektum;
 class TDataSet;
 class TDataSource;
 class TcxGridDBTableView;
@@ -57,6 +58,9 @@ public:
     // The due-date base (0 by the settings, 1 issue date, 2 fulfilment
     // date, 3 end of the month).
     int FizhatMod = 0;
+    // A partner's delivery note to invoice (not owned): copied in at the
+    // showing, linked to the invoice by its save.
+    const TNerivok_AdatObjektum* NerivokAdat = nullptr;
 
     void FormReset();
     void PrepareSzamfo(TDataSet* Szamla, int Szt, int Part);
@@ -101,6 +105,8 @@ public:
     // brings its number, name and tariff code; none chosen, the number may
     // be cleared.
     void CikkszamValasztas();
+    // "Cikkek" (107): a stamp article into the entry fields.
+    void BelyegzoValasztas();
     // "Törzsadatok": the typed unit joins the users' unit list.
     void btnMeTorzsClick();
 
@@ -221,6 +227,10 @@ extern std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
 // "Megnéz": the in-memory invoice in the invoice layout (the invoice
 // output, given when it is built); unassigned nothing is shown.
 extern std::function<void(TDataSet* Fej, TDataSet* Tetelek, bool Proforma)> UjSzamlaElonezetProc;
+// Before saving: the paper-or-e-invoice question, its answer written into
+// the head's eszamla and allapot (the e-invoicing road, given when it is
+// built); unassigned the head stays as it is.
+extern std::function<void(bool NemProforma, int Fizmod, TDataSet* Fej)> ESzamlaTipusBeallitasProc;
 // The reporting subsystem's readiness check of an in-memory invoice.
 struct TNAVEllenorzesEredmeny {
     bool Bekuldes = false;   // the invoice is to be submitted

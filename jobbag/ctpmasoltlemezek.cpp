@@ -17,10 +17,10 @@
 #include <QApplication>
 #include "hooks/productionhooks.h"
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
 
 namespace ctpmasoltlemezek {
-
 
 int LemezAllapot(const QList<TMasolasSor>& Sorok)
 {

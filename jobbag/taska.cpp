@@ -42,7 +42,8 @@
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
 
 bool TaskaToroltJelzo = false;
 unsigned ErintettTodoTipusok = 0;

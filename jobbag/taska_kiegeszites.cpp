@@ -53,7 +53,9 @@
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace Taska {
 

@@ -170,7 +170,7 @@ void TTaskaForm::KisGombokParancsai()
               TaskaMentesEsEllenorzes();
               if (Taska->State() == dsBrowse)
                   Taska->Edit();
-              FinishedGoodsHooks.SorszamokProc(Fd(Taska, "sorszamtol")->AsInteger(), Fd(Taska, "sorszamig")->AsInteger(), szam(),
+              FinishedGoodsHooks.SorszamokProc(Fd(Taska, "sorszamtol")->AsLargeInt(), Fd(Taska, "sorszamig")->AsLargeInt(), szam(),
                                    Fd(Taska, "sorszamjel")->AsString(), Fd(Taska, "partner")->AsInteger(),
                                    Fd(Taska, "cikkszam")->AsString());
               Naploz(L("Sorszámok 2 funkció vége."));
@@ -185,10 +185,10 @@ void TTaskaForm::KisGombokParancsai()
           [] { return bool(InterfacesHooks.CikkszamFeladasProc); });
     kapcs("QWBtn", ablak([this] { PortalHooks.QWMegrendelesProc(Fd(Taska, "xml")->AsString()); }),
           [] { return bool(PortalHooks.QWMegrendelesProc); });
-    kapcs("cxButton20", ablak([this, szam] {
+    kapcs("cxButton20", ablak([this] {
               Naploz(L("Szig. sorszám kezdete."));
               TaskaMentesEsEllenorzes();
-              if (FinishedGoodsHooks.SzigoruSorszamProc(szam()))
+              if (FinishedGoodsHooks.SzigoruSorszamProc(Taska))
                   SetLCSorszam();
               Naploz(L("Szig. sorszám vége."));
           }),

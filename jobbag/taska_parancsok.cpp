@@ -33,7 +33,8 @@
 #include "hooks/productionhooks.h"
 #include "platform/core/utf8.h"
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
 using frmTervixMsgDialog::TervixShowMessage;
 
 namespace Taska {

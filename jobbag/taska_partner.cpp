@@ -215,7 +215,7 @@ void TTaskaForm::SetLCSorszam()
     if (szigoru) {
         QVariant nev;
         TervixQuery::GetSQLValue(L("select nev from szigsorszcikk where kod=:kod"), {L("kod")},
-                                 {Fd(Taska, "szigsorszcikk")->AsString()}, L("nev"), nev);
+                                 {Fd(Taska, "szigsorszcikk")->AsInteger()}, L("nev"), nev);
         teSzigcikknev->setText(nev.toString());
     } else {
         teSzigcikknev->setText(L("- ") + Ford(L("Nem szigorú sorszám")) + L(" -"));

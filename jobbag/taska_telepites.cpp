@@ -49,7 +49,9 @@
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace Taska {
 

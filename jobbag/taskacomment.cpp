@@ -13,7 +13,7 @@
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
 
 namespace Taskacomment {
 

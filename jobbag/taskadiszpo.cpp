@@ -27,10 +27,10 @@
 #include <memory>
 #include "hooks/dispatchhooks.h"
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
 
 namespace DiszpoSzolgaltatas {
-
 
 }  // namespace DiszpoSzolgaltatas
 

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
 
 namespace TaskaFolyamat {
 

@@ -72,7 +72,9 @@ void TaskaInzertek(int Taska, bool CsakNezet, bool Szamlara, TDataSet* SzamlaSor
 
 }  // namespace TaskaInzert
 
-using namespace TaskaInzert;
+using TaskaInzert::InzertIgeny;
+using TaskaInzert::InzertTorles;
+using TaskaInzert::TaskaInzertek;
 
 TInzertekForm::TInzertekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

@@ -17,7 +17,8 @@
 
 #include <memory>
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
 
 namespace TaskaTorles {
 

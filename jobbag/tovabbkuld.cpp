@@ -18,7 +18,8 @@
 #include <QPointer>
 #include "platform/core/utf8.h"
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
 
 namespace {
 QPointer<TTovabbKuldForm> GTovabbKuld;

@@ -15,7 +15,17 @@
 #include <cmath>
 #include "hooks/dispatchhooks.h"
 
-using namespace TaskaLapElemek;
+using TaskaLapElemek::Egesz;
+using TaskaLapElemek::Ertek;
+using TaskaLapElemek::Felirat;
+using TaskaLapElemek::Keret;
+using TaskaLapElemek::Log;
+using TaskaLapElemek::Null;
+using TaskaLapElemek::NyomtatvaSz;
+using TaskaLapElemek::Sz;
+using TaskaLapElemek::Szam;
+using TaskaLapElemek::SzamSz;
+using TaskaLapElemek::Ures;
 
 namespace {
 
@@ -35,7 +45,6 @@ void MvDoboz(TQRBand* b, double x, double y, double w, double h, const char* Cim
 }  // namespace
 
 namespace RMontirvazlatok {
-
 
 bool NyomtatasCelra(TQuickRep* Report, const QString& TalcaFelirat, const QString& BeallitasKulcs)
 {

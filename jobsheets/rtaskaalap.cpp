@@ -1750,7 +1750,7 @@ void TRTaskaAlapForm::GepteremInit()
     Adat(cb18, RtaL("QRDBText54"), 0, 0, 718, [t] {
         QVariant v;
         TervixQuery::GetSQLValue(RtaL("select nev from szigsorszcikk where kod=:kod"), {RtaL("kod")},
-                                 {RtaS(t, "szigsorszcikk")}, QString(), v);
+                                 {RtaI(t, "szigsorszcikk")}, QString(), v);
         return RtaL("Szigorú sorszámozás: ") + v.toString();
     });
     cb18->BeforePrint = [t](TQRBand*, bool& p) { p = RtaB(t, "szigsorsz"); };

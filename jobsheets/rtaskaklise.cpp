@@ -11,7 +11,20 @@
 #include "platform/report/quickrep.h"
 #include "ui/kxquickreptools.h"
 
-using namespace TaskaLapKozos;
+using TaskaLapKozos::Adat;
+using TaskaLapKozos::B;
+using TaskaLapKozos::CikkekEsAltaskak;
+using TaskaLapKozos::Cimke;
+using TaskaLapKozos::F;
+using TaskaLapKozos::Fejlecsav;
+using TaskaLapKozos::I;
+using TaskaLapKozos::Jegyzet;
+using TaskaLapKozos::Lista;
+using TaskaLapKozos::Osszegzes;
+using TaskaLapKozos::S;
+using TaskaLapKozos::SetKiemeltMuvelet;
+using TaskaLapKozos::Szakasz;
+using TaskaLapKozos::TLap;
 using TervixCommonTools::CrossTrans;
 
 namespace {

@@ -26,7 +26,42 @@
 
 #include <tuple>
 
-using namespace TaskaLapKozos;
+using TaskaLapKozos::Adat;
+using TaskaLapKozos::AltaskaSQLSzoveg;
+using TaskaLapKozos::B;
+using TaskaLapKozos::CikkekEsAltaskak;
+using TaskaLapKozos::Cimke;
+using TaskaLapKozos::Datum;
+using TaskaLapKozos::Ezres;
+using TaskaLapKozos::F;
+using TaskaLapKozos::Fejlec;
+using TaskaLapKozos::Fejlecsav;
+using TaskaLapKozos::FelhasznaloNev;
+using TaskaLapKozos::FlexibilisCsomagolas;
+using TaskaLapKozos::FlexoTarsitas;
+using TaskaLapKozos::GetFlexoExtrak;
+using TaskaLapKozos::I;
+using TaskaLapKozos::Jegyzet;
+using TaskaLapKozos::KeszMeret;
+using TaskaLapKozos::KontaktEmail;
+using TaskaLapKozos::KontaktNev;
+using TaskaLapKozos::KontaktTel;
+using TaskaLapKozos::Lablec;
+using TaskaLapKozos::Lista;
+using TaskaLapKozos::MemoSav;
+using TaskaLapKozos::OldalElemek;
+using TaskaLapKozos::Osszegzes;
+using TaskaLapKozos::RiportAdathalmazokBezarasa;
+using TaskaLapKozos::S;
+using TaskaLapKozos::SetKiemeltMuvelet;
+using TaskaLapKozos::SorszamozasSzoveg;
+using TaskaLapKozos::StancAllapotSzin;
+using TaskaLapKozos::Szakasz;
+using TaskaLapKozos::TLap;
+using TaskaLapKozos::TekercsLapDeciMeter;
+using TaskaLapKozos::Tized2;
+using TaskaLapKozos::TobbletSzoveg;
+using TaskaLapKozos::Ures;
 using TervixCommonTools::CrossTrans;
 
 namespace {

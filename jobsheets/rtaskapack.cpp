@@ -21,7 +21,39 @@
 
 #include <cmath>
 
-using namespace TaskaLapKozos;
+using TaskaLapKozos::Adat;
+using TaskaLapKozos::AltaskaSQLSzoveg;
+using TaskaLapKozos::B;
+using TaskaLapKozos::CikkekEsAltaskak;
+using TaskaLapKozos::Cimke;
+using TaskaLapKozos::Datum;
+using TaskaLapKozos::Ezres;
+using TaskaLapKozos::F;
+using TaskaLapKozos::Fejlec;
+using TaskaLapKozos::Fejlecsav;
+using TaskaLapKozos::FelhasznaloNev;
+using TaskaLapKozos::I;
+using TaskaLapKozos::Jegyzet;
+using TaskaLapKozos::KeszMeret;
+using TaskaLapKozos::KontaktEmail;
+using TaskaLapKozos::KontaktNev;
+using TaskaLapKozos::KontaktTel;
+using TaskaLapKozos::Lablec;
+using TaskaLapKozos::Lista;
+using TaskaLapKozos::MemoSav;
+using TaskaLapKozos::OldalElemek;
+using TaskaLapKozos::Osszegzes;
+using TaskaLapKozos::RiportAdathalmazokBezarasa;
+using TaskaLapKozos::S;
+using TaskaLapKozos::SetKiemeltMuvelet;
+using TaskaLapKozos::SorszamozasSzoveg;
+using TaskaLapKozos::StancAllapotSzin;
+using TaskaLapKozos::Szakasz;
+using TaskaLapKozos::TLap;
+using TaskaLapKozos::Tized2;
+using TaskaLapKozos::TobbletSzoveg;
+using TaskaLapKozos::Ures;
+using TaskaLapKozos::getTagSQLNev;
 using TervixCommonTools::CrossTrans;
 
 namespace {

@@ -19,7 +19,30 @@
 #include <cmath>
 #include <map>
 
-using namespace TaskaLapElemek;
+using TaskaLapElemek::Bibor;
+using TaskaLapElemek::Egesz;
+using TaskaLapElemek::Ertek;
+using TaskaLapElemek::Ezres;
+using TaskaLapElemek::Ezust;
+using TaskaLapElemek::FejSav;
+using TaskaLapElemek::FelhasznaloNev;
+using TaskaLapElemek::Felirat;
+using TaskaLapElemek::FscMegorzes;
+using TaskaLapElemek::HataridoSz;
+using TaskaLapElemek::IdoSz;
+using TaskaLapElemek::Illesztes;
+using TaskaLapElemek::Keret;
+using TaskaLapElemek::KozelFekete;
+using TaskaLapElemek::Log;
+using TaskaLapElemek::Null;
+using TaskaLapElemek::NyomtatvaSz;
+using TaskaLapElemek::Sz;
+using TaskaLapElemek::Szam;
+using TaskaLapElemek::SzamSz;
+using TaskaLapElemek::Ures;
+using TaskaLapElemek::Vilagospiros;
+using TaskaLapElemek::Vilagossarga;
+using TaskaLapElemek::Zold;
 
 namespace {
 

@@ -14,7 +14,18 @@
 #include <QPointer>
 #include <QVariant>
 
-using namespace TaskaLapElemek;
+using TaskaLapElemek::Bibor;
+using TaskaLapElemek::Egesz;
+using TaskaLapElemek::Ertek;
+using TaskaLapElemek::FelhasznaloNev;
+using TaskaLapElemek::Felirat;
+using TaskaLapElemek::FscMegorzes;
+using TaskaLapElemek::KozelFekete;
+using TaskaLapElemek::Log;
+using TaskaLapElemek::NyomtatvaSz;
+using TaskaLapElemek::Sz;
+using TaskaLapElemek::Szam;
+using TaskaLapElemek::Zold;
 
 namespace {
 

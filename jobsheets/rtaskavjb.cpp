@@ -21,7 +21,25 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace TaskaLapElemek;
+using TaskaLapElemek::DatumSz;
+using TaskaLapElemek::Egesz;
+using TaskaLapElemek::Ertek;
+using TaskaLapElemek::Ezres;
+using TaskaLapElemek::Ezust;
+using TaskaLapElemek::FejSav;
+using TaskaLapElemek::FelhasznaloNev;
+using TaskaLapElemek::Felirat;
+using TaskaLapElemek::IdoSz;
+using TaskaLapElemek::Keret;
+using TaskaLapElemek::KozelFekete;
+using TaskaLapElemek::Log;
+using TaskaLapElemek::Null;
+using TaskaLapElemek::NyomtatvaSz;
+using TaskaLapElemek::Sz;
+using TaskaLapElemek::Szam;
+using TaskaLapElemek::SzamSz;
+using TaskaLapElemek::Ures;
+using TaskaLapElemek::Vilagossarga;
 
 namespace {
 

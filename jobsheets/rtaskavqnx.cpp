@@ -16,7 +16,23 @@
 #include <QTextDocument>
 #include <QVariant>
 
-using namespace TaskaLapKozos;
+using TaskaLapKozos::Adat;
+using TaskaLapKozos::B;
+using TaskaLapKozos::Cimke;
+using TaskaLapKozos::Ezres;
+using TaskaLapKozos::F;
+using TaskaLapKozos::Fejlecsav;
+using TaskaLapKozos::FelhasznaloNev;
+using TaskaLapKozos::I;
+using TaskaLapKozos::Jegyzet;
+using TaskaLapKozos::Lista;
+using TaskaLapKozos::S;
+using TaskaLapKozos::SetKiemeltMuvelet;
+using TaskaLapKozos::Setvedett;
+using TaskaLapKozos::Szakasz;
+using TaskaLapKozos::TLap;
+using TaskaLapKozos::Tized2;
+using TaskaLapKozos::getTagSQLNev;
 using TervixCommonTools::CrossTrans;
 
 namespace {

@@ -378,7 +378,16 @@ void LekerdezesParameterKezeloMegnyitas(int, QWidget* Form, const QStringList& P
 
 }  // namespace Tervix_Lekerdezes_Parameter_Kezelo
 
-using namespace Tervix_Lekerdezes_Parameter_Kezelo;
+using Tervix_Lekerdezes_Parameter_Kezelo::Betoltes;
+using Tervix_Lekerdezes_Parameter_Kezelo::Dekodolas;
+using Tervix_Lekerdezes_Parameter_Kezelo::ElemBeallitasa;
+using Tervix_Lekerdezes_Parameter_Kezelo::ElemErteke;
+using Tervix_Lekerdezes_Parameter_Kezelo::KeresoElemek;
+using Tervix_Lekerdezes_Parameter_Kezelo::Kodolas;
+using Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas;
+using Tervix_Lekerdezes_Parameter_Kezelo::Mentes;
+using Tervix_Lekerdezes_Parameter_Kezelo::SzekcioNev;
+using Tervix_Lekerdezes_Parameter_Kezelo::SzuroPipakTorlese;
 
 Tfrm_LekerdParamKezeles::Tfrm_LekerdParamKezeles(QObject* AOwner)
     : TTervixDevExForm(AOwner), Ma(QDate::currentDate())

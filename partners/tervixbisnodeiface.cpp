@@ -19,7 +19,15 @@
 #include <memory>
 #include <optional>
 
-using namespace kxnativexmltools;
+using kxnativexmltools::AddXMLChild;
+using kxnativexmltools::AddXMLChildValue;
+using kxnativexmltools::CreateKXNativeXML;
+using kxnativexmltools::FloatToXMLString;
+using kxnativexmltools::GetRequiredChildNode;
+using kxnativexmltools::ReadRequiredNodeString;
+using kxnativexmltools::VariantToXMLDateString;
+using kxnativexmltools::XMLDateStringToVariant;
+using kxnativexmltools::XMLStringToFloat;
 
 // --- Settings ------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "framework/tervixquery.h"
 #include "hooks/portalhooks.h"
 #include "invoicing/szamlamentes.h"
+#include "invoicing/ujszamla.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskainfo.h"
 #include "platform/core/exceptions.h"
@@ -12,6 +13,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "portal/frmqwdiszpo.h"
+#include "portal/frmeszamlamitkeszitkerdes.h"
 #include "portal/frmqwkomment.h"
 #include "portal/frmsoftproof.h"
 #include "portal/nwsc.h"
@@ -208,6 +210,8 @@ void Initialization()
                                  {Szam}, QString(), xml);
         qwrendeles::QWRendelesMegjelenitese(xml.isNull() ? QString() : xml.toString(), false, false);
     };
+    // The paper-or-e-invoice question of the invoice editor before saving.
+    UjSzamla::ESzamlaTipusBeallitasProc = ESzamlaTipus::ESzamlaTipusBeallitas;
     // The e-invoice step of a saved invoice. The upload runs after the
     // step's commit, so a failed or cut upload is never queued again: the
     // invoice waits in state 10 for the repeated sending. A paper invoice's

@@ -6,7 +6,6 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/nyomdaprofil.h"
-#include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/eszamlaelado.h"
@@ -78,7 +77,22 @@ bool Kiserletben(int Kod)
 
 }  // namespace
 
-bool ESzamlazasBekapcsolva() { return GlobalOpcioTabla()->ReadBool(QStringLiteral("ESzamla.Bekapcsolva"), false); }
+bool ESzamlazasBekapcsolva() { return szamlanyomtatas::ESzamlazasBekapcsolva(); }
+
+int ESzamlaKezdoAllapot(bool ESzamla)
+{
+    if (!ESzamlazasBekapcsolva())
+        return AllapotAlap;
+    return ESzamla ? AllapotVarakozo : AllapotNyomtatott;
+}
+
+bool IsESzamla(bool Flag, TDataSet* Fej)
+{
+    return Flag && ESzamlazasBekapcsolva() && Fej != nullptr && Fej->Active() && !Fej->IsEmpty()
+           && Fej->FieldByName(QStringLiteral("eszamla"))->AsBoolean();
+}
+
+bool IsESzamlaKod(int Kod) { return szamlanyomtatas::IsESzamlaKod(Kod); }
 
 void AlcegKodEllenorzes(int CegIndex)
 {

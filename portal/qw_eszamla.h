@@ -35,6 +35,12 @@ inline constexpr int AllapotNyomtatott = 1000;
 
 // The installation's e-invoicing switch (option "ESzamla.Bekapcsolva").
 bool ESzamlazasBekapcsolva();
+// The state a new invoice starts in: 10 for an e-invoice, 1000 for paper,
+// 0 with the switch off.
+int ESzamlaKezdoAllapot(bool ESzamla);
+// The switch on and the head an e-invoice (Flag: the caller's own condition).
+bool IsESzamla(bool Flag, TDataSet* Fej);
+bool IsESzamlaKod(int Kod);
 
 // --- The upload record and the lookups ---------------------------------------
 

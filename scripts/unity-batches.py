@@ -7,13 +7,16 @@ Reads the given C++ sources (the .cpp files of one target) and prints one
 line per source, "<batch> <source>": the batch it compiles in. Sources that
 declare the same file-local name (anonymous namespace, `static`,
 namespace-scope `const`/`constexpr`, an unnamed enum's constants, a macro)
-never share a batch, nor do a source declaring a name and one bringing the
-same name to file scope by a using-declaration (or two bringing different
-entities of one name): such names would clash or, worse, overload each
-other silently; a batch holds at most BATCH sources, in their given order,
-and a source whose using-directive would reach the sources after it closes
-its batch and never joins one where an earlier source declares a file-local
-name that the directive's namespace declares as well (read from the tree's
+in the same namespace never share a batch, nor do a source declaring a name
+and one bringing the same name to that namespace by a using-declaration (or
+two bringing different entities of one name): such names would clash or,
+worse, overload each other silently; a batch holds at most BATCH sources, in
+their given order. A using-directive reaches the later sources of a batch in
+the namespace it stands in: one at file scope closes its batch, one in a
+named namespace keeps the sources that open that namespace out of the batch
+after it; and a source never joins a batch in which an earlier source
+declares a file-local name, visible where the source's directive stands,
+that the directive's namespace declares as well (read from the tree's
 headers), which would hide it.
 """
 
@@ -96,37 +99,47 @@ def declared_name(stmt):
 
 
 def file_local_names(path):
-    """The file-local names of a source, the names its using-declarations
-    bring to file scope (name: qualified name), and whether a using-directive
-    of its own reaches the sources after it in a batch (one at file scope or
-    in an anonymous namespace, of a namespace outside std and Qt)."""
+    """The file-local names of a source (qualified by the named namespaces
+    they stand in), the names its using-declarations bring in (qualified
+    name: entity), the named namespaces it opens, and its using-directives
+    of namespaces outside std and Qt: {namespace they stand in ("" for file
+    scope or an anonymous namespace there): namespaces they bring}."""
     text = strip(open(path, encoding="utf-8", errors="replace").read())
     names = set(MACRO.findall(open(path, encoding="utf-8", errors="replace").read()))
     names |= {f"{suite}_{test}_Test" for suite, test in TEST_MACRO.findall(text)}
-    # Scope stack entries: "anon", "ns" (named namespace), "block".
+    # Scope stack entries: "anon", "ns:<name>" (named namespace), "ext" (extern "C").
     stack = []
-    leaks = False
-    used = set()
+    directives = {}
     imports = {}
+    opened = set()
     stmt = ""
+
+    def scope():
+        return "::".join(x[3:] for x in stack if x.startswith("ns:"))
+
+    def key(name):
+        return f"{scope()}::{name}" if scope() else name
+
     i, n = 0, len(text)
     while i < n:
         c = text[i]
-        in_ns_scope = all(s in ("anon", "ns") for s in stack)
+        in_ns_scope = all(s == "anon" or s == "ext" or s.startswith("ns:") for s in stack)
         if c == "{":
             s = ATTRIBUTES.sub("", stmt.strip())
+            m = re.fullmatch(r"(?:inline\s+)?namespace\s+([\w:]+)", s)
             if in_ns_scope and re.fullmatch(r"(inline\s+)?namespace", s):
                 stack.append("anon")
-            elif in_ns_scope and re.fullmatch(r"(inline\s+)?namespace\s+[\w:]+", s):
-                stack.append("ns")
+            elif in_ns_scope and m:
+                stack.append("ns:" + m.group(1).lstrip(":"))
+                opened.add(scope())
             elif in_ns_scope and re.fullmatch(r'extern\s+""', s):
-                stack.append("ns")
+                stack.append("ext")
             else:
                 if in_ns_scope:
                     local = "anon" in stack or re.match(r"(static|const|constexpr)\b", s)
                     name = declared_name(s)
                     if local and name:
-                        names.add(name)
+                        names.add(key(name))
                     if re.search(r"\benum\b", s) and "(" not in s:
                         # The constants of an enum at namespace scope.
                         end = text.find("}", i)
@@ -136,7 +149,7 @@ def file_local_names(path):
                             for item in body.split(","):
                                 w = WORD.findall(item.split("=")[0])
                                 if w:
-                                    names.add(w[0])
+                                    names.add(key(w[0]))
                 depth = 1
                 j = i + 1
                 while j < n and depth:
@@ -155,14 +168,13 @@ def file_local_names(path):
             stmt = ""
         elif c == ";":
             s = ATTRIBUTES.sub("", stmt.strip())
-            if in_ns_scope and "ns" not in stack:
+            if in_ns_scope:
                 m = re.match(r"using\s+namespace\s+([\w:]+)$", s)
                 if m and not re.match(r"(::)?(std|Qt)\b", m.group(1)):
-                    leaks = True
-                    used.add(m.group(1).lstrip(":"))
+                    directives.setdefault(scope(), set()).add(m.group(1).lstrip(":"))
                 m = re.match(r"using\s+((?:::)?[\w:]*::(\w+))$", s)
                 if m:
-                    imports[m.group(2)] = m.group(1).lstrip(":")
+                    imports[key(m.group(2))] = m.group(1).lstrip(":")
                     stmt = ""
                     i += 1
                     continue
@@ -171,12 +183,12 @@ def file_local_names(path):
                     or (re.match(r"(inline\s+)?(constexpr|const)\b", s) and "extern" not in s)
                 name = declared_name(s)
                 if local and name:
-                    names.add(name)
+                    names.add(key(name))
             stmt = ""
         else:
             stmt += c
         i += 1
-    return names, imports, leaks, used
+    return names, imports, opened, directives
 
 
 def namespace_names(root):
@@ -252,40 +264,48 @@ def main(args):
         print("usage: unity-batches.py BATCH SOURCE...", file=sys.stderr)
         return 2
     size = int(args[0])
-    batches = []  # [names, imports, count, open]
+    # Each batch: its names, imports, opened namespaces, namespaces its
+    # directives reach, source count, and whether it is still open.
+    batches = []
 
     spaces = None
 
-    def fits(batch, names, imports, used):
+    def fits(batch, names, imports, opened, directives):
         nonlocal spaces
-        if not batch[3] or batch[2] >= size:
+        if not batch["open"] or batch["count"] >= size:
             return False
-        if used:
+        if opened & batch["polluted"]:
+            return False
+        for where, brought_from in directives.items():
             if spaces is None:
                 spaces = cached_namespace_names()
-            brought = set().union(*(spaces.get(u.split("::")[-1], set()) for u in used))
-            if brought & batch[0]:
+            brought = set().union(*(spaces.get(u.split("::")[-1], set()) for u in brought_from))
+            visible = {k.rsplit("::", 1)[-1] for k in batch["names"]
+                       if "::" not in k or (where and k.rsplit("::", 1)[0] == where)}
+            if brought & visible:
                 return False
-        if names & batch[0] or names & batch[1].keys() or imports.keys() & batch[0]:
+        if names & batch["names"] or names & batch["imports"].keys() or imports.keys() & batch["names"]:
             return False
-        return all(batch[1].get(name, qualified) == qualified for name, qualified in imports.items())
+        return all(batch["imports"].get(name, qualified) == qualified for name, qualified in imports.items())
 
     for path in args[1:]:
         if not path.endswith((".cpp", ".cc", ".cxx")):
             continue
-        names, imports, leaks, used = file_local_names(path)
+        names, imports, opened, directives = file_local_names(path)
         for index, batch in enumerate(batches):
-            if fits(batch, names, imports, used):
+            if fits(batch, names, imports, opened, directives):
                 break
         else:
             index = len(batches)
-            batches.append([set(), {}, 0, True])
-        batches[index][0] |= names
-        batches[index][1].update(imports)
-        batches[index][2] += 1
-        # Its using-directive would reach every later source of the batch.
-        if leaks:
-            batches[index][3] = False
+            batches.append({"names": set(), "imports": {}, "polluted": set(), "count": 0, "open": True})
+        batch = batches[index]
+        batch["names"] |= names
+        batch["imports"].update(imports)
+        batch["count"] += 1
+        # A directive reaches every later source of the batch in its namespace.
+        batch["polluted"] |= {where for where in directives if where}
+        if "" in directives:
+            batch["open"] = False
         print(index, path)
     return 0
 

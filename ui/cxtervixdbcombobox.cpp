@@ -10,7 +10,10 @@
 
 #include <memory>
 
-using namespace TervixComboTools;
+using TervixComboTools::AddGlyphButton;
+using TervixComboTools::ButtonVisible;
+using TervixComboTools::ClearBoundField;
+using TervixComboTools::SetButtonVisible;
 
 namespace {
 enum { btnLista = 1, btnTorles = 2 };

@@ -2,7 +2,8 @@
 
 #include "ui/tervixcombotools.h"
 
-using namespace TervixComboTools;
+using TervixComboTools::AddGlyphButton;
+using TervixComboTools::ClearBoundField;
 
 namespace {
 enum { btnTorzs = 1, btnTorles = 2 };

@@ -23,7 +23,9 @@
 
 QString TElemzoGrid::SugoHost;
 
-using namespace TervixNaplo;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozDebugFmt;
+using TervixNaplo::NaplozFmt;
 using TervixUtils::DataSetFrissites;
 using TervixUtils::FajlMegnyitas;
 using frmTervixMsgDialog::TervixQuestion;

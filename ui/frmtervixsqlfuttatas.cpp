@@ -208,6 +208,8 @@ int AdathalmazMutatasa(const QString& aGridNev, const QString& aCim, TDataSet* a
         for (int i = 0; i < aActions.size(); ++i) {
             QAction* item = f->pmActions->addAction(aActions[i].Caption);
             item->setData(i);
+            // A "-" caption is a separator between groups of actions.
+            item->setSeparator(aActions[i].Caption == QLatin1String("-"));
             const TNotifyEvent execute = aActions[i].OnExecute;
             QObject::connect(item, &QAction::triggered, f, [execute, aDataSet] {
                 if (execute)

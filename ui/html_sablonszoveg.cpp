@@ -10,7 +10,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-using namespace TervixUtils;
+using TervixUtils::HTMLTorzsTisztitas;
+using TervixUtils::HTMLbolSzoveg;
+using TervixUtils::IsHTMLSzoveg;
+using TervixUtils::MezoSzovegHTMLbe;
 
 THTML_SablonszovegForm::THTML_SablonszovegForm(QObject* AOwner) : TSablonszovegForm(AOwner)
 {

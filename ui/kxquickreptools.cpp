@@ -125,6 +125,15 @@ void ExportReportToFile(TQuickRep* report, const QString& filterKind, const QStr
         printer->Pages().Clear();
 }
 
+bool InputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    TInputQueryForm form(caption, prompt, value);
+    if (form.ShowModal() != mrOk)
+        return false;
+    value = form.Edit->text();
+    return true;
+}
+
 bool PeldanyszamBekerese(int& copies, int minimum, int maximum)
 {
     int proposed = copies;

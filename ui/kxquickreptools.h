@@ -53,6 +53,9 @@ void PreviewReportModal(TQuickRep* report);
 void ExportReportToFile(TQuickRep* report, const QString& filterKind, const QString& fileName,
                         int& pageCount, bool freePrinter);
 bool PeldanyszamBekerese(int& copies, int minimum, int maximum);
+// The RTL's input box (form TInputQueryForm, its line edit "Edit"): true
+// after "OK", Value the text typed.
+bool InputQuery(const QString& Caption, const QString& Prompt, QString& Value);
 void AssignDataSetToQRDBTexts(QObject* component, TDataSet* dataSet, int tagFilter = 0,
                               QObject* parentFilter = nullptr, const QString& nameMask = QString());
 void AssignDataSetToQRDBTextList(const QList<QObject*>& objects, TDataSet* dataSet);

@@ -19,7 +19,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-using namespace TervixUtils;
+using TervixUtils::DataSetFrissites;
+using TervixUtils::SorTorlesKerdessel;
 
 TSablonszovegForm::TSablonszovegForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

@@ -10,7 +10,10 @@
 
 #include <memory>
 
-using namespace TervixComboTools;
+using TervixComboTools::AddGlyphButton;
+using TervixComboTools::ClearBoundField;
+using TervixComboTools::CodeListSettings;
+using TervixComboTools::SetButtonVisible;
 
 namespace {
 

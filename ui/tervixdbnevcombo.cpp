@@ -4,7 +4,10 @@
 #include "platform/db/datasource.h"
 #include "ui/tervixcombotools.h"
 
-using namespace TervixComboTools;
+using TervixComboTools::AddGlyphButton;
+using TervixComboTools::ButtonVisible;
+using TervixComboTools::ClearBoundField;
+using TervixComboTools::SetButtonVisible;
 
 namespace {
 enum { btnUj = 1, btnTorles = 2, btnNevjegy = 3 };

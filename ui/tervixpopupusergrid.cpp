@@ -16,7 +16,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-using namespace TervixComboTools;
+using TervixComboTools::AddGlyphButton;
+using TervixComboTools::ClearBoundField;
 
 namespace TervixPopupUserGrid {
 QString AktUserKey;

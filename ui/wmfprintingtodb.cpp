@@ -33,7 +33,24 @@ std::function<TDateTime()> ServerTimeProc;
 
 namespace {
 
-using namespace WMFPrintingToDB;
+using WMFPrintingToDB::ArchiveServerTime;
+using WMFPrintingToDB::AtmenetiPrinterNev;
+using WMFPrintingToDB::CheckTaskakepPDFRekord;
+using WMFPrintingToDB::ContentChecksum;
+using WMFPrintingToDB::IsTaskakepPDFNev;
+using WMFPrintingToDB::IsTaskakepPDFRekord;
+using WMFPrintingToDB::NaploKepekTablaVan;
+using WMFPrintingToDB::PDFStreamCRC;
+using WMFPrintingToDB::SameChecksum;
+using WMFPrintingToDB::TaskakepPDFBetoltes;
+using WMFPrintingToDB::TaskakepPDFFajlba;
+using WMFPrintingToDB::TaskakepPDFMentes;
+using WMFPrintingToDB::TaskakepPDFTarolas;
+using WMFPrintingToDB::TaskakepTakaritas;
+using WMFPrintingToDB::TaskakepWMFMentes;
+using WMFPrintingToDB::nktIgen;
+using WMFPrintingToDB::nktNem;
+using WMFPrintingToDB::nktNemTesztelt;
 
 WMFPrintingToDB::TNaploKepekTablaVan naploKepekTablaVan = WMFPrintingToDB::nktNemTesztelt;
 

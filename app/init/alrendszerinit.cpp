@@ -7,12 +7,14 @@
 #include "customfields/egyedimezoinit.h"
 #include "dispatch/dispatchinit.h"
 #include "editions/editionsinit.h"
+#include "finishedgoods/finishedgoodsinit.h"
+#include "interfaces/kzw/kzwinit.h"
 #include "interfaces/sap/kvexsap_cikktorzs.h"
 #include "interfaces/sap/kvs_kozos.h"
-#include "interfaces/kzw/kzwinit.h"
 #include "invoicing/invoicinginit.h"
 #include "invoicing/nav/navinit.h"
 #include "invoicing/output/invoiceoutputinit.h"
+#include "invoicing/accounting/accountinginit.h"
 #include "invoicing/nav/navsegedek.h"
 #include "invoicing/ujszamla.h"
 #include "jobbag/jobbaginit.h"
@@ -23,6 +25,7 @@
 #include "purchasing/merchant/purchasinginit.h"
 #include "quotes/quotesinit.h"
 #include "stock/engine/stockinit.h"
+#include "stock/highbay/magasraktarinit.h"
 #include "stock/items/stockitemsinit.h"
 
 namespace AlrendszerInit {
@@ -41,12 +44,15 @@ void Initialization()
     ProductionInit::Initialization();
     StockInit::Initialization();
     StockItemsInit::Initialization();
+    MagasRaktarInit::Initialization();
     PurchasingInit::Initialization();
+    FinishedGoodsInit::Initialization();
     DispatchInit::Initialization();
     EditionsInit::Initialization();
     InvoicingInit::Initialization();
     InvoiceOutputInit::Initialization();
     NavInit::Initialization();
+    AccountingInit::Initialization();
     PortalInit::Initialization();
     KZWInit::Initialization();
     KVS_Kozos::Initialization();

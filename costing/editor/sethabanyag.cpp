@@ -92,7 +92,17 @@ TValasztasEredmeny HabAnyagValasztas(TDataSet* Tag, Tpapirmodositvedett Mod)
 
 }  // namespace SethabAnyag
 
-using namespace SethabAnyag;
+using SethabAnyag::HabAnyagValasztas;
+using SethabAnyag::Leiras;
+using SethabAnyag::vAr;
+using SethabAnyag::vNev;
+using SethabAnyag::vSuruseg;
+using SethabAnyag::vVX;
+using SethabAnyag::vVY;
+using SethabAnyag::vVagas;
+using SethabAnyag::vX;
+using SethabAnyag::vY;
+using SethabAnyag::vZ;
 
 TSethabAnyagForm::TSethabAnyagForm(QObject* AOwner) : TValasztoAblakAlap(AOwner)
 {

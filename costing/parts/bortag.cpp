@@ -23,7 +23,8 @@
 
 #include "hooks/stockitemshooks.h"
 
-using namespace TagSzerkeszto;
+using TagSzerkeszto::TMentesEredmeny;
+using TagSzerkeszto::TTagSzerkesztoAlap;
 using EgyszeruTagok::Forras;
 
 namespace {

@@ -42,7 +42,13 @@
 #include <cmath>
 #include "platform/core/utf8.h"
 
-using namespace TagSzerkeszto;
+using TagSzerkeszto::GepSzinezes;
+using TagSzerkeszto::Kerdes;
+using TagSzerkeszto::LeirasosRegisztralas;
+using TagSzerkeszto::Regisztralas;
+using TagSzerkeszto::TOkSzabaly;
+using TagSzerkeszto::TTagSzerkesztoAlap;
+using TagSzerkeszto::TTagSzerkesztoLeiras;
 
 namespace {
 

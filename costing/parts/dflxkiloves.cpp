@@ -13,7 +13,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace FlexoGeometria;
+using FlexoGeometria::DigitKilovesNyitas;
+using FlexoGeometria::DigitMentesTagba;
+using FlexoGeometria::DigitSzamolas;
+using FlexoGeometria::MentesTagba;
+using FlexoGeometria::NemFerElUzenet;
+using FlexoGeometria::Szamolas;
+using FlexoGeometria::TDigitAlternativa;
+using FlexoGeometria::TDigitNyitas;
+using FlexoGeometria::TDigitTagErtekek;
 
 namespace {
 

@@ -14,7 +14,11 @@
 #include <cmath>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::Felfele;
+using KalkSzamok::I;
+using KalkSzamok::S;
 using KoltsegLista::Hozzafuz;
 using KoltsegLista::TagAnyag;
 using KoltsegLista::TSor;

@@ -21,7 +21,13 @@
 #include "hooks/tagszerkesztohooks.h"
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::Felfele;
+using KalkSzamok::I;
+using KalkSzamok::PozitivOszto;
+using KalkSzamok::S;
+using KalkSzamok::TagHiba;
 using KoltsegLista::TagAnyag;
 using KoltsegLista::TKiiras;
 using KoltsegLista::TSor;

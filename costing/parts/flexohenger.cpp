@@ -117,7 +117,15 @@ bool HengerValasztas(TDataSet* Tag, int Gep, double MeretX, double MeretY, int& 
 
 }  // namespace FlexoHenger
 
-using namespace FlexoHenger;
+using FlexoHenger::AlapMinimumGap;
+using FlexoHenger::AlapNincsGap;
+using FlexoHenger::HengerValasztas;
+using FlexoHenger::Sorok;
+using FlexoHenger::SzerszamFelvetel;
+using FlexoHenger::SzerszamMeret;
+using FlexoHenger::THengerSor;
+using FlexoHenger::TSzerszamFelvetel;
+using FlexoHenger::TSzerszamMeret;
 
 TFlexoHengerForm::TFlexoHengerForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

@@ -76,7 +76,13 @@ bool FlexoSzinValasztas(TDataSet* Sorok, int TechKod, int Gep, int Partner)
 
 }  // namespace FlexoSzin
 
-using namespace FlexoSzin;
+using FlexoSzin::AniloxAlkalmazas;
+using FlexoSzin::AniloxLathato;
+using FlexoSzin::AniloxLista;
+using FlexoSzin::FlexoSzinValasztas;
+using FlexoSzin::RagasztoTipusok;
+using FlexoSzin::SzinAlkalmazas;
+using FlexoSzin::SzinLista;
 
 TFlexoSzinForm::TFlexoSzinForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

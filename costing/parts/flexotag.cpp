@@ -22,7 +22,11 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::Felfele;
+using KalkSzamok::I;
+using KalkSzamok::S;
 using KoltsegLista::TagAnyag;
 using KoltsegLista::TKiiras;
 using KoltsegLista::TSor;

@@ -63,7 +63,13 @@
 #include "hooks/productionhooks.h"
 #include "hooks/quoteshooks.h"
 
-using namespace TagSzerkeszto;
+using TagSzerkeszto::AblakosRegisztralas;
+using TagSzerkeszto::Kerdes;
+using TagSzerkeszto::Regisztralas;
+using TagSzerkeszto::TMentesEredmeny;
+using TagSzerkeszto::TOkSzabaly;
+using TagSzerkeszto::TTagSzerkesztoAlap;
+using TagSzerkeszto::TTagSzerkesztoLeiras;
 
 namespace {
 
@@ -122,7 +128,6 @@ void TechUjTagAlap(int Tech, TDataSet* Tag, int Partner)
 }  // namespace
 
 namespace FlexoTag {
-
 
 // The values of each technology are the embedded editors' defaults.
 void FlexoUjTagAlap(TDataSet* Tag, int Partner) { TechUjTagAlap(40, Tag, Partner); }

@@ -20,7 +20,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using namespace FlexoGeometria;
+using FlexoGeometria::FutasbanEngedett;
+using FlexoGeometria::KilovesElonezet;
+using FlexoGeometria::KilovesNyitas;
+using FlexoGeometria::MentesTagba;
+using FlexoGeometria::MerolegesenEngedett;
+using FlexoGeometria::NemFerElUzenet;
+using FlexoGeometria::Szamolas;
+using FlexoGeometria::THenger;
+using FlexoGeometria::TKilovesAlternativa;
+using FlexoGeometria::TKilovesBemenet;
+using FlexoGeometria::TKilovesGep;
+using FlexoGeometria::TKilovesTag;
+using FlexoGeometria::TKilovesTagErtekek;
 
 namespace {
 

@@ -18,7 +18,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-using namespace TagSzerkeszto;
+using TagSzerkeszto::EredmenyMegjelenites;
+using TagSzerkeszto::GepSzinezes;
+using TagSzerkeszto::TMentesEredmeny;
+using TagSzerkeszto::TTagSzerkesztoAlap;
 using EgyszeruTagok::Forras;
 using EgyszeruTagok::Szerkesztesbe;
 

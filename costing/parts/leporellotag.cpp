@@ -12,7 +12,8 @@
 #include <cmath>
 #include "platform/core/utf8.h"
 
-using namespace TagSzerkeszto;
+using TagSzerkeszto::TTagSzerkesztoAlap;
+using TagSzerkeszto::TTagSzerkesztoLeiras;
 
 namespace LeporelloTag {
 

@@ -24,7 +24,11 @@
 #include <QPointer>
 #include "platform/core/utf8.h"
 
-using namespace TagSzerkeszto;
+using TagSzerkeszto::AblakosRegisztralas;
+using TagSzerkeszto::Regisztralas;
+using TagSzerkeszto::TMentesEredmeny;
+using TagSzerkeszto::TTagSzerkesztoAlap;
+using TagSzerkeszto::TTagSzerkesztoLeiras;
 
 namespace {
 

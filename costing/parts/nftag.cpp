@@ -26,7 +26,10 @@
 
 namespace NFTag {
 
-using namespace TagSzerkeszto;
+using TagSzerkeszto::Regisztralas;
+using TagSzerkeszto::TTagSzerkesztoAlap;
+using TagSzerkeszto::TTagSzerkesztoLeiras;
+using TagSzerkeszto::Tiltas;
 
 namespace {
 

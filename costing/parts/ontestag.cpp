@@ -26,7 +26,9 @@
 
 namespace OntesTag {
 
-using namespace TagSzerkeszto;
+using TagSzerkeszto::Regisztralas;
+using TagSzerkeszto::TTagSzerkesztoAlap;
+using TagSzerkeszto::TTagSzerkesztoLeiras;
 
 namespace {
 

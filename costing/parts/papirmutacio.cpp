@@ -24,7 +24,10 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::Felfele;
+using KalkSzamok::I;
 
 namespace PapirMutacio {
 

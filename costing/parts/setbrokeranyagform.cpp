@@ -16,7 +16,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-using namespace SetBrokerAnyag;
+using SetBrokerAnyag::KeroAnyagValasztas;
+using SetBrokerAnyag::KeroAnyagValaszto;
+using SetBrokerAnyag::MunkaAnyagValasztas;
+using SetBrokerAnyag::MunkaAnyagValaszto;
+using SetBrokerAnyag::bvAr;
+using SetBrokerAnyag::bvNev;
+using SetBrokerAnyag::bvSuly;
+using SetBrokerAnyag::bvX;
+using SetBrokerAnyag::bvY;
 
 TSetBrokerAnyagForm::TSetBrokerAnyagForm(QObject* AOwner, TAnyagValaszto* Valaszto)
     : TTervixDevExForm(AOwner),

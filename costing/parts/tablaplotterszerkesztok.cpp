@@ -21,7 +21,12 @@
 
 namespace TablaPlotterSzerkesztok {
 
-using namespace TagSzerkeszto;
+using TagSzerkeszto::LeirasosRegisztralas;
+using TagSzerkeszto::Regisztralas;
+using TagSzerkeszto::TOkSzabaly;
+using TagSzerkeszto::TTagSzerkesztoAlap;
+using TagSzerkeszto::TTagSzerkesztoLeiras;
+using TagSzerkeszto::Tiltas;
 
 std::function<bool(TDataSet* Tag, TDataSet* Gep, int Modos)> NFPapirValasztasProc;
 std::function<bool(TDataSet* Tag, int Modos)> PlotterPapirValasztasProc;

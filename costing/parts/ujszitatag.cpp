@@ -145,7 +145,22 @@ bool FestekSorModositas(TDataSet* Sorok, TSzitatagtipus t, int Partner)
 
 }  // namespace UjSzitatag
 
-using namespace UjSzitatag;
+using UjSzitatag::ArFrissites;
+using UjSzitatag::FestekAlkalmazas;
+using UjSzitatag::FestekLista;
+using UjSzitatag::FestekSorDialogus;
+using UjSzitatag::FestekSorModositas;
+using UjSzitatag::Lathatosag;
+using UjSzitatag::PanelBekotes;
+using UjSzitatag::TLathatosag;
+using UjSzitatag::TSzitatagtipus;
+using UjSzitatag::UjFestekSor;
+using UjSzitatag::UjSorAlap;
+using UjSzitatag::szttCsakSzin;
+using UjSzitatag::szttDoboz;
+using UjSzitatag::szttLeporello;
+using UjSzitatag::szttSzita;
+using UjSzitatag::szttVirel;
 
 TUjSzitatagForm::TUjSzitatagForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

@@ -16,7 +16,12 @@
 
 #include <memory>
 
-using namespace CRMExtProps_Shared;
+using CRMExtProps_Shared::CRMErtekMezonev;
+using CRMExtProps_Shared::CRMGomb;
+using CRMExtProps_Shared::CRMListaTipus;
+using CRMExtProps_Shared::CRMPropLeiroMezokbol;
+using CRMExtProps_Shared::TErtek;
+using CRMExtProps_Shared::TErtekek;
 
 namespace CRM_Exprops_Editor {
 

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 

@@ -21,7 +21,8 @@
 
 #include <memory>
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 

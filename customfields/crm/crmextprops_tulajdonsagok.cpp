@@ -19,8 +19,17 @@
 
 #include <memory>
 
-using namespace frmTervixMsgDialog;
-using namespace CRMExtProps_Shared;
+using frmTervixMsgDialog::TervixShowMessage;
+using CRMExtProps_Shared::CRMKapcsoltTablak;
+using CRMExtProps_Shared::CRMKategoriaAdatai;
+using CRMExtProps_Shared::CRMKategoriaErtekHasznalatban;
+using CRMExtProps_Shared::CRMListaTipus;
+using CRMExtProps_Shared::CRMPropLeiroMezokbol;
+using CRMExtProps_Shared::CRMTablaInfo;
+using CRMExtProps_Shared::CRMTablaMenuFeltoltese;
+using CRMExtProps_Shared::CRMTulajdonsagHasznalatban;
+using CRMExtProps_Shared::CRMTulajdonsagLeiroBetoltese;
+using CRMExtProps_Shared::TTVE_Tabla_Info_Record;
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include <memory>
 
-using namespace TervixNaplo;
-using namespace frmTervixMsgDialog;
+using TervixNaplo::NaplozHiba;
+using frmTervixMsgDialog::TervixErrorMessage;
 
 namespace {
 

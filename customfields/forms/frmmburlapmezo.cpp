@@ -19,7 +19,8 @@
 
 #include <memory>
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixConfirmDelete;
+using frmTervixMsgDialog::TervixErrorMessage;
 
 bool MezoHasznalatban(int aMezo_Kod)
 {

@@ -23,8 +23,8 @@
 
 #include <memory>
 
-using namespace frmTervixMsgDialog;
-using namespace TervixCommonTools;
+using frmTervixMsgDialog::TervixConfirmDelete;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 

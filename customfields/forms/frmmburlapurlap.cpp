@@ -26,9 +26,8 @@
 #include <memory>
 #include "hooks/jobbaghooks.h"
 
-using namespace frmTervixMsgDialog;
-using namespace TervixCommonTools;
-
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixQuestion;
 
 void UrlapParancs(const std::function<void()>& aParancs)
 {

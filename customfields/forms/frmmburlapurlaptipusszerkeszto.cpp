@@ -19,8 +19,7 @@
 
 #include <memory>
 
-using namespace frmTervixMsgDialog;
-using namespace TervixCommonTools;
+using frmTervixMsgDialog::TervixErrorMessage;
 
 Tfrm_MBurlap_UrlapTipus_Szerkeszto::Tfrm_MBurlap_UrlapTipus_Szerkeszto(QObject* AOwner)
     : TTervixDevExForm(AOwner)

@@ -22,10 +22,12 @@
 
 #include <memory>
 
-using namespace TervixNaplo;
-using namespace frmTvxNotificationMsg;
-using namespace frmTervixMsgDialog;
-using namespace GuiDatamodule;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
+using frmTvxNotificationMsg::ShowNotificationMsg;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
+using GuiDatamodule::FajlMegnyitasUzenettel;
 
 namespace {
 

@@ -13,7 +13,12 @@ namespace KZWInit {
 
 namespace {
 
-using namespace TervixAPI::KZW;
+using TervixAPI::KZW::GetKZWPartnerFieldMap;
+using TervixAPI::KZW::SetKZWUserName;
+using TervixAPI::KZW::getKZW_Ugyfel_Adoszam;
+using TervixAPI::KZW::getKZW_Ugyfel_Kod;
+using TervixAPI::KZW::getKZW_Ugyfel_Nev;
+using TervixAPI::KZW::getKZW_Ugyfelek;
 
 // The partner rows into the caller's data set.
 bool Atad(bool Ok, std::unique_ptr<TClientDataSet>& Ugyfelek, TClientDataSet* Adatok)

@@ -433,6 +433,22 @@ bool CheckSzamlaTaskaArany(int Taska, double Taskaertek)
     return frmTervixMsgDialog::TervixQuestion(QStringLiteral("A számlázandó érték többszöröse a kalkuláltnak! Folytatja?"));
 }
 
+bool CheckKozbeszerzes(int Kod)
+{
+    if (Kod < 1)
+        return false;
+    TPgConnection* c = DefaultPgConnection();
+    if (!c)
+        throw Exception(QStringLiteral("Nincs adatbázis kapcsolat!"));
+    if (!c->QueryValue(QStringLiteral("select exists (select 1 from bszamal a join taska t on t.taskaszam = a.taska"
+                                      " where a.bszamfo = $1 and t.kozbeszerzes)"),
+                       {Kod})
+             .toBool())
+        return false;
+    return !frmTervixMsgDialog::TervixQuestion(
+        QStringLiteral("A számla közbeszerzéses munkához kötődik. Ellenőrizte a beszállító NAV tartozását?"));
+}
+
 bool SaveSzamlaPDFtoDb(int Kod, const std::function<QByteArray()>& Pdf)
 {
     TPgConnection* c = DefaultPgConnection();

@@ -105,6 +105,10 @@ QString GetPenztarSzam(bool Bevetel);
 // question up to twice the calculated value, else the user's answer.
 bool CheckSzamlaTaskaArany(int Taska, double Taskaertek);
 
+// An incoming invoice with an item of a public-procurement job bag asks
+// whether the supplier's tax debt was checked: true (stop) on "no".
+bool CheckKozbeszerzes(int Kod);
+
 // The calculated value of a job bag (0 without a calculation row).
 TBcd TaskaKalkulaltErtek(int Taska);
 

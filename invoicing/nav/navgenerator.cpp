@@ -22,7 +22,14 @@ namespace NAVGenerator {
 
 namespace {
 
-using namespace NAV_2018;
+using NAV_2018::NAVAdomentesEset;
+using NAV_2018::SzamlaXMLOsszeallitas;
+using NAV_2018::SzamlaXMLOsszeallitas_30;
+using NAV_2018::TNAV2018SzamlaObject;
+using NAV_2018::TNAV2018SzamlaSummaryObject;
+using NAV_2018::TNAV2018SzamlaSummarySUMObject;
+using NAV_2018::TNAV2018SzamlaTetelObject;
+using NAV_2018::TNAVDokumentum;
 
 QString S(const TDataSet* ds, const char* Nev)
 {

@@ -11,6 +11,7 @@
 #include "invoicing/output/szamlanyomtatas.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "invoicing/data/szdata.h"
+#include "invoicing/szamlalista.h"
 #include "invoicing/szamlamentes.h"
 #include "invoicing/ujszamla.h"
 #include "platform/db/pgaftercommit.h"
@@ -56,6 +57,10 @@ void Initialization()
     };
     keszarudatamodule::KimenoSzamlaMegtekintesProc = [](int Kod, const QString& Hivo, bool Proforma) {
         szamlanyomtatas::KimenoSzamlaMegtekintes(Hivo, Kod, false, 1, 1, Proforma);
+    };
+    // The invoice lines of a job bag: with the copy mark, the copies asked.
+    SzamlaLista::SzamlaMegtekintesProc = [](int Kod, bool Proforma) {
+        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("SZÁMLA LISTA"), Kod, true, -1, 0, Proforma);
     };
     // The saved invoice's paper copies: the parameters' count by payment
     // mode and kind; an e-invoice and a count of 0 print nothing. The print

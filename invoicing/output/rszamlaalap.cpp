@@ -7,6 +7,7 @@
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/output/eszamlaelado.h"
+#include "invoicing/output/szamlaviselkedes.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -343,20 +344,17 @@ void TRSzamlaAlapForm::Epites()
             return QString();
         return L("IBAN: ") + Fej("iban");
     });
-    // The five boxes: payment mode, copy number, delivery, issue and due date.
-    const double bw = w / 5;
-    struct TDoboz {
-        const char* Magyar;
-        const char* Alap;
-        std::function<QString()> Ertek;
-    };
+    // The boxes: payment mode, copy number, delivery, issue and due date (and
+    // what the layout adds).
+    using TDoboz = szamlaviselkedes::TFejDoboz;
+    const szamlaviselkedes::TViselkedes& viselkedes = szamlaviselkedes::Viselkedes(QString::fromLatin1(FElrendezes.Osztaly));
     auto datum = [this](const char* m) {
         return [this, m]() -> QString {
             TField* f = FSzamlaFejDS ? FSzamlaFejDS->FindField(QString::fromLatin1(m)) : nullptr;
             return f && !f->IsNull() ? FormatDateTime(L("yyyy.mm.dd"), f->AsDateTime()) : QString();
         };
     };
-    const std::vector<TDoboz> dobozok = {
+    std::vector<TDoboz> dobozok = {
         {"Fizetési mód", "Terms of Payment",
          [this] {
              static const char* const nevek[][2] = {{"Készpénz", "Cash"},       {"Átutalás", "Bank transfer"},
@@ -378,12 +376,15 @@ void TRSzamlaAlapForm::Epites()
              return FejSzam("tipus") == TBcd(6) && TNyomdaProfil::Aktualis().Csalad1() ? QString() : datum("fizetes")();
          }},
     };
+    viselkedes.FejDobozok(dobozok, [this] { return FSzamlaFejDS.data(); });
+    const double bw = w / double(dobozok.size());
     for (size_t i = 0; i < dobozok.size(); ++i) {
         const double x = double(i) * bw;
         Keret(fejlec, x, 172, bw - 2, 44);
         Allando(fejlec, x + 2, 174, bw - 6, 12, L(dobozok[i].Magyar), 7, true);
         Felirat(fejlec, x + 2, 186, bw - 6, 12, [this, d = dobozok[i]] { return KetNyelvu(L(d.Magyar), L(d.Alap), false, false); }, Qt::AlignLeft, 6);
-        Felirat(fejlec, x + 2, 200, bw - 6, 14, dobozok[i].Ertek, Qt::AlignLeft, 8, true);
+        // A sixth box leaves less room: its values a point smaller.
+        Felirat(fejlec, x + 2, 200, bw - 6, 14, dobozok[i].Ertek, Qt::AlignLeft, dobozok.size() > 5 ? 7 : 8, true);
     }
     Felirat(fejlec, 0, 218, w, 12, [this] {
         return Fej("megjegyzes").isEmpty() ? QString()
@@ -424,7 +425,8 @@ void TRSzamlaAlapForm::Epites()
         return [this, m, Maszk] { return FormatBcd(L(Maszk), TetelSzam(m)); };
     };
     Felirat(tetelek, 0, 0, 60, 14, t("vtsz"));
-    TQRLabel* nev = Felirat(tetelek, 62, 0, 196, 14, t("nev"));
+    TQRLabel* nev = Felirat(tetelek, 62, 0, 196, 14,
+                            [this, v = &viselkedes] { return v->TetelNev(FSzamlaTetelDS.data(), Tetel("nev")); });
     nev->WordWrap = true;
     nev->AutoStretch = true;
     Felirat(tetelek, 260, 0, 56, 14, n("db", "#,##0.##"), Qt::AlignRight);

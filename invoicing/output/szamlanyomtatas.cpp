@@ -5,6 +5,7 @@
 #include "framework/kxsimpletranstools.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "invoicing/output/rszamlaalap.h"
 #include "invoicing/output/szamlaelrendezes.h"
@@ -144,9 +145,20 @@ void KimenoSzamlaMegtekintes(const QString& ForrasAblak, int SzamlaKod, bool Mas
                 kxquickreptools::RestorePrinterSettings(R);
         }
     } vissza{vanCel, mentett};
-    // E-invoices are not built on this installation: every device stays as asked.
-    SzamlaNyomtatasa(ForrasAblak, Masolat, Eszkoz, Peldany);
+    // An e-invoice is only shown: the customer gets the copy the portal signs.
+    SzamlaNyomtatasa(ForrasAblak, Masolat, Eszkoz != 4 && !Proforma && IsESzamlaKod(SzamlaKod) ? 6 : Eszkoz, Peldany);
     TervixNaplo::Naploz(L("Kimenő számla előnézet vége."));
+}
+
+bool ESzamlazasBekapcsolva() { return GlobalOpcioTabla()->ReadBool(L("ESzamla.Bekapcsolva"), false); }
+
+bool IsESzamlaKod(int SzamlaKod)
+{
+    if (!ESzamlazasBekapcsolva())
+        return false;
+    QVariant e;
+    TervixQuery::GetSQLValue(L("select eszamla from szamfo where kod = :kod"), {L("kod")}, {SzamlaKod}, QString(), e);
+    return e.toBool();
 }
 
 QByteArray SzamlaPDF(int SzamlaKod, bool Proforma, int Peldany)

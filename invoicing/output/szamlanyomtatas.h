@@ -21,6 +21,11 @@ bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, int Eszkoz, int 
 // Copies -1: no count given.
 void KimenoSzamlaMegtekintes(const QString& ForrasAblak, int SzamlaKod, bool Masolat, int Peldany, int Eszkoz,
                              bool Proforma);
+// The installation's e-invoicing switch (option "ESzamla.Bekapcsolva").
+bool ESzamlazasBekapcsolva();
+// The switch on and the saved invoice an e-invoice: printing shows it
+// (device 6) instead.
+bool IsESzamlaKod(int SzamlaKod);
 // The invoice as PDF (prepared as for device 4).
 QByteArray SzamlaPDF(int SzamlaKod, bool Proforma, int Peldany);
 

@@ -8,7 +8,18 @@
 #include <algorithm>
 #include <limits>
 
-using namespace sysutils_detail;
+using sysutils_detail::BcdDigits;
+using sysutils_detail::CurrencyDigits;
+using sysutils_detail::ExactNumber;
+using sysutils_detail::FloatNumber;
+using sysutils_detail::IsDigit;
+using sysutils_detail::NumberToText;
+using sysutils_detail::PutSpecial;
+using sysutils_detail::TExactDigits;
+using sysutils_detail::TNumber;
+using sysutils_detail::TOut;
+using sysutils_detail::UpCase;
+using sysutils_detail::kBcdPrecision;
 
 namespace {
 

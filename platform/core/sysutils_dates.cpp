@@ -10,7 +10,12 @@
 #include <cmath>
 #include <limits>
 
-using namespace sysutils_detail;
+using sysutils_detail::IsDigit;
+using sysutils_detail::RaiseConvert;
+using sysutils_detail::SkipBlanks;
+using sysutils_detail::SkipQuoted;
+using sysutils_detail::TOut;
+using sysutils_detail::UpCase;
 
 namespace {
 

@@ -8,13 +8,14 @@
 #include <cmath>
 #include <limits>
 
-using namespace sysutils_detail;
+using sysutils_detail::IsDigit;
+using sysutils_detail::RaiseConvert;
+using sysutils_detail::SkipBlanks;
 
 namespace {
 
 // ---------------------------------------------------------------------------
 // Text to numbers
-
 
 bool TextToFloat(const QString& s, double& value, QChar decimalSeparator)
 {

@@ -19,7 +19,13 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace dbintern;
+using dbintern::CompareValues;
+using dbintern::SameValue;
+using dbintern::SplitFieldNames;
+using dbintern::TPostRecord;
+using dbintern::TRecordStore;
+using dbintern::TSortKey;
+using dbintern::ToCanonical;
 
 namespace {
 

@@ -9,7 +9,17 @@
 #include <algorithm>
 #include <unordered_map>
 
-using namespace dbintern;
+using dbintern::SameValue;
+using dbintern::SplitFieldNames;
+using dbintern::TDataSetData;
+using dbintern::TMasterLink;
+using dbintern::TRecordStore;
+using dbintern::TSortKey;
+using dbintern::ToCanonical;
+using dbintern::ToExternal;
+using dbintern::kEditBuffer;
+using dbintern::kNoRecord;
+using dbintern::kPassedRecord;
 
 namespace {
 

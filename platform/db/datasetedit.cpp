@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <QScopeGuard>
 
-using namespace dbintern;
+using dbintern::PassedRecordError;
+using dbintern::TDataSetData;
+using dbintern::TPostRecord;
+using dbintern::kEditBuffer;
+using dbintern::kPassedRecord;
 
 namespace {
-
 
 [[noreturn]] void NotEditing(const TDataSet* ds)
 {

@@ -426,7 +426,12 @@ int DefaultDisplayWidth(TFieldType type, int size)
 
 }  // namespace dbintern
 
-using namespace dbintern;
+using dbintern::CompareValues;
+using dbintern::DefaultDisplayWidth;
+using dbintern::SameValue;
+using dbintern::SplitFieldNames;
+using dbintern::ToCanonical;
+using dbintern::ToExternal;
 
 // ---------------------------------------------------------------- TField
 

@@ -22,7 +22,16 @@
 #include <functional>
 #include <mutex>
 
-using namespace pgintern;
+using pgintern::BeforeRequest;
+using pgintern::BindValue;
+using pgintern::ColumnInfoOf;
+using pgintern::ConnError;
+using pgintern::Decode;
+using pgintern::TCatalogCache;
+using pgintern::TColumnInfo;
+using pgintern::TPgAccess;
+using pgintern::TPgBoundParam;
+using pgintern::TPgResultPtr;
 
 namespace {
 

@@ -6,7 +6,15 @@
 
 #include <vector>
 
-using namespace pgintern;
+using pgintern::BindParam;
+using pgintern::ColumnInfoOf;
+using pgintern::Decode;
+using pgintern::ParseSQLParams;
+using pgintern::TDecoder;
+using pgintern::TParsedSQL;
+using pgintern::TPgAccess;
+using pgintern::TPgBoundParam;
+using pgintern::TPgResultPtr;
 
 struct TPgRows::TData {
     TPgResultPtr Result;

@@ -13,7 +13,9 @@
 
 #include <algorithm>
 
-using namespace cxgridintern;
+using cxgridintern::FormatSummary;
+using cxgridintern::IsNumericField;
+using cxgridintern::IsTextField;
 
 // ------------------------------------------------------------------ record
 

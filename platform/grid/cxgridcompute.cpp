@@ -13,7 +13,12 @@
 #include <climits>
 #include <optional>
 
-using namespace cxgridintern;
+using cxgridintern::EncodeVariant;
+using cxgridintern::IsDateField;
+using cxgridintern::IsExactField;
+using cxgridintern::IsNumericField;
+using cxgridintern::IsTextField;
+using cxgridintern::TFilterTest;
 
 namespace {
 

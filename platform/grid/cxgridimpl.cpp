@@ -119,7 +119,13 @@ QString FormatSummary(const TcxDataSummaryItem& item, const QVariant& value, con
 
 }  // namespace cxgridintern
 
-using namespace cxgridintern;
+using cxgridintern::DecodeVariant;
+using cxgridintern::EncodeVariant;
+using cxgridintern::FormatSummary;
+using cxgridintern::IsDateField;
+using cxgridintern::IsExactField;
+using cxgridintern::IsNumericField;
+using cxgridintern::IsTextField;
 
 // ------------------------------------------------------------------ TImpl
 

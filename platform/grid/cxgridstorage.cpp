@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-using namespace cxgridintern;
+using cxgridintern::DecodeVariant;
+using cxgridintern::EncodeVariant;
 
 namespace {
 
@@ -27,7 +28,6 @@ TcxSummaryKind KindOfName(const QString& s)
             return TcxSummaryKind(k);
     return skNone;
 }
-
 
 void StoreView(TcxGridDBTableView* v, TIniFile& ini, TcxGridStorageOptions options, const QString& name)
 {

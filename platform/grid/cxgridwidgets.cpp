@@ -27,7 +27,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace cxgridintern;
+using cxgridintern::IsNumericField;
 
 // ------------------------------------------------------------------ model data
 

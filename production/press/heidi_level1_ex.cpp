@@ -15,7 +15,13 @@
 #include <pugixml.hpp>
 
 using TervixNaplo::Naploz;
-using namespace heidi_shared;
+using heidi_shared::DatumIdoToXS;
+using heidi_shared::FajlNevBiztos;
+using heidi_shared::JDFNamespace;
+using heidi_shared::MunkaLeiras;
+using heidi_shared::SzerepkorNormalizalas;
+using heidi_shared::UjJegyAzonosito;
+using heidi_shared::XMLSzoveg;
 
 namespace {
 const QString CRLF_Ex = QStringLiteral("\r\n");

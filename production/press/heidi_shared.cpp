@@ -230,7 +230,21 @@ void THeidiXMLIro::Szoveg(pugi::xml_node& Node, const QString& Ertek) const
 
 pugi::xml_node THeidiXMLIro::Elem(pugi::xml_node& Szulo, const char* Nev) const { return Szulo.append_child(Nev); }
 
-using namespace heidi_shared;
+using heidi_shared::DatumIdoToStr;
+using heidi_shared::DatumIdoToXS;
+using heidi_shared::FajlNevBiztos;
+using heidi_shared::HelyettesitoSzotar;
+using heidi_shared::JDFKontaktTipusok;
+using heidi_shared::JDFNamespace;
+using heidi_shared::MDSImportNamespace;
+using heidi_shared::MDSNamespace;
+using heidi_shared::MunkaLeiras;
+using heidi_shared::SzamFormatum;
+using heidi_shared::SzerepkorNormalizalas;
+using heidi_shared::UjJegyAzonosito;
+using heidi_shared::XMLKarakterek;
+using heidi_shared::XMLSzoveg;
+using heidi_shared::XSINamespace;
 
 namespace {
 

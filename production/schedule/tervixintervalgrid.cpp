@@ -29,7 +29,8 @@
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
 
-using namespace TervixIntervalGridBelso;
+using TervixIntervalGridBelso::Kapcsolat;
+using TervixIntervalGridBelso::SqlIdoOlvas;
 
 namespace {
 }  // namespace
@@ -165,7 +166,19 @@ TColor SzallitasCheckSzin(int d, TColor Szin, int Sarga, int Narancs, int Piros)
 
 }  // namespace TervixIntervalGrid
 
-using namespace TervixIntervalGrid;
+using TervixIntervalGrid::Atfedes;
+using TervixIntervalGrid::DatumKulcs;
+using TervixIntervalGrid::ElemVege;
+using TervixIntervalGrid::Elem_Leiras;
+using TervixIntervalGrid::IdopontSzovegesen;
+using TervixIntervalGrid::KezdetSzerintHasonlit;
+using TervixIntervalGrid::NegyedOrasOra;
+using TervixIntervalGrid::OtPercreKerekit;
+using TervixIntervalGrid::PercekIdotartamkent;
+using TervixIntervalGrid::PercekSzovegesen;
+using TervixIntervalGrid::Rekord_Naplo_Szoveg;
+using TervixIntervalGrid::SzallitasCheckSzin;
+using TervixIntervalGrid::Ures_Modositasi_Info;
 
 // --- Item -------------------------------------------------------------------------
 

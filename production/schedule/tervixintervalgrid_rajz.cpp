@@ -35,8 +35,13 @@
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
-using namespace TervixIntervalGrid;
-using namespace TervixIntervalGridBelso;
+using TervixIntervalGrid::Atfedes;
+using TervixIntervalGrid::ElemVege;
+using TervixIntervalGrid::NegyedOrasOra;
+using TervixIntervalGrid::OtPercreKerekit;
+using TervixIntervalGrid::PercekIdotartamkent;
+using TervixIntervalGrid::SzallitasCheckSzin;
+using TervixIntervalGrid::Ures_Modositasi_Info;
 
 namespace {
 }  // namespace

@@ -22,8 +22,15 @@
 
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
-using namespace TervixIntervalGrid;
-using namespace TervixIntervalGridBelso;
+using TervixIntervalGrid::DatumKulcs;
+using TervixIntervalGrid::ElemVege;
+using TervixIntervalGrid::OtPercreKerekit;
+using TervixIntervalGrid::PercekIdotartamkent;
+using TervixIntervalGrid::PercekSzovegesen;
+using TervixIntervalGrid::Rekord_Naplo_Szoveg;
+using TervixIntervalGrid::Ures_Modositasi_Info;
+using TervixIntervalGridBelso::Kapcsolat;
+using TervixIntervalGridBelso::SqlIdo;
 
 namespace {
 }  // namespace

@@ -27,7 +27,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace Papyrus40;
+using Papyrus40::ArticleQueryType;
+using Papyrus40::AtpLineType;
+using Papyrus40::AtpQueryResultType;
+using Papyrus40::CuttingInformationType;
+using Papyrus40::CuttingInstructionsType;
+using Papyrus40::DeleteOrderResultType;
+using Papyrus40::DeleteOrderType;
+using Papyrus40::DeleteStatusEnum;
+using Papyrus40::FeeType;
+using Papyrus40::GetOrderLineType;
+using Papyrus40::GetOrderResultType;
+using Papyrus40::GetOrderType;
+using Papyrus40::MessageIdentificationType;
+using Papyrus40::OrderLineType;
+using Papyrus40::OrderStatusEnum;
+using Papyrus40::OrderType;
+using Papyrus40::PackagingEnum;
+using Papyrus40::PalletFlagsType;
+using Papyrus40::PlaceOrderLineType;
+using Papyrus40::PlaceOrderType;
+using Papyrus40::PriceLineType;
+using Papyrus40::PriceQueryResultType;
+using Papyrus40::StockLineType;
+using Papyrus40::StockPriceLineType;
+using Papyrus40::StockPriceQueryResultType;
+using Papyrus40::StockQueryResultType;
+using Papyrus40::TResponder;
+using Papyrus40::WarehouseStockType;
 
 namespace {
 

@@ -36,7 +36,6 @@
 
 namespace PapyrusCikkInfoV40 {
 
-
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -326,7 +325,27 @@ void PapyrusCikkInfo(const QString& PapyrusCikkszam, int KertMennyiseg, int Top,
 
 }  // namespace PapyrusCikkInfoV40
 
-using namespace PapyrusCikkInfoV40;
+using PapyrusCikkInfoV40::BejelentkezesTorles;
+using PapyrusCikkInfoV40::BejelentkezettFelhasznalo;
+using PapyrusCikkInfoV40::CikkRaktarInfo;
+using PapyrusCikkInfoV40::CikkSzallitasiInfo;
+using PapyrusCikkInfoV40::JelszoTorles;
+using PapyrusCikkInfoV40::KeszletMezoFeltoltes;
+using PapyrusCikkInfoV40::PapyrusBejelentkezes;
+using PapyrusCikkInfoV40::PapyrusCikkInfo;
+using PapyrusCikkInfoV40::PapyrusCikkInfoMegnyitas;
+using PapyrusCikkInfoV40::PapyrusCikkRaktarInfo;
+using PapyrusCikkInfoV40::PapyrusCikkSzallitasiInfo;
+using PapyrusCikkInfoV40::PapyrusCikkekRaktarInfo;
+using PapyrusCikkInfoV40::PapyrusCikkszam;
+using PapyrusCikkInfoV40::PapyrusKezeloBeallitas;
+using PapyrusCikkInfoV40::PapyrusPartnerKod;
+using PapyrusCikkInfoV40::SajatCikkKod;
+using PapyrusCikkInfoV40::SkuMezoCimkek;
+using PapyrusCikkInfoV40::SkuMezoDefBeolvasas;
+using PapyrusCikkInfoV40::SzallitasiHataridoEllenorzes;
+using PapyrusCikkInfoV40::TesztFiokBeallitas;
+using PapyrusCikkInfoV40::TesztUzemmod;
 
 Tfrm_PapcikkinfoV40::Tfrm_PapcikkinfoV40(QObject* AOwner)
     : TTervixDevExForm(AOwner)

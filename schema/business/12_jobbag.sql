@@ -51,10 +51,11 @@ CREATE TABLE taska (
     fsc                  boolean NOT NULL DEFAULT false,
     fsctipus             varchar(50),
     szigsorsz            boolean NOT NULL DEFAULT false,
-    szigsorszcikk        varchar(50),
+    -- strict serial-number group (-1 or 0: none) and the serial range
+    szigsorszcikk        integer,
     sorszamjel           varchar(20),
-    sorszamtol           integer,
-    sorszamig            integer,
+    sorszamtol           bigint,
+    sorszamig            bigint,
     utan                 integer NOT NULL DEFAULT 0,
     resz                 integer,
     diszpoverzio         integer,
@@ -219,11 +220,6 @@ CREATE TABLE taska (
     kiegyeb             numeric(15,4) NOT NULL DEFAULT 0
 );
 
--- Articles of strict serial numbering.
-CREATE TABLE szigsorszcikk (
-    kod  varchar(50) PRIMARY KEY,
-    nev  varchar(100)
-);
 ALTER SEQUENCE taska_szam_seq OWNED BY taska.szam;
 -- Job-bag numbers are unique without letter case; numbers that differ
 -- only in case are reported before the index is made.
@@ -607,12 +603,7 @@ CREATE TABLE proofok (
 ALTER SEQUENCE proofok_kod_seq OWNED BY proofok.kod;
 CREATE INDEX ix_proofok_taskaszam ON proofok (taskaszam);
 
--- Job bag: rubber-stamp articles and orders.
-CREATE TABLE stampcikk (
-    kod      serial PRIMARY KEY,
-    cikkszam varchar(50),
-    nev      varchar(200)
-);
+-- Job bag: rubber-stamp orders.
 CREATE SEQUENCE rendeles_kod_seq;
 CREATE TABLE rendeles (
     kod            integer PRIMARY KEY DEFAULT nextval('rendeles_kod_seq'),

@@ -19,6 +19,120 @@ CREATE TABLE vrtetel (
 ALTER SEQUENCE vrtetel_kod_seq OWNED BY vrtetel.kod;
 CREATE INDEX ix_vrtetel_taska ON vrtetel (taska);
 
+-- Strict serial-number groups: a strict job bag's range lies within its
+-- group and overlaps no other strict job bag's range of the group.
+CREATE SEQUENCE szigsorszcikk_kod_seq;
+CREATE TABLE szigsorszcikk (
+    kod           integer PRIMARY KEY DEFAULT nextval('szigsorszcikk_kod_seq'),
+    nev           varchar(50),
+    sorszamjel    varchar(10),
+    sorszamtol    bigint,
+    sorszamig     bigint,
+    sorszamhossz  integer,
+    aktiv         boolean NOT NULL DEFAULT true,
+    memo          text,
+    letrehozva    timestamp DEFAULT current_timestamp,
+    "user"        integer
+);
+ALTER SEQUENCE szigsorszcikk_kod_seq OWNED BY szigsorszcikk.kod;
+CREATE INDEX ix_taska_szigsorszcikk ON taska (szigsorszcikk, sorszamtol);
+-- The strict ranges of a group, for the overlap test of a confirmation (a
+-- range stored with its ends reversed counts from its lower end).
+CREATE EXTENSION IF NOT EXISTS btree_gist;
+CREATE INDEX ix_taska_szigoru_tartomany ON taska USING gist
+    (szigsorszcikk, int8range(least(sorszamtol, sorszamig), greatest(sorszamtol, sorszamig), '[]'))
+    WHERE szigsorsz AND sorszamtol IS NOT NULL AND sorszamig IS NOT NULL;
+
+-- The history of strict ranges: one row per confirmed change.
+CREATE SEQUENCE szigsorszlog_kod_seq;
+CREATE TABLE szigsorszlog (
+    id          integer PRIMARY KEY DEFAULT nextval('szigsorszlog_kod_seq'),
+    kod         integer,
+    taska       text,
+    sorszamtol  bigint,
+    sorszamig   bigint,
+    aktiv       boolean,
+    userkod     varchar(100),
+    letrehozva  timestamp DEFAULT clock_timestamp(),
+    "user"      integer
+);
+ALTER SEQUENCE szigsorszlog_kod_seq OWNED BY szigsorszlog.id;
+CREATE INDEX ix_szigsorszlog_kod ON szigsorszlog (kod, letrehozva);
+
+-- Rubber-stamp trade: the stamp items.
+CREATE TABLE stampcikk (
+    kod        serial PRIMARY KEY,
+    cikkszam   varchar(50),
+    nev        varchar(200),
+    ar         numeric(15,2) NOT NULL DEFAULT 0,
+    bear       numeric(15,2) NOT NULL DEFAULT 0,
+    rendelni   boolean NOT NULL DEFAULT true,
+    szedni     boolean NOT NULL DEFAULT false,
+    szerelni   boolean NOT NULL DEFAULT false,
+    teljesar   boolean NOT NULL DEFAULT false,
+    gumi       boolean NOT NULL DEFAULT false,
+    cm2        numeric(12,2),
+    aktiv      boolean NOT NULL DEFAULT true,
+    vtsz       varchar(20),
+    afa        numeric(7,2),
+    kateg      integer,
+    webre      boolean NOT NULL DEFAULT false,
+    cikkszam2  varchar(50),
+    khkod      varchar(50),
+    ktghely    varchar(50),
+    tema       varchar(50),
+    utanvet    boolean NOT NULL DEFAULT false
+);
+
+-- Rubber-stamp trade: the item prices of a price group (partner is the
+-- group's tervixszotar kod) and the quantity bands of a banded row.
+CREATE TABLE parcikk (
+    kod            serial PRIMARY KEY,
+    partner        integer NOT NULL,
+    cikk           integer NOT NULL,
+    ar             numeric(15,2) NOT NULL DEFAULT 0,
+    beszar         numeric(15,2) NOT NULL DEFAULT 0,
+    egyedi_beszar  boolean NOT NULL DEFAULT false,
+    savos          boolean NOT NULL DEFAULT false
+);
+CREATE INDEX ix_parcikk_partner ON parcikk (partner, cikk);
+CREATE INDEX ix_parcikk_cikk ON parcikk (cikk);
+CREATE TABLE parcikksav (
+    id   serial PRIMARY KEY,
+    kod  integer NOT NULL REFERENCES parcikk (kod) ON DELETE CASCADE,
+    db   integer NOT NULL DEFAULT 0,
+    ar   numeric(15,2) NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_parcikksav_kod ON parcikksav (kod, db);
+
+-- Rubber-stamp trade: the stamp stock per stock partner (-1: the shop) and
+-- item, and the stamp vouchers whose signed lines change it.
+CREATE TABLE belyegzokeszlet (
+    kod      serial PRIMARY KEY,
+    partner  integer NOT NULL,
+    cikk     integer NOT NULL,
+    db       integer NOT NULL DEFAULT 0,
+    UNIQUE (partner, cikk)
+);
+CREATE TABLE stampbizfo (
+    kod         serial PRIMARY KEY,
+    partner     integer NOT NULL,
+    datum       date NOT NULL DEFAULT current_date,
+    userkod     integer,
+    nev         varchar(50),
+    megjegyzes  varchar(200),
+    tipus       integer NOT NULL DEFAULT -1
+);
+CREATE INDEX ix_stampbizfo_partner ON stampbizfo (partner, datum);
+CREATE TABLE stampbizal (
+    id       serial PRIMARY KEY,
+    kod      integer NOT NULL REFERENCES stampbizfo (kod),
+    cikkkod  integer NOT NULL,
+    cikk     integer NOT NULL,
+    db       integer NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_stampbizal_kod ON stampbizal (kod, cikk);
+
 -- Finished goods: stores and their locations. mrraktar links the store to a
 -- high-bay store; zarolt locks a store's packages out of allocation.
 CREATE SEQUENCE karuraktar_kod_seq;

@@ -254,7 +254,15 @@ CREATE TABLE fizetes (
     datum     date,
     bankdatum date,
     userkod   integer,
-    megjegyzes varchar(200)
+    megjegyzes varchar(200),
+    -- the voucher or bank statement number; a bank (true) or cash payment
+    szam      varchar(50),
+    banki     boolean NOT NULL DEFAULT true,
+    memo      text,
+    -- incoming invoices' transfers: the bank voucher number and the account
+    bankszam  varchar(50),
+    bank      varchar(50),
+    x_ins_date timestamp DEFAULT clock_timestamp()
 );
 ALTER SEQUENCE fizetes_id_seq OWNED BY fizetes.id;
 CREATE INDEX ix_fizetes_kod ON fizetes (kod);
@@ -312,7 +320,10 @@ CREATE TABLE bszamfo (
     allapot  integer NOT NULL DEFAULT 0,
     felelos  integer,
     -- the invoice's own number (the title of its attached files)
-    szam     varchar(30)
+    szam     varchar(30),
+    -- the user who recorded it
+    userkod  integer,
+    megjegyzes text
 );
 ALTER SEQUENCE bszamfo_kod_seq OWNED BY bszamfo.kod;
 CREATE INDEX ix_bszamfo_partner ON bszamfo (partner);
@@ -483,4 +494,231 @@ CREATE TABLE IF NOT EXISTS bank (
     swift    varchar(11),
     cegkod   integer,
     cegnev   varchar(50)
+);
+
+-- ---- Invoicing job bags: the job bag's invoicing columns, its packaging
+-- ---- product-fee lines and the links of imported delivery notes.
+
+-- How a job bag is invoiced: the invoicing unit's name, the quoted amounts'
+-- currencies, the new material and total, the planned unit price.
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_szamlame varchar(10);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kimuvdev varchar(10);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kianyagdev varchar(10);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kialvdev varchar(10);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kiegyebdev varchar(10);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS total numeric(15,4);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS ujanyag numeric(15,4);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS ujtotal numeric(15,4);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tervear numeric(15,4);
+-- The product-fee category's item category.
+ALTER TABLE termekdij ADD COLUMN IF NOT EXISTS kateg integer;
+-- The waiting line's product-fee rate.
+ALTER TABLE szamla ADD COLUMN IF NOT EXISTS tdar numeric(15,4);
+
+-- The packaging lines of a job bag liable to the product fee (CSK codes:
+-- kind, material, financial code, recycled), grams per copy and fee per kg.
+CREATE TABLE IF NOT EXISTS taskacsk (
+    tcsk_kod              serial PRIMARY KEY,
+    tcsk_taska            integer NOT NULL,
+    tcsk_nev              varchar(200),
+    tcsk_jelleg           varchar(10),
+    tcsk_anyag            varchar(10),
+    tcsk_penzugy          varchar(10),
+    tcsk_ujra             varchar(10),
+    tcsk_gramm            numeric(15,3) NOT NULL DEFAULT 0,
+    tcsk_dij              numeric(15,2) NOT NULL DEFAULT 0,
+    tcsk_tdnyilatkozatkod integer,
+    tcsk_x_aktiv          boolean NOT NULL DEFAULT true,
+    tcsk_x_ins_user       integer,
+    tcsk_x_del_user       integer,
+    tcsk_x_del_date       timestamp
+);
+CREATE INDEX IF NOT EXISTS ix_taskacsk_taska ON taskacsk (tcsk_taska);
+
+-- The invoice made of a partner's imported delivery note; one live link
+-- per delivery note.
+CREATE TABLE IF NOT EXISTS nerivok_szallito_szamla (
+    kod               serial PRIMARY KEY,
+    user_kod          integer,
+    tervix_szamla_kod integer NOT NULL,
+    vurn_szallito_id  integer NOT NULL,
+    x_aktiv           boolean NOT NULL DEFAULT true
+);
+CREATE UNIQUE INDEX IF NOT EXISTS ux_nerivok_szallito_szamla_elo
+    ON nerivok_szallito_szamla (vurn_szallito_id) WHERE x_aktiv;
+
+-- The partial invoices planned for a job bag (taska: taska.szam): copies,
+-- share of the quantity to invoice in percent, the shares of the costs and
+-- of the amount to invoice, the unit price when written.
+CREATE TABLE IF NOT EXISTS reszszamla (
+    kod         serial PRIMARY KEY,
+    taska       integer NOT NULL,
+    kelt        date,
+    "user"      integer,
+    db          integer,
+    szazalek    double precision,
+    netto       double precision,
+    muv         double precision,
+    anyag       double precision,
+    alv         double precision,
+    szamlazando double precision,
+    ear         double precision,
+    megjegyzes  varchar(50)
+);
+CREATE INDEX IF NOT EXISTS ix_reszszamla_taska ON reszszamla (taska);
+
+-- The proof's web-to-print flag, listed with the proofs to invoice.
+ALTER TABLE proofok ADD COLUMN IF NOT EXISTS wlt boolean NOT NULL DEFAULT false;
+
+-- The stamp articles an invoice can carry besides job bags.
+CREATE TABLE IF NOT EXISTS belyegzo (
+    kod   varchar(30) PRIMARY KEY,
+    nev   varchar(200),
+    vtsz  varchar(20),
+    kateg smallint,
+    ear   double precision
+);
+
+-- What the delivery notes and subcontractor deliveries of a job bag list:
+-- the received quantity of a line, the note's creation time, the quantity
+-- asked of a subcontractor line and whether it is finished goods.
+ALTER TABLE szallital ADD COLUMN IF NOT EXISTS visszadb numeric(15,2);
+ALTER TABLE szallito ADD COLUMN IF NOT EXISTS letrehozva timestamp DEFAULT current_timestamp;
+ALTER TABLE beszallital ADD COLUMN IF NOT EXISTS igenyelt numeric(15,2);
+ALTER TABLE beszallital ADD COLUMN IF NOT EXISTS igenyeltme varchar(20);
+ALTER TABLE beszallital ADD COLUMN IF NOT EXISTS keszaru boolean NOT NULL DEFAULT false;
+-- Cash-desk vouchers: be 1 for money received, 0 for money paid out; ertek
+-- in whole forints after the cash rounding; szam "B"/"K" and the counter.
+CREATE SEQUENCE penztar_kod_seq;
+CREATE TABLE penztar (
+    kod       integer PRIMARY KEY DEFAULT nextval('penztar_kod_seq'),
+    datum     timestamp,
+    szam      varchar(20),
+    partner   integer,
+    be        integer NOT NULL DEFAULT 1,
+    ertek     bigint NOT NULL DEFAULT 0,
+    melleklet varchar(200),
+    alairo    varchar(100),
+    cegkod    integer,
+    UNIQUE (cegkod, szam)
+);
+ALTER SEQUENCE penztar_kod_seq OWNED BY penztar.kod;
+CREATE SEQUENCE penztaral_id_seq;
+CREATE TABLE penztaral (
+    id      integer PRIMARY KEY DEFAULT nextval('penztaral_id_seq'),
+    kod     integer NOT NULL REFERENCES penztar (kod) ON DELETE CASCADE,
+    szoveg  varchar(200),
+    ertek   bigint NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE penztaral_id_seq OWNED BY penztaral.id;
+CREATE INDEX ix_penztaral_kod ON penztaral (kod);
+
+-- Incoming invoice lines as the accounting posting reads them: the tariff
+-- code, the ledger code and the cost centre of the line.
+ALTER TABLE bszamal ADD COLUMN IF NOT EXISTS vtsz varchar(20);
+ALTER TABLE bszamal ADD COLUMN IF NOT EXISTS khkod varchar(20);
+ALTER TABLE bszamal ADD COLUMN IF NOT EXISTS ktghely varchar(30);
+
+-- The accounting package's interface tables (installation family 1): rows
+-- are only appended, as "feladando", for the package to take over.
+CREATE TABLE octx_partnerek (
+    _kod            serial PRIMARY KEY,
+    _allapot        varchar(20),
+    partnerkod      integer,
+    partnernev      varchar(200),
+    orszag          varchar(100),
+    irsz            varchar(10),
+    varos           varchar(100),
+    utca            varchar(200),
+    adoszam         varchar(30),
+    euadoszam       varchar(30),
+    partkatkod      varchar(30),
+    partnertipus    varchar(30),
+    telszam         varchar(50),
+    email           varchar(200),
+    bankszamlaszam  varchar(100),
+    delstatus       integer
+);
+CREATE TABLE octx_kiszmla (
+    _kod          serial PRIMARY KEY,
+    _allapot      varchar(20),
+    kiszamlaid    integer,
+    partnerkod    integer,
+    bizonylatszam varchar(40),
+    folytipuskod  varchar(20),
+    bizdatum      date,
+    teljdatum     date,
+    fizhat        date,
+    fizmodid      varchar(5),
+    dnem          varchar(5),
+    arfolyam      numeric(18,6),
+    biztipuskod   varchar(10),
+    megj          text,
+    bizstatus     integer,
+    stornobkod    varchar(40),
+    padoszam      varchar(30),
+    peuadoszam    varchar(30)
+);
+CREATE TABLE octx_kiszmlit (
+    _kod        serial PRIMARY KEY,
+    _fej_kod    integer,
+    _allapot    varchar(20),
+    kiszamlaid  integer,
+    tetelszam   integer,
+    jogcimkod   varchar(20),
+    cikknev     varchar(200),
+    menny       numeric(15,4),
+    egysar      numeric(18,4),
+    afakod      varchar(10),
+    koltseghely varchar(30),
+    megj        text,
+    me          varchar(20)
+);
+CREATE TABLE octx_beszmla (
+    _kod          serial PRIMARY KEY,
+    _allapot      varchar(20),
+    beszamlaid    integer,
+    partnerkod    integer,
+    bizonylatszam varchar(40),
+    idegenbizszam varchar(50),
+    folytipuskod  varchar(20),
+    bizdatum      date,
+    teljdatum     date,
+    fizhat        date,
+    fizmodid      varchar(5),
+    dnem          varchar(5),
+    arfolyam      numeric(18,6),
+    biztipuskod   varchar(10),
+    megj          text,
+    bizstatus     integer,
+    stornobkod    varchar(40),
+    padoszam      varchar(30),
+    peuadoszam    varchar(30)
+);
+CREATE TABLE octx_beszmlit (
+    _kod        serial PRIMARY KEY,
+    _fej_kod    integer,
+    _allapot    varchar(20),
+    beszamlaid  integer,
+    tetelszam   integer,
+    jogcimkod   varchar(20),
+    menny       numeric(15,4),
+    egysar      numeric(18,4),
+    afakod      varchar(10),
+    koltseghely varchar(30),
+    cikknev     varchar(200),
+    megj        text,
+    me          varchar(20)
+);
+
+-- One posting of an invoice to an accounting target: cel OCTX (interface
+-- tables) or TXT (tab-separated export), irany KI outgoing, BE incoming.
+-- Written in the posting's transaction, so an invoice is posted once.
+CREATE TABLE szamla_feladas (
+    cel      varchar(10) NOT NULL,
+    irany    varchar(2) NOT NULL,
+    kod      integer NOT NULL,
+    feladva  timestamp NOT NULL DEFAULT clock_timestamp(),
+    userkod  integer,
+    PRIMARY KEY (cel, irany, kod)
 );

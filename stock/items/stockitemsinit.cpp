@@ -252,7 +252,7 @@ void Mentes(const CikkekAkciok::TCikkekAkcio& a)
 void RegiszterNezetek()
 {
     using namespace CikkekAkciok;
-    const auto cikkel = [](void (*f)(const TCikkekAkcio&)) -> TAkcio {
+    const auto cikkel = [](void (*f)(const TCikkekAkcio&)) -> CikkekAkciok::TAkcio {
         return [f](const TCikkekAkcio& a) {
             if (a.CikkKod > 0)
                 f(a);

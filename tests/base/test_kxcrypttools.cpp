@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace test_kxcrypttools {
+
 namespace {
 
 const QString kBegin = QStringLiteral("{{{---CBBegBk---}}}");
@@ -264,3 +266,5 @@ TEST(KxCryptTools, Int26Codes)
 }
 
 }  // namespace
+
+}  // namespace test_kxcrypttools

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_kxdicttools {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -154,3 +156,5 @@ TEST(KxDictTools, AssignPreparesKeysAgain)
 }
 
 }  // namespace
+
+}  // namespace test_kxdicttools

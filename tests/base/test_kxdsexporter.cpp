@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace test_kxdsexporter {
+
 using tvxtest::RaisedMessage;
 
 namespace {
@@ -411,3 +413,5 @@ TEST_F(KxDsExporterDb, QueryExportsLikeTheMemoryDataSet)
 }
 
 }  // namespace
+
+}  // namespace test_kxdsexporter

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace test_kxdsmultitext {
+
 using tvxtest::RaisedMessage;
 
 namespace {
@@ -190,3 +192,5 @@ TEST_F(KxDsXMLStorageDb, QueryRowsAreKept)
 }
 
 }  // namespace
+
+}  // namespace test_kxdsmultitext

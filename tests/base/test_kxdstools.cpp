@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace test_kxdstools {
+
 using namespace kxdstools;
 
 namespace {
@@ -610,3 +612,5 @@ TEST_F(DsToolsPg, CloseOwnedDataSets)
 }
 
 }  // namespace
+
+}  // namespace test_kxdstools

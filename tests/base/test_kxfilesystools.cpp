@@ -17,6 +17,8 @@
 #include <cstring>
 #include <functional>
 
+namespace test_kxfilesystools {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -372,3 +374,5 @@ TEST(KxFileSysTools, SelectDirectoryDlgGoesThroughTheDialogService)
 }
 
 }  // namespace
+
+}  // namespace test_kxfilesystools

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+namespace test_kxgraphicstools {
+
 using namespace kxgraphicstools;
 using namespace kxhtmltools;
 
@@ -337,3 +339,5 @@ TEST(KxHtmlTools, EMailAddresses)
 }
 
 }  // namespace
+
+}  // namespace test_kxgraphicstools

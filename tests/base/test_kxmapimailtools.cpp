@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_kxmapimailtools {
+
 using tvxtest::TRecordingXdgEmail;
 
 namespace {
@@ -134,3 +136,5 @@ TEST(KXMAPIObject, ResultCodesOfRefusalMissingAttachmentAndMissingClient)
     EXPECT_FALSE(m.Send(nullptr));
     EXPECT_EQ(m.ResultCode(), 1);
 }
+
+}  // namespace test_kxmapimailtools

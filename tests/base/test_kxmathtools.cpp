@@ -6,6 +6,8 @@
 
 #include <climits>
 
+namespace test_kxmathtools {
+
 namespace {
 
 TEST(KxMathTools, IntervalsOverlapIncludesBounds)
@@ -80,3 +82,5 @@ TEST(KxMathTools, WeightedAverage)
 }
 
 }  // namespace
+
+}  // namespace test_kxmathtools

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kxmsapptools {
+
 using systoolstest::RunHelper;
 
 namespace {
@@ -80,3 +82,5 @@ TEST(KxMsAppTools, RestartKeepsTheParameters)
     }
     EXPECT_EQ(QString::fromUtf8(written), params.join(u'\n'));
 }
+
+}  // namespace test_kxmsapptools

@@ -21,6 +21,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+namespace test_kxmswintools {
+
 TVX_EMBED_FILE_VERSION("4.0.0.123");
 
 namespace {
@@ -296,3 +298,5 @@ TEST(KxMsWinTools, RunCmdCaptureWithoutShell)
 }
 
 }  // namespace
+
+}  // namespace test_kxmswintools

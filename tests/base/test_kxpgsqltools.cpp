@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+namespace test_kxpgsqltools {
+
 using namespace kxpgsqltools;
 using ::testing::HasSubstr;
 
@@ -489,3 +491,5 @@ TEST_F(PgTools, DateLiterals)
 }
 
 }  // namespace
+
+}  // namespace test_kxpgsqltools

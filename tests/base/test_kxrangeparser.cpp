@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace test_kxrangeparser {
+
 using namespace kxrangeparser;
 
 namespace {
@@ -370,3 +372,5 @@ TEST_F(KxRangeParserDb, HostileValuesSelectOnlyTheirOwnRow)
 }
 
 }  // namespace
+
+}  // namespace test_kxrangeparser

@@ -36,6 +36,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace test_kxsystools {
+
 using namespace kxsystools;
 
 namespace {
@@ -934,5 +936,7 @@ TEST_F(KxSysToolsLog, ApplicationLogAndCallback)
     LogCallback = nullptr;
     EXPECT_EQ(received, (QStringList{QStringLiteral("egy"), QStringLiteral("dob!")}));
 }
+
+}  // namespace test_kxsystools
 
 #include "test_kxsystools.moc"

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_kxtextdataobject {
+
 using namespace kxtextfiles;
 
 namespace {
@@ -598,3 +600,5 @@ TEST_F(KxTextDataObjectDb, RoundTripThroughAQuery)
 }
 
 }  // namespace
+
+}  // namespace test_kxtextdataobject

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace test_kxtextfiles {
+
 using tvxtest::RaisedMessage;
 
 using namespace kxtextfiles;
@@ -691,3 +693,5 @@ TEST_F(KxTextFilesFiles, ErrorTexts)
 }
 
 }  // namespace
+
+}  // namespace test_kxtextfiles

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kxtracetools {
+
 TEST(KxTraceTools, OffWithoutTheSwitch)
 {
     // The test program is not started with /DEBUGLOG.
@@ -33,3 +35,5 @@ TEST(KxTraceTools, SwitchTurnsTracingOn)
         systoolstest::RunHelper({QStringLiteral("trace"), QStringLiteral("/DEBUGLOG=1")});
     EXPECT_EQ(partial.Lines, QStringList{QStringLiteral("enabled=0")});
 }
+
+}  // namespace test_kxtracetools

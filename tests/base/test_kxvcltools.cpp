@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kxvcltools {
+
 using tvxtest::RaisedMessage;
 
 namespace {
@@ -162,5 +164,7 @@ TEST(kxvcltools, FocusVisibilityPicturesAndMessageBox)
 }
 
 }  // namespace
+
+}  // namespace test_kxvcltools
 
 #include "test_kxvcltools.moc"

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_kxwininettools {
+
 using tvxtest::THttpsReply;
 using tvxtest::THttpsRequest;
 using tvxtest::THttpsServer;
@@ -192,3 +194,5 @@ TEST_F(Downloader, HeadSizeOnTheAddressesOwnSchemeAndPort)
         EXPECT_EQ(Tool.ErrorCode(), c.code);
     }
 }
+
+}  // namespace test_kxwininettools

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_autolog {
+
 namespace {
 
 class AutologTest : public tvxtest::BusinessSuite {
@@ -67,3 +69,5 @@ TEST_F(AutologTest, StateNamesPerKind)
 }
 
 }  // namespace
+
+}  // namespace test_autolog

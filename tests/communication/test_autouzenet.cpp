@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_autouzenet {
+
 namespace {
 
 using TervixCommonTools::TAutoUzenetRekord;
@@ -302,3 +304,5 @@ TEST(AutoUzenetRutinok, SmsNumbersAndRelations)
 }
 
 }  // namespace
+
+}  // namespace test_autouzenet

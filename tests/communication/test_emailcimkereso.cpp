@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include "hooks/partnerhooks.h"
 
+namespace test_emailcimkereso {
+
 namespace {
 
 class EmailCimKeresoTest : public mailtest::MailDb {
@@ -187,3 +189,5 @@ TEST_F(EmailCimKeresoTest, PartnerRegisterStartsOnTheRowAndChecksTheAddress)
 }
 
 }  // namespace
+
+}  // namespace test_emailcimkereso

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_esemenyek {
+
 namespace {
 
 class EsemenySzabaly : public tvxtest::BusinessSuite {
@@ -192,3 +194,5 @@ TEST_F(EsemenySzabaly, RecipientNames)
 }
 
 }  // namespace
+
+}  // namespace test_esemenyek

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_fajlcsatolas {
+
 namespace {
 
 namespace fcf = fajl_csatolas_funkciok;
@@ -281,3 +283,5 @@ TEST_F(FajlCsatolasTest, PDFListCancelledKeepsTheRowsSoFarAndClosesTheWindow)
 }
 
 }  // namespace
+
+}  // namespace test_fajlcsatolas

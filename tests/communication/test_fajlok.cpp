@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_fajlok {
+
 namespace {
 
 using FormPtr = std::unique_ptr<TFajlokForm, TFormDeleter>;
@@ -532,3 +534,5 @@ TEST_F(FajlHuzasTest, CloudRowsAndMissingFilesStayOutOfTheDrag)
 }
 
 }  // namespace
+
+}  // namespace test_fajlok

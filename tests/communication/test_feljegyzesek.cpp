@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace test_feljegyzesek {
+
 using namespace Feljegyzesek;
 
 namespace {
@@ -247,3 +249,5 @@ TEST_F(FeljegyzesTest, ShownByItselfEscClosesThroughBezaras)
 }
 
 }  // namespace
+
+}  // namespace test_feljegyzesek

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kimenoemailek {
+
 namespace {
 
 class KimenoEmailekTest : public mailtest::MailDb {
@@ -201,3 +203,5 @@ TEST_F(KimenoEmailekTest, SendAgainOpensTheComposerWithTheRow)
 }
 
 }  // namespace
+
+}  // namespace test_kimenoemailek

@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace test_mailsecret {
+
 namespace {
 
 class MailSecretTest : public ::testing::Test {
@@ -152,3 +154,5 @@ TEST_F(MailSecretTest, ProvisionedKeyPermissionsAreChecked)
 }
 
 }  // namespace
+
+}  // namespace test_mailsecret

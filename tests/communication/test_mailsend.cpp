@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+namespace test_mailsend {
+
 
 using namespace UniversalTervixSMTP;
 using mailtest::Parse;
@@ -448,3 +450,5 @@ TEST_F(MailSend, MapiPathHandsTheMailToTheDesktopClient)
 }
 
 }  // namespace
+
+}  // namespace test_mailsend

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace test_mailsettings {
+
 using namespace UniversalTervixSMTP;
 
 namespace {
@@ -198,3 +200,5 @@ TEST_F(MailSettings, SendWithTheStoredSettingsReachesTheSink)
 }
 
 }  // namespace
+
+}  // namespace test_mailsettings

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace test_mscdoobject {
+
 using mailtest::TSmtpSink;
 
 namespace {
@@ -131,3 +133,5 @@ TEST_F(MSCDOSend, RefusedLoginRaises)
 }
 
 }  // namespace
+
+}  // namespace test_mscdoobject

@@ -19,6 +19,8 @@
 #include <memory>
 #include "hooks/jobsheetshooks.h"
 
+namespace test_problemak {
+
 using namespace Problemak;
 
 namespace {
@@ -266,3 +268,5 @@ TEST_F(ProblemaTest, ListShownOnlyWithProblemsOrWhenForced)
 }
 
 }  // namespace
+
+}  // namespace test_problemak

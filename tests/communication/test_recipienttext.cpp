@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_recipienttext {
+
 using namespace UniversalTervixSMTP;
 
 namespace {
@@ -154,3 +156,5 @@ TEST(RecipientText, RecipientsByTypeTextJoinsWithTheSeparator)
 }
 
 }  // namespace
+
+}  // namespace test_recipienttext

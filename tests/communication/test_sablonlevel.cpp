@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_sablonlevel {
+
 namespace {
 
 void GoldenEgyezik(const QString& name, const QString& text)
@@ -451,3 +453,5 @@ TEST_F(SablonLevel, ChooserReturnsTheChoiceOnOkAndKeepsTheValuesOnCancel)
 }
 
 }  // namespace
+
+}  // namespace test_sablonlevel

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_smtpsettings {
+
 namespace {
 
 const QString CegJelszo = QStringLiteral("Ceg-Titok-4711");
@@ -315,3 +317,5 @@ TEST_F(SmtpSettingsTest, TestMailUsesTheStoredSettings)
 }
 
 }  // namespace
+
+}  // namespace test_smtpsettings

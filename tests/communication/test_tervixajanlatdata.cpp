@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tervixajanlatdata {
+
 namespace {
 
 class AjanlatData : public tvxtest::BusinessSuite {
@@ -185,3 +187,5 @@ TEST_F(AjanlatData, TwoSessionsNeverShareAVersionNumber)
 }
 
 }  // namespace
+
+}  // namespace test_tervixajanlatdata

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tervixemail {
+
 namespace {
 
 QStringList Rows(TDataSet* ds, const QStringList& fields)
@@ -406,3 +408,5 @@ TEST_F(ComposerSendTest, WithoutOwnSettingsTheSettingsDialogComesFirst)
 }
 
 }  // namespace
+
+}  // namespace test_tervixemail

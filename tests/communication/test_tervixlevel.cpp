@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include "hooks/quoteshooks.h"
 
+namespace test_tervixlevel {
+
 namespace {
 
 class Level : public tvxtest::BusinessSuite {
@@ -255,3 +257,5 @@ TEST_F(Level, DictionaryWordsAskedOnlyWhenAllowed)
 }
 
 }  // namespace
+
+}  // namespace test_tervixlevel

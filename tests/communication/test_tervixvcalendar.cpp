@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace test_tervixvcalendar {
+
 namespace {
 
 const QDateTime CNow(QDate(2025, 3, 14), QTime(14, 20, 31));
@@ -213,3 +215,5 @@ TEST(VCalendar, MailWithTheInvitationReachesTheSink)
 }
 
 }  // namespace
+
+}  // namespace test_tervixvcalendar

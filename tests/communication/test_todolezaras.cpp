@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace test_todolezaras {
+
 using namespace TodoLezaras;
 
 namespace {
@@ -320,3 +322,5 @@ TEST(TodoNevek, NamesGroupsAndTypeSets)
 }
 
 }  // namespace
+
+}  // namespace test_todolezaras

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace test_todolista {
+
 namespace {
 
 class TodoListaTest : public tvxtest::FollowupSuite {
@@ -247,3 +249,5 @@ TEST_F(TodoListaTest, TemplateLetterChoosesATemplateAndMovesToTheNextRow)
 }
 
 }  // namespace
+
+}  // namespace test_todolista

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_ujuzenet {
+
 namespace {
 
 class UjUzenetTest : public tvxtest::BusinessSuite {
@@ -293,3 +295,5 @@ TEST_F(UjUzenetTest, FrameworkHookOpensTheForm)
 }
 
 }  // namespace
+
+}  // namespace test_ujuzenet

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_uzenetolvasas {
+
 namespace {
 
 class UzenetOlvasasTest : public tvxtest::BusinessSuite {
@@ -119,3 +121,5 @@ TEST_F(UzenetOlvasasTest, NewsReadTwiceLeavesOneRowAndAMissingOneIsAnError)
 }
 
 }  // namespace
+
+}  // namespace test_uzenetolvasas

@@ -31,6 +31,8 @@
 #include "hooks/quoteshooks.h"
 #include "hooks/tagszerkesztohooks.h"
 
+namespace test_vissza {
+
 namespace {
 
 using tvxtest::AlapFej;
@@ -739,3 +741,5 @@ TEST_F(VisszaForm, ChosenCurrencyBringsItsRateAndTheDefaultTemplateStands)
 }
 
 }  // namespace
+
+}  // namespace test_vissza

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace test_visszaigazolas {
+
 namespace {
 
 using tvxtest::AlapFej;
@@ -216,3 +218,5 @@ TEST_F(Visszaigazolas, ProjectFieldsOfAnAutomaticMessage)
 }
 
 }  // namespace
+
+}  // namespace test_visszaigazolas

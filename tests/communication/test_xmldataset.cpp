@@ -16,6 +16,8 @@
 
 #include <time.h>
 
+namespace test_xmldataset {
+
 namespace {
 
 using xmldataset::XMLDataSetBetoltesSzovegbol;
@@ -168,3 +170,5 @@ TEST(XMLDataSet, AnUnknownColumnNameRaisesTheFieldError)
 }
 
 }  // namespace
+
+}  // namespace test_xmldataset

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_dmegyenimezok {
+
 using namespace cftest;
 
 namespace {
@@ -294,3 +296,5 @@ TEST_F(MultiRow, ReadOnlyBuildWritesNothingAndLeavesNoTable)
     EXPECT_EQ(GlobalPgConnection->QueryValue(QStringLiteral("select count(*) from pg_class where relpersistence = 't'")).toString(),
               elotte);
 }
+
+}  // namespace test_dmegyenimezok

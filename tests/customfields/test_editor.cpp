@@ -31,6 +31,8 @@
 #include <memory>
 #include "hooks/egyedimezohooks.h"
 
+namespace test_editor {
+
 using namespace cftest;
 
 namespace {
@@ -693,3 +695,5 @@ TEST_F(Editor, DialogShowsTheRecordsValuesUnderItsName)
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
 }
+
+}  // namespace test_editor

@@ -40,6 +40,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_customfields_test_forms {
+
 using namespace TervixCommonTools;
 
 using namespace cftest;
@@ -1213,3 +1215,5 @@ TEST_F(Forms, DesignerTreeDropMovesItemsBetweenGroups)
     EXPECT_EQ(Nevek(g), (QStringList{QStringLiteral("LI_M_7"), QStringLiteral("LI_M_1")}));
     EXPECT_EQ(d->Available()->count(), 0);
 }
+
+}  // namespace test_customfields_test_forms

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_masters {
+
 using namespace cftest;
 
 class Masters : public CfDb {};
@@ -166,3 +168,5 @@ TEST_F(Masters, MultiRowWindowAsksBeforeDroppingAPendingEdit)
     EXPECT_EQ(Db().QueryRows(QStringLiteral("select kapcsolt_kod || '|' || ertek_str from egym_adat")),
               QStringList{QStringLiteral("1|rács")});
 }
+
+}  // namespace test_masters

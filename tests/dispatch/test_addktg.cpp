@@ -21,6 +21,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_addktg {
+
 namespace {
 
 class EgyebMuvelet : public ::testing::Test {
@@ -69,3 +71,5 @@ TEST_F(EgyebMuvelet, NameSelectedOnAnExistingLineAndTheRowLeftToTheCaller)
 }
 
 }  // namespace
+
+}  // namespace test_addktg

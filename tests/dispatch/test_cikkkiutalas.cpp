@@ -33,6 +33,8 @@
 #include <thread>
 #include "platform/core/utf8.h"
 
+namespace test_cikkkiutalas {
+
 namespace {
 
 using namespace CikkKiutalasForm;
@@ -566,3 +568,5 @@ TEST_F(Kiutalas, ChooserOfWholePackagesReturnsTheSelection)
 }
 
 }  // namespace
+
+}  // namespace test_cikkkiutalas

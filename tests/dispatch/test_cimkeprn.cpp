@@ -25,6 +25,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_cimkeprn {
+
 namespace {
 
 using namespace CimkePrn;
@@ -243,3 +245,5 @@ TEST_F(CimkePrnNyomtato, Installation998WithTheDebugSwitchKeepsACopyAndPrintsNot
 }
 
 }  // namespace
+
+}  // namespace test_cimkeprn

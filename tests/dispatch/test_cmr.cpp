@@ -29,6 +29,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_cmr {
+
 namespace {
 
 class CMRSuite : public tvxtest::BusinessSuite {
@@ -169,3 +171,5 @@ TEST_F(CMRSuite, JobBagListReachesTheEditor)
 }
 
 }  // namespace
+
+}  // namespace test_cmr

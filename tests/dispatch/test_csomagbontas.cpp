@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_dispatch_test_csomagbontas {
+
 namespace {
 
 using namespace CsomagBontasForm;
@@ -155,3 +157,5 @@ TEST_F(Csomagbontas, FailureAtEveryStatementOfTheBooking)
 }
 
 }  // namespace
+
+}  // namespace test_dispatch_test_csomagbontas

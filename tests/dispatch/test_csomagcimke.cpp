@@ -36,6 +36,8 @@
 #include "hooks/dispatchhooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_csomagcimke {
+
 namespace {
 
 namespace C = QRPCikkCsomagCimke;
@@ -340,3 +342,5 @@ TEST_F(CsomagCimke, TheHooksReachThePackageLabels)
 }
 
 }  // namespace
+
+}  // namespace test_csomagcimke

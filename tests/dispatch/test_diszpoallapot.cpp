@@ -29,6 +29,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_diszpoallapot {
+
 namespace {
 
 using namespace DiszpoAllapot;
@@ -277,3 +279,5 @@ TEST(DiszpoEgysegsulyTabla, OwnWeightElseJobBagElseJob)
 }
 
 }  // namespace
+
+}  // namespace test_diszpoallapot

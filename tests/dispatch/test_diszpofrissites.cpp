@@ -25,6 +25,8 @@
 
 #include "platform/core/utf8.h"
 
+namespace test_diszpofrissites {
+
 namespace {
 
 using namespace DiszpoFrissites;
@@ -156,3 +158,5 @@ TEST_F(Frissites_, CopyLineAndDirection)
 }
 
 }  // namespace
+
+}  // namespace test_diszpofrissites

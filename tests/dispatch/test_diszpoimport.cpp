@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_diszpoimport {
+
 namespace {
 
 using namespace DiszpoImport;
@@ -159,3 +161,5 @@ TEST_F(DiszpoImportSuite, DialogFromTheClipboardAndAFile)
 }
 
 }  // namespace
+
+}  // namespace test_diszpoimport

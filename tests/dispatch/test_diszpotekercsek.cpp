@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_diszpotekercsek {
+
 namespace {
 
 using namespace DiszpoTekercsek;
@@ -190,3 +192,5 @@ TEST_F(DiszpoTekercsekSuite, ReelSearchOfAJobBag)
 }
 
 }  // namespace
+
+}  // namespace test_diszpotekercsek

@@ -3,9 +3,17 @@
 // whole ceiling), the gluing sizes and usable height, and on the test server
 // the listed boxes of a pallet kind, the gross and chargeable weights, the
 // best offers by the chargeable weight and the two-character postcode
-// match, and a foreign price without a rate refused.
+// match, a foreign price without a rate refused, and the window that
+// stores the chosen box as the work's setting.
 
 #include "dispatch/dobozkalkulacio.h"
+#include "dispatch/dispatchinit.h"
+#include "dispatch/rakhelydobozkalkform.h"
+
+#include "hooks/dispatchhooks.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/gui/dialogs.h"
 
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
@@ -14,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/utf8.h"
+
+namespace test_dobozkalkulacio {
 
 namespace {
 
@@ -182,4 +192,52 @@ TEST_F(FuvarSuite, BestOffersByChargeableWeight)
     }
 }
 
+// The work editor's button: a new setting from the caller's values lists
+// the boxes of the partner's pallet kind; "Rendben" refuses until a box is
+// chosen; the chosen box is stored with its counted products, boxes a
+// pallet and what the quantity needs. Cancelled, nothing is stored.
+TEST_F(FuvarSuite, TheWindowStoresTheChosenBoxAsTheWorksSetting)
+{
+    Db().Exec(L("delete from munka_dobozok; delete from munka where kod = 9700; delete from raklapok where kod = 1;"
+                "insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, teherbiras_kg, ar) values"
+                " (1, 'EUR', 800, 1200, 144, 1000, 2500);"
+                "insert into munka (kod, pld) values (9700, 2592);"
+                "insert into partner (code, company, alap_raklap, raklapmagassag) values (73, 'Doboz Vevő', 1, 200)"
+                " on conflict (code) do update set alap_raklap = 1, raklapmagassag = 200"));
+    DispatchInit::Initialization();
+    ASSERT_TRUE(DispatchHooks.DobozKalkulacioProc);
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TRakhelyDobozKalkForm"), L("Mégsem"));
+        DispatchHooks.DobozKalkulacioProc(9700, 95, 100, 73, 0, 2592, 20, 1);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Conn()->QueryValue(L("select count(*) from munka_dobozok")).toInt(), 0);
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TRakhelyDobozKalkForm"), [](TForm* f) {
+            auto* w = qobject_cast<TRakhelyDobozKalkForm*>(f);
+            EXPECT_EQ(w->lblHasznos->text(), L("1856"));
+            EXPECT_EQ(w->Lista->RecordCount(), 2) << "box A in both orientations";
+            EXPECT_FALSE(w->btnRendben->isEnabled());
+            w->Lista->First();
+            EXPECT_EQ(w->Lista->FieldByName(L("irany"))->AsString(), L("keresztben"));
+            EXPECT_EQ(w->Lista->FieldByName(L("raklapon"))->AsInteger(), 72) << "9 layers of 200 mm, 8 a layer";
+            w->Kivalaszt();
+            EXPECT_TRUE(w->Rendben());
+            return mrOk;
+        });
+        DispatchHooks.DobozKalkulacioProc(9700, 95, 100, 73, 0, 2592, 20, 1);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Conn()->QueryValue(L("select doboz_kod || '|' || doboz_irany || '|' || dobozbafer_db || '|' ||"
+                                   " raklapon_doboz || '|' || kalk_db || '|' || raklap_db || '|' || rakhely_magassag"
+                                   " || '|' || hasznos_magassag || '|' || raklap_kod from munka_dobozok"
+                                   " where munka = 9700"))
+                  .toString(),
+              L("1|keresztben|27|72|96|2|200|1856|1"));
+}
+
 }  // namespace
+
+}  // namespace test_dobozkalkulacio

@@ -34,6 +34,8 @@
 #include <thread>
 #include "platform/core/utf8.h"
 
+namespace test_etikettnyomtatas {
+
 namespace {
 
 TEST(CimkeLapszam, BundlesAndSheetsOrAnErrorMark)
@@ -285,3 +287,5 @@ TEST_F(EtikettSuite, TheSheetPrintsSerialsAndTheEan13OfTheLabelNumber)
 }
 
 }  // namespace
+
+}  // namespace test_etikettnyomtatas

@@ -25,6 +25,8 @@
 #include "hooks/dispatchhooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_etikettsablon {
+
 namespace {
 
 namespace E = EtikettReport;
@@ -239,3 +241,5 @@ TEST_F(EtikettSablon, ThePackingHooksPrintOneJobPerReel)
 }
 
 }  // namespace
+
+}  // namespace test_etikettsablon

@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_gs1csomagcimke {
+
 namespace {
 
 using namespace GS1CsomagCimke;
@@ -263,3 +265,5 @@ TEST_F(GS1Mentes, TheLabelsPrintTheirTextsAndTheEanOfFullPackagesOnly)
 }
 
 }  // namespace
+
+}  // namespace test_gs1csomagcimke

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_karubizonylat {
+
 namespace {
 
 // The print's text with the print time masked.
@@ -110,3 +112,5 @@ TEST_F(KaruBizonylatNyomtatas, RepricingPrintsCurrentQuantities)
 }
 
 }  // namespace
+
+}  // namespace test_karubizonylat

@@ -31,6 +31,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_karubizonylat_ablakok {
+
 namespace {
 
 using namespace KaruBizonylat_ListaForm;
@@ -395,3 +397,5 @@ TEST_F(KaruCsomagbontasAblak, ABookingErrorIsShownAndTheDialogStays)
 }
 
 }  // namespace
+
+}  // namespace test_karubizonylat_ablakok

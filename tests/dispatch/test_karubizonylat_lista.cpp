@@ -23,6 +23,8 @@
 #include <functional>
 #include "platform/core/utf8.h"
 
+namespace test_karubizonylat_lista {
+
 namespace {
 
 using namespace KaruBizonylat_ListaForm;
@@ -181,3 +183,5 @@ TEST_F(KaruBizonylatLista, FailureAtEveryStatementOfTheModification)
 }
 
 }  // namespace
+
+}  // namespace test_karubizonylat_lista

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_karucikk_lista {
+
 namespace {
 
 using namespace KaruCikk_ListaForm;
@@ -159,3 +161,5 @@ TEST_F(KaruCikkLista, NeedListAddsAPickedArticleOnce)
 }
 
 }  // namespace
+
+}  // namespace test_karucikk_lista

@@ -45,6 +45,8 @@
 #include <thread>
 #include "platform/core/utf8.h"
 
+namespace test_karuszallitolevel_lista {
+
 namespace {
 
 using namespace KaruSzallitoLevel_ListaForm;
@@ -501,3 +503,5 @@ TEST_F(KaruSzallitoLista, ListButtons)
 }
 
 }  // namespace
+
+}  // namespace test_karuszallitolevel_lista

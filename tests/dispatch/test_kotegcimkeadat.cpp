@@ -10,6 +10,8 @@
 
 #include "platform/core/utf8.h"
 
+namespace test_kotegcimkeadat {
+
 namespace {
 
 using namespace KotegCimkeAdat;
@@ -129,3 +131,5 @@ TEST(KotegCimke, FreeTextLinesAndTheArticleFirst)
 }
 
 }  // namespace
+
+}  // namespace test_kotegcimkeadat

@@ -19,6 +19,8 @@
 #include <functional>
 #include "platform/core/utf8.h"
 
+namespace test_nyomtat {
+
 namespace {
 
 TEST(NyomtatasiMod, EachButtonGivesItsMode)
@@ -99,3 +101,5 @@ TEST(NyomtatasiMod, TheDispatchStartUpAssignsTheHooks)
 }
 
 }  // namespace
+
+}  // namespace test_nyomtat

@@ -34,6 +34,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_nyomtatasicel {
+
 namespace {
 
 namespace C = frmNyomtasiCelValasztasa;
@@ -405,3 +407,5 @@ TEST_F(NyomtatasiCel, TheSheetsPrintTargetCallReachesTheDialogAndThePrinter)
 }
 
 }  // namespace
+
+}  // namespace test_nyomtatasicel

@@ -3,7 +3,8 @@
 // the state kept in locals.ini, a failed finished-goods intake shown), the
 // pallet list's search and lock, the simple pallet's refusals and its
 // pallet, and the job bag's dispatch list with its direction filter and the
-// closing and reopening of the list.
+// closing and reopening of the list; a pallet's info record and the
+// finished-goods location pick.
 
 #include "dispatch/dispatchinit.h"
 #include "dispatch/diszpolistaform.h"
@@ -11,6 +12,7 @@
 #include "dispatch/getpalettak.h"
 #include "dispatch/palettaallitoform.h"
 #include "dispatch/palettainfoform.h"
+#include "dispatch/palettainforecord.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixdiszpodata.h"
@@ -22,8 +24,10 @@
 #include "platform/db/dataset.h"
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/cxverticalgrid.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/raised.h"
 
 #include <QTest>
 
@@ -31,6 +35,8 @@
 
 #include "platform/core/utf8.h"
 #include <memory>
+
+namespace test_palettaablakok {
 
 namespace {
 
@@ -260,3 +266,51 @@ TEST_F(PalettaAblakok_, TheWaitingCallsReachTheWindows)
 }
 
 }  // namespace
+
+// The info record: the pallet list's columns that the record has, the
+// quantity on the pallet computed, the state's name; a pallet whose
+// instruction is gone shows an empty record; key 0 is refused.
+TEST_F(PalettaAblakok_, ThePalletInfoRecordFollowsTheListsColumns)
+{
+    TfrmPalettaInfo_Item f;
+    f.Init(11);
+    QStringList sorok;
+    for (int i = 0; i < f.vgInfo->RowCount(); ++i)
+        sorok << f.vgInfo->RowCaption(i) + L("=") + f.vgInfo->RowText(i);
+    const QString s = sorok.join(L("|"));
+    for (const char* v : {"Azonosító=11", "Táskaszám=2026/500", "Megrendelő=Vevő Kft", "Munka=Naptár",
+                          "Címzett=Vevő Kft", "Állapot=Gyártásban", "Sorszám=1", "Raklapon db=2000"})
+        EXPECT_TRUE(s.contains(L(v))) << v << "\n" << s.toStdString();
+    EXPECT_FALSE(s.contains(L("Felpakolás="))) << "the list's own computed columns have no row";
+
+    Conn()->ExecSQL(L("delete from szallit where kod = 2"));
+    f.Init(21);
+    EXPECT_TRUE(f.Info->IsEmpty());
+    EXPECT_EQ(tvxtest::RaisedMessage([] { PalettaInfoRecord::PalettaInfoMegnyitas(0, nullptr); }),
+              L("Hibás azonosító (0)!"));
+}
+
+// The location pick gives the chosen location's key; cancelled, the key stays 0.
+TEST_F(PalettaAblakok_, TheLocationPickReturnsTheChosenLocation)
+{
+    Db().Exec(L("delete from karurakhely; delete from karuraktar;"
+                "insert into karuraktar (kod, nev) values (4, 'Késztermék raktár');"
+                "insert into karurakhely (kod, nev, raktar) values (41, 'A-01', 4)"));
+    int rakhely = 0;
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TTervixSQLFuttatasForm"), TDialogScript::CloseBox);
+        EXPECT_FALSE(PalettaInfoRecord::KeszaruRakhelyValasztas(rakhely, nullptr));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(rakhely, 0);
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TTervixSQLFuttatasForm"), [](TForm*) { return mrOk; });
+        EXPECT_TRUE(PalettaInfoRecord::KeszaruRakhelyValasztas(rakhely, nullptr));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(rakhely, 41);
+}
+
+}  // namespace test_palettaablakok

@@ -34,6 +34,8 @@
 #include <thread>
 #include "platform/core/utf8.h"
 
+namespace test_palettak {
+
 namespace {
 
 using namespace Palettakeszites;
@@ -506,3 +508,5 @@ TEST_F(PalettaSuite, PalletFileAgainstItsGoldenFile)
 }
 
 }  // namespace
+
+}  // namespace test_palettak

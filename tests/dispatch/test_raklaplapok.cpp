@@ -20,6 +20,8 @@
 #include "hooks/dispatchhooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_raklaplapok {
+
 namespace {
 
 using tvxtest::TPdfElonezet;
@@ -277,3 +279,5 @@ TEST_F(RaklapLapok, TheStockHooksReachTheSheets)
 }
 
 }  // namespace
+
+}  // namespace test_raklaplapok

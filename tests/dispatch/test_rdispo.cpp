@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_rdispo {
+
 namespace {
 
 class RDispoSuite : public tvxtest::BusinessSuite {
@@ -67,3 +69,5 @@ TEST_F(RDispoSuite, OutgoingRowsAndTheirTotals)
 }
 
 }  // namespace
+
+}  // namespace test_rdispo

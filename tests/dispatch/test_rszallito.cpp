@@ -29,6 +29,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_rszallito {
+
 namespace {
 
 QString Futtat(const QString& Program, const QStringList& Argumentumok)
@@ -212,3 +214,5 @@ TEST_F(RSzallitoSuite, ProceduresReachThePrint)
 }
 
 }  // namespace
+
+}  // namespace test_rszallito

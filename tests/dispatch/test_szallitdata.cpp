@@ -33,6 +33,8 @@
 #include <vector>
 #include "platform/core/utf8.h"
 
+namespace test_szallitdata {
+
 namespace {
 
 constexpr int Euro = 21;     // pallet article with stock
@@ -400,3 +402,5 @@ TEST_F(SzallitDataSuite, TwentyParallelMovementsOfOnePartner)
 }
 
 }  // namespace
+
+}  // namespace test_szallitdata

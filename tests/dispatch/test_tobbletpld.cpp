@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_tobbletpld {
+
 namespace {
 
 using namespace TobbletPld;
@@ -167,3 +169,5 @@ TEST_F(TobbletSuite, FailureAtEveryStatementLeavesNoSecondInstruction)
 }
 
 }  // namespace
+
+}  // namespace test_tobbletpld

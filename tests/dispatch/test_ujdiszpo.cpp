@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_ujdiszpo {
+
 namespace {
 
 using namespace UjDiszpo;
@@ -219,3 +221,5 @@ TEST_F(UjDiszpoSuite, InsertLinesOfAnInstruction)
 }
 
 }  // namespace
+
+}  // namespace test_ujdiszpo

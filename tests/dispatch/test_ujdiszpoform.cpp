@@ -19,6 +19,8 @@
 
 #include "platform/core/utf8.h"
 
+namespace test_ujdiszpoform {
+
 using ::testing::HasSubstr;
 
 namespace {
@@ -216,3 +218,5 @@ TEST_F(DiszpoSzerkeszto, NewLinesThroughTheDialog)
 }
 
 }  // namespace
+
+}  // namespace test_ujdiszpoform

@@ -2,9 +2,10 @@
 // figures of its scheme, whole and rest pallets created from it with their
 // serials and the totals after, the question above 25 pallets, a failed
 // creation that is shown and keeps the quantity to place, the earlier
-// scheme copied, inactivation, the plain list, and the touch front end's
-// wheels driving the editor.
+// scheme copied, inactivation, the plain list, the selected pallets' labels
+// in one PDF, and the touch front end's wheels driving the editor.
 
+#include "dispatch/dispatchinit.h"
 #include "dispatch/ujraklapcimkeform.h"
 #include "dispatch/vlupraklapcimkeform.h"
 
@@ -16,12 +17,18 @@
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "platform/core/restoreguard.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/pdfpreview.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/utf8.h"
 #include <memory>
+
+namespace test_ujraklapcimke {
 
 namespace {
 
@@ -208,6 +215,51 @@ TEST_F(Raklapcimke_, InactivationAndThePlainList)
     EXPECT_EQ(f.Palettak->RecordCount(), 2);
 }
 
+// "Mentés PDFbe": the selected pallets' labels in one PDF, a page each in
+// the list's order; nothing selected is refused.
+TEST_F(Raklapcimke_, TheSelectedPalletsLabelsGoIntoOnePdf)
+{
+    Db().Exec(L("insert into etikettraklapal (kod, sor, magassag, cellaszam, adattipus1, adattipus2, cimke1, cimke2,"
+                " szelperc1) values (9, 1, 8, 2, 109, 112, 'Raklap', 'Táska', 50), (9, 2, 8, 1, 117, null, 'Címzett',"
+                " null, 100); update etikettraklapfo set papirnev = 'Custom Size', papirx = 100, papiry = 60"
+                " where kod = 9; update szallit set ceg = 'Vevő Kft raktár' where kod = 1"));
+    DispatchInit::Initialization();
+    TRestoreGuard vissza([] {
+        UjRaklapcimke::RaklapCimkeNyomtatasProc = nullptr;
+        UjRaklapcimke::RaklapCimkekPDFProc = nullptr;
+    });
+    TUjRaklapcimkeForm f;
+    ASSERT_TRUE(f.Megnyitas(1, false));
+    f.FormShow();
+    EXPECT_FALSE(f.cxButton4->isHidden());
+    ASSERT_TRUE(f.EgeszLetrehozas(false));
+    ASSERT_TRUE(f.RestLetrehozas(false));
+    {
+        TDialogScript s;
+        s.Expect(L("Nincs kiválasztott raklap!"), L("OK"), TDialogScript::Exact);
+        f.tvPalettak->Controller()->ClearSelection();
+        f.CimkekPDFbe();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(L("cimkek.pdf"));
+    f.tvPalettak->Controller()->SelectAll();
+    {
+        TDialogScript s;
+        s.ExpectFile(TDialogKind::SaveFile, L("Szállító mentése"), pdf);
+        f.CimkekPDFbe();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    const tvxtest::TPdfFutas r = tvxtest::PdfFutas(pdf);
+    ASSERT_EQ(r.Oldalak, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(r.Lapok[i].contains(QStringLiteral("%1/3").arg(i + 1))) << r.Lapok[i].toStdString();
+        EXPECT_TRUE(r.Lapok[i].contains(L("2026/500"))) << r.Lapok[i].toStdString();
+        EXPECT_TRUE(r.Lapok[i].contains(L("Vevő Kft raktár"))) << r.Lapok[i].toStdString();
+    }
+}
+
 // The wheels write the editor's scheme and quantity; the whole count cannot
 // go above what the scheme gives; the template wheel sets the row's template.
 TEST_F(Raklapcimke_, TouchWheelsDriveTheEditor)
@@ -239,3 +291,5 @@ TEST_F(Raklapcimke_, TouchWheelsDriveTheEditor)
 }
 
 }  // namespace
+
+}  // namespace test_ujraklapcimke

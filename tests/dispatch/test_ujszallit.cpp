@@ -32,6 +32,8 @@
 #include <vector>
 #include "platform/core/utf8.h"
 
+namespace test_ujszallit {
+
 namespace {
 
 constexpr int Kiszallitva = 60;
@@ -549,3 +551,5 @@ TEST_F(UjSzallitSuite, PdfOfTheClosedNote)
 }
 
 }  // namespace
+
+}  // namespace test_ujszallit

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <memory>
 
+namespace test_pelmoskalklap {
+
 using namespace PelmosKalklap;
 
 namespace {
@@ -156,3 +158,5 @@ TEST(PelmosAblak, GroupedGridWithFooters)
 }
 
 }  // namespace
+
+}  // namespace test_pelmoskalklap

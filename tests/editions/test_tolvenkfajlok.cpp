@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tolvenkfajlok {
+
 using namespace TolvenkFajlok;
 
 namespace {
@@ -108,3 +110,5 @@ TEST_F(TolvenkFajlokTeszt, CurrentFileDeclinedCopyAndAFolderInTheWay)
 }
 
 }  // namespace
+
+}  // namespace test_tolvenkfajlok

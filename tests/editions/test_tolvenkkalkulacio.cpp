@@ -14,6 +14,8 @@
 
 #include <map>
 
+namespace test_tolvenkkalkulacio {
+
 using namespace TolvenkKalk;
 
 namespace {
@@ -491,3 +493,5 @@ TEST_F(TolvenkFutas, FailureAtEveryStatementLeavesEveryTable)
 }
 
 }  // namespace
+
+}  // namespace test_tolvenkkalkulacio

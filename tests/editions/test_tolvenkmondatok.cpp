@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tolvenkmondatok {
+
 using namespace TolvenkMondatok;
 
 namespace {
@@ -84,3 +86,5 @@ TEST_F(TolvenkMondatok, CostGroupTypesInTheirOrder)
 }
 
 }  // namespace
+
+}  // namespace test_tolvenkmondatok

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace test_tolvenkmuvelet {
+
 namespace {
 
 class TolvenkMuveletDialog : public tvxtest::BusinessSuite {
@@ -227,3 +229,5 @@ TEST(TolvenkValasztok, CutPickerWritesTheChosenCutIntoThePart)
 }
 
 }  // namespace
+
+}  // namespace test_tolvenkmuvelet

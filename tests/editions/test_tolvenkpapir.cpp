@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tolvenkpapir {
+
 using namespace TolvenkPapir;
 
 namespace {
@@ -56,3 +58,5 @@ TEST(TolvenkPapir, VolumeFromThicknessAndCustomerPaper)
 }
 
 }  // namespace
+
+}  // namespace test_tolvenkpapir

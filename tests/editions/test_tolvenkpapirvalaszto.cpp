@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace test_tolvenkpapirvalaszto {
+
 namespace {
 
 double Ertek(const QLineEdit* e)
@@ -248,3 +250,5 @@ TEST_F(TolvenkPapirValaszto, RollPickerFiltersOnTheExactWeight)
 }
 
 }  // namespace
+
+}  // namespace test_tolvenkpapirvalaszto

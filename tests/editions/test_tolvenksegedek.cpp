@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tolvenksegedek {
+
 using namespace TolvenkSegedek;
 
 namespace {
@@ -158,3 +160,5 @@ TEST(TolvenkBontas, RestPagesOfAPart)
 }
 
 }  // namespace
+
+}  // namespace test_tolvenksegedek

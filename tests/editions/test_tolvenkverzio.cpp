@@ -17,6 +17,8 @@
 #include <chrono>
 #include <thread>
 
+namespace test_tolvenkverzio {
+
 using namespace TolvenkVerzio;
 
 namespace {
@@ -451,3 +453,5 @@ TEST_F(TolvenkVerzioMasolas, ClosedVersionKeepsItsPricesAndRows)
 }
 
 }  // namespace
+
+}  // namespace test_tolvenkverzio

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace test_tolvenkzaras {
+
 using namespace TolvenkZaras;
 
 namespace {
@@ -148,3 +150,5 @@ TEST(TolvenkZaras, CategoryPaymentWarningAndQuestion)
 }
 
 }  // namespace
+
+}  // namespace test_tolvenkzaras

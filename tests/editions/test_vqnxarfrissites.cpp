@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_vqnxarfrissites {
+
 namespace {
 
 const QString Engine = QStringLiteral("/vqzrttervix/engine/");
@@ -159,3 +161,5 @@ TEST_F(VqnxArak, BuiltInArticleFromTheEngineInForints)
 }
 
 }  // namespace
+
+}  // namespace test_vqnxarfrissites

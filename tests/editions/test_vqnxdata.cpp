@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_vqnxdata {
+
 namespace {
 
 QString Sor(TDataSet* m, const char* mezok)
@@ -502,3 +504,5 @@ TEST_F(VqnxTools, ProductSheetLinesOfACalculation)
 }
 
 }  // namespace
+
+}  // namespace test_vqnxdata

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_vqnxdialogs {
+
 namespace {
 
 TEST(VqnxVagas, PagesMustDivideAndFollowTheCut)
@@ -123,3 +125,5 @@ TEST_F(VqnxTagbaTag, OffersOtherHeadPartsOnly)
 }
 
 }  // namespace
+
+}  // namespace test_vqnxdialogs

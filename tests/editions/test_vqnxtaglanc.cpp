@@ -14,6 +14,8 @@
 
 #include <random>
 
+namespace test_vqnxtaglanc {
+
 namespace {
 
 using namespace VQNXTagLanc;
@@ -202,3 +204,5 @@ TEST_F(VqnxLanc, FailureAtEveryStatementOfAMoveLeavesTheParts)
 }
 
 }  // namespace
+
+}  // namespace test_vqnxtaglanc

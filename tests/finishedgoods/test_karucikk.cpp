@@ -35,6 +35,8 @@
 #include <thread>
 #include "platform/core/utf8.h"
 
+namespace test_karucikk {
+
 using ::testing::HasSubstr;
 
 namespace {
@@ -353,3 +355,5 @@ TEST_F(KaruCikk, HighBayAndPartialAllocationTests)
 }
 
 }  // namespace
+
+}  // namespace test_karucikk

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_karucsomag_lista {
+
 namespace {
 
 using namespace karucsomag_listaform;
@@ -187,3 +189,5 @@ TEST_F(KaruCsomagLista, SelectionModeChecksBeforeOk)
 }
 
 }  // namespace
+
+}  // namespace test_karucsomag_lista

@@ -38,6 +38,8 @@
 #include <vector>
 #include "platform/core/utf8.h"
 
+namespace test_karurendeles {
+
 namespace {
 
 using namespace karurendeles_itemform;
@@ -767,3 +769,5 @@ TEST_F(KaruRendeles, ASentLetterIsClosedAndRefusesASecondSend)
 }
 
 }  // namespace
+
+}  // namespace test_karurendeles

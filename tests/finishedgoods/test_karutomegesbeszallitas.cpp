@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_karutomegesbeszallitas {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -352,3 +354,5 @@ TEST_F(TomegesBeszallitas, DerivedValuesAndTheDialogsButtons)
 }
 
 }  // namespace
+
+}  // namespace test_karutomegesbeszallitas

@@ -27,6 +27,8 @@
 #include <thread>
 #include "platform/core/utf8.h"
 
+namespace test_keszaru_komissio {
+
 namespace {
 
 using namespace KeszaruKomissio;
@@ -258,3 +260,5 @@ TEST_F(KeszaruKomissioTeszt, TwoStationsPickingOnePackage)
 }
 
 }  // namespace
+
+}  // namespace test_keszaru_komissio

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include "platform/core/utf8.h"
 
+namespace test_keszaru_listak {
+
 namespace {
 
 using namespace keszarudatamodule;
@@ -179,3 +181,5 @@ TEST_F(KeszaruListak, ProformaListPreviewsTheChosenProforma)
 }
 
 }  // namespace
+
+}  // namespace test_keszaru_listak

@@ -37,6 +37,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_keszaru_szallito {
+
 namespace {
 
 using namespace keszarudatamodule;
@@ -498,3 +500,5 @@ TEST_F(KeszaruSzallito, NotesOfTheOrder)
 }
 
 }  // namespace
+
+}  // namespace test_keszaru_szallito

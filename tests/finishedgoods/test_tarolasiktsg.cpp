@@ -28,6 +28,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_tarolasiktsg {
+
 namespace {
 
 class TarolasiKtsg : public tvxtest::BusinessSuite {
@@ -171,3 +173,5 @@ TEST_F(TarolasiKtsg, FailedAttachmentLeavesThePdfAtItsTemporaryPlace)
 }
 
 }  // namespace
+
+}  // namespace test_tarolasiktsg

@@ -15,6 +15,8 @@
 #include "hooks/dispatchhooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_tizvacimke {
+
 namespace {
 
 TEST(TizvaCimke, TheTextsOfTheTwoSymbols)
@@ -92,3 +94,5 @@ TEST_F(TizvaCimkeHook, TheJobBagEditorsButtonOpensTheDialog)
 }
 
 }  // namespace
+
+}  // namespace test_tizvacimke

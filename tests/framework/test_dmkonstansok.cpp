@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace test_dmkonstansok {
+
 namespace {
 
 using namespace dmKonstansok;
@@ -395,3 +397,5 @@ TEST(Jogok, Check)
 }
 
 }  // namespace
+
+}  // namespace test_dmkonstansok

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QPainter>
 
+namespace test_dmskin {
+
 namespace {
 
 TIniFile* Ini()
@@ -228,3 +230,5 @@ TEST_F(SkinTest, AutoSizeCheckBoxFitsTheCaption)
 }
 
 }  // namespace
+
+}  // namespace test_dmskin

@@ -17,6 +17,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
+namespace test_frmtervixmsgdialog {
+
 namespace {
 
 using namespace frmTervixMsgDialog;
@@ -233,3 +235,5 @@ TEST(TervixMessageDialog, TheDataSetRoutinesShowTheirMessageInTheMessageBox)
 }
 
 }  // namespace
+
+}  // namespace test_frmtervixmsgdialog

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kxsimpletranstools {
+
 using tvxtest::RaisedMessage;
 
 using kxsimpletranstools::GlobalTransTool;
@@ -384,3 +386,5 @@ TEST_F(TransTest, FormClassCheckAndPropertyEvent)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save"));
     delete dialog;
 }
+
+}  // namespace test_kxsimpletranstools

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace test_nyomdaprofil {
+
 namespace {
 
 TTechnologiak Kapcsolok(std::initializer_list<int> Be)
@@ -567,3 +569,5 @@ TEST(NyomdaProfil, OfferLetterVariantsByCode)
         }
     }
 }
+
+}  // namespace test_nyomdaprofil

@@ -11,6 +11,8 @@
 
 #include <libpq-fe.h>
 
+namespace test_schema {
+
 namespace {
 
 class Schema : public tvxtest::DbSuite {};
@@ -85,3 +87,5 @@ TEST_F(Schema, LockTableHoldsOneRowPerEntity)
 }
 
 }  // namespace
+
+}  // namespace test_schema

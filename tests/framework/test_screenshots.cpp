@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
+namespace test_screenshots {
+
 namespace {
 
 QString ShotPath()
@@ -50,3 +52,5 @@ TEST(Screenshots, QuestionDialog)
 }
 
 }  // namespace
+
+}  // namespace test_screenshots

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace test_tervix_zarolasok {
+
 using ::testing::HasSubstr;
 
 namespace {
@@ -386,3 +388,5 @@ TEST_F(OwnClient, ReleasingAllOfOneEntityNameKeepsTheOthersAndForeignLocks)
 }
 
 }  // namespace
+
+}  // namespace test_tervix_zarolasok

@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_tervixcommontools {
+
 namespace {
 
 class CommonDb : public tvxtest::BusinessSuite {};
@@ -312,3 +314,5 @@ TEST(RecordPosting, KeyBeforePostNullCharactersAndTheEditCheck)
         EXPECT_EQ(e.Message(), "A lekérdezés nem szerkesztett módban van!");
     }
 }
+
+}  // namespace test_tervixcommontools

@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace test_tervixcommontools_mail {
+
 using namespace TervixCommonTools;
 
 namespace {
@@ -366,3 +368,5 @@ TEST(AblakBezaras, TrueOnlyWhileQuittingWithACancelledForm)
     const tvxtest::TChildResult r = tvxtest::TChildTest("AblakBezaras.DISABLED_QuitChild").Run();
     EXPECT_TRUE(r.Ok()) << r.Output.toStdString() << r.Errors.toStdString();
 }
+
+}  // namespace test_tervixcommontools_mail

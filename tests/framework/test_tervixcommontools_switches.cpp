@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+namespace test_tervixcommontools_switches {
+
 using namespace TervixCommonTools;
 
 namespace {
@@ -292,3 +294,5 @@ TEST(CommonToolsStartUp, InitialValuesAndCursorHooks)
     EXPECT_FALSE(SetScreenCursorProc);
     EXPECT_FALSE(GetScreenCursorProc);
 }
+
+}  // namespace test_tervixcommontools_switches

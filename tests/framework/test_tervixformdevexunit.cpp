@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QApplication>
 
+namespace test_tervixformdevexunit {
+
 namespace {
 
 using TervixFormDevExUnit::GlobalErtesitesList;
@@ -138,5 +140,7 @@ TEST(TTervixDevExForm, ForwardingMessageRoutinesReachTheDialogs)
 }
 
 }  // namespace
+
+}  // namespace test_tervixformdevexunit
 
 #include "test_tervixformdevexunit.moc"

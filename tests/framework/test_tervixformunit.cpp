@@ -14,6 +14,8 @@
 #include <QEvent>
 #include <QLabel>
 
+namespace test_tervixformunit {
+
 using tvxtest::RaisedMessage;
 
 namespace {
@@ -465,5 +467,7 @@ TEST(FormManagerDeathTest, TheManagerIsFreedAtProgramEnd)
 }
 
 }  // namespace
+
+}  // namespace test_tervixformunit
 
 #include "test_tervixformunit.moc"

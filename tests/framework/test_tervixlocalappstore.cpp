@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tervixlocalappstore {
+
 using tvxtest::RaisedMessage;
 
 using namespace TervixLocalAppStore;
@@ -138,3 +140,5 @@ TEST_F(LocalAppStoreTest, GlobalStoreIsCreatedOnce)
     EXPECT_EQ(GlobalLocalAppStore(), store);
     EXPECT_TRUE(QFile::exists(store->IniFileName()));
 }
+
+}  // namespace test_tervixlocalappstore

@@ -31,6 +31,8 @@
 #include <thread>
 #include <vector>
 
+namespace test_tervixnaplo {
+
 using namespace TervixNaplo;
 
 namespace {
@@ -746,3 +748,5 @@ TEST(NaploProcess, ProgramSettingsSwitchesAndParallelStarts)
         }
     }
 }
+
+}  // namespace test_tervixnaplo

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace test_tervixopciotabla {
+
 namespace {
 
 // Two workstations: the suite's connection (A) and a second session (B).
@@ -313,3 +315,5 @@ TEST_F(Options, ParamListSaveJoinsTheCallersTransactionAndAFailingNameRollsBackA
 }
 
 }  // namespace
+
+}  // namespace test_tervixopciotabla

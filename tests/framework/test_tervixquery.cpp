@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace test_tervixquery {
+
 using ::testing::HasSubstr;
 
 namespace {
@@ -676,3 +678,5 @@ TEST_F(Query, BoundLookupsTakeValuesThatWouldBreakTheText)
 }
 
 }  // namespace
+
+}  // namespace test_tervixquery

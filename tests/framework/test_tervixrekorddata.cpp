@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace test_tervixrekorddata {
+
 namespace {
 
 class Wrappers : public tvxtest::BusinessSuite {
@@ -350,3 +352,5 @@ TEST_F(Wrappers, DatabaseLogWithoutConnectionOrRefusedWritesNothingAndNeverRaise
 }
 
 }  // namespace
+
+}  // namespace test_tervixrekorddata

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace test_tervixszotarcds {
+
 namespace {
 
 void AddRow(TTervixSzotarCDS& d, const QString& jelzo, int kod, const QString& ertek)
@@ -219,3 +221,5 @@ TEST(StringListComponent, HoldsAList)
 }
 
 }  // namespace
+
+}  // namespace test_tervixszotarcds

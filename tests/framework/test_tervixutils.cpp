@@ -23,6 +23,8 @@
 #include <functional>
 #include <limits>
 
+namespace test_tervixutils {
+
 using namespace TervixUtils;
 
 namespace {
@@ -494,3 +496,5 @@ TEST(TervixCommonToolsHelpers, TextCurrencyAndGuid)
     EXPECT_TRUE(QRegularExpression("^[0-9A-F]{32}$").match(plain).hasMatch()) << plain.toStdString();
     EXPECT_NE(plain, GUIDSzoveg(false, false, false, false, 0, 0));
 }
+
+}  // namespace test_tervixutils

@@ -55,6 +55,9 @@ QList<TGalleryWindow> InterfacesWindows();
 QList<TGalleryWindow> PortalWindows();
 QList<TGalleryWindow> SubcontractingWindows();
 QList<TGalleryWindow> InvoicingListWindows();
+QList<TGalleryWindow> InvoicingJobBagWindows();
+QList<TGalleryWindow> SzigSorszWindows();
+QList<TGalleryWindow> InvoicingAccountingWindows();
 // The gallery's small stock (articles, reels, charges of job bag 26/9971),
 // made once for the windows that show it.
 void KeszletAdatok();

@@ -39,6 +39,8 @@
 #include "dispatch/getpalettak.h"
 #include "dispatch/palettaallitoform.h"
 #include "dispatch/palettainfoform.h"
+#include "dispatch/palettainforecord.h"
+#include "dispatch/rakhelydobozkalkform.h"
 #include "dispatch/ujraklapcimkeform.h"
 #include "dispatch/vlupraklapcimkeform.h"
 #include "dispatch/szallitovissza.h"
@@ -53,6 +55,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -430,6 +433,29 @@ QList<TGalleryWindow> DispatchWindows()
             f->btnStartClick();
             return static_cast<QWidget*>(f);
         })),
+        GALLERY_MADE(TRakhelyDobozKalkForm, "Doboz kalkuláció", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, teherbiras_kg, ar) values"
+                " (9871, 'EUR raklap', 800, 1200, 144, 1000, 2500) on conflict do nothing;"
+                "insert into dobozok (kod, megnevezes, hosszusag, szelesseg, magassag, suly, netto_ar, aktiv) values"
+                " (9871, 'Gyűjtődoboz 400x300x200', 400, 300, 200, 500, 120, true), (9872, 'Gyűjtődoboz"
+                " 600x400x300', 600, 400, 300, 800, 210, true) on conflict do nothing;"
+                "insert into dobozraklapon (raklap_kod, doboz_kod, alap) values (9871, 9871, 8), (9871, 9872, 4)"
+                " on conflict do nothing;"
+                "insert into munka (kod, pld) values (9871, 2592) on conflict do nothing"));
+            auto* f = CreateForm<TRakhelyDobozKalkForm>(nullptr);
+            f->Megnyitas(9871, 95, 100, 0, 200, 2592, 20, 1);
+            f->cbRaklap->setCurrentIndex(f->cbRaklap->findData(9871));
+            f->Kalkulacio();
+            f->Kivalaszt();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TfrmPalettaInfo_Item, "Paletta infó", [] {
+            PalettaAdatok();
+            auto* f = CreateForm<TfrmPalettaInfo_Item>(nullptr);
+            f->Init(98113);
+            return static_cast<QWidget*>(f);
+        }),
         Daily(GALLERY_MADE(TPalettaAllitoForm, "Paletta állapot", [] {
             PalettaAdatok();
             auto* f = CreateForm<TPalettaAllitoForm>(nullptr);

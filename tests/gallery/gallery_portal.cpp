@@ -5,6 +5,8 @@
 
 #include "tests/gallery/gallery.h"
 
+#include "portal/frmeszamlaismeteltfeladas.h"
+#include "portal/frmeszamlamitkeszitkerdes.h"
 #include "portal/frmqorvantauploadsoftproof.h"
 #include "portal/frmqwdiszpo.h"
 #include "portal/frmqwkomment.h"
@@ -18,7 +20,10 @@
 #include "framework/tervixquery.h"
 #include "platform/db/pgconnection.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QProgressBar>
 #include "platform/core/utf8.h"
@@ -177,6 +182,33 @@ QWidget* LetoltesAblak()
     return f;
 }
 
+QWidget* IsmeteltFeladasAblak()
+{
+    PortalAdatok();
+    GlobalPgConnection->ExecSQL(L(
+        "insert into szamfo (kod, szamlaszam, partner, nev, kelt, dnetto, eszamla, allapot) values"
+        " (98361, 'NY-2026/0412', 9830, 'Naptár Kft.', '2026-12-14', 598500, true, 10),"
+        " (98362, 'NY-2026/0418', 9830, 'Naptár Kft.', '2026-12-15', 41200, true, 20),"
+        " (98363, 'NY-2026/0421', 9830, 'Naptár Kft.', '2026-12-16', 128750.5, true, 10)"
+        " on conflict do nothing"));
+    auto* f = CreateForm<Tfrm_ESzamlaIsmeteltFeladas>(nullptr);
+    f->rbMind->setChecked(true);
+    f->Megnyitas(nullptr, QString());
+    f->memoNaplo->setPlainText(L("Számlaszám: NY-2026/0412\n - sikeresen feltöltve.\nSzámlaszám: NY-2026/0418\n"
+                                 "### HIBA TÖRTÉNT: E-számla feladási hiba: Az e-számla már fel lett töltve, vagy nem "
+                                 "e-számla!"));
+    return f;
+}
+
+QWidget* MitKeszitKerdesAblak()
+{
+    auto* f = CreateForm<Tfrm_ESzamlaMitKeszitKerdes>(nullptr);
+    f->lblMegrendelo->setText(L("Naptár Kft."));
+    f->rbESzamla->setChecked(true);
+    f->cbMegjegyzes->setChecked(true);
+    return f;
+}
+
 }  // namespace
 
 QList<TGalleryWindow> PortalWindows()
@@ -191,5 +223,7 @@ QList<TGalleryWindow> PortalWindows()
         GALLERY_MADE(TQWNevkapocsForm, "Név importálás", NevkapocsAblak),
         GALLERY_MADE(Tfrm_QorVantaUploadSoftProof, "SoftProof anyag feltöltése a QorVanta szerverre", FeltoltesAblak),
         GALLERY_MADE(Tfrm_TervixTervixFajlLetolto, "Fájl letöltés", LetoltesAblak),
+        GALLERY_MADE(Tfrm_ESzamlaIsmeteltFeladas, "E-Számlák (ismételt) feladása", IsmeteltFeladasAblak),
+        GALLERY_MADE(Tfrm_ESzamlaMitKeszitKerdes, "Számla típusa", MitKeszitKerdesAblak),
     };
 }

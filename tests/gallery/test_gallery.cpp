@@ -1759,7 +1759,10 @@ const QList<TGalleryWindow>& Windows()
                                 {{QStringLiteral("OK"), mrOk}, {QStringLiteral("Mégsem"), mrCancel}});
         }, true),
     } + StockWindows() + EditionsWindows() + InvoicingRegisterWindows() + DispatchWindows() + KaruRendelesWindows()
-           + InterfacesWindows() + PortalWindows() + SubcontractingWindows() + InvoicingListWindows();
+           + InterfacesWindows() + PortalWindows() + SubcontractingWindows() + InvoicingListWindows()
+           + InvoicingJobBagWindows()
+           + SzigSorszWindows()
+           + InvoicingAccountingWindows();
     return windows;
 }
 

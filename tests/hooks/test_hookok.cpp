@@ -13,6 +13,8 @@
 #include <iostream>
 #include <map>
 
+namespace test_hookok {
+
 namespace {
 
 // The coming work (by its issue number) that builds the subsystem which
@@ -63,15 +65,10 @@ const TVaro Varok[] = {
     {"PurchasingHooks", "Cikk_Keszlet_Valtozott", 0, CikkEsemeny},
     {"PurchasingHooks", "Cikk_Minimum_Ala_Csokkent", 0, CikkEsemeny},
     {"PurchasingHooks", "Tenyanyag_MegnyitasProc", 79},
-    {"FinishedGoodsHooks", "BelyegzoArlistakProc", 81},
-    {"FinishedGoodsHooks", "PartnerKeszletProc", 81},
     {"FinishedGoodsHooks", "AktivRendelesekProc", 81},
-    {"FinishedGoodsHooks", "SorszamokProc", 81},
-    {"FinishedGoodsHooks", "SzigoruSorszamProc", 81},
     {"FinishedGoodsHooks", "CikkszamValasztasProc", 78},
     {"FinishedGoodsHooks", "RVRtaskaFormProc", 81},
     {"DispatchHooks", "TaskaDiszpoProc", 73},
-    {"DispatchHooks", "DobozKalkulacioProc", 77},
     {"DispatchHooks", "PartnerLapElemekEtikettValasztasProc", 76},
     {"DispatchHooks", "KotegcimkeNyomtatasProc", 77},
     {"DispatchHooks", "TaskaSzallitolevelekProc", 75},
@@ -79,12 +76,6 @@ const TVaro Varok[] = {
     {"DispatchHooks", "TermekkiseroLapProc", 77},
     {"DispatchHooks", "DiszpoDatumokAktualizalasaProc", 73},
     {"InvoicingHooks", "KintlevosegMegjelenitesProc", 87},
-    {"InvoicingHooks", "TaskaSzamlaiMegjelenitesProc", 86},
-    {"InvoicingHooks", "TaskaSzallitokMegjelenitesProc", 86},
-    {"InvoicingHooks", "TaskaszamlaTDFtProc", 86},
-    {"InvoicingHooks", "TaskaKulonArasTetelekProc", 86},
-    {"InvoicingHooks", "SzamlazandoKtgProc", 86},
-    {"InvoicingHooks", "SzamlaInfoMemoProc", 86},
     {"InterfacesHooks", "VqkarUjIvesTagProc", 93},
     {"InterfacesHooks", "VqkarNyomottTagModositasProc", 93},
     {"InterfacesHooks", "TaskaInfoExportProc", 91},
@@ -100,7 +91,6 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "ZUPPartnerFeladasProc", 92},
     {"InterfacesHooks", "NMSzamlakProc", 92},
     {"InterfacesHooks", "NMPartnerStatProc", 92},
-    {"InterfacesHooks", "PartnerFeladasProc", 92},
     {"InterfacesHooks", "NavisionEgyenlegProc", 90},
     {"InterfacesHooks", "VJBCheckTagOldalszamProc", 91},
     {"InterfacesHooks", "VJBProofkellProc", 91},
@@ -163,3 +153,5 @@ TEST(Hookok, CsakAListazottakUresekAzIndulasUtan)
 }
 
 }  // namespace
+
+}  // namespace test_hookok

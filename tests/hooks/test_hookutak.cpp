@@ -35,6 +35,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_hookutak {
+
 namespace {
 
 // One part of the old paper and two articles of the register's paper group.
@@ -272,3 +274,5 @@ TEST_F(HookUtak, TheInvoiceEditorCleansNamesWithTheOnlineReportsFilter)
 }
 
 }  // namespace
+
+}  // namespace test_hookutak

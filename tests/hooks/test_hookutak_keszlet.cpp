@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace test_hookutak_keszlet {
+
 namespace {
 
 class UjBizonylatTriggerTest : public dokumentumteszt::DokumentumSuite {
@@ -150,3 +152,5 @@ TEST_F(KeszletKiadasTest, PostingWritesThePartnersAndTheJobBagsFiles)
 }
 
 }  // namespace
+
+}  // namespace test_hookutak_keszlet

@@ -52,6 +52,8 @@
 
 #include <libpq-fe.h>
 
+namespace test_installer_e2e {
+
 using installertest::TNaploFigyelo;
 using namespace TervixTelepitoValaszto;
 
@@ -1056,3 +1058,5 @@ TEST_F(InstallerStandbyE2E, ABackendEndedMidDownloadInstallsNothingAndTheNextRun
     ExpectInstalled(big, naplo);
     EXPECT_EQ(ReceiptRows(), QStringList{QString::number(kod)});
 }
+
+}  // namespace test_installer_e2e

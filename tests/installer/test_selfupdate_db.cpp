@@ -33,6 +33,8 @@
 #include <atomic>
 #include <thread>
 
+namespace test_selfupdate_db {
+
 using tvxtest::RaisedMessage;
 
 using installertest::RunHelperAs;
@@ -371,3 +373,5 @@ TEST_F(LocalUpdateByCompanyCode, DISABLED_Decision)
     }
     FreeGlobalOpcioTabla();
 }
+
+}  // namespace test_selfupdate_db

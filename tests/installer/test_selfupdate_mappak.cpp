@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_selfupdate_mappak {
+
 using installertest::RunHelperAs;
 using installertest::THelperRun;
 
@@ -108,3 +110,5 @@ TEST(FrissitesBeallitasok, ReadFromTheFileWithPathsBesideIt)
     EXPECT_TRUE(none.Szerver1.isEmpty());
     EXPECT_EQ(none.Port, 5432);
 }
+
+}  // namespace test_selfupdate_mappak

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_telepito {
+
 using namespace TervixTelepito;
 
 namespace {
@@ -114,3 +116,5 @@ TEST(TelepitoFolyamat, AnExistingShortcutIsLeftAlone)
     else
         qputenv("XDG_CONFIG_HOME", oldConfig);
 }
+
+}  // namespace test_telepito

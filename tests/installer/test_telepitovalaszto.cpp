@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace test_telepitovalaszto {
+
 using namespace TervixTelepitoValaszto;
 
 namespace {
@@ -278,3 +280,5 @@ TEST(TelepitoValaszto, TheFolderPickerOpensInTheChosenPath)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     EXPECT_EQ(f->cxTextEdit1->text(), dir.filePath(QStringLiteral("TervixPRO/")));
 }
+
+}  // namespace test_telepitovalaszto

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace test_tervixssl {
+
 using installertest::RunHelperAs;
 using installertest::TNaploFigyelo;
 
@@ -67,3 +69,5 @@ TEST(TervixSSL, TheHandlerLogsStatusAlwaysAndTrafficOnlyWithSslDebug)
         EXPECT_FALSE(log.contains(QStringLiteral("titkos-token-123"))) << "credentials are masked";
     }
 }
+
+}  // namespace test_tervixssl

@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_szamlamentes {
+
 namespace {
 
 using tvxtest::Bcd;
@@ -832,3 +834,4 @@ TEST_F(SzamlaMentes, AWebShopOrderMustBeInForints)
 
 }  // namespace
 
+}  // namespace test_szamlamentes

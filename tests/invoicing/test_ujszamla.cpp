@@ -32,6 +32,7 @@
 #include "tests/support/httpsserver.h"
 #include "tests/support/raised.h"
 #include "invoicing/registers/vtszform.h"
+#include "invoicing/szallitok.h"
 #include "ui/tervixcimkecombo.h"
 
 #include <QCheckBox>
@@ -47,6 +48,8 @@
 
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
+
+namespace test_ujszamla {
 
 namespace {
 
@@ -68,7 +71,7 @@ protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "pszamfo", "pszamal", "fizmod", "partner",
                                             "vtsz", "dev", "szamla_utomunka", "autolog", "tempszamal", "fajlok",
                                             "levelsablon", "taska", "munka", "taskatodo", "listak", "folyamat",
-                                            "bank", "altalanos_db_naplo", "taskateg"}};
+                                            "bank", "altalanos_db_naplo", "taskateg", "szallito", "szallital"}};
     tvxtest::TInstallationScope FNyomda{375};
     tvxtest::TUserScope FUser{7};
 
@@ -847,8 +850,9 @@ TEST_F(UjSzamlaSzerkeszto, TheJobBagButtonsFollowTheCurrentLine)
               " (102, 'T102', 'Füzet', 10);"
               "insert into szamfo (kod, szamlaszam, cegkod) values (900, 'RÉGI', 1);"
               "insert into szamal (kod, tipus, taska, db, netto) values (900, 0, 'T101', 1, 1)");
+    Db().Exec("insert into szallito (szam, kelt, tipus) values (77, '2026-11-02', 1);"
+              "insert into szallital (szam, taska, nev, db) values (77, 'T101', 'Katalógus', 500)");
     QStringList hivasok;
-    InvoicingHooks.TaskaSzallitokMegjelenitesProc = [&](const QString& t) { hivasok << L("szállítások ") + t; };
     InvoicingHooks.TaskaSzamlaiMegjelenitesProc = [&](const QString& t) { hivasok << L("számlák ") + t; };
     TUjSzamlaForm* f = Uj(5);
     EXPECT_EQ(f->TervixTaskaBtn1GetTaskaszam(), -1) << "no line";
@@ -861,14 +865,26 @@ TEST_F(UjSzamlaSzerkeszto, TheJobBagButtonsFollowTheCurrentLine)
     EXPECT_EQ(f->TervixTaskaBtn1GetTaskaszam(), 102);
     f->TKSzamal->Locate(L("taska"), L("T101"), {});
     EXPECT_TRUE(f->btnSzamlak->font().bold()) << "T101 is on a saved invoice";
-    f->btnSzallitasokClick();
+    {
+        // The job bag's delivery notes: the chosen one is the invoice's reference.
+        TDialogScript s;
+        s.ExpectForm(L("TSzallitokForm"), [](TForm* w) {
+            auto* d = qobject_cast<TSzallitokForm*>(w);
+            EXPECT_EQ(d->Kiszallitva->text(), L("500"));
+            d->btnSzamlara->click();
+            return mrCancel;
+        });
+        f->btnSzallitasokClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(H(f, "MEGJEGYZES"), L("Szállítólevél: 77"));
+    f->TSzamfo->FieldByName(L("MEGJEGYZES"))->SetAsString(QString());
     f->btnSzamlakClick();
-    EXPECT_EQ(hivasok.join(L(",")), L("szállítások T101,számlák T101"));
+    EXPECT_EQ(hivasok.join(L(",")), L("számlák T101"));
     f->SzallitoszamSzamlara(L("SZ-12"));
     f->SzallitoszamSzamlara(L("SZ-13"));
     f->SzallitoszamSzamlara(L("SZ-12"));
     EXPECT_EQ(H(f, "MEGJEGYZES"), L("Szállítólevél: SZ-13 SZ-12")) << "numbers accumulate after the label";
-    InvoicingHooks.TaskaSzallitokMegjelenitesProc = nullptr;
     InvoicingHooks.TaskaSzamlaiMegjelenitesProc = nullptr;
 }
 
@@ -1206,3 +1222,5 @@ TEST_F(UjSzamlaSzerkeszto, TheFinishedGoodsProformaFillsTheEditor)
 }
 
 }  // namespace
+
+}  // namespace test_ujszamla

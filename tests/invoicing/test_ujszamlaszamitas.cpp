@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_ujszamlaszamitas {
+
 namespace {
 
 using namespace UjSzamlaSzamitas;
@@ -66,3 +68,5 @@ TEST_F(UjSzamlaLekerdezes, OverdueAndOpenAdvanceInvoicesOfThePartner)
 }
 
 }  // namespace
+
+}  // namespace test_ujszamlaszamitas

@@ -31,6 +31,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_ajanlatbol {
+
 namespace {
 
 class AjanlatbolTaska : public tvxtest::BusinessSuite {
@@ -239,3 +241,5 @@ TEST_F(AjanlatbolTaska, A488VersionAfterACopyElsewhere)
 }
 
 }  // namespace
+
+}  // namespace test_ajanlatbol

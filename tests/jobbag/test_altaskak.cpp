@@ -6,6 +6,8 @@
 #include "platform/gui/dialogs.h"
 #include "tests/jobbag/jobbagsuite.h"
 
+namespace test_altaskak {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -64,3 +66,5 @@ TEST_F(AltaskaTeszt, PickOrNone)
 }
 
 }  // namespace
+
+}  // namespace test_altaskak

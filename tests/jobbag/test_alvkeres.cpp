@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include "hooks/purchasinghooks.h"
 
+namespace test_alvkeres {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -124,3 +126,5 @@ TEST_F(AlvkeresTeszt, OrderLetterWithPricesOnlyFromTheFullList)
 }
 
 }  // namespace
+
+}  // namespace test_alvkeres

@@ -20,6 +20,8 @@
 
 #include <QStackedWidget>
 
+namespace test_bekotes {
+
 namespace {
 
 using namespace jobbagteszt;
@@ -199,3 +201,5 @@ TEST_F(Bekotes, PopupMenuItemsOpenTheJobBagsWindows)
 }
 
 }  // namespace
+
+}  // namespace test_bekotes

@@ -12,6 +12,8 @@
 
 #include <QLabel>
 
+namespace test_ctpmasoltlemezek {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -153,3 +155,5 @@ TEST_F(LemezTeszt, SketchesOfTheFirstWork)
 }
 
 }  // namespace
+
+}  // namespace test_ctpmasoltlemezek

@@ -26,6 +26,8 @@
 #include <QSet>
 #include "platform/core/utf8.h"
 
+namespace test_folyamat {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -369,3 +371,5 @@ TEST_F(FolyamatBekotes, TheEditorsFlowButtonsReachTheDialogsOnceTheJobBagIsIniti
 }
 
 }  // namespace
+
+}  // namespace test_folyamat

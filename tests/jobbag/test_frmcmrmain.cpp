@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+namespace test_frmcmrmain {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -80,3 +82,5 @@ TEST_F(CMRTeszt, JobBagWithAndWithoutCMR)
 }
 
 }  // namespace
+
+}  // namespace test_frmcmrmain

@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+namespace test_gykpaletta {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -43,3 +45,5 @@ TEST_F(PalettaTeszt, UsesPartNamesAndFooter)
 }
 
 }  // namespace
+
+}  // namespace test_gykpaletta

@@ -23,6 +23,8 @@
 #include "hooks/jobbaghooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_kisablakok {
+
 namespace {
 
 class KisAblakTeszt : public jobbagteszt::JobbagSuite {
@@ -165,3 +167,5 @@ TEST_F(KisAblakTeszt, UserPickerStartsOnTheGivenUserOrTheFirstAndFollowsGroupsAn
 }
 
 }  // namespace
+
+}  // namespace test_kisablakok

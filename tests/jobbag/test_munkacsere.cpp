@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include "platform/core/utf8.h"
 
+namespace test_munkacsere {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -215,3 +217,5 @@ TEST_F(WebRendeles, EachButtonOpensItsOwnFileInTheFolderOfTheSetting)
 }
 
 }  // namespace
+
+}  // namespace test_munkacsere

@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+namespace test_nyomtatok {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -122,3 +124,5 @@ TEST_F(Nyomtatok, PalletSheetWithItsBarcodeAndAMissingPallet)
 }
 
 }  // namespace
+
+}  // namespace test_nyomtatok

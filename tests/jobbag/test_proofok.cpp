@@ -11,6 +11,8 @@
 #include "platform/gui/dialogs.h"
 #include "tests/jobbag/jobbagsuite.h"
 
+namespace test_proofok {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -142,3 +144,5 @@ TEST_F(ProofTeszt, FailedOkAndDeleteKeepEverything)
 }
 
 }  // namespace
+
+}  // namespace test_proofok

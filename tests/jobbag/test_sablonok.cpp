@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include "platform/core/utf8.h"
 
+namespace test_sablonok {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -303,3 +305,5 @@ TEST_F(Sablonok, TheJobBagDataOfATemplateIsKeptInItsOwnRow)
 }
 
 }  // namespace
+
+}  // namespace test_sablonok

@@ -13,6 +13,8 @@
 
 #include <QMutex>
 
+namespace test_sapvisszajelzes {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -214,3 +216,5 @@ TEST_F(SAPTeszt, ServiceAddressesBySystemAndTheSystemInUse)
 }
 
 }  // namespace
+
+}  // namespace test_sapvisszajelzes

@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 #include "platform/core/utf8.h"
 
+namespace test_tagstat {
+
 namespace {
 
 TEST(TagStatSzamitas, CalculatedColumnsOfTheSummary)
@@ -174,3 +176,5 @@ TEST_F(TagStatTeszt, MaterialLogFiltersByJobBagAndType)
 }
 
 }  // namespace
+
+}  // namespace test_tagstat

@@ -59,6 +59,8 @@
 #include "hooks/jobbaghooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_taska {
+
 using ::testing::HasSubstr;
 
 namespace {
@@ -1010,3 +1012,5 @@ TEST(JobBagReferences, TheTwoMisnamedColumnsHaveOneTypedAccessorEach)
 }
 
 }  // namespace
+
+}  // namespace test_taska

@@ -42,6 +42,8 @@
 #include "hooks/productionhooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_taska_kiegeszites {
+
 namespace {
 
 using namespace jobbagteszt;
@@ -666,3 +668,5 @@ TEST_F(Kiegeszites, TheCommunicationAndLogPagesListTheJobBagsRows)
 }
 
 }  // namespace
+
+}  // namespace test_taska_kiegeszites

@@ -49,6 +49,8 @@
 #include "hooks/purchasinghooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_taska_koltseg {
+
 namespace {
 
 using namespace jobbagteszt;
@@ -706,15 +708,15 @@ TEST_F(Koltseg, SerialNumbersArticlesLabelsAndArchiveWindowsGetTheJobBagsValues)
     for (const char* n : gombok)
         EXPECT_EQ(f->Gomb(L(n))->isEnabled(), sajat.contains(L(n))) << n;
     QStringList kapott;
-    FinishedGoodsHooks.SorszamokProc = [&](int Tol, int Ig, int Szam, const QString& Jel, int Partner, const QString& Cikk) {
+    FinishedGoodsHooks.SorszamokProc = [&](qint64 Tol, qint64 Ig, int Szam, const QString& Jel, int Partner, const QString& Cikk) {
         kapott << L("sorszám %1-%2 %3 %4 %5 %6").arg(Tol).arg(Ig).arg(Szam).arg(Jel).arg(Partner).arg(Cikk);
     };
     InterfacesHooks.CikkszamFeladasProc = [&](int Munka, const QString& Cim, TDataSet* T) {
         kapott << L("cikk %1 %2 %3").arg(Munka).arg(Cim, V(T, "taskaszam"));
     };
     PortalHooks.QWMegrendelesProc = [&](const QString& x) { kapott << L("qw ") + x; };
-    FinishedGoodsHooks.SzigoruSorszamProc = [&](int Szam) {
-        kapott << L("szigorú %1").arg(Szam);
+    FinishedGoodsHooks.SzigoruSorszamProc = [&](TDataSet* T) {
+        kapott << L("szigorú %1").arg(V(T, "szam"));
         return false;
     };
     DispatchHooks.CsomagkiseroValasztasProc = [&](int Szam) {
@@ -837,3 +839,5 @@ TEST_F(Koltseg, OnTheRollLabelInstallationsTheShowRecomputesTheTotalsFromTheJobs
 }
 
 }  // namespace
+
+}  // namespace test_taska_koltseg

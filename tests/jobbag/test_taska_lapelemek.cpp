@@ -35,6 +35,8 @@
 #include "hooks/interfaceshooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_taska_lapelemek {
+
 namespace {
 
 using namespace jobbagteszt;
@@ -475,3 +477,5 @@ TEST_F(LapElemek, AskedStateChangesStopOnNo)
 }
 
 }  // namespace
+
+}  // namespace test_taska_lapelemek

@@ -34,6 +34,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_taska_mezok {
+
 namespace {
 
 class JobBagFields : public tvxtest::BusinessSuite {
@@ -214,8 +216,8 @@ TEST_F(JobBagFields, TheLabelTextFollowsTheJobBagsCodeOrThePartnersDefault)
 
 TEST_F(JobBagFields, StrictSerialNumberingShowsItsArticleAndLocksTheGroup)
 {
-    Db().Exec(L("insert into szigsorszcikk (kod, nev) values ('SZ1', 'Számlatömb');"
-                "update taska set szigsorsz=true, szigsorszcikk='SZ1' where szam=10"));
+    Db().Exec(L("insert into szigsorszcikk (kod, nev) values (1, 'Számlatömb');"
+                "update taska set szigsorsz=true, szigsorszcikk=1 where szam=10"));
     TTaskaForm* f = Szerkeszto();
     f->SetLCSorszam();
     EXPECT_EQ(f->teSzigcikknev->text(), L("Számlatömb"));
@@ -574,3 +576,5 @@ TEST_F(JobBagFields, TheRollLabelInstallationsTotalsInTheInvoicingCurrency)
 }
 
 }  // namespace
+
+}  // namespace test_taska_mezok

@@ -25,6 +25,8 @@
 #include "hooks/partnerhooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_taska_parancsok {
+
 namespace {
 
 using namespace jobbagteszt;
@@ -358,3 +360,5 @@ TEST_F(Parancsok, ThePrinectLinkShowsTheNewestUploadLink)
 }
 
 }  // namespace
+
+}  // namespace test_taska_parancsok

@@ -40,6 +40,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_taskacikk {
+
 namespace {
 
 std::string S(const QString& s)
@@ -602,3 +604,5 @@ TEST_F(TaskaCikkek, AFinishedGoodsJobBagTakesItsLinesFromTheCustomersList)
 }
 
 }  // namespace
+
+}  // namespace test_taskacikk

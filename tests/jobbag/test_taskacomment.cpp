@@ -11,6 +11,8 @@
 #include "ui/cxdbsablonmemo.h"
 #include "ui/frmgetvalue.h"
 
+namespace test_taskacomment {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -99,3 +101,5 @@ TEST_F(FeljegyzesTeszt, LogOfOneKindInTimeOrder)
 }
 
 }  // namespace
+
+}  // namespace test_taskacomment

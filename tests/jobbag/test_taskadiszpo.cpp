@@ -17,6 +17,8 @@
 #include <cmath>
 #include "hooks/dispatchhooks.h"
 
+namespace test_taskadiszpo {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -266,3 +268,5 @@ TEST_F(DiszpoTeszt, NewLinesTakeTheJobsCopiesBelowOneAndThePrintChoice)
 }
 
 }  // namespace
+
+}  // namespace test_taskadiszpo

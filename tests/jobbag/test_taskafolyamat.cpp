@@ -8,6 +8,8 @@
 #include "platform/gui/dialogs.h"
 #include "tests/jobbag/jobbagsuite.h"
 
+namespace test_taskafolyamat {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -198,3 +200,5 @@ TEST_F(FolyamatTeszt, ReactivatingRemovesOnlyTheFirstSuffixAndKeepsState99)
 }
 
 }  // namespace
+
+}  // namespace test_taskafolyamat

@@ -9,6 +9,8 @@
 #include "tests/jobbag/jobbagsuite.h"
 #include "hooks/dispatchhooks.h"
 
+namespace test_taskahataridok {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -192,3 +194,5 @@ TEST_F(HataridoTeszt, CoverMaterialDateReTimesToTheEarlierOfTheTwo)
 }
 
 }  // namespace
+
+}  // namespace test_taskahataridok

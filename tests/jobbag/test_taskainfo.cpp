@@ -29,6 +29,8 @@
 #include "hooks/jobsheetshooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_taskainfo {
+
 namespace {
 
 class TaskaInfoTeszt : public jobbagteszt::JobbagSuite {
@@ -258,3 +260,5 @@ TEST_F(TaskaInfoTeszt, ButtonsOfOtherSubsystemsOpenTheirWindowsForTheJobBag)
 }
 
 }  // namespace
+
+}  // namespace test_taskainfo

@@ -10,6 +10,8 @@
 #include "tests/jobbag/jobbagsuite.h"
 #include "hooks/stockhooks.h"
 
+namespace test_taskainzert {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -184,3 +186,5 @@ TEST_F(InzertTeszt, ViewOnlyWithoutInserts)
 }
 
 }  // namespace
+
+}  // namespace test_taskainzert

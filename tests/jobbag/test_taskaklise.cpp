@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_taskaklise {
+
 namespace {
 
 TEST(TaskaKliseSzabalyok, HighlightsAndPatchText)
@@ -182,3 +184,5 @@ TEST_F(TaskaKliseLap, TheMaterialSummaryCountsFoilBarsPolymerAndAdhesive)
 }
 
 }  // namespace
+
+}  // namespace test_taskaklise

@@ -17,6 +17,8 @@
 #include <QMenu>
 #include "platform/core/utf8.h"
 
+namespace test_taskapopup {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -300,3 +302,5 @@ TEST(TaskaPopupSzovegek, PermissionStatesReadAsToDoStates)
 }
 
 }  // namespace
+
+}  // namespace test_taskapopup

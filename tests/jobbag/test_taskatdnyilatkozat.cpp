@@ -7,6 +7,8 @@
 #include "platform/gui/dialogs.h"
 #include "tests/jobbag/jobbagsuite.h"
 
+namespace test_taskatdnyilatkozat {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -84,3 +86,5 @@ TEST_F(TDNyTeszt, DeletedDeclarationKeepsItsLinks)
 }
 
 }  // namespace
+
+}  // namespace test_taskatdnyilatkozat

@@ -14,6 +14,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_taskatobblet {
+
 namespace {
 
 TEST(TaskaTobbletSzamitas, SurplusToHandleAndItsUnitPrice)
@@ -99,3 +101,5 @@ TEST_F(TobbletTeszt, ToInvoiceAppendsTheSurplusLineAtItsPriceAndWeight)
 }
 
 }  // namespace
+
+}  // namespace test_taskatobblet

@@ -14,6 +14,8 @@
 #include <atomic>
 #include <thread>
 
+namespace test_taskatorles {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -218,3 +220,5 @@ TEST_F(TaskaTorlesTeszt, ADispatchRowAddedConcurrentlyRefusesTheDeletion)
 }
 
 }  // namespace
+
+}  // namespace test_taskatorles

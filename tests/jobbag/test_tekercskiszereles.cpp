@@ -14,6 +14,8 @@
 #include <atomic>
 #include <thread>
 
+namespace test_tekercskiszereles {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -216,3 +218,5 @@ TEST_F(TekercsTeszt, ProgressTextAndColour)
 }
 
 }  // namespace
+
+}  // namespace test_tekercskiszereles

@@ -19,6 +19,8 @@
 #include <QListWidget>
 #include "hooks/dispatchhooks.h"
 
+namespace test_tovabbi_lapok {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -241,3 +243,5 @@ TEST_F(TovabbiLapok, StampOrderInfo)
 }
 
 }  // namespace
+
+}  // namespace test_tovabbi_lapok

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+namespace test_ujiso {
+
 namespace {
 
 using jobbagteszt::JobbagSuite;
@@ -168,3 +170,5 @@ TEST_F(UjIsoTeszt, StampSettingsFromOptionsWithDefaults)
 }
 
 }  // namespace
+
+}  // namespace test_ujiso

@@ -29,6 +29,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_ujtaska {
+
 namespace {
 
 std::string S(const QString& s)
@@ -438,3 +440,5 @@ TEST_F(UjTaskaszam, ACopyWhoseNumberASecondClientTakesFirstGetsTheNextOffered)
 }
 
 }  // namespace
+
+}  // namespace test_ujtaska

@@ -20,6 +20,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_utokalk {
+
 namespace {
 
 class UtokalkTeszt : public jobbagteszt::JobbagSuite {
@@ -309,3 +311,5 @@ TEST_F(UtokalkTeszt, AnUnknownJobBagNumberIsRefused)
 }
 
 }  // namespace
+
+}  // namespace test_utokalk

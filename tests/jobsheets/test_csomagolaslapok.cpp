@@ -36,6 +36,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_csomagolaslapok {
+
 namespace {
 
 QString Futtat(const char* Program, const QStringList& Args)
@@ -585,3 +587,5 @@ TEST_F(CsomagoloLapok, InstallationsGetTheirOwnSheets)
 }
 
 }  // namespace
+
+}  // namespace test_csomagolaslapok

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include "hooks/jobsheetshooks.h"
 
+namespace test_hibalapok {
+
 namespace {
 
 using namespace nyomtatvanyteszt;
@@ -216,3 +218,5 @@ TEST_F(Hibalapok, JobBagWindowsReachTheRecordsThroughTheirVariables)
 }
 
 }  // namespace
+
+}  // namespace test_hibalapok

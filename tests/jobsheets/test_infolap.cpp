@@ -26,6 +26,8 @@
 #include "hooks/dispatchhooks.h"
 #include "hooks/jobsheetshooks.h"
 
+namespace test_infolap {
+
 namespace {
 
 using namespace nyomtatvanyteszt;
@@ -182,3 +184,5 @@ TEST_F(Infolap, EditorButtonReachesTheSheet)
 }
 
 }  // namespace
+
+}  // namespace test_infolap

@@ -14,6 +14,8 @@
 
 #include <QImage>
 
+namespace test_qrcimke {
+
 namespace {
 
 using namespace nyomtatvanyteszt;
@@ -111,3 +113,5 @@ TEST_F(QRCimke, InfoWindowMenuItemPreviewsTheJobBagsLabel)
 }
 
 }  // namespace
+
+}  // namespace test_qrcimke

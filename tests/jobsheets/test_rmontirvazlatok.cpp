@@ -31,6 +31,8 @@
 #include "hooks/jobsheetshooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_rmontirvazlatok {
+
 namespace {
 
 // The program's preview: keeps the PDF of every report shown.
@@ -238,3 +240,5 @@ TEST_F(Montirvazlatok, TheJobBagsProceduresReachThePrints)
 }
 
 }  // namespace
+
+}  // namespace test_rmontirvazlatok

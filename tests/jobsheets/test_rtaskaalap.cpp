@@ -37,6 +37,8 @@
 #include <vector>
 #include "platform/core/utf8.h"
 
+namespace test_rtaskaalap {
+
 namespace {
 
 QString PdfSzoveg(TQuickRep* r, const QString& Png = QString())
@@ -500,3 +502,5 @@ TEST_F(AlapTaska, ProblemDialogLeavesTheRowToTheCaller)
 }
 
 }  // namespace
+
+}  // namespace test_rtaskaalap

@@ -25,6 +25,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_rtaskatolvenk {
+
 namespace {
 
 class TolvenkLap : public tvxtest::BusinessSuite {
@@ -242,3 +244,5 @@ TEST_F(TolvenkLap, UnknownNumberFailsWithTheMessage)
 }
 
 }  // namespace
+
+}  // namespace test_rtaskatolvenk

@@ -23,6 +23,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_rtaskavjb {
+
 namespace {
 
 class VJBLap : public tvxtest::BusinessSuite {
@@ -202,3 +204,5 @@ TEST_F(VJBLap, TheChoiceGivesTheSheetOfThe238Family)
 }
 
 }  // namespace
+
+}  // namespace test_rtaskavjb

@@ -35,6 +35,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_tekercsboritek {
+
 namespace {
 
 QString Futtat(const char* Program, const QStringList& Args)
@@ -437,3 +439,5 @@ TEST(TaskaLapKozos, NumberingPalletsAndOverrunTerms)
 }
 
 }  // namespace
+
+}  // namespace test_tekercsboritek

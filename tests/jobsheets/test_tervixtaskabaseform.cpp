@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace test_tervixtaskabaseform {
+
 namespace {
 
 using TaskaRiport::TValtozat;
@@ -195,3 +197,5 @@ TEST_F(LeirasKezelo, PartnerFirstEmptyNotesNotPrinted)
 }
 
 }  // namespace
+
+}  // namespace test_tervixtaskabaseform

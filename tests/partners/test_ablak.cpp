@@ -30,6 +30,8 @@
 #include <memory>
 #include "hooks/invoiceoutputhooks.h"
 
+namespace test_ablak {
+
 namespace {
 
 TPartnerAblakFeltetelek Feltetelek(int Nyomda, QSet<int> Jogok = {})
@@ -684,3 +686,5 @@ TEST_F(PartnerAblak, LeavingAPagePostsItsPendingRowsAndClosesItsQuery)
 }
 
 }  // namespace
+
+}  // namespace test_ablak

@@ -35,6 +35,8 @@
 
 #include <memory>
 
+namespace test_bisnode {
+
 using Zanza = TTervix_BisNode_IFace_Partner_Reszletes_Zanza;
 
 namespace {
@@ -881,3 +883,5 @@ TEST_F(NewPartnerLookUp, BisnodeCheckShowsTheServiceAnswer)
 }
 
 }  // namespace
+
+}  // namespace test_bisnode

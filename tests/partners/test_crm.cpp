@@ -42,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_crm {
+
 namespace {
 
 using namespace CrmLista;
@@ -648,3 +650,5 @@ TEST_F(CrmTest, StartUpGuardsContactsWithFilledPropertiesAndOpensTheCard)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Db().QueryValue("select count(*) from nev where kod = 11"), "1");
 }
+
+}  // namespace test_crm

@@ -23,6 +23,8 @@
 #include <ctime>
 #include <iostream>
 
+namespace test_crmemail {
+
 namespace {
 
 // Dates are shown in local time: the tests run on UTC.
@@ -741,3 +743,5 @@ TEST(CrmEmail, WorkingCopyNamesSkipTheNamesThatExist)
 }
 
 }  // namespace
+
+}  // namespace test_crmemail

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_ellenorzes {
+
 namespace {
 
 const QString CHossz = QStringLiteral("\r\n - Az adószám nem megfelelelő hosszúságú!");
@@ -198,3 +200,5 @@ TEST(PartnerInit, SeamsReachTheRoutinesOfTheLibrary)
 }
 
 }  // namespace
+
+}  // namespace test_ellenorzes

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include "hooks/interfaceshooks.h"
 
+namespace test_kulsopartnerek {
+
 namespace {
 
 class KulsoPartnerekDb : public tvxtest::BusinessSuite {
@@ -389,3 +391,5 @@ TEST(DodezPicker, SearchFieldsAndTheChoiceOfACodedRow)
 }
 
 }  // namespace
+
+}  // namespace test_kulsopartnerek

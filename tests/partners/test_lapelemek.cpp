@@ -54,6 +54,8 @@
 #include "hooks/jobbaghooks.h"
 #include "hooks/portalhooks.h"
 
+namespace test_lapelemek {
+
 namespace {
 
 TPartnerAblakFeltetelek MindenJog(int Nyomda)
@@ -778,3 +780,5 @@ TEST_F(PartnerLapElemekDb, PagesPaintWithAFixturePartner)
 }
 
 }  // namespace
+
+}  // namespace test_lapelemek

@@ -32,6 +32,8 @@
 #include <memory>
 #include "hooks/interfaceshooks.h"
 
+namespace test_lapok {
+
 namespace {
 
 class PartnerLapokDb : public tvxtest::BusinessSuite {
@@ -654,3 +656,5 @@ TEST_F(PartnerLapokDb, NetworkRequestsReportSentOnlyWhenThePortalTookThem)
 }
 
 }  // namespace
+
+}  // namespace test_lapok

@@ -37,6 +37,8 @@
 #include "base/kxcrypttools.h"
 #include "hooks/partnerhooks.h"
 
+namespace test_lekerdezes_parameter_kezelo {
+
 namespace {
 
 using namespace Tervix_Lekerdezes_Parameter_Kezelo;
@@ -462,3 +464,5 @@ TEST_F(LekerdezesParameterTest, ListFormsOpenTheDialogThroughTheirVariables)
 }
 
 }  // namespace
+
+}  // namespace test_lekerdezes_parameter_kezelo

@@ -12,6 +12,8 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 
+namespace test_mlinfo {
+
 namespace {
 
 TEST(MLInfo, AchievedRatesAndTheFooterTime)
@@ -153,3 +155,5 @@ TEST_F(MLInfoDb, DeliveriesGroupedByOrderOrAMessageWithoutThem)
 }
 
 }  // namespace
+
+}  // namespace test_mlinfo

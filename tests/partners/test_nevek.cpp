@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_nevek {
+
 namespace {
 
 class NevekTest : public tvxtest::PartnerSuite {
@@ -261,3 +263,5 @@ TEST_F(NevekTest, RegisterContactsPageEditsThroughTheContactDialog)
 }
 
 }  // namespace
+
+}  // namespace test_nevek

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_nevnap {
+
 namespace {
 
 TEST(Nevnap, BuiltInTableLookUps)
@@ -107,3 +109,5 @@ TEST(Nevnap, ContactNamePreselectsTheSecondWord)
 }
 
 }  // namespace
+
+}  // namespace test_nevnap

@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+namespace test_nyilvantartas {
+
 namespace {
 
 class PartnerSorok : public tvxtest::BusinessSuite {
@@ -302,3 +304,5 @@ TEST_F(PartnerSorok, ACopyRunsTheSaveRulesOfANewPartner)
 }
 
 }  // namespace
+
+}  // namespace test_nyilvantartas

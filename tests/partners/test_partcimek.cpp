@@ -10,6 +10,8 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 
+namespace test_partcimek {
+
 namespace {
 
 class PartCimekTest : public tvxtest::PartnerSuite {
@@ -245,3 +247,5 @@ TEST_F(PartCimekTest, DeliveryNoteAddressesNeedDeliveryNotes)
 }
 
 }  // namespace
+
+}  // namespace test_partcimek

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+namespace test_parthatterstat {
+
 namespace {
 
 class PartHatterStatDb : public tvxtest::BusinessSuite {
@@ -316,3 +318,5 @@ TEST(PartnerPenzugyDoksi, ViewingOpensDocumentsAndRefusesPrograms)
 }
 
 }  // namespace
+
+}  // namespace test_parthatterstat

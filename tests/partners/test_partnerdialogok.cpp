@@ -24,6 +24,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+namespace test_partnerdialogok {
+
 namespace {
 
 class PartnerDialogok : public tvxtest::PartnerSuite {
@@ -267,3 +269,5 @@ TEST_F(PartnerDialogok, QRWindowShowsTheTextAsACode)
 }
 
 }  // namespace
+
+}  // namespace test_partnerdialogok

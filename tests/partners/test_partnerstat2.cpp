@@ -16,6 +16,8 @@
 #include <QDate>
 #include <QGroupBox>
 
+namespace test_partnerstat2 {
+
 using PartnerStat2::TSzuroBemenet;
 
 namespace {
@@ -267,3 +269,5 @@ TEST_F(PartnerStat2Db, SeveralFirmsShowTheFirmFilterOnTheFirstFirm)
 }
 
 }  // namespace
+
+}  // namespace test_partnerstat2

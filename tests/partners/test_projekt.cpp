@@ -44,6 +44,8 @@
 #include <gtest/gtest.h>
 #include "hooks/partnerhooks.h"
 
+namespace test_projekt {
+
 namespace {
 
 using namespace ProjektMuveletek;
@@ -900,3 +902,5 @@ TEST_F(Projekt, LettersRequestsOfTheCurrentQuoteAndTheJobBagMenu)
 }
 
 }  // namespace
+
+}  // namespace test_projekt

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_taskakereses {
+
 namespace {
 
 using namespace Taskakereses;
@@ -218,3 +220,5 @@ TEST_F(TaskakeresesTest, LaunchersReturnTheChosenRow)
 }
 
 }  // namespace
+
+}  // namespace test_taskakereses

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_taskauzenetek {
+
 namespace {
 
 using namespace TaskaUzenetek;
@@ -212,3 +214,5 @@ TEST_F(TaskaUzenetekTest, ReminderStepsFromTheZeroDateAndNow)
 }
 
 }  // namespace
+
+}  // namespace test_taskauzenetek

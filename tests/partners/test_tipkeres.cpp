@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+namespace test_tipkeres {
+
 namespace {
 
 using TipKeres::TPartnerSzuro;
@@ -385,3 +387,5 @@ TEST_F(TipKeresTest, NestedCallGetsAFreshFormAndTheOuterKeepsItsOwn)
 }
 
 }  // namespace
+
+}  // namespace test_tipkeres

@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QTimer>
 
+namespace test_ujpartner {
+
 namespace {
 
 using Newpar::TCegAjanlat;
@@ -470,3 +472,5 @@ TEST_F(UjPartner, SavingOffersTheNetworkLinkToANetworkMember)
 }
 
 }  // namespace
+
+}  // namespace test_ujpartner

@@ -4,18 +4,25 @@
 // with the signed PDF and the address in one transaction, a commit that
 // fails after the portal signed (no second upload until the download list
 // or the user settles it), a refusal, the customers' downloads moving
-// invoices to 30, and the after-save step.
+// invoices to 30, the after-save step, the paper-or-e-invoice question with
+// the choice remembered on the partner, and the repeated-sending window.
 #include "portal/qw_eszamla.h"
 
+#include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/szamlamentes.h"
+#include "invoicing/ujszamla.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
+#include "portal/frmeszamlaismeteltfeladas.h"
+#include "portal/frmeszamlamitkeszitkerdes.h"
 #include "portal/portalinit.h"
 #include "portal/qw_urltipusok.h"
 #include "tests/support/bcdtext.h"
@@ -24,7 +31,10 @@
 #include "tests/support/httpsserver.h"
 #include "tests/support/raised.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,6 +43,8 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+
+namespace test_eszamla {
 
 using namespace qw_urltipusok;
 using namespace TervixSzamlaMentes;
@@ -421,4 +433,183 @@ TEST_F(ESzamla, TheAfterSaveStepUploadsAWaitingInvoiceAndStoresAPaperInvoicesIma
     EXPECT_EQ(Allapot(ki).substr(0, 3), "10|");
 }
 
+TEST_F(ESzamla, TheTypeQuestionFollowsThePartnersRememberedChoiceAndCash)
+{
+    struct TEset {
+        const char* Nev;
+        int Tipus, Fizmod;
+        bool Alapertelmezett;
+        bool Kerdes, Keszpenz;     // the form is shown; the cash message first
+        bool ElotteE;              // the form opens on E-számla
+        bool ValasztE, Megjegyez, KerdesNelkul;
+        bool E;
+        int Allapot, Tarolt;
+    } esetek[] = {
+        {"cash for an e-invoice partner without asking", 4, 1, false, true, true, false, false, false, false, false,
+         1000, 4},
+        {"paper without asking on transfer", 3, 2, false, false, false, false, false, false, false, false, 1000, 3},
+        {"e-invoice asking each time", 2, 2, false, true, false, true, true, false, false, true, 10, 2},
+        {"nothing remembered, the installation's default", 0, 2, true, true, false, true, true, true, true, true, 10, 4},
+        {"nothing remembered, paper remembered asking", 0, 2, false, true, false, false, false, true, false, false,
+         1000, 1},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        Conn()->ExecSQL(QStringLiteral("update partner set eszamlatipus = $1 where code = 5"), {e.Tipus});
+        TervixCommonTools::Nyomda.Partner_Alapertelmezetten_E_Szamlazzon = e.Alapertelmezett;
+        bool eszamla = !e.E;
+        int allapot = -1;
+        {
+            TDialogScript d;
+            if (e.Keszpenz)
+                d.Expect(QStringLiteral("Az elkészítendő számla fizetési módja készpénzes, ezért a típust átállítottuk "
+                                        "normál számlára."),
+                         QStringLiteral("OK"), TDialogScript::Exact);
+            if (e.Kerdes)
+                d.ExpectForm(QStringLiteral("Tfrm_ESzamlaMitKeszitKerdes"), [&e](TForm* f) {
+                    auto* k = static_cast<Tfrm_ESzamlaMitKeszitKerdes*>(f);
+                    EXPECT_EQ(k->lblMegrendelo->text().toStdString(), "Vevő Kft.");
+                    EXPECT_EQ(k->rbESzamla->isChecked(), e.ElotteE);
+                    (e.ValasztE ? k->rbESzamla : k->rbNormal)->setChecked(true);
+                    k->cbMegjegyzes->setChecked(e.Megjegyez);
+                    k->cbKerdesNelkul->setChecked(e.KerdesNelkul);
+                    return mrOk;
+                });
+            ESzamlaTipus::ESzamlaTipusKerdes(5, e.Fizmod, eszamla, allapot);
+            EXPECT_TRUE(d.Ok()) << S(d.Report());
+        }
+        EXPECT_EQ(eszamla, e.E);
+        EXPECT_EQ(allapot, e.Allapot);
+        EXPECT_EQ(Ertek(QStringLiteral("select eszamlatipus from partner where code = 5")).toInt(), e.Tarolt);
+    }
+    TervixCommonTools::Nyomda.Partner_Alapertelmezetten_E_Szamlazzon = false;
+
+    // With the switch off nothing is asked: paper in the base state.
+    GlobalOpcioTabla()->WriteBool(QStringLiteral("ESzamla.Bekapcsolva"), false);
+    Conn()->ExecSQL(QStringLiteral("update partner set eszamlatipus = 2 where code = 5"));
+    bool eszamla = true;
+    int allapot = -1;
+    TDialogScript d;
+    ESzamlaTipus::ESzamlaTipusKerdes(5, 2, eszamla, allapot);
+    EXPECT_TRUE(d.Seen().isEmpty());
+    EXPECT_FALSE(eszamla);
+    EXPECT_EQ(allapot, 0);
+}
+
+TEST_F(ESzamla, TheEditorsHeadTakesTheAnswerAndTheSavedInvoiceKeepsIt)
+{
+    PortalInit::Initialization();
+    ASSERT_TRUE(UjSzamla::ESzamlaTipusBeallitasProc);
+    Conn()->ExecSQL(QStringLiteral("update partner set eszamlatipus = 4 where code = 5"));
+    TClientDataSet fej;
+    for (const char* n : {"partner", "allapot"})
+        fej.FieldDefs().Add(QString::fromLatin1(n), ftInteger);
+    fej.FieldDefs().Add(QStringLiteral("eszamla"), ftBoolean);
+    fej.CreateDataSet();
+    fej.Append();
+    fej.FieldByName(QStringLiteral("partner"))->SetAsInteger(5);
+    fej.Post();
+    UjSzamla::ESzamlaTipusBeallitasProc(false, 2, &fej);
+    EXPECT_EQ(fej.State(), dsBrowse) << "a proforma is not asked";
+    UjSzamla::ESzamlaTipusBeallitasProc(true, 2, &fej);
+    EXPECT_TRUE(fej.FieldByName(QStringLiteral("eszamla"))->AsBoolean());
+    EXPECT_EQ(fej.FieldByName(QStringLiteral("allapot"))->AsInteger(), 10);
+
+    TSzamla sz;
+    sz.Fej.Partner = 5;
+    sz.Fej.Nev = QStringLiteral("Vevő Kft.");
+    sz.Fej.Adoszam = QStringLiteral("11111111-2-42");
+    sz.Fej.Isz = QStringLiteral("1134");
+    sz.Fej.Varos = QStringLiteral("Budapest");
+    sz.Fej.Cim = QStringLiteral("Váci út 12.");
+    sz.Fej.Kelt = sz.Fej.Teljesites = EncodeDate(2021, 3, 1);
+    sz.Fej.ESzamla = true;
+    sz.Fej.ESzamlaAllapot = 10;
+    TSor s;
+    s.Nev = QStringLiteral("Szórólap");
+    s.Me = QStringLiteral("db");
+    s.Vtsz = QStringLiteral("4911");
+    s.Db = Bcd("1");
+    s.Netto = Bcd("100");
+    s.Afa = Bcd("27");
+    sz.Sorok = {s};
+    TPgTransaction tr(Conn());
+    const TMentett m = Mentes(tr, sz);
+    tr.Commit();
+    EXPECT_EQ(S(Ertek(QStringLiteral("select eszamla || '|' || allapot from szamfo where kod = %1").arg(m.Kod))),
+              "true|10");
+}
+
+TEST_F(ESzamla, TheRepeatedSendingFormListsSendsAndLogs)
+{
+    const int varo = Ment(10), kesz = Ment(20), letoltott = Ment(30), papir = Ment(1000, false), alap = Ment(0);
+    (void)papir;
+    (void)alap;
+    auto kodok = [](TDataSet* d) {
+        QList<int> k;
+        for (d->First(); !d->Eof(); d->Next())
+            k << d->FieldByName(QStringLiteral("kod"))->AsInteger();
+        return k;
+    };
+    std::unique_ptr<Tfrm_ESzamlaIsmeteltFeladas> f(CreateForm<Tfrm_ESzamlaIsmeteltFeladas>(nullptr));
+
+    // An empty list opens empty in "Lista"; "Minden számla" lists the waiting ones, "Mind" every sendable one.
+    TClientDataSet ures;
+    ures.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    ures.CreateDataSet();
+    f->Megnyitas(&ures, QStringLiteral("kod"));
+    EXPECT_TRUE(f->rbLista->isChecked());
+    EXPECT_TRUE(f->Szamlak->IsEmpty());
+    f->rbMinden->setChecked(true);
+    f->Frissites();
+    EXPECT_EQ(kodok(f->Szamlak), QList<int>({varo}));
+    f->rbMind->setChecked(true);
+    f->Frissites();
+    EXPECT_EQ(kodok(f->Szamlak), QList<int>({varo, kesz, letoltott}));
+
+    // The caller's list restricts it.
+    TClientDataSet lista;
+    lista.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    lista.CreateDataSet();
+    for (int k : {kesz, varo}) {
+        lista.Append();
+        lista.FieldByName(QStringLiteral("kod"))->SetAsInteger(k);
+        lista.Post();
+    }
+    f->Megnyitas(&lista, QStringLiteral("kod"));
+    EXPECT_EQ(kodok(f->Szamlak), QList<int>({varo, kesz}));
+
+    // "Mindet felad" with a row in 20: one question, the other row sent, an error line, the box, the refresh question.
+    {
+        TDialogScript d;
+        d.Expect(QStringLiteral("A tételek között van a várakozótól eltérő állapotú. Mégis feladja?"),
+                 QStringLiteral("Igen"), TDialogScript::Exact);
+        d.Expect(QStringLiteral("A feladás során hiba v. hibák fordultak elő! Kérem, hogy nézze meg a naplót!"),
+                 QStringLiteral("OK"), TDialogScript::Exact);
+        d.Expect(QStringLiteral("Frissítsük a nézetet?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        f->MindetFelad();
+        EXPECT_TRUE(d.Ok()) << S(d.Report());
+    }
+    EXPECT_TRUE(f->FVoltHiba);
+    const QString naplo = f->memoNaplo->toPlainText();
+    EXPECT_TRUE(naplo.contains(QStringLiteral(" - sikeresen feltöltve."))) << S(naplo);
+    EXPECT_TRUE(naplo.contains(QStringLiteral("### HIBA TÖRTÉNT: E-számla feladási hiba: "))) << S(naplo);
+    EXPECT_EQ(Feltoltesek(), 1);
+    EXPECT_EQ(Allapot(varo).substr(0, 3), "20|");
+    EXPECT_TRUE(f->btnMindetFelad->isEnabled());
+
+    // "Egyet felad" on a row that is not waiting, answered "Nem": nothing sent, nothing more asked.
+    f->Szamlak->Locate(QStringLiteral("kod"), kesz);
+    {
+        TDialogScript d;
+        d.Expect(QStringLiteral("Mégis feladja?"), QStringLiteral("Nem"));
+        f->EgyetFelad();
+        EXPECT_TRUE(d.Ok()) << S(d.Report());
+    }
+    EXPECT_TRUE(f->memoNaplo->toPlainText().isEmpty());
+    EXPECT_EQ(Feltoltesek(), 1);
+}
+
 }  // namespace
+
+}  // namespace test_eszamla

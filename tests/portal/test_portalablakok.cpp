@@ -74,6 +74,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_portalablakok {
+
 namespace {
 
 std::string S(const QString& s) { return s.toStdString(); }
@@ -1040,3 +1042,5 @@ TEST_F(PortalAblakok, AnUnreportedOrderStateIsListedAndSentAgainOnce)
     EXPECT_EQ(FServer.RequestCount(), 2);
     Db().Exec(QStringLiteral("delete from qw_rendeles"));
 }
+
+}  // namespace test_portalablakok

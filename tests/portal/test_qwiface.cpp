@@ -31,6 +31,8 @@
 #include <memory>
 #include <mutex>
 
+namespace test_qwiface {
+
 using namespace qw_urltipusok;
 
 namespace {
@@ -986,3 +988,5 @@ TEST_F(PortalHivas, StartUpAssignsTheHooksOfTheLowerSubsystems)
 }
 
 }  // namespace
+
+}  // namespace test_qwiface

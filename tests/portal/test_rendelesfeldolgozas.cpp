@@ -51,6 +51,8 @@
 #include <thread>
 #include "platform/core/utf8.h"
 
+namespace test_rendelesfeldolgozas {
+
 namespace {
 
 using namespace QWRendelesFeldolgozas;
@@ -698,3 +700,5 @@ TEST_F(RendelesFeldolgozas, TheJobBagEditorShowsThePortalFilesAndCommentsOfItsJo
 }
 
 }  // namespace
+
+}  // namespace test_rendelesfeldolgozas

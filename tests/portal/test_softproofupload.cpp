@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_softproofupload {
+
 using namespace frmQorVantaUploadSoftProof;
 
 namespace {
@@ -270,3 +272,5 @@ TEST_F(SoftProofFeltoltesTeszt, CancelWhileThePortalKeepsTheUploadWaiting)
 }
 
 }  // namespace
+
+}  // namespace test_softproofupload

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace test_gridido {
+
 using namespace TervixIntervalGrid;
 
 namespace {
@@ -486,3 +488,5 @@ TEST(GridNyomtatas, PrintScaleOnALandscapePage)
 }
 
 }  // namespace
+
+}  // namespace test_gridido

@@ -29,6 +29,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_gridprogram {
+
 namespace {
 
 TDateTime T(int y, int mo, int d, int h, int mi) { return EncodeDateTime(y, mo, d, h, mi, 0, 0); }
@@ -657,3 +659,5 @@ TEST_F(GridProgram, PrintingWhileThePrinterIsBusyAsksFirst)
 }
 
 }  // namespace
+
+}  // namespace test_gridprogram

@@ -42,6 +42,8 @@
 #include <pugixml.hpp>
 #include "hooks/productionhooks.h"
 
+namespace test_heidi_feladas {
+
 namespace {
 
 const QString Kulcs = QStringLiteral("HEIDELBERG.INTERFACE.");
@@ -679,3 +681,5 @@ TEST_F(HeidiFeladasAblak, LogListsBothSubmissionsNewestFirst)
 }
 
 }  // namespace
+
+}  // namespace test_heidi_feladas

@@ -19,6 +19,8 @@
 #include <chrono>
 #include <pugixml.hpp>
 
+namespace test_heidi_jdf {
+
 namespace {
 
 using heiditest::MintaPartner;
@@ -356,3 +358,5 @@ TEST(HeidiJDF, MDSEmployeeList)
 }
 
 }  // namespace
+
+}  // namespace test_heidi_jdf

@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include "hooks/productionhooks.h"
 
+namespace test_heidi_nezetek {
+
 namespace {
 
 class HeidiNezetekDb : public tvxtest::BusinessSuite {
@@ -157,3 +159,5 @@ TEST_F(HeidiNezetekDb, TheWorksheetEntriesReachThePressData)
 }
 
 }  // namespace
+
+}  // namespace test_heidi_nezetek

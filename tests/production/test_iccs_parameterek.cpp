@@ -5,6 +5,8 @@
 
 #include "framework/tervixnaplo.h"
 
+namespace test_iccs_parameterek {
+
 namespace {
 
 class ICCSDb : public tvxtest::BusinessSuite {
@@ -64,3 +66,5 @@ TEST_F(ICCSDb, NoMachinesMeansNoCredentials)
 }
 
 }  // namespace
+
+}  // namespace test_iccs_parameterek

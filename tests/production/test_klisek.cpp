@@ -37,6 +37,8 @@
 #include "hooks/productionhooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_klisek {
+
 namespace {
 
 TEST(KliseGeometria, TeethLengthDistortionAndGap)
@@ -537,3 +539,5 @@ TEST_F(Klisek, TheFlexoPartEditorsCallsReachTheSetWindows)
 }
 
 }  // namespace
+
+}  // namespace test_klisek

@@ -36,6 +36,8 @@
 #include "hooks/productionhooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_proginfo {
+
 namespace {
 
 TDateTime T(int y, int mo, int d, int h, int mi) { return EncodeDateTime(y, mo, d, h, mi, 0, 0); }
@@ -457,3 +459,5 @@ TEST_F(ProgInfoDb, TheJobBagWindowsReachTheProgrammeInfo)
 }
 
 }  // namespace
+
+}  // namespace test_proginfo

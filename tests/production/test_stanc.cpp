@@ -70,6 +70,8 @@
 #include "hooks/productionhooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_stanc {
+
 namespace {
 
 TEST(StancGeometria, TeethPlateLengthAndGap)
@@ -1051,3 +1053,5 @@ TEST_F(Stancok, ADoubleClickAddsAMachineToTheCategory)
 }
 
 }  // namespace
+
+}  // namespace test_stanc

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace test_ajanlatar {
+
 namespace {
 
 using ajanlatteszt::AjanlatSuite;
@@ -122,3 +124,5 @@ TEST_F(KiajanlottAr, PackagingKeepsATypedUnitAndTakesTheVersionsRate)
 }
 
 }  // namespace
+
+}  // namespace test_ajanlatar

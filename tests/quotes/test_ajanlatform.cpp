@@ -58,6 +58,8 @@
 #include "hooks/purchasinghooks.h"
 #include "hooks/quoteshooks.h"
 
+namespace test_ajanlatform {
+
 namespace {
 
 using ajanlatteszt::AjanlatSuite;
@@ -1140,3 +1142,5 @@ TEST_F(AjanlatAblak, ThePictureLinkReachesTheViewerEscaped)
 }
 
 }  // namespace
+
+}  // namespace test_ajanlatform

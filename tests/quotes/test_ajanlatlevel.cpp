@@ -25,6 +25,8 @@
 #include "hooks/portalhooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_ajanlatlevel {
+
 namespace {
 
 class AjanlatLevelek : public tvxtest::BusinessSuite {
@@ -218,3 +220,5 @@ TEST_F(AjanlatLevelek, OutgoingMailsOfTheCurrentLetter)
 }
 
 }  // namespace
+
+}  // namespace test_ajanlatlevel

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace test_ajanlatosszesito {
+
 namespace {
 
 using ajanlatteszt::AjanlatSuite;
@@ -174,3 +176,5 @@ TEST(OsszesitoRacs, NoHeaderOverTheColumns)
     ASSERT_NE(fejlec, nullptr);
     EXPECT_TRUE(fejlec->isHidden());
 }
+
+}  // namespace test_ajanlatosszesito

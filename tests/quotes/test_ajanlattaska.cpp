@@ -27,6 +27,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_ajanlattaska {
+
 namespace {
 
 class AjanlatTaskak : public tvxtest::BusinessSuite {
@@ -281,3 +283,5 @@ TEST_F(AjanlatTaskak, TheQuotesJobBagsWindow)
 }
 
 }  // namespace
+
+}  // namespace test_ajanlattaska

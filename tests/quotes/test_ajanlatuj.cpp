@@ -5,6 +5,8 @@
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 
+namespace test_ajanlatuj {
+
 namespace {
 
 using ajanlatteszt::AjanlatSuite;
@@ -84,3 +86,5 @@ TEST_F(UjAjanlat, RefusedInsideATransactionAndWithoutTheRight)
 }
 
 }  // namespace
+
+}  // namespace test_ajanlatuj

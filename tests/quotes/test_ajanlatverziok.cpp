@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace test_ajanlatverziok {
+
 namespace {
 
 using ajanlatteszt::AjanlatSuite;
@@ -174,3 +176,5 @@ TEST_F(Verziok, NewVersionsTakeTheNextFreeNumber)
 }
 
 }  // namespace
+
+}  // namespace test_ajanlatverziok

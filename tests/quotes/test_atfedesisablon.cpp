@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_atfedesisablon {
+
 using namespace AtfedesiSablonForm;
 
 namespace {
@@ -312,3 +314,5 @@ TEST_F(AtfedesiSablonAblak, AnUnreadableSetIsRefusedAndReadAgainNextTime)
     EXPECT_EQ(e, QStringLiteral("Év: ") + QString::number(QDate::currentDate().year()));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
+
+}  // namespace test_atfedesisablon

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace test_autokalk {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -316,3 +318,5 @@ TEST_F(AutoKalkSuite, ASaveThatFailsLeavesNoVersion)
 }
 
 }  // namespace
+
+}  // namespace test_autokalk

@@ -24,6 +24,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_jelzotorzs {
+
 namespace {
 
 class JelzoTorzs : public tvxtest::BusinessSuite {
@@ -165,3 +167,5 @@ TEST_F(JelzoTorzs, EachPostThatChangedTheStatusWritesOneLogRow)
 }
 
 }  // namespace
+
+}  // namespace test_jelzotorzs

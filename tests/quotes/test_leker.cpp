@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace test_leker {
+
 namespace {
 
 class LekerUjTag : public tvxtest::BusinessSuite {
@@ -179,3 +181,5 @@ TEST_F(LekerKezelok, OneRecordPerCallFilledByTheRegisteredEditor)
 }
 
 }  // namespace
+
+}  // namespace test_leker

@@ -34,6 +34,8 @@
 #include <functional>
 #include "hooks/jobbaghooks.h"
 
+namespace test_lekerlista {
+
 namespace {
 
 using Leker::TLekerKornyezet;
@@ -685,3 +687,5 @@ TEST_F(LekerTest, WindowPictureWithTheFixture)
 }
 
 }  // namespace
+
+}  // namespace test_lekerlista

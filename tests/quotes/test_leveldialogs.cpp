@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include "hooks/quoteshooks.h"
 
+namespace test_leveldialogs {
+
 namespace {
 
 using tvxtest::LevelSuite;
@@ -166,3 +168,5 @@ TEST_F(LevelDialogok, StartUpHandsTheLetterRoutinesToTheLowerLayers)
 }
 
 }  // namespace
+
+}  // namespace test_leveldialogs

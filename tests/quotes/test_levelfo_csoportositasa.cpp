@@ -21,6 +21,8 @@
 #include <vector>
 #include "platform/core/utf8.h"
 
+namespace test_levelfo_csoportositasa {
+
 namespace {
 
 struct TTetel {
@@ -310,3 +312,5 @@ TEST_F(LevelfoCsoportositasDb, TheSampleShowsTheMatrixWithItsWarningsAndCellValu
 }
 
 }  // namespace
+
+}  // namespace test_levelfo_csoportositasa

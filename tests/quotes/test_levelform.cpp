@@ -40,6 +40,8 @@
 #include <iostream>
 #include <memory>
 
+namespace test_levelform {
+
 namespace {
 
 // A version row of the letter with its calculated prices.
@@ -1114,3 +1116,5 @@ TEST_F(LevelSzerkeszto, TheFlexoProductParametersFollowTheSizeByName)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_TRUE(meret.contains(QStringLiteral(" mm  Harmonika: 50 mm"))) << meret.toStdString();
 }
+
+}  // namespace test_levelform

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include "hooks/portalhooks.h"
 
+namespace test_levelhtml {
+
 namespace {
 
 using tvxtest::LevelSuite;
@@ -319,3 +321,5 @@ TEST_F(LevelHtml, ViewGeneratesAndStoresOnceThenShowsTheStoredRows)
 }
 
 }  // namespace
+
+}  // namespace test_levelhtml

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include "hooks/portalhooks.h"
 
+namespace test_levelportal {
+
 namespace {
 
 using tvxtest::LevelSuite;
@@ -193,3 +195,5 @@ TEST_F(LevelPortalTeszt, FailedUploadIsShownAndQueuedForARetry)
 }
 
 }  // namespace
+
+}  // namespace test_levelportal

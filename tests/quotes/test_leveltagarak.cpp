@@ -16,6 +16,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_leveltagarak {
+
 namespace {
 
 std::unique_ptr<TClientDataSet> Arsorok()
@@ -198,3 +200,5 @@ TEST_F(TagArak, AJobWithoutCopiesIsRefusedWithAMessage)
 }
 
 }  // namespace
+
+}  // namespace test_leveltagarak

@@ -26,6 +26,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_listaar {
+
 namespace {
 
 class Torzsek : public tvxtest::BusinessSuite {
@@ -293,3 +295,5 @@ TEST_F(Torzsek, TheUsersCategoryPickerIsKeptAndItsOkNeedsACategory)
 }
 
 }  // namespace
+
+}  // namespace test_listaar

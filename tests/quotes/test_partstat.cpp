@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 #include "hooks/quoteshooks.h"
 
+namespace test_partstat {
+
 namespace {
 
 using namespace PartStat;
@@ -212,3 +214,5 @@ TEST_F(PartStatTest, WindowPictureWithTheFixture)
 }
 
 }  // namespace
+
+}  // namespace test_partstat

@@ -22,6 +22,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_rarak {
+
 namespace {
 
 // The preview the program registers, here keeping the pages as text.
@@ -121,3 +123,5 @@ TEST_F(Arlista, AnOfferedEuroUnitPriceKeepsItsDecimals)
 }
 
 }  // namespace
+
+}  // namespace test_rarak

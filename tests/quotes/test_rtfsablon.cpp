@@ -33,6 +33,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_rtfsablon {
+
 namespace {
 
 const char* const CMinta = "tests/quotes/golden/rtfsablon_minta.rtf";
@@ -220,3 +222,5 @@ TEST_F(RtfSablonDb, TheQuoteEditorsTemplateLetterOpensThePrintWindowWithTheQuote
 }
 
 }  // namespace
+
+}  // namespace test_rtfsablon

@@ -11,6 +11,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_tervixleveldata {
+
 namespace {
 
 class Leveladat : public tvxtest::BusinessSuite {
@@ -99,3 +101,5 @@ TEST_F(Leveladat, QueueWriterAppendsOneRow)
 }
 
 }  // namespace
+
+}  // namespace test_tervixleveldata

@@ -29,6 +29,8 @@
 
 #include <memory>
 
+namespace test_tvxconajanlatkeres {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -398,3 +400,5 @@ TEST_F(TvxConKeres, LinkingAnExistingQuote)
 }
 
 }  // namespace
+
+}  // namespace test_tvxconajanlatkeres

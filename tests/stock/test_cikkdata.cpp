@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_cikkdata {
+
 namespace {
 
 class CikkData : public tvxtest::BusinessSuite {
@@ -460,3 +462,5 @@ TEST_F(CikkData, SharedRecordsAndTheStateTable)
 }
 
 }  // namespace
+
+}  // namespace test_cikkdata

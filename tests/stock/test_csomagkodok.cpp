@@ -22,6 +22,8 @@
 #include <QSet>
 #include "platform/core/utf8.h"
 
+namespace test_csomagkodok {
+
 namespace {
 
 namespace TBG = TervixBizonylatGenerator;
@@ -439,3 +441,5 @@ TEST_F(CsomagKodok, PutawayAndRetrievalLists)
 }
 
 }  // namespace
+
+}  // namespace test_csomagkodok

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace test_keszletlekerdezesek {
+
 namespace {
 
 using namespace TervixBizonylatGenerator;
@@ -305,3 +307,5 @@ TEST_F(KeszletLekerdezesek, DetailsButtonShowsTheArticlesPackages)
 }
 
 }  // namespace
+
+}  // namespace test_keszletlekerdezesek

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace test_schema_keszlet {
+
 namespace {
 
 class KeszletSema : public tvxtest::BusinessSuite {};
@@ -64,3 +66,5 @@ TEST_F(KeszletSema, PackageLogHasEveryPackageColumnOfTheSameType)
 }
 
 }  // namespace
+
+}  // namespace test_schema_keszlet

@@ -26,6 +26,8 @@
 #include <memory>
 #include <thread>
 
+namespace test_stock_bizonylatgenerator {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -832,3 +834,5 @@ TEST_F(BizonylatGeneratorAtlagarTest, ReaccumulationIsQueuedWithTheVoucherAndDon
 }
 
 }  // namespace
+
+}  // namespace test_stock_bizonylatgenerator

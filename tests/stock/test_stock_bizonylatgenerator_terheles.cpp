@@ -25,6 +25,8 @@
 #include <optional>
 #include <thread>
 
+namespace test_stock_bizonylatgenerator_terheles {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -320,3 +322,5 @@ TEST_F(TerhelesKiadasTest, AChargeIssueAndAReleaseOfTheSameChargeQueueInsteadOfD
 }
 
 }  // namespace
+
+}  // namespace test_stock_bizonylatgenerator_terheles

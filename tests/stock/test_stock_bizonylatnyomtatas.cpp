@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_stock_bizonylatnyomtatas {
+
 namespace {
 
 QString Futtat(const char* Program, const QStringList& Args)
@@ -236,3 +238,5 @@ TEST_F(BizonylatNyomtatas, InitializationAssignsTheVoucherPrint)
 }
 
 }  // namespace
+
+}  // namespace test_stock_bizonylatnyomtatas

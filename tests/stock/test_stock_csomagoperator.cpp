@@ -29,6 +29,8 @@
 #include <string>
 #include "platform/core/utf8.h"
 
+namespace test_stock_csomagoperator {
+
 using namespace TervixBizonylatGenerator;
 
 namespace {
@@ -673,3 +675,5 @@ TEST_F(CsomagOperator, ScrapStoreMessageOnlyAfterTheCommit)
 }
 
 }  // namespace
+
+}  // namespace test_stock_csomagoperator

@@ -25,6 +25,8 @@
 #include <vector>
 #include "platform/core/utf8.h"
 
+namespace test_stock_dmvirel {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -266,3 +268,5 @@ TEST_F(DmVirel, RecordingTimeOnAnotherDayIsDrawnInRed)
 }
 
 }  // namespace
+
+}  // namespace test_stock_dmvirel

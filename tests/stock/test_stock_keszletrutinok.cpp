@@ -30,6 +30,8 @@
 #include "hooks/stockitemshooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_stock_keszletrutinok {
+
 namespace {
 
 using namespace TervixKeszletRutinok;
@@ -476,3 +478,5 @@ TEST_F(KeszletRutinok, ConsignmentPairsAndMerchantPackField)
 }
 
 }  // namespace
+
+}  // namespace test_stock_keszletrutinok

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_stock_keszletutomunka {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -91,3 +93,5 @@ TEST_F(KeszletUtomunkaTest, AFailingHandlerLeavesItsItemPendingWithItsWritesUndo
 }
 
 }  // namespace
+
+}  // namespace test_stock_keszletutomunka

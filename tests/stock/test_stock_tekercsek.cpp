@@ -17,6 +17,8 @@
 #include <string>
 #include "platform/core/utf8.h"
 
+namespace test_stock_tekercsek {
+
 using namespace TervixBizonylatGenerator;
 
 namespace {
@@ -300,3 +302,5 @@ TEST_F(Tekercsek, PackagesThatStillFitOnThePallet)
 }
 
 }  // namespace
+
+}  // namespace test_stock_tekercsek

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace test_terhelesek {
+
 namespace {
 
 using namespace TervixBizonylatGenerator;
@@ -393,3 +395,5 @@ TEST_F(Terhelesek, ReelQueriesOfCharges)
 }
 
 }  // namespace
+
+}  // namespace test_terhelesek

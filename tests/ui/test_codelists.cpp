@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace test_codelists {
+
 using namespace combotest;
 
 namespace {
@@ -421,3 +423,5 @@ TEST(ReplaceTerms, TermsBySemicolonOrLineIgnoringCase)
 }
 
 }  // namespace
+
+}  // namespace test_codelists

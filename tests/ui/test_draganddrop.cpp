@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_draganddrop {
+
 using namespace Tervix_Univerzalis_DragAndDrop;
 
 namespace {
@@ -191,3 +193,5 @@ TEST(DropTarget, OutgoingDragCarriesFileUris)
     t.DropOnto(*data);
     EXPECT_EQ(t.got.Names, QStringList{a});
 }
+
+}  // namespace test_draganddrop

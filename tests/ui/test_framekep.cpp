@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_framekep {
+
 namespace {
 
 class KepFrame : public tvxtest::BusinessSuite {
@@ -218,3 +220,5 @@ TEST_F(SzallCimekPicker, FirstTwentyFiveAddressesAddedOneByOne)
     SzallCimek::SzallitasiCimValasztas(&cimek, 77);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
+
+}  // namespace test_framekep

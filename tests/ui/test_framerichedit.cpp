@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_framerichedit {
+
 namespace {
 
 [[maybe_unused]] auto* env = ::testing::AddGlobalTestEnvironment(new THtmlUiEnvironment);
@@ -331,3 +333,5 @@ TEST_F(RichTextTemplates, SablonokOpensTheTextsOfTheFieldAndInsertsAtTheEnd)
 }
 
 }  // namespace
+
+}  // namespace test_framerichedit

@@ -30,6 +30,8 @@
 
 #include <memory>
 
+namespace test_frmelemzogrid {
+
 namespace {
 
 class ElemzoGrid : public tvxtest::DbSuite {
@@ -320,3 +322,5 @@ TEST_F(ElemzoGrid, TabSeparatedExportAndAGridDestroyedFirst)
     form.Frame->dxBarButton9Click();
     EXPECT_FALSE(QFile::exists(IniFile()) && TIniFile(IniFile()).SectionExists(QStringLiteral("EXPORT_GRID: TcxGridDBTableView")));
 }
+
+}  // namespace test_frmelemzogrid

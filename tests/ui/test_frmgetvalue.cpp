@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_frmgetvalue {
+
 using namespace frmGetValue;
 
 namespace {
@@ -485,3 +487,5 @@ TEST(ValueDialog, PngGrab)
     EXPECT_GE(shot.width(), 300);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
+
+}  // namespace test_frmgetvalue

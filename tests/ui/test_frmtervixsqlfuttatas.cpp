@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_frmtervixsqlfuttatas {
+
 namespace {
 
 class SQLFuttatas : public tvxtest::BusinessSuite {
@@ -196,3 +198,5 @@ TEST_F(SQLFuttatas, TheRunnerQueryAndTheDataSourceCheck)
               QStringLiteral("Lista: Hiányos adatforrás (nincs)"));
     frmTervixSQLFuttatas::AdatforrasEllenorzes(QStringLiteral("Lista"), Q.get(), {QStringLiteral("ID")});
 }
+
+}  // namespace test_frmtervixsqlfuttatas

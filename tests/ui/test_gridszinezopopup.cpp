@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace test_gridszinezopopup {
+
 namespace {
 
 // A grid name with a quote: it can only work bound.
@@ -254,3 +256,5 @@ TEST_F(GridSzinezes, MenuSwatchesAndTheLocalSwitch)
     TGridSzinezes_Popup_Helper::InitSwitchCheckBox(nullptr, &box, {&item1, &item2});
     EXPECT_TRUE(item1.isHidden());
 }
+
+}  // namespace test_gridszinezopopup

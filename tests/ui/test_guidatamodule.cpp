@@ -29,6 +29,8 @@
 
 #include <stdexcept>
 
+namespace test_guidatamodule {
+
 using TervixCommonTools::TAutoUzenetRekord;
 
 namespace {
@@ -832,3 +834,5 @@ TEST(GuiAdatmodulTools, OpenWithCheckStartsNoProgram)
 }
 
 }  // namespace
+
+}  // namespace test_guidatamodule

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_htmlformalevel {
+
 namespace {
 
 class FormaLevel : public tvxtest::BusinessSuite {
@@ -94,3 +96,5 @@ TEST(FormaLevelSwitch, DISABLED_Body)
 }
 
 }  // namespace
+
+}  // namespace test_htmlformalevel

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_htmlpreview {
+
 namespace {
 
 [[maybe_unused]] auto* env = ::testing::AddGlobalTestEnvironment(new THtmlUiEnvironment);
@@ -375,3 +377,5 @@ TEST(HtmlEditor, EditorGrab)
 }
 
 }  // namespace
+
+}  // namespace test_htmlpreview

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kephtml {
+
 using namespace kephtml;
 
 namespace {
@@ -109,3 +111,5 @@ TEST(KepHTML, IdentifierWithCheckSum)
 }
 
 }  // namespace
+
+}  // namespace test_kephtml

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kxcountrytools {
+
 using namespace kxcountrytools;
 
 TEST(CountryTable, RowsAndLookups)
@@ -99,3 +101,5 @@ TEST(CountryPicker, StartsOnTheGivenCountryAndFilters)
     EXPECT_EQ(name, QStringLiteral("Magyarország"));
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
+
+}  // namespace test_kxcountrytools

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kxdebugtools {
+
 using namespace kxdebugtools;
 
 namespace {
@@ -80,3 +82,5 @@ TEST(DebugTools, WindowNarrowsWideColumns)
     ShowDataSetDebugWindow(&ds, false);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
+
+}  // namespace test_kxdebugtools

@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kxdevextools {
+
 namespace {
 
 class KxDevexTools : public tvxtest::DbSuite {
@@ -518,3 +520,5 @@ TEST(DeveloperMachineStartUp, DISABLED_Body)
         kxdevextools::Initialization();
     EXPECT_EQ(TervixCommonTools::IsWyskAktiv(), qgetenv("TVX_AKTIV") == "1");
 }
+
+}  // namespace test_kxdevextools

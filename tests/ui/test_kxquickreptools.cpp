@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kxquickreptools {
+
 namespace {
 
 TEST(ReportToolkit, FitQRLabelFontSizeTable)
@@ -448,3 +450,5 @@ TEST(ReportToolkit, PrinterLookUps)
 }
 
 }  // namespace
+
+}  // namespace test_kxquickreptools

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace test_lookups {
+
 using namespace combotest;
 
 namespace {
@@ -190,3 +192,5 @@ TEST_F(ShowAnyMemo, CopyLeavesNothingSelectedAndMailTakesCaptionAndText)
 }
 
 }  // namespace
+
+}  // namespace test_lookups

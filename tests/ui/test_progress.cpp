@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_progress {
+
 namespace {
 
 // Settings in a throwaway folder; unexpected dialogs fail the test.
@@ -285,3 +287,5 @@ TEST(NotificationMsg, TheTextPassesThroughTheTranslator)
 }
 
 }  // namespace
+
+}  // namespace test_progress

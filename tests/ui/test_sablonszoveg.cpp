@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_sablonszoveg {
+
 namespace {
 
 [[maybe_unused]] auto* env = ::testing::AddGlobalTestEnvironment(new THtmlUiEnvironment);
@@ -172,3 +174,5 @@ TEST(HtmlEditorWindow, CloseUnchangedReturnsFalseAndPoolOverflow)
 }
 
 }  // namespace
+
+}  // namespace test_sablonszoveg

@@ -30,6 +30,8 @@
 
 #include <memory>
 
+namespace test_smallpickers {
+
 using namespace combotest;
 
 namespace {
@@ -271,3 +273,5 @@ TEST_F(ArticleGroups, ChoosingAGroupWritesItsPrefix)
 }
 
 }  // namespace
+
+}  // namespace test_smallpickers

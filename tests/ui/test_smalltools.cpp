@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_smalltools {
+
 TEST(TimerList, ReplaceStopAndFireOnce)
 {
     TKXTimerList list;
@@ -132,3 +134,5 @@ TEST(FieldEntry, OkKeepsTheTextCancelRestoresTheOldValue)
     EXPECT_FALSE(MTetel::MezoErtekBevitel(&src, QStringLiteral("nev"))) << "an empty text";
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
+
+}  // namespace test_smalltools

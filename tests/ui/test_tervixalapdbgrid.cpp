@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace test_tervixalapdbgrid {
+
 namespace {
 
 using TLayout = TOrgTervixAlapDBGrid::TLayoutColumn;
@@ -376,3 +378,5 @@ TEST_F(TervixAlapDBGridDb, RefreshQueryKeepsThePlace)
     EXPECT_EQ(q.FieldByName(QStringLiteral("kod"))->AsInteger(), 53);
     EXPECT_EQ(g.GetActRow(), 0);   // the first row cannot stand lower
 }
+
+}  // namespace test_tervixalapdbgrid

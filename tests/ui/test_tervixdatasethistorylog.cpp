@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace test_tervixdatasethistorylog {
+
 namespace {
 
 [[maybe_unused]] auto* env = ::testing::AddGlobalTestEnvironment(new THtmlUiEnvironment);
@@ -224,3 +226,5 @@ TEST(DateRangeMenu, PresetRanges)
 }
 
 }  // namespace
+
+}  // namespace test_tervixdatasethistorylog

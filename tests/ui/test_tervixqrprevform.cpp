@@ -35,6 +35,8 @@
 
 #include <memory>
 
+namespace test_tervixqrprevform {
+
 namespace {
 
 // A report of three pages: a title, then rows "Tétel 1" ... "Tétel 80";
@@ -615,3 +617,5 @@ TEST(ReportPreview, ACompositeShowsPrintsAndSavesAsOneSetOfPages)
 }
 
 }  // namespace
+
+}  // namespace test_tervixqrprevform

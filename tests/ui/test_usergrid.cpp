@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace test_usergrid {
+
 using namespace combotest;
 
 namespace {
@@ -250,3 +252,5 @@ TEST_F(UserPicker, PictureOfAnOpenLookupCombo)
 }
 
 }  // namespace
+
+}  // namespace test_usergrid

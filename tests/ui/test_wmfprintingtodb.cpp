@@ -38,6 +38,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_wmfprintingtodb {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -552,3 +554,5 @@ TEST_F(PrintArchive, ViewerNamesARowOfAnUnknownKindWithoutThePictureTable)
         tvxtest::TChildTest(QStringLiteral("PrintArchive.DISABLED_ViewerWithoutThePictureTable")).Run();
     EXPECT_TRUE(r.Ok()) << r.Output.constData() << r.Errors.constData();
 }
+
+}  // namespace test_wmfprintingtodb

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_xml {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -237,3 +239,5 @@ TEST(KxNativeXml, NumberAndDateTexts)
 }
 
 }  // namespace
+
+}  // namespace test_xml

@@ -32,7 +32,8 @@
 #include <QPlainTextEdit>
 #include "platform/core/utf8.h"
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixErrorMessage;
 
 Tfrm_CikkTartSzerkeszto::Tfrm_CikkTartSzerkeszto(QObject* AOwner)
     : TTervixDevExForm(AOwner)

@@ -76,7 +76,9 @@
 #include "hooks/stockitemshooks.h"
 #include "platform/core/utf8.h"
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 

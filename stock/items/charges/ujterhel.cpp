@@ -30,7 +30,8 @@
 #include "jobbag/tagplallapot.h"
 #include "platform/core/utf8.h"
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace UjTerhel {
 

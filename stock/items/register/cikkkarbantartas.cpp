@@ -31,7 +31,9 @@
 #include "hooks/purchasinghooks.h"
 #include "platform/core/utf8.h"
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 

@@ -13,7 +13,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 

@@ -38,7 +38,8 @@
 #include "hooks/purchasinghooks.h"
 #include "platform/core/utf8.h"
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 

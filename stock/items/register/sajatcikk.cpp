@@ -15,7 +15,8 @@
 #include "hooks/purchasinghooks.h"
 #include "platform/core/utf8.h"
 
-using namespace frmTervixMsgDialog;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace test_amod {
+
 namespace {
 
 class ListaSzerkeszto : public tvxtest::BusinessSuite {
@@ -193,3 +195,5 @@ TEST_F(ListaSzerkeszto, TheGroupPickerJumpsToAPrefixAndAnswersOnlyOnOK)
 }
 
 }  // namespace
+
+}  // namespace test_amod

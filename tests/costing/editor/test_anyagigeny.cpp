@@ -28,6 +28,8 @@
 #include "hooks/tagszerkesztohooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_anyagigeny {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -382,3 +384,5 @@ TEST_F(AnyagIgeny, FilmsLaminationBookletsRecipesAndBoardsWithWholePartsTruncate
 }
 
 }  // namespace
+
+}  // namespace test_anyagigeny

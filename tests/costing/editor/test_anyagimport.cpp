@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_anyagimport {
+
 namespace {
 
 using namespace AnyagTorzs_Import;
@@ -178,3 +180,5 @@ TEST_F(AnyagImport, TheFormImportsAfterTheQuestion)
 }
 
 }  // namespace
+
+}  // namespace test_anyagimport

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace test_anyagtorzsek {
+
 namespace {
 
 class AnyagTorzsek : public tvxtest::BusinessSuite {
@@ -218,3 +220,5 @@ TEST_F(AnyagTorzsek, FoamDeletionIsLogicalWithUserAndTime)
 }
 
 }  // namespace
+
+}  // namespace test_anyagtorzsek

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace test_anyagvalaszto {
+
 namespace {
 
 enum { vNev, vX, vSuly };
@@ -253,3 +255,5 @@ TEST(AnyagValasztoSzovegek, SuggestionsAndCustomerSuppliedNames)
 }
 
 }  // namespace
+
+}  // namespace test_anyagvalaszto

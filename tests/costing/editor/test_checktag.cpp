@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace test_checktag {
+
 namespace {
 
 class CheckTag : public tvxtest::BusinessSuite {
@@ -285,3 +287,5 @@ TEST(GetCheckList, OkReadsTheTicksCancelReadsNothing)
 }
 
 }  // namespace
+
+}  // namespace test_checktag

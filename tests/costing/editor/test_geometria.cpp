@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_geometria {
+
 namespace {
 
 using nezetform::TKilovesBemenet;
@@ -434,3 +436,5 @@ TEST(Raklap, Weight)
     EXPECT_EQ(Raklap::Kg(70, 100, 80, 1000, 100), std::optional<double>(56));   // centimetres
     EXPECT_EQ(Raklap::Kg(700, 1000, 80, 1000, 0), std::nullopt);
 }
+
+}  // namespace test_geometria

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace test_gep {
+
 namespace {
 
 class GepTorzs : public tvxtest::BusinessSuite {
@@ -285,3 +287,5 @@ TEST_F(GepTorzs, ColumnsFollowWerkAndClosingRaisesTheMachineNotification)
 }
 
 }  // namespace
+
+}  // namespace test_gep

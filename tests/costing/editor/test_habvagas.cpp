@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_habvagas {
+
 namespace {
 
 TEST(HabVagas, CopiedCutSizeByPieceCount)
@@ -62,3 +64,5 @@ TEST(HabVagas, TrimOnlyWhenTickedAndFromFourPiecesWhereSoSet)
 }
 
 }  // namespace
+
+}  // namespace test_habvagas

@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace test_kalk {
+
 #ifndef TVX_GALLERY_DIR
 #define TVX_GALLERY_DIR "gallery"
 #endif
@@ -216,3 +218,5 @@ TEST_F(KalkFormTest, TheKitEditorReachesTheSharedHeader)
 }
 
 }  // namespace
+
+}  // namespace test_kalk

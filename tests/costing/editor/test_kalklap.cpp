@@ -34,6 +34,8 @@
 
 #include <memory>
 
+namespace test_kalklap {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -638,3 +640,5 @@ TEST_F(TolvenkKalkLapSuite, PartHeadingsEndInTheirPaperWeightAndAFailedOneIsRepo
 }
 
 }  // namespace
+
+}  // namespace test_kalklap

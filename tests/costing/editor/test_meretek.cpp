@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace test_meretek {
+
 namespace {
 
 // The settings file's folder: one for the program, as the store is made once.
@@ -225,3 +227,5 @@ TEST_F(Meretek, PalletLabelsOnePerRow)
 }
 
 }  // namespace
+
+}  // namespace test_meretek

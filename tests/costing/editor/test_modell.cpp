@@ -33,6 +33,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_modell {
+
 #ifndef TVX_GALLERY_DIR
 #define TVX_GALLERY_DIR "gallery"
 #endif
@@ -224,3 +226,5 @@ TEST_F(ModellAblak, TheOrderSheetPrintsOnlyTheSectionsItHas)
 }
 
 }  // namespace
+
+}  // namespace test_modell

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace test_montirvazlat {
+
 namespace {
 
 class Montirvazlat : public tvxtest::BusinessSuite {
@@ -191,3 +193,5 @@ TEST_F(Montirvazlat, TheMasterAddsCopiesAndDeletesTemplates)
 }
 
 }  // namespace
+
+}  // namespace test_montirvazlat

@@ -40,6 +40,8 @@
 #include "ui/cxtervixdbcombobox.h"
 #include "ui/frmtvxnotificationmsg.h"
 
+namespace test_munkaform {
+
 #ifndef TVX_GALLERY_DIR
 #define TVX_GALLERY_DIR "gallery"
 #endif
@@ -617,3 +619,5 @@ TEST_F(MunkaFormTest, StandardSizesImpositionAndCheckOpenFromTheEditor)
 }
 
 }  // namespace
+
+}  // namespace test_munkaform

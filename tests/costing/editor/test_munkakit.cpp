@@ -28,6 +28,8 @@
 #include <memory>
 #include "hooks/quoteshooks.h"
 
+namespace test_munkakit {
+
 namespace {
 
 class MunkaKitTest : public kalkteszt::KalkDbSuite {
@@ -366,3 +368,5 @@ TEST_F(MunkaKitTest, RemoveAsksAndUnlinks)
 }
 
 }  // namespace
+
+}  // namespace test_munkakit

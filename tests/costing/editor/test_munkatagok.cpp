@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_munkatagok {
+
 using namespace MunkaTagok;
 
 namespace {
@@ -219,3 +221,5 @@ TEST(MunkaTagokSzabalyok, TitleEditableFlagAndSizeMark)
 }
 
 }  // namespace
+
+}  // namespace test_munkatagok

@@ -33,6 +33,8 @@
 
 #include <memory>
 
+namespace test_nezetform {
+
 #ifndef TVX_GALLERY_DIR
 #define TVX_GALLERY_DIR "gallery"
 #endif
@@ -405,3 +407,5 @@ TEST_F(Kiloves, TheFinderSearchesForTheMachineChosenInItsCombo)
 }
 
 }  // namespace
+
+}  // namespace test_nezetform

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_papirtorzs {
+
 namespace {
 
 using namespace PapirTorzs;
@@ -310,3 +312,5 @@ TEST_F(PapirTorzsDb, ThePrintedListShowsEachKindWithItsItems)
 }
 
 }  // namespace
+
+}  // namespace test_papirtorzs

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_partszin {
+
 namespace {
 
 TEST(PantoneTabla, LookUpByCodeFirstWordOrCoatedForm)
@@ -193,3 +195,5 @@ TEST_F(PartszinTorzs, ThePickerReturnsTheChosenColourAndPartColoursAreKept)
 }
 
 }  // namespace
+
+}  // namespace test_partszin

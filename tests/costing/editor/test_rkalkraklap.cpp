@@ -32,6 +32,8 @@
 #include "hooks/dispatchhooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_rkalkraklap {
+
 namespace {
 
 std::unique_ptr<TTervixQuery> Sor(const QString& Select)
@@ -226,3 +228,5 @@ TEST_F(Nyomatok, TheCalculationEditorOpensTheLettersAndTheVoucher)
 }
 
 }  // namespace
+
+}  // namespace test_rkalkraklap

@@ -24,6 +24,8 @@
 #include "hooks/dispatchhooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_rvagolap {
+
 namespace {
 
 std::unique_ptr<TTervixQuery> MunkaSor(int Kod)
@@ -186,3 +188,5 @@ TEST_F(Anyagutalvany, AJobBagWithoutCalculationIsReported)
 }
 
 }  // namespace
+
+}  // namespace test_rvagolap

@@ -27,6 +27,8 @@
 #include "hooks/interfaceshooks.h"
 #include "hooks/stockitemshooks.h"
 
+namespace test_setpapir {
+
 namespace {
 
 using namespace SetPapir;
@@ -502,3 +504,5 @@ TEST_F(SetPapirAblak, TheSecondPaperPickerNeverCopiesARollsHeight)
 }
 
 }  // namespace
+
+}  // namespace test_setpapir

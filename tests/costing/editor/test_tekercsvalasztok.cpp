@@ -30,6 +30,8 @@
 #include "hooks/interfaceshooks.h"
 #include "hooks/stockitemshooks.h"
 
+namespace test_tekercsvalasztok {
+
 namespace {
 
 class TekercsValasztok : public tvxtest::BusinessSuite {
@@ -508,3 +510,5 @@ TEST_F(HabValaszto, DensityDropDownShowsAtMostTwentyRows)
 }
 
 }  // namespace
+
+}  // namespace test_tekercsvalasztok

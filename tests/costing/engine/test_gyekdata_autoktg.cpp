@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace test_gyekdata_autoktg {
+
 namespace {
 
 class GyekAutoKtg : public kalkteszt::KalkDbSuite {
@@ -170,3 +172,5 @@ TEST_F(GyekAutoKtg, PickedCodeFromTheCacheAndUnknownCodeAddsNothing)
 }
 
 }  // namespace
+
+}  // namespace test_gyekdata_autoktg

@@ -24,6 +24,8 @@
 #include <map>
 #include <memory>
 
+namespace test_gyekdata_koltseglista {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -85,7 +87,7 @@ public:
 protected:
     static QStringList Lista(int Munka)
     {
-        auto m = ::Munka(Munka);
+        auto m = test_gyekdata_koltseglista::Munka(Munka);
         const QStringList hibak = GyekData->PrepareTKtg(m.get());
         EXPECT_TRUE(hibak.isEmpty()) << hibak.join(QLatin1Char('\n')).toStdString();
         return Sorok(GyekData->TKtg);
@@ -655,3 +657,5 @@ TEST_F(KtgLista, EnvelopeFinishingStepsOnSheetsAndPieces)
 }
 
 }  // namespace
+
+}  // namespace test_gyekdata_koltseglista

@@ -20,6 +20,8 @@
 #include <memory>
 #include "hooks/kalkulaciohooks.h"
 
+namespace test_gyekdata_levelszovegek {
+
 namespace {
 
 class GyekLevelSzovegek : public kalkteszt::KalkDbSuite {
@@ -165,3 +167,5 @@ TEST_F(GyekLevelSzovegek, PackingTextOfSheetsWeldingAndRolls)
 }
 
 }  // namespace
+
+}  // namespace test_gyekdata_levelszovegek

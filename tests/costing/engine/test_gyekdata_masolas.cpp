@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace test_gyekdata_masolas {
+
 namespace {
 
 // test_masolas_feltoltes fills one row into every table whose foreign key
@@ -340,3 +342,5 @@ TEST_F(GyekMasolas, QuoteWrapperReopensForAnotherQuoteOrWhenForced)
 }
 
 }  // namespace
+
+}  // namespace test_gyekdata_masolas

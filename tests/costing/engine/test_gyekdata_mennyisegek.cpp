@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_gyekdata_mennyisegek {
+
 using namespace kalkteszt;
 using namespace GyekDataModule;
 
@@ -201,3 +203,5 @@ TEST_F(GyekTekercs, WrittenIntoThePartRow)
 }
 
 }  // namespace
+
+}  // namespace test_gyekdata_mennyisegek

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_gyekdata_munka {
+
 using namespace kalkteszt;
 using namespace GyekDataModule;
 
@@ -281,3 +283,5 @@ TEST_F(GyekKeszletLekerdezes, IssuedMaterialPerJobBag)
 }
 
 }  // namespace
+
+}  // namespace test_gyekdata_munka

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace test_gyekdata_munkaparams {
+
 namespace {
 
 class GyekMunkaParams : public kalkteszt::KalkDbSuite {
@@ -104,3 +106,5 @@ TEST_F(GyekMunkaParams, ExchangeRateAndFlexoCopiesWithAuditColumns)
 }
 
 }  // namespace
+
+}  // namespace test_gyekdata_munkaparams

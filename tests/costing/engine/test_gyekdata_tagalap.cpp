@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace test_gyekdata_tagalap {
+
 namespace {
 
 class GyekTagAlap : public kalkteszt::KalkDbSuite {
@@ -150,3 +152,5 @@ TEST_F(GyekTagAlap, On5099ARowOfAnotherPriceTypeKeepsItsNameAndTypeWithAWarning)
 }
 
 }  // namespace
+
+}  // namespace test_gyekdata_tagalap

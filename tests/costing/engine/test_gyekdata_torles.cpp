@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace test_gyekdata_torles {
+
 namespace {
 
 // Fills one row into every table whose foreign key names a part or a job,
@@ -223,3 +225,5 @@ TEST_F(GyekTorles, OnlyAnActiveScheduleRowSendsTheNotice)
 }
 
 }  // namespace
+
+}  // namespace test_gyekdata_torles

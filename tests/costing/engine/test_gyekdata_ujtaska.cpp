@@ -24,6 +24,8 @@
 #include <future>
 #include <memory>
 
+namespace test_gyekdata_ujtaska {
+
 using namespace GyekDataModule;
 
 namespace {
@@ -275,3 +277,5 @@ TEST_F(GyekUjTaska, CreditLimitWarningsFollowTheGatheredOnes)
 }
 
 }  // namespace
+
+}  // namespace test_gyekdata_ujtaska

@@ -31,6 +31,8 @@
 #include <memory>
 #include "hooks/interfaceshooks.h"
 
+namespace test_kalkmotor {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -510,3 +512,5 @@ TEST_F(CostRun, TheLettersTakeTheirSettingsFromTheOptions)
 }
 
 }  // namespace
+
+}  // namespace test_kalkmotor

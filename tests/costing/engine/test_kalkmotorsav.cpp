@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kalkmotorsav {
+
 using namespace kalkteszt;
 using namespace KalkMotor;
 
@@ -197,3 +199,5 @@ TEST_F(KalkMotorSavLekerdezes, ShapeRatio)
 }
 
 }  // namespace
+
+}  // namespace test_kalkmotorsav

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kalkmotortagktg {
+
 using namespace kalkteszt;
 
 namespace {
@@ -300,3 +302,5 @@ TEST_F(KalkMotorKotes, ExtraSurchargeAndFixedSpoilage)
 }
 
 }  // namespace
+
+}  // namespace test_kalkmotortagktg

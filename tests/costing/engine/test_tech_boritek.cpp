@@ -4,6 +4,8 @@
 // offset and envelope parts whose results do not depend on part order.
 #include "tests/costing/engine/webboritek.h"
 
+namespace test_tech_boritek {
+
 namespace {
 
 using webboritek::TEsetTranzakcio;
@@ -161,3 +163,5 @@ TEST_F(Boritek, AMixedJobDoesNotDependOnPartOrder)
 }
 
 }  // namespace
+
+}  // namespace test_tech_boritek

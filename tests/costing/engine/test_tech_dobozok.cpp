@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tech_dobozok {
+
 namespace {
 
 class Dobozok : public kalkteszt::KalkDbSuite {
@@ -108,3 +110,5 @@ TEST_F(Dobozok, CostListMaterialListAndTexts)
 }
 
 }  // namespace
+
+}  // namespace test_tech_dobozok

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tech_dobozos {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -111,3 +113,5 @@ TEST_F(DbzTag, GoldenPartMatchesTheHandCostedFigures)
 }
 
 }  // namespace
+
+}  // namespace test_tech_dobozos

@@ -7,6 +7,8 @@
 
 #include <QScopeGuard>
 
+namespace test_tech_flexo {
+
 namespace {
 
 using kalkteszt::TMezok;
@@ -251,3 +253,5 @@ TEST_F(Flexo, ThePreCalculationSettlesTheJobsCopiesBeforeCostingThePart)
 }
 
 }  // namespace
+
+}  // namespace test_tech_flexo

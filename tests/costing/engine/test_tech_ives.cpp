@@ -20,6 +20,8 @@
 
 #include <cmath>
 
+namespace test_tech_ives {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -511,3 +513,5 @@ TEST_F(TechCases, AFailingPartLeavesTheDatabaseAsItWas)
 }
 
 }  // namespace
+
+}  // namespace test_tech_ives

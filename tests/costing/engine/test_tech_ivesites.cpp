@@ -4,6 +4,8 @@
 #include "costing/engine/tech/tech_ivesites.h"
 #include "tests/costing/engine/tekercssuite.h"
 
+namespace test_tech_ivesites {
+
 namespace {
 
 using kalkteszt::TMezok;
@@ -144,3 +146,5 @@ TEST_F(Ivesites, DivisorsAreErrorsNamingThePartAndTheField)
 }
 
 }  // namespace
+
+}  // namespace test_tech_ivesites

@@ -20,6 +20,8 @@
 #include <iterator>
 #include <vector>
 
+namespace test_tech_ivoffset {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -384,3 +386,5 @@ TEST_F(EloKalkulacio, AnErrorIsCarriedInTheResultAndLeavesTheRowsAsTheyWere)
 }
 
 }  // namespace
+
+}  // namespace test_tech_ivoffset

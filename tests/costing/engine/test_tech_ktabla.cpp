@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tech_ktabla {
+
 namespace {
 
 class KTabla : public kalkteszt::KalkDbSuite {
@@ -83,3 +85,5 @@ TEST_F(KTabla, AMaterialThatDoesNotFitIsARunError)
 }
 
 }  // namespace
+
+}  // namespace test_tech_ktabla

@@ -4,6 +4,8 @@
 #include "costing/engine/tech/tech_ofszettekercs.h"
 #include "tests/costing/engine/tekercssuite.h"
 
+namespace test_tech_ofszettekercs {
+
 namespace {
 
 using kalkteszt::TMezok;
@@ -98,3 +100,5 @@ TEST_F(OfszetTekercs, ARepeatOfNoLengthIsAnErrorNamingThePart)
 }
 
 }  // namespace
+
+}  // namespace test_tech_ofszettekercs

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tech_segedek {
+
 using namespace kalkteszt;
 
 namespace {
@@ -194,3 +196,5 @@ TEST(NYM, PrintingModeRate)
 }
 
 }  // namespace
+
+}  // namespace test_tech_segedek

@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+namespace test_tech_tekercs {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -312,3 +314,5 @@ TEST_F(Tekercs, DeletingAPartDeletesTheExtrasOfItsFinishingMachineToo)
 }
 
 }  // namespace
+
+}  // namespace test_tech_tekercs

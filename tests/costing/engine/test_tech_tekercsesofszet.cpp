@@ -9,6 +9,8 @@
 
 #include <QScopeGuard>
 
+namespace test_tech_tekercsesofszet {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -217,3 +219,5 @@ TEST_F(TekercsesEsetek, InvalidDivisorsAndRatesAreErrorsNamingThePart)
 }
 
 }  // namespace
+
+}  // namespace test_tech_tekercsesofszet

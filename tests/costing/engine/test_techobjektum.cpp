@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_techobjektum {
+
 using namespace kalkteszt;
 
 namespace {
@@ -219,3 +221,5 @@ TEST(TechKontrollerListak, EditListShowsTheFailingProceduresMessage)
 }
 
 }  // namespace
+
+}  // namespace test_techobjektum

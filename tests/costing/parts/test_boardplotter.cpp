@@ -27,6 +27,8 @@
 #include <memory>
 #include "hooks/tagszerkesztohooks.h"
 
+namespace test_boardplotter {
+
 namespace {
 
 using kalkteszt::TMezok;
@@ -417,3 +419,5 @@ TEST(SzitaTag, ColourSumsAndANewRowsSize)
 }
 
 }  // namespace
+
+}  // namespace test_boardplotter

@@ -47,6 +47,8 @@
 #include <gtest/gtest.h>
 #include "hooks/tagszerkesztohooks.h"
 
+namespace test_boardplotterszerkesztok {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -951,3 +953,5 @@ TEST_F(Szerkesztok, AMachineMasterChangeReopensTheMachineList)
 }
 
 }  // namespace
+
+}  // namespace test_boardplotterszerkesztok

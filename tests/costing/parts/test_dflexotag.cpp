@@ -30,6 +30,8 @@
 
 #include <memory>
 
+namespace test_dflexotag {
+
 namespace {
 
 using namespace TagSzerkeszto;
@@ -404,3 +406,5 @@ TEST_F(DFlexoSzerkeszto, TheWindowShowsThePartAndAsksOnCancel)
 }
 
 }  // namespace
+
+}  // namespace test_dflexotag

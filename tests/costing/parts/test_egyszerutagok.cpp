@@ -20,6 +20,8 @@
 #include <memory>
 #include "hooks/stockitemshooks.h"
 
+namespace test_egyszerutagok {
+
 namespace {
 
 class ReceptekTest : public tvxtest::BusinessSuite {
@@ -364,3 +366,5 @@ TEST_F(EgyszeruUjTag, DefaultsOfInfoCartonBoxSheetingAndAirCushionParts)
 }
 
 }  // namespace
+
+}  // namespace test_egyszerutagok

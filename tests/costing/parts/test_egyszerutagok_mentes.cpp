@@ -36,6 +36,8 @@
 #include <memory>
 #include <tuple>
 
+namespace test_egyszerutagok_mentes {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -733,3 +735,5 @@ TEST_F(IvesitesSzerkeszto, TheSheetingMaterialGoesThroughTheRollPicker)
 }
 
 }  // namespace
+
+}  // namespace test_egyszerutagok_mentes

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <random>
 
+namespace test_flexogeometria {
+
 using namespace FlexoGeometria;
 
 namespace {
@@ -676,3 +678,5 @@ TEST(MeretKeplet, ParameterCaptionsAndDirections)
     EXPECT_FALSE(p.Futasban);
     EXPECT_TRUE(p.Merolegesen);
 }
+
+}  // namespace test_flexogeometria

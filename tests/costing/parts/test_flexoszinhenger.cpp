@@ -31,6 +31,8 @@
 #include "hooks/productionhooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_flexoszinhenger {
+
 namespace {
 
 // A control of a window by its name.
@@ -562,3 +564,5 @@ TEST_F(FlexoSzinHenger, PageBuildersShowTheInksAndLayersOfTheirTechnology)
 }
 
 }  // namespace
+
+}  // namespace test_flexoszinhenger

@@ -33,6 +33,8 @@
 #include "hooks/productionhooks.h"
 #include "hooks/quoteshooks.h"
 
+namespace test_flexotagform {
+
 namespace {
 
 using namespace FlexoTagSzerkeszto;
@@ -1079,3 +1081,5 @@ TEST_F(FlexoSzerkeszto, WithoutSwitch38TheTablesStandSideBySide)
     EXPECT_EQ(kasir->mapTo(&f, QPoint()).y(), szinek->mapTo(&f, QPoint()).y());
     f.Presenter().Bezaras();
 }
+
+}  // namespace test_flexotagform

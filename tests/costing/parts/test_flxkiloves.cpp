@@ -28,6 +28,8 @@
 
 #include <memory>
 
+namespace test_flxkiloves {
+
 namespace {
 
 class FlexoKiloves : public tvxtest::BusinessSuite {
@@ -247,3 +249,5 @@ TEST_F(FlexoKiloves, TheDigitalPressKeepsTheUnroundedLabelSize)
 }
 
 }  // namespace
+
+}  // namespace test_flxkiloves

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace test_flxkiteritett {
+
 namespace {
 
 class KiteritettMeret : public tvxtest::BusinessSuite {
@@ -93,3 +95,5 @@ TEST_F(KiteritettMeret, AFormulaThatFailsIsShownAndLeavesNoPicture)
 }
 
 }  // namespace
+
+}  // namespace test_flxkiteritett

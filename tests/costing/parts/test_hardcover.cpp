@@ -47,6 +47,8 @@
 #include "hooks/tagszerkesztohooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_hardcover {
+
 namespace {
 
 TTechnologiak Kapcsolok(std::initializer_list<int> Be)
@@ -882,3 +884,5 @@ TEST_F(BrokerAnyag, WindowSuggestsNamesAndListsTheWeights)
 }
 
 }  // namespace
+
+}  // namespace test_hardcover

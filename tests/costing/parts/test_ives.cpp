@@ -40,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_ives {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -832,3 +834,5 @@ TEST_F(IvesSzerkeszto, TheSheetFedWindowOffscreenWithTheFixturePart)
 }
 
 }  // namespace
+
+}  // namespace test_ives

@@ -38,6 +38,8 @@
 #include <utility>
 #include "hooks/productionhooks.h"
 
+namespace test_ivesgombok {
+
 namespace {
 
 using namespace TagSzerkeszto;
@@ -527,3 +529,5 @@ TEST_F(IvesAblak, TheJobAttributePanel)
 }
 
 }  // namespace
+
+}  // namespace test_ivesgombok

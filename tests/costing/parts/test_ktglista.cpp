@@ -31,6 +31,8 @@
 #include "hooks/kalkszerkesztohooks.h"
 #include "hooks/productionhooks.h"
 
+namespace test_ktglista {
+
 namespace {
 
 // Groups: Előkészítés (order 1), Kötészet and Nyomás (order 2, by name),
@@ -462,3 +464,5 @@ TEST_F(KtgLista, ANewToolComesFromTheToolCardWithTheJobBagOfThePart)
 }
 
 }  // namespace
+
+}  // namespace test_ktglista

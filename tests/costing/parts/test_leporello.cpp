@@ -29,6 +29,8 @@
 #include "hooks/interfaceshooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_leporello {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -534,3 +536,5 @@ TEST_F(Leporello, AnInkWithoutArticleNumberAtTheCustomerEditionSaysSo)
 }
 
 }  // namespace
+
+}  // namespace test_leporello

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace test_nftag {
+
 namespace {
 
 using namespace TagSzerkeszto;
@@ -260,3 +262,5 @@ TEST_F(NFTagSzerkeszto, TheWindowSavesAndAsksBeforeClosing)
 }
 
 }  // namespace
+
+}  // namespace test_nftag

@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace test_ontestag {
+
 namespace {
 
 using namespace TagSzerkeszto;
@@ -252,3 +254,5 @@ TEST_F(OntesSzerkeszto, AnEmbeddedPageSavesIntoTheCalculationAndLocks)
 }
 
 }  // namespace
+
+}  // namespace test_ontestag

@@ -29,6 +29,8 @@
 #include "hooks/interfaceshooks.h"
 #include "hooks/stockitemshooks.h"
 
+namespace test_tablavalaszto {
+
 namespace {
 
 class TablaValaszto : public tvxtest::BusinessSuite {
@@ -319,3 +321,5 @@ TEST_F(TablaValaszto, TheMasterTakesAStandardSizeAndExportsItsList)
 }
 
 }  // namespace
+
+}  // namespace test_tablavalaszto

@@ -21,6 +21,8 @@
 #include <map>
 #include <memory>
 
+namespace test_tagbeagyazas {
+
 namespace {
 
 using TagBeagyazas::TElem;
@@ -246,3 +248,5 @@ TEST_F(UjTagAlapTest, DefaultsPerTechnologyCode)
 }
 
 }  // namespace
+
+}  // namespace test_tagbeagyazas

@@ -26,6 +26,8 @@
 #include "hooks/interfaceshooks.h"
 #include "hooks/tagszerkesztohooks.h"
 
+namespace test_technologiaregisztracio {
+
 using namespace TechnologiaRegisztracio;
 
 namespace {
@@ -348,3 +350,5 @@ TEST_F(HelyettesitoGepTest, AMachineInsertedMeanwhileTakesTheCodeAndBothSucceed)
 }
 
 }  // namespace
+
+}  // namespace test_technologiaregisztracio

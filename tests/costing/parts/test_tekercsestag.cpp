@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tekercsestag {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -469,3 +471,5 @@ TEST_F(TekercsesSzerkeszto, RegisteredNextClosesLikeOkAndACancelledNewPartIsDele
 }
 
 }  // namespace
+
+}  // namespace test_tekercsestag

@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+namespace test_tekercskepek {
+
 namespace {
 
 QRgb Rgb(TColor c)
@@ -471,3 +473,5 @@ TEST(TekercsElonezet, DirectionPicturesTurnAQuarterEachAndFillTheLabelsSquare)
     const QPoint k = e.Mm(7.5 + 25, e.g.Korrigalt_Cimkekoz / 2 + 49);
     EXPECT_EQ(Pont(e.kep, k.x(), k.y()), Feher);
 }
+
+}  // namespace test_tekercskepek

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace test_tekercsktg {
+
 namespace {
 
 using TervixCommonTools::Nyomda;
@@ -409,3 +411,5 @@ TEST_F(TekercsKtg, LetterItemsOfPaperVariantsAndLaminateLayers)
 }
 
 }  // namespace
+
+}  // namespace test_tekercsktg

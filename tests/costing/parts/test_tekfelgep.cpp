@@ -44,6 +44,8 @@
 #include "hooks/interfaceshooks.h"
 #include "hooks/stockitemshooks.h"
 
+namespace test_tekfelgep {
+
 namespace {
 
 using TekFelGepTag::TExtra;
@@ -669,3 +671,5 @@ TEST_F(TekFelGep, ThePlotterMasterPrintsItsMaterialsWithTheDate)
 }
 
 }  // namespace
+
+}  // namespace test_tekfelgep

@@ -15,8 +15,13 @@
 
 #include <gtest/gtest.h>
 
+namespace test_crmkodnev {
+
 using namespace crmtest;
 using namespace CRMExtProps_Shared;
+// The shared names win over the global ones of the same spelling.
+using CRMExtProps_Shared::TTVE_DB_Muvelet_Seged;
+using CRMExtProps_Shared::TTVEPropLeiro;
 
 namespace {
 
@@ -249,3 +254,5 @@ TEST_F(CrmKodNev, AFailedMoveLeavesEntryAndValuesAsTheyWere)
               QStringList{QStringLiteral("5|3")});
     EXPECT_FALSE(GlobalPgConnection->InTransaction());
 }
+
+}  // namespace test_crmkodnev

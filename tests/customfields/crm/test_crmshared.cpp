@@ -12,8 +12,13 @@
 
 #include <gtest/gtest.h>
 
+namespace test_crmshared {
+
 using namespace crmtest;
 using namespace CRMExtProps_Shared;
+// The shared names win over the global ones of the same spelling.
+using CRMExtProps_Shared::TTVE_DB_Muvelet_Seged;
+using CRMExtProps_Shared::TTVEPropLeiro;
 
 namespace {
 
@@ -300,3 +305,5 @@ TEST_F(CrmShared, ReportJoinsListEntriesInCodeListOrderAndMatchesTheRecordKind)
               QStringLiteral("Érvénytelen azonosító: \"kodok_teszt; drop table partner\"!"));
     GlobalPgConnection->ExecSQL(QStringLiteral("drop table kodok_teszt"));
 }
+
+}  // namespace test_crmshared

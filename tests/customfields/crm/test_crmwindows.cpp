@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_crmwindows {
+
 using namespace crmtest;
 using namespace CRMExtProps_Shared;
 
@@ -516,3 +518,5 @@ TEST_F(CrmOsszefoglalo, AccountManagerDialogOnTheCallersRow)
     q->Cancel();
     Db().Exec(QStringLiteral("delete from partneruser; delete from tervixszotar where kod > 900"));
 }
+
+}  // namespace test_crmwindows

@@ -18,6 +18,8 @@
 
 #include <cstdio>
 
+namespace test_fileservice {
+
 using cloudtest::ReadAll;
 using cloudtest::TFormPart;
 using tvxtest::THttpsReply;
@@ -529,3 +531,5 @@ TEST(FileServiceHelpers, FormatDateMaskAndCleanIdStamp)
 }
 
 }  // namespace
+
+}  // namespace test_fileservice

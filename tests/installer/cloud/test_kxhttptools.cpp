@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kxhttptools {
+
 using tvxtest::THttpsReply;
 using tvxtest::THttpsRequest;
 using tvxtest::THttpsServer;
@@ -237,3 +239,5 @@ TEST_F(XmlPosterTest, TheDirectProxySettingGoesStraightToTheServer)
 }
 
 }  // namespace
+
+}  // namespace test_kxhttptools

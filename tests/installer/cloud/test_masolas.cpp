@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_masolas {
+
 using cloudtest::ReadAll;
 using tvxtest::THttpsReply;
 using tvxtest::THttpsRequest;
@@ -250,3 +252,5 @@ TEST_F(MasolasTest, UploadForALinkIsPublic)
 }
 
 }  // namespace
+
+}  // namespace test_masolas

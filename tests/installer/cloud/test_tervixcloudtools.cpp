@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tervixcloudtools {
+
 using cloudtest::CClientId;
 using cloudtest::CSecret;
 using tvxtest::THttpsReply;
@@ -229,3 +231,5 @@ TEST(CloudToolsSettings, ReadFromTheSettingsFileAndTheEnvironment)
 }
 
 }  // namespace
+
+}  // namespace test_tervixcloudtools

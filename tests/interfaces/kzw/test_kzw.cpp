@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kzw {
+
 using namespace TervixAPI::KZW;
 
 namespace {
@@ -542,3 +544,5 @@ TEST_F(KzwLink, DocumentationAndOrders)
 }
 
 }  // namespace
+
+}  // namespace test_kzw

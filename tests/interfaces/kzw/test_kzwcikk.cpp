@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kzwcikk {
+
 using namespace TervixAPI::KZW;
 
 namespace {
@@ -404,3 +406,5 @@ TEST_F(KzwArticles, PartnerHooksReachTheEngine)
 }
 
 }  // namespace
+
+}  // namespace test_kzwcikk

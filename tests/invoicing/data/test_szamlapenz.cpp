@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_szamlapenz {
+
 namespace {
 
 using tvxtest::Bcd;
@@ -339,3 +341,5 @@ TEST_F(SzamlaPenz, UsedAdvanceInForintsNetOfDiscountsAtEachInvoicesRate)
 }
 
 }  // namespace
+
+}  // namespace test_szamlapenz

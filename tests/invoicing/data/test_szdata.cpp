@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_szdata {
+
 namespace {
 
 using tvxtest::Bcd;
@@ -270,3 +272,5 @@ TEST_F(Szamozas, TheActiveCompanyFiltersTheRegisteredCashDeskList)
 }
 
 }  // namespace
+
+}  // namespace test_szdata

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tervixszamladata {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -181,3 +183,5 @@ TEST_F(SzamlaData, AnItemTakesTheKeyOfItsHeadAndNeedsOne)
 }
 
 }  // namespace
+
+}  // namespace test_tervixszamladata

@@ -15,6 +15,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+namespace test_adoszamvizsgalat {
+
 namespace {
 
 using namespace Tervix_NAV_2018;
@@ -176,3 +178,5 @@ TEST_F(NavAdoszamVizsgalat, TheHookAnswersTheRegisterAndTheSave)
 }
 
 }  // namespace
+
+}  // namespace test_adoszamvizsgalat

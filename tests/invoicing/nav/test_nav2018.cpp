@@ -22,6 +22,8 @@
 #include <cmath>
 #include <utility>
 
+namespace test_nav2018 {
+
 namespace {
 
 using namespace NAV_2018;
@@ -580,3 +582,5 @@ TEST(NavHelpers, TaxNumberBankAccountMemoPaymentAndPostalCode)
 }
 
 }  // namespace
+
+}  // namespace test_nav2018

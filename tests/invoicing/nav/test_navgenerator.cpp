@@ -26,6 +26,8 @@
 
 #include <functional>
 
+namespace test_navgenerator {
+
 namespace {
 
 using tvxtest::Bcd;
@@ -409,3 +411,5 @@ TEST_F(NavGenerator, RefusesAProformaAMissingReferenceAndAnUnknownPartner)
 }
 
 }  // namespace
+
+}  // namespace test_navgenerator

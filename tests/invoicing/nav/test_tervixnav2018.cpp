@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tervixnav2018 {
+
 namespace {
 
 using namespace Tervix_NAV_2018;
@@ -420,3 +422,5 @@ TEST(NavEredmenyUtvonal, ResultFilesGoIntoTheFolderBesideTheProgram)
 }
 
 }  // namespace
+
+}  // namespace test_tervixnav2018

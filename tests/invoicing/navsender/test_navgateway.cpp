@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_navgateway {
+
 namespace {
 
 TNavSoftware Software()
@@ -182,3 +184,5 @@ TEST_F(NavGateway, QueryTaxpayerTellsKnownFromUnknown)
 }
 
 }  // namespace
+
+}  // namespace test_navgateway

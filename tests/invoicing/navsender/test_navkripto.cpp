@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_navkripto {
+
 namespace {
 
 TEST(NavKripto, RequestSignatureOfTheInterfaceExample)
@@ -64,3 +66,5 @@ TEST(NavKripto, ExchangeTokenEncryptedByOpensslDecodes)
 }
 
 }  // namespace
+
+}  // namespace test_navkripto

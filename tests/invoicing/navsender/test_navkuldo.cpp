@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+namespace test_navkuldo {
+
 namespace {
 
 class NavKuldo : public ::testing::Test {
@@ -561,3 +563,5 @@ TEST_F(NavKuldoParancs, SeveralSenderProcessesReportEachInvoiceOnce)
 }
 
 }  // namespace
+
+}  // namespace test_navkuldo

@@ -10,6 +10,8 @@
 #include <QMutexLocker>
 #include <QSet>
 
+namespace test_tervixapinav3 {
+
 namespace {
 
 using TervixAPI_NAV3::saGetNAVAdoszam;
@@ -154,3 +156,5 @@ TEST_F(NavRestAdoszam, AnExpiredTokenIsRenewedAndThreeFailuresEndTheCall)
 }
 
 }  // namespace
+
+}  // namespace test_tervixapinav3

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_ediinvoic {
+
 namespace {
 
 using tvxtest::Bcd;
@@ -315,3 +317,5 @@ TEST(EDIKodok, UnitCodesAndVatCategories)
 }
 
 }  // namespace
+
+}  // namespace test_ediinvoic

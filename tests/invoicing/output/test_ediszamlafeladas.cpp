@@ -26,6 +26,8 @@
 
 #include <atomic>
 
+namespace test_ediszamlafeladas {
+
 namespace {
 
 using tvxtest::Bcd;
@@ -275,3 +277,5 @@ TEST_F(EDIFeladas, TheEdinetFileIsInItsCharacterSetAndNeverOverwritesAnother)
 }
 
 }  // namespace
+
+}  // namespace test_ediszamlafeladas

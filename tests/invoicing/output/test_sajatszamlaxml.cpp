@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace test_sajatszamlaxml {
+
 namespace {
 
 using tvxtest::Bcd;
@@ -256,3 +258,5 @@ TEST(SajatSzamlaXMLSzamok, MasksAndDecimalsWithAPoint)
 }
 
 }  // namespace
+
+}  // namespace test_sajatszamlaxml

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_szamlaelrendezes {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -246,3 +248,5 @@ TEST_F(EladoCegadatbol, TheHooksReachTheLayoutConstantsAndTheEdiSwitch)
 }
 
 }  // namespace
+
+}  // namespace test_szamlaelrendezes

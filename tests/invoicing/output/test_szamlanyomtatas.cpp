@@ -3,24 +3,31 @@
 // exemption code, EUR, a correcting invoice and a proforma; three copies
 // over several pages numbered per copy; the printed totals equal the stored
 // head; the installation's layout writes the issuer header of its kind;
-// the invoice editor's unsaved invoice previewed in the layout.
+// the invoice editor's unsaved invoice previewed in the layout; the layouts
+// with a line or box of their own; a print on the print target's printer
+// with its duplex mode and the copies, and the copies question cancelled.
 #include "invoicing/output/szamlanyomtatas.h"
 
+#include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "framework/tervixopciotabla.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/invoiceoutputinit.h"
 #include "invoicing/output/rszamlaalap.h"
 #include "invoicing/szamlamentes.h"
 #include "invoicing/ujszamla.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
 #include "platform/report/qrpreview.h"
+#include "platform/report/cupsprint.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/bcdtext.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
+#include "tests/support/ippprinter.h"
 #include "tests/support/raised.h"
 
 #include <QCoreApplication>
@@ -32,6 +39,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace test_szamlanyomtatas {
 
 namespace {
 
@@ -253,6 +262,71 @@ TEST_F(SzamlaNyomtatas, AMissingInvoiceAndTheLayoutsIssuerHeader)
     }
 }
 
+// Installation 331 names an item's serial range under its name; 371 adds the
+// accounting-date box as the third header box; the base layout neither.
+TEST_F(SzamlaNyomtatas, TheLayoutsWithABehaviourOfTheirOwnPrintIt)
+{
+    TSzamla sz = Szamla();
+    sz.Fej.SzamvitelDatum = EncodeDate(2021, 3, 5);
+    TSor jelolt = Sor("Belépőjegy", "1000", "12", "27");
+    jelolt.Jel = QStringLiteral("JB-");
+    jelolt.Szamtol = 1000;
+    jelolt.Szamig = 1999;
+    sz.Sorok = {jelolt, Sor("Plakát", "3", "1000", "27")};
+    const int kod = Ment(sz);
+    struct TEset {
+        int Telepites;
+        const char* Golden;
+    } esetek[] = {{331, "nyomtatas_sorszamtartomany.txt"}, {371, "nyomtatas_szamviteli_datum.txt"}};
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Telepites);
+        tvxtest::TInstallationScope ny{e.Telepites};
+        const QStringList o = Oldalak(szamlanyomtatas::SzamlaPDF(kod, false, 1));
+        ASSERT_EQ(o.size(), 1);
+        tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/output/golden/") + QLatin1String(e.Golden),
+                              o[0].toUtf8() + '\n');
+    }
+    const QStringList alap = Oldalak(szamlanyomtatas::SzamlaPDF(kod, false, 1));
+    ASSERT_EQ(alap.size(), 1);
+    EXPECT_FALSE(alap[0].contains(QStringLiteral("Sorszám: JB-"))) << alap[0].toStdString();
+    EXPECT_FALSE(alap[0].contains(QStringLiteral("Számviteli dátum"))) << alap[0].toStdString();
+}
+
+// Printing goes to the print target's printer with its duplex mode, the
+// copies numbered in one job; without a count the copies are asked, and a
+// cancelled question prints nothing.
+TEST_F(SzamlaNyomtatas, ThePrintTargetGetsTheCopiesAndACancelledCountPrintsNothing)
+{
+    tvxtest::TIppPrinter p(QStringLiteral("Tvx-Szamla"));
+    ASSERT_TRUE(p.Ready()) << p.Output().toStdString();
+    cupsprint::AddDirectPrinter(p.Name(), p.Uri());
+    const QString cel = QStringLiteral("Szamla.SzamlaNyomtatas");
+    frmNyomtasiCelValasztasa::EgyediTalcaInfoMentes(cel, {p.Name(), -1, 2, QString()});
+    TRestoreGuard vissza([&] {
+        frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(cel);
+        cupsprint::RemoveDirectPrinter(p.Name());
+    });
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Szórólap", "1", "100", "27")};
+    const int kod = Ment(sz);
+    {
+        TDialogScript d;
+        d.ExpectForm(QStringLiteral("Tfrm_GetValue"), TDialogScript::CloseBox);
+        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, -1, 2, false);
+        EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+    }
+    EXPECT_TRUE(p.Jobs().isEmpty());
+    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 2, 2, false);
+    const auto job = p.Job(1);
+    ASSERT_FALSE(job.isEmpty());
+    EXPECT_EQ(job.value(QStringLiteral("SIDES")).toStdString(), "two-sided-long-edge");
+    const QStringList o = Oldalak(p.Document(1));
+    ASSERT_EQ(o.size(), 2);
+    EXPECT_TRUE(o[0].contains(QStringLiteral("1. (eredeti) példány")));
+    EXPECT_TRUE(o[1].contains(QStringLiteral("2. (másolat) példány")));
+    EXPECT_TRUE(o[1].contains(QStringLiteral("A számla 2 példányban készült."))) << o[1].toStdString();
+}
+
 // The program's preview window: the pages it was shown, as PDF text.
 class TElonezet : public TQRPreviewInterface {
 public:
@@ -271,6 +345,29 @@ public:
     int Hivasok = 0;
     QStringList Lapok;
 };
+
+// With e-invoicing on, an e-invoice asked to print is shown instead (its
+// copy is the one the portal signs); a paper invoice prints.
+TEST_F(SzamlaNyomtatas, AnEInvoiceIsShownInsteadOfPrinted)
+{
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Szórólap", "1", "100", "27")};
+    const int e = Ment(sz), papir = Ment(sz);
+    Conn()->ExecSQL(QStringLiteral("update szamfo set eszamla = true, allapot = 10 where kod = $1"), {e});
+    GlobalOpcioTabla()->WriteBool(QStringLiteral("ESzamla.Bekapcsolva"), true);
+    TRestoreGuard vissza([] { GlobalOpcioTabla()->WriteBool(QStringLiteral("ESzamla.Bekapcsolva"), false); });
+    EXPECT_TRUE(szamlanyomtatas::IsESzamlaKod(e));
+    EXPECT_FALSE(szamlanyomtatas::IsESzamlaKod(papir));
+    TElonezet elonezet;
+    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), e, false, 2, 2, false);
+    ASSERT_EQ(elonezet.Hivasok, 1);
+    EXPECT_TRUE(elonezet.Lapok.value(0).contains(QStringLiteral("Másolat"))) << elonezet.Lapok.value(0).toStdString();
+    // Prepared for its PDF it is not shown.
+    szamlanyomtatas::SzamlaPDF(e, false, 1);
+    EXPECT_EQ(elonezet.Hivasok, 1);
+    GlobalOpcioTabla()->WriteBool(QStringLiteral("ESzamla.Bekapcsolva"), false);
+    EXPECT_FALSE(szamlanyomtatas::IsESzamlaKod(e));
+}
 
 TEST_F(SzamlaNyomtatas, TheEditorsUnsavedInvoiceIsPreviewedInTheLayout)
 {
@@ -304,3 +401,5 @@ TEST_F(SzamlaNyomtatas, TheEditorsUnsavedInvoiceIsPreviewedInTheLayout)
 }
 
 }  // namespace
+
+}  // namespace test_szamlanyomtatas

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_fajlletolto {
+
 namespace {
 
 using namespace TVPX_Fajl_Letolto;
@@ -215,3 +217,5 @@ TEST_F(FajlLetolto, StopInTheProgressWindowCancelsAndLeavesNoFile)
 }
 
 }  // namespace
+
+}  // namespace test_fajlletolto

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+namespace test_mnbarfolyam {
+
 namespace {
 
 using namespace mnb_arfolyam_funkciok;
@@ -236,3 +238,5 @@ TEST_F(MNBArfolyam, EnvelopesAreLoggedUnderTheFunctionName)
 }
 
 }  // namespace
+
+}  // namespace test_mnbarfolyam

@@ -26,6 +26,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_registerablakok {
+
 namespace {
 
 template <class F>
@@ -313,3 +315,5 @@ TEST_F(RegiszterAblakok, LogoHolderIsOneFormMadeAgainAfterItIsGone)
 }
 
 }  // namespace
+
+}  // namespace test_registerablakok

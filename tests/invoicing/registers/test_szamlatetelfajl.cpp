@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace test_szamlatetelfajl {
+
 namespace {
 
 using namespace SzamlaTetelFajl;
@@ -227,3 +229,5 @@ TEST(TetelListaFajl, ButtonsAskBeforeAppendingAndSayWhereTheyWrote)
 }
 
 }  // namespace
+
+}  // namespace test_szamlatetelfajl

@@ -22,6 +22,8 @@
 #include <iostream>
 #include "platform/core/utf8.h"
 
+namespace test_spreadsheetreader {
+
 namespace {
 
 // The reader's answer in a child: the headers and rows ("H:a|b", then
@@ -220,3 +222,5 @@ TEST(CompoundFile, RefusesUnknownEntriesAndShortFiles)
 }
 
 }  // namespace
+
+}  // namespace test_spreadsheetreader

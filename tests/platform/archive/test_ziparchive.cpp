@@ -14,6 +14,8 @@
 #include <functional>
 #include <sys/stat.h>
 
+namespace test_ziparchive {
+
 using tvxtest::RaisedMessage;
 
 using ziparchive::ExtractZip;
@@ -324,3 +326,5 @@ TEST_F(ZipArchiveTest, WriterStreamsFilesAndReportsWriting)
 }
 
 }  // namespace
+
+}  // namespace test_ziparchive

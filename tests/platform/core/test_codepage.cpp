@@ -4,6 +4,8 @@
 
 #include <iconv.h>
 
+namespace test_codepage {
+
 namespace {
 
 // The C library's own windows-1250 converter, as an independent reference.
@@ -100,3 +102,5 @@ TEST(Codepage, UnmappableCharactersBecomeQuestionMarks)
     }
     EXPECT_FALSE(codepage::IsAnsiRepresentable(QStringLiteral("Ő中")));
 }
+
+}  // namespace test_codepage

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace test_currency {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -236,3 +238,5 @@ TEST(Variants, CurrencyAndBcdCompareAndConvertExactly)
     EXPECT_EQ(huge.toString(), QString::fromLatin1(kHuge));
     EXPECT_EQ(sum, QVariant::fromValue(Currency(0.3)));
 }
+
+}  // namespace test_currency

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace test_datetime {
+
 using tvxtest::RaisedMessage;
 
 namespace {
@@ -289,3 +291,5 @@ TEST(DateTime, NowMatchesTheClock)
     EXPECT_GE(Time(), 0.0);
     EXPECT_LT(Time(), 1.0);
 }
+
+}  // namespace test_datetime

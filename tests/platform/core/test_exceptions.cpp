@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_exceptions {
+
 TEST(Exceptions, MessageSurvivesAsUtf8)
 {
     try {
@@ -22,3 +24,5 @@ TEST(Exceptions, AbortIsAnException)
         EXPECT_NE(dynamic_cast<const EAbort*>(&e), nullptr);
     }
 }
+
+}  // namespace test_exceptions

@@ -11,6 +11,8 @@
 
 #include <sys/stat.h>
 
+namespace test_inifile {
+
 using tvxtest::RaisedMessage;
 
 namespace {
@@ -378,3 +380,5 @@ TEST_F(IniFile, FailuresRaiseInOutErrorButNotFromTheDestructor)
     ini.UpdateFile();
     EXPECT_EQ(Get(Path("ok.ini")), QByteArray("[S]\r\nK=1\r\n"));
 }
+
+}  // namespace test_inifile

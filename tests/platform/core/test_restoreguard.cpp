@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_restoreguard {
+
 using tvxtest::RaisedMessage;
 
 namespace {
@@ -93,3 +95,5 @@ TEST(RestoreGuard, NestedGuardsRestoreInReverseAndKeepTheFirstError)
               QStringLiteral("body"));
     EXPECT_EQ(inCleanUp, QStringLiteral("restore"));
 }
+
+}  // namespace test_restoreguard

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_strutils {
+
 TEST(StrUtils, TrimRemovesControlCharsAndBlanksOnly)
 {
     const QString nbsp(QChar(0x00A0));
@@ -297,3 +299,5 @@ TEST(StrUtils, ProgramPathAndParameters)
     EXPECT_EQ(ParamStr(int(args.size())), QString());
     EXPECT_EQ(ParamStr(-1), QString());
 }
+
+}  // namespace test_strutils

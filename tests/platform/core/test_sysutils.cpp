@@ -12,6 +12,8 @@
 #include <functional>
 #include <limits>
 
+namespace test_sysutils {
+
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
@@ -627,3 +629,5 @@ TEST(SysUtilsStrToBool, NumbersAndNames)
     EXPECT_EQ(BoolToStr(true, true), QStringLiteral("True"));
     EXPECT_EQ(BoolToStr(false, true), QStringLiteral("False"));
 }
+
+}  // namespace test_sysutils

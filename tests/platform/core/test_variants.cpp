@@ -14,6 +14,8 @@
 
 #include <functional>
 
+namespace test_variants {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -317,3 +319,5 @@ TEST(Variants, SameValue)
         EXPECT_EQ(VarSameValue(c.b, c.a), c.same);
     }
 }
+
+}  // namespace test_variants

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_digests {
+
 namespace {
 
 QByteArray Pattern(qsizetype size)
@@ -80,3 +82,5 @@ TEST(DigestsTest, UnreadableFilesRaise)
 }
 
 }  // namespace
+
+}  // namespace test_digests

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+namespace test_signing {
+
 namespace {
 
 class SigningTest : public ::testing::Test {
@@ -176,3 +178,5 @@ TEST_F(SigningTest, SignaturesAgreeWithTheOpensslTool)
 }
 
 }  // namespace
+
+}  // namespace test_signing

@@ -13,6 +13,8 @@
 
 #include <libpq-fe.h>
 
+namespace test_tvxpublish {
+
 namespace {
 
 struct TRun {
@@ -223,3 +225,5 @@ TEST_F(TvxPublishTest, BadInputPublishesNothing)
 }
 
 }  // namespace
+
+}  // namespace test_tvxpublish

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_clientdataset {
+
 using tvxtest::RaisedMessage;
 
 namespace {
@@ -485,3 +487,5 @@ TEST(ClientDataSet, ManyInsertsAndDeletesKeepOrderPositionsAndBookmarks)
         stored.push_back(copy.FieldByName(QStringLiteral("kod"))->AsInteger());
     EXPECT_EQ(stored, expected);
 }
+
+}  // namespace test_clientdataset

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_conformance {
+
 using tvxtest::RaisedMessage;
 
 using namespace dbtest;
@@ -1070,3 +1072,5 @@ TYPED_TEST(DataSetConformance, DetailFollowsTheMasterRecord)
     master->EnableControls();
     EXPECT_EQ(Kods(detail.get()), std::vector<int>{3});
 }
+
+}  // namespace test_conformance

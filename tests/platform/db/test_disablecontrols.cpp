@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_disablecontrols {
+
 namespace {
 
 struct TTable {
@@ -78,3 +80,5 @@ TEST(DisableControls, EnablingErrorNeverHidesTheBodysError)
               QStringLiteral("body"));
     EXPECT_FALSE(t.Ds.ControlsDisabled());
 }
+
+}  // namespace test_disablecontrols

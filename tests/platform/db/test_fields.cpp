@@ -7,6 +7,8 @@
 
 #include <random>
 
+namespace test_fields {
+
 TEST(Fields, DateTextsEqualFormatDateTimeForEveryValue)
 {
     TClientDataSet ds;
@@ -51,3 +53,5 @@ TEST(Fields, DateTextsEqualFormatDateTimeForEveryValue)
     TFormatSettingsScope scope(other);
     check("other settings");
 }
+
+}  // namespace test_fields

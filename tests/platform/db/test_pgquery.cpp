@@ -31,6 +31,8 @@
 
 #include <libpq-fe.h>
 
+namespace test_pgquery {
+
 using namespace dbtest;
 
 namespace {
@@ -1177,3 +1179,5 @@ TEST_F(PgQuerySuite, CancelRightAfterTheStartStopsTheStatement)
         EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT 42")).toInt(), 42);
     }
 }
+
+}  // namespace test_pgquery

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_editlocale {
+
 namespace {
 
 // The default locale for the life of the object.
@@ -232,3 +234,5 @@ TEST(EditLocale, ANumberNotFinishedWhenTheEditIsLeftIsShownInTheErrorBox)
     EXPECT_EQ(row.Db()->AsInteger(), 12);
     EXPECT_EQ(combo->Text(), QStringLiteral("12"));
 }
+
+}  // namespace test_editlocale

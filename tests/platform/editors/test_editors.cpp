@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_editors {
+
 namespace {
 
 // kod, nev, datum, osszeg: three records.
@@ -424,3 +426,5 @@ TEST(Editors, ButtonsRaiseTheirIndexAndHidden)
     c.SetEditingText(QStringLiteral("Í"));
     EXPECT_EQ(c.ItemIndex(), 1);
 }
+
+}  // namespace test_editors

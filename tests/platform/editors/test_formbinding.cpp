@@ -27,6 +27,8 @@
 #include <memory>
 #include <optional>
 
+namespace test_formbinding {
+
 namespace {
 
 // A window of the fixture form, its data source made before or after the
@@ -70,11 +72,15 @@ public:
 
 }  // namespace
 
+}  // namespace test_formbinding
+
 // Resources are registered from the global namespace.
 static void InitBoundFormResources()
 {
     Q_INIT_RESOURCE(boundform);
 }
+
+namespace test_formbinding {
 
 namespace {
 
@@ -347,3 +353,5 @@ TEST(FormBinding, EveryFormMarksADefaultBesideItsOkAndItsMegsemToCancel)
     }
     EXPECT_GT(oks, 100);
 }
+
+}  // namespace test_formbinding

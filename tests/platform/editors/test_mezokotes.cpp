@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_mezokotes {
+
 namespace {
 
 class MezoKotes : public ::testing::Test {
@@ -75,3 +77,5 @@ TEST_F(MezoKotes, BeforeTheDataSetOpensTheyShowNothingAndWriteNothing)
 }
 
 }  // namespace
+
+}  // namespace test_mezokotes

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace test_cxcardview {
+
 namespace {
 
 struct TUzenetKartyak {
@@ -194,3 +196,5 @@ TEST(CardView, StyleImageAndHintOfACellComeFromTheEvents)
 }
 
 }  // namespace
+
+}  // namespace test_cxcardview

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_cxgrid {
+
 namespace {
 
 // Group names whose Hungarian order differs from the code-point order:
@@ -597,3 +599,5 @@ TEST_F(GridOnServer, VerticalGridAndTreeListFollowTheDataSet)
 }
 
 }   // namespace
+
+}  // namespace test_cxgrid

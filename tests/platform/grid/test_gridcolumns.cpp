@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_gridcolumns {
+
 namespace {
 
 class GridColumns : public ::testing::Test {
@@ -147,3 +149,5 @@ TEST_F(GridColumns, TheViewOptionsOfTheCall)
 }
 
 }  // namespace
+
+}  // namespace test_gridcolumns

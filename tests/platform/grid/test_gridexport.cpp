@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_gridexport {
+
 using namespace gridtest;
 
 namespace {
@@ -394,3 +396,5 @@ TEST_F(GridExportQuery, AQueryFetchedInPiecesIsExportedWhole)
     EXPECT_EQ(lines.first(), QStringLiteral("\"sorszam\"\t\"megnevezes\""));
     EXPECT_EQ(lines.at(437), QStringLiteral("\"437\"\t\"Tétel 437\""));
 }
+
+}  // namespace test_gridexport

@@ -32,6 +32,8 @@
 
 #include <memory>
 
+namespace test_gridinteraction {
+
 namespace {
 
 struct TProductsGrid {
@@ -308,3 +310,5 @@ TEST(GridInteraction, ColumnsRebuiltInsideAnUpdateLiveUntilItEnds)
     EXPECT_EQ(g.View->VisibleColumnCount(), lathato);
     EXPECT_EQ(g.Table()->model()->columnCount(), lathato);
 }
+
+}  // namespace test_gridinteraction

@@ -24,6 +24,8 @@
 
 #include <numeric>
 
+namespace test_gridprint {
+
 using namespace gridtest;
 
 namespace {
@@ -280,3 +282,5 @@ TEST_F(GridPrint, ThePrintDialogPrintsTheChosenPagesAndCancelPrintsNothing)
     EXPECT_FALSE(QFile::exists(cancelled));
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
 }
+
+}  // namespace test_gridprint

@@ -30,6 +30,8 @@
 
 #include <memory>
 
+namespace test_gridwidths {
+
 namespace {
 
 // One text column "szoveg" with its caption, and a second column after it.
@@ -460,3 +462,5 @@ TEST(GridCheckBoxes, CardViewPaintsABooleanRowAsACheckBox)
     EXPECT_NE(shot.copy(view.CellRect(0, row)), shot.copy(view.CellRect(1, row)));
     EXPECT_TRUE(off.contains(on));
 }
+
+}  // namespace test_gridwidths

@@ -19,6 +19,8 @@
 
 #include <numeric>
 
+namespace test_datasetmodel {
+
 using namespace dbtest;
 
 namespace {
@@ -264,3 +266,5 @@ TEST_F(DataSetModelPieces, ViewsFetchTheNextPieceThroughTheModel)
     EXPECT_EQ(ModelKods(model), all);
     EXPECT_EQ(tester.Messages.join(QLatin1Char('\n')).toStdString(), std::string());
 }
+
+}  // namespace test_datasetmodel

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_dialogs {
+
 namespace {
 
 class TAskForm : public TForm {
@@ -484,5 +486,7 @@ TEST(TImageList, ImagesByIndex)
 }
 
 }  // namespace
+
+}  // namespace test_dialogs
 
 #include "test_dialogs.moc"

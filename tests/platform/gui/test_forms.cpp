@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 
+namespace test_gui_test_forms {
+
 namespace {
 
 // A form with two buttons and a log of its events.
@@ -543,5 +545,7 @@ TEST(GuiTools, QtsHungarianTranslationsTranslateTheStandardDialogs)
     EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
     QCoreApplication::removeTranslator(hu.get());
 }
+
+}  // namespace test_gui_test_forms
 
 #include "test_forms.moc"

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace test_guiapplication {
+
 namespace {
 
 // A widget whose key handler runs the test's step.
@@ -113,3 +115,5 @@ TEST(GuiApplication, TheErrorBoxEndsAMessageWithAFullStop)
         EXPECT_EQ(guiapplication::ErrorBoxText(Exception(QString::fromUtf8(c.Message))), QString::fromUtf8(c.Shown))
             << c.Message;
 }
+
+}  // namespace test_guiapplication

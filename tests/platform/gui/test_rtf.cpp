@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_rtf {
+
 namespace {
 
 QByteArray ReadFile(const QString& rel)
@@ -304,3 +306,5 @@ TEST(Rtf, InsertKeepsFormattingAtTheCursor)
 }
 
 }  // namespace
+
+}  // namespace test_rtf

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_credmask {
+
 namespace {
 
 struct TMaskCase {
@@ -52,3 +54,5 @@ TEST(CredMask, SafeUrlDropsUserInfoAndMasksParameters)
 }
 
 } // namespace
+
+}  // namespace test_credmask

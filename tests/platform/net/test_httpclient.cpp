@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace test_httpclient {
+
 using tvxtest::THttpsReply;
 using tvxtest::THttpsRequest;
 using tvxtest::THttpsServer;
@@ -762,3 +764,5 @@ TEST_F(HttpClientTest, ProxySettingsChooseTheRoute)
 }
 
 } // namespace
+
+}  // namespace test_httpclient

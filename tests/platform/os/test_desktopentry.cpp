@@ -10,6 +10,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+namespace test_desktopentry {
+
 namespace {
 
 // A home folder of the test's own, with no user-dirs settings in it.
@@ -142,3 +144,5 @@ TEST_F(DesktopEntryTest, AnotherDesktopEntryReaderStartsTheProgramInItsFolder)
 }
 
 }  // namespace
+
+}  // namespace test_desktopentry

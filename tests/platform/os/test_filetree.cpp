@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace test_filetree {
+
 namespace {
 
 class FileTreeTest : public ::testing::Test {
@@ -95,3 +97,5 @@ TEST_F(FileTreeTest, PlainFilesMissingPathsAndBadArguments)
 }
 
 }  // namespace
+
+}  // namespace test_filetree

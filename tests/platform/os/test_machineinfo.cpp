@@ -7,6 +7,8 @@
 #include <QSysInfo>
 #include <gtest/gtest.h>
 
+namespace test_machineinfo {
+
 namespace {
 
 QString Output(const QString& program, const QStringList& args)
@@ -59,3 +61,5 @@ TEST(MachineInfoTest, MachineHashIsStableShortAndHidesTheMachineId)
 }
 
 }  // namespace
+
+}  // namespace test_machineinfo

@@ -12,6 +12,8 @@
 #include <functional>
 #include <unistd.h>
 
+namespace test_processes {
+
 namespace {
 
 bool WaitFor(const std::function<bool()>& condition, int msec = 10000)
@@ -165,3 +167,5 @@ TEST_F(ProcessesTest, ShellOpenHandsTheTargetToTheOpenerAsOneArgument)
 }
 
 }  // namespace
+
+}  // namespace test_processes

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_controls {
+
 namespace {
 
 // A report of n generated records; the detail shows "Sor <n>".
@@ -336,3 +338,5 @@ TEST(ReportBands, SubDetailPrintsOnceOnAnEmptyDataSetWhenMarked)
 }
 
 }  // namespace
+
+}  // namespace test_controls

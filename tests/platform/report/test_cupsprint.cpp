@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_cupsprint {
+
 namespace {
 
 struct TOneLineReport {
@@ -160,3 +162,5 @@ TEST_F(CupsPrinting, AReportWithoutAPrinterGoesToTheDefaultAndAnUnreachableOneFa
 }
 
 }  // namespace
+
+}  // namespace test_cupsprint

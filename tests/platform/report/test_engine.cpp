@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_engine {
+
 namespace {
 
 class ReportEngineSuite : public tvxtest::DbSuite {
@@ -384,3 +386,5 @@ TEST(ReportEngineRules, FirstPageOpensWithTheFirstBandThatForcesANewPageOrColumn
 }
 
 }  // namespace
+
+}  // namespace test_engine

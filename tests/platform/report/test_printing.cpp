@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_printing {
+
 namespace {
 
 // n generated rows "Sor <n>" with a page footer "n / N".
@@ -240,3 +242,5 @@ TEST(ReportPrinting, OutputOfAReportNotPreparedGoesStraightThroughAndKeepsNoPage
     EXPECT_EQ(r.Row, rows);
     EXPECT_EQ(r.Report.Printer()->PageCount(), 3);
 }
+
+}  // namespace test_printing

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_papyrus30 {
+
 namespace {
 
 // The local offset of the times replaced, so that the files hold in any zone.
@@ -214,3 +216,5 @@ TEST(PapyrusUzenetek, TheWebShopActionNamesItsOperation)
 }
 
 }  // namespace
+
+}  // namespace test_papyrus30

@@ -25,6 +25,8 @@
 
 #include <memory>
 
+namespace test_papyrus40 {
+
 using namespace Papyrus40;
 
 namespace {
@@ -445,3 +447,5 @@ TEST_F(PapyrusClient, AFreshClientTalksToTheTestService)
 }
 
 }  // namespace
+
+}  // namespace test_papyrus40

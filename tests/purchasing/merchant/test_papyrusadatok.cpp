@@ -50,6 +50,8 @@
 #include <memory>
 #include "hooks/purchasinghooks.h"
 
+namespace test_papyrusadatok {
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -738,3 +740,5 @@ TEST_F(MerchantLink, RecentPartnersInTheRegistersOrderWithoutDeletedOnes)
 }
 
 }  // namespace
+
+}  // namespace test_papyrusadatok

@@ -23,6 +23,8 @@
 
 #include <map>
 
+namespace test_anyaginfo {
+
 namespace {
 
 using tvxtest::BusinessSuite;
@@ -277,3 +279,5 @@ TEST_F(AnyagInfoAblak, SupplementaryChargeIsMadeFromTheRowAndTheListStandsOnIt)
 }
 
 }  // namespace
+
+}  // namespace test_anyaginfo

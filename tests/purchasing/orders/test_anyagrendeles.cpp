@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_anyagrendeles {
+
 namespace {
 
 class AnyagrendelesLevel : public tvxtest::BeszerzesLevel {
@@ -85,3 +87,5 @@ TEST_F(AnyagrendelesLevel, GrainDirectionWords)
 }
 
 }  // namespace
+
+}  // namespace test_anyagrendeles

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include "hooks/purchasinghooks.h"
 
+namespace test_autorendeles {
+
 namespace {
 
 class Autorendeles : public tvxtest::BeszerzesLevel {
@@ -122,3 +124,5 @@ TEST_F(Autorendeles, NoOrderWithoutSupplierOrInModeThreeAndTheLineBelongsToTheBo
 }
 
 }  // namespace
+
+}  // namespace test_autorendeles

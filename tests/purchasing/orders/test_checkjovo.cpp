@@ -34,6 +34,8 @@
 #include <memory>
 #include "hooks/purchasinghooks.h"
 
+namespace test_checkjovo {
+
 namespace {
 
 using tvxtest::BusinessSuite;
@@ -560,3 +562,5 @@ TEST_F(JovoAblak, OrderButtonAddsAnOrderableLineForTheJobBag)
 }
 
 }  // namespace
+
+}  // namespace test_checkjovo

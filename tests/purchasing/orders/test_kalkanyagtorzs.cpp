@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kalkanyagtorzs {
+
 namespace {
 
 class KalkAnyagok : public tvxtest::BusinessSuite {
@@ -142,3 +144,5 @@ TEST_F(KalkAnyagok, ThePlateDialogsMasterButtonOpensTheFourTypes)
 }
 
 }  // namespace
+
+}  // namespace test_kalkanyagtorzs

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kedvencpartner {
+
 namespace {
 
 class SajatLista : public tvxtest::BusinessSuite {
@@ -88,3 +90,5 @@ TEST_F(SajatLista, RemovingTheLastPartnerClosesTheWindowAndAnEmptyListPicksNothi
 }
 
 }  // namespace
+
+}  // namespace test_kedvencpartner

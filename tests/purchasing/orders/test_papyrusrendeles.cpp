@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_papyrusrendeles {
+
 namespace {
 
 class PapyrusSzabalyok : public tvxtest::BusinessSuite {
@@ -84,3 +86,5 @@ TEST(PapyrusAlmegrendeles, OneSubOrderPerDayInListOrderEachWithItsReference)
 }
 
 }  // namespace
+
+}  // namespace test_papyrusrendeles

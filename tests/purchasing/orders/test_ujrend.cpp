@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_ujrend {
+
 namespace {
 
 using tvxtest::THttpsReply;
@@ -415,3 +417,5 @@ TEST(UjRendOsszesites, SumsPerDeliveryDateAndUnitInOrderOfFirstDate)
 }
 
 }  // namespace
+
+}  // namespace test_ujrend

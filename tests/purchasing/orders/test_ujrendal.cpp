@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace test_ujrendal {
+
 namespace {
 
 using tvxtest::BusinessSuite;
@@ -288,3 +290,5 @@ TEST_F(RendelesSor, TheDeadlineButtonsCountFromTodayWhenTheDeadlineHasPassed)
 }
 
 }  // namespace
+
+}  // namespace test_ujrendal

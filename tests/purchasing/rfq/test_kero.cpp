@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kero {
+
 namespace {
 
 const char* const Salt = "0123456789abcdef0123456789abcdef0";
@@ -222,3 +224,5 @@ TEST_F(Ajanlatkeres, OutgoingMailsOfTheCurrentLetterOnly)
 }
 
 }  // namespace
+
+}  // namespace test_kero

@@ -35,6 +35,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_kerokereso {
+
 namespace {
 
 class AjanlatKeresok : public tvxtest::BeszerzesLevel {
@@ -419,3 +421,5 @@ TEST_F(AjanlatKeresok, TheListsSearchHandsOnItsChoiceOnlyInPickerMode)
 }
 
 }  // namespace
+
+}  // namespace test_kerokereso

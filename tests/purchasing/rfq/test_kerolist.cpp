@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kerolist {
+
 namespace {
 
 class KapottAjanlatok : public tvxtest::BeszerzesLevel {
@@ -157,3 +159,5 @@ TEST_F(KapottAjanlatok, PriceEntryWindowPostsTheOfferOnOkAndCancelsOtherwise)
 }
 
 }  // namespace
+
+}  // namespace test_kerolist

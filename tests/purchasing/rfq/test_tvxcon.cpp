@@ -23,6 +23,8 @@
 
 #include <atomic>
 
+namespace test_tvxcon {
+
 namespace {
 
 using tvxtest::THttpsReply;
@@ -244,3 +246,5 @@ TEST_F(TvxCon, ThreadWindowSendsReadsAndColoursItsButton)
 }
 
 }  // namespace
+
+}  // namespace test_tvxcon

@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tvxconablak {
+
 namespace {
 
 using tvxtest::THttpsReply;
@@ -435,3 +437,5 @@ TEST_F(TvxConAblak, TheQuoteLettersOpenTheThreadOfTheQuote)
 }
 
 }  // namespace
+
+}  // namespace test_tvxconablak

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_tvxconlap {
+
 namespace {
 
 using namespace jobbagteszt;
@@ -91,3 +93,5 @@ TEST_F(TaskaTvxConLap, ThePageShowsTheThreadOfTheJobBagsTokenOrStaysDisabled)
 }
 
 }  // namespace
+
+}  // namespace test_tvxconlap

@@ -41,6 +41,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_alvfo {
+
 namespace {
 
 class AlvAblakok : public tvxtest::BusinessSuite {
@@ -576,3 +578,5 @@ TEST_F(AlvAblakok, HooksReachTheSubcontractingWindows)
 }
 
 }  // namespace
+
+}  // namespace test_alvfo

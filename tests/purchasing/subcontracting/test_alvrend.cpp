@@ -36,6 +36,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_alvrend {
+
 namespace {
 
 class Alvrend : public tvxtest::BusinessSuite {
@@ -513,3 +515,5 @@ TEST_F(AlvrendHalozat, AFailedSendKeepsRowsAndTokenAndTheNextCheckPostsNothingTw
 }
 
 }  // namespace
+
+}  // namespace test_alvrend

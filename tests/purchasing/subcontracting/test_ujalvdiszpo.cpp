@@ -23,6 +23,8 @@
 #include "hooks/purchasinghooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_ujalvdiszpo {
+
 namespace {
 
 class AlvMegrendeles : public tvxtest::BusinessSuite {
@@ -195,3 +197,5 @@ TEST_F(AlvMegrendeles, ToThePrintShopIsAnInboundDeliveryWithoutPostcode)
 }
 
 }  // namespace
+
+}  // namespace test_ujalvdiszpo

@@ -21,6 +21,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_alabontas_nyitoar {
+
 namespace {
 
 namespace TBG = TervixBizonylatGenerator;
@@ -184,3 +186,5 @@ TEST_F(AlabontasNyitoAr, OpeningSettlementPrices)
 }
 
 }  // namespace
+
+}  // namespace test_alabontas_nyitoar

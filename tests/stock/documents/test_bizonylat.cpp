@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 #include "hooks/stockitemshooks.h"
 
+namespace test_bizonylat {
+
 namespace {
 
 using dokumentumteszt::DokumentumSuite;
@@ -666,3 +668,5 @@ TEST_F(EgyszeruBizonylatTest, AnInternalMovementBooksThePairInTheSameVoucherAndA
     const QStringList e = keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true));
     EXPECT_TRUE(e.isEmpty()) << e.join(QLatin1Char('\n')).toStdString();
 }
+
+}  // namespace test_bizonylat

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace test_bizonylatmentes {
+
 namespace {
 
 using dokumentumteszt::DokumentumSuite;
@@ -188,3 +190,5 @@ TEST_F(BizonylatMentesTest, InsideTheCallersTransactionTheVoucherJoinsItOrNestsI
 }
 
 }  // namespace
+
+}  // namespace test_bizonylatmentes

@@ -18,6 +18,8 @@
 
 #include <map>
 
+namespace test_stornozas {
+
 namespace {
 
 using dokumentumteszt::DokumentumSuite;
@@ -251,3 +253,5 @@ TEST_F(StornozasTest, APartnerVoucherIsOfferedOnlyPartnerMovementsForItsReversal
 }
 
 }  // namespace
+
+}  // namespace test_stornozas

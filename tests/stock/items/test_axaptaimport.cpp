@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_axaptaimport {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -277,3 +279,5 @@ TEST_F(AxaptaImport, TheWindowListsTheWarningsAndTheTotals)
 }
 
 }  // namespace
+
+}  // namespace test_axaptaimport

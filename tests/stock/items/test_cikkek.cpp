@@ -52,6 +52,8 @@
 #include "hooks/stockitemshooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_cikkek {
+
 namespace {
 
 using cikktest::TJogScope;
@@ -1100,3 +1102,5 @@ TEST_F(Register, WindowPicture)
 }
 
 }  // namespace
+
+}  // namespace test_cikkek

@@ -33,6 +33,8 @@
 #include "hooks/purchasinghooks.h"
 #include "hooks/stockitemshooks.h"
 
+namespace test_cikkkarbantartas {
+
 namespace {
 
 using namespace cikktest;
@@ -677,3 +679,5 @@ TEST_F(Karbantartas, OwnListWindow)
 }
 
 }  // namespace
+
+}  // namespace test_cikkkarbantartas

@@ -25,6 +25,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_cikkker {
+
 namespace {
 
 class CikkKereso : public tvxtest::BusinessSuite {
@@ -308,3 +310,5 @@ TEST_F(CikkKereso, RangeEditorChecksTheRange)
 }
 
 }  // namespace
+
+}  // namespace test_cikkker

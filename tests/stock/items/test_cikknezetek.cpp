@@ -53,6 +53,8 @@
 #include "hooks/purchasinghooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_cikknezetek {
+
 namespace {
 
 using cikktest::TJogScope;
@@ -759,3 +761,5 @@ TEST_F(CikkNezetek, TestingSavesTheEditThenReordersTheArticle)
     PurchasingHooks.Auto_Rendeles_Irasa = regi;
     EXPECT_EQ(rendelt.size(), 1);
 }
+
+}  // namespace test_cikknezetek

@@ -19,6 +19,8 @@
 
 #include <QLabel>
 
+namespace test_csomagbonto {
+
 namespace {
 
 using namespace virelteszt;
@@ -280,3 +282,5 @@ TEST_F(CsomagBonto, WindowPng)
 }
 
 }  // namespace
+
+}  // namespace test_csomagbonto

@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_csomagkereses {
+
 namespace {
 
 using dokumentumteszt::DokumentumSuite;
@@ -230,3 +232,5 @@ TEST_F(CsomagKereso, TheTariffPickerReturnsTheChoiceOnlyOnOk)
 }
 
 }  // namespace
+
+}  // namespace test_csomagkereses

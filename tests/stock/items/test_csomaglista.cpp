@@ -47,6 +47,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_csomaglista {
+
 namespace {
 
 using dokumentumteszt::DokumentumSuite;
@@ -403,3 +405,5 @@ TEST_F(KereskedoiKapcsolat, LinksAreMadeByThePickerAndRemovedHere)
 }
 
 }  // namespace
+
+}  // namespace test_csomaglista

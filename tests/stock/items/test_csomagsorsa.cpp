@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QTreeWidget>
 
+namespace test_csomagsorsa {
+
 namespace {
 
 using namespace virelteszt;
@@ -116,3 +118,5 @@ TEST_F(CsomagSorsa, AParentChainThatLoopsEndsWhereItWouldRepeat)
 }
 
 }  // namespace
+
+}  // namespace test_csomagsorsa

@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include "platform/core/utf8.h"
 
+namespace test_dzumkeszletosszevetes {
+
 namespace {
 
 const QStringList cFejlec = {L("Raktár"), L("Anyagkód"), L("Anyag neve"), L("Mennyiség"), L("M.e."),
@@ -261,3 +263,5 @@ TEST_F(OsszevetesMuveletek, TheRangeWantsItsRightAndTheExportWritesTheArticleLis
 }
 
 }  // namespace
+
+}  // namespace test_dzumkeszletosszevetes

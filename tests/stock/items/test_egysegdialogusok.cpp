@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+namespace test_egysegdialogusok {
+
 namespace {
 
 using namespace virelteszt;
@@ -223,3 +225,5 @@ TEST_F(EgysegDialogusok, EditorHookReachesThePackageDialog)
 }
 
 }  // namespace
+
+}  // namespace test_egysegdialogusok

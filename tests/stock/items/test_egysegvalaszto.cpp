@@ -35,6 +35,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_egysegvalaszto {
+
 namespace {
 
 using TForm_ = Tfrm_Bizonylat_Egyseg_Szerkeszto;
@@ -504,3 +506,5 @@ TEST_F(EgysegValaszto, WindowPng)
 }
 
 }  // namespace
+
+}  // namespace test_egysegvalaszto

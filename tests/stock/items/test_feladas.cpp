@@ -42,6 +42,8 @@
 #include <algorithm>
 #include "hooks/stockitemshooks.h"
 
+namespace test_feladas {
+
 namespace {
 
 const QString G = QStringLiteral("tests/stock/items/golden/");
@@ -551,3 +553,5 @@ TEST_F(Feladas, TheEnginesIdSheetHookPrintsTheSheetsOfTheVoucher)
 }
 
 }  // namespace
+
+}  // namespace test_feladas

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include "platform/core/utf8.h"
 
+namespace test_frmkezdoertekek {
+
 namespace {
 
 class KezdoAblakok : public tvxtest::BusinessSuite {
@@ -120,3 +122,5 @@ TEST_F(KezdoAblakok, ImportShowsFileErrorsThenUploadsAGoodFile)
 }
 
 }  // namespace
+
+}  // namespace test_frmkezdoertekek

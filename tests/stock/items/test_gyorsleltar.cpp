@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_gyorsleltar {
+
 namespace {
 
 using dokumentumteszt::DokumentumSuite;
@@ -280,3 +282,5 @@ TEST_F(GyorsLeltar, OnlyRightTwoChangesTheStoredMovements)
 }
 
 }  // namespace
+
+}  // namespace test_gyorsleltar

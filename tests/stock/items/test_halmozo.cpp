@@ -28,6 +28,8 @@
 #include <atomic>
 #include <thread>
 
+namespace test_halmozo {
+
 namespace {
 
 const QStringList Tablak = {"bizfo", "bizal", "mozgas", "cikk", "keszlet_utomunka"};
@@ -423,3 +425,5 @@ TEST(HalmozoTartomany, ArticleRangesAreDigitsOnly)
 }
 
 }  // namespace
+
+}  // namespace test_halmozo

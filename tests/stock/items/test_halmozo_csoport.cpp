@@ -19,6 +19,8 @@
 
 #include <random>
 
+namespace test_halmozo_csoport {
+
 namespace {
 
 const int Cikkek = 30;
@@ -206,3 +208,5 @@ TEST_F(HalmozoCsoport, FailedBatchIsDoneAgainOneArticleAtATime)
 }
 
 }  // namespace
+
+}  // namespace test_halmozo_csoport

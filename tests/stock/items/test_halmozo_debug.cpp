@@ -20,6 +20,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_halmozo_debug {
+
 namespace {
 
 class HalmozoDiagnosztika : public tvxtest::BusinessSuite {
@@ -169,3 +171,5 @@ TEST_F(HalmozoDiagnosztika, NegativeStockDaysOfAPeriod)
 }
 
 }  // namespace
+
+}  // namespace test_halmozo_debug

@@ -42,6 +42,8 @@
 #include "hooks/interfaceshooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_hist {
+
 namespace {
 
 const QStringList Tablak = {"bizfo", "bizal", "mozgas", "cikk", "partner", "ktghely", "altalanos_db_naplo",
@@ -491,3 +493,5 @@ TEST_F(Tortenet431, AReversalVoucherIsNotReversedAgain)
 }
 
 }  // namespace
+
+}  // namespace test_hist

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace test_kezdoertekek {
+
 namespace {
 
 class KezdoErtekek_ : public tvxtest::BusinessSuite {
@@ -117,3 +119,5 @@ TEST_F(KezdoErtekek_, MissingOpeningRowsAndTheBulkReview)
 }
 
 }  // namespace
+
+}  // namespace test_kezdoertekek

@@ -16,6 +16,8 @@
 
 #include <QLabel>
 
+namespace test_ktghely {
+
 namespace {
 
 using namespace virelteszt;
@@ -180,3 +182,5 @@ TEST_F(Ktghely, RegisterHookOpensTheRegister)
 }
 
 }  // namespace
+
+}  // namespace test_ktghely

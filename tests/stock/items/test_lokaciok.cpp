@@ -22,6 +22,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+namespace test_lokaciok {
+
 namespace {
 
 using namespace virelteszt;
@@ -344,3 +346,5 @@ TEST_F(Lokaciok, VoucherEditorReachesThePackageDialogAndThePicker)
 }
 
 }  // namespace
+
+}  // namespace test_lokaciok

@@ -37,6 +37,8 @@
 #include "hooks/stockitemshooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_tekercsbeolvasas {
+
 namespace {
 
 namespace O = Vonalkod_Beolvasas_Offline_Eszkozrol;
@@ -318,3 +320,5 @@ TEST_F(Tekercsbeolvasas, TheBreakdownReachesTheBulkReading)
 }
 
 }  // namespace
+
+}  // namespace test_tekercsbeolvasas

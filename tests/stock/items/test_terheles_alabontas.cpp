@@ -31,6 +31,8 @@
 
 #include <memory>
 
+namespace test_terheles_alabontas {
+
 namespace {
 
 using namespace keszletinvariansok;
@@ -488,3 +490,5 @@ TEST_F(AlabontasTest, TheListDialogEditsOnlyQuantityAndRemarkAndDeletingTheLastR
 }
 
 }  // namespace
+
+}  // namespace test_terheles_alabontas

@@ -37,6 +37,8 @@
 #include <memory>
 #include "hooks/dispatchhooks.h"
 
+namespace test_terheles_kiadas {
+
 namespace {
 
 using namespace keszletinvariansok;
@@ -802,3 +804,5 @@ TEST_F(KiadasTest, WindowPicture)
 }
 
 }  // namespace
+
+}  // namespace test_terheles_kiadas

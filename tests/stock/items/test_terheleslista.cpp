@@ -53,6 +53,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_terheleslista {
+
 namespace {
 
 namespace KI = keszletinvariansok;
@@ -1025,3 +1027,5 @@ TEST_F(TerhelesLista, WindowPng)
 }
 
 }  // namespace
+
+}  // namespace test_terheleslista

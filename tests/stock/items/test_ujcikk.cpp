@@ -25,6 +25,8 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+namespace test_ujcikk {
+
 namespace {
 
 using namespace cikktest;
@@ -528,3 +530,5 @@ TEST_F(UjCikkTest, NewArticleDialogPicture)
 }
 
 }  // namespace
+
+}  // namespace test_ujcikk

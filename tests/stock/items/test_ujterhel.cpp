@@ -33,6 +33,8 @@
 #include "hooks/stockitemshooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_ujterhel {
+
 namespace {
 
 TEST(TerhelesFrissites, RawSheetQuantityFromTheJobPart)
@@ -295,3 +297,5 @@ TEST_F(Terheles, EditorPicture)
 }
 
 }  // namespace
+
+}  // namespace test_ujterhel

@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_virelbizonylat {
+
 namespace {
 
 const char* const Hiba = "A bizonylat rögzítése során hiba történt! A hibaüzenet: ";
@@ -570,3 +572,5 @@ TEST(VirelBizonylatModul, TheStockItemsRegisterTheModuleTheEngineCreates)
 }
 
 }  // namespace
+
+}  // namespace test_virelbizonylat

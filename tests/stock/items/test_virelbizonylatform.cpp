@@ -36,6 +36,8 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+namespace test_virelbizonylatform {
+
 namespace {
 
 // What the package dialog is to answer: quantity, serials, split size,
@@ -431,3 +433,5 @@ TEST_F(VirelBizonylatForm_, WindowPng)
 }
 
 }  // namespace
+
+}  // namespace test_virelbizonylatform

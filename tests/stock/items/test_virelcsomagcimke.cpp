@@ -37,6 +37,8 @@
 #include "hooks/stockitemshooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_virelcsomagcimke {
+
 namespace {
 
 namespace C = VirelQRPCikkCsomagCimke;
@@ -406,3 +408,5 @@ TEST_F(VirelCsomagCimke, TheInformationTextOfAPackage)
 }
 
 }  // namespace
+
+}  // namespace test_virelcsomagcimke

@@ -33,6 +33,8 @@
 #include <memory>
 #include "hooks/stockitemshooks.h"
 
+namespace test_virelgenerator {
+
 namespace {
 
 using tvxtest::RaisedMessage;
@@ -256,3 +258,5 @@ TEST_F(VirelGenerator, EachPhaseReportsItsErrorUnderItsOwnPrefix)
 }
 
 }  // namespace
+
+}  // namespace test_virelgenerator

@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_packages_test_csomagbontas {
+
 namespace {
 
 using namespace keszletinvariansok;
@@ -327,3 +329,5 @@ TEST_F(CsomagBontas, ReelSheetIsALabelWithADecodableCode128)
 }
 
 }  // namespace
+
+}  // namespace test_packages_test_csomagbontas

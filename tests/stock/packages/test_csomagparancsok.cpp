@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_csomagparancsok {
+
 namespace {
 
 namespace KI = keszletinvariansok;
@@ -486,3 +488,5 @@ TEST_F(CsomagParancsok, ArchivingTakesOnlyUsedUpPackagesAndLogsWhatItDid)
 }
 
 }  // namespace
+
+}  // namespace test_csomagparancsok

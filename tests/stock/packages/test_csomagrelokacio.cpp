@@ -29,6 +29,8 @@
 #include "hooks/stockitemshooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_csomagrelokacio {
+
 namespace {
 
 using namespace keszletinvariansok;
@@ -366,3 +368,5 @@ TEST_F(CSKLekeres, ArticleRangeThroughTheItemRegistersParser)
 }
 
 }  // namespace
+
+}  // namespace test_csomagrelokacio

@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
 
+namespace test_csomagtortenet {
+
 namespace {
 
 using namespace keszletinvariansok;
@@ -250,3 +252,5 @@ TEST_F(SelejtRaktar, TheMoveIsOneTransactionUnderAFailureAtEveryStatement)
 }
 
 }  // namespace
+
+}  // namespace test_csomagtortenet

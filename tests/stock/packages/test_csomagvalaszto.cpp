@@ -42,6 +42,8 @@
 #include "hooks/stockitemshooks.h"
 #include "platform/core/utf8.h"
 
+namespace test_csomagvalaszto {
+
 namespace {
 
 // The colours of the quantity boxes: light red, light green, light yellow.
@@ -768,3 +770,5 @@ TEST_F(CsomagValaszto, CskCodeChangeAsksWhenSeveralCodesAreInPlay)
 }
 
 }  // namespace
+
+}  // namespace test_csomagvalaszto

@@ -1,0 +1,192 @@
+// A saved invoice of about 40 pages printed to PDF in three copies through
+// the print dispatcher on one layout instance: time per page of the first
+// and of the fifth invoice printed on that instance (five saved invoices of
+// the same lines, in order), against drawing the same texts (the copy
+// caption, seller and buyer, every line's name, quantity, unit price and
+// rate, the page number) with QPainter on a QPdfWriter for the same number
+// of pages, in the same process. Each turn takes the best of two runs;
+// turns repeat until two agree within 10 %.
+// Also shown: the first print of the process (the layout made), the pages
+// per copy and the peak memory (VmHWM) with its growth from the first to
+// the fifth invoice.
+//
+// Creates the database bench_szamlanyomtatas from schema/business (see benchdb.h).
+//
+//   QT_QPA_PLATFORM=offscreen bench_szamlanyomtatas [lines]
+#include "bench/benchkeret.h"
+#include "bench/procstatus.h"
+#include "bench/settle.h"
+#include "framework/tervixcommontools.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/output/szamlanyomtatas.h"
+#include "invoicing/szamlamentes.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const QString AdatbazisNev = QStringLiteral("bench_szamlanyomtatas");
+constexpr int Peldany = 3;
+constexpr int Szamlak = 5;
+
+TBcd B(const char* s)
+{
+    TBcd b;
+    TBcd::TryFromText(QByteArrayView(s), b);
+    return b;
+}
+
+int PdfOldalak(const QByteArray& Pdf)
+{
+    static const QRegularExpression lap(QStringLiteral("/Type\\s*/Page[^s]"));
+    return int(QString::fromLatin1(Pdf).count(lap));
+}
+
+// The same texts drawn straight: one header and the lines of one page per
+// page, copies after each other, to PDF bytes.
+QByteArray Rajzolas(const QStringList& Sorok, int OldalPerPeldany)
+{
+    QByteArray bajtok;
+    QBuffer buf(&bajtok);
+    buf.open(QIODevice::WriteOnly);
+    QPdfWriter w(&buf);
+    w.setPageSize(QPageSize(QPageSize::A4));
+    w.setResolution(300);
+    QPainter p(&w);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(8);
+    p.setFont(f);
+    const int soronkent = (int(Sorok.size()) + OldalPerPeldany - 1) / OldalPerPeldany;
+    const int magas = 40;
+    for (int pld = 1; pld <= Peldany; ++pld) {
+        for (int o = 0; o < OldalPerPeldany; ++o) {
+            if (pld > 1 || o > 0)
+                w.newPage();
+            p.drawText(100, 100, QStringLiteral("%1. (%2) példány").arg(pld).arg(pld == 1 ? QStringLiteral("eredeti")
+                                                                                        : QStringLiteral("másolat")));
+            p.drawText(100, 160, QStringLiteral("Nyomda Kft.  1052 Budapest, Fő utca 12.  12345678-2-41"));
+            p.drawText(100, 220, QStringLiteral("Vevő Kft.  1134 Budapest, Váci út 12.  11111111-2-42"));
+            int y = 320;
+            for (int i = o * soronkent; i < std::min(int(Sorok.size()), (o + 1) * soronkent); ++i) {
+                const QStringList m = Sorok[i].split(QLatin1Char('\t'));
+                p.drawText(100, y, m[0]);
+                p.drawText(1300, y, m[1]);
+                p.drawText(1600, y, m[2]);
+                p.drawText(1900, y, m[3]);
+                y += magas;
+            }
+            p.drawText(2200, 3400, QStringLiteral("%1/%2. oldal").arg(o + 1).arg(OldalPerPeldany));
+        }
+    }
+    p.end();
+    return bajtok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return benchdb::Futtatas("bench_szamlanyomtatas", [&] {
+        const int sorok = benchdb::Meret(argc, argv, 1180, 50);
+        TPgConnection conn;
+        benchdb::UjAdatbazis(conn, AdatbazisNev);
+        conn.ExecSQL(QStringLiteral(
+            "insert into szadm (jel) values ('21/');"
+            "insert into fizmod (kod, nev) values (1, 'Készpénz'), (2, 'Átutalás');"
+            "insert into cegadat (kod, alapertelmezett, nev, isz, varos, adoszam, euadoszam, utcanev, utcajelleg,"
+            " hazszam) values (0, true, 'Nyomda Kft.', '1052', 'Budapest', '12345678-2-41', 'HU12345678', 'Fő',"
+            " 'utca', '12');"
+            "insert into partner (code, company, orszagtipus, adoszam, hitelkeret) values (5, 'Vevő Kft.', 0,"
+            " '11111111-2-42', 0)"));
+        SetGlobalPgConnection(&conn);
+        TervixCommonTools::Nyomda.kod = 999;
+        TervixCommonTools::AktUserKod = 950;
+        SzData::Felejt();
+        TervixSzamlaMentes::TSzamla sz;
+        sz.Fej.Partner = 5;
+        sz.Fej.Nev = QStringLiteral("Vevő Kft.");
+        sz.Fej.Adoszam = QStringLiteral("11111111-2-42");
+        sz.Fej.Isz = QStringLiteral("1134");
+        sz.Fej.Varos = QStringLiteral("Budapest");
+        sz.Fej.Cim = QStringLiteral("Váci út 12.");
+        sz.Fej.Kelt = sz.Fej.Teljesites = sz.Fej.Fizetes = Date();
+        sz.KorabbiKeltElfogadva = true;
+        QStringList szovegek;
+        for (int i = 0; i < sorok; ++i) {
+            TervixSzamlaMentes::TSor s;
+            s.Nev = QStringLiteral("Szórólap A5, 4+4 színes, %1. változat").arg(i + 1);
+            s.Me = QStringLiteral("db");
+            s.Vtsz = QStringLiteral("4911");
+            s.Db = TBcd(100 + i % 7);
+            s.Netto = B("12.35");
+            s.Afa = TBcd(i % 4 ? 27 : 5);
+            sz.Sorok.push_back(s);
+            szovegek << s.Nev + QLatin1Char('\t') + s.Db.ToString() + QStringLiteral(" db\t12,35\t")
+                            + s.Afa.ToString() + QStringLiteral(" %");
+        }
+        QList<int> kodok;
+        for (int i = 0; i < Szamlak; ++i) {
+            TPgTransaction tr(&conn);
+            kodok << TervixSzamlaMentes::Mentes(tr, sz).Kod;
+            tr.Commit();
+        }
+        QElapsedTimer t;
+        t.start();
+        const QByteArray elso = szamlanyomtatas::SzamlaPDF(kodok[0], false, Peldany);
+        const double elsoMs = benchdb::Ms(t);
+        const int oldalak = PdfOldalak(elso);
+        if (oldalak < Peldany)
+            throw Exception(QStringLiteral("the PDF has %1 pages").arg(oldalak));
+        const int perPeldany = oldalak / Peldany;
+        std::printf("%d lines, %d pages a copy, %d pages in %d copies; the process's first print (layout made):"
+                    " %.1f ms, %.2f ms a page\n",
+                    sorok, perPeldany, oldalak, Peldany, elsoMs, elsoMs / oldalak);
+        qint64 rssElso = 0, rssOtodik = 0;
+        auto turn = [&] {
+            std::vector<TRatio> r;
+            double ms[Szamlak] = {};
+            for (int i = 0; i < Szamlak; ++i) {
+                t.start();
+                const QByteArray pdf = szamlanyomtatas::SzamlaPDF(kodok[i], false, Peldany);
+                ms[i] = benchdb::Ms(t);
+                if (PdfOldalak(pdf) != oldalak)
+                    throw Exception(QStringLiteral("invoice %1 printed %2 pages").arg(i + 1).arg(PdfOldalak(pdf)));
+                if (i == 0)
+                    rssElso = StatusKb("VmRSS:");
+                if (i == Szamlak - 1)
+                    rssOtodik = StatusKb("VmRSS:");
+            }
+            t.start();
+            const QByteArray ref = Rajzolas(szovegek, perPeldany);
+            const double refMs = benchdb::Ms(t);
+            if (PdfOldalak(ref) != oldalak)
+                throw Exception(QStringLiteral("the reference drew %1 pages").arg(PdfOldalak(ref)));
+            r.push_back({"1st invoice on the instance, ms a page", ms[0] / oldalak, refMs / oldalak});
+            r.push_back({"5th invoice on the instance, ms a page", ms[Szamlak - 1] / oldalak, refMs / oldalak});
+            r.push_back({"5th : 1st", ms[Szamlak - 1], ms[0], "", false});
+            return r;
+        };
+        // Each turn the best of two runs: the short reference is easily disturbed.
+        const TSettled s = Settle([&] { return BestOf(2, turn); }, 8);
+        PrintSettled(s, "layout", "QPainter");
+        std::printf("peak memory (VmHWM) %lld kB; VmRSS after the 1st invoice of the last turn %lld kB, after the"
+                    " 5th %lld kB\n",
+                    static_cast<long long>(StatusKb("VmHWM:")), static_cast<long long>(rssElso),
+                    static_cast<long long>(rssOtodik));
+        SetGlobalPgConnection(nullptr);
+        return 0;
+    });
+}

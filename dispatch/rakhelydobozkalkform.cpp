@@ -1,0 +1,298 @@
+#include "dispatch/rakhelydobozkalkform.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixpartnerdata.h"
+#include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/core/utf8.h"
+
+namespace {
+
+struct TListaMezo {
+    const char* Nev;
+    TFieldType Tipus;
+    const char* Felirat;
+    const char* Format = "";
+};
+
+const TListaMezo ListaMezok[] = {
+    {"kod", ftInteger, nullptr},
+    {"nev", ftString, "Doboznév"},
+    {"dimenzio", ftString, "Dimenzió"},
+    {"irany", ftString, "Dobozon belüli elrendezés"},
+    {"oszlop", ftInteger, "Elférne oszlop"},
+    {"sor", ftInteger, "Elférne sor"},
+    {"fer", ftInteger, "Db / doboz"},
+    {"raklapon", ftInteger, "Doboz / Raklap"},
+    {"terfogat", ftFloat, "BR térfogat / Raklap (m3)", "#,##0.000"},
+    {"ar1000", ftFloat, "HUF / 1000db", "#,##0.00"},
+    {"ardoboz", ftFloat, "HUF / doboz", "#,##0.00"},
+    {"termekkg", ftFloat, "Termék Kg / doboz", "#,##0.00"},
+    {"raklapondb", ftInteger, "Db / Raklap"},
+    {"nettokg", ftFloat, "Kg / Raklap (Nettó)", "#,##0.00"},
+    {"szukseges", ftInteger, "Szükséges raklap (db)"},
+};
+
+double F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n))->AsFloat(); }
+
+}  // namespace
+
+TRakhelyDobozKalkForm::TRakhelyDobozKalkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    Beallitas = CreateTervixQuery(this, L("select * from munka_dobozok where munka = :munka order by kod"), true,
+                                  QStringLiteral("kod"));
+    Beallitas->setObjectName(QStringLiteral("Beallitas"));
+    Lista = new TClientDataSet(this);
+    Lista->setObjectName(QStringLiteral("Lista"));
+    for (const TListaMezo& m : ListaMezok)
+        Lista->FieldDefs().Add(QString::fromLatin1(m.Nev), m.Tipus, m.Tipus == ftString ? 100 : 0);
+    Lista->CreateDataSet();
+    dsLista = new TDataSource(this);
+    dsLista->SetDataSet(Lista);
+    setupUi(this);
+    for (const char* r : {"Nincs", "1 pontos ( x3.6 )", "3 pontos ( x5 )", "Rigid"})
+        cbRagasztas->addItem(L(r));
+    {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+            nullptr, L("select kod, coalesce(megnevezes, '') || ', ' || coalesce(szelesseg, 0) || 'x' ||"
+                       " coalesce(hosszusag, 0) || 'x' || coalesce(magassag, 0) || 'mm' as nev from raklapok"
+                       " order by megnevezes, kod")));
+        q->Open();
+        for (; !q->Eof(); q->Next())
+            cbRaklap->addItem(q->FieldByName(QStringLiteral("nev"))->AsString(),
+                              q->FieldByName(QStringLiteral("kod"))->AsInteger());
+    }
+    TGridColumns oszlopok;
+    for (const TListaMezo& m : ListaMezok)
+        if (m.Felirat != nullptr)
+            oszlopok.push_back({.FieldName = QString::fromLatin1(m.Nev), .Caption = L(m.Felirat),
+                                .DisplayFormat = QString::fromLatin1(m.Format)});
+    tvLista = CreateGridView(cxgLista, QStringLiteral("tvLista"), dsLista, oszlopok,
+                             {.ReadOnly = true, .CellSelect = false, .KeyFieldNames = QStringLiteral("kod")});
+    for (QDoubleSpinBox* e : {seSzelesseg, seMagassag, seVastagsag, seTomeg, seDarab})
+        connect(e, &QDoubleSpinBox::valueChanged, this, [this] { Kalkulacio(); });
+    for (QSpinBox* e : {seHosszaban, seSzelteben, seSorok, seRakhely})
+        connect(e, &QSpinBox::valueChanged, this, [this] { Kalkulacio(); });
+    connect(cbRagasztas, &QComboBox::currentIndexChanged, this, [this] { Kalkulacio(); });
+    connect(cbRaklap, &QComboBox::currentIndexChanged, this, [this] { Kalkulacio(); });
+    connect(btnKalkulacio, &QPushButton::clicked, this, [this] { Kalkulacio(); });
+    connect(btnKivalaszt, &QPushButton::clicked, this, [this] { Kivalaszt(); });
+    connect(btnRendben, &QPushButton::clicked, this, [this] {
+        if (Rendben())
+            SetModalResult(mrOk);
+    });
+    connect(btnMegsem, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+}
+
+TRakhelyDobozKalkForm::~TRakhelyDobozKalkForm() = default;
+
+void TRakhelyDobozKalkForm::Megnyitas(int Munka, double Szelesseg, double Magassag, int Partner,
+                                      double RakhelyMagassag, double Darab, double DarabSuly, double Vastagsag)
+{
+    FMunkakod = Munka;
+    TervixQuery::ReopenByParam(Beallitas, QStringLiteral("munka"), Munka, true);
+    if (!Beallitas->IsEmpty()) {
+        Beallitas->First();
+        Beallitas->Edit();
+    } else {
+        TTervixPartnerData p;
+        p.MegNyitas(Partner);
+        int rakhely = p.alapertelmezettRakhelyMagassag();
+        if (rakhely == 0)
+            rakhely = RakhelyMagassag > 0 ? int(RakhelyMagassag) : 150;
+        Beallitas->Append();
+        auto m = [this](const char* n) { return Beallitas->FieldByName(QString::fromLatin1(n)); };
+        m("munka")->SetAsInteger(Munka);
+        m("ragasztas")->SetAsInteger(0);
+        m("termek_anyagvastagsag")->SetAsFloat(Vastagsag);
+        m("exp_fuvarkell")->SetAsBoolean(true);
+        m("termek_szelesseg")->SetAsFloat(Szelesseg);
+        m("termek_magassag")->SetAsFloat(Magassag);
+        m("termek_tomeg")->SetAsFloat(DarabSuly);
+        m("termek_darab")->SetAsFloat(Darab);
+        for (const char* n : {"oszlopok_hosszaban", "oszlopok_szelteben", "sorok_egymason"})
+            m(n)->SetAsInteger(3);
+        if (p.alapertelmezettRaklapKod() > 0)
+            m("raklap_kod")->SetAsInteger(p.alapertelmezettRaklapKod());
+        m("rakhely_magassag")->SetAsInteger(rakhely);
+    }
+    Betoltes();
+    Kalkulacio();
+}
+
+void TRakhelyDobozKalkForm::Betoltes()
+{
+    FBetoltes = true;
+    cbRagasztas->setCurrentIndex(std::clamp(int(F(Beallitas, "ragasztas")), 0, 3));
+    seSzelesseg->setValue(F(Beallitas, "termek_szelesseg"));
+    seMagassag->setValue(F(Beallitas, "termek_magassag"));
+    seVastagsag->setValue(F(Beallitas, "termek_anyagvastagsag"));
+    seTomeg->setValue(F(Beallitas, "termek_tomeg"));
+    seDarab->setValue(F(Beallitas, "termek_darab"));
+    seHosszaban->setValue(int(F(Beallitas, "oszlopok_hosszaban")));
+    seSzelteben->setValue(int(F(Beallitas, "oszlopok_szelteben")));
+    seSorok->setValue(int(F(Beallitas, "sorok_egymason")));
+    seRakhely->setValue(int(F(Beallitas, "rakhely_magassag")));
+    cbRaklap->setCurrentIndex(cbRaklap->findData(int(F(Beallitas, "raklap_kod"))));
+    FBetoltes = false;
+}
+
+int TRakhelyDobozKalkForm::HasznosMagassag() const
+{
+    std::unique_ptr<TTervixQuery> q(
+        CreateTervixQuery(nullptr, L("select coalesce(magassag, 0) as magassag from raklapok where kod = :kod")));
+    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(cbRaklap->currentData().toInt());
+    q->Open();
+    return DobozKalkulacio::HasznosMagassag(seRakhely->value(),
+                                            q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("magassag"))->AsInteger());
+}
+
+// The editors into the setting, with the pallet kind's usable sizes and price.
+void TRakhelyDobozKalkForm::Kiiras()
+{
+    auto m = [this](const char* n) { return Beallitas->FieldByName(QString::fromLatin1(n)); };
+    m("ragasztas")->SetAsInteger(cbRagasztas->currentIndex());
+    m("termek_szelesseg")->SetAsFloat(seSzelesseg->value());
+    m("termek_magassag")->SetAsFloat(seMagassag->value());
+    m("termek_anyagvastagsag")->SetAsFloat(seVastagsag->value());
+    m("termek_tomeg")->SetAsFloat(seTomeg->value());
+    m("termek_darab")->SetAsFloat(seDarab->value());
+    m("oszlopok_hosszaban")->SetAsInteger(seHosszaban->value());
+    m("oszlopok_szelteben")->SetAsInteger(seSzelteben->value());
+    m("sorok_egymason")->SetAsInteger(seSorok->value());
+    m("rakhely_magassag")->SetAsInteger(seRakhely->value());
+    const int raklap = cbRaklap->currentData().toInt();
+    if (raklap > 0) {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+            nullptr, L("select szelesseg, hosszusag, teherbiras_kg, ar from raklapok where kod = :kod")));
+        q->ParamByName(QStringLiteral("kod"))->SetAsInteger(raklap);
+        q->Open();
+        m("raklap_kod")->SetAsInteger(raklap);
+        m("hasznos_szelesseg")->SetAsInteger(int(F(q.get(), "szelesseg")));
+        m("hasznos_hosszusag")->SetAsInteger(int(F(q.get(), "hosszusag")));
+        m("hasznos_teherbiras")->SetAsFloat(F(q.get(), "teherbiras_kg"));
+        m("raklap_ar")->SetAsFloat(F(q.get(), "ar"));
+    }
+    m("hasznos_magassag")->SetAsInteger(HasznosMagassag());
+}
+
+void TRakhelyDobozKalkForm::Kalkulacio()
+{
+    if (FBetoltes || !Beallitas->Active())
+        return;
+    Kiiras();
+    lblHasznos->setText(QString::number(F(Beallitas, "hasznos_magassag")));
+    DobozKalkulacio::TBemenet b;
+    b.Szelesseg = seSzelesseg->value();
+    b.Magassag = seMagassag->value();
+    b.Vastagsag = seVastagsag->value();
+    b.Tomeg = seTomeg->value();
+    b.Ragasztas = cbRagasztas->currentIndex();
+    b.MaxHossz = seHosszaban->value();
+    b.MaxSzel = seSzelteben->value();
+    b.MaxSor = seSorok->value();
+    b.Darab = seDarab->value();
+    b.Hasznos = int(F(Beallitas, "hasznos_magassag"));
+    b.RaklapKod = cbRaklap->currentData().toInt();
+    if (b.RaklapKod > 0) {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+            nullptr, L("select coalesce(magassag, 0) as m, coalesce(szelesseg, 0) as sz, coalesce(hosszusag, 0) as h"
+                       " from raklapok where kod = :kod")));
+        q->ParamByName(QStringLiteral("kod"))->SetAsInteger(b.RaklapKod);
+        q->Open();
+        b.RaklapMagassag = F(q.get(), "m");
+        b.RaklapSzelesseg = F(q.get(), "sz");
+        b.RaklapHosszusag = F(q.get(), "h");
+    }
+    FSorok = DobozKalkulacio::Kalkulacio(b, DobozKalkulacio::Dobozok(b.RaklapKod));
+    Lista->EmptyDataSet();
+    for (const DobozKalkulacio::TSor& s : FSorok) {
+        Lista->Append();
+        auto m = [this](const char* n) { return Lista->FieldByName(QString::fromLatin1(n)); };
+        m("kod")->SetAsInteger(s.Kod);
+        m("nev")->SetAsString(s.Nev);
+        m("dimenzio")->SetAsString(s.Dimenzio);
+        m("irany")->SetAsString(s.Irany);
+        m("oszlop")->SetAsInteger(s.Oszlop);
+        m("sor")->SetAsInteger(s.Sor);
+        m("fer")->SetAsInteger(s.Fer);
+        m("raklapon")->SetAsInteger(s.Raklapon);
+        m("terfogat")->SetAsFloat(s.Terfogat);
+        m("ar1000")->SetAsFloat(s.Ar1000);
+        m("ardoboz")->SetAsFloat(s.ArDoboz);
+        m("termekkg")->SetAsFloat(s.TermekKg);
+        m("raklapondb")->SetAsInteger(int(s.RaklaponDb));
+        m("nettokg")->SetAsFloat(s.NettoKg);
+        m("szukseges")->SetAsInteger(s.Szukseges);
+        Lista->Post();
+    }
+    Lista->First();
+    btnRendben->setEnabled(F(Beallitas, "doboz_kod") > 0);
+}
+
+void TRakhelyDobozKalkForm::Kivalaszt()
+{
+    if (!Lista->Active() || Lista->IsEmpty())
+        return;
+    const int i = Lista->RecNo() - 1;
+    if (i < 0 || i >= FSorok.size())
+        return;
+    const DobozKalkulacio::TSor& s = FSorok[i];
+    auto m = [this](const char* n) { return Beallitas->FieldByName(QString::fromLatin1(n)); };
+    m("doboz_kod")->SetAsInteger(s.Kod);
+    m("doboz_irany")->SetAsString(s.Irany);
+    // The counted products: what the box holds for costing.
+    m("dobozbafer_db")->SetAsInteger(s.Szamolt);
+    m("doboz_ar")->SetAsFloat(s.ArDoboz);
+    m("raklapon_doboz")->SetAsInteger(s.Raklapon);
+    m("exp_terfogat")->SetAsFloat(s.Terfogat * s.Szukseges);
+    const int dobozok = DobozKalkulacio::Szukseges(seDarab->value(), s.Szamolt);
+    m("kalk_db")->SetAsInteger(dobozok);
+    m("raklap_db")->SetAsInteger(DobozKalkulacio::Szukseges(dobozok, s.Raklapon));
+    lblDoboz->setText(s.Nev + L(" (") + s.Irany + L(")"));
+    lblSzukseges->setText(QStringLiteral("%1 / %2").arg(dobozok).arg(F(Beallitas, "raklap_db")));
+    btnRendben->setEnabled(true);
+}
+
+bool TRakhelyDobozKalkForm::Rendben()
+{
+    if (F(Beallitas, "doboz_kod") <= 0) {
+        frmTervixMsgDialog::TervixErrorMessage(L("Nem választott dobozt!"));
+        return false;
+    }
+    if (F(Beallitas, "doboz_ar") <= 0) {
+        frmTervixMsgDialog::TervixErrorMessage(L("Nem adott meg doboz árat!"));
+        return false;
+    }
+    return true;
+}
+
+namespace RakhelyDobozKalk {
+
+bool DobozKalkulacio(int Munka, double Szelesseg, double Magassag, QObject* Owner, int Partner,
+                     double RakhelyMagassag, double Darab, double DarabSuly, double Vastagsag)
+{
+    const std::unique_ptr<TRakhelyDobozKalkForm> f(CreateForm<TRakhelyDobozKalkForm>(Owner));
+    f->Megnyitas(Munka, Szelesseg, Magassag, Partner, RakhelyMagassag, Darab, DarabSuly, Vastagsag);
+    if (f->ShowModal() != mrOk) {
+        f->Beallitas->Cancel();
+        return false;
+    }
+    f->Beallitas->Post();
+    return true;
+}
+
+}  // namespace RakhelyDobozKalk

@@ -1,0 +1,61 @@
+#include "invoicing/accounting/accountinginit.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "hooks/interfaceshooks.h"
+#include "invoicing/accounting/octx_tablak.h"
+#include "invoicing/accounting/penztarbizonylat.h"
+#include "invoicing/data/tervixszamladata.h"
+#include "invoicing/szamlamentes.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/pgconnection.h"
+
+namespace AccountingInit {
+
+void Initialization()
+{
+    // The receipt of a forint cash invoice, on the user's yes; written in
+    // the step's transaction, so the voucher and the done mark commit together.
+    TervixSzamlaMentes::Regisztral(QStringLiteral("PENZTAR"), [](int Kod) {
+        TTervixKimenoSzamlaData sz;
+        sz.Megnyitas(Kod);
+        if (!sz.Letezik())
+            return;
+        if (!frmTervixMsgDialog::TervixQuestion(
+                TervixCommonTools::CrossTrans(QStringLiteral("Készít a számlához bevételi bizonylatot?"))))
+            return;
+        SzTaska::PenztarbizonylatSzamlabol(1, sz.daSzamlaszam(), sz.daPartner(), QString(), Now(), sz.daBrutto());
+    });
+    // The saved invoice and its partner to the accounting package's
+    // interface tables; a failed posting stays queued, one already posted
+    // is done.
+    TervixSzamlaMentes::Regisztral(QStringLiteral("KONYVELES"), [](int Kod) {
+        TervixNaplo::Naploz(QStringLiteral("Kimenő számla feladása."));
+        TOctx_Feladas f;
+        f.KodokBetoltese();
+        QStringList figy, hibak;
+        const int partner =
+            DefaultPgConnection()->QueryValue(QStringLiteral("select coalesce(max(partner), 0) from szamfo where kod = $1"), {Kod})
+                .toInt();
+        f.Partner_Feladas(partner, figy, hibak);
+        for (const QString& s : figy)
+            TervixNaplo::Naploz(s);
+        if (f.Kimeno_Szamla_Feladas(Kod, hibak))
+            return;
+        if (DefaultPgConnection()
+                ->QueryValue(QStringLiteral("select count(*) from szamla_feladas where cel = 'OCTX' and irany = 'KI' and"
+                                            " kod = $1"),
+                             {Kod})
+                .toInt()
+            > 0)
+            return;
+        throw Exception(QStringLiteral("HIBA: ") + hibak.join(QLatin1Char('\n')));
+    });
+    InterfacesHooks.PartnerFeladasProc = [](int PartnerKod, QStringList& Figyelmeztetesek, QStringList& Hibak) {
+        return FeladasTolvenk::PartnerFeladas(PartnerKod, Figyelmeztetesek, Hibak);
+    };
+}
+
+}  // namespace AccountingInit

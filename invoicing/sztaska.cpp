@@ -1,0 +1,525 @@
+#include "invoicing/sztaska.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/taskaszamlara.h"
+#include "invoicing/sztaskaform.h"
+#include "platform/core/fmtbcd.h"
+#include "ui/guidatamodule.h"
+#include "platform/db/dataset.h"
+#include "platform/db/disablecontrols.h"
+#include "platform/db/fields.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/core/utf8.h"
+
+namespace {
+
+QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+
+TField* Mezo(const TDataSet* d, const char* n) { return d->FindField(QString::fromLatin1(n)); }
+
+QString Szov(const TDataSet* d, const char* n)
+{
+    const TField* f = Mezo(d, n);
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+double Szam(const TDataSet* d, const char* n)
+{
+    const TField* f = Mezo(d, n);
+    return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+int Egesz(const TDataSet* d, const char* n)
+{
+    const TField* f = Mezo(d, n);
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+void Ir(TDataSet* d, const char* n, const QVariant& v)
+{
+    if (TField* f = Mezo(d, n))
+        f->SetValue(v);
+}
+
+// A query with its named values, opened.
+std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QVariantMap& Ertekek = {})
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+    for (auto it = Ertekek.cbegin(); it != Ertekek.cend(); ++it)
+        q->ParamByName(it.key())->SetValue(it.value());
+    q->Open();
+    return q;
+}
+
+// x rounded to Tizedes places with the 0.01 nudge away from zero of the
+// whole scaled value (x * 10^Tizedes).
+double Kerekit(double x, int Tizedes)
+{
+    const double s = std::pow(10.0, Tizedes);
+    return double(TervixUtils::BiztonsagosTrunc(x * s)) / s;
+}
+
+void Szerkesztes(TDataSet* d)
+{
+    if (d->State() == dsBrowse)
+        d->Edit();
+}
+
+// The head's note with a text after a line break, trimmed.
+void MemoHozzaad(TDataSet* Fej, const QString& Szoveg)
+{
+    TField* m = Mezo(Fej, "memo");
+    if (!m || Szoveg.trimmed().isEmpty())
+        return;
+    Szerkesztes(Fej);
+    m->SetAsString((m->AsString() + L("\r") + Szoveg).trimmed());
+}
+
+struct TVtsz {
+    bool Van = false;
+    int Afa = 0;
+    QString Kontir, Jogcim;
+};
+TVtsz VtszKereses(const QString& Kod)
+{
+    TVtsz v;
+    if (Kod.trimmed().isEmpty())
+        return v;
+    auto q = Nyit(L("select afa, kontir, jogcim from vtsz where kod = :k"), {{L("k"), Kod.trimmed()}});
+    if (q->IsEmpty())
+        return v;
+    v.Van = true;
+    v.Afa = int(std::lround(Szam(q.get(), "afa")));
+    v.Kontir = Szov(q.get(), "kontir");
+    v.Jogcim = Szov(q.get(), "jogcim");
+    return v;
+}
+
+std::unique_ptr<TTervixQuery> Termekdij(int Kod)
+{
+    return Nyit(L("select * from termekdij where kod = :k"), {{L("k"), Kod}});
+}
+
+bool DevizaEgyezik(const QString& A, const QString& B)
+{
+    return SzTaska::DevizaNev(A.trimmed()).compare(SzTaska::DevizaNev(B.trimmed()), Qt::CaseInsensitive) == 0;
+}
+
+// The waiting row's name on the invoice: the job-bag number first on the
+// installation-1 family and on 107; 107 adds the article and order numbers.
+QString VarakozoNev(const TDataSet* Taska, const TDataSet* Varakozo, bool Egyenkent)
+{
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    const QString szam = Szov(Taska, "taskaszam");
+    QString nev = Szov(Varakozo, "nev");
+    if (ny.Csalad1() || ny.Kod() == 107)
+        nev = szam + L(" ") + nev;
+    if (ny.Kod() == 107) {
+        const QString cikk = Szov(Taska, "cikkszam").trimmed(), rend = Szov(Taska, "rendszam").trimmed();
+        if (!cikk.isEmpty())
+            nev += (Egyenkent ? L(" Csz: ") : L(" C.sz.: ")) + cikk;
+        if (!rend.isEmpty())
+            nev += (Egyenkent ? L(" Rsz: ") : L(" R.sz.: ")) + rend;
+    }
+    return nev;
+}
+
+// The name of a code in a shared code list, "???" when the list lacks it.
+QString KodNev(TDataSet* Lista, const QString& Kod)
+{
+    if (Lista && Lista->Active() && Lista->Locate(L("kod"), Kod))
+        return Lista->FieldByName(L("nev"))->AsString();
+    return L("???");
+}
+
+QString KategoriaNev(int Kateg)
+{
+    auto q = Nyit(L("select nev from taskateg where kod = :k"), {{L("k"), Kateg}});
+    return q->IsEmpty() ? QString() : Szov(q.get(), "nev");
+}
+
+// A waiting row as a new item; Teljes: the whole job bag is being put on
+// (accounting code, unit default and weight text), else one row by hand.
+void VarakozoTetel(TDataSet* Fej, TDataSet* Tetelek, const TDataSet* Taska, const TDataSet* Varakozo, bool Teljes)
+{
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    const QString szam = Szov(Taska, "taskaszam");
+    Tetelek->Append();
+    TervixUtils::MezokMasolasa(Varakozo, Tetelek, L("kod;taska"), true);
+    Ir(Tetelek, "tipus", 0);
+    Ir(Tetelek, "taska", szam);
+    Ir(Tetelek, "szamla_kod", Egesz(Varakozo, "kod"));
+    if (Teljes)
+        Ir(Tetelek, "kontir", VtszKereses(Szov(Varakozo, "vtsz")).Kontir);
+    Ir(Tetelek, "NEV", VarakozoNev(Taska, Varakozo, !Teljes));
+    if (Teljes && ny.Csalad369())
+        Ir(Tetelek, "kontir", SzTaska::TaskaKontir(Szov(Varakozo, "vtsz"), szam));
+    if (ny.Kod() == 107)
+        Ir(Tetelek, "kategnev", KategoriaNev(Egesz(Teljes ? Varakozo : Tetelek, "kateg")));
+    if (SzTaska::SaldoSoftFeladasAktiv())
+        Ir(Tetelek, "Taskateg_kod", Egesz(Taska, "kateg"));
+    if (Teljes) {
+        if (Szov(Tetelek, "ME").trimmed().isEmpty())
+            Ir(Tetelek, "ME", L("db"));
+        const double kg = Szam(Varakozo, "kg");
+        if (kg > 0)
+            Ir(Tetelek, "NEV", Szov(Tetelek, "NEV") + L(" (") + TervixUtils::SzamFormazas(2, kg) + L(" kg)"));
+    }
+    Tetelek->Post();
+    const bool dij = Teljes ? Mezo(Varakozo, "termekdij") && Mezo(Varakozo, "kg") : Mezo(Varakozo, "termekdij") != nullptr;
+    if (dij && Egesz(Varakozo, "termekdij") > 0)
+        SzTaska::TermekdijSorSzamlara(Fej, Tetelek, Egesz(Varakozo, "termekdij"), 0, Egesz(Tetelek, "AFA"), szam,
+                                      Szov(Varakozo, "nev"), Szam(Varakozo, "kg"));
+}
+
+}  // namespace
+
+namespace SzTaska {
+
+QString DevizaNev(const QString& Dev)
+{
+    return Dev.compare(L("FT"), Qt::CaseInsensitive) == 0 ? L("HUF") : Dev;
+}
+
+double MunkaSuly(int Szam, int& Pld)
+{
+    auto q = Nyit(L("select pld, suly, mun_suly2 from munka where taska = :t order by kod limit 1"), {{L("t"), Szam}});
+    Pld = 0;
+    if (q->IsEmpty())
+        return 0;
+    Pld = int(std::lround(::Szam(q.get(), "pld")));
+    return ::Szam(q.get(), "suly") - ::Szam(q.get(), "mun_suly2");
+}
+
+QString TaskaKontir(const QString& Vtsz, const QString& Taskaszam)
+{
+    Q_UNUSED(Taskaszam);
+    // The job bag's own ledger code belongs to the ledger links; until they
+    // keep one, the tariff code's legal title is all there is.
+    return VtszKereses(Vtsz).Jogcim.trimmed();
+}
+
+QString TermekdijSzamlaSzoveg(int Kategoria, const QString& Csere, qint64 Osszeg)
+{
+    auto q = Termekdij(Kategoria);
+    if (q->IsEmpty())
+        return {};
+    QString s = Szov(q.get(), "szamlaszoveg").trimmed();
+    s.replace(Ford(L("<CSERE>")), Csere, Qt::CaseInsensitive);
+    s.replace(Ford(L("<FT>")), TervixUtils::EzresTagoltEgesz(double(Osszeg)), Qt::CaseInsensitive);
+    return s;
+}
+
+double AranyosSuly(double Suly, double Pld, double Mennyiseg)
+{
+    if (Pld <= 0)
+        return Suly;
+    const double g = Kerekit(Suly * 1000 / Pld, 3);
+    return TervixUtils::KerekitTizFelettEgeszre(g * Mennyiseg / 1000);
+}
+
+double CsomagolasSuly(double Mennyiseg, double Gramm)
+{
+    const double e = Mennyiseg * Gramm / 1000;
+    return e > 10 && !TNyomdaProfil::Aktualis().Csomagolo() ? Kerekit(e, 0) : Kerekit(e, 2);
+}
+
+bool SaldoSoftFeladasAktiv()
+{
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    return ny.KodIn({986, 5012, 15012}) || TervixCommonTools::IsTesztKapcsolo(L("/SaldoSoft_feladas"));
+}
+
+void TermekdijSorSzamlara(TDataSet* Fej, TDataSet* Tetelek, int Kategoria, double Dij, int Afa,
+                          const QString& Taskaszam, const QString& Leiras, double Suly)
+{
+    if (Kategoria <= 0 || Suly <= 0)
+        return;
+    auto k = Termekdij(Kategoria);
+    if (k->IsEmpty())
+        return;
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    const double f = Dij != 0 ? Dij : Szam(k.get(), "ar");
+    TBcd t;
+    if (f > 0) {
+        const TBcd fb = TBcd::FromDouble(f), sb = TBcd::FromDouble(Suly);
+        t = (fb * sb).Rounded(2);
+        const double arf = Szam(Fej, "arfolyam");
+        Tetelek->Append();
+        Ir(Tetelek, "tipus", 1);
+        Ir(Tetelek, "NEV", Ford(L("Termékdíj")) + L(" - ") + Szov(k.get(), "nev") + L(" (") + Leiras + L(")"));
+        Mezo(Tetelek, "DB")->SetAsBCD(sb);
+        Mezo(Tetelek, "tdHUF")->SetAsBCD(fb);
+        Mezo(Tetelek, "NETTO")->SetAsBCD(arf == 0 ? TBcd() : TBcd::FromDouble(f / arf));
+        Ir(Tetelek, "ME", L("kg"));
+        Ir(Tetelek, "VTSZ", Szov(k.get(), "vtsz"));
+        if (ny.Csalad369()) {
+            Ir(Tetelek, "kontir", L("926000"));
+            Ir(Tetelek, "AFA", Afa);
+        } else {
+            TervixNaplo::Naploz(L("VTSZ keresése."));
+            const TVtsz v = VtszKereses(Szov(k.get(), "vtsz"));
+            if (v.Van) {
+                TervixNaplo::Naploz(L("VTSZ ÁFA beírása."));
+                Ir(Tetelek, "AFA", v.Afa);
+                TervixNaplo::Naploz(L("VTSZ kontírszám beírása."));
+                Ir(Tetelek, "kontir", v.Kontir);
+            } else {
+                TervixNaplo::Naploz(L("ÁFA beírása."));
+                Ir(Tetelek, "AFA", Afa);
+            }
+            if (ny.Kod() == 5099)
+                Ir(Tetelek, "kontir", L("911300"));
+            TervixNaplo::Naploz(L(" - kész."));
+        }
+        Ir(Tetelek, "taska", Taskaszam);
+        if (ny.Kod() == 107) {
+            Ir(Tetelek, "KATEG", Egesz(k.get(), "kateg"));
+            Ir(Tetelek, "kategnev", KategoriaNev(Egesz(k.get(), "kateg")));
+        }
+        Tetelek->Post();
+    }
+    MemoHozzaad(Fej, TermekdijSzamlaSzoveg(Kategoria, Leiras, t.Rounded(0).ToInt64()));
+}
+
+void CsomagolasTermekdijak(TDataSet* Fej, TDataSet* Tetelek, int Szam, int Afa, const QString& Taskaszam,
+                           const QString& Leiras, double Mennyiseg)
+{
+    auto sorok = Nyit(L("select * from taskacsk where tcsk_taska = :szam and tcsk_x_aktiv = true order by tcsk_kod"),
+                      {{L("szam"), Szam}});
+    for (; !sorok->Eof(); sorok->Next()) {
+        const QString kod = L("CSK ") + Szov(sorok.get(), "tcsk_jelleg") + Szov(sorok.get(), "tcsk_anyag")
+                            + Szov(sorok.get(), "tcsk_penzugy") + Szov(sorok.get(), "tcsk_ujra");
+        const double dij = ::Szam(sorok.get(), "tcsk_dij");
+        auto k = Nyit(L("select kod from termekdij where vtsz = :kod order by kod limit 1"), {{L("kod"), kod}});
+        int kategoria = k->IsEmpty() ? 0 : Egesz(k.get(), "kod");
+        if (kategoria == 0) {
+            const QString anyag = Szov(sorok.get(), "tcsk_anyag"), penzugy = Szov(sorok.get(), "tcsk_penzugy");
+            const QString anyagNev = KodNev(GuiAdatmodul ? GuiAdatmodul->TermekdijKodok2 : nullptr, anyag);
+            const QString penzugyNev = KodNev(GuiAdatmodul ? GuiAdatmodul->TermekdijKodok3 : nullptr, penzugy);
+            const QString nev = anyag + L(": ") + anyagNev + L(" termékdíj");
+            const QString szoveg = dij <= 0 ? L("<CSERE>: ") + penzugy + L(": ") + penzugyNev
+                                            : L("<CSERE>: a ") + nev + L(" összege a bruttó árból <FT> Ft.");
+            auto uj = Nyit(L("insert into termekdij (vtsz, nev, ar, szamlaszoveg, nyilatkozatkell)"
+                             " values (:vtsz, :nev, :ar, :szoveg, :kell) returning kod"),
+                           {{L("vtsz"), kod},
+                            {L("nev"), nev},
+                            {L("ar"), dij},
+                            {L("szoveg"), szoveg},
+                            {L("kell"), GuiAdatmodul && GuiAdatmodul->PenzugyiKodNyilatkozatKell(penzugy)}});
+            kategoria = Egesz(uj.get(), "kod");
+        }
+        TermekdijSorSzamlara(Fej, Tetelek, kategoria, dij, Afa, Taskaszam, Leiras,
+                             CsomagolasSuly(Mennyiseg, ::Szam(sorok.get(), "tcsk_gramm")));
+    }
+}
+
+bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Mennyiseg, TDataSet* Varakozok)
+{
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    const QString taskaszam = Szov(Taska, "taskaszam");
+    const int szam = Egesz(Taska, "szam");
+    // The lines' grid follows once, after the whole job bag.
+    const TDisableControls tiltas(Tetelek);
+
+    // The currency of the job bag becomes the invoice's.
+    const QString dev = Szov(Taska, "dev").trimmed().isEmpty() ? L("HUF") : Szov(Taska, "dev").trimmed();
+    if (!DevizaEgyezik(Szov(Fej, "dev"), dev)) {
+        frmTervixMsgDialog::TervixShowMessage(Ford(L("A számla devizaneme megváltozott.")));
+        Szerkesztes(Fej);
+        Ir(Fej, "dev", DevizaNev(dev).toUpper());
+        Ir(Fej, "arfolyam", Szam(Taska, "szamlaarfolyam") > 0 ? Szam(Taska, "szamlaarfolyam") : 1.0);
+        if (!Tetelek->IsEmpty()
+            && !frmTervixMsgDialog::TervixQuestion(Ford(L("A számlán már voltak tételek az előző devizanemmel számolva!\r\n"
+                                                          " Ennek ellenére folytatja az adatátvételt?"))))
+            return false;
+    }
+    if (ny.Csalad1() && Mezo(Taska, "tirvalesk") && Mezo(Taska, "tirvalesk")->AsBoolean()) {
+        Szerkesztes(Fej);
+        Ir(Fej, "tirvalesk", true);
+    }
+    if (ny.KodIn({325, 485}) && !SzData::CheckSzamlaTaskaArany(szam, Szam(Taska, "ear") * Szam(Taska, "szamlazni")))
+        return false;
+    const QString memo = Szov(Taska, "szamlamemo").trimmed();
+    if (!memo.isEmpty())
+        frmTervixMsgDialog::TervixShowMessage(memo);
+
+    const double szamlazni = Szam(Taska, "szamlazni");
+    double q = Mennyiseg;
+    if (q <= 0) {
+        q = szamlazni;
+        if (!frmTaskaSzamlara::SzamlazandoMennyiseg(taskaszam, q))
+            return false;
+    }
+
+    // The weight of what is invoiced now.
+    int pld = 0;
+    double w = MunkaSuly(szam, pld);
+    if (Szam(Taska, "tdsuly") > 0)
+        w = Szam(Taska, "tdsuly");
+    if (szamlazni > 0 && szamlazni != q)
+        w = AranyosSuly(w, pld, q);
+
+    Tetelek->Append();
+    Ir(Tetelek, "tipus", 0);
+    Ir(Tetelek, "taska", taskaszam);
+    TervixNaplo::Naploz(L("VTSZ keresése."));
+    const QString vtszKod = Szov(Taska, "vtsz").trimmed();
+    Ir(Tetelek, "VTSZ", vtszKod);
+    int v = 0;
+    const TVtsz vtsz = VtszKereses(vtszKod);
+    if (vtsz.Van) {
+        TervixNaplo::Naploz(L("ÁFA beírása."));
+        v = vtsz.Afa;
+        Ir(Tetelek, "AFA", v);
+        TervixNaplo::Naploz(L("VTSZ kontír kiolvasása."));
+        TervixNaplo::Naploz(L("VTSZ kontírszám bemásolása."));
+        Ir(Tetelek, "kontir", vtsz.Kontir);
+        TervixNaplo::Naploz(L(" - kész."));
+    } else {
+        frmTervixMsgDialog::TervixErrorMessage(Ford(L("A táska Vtsz szám nem található")) + L(" \"") + vtszKod + L("\" ")
+                                               + Ford(L("a törzsben, ezért az ÁFA érték üresen marad!")));
+        Mezo(Tetelek, "AFA")->Clear();
+    }
+
+    const QString cim = Szov(Taska, "cim");
+    QString nev = ny.Kod() == 5099 ? cim : taskaszam + L(" ") + cim;
+    if (ny.Kod() == 5088 && !Szov(Taska, "tas_grafikaszam").trimmed().isEmpty())
+        nev = Szov(Taska, "tas_grafikaszam") + L("/") + nev;
+    if (w > 0 && !ny.Csomagolo())
+        nev += L(" (") + TervixUtils::SzamFormazas(2, w) + L(" kg)");
+    const QString cikk = Szov(Taska, "cikkszam").trimmed(), rend = Szov(Taska, "rendszam").trimmed();
+    if (ny.Kod() == 375) {
+        nev = (nev + L(" [R.Sz.: ") + rend + L("]")).trimmed();
+        if (!cikk.isEmpty())
+            nev = (nev + L(" [Cikkszám: ") + cikk + L("]")).trimmed();
+    } else {
+        if (SzData::Rekord().cikkszamszamlara && !cikk.isEmpty())
+            nev = (nev + L(" C.sz.: ") + cikk).trimmed();
+        if (SzData::Rekord().rendszamszamlara && !rend.isEmpty())
+            nev = (nev + L(" R.sz.: ") + rend).trimmed();
+    }
+    if (!Szov(Taska, "isbn").trimmed().isEmpty())
+        nev += L("\r ISBN/ISSN: ") + Szov(Taska, "isbn");
+    if (ny.KodIn({998, 5005}) && Egesz(Taska, "nev") > 0) {
+        auto k = Nyit(L("select nev from nev where kod = :k"), {{L("k"), Egesz(Taska, "nev")}});
+        if (!k->IsEmpty())
+            nev += L(" (") + Szov(k.get(), "nev") + L(")");
+    }
+    Ir(Tetelek, "NEV", nev);
+    Mezo(Tetelek, "NETTO")->SetAsBCD(TBcd::FromDouble(Szam(Taska, "ear")));
+    Ir(Tetelek, "ME", Szov(Taska, "tas_szamlame").trimmed().isEmpty() ? Szov(Taska, "me") : Szov(Taska, "tas_szamlame"));
+    const double egyseg = Szam(Taska, "tas_szamlaegyseg");
+    Mezo(Tetelek, "DB")->SetAsBCD(TBcd::FromDouble(egyseg > 0 ? Kerekit(q / egyseg, 3) : q));
+    if (ny.Csalad369())
+        Ir(Tetelek, "kontir", TaskaKontir(vtszKod, taskaszam));
+    if (ny.Kod() == 107) {
+        Ir(Tetelek, "KATEG", Egesz(Taska, "kateg"));
+        Ir(Tetelek, "kategnev", Szov(Taska, "kategnev"));
+    }
+    if (SaldoSoftFeladasAktiv())
+        Ir(Tetelek, "Taskateg_kod", Egesz(Taska, "kateg"));
+    if ((ny.Kod() == 107 || ny.Csalad431()) && Szam(Taska, "ear") <= 0)
+        Tetelek->Cancel();
+    else
+        Tetelek->Post();
+
+    // The certified paper's text in the note.
+    const QString fsctipus = Szov(Taska, "fsctipus");
+    if (Mezo(Taska, "fsc") && Mezo(Taska, "fsc")->AsBoolean() && !fsctipus.toUpper().contains(L("ECOLABEL"))) {
+        QString s = fsctipus.compare(L("PEFC"), Qt::CaseInsensitive) == 0 ? SzData::Rekord().PEFCszoveg
+                                                                          : SzData::Rekord().fscszoveg;
+        s.replace(L("{fsctipus}"), fsctipus, Qt::CaseInsensitive);
+        if (!s.trimmed().isEmpty())
+            MemoHozzaad(Fej, cim + L(": ") + s);
+    }
+
+    const QString leiras = L(" T.sz.: ") + taskaszam + L(" ") + cim;
+    if (!ny.Csomagolo())
+        TermekdijSorSzamlara(Fej, Tetelek, Egesz(Taska, "termekdij"), 0, v, taskaszam, leiras, w);
+    CsomagolasTermekdijak(Fej, Tetelek, szam, v, taskaszam, leiras, q);
+
+    if (Varakozok && Varakozok->Active())
+        for (Varakozok->First(); !Varakozok->Eof(); Varakozok->Next()) {
+            if (!DevizaEgyezik(Szov(Varakozok, "dev").trimmed().isEmpty() ? L("HUF") : Szov(Varakozok, "dev"),
+                               Szov(Fej, "dev"))) {
+                if (!ny.Csalad1()) {
+                    frmTervixMsgDialog::TervixShowMessage(
+                        Szov(Varakozok, "nev") + Ford(L(": a devizanem különbözik, ezért nem került rá a számlára!")));
+                    continue;
+                }
+                frmTervixMsgDialog::TervixShowMessage(Szov(Varakozok, "nev") + Ford(L(": a devizanem különbözik!")));
+            }
+            VarakozoTetel(Fej, Tetelek, Taska, Varakozok, true);
+        }
+    return true;
+}
+
+bool VarakozoSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, TDataSet* Varakozo)
+{
+    if (!Varakozo || !Varakozo->Active() || Varakozo->IsEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(Ford(L("Nincs mit másolni!")));
+        return false;
+    }
+    const QString dev = Szov(Varakozo, "dev").trimmed().isEmpty() ? L("HUF") : Szov(Varakozo, "dev");
+    if (!DevizaEgyezik(dev, Szov(Fej, "dev"))
+        && !frmTervixMsgDialog::TervixQuestion(Szov(Varakozo, "nev")
+                                               + Ford(L(": a devizanem különbözik! Így is felveszi?"))))
+        return false;
+    VarakozoTetel(Fej, Tetelek, Taska, Varakozo, false);
+    return true;
+}
+
+QString TaskaListaSQL(const TTaskaSzuro& Sz, QVariantMap& Ertekek)
+{
+    Ertekek.clear();
+    QString s = L("select taska.*, partner.company as partnernev, allapot.nev as allapotnev,"
+                  " termekdij.nev as termekdijnev, tk.nev as kategnev,"
+                  " coalesce((select max(alvrend.kod) from alvrend where alvrend.taska = taska.taskaszam), -1) as alvkod"
+                  " from taska"
+                  " inner join partner on partner.code = taska.partner"
+                  " inner join allapot on allapot.kod = taska.allapot"
+                  " left join taskateg tk on tk.kod = taska.kateg"
+                  " left join termekdij on termekdij.kod = taska.termekdij"
+                  " where 1=1");
+    if (Sz.Nyitott)
+        s += L(" and taska.allapot < 99");
+    if (Sz.Partner > 0) {
+        s += L(" and taska.partner = :partner");
+        Ertekek[L("partner")] = Sz.Partner;
+    }
+    if (!Sz.Taskaszam.trimmed().isEmpty()) {
+        s += L(" and upper(taska.taskaszam) like :minta escape '\\'");
+        Ertekek[L("minta")] = TervixQuery::SQLLikeMinta(Sz.Taskaszam.trimmed().toUpper(), false, true);
+    }
+    if (Sz.Tol != 0) {
+        s += L(" and taska.kelt >= :tol");
+        Ertekek[L("tol")] = DateTimeToQDateTime(Sz.Tol);
+    }
+    if (Sz.Ig != 0) {
+        s += L(" and taska.kelt <= :ig");
+        Ertekek[L("ig")] = DateTimeToQDateTime(Sz.Ig);
+    }
+    // alvrend.taska holds the job-bag number. exists rather than in: a line
+    // without a job bag (null) must not hide every job bag from "not yet".
+    s += Sz.SzamlanMar ? L(" and exists") : L(" and not exists");
+    s += L(" (select 1 from szamal where szamal.taska = taska.taskaszam)");
+    s += L(" order by taska.taskaszam");
+    return s;
+}
+
+void TaskakSzamlara(TDataSet* Fej, TDataSet* Tetelek)
+{
+    std::unique_ptr<TSzTaskaForm, TFormDeleter> f(CreateForm<TSzTaskaForm>(nullptr));
+    f->SzamlaFej = Fej;
+    f->SzamlaTetel = Tetelek;
+    f->ShowModal();
+}
+
+}  // namespace SzTaska

@@ -1,0 +1,247 @@
+#include "invoicing/sztaskaform.h"
+
+#include "framework/dmkonstansok.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "hooks/invoicinghooks.h"
+#include "invoicing/sztaska.h"
+#include "platform/core/restoreguard.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+#include "ui/tervixtaskabtn.h"
+
+#include <QDate>
+#include <QFont>
+
+#include <memory>
+
+#include "platform/core/utf8.h"
+
+namespace SzTaska {
+std::function<void(int Partner, int Szam)> ProofokProc;
+std::function<void(int Szam)> AlvallalkozasProc;
+}  // namespace SzTaska
+
+namespace {
+
+QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+
+bool VanSor(const TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+
+QString Ertek(const TDataSet* d, const char* n)
+{
+    const TField* f = d->FindField(QString::fromLatin1(n));
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+}  // namespace
+
+TSzTaskaForm::TSzTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    SzTaska::TTaskaSzuro sz;
+    QVariantMap ertekek;
+    Taskak = CreateTervixQuery(this, SzTaska::TaskaListaSQL(sz, ertekek));
+    Taskak->setObjectName(L("Taskak"));
+    Taskak->OnCalcFields = [](TDataSet* d) {
+        d->FieldByName(L("utannev"))->SetAsString(dmKonstansok::TaskaUtanNev(d->FieldByName(L("utan"))->AsInteger()));
+    };
+    Varakozok = CreateTervixQuery(this, L("select * from szamla where taska = :szam order by kod"));
+    Varakozok->setObjectName(L("Varakozok"));
+    dsTaskak = new TDataSource(this);
+    dsTaskak->SetDataSet(Taskak);
+    dsVarakozok = new TDataSource(this);
+    dsVarakozok->SetDataSet(Varakozok);
+    setupUi(this);
+    tvTaskak = CreateGridView(gTaskak, L("tvTaskak"), dsTaskak,
+                              {{"taskaszam", Ford("Táskaszám")},
+                               {"partnernev", Ford("Megrendelő")},
+                               {"cim", Ford("Cím")},
+                               {"allapotnev", Ford("Állapot")},
+                               {"kelt", Ford("Kelt")},
+                               {"utannev", Ford("Típus")}},
+                              {.ReadOnly = true, .CellSelect = false, .KeyFieldNames = L("szam")});
+    tvVarakozok = CreateGridView(gVarakozok, L("tvVarakozok"), dsVarakozok,
+                                 {{"nev", Ford("Megnevezés")},
+                                  {"vtsz", Ford("VTSz")},
+                                  {"afa", Ford("ÁFA")},
+                                  {"db", Ford("Mennyiség")},
+                                  {"me", Ford("M.e.")},
+                                  {"netto", Ford("Egységár")},
+                                  {"dev", Ford("Dev")},
+                                  {"kg", Ford("kg")}},
+                                 {.ReadOnly = true, .CellSelect = false, .KeyFieldNames = L("kod")});
+    deKelttol->SetDate(QDate::currentDate().addDays(-60));
+    deKeltig->SetDate(QDate::currentDate());
+    btnProofok->setVisible(false);
+    btnAlvallalkozo->setEnabled(false);
+    lblTermekkat->setVisible(SzTaska::SaldoSoftFeladasAktiv());
+    Termekkat->setVisible(SzTaska::SaldoSoftFeladasAktiv());
+    Taskak->AfterScroll = [this](TDataSet*) {
+        if (!Betoltes)
+            TaskaValtozas();
+    };
+    connect(btnKereses, &QPushButton::clicked, this, [this] { SetSQL(); });
+    connect(btnKereses2, &QPushButton::clicked, this, [this] { SetSQL(); });
+    connect(edTaskaszam, &QLineEdit::returnPressed, this, [this] { SetSQL(); });
+    connect(btnFelvesz, &QPushButton::clicked, this, [this] { FelveszClick(); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { EgySorClick(); });
+    connect(btnMindenSor, &QPushButton::clicked, this, [this] { MindenSorClick(); });
+    connect(btnMemoSzamlara, &QPushButton::clicked, this, [this] { MemoSzamlaraClick(); });
+    connect(btnSzamlak, &QPushButton::clicked, this, [this] {
+        if (VanSor(Taskak) && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
+            InvoicingHooks.TaskaSzamlaiMegjelenitesProc(Ertek(Taskak, "taskaszam"));
+    });
+    connect(btnSzallitasok, &QPushButton::clicked, this, [this] {
+        if (VanSor(Taskak) && InvoicingHooks.TaskaSzallitokMegjelenitesProc)
+            InvoicingHooks.TaskaSzallitokMegjelenitesProc(Ertek(Taskak, "taskaszam"));
+    });
+    connect(btnAlvallalkozo, &QPushButton::clicked, this, [this] {
+        if (VanSor(Taskak) && SzTaska::AlvallalkozasProc)
+            SzTaska::AlvallalkozasProc(Taskak->FieldByName(L("szam"))->AsInteger());
+    });
+    connect(btnProofok, &QPushButton::clicked, this, [this] {
+        if (SzTaska::ProofokProc)
+            SzTaska::ProofokProc(Partner(), VanSor(Taskak) ? Taskak->FieldByName(L("szam"))->AsInteger() : 0);
+        TaskaValtozas();
+    });
+    TervixTaskaBtn1->onGetTaskaszam = [this] { return VanSor(Taskak) ? Taskak->FieldByName(L("szam"))->AsInteger() : -1; };
+    btnBezaras->SetModalResult(mrCancel);
+    OnShow = [this](QObject*) { FormShow(); };
+    OnCloseQuery = [this](QObject*, bool& CanClose) {
+        if (TNyomdaProfil::Aktualis().KodIn({331, 998}) && btnProofok->isVisible())
+            CanClose = frmTervixMsgDialog::TervixQuestion(
+                Ford("A megrendelőnek számlázandó grafikai tételei vannak. Valóban bezárja az ablakot?"));
+    };
+    OnClose = [this](QObject*, TCloseAction&) { Varakozok->Close(); };
+}
+
+TSzTaskaForm::~TSzTaskaForm() = default;
+
+int TSzTaskaForm::Partner() const
+{
+    const TField* f = SzamlaFej ? SzamlaFej->FindField(L("PARTNER")) : nullptr;
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+void TSzTaskaForm::FormShow() { SetSQL(); }
+
+void TSzTaskaForm::SetSQL()
+{
+    SzTaska::TTaskaSzuro sz;
+    sz.Nyitott = cbNyitott->isChecked();
+    sz.Partner = cbPartner->isChecked() ? std::max(Partner(), 0) : 0;
+    if (cbPartner->isChecked() && sz.Partner == 0)
+        sz.Partner = -1;
+    sz.Taskaszam = edTaskaszam->text();
+    if (deKelttol->Date().isValid())
+        sz.Tol = QDateToDateTime(deKelttol->Date());
+    if (deKeltig->Date().isValid())
+        sz.Ig = QDateToDateTime(deKeltig->Date().addDays(1)) - 1.0 / 86400;
+    sz.SzamlanMar = cbSzamlan->currentIndex() == 1;
+    QVariantMap ertekek;
+    const QString sql = SzTaska::TaskaListaSQL(sz, ertekek);
+    {
+        Betoltes = true;
+        TRestoreGuard vege([this] { Betoltes = false; });
+        Taskak->Close();
+        Taskak->SetSQLText(sql);
+        if (!Taskak->HasFields()) {
+            Taskak->AddAllFields();
+            Taskak->AddCalcField(L("utannev"), DefaultFieldClass(ftString), 50);
+        }
+        for (auto it = ertekek.cbegin(); it != ertekek.cend(); ++it)
+            Taskak->ParamByName(it.key())->SetValue(it.value());
+        Taskak->Open();
+    }
+    TaskaValtozas();
+}
+
+bool TSzTaskaForm::ProofokVannak() const
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, L("select kod from proofok where partner_kod = :p and szamlazando = true and szamlazva = false limit 1")));
+    q->ParamByName(L("p"))->SetValue(Partner());
+    q->Open();
+    return !q->IsEmpty();
+}
+
+void TSzTaskaForm::TaskaValtozas()
+{
+    const bool van = VanSor(Taskak);
+    TervixQuery::ReopenByParam(Varakozok, L("szam"), van ? Taskak->FieldByName(L("szam"))->AsInteger() : 0, true);
+    bool szamlan = false;
+    if (van) {
+        std::unique_ptr<TTervixQuery> q(
+            CreateTervixQuery(nullptr, L("select exists (select 1 from szamal where taska = :t) as van")));
+        q->ParamByName(L("t"))->SetValue(Ertek(Taskak, "taskaszam"));
+        q->Open();
+        szamlan = q->FieldByName(L("van"))->AsBoolean();
+    }
+    QFont betu = btnSzamlak->font();
+    betu.setBold(szamlan);
+    btnSzamlak->setFont(betu);
+    btnSzamlak->setStyleSheet(szamlan ? L("color: red") : QString());
+    btnAlvallalkozo->setEnabled(van && Taskak->FieldByName(L("alvkod"))->AsInteger() > 0);
+    btnProofok->setVisible(ProofokVannak());
+    Egysegar->setText(van ? Ertek(Taskak, "ear") : QString());
+    Szamlazando->setText(van ? Ertek(Taskak, "szamlazni") : QString());
+    Vtsz->setText(van ? Ertek(Taskak, "vtsz") : QString());
+    Afa->setText(van ? Ertek(Taskak, "afa") : QString());
+    Termekdij->setText(van ? Ertek(Taskak, "td") + L(" Ft/kg ") + Ertek(Taskak, "termekdijnev") : QString());
+    Fizmod->setText(van ? Ertek(Taskak, "fizmod") : QString());
+    Deviza->setText(van ? Ertek(Taskak, "dev") : QString());
+    Arfolyam->setText(van ? Ertek(Taskak, "szamlaarfolyam") : QString());
+    Szamlame->setText(van ? Ertek(Taskak, "tas_szamlame") : QString());
+    EarMenny->setText(van ? Ertek(Taskak, "tas_szamlaegyseg") : QString());
+    Termekkat->setText(van ? Ertek(Taskak, "kategnev") : QString());
+    Szamlamemo->setPlainText(van ? Ertek(Taskak, "szamlamemo") : QString());
+}
+
+void TSzTaskaForm::FelveszClick()
+{
+    if (!VanSor(Taskak) || !SzamlaFej || !SzamlaTetel)
+        return;
+    if (TNyomdaProfil::Aktualis().Kod() == 331 && btnSzamlak->font().bold()
+        && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
+        InvoicingHooks.TaskaSzamlaiMegjelenitesProc(Ertek(Taskak, "taskaszam"));
+    SzTaska::TaskaSzamlara(SzamlaFej, SzamlaTetel, Taskak, -1, Varakozok);
+}
+
+void TSzTaskaForm::EgySorClick()
+{
+    if (!VanSor(Taskak) || !SzamlaFej || !SzamlaTetel)
+        return;
+    SzTaska::VarakozoSzamlara(SzamlaFej, SzamlaTetel, Taskak, Varakozok);
+}
+
+void TSzTaskaForm::MindenSorClick()
+{
+    if (!VanSor(Taskak) || !SzamlaFej || !SzamlaTetel)
+        return;
+    if (!VanSor(Varakozok)) {
+        SzTaska::VarakozoSzamlara(SzamlaFej, SzamlaTetel, Taskak, Varakozok);
+        return;
+    }
+    for (Varakozok->First(); !Varakozok->Eof(); Varakozok->Next())
+        SzTaska::VarakozoSzamlara(SzamlaFej, SzamlaTetel, Taskak, Varakozok);
+}
+
+void TSzTaskaForm::MemoSzamlaraClick()
+{
+    if (!VanSor(Taskak) || !SzamlaFej)
+        return;
+    const QString m = Ertek(Taskak, "szamlamemo").trimmed();
+    TField* memo = SzamlaFej->FindField(L("memo"));
+    if (m.isEmpty() || !memo)
+        return;
+    if (SzamlaFej->State() == dsBrowse)
+        SzamlaFej->Edit();
+    memo->SetAsString((memo->AsString() + L("\r") + m).trimmed());
+}

@@ -1,0 +1,612 @@
+#include "invoicing/taskaszamla.h"
+
+#include "costing/engine/gyekdata_munkacalc.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixjogok.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "hooks/invoicinghooks.h"
+#include "invoicing/reszszamla.h"
+#include "invoicing/sztaska.h"
+#include "invoicing/sztaskaform.h"
+#include "jobbag/taska.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+#include "ui/guidatamodule.h"
+
+#include <QFont>
+#include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/core/utf8.h"
+
+namespace {
+
+QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+
+bool VanSor(const TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+
+double Sz(const TDataSet* d, const char* n)
+{
+    const TField* f = d ? d->FindField(QString::fromLatin1(n)) : nullptr;
+    return f && !f->IsNull() ? f->AsFloat() : 0;
+}
+
+void Ir(TDataSet* d, const char* n, const QVariant& v)
+{
+    if (TField* f = d->FindField(QString::fromLatin1(n)))
+        f->SetValue(v);
+}
+
+// Rule R to Tizedes places.
+double R(double x, int Tizedes)
+{
+    const double s = std::pow(10.0, Tizedes);
+    return double(TervixUtils::BiztonsagosTrunc(x * s)) / s;
+}
+
+void Szerkeszt(TDataSet* d)
+{
+    if (d->State() == dsBrowse)
+        d->Edit();
+}
+
+}  // namespace
+
+namespace Taskaszamla {
+
+double TermekdijOsszeg(double Tdsuly, double Suly, double Suly2, double Td)
+{
+    return (Tdsuly > 0 ? Tdsuly : Suly - Suly2) * Td;
+}
+
+std::vector<TEgysegarMenupont> EgysegarMenu(double Ear, double Total, double Pld, double Eur, const QDate& EurDatum)
+{
+    std::vector<TEgysegarMenupont> m(6);
+    m[0] = {FormatFloat(L("# ##0.00"), Ear) + L(" ") + Ford(L("Ft/db")), true, true, Ear, 1, Pld, 1, Ford(L("Ft"))};
+    m[1] = {FormatFloat(L("# ### ##0"), Total) + L(" ") + Ford(L("Ft")), true, true, Total, 1, 1, 1, Ford(L("Ft"))};
+    if (Eur > 0) {
+        const double db = R(Ear / Eur * 10000, 0) / 10000, ezer = R(Ear / Eur * 100000, 0) / 100,
+                     ossz = R(Total / Eur * 100, 0) / 100;
+        m[2] = {FormatFloat(L("# ##0.0000"), db) + L(" ") + Ford(L("EUR/db")), true, true, db, Eur, Pld, 1, L("EUR")};
+        m[3] = {FormatFloat(L("# ##0.00"), ezer) + L(" ") + Ford(L("EUR/1000db")), true, true, ezer, Eur, Pld / 1000, 1000,
+                L("EUR")};
+        m[4] = {FormatFloat(L("# ##0.00"), ossz) + L(" ") + Ford(L("EUR")), true, true, ossz, Eur, 1, 1, L("EUR")};
+    } else {
+        m[2] = {L("---"), true, false, 0, 0, 0, 1, {}};
+        m[3] = {L("---"), true, false, 0, 0, 0, 1000, {}};
+        m[4] = {L("---"), true, false, 0, 0, 0, 1, {}};
+    }
+    m[5] = {FloatToStr(Eur) + L(" ") + Ford(L("Ft/EUR")) + L(" (") + EurDatum.toString(L("yy.MM.dd")) + L(")"), false,
+            false, 0, 1, 0, 1, {}};
+    return m;
+}
+
+double TobbletDb(int Tipus, double Tobbletdb, double ListaDb)
+{
+    switch (Tipus) {
+    case 0:
+        return Tobbletdb;
+    case 2:
+        return std::min(Tobbletdb, ListaDb);
+    default:
+        return 0;
+    }
+}
+
+double TobbletAr(double Ear, double Szazalek) { return double(qint64(Ear)) * Szazalek / 100; }
+
+QString NyilatkozatAllapot(const TCSKSor& Sor, bool& Rendben)
+{
+    Rendben = true;
+    if (!Sor.NyilatkozatKell)
+        return Ford(L("Nem kell nyilatkozat"));
+    QStringList h;
+    if (Sor.Nyilatkozat <= 0) {
+        h << Ford(L("Nincs nyilatkozat"));
+    } else {
+        if (Sor.Partner != Sor.TaskaPartner)
+            h << Ford(L("Másik partner nyilatkozata"));
+        if (Sor.Idoszakos
+            && (!Sor.Szallitas.isValid() || (Sor.Tol.isValid() && Sor.Szallitas < Sor.Tol)
+                || (Sor.Ig.isValid() && Sor.Szallitas > Sor.Ig)))
+            h << Ford(L("Nem jó időszak"));
+        if (Sor.Jelleg.trimmed() != Sor.NyJelleg.trimmed())
+            h << Ford(L("Nem egyező jelleg"));
+        const QStringList anyagok = Sor.NyAnyagok.split(QRegularExpression(L("[,; ]+")), Qt::SkipEmptyParts);
+        if (!anyagok.contains(Sor.Anyag.trimmed()))
+            h << Ford(L("Nem egyező anyag típus"));
+        if (Sor.Penzugy.trimmed() != Sor.NyPenzugy.trimmed())
+            h << Ford(L("Nem egyező pénzügy típus"));
+    }
+    Rendben = h.isEmpty();
+    return Rendben ? Ford(L("Rendben")) : h.join(L("\n"));
+}
+
+std::vector<TCSKCsoport> CSKOsszevonasCsoportok(const std::vector<std::pair<QString, double>>& Sorok,
+                                                const std::map<QString, QString>& Tars)
+{
+    std::vector<TCSKCsoport> cs;
+    for (const auto& [kod, gramm] : Sorok) {
+        const auto t = Tars.find(kod);
+        const QString csoport = t == Tars.end() || t->second.trimmed().isEmpty() ? kod : t->second;
+        auto it = std::find_if(cs.begin(), cs.end(), [&](const TCSKCsoport& c) { return c.Kod == csoport; });
+        if (it == cs.end())
+            cs.push_back({csoport, gramm});
+        else
+            it->Gramm += gramm;
+    }
+    std::stable_sort(cs.begin(), cs.end(), [](const TCSKCsoport& a, const TCSKCsoport& b) { return a.Gramm > b.Gramm; });
+    return cs;
+}
+
+namespace {
+QPointer<TTaskaszamlaForm>& Peldany()
+{
+    static QPointer<TTaskaszamlaForm> p;
+    return p;
+}
+}  // namespace
+
+TTaskaszamlaForm* Lap()
+{
+    if (!Peldany())
+        Peldany() = CreateForm<TTaskaszamlaForm>(nullptr);
+    return Peldany();
+}
+
+TTaskaszamlaForm* HaVan() { return Peldany(); }
+
+void Regisztracio()
+{
+    Taska::LapBetoltoProcok[L("szamla")] = [](TTaskaForm* Form, QWidget* Hely, bool Betoltes) {
+        TTaskaszamlaForm* lap = Betoltes ? Lap() : HaVan();
+        if (!lap)
+            return;
+        if (!Betoltes || !Hely) {
+            lap->hide();
+            lap->setParent(nullptr);
+            lap->Kotes(nullptr);
+            return;
+        }
+        if (!Hely->layout())
+            new QVBoxLayout(Hely);
+        Hely->layout()->setContentsMargins(0, 0, 0, 0);
+        lap->setParent(Hely, Qt::Widget);
+        Hely->layout()->addWidget(lap);
+        lap->show();
+        lap->Kotes(Form);
+    };
+    InvoicingHooks.TaskaszamlaTDFtProc = [] {
+        if (TTaskaszamlaForm* l = HaVan(); l && l->TaskaForm())
+            l->SetTDFt();
+    };
+    InvoicingHooks.SzamlaInfoMemoProc = [](const QString& Szoveg) {
+        if (TTaskaszamlaForm* l = HaVan())
+            l->SzamlaInfo(Szoveg);
+    };
+}
+
+}  // namespace Taskaszamla
+
+TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    TaskaCSK = CreateTervixQuery(
+        this,
+        L("select taskacsk.*, td.idoszakos, td.datumtol, td.datumig, td.kod as tdkod, td.tdny_cskjelleg,"
+          " td.tdny_cskpenzugy, td.tdny_csktipusok, td.partner"
+          " from taskacsk left join tdnyilatkozatok td on td.kod = taskacsk.tcsk_tdnyilatkozatkod"
+          " where tcsk_x_aktiv = true and tcsk_taska = :szam order by tcsk_kod"),
+        true, L("tcsk_kod"), L("taskacsk_tcsk_kod_seq"));
+    TaskaCSK->setObjectName(L("TaskaCSK"));
+    TaskaCSK->SetUpdatingTable(L("taskacsk"));
+    TaskaCSK->AddAllFields();
+    TaskaCSK->AddCalcField(L("leiras"), DefaultFieldClass(ftString), 1000);
+    TaskaCSK->AddCalcField(L("nyilatkozatkell"), DefaultFieldClass(ftBoolean), 0);
+    TaskaCSK->AddCalcField(L("nyilatkozatok"), DefaultFieldClass(ftBoolean), 0);
+    TaskaCSK->AddCalcField(L("nyilatkozatallapot"), DefaultFieldClass(ftString), 1000);
+    TaskaCSK->OnCalcFields = [this](TDataSet* d) { CSKCalcFields(d); };
+    Kalk = CreateTervixQuery(this, L("select * from munka where taska = :taska order by kod limit 1"));
+    Kalk->setObjectName(L("Kalk"));
+    GyekDataModule::AddMunkaOszlopokEsMezok(Kalk, Kalk);
+    const auto forras = [this](const char* nev, TDataSet* d) {
+        auto* s = new TDataSource(this);
+        s->setObjectName(QString::fromLatin1(nev));
+        s->SetDataSet(d);
+        return s;
+    };
+    dsTaska = forras("dsTaska", nullptr);
+    dsSzamla = forras("dsSzamla", nullptr);
+    dsCSK = forras("dsCSK", TaskaCSK);
+    setupUi(this);
+    cbSzamlame->SetItems({L("db"), L("pld"), L("ív"), L("kg"), L("m")});
+    cbFizmod->SetItems({L("átutalással (számla kelte után 8 nap)"), L("átutalással (számla kelte után 15 nap)"),
+                        L("átutalással (számla kelte után 30 nap)"), L("átutalással (számla kelte után 60 nap)"),
+                        L("készpénzzel")});
+    const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+    lbl7->setVisible(ny.Csalad114() || ny.KodIn({427, 10427}));
+    edKereskedoar->setVisible(lbl7->isVisible());
+    cbFizmod->setEnabled(!(ny.Kod() == 331 && !TervixJogok::VanJogosultsag(7)));
+    cbTermekdij->setEnabled(!ny.Csomagolo());
+    btnEgysegarba->setVisible(ny.Csalad431());
+    tvSzamla = CreateGridView(gSzamla, L("tvSzamla"), dsSzamla,
+                              {{"nev", Ford(L("Megjegyzés"))},
+                               {"vtsz", Ford(L("VTSz"))},
+                               {"afa", Ford(L("ÁFA"))},
+                               {"db", Ford(L("Mennyiség"))},
+                               {"me", Ford(L("M.e."))},
+                               {"netto", Ford(L("Egységár"))},
+                               {"dev", Ford(L("Dev"))},
+                               {"arfolyam", Ford(L("Árfolyam"))},
+                               {"belso", Ford(L("Belső"))}},
+                              {.KeyFieldNames = L("kod")});
+    tvCSK = CreateGridView(gCSK, L("tvCSK"), dsCSK,
+                           {{"tcsk_nev", Ford(L("Megnevezés"))},
+                            {"tcsk_jelleg", Ford(L("Jelleg"))},
+                            {"tcsk_anyag", Ford(L("Anyag"))},
+                            {"tcsk_penzugy", Ford(L("Pénzügy"))},
+                            {"tcsk_ujra", Ford(L("Újra"))},
+                            {"tcsk_gramm", Ford(L("g/termék"))},
+                            {"tcsk_dij", Ford(L("Ft/kg"))},
+                            {"leiras", Ford(L("Leírás")), {}, 0, true, true},
+                            {"nyilatkozatallapot", Ford(L("Nyilatkozat")), {}, 0, true, true}},
+                           {.MultiSelect = true, .KeyFieldNames = L("tcsk_kod")});
+    auto* menu = new QMenu(btnEgysegar);
+    btnEgysegar->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        if (!FForm || !VanSor(Kalk))
+            return;
+        TTervixOpcioTabla* o = GlobalOpcioTabla();
+        const auto m = Taskaszamla::EgysegarMenu(Sz(Kalk, "ear"), Sz(Kalk, "total"), Sz(Kalk, "pld"), o ? o->ReadFloat(L("adm.arfolyam"), 0) : 0,
+                                                 o ? DateTimeToQDate(o->ReadDate(L("adm.arfolyamd"), Date())) : QDate());
+        for (int i = 0; i < int(m.size()); ++i)
+            menu->addAction(m[i].Felirat, this, [this, i] { EgysegarValasztas(i); });
+    });
+    connect(cbTermekdij, &QComboBox::activated, this, [this] {
+        if (!FForm || !VanSor(FForm->Taska))
+            return;
+        const int kod = cbTermekdij->currentData().toInt();
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select ar from termekdij where kod = :k")));
+        q->ParamByName(L("k"))->SetValue(kod);
+        q->Open();
+        Szerkeszt(FForm->Taska);
+        Ir(FForm->Taska, "termekdij", kod);
+        Ir(FForm->Taska, "td", q->IsEmpty() ? 0.0 : Sz(q.get(), "ar"));
+        SetTDFt();
+    });
+    edTdsuly->OnExit = [this](QObject*) { SetTDFt(); };
+    connect(btnUjTetel, &QPushButton::clicked, this, [this] { UjTetelClick(); });
+    connect(btnMasol, &QPushButton::clicked, this, [this] { MasolClick(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
+    connect(btnTDSzamlara, &QPushButton::clicked, this, [this] { TermekdijSzamlaraClick(); });
+    connect(btnKulonAras, &QPushButton::clicked, this, [this] { KulonArasClick(); });
+    connect(btnEgysegarba, &QPushButton::clicked, this, [this] { EgysegarbaClick(); });
+    connect(btnCSKUj, &QPushButton::clicked, this, [this] { CSKUjClick(); });
+    connect(btnCSKTorles, &QPushButton::clicked, this, [this] { CSKTorlesClick(); });
+    connect(btnKalkTomeg, &QPushButton::clicked, this, [this] { KalkTomegClick(); });
+    connect(btnOsszevon, &QPushButton::clicked, this, [this] { OsszevonClick(); });
+    const auto taskaszam = [this] {
+        return FForm && VanSor(FForm->Taska) ? FForm->Taska->FieldByName(L("taskaszam"))->AsString() : QString();
+    };
+    connect(btnSzamlak, &QPushButton::clicked, this, [taskaszam] {
+        if (!taskaszam().isEmpty() && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
+            InvoicingHooks.TaskaSzamlaiMegjelenitesProc(taskaszam());
+    });
+    connect(btnKintlevoseg, &QPushButton::clicked, this, [this] {
+        if (FForm && VanSor(FForm->Taska) && InvoicingHooks.KintlevosegMegjelenitesProc)
+            InvoicingHooks.KintlevosegMegjelenitesProc(FForm->Taska->FieldByName(L("partner"))->AsInteger());
+    });
+    btnReszszamlak->setVisible(ny.KodIn({372, 3730}));
+    connect(btnReszszamlak, &QPushButton::clicked, this, [this] {
+        if (FForm && VanSor(FForm->Taska))
+            Reszszamla::ReszszamlakMegnyitas(FForm->Taska);
+    });
+    btnProformak->setEnabled(false);
+    btnProofok->setVisible(false);
+    connect(btnProofok, &QPushButton::clicked, this, [this] {
+        if (!FForm || !VanSor(FForm->Taska) || !SzTaska::ProofokProc)
+            return;
+        SzTaska::ProofokProc(FForm->Taska->FieldByName(L("partner"))->AsInteger(),
+                             FForm->Taska->FieldByName(L("szam"))->AsInteger());
+        FForm->Szamla->Close();
+        SzamlaMegnyitas();
+    });
+}
+
+TTaskaszamlaForm::~TTaskaszamlaForm()
+{
+    for (TDataSource* d : findChildren<TDataSource*>(Qt::FindDirectChildrenOnly))
+        d->SetDataSet(nullptr);
+}
+
+void TTaskaszamlaForm::Kotes(TTaskaForm* Form)
+{
+    FForm = Form;
+    dsTaska->SetDataSet(Form ? Form->Taska : nullptr);
+    dsSzamla->SetDataSet(Form ? Form->Szamla : nullptr);
+    if (!Form) {
+        TaskaCSK->Close();
+        FSzam = -1;
+        return;
+    }
+    cbTermekdij->clear();
+    cbTermekdij->addItem(QString(), 0);
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select kod, nev from termekdij order by nev")));
+    q->Open();
+    for (; !q->Eof(); q->Next())
+        cbTermekdij->addItem(q->FieldByName(L("nev"))->AsString(), q->FieldByName(L("kod"))->AsInteger());
+    SzamlaInfo(Form->SzamlaInfoSzoveg());
+    InitSzamla();
+}
+
+void TTaskaszamlaForm::SzamlaInfo(const QString& Szoveg)
+{
+    memoInfo->setPlainText(QString(Szoveg).replace(u'\r', u'\n'));
+}
+
+void TTaskaszamlaForm::SzamlaMegnyitas()
+{
+    if (FForm && !FForm->Szamla->Active())
+        FForm->CheckSzamlaOpen();
+}
+
+void TTaskaszamlaForm::InitSzamla()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    const int szam = FForm->Taska->FieldByName(L("szam"))->AsInteger();
+    if (szam != FSzam || !FForm->Szamla->Active()) {
+        FSzam = szam;
+        SzamlaMegnyitas();
+        std::unique_ptr<TTervixQuery> p(CreateTervixQuery(
+            nullptr, L("select exists (select 1 from proofok where partner_kod = :p and szamlazando and not szamlazva)")));
+        p->ParamByName(L("p"))->SetValue(FForm->Taska->FieldByName(L("partner"))->AsInteger());
+        p->Open();
+        btnProofok->setVisible(p->Fields()[0]->AsBoolean());
+        QFont b = btnKulonAras->font();
+        b.setBold(Sz(FForm->Munka, "kulonktg") > 0);
+        btnKulonAras->setFont(b);
+        SetTDFt();
+    }
+    TervixQuery::ReopenByParam(TaskaCSK, L("szam"), szam, false);
+    TervixQuery::ReopenByParam(Kalk, L("taska"), szam, true);
+    const int i = cbTermekdij->findData(FForm->Taska->FieldByName(L("termekdij"))->AsInteger());
+    cbTermekdij->setCurrentIndex(std::max(i, 0));
+}
+
+void TTaskaszamlaForm::SetTDFt()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    TervixNaplo::Naploz(L("Termékdíj frissítés kezdete."));
+    const double osszeg = Taskaszamla::TermekdijOsszeg(Sz(FForm->Taska, "tdsuly"), Sz(FForm->Munka, "suly"),
+                                                       Sz(FForm->Munka, "mun_suly2"), Sz(FForm->Taska, "td"));
+    lblTDFt->setText(FormatFloat(L(",0;-,0"), osszeg));
+    TervixNaplo::Naploz(L("Termékdíj frissítés vége."));
+}
+
+void TTaskaszamlaForm::EgysegarValasztas(int Index)
+{
+    if (!FForm || !VanSor(FForm->Taska) || !VanSor(Kalk))
+        return;
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    const auto m = Taskaszamla::EgysegarMenu(Sz(Kalk, "ear"), Sz(Kalk, "total"), Sz(Kalk, "pld"),
+                                             o ? o->ReadFloat(L("adm.arfolyam"), 0) : 0, QDate());
+    if (Index < 0 || Index >= int(m.size()) || !m[Index].Beallit)
+        return;
+    const Taskaszamla::TEgysegarMenupont& p = m[Index];
+    TDataSet* t = FForm->Taska;
+    Szerkeszt(t);
+    Ir(t, "tas_szamlaegyseg", p.Egyseg);
+    if (!p.Teljes)
+        return;
+    Ir(t, "EAR", p.Ear);
+    Ir(t, "dev", p.Dev);
+    Ir(t, "szamlaarfolyam", p.Arfolyam);
+    Ir(t, "szamlazni", p.Szamlazni);
+}
+
+void TTaskaszamlaForm::EgysegarbaClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    TDataSet* t = FForm->Taska;
+    const auto dev = [t](const char* n) {
+        const TField* f = t->FindField(QString::fromLatin1(n));
+        return f ? f->AsString().trimmed() : QString();
+    };
+    const QString d = dev("tas_kimuvdev");
+    if (d != dev("tas_kianyagdev") || d != dev("tas_kialvdev") || d != dev("tas_kiegyebdev")) {
+        frmTervixMsgDialog::TervixShowMessage(Ford(L("Külüönböző devizanemek!")));
+        return;
+    }
+    Szerkeszt(t);
+    Ir(t, "EAR", Sz(t, "ujtotal"));
+    Ir(t, "dev", d);
+}
+
+void TTaskaszamlaForm::UjTetelClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    SzamlaMegnyitas();
+    TDataSet* s = FForm->Szamla;
+    s->Append();
+    Ir(s, "taska", FForm->Taska->FieldByName(L("szam"))->AsInteger());
+    Ir(s, "nev", FForm->Taska->FieldByName(L("cim"))->AsString());
+    Ir(s, "vtsz", FForm->Taska->FieldByName(L("vtsz"))->AsString());
+    Ir(s, "afa", Sz(FForm->Taska, "afa"));
+    Ir(s, "rogzitette", (GuiAdatmodul ? GuiAdatmodul->FelhasznaloNev(TervixCommonTools::AktUserKod) : QString()));
+    s->Post();
+}
+
+void TTaskaszamlaForm::MasolClick()
+{
+    if (!FForm || !VanSor(FForm->Szamla))
+        return;
+    TervixUtils::RekordDuplikalas(FForm->Szamla, true);
+    Ir(FForm->Szamla, "kod", QVariant());
+    FForm->Szamla->Post();
+}
+
+void TTaskaszamlaForm::TorlesClick()
+{
+    if (!FForm || !VanSor(FForm->Szamla))
+        return;
+    if (frmTervixMsgDialog::TervixQuestion(Ford(L("Valóban törli a kijelölt sort?"))))
+        FForm->Szamla->Delete();
+}
+
+void TTaskaszamlaForm::TermekdijSzamlaraClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    SzamlaMegnyitas();
+    TDataSet* t = FForm->Taska;
+    TDataSet* s = FForm->Szamla;
+    s->Append();
+    Ir(s, "taska", t->FieldByName(L("szam"))->AsInteger());
+    Ir(s, "nev", Ford(L("Továbbszámlázott termékdíj")));
+    Ir(s, "vtsz", t->FieldByName(L("vtsz"))->AsString());
+    Ir(s, "afa", Sz(t, "afa"));
+    Ir(s, "kateg", TNyomdaProfil::Aktualis().Kod() == 107 ? QVariant(171) : t->FieldByName(L("kateg"))->Value());
+    Ir(s, "me", L("kg"));
+    Ir(s, "db", Sz(t, "tdsuly") > 0 ? Sz(t, "tdsuly") : Sz(FForm->Munka, "suly"));
+    Ir(s, "netto", Sz(t, "td"));
+    Ir(s, "rogzitette", (GuiAdatmodul ? GuiAdatmodul->FelhasznaloNev(TervixCommonTools::AktUserKod) : QString()));
+    s->Post();
+}
+
+void TTaskaszamlaForm::KulonArasClick()
+{
+    if (FForm && VanSor(FForm->Taska) && InvoicingHooks.SzamlazandoKtgProc)
+        InvoicingHooks.SzamlazandoKtgProc(FForm->Taska, FForm->Szamla);
+}
+
+void TTaskaszamlaForm::CSKCalcFields(TDataSet* d)
+{
+    QString leiras;
+    if (GuiAdatmodul)
+        GuiAdatmodul->TermekdijKodokSzoveg(d->FieldByName(L("tcsk_jelleg"))->AsString(),
+                                           d->FieldByName(L("tcsk_anyag"))->AsString(),
+                                           d->FieldByName(L("tcsk_penzugy"))->AsString(),
+                                           d->FieldByName(L("tcsk_ujra"))->AsString(), leiras);
+    Taskaszamla::TCSKSor s;
+    s.NyilatkozatKell = GuiAdatmodul && GuiAdatmodul->PenzugyiKodNyilatkozatKell(d->FieldByName(L("tcsk_penzugy"))->AsString());
+    s.Nyilatkozat = d->FieldByName(L("tdkod"))->AsInteger();
+    s.Partner = d->FieldByName(L("partner"))->AsInteger();
+    s.TaskaPartner = FForm && VanSor(FForm->Taska) ? FForm->Taska->FieldByName(L("partner"))->AsInteger() : 0;
+    s.Idoszakos = d->FieldByName(L("idoszakos"))->AsBoolean();
+    const auto datum = [](TField* f) { return f->IsNull() ? QDate() : DateTimeToQDate(f->AsDateTime()); };
+    s.Tol = datum(d->FieldByName(L("datumtol")));
+    s.Ig = datum(d->FieldByName(L("datumig")));
+    if (FForm && VanSor(FForm->Taska))
+        s.Szallitas = datum(FForm->Taska->FieldByName(L("szallitas")));
+    s.Jelleg = d->FieldByName(L("tcsk_jelleg"))->AsString();
+    s.NyJelleg = d->FieldByName(L("tdny_cskjelleg"))->AsString();
+    s.Anyag = d->FieldByName(L("tcsk_anyag"))->AsString();
+    s.NyAnyagok = d->FieldByName(L("tdny_csktipusok"))->AsString();
+    s.Penzugy = d->FieldByName(L("tcsk_penzugy"))->AsString();
+    s.NyPenzugy = d->FieldByName(L("tdny_cskpenzugy"))->AsString();
+    bool rendben = true;
+    const QString allapot = Taskaszamla::NyilatkozatAllapot(s, rendben);
+    d->FieldByName(L("leiras"))->SetAsString(leiras);
+    d->FieldByName(L("nyilatkozatkell"))->SetAsBoolean(s.NyilatkozatKell);
+    d->FieldByName(L("nyilatkozatok"))->SetAsBoolean(rendben);
+    d->FieldByName(L("nyilatkozatallapot"))->SetAsString(allapot);
+}
+
+void TTaskaszamlaForm::CSKUjClick()
+{
+    if (!FForm || !VanSor(FForm->Taska) || !TaskaCSK->Active())
+        return;
+    TaskaCSK->Append();
+    Ir(TaskaCSK, "tcsk_taska", FForm->Taska->FieldByName(L("szam"))->AsInteger());
+    Ir(TaskaCSK, "tcsk_x_ins_user", TervixCommonTools::AktUserKod);
+    TaskaCSK->Post();
+}
+
+void TTaskaszamlaForm::CSKTorlesClick()
+{
+    if (!VanSor(TaskaCSK) || !frmTervixMsgDialog::TervixQuestion(Ford(L("Valóban törli a sort?"))))
+        return;
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, L("update taskacsk set tcsk_x_aktiv = false, tcsk_x_del_date = now(), tcsk_x_del_user = :u"
+                   " where tcsk_kod = :k")));
+    q->ParamByName(L("u"))->SetValue(TervixCommonTools::AktUserKod);
+    q->ParamByName(L("k"))->SetValue(TaskaCSK->FieldByName(L("tcsk_kod"))->AsInteger());
+    q->ExecSQL();
+    TervixQuery::ReopenByParam(TaskaCSK, L("szam"), FSzam, true);
+}
+
+void TTaskaszamlaForm::KalkTomegClick()
+{
+    if (!FForm || !VanSor(TaskaCSK))
+        return;
+    if (Sz(FForm->Munka, "pld") <= 0) {
+        frmTervixMsgDialog::TervixShowMessage(Ford(L("Hiányos kalkuláció!")));
+        return;
+    }
+    const double suly = Sz(FForm->Taska, "tdsuly") > 0 ? Sz(FForm->Taska, "tdsuly") : Sz(FForm->Munka, "suly");
+    Szerkeszt(TaskaCSK);
+    Ir(TaskaCSK, "tcsk_gramm", R(suly * 1000 / Sz(FForm->Munka, "pld") * 100, 0) / 100);
+    TaskaCSK->Post();
+}
+
+void TTaskaszamlaForm::OsszevonClick()
+{
+    if (!VanSor(TaskaCSK))
+        return;
+    QList<int> kodok;
+    std::vector<std::pair<QString, double>> sorok;
+    for (int i : tvCSK->Controller()->SelectedRecordIndexes()) {
+        const int kod = tvCSK->DataController()->Values(i, L("tcsk_kod")).toInt();
+        if (!TaskaCSK->Locate(L("tcsk_kod"), kod))
+            continue;
+        kodok << kod;
+        sorok.emplace_back(TaskaCSK->FieldByName(L("tcsk_anyag"))->AsString(), Sz(TaskaCSK, "tcsk_gramm"));
+    }
+    if (kodok.size() < 2)
+        return;
+    std::map<QString, QString> tars;
+    TDataSet* tipusok = GuiAdatmodul ? GuiAdatmodul->TermekdijKodok2 : nullptr;
+    for (const auto& s : sorok)
+        if (tipusok && tipusok->Active() && tipusok->Locate(L("kod"), s.first) && tipusok->FindField(L("tarscsk")))
+            tars[s.first] = tipusok->FieldByName(L("tarscsk"))->AsString();
+    const auto csoportok = Taskaszamla::CSKOsszevonasCsoportok(sorok, tars);
+    double ossz = 0;
+    for (const auto& s : sorok)
+        ossz += s.second;
+    const QString kod = csoportok.front().Kod;
+    TaskaCSK->Locate(L("tcsk_kod"), kodok.front());
+    TervixUtils::RekordDuplikalas(TaskaCSK, true);
+    Ir(TaskaCSK, "tcsk_kod", QVariant());
+    Ir(TaskaCSK, "tcsk_anyag", kod);
+    Ir(TaskaCSK, "tcsk_gramm", ossz);
+    TaskaCSK->Post();
+    QStringList lista;
+    for (int k : kodok)
+        lista << QString::number(k);
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, L("update taskacsk set tcsk_x_aktiv = false, tcsk_x_del_date = now(), tcsk_x_del_user = :u"
+                   " where tcsk_kod = any(string_to_array(:kodok, ',')::int[])")));
+    q->ParamByName(L("u"))->SetValue(TervixCommonTools::AktUserKod);
+    q->ParamByName(L("kodok"))->SetValue(lista.join(u','));
+    q->ExecSQL();
+    TervixQuery::ReopenByParam(TaskaCSK, L("szam"), FSzam, true);
+}

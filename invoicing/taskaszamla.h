@@ -1,0 +1,118 @@
+#pragma once
+// "Táska számlázási infók": the invoicing page of the job-bag editor, on the
+// editor's own data sets: the price and quantity to invoice, the product fee
+// and its amount, the waiting items (table szamla) and the packaging lines
+// liable to the product fee (taskacsk) with the state of their declarations.
+
+#include "framework/tervixformdevexunit.h"
+#include "ui_taskaszamla.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+class TDataSet;
+class TDataSource;
+class TTaskaForm;
+class TTervixQuery;
+class TcxGridDBTableView;
+
+namespace Taskaszamla {
+
+// The product-fee amount: the declared weight, else the work's weight less
+// the part free of the fee, times the fee per kg.
+double TermekdijOsszeg(double Tdsuly, double Suly, double Suly2, double Td);
+
+// One item of the unit-price menu and what it sets on the job bag.
+struct TEgysegarMenupont {
+    QString Felirat;
+    bool Beallit = true;     // false: information only
+    bool Teljes = true;      // false: only the invoicing unit is set (no EUR rate)
+    double Ear = 0, Arfolyam = 1, Szamlazni = 0, Egyseg = 1;
+    QString Dev;
+};
+// The six items from the work's unit price and total, its copies and the
+// EUR rate with its date.
+std::vector<TEgysegarMenupont> EgysegarMenu(double Ear, double Total, double Pld, double Eur, const QDate& EurDatum);
+
+// The surplus copies to invoice by the job bag's acceptance rule (0: all of
+// them, 2: no more than the surplus list holds, other: none) and their
+// unit price: the whole unit price times the percentage.
+double TobbletDb(int Tipus, double Tobbletdb, double ListaDb);
+double TobbletAr(double Ear, double Szazalek);
+
+// A packaging line and its declaration as the state text reads them.
+struct TCSKSor {
+    bool NyilatkozatKell = false;
+    int Nyilatkozat = 0;           // 0: none linked
+    int Partner = 0, TaskaPartner = 0;
+    bool Idoszakos = false;
+    QDate Tol, Ig, Szallitas;
+    QString Jelleg, NyJelleg, Anyag, NyAnyagok, Penzugy, NyPenzugy;
+};
+// "Nem kell nyilatkozat", "Rendben" or the problems one per line; Rendben
+// is true when no problem was found.
+QString NyilatkozatAllapot(const TCSKSor& Sor, bool& Rendben);
+
+// The merge of packaging lines: the grams summed per code and grouped by
+// the codes' associated codes (Tars: code -> associated code, a code without
+// one is its own group), heaviest first.
+struct TCSKCsoport {
+    QString Kod;
+    double Gramm = 0;
+};
+std::vector<TCSKCsoport> CSKOsszevonasCsoportok(const std::vector<std::pair<QString, double>>& Sorok,
+                                                const std::map<QString, QString>& Tars);
+
+}  // namespace Taskaszamla
+
+class TTaskaszamlaForm : public TTervixDevExForm, public Ui::TTaskaszamlaForm {
+    Q_OBJECT
+public:
+    explicit TTaskaszamlaForm(QObject* AOwner = nullptr);
+    ~TTaskaszamlaForm() override;
+
+    TTervixQuery* TaskaCSK = nullptr;
+    // The job bag's calculation with the costing's calculated fields.
+    TTervixQuery* Kalk = nullptr;
+    TDataSource *dsTaska = nullptr, *dsSzamla = nullptr, *dsCSK = nullptr;
+    TcxGridDBTableView *tvSzamla = nullptr, *tvCSK = nullptr;
+
+    // Binds the page to a job-bag editor (null: unbinds).
+    void Kotes(TTaskaForm* Form);
+    TTaskaForm* TaskaForm() const { return FForm; }
+    void InitSzamla();
+    void SetTDFt();
+    void SzamlaInfo(const QString& Szoveg);
+
+    // The unit-price menu's item (index in EgysegarMenu) taken.
+    void EgysegarValasztas(int Index);
+    void EgysegarbaClick();
+    void UjTetelClick();
+    void MasolClick();
+    void TorlesClick();
+    void TermekdijSzamlaraClick();
+    void KulonArasClick();
+    void CSKUjClick();
+    void CSKTorlesClick();
+    void KalkTomegClick();
+    // "Összevon" over the selected packaging lines.
+    void OsszevonClick();
+
+private:
+    void CSKCalcFields(TDataSet* d);
+    void SzamlaMegnyitas();
+    TTaskaForm* FForm = nullptr;
+    int FSzam = -1;
+};
+
+namespace Taskaszamla {
+// The page of the editor's "Számla" node, made on first use.
+TTaskaszamlaForm* Lap();
+TTaskaszamlaForm* HaVan();
+// Assigns the job bag's invoicing hooks to the page.
+void Regisztracio();
+}  // namespace Taskaszamla

@@ -1,0 +1,99 @@
+#pragma once
+// Helpers of the high-bay sources: bound reads and statements on the
+// program's connection.
+
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <exception>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace magasraktarbelso {
+
+using TParamok = std::initializer_list<std::pair<const char*, QVariant>>;
+
+// The logged-on user's code, as the audit columns take it.
+inline int AktUser()
+{
+    return TervixCommonTools::AktUserKod;
+}
+
+// A query with its named parameters bound, not yet open.
+inline std::unique_ptr<TTervixQuery> Keszit(const QString& Sql, TParamok Params)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+    for (const auto& [n, v] : Params)
+        q->ParamByName(QString::fromLatin1(n))->SetValue(v);
+    return q;
+}
+
+inline std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, TParamok Params = {})
+{
+    auto q = Keszit(Sql, Params);
+    q->Open();
+    return q;
+}
+
+// The first column of the first row as an integer; 0 when there is no row.
+inline int EgeszErtek(const QString& Sql, TParamok Params = {})
+{
+    auto q = Nyit(Sql, Params);
+    return q->Eof() ? 0 : q->Fields()[0]->AsInteger();
+}
+
+// A statement with named parameters; the rows it changed.
+inline int Vegrehajt(const QString& Sql, TParamok Params = {})
+{
+    auto q = Keszit(Sql, Params);
+    q->ExecSQL();
+    return q->RowsAffected();
+}
+
+// The captions of a list's fields, and the fields it hides.
+inline void MezoCimkek(TDataSet* aLista, std::initializer_list<std::pair<const char*, const char*>> aCimkek,
+                       std::initializer_list<const char*> aRejtett)
+{
+    for (const auto& [m, c] : aCimkek)
+        if (TField* f = aLista->FindField(QString::fromLatin1(m)))
+            f->SetDisplayLabel(QString::fromUtf8(c));
+    for (const char* m : aRejtett)
+        if (TField* f = aLista->FindField(QString::fromLatin1(m)))
+            f->SetVisible(false);
+}
+
+// Runs aMunka in one transaction on the program's connection; a failure is
+// logged as "aNev: message", rolled back (the rollback's own text logged
+// after aVissza) and raised again.
+template <class F>
+auto Tranzakcioban(const QString& aNev, F aMunka, const QString& aVissza = QStringLiteral(" Rollback: "))
+{
+    TPgTransaction tr(GlobalPgConnection, TPgTransactionMode::SavepointIfOpen);
+    try {
+        auto r = aMunka();
+        tr.Commit();
+        return r;
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozFmt(QStringLiteral("%s: %s"), {aNev, QString::fromUtf8(e.what())}, true);
+        QString szoveg;
+        try {
+            tr.Rollback();
+        } catch (const std::exception& r) {
+            szoveg = QString::fromUtf8(r.what());
+        }
+        TervixNaplo::NaplozFmt(aVissza + QStringLiteral("%s"), {szoveg}, true);
+        throw;
+    }
+}
+
+}  // namespace magasraktarbelso

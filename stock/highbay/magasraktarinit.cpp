@@ -1,0 +1,38 @@
+#include "stock/highbay/magasraktarinit.h"
+
+#include "stock/engine/tervixcsomagkodok.h"
+#include "stock/highbay/magasraktar_p.h"
+#include "stock/highbay/magasraktardatamodule.h"
+
+#include "platform/core/utf8.h"
+
+namespace MagasRaktarInit {
+
+void Initialization()
+{
+    namespace MR = MagasRaktarDatamodule;
+    TervixBizonylatGenerator::TMagasRaktarSzolgaltatasok& mr = TervixBizonylatGenerator::MagasRaktar();
+    mr.mrCsomagBetarolasiListanVan = &MR::mrCsomagBetarolasiListanVan;
+    mr.mrCsomagKitarolasiListanVan = &MR::mrCsomagKitarolasiListanVan;
+    // The stock engine's removal only closes the plan.
+    mr.mrCsomagBetarolasiListabolTorol = &MR::mrBetarolasiTervLezarasa;
+    mr.mrCsomagKitarolasiListabolTorol = &MR::mrCsomagKitarolasiListabolTorol;
+    mr.mrCsomagRakhelye = [](int aTipus, int aKod, int& aRaktar, QString& aHely, int& aTartalom) {
+        int rakhely = 0;
+        const bool van = MR::mrCsomagRakhelye(aTipus, aKod, aRaktar, rakhely, aTartalom);
+        aHely = van ? magasraktarbelso::Nyit(L("select nev from mrrakhely where kod=:kod"), {{"kod", rakhely}})
+                          ->FieldByName(L("nev"))
+                          ->AsString()
+                    : QString();
+        return van;
+    };
+    // The callers hold no transaction of their own for it; the marker they
+    // pass on is not read.
+    mr.mrCsomagKitarolasiListahozAd = [](int aTipus, int aKod, bool aSurgos, int /*aJelzo*/, TDateTime aIdopont) {
+        int terv = 0;
+        return MR::mrCsomagKitarolasiListahozAd(aTipus, aKod, aSurgos, aIdopont, true, 0, false, terv);
+    };
+    mr.Utolso_Betarolas_Raktara = &MR::mrCsomagBetarolasiRaktara;
+}
+
+}  // namespace MagasRaktarInit

@@ -1,0 +1,162 @@
+// The gallery lines of strict serial numbering and of the rubber-stamp
+// trade: the set-up dialog on a job bag of a group with three other job
+// bags, the group dialog on a group, the used-range list with one
+// highlighted row; the stamp items, the price groups and one price row, a
+// partner's stamp stock with a voucher, a stock row and an item's history.
+
+#include "tests/gallery/gallery.h"
+
+#include "finishedgoods/belyegzocikkekform.h"
+#include "finishedgoods/getszigsorszform.h"
+#include "finishedgoods/partnerkeszletform.h"
+#include "finishedgoods/pkhistform.h"
+#include "finishedgoods/stampbizonylatform.h"
+#include "finishedgoods/ujpkform.h"
+#include "finishedgoods/sorszamokform.h"
+#include "finishedgoods/stampegyediarform.h"
+#include "finishedgoods/stampujegyediarform.h"
+#include "finishedgoods/ujszigsorszform.h"
+
+#include "framework/tervixquery.h"
+#include "platform/db/params.h"
+#include "platform/db/pgconnection.h"
+
+namespace {
+
+void SorszamAdatok()
+{
+    static bool kesz = false;
+    if (kesz)
+        return;
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into partner (code, company) values (9861, 'Értékjegy Nyomda Zrt.') on conflict do nothing;"
+        "insert into szigsorszcikk (kod, nev, sorszamjel, sorszamtol, sorszamig, sorszamhossz, aktiv) values"
+        " (9861, 'Számlatömb 50 lapos', 'SZA', 1, 999999, 7, true),"
+        " (9862, 'Belépőjegy', 'BJ', 4294967296, 4299999999, 10, true),"
+        " (9863, 'Utalvány (régi)', 'UT', 1, 50000, 6, false) on conflict do nothing;"
+        "insert into taska (szam, taskaszam, cim, partner, cikkszam, szigsorsz, szigsorszcikk, sorszamtol, sorszamig,"
+        " sorszamjel, sorszamhossz, sorszamdb) values"
+        " (9861, '26/9861', 'Számlatömb A4 3 példányos', 9861, 'SZT-01', true, 9861, 10001, 15000, 'SZA', 7, 50),"
+        " (9862, '26/9862', 'Számlatömb A5', 9861, 'SZT-01', true, 9861, 1, 10000, 'SZA', 7, 50),"
+        " (9863, '26/9863', 'Számlatömb A4 utánnyomás', 9861, 'SZT-01', true, 9861, 15001, 20000, 'SZA', 7, 50),"
+        " (9864, '26/9864', 'Számlatömb próba', 9861, 'SZT-01', false, 9861, 14001, 16000, 'SZA', 7, 50)"
+        " on conflict do nothing"));
+    kesz = true;
+}
+
+void BelyegzoAdatok()
+{
+    static bool kesz = false;
+    if (kesz)
+        return;
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into stampcikk (kod, cikkszam, nev, ar, bear, rendelni, szedni, vtsz, afa, aktiv, cm2) values"
+        " (9861, 'B-4911', 'Colop Printer 40 bélyegző', 6490, 2810, true, true, '9611', 27, true, 14.4),"
+        " (9862, 'P-E40K', 'Cserepárna E/40 kék', 1290, 450, false, false, '9612', 27, true, null),"
+        " (9863, 'D-S120', 'Dátumbélyegző S120', 8900, 3900, true, false, '9611', 27, true, 6)"
+        " on conflict do nothing;"
+        "insert into tervixszotar (kod, szuro, nev) values (9861, 'parcikkcsoport', 'Viszonteladók 2026'),"
+        " (9862, 'parcikkcsoport', 'Iskolák és hivatalok') on conflict do nothing;"
+        "insert into parcikk (kod, partner, cikk, ar, beszar, egyedi_beszar, savos) values"
+        " (9861, 9861, 9861, 5200, 2810, false, false), (9862, 9861, 9862, 990, 420, true, false),"
+        " (9863, 9861, 9863, 7400, 3900, false, true) on conflict do nothing;"
+        "insert into belyegzokeszlet (kod, partner, cikk, db) values (9861, 9811, 9861, 24), (9862, 9811, 9862, 60),"
+        " (9863, 9811, 9863, 0) on conflict do nothing;"
+        "insert into stampbizfo (kod, partner, datum, nev, megjegyzes, tipus) values"
+        " (9861, 9811, '2026-03-02', 'Bevételezés', 'Nyitó készlet', 1),"
+        " (9862, 9811, '2026-03-09', 'Felhasználás', 'Rendelés 2026/114', -1) on conflict do nothing;"
+        "insert into stampbizal (id, kod, cikkkod, cikk, db) values (9861, 9861, 9861, 9861, 30),"
+        " (9862, 9862, 9861, 9861, -6) on conflict do nothing"));
+    kesz = true;
+}
+
+}  // namespace
+
+QList<TGalleryWindow> SzigSorszWindows()
+{
+    return {
+        GALLERY_MADE(TGetSzigSorszForm, "Szigorú sorszám választás", [] {
+            SorszamAdatok();
+            auto* f = CreateForm<TGetSzigSorszForm>(nullptr);
+            TTervixQuery* t = CreateTervixQuery(f, QStringLiteral("select * from taska where szam = 9861"), true);
+            t->Open();
+            f->Betoltes(t);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TUjSzigSorszForm, "Sorszám csoport", [] {
+            SorszamAdatok();
+            TTervixQuery* q = CreateTervixQuery(nullptr, QStringLiteral("select * from szigsorszcikk where kod = 9861"));
+            q->Open();
+            auto* f = CreateForm<TUjSzigSorszForm>(q, nullptr);
+            q->setParent(f);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TSorszamokForm, "Sorszámok", [] {
+            SorszamAdatok();
+            auto* f = CreateForm<TSorszamokForm>(nullptr);
+            f->SetSQL(1);
+            f->stol = 14001;
+            f->sig = 16000;
+            f->tsz = 9864;
+            f->jel = QStringLiteral("SZA");
+            f->qSorszamok->ParamByName(QStringLiteral("partner"))->SetAsInteger(9861);
+            f->qSorszamok->ParamByName(QStringLiteral("cikkszam"))->SetAsString(QStringLiteral("SZT-01"));
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TBelyegzoCikkekForm, "Cikkek", [] {
+            BelyegzoAdatok();
+            return static_cast<QWidget*>(CreateForm<TBelyegzoCikkekForm>(nullptr));
+        }),
+        GALLERY_MADE(TStampEgyediArForm, "Egyedi árak", [] {
+            BelyegzoAdatok();
+            auto* f = CreateForm<TStampEgyediArForm>(nullptr);
+            f->qCsoport->Locate(QStringLiteral("kod"), 9861, {});
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TStampUjEgyediArForm, "Egyedi ár", [] {
+            BelyegzoAdatok();
+            TTervixQuery* q = CreateTervixQuery(
+                nullptr,
+                QStringLiteral("select parcikk.*, (select nev from stampcikk where kod = parcikk.cikk) as cikknev,"
+                               " (select ar from stampcikk where kod = parcikk.cikk) as listaar from parcikk"
+                               " where parcikk.kod = 9862"),
+                true, QStringLiteral("kod"));
+            q->Open();
+            q->Edit();
+            auto* f = CreateForm<TStampUjEgyediArForm>(q, nullptr);
+            q->setParent(f);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TPartnerKeszletForm, "Bélyegző készlet", [] {
+            BelyegzoAdatok();
+            auto* f = CreateForm<TPartnerKeszletForm>(nullptr);
+            f->Betoltes(9811);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TStampBizonylatForm, "Készlet mozgás rögzítése", [] {
+            BelyegzoAdatok();
+            auto* f = CreateForm<TStampBizonylatForm>(nullptr);
+            TTervixQuery* k = CreateTervixQuery(f, StampKeszlet::KeszletSql());
+            k->ParamByName(QStringLiteral("kod"))->SetAsInteger(9811);
+            k->Open();
+            f->Betoltes(9811, k);
+            f->cbNev->setCurrentIndex(1);
+            f->edKereses->setText(QStringLiteral("P-E40K"));
+            f->edDb->setText(QStringLiteral("12"));
+            f->btnFelveszClick();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TUjPKForm, "Készlet", [] {
+            BelyegzoAdatok();
+            auto* f = CreateForm<TUjPKForm>(nullptr);
+            f->Betoltes(9861, 9811);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TPKHistForm, "Történet", [] {
+            BelyegzoAdatok();
+            auto* f = CreateForm<TPKHistForm>(nullptr);
+            f->Betoltes(9811, 9861);
+            return static_cast<QWidget*>(f);
+        }),
+    };
+}

@@ -1,0 +1,159 @@
+// The cash-desk voucher of a cash invoice: the forint's cash rounding to 5
+// with its rounding line, the receipt number drawn in the voucher's own
+// transaction (a failure at any statement takes no number and writes
+// nothing), distinct gapless numbers under several client processes, and
+// the invoice save's queued step asking for it.
+#include "invoicing/accounting/penztarbizonylat.h"
+
+#include "invoicing/accounting/accountinginit.h"
+#include "invoicing/szamlamentes.h"
+#include "platform/db/pgconnection.h"
+#include "platform/gui/dialogs.h"
+#include "tests/invoicing/accounting/fizetesfixture.h"
+#include "tests/stock/keszletinvariansok.h"
+#include "tests/support/childtest.h"
+#include "tests/support/globalscopes.h"
+#include "platform/core/utf8.h"
+
+#include <QProcessEnvironment>
+
+#include <memory>
+#include <vector>
+
+namespace test_penztarbizonylat {
+
+namespace {
+
+class Penztarbizonylat : public fizetesteszt::FizetesSuite {
+protected:
+    static QString Bizonylat(int Kod)
+    {
+        return Ertek(QStringLiteral("select p.szam || ' ' || p.be || ' ' || p.ertek || ' ' || p.partner || ' ' || p.cegkod"
+                                    " || ': ' || string_agg(a.ertek || ' ' || a.szoveg, ' | ' order by a.id) from penztar p"
+                                    " join penztaral a on a.kod = p.kod where p.kod = %1 group by p.kod")
+                         .arg(Kod));
+    }
+};
+
+TEST(PenztarKerekites, WholeForintsThenTheNearestFive)
+{
+    struct TEset {
+        const char* Osszeg;
+        qint64 Egesz, Kerekites;
+    };
+    for (const TEset& e : {TEset{"12344", 12344, 1}, TEset{"12342", 12342, -2}, TEset{"12340", 12340, 0},
+                           TEset{"12344.6", 12345, 0}, TEset{"12343.49", 12344, 1}, TEset{"12342.5", 12343, 2},
+                           TEset{"-13", -13, -2}, TEset{"-11", -11, 1}, TEset{"-12.5", -13, -2}, TEset{"0", 0, 0}}) {
+        SCOPED_TRACE(e.Osszeg);
+        const qint64 egesz = SzTaska::PenztarEgeszre(tvxtest::Bcd(e.Osszeg));
+        EXPECT_EQ(egesz, e.Egesz);
+        EXPECT_EQ(SzTaska::KeszpenzKerekites(egesz), e.Kerekites);
+        EXPECT_EQ((egesz + SzTaska::KeszpenzKerekites(egesz)) % 5, 0);
+    }
+}
+
+// The head holds the rounded amount, line 1 the whole amount with the
+// invoice's number, line 2 the rounding when there is one; receipts and
+// payments count on their own counters.
+TEST_F(Penztarbizonylat, TheVoucherHoldsTheRoundedAmountAndItsRoundingLine)
+{
+    std::vector<int> nyomtatva;
+    SzTaska::PenztarBizonylatNyomtatasProc = [&](int Kod, bool Nyugta) {
+        EXPECT_TRUE(Nyugta);
+        nyomtatva.push_back(Kod);
+    };
+    const int a = SzTaska::PenztarbizonylatSzamlabol(1, QStringLiteral("21/0001"), 5, QString(), Now(), tvxtest::Bcd("12344"));
+    const int b = SzTaska::PenztarbizonylatSzamlabol(1, QStringLiteral("21/0002"), 6, QStringLiteral("A-7"), Now(),
+                                                     tvxtest::Bcd("12340"));
+    const int c = SzTaska::PenztarbizonylatSzamlabol(0, QStringLiteral("21/0003"), 5, QString(), Now(), tvxtest::Bcd("-13"));
+    SzTaska::PenztarBizonylatNyomtatasProc = nullptr;
+    EXPECT_EQ(Bizonylat(a), L("B0001 1 12345 5 1: 12344 21/0001 sz. készpénzes számla | 1 Kerekítés"));
+    EXPECT_EQ(Bizonylat(b), L("B0002 1 12340 6 1: 12340 21/0002 sz. készpénzes számla, sorszám: A-7"));
+    EXPECT_EQ(Bizonylat(c), L("K0001 0 -15 5 1: -13 21/0003 sz. készpénzes számla | -2 Kerekítés"));
+    EXPECT_EQ(nyomtatva, (std::vector<int>{a, b, c}));
+    EXPECT_EQ(Ertek("select be || ' ' || ki from szadm"), "3 2");
+}
+
+// A failure at any statement leaves every table as it was: no counter
+// advanced, no head without its lines.
+TEST_F(Penztarbizonylat, AFailureAtEveryStatementTakesNoNumberAndWritesNothing)
+{
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
+        SzTaska::PenztarbizonylatSzamlabol(1, QStringLiteral("21/0001"), 5, QString(), Now(), tvxtest::Bcd("12344"));
+        return true;
+    });
+    EXPECT_GT(n, 4);
+    EXPECT_EQ(Ertek("select string_agg(szam, ',') from penztar"), "B0001");
+    EXPECT_EQ(Ertek("select count(*) from penztaral"), "2");
+}
+
+// The saved cash invoice's queued step asks and, on yes, writes the
+// receipt of its gross; on no it writes nothing and the step is done.
+TEST_F(Penztarbizonylat, TheSavedCashInvoiceAsksForItsReceipt)
+{
+    AccountingInit::Initialization();
+    const int igen = Kimeno(5, "HUF", "1", 1);
+    const int nem = Kimeno(6, "HUF", "1", 1);
+    {
+        TDialogScript script;
+        script.Expect(L("Készít a számlához bevételi bizonylatot?"), L("Igen"));
+        script.Expect(L("Készít a számlához bevételi bizonylatot?"), L("Nem"));
+        TervixSzamlaMentes::UtomunkaFeldolgozas();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    for (const QString& t : TervixSzamlaMentes::UtomunkaTipusok)
+        TervixSzamlaMentes::Regisztral(t, nullptr);
+    EXPECT_EQ(Ertek("select string_agg(p.szam || ' ' || p.partner || ' ' || p.ertek, ',') from penztar p"), "B0001 5 13750");
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamla_utomunka where tipus = 'PENZTAR' and kesz is not null"
+                                   " and szamfo_kod in (%1, %2)")
+                        .arg(igen)
+                        .arg(nem)),
+              "2");
+}
+
+constexpr int PenztarGyerekek = 4;
+constexpr int GyerekBizonylatai = 8;
+
+TEST(PenztarGyerek, DISABLED_Bizonylatok)
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    TPgConnection conn;
+    conn.SetDatabase(env.value("TVX_PT_DB"));
+    conn.SetApplicationName(QStringLiteral("tervix cash desk child"));
+    conn.Connect();
+    tvxtest::TGlobalConnectionScope scope(&conn);
+    tvxtest::TInstallationScope ny{375};
+    tvxtest::TUserScope user{900 + env.value("TVX_PT_N").toInt()};
+    SzData::Felejt();
+    for (int i = 0; i < GyerekBizonylatai; ++i) {
+        try {
+            SzTaska::PenztarbizonylatSzamlabol(1, QStringLiteral("21/%1").arg(i), 5, QString(), Now(), tvxtest::Bcd("101"));
+        } catch (const Exception& e) {
+            ADD_FAILURE() << "voucher " << i << ": " << e.Message().toStdString();
+        }
+    }
+}
+
+TEST_F(Penztarbizonylat, ConcurrentClientsGetDistinctGaplessVoucherNumbers)
+{
+    std::vector<std::unique_ptr<tvxtest::TChildTest>> gyerekek;
+    for (int n = 0; n < PenztarGyerekek; ++n) {
+        gyerekek.push_back(std::make_unique<tvxtest::TChildTest>(QStringLiteral("PenztarGyerek.DISABLED_Bizonylatok")));
+        gyerekek.back()->Env("TVX_PT_DB", Db().Name()).Env("TVX_PT_N", QString::number(n));
+        gyerekek.back()->Start();
+    }
+    for (auto& g : gyerekek) {
+        const tvxtest::TChildResult r = g->Wait();
+        EXPECT_TRUE(r.Ok()) << r.Output.toStdString() << r.Errors.toStdString();
+    }
+    const int n = PenztarGyerekek * GyerekBizonylatai;
+    EXPECT_EQ(Ertek("select count(distinct szam) || ' ' || min(szam) || ' ' || max(szam) from penztar"),
+              QStringLiteral("%1 B0001 B%2").arg(n).arg(n, 4, 10, QLatin1Char('0')));
+    EXPECT_EQ(Ertek("select be from szadm"), QString::number(n + 1));
+    EXPECT_EQ(Ertek("select count(*) from penztar p where ertek <> (select sum(ertek) from penztaral a where a.kod = p.kod)"),
+              "0");
+}
+
+}  // namespace
+
+}  // namespace test_penztarbizonylat

@@ -1,0 +1,298 @@
+// The job-bag editor's invoicing page: the product-fee amount, the unit-price
+// menu, the surplus copies' line values, the declaration states and the
+// merge of packaging lines, and the page bound to a job bag on the server.
+#include "invoicing/taskaszamla.h"
+
+#include "invoicing/reszszamla.h"
+#include "framework/tervixquery.h"
+
+#include "hooks/invoicinghooks.h"
+#include "invoicing/invoicinginit.h"
+#include "jobbag/taska.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/globalscopes.h"
+
+#include <QLabel>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+#include "platform/core/utf8.h"
+
+namespace test_taskaszamla {
+
+namespace {
+
+TEST(TaskaszamlaSzamitas, TheFeeAmountThePriceMenuAndTheSurplusLine)
+{
+    EXPECT_DOUBLE_EQ(Taskaszamla::TermekdijOsszeg(0, 120, 20, 57), 5700) << "the work's weight less the free part";
+    EXPECT_DOUBLE_EQ(Taskaszamla::TermekdijOsszeg(80, 120, 20, 57), 4560) << "the declared weight";
+
+    const auto m = Taskaszamla::EgysegarMenu(12.5, 50000, 4000, 400, QDate(2026, 12, 1));
+    ASSERT_EQ(m.size(), 6u);
+    struct Eset {
+        int Index;
+        double Ear, Arfolyam, Szamlazni, Egyseg;
+        const char* Dev;
+    };
+    const Eset esetek[] = {
+        {0, 12.5, 1, 4000, 1, "Ft"},       {1, 50000, 1, 1, 1, "Ft"},   {2, 0.0313, 400, 4000, 1, "EUR"},
+        {3, 31.25, 400, 4, 1000, "EUR"},   {4, 125, 400, 1, 1, "EUR"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.Index);
+        const auto& p = m[size_t(e.Index)];
+        EXPECT_TRUE(p.Beallit && p.Teljes);
+        EXPECT_DOUBLE_EQ(p.Ear, e.Ear);
+        EXPECT_DOUBLE_EQ(p.Arfolyam, e.Arfolyam);
+        EXPECT_DOUBLE_EQ(p.Szamlazni, e.Szamlazni);
+        EXPECT_DOUBLE_EQ(p.Egyseg, e.Egyseg);
+        EXPECT_EQ(p.Dev, L(e.Dev));
+    }
+    EXPECT_TRUE(m[3].Felirat.endsWith(L(" EUR/1000db"))) << m[3].Felirat.toStdString();
+    EXPECT_FALSE(m[5].Beallit) << "the rate is information only";
+    EXPECT_TRUE(m[5].Felirat.endsWith(L(" Ft/EUR (26.12.01)"))) << m[5].Felirat.toStdString();
+    const auto nincs = Taskaszamla::EgysegarMenu(12.5, 50000, 4000, 0, QDate());
+    for (int i : {2, 3, 4}) {
+        EXPECT_EQ(nincs[size_t(i)].Felirat, L("---"));
+        EXPECT_FALSE(nincs[size_t(i)].Teljes) << "without a rate only the unit is set";
+    }
+    EXPECT_DOUBLE_EQ(nincs[3].Egyseg, 1000);
+
+    EXPECT_DOUBLE_EQ(Taskaszamla::TobbletAr(20, 80), 16);
+    EXPECT_DOUBLE_EQ(Taskaszamla::TobbletAr(20.9, 80), 16) << "the whole unit price";
+    EXPECT_DOUBLE_EQ(Taskaszamla::TobbletDb(0, 150, 100), 150);
+    EXPECT_DOUBLE_EQ(Taskaszamla::TobbletDb(2, 150, 100), 100);
+    EXPECT_DOUBLE_EQ(Taskaszamla::TobbletDb(1, 150, 100), 0);
+}
+
+TEST(TaskaszamlaSzamitas, DeclarationStatesOfPackagingLines)
+{
+    Taskaszamla::TCSKSor jo;
+    jo.NyilatkozatKell = true;
+    jo.Nyilatkozat = 4;
+    jo.Partner = jo.TaskaPartner = 5;
+    jo.Idoszakos = true;
+    jo.Tol = QDate(2026, 1, 1);
+    jo.Ig = QDate(2026, 12, 31);
+    jo.Szallitas = QDate(2026, 6, 1);
+    jo.Jelleg = jo.NyJelleg = L("A");
+    jo.Anyag = L("P");
+    jo.NyAnyagok = L("K,P;M");
+    jo.Penzugy = jo.NyPenzugy = L("1");
+    struct Eset {
+        const char* Nev;
+        std::function<void(Taskaszamla::TCSKSor&)> Valtozas;
+        const char* Szoveg;
+        bool Rendben;
+    };
+    const Eset esetek[] = {
+        {"in order", [](Taskaszamla::TCSKSor&) {}, "Rendben", true},
+        {"no declaration needed", [](Taskaszamla::TCSKSor& s) { s.NyilatkozatKell = false; s.Nyilatkozat = 0; },
+         "Nem kell nyilatkozat", true},
+        {"none linked", [](Taskaszamla::TCSKSor& s) { s.Nyilatkozat = 0; }, "Nincs nyilatkozat", false},
+        {"valid up to the day before delivery", [](Taskaszamla::TCSKSor& s) { s.Ig = QDate(2026, 5, 31); },
+         "Nem jó időszak", false},
+        {"a period not checked when not periodic",
+         [](Taskaszamla::TCSKSor& s) { s.Idoszakos = false; s.Ig = QDate(2026, 5, 31); }, "Rendben", true},
+        {"every problem, one per line",
+         [](Taskaszamla::TCSKSor& s) {
+             s.Partner = 6;
+             s.Tol = QDate(2026, 7, 1);
+             s.NyJelleg = L("B");
+             s.Anyag = L("X");
+             s.NyPenzugy = L("2");
+         },
+         "Másik partner nyilatkozata\nNem jó időszak\nNem egyező jelleg\nNem egyező anyag típus\nNem egyező pénzügy típus",
+         false},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        Taskaszamla::TCSKSor s = jo;
+        e.Valtozas(s);
+        bool rendben = !e.Rendben;
+        EXPECT_EQ(Taskaszamla::NyilatkozatAllapot(s, rendben), L(e.Szoveg));
+        EXPECT_EQ(rendben, e.Rendben);
+    }
+}
+
+TEST(TaskaszamlaSzamitas, MergedPackagingLinesGroupByTheirAssociatedCodes)
+{
+    const std::map<QString, QString> tars = {{L("11"), L("10")}, {L("12"), L("10")}, {L("31"), QString()}};
+    // Two codes sharing one associated code: one group of 5 g.
+    auto cs = Taskaszamla::CSKOsszevonasCsoportok({{L("11"), 2.5}, {L("12"), 1.5}, {L("11"), 1}}, tars);
+    ASSERT_EQ(cs.size(), 1u);
+    EXPECT_EQ(cs[0].Kod, L("10"));
+    EXPECT_DOUBLE_EQ(cs[0].Gramm, 5);
+    // Without an associated code a code is its own group; heaviest first.
+    cs = Taskaszamla::CSKOsszevonasCsoportok({{L("31"), 1}, {L("11"), 2}, {L("40"), 4}}, tars);
+    ASSERT_EQ(cs.size(), 3u);
+    EXPECT_EQ(cs[0].Kod + L(",") + cs[1].Kod + L(",") + cs[2].Kod, L("40,10,31"));
+}
+
+class TaskaszamlaLap : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TTruncateEachTest FUres{Db(), {"partner", "taska", "munka", "szamla", "taskacsk", "termekdij",
+                                            "tdnyilatkozatok", "taskatodo", "allapot",
+                                            "reszszamla", "munkaktg"}};
+    tvxtest::TInstallationScope FNyomda{500};
+    tvxtest::TUserScope FUser{7};
+    static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
+};
+
+// The page bound to a job bag: its fee amount follows the weights, the fee
+// line goes to the waiting items, the lines of packaging show their states,
+// and the editor's hooks reach the page.
+TEST_F(TaskaszamlaLap, ThePageOfAJobBagShowsItsFeeAndAddsItsLines)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into termekdij (kod, nev, ar) values (3, 'Papír', 57);"
+              "insert into taska (szam, taskaszam, partner, cim, allapot, termekdij, td, vtsz, afa, szallitas) values"
+              " (101, 'T101', 5, 'Katalógus', 1, 3, 57, '4911', 27, '2026-06-01');"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld, suly, mun_suly2) values"
+              " (1011, -1, 101, 0, 'Katalógus', 1000, 120, 20);"
+              "insert into tdnyilatkozatok (kod, partner, idoszakos, datumtol, datumig, tdny_cskjelleg, tdny_cskpenzugy,"
+              " tdny_csktipusok) values (4, 5, true, '2026-01-01', '2026-05-31', 1, 1, 'P');"
+              "insert into taskacsk (tcsk_taska, tcsk_nev, tcsk_jelleg, tcsk_anyag, tcsk_penzugy, tcsk_gramm,"
+              " tcsk_tdnyilatkozatkod) values (101, 'Borító', '1', 'P', '1', 2.5, 4), (101, 'Belív', '1', 'P', '1', 1.5, null)");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    EXPECT_EQ(lap->lblTDFt->text().remove(QChar(u' ')).remove(QChar(0xA0)), L("5700"));
+    t->Taska->Edit();
+    t->Taska->FieldByName(L("tdsuly"))->SetAsFloat(80);
+    ASSERT_TRUE(bool(InvoicingHooks.TaskaszamlaTDFtProc));
+    InvoicingHooks.TaskaszamlaTDFtProc();
+    EXPECT_EQ(lap->lblTDFt->text().remove(QChar(u' ')).remove(QChar(0xA0)), L("4560"));
+    InvoicingHooks.SzamlaInfoMemoProc(L("Fizetés: 8 nap\rKintlévőség: 0 Ft"));
+    EXPECT_EQ(lap->memoInfo->toPlainText(), L("Fizetés: 8 nap\nKintlévőség: 0 Ft"));
+
+    lap->TermekdijSzamlaraClick();
+    lap->EgysegarValasztas(0);
+    t->Taska->Post();
+    EXPECT_EQ(Ertek(L("select concat_ws('|', nev, vtsz, afa, me, db, netto) from szamla where taska = 101")),
+              L("Továbbszámlázott termékdíj|4911|27.00|kg|80.00|57.0000"));
+    EXPECT_EQ(Ertek(L("select concat_ws('|', ear = %1, dev, szamlaarfolyam, szamlazni, tas_szamlaegyseg) from taska")
+                        .arg(lap->Kalk->FieldByName(L("ear"))->AsFloat())),
+              L("t|Ft|1.0000|1000.00|1.0000")) << "the calculation's unit price per copy";
+
+    QStringList allapotok;
+    for (lap->TaskaCSK->First(); !lap->TaskaCSK->Eof(); lap->TaskaCSK->Next())
+        allapotok << lap->TaskaCSK->FieldByName(L("nyilatkozatallapot"))->AsString();
+    // The financial codes' list is not loaded here: no declaration is required.
+    EXPECT_EQ(allapotok, (QStringList{L("Nem kell nyilatkozat"), L("Nem kell nyilatkozat")}));
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban törli a sort?"), L("Igen"));
+        lap->TaskaCSK->First();
+        lap->CSKTorlesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Ertek(L("select string_agg(tcsk_nev || ':' || tcsk_x_aktiv || ':' || (tcsk_x_del_user is not null), ','"
+                      " order by tcsk_kod) from taskacsk")),
+              L("Borító:false:true,Belív:true:false"));
+    lap->Kotes(nullptr);
+}
+
+TEST(ReszszamlaSzamitas, InstalmentsAreDifferencesOfRoundedCumulativeShares)
+{
+    struct Eset {
+        const char* Nev;
+        std::vector<double> Reszek;
+        double Szamlazni, Ear;
+        double Osszes;    // the instalments' amounts to invoice together
+        double Szazalek;  // their shares together
+    };
+    const Eset esetek[] = {
+        {"three of 1 copy of 3, whole 300 000", {1, 1, 1}, 3, 100000, 300000, 99.9999},
+        {"three of 1 copy of 3, whole 3 000 000", {1, 1, 1}, 3, 1000000, 2999997, 99.9999},
+        {"1 and 2 of 3: the whole to the unit", {1, 2}, 3, 1000000, 3000000, 100},
+        {"by percentage: 12.5 of 100", {12.5, 87.5}, 100, 777.77, 77777, 100},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        Reszszamla::TAlap a{e.Szamlazni, e.Ear, 1000.01, 2000.02, 300.03, 4000.04};
+        Reszszamla::TOsszegek f;
+        for (double q : e.Reszek) {
+            const auto r = Reszszamla::Reszszamla(q, a, f);
+            f.Szazalek += r.Szazalek;
+            f.Szamlazando += r.Szamlazando;
+            f.Muv += r.Muv;
+            f.Anyag += r.Anyag;
+            f.Alv += r.Alv;
+            f.Netto += r.Netto;
+        }
+        EXPECT_NEAR(f.Szazalek, e.Szazalek, 1e-9);
+        EXPECT_DOUBLE_EQ(f.Szamlazando, e.Osszes);
+        if (e.Szazalek == 100) {
+            EXPECT_EQ(QStringList({QString::number(f.Muv), QString::number(f.Anyag), QString::number(f.Alv),
+                                   QString::number(f.Netto)}).join(L(" ")),
+                      L("1000 2000 300 4000")) << "every cost to the rounded whole";
+        }
+    }
+    const auto r = Reszszamla::Reszszamla(12.5, {100, 10}, {});
+    EXPECT_DOUBLE_EQ(r.Db, 12) << "half to even";
+    EXPECT_DOUBLE_EQ(r.Szazalek, 12.5) << "the share from 12.5";
+}
+
+// Through the window: 1 + 2 of 3 copies to the whole, also after the first
+// one is changed; the separately priced lines to the waiting items.
+TEST_F(TaskaszamlaLap, PartialInvoicesAndSeparatelyPricedCosts)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into taska (szam, taskaszam, partner, cim, allapot, szamlazni, ear, vtsz, afa, termekdij, td)"
+              " values (101, 'T101', 5, 'Katalógus', 1, 3, 333333.33, '4911', 27, 0, 0);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (1011, -1, 101, 0, 'Katalógus', 3);"
+              "insert into munkaktg (kod, nev, me, mennyiseg, ar, total, kulonar) values"
+              " (1011, 'Futárszolgálat', 'alk', 2, 4500, 9000, true), (1011, 'Ragasztó', 'kg', 1, 800, 800, false)");
+    std::unique_ptr<TTervixQuery> taska(CreateTervixQuery(nullptr, L("select * from taska where szam = 101")));
+    taska->Open();
+    std::unique_ptr<TReszszamlaForm, TFormDeleter> f(CreateForm<TReszszamlaForm>(nullptr));
+    f->Megnyitas(taska.get());
+    const auto resz = [&f](const char* Db, bool Uj) {
+        TDialogScript s;
+        s.ExpectForm(L("TUjReszForm"), [Db](TForm* w) {
+            qobject_cast<TUjReszForm*>(w)->edDb->setText(L(Db));
+            return mrOk;
+        });
+        if (Uj)
+            f->UjClick();
+        else
+            f->ModositasClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    };
+    resz("1", true);
+    resz("2", true);
+    const auto osszes = [] {
+        return Ertek(L("select round(sum(szazalek)::numeric, 4) || ' ' || sum(szamlazando) || ' ' || sum(db)"
+                       " from reszszamla"));
+    };
+    EXPECT_EQ(osszes(), L("100.0000 1000000 3"));
+    f->Reszek->First();
+    resz("1", false);
+    EXPECT_EQ(osszes(), L("100.0000 1000000 3")) << "the changed first one absorbs the remainder";
+    EXPECT_EQ(Ertek(L("select string_agg(szamlazando::text, ',' order by kod) from reszszamla")), L("333333,666667"));
+
+    EXPECT_TRUE(Reszszamla::VanKulonArasTetel(1011));
+    std::unique_ptr<TTervixQuery> szamla(
+        CreateTervixQuery(nullptr, L("select * from szamla where taska = 101 order by kod"), true, L("kod"),
+                          L("szamla_kod_seq")));
+    szamla->SetUpdatingTable(L("szamla"));
+    szamla->Open();
+    std::unique_ptr<TSzamlazandoKtgForm, TFormDeleter> k(CreateForm<TSzamlazandoKtgForm>(nullptr));
+    k->FTaska = taska.get();
+    k->FSzamla = szamla.get();
+    EXPECT_EQ(k->Megnyitas(1011), 1) << "only the separately priced line";
+    k->SzamlazandoListaraClick();
+    EXPECT_EQ(Ertek(L("select concat_ws('|', nev, me, vtsz, afa, db, netto) from szamla")),
+              L("Futárszolgálat|alk|4911|27.00|2.00|4500.0000"));
+}
+
+}  // namespace
+
+}  // namespace test_taskaszamla
