@@ -213,6 +213,7 @@ bool TNyomdaProfil::FolyamatInditasSzigoru() const { return KodIn({331}); }
 bool TNyomdaProfil::TovabbKuldHataridoTiltva() const { return KodIn({348}); }
 bool TNyomdaProfil::TovabbKuldHataridoJoggal() const { return KodIn({300}); }
 bool TNyomdaProfil::SAPElesRendszer() const { return KodIn({364}); }
+bool TNyomdaProfil::SAPInterfesz() const { return KodIn({364, 10364}); }
 bool TNyomdaProfil::AnyagleFeluliratImprimalas() const { return Csalad431(); }
 bool TNyomdaProfil::AnyagigenylesDatumEmlekezteto() const { return !Csalad1() && !Csalad431(); }
 bool TNyomdaProfil::DiszpoMasolasMaNapra() const { return Csalad431(); }

@@ -276,6 +276,7 @@ public:
     bool TovabbKuldHataridoTiltva() const;     // 348: the forwarding dialog's deadline cannot be changed
     bool TovabbKuldHataridoJoggal() const;     // 300: the forwarding dialog's deadline only with right 2
     bool SAPElesRendszer() const;              // 364: the customer's SAP link talks to its production system
+    bool SAPInterfesz() const;                 // 364, 10364: the customer's SAP link is on
     bool AnyagleFeluliratImprimalas() const;   // 431, 5060: the material date also sets the imprimatur (and cover) dates
     bool AnyagigenylesDatumEmlekezteto() const; // all but 1, 111, 1111, 431, 5060: a changed date recalls the material charges
     bool DiszpoMasolasMaNapra() const;         // 431, 5060: copied dispatch lines fall due today, not in three days

@@ -4,6 +4,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "interfaces/soap/sapregisztraciok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
@@ -20,13 +21,6 @@ using TervixNaplo::NaplozHiba;
 namespace SAPVisszajelzes {
 
 namespace {
-
-QString Hiba(const std::exception& e)
-{
-    if (const auto* x = dynamic_cast<const Exception*>(&e))
-        return x->Message();
-    return QString::fromUtf8(e.what());
-}
 
 QString SapDatum(TDateTime d) { return d > 0 ? FormatDateTime(QStringLiteral("yyyy-mm-dd"), d) : QString(); }
 QString RovidDatum(TDateTime d) { return d > 0 ? FormatDateTime(QStringLiteral("ddddd"), d) : QString(); }
@@ -64,7 +58,7 @@ QString SAPAktualisURL(int Szolgaltatas)
     return SAPSzolgaltatasURL(Szolgaltatas, TNyomdaProfil::Aktualis().SAPElesRendszer() ? sapEles : sapTeszt);
 }
 
-bool VevoiRendelesVisszajelzes(TDataSet* Query, const KVS_Kozos::TSAPNaploInfo& Info, const QString& Rendelesszam,
+bool VevoiRendelesVisszajelzes(TDataSet*, const KVS_Kozos::TKVS_InfoRec& Info, const QString& Rendelesszam,
                                QString& HibaSzoveg, int Keszultseg, TDateTime Kiszallitas, TDateTime GyartasVege,
                                TDateTime GyartasKezdete, const QString& Pozicio)
 {
@@ -74,27 +68,31 @@ bool VevoiRendelesVisszajelzes(TDataSet* Query, const KVS_Kozos::TSAPNaploInfo& 
     bool eredmeny = false;
     HibaSzoveg.clear();
     try {
-        KVS_Kozos::TKVS_RIO rio(Query);
+        KVS_Kozos::TKVS_RIO rio(SAPAktualisURL(sapRendelesModositas));
         rio.SetInfoRec(Info);
-        std::unique_ptr<KVS_Kozos::ZSD_SO_CHANGE> szolg =
-            KVS_Kozos::ZSD_SO_CHANGE_Szolgaltatas(&rio, SAPAktualisURL(sapRendelesModositas));
-        KVS_Kozos::ZSD_POST_SALES_ORD_CHANGES t;
-        t.POSNR = Pozicio.trimmed();
-        t.ZZ_PRODUCTION_START = SapDatum(GyartasKezdete);
-        t.ZZ_PRODUCTION_END = SapDatum(GyartasVege);
-        t.ZZ_PRODUCTION_STATUS = QString::number(Keszultseg);
-        t.ZZ_DELIVERY_DATE = SapDatum(Kiszallitas);
+        TSoapRecord tetel;
+        tetel.Set(QStringLiteral("POSNR"), Pozicio.trimmed());
+        tetel.Set(QStringLiteral("ZZ_PRODUCTION_START"), SapDatum(GyartasKezdete));
+        tetel.Set(QStringLiteral("ZZ_PRODUCTION_END"), SapDatum(GyartasVege));
+        tetel.Set(QStringLiteral("ZZ_PRODUCTION_STATUS"), QString::number(Keszultseg));
+        tetel.Set(QStringLiteral("ZZ_DELIVERY_DATE"), SapDatum(Kiszallitas));
+        TSoapRecord kerdes;
+        kerdes.SetList(QStringLiteral("ET_RETURN"), {});
+        kerdes.SetList(QStringLiteral("IT_POST_DATA"), {tetel});
+        kerdes.Set(QStringLiteral("IV_SALES_ORDER"), Rendelesszam);
         Naploz(QStringLiteral("Hívás."));
-        const QList<KVS_Kozos::TBAPIRET2> uzenetek = szolg->ZSD_POST_SALES_ORD_CHANGES({t}, Rendelesszam);
+        const TSoapRecord valasz = soapregistry::Invoke(rio, sapregisztraciok::ZSD_SO_CHANGE_SERV(),
+                                                        QStringLiteral("ZSD_POST_SALES_ORD_CHANGES"), kerdes);
         Naploz(QStringLiteral("Hívás vége."));
-        KVS_Kozos::TSAPUzenetRekord r = KVS_Kozos::SAPUresUzenetRekord();
-        for (const KVS_Kozos::TBAPIRET2& u : uzenetek)
-            KVS_Kozos::SAPUzenetVizsgalat(r, u);
+        KVS_Kozos::TKVS_SAP_Uzenet_Jelzo jelzo;
+        const QList<TSoapRecord> uzenetek = valasz.List(QStringLiteral("ET_RETURN"));
+        for (int i = 0; i < uzenetek.size(); ++i)
+            KVS_Kozos::SAPUzenetFeldolgozas(uzenetek[i], i, jelzo);
         Naploz(QStringLiteral("Kész."));
-        KVS_Kozos::SAPUzenetKiertekeles(r, true);
+        KVS_Kozos::SAPUzenetKezeles(jelzo, true);
         eredmeny = true;
     } catch (const std::exception& e) {
-        HibaSzoveg = QString::fromLatin1(KVS_Kozos::SAPHibaElotag) + Hiba(e);
+        HibaSzoveg = KVS_Kozos::SAPHibaSzoveg(KVS_Kozos::HibaSzoveg(e));
         NaplozHiba(HibaSzoveg);
     }
     Naploz(QStringLiteral("Vevői rendelés visszajelzés vége."));
@@ -150,25 +148,26 @@ bool TaskaKeszultsegJelentes(TDataSet* Taska, int Szam)
         Naploz(QStringLiteral("Rekordszám: ") + QString::number(a->RecordCount()));
         const int keszultseg = a->IsEmpty() ? 0 : a->FBN(QStringLiteral("keszultseg"))->AsInteger();
 
-        KVS_Kozos::TSAPNaploInfo info;
-        KVS_Kozos::SAPNaploInfo(
-            info, QStringLiteral("TÁSKA VR FELADÁS"), QStringLiteral("SD010"), QStringLiteral("ZSD_PSOC"),
+        KVS_Kozos::TKVS_InfoRec info;
+        KVS_Kozos::InfoRecInit(
+            info, QStringLiteral("TÁSKA VR FELADÁS"), QStringLiteral("SD010"),
             QStringLiteral("Táskaszám: ") + taskaszam + QStringLiteral("\r\n") + QStringLiteral("ID: ")
                 + QString::number(f("szam")->AsInteger()) + QStringLiteral("\r\n") + QStringLiteral("Állapot ID: ")
                 + QString::number(allapot) + QStringLiteral("\r\n") + QStringLiteral("Rendelés iktatószám / poz.: ")
                 + rendeles + QStringLiteral(" / ") + pozicio + QStringLiteral("\r\n") + QStringLiteral("Készültség: ")
                 + QString::number(keszultseg) + QStringLiteral("\r\n") + QStringLiteral("Gyártás: ") + RovidDatum(kezdet)
                 + QStringLiteral(" - ") + RovidDatum(vege) + QStringLiteral("\r\n") + QStringLiteral("Kiszállítás: ")
-                + RovidDatum(kiszallitas));
+                + RovidDatum(kiszallitas),
+            QStringLiteral("ZSD_PSOC"));
         QString hiba;
         const bool ok = VevoiRendelesVisszajelzes(t, info, rendeles, hiba, keszultseg, kiszallitas, vege, kezdet, pozicio);
-        KVS_Kozos::SAPNaploEredmeny(info, ok, hiba);
+        KVS_Kozos::NaploEredmeny(info, ok, hiba, QString());
         if (!ok)
             throw Exception(hiba.isEmpty() ? QStringLiteral("Ismeretlen hiba!") : hiba);
         eredmeny = true;
     } catch (const std::exception& e) {
         eredmeny = false;
-        const QString uzenet = QStringLiteral("Táska készültségi jelentési hiba:\r\n") + Hiba(e);
+        const QString uzenet = QStringLiteral("Táska készültségi jelentési hiba:\r\n") + KVS_Kozos::HibaSzoveg(e);
         NaplozHiba(uzenet);
         frmTvxNotificationMsg::HideNotificationMsg();
         frmTervixMsgDialog::TervixErrorMessage(uzenet);

@@ -3,7 +3,7 @@
 // customer's SAP order, sent back to the order's item when the editor
 // closes the job bag.
 
-#include "jobbag/kvs_kozos.h"
+#include "interfaces/sap/kvs_kozos.h"
 #include "platform/core/datetime.h"
 
 #include <QString>
@@ -21,10 +21,11 @@ QString SAPSzolgaltatasURL(int Szolgaltatas, int Rendszer);
 // The address on the system in use: production on installation 364, test elsewhere.
 QString SAPAktualisURL(int Szolgaltatas);
 
-// One change of the order item; false with HibaSzoveg ("SAP WS IF hiba: ...")
+// One change of the order item through the SAP link's client (logged in
+// the call's rows of Info); false with HibaSzoveg ("SAP WS IF hiba: ...")
 // when the call or SAP's answer failed. Dates go as "YYYY-MM-DD" (empty
 // when not set).
-bool VevoiRendelesVisszajelzes(TDataSet* Query, const KVS_Kozos::TSAPNaploInfo& Info, const QString& Rendelesszam,
+bool VevoiRendelesVisszajelzes(TDataSet* Query, const KVS_Kozos::TKVS_InfoRec& Info, const QString& Rendelesszam,
                                QString& HibaSzoveg, int Keszultseg, TDateTime Kiszallitas, TDateTime GyartasVege,
                                TDateTime GyartasKezdete, const QString& Pozicio);
 

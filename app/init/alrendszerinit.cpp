@@ -10,6 +10,8 @@
 #include "finishedgoods/finishedgoodsinit.h"
 #include "interfaces/kzw/kzwinit.h"
 #include "interfaces/nm/nminit.h"
+#include "interfaces/sap/kvexsap_cikktorzs.h"
+#include "interfaces/sap/kvs_kozos.h"
 #include "invoicing/invoicinginit.h"
 #include "invoicing/nav/navinit.h"
 #include "invoicing/output/invoiceoutputinit.h"
@@ -55,6 +57,8 @@ void Initialization()
     PortalInit::Initialization();
     KZWInit::Initialization();
     NMInit::Initialization();
+    KVS_Kozos::Initialization();
+    KVexSAP_Cikktorzs::Initialization();
     // The editor cleans item names as the online invoice report needs them.
     UjSzamla::SzovegTisztitasProc = [](const QString& s) {
         bool v = false;

@@ -2,48 +2,27 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixnaplo.h"
+#include "interfaces/soap/tervixbaserio.h"
 #include "invoicing/registers/mnb_https_arfolyamok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 
-#include <QDateTime>
-#include <QFile>
-
 #include <climits>
 #include <cstdlib>
-
-namespace {
-
-// One log file per envelope; logging never fails the call.
-void SaveSOAPLog(const QString& phase, const QString& methodName, const QByteArray& envelope)
-{
-    try {
-        const QString fileName = TervixNaplo::NaploMappa()
-                                 + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz"))
-                                 + QLatin1Char('_') + QString::fromLatin1(mnb_arfolyam_funkciok::MNBFunkcioNev)
-                                 + QLatin1Char('_') + phase + QStringLiteral(".xml.log");
-        TervixNaplo::Naploz(QStringLiteral("SOAP napló (") + phase + QLatin1Char('.') + methodName
-                            + QStringLiteral(") mentése ide: ") + fileName);
-        QFile f(fileName);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(envelope) != envelope.size())
-            throw EInOutError(f.errorString());
-        TervixNaplo::Naploz(QStringLiteral(" - kész."));
-    } catch (const Exception& e) {
-        TervixNaplo::NaplozHiba(QStringLiteral("SOAP napló mentési hiba: ") + e.Message());
-    }
-}
-
-}  // namespace
 
 namespace mnb_arfolyam_funkciok {
 
 std::unique_ptr<IArfolyamok> GetMNBArfolyamService()
 {
-    std::unique_ptr<IArfolyamok> service = mnb_https_arfolyamok::GetIArfolyamok(QString());
-    const QString method = QStringLiteral("GetExchangeRates");
-    service->Transport().OnRequestEnvelope = [method](const QByteArray& b) { SaveSOAPLog(QStringLiteral("BEFORE"), method, b); };
-    service->Transport().OnResponseEnvelope = [method](const QByteArray& b) { SaveSOAPLog(QStringLiteral("AFTER"), method, b); };
-    return service;
+    const TMNBSzolgaltatasBeallitas& b = mnb_https_arfolyamok::Beallitas();
+    TSoapSettings s;
+    s.Url = b.Url;
+    s.CaFile = b.CaFile;
+    auto client = std::make_unique<TTervixBaseRIO>(s);
+    client->SetFunctionName(QString::fromLatin1(MNBFunkcioNev));
+    client->SetConnect_Timeout(b.ConnectTimeoutMs);
+    client->SetReceive_Timeout(b.ReadTimeoutMs);
+    return std::make_unique<IArfolyamok>(std::move(client));
 }
 
 bool MNBArfolyamLekeres(const QString& Deviza, double& Arfolyam, TDateTime& JegyzesDatum, TDateTime SzerverIdo,

@@ -14,8 +14,9 @@ namespace mnb_arfolyam_funkciok {
 // The function name under which the service's envelopes are logged.
 inline constexpr const char* MNBFunkcioNev = "MNBA";
 
-// The contract over a client that writes each request and answer envelope
-// to a file of the log folder (<time>_MNBA_BEFORE.xml.log / _AFTER).
+// The contract over the logging SOAP client, which writes each request and
+// answer envelope to a file of the log folder (<time>_MNBA_BEFORE.xml.log /
+// _AFTER); the time-outs are those of the service's settings.
 std::unique_ptr<IArfolyamok> GetMNBArfolyamService();
 
 // Asks the service for the quotation days from the earlier to the later of

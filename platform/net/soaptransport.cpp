@@ -75,6 +75,8 @@ QByteArray TSoapEnvelope::ToBytes() const
 
 TSoapTransport::TSoapTransport(const TSoapSettings& settings) : FSettings(settings) {}
 
+TSoapTransport::~TSoapTransport() = default;
+
 QString TSoapTransport::Masked(const QString& text) const
 {
     QString s = MaskCredentials(text);
@@ -106,33 +108,36 @@ void TSoapTransport::Log(const QString& line) const
 
 TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope& envelope)
 {
-    const QUrl url(FSettings.Url);
+    TSoapSettings settings = FSettings;
+    if (OnBeforePost)
+        OnBeforePost(settings);
+    const QUrl url(settings.Url);
     if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0
         || url.host().isEmpty()) {
-        const QString msg = QStringLiteral("A SOAP szolgáltatás címe nem HTTPS cím: \"%1\"").arg(SafeUrl(FSettings.Url));
+        const QString msg = QStringLiteral("A SOAP szolgáltatás címe nem HTTPS cím: \"%1\"").arg(SafeUrl(settings.Url));
         Log(msg);
         throw ESoapError(msg);
     }
 
     THttpClient http;
-    http.Settings.ConnectTimeoutMs = FSettings.ConnectTimeoutMs;
-    http.Settings.ReceiveIdleTimeoutMs = FSettings.ReadTimeoutMs;
-    http.Settings.SendIdleTimeoutMs = FSettings.ReadTimeoutMs;
-    http.Settings.CaFile = FSettings.CaFile;
+    http.Settings.ConnectTimeoutMs = settings.ConnectTimeoutMs;
+    http.Settings.ReceiveIdleTimeoutMs = settings.ReadTimeoutMs;
+    http.Settings.SendIdleTimeoutMs = settings.SendTimeoutMs > 0 ? settings.SendTimeoutMs : settings.ReadTimeoutMs;
+    http.Settings.CaFile = settings.CaFile;
     http.Settings.MaxRedirects = 0;
-    http.Settings.MaxResponseSize = FSettings.MaxResponseBytes;
+    http.Settings.MaxResponseSize = settings.MaxResponseBytes;
 
     THttpRequest req;
     req.Method = "POST";
-    req.Url = FSettings.Url;
+    req.Url = settings.Url;
     req.Body = envelope.ToBytes();
     req.ContentType = "text/xml; charset=utf-8";
     req.Headers.append({"SOAPAction", QByteArray("\"") + soapAction.toUtf8() + "\""});
-    if (!FSettings.UserName.isEmpty())
+    if (!settings.UserName.isEmpty())
         req.Headers.append({"Authorization",
-                            "Basic " + (FSettings.UserName + QLatin1Char(':') + FSettings.Password).toUtf8().toBase64()});
+                            "Basic " + (settings.UserName + QLatin1Char(':') + settings.Password).toUtf8().toBase64()});
 
-    Log(QStringLiteral("SOAP kérés (%1, %2):\r\n%3").arg(SafeUrl(FSettings.Url), soapAction, Excerpt(req.Body)));
+    Log(QStringLiteral("SOAP kérés (%1, %2):\r\n%3").arg(SafeUrl(settings.Url), soapAction, Excerpt(req.Body)));
     if (OnRequestEnvelope)
         OnRequestEnvelope(req.Body);
     const THttpResponse resp = http.Execute(req);
@@ -140,7 +145,7 @@ TSoapAnswer TSoapTransport::Call(const QString& soapAction, const TSoapEnvelope&
         OnResponseEnvelope(resp.Body);
     if (resp.Error == TNetError::TooLarge) {
         const QString msg = QStringLiteral("A szolgáltatás válasza nagyobb a megengedett %1 bájtnál; a hívás megszakadt.")
-                                .arg(FSettings.MaxResponseBytes);
+                                .arg(settings.MaxResponseBytes);
         Log(QStringLiteral("SOAP hiba: ") + msg);
         throw ESoapError(msg);
     }

@@ -53,6 +53,7 @@ struct TSoapSettings {
     QString Url;                    // https address of the service
     int ConnectTimeoutMs = 15000;   // name resolution and connection
     int ReadTimeoutMs = 60000;      // no byte of the answer for this long once the request is out
+    int SendTimeoutMs = 0;          // no byte of the request moving for this long; 0: ReadTimeoutMs
     QString CaFile;                 // extra trusted CA certificates (PEM); empty: the system store only
     QString UserName;               // HTTP basic authentication; empty: none sent
     QString Password;
@@ -88,6 +89,10 @@ struct TSoapAnswer {
 class TSoapTransport {
 public:
     explicit TSoapTransport(const TSoapSettings& settings);
+    // Clients built on the transport are owned through it.
+    virtual ~TSoapTransport();
+    TSoapTransport(const TSoapTransport&) = default;
+    TSoapTransport& operator=(const TSoapTransport&) = default;
 
     // Texts that never reach the log (user names, passwords of the call),
     // besides the values MaskCredentials already hides.
@@ -98,6 +103,9 @@ public:
     // header), unmasked: for callers that keep or log them themselves.
     std::function<void(const QByteArray& envelope)> OnRequestEnvelope;
     std::function<void(const QByteArray& envelope)> OnResponseEnvelope;
+    // Once per call, before the request goes out: may change the login and
+    // time-outs of this call (a copy of Settings()). An exception fails the call.
+    std::function<void(TSoapSettings& settings)> OnBeforePost;
 
     // Posts the envelope with the SOAP action; raises ESoapFault for a fault
     // (whatever the HTTP status), ESoapError for anything else that failed.

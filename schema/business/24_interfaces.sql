@@ -442,4 +442,69 @@ CREATE TABLE t2o_pgymunkalap (
 CREATE TABLE t2o_munkalap_exportalt (
     tetel_kod  integer PRIMARY KEY,
     fejid      integer NOT NULL REFERENCES t2o_pgymunkalapfej (id)
+-- The customer's SAP link: one row per call, with both envelopes whole and
+-- the outcome; the call's unique id finds the row again.
+CREATE TABLE kvsap_naplo (
+    kod             serial PRIMARY KEY,
+    idopont         timestamp NOT NULL DEFAULT current_timestamp,
+    felh_kod        integer,
+    egyedi_id       text NOT NULL UNIQUE,
+    info            text,
+    eljaras         text,
+    iface_azo       text,
+    iface_fn        text,
+    soap_url        text,
+    soap_before     text,
+    soap_after      text,
+    sikeres         boolean,
+    sap_hiba        boolean,
+    hibauzenet      text,
+    feldolgozatlan  text
+);
+CREATE INDEX ix_kvsap_naplo_idopont ON kvsap_naplo (idopont);
+
+-- The local copy of SAP's material master, one row per material number,
+-- with the history of the changes taken over.
+CREATE TABLE kvsap_cikkek (
+    MATNR      varchar(40) PRIMARY KEY,
+    MTART      varchar(4),
+    MAKTX      varchar(40),
+    MATKL      varchar(9),
+    GEWEI      varchar(3),
+    BKLAS      varchar(4),
+    VPRSV      varchar(1),
+    MEINS      varchar(3),
+    BRGEW      numeric(13,3),
+    NTGEW      numeric(13,3),
+    VOLUM      numeric(13,3),
+    frissitve  timestamp,
+    naplo      text
+);
+
+-- Stock vouchers posted to SAP: a voucher head with a row "feladva" is no
+-- longer changed.
+CREATE TABLE kvsapkeszlet_feladas (
+    kod        serial PRIMARY KEY,
+    bizfo_kod  integer NOT NULL,
+    allapot    varchar(20),
+    idopont    timestamp NOT NULL DEFAULT current_timestamp
+);
+CREATE INDEX ix_kvsapkeszlet_feladas_bizfo ON kvsapkeszlet_feladas (bizfo_kod);
+
+-- The IFS ERP's postings of proforma invoices, one row per proforma: every
+-- request and answer with its time, one history line per posting, and the
+-- last posting's result.
+CREATE TABLE IFSfeladva (
+    pszamfo_kod         integer PRIMARY KEY,
+    feladasdatum        timestamp,
+    requ_XML            text,
+    resp_XML            text,
+    resp_ResultHist     text,
+    resp_Result         varchar(100),
+    resp_INVOICE_ID     varchar(100),
+    resp_SERIES_ID      varchar(100),
+    resp_INVOICE_NO     varchar(100),
+    resp_ERROR_TEXT     text,
+    resp_ERROR_DETAILS  text,
+    resp_Feladva        varchar(20)
 );

@@ -1,10 +1,13 @@
 // The gallery lines of interfaces/: the customer engine's article window
 // with two articles, their supplier prices and units, and two article
-// groups.
+// groups; the SAP material master with three materials, one linked; the
+// SAP call log with a successful and a failed call.
 
 #include "tests/gallery/gallery.h"
 
 #include "interfaces/kzw/kzw_cikk_lista.h"
+#include "interfaces/sap/kvexsap_cikktorzs.h"
+#include "interfaces/sap/kvs_soap_naplok.h"
 #include "interfaces/kzw/tervixapi.kzw.h"
 #include "interfaces/nm/frm_nmpartnerkiegy.h"
 #include "interfaces/nm/frm_nmpartnerstat.h"
@@ -14,6 +17,7 @@
 #include "interfaces/nm/frm_szamlamegtekintes.h"
 #include "interfaces/nm/zupsegedek.h"
 
+#include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
@@ -89,6 +93,41 @@ void NMAdatok()
         " where not exists (select 1 from nm_kiegyen where partner_id = 99920)"));
 }
 
+QWidget* SAPCikktorzs()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, BRGEW, NTGEW, VOLUM, "
+        "frissitve, naplo) values ('000000000000100001', 'ROH', 'Műnyomó 130g 70x100', 'P01', 'KG', '3000', 'V', 'IV', "
+        "1.300, 1.280, 0, '2026-12-18 09:12', '---- 2026.12.18. 09:12:00 - új tétel:'), ('000000000000100002', 'ROH', "
+        "'Ofszet festék cián', 'F02', 'KG', '3000', 'V', 'KG', 1, 1, 0, '2026-12-18 09:12', null), "
+        "('000000000000100003', 'VERP', 'Raklap EUR', 'R01', 'KG', '3100', 'S', 'DB', 25, 22, 0.2, "
+        "'2026-12-19 07:40', null) on conflict do nothing"));
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into idegencikk (cikk, partner, cikkszam) select kod, 802, '000000000000100001' from cikk "
+        "order by kod limit 1 on conflict do nothing"));
+    GlobalOpcioTabla()->WriteInt(QStringLiteral("KORAVEX.KESZLET.SAP.PARTNER"), 802);
+    auto* f = CreateForm<Tfrm_KVexSAP_Cikktorzs>(nullptr);
+    f->SzuresClick();
+    return f;
+}
+
+QWidget* SAPNaplo()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into kvsap_naplo (egyedi_id, idopont, felh_kod, info, eljaras, iface_azo, iface_fn, soap_url, "
+        "soap_before, soap_after, sikeres, sap_hiba, hibauzenet) values "
+        "('SWE-261219091200-6F1C2A0B9D8E4F7A8B6C5D4E3F2A1B0C', localtimestamp, 1, 'Dátum: 2026.12.19.', "
+        "'SAP CIKK LEKÉRÉS', 'MM004', 'ZMM_GM', 'https://sap.example/sap/bc/srt/rfc/sap/zmm_serv/400/zmm_intf/zmm_intf', "
+        "'<s:Envelope>...</s:Envelope>', '<soap-env:Envelope>...</soap-env:Envelope>', true, true, null), "
+        "('SWE-261219091500-0A1B2C3D4E5F60718293A4B5C6D7E8F9', localtimestamp, 1, '', 'SAP AKTÍV?', 'PP002', "
+        "'ZMM_AKTIV', 'https://sap.example/sap/bc/srt/rfc/sap/zmm_serv/400/zmm_intf/zmm_intf', "
+        "'<s:Envelope>...</s:Envelope>', '', false, true, 'SAP WS IF hiba: HTTP 401 Unauthorized') "
+        "on conflict do nothing"));
+    auto* f = CreateForm<Tfrm_KVS_SOAP_Naplok>(nullptr);
+    f->NaplokFrissitese();
+    return f;
+}
+
 }  // namespace
 
 QList<TGalleryWindow> InterfacesWindows()
@@ -146,5 +185,7 @@ QList<TGalleryWindow> InterfacesWindows()
             f->Source->SetDataSet(q);
             return static_cast<QWidget*>(f);
         }),
+        GALLERY_MADE(Tfrm_KVexSAP_Cikktorzs, "SAP cikktörzs", SAPCikktorzs),
+        GALLERY_MADE(Tfrm_KVS_SOAP_Naplok, "SAP interfész napló", SAPNaplo),
     };
 }

@@ -36,7 +36,6 @@ const std::map<int, const char*> Munkak = {
     {86, "Invoicing job bags"},
     {87, "Money after the invoice"},
     {88, "High-bay warehouse"},
-    {89, "Customer ERP links over SOAP, first part"},
     {90, "Customer ERP link over page and codeunit web services"},
     {91, "Stock vouchers to the Dodez system and the links of single installations"},
     {92, "Postings through shared tables"},
@@ -100,8 +99,6 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "DodezPartnerKodProc", 91},
     {"InterfacesHooks", "DodezCikkszamValasztasProc", 91},
     {"InterfacesHooks", "DodezOpciokMegnyitasProc", 91},
-    {"InterfacesHooks", "SAPCikkszamHozzarendelesProc", 89},
-    {"InterfacesHooks", "BizonylatFeladvaTiltasProc", 91},
 };
 
 TEST(Hookok, CsakAListazottakUresekAzIndulasUtan)

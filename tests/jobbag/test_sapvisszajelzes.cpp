@@ -1,7 +1,7 @@
 // The order-status feedback to a customer's SAP against a loopback SOAP
 // server: the request the job bag makes, the judgement of SAP's return
-// messages, faults and time-outs, the addresses of the services, and the
-// job bags that send nothing.
+// messages, faults and time-outs, the call's row in the SAP call log, the
+// addresses of the services, and the job bags that send nothing.
 #include "jobbag/sapvisszajelzes.h"
 
 #include "framework/tervixnaplo.h"
@@ -44,7 +44,7 @@ protected:
         b.HostFejlesztes = QStringLiteral("sapdev.example:8443");
         b.HostEles = QStringLiteral("sap.example:8000");
         b.Felhasznalo = QStringLiteral("RFC_TVX");
-        b.Jelszo = QStringLiteral("Titok-8841");
+        b.JelszoTeszt = QStringLiteral("Titok-8841");
         b.KapcsolodasiIdokorlatMs = 3000;
         b.OlvasasiIdokorlatMs = 1500;
         b.CaFajl = tvxtest::TTestCa::Default().CaFile();
@@ -96,22 +96,29 @@ TEST_F(SAPTeszt, TheRequestCarriesTheItemTheDatesTheStateAndTheOrder)
 {
     Valaszol({{QStringLiteral("S"), QStringLiteral("Rendben")}});
     EXPECT_TRUE(Jelentes());
-    EXPECT_EQ(Mezo("IT_ITEMS/item/POSNR"), QStringLiteral("000020"));
-    EXPECT_EQ(Mezo("IT_ITEMS/item/ZZ_PRODUCTION_START"), QStringLiteral("2026-12-07"));
-    EXPECT_EQ(Mezo("IT_ITEMS/item/ZZ_PRODUCTION_END"), QStringLiteral("2026-12-18"));
-    EXPECT_EQ(Mezo("IT_ITEMS/item/ZZ_PRODUCTION_STATUS"), QStringLiteral("60"));
+    EXPECT_EQ(Mezo("IT_POST_DATA/item/POSNR"), QStringLiteral("000020"));
+    EXPECT_EQ(Mezo("IT_POST_DATA/item/ZZ_PRODUCTION_START"), QStringLiteral("2026-12-07"));
+    EXPECT_EQ(Mezo("IT_POST_DATA/item/ZZ_PRODUCTION_END"), QStringLiteral("2026-12-18"));
+    EXPECT_EQ(Mezo("IT_POST_DATA/item/ZZ_PRODUCTION_STATUS"), QStringLiteral("60"));
     // no delivery date of its own: the deadline
-    EXPECT_EQ(Mezo("IT_ITEMS/item/ZZ_DELIVERY_DATE"), QStringLiteral("2026-12-18"));
-    EXPECT_EQ(Mezo("IV_VBELN"), QStringLiteral("4500012345"));
+    EXPECT_EQ(Mezo("IT_POST_DATA/item/ZZ_DELIVERY_DATE"), QStringLiteral("2026-12-18"));
+    EXPECT_EQ(Mezo("IV_SALES_ORDER"), QStringLiteral("4500012345"));
     const tvxtest::THttpsRequest k = FServer.Requests().value(0);
     EXPECT_EQ(k.Header("SOAPAction"),
-              QByteArray("\"urn:sap-com:document:sap:rfc:functions:ZSD_SO_CHANGE:ZSD_POST_SALES_ORD_CHANGESRequest\""));
+              QByteArray("\"urn:sap-com:document:sap:rfc:functions:ZSD_SO_CHANGE_SERV:ZSD_POST_SALES_ORD_CHANGESRequest\""));
     EXPECT_EQ(k.Header("Authorization"), "Basic " + QByteArray("RFC_TVX:Titok-8841").toBase64());
-    // the envelopes are logged, the password never
-    const QString naplo = TervixNaplo::NaploMemoriaLista().join(QLatin1Char('\n'));
+    // the envelopes are logged (in the call's rows), the password never
+    const QString naplo = TervixNaplo::NaploMemoriaLista().join(QLatin1Char('\n'))
+                          + Db().QueryValue(QStringLiteral("select string_agg(t::text, '|') from kvsap_naplo t"))
+                          + Db().QueryValue(QStringLiteral("select string_agg(t::text, '|') from altalanos_db_naplo t"));
     EXPECT_TRUE(naplo.contains(QStringLiteral("ZZ_PRODUCTION_STATUS")));
     EXPECT_FALSE(naplo.contains(QStringLiteral("Titok-8841")));
     EXPECT_FALSE(naplo.contains(QString::fromLatin1(QByteArray("RFC_TVX:Titok-8841").toBase64())));
+    // One row in the SAP call log with both envelopes and the outcome.
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select eljaras || '|' || iface_azo || '.' || iface_fn || '|' || sikeres::text "
+                                              "|| '|' || (soap_before like '%IT_POST_DATA%')::text || '|' || "
+                                              "(soap_after like '%ET_RETURN%')::text from kvsap_naplo order by kod desc limit 1")),
+              QStringLiteral("TÁSKA VR FELADÁS|SD010.ZSD_PSOC|true|true|true"));
 }
 
 TEST_F(SAPTeszt, ADeliveryDateOfItsOwnIsReportedAndAZeroOneIsNot)
@@ -119,12 +126,12 @@ TEST_F(SAPTeszt, ADeliveryDateOfItsOwnIsReportedAndAZeroOneIsNot)
     Valaszol({{QStringLiteral("S"), QString()}});
     Db().Exec(QStringLiteral("update taska set tas_kvs_vr_kiszallitas='2026-12-21 00:00'"));
     EXPECT_TRUE(Jelentes());
-    EXPECT_EQ(Mezo("IT_ITEMS/item/ZZ_DELIVERY_DATE"), QStringLiteral("2026-12-21"));
+    EXPECT_EQ(Mezo("IT_POST_DATA/item/ZZ_DELIVERY_DATE"), QStringLiteral("2026-12-21"));
     FServer.ClearRequests();
     // day number 0, as the old program stored an empty date
     Db().Exec(QStringLiteral("update taska set tas_kvs_vr_kiszallitas='1899-12-30 00:00'"));
     EXPECT_TRUE(Jelentes());
-    EXPECT_EQ(Mezo("IT_ITEMS/item/ZZ_DELIVERY_DATE"), QStringLiteral("2026-12-18"));
+    EXPECT_EQ(Mezo("IT_POST_DATA/item/ZZ_DELIVERY_DATE"), QStringLiteral("2026-12-18"));
 }
 
 TEST_F(SAPTeszt, ReturnMessagesJudgedByType)
@@ -139,8 +146,8 @@ TEST_F(SAPTeszt, ReturnMessagesJudgedByType)
         {{{QStringLiteral("I"), QStringLiteral("Info")}, {QStringLiteral("W"), QStringLiteral("Figyelem")}}, true, ""},
         {{}, true, ""},
         {{{QStringLiteral("S"), QStringLiteral("Mentve")}, {QStringLiteral("E"), QStringLiteral("Zárolt rendelés")}}, false,
-         "SAP WS IF hiba: ZSD/001: Zárolt rendelés"},
-        {{{QStringLiteral("A"), QStringLiteral("Leállt")}}, false, "SAP WS IF hiba: ZSD/001: Leállt"},
+         "SAP WS IF hiba: \r\n--------\r\n[S] NR: 001\r\nÜzenet: Mentve\r\n--------\r\n[E] NR: 001\r\nÜzenet: Zárolt rendelés"},
+        {{{QStringLiteral("A"), QStringLiteral("Leállt")}}, false, "SAP WS IF hiba: \r\n--------\r\n[A] NR: 001\r\nÜzenet: Leállt"},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.hiba);

@@ -1,0 +1,149 @@
+// The SAP material download's answer of 10 000 materials (about 10 MB):
+// parsing the envelope into the registered records and storing them into
+// kvsap_cikkek as the download does (rows found, compared field by field,
+// written with their history, one transaction), against COPY of the same
+// rows into the emptied table, in the same process. Prints both times,
+// their ratio and the peak memory the download's side added.
+//
+// Creates the database bench_sapcikkek from schema/business (see benchdb.h).
+//
+//   bench_sapcikkek [materials]
+#include "bench/benchkeret.h"
+#include "bench/settle.h"
+#include "interfaces/sap/kvs_keszlet.h"
+#include "interfaces/soap/sapregisztraciok.h"
+#include "interfaces/soap/soapregistry.h"
+#include "framework/tervixnaplo.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <libpq-fe.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char* const Mezok[] = {"WERKS", "MATNR", "MTART", "MEINS", "MAKTX", "MATKL", "BISMT", "PRDHA", "EXTWG",
+                             "BRGEW", "NTGEW", "GEWEI", "VOLUM", "VOLEH", "EAN11", "NUMTP", "EKGRP", "MINBE",
+                             "BSTMI", "BSTMA", "BSTFE", "PLIFZ", "EISBE", "BSTRF", "XCHPF", "MHDRZ", "MHDHB",
+                             "IPRKZ", "BKLAS", "VPRSV", "VERPR", "PEINH", "STPRS"};
+
+QByteArray Ertek(const char* mezo, int i)
+{
+    const QByteArray m(mezo);
+    if (m == "MATNR")
+        return QByteArray::number(100000000000000000LL + i);
+    if (m == "BRGEW" || m == "NTGEW" || m == "VOLUM" || m.startsWith("BST") || m == "MINBE" || m == "EISBE")
+        return QByteArray::number(i % 997) + ".250";
+    if (m == "MAKTX")
+        return "Anyag " + QByteArray::number(i) + " nyomópapír 130g 70x100 fényes";
+    // Codes as wide as SAP's fields (units and price control are short).
+    const int hossz = m == "VPRSV" || m == "XCHPF" || m == "IPRKZ" ? 1
+                      : m == "GEWEI" || m == "MEINS" || m == "VOLEH" ? 3
+                                                                      : 4;
+    return QByteArray::number(i % 7).rightJustified(hossz, 'A');
+}
+
+QByteArray Valasz(int n)
+{
+    QByteArray b = "<soap-env:Envelope xmlns:soap-env=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap-env:Body>"
+                   "<n0:ZMM_GET_MATERIALResponse xmlns:n0=\"urn:sap-com:document:sap:rfc:functions\"><ET_MAT>";
+    for (int i = 0; i < n; ++i) {
+        b += "<item>";
+        for (const char* m : Mezok)
+            b += QByteArray("<") + m + ">" + Ertek(m, i) + "</" + m + ">";
+        // SAP pads its answers; the customer's release sends about 1 KB a material.
+        b += "<!--" + QByteArray(420, ' ') + "--></item>";
+    }
+    return b + "</ET_MAT></n0:ZMM_GET_MATERIALResponse></soap-env:Body></soap-env:Envelope>";
+}
+
+long PeakKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+double Letoltes(const QByteArray& valasz, int& darab)
+{
+    QElapsedTimer t;
+    t.start();
+    TSoapAnswer a;
+    a.Doc = std::make_unique<pugi::xml_document>();
+    if (!a.Doc->load_buffer(valasz.constData(), size_t(valasz.size())))
+        throw Exception(QStringLiteral("a válasz nem XML"));
+    a.Body = soapxml::Child(a.Doc->document_element(), "Body");
+    const QList<TSoapRecord> anyagok = soapregistry::ReadResponse(sapregisztraciok::zmm_serv(),
+                                                                  QStringLiteral("ZMM_GET_MATERIAL"), a)
+                                           .List(QStringLiteral("ET_MAT"));
+    QStringList hibak;
+    KVS_Keszlet::SAPCikkekTarolasa(anyagok, hibak);
+    if (!hibak.isEmpty())
+        throw Exception(hibak.first());
+    darab = int(anyagok.size());
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double Copy(TPgConnection& conn, int n)
+{
+    QByteArray sorok;
+    for (int i = 0; i < n; ++i)
+        sorok += Ertek("MATNR", i) + '\t' + Ertek("MTART", i) + '\t' + Ertek("MAKTX", i) + '\t' + Ertek("MATKL", i)
+                 + '\t' + Ertek("GEWEI", i) + '\t' + Ertek("BKLAS", i) + '\t' + Ertek("VPRSV", i) + '\t'
+                 + Ertek("MEINS", i) + '\t' + Ertek("BRGEW", i) + '\t' + Ertek("NTGEW", i) + '\t' + Ertek("VOLUM", i)
+                 + "\t2026-12-19 14:25:01\t---- új tétel\n";
+    QElapsedTimer t;
+    t.start();
+    pg_conn* pg = conn.Handle();
+    PGresult* r = PQexec(pg, "copy kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, BRGEW, NTGEW, "
+                             "VOLUM, frissitve, naplo) from stdin");
+    PQclear(r);
+    PQputCopyData(pg, sorok.constData(), int(sorok.size()));
+    PQputCopyEnd(pg, nullptr);
+    while ((r = PQgetResult(pg)) != nullptr) {
+        const bool hiba = PQresultStatus(r) != PGRES_COMMAND_OK;
+        PQclear(r);
+        if (hiba)
+            throw Exception(QStringLiteral("COPY: ") + QString::fromUtf8(PQerrorMessage(pg)));
+    }
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return benchdb::Futtatas("bench_sapcikkek", [&] {
+        const int n = argc > 1 ? std::max(100, std::atoi(argv[1])) : 10000;
+        TPgConnection conn;
+        benchdb::UjAdatbazis(conn, QStringLiteral("bench_sapcikkek"));
+        SetGlobalPgConnection(&conn);
+        // The download's per-field log lines go to a log of their own.
+        TervixNaplo::NaploBeallitasok().NaploUtvonal = QDir::tempPath() + QStringLiteral("/bench_sapcikkek_naplo");
+        const QByteArray valasz = Valasz(n);
+        std::printf("bench_sapcikkek: %d materials, answer %.1f MB\n", n, double(valasz.size()) / 1e6);
+        long csucs = 0;
+        auto turn = [&] {
+            conn.ExecSQL(QStringLiteral("truncate kvsap_cikkek"));
+            const long elotte = PeakKb();
+            int darab = 0;
+            const double a = Letoltes(valasz, darab);
+            csucs = std::max(csucs, PeakKb() - elotte);
+            conn.ExecSQL(QStringLiteral("truncate kvsap_cikkek"));
+            const double b = Copy(conn, n);
+            return std::vector<TRatio>{{"parse and store / COPY", a, b, "ms"}};
+        };
+        PrintSettled(Settle(turn, 6), "parse and store", "COPY");
+        std::printf("peak memory added by the first parse and store: %ld KiB\n", csucs);
+        SetGlobalPgConnection(nullptr);
+    });
+}

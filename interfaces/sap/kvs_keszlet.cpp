@@ -1,0 +1,346 @@
+#include "interfaces/sap/kvs_keszlet.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "interfaces/soap/sapregisztraciok.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/inifile.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <memory>
+
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
+
+namespace KVS_Keszlet {
+
+namespace {
+
+const char* const SzovegMezok[] = {"MATNR", "MTART", "MAKTX", "MATKL", "GEWEI", "BKLAS", "VPRSV", "MEINS"};
+const char* const SzamMezok[] = {"BRGEW", "NTGEW", "VOLUM"};
+
+QString Q(const char* s) { return QString::fromLatin1(s); }
+
+// A decimal text in one form: no blanks, no trailing zeros after the point.
+// Raises for a text that is no decimal number.
+QString Decimal(const QString& text, const QString& field)
+{
+    QString s = text.trimmed();
+    if (s.isEmpty())
+        return s;
+    bool ok = false;
+    s.toDouble(&ok);
+    if (!ok || s.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        throw Exception(QStringLiteral("A(z) %1 mező értéke nem szám: \"%2\"").arg(field, text));
+    if (s.startsWith(QLatin1Char('+')))
+        s.remove(0, 1);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+QString ListaJson(const QStringList& l)
+{
+    QJsonArray a;
+    for (const QString& s : l)
+        a.append(s);
+    return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
+}
+
+int AktivEltolas()
+{
+    const TIniFile ini(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tervix4.ini")));
+    return ini.ReadInteger(QStringLiteral("sap"), QStringLiteral("aktiv_eltolas"), 0);
+}
+
+// One field of a material row: the history line, and whether it changed.
+struct TMezoValtozas {
+    QString Sor;
+    bool Valtozott = false;
+};
+
+TMezoValtozas MezoFrissites(const QString& Mezo, const QVariant& Regi, const QString& Uj, bool Szam)
+{
+    const QString regi = Regi.isNull() ? QString() : Regi.toString();
+    const QString regiSzoveg = Regi.isNull() ? QStringLiteral("[üres]") : regi;
+    TMezoValtozas v;
+    v.Sor = QStringLiteral("Mező: ") + Mezo + QStringLiteral("| Régi érték: \"") + regiSzoveg
+            + QStringLiteral("\" | Új érték: \"") + Uj + QLatin1Char('"');
+    Naploz(v.Sor);
+    const bool egyenlo = Szam ? (Regi.isNull() ? Uj.isEmpty() : Decimal(regi, Mezo) == Decimal(Uj, Mezo))
+                              : (Regi.isNull() ? Uj.isEmpty() : regi == Uj);
+    if (!egyenlo) {
+        Naploz(QStringLiteral(" - változott."));
+        v.Valtozott = true;
+    }
+    return v;
+}
+
+}  // namespace
+
+QString ZMMURL(int Type)
+{
+    KVS_Kozos::SAPInterfeszAktivKotelezo();
+    const KVS_Kozos::TSAPBeallitasok& b = KVS_Kozos::SAPBeallitasok();
+    switch (Type) {
+        case 0:
+            return QStringLiteral("https://") + b.HostFejlesztes + QStringLiteral("/sap/bc/srt/rfc/sap/zmm_serv/500/zmm_serv/zmm_serv");
+        case 1:
+            return QStringLiteral("https://") + b.HostTeszt + QStringLiteral("/sap/bc/srt/rfc/sap/zmm_serv/400/zmm_intf/zmm_intf");
+        case 2: {
+            QString host = b.HostEles;
+            if (!host.contains(QLatin1Char(':')))
+                host += QStringLiteral(":443");
+            return QStringLiteral("https://") + host + QStringLiteral("/sap/bc/srt/rfc/sap/zmm_serv/400/zmm_intf/zmm_intf");
+        }
+        default:
+            KVS_Kozos::SAPHiba(QStringLiteral("Eltérő, nem kezelt URL típus!"));
+    }
+}
+
+QString ZMMAktualisURL() { return ZMMURL(KVS_Kozos::SAPRendszerMod()); }
+
+bool SAPCikkLekeres(KVS_Kozos::TKVS_InfoRec& Info, const QStringList& Cikkek, QString& Hiba, QList<TSoapRecord>& Valasz,
+                    TDateTime Idopont)
+{
+    bool eredmeny = false;
+    Naploz(QStringLiteral("SAP cikk lekérés kezdete. Időpont: ") + DateToStr(Idopont));
+    Naploz(QStringLiteral("Cikkek: ") + Cikkek.join(QStringLiteral(", ")));
+    try {
+        KVS_Kozos::TKVS_RIO rio(ZMMAktualisURL());
+        rio.SetInfoRec(Info);
+        TSoapRecord kerdes;
+        kerdes.SetTexts(QStringLiteral("IT_MATNR_TAB"), Cikkek);
+        kerdes.Set(QStringLiteral("I_DATUM"), FormatDateTime(QStringLiteral("yyyy-mm-dd"), Idopont));
+        kerdes.Set(QStringLiteral("I_TIME"), FormatDateTime(QStringLiteral("hh:nn:ss"), Idopont));
+        kerdes.Set(QStringLiteral("I_WERKS"), QStringLiteral("E120"));
+        Naploz(QStringLiteral("Hívás."));
+        const TSoapRecord valasz =
+            soapregistry::Invoke(rio, sapregisztraciok::zmm_serv(), QStringLiteral("ZMM_GET_MATERIAL"), kerdes);
+        Naploz(QStringLiteral("Hívás vége."));
+        Valasz = valasz.List(QStringLiteral("ET_MAT"));
+        Naploz(QStringLiteral("Kész."));
+        eredmeny = true;
+    } catch (const std::exception& e) {
+        Hiba = KVS_Kozos::SAPHibaSzoveg(KVS_Kozos::HibaSzoveg(e));
+        NaplozHiba(Hiba);
+    }
+    Naploz(QStringLiteral("SAP cikk lekérés vége."));
+    return eredmeny;
+}
+
+void SAPCikkekTarolasa(const QList<TSoapRecord>& Anyagok, QStringList& TetelHibak, const TSAPLetoltesJelzo& Jelzo)
+{
+    if (Anyagok.isEmpty())
+        return;
+    QStringList szamok;
+    for (const TSoapRecord& a : Anyagok)
+        szamok << a.Text(QStringLiteral("MATNR"));
+    Naploz(QStringLiteral("Lekérendő cikkek: ") + szamok.join(QLatin1Char(',')));
+    // Bound as one parameter: the numbers never become SQL text.
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, BRGEW::text "
+                                "as BRGEW, NTGEW::text as NTGEW, VOLUM::text as VOLUM, naplo from kvsap_cikkek "
+                                "where MATNR = any(select jsonb_array_elements_text(cast(:lista as jsonb)))")));
+    q->ParamByName(QStringLiteral("lista"))->SetAsString(ListaJson(szamok));
+    q->Open();
+    QHash<QString, QVariantList> regiek;
+    QStringList mezok;
+    for (const char* m : SzovegMezok)
+        mezok << Q(m);
+    for (const char* m : SzamMezok)
+        mezok << Q(m);
+    mezok << QStringLiteral("naplo");
+    for (q->First(); !q->Eof(); q->Next()) {
+        QVariantList sor;
+        for (const QString& m : mezok)
+            sor << (q->FieldByName(m)->IsNull() ? QVariant() : QVariant(q->FieldByName(m)->AsString()));
+        regiek.insert(q->FieldByName(QStringLiteral("MATNR"))->AsString(), sor);
+    }
+    const int Darab = int(Anyagok.size());
+    Naploz(QStringLiteral("Cikkek a válaszban: ") + QString::number(Darab));
+    Naploz(QStringLiteral("Megtalálva adatbázisban: ") + QString::number(regiek.size()));
+
+    TPgConnection* c = GlobalPgConnection.data();
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    const QString ido = c->QueryValue(QStringLiteral("select to_char(clock_timestamp(), 'YYYY.MM.DD. HH24:MI:SS')")).toString();
+    for (int i = 0; i < Darab; ++i) {
+        const TSoapRecord& a = Anyagok[i];
+        const QString matnr = a.Text(QStringLiteral("MATNR"));
+        if (Jelzo && !Jelzo(matnr, i + 1, Darab))
+            throw Exception(QStringLiteral("Felhasználói megszakítás!"));
+        const auto regi = regiek.constFind(matnr);
+        const bool uj = regi == regiek.constEnd();
+        QString naplo = QStringLiteral("---- ") + ido;
+        if (uj) {
+            Naploz(QStringLiteral("Új rekord."));
+            naplo += QStringLiteral(" - új tétel:");
+        } else {
+            naplo += QStringLiteral(" - változás:");
+        }
+        try {
+            bool valtozott = uj;
+            QVariantList ertekek;
+            int n = 0;
+            for (const QString& m : mezok) {
+                if (m == QLatin1String("naplo"))
+                    break;
+                const bool szam = n >= int(std::size(SzovegMezok));
+                const QString ertek = a.Text(m).trimmed();
+                const TMezoValtozas v = MezoFrissites(m, uj ? QVariant() : regi->at(n), ertek, szam);
+                if (v.Valtozott || uj) {
+                    naplo += QStringLiteral("\r\n") + v.Sor;
+                    valtozott = true;
+                }
+                ertekek << (ertek.isEmpty() ? QVariant() : QVariant(szam ? Decimal(ertek, m) : ertek));
+                ++n;
+            }
+            if (!valtozott) {
+                Naploz(QStringLiteral(" - nincs változás, visszavonva."));
+                continue;
+            }
+            const QString regiNaplo = uj ? QString() : regi->last().toString();
+            ertekek << (regiNaplo + QStringLiteral("\r\n\r\n") + naplo.trimmed()).trimmed();
+            TPgSavepoint sp(c);
+            c->ExecSQL(QStringLiteral(
+                           "insert into kvsap_cikkek (MATNR, MTART, MAKTX, MATKL, GEWEI, BKLAS, VPRSV, MEINS, "
+                           "BRGEW, NTGEW, VOLUM, naplo, frissitve) values ($1, $2, $3, $4, $5, $6, $7, $8, "
+                           "$9::numeric, $10::numeric, $11::numeric, $12, clock_timestamp()) "
+                           "on conflict (MATNR) do update set MTART = excluded.MTART, MAKTX = excluded.MAKTX, "
+                           "MATKL = excluded.MATKL, GEWEI = excluded.GEWEI, BKLAS = excluded.BKLAS, "
+                           "VPRSV = excluded.VPRSV, MEINS = excluded.MEINS, BRGEW = excluded.BRGEW, "
+                           "NTGEW = excluded.NTGEW, VOLUM = excluded.VOLUM, naplo = excluded.naplo, "
+                           "frissitve = excluded.frissitve"),
+                       ertekek);
+            sp.Commit();
+            Naploz(QStringLiteral(" - módosítva."));
+        } catch (const std::exception& e) {
+            const QString h = QStringLiteral("Hiba a cikk (") + matnr + QStringLiteral(") feldolgozásakor: ")
+                              + KVS_Kozos::HibaSzoveg(e);
+            NaplozHiba(h);
+            TetelHibak << h;
+        }
+    }
+    // A material that failed leaves the whole download undone.
+    if (TetelHibak.isEmpty())
+        tr.Commit();
+    else
+        tr.Rollback();
+}
+
+bool SAPCikktorzsFrissites(const QStringList& Cikkek, int& Darab, QString& Hiba, TDateTime Idopont,
+                           const TSAPLetoltesJelzo& Jelzo)
+{
+    Hiba.clear();
+    Darab = 0;
+    KVS_Kozos::TKVS_InfoRec info;
+    KVS_Kozos::InfoRecInit(info, QStringLiteral("SAP CIKK LEKÉRÉS"), QStringLiteral("MM004"),
+                           QStringLiteral("Dátum: ") + DateTimeToStr(Idopont) + QStringLiteral("\r\nCikkek: ")
+                               + Cikkek.join(QStringLiteral(", ")),
+                           QStringLiteral("ZMM_GM"));
+    QList<TSoapRecord> anyagok;
+    const bool sikeres = SAPCikkLekeres(info, Cikkek, Hiba, anyagok, Idopont);
+    KVS_Kozos::NaploEredmeny(info, sikeres, Hiba, QString());
+    QStringList tetelHibak;
+    if (sikeres && !anyagok.isEmpty()) {
+        Darab = int(anyagok.size());
+        try {
+            SAPCikkekTarolasa(anyagok, tetelHibak, Jelzo);
+        } catch (const std::exception& e) {
+            Hiba = KVS_Kozos::SAPHibaSzoveg(KVS_Kozos::HibaSzoveg(e));
+            NaplozHiba(Hiba);
+        }
+    }
+    if (!tetelHibak.isEmpty())
+        Hiba = (Hiba + QStringLiteral("\r\n") + tetelHibak.join(QStringLiteral("\r\n"))).trimmed();
+    return sikeres && Hiba.isEmpty();
+}
+
+bool SAPAktivitasEllenorzes(KVS_Kozos::TKVS_InfoRec& Info, QString& Hiba)
+{
+    bool eredmeny = false;
+    Naploz(QStringLiteral("SAP IFACE ellenőrzés kezdete."));
+    try {
+        KVS_Kozos::TKVS_RIO rio(ZMMAktualisURL());
+        rio.SetInfoRec(Info);
+        const int szam = int(QRandomGenerator::global()->bounded(100));
+        TSoapRecord kerdes;
+        kerdes.Set(QStringLiteral("I_AKTIV"), QString::number(szam));
+        Naploz(QStringLiteral("Hívás."));
+        const TSoapRecord valasz =
+            soapregistry::Invoke(rio, sapregisztraciok::zmm_serv(), QStringLiteral("ZMM_AKTIV"), kerdes);
+        Naploz(QStringLiteral("Hívás vége."));
+        bool ok = false;
+        const int kapott = valasz.Text(QStringLiteral("E_AKTIV")).trimmed().toInt(&ok);
+        if (!ok || kapott != szam + AktivEltolas())
+            throw Exception(QStringLiteral("Eltérés az aktivitás ellenőrző számokban!"));
+        Naploz(QStringLiteral("Kész."));
+        eredmeny = true;
+    } catch (const std::exception& e) {
+        Hiba = KVS_Kozos::SAPHibaSzoveg(KVS_Kozos::HibaSzoveg(e));
+        NaplozHiba(Hiba);
+    }
+    Naploz(QStringLiteral("SAP IFACE ellenőrzés vége."));
+    return eredmeny;
+}
+
+bool SAPAktiv()
+{
+    KVS_Kozos::TKVS_InfoRec info;
+    KVS_Kozos::InfoRecInit(info, QStringLiteral("SAP AKTÍV?"), QStringLiteral("PP002"), QString(),
+                           QStringLiteral("ZMM_AKTIV"));
+    QString hiba;
+    const bool ok = SAPAktivitasEllenorzes(info, hiba);
+    KVS_Kozos::NaploEredmeny(info, ok, hiba, QString());
+    if (!ok)
+        frmTervixMsgDialog::TervixErrorMessage(hiba);
+    return ok;
+}
+
+QString SAPMertekegysegValto()
+{
+    return GlobalOpcioTabla()->ReadText(QStringLiteral("KORAVEX.KESZLET.SAP.MEVALTO"), QString());
+}
+
+void MertekegysegValtas(const QString& Lista, const QString& Egyseg, const QString& Preferalt, QString& Eredmeny)
+{
+    Eredmeny = Egyseg.trimmed();
+    const QString keresett = Egyseg.trimmed();
+    for (const QString& sor : Lista.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts)) {
+        const qsizetype eq = sor.indexOf(QLatin1Char('='));
+        if (eq < 0 || sor.left(eq).trimmed().compare(keresett, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString ertek = sor.mid(eq + 1).trimmed();
+        if (Preferalt.trimmed().isEmpty()) {
+            Eredmeny = ertek;
+            return;
+        }
+        if (ertek.compare(Preferalt.trimmed(), Qt::CaseInsensitive) == 0) {
+            Eredmeny = ertek;
+            return;
+        }
+    }
+}
+
+}  // namespace KVS_Keszlet

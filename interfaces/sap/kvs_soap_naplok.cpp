@@ -1,0 +1,269 @@
+#include "interfaces/sap/kvs_soap_naplok.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixlocalappstore.h"
+#include "framework/tervixquery.h"
+#include "platform/core/inifile.h"
+#include "platform/core/sysutils.h"
+#include "platform/db/datasource.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+#include "platform/gui/dialogs.h"
+#include "platform/archive/ziparchive.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QPushButton>
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <memory>
+
+namespace {
+
+void Idoszak(TTervixQuery* q, TcxDateEdit* tol, TcxDateEdit* ig)
+{
+    if (tol->Date().isValid())
+        q->ParamByName(QStringLiteral("tol"))->SetAsDateTime(QDateTimeToDateTime(tol->Date().startOfDay()));
+    else
+        q->ParamByName(QStringLiteral("tol"))->Clear();
+    if (ig->Date().isValid())
+        q->ParamByName(QStringLiteral("ig"))->SetAsDateTime(QDateTimeToDateTime(ig->Date().startOfDay()));
+    else
+        q->ParamByName(QStringLiteral("ig"))->Clear();
+}
+
+}  // namespace
+
+Tfrm_KVS_SOAP_Naplok::Tfrm_KVS_SOAP_Naplok(QObject* AOwner)
+    : TTervixDevExForm(AOwner)
+{
+    setupUi(this);
+    q_nszur = CreateTervixQuery(this, KVS_SOAP_Naplok::NaploSQL());
+    q_szur = CreateTervixQuery(this, KVS_SOAP_Naplok::AltalanosNaploSQL());
+    ds_nszur = new TDataSource(this);
+    ds_nszur->SetDataSet(q_nszur);
+    ds_szur = new TDataSource(this);
+    ds_szur->SetDataSet(q_szur);
+    tvNaplo = CreateGridView(gridNaplo, QStringLiteral("tvNaplo"), ds_nszur,
+                             {{"kod", "Azo"},
+                              {"idopont", "Időpont"},
+                              {.FieldName = "sikeres", .Caption = "Sikeres", .Kind = epkCheckBox},
+                              {"egyedi_id", "Egyedi IF ID"},
+                              {"eljaras", "Eljárás"},
+                              {"iface_azo", "IF azo"},
+                              {"iface_fn", "IF függvény"},
+                              {"felh_nev", "Felhasználó"},
+                              {"info", "Info"},
+                              {"soap_url", "SOAP URL"},
+                              {"soap_before", "Hívás XML", {}, 200},
+                              {"soap_after", "Eredmény XML", {}, 200},
+                              {"hibauzenet", "Hibaüzenet"},
+                              {"feldolgozatlan", "Feldolgozatlan üzenetek"}},
+                             {.ReadOnly = true});
+    tvAltalanos = CreateGridView(gridAltalanos, QStringLiteral("tvAltalanos"), ds_szur,
+                                 {{"kod", "Azo"},
+                                  {"idopont", "Időpont"},
+                                  {"azonosito", "SAP kérés azonosító"},
+                                  {"egyeb_azo", "Funkció"},
+                                  {"egyeb_info", "Egyéb info (részlet)"},
+                                  {"naplo", "Napló (részlet)"},
+                                  {"felh_nev", "Felhasználó"},
+                                  {"kategoria", "Kategória", {}, 0, false}},
+                                 {.ReadOnly = true});
+    // The general page is kept out of sight; its query is still filled.
+    pcLapok->setTabVisible(1, false);
+    for (TcxTextEdit* e : {edURL, edInfo, edFeldolgozatlan, edHiba})
+        e->setEnabled(false);
+    ds_nszur->OnDataChange = [this](TDataSource*, TField*) {
+        auto v = [this](const char* n) {
+            return q_nszur->Active() && !q_nszur->IsEmpty() ? q_nszur->FieldByName(QString::fromLatin1(n))->AsString()
+                                                            : QString();
+        };
+        edURL->SetText(v("soap_url"));
+        edInfo->SetText(v("info"));
+        edFeldolgozatlan->SetText(v("feldolgozatlan"));
+        edHiba->SetText(v("hibauzenet"));
+    };
+    deTol->SetDate(QDate::currentDate());
+    deIg->SetDate(QDate::currentDate().addDays(1));
+    edUtolsoCim->SetText(QString());
+    pcLapok->setCurrentIndex(0);
+    edJelentesMappa->SetText(KVS_SOAP_Naplok::JelentesMappa());
+    // The mail to the developers waits for their configured address.
+    cbEmailben->setEnabled(false);
+    connect(btnFrissites, &QPushButton::clicked, this, [this] { NaplokFrissitese(); });
+    connect(btnMappa, &QPushButton::clicked, this, [this] { MappaClick(); });
+    connect(btnJelentes, &QPushButton::clicked, this, [this] { JelentesClick(); });
+    connect(btnCim, &QPushButton::clicked, this, [this] { CimClick(); });
+    btnBezaras->SetModalResult(mrCancel);
+}
+
+Tfrm_KVS_SOAP_Naplok::~Tfrm_KVS_SOAP_Naplok() = default;
+
+void Tfrm_KVS_SOAP_Naplok::NaplokFrissitese()
+{
+    for (TTervixQuery* q : {q_szur, q_nszur}) {
+        const int kod = q->Active() && !q->IsEmpty() ? q->FieldByName(QStringLiteral("kod"))->AsInteger() : 0;
+        q->Close();
+        Idoszak(q, deTol, deIg);
+        q->Open();
+        if (kod > 0)
+            q->Locate(QStringLiteral("kod"), kod, {});
+    }
+}
+
+void Tfrm_KVS_SOAP_Naplok::MappaClick()
+{
+    QString mappa;
+    if (!SelectDirectory(QStringLiteral("Válasszon mappát"), edJelentesMappa->Text().trimmed(), mappa, this, true))
+        return;
+    edJelentesMappa->SetText(mappa);
+    KVS_SOAP_Naplok::SetJelentesMappa(mappa);
+}
+
+QString Tfrm_KVS_SOAP_Naplok::JelentesClick()
+{
+    if (!q_nszur->Active() || q_nszur->IsEmpty())
+        return {};
+    const QString mappa = edJelentesMappa->Text().trimmed();
+    KVS_SOAP_Naplok::SetJelentesMappa(mappa);
+    QString cim;
+    const QString cel =
+        KVS_SOAP_Naplok::JelentesKeszites(q_nszur->FieldByName(QStringLiteral("kod"))->AsInteger(), mappa, cim);
+    frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Cím: ") + cim
+                                          + QStringLiteral("\r\n\r\nAz adatok lementésre kerültek a fájlba:\r\n") + cel);
+    return cel;
+}
+
+void Tfrm_KVS_SOAP_Naplok::CimClick()
+{
+    if (!q_nszur->Active() || q_nszur->IsEmpty())
+        return;
+    const QString cim = KVS_SOAP_Naplok::JelentesCim(q_nszur->FieldByName(QStringLiteral("eljaras"))->AsString(),
+                                                     q_nszur->FieldByName(QStringLiteral("iface_azo"))->AsString(),
+                                                     q_nszur->FieldByName(QStringLiteral("iface_fn"))->AsString());
+    QApplication::clipboard()->setText(cim);
+    frmTervixMsgDialog::TervixShowMessage(cim);
+}
+
+namespace KVS_SOAP_Naplok {
+
+void SAPNaploMegjelenites()
+{
+    std::unique_ptr<Tfrm_KVS_SOAP_Naplok> f(CreateForm<Tfrm_KVS_SOAP_Naplok>(nullptr));
+    f->NaplokFrissitese();
+    f->ShowModal();
+}
+
+QString JelentesMappa()
+{
+    TIniFile* ini = TervixLocalAppStore::GlobalLocalAppStore()->LocalIni();
+    return ini ? ini->ReadString(QStringLiteral("KVSAP"), QStringLiteral("JELENTES.MAPPA"), QDir::tempPath())
+               : QDir::tempPath();
+}
+
+void SetJelentesMappa(const QString& Mappa)
+{
+    if (TIniFile* ini = TervixLocalAppStore::GlobalLocalAppStore()->LocalIni())
+        ini->WriteString(QStringLiteral("KVSAP"), QStringLiteral("JELENTES.MAPPA"), Mappa);
+}
+
+QString JelentesCim(const QString& Eljaras, const QString& IfaceAzo, const QString& IfaceFn)
+{
+    return Eljaras + QStringLiteral(" (") + IfaceAzo + QLatin1Char('.') + IfaceFn + QStringLiteral(") probléma ");
+}
+
+QString JelentesKeszites(int Kod, const QString& Mappa, QString& Cim)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select n.*, coalesce(f.nev, '') as felh_nev from kvsap_naplo n left join felhasznalo f "
+                                "on f.kod = n.felh_kod where n.kod = :kod")));
+    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
+    q->Open();
+    if (q->IsEmpty())
+        throw Exception(QStringLiteral("Nem találom az adott tételeket!"));
+    auto v = [&q](const char* column) { return q->FieldByName(QString::fromLatin1(column))->AsString(); };
+    const QString id = v("egyedi_id");
+    const QString nev = v("felh_nev");
+    const bool sikeres = q->FieldByName(QStringLiteral("sikeres"))->AsBoolean();
+    Cim = JelentesCim(v("eljaras"), v("iface_azo"), v("iface_fn"));
+    const QString vonal(40, QLatin1Char('-'));
+    const QString nl = QStringLiteral("\r\n");
+    QString adatok = QStringLiteral("Egyedi ID: ") + id + nl + QStringLiteral("Cím: ") + Cim + nl
+                     + QStringLiteral("Felhasználó: ") + v("felh_kod") + QStringLiteral(" - ") + nev + nl
+                     + QStringLiteral("Eljárás: ") + v("eljaras") + nl + QStringLiteral("IFACE: ") + v("iface_azo")
+                     + QLatin1Char('.') + v("iface_fn") + nl + QStringLiteral("URL: ") + v("soap_url") + nl
+                     + QStringLiteral("Sikeres: ") + (sikeres ? QStringLiteral("Igen") : QStringLiteral("Nem")) + nl;
+    const QString hiba = v("hibauzenet"), feldolgozatlan = v("feldolgozatlan"), info = v("info");
+    if (!hiba.isEmpty())
+        adatok += vonal + nl + QStringLiteral("Hibaüzenet: ") + hiba + nl;
+    if (!feldolgozatlan.isEmpty())
+        adatok += vonal + nl + QStringLiteral("Feldolgozatlan SAP hibák: ") + feldolgozatlan + nl;
+    if (!info.isEmpty())
+        adatok += vonal + nl + QStringLiteral("Info: ") + info + nl + vonal;
+
+    QDir dir(Mappa.trimmed());
+    if (!dir.exists())
+        throw EInOutError(QStringLiteral("A jelentés mappa nem létezik: ") + Mappa.trimmed());
+    // The id comes from the program ("SWE-..."), never a path of its own.
+    QString fajlnev = id;
+    fajlnev.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    const QString cel = dir.filePath(fajlnev + QStringLiteral(".zip"));
+    QTemporaryFile ideiglenes(dir.filePath(QStringLiteral("FXXXXXX.file")));
+    if (!ideiglenes.open())
+        throw EInOutError(ideiglenes.errorString());
+    ideiglenes.close();
+    {
+        ziparchive::TZipWriter zip(ideiglenes.fileName());
+        zip.AddData(QStringLiteral("ADATOK.txt"), adatok.toUtf8());
+        const QString before = v("soap_before"), after = v("soap_after");
+        if (!before.isEmpty())
+            zip.AddData(QStringLiteral("SOAP_CALL.xml"), before.toUtf8());
+        if (!after.isEmpty())
+            zip.AddData(QStringLiteral("SOAP_RESULT.xml"), after.toUtf8());
+        if (!feldolgozatlan.isEmpty())
+            zip.AddData(QStringLiteral("SAP_FELDOLGOZATLAN.txt"), feldolgozatlan.toUtf8());
+        zip.Close();
+    }
+    if (QFile::exists(cel) && !QFile::remove(cel))
+        throw EInOutError(QStringLiteral("A(z) %1 fájl nem törölhető.").arg(cel));
+    if (!QFile::rename(ideiglenes.fileName(), cel))
+        throw EInOutError(QStringLiteral("Nem sikerült az ideiglenes ZIP állomány átnevezése! Hibakód: ")
+                          + ideiglenes.errorString());
+    ideiglenes.setAutoRemove(false);
+    return cel;
+}
+
+namespace {
+
+// Bounds bound as :tol and :ig, either of them null.
+const char* const Idoszak = " and (cast(:tol as timestamp) is null or n.idopont >= cast(:tol as timestamp))"
+                            " and (cast(:ig as timestamp) is null or n.idopont <= cast(:ig as timestamp))";
+
+}  // namespace
+
+QString NaploSQL()
+{
+    return QStringLiteral("select n.kod, n.idopont, n.felh_kod, n.egyedi_id, n.eljaras, n.iface_azo, n.iface_fn, n.info, "
+                          "n.soap_url, substring(n.soap_before, 1, 4096) as soap_before, substring(n.soap_after, 1, "
+                          "4096) as soap_after, n.hibauzenet, n.feldolgozatlan, n.sikeres, f.nev as felh_nev from "
+                          "kvsap_naplo n left join felhasznalo f on f.kod = n.felh_kod where true")
+           + QString::fromLatin1(Idoszak) + QStringLiteral(" order by n.kod ");
+}
+
+QString AltalanosNaploSQL()
+{
+    return QStringLiteral("select n.kod, n.idopont, n.user_kod, substring(n.naplo, 1, 2048) as naplo, "
+                          "substring(n.egyeb_info, 1, 2048) as egyeb_info, n.kategoria, n.azonosito, n.egyeb_azo, "
+                          "f.nev as felh_nev from altalanos_db_naplo n left join felhasznalo f on f.kod = n.user_kod "
+                          "where true")
+           + QString::fromLatin1(Idoszak) + QStringLiteral(" and n.kategoria = 'SAPWSL' and n.azonosito <> '' order by n.kod ");
+}
+
+}  // namespace KVS_SOAP_Naplok

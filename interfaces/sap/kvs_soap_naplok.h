@@ -1,0 +1,55 @@
+#pragma once
+// The SAP call log's viewer ("SAP interfész napló"): the calls of a period
+// with their envelopes, the general log items of the calls, and the report
+// for the developers: everything about one call of kvsap_naplo packed into
+// "<call id>.zip" in the report folder.
+
+#include "framework/tervixformdevexunit.h"
+#include "ui_kvs_soap_naplok.h"
+
+#include <QString>
+
+class TDataSource;
+class TTervixQuery;
+class TcxGridDBTableView;
+
+class Tfrm_KVS_SOAP_Naplok : public TTervixDevExForm, public Ui::Tfrm_KVS_SOAP_Naplok {
+    Q_OBJECT
+public:
+    explicit Tfrm_KVS_SOAP_Naplok(QObject* AOwner = nullptr);
+    ~Tfrm_KVS_SOAP_Naplok() override;
+
+    TTervixQuery *q_nszur, *q_szur;
+    TDataSource *ds_nszur, *ds_szur;
+    TcxGridDBTableView *tvNaplo, *tvAltalanos;
+
+    void NaplokFrissitese();
+    void MappaClick();
+    // The report of the current call into the report folder; its path, empty without a row.
+    QString JelentesClick();
+    void CimClick();
+};
+
+namespace KVS_SOAP_Naplok {
+
+// Opens the viewer modally, filled for today.
+void SAPNaploMegjelenites();
+// The report folder of the user (locals.ini [KVSAP] JELENTES.MAPPA).
+QString JelentesMappa();
+void SetJelentesMappa(const QString& Mappa);
+
+// The report title of a call: eljaras + " (" + iface_azo + "." + iface_fn + ") probléma ".
+QString JelentesCim(const QString& Eljaras, const QString& IfaceAzo, const QString& IfaceFn);
+
+// Writes the report of the kvsap_naplo row into Mappa: ADATOK.txt, and when
+// not empty SOAP_CALL.xml, SOAP_RESULT.xml and SAP_FELDOLGOZATLAN.txt. The
+// archive is written beside the target and renamed over it; returns the
+// target's path and the title in Cim. Raises for an unknown row.
+QString JelentesKeszites(int Kod, const QString& Mappa, QString& Cim);
+
+// The viewer's queries of a period, its bounds the parameters :tol and :ig
+// (a null one drops that bound); the envelopes cut to 4096 characters.
+QString NaploSQL();
+QString AltalanosNaploSQL();
+
+}  // namespace KVS_SOAP_Naplok

@@ -1,0 +1,423 @@
+#include "interfaces/soap/soapregistry.h"
+
+#include "interfaces/soap/tervixbaserio.h"
+#include "platform/core/exceptions.h"
+
+#include <QRegularExpression>
+
+#include <sstream>
+
+namespace {
+
+constexpr const char* SoapEncodingNamespace = "http://schemas.xmlsoap.org/soap/encoding/";
+constexpr const char* XmlSchemaNamespace = "http://www.w3.org/2001/XMLSchema";
+
+QByteArray Utf8(const QString& s) { return s.toUtf8(); }
+
+}  // namespace
+
+// --- registrations ---------------------------------------------------------------
+
+const TSoapMemberReg* TSoapTypeReg::Member(const QString& name) const
+{
+    for (const TSoapMemberReg& m : Members)
+        if (m.Name == name)
+            return &m;
+    return nullptr;
+}
+
+const TSoapOperationReg& TSoapInterfaceReg::Operation(const QString& name) const
+{
+    for (const TSoapOperationReg& op : Operations)
+        if (op.Name == name || op.WireName == name)
+            return op;
+    throw ESoapError(QStringLiteral("A(z) %1 interfésznek nincs %2 művelete.").arg(Name, name));
+}
+
+const TSoapTypeReg* TSoapInterfaceReg::Type(const QString& name) const
+{
+    const auto it = Types.find(name);
+    return it == Types.end() ? nullptr : &it->second;
+}
+
+QString TSoapInterfaceReg::Action(const TSoapOperationReg& op) const
+{
+    QString action = SoapAction;
+    return action.replace(QStringLiteral("%operationName%"), op.WireName);
+}
+
+// --- generic records -------------------------------------------------------------
+
+TSoapRecord::TSoapRecord() = default;
+TSoapRecord::~TSoapRecord() = default;
+TSoapRecord::TSoapRecord(const TSoapRecord&) = default;
+TSoapRecord& TSoapRecord::operator=(const TSoapRecord&) = default;
+TSoapRecord::TSoapRecord(TSoapRecord&&) noexcept = default;
+TSoapRecord& TSoapRecord::operator=(TSoapRecord&&) noexcept = default;
+
+TSoapField& TSoapRecord::Slot(const QString& member)
+{
+    for (TSoapField& f : FFields)
+        if (f.Name == member)
+            return f = TSoapField{member, TSoapFieldKind::Text, {}, {}, {}};
+    FFields.push_back(TSoapField{member, TSoapFieldKind::Text, {}, {}, {}});
+    return FFields.back();
+}
+
+TSoapRecord& TSoapRecord::Set(const QString& member, const QString& text)
+{
+    Slot(member).Text = text;
+    return *this;
+}
+
+TSoapRecord& TSoapRecord::SetRecord(const QString& member, const TSoapRecord& value)
+{
+    TSoapField& f = Slot(member);
+    f.Kind = TSoapFieldKind::Record;
+    f.Records.push_back(value);
+    return *this;
+}
+
+TSoapRecord& TSoapRecord::SetList(const QString& member, const QList<TSoapRecord>& items)
+{
+    TSoapField& f = Slot(member);
+    f.Kind = TSoapFieldKind::RecordList;
+    f.Records.assign(items.begin(), items.end());
+    return *this;
+}
+
+TSoapRecord& TSoapRecord::SetTexts(const QString& member, const QStringList& items)
+{
+    TSoapField& f = Slot(member);
+    f.Kind = TSoapFieldKind::TextList;
+    f.Texts = items;
+    return *this;
+}
+
+const TSoapField* TSoapRecord::Find(const QString& member) const
+{
+    for (const TSoapField& f : FFields)
+        if (f.Name == member)
+            return &f;
+    return nullptr;
+}
+
+bool TSoapRecord::Has(const QString& member) const { return Find(member) != nullptr; }
+
+QString TSoapRecord::Text(const QString& member) const
+{
+    const TSoapField* f = Find(member);
+    return f ? f->Text : QString();
+}
+
+TSoapRecord TSoapRecord::Record(const QString& member) const
+{
+    const TSoapField* f = Find(member);
+    return f && !f->Records.empty() ? f->Records.front() : TSoapRecord();
+}
+
+QList<TSoapRecord> TSoapRecord::List(const QString& member) const
+{
+    const TSoapField* f = Find(member);
+    return f ? QList<TSoapRecord>(f->Records.begin(), f->Records.end()) : QList<TSoapRecord>();
+}
+
+QStringList TSoapRecord::Texts(const QString& member) const
+{
+    const TSoapField* f = Find(member);
+    return f ? f->Texts : QStringList();
+}
+
+QStringList TSoapRecord::Members() const
+{
+    QStringList names;
+    for (const TSoapField& f : FFields)
+        names << f.Name;
+    return names;
+}
+
+namespace soapregistry {
+
+QString WireTypeName(const QString& Name)
+{
+    static const QRegularExpression re(QStringLiteral("(\\d)_(\\d)"));
+    QString s = Name;
+    return s.replace(re, QStringLiteral("\\1.\\2"));
+}
+
+void AddTypes(TSoapInterfaceReg& Iface, const QString& Text, bool Unqualified)
+{
+    for (const QString& rawLine : Text.split(QLatin1Char('\n'))) {
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty())
+            continue;
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        TSoapTypeReg t;
+        const QString head = line.left(colon).trimmed();
+        const qsizetype eq = head.indexOf(QLatin1Char('='));
+        t.Name = eq < 0 ? head : head.left(eq).trimmed();
+        t.WireName = eq < 0 ? t.Name : head.mid(eq + 1).trimmed();
+        t.Namespace = Iface.Namespace;
+        t.Generic = line.mid(colon + 1).trimmed() == QLatin1String("*");
+        for (const QString& rawMember : line.mid(colon + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (t.Generic)
+                break;
+            const QStringList parts = rawMember.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (parts.size() != 2)
+                throw Exception(QStringLiteral("Hibás SOAP regisztráció: ") + rawMember);
+            TSoapMemberReg m;
+            const qsizetype gt = parts[0].indexOf(QLatin1Char('>'));
+            m.Name = gt < 0 ? parts[0] : parts[0].left(gt);
+            m.WireName = gt < 0 ? parts[0] : parts[0].mid(gt + 1);
+            QString type = parts[1];
+            if (type.endsWith(QLatin1Char('?'))) {
+                m.Optional = true;
+                type.chop(1);
+            }
+            if (type.endsWith(QLatin1String("[*]"))) {
+                m.List = m.Unbounded = true;
+                type.chop(3);
+            } else if (type.endsWith(QLatin1String("[]"))) {
+                m.List = true;
+                m.ItemName = QStringLiteral("item");
+                type.chop(2);
+            }
+            m.Type = type;
+            m.Unqualified = Unqualified;
+            t.Members << m;
+        }
+        Iface.Types[t.Name] = t;
+    }
+}
+
+namespace {
+
+struct TWriter {
+    const TSoapInterfaceReg& Iface;
+    bool Encoded;
+    int NextPrefix = 1;
+
+    QString Qualified(const TSoapMemberReg& m, const QString& name) const
+    {
+        return m.Unqualified || Encoded ? name : QStringLiteral("ns1:") + name;
+    }
+
+    void TypeAttribute(pugi::xml_node n, const QString& type)
+    {
+        if (!Encoded)
+            return;
+        const TSoapTypeReg* t = Iface.Type(type);
+        if (!t) {
+            const QString x = type == QLatin1String("int")       ? QStringLiteral("xsd:int")
+                              : type == QLatin1String("boolean") ? QStringLiteral("xsd:boolean")
+                              : type == QLatin1String("double")  ? QStringLiteral("xsd:double")
+                                                                 : QStringLiteral("xsd:string");
+            n.append_attribute("xsi:type") = Utf8(x).constData();
+            return;
+        }
+        const QString prefix = QStringLiteral("t%1").arg(NextPrefix++);
+        n.append_attribute(Utf8(QStringLiteral("xmlns:") + prefix).constData()) = Utf8(t->Namespace).constData();
+        n.append_attribute("xsi:type") = Utf8(prefix + QLatin1Char(':') + t->WireName).constData();
+    }
+
+    void Value(pugi::xml_node n, const QString& type, const TSoapRecord* rec, const QString& text)
+    {
+        const TSoapTypeReg* t = Iface.Type(type);
+        TypeAttribute(n, type);
+        if (t && t->IsRecord()) {
+            Members(n, *t, rec ? *rec : TSoapRecord());
+            return;
+        }
+        if (!text.isEmpty())
+            n.text().set(Utf8(text).constData());
+    }
+
+    void Members(pugi::xml_node parent, const TSoapTypeReg& type, const TSoapRecord& rec)
+    {
+        if (type.Generic)
+            for (const QString& name : rec.Members())
+                soapxml::AddText(parent, Encoded ? name : QStringLiteral("ns1:") + name, rec.Text(name));
+        for (const TSoapMemberReg& m : type.Members) {
+            const TSoapField* f = rec.Find(m.Name);
+            if (!f && m.Optional)
+                continue;
+            const QByteArray name = Utf8(Qualified(m, m.WireName));
+            if (!m.List) {
+                pugi::xml_node n = parent.append_child(name.constData());
+                const TSoapRecord* inner = f && !f->Records.empty() ? &f->Records.front() : nullptr;
+                Value(n, m.Type, inner, f ? f->Text : QString());
+                continue;
+            }
+            const qsizetype count = !f ? 0 : f->Kind == TSoapFieldKind::TextList ? f->Texts.size()
+                                                                                 : qsizetype(f->Records.size());
+            pugi::xml_node holder = parent;
+            if (!m.Unbounded) {
+                holder = parent.append_child(name.constData());
+                if (Encoded) {
+                    holder.append_attribute("xsi:type") = "SOAP-ENC:Array";
+                    const TSoapTypeReg* t = Iface.Type(m.Type);
+                    const QString itemType = t ? t->WireName : QStringLiteral("xsd:string");
+                    holder.append_attribute("SOAP-ENC:arrayType") =
+                        Utf8(QStringLiteral("%1[%2]").arg(itemType).arg(count)).constData();
+                }
+            }
+            const QByteArray itemName = m.Unbounded ? name : Utf8(Qualified(m, m.ItemName));
+            for (qsizetype i = 0; i < count; ++i) {
+                pugi::xml_node n = holder.append_child(itemName.constData());
+                if (f->Kind == TSoapFieldKind::TextList)
+                    Value(n, m.Type, nullptr, f->Texts[i]);
+                else
+                    Value(n, m.Type, &f->Records[size_t(i)], QString());
+            }
+        }
+    }
+};
+
+const TSoapTypeReg& RequiredType(const TSoapInterfaceReg& Iface, const QString& name)
+{
+    const TSoapTypeReg* t = Iface.Type(name);
+    if (!t)
+        throw ESoapError(QStringLiteral("A(z) %1 interfész %2 típusa nincs regisztrálva.").arg(Iface.Name, name));
+    return *t;
+}
+
+QString ElementText(pugi::xml_node n) { return QString::fromUtf8(n.text().get()); }
+
+void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, pugi::xml_node Node, TSoapRecord& Out);
+
+void ReadMembers(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, pugi::xml_node Node, TSoapRecord& Out)
+{
+    if (Type.Generic)
+        for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element)
+                Out.Set(soapxml::LocalName(c), ElementText(c));
+    for (const TSoapMemberReg& m : Type.Members) {
+        const QByteArray wire = Utf8(m.WireName);
+        if (!m.List) {
+            pugi::xml_node n = soapxml::Child(Node, wire.constData());
+            if (!n || soapxml::IsNil(n))
+                continue;
+            const TSoapTypeReg* t = Iface.Type(m.Type);
+            if (t && t->IsRecord()) {
+                TSoapRecord inner;
+                ReadMembers(Iface, *t, n, inner);
+                Out.SetRecord(m.Name, inner);
+            } else {
+                Out.Set(m.Name, ElementText(n));
+            }
+            continue;
+        }
+        QList<pugi::xml_node> items;
+        if (m.Unbounded) {
+            for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
+                if (c.type() == pugi::node_element && soapxml::LocalName(c) == m.WireName)
+                    items << c;
+        } else {
+            pugi::xml_node holder = soapxml::Child(Node, wire.constData());
+            if (!holder)
+                continue;
+            for (pugi::xml_node c = holder.first_child(); c; c = c.next_sibling())
+                if (c.type() == pugi::node_element)
+                    items << c;
+        }
+        const TSoapTypeReg* t = Iface.Type(m.Type);
+        if (t && t->IsRecord()) {
+            QList<TSoapRecord> records;
+            for (pugi::xml_node c : items) {
+                TSoapRecord r;
+                ReadMembers(Iface, *t, c, r);
+                records << r;
+            }
+            Out.SetList(m.Name, records);
+        } else {
+            QStringList texts;
+            for (pugi::xml_node c : items)
+                texts << ElementText(c);
+            Out.SetTexts(m.Name, texts);
+        }
+    }
+}
+
+}  // namespace
+
+TSoapEnvelope WriteRequest(const TSoapInterfaceReg& Iface, const QString& Operation, const TSoapRecord& Request,
+                           const TSoapRecord* Header)
+{
+    const TSoapOperationReg& op = Iface.Operation(Operation);
+    const TSoapTypeReg& type = RequiredType(Iface, op.RequestType);
+    const bool encoded = Iface.Style == TSoapStyle::RpcEncoded;
+    TSoapEnvelope env;
+    pugi::xml_node envelope = env.Body().parent();
+    envelope.append_attribute("xmlns:ns1") = Utf8(Iface.Namespace).constData();
+    if (encoded) {
+        envelope.append_attribute("xmlns:xsd") = XmlSchemaNamespace;
+        envelope.append_attribute("xmlns:xsi") = XmlSchemaInstanceNamespace;
+        envelope.append_attribute("xmlns:SOAP-ENC") = SoapEncodingNamespace;
+    }
+    TWriter w{Iface, encoded};
+    if (Header && !Iface.HeaderType.isEmpty()) {
+        const TSoapTypeReg& ht = RequiredType(Iface, Iface.HeaderType);
+        pugi::xml_node h = env.Header().append_child(Utf8(QStringLiteral("ns1:") + ht.WireName).constData());
+        if (ht.IsRecord())
+            w.Members(h, ht, *Header);
+        else
+            h.text().set(Utf8(Header->Text(QStringLiteral("Value"))).constData());
+    }
+    const QString element = Iface.Style == TSoapStyle::DocumentLiteral ? type.WireName : op.WireName;
+    pugi::xml_node body = env.Body().append_child(Utf8(QStringLiteral("ns1:") + element).constData());
+    if (encoded)
+        body.append_attribute("s:encodingStyle") = SoapEncodingNamespace;
+    w.Members(body, type, Request);
+    return env;
+}
+
+TSoapRecord ReadRecord(const TSoapInterfaceReg& Iface, const TSoapTypeReg& Type, pugi::xml_node Node)
+{
+    TSoapRecord r;
+    ReadMembers(Iface, Type, Node, r);
+    return r;
+}
+
+TSoapRecord ReadResponse(const TSoapInterfaceReg& Iface, const QString& Operation, const TSoapAnswer& Answer)
+{
+    const TSoapOperationReg& op = Iface.Operation(Operation);
+    const TSoapTypeReg& type = RequiredType(Iface, op.ResponseType);
+    const pugi::xml_node payload = Answer.Payload();
+    if (soapxml::LocalName(payload) != type.WireName)
+        throw ESoapError(QStringLiteral("Váratlan SOAP válasz: \"%1\" helyett \"%2\".")
+                             .arg(type.WireName, soapxml::LocalName(payload)));
+    return ReadRecord(Iface, type, payload);
+}
+
+TSoapRecord Invoke(TTervixBaseRIO& Client, const TSoapInterfaceReg& Iface, const QString& Operation,
+                   const TSoapRecord& Request, const TSoapRecord* Header)
+{
+    const TSoapOperationReg& op = Iface.Operation(Operation);
+    const TSoapEnvelope env = WriteRequest(Iface, Operation, Request, Header);
+    TSoapAnswer answer;
+    try {
+        answer = Client.Execute(op.WireName, Iface.Action(op), env);
+    } catch (const ESoapServiceFault&) {
+        throw;
+    } catch (const ESoapFault& fault) {
+        pugi::xml_document detail;
+        const QByteArray text = Utf8(fault.FaultDetail());
+        if (!text.isEmpty() && detail.load_buffer(text.constData(), size_t(text.size()))) {
+            for (pugi::xml_node c = detail.document_element().first_child(); c; c = c.next_sibling()) {
+                if (c.type() != pugi::node_element)
+                    continue;
+                const QString name = soapxml::LocalName(c);
+                if (!Iface.FaultClasses.contains(name))
+                    break;
+                for (const auto& [key, t] : Iface.Types)
+                    if (t.WireName == name)
+                        throw ESoapServiceFault(fault, name, ReadRecord(Iface, t, c));
+                throw ESoapServiceFault(fault, name, TSoapRecord());
+            }
+        }
+        throw;
+    }
+    return ReadResponse(Iface, Operation, answer);
+}
+
+}  // namespace soapregistry

@@ -1,0 +1,304 @@
+// The download of SAP's material master into kvsap_cikkek: new rows with
+// their history, unchanged rows untouched, changed fields alone in the
+// history, a failing material and a cancel leaving the table as it was,
+// material numbers holding quotes carried as data; and the unit conversion.
+#include "interfaces/sap/kvexsap_cikktorzs.h"
+#include "interfaces/sap/kvs_keszlet.h"
+
+#include "framework/tervixopciotabla.h"
+#include "hooks/interfaceshooks.h"
+#include "platform/core/sysutils.h"
+#include "platform/gui/dialogs.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/editors/editors.h"
+#include "tests/interfaces/sap/saptestserver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TAnyag {
+    QByteArray Matnr, Maktx, Brgew;
+};
+
+QByteArray MaterialAnswer(const QList<TAnyag>& anyagok)
+{
+    QByteArray items;
+    for (const TAnyag& a : anyagok)
+        items += "<item><WERKS>E120</WERKS><MATNR>" + a.Matnr + "</MATNR><MTART>ROH</MTART><MEINS>KG</MEINS><MAKTX>"
+                 + a.Maktx + "</MAKTX><MATKL>P01</MATKL><BRGEW>" + a.Brgew
+                 + "</BRGEW><NTGEW>1.000</NTGEW><GEWEI>KG</GEWEI><VOLUM>0.000</VOLUM><BKLAS>3000</BKLAS>"
+                   "<VPRSV>V</VPRSV></item>";
+    return saptest::SapEnvelope("<n0:ZMM_GET_MATERIALResponse xmlns:n0=\"urn:sap-com:document:sap:rfc:functions\">"
+                                "<ET_MAT>"
+                                + items + "</ET_MAT></n0:ZMM_GET_MATERIALResponse>");
+}
+
+class SapCikkLetoltes : public saptest::SapSuite {
+protected:
+    void Valasz(const QList<TAnyag>& anyagok)
+    {
+        const QByteArray body = MaterialAnswer(anyagok);
+        FAnswer = [body](const tvxtest::THttpsRequest&) {
+            return tvxtest::THttpsReply::Text(200, body, "text/xml; charset=utf-8");
+        };
+    }
+
+    QString Tabla()
+    {
+        return Conn()
+            ->QueryValue(QStringLiteral("select coalesce(string_agg(t::text, '|' order by matnr), '') from kvsap_cikkek t"))
+            .toString();
+    }
+
+    bool Letolt(const QStringList& cikkek, int& darab, QString& hiba, const KVS_Keszlet::TSAPLetoltesJelzo& jelzo = {})
+    {
+        return KVS_Keszlet::SAPCikktorzsFrissites(cikkek, darab, hiba, EncodeDate(2026, 12, 19) + EncodeTime(14, 25, 1, 0),
+                                                  jelzo);
+    }
+};
+
+TEST_F(SapCikkLetoltes, NewRowsThenUnchangedRowsUntouchedThenOnlyChangedFieldsInTheHistory)
+{
+    int darab = -1;
+    QString hiba;
+    Valasz({});
+    EXPECT_TRUE(Letolt({}, darab, hiba)) << hiba.toStdString();
+    EXPECT_EQ(darab, 0);
+    EXPECT_EQ(Tabla(), QString());
+
+    Valasz({{"000000000000100001", "Ofszet papír", "1.500"}, {"000000000000100002", "Karton", "2.000"}});
+    ASSERT_TRUE(Letolt({}, darab, hiba)) << hiba.toStdString();
+    EXPECT_EQ(darab, 2);
+    const QString naplo = Conn()
+                              ->QueryValue(QStringLiteral("select naplo from kvsap_cikkek where matnr = $1"),
+                                           {QStringLiteral("000000000000100001")})
+                              .toString();
+    EXPECT_TRUE(naplo.startsWith(QStringLiteral("---- "))) << naplo.toStdString();
+    EXPECT_TRUE(naplo.contains(QStringLiteral(" - új tétel:\r\nMező: MATNR| Régi érték: \"[üres]\" | Új érték: "
+                                              "\"000000000000100001\"")));
+    EXPECT_EQ(naplo.count(QStringLiteral("Mező: ")), 11);
+    EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select brgew::text from kvsap_cikkek where matnr = $1"),
+                                 {QStringLiteral("000000000000100001")})
+                  .toString(),
+              QStringLiteral("1.500"));
+
+    // The same values again (decimals written otherwise): nothing changes, not even the time.
+    const QString elotte = Tabla();
+    Valasz({{"000000000000100001", "Ofszet papír", "1.5"}, {"000000000000100002", "Karton", "2.000"}});
+    ASSERT_TRUE(Letolt({}, darab, hiba)) << hiba.toStdString();
+    EXPECT_EQ(Tabla(), elotte);
+
+    Valasz({{"000000000000100001", "Ofszet papír 90g", "1.500"}});
+    ASSERT_TRUE(Letolt({QStringLiteral("000000000000100001")}, darab, hiba)) << hiba.toStdString();
+    const QString uj = Conn()
+                           ->QueryValue(QStringLiteral("select naplo from kvsap_cikkek where matnr = $1"),
+                                        {QStringLiteral("000000000000100001")})
+                           .toString();
+    EXPECT_TRUE(uj.startsWith(naplo + QStringLiteral("\r\n\r\n---- ")));
+    const QString resz = uj.mid(naplo.size());
+    EXPECT_TRUE(resz.contains(QStringLiteral(" - változás:\r\nMező: MAKTX| Régi érték: \"Ofszet papír\" | Új érték: "
+                                             "\"Ofszet papír 90g\"")));
+    EXPECT_EQ(resz.count(QStringLiteral("Mező: ")), 1);
+    // The download's call is in the call log with its request.
+    EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select count(*) from kvsap_naplo where eljaras = 'SAP CIKK LEKÉRÉS' "
+                                                "and sikeres and iface_azo = 'MM004'"))
+                  .toInt(),
+              4);
+}
+
+TEST_F(SapCikkLetoltes, FailingMaterialOrCancelLeavesTheTableAsItWas)
+{
+    int darab = 0;
+    QString hiba;
+    Valasz({{"000000000000100001", "Ofszet papír", "1.500"}});
+    ASSERT_TRUE(Letolt({}, darab, hiba)) << hiba.toStdString();
+    const QString elotte = Tabla();
+
+    Valasz({{"000000000000100001", "Módosult", "1.500"}, {"000000000000100003", "Rossz", "abc"},
+            {"000000000000100004", "Jó", "3.000"}});
+    EXPECT_FALSE(Letolt({}, darab, hiba));
+    EXPECT_EQ(darab, 3);
+    EXPECT_TRUE(hiba.contains(QStringLiteral("Hiba a cikk (000000000000100003) feldolgozásakor: "))) << hiba.toStdString();
+    EXPECT_FALSE(hiba.contains(QStringLiteral("100004")));
+    EXPECT_EQ(Tabla(), elotte);
+
+    Valasz({{"000000000000100001", "Módosult", "1.500"}, {"000000000000100004", "Jó", "3.000"}});
+    QStringList lattam;
+    EXPECT_FALSE(Letolt({}, darab, hiba, [&lattam](const QString& m, int i, int n) {
+        lattam << QStringLiteral("%1 %2/%3").arg(m).arg(i).arg(n);
+        return i < 2;
+    }));
+    EXPECT_EQ(lattam, (QStringList{QStringLiteral("000000000000100001 1/2"), QStringLiteral("000000000000100004 2/2")}));
+    EXPECT_TRUE(hiba.contains(QStringLiteral("Felhasználói megszakítás!")));
+    EXPECT_EQ(Tabla(), elotte);
+}
+
+TEST_F(SapCikkLetoltes, TypedNumbersHoldingQuotesTravelAsData)
+{
+    const QString furcsa = QStringLiteral("X') or true; --\"<&>");
+    Valasz({{"X') or true; --&quot;&lt;&amp;&gt;", "Furcsa", "1"}});
+    int darab = 0;
+    QString hiba;
+    ASSERT_TRUE(Letolt({furcsa}, darab, hiba)) << hiba.toStdString();
+    pugi::xml_document d;
+    const QByteArray body = Bodies().constLast();
+    ASSERT_TRUE(d.load_buffer(body.constData(), size_t(body.size())));
+    EXPECT_EQ(QString::fromUtf8(d.document_element().child("s:Body").first_child().child("IT_MATNR_TAB").child("item").text().get()),
+              furcsa);
+    EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select string_agg(matnr, ',') from kvsap_cikkek")).toString(), furcsa);
+}
+
+TEST(SapMertekegyseg, ConversionByListAndPreferredUnit)
+{
+    const QString lista = QStringLiteral("ív=IV\r\nkg = KG\r\nív=BOG\r\ndb=ST");
+    struct TCase {
+        const char *Egyseg, *Preferalt, *Vart;
+    };
+    for (const TCase c : {TCase{"ív", "", "IV"}, TCase{"ÍV ", "bog", "BOG"}, TCase{"ív", "KG", "ív"},
+                          TCase{"m2", "", "m2"}, TCase{" kg", "", "KG"}}) {
+        QString e;
+        KVS_Keszlet::MertekegysegValtas(lista, QString::fromUtf8(c.Egyseg), QString::fromUtf8(c.Preferalt), e);
+        EXPECT_EQ(e, QString::fromUtf8(c.Vart)) << c.Egyseg << "/" << c.Preferalt;
+    }
+}
+
+class SapCikkOsszekotes : public saptest::SapSuite {
+protected:
+    void SetUp() override
+    {
+        saptest::SapSuite::SetUp();
+        Conn()->ExecSQL(QStringLiteral(
+            "insert into partner (code, company) values (802, 'SAP') on conflict do nothing"));
+        Conn()->ExecSQL(QStringLiteral(
+            "delete from idegencikk; delete from kvsap_cikkek; delete from cikk where kod between 70 and 79; "
+            "insert into cikk (kod, cikkszam, me, cikk_kvsap_sap_me) values (70, 'T-70', 'ív', null), "
+            "(71, 'T-71', 'ív', null), (72, 'T-72', 'kg', 'BOG'), (73, 'T-73', 'db', null); "
+            "insert into kvsap_cikkek (MATNR, MAKTX, MEINS) values ('M-IV', 'Íves anyag', 'IV'), "
+            "('M-KG', 'Kilós anyag', 'KG'), ('M-KET', 'Kétszer', 'IV'); "
+            "insert into idegencikk (cikk, partner, cikkszam) values (71, 802, 'M-KET'), (73, 802, 'M-KET')"));
+        GlobalOpcioTabla()->WriteInt(QStringLiteral("KORAVEX.KESZLET.SAP.PARTNER"), 802);
+        GlobalOpcioTabla()->WriteText(QStringLiteral("KORAVEX.KESZLET.SAP.MEVALTO"), QStringLiteral("ív=IV\r\nkg=KG"));
+    }
+    QString Sorok()
+    {
+        return Conn()
+            ->QueryValue(QStringLiteral("select string_agg(cikk || ':' || cikkszam || ':' || coalesce(megnevezes, ''), "
+                                        "',' order by cikk, cikkszam) from idegencikk"))
+            .toString();
+    }
+};
+
+TEST_F(SapCikkOsszekotes, RefusalsLeaveNothingWrittenAndAPassingLinkTakesTheName)
+{
+    struct TCase {
+        int Cikk;
+        const char* Szam;
+        const char* Uzenet;   // empty: linked
+    };
+    const TCase cases[] = {
+        {0, "M-IV", "Érvénytelen cikk!"},
+        {79, "M-IV", "Érvénytelen cikk!"},
+        {70, "M-KET", "Az adott SAP cikkszám (M-KET) több cikkhez is hozzá van rendelve!"},
+        {70, "M-NINCS", "Az adott SAP cikkszám (M-NINCS) nem található!"},
+        {70, "M-KG", "A Tervix cikkhez (T-70) tartozó, átváltott mértékegység nem egyezik az SAP rendszerben levővel: "
+                     "\r\nTervix: \"ív\" => \"ÍV\" <> SAP: \"KG\""},
+        {70, "M-IV", ""},
+        {70, "M-IV", "A cikknek már van SAP cikkszáma!"},
+        {72, "M-IV", "Az adott SAP cikkszám (M-IV) egy másik cikkhez már hozzá van rendelve!"},
+    };
+    for (const TCase& c : cases) {
+        const QString elotte = Sorok();
+        TDialogScript s;
+        if (*c.Uzenet)
+            s.Expect(QString::fromUtf8(c.Uzenet), QStringLiteral("OK"), TDialogScript::Exact);
+        EXPECT_EQ(KVexSAP_Cikktorzs::SAPCikkOsszekotes(c.Cikk, QString::fromLatin1(c.Szam)), !*c.Uzenet) << c.Uzenet;
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        if (*c.Uzenet) {
+            EXPECT_EQ(Sorok(), elotte) << c.Uzenet;
+        }
+    }
+    EXPECT_EQ(Sorok(), QStringLiteral("70:M-IV:Íves anyag,71:M-KET:,73:M-KET:"));
+
+    // The article's own SAP unit that the list does not give: asked, and "Nem" links nothing.
+    Conn()->ExecSQL(QStringLiteral("delete from idegencikk where cikk = 70"));
+    TDialogScript s;
+    s.Expect(QStringLiteral("A Tervix cikkhez (T-72) tartozó, átváltott mértékegység nem egyezik az SAP rendszerben "
+                            "megjelölt váltóval: \r\nTervix: \"kg\" => \"BOG\" => \"KG\" - SAP alap ME: \"IV\"\r\n\r\n"
+                            "Ez nem feltétlenül hiba - lehet, hogy az SAP rendszerben más menny. egységet szükséges "
+                            "használni.\r\nFolytatja a cikk összekötést?"),
+             QStringLiteral("Nem"), TDialogScript::Exact);
+    EXPECT_FALSE(KVexSAP_Cikktorzs::SAPCikkOsszekotes(72, QStringLiteral("M-IV")));
+    s.Expect(QStringLiteral("Folytatja a cikk összekötést?"), QStringLiteral("Igen"));
+    EXPECT_TRUE(KVexSAP_Cikktorzs::SAPCikkOsszekotes(72, QStringLiteral("M-IV")));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(), QStringLiteral("71:M-KET:,72:M-IV:Íves anyag,73:M-KET:"));
+}
+
+TEST_F(SapCikkOsszekotes, MaterialMasterWindowPicksOnlyUnlinkedMaterialsThroughTheArticleHook)
+{
+    Conn()->ExecSQL(QStringLiteral("insert into kvsap_cikkek (MATNR, MAKTX, MEINS) values ('000000000000100005', "
+                                   "'Öt', 'IV'), ('000000000000100006', 'Hat', 'IV')"));
+    Conn()->ExecSQL(QStringLiteral("insert into idegencikk (cikk, partner, cikkszam) values (72, 802, '000000000000100006')"));
+    KVexSAP_Cikktorzs::Initialization();
+    TDialogScript s;
+    // A linked material is refused; the window stays and then an unlinked one is taken.
+    s.ExpectForm(QStringLiteral("Tfrm_KVexSAP_Cikktorzs"), [&s](TForm* form) {
+        auto* f = static_cast<Tfrm_KVexSAP_Cikktorzs*>(form);
+        f->edCikkszamtol->SetText(QStringLiteral("100005"));
+        f->cbCikkszamig->setChecked(true);
+        f->edCikkszamig->SetText(QStringLiteral("100006"));
+        f->SzuresClick();
+        EXPECT_EQ(f->q_lista->RecordCount(), 2);
+        f->q_lista->Last();
+        EXPECT_EQ(f->q_lista->FieldByName(QStringLiteral("tervix_cikkszamok"))->AsString(), QStringLiteral("T-72"));
+        s.Expect(QStringLiteral("Csak olyan SAP cikk választható, ami még nincs Tervix cikkhez rendelve!"),
+                 QStringLiteral("OK"), TDialogScript::Exact);
+        f->OkClick();
+        EXPECT_EQ(f->ModalResult(), mrNone);
+        f->q_lista->First();
+        f->OkClick();
+        return f->ModalResult();
+    });
+    QString szam;
+    ASSERT_TRUE(InterfacesHooks.SAPCikkszamHozzarendelesProc);
+    EXPECT_TRUE(InterfacesHooks.SAPCikkszamHozzarendelesProc(70, szam));
+    EXPECT_EQ(szam, QStringLiteral("000000000000100005"));
+    EXPECT_TRUE(Sorok().contains(QStringLiteral("70:000000000000100005:Öt")));
+
+    // View only: "Bezárás" closes and nothing is chosen.
+    s.ExpectForm(QStringLiteral("Tfrm_KVexSAP_Cikktorzs"), [](TForm* form) {
+        auto* f = static_cast<Tfrm_KVexSAP_Cikktorzs*>(form);
+        EXPECT_EQ(f->btnOk->text(), QStringLiteral("Bezárás"));
+        EXPECT_FALSE(f->btnMegsem->isVisibleTo(f));
+        EXPECT_EQ(f->q_lista->RecordCount(), 1);
+        f->OkClick();
+        return f->ModalResult();
+    });
+    QString nezett = QStringLiteral("100005");
+    EXPECT_FALSE(KVexSAP_Cikktorzs::SAPCikkValasztas(true, nezett, false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    InterfacesHooks.SAPCikkszamHozzarendelesProc = nullptr;
+    InterfacesHooks.BizonylatFeladvaTiltasProc = nullptr;
+}
+
+TEST_F(SapCikkOsszekotes, PostedVouchersAreGuardedThroughTheHookOnlyWhileTheLinkIsOn)
+{
+    KVexSAP_Cikktorzs::Initialization();
+    Conn()->ExecSQL(QStringLiteral("insert into kvsapkeszlet_feladas (bizfo_kod, allapot) values (5, 'feladva'), "
+                                   "(6, 'hibas')"));
+    TDialogScript s;
+    s.Expect(QStringLiteral("Az adott bizonylat már feladásra került, ezért nem módosítható!"), QStringLiteral("OK"));
+    EXPECT_TRUE(InterfacesHooks.BizonylatFeladvaTiltasProc(5));
+    EXPECT_FALSE(InterfacesHooks.BizonylatFeladvaTiltasProc(6));
+    EXPECT_FALSE(InterfacesHooks.BizonylatFeladvaTiltasProc(7));
+    {
+        tvxtest::TInstallationScope masik(7);
+        EXPECT_FALSE(InterfacesHooks.BizonylatFeladvaTiltasProc(5));
+    }
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    InterfacesHooks.BizonylatFeladvaTiltasProc = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The registrations as the wire sees them: the SOAP action of each
+// interface, golden request envelopes of the three binding styles, optional
+// members left out when unset, renamed members read back by their program
+// names, and faults of a registered class.
+#include "interfaces/soap/sapregisztraciok.h"
+#include "interfaces/soap/soapregistry.h"
+#include "interfaces/soap/tervixbaserio.h"
+
+#include "framework/tervixnaplo.h"
+#include "tests/support/golden.h"
+#include "tests/support/httpsserver.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Golden(const char* name) { return QStringLiteral("tests/interfaces/soap/golden/") + QString::fromLatin1(name); }
+
+// A small rpc/encoded interface in the manner of the job-system links.
+TSoapInterfaceReg RpcInterface()
+{
+    TSoapInterfaceReg I;
+    I.Name = QStringLiteral("IKonyveles");
+    I.Namespace = QStringLiteral("urn:SOAPInterface_Konyveles-IL3sInterfaceSOAPServer_Konyveles");
+    I.Encoding = QStringLiteral("utf-8");
+    I.SoapAction = QStringLiteral("urn:SOAPInterface_Konyveles-IL3sInterfaceSOAPServer_Konyveles#InsertFokonyviTetel");
+    soapregistry::AddTypes(I,
+                           QStringLiteral("TConn: Session string, Name_>Name string\n"
+                                          "InsertFokonyviTetel: Conn TConn, Osszeg double, Szamlak string[]\n"
+                                          "InsertFokonyviTetelResponse: return int\n"),
+                           true);
+    I.Types[QStringLiteral("TConn")].Namespace = QStringLiteral("urn:L3sInterfaceSOAPServer_Common");
+    I.Operations << TSoapOperationReg{QStringLiteral("InsertFokonyviTetel"), QStringLiteral("InsertFokonyviTetel"),
+                                      QStringLiteral("InsertFokonyviTetel"),
+                                      QStringLiteral("InsertFokonyviTetelResponse")};
+    I.Operations << TSoapOperationReg{QStringLiteral("Masik"), QStringLiteral("Masik"),
+                                      QStringLiteral("InsertFokonyviTetel"),
+                                      QStringLiteral("InsertFokonyviTetelResponse")};
+    return I;
+}
+
+TEST(SoapRegistrations, ActionsFollowThePatternOrStayFixed)
+{
+    const TSoapInterfaceReg& zmm = sapregisztraciok::zmm_serv();
+    EXPECT_EQ(zmm.Action(zmm.Operation(QStringLiteral("ZMM_AKTIV"))),
+              QStringLiteral("urn:sap-com:document:sap:rfc:functions:zmm_serv:ZMM_AKTIVRequest"));
+    const TSoapInterfaceReg& get = sapregisztraciok::ZSD_GET_SO_SERV();
+    EXPECT_EQ(get.Action(get.Operation(QStringLiteral("ZSD_GET_SALES_ORD"))),
+              QStringLiteral("urn:sap-com:document:sap:rfc:functions:ZSD_GET_SO_SERV:ZSD_GET_SALES_ORDRequest"));
+    const TSoapInterfaceReg rpc = RpcInterface();
+    EXPECT_TRUE(rpc.Action(rpc.Operation(QStringLiteral("Masik"))).endsWith(QStringLiteral("#InsertFokonyviTetel")));
+    EXPECT_EQ(soapregistry::WireTypeName(QStringLiteral("quantum13_3")), QStringLiteral("quantum13.3"));
+    EXPECT_EQ(zmm.Type(QStringLiteral("ZBAPI2017_GM_ITEM_CREATE"))->Members.size(), 138);
+    EXPECT_EQ(zmm.Type(QStringLiteral("ZMMS_MAT_LIST"))->Members.size(), 33);
+}
+
+TEST(SoapRegistrations, GoldenRequestsOfTheThreeStyles)
+{
+    TSoapRecord mat;
+    mat.SetTexts(QStringLiteral("IT_MATNR_TAB"), {QStringLiteral("000000000000100001"), QStringLiteral("A'B\"<C>")});
+    mat.Set(QStringLiteral("I_DATUM"), QStringLiteral("2026-12-19"));
+    mat.Set(QStringLiteral("I_TIME"), QStringLiteral("14:25:01"));
+    mat.Set(QStringLiteral("I_WERKS"), QStringLiteral("E120"));
+    tvxtest::ExpectGolden(Golden("zmm_get_material.xml"),
+                          soapregistry::WriteRequest(sapregisztraciok::zmm_serv(), QStringLiteral("ZMM_GET_MATERIAL"), mat)
+                              .ToBytes());
+
+    TSoapRecord item;
+    item.Set(QStringLiteral("POSNR"), QStringLiteral("000010"));
+    item.Set(QStringLiteral("ZZ_PRODUCTION_START"), QStringLiteral("2026-12-01"));
+    item.Set(QStringLiteral("ZZ_PRODUCTION_END"), QStringLiteral("2026-12-09"));
+    item.Set(QStringLiteral("ZZ_PRODUCTION_STATUS"), QStringLiteral("100"));
+    item.Set(QStringLiteral("ZZ_DELIVERY_DATE"), QStringLiteral("2026-12-10"));
+    TSoapRecord change;
+    change.SetList(QStringLiteral("IT_POST_DATA"), {item});
+    change.Set(QStringLiteral("IV_SALES_ORDER"), QStringLiteral("4500012345"));
+    tvxtest::ExpectGolden(Golden("zsd_post_sales_ord_changes.xml"),
+                          soapregistry::WriteRequest(sapregisztraciok::ZSD_SO_CHANGE_SERV(),
+                                                     QStringLiteral("ZSD_POST_SALES_ORD_CHANGES"), change)
+                              .ToBytes());
+
+    TSoapRecord conn;
+    conn.Set(QStringLiteral("Session"), QStringLiteral("s-1"));
+    conn.Set(QStringLiteral("Name_"), QStringLiteral("Kovács"));
+    TSoapRecord rpc;
+    rpc.SetRecord(QStringLiteral("Conn"), conn);
+    rpc.Set(QStringLiteral("Osszeg"), QStringLiteral("12.5"));
+    rpc.SetTexts(QStringLiteral("Szamlak"), {QStringLiteral("311"), QStringLiteral("911")});
+    tvxtest::ExpectGolden(Golden("rpc_encoded.xml"),
+                          soapregistry::WriteRequest(RpcInterface(), QStringLiteral("InsertFokonyviTetel"), rpc).ToBytes());
+}
+
+TEST(SoapRegistrations, OptionalMembersGoOnlyWhenSet)
+{
+    const QByteArray aktiv =
+        soapregistry::WriteRequest(sapregisztraciok::zmm_serv(), QStringLiteral("ZMM_AKTIV"), TSoapRecord()).ToBytes();
+    EXPECT_TRUE(aktiv.contains("<ns1:ZMM_AKTIV />") || aktiv.contains("<ns1:ZMM_AKTIV/>")) << aktiv.constData();
+    TSoapRecord r;
+    r.Set(QStringLiteral("I_DATUM"), QStringLiteral("2026-12-19"));
+    const QByteArray mat =
+        soapregistry::WriteRequest(sapregisztraciok::zmm_serv(), QStringLiteral("ZMM_GET_MATERIAL"), r).ToBytes();
+    EXPECT_FALSE(mat.contains("IT_MATNR_TAB"));
+    // Members that are not optional go out empty.
+    EXPECT_TRUE(mat.contains("<I_WERKS") && mat.contains("<I_TIME"));
+    // An empty list that was set goes out as an empty table.
+    r.SetTexts(QStringLiteral("IT_MATNR_TAB"), {});
+    EXPECT_TRUE(soapregistry::WriteRequest(sapregisztraciok::zmm_serv(), QStringLiteral("ZMM_GET_MATERIAL"), r)
+                    .ToBytes()
+                    .contains("<IT_MATNR_TAB"));
+}
+
+class SoapRegistryCalls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FOldFolder = TervixNaplo::NaploBeallitasok().NaploUtvonal;
+        TervixNaplo::NaploBeallitasok().NaploUtvonal = FLog.path();
+        FServer.Handle("POST", "/sap", [this](const tvxtest::THttpsRequest& r) {
+            FAction = r.Header("SOAPAction");
+            return FReply;
+        });
+    }
+    void TearDown() override { TervixNaplo::NaploBeallitasok().NaploUtvonal = FOldFolder; }
+
+    TSoapRecord Call(const TSoapInterfaceReg& I, const QString& op, const TSoapRecord& rec)
+    {
+        TSoapSettings s;
+        s.Url = FServer.Url(QStringLiteral("/sap"));
+        s.CaFile = tvxtest::TTestCa::Default().CaFile();
+        TTervixBaseRIO rio(s);
+        return soapregistry::Invoke(rio, I, op, rec);
+    }
+
+    static QByteArray Envelope(const QByteArray& body)
+    {
+        return "<soap-env:Envelope xmlns:soap-env=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap-env:Body>" + body
+               + "</soap-env:Body></soap-env:Envelope>";
+    }
+
+    QTemporaryDir FLog;
+    QString FOldFolder;
+    tvxtest::THttpsServer FServer;
+    tvxtest::THttpsReply FReply;
+    QByteArray FAction;
+};
+
+TEST_F(SoapRegistryCalls, AnswerMembersArriveUnderTheirProgramNames)
+{
+    FReply = tvxtest::THttpsReply::Text(
+        200,
+        Envelope("<n0:ZSD_POST_SALES_ORD_CHANGESResponse xmlns:n0=\"urn:sap-com:document:sap:rfc:functions\">"
+                 "<ET_RETURN><item><TYPE>W</TYPE><ID>V1</ID><NUMBER>042</NUMBER><MESSAGE>Figyelem</MESSAGE>"
+                 "<SYSTEM>PRD</SYSTEM><ROW>0</ROW></item></ET_RETURN><IT_POST_DATA/>"
+                 "</n0:ZSD_POST_SALES_ORD_CHANGESResponse>"),
+        "text/xml");
+    const TSoapRecord r = Call(sapregisztraciok::ZSD_SO_CHANGE_SERV(), QStringLiteral("ZSD_POST_SALES_ORD_CHANGES"),
+                               TSoapRecord());
+    EXPECT_EQ(FAction, "\"urn:sap-com:document:sap:rfc:functions:ZSD_SO_CHANGE_SERV:ZSD_POST_SALES_ORD_CHANGESRequest\"");
+    const QList<TSoapRecord> msgs = r.List(QStringLiteral("ET_RETURN"));
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_EQ(msgs[0].Text(QStringLiteral("TYPE_")), QStringLiteral("W"));
+    EXPECT_EQ(msgs[0].Text(QStringLiteral("MESSAGE_")), QStringLiteral("Figyelem"));
+    EXPECT_EQ(msgs[0].Text(QStringLiteral("System_")), QStringLiteral("PRD"));
+    EXPECT_FALSE(msgs[0].Has(QStringLiteral("LOG_NO")));
+}
+
+TEST_F(SoapRegistryCalls, GenericRecordsCarryWhateverTheReleaseSends)
+{
+    FReply = tvxtest::THttpsReply::Text(
+        200,
+        Envelope("<n0:ZSD_GET_SALES_ORDResponse xmlns:n0=\"urn:sap-com:document:sap:rfc:functions\">"
+                 "<ES_SALES_ORD_DATA><HEADERS><item><DOC_NUMBER>4500012345</DOC_NUMBER><SALES_ORG>E100</SALES_ORG>"
+                 "</item></HEADERS><ITEMS/></ES_SALES_ORD_DATA></n0:ZSD_GET_SALES_ORDResponse>"),
+        "text/xml");
+    const TSoapRecord r =
+        Call(sapregisztraciok::ZSD_GET_SO_SERV(), QStringLiteral("ZSD_GET_SALES_ORD"), TSoapRecord());
+    const QList<TSoapRecord> h = r.Record(QStringLiteral("ES_SALES_ORD_DATA")).List(QStringLiteral("HEADERS"));
+    ASSERT_EQ(h.size(), 1);
+    EXPECT_EQ(h[0].Text(QStringLiteral("DOC_NUMBER")), QStringLiteral("4500012345"));
+    EXPECT_EQ(h[0].Members(), (QStringList{QStringLiteral("DOC_NUMBER"), QStringLiteral("SALES_ORG")}));
+}
+
+TEST_F(SoapRegistryCalls, FaultsOfARegisteredClassAndOthers)
+{
+    FReply = tvxtest::THttpsReply::Text(
+        500,
+        Envelope("<soap-env:Fault><faultcode>soap-env:Client</faultcode><faultstring>Hibás tétel</faultstring>"
+                 "<detail><n0:ZSD_POST_SALES_ORD_CHANGES.Exception xmlns:n0=\"urn:sap-com:document:sap:rfc:functions\">"
+                 "<Name>NOT_VALID_POSNR</Name><Text>Nincs ilyen tétel</Text></n0:ZSD_POST_SALES_ORD_CHANGES.Exception>"
+                 "</detail></soap-env:Fault>"),
+        "text/xml");
+    try {
+        Call(sapregisztraciok::ZSD_SO_CHANGE_SERV(), QStringLiteral("ZSD_POST_SALES_ORD_CHANGES"), TSoapRecord());
+        FAIL() << "no fault";
+    } catch (const ESoapServiceFault& f) {
+        EXPECT_EQ(f.FaultClass(), QStringLiteral("ZSD_POST_SALES_ORD_CHANGES.Exception"));
+        EXPECT_EQ(f.DetailRecord().Text(QStringLiteral("Name_")), QStringLiteral("NOT_VALID_POSNR"));
+        EXPECT_EQ(f.Message(), QStringLiteral("Hibás tétel"));
+    }
+    // The same detail at a service that does not register it: a plain fault.
+    try {
+        Call(sapregisztraciok::zmm_serv(), QStringLiteral("ZMM_AKTIV"), TSoapRecord());
+        FAIL() << "no fault";
+    } catch (const ESoapServiceFault&) {
+        FAIL() << "registered fault at the wrong service";
+    } catch (const ESoapFault& f) {
+        EXPECT_EQ(f.Message(), QStringLiteral("Hibás tétel"));
+    }
+    // An answer of another operation is refused.
+    FReply = tvxtest::THttpsReply::Text(200, Envelope("<n0:Other xmlns:n0=\"urn:x\"/>"), "text/xml");
+    EXPECT_THROW(Call(sapregisztraciok::zmm_serv(), QStringLiteral("ZMM_AKTIV"), TSoapRecord()), ESoapError);
+}
+
+}  // namespace
