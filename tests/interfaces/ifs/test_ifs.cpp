@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+namespace test_ifs {
+
 namespace {
 
 const char* const Nevter = "http://www.ifsworld.com/midsys/";
@@ -228,3 +230,5 @@ TEST(IfsKapcsolok, PostingOnlyAt986AndTestFilesOnlyWithTheSwitch)
 }
 
 }  // namespace
+
+}  // namespace test_ifs

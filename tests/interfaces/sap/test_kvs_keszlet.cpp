@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kvs_keszlet {
+
 namespace {
 
 struct TAnyag {
@@ -302,3 +304,5 @@ TEST_F(SapCikkOsszekotes, PostedVouchersAreGuardedThroughTheHookOnlyWhileTheLink
 }
 
 }  // namespace
+
+}  // namespace test_kvs_keszlet

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kvs_kozos {
+
 namespace {
 
 TEST(SapKapcsolo, LinkAndModeByInstallation)
@@ -325,3 +327,5 @@ TEST_F(SapHivas, ViewerListsThePeriodAndReportsIntoTheChosenFolder)
 }
 
 }  // namespace
+
+}  // namespace test_kvs_kozos

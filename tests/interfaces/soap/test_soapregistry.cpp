@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_soapregistry {
+
 namespace {
 
 QString Golden(const char* name) { return QStringLiteral("tests/interfaces/soap/golden/") + QString::fromLatin1(name); }
@@ -214,3 +216,5 @@ TEST_F(SoapRegistryCalls, FaultsOfARegisteredClassAndOthers)
 }
 
 }  // namespace
+
+}  // namespace test_soapregistry

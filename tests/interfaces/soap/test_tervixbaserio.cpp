@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_tervixbaserio {
+
 namespace {
 
 const QByteArray AnswerEnvelope =
@@ -193,3 +195,5 @@ TEST_F(TervixBaseRIO, SoapLogFilesFallUnderTheLogRetention)
 }
 
 }  // namespace
+
+}  // namespace test_tervixbaserio
