@@ -442,6 +442,8 @@ CREATE TABLE t2o_pgymunkalap (
 CREATE TABLE t2o_munkalap_exportalt (
     tetel_kod  integer PRIMARY KEY,
     fejid      integer NOT NULL REFERENCES t2o_pgymunkalapfej (id)
+);
+
 -- The customer's SAP link: one row per call, with both envelopes whole and
 -- the outcome; the call's unique id finds the row again.
 CREATE TABLE kvsap_naplo (
