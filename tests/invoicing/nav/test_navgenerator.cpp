@@ -25,6 +25,7 @@
 #include <pugixml.hpp>
 
 #include <functional>
+#include <iterator>
 
 namespace test_navgenerator {
 
@@ -328,6 +329,55 @@ TEST_F(NavGenerator, ZeroRateCodesOfOneCaseShareOneSummaryRow)
         EXPECT_EQ(sorok, e.Sorok);
         if (V30)
             ExpectFejjelEgyezik(xml, kod);
+    }
+}
+
+// Saved invoices the schemas are strict about: a 0 % line of every exemption
+// code the register knows, a customer tax number of eight digits (no VAT or
+// county code to write) and a currency worth less than a forint. Each is
+// valid in 3.0 and 2.0 and its HUF figures add up to the stored head.
+TEST_F(NavGenerator, EveryExemptionCodeAShortTaxNumberAndACurrencyBelowAForintAreValid)
+{
+    TSzamla mentes = Szamla(5, "HUF", "1");
+    mentes.Sorok = {Sor("Plakát", "3", "1250", "27")};
+    int n = 0;
+    for (const char* kod : {"AAM", "TAM", "KBA", "EAM", "NAM", "THK", "FAD", "ÁTK", "KBSA", "KBAET", "KBAUK",
+                            "EUFAD37", "EUFADE", "HO"}) {
+        mentes.Sorok.push_back(Sor("Mentes tétel", "1", QByteArray::number(100 + 10 * n++).constData(), "0"));
+        mentes.Sorok.back().NavAdomentesId = QString::fromUtf8(kod);
+    }
+    TSzamla rovid = Szamla(5, "HUF", "1");
+    rovid.Fej.Adoszam = QStringLiteral("11111111");
+    rovid.Sorok = {Sor("Névjegy", "10", "1500", "27")};
+    TSzamla krw = Szamla(6, "KRW", "0.2712");
+    krw.Fej.Orszagtipus = 1;
+    krw.Fej.Adoszam = QStringLiteral("ATU1234567");
+    krw.Fej.IsoOrszagkod = QStringLiteral("AT");
+    krw.Sorok = {Sor("Katalógus", "1000", "1234", "27"), Sor("Szállítás", "1", "55555", "0", "KBAET")};
+    const struct {
+        const char* Nev;
+        const TSzamla* Sz;
+        int Sorok;
+    } Esetek[] = {{"minden mentes kód", &mentes, 15}, {"rövid adószám", &rovid, 1}, {"KRW", &krw, 2}};
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Nev);
+        const int kod = Ment(*e.Sz).Kod;
+        for (const char* verzio : {"3.0", "2.0"}) {
+            SCOPED_TRACE(verzio);
+            const bool V30 = QLatin1String(verzio) == QLatin1String("3.0");
+            const QByteArray xml = NAVGenerator::SzamlaXML(kod, true, QString::fromLatin1(verzio)).Xml;
+            EXPECT_EQ(Hibak(xml, NavDir() + (V30 ? QStringLiteral("/schemas/all.xsd")
+                                                 : QStringLiteral("/schemas-2.0/invoiceData.xsd"))),
+                      QString());
+            pugi::xml_document d;
+            ASSERT_TRUE(d.load_buffer(xml.constData(), size_t(xml.size())));
+            const pugi::xml_node inv = d.child("InvoiceData").child("invoiceMain").child("invoice");
+            EXPECT_EQ(int(std::distance(inv.child("invoiceLines").children("line").begin(),
+                                        inv.child("invoiceLines").children("line").end())),
+                      e.Sorok);
+            if (V30)
+                ExpectFejjelEgyezik(xml, kod);
+        }
     }
 }
 
