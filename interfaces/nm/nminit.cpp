@@ -1,6 +1,7 @@
 #include "interfaces/nm/nminit.h"
 
 #include "hooks/interfaceshooks.h"
+#include "interfaces/nm/dmselund.h"
 #include "interfaces/nm/dmzupfeladas.h"
 #include "interfaces/nm/frm_nmpartnerkiegy.h"
 #include "interfaces/nm/frm_nmpartnerstat.h"
@@ -37,6 +38,7 @@ int HelyesbitettKod(int SzamlaKod)
 
 void Initialization()
 {
+    dmSelund::Initialization();
     InterfacesHooks.ZUPPartnerFeladasProc = [](int PartnerKod, int Kontakt, int SajatTranzakcio, QStringList& Naplo) {
         QString naplo;
         TRestoreGuard atad([&] { Naplo << naplo.split(QLatin1Char('\r'), Qt::SkipEmptyParts); });
