@@ -58,6 +58,7 @@ void Initialization()
         return dmZUPFeladas::NMFeladasModul()->NM_TaskaFeladas(Taska, munka.get(), Hiba);
     };
     InterfacesHooks.JutalekSzerkesztesProc = [](TDataSet* Jog) { return ZUPSegedek::UjJutalekSzerkesztes(Jog); };
+    InterfacesHooks.AnyacegSzerkesztesProc = [](int PartnerKod) { ZUPSegedek::AnyacegSzerkesztes(PartnerKod); };
     InterfacesHooks.NMPartnerStatProc = [](int PartnerKod) { NMPartnerStat::NMPartnerStatisztika(PartnerKod); };
     InterfacesHooks.NMPartnerKiegyenlitesekProc = [](int PartnerKod) { NMPartnerKiegy::NMPartnerKiegyenlitesek(PartnerKod); };
     InterfacesHooks.NMSzamlakProc = [](int PartnerKod) { NMSzamlakListaja::NMSzamlakListajaMegnyitas(QString(), PartnerKod); };
