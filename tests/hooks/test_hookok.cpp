@@ -84,7 +84,6 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "VQNXSzerkesztoRegisztralasProc", 93},
     {"InterfacesHooks", "TermeklapMegjelenitesProc", 93},
     {"InterfacesHooks", "DodezKapcsolatProc", 91},
-    {"InterfacesHooks", "AnyacegSzerkesztesProc", 92},
     {"InterfacesHooks", "NavisionPartnerSyncProc", 90},
     {"InterfacesHooks", "NavisionEgyenlegProc", 90},
     {"InterfacesHooks", "VJBCheckTagOldalszamProc", 91},
