@@ -281,6 +281,7 @@
 #include "purchasing/orders/checkjovo.h"
 #include "purchasing/orders/anyaginfo.h"
 #include "purchasing/orders/jovo.h"
+#include "purchasing/orders/immobil.h"
 #include "purchasing/orders/kalkanyagtorzs.h"
 #include "purchasing/orders/kedvencpartner.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
@@ -1715,6 +1716,13 @@ const QList<TGalleryWindow>& Windows()
         f->udRendal->FieldByName(QStringLiteral("allapot"))->SetAsInteger(0);
         return static_cast<QWidget*>(f);
     })),
+    GALLERY_MADE(TImmobilForm, "Immobil készlet", [] {
+        KeszletAdatok();
+        auto* f = CreateForm<TImmobilForm>(nullptr);
+        f->eSzazalek->SetText(QStringLiteral("100"));
+        f->btnStartClick();
+        return static_cast<QWidget*>(f);
+    }),
     Daily(GALLERY_MADE(Tfrm_KeszletMinimumAlattLista, "Készlet minimum vagy nulla alá esik", [] {
         KeszletAdatok();
         auto* f = CreateForm<Tfrm_KeszletMinimumAlattLista>(nullptr);

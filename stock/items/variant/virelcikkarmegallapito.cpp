@@ -1,0 +1,322 @@
+#include "stock/items/variant/virelcikkarmegallapito.h"
+
+#include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
+#include "platform/db/dataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+#include "stock/items/valuation/dodezertektipusok.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QWidget>
+
+namespace Virel_Cikk_Ar_Megallapito {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// The stock valuation's start: no voucher before it counts.
+const QDate KErtekelesKezdete(2013, 1, 1);
+
+const struct {
+    const char* Nev;
+    const char* Felirat;
+    int Szelesseg;
+} KLeirok[] = {
+    {"cikk_kod", "", -1},
+    {"bizfo_kod", "", -1},
+    {"dodez_ertek_tipus", "", -1},
+    {"dodez_ertek_tipus_nev", "Cikk érték típus", 64},
+    {"tetel_ar", "Tétel eár", 64},
+    {"tetel_mennyiseg", "Tétel mennyiség", 64},
+    {"tetel_osszar", "Tétel összár", 108},
+    {"ar_forrasa", "Érték forrás", 80},
+    {"bizfo_datum", "Bizonylat dátum", 64},
+    {"bizfo_szam", "Bizonylat szám", 64},
+    {"bizal_id", "", -1},
+    {"kezdo_ertek", "", -1},
+    {"kezdo_ertek_forrasa", "", -1},
+};
+
+TPgConnection* Kapcsolat()
+{
+    if (!GlobalPgConnection)
+        throw Exception(QStringLiteral("Nincs adatbázis kapcsolat!"));
+    return GlobalPgConnection.data();
+}
+
+QString Datum(const QDate& d) { return TervixQuery::SQLDateLiteral(false, QDateToDateTime(d)); }
+
+QString Ujnev()
+{
+    QString n;
+    TervixQuery::UniqueTempTableName(n);
+    return n;
+}
+
+}  // namespace
+
+void TVirelCikkNapiZaroArMegallapito::Statusz_Uzenet(const QString& Szoveg, bool Frissites)
+{
+    FLastMsg = Szoveg;
+    if (StatuszLabel) {
+        StatuszLabel->setText(Szoveg);
+        if (Frissites)
+            QCoreApplication::processEvents();
+    } else if (ProgressProc) {
+        ProgressProc(Szoveg, Frissites);
+    }
+}
+
+void TVirelCikkNapiZaroArMegallapito::Bemeno_Tabla_Krealasa(const QStringList& InputCikkAzoLista)
+{
+    const QString nev = Ujnev();
+    Kapcsolat()->ExecSQL(QStringLiteral("create temporary table ") + nev
+                         + QStringLiteral("( kod integer not null primary key ) "));
+    QVariantList kodok;
+    for (const QString& s : InputCikkAzoLista) {
+        bool ok = false;
+        const int k = s.trimmed().toInt(&ok);
+        if (!ok)
+            throw Exception(QStringLiteral("Érvénytelen cikk azonosító: ") + s);
+        kodok << k;
+    }
+    // One statement for the whole list, its codes bound as one array.
+    QStringList szovegek;
+    for (const QVariant& k : kodok)
+        szovegek << k.toString();
+    Kapcsolat()->ExecSQL(QStringLiteral("insert into ") + nev
+                             + QStringLiteral(" (kod) select distinct unnest(string_to_array($1, ',')::integer[])"),
+                         {szovegek.join(u',')});
+    Bemeno_TablaNev = nev;
+    Bemeno_MezoNev = QStringLiteral("kod");
+}
+
+void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTablaNev)
+{
+    EredmenyTablaNev.clear();
+    QWidget* ablak = StatuszLabel ? StatuszLabel->window() : nullptr;
+    if (ablak) {
+        ablak->setEnabled(false);
+        StatuszLabel->clear();
+    } else {
+        Statusz_Uzenet(QString(), false);
+    }
+    TPgConnection* c = Kapcsolat();
+    const QString be = Bemeno_TablaNev, kulcs = TPgConnection::QuoteIdent(Bemeno_MezoNev);
+    const QString t1 = Ujnev(), t2 = Ujnev(), t3 = Ujnev(), eredmeny = Ujnev();
+    QString m;
+    const auto Takaritas = [&] {
+        for (const QString& t : {t1, t2, t3, m})
+            if (!t.isEmpty())
+                c->ExecSQL(QStringLiteral("drop table if exists ") + t);
+    };
+    try {
+        Statusz_Uzenet(QStringLiteral("Eljárás kezdete."), false);
+
+        Statusz_Uzenet(QStringLiteral("A cikkek mennyiségi változásai a mosthoz képest."), false);
+        const QDate utana = std::max(VegDatum.addDays(1), KErtekelesKezdete);
+        c->ExecSQL(QStringLiteral("create temporary table ") + t1
+                   + QStringLiteral(" as select bizal.cikk as cikk_kod, sum(case when mozgas.keszletmod < 0 then"
+                                    " -bizal.mennyiseg when mozgas.keszletmod > 0 then bizal.mennyiseg else 0 end)"
+                                    " as sum_valtozas from bizal join bizfo on bizfo.kod = bizal.kod join mozgas on"
+                                    " mozgas.kod = bizfo.mozgas where bizal.cikk in (select ")
+                   + kulcs + QStringLiteral(" from ") + be + QStringLiteral(") and bizfo.datum >= ") + Datum(utana)
+                   + QStringLiteral(" and bizfo.datum < current_date + 1 group by bizal.cikk with data"));
+        TervixQuery::CreateIndexes(t1, {QStringLiteral("cikk_kod")});
+
+        // Voucher dates carry a time: a day is from its midnight to the next.
+        Statusz_Uzenet(QStringLiteral("Cikk utolsó bizonylat dátum keresése."), false);
+        c->ExecSQL(QStringLiteral("create temporary table ") + t2
+                   + QStringLiteral(" as select bizal.cikk, max(bizfo.datum)::date as mdatum from bizal join bizfo on"
+                                    " bizfo.kod = bizal.kod where bizal.cikk in (select ")
+                   + kulcs + QStringLiteral(" from ") + be + QStringLiteral(") and bizfo.datum >= ")
+                   + Datum(KezdoDatum) + QStringLiteral(" and bizfo.datum < ") + Datum(VegDatum.addDays(1))
+                   + QStringLiteral(" group by bizal.cikk with data"));
+        TervixQuery::CreateIndexes(t2, {QStringLiteral("cikk"), QStringLiteral("mdatum")});
+
+        Statusz_Uzenet(QStringLiteral("Mozgás megfeleltetések."), false);
+        DodezErtekTipusok::DodezKonyvelesiSzabalyTabla(m);
+
+        Statusz_Uzenet(QStringLiteral("Cikk utolsó bizonylat tételek keresése."), false);
+        c->ExecSQL(QStringLiteral("create temporary table ") + t3
+                   + QStringLiteral(" as select bizfo.kod as bizfo_kod, mozgas.beszerzes, bizfo.partner, bizfo.mozgas,"
+                                    " bizfo.datum as bizfo_datum, bizfo.rogzitve, bizfo.megjegyzes as bizfo_megjegyzes,"
+                                    " bizfo.szamla, bizfo.szam as bizfo_szam, bizfo.taska, bizal.mennyiseg as"
+                                    " bizal_mennyiseg, bizal.hertek as bizal_hertek, bizal.hmennyiseg as"
+                                    " bizal_hmennyiseg, bizal.id as bizal_id, bizal.ertek as bizal_ertek, bizal.*,"
+                                    " cikk.kod as cikk_kod, cikk.dodez_ertek_tipus, mm.dodez_keszletmod from ")
+                   + t2 + QStringLiteral(" t2 join bizal on bizal.cikk = t2.cikk join bizfo on bizfo.kod = bizal.kod and"
+                                         " bizfo.datum >= t2.mdatum and bizfo.datum < t2.mdatum + 1 join mozgas on mozgas.kod = bizfo.mozgas join cikk on"
+                                         " cikk.kod = bizal.cikk left join ")
+                   + m + QStringLiteral(" mm on mm.mozgas_kod = bizfo.mozgas and mm.cikkcsoport ="
+                                        " substr(cikk.cikkszam, 1, 2)::integer with data"));
+        TervixQuery::CreateIndexes(t3, {QStringLiteral("cikk")});
+        c->ExecSQL(QStringLiteral("create index on ") + t3
+                   + QStringLiteral(" (cikk, dodez_keszletmod asc, bizfo_szam desc, bizal_id desc)"));
+
+        Statusz_Uzenet(QStringLiteral("Cikkek gyűjtőtábla létrehozás."), false);
+        c->ExecSQL(
+            QStringLiteral("create temporary table ") + eredmeny
+            + QStringLiteral(" as select null::float8 as vcam_tetel_ar, null::float8 as vcam_tetel_mennyiseg,"
+                             " null::float8 as vcam_tetel_osszar, null::varchar(20) as vcam_ar_forrasa,"
+                             " cikk.dodez_ertek_tipus as vcam_dodez_ertek_tipus, case coalesce(cikk.dodez_ertek_tipus,"
+                             " 0) when 10 then 'ELSZ' when 30 then 'ÁTL' else '?' end::varchar(10) as"
+                             " vcam_dodez_ertek_tipus_nev, i.")
+            + kulcs
+            + QStringLiteral(" as vcam_cikk_kod, null::date as vcam_bizfo_datum, null::varchar(20) as vcam_bizfo_szam,"
+                             " null::integer as vcam_bizfo_kod, null::integer as vcam_bizal_id, case"
+                             " cikk.dodez_ertek_tipus when 10 then e.nyito_ear when 30 then h.ertek end::float8 as"
+                             " vcam_kezdo_ertek, case cikk.dodez_ertek_tipus when 10 then 'elsz. nyitó' when 30 then"
+                             " 'átl. nyitó' end::varchar(20) as vcam_kezdo_ertek_forrasa, case cikk.dodez_ertek_tipus"
+                             " when 30 then h.mennyiseg end::float8 as vcam_kezdo_halm_mennyiseg, t1.sum_valtozas,"
+                             " cikk.raktar as cikk_raktar, cikk.raktar - coalesce(t1.sum_valtozas, 0) as"
+                             " vcam_aznapi_keszlet from ")
+            + be + QStringLiteral(" i left join cikk on cikk.kod = i.") + kulcs
+            + QStringLiteral(" left join dodez_kezdo_halm_arak h on h.cikk_kod = i.") + kulcs
+            + QStringLiteral(" and h.rendben left join dodez_elszamar_kezdo e on e.cikk_kod = i.") + kulcs
+            + QStringLiteral(" left join ") + t1 + QStringLiteral(" t1 on t1.cikk_kod = i.") + kulcs
+            + QStringLiteral(" with data"));
+        TervixQuery::CreateIndexes(eredmeny, {QStringLiteral("vcam_cikk_kod"), QStringLiteral("vcam_bizal_id"),
+                                              QStringLiteral("vcam_dodez_ertek_tipus")});
+
+        Statusz_Uzenet(QStringLiteral("Cikkek feldolgozása."), false);
+        // Per article: its first line of the day (outgoing before unmapped
+        // before incoming, unmapped lines last, then the higher voucher
+        // number and line), or its opening value.
+        const QString frissites =
+            QStringLiteral("update ") + eredmeny
+            + QStringLiteral(" r set vcam_bizfo_datum = l.bizfo_datum, vcam_bizfo_szam = l.bizfo_szam, vcam_bizfo_kod ="
+                             " l.bizfo_kod, vcam_bizal_id = l.bizal_id, vcam_ar_forrasa = case when"
+                             " r.vcam_dodez_ertek_tipus in (10, 30) then case when l.bizal_id is not null then"
+                             " 'biz. tétel' else r.vcam_kezdo_ertek_forrasa end end, vcam_tetel_ar = case"
+                             " r.vcam_dodez_ertek_tipus when 10 then case when l.bizal_id is not null then"
+                             " l.elszamolo_ar else r.vcam_kezdo_ertek end when 30 then case when l.bizal_id is not"
+                             " null then l.bizal_hertek else r.vcam_kezdo_ertek end end, vcam_tetel_mennyiseg ="
+                             " case r.vcam_dodez_ertek_tipus when 10 then r.vcam_aznapi_keszlet when 30 then case"
+                             " when l.bizal_id is not null then l.bizal_hmennyiseg else r.vcam_kezdo_halm_mennyiseg"
+                             " end end from (select $1::integer as k) x left join lateral (select * from ")
+            + t3
+            + QStringLiteral(" t3 where t3.cikk = x.k order by t3.dodez_keszletmod asc nulls last, t3.bizfo_szam desc,"
+                             " t3.bizal_id desc limit 1) l on true where r.vcam_cikk_kod = x.k");
+        const QString osszar = QStringLiteral("update ") + eredmeny
+                               + QStringLiteral(" set vcam_tetel_osszar = coalesce(vcam_tetel_mennyiseg, 0) *"
+                                                " coalesce(vcam_tetel_ar, 0) where vcam_cikk_kod = $1");
+        const QStringList kodok = c->QueryValue(QStringLiteral("select coalesce(string_agg(k::text, ',' order by k), '')"
+                                                               " from (select distinct vcam_cikk_kod as k from ")
+                                                + eredmeny + QStringLiteral(" where vcam_cikk_kod is not null) x"))
+                                      .toString()
+                                      .split(u',', Qt::SkipEmptyParts);
+        const int n = int(kodok.size());
+        for (int i = 1; i <= n; ++i) {
+            Statusz_Uzenet(QStringLiteral("Cikk feldolgozása: %1./%2").arg(i).arg(n), i == 1 || i % 25 == 0);
+            const int kod = kodok.at(i - 1).toInt();
+            c->ExecSQL(frissites, {kod});
+            c->ExecSQL(osszar, {kod});
+        }
+        Takaritas();
+        EredmenyTablaNev = eredmeny;
+        Statusz_Uzenet(QStringLiteral("Eljárás vége."), false);
+    } catch (const std::exception& e) {
+        const QString lepes = FLastMsg;
+        try {
+            Takaritas();
+            c->ExecSQL(QStringLiteral("drop table if exists ") + eredmeny);
+        } catch (const std::exception&) {   // the run's own error is the one reported
+        }
+        if (ablak)
+            ablak->setEnabled(true);
+        Statusz_Uzenet(QString(), false);
+        QString szoveg = QStringLiteral("Cikk ár megállapítási hiba történt.");
+        if (!lepes.isEmpty())
+            szoveg += CRLF + QStringLiteral("Funkció: ") + lepes;
+        throw Exception(szoveg + CRLF + QStringLiteral("Hibaüzenet:") + CRLF + ExceptionMessage(e));
+    }
+    if (ablak)
+        ablak->setEnabled(true);
+    Statusz_Uzenet(QString(), false);
+}
+
+void Napi_Zaro_Ar_Megallapitas(const QString& BemenoTabla, const QString& KulcsMezo, QLabel* StatuszLabel,
+                               QString& EredmenyTabla, const QStringList* Lista,
+                               const TVirelCikkNapiZaroArMegallapitoProgressProc& ProgressProc, const QDate& Zaronap)
+{
+    TVirelCikkNapiZaroArMegallapito a;
+    if (Lista) {
+        a.Bemeno_Tabla_Krealasa(*Lista);
+    } else {
+        a.Bemeno_TablaNev = BemenoTabla;
+        a.Bemeno_MezoNev = KulcsMezo;
+    }
+    a.KezdoDatum = KErtekelesKezdete;
+    a.VegDatum = Zaronap;
+    a.StatuszLabel = StatuszLabel;
+    a.ProgressProc = ProgressProc;
+    // The input table made of the list goes with the run, also after an error.
+    TRestoreGuard torles([&] {
+        if (Lista)
+            Kapcsolat()->ExecSQL(QStringLiteral("drop table if exists ") + a.Bemeno_TablaNev);
+    });
+    a.CikkEgyebArGenerator(EredmenyTabla);
+}
+
+int Eredmeny_Oszlop_Darab() { return int(std::size(KLeirok)); }
+
+void Eredmeny_Oszlop_Leiro(int Index, QString& Nev, QString& Felirat, int& Szelesseg)
+{
+    if (Index < 0 || Index >= Eredmeny_Oszlop_Darab())
+        throw Exception(QStringLiteral("Érvénytelen leíró index!"));
+    Nev = QStringLiteral("vcam_") + QString::fromLatin1(KLeirok[Index].Nev);
+    Felirat = QString::fromUtf8(KLeirok[Index].Felirat);
+    Szelesseg = KLeirok[Index].Szelesseg;
+}
+
+QString Eredmeny_Oszlop_Nev(int Index)
+{
+    QString nev, felirat;
+    int szelesseg = 0;
+    Eredmeny_Oszlop_Leiro(Index, nev, felirat, szelesseg);
+    return nev;
+}
+
+void Eredmeny_Mezok_Beallitasa(TDataSet* Query, const QString& EredmenyTabla)
+{
+    if (Query->FindField(QStringLiteral("vcam_cikk_kod")))
+        return;
+    TervixQuery::CreateFieldsFromSQL(Query, Query, QStringLiteral("select * from ") + EredmenyTabla);
+    for (int i = 0; i < Eredmeny_Oszlop_Darab(); ++i) {
+        QString nev, felirat;
+        int szelesseg = 0;
+        Eredmeny_Oszlop_Leiro(i, nev, felirat, szelesseg);
+        if (TField* f = Query->FindField(nev)) {
+            f->SetDisplayLabel(felirat);
+            f->SetVisible(szelesseg != -1);
+        }
+    }
+}
+
+void Eredmeny_Oszlopok_Gridbe(TcxGridDBTableView* View)
+{
+    TGridColumns oszlopok;
+    for (int i = 0; i < Eredmeny_Oszlop_Darab(); ++i) {
+        QString nev, felirat;
+        int szelesseg = 0;
+        Eredmeny_Oszlop_Leiro(i, nev, felirat, szelesseg);
+        oszlopok.push_back({nev, felirat, QStringLiteral("col_") + nev, szelesseg == -1 ? 0 : szelesseg, szelesseg != -1});
+    }
+    AddGridColumns(View, oszlopok);
+}
+
+void Eredmeny_Tabla_Torlese(const QString& EredmenyTabla)
+{
+    if (!EredmenyTabla.isEmpty() && GlobalPgConnection && GlobalPgConnection->Connected())
+        GlobalPgConnection->ExecSQL(QStringLiteral("drop table if exists ") + EredmenyTabla);
+}
+
+}  // namespace Virel_Cikk_Ar_Megallapito
