@@ -8,6 +8,7 @@
 // program name ("Name_"). Answers come from the test: a body's inner XML in
 // the page's namespace, wrapped in a "Soap:" envelope as NAV sends it.
 
+#include "interfaces/navision/navablak.h"
 #include "interfaces/navision/navregisztraciok.h"
 
 #include "framework/tervixnaplo.h"
@@ -15,7 +16,10 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/httpsserver.h"
 
+#include <QApplication>
 #include <QMutex>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <pugixml.hpp>
@@ -105,6 +109,27 @@ inline QString RequestProblem(const tvxtest::THttpsRequest& r, TNavKeres& k)
         return QStringLiteral("namespace");
     return RecordProblem(*I, *I->Type(k.Operation), op);
 }
+
+// Presses "Rendben" in the progress window each time it turns modal.
+class TRendbenNyomo {
+public:
+    TRendbenNyomo()
+    {
+        FTimer.setInterval(10);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            if (auto* w = qobject_cast<TfrmTervixNavisionInterface*>(QApplication::activeModalWidget())) {
+                ++FDarab;
+                w->b_Rendben->click();
+            }
+        });
+        FTimer.start();
+    }
+    int Darab() const { return FDarab; }
+
+private:
+    QTimer FTimer;
+    int FDarab = 0;
+};
 
 class NavSuite : public tvxtest::BusinessSuite {
 protected:
