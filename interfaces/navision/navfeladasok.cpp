@@ -13,6 +13,7 @@
 #include "platform/core/utf8.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 
 #include <QSet>
@@ -342,6 +343,24 @@ bool ifTervixNav_SendInvoice(int SzamfoKod, QWidget* Owner, bool Silent)
         NavAblak::CloseInterfaceForm(true);
     }
     return ok;
+}
+
+void SzamlaUtomunka(int SzamfoKod)
+{
+    RunAfterCommit(DefaultPgConnection(), [SzamfoKod] {
+        if (ifTervixNav_SendInvoice(SzamfoKod, nullptr, true))
+            return;
+        // A posted invoice is done; anything else waits for the next run.
+        if (Conn()->QueryValue(QStringLiteral("select count(*) from navision_feladas where if_nev = 'PostDocument' "
+                                              "and tervix_tabla = 'szamfo' and tervix_kod = $1"),
+                               {SzamfoKod})
+                .toInt()
+            > 0)
+            return;
+        Conn()->ExecSQL(QStringLiteral("update szamla_utomunka set kesz = null, hiba = $2 where szamfo_kod = $1 "
+                                       "and tipus = 'NAVISION'"),
+                        {SzamfoKod, NavKozos::UtolsoHiba()});
+    });
 }
 
 bool ifTervixNav_JobEntry(const QString& Taskaszam, QString& TablaNev, QWidget* Owner)

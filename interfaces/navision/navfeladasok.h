@@ -22,6 +22,10 @@ bool ifTervixNav_DropMaterialRequest(int TerhelKod);
 // One usage row of navgyartaskozi as a movement of the pack.
 bool ifTervixNav_SendJobMovement(int Kod, const QString& PackID, QWidget* Owner, bool Silent);
 bool ifTervixNav_SendInvoice(int SzamfoKod, QWidget* Owner, bool Silent);
+// The invoice's queued step "NAVISION": the sending runs after the step's
+// commit, so that what NAV took stays recorded whatever happens to the
+// step; a failed sending opens the step again with its message.
+void SzamlaUtomunka(int SzamfoKod);
 // Posts the pack in NAV and records it.
 bool ifTervixNav_PostDocument(const QString& PackID, const QString& Tabla = QString(), int Kod = 0);
 // The job entries of a job bag into a new temporary table (its name handed back).

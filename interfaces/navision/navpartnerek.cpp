@@ -6,7 +6,9 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
+#include "invoicing/szamlamentes.h"
 #include "interfaces/navision/navablak.h"
+#include "interfaces/navision/navfeladasok.h"
 #include "interfaces/navision/navkozos.h"
 #include "interfaces/navision/navregisztraciok.h"
 #include "platform/core/datetime.h"
@@ -301,6 +303,7 @@ void Initialization()
     InterfacesHooks.NavisionTaskaFeladasProc = [](const QString& Taskaszam) {
         NavPartnerek::ifTervixNav_SendJob(Taskaszam, nullptr, false, false);
     };
+    TervixSzamlaMentes::Regisztral(QStringLiteral("NAVISION"), [](int Kod) { NavFeladasok::SzamlaUtomunka(Kod); });
 }
 
 }  // namespace NavisionInit

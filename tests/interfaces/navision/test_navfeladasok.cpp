@@ -5,6 +5,8 @@
 #include "interfaces/navision/navablak.h"
 #include "interfaces/navision/navfeladasok.h"
 #include "interfaces/navision/navkozos.h"
+#include "interfaces/navision/navpartnerek.h"
+#include "invoicing/szamlamentes.h"
 #include "tests/interfaces/navision/navtestserver.h"
 
 #include "platform/core/utf8.h"
@@ -139,6 +141,33 @@ TEST_F(NavSzamlaFeladas, ACreditMemoInForeignCurrencyAndAnInvoiceWithoutLines)
     s.Expect(L("Sikertelen táska feladás miatt a számlaadatok NEM KERÜLTEK ÁTADÁSRA!"), QStringLiteral("OK"));
     EXPECT_FALSE(NavFeladasok::ifTervixNav_SendInvoice(3, nullptr, true));
     EXPECT_EQ(rendben.Darab(), 1);
+}
+
+TEST_F(NavSzamlaFeladas, TheQueuedStepKeepsWhatNavTookAndWaitsForTheNextRunAfterAFailure)
+{
+    NavisionInit::Initialization();
+    FMunkak << QStringLiteral("7");
+    Db().Exec(QStringLiteral(
+        "delete from szamla_utomunka; insert into szamfo (kod, szamlaszam, userkod, netto, arfolyam) values (4, 'SZ-4', 950, 200, 1);"
+        "insert into szamal (id, kod, taska, nev, db, netto, afa) values (41, 4, 7, 'A', 1, 100, 27), (42, 4, 7, 'B', 1, 100, 27);"
+        "insert into szamla_utomunka (tipus, szamfo_kod, sorrend) values ('NAVISION', 4, 1)"));
+    FHibasSor << QStringLiteral("42");
+    {
+        TDialogScript s;
+        s.Expect(L("A(z) SZ-4 számú számla feladása a Navision felé nem sikerült!"), QStringLiteral("OK"));
+        TervixSzamlaMentes::UtomunkaFeldolgozas();
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select (kesz is null) || '|' || (hiba like '%A sor nem menthető: 42%') "
+                                             "from szamla_utomunka where szamfo_kod = 4")),
+              QStringLiteral("true|true"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from navision_feladas where tervix_tabla = 'szamal'")),
+              QStringLiteral("1"));
+    TervixSzamlaMentes::UtomunkaFeldolgozas();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select (kesz is not null)::text from szamla_utomunka where szamfo_kod = 4")),
+              QStringLiteral("true"));
+    ASSERT_EQ(FMozgasok.size(), 2);
+    EXPECT_EQ(FMozgasok[0].first, FMozgasok[1].first);
+    EXPECT_EQ(FKonyvelt, QStringList{FMozgasok[0].first});
 }
 
 using NavGyartaskoziKuldes = NavKonyvSuite;
