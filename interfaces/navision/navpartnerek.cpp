@@ -7,6 +7,7 @@
 #include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
 #include "invoicing/szamlamentes.h"
+#include "interfaces/navision/nav_itemform.h"
 #include "interfaces/navision/navablak.h"
 #include "interfaces/navision/navfeladasok.h"
 #include "interfaces/navision/navkozos.h"
@@ -303,6 +304,7 @@ void Initialization()
     InterfacesHooks.NavisionTaskaFeladasProc = [](const QString& Taskaszam) {
         NavPartnerek::ifTervixNav_SendJob(Taskaszam, nullptr, false, false);
     };
+    InterfacesHooks.NAVCikktorzsProc = [] { NAV_ItemForm::NavisionCikkMegjelenites(); };
     TervixSzamlaMentes::Regisztral(QStringLiteral("NAVISION"), [](int Kod) { NavFeladasok::SzamlaUtomunka(Kod); });
 }
 

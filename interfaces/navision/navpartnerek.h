@@ -31,7 +31,8 @@ bool ifTervixNav_SendJob(const QString& Taskaszam, QWidget* Owner, bool Nested, 
 
 namespace NavisionInit {
 
-// Assigns the hooks of the partner form, the partner pages and the job bag,
+// Assigns the hooks of the partner form, the partner pages, the job bag and
+// the sheet-paper pickers' item list,
 // and the invoices' queued step "NAVISION".
 void Initialization();
 

@@ -80,7 +80,6 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "VqkarNyomottTagModositasProc", 93},
     {"InterfacesHooks", "TaskaInfoExportProc", 91},
     {"InterfacesHooks", "VQNXTagKalkulacioProc", 93},
-    {"InterfacesHooks", "NAVCikktorzsProc", 90},
     {"InterfacesHooks", "VQNXSzerkesztoRegisztralasProc", 93},
     {"InterfacesHooks", "TermeklapMegjelenitesProc", 93},
     {"InterfacesHooks", "DodezKapcsolatProc", 91},

@@ -1,14 +1,18 @@
 // The item master and stock against the NAV stand-in: the import as an
 // upsert or a replacement, all or nothing also on a cancel, the stock
 // filters, the entry-type and location names.
+#include "interfaces/navision/nav_itemform.h"
 #include "interfaces/navision/navablak.h"
 #include "interfaces/navision/navcikkek.h"
 #include "interfaces/navision/navkozos.h"
+#include "interfaces/navision/navpartnerek.h"
 #include "tests/interfaces/navision/navtestserver.h"
 
+#include "hooks/interfaceshooks.h"
 #include "platform/core/utf8.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/gui/dialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +20,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace test_navcikkek {
 
@@ -103,6 +109,45 @@ TEST_F(NavCikkImport, AFailingItemOrACancelLeavesNavcikkByteIdentical)
     EXPECT_EQ(Db().QueryRows(sql), before);
     EXPECT_EQ(NavKozos::UtolsoHiba(), L("Exception: Felhasználói megszakítás"));
     EXPECT_TRUE(Naplo().contains(L("    100 importálva")));
+}
+
+TEST_F(NavCikkImport, TheItemListKeepsItsRowsAfterAFailedDownloadShowsTheStockAndCopiesARowEndingInATab)
+{
+    Db().Exec(QStringLiteral("insert into navcikk (No, No2, Description, BaseUnitofMeasure, UnitCost) values "
+                             "('P-1', 'A1', 'Ofszet', 'IV', 2.5), ('P-2', 'A2', 'Karton', 'KG', 1)"));
+    std::unique_ptr<TfrmNAVItem> f(CreateForm<TfrmNAVItem>(nullptr));
+    ASSERT_EQ(f->qNavCikk->RecordCount(), 2);
+    f->qNavCikk->First();
+    const QString sor = f->CikkAdatok();
+    EXPECT_TRUE(sor.startsWith(QStringLiteral("P-1\tA1\tOfszet\tIV\t"))) << sor.toStdString();
+    EXPECT_TRUE(sor.endsWith(QLatin1Char('\t')));
+    // NAV refuses: the window waits for Rendben, the list is as it was.
+    FAnswer = [](const navtest::TNavKeres&) -> QByteArray { return "FAULT:nem elérhető"; };
+    {
+        navtest::TRendbenNyomo rendben;
+        f->CikktorzsLetoltesClick();
+        EXPECT_EQ(rendben.Darab(), 1);
+    }
+    EXPECT_EQ(f->qNavCikk->RecordCount(), 2);
+    {
+        TDialogScript s;
+        s.Expect(L("Nem sikerült lekérdezni a készletet"), QStringLiteral("OK"));
+        f->GyartoKeszletClick();
+    }
+    FAnswer = [](const navtest::TNavKeres&) -> QByteArray {
+        return Lista("<ItemLocation><Key>1</Key><Remaining_Quantity>1250.5</Remaining_Quantity>"
+                     "<QtyInSecondaryUoM>875</QtyInSecondaryUoM></ItemLocation>");
+    };
+    {
+        TDialogScript s;
+        s.Expect(L("Aktuális GYÁRTÓ raktár készlete:\n\n 1 250,50 IV\n 875,00 NM"), QStringLiteral("OK"), TDialogScript::Exact);
+        f->GyartoKeszletClick();
+    }
+    // The sheet-paper pickers open it through their hook.
+    NavisionInit::Initialization();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmNAVItem"), L("Bezár"));
+    InterfacesHooks.NAVCikktorzsProc();
 }
 
 using NavKeszlet = navtest::NavSuite;
