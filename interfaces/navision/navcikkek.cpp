@@ -101,52 +101,26 @@ bool ifTervixNav_GetItemSync(QWidget* Owner, bool ReplaceAll, bool Silent)
             int beszurva = 0;
             bool elindult = false;
             QString leiras;
-            TPgConnection* c = GlobalPgConnection.data();
             try {
-                TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
-                if (ReplaceAll)
-                    c->ExecSQL(QStringLiteral("delete from navcikk"));
-                const int userKod = TervixCommonTools::AktUserKod;
-                for (int i = 0; i < darab; ++i) {
+                CikktorzsTarolas(cikkek, ReplaceAll, beszurva, leiras, [&](int i) {
                     elindult = true;
                     TfrmTervixNavisionInterface* ablak = NavAblak::Aktualis();
-                    if (ablak && (beszurva % 50 == 0 || i == darab - 1)) {
+                    if (!ablak)
+                        return;
+                    if (beszurva % 50 == 0 || i == darab - 1) {
                         ablak->SetStatus(QStringLiteral("Cikkimportálás: %1/%2").arg(i).arg(darab - 1), true,
                                          darab > 1 ? int(double(i) / (darab - 1) * 100) : 100);
                         Feldolgoz();
                         if (ablak->Cancelled())
                             throw Exception(QStringLiteral("Felhasználói megszakítás"));
                     }
-                    const TSoapRecord& a = cikkek[i];
-                    leiras = a.Text(QStringLiteral("Description"));
-                    c->ExecSQL(
-                        QStringLiteral(
-                            "insert into navcikk (No, No2, Description, BaseUnitofMeasure, InventoryPostingGroup, "
-                            "Length, Width, Thickness, Weight, UnitCost, LastDirectCost, TariffNo, ItemTrackingCode, "
-                            "x_ins_user, x_active) values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, "
-                            "$14, 'Y') on conflict (No) do update set No2 = excluded.No2, "
-                            "Description = excluded.Description, BaseUnitofMeasure = excluded.BaseUnitofMeasure, "
-                            "InventoryPostingGroup = excluded.InventoryPostingGroup, Length = excluded.Length, "
-                            "Width = excluded.Width, Thickness = excluded.Thickness, Weight = excluded.Weight, "
-                            "UnitCost = excluded.UnitCost, LastDirectCost = excluded.LastDirectCost, "
-                            "TariffNo = excluded.TariffNo, ItemTrackingCode = excluded.ItemTrackingCode, "
-                            "x_ins_user = excluded.x_ins_user, x_active = 'Y', x_ins_date = current_timestamp"),
-                        {a.Text(QStringLiteral("No")), a.Text(QStringLiteral("No_2")), leiras,
-                         a.Text(QStringLiteral("Base_Unit_of_Measure")), a.Text(QStringLiteral("Inventory_Posting_Group")),
-                         Numerikus(a.Text(QStringLiteral("Length"))), Numerikus(a.Text(QStringLiteral("Width"))),
-                         Numerikus(a.Text(QStringLiteral("Thickness"))), Numerikus(a.Text(QStringLiteral("Weight"))),
-                         Numerikus(a.Text(QStringLiteral("Unit_Cost"))),
-                         Numerikus(a.Text(QStringLiteral("Last_Direct_Cost"))), a.Text(QStringLiteral("Tariff_No")),
-                         a.Text(QStringLiteral("Item_Tracking_Code")), userKod});
-                    ++beszurva;
-                    if (ablak && i > 100) {
+                    if (i > 100) {
                         const qint64 e = ora.elapsed() / 1000;
                         const qint64 hatra = std::llround(double(e) / i * (darab - 1) - double(e));
                         ablak->SetEstimate(QStringLiteral("Várható befejezés: ")
                                            + QTime(0, 0).addSecs(int(qMax<qint64>(0, hatra))).toString(QStringLiteral("HH:mm:ss")));
                     }
-                }
-                tr.Commit();
+                });
                 Naploz(QStringLiteral("    %1 importálva").arg(beszurva));
             } catch (const std::exception& e) {
                 Naploz(QStringLiteral("    %1 importálva").arg(beszurva));
@@ -158,6 +132,43 @@ bool ifTervixNav_GetItemSync(QWidget* Owner, bool ReplaceAll, bool Silent)
                 throw Exception(hiba);
             }
         });
+}
+
+void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Beszurva, QString& Leiras,
+                      const std::function<void(int Index)>& Pont)
+{
+    TPgConnection* c = GlobalPgConnection.data();
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    if (ReplaceAll)
+        c->ExecSQL(QStringLiteral("delete from navcikk"));
+    const int userKod = TervixCommonTools::AktUserKod;
+    const int darab = int(Cikkek.size());
+    for (int i = 0; i < darab; ++i) {
+        if (Pont)
+            Pont(i);
+        const TSoapRecord& a = Cikkek[i];
+        Leiras = a.Text(QStringLiteral("Description"));
+        c->ExecSQL(
+            QStringLiteral(
+                "insert into navcikk (No, No2, Description, BaseUnitofMeasure, InventoryPostingGroup, "
+                "Length, Width, Thickness, Weight, UnitCost, LastDirectCost, TariffNo, ItemTrackingCode, "
+                "x_ins_user, x_active) values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, "
+                "$14, 'Y') on conflict (No) do update set No2 = excluded.No2, "
+                "Description = excluded.Description, BaseUnitofMeasure = excluded.BaseUnitofMeasure, "
+                "InventoryPostingGroup = excluded.InventoryPostingGroup, Length = excluded.Length, "
+                "Width = excluded.Width, Thickness = excluded.Thickness, Weight = excluded.Weight, "
+                "UnitCost = excluded.UnitCost, LastDirectCost = excluded.LastDirectCost, "
+                "TariffNo = excluded.TariffNo, ItemTrackingCode = excluded.ItemTrackingCode, "
+                "x_ins_user = excluded.x_ins_user, x_active = 'Y', x_ins_date = current_timestamp"),
+            {a.Text(QStringLiteral("No")), a.Text(QStringLiteral("No_2")), Leiras,
+             a.Text(QStringLiteral("Base_Unit_of_Measure")), a.Text(QStringLiteral("Inventory_Posting_Group")),
+             Numerikus(a.Text(QStringLiteral("Length"))), Numerikus(a.Text(QStringLiteral("Width"))),
+             Numerikus(a.Text(QStringLiteral("Thickness"))), Numerikus(a.Text(QStringLiteral("Weight"))),
+             Numerikus(a.Text(QStringLiteral("Unit_Cost"))), Numerikus(a.Text(QStringLiteral("Last_Direct_Cost"))),
+             a.Text(QStringLiteral("Tariff_No")), a.Text(QStringLiteral("Item_Tracking_Code")), userKod});
+        ++Beszurva;
+    }
+    tr.Commit();
 }
 
 bool ifTervixNav_GetItemLocSync(const QString& ItemNo, TDataSet* Target, QWidget* Owner)

@@ -5,8 +5,13 @@
 // batch, an item's remaining quantity at one location, and the table of NAV
 // locations. Stock itself is never stored locally.
 
+#include "interfaces/soap/soapregistry.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QWidget;
 class TClientDataSet;
@@ -24,6 +29,13 @@ QString EntryTypeNev(const QString& Value);
 // table is emptied first. One transaction: an error or a cancel leaves
 // navcikk as it was.
 bool ifTervixNav_GetItemSync(QWidget* Owner, bool ReplaceAll, bool Silent);
+// The storing step of the import: the items of an answer into navcikk in
+// one transaction (an upsert on No; with ReplaceAll the table emptied
+// first). Pont runs before each item and may raise to stop; Beszurva counts
+// the rows stored and Leiras holds the last item's description. Raises,
+// with everything rolled back, on any failure.
+void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Beszurva, QString& Leiras,
+                      const std::function<void(int Index)>& Pont);
 // Appends one row per NAV stock entry of the item to Target (fields ItemNo,
 // EntryType, LocationCode, LocationName, LotNo, Quantity).
 bool ifTervixNav_GetItemLocSync(const QString& ItemNo, TDataSet* Target, QWidget* Owner);
