@@ -14,7 +14,9 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgaftercommit.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/pgconnection.h"
+#include "ui/frmtervixsqlfuttatas.h"
 
 #include <QSet>
 
@@ -380,7 +382,7 @@ bool ifTervixNav_JobEntry(const QString& Taskaszam, QString& TablaNev, QWidget* 
     }
     bool megszakitva = false;
     const bool ok = NavKozos::Muvelet(
-        QStringLiteral("ifTervixNav_JobEntry"), QStringLiteral("  ifTervixNav_JobEntry.Work"), Owner, false,
+        QStringLiteral("ifTervixNav_JobEntry"), QStringLiteral("  ifTervixNav_JobEntry.ReadMultiple"), Owner, false,
         NavKozos::TMuveletFajta::Lekerdezes, NavKozos::TZaras::MindigFelszabadit, [&] {
             const QString P = QStringLiteral("WS_JobEntry");
             const QList<TSoapRecord> l = NavKozos::ReadMultiple(
@@ -410,6 +412,26 @@ bool ifTervixNav_JobEntry(const QString& Taskaszam, QString& TablaNev, QWidget* 
             }
         });
     return ok && !megszakitva && !TablaNev.isEmpty();
+}
+
+bool ifTervixNav_ShowJobEntries(const QString& Taskaszam, QWidget* Owner)
+{
+    QString tabla;
+    if (!ifTervixNav_JobEntry(Taskaszam, tabla, Owner))
+        return false;
+    TRestoreGuard dobas([&tabla] {
+        Conn()->ExecSQL(QStringLiteral("drop table if exists ") + TPgConnection::QuoteIdent(tabla));
+    });
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, L("select EntryNo as \"Tételszám\", DocumentNo as \"Bizonylatszám\", PostingDate as \"Könyvelési dátum\", "
+                   "DocumentDate as \"Bizonylatdátum\", GLAccountNo as \"Főkönyvi számlaszám\", Description as "
+                   "\"Megnevezés\", Amount as \"Összeg\", GlobalDimension2 as \"Táskaszám\" from ")
+                     + TPgConnection::QuoteIdent(tabla)));
+    q->Open();
+    frmTervixSQLFuttatas::AdathalmazMutatasa(QStringLiteral("kalkulaciosadatok_ws26"), L("Elő-Utó kalkulációs adatok"),
+                                             q.get(), Owner, 0, 0, false, L("Részletek"), L("Info"), {}, {}, {}, {}, {},
+                                             {}, false, QString(), {});
+    return true;
 }
 
 TMozgasKuldes GyartaskoziKuldes(const QString& Taskaszam, const QList<int>& Kodok, QWidget* Owner, bool Silent)

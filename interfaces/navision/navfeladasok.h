@@ -30,6 +30,9 @@ void SzamlaUtomunka(int SzamfoKod);
 bool ifTervixNav_PostDocument(const QString& PackID, const QString& Tabla = QString(), int Kod = 0);
 // The job entries of a job bag into a new temporary table (its name handed back).
 bool ifTervixNav_JobEntry(const QString& Taskaszam, QString& TablaNev, QWidget* Owner);
+// The job entries in the SQL-result window ("Elő-Utó kalkulációs adatok"),
+// the temporary table dropped afterwards.
+bool ifTervixNav_ShowJobEntries(const QString& Taskaszam, QWidget* Owner);
 
 // The outcome of sending usage rows.
 struct TMozgasKuldes {

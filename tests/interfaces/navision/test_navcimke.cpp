@@ -1,7 +1,10 @@
 // The material usage label: 100 x 61 mm, its texts, the GS1-128 symbol
 // rendered to PNG and read back by zbarimg, the batch from the package
-// code, and a cancelled printer choice that prints and stores nothing.
+// code, a cancelled printer choice that prints and stores nothing, the
+// checks of a scanned package code, and a recorded row's label.
 #include "interfaces/navision/navcimke.h"
+#include "interfaces/navision/navgyartaskozi.h"
+#include "tests/interfaces/navision/navtestserver.h"
 
 #include "dispatch/frmnyomtasicelvalasztasa.h"
 #include "jobsheets/rmontirvazlatok.h"
@@ -66,6 +69,65 @@ TEST(NavCimkeTest, ACancelledPrinterChoicePrintsAndStoresNothing)
     EXPECT_TRUE(e.Futasok.isEmpty());
     TTervixEgyediTalcaInfoRec cel;
     EXPECT_FALSE(frmNyomtasiCelValasztasa::NyomtatoBeallitasBetoltese(Kulcs, cel));
+}
+
+using NavGyartaskoziCimke = navtest::NavSuite;
+
+TEST_F(NavGyartaskoziCimke, ScannedCodesAgainstTheItemMasterAndTheBrokenSheetItems)
+{
+    Db().Exec(QStringLiteral("insert into navcikk (No, No2, Description, BaseUnitofMeasure, ItemTrackingCode, UnitCost) values "
+                             "('P-100', 'A-100', 'Ofszet', 'IV', 'adag', 2.5), ('KARTON-350', 'K', 'Karton', 'T', '', 1)"));
+    // Code, message, stock field marked, item found, batch.
+    const struct {
+        const char* Kod;
+        const char* Hiba;
+        bool Keszlet;
+        const char* No;
+        const char* Adag;
+    } cases[] = {{"P-1", "A vonalkód legalább 5 karakter", false, "", ""},
+                 {"X-99999", "Ismeretlen vonalkód", false, "", ""},
+                 {"KARTON-350;B1", "Ehhez a cikkhez nem tartozhat adagszám, de a vonalkódban szerepel!", true, "", "B1"},
+                 {"p-100", "Ehhez a cikkhez adagszám megadása szükséges!", true, "", ""},
+                 {"p-100; B7 ", "", false, "P-100", "B7"},
+                 {"KARTON-350", "", false, "KARTON-350", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kod);
+        const NavGyartaskozi::TCikkTalalat t = NavGyartaskozi::Kiertekeles(L(c.Kod));
+        EXPECT_EQ(t.Hiba, L(c.Hiba));
+        EXPECT_EQ(t.KeszletHiba, c.Keszlet);
+        EXPECT_EQ(t.No, L(c.No));
+        EXPECT_EQ(NavGyartaskozi::Bontas(L(c.Kod)).Adagszam, L(c.Adag));
+    }
+    EXPECT_EQ(NavGyartaskozi::TorttablaCikkszam(QStringLiteral(" KARTON-350 "), QLatin1Char('S')), QStringLiteral("KARTON-S"));
+    EXPECT_EQ(NavGyartaskozi::TorttablaCikkszam(QStringLiteral("ABC"), QLatin1Char('M')), QStringLiteral("ABC-M"));
+    EXPECT_EQ(NavGyartaskozi::TorttablaCikkszam(QString(), QLatin1Char('L')), QString());
+}
+
+TEST_F(NavGyartaskoziCimke, ARowsLabelCarriesTheStockNavHasLeftAtItsLocation)
+{
+    TTervixEgyediTalcaInfoRec cel;
+    cel.TalcaKod = 0;
+    frmNyomtasiCelValasztasa::EgyediTalcaInfoMentes(Kulcs, cel);
+    Db().Exec(QStringLiteral(
+        "insert into navcikk (No, No2, Description, BaseUnitofMeasure, ItemTrackingCode, Width, Length) values "
+        "('P-100', 'A-100', 'Ofszet 80g', 'IV', 'ADAG', 700, 1000);"
+        "insert into navgyartaskozi (kod, JobNo, ItemNo, Description, Quantity, UnitofMeasure, Bar, jogcim, locationcode) "
+        "values (1, 'T-1', 'P-100', 'Ofszet 80g', 250, 'IV', 'P-100;B7', '1', 'R1')"));
+    FAnswer = [](const navtest::TNavKeres&) -> QByteArray {
+        return "<ReadMultiple_Result><ItemLocation><Key>1</Key><Lot_No>B7</Lot_No><Remaining_Quantity>1250.5"
+               "</Remaining_Quantity><QtyInSecondaryUoM>875</QtyInSecondaryUoM></ItemLocation></ReadMultiple_Result>";
+    };
+    tvxtest::TPdfElonezet e;
+    ASSERT_TRUE(NavGyartaskozi::CimkeNyomtatas(1, true));
+    ASSERT_EQ(FServer.RequestCount(), 1);
+    const QByteArray body = FServer.Requests()[0].Body;
+    EXPECT_TRUE(body.contains("<ns1:Criteria>R1</ns1:Criteria>"));
+    EXPECT_TRUE(body.contains("<ns1:Criteria>B7</ns1:Criteria>"));
+    ASSERT_EQ(e.Futasok.size(), 1);
+    for (const char* t : {"Cikkszám A-100", "Adagszám B7", "1 250,50 IV", "875,00 NM", "Méret 700x1 250,50"})
+        EXPECT_TRUE(e.Futasok[0].Lapok[0].contains(L(t))) << t << " in " << e.Futasok[0].Lapok[0].toStdString();
+    EXPECT_FALSE(NavGyartaskozi::CimkeNyomtatas(2, true));
+    frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(Kulcs);
 }
 
 }  // namespace

@@ -255,6 +255,21 @@ TEST_F(NavAnyagigeny, JobEntriesIntoATemporaryTableAndNoneIsAnEmptyTable)
     ASSERT_TRUE(NavFeladasok::ifTervixNav_JobEntry(QStringLiteral("T-5"), ures, nullptr));
     EXPECT_EQ(GlobalPgConnection->QueryValue(QStringLiteral("select count(*) from ") + TPgConnection::QuoteIdent(ures)).toInt(), 0);
     EXPECT_EQ(NavAblak::Aktualis(), nullptr);
+    // Shown in the result window, then the table is gone.
+    const QString Temp = QStringLiteral("select count(*) from pg_class where relname like 'TMP_navjobentr%' and relpersistence = 't'");
+    int sorok = -1;
+    QString cim;
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [&](TForm* f) {
+            cim = f->windowTitle();
+            sorok = GlobalPgConnection->QueryValue(Temp).toInt();
+            return mrOk;
+        });
+        EXPECT_TRUE(NavFeladasok::ifTervixNav_ShowJobEntries(QStringLiteral("T-5"), nullptr));
+    }
+    EXPECT_EQ(cim, L("Elő-Utó kalkulációs adatok"));
+    EXPECT_EQ(sorok, GlobalPgConnection->QueryValue(Temp).toInt() + 1);
 }
 
 }  // namespace
