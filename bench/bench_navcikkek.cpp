@@ -7,6 +7,7 @@
 // Creates the database bench_navcikkek from schema/business (see benchdb.h).
 //
 //   bench_navcikkek [items]
+#include "bench/benchdb.h"
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
 #include "interfaces/navision/navcikkek.h"
@@ -17,9 +18,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-
-#include <libpq-fe.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,17 +41,6 @@ QByteArray Valasz(int n)
              "<Length>1000</Length><Width>700</Width><Thickness>0.11</Thickness><Weight>130</Weight>"
              "<Item_Tracking_Code>ADAG</Item_Tracking_Code></WS_Item>";
     return b + "</ReadMultiple_Result></ReadMultiple_Result></Soap:Body></Soap:Envelope>";
-}
-
-long PeakKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:"))
-            return l.mid(6).trimmed().split(' ').value(0).toLong();
-    return 0;
 }
 
 double Import(const QByteArray& valasz)
@@ -82,19 +69,11 @@ double Copy(TPgConnection& conn, int n)
                  + Ar(i) + '\t' + Ar(i + 1) + "\t4810\tADAG\t1\tY\n";
     QElapsedTimer t;
     t.start();
-    pg_conn* pg = conn.Handle();
-    PGresult* r = PQexec(pg, "copy navcikk (No, No2, Description, BaseUnitofMeasure, InventoryPostingGroup, Length, "
-                             "Width, Thickness, Weight, UnitCost, LastDirectCost, TariffNo, ItemTrackingCode, x_ins_user, "
-                             "x_active) from stdin");
-    PQclear(r);
-    PQputCopyData(pg, sorok.constData(), int(sorok.size()));
-    PQputCopyEnd(pg, nullptr);
-    while ((r = PQgetResult(pg)) != nullptr) {
-        const bool hiba = PQresultStatus(r) != PGRES_COMMAND_OK;
-        PQclear(r);
-        if (hiba)
-            throw Exception(QStringLiteral("COPY: ") + QString::fromUtf8(PQerrorMessage(pg)));
-    }
+    benchdb::CopyBe(conn,
+                    "copy navcikk (No, No2, Description, BaseUnitofMeasure, InventoryPostingGroup, Length, Width, "
+                    "Thickness, Weight, UnitCost, LastDirectCost, TariffNo, ItemTrackingCode, x_ins_user, x_active) "
+                    "from stdin",
+                    sorok);
     return double(t.nsecsElapsed()) / 1e6;
 }
 
@@ -114,9 +93,9 @@ int main(int argc, char** argv)
         long csucs = 0;
         auto turn = [&] {
             conn.ExecSQL(QStringLiteral("truncate navcikk"));
-            const long elotte = PeakKb();
+            const long elotte = benchdb::CsucsMemoriaKb();
             const double a = Import(valasz);
-            csucs = std::max(csucs, PeakKb() - elotte);
+            csucs = std::max(csucs, benchdb::CsucsMemoriaKb() - elotte);
             conn.ExecSQL(QStringLiteral("truncate navcikk"));
             const double b = Copy(conn, n);
             return std::vector<TRatio>{{"parse and store / COPY", a, b, "ms"}};

@@ -29,15 +29,6 @@ namespace NavFeladasok {
 
 namespace {
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QString& Param, const QVariant& Ertek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    if (!Param.isEmpty())
-        q->ParamByName(Param)->SetValue(Ertek);
-    q->Open();
-    return q;
-}
-
 QString Sz(TDataSet* q, const char* Mezo) { return q->FieldByName(QString::fromLatin1(Mezo))->AsString(); }
 
 QString Dec(TDataSet* q, const char* Mezo)
@@ -109,7 +100,7 @@ bool ifTervixNav_SendMaterialRequest(const QString& Taskaszam, QWidget* Owner)
             if (!NavPartnerek::ifJobExists(Taskaszam)
                 && !NavPartnerek::ifTervixNav_SendJob(Taskaszam, nullptr, false, false))
                 throw Exception(L("Sikertelen táska feladás miatt az anyagfelhasználások NEM KERÜLTEK ÁTADÁSRA!"));
-            auto q = Lekerdezes(QString::fromLatin1(AnyagigenyQuery), QStringLiteral("taskaszam"), Taskaszam);
+            auto q = NavKozos::Lekerdezes(QString::fromLatin1(AnyagigenyQuery), QStringLiteral("taskaszam"), Taskaszam);
             if (q->Eof())
                 throw Exception(L("A megadott táskához (%1) nem tartozik anyagigénylés!").arg(Taskaszam));
             const QString P = QStringLiteral("WS_Tervix_Material_Request");
@@ -181,7 +172,7 @@ bool ifTervixNav_SendJobMovement(int Kod, const QString& PackID, QWidget* Owner,
     return NavKozos::Muvelet(
         QStringLiteral("ifTervixNav_SendJobMovement"), QString(), Owner, Silent, NavKozos::TMuveletFajta::Feladas,
         NavKozos::TZaras::Letrehozo, [&] {
-            auto q = Lekerdezes(QStringLiteral("select t.partner, nk.* from navgyartaskozi nk left outer join taska t "
+            auto q = NavKozos::Lekerdezes(QStringLiteral("select t.partner, nk.* from navgyartaskozi nk left outer join taska t "
                                                "on t.taskaszam=nk.JobNo where kod = :kod"),
                                 QStringLiteral("kod"), Kod);
             if (q->Eof())
@@ -248,13 +239,13 @@ bool ifTervixNav_SendInvoice(int SzamfoKod, QWidget* Owner, bool Silent)
         letrehozta = NavAblak::ShowInterfaceForm(Owner);
     bool ok = false;
     try {
-        auto fo = Lekerdezes(QStringLiteral("select netto as ossznetto from szamfo where kod = :kod"),
+        auto fo = NavKozos::Lekerdezes(QStringLiteral("select netto as ossznetto from szamfo where kod = :kod"),
                              QStringLiteral("kod"), SzamfoKod);
         if (fo->Eof())
             throw Exception(L("A keresett számla nem található!"));
         const bool jovairas = fo->FieldByName(QStringLiteral("ossznetto"))->AsFloat() < 0;
         const QString tipus = jovairas ? QStringLiteral("CreditMemo") : QStringLiteral("Invoice");
-        auto q = Lekerdezes(QString::fromLatin1(SzamlaQuery), QStringLiteral("kod"), SzamfoKod);
+        auto q = NavKozos::Lekerdezes(QString::fromLatin1(SzamlaQuery), QStringLiteral("kod"), SzamfoKod);
         const QString taska = q->Eof() ? QString() : Sz(q.get(), "JobNo");
         if (!NavPartnerek::ifJobExists(taska) && !NavPartnerek::ifTervixNav_SendJob(taska, nullptr, false, false))
             throw Exception(L("Sikertelen táska feladás miatt a számlaadatok NEM KERÜLTEK ÁTADÁSRA!"));
@@ -264,7 +255,7 @@ bool ifTervixNav_SendInvoice(int SzamfoKod, QWidget* Owner, bool Silent)
         // pack they went in, unless that pack was posted.
         QSet<int> meglevok;
         QString pack;
-        auto volt = Lekerdezes(
+        auto volt = NavKozos::Lekerdezes(
             QStringLiteral("select f.tervix_kod, f.packid from navision_feladas f join szamal s on s.id = f.tervix_kod "
                            "where f.tervix_tabla = 'szamal' and s.kod = :kod and f.packid is not null order by f.kod"),
             QStringLiteral("kod"), SzamfoKod);

@@ -6,10 +6,12 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
 #include "interfaces/navision/navablak.h"
 #include "interfaces/navision/navregisztraciok.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
+#include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/guitools.h"
 
@@ -310,6 +312,15 @@ void NavisionFeladasRogzitese(const QString& Tabla, int Kod, int UserKod, const 
         Naploz(QStringLiteral("  NavisionSOAPNaplo: %1/%2 -> %3/%4").arg(Tabla).arg(Kod).arg(rekordNev, kulcs));
         Naploz(QStringLiteral("     >") + Reason(e));
     }
+}
+
+std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QString& Param, const QVariant& Ertek)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+    if (!Param.isEmpty())
+        q->ParamByName(Param)->SetValue(Ertek);
+    q->Open();
+    return q;
 }
 
 // --- conversions ----------------------------------------------------------------------

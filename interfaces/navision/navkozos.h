@@ -16,11 +16,13 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
 
 class QWidget;
+class TTervixQuery;
 
 namespace NavKozos {
 
@@ -76,6 +78,10 @@ QString& UtolsoHiba();
 // Records the record of the last answer (its element and Key) for the
 // program's row; nothing when any of them is missing. Never raises.
 void NavisionFeladasRogzitese(const QString& Tabla, int Kod, int UserKod, const QString& PackID = QString());
+
+// A query of the program's tables opened with its one bound parameter
+// (none when Param is empty).
+std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QString& Param, const QVariant& Ertek);
 
 // Conversions.
 QString XmlDate(const QDate& d);

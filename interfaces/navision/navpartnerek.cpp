@@ -36,15 +36,6 @@ QStringList& FeladandoTaskak()
 
 bool Listazva(const QString& Taskaszam) { return FeladandoTaskak().contains(Taskaszam, Qt::CaseInsensitive); }
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const QString& Param, const QVariant& Ertek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    if (!Param.isEmpty())
-        q->ParamByName(Param)->SetValue(Ertek);
-    q->Open();
-    return q;
-}
-
 QString Szoveg(TTervixQuery* q, const char* Mezo) { return q->FieldByName(QString::fromLatin1(Mezo))->AsString(); }
 
 QString Datum(TTervixQuery* q, const char* Mezo)
@@ -81,7 +72,7 @@ const char* const SendJobQuery =
 
 QString PartnerFigyelmeztetesek(int PartnerKod)
 {
-    auto q = Lekerdezes(QStringLiteral("select * from partner where code = :code"), QStringLiteral("code"), PartnerKod);
+    auto q = NavKozos::Lekerdezes(QStringLiteral("select * from partner where code = :code"), QStringLiteral("code"), PartnerKod);
     if (q->Eof())
         return {};
     const struct {
@@ -99,7 +90,7 @@ QString PartnerFigyelmeztetesek(int PartnerKod)
 
 bool ifTervixNav_GetPartnerSync(int PartnerKod, QWidget* Owner, bool Silent)
 {
-    auto q = Lekerdezes(QStringLiteral("select * from partner where code = :code"), QStringLiteral("code"), PartnerKod);
+    auto q = NavKozos::Lekerdezes(QStringLiteral("select * from partner where code = :code"), QStringLiteral("code"), PartnerKod);
     if (q->Eof())
         return false;
     const QString figyelmeztetes = PartnerFigyelmeztetesek(PartnerKod);
@@ -179,7 +170,7 @@ bool ifTervixNav_SendProductCategories(int KategKod, QWidget* Owner, bool Silent
     return NavKozos::Muvelet(
         QStringLiteral("ifTervixNav_SendProductCategories"), QString(), Owner, Silent,
         NavKozos::TMuveletFajta::Feladas, NavKozos::TZaras::Letrehozo, [&] {
-            auto q = Lekerdezes(QStringLiteral("select cikkszam, nev from taskateg where kod = :kod"),
+            auto q = NavKozos::Lekerdezes(QStringLiteral("select cikkszam, nev from taskateg where kod = :kod"),
                                 QStringLiteral("kod"), KategKod);
             if (q->Eof())
                 throw Exception(L("A megadott kategóriakód (%1) nem található!!").arg(KategKod));
@@ -210,7 +201,7 @@ bool ifTervixNav_SendJob(const QString& Taskaszam, QWidget* Owner, bool Nested, 
                 FeladandoTaskak() << Taskaszam;
             FeladandoTaskak().sort(Qt::CaseInsensitive);
             log(L("Táska adatok betöltése."));
-            auto q = Lekerdezes(QString::fromLatin1(SendJobQuery), QStringLiteral("taskaszam"), Taskaszam);
+            auto q = NavKozos::Lekerdezes(QString::fromLatin1(SendJobQuery), QStringLiteral("taskaszam"), Taskaszam);
             log(L("Táska partner feladása."));
             if (!ifTervixNav_GetPartnerSync(q->FieldByName(QStringLiteral("TervixID"))->AsInteger(), Owner, Silent))
                 throw Exception(L("Sikertelen partner feladás miatt a táskaadatok NEM KERÜLTEK ÁTADÁSRA!"));
