@@ -203,6 +203,10 @@ function(tervix_add_library name)
     message(FATAL_ERROR "tervix_add_library(${name}): LEVEL must be a whole number, not '${ARG_LEVEL}'")
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
+  _tervix_needs_moc(needs_moc ${ARG_SOURCES})
+  if(NOT needs_moc)
+    set_property(TARGET ${name} PROPERTY AUTOMOC OFF)
+  endif()
   set_property(TARGET ${name} PROPERTY TERVIX_LEVEL ${ARG_LEVEL})
   if(TERVIX_UNITY AND NOT ARG_NO_UNITY)
     _tervix_unity_batches(${name} ${TERVIX_UNITY_BATCH} ${ARG_SOURCES})
@@ -310,8 +314,9 @@ set(TERVIX_TEST_TIMEOUTS
 
 # _tervix_needs_moc(<out> <sources>...): whether moc has work in the sources
 # or in the headers beside them of the same name (what AUTOMOC reads). Most
-# test programs declare no QObject class; their moc step would only compile
-# an empty file against the precompiled headers.
+# test programs, every benchmark and some libraries declare no QObject
+# class; their moc step would only compile an empty file against the
+# precompiled headers.
 function(_tervix_needs_moc out)
   set(found OFF)
   foreach(src IN LISTS ARGN)
@@ -444,6 +449,10 @@ function(tervix_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_property(GLOBAL APPEND PROPERTY TERVIX_OTHER_TARGETS ${name})
+  _tervix_needs_moc(needs_moc ${ARG_SOURCES})
+  if(NOT needs_moc)
+    set_property(TARGET ${name} PROPERTY AUTOMOC OFF)
+  endif()
   target_compile_options(${name} PRIVATE ${TERVIX_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   # At the libraries' own optimisation: the Qt headers' set fits.
@@ -458,6 +467,10 @@ function(tervix_add_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_property(GLOBAL APPEND PROPERTY TERVIX_OTHER_TARGETS ${name})
+  _tervix_needs_moc(needs_moc ${ARG_SOURCES})
+  if(NOT needs_moc)
+    set_property(TARGET ${name} PROPERTY AUTOMOC OFF)
+  endif()
   target_compile_options(${name} PRIVATE ${TERVIX_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()

@@ -43,6 +43,8 @@ const QStringList UtomunkaTipusok = {
     QStringLiteral("NAVISION"),   QStringLiteral("EDI"),
 };
 
+std::function<void(int SzamfoKod, bool Feladando, const QString& Indok)> NAVRogzitesProc;
+
 namespace {
 
 const QStringList MegadhatoAfak = {QStringLiteral("25"), QStringLiteral("15"), QStringLiteral("5"), QStringLiteral("0"),
@@ -763,6 +765,8 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
                            {QStringLiteral("szamfo_kod"), m.Kod},
                            {QStringLiteral("sorrend"), int(UtomunkaTipusok.indexOf(l))}});
         PgInsertRows(c, QStringLiteral("szamla_utomunka"), sor);
+        if (f.NavFeladas >= 0 && NAVRogzitesProc)
+            NAVRogzitesProc(m.Kod, f.NavFeladas == 1, f.NavIndok);
     } else {
         const int kod = m.Kod;
         RunAfterCommit(c, [kod] { UjSzamlaAutoEsemeny(kod, true); });

@@ -60,6 +60,10 @@ struct TFej {
     // The e-invoice flag and state chosen before saving (outgoing only).
     bool ESzamla = false;
     int ESzamlaAllapot = 0;
+    // The editor's reporting decision: -1 none (the invoice is not reported
+    // online), 0 not to be reported, 1 to be reported; with its reason.
+    int NavFeladas = -1;
+    QString NavIndok;
 };
 
 struct TSor {
@@ -169,6 +173,11 @@ bool KeltEllenorzes(TSzamla& Sz);
 // and no exemption code, an issue date earlier than the last invoice's of
 // the company found under the lock and not accepted, a taken number.
 TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz);
+
+// Records the reporting decision of an outgoing invoice inside its saving
+// transaction, after its follow-up steps are queued (the reporting
+// subsystem's); unassigned nothing is recorded.
+extern std::function<void(int SzamfoKod, bool Feladando, const QString& Indok)> NAVRogzitesProc;
 
 // The follow-up steps of saved outgoing invoices, in this order.
 extern const QStringList UtomunkaTipusok;

@@ -1094,7 +1094,7 @@ void TUjSzamlaForm::FormActivate()
         UjSzamla::FeladasiKonyvtarEllenorzesProc();
 }
 
-void TUjSzamlaForm::NAVEllenorzes(bool Mentes, bool& Bekuldes, bool& Hiba, QString& Figyelmeztetes)
+void TUjSzamlaForm::NAVEllenorzes(bool Mentes, bool& Bekuldes, bool& Hiba, QString& Figyelmeztetes, QString* Indok)
 {
     Bekuldes = Hiba = false;
     Figyelmeztetes.clear();
@@ -1105,6 +1105,8 @@ void TUjSzamlaForm::NAVEllenorzes(bool Mentes, bool& Bekuldes, bool& Hiba, QStri
     Bekuldes = e.Bekuldes;
     Hiba = e.Hiba;
     Figyelmeztetes = e.Figyelmeztetes;
+    if (Indok)
+        *Indok = e.Indok;
 }
 
 void TUjSzamlaForm::NAVEllenorzesFrissites()
@@ -1752,10 +1754,13 @@ void TUjSzamlaForm::BitBtn1Click()
     if (!ProformaSzamla
         && UjSzamla::MaganszemelyAdoszamKerdes(F(TSzamfo, "PARTNER")->AsInteger(), F(TSzamfo, "adoszam")->AsString()))
         return;
+    int navFeladas = -1;
+    QString navIndok;
     if (FNAVCsoport) {
         bool bekuldes = false, hiba = false;
         QString figyelmeztetes;
-        NAVEllenorzes(true, bekuldes, hiba, figyelmeztetes);
+        NAVEllenorzes(true, bekuldes, hiba, figyelmeztetes, &navIndok);
+        navFeladas = bekuldes ? 1 : 0;
         cxLabelFigyelem->setText(figyelmeztetes);
         cxLabelFigyelem->setVisible(!figyelmeztetes.trimmed().isEmpty());
         if (hiba) {
@@ -1784,6 +1789,8 @@ void TUjSzamlaForm::BitBtn1Click()
         if (!ProformaSzamla && UjSzamla::ESzamlaTipusBeallitasProc)
             UjSzamla::ESzamlaTipusBeallitasProc(true, F(TSzamfo, "FIZMOD")->AsInteger(), TSzamfo);
         TervixSzamlaMentes::TSzamla sz = SzamlaAdatok();
+        sz.Fej.NavFeladas = navFeladas;
+        sz.Fej.NavIndok = navIndok;
         lepes(L("Számla melléklet fájlok ellenőrzése."));
         TervixSzamlaMentes::CsatolmanyEllenorzes(sz);
         if (TNyomdaProfil::Aktualis().SzamlaszamKezzel()) {

@@ -154,7 +154,7 @@ public:
     // The reporting check of the in-memory invoice while the NAV group is
     // shown (else nothing to submit, no error, no warning): its reasons and
     // errors go into the group's memo.
-    void NAVEllenorzes(bool Mentes, bool& Bekuldes, bool& Hiba, QString& Figyelmeztetes);
+    void NAVEllenorzes(bool Mentes, bool& Bekuldes, bool& Hiba, QString& Figyelmeztetes, QString* Indok = nullptr);
     // The same without the save flag, the warning in the red label.
     void NAVEllenorzesFrissites();
     // The head and lines as the save takes them.
@@ -237,6 +237,7 @@ struct TNAVEllenorzesEredmeny {
     bool Hiba = false;       // blocking errors were found
     QString Figyelmeztetes;  // the warning shown in the editor
     QString IndokHibak;      // the reasons and errors for the memo
+    QString Indok;           // the summary, the reason recorded with the decision
 };
 extern std::function<TNAVEllenorzesEredmeny(TDataSet* Fej, TDataSet* Tetelek, bool Mentes)> PartnerNAVEllenorzesProc;
 // The corrected invoice and its other corrections were reported (by the

@@ -180,7 +180,12 @@ void IFSSzamlaFeladas(int SzamlaKod)
             return;
         }
         // The outcome is unknown: the ERP may have taken the invoice.
-        IFS_Interface::IFSFeladasNaplozas(SzamlaKod, valasz, naploHiba, true);
+        if (!IFS_Interface::IFSFeladasNaplozas(SzamlaKod, valasz, naploHiba, true)) {
+            Naploz(QStringLiteral("Hiba az IFS feladás eredményének rögzítésekor! Hiba:") + naploHiba);
+            frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Hiba az IFS feladás eredményének rögzítésekor!"
+                                                                  "\r\nA hiba a következő:\r\n")
+                                                   + naploHiba);
+        }
         QString hiba = hibak;
         Naploz(QStringLiteral("Lehetséges Internet kapcsolati hiba!: ") + hiba);
         if (hiba.contains(QLatin1String("INVALID_SECURITY_USER")))

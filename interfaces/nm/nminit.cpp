@@ -1,6 +1,7 @@
 #include "interfaces/nm/nminit.h"
 
 #include "hooks/interfaceshooks.h"
+#include "interfaces/nm/dmselund.h"
 #include "interfaces/nm/dmzupfeladas.h"
 #include "interfaces/nm/frm_nmpartnerkiegy.h"
 #include "interfaces/nm/frm_nmpartnerstat.h"
@@ -37,6 +38,7 @@ int HelyesbitettKod(int SzamlaKod)
 
 void Initialization()
 {
+    dmSelund::Initialization();
     InterfacesHooks.ZUPPartnerFeladasProc = [](int PartnerKod, int Kontakt, int SajatTranzakcio, QStringList& Naplo) {
         QString naplo;
         TRestoreGuard atad([&] { Naplo << naplo.split(QLatin1Char('\r'), Qt::SkipEmptyParts); });
@@ -56,6 +58,7 @@ void Initialization()
         return dmZUPFeladas::NMFeladasModul()->NM_TaskaFeladas(Taska, munka.get(), Hiba);
     };
     InterfacesHooks.JutalekSzerkesztesProc = [](TDataSet* Jog) { return ZUPSegedek::UjJutalekSzerkesztes(Jog); };
+    InterfacesHooks.AnyacegSzerkesztesProc = [](int PartnerKod) { ZUPSegedek::AnyacegSzerkesztes(PartnerKod); };
     InterfacesHooks.NMPartnerStatProc = [](int PartnerKod) { NMPartnerStat::NMPartnerStatisztika(PartnerKod); };
     InterfacesHooks.NMPartnerKiegyenlitesekProc = [](int PartnerKod) { NMPartnerKiegy::NMPartnerKiegyenlitesek(PartnerKod); };
     InterfacesHooks.NMSzamlakProc = [](int PartnerKod) { NMSzamlakListaja::NMSzamlakListajaMegnyitas(QString(), PartnerKod); };

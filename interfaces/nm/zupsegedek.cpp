@@ -1,8 +1,11 @@
 #include "interfaces/nm/zupsegedek.h"
 
 #include "customfields/crm/crmextprops_shared.h"
+#include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
+#include "platform/db/params.h"
 #include "platform/db/datasource.h"
+#include "platform/editors/dbcheckbox.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 
@@ -35,6 +38,21 @@ bool UjJutalekSzerkesztes(TDataSet* Jog)
     return f->ShowModal() == mrOk;
 }
 
+void AnyacegSzerkesztes(int PartnerKod)
+{
+    std::unique_ptr<TAnyacegForm> f(CreateForm<TAnyacegForm>(nullptr));
+    if (!f->Megnyitas(PartnerKod)) {
+        frmTervixMsgDialog::TervixShowMessage(QStringLiteral("A partner nem található"));
+        return;
+    }
+    f->Partner->Edit();
+    if (f->ShowModal() == mrOk)
+        f->Partner->Post();
+    else
+        f->Partner->Cancel();
+    f->Partner->Close();
+}
+
 Tdm_CRMExtProps* CRMExtPropsModul() { return dm_CRMExtProps(); }
 
 }  // namespace ZUPSegedek
@@ -56,3 +74,32 @@ TUjJutalekForm::TUjJutalekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 }
 
 TUjJutalekForm::~TUjJutalekForm() = default;
+
+TAnyacegForm::TAnyacegForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    Partner = CreateTervixQuery(this, QStringLiteral("select code, kiszallitunk, anyaceg from partner where code = :code"),
+                                true, QStringLiteral("code"));
+    Source = new TDataSource(this);
+    Source->setObjectName(QStringLiteral("Source"));
+    Source->SetDataSet(Partner);
+    qPartnerek = CreateTervixQuery(this, QStringLiteral("select code, company from partner order by company"));
+    PartnerekSource = new TDataSource(this);
+    PartnerekSource->SetDataSet(qPartnerek);
+    setupUi(this);
+    qPartnerek->Open();
+    cbPartner->SetListSource(PartnerekSource);
+    cbPartner->SetKeyFieldNames(QStringLiteral("code"));
+    cbPartner->SetListFieldNames(QStringLiteral("company"));
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
+}
+
+TAnyacegForm::~TAnyacegForm() = default;
+
+bool TAnyacegForm::Megnyitas(int PartnerKod)
+{
+    Partner->Close();
+    Partner->ParamByName(QStringLiteral("code"))->SetAsInteger(PartnerKod);
+    Partner->Open();
+    return !Partner->IsEmpty();
+}

@@ -2,9 +2,11 @@
 // Small routines beside the outside system's link that other subsystems
 // call: the company-code conversion of job-bag invoicing, the captions and
 // column names of one customer's extra ledger-code columns in the customs
-// tariff register, and the commission dialog of the partner register.
+// tariff register, and the commission and parent-company dialogs of the
+// partner register.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_anyaceg.h"
 #include "ui_ujjutalek.h"
 
 #include <QString>
@@ -25,6 +27,10 @@ QString KontirOszlopMezonev(bool Kontir, bool Bejovo, int Regio);
 // The commission dialog on the current row of Jog: true on OK. The row is
 // neither saved nor cancelled here.
 bool UjJutalekSzerkesztes(TDataSet* Jog);
+// The parent-company dialog of a partner: "Anyacég:" (kiszallitunk) and
+// the parent company (anyaceg, a partner code); OK saves the row, "Mégsem"
+// leaves it. An unknown partner: "A partner nem található".
+void AnyacegSzerkesztes(int PartnerKod);
 // The extended-properties data module of the custom-fields summary: one
 // for the run, made on the first call.
 Tdm_CRMExtProps* CRMExtPropsModul();
@@ -40,4 +46,18 @@ public:
     TDataSource* Source;
     TDataSource* UserSource;
     TTervixQuery* qUserek;
+};
+
+class TAnyacegForm : public TTervixDevExForm, public Ui::TAnyacegForm {
+    Q_OBJECT
+public:
+    explicit TAnyacegForm(QObject* AOwner = nullptr);
+    ~TAnyacegForm() override;
+
+    TTervixQuery* Partner;
+    TDataSource* Source;
+    TTervixQuery* qPartnerek;
+    TDataSource* PartnerekSource;
+    // Reads the partner; false when it is not found.
+    bool Megnyitas(int PartnerKod);
 };

@@ -13,6 +13,8 @@
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/gui/guitools.h"
+#include "ui/frmtvxnotificationmsg.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -259,6 +261,17 @@ bool SAPCikktorzsFrissites(const QStringList& Cikkek, int& Darab, QString& Hiba,
                            QStringLiteral("Dátum: ") + DateTimeToStr(Idopont) + QStringLiteral("\r\nCikkek: ")
                                + Cikkek.join(QStringLiteral(", ")),
                            QStringLiteral("ZMM_GM"));
+    // Without a caller's progress the notification window shows it and offers the cancel.
+    const bool ablak = !Jelzo;
+    const TSAPLetoltesJelzo ertesites = [](const QString& Matnr, int Szam, int Darab) {
+        frmTvxNotificationMsg::ShowNotificationMsg(QStringLiteral("SAP cikk frissítése: ") + Matnr, false, false,
+                                                   double(Szam) / Darab * 100.0, true);
+        frmTvxNotificationMsg::RefreshNotificationMsg((Szam - 1) % 10 == 0);
+        return !frmTvxNotificationMsg::NotificationMsgCancelled();
+    };
+    const TWaitCursor homokora;
+    if (ablak)
+        frmTvxNotificationMsg::ShowNotificationMsg(QStringLiteral("SAP Cikk interfész hívása..."), false, false, -1, false);
     QList<TSoapRecord> anyagok;
     const bool sikeres = SAPCikkLekeres(info, Cikkek, Hiba, anyagok, Idopont);
     KVS_Kozos::NaploEredmeny(info, sikeres, Hiba, QString());
@@ -266,12 +279,14 @@ bool SAPCikktorzsFrissites(const QStringList& Cikkek, int& Darab, QString& Hiba,
     if (sikeres && !anyagok.isEmpty()) {
         Darab = int(anyagok.size());
         try {
-            SAPCikkekTarolasa(anyagok, tetelHibak, Jelzo);
+            SAPCikkekTarolasa(anyagok, tetelHibak, ablak ? ertesites : Jelzo);
         } catch (const std::exception& e) {
             Hiba = KVS_Kozos::SAPHibaSzoveg(KVS_Kozos::HibaSzoveg(e));
             NaplozHiba(Hiba);
         }
     }
+    if (ablak)
+        frmTvxNotificationMsg::HideNotificationMsg();
     if (!tetelHibak.isEmpty())
         Hiba = (Hiba + QStringLiteral("\r\n") + tetelHibak.join(QStringLiteral("\r\n"))).trimmed();
     return sikeres && Hiba.isEmpty();

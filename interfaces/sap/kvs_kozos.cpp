@@ -89,6 +89,7 @@ TSAPBeallitasok TSAPBeallitasok::FromIni(const QString& iniFile)
     b.KapcsolodasiIdokorlatMs = ini.ReadInteger(s, QStringLiteral("kapcsolodasi_idokorlat_ms"), b.KapcsolodasiIdokorlatMs);
     b.KuldesiIdokorlatMs = ini.ReadInteger(s, QStringLiteral("kuldesi_idokorlat_ms"), b.KuldesiIdokorlatMs);
     b.OlvasasiIdokorlatMs = ini.ReadInteger(s, QStringLiteral("olvasasi_idokorlat_ms"), b.OlvasasiIdokorlatMs);
+    b.FejlesztoiCimek = ini.ReadString(s, QStringLiteral("fejlesztoi_cimek"), QString()).trimmed();
     return b;
 }
 

@@ -25,7 +25,9 @@ inline constexpr const char* SAPInterfeszNev = "TVIF_KVSAP";
 // ("host[:port]"), felhasznalo (default "OYDHAM"), jelszo_teszt and
 // jelszo_eles (stored protected, "ENC1:"), cafajl (extra trusted CA
 // certificates for the customer's own CA), kapcsolodasi_idokorlat_ms,
-// kuldesi_idokorlat_ms, olvasasi_idokorlat_ms.
+// kuldesi_idokorlat_ms, olvasasi_idokorlat_ms, fejlesztoi_cimek (the
+// developers' support addresses the call-log viewer mails its reports to,
+// separated by ";"; none: no mail).
 struct TSAPBeallitasok {
     QString HostFejlesztes, HostTeszt, HostEles;
     QString Felhasznalo = QStringLiteral("OYDHAM");
@@ -34,6 +36,7 @@ struct TSAPBeallitasok {
     int KapcsolodasiIdokorlatMs = 5000;
     int KuldesiIdokorlatMs = 10000;
     int OlvasasiIdokorlatMs = 20000;
+    QString FejlesztoiCimek;
     static TSAPBeallitasok FromIni(const QString& iniFile);
 };
 // The program-wide settings, read from tervix4.ini beside the program on first use.

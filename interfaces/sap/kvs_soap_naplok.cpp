@@ -1,8 +1,12 @@
 #include "interfaces/sap/kvs_soap_naplok.h"
 
+#include "interfaces/sap/kvs_kozos.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "platform/os/processes.h"
+#include "ui/frmshowanymemo.h"
 #include "platform/core/inifile.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
@@ -14,17 +18,65 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/db/pgconnection.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
+#include <QPair>
 #include <QTemporaryFile>
 
 #include <memory>
 
 namespace {
+
+const char* const LevelKerdes =
+    "Kívánja levélben elküldeni? Válassza a [NEM] gombot, ha más módon juttatja el a fejlesztőknek (pl. JIRA)";
+
+bool VanFejlesztoiCim() { return !KVS_Kozos::SAPBeallitasok().FejlesztoiCimek.isEmpty(); }
+
+// The archive is written beside the target and renamed over it.
+QString ZipMentes(const QString& Mappa, const QString& Nev, const QList<QPair<QString, QByteArray>>& Bejegyzesek)
+{
+    QDir dir(Mappa.trimmed());
+    if (!dir.exists())
+        throw EInOutError(QStringLiteral("A jelentés mappa nem létezik: ") + Mappa.trimmed());
+    // The id comes from the program ("SWE-..."), never a path of its own.
+    QString fajlnev = Nev;
+    fajlnev.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    const QString cel = dir.filePath(fajlnev + QStringLiteral(".zip"));
+    QTemporaryFile ideiglenes(dir.filePath(QStringLiteral("FXXXXXX.file")));
+    if (!ideiglenes.open())
+        throw EInOutError(ideiglenes.errorString());
+    ideiglenes.close();
+    {
+        ziparchive::TZipWriter zip(ideiglenes.fileName());
+        for (const auto& [nev, adat] : Bejegyzesek)
+            zip.AddData(nev, adat);
+        zip.Close();
+    }
+    if (QFile::exists(cel) && !QFile::remove(cel))
+        throw EInOutError(QStringLiteral("A(z) %1 fájl nem törölhető.").arg(cel));
+    if (!QFile::rename(ideiglenes.fileName(), cel))
+        throw EInOutError(QStringLiteral("Nem sikerült az ideiglenes ZIP állomány átnevezése! Hibakód: ")
+                          + ideiglenes.errorString());
+    ideiglenes.setAutoRemove(false);
+    return cel;
+}
+
+void LevelKerdesEsKuldes(const QString& Cim, const QString& Zip, QWidget* Parent)
+{
+    if (!frmTervixMsgDialog::TervixQuestion(QString::fromUtf8(LevelKerdes)))
+        return;
+    try {
+        KVS_SOAP_Naplok::JelentesLevel(Cim, Zip, Parent);
+    } catch (const Exception& e) {
+        frmTervixMsgDialog::TervixErrorMessage(e.Message());
+    }
+}
 
 void Idoszak(TTervixQuery* q, TcxDateEdit* tol, TcxDateEdit* ig)
 {
@@ -95,8 +147,24 @@ Tfrm_KVS_SOAP_Naplok::Tfrm_KVS_SOAP_Naplok(QObject* AOwner)
     edUtolsoCim->SetText(QString());
     pcLapok->setCurrentIndex(0);
     edJelentesMappa->SetText(KVS_SOAP_Naplok::JelentesMappa());
-    // The mail to the developers waits for their configured address.
-    cbEmailben->setEnabled(false);
+    // Mail goes only to the developers' configured addresses.
+    cbEmailben->setEnabled(VanFejlesztoiCim());
+    for (QWidget* w : std::initializer_list<QWidget*>{gridAltalanos, lblNaploReszlet, edNaploReszlet, lblEgyebInfo,
+                                                      edEgyebInfo, btnTeljesNaplo, btnAltalanosJelentes, lblUtolsoCim,
+                                                      edUtolsoCim})
+        w->setVisible(false);
+    for (TcxTextEdit* e : {edNaploReszlet, edEgyebInfo})
+        e->setEnabled(false);
+    ds_szur->OnDataChange = [this](TDataSource*, TField*) {
+        auto v = [this](const char* n) {
+            return q_szur->Active() && !q_szur->IsEmpty() ? q_szur->FieldByName(QString::fromLatin1(n))->AsString()
+                                                          : QString();
+        };
+        edNaploReszlet->SetText(v("naplo"));
+        edEgyebInfo->SetText(v("egyeb_info"));
+    };
+    connect(btnTeljesNaplo, &QPushButton::clicked, this, [this] { TeljesNaploClick(); });
+    connect(btnAltalanosJelentes, &QPushButton::clicked, this, [this] { AltalanosJelentesClick(); });
     connect(btnFrissites, &QPushButton::clicked, this, [this] { NaplokFrissitese(); });
     connect(btnMappa, &QPushButton::clicked, this, [this] { MappaClick(); });
     connect(btnJelentes, &QPushButton::clicked, this, [this] { JelentesClick(); });
@@ -138,6 +206,40 @@ QString Tfrm_KVS_SOAP_Naplok::JelentesClick()
         KVS_SOAP_Naplok::JelentesKeszites(q_nszur->FieldByName(QStringLiteral("kod"))->AsInteger(), mappa, cim);
     frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Cím: ") + cim
                                           + QStringLiteral("\r\n\r\nAz adatok lementésre kerültek a fájlba:\r\n") + cel);
+    if (cbEmailben->isEnabled() && cbEmailben->isChecked())
+        LevelKerdesEsKuldes(cim, cel, this);
+    return cel;
+}
+
+void Tfrm_KVS_SOAP_Naplok::TeljesNaploClick()
+{
+    if (!q_szur->Active() || q_szur->IsEmpty())
+        return;
+    std::unique_ptr<TTervixQuery> q(
+        CreateTervixQuery(nullptr, QStringLiteral("select naplo from altalanos_db_naplo where kod = :kod")));
+    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(q_szur->FieldByName(QStringLiteral("kod"))->AsInteger());
+    q->Open();
+    if (q->IsEmpty())
+        return;
+    frmShowAnyMemo::ShowAnyMemo(QStringLiteral("Napló"), q->FieldByName(QStringLiteral("naplo"))->AsString(), false);
+}
+
+QString Tfrm_KVS_SOAP_Naplok::AltalanosJelentesClick()
+{
+    if (!q_szur->Active() || q_szur->IsEmpty())
+        return {};
+    const int kod = q_szur->FieldByName(QStringLiteral("kod"))->AsInteger();
+    QString mappa;
+    if (!SelectDirectory(QStringLiteral("Válasszon mappát"), edJelentesMappa->Text().trimmed(), mappa, this, true))
+        return {};
+    QString cim;
+    const QString cel = KVS_SOAP_Naplok::AltalanosJelentesKeszites(kod, mappa, cim);
+    edUtolsoCim->SetText(cim);
+    frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Cím: ") + cim
+                                          + QStringLiteral("\r\n\r\nAz adatok lementésre kerültek a fájlba:\r\n") + cel);
+    processes::ShellOpen(QFileInfo(cel).absolutePath());
+    if (VanFejlesztoiCim())
+        LevelKerdesEsKuldes(cim, cel, this);
     return cel;
 }
 
@@ -208,36 +310,79 @@ QString JelentesKeszites(int Kod, const QString& Mappa, QString& Cim)
     if (!info.isEmpty())
         adatok += vonal + nl + QStringLiteral("Info: ") + info + nl + vonal;
 
-    QDir dir(Mappa.trimmed());
-    if (!dir.exists())
-        throw EInOutError(QStringLiteral("A jelentés mappa nem létezik: ") + Mappa.trimmed());
-    // The id comes from the program ("SWE-..."), never a path of its own.
-    QString fajlnev = id;
-    fajlnev.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
-    const QString cel = dir.filePath(fajlnev + QStringLiteral(".zip"));
-    QTemporaryFile ideiglenes(dir.filePath(QStringLiteral("FXXXXXX.file")));
-    if (!ideiglenes.open())
-        throw EInOutError(ideiglenes.errorString());
-    ideiglenes.close();
-    {
-        ziparchive::TZipWriter zip(ideiglenes.fileName());
-        zip.AddData(QStringLiteral("ADATOK.txt"), adatok.toUtf8());
-        const QString before = v("soap_before"), after = v("soap_after");
-        if (!before.isEmpty())
-            zip.AddData(QStringLiteral("SOAP_CALL.xml"), before.toUtf8());
-        if (!after.isEmpty())
-            zip.AddData(QStringLiteral("SOAP_RESULT.xml"), after.toUtf8());
-        if (!feldolgozatlan.isEmpty())
-            zip.AddData(QStringLiteral("SAP_FELDOLGOZATLAN.txt"), feldolgozatlan.toUtf8());
-        zip.Close();
+    QList<QPair<QString, QByteArray>> bejegyzesek{{QStringLiteral("ADATOK.txt"), adatok.toUtf8()}};
+    const QString before = v("soap_before"), after = v("soap_after");
+    if (!before.isEmpty())
+        bejegyzesek.append({QStringLiteral("SOAP_CALL.xml"), before.toUtf8()});
+    if (!after.isEmpty())
+        bejegyzesek.append({QStringLiteral("SOAP_RESULT.xml"), after.toUtf8()});
+    if (!feldolgozatlan.isEmpty())
+        bejegyzesek.append({QStringLiteral("SAP_FELDOLGOZATLAN.txt"), feldolgozatlan.toUtf8()});
+    return ZipMentes(Mappa, id, bejegyzesek);
+}
+
+QString AltalanosJelentesKeszites(int Kod, const QString& Mappa, QString& Cim)
+{
+    const QString id = GlobalPgConnection
+                           ->QueryValue(QStringLiteral("select azonosito from altalanos_db_naplo where kod = $1"), {Kod})
+                           .toString();
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, QStringLiteral("select n.kod, n.idopont, n.user_kod, n.naplo, n.egyeb_info, n.egyeb_azo, n.adat, "
+                                "coalesce(f.nev, '') as felh_nev from altalanos_db_naplo n left join felhasznalo f on "
+                                "f.kod = n.user_kod where n.kategoria = 'SAPWSL' and n.azonosito = :azo order by n.kod")));
+    q->ParamByName(QStringLiteral("azo"))->SetAsString(id);
+    q->Open();
+    if (id.isEmpty() || q->IsEmpty())
+        throw Exception(QStringLiteral("Nem találom az adott tételeket!"));
+    const QString nl = QStringLiteral("\r\n");
+    const QString vonal(20, QLatin1Char('-'));
+    QString jelentes;
+    QStringList hivasok, uzenetek;
+    QList<QPair<QString, QByteArray>> bejegyzesek;
+    int n = 0;
+    for (q->First(); !q->Eof(); q->Next()) {
+        ++n;
+        auto v = [&q](const char* column) { return q->FieldByName(QString::fromLatin1(column))->AsString(); };
+        jelentes += nl + QString::number(n) + QStringLiteral(". tétel:") + nl + vonal + nl + QStringLiteral("Napló ID: ")
+                    + v("kod") + nl + QStringLiteral("Időpont: ") + v("idopont") + nl + QStringLiteral("Felhasználó: ")
+                    + v("user_kod") + QStringLiteral(" - ") + v("felh_nev") + nl + QStringLiteral("Egyéb info: ")
+                    + v("egyeb_info") + nl + vonal + nl;
+        const QString azo = v("egyeb_azo").trimmed();
+        // A logged message's function ends with its phase word; a call start's is IF_Azo.IF_Fn.
+        const bool uzenet = azo.endsWith(QLatin1String(".BEFORE"), Qt::CaseInsensitive)
+                            || azo.endsWith(QLatin1String(".AFTER"), Qt::CaseInsensitive);
+        QStringList& lista = uzenet ? uzenetek : hivasok;
+        if (!lista.contains(azo))
+            lista << azo;
+        // Entry names are made of the stored function names: no folder parts.
+        QString nev = QString::number(n) + QLatin1Char('.') + azo;
+        nev.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+        const QString naplo = v("naplo");
+        if (!naplo.isEmpty())
+            bejegyzesek.append({nev + (uzenet ? QStringLiteral(".xml") : QStringLiteral(".txt")), naplo.toUtf8()});
+        if (!q->FieldByName(QStringLiteral("adat"))->IsNull())
+            bejegyzesek.append({nev + QStringLiteral(".data"), q->FieldByName(QStringLiteral("adat"))->AsBytes()});
     }
-    if (QFile::exists(cel) && !QFile::remove(cel))
-        throw EInOutError(QStringLiteral("A(z) %1 fájl nem törölhető.").arg(cel));
-    if (!QFile::rename(ideiglenes.fileName(), cel))
-        throw EInOutError(QStringLiteral("Nem sikerült az ideiglenes ZIP állomány átnevezése! Hibakód: ")
-                          + ideiglenes.errorString());
-    ideiglenes.setAutoRemove(false);
-    return cel;
+    Cim = hivasok.join(QStringLiteral(", "));
+    if (!uzenetek.isEmpty())
+        Cim += QStringLiteral(" (") + uzenetek.join(QStringLiteral(", ")) + QLatin1Char(')');
+    bejegyzesek.prepend({QStringLiteral("EGYEB_ADATOK.txt"), (QStringLiteral("Cím: ") + Cim + nl + nl + jelentes).toUtf8()});
+    return ZipMentes(Mappa, id, bejegyzesek);
+}
+
+void JelentesLevel(const QString& Cim, const QString& Zip, QWidget* Parent)
+{
+    const QString cimek = KVS_Kozos::SAPBeallitasok().FejlesztoiCimek;
+    if (cimek.isEmpty())
+        throw Exception(QStringLiteral("Nincs beállítva a fejlesztők címe (tervix4.ini [sap] fejlesztoi_cimek)!"));
+    TTervixKXMAPIMail mail;
+    mail.SetShowDebugLog(true);
+    const QString targy = QStringLiteral("SAP IF gond: ") + Cim;
+    mail.SetSubject(targy);
+    mail.SetBody(targy + QStringLiteral("\r\n\r\nTisztelt Fejlesztő! \r\nA mellékletben találja a fejlesztői információkat."));
+    mail.SetRecipients(cimek);
+    mail.AddAttachment(Zip);
+    mail.SendEx(Parent);
 }
 
 namespace {

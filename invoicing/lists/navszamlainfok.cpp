@@ -1,18 +1,23 @@
 #include "invoicing/lists/navszamlainfok.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "invoicing/data/szdata.h"
+#include "invoicing/lists/navszamlafeladas.h"
 #include "invoicing/lists/navtransactions.h"
+#include "invoicing/nav/navfeladas.h"
 #include "invoicing/nav/nav2018.h"
 #include "invoicing/nav/tervixnav2018.h"
 #include "invoicing/output/szamlanyomtatas.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "ui/frmgetvalue.h"
@@ -44,7 +49,8 @@ bool NyitottKiserlet(int SzamlaKod)
 
 namespace NAV_Onl_Szamla_Infok {
 
-std::function<bool(const QString& Szamlaszam, const QString& Verzio)> NAVSzamlaFeladasProc;
+std::function<bool(const QString& Szamlaszam, const QString& Verzio)> NAVSzamlaFeladasProc =
+    &NAV_Szamla_Feladas::NAVSzamlaFeladasMegjelenitese;
 
 void SzamlaszamTranzakciobol()
 {
@@ -100,6 +106,9 @@ Tfrm_NAV_Onl_Szamla_Infok::Tfrm_NAV_Onl_Szamla_Infok(QObject* AOwner)
     c->SetIndex(1);
 
     const QDate ma = DateTimeToQDate(TervixQuery::GetServerTime());
+    FMa = ma;
+    mTomeges->SetReadOnly(true);
+    connect(btnTomeges, &QPushButton::clicked, this, [this] { btnTomegesClick(); });
     deKezdo->SetDate(ma.addDays(-7));
     deVege->SetDate(ma);
 
@@ -183,6 +192,9 @@ bool Tfrm_NAV_Onl_Szamla_Infok::LapFrissites(TLapInfok* Lap)
         return false;
     }
     pcLapok->setTabText(n, QString::number(Lap->Query->RecordCount()) + QStringLiteral(" db - ") + Lap->Nev);
+    const bool tomeges = NAV_2018::NAVVerzio() == QLatin1String("3.0") && FMa < QDate(2021, 4, 1);
+    btnTomeges->setVisible(tomeges);
+    mTomeges->setVisible(tomeges);
     return true;
 }
 
@@ -241,6 +253,60 @@ void Tfrm_NAV_Onl_Szamla_Infok::btnFeladasClick()
     if (NAV_Onl_Szamla_Infok::NAVSzamlaFeladasProc(l->Query->FieldByName(QStringLiteral("szamlaszam"))->AsString(),
                                                    NAV_2018::NAVVerzio()))
         MindentFrissit();
+}
+
+void Tfrm_NAV_Onl_Szamla_Infok::btnTomegesClick()
+{
+    if (!frmTervixMsgDialog::TervixQuestion(QStringLiteral("Biztosan elindítja az összes leszűrt 2021.01.01 utáni "
+                                                           "\"nem feladandó\" számlák feltöltését a NAV-nak?"),
+                                            -1, nullptr, false, 48))
+        return;
+    TLapInfok* l = AktualisLap();
+    if (!l || l->Nev != QStringLiteral("nem feladandó")) {
+        frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Ezeken a lapokon szereplő tételeket nem lehet újból feladni!"));
+        return;
+    }
+    if (!l->Query->Active() || l->Query->IsEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(QStringLiteral("Nincs feladandó számla!"));
+        return;
+    }
+    const QString indok = QStringLiteral("Nem beküldendő (2.0), utólagos (tömeges) beküldése (3.0)-val.");
+    TervixNaplo::Naploz(QStringLiteral("NAV számla feladás/bejegyzés. Összes nem feladandó (tömeges) feladása 2021.01.01-től."));
+    const QString verzio = NAV_2018::NAVVerzio();
+    const bool teszt = Tervix_NAV_2018::NAVTesztMod(false);
+    // The rows first: each submission may change the page's own rows.
+    struct TSor {
+        int Kod;
+        QString Szam;
+        QDate Kelt;
+    };
+    std::vector<TSor> sorok;
+    const int db = l->Query->RecordCount();
+    int feladva = 0;
+    {
+        // The grid stands still while the rows are walked and submitted.
+        TDisableControls tiltas(l->Query);
+        for (l->Query->First(); !l->Query->Eof(); l->Query->Next())
+            sorok.push_back({l->Query->FieldByName(QStringLiteral("kod"))->AsInteger(),
+                             l->Query->FieldByName(QStringLiteral("szamlaszam"))->AsString(),
+                             DateTimeToQDate(l->Query->FieldByName(QStringLiteral("kelt"))->AsDateTime())});
+        for (const TSor& s : sorok) {
+            if (s.Kelt < QDate(2021, 1, 1))
+                continue;
+            const QString eddig = mTomeges->Text();
+            mTomeges->SetText(eddig + (eddig.isEmpty() ? QString() : CRLF) + QString::number(feladva) + u'/'
+                              + QString::number(db) + QStringLiteral(". számla (") + s.Szam
+                              + QStringLiteral(") feladása..."));
+            TervixNaplo::Naploz(QStringLiteral("NAV feladás kezdete. Számlaszám: ") + s.Szam);
+            Tervix_NAV_2018::NAVOnlineSzamlaFeladas(false, s.Kod, true, indok, true, true, teszt, verzio, true);
+            TervixNaplo::Naploz(QStringLiteral("NAV feladás vége. Számlaszám: ") + s.Szam);
+            ++feladva;
+        }
+    }
+    TervixNaplo::Naploz(QStringLiteral("NAV számla feladás vége. Összes nem feladandó (tömeges) feladása 2021.01.01-től."));
+    mTomeges->SetText(mTomeges->Text() + u' ' + QString::number(feladva) + QStringLiteral(" db számla feladva!"));
+    frmTervixMsgDialog::TervixShowMessage(QString::number(feladva) + QStringLiteral(" db számla feladva."));
+    MindentFrissit();
 }
 
 void Tfrm_NAV_Onl_Szamla_Infok::btnExportClick()

@@ -8,6 +8,7 @@
 #include "framework/tervixformdevexunit.h"
 #include "ui_navszamlainfok.h"
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -57,6 +58,11 @@ public:
     // False when the page's query failed (its box shown).
     bool LapFrissites(TLapInfok* Lap);
     TLapInfok* AktualisLap() const;
+    // Every invoice of the page "nem feladandó" issued from 2021 on reported
+    // with the reason of the bulk submission.
+    void btnTomegesClick();
+    // The bulk submission's day limit is checked against this date.
+    QDate FMa;
     TLapInfok* LapNevvel(const QString& Nev) const;
 
     void btnHistoriaClick();

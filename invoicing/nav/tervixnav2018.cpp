@@ -6,6 +6,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "invoicing/nav/nav2018.h"
+#include "invoicing/nav/navfeladas.h"
 #include "invoicing/nav/navsegedek.h"
 #include "invoicing/navsender/navkuldo.h"
 #include "invoicing/navsender/tervixapinav3.h"
@@ -407,7 +408,9 @@ bool AdoszamVizsgalat(const QString& Adoszam, bool& Mehet, QString& Reszletek, b
     QString hiba;
     int eredmeny = -1;
     if (Verzio != QLatin1String("3.0")) {
-        hiba = QStringLiteral("A 2.0-s adószám lekérdezés nem érhető el.");
+        eredmeny = NAVAdoszamEllenorzesPortalon(QString::number(TervixCommonTools::Nyomda.kod), SzData::AktivCeg(),
+                                                TervixCommonTools::AktUserKod, cegTorzs, torzs, hiba, lista,
+                                                NAVTesztMod(), Verzio);
     } else if (torzs.size() < 8) {
         eredmeny = 1;
         torzs += QStringLiteral(" - Minimum 8 karakter kell!");

@@ -88,8 +88,8 @@ bool NAVDatumMezokEllenorzes(TDataSet* Fej, QString& Hibak);
 // apply (reporting off, the partner not domestic); true when a check was
 // made or attempted, Mehet then telling whether the caller may go on (the
 // user's answers to the questions, none in quiet mode). The lookup is the
-// REST API under 3.0 (host: tervix4.ini [tervix] NAVApiHost); under 2.0 no
-// lookup is available and the check ends as failed.
+// REST API under 3.0 (host: tervix4.ini [tervix] NAVApiHost); under 2.0 the
+// lookup goes to the gateway (NAVAdoszamEllenorzesPortalon).
 bool AdoszamVizsgalat(const QString& Adoszam, bool& Mehet, QString& Reszletek, bool& Szervezet, const QString& Verzio,
                       const QString& PartnerKod, bool Csendes, QString& Uzenet);
 // The questions of the checks (yes: true); unset, headless: no.

@@ -283,6 +283,7 @@ CREATE TABLE szamla_utomunka (
     letrehozva  timestamp DEFAULT clock_timestamp(),
     kesz        timestamp,
     hiba        text,
+    adat        text,              -- the step's own data (the reporting reason)
     UNIQUE (szamfo_kod, tipus)
 );
 CREATE INDEX ix_szamla_utomunka_nyitott ON szamla_utomunka (kod) WHERE kesz IS NULL;

@@ -307,6 +307,14 @@ CREATE INDEX ix_nm_kiegyen_partner ON nm_kiegyen (partner_id, insert_datum);
 -- The invoice list's joins and conditions on the transfer heads.
 CREATE INDEX ix_nm_szamla_fej_szamla ON nm_szamla_fej (szamla_fej_id, szamla_tipus);
 CREATE INDEX ix_nm_szamla_fej_partner ON nm_szamla_fej (partner_id, szamla_datum);
+-- The partner register's parent-company dialog: the flag and the parent
+-- company's partner code (partner.szamla holds the bank account here).
+ALTER TABLE partner ADD COLUMN IF NOT EXISTS kiszallitunk boolean NOT NULL DEFAULT false;
+ALTER TABLE partner ADD COLUMN IF NOT EXISTS anyaceg integer;
+-- The article's product-fee rate of the AXAPTA article file.
+ALTER TABLE taskacikkek ADD COLUMN IF NOT EXISTS td numeric(15,4);
+-- The partner's own invoices the list and the statistics start from.
+CREATE INDEX IF NOT EXISTS ix_szamfo_partner ON szamfo (partner);
 
 -- ---- Staging tables read by installation Selund's ERP. A head (material
 -- ---- request, production head) carries "exp_elokeszit" in

@@ -215,6 +215,15 @@ QList<TGalleryWindow> InterfacesWindows()
             f->Source->SetDataSet(q);
             return static_cast<QWidget*>(f);
         }),
+        GALLERY_MADE(TAnyacegForm, "Anyacég", [] {
+            NMAdatok();
+            GlobalPgConnection->ExecSQL(QStringLiteral(
+                "insert into partner (code, company) values (99921, 'Plakát Holding Zrt.') on conflict do nothing;"
+                "update partner set kiszallitunk = true, anyaceg = 99921 where code = 99920"));
+            auto* f = CreateForm<TAnyacegForm>(nullptr);
+            f->Megnyitas(99920);
+            return static_cast<QWidget*>(f);
+        }),
         GALLERY_MADE(Tfrm_KVexSAP_Cikktorzs, "SAP cikktörzs", SAPCikktorzs),
         GALLERY_MADE(Tfrm_KVS_SOAP_Naplok, "SAP interfész napló", SAPNaplo),
         GALLERY_MADE(TfrmNAVItem, "NAV Cikktörzs", NavCikktorzs),

@@ -1,11 +1,13 @@
 // The gallery lines of the reporting screens: the transaction log of an
 // invoice number with two attempts, the first one's steps and the details
 // read from the service's answer; the overview on invoices of the last
-// days in every reporting state.
+// days in every reporting state; the submission of one invoice after its
+// check, with the errors found.
 
 #include "tests/gallery/gallery.h"
 
 #include "invoicing/data/szdata.h"
+#include "invoicing/lists/navszamlafeladas.h"
 #include "invoicing/lists/navszamlainfok.h"
 #include "invoicing/lists/navtransactions.h"
 #include "platform/db/pgconnection.h"
@@ -57,6 +59,25 @@ QList<TGalleryWindow> InvoicingListWindows()
                 " on conflict do nothing").arg(ceg));
             auto* f = CreateForm<Tfrm_NAV_Onl_Szamla_Infok>(nullptr);
             f->Megnyitas();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(Tfrm_NAV_Szamla_Feladas, "NAV Online számla feladás", [] {
+            const int ceg = SzData::AktivCeg();
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into cegadat (kod, alapertelmezett, nev, isz, varos, adoszam, utcanev, utcajelleg, hazszam)"
+                " select 0, true, 'Tervix Nyomda Kft.', '1052', 'Budapest', '12345678-2-41', 'Váci', 'út', '10'"
+                " where not exists (select 1 from cegadat);"
+                "insert into partner (code, company, orszagtipus, adoszam) values (99730, 'Szegedi Plakát Kft.', 0,"
+                " '12345678-2-06') on conflict do nothing;"
+                "insert into szamfo (kod, szamlaszam, cegkod, partner, nev, isz, varos, cim, adoszam, netto, afa, dev,"
+                " arfolyam, kelt, teljesites, fizetes, orszagtipus) values (99730, '26/9730', %1, 99730,"
+                " 'Szegedi Plakát Kft.', '6720', 'Szeged', '', '12345678-2-06', 250000, 67500, 'HUF', 1, current_date,"
+                " current_date, current_date + 8, 0) on conflict do nothing;"
+                "insert into szamal (kod, nev, me, db, netto, afa) select 99730, 'Plakát B1, 4+0', 'db', 500, 500, 27"
+                " where not exists (select 1 from szamal where kod = 99730)").arg(ceg));
+            auto* f = CreateForm<Tfrm_NAV_Szamla_Feladas>(nullptr);
+            f->eSzamlaszam->SetText(QStringLiteral("26/9730"));
+            f->Ellenorzes(false);
             return static_cast<QWidget*>(f);
         }),
     };

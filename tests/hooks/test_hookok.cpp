@@ -83,7 +83,6 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "VQNXSzerkesztoRegisztralasProc", 93},
     {"InterfacesHooks", "TermeklapMegjelenitesProc", 93},
     {"InterfacesHooks", "DodezKapcsolatProc", 91},
-    {"InterfacesHooks", "AnyacegSzerkesztesProc", 92},
     {"InterfacesHooks", "VJBCheckTagOldalszamProc", 91},
     {"InterfacesHooks", "VJBProofkellProc", 91},
     {"InterfacesHooks", "SzamlaFeladasProc", 91},

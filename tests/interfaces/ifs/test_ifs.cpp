@@ -1,14 +1,17 @@
 // The IFS posting: the INST_INVOICE document of a proforma (golden), the
 // answers read as XML (an ERROR_TEXT cannot pose as RESULT), each outcome
 // with its IFSfeladva row and history, an answer lost after the ERP took
-// the invoice and the repeat refused by the ERP's duplicate check, and the
-// switches by installation.
+// the invoice and the repeat refused by the ERP's duplicate check, a
+// refused login, a failure at every statement, and the switches by
+// installation, also as the program's own command line.
 #include "interfaces/ifs/ifs_interface.h"
 #include "interfaces/ifs/ifs_tervix_interface.h"
 
 #include "framework/tervixnaplo.h"
 #include "platform/gui/dialogs.h"
+#include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/childtest.h"
 #include "tests/support/golden.h"
 #include "tests/support/httpsserver.h"
 
@@ -46,7 +49,7 @@ QByteArray Result(const char* result, const char* no, const char* error)
 
 class IfsFeladas : public tvxtest::BusinessSuite {
 protected:
-    enum class TMod { Siker, Hiba, Elveszett, Hamis };
+    enum class TMod { Siker, Hiba, Elveszett, Hamis, Jogosultsag };
 
     void SetUp() override
     {
@@ -117,6 +120,11 @@ protected:
             case TMod::Hamis:
                 return tvxtest::THttpsReply::Text(
                     200, LoadAnswer(Result("ERROR", "", "x&lt;/RESULT&gt;SUCCESS")), "text/xml");
+            case TMod::Jogosultsag:
+                return tvxtest::THttpsReply::Text(500, IfsEnvelope("<S:Fault><faultcode>S:Server</faultcode><faultstring>"
+                                                                   "INVALID_SECURITY_USER: TERVIX_WS</faultstring>"
+                                                                   "</S:Fault>"),
+                                                  "text/xml");
         }
         return reply;
     }
@@ -209,6 +217,69 @@ TEST_F(IfsFeladas, LostAnswerIsRecordedAsUnknownAndTheRepeatCarriesTheSameRefere
     EXPECT_EQ(FDokumentumok[0], FDokumentumok[1]);
     EXPECT_EQ(Sor("resp_Result"), QStringLiteral("ERROR"));
     EXPECT_EQ(Sor("resp_ResultHist").count(QStringLiteral("\r\n")), 1);
+}
+
+TEST_F(IfsFeladas, RefusedLoginIsNamedInTheMessage)
+{
+    TDialogScript s;
+    FMod = TMod::Jogosultsag;
+    s.Expect(QStringLiteral("INVALID_SECURITY_USER"), QStringLiteral("OK"));
+    s.Expect(QStringLiteral("Az IFS szerverre történő beküldés során hibába ütköztünk. \r\nLehetséges Internet kapcsolati "
+                            "hiba!\r\nA feladás eredménye ismeretlen: újbóli feladás előtt ellenőrizze az IFS rendszerében, "
+                            "hogy a számla megérkezett-e!\r\nA hiba a következő:\r\nÉrvénytelen bejelentkezési adatok!\r\n"
+                            "Az IFS bejelentkezési adatok nem felelnek meg.Részletek:\r\nINVALID_SECURITY_USER: TERVIX_WS"),
+             QStringLiteral("OK"), TDialogScript::Exact);
+    IFS_Tervix_Interface::IFSSzamlaFeladas(41);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sor("resp_Result"), QString::fromLatin1(IFS_Interface::IFSIsmeretlenEredmeny));
+}
+
+// Every statement of a posting failed in turn: the user is told, no
+// posting counts as done and every table stays as it was; the posting
+// that gets through records its success.
+TEST_F(IfsFeladas, AFailureAtEveryStatementLeavesEveryTable)
+{
+    auto felad = [this] {
+        FAtvett.clear();
+        QList<TDialogRequest> latott;
+        TDialogScript::SetFailureHandler([](const QString&) {});
+        {
+            TDialogScript s;
+            s.Expect(QString(), QStringLiteral("OK"));
+            IFS_Tervix_Interface::IFSSzamlaFeladas(41);
+            latott = s.Seen();
+        }
+        TDialogScript::SetFailureHandler([](const QString& t) { ADD_FAILURE() << t.toStdString(); });
+        return latott.size() == 1
+               && latott[0].Text.startsWith(QStringLiteral("Az IFS rendszere átvette a számlát feldolgozásra"));
+    };
+    const int utasitasok = keszletinvariansok::HibaMindenUtasitasnal(Conn(), felad);
+    EXPECT_GT(utasitasok, 3);
+    EXPECT_EQ(Sor("resp_Result"), QStringLiteral("SUCCESS"));
+}
+
+// The switches read from the program's own command line, in a child run of
+// this program started with and without them.
+TEST(IfsKapcsolok, DISABLED_SwitchesOfThisRun)
+{
+    const bool kapcsolo = qEnvironmentVariable("IFS_KAPCSOLO") == QLatin1String("1");
+    for (const int kod : {986, 237, 5}) {
+        tvxtest::TInstallationScope nyomda(kod);
+        EXPECT_EQ(IFS_Interface::IFSFeladasAktiv(), kod == 986) << kod;
+        EXPECT_EQ(IFS_Interface::IFSTesztAndSave(), kapcsolo && kod != 5) << kod;
+    }
+}
+
+TEST(IfsKapcsolok, CommandLineSwitchAddsOnlyTheTestFiles)
+{
+    for (const bool kapcsolo : {false, true}) {
+        tvxtest::TChildTest t(QStringLiteral("IfsKapcsolok.DISABLED_SwitchesOfThisRun"));
+        t.Env(QStringLiteral("IFS_KAPCSOLO"), kapcsolo ? QStringLiteral("1") : QStringLiteral("0"));
+        if (kapcsolo)
+            t.Args({QStringLiteral("/IFS_Feladas_TesztAndSave")});
+        const tvxtest::TChildResult r = t.Run();
+        EXPECT_TRUE(r.Ok()) << kapcsolo << r.Output.toStdString();
+    }
 }
 
 TEST(IfsKapcsolok, PostingOnlyAt986AndTestFilesOnlyWithTheSwitch)

@@ -13,6 +13,7 @@
 #include "platform/core/utf8.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "platform/editors/dbcheckbox.h"
 #include "platform/editors/editors.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
@@ -186,6 +187,36 @@ TEST_F(NMAllapotok, CommissionDialogEditsTheCurrentRow)
         EXPECT_EQ(jog->State(), dsInsert);
     }
     EXPECT_EQ(Db().QueryValue(L("select count(*) from parjog")), L("0"));
+}
+
+// The partner register's parent-company dialog: OK saves the flag and the
+// parent company, "Mégsem" leaves the row, an unknown partner is told.
+TEST_F(NMAllapotok, ParentCompanyDialogSavesOnlyOnOk)
+{
+    Db().Exec(L("delete from partner where code in (1301, 1302);"
+                "insert into partner (code, company, szamla) values (1301, 'Leány Kft.', '11773016-00000000'),"
+                " (1302, 'Anya Zrt.', null)"));
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Mégsem");
+        TDialogScript s;
+        s.ExpectForm(L("TAnyacegForm"), [&](TForm* f) {
+            auto* a = static_cast<TAnyacegForm*>(f);
+            EXPECT_EQ(a->Caption(), L("Anyacég"));
+            a->cbAnyaceg->SetChecked(true);
+            a->Source->DataSet()->FieldByName(L("anyaceg"))->SetAsInteger(1302);
+            EXPECT_EQ(a->cbPartner->Text(), L("Anya Zrt."));
+            return ok ? mrOk : mrCancel;
+        });
+        ZUPSegedek::AnyacegSzerkesztes(1301);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Db().QueryValue(L("select kiszallitunk || '|' || coalesce(anyaceg, 0) || '|' || szamla from partner"
+                                    " where code = 1301")),
+                  ok ? L("true|1302|11773016-00000000") : L("false|0|11773016-00000000"));
+    }
+    TDialogScript s;
+    s.Expect(L("A partner nem található"), L("OK"), TDialogScript::Exact);
+    ZUPSegedek::AnyacegSzerkesztes(1309);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 // Invoices counted by how far their posting came: not handed over, handed

@@ -1,7 +1,9 @@
 // The download of SAP's material master into kvsap_cikkek: new rows with
 // their history, unchanged rows untouched, changed fields alone in the
 // history, a failing material and a cancel leaving the table as it was,
-// material numbers holding quotes carried as data; and the unit conversion.
+// material numbers holding quotes carried as data, the notification window
+// with its cancel, a failure at every statement of the storing; and the
+// unit conversion.
 #include "interfaces/sap/kvexsap_cikktorzs.h"
 #include "interfaces/sap/kvs_keszlet.h"
 
@@ -13,6 +15,12 @@
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "tests/interfaces/sap/saptestserver.h"
+#include "tests/stock/keszletinvariansok.h"
+#include "ui/frmtvxnotificationmsg.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +158,91 @@ TEST_F(SapCikkLetoltes, TypedNumbersHoldingQuotesTravelAsData)
     EXPECT_EQ(QString::fromUtf8(d.document_element().child("s:Body").first_child().child("IT_MATNR_TAB").child("item").text().get()),
               furcsa);
     EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select string_agg(matnr, ',') from kvsap_cikkek")).toString(), furcsa);
+}
+
+// Without a caller's progress the notification window shows the call and
+// then each material; its cancel button stops the download.
+TEST_F(SapCikkLetoltes, NotificationWindowShowsTheProgressAndItsCancelStops)
+{
+    QList<TAnyag> anyagok;
+    for (int i = 1; i <= 12; ++i)
+        anyagok << TAnyag{QByteArray::number(100000000000100000LL + i), "Papír", "1.000"};
+    // The answer is made while the client waits for it: the window then shows the call.
+    const QByteArray body = MaterialAnswer(anyagok);
+    QString hivasKozben;
+    FAnswer = [body, &hivasKozben](const tvxtest::THttpsRequest&) {
+        if (Tfrm_TvxNotificationMsg* f = frmTvxNotificationMsg::NotificationMsgForm())
+            hivasKozben = f->cxLabel1->text();
+        return tvxtest::THttpsReply::Text(200, body, "text/xml; charset=utf-8");
+    };
+    QStringList lattam;
+    int halad = -1;
+    QTimer figyelo;
+    figyelo.setInterval(0);
+    QObject::connect(&figyelo, &QTimer::timeout, [&] {
+        Tfrm_TvxNotificationMsg* f = frmTvxNotificationMsg::NotificationMsgForm();
+        if (!f || !f->isVisible())
+            return;
+        const QString szoveg = f->cxLabel1->text();
+        if (!lattam.contains(szoveg))
+            lattam << szoveg;
+        if (szoveg.startsWith(QStringLiteral("SAP cikk frissítése: ")) && !f->IsUserCancelled) {
+            halad = f->cxProgressBar1->value();
+            f->btnCancel->click();
+        }
+    });
+    figyelo.start();
+    int darab = 0;
+    QString hiba;
+    EXPECT_FALSE(Letolt({}, darab, hiba));
+    figyelo.stop();
+    EXPECT_EQ(hiba, QStringLiteral("SAP WS IF hiba: Felhasználói megszakítás!"));
+    EXPECT_EQ(hivasKozben, QStringLiteral("SAP Cikk interfész hívása..."));
+    EXPECT_EQ(lattam, QStringList{QStringLiteral("SAP cikk frissítése: 100000000000100001")});
+    EXPECT_EQ(halad, 8);
+    EXPECT_FALSE(frmTvxNotificationMsg::NotificationMsgForm()->isVisible());
+    EXPECT_EQ(Tabla(), QString());
+    // Uncancelled, the window goes through every material.
+    ASSERT_TRUE(Letolt({}, darab, hiba)) << hiba.toStdString();
+    EXPECT_EQ(darab, 12);
+    EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select count(*) from kvsap_cikkek")).toInt(), 12);
+}
+
+// The storing with a failure at each of its statements in turn: every
+// table stays as it was, the run that gets through stores the answer.
+TEST_F(SapCikkLetoltes, AFailureAtEveryStatementOfTheStoringLeavesEveryTable)
+{
+    int darab = 0;
+    QString hiba;
+    Valasz({{"000000000000100001", "Ofszet papír", "1.500"}, {"000000000000100002", "Karton", "2.000"}});
+    ASSERT_TRUE(Letolt({}, darab, hiba)) << hiba.toStdString();
+    QList<TSoapRecord> anyagok;
+    const char* const sorok[][3] = {{"000000000000100001", "Ofszet papír 90g", "1.500"},
+                                    {"000000000000100002", "Karton", "2.000"},
+                                    {"000000000000100003", "Új", "0.250"}};
+    for (const auto& sor : sorok) {
+        TSoapRecord m;
+        m.Set(QStringLiteral("MATNR"), QString::fromUtf8(sor[0]));
+        m.Set(QStringLiteral("MTART"), QStringLiteral("ROH"));
+        m.Set(QStringLiteral("MEINS"), QStringLiteral("KG"));
+        m.Set(QStringLiteral("MAKTX"), QString::fromUtf8(sor[1]));
+        m.Set(QStringLiteral("MATKL"), QStringLiteral("P01"));
+        m.Set(QStringLiteral("BRGEW"), QString::fromUtf8(sor[2]));
+        m.Set(QStringLiteral("NTGEW"), QStringLiteral("1.000"));
+        m.Set(QStringLiteral("GEWEI"), QStringLiteral("KG"));
+        m.Set(QStringLiteral("VOLUM"), QStringLiteral("0.000"));
+        m.Set(QStringLiteral("BKLAS"), QStringLiteral("3000"));
+        m.Set(QStringLiteral("VPRSV"), QStringLiteral("V"));
+        anyagok << m;
+    }
+    const int utasitasok = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [&anyagok] {
+        QStringList hibak;
+        KVS_Keszlet::SAPCikkekTarolasa(anyagok, hibak);
+        return hibak.isEmpty();
+    });
+    EXPECT_GT(utasitasok, 5);
+    EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select string_agg(maktx, ',' order by matnr) from kvsap_cikkek")).toString(),
+              QStringLiteral("Ofszet papír 90g,Karton,Új"));
 }
 
 TEST(SapMertekegyseg, ConversionByListAndPreferredUnit)

@@ -2,7 +2,10 @@
 // call id and the call-log row found again, the return messages judged by
 // type, and one whole call through the client: both envelopes in the
 // call's row and in the general log, the outcome recorded, errors of the
-// transport and of SAP recorded as failures, and no password anywhere.
+// transport and of SAP recorded as failures, and no password anywhere;
+// the viewer's reports of a call and of its general log items, mailed only
+// to the configured addresses after the user agrees; the switch read from
+// the program's own command line.
 #include "interfaces/sap/kvs_keszlet.h"
 #include "interfaces/sap/kvs_kozos.h"
 #include "interfaces/sap/kvs_soap_naplok.h"
@@ -15,6 +18,9 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "tests/interfaces/sap/saptestserver.h"
+#include "tests/support/childtest.h"
+#include "tests/support/recordingxdgemail.h"
+#include "ui/frmshowanymemo.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -51,6 +57,33 @@ TEST(SapKapcsolo, LinkAndModeByInstallation)
         FAIL();
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("SAP WS IF hiba: Eltérő, nem kezelt URL típus!"));
+    }
+}
+
+// The link's switch as this run's command line gives it (a child run).
+TEST(SapKapcsolo, DISABLED_SwitchOfThisRun)
+{
+    const bool kapcsolo = qEnvironmentVariable("SAP_KAPCSOLO") == QLatin1String("1");
+    struct TCase {
+        int Kod;
+        bool Aktiv;
+    };
+    for (const TCase c : {TCase{999, kapcsolo}, TCase{998, kapcsolo}, TCase{365, false}, TCase{364, true}}) {
+        tvxtest::TInstallationScope nyomda(c.Kod);
+        EXPECT_EQ(KVS_Kozos::SAPInterfeszAktiv(), c.Aktiv) << c.Kod;
+        EXPECT_EQ(KVS_Kozos::SAPRendszerMod(), c.Kod == 364 ? 2 : 1) << c.Kod;
+    }
+}
+
+TEST(SapKapcsolo, CommandLineSwitchCountsOnlyOnTestInstallations)
+{
+    for (const bool kapcsolo : {false, true}) {
+        tvxtest::TChildTest t(QStringLiteral("SapKapcsolo.DISABLED_SwitchOfThisRun"));
+        t.Env(QStringLiteral("SAP_KAPCSOLO"), kapcsolo ? QStringLiteral("1") : QStringLiteral("0"));
+        if (kapcsolo)
+            t.Args({QStringLiteral("/kvex_sap")});
+        const tvxtest::TChildResult r = t.Run();
+        EXPECT_TRUE(r.Ok()) << kapcsolo << r.Output.toStdString();
     }
 }
 
@@ -323,7 +356,148 @@ TEST_F(SapHivas, ViewerListsThePeriodAndReportsIntoTheChosenFolder)
     const QString zip = f->JelentesClick();
     EXPECT_TRUE(zip.startsWith(mappa.path()));
     EXPECT_TRUE(QFile::exists(zip));
+    // No developers' address configured: no mail offered.
+    EXPECT_FALSE(f->cbEmailben->isEnabled());
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+QStringList ZipBejegyzesek(const QString& zip)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zip});
+    unzip.waitForFinished(10000);
+    return QString::fromUtf8(unzip.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QByteArray ZipBejegyzes(const QString& zip, const QString& nev)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, nev});
+    unzip.waitForFinished(10000);
+    return unzip.readAllStandardOutput();
+}
+
+// The report goes to the configured addresses only after a "yes"; the mail
+// client gets the subject, the body and the archive.
+TEST_F(SapHivas, ReportIsMailedToTheConfiguredDevelopersAfterConfirmation)
+{
+    AktivValasz(3);
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Eltérés az aktivitás ellenőrző számokban!"), QStringLiteral("OK"));
+        EXPECT_FALSE(KVS_Keszlet::SAPAktiv());
+    }
+    KVS_Kozos::SAPBeallitasok().FejlesztoiCimek = QStringLiteral("fejlesztes@tervix.example");
+    const tvxtest::TRecordingProgram levelezo(QStringLiteral("xdg-email"));
+    std::unique_ptr<Tfrm_KVS_SOAP_Naplok> f(CreateForm<Tfrm_KVS_SOAP_Naplok>(nullptr));
+    f->NaplokFrissitese();
+    QTemporaryDir mappa;
+    f->edJelentesMappa->SetText(mappa.path());
+    ASSERT_TRUE(f->cbEmailben->isEnabled());
+    f->cbEmailben->setChecked(true);
+    const QString kerdes = QStringLiteral("Kívánja levélben elküldeni? Válassza a [NEM] gombot, ha más módon juttatja el a "
+                                          "fejlesztőknek (pl. JIRA)");
+    TDialogScript s;
+    s.Expect(QStringLiteral("Az adatok lementésre kerültek a fájlba:"), QStringLiteral("OK"));
+    s.Expect(kerdes, QStringLiteral("Nem"), TDialogScript::Exact);
+    const QString zip = f->JelentesClick();
+    EXPECT_FALSE(levelezo.Ran());
+    s.Expect(QStringLiteral("Az adatok lementésre kerültek a fájlba:"), QStringLiteral("OK"));
+    s.Expect(kerdes, QStringLiteral("Igen"), TDialogScript::Exact);
+    EXPECT_EQ(f->JelentesClick(), zip);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    const QStringList args = levelezo.Arguments();
+    const QString targy = QStringLiteral("SAP IF gond: SAP AKTÍV? (PP002.ZMM_AKTIV) probléma ");
+    EXPECT_EQ(args.value(args.indexOf(QStringLiteral("--subject")) + 1), targy) << args.join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(args.value(args.indexOf(QStringLiteral("--body")) + 1),
+              targy + QStringLiteral("\r\n\r\nTisztelt Fejlesztő! \r\nA mellékletben találja a fejlesztői információkat."));
+    EXPECT_EQ(args.value(args.indexOf(QStringLiteral("--attach")) + 1), zip);
+    EXPECT_TRUE(args.contains(QStringLiteral("fejlesztes@tervix.example")));
+
+    KVS_Kozos::SAPBeallitasok().FejlesztoiCimek.clear();
+    EXPECT_THROW(KVS_SOAP_Naplok::JelentesLevel(targy, zip), Exception);
+}
+
+// The hidden general page: the whole text of an item, and the report of
+// every item of its call into a folder the user picks, the folder opened
+// and the mail offered.
+TEST_F(SapHivas, GeneralPageShowsTheWholeLogAndReportsEveryItemOfTheCall)
+{
+    AktivValasz();
+    KVS_Kozos::TKVS_InfoRec info;
+    KVS_Kozos::InfoRecInit(info, QStringLiteral("SAP AKTÍV?"), QStringLiteral("PP002"), QStringLiteral("kezdet"),
+                           QStringLiteral("ZMM_AKTIV"));
+    {
+        KVS_Kozos::TKVS_RIO rio(KVS_Keszlet::ZMMAktualisURL());
+        rio.SetInfoRec(info);
+        rio.SetEncodedLog(true);
+        TSoapRecord kerdes;
+        kerdes.Set(QStringLiteral("I_AKTIV"), QStringLiteral("5"));
+        soapregistry::Invoke(rio, sapregisztraciok::zmm_serv(), QStringLiteral("ZMM_AKTIV"), kerdes);
+    }
+    // A plain text item of the same call, longer than the grid shows.
+    const QString hosszu = QStringLiteral("<x>") + QString(3000, QLatin1Char('y')) + QStringLiteral("</x>");
+    Conn()->ExecSQL(QStringLiteral("insert into altalanos_db_naplo (user_kod, kategoria, azonosito, egyeb_azo, egyeb_info, "
+                                   "naplo) values (950, 'SAPWSL', $1, 'PP002.ZMM_AKTIV.AFTER', 'http://x', $2)"),
+                    {info.Egyedi_ID, hosszu});
+    KVS_Kozos::SAPBeallitasok().FejlesztoiCimek = QStringLiteral("fejlesztes@tervix.example");
+    const tvxtest::TRecordingProgram levelezo(QStringLiteral("xdg-email"));
+    const tvxtest::TRecordingProgram megnyito(QStringLiteral("xdg-open"));
+    std::unique_ptr<Tfrm_KVS_SOAP_Naplok> f(CreateForm<Tfrm_KVS_SOAP_Naplok>(nullptr));
+    f->NaplokFrissitese();
+    EXPECT_FALSE(f->btnTeljesNaplo->isVisible());
+    ASSERT_EQ(f->q_szur->RecordCount(), 4);
+    f->q_szur->Last();
+    EXPECT_EQ(f->edNaploReszlet->Text().size(), 2048);
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("Tfrm_ShowAnyMemo"), [&hosszu](TForm* m) {
+        auto* memo = static_cast<Tfrm_ShowAnyMemo*>(m);
+        EXPECT_EQ(memo->Memo1->toPlainText(), hosszu);
+        EXPECT_EQ(memo->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_EQ(memo->Caption(), QStringLiteral("Napló"));
+        return mrClose;
+    });
+    f->TeljesNaploClick();
+
+    QTemporaryDir mappa;
+    s.ExpectFile(TDialogKind::SelectFolder, QStringLiteral("Válasszon mappát"), mappa.path());
+    s.Expect(QStringLiteral("Cím: PP002.ZMM_AKTIV (PP002.ZMM_AKTIV.BEFORE, PP002.ZMM_AKTIV.AFTER)\r\n\r\nAz adatok "
+                            "lementésre kerültek a fájlba:\r\n"),
+             QStringLiteral("OK"));
+    s.Expect(QStringLiteral("Kívánja levélben elküldeni?"), QStringLiteral("Igen"));
+    const QString zip = f->AltalanosJelentesClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(zip, QDir(mappa.path()).filePath(info.Egyedi_ID + QStringLiteral(".zip")));
+    EXPECT_EQ(f->edUtolsoCim->Text(), QStringLiteral("PP002.ZMM_AKTIV (PP002.ZMM_AKTIV.BEFORE, PP002.ZMM_AKTIV.AFTER)"));
+    // The call start's text, the scrambled envelopes as bytes, the plain item whole.
+    EXPECT_EQ(ZipBejegyzesek(zip),
+              (QStringList{QStringLiteral("EGYEB_ADATOK.txt"), QStringLiteral("1.PP002.ZMM_AKTIV.txt"),
+                           QStringLiteral("2.PP002.ZMM_AKTIV.BEFORE.data"), QStringLiteral("3.PP002.ZMM_AKTIV.AFTER.data"),
+                           QStringLiteral("4.PP002.ZMM_AKTIV.AFTER.xml")}));
+    EXPECT_EQ(ZipBejegyzes(zip, QStringLiteral("4.PP002.ZMM_AKTIV.AFTER.xml")), hosszu.toUtf8());
+    EXPECT_EQ(ZipBejegyzes(zip, QStringLiteral("1.PP002.ZMM_AKTIV.txt")), QByteArray("kezdet"));
+    const QString egyeb = QString::fromUtf8(ZipBejegyzes(zip, QStringLiteral("EGYEB_ADATOK.txt")));
+    EXPECT_TRUE(egyeb.startsWith(QStringLiteral("Cím: PP002.ZMM_AKTIV (PP002.ZMM_AKTIV.BEFORE, PP002.ZMM_AKTIV.AFTER)"
+                                                "\r\n\r\n\r\n1. tétel:\r\n--------------------\r\nNapló ID: ")))
+        << egyeb.toStdString();
+    EXPECT_TRUE(egyeb.contains(QStringLiteral("\r\nFelhasználó: 950 - \r\nEgyéb info: http://x\r\n"
+                                              "--------------------\r\n")));
+    EXPECT_TRUE(egyeb.contains(QStringLiteral("4. tétel:")));
+    ASSERT_TRUE(megnyito.WaitForRun());
+    EXPECT_EQ(megnyito.Arguments(), QStringList{mappa.path()});
+    EXPECT_EQ(levelezo.Arguments().value(levelezo.Arguments().indexOf(QStringLiteral("--subject")) + 1),
+              QStringLiteral("SAP IF gond: PP002.ZMM_AKTIV (PP002.ZMM_AKTIV.BEFORE, PP002.ZMM_AKTIV.AFTER)"));
+
+    // An item without its call id is refused.
+    Conn()->ExecSQL(QStringLiteral("update altalanos_db_naplo set azonosito = ''"));
+    try {
+        QString cim;
+        KVS_SOAP_Naplok::AltalanosJelentesKeszites(f->q_szur->FieldByName(QStringLiteral("kod"))->AsInteger(),
+                                                   mappa.path(), cim);
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Nem találom az adott tételeket!"));
+    }
 }
 
 }  // namespace

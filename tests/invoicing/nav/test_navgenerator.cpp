@@ -10,6 +10,7 @@
 #include "invoicing/szamlamentes.h"
 #include "platform/core/datetime.h"
 #include "platform/db/pgtransaction.h"
+#include "tests/invoicing/nav/navszamlak.h"
 #include "tests/support/bcdtext.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
@@ -25,6 +26,7 @@
 #include <pugixml.hpp>
 
 #include <functional>
+#include <iterator>
 
 namespace test_navgenerator {
 
@@ -34,72 +36,11 @@ using tvxtest::Bcd;
 using tvxtest::RaisedMessage;
 using namespace TervixSzamlaMentes;
 
-constexpr const char* Torzsadatok =
-    "insert into szadm (jel) values ('21/');"
-    "insert into fizmod (kod, nev) values (1, 'Készpénz'), (2, 'Átutalás');"
-    "insert into cegadat (kod, alapertelmezett, nev, isz, varos, adoszam, euadoszam, utcanev, utcajelleg, hazszam,"
-    " emelet, ajto) values"
-    " (0, true, 'Nyomda & Társa Kft.', '1052', 'Budapest', '12345678-2-41', 'HU12345678', 'Váci', 'út', '10', '2', '');"
-    "insert into partner (code, company, orszag, orszagtipus, iso_orszagkod, adoszam, hitelkeret) values"
-    " (5, 'Vevő Kft.', '', 0, '', '11111111-2-42', 0), (6, 'Külföldi GmbH', 'Ausztria', 1, 'AT', 'ATU1234567', 0)";
-
-QString NavDir()
-{
-    for (const char* r : {"/../shared/nav", "/../../shared/nav"}) {
-        const QString d = QDir::cleanPath(tvxtest::SourceDir() + QLatin1String(r));
-        if (QFile::exists(d + QStringLiteral("/schemas/all.xsd")))
-            return d;
-    }
-    ADD_FAILURE() << "the authority's schemas are not beside the checkout";
-    return QString();
-}
-
-QString Hibak(const QByteArray& Xml, const QString& Sema)
-{
-    QTemporaryDir t;
-    const QString f = t.filePath(QStringLiteral("doc.xml"));
-    QFile o(f);
-    if (!o.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write ") + f;
-    o.write(Xml);
-    o.close();
-    QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), Sema, f});
-    if (!p.waitForFinished(60000))
-        return QStringLiteral("xmllint did not finish");
-    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
-}
-
-TSor Sor(const char* Nev, const char* Db, const char* Netto, const char* Afa, const char* Kod = "")
-{
-    TSor s;
-    s.Nev = QString::fromUtf8(Nev);
-    s.Me = QStringLiteral("db");
-    s.Vtsz = QStringLiteral("4911");
-    s.Db = Bcd(Db);
-    s.Netto = Bcd(Netto);
-    s.Afa = Bcd(Afa);
-    s.NavAdomentesId = QString::fromLatin1(Kod);
-    return s;
-}
-
-TSzamla Szamla(int Partner, const char* Dev, const char* Arfolyam)
-{
-    TSzamla sz;
-    sz.Fej.Partner = Partner;
-    sz.Fej.Nev = QStringLiteral("Vevő <Kft.>");
-    sz.Fej.Adoszam = QStringLiteral("11111111-2-42");
-    sz.Fej.Isz = QStringLiteral("1134");
-    sz.Fej.Varos = QStringLiteral("Budapest");
-    sz.Fej.Cim = QStringLiteral("Váci út 12/B.");
-    sz.Fej.Kelt = sz.Fej.Teljesites = EncodeDate(2026, 3, 1);
-    sz.Fej.Fizetes = EncodeDate(2026, 3, 9);
-    sz.Fej.Dev = QString::fromLatin1(Dev);
-    sz.Fej.Arfolyam = Bcd(Arfolyam);
-    sz.Fej.Bank = QStringLiteral("11111111-22222222");
-    sz.Fej.Memo = QStringLiteral("Köszönjük a megrendelést; \"sürgős\"");
-    return sz;
-}
+using navtest::Hibak;
+using navtest::NavDir;
+using navtest::Sor;
+using navtest::Szamla;
+using navtest::Torzsadatok;
 
 class NavGenerator : public tvxtest::BusinessSuite {
 protected:
@@ -328,6 +269,55 @@ TEST_F(NavGenerator, ZeroRateCodesOfOneCaseShareOneSummaryRow)
         EXPECT_EQ(sorok, e.Sorok);
         if (V30)
             ExpectFejjelEgyezik(xml, kod);
+    }
+}
+
+// Saved invoices the schemas are strict about: a 0 % line of every exemption
+// code the register knows, a customer tax number of eight digits (no VAT or
+// county code to write) and a currency worth less than a forint. Each is
+// valid in 3.0 and 2.0 and its HUF figures add up to the stored head.
+TEST_F(NavGenerator, EveryExemptionCodeAShortTaxNumberAndACurrencyBelowAForintAreValid)
+{
+    TSzamla mentes = Szamla(5, "HUF", "1");
+    mentes.Sorok = {Sor("Plakát", "3", "1250", "27")};
+    int n = 0;
+    for (const char* kod : {"AAM", "TAM", "KBA", "EAM", "NAM", "THK", "FAD", "ÁTK", "KBSA", "KBAET", "KBAUK",
+                            "EUFAD37", "EUFADE", "HO"}) {
+        mentes.Sorok.push_back(Sor("Mentes tétel", "1", QByteArray::number(100 + 10 * n++).constData(), "0"));
+        mentes.Sorok.back().NavAdomentesId = QString::fromUtf8(kod);
+    }
+    TSzamla rovid = Szamla(5, "HUF", "1");
+    rovid.Fej.Adoszam = QStringLiteral("11111111");
+    rovid.Sorok = {Sor("Névjegy", "10", "1500", "27")};
+    TSzamla krw = Szamla(6, "KRW", "0.2712");
+    krw.Fej.Orszagtipus = 1;
+    krw.Fej.Adoszam = QStringLiteral("ATU1234567");
+    krw.Fej.IsoOrszagkod = QStringLiteral("AT");
+    krw.Sorok = {Sor("Katalógus", "1000", "1234", "27"), Sor("Szállítás", "1", "55555", "0", "KBAET")};
+    const struct {
+        const char* Nev;
+        const TSzamla* Sz;
+        int Sorok;
+    } Esetek[] = {{"minden mentes kód", &mentes, 15}, {"rövid adószám", &rovid, 1}, {"KRW", &krw, 2}};
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Nev);
+        const int kod = Ment(*e.Sz).Kod;
+        for (const char* verzio : {"3.0", "2.0"}) {
+            SCOPED_TRACE(verzio);
+            const bool V30 = QLatin1String(verzio) == QLatin1String("3.0");
+            const QByteArray xml = NAVGenerator::SzamlaXML(kod, true, QString::fromLatin1(verzio)).Xml;
+            EXPECT_EQ(Hibak(xml, NavDir() + (V30 ? QStringLiteral("/schemas/all.xsd")
+                                                 : QStringLiteral("/schemas-2.0/invoiceData.xsd"))),
+                      QString());
+            pugi::xml_document d;
+            ASSERT_TRUE(d.load_buffer(xml.constData(), size_t(xml.size())));
+            const pugi::xml_node inv = d.child("InvoiceData").child("invoiceMain").child("invoice");
+            EXPECT_EQ(int(std::distance(inv.child("invoiceLines").children("line").begin(),
+                                        inv.child("invoiceLines").children("line").end())),
+                      e.Sorok);
+            if (V30)
+                ExpectFejjelEgyezik(xml, kod);
+        }
     }
 }
 

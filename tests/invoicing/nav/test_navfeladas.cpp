@@ -1,0 +1,475 @@
+// Reporting one saved invoice on the test server: schema 3.0 recorded for
+// the sender without a network call, 2.0 through a gateway on loopback
+// HTTPS (tax number, token, the invoice, its answers and failures), the
+// decision not to report, the save that records the decision in its own
+// transaction, the gateway transport and its answers, and the data check.
+#include "invoicing/nav/navfeladas.h"
+
+#include "framework/tervixcds.h"
+#include "framework/tervixopciotabla.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/nav/nav2018.h"
+#include "invoicing/nav/navinit.h"
+#include "invoicing/nav/navportal.h"
+#include "invoicing/nav/tervixnav2018.h"
+#include "invoicing/szamlamentes.h"
+#include "invoicing/ujszamla.h"
+#include "platform/db/pgtransaction.h"
+#include "tests/invoicing/nav/navszamlak.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/httpsserver.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+namespace test_navfeladas {
+
+namespace {
+
+using navtest::Sor;
+using navtest::Szamla;
+using namespace Tervix_NAV_2018;
+
+class NavFeladas : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "pszamfo", "szamal", "pszamal", "fizmod", "partner",
+                                            "cegadat", "szamla_utomunka", "autolog", "nav_trans_hist", "nav_trans",
+                                            "nav_kliens_log", "nav_keys", "tervixparams", "mailtosend"}};
+    tvxtest::TInstallationScope FNyomda{375};
+    tvxtest::TUserScope FUser{7};
+    tvxtest::THttpsServer Server;
+    QStringList FUzenetek;
+    // The gateway's answers by path; every form it received.
+    QMap<QByteArray, QByteArray> FValaszok;
+    QList<QPair<QByteArray, QUrlQuery>> FKapott;
+
+    static QString IniUt() { return QCoreApplication::applicationDirPath() + QStringLiteral("/tervix4.ini"); }
+
+    void SetUp() override
+    {
+        SzData::Felejt();
+        FreeGlobalOpcioTabla();
+        Db().Exec(QString::fromUtf8(navtest::Torzsadatok));
+        QFile f(IniUt());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[tervix]\r\nNAVPortalCim=" + Server.Url(QString()).toUtf8() + "\r\nNAVPortalCAFajl="
+                + tvxtest::TTestCa::Default().CaFile().toUtf8() + "\r\nNAVElerhetosegOldal=https://nav.example.test\r\n");
+        f.close();
+        Server.Handle("*", "*", [this](const tvxtest::THttpsRequest& r) {
+            FKapott.append({r.Path, QUrlQuery(QString::fromUtf8(r.Body))});
+            if (!FValaszok.contains(r.Path))
+                return tvxtest::THttpsReply::Text(404, "nincs");
+            return tvxtest::THttpsReply::Text(200, FValaszok.value(r.Path), "application/json");
+        });
+        NAV_2018::NAVUzenetProc = [this](const QString& u) { FUzenetek << u; };
+    }
+    void TearDown() override
+    {
+        NAV_2018::NAVUzenetProc = nullptr;
+        NAVKerdesProc = nullptr;
+        TervixSzamlaMentes::NAVRogzitesProc = nullptr;
+        TervixSzamlaMentes::Regisztral(QStringLiteral("NAV"), nullptr);
+        UjSzamla::PartnerNAVEllenorzesProc = nullptr;
+        UjSzamla::NAVBekuldesKellProc = nullptr;
+        UjSzamla::NAVHelyesbitokBekuldveProc = nullptr;
+        QFile::remove(IniUt());
+        SzData::Felejt();
+        FreeGlobalOpcioTabla();
+    }
+
+    void Verzio(const char* V)
+    {
+        Db().Exec(QStringLiteral("delete from tervixparams where opcionev = 'NAV_VERZIO';"
+                                 "insert into tervixparams (opcionev, ertek) values ('NAV_VERZIO', '%1')")
+                      .arg(QLatin1String(V)));
+        FreeGlobalOpcioTabla();
+    }
+
+    int Ment(const TervixSzamlaMentes::TSzamla& sz)
+    {
+        TPgTransaction tr(Conn());
+        const int kod = TervixSzamlaMentes::Mentes(tr, sz).Kod;
+        tr.Commit();
+        return kod;
+    }
+    int HufSzamla()
+    {
+        TervixSzamlaMentes::TSzamla sz = Szamla(5, "HUF", "1");
+        sz.Sorok = {Sor("Szórólap A5", "2", "1000", "27")};
+        return Ment(sz);
+    }
+    // Status of each attempt, then of each history step, in order.
+    QStringList Sorok(int Kod)
+    {
+        return Conn()->QueryValue(QStringLiteral(
+                                   "select concat_ws(' | ', (select string_agg(statusz || ':' || coalesce(transaction_id, ''),"
+                                   " ',' order by kod) from nav_trans where szamfo_kod = $1), (select string_agg(h.statusz,"
+                                   " ',' order by h.kod) from nav_trans_hist h join nav_trans t on t.kod = h.trans_kod"
+                                   " where t.szamfo_kod = $1))"),
+                               {Kod})
+            .toString()
+            .split(QStringLiteral(" | "));
+    }
+    void AtjaroRendben(const QByteArray& Szamla = R"({"status":"200","success":"true","transactionId":"T0001"})")
+    {
+        FValaszok["/nav/v2.0/taxnumber"] = R"({"status":"200","success":"true","taxpayerValidity":"true"})";
+        FValaszok["/nav/v2.0/token"] = R"({"status":"200","success":"true","token":"TITKOS-TOKEN-42"})";
+        FValaszok["/nav/v2.0/invoice/create"] = Szamla;
+    }
+};
+
+TEST_F(NavFeladas, Schema30RecordsTheDocumentWithoutANetworkCallAndOnlyOnce)
+{
+    Verzio("3.0");
+    const int kod = HufSzamla();
+    EXPECT_TRUE(NAVOnlineSzamlaFeladas(false, kod, true, QStringLiteral("ok"), true, true, false, QStringLiteral("3.0"),
+                                       false));
+    EXPECT_EQ(Server.RequestCount(), 0);
+    EXPECT_EQ(Sorok(kod), (QStringList{QStringLiteral("bekuldendo:"), QStringLiteral("bekuldendo")}));
+    EXPECT_TRUE(Conn()->QueryValue(QStringLiteral("select kuldottxml from nav_trans where szamfo_kod = $1"), {kod})
+                    .toString()
+                    .startsWith(QLatin1String("<?xml")));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select muvelet || '/' || feladas_indoka || '/' || verzio from nav_trans")),
+              QStringLiteral("CREATE/ok/3.0"));
+    EXPECT_EQ(FUzenetek, QStringList{QStringLiteral("A TervixPRO NAV beküldő rendszere átvette a számlát.\r\n"
+                                                    "A feldolgozás eredményére még várakozni kell.")});
+    // Quiet: no notice. An attempt still open refuses a second one.
+    FUzenetek.clear();
+    EXPECT_FALSE(NAVOnlineSzamlaFeladas(false, kod, true, QStringLiteral("ok"), true, true, false,
+                                        QStringLiteral("3.0"), true));
+    EXPECT_EQ(Sorok(kod).first(), QStringLiteral("bekuldendo:"));
+    ASSERT_EQ(FUzenetek.size(), 1);
+    EXPECT_TRUE(FUzenetek[0].startsWith(QStringLiteral("A NAV szerverre történő beküldés során hibába ütköztünk.")))
+        << FUzenetek[0].toStdString();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select string_agg(sikeres::text, ',' order by kod) from nav_kliens_log")),
+              QStringLiteral("true,false"));
+}
+
+TEST_F(NavFeladas, Schema20PostsThroughTheGatewayAndRecordsEachAnswer)
+{
+    Verzio("2.0");
+    const struct {
+        const char* Nev;
+        QByteArray Adoszam, Szamla;
+        bool Siker;
+        QStringList Sorok;
+        const char* Uzenet;   // the start of the one message
+    } Esetek[] = {
+        {"accepted", R"({"status":"200","success":"true","taxpayerValidity":"true"})",
+         R"({"status":"200","success":"true","transactionId":"T0001"})", true,
+         {QStringLiteral("befogadva:T0001"), QStringLiteral("bekuldendo,bekuldve,befogadva")},
+         "A NAV rendszere átvette a számlát feldolgozásra a következő tranzakció azonosítóval: \r\nT0001\r\n\r\n"},
+        {"unknown tax number goes on", R"({"status":"200","success":"true","taxpayerValidity":"false"})",
+         R"({"status":"200","success":"true","transactionId":"T0002"})", true,
+         {QStringLiteral("befogadva:T0002"), QStringLiteral("bekuldendo,bekuldve,befogadva")},
+         "A NAV rendszere átvette"},
+        {"empty transaction id", R"({"status":"200","success":"true","taxpayerValidity":"true"})",
+         R"({"status":"200","success":"true","transactionId":""})", false,
+         {QStringLiteral("bekuldesihiba:"), QStringLiteral("bekuldendo,bekuldve,bekuldesihiba")},
+         "A NAV szerverre történő beküldés során hibába ütköztünk. \r\nKérem, hogy ismételje meg a feladást később!"
+         "\r\nA NAV szerver rendelkezésre állását a \"https://nav.example.test\" weboldalon tudja ellenőrizni.\r\n"
+         "A hiba a következő:\r\nA NAV tranzakció ID üres, vagy nem jött létre!"},
+        {"refused login", R"({"status":"200","success":"true","taxpayerValidity":"true"})",
+         R"({"status":"200","success":"false","reason":[{"errorCode":"INVALID_SECURITY_USER","message":"rossz"}]})",
+         false, {QStringLiteral("bekuldesihiba:"), QStringLiteral("bekuldendo,bekuldve,bekuldesihiba")},
+         "A NAV szerverre történő beküldés során hibába ütköztünk. \r\nKérem, hogy ismételje meg a feladást később!"
+         "\r\nA NAV szerver rendelkezésre állását a \"https://nav.example.test\" weboldalon tudja ellenőrizni.\r\n"
+         "A hiba a következő:\r\nÉrvénytelen bejelentkezési adatok!\r\n"},
+    };
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Nev);
+        FUzenetek.clear();
+        FKapott.clear();
+        AtjaroRendben(e.Szamla);
+        FValaszok["/nav/v2.0/taxnumber"] = e.Adoszam;
+        const int kod = HufSzamla();
+        EXPECT_EQ(NAVOnlineSzamlaFeladas(false, kod, true, QStringLiteral("ok"), true, true, false,
+                                         QStringLiteral("2.0"), false),
+                  e.Siker);
+        EXPECT_EQ(Sorok(kod), e.Sorok);
+        ASSERT_EQ(FUzenetek.size(), 1);
+        EXPECT_TRUE(FUzenetek[0].startsWith(QString::fromUtf8(e.Uzenet))) << FUzenetek[0].toStdString();
+        ASSERT_EQ(FKapott.size(), 3);
+        EXPECT_EQ(FKapott[0].first, "/nav/v2.0/taxnumber");
+        EXPECT_EQ(FKapott[0].second.queryItemValue(QStringLiteral("adoszam_ell")), QStringLiteral("11111111"));
+        EXPECT_EQ(FKapott[1].second.queryItemValue(QStringLiteral("env")), QStringLiteral("live"));
+        const QUrlQuery& sz = FKapott[2].second;
+        QStringList nevek;
+        for (const auto& i : sz.queryItems())
+            nevek << i.first;
+        EXPECT_EQ(nevek.join(u','), QStringLiteral("token,nyomda_id,ceg_kod,user_kod,szamlaszam,adoszam,szamfo_kod,"
+                                                  "szamla,debug"));
+        EXPECT_EQ(sz.queryItemValue(QStringLiteral("token")), QStringLiteral("TITKOS-TOKEN-42"));
+        EXPECT_TRUE(sz.queryItemValue(QStringLiteral("szamla"), QUrl::FullyDecoded).startsWith(QLatin1String("<?xml")));
+    }
+    // The token is in no log; the unknown number's note is in its log.
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nav_kliens_log where naplo like '%TITKOS%'"
+                                             " or naplo like '%' || encode(convert_to('TITKOS', 'UTF8'), 'hex') || '%'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nav_kliens_log where naplo like"
+                                             " '%hiba ellenére felhaszálói kérésre elkészült számla automatikusan%'")),
+              QStringLiteral("1"));
+}
+
+TEST_F(NavFeladas, AFailedGatewayStepEndsTheRoadBeforeTheInvoiceIsPosted)
+{
+    Verzio("2.0");
+    const struct {
+        const char* Nev;
+        QByteArray Adoszam, Token;
+        const char* Hiba;
+    } Esetek[] = {
+        {"tax-number lookup refused", R"({"status":"500","success":"false","reason":["x"]})", "",
+         "A NAV szervere a következő hibát küldte a QorVantának! Hibaüzenet:5001.)Ismeretlen hiba (a reason"
+         " változó nem kinyerhető)!"},
+        {"no token", R"({"status":"200","success":"true","taxpayerValidity":"true"})",
+         R"({"status":"200","success":"true","token":""})", "Ismeretlen token kérési hiba: A kapott token üres!"},
+        {"gateway down", "", "", "A következő HTTP hibát kaptuk: HTTP/1.1 404 Not Found\r\n\r\nHTTP:\r\nStátusz: 404"},
+    };
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Nev);
+        FUzenetek.clear();
+        FValaszok.clear();
+        if (!e.Adoszam.isEmpty())
+            FValaszok["/nav/v2.0/taxnumber"] = e.Adoszam;
+        if (!e.Token.isEmpty())
+            FValaszok["/nav/v2.0/token"] = e.Token;
+        const int kod = HufSzamla();
+        EXPECT_FALSE(NAVOnlineSzamlaFeladas(false, kod, true, QString(), true, true, false, QStringLiteral("2.0"), false));
+        EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select count(*) from nav_trans where szamfo_kod = $1"), {kod}).toInt(), 0);
+        ASSERT_EQ(FUzenetek.size(), 1);
+        EXPECT_TRUE(FUzenetek[0].contains(QString::fromUtf8(e.Hiba))) << FUzenetek[0].toStdString();
+    }
+}
+
+TEST_F(NavFeladas, ADecisionNotToReportIsRecordedAndAMissingInvoiceWritesNothing)
+{
+    Verzio("3.0");
+    const int kod = HufSzamla();
+    EXPECT_TRUE(NAVOnlineSzamlaFeladas(false, kod, false, QStringLiteral("magánszemély"), true, true, false,
+                                       QStringLiteral("3.0"), false));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select statusz || '/' || feladando::text || '/' || muvelet || '/' ||"
+                                             " coalesce(kapcsoltszamla, '-') || '/' || feladas_indoka from nav_trans")),
+              QStringLiteral("nembekuldendo/false/NINCS//magánszemély"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nav_trans_hist")), QStringLiteral("0"));
+    EXPECT_TRUE(FUzenetek.isEmpty());
+
+    EXPECT_FALSE(NAVOnlineSzamlaFeladas(false, kod + 1000, false, QString(), true, true, false, QStringLiteral("3.0"),
+                                        false));
+    ASSERT_EQ(FUzenetek.size(), 1);
+    EXPECT_TRUE(FUzenetek[0].startsWith(QStringLiteral(
+        "Hiba történt a számla állapot (nem beküldendő) adatbázisba jegyzése során. A hibaüzenet:\r\n")))
+        << FUzenetek[0].toStdString();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nav_trans")), QStringLiteral("1"));
+}
+
+TEST_F(NavFeladas, TheSaveRecordsTheDecisionInItsOwnTransaction)
+{
+    NavInit::Initialization();
+    NAV_2018::NAVUzenetProc = [this](const QString& u) { FUzenetek << u; };
+    TervixSzamlaMentes::TSzamla sz = Szamla(5, "HUF", "1");
+    sz.Sorok = {Sor("Névjegy", "10", "1500", "27")};
+    sz.Fej.NavFeladas = 1;
+    sz.Fej.NavIndok = QStringLiteral("<FELADANDÓ SZÁMLA>");
+
+    // 3.0: the attempt commits or rolls back with the invoice.
+    Verzio("3.0");
+    {
+        TPgTransaction tr(Conn());
+        TervixSzamlaMentes::Mentes(tr, sz);
+        tr.Rollback();
+    }
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from nav_trans")), QStringLiteral("0"));
+    const int kod = Ment(sz);
+    EXPECT_EQ(Sorok(kod), (QStringList{QStringLiteral("bekuldendo:"), QStringLiteral("bekuldendo")}));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select feladas_indoka from nav_trans")), sz.Fej.NavIndok);
+    TervixSzamlaMentes::UtomunkaFeldolgozas();
+    EXPECT_EQ(FUzenetek, QStringList{QStringLiteral("A TervixPRO NAV beküldő rendszere átvette a számlát.\r\n"
+                                                    "A feldolgozás eredményére még várakozni kell.")});
+    EXPECT_EQ(Server.RequestCount(), 0);
+
+    // 2.0: not to be reported is recorded in the save; to be reported goes
+    // out from the step after the commit.
+    Verzio("2.0");
+    AtjaroRendben();
+    sz.Fej.NavFeladas = 0;
+    const int nem = Ment(sz);
+    EXPECT_EQ(Sorok(nem).first(), QStringLiteral("nembekuldendo:"));
+    sz.Fej.NavFeladas = 1;
+    const int igen = Ment(sz);
+    EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select count(*) from nav_trans where szamfo_kod = $1"), {igen}).toInt(), 0);
+    FUzenetek.clear();
+    TervixSzamlaMentes::UtomunkaFeldolgozas();
+    EXPECT_EQ(Sorok(igen), (QStringList{QStringLiteral("befogadva:T0001"), QStringLiteral("bekuldendo,bekuldve,befogadva")}));
+    EXPECT_EQ(Sorok(nem).first(), QStringLiteral("nembekuldendo:"));
+    EXPECT_EQ(Conn()->QueryValue(QStringLiteral("select feladas_indoka from nav_trans where szamfo_kod = $1"), {igen}).toString(),
+              sz.Fej.NavIndok);
+    EXPECT_EQ(FUzenetek.size(), 1);
+}
+
+TEST_F(NavFeladas, TheGatewayTransportLogsItsBytesAndReadsItsAnswers)
+{
+    FValaszok["/nav/v2.0/token"] = R"({"status":"200","success":"true","token":"TITKOS-TOKEN-42"})";
+    QStringList naplo;
+    QString valasz, hiba;
+    const QString elotag = NAVPortalElotag(QStringLiteral("2.0"));
+    EXPECT_EQ(NAVPortalHivas(elotag + QStringLiteral("/token"), {QStringLiteral("token=TITKOS-TOKEN-42"),
+                                                                 QStringLiteral("adoszam=12345678")},
+                             valasz, hiba, naplo, false),
+              0);
+    const QString egesz = naplo.join(u'\n');
+    EXPECT_FALSE(egesz.contains(QLatin1String("TITKOS"))) << egesz.toStdString();
+    EXPECT_FALSE(egesz.contains(QString::fromLatin1(QByteArray("TITKOS").toHex().toUpper())));
+    EXPECT_TRUE(egesz.contains(QString::fromLatin1(QByteArray("adoszam=12345678").toHex().toUpper())));
+
+    // HEAD: "OK", and only the request in the bytes sent.
+    naplo.clear();
+    EXPECT_EQ(NAVPortalHivas(elotag + QStringLiteral("/token"), {QStringLiteral("adoszam=12345678")}, valasz, hiba,
+                             naplo, true),
+              0);
+    EXPECT_EQ(valasz, QStringLiteral("OK"));
+    EXPECT_EQ(Server.Requests().last().Method, "HEAD");
+    EXPECT_FALSE(naplo.join(u'\n').contains(QString::fromLatin1(QByteArray("adoszam=").toHex().toUpper())));
+    // An error status is no answer.
+    EXPECT_EQ(NAVPortalHivas(elotag + QStringLiteral("/nincs"), {}, valasz, hiba, naplo, false), -1);
+    EXPECT_TRUE(hiba.contains(QStringLiteral("Státusz: 404\r\nSzöveg: Not Found"))) << hiba.toUtf8().toHex().toStdString();
+
+    const struct {
+        const char* Tipus;
+        const char* Valasz;
+        const char* Ki;   // the lines, or the error raised
+    } Esetek[] = {
+        {"Token", "[1]", "A JSON adathalmaz feldolgozás közben hiba történt. A hibaüzenet: Az adathalmaz típusa nem"
+                         " az elvárt, hanem tömb!"},
+        {"Token", "<html>", "A JSON adathalmaz feldolgozás közben hiba történt. A hibaüzenet: Az adathalmaz"
+                            " értelmezése nem sikerült!"},
+        {"Szamla", R"({"status":"200","success":"true"})", "A JSON adathalmaz feldolgozás közben hiba történt. A"
+                                                          " hibaüzenet: A(z) \"transactionId\" érték nem található!"},
+        {"Szamla",
+         R"({"success":"false","status":"400","requestId":"R1","reason":[{"zeta":"1","alfa":"b"},[],"x",{}]})",
+         "status=400|success=false|requestId=R1|hibak=\r\n1.)zeta = 1\r\nalfa = b\r\n2.)Ismeretlen hiba (a reason"
+         " változó üres tömb)!\r\n3.)Ismeretlen hiba (a reason változó nem kinyerhető)!\r\n4.)Ismeretlen hiba (a"
+         " reason változó nem kinyerhető)!"},
+        {"Adoszam", R"({"status":200,"success":true,"taxpayerValidity":false})",
+         "status=200|success=true|taxpayerValidity=false"},
+    };
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Valasz);
+        QStringList lista, kn;
+        QString ki;
+        try {
+            NAVPortalValaszElemzes(QString::fromLatin1(e.Tipus), QString::fromUtf8(e.Valasz), lista, kn);
+            ki = lista.join(u'|');
+        } catch (const Exception& x) {
+            ki = x.Message();
+        }
+        EXPECT_EQ(ki, QString::fromUtf8(e.Ki));
+    }
+}
+
+TEST_F(NavFeladas, TheDataCheckNamesWhatTheServiceWouldRefuse)
+{
+    TTervixClientDataSet fej, tetelek;
+    for (const char* m : {"nev", "adoszam", "ISZ", "varos", "utca", "dev"})
+        fej.FieldDefs().Add(QString::fromLatin1(m), ftString, 60);
+    for (const char* m : {"partner", "orszagtipus", "cegkod"})
+        fej.FieldDefs().Add(QString::fromLatin1(m), ftInteger);
+    for (const char* m : {"kelt", "teljesites", "fizetes"})
+        fej.FieldDefs().Add(QString::fromLatin1(m), ftDate);
+    fej.FieldDefs().Add(QStringLiteral("arfolyam"), ftFloat);
+    fej.CreateDataSet();
+    tetelek.FieldDefs().Add(QStringLiteral("nev"), ftString, 60);
+    tetelek.FieldDefs().Add(QStringLiteral("me"), ftString, 10);
+    for (const char* m : {"NETTO", "AFA", "DB"})
+        tetelek.FieldDefs().Add(QString::fromLatin1(m), ftFloat);
+    tetelek.CreateDataSet();
+    Db().Exec(QStringLiteral("insert into partner (code, company, orszagtipus, hitelkeret) values (8, 'Kiss Anna', 3, 0)"));
+    const auto Fej = [&](int Partner, const char* Adoszam, const char* Isz) {
+        fej.EmptyDataSet();
+        fej.Append();
+        fej.FieldByName(QStringLiteral("partner"))->SetAsInteger(Partner);
+        fej.FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Vevő Kft."));
+        fej.FieldByName(QStringLiteral("adoszam"))->SetAsString(QString::fromLatin1(Adoszam));
+        fej.FieldByName(QStringLiteral("ISZ"))->SetAsString(QString::fromLatin1(Isz));
+        fej.FieldByName(QStringLiteral("varos"))->SetAsString(QStringLiteral("Budapest"));
+        fej.FieldByName(QStringLiteral("utca"))->SetAsString(QStringLiteral("Váci út 1."));
+        fej.FieldByName(QStringLiteral("dev"))->SetAsString(QStringLiteral("Ft"));
+        fej.FieldByName(QStringLiteral("cegkod"))->SetAsInteger(0);
+        fej.FieldByName(QStringLiteral("arfolyam"))->SetAsFloat(1);
+        for (const char* m : {"kelt", "teljesites"})
+            fej.FieldByName(QString::fromLatin1(m))->SetAsDateTime(EncodeDate(2026, 3, 1));
+        fej.Post();
+    };
+    const auto Tetel = [&](const char* Nev, const char* Me) {
+        tetelek.Append();
+        tetelek.FieldByName(QStringLiteral("nev"))->SetAsString(QString::fromUtf8(Nev));
+        tetelek.FieldByName(QStringLiteral("me"))->SetAsString(QString::fromLatin1(Me));
+        for (const char* m : {"NETTO", "AFA", "DB"})
+            tetelek.FieldByName(QString::fromLatin1(m))->SetAsFloat(27);
+        tetelek.Post();
+    };
+    struct TKi {
+        QString PartnerHiba, Hibak, Osszegzes, Tipp;
+        bool Feladando = false;
+        TNAVMemo Memo;
+    };
+    const auto Ellenoriz = [&](bool Kozvetlen) {
+        TKi k;
+        bool jelzo = true;
+        PartnerNAVEllenorzes(Kozvetlen, &fej, &tetelek, k.PartnerHiba, k.Feladando, k.Hibak, jelzo, k.Osszegzes, true,
+                             &k.Memo, k.Tipp);
+        EXPECT_FALSE(jelzo);
+        return k;
+    };
+
+    // 2.0, a private person: no further checks, not to be reported.
+    Verzio("2.0");
+    Fej(8, "", "1134");
+    TKi k = Ellenoriz(true);
+    EXPECT_FALSE(k.Feladando);
+    EXPECT_EQ(k.Hibak, QString());
+    EXPECT_EQ(k.Osszegzes, QStringLiteral("A partner nem belföldi típusú!\r\nA partner belföldi magánszemély!\r\n"
+                                          "Belföldi magánszemélynek a NAV adatszolgáltatás nem lehetséges!\r\nHa ez a"
+                                          " személy egyéni vállalkozó, akkor legyen szíves a típusát módosítani erre:"
+                                          " Belföldi!"));
+    EXPECT_EQ(k.Tipp, QStringLiteral("Ha egyéni vállalkozó, kérem állítsa át!"));
+    EXPECT_EQ(k.Memo.Szin, TNAVMemoSzin::Alap);
+
+    // A missing partner.
+    Fej(99, "", "");
+    k = Ellenoriz(true);
+    EXPECT_EQ(k.PartnerHiba, QStringLiteral("Nem létező partner!"));
+    EXPECT_EQ(k.Memo.Szin, TNAVMemoSzin::Piros);
+
+    // Domestic: the first bad item, the buyer's short postcode, the slashes,
+    // the missing payment date and keys; the caller's grid stays put.
+    Verzio("3.0");
+    Fej(5, "11111111/2/42", "");
+    Tetel("Plakát", "db");
+    Tetel("", "db");
+    Tetel("Szórólap", "");
+    tetelek.Last();
+    k = Ellenoriz(false);
+    EXPECT_TRUE(tetelek.Eof() || tetelek.RecNo() == 3);
+    EXPECT_TRUE(k.Feladando);
+    EXPECT_EQ(k.Hibak, QStringLiteral(" - Egy tétel neve üres!\r\n - A(z) vevő"
+                                      " irányítószám túl rövid (\"\")!\r\n - A(z) vevő adószámában érvénytelen karakterek"
+                                      " szerepelnek (\"11111111/2/42\")!\r\n- A számla dátum mező (\"fizetés\") kitöltetlen!\r\n"
+                                      " - Nincs megfelelő NAV kulcs a feladáshoz."));
+    EXPECT_EQ(k.Osszegzes, QStringLiteral("<FELADANDÓ SZÁMLA>\r\nA partner belföldi típusú!\r\nKötelező feladás minden"
+                                          " számla esetén!"));
+    EXPECT_EQ(k.Memo.Szin, TNAVMemoSzin::Narancs);
+    EXPECT_TRUE(k.Memo.Szoveg.startsWith(k.Osszegzes + QStringLiteral("\r\nHibák: \r\n")));
+
+    // No items at all.
+    tetelek.EmptyDataSet();
+    const QString nincs = Ellenoriz(true).Hibak;
+    EXPECT_TRUE(nincs.startsWith(QStringLiteral("- Nincsenek tételek!"))) << nincs.toStdString();
+}
+
+}  // namespace
+
+}  // namespace test_navfeladas
