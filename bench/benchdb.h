@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QString>
 
+#include <libpq-fe.h>
+
 namespace benchdb {
 
 inline void UjAdatbazis(TPgConnection& Conn, const QString& Nev)
@@ -33,6 +35,34 @@ inline void UjAdatbazis(TPgConnection& Conn, const QString& Nev)
         QFile file(src + QStringLiteral("/schema/business/") + f);
         file.open(QIODevice::ReadOnly);
         Conn.ExecSQL(QString::fromUtf8(file.readAll()));
+    }
+}
+
+// The process's peak resident memory so far (VmHWM), in KiB; 0 when unknown.
+inline long CsucsMemoriaKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// Rows in COPY's text format through "copy ... from stdin"; raises on failure.
+inline void CopyBe(TPgConnection& Conn, const char* CopySql, const QByteArray& Sorok)
+{
+    pg_conn* pg = Conn.Handle();
+    PGresult* r = PQexec(pg, CopySql);
+    PQclear(r);
+    PQputCopyData(pg, Sorok.constData(), int(Sorok.size()));
+    PQputCopyEnd(pg, nullptr);
+    while ((r = PQgetResult(pg)) != nullptr) {
+        const bool hiba = PQresultStatus(r) != PGRES_COMMAND_OK;
+        PQclear(r);
+        if (hiba)
+            throw Exception(QStringLiteral("COPY: ") + QString::fromUtf8(PQerrorMessage(pg)));
     }
 }
 

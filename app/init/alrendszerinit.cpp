@@ -9,6 +9,7 @@
 #include "editions/editionsinit.h"
 #include "finishedgoods/finishedgoodsinit.h"
 #include "interfaces/kzw/kzwinit.h"
+#include "interfaces/navision/navpartnerek.h"
 #include "interfaces/nm/nminit.h"
 #include "interfaces/sap/kvexsap_cikktorzs.h"
 #include "interfaces/sap/kvs_kozos.h"
@@ -59,6 +60,7 @@ void Initialization()
     NMInit::Initialization();
     KVS_Kozos::Initialization();
     KVexSAP_Cikktorzs::Initialization();
+    NavisionInit::Initialization();
     // The editor cleans item names as the online invoice report needs them.
     UjSzamla::SzovegTisztitasProc = [](const QString& s) {
         bool v = false;

@@ -518,3 +518,69 @@ CREATE TABLE IFSfeladva (
     resp_ERROR_DETAILS  text,
     resp_Feladva        varchar(20)
 );
+
+-- ---- The Navision link (installations 369, 379, 5055 and 999).
+-- The local copy of the NAV item master, one row per NAV item number.
+CREATE TABLE navcikk (
+    kod                    serial PRIMARY KEY,
+    No                     varchar(20) NOT NULL UNIQUE,
+    No2                    varchar(20),
+    Description            varchar(50),
+    BaseUnitofMeasure      varchar(10),
+    InventoryPostingGroup  varchar(20),
+    Length                 numeric(18,4),
+    Width                  numeric(18,4),
+    Thickness              numeric(18,4),
+    Weight                 numeric(18,4),
+    UnitCost               numeric(18,4),
+    LastDirectCost         numeric(18,4),
+    TariffNo               varchar(20),
+    ItemTrackingCode       varchar(20),
+    x_ins_user             integer,
+    x_active               varchar(1) DEFAULT 'Y',
+    x_ins_date             timestamp DEFAULT current_timestamp
+);
+
+-- Material used in production, one row per recorded quantity; x_if_date is
+-- set once NAV took the row as a job movement.
+CREATE TABLE navgyartaskozi (
+    kod            serial PRIMARY KEY,
+    JobNo          varchar(20),
+    LineNo         integer,
+    DocumentNo     varchar(20),
+    Entrytype      integer DEFAULT 0,
+    PostingDate    date,
+    ItemNo         varchar(20),
+    Description    varchar(50),
+    Quantity       double precision DEFAULT 0,
+    UnitofMeasure  varchar(10),
+    UnitAmount     double precision DEFAULT 0,
+    Amount         double precision DEFAULT 0,
+    Bar            varchar(30),
+    CreatorName    varchar(50),
+    CostCenter     varchar(20),
+    jogcim         varchar(1),
+    x_ins_date     timestamp DEFAULT current_timestamp,
+    x_ins_user     integer,
+    x_if_date      timestamp,
+    locationcode   varchar(10),
+    packid         varchar(32)
+);
+CREATE INDEX navgyartaskozi_jobno ON navgyartaskozi (JobNo);
+
+-- Every record NAV accepted: its element and NAV key, the answer's result
+-- element, and the program's row it came from. A document's pack id and
+-- whether the pack was posted let a resend reuse the pack and skip the
+-- lines NAV already holds.
+CREATE TABLE navision_feladas (
+    kod           serial PRIMARY KEY,
+    if_nev        varchar(300),
+    if_key        varchar(300),
+    info          varchar(100),
+    tervix_tabla  varchar(100),
+    tervix_kod    integer,
+    x_ins_user    integer,
+    x_ins_date    timestamp DEFAULT current_timestamp,
+    packid        varchar(32)
+);
+CREATE INDEX navision_feladas_tervix ON navision_feladas (tervix_tabla, tervix_kod);

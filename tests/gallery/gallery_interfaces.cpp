@@ -1,11 +1,14 @@
 // The gallery lines of interfaces/: the customer engine's article window
 // with two articles, their supplier prices and units, and two article
 // groups; the SAP material master with three materials, one linked; the
-// SAP call log with a successful and a failed call.
+// SAP call log with a successful and a failed call; the NAV item master
+// with three items and the NAV progress window during an item import.
 
 #include "tests/gallery/gallery.h"
 
 #include "interfaces/kzw/kzw_cikk_lista.h"
+#include "interfaces/navision/nav_itemform.h"
+#include "interfaces/navision/navablak.h"
 #include "interfaces/sap/kvexsap_cikktorzs.h"
 #include "interfaces/sap/kvs_soap_naplok.h"
 #include "interfaces/kzw/tervixapi.kzw.h"
@@ -128,6 +131,33 @@ QWidget* SAPNaplo()
     return f;
 }
 
+QWidget* NavCikktorzs()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into navcikk (No, No2, Description, BaseUnitofMeasure, InventoryPostingGroup, Length, Width, Thickness, "
+        "Weight, UnitCost, LastDirectCost, TariffNo, ItemTrackingCode) values "
+        "('P-100', 'MNY130-70100', 'Műnyomó 130g 70x100', 'IV', 'PAPIR', 1000, 700, 0.11, 130, 41.5, 40.2, '4810', 'ADAG'), "
+        "('P-101', 'OFS80-6186', 'Ofszet 80g 61x86', 'IV', 'PAPIR', 860, 610, 0.1, 80, 18.25, 18.1, '4802', 'ADAG'), "
+        "('F-200', 'CIAN-1', 'Ofszet festék cián', 'KG', 'FESTEK', 0, 0, 0, 1, 3900, 3850, '3215', '') "
+        "on conflict do nothing"));
+    return CreateForm<TfrmNAVItem>(nullptr);
+}
+
+// The progress window in the middle of an item import.
+QWidget* NavFolyamat()
+{
+    auto* w = new TfrmTervixNavisionInterface(nullptr);
+    w->show();
+    for (const char* sor : {"ifTervixNav_GetItemSync.Begin", "Create NAVI-SOAP Connection",
+                            " NAVI-SOAP - URL: https://nav.example:7047/DynamicsNAV71/WS/Nyomda%20Kft/Page/WS_Item",
+                            " NAVI-SOAP - 'ReadMultiple' BeforeExecute", " NAVI-SOAP - 'ReadMultiple' AfterExecute",
+                            "Cikkimportálás indítása (2480 cikk)"})
+        w->LogLine(QString::fromUtf8(sor));
+    w->SetStatus(QStringLiteral("Cikkimportálás: 1500/2479"), true, 60);
+    w->SetEstimate(QStringLiteral("Várható befejezés: 00:00:14"));
+    return w;
+}
+
 }  // namespace
 
 QList<TGalleryWindow> InterfacesWindows()
@@ -196,5 +226,7 @@ QList<TGalleryWindow> InterfacesWindows()
         }),
         GALLERY_MADE(Tfrm_KVexSAP_Cikktorzs, "SAP cikktörzs", SAPCikktorzs),
         GALLERY_MADE(Tfrm_KVS_SOAP_Naplok, "SAP interfész napló", SAPNaplo),
+        GALLERY_MADE(TfrmNAVItem, "NAV Cikktörzs", NavCikktorzs),
+        GALLERY_MADE(TfrmTervixNavisionInterface, "Tervix JQNAV Interface (WS_27)", NavFolyamat),
     };
 }

@@ -1,0 +1,277 @@
+#include "interfaces/navision/navcikkek.h"
+
+#include "base/kxsystools.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "interfaces/navision/navablak.h"
+#include "interfaces/navision/navkozos.h"
+#include "interfaces/navision/navregisztraciok.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/core/utf8.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/gui/guitools.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QTime>
+
+#include <cmath>
+#include <memory>
+
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
+
+namespace NavCikkek {
+
+namespace {
+
+std::unique_ptr<TClientDataSet>& Raktarak()
+{
+    static std::unique_ptr<TClientDataSet> t;
+    return t;
+}
+
+QString Nev(const std::exception& e)
+{
+    if (const auto* x = dynamic_cast<const Exception*>(&e))
+        return x->ClassName() + QStringLiteral(": ") + x->Message();
+    return QStringLiteral("Exception: ") + QString::fromUtf8(e.what());
+}
+
+// A decimal of the answer for a numeric(…,4) column: rounded to 4 places, 0
+// when absent or not a number.
+double Numerikus(const QString& Text)
+{
+    bool ok = false;
+    const double v = Text.trimmed().toDouble(&ok);
+    return ok ? std::round(v * 10000.0) / 10000.0 : 0.0;
+}
+
+void Feldolgoz()
+{
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+const QStringList& EntryTypeNevek()
+{
+    static const QStringList n{L("Beszerzés"),
+                               L("Eladás"),
+                               L("Pozitív helyesbítés"),
+                               L("Negatív helyesbítés"),
+                               L("Átadás"),
+                               L("Felhasználás"),
+                               L("Készletrevétel"),
+                               QString(),
+                               L("Összeállítási felhasználás"),
+                               L("Összeállítási készletrevétel")};
+    return n;
+}
+
+QString EntryTypeNev(const QString& Value)
+{
+    const int i = navregisztraciok::EnumIndex(navregisztraciok::ItemLocationEntryTypes(), Value);
+    return i < 0 ? QString() : EntryTypeNevek()[i];
+}
+
+bool ifTervixNav_GetItemSync(QWidget* Owner, bool ReplaceAll, bool Silent)
+{
+    const QString nev = QStringLiteral("ifTervixNav_GetItemSync");
+    return NavKozos::Muvelet(
+        nev, QString(), Owner, Silent, NavKozos::TMuveletFajta::Lekerdezes, NavKozos::TZaras::MindigFelszabadit, [&] {
+            QElapsedTimer ora;
+            ora.start();
+            TfrmTervixNavisionInterface* w = NavAblak::Aktualis();
+            if (w && !Silent)
+                w->move(w->screen() ? w->screen()->availableGeometry().topLeft() : QPoint(0, 0));
+            const QList<TSoapRecord> cikkek = NavKozos::ReadMultiple(QStringLiteral("WS_Item"), {});
+            const int darab = int(cikkek.size());
+            if (cikkek.isEmpty())
+                NavAblak::Naplo(QStringLiteral("A kapott cikklista üres!"));
+            if (NavAblak::Aktualis())
+                NavAblak::Naplo(QStringLiteral("Cikkimportálás indítása (%1 cikk)").arg(darab));
+            else
+                Naploz(QStringLiteral("    Cikkimportálás indítása (%1 cikk)").arg(darab));
+            int beszurva = 0;
+            bool elindult = false;
+            QString leiras;
+            try {
+                CikktorzsTarolas(cikkek, ReplaceAll, beszurva, leiras, [&](int i) {
+                    elindult = true;
+                    TfrmTervixNavisionInterface* ablak = NavAblak::Aktualis();
+                    if (!ablak)
+                        return;
+                    if (beszurva % 50 == 0 || i == darab - 1) {
+                        ablak->SetStatus(QStringLiteral("Cikkimportálás: %1/%2").arg(i).arg(darab - 1), true,
+                                         darab > 1 ? int(double(i) / (darab - 1) * 100) : 100);
+                        Feldolgoz();
+                        if (ablak->Cancelled())
+                            throw Exception(QStringLiteral("Felhasználói megszakítás"));
+                    }
+                    if (i > 100) {
+                        const qint64 e = ora.elapsed() / 1000;
+                        const qint64 hatra = std::llround(double(e) / i * (darab - 1) - double(e));
+                        ablak->SetEstimate(QStringLiteral("Várható befejezés: ")
+                                           + QTime(0, 0).addSecs(int(qMax<qint64>(0, hatra))).toString(QStringLiteral("HH:mm:ss")));
+                    }
+                });
+                Naploz(QStringLiteral("    %1 importálva").arg(beszurva));
+            } catch (const std::exception& e) {
+                Naploz(QStringLiteral("    %1 importálva").arg(beszurva));
+                // The transaction object has rolled back.
+                Naploz(QStringLiteral("    DB_Rollback_Safely: True"));
+                const QString hiba = Nev(e);
+                if (darab > 0 && elindult)
+                    NaplozHiba(QStringLiteral("    Cikkimportálás: %1/%2 (%3)").arg(beszurva).arg(darab - 1).arg(leiras));
+                throw Exception(hiba);
+            }
+        });
+}
+
+void CikktorzsTarolas(const QList<TSoapRecord>& Cikkek, bool ReplaceAll, int& Beszurva, QString& Leiras,
+                      const std::function<void(int Index)>& Pont)
+{
+    TPgConnection* c = GlobalPgConnection.data();
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    if (ReplaceAll)
+        c->ExecSQL(QStringLiteral("delete from navcikk"));
+    const int userKod = TervixCommonTools::AktUserKod;
+    const int darab = int(Cikkek.size());
+    for (int i = 0; i < darab; ++i) {
+        if (Pont)
+            Pont(i);
+        const TSoapRecord& a = Cikkek[i];
+        Leiras = a.Text(QStringLiteral("Description"));
+        c->ExecSQL(
+            QStringLiteral(
+                "insert into navcikk (No, No2, Description, BaseUnitofMeasure, InventoryPostingGroup, "
+                "Length, Width, Thickness, Weight, UnitCost, LastDirectCost, TariffNo, ItemTrackingCode, "
+                "x_ins_user, x_active) values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, "
+                "$14, 'Y') on conflict (No) do update set No2 = excluded.No2, "
+                "Description = excluded.Description, BaseUnitofMeasure = excluded.BaseUnitofMeasure, "
+                "InventoryPostingGroup = excluded.InventoryPostingGroup, Length = excluded.Length, "
+                "Width = excluded.Width, Thickness = excluded.Thickness, Weight = excluded.Weight, "
+                "UnitCost = excluded.UnitCost, LastDirectCost = excluded.LastDirectCost, "
+                "TariffNo = excluded.TariffNo, ItemTrackingCode = excluded.ItemTrackingCode, "
+                "x_ins_user = excluded.x_ins_user, x_active = 'Y', x_ins_date = current_timestamp"),
+            {a.Text(QStringLiteral("No")), a.Text(QStringLiteral("No_2")), Leiras,
+             a.Text(QStringLiteral("Base_Unit_of_Measure")), a.Text(QStringLiteral("Inventory_Posting_Group")),
+             Numerikus(a.Text(QStringLiteral("Length"))), Numerikus(a.Text(QStringLiteral("Width"))),
+             Numerikus(a.Text(QStringLiteral("Thickness"))), Numerikus(a.Text(QStringLiteral("Weight"))),
+             Numerikus(a.Text(QStringLiteral("Unit_Cost"))), Numerikus(a.Text(QStringLiteral("Last_Direct_Cost"))),
+             a.Text(QStringLiteral("Tariff_No")), a.Text(QStringLiteral("Item_Tracking_Code")), userKod});
+        ++Beszurva;
+    }
+    tr.Commit();
+}
+
+bool ifTervixNav_GetItemLocSync(const QString& ItemNo, TDataSet* Target, QWidget* Owner)
+{
+    return NavKozos::Muvelet(
+        QStringLiteral("ifTervixNav_GetItemLocSync"), QString(), Owner, false, NavKozos::TMuveletFajta::Lekerdezes,
+        NavKozos::TZaras::Letrehozo, [&] {
+            const QList<TSoapRecord> tetelek = NavKozos::ReadMultiple(
+                QStringLiteral("ItemLocation"),
+                {navregisztraciok::Filter(QStringLiteral("ItemLocation"), QStringLiteral("Item_No"), ItemNo)});
+            TClientDataSet* raktarak = nullptr;
+            for (int i = 0; i < int(tetelek.size()); ++i) {
+                const TSoapRecord& t = tetelek[i];
+                if (TfrmTervixNavisionInterface* w = NavAblak::Aktualis())
+                    w->SetStatusCount(QStringLiteral("Készlet importálás: ") + t.Text(QStringLiteral("Item_No")),
+                                      int(tetelek.size()) - 1, false, i);
+                if (!raktarak)
+                    raktarak = aWSLocation(false);
+                const QString kod = t.Text(QStringLiteral("Location_Code"));
+                QString raktarNev;
+                for (raktarak->First(); !raktarak->Eof(); raktarak->Next())
+                    if (raktarak->FieldByName(QStringLiteral("Code"))->AsString() == kod) {
+                        raktarNev = raktarak->FieldByName(QStringLiteral("Name"))->AsString();
+                        break;
+                    }
+                Target->Append();
+                Target->FieldByName(QStringLiteral("ItemNo"))->SetAsString(t.Text(QStringLiteral("Item_No")));
+                Target->FieldByName(QStringLiteral("EntryType"))->SetAsString(EntryTypeNev(t.Text(QStringLiteral("Entry_Type"))));
+                Target->FieldByName(QStringLiteral("LocationCode"))->SetAsString(kod);
+                Target->FieldByName(QStringLiteral("LocationName"))->SetAsString(raktarNev);
+                Target->FieldByName(QStringLiteral("LotNo"))->SetAsString(t.Text(QStringLiteral("Lot_No")));
+                Target->FieldByName(QStringLiteral("Quantity"))->SetAsFloat(NavKozos::FloatOf(t, QStringLiteral("Remaining_Quantity")));
+                Target->Post();
+            }
+        });
+}
+
+bool ifTervixNav_GetItemQuantity(const QString& ItemNo, const QString& LotNo, const QString& LocationCode,
+                                 double& Quantity, double& SecondaryQuantity, QString& BatchNo)
+{
+    Naploz(QStringLiteral("ifTervixNav_GetItemQuantity.Begin (aItemNo: %1)").arg(ItemNo));
+    Quantity = SecondaryQuantity = 0;
+    BatchNo.clear();
+    bool ok = false;
+    try {
+        const QString P = QStringLiteral("ItemLocation");
+        QList<TSoapRecord> szurok{navregisztraciok::Filter(P, QStringLiteral("Item_No"), ItemNo),
+                                  navregisztraciok::Filter(P, QStringLiteral("Location_Code"), LocationCode.left(10))};
+        if (!LotNo.isEmpty())
+            szurok << navregisztraciok::Filter(P, QStringLiteral("Lot_No"), LotNo);
+        for (const TSoapRecord& t : NavKozos::ReadMultiple(P, szurok)) {
+            Quantity += NavKozos::FloatOf(t, QStringLiteral("Remaining_Quantity"));
+            SecondaryQuantity += NavKozos::FloatOf(t, QStringLiteral("QtyInSecondaryUoM"));
+            BatchNo = t.Text(QStringLiteral("Lot_No"));
+        }
+        Naploz(QStringLiteral("    Készlet: %1  Másodlagos készlet: %2  Adagszám: '%3'")
+                   .arg(kxsystools::FormatFloatSep(QLatin1Char('.'), QStringLiteral("#.000"), Quantity),
+                        kxsystools::FormatFloatSep(QLatin1Char('.'), QStringLiteral("#.000"), SecondaryQuantity),
+                        BatchNo));
+        ok = true;
+    } catch (const Exception& e) {
+        NavKozos::UtolsoHiba() = e.Message();
+        NaplozHiba(QStringLiteral("    ERROR: (ifTervixNav_GetItemQuantity) %1").arg(e.Message()));
+    }
+    Naploz(QStringLiteral("ifTervixNav_GetItemQuantity.End - Success:%1")
+               .arg(ok ? QStringLiteral("True") : QStringLiteral("False")));
+    return ok;
+}
+
+TClientDataSet* aWSLocation(bool Refresh)
+{
+    Naploz(QStringLiteral("aWSLocation.Begin"));
+    if (Raktarak() && !Refresh)
+        return Raktarak().get();
+    TWaitCursor wait;
+    auto t = std::make_unique<TClientDataSet>();
+    t->FieldDefs().Add(QStringLiteral("Code"), ftWideString, 10);
+    t->FieldDefs().Add(QStringLiteral("Name"), ftWideString, 50);
+    t->CreateDataSet();
+    t->FieldByName(QStringLiteral("Code"))->SetDisplayLabel(L("Raktárkód"));
+    t->FieldByName(QStringLiteral("Name"))->SetDisplayLabel(L("Raktár neve"));
+    auto sor = [&t](const QString& kod, const QString& nev) {
+        t->Append();
+        t->FieldByName(QStringLiteral("Code"))->SetAsString(kod);
+        t->FieldByName(QStringLiteral("Name"))->SetAsString(nev);
+        t->Post();
+    };
+    try {
+        const QList<TSoapRecord> lista = NavKozos::ReadMultiple(QStringLiteral("WS_Location"), {});
+        if (lista.isEmpty())
+            Naploz(QStringLiteral("A kapott raktárlista üres!"));
+        for (const TSoapRecord& r : lista)
+            sor(r.Text(QStringLiteral("Code")), r.Text(QStringLiteral("Name_")));
+    } catch (const std::exception& e) {
+        NaplozHiba(QStringLiteral("    ERROR: (aWSLocation) %1").arg(Nev(e)));
+        t->EmptyDataSet();
+        sor(L("GYÁRTÓ"), L("Gyártói raktár"));
+    }
+    Raktarak() = std::move(t);
+    Naploz(QStringLiteral("aWSLocation.End - Success"));
+    return Raktarak().get();
+}
+
+void FreeWSLocation() { Raktarak().reset(); }
+
+}  // namespace NavCikkek
