@@ -57,16 +57,7 @@ const QString CR = QStringLiteral("\r\n");
 
 TUjVRSzallitoForm::TUjVRSzallitoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {
-    Szallito = new TClientDataSet(this);
-    Szallito->setObjectName(L("Szallito"));
-    {
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from szallito where false")));
-        q->Open();
-        Szallito->CopyStructure(q.get());
-    }
-    for (int i = 0; i < Szallito->FieldDefs().Count(); ++i)
-        Szallito->FieldDefs()[i].Required = false;
-    Szallito->CreateDataSet();
+    Szallito = UjSzallit::SzallitoFej(this);
     mdTetelek = new TClientDataSet(this);
     mdTetelek->setObjectName(L("mdTetelek"));
     const struct {

@@ -140,6 +140,7 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         {btnSzamlara, &TTaskaCikkForm::btnSzamlaraClick},
         {btnSzamlaraMind, &TTaskaCikkForm::btnSzamlaraMindClick},
         {btnSzallitolevel, &TTaskaCikkForm::btnSzallitolevelClick},
+        {btnUjRendeles, &TTaskaCikkForm::btnUjRendelesClick},
     };
     for (const auto& [b, m] : gombok)
         connect(b, &QPushButton::clicked, this, [this, m = m] { (this->*m)(); });
@@ -184,6 +185,8 @@ void TTaskaCikkForm::SetVRTaskaForm(bool AVrTaska)
     if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colLeszallitva")))
         c->SetVisible(AVrTaska);
     btnSzallitolevel->setVisible(AVrTaska && bool(TaskaCikk::VRSzallitoProc));
+    btnUjRendeles->setVisible(!AVrTaska && TervixCommonTools::IsKaruCsomagAktiv() &&
+                              bool(TaskaCikk::KeszaruRendelesProc));
     if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colCikkszam")))
         c->Options.Focusing = !AVrTaska;
 }
@@ -548,9 +551,18 @@ void TTaskaCikkForm::btnSzallitolevelClick()
     Ujranyitas(kod);
 }
 
+void TTaskaCikkForm::btnUjRendelesClick()
+{
+    if (!VanSor(Taskacikkek) || F(Taskacikkek, "keszarucikkkod")->AsInteger() <= 0 || !TaskaCikk::KeszaruRendelesProc)
+        return;
+    TaskaCikk::KeszaruRendelesProc(F(Taskacikkek, "kod")->AsInteger(), F(FSzerkeszto->Taska, "ceg")->AsInteger(),
+                                   F(Taskacikkek, "db")->AsFloat());
+}
+
 namespace TaskaCikk {
 
 std::function<bool(int)> VRSzallitoProc;
+std::function<void(int, int, double)> KeszaruRendelesProc;
 
 TTaskaCikkForm* TaskaCikkForm()
 {

@@ -6,6 +6,7 @@
 // closing notes of one job bag at once.
 
 #include "dispatch/dispatchinit.h"
+#include "dispatch/rszallitobase.h"
 #include "dispatch/szallitdata.h"
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujvrszallito.h"
@@ -21,6 +22,10 @@
 #include "tests/support/childtest.h"
 #include "tests/support/qtprinters.h"
 #include "ui/guidatamodule.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +213,17 @@ TEST_F(VRSzallito, ClosingAddsWhatTheNoteDeliversEverywhere)
     EXPECT_EQ(E("select count(*) from autolog where tipus = 14"), L("1"));
     EXPECT_EQ(FEsemenyek, (QList<int>{401}));
     EXPECT_TRUE(J1().isEmpty()) << J1().join(u'\n').toStdString();
+
+    // The stored note on the delivery-note print target, read back.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(L("szallito.pdf"));
+    ASSERT_TRUE(RSzallito::SzallitoPdfbe(f.FSzallitoSzam, pdf));
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(L("pdftotext")), {L("-layout"), pdf, L("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString t = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* s : {"Vevő Raktár", "Győr", "Naptár A", "Naptár B", "Doboz", "Rendelési (PO) szám: PO-9"})
+        EXPECT_TRUE(t.contains(L(s))) << s << "\n" << t.toStdString();
 }
 
 TEST_F(VRSzallito, AFailureAtEveryStatementOfAClosingLeavesNothingAndUsesNoNumber)
