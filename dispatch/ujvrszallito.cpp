@@ -10,6 +10,8 @@
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
+#include "partners/partcimek.h"
+#include "partners/partner.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
@@ -109,6 +111,8 @@ TUjVRSzallitoForm::TUjVRSzallitoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             SorMennyiseg(Kerek4(db));
     };
     connect(btnLezaras, &QPushButton::clicked, this, [this] { SaveData(); });
+    connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
+    connect(btnCimek, &QPushButton::clicked, this, [this] { btnCimekClick(); });
     btnMegsem->SetModalResult(mrCancel);
     SetPosition(poScreenCenter);
 }
@@ -132,6 +136,37 @@ void TUjVRSzallitoForm::SorMennyiseg(double Db)
     M(mdTetelek, "db")->SetAsFloat(Db);
     Maradek();
     mdTetelek->Post();
+}
+
+void TUjVRSzallitoForm::btnPartnerClick()
+{
+    int kod = I(Szallito, "partner");
+    if (!Partner::PartnerValasztoMegnyitas(kod, this) || kod <= 0)
+        return;
+    auto p = Nyit(L("select company, zip, city, street, adoszam, par_edi_szamlaglnkod from partner where code = :kod"),
+                  "kod", kod);
+    if (p->IsEmpty())
+        return;
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    M(Szallito, "ceg")->SetAsString(S(p.get(), "company"));
+    M(Szallito, "isz")->SetAsString(S(p.get(), "zip"));
+    M(Szallito, "varos")->SetAsString(S(p.get(), "city"));
+    M(Szallito, "utca")->SetAsString(S(p.get(), "street"));
+    M(Szallito, "adoszam")->SetAsString(S(p.get(), "adoszam"));
+    if (PartCimek::EDIHasznalatban())
+        M(Szallito, "szallf_EDI_GLNkod")->SetAsString(S(p.get(), "par_edi_szamlaglnkod"));
+    Szallito->Post();
+    FillAtvettenevek();
+}
+
+void TUjVRSzallitoForm::btnCimekClick()
+{
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    PartCimek::PartnerCimekMegnyitas(I(Szallito, "partner"), Szallito, QString());
+    if (Szallito->State() != dsBrowse)
+        Szallito->Post();
 }
 
 void TUjVRSzallitoForm::FillAtvettenevek()

@@ -36,6 +36,11 @@ public:
     bool Betoltes(int Szam);
     // The receivers offered: the names of the partner's contacts.
     void FillAtvettenevek();
+    // The glyph beside the name: another partner's name, address and tax
+    // number on the note (the note's partner stays); "Címek": one of the
+    // partner's addresses.
+    void btnPartnerClick();
+    void btnCimekClick();
     // "Mind", "Semmi" and "Rész:" on the current line.
     void SorMennyiseg(double Db);
     // "Szállító lezárás": checks, then writes the note; false when a check

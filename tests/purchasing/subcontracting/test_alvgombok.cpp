@@ -257,9 +257,32 @@ TEST_F(AlvGombok, CreateShowsTheLetterIn237AndPrintsItIn1And111WithoutTheCompose
 
 TEST_F(AlvGombok, MailAndMessageOfAnOrderReachTheComposerAndTheMessageWindow)
 {
+    {
+        TAlvMegrLevel l;
+        l.UjLevel(30, 5, 51, 900);
+        l.Alvmeg->Edit();
+        l.Alvmeg->FieldByName(L("targy"))->SetAsString(L("határidő változás"));
+        l.Alvmeg->FieldByName(L("mellekletek"))->SetAsString(L("rajz.pdf\rkes.dxf"));
+        l.Alvmeg->Post();
+        l.Mentes();
+    }
     std::unique_ptr<TAlvFoForm, TFormDeleter> f(AlvFo::AlvFoFormLetrehozas(nullptr, true));
     f->SetTaskahoz(900);
     ASSERT_TRUE(f->Alvrend->Locate(L("kod"), 30, {}));
+    QStringList levelEmail;
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TTervixEmailForm"), [&levelEmail](TForm* w) {
+            auto* e = static_cast<TTervixEmailForm*>(w);
+            levelEmail = {e->FTipus, QString::number(e->FKod), QString::number(e->FPartnerKod), e->teTargy->text(),
+                          e->FHTML.contains(L("Kötő &amp; Társa &lt;Bt&gt;")) ? L("escaped") : e->FHTML};
+            return mrCancel;
+        });
+        f->btnLevelEmail->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(levelEmail, (QStringList{L("ALV"), L("30"), L("5"),
+                                       L("30. megrendelés ( T:T-2026/15. Katalógus) határidő változás"), L("escaped")}));
     QStringList level, uzenet;
     TDialogScript s;
     s.ExpectForm(L("TTervixEmailForm"), [&level](TForm* w) {
