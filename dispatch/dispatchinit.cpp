@@ -33,6 +33,8 @@
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
 #include "dispatch/ujszallittekercs.h"
+#include "dispatch/ujvrszallito.h"
+#include "jobbag/taskacikk.h"
 #include "finishedgoods/karucikk_itemform.h"
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karurendeles_itemform.h"
@@ -130,6 +132,8 @@ void Initialization()
         DiszpoInzert::DiszpoInzertMegnyitas(Szam, DiszpoKod, false);
     };
     DispatchHooks.DiszpoImportProc = [](int Szam) { DiszpoImportForm::DiszpoImport(Szam); };
+    // The article lines' delivery note of a finished-goods job bag.
+    TaskaCikk::VRSzallitoProc = UjVRSzallito::UjVRSzallito_Megnyitas;
     // Package labels: one package printed, the label types, the size window.
     DispatchHooks.CsomagCimkeNyomtatasKoddal = [](int Kod) { QRPCikkCsomagCimke::CsomagCimkeNyomtatasKoddal(Kod, true); };
     DispatchHooks.CimkeTipusokProc = [] { return QRPCikkCsomagCimke::CimkeTipusok(); };

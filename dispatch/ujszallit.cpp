@@ -179,18 +179,7 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         s->SetDataSet(d);
         return s;
     };
-    // The head: the columns of the note's table.
-    Szallito = new TClientDataSet(this);
-    Szallito->setObjectName(QStringLiteral("Szallito"));
-    {
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from szallito where false")));
-        q->Open();
-        Szallito->CopyStructure(q.get());
-    }
-    // The table's defaults fill what the editor leaves empty.
-    for (int i = 0; i < Szallito->FieldDefs().Count(); ++i)
-        Szallito->FieldDefs()[i].Required = false;
-    Szallito->CreateDataSet();
+    Szallito = UjSzallit::SzallitoFej(this);
     T_Szallital = new TClientDataSet(this);
     T_Szallital->setObjectName(QStringLiteral("T_Szallital"));
     struct TOszlop {
@@ -970,6 +959,22 @@ QString SzotarErtek(const QString& Nev, const QStringList& Szotar)
             return s.mid(i + 1);
     }
     return Nev;
+}
+
+TClientDataSet* SzallitoFej(QObject* Owner)
+{
+    auto* d = new TClientDataSet(Owner);
+    d->setObjectName(QStringLiteral("Szallito"));
+    {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QStringLiteral("select * from szallito where false")));
+        q->Open();
+        d->CopyStructure(q.get());
+    }
+    // The table's defaults fill what the editor leaves empty.
+    for (int i = 0; i < d->FieldDefs().Count(); ++i)
+        d->FieldDefs()[i].Required = false;
+    d->CreateDataSet();
+    return d;
 }
 
 int SzallitoFejIras(TPgTransaction& Tr, TDataSet* Fej)

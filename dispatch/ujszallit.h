@@ -88,6 +88,9 @@ bool UjSzallitoPalettakbol(TDataSet* Palettak, int& Szam, bool Csendes);
 // The silent note of one pallet taken into finished goods.
 bool UjKeszaruBeszalitasPalettabol(int Paletta);
 
+// The note's head in memory: the columns of szallito, none required (the
+// table's defaults fill what is left empty).
+TClientDataSet* SzallitoFej(QObject* Owner);
 // Stores the head row Fej inside Tr, not numbered yet; autolog type 14.
 // The key.
 int SzallitoFejIras(TPgTransaction& Tr, TDataSet* Fej);

@@ -77,29 +77,6 @@
 
 namespace {
 
-// A page of the editor's page tree showing a list window: the window made
-// in the page at its first load, bound to the loaded job bag at every load.
-void TaskaAblakLap(const QString& Nev, std::function<QWidget*()> Letrehozas,
-                   std::function<void(TTaskaForm* Form, QWidget* Ablak)> Kotes)
-{
-    Taska::LapBetoltoProcok[Nev] = [Letrehozas, Kotes](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
-        if (!Betoltes || !Lap || !Form->Taska->Active() || Form->Taska->IsEmpty())
-            return;
-        auto* w = qobject_cast<QWidget*>(Lap->property("tvxLapAblak").value<QObject*>());
-        if (!w) {
-            w = Letrehozas();
-            if (!Lap->layout())
-                new QVBoxLayout(Lap);
-            Lap->layout()->setContentsMargins(0, 0, 0, 0);
-            w->setParent(Lap, Qt::Widget);
-            Lap->layout()->addWidget(w);
-            Lap->setProperty("tvxLapAblak", QVariant::fromValue<QObject*>(w));
-            w->show();
-        }
-        Kotes(Form, w);
-    };
-}
-
 // A page of the editor's page tree made once and kept: embedded in its place
 // and bound to the editor at its load, unbound (Kotes with null) at its
 // closing; it stays in place and the next job bag's load binds it again.
@@ -335,16 +312,16 @@ void Initialization()
     };
     // The pages of the job bag's messages, events, notes, problems, to-dos,
     // forms and log.
-    TaskaAblakLap(
+    Taska::AblakLap(
         QStringLiteral("komm"), [] { return TaskaUzenetek::TaskaUzenetekBeagyazas(QString()); },
         [](TTaskaForm* Form, QWidget* w) { static_cast<TTaskaUzenetekForm*>(w)->SetUzenet(LapTaskaszam(Form)); });
-    TaskaAblakLap(
+    Taska::AblakLap(
         QStringLiteral("kommCRM"), [] { return CrmLista::CRMListaBeagyazas(2); },
         [](TTaskaForm* Form, QWidget* w) {
             static_cast<TCRMListaForm*>(w)->SetCRMForm(
                 LapTaskaszam(Form), Form->Taska->FieldByName(QStringLiteral("partner"))->AsInteger(), -1);
         });
-    TaskaAblakLap(
+    Taska::AblakLap(
         QStringLiteral("komment"),
         [] {
             TFeljegyzesekForm* f = nullptr;
@@ -354,7 +331,7 @@ void Initialization()
         [](TTaskaForm* Form, QWidget* w) {
             static_cast<TFeljegyzesekForm*>(w)->SetUjKod(LapTaskaKod(Form), LapTaskaKod(Form));
         });
-    TaskaAblakLap(
+    Taska::AblakLap(
         QStringLiteral("problemak"),
         [] {
             TProblemakForm* f = nullptr;
@@ -362,7 +339,7 @@ void Initialization()
             return f;
         },
         [](TTaskaForm* Form, QWidget* w) { static_cast<TProblemakForm*>(w)->RefreshProblema(LapTaskaKod(Form)); });
-    TaskaAblakLap(
+    Taska::AblakLap(
         QStringLiteral("feladatok"),
         [] {
             auto* f = new TTodoListaForm();
@@ -373,7 +350,7 @@ void Initialization()
             TervixQuery::ReopenByParam(static_cast<TTodoListaForm*>(w)->SQL, QStringLiteral("taska"), LapTaskaKod(Form),
                                        true);
         });
-    TaskaAblakLap(
+    Taska::AblakLap(
         QStringLiteral("urlapok"),
         [] {
             auto* f = new Tfrm_Urlapkezeles();
@@ -382,7 +359,7 @@ void Initialization()
             return f;
         },
         [](TTaskaForm* Form, QWidget* w) { static_cast<Tfrm_Urlapkezeles*>(w)->LoadEntitas(LapTaskaKod(Form), true); });
-    TaskaAblakLap(
+    Taska::AblakLap(
         QStringLiteral("naplo"), [] { return CreateForm<TtaskanaploForm>(nullptr); },
         [](TTaskaForm* Form, QWidget* w) {
             static_cast<TtaskanaploForm*>(w)->Megnyitas(LapTaskaKod(Form), QStringLiteral("TSK"));

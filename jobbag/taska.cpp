@@ -38,6 +38,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include "platform/core/utf8.h"
 
 using TervixNaplo::Naploz;
@@ -1243,6 +1244,27 @@ namespace Taska {
 
 std::function<QString(const QString&)> KapcsolodoTaskaValasztasProc;
 std::map<QString, std::function<void(TTaskaForm*, QWidget*, bool)>> LapBetoltoProcok;
+
+void AblakLap(const QString& Nev, std::function<QWidget*()> Letrehozas,
+              std::function<void(TTaskaForm* Form, QWidget* Ablak)> Kotes)
+{
+    LapBetoltoProcok[Nev] = [Letrehozas, Kotes](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
+        if (!Betoltes || !Lap || !Form->Taska->Active() || Form->Taska->IsEmpty())
+            return;
+        auto* w = qobject_cast<QWidget*>(Lap->property("tvxLapAblak").value<QObject*>());
+        if (!w) {
+            w = Letrehozas();
+            if (!Lap->layout())
+                new QVBoxLayout(Lap);
+            Lap->layout()->setContentsMargins(0, 0, 0, 0);
+            w->setParent(Lap, Qt::Widget);
+            Lap->layout()->addWidget(w);
+            Lap->setProperty("tvxLapAblak", QVariant::fromValue<QObject*>(w));
+            w->show();
+        }
+        Kotes(Form, w);
+    };
+}
 
 TTaskaForm* TaskaForm() { return GTaskaForm.data(); }
 

@@ -507,6 +507,10 @@ void TaskaFeladatBeallitas(TTaskaForm* Form = nullptr);
 extern std::function<QString(const QString& Taskaszam)> KapcsolodoTaskaValasztasProc;
 // Satellite pages of the tree by node name: their load and close events.
 extern std::map<QString, std::function<void(TTaskaForm* Form, QWidget* Lap, bool Betoltes)>> LapBetoltoProcok;
+// A page of the tree showing a list window: the window made in the page at
+// its first load, bound to the loaded job bag at every load.
+void AblakLap(const QString& Nev, std::function<QWidget*()> Letrehozas,
+              std::function<void(TTaskaForm* Form, QWidget* Ablak)> Kotes);
 
 // --- jobwire: the windows the command buttons open, of their own subsystems;
 // a button whose window is unassigned is disabled.

@@ -1,4 +1,5 @@
 #include "jobbag/taskacikk.h"
+#include "jobbag/taskaklisediszpo.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
@@ -138,6 +139,8 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         {btnTerhelesre, &TTaskaCikkForm::btnTerhelesreClick},
         {btnSzamlara, &TTaskaCikkForm::btnSzamlaraClick},
         {btnSzamlaraMind, &TTaskaCikkForm::btnSzamlaraMindClick},
+        {btnSzallitolevel, &TTaskaCikkForm::btnSzallitolevelClick},
+        {btnUjRendeles, &TTaskaCikkForm::btnUjRendelesClick},
     };
     for (const auto& [b, m] : gombok)
         connect(b, &QPushButton::clicked, this, [this, m = m] { (this->*m)(); });
@@ -181,6 +184,9 @@ void TTaskaCikkForm::SetVRTaskaForm(bool AVrTaska)
             c->SetVisible(!AVrTaska && FKellKeszaru);
     if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colLeszallitva")))
         c->SetVisible(AVrTaska);
+    btnSzallitolevel->setVisible(AVrTaska && bool(TaskaCikk::VRSzallitoProc));
+    btnUjRendeles->setVisible(!AVrTaska && TervixCommonTools::IsKaruCsomagAktiv() &&
+                              bool(TaskaCikk::KeszaruRendelesProc));
     if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colCikkszam")))
         c->Options.Focusing = !AVrTaska;
 }
@@ -533,7 +539,30 @@ void TTaskaCikkForm::btnImportClick()
     Ujranyitas(0);
 }
 
+void TTaskaCikkForm::btnSzallitolevelClick()
+{
+    if (TaskaKod() <= 0 || !TaskaCikk::VRSzallitoProc)
+        return;
+    const int kod = VanSor(Taskacikkek) ? F(Taskacikkek, "kod")->AsInteger() : 0;
+    FSzerkeszto->TaskaMentesEsEllenorzes();
+    if (TTaskaKliseDiszpoForm* d = TaskaKliseDiszpo::TaskaKliseDiszpoFormHaVan())
+        d->Mentes();
+    TaskaCikk::VRSzallitoProc(TaskaKod());
+    Ujranyitas(kod);
+}
+
+void TTaskaCikkForm::btnUjRendelesClick()
+{
+    if (!VanSor(Taskacikkek) || F(Taskacikkek, "keszarucikkkod")->AsInteger() <= 0 || !TaskaCikk::KeszaruRendelesProc)
+        return;
+    TaskaCikk::KeszaruRendelesProc(F(Taskacikkek, "kod")->AsInteger(), F(FSzerkeszto->Taska, "ceg")->AsInteger(),
+                                   F(Taskacikkek, "db")->AsFloat());
+}
+
 namespace TaskaCikk {
+
+std::function<bool(int)> VRSzallitoProc;
+std::function<void(int, int, double)> KeszaruRendelesProc;
 
 TTaskaCikkForm* TaskaCikkForm()
 {

@@ -9,6 +9,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class TDataSet;
 class TDataSource;
 class TTaskaForm;
@@ -50,6 +52,12 @@ public:
     void btnSzamlaraClick();
     void btnSzamlaraMindClick();
     void btnImportClick();
+    // "Szállítólevél": the job bag saved and checked, the delivery address
+    // page's edit posted, then the delivery note of the article lines.
+    void btnSzallitolevelClick();
+    // "Új Rendelés": planned customer orders of the current line's
+    // finished-goods item.
+    void btnUjRendelesClick();
     // A new line from a stock article (Tag 10, the stock-item register) or
     // from the customer's article list (Tag 20).
     void UjSorCikkbol(int Tag);
@@ -87,5 +95,12 @@ double SzamlaKg(double Db, double Suly);
 // The invoice line's name: the article's name, its number and an order
 // number that differs from the job bag's.
 QString SzamlaNev(const QString& Nev, const QString& Cikkszam, const QString& Rendszam, const QString& TaskaRendszam);
+// The delivery note of a job bag's article lines (the dispatch assigns it;
+// unassigned the button is hidden); true when a note was closed.
+extern std::function<bool(int Szam)> VRSzallitoProc;
+// The planned orders of article line Kod (the job bag's company Ceg, the
+// line's quantity Db); the finished goods assign it, unassigned the button
+// is hidden.
+extern std::function<void(int Kod, int Ceg, double Db)> KeszaruRendelesProc;
 
 }  // namespace TaskaCikk

@@ -91,23 +91,13 @@ void Initialization()
     // as the job-bag editor's page.
     PurchasingHooks.AlvFoTaskahozProc = [](int Szam) { AlvFo::AlvFo_Taskahoz(Szam); };
     PurchasingHooks.BeszallitasMegnyitasProc = [](int Szam) { return BeszallitasInfo::Beszallitas_Megnyitas(Szam); };
-    Taska::LapBetoltoProcok[QStringLiteral("alvrend")] = [](TTaskaForm* Form, QWidget* Lap, bool Betoltes) {
-        if (!Betoltes || !Lap || !Form->Taska->Active() || Form->Taska->IsEmpty())
-            return;
-        auto* w = qobject_cast<TAlvFoForm*>(Lap->property("tvxLapAblak").value<QObject*>());
-        if (!w) {
-            w = AlvFo::AlvFoFormLetrehozas(Lap, true);
-            if (!Lap->layout())
-                new QVBoxLayout(Lap);
-            Lap->layout()->setContentsMargins(0, 0, 0, 0);
-            w->setParent(Lap, Qt::Widget);
-            Lap->layout()->addWidget(w);
-            Lap->setProperty("tvxLapAblak", QVariant::fromValue<QObject*>(w));
-            w->show();
-        }
-        w->FTaskaMentesEsEllenorzes = [Form] { Form->TaskaMentesEsEllenorzes(); };
-        w->SetTaskahoz(Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger());
-    };
+    Taska::AblakLap(
+        QStringLiteral("alvrend"), [] { return AlvFo::AlvFoFormLetrehozas(nullptr, true); },
+        [](TTaskaForm* Form, QWidget* Ablak) {
+            auto* w = static_cast<TAlvFoForm*>(Ablak);
+            w->FTaskaMentesEsEllenorzes = [Form] { Form->TaskaMentesEsEllenorzes(); };
+            w->SetTaskahoz(Form->Taska->FieldByName(QStringLiteral("szam"))->AsInteger());
+        });
     PurchasingHooks.AlvkeresAlvMegrendelesLevelProc = [](int Kod, bool Arak) { UjAlvDiszpo::AlvMegrendeles_Level(Kod, Arak); };
     // The project window shows the letter as it is sent, prices included.
     PurchasingHooks.TervixProjectAlvMegrendelesLevelProc = [](int Kod) { UjAlvDiszpo::AlvMegrendeles_Level(Kod, true); };

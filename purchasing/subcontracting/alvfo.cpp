@@ -12,10 +12,13 @@
 #include "platform/db/pgtransaction.h"
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autolog.h"
+#include "communication/followup/feljegyzesek.h"
 #include "communication/mail/kimenoemailek.h"
 #include "communication/mail/tervixemail.h"
 #include "communication/messages/ujuzenet.h"
 #include "framework/dmkonstansok.h"
+#include "framework/dmskin.h"
+#include "framework/szolgaltatasok.h"
 #include "framework/tervixnevdata.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixtaskadata.h"
@@ -23,12 +26,15 @@
 #include "partners/nevek.h"
 #include "partners/partner.h"
 #include "partners/taskakereses.h"
+#include "partners/tervix_lekerdezes_parameter_kezelo.h"
+#include "jobbag/dmtaskapopupmenu.h"
 #include "platform/core/datetime.h"
 #include "platform/db/datasource.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/styles.h"
 #include "purchasing/rfq/kerolevel.h"
 #include "purchasing/rfq/kerolist.h"
 #include "purchasing/subcontracting/alvdiszpo.h"
@@ -39,14 +45,18 @@
 #include "purchasing/subcontracting/elozorendeles.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
 #include "purchasing/subcontracting/ujalvrend.h"
+#include "ui/gridszinezopopup.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxdevextools.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 #include "platform/core/utf8.h"
 
@@ -150,6 +160,15 @@ TAlvFoForm::TAlvFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                     L("szallit_kod_seq"));
     TaskaDiszpo->setObjectName(L("TaskaDiszpo"));
     Diszpok = CreateTervixQuery(this, L("select * from szallit where rendkod=:kod order by kod"));
+    // Finished slots grey, their machine marked with a "*".
+    ProgSQL = CreateTervixQuery(
+        this, L("select cast((case when termel.ok then '10921638' else termel.szin end) as varchar(12)) as szin,"
+                " termel.idopont, cast((case when termel.ok then '*' else '' end) || program.nev as varchar(30))"
+                " as gepnev, termel.hossza_perc, termel.hints,"
+                " cast((case when termel.ok then 'Kész' else 'Aktív' end) as varchar(10)) as allapot, termel.fordulat"
+                " from termel inner join program on program.kod = termel.gep"
+                " where termel.x_aktiv and termel.taska = :szam order by termel.idopont, termel.gep"));
+    ProgSQL->setObjectName(L("ProgSQL"));
     qPartnerek = CreateTervixQuery(this, L("select code, company from partner order by company"));
     const auto forras = [this](TDataSet* d, const char* n) {
         auto* r = new TDataSource(this);
@@ -162,7 +181,43 @@ TAlvFoForm::TAlvFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsBeszallitas = forras(Beszallitas, "dsBeszallitasForras");
     dsDiszpok = forras(Diszpok, "dsDiszpok");
     dsPartnerek = forras(qPartnerek, "dsPartnerek");
+    dsProgSQL = forras(ProgSQL, "dsProgSQL");
+    dsTaskaDiszpo = forras(TaskaDiszpo, "dsTaskaDiszpo");
     setupUi(this);
+    const auto lap = [this](int Hely, const char* Nev, const QString& Cim) {
+        auto* w = new QWidget(pcAlTablak);
+        w->setObjectName(L(Nev));
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        pcAlTablak->insertTab(Hely < 0 ? pcAlTablak->count() : Hely, w, Cim);
+        return w;
+    };
+    tsFeljegyzesek = lap(1, "tsFeljegyzesek", L("Feljegyzések"));
+    tsProgram = lap(-1, "tsProgram", L("Termelési program"));
+    tsTaskaDiszpok = lap(-1, "tsTaskaDiszpok", L("Táska diszpói"));
+    tsUzenetek = lap(-1, "tsUzenetek", L("Üzenetek"));
+    Feljegyzesek::FeljegyzesekFormLetrehozasa(FFeljegyzesekForm, -1, L("ALV"), 0, false, tsFeljegyzesek);
+    FFeljegyzesekForm->setParent(tsFeljegyzesek, Qt::Widget);
+    tsFeljegyzesek->layout()->addWidget(FFeljegyzesekForm);
+    FFeljegyzesekForm->show();
+    const auto racs = [](QWidget* Lap, const char* Nev) {
+        auto* g = new TcxGrid(Lap);
+        g->setObjectName(L(Nev));
+        Lap->layout()->addWidget(g);
+        return g;
+    };
+    tvProgram = CreateGridView(racs(tsProgram, "gridProgram"), L("tvProgram"), dsProgSQL,
+                               {{"idopont", L("Dátum")}, {"gepnev", L("Gép")}, {"hossza_perc", L("Terv.idő")},
+                                {"hints", L("Megjegyzés")}, {"allapot", L("Állapot")}, {"fordulat", L("Fordulat")}},
+                               {.ReadOnly = true});
+    tvTaskaDiszpo = CreateGridView(racs(tsTaskaDiszpok, "gridTaskaDiszpok"), L("tvTaskaDiszpo"), dsTaskaDiszpo,
+                                   {{"sor", L("Sor")}, {"datum", L("Dátum")}, {"ki", L("Irány")},
+                                    {"pld", L("Mennyiség")}, {"me", L("M.e.")}, {"ceg", L("Cég")},
+                                    {"varos", L("Város")}, {"megjegyzes", L("Megjegyzés")}},
+                                   {.ReadOnly = true, .KeyFieldNames = L("kod")});
+    FKiemeles = new TcxStyle(this);
+    TStyle* kitty = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L("styleNagyKitty")) : nullptr;
+    FKiemeles->Color = kitty && kitty->Color.isValid() ? kitty->Color : QColor(255, 108, 108);
     edBelso->SetReadOnly(true);
     edLeiras->setHtml(L("-"));
     qPartnerek->Open();
@@ -198,9 +253,11 @@ TAlvFoForm::TAlvFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(pcAlTablak, &QTabWidget::currentChanged, this, [this] { SetAlTabla(); });
     connect(btnStart, &QPushButton::clicked, this, [this] { SetSQL(); });
     connect(btnSzurok, &QPushButton::clicked, this, [this] { pnlSzurok->setVisible(!pnlSzurok->isVisible()); });
-    connect(btnSzuroTorles, &QPushButton::clicked, this, [this] {
-        for (QCheckBox* c : pnlSzurok->findChildren<QCheckBox*>())
-            c->setChecked(false);
+    connect(btnSzuroTorles, &QPushButton::clicked, this,
+            [this] { Tervix_Lekerdezes_Parameter_Kezelo::SzuroPipakTorlese(pnlSzurok); });
+    connect(btnSzuroCsoport, &QPushButton::clicked, this, [this] {
+        Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, objectName(),
+                                                                             {pnlSzurok});
     });
     connect(btnUjTerv, &QPushButton::clicked, this, [this] { UjFeladat(-2); });
     connect(btnUjFeladat, &QPushButton::clicked, this, [this] { UjFeladat(-1); });
@@ -252,6 +309,33 @@ int TAlvFoForm::LevelKod() const
     return Alvmeg->Active() && !Alvmeg->IsEmpty() ? Alvmeg->FieldByName(L("kod"))->AsInteger() : 0;
 }
 
+int TAlvFoForm::TaskaKod() const
+{
+    if (FTaskas)
+        return FTaskaszam;
+    return Kod() > 0 ? Alvrend->FieldByName(L("taskakod"))->AsInteger() : 0;
+}
+
+void TAlvFoForm::CellaStilus(const TcxCustomGridRecord& Rekord, TcxGridDBColumn* Oszlop, TcxStyle*& Stilus)
+{
+    if (!Rekord.IsData())
+        return;
+    if (FSzinHelperO)
+        FSzinHelperO->GetRowContentStyle(tvAlvrend, Rekord, Oszlop, Stilus);
+    if (!Oszlop)
+        return;
+    const QString mezo = Oszlop->DataBinding.FieldName;
+    const QVariant v = tvAlvrend->DataController()->Values(Rekord.RecordIndex(), mezo);
+    if (mezo == L("kovszallitas")) {
+        const QDateTime d = v.toDateTime();
+        if (d.isValid() && d < QDateTime::currentDateTime())
+            Stilus = FKiemeles;
+    } else if (mezo == L("igenyelt")) {
+        if (v.isNull() || std::trunc(v.toDouble()) == 0)
+            Stilus = FKiemeles;
+    }
+}
+
 void TAlvFoForm::TaskaMentesEsEllenorzes()
 {
     if (FTaskaMentesEsEllenorzes)
@@ -277,9 +361,10 @@ void TAlvFoForm::SetSQL()
                     " taska.partnernev, taska.cim, taska.allapotnev, taska.szallitas, taska.keszitette,"
                     " taska.taska_anyagleadasallapot, taska.taska_imprimalasallapot, taska.taska_engedelyallapot,"
                     " alvrend.alvrend_token>'' as tvxcon, ") +
-                  L(KovSzallitas) +
+                  L(KovSzallitas) + (FSzinHelperO ? L(",") + TGridSzinezes_Popup_Helper::QueryJoinMezok() : QString()) +
                   L(" from alvrend inner join v_taskak taska on taska.taskaszam=alvrend.taska"
-                    " left  join partner alvpartner on alvpartner.code=alvrend.partner where 1=1");
+                    " left  join partner alvpartner on alvpartner.code=alvrend.partner") +
+                  (FSzinHelperO ? FSzinHelperO->QueryJoinTabla(L("alvrend"), true) : QString()) + L(" where 1=1");
     QStringList nevek;
     QVariantList ertekek;
     const auto feltetel = [&](const char* Sql, const char* Nev, const QVariant& Ertek) {
@@ -321,6 +406,8 @@ void TAlvFoForm::SetSQL()
     Alvrend->SetSQLText(sql);
     for (int i = 0; i < nevek.size(); ++i)
         Alvrend->ParamByName(nevek[i])->SetValue(ertekek[i]);
+    if (FSzinHelperO)
+        FSzinHelperO->SetQueryJoinParams(Alvrend);
     if (!tvAlvrend) {
         Alvrend->AddAllFields();
         Alvrend->AddCalcField(L("rendallapotnev"), DefaultFieldClass(ftString), 20);
@@ -336,8 +423,15 @@ void TAlvFoForm::SetSQL()
              {"rendallapotnev", L("Állapot")}, {"keszitette", L("Gyekes")}, {"szallitas", L("Táska határidő")},
              {"atadasidod", L("Átadás")}, {"hataridod", L("Határidő")}, {"kovszallitas", L("Köv. szállítás")},
              {"belso", L("Belső")}, {"varhatoszamla", L("Érték (HUF)"), {}, 0, false},
-             {"devertek", L("Összeg (DEV)"), {}, 0, false}, {"tvxcon", L("TvxCon")}},
+             {"devertek", L("Összeg (DEV)"), {}, 0, false}, {"tvxcon", L("TvxCon")},
+             {"gridszinezes_szin", QString(), {}, 0, false}},
             {.ReadOnly = true, .KeyFieldNames = L("kod")});
+        tvAlvrend->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                              TcxStyle*& S) { CellaStilus(R, C, S); };
+        // The job-bag menu of the list, with the row colours in a submenu.
+        TTaskaPopupMenu* p = dmTaskaPopupmenu::TaskaPopupMenuLetrehozas(tvAlvrend, L("taskakod"), L("taskaszam"), 0);
+        if (FSzinHelperO)
+            FSzinHelperO->Init_Popup(p->dxTaskaPopupMenu->addMenu(L("Színezés")));
     }
     Alvrend->Open();
     if (kod > 0)
@@ -359,6 +453,22 @@ void TAlvFoForm::SetAlTabla()
         TervixQuery::ReopenByParam(Diszpok, L("kod"), kod, true);
     else if (lap == tsAdatok)
         edLeiras->setHtml(kod > 0 ? Alvrend->FieldByName(L("megjegyzes"))->AsString() : L("-"));
+    else if (lap == tsFeljegyzesek)
+        FFeljegyzesekForm->SetUjKod(TaskaKod(), kod);
+    else if (lap == tsProgram)
+        TervixQuery::ReopenByParam(ProgSQL, L("szam"), TaskaKod(), true);
+    else if (lap == tsTaskaDiszpok)
+        TervixQuery::ReopenByParam(TaskaDiszpo, L("tsz"), TaskaKod(), true);
+    else if (lap == tsUzenetek)
+        UzenetSzal();
+}
+
+void TAlvFoForm::UzenetSzal()
+{
+    const QString token = Kod() > 0 ? Alvrend->FieldByName(L("alvrend_token"))->AsString() : QString();
+    tsUzenetek->setEnabled(!token.isEmpty());
+    if (!token.isEmpty())
+        BeszerzesSzolgaltatas::TvxConUzenetSzal(tsUzenetek, token);
 }
 
 void TAlvFoForm::ListaFrissites(int Kod)
@@ -716,9 +826,14 @@ TAlvFoForm* AlvFoFormLetrehozas(QObject* Owner, bool Taskas)
                                f->btnLevelEmail, f->btnLevelTorles, f->btnDiszpora, f->btnAjanlatkero,
                                f->btnAjanlatFajlok})
             b->setEnabled(jog);
+        f->FSzinHelperO = GridSzinezoPopup::GridSzinezesLetrehozas(
+            f, nullptr, nullptr, true, L("kod"), TervixCommonTools::AktUserKod, f->AlvRendGrid, nullptr,
+            L("Application.Alvfoform.AlvRendGrid"));
         f->pcAlTablak->setCurrentWidget(f->tsAdatok);
         return f;
     }
+    for (QWidget* w : {f->tsProgram, f->tsTaskaDiszpok})
+        f->pcAlTablak->setTabVisible(f->pcAlTablak->indexOf(w), false);
     f->Alvrend->SetSQLText(L("select coalesce(alvpartner.company, ' - - - ') as alvnev, alvrend.allapot as alvallapot,"
                              " alvrend.*, alvrend.alvrend_token>'' as tvxcon, ") +
                            L(KovSzallitas) +
@@ -738,6 +853,8 @@ TAlvFoForm* AlvFoFormLetrehozas(QObject* Owner, bool Taskas)
          {"hataridod", L("Határidő")}, {"kovszallitas", L("Köv. szállítás")}, {"belso", L("Belső")},
          {"tvxcon", L("TvxCon")}},
         {.ReadOnly = true, .KeyFieldNames = L("kod")});
+    f->tvAlvrend->OnGetContentStyle = [f](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                          TcxStyle*& S) { f->CellaStilus(R, C, S); };
     f->pcAlTablak->setCurrentWidget(f->tsMegrendelesek);
     return f;
 }

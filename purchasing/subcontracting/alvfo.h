@@ -14,7 +14,12 @@
 #include <functional>
 
 class TDataSource;
+class TFeljegyzesekForm;
+class TGridSzinezes_Popup_Helper;
+class TcxStyle;
 class TTervixQuery;
+class TcxCustomGridRecord;
+class TcxGridDBColumn;
 class TcxGridDBTableView;
 
 class TAlvFoForm : public TTervixDevExForm, public Ui::TAlvFoForm {
@@ -25,7 +30,14 @@ public:
 
     TTervixQuery *Alvrend, *Alvmeg, *Beszallitas, *TaskaDiszpo, *Diszpok, *qPartnerek;
     TDataSource *dsAlvrend, *dsAlvmeg, *dsBeszallitas, *dsDiszpok, *dsPartnerek;
-    TcxGridDBTableView *tvAlvrend, *tvLevelek, *tvBeszallitas, *tvDiszpok;
+    TTervixQuery* ProgSQL;   // the job bag's production programme
+    TDataSource *dsProgSQL, *dsTaskaDiszpo;
+    TcxGridDBTableView *tvAlvrend, *tvLevelek, *tvBeszallitas, *tvDiszpok, *tvProgram, *tvTaskaDiszpo;
+    // Tabs of the notes, the production programme, the job bag's dispatches
+    // and the order's network messages.
+    QWidget *tsFeljegyzesek, *tsProgram, *tsTaskaDiszpok, *tsUzenetek;
+    TFeljegyzesekForm* FFeljegyzesekForm = nullptr;
+    TGridSzinezes_Popup_Helper* FSzinHelperO = nullptr;   // row colours (general mode)
     bool FTaskas = false;
     int FTaskaszam = -1;   // the job bag of job-bag mode (internal number)
     // The host's save and check of the job bag, called before every change.
@@ -66,11 +78,19 @@ public:
     void btnBejovoSzamlakClick();
     // The network link of the current order and letter.
     void CheckTvxConFeladas();
+    // The styles of the list's cells: the row colour, a late next dispatch,
+    // an order quantity of nothing.
+    void CellaStilus(const TcxCustomGridRecord& Rekord, TcxGridDBColumn* Oszlop, TcxStyle*& Stilus);
+    TcxStyle* FKiemeles = nullptr;
 
 private:
     void ListaFrissites(int Kod);
     int Kod() const;
     int LevelKod() const;
+    int TaskaKod() const;
+    // The network messages of the current order's token; the tab is
+    // disabled without one.
+    void UzenetSzal();   // the current order's job bag (internal number)
 };
 
 namespace AlvFo {

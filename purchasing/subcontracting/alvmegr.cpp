@@ -1,5 +1,6 @@
 #include "purchasing/subcontracting/alvmegr.h"
 
+#include "costing/editor/kalklap.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
@@ -24,10 +25,15 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "purchasing/subcontracting/alvmuvelet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
+#include "quotes/letters/level2html.h"
 #include "partners/partner.h"
 #include "ui/guidatamodule.h"
+#include "ui/cxtervixdbcombobox.h"
+#include "ui/framedbhtmleditor.h"
 #include "ui/htmleditor.h"
+#include "ui/tervixtaskabtn.h"
 
 #include <cmath>
 #include <memory>
@@ -160,7 +166,23 @@ void TAlvMegrLevel::UjLevel(int RendKod, int Partner, int Nev, int Taska)
     Naploz(L("Táska adatok."));
     TTervixTaskaData* t = TervixCommonTools::GetTaskaData(Taska);
     const QString taskaszam = t ? t->daTaskaszam() : QString();
-    M(Alvmeg, "cim")->SetAsString(L("Tsz.: ") + taskaszam + L(". ") + (t ? t->daCim() : QString()));
+    const QString cim = t ? t->daCim() : QString();
+    M(Alvmeg, "cim")->SetAsString(L("Tsz.: ") + taskaszam + L(". ") + cim);
+    std::unique_ptr<TTervixQuery> tj(
+        CreateTervixQuery(nullptr, QStringLiteral("select fsc, rendszam, cikkszam from taska where szam=:szam")));
+    tj->ParamByName(QStringLiteral("szam"))->SetAsInteger(Taska);
+    tj->Open();
+    if (!tj->IsEmpty()) {
+        if (M(tj.get(), "fsc")->AsBoolean())
+            M(Alvmeg, "megjegyzes")->SetAsString(L("FSC MUNKA!"));
+        if (TervixCommonTools::IsNyomda(237)) {
+            const QString rendszam = M(tj.get(), "rendszam")->AsString(), cikkszam = M(tj.get(), "cikkszam")->AsString();
+            if (!rendszam.isEmpty())
+                M(Alvmeg, "cim")->SetAsString(taskaszam + L(". ") + rendszam + L(" ") + cim);
+            if (!cikkszam.isEmpty())
+                M(Alvmeg, "cim")->SetAsString(M(Alvmeg, "cim")->AsString() + L(" KM: ") + cikkszam);
+        }
+    }
     M(Alvmeg, "vege")->SetAsString(AlvMegr::VegeSzoveg(GyekDataModule::AdmParam.alvend, taskaszam));
     if (t)
         M(Alvmeg, "ceg")->SetAsInteger(t->daCegKod());
@@ -352,6 +374,22 @@ TAlvMegrForm::TAlvMegrForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsAlvparamtag = forras(Level->Alvparamtag, "dsAlvparamtag");
     dsNev = forras(Nev, "dsNev");
     setupUi(this);
+    frmMegjegyzes->SetDataBinding(dsAlvmeg, L("megjegyzes"));
+    // A cost line gives the operation its quantities, unit and price.
+    Muvelet = new TAlvMuveletMezo(this, edMuvelet, muveletSor, [this](TDataSet* k) {
+        TDataSet* m = Level->Alvmeg;
+        if (m->State() == dsBrowse)
+            m->Edit();
+        const QString me = k->FieldByName(L("me"))->AsString();
+        m->FieldByName(L("muvelet"))->SetAsString(k->FieldByName(L("nev"))->AsString());
+        for (const char* n : {"atadottpld", "rendeltpld", "munkapld"})
+            m->FieldByName(L(n))->SetValue(k->FieldByName(L("mennyiseg"))->Value());
+        for (const char* n : {"atadottegyseg", "rendeltegyseg", "pluszegyseg"})
+            m->FieldByName(L(n))->SetAsString(me);
+        m->FieldByName(L("ft"))->SetAsString(L("Ft/") + me);
+        m->FieldByName(L("ar"))->SetValue(k->FieldByName(L("ar"))->Value());
+    });
+    TervixTaskaBtn1->onGetTaskaszam = [this] { return Level->Alvmeg->FieldByName(L("taska"))->AsInteger(); };
     cbCimzett->SetListSource(dsNev);
     cbCimzett->SetKeyFieldNames(L("nev"));
     cbCimzett->SetListFieldNames(L("nev"));
@@ -412,10 +450,12 @@ TAlvMegrForm::TAlvMegrForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         if (!Nev->FieldByName(L("tel"))->AsString().isEmpty())
             m->FieldByName(L("alvfax"))->SetAsString(Nev->FieldByName(L("tel"))->AsString());
     };
-    // The letter-text dialog and the instruction memos of the job bag are
-    // not part of this editor yet.
-    btnKezdoVege->setEnabled(false);
-    btnUtasitasok->setEnabled(false);
+    connect(btnKezdoVege, &QPushButton::clicked, this, [this] { btnKezdoVegeClick(); });
+    connect(btnUtasitasok, &QPushButton::clicked, this, [this] { btnUtasitasokClick(); });
+    connect(btnKalklap, &QPushButton::clicked, this, [this] {
+        RKalkLap::KalkulaciosLapNyomtatas(
+            TervixCommonTools::TaskaElsoMunka(Level->Alvmeg->FieldByName(L("taska"))->AsInteger()), true);
+    });
     SetPosition(poScreenCenter);
 }
 
@@ -424,7 +464,9 @@ TAlvMegrForm::~TAlvMegrForm() = default;
 void TAlvMegrForm::Megjelenites()
 {
     TervixNaplo::Naploz(L("Dialógus megjelenítés kezdete."));
+    Muvelet->Megnyitas(TervixCommonTools::TaskaElsoMunka(Level->Alvmeg->FieldByName(L("taska"))->AsInteger()));
     TervixQuery::ReopenByParam(Nev, L("partner"), Level->Alvmeg->FieldByName(L("partner"))->AsInteger(), true);
+    frmMegjegyzes->LoadFromField();
     RefreshFajlokLista();
     FEredmeny = 0;
     TervixNaplo::Naploz(L("Eljárás vége."));
@@ -454,8 +496,15 @@ void TAlvMegrForm::RefreshFajlokLista()
     clbFajlok->Clear();
     const QStringList csatolt =
         Level->Alvmeg->FieldByName(L("mellekletek"))->AsString().split(u'\r', Qt::SkipEmptyParts);
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select file from fileok where taska = :taska"
-                                                                 " order by file")));
+    // The job bag's files and the drawings of the dies its parts use.
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, L("select file from fileok where taska = :taska"
+                   " union select fajlok.file from fajlok"
+                   " inner join tagstanc on tagstanc.szerszam = fajlok.kod"
+                   " inner join tag on tag.kod = tagstanc.tag"
+                   " inner join munka on munka.kod = tag.munka"
+                   " where fajlok.tipus = 'STN' and munka.taska = :taska and fajlok.file > ''"
+                   " order by 1")));
     q->ParamByName(L("taska"))->SetAsInteger(Level->Alvmeg->FieldByName(L("taska"))->AsInteger());
     q->Open();
     for (; !q->Eof(); q->Next()) {
@@ -511,6 +560,51 @@ void TAlvMegrForm::BitBtn1Click(bool Letrehoz)
     }
     TervixNaplo::Naploz(L("Alv. megrendelés mentés vége."));
     SetModalResult(mrOk);
+}
+
+void TAlvMegrForm::btnKezdoVegeClick()
+{
+    TDataSet* m = Level->Alvmeg;
+    const QVariant fej = m->FieldByName(L("fej"))->Value(), vege = m->FieldByName(L("vege"))->Value();
+    if (m->State() == dsBrowse)
+        m->Edit();
+    if (!Level2HTML::Level2HTMLMegnyitas(m, GyekDataModule::AdmParam.alvstart, GyekDataModule::AdmParam.alvend)) {
+        m->FieldByName(L("fej"))->SetValue(fej);
+        m->FieldByName(L("vege"))->SetValue(vege);
+    }
+}
+
+void TAlvMegrForm::btnUtasitasokClick()
+{
+    if (TervixCommonTools::IsNyomda(325))
+        return;
+    TDataSet* m = Level->Alvmeg;
+    std::unique_ptr<TTervixQuery> t(
+        CreateTervixQuery(nullptr, L("select elomemo, nyommemo, kotmemo, alvmemo from taska where szam=:szam")));
+    t->ParamByName(L("szam"))->SetAsInteger(m->FieldByName(L("taska"))->AsInteger());
+    t->Open();
+    if (t->IsEmpty())
+        return;
+    QString s = L("\r<BR><P>\r");
+    const std::pair<const char*, QString> memok[] = {{"elomemo", L("Előkészítés: ")},
+                                                     {"nyommemo", L("Nyomás: ")},
+                                                     {"kotmemo", L("\r") + TervixCommonTools::KoteszetFelirat + L(": ")},
+                                                     {"alvmemo", L("Alvállalkozó: ")}};
+    for (const auto& [mezo, cimke] : memok) {
+        QString szoveg;
+        if (GuiAdatmodul)
+            GuiAdatmodul->RTFSzovegge(t->FieldByName(L(mezo))->AsString(), false, szoveg);
+        if (szoveg.trimmed().isEmpty())
+            continue;
+        QString html;
+        TervixUtils::SzovegHTMLbe(szoveg, true, QString(), html);
+        s += L("<BR>") + cimke + html + L("<BR>");
+    }
+    s += L("\r</P>\r");
+    if (m->State() == dsBrowse)
+        m->Edit();
+    m->FieldByName(L("megjegyzes"))->SetAsString(m->FieldByName(L("megjegyzes"))->AsString() + s);
+    frmMegjegyzes->LoadFromField();
 }
 
 void TAlvMegrForm::btnMegnezClick()

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 
+class TAlvMuveletMezo;
 class TClientDataSet;
 class TDataSet;
 class TDataSource;
@@ -68,6 +69,7 @@ public:
     TTervixQuery* Nev;   // the subcontractor's contacts
     TDataSource *dsAlvmeg, *dsAlval, *dsAlvar, *dsAlvparamtag, *dsNev;
     TcxGridDBTableView *tvSzallitas, *tvEgyeb, *tvParameterek;
+    TAlvMuveletMezo* Muvelet;   // the operation field's lists
     int FEredmeny = 0;
 
     // The contacts of the letter's partner and the job bag's files.
@@ -78,6 +80,12 @@ public:
     void btnPartnerClick();
     void btnUjHelyClick(bool Modosit);
     void btnParameterekClick();
+    // "Kezdő/vége szöveg": the opening and closing texts, back as they were
+    // when cancelled.
+    void btnKezdoVegeClick();
+    // "Utasítások": the job bag's instruction memos appended to the
+    // description as HTML.
+    void btnUtasitasokClick();
     void RefreshFajlokLista();
     void SaveFajlokLista();
 };

@@ -13,7 +13,11 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/editors.h"
 #include "purchasing/subcontracting/alvfo.h"
+#include "purchasing/subcontracting/alvmuvelet.h"
+#include "ui/cxtervixdbcombobox.h"
+#include "ui/framedbhtmleditor.h"
 #include "ui/guidatamodule.h"
+#include "ui/tervixtaskabtn.h"
 
 #include <QLineEdit>
 
@@ -100,6 +104,8 @@ int AlvrendSzerkesztes(int Kod, int Taska, int Ajanlat)
         }
     }
     f->PartnerFrissites();
+    f->Muvelet->Megnyitas(TervixCommonTools::TaskaElsoMunka(Taska));
+    f->frmLeiras->LoadFromField();
     const TModalResult mr = f->ShowModal();
     int eredmeny = 0;
     if (mr == mrOk || mr == mrYes) {
@@ -157,6 +163,18 @@ TUjAlvrendForm::TUjAlvrendForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsNev = new TDataSource(this);
     dsNev->SetDataSet(Nev);
     setupUi(this);
+    frmLeiras->Tablanev = L("Alvmeg");
+    frmLeiras->SetDataBinding(dsAlvrend, L("megjegyzes"));
+    // A cost line gives the task its name, quantities and price.
+    Muvelet = new TAlvMuveletMezo(this, edMegnevezes, megnevezesSor, [this](TDataSet* k) {
+        if (Alvrend->State() == dsBrowse)
+            Alvrend->Edit();
+        M(Alvrend, "megnevezes")->SetAsString(M(k, "nev")->AsString());
+        M(Alvrend, "atadott")->SetValue(M(k, "mennyiseg")->Value());
+        M(Alvrend, "igenyelt")->SetValue(M(k, "mennyiseg")->Value());
+        M(Alvrend, "ar")->SetValue(M(k, "ar")->Value());
+    });
+    TervixTaskaBtn1->onGetTaskaszam = [this] { return FTaska; };
     cbNev->SetListSource(dsNev);
     cbNev->SetKeyFieldNames(L("kod"));
     cbNev->SetListFieldNames(L("nev"));

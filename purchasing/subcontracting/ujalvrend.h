@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class TAlvMuveletMezo;
 class TDataSet;
 class TDataSource;
 class TTervixQuery;
@@ -20,6 +21,7 @@ public:
 
     TTervixQuery *Alvrend, *Nev;
     TDataSource *dsAlvrend, *dsNev;
+    TAlvMuveletMezo* Muvelet;   // the operation field's lists
     int FTaska = 0;   // the job bag (internal number)
 
     // The subcontractor's name shown and its contacts reopened.

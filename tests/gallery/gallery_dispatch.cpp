@@ -46,6 +46,7 @@
 #include "dispatch/szallitovissza.h"
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
+#include "dispatch/ujvrszallito.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarukomissio.h"
 #include "framework/tervixquery.h"
@@ -384,6 +385,20 @@ QList<TGalleryWindow> DispatchWindows()
                     f->AddTDiszpo(f->Diszpo2, false);
             f->_Csendes = false;
             f->T_Szallital->First();
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TUjVRSzallitoForm, "Új szállítás", [] {
+            SzallitoAdatok();
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into cikk (kod, cikkszam, nev, raktar) values (98111, 'FN-A3', 'Falinaptár A3', 2400)"
+                " on conflict do nothing;"
+                "insert into taskacikkek (kod, taska, cikkszam, nev, db, pld, cikk_kod, tcikk_szallitva, suly,"
+                " dobozban) values (98111, 9811, 'FN-A3', 'Falinaptár A3', 2000, 'db', 98111, 500, 310, 25),"
+                " (98112, 9811, 'FN-A3', 'Falinaptár A3 tartalék', 100, 'db', 98111, 100, 310, 25)"
+                " on conflict do nothing"));
+            auto* f = CreateForm<TUjVRSzallitoForm>(nullptr);
+            f->Betoltes(9811);
+            f->SorMennyiseg(1200);
             return static_cast<QWidget*>(f);
         })),
         Daily(GALLERY_MADE(TUjSzallit2Form, "Egyéb szállítólevél", [] {

@@ -9,9 +9,13 @@
 #include "finishedgoods/karuszallitoadatok.h"
 #include "finishedgoods/karurendeles_listform.h"
 #include "finishedgoods/karuvissza_itemform.h"
+#include "finishedgoods/keszarurendelesisor.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
 
 #include "platform/db/pgconnection.h"
 
+#include <QDate>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -69,6 +73,19 @@ QList<TGalleryWindow> KaruRendelesWindows()
             RendelesAdatok();
             auto* f = CreateForm<TfrmKaruRendeles_Lista>(nullptr);
             f->Init(nullptr);
+            return static_cast<QWidget*>(f);
+        })),
+        Daily(GALLERY_MADE(TfrmKeszarurRendelesiSor, "Készáru rendelés", [] {
+            auto* f = CreateForm<TfrmKeszarurRendelesiSor>(nullptr);
+            f->FRendelt = 5000;
+            f->keszlet = 1200;
+            for (const auto& [nap, db] : {std::pair{10, 2000.0}, std::pair{40, 2000.0}, std::pair{70, 1500.0}}) {
+                f->btnUjClick();
+                f->csData->FieldByName(QStringLiteral("datum"))->SetValue(QDate(2027, 1, 1).addDays(nap));
+                f->csData->FieldByName(QStringLiteral("tarolas_kezdete"))->SetValue(QDate(2027, 1, 1).addDays(nap));
+                f->csData->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(db);
+                f->csData->Post();
+            }
             return static_cast<QWidget*>(f);
         })),
         Daily(GALLERY_MADE(TfrmKaruVissza_Item, "Készáru megrendelés visszaigazolás", [] {

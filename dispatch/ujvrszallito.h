@@ -1,0 +1,65 @@
+#pragma once
+// "Új szállítás": the delivery note of a finished-goods job bag made from
+// its article lines. The closing writes the note, its lines, the delivered
+// quantities, the pallet movements, the job bag's dispatch marks, the stock
+// issue with its requisitions and the note's number in one transaction:
+// a failure leaves nothing and uses no number. The print, the return
+// question and the attachment folder follow the commit.
+
+#include "framework/tervixformdevexunit.h"
+#include "ui_ujvrszallito.h"
+
+#include <QStringList>
+
+class TClientDataSet;
+class TDataSource;
+class TTervixQuery;
+class TcxGridDBTableView;
+
+class TUjVRSzallitoForm : public TTervixDevExForm, public Ui::TUjVRSzallitoForm {
+    Q_OBJECT
+public:
+    explicit TUjVRSzallitoForm(QObject* AOwner = nullptr);
+    ~TUjVRSzallitoForm() override;
+
+    TClientDataSet* Szallito;    // the note (the columns of szallito)
+    TClientDataSet* mdTetelek;   // one line per article line
+    TTervixQuery *Taskacikkek, *qSablon;
+    TDataSource *dsSzallito, *dsTetelek, *dsSablon;
+    TcxGridDBTableView* tvTetelek;
+    int FTaska_Kod = 0;          // the job bag (internal number)
+    QStringList SzotarSL;        // the chosen template's dictionary
+    int FSzallitoSzam = 0;       // the note written by the closing
+
+    // Fills the note and its lines for job bag Szam; false after a message
+    // when the job bag has no article line or does not exist.
+    bool Betoltes(int Szam);
+    // The receivers offered: the names of the partner's contacts.
+    void FillAtvettenevek();
+    // The glyph beside the name: another partner's name, address and tax
+    // number on the note (the note's partner stays); "Címek": one of the
+    // partner's addresses.
+    void btnPartnerClick();
+    void btnCimekClick();
+    // "Mind", "Semmi" and "Rész:" on the current line.
+    void SorMennyiseg(double Db);
+    // "Szállító lezárás": checks, then writes the note; false when a check
+    // refused it (the form stays open) or the writing failed.
+    bool SaveData();
+    // Its two halves: the checks (false after a message) and the writing
+    // in one transaction (errors are raised, nothing is left written).
+    bool Ellenorzes();
+    void Iras();
+
+private:
+    int FBizfo = 0;
+    void Maradek();
+};
+
+namespace UjVRSzallito {
+
+// The note of job bag Szam (internal number) in the window; true when it
+// was closed.
+bool UjVRSzallito_Megnyitas(int Szam);
+
+}  // namespace UjVRSzallito

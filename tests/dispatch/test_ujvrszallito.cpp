@@ -1,0 +1,285 @@
+// The delivery note of a finished-goods job bag's article lines on the test
+// server: what the note starts with, the checks that refuse it, a closing
+// with everything that follows from it (delivered quantities added, the
+// instructions given what this note delivers, the stock issue and the
+// requisition), a failure at every statement of a closing, and two clients
+// closing notes of one job bag at once.
+
+#include "dispatch/dispatchinit.h"
+#include "dispatch/rszallitobase.h"
+#include "dispatch/szallitdata.h"
+#include "dispatch/ujszallit.h"
+#include "dispatch/ujvrszallito.h"
+
+#include "framework/kommunikacioszolgaltatas.h"
+#include "framework/tervixcommontools.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/gui/dialogs.h"
+#include "tests/stock/keszletinvariansok.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/childtest.h"
+#include "tests/support/qtprinters.h"
+#include "ui/guidatamodule.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+#include "platform/core/utf8.h"
+
+namespace test_ujvrszallito {
+
+namespace {
+
+class VRSzallito : public tvxtest::BusinessSuite {
+protected:
+    tvxtest::TInstallationScope FNyomda{100};
+    tvxtest::TUserScope FUser{42, L("Teszt Elek")};
+    std::unique_ptr<TGuiAdatmodul> FGui;
+    QPointer<TGuiAdatmodul> FRegiGui;
+    QList<int> FEsemenyek;   // the messages sent inside the closing's transaction
+
+    void SetUp() override
+    {
+        Db().Exec(L("delete from szallital; delete from szallito; delete from szallitoszam_szamlalo; delete from"
+                    " szallit; delete from autolog; delete from taskacikkek; delete from taska; delete from partner;"
+                    " delete from nev; delete from \"RaklapMozgas\"; delete from raklapleltar; delete from bizal;"
+                    " delete from bizfo; delete from terhel; delete from cikk; delete from mozgas;"
+                    "insert into partner (code, company, zip, city, street, adoszam) values"
+                    " (7, 'Vevő Kft', '1111', 'Budapest', 'Fő utca 1', '1234');"
+                    "insert into nev (kod, partner, nev) values (71, 7, 'Kiss Anna'), (72, 7, 'Bognár Béla');"
+                    "insert into taska (szam, taskaszam, cim, partner, ceg, rendszam, tas_keszaru) values"
+                    " (600, '2026/600', 'Naptár', 7, 1, 'PO-9', true), (601, '2026/601', 'Üres', 7, 1, null, true);"
+                    "insert into mozgas (kod, nev, keszletmod, taska, partner) values (66, 'VR kiszállítás', -1,"
+                    " true, true), (67, 'Rossz irány', 1, true, false);"
+                    "insert into cikk (kod, cikkszam, nev, raktar, ubear) values (70, 'K-70', 'Naptár', 100, 10),"
+                    " (71, 'K-71', 'Doboz', 15, 4);"
+                    "insert into terhel (kod, cikk, taska, db, dbok, allapot) values (900, 70, 600, 60, 0, 1);"
+                    "insert into taskacikkek (kod, taska, cikkszam, nev, db, pld, cikk_kod, tcikk_terhelkod,"
+                    " tcikk_szallitva, ar, vtsz, dobozban) values"
+                    " (80, 600, 'A-1', 'Naptár A', 60, 'db', 70, 900, 0, 250, '4910', 20),"
+                    " (81, 600, 'A-2', 'Naptár B', 30, 'db', 70, 0, 10, 260, '4910', 20),"
+                    " (82, 600, 'A-3', 'Doboz', 10, 'db', 71, 0, 0, 90, '4819', 0);"
+                    "insert into szallit (kod, taskaszam, tipus, pld, okdb, ceg, isz, varos, utca, adoszam, kontakt,"
+                    " tel, memo, sajat) values"
+                    " (1, 600, 1, 100, 0, 'Vevő Raktár', '2222', 'Győr', 'Út 2', '1234', 'Kiss Anna', '+36 1',"
+                    "  'Hátsó kapu', true),"
+                    " (2, 600, 1, 50, 20, 'Vevő Raktár', '2222', 'Győr', 'Út 2', '1234', null, null, null, true)"));
+        TervixCommonTools::KAdmParam.VR_Kiszallitas_Mozgasnem = 66;
+        auto& ny = TervixCommonTools::Nyomda;
+        ny.SzallitoTobbCeg = true;
+        ny.SzallitoNemUres = false;
+        if (!SzallitData)
+            DispatchInit::Initialization();
+        UjSzallit::SzallitoNyomtatasProc = nullptr;   // no printer here
+        FGui = std::make_unique<TGuiAdatmodul>();
+        FRegiGui = GuiAdatmodul;
+        GuiAdatmodul = FGui.get();
+        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
+                                                                const QString&, bool, const QString&) {
+            if (GlobalPgConnection->InTransaction())
+                FEsemenyek << r.Esemeny;
+        };
+    }
+    void TearDown() override
+    {
+        KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+        GuiAdatmodul = FRegiGui;
+        FGui.reset();
+    }
+    static QString E(const QString& Sql) { return Db().QueryValue(Sql); }
+    static QStringList Sorok(const QString& Sql) { return Db().QueryRows(Sql); }
+    // The quantities of the note's lines, by article line.
+    static void Mennyisegek(TUjVRSzallitoForm* f, std::initializer_list<std::pair<int, double>> Db)
+    {
+        for (const auto& [kod, db] : Db) {
+            EXPECT_TRUE(f->mdTetelek->Locate(L("kod"), kod, {}));
+            f->SorMennyiseg(db);
+        }
+    }
+    // J1: an article line's delivered quantity is the sum of its note lines.
+    static QStringList J1()
+    {
+        return Sorok(L("select c.kod || ': ' || c.tcikk_szallitva || ' <> ' || coalesce(sum(l.db), 0) from"
+                       " taskacikkek c left join szallital l on l.taskacikk = c.kod group by c.kod"
+                       " having c.tcikk_szallitva - 10 * (c.kod = 81)::int <> coalesce(sum(l.db), 0)"));
+    }
+};
+
+TEST_F(VRSzallito, TheNoteStartsFromTheJobBagsInstructionAndItsOpenQuantities)
+{
+    {
+        TDialogScript s;
+        s.Expect(L("Nincs tétel!"), L("OK"));
+        TUjVRSzallitoForm f;
+        EXPECT_FALSE(f.Betoltes(601));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    TUjVRSzallitoForm f;
+    ASSERT_TRUE(f.Betoltes(600));
+    const auto m = [&f](const char* n) { return f.Szallito->FieldByName(L(n))->AsString(); };
+    EXPECT_EQ((QStringList{m("cegkod"), m("taska"), m("partner"), m("ceg"), m("isz"), m("varos"), m("utca"),
+                           m("adoszam"), m("sajat"), m("tipus"), m("megjegyzes")}),
+              (QStringList{L("1"), L("2026/600"), L("7"), L("Vevő Raktár"), L("2222"), L("Győr"), L("Út 2"),
+                           L("1234"), L("T"), L("1"), L("Rendelési (PO) szám: PO-9")}));
+    EXPECT_EQ(m("memo"), L("Kontakt: Kiss Anna Telefon: +36 1\r\nHátsó kapu"));
+    EXPECT_EQ(f.cbAtvette->Items(), (QStringList{L("Bognár Béla"), L("Kiss Anna")}));
+    QStringList sorok;
+    for (f.mdTetelek->First(); !f.mdTetelek->Eof(); f.mdTetelek->Next()) {
+        const auto t = [&f](const char* n) { return f.mdTetelek->FieldByName(L(n))->AsString(); };
+        sorok << t("kod") + u':' + t("db") + u'/' + t("szallitando") + u'/' + t("keszlet");
+    }
+    EXPECT_EQ(sorok, (QStringList{L("80:60/60/100"), L("81:20/20/100"), L("82:10/10/15")}));
+    // "Semmi" and "Rész:" leave the rest to deliver in "Marad".
+    ASSERT_TRUE(f.mdTetelek->Locate(L("kod"), 81, {}));
+    f.SorMennyiseg(5);
+    EXPECT_EQ(f.mdTetelek->FieldByName(L("maradek"))->AsString(), L("15"));
+}
+
+TEST_F(VRSzallito, ChecksRefuseTheNoteAndWriteNothing)
+{
+    struct TEset {
+        const char* Nev;
+        std::function<void(TUjVRSzallitoForm*)> Elokeszites;
+        QString Uzenet;
+    } esetek[] = {
+        {"every line 0", [](TUjVRSzallitoForm* f) { Mennyisegek(f, {{80, 0}, {81, 0}, {82, 0}}); },
+         L("Nincs a tételekhez rendelt egyetlen cikk sem!")},
+        {"two lines of one article over its stock",
+         [](TUjVRSzallitoForm*) { Db().Exec("update cikk set raktar = 70 where kod = 70"); },
+         L("K-70 - Naptár: nincs elég készleten\r\nAktuális: 70 < Szállítandó: 80")},
+        {"a line without an article",
+         [](TUjVRSzallitoForm* f) {
+             ASSERT_TRUE(f->mdTetelek->Locate(L("kod"), 82, {}));
+             f->mdTetelek->Edit();
+             f->mdTetelek->FieldByName(L("cikk"))->SetAsInteger(0);
+             f->mdTetelek->Post();
+         },
+         L("Ismeretlen cikk!")},
+        {"an issue movement that receives",
+         [](TUjVRSzallitoForm*) { TervixCommonTools::KAdmParam.VR_Kiszallitas_Mozgasnem = 67; },
+         L("A szükséges készletmozgás nincs beállítva, vagy annak iránya nem negatív, esetleg nem kapcsolódik "
+           "táskához!")},
+    };
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        TUjVRSzallitoForm f;
+        ASSERT_TRUE(f.Betoltes(600));
+        e.Elokeszites(&f);
+        TDialogScript s;
+        s.Expect(e.Uzenet, L("OK"), TDialogScript::Exact);
+        EXPECT_FALSE(f.SaveData());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        Db().Exec("update cikk set raktar = 100 where kod = 70");
+        TervixCommonTools::KAdmParam.VR_Kiszallitas_Mozgasnem = 66;
+    }
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+}
+
+TEST_F(VRSzallito, ClosingAddsWhatTheNoteDeliversEverywhere)
+{
+    TUjVRSzallitoForm f;
+    ASSERT_TRUE(f.Betoltes(600));
+    f.Szallito->Edit();
+    f.Szallito->FieldByName(L("raklap"))->SetAsInteger(2);
+    f.Szallito->Post();
+    ASSERT_TRUE(f.SaveData());
+    EXPECT_EQ(f.ModalResult(), mrOk);
+    EXPECT_EQ(E("select szallitoszam || '/' || cegkod || '/' || taska || '/' || partner from szallito"),
+              L("1/1/2026/600/7"));
+    EXPECT_EQ(Sorok("select taskacikk || ':' || db || ' ' || me || ' ' || vtsz || ' ' || ekaer_ertek || ' ' ||"
+                    " coalesce(koteg, 0) from szallital order by taskacikk"),
+              (QStringList{L("80:60.00 db 4910 250 20"), L("81:20.00 db 4910 260 20"), L("82:10.00 db 4819 90 0")}));
+    EXPECT_EQ(Sorok("select kod || ':' || tcikk_szallitva from taskacikkek order by kod"),
+              (QStringList{L("80:60"), L("81:30"), L("82:10")}));
+    // The instructions get what this note delivered (90), the first up to
+    // its quantity; the 20 another note delivered on the second stays.
+    EXPECT_EQ(Sorok("select kod || ':' || okdb::integer || '/' || ok from szallit order by kod"),
+              (QStringList{L("1:90/true"), L("2:20/true")}));
+    EXPECT_EQ(Sorok("select kod || ':' || raktar from cikk order by kod"), (QStringList{L("70:20"), L("71:5")}));
+    EXPECT_EQ(E("select count(*) || '/' || string_agg(distinct f.taska::text, ',') || '/' || f.partner from bizal a"
+                " join bizfo f on f.kod = a.kod group by f.partner"),
+              L("3/600/7"));
+    EXPECT_EQ(E("select megjegyzes from bizfo"), L("2026/600 Vevő Kft - 1"));
+    EXPECT_EQ(E("select dbok || '/' || allapot from terhel where kod = 900"), L("60/3"));
+    EXPECT_EQ(E("select db from raklapleltar where partner = 7"), L("2"));
+    EXPECT_EQ(E("select count(*) from autolog where tipus = 14"), L("1"));
+    EXPECT_EQ(FEsemenyek, (QList<int>{401}));
+    EXPECT_TRUE(J1().isEmpty()) << J1().join(u'\n').toStdString();
+
+    // The stored note on the delivery-note print target, read back.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(L("szallito.pdf"));
+    ASSERT_TRUE(RSzallito::SzallitoPdfbe(f.FSzallitoSzam, pdf));
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(L("pdftotext")), {L("-layout"), pdf, L("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString t = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* s : {"Vevő Raktár", "Győr", "Naptár A", "Naptár B", "Doboz", "Rendelési (PO) szám: PO-9"})
+        EXPECT_TRUE(t.contains(L(s))) << s << "\n" << t.toStdString();
+}
+
+TEST_F(VRSzallito, AFailureAtEveryStatementOfAClosingLeavesNothingAndUsesNoNumber)
+{
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
+        TUjVRSzallitoForm f;
+        if (!f.Betoltes(600))
+            return false;
+        Mennyisegek(&f, {{80, 10}, {81, 5}, {82, 0}});
+        if (!f.Ellenorzes())
+            return false;
+        f.Iras();
+        return true;
+    });
+    EXPECT_GT(n, 15);
+    TUjVRSzallitoForm f;
+    ASSERT_TRUE(f.Betoltes(600));
+    ASSERT_TRUE(f.SaveData());
+    EXPECT_EQ(Sorok("select szallitoszam::text from szallito order by szam"), (QStringList{L("1"), L("2")}));
+    EXPECT_TRUE(J1().isEmpty()) << J1().join(u'\n').toStdString();
+}
+
+// A child process's note of 10 of line 80 on the parent's database.
+TEST_F(VRSzallito, DISABLED_ClosingInAChild)
+{
+    auto c = std::make_unique<TPgConnection>();
+    c->SetDatabase(qEnvironmentVariable("UJVRSZALLITO_DB"));
+    c->Connect();
+    tvxtest::TGlobalConnectionScope g(c.get());
+    TUjVRSzallitoForm f;
+    ASSERT_TRUE(f.Betoltes(600));
+    Mennyisegek(&f, {{80, 10}, {81, 0}, {82, 0}});
+    ASSERT_TRUE(f.SaveData());
+}
+
+TEST_F(VRSzallito, TwoClientsClosingAtOnceGetTheirOwnNumbersAndBothDeliveries)
+{
+    std::vector<std::unique_ptr<tvxtest::TChildTest>> gyerekek;
+    for (int i = 0; i < 2; ++i) {
+        gyerekek.push_back(std::make_unique<tvxtest::TChildTest>(L("VRSzallito.DISABLED_ClosingInAChild")));
+        gyerekek.back()->Env(L("UJVRSZALLITO_DB"), Db().Name());
+    }
+    for (auto& g : gyerekek)
+        g->Start();
+    for (auto& g : gyerekek) {
+        const tvxtest::TChildResult r = g->Wait();
+        EXPECT_TRUE(r.Ok()) << r.Output.toStdString() << r.Errors.toStdString();
+    }
+    EXPECT_EQ(Sorok("select szallitoszam::text from szallito order by szallitoszam"), (QStringList{L("1"), L("2")}));
+    EXPECT_EQ(E("select tcikk_szallitva from taskacikkek where kod = 80"), L("20"));
+    EXPECT_EQ(E("select raktar from cikk where kod = 70"), L("80"));
+    EXPECT_EQ(E("select dbok from terhel where kod = 900"), L("20"));
+    EXPECT_EQ(E("select sum(okdb)::integer from szallit"), L("40")) << "both notes' 10 on the instructions";
+    EXPECT_TRUE(J1().isEmpty()) << J1().join(u'\n').toStdString();
+}
+
+}  // namespace
+
+}  // namespace test_ujvrszallito
