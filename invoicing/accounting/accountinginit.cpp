@@ -4,8 +4,10 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "hooks/interfaceshooks.h"
+#include "hooks/invoicinghooks.h"
 #include "invoicing/accounting/octx_tablak.h"
 #include "invoicing/accounting/penztarbizonylat.h"
+#include "invoicing/accounting/szamlist.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/szamlamentes.h"
 #include "platform/core/exceptions.h"
@@ -53,6 +55,7 @@ void Initialization()
             return;
         throw Exception(QStringLiteral("HIBA: ") + hibak.join(QLatin1Char('\n')));
     });
+    InvoicingHooks.KintlevosegMegjelenitesProc = [](int Partner) { SzamList::PartnerKintlevosegei(Partner); };
     InterfacesHooks.PartnerFeladasProc = [](int PartnerKod, QStringList& Figyelmeztetesek, QStringList& Hibak) {
         return FeladasTolvenk::PartnerFeladas(PartnerKod, Figyelmeztetesek, Hibak);
     };

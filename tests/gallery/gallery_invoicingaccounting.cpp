@@ -1,7 +1,7 @@
 // The gallery lines of the money after the invoice: the payment desk on a
 // partly paid invoice, its correction dialog and the unsettled invoices,
 // the transfers of an incoming invoice and the transfer dialog, the
-// accounting export's settings, the own bank accounts.
+// accounting export's settings, the own bank accounts, the invoice list.
 
 #include "tests/gallery/gallery.h"
 
@@ -9,6 +9,7 @@
 #include "invoicing/accounting/feladastolvenk.h"
 #include "invoicing/accounting/fizet.h"
 #include "invoicing/accounting/sajatbank.h"
+#include "invoicing/accounting/szamlist.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "platform/db/datasource.h"
@@ -86,6 +87,16 @@ QList<TGalleryWindow> InvoicingAccountingWindows()
             return static_cast<QWidget*>(f);
         }),
         GALLERY_WINDOW(TFeladasTolvenkForm, "Feladás"),
+        Daily(GALLERY_MADE(TSzamListForm, "Listázás - Kimenő számlák", [] {
+            PenzAdatok();
+            DefaultPgConnection()->ExecSQL(
+                QStringLiteral("insert into fizmod (kod, nev) values (2, 'Átutalás') on conflict do nothing;"
+                               "update szamfo set fizmod = 2 where kod in (87211, 87212) and fizmod is null"));
+            auto* f = CreateForm<TSzamListForm>(nullptr);
+            f->ClearFilter();
+            f->btnStartClick();
+            return static_cast<QWidget*>(f);
+        })),
         GALLERY_MADE(TSajatBankForm, "Bankszámlaszámok", [] {
             DefaultPgConnection()->ExecSQL(QStringLiteral("insert into bank (nev, banknev, dev, iban, swift, cegkod, cegnev, ebank)"
                                                           " values ('11773016-11111018', 'Fő számla', 'HUF',"
