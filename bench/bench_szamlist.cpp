@@ -1,10 +1,11 @@
 // The invoice list's START for its main filter combinations: the head query
 // of the list's builder read through the data set as the window does,
 // against the same statement sent bare through libpq (the data set's part),
-// and that bare statement on the schema against it on a copy of the
-// database carrying the indexes proposed for the list (szamfo(cegkod, kelt),
-// szamal(kod) is in the schema already, nav_trans(szamfo_kod, feladando,
-// statusz)), in the same process. Prints the times, their ratios, the rows
+// and that bare statement without the indexes proposed for the list against
+// it on a copy of the database carrying them, in the same process:
+// szamfo(cegkod, kelt) (the schema has it now; the first database drops it)
+// and nav_trans(szamfo_kod, feladando, statusz); szamal(kod) is in the
+// schema. Prints the times, their ratios, the rows
 // of every side (they must agree) and the plans on both databases.
 //
 // Creates the databases bench_szamlist and bench_szamlist_ix from
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
 
@@ -120,7 +122,7 @@ TBareSql Csupaszon(const SzamList::TLekerdezes& l)
     TBareSql b;
     QStringList nevek;
     for (const auto& [n, v] : l.Parameterek) {
-        if (nevek.contains(n))
+        if (nevek.contains(n) || !l.Fej.contains(QRegularExpression(QLatin1Char(':') + n + QStringLiteral("\\b"))))
             continue;
         nevek << n;
         b.Ertekek.push_back(v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate).toUtf8() : v.toString().toUtf8());
@@ -138,6 +140,7 @@ int main(int argc, char** argv)
         const int fejek = benchdb::Meret(argc, argv, 200000);
         TPgConnection conn;
         benchdb::UjAdatbazis(conn, QStringLiteral("bench_szamlist"));
+        conn.ExecSQL(QStringLiteral("drop index ix_szamfo_ceg_kelt"));
         Feltoltes(conn, fejek);
         conn.Disconnect();
         {
@@ -147,15 +150,16 @@ int main(int argc, char** argv)
             admin.ExecSQL(QStringLiteral("drop database if exists bench_szamlist_ix"));
             admin.ExecSQL(QStringLiteral("create database bench_szamlist_ix template bench_szamlist"));
         }
-        TBare ix(QStringLiteral("bench_szamlist_ix"));
+        benchdb::TBare ix(QStringLiteral("bench_szamlist_ix"));
         {
             long h = 0;
-            ix.Futtat("create index on szamfo (cegkod, kelt); create index on nav_trans (szamfo_kod, feladando, statusz); analyze", {},
-                      h);
+            for (const char* sql : {"create index ix_szamfo_ceg_kelt on szamfo (cegkod, kelt)",
+                                    "create index on nav_trans (szamfo_kod, feladando, statusz)", "analyze"})
+                ix.Futtat(sql, {}, h);
         }
         conn.Connect();
         SetGlobalPgConnection(&conn);
-        TBare bare(QStringLiteral("bench_szamlist"));
+        benchdb::TBare bare(QStringLiteral("bench_szamlist"));
         std::printf("bench_szamlist: %d heads, %s lines, %s reporting rows\n", fejek,
                     qPrintable(conn.QueryValue(QStringLiteral("select count(*) from szamal")).toString()),
                     qPrintable(conn.QueryValue(QStringLiteral("select count(*) from nav_trans")).toString()));
@@ -182,7 +186,7 @@ int main(int argc, char** argv)
                 const double b = bare.Ido(csupasz[i].Sql, csupasz[i].Ertekek, h, &sorB[i]);
                 const double c = ix.Ido(csupasz[i].Sql, csupasz[i].Ertekek, h, &sorC[i]);
                 r.push_back({std::string(esetek[i].Nev) + ": data set / bare", a, b, "ms"});
-                r.push_back({std::string(esetek[i].Nev) + ": schema / proposed indexes", b, c, "ms"});
+                r.push_back({std::string(esetek[i].Nev) + ": without / with the indexes", b, c, "ms"});
             }
             return r;
         };
@@ -191,9 +195,9 @@ int main(int argc, char** argv)
             std::printf("  %s: rows %d / %d / %d %s\n", esetek[i].Nev, sorA[i], sorB[i], sorC[i],
                         sorA[i] == sorB[i] && sorB[i] == sorC[i] ? "same" : "DIFFERENT");
         for (size_t i = 0; i < esetek.size(); ++i) {
-            benchdb::TervKiiras(QStringLiteral("EXPLAIN, %1, schema:").arg(QString::fromUtf8(esetek[i].Nev)),
+            benchdb::TervKiiras(QStringLiteral("EXPLAIN, %1, without the indexes:").arg(QString::fromUtf8(esetek[i].Nev)),
                                 bare.Terv(csupasz[i].Sql, csupasz[i].Ertekek));
-            benchdb::TervKiiras(QStringLiteral("EXPLAIN, %1, proposed indexes:").arg(QString::fromUtf8(esetek[i].Nev)),
+            benchdb::TervKiiras(QStringLiteral("EXPLAIN, %1, with the indexes:").arg(QString::fromUtf8(esetek[i].Nev)),
                                 ix.Terv(csupasz[i].Sql, csupasz[i].Ertekek));
         }
         SetGlobalPgConnection(nullptr);

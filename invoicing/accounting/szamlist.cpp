@@ -281,6 +281,10 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     btNyomtat->setEnabled(false);
     btnLista->setEnabled(false);
     btnKilepes->SetModalResult(mrCancel);
+    // the heads get most of the room, the details below them the rest
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({300, 120});
     SzamlaFajtaBeallitas(QLatin1Char(' '));
 }
 

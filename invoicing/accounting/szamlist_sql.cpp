@@ -11,6 +11,8 @@
 #include "platform/core/utf8.h"
 #include "platform/db/params.h"
 
+#include <QRegularExpression>
+
 #include <initializer_list>
 
 namespace {
@@ -289,16 +291,19 @@ TLekerdezes Epites(QChar Jel, const TSzuro& Sz, const TSzolgaltatasok& Szolg)
     s += QStringLiteral(", case when exists (select 1 from crm where crm.adattipus = :crmtipus and crm.adat = szamfo.szamlaszam)"
                         " then 'Van' else 'Nincs' end as vanesemeny");
     e.P("crmtipus", bejovo ? 4 : 3);
+    QString navJoin;
     if (kimeno) {
         const QString sor = Szolg.NAV30
                                 ? QStringLiteral("case when nt.statusz = 'feldolgozva_figyelmeztetessel' then case when"
                                                  " coalesce(nt.uzenet, '') <> '' then nt.statusz else 'DONE' end else"
                                                  " coalesce(nullif(nt.nav_statusz, ''), nt.statusz) end")
                                 : QStringLiteral("coalesce(nullif(nt.nav_statusz, ''), nt.statusz)");
-        // send errors sort last
-        s += QStringLiteral(", (select ") + sor
-             + QStringLiteral(" from nav_trans nt where nt.szamfo_kod = szamfo.kod order by case when nt.statusz ="
-                              " 'bekuldesihiba' then 'xbekuldesihiba' else nt.statusz end, nt.kod limit 1) as nav_statusz");
+        // one transaction of the invoice, send errors sorted last; a lateral
+        // join, so that the name column does not run it once per name
+        s += QStringLiteral(", navx.s as nav_statusz");
+        navJoin = QStringLiteral(" left join lateral (select ") + sor
+                  + QStringLiteral(" as s from nav_trans nt where nt.szamfo_kod = szamfo.kod order by case when nt.statusz ="
+                                   " 'bekuldesihiba' then 'xbekuldesihiba' else nt.statusz end, nt.kod limit 1) navx on true");
         s += QStringLiteral(", case when szamfo.kelt < date '2021-01-01' then partner.orszagtipus else szamfo.orszagtipus end"
                             " as Szorszagtipus");
     } else {
@@ -342,7 +347,7 @@ TLekerdezes Epites(QChar Jel, const TSzuro& Sz, const TSzolgaltatasok& Szolg)
     const QString fejKiegeszites = s;
     s.clear();
     // service columns
-    QString joinok;
+    QString joinok = navJoin;
     if (Szolg.IFS) {
         if (proforma) {
             s += QStringLiteral(", alIFSfeladva.resp_Feladva, alIFSfeladva.resp_ResultHist");
@@ -433,7 +438,7 @@ void Beallitas(TTervixQuery* Q, const QString& Sql, const TLekerdezes& L)
     Q->Close();
     Q->SetSQLText(Sql);
     for (const auto& [nev, v] : L.Parameterek) {
-        if (!Sql.contains(QLatin1Char(':') + nev))
+        if (!Sql.contains(QRegularExpression(QLatin1Char(':') + nev + QStringLiteral("\\b"))))
             continue;
         TParam* p = Q->ParamByName(nev);
         switch (v.typeId()) {

@@ -82,6 +82,8 @@ CREATE TABLE szamfo (
     x_aktiv           boolean NOT NULL DEFAULT true
 );
 ALTER SEQUENCE szamfo_kod_seq OWNED BY szamfo.kod;
+-- the invoice list's start: a company's invoices of a period
+CREATE INDEX ix_szamfo_ceg_kelt ON szamfo (cegkod, kelt);
 
 -- Invoicing: invoice lines.
 CREATE SEQUENCE szamal_id_seq;

@@ -1,10 +1,12 @@
 // The gallery lines of the money after the invoice: the payment desk on a
 // partly paid invoice, its correction dialog and the unsettled invoices,
 // the transfers of an incoming invoice and the transfer dialog, the
-// accounting export's settings, the own bank accounts, the invoice list.
+// accounting export's settings, the own bank accounts, the invoice list,
+// the accounting packages' VAT-code lists.
 
 #include "tests/gallery/gallery.h"
 
+#include "invoicing/accounting/afakodlista.h"
 #include "invoicing/accounting/atut.h"
 #include "invoicing/accounting/feladastolvenk.h"
 #include "invoicing/accounting/fizet.h"
@@ -12,6 +14,7 @@
 #include "invoicing/accounting/szamlist.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
+#include "framework/tervixopciotabla.h"
 #include "platform/db/datasource.h"
 #include "platform/db/pgconnection.h"
 
@@ -97,6 +100,27 @@ QList<TGalleryWindow> InvoicingAccountingWindows()
             f->btnStartClick();
             return static_cast<QWidget*>(f);
         })),
+        GALLERY_MADE(TAFAKodListaForm, "ÁFA kód definíciók", [] {
+            GlobalOpcioTabla()->WriteText(QStringLiteral("SZAMLA.INTERFACE.MEGAORA.AFADEF"),
+                                          QStringLiteral("1=Általános 27%\r\n2=Kedvezményes 5%\r\n3=Mentes"));
+            auto* f = CreateForm<TAFAKodListaForm>(nullptr);
+            f->Beallitas(QStringLiteral("SZAMLA.INTERFACE.MEGAORA.AFADEF"), false, QString());
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(Tfrm_KulcsAFADef, "Kulcs-Soft ÁFA definíciók", [] {
+            GlobalOpcioTabla()->WriteText(QStringLiteral("SZAMLA.INTERFACE.KULCSSZOFT.AFADEF"),
+                                          QStringLiteral("10=ÁFA 27%\r\n11=ÁFA 18%\r\n12=ÁFA 5%\r\n13=Tárgyi mentes"));
+            auto* f = CreateForm<Tfrm_KulcsAFADef>(nullptr);
+            f->Beallitas(AFAKodLista::KulcsAFADefKulcs(), false, QString());
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(Tfrm_TervixparamsBeszedes, "ÁFA kód definíciók", [] {
+            GlobalOpcioTabla()->WriteText(QStringLiteral("SZAMLA.INTERFACE.MEGAORA.AFADEF"),
+                                          QStringLiteral("1=Általános 27%\r\n2=Kedvezményes 5%\r\n3=Mentes"));
+            auto* f = CreateForm<Tfrm_TervixparamsBeszedes>(nullptr);
+            f->Beallitas(QStringLiteral("SZAMLA.INTERFACE.MEGAORA.AFADEF"), false, QString());
+            return static_cast<QWidget*>(f);
+        }),
         GALLERY_MADE(TSajatBankForm, "Bankszámlaszámok", [] {
             DefaultPgConnection()->ExecSQL(QStringLiteral("insert into bank (nev, banknev, dev, iban, swift, cegkod, cegnev, ebank)"
                                                           " values ('11773016-11111018', 'Fő számla', 'HUF',"
