@@ -10,6 +10,8 @@
 #include "invoicing/accounting/fizet.h"
 #include "invoicing/accounting/ntaxfeladas.h"
 #include "invoicing/accounting/octx_tablak.h"
+#include "invoicing/accounting/szamlistnyomtatas.h"
+#include "platform/report/quickrep.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/editervix.h"
 #include "invoicing/output/szamlaelrendezes.h"
@@ -277,9 +279,9 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     btnEgyeb->setMenu(egyeb);
     connect(pcReszletek, &QTabWidget::currentChanged, this, [this] { Reszletek(); });
     SQL->AfterScroll = [this](TDataSet*) { Reszletek(); };
-    // The printouts, the posting and the list print are not built here yet.
+    // The invoice's own print belongs to the invoice output, not built here.
     btNyomtat->setEnabled(false);
-    btnLista->setEnabled(false);
+    connect(btnLista, &QPushButton::clicked, this, [this] { btnListaClick(); });
     btnKilepes->SetModalResult(mrCancel);
     // the heads get most of the room, the details below them the rest
     splitter->setStretchFactor(0, 3);
@@ -408,6 +410,7 @@ SzamList::TSzuro TSzamListForm::Szuro() const
     sz.TolerenciaBe = cbTolerancia->isChecked();
     sz.Tolerancia = qint64(std::trunc(ceTolerancia->Value()));
     sz.Rendezes = cmbRendezes->currentIndex();
+    sz.Ma = Ma.isValid() ? Ma : QDate::currentDate();
     return sz;
 }
 
@@ -508,4 +511,68 @@ void TSzamListForm::keyPressEvent(QKeyEvent* e)
         return;
     }
     TTervixDevExForm::keyPressEvent(e);
+}
+
+std::unique_ptr<QObject> TSzamListForm::ListaNyomtatvany(const TSzamListOpciok& Opciok, bool Egyszerusitett, TQuickRep*& Report)
+{
+    const QString cim = Cim.isEmpty() ? QString() : Ford("Listázás") + QStringLiteral("   (") + Cim + QLatin1Char(')');
+    const int rendezes = cmbRendezes->currentIndex();
+    if (Egyszerusitett) {
+        auto r = std::make_unique<TRSzamList2Form>();
+        r->Init(SQL, Jel, Opciok);
+        r->QRBand6->Enabled = rendezes == 1;
+        if (!cim.isEmpty())
+            r->QRLabel1->Caption = cim;
+        Report = r->Report;
+        return r;
+    }
+    auto r = std::make_unique<TRSzamListForm>();
+    r->Init(SQL, Jel, Opciok);
+    r->Csoportositas(rendezes);
+    if (!cim.isEmpty())
+        r->QRLabel1->Caption = cim;
+    Report = r->Report;
+    return r;
+}
+
+void TSzamListForm::btnListaClick()
+{
+    if (!SQL->Active())
+        return;
+    TervixNaplo::Naploz(L("Számla lista nyomtatás kezdete."));
+    std::unique_ptr<TSzLParamForm, TFormDeleter> p(CreateForm<TSzLParamForm>(nullptr));
+    if (p->ShowModal() == mrOk) {
+        TSzamListOpciok o;
+        o.Tetelekkel = p->cbTetelekkel->isChecked();
+        o.Kiegyenlitessel = p->cbKiegyenlitessel->isChecked();
+        o.Megjegyzessel = p->cbMegjegyzessel->isChecked();
+        o.Devizaban = p->cbDevizaban->isChecked();
+        o.Esemenyekkel = p->cbEsemenyekkel->isChecked();
+        const bool egyszeru = p->cbEgyszerusitett->isChecked();
+        const QString nev = egyszeru ? QStringLiteral("Számla lista1") : QStringLiteral("Számla lista2");
+        // the list's details stay still while the printout walks the heads
+        const TDataSetEvent gorgetes = SQL->AfterScroll;
+        SQL->AfterScroll = nullptr;
+        dsSQL->SetEnabled(false);
+        const int kod = SQL->IsEmpty() ? 0 : SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
+        try {
+            TervixNaplo::Naploz(nev + L(" kezdete."));
+            TQuickRep* r = nullptr;
+            std::unique_ptr<QObject> ny = ListaNyomtatvany(o, egyszeru, r);
+            r->PreviewModal();
+            TervixNaplo::Naploz(nev + L(" megsemmisítése."));
+            ny.reset();
+            TervixNaplo::Naploz(nev + L(" vége."));
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(nev + L(" nyomtatási hiba: ") + ExceptionMessage(e));
+            SQL->AfterScroll = gorgetes;
+            dsSQL->SetEnabled(true);
+            throw;
+        }
+        SQL->AfterScroll = gorgetes;
+        dsSQL->SetEnabled(true);
+        if (kod)
+            SQL->Locate(QStringLiteral("kod"), kod);
+    }
+    TervixNaplo::Naploz(L("Számla lista nyomtatás vége."));
 }

@@ -14,10 +14,14 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 #include <utility>
 #include <vector>
 
 class QAction;
+class TQuickRep;
+struct TSzamListOpciok;
 class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
@@ -110,6 +114,8 @@ public:
     ~TSzamListForm() override;
 
     QChar Jel = QLatin1Char(' ');
+    // The day the due-date filters and day counts count from (invalid: today).
+    QDate Ma;
     QString Cim;
     QStringList FOrderMezok;
     TTervixQuery *SQL = nullptr, *TetelSQL = nullptr, *Al = nullptr, *Kiegy = nullptr;
@@ -128,6 +134,10 @@ public:
     void btnExportClick();
     void btnKiegyenlitesClick();
     void FeladasBtnClick();
+    void btnListaClick();
+    // The printout of the list as "Listázás" prints it, ready to preview
+    // (owner of its report; Report set to it).
+    std::unique_ptr<QObject> ListaNyomtatvany(const TSzamListOpciok& Opciok, bool Egyszerusitett, TQuickRep*& Report);
     void b_eszamla_exportClick();
     void LetroltszmlakpekPDFexportlsa1Click();
     void b_eszla_allapot_modClick();

@@ -12,6 +12,7 @@
 #include "invoicing/accounting/fizet.h"
 #include "invoicing/accounting/sajatbank.h"
 #include "invoicing/accounting/szamlist.h"
+#include "invoicing/accounting/szamlistnyomtatas.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "framework/tervixopciotabla.h"
@@ -100,6 +101,7 @@ QList<TGalleryWindow> InvoicingAccountingWindows()
             f->btnStartClick();
             return static_cast<QWidget*>(f);
         })),
+        GALLERY_WINDOW(TSzLParamForm, "Nyomtatás"),
         GALLERY_MADE(TAFAKodListaForm, "ÁFA kód definíciók", [] {
             GlobalOpcioTabla()->WriteText(QStringLiteral("SZAMLA.INTERFACE.MEGAORA.AFADEF"),
                                           QStringLiteral("1=Általános 27%\r\n2=Kedvezményes 5%\r\n3=Mentes"));

@@ -12,12 +12,17 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/gui/dialogs.h"
+#include "invoicing/accounting/szamlistnyomtatas.h"
+#include "platform/report/quickrep.h"
 #include "tests/invoicing/accounting/fizetesfixture.h"
+#include "tests/support/golden.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -395,6 +400,53 @@ TEST_F(SzamListAblak, StoredImagesAreExportedUnderSafeNamesWithTheirProblemsRepo
         script.Expect(L("A számla státusza nem megfelelő!"), L("OK"), TDialogScript::Exact);
         f->b_eszla_allapot_modClick();
     }
+}
+
+// The text of a printout as pdftotext lays it out, the print time blanked.
+QByteArray Nyomtatvany(TQuickRep* R)
+{
+    QTemporaryDir d;
+    const QString pdf = d.filePath(QStringLiteral("lista.pdf"));
+    QFile f(pdf);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R->ExportToPDFBytes());
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    QString szoveg = QString::fromUtf8(p.readAllStandardOutput());
+    szoveg.replace(QRegularExpression(QStringLiteral("Nyomtatva: \\S+ \\S+")), QStringLiteral("Nyomtatva: <idő>"));
+    return szoveg.toUtf8();
+}
+
+TEST_F(SzamListAblak, TheListPrintsItsRowsItemsPaymentsAndSubtotalsAsTheGoldenTexts)
+{
+    Db().Exec("insert into fizetes (kod, datum, ertek, dertek, szam) values (1, '2021-03-05', 127, 127, 'B-0305'),"
+              " (3, '2021-01-10', 19500, 50, 'B-0110');"
+              "update szamfo set fizetes = '2021-03-20' where kod = 2; update szamfo set fizetes = '2021-02-01' where kod = 3;"
+              "update szamfo set megjegyzes = 'Sürgős' where kod = 1;"
+              "insert into crm (partner, adattipus, adat, cim, datum) values (5, 3, 'A100', 'Felszólítás', '2021-03-04')");
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->Ma = QDate(2021, 3, 25);
+    f->ClearFilter();
+    f->cmbRendezes->setCurrentIndex(1);
+    f->btnStartClick();
+    ASSERT_EQ(f->SQL->RecordCount(), 3);
+    TSzamListOpciok o;
+    o.Tetelekkel = o.Kiegyenlitessel = o.Megjegyzessel = true;
+    TQuickRep* r = nullptr;
+    std::unique_ptr<QObject> teljes = f->ListaNyomtatvany(o, false, r);
+    ASSERT_TRUE(r);
+    tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/accounting/golden/szamlalista.txt"), Nyomtatvany(r));
+    EXPECT_FALSE(static_cast<TRSzamListForm*>(teljes.get())->Esemenyek->Active()) << "no event query without Eseményekkel";
+    o.Esemenyekkel = true;
+    o.Devizaban = true;
+    teljes = f->ListaNyomtatvany(o, false, r);
+    const QString esemenyekkel = QString::fromUtf8(Nyomtatvany(r));
+    EXPECT_TRUE(esemenyekkel.contains(L("Felszólítás"))) << qPrintable(esemenyekkel);
+    EXPECT_TRUE(esemenyekkel.contains(QStringLiteral("EUR"))) << "the currency band";
+    teljes = f->ListaNyomtatvany(o, true, r);
+    tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/accounting/golden/szamlalista2.txt"), Nyomtatvany(r));
 }
 
 TEST_F(SzamListAblak, TheToDoListsReceivablesButtonListsThePartnersUnsettledInvoices)
