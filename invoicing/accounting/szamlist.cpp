@@ -10,6 +10,8 @@
 #include "invoicing/accounting/fizet.h"
 #include "invoicing/accounting/ntaxfeladas.h"
 #include "invoicing/accounting/octx_tablak.h"
+#include "invoicing/accounting/szamalmodos.h"
+#include "invoicing/data/tervixszamladata.h"
 #include "invoicing/accounting/szamlistnyomtatas.h"
 #include "platform/report/quickrep.h"
 #include "invoicing/data/szdata.h"
@@ -173,7 +175,8 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     SQL->setObjectName(QStringLiteral("SQL"));
     TetelSQL = CreateTervixQuery(this, QString());
     TetelSQL->setObjectName(QStringLiteral("TetelSQL"));
-    Al = CreateTervixQuery(this, QString());
+    // the items are re-coded in place (Módosítás)
+    Al = CreateTervixQuery(this, QString(), true);
     Kiegy = CreateTervixQuery(this, QString());
     Partnerek = CreateTervixQuery(this, QStringLiteral("select code, company from partner order by company, code"));
     Fizmodok = CreateTervixQuery(this, QStringLiteral("select kod, nev from fizmod order by kod"));
@@ -282,6 +285,7 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     // The invoice's own print belongs to the invoice output, not built here.
     btNyomtat->setEnabled(false);
     connect(btnLista, &QPushButton::clicked, this, [this] { btnListaClick(); });
+    connect(BModosbtn, &QPushButton::clicked, this, [this] { BModosbtnClick(); });
     btnKilepes->SetModalResult(mrCancel);
     // the heads get most of the room, the details below them the rest
     splitter->setStretchFactor(0, 3);
@@ -575,4 +579,44 @@ void TSzamListForm::btnListaClick()
             SQL->Locate(QStringLiteral("kod"), kod);
     }
     TervixNaplo::Naploz(L("Számla lista nyomtatás vége."));
+}
+
+void TSzamListForm::BModosbtnClick()
+{
+    if (!Al->Active() || Al->IsEmpty())
+        return;
+    const bool bejovo = Jel == u'B';
+    const int tipus = bejovo ? 0 : Al->FieldByName(QStringLiteral("tipus"))->AsInteger();
+    const int kod = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
+    Al->Edit();
+    TModalResult mr = mrCancel;
+    if (bejovo) {
+        std::unique_ptr<TBszamalModosForm, TFormDeleter> f(CreateForm<TBszamalModosForm>(nullptr));
+        f->Megnyitas(Al);
+        mr = f->ShowModal();
+    } else {
+        std::unique_ptr<TSzamalModosForm, TFormDeleter> f(CreateForm<TSzamalModosForm>(nullptr));
+        f->Megnyitas(Al);
+        mr = f->ShowModal();
+    }
+    if (mr != mrOk) {
+        Al->Cancel();
+        return;
+    }
+    Al->Post();
+    if (!bejovo && Al->FieldByName(QStringLiteral("tipus"))->AsInteger() != tipus)
+        TipusFelosztasFrissites(kod);
+}
+
+void TSzamListForm::TipusFelosztasFrissites(int Kod)
+{
+    TTervixKimenoSzamlaData sz;
+    sz.Megnyitas(Kod);
+    if (!sz.Letezik())
+        return;
+    sz.TipusFelosztas();
+    SQL->Close();
+    SQL->Open();
+    Formatumok(SQL);
+    SQL->Locate(QStringLiteral("kod"), Kod);
 }

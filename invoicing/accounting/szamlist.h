@@ -135,6 +135,10 @@ public:
     void btnKiegyenlitesClick();
     void FeladasBtnClick();
     void btnListaClick();
+    // Re-codes the current item in its dialog; OK posts it.
+    void BModosbtnClick();
+    // The head's values by item type again, the list back on the invoice.
+    void TipusFelosztasFrissites(int Kod);
     // The printout of the list as "Listázás" prints it, ready to preview
     // (owner of its report; Report set to it).
     std::unique_ptr<QObject> ListaNyomtatvany(const TSzamListOpciok& Opciok, bool Egyszerusitett, TQuickRep*& Report);

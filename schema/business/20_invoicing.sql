@@ -630,6 +630,9 @@ CREATE INDEX ix_penztaral_kod ON penztaral (kod);
 ALTER TABLE bszamal ADD COLUMN IF NOT EXISTS vtsz varchar(20);
 ALTER TABLE bszamal ADD COLUMN IF NOT EXISTS khkod varchar(20);
 ALTER TABLE bszamal ADD COLUMN IF NOT EXISTS ktghely varchar(30);
+-- the item's topic and CsK code (the re-coding of a saved incoming item)
+ALTER TABLE bszamal ADD COLUMN IF NOT EXISTS tema varchar(30);
+ALTER TABLE bszamal ADD COLUMN IF NOT EXISTS cskkod varchar(30);
 
 -- The accounting package's interface tables (installation family 1): rows
 -- are only appended, as "feladando", for the package to take over.

@@ -11,11 +11,13 @@
 #include "invoicing/accounting/feladastolvenk.h"
 #include "invoicing/accounting/fizet.h"
 #include "invoicing/accounting/sajatbank.h"
+#include "invoicing/accounting/szamalmodos.h"
 #include "invoicing/accounting/szamlist.h"
 #include "invoicing/accounting/szamlistnyomtatas.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/pgconnection.h"
 
@@ -102,6 +104,22 @@ QList<TGalleryWindow> InvoicingAccountingWindows()
             return static_cast<QWidget*>(f);
         })),
         GALLERY_WINDOW(TSzLParamForm, "Nyomtatás"),
+        GALLERY_MADE(TSzamalModosForm, "Módosítás", [] {
+            PenzAdatok();
+            auto* f = CreateForm<TSzamalModosForm>(nullptr);
+            auto* q = CreateTervixQuery(f, QStringLiteral("select * from szamal order by id limit 1"));
+            q->Open();
+            f->Megnyitas(q);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TBszamalModosForm, "Módosítás", [] {
+            PenzAdatok();
+            auto* f = CreateForm<TBszamalModosForm>(nullptr);
+            auto* q = CreateTervixQuery(f, QStringLiteral("select * from bszamal order by kod limit 1"));
+            q->Open();
+            f->Megnyitas(q);
+            return static_cast<QWidget*>(f);
+        }),
         GALLERY_MADE(TAFAKodListaForm, "ÁFA kód definíciók", [] {
             GlobalOpcioTabla()->WriteText(QStringLiteral("SZAMLA.INTERFACE.MEGAORA.AFADEF"),
                                           QStringLiteral("1=Általános 27%\r\n2=Kedvezményes 5%\r\n3=Mentes"));

@@ -12,6 +12,7 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/gui/dialogs.h"
+#include "invoicing/accounting/szamalmodos.h"
 #include "invoicing/accounting/szamlistnyomtatas.h"
 #include "platform/report/quickrep.h"
 #include "tests/invoicing/accounting/fizetesfixture.h"
@@ -400,6 +401,66 @@ TEST_F(SzamListAblak, StoredImagesAreExportedUnderSafeNamesWithTheirProblemsRepo
         script.Expect(L("A számla státusza nem megfelelő!"), L("OK"), TDialogScript::Exact);
         f->b_eszla_allapot_modClick();
     }
+}
+
+TEST_F(SzamListAblak, AnItemIsReCodedOnOkAndANewTypeSplitsTheHeadAgain)
+{
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 1));
+    ASSERT_EQ(f->Al->RecordCount(), 1);
+    {
+        TDialogScript script;
+        script.ExpectForm(L("TSzamalModosForm"), [](TForm* d) {
+            auto* m = static_cast<TSzamalModosForm*>(d);
+            EXPECT_EQ(m->windowTitle(), L("Módosítás"));
+            m->dsTetel->DataSet()->FieldByName(QStringLiteral("taska"))->SetAsString(QStringLiteral("X1"));
+            return mrCancel;
+        });
+        f->BModosbtnClick();
+    }
+    EXPECT_EQ(Ertek("select taska from szamal where kod = 1"), "K301") << "Mégsem changes nothing";
+    {
+        TDialogScript script;
+        script.ExpectForm(L("TSzamalModosForm"), [](TForm* d) {
+            auto* m = static_cast<TSzamalModosForm*>(d);
+            m->dsTetel->DataSet()->FieldByName(QStringLiteral("taska"))->SetAsString(QStringLiteral("K302"));
+            m->dsTetel->DataSet()->FieldByName(QStringLiteral("tipus"))->SetAsInteger(1);
+            return mrOk;
+        });
+        f->BModosbtnClick();
+    }
+    EXPECT_EQ(Ertek("select taska || ' ' || tipus from szamal where kod = 1"), "K302 1");
+    EXPECT_EQ(Ertek("select coalesce(normal, 0) || ' ' || coalesce(termekdij, 0) from szamfo where kod = 1"), "0.00 100.00")
+        << "the line's value moves to its new type on the head";
+    EXPECT_EQ(f->SQL->FieldByName(QStringLiteral("kod"))->AsInteger(), 1) << "the list stays on the invoice";
+
+    // An incoming item: its accounting code, cost centre and CsK code.
+    Db().Exec(QStringLiteral("insert into bszamfo (kod, partner, szamlaszam, szam, cegkod, nev, kelt, fizmod, netto, afa)"
+                             " values (41, 5, 'SZ-1', 'B1', ")
+              + QString::number(SzData::AktivCeg())
+              + QStringLiteral(", 'Vevő Kft.', current_date, 2, 100, 27);"
+                               "insert into bszamal (bszamfo, nev, db, netto, afa) values (41, 'Papír', 1, 100, 27)"));
+    f->SzamlaFajtaBeallitas(QLatin1Char('B'));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_EQ(f->SQL->RecordCount(), 1);
+    {
+        TDialogScript script;
+        script.ExpectForm(L("TBszamalModosForm"), [](TForm* d) {
+            auto* m = static_cast<TBszamalModosForm*>(d);
+            EXPECT_FALSE(m->edKtghely->isHidden()) << "the items carry a cost centre";
+            EXPECT_TRUE(m->edTema->isHidden()) << "the topic is of installation 107";
+            TDataSet* t = m->dsTetel->DataSet();
+            t->FieldByName(QStringLiteral("khkod"))->SetAsString(QStringLiteral("5110"));
+            t->FieldByName(QStringLiteral("ktghely"))->SetAsString(QStringLiteral("KH2"));
+            t->FieldByName(QStringLiteral("cskkod"))->SetAsString(QStringLiteral("C9"));
+            return mrOk;
+        });
+        f->BModosbtnClick();
+    }
+    EXPECT_EQ(Ertek("select khkod || ' ' || ktghely || ' ' || cskkod from bszamal where bszamfo = 41"), "5110 KH2 C9");
 }
 
 // The text of a printout as pdftotext lays it out, the print time blanked.
