@@ -9,6 +9,8 @@
 #include "invoicing/accounting/octx_tablak.h"
 #include "invoicing/accounting/penztarbizonylat.h"
 #include "invoicing/accounting/szamlist.h"
+#include "invoicing/accounting/taskajogcim.h"
+#include "invoicing/sztaska.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/registers/vtszform.h"
 #include "invoicing/szamlamentes.h"
@@ -62,6 +64,7 @@ void Initialization()
         return AFAKodLista::KodListaSzerkesztes(TervixCommonTools::CrossTrans(QStringLiteral("MegaOra ÁFA definíciók")),
                                                 QString::fromLatin1(VTSzRegiszter::MegaOraAFADefOpcio), 0);
     };
+    SzTaska::TaskaJogcimKodProc = [](const QString& Taskaszam) { return TaskaJogcim::TaskaJogcimKod(Taskaszam); };
     InvoicingHooks.KintlevosegMegjelenitesProc = [](int Partner) { SzamList::PartnerKintlevosegei(Partner); };
     InterfacesHooks.PartnerFeladasProc = [](int PartnerKod, QStringList& Figyelmeztetesek, QStringList& Hibak) {
         return FeladasTolvenk::PartnerFeladas(PartnerKod, Figyelmeztetesek, Hibak);

@@ -14,6 +14,8 @@
 #include "platform/gui/dialogs.h"
 #include "invoicing/accounting/szamalmodos.h"
 #include "invoicing/accounting/szamlistnyomtatas.h"
+#include "invoicing/accounting/taskajogcim.h"
+#include "invoicing/sztaska.h"
 #include "platform/report/quickrep.h"
 #include "tests/invoicing/accounting/fizetesfixture.h"
 #include "tests/support/golden.h"
@@ -39,7 +41,7 @@ using SzamList::TSzuro;
 class SzamListaSzurok : public fizetesteszt::FizetesSuite {
 protected:
     tvxtest::TTruncateEachTest FTobbi{Db(), {"nav_trans", "crm", "parttip", "pszamfo", "pszamal", "szamfopdf", "edifeladva",
-                                             "ntax_feladas", "ntax_feladas_be", "ifsfeladva"}};
+                                             "ntax_feladas", "ntax_feladas_be", "ifsfeladva", "taskateg", "munka", "vtsz"}};
     QDate Ma = QDate::currentDate();
 
     void SetUp() override
@@ -275,6 +277,25 @@ TEST_F(SzamListaSzurok, TheThreeKindsOpenWithEveryServiceOn)
         q->Open();
         EXPECT_EQ(q->RecordCount(), jel == u'P' ? 0 : 1) << QString(jel).toStdString();
     }
+}
+
+TEST_F(SzamListaSzurok, AJobBagsLedgerCodeFollowsItsPartnerCategoryAndOwnWork)
+{
+    Db().Exec("insert into taskateg (kod, nev, cikkszam) values (71, 'Plakát', 'AB123XY'), (72, 'Rövid', 'AB12');"
+              "update taska set kateg = 71, partner = 5 where taskaszam = 'K301';"
+              "update taska set kateg = 72, partner = 5 where taskaszam = 'K302';"
+              "insert into munka (taska, elokeszit, koteszet, nyomas, alvall) values (301, 1, 1, 1, 3)");
+    EXPECT_EQ(TaskaJogcim::TaskaJogcimKod(QStringLiteral("K301")), "911231") << "domestic, own work equal to subcontracting";
+    Db().Exec("update munka set alvall = 3.5; update partner set orszagtipus = 2 where code = 5");
+    EXPECT_EQ(TaskaJogcim::TaskaJogcimKod(QStringLiteral("K301")), "931232");
+    EXPECT_EQ(TaskaJogcim::TaskaJogcimKod(QStringLiteral("K302")), "") << "an article number of four characters";
+    EXPECT_EQ(TaskaJogcim::TaskaJogcimKod(QStringLiteral("K999")), "") << "an unknown job bag";
+
+    // An invoice line of the job bag takes it when its tariff code has no title.
+    AccountingInit::Initialization();
+    Db().Exec("insert into vtsz (kod, nev, afa, jogcim) values ('4911', 'Nyomtatvány', 27, null), ('4912', 'Más', 27, 'J-77')");
+    EXPECT_EQ(SzTaska::TaskaKontir(QStringLiteral("4911"), QStringLiteral("K301")), "931232");
+    EXPECT_EQ(SzTaska::TaskaKontir(QStringLiteral("4912"), QStringLiteral("K301")), "J-77");
 }
 
 class SzamListAblak : public SzamListaSzurok {};
