@@ -12,6 +12,7 @@
 #include "invoicing/accounting/fizet.h"
 #include "invoicing/accounting/sajatbank.h"
 #include "invoicing/accounting/szamalmodos.h"
+#include "invoicing/accounting/tempszamal.h"
 #include "invoicing/accounting/szamlist.h"
 #include "invoicing/accounting/szamlistnyomtatas.h"
 #include "invoicing/data/szdata.h"
@@ -104,6 +105,16 @@ QList<TGalleryWindow> InvoicingAccountingWindows()
             return static_cast<QWidget*>(f);
         })),
         GALLERY_WINDOW(TSzLParamForm, "Nyomtatás"),
+        GALLERY_MADE(TTempSzamalForm, "Sablonok", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral("insert into tempszamal (szoveg, vtsz, ear, me) values"
+                                                          " ('Plakát A2 színes', null, 1250, 'db'),"
+                                                          " ('Névjegy 100 db', null, 4800, 'csomag')"));
+            auto* f = CreateForm<TTempSzamalForm>(nullptr);
+            auto* q = CreateTervixQuery(f, QStringLiteral("select * from TempSzamal order by szoveg, kod"), true);
+            q->Open();
+            f->Megnyitas(q);
+            return static_cast<QWidget*>(f);
+        }),
         GALLERY_MADE(TSzamalModosForm, "Módosítás", [] {
             PenzAdatok();
             auto* f = CreateForm<TSzamalModosForm>(nullptr);

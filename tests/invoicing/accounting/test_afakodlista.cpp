@@ -3,11 +3,13 @@
 // where numbers are asked), a row is deleted after the question, and the
 // register's button reaches the editor.
 #include "invoicing/accounting/afakodlista.h"
+#include "invoicing/accounting/tempszamal.h"
 
 #include "framework/tervixopciotabla.h"
 #include "invoicing/accounting/accountinginit.h"
 #include "invoicing/registers/vtszform.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "tests/invoicing/accounting/fizetesfixture.h"
@@ -87,6 +89,27 @@ TEST_F(AFAKodListak, TheGeneralEditorTakesTextCodesAndAnEmptyListIsRefused)
     });
     EXPECT_FALSE(VTSzRegiszter::MegaOraAFADefSzerkesztesProc());
     EXPECT_EQ(Opcio("SZAMLA.INTERFACE.MEGAORA.AFADEF"), "-");
+}
+
+TEST_F(AFAKodListak, LineTemplatesAreAddedPostedOnClosingAndDeleted)
+{
+    Db().Exec("truncate tempszamal; insert into tempszamal (szoveg, vtsz, ear, me) values ('Régi', null, 10, 'db')");
+    TDialogScript script;
+    script.ExpectForm(L("TTempSzamalForm"), [](TForm* d) {
+        auto* f = static_cast<TTempSzamalForm*>(d);
+        EXPECT_EQ(f->windowTitle(), L("Sablonok"));
+        TDataSet* t = f->dsSablonok->DataSet();
+        EXPECT_EQ(t->RecordCount(), 1);
+        f->btnTorlesClick();
+        f->btnUjSorClick();
+        EXPECT_EQ(t->State(), dsInsert);
+        t->FieldByName(QStringLiteral("szoveg"))->SetAsString(L("Plakát A2"));
+        t->FieldByName(QStringLiteral("ear"))->SetAsFloat(1250.5);
+        t->FieldByName(QStringLiteral("me"))->SetAsString(QStringLiteral("db"));
+        return mrCancel;   // closing posts what was typed
+    });
+    TempSzamal::SablonokSzerkesztese();
+    EXPECT_EQ(Ertek("select string_agg(szoveg || ' ' || ear || ' ' || me, ',') from tempszamal"), L("Plakát A2 1250.500000 db"));
 }
 
 }  // namespace
