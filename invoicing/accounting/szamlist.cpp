@@ -282,8 +282,7 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     btnEgyeb->setMenu(egyeb);
     connect(pcReszletek, &QTabWidget::currentChanged, this, [this] { Reszletek(); });
     SQL->AfterScroll = [this](TDataSet*) { Reszletek(); };
-    // The invoice's own print belongs to the invoice output, not built here.
-    btNyomtat->setEnabled(false);
+    connect(btNyomtat, &QPushButton::clicked, this, [this] { btNyomtatClick(); });
     connect(btnLista, &QPushButton::clicked, this, [this] { btnListaClick(); });
     connect(BModosbtn, &QPushButton::clicked, this, [this] { BModosbtnClick(); });
     btnKilepes->SetModalResult(mrCancel);
@@ -324,6 +323,7 @@ void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
     edIktatoIg->setVisible(bejovo);
     cbESzamla->setVisible(kimeno);
     btnReklamalt->setVisible(kimeno);
+    btNyomtat->setVisible(!bejovo);
     b_eszamla_export->setVisible(kimeno && Szolg.ESzamlazas);
     b_eszla_allapot_mod->setVisible(kimeno && Szolg.ESzamlazas);
     btnEgyeb->setVisible(kimeno);
@@ -619,4 +619,12 @@ void TSzamListForm::TipusFelosztasFrissites(int Kod)
     SQL->Open();
     Formatumok(SQL);
     SQL->Locate(QStringLiteral("kod"), Kod);
+}
+
+void TSzamListForm::btNyomtatClick()
+{
+    if (Jel == u'B' || !SQL->Active() || SQL->IsEmpty())
+        return;
+    szamlanyomtatas::KimenoSzamlaMegtekintes(L("SZÁMLA LISTA"), SQL->FieldByName(QStringLiteral("kod"))->AsInteger(),
+                                             !SzamList::MasolatJelNelkul(), -1, 0, Jel != u' ');
 }

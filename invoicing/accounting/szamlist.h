@@ -135,6 +135,8 @@ public:
     void btnKiegyenlitesClick();
     void FeladasBtnClick();
     void btnListaClick();
+    // Previews or prints the current invoice (copies asked).
+    void btNyomtatClick();
     // Re-codes the current item in its dialog; OK posts it.
     void BModosbtnClick();
     // The head's values by item type again, the list back on the invoice.
