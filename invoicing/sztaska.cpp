@@ -197,12 +197,15 @@ double MunkaSuly(int Szam, int& Pld)
     return ::Szam(q.get(), "suly") - ::Szam(q.get(), "mun_suly2");
 }
 
+std::function<QString(const QString& Taskaszam)> TaskaJogcimKodProc;
+
 QString TaskaKontir(const QString& Vtsz, const QString& Taskaszam)
 {
-    Q_UNUSED(Taskaszam);
-    // The job bag's own ledger code belongs to the ledger links; until they
-    // keep one, the tariff code's legal title is all there is.
-    return VtszKereses(Vtsz).Jogcim.trimmed();
+    // The tariff code's legal title, else the job bag's own ledger code.
+    const QString jogcim = VtszKereses(Vtsz).Jogcim.trimmed();
+    if (!jogcim.isEmpty() || !TaskaJogcimKodProc)
+        return jogcim;
+    return TaskaJogcimKodProc(Taskaszam);
 }
 
 QString TermekdijSzamlaSzoveg(int Kategoria, const QString& Csere, qint64 Osszeg)

@@ -4,9 +4,15 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "hooks/interfaceshooks.h"
+#include "hooks/invoicinghooks.h"
+#include "invoicing/accounting/afakodlista.h"
 #include "invoicing/accounting/octx_tablak.h"
 #include "invoicing/accounting/penztarbizonylat.h"
+#include "invoicing/accounting/szamlist.h"
+#include "invoicing/accounting/taskajogcim.h"
+#include "invoicing/sztaska.h"
 #include "invoicing/data/tervixszamladata.h"
+#include "invoicing/registers/vtszform.h"
 #include "invoicing/szamlamentes.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -53,6 +59,13 @@ void Initialization()
             return;
         throw Exception(QStringLiteral("HIBA: ") + hibak.join(QLatin1Char('\n')));
     });
+    VTSzRegiszter::KulcsAFADefSzerkesztesProc = [] { return AFAKodLista::KulcsAFADefSzerkesztes(); };
+    VTSzRegiszter::MegaOraAFADefSzerkesztesProc = [] {
+        return AFAKodLista::KodListaSzerkesztes(TervixCommonTools::CrossTrans(QStringLiteral("MegaOra ÁFA definíciók")),
+                                                QString::fromLatin1(VTSzRegiszter::MegaOraAFADefOpcio), 0);
+    };
+    SzTaska::TaskaJogcimKodProc = [](const QString& Taskaszam) { return TaskaJogcim::TaskaJogcimKod(Taskaszam); };
+    InvoicingHooks.KintlevosegMegjelenitesProc = [](int Partner) { SzamList::PartnerKintlevosegei(Partner); };
     InterfacesHooks.PartnerFeladasProc = [](int PartnerKod, QStringList& Figyelmeztetesek, QStringList& Hibak) {
         return FeladasTolvenk::PartnerFeladas(PartnerKod, Figyelmeztetesek, Hibak);
     };

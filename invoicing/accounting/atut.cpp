@@ -12,6 +12,9 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 
+#include <QAbstractButton>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 
 #include <cmath>
@@ -96,6 +99,18 @@ TAtutForm::TAtutForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     setupUi(this);
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
+    // Enter steps to the next control (Shift+Enter back); the memo keeps
+    // its line break and a button is still pressed by it.
+    SetKeyPreview(true);
+    OnKeyDown = [this](QObject*, int& Key, Qt::KeyboardModifiers Shift) {
+        if (Key != Qt::Key_Return && Key != Qt::Key_Enter)
+            return;
+        for (QWidget* p = focusWidget(); p && p != this; p = p->parentWidget())
+            if (qobject_cast<QPlainTextEdit*>(p) || qobject_cast<QTextEdit*>(p) || qobject_cast<QAbstractButton*>(p))
+                return;
+        focusNextPrevChild(!(Shift & Qt::ShiftModifier));
+        Key = 0;
+    };
 }
 
 TAtutForm::~TAtutForm() = default;

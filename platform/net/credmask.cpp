@@ -36,9 +36,10 @@ const QList<QPair<QRegularExpression, int>>& Rules()
         const auto opts = QRegularExpression::CaseInsensitiveOption
                           | QRegularExpression::MultilineOption;
         QList<QPair<QRegularExpression, int>> r;
-        // Header lines; an authorization scheme ("Bearer", "Basic") stays visible.
+        // Header lines (any "...Authorization" header); an authorization scheme
+        // ("Bearer", "Basic") stays visible.
         r.append({QRegularExpression(
-                      QStringLiteral("^[ \\t]*(?:(?:proxy-)?authorization[ \\t]*:[ \\t]*(?:[A-Za-z0-9_-]+[ \\t]+(?=\\S))?"
+                      QStringLiteral("^[ \\t]*(?:[\\w-]*authorization[ \\t]*:[ \\t]*(?:[A-Za-z0-9_-]+[ \\t]+(?=\\S))?"
                                      "|(?:set-)?cookie[ \\t]*:[ \\t]*"
                                      "|[\\w-]*" TVX_SECRET_WORD "[\\w-]*[ \\t]*:[ \\t]*(?=[^\\s\"]))"
                                      "([^\\r\\n]*)"),

@@ -71,6 +71,10 @@ CREATE TABLE szamfo (
     eszamla           boolean NOT NULL DEFAULT false,
     storno            boolean NOT NULL DEFAULT false,
     stornozott        boolean NOT NULL DEFAULT false,
+    -- a complaint about the invoice: when and by whom it was flagged
+    problemas         boolean NOT NULL DEFAULT false,
+    problemaido       timestamp,
+    problemauser      integer,
     x_ins_user        integer,
     x_ins_date        timestamp DEFAULT current_timestamp,
     x_del_user        integer,
@@ -78,6 +82,8 @@ CREATE TABLE szamfo (
     x_aktiv           boolean NOT NULL DEFAULT true
 );
 ALTER SEQUENCE szamfo_kod_seq OWNED BY szamfo.kod;
+-- the invoice list's start: a company's invoices of a period
+CREATE INDEX ix_szamfo_ceg_kelt ON szamfo (cegkod, kelt);
 
 -- Invoicing: invoice lines.
 CREATE SEQUENCE szamal_id_seq;
@@ -324,7 +330,15 @@ CREATE TABLE bszamfo (
     szam     varchar(30),
     -- the user who recorded it
     userkod  integer,
-    megjegyzes text
+    megjegyzes text,
+    szamviteli_datum date,
+    felhasznalteloleg numeric(18,2),
+    -- the supplier's address on the invoice
+    isz      varchar(10),
+    varos    varchar(100),
+    utca     varchar(200),
+    -- the closing remark of the invoice
+    zaro     text
 );
 ALTER SEQUENCE bszamfo_kod_seq OWNED BY bszamfo.kod;
 CREATE INDEX ix_bszamfo_partner ON bszamfo (partner);
@@ -617,6 +631,9 @@ CREATE INDEX ix_penztaral_kod ON penztaral (kod);
 ALTER TABLE bszamal ADD COLUMN IF NOT EXISTS vtsz varchar(20);
 ALTER TABLE bszamal ADD COLUMN IF NOT EXISTS khkod varchar(20);
 ALTER TABLE bszamal ADD COLUMN IF NOT EXISTS ktghely varchar(30);
+-- the item's topic and CsK code (the re-coding of a saved incoming item)
+ALTER TABLE bszamal ADD COLUMN IF NOT EXISTS tema varchar(30);
+ALTER TABLE bszamal ADD COLUMN IF NOT EXISTS cskkod varchar(30);
 
 -- The accounting package's interface tables (installation family 1): rows
 -- are only appended, as "feladando", for the package to take over.
@@ -721,3 +738,18 @@ CREATE TABLE szamla_feladas (
     userkod  integer,
     PRIMARY KEY (cel, irany, kod)
 );
+
+-- The tax-accounting package's postings, one row per invoice: outgoing
+-- invoices in ntax_feladas, incoming ones in ntax_feladas_be; Statusz is
+-- "Feladva" or "HIBA!", StatuszHist one line per attempt.
+CREATE TABLE ntax_feladas (
+    szamla_kod        integer PRIMARY KEY,
+    feladas_tiltott   boolean NOT NULL DEFAULT false,
+    storno_szamla_kod integer,
+    irany_bejovo      boolean NOT NULL DEFAULT false,
+    statusz           varchar(20),
+    feladva           date,
+    statuszhist       text
+);
+CREATE TABLE ntax_feladas_be (LIKE ntax_feladas INCLUDING DEFAULTS INCLUDING CONSTRAINTS);
+ALTER TABLE ntax_feladas_be ADD PRIMARY KEY (szamla_kod);

@@ -1,16 +1,24 @@
 // The gallery lines of the money after the invoice: the payment desk on a
 // partly paid invoice, its correction dialog and the unsettled invoices,
 // the transfers of an incoming invoice and the transfer dialog, the
-// accounting export's settings, the own bank accounts.
+// accounting export's settings, the own bank accounts, the invoice list,
+// the accounting packages' VAT-code lists.
 
 #include "tests/gallery/gallery.h"
 
+#include "invoicing/accounting/afakodlista.h"
 #include "invoicing/accounting/atut.h"
 #include "invoicing/accounting/feladastolvenk.h"
 #include "invoicing/accounting/fizet.h"
 #include "invoicing/accounting/sajatbank.h"
+#include "invoicing/accounting/szamalmodos.h"
+#include "invoicing/accounting/tempszamal.h"
+#include "invoicing/accounting/szamlist.h"
+#include "invoicing/accounting/szamlistnyomtatas.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
 #include "platform/db/pgconnection.h"
 
@@ -86,6 +94,64 @@ QList<TGalleryWindow> InvoicingAccountingWindows()
             return static_cast<QWidget*>(f);
         }),
         GALLERY_WINDOW(TFeladasTolvenkForm, "Feladás"),
+        Daily(GALLERY_MADE(TSzamListForm, "Listázás - Kimenő számlák", [] {
+            PenzAdatok();
+            DefaultPgConnection()->ExecSQL(
+                QStringLiteral("insert into fizmod (kod, nev) values (2, 'Átutalás') on conflict do nothing;"
+                               "update szamfo set fizmod = 2 where kod in (87211, 87212) and fizmod is null"));
+            auto* f = CreateForm<TSzamListForm>(nullptr);
+            f->ClearFilter();
+            f->btnStartClick();
+            return static_cast<QWidget*>(f);
+        })),
+        GALLERY_WINDOW(TSzLParamForm, "Nyomtatás"),
+        GALLERY_MADE(TTempSzamalForm, "Sablonok", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral("insert into tempszamal (szoveg, vtsz, ear, me) values"
+                                                          " ('Plakát A2 színes', null, 1250, 'db'),"
+                                                          " ('Névjegy 100 db', null, 4800, 'csomag')"));
+            auto* f = CreateForm<TTempSzamalForm>(nullptr);
+            auto* q = CreateTervixQuery(f, QStringLiteral("select * from TempSzamal order by szoveg, kod"), true);
+            q->Open();
+            f->Megnyitas(q);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TSzamalModosForm, "Módosítás", [] {
+            PenzAdatok();
+            auto* f = CreateForm<TSzamalModosForm>(nullptr);
+            auto* q = CreateTervixQuery(f, QStringLiteral("select * from szamal order by id limit 1"));
+            q->Open();
+            f->Megnyitas(q);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TBszamalModosForm, "Módosítás", [] {
+            PenzAdatok();
+            auto* f = CreateForm<TBszamalModosForm>(nullptr);
+            auto* q = CreateTervixQuery(f, QStringLiteral("select * from bszamal order by kod limit 1"));
+            q->Open();
+            f->Megnyitas(q);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TAFAKodListaForm, "ÁFA kód definíciók", [] {
+            GlobalOpcioTabla()->WriteText(QStringLiteral("SZAMLA.INTERFACE.MEGAORA.AFADEF"),
+                                          QStringLiteral("1=Általános 27%\r\n2=Kedvezményes 5%\r\n3=Mentes"));
+            auto* f = CreateForm<TAFAKodListaForm>(nullptr);
+            f->Beallitas(QStringLiteral("SZAMLA.INTERFACE.MEGAORA.AFADEF"), false, QString());
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(Tfrm_KulcsAFADef, "Kulcs-Soft ÁFA definíciók", [] {
+            GlobalOpcioTabla()->WriteText(QStringLiteral("SZAMLA.INTERFACE.KULCSSZOFT.AFADEF"),
+                                          QStringLiteral("10=ÁFA 27%\r\n11=ÁFA 18%\r\n12=ÁFA 5%\r\n13=Tárgyi mentes"));
+            auto* f = CreateForm<Tfrm_KulcsAFADef>(nullptr);
+            f->Beallitas(AFAKodLista::KulcsAFADefKulcs(), false, QString());
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(Tfrm_TervixparamsBeszedes, "ÁFA kód definíciók", [] {
+            GlobalOpcioTabla()->WriteText(QStringLiteral("SZAMLA.INTERFACE.MEGAORA.AFADEF"),
+                                          QStringLiteral("1=Általános 27%\r\n2=Kedvezményes 5%\r\n3=Mentes"));
+            auto* f = CreateForm<Tfrm_TervixparamsBeszedes>(nullptr);
+            f->Beallitas(QStringLiteral("SZAMLA.INTERFACE.MEGAORA.AFADEF"), false, QString());
+            return static_cast<QWidget*>(f);
+        }),
         GALLERY_MADE(TSajatBankForm, "Bankszámlaszámok", [] {
             DefaultPgConnection()->ExecSQL(QStringLiteral("insert into bank (nev, banknev, dev, iban, swift, cegkod, cegnev, ebank)"
                                                           " values ('11773016-11111018', 'Fő számla', 'HUF',"

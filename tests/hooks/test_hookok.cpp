@@ -75,7 +75,6 @@ const TVaro Varok[] = {
     {"DispatchHooks", "CsomagkiseroValasztasProc", 77},
     {"DispatchHooks", "TermekkiseroLapProc", 77},
     {"DispatchHooks", "DiszpoDatumokAktualizalasaProc", 73},
-    {"InvoicingHooks", "KintlevosegMegjelenitesProc", 87},
     {"InterfacesHooks", "VqkarUjIvesTagProc", 93},
     {"InterfacesHooks", "VqkarNyomottTagModositasProc", 93},
     {"InterfacesHooks", "TaskaInfoExportProc", 91},

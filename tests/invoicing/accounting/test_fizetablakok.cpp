@@ -16,7 +16,9 @@
 #include "tests/invoicing/accounting/fizetesfixture.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -293,6 +295,28 @@ TEST_F(AtutalasAblakok, PublicProcurementAsksAndAnUnknownInvoiceIsRefused)
     script.Expect(L("Ismertetlen számla!"), L("OK"), TDialogScript::Exact);
     Atut::BejovoSzamlaAtutalasok(kod + 100);
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+TEST_F(AtutalasAblakok, EnterStepsToTheNextFieldAndBackButNotInTheMemo)
+{
+    std::unique_ptr<TAtutForm, TFormDeleter> f(CreateForm<TAtutForm>(nullptr));
+    f->show();
+    f->activateWindow();
+    const auto enter = [&](Qt::KeyboardModifiers m) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, m);
+        QApplication::sendEvent(f->focusWidget(), &e);
+    };
+    const auto benne = [&](QWidget* w) { return f->focusWidget() == w || w->isAncestorOf(f->focusWidget()); };
+    f->edBankszam->setFocus();
+    ASSERT_TRUE(benne(f->edBankszam));
+    enter(Qt::NoModifier);
+    EXPECT_TRUE(benne(f->edBankdatum)) << "Enter goes on to the bank date";
+    enter(Qt::ShiftModifier);
+    EXPECT_TRUE(benne(f->edBankszam)) << "Shift+Enter comes back";
+    f->mMemo->setFocus();
+    ASSERT_TRUE(benne(f->mMemo));
+    enter(Qt::NoModifier);
+    EXPECT_TRUE(benne(f->mMemo)) << "the memo keeps its Enter";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ TEST(CredMask, MasksCredentialValuesAndKeepsTheRest)
          "GET / HTTP/1.1\r\nAuthorization: Bearer ***\r\nHost: x\r\n"},
         {"basic proxy header", "Proxy-Authorization: Basic dXNlcjpwdw==", "Proxy-Authorization: Basic ***"},
         {"scheme-less header", "authorization: abc", "authorization: ***"},
+        {"a service's own authorization header", "X-Authorization: k-4711\r\nX-Db-uid: 7", "X-Authorization: ***\r\nX-Db-uid: 7"},
         {"cookies", "Cookie: sid=1; a=2\r\nSet-Cookie: sid=9; Path=/\r\n", "Cookie: ***\r\nSet-Cookie: ***\r\n"},
         {"token header", "X-Auth-Token: t0k\r\nX-Other: v\r\n", "X-Auth-Token: ***\r\nX-Other: v\r\n"},
         {"form fields", "grant_type=client_credentials&client_id=493&client_secret=0123abcd",

@@ -1,0 +1,205 @@
+// The invoice list's START for its main filter combinations: the head query
+// of the list's builder read through the data set as the window does,
+// against the same statement sent bare through libpq (the data set's part),
+// and that bare statement without the indexes proposed for the list against
+// it on a copy of the database carrying them, in the same process:
+// szamfo(cegkod, kelt) (the schema has it now; the first database drops it)
+// and nav_trans(szamfo_kod, feladando, statusz); szamal(kod) is in the
+// schema. Prints the times, their ratios, the rows
+// of every side (they must agree) and the plans on both databases.
+//
+// Creates the databases bench_szamlist and bench_szamlist_ix from
+// schema/business (see benchdb.h) and seeds heads (first argument, default
+// 200 000) of 2 000 partners, ten lines per head and one and a half
+// reporting rows per head.
+//
+//   bench_szamlist [heads]
+#include "bench/benchkeret.h"
+#include "bench/settle.h"
+#include "framework/tervixquery.h"
+#include "invoicing/accounting/szamlist.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QDate Nap(2025, 6, 2);
+
+void Feltoltes(TPgConnection& c, int Fejek)
+{
+    c.ExecSQL(QStringLiteral("insert into felhasznalo (kod, userkod, nev) values (1, 'u', 'Felhasználó');"
+                             "insert into fizmod (kod, nev) values (1, 'Készpénz'), (2, 'Átutalás');"
+                             "insert into partner (code, company, orszagtipus, ugyintezo) select g, 'Partner ' || g, g % 4, 1"
+                             " from generate_series(1, 2000) g"));
+    c.ExecSQL(QStringLiteral("insert into szamfo (kod, szamlaszam, partner, nev, cegkod, userkod, kelt, teljesites, fizetes, fizmod,"
+                             " dev, arfolyam, netto, afa, fizetett, dnetto, dafa, dfizetett, tipus, storno, orszagtipus)"
+                             " select g, '24/' || lpad(g::text, 7, '0'), g % 2000 + 1, 'Partner ' || (g % 2000 + 1),"
+                             " case when g % 10 = 0 then 2 else 1 end, 1, date '2023-01-01' + g % 1000, date '2023-01-01' + g % 1000,"
+                             " date '2023-01-09' + g % 1000, 1 + g % 2, case when g % 7 = 0 then 'EUR' else 'HUF' end,"
+                             " case when g % 7 = 0 then 390 else 1 end, 1000 + g % 500, 270,"
+                             " case when g % 3 = 0 then 0 else 1270 + g % 500 end, 1000 + g % 500, 270,"
+                             " case when g % 3 = 0 then 0 else 1270 + g % 500 end, 3, g % 50 = 0, g % 4"
+                             " from generate_series(1, $1) g"),
+              {Fejek});
+    c.ExecSQL(QStringLiteral("insert into szamal (kod, nev, taska, db, netto, afa) select s.kod, 'Tétel ' || t || ' ' || s.kod,"
+                             " 'T' || (s.kod % 5000), 1, 100, 27 from szamfo s cross join generate_series(1, 10) t"));
+    c.ExecSQL(QStringLiteral("insert into nav_trans (szamfo_kod, statusz, feladando) select kod, 'DONE', false from szamfo;"
+                             "insert into nav_trans (szamfo_kod, statusz, feladando) select kod, 'bekuldesihiba', false from szamfo"
+                             " where kod % 2 = 0"));
+    c.ExecSQL(QStringLiteral("analyze"));
+}
+
+struct TEset {
+    const char* Nev;
+    SzamList::TSzuro Sz;
+};
+
+std::vector<TEset> Esetek()
+{
+    std::vector<TEset> e;
+    SzamList::TSzuro alap;
+    alap.Ceg = 1;
+    alap.Ma = Nap;
+    {
+        SzamList::TSzuro s = alap;   // the window's preset: today's invoices
+        s.Kelt = {true, Nap, Nap};
+        e.push_back({"issued today, active", s});
+    }
+    {
+        SzamList::TSzuro s = alap;
+        s.Kelt = {true, Nap.addMonths(-1), Nap};
+        s.Kiegyenlites = 1;
+        e.push_back({"a month, unsettled", s});
+    }
+    {
+        SzamList::TSzuro s = alap;
+        s.Partner = {true, 17, {}};
+        s.Kiegyenlites = 1;
+        e.push_back({"one partner, unsettled", s});
+    }
+    {
+        SzamList::TSzuro s = alap;
+        s.Kelt = {true, Nap.addMonths(-1), Nap};
+        s.SzovegBe = true;
+        s.Szoveg = QStringLiteral("tétel 3 1");
+        e.push_back({"a month, item text", s});
+    }
+    {
+        SzamList::TSzuro s = alap;
+        s.Kiegyenlites = 2;
+        s.Fizhat = {true, Nap.addDays(-10), Nap};
+        e.push_back({"expired in ten days", s});
+    }
+    return e;
+}
+
+int Olvas(TDataSet* q)
+{
+    int n = 0;
+    for (q->First(); !q->Eof(); q->Next(), ++n)
+        for (TField* f : q->Fields())
+            benchmark::DoNotOptimize(f->AsString());
+    return n;
+}
+
+struct TBareSql {
+    QByteArray Sql;
+    std::vector<QByteArray> Ertekek;
+};
+
+TBareSql Csupaszon(const SzamList::TLekerdezes& l)
+{
+    TBareSql b;
+    QStringList nevek;
+    for (const auto& [n, v] : l.Parameterek) {
+        if (nevek.contains(n) || !l.Fej.contains(QRegularExpression(QLatin1Char(':') + n + QStringLiteral("\\b"))))
+            continue;
+        nevek << n;
+        b.Ertekek.push_back(v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate).toUtf8() : v.toString().toUtf8());
+    }
+    b.Sql = benchdb::Csupasz(l.Fej, nevek).toUtf8();
+    return b;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return benchdb::Futtatas("bench_szamlist", [&] {
+        const int fejek = benchdb::Meret(argc, argv, 200000);
+        TPgConnection conn;
+        benchdb::UjAdatbazis(conn, QStringLiteral("bench_szamlist"));
+        conn.ExecSQL(QStringLiteral("drop index ix_szamfo_ceg_kelt"));
+        Feltoltes(conn, fejek);
+        conn.Disconnect();
+        {
+            TPgConnection admin;
+            admin.SetDatabase(QStringLiteral("postgres"));
+            admin.Connect();
+            admin.ExecSQL(QStringLiteral("drop database if exists bench_szamlist_ix"));
+            admin.ExecSQL(QStringLiteral("create database bench_szamlist_ix template bench_szamlist"));
+        }
+        benchdb::TBare ix(QStringLiteral("bench_szamlist_ix"));
+        {
+            long h = 0;
+            for (const char* sql : {"create index ix_szamfo_ceg_kelt on szamfo (cegkod, kelt)",
+                                    "create index on nav_trans (szamfo_kod, feladando, statusz)", "analyze"})
+                ix.Futtat(sql, {}, h);
+        }
+        conn.Connect();
+        SetGlobalPgConnection(&conn);
+        benchdb::TBare bare(QStringLiteral("bench_szamlist"));
+        std::printf("bench_szamlist: %d heads, %s lines, %s reporting rows\n", fejek,
+                    qPrintable(conn.QueryValue(QStringLiteral("select count(*) from szamal")).toString()),
+                    qPrintable(conn.QueryValue(QStringLiteral("select count(*) from nav_trans")).toString()));
+
+        const std::vector<TEset> esetek = Esetek();
+        std::vector<SzamList::TLekerdezes> lek;
+        std::vector<TBareSql> csupasz;
+        for (const TEset& e : esetek) {
+            lek.push_back(SzamList::Epites(QLatin1Char(' '), e.Sz, {}));
+            csupasz.push_back(Csupaszon(lek.back()));
+        }
+        std::vector<int> sorA(esetek.size()), sorB(esetek.size()), sorC(esetek.size());
+        const auto turn = [&] {
+            std::vector<TRatio> r;
+            for (size_t i = 0; i < esetek.size(); ++i) {
+                QElapsedTimer t;
+                t.start();
+                std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+                SzamList::Beallitas(q.get(), lek[i].Fej, lek[i]);
+                q->Open();
+                sorA[i] = Olvas(q.get());
+                const double a = benchdb::Ms(t);
+                long h = 0;
+                const double b = bare.Ido(csupasz[i].Sql, csupasz[i].Ertekek, h, &sorB[i]);
+                const double c = ix.Ido(csupasz[i].Sql, csupasz[i].Ertekek, h, &sorC[i]);
+                r.push_back({std::string(esetek[i].Nev) + ": data set / bare", a, b, "ms"});
+                r.push_back({std::string(esetek[i].Nev) + ": without / with the indexes", b, c, "ms"});
+            }
+            return r;
+        };
+        PrintSettled(Settle(turn), "figure", "reference");
+        for (size_t i = 0; i < esetek.size(); ++i)
+            std::printf("  %s: rows %d / %d / %d %s\n", esetek[i].Nev, sorA[i], sorB[i], sorC[i],
+                        sorA[i] == sorB[i] && sorB[i] == sorC[i] ? "same" : "DIFFERENT");
+        for (size_t i = 0; i < esetek.size(); ++i) {
+            benchdb::TervKiiras(QStringLiteral("EXPLAIN, %1, without the indexes:").arg(QString::fromUtf8(esetek[i].Nev)),
+                                bare.Terv(csupasz[i].Sql, csupasz[i].Ertekek));
+            benchdb::TervKiiras(QStringLiteral("EXPLAIN, %1, with the indexes:").arg(QString::fromUtf8(esetek[i].Nev)),
+                                ix.Terv(csupasz[i].Sql, csupasz[i].Ertekek));
+        }
+        SetGlobalPgConnection(nullptr);
+    });
+}

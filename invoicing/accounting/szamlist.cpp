@@ -1,0 +1,630 @@
+#include "invoicing/accounting/szamlist.h"
+
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "interfaces/ifs/ifs_interface.h"
+#include "invoicing/accounting/atut.h"
+#include "invoicing/accounting/fizet.h"
+#include "invoicing/accounting/ntaxfeladas.h"
+#include "invoicing/accounting/octx_tablak.h"
+#include "invoicing/accounting/szamalmodos.h"
+#include "invoicing/data/tervixszamladata.h"
+#include "invoicing/accounting/szamlistnyomtatas.h"
+#include "platform/report/quickrep.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/output/editervix.h"
+#include "invoicing/output/szamlaelrendezes.h"
+#include "invoicing/output/szamlanyomtatas.h"
+#include "invoicing/registers/vtszform.h"
+#include "invoicing/sztaska.h"
+#include "framework/nyomdaprofil.h"
+#include "hooks/invoiceoutputhooks.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/sysutils.h"
+#include "platform/core/utf8.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
+#include "platform/gui/guitools.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+
+#include <cmath>
+
+namespace {
+
+QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+
+bool FMasolatJelNelkul = false;
+
+const char* const ForintFormatum = "### ### ###";
+const char* const DevizaFormatum = "# ### ##0.##";
+
+void Formatumok(TDataSet* D)
+{
+    for (const char* m : {"netto", "afa", "fizetett", "total", "tartozik", "nyitotteloleg", "eloleg", "felhasznalteloleg"})
+        if (auto* f = qobject_cast<TNumericField*>(D->FindField(QString::fromLatin1(m))))
+            f->SetDisplayFormat(QString::fromLatin1(ForintFormatum));
+    for (const char* m : {"dnetto", "dafa", "dfizetett", "dbrutto", "dtartozik"})
+        if (auto* f = qobject_cast<TNumericField*>(D->FindField(QString::fromLatin1(m))))
+            f->SetDisplayFormat(QString::fromLatin1(DevizaFormatum));
+}
+
+QPointer<TSzamListForm>& Peldany()
+{
+    static QPointer<TSzamListForm> f;
+    return f;
+}
+
+SzamList::TIdoszak Idoszak(const QCheckBox* Cb, const TcxDateEdit* Tol, const TcxDateEdit* Ig)
+{
+    return {Cb->isChecked(), Tol->Date(), Ig->Date()};
+}
+
+SzamList::TValasztas Valasztas(const QCheckBox* Cb, const TcxLookupComboBox* Lc)
+{
+    return {Cb->isChecked() && !Lc->EditValue().isNull(), Lc->EditValue().toInt(), Lc->Text()};
+}
+
+}  // namespace
+
+namespace SzamList {
+
+TSzolgaltatasok TSzolgaltatasok::Aktualis()
+{
+    TSzolgaltatasok s;
+    s.ESzamlazas = szamlanyomtatas::ESzamlazasBekapcsolva();
+    // A company without its seller data has no reporting: the list still opens.
+    try {
+        s.NAV = szamlaelrendezes::NAVOnlineFeladasBekapcsolva(2);
+    } catch (const Exception& e) {
+        TervixNaplo::NaplozHiba(e.Message());
+        s.NAV = false;
+    }
+    s.NAV30 = !InvoiceOutputHooks.NAVVerzioProc || InvoiceOutputHooks.NAVVerzioProc() == QLatin1String("3.0");
+    s.EDI = editervix::EDIFeladasBeallitva();
+    s.IFS = IFS_Interface::IFSFeladasAktiv();
+    s.NTAX = VTSzRegiszter::NTAXAktiv();
+    s.WebTax = NTAXFeladas::WebTaxFeladasAktiv();
+    s.SaldoSoft = SzTaska::SaldoSoftFeladasAktiv();
+    s.KimenoKontir = SzData::Rekord().KimenoKontir;
+    s.Csalad379 = TNyomdaProfil::Aktualis().KodIn({379, 5056});
+    return s;
+}
+
+bool MasolatJelNelkul() { return FMasolatJelNelkul; }
+void MasolatJelValtas() { FMasolatJelNelkul = !FMasolatJelNelkul; }
+
+bool ReklamaltValtas(int SzamlaKod)
+{
+    const bool reklamalt =
+        DefaultPgConnection()->QueryValue(QStringLiteral("select coalesce(bool_or(problemas), false) from szamfo where kod = $1"), {SzamlaKod})
+            .toBool();
+    if (reklamalt) {
+        if (!frmTervixMsgDialog::TervixQuestion(Ford("Valóban átállítja a számlát nem reklamáltra?")))
+            return false;
+        DefaultPgConnection()->ExecSQL(QStringLiteral("update szamfo set problemas = false where kod = $1"), {SzamlaKod});
+    } else {
+        if (!frmTervixMsgDialog::TervixQuestion(Ford("Valóban átállítja a számlát reklamáltra?")))
+            return false;
+        DefaultPgConnection()->ExecSQL(QStringLiteral("update szamfo set problemas = true, problemaido = current_timestamp,"
+                                                      " problemauser = $2 where kod = $1"),
+                                       {SzamlaKod, TervixCommonTools::AktUserKod});
+    }
+    return true;
+}
+
+TSzamListForm* AktivSzamListForm() { return Peldany().data(); }
+
+void SzamlaListaMegnyitasa(int Fajta, bool Show, const QString& Iktatoszam)
+{
+    if (!Peldany()) {
+        TervixNaplo::Naploz(L("Számla lista ablak létrehozása."));
+        Peldany() = CreateForm<TSzamListForm>(nullptr);
+    } else if (Peldany()->isVisible()) {
+        return;
+    }
+    TSzamListForm* f = Peldany();
+    static const char jelek[] = {' ', 'B', 'P'};
+    f->SzamlaFajtaBeallitas(Fajta >= 0 && Fajta <= 2 ? QLatin1Char(jelek[Fajta]) : f->Jel);
+    if (!Iktatoszam.isEmpty()) {
+        f->cbIktato->setChecked(true);
+        f->edIktatoTol->SetText(Iktatoszam);
+        f->edIktatoIg->SetText(Iktatoszam);
+        f->cbKelt->setChecked(false);
+        f->cmbAllapot->setCurrentIndex(0);
+    }
+    if (Show)
+        f->ShowModal();
+}
+
+void PartnerKintlevosegei(int Partner)
+{
+    SzamlaListaMegnyitasa(0, false);
+    TSzamListForm* f = Peldany();
+    if (!f || f->isVisible())
+        return;
+    f->ClearFilter();
+    f->cbPartner->setChecked(true);
+    f->lcPartner->SetEditValue(Partner);
+    f->cbKiegyenlites->setChecked(true);
+    f->cmbKiegyenlites->setCurrentIndex(1);
+    f->btnStartClick();
+    f->ShowModal();
+}
+
+}  // namespace SzamList
+
+TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    const auto forras = [this](TDataSet* d) {
+        auto* s = new TDataSource(this);
+        s->SetDataSet(d);
+        return s;
+    };
+    SQL = CreateTervixQuery(this, QString());
+    SQL->setObjectName(QStringLiteral("SQL"));
+    TetelSQL = CreateTervixQuery(this, QString());
+    TetelSQL->setObjectName(QStringLiteral("TetelSQL"));
+    // the items are re-coded in place (Módosítás)
+    Al = CreateTervixQuery(this, QString(), true);
+    Kiegy = CreateTervixQuery(this, QString());
+    Partnerek = CreateTervixQuery(this, QStringLiteral("select code, company from partner order by company, code"));
+    Fizmodok = CreateTervixQuery(this, QStringLiteral("select kod, nev from fizmod order by kod"));
+    Felhasznalok = CreateTervixQuery(this, QStringLiteral("select kod, nev from felhasznalo order by nev, kod"));
+    dsSQL = forras(SQL);
+    dsAl = forras(Al);
+    dsKiegy = forras(Kiegy);
+    dsPartnerek = forras(Partnerek);
+    dsFizmodok = forras(Fizmodok);
+    dsFelhasznalok = forras(Felhasznalok);
+    setupUi(this);
+    Szolg = SzamList::TSzolgaltatasok::Aktualis();
+
+    tvSQL = CreateGridView(gSQL, QStringLiteral("tvSQL"), dsSQL,
+                           {{"szamlaszam", Ford("Számlaszám")},
+                            {"jel", Ford("Jel")},
+                            {"partnernev", Ford("Partner")},
+                            {"nev", Ford("Számlán partner név")},
+                            {"varos", Ford("Város")},
+                            {"kelt", Ford("Kelt")},
+                            {"teljesites", Ford("Teljesítés")},
+                            {"fizetes", Ford("Fiz.hat")},
+                            {"fiznev", Ford("Fiz.mód")},
+                            {"netto", Ford("Nettó"), {}, 0, true, false, QString::fromLatin1(ForintFormatum)},
+                            {"afa", Ford("ÁFA"), {}, 0, true, false, QString::fromLatin1(ForintFormatum)},
+                            {"total", Ford("Bruttó"), {}, 0, true, false, QString::fromLatin1(ForintFormatum)},
+                            {"fizetett", Ford("Fizetett"), {}, 0, true, false, QString::fromLatin1(ForintFormatum)},
+                            {"fizetettd", Ford("Fizetés dátuma")},
+                            {"tartozik", Ford("Tartozik"), {}, 0, true, false, QString::fromLatin1(ForintFormatum)},
+                            {"dev", Ford("Dev.")},
+                            {"dbrutto", Ford("Dev bruttó"), {}, 0, true, false, QString::fromLatin1(DevizaFormatum)},
+                            {"allapotnev", Ford("Státusz"), {}, 0, false},
+                            {"nav_statusznev", Ford("NAV Státusz"), {}, 0, false},
+                            {"orszagtipusnev", Ford("Ország típus"), {}, 0, false},
+                            {"problemas", Ford("Reklamált")},
+                            {"vanesemeny", Ford("Esemény")},
+                            {"usernev", Ford("Rögzítette")}},
+                           {.ReadOnly = true, .CellSelect = false, .KeyFieldNames = QStringLiteral("kod")});
+    tvAl = CreateGridView(gAl, QStringLiteral("tvAl"), dsAl,
+                          {{"nev", Ford("Megnevezés")},
+                           {"taska", Ford("Táska")},
+                           {"db", Ford("Mennyiség")},
+                           {"netto", Ford("Nettó e.ár")},
+                           {"afa", Ford("ÁFA")}},
+                          {.ReadOnly = true, .CellSelect = false});
+    tvKiegy = CreateGridView(gKiegy, QStringLiteral("tvKiegy"), dsKiegy,
+                             {{"datum", Ford("Dátum")},
+                              {"szam", Ford("Szám")},
+                              {"dertek", Ford("Érték"), {}, 0, true, false, QString::fromLatin1(DevizaFormatum)}},
+                             {.ReadOnly = true, .CellSelect = false});
+
+    // presets
+    const QDate ma = DateTimeToQDate(Date());
+    deKeltTol->SetDate(ma);
+    deKeltIg->SetDate(ma);
+    deTeljTol->SetDate(ma.addDays(-30));
+    deTeljIg->SetDate(ma);
+    deFizhatTol->SetDate(ma);
+    deFizhatIg->SetDate(ma.addDays(10));
+    deKiegyTol->SetDate(ma.addDays(-30));
+    deKiegyIg->SetDate(ma);
+    deSzamvitTol->SetDate(ma.addDays(-30));
+    deSzamvitIg->SetDate(ma);
+    Partnerek->Open();
+    Fizmodok->Open();
+    Felhasznalok->Open();
+    for (TcxLookupComboBox* lc : {lcPartner, lcAnyaceg}) {
+        lc->SetListSource(dsPartnerek);
+        lc->SetKeyFieldNames(QStringLiteral("code"));
+        lc->SetListFieldNames(QStringLiteral("company"));
+    }
+    lcFizmod->SetListSource(dsFizmodok);
+    lcFizmod->SetKeyFieldNames(QStringLiteral("kod"));
+    lcFizmod->SetListFieldNames(QStringLiteral("nev"));
+    lcFizmod->SetEditValue(1);
+    for (TcxLookupComboBox* lc : {lcGyekes, lcKapcsolattarto, lcBelsos}) {
+        lc->SetListSource(dsFelhasznalok);
+        lc->SetKeyFieldNames(QStringLiteral("kod"));
+        lc->SetListFieldNames(QStringLiteral("nev"));
+        lc->SetEditValue(TervixCommonTools::AktUserKod);
+    }
+    cmbKiegyenlites->setCurrentIndex(0);
+    cmbAllapot->setCurrentIndex(1);
+    cbTablaSorrend->setChecked(true);
+
+    connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
+    connect(btnSzurok, &QPushButton::clicked, this, [this] { pnlSzurok->setVisible(!pnlSzurok->isVisible()); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] {
+        for (QCheckBox* c : pnlSzurok->findChildren<QCheckBox*>())
+            if (c != cbTablaSorrend)
+                c->setChecked(false);
+    });
+    connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
+    connect(btnKiegyenlites, &QPushButton::clicked, this, [this] { btnKiegyenlitesClick(); });
+    connect(btnReklamalt, &QPushButton::clicked, this, [this] { btnReklamaltClick(); });
+    connect(btnKilepes, &QPushButton::clicked, this, [this] { Close(); });
+    connect(FeladasBtn, &QPushButton::clicked, this, [this] { FeladasBtnClick(); });
+    connect(b_eszamla_export, &QPushButton::clicked, this, [this] { b_eszamla_exportClick(); });
+    connect(b_eszla_allapot_mod, &QPushButton::clicked, this, [this] { b_eszla_allapot_modClick(); });
+    auto* egyeb = new QMenu(btnEgyeb);
+    LetroltszmlakpekPDFexportlsa1 = egyeb->addAction(Ford("Letárolt számlaképek (PDF) exportálása"));
+    connect(LetroltszmlakpekPDFexportlsa1, &QAction::triggered, this, [this] { LetroltszmlakpekPDFexportlsa1Click(); });
+    btnEgyeb->setMenu(egyeb);
+    connect(pcReszletek, &QTabWidget::currentChanged, this, [this] { Reszletek(); });
+    SQL->AfterScroll = [this](TDataSet*) { Reszletek(); };
+    connect(btNyomtat, &QPushButton::clicked, this, [this] { btNyomtatClick(); });
+    connect(btnLista, &QPushButton::clicked, this, [this] { btnListaClick(); });
+    connect(BModosbtn, &QPushButton::clicked, this, [this] { BModosbtnClick(); });
+    btnKilepes->SetModalResult(mrCancel);
+    // the heads get most of the room, the details below them the rest
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({300, 120});
+    SzamlaFajtaBeallitas(QLatin1Char(' '));
+}
+
+TSzamListForm::~TSzamListForm() = default;
+
+void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
+{
+    Jel = AJel.isSpace() ? QLatin1Char(' ') : AJel;
+    const bool bejovo = Jel == u'B', proforma = Jel == u'P', kimeno = !bejovo && !proforma;
+    static const char* const cimek[] = {"Kimenő számlák", "Bejövő számlák", "PROFORMA számlák"};
+    setWindowTitle(Ford("Listázás") + QStringLiteral(" - ") + Ford(cimek[bejovo ? 1 : proforma ? 2 : 0]));
+    SQL->Close();
+    Al->Close();
+    Kiegy->Close();
+    const int rendezes = cmbRendezes->currentIndex();
+    cmbRendezes->clear();
+    if (bejovo)
+        cmbRendezes->addItems({Ford("Sorszám"), Ford("Szállító"), Ford("Számlaszám")});
+    else
+        cmbRendezes->addItems({Ford("Számlaszám"), Ford("Vevő")});
+    cmbRendezes->addItems({Ford("Fizetési határidő"), Ford("Teljesítés"), Ford("Kelt"), Ford("Deviza")});
+    cmbRendezes->setCurrentIndex(rendezes < 0 || rendezes >= cmbRendezes->count() ? 0 : rendezes);
+    cmbAllapot->setItemText(2, bejovo ? Ford("Csak a Sztornó számlák")
+                                      : proforma ? Ford("Csak a kiszámlázottak") : Ford("Csak a Sztornó számlák"));
+    cbTipus->setVisible(!bejovo);
+    cmbTipus->setVisible(!bejovo);
+    if (bejovo)
+        cbTipus->setChecked(false);
+    cbIktato->setVisible(bejovo);
+    edIktatoTol->setVisible(bejovo);
+    edIktatoIg->setVisible(bejovo);
+    cbESzamla->setVisible(kimeno);
+    btnReklamalt->setVisible(kimeno);
+    btNyomtat->setVisible(!bejovo);
+    b_eszamla_export->setVisible(kimeno && Szolg.ESzamlazas);
+    b_eszla_allapot_mod->setVisible(kimeno && Szolg.ESzamlazas);
+    btnEgyeb->setVisible(kimeno);
+    btnKiegyenlites->setVisible(!proforma);
+    pcReszletek->setTabVisible(1, !proforma);
+    if (auto* c = tvSQL->GetColumnByFieldName(QStringLiteral("problemas")))
+        c->SetVisible(kimeno);
+    const bool nav = kimeno && Szolg.NAV;
+    for (const char* m : {"nav_statusznev", "orszagtipusnev"})
+        if (auto* c = tvSQL->GetColumnByFieldName(QString::fromLatin1(m)))
+            c->SetVisible(nav);
+    if (auto* c = tvSQL->GetColumnByFieldName(QStringLiteral("allapotnev")))
+        c->SetVisible(bejovo || (kimeno && Szolg.ESzamlazas));
+    // the postings this list drives: the accounting package's interface
+    // tables (installation family 1) and the tax-accounting service (incoming)
+    const bool tolvenk = TNyomdaProfil::Aktualis().Csalad1();
+    FeladasBtn->setVisible(tolvenk || (bejovo && Szolg.WebTax));
+    FeladasBtn->setText(bejovo && Szolg.WebTax && !tolvenk ? Ford("Webtax Feladás") : Ford("Feladás"));
+    if (auto* c = tvSQL->GetColumnByFieldName(QStringLiteral("webtax_feladva")))
+        c->SetVisible(bejovo && Szolg.WebTax);
+}
+
+void TSzamListForm::FeladasBtnClick()
+{
+    if (!SQL->Active() || SQL->IsEmpty())
+        return;
+    const int kod = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
+    const bool bejovo = Jel == u'B';
+    if (TNyomdaProfil::Aktualis().Csalad1()) {
+        if (bejovo)
+            FeladasTolvenk::BejovoSzamlaFeladas(kod);
+        else if (Jel == u' ')
+            FeladasTolvenk::KimenoSzamlaFeladas(kod);
+    }
+    if (bejovo && Szolg.WebTax) {
+        NTAXFeladas::WebTaxBejovoSzamlaFeladas(kod);
+        SQL->Close();
+        SQL->Open();
+        Formatumok(SQL);
+        SQL->Locate(QStringLiteral("kod"), kod);
+    }
+}
+
+void TSzamListForm::ClearFilter()
+{
+    for (QCheckBox* c : {cbPartner, cbKelt, cbTeljesites, cbKiegyenlites, cbFizmod, cbSzoveg, cbSzamlaszam, cbDeviza, cbTipus,
+                         cbBelsos, cbMegjegyzes, cbKapcsolattarto, cbKiegyDatum, cbFizhat, cbGyekes, cbAnyaceg, cbOrszagtipus,
+                         cbSzamviteli, cbTolerancia, cbIktato})
+        c->setChecked(false);
+    edTaskaszam->SetText(QString());
+    cmbKiegyenlites->setCurrentIndex(1);
+    cmbAllapot->setCurrentIndex(1);
+}
+
+SzamList::TSzuro TSzamListForm::Szuro() const
+{
+    SzamList::TSzuro sz;
+    sz.Ceg = SzData::AktivCeg();
+    sz.Partner = Valasztas(cbPartner, lcPartner);
+    sz.Kelt = Idoszak(cbKelt, deKeltTol, deKeltIg);
+    sz.Orszagtipus = {cbOrszagtipus->isChecked(), cmbOrszagtipus->currentIndex(), cmbOrszagtipus->currentText()};
+    sz.Teljesites = Idoszak(cbTeljesites, deTeljTol, deTeljIg);
+    sz.Fizhat = Idoszak(cbFizhat, deFizhatTol, deFizhatIg);
+    sz.KiegyDatum = Idoszak(cbKiegyDatum, deKiegyTol, deKiegyIg);
+    sz.Szamviteli = Idoszak(cbSzamviteli, deSzamvitTol, deSzamvitIg);
+    sz.SzamlaszamBe = cbSzamlaszam->isChecked();
+    sz.SzamlaszamTol = edSzamlaszamTol->Text().trimmed();
+    sz.SzamlaszamIg = edSzamlaszamIg->Text().trimmed();
+    sz.IktatoBe = cbIktato->isChecked();
+    sz.IktatoTol = edIktatoTol->Text().trimmed();
+    sz.IktatoIg = edIktatoIg->Text().trimmed();
+    sz.Kiegyenlites = cbKiegyenlites->isChecked() ? cmbKiegyenlites->currentIndex() : -1;
+    sz.Allapot = cmbAllapot->currentIndex();
+    sz.SzovegBe = cbSzoveg->isChecked();
+    sz.Szoveg = edSzoveg->Text();
+    sz.Deviza = cbDeviza->isChecked() ? cmbDeviza->currentIndex() : -1;
+    sz.Fizmod = Valasztas(cbFizmod, lcFizmod);
+    sz.Taskaszam = edTaskaszam->Text();
+    sz.ESzamla = cbESzamla->isChecked();
+    sz.Fsc = cbFsc->isChecked();
+    sz.Gyekes = Valasztas(cbGyekes, lcGyekes);
+    sz.Kapcsolattarto = Valasztas(cbKapcsolattarto, lcKapcsolattarto);
+    sz.MegjegyzesBe = cbMegjegyzes->isChecked();
+    sz.Megjegyzes = edMegjegyzes->Text();
+    sz.Belsos = Valasztas(cbBelsos, lcBelsos);
+    sz.Anyaceg = Valasztas(cbAnyaceg, lcAnyaceg);
+    sz.Tipus = cbTipus->isChecked() ? cmbTipus->currentIndex() : -1;
+    sz.TolerenciaBe = cbTolerancia->isChecked();
+    sz.Tolerancia = qint64(std::trunc(ceTolerancia->Value()));
+    sz.Rendezes = cmbRendezes->currentIndex();
+    sz.Ma = Ma.isValid() ? Ma : QDate::currentDate();
+    return sz;
+}
+
+void TSzamListForm::btnStartClick()
+{
+    const SzamList::TSzuro sz = Szuro();
+    if (sz.TolerenciaBe && ceTolerancia->Value() < 0) {
+        frmTervixMsgDialog::TervixShowMessage(Ford("A kiegyenlítés differencia nem lehet 0-nál kisebb!"));
+        return;
+    }
+    const SzamList::TLekerdezes l = SzamList::Epites(Jel, sz, Szolg);
+    Cim = l.Cim;
+    FOrderMezok = l.OrderMezok;
+    Al->Close();
+    Kiegy->Close();
+    SzamList::Beallitas(SQL, l.Fej, l);
+    SzamList::Beallitas(TetelSQL, l.Tetel, l);
+    {
+        TWaitCursor homokora;
+        SQL->Open();
+    }
+    Formatumok(SQL);
+    Reszletek();
+}
+
+void TSzamListForm::Reszletek()
+{
+    const bool bejovo = Jel == u'B';
+    const QString k = Jel == u' ' ? QString() : QString(Jel).toLower();
+    const bool van = SQL->Active() && !SQL->IsEmpty();
+    pcReszletek->setEnabled(van);
+    Al->Close();
+    Kiegy->Close();
+    if (!van)
+        return;
+    const int kod = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
+    if (pcReszletek->currentIndex() == 0) {
+        Al->SetSQLText(QStringLiteral("select * from ") + k + QStringLiteral("szamal where ")
+                       + (bejovo ? QStringLiteral("bszamfo") : QStringLiteral("kod")) + QStringLiteral(" = :kod order by ")
+                       + (bejovo ? QStringLiteral("kod") : QStringLiteral("id")));
+        Al->ParamByName(QStringLiteral("kod"))->SetAsInteger(kod);
+        Al->Open();
+    } else if (Jel != u'P') {
+        Kiegy->SetSQLText(QStringLiteral("select * from ") + k + QStringLiteral("fizetes where kod = :kod order by id"));
+        Kiegy->ParamByName(QStringLiteral("kod"))->SetAsInteger(kod);
+        Kiegy->Open();
+    }
+}
+
+void TSzamListForm::btnReklamaltClick()
+{
+    if (Jel != u' ' || !SQL->Active() || SQL->IsEmpty())
+        return;
+    const int kod = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
+    if (!SzamList::ReklamaltValtas(kod))
+        return;
+    SQL->Close();
+    SQL->Open();
+    Formatumok(SQL);
+    SQL->Locate(QStringLiteral("kod"), kod);
+}
+
+void TSzamListForm::btnExportClick()
+{
+    if (!SQL->Active() || SQL->IsEmpty())
+        return;
+    QString fajl;
+    TervixUtils::ExportHTMLFajlba(SQL, true, fajl);
+}
+
+void TSzamListForm::btnKiegyenlitesClick()
+{
+    if (!SQL->Active() || SQL->IsEmpty() || Jel == u'P')
+        return;
+    const int kod = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
+    if (Jel == u'B')
+        Atut::BejovoSzamlaAtutalasok(kod);
+    else
+        Fizet::SzamlaKiegyenlitesMegnyitas(SQL->FieldByName(QStringLiteral("szamlaszam"))->AsString());
+    SQL->Close();
+    SQL->Open();
+    Formatumok(SQL);
+    SQL->Locate(QStringLiteral("kod"), kod);
+}
+
+void TSzamListForm::FormKeyDown(int Key)
+{
+    if (Key != Qt::Key_F12)
+        return;
+    SzamList::MasolatJelValtas();
+    frmTervixMsgDialog::TervixShowMessage(SzamList::MasolatJelNelkul() ? Ford("Bekapcsolva.") : Ford("Kikapcsolva."));
+}
+
+void TSzamListForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F12) {
+        FormKeyDown(e->key());
+        return;
+    }
+    TTervixDevExForm::keyPressEvent(e);
+}
+
+std::unique_ptr<QObject> TSzamListForm::ListaNyomtatvany(const TSzamListOpciok& Opciok, bool Egyszerusitett, TQuickRep*& Report)
+{
+    const QString cim = Cim.isEmpty() ? QString() : Ford("Listázás") + QStringLiteral("   (") + Cim + QLatin1Char(')');
+    const int rendezes = cmbRendezes->currentIndex();
+    if (Egyszerusitett) {
+        auto r = std::make_unique<TRSzamList2Form>();
+        r->Init(SQL, Jel, Opciok);
+        r->QRBand6->Enabled = rendezes == 1;
+        if (!cim.isEmpty())
+            r->QRLabel1->Caption = cim;
+        Report = r->Report;
+        return r;
+    }
+    auto r = std::make_unique<TRSzamListForm>();
+    r->Init(SQL, Jel, Opciok);
+    r->Csoportositas(rendezes);
+    if (!cim.isEmpty())
+        r->QRLabel1->Caption = cim;
+    Report = r->Report;
+    return r;
+}
+
+void TSzamListForm::btnListaClick()
+{
+    if (!SQL->Active())
+        return;
+    TervixNaplo::Naploz(L("Számla lista nyomtatás kezdete."));
+    std::unique_ptr<TSzLParamForm, TFormDeleter> p(CreateForm<TSzLParamForm>(nullptr));
+    if (p->ShowModal() == mrOk) {
+        TSzamListOpciok o;
+        o.Tetelekkel = p->cbTetelekkel->isChecked();
+        o.Kiegyenlitessel = p->cbKiegyenlitessel->isChecked();
+        o.Megjegyzessel = p->cbMegjegyzessel->isChecked();
+        o.Devizaban = p->cbDevizaban->isChecked();
+        o.Esemenyekkel = p->cbEsemenyekkel->isChecked();
+        const bool egyszeru = p->cbEgyszerusitett->isChecked();
+        const QString nev = egyszeru ? QStringLiteral("Számla lista1") : QStringLiteral("Számla lista2");
+        // the list's details stay still while the printout walks the heads
+        const TDataSetEvent gorgetes = SQL->AfterScroll;
+        SQL->AfterScroll = nullptr;
+        dsSQL->SetEnabled(false);
+        const int kod = SQL->IsEmpty() ? 0 : SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
+        try {
+            TervixNaplo::Naploz(nev + L(" kezdete."));
+            TQuickRep* r = nullptr;
+            std::unique_ptr<QObject> ny = ListaNyomtatvany(o, egyszeru, r);
+            r->PreviewModal();
+            TervixNaplo::Naploz(nev + L(" megsemmisítése."));
+            ny.reset();
+            TervixNaplo::Naploz(nev + L(" vége."));
+        } catch (const std::exception& e) {
+            TervixNaplo::NaplozHiba(nev + L(" nyomtatási hiba: ") + ExceptionMessage(e));
+            SQL->AfterScroll = gorgetes;
+            dsSQL->SetEnabled(true);
+            throw;
+        }
+        SQL->AfterScroll = gorgetes;
+        dsSQL->SetEnabled(true);
+        if (kod)
+            SQL->Locate(QStringLiteral("kod"), kod);
+    }
+    TervixNaplo::Naploz(L("Számla lista nyomtatás vége."));
+}
+
+void TSzamListForm::BModosbtnClick()
+{
+    if (!Al->Active() || Al->IsEmpty())
+        return;
+    const bool bejovo = Jel == u'B';
+    const int tipus = bejovo ? 0 : Al->FieldByName(QStringLiteral("tipus"))->AsInteger();
+    const int kod = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
+    Al->Edit();
+    TModalResult mr = mrCancel;
+    if (bejovo) {
+        std::unique_ptr<TBszamalModosForm, TFormDeleter> f(CreateForm<TBszamalModosForm>(nullptr));
+        f->Megnyitas(Al);
+        mr = f->ShowModal();
+    } else {
+        std::unique_ptr<TSzamalModosForm, TFormDeleter> f(CreateForm<TSzamalModosForm>(nullptr));
+        f->Megnyitas(Al);
+        mr = f->ShowModal();
+    }
+    if (mr != mrOk) {
+        Al->Cancel();
+        return;
+    }
+    Al->Post();
+    if (!bejovo && Al->FieldByName(QStringLiteral("tipus"))->AsInteger() != tipus)
+        TipusFelosztasFrissites(kod);
+}
+
+void TSzamListForm::TipusFelosztasFrissites(int Kod)
+{
+    TTervixKimenoSzamlaData sz;
+    sz.Megnyitas(Kod);
+    if (!sz.Letezik())
+        return;
+    sz.TipusFelosztas();
+    SQL->Close();
+    SQL->Open();
+    Formatumok(SQL);
+    SQL->Locate(QStringLiteral("kod"), Kod);
+}
+
+void TSzamListForm::btNyomtatClick()
+{
+    if (Jel == u'B' || !SQL->Active() || SQL->IsEmpty())
+        return;
+    szamlanyomtatas::KimenoSzamlaMegtekintes(L("SZÁMLA LISTA"), SQL->FieldByName(QStringLiteral("kod"))->AsInteger(),
+                                             !SzamList::MasolatJelNelkul(), -1, 0, Jel != u' ');
+}

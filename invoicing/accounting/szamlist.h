@@ -1,0 +1,171 @@
+#pragma once
+// The searchable list of invoice heads ("Listázás"): outgoing, incoming or
+// proforma invoices by the ticked filters, with their payments, reporting,
+// e-invoice and posting states; the complaint flag of an outgoing invoice
+// and a partner's receivables. The head and item queries come from one
+// builder that binds every value.
+
+#include "framework/tervixformdevexunit.h"
+#include "ui_szamlist.h"
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+#include <utility>
+#include <vector>
+
+class QAction;
+class TQuickRep;
+struct TSzamListOpciok;
+class TDataSource;
+class TTervixQuery;
+class TcxGridDBTableView;
+
+namespace SzamList {
+
+// The services in use, which bring their columns into the list.
+struct TSzolgaltatasok {
+    bool ESzamlazas = false, NAV = false, NAV30 = true, EDI = false, IFS = false, WebTax = false, NTAX = false,
+         SaldoSoft = false, KimenoKontir = false, Csalad379 = false;
+    // The switches of the installation as they stand now.
+    static TSzolgaltatasok Aktualis();
+};
+
+struct TIdoszak {
+    bool Be = false;
+    QDate Tol, Ig;
+};
+
+// A ticked picker: its key and the name for the title.
+struct TValasztas {
+    bool Be = false;
+    int Kod = 0;
+    QString Nev;
+};
+
+struct TSzuro {
+    int Ceg = 0;
+    TValasztas Partner, Orszagtipus, Fizmod, Gyekes, Kapcsolattarto, Belsos, Anyaceg, Cimke;
+    TIdoszak Kelt, Teljesites, Fizhat, KiegyDatum, Szamviteli;
+    bool SzamlaszamBe = false;
+    QString SzamlaszamTol, SzamlaszamIg;
+    bool IktatoBe = false;
+    QString IktatoTol, IktatoIg;
+    // -1 off; 0 "Kiegyenlített", 1 "Kiegyenlítetlen", 2 "Lejárt", 3 "Túlfizetés", 4 "Tartozás"
+    int Kiegyenlites = -1;
+    // 0 "Minden számla", 1 "Csak az aktív", 2 the storno ones
+    int Allapot = 1;
+    bool SzovegBe = false;
+    QString Szoveg;
+    bool TermekBe = false;
+    QString TermekJel;
+    qint64 TermekSorszam = 0;
+    // -1 off, 0 "Ft", 1 "Deviza"
+    int Deviza = -1;
+    QString Taskaszam;
+    bool ESzamla = false, Fsc = false;
+    bool MegjegyzesBe = false;
+    QString Megjegyzes;
+    // -1 off; 0 "Normál számla", 1 "Előleg számla", 2 "Részszámla", 3 "Helyesbítő számla"
+    int Tipus = -1;
+    bool TolerenciaBe = false;
+    qint64 Tolerancia = 0;
+    // the order choice index (0 the key ... 6 the invoice number)
+    int Rendezes = 0;
+    // the day the due-date conditions count from
+    QDate Ma = QDate::currentDate();
+};
+
+struct TLekerdezes {
+    QString Fej, Tetel, Cim;
+    QStringList OrderMezok;
+    std::vector<std::pair<QString, QVariant>> Parameterek;
+};
+
+// The head and item queries of kind Jel (' ', 'B', 'P') with the title;
+// raises on a negative forint tolerance.
+TLekerdezes Epites(QChar Jel, const TSzuro& Sz, const TSzolgaltatasok& Szolg);
+// Sql of the builder with its values bound, the query closed.
+void Beallitas(TTervixQuery* Q, const QString& Sql, const TLekerdezes& L);
+
+QString NAVStatuszNev(const QString& Statusz);
+QString OrszagtipusNev(int Kod);
+QString ESzamlaAllapotNev(int Allapot);
+
+// Flags or clears the complaint of an outgoing invoice after asking; true
+// when changed.
+bool ReklamaltValtas(int SzamlaKod);
+
+// The unit's no-copy-mark switch (F12).
+bool MasolatJelNelkul();
+void MasolatJelValtas();
+
+}  // namespace SzamList
+
+class TSzamListForm : public TTervixDevExForm, public Ui::TSzamListForm {
+    Q_OBJECT
+public:
+    explicit TSzamListForm(QObject* AOwner = nullptr);
+    ~TSzamListForm() override;
+
+    QChar Jel = QLatin1Char(' ');
+    // The day the due-date filters and day counts count from (invalid: today).
+    QDate Ma;
+    QString Cim;
+    QStringList FOrderMezok;
+    TTervixQuery *SQL = nullptr, *TetelSQL = nullptr, *Al = nullptr, *Kiegy = nullptr;
+    TTervixQuery *Partnerek = nullptr, *Fizmodok = nullptr, *Felhasznalok = nullptr;
+    TDataSource *dsSQL = nullptr, *dsAl = nullptr, *dsKiegy = nullptr;
+    TDataSource *dsPartnerek = nullptr, *dsFizmodok = nullptr, *dsFelhasznalok = nullptr;
+    TcxGridDBTableView *tvSQL = nullptr, *tvAl = nullptr, *tvKiegy = nullptr;
+    SzamList::TSzolgaltatasok Szolg;
+
+    void SzamlaFajtaBeallitas(QChar AJel);
+    void ClearFilter();
+    // The filters of the controls.
+    SzamList::TSzuro Szuro() const;
+    void btnStartClick();
+    void btnReklamaltClick();
+    void btnExportClick();
+    void btnKiegyenlitesClick();
+    void FeladasBtnClick();
+    void btnListaClick();
+    // Previews or prints the current invoice (copies asked).
+    void btNyomtatClick();
+    // Re-codes the current item in its dialog; OK posts it.
+    void BModosbtnClick();
+    // The head's values by item type again, the list back on the invoice.
+    void TipusFelosztasFrissites(int Kod);
+    // The printout of the list as "Listázás" prints it, ready to preview
+    // (owner of its report; Report set to it).
+    std::unique_ptr<QObject> ListaNyomtatvany(const TSzamListOpciok& Opciok, bool Egyszerusitett, TQuickRep*& Report);
+    void b_eszamla_exportClick();
+    void LetroltszmlakpekPDFexportlsa1Click();
+    void b_eszla_allapot_modClick();
+    QAction* LetroltszmlakpekPDFexportlsa1 = nullptr;
+    void FormKeyDown(int Key);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Reszletek();
+};
+
+namespace SzamList {
+// The list form of the run, created on first use; kind 0, 1, 2 outgoing,
+// incoming, proforma; a registration number searches it among all invoices.
+void SzamlaListaMegnyitasa(int Fajta, bool Show, const QString& Iktatoszam = QString());
+// The unsettled outgoing invoices of a partner, modally.
+void PartnerKintlevosegei(int Partner);
+// The form kept for the run (nullptr before the first opening).
+TSzamListForm* AktivSzamListForm();
+// Folder + "C" + company + "-SZ" + the number ("/" as "-", path separators
+// and control characters as "_") + ".pdf".
+QString ExportFajlNev(const QString& Mappa, int Ceg, const QString& Szamlaszam);
+}  // namespace SzamList

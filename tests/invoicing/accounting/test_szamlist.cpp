@@ -1,0 +1,553 @@
+// The invoice list on the test server: every filter of the builder against
+// seeded heads (quotes, wildcards and injected text taken literally), the
+// reporting, country-type and e-invoice columns, the three kinds with every
+// service on, and the window: START, the complaint flag, F12 and a
+// partner's receivables reached through the to-do list's hook.
+#include "invoicing/accounting/szamlist.h"
+
+#include "framework/tervixquery.h"
+#include "hooks/invoicinghooks.h"
+#include "invoicing/accounting/accountinginit.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/gui/dialogs.h"
+#include "invoicing/accounting/szamalmodos.h"
+#include "invoicing/accounting/szamlistnyomtatas.h"
+#include "invoicing/accounting/taskajogcim.h"
+#include "invoicing/sztaska.h"
+#include "platform/report/quickrep.h"
+#include "tests/invoicing/accounting/fizetesfixture.h"
+#include "tests/support/golden.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include "platform/core/utf8.h"
+
+namespace test_szamlist {
+
+namespace {
+
+using SzamList::TSzuro;
+
+class SzamListaSzurok : public fizetesteszt::FizetesSuite {
+protected:
+    tvxtest::TTruncateEachTest FTobbi{Db(), {"nav_trans", "crm", "parttip", "pszamfo", "pszamal", "szamfopdf", "edifeladva",
+                                             "ntax_feladas", "ntax_feladas_be", "ifsfeladva", "taskateg", "munka", "vtsz"}};
+    QDate Ma = QDate::currentDate();
+
+    void SetUp() override
+    {
+        FizetesSuite::SetUp();
+        const QString ceg = QString::number(SzData::AktivCeg());
+        const QString ma = Ma.toString(Qt::ISODate), tegnap = Ma.addDays(-1).toString(Qt::ISODate);
+        Db().Exec("update partner set ugyintezo = 7, belsos = 7, szamla = '6' where code = 5;"
+                  "update partner set orszagtipus = 1 where code = 6;"
+                  "insert into parttip (partner, tipus) values (6, 9);"
+                  "update taska set fsc = true, userkod = 7 where taskaszam = 'K301';");
+        Db().Exec(QStringLiteral(
+                      "insert into szamfo (kod, szamlaszam, partner, nev, cegkod, kelt, teljesites, fizetes, fizmod, dev, arfolyam,"
+                      " netto, afa, fizetett, dnetto, dafa, dfizetett, tipus, orszagtipus, memo, storno, stornozott, eszamla,"
+                      " allapot, fizetettd) values"
+                      " (1, 'A100', 5, 'Vevő Kft.', ")
+                  + ceg + QStringLiteral(", '2021-03-01', '2021-03-01', '2021-03-09', 2, 'HUF', 1, 100, 27, 127, 100, 27, 127, 3, 0,"
+                                         " 'kész 100%', false, false, false, 20, '2021-03-05'),"
+                                         " (2, 'A15', 5, 'Vevő Kft.', ")
+                  + ceg + QStringLiteral(", '2020-12-31', '2020-12-31', '") + tegnap
+                  + QStringLiteral("', 1, 'HUF', 1, 100, 27, 0, 100, 27, 0, 1, 1, null, false, false, false, 7, null),"
+                                   " (3, 'A20', 6, 'Másik Bt.', ")
+                  + ceg + QStringLiteral(", '2021-01-01', '2021-01-01', '") + ma
+                  + QStringLiteral("', 2, 'EUR', 390, 39000, 10530, 19500, 100, 27, 50, 2, 2, null, false, false, true, 0,"
+                                   " '2021-01-10'),"
+                                   " (4, 'A3', 6, 'Másik Bt.', ")
+                  + ceg + QStringLiteral(", '2021-02-01', '2021-02-01', '2021-02-09', 2, 'HUF', 1, 100, 27, 200, 100, 27, 200, 5, 1,"
+                                         " null, true, false, false, 0, null),"
+                                         " (5, 'A200', 6, 'Másik Bt.', ")
+                  + ceg + QStringLiteral(", '2021-02-02', '2021-02-02', '2021-02-09', 2, 'HUF', 1, 100, 27, 0, 100, 27, 0, 3, 1,"
+                                         " null, false, true, false, 0, null),"
+                                         " (6, 'A16', 5, 'Vevő Kft.', ")
+                  + QString::number(SzData::AktivCeg() + 1)
+                  + QStringLiteral(", '2021-03-01', '2021-03-01', '2021-03-09', 2, 'HUF', 1, 100, 27, 0, 100, 27, 0, 3, 0, null,"
+                                   " false, false, false, 0, null);"
+                                   "insert into szamal (kod, nev, taska, db, netto, afa, jel, szamtol, szamig) values"
+                                   " (1, 'Plakát O''Brien 50%', 'K301', 1, 100, 27, null, null, null),"
+                                   " (2, 'Szórólap_A5', 'K302', 1, 100, 27, null, null, null),"
+                                   " (3, 'Matrica', null, 100, 1, 27, 'SN', 100, 199),"
+                                   " (4, 'Storno', null, 1, 100, 27, null, null, null);"
+                                   "insert into nav_trans (szamfo_kod, statusz, nav_statusz, uzenet) values"
+                                   " (1, 'bekuldesihiba', null, null), (1, 'DONE', null, null),"
+                                   " (2, 'feldolgozva_figyelmeztetessel', null, ''),"
+                                   " (3, 'feldolgozva_figyelmeztetessel', null, 'Figyelmeztetés');"));
+    }
+
+    static TSzuro Alap()
+    {
+        TSzuro sz;
+        sz.Ceg = SzData::AktivCeg();
+        return sz;
+    }
+
+    // The invoice numbers the head query lists, in its order.
+    static QString Lista(const TSzuro& Sz, const SzamList::TSzolgaltatasok& Szolg = {}, QChar Jel = QLatin1Char(' '),
+                         const char* Mezo = "szamlaszam")
+    {
+        const SzamList::TLekerdezes l = SzamList::Epites(Jel, Sz, Szolg);
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+        SzamList::Beallitas(q.get(), l.Fej, l);
+        q->Open();
+        QStringList r;
+        for (q->First(); !q->Eof(); q->Next())
+            r << q->FieldByName(QString::fromLatin1(Mezo))->AsString();
+        return r.join(QLatin1Char(','));
+    }
+};
+
+TEST_F(SzamListaSzurok, EachFilterListsItsInvoicesWithBoundValues)
+{
+    const QDate ma = Ma;
+    const struct {
+        const char* Nev;
+        std::function<void(TSzuro&)> Beallit;
+        const char* Vart;
+    } esetek[] = {
+        {"every state", [](TSzuro& s) { s.Allapot = 0; }, "A100,A15,A20,A3,A200"},
+        {"active only", [](TSzuro&) {}, "A100,A15,A20"},
+        {"storno only", [](TSzuro& s) { s.Allapot = 2; }, "A3"},
+        {"partner", [](TSzuro& s) { s.Allapot = 0, s.Partner = {true, 6, {}}; }, "A20,A3,A200"},
+        {"issue dates inclusive", [](TSzuro& s) { s.Kelt = {true, QDate(2021, 1, 1), QDate(2021, 3, 1)}; }, "A100,A20"},
+        {"due dates", [ma](TSzuro& s) { s.Fizhat = {true, ma, ma}; }, "A20"},
+        {"settlement dates", [](TSzuro& s) { s.KiegyDatum = {true, QDate(2021, 3, 1), QDate(2021, 3, 31)}; }, "A100"},
+        {"number range in byte order",
+         [](TSzuro& s) { s.Allapot = 0, s.SzamlaszamBe = true, s.SzamlaszamTol = QStringLiteral("A100"), s.SzamlaszamIg = QStringLiteral("A20"); },
+         "A100,A15,A20"},
+        {"one number", [](TSzuro& s) { s.SzamlaszamBe = true, s.SzamlaszamTol = QStringLiteral("A15"); }, "A15"},
+        {"settled", [](TSzuro& s) { s.Kiegyenlites = 0; }, "A100"},
+        {"unsettled", [](TSzuro& s) { s.Kiegyenlites = 1; }, "A15,A20"},
+        {"expired: not paid and due before today", [](TSzuro& s) { s.Kiegyenlites = 2; }, "A15"},
+        {"overpaid", [](TSzuro& s) { s.Allapot = 0, s.Kiegyenlites = 3; }, "A3"},
+        {"owing", [](TSzuro& s) { s.Allapot = 0, s.Kiegyenlites = 4; }, "A15,A20,A200"},
+        {"text with a quote", [](TSzuro& s) { s.SzovegBe = true, s.Szoveg = QStringLiteral("o'brien"); }, "A100"},
+        {"a per cent sign is no wildcard", [](TSzuro& s) { s.SzovegBe = true, s.Szoveg = QStringLiteral("%"); }, "A100"},
+        {"an underscore is no wildcard", [](TSzuro& s) { s.SzovegBe = true, s.Szoveg = QStringLiteral("_"); }, "A15"},
+        {"injected text is a value", [](TSzuro& s) { s.SzovegBe = true, s.Szoveg = QStringLiteral("x') or (1=1"); }, ""},
+        {"serial mark and number", [](TSzuro& s) { s.TermekBe = true, s.TermekJel = QStringLiteral("sn"), s.TermekSorszam = 150; }, "A20"},
+        {"serial number outside the range", [](TSzuro& s) { s.TermekBe = true, s.TermekJel = QStringLiteral("SN"), s.TermekSorszam = 200; }, ""},
+        {"forint", [](TSzuro& s) { s.Deviza = 0; }, "A100,A15"},
+        {"currency", [](TSzuro& s) { s.Deviza = 1; }, "A20"},
+        {"payment method", [](TSzuro& s) { s.Fizmod = {true, 1, {}}; }, "A15"},
+        {"job bag", [](TSzuro& s) { s.Taskaszam = QStringLiteral(" K302 "); }, "A15"},
+        {"job bag with a quote", [](TSzuro& s) { s.Taskaszam = QStringLiteral("K302' or '1'='1"); }, ""},
+        {"e-invoice", [](TSzuro& s) { s.ESzamla = true; }, "A20"},
+        {"FSC work", [](TSzuro& s) { s.Fsc = true; }, "A100"},
+        {"job-bag user", [](TSzuro& s) { s.Gyekes = {true, 7, {}}; }, "A100"},
+        {"contact", [](TSzuro& s) { s.Kapcsolattarto = {true, 7, {}}; }, "A100,A15"},
+        {"internal user", [](TSzuro& s) { s.Belsos = {true, 7, {}}; }, "A100,A15"},
+        {"parent company", [](TSzuro& s) { s.Anyaceg = {true, 6, {}}; }, "A100,A15"},
+        {"remark", [](TSzuro& s) { s.MegjegyzesBe = true, s.Megjegyzes = QStringLiteral("100%"); }, "A100"},
+        {"advance invoice", [](TSzuro& s) { s.Tipus = 1; }, "A15"},
+        {"corrective invoice", [](TSzuro& s) { s.Allapot = 0, s.Tipus = 3; }, "A3"},
+        {"partner tag", [](TSzuro& s) { s.Allapot = 0, s.Cimke = {true, 9, {}}; }, "A20,A3,A200"},
+        {"partner country type", [](TSzuro& s) { s.Orszagtipus = {true, 1, {}}; }, "A20"},
+        {"tolerance 0 lists nothing", [](TSzuro& s) { s.TolerenciaBe = true, s.Tolerancia = 0; }, ""},
+        {"tolerance", [](TSzuro& s) { s.TolerenciaBe = true, s.Tolerancia = 127; }, "A15"},
+        {"tolerance covering both", [](TSzuro& s) { s.TolerenciaBe = true, s.Tolerancia = 100000; }, "A15,A20"},
+        {"by buyer then number", [](TSzuro& s) { s.Allapot = 0, s.Rendezes = 1; }, "A20,A200,A3,A100,A15"},
+        {"by due date", [](TSzuro& s) { s.Rendezes = 2; }, "A100,A15,A20"},
+        {"by issue date", [](TSzuro& s) { s.Rendezes = 4; }, "A15,A20,A100"},
+    };
+    for (const auto& e : esetek) {
+        TSzuro sz = Alap();
+        e.Beallit(sz);
+        EXPECT_EQ(Lista(sz), e.Vart) << e.Nev;
+    }
+}
+
+TEST_F(SzamListaSzurok, TheTitleAndTheItemQueryFollowTheFilters)
+{
+    TSzuro sz = Alap();
+    sz.Partner = {true, 5, L("Vevő Kft.")};
+    sz.Kelt = {true, QDate(2020, 12, 1), QDate(2021, 3, 1)};
+    sz.Kiegyenlites = 1;
+    const SzamList::TLekerdezes l = SzamList::Epites(QLatin1Char(' '), sz, {});
+    EXPECT_EQ(l.Cim, L("Kimenő számlák -  partner: Vevő Kft. kelt: 2020.12.01-2021.03.01 kiegyenlítés: Kiegyenlítetlen"));
+    EXPECT_FALSE(l.Fej.contains(L("Vevő"))) << "names go to the title only";
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+    SzamList::Beallitas(q.get(), l.Tetel, l);
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("nev1"))->AsString(), L("Szórólap_A5"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("hufertek"))->AsFloat(), 100);
+
+    sz = Alap();
+    sz.TolerenciaBe = true;
+    sz.Tolerancia = -1;
+    try {
+        SzamList::Epites(QLatin1Char(' '), sz, {});
+        ADD_FAILURE() << "a negative tolerance lists";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), L("A kiegyenlítés differencia nem lehet 0-nál kisebb!"));
+    }
+}
+
+TEST_F(SzamListaSzurok, ReportingCountryTypeAndEInvoiceColumns)
+{
+    TSzuro sz = Alap();
+    sz.Allapot = 0;
+    SzamList::TSzolgaltatasok szolg;
+    szolg.ESzamlazas = true;
+    EXPECT_EQ(Lista(sz, szolg, QLatin1Char(' '), "nav_statusznev"), L("Feladva (DONE),Feladva (DONE),Feladva (DONE) (!),,"))
+        << "send errors sort last; a warning without a message is done";
+    EXPECT_EQ(Lista(sz, szolg, QLatin1Char(' '), "szorszagtipus"), "0,0,2,1,1")
+        << "before 2021 the partner's type, from 2021.01.01 the invoice's own";
+    EXPECT_EQ(Lista(sz, szolg, QLatin1Char(' '), "orszagtipusnev"), L("Belföldi,Belföldi,EU-n kívüli,EU,EU"));
+    EXPECT_EQ(Lista(sz, szolg, QLatin1Char(' '), "allapotnev"), L("[e] feltöltött,?,* alapállapot *,* alapállapot *,* alapállapot *"));
+    EXPECT_EQ(Lista(sz, szolg, QLatin1Char(' '), "jel"), L(",,,Sztornó,Sztornózott"));
+    szolg.NAV30 = false;
+    EXPECT_EQ(Lista(sz, szolg, QLatin1Char(' '), "nav_statusznev"),
+              L("Feladva (DONE),Feladva (DONE) (!),Feladva (DONE) (!),,"));
+
+    const struct {
+        const char* Statusz;
+        const char* Nev;
+    } nevek[] = {{"nembekuldendo", "Nem beküldendő"}, {"SAVED", "Folyamatban"}, {"CRITICAL", "Hiba!"},
+                 {"ABORTED", "Sikertelen!"}, {"varakozas_kapcsolt_szamlara", "Várakozás kapcsolt számlára"},
+                 {"valami", "valami"}, {"", ""}};
+    for (const auto& n : nevek)
+        EXPECT_EQ(SzamList::NAVStatuszNev(QString::fromLatin1(n.Statusz)), L(n.Nev));
+    EXPECT_EQ(SzamList::ESzamlaAllapotNev(40), L("[e] manuálisan küldve"));
+    EXPECT_EQ(SzamList::ESzamlaAllapotNev(1000), L("Kinyomtatva (normál)"));
+    EXPECT_EQ(SzamList::OrszagtipusNev(4), QString());
+}
+
+TEST_F(SzamListaSzurok, TheThreeKindsOpenWithEveryServiceOn)
+{
+    const QString ceg = QString::number(SzData::AktivCeg());
+    Db().Exec(QStringLiteral("insert into bszamfo (kod, partner, szamlaszam, szam, cegkod, nev, kelt, dev, arfolyam, netto, afa,"
+                             " fizetett, fizmod, allapot, zaro) values (41, 5, 'SZ-1', 'B21/7', ")
+              + ceg + QStringLiteral(", 'Vevő Kft.', '2021-03-01', 'HUF', 1, 100, 27, 0, 2, 40, 'Zárt 5%'),"
+                                     " (42, 6, 'SZ-2', 'B21/8', ")
+              + ceg + QStringLiteral(", 'Másik Bt.', '2021-03-01', 'HUF', 1, 100, 27, 127, 2, 0, null);"
+                                     "insert into bszamal (bszamfo, nev, taska, db, netto, afa) values (41, 'Papír', 'K301', 1, 100, 27);"
+                                     "insert into ntax_feladas_be (szamla_kod, statusz, statuszhist) values (41, 'Feladva', 'x');"
+                                     "insert into pszamfo (kod, szamlaszam, partner, nev, cegkod, kelt, fizmod, netto, afa, storno,"
+                                     " kapcsoltszamla) values (51, 'P-1', 5, 'Vevő Kft.', ")
+              + ceg + QStringLiteral(", '2021-03-01', 2, 100, 27, true, 'A100');"
+                                     "insert into pszamal (kod, nev, db, netto, afa) values (51, 'Ajánlat', 1, 100, 27);"
+                                     "insert into ifsfeladva (pszamfo_kod, resp_feladva) values (51, 'IGEN');"
+                                     "insert into edifeladva (szamfo_kod, resp_feladva) values (1, 'OK');"
+                                     "insert into ntax_feladas (szamla_kod, feladas_tiltott) values (2, true);"));
+    SzamList::TSzolgaltatasok minden;
+    minden.ESzamlazas = minden.NAV = minden.EDI = minden.IFS = minden.WebTax = minden.NTAX = minden.SaldoSoft =
+        minden.KimenoKontir = minden.Csalad379 = true;
+    TSzuro sz = Alap();
+    sz.Allapot = 0;
+    EXPECT_EQ(Lista(sz, minden, QLatin1Char(' '), "edi_feladva"), "OK,,,,");
+    EXPECT_EQ(Lista(sz, minden, QLatin1Char(' '), "ntax_feladva"), ",* tiltott *,,,");
+    EXPECT_EQ(Lista(sz, minden, QLatin1Char('B')), "SZ-1,SZ-2");
+    EXPECT_EQ(Lista(sz, minden, QLatin1Char('B'), "webtax_feladva"), "Feladva,");
+    EXPECT_EQ(Lista(sz, minden, QLatin1Char('B'), "allapotnev"), L("Átutalva,Új"));
+    EXPECT_EQ(Lista(sz, minden, QLatin1Char('P'), "resp_feladva"), "IGEN");
+    EXPECT_EQ(Lista(sz, minden, QLatin1Char('P'), "jel"), "A100") << "a proforma made into an invoice names it";
+
+    sz.IktatoBe = true;
+    sz.IktatoTol = QStringLiteral("B21/8");
+    EXPECT_EQ(Lista(sz, minden, QLatin1Char('B')), "SZ-2");
+    sz.IktatoBe = false;
+    sz.MegjegyzesBe = true;
+    sz.Megjegyzes = QStringLiteral("5%");
+    EXPECT_EQ(Lista(sz, minden, QLatin1Char('B')), "SZ-1") << "the incoming remark is the closing text";
+
+    for (QChar jel : {QLatin1Char(' '), QLatin1Char('B'), QLatin1Char('P')}) {
+        TSzuro t = Alap();
+        t.Allapot = 0;
+        t.Taskaszam = QStringLiteral("K301");
+        t.Fsc = t.SzovegBe = true;
+        t.Szoveg = QStringLiteral("a");
+        const SzamList::TLekerdezes l = SzamList::Epites(jel, t, minden);
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+        SzamList::Beallitas(q.get(), l.Tetel, l);
+        q->Open();
+        EXPECT_EQ(q->RecordCount(), jel == u'P' ? 0 : 1) << QString(jel).toStdString();
+    }
+}
+
+TEST_F(SzamListaSzurok, AJobBagsLedgerCodeFollowsItsPartnerCategoryAndOwnWork)
+{
+    Db().Exec("insert into taskateg (kod, nev, cikkszam) values (71, 'Plakát', 'AB123XY'), (72, 'Rövid', 'AB12');"
+              "update taska set kateg = 71, partner = 5 where taskaszam = 'K301';"
+              "update taska set kateg = 72, partner = 5 where taskaszam = 'K302';"
+              "insert into munka (taska, elokeszit, koteszet, nyomas, alvall) values (301, 1, 1, 1, 3)");
+    EXPECT_EQ(TaskaJogcim::TaskaJogcimKod(QStringLiteral("K301")), "911231") << "domestic, own work equal to subcontracting";
+    Db().Exec("update munka set alvall = 3.5; update partner set orszagtipus = 2 where code = 5");
+    EXPECT_EQ(TaskaJogcim::TaskaJogcimKod(QStringLiteral("K301")), "931232");
+    EXPECT_EQ(TaskaJogcim::TaskaJogcimKod(QStringLiteral("K302")), "") << "an article number of four characters";
+    EXPECT_EQ(TaskaJogcim::TaskaJogcimKod(QStringLiteral("K999")), "") << "an unknown job bag";
+
+    // An invoice line of the job bag takes it when its tariff code has no title.
+    AccountingInit::Initialization();
+    Db().Exec("insert into vtsz (kod, nev, afa, jogcim) values ('4911', 'Nyomtatvány', 27, null), ('4912', 'Más', 27, 'J-77')");
+    EXPECT_EQ(SzTaska::TaskaKontir(QStringLiteral("4911"), QStringLiteral("K301")), "931232");
+    EXPECT_EQ(SzTaska::TaskaKontir(QStringLiteral("4912"), QStringLiteral("K301")), "J-77");
+}
+
+class SzamListAblak : public SzamListaSzurok {};
+
+TEST_F(SzamListAblak, StartListsAndTheComplaintFlagTogglesWithItsUser)
+{
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->ClearFilter();
+    f->cbKiegyenlites->setChecked(true);
+    f->btnStartClick();
+    ASSERT_EQ(f->SQL->RecordCount(), 2);
+    EXPECT_EQ(f->Cim, L("Kimenő számlák -  kiegyenlítés: Kiegyenlítetlen"));
+    EXPECT_EQ(f->Al->RecordCount(), 1) << "the items of the current invoice";
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("szamlaszam"), QStringLiteral("A20")));
+    {
+        TDialogScript script;
+        script.Expect(L("Valóban átállítja a számlát reklamáltra?"), L("Nem"), TDialogScript::Exact);
+        script.Expect(L("Valóban átállítja a számlát reklamáltra?"), L("Igen"), TDialogScript::Exact);
+        f->btnReklamaltClick();
+        EXPECT_EQ(Ertek("select problemas::text from szamfo where kod = 3"), "false");
+        f->btnReklamaltClick();
+    }
+    EXPECT_EQ(Ertek("select problemas || ' ' || problemauser || ' ' || (problemaido is not null) from szamfo where kod = 3"),
+              "true 7 true");
+    EXPECT_EQ(f->SQL->FieldByName(QStringLiteral("szamlaszam"))->AsString(), "A20") << "the list stays on the invoice";
+    EXPECT_TRUE(f->SQL->FieldByName(QStringLiteral("problemas"))->AsBoolean());
+    {
+        TDialogScript script;
+        script.Expect(L("Valóban átállítja a számlát nem reklamáltra?"), L("Igen"), TDialogScript::Exact);
+        f->btnReklamaltClick();
+    }
+    EXPECT_EQ(Ertek("select problemas::text from szamfo where kod = 3"), "false");
+
+    {
+        TDialogScript script;
+        script.Expect(L("Bekapcsolva."), L("OK"), TDialogScript::Exact);
+        script.Expect(L("Kikapcsolva."), L("OK"), TDialogScript::Exact);
+        f->FormKeyDown(Qt::Key_F12);
+        EXPECT_TRUE(SzamList::MasolatJelNelkul());
+        f->FormKeyDown(Qt::Key_F12);
+    }
+    EXPECT_FALSE(SzamList::MasolatJelNelkul()) << "F12 twice prints copies again";
+
+    f->cbTolerancia->setChecked(true);
+    f->ceTolerancia->SetValue(-5);
+    {
+        TDialogScript script;
+        script.Expect(L("A kiegyenlítés differencia nem lehet 0-nál kisebb!"), L("OK"), TDialogScript::Exact);
+        f->btnStartClick();
+    }
+    EXPECT_EQ(f->SQL->RecordCount(), 2) << "the list is kept";
+}
+
+TEST_F(SzamListAblak, StoredImagesAreExportedUnderSafeNamesWithTheirProblemsReported)
+{
+    const struct {
+        int Ceg;
+        const char* Szam;
+        const char* Nev;
+    } nevek[] = {{2, "2021/0001", "C2-SZ2021-0001.pdf"}, {1, "A\\B", "C1-SZA_B.pdf"}, {1, "x\ty", "C1-SZx_y.pdf"},
+                 {1, "../../etc", "C1-SZ..-..-etc.pdf"}};
+    for (const auto& n : nevek)
+        EXPECT_EQ(SzamList::ExportFajlNev(QStringLiteral("/m"), n.Ceg, QString::fromLatin1(n.Szam)),
+                  QStringLiteral("/m/") + QString::fromLatin1(n.Nev));
+
+    Db().Exec("update szamfo set eszamla = true, allapot = 30 where kod = 3;"
+              "update szamfo set eszamla = true, allapot = 20 where kod = 2;"
+              "insert into szamfopdf (kod, pdf) values (1, 'PDF1'), (2, ''), (3, 'PDF3')");
+    const QString ceg = QString::number(SzData::AktivCeg());
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->ClearFilter();
+    f->cmbKiegyenlites->setCurrentIndex(0);
+    f->btnStartClick();
+    ASSERT_EQ(f->SQL->RecordCount(), 3);
+    QTemporaryDir d;
+    {
+        TDialogScript script;
+        script.Expect(L("Ez a funkció kiexportálja"), L("Igen"));
+        script.ExpectFile(TDialogKind::SelectFolder, L("Export mappa"), d.path());
+        script.Expect(L("A mentés során hibák is előfordultak."), L("OK"));
+        f->b_eszamla_exportClick();
+    }
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files), QStringList{QStringLiteral("C") + ceg + QStringLiteral("-SZA20.pdf")})
+        << "only the uploaded e-invoice; the ordinary one is logged, the empty one an error";
+
+    QTemporaryDir k;
+    const auto kepek = [&](const char* Vart) {
+        TDialogScript script;
+        script.Expect(L("Ez a funkció egy mappába helyezi"), L("Igen"));
+        script.ExpectFile(TDialogKind::SelectFolder, L("Cél mappa"), k.path());
+        if (!QDir(k.path()).entryList(QDir::Files).isEmpty())
+            script.Expect(L("A mappában már vannak fájlok"), L("Igen"));
+        script.Expect(L(Vart), L("OK"));
+        f->LetroltszmlakpekPDFexportlsa1Click();
+    };
+    kepek("A következő hibákat találtuk:");
+    const QString e = QStringLiteral("C") + ceg + QStringLiteral("-SZ");
+    QStringList fajlok = QDir(k.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(fajlok.join(QLatin1Char(' ')), e + QStringLiteral("A100.pdf ") + e + QStringLiteral("A15.hiba.txt ") + e
+                                                 + QStringLiteral("A20.pdf hibanaplo.txt"));
+    QFile pdf(QDir(k.path()).filePath(e + QStringLiteral("A100.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), "PDF1");
+    Db().Exec("update szamfo set allapot = 0 where kod = 3; delete from szamfopdf where kod = 2");
+    kepek("A következő hibákat találtuk:");
+    QFile figy(QDir(k.path()).filePath(e + QStringLiteral("A20.figy.txt")));
+    ASSERT_TRUE(figy.open(QIODevice::ReadOnly)) << "an e-invoice not uploaded gets its warning beside the image";
+    EXPECT_TRUE(QString::fromUtf8(figy.readAll()).endsWith(L("nincs biztonsági tanúsítvánnyal ellátva)!")));
+    QFile hiba(QDir(k.path()).filePath(e + QStringLiteral("A15.hiba.txt")));
+    ASSERT_TRUE(hiba.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(hiba.readAll()), L("Számla kód/szám: 2/A15\r\nNem létező számlakép rekord!"));
+
+    // By hand only an uploaded or sent e-invoice goes.
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 1));
+    {
+        TDialogScript script;
+        script.Expect(L("Nem e-számla!"), L("OK"), TDialogScript::Exact);
+        f->b_eszla_allapot_modClick();
+    }
+    Db().Exec("update szamfo set allapot = 30 where kod = 3");
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 3));
+    {
+        TDialogScript script;
+        script.Expect(L("A számla státusza nem megfelelő!"), L("OK"), TDialogScript::Exact);
+        f->b_eszla_allapot_modClick();
+    }
+}
+
+TEST_F(SzamListAblak, AnItemIsReCodedOnOkAndANewTypeSplitsTheHeadAgain)
+{
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 1));
+    ASSERT_EQ(f->Al->RecordCount(), 1);
+    {
+        TDialogScript script;
+        script.ExpectForm(L("TSzamalModosForm"), [](TForm* d) {
+            auto* m = static_cast<TSzamalModosForm*>(d);
+            EXPECT_EQ(m->windowTitle(), L("Módosítás"));
+            m->dsTetel->DataSet()->FieldByName(QStringLiteral("taska"))->SetAsString(QStringLiteral("X1"));
+            return mrCancel;
+        });
+        f->BModosbtnClick();
+    }
+    EXPECT_EQ(Ertek("select taska from szamal where kod = 1"), "K301") << "Mégsem changes nothing";
+    {
+        TDialogScript script;
+        script.ExpectForm(L("TSzamalModosForm"), [](TForm* d) {
+            auto* m = static_cast<TSzamalModosForm*>(d);
+            m->dsTetel->DataSet()->FieldByName(QStringLiteral("taska"))->SetAsString(QStringLiteral("K302"));
+            m->dsTetel->DataSet()->FieldByName(QStringLiteral("tipus"))->SetAsInteger(1);
+            return mrOk;
+        });
+        f->BModosbtnClick();
+    }
+    EXPECT_EQ(Ertek("select taska || ' ' || tipus from szamal where kod = 1"), "K302 1");
+    EXPECT_EQ(Ertek("select coalesce(normal, 0) || ' ' || coalesce(termekdij, 0) from szamfo where kod = 1"), "0.00 100.00")
+        << "the line's value moves to its new type on the head";
+    EXPECT_EQ(f->SQL->FieldByName(QStringLiteral("kod"))->AsInteger(), 1) << "the list stays on the invoice";
+
+    // An incoming item: its accounting code, cost centre and CsK code.
+    Db().Exec(QStringLiteral("insert into bszamfo (kod, partner, szamlaszam, szam, cegkod, nev, kelt, fizmod, netto, afa)"
+                             " values (41, 5, 'SZ-1', 'B1', ")
+              + QString::number(SzData::AktivCeg())
+              + QStringLiteral(", 'Vevő Kft.', current_date, 2, 100, 27);"
+                               "insert into bszamal (bszamfo, nev, db, netto, afa) values (41, 'Papír', 1, 100, 27)"));
+    f->SzamlaFajtaBeallitas(QLatin1Char('B'));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_EQ(f->SQL->RecordCount(), 1);
+    {
+        TDialogScript script;
+        script.ExpectForm(L("TBszamalModosForm"), [](TForm* d) {
+            auto* m = static_cast<TBszamalModosForm*>(d);
+            EXPECT_FALSE(m->edKtghely->isHidden()) << "the items carry a cost centre";
+            EXPECT_TRUE(m->edTema->isHidden()) << "the topic is of installation 107";
+            TDataSet* t = m->dsTetel->DataSet();
+            t->FieldByName(QStringLiteral("khkod"))->SetAsString(QStringLiteral("5110"));
+            t->FieldByName(QStringLiteral("ktghely"))->SetAsString(QStringLiteral("KH2"));
+            t->FieldByName(QStringLiteral("cskkod"))->SetAsString(QStringLiteral("C9"));
+            return mrOk;
+        });
+        f->BModosbtnClick();
+    }
+    EXPECT_EQ(Ertek("select khkod || ' ' || ktghely || ' ' || cskkod from bszamal where bszamfo = 41"), "5110 KH2 C9");
+}
+
+// The text of a printout as pdftotext lays it out, the print time blanked.
+QByteArray Nyomtatvany(TQuickRep* R)
+{
+    QTemporaryDir d;
+    const QString pdf = d.filePath(QStringLiteral("lista.pdf"));
+    QFile f(pdf);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R->ExportToPDFBytes());
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    QString szoveg = QString::fromUtf8(p.readAllStandardOutput());
+    szoveg.replace(QRegularExpression(QStringLiteral("Nyomtatva: \\S+ \\S+")), QStringLiteral("Nyomtatva: <idő>"));
+    return szoveg.toUtf8();
+}
+
+TEST_F(SzamListAblak, TheListPrintsItsRowsItemsPaymentsAndSubtotalsAsTheGoldenTexts)
+{
+    Db().Exec("insert into fizetes (kod, datum, ertek, dertek, szam) values (1, '2021-03-05', 127, 127, 'B-0305'),"
+              " (3, '2021-01-10', 19500, 50, 'B-0110');"
+              "update szamfo set fizetes = '2021-03-20' where kod = 2; update szamfo set fizetes = '2021-02-01' where kod = 3;"
+              "update szamfo set megjegyzes = 'Sürgős' where kod = 1;"
+              "insert into crm (partner, adattipus, adat, cim, datum) values (5, 3, 'A100', 'Felszólítás', '2021-03-04')");
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->Ma = QDate(2021, 3, 25);
+    f->ClearFilter();
+    f->cmbRendezes->setCurrentIndex(1);
+    f->btnStartClick();
+    ASSERT_EQ(f->SQL->RecordCount(), 3);
+    TSzamListOpciok o;
+    o.Tetelekkel = o.Kiegyenlitessel = o.Megjegyzessel = true;
+    TQuickRep* r = nullptr;
+    std::unique_ptr<QObject> teljes = f->ListaNyomtatvany(o, false, r);
+    ASSERT_TRUE(r);
+    tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/accounting/golden/szamlalista.txt"), Nyomtatvany(r));
+    EXPECT_FALSE(static_cast<TRSzamListForm*>(teljes.get())->Esemenyek->Active()) << "no event query without Eseményekkel";
+    o.Esemenyekkel = true;
+    o.Devizaban = true;
+    teljes = f->ListaNyomtatvany(o, false, r);
+    const QString esemenyekkel = QString::fromUtf8(Nyomtatvany(r));
+    EXPECT_TRUE(esemenyekkel.contains(L("Felszólítás"))) << qPrintable(esemenyekkel);
+    EXPECT_TRUE(esemenyekkel.contains(QStringLiteral("EUR"))) << "the currency band";
+    teljes = f->ListaNyomtatvany(o, true, r);
+    tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/accounting/golden/szamlalista2.txt"), Nyomtatvany(r));
+}
+
+TEST_F(SzamListAblak, TheToDoListsReceivablesButtonListsThePartnersUnsettledInvoices)
+{
+    AccountingInit::Initialization();
+    ASSERT_TRUE(InvoicingHooks.KintlevosegMegjelenitesProc);
+    QStringList latott;
+    TDialogScript script;
+    script.ExpectForm(L("TSzamListForm"), [&](TForm* d) {
+        auto* f = static_cast<TSzamListForm*>(d);
+        for (f->SQL->First(); !f->SQL->Eof(); f->SQL->Next())
+            latott << f->SQL->FieldByName(QStringLiteral("szamlaszam"))->AsString();
+        return mrCancel;
+    });
+    InvoicingHooks.KintlevosegMegjelenitesProc(5);
+    EXPECT_EQ(latott.join(QLatin1Char(',')), "A15");
+    delete SzamList::AktivSzamListForm();
+}
+
+}  // namespace
+
+}  // namespace test_szamlist
