@@ -3,6 +3,8 @@
 
 #include "stock/highbay/magasraktardatamodule.h"
 #include "stock/highbay/magasraktarlistak.h"
+#include "stock/highbay/mrkateglista.h"
+#include "stock/highbay/mrrakhelylista.h"
 #include "tests/stock/highbay/magasraktarfixture.h"
 
 #include "framework/tervixquery.h"
@@ -14,6 +16,7 @@
 #include "ui/frmtervixsqlfuttatas.h"
 
 #include <QAction>
+#include <QColor>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -169,6 +172,134 @@ TEST_F(MagasRaktarListaAblakok, RetrievalRowStyles)
                                             e.FifoTelepites),
                   QString::fromLatin1(e.Stilus))
             << e.Hiba << e.At << e.Sos;
+}
+
+namespace MRR = MRRakhelyLista;
+
+// The location list of a store: fill bands, stored pallets, months since
+// the last movement; manual, inactive and deleted locations left out.
+TEST_F(MagasRaktarListaAblakok, LocationListShowsFillAndLastMovement)
+{
+    Tarol(1, 10, 100, 1, 1000, 400);
+    Db().Exec(L("insert into mrrakhely (kod, nev, mrraktar, mrblokk, cikktipus, magassag, szabadmagassag, teherbiras,"
+                " szabadteherbiras, aktiv, torolt) values (3, 'C01', 1, 1, 1, 0, 0, 0, 0, true, false),"
+                " (4, 'D01', 1, 1, 1, 100, 100, 100, 100, false, false), (5, 'E01', 1, 1, 1, 1, 1, 1, 1, true, true),"
+                " (6, 'Polc', 2, 0, 0, 1, 1, 1, 1, true, false);"
+                "update mrrakhely set kategoria = 5, szabadmagassag = 1900, magassag = 1900 where kod = 2;"
+                "insert into mrmozgasterv (aktiv, betarolas, mrcikk, csomagkod, mrrakhely, x_cls_date) values"
+                " (false, true, 100, 99, 2, now() - interval '7 months'),"
+                " (false, true, 100, 98, 3, now() - interval '13 months')"));
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, MRR::mrRakhelyListaSQL(1)));
+    q->ParamByName(L("raktar"))->SetValue(1);
+    q->Open();
+    MRR::mrRakhelyListaMezok(q.get());
+    QStringList sorok;
+    for (; !q->Eof(); q->Next()) {
+        QStringList s;
+        for (const char* m : {"mrnev", "mbnev", "mhnev", "elemtipus", "palettak", "magassag_stat", "teherbiras",
+                              "szabadteherbiras", "teherbiras_stat", "sebesseg", "rhkateg", "utolso_mozgas"})
+            s << q->FieldByName(QLatin1String(m))->AsString();
+        sorok << s.join(L("|"));
+    }
+    EXPECT_EQ(sorok.join(L("\n")).toStdString(),
+              "Automata|FŐBLOK|A01|Alapanyag|1|40-60%|1000|600|40-60%|Normál||< 1 hó\n"
+              "Automata|FŐBLOK|B01|Alapanyag|0|80-100%|1000|1000|80-100%|Normál|Hűtött|6 - 12 hó\n"
+              "Automata|FŐBLOK|C01|Alapanyag|0|N/A|0|0|N/A|Lassú||> 12 hó");
+    EXPECT_EQ(q->FieldByName(L("szabadmagassag"))->DisplayLabel(), L("Szabad magasság (mm)"));
+    EXPECT_FALSE(q->FieldByName(L("kod"))->Visible());
+    q.reset(CreateTervixQuery(nullptr, MRR::mrRakhelyListaSQL(3)));
+    q->ParamByName(L("raktar"))->SetValue(3);
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 0);
+}
+
+// Blocking a selection with one stored location blocks none; releasing
+// never looks at the contents; a category left empty is written as null.
+TEST_F(MagasRaktarListaAblakok, LocationOperationsOnTheSelection)
+{
+    Tarol(1, 10, 100, 1, 1000, 400);
+    Db().Exec(L("update mrrakhely set kategoria = 5, tiltott = true"));
+    const auto allapot = [] { return Sorok(L("select string_agg(nev || ':' || tiltott || ':' ||"
+                                             " coalesce(kategoria, 0), ' ' order by nev) from mrrakhely")); };
+    TDialogScript s;
+    Ablakban(s, "Kijelölt rakhelyek feloldása...", 2);
+    s.Expect(L("Mind a(z) 2 rakhely tiltását feloldja?"), L("Igen"), TDialogScript::Exact);
+    Ablakban(s, "Kijelölt rakhelyek tiltása...", 2);
+    s.Expect(L("Mind a(z) 2 rakhelyet letiltja?"), L("Igen"), TDialogScript::Exact);
+    s.Expect(L("A kijelölt rakhelyeken nem lehet áru!"), L("OK"), TDialogScript::Exact);
+    Ablakban(s, "Kijelölt rakhelyek kategória állítása...", 2);
+    s.ExpectForm(L("Tfrm_GetValue"), L("OK"));
+    s.Expect(L("Mind a(z) 2 elem kategóriáját megváltoztatja?"), L("Igen"), TDialogScript::Exact);
+    for (int i = 0; i < 3; ++i)
+        MRR::mrRakhelyListaMutatasa(nullptr, 0);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(allapot(), "A01:false:0 B01:false:0");
+}
+
+// Everything stored on the selected locations goes onto the retrieval
+// list in one transaction; more than five packages ask first, and "Nem"
+// writes nothing.
+TEST_F(MagasRaktarListaAblakok, EverythingStoredGoesOntoTheRetrievalList)
+{
+    Db().Exec(L("insert into cikk_csomag (kod, cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, csomag_azonosito,"
+                " mrraktar_kod, megbontott) select k, 1, 1, 10, 10, 'CS' || k, 1, false"
+                " from generate_series(13, 16) k"));
+    for (int k : {12, 13, 14})
+        Tarol(1, k, 100, 1, 100, 10);
+    for (int k : {15, 16})
+        Tarol(1, k, 100, 2, 100, 10);
+    const auto nyitott = [] { return Db().QueryValue(L("select count(*) from mrmozgasterv where aktiv and not betarolas"
+                                                       " and mrcikk = 100")); };
+    TDialogScript s;
+    Ablakban(s, "Kijelölt rakhelyekről mindent kitárolási listára...", 2);
+    s.Expect(L("Mind a(z) 2 kijelölt rakhelyről kitárolási listára vesz minden elemet?"), L("Igen"),
+             TDialogScript::Exact);
+    MRR::mrRakhelyListaMutatasa(nullptr, 1);
+    EXPECT_EQ(nyitott(), L("6"));
+    Tarol(1, 10, 100, 2, 100, 10);
+    Db().Exec(L("delete from mrmozgasterv where aktiv and not betarolas"));
+    const auto elotte = Sorok(L("select count(*) from mrmozgasterv"));
+    Ablakban(s, "Kijelölt rakhelyekről mindent kitárolási listára...", 2);
+    s.Expect(L("Mind a(z) 2 kijelölt rakhelyről kitárolási listára vesz minden elemet?"), L("Igen"),
+             TDialogScript::Exact);
+    s.Expect(L("Összesen 6 csomag kitárolási listára vételét kezdeményezte,\nfolytatja?"), L("Nem"),
+             TDialogScript::Exact);
+    MRR::mrRakhelyListaMutatasa(nullptr, 1);
+    EXPECT_EQ(Sorok(L("select count(*) from mrmozgasterv")), elotte);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The categories: a copy keeps the colour, a new row starts white, the
+// colour dialog recolours, and only a category no live location uses is
+// deleted.
+TEST_F(MagasRaktarListaAblakok, CategoriesCopyRecolourAndDeleteWhenUnused)
+{
+    Db().Exec(L("update mrkateg set szin = 255 where kod = 5; update mrrakhely set kategoria = 5 where kod = 1"));
+    std::unique_ptr<TfrmMRKateg_Lista, TFormDeleter> f(CreateForm<TfrmMRKateg_Lista>(nullptr));
+    f->Init();
+    EXPECT_EQ(f->Caption(), L("Magasraktár kategóriák"));
+    EXPECT_FALSE(f->btnOk->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->btnMasol->isEnabled());
+    f->btnMasol->click();
+    EXPECT_EQ(Sorok(L("select string_agg(nev || ':' || szin, ' ' order by nev) from mrkateg")),
+              "Hűtött:255 Hűtött másolata:255");
+    TDialogScript s;
+    s.ExpectColor(QColor(0, 128, 255));
+    f->btnEgyeniSzin->click();
+    f->qData->Post();
+    f->qData->Append();
+    f->qData->FieldByName(L("nev"))->SetAsString(L("Új"));
+    f->qData->Post();
+    EXPECT_EQ(Sorok(L("select string_agg(nev || ':' || szin, ' ' order by nev) from mrkateg")),
+              "Hűtött:255 Hűtött másolata:16744448 Új:16777215");
+    ASSERT_TRUE(f->qData->Locate(L("kod"), 5));
+    s.Expect(L("Ez a kategória nem törölhető, mert tartozik hozzá rakhely!"), L("OK"), TDialogScript::Exact);
+    f->btnTorol->click();
+    Db().Exec(L("update mrrakhely set torolt = true where kod = 1"));
+    s.Expect(L("Biztosan törli ezt a bejegyzést?"), L("Igen"), TDialogScript::Exact);
+    f->btnTorol->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(L("select string_agg(nev, ' ' order by nev) from mrkateg")), "Hűtött másolata Új");
 }
 
 }  // namespace
