@@ -2,11 +2,15 @@
 // restoring with the blocks and locations, all or nothing; the single
 // location "01" of a manual store; the checks of hand-kept locations.
 
+#include "stock/highbay/mrrakhelykezilista.h"
 #include "stock/highbay/mrraktarlista.h"
 #include "tests/stock/highbay/magasraktarfixture.h"
 #include "tests/stock/keszletinvariansok.h"
 
+#include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
+#include "platform/db/fields.h"
+#include "platform/gui/dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +88,55 @@ TEST_F(MagasRaktarRaktarak, HandKeptLocationChecks)
     Db().Exec(L("update cikk_csomag set helykod = null"));
     EXPECT_EQ(HibaUzenet([] { MRL::KeziRakhelyTorlese(22); }), L("Legalább 1 rakhelynek maradnia kell!"));
     EXPECT_EQ(Db().QueryValue(L("select torolt from mrrakhely where kod = 22")), L("f"));
+}
+
+// The window of a manual store's locations: a name already taken (in any
+// case) or empty is refused and the row stays for correcting; a new row
+// belongs to the store; a deleted row stays listed, locked; "Töröl" asks
+// only after its checks.
+TEST_F(MagasRaktarRaktarak, ManualLocationsKeptInTheGrid)
+{
+    Db().Exec(L("insert into mrrakhely (kod, nev, mrraktar) values (21, 'Polc1', 2), (22, 'Polc2', 2);"
+                "update cikk_csomag set helykod = 'Polc2' where kod = 11"));
+    std::unique_ptr<TfrmKeziRakhely_EditLista, TFormDeleter> f(CreateForm<TfrmKeziRakhely_EditLista>(nullptr));
+    f->_mrraktar = 2;
+    f->Init();
+    EXPECT_EQ(f->Caption(), L("Kézi rakhelyek módosítása"));
+    EXPECT_EQ(f->qData->RecordCount(), 2);
+    f->qData->Append();
+    for (const char* nev : {"polc2", " "}) {
+        f->qData->FieldByName(L("nev"))->SetAsString(QString::fromUtf8(nev));
+        EXPECT_FALSE(HibaUzenet([&] { f->qData->Post(); }).isEmpty()) << nev;
+        EXPECT_EQ(f->qData->State(), dsInsert) << nev;
+    }
+    f->qData->FieldByName(L("nev"))->SetAsString(L("Felső"));
+    f->qData->Post();
+    EXPECT_EQ(Sorok(L("select concat_ws('|', mrraktar, mrblokk, cikktipus, aktiv, torolt, x_ins_user) from mrrakhely"
+                      " where nev = 'Felső'")),
+              "2|0|0|t|f|950");
+    ASSERT_TRUE(f->qData->Locate(L("kod"), 21));
+    f->qData->Edit();
+    f->qData->FieldByName(L("nev"))->SetAsString(L("Polc1"));
+    f->qData->Post();
+    TDialogScript s;
+    ASSERT_TRUE(f->qData->Locate(L("kod"), 22));
+    s.Expect(L("Ez a rakhely nem törölhető, mert a nyilvántartás szerint tartozik hozzá csomag!"), L("OK"),
+             TDialogScript::Exact);
+    f->btnTorol->click();
+    ASSERT_TRUE(f->qData->Locate(L("kod"), 21));
+    s.Expect(L("Biztosan törli ezt a bejegyzést?"), L("Nem"), TDialogScript::Exact);
+    f->btnTorol->click();
+    s.Expect(L("Biztosan törli ezt a bejegyzést?"), L("Igen"), TDialogScript::Exact);
+    f->btnTorol->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->qData->RecordCount(), 3);
+    ASSERT_TRUE(f->qData->Locate(L("kod"), 21));
+    EXPECT_TRUE(f->qData->FieldByName(L("torolt"))->AsBoolean());
+    try {
+        f->qData->Edit();
+    } catch (const EAbort&) {
+    }
+    EXPECT_NE(f->qData->State(), dsEdit);
 }
 
 }  // namespace
