@@ -4,6 +4,7 @@
 #include "stock/highbay/magasraktar_p.h"
 #include "stock/highbay/magasraktardatamodule.h"
 #include "stock/highbay/mrbetarolasitem.h"
+#include "stock/highbay/mrraktarlistaform.h"
 
 #include "platform/core/exceptions.h"
 
@@ -36,6 +37,7 @@ void Initialization()
         return MR::mrCsomagKitarolasiListahozAd(aTipus, aKod, aSurgos, aIdopont, true, 0, false, terv);
     };
     mr.Utolso_Betarolas_Raktara = &MR::mrCsomagBetarolasiRaktara;
+    MR::MagasRaktarValasztas = [](int& aRaktar) { return mrRaktar_ListaForm::MagasRaktarValasztas(aRaktar, nullptr); };
     // Either flag of the callers means "no dialog when the store is given".
     mr.mrCsomagBetarolasiListahozAd = [](int aTipus, const QStringList& aKodok, QObject* aOwner, const QString& aHely,
                                          bool aCsendes, int aRaktar, bool aKomissiozo) {

@@ -2,7 +2,11 @@
 // restoring with the blocks and locations, all or nothing; the single
 // location "01" of a manual store; the checks of hand-kept locations.
 
+#include "stock/highbay/magasraktardatamodule.h"
+#include "stock/highbay/magasraktarinit.h"
 #include "stock/highbay/mrrakhelykezilista.h"
+#include "stock/highbay/mrraktaritem.h"
+#include "stock/highbay/mrraktarlistaform.h"
 #include "stock/highbay/mrraktarlista.h"
 #include "tests/stock/highbay/magasraktarfixture.h"
 #include "tests/stock/keszletinvariansok.h"
@@ -137,6 +141,92 @@ TEST_F(MagasRaktarRaktarak, ManualLocationsKeptInTheGrid)
     } catch (const EAbort&) {
     }
     EXPECT_NE(f->qData->State(), dsEdit);
+}
+
+// The store editor: a new manual store is saved with its location "01";
+// required values are named; the type is fixed once saved; "Mégsem" asks
+// only after a change.
+TEST_F(MagasRaktarRaktarak, StoreEditorSavesAndGivesAManualStoreItsLocation)
+{
+    Db().Exec(L("select setval('mrraktar_kod_seq', 100)"));
+    int kod = 0;
+    TDialogScript s;
+    s.ExpectForm(L("TfrmMagasRaktar_Item"), [](TForm* f) {
+        auto* d = qobject_cast<TfrmMagasRaktar_Item*>(f);
+        EXPECT_EQ(d->Caption(), L("Automata raktár"));
+        d->btnOk->click();
+        d->eNev->SetText(L("Raktár B"));
+        d->cbTipus->SetItemIndex(0);
+        d->cbCimke->SetEditValue(L("Új csoport"));
+        d->btnOk->click();
+        return d->ModalResult();
+    });
+    s.Expect(L("Az alábbi mező(k) kitöltendőek:\r\nNév\nTípus\n"), L("OK"), TDialogScript::Exact);
+    EXPECT_TRUE(mrRaktar_ItemForm::MagasRaktarUj(kod, nullptr));
+    EXPECT_GT(kod, 3);
+    EXPECT_EQ(Sorok(QStringLiteral("select concat_ws('|', nev, raktartipus, fifo_sorrend, cimke, x_ins_user,"
+                                   " (select string_agg(nev, ',') from mrrakhely where mrraktar = %1)) from mrraktar"
+                                   " where kod = %1")
+                        .arg(kod)),
+              "Raktár B|1|t|Új csoport|950|01");
+    s.ExpectForm(L("TfrmMagasRaktar_Item"), [](TForm* f) {
+        auto* d = qobject_cast<TfrmMagasRaktar_Item*>(f);
+        EXPECT_TRUE(d->cbTipus->ReadOnly());
+        EXPECT_EQ(d->cbCimke->Items(), QStringList{L("Új csoport")});
+        d->btnMegsem->click();
+        return d->ModalResult();
+    });
+    EXPECT_FALSE(mrRaktar_ItemForm::MagasRaktarModositas(kod, nullptr));
+    s.ExpectForm(L("TfrmMagasRaktar_Item"), [](TForm* f) {
+        auto* d = qobject_cast<TfrmMagasRaktar_Item*>(f);
+        d->eMegjegyzes->SetText(L("Hátsó udvar"));
+        d->btnMegsem->click();
+        EXPECT_EQ(d->ModalResult(), mrNone);
+        d->btnOk->click();
+        return d->ModalResult();
+    });
+    s.Expect(L("Biztosan elveti a változtatásait?"), L("Nem"), TDialogScript::Exact);
+    EXPECT_TRUE(mrRaktar_ItemForm::MagasRaktarModositas(kod, nullptr));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select megjegyzes from mrraktar where kod = %1").arg(kod)),
+              L("Hátsó udvar"));
+    EXPECT_EQ(HibaUzenet([] { mrRaktar_ItemForm::MagasRaktarModositas(0, nullptr); }), L("Hibás azonosító (0)!"));
+}
+
+// The store list deletes and restores a store with its blocks and
+// locations; it is the picker the high-bay routines ask for a store.
+TEST_F(MagasRaktarRaktarak, StoreListDeletesRestoresAndPicks)
+{
+    std::unique_ptr<TfrmMagasRaktar_Lista, TFormDeleter> f(CreateForm<TfrmMagasRaktar_Lista>(nullptr));
+    f->Init(true);
+    EXPECT_EQ(f->Caption(), L("Automata raktárak"));
+    ASSERT_TRUE(f->qData->Locate(L("kod"), 1));
+    EXPECT_EQ(f->qData->FieldByName(L("blokkok"))->AsInteger(), 1);
+    EXPECT_EQ(f->qData->FieldByName(L("rakhelyek"))->AsInteger(), 2);
+    EXPECT_EQ(f->tvData->GetColumnByFieldName(L("fifo_sorrend")) != nullptr, true) << "installation 1 keeps FIFO";
+    TDialogScript s;
+    s.Expect(L("Biztosan törli ezt a bejegyzést?"), L("Igen"));
+    f->btnTorol->click();
+    EXPECT_EQ(Allapot(), "950/true|false|false,false");
+    ASSERT_TRUE(f->qData->Locate(L("kod"), 1));
+    s.Expect(L("Biztosan visszaállítja ezt a törölt raktárat?"), L("Igen"));
+    f->btnTorol->click();
+    EXPECT_EQ(Allapot(), "0/false|true|true,true");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    MagasRaktarInit::Initialization();
+    s.ExpectForm(L("TfrmMagasRaktar_Lista"), [](TForm* w) {
+        auto* l = qobject_cast<TfrmMagasRaktar_Lista*>(w);
+        EXPECT_FALSE(l->btnUj->isVisibleTo(l));
+        EXPECT_TRUE(l->btnOk->isVisibleTo(l));
+        EXPECT_TRUE(l->qData->Locate(L("kod"), 3));
+        l->btnOk->click();
+        return l->ModalResult();
+    });
+    int raktar = 0;
+    EXPECT_TRUE(MagasRaktarDatamodule::MagasRaktarValasztas(raktar));
+    EXPECT_EQ(raktar, 3);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    MagasRaktarDatamodule::MagasRaktarValasztas = nullptr;
 }
 
 }  // namespace
