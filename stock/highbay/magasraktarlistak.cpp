@@ -11,6 +11,7 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/styles.h"
+#include "stock/engine/tervixcsomagkodok.h"
 #include "stock/highbay/magasraktar_p.h"
 #include "stock/highbay/magasraktardata.h"
 #include "stock/highbay/magasraktardatamodule.h"
@@ -290,6 +291,21 @@ void _CikkszamVagolapra(QObject* Sender)
 void _CsomagszamVagolapra(QObject* Sender)
 {
     Vagolapra(Sender, L("_CsomagszamVagolapra"), L("csomagszam"));
+}
+
+void _CsomagCimke(QObject* Sender)
+{
+    frmTervixSQLFuttatas::AdatforrasEllenorzes(L("_CsomagCimke"), Sender, {L("csomagkod"), L("cikktipus")});
+    TDataSet* lista = Lista(Sender);
+    try {
+        if (lista->IsEmpty() || lista->FieldByName(L("cikktipus"))->AsInteger() != MR::etAlapanyag)
+            return;
+        const auto& nyomtatas = TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa;
+        if (nyomtatas)
+            nyomtatas({lista->FieldByName(L("csomagkod"))->AsString()});
+    } catch (const std::exception& e) {
+        NaplozHiba(L("TMagasRaktarData._CsomagCimke: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void _KitarolasSOS(QObject* Sender)

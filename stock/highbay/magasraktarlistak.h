@@ -31,6 +31,8 @@ void _BetarolasiListabolTorol(QObject* Sender);
 void _KitarolasiListabolTorol(QObject* Sender);
 void _CikkszamVagolapra(QObject* Sender);
 void _CsomagszamVagolapra(QObject* Sender);
+// The label of a raw-material row's package; other rows print nothing.
+void _CsomagCimke(QObject* Sender);
 void _KitarolasSOS(QObject* Sender);
 void _KitarolasDatum(QObject* Sender);
 void _ProbaBetarolas(QObject* Sender);

@@ -10,6 +10,7 @@
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/highbay/magasraktar_p.h"
 #include "stock/highbay/magasraktardatamodule.h"
+#include "stock/highbay/magasraktarkeszlet.h"
 #include "stock/highbay/magasraktarlistak.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtervixsqlfuttatas.h"
@@ -174,6 +175,7 @@ void mrRakhelyListaMutatasa(QObject* aOwner, int aRaktar)
     const auto akcio = [&akciok](const char* aCaption, const TNotifyEvent& aHandler) {
         frmTervixSQLFuttatas::AkcioHozzaadas(akciok, QString::fromUtf8(aCaption), aHandler);
     };
+    akcio("Tárolt elemek", _RakhelyenTaroltElemek);
     akcio("Kijelölt rakhelyek tiltása...", _RakhelyekTiltasa);
     akcio("Kijelölt rakhelyek feloldása...", _RakhelyekFeloldasa);
     akcio("Kijelölt rakhelyek típus állítása...", _RakhelyekTipusallitasa);
@@ -215,6 +217,69 @@ QString mrRakhelyTartalomSQL()
                "\nfrom mrrakhelycikk rc\njoin mrcikk c on c.kod=rc.mrcikk\njoin mrrakhely h on h.kod=rc.mrrakhely")
            + MR::mrSQLRakhelyHiba(L("hiba"), L("rakhelyhiba"), tipus, csomag)
            + L("\nwhere rc.mrrakhely=cast(:rakhely as integer)\norder by rc.kod");
+}
+
+void RakhelyTaroltElemeiMutatasa(int aRakhely, QObject* aOwner)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, mrRakhelyTartalomSQL()));
+    q->ParamByName(L("rakhely"))->SetValue(aRakhely);
+    q->Open();
+    if (q->IsEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(L("Nincs tárolt elem ezen a rakhelyen!"));
+        return;
+    }
+    magasraktarbelso::MezoCimkek(q.get(),
+                                 {{"csomagszam", "Csomag vonalkód"},
+                                  {"taskaszam", "Táskaszám"},
+                                  {"csomagnev", "Csomagnév"},
+                                  {"cikktipusnev", "Típus"},
+                                  {"cikkszam", "Cikkszám"},
+                                  {"cikknev", "Megnevezés"},
+                                  {"magassag", "Magasság (mm)"},
+                                  {"tomeg", "Tömeg (kg)"},
+                                  {"cikk_x", "Cikk X (mm)"},
+                                  {"cikk_y", "Cikk Y (mm)"},
+                                  {"grammsuly", "Grammsúly"},
+                                  {"szalirany", "Szálirány"},
+                                  {"mennyiseg", "Mennyiség"},
+                                  {"statusz", "Státusz"},
+                                  {"rakhelyhiba", "Rakhelyhiba"}},
+                                 {"kod", "cikktipus", "csomagkod", "kitarolaskod", "raktarkod", "csomagtipus"});
+    for (const auto& [m, f] : {std::pair{"magassag", ",0"}, {"tomeg", ",0.0"}, {"grammsuly", ",0.00000"}})
+        if (auto* n = dynamic_cast<TNumericField*>(q->FindField(QLatin1String(m))))
+            n->SetDisplayFormat(QLatin1String(f));
+    const QString nev = Nyit(L("select nev from mrrakhely where kod=:kod"), {{"kod", aRakhely}})->Fields()[0]->AsString();
+    TAkciok akciok;
+    const auto akcio = [&akciok](const char* aCaption, const TNotifyEvent& aHandler) {
+        frmTervixSQLFuttatas::AkcioHozzaadas(akciok, QString::fromUtf8(aCaption), aHandler);
+    };
+    akcio("Cikkszám vágólapra", MagasRaktarListak::_CikkszamVagolapra);
+    akcio("Csomagszám vágólapra", MagasRaktarListak::_CsomagszamVagolapra);
+    akcio("Cimke nyomtatás...", MagasRaktarListak::_CsomagCimke);
+    akcio("-", nullptr);
+    akcio("Raktárközi áttárolás...", MagasRaktarKeszlet::_mrCsomagAttarolas);
+    frmTervixSQLFuttatas::AdathalmazMutatasa(L("mrRakhelyTaroltTetelek"),
+                                             nev.isEmpty() ? L("Tárolt tételek") : L("Tárolt tételek - ") + nev,
+                                             q.get(), aOwner, 0, 0, false, L("Műveletek"), QString(), nullptr,
+                                             nullptr, {}, {}, {}, akciok, true, QString(), nullptr);
+}
+
+void _RakhelyenTaroltElemek(QObject* Sender)
+{
+    const QString nev = L("_RakhelyenTaroltElemek");
+    frmTervixSQLFuttatas::AdatforrasEllenorzes(nev, Sender, {L("kod")});
+    const QList<QVariant> kodok = MagasRaktarListak::KijeloltErtekek(Lista(Sender), L("kod"));
+    if (kodok.size() > 1) {
+        frmTervixMsgDialog::TervixShowMessage(L("Ez a művelet csak 1 kijelölt elemen hajtható végre"));
+        return;
+    }
+    if (kodok.isEmpty())
+        return;
+    try {
+        RakhelyTaroltElemeiMutatasa(kodok.first().toInt(), nullptr);
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(L("TMagasRaktarData._RakhelyenTaroltElemek: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void _RakhelyekTiltasa(QObject* Sender)

@@ -21,7 +21,12 @@ void mrRakhelyListaMezok(TDataSet* aLista);
 // The contents of the location bound as :rakhely, one row per stored element.
 QString mrRakhelyTartalomSQL();
 
+// The elements stored on a location in the shared result window, with
+// their operations; says so when there are none.
+void RakhelyTaroltElemeiMutatasa(int aRakhely, QObject* aOwner);
+
 // The operations of the list (Sender: the list's data set).
+void _RakhelyenTaroltElemek(QObject* Sender);
 void _RakhelyekTiltasa(QObject* Sender);
 void _RakhelyekFeloldasa(QObject* Sender);
 void _RakhelyekTipusallitasa(QObject* Sender);

@@ -213,6 +213,41 @@ TEST_F(MagasRaktarListaAblakok, LocationListShowsFillAndLastMovement)
     EXPECT_EQ(q->RecordCount(), 0);
 }
 
+// "Tárolt elemek" takes one location: its contents with their captions and
+// operations; an empty location says so.
+TEST_F(MagasRaktarListaAblakok, StoredElementsOfOneLocation)
+{
+    Tarol(1, 10, 100, 1, 1000, 400);
+    Tarol(3, 31, 300, 1, 300, 20.5);
+    TDialogScript s;
+    Ablakban(s, "Tárolt elemek", 2);
+    s.Expect(L("Ez a művelet csak 1 kijelölt elemen hajtható végre"), L("OK"), TDialogScript::Exact);
+    Ablakban(s, "Tárolt elemek", 1);
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [](TForm* d) {
+        auto* f = qobject_cast<TTervixSQLFuttatasForm*>(d);
+        EXPECT_EQ(f->Caption(), L("Tárolt tételek - A01"));
+        TDataSet* q = f->TableView1->DataController()->DataSet();
+        QStringList sorok;
+        for (q->First(); !q->Eof(); q->Next())
+            sorok << q->FieldByName(L("csomagszam"))->AsString() + L("|") + q->FieldByName(L("cikktipusnev"))->AsString()
+                         + L("|") + q->FieldByName(L("statusz"))->AsString() + L("|")
+                         + q->FieldByName(L("kitarolaskod"))->AsString();
+        EXPECT_EQ(sorok.join(L("\n")).toStdString(), "CS10|Alapanyag|Kitárolási listán|1\nKCS31|Készáru|Kitárolási listán|2");
+        EXPECT_EQ(q->FieldByName(L("csomagszam"))->DisplayLabel(), L("Csomag vonalkód"));
+        EXPECT_FALSE(q->FieldByName(L("kitarolaskod"))->Visible());
+        QStringList muveletek;
+        for (QAction* a : f->pmActions->actions())
+            muveletek << a->text();
+        EXPECT_TRUE(muveletek.contains(L("Raktárközi áttárolás..."))) << muveletek.join(L(",")).toStdString();
+        return TModalResult(mrCancel);
+    });
+    MRR::mrRakhelyListaMutatasa(nullptr, 1);
+    MRR::mrRakhelyListaMutatasa(nullptr, 1);
+    s.Expect(L("Nincs tárolt elem ezen a rakhelyen!"), L("OK"), TDialogScript::Exact);
+    MRR::RakhelyTaroltElemeiMutatasa(2, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 // Blocking a selection with one stored location blocks none; releasing
 // never looks at the contents; a category left empty is written as null.
 TEST_F(MagasRaktarListaAblakok, LocationOperationsOnTheSelection)
