@@ -12,6 +12,7 @@
 #include "stock/highbay/magasraktardatamodule.h"
 #include "stock/highbay/magasraktarkeszlet.h"
 #include "stock/highbay/magasraktarlistak.h"
+#include "stock/highbay/mrbetarolas.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtervixsqlfuttatas.h"
 
@@ -176,6 +177,7 @@ void mrRakhelyListaMutatasa(QObject* aOwner, int aRaktar)
         frmTervixSQLFuttatas::AkcioHozzaadas(akciok, QString::fromUtf8(aCaption), aHandler);
     };
     akcio("Tárolt elemek", _RakhelyenTaroltElemek);
+    akcio("Módosítás...", _RakhelyenModositas);
     akcio("Kijelölt rakhelyek tiltása...", _RakhelyekTiltasa);
     akcio("Kijelölt rakhelyek feloldása...", _RakhelyekFeloldasa);
     akcio("Kijelölt rakhelyek típus állítása...", _RakhelyekTipusallitasa);
@@ -264,21 +266,45 @@ void RakhelyTaroltElemeiMutatasa(int aRakhely, QObject* aOwner)
                                              nullptr, {}, {}, {}, akciok, true, QString(), nullptr);
 }
 
-void _RakhelyenTaroltElemek(QObject* Sender)
+namespace {
+
+// The one selected location of a single-location operation; 0 when there
+// is none or (said) more than one.
+int EgyKijelolt(QObject* Sender, const QString& aNev)
 {
-    const QString nev = L("_RakhelyenTaroltElemek");
-    frmTervixSQLFuttatas::AdatforrasEllenorzes(nev, Sender, {L("kod")});
+    frmTervixSQLFuttatas::AdatforrasEllenorzes(aNev, Sender, {L("kod")});
     const QList<QVariant> kodok = MagasRaktarListak::KijeloltErtekek(Lista(Sender), L("kod"));
     if (kodok.size() > 1) {
         frmTervixMsgDialog::TervixShowMessage(L("Ez a művelet csak 1 kijelölt elemen hajtható végre"));
-        return;
+        return 0;
     }
-    if (kodok.isEmpty())
+    return kodok.isEmpty() ? 0 : kodok.first().toInt();
+}
+
+}  // namespace
+
+void _RakhelyenTaroltElemek(QObject* Sender)
+{
+    const int kod = EgyKijelolt(Sender, L("_RakhelyenTaroltElemek"));
+    if (kod == 0)
         return;
     try {
-        RakhelyTaroltElemeiMutatasa(kodok.first().toInt(), nullptr);
+        RakhelyTaroltElemeiMutatasa(kod, nullptr);
     } catch (const std::exception& e) {
         TervixNaplo::NaplozHiba(L("TMagasRaktarData._RakhelyenTaroltElemek: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void _RakhelyenModositas(QObject* Sender)
+{
+    const int kod = EgyKijelolt(Sender, L("_RakhelyenModositas"));
+    if (kod == 0)
+        return;
+    try {
+        if (MRBetarolas::mrRakhelySzerkesztes(kod, nullptr))
+            Frissites(Lista(Sender));
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(L("TMagasRaktarData._RakhelyenModositas: ") + QString::fromUtf8(e.what()));
     }
 }
 

@@ -27,6 +27,7 @@ void RakhelyTaroltElemeiMutatasa(int aRakhely, QObject* aOwner);
 
 // The operations of the list (Sender: the list's data set).
 void _RakhelyenTaroltElemek(QObject* Sender);
+void _RakhelyenModositas(QObject* Sender);
 void _RakhelyekTiltasa(QObject* Sender);
 void _RakhelyekFeloldasa(QObject* Sender);
 void _RakhelyekTipusallitasa(QObject* Sender);

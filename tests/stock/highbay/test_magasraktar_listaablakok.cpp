@@ -3,6 +3,7 @@
 
 #include "stock/highbay/magasraktardatamodule.h"
 #include "stock/highbay/magasraktarlistak.h"
+#include "stock/highbay/mrbetarolas.h"
 #include "stock/highbay/mrkateglista.h"
 #include "stock/highbay/mrrakhelylista.h"
 #include "tests/stock/highbay/magasraktarfixture.h"
@@ -246,6 +247,76 @@ TEST_F(MagasRaktarListaAblakok, StoredElementsOfOneLocation)
     s.Expect(L("Nincs tárolt elem ezen a rakhelyen!"), L("OK"), TDialogScript::Exact);
     MRR::RakhelyTaroltElemeiMutatasa(2, nullptr);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The location editor: a used location shows its free share and keeps its
+// sizes; saving an empty one sets its free room to its capacity; the
+// minimums are checked first.
+TEST_F(MagasRaktarListaAblakok, LocationEditorKeepsAUsedLocationsSizes)
+{
+    Db().Exec(L("update mrrakhely set magassag = 1000, szabadmagassag = 1000 where kod = 1"));
+    Tarol(1, 10, 100, 1, 300, 40);
+    std::unique_ptr<TfrmMRBetarolas, TFormDeleter> d(CreateForm<TfrmMRBetarolas>(nullptr));
+    d->SzerkesztoElemek(true);
+    d->Init(1);
+    EXPECT_EQ(d->Caption(), L("A01 rakhely tulajdonságok (70% szabad)"));
+    EXPECT_TRUE(d->lblFigyelmeztetes->isVisibleTo(d.get()));
+    EXPECT_FALSE(d->seMagassag->isEnabled());
+    TDialogScript s;
+    Ablakban(s, "Módosítás...", 1);
+    s.ExpectForm(L("TfrmMRBetarolas"), [](TForm* f) {
+        auto* e = qobject_cast<TfrmMRBetarolas*>(f);
+        EXPECT_EQ(e->Caption(), L("A01 rakhely tulajdonságok (70% szabad)"));
+        e->seMinMagassag->SetValue(1100);
+        e->btnOk->click();
+        EXPECT_EQ(e->ModalResult(), mrNone);
+        e->seMinMagassag->SetValue(0);
+        e->cbKategoria->SetItemIndex(e->cbKategoria->Items().indexOf(L("Hűtött")));
+        e->btnOk->click();
+        return e->ModalResult();
+    });
+    s.Expect(L("A minimum magasság nem haladhatja meg a tényleges magasságot!"), L("OK"), TDialogScript::Exact);
+    MRR::mrRakhelyListaMutatasa(nullptr, 1);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(L("select concat_ws('|', magassag, szabadmagassag, kategoria, mrcikk) from mrrakhely"
+                      " where kod = 1")),
+              "1000|700|5");
+    d->Init(2);
+    d->seMagassag->SetValue(1500);
+    EXPECT_TRUE(d->SaveRakhely(2));
+    EXPECT_EQ(Sorok(L("select magassag || '|' || szabadmagassag from mrrakhely where kod = 2")), "1500|1500");
+    EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
+}
+
+// The test putaway of a described pallet: the fitting locations offered,
+// the chosen one takes a marked test row.
+TEST_F(MagasRaktarListaAblakok, TestPutawayRecordsOnTheChosenLocation)
+{
+    std::unique_ptr<TfrmMRBetarolas, TFormDeleter> d(CreateForm<TfrmMRBetarolas>(nullptr));
+    d->Init(0);
+    EXPECT_EQ(d->lblMagassag->text(), L("Magasság (mm):"));
+    EXPECT_EQ(d->cbSebesseg->Text(), L("Normál"));
+    d->cbCsomagtipus->SetItemIndex(0);
+    d->eCikkszam->SetText(L("P-100"));
+    d->FElem = 100;
+    d->seSzelesseg->SetValue(800);
+    d->seMelyseg->SetValue(1200);
+    d->seMagassag->SetValue(500);
+    d->ceTeherbiras->SetValue(100);
+    TDialogScript s;
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [](TForm* f) {
+        auto* w = qobject_cast<TTervixSQLFuttatasForm*>(f);
+        EXPECT_EQ(w->Caption(), L("Betárolási lehetőségek"));
+        EXPECT_EQ(w->TableView1->DataController()->DataSet()->RecordCount(), 2);
+        return TModalResult(mrOk);
+    });
+    s.Expect(L("Sikeres betárolás helye:\nRaktár neve: Automata\nBlokk neve: FŐBLOK\nRakhely neve: "), L("OK"));
+    d->btnOk->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(d->ModalResult(), mrOk);
+    EXPECT_EQ(Sorok(L("select concat_ws('|', teszt, csomagkod < 0, mrcikk, magassag, tomeg) from mrrakhelycikk")),
+              "t|t|100|500|100.0000");
+    EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
 }
 
 // Blocking a selection with one stored location blocks none; releasing
