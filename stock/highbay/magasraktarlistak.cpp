@@ -150,17 +150,7 @@ void ListaMutatasa(QObject* aOwner, bool aBetarolas)
                                                      ertek("sos_mozgas").toBool(), ertek("fifo_sorrend"), fifo);
             if (nev.isEmpty())
                 return;
-            // One style object per name, owned by the view.
-            TcxStyle* s = v->findChild<TcxStyle*>(nev, Qt::FindDirectChildrenOnly);
-            if (!s) {
-                s = new TcxStyle(v);
-                s->setObjectName(nev);
-                if (TStyle* b = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(nev) : nullptr) {
-                    s->Color = b->Color;
-                    s->TextColor = b->TextColor;
-                }
-            }
-            st = s;
+            st = MagasRaktarListak::SkinStilus(v, nev);
         };
     }
     frmTervixSQLFuttatas::AdathalmazMutatasa(
@@ -409,6 +399,20 @@ void _ProbaBetarolasLista(QObject* Sender)
     frmTervixSQLFuttatas::AdathalmazMutatasa(L("_ProbaBetarolasLista"), szam + L(" betárolási lehetőségek"), q.get(),
                                              nullptr, 0, 0, false, QString(), QString(), nullptr, nullptr, {}, {},
                                              nullptr, {}, false, QString(), nullptr);
+}
+
+TcxStyle* SkinStilus(QObject* aGazda, const QString& aNev)
+{
+    TcxStyle* s = aGazda->findChild<TcxStyle*>(aNev, Qt::FindDirectChildrenOnly);
+    if (!s) {
+        s = new TcxStyle(aGazda);
+        s->setObjectName(aNev);
+        if (TStyle* b = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(aNev) : nullptr) {
+            s->Color = b->Color;
+            s->TextColor = b->TextColor;
+        }
+    }
+    return s;
 }
 
 QString KitarolasiSorStilusa(const QString& aRakhelyHiba, const QString& aAtraktarba, bool aSos, const QVariant& aFifo,

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 class TDataSet;
+class TcxStyle;
 
 namespace MagasRaktarListak {
 
@@ -37,6 +38,10 @@ void _KitarolasSOS(QObject* Sender);
 void _KitarolasDatum(QObject* Sender);
 void _ProbaBetarolas(QObject* Sender);
 void _ProbaBetarolasLista(QObject* Sender);
+
+// The skin's style of that name as a grid style, one object per name owned
+// by aGazda (the grid view).
+TcxStyle* SkinStilus(QObject* aGazda, const QString& aNev);
 
 // The skin style of a retrieval row: a location mismatch, then a transfer,
 // then urgency; on the FIFO installations a LIFO store's row is yellow.

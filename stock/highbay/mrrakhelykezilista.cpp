@@ -1,6 +1,5 @@
 #include "stock/highbay/mrrakhelykezilista.h"
 
-#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
@@ -9,6 +8,7 @@
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/styles.h"
 #include "stock/highbay/magasraktar_p.h"
+#include "stock/highbay/magasraktarlistak.h"
 #include "stock/highbay/mrraktarlista.h"
 
 #include "platform/core/utf8.h"
@@ -88,16 +88,7 @@ TfrmKeziRakhely_EditLista::TfrmKeziRakhely_EditLista(QObject* AOwner)
                                                : QString();
         if (nev.isEmpty())
             return;
-        TcxStyle* s = v->findChild<TcxStyle*>(nev, Qt::FindDirectChildrenOnly);
-        if (!s) {
-            s = new TcxStyle(v);
-            s->setObjectName(nev);
-            if (TStyle* b = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(nev) : nullptr) {
-                s->Color = b->Color;
-                s->TextColor = b->TextColor;
-            }
-        }
-        st = s;
+        st = MagasRaktarListak::SkinStilus(v, nev);
     };
     btnBezaras->SetModalResult(mrOk);
     connect(btnTorol, &QPushButton::clicked, this, [this] {

@@ -1,6 +1,5 @@
 #include "stock/highbay/mrraktarlistaform.h"
 
-#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
@@ -11,6 +10,7 @@
 #include "platform/gui/styles.h"
 #include "stock/highbay/magasraktar_p.h"
 #include "stock/highbay/magasraktardatamodule.h"
+#include "stock/highbay/magasraktarlistak.h"
 #include "stock/highbay/mrrakhelykezilista.h"
 #include "stock/highbay/mrrakhelylista.h"
 #include "stock/highbay/mrraktaritem.h"
@@ -75,16 +75,7 @@ TfrmMagasRaktar_Lista::TfrmMagasRaktar_Lista(QObject* AOwner)
                                                                     : QString();
         if (nev.isEmpty())
             return;
-        TcxStyle* s = v->findChild<TcxStyle*>(nev, Qt::FindDirectChildrenOnly);
-        if (!s) {
-            s = new TcxStyle(v);
-            s->setObjectName(nev);
-            if (TStyle* b = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(nev) : nullptr) {
-                s->Color = b->Color;
-                s->TextColor = b->TextColor;
-            }
-        }
-        st = s;
+        st = MagasRaktarListak::SkinStilus(v, nev);
     };
     // A new row asks, at the FIFO installations, whether the store keeps LIFO.
     qData->BeforePost.AddListener([fifo](TDataSet* d) {

@@ -11,6 +11,7 @@
 #include "stock/documents/frmcsomagbizonylatalabontas.h"
 #include "stock/documents/frmelszamoloarnyitoelkeszitese.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
+#include "stock/highbay/mrbetarolas.h"
 #include "stock/highbay/mrbetarolasitem.h"
 #include "stock/highbay/mrkateglista.h"
 #include "stock/highbay/mrrakhelykezilista.h"
@@ -146,6 +147,21 @@ QList<TGalleryWindow> StockWindows()
                            QStringLiteral("select min(kod) from cikk_csomag where cikk_kod = 9701")).toInt(), 0);
             return static_cast<QWidget*>(f);
         })),
+        GALLERY_MADE(TfrmMRBetarolas, "R-A01 rakhely tulajdonságok (75% szabad)", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into mrraktar (kod, nev, raktartipus) values (9701, 'Magasraktár', 2) on conflict do nothing;"
+                "insert into mrkateg (kod, nev, szin) values (9701, 'Hűtött', 16763080) on conflict do nothing;"
+                "insert into mrblokk (kod, mrraktar, nev, sor, oszlop, aktiv) values (9701, 9701, 'R', 1, 1, true)"
+                " on conflict do nothing;"
+                "insert into mrrakhely (kod, nev, mrraktar, mrblokk, cikktipus, szelesseg, melyseg, magassag,"
+                " szabadmagassag, teherbiras, szabadteherbiras, maxpaletta, forgasisebesseg, kategoria, megjegyzes)"
+                " values (9701, 'R-A01', 9701, 9701, 1, 1200, 1200, 2000, 1500, 1000, 800, 3, 2, 9701, 'Alsó sor')"
+                " on conflict do nothing"));
+            auto* f = CreateForm<TfrmMRBetarolas>(nullptr);
+            f->SzerkesztoElemek(true);
+            f->Init(9701);
+            return static_cast<QWidget*>(f);
+        }),
         GALLERY_MADE(TfrmKeziRakhely_EditLista, "Kézi rakhelyek módosítása", [] {
             DefaultPgConnection()->ExecSQL(QStringLiteral(
                 "insert into mrraktar (kod, nev, raktartipus) values (9702, 'Kézi polc', 1) on conflict do nothing;"
