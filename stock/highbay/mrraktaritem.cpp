@@ -12,6 +12,7 @@
 #include "stock/highbay/magasraktardatamodule.h"
 #include "stock/highbay/mrrakhelykezilista.h"
 #include "stock/highbay/mrrakhelylista.h"
+#include "stock/highbay/mrraktarblokklista.h"
 #include "stock/highbay/mrraktarlista.h"
 
 #include <QLineEdit>
@@ -70,6 +71,10 @@ TfrmMagasRaktar_Item::TfrmMagasRaktar_Item(QObject* AOwner)
     gomb(btnOk, &TfrmMagasRaktar_Item::btnOkClick);
     gomb(btnMegsem, &TfrmMagasRaktar_Item::btnMegsemClick);
     gomb(btnRakhelyek, &TfrmMagasRaktar_Item::btnRakhelyekClick);
+    connect(btnBlokkok, &QPushButton::clicked, this, [this] {
+        if (_SelectedKey > 0)
+            mrRaktarBlokk_ListaForm::MagasRaktarBlokkListaMutatasa(_SelectedKey, this);
+    });
 }
 
 TfrmMagasRaktar_Item::~TfrmMagasRaktar_Item()
@@ -113,6 +118,7 @@ void TfrmMagasRaktar_Item::Init(int aKulcs, int aMasodik)
         lTorolte->setText(f("x_del_user")->AsString() + L("  ") + f("x_del_date")->AsString());
         cbTipus->SetReadOnly(true);
         btnRakhelyek->setEnabled(true);
+        btnBlokkok->setEnabled(f("raktartipus")->AsInteger() == MagasRaktarDatamodule::AutomataRaktar);
         if (!FCsakOlvas)
             qData->Edit();
     } else {

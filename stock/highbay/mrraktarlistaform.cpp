@@ -13,6 +13,7 @@
 #include "stock/highbay/magasraktarlistak.h"
 #include "stock/highbay/mrrakhelykezilista.h"
 #include "stock/highbay/mrrakhelylista.h"
+#include "stock/highbay/mrraktarblokklista.h"
 #include "stock/highbay/mrraktaritem.h"
 #include "stock/highbay/mrraktarlista.h"
 
@@ -90,8 +91,6 @@ TfrmMagasRaktar_Lista::TfrmMagasRaktar_Lista(QObject* AOwner)
     qData->AfterScroll.AddListener([this](TDataSet*) { GombAllapot(); });
     btnOk->setVisible(false);
     btnMegsem->setVisible(false);
-    // The block list of a store is not part of this window yet.
-    btnBlokkok->setVisible(false);
     btnBezaras->SetModalResult(mrCancel);
     btnMegsem->SetModalResult(mrCancel);
     btnOk->SetModalResult(mrOk);
@@ -109,6 +108,7 @@ TfrmMagasRaktar_Lista::TfrmMagasRaktar_Lista(QObject* AOwner)
     gomb(btnModosit, &TfrmMagasRaktar_Lista::btnModositClick);
     gomb(btnTorol, &TfrmMagasRaktar_Lista::btnTorolClick);
     gomb(btnRakhelyek, &TfrmMagasRaktar_Lista::btnRakhelyekClick);
+    gomb(btnBlokkok, &TfrmMagasRaktar_Lista::btnBlokkokClick);
 }
 
 TfrmMagasRaktar_Lista::~TfrmMagasRaktar_Lista()
@@ -148,6 +148,13 @@ void TfrmMagasRaktar_Lista::GombAllapot()
     btnUj->setEnabled(true);
     for (TButton* b : {btnMasol, btnModosit, btnTorol, btnOk, btnRakhelyek})
         b->setEnabled(van);
+    btnBlokkok->setEnabled(van && qData->FieldByName(L("raktartipus"))->AsInteger() == MagasRaktarDatamodule::AutomataRaktar);
+}
+
+void TfrmMagasRaktar_Lista::btnBlokkokClick()
+{
+    if (SelectedKey() > 0)
+        mrRaktarBlokk_ListaForm::MagasRaktarBlokkListaMutatasa(SelectedKey(), this);
 }
 
 void TfrmMagasRaktar_Lista::Frissites(int aKod)

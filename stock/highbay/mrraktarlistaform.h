@@ -30,6 +30,7 @@ public:
     void btnModositClick();
     void btnTorolClick();
     void btnRakhelyekClick();
+    void btnBlokkokClick();
 
 private:
     void Frissites(int aKod);

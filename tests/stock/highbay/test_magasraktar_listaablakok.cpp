@@ -6,6 +6,7 @@
 #include "stock/highbay/mrbetarolas.h"
 #include "stock/highbay/mrkateglista.h"
 #include "stock/highbay/mrrakhelylista.h"
+#include "stock/highbay/mrraktarblokklista.h"
 #include "tests/stock/highbay/magasraktarfixture.h"
 
 #include "framework/tervixquery.h"
@@ -317,6 +318,52 @@ TEST_F(MagasRaktarListaAblakok, TestPutawayRecordsOnTheChosenLocation)
     EXPECT_EQ(Sorok(L("select concat_ws('|', teszt, csomagkod < 0, mrcikk, magassag, tomeg) from mrrakhelycikk")),
               "t|t|100|500|100.0000");
     EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
+}
+
+// The block list: counts and load of the store's blocks; deactivation asks
+// first and refuses a block holding goods; with Ctrl the block is deleted
+// after its checks and the question.
+TEST_F(MagasRaktarListaAblakok, BlockListTogglesAndDeletesTheBlock)
+{
+    Tarol(1, 10, 100, 1, 300, 40);
+    std::unique_ptr<TfrmMagasRaktarBlokk_Lista, TFormDeleter> f(CreateForm<TfrmMagasRaktarBlokk_Lista>(nullptr));
+    f->_Raktar = 1;
+    f->Init();
+    EXPECT_EQ(f->Caption(), L("Raktár blokkok"));
+    const auto sor = [&f] {
+        QStringList r;
+        for (const char* m : {"raktarnev", "nev", "rakhelyek", "aktivrakhelyek", "hasznaltrakhelyek", "teherbiras"})
+            r << f->qData->FieldByName(QLatin1String(m))->AsString();
+        return r.join(L("|")).toStdString();
+    };
+    EXPECT_EQ(sor(), "Automata|FŐBLOK|2|2|1|2000");
+    EXPECT_EQ(f->btnTorol->text(), L("Inaktivál"));
+    TDialogScript s;
+    s.Expect(L("Biztosan inaktiválja ezt a blokkot?"), L("Igen"));
+    s.Expect(L("A blokkhoz tartozó rakhelyeken nem lehet áru!"), L("OK"), TDialogScript::Exact);
+    f->btnTorol->click();
+    Db().Exec(L("delete from mrrakhelycikk; update mrrakhely set szabadmagassag = magassag,"
+                " szabadteherbiras = teherbiras"));
+    s.Expect(L("Biztosan inaktiválja ezt a blokkot?"), L("Igen"));
+    f->btnTorol->click();
+    EXPECT_EQ(f->btnTorol->text(), L("Aktivál"));
+    EXPECT_EQ(Sorok(L("select string_agg(aktiv::text, ',' order by kod) from mrrakhely where mrblokk = 1")),
+              "false,false");
+    s.Expect(L("Biztosan újra aktiválja ezt a blokkot és minden rakhelyét?"), L("Igen"));
+    f->btnTorol->click();
+    EXPECT_EQ(f->btnTorol->text(), L("Inaktivál"));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(HibaUzenet([&f] { f->btnTorolClick(true); }),
+              L("Ez a raktárblokk nem törölhető, mert van tervezésben szereplő rakhelye!"));
+    Db().Exec(L("delete from mrmozgasterv"));
+    s.Expect(L("Biztosan TÖRÖLNI kívánja ezt a blokkot?"), L("Nem"));
+    f->btnTorolClick(true);
+    EXPECT_EQ(f->qData->RecordCount(), 1);
+    s.Expect(L("Biztosan TÖRÖLNI kívánja ezt a blokkot?"), L("Igen"));
+    f->btnTorolClick(true);
+    EXPECT_EQ(f->qData->RecordCount(), 0);
+    EXPECT_EQ(Sorok(L("select count(*) from mrrakhely where mrblokk = 1")), "0");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 // Blocking a selection with one stored location blocks none; releasing
