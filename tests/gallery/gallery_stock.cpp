@@ -15,6 +15,7 @@
 #include "stock/highbay/mrbetarolasitem.h"
 #include "stock/highbay/mrkateglista.h"
 #include "stock/highbay/mrrakhelykezilista.h"
+#include "stock/highbay/mrraktarblokklista.h"
 #include "stock/highbay/mrraktaritem.h"
 #include "stock/highbay/mrraktarlistaform.h"
 #include "stock/items/charges/cikkcsomagkiadasmotor.h"
@@ -160,6 +161,16 @@ QList<TGalleryWindow> StockWindows()
             auto* f = CreateForm<TfrmMRBetarolas>(nullptr);
             f->SzerkesztoElemek(true);
             f->Init(9701);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TfrmMagasRaktarBlokk_Lista, "Raktár blokkok", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into mrraktar (kod, nev, raktartipus) values (9701, 'Magasraktár', 2) on conflict do nothing;"
+                "insert into mrblokk (kod, mrraktar, nev, sor, oszlop, aktiv, megjegyzes) values"
+                " (9701, 9701, 'R', 1, 1, true, 'Papír'), (9702, 9701, 'S', 4, 10, false, 'Átépítés alatt')"
+                " on conflict do nothing"));
+            auto* f = CreateForm<TfrmMagasRaktarBlokk_Lista>(nullptr);
+            f->Init();
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(TfrmKeziRakhely_EditLista, "Kézi rakhelyek módosítása", [] {
