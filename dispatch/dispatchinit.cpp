@@ -47,6 +47,7 @@
 #include "hooks/dispatchhooks.h"
 #include "hooks/kalkszerkesztohooks.h"
 #include "jobbag/taskainfo.h"
+#include "stock/engine/tervixcsomagkodok.h"
 
 #include <memory>
 
@@ -137,6 +138,10 @@ void Initialization()
     // Package labels: one package printed, the label types, the size window.
     DispatchHooks.CsomagCimkeNyomtatasKoddal = [](int Kod) { QRPCikkCsomagCimke::CsomagCimkeNyomtatasKoddal(Kod, true); };
     DispatchHooks.CimkeTipusokProc = [] { return QRPCikkCsomagCimke::CimkeTipusok(); };
+    // The stock engine's labels of the packages a voucher made: one run per label type.
+    TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa = [](const QStringList& Kodok) {
+        QRPCikkCsomagCimke::MixeltCimkeNyomtatas(Kodok, true);
+    };
     DispatchHooks.CsomagCimkeMeretBeallitasProc = [](int Tipus) {
         frmCikkCsomagCimkeNyomtBeallitas::CsomagCimkeMeretBeallitas(Tipus);
     };

@@ -104,6 +104,7 @@ ALTER TABLE mrrakhely
     ADD COLUMN IF NOT EXISTS torolt           boolean NOT NULL DEFAULT false,
     ADD COLUMN IF NOT EXISTS megjegyzes       varchar(250),
     ADD COLUMN IF NOT EXISTS x_ins_user       integer,
+    ADD COLUMN IF NOT EXISTS x_ins_date       timestamp DEFAULT now(),
     ADD COLUMN IF NOT EXISTS x_del_user       integer;
 CREATE UNIQUE INDEX ux_mrrakhely_nev ON mrrakhely (mrraktar, upper(nev))
     WHERE NOT torolt AND x_del_date IS NULL;

@@ -209,7 +209,7 @@ void RakhelyekTorlese(int aBlokk)
     });
 }
 
-void BlokkTorlese(int aBlokk)
+bool BlokkTorlese(int aBlokk, const std::function<bool()>& aMegerosites)
 {
     if (EgeszErtek(L("select count(1) from mrrakhelycikk where mrrakhely in (select kod from mrrakhely where"
                      " mrblokk=:blokk)"),
@@ -221,12 +221,15 @@ void BlokkTorlese(int aBlokk)
                    {{"blokk", aBlokk}})
         > 0)
         throw Exception(L("Ez a raktárblokk nem törölhető, mert van tervezésben szereplő rakhelye!"));
+    if (aMegerosites && !aMegerosites())
+        return false;
     Tranzakcioban(L("MagasRaktarBlokk_Lista.Torles"), [&] {
         Vegrehajt(L("delete from mrrakhely where mrblokk=:blokk"), {{"blokk", aBlokk}});
         Vegrehajt(L("delete from mrblokksor where mrblokk=:blokk"), {{"blokk", aBlokk}});
         Vegrehajt(L("delete from mrblokkoszlop where mrblokk=:blokk"), {{"blokk", aBlokk}});
         return Vegrehajt(L("delete from mrblokk where kod=:blokk"), {{"blokk", aBlokk}});
     });
+    return true;
 }
 
 void BlokkInaktivalasa(int aBlokk)

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace MagasRaktarBlokk {
 
 // The column letters: 1 "A", 26 "Z", 27 "BA".
@@ -29,8 +31,9 @@ int RakhelyekGeneralasa(int aBlokk);
 void RakhelyekTorlese(int aBlokk);
 
 // Deletes the block with its rows, columns and locations for good; raises
-// while a location holds an element or any plan names one.
-void BlokkTorlese(int aBlokk);
+// while a location holds an element or any plan names one. aMegerosites,
+// asked after those checks, may decline (false: nothing written).
+bool BlokkTorlese(int aBlokk, const std::function<bool()>& aMegerosites = nullptr);
 // Deactivates the block and its locations; raises while anything is
 // stored in it.
 void BlokkInaktivalasa(int aBlokk);

@@ -2,6 +2,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
@@ -81,6 +82,16 @@ QString HibaSzovege(const std::exception& e)
 TMagasRaktarData::TMagasRaktarData(QObject* AOwner)
     : QObject(AOwner)
 {
+}
+
+int TMagasRaktarData::defRaklapMagassagMM()
+{
+    return GlobalOpcioTabla()->ReadInt(L("def.raklapmagassag_mm"), 150);
+}
+
+double TMagasRaktarData::defRaklapTomeg_Kg()
+{
+    return GlobalOpcioTabla()->ReadFloat(L("def.raklaptomeg_kg"), 15);
 }
 
 QString TMagasRaktarData::JeloltOszlopok()

@@ -41,6 +41,9 @@ class TMagasRaktarData : public QObject {
     Q_OBJECT
 public:
     explicit TMagasRaktarData(QObject* AOwner = nullptr);
+    // The pallet height (mm) and weight (kg) a new pallet is given.
+    static int defRaklapMagassagMM();
+    static double defRaklapTomeg_Kg();
 
     // The fitting locations, best first (only the best with
     // aCsakEgyRekordot). Raises on a wrong argument or an unregistered

@@ -3,6 +3,10 @@
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/highbay/magasraktar_p.h"
 #include "stock/highbay/magasraktardatamodule.h"
+#include "stock/highbay/mrbetarolasitem.h"
+#include "stock/highbay/mrraktarlistaform.h"
+
+#include "platform/core/exceptions.h"
 
 #include "platform/core/utf8.h"
 
@@ -33,6 +37,20 @@ void Initialization()
         return MR::mrCsomagKitarolasiListahozAd(aTipus, aKod, aSurgos, aIdopont, true, 0, false, terv);
     };
     mr.Utolso_Betarolas_Raktara = &MR::mrCsomagBetarolasiRaktara;
+    MR::MagasRaktarValasztas = [](int& aRaktar) { return mrRaktar_ListaForm::MagasRaktarValasztas(aRaktar, nullptr); };
+    // Either flag of the callers means "no dialog when the store is given".
+    mr.mrCsomagBetarolasiListahozAd = [](int aTipus, const QStringList& aKodok, QObject* aOwner, const QString& aHely,
+                                         bool aCsendes, int aRaktar, bool aKomissiozo) {
+        QList<int> kodok;
+        for (const QString& k : aKodok) {
+            bool jo = false;
+            kodok << k.trimmed().toInt(&jo);
+            if (!jo)
+                throw Exception(L("Hibás függványhívás: mrCsomagBetarolasiListahozAd"));
+        }
+        return MRBetarolasItem::mrCsomagBetarolasiListahozAd(aTipus, kodok, aOwner, aRaktar, aCsendes || aKomissiozo,
+                                                             aHely);
+    };
 }
 
 }  // namespace MagasRaktarInit

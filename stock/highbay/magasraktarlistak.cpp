@@ -11,6 +11,7 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/styles.h"
+#include "stock/engine/tervixcsomagkodok.h"
 #include "stock/highbay/magasraktar_p.h"
 #include "stock/highbay/magasraktardata.h"
 #include "stock/highbay/magasraktardatamodule.h"
@@ -149,17 +150,7 @@ void ListaMutatasa(QObject* aOwner, bool aBetarolas)
                                                      ertek("sos_mozgas").toBool(), ertek("fifo_sorrend"), fifo);
             if (nev.isEmpty())
                 return;
-            // One style object per name, owned by the view.
-            TcxStyle* s = v->findChild<TcxStyle*>(nev, Qt::FindDirectChildrenOnly);
-            if (!s) {
-                s = new TcxStyle(v);
-                s->setObjectName(nev);
-                if (TStyle* b = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(nev) : nullptr) {
-                    s->Color = b->Color;
-                    s->TextColor = b->TextColor;
-                }
-            }
-            st = s;
+            st = MagasRaktarListak::SkinStilus(v, nev);
         };
     }
     frmTervixSQLFuttatas::AdathalmazMutatasa(
@@ -292,6 +283,21 @@ void _CsomagszamVagolapra(QObject* Sender)
     Vagolapra(Sender, L("_CsomagszamVagolapra"), L("csomagszam"));
 }
 
+void _CsomagCimke(QObject* Sender)
+{
+    frmTervixSQLFuttatas::AdatforrasEllenorzes(L("_CsomagCimke"), Sender, {L("csomagkod"), L("cikktipus")});
+    TDataSet* lista = Lista(Sender);
+    try {
+        if (lista->IsEmpty() || lista->FieldByName(L("cikktipus"))->AsInteger() != MR::etAlapanyag)
+            return;
+        const auto& nyomtatas = TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa;
+        if (nyomtatas)
+            nyomtatas({lista->FieldByName(L("csomagkod"))->AsString()});
+    } catch (const std::exception& e) {
+        NaplozHiba(L("TMagasRaktarData._CsomagCimke: ") + QString::fromUtf8(e.what()));
+    }
+}
+
 void _KitarolasSOS(QObject* Sender)
 {
     frmTervixSQLFuttatas::AdatforrasEllenorzes(L("_KitarolasSOS"), Sender, {L("kod")});
@@ -393,6 +399,20 @@ void _ProbaBetarolasLista(QObject* Sender)
     frmTervixSQLFuttatas::AdathalmazMutatasa(L("_ProbaBetarolasLista"), szam + L(" betárolási lehetőségek"), q.get(),
                                              nullptr, 0, 0, false, QString(), QString(), nullptr, nullptr, {}, {},
                                              nullptr, {}, false, QString(), nullptr);
+}
+
+TcxStyle* SkinStilus(QObject* aGazda, const QString& aNev)
+{
+    TcxStyle* s = aGazda->findChild<TcxStyle*>(aNev, Qt::FindDirectChildrenOnly);
+    if (!s) {
+        s = new TcxStyle(aGazda);
+        s->setObjectName(aNev);
+        if (TStyle* b = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(aNev) : nullptr) {
+            s->Color = b->Color;
+            s->TextColor = b->TextColor;
+        }
+    }
+    return s;
 }
 
 QString KitarolasiSorStilusa(const QString& aRakhelyHiba, const QString& aAtraktarba, bool aSos, const QVariant& aFifo,

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 class TDataSet;
+class TcxStyle;
 
 namespace MagasRaktarListak {
 
@@ -31,10 +32,16 @@ void _BetarolasiListabolTorol(QObject* Sender);
 void _KitarolasiListabolTorol(QObject* Sender);
 void _CikkszamVagolapra(QObject* Sender);
 void _CsomagszamVagolapra(QObject* Sender);
+// The label of a raw-material row's package; other rows print nothing.
+void _CsomagCimke(QObject* Sender);
 void _KitarolasSOS(QObject* Sender);
 void _KitarolasDatum(QObject* Sender);
 void _ProbaBetarolas(QObject* Sender);
 void _ProbaBetarolasLista(QObject* Sender);
+
+// The skin's style of that name as a grid style, one object per name owned
+// by aGazda (the grid view).
+TcxStyle* SkinStilus(QObject* aGazda, const QString& aNev);
 
 // The skin style of a retrieval row: a location mismatch, then a transfer,
 // then urgency; on the FIFO installations a LIFO store's row is yellow.

@@ -3,7 +3,9 @@
 // from its contents, and the test putaway, which ranks the fitting
 // locations its own way and records a marked test row on the chosen one.
 
+#include "framework/tervixformdevexunit.h"
 #include "stock/highbay/magasraktardata.h"
+#include "ui_mrbetarolas.h"
 
 #include <QList>
 
@@ -29,4 +31,35 @@ int ProbaBetarolasRogzitese(int aRakhely, int aElem, int aTipus, int aMagassag, 
 // Removes a test row (never a real package's) and recomputes its location.
 bool ProbaBetarolasTorlese(int aTartalom);
 
+// The location editor; true when it was saved.
+bool mrRakhelySzerkesztes(int aRakhely, QObject* aOwner);
+
 }  // namespace MRBetarolas
+
+// "Magasraktári betárolás": the properties of one location (Tag above 0),
+// or with Tag 0 a test putaway of the pallet it describes.
+class TfrmMRBetarolas : public TTervixDevExForm, public Ui::TfrmMRBetarolas {
+    Q_OBJECT
+public:
+    explicit TfrmMRBetarolas(QObject* AOwner = nullptr);
+    ~TfrmMRBetarolas() override;
+
+    int Tag = 0;
+    // The element the location is dedicated to (0: none).
+    int FElem = 0;
+
+    void Init(int aRakhely);
+    // Raises the first minimum the sizes or the load do not meet.
+    void MinimumokEllenorzese();
+    bool SaveRakhely(int aRakhely);
+    bool Betarolas();
+    // The items the opener of the editor shows.
+    void SzerkesztoElemek(bool aLathato);
+
+    void btnOkClick();
+    void btnCikkValasztasClick();
+
+private:
+    int Tipus() const;
+    QList<int> FKategoriak;
+};

@@ -63,7 +63,7 @@ void KeziRakhelyMentheto(int aRaktar, int aKod, const QString& aNev)
         throw Exception(L("Ilyen nevű rakhely már szerpel ebben a raktárban!"));
 }
 
-void KeziRakhelyTorlese(int aRakhely)
+bool KeziRakhelyTorlese(int aRakhely, const std::function<bool()>& aMegerosites)
 {
     auto q = Nyit(
         L("select h.mrraktar, (select count(1) from mrrakhely x where x.mrraktar=h.mrraktar and not x.torolt) as sorok,"
@@ -72,16 +72,19 @@ void KeziRakhelyTorlese(int aRakhely)
           " as alapanyag from mrrakhely h where h.kod=:kod"),
         {{"kod", aRakhely}});
     if (q->Eof())
-        return;
+        return false;
     // Rows marked deleted leave the store no usable location: only live
     // ones count.
     if (q->FieldByName(L("sorok"))->AsInteger() <= 1)
         throw Exception(L("Legalább 1 rakhelynek maradnia kell!"));
     if (q->FieldByName(L("regisztralt"))->AsInteger() > 0 || q->FieldByName(L("alapanyag"))->AsInteger() > 0)
         throw Exception(L("Ez a rakhely nem törölhető, mert a nyilvántartás szerint tartozik hozzá csomag!"));
+    if (aMegerosites && !aMegerosites())
+        return false;
     Vegrehajt(L("update mrrakhely set aktiv=false, torolt=true, x_del_user=:user, x_del_date=current_timestamp"
                 " where kod=:kod"),
               {{"user", AktUser()}, {"kod", aRakhely}});
+    return true;
 }
 
 }  // namespace mrRaktarLista

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace mrRaktarLista {
 
 // Deletes an active store (or restores a deleted one): the store, its
@@ -19,7 +21,8 @@ void KeziRaktarRakhelye(int aRaktar);
 // raises the reason otherwise.
 void KeziRakhelyMentheto(int aRaktar, int aKod, const QString& aNev);
 // Marks a hand-kept location deleted; raises when it is the store's last
-// live location or something is stored on it.
-void KeziRakhelyTorlese(int aRakhely);
+// live location or something is stored on it. aMegerosites, asked after
+// those checks, may decline (false: nothing written).
+bool KeziRakhelyTorlese(int aRakhely, const std::function<bool()>& aMegerosites = nullptr);
 
 }  // namespace mrRaktarLista

@@ -22,6 +22,7 @@
 #include "platform/report/cupsprint.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
+#include "stock/engine/tervixcsomagkodok.h"
 #include "stock/items/packages/frmcikkcsomagbeallitasok.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
@@ -280,6 +281,23 @@ TEST_F(CsomagCimkeNyomtato, PrintingGoesToTheTypesTargetAndAsksWhetherItWorked)
     EXPECT_FALSE(P->Job(elotte + 2).isEmpty());
     EXPECT_TRUE(e.Futasok.isEmpty());
     EXPECT_EQ(kxquickreptools::CurrentPrinterIndex(), programNyomtato) << "the program's printer is put back";
+}
+
+// The stock engine's label print of the packages it saved reaches the
+// mixed print once the dispatch subsystem has started.
+TEST_F(CsomagCimkeNyomtato, TheStockEnginesLabelPrintReachesTheMixedPrint)
+{
+    const auto regi = TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa;
+    DispatchInit::Initialization();
+    const int elotte = int(P->Jobs().size());
+    {
+        TDialogScript s;
+        s.Expect(L("Sikerült a címke nyomtatás?"), L("Igen"), TDialogScript::Exact);
+        TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa({L("5")});
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_FALSE(P->Job(elotte + 1).isEmpty());
+    TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa = regi;
 }
 
 // "Megtekint" previews with the window's values and leaves the cache as it

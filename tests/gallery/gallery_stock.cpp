@@ -11,6 +11,13 @@
 #include "stock/documents/frmcsomagbizonylatalabontas.h"
 #include "stock/documents/frmelszamoloarnyitoelkeszitese.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
+#include "stock/highbay/mrbetarolas.h"
+#include "stock/highbay/mrbetarolasitem.h"
+#include "stock/highbay/mrkateglista.h"
+#include "stock/highbay/mrrakhelykezilista.h"
+#include "stock/highbay/mrraktarblokklista.h"
+#include "stock/highbay/mrraktaritem.h"
+#include "stock/highbay/mrraktarlistaform.h"
 #include "stock/items/charges/cikkcsomagkiadasmotor.h"
 #include "stock/items/charges/cikkker.h"
 #include "stock/items/charges/dzumkeszletosszevetes.h"
@@ -128,6 +135,81 @@ void KeszletAdatok()
 QList<TGalleryWindow> StockWindows()
 {
     return {
+        Daily(GALLERY_MADE(TfrmMRBetarolas_Item, "Csomag betárolás", [] {
+            KeszletAdatok();
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into mrraktar (kod, nev, raktartipus) values (9701, 'Magasraktár', 2), (9702, 'Kézi polc', 1)"
+                " on conflict do nothing;"
+                "insert into mrcikk (cikktipus, cikk, raktar, cikkmagassag, forgasisebesseg, rakodasimod,"
+                " raklaposzlop, napiforgo, bontott) values (1, 9701, 9701, 1.2, 2, 3, 2, false, false)"
+                " on conflict do nothing"));
+            auto* f = CreateForm<TfrmMRBetarolas_Item>(nullptr);
+            f->Init(1, DefaultPgConnection()->QueryValue(
+                           QStringLiteral("select min(kod) from cikk_csomag where cikk_kod = 9701")).toInt(), 0);
+            return static_cast<QWidget*>(f);
+        })),
+        GALLERY_MADE(TfrmMRBetarolas, "R-A01 rakhely tulajdonságok (75% szabad)", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into mrraktar (kod, nev, raktartipus) values (9701, 'Magasraktár', 2) on conflict do nothing;"
+                "insert into mrkateg (kod, nev, szin) values (9701, 'Hűtött', 16763080) on conflict do nothing;"
+                "insert into mrblokk (kod, mrraktar, nev, sor, oszlop, aktiv) values (9701, 9701, 'R', 1, 1, true)"
+                " on conflict do nothing;"
+                "insert into mrrakhely (kod, nev, mrraktar, mrblokk, cikktipus, szelesseg, melyseg, magassag,"
+                " szabadmagassag, teherbiras, szabadteherbiras, maxpaletta, forgasisebesseg, kategoria, megjegyzes)"
+                " values (9701, 'R-A01', 9701, 9701, 1, 1200, 1200, 2000, 1500, 1000, 800, 3, 2, 9701, 'Alsó sor')"
+                " on conflict do nothing"));
+            auto* f = CreateForm<TfrmMRBetarolas>(nullptr);
+            f->SzerkesztoElemek(true);
+            f->Init(9701);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TfrmMagasRaktarBlokk_Lista, "Raktár blokkok", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into mrraktar (kod, nev, raktartipus) values (9701, 'Magasraktár', 2) on conflict do nothing;"
+                "insert into mrblokk (kod, mrraktar, nev, sor, oszlop, aktiv, megjegyzes) values"
+                " (9701, 9701, 'R', 1, 1, true, 'Papír'), (9702, 9701, 'S', 4, 10, false, 'Átépítés alatt')"
+                " on conflict do nothing"));
+            auto* f = CreateForm<TfrmMagasRaktarBlokk_Lista>(nullptr);
+            f->Init();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TfrmKeziRakhely_EditLista, "Kézi rakhelyek módosítása", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into mrraktar (kod, nev, raktartipus) values (9702, 'Kézi polc', 1) on conflict do nothing;"
+                "insert into mrrakhely (nev, mrraktar, megjegyzes, tiltott, torolt, aktiv) select * from (values"
+                " ('01', 9702, 'Bejárat mellett', false, false, true), ('02', 9702, 'Javítás alatt', true, false, true),"
+                " ('03', 9702, null, false, true, false)) v where not exists (select 1 from mrrakhely where mrraktar = 9702)"));
+            auto* f = CreateForm<TfrmKeziRakhely_EditLista>(nullptr);
+            f->_mrraktar = 9702;
+            f->Init();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TfrmMagasRaktar_Lista, "Automata raktárak", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into mrraktar (kod, nev, raktartipus, cimke, megjegyzes) values"
+                " (9701, 'Magasraktár', 2, 'Üzem', 'Papír és raklapok'), (9702, 'Kézi polc', 1, 'Üzem', null)"
+                " on conflict do nothing"));
+            auto* f = CreateForm<TfrmMagasRaktar_Lista>(nullptr);
+            f->Init(true);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TfrmMagasRaktar_Item, "Automata raktár", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into mrraktar (kod, nev, raktartipus) values (9701, 'Magasraktár', 2) on conflict do nothing;"
+                "update mrraktar set irsz = '1117', varos = 'Budapest', utcahsz = 'Nyomda u. 4.', gps = '47.47, 19.05'"
+                " where kod = 9701"));
+            auto* f = CreateForm<TfrmMagasRaktar_Item>(nullptr);
+            f->Init(9701, 9701);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TfrmMRKateg_Lista, "Magasraktár kategóriák", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into mrkateg (kod, nev, szin) values (9701, 'Hűtött', 16763080), (9702, 'Nehéz áru', 8421631),"
+                " (9703, 'Veszélyes', 255) on conflict do nothing"));
+            auto* f = CreateForm<TfrmMRKateg_Lista>(nullptr);
+            f->Init();
+            return static_cast<QWidget*>(f);
+        }),
         Daily(Filled(GALLERY_SHOWN(TBizonylatForm, "Beszerzés - B3", [] {
                          KeszletAdatok();
                          Bizonylat::Uj_Bizonylat_Rogzitese(CBeszerzes, 0, false, CFestek, 0);

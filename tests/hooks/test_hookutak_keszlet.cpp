@@ -10,6 +10,7 @@
 #include "platform/editors/editors.h"
 #include "partners/partnerlapelemek.h"
 #include "platform/gui/dialogs.h"
+#include "stock/engine/tervixcsomagkodok.h"
 #include "stock/items/valuation/hurolfeladas.h"
 #include "ui/tervixqrprevform.h"
 #include "tests/stock/documents/dokumentumfixture.h"
@@ -33,6 +34,11 @@ protected:
     {
         DokumentumSuite::SetUp();
         AlrendszerInit::Initialization();
+        // The receipts here print no labels and list no package for the
+        // high-bay store: the rule's message is what is looked at.
+        FMagasRaktar = TervixBizonylatGenerator::MagasRaktar();
+        TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa = nullptr;
+        TervixBizonylatGenerator::MagasRaktar().mrCsomagBetarolasiListahozAd = nullptr;
         // One event-32 rule for the batch article's number, told to user 950.
         Conn()->ExecSQL(QStringLiteral(
             "delete from uzenet; delete from esemenycimzett; delete from esemenyek;"
@@ -43,8 +49,10 @@ protected:
     void TearDown() override
     {
         Conn()->ExecSQL(QStringLiteral("delete from uzenet; delete from esemenycimzett; delete from esemenyek"));
+        TervixBizonylatGenerator::MagasRaktar() = FMagasRaktar;
         DokumentumSuite::TearDown();
     }
+    TervixBizonylatGenerator::TMagasRaktarSzolgaltatasok FMagasRaktar;
     static int Uzenetek() { return Ertek(QStringLiteral("select count(*) from uzenet")).toInt(); }
 };
 

@@ -3,6 +3,10 @@
 
 #include "stock/highbay/magasraktardatamodule.h"
 #include "stock/highbay/magasraktarlistak.h"
+#include "stock/highbay/mrbetarolas.h"
+#include "stock/highbay/mrkateglista.h"
+#include "stock/highbay/mrrakhelylista.h"
+#include "stock/highbay/mrraktarblokklista.h"
 #include "tests/stock/highbay/magasraktarfixture.h"
 
 #include "framework/tervixquery.h"
@@ -14,6 +18,7 @@
 #include "ui/frmtervixsqlfuttatas.h"
 
 #include <QAction>
+#include <QColor>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -169,6 +174,285 @@ TEST_F(MagasRaktarListaAblakok, RetrievalRowStyles)
                                             e.FifoTelepites),
                   QString::fromLatin1(e.Stilus))
             << e.Hiba << e.At << e.Sos;
+}
+
+namespace MRR = MRRakhelyLista;
+
+// The location list of a store: fill bands, stored pallets, months since
+// the last movement; manual, inactive and deleted locations left out.
+TEST_F(MagasRaktarListaAblakok, LocationListShowsFillAndLastMovement)
+{
+    Tarol(1, 10, 100, 1, 1000, 400);
+    Db().Exec(L("insert into mrrakhely (kod, nev, mrraktar, mrblokk, cikktipus, magassag, szabadmagassag, teherbiras,"
+                " szabadteherbiras, aktiv, torolt) values (3, 'C01', 1, 1, 1, 0, 0, 0, 0, true, false),"
+                " (4, 'D01', 1, 1, 1, 100, 100, 100, 100, false, false), (5, 'E01', 1, 1, 1, 1, 1, 1, 1, true, true),"
+                " (6, 'Polc', 2, 0, 0, 1, 1, 1, 1, true, false);"
+                "update mrrakhely set kategoria = 5, szabadmagassag = 1900, magassag = 1900 where kod = 2;"
+                "insert into mrmozgasterv (aktiv, betarolas, mrcikk, csomagkod, mrrakhely, x_cls_date) values"
+                " (false, true, 100, 99, 2, now() - interval '7 months'),"
+                " (false, true, 100, 98, 3, now() - interval '13 months')"));
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, MRR::mrRakhelyListaSQL(1)));
+    q->ParamByName(L("raktar"))->SetValue(1);
+    q->Open();
+    MRR::mrRakhelyListaMezok(q.get());
+    QStringList sorok;
+    for (; !q->Eof(); q->Next()) {
+        QStringList s;
+        for (const char* m : {"mrnev", "mbnev", "mhnev", "elemtipus", "palettak", "magassag_stat", "teherbiras",
+                              "szabadteherbiras", "teherbiras_stat", "sebesseg", "rhkateg", "utolso_mozgas"})
+            s << q->FieldByName(QLatin1String(m))->AsString();
+        sorok << s.join(L("|"));
+    }
+    EXPECT_EQ(sorok.join(L("\n")).toStdString(),
+              "Automata|FŐBLOK|A01|Alapanyag|1|40-60%|1000|600|40-60%|Normál||< 1 hó\n"
+              "Automata|FŐBLOK|B01|Alapanyag|0|80-100%|1000|1000|80-100%|Normál|Hűtött|6 - 12 hó\n"
+              "Automata|FŐBLOK|C01|Alapanyag|0|N/A|0|0|N/A|Lassú||> 12 hó");
+    EXPECT_EQ(q->FieldByName(L("szabadmagassag"))->DisplayLabel(), L("Szabad magasság (mm)"));
+    EXPECT_FALSE(q->FieldByName(L("kod"))->Visible());
+    q.reset(CreateTervixQuery(nullptr, MRR::mrRakhelyListaSQL(3)));
+    q->ParamByName(L("raktar"))->SetValue(3);
+    q->Open();
+    EXPECT_EQ(q->RecordCount(), 0);
+}
+
+// "Tárolt elemek" takes one location: its contents with their captions and
+// operations; an empty location says so.
+TEST_F(MagasRaktarListaAblakok, StoredElementsOfOneLocation)
+{
+    Tarol(1, 10, 100, 1, 1000, 400);
+    Tarol(3, 31, 300, 1, 300, 20.5);
+    TDialogScript s;
+    Ablakban(s, "Tárolt elemek", 2);
+    s.Expect(L("Ez a művelet csak 1 kijelölt elemen hajtható végre"), L("OK"), TDialogScript::Exact);
+    Ablakban(s, "Tárolt elemek", 1);
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [](TForm* d) {
+        auto* f = qobject_cast<TTervixSQLFuttatasForm*>(d);
+        EXPECT_EQ(f->Caption(), L("Tárolt tételek - A01"));
+        TDataSet* q = f->TableView1->DataController()->DataSet();
+        QStringList sorok;
+        for (q->First(); !q->Eof(); q->Next())
+            sorok << q->FieldByName(L("csomagszam"))->AsString() + L("|") + q->FieldByName(L("cikktipusnev"))->AsString()
+                         + L("|") + q->FieldByName(L("statusz"))->AsString() + L("|")
+                         + q->FieldByName(L("kitarolaskod"))->AsString();
+        EXPECT_EQ(sorok.join(L("\n")).toStdString(), "CS10|Alapanyag|Kitárolási listán|1\nKCS31|Készáru|Kitárolási listán|2");
+        EXPECT_EQ(q->FieldByName(L("csomagszam"))->DisplayLabel(), L("Csomag vonalkód"));
+        EXPECT_FALSE(q->FieldByName(L("kitarolaskod"))->Visible());
+        QStringList muveletek;
+        for (QAction* a : f->pmActions->actions())
+            muveletek << a->text();
+        EXPECT_TRUE(muveletek.contains(L("Raktárközi áttárolás..."))) << muveletek.join(L(",")).toStdString();
+        return TModalResult(mrCancel);
+    });
+    MRR::mrRakhelyListaMutatasa(nullptr, 1);
+    MRR::mrRakhelyListaMutatasa(nullptr, 1);
+    s.Expect(L("Nincs tárolt elem ezen a rakhelyen!"), L("OK"), TDialogScript::Exact);
+    MRR::RakhelyTaroltElemeiMutatasa(2, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The location editor: a used location shows its free share and keeps its
+// sizes; saving an empty one sets its free room to its capacity; the
+// minimums are checked first.
+TEST_F(MagasRaktarListaAblakok, LocationEditorKeepsAUsedLocationsSizes)
+{
+    Db().Exec(L("update mrrakhely set magassag = 1000, szabadmagassag = 1000 where kod = 1"));
+    Tarol(1, 10, 100, 1, 300, 40);
+    std::unique_ptr<TfrmMRBetarolas, TFormDeleter> d(CreateForm<TfrmMRBetarolas>(nullptr));
+    d->SzerkesztoElemek(true);
+    d->Init(1);
+    EXPECT_EQ(d->Caption(), L("A01 rakhely tulajdonságok (70% szabad)"));
+    EXPECT_TRUE(d->lblFigyelmeztetes->isVisibleTo(d.get()));
+    EXPECT_FALSE(d->seMagassag->isEnabled());
+    TDialogScript s;
+    Ablakban(s, "Módosítás...", 1);
+    s.ExpectForm(L("TfrmMRBetarolas"), [](TForm* f) {
+        auto* e = qobject_cast<TfrmMRBetarolas*>(f);
+        EXPECT_EQ(e->Caption(), L("A01 rakhely tulajdonságok (70% szabad)"));
+        e->seMinMagassag->SetValue(1100);
+        e->btnOk->click();
+        EXPECT_EQ(e->ModalResult(), mrNone);
+        e->seMinMagassag->SetValue(0);
+        e->cbKategoria->SetItemIndex(e->cbKategoria->Items().indexOf(L("Hűtött")));
+        e->btnOk->click();
+        return e->ModalResult();
+    });
+    s.Expect(L("A minimum magasság nem haladhatja meg a tényleges magasságot!"), L("OK"), TDialogScript::Exact);
+    MRR::mrRakhelyListaMutatasa(nullptr, 1);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(L("select concat_ws('|', magassag, szabadmagassag, kategoria, mrcikk) from mrrakhely"
+                      " where kod = 1")),
+              "1000|700|5");
+    d->Init(2);
+    d->seMagassag->SetValue(1500);
+    EXPECT_TRUE(d->SaveRakhely(2));
+    EXPECT_EQ(Sorok(L("select magassag || '|' || szabadmagassag from mrrakhely where kod = 2")), "1500|1500");
+    EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
+}
+
+// The test putaway of a described pallet: the fitting locations offered,
+// the chosen one takes a marked test row.
+TEST_F(MagasRaktarListaAblakok, TestPutawayRecordsOnTheChosenLocation)
+{
+    std::unique_ptr<TfrmMRBetarolas, TFormDeleter> d(CreateForm<TfrmMRBetarolas>(nullptr));
+    d->Init(0);
+    EXPECT_EQ(d->lblMagassag->text(), L("Magasság (mm):"));
+    EXPECT_EQ(d->cbSebesseg->Text(), L("Normál"));
+    d->cbCsomagtipus->SetItemIndex(0);
+    d->eCikkszam->SetText(L("P-100"));
+    d->FElem = 100;
+    d->seSzelesseg->SetValue(800);
+    d->seMelyseg->SetValue(1200);
+    d->seMagassag->SetValue(500);
+    d->ceTeherbiras->SetValue(100);
+    TDialogScript s;
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [](TForm* f) {
+        auto* w = qobject_cast<TTervixSQLFuttatasForm*>(f);
+        EXPECT_EQ(w->Caption(), L("Betárolási lehetőségek"));
+        EXPECT_EQ(w->TableView1->DataController()->DataSet()->RecordCount(), 2);
+        return TModalResult(mrOk);
+    });
+    s.Expect(L("Sikeres betárolás helye:\nRaktár neve: Automata\nBlokk neve: FŐBLOK\nRakhely neve: "), L("OK"));
+    d->btnOk->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(d->ModalResult(), mrOk);
+    EXPECT_EQ(Sorok(L("select concat_ws('|', teszt, csomagkod < 0, mrcikk, magassag, tomeg) from mrrakhelycikk")),
+              "t|t|100|500|100.0000");
+    EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
+}
+
+// The block list: counts and load of the store's blocks; deactivation asks
+// first and refuses a block holding goods; with Ctrl the block is deleted
+// after its checks and the question.
+TEST_F(MagasRaktarListaAblakok, BlockListTogglesAndDeletesTheBlock)
+{
+    Tarol(1, 10, 100, 1, 300, 40);
+    std::unique_ptr<TfrmMagasRaktarBlokk_Lista, TFormDeleter> f(CreateForm<TfrmMagasRaktarBlokk_Lista>(nullptr));
+    f->_Raktar = 1;
+    f->Init();
+    EXPECT_EQ(f->Caption(), L("Raktár blokkok"));
+    const auto sor = [&f] {
+        QStringList r;
+        for (const char* m : {"raktarnev", "nev", "rakhelyek", "aktivrakhelyek", "hasznaltrakhelyek", "teherbiras"})
+            r << f->qData->FieldByName(QLatin1String(m))->AsString();
+        return r.join(L("|")).toStdString();
+    };
+    EXPECT_EQ(sor(), "Automata|FŐBLOK|2|2|1|2000");
+    EXPECT_EQ(f->btnTorol->text(), L("Inaktivál"));
+    TDialogScript s;
+    s.Expect(L("Biztosan inaktiválja ezt a blokkot?"), L("Igen"));
+    s.Expect(L("A blokkhoz tartozó rakhelyeken nem lehet áru!"), L("OK"), TDialogScript::Exact);
+    f->btnTorol->click();
+    Db().Exec(L("delete from mrrakhelycikk; update mrrakhely set szabadmagassag = magassag,"
+                " szabadteherbiras = teherbiras"));
+    s.Expect(L("Biztosan inaktiválja ezt a blokkot?"), L("Igen"));
+    f->btnTorol->click();
+    EXPECT_EQ(f->btnTorol->text(), L("Aktivál"));
+    EXPECT_EQ(Sorok(L("select string_agg(aktiv::text, ',' order by kod) from mrrakhely where mrblokk = 1")),
+              "false,false");
+    s.Expect(L("Biztosan újra aktiválja ezt a blokkot és minden rakhelyét?"), L("Igen"));
+    f->btnTorol->click();
+    EXPECT_EQ(f->btnTorol->text(), L("Inaktivál"));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(HibaUzenet([&f] { f->btnTorolClick(true); }),
+              L("Ez a raktárblokk nem törölhető, mert van tervezésben szereplő rakhelye!"));
+    Db().Exec(L("delete from mrmozgasterv"));
+    s.Expect(L("Biztosan TÖRÖLNI kívánja ezt a blokkot?"), L("Nem"));
+    f->btnTorolClick(true);
+    EXPECT_EQ(f->qData->RecordCount(), 1);
+    s.Expect(L("Biztosan TÖRÖLNI kívánja ezt a blokkot?"), L("Igen"));
+    f->btnTorolClick(true);
+    EXPECT_EQ(f->qData->RecordCount(), 0);
+    EXPECT_EQ(Sorok(L("select count(*) from mrrakhely where mrblokk = 1")), "0");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// Blocking a selection with one stored location blocks none; releasing
+// never looks at the contents; a category left empty is written as null.
+TEST_F(MagasRaktarListaAblakok, LocationOperationsOnTheSelection)
+{
+    Tarol(1, 10, 100, 1, 1000, 400);
+    Db().Exec(L("update mrrakhely set kategoria = 5, tiltott = true"));
+    const auto allapot = [] { return Sorok(L("select string_agg(nev || ':' || tiltott || ':' ||"
+                                             " coalesce(kategoria, 0), ' ' order by nev) from mrrakhely")); };
+    TDialogScript s;
+    Ablakban(s, "Kijelölt rakhelyek feloldása...", 2);
+    s.Expect(L("Mind a(z) 2 rakhely tiltását feloldja?"), L("Igen"), TDialogScript::Exact);
+    Ablakban(s, "Kijelölt rakhelyek tiltása...", 2);
+    s.Expect(L("Mind a(z) 2 rakhelyet letiltja?"), L("Igen"), TDialogScript::Exact);
+    s.Expect(L("A kijelölt rakhelyeken nem lehet áru!"), L("OK"), TDialogScript::Exact);
+    Ablakban(s, "Kijelölt rakhelyek kategória állítása...", 2);
+    s.ExpectForm(L("Tfrm_GetValue"), L("OK"));
+    s.Expect(L("Mind a(z) 2 elem kategóriáját megváltoztatja?"), L("Igen"), TDialogScript::Exact);
+    for (int i = 0; i < 3; ++i)
+        MRR::mrRakhelyListaMutatasa(nullptr, 0);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(allapot(), "A01:false:0 B01:false:0");
+}
+
+// Everything stored on the selected locations goes onto the retrieval
+// list in one transaction; more than five packages ask first, and "Nem"
+// writes nothing.
+TEST_F(MagasRaktarListaAblakok, EverythingStoredGoesOntoTheRetrievalList)
+{
+    Db().Exec(L("insert into cikk_csomag (kod, cikk_kod, allapot, mennyiseg, eredeti_mennyiseg, csomag_azonosito,"
+                " mrraktar_kod, megbontott) select k, 1, 1, 10, 10, 'CS' || k, 1, false"
+                " from generate_series(13, 16) k"));
+    for (int k : {12, 13, 14})
+        Tarol(1, k, 100, 1, 100, 10);
+    for (int k : {15, 16})
+        Tarol(1, k, 100, 2, 100, 10);
+    const auto nyitott = [] { return Db().QueryValue(L("select count(*) from mrmozgasterv where aktiv and not betarolas"
+                                                       " and mrcikk = 100")); };
+    TDialogScript s;
+    Ablakban(s, "Kijelölt rakhelyekről mindent kitárolási listára...", 2);
+    s.Expect(L("Mind a(z) 2 kijelölt rakhelyről kitárolási listára vesz minden elemet?"), L("Igen"),
+             TDialogScript::Exact);
+    MRR::mrRakhelyListaMutatasa(nullptr, 1);
+    EXPECT_EQ(nyitott(), L("6"));
+    Tarol(1, 10, 100, 2, 100, 10);
+    Db().Exec(L("delete from mrmozgasterv where aktiv and not betarolas"));
+    const auto elotte = Sorok(L("select count(*) from mrmozgasterv"));
+    Ablakban(s, "Kijelölt rakhelyekről mindent kitárolási listára...", 2);
+    s.Expect(L("Mind a(z) 2 kijelölt rakhelyről kitárolási listára vesz minden elemet?"), L("Igen"),
+             TDialogScript::Exact);
+    s.Expect(L("Összesen 6 csomag kitárolási listára vételét kezdeményezte,\nfolytatja?"), L("Nem"),
+             TDialogScript::Exact);
+    MRR::mrRakhelyListaMutatasa(nullptr, 1);
+    EXPECT_EQ(Sorok(L("select count(*) from mrmozgasterv")), elotte);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The categories: a copy keeps the colour, a new row starts white, the
+// colour dialog recolours, and only a category no live location uses is
+// deleted.
+TEST_F(MagasRaktarListaAblakok, CategoriesCopyRecolourAndDeleteWhenUnused)
+{
+    Db().Exec(L("update mrkateg set szin = 255 where kod = 5; update mrrakhely set kategoria = 5 where kod = 1"));
+    std::unique_ptr<TfrmMRKateg_Lista, TFormDeleter> f(CreateForm<TfrmMRKateg_Lista>(nullptr));
+    f->Init();
+    EXPECT_EQ(f->Caption(), L("Magasraktár kategóriák"));
+    EXPECT_FALSE(f->btnOk->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->btnMasol->isEnabled());
+    f->btnMasol->click();
+    EXPECT_EQ(Sorok(L("select string_agg(nev || ':' || szin, ' ' order by nev) from mrkateg")),
+              "Hűtött:255 Hűtött másolata:255");
+    TDialogScript s;
+    s.ExpectColor(QColor(0, 128, 255));
+    f->btnEgyeniSzin->click();
+    f->qData->Post();
+    f->qData->Append();
+    f->qData->FieldByName(L("nev"))->SetAsString(L("Új"));
+    f->qData->Post();
+    EXPECT_EQ(Sorok(L("select string_agg(nev || ':' || szin, ' ' order by nev) from mrkateg")),
+              "Hűtött:255 Hűtött másolata:16744448 Új:16777215");
+    ASSERT_TRUE(f->qData->Locate(L("kod"), 5));
+    s.Expect(L("Ez a kategória nem törölhető, mert tartozik hozzá rakhely!"), L("OK"), TDialogScript::Exact);
+    f->btnTorol->click();
+    Db().Exec(L("update mrrakhely set torolt = true where kod = 1"));
+    s.Expect(L("Biztosan törli ezt a bejegyzést?"), L("Igen"), TDialogScript::Exact);
+    f->btnTorol->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(L("select string_agg(nev, ' ' order by nev) from mrkateg")), "Hűtött másolata Új");
 }
 
 }  // namespace

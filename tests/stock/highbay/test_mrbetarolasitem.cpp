@@ -3,6 +3,12 @@
 // stored at once, refusals and a failure at every statement writing
 // nothing).
 
+#include "platform/editors/dbcheckbox.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/editors/editors.h"
+#include "platform/gui/dialogs.h"
+#include "stock/engine/tervixcsomagkodok.h"
+#include "stock/highbay/magasraktarinit.h"
 #include "stock/highbay/mrbetarolasitem.h"
 #include "tests/stock/highbay/magasraktarfixture.h"
 #include "tests/stock/keszletinvariansok.h"
@@ -137,6 +143,131 @@ TEST_F(BetarolasMentes, ManualStoreStoresAtOnce)
     EXPECT_EQ(Sorok(L("select concat_ws('|', aktiv, x_cls_comm, x_cls_user) from mrmozgasterv")),
               "f|Kézi raktárba került|950");
     EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
+}
+
+// The stock engine's return of a used package reaches the putaway entry,
+// which lists it unseen with the figures of its article; a second return
+// closes that plan and opens one again.
+TEST_F(BetarolasMentes, EngineReturnListsThePackageUnseen)
+{
+    Db().Exec(L("insert into tervixparams (opcionev, ertek) values ('KESZLET.CSOMAG.BONTHATO_CIKK_RAKTARKOD', '1')"));
+    GlobalOpcioTabla()->Refresh();
+    MagasRaktarInit::Initialization();
+    TDialogScript s;
+    for (int i = 0; i < 2; ++i) {
+        int raktar = 0;
+        TervixBizonylatGenerator::Visszatarolas_Felhasznalas_Utan(12, raktar);
+        EXPECT_EQ(raktar, 1);
+    }
+    EXPECT_EQ(Sorok(L("select concat_ws('|', aktiv, betarolas, mrraktar, mrcikk, csomagszam, cikkszam, oszlopok,"
+                      " meret_x, meret_y, magassag, tomeg, x_cls_comm) from mrmozgasterv order by kod")),
+              "f|t|1|100|CS12|P-100|1|700|1000|150|11.2000|Mennyiségi változás.\n"
+              "t|t|1|100|CS12|P-100|1|700|1000|150|11.2000");
+    EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
+    EXPECT_EQ(Db().QueryValue(L("select helykod from cikk_csomag where kod = 12")), L("<Betárolás ide: Automata>"));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// A batch for a manual store: a location found by name (in any case) or
+// the store's only location stores the package at once; with several
+// locations and no match the dialog asks.
+TEST_F(BetarolasMentes, ManualStoreBatchChoosesTheLocation)
+{
+    Db().Exec(L("insert into mrrakhely (nev, mrraktar) values ('Polc', 2)"));
+    EXPECT_TRUE(MRI::mrCsomagBetarolasiListahozAd(1, QList<int>{12}, nullptr, 2, true, L("nincs ilyen")));
+    EXPECT_EQ(Db().QueryValue(L("select mrraktar_kod || '|' || helykod from cikk_csomag where kod = 12")), L("2|Polc"));
+    Db().Exec(L("insert into mrrakhely (nev, mrraktar) values ('Alsó', 2);"
+                "update cikk_csomag set mrraktar_kod = null, helykod = null where kod = 12"));
+    EXPECT_TRUE(MRI::mrCsomagBetarolasiListahozAd(1, QList<int>{12}, nullptr, 2, true, L("ALSÓ")));
+    EXPECT_EQ(Db().QueryValue(L("select mrraktar_kod || '|' || helykod from cikk_csomag where kod = 12")), L("2|Alsó"));
+    Db().Exec(L("update cikk_csomag set mrraktar_kod = null, helykod = null where kod = 12"));
+    TDialogScript s;
+    s.ExpectForm(L("TfrmMRBetarolas_Item"), [](TForm* f) {
+        auto* d = qobject_cast<TfrmMRBetarolas_Item*>(f);
+        EXPECT_TRUE(d->cbRakhely->isVisibleTo(d));
+        EXPECT_EQ(d->cbRakhely->Items(), QStringList({L("Alsó"), L("Polc")}));
+        EXPECT_EQ(d->Caption(), L("Csomag betárolás"));
+        d->SetRakhely(L("polc"));
+        d->btnOk->click();
+        return d->ModalResult();
+    });
+    EXPECT_TRUE(MRI::mrCsomagBetarolasiListahozAd(1, QList<int>{12}, nullptr, 2, true, QString()));
+    EXPECT_EQ(Db().QueryValue(L("select mrraktar_kod || '|' || helykod from cikk_csomag where kod = 12")), L("2|Polc"));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(L("select string_agg(x_cls_comm, ',') from mrmozgasterv where not aktiv")),
+              "Kézi raktárba került,Kézi raktárba került,Kézi raktárba került");
+    EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
+}
+
+// The single form: a listed package answers with its plan unseen; a wrong
+// type is refused; an unseen entry missing a required value says so and
+// writes nothing; with the estimates it is saved.
+TEST_F(BetarolasMentes, SingleEntryChecksBeforeItSaves)
+{
+    int kulcs = -1;
+    EXPECT_EQ(HibaUzenet([&] { MRI::mrCsomagBetarolasiListahozAd(0, 20, kulcs); }),
+              L("Hibás függványhívás: mrCsomagBetarolasiListahozAd"));
+    EXPECT_EQ(HibaUzenet([&] { MRI::mrCsomagBetarolasiListahozAd(1, QList<int>{}, nullptr, 1, true, QString()); }),
+              L("Hibás függványhívás: mrCsomagBetarolasiListahozAd"));
+    {
+        TDialogScript s;
+        s.Expect(L("Az alábbi mező(k) kitöltendőek:\nBR Tömeg (kg)\n"), L("OK"), TDialogScript::Exact);
+        const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+        EXPECT_FALSE(MRI::mrCsomagBetarolasiListahozAd(2, 20, kulcs, nullptr, 1, true));
+        EXPECT_EQ(kulcs, 0);
+        EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_TRUE(MRI::mrCsomagBetarolasiListahozAd(2, 20, kulcs, nullptr, 1, true, 0, 900, 300));
+    EXPECT_GT(kulcs, 0);
+    // Four stacks on the pallet double both sides.
+    EXPECT_EQ(Sorok(L("select concat_ws('|', mrraktar, oszlopok, meret_x, meret_y, magassag, tomeg, csomagszam)"
+                      " from mrmozgasterv")),
+              "1|4|1800|2400|150|300.0000|20");
+    EXPECT_EQ(Db().QueryValue(L("select mrrakhelynev from palettak where kod = 20")), L("<Betárolás ide: Automata>"));
+    int masik = 0;
+    TDialogScript s;
+    EXPECT_TRUE(MRI::mrCsomagBetarolasiListahozAd(2, 20, masik));
+    EXPECT_EQ(masik, kulcs);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The dialog on a finished-goods package: a base too weak for it is
+// marked, the pallet option takes the base's footprint, five stacks colour
+// the count; "Mégsem" asks first.
+TEST_F(BetarolasMentes, DialogFiguresFollowItsControls)
+{
+    Db().Exec(L("insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, tomeg_g, teherbiras_kg)"
+                " values (4, 'EUR', 800, 1200, 144, 25000, 0.2), (5, 'Erős', 1000, 1200, 150, 20000, 900)"));
+    std::unique_ptr<TfrmMRBetarolas_Item, TFormDeleter> d(CreateForm<TfrmMRBetarolas_Item>(nullptr));
+    d->BecsultSzelesseg = 0;
+    ASSERT_TRUE(d->Init(3, 31, 0));
+    EXPECT_EQ(d->lCikkszam->text(), L("K-30"));
+    EXPECT_EQ(d->lCsomagszam->text(), L("KCS31"));
+    EXPECT_DOUBLE_EQ(d->ceNettoTomeg->Value(), 0.5);
+    EXPECT_FALSE(d->cbRakhely->isVisibleTo(d.get()));
+    d->cbRaklap->SetItemIndex(d->cbRaklap->Items().indexOf(L("EUR")));
+    EXPECT_TRUE(d->cbRaklap->HasError());
+    EXPECT_EQ(d->cbRaklap->ErrorText(), L("A kijelölt raklap teherbírása nem elegendő a csomaghoz!"));
+    d->cbRaklap->SetItemIndex(d->cbRaklap->Items().indexOf(L("Erős")));
+    EXPECT_FALSE(d->cbRaklap->HasError());
+    EXPECT_DOUBLE_EQ(d->ceTomeg->Value(), 20.5);
+    d->cxRaklapbolSzamol->SetChecked(true);
+    EXPECT_EQ(d->seMeretX->Value(), 1000);
+    EXPECT_EQ(d->seMeretY->Value(), 1200);
+    d->seOszlopok->SetValue(5);
+    EXPECT_EQ(d->seOszlopok->StyleColor(), QColor(0xFA, 0xEA, 0xDC));
+    d->seOszlopok->SetValue(2);
+    EXPECT_NE(d->seOszlopok->StyleColor(), QColor(0xFA, 0xEA, 0xDC));
+    TDialogScript s;
+    s.Expect(L("Biztosan elveti a változtatásait?"), L("Nem"), TDialogScript::Exact);
+    s.Expect(L("Biztosan elveti a változtatásait?"), L("Igen"), TDialogScript::Exact);
+    d->btnMegsem->click();
+    EXPECT_EQ(d->ModalResult(), mrNone);
+    d->btnMegsem->click();
+    EXPECT_EQ(d->ModalResult(), mrCancel);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from mrmozgasterv")), L("0"));
 }
 
 }  // namespace
