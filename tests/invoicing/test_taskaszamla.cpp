@@ -137,7 +137,7 @@ class TaskaszamlaLap : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"partner", "taska", "munka", "szamla", "taskacsk", "termekdij",
                                             "tdnyilatkozatok", "taskatodo", "allapot",
-                                            "reszszamla", "munkaktg"}};
+                                            "reszszamla", "munkaktg", "tag", "alak"}};
     tvxtest::TInstallationScope FNyomda{500};
     tvxtest::TUserScope FUser{7};
     static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
@@ -291,6 +291,57 @@ TEST_F(TaskaszamlaLap, PartialInvoicesAndSeparatelyPricedCosts)
     k->SzamlazandoListaraClick();
     EXPECT_EQ(Ertek(L("select concat_ws('|', nev, me, vtsz, afa, db, netto) from szamla")),
               L("Futárszolgálat|alk|4911|27.00|2.00|4500.0000"));
+}
+
+
+// "Feltöltés" replaces the live packaging lines by the calculation's parts
+// in one go: grams per copy from the basis weight, the shape's share and
+// the sheet; the old lines stay, marked deleted.
+TEST_F(TaskaszamlaLap, ThePackagingLinesAreFilledFromTheCalculationsParts)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into taska (szam, taskaszam, partner, cim, allapot) values (101, 'T101', 5, 'Címke', 1);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (1011, -1, 101, 0, 'Címke', 1000);"
+              "insert into alak (kod, nev, arany) values (2, 'Kör', 50);"
+              "insert into tag (munka, papirsuly, tag_face, tag_csk, meretx, merety) values (1011, 80, 0, 'P1', 500, 700);"
+              "insert into tag (munka, papirsuly, tag_face, tag_csk, tag_facecsk, alakkod, meretx, merety, laminalas,"
+              " papirsuly2, tag_csk2) values (1011, 100, 20, 'H1', 'F1', 2, 1000, 1000, true, 30, 'L1');"
+              "insert into taskacsk (tcsk_taska, tcsk_nev, tcsk_anyag, tcsk_gramm) values (101, 'Régi', 'X', 9)");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban felülírja a listát a kalkuláció adataival?"), L("Igen"));
+        lap->CSKFeltoltesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Ertek(L("select string_agg(concat_ws(':', tcsk_nev, tcsk_anyag, tcsk_gramm, tcsk_x_ins_user), ','"
+                      " order by tcsk_kod) from taskacsk where tcsk_x_aktiv")),
+              L("Face:F1:10.000:7,Hordozó:H1:80.000:7,Lamináló anyag:L1:15.000:7,Termék:P1:28.000:7"));
+    EXPECT_EQ(Ertek(L("select concat_ws(':', tcsk_x_aktiv, tcsk_x_del_user) from taskacsk where tcsk_nev = 'Régi'")),
+              L("f:7"));
+    EXPECT_EQ(lap->TaskaCSK->RecordCount(), 4);
+    {
+        // Declined: the list stays.
+        TDialogScript s;
+        s.Expect(L("Valóban felülírja a listát a kalkuláció adataival?"), L("Nem"));
+        lap->CSKFeltoltesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Ertek(L("select count(*) from taskacsk where tcsk_x_aktiv")), L("4"));
+    Db().Exec("delete from tag");
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban felülírja a listát a kalkuláció adataival?"), L("Igen"));
+        s.Expect(L("Nincs anyag!"), L("OK"));
+        lap->CSKFeltoltesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Ertek(L("select count(*) from taskacsk where tcsk_x_aktiv")), L("4")) << "nothing to fill: nothing goes";
+    lap->Kotes(nullptr);
 }
 
 }  // namespace
