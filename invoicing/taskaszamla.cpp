@@ -18,6 +18,9 @@
 #include "invoicing/sztaskaform.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskatobblet.h"
+#include "jobbag/tdnyilatkozatok.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/ujszamla.h"
 #include "partners/taskakereses.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
@@ -313,6 +316,15 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnKalkTomeg, &QPushButton::clicked, this, [this] { KalkTomegClick(); });
     btnCSKFeltoltes->setVisible(TervixCommonTools::VanTekercsesTechnologia() || TervixCommonTools::IsFlexoProgram());
     connect(btnCSKFeltoltes, &QPushButton::clicked, this, [this] { CSKFeltoltesClick(); });
+    connect(btnNyilatkozatKapcsolas, &QPushButton::clicked, this, [this] { NyilatkozatKapcsolasClick(); });
+    connect(btnTdNyilatkozatok, &QPushButton::clicked, this, [this] {
+        if (FForm && VanSor(FForm->Taska))
+            TDNyilatkozatok::TDNyilatkozatokKezelese(FForm->Taska->FieldByName(L("partner"))->AsInteger());
+    });
+    btnUjProforma->setVisible(ny.KodIn({998, 237}) || ny.Csalad431());
+    if (ny.Csalad431())
+        btnUjProforma->setText(Ford(L("Új nyers sz.")));
+    connect(btnUjProforma, &QPushButton::clicked, this, [this] { UjProformaClick(); });
     connect(btnOsszevon, &QPushButton::clicked, this, [this] { OsszevonClick(); });
     const auto taskaszam = [this] {
         return FForm && VanSor(FForm->Taska) ? FForm->Taska->FieldByName(L("taskaszam"))->AsString() : QString();
@@ -789,4 +801,60 @@ void TTaskaszamlaForm::CSKFeltoltesClick()
         throw;
     }
     TervixQuery::ReopenByParam(TaskaCSK, L("szam"), szam, true);
+}
+
+void TTaskaszamlaForm::NyilatkozatKapcsolasClick()
+{
+    if (!FForm || !VanSor(FForm->Taska) || !VanSor(TaskaCSK))
+        return;
+    int kod = TaskaCSK->FieldByName(L("tcsk_tdnyilatkozatkod"))->AsInteger();
+    const TDateTime szallitas = FForm->Taska->FieldByName(L("szallitas"))->AsDateTime();
+    if (!TDNyilatkozatok::TDNyilatkozatValasztas(kod, FForm->Taska->FieldByName(L("partner"))->AsInteger(),
+                                                 TaskaCSK->FieldByName(L("tcsk_jelleg"))->AsString(),
+                                                 TaskaCSK->FieldByName(L("tcsk_penzugy"))->AsString(),
+                                                 TaskaCSK->FieldByName(L("tcsk_anyag"))->AsString(),
+                                                 DateTimeToQDate(szallitas)))
+        return;
+    const int sor = TaskaCSK->FieldByName(L("tcsk_kod"))->AsInteger();
+    Szerkeszt(TaskaCSK);
+    Ir(TaskaCSK, "tcsk_tdnyilatkozatkod", kod);
+    TaskaCSK->Post();
+    TervixQuery::ReopenByParam(TaskaCSK, L("szam"), FSzam, true);
+    TaskaCSK->Locate(L("tcsk_kod"), sor);
+}
+
+void TTaskaszamlaForm::UjProformaClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    TDataSet* t = FForm->Taska;
+    const int regi = SzData::AktivCeg();
+    const int ceg = t->FieldByName(L("ceg"))->AsInteger();
+    const auto visszaallitas = [regi] {
+        if (SzData::AktivCeg() != regi)
+            SzData::SetAktivCeg(regi);
+    };
+    SzData::SetAktivCeg(ceg);
+    try {
+        TDataSet *fej = nullptr, *tetelek = nullptr;
+        const int partner = t->FieldByName(L("partner"))->AsInteger();
+        if (!UjSzamla::UjSzamlaLetrehozas(true, fej, tetelek, partner)) {
+            visszaallitas();
+            return;
+        }
+        TUjSzamlaForm* szerkeszto = UjSzamla::UjSzamlaFormPeldany();
+        szerkeszto->PrepareSzamfo(fej, 3, partner);
+        Szerkeszt(fej);
+        Ir(fej, "cegkod", ceg);
+        SzamlaMegnyitas();
+        SzTaska::TaskaSzamlara(fej, tetelek, t, -1, FForm->Szamla);
+        FForm->TaskaMentesEsEllenorzes();
+        szerkeszto->ShowModal();
+    } catch (...) {
+        visszaallitas();
+        throw;
+    }
+    visszaallitas();
+    if (VanSor(t) && t->State() == dsBrowse)
+        t->Edit();
 }

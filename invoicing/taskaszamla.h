@@ -103,6 +103,11 @@ public:
     void KalkTomegClick();
     // The packaging lines replaced by the calculation's parts.
     void CSKFeltoltesClick();
+    // The current packaging line's product-fee declaration chosen.
+    void NyilatkozatKapcsolasClick();
+    // A new proforma of the job bag in the invoice editor, under the job
+    // bag's company (the active company restored afterwards).
+    void UjProformaClick();
     // "Összevon" over the selected packaging lines.
     void OsszevonClick();
     // Saves the job bag and previews its invoice accompanying sheet.

@@ -4,6 +4,8 @@
 #include "invoicing/taskaszamla.h"
 
 #include "invoicing/reszszamla.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/ujszamla.h"
 #include "framework/tervixquery.h"
 
 #include "hooks/invoicinghooks.h"
@@ -137,7 +139,7 @@ class TaskaszamlaLap : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"partner", "taska", "munka", "szamla", "taskacsk", "termekdij",
                                             "tdnyilatkozatok", "taskatodo", "allapot",
-                                            "reszszamla", "munkaktg", "tag", "alak"}};
+                                            "reszszamla", "munkaktg", "tag", "alak", "fizmod"}};
     tvxtest::TInstallationScope FNyomda{500};
     tvxtest::TUserScope FUser{7};
     static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
@@ -341,6 +343,52 @@ TEST_F(TaskaszamlaLap, ThePackagingLinesAreFilledFromTheCalculationsParts)
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     EXPECT_EQ(Ertek(L("select count(*) from taskacsk where tcsk_x_aktiv")), L("4")) << "nothing to fill: nothing goes";
+    lap->Kotes(nullptr);
+}
+
+
+// "Új proforma" opens the editor on a proforma of the job bag's partner under
+// the job bag's company with the job line and the waiting lines on it; the
+// active company comes back afterwards, also when the editor is left.
+TEST_F(TaskaszamlaLap, ANewProformaIsMadeUnderTheJobBagsCompany)
+{
+    tvxtest::TInstallationScope ny{998};
+    Db().Exec("insert into fizmod (kod, nev, nap) values (2, 'Átutalás', 8) on conflict do nothing;"
+              "insert into partner (code, company, ceg, fizmod) values (5, 'Vevő Kft.', 'Vevő Kft.', 2);"
+              "insert into vtsz (kod, nev, afa) values ('4911', 'Nyomtatvány', 27) on conflict do nothing;"
+              "insert into taska (szam, taskaszam, partner, cim, allapot, szamlazni, ear, vtsz, afa, dev,"
+              " szamlaarfolyam, ceg) values (101, 'T101', 5, 'Katalógus', 1, 100, 25, '4911', 27, 'HUF', 1, 1);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (1011, -1, 101, 0, 'Katalógus', 100);"
+              "insert into szamla (taska, nev, db, netto, afa, vtsz, dev, me) values"
+              " (101, 'Grafika', 1, 5000, 27, '4911', 'HUF', 'db')");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    EXPECT_TRUE(lap->btnUjProforma->isVisibleTo(lap));
+    const int regi = SzData::AktivCeg();
+    QStringList sorok;
+    int ceg = -1;
+    bool proforma = false;
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TTaskaSzamlaraForm"), [](TForm*) { return mrOk; });
+        s.ExpectForm(L("TUjSzamlaForm"), [&](TForm* w) {
+            auto* e = qobject_cast<TUjSzamlaForm*>(w);
+            ceg = SzData::AktivCeg();
+            proforma = e->ProformaSzamla;
+            for (e->TKSzamal->First(); !e->TKSzamal->Eof(); e->TKSzamal->Next())
+                sorok << e->TKSzamal->FieldByName(L("nev"))->AsString();
+            return mrCancel;
+        });
+        lap->UjProformaClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(ceg, 1) << "the editor runs under the job bag's company";
+    EXPECT_TRUE(proforma);
+    EXPECT_EQ(sorok, (QStringList{L("T101 Katalógus"), L("Grafika")}));
+    EXPECT_EQ(SzData::AktivCeg(), regi);
     lap->Kotes(nullptr);
 }
 
