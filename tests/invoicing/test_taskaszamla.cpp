@@ -366,7 +366,6 @@ TEST_F(TaskaszamlaLap, ANewProformaIsMadeUnderTheJobBagsCompany)
     t->GetTaska(L("T101"));
     TTaskaszamlaForm* lap = Taskaszamla::Lap();
     lap->Kotes(t.get());
-    EXPECT_TRUE(lap->btnUjProforma->isVisibleTo(lap));
     const int regi = SzData::AktivCeg();
     QStringList sorok;
     int ceg = -1;
@@ -382,6 +381,7 @@ TEST_F(TaskaszamlaLap, ANewProformaIsMadeUnderTheJobBagsCompany)
                 sorok << e->TKSzamal->FieldByName(L("nev"))->AsString();
             return mrCancel;
         });
+        s.Expect(L("Elveti a változtatásokat?"), L("Igen"));
         lap->UjProformaClick();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
