@@ -22,6 +22,7 @@
 #include "invoicing/data/szdata.h"
 #include "invoicing/ujszamla.h"
 #include "partners/taskakereses.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -773,34 +774,29 @@ void TTaskaszamlaForm::CSKFeltoltesClick()
         return;
     }
     const int szam = FForm->Taska->FieldByName(L("szam"))->AsInteger();
-    // The old lines go and the new ones come in one transaction.
+    // The old lines go and the new ones come in one transaction; the list
+    // shows what the database holds on every way out.
+    TRestoreGuard ujranyitas([this, szam] { TervixQuery::ReopenByParam(TaskaCSK, L("szam"), szam, true); });
     TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
-    try {
-        std::unique_ptr<TTervixQuery> torles(CreateTervixQuery(
-            nullptr, L("update taskacsk set tcsk_x_aktiv = false, tcsk_x_del_date = now(), tcsk_x_del_user = :u"
-                       " where tcsk_taska = :t and tcsk_x_aktiv")));
-        torles->ParamByName(L("u"))->SetValue(TervixCommonTools::AktUserKod);
-        torles->ParamByName(L("t"))->SetValue(szam);
-        torles->ExecSQL();
-        TervixQuery::ReopenByParam(TaskaCSK, L("szam"), szam, true);
-        for (; !q->Eof(); q->Next()) {
-            TaskaCSK->Append();
-            Ir(TaskaCSK, "tcsk_x_ins_user", TervixCommonTools::AktUserKod);
-            Ir(TaskaCSK, "tcsk_taska", szam);
-            Ir(TaskaCSK, "tcsk_nev", q->FieldByName(L("nev"))->AsString());
-            Ir(TaskaCSK, "tcsk_anyag", q->FieldByName(L("csk"))->AsString());
-            Ir(TaskaCSK, "tcsk_gramm", R(Sz(q.get(), "suly") * Sz(q.get(), "arany") / 100 * Sz(q.get(), "meretx") / 1000 *
-                                             Sz(q.get(), "merety") / 1000 * 100,
-                                         0) / 100);
-            TaskaCSK->Post();
-        }
-        tr.Commit();
-    } catch (...) {
-        tr.Rollback();
-        TervixQuery::ReopenByParam(TaskaCSK, L("szam"), szam, true);
-        throw;
-    }
+    std::unique_ptr<TTervixQuery> torles(CreateTervixQuery(
+        nullptr, L("update taskacsk set tcsk_x_aktiv = false, tcsk_x_del_date = now(), tcsk_x_del_user = :u"
+                   " where tcsk_taska = :t and tcsk_x_aktiv")));
+    torles->ParamByName(L("u"))->SetValue(TervixCommonTools::AktUserKod);
+    torles->ParamByName(L("t"))->SetValue(szam);
+    torles->ExecSQL();
     TervixQuery::ReopenByParam(TaskaCSK, L("szam"), szam, true);
+    for (; !q->Eof(); q->Next()) {
+        TaskaCSK->Append();
+        Ir(TaskaCSK, "tcsk_x_ins_user", TervixCommonTools::AktUserKod);
+        Ir(TaskaCSK, "tcsk_taska", szam);
+        Ir(TaskaCSK, "tcsk_nev", q->FieldByName(L("nev"))->AsString());
+        Ir(TaskaCSK, "tcsk_anyag", q->FieldByName(L("csk"))->AsString());
+        Ir(TaskaCSK, "tcsk_gramm", R(Sz(q.get(), "suly") * Sz(q.get(), "arany") / 100 * Sz(q.get(), "meretx") / 1000 *
+                                         Sz(q.get(), "merety") / 1000 * 100,
+                                     0) / 100);
+        TaskaCSK->Post();
+    }
+    tr.Commit();
 }
 
 void TTaskaszamlaForm::NyilatkozatKapcsolasClick()
@@ -830,31 +826,28 @@ void TTaskaszamlaForm::UjProformaClick()
     TDataSet* t = FForm->Taska;
     const int regi = SzData::AktivCeg();
     const int ceg = t->FieldByName(L("ceg"))->AsInteger();
-    const auto visszaallitas = [regi] {
-        if (SzData::AktivCeg() != regi)
-            SzData::SetAktivCeg(regi);
-    };
-    SzData::SetAktivCeg(ceg);
-    try {
+    {
+        // The active company comes back on every way out.
+        TRestoreGuard visszaallitas([regi] {
+            if (SzData::AktivCeg() != regi)
+                SzData::SetAktivCeg(regi);
+        });
+        SzData::SetAktivCeg(ceg);
         TDataSet *fej = nullptr, *tetelek = nullptr;
         const int partner = t->FieldByName(L("partner"))->AsInteger();
-        if (!UjSzamla::UjSzamlaLetrehozas(true, fej, tetelek, partner)) {
-            visszaallitas();
+        if (!UjSzamla::UjSzamlaLetrehozas(true, fej, tetelek, partner))
             return;
-        }
         TUjSzamlaForm* szerkeszto = UjSzamla::UjSzamlaFormPeldany();
         szerkeszto->PrepareSzamfo(fej, 3, partner);
         Szerkeszt(fej);
         Ir(fej, "cegkod", ceg);
         SzamlaMegnyitas();
-        SzTaska::TaskaSzamlara(fej, tetelek, t, -1, FForm->Szamla);
+        // A quantity not given or a currency change declined: no invoice.
+        if (!SzTaska::TaskaSzamlara(fej, tetelek, t, -1, FForm->Szamla))
+            return;
         FForm->TaskaMentesEsEllenorzes();
         szerkeszto->ShowModal();
-    } catch (...) {
-        visszaallitas();
-        throw;
     }
-    visszaallitas();
     if (VanSor(t) && t->State() == dsBrowse)
         t->Edit();
 }
