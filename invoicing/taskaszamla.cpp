@@ -16,6 +16,7 @@
 #include "invoicing/szamlakisero.h"
 #include "invoicing/sztaska.h"
 #include "invoicing/sztaskaform.h"
+#include "jobbag/dmtaskapopupmenu.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskatobblet.h"
 #include "jobbag/tdnyilatkozatok.h"
@@ -354,6 +355,10 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnKapcsolodo, &QPushButton::clicked, this, [this] {
         if (FForm && VanSor(FForm->Taska))
             FForm->btnLezaras3Click();
+    });
+    connect(btnKalklap, &QPushButton::clicked, this, [this] {
+        if (FForm && VanSor(FForm->Taska))
+            dmTaskaPopupmenu::TaskaKalklapNyomtatas(FForm->Taska->FieldByName(L("szam"))->AsInteger());
     });
     connect(btnStatisztika, &QPushButton::clicked, this, [this] {
         if (FForm && VanSor(FForm->Taska) && QuotesHooks.PartnerStatisztikaMegnyitasProc)

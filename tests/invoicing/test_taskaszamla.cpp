@@ -389,6 +389,18 @@ TEST_F(TaskaszamlaLap, ANewProformaIsMadeUnderTheJobBagsCompany)
     EXPECT_TRUE(proforma);
     EXPECT_EQ(sorok, (QStringList{L("T101 Katalógus"), L("Grafika")}));
     EXPECT_EQ(SzData::AktivCeg(), regi);
+
+    // "Kalklap" at the installation-1 family wants the attached quote's calculation.
+    tvxtest::TInstallationScope egy{1};
+    const char* const esetek[][2] = {{"update taska set ajanlat = 0", "Nincs csatolt árajánlat!"},
+                                     {"update taska set ajanlat = 77, verzio = 2", "A csatolt árajánlat nem található!"}};
+    for (const auto& e : esetek) {
+        Db().Exec(QString::fromUtf8(e[0]));
+        TDialogScript s;
+        s.Expect(QString::fromUtf8(e[1]), L("OK"), TDialogScript::Exact);
+        lap->btnKalklap->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
     lap->Kotes(nullptr);
 }
 
