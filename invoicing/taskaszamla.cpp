@@ -1,5 +1,6 @@
 #include "invoicing/taskaszamla.h"
 
+#include "communication/followup/todolezaras.h"
 #include "costing/engine/gyekdata_munkacalc.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
@@ -298,12 +299,18 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         if (!FForm || !VanSor(FForm->Taska))
             return;
         const int kod = cbTermekdij->currentData().toInt();
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select ar from termekdij where kod = :k")));
+        std::unique_ptr<TTervixQuery> q(
+            CreateTervixQuery(nullptr, L("select ar, nyilatkozatkell from termekdij where kod = :k")));
         q->ParamByName(L("k"))->SetValue(kod);
         q->Open();
         Szerkeszt(FForm->Taska);
         Ir(FForm->Taska, "termekdij", kod);
         Ir(FForm->Taska, "td", q->IsEmpty() ? 0.0 : Sz(q.get(), "ar"));
+        // The declaration to-do follows the category (the routine asks first).
+        if (!q->IsEmpty()
+            && TodoLezaras::TaskaTodoFelvetelLevetel(FForm->Taska->FieldByName(L("szam"))->AsInteger(),
+                                                     q->FieldByName(L("nyilatkozatkell"))->AsBoolean(), FForm->Todo, 2))
+            FForm->UpdateTaskaNodes(false, L("termekdij"));
         SetTDFt();
     });
     edTdsuly->OnExit = [this](QObject*) { SetTDFt(); };

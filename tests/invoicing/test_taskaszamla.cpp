@@ -404,6 +404,48 @@ TEST_F(TaskaszamlaLap, ANewProformaIsMadeUnderTheJobBagsCompany)
     lap->Kotes(nullptr);
 }
 
+
+// Choosing a product-fee category sets its rate and puts the declaration
+// to-do on or off the job bag after the to-do's question.
+TEST_F(TaskaszamlaLap, AFeeCategoryBringsItsRateAndItsDeclarationToDo)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into termekdij (kod, nev, ar, nyilatkozatkell) values (3, 'Papír', 57, false),"
+              " (8, 'Műanyag', 800, true);"
+              "insert into taska (szam, taskaszam, partner, cim, allapot, termekdij, td) values"
+              " (101, 'T101', 5, 'Katalógus', 1, 3, 57);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld, suly) values (1011, -1, 101, 0, 'K', 1000, 10);"
+              "insert into taskatodo (taska, tipus, allapot) values (101, 2, 5)");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    const auto valaszt = [lap](int Kod) {
+        const int i = lap->cbTermekdij->findData(Kod);
+        lap->cbTermekdij->setCurrentIndex(i);
+        Q_EMIT lap->cbTermekdij->activated(i);
+    };
+    {
+        TDialogScript s;
+        s.Expect(L("Felveszi a feladatot a feladatok közé?"), L("Igen"));
+        valaszt(8);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(t->Taska->FieldByName(L("td"))->AsFloat(), 800);
+    EXPECT_EQ(Ertek(L("select allapot from taskatodo where taska = 101 and tipus = 2")), L("0"));
+    {
+        TDialogScript s;
+        s.Expect(L("Leveszi a "), L("Nem"));
+        valaszt(3);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(t->Taska->FieldByName(L("td"))->AsFloat(), 57);
+    EXPECT_EQ(Ertek(L("select allapot from taskatodo where taska = 101 and tipus = 2")), L("0")) << "declined: stays";
+    t->Taska->Cancel();
+    lap->Kotes(nullptr);
+}
+
 }  // namespace
 
 }  // namespace test_taskaszamla
