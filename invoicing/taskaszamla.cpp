@@ -704,7 +704,10 @@ void TTaskaszamlaForm::TobbletClick()
     if (!FTobblet)
         FTobblet = CreateForm<TTaskaTobbletForm>(this);
     FTobblet->Bind(FForm->Taska, FForm->Munka, FForm->Szamla, FForm->Todo);
+    const int elotte = FForm->Szamla->RecordCount();
     FTobblet->btnSzamlazandoClick();
+    if (FForm->Szamla->RecordCount() > elotte)
+        SorNaplo();
 }
 
 void TTaskaszamlaForm::MasikTaskabolClick()

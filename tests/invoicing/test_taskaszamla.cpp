@@ -11,6 +11,7 @@
 #include "hooks/invoicinghooks.h"
 #include "invoicing/invoicinginit.h"
 #include "jobbag/taska.h"
+#include "ui/tervixdatasethistorylog.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
@@ -139,7 +140,8 @@ class TaskaszamlaLap : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"partner", "taska", "munka", "szamla", "taskacsk", "termekdij",
                                             "tdnyilatkozatok", "taskatodo", "allapot",
-                                            "reszszamla", "munkaktg", "tag", "alak", "fizmod"}};
+                                            "reszszamla", "munkaktg", "tag", "alak", "fizmod",
+                                            "taskatobblet", "tervix_history"}};
     tvxtest::TInstallationScope FNyomda{500};
     tvxtest::TUserScope FUser{7};
     static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
@@ -443,6 +445,40 @@ TEST_F(TaskaszamlaLap, AFeeCategoryBringsItsRateAndItsDeclarationToDo)
     EXPECT_EQ(t->Taska->FieldByName(L("td"))->AsFloat(), 57);
     EXPECT_EQ(Ertek(L("select allapot from taskatodo where taska = 101 and tipus = 2")), L("0")) << "declined: stays";
     t->Taska->Cancel();
+    lap->Kotes(nullptr);
+}
+
+
+// "Többletpéldány": the surplus copies by the job bag's rule at the price
+// percentage, the weight of a copy times the copies; the new line's values
+// go into its history, which "Módosítások" shows.
+TEST_F(TaskaszamlaLap, TheSurplusCopiesLineAndItsHistory)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into taska (szam, taskaszam, partner, cim, allapot, ear, vtsz, afa, termekdij, tobbletdb,"
+              " tobbletatvesztipus, tobbletarperc) values (101, 'T101', 5, 'Katalógus', 1, 20, '4911', 27, 0, 150, 2, 80);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld, suly) values (1011, -1, 101, 0, 'K', 1000, 120);"
+              "insert into taskatobblet (taska, mennyiseg) values (101, 200)");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    lap->TobbletClick();
+    EXPECT_EQ(Ertek(L("select concat_ws('|', nev, db, netto, kg) from szamla where taska = 101")),
+              L("Katalógus - többlet|150.00|16.0000|18.00"));
+    EXPECT_EQ(Ertek(L("select count(*) from tervix_history where tablanev = 'szamla' and masterkod = 101")), L("1"));
+    int sorok = -1;
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TfrmDataSetHistoryForm"), [&sorok](TForm* w) {
+            sorok = qobject_cast<TfrmDataSetHistoryForm*>(w)->myCS->RecordCount();
+            return mrCancel;
+        });
+        lap->ModositasokClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_GE(sorok, 1);
     lap->Kotes(nullptr);
 }
 
