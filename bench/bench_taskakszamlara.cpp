@@ -2,7 +2,8 @@
 // invoice through the picker's list and the job-bag routine (its job line,
 // its own and its packaging's product-fee lines and its waiting items,
 // with their fee texts), against one set-based query producing the same
-// lines in the same program.
+// lines in the same program; also with the editor's line grid refreshed
+// once instead of after each job bag (each refresh sums every line).
 //
 // Creates the database bench_taskakszamlara from schema/business (see
 // benchdb.h) with N job bags (default 500) of one partner, each with its
@@ -20,6 +21,7 @@
 #include "invoicing/sztaska.h"
 #include "invoicing/ujszamla.h"
 #include "platform/db/dataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgquery.h"
@@ -29,6 +31,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -88,12 +91,15 @@ int main(int argc, char** argv)
         TervixCommonTools::AktUserKod = 950;
         SzData::LoadSzadm();
 
-        auto turn = [&] {
-            std::vector<TRatio> r;
+        // The job bags one by one onto a new invoice, as the picker's
+        // "Felvesz" puts them; Egyben: the line grid refreshed once at the
+        // end instead of after each job bag.
+        int utasitas = 0, sorok = 0;
+        auto felvetel = [&](bool Egyben) {
             TDataSet *fej = nullptr, *tetelek = nullptr;
             UjSzamla::UjSzamlaLetrehozas(false, fej, tetelek, 5);
             UjSzamla::UjSzamlaFormPeldany()->PrepareSzamfo(fej, 3, 5);
-            int utasitas = 0;
+            utasitas = 0;
             SetStatementHook(&conn, [&](const QString&) { ++utasitas; });
             QElapsedTimer t;
             t.start();
@@ -106,14 +112,26 @@ int main(int argc, char** argv)
             lista->Open();
             std::unique_ptr<TTervixQuery> varakozok(
                 CreateTervixQuery(nullptr, QStringLiteral("select * from szamla where taska = :szam order by kod")));
-            for (; !lista->Eof(); lista->Next()) {
-                TervixQuery::ReopenByParam(varakozok.get(), QStringLiteral("szam"),
-                                           lista->FieldByName(QStringLiteral("szam"))->AsInteger(), true);
-                SzTaska::TaskaSzamlara(fej, tetelek, lista.get(), 1000, varakozok.get());
+            {
+                std::optional<TDisableControls> tartas;
+                if (Egyben)
+                    tartas.emplace(tetelek);
+                for (; !lista->Eof(); lista->Next()) {
+                    TervixQuery::ReopenByParam(varakozok.get(), QStringLiteral("szam"),
+                                               lista->FieldByName(QStringLiteral("szam"))->AsInteger(), true);
+                    SzTaska::TaskaSzamlara(fej, tetelek, lista.get(), 1000, varakozok.get());
+                }
             }
-            const double motor = Ms(t);
+            const double ms = Ms(t);
             SetStatementHook(&conn, nullptr);
-            const int sorok = tetelek->RecordCount();
+            sorok = tetelek->RecordCount();
+            return ms;
+        };
+        auto turn = [&] {
+            std::vector<TRatio> r;
+            const double egyben = felvetel(true);
+            const double motor = felvetel(false);
+            QElapsedTimer t;
             t.start();
             TPgQuery q;
             q.SetConnection(&conn);
@@ -127,6 +145,7 @@ int main(int argc, char** argv)
             if (halmaz != sorok)
                 std::fprintf(stderr, "bench_taskakszamlara: %d lines against %d of the query\n", sorok, halmaz);
             r.push_back({std::to_string(darab) + " job bags onto one invoice", motor, padlo});
+            r.push_back({"the same, line grid refreshed once", egyben, padlo});
             r.push_back({"statements", double(utasitas), 1, "", false});
             r.push_back({"lines", double(sorok), double(halmaz), "", false});
             return r;

@@ -17,6 +17,7 @@
 #include "invoicing/sztaska.h"
 #include "invoicing/sztaskaform.h"
 #include "invoicing/taskaszamla.h"
+#include "invoicing/taskaukszamla.h"
 #include "invoicing/ujszamla.h"
 #include "platform/core/datetime.h"
 #include "platform/core/fmtbcd.h"
@@ -89,6 +90,7 @@ void Initialization()
     UjSzamla::TermekkategoriaHasznalatProc = SzTaska::SaldoSoftFeladasAktiv;
     // The job-bag editor's "Számla" page and its product-fee and info hooks.
     Taskaszamla::Regisztracio();
+    TaskaUKSzamla::Regisztracio();
     SzTaska::ProofokProc = ProofSzamlazas::ProofokSzamlazasa;
     InvoicingHooks.TaskaKulonArasTetelekProc = [](TDataSet*, TDataSet*, int MunkaKod) {
         return Reszszamla::VanKulonArasTetel(MunkaKod);

@@ -2,7 +2,10 @@
 
 #include "framework/dmkonstansok.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "communication/attachments/fajlok.h"
+#include "dispatch/szallitovissza.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixszotarcds.h"
 #include "framework/tervixutils.h"
@@ -10,6 +13,9 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "hooks/dispatchhooks.h"
+#include "hooks/purchasinghooks.h"
+#include "ui/frmelemzogrid.h"
 #include "ui/tervixtaskabtn.h"
 
 #include <memory>
@@ -113,6 +119,12 @@ TSzallitokForm::TSzallitokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         return q->IsEmpty() ? -1 : q->Fields()[0]->AsInteger();
     };
     btnBezaras->SetModalResult(mrCancel);
+    ElemzoGrid1->InitFrame(gSzallitok, this, true);
+    btnVisszaerkezes->setEnabled(TervixJogok::VanJogosultsag(75));
+    connect(btnMegnez, &QPushButton::clicked, this, [this] { MegnezClick(); });
+    connect(btnVisszaerkezes, &QPushButton::clicked, this, [this] { VisszaerkezesClick(); });
+    connect(btnFajlok, &QPushButton::clicked, this, [this] { FajlokClick(); });
+    connect(btnBeszallitas, &QPushButton::clicked, this, [this] { BeszallitasClick(); });
 }
 
 TSzallitokForm::~TSzallitokForm() = default;
@@ -161,4 +173,40 @@ void TSzallitokForm::StartClick()
     }
     tsz = t;
     Nyitas();
+}
+
+void TSzallitokForm::MegnezClick()
+{
+    if (Szallitok->Active() && !Szallitok->IsEmpty() && DispatchHooks.SzallitoMegtekintesProc)
+        DispatchHooks.SzallitoMegtekintesProc(Szallitok->FieldByName(L("szam"))->AsInteger());
+}
+
+void TSzallitokForm::VisszaerkezesClick()
+{
+    if (!Szallitok->Active() || Szallitok->IsEmpty())
+        return;
+    const int szam = Szallitok->FieldByName(L("szam"))->AsInteger();
+    if (Szallitovissza::SzallitoVisszavetel(szam, false)) {
+        Nyitas();
+        Szallitok->Locate(L("szam"), szam);
+    }
+}
+
+void TSzallitokForm::FajlokClick()
+{
+    if (!Szallitok->Active() || Szallitok->IsEmpty())
+        return;
+    const int szam = Szallitok->FieldByName(L("szam"))->AsInteger();
+    Fajlok::FajlokMegjelenitese(L("SZL"), szam, QString::number(szam), false);
+}
+
+void TSzallitokForm::BeszallitasClick()
+{
+    if (!Beszallitasok->Active() || Beszallitasok->IsEmpty() || !PurchasingHooks.BeszallitasMegnyitasProc)
+        return;
+    const int id = Beszallitasok->FieldByName(L("id"))->AsInteger();
+    if (PurchasingHooks.BeszallitasMegnyitasProc(Beszallitasok->FieldByName(L("szam"))->AsInteger())) {
+        Nyitas();
+        Beszallitasok->Locate(L("id"), id);
+    }
 }

@@ -32,6 +32,12 @@ public:
     // types 1 and 2.
     double KiszallitvaDb() const;
     void StartClick();
+    void MegnezClick();
+    // The return of the current note; the list refreshed on the same note.
+    void VisszaerkezesClick();
+    void FajlokClick();
+    // The current subcontractor delivery; refreshed on the same line.
+    void BeszallitasClick();
 
 private:
     void Nyitas();

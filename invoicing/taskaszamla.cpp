@@ -1,5 +1,6 @@
 #include "invoicing/taskaszamla.h"
 
+#include "communication/followup/todolezaras.h"
 #include "costing/engine/gyekdata_munkacalc.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
@@ -10,19 +11,36 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "hooks/invoicinghooks.h"
+#include "hooks/quoteshooks.h"
+#include "invoicing/szamlalista.h"
 #include "invoicing/reszszamla.h"
+#include "invoicing/szamlakisero.h"
 #include "invoicing/sztaska.h"
 #include "invoicing/sztaskaform.h"
+#include "jobbag/dmtaskapopupmenu.h"
 #include "jobbag/taska.h"
+#include "jobbag/taskatobblet.h"
+#include "jobbag/tdnyilatkozatok.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/ujszamla.h"
+#include "partners/taskakereses.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/report/quickrep.h"
 #include "ui/guidatamodule.h"
+#include "ui/kxquickreptools.h"
+#include "ui/tervixdatasethistorylog.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
@@ -281,12 +299,18 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         if (!FForm || !VanSor(FForm->Taska))
             return;
         const int kod = cbTermekdij->currentData().toInt();
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select ar from termekdij where kod = :k")));
+        std::unique_ptr<TTervixQuery> q(
+            CreateTervixQuery(nullptr, L("select ar, nyilatkozatkell from termekdij where kod = :k")));
         q->ParamByName(L("k"))->SetValue(kod);
         q->Open();
         Szerkeszt(FForm->Taska);
         Ir(FForm->Taska, "termekdij", kod);
         Ir(FForm->Taska, "td", q->IsEmpty() ? 0.0 : Sz(q.get(), "ar"));
+        // The declaration to-do follows the category (the routine asks first).
+        if (!q->IsEmpty()
+            && TodoLezaras::TaskaTodoFelvetelLevetel(FForm->Taska->FieldByName(L("szam"))->AsInteger(),
+                                                     q->FieldByName(L("nyilatkozatkell"))->AsBoolean(), FForm->Todo, 2))
+            FForm->UpdateTaskaNodes(false, L("termekdij"));
         SetTDFt();
     });
     edTdsuly->OnExit = [this](QObject*) { SetTDFt(); };
@@ -299,6 +323,17 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnCSKUj, &QPushButton::clicked, this, [this] { CSKUjClick(); });
     connect(btnCSKTorles, &QPushButton::clicked, this, [this] { CSKTorlesClick(); });
     connect(btnKalkTomeg, &QPushButton::clicked, this, [this] { KalkTomegClick(); });
+    btnCSKFeltoltes->setVisible(TervixCommonTools::VanTekercsesTechnologia() || TervixCommonTools::IsFlexoProgram());
+    connect(btnCSKFeltoltes, &QPushButton::clicked, this, [this] { CSKFeltoltesClick(); });
+    connect(btnNyilatkozatKapcsolas, &QPushButton::clicked, this, [this] { NyilatkozatKapcsolasClick(); });
+    connect(btnTdNyilatkozatok, &QPushButton::clicked, this, [this] {
+        if (FForm && VanSor(FForm->Taska))
+            TDNyilatkozatok::TDNyilatkozatokKezelese(FForm->Taska->FieldByName(L("partner"))->AsInteger());
+    });
+    btnUjProforma->setVisible(ny.KodIn({998, 237}) || ny.Csalad431());
+    if (ny.Csalad431())
+        btnUjProforma->setText(Ford(L("Új nyers sz.")));
+    connect(btnUjProforma, &QPushButton::clicked, this, [this] { UjProformaClick(); });
     connect(btnOsszevon, &QPushButton::clicked, this, [this] { OsszevonClick(); });
     const auto taskaszam = [this] {
         return FForm && VanSor(FForm->Taska) ? FForm->Taska->FieldByName(L("taskaszam"))->AsString() : QString();
@@ -311,12 +346,39 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         if (FForm && VanSor(FForm->Taska) && InvoicingHooks.KintlevosegMegjelenitesProc)
             InvoicingHooks.KintlevosegMegjelenitesProc(FForm->Taska->FieldByName(L("partner"))->AsInteger());
     });
+    connect(btnTobblet, &QPushButton::clicked, this, [this] { TobbletClick(); });
+    connect(btnMasikTaskabol, &QPushButton::clicked, this, [this] { MasikTaskabolClick(); });
+    connect(btnModositasok, &QPushButton::clicked, this, [this] { ModositasokClick(); });
+    connect(btnSzamlaInfolap, &QPushButton::clicked, this, [this] { SzamlaInfolapClick(); });
     btnReszszamlak->setVisible(ny.KodIn({372, 3730}));
     connect(btnReszszamlak, &QPushButton::clicked, this, [this] {
         if (FForm && VanSor(FForm->Taska))
             Reszszamla::ReszszamlakMegnyitas(FForm->Taska);
     });
-    btnProformak->setEnabled(false);
+    connect(btnProformak, &QPushButton::clicked, this, [taskaszam] {
+        if (!taskaszam().isEmpty())
+            SzamlaLista::TaskaSzamlai(taskaszam(), true);
+    });
+    connect(btnKapcsolodo, &QPushButton::clicked, this, [this] {
+        if (FForm && VanSor(FForm->Taska))
+            FForm->btnLezaras3Click();
+    });
+    connect(btnKalklap, &QPushButton::clicked, this, [this] {
+        if (FForm && VanSor(FForm->Taska))
+            dmTaskaPopupmenu::TaskaKalklapNyomtatas(FForm->Taska->FieldByName(L("szam"))->AsInteger());
+    });
+    connect(btnStatisztika, &QPushButton::clicked, this, [this] {
+        if (FForm && VanSor(FForm->Taska) && QuotesHooks.PartnerStatisztikaMegnyitasProc)
+            QuotesHooks.PartnerStatisztikaMegnyitasProc(FForm->Taska->FieldByName(L("partner"))->AsInteger());
+    });
+    // The fields that settle the invoice stand out at 998 and 102.
+    if (ny.KodIn({998, 102}))
+        for (QWidget* w : std::initializer_list<QWidget*>{edVtsz, edEar, edSzamlazni, cbFizmod, cbTermekdij}) {
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, QColor(255, 255, 128));
+            w->setPalette(p);
+            w->setAutoFillBackground(true);
+        }
     btnProofok->setVisible(false);
     connect(btnProofok, &QPushButton::clicked, this, [this] {
         if (!FForm || !VanSor(FForm->Taska) || !SzTaska::ProofokProc)
@@ -453,6 +515,7 @@ void TTaskaszamlaForm::UjTetelClick()
     Ir(s, "afa", Sz(FForm->Taska, "afa"));
     Ir(s, "rogzitette", (GuiAdatmodul ? GuiAdatmodul->FelhasznaloNev(TervixCommonTools::AktUserKod) : QString()));
     s->Post();
+    SorNaplo();
 }
 
 void TTaskaszamlaForm::MasolClick()
@@ -462,6 +525,7 @@ void TTaskaszamlaForm::MasolClick()
     TervixUtils::RekordDuplikalas(FForm->Szamla, true);
     Ir(FForm->Szamla, "kod", QVariant());
     FForm->Szamla->Post();
+    SorNaplo();
 }
 
 void TTaskaszamlaForm::TorlesClick()
@@ -490,6 +554,7 @@ void TTaskaszamlaForm::TermekdijSzamlaraClick()
     Ir(s, "netto", Sz(t, "td"));
     Ir(s, "rogzitette", (GuiAdatmodul ? GuiAdatmodul->FelhasznaloNev(TervixCommonTools::AktUserKod) : QString()));
     s->Post();
+    SorNaplo();
 }
 
 void TTaskaszamlaForm::KulonArasClick()
@@ -609,4 +674,195 @@ void TTaskaszamlaForm::OsszevonClick()
     q->ParamByName(L("kodok"))->SetValue(lista.join(u','));
     q->ExecSQL();
     TervixQuery::ReopenByParam(TaskaCSK, L("szam"), FSzam, true);
+}
+
+void TTaskaszamlaForm::SzamlaInfolapClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    try {
+        FForm->TaskaMentesEsEllenorzes();
+        TervixQuery::ReopenByParam(Kalk, L("taska"), FForm->Taska->FieldByName(L("szam"))->AsInteger(), true);
+        SzamlaMegnyitas();
+        TrSzamlaKiseroReport r;
+        r.Init(FForm->Taska, Kalk, FForm->Szamla);
+        kxquickreptools::PreviewReportModal(r.Report);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        const QString uzenet = Ford(L("Számla info lap megtekintési/nyomtatási hiba: ")) + e.Message();
+        TervixNaplo::NaplozHiba(uzenet);
+        frmTervixMsgDialog::TervixShowMessage(uzenet);
+    }
+}
+
+void TTaskaszamlaForm::TobbletClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    SzamlaMegnyitas();
+    if (!FTobblet)
+        FTobblet = CreateForm<TTaskaTobbletForm>(this);
+    FTobblet->Bind(FForm->Taska, FForm->Munka, FForm->Szamla, FForm->Todo);
+    const int elotte = FForm->Szamla->RecordCount();
+    FTobblet->btnSzamlazandoClick();
+    if (FForm->Szamla->RecordCount() > elotte)
+        SorNaplo();
+}
+
+void TTaskaszamlaForm::MasikTaskabolClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    int kod = 0;
+    if (!Taskakereses::TaskaValasztas(kod, FForm->Taska->FieldByName(L("partner"))->AsInteger(), false) || kod <= 0)
+        return;
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from szamla where taska = :t order by kod")));
+    q->ParamByName(L("t"))->SetValue(kod);
+    q->Open();
+    if (q->IsEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(Ford(L("Az előző táskához nem volt számlázandó tétel!")));
+        return;
+    }
+    SzamlaMegnyitas();
+    TDataSet* s = FForm->Szamla;
+    const int szam = FForm->Taska->FieldByName(L("szam"))->AsInteger();
+    const QString user = GuiAdatmodul ? GuiAdatmodul->FelhasznaloNev(TervixCommonTools::AktUserKod) : QString();
+    for (; !q->Eof(); q->Next()) {
+        s->Append();
+        for (int i = 0; i < q->FieldCount(); ++i) {
+            TField* f = q->Fields()[i];
+            TField* c = s->FindField(f->FieldName());
+            if (c && f->FieldName().compare(L("kod"), Qt::CaseInsensitive) != 0 && c->FieldKind() == fkData)
+                c->SetValue(f->AsVariant());
+        }
+        Ir(s, "taska", szam);
+        Ir(s, "rogzitette", user);
+        s->Post();
+        SorNaplo();
+    }
+}
+
+void TTaskaszamlaForm::SorNaplo()
+{
+    if (!FForm || !VanSor(FForm->Szamla))
+        return;
+    TervixDataSetHistoryLog::LogRecordHistory(L("szamla"), L("kod"), FForm->Szamla->FieldByName(L("kod"))->AsInteger(),
+                                              TervixCommonTools::AktUserKod, false,
+                                              FForm->Taska->FieldByName(L("szam"))->AsInteger());
+}
+
+void TTaskaszamlaForm::ModositasokClick()
+{
+    if (!FForm || !VanSor(FForm->Szamla))
+        return;
+    TervixDataSetHistoryLog::ShowRecordHistory(L("szamla"), FForm->Szamla->FieldByName(L("kod"))->AsInteger(),
+                                               FForm->Szamla);
+}
+
+void TTaskaszamlaForm::CSKFeltoltesClick()
+{
+    if (!FForm || !VanSor(FForm->Taska) || !VanSor(Kalk))
+        return;
+    if (VanSor(TaskaCSK) && !frmTervixMsgDialog::TervixQuestion(Ford(L("Valóban felülírja a listát a kalkuláció adataival?"))))
+        return;
+    // Every part of the calculation by its materials: grams per square metre,
+    // the shape's share of the sheet, the CSK code and the sheet size in mm.
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr,
+        L("select 'Termék' as nev, t.papirsuly as suly, coalesce(a.arany, 100) as arany, t.tag_csk as csk, t.meretx,"
+          " t.merety from tag t left join alak a on a.kod = t.alakkod where t.munka = :kod and coalesce(t.tag_face, 0) = 0"
+          " union select 'Hordozó', t.papirsuly - t.tag_face, 100, t.tag_csk, t.meretx, t.merety from tag t"
+          " where t.munka = :kod and coalesce(t.tag_face, 0) <> 0"
+          " union select 'Face', t.tag_face, coalesce(a.arany, 100), t.tag_facecsk, t.meretx, t.merety from tag t"
+          " left join alak a on a.kod = t.alakkod where t.munka = :kod and coalesce(t.tag_face, 0) <> 0"
+          " union select 'Lamináló anyag', t.papirsuly2, coalesce(a.arany, 100), t.tag_csk2, t.meretx, t.merety"
+          " from tag t left join alak a on a.kod = t.alakkod where t.munka = :kod and t.laminalas"
+          " union select 'Társított anyag', sum(k.papirsuly), coalesce(a.arany, 100), k.flxkas_csk, t.meretx, t.merety"
+          " from tag t join flxkasiranyag k on k.tag = t.kod left join alak a on a.kod = t.alakkod"
+          " where t.munka = :kod group by t.kod, a.arany, k.flxkas_csk, t.meretx, t.merety"
+          " order by 1, 4")));
+    q->ParamByName(L("kod"))->SetValue(Kalk->FieldByName(L("kod"))->AsInteger());
+    q->Open();
+    if (q->IsEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(Ford(L("Nincs anyag!")));
+        return;
+    }
+    const int szam = FForm->Taska->FieldByName(L("szam"))->AsInteger();
+    // The old lines go and the new ones come in one transaction; the list
+    // shows what the database holds on every way out.
+    TRestoreGuard ujranyitas([this, szam] { TervixQuery::ReopenByParam(TaskaCSK, L("szam"), szam, true); });
+    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
+    std::unique_ptr<TTervixQuery> torles(CreateTervixQuery(
+        nullptr, L("update taskacsk set tcsk_x_aktiv = false, tcsk_x_del_date = now(), tcsk_x_del_user = :u"
+                   " where tcsk_taska = :t and tcsk_x_aktiv")));
+    torles->ParamByName(L("u"))->SetValue(TervixCommonTools::AktUserKod);
+    torles->ParamByName(L("t"))->SetValue(szam);
+    torles->ExecSQL();
+    TervixQuery::ReopenByParam(TaskaCSK, L("szam"), szam, true);
+    for (; !q->Eof(); q->Next()) {
+        TaskaCSK->Append();
+        Ir(TaskaCSK, "tcsk_x_ins_user", TervixCommonTools::AktUserKod);
+        Ir(TaskaCSK, "tcsk_taska", szam);
+        Ir(TaskaCSK, "tcsk_nev", q->FieldByName(L("nev"))->AsString());
+        Ir(TaskaCSK, "tcsk_anyag", q->FieldByName(L("csk"))->AsString());
+        Ir(TaskaCSK, "tcsk_gramm", R(Sz(q.get(), "suly") * Sz(q.get(), "arany") / 100 * Sz(q.get(), "meretx") / 1000 *
+                                         Sz(q.get(), "merety") / 1000 * 100,
+                                     0) / 100);
+        TaskaCSK->Post();
+    }
+    tr.Commit();
+}
+
+void TTaskaszamlaForm::NyilatkozatKapcsolasClick()
+{
+    if (!FForm || !VanSor(FForm->Taska) || !VanSor(TaskaCSK))
+        return;
+    int kod = TaskaCSK->FieldByName(L("tcsk_tdnyilatkozatkod"))->AsInteger();
+    const TDateTime szallitas = FForm->Taska->FieldByName(L("szallitas"))->AsDateTime();
+    if (!TDNyilatkozatok::TDNyilatkozatValasztas(kod, FForm->Taska->FieldByName(L("partner"))->AsInteger(),
+                                                 TaskaCSK->FieldByName(L("tcsk_jelleg"))->AsString(),
+                                                 TaskaCSK->FieldByName(L("tcsk_penzugy"))->AsString(),
+                                                 TaskaCSK->FieldByName(L("tcsk_anyag"))->AsString(),
+                                                 DateTimeToQDate(szallitas)))
+        return;
+    const int sor = TaskaCSK->FieldByName(L("tcsk_kod"))->AsInteger();
+    Szerkeszt(TaskaCSK);
+    Ir(TaskaCSK, "tcsk_tdnyilatkozatkod", kod);
+    TaskaCSK->Post();
+    TervixQuery::ReopenByParam(TaskaCSK, L("szam"), FSzam, true);
+    TaskaCSK->Locate(L("tcsk_kod"), sor);
+}
+
+void TTaskaszamlaForm::UjProformaClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    TDataSet* t = FForm->Taska;
+    const int regi = SzData::AktivCeg();
+    const int ceg = t->FieldByName(L("ceg"))->AsInteger();
+    {
+        // The active company comes back on every way out.
+        TRestoreGuard visszaallitas([regi] {
+            if (SzData::AktivCeg() != regi)
+                SzData::SetAktivCeg(regi);
+        });
+        SzData::SetAktivCeg(ceg);
+        TDataSet *fej = nullptr, *tetelek = nullptr;
+        const int partner = t->FieldByName(L("partner"))->AsInteger();
+        if (!UjSzamla::UjSzamlaLetrehozas(true, fej, tetelek, partner))
+            return;
+        TUjSzamlaForm* szerkeszto = UjSzamla::UjSzamlaFormPeldany();
+        szerkeszto->PrepareSzamfo(fej, 3, partner);
+        Szerkeszt(fej);
+        Ir(fej, "cegkod", ceg);
+        SzamlaMegnyitas();
+        // A quantity not given or a currency change declined: no invoice.
+        if (!SzTaska::TaskaSzamlara(fej, tetelek, t, -1, FForm->Szamla))
+            return;
+        FForm->TaskaMentesEsEllenorzes();
+        szerkeszto->ShowModal();
+    }
+    if (VanSor(t) && t->State() == dsBrowse)
+        t->Edit();
 }

@@ -8,6 +8,7 @@
 #include "ui_taskaszamla.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,7 @@
 class TDataSet;
 class TDataSource;
 class TTaskaForm;
+class TTaskaTobbletForm;
 class TTervixQuery;
 class TcxGridDBTableView;
 
@@ -99,14 +101,32 @@ public:
     void CSKUjClick();
     void CSKTorlesClick();
     void KalkTomegClick();
+    // The packaging lines replaced by the calculation's parts.
+    void CSKFeltoltesClick();
+    // The current packaging line's product-fee declaration chosen.
+    void NyilatkozatKapcsolasClick();
+    // A new proforma of the job bag in the invoice editor, under the job
+    // bag's company (the active company restored afterwards).
+    void UjProformaClick();
     // "Összevon" over the selected packaging lines.
     void OsszevonClick();
+    // Saves the job bag and previews its invoice accompanying sheet.
+    void SzamlaInfolapClick();
+    // The surplus copies' line through the job bag's surplus-copy list.
+    void TobbletClick();
+    // The waiting lines of another job bag of the partner copied over.
+    void MasikTaskabolClick();
+    // The record-change history of the current waiting line.
+    void ModositasokClick();
 
 private:
     void CSKCalcFields(TDataSet* d);
     void SzamlaMegnyitas();
+    // The current waiting line's values into the record-change history.
+    void SorNaplo();
     TTaskaForm* FForm = nullptr;
     int FSzam = -1;
+    QPointer<TTaskaTobbletForm> FTobblet;
 };
 
 namespace Taskaszamla {

@@ -614,13 +614,13 @@ void TTaskaPopupMenu::SetKontaktok()
     szemely(btnBelso, "Belső", mezo(L("partner_belsos"))->AsInteger());
 }
 
-void TTaskaPopupMenu::KalklapClick()
+void dmTaskaPopupmenu::TaskaKalklapNyomtatas(int Taskakod)
 {
     if (!dmTaskaPopupmenu::KalkulaciosLapNyomtatasProc)
         return;
     if (TervixCommonTools::IsNyomda1()) {
         QVariant ajanlat, verzio;
-        TervixQuery::GetSQLValue(L("select ajanlat as a from taska where szam=:szam"), {L("szam")}, {FTaskakod},
+        TervixQuery::GetSQLValue(L("select ajanlat as a from taska where szam=:szam"), {L("szam")}, {Taskakod},
                                  L("a"), ajanlat);
         if (ajanlat.toInt() == 0) {
             frmTervixMsgDialog::TervixShowMessage(L("Nincs csatolt árajánlat!"));
@@ -628,8 +628,8 @@ void TTaskaPopupMenu::KalklapClick()
         }
         QVariant kod;
         TervixQuery::GetSQLValue(L("select kod from munka where ajanlat=:a and verzio=(select verzio from taska"
-                                   " where szam=:szam) order by kod limit 1"),
-                                 {L("a"), L("szam")}, {ajanlat.toInt(), FTaskakod}, L("kod"), kod);
+                                   " where szam=:szam) order by kod"),
+                                 {L("a"), L("szam")}, {ajanlat.toInt(), Taskakod}, L("kod"), kod);
         if (kod.isNull()) {
             frmTervixMsgDialog::TervixShowMessage(L("A csatolt árajánlat nem található!"));
             return;
@@ -637,8 +637,10 @@ void TTaskaPopupMenu::KalklapClick()
         dmTaskaPopupmenu::KalkulaciosLapNyomtatasProc(kod.toInt());
         return;
     }
-    dmTaskaPopupmenu::KalkulaciosLapNyomtatasProc(TervixCommonTools::TaskaElsoMunka(FTaskakod));
+    dmTaskaPopupmenu::KalkulaciosLapNyomtatasProc(TervixCommonTools::TaskaElsoMunka(Taskakod));
 }
+
+void TTaskaPopupMenu::KalklapClick() { dmTaskaPopupmenu::TaskaKalklapNyomtatas(FTaskakod); }
 
 void TTaskaPopupMenu::TaskaGridallapotStylesGetContentStyle(const TcxCustomGridRecord& ARecord,
                                                             TcxGridDBColumn* AItem, TcxStyle*& AStyle)

@@ -129,6 +129,9 @@ std::map<QString, TMenuProc>& MenuProcok();
 extern std::function<void(int EntitasTipus, int TaskaKod, int UrlapTipus)> UrlapkezelesMegnyitasProc;
 // The costing sheet of a work.
 extern std::function<void(int MunkaKod)> KalkulaciosLapNyomtatasProc;
+// The costing sheet of a job bag (Taskakod: its szam): at the installation-1
+// family of the attached quote's calculation, elsewhere of its own.
+void TaskaKalklapNyomtatas(int Taskakod);
 
 // Calculated name columns over the shared look-up data (allapotnev,
 // keszitette, ugyintezonev, kereskedonev), each only when its key column

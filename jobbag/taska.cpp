@@ -1059,6 +1059,8 @@ void TTaskaForm::CreateTaskaNodes()
     TLapBetolto* szamla = lb(L("szamla"));
     CreateTaskaListaNode(QString(), L("szamla"), szamla, -1, false, 10, QString(), L("Számla"));
     CreateTaskaListaNode(L("szamla"), L("termekdij"), szamla, -1, false, 5, QString(), L("Termékdíj nyilatkozat"));
+    CreateTaskaListaNode(L("szamla"), L("ukszamla"), lb(L("ukszamla")), -1, false, 10, QString(), L("Egyéb számlák"));
+    CreateTaskaListaNode(L("szamla"), L("ukalvall"), lb(L("ukalvall")), -1, false, 5, QString(), L("Egyéb költségek"));
     CreateTaskaListaNode(L("szamla"), L("lezaras"), nullptr, -1, false, 11, L("pageLezaras"), L("Lezárás"));
     CreateTaskaListaNode(QString(), L("visszaig"), nullptr, -1, false, 5, L("pageVissza"), L("Visszaigazolás"));
     CreateTaskaListaNode(QString(), L("fajlok"), lb(L("fajlok")), -1, false, 9, QString(), L("Fájlok"));

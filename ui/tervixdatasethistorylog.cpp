@@ -227,6 +227,7 @@ bool HistoryTable(const QString& TableName, const QString& KeyFieldName)
         {QStringLiteral("karurendelfej"), QStringLiteral("kod")},
         {QStringLiteral("karucikk"), QStringLiteral("kod")},
         {QStringLiteral("karuszallfej"), QStringLiteral("kod")},
+        {QStringLiteral("szamla"), QStringLiteral("kod")},
     };
     for (const auto& t : tables)
         if (t.first == TableName.toLower() && t.second == KeyFieldName.toLower())

@@ -523,6 +523,12 @@ ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kianyagdev varchar(10);
 ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kialvdev varchar(10);
 ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_kiegyebdev varchar(10);
 ALTER TABLE taska ADD COLUMN IF NOT EXISTS tervear numeric(15,4);
+-- The label's product fee (category, rate, weight) and the note on the
+-- job bag's other income.
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_tdface integer;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_tdfacear numeric(15,2);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tas_tdkg numeric(15,3);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS memo2 text;
 -- The product-fee category's item category.
 ALTER TABLE termekdij ADD COLUMN IF NOT EXISTS kateg integer;
 -- The waiting line's product-fee rate.

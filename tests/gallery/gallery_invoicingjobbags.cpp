@@ -2,7 +2,8 @@
 // partner's job bags with the waiting items of the first, and the quantity
 // dialog of one of them, the job bag's invoices and delivery notes, its
 // partial invoices and costs, the proofs, the stamp articles and the
-// job-bag editor's invoicing page.
+// job-bag editor's invoicing page, and the post-costing invoices and
+// costs of a job bag with their dialogs.
 
 #include "tests/gallery/gallery.h"
 
@@ -14,6 +15,7 @@
 #include "invoicing/sztaskaform.h"
 #include "invoicing/taskaszamla.h"
 #include "invoicing/taskaszamlara.h"
+#include "invoicing/taskaukszamla.h"
 #include "invoicing/ujszamla.h"
 #include "jobbag/taska.h"
 #include "framework/tervixquery.h"
@@ -47,6 +49,23 @@ void TaskaAdatok()
         "insert into szamla (taska, nev, db, netto, afa, vtsz, dev, me) values"
         " (89721, 'Grafikai tervezés', 4, 9500, 27, '4911', 'HUF', 'óra'),"
         " (89721, 'Kiszállítás Szegedre', 1, 12000, 27, '4911', 'HUF', 'db')"));
+}
+
+// Post-costing invoices and costs of the first job bag.
+void UKAdatok()
+{
+    static bool kesz = false;
+    TaskaAdatok();
+    if (kesz)
+        return;
+    kesz = true;
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into ukszamla (taska, szamlaszam, kelt, hatarido, teljesites, netto, brutto) values"
+        " (89721, 'KSZ-2026/114', '2026-11-12', '2026-11-20', '2026-11-12', 12.5, 3000),"
+        " (89721, 'KSZ-2026/131', '2026-11-19', '2026-11-27', '2026-11-19', 8400, 1);"
+        "insert into ukalvall (taska, datum, szamlaszam, megnevezes, ertek, db) values"
+        " (89721, '2026-11-15', 'A-5512', 'Fóliázás külső partnernél', 35, 1000),"
+        " (89721, '2026-11-21', 'F-0093', 'Futárszolgálat', 4500, 2)"));
 }
 
 }  // namespace
@@ -154,6 +173,31 @@ QList<TGalleryWindow> InvoicingJobBagWindows()
             TTaskaszamlaForm* f = Taskaszamla::Lap();
             f->Kotes(t);
             f->SzamlaInfo(QStringLiteral("Fizetési mód: átutalás 8 nap\rKintlévőség: 0 Ft"));
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TTaskaUKSzamlaForm, "Egyéb számlák és költségek", [] {
+            UKAdatok();
+            auto* t = CreateTervixQuery(nullptr, QStringLiteral("select * from taska where szam = 89721"));
+            t->Open();
+            auto* f = CreateForm<TTaskaUKSzamlaForm>(nullptr);
+            t->setParent(f);
+            f->Kotes(t);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TUkSzamlaForm, "Számla", [] {
+            UKAdatok();
+            auto* f = CreateForm<TUkSzamlaForm>(nullptr);
+            auto* q = CreateTervixQuery(f, QStringLiteral("select * from ukszamla where taska = 89721 order by kod"));
+            q->Open();
+            f->dsSzamla->SetDataSet(q);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TAlvallKtgForm, "Alvállalkozói költség", [] {
+            UKAdatok();
+            auto* f = CreateForm<TAlvallKtgForm>(nullptr);
+            auto* q = CreateTervixQuery(f, QStringLiteral("select * from ukalvall where taska = 89721 order by kod"));
+            q->Open();
+            f->dsKoltseg->SetDataSet(q);
             return static_cast<QWidget*>(f);
         }),
     };

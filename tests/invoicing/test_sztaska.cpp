@@ -79,7 +79,7 @@ protected:
                                             "alvrend", "proofok", "taskateg", "szamla_utomunka", "autolog",
                                             "taskatodo", "listak", "folyamat", "altalanos_db_naplo",
                                             "nerivok_szallito_szamla", "proofcikk", "belyegzo",
-                                            "szallito", "szallital", "beszallito", "beszallital"}};
+                                            "szallito", "szallital", "beszallito", "beszallital", "nev"}};
     tvxtest::TInstallationScope FNyomda{500};
     tvxtest::TUserScope FUser{7};
 
@@ -303,6 +303,52 @@ TEST_F(TaskakSzamlara, TheUnitThePriceAndTheCurrencyOfTheJobLine)
         EXPECT_TRUE(SzTaska::TaskaSzamlara(f->TSzamfo, f->TKSzamal, taska.get(), e.Mennyiseg, nullptr));
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         EXPECT_EQ(Sorok(f->TKSzamal).mid(0, 2), e.Vart);
+    }
+}
+
+// The job line's name by installation (graphic number first at 5088, order
+// and article number in brackets at 375, the contact at 998) and the
+// certified paper's text in the invoice note (none for an Ecolabel job).
+TEST_F(TaskakSzamlara, TheJobLinesNameByInstallationAndTheCertifiedPapersNote)
+{
+    Db().Exec("insert into nev (kod, partner, nev) values (31, 5, 'Kiss Anna')");
+    struct Eset {
+        const char* Nev;
+        const char* Modositas;
+        int Nyomda;
+        QString Sor, Megjegyzes;
+    };
+    const Eset esetek[] = {
+        {"5088: the graphic number first", "tas_grafikaszam = 'G-12'", 5088, L("G-12/T101 Katalógus (250,00 kg)"), {}},
+        {"375: order and article number", "rendszam = 'R1', cikkszam = 'C1'", 375,
+         L("T101 Katalógus (250,00 kg) [R.Sz.: R1] [Cikkszám: C1]"), {}},
+        {"998: the contact", "nev = 31", 998, L("T101 Katalógus (250,00 kg) (Kiss Anna)"), {}},
+        {"FSC text in the note", "fsc = true, fsctipus = 'FSC Mix'", 500, L("T101 Katalógus (250,00 kg)"),
+         L("Katalógus: FSC Mix minősítésű papír")},
+        {"no text for an Ecolabel job", "fsc = true, fsctipus = 'EU Ecolabel'", 500, L("T101 Katalógus (250,00 kg)"),
+         {}},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        tvxtest::TInstallationScope ny{e.Nyomda};
+        TervixCommonTools::Nyomda.FSCSzoveg = L("{FSCTIPUS} minősítésű papír");
+        SzData::Felejt();
+        Db().Exec(QStringLiteral("update taska set tas_grafikaszam = null, rendszam = null, cikkszam = null, nev = null,"
+                                 " fsc = false, fsctipus = null where szam = 101; update taska set %1 where szam = 101")
+                      .arg(L(e.Modositas)));
+        TUjSzamlaForm* f = Uj(5);
+        auto taska = Nyit(L("select * from taska where szam = 101"));
+        TDialogScript s;
+        EXPECT_TRUE(SzTaska::TaskaSzamlara(f->TSzamfo, f->TKSzamal, taska.get(), 1000, nullptr));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        f->TKSzamal->First();
+        EXPECT_EQ(f->TKSzamal->FieldByName(L("nev"))->AsString(), e.Sor);
+        // The certified paper's text comes before the fee texts.
+        const QString memo = f->TSzamfo->FieldByName(L("memo"))->AsString().trimmed();
+        if (e.Megjegyzes.isEmpty())
+            EXPECT_FALSE(memo.contains(L("minősítésű"))) << memo.toStdString();
+        else
+            EXPECT_TRUE(memo.startsWith(e.Megjegyzes + L("\r"))) << memo.toStdString();
     }
 }
 

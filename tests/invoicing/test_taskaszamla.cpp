@@ -4,11 +4,14 @@
 #include "invoicing/taskaszamla.h"
 
 #include "invoicing/reszszamla.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/ujszamla.h"
 #include "framework/tervixquery.h"
 
 #include "hooks/invoicinghooks.h"
 #include "invoicing/invoicinginit.h"
 #include "jobbag/taska.h"
+#include "ui/tervixdatasethistorylog.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
@@ -137,7 +140,8 @@ class TaskaszamlaLap : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"partner", "taska", "munka", "szamla", "taskacsk", "termekdij",
                                             "tdnyilatkozatok", "taskatodo", "allapot",
-                                            "reszszamla", "munkaktg"}};
+                                            "reszszamla", "munkaktg", "tag", "alak", "fizmod",
+                                            "taskatobblet", "tervix_history"}};
     tvxtest::TInstallationScope FNyomda{500};
     tvxtest::TUserScope FUser{7};
     static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
@@ -291,6 +295,191 @@ TEST_F(TaskaszamlaLap, PartialInvoicesAndSeparatelyPricedCosts)
     k->SzamlazandoListaraClick();
     EXPECT_EQ(Ertek(L("select concat_ws('|', nev, me, vtsz, afa, db, netto) from szamla")),
               L("Futárszolgálat|alk|4911|27.00|2.00|4500.0000"));
+}
+
+
+// "Feltöltés" replaces the live packaging lines by the calculation's parts
+// in one go: grams per copy from the basis weight, the shape's share and
+// the sheet; the old lines stay, marked deleted.
+TEST_F(TaskaszamlaLap, ThePackagingLinesAreFilledFromTheCalculationsParts)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into taska (szam, taskaszam, partner, cim, allapot) values (101, 'T101', 5, 'Címke', 1);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (1011, -1, 101, 0, 'Címke', 1000);"
+              "insert into alak (kod, nev, arany) values (2, 'Kör', 50);"
+              "insert into tag (munka, papirsuly, tag_face, tag_csk, meretx, merety) values (1011, 80, 0, 'P1', 500, 700);"
+              "insert into tag (munka, papirsuly, tag_face, tag_csk, tag_facecsk, alakkod, meretx, merety, laminalas,"
+              " papirsuly2, tag_csk2) values (1011, 100, 20, 'H1', 'F1', 2, 1000, 1000, true, 30, 'L1');"
+              "insert into taskacsk (tcsk_taska, tcsk_nev, tcsk_anyag, tcsk_gramm) values (101, 'Régi', 'X', 9)");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban felülírja a listát a kalkuláció adataival?"), L("Igen"));
+        lap->CSKFeltoltesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Ertek(L("select string_agg(concat_ws(':', tcsk_nev, tcsk_anyag, tcsk_gramm, tcsk_x_ins_user), ','"
+                      " order by tcsk_kod) from taskacsk where tcsk_x_aktiv")),
+              L("Face:F1:10.000:7,Hordozó:H1:80.000:7,Lamináló anyag:L1:15.000:7,Termék:P1:28.000:7"));
+    EXPECT_EQ(Ertek(L("select concat_ws(':', tcsk_x_aktiv, tcsk_x_del_user) from taskacsk where tcsk_nev = 'Régi'")),
+              L("f:7"));
+    EXPECT_EQ(lap->TaskaCSK->RecordCount(), 4);
+    {
+        // Declined: the list stays.
+        TDialogScript s;
+        s.Expect(L("Valóban felülírja a listát a kalkuláció adataival?"), L("Nem"));
+        lap->CSKFeltoltesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Ertek(L("select count(*) from taskacsk where tcsk_x_aktiv")), L("4"));
+    Db().Exec("delete from tag");
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban felülírja a listát a kalkuláció adataival?"), L("Igen"));
+        s.Expect(L("Nincs anyag!"), L("OK"));
+        lap->CSKFeltoltesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Ertek(L("select count(*) from taskacsk where tcsk_x_aktiv")), L("4")) << "nothing to fill: nothing goes";
+    lap->Kotes(nullptr);
+}
+
+
+// "Új proforma" opens the editor on a proforma of the job bag's partner under
+// the job bag's company with the job line and the waiting lines on it; the
+// active company comes back afterwards, also when the editor is left.
+TEST_F(TaskaszamlaLap, ANewProformaIsMadeUnderTheJobBagsCompany)
+{
+    tvxtest::TInstallationScope ny{998};
+    Db().Exec("insert into fizmod (kod, nev, nap) values (2, 'Átutalás', 8) on conflict do nothing;"
+              "insert into partner (code, company, ceg, fizmod) values (5, 'Vevő Kft.', 'Vevő Kft.', 2);"
+              "insert into vtsz (kod, nev, afa) values ('4911', 'Nyomtatvány', 27) on conflict do nothing;"
+              "insert into taska (szam, taskaszam, partner, cim, allapot, szamlazni, ear, vtsz, afa, dev,"
+              " szamlaarfolyam, ceg) values (101, 'T101', 5, 'Katalógus', 1, 100, 25, '4911', 27, 'HUF', 1, 1);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (1011, -1, 101, 0, 'Katalógus', 100);"
+              "insert into szamla (taska, nev, db, netto, afa, vtsz, dev, me) values"
+              " (101, 'Grafika', 1, 5000, 27, '4911', 'HUF', 'db')");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    const int regi = SzData::AktivCeg();
+    QStringList sorok;
+    int ceg = -1;
+    bool proforma = false;
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TTaskaSzamlaraForm"), [](TForm*) { return mrOk; });
+        s.ExpectForm(L("TUjSzamlaForm"), [&](TForm* w) {
+            auto* e = qobject_cast<TUjSzamlaForm*>(w);
+            ceg = SzData::AktivCeg();
+            proforma = e->ProformaSzamla;
+            for (e->TKSzamal->First(); !e->TKSzamal->Eof(); e->TKSzamal->Next())
+                sorok << e->TKSzamal->FieldByName(L("nev"))->AsString();
+            return mrCancel;
+        });
+        s.Expect(L("Elveti a változtatásokat?"), L("Igen"));
+        lap->UjProformaClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(ceg, 1) << "the editor runs under the job bag's company";
+    EXPECT_TRUE(proforma);
+    EXPECT_EQ(sorok, (QStringList{L("T101 Katalógus"), L("Grafika")}));
+    EXPECT_EQ(SzData::AktivCeg(), regi);
+
+    // "Kalklap" at the installation-1 family wants the attached quote's calculation.
+    tvxtest::TInstallationScope egy{1};
+    const char* const esetek[][2] = {{"update taska set ajanlat = 0", "Nincs csatolt árajánlat!"},
+                                     {"update taska set ajanlat = 77, verzio = 2", "A csatolt árajánlat nem található!"}};
+    for (const auto& e : esetek) {
+        Db().Exec(QString::fromUtf8(e[0]));
+        TDialogScript s;
+        s.Expect(QString::fromUtf8(e[1]), L("OK"), TDialogScript::Exact);
+        lap->btnKalklap->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    lap->Kotes(nullptr);
+}
+
+
+// Choosing a product-fee category sets its rate and puts the declaration
+// to-do on or off the job bag after the to-do's question.
+TEST_F(TaskaszamlaLap, AFeeCategoryBringsItsRateAndItsDeclarationToDo)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into termekdij (kod, nev, ar, nyilatkozatkell) values (3, 'Papír', 57, false),"
+              " (8, 'Műanyag', 800, true);"
+              "insert into taska (szam, taskaszam, partner, cim, allapot, termekdij, td) values"
+              " (101, 'T101', 5, 'Katalógus', 1, 3, 57);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld, suly) values (1011, -1, 101, 0, 'K', 1000, 10);"
+              "insert into taskatodo (taska, tipus, allapot) values (101, 2, 5)");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    const auto valaszt = [lap](int Kod) {
+        const int i = lap->cbTermekdij->findData(Kod);
+        lap->cbTermekdij->setCurrentIndex(i);
+        Q_EMIT lap->cbTermekdij->activated(i);
+    };
+    {
+        TDialogScript s;
+        s.Expect(L("Felveszi a feladatot a feladatok közé?"), L("Igen"));
+        valaszt(8);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(t->Taska->FieldByName(L("td"))->AsFloat(), 800);
+    EXPECT_EQ(Ertek(L("select allapot from taskatodo where taska = 101 and tipus = 2")), L("0"));
+    {
+        TDialogScript s;
+        s.Expect(L("Leveszi a "), L("Nem"));
+        valaszt(3);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(t->Taska->FieldByName(L("td"))->AsFloat(), 57);
+    EXPECT_EQ(Ertek(L("select allapot from taskatodo where taska = 101 and tipus = 2")), L("0")) << "declined: stays";
+    t->Taska->Cancel();
+    lap->Kotes(nullptr);
+}
+
+
+// "Többletpéldány": the surplus copies by the job bag's rule at the price
+// percentage, the weight of a copy times the copies; the new line's values
+// go into its history, which "Módosítások" shows.
+TEST_F(TaskaszamlaLap, TheSurplusCopiesLineAndItsHistory)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into taska (szam, taskaszam, partner, cim, allapot, ear, vtsz, afa, termekdij, tobbletdb,"
+              " tobbletatvesztipus, tobbletarperc) values (101, 'T101', 5, 'Katalógus', 1, 20, '4911', 27, 0, 150, 2, 80);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld, suly) values (1011, -1, 101, 0, 'K', 1000, 120);"
+              "insert into taskatobblet (taska, mennyiseg) values (101, 200)");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    lap->TobbletClick();
+    EXPECT_EQ(Ertek(L("select concat_ws('|', nev, db, netto, kg) from szamla where taska = 101")),
+              L("Katalógus - többlet|150.00|16.0000|18.00"));
+    EXPECT_EQ(Ertek(L("select count(*) from tervix_history where tablanev = 'szamla' and masterkod = 101")), L("1"));
+    int sorok = -1;
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TfrmDataSetHistoryForm"), [&sorok](TForm* w) {
+            sorok = qobject_cast<TfrmDataSetHistoryForm*>(w)->myCS->RecordCount();
+            return mrCancel;
+        });
+        lap->ModositasokClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_GE(sorok, 1);
+    lap->Kotes(nullptr);
 }
 
 }  // namespace
