@@ -2,6 +2,7 @@
 
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dbcheckbox.h"
 #include "platform/editors/editors.h"
@@ -92,12 +93,13 @@ void TKotegCimkeSelectForm::Pozicionalas(int Kod)
         return;
     if (Kod <= 0 || !qSablonok->Locate(QStringLiteral("kod"), Kod)) {
         int alap = 0;
-        qSablonok->DisableControls();
-        for (qSablonok->First(); !qSablonok->Eof() && alap == 0; qSablonok->Next())
-            if (qSablonok->FieldByName(QStringLiteral("alap"))->AsBoolean())
-                alap = qSablonok->FieldByName(QStringLiteral("kod"))->AsInteger();
-        qSablonok->First();
-        qSablonok->EnableControls();
+        {
+            TDisableControls tiltas(qSablonok);
+            for (qSablonok->First(); !qSablonok->Eof() && alap == 0; qSablonok->Next())
+                if (qSablonok->FieldByName(QStringLiteral("alap"))->AsBoolean())
+                    alap = qSablonok->FieldByName(QStringLiteral("kod"))->AsInteger();
+            qSablonok->First();
+        }
         if (alap > 0)
             qSablonok->Locate(QStringLiteral("kod"), alap);
     }
