@@ -10,6 +10,8 @@
 #include "dispatch/kotegcimke.h"
 #include "dispatch/kotegcimkeselect.h"
 #include "dispatch/ujdiszpoform.h"
+#include "partners/partcimek.h"
+#include "partners/partner.h"
 
 #include "communication/messages/ujuzenet.h"
 #include "framework/tervix_zarolasok.h"
@@ -410,6 +412,51 @@ TEST_F(KotegcimkeSuite, EditorLabelTemplateAndMessageButtons)
     EXPECT_TRUE(uzenet.memo.endsWith(L("\rCím: Címzett Zrt\r1111, Budapest\rFő u. 2\rMennyiség: 1050 \r"
                                          "Leírás: leírás\rBelső: ")))
         << uzenet.memo.toStdString();
+}
+
+// The address buttons: a partner and contact picked in the partner register
+// fill the consignee (the contact's mobile as phone), and "Címek" opens that
+// partner's addresses, the chosen one copied into the instruction.
+TEST_F(KotegcimkeSuite, PartnerPickerAndAddressList)
+{
+    Db().Exec(L("delete from partcimek; delete from nev where kod = 55; delete from partner where code = 8;"
+                " insert into partner (code, company, city, street, zip, tel, adoszam) values (8, 'Kötő Bt', 'Szeged',"
+                " 'Kapu u. 3', '6720', '+36 62 111', '1111-2');"
+                " insert into nev (kod, partner, nev, mobil, tel) values (55, 8, 'Kiss Anna', '+36 30 222', '+36 62 333');"
+                " insert into partcimek (kod, partner, ceg, isz, varos, utca, kontakt, tel, adoszam, belso) values (91, 8,"
+                " 'Kötő Bt raktár', '6725', 'Szeged', 'Ipari út 3', 'Nagy Béla', '+36 62 444', '2222-3', 'rámpa')"));
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TUjDiszpoForm"), [](TForm* f) {
+        auto* e = static_cast<TUjDiszpoForm*>(f);
+        e->btnPartner->click();
+        EXPECT_EQ(e->partner_kod, 8);
+        QStringList m;
+        for (const char* n : {"ceg", "isz", "varos", "utca", "kontakt", "tel", "adoszam"})
+            m << e->udDiszpo->FieldByName(QString::fromLatin1(n))->AsString();
+        EXPECT_EQ(m.join(L("|")), L("Kötő Bt|6720|Szeged|Kapu u. 3|Kiss Anna|+36 30 222|1111-2"));
+        e->btnCimek->click();
+        e->btnOk->click();
+        return e->ModalResult();
+    });
+    s.ExpectForm(QStringLiteral("TPartnerForm"), [](TForm* f) {
+        auto* p = static_cast<TPartnerForm*>(f);
+        EXPECT_EQ(p->PartnerKod, 7) << "starts from the job bag's partner";
+        p->PartnerKod = 8;
+        p->NevKod = 55;
+        return mrOk;
+    });
+    s.ExpectForm(QStringLiteral("TPartCimekForm"), [](TForm* f) {
+        auto* c = static_cast<TPartCimekForm*>(f);
+        EXPECT_EQ(c->p, 8);
+        EXPECT_TRUE(c->qCimek->Locate(QStringLiteral("kod"), 91));
+        c->BitBtn17Click();
+        return mrOk;
+    });
+    EXPECT_TRUE(UjDiszpo::DiszpoSzerkesztes(301));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(L("select concat_ws('|', ceg, isz, varos, utca, kontakt, tel, adoszam, belso) from szallit where kod"
+                  " = 301")),
+              L("Kötő Bt raktár|6725|Szeged|Ipari út 3|Nagy Béla|+36 62 444|2222-3|rámpa"));
 }
 
 }  // namespace
