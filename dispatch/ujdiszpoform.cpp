@@ -573,7 +573,8 @@ void TUjDiszpoForm::CimkeGombClick(bool Gyujto)
 void TUjDiszpoForm::PartnerClick()
 {
     int partner = partner_kod, nev = 0;
-    if (!Partner::PartnerKapcsolattartoValasztas(partner, nev, true))
+    // A partner without contacts may be chosen: its own phone is taken.
+    if (!Partner::PartnerKapcsolattartoValasztas(partner, nev, false))
         return;
     auto p = Sor(L("select * from partner where code = :kod"), partner);
     if (p->Eof())

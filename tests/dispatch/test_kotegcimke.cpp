@@ -424,7 +424,8 @@ TEST_F(KotegcimkeSuite, PartnerPickerAndAddressList)
                 " 'Kapu u. 3', '6720', '+36 62 111', '1111-2');"
                 " insert into nev (kod, partner, nev, mobil, tel) values (55, 8, 'Kiss Anna', '+36 30 222', '+36 62 333');"
                 " insert into partcimek (kod, partner, ceg, isz, varos, utca, kontakt, tel, adoszam, belso) values (91, 8,"
-                " 'Kötő Bt raktár', '6725', 'Szeged', 'Ipari út 3', 'Nagy Béla', '+36 62 444', '2222-3', 'rámpa')"));
+                " 'Kötő Bt raktár', '6725', 'Szeged', 'Ipari út 3', 'Nagy Béla', '+36 62 444', '2222-3', 'rámpa');"
+                " update taska set partner = 8 where szam = 500"));
     TDialogScript s;
     s.ExpectForm(QStringLiteral("TUjDiszpoForm"), [](TForm* f) {
         auto* e = static_cast<TUjDiszpoForm*>(f);
@@ -440,10 +441,10 @@ TEST_F(KotegcimkeSuite, PartnerPickerAndAddressList)
     });
     s.ExpectForm(QStringLiteral("TPartnerForm"), [](TForm* f) {
         auto* p = static_cast<TPartnerForm*>(f);
-        EXPECT_EQ(p->PartnerKod, 7) << "starts from the job bag's partner";
-        p->PartnerKod = 8;
-        p->NevKod = 55;
-        return mrOk;
+        EXPECT_EQ(p->PartnerKod, 8) << "starts from the job bag's partner";
+        EXPECT_TRUE(p->Nev->Locate(QStringLiteral("kod"), 55));
+        p->BitBtn1Click();
+        return p->ModalResult();
     });
     s.ExpectForm(QStringLiteral("TPartCimekForm"), [](TForm* f) {
         auto* c = static_cast<TPartCimekForm*>(f);
