@@ -18,6 +18,8 @@
 #include "dispatch/diszpoimportform.h"
 #include "dispatch/diszpoinzert.h"
 #include "dispatch/karubizonylat_listaform.h"
+#include "dispatch/kotegcimke.h"
+#include "dispatch/kotegcimkeselect.h"
 #include "dispatch/karucikk_listaform.h"
 #include "dispatch/karuszallitolevel_listaform.h"
 #include "dispatch/nyomtat.h"
@@ -46,6 +48,7 @@
 #include "framework/tervixdiszpodata.h"
 #include "hooks/dispatchhooks.h"
 #include "hooks/kalkszerkesztohooks.h"
+#include "jobbag/taska.h"
 #include "jobbag/taskainfo.h"
 #include "stock/engine/tervixcsomagkodok.h"
 
@@ -169,7 +172,19 @@ void Initialization()
         EtikettReport::TekercsDobozCimkeNyomtatas(Doboz, Sablon, true);
     };
     DispatchHooks.TekercskiszerelesEtikettValasztasProc = [](int Tipus, int& Kod) {
-        return EtikettReport::SablonValasztas(Tipus, Kod);
+        return KotegCimkeSelect::EtikettValasztas(Kod, Tipus);
+    };
+    // The bundle-label template picker of the partner register, the job
+    // bag's own bundle label and the labels of its current instruction.
+    DispatchHooks.PartnerLapElemekEtikettValasztasProc = [](int& Kod) {
+        return KotegCimkeSelect::EtikettValasztas(Kod, 0);
+    };
+    DispatchHooks.CsomagkiseroValasztasProc = [](int Szam) { return Kotegcimke::KotegcimkeMegnyitas(Szam, -1, false, false); };
+    DispatchHooks.KotegcimkeNyomtatasProc = [](int DiszpoKod) { Kotegcimke::DiszpoKotegcimke(DiszpoKod, false); };
+    // The job bag's dispatch rows as its editor lists them.
+    DispatchHooks.TaskaDiszpoProc = []() -> TDataSet* {
+        TTaskaForm* f = Taska::TaskaForm();
+        return f != nullptr ? f->FTaskaDiszpo : nullptr;
     };
     DispatchHooks.GS1CsomagcimkeGeneralasProc = [](int Szam) { GS1CsomagCimkeForm::CimkesorozatLetrehozasa(Szam); };
     DispatchHooks.TaskaDiszpoNyomtatas = [](int Szam, bool Nyomtat) { RDispo::DiszpoNyomtatas(Szam, Nyomtat); };

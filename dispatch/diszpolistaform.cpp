@@ -5,6 +5,7 @@
 #include "dispatch/diszpofrissites.h"
 #include "dispatch/diszpofrissitesform.h"
 #include "dispatch/egyszeruraklapform.h"
+#include "dispatch/kotegcimke.h"
 #include "dispatch/rdispo.h"
 #include "dispatch/szallitdata.h"
 #include "dispatch/ujdiszpoform.h"
@@ -168,8 +169,6 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
     btnSzallito->setEnabled(TervixJogok::VanJogosultsag(74));
     btnSzallithato->setEnabled(TervixJogok::VanJogosultsag(74));
     btnGyujtocimke->setVisible(TervixCommonTools::IsNyomdaIn({1, 111, 1111}));
-    btnCsomagcimke->setEnabled(static_cast<bool>(DispatchHooks.KotegcimkeNyomtatasProc));
-    btnGyujtocimke->setEnabled(static_cast<bool>(DispatchHooks.KotegcimkeNyomtatasProc));
     btnLezaras->setVisible(TervixCommonTools::IsNyomdaIn({431, 5060, 998}));
     btnLezaras->setEnabled(TervixJogok::VanJogosultsag(2428));
     btnPalettaZarolas->setEnabled(TervixJogok::VanJogosultsag(2434));
@@ -183,14 +182,8 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
         });
     };
     egy(btnModositas, [](int Kod) { return UjDiszpo::DiszpoSzerkesztes(Kod); });
-    egy(btnCsomagcimke, [](int Kod) {
-        DispatchHooks.KotegcimkeNyomtatasProc(Kod);
-        return true;
-    });
-    egy(btnGyujtocimke, [](int Kod) {
-        DispatchHooks.KotegcimkeNyomtatasProc(Kod);
-        return true;
-    });
+    egy(btnCsomagcimke, [](int Kod) { return Kotegcimke::DiszpoKotegcimke(Kod, false) > 0; });
+    egy(btnGyujtocimke, [](int Kod) { return Kotegcimke::DiszpoKotegcimke(Kod, true) > 0; });
     egy(btnRaklapcimke, [](int Kod) {
         UjRaklapcimke::RaklapcimkeMegnyitas(Kod);
         return true;

@@ -17,7 +17,6 @@
 #include "platform/report/qrpages.h"
 #include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
-#include "ui/frmgetvalue.h"
 #include "ui/kxquickreptools.h"
 
 #include <algorithm>
@@ -422,28 +421,6 @@ void RaklapCimkekPDF(const QList<int>& Kodok, const QString& PdfFajl)
         RaklapLap(kod, true, QString(), false, &lapok);
     if (!qrexport::ExportToPDF(lapok, PdfFajl))
         throw Exception(L("A címke mentése nem sikerült: ") + PdfFajl);
-}
-
-}  // namespace EtikettReport
-
-namespace EtikettReport {
-
-bool SablonValasztas(int Tipus, int& Kod)
-{
-    QObject o;
-    TTervixQuery* q = CreateTervixQuery(
-        &o, L("select kod, nev from etikettfo where etfo_tipus = :tipus and etfo_x_aktiv order by nev, kod"));
-    q->ParamByName(L("tipus"))->SetAsInteger(Tipus);
-    q->Open();
-    auto* ds = new TDataSource(&o);
-    ds->SetDataSet(q);
-    QVariant v = Kod > 0 ? QVariant(Kod) : QVariant();
-    if (!frmGetValue::GetLookupValue(L("Címke sablon választás"), L("Sablon"), v, ds, L("kod"), L("nev"), L("Név")))
-        return false;
-    if (v.isNull() || !v.isValid())
-        return false;
-    Kod = v.toInt();
-    return true;
 }
 
 }  // namespace EtikettReport

@@ -40,8 +40,5 @@ void RaklapCimkeNyomtatas(int Kod, bool Nyomtatas, const QString& PdfFajl, bool 
 // The labels of dispatch pallets into one PDF file, their pages in the
 // given order.
 void RaklapCimkekPDF(const QList<int>& Kodok, const QString& PdfFajl);
-// The active job-bag templates of a kind (etfo_tipus) to choose from, the
-// current one preset; true with the chosen code.
-bool SablonValasztas(int Tipus, int& Kod);
 
 }  // namespace EtikettReport

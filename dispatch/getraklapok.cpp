@@ -2,7 +2,10 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+
+#include <functional>
 
 #include <memory>
 
@@ -14,6 +17,50 @@ TGetRaklapokForm::TGetRaklapokForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     btnMegsem->SetModalResult(mrCancel);
     FSource = new TDataSource(this);
     FSource->setObjectName(QStringLiteral("dsRaklapok"));
+    auto gomb = [this](QPushButton* B, std::function<void(TDataSet*)> F) {
+        connect(B, &QPushButton::clicked, this, [this, F] {
+            if (FTabla != nullptr && FTabla->Active())
+                F(FTabla);
+            NavigatorAllapot();
+        });
+    };
+    gomb(btnElso, [](TDataSet* T) { T->First(); });
+    gomb(btnElozo, [](TDataSet* T) { T->Prior(); });
+    gomb(btnKovetkezo, [](TDataSet* T) { T->Next(); });
+    gomb(btnUtolso, [](TDataSet* T) { T->Last(); });
+    gomb(btnSzerkesztes, [](TDataSet* T) {
+        if (!T->IsEmpty())
+            T->Edit();
+    });
+    gomb(btnRogzites, [](TDataSet* T) { T->Post(); });
+    gomb(btnElvetes, [](TDataSet* T) { T->Cancel(); });
+    gomb(btnFrissites, [](TDataSet* T) { T->Refresh(); });
+    gomb(btnKonyvjelzo, [this](TDataSet* T) { FKonyvjelzo = T->GetBookmark(); });
+    gomb(btnKonyvjelzore, [this](TDataSet* T) {
+        if (T->BookmarkValid(FKonyvjelzo))
+            T->GotoBookmark(FKonyvjelzo);
+    });
+    connect(btnSzures, &QPushButton::toggled, this, [this](bool Be) {
+        if (tvRaklapok != nullptr)
+            tvRaklapok->FilterRow().SetVisible(Be);
+    });
+}
+
+void TGetRaklapokForm::NavigatorAllapot()
+{
+    const bool nyitott = FTabla != nullptr && FTabla->Active();
+    const bool szerkeszt = nyitott && (FTabla->State() == dsEdit || FTabla->State() == dsInsert);
+    const bool van = nyitott && !FTabla->IsEmpty();
+    for (QPushButton* b : {btnElso, btnElozo})
+        b->setEnabled(van && !szerkeszt && !FTabla->Bof());
+    for (QPushButton* b : {btnKovetkezo, btnUtolso})
+        b->setEnabled(van && !szerkeszt && !FTabla->Eof());
+    btnSzerkesztes->setEnabled(van && !szerkeszt);
+    btnRogzites->setEnabled(szerkeszt);
+    btnElvetes->setEnabled(szerkeszt);
+    btnFrissites->setEnabled(nyitott && !szerkeszt);
+    btnKonyvjelzo->setEnabled(van);
+    btnKonyvjelzore->setEnabled(van && FTabla->BookmarkValid(FKonyvjelzo));
 }
 
 TGetRaklapokForm::~TGetRaklapokForm()
@@ -23,6 +70,7 @@ TGetRaklapokForm::~TGetRaklapokForm()
 
 void TGetRaklapokForm::Kotes(TDataSet* Tabla)
 {
+    FTabla = Tabla;
     FSource->SetDataSet(Tabla);
     const TGridColumns oszlopok = {
         {QStringLiteral("nev"), QString::fromUtf8("Megnevezés"), {}, 0, true, true},
@@ -36,6 +84,9 @@ void TGetRaklapokForm::Kotes(TDataSet* Tabla)
     tvRaklapok->OptionsView().SetFooter(true);
     tvRaklapok->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("oda"), skSum, QStringLiteral("# ###"));
     tvRaklapok->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("vissza"), skSum, QStringLiteral("# ###"));
+    FSource->OnStateChange = [this](TDataSource*) { NavigatorAllapot(); };
+    FSource->OnDataChange = [this](TDataSource*, TField*) { NavigatorAllapot(); };
+    NavigatorAllapot();
 }
 
 namespace GetRaklapok {

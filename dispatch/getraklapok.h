@@ -1,8 +1,11 @@
 #pragma once
 // The pallet count dialog ("Raklapok"): the pallets of each kind handed over
-// and taken back, edited in the caller's pallet-kind table.
+// and taken back, edited in the caller's pallet-kind table, with a navigator
+// (moving, editing, posting, cancelling, refreshing, a bookmark, the filter
+// row).
 
 #include "framework/tervixformdevexunit.h"
+#include "platform/db/dataset.h"
 #include "ui_getraklapok.h"
 
 class TcxGridDBTableView;
@@ -19,7 +22,11 @@ public:
     TcxGridDBTableView* tvRaklapok = nullptr;
 
 private:
+    // The navigator's buttons enabled by the table's state.
+    void NavigatorAllapot();
     TDataSource* FSource = nullptr;
+    TDataSet* FTabla = nullptr;
+    TBookmark FKonyvjelzo;
 };
 
 namespace GetRaklapok {

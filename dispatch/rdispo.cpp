@@ -69,6 +69,11 @@ TRDispoForm::TRDispoForm(QObject* AOwner) : QObject(AOwner)
                                        " t.szam = :szam order by m.kod"));
     // The direction is stored translated: the outgoing rows are those of the
     // translated "KI", whatever the interface language.
+    DiszpoInzert = CreateTervixQuery(
+        this, L("select di.kod, di.fix, di.fixmennyiseg, i.nev, i.leiras, c.kod as cikkkod, c.cikkszam, c.nev as"
+                " cikknev, c.raktar, c.suly, m.nev as muveletnev, m.leiras as muveletleiras from diszpoinzert di join"
+                " inzertek i on i.kod = di.inzertkod left join cikk c on c.kod = i.cikk left join tervixszotar m on"
+                " m.kod = i.tin_muveletkod where di.diszpokod = :kod order by di.kod"));
     Diszpo = CreateTervixQuery(this, L("select s.*, (select d.nev from tervixszotar d where d.kod = s.autokod) as"
                                        " fuvarnev, (select d.nev from tervixszotar d where d.kod = s.csomagkateg) as"
                                        " csommod from szallit s where s.taskaszam = :szam and s.adattipus = 0 and"
@@ -170,6 +175,30 @@ void TRDispoForm::Init(int Taska)
     Szamitott(sor, 400, 46, 180, 14, [d] {
         return L("Raklap: ") + Megnevezes(GuiAdatmodul.isNull() ? nullptr : GuiAdatmodul->Raklapok, Mezo(d, "raklapkod"));
     });
+    if (inzertek) {
+        // The inserts of each instruction under it.
+        sor->BeforePrint = [this, d](TQRBand*, bool&) {
+            DiszpoInzert->Close();
+            DiszpoInzert->ParamByName(L("kod"))->SetAsInteger(d->FieldByName(L("kod"))->AsInteger());
+            DiszpoInzert->Open();
+        };
+        TQRSubDetail* inz = Report->CreateSubDetail(L("InzertBand"));
+        inz->SetDataSet(DiszpoInzert);
+        inz->Height = 16;
+        TDataSet* di = DiszpoInzert;
+        auto m = [di](const char* n) { return [di, n] { return Mezo(di, n); }; };
+        Szamitott(inz, 90, 0, 150, 14, m("nev"));
+        Szamitott(inz, 240, 0, 120, 14, m("muveletnev"));
+        Szamitott(inz, 360, 0, 80, 14, m("cikkszam"));
+        Szamitott(inz, 440, 0, 140, 14, m("cikknev"));
+        Szamitott(inz, 580, 0, 70, 14, [di] { return Mezo(di, "suly") + L(" g/pld"); }, Qt::AlignRight);
+        Szamitott(inz, 650, 0, 110, 14, [di] {
+            return di->FieldByName(L("fix"))->AsBoolean()
+                       ? TervixUtils::EzresTagoltEgesz(di->FieldByName(L("fixmennyiseg"))->AsFloat()) + L(" pld")
+                       : L("Teljes mennyiség");
+        }, Qt::AlignRight);
+        Szamitott(inz, 764, 0, w - 764, 14, m("leiras"));
+    }
     sor->AfterPrint = [this, d](TQRBand*, bool) {
         if (!d->FieldByName(L("ok"))->AsBoolean())
             megkell += d->FieldByName(L("pld"))->AsFloat();

@@ -20,6 +20,8 @@ public:
     TQuickRep* Report = nullptr;
     TTervixQuery* getPld = nullptr;
     TTervixQuery* Diszpo = nullptr;
+    // The insert lines of the instruction being printed (the 431 family).
+    TTervixQuery* DiszpoInzert = nullptr;
     // The quantity of the printed instructions still open.
     double megkell = 0;
 };

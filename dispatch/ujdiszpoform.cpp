@@ -1,13 +1,18 @@
 #include "dispatch/ujdiszpoform.h"
 
 #include "dispatch/diszpoinzert.h"
+#include "dispatch/kotegcimke.h"
+#include "dispatch/kotegcimkeselect.h"
 #include "dispatch/tervixekaerconsts.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixnevdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixtaskadata.h"
 #include "partners/partcimek.h"
 #include "partners/partner.h"
 #include "platform/core/datetime.h"
@@ -168,10 +173,12 @@ TUjDiszpoForm::TUjDiszpoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     btnKalkAlapjan->setVisible(false);
     lblGln->setVisible(PartCimek::EDIHasznalatban());
     edGln->setVisible(PartCimek::EDIHasznalatban());
-    // Label templates, the bundle-label dialog and messages come with their own windows.
-    for (QWidget* w : std::initializer_list<QWidget*>{btnRaklapSablon, btnCimke, btnGyujtocimke, btnUjUzenet,
-                                                      btnPartner, btnCimek})
-        w->setVisible(false);
+    connect(btnCimke, &QPushButton::clicked, this, [this] { CimkeGombClick(false); });
+    connect(btnGyujtocimke, &QPushButton::clicked, this, [this] { CimkeGombClick(true); });
+    connect(btnPartner, &QPushButton::clicked, this, [this] { PartnerClick(); });
+    connect(btnCimek, &QPushButton::clicked, this, [this] { CimekClick(); });
+    connect(btnUjUzenet, &QPushButton::clicked, this, [this] { UjUzenetClick(); });
+    connect(btnRaklapSablon, &QPushButton::clicked, this, [this] { RaklapSablonClick(); });
     auto* termekek = new QMenu(btnTermekek);
     termekek->addAction(L("Mind"), this, [this] { LeirasMindClick(); });
     btnTermekek->setMenu(termekek);
@@ -312,8 +319,7 @@ bool TUjDiszpoForm::OkEllenorzes()
         if (I("raklapfo") < 1 && !TervixQuestion(L("A raklapcímke nincs megadva. Bezárja az ablakot?"), 1))
             return false;
     }
-    if (udDiszpo->FieldByName(QStringLiteral("fixkoteg"))->AsBoolean() && I("cimke") > 0 &&
-        TervixQuery::FieldExists(QStringLiteral("cimke"), QStringLiteral("koteg")))
+    if (udDiszpo->FieldByName(QStringLiteral("fixkoteg"))->AsBoolean() && I("cimke") > 0)
         GlobalPgConnection->ExecSQL(QStringLiteral("update cimke set koteg = $1 where kod = $2"), {I("koteg"), I("cimke")});
     return true;
 }
@@ -510,13 +516,12 @@ void TUjDiszpoForm::CimkeSzovegek()
 {
     if (!udDiszpo->Active() || udDiszpo->IsEmpty())
         return;
-    // The label records name their labels once they carry a name.
-    const bool nevek = TervixQuery::FieldExists(QStringLiteral("cimke"), QStringLiteral("nev"));
-    auto nev = [nevek](int Kod) {
-        if (!nevek)
-            return QString();
+    // A label row is named by its template.
+    auto nev = [](int Kod) {
         return GlobalPgConnection
-            ->QueryValue(QStringLiteral("select coalesce((select nev from cimke where kod = $1), '')"), {Kod})
+            ->QueryValue(QStringLiteral("select coalesce((select e.nev from cimke c join etikettfo e on e.kod ="
+                                        " c.etikett where c.kod = $1), '')"),
+                         {Kod})
             .toString();
     };
     const QString alap = Ford("Alapértelmezett cimke");
@@ -534,9 +539,9 @@ void TUjDiszpoForm::CimkeSzovegek()
             if (!nev(taskacimke).isEmpty())
                 s = Ford("Táskán beállítva") + L(": ") + nev(taskacimke);
         } else {
-            const QString p = !nevek ? QString() : GlobalPgConnection
-                                  ->QueryValue(QStringLiteral("select coalesce((select c.nev from taska t join partner p"
-                                                              " on p.code = t.partner join cimke c on c.kod ="
+            const QString p = GlobalPgConnection
+                                  ->QueryValue(QStringLiteral("select coalesce((select e.nev from taska t join partner p"
+                                                              " on p.code = t.partner join etikettfo e on e.kod ="
                                                               " p.cimkekod where t.szam = $1), '')"),
                                                {Taska()})
                                   .toString();
@@ -550,7 +555,107 @@ void TUjDiszpoForm::CimkeSzovegek()
     MentesAlapLathatosag();
 }
 
+void TUjDiszpoForm::CimkeGombClick(bool Gyujto)
+{
+    if (!udDiszpo->Active() || udDiszpo->IsEmpty() || !KozbenMentes)
+        return;
+    if (!TervixQuestion(L("Elmenti a diszpót?"), -1, nullptr, false, 48))
+        return;
+    const int kod = KozbenMentes();
+    VoltMentes = true;
+    Kotegcimke::KotegcimkeMegnyitas(Taska(), kod, true, Gyujto);
+    Megnyitas(kod);
+    Elotte = Ertekek();
+    udDiszpo->Edit();
+    CimkeSzovegek();
+}
+
+void TUjDiszpoForm::PartnerClick()
+{
+    int partner = partner_kod, nev = 0;
+    // A partner without contacts may be chosen: its own phone is taken.
+    if (!Partner::PartnerKapcsolattartoValasztas(partner, nev, false))
+        return;
+    auto p = Sor(L("select * from partner where code = :kod"), partner);
+    if (p->Eof())
+        return;
+    auto S = [&p](const char* m) { return p->FieldByName(QString::fromLatin1(m))->AsString(); };
+    QString tel;
+    if (nev > 0) {
+        TTervixNevData* k = TervixCommonTools::GetNevData(nev, true);
+        Mezo("kontakt", k->daNev());
+        tel = k->daMobil().isEmpty() ? k->daTel() : k->daMobil();
+    }
+    Mezo("tel", tel.isEmpty() ? S("tel") : tel);
+    Mezo("ceg", S("company"));
+    Mezo("isz", S("zip"));
+    Mezo("varos", S("city"));
+    Mezo("utca", S("street"));
+    Mezo("adoszam", S("adoszam"));
+    partner_kod = partner;
+}
+
+void TUjDiszpoForm::CimekClick()
+{
+    if (!udDiszpo->Active() || udDiszpo->IsEmpty())
+        return;
+    const int rendeles = udDiszpo->FieldByName(QStringLiteral("rendkod"))->AsInteger();
+    if (udDiszpo->FieldByName(QStringLiteral("tipus"))->AsInteger() == 3 && rendeles > 0 && Rendelesek->Active() &&
+        Rendelesek->Locate(QStringLiteral("kod"), rendeles))
+        partner_kod = Rendelesek->FieldByName(QStringLiteral("partner"))->AsInteger();
+    if (udDiszpo->State() == dsBrowse)
+        udDiszpo->Edit();
+    PartCimek::PartnerCimekMegnyitas(partner_kod, udDiszpo, QString());
+}
+
+void TUjDiszpoForm::UjUzenetClick()
+{
+    if (!udDiszpo->Active() || udDiszpo->IsEmpty())
+        return;
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(Taska(), true);
+    auto S = [this](const char* m) { return udDiszpo->FieldByName(QString::fromLatin1(m))->AsString(); };
+    const QString cr = QStringLiteral("\r");
+    KommunikacioSzolgaltatas::TUjUzenetParameterek p;
+    p.Szoveg = L("Diszpó: ") + t->daTaskaszamPartnerCimFontos() + cr + L("Cím: ") + S("ceg") + cr + S("isz") +
+               L(", ") + S("varos") + cr + S("utca") + cr + L("Mennyiség: ") + S("pld") + L(" ") + S("me") + cr +
+               L("Leírás: ") + S("memo") + cr + L("Belső: ") + S("belso");
+    p.CimzettUser = t->daGyekesKod();
+    p.UzenetTipus = QStringLiteral("TSK");
+    p.Taskaszam = t->daTaskaszam();
+    KommunikacioSzolgaltatas::UjUzenetMegnyitas(p);
+}
+
+void TUjDiszpoForm::RaklapSablonClick()
+{
+    if (!udDiszpo->Active() || udDiszpo->IsEmpty())
+        return;
+    int kod = udDiszpo->FieldByName(QStringLiteral("raklapfo"))->AsInteger();
+    if (!KotegCimkeSelect::RaklapEtikettValasztas(kod))
+        return;
+    Mezo("raklapfo", kod);
+    MentesAlapLathatosag();
+}
+
 namespace UjDiszpo {
+
+namespace {
+
+// The columns changed since the values the form compares with, written in
+// one transaction.
+void ValtozasokMentese(TUjDiszpoForm* f, int Kod)
+{
+    QVariantMap valtozott;
+    const QVariantMap most = f->Ertekek();
+    for (auto i = most.cbegin(); i != most.cend(); ++i)
+        if (Irhato(i.key()) && i.value() != f->Elotte.value(i.key()))
+            valtozott.insert(i.key(), i.value());
+    f->udDiszpo->Cancel();
+    TPgTransaction tr(GlobalPgConnection);
+    DiszpoModositasMentes(tr, Kod, valtozott);
+    tr.Commit();
+}
+
+}  // namespace
 
 std::function<void(TDataSet*)> UjDiszpoKitoltes;
 
@@ -593,24 +698,53 @@ bool DiszpoFelvitel(int Taska, TUjDiszpoMod Mod, int& UjKod, double Pld, int For
         Beallit(f->udDiszpo->FindField(i.key()), i.value());
     if (UjDiszpoKitoltes)
         UjDiszpoKitoltes(f->udDiszpo);
+    // The defaults and every value the dialog or the fill hook set.
+    auto ujErtekek = [f, &e, &ures] {
+        QVariantMap u = e;
+        const QVariantMap most = f->Ertekek();
+        for (auto i = most.cbegin(); i != most.cend(); ++i)
+            if (Irhato(i.key()) && i.value() != ures.value(i.key()))
+                u[i.key()] = i.value();
+        return u;
+    };
+    // A label button saves the new row during the dialog; later saves edit it.
+    int mentett = 0;
+    f->KozbenMentes = [f, Mod, &mentett, &ujErtekek] {
+        if (mentett == 0) {
+            const QVariantMap u = ujErtekek();
+            f->udDiszpo->Cancel();
+            TPgTransaction tr(GlobalPgConnection);
+            mentett = UjDiszpoMentes(tr, Mod, u);
+            tr.Commit();
+        } else {
+            ValtozasokMentese(f, mentett);
+        }
+        return mentett;
+    };
     bool ok = Mod == udmKozvetlen;
     if (!ok) {
         f->DialogusMutatas();
         ok = f->ShowModal() == mrOk;
         f->DialogusBezaras();
     }
+    f->KozbenMentes = nullptr;
+    if (mentett > 0) {
+        if (ok)
+            ValtozasokMentese(f, mentett);
+        else
+            f->udDiszpo->Cancel();
+        UjKod = mentett;
+        f->Megnyitas(UjKod);
+        return true;
+    }
     if (!ok) {
         f->udDiszpo->Cancel();
         return false;
     }
-    // The defaults and every value the dialog or the fill hook set.
-    const QVariantMap most = f->Ertekek();
-    for (auto i = most.cbegin(); i != most.cend(); ++i)
-        if (Irhato(i.key()) && i.value() != ures.value(i.key()))
-            e[i.key()] = i.value();
+    const QVariantMap u = ujErtekek();
     f->udDiszpo->Cancel();
     TPgTransaction tr(GlobalPgConnection);
-    UjKod = UjDiszpoMentes(tr, Mod, e);
+    UjKod = UjDiszpoMentes(tr, Mod, u);
     tr.Commit();
     f->Megnyitas(UjKod);
     return true;
@@ -648,24 +782,21 @@ bool DiszpoSzerkesztes(int Kod)
         Naploz(L(" - kész."));
     }
     Naploz(L("Diszpo rekord módosítás be."));
-    const QVariantMap elotte = f->Ertekek();
+    f->Elotte = f->Ertekek();
     f->udDiszpo->Edit();
+    f->KozbenMentes = [f, Kod] {
+        ValtozasokMentese(f, Kod);
+        return Kod;
+    };
     Naploz(L("Dialógus mutatása."));
     f->DialogusMutatas();
     const bool ok = f->ShowModal() == mrOk;
     f->DialogusBezaras();
+    f->KozbenMentes = nullptr;
     Naploz(L("Sikeres: ") + (ok ? L("igen") : L("nem")));
     if (ok) {
         Naploz(L("Diszpo rekord mentése."));
-        QVariantMap valtozott;
-        const QVariantMap most = f->Ertekek();
-        for (auto i = most.cbegin(); i != most.cend(); ++i)
-            if (Irhato(i.key()) && i.value() != elotte.value(i.key()))
-                valtozott.insert(i.key(), i.value());
-        f->udDiszpo->Cancel();
-        TPgTransaction tr(GlobalPgConnection);
-        DiszpoModositasMentes(tr, Kod, valtozott);
-        tr.Commit();
+        ValtozasokMentese(f, Kod);
         f->Megnyitas(Kod);
         Naploz(L(" - kész."));
     } else {

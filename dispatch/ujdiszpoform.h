@@ -54,6 +54,15 @@ public:
     // The tariff field's colour by the road-freight list.
     void VtszSzin();
     void CimkeSzovegek();
+    // "Csomagkísérő:" and "Gyűjtőcímke:": the row saved after the question,
+    // then the bundle-label dialog on it, written back into the row.
+    void CimkeGombClick(bool Gyujto);
+    // The partner and contact picked in the partner register.
+    void PartnerClick();
+    // The address list of the partner (of the subcontractor order on type 3).
+    void CimekClick();
+    void UjUzenetClick();
+    void RaklapSablonClick();
 
     // The values of the open row by column.
     QVariantMap Ertekek() const;
@@ -68,6 +77,11 @@ public:
     bool VoltMentes = false;
     // The partner whose address list "Címek" opens.
     int partner_kod = 0;
+    // Saves the row as it stands during the dialog (the caller's write) and
+    // answers its key; the row is then reopened in edit state.
+    std::function<int()> KozbenMentes;
+    // The values the caller's save compares with.
+    QVariantMap Elotte;
 
 private:
     int Taska() const;

@@ -8,8 +8,9 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
-#include "platform/gui/dialogs.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/dialogs.h"
 
 #include <QFile>
 #include <QStringList>
@@ -46,6 +47,11 @@ TUjSzallitTekercsForm::TUjSzallitTekercsForm(QObject* AOwner) : TTervixDevExForm
                 " select * from lista where db > 0 order by tdob_kod"));
     Tekercsek = CreateTervixQuery(this, L("select * from tekercsek where tek_dobozkod = :tdob_kod and tek_x_aktiv = true"
                                           " order by tek_szam"));
+    OsszesTekercs = CreateTervixQuery(
+        this, L("select taska.taskaszam, tekercsek.* from tekercsek join taska on taska.szam = tek_taska where"
+                " tek_allapot = 10 and tek_x_aktiv and tek_taska in (select t2.szam from taska t1 join taska t2 on"
+                " t2.szam = t1.szam or (t2.partner = t1.partner and coalesce(t1.cikkszam, '') <> '' and t2.cikkszam ="
+                " t1.cikkszam) where t1.szam = :taska) order by tek_kod"));
     mdValasztott = new TClientDataSet(this);
     mdValasztott->setObjectName(QStringLiteral("mdValasztott"));
     mdValasztott->FieldDefs().Add(QStringLiteral("tek_kod"), ftInteger);
@@ -56,15 +62,25 @@ TUjSzallitTekercsForm::TUjSzallitTekercsForm(QObject* AOwner) : TTervixDevExForm
                                {{QStringLiteral("tdob_kod"), L("#")}, {QStringLiteral("tdob_szam"), L("Sorszám")},
                                 {QStringLiteral("db"), L("Tekercs")}, {QStringLiteral("pld"), L("Mennyiség")},
                                 {QStringLiteral("taskaszam"), L("Táskaszám")}},
-                               {.ReadOnly = true, .CellSelect = false, .ColumnPrefix = QStringLiteral("tvDobozok")});
+                               {.ReadOnly = true, .CellSelect = false, .MultiSelect = true,
+                                .KeyFieldNames = QStringLiteral("tdob_kod"), .ColumnPrefix = QStringLiteral("tvDobozok")});
     tvTekercsek = CreateGridView(gridTekercsek, QStringLiteral("tvTekercsek"), Forras(this, Tekercsek),
                                  {{QStringLiteral("tek_kod"), L("#")}, {QStringLiteral("tek_szam"), L("Sorszám")},
                                   {QStringLiteral("tek_pld"), L("Mennyiség")}},
-                                 {.ReadOnly = true, .CellSelect = false, .ColumnPrefix = QStringLiteral("tvTekercsek")});
+                                 {.ReadOnly = true, .CellSelect = false, .MultiSelect = true,
+                                  .KeyFieldNames = QStringLiteral("tek_kod"), .ColumnPrefix = QStringLiteral("tvTekercsek")});
+    tvOsszes = CreateGridView(gridOsszes, QStringLiteral("tvOsszes"), Forras(this, OsszesTekercs),
+                              {{QStringLiteral("tek_kod"), L("#")}, {QStringLiteral("tek_szam"), L("Sorszám")},
+                               {QStringLiteral("tek_pld"), L("Mennyiség")}, {QStringLiteral("tek_dobozkod"), L("Doboz#")},
+                               {QStringLiteral("taskaszam"), L("Táskaszám")}},
+                              {.ReadOnly = true, .CellSelect = false, .MultiSelect = true,
+                               .KeyFieldNames = QStringLiteral("tek_kod"), .ColumnPrefix = QStringLiteral("tvOsszes")});
     tvValasztott = CreateGridView(gridValasztott, QStringLiteral("tvValasztott"), Forras(this, mdValasztott),
                                   {{QStringLiteral("tek_kod"), L("#")}, {QStringLiteral("tek_pld"), L("Mennyiség")},
                                    {QStringLiteral("tek_dobozkod"), L("Doboz#")}},
-                                  {.ReadOnly = true, .CellSelect = false, .ColumnPrefix = QStringLiteral("tvValasztott")});
+                                  {.ReadOnly = true, .CellSelect = false, .MultiSelect = true,
+                                   .KeyFieldNames = QStringLiteral("tek_kod"),
+                                   .ColumnPrefix = QStringLiteral("tvValasztott")});
     tvValasztott->OptionsView().SetFooter(true);
     tvValasztott->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("tek_kod"), skCount, L("# db"));
     tvValasztott->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("tek_pld"), skSum, L("# ### ###"));
@@ -76,10 +92,15 @@ TUjSzallitTekercsForm::TUjSzallitTekercsForm(QObject* AOwner) : TTervixDevExForm
     });
     tvDobozok->OnCellDblClick = [this](auto*, const auto&, auto, auto, bool&) { btnDobozFelveszClick(); };
     tvTekercsek->OnCellDblClick = [this](auto*, const auto&, auto, auto, bool&) { btnTekercsFelveszClick(); };
+    tvOsszes->OnCellDblClick = [this](auto*, const auto&, auto, auto, bool&) { btnOsszesFelveszClick(); };
     btnOK->SetModalResult(mrOk);
     btnMegsem->SetModalResult(mrCancel);
     connect(btnDobozFelvesz, &QPushButton::clicked, this, [this] { btnDobozFelveszClick(); });
     connect(btnTekercsFelvesz, &QPushButton::clicked, this, [this] { btnTekercsFelveszClick(); });
+    connect(btnOsszesFelvesz, &QPushButton::clicked, this, [this] { btnOsszesFelveszClick(); });
+    // The list of all reels on offer is kept hidden, as its button.
+    gridOsszes->setVisible(false);
+    btnOsszesFelvesz->setVisible(false);
     connect(btnKeresesFelvesz, &QPushButton::clicked, this, [this] { btnKeresesFelveszClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
     connect(btnImport, &QPushButton::clicked, this, [this] { btnImportClick(); });
@@ -102,6 +123,9 @@ bool TUjSzallitTekercsForm::Betoltes(int Taska, int aKert, const std::vector<Dis
     Dobozok->Close();
     Dobozok->ParamByName(QStringLiteral("taska"))->SetAsInteger(Taska);
     Dobozok->Open();
+    OsszesTekercs->Close();
+    OsszesTekercs->ParamByName(QStringLiteral("taska"))->SetAsInteger(Taska);
+    OsszesTekercs->Open();
     Frissites();
     return true;
 }
@@ -142,16 +166,44 @@ void TUjSzallitTekercsForm::Kereses(const QString& Kod)
     Frissites();
 }
 
+namespace {
+
+// The keys of the rows selected in a view; with one row or none selected,
+// the current row's.
+QList<int> Kijeloltek(TcxGridDBTableView* View, TDataSet* Adat, const QString& Mezo)
+{
+    QList<int> l;
+    const QList<int> sorok = View->Controller()->SelectedRecordIndexes();
+    if (sorok.size() > 1) {
+        for (int r : sorok)
+            l << View->DataController()->Values(r, Mezo).toInt();
+    } else if (Adat->Active() && !Adat->IsEmpty()) {
+        l << Adat->FieldByName(Mezo)->AsInteger();
+    }
+    return l;
+}
+
+}  // namespace
+
 void TUjSzallitTekercsForm::btnDobozFelveszClick()
 {
-    if (!Dobozok->IsEmpty())
-        AddDoboz(Dobozok->FieldByName(QStringLiteral("tdob_kod"))->AsInteger());
+    for (int d : Kijeloltek(tvDobozok, Dobozok, QStringLiteral("tdob_kod")))
+        FValasztas->AddDoboz(d);
+    Frissites();
 }
 
 void TUjSzallitTekercsForm::btnTekercsFelveszClick()
 {
-    if (!Tekercsek->IsEmpty())
-        Addtekercs(Tekercsek->FieldByName(QStringLiteral("tek_kod"))->AsInteger());
+    for (int t : Kijeloltek(tvTekercsek, Tekercsek, QStringLiteral("tek_kod")))
+        FValasztas->Addtekercs(t);
+    Frissites();
+}
+
+void TUjSzallitTekercsForm::btnOsszesFelveszClick()
+{
+    for (int t : Kijeloltek(tvOsszes, OsszesTekercs, QStringLiteral("tek_kod")))
+        FValasztas->Addtekercs(t);
+    Frissites();
 }
 
 void TUjSzallitTekercsForm::btnKeresesFelveszClick()

@@ -38,14 +38,17 @@ public:
     void Kereses(const QString& Kod);
     void btnDobozFelveszClick();
     void btnTekercsFelveszClick();
+    // Picks every selected reel of the (hidden) list of all reels on offer.
+    void btnOsszesFelveszClick();
     void btnKeresesFelveszClick();
     void btnTorlesClick();
     void btnImportClick();
 
     TTervixQuery* Dobozok = nullptr;
     TTervixQuery* Tekercsek = nullptr;
+    TTervixQuery* OsszesTekercs = nullptr;
     TClientDataSet* mdValasztott = nullptr;
-    TcxGridDBTableView *tvDobozok = nullptr, *tvTekercsek = nullptr, *tvValasztott = nullptr;
+    TcxGridDBTableView *tvDobozok = nullptr, *tvTekercsek = nullptr, *tvValasztott = nullptr, *tvOsszes = nullptr;
 
 private:
     void Frissites();

@@ -25,7 +25,9 @@ CREATE TABLE etikettraklapfo (
     fontname   varchar(50),
     fontsize   integer,
     fontstyle  varchar(3),
-    datumformatum varchar(30)
+    datumformatum varchar(30),
+    -- the description the template picker shows
+    memo    text
 );
 ALTER SEQUENCE etikettraklapfo_kod_seq OWNED BY etikettraklapfo.kod;
 
@@ -587,6 +589,18 @@ CREATE INDEX ix_diszpotekercs_diszpokod ON diszpotekercs (dtek_diszpokod);
 CREATE UNIQUE INDEX ux_diszpotekercs_aktualis ON diszpotekercs (dtek_tekercskod) WHERE dtek_allapot = 0;
 
 -- Inner sizes of a box (mm), read by the box texts of the costing.
+-- Dispatch: a bundle-label template's description and its fixed picture
+-- file; a label row's picture, serial prefix and first serial, free-text
+-- lines (one a line), replacement title and bundle size.
+ALTER TABLE etikettfo ADD COLUMN IF NOT EXISTS memo text;
+ALTER TABLE etikettfo ADD COLUMN IF NOT EXISTS kepfile varchar(255);
+ALTER TABLE etikettfo ADD COLUMN IF NOT EXISTS fixkep boolean NOT NULL DEFAULT false;
+ALTER TABLE cimke ADD COLUMN IF NOT EXISTS kepfajl varchar(255);
+ALTER TABLE cimke ADD COLUMN IF NOT EXISTS elotag varchar(10);
+ALTER TABLE cimke ADD COLUMN IF NOT EXISTS sorszam varchar(30);
+ALTER TABLE cimke ADD COLUMN IF NOT EXISTS szabadszoveg text;
+ALTER TABLE cimke ADD COLUMN IF NOT EXISTS cim varchar(100);
+ALTER TABLE cimke ADD COLUMN IF NOT EXISTS koteg integer NOT NULL DEFAULT 0;
 ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS hosszusag integer NOT NULL DEFAULT 0;
 ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS szelesseg integer NOT NULL DEFAULT 0;
 ALTER TABLE dobozok ADD COLUMN IF NOT EXISTS magassag integer NOT NULL DEFAULT 0;

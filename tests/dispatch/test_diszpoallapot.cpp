@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include "platform/core/utf8.h"
 
@@ -39,6 +40,8 @@ struct TUzenet {
     int Esemeny;
     QString Szoveg;
     bool Tranzakcioban;
+    QString Torzs;
+    bool Html = false;
 };
 
 class DiszpoAllapotSuite : public tvxtest::BusinessSuite {
@@ -68,8 +71,8 @@ protected:
         FRegiGui = GuiAdatmodul;
         GuiAdatmodul = FGui.get();
         KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [this](const TervixCommonTools::TAutoUzenetRekord& r,
-                                                                const QString&, bool, const QString&) {
-            FUzenetek << TUzenet{r.Esemeny, r.Uzenetszoveg, Conn()->InTransaction()};
+                                                                const QString& Torzs, bool Html, const QString&) {
+            FUzenetek << TUzenet{r.Esemeny, r.Uzenetszoveg, Conn()->InTransaction(), Torzs, Html};
         };
     }
     void TearDown() override
@@ -138,6 +141,32 @@ TEST_F(DiszpoAllapotSuite, ReadyToShipSendsItsMessagesInsideTheChange)
     ASSERT_TRUE(DiszpoSzallithatoValtas(3));
     EXPECT_EQ(Esemenyek(), L("13,403")) << "a finished-goods order row sends nothing";
     EXPECT_EQ(Autolog(), L("9:1:1,9:1:0,9:2:1,9:3:1"));
+}
+
+// The customer's message (event 20) takes the event's HTML layout with the
+// message, the quantity still to ship, its pallets and the line's QR code.
+TEST_F(DiszpoAllapotSuite, CustomerMessageFillsTheEventsHtmlLayout)
+{
+    Db().Exec(L("delete from esemenytipus where kod = 20; insert into esemenytipus (kod, nev, html, htmluzenet) values"
+                " (20, 'Szállítható', true, '<p>{uzenet}</p><p>{MENNYISEG} pld, {raklapszam} raklap</p>{qr}');"
+                " update szallit set okdb = 500 where kod = 1"));
+    TervixCommonTools::AutoUzenetHTMLFelszabaditas();
+    TDialogScript s;
+    s.Expect(L("Valóban átállítja a táska állapotát?"), L("Nem"));
+    ASSERT_TRUE(DiszpoSzallithatoValtas(1));
+    TervixCommonTools::AutoUzenetHTMLFelszabaditas();
+    const auto u = std::find_if(FUzenetek.cbegin(), FUzenetek.cend(), [](const TUzenet& x) { return x.Esemeny == 20; });
+    ASSERT_NE(u, FUzenetek.cend());
+    EXPECT_TRUE(u->Html);
+    // 2,500 still to ship on pallets of 100 × 4 × 5 = 2,000: two pallets.
+    EXPECT_TRUE(u->Torzs.startsWith(L("<p>A diszpo sor szállítható: \rTáska: 2026/500"))) << u->Torzs.toStdString();
+    EXPECT_TRUE(u->Torzs.contains(L("</p><p>2 500 pld, 2 raklap</p>"))) << u->Torzs.toStdString();
+    EXPECT_TRUE(u->Torzs.contains(L("<img"), Qt::CaseInsensitive)) << "the QR code";
+    for (const TUzenet& x : FUzenetek) {
+        if (x.Esemeny != 20) {
+            EXPECT_FALSE(x.Html) << x.Esemeny;
+        }
+    }
 }
 
 TEST_F(DiszpoAllapotSuite, RefusalsChangeNothing)

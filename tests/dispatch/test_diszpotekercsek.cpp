@@ -16,7 +16,11 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
+#include "platform/grid/cxgrid.h"
 #include "tests/support/businesssuite.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
@@ -166,6 +170,65 @@ TEST_F(DiszpoTekercsekSuite, PickerWindowAssignsOnOk)
     Conn()->ExecSQL(L("insert into taska (szam, taskaszam, partner) values (504, 'T504', 9)"));
     EXPECT_FALSE(UjSzallitTekercs::DiszpoTekercsekKivalasztasa(1, 504, 10)) << "a job bag without reels";
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// Every selected row is picked: two reels of a box, two boxes, two rows of
+// the (hidden) list of all reels on offer; the import button reads a chosen
+// file's lines up to their first comma.
+TEST_F(DiszpoTekercsekSuite, PickerTakesEverySelectedRowAndAnImportedFile)
+{
+    QTemporaryDir dir;
+    const QString fajl = dir.filePath(QStringLiteral("tekercsek.txt"));
+    {
+        QFile f(fajl);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1301,200 pld\n1201\n");
+    }
+    auto f = std::make_unique<TUjSzallitTekercsForm>();
+    ASSERT_TRUE(f->Betoltes(500, 1000, {}));
+    EXPECT_TRUE(f->gridOsszes->isHidden());
+    EXPECT_TRUE(f->btnOsszesFelvesz->isHidden());
+    auto kodok = [&f] {
+        QStringList l;
+        for (f->mdValasztott->First(); !f->mdValasztott->Eof(); f->mdValasztott->Next())
+            l << f->mdValasztott->FieldByName(QStringLiteral("tek_kod"))->AsString();
+        l.sort();
+        return l.join(L(","));
+    };
+    ASSERT_TRUE(f->Dobozok->Locate(QStringLiteral("tdob_kod"), 12));
+    ASSERT_EQ(f->Tekercsek->RecordCount(), 3);   // 1201, 1202, 1203 (the last assigned elsewhere)
+    f->tvTekercsek->Controller()->SelectRecords({0, 1});
+    f->btnTekercsFelvesz->click();
+    EXPECT_EQ(kodok(), L("1201,1202"));
+    EXPECT_EQ(f->Hianyzo->Value(), 750);
+
+    // The list of all reels: 1201, 1202, 1301 on offer.
+    EXPECT_EQ(f->OsszesTekercs->RecordCount(), 3);
+    f->tvValasztott->Controller()->SelectAll();
+    f->btnTorles->click();   // the current one only
+    EXPECT_EQ(f->mdValasztott->RecordCount(), 1);
+    EXPECT_EQ(kodok(), L("1201"));
+    f->tvOsszes->Controller()->SelectRecords({0, 2});
+    f->btnOsszesFelvesz->click();
+    EXPECT_EQ(kodok(), L("1201,1301")) << "1201 was on the list already";
+
+    auto g = std::make_unique<TUjSzallitTekercsForm>();
+    ASSERT_TRUE(g->Betoltes(500, 1000, {}));
+    g->tvDobozok->Controller()->SelectAll();
+    TDialogScript d;
+    d.Expect(L("Érvénytelen tekercs azonosító!"), L("OK"));   // 1203 of box 12 is assigned elsewhere
+    g->btnDobozFelvesz->click();
+    EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+    EXPECT_EQ(g->mdValasztott->RecordCount(), 3) << "both boxes";
+
+    auto h = std::make_unique<TUjSzallitTekercsForm>();
+    ASSERT_TRUE(h->Betoltes(500, 1000, {}));
+    TDialogScript s;
+    s.ExpectFile(TDialogKind::OpenFile, QString(), fajl);
+    h->btnImport->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(h->mdValasztott->RecordCount(), 1) << "the line without a comma picks nothing";
+    EXPECT_EQ(h->mdValasztott->FieldByName(QStringLiteral("tek_kod"))->AsInteger(), 1301);
 }
 
 TEST_F(DiszpoTekercsekSuite, ReelSearchOfAJobBag)

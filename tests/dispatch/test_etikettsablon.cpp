@@ -6,8 +6,8 @@
 
 #include "dispatch/dispatchinit.h"
 #include "dispatch/etikettsablon.h"
+#include "dispatch/kotegcimkeselect.h"
 #include "platform/editors/dropdownedits.h"
-#include "ui/frmgetvalue.h"
 #include "framework/tervixcommontools.h"
 #include "platform/db/datasource.h"
 #include "platform/db/dataset.h"
@@ -227,11 +227,11 @@ TEST_F(EtikettSablon, ThePackingHooksPrintOneJobPerReel)
     Db().Exec("insert into etikettfo (kod, nev, etfo_tipus, etfo_x_aktiv) values (903, 'Régi', 1, false)");
     ASSERT_TRUE(DispatchHooks.TekercskiszerelesEtikettValasztasProc);
     TDialogScript s;
-    s.ExpectForm(L("Tfrm_GetValue"), [](TForm* f) {
-        auto* d = qobject_cast<Tfrm_GetValue*>(f);
-        EXPECT_EQ(d->lu_lookup->EditValue().toInt(), 901);
-        EXPECT_EQ(d->lu_lookup->ListSource()->DataSet()->RecordCount(), 1) << "the kind's active templates";
-        d->b_OK->click();
+    s.ExpectForm(L("TKotegCimkeSelectForm"), [](TForm* f) {
+        auto* d = static_cast<TKotegCimkeSelectForm*>(f);
+        EXPECT_EQ(d->Kivalasztott(), 901);
+        EXPECT_EQ(d->qSablonok->RecordCount(), 1) << "the kind's active templates";
+        d->btnOK->click();
         return d->ModalResult();
     });
     int kod = 901;

@@ -68,6 +68,44 @@ TEST_F(RDispoSuite, OutgoingRowsAndTheirTotals)
     EXPECT_FALSE(t.contains(L("5 000")));
 }
 
+// In another interface language the rows store the translated direction:
+// they print, the translated incoming one does not.
+TEST_F(RDispoSuite, InAnotherLanguageTheTranslatedDirectionCounts)
+{
+    auto* t = kxsimpletranstools::GlobalTransTool();
+    t->Init(L("HUN"), {}, {});
+    t->SelectLang(L("ENG"), {L("KI=OUT"), L("BE=IN")}, {});
+    Db().Exec(L("update szallit set ki = case ki when 'KI' then 'OUT' else 'IN' end"));
+    const QString szoveg = Szoveg(500);
+    t->SelectLang(L("HUN"), {}, {});
+    EXPECT_TRUE(szoveg.contains(L("Összesen: 600"))) << szoveg.toStdString();
+    EXPECT_TRUE(szoveg.contains(L("Első Kft")));
+    EXPECT_FALSE(szoveg.contains(L("Beszállító")));
+}
+
+// The 431 family prints each instruction's inserts under it: names,
+// operation, article, weight, the fixed or whole quantity, the description;
+// the description line names the inserts as well.
+TEST_F(RDispoSuite, InsertLinesUnderTheirInstructionInThe431Family)
+{
+    tvxtest::TInstallationScope nyomda{431};
+    Db().Exec(L("delete from diszpoinzert; delete from inzertek; delete from cikk where kod = 9501;"
+                " delete from tervixszotar where kod = 9601;"
+                " insert into cikk (kod, cikkszam, nev, suly) values (9501, 'SZ-1', 'Szórólap A5', 4.5);"
+                " insert into tervixszotar (kod, szuro, nev, leiras) values (9601, 'inzertmuvelet', 'Befűzés', '');"
+                " insert into inzertek (kod, taska, nev, leiras, cikk, tin_muveletkod) values"
+                " (9701, 500, 'Akciós lap', 'középre', 9501, 9601), (9702, 500, 'Kupon', 'hátra', -1, null);"
+                " insert into diszpoinzert (diszpokod, inzertkod, fix, fixmennyiseg) select kod, 9701, true, 1500 from"
+                " szallit where sor = '001';"
+                " insert into diszpoinzert (diszpokod, inzertkod, fix) select kod, 9702, false from szallit where"
+                " sor = '001'"));
+    const QString t = Szoveg(500);
+    for (const char* v : {"Akciós lap Befűzés SZ-1 Szórólap A5 4", "5 g/pld 1 500 pld középre",
+                          "Kupon g/pld Teljes mennyiség hátra", "Akciós lap,Kupon"})
+        EXPECT_TRUE(t.contains(L(v))) << v << "\n" << t.toStdString();
+    EXPECT_EQ(t.count(L("g/pld")), 2) << "the other instructions have none";
+}
+
 }  // namespace
 
 }  // namespace test_rdispo

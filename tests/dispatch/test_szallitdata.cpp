@@ -332,6 +332,49 @@ TEST_F(SzallitDataSuite, PalletCountDialog)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
+// The dialog's navigator over the caller's table: moving, a cancelled and a
+// posted edit, the bookmark, the filter row; the buttons follow the state.
+TEST_F(SzallitDataSuite, PalletCountNavigator)
+{
+    auto t = Tabla({{1, 0, 0}, {2, 0, 0}});
+    TGetRaklapokForm f;
+    f.Kotes(t.get());
+    auto kod = [&t] { return t->FieldByName(QStringLiteral("kod"))->AsInteger(); };
+    f.btnElso->click();
+    EXPECT_FALSE(f.btnElozo->isEnabled());
+    EXPECT_FALSE(f.btnRogzites->isEnabled());
+    EXPECT_FALSE(f.btnKonyvjelzore->isEnabled()) << "no bookmark yet";
+    f.btnUtolso->click();
+    EXPECT_EQ(kod(), 2);
+    f.btnKonyvjelzo->click();
+    f.btnElso->click();
+    EXPECT_EQ(kod(), 1);
+    f.btnKovetkezo->click();
+    EXPECT_EQ(kod(), 2);
+    f.btnElozo->click();
+    f.btnKonyvjelzore->click();
+    EXPECT_EQ(kod(), 2);
+    f.btnSzerkesztes->click();
+    EXPECT_EQ(t->State(), dsEdit);
+    EXPECT_FALSE(f.btnKovetkezo->isEnabled()) << "no moving while a count is edited";
+    t->FieldByName(QStringLiteral("oda"))->SetAsInteger(5);
+    f.btnElvetes->click();
+    EXPECT_EQ(t->FieldByName(QStringLiteral("oda"))->AsInteger(), 0);
+    f.btnSzerkesztes->click();
+    t->FieldByName(QStringLiteral("vissza"))->SetAsInteger(4);
+    f.btnRogzites->click();
+    EXPECT_EQ(t->State(), dsBrowse);
+    f.btnElso->click();
+    EXPECT_EQ(kod(), 1);
+    f.btnFrissites->click();
+    ASSERT_TRUE(t->Locate(QStringLiteral("kod"), 2));
+    EXPECT_EQ(t->FieldByName(QStringLiteral("vissza"))->AsInteger(), 4);
+    f.btnSzures->click();
+    EXPECT_TRUE(f.tvRaklapok->FilterRow().Visible());
+    f.btnSzures->click();
+    EXPECT_FALSE(f.tvRaklapok->FilterRow().Visible());
+}
+
 // The pallet dictionary: a new kind gets a row per box kind, a kind a job's
 // boxes use is not deleted, an unused one goes with its box rows.
 TEST_F(SzallitDataSuite, PalletDictionary)

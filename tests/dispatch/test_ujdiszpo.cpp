@@ -127,6 +127,12 @@ TEST_F(UjDiszpoSuite, NewLineFromTheJobBagAndItsPartner)
     ASSERT_TRUE(UjDiszpoErtekek(501, udmUj, 10, 0, 0, false, e));
     EXPECT_TRUE(e.value(QStringLiteral("datum")).isNull());
     EXPECT_FALSE(e.contains(QStringLiteral("ekaer_ertek")));
+    // Installation 348 keeps the delivery date as it is, without the hour.
+    tvxtest::TInstallationScope n348{348};
+    ASSERT_TRUE(UjDiszpoErtekek(500, udmUj, 10, 0, 0, false, e));
+    EXPECT_EQ(e.value(QStringLiteral("datum")).toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+              L("2026-12-18 00:00"));
+    EXPECT_EQ(e.value(QStringLiteral("felpakolas")), e.value(QStringLiteral("datum")));
 }
 
 TEST_F(UjDiszpoSuite, CopiesAndForwardDeliveries)

@@ -7,6 +7,7 @@
 #include "dispatch/ujdiszpoform.h"
 
 #include "framework/tervix_zarolasok.h"
+#include "platform/core/datetime.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
@@ -147,6 +148,65 @@ TEST_F(DiszpoSzerkeszto, LabelsSavedAsThePartnersDefaults)
     EXPECT_FALSE(DiszpoSzerkesztes(302));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(E(L("select cimkekod || '|' || raklapfo from partner where code = 7")), L("5|4"));
+}
+
+// The editor's helpers: the holiday warning on leaving the deadline, the
+// city of a postcode, "Előző alapján" from the job bag's last line of the
+// type, and the OK checks of installation 331 (a carrier) and of the
+// installation-1 family (the article line's number, the pallet label asked).
+TEST_F(DiszpoSzerkeszto, HolidayPostcodePreviousLineAndTheInstallationsChecks)
+{
+    Db().Exec(L("delete from munkaszunetinapok where datum = '2026-12-25';"
+                " insert into munkaszunetinapok (datum, jel, megnevezes) values ('2026-12-25', 1, 'Karácsony');"
+                " insert into szallit (kod, taskaszam, tipus, pld, koteg, forgatas, alap, raklapsor, verzio, dobozkod,"
+                " raklapkod) values (303, 500, 1, 10, 40, 2, 5, 3, 'B', 7, 8), (304, 500, 2, 10, 99, 9, 9, 9, 'X', 9, 9);"
+                " delete from taskacikkek; insert into taskacikkek (kod, taska, sorszam, nev, db) values (71, 500, 4,"
+                " 'Asztali', 10)"));
+    GuiDatamodule::SzabadnapokFrissites();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TUjDiszpoForm"), [&](TForm* f) {
+        auto* e = Sz(f);
+        TField* datum = e->udDiszpo->FieldByName(QStringLiteral("datum"));
+        datum->SetAsDateTime(QDateTimeToDateTime(QDateTime(QDate(2026, 12, 25), QTime(8, 0))));
+        e->HataridoElhagyas();
+        datum->SetAsDateTime(QDateTimeToDateTime(QDateTime(QDate(2026, 12, 28), QTime(8, 0))));
+        e->HataridoElhagyas();   // a working day: no message
+        struct {
+            const char *Isz, *Varos;
+        } iranyitoszamok[] = {{"7621", "Pécs"}, {"1051", "Budapest"}, {"0000", ""}};
+        for (const auto& i : iranyitoszamok) {
+            Ir(f, "isz", L(i.Isz));
+            e->edIsz->OnExit(e->edIsz);
+            EXPECT_EQ(e->udDiszpo->FieldByName(QStringLiteral("varos"))->AsString(), L(i.Varos)) << i.Isz;
+        }
+        e->btnElozoAlapjan->click();
+        QStringList m;
+        for (const char* n : {"koteg", "forgatas", "alap", "raklapsor", "verzio", "dobozkod", "raklapkod"})
+            m << e->udDiszpo->FieldByName(QString::fromLatin1(n))->AsString();
+        EXPECT_EQ(m.join(L("|")), L("40|2|5|3|B|7|8")) << "line 303, the type's last";
+        {
+            tvxtest::TInstallationScope n{331};
+            e->btnOk->click();
+            EXPECT_EQ(e->ModalResult(), mrNone);
+        }
+        tvxtest::TInstallationScope n{1};
+        Ir(f, "taskacikk", 71);
+        Ir(f, "raklapfo", 0);
+        e->btnOk->click();
+        EXPECT_EQ(e->ModalResult(), mrNone) << "stays on Nem";
+        EXPECT_EQ(e->udDiszpo->FieldByName(QStringLiteral("sor"))->AsString(), L("4"));
+        e->btnOk->click();
+        return e->ModalResult();
+    });
+    s.Expect(L("Figyelem! A megadott dátum ünnepnapra esik!"), L("OK"), TDialogScript::Exact);
+    s.Expect(L("A fuvar megadása kötelező!"), L("OK"), TDialogScript::Exact);
+    s.Expect(L("A raklapcímke nincs megadva. Bezárja az ablakot?"), L("Nem"));
+    s.Expect(L("A raklapcímke nincs megadva. Bezárja az ablakot?"), L("Igen"));
+    EXPECT_TRUE(DiszpoSzerkesztes(301));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(L("select concat_ws('|', coalesce(varos, ''), koteg, sor, to_char(datum, 'MM-DD')) from szallit where"
+                  " kod = 301")),
+              L("|40|4|12-28"));
 }
 
 TEST_F(DiszpoSzerkeszto, SecondEditorIsRefusedAndAMissingLineIsTold)

@@ -127,10 +127,13 @@
 #include "dispatch/diszpofrissitesform.h"
 #include "dispatch/diszpoimportform.h"
 #include "dispatch/diszpoinzert.h"
+#include "dispatch/diszpotekercsek.h"
 #include "dispatch/frmnyomtasicelvalasztasa.h"
 #include "dispatch/frmnyomtatoestalcavalasztas.h"
 #include "dispatch/frmraklapok.h"
 #include "dispatch/getraklapok.h"
+#include "dispatch/kotegcimke.h"
+#include "dispatch/kotegcimkeselect.h"
 #include "dispatch/nyomtat.h"
 #include "dispatch/taskatekercsek.h"
 #include "dispatch/tobbletpldform.h"
@@ -590,6 +593,90 @@ QWidget* UjDiszpoAblak()
     auto* f = CreateForm<TUjDiszpoForm>(nullptr);
     f->Megnyitas(97311);
     f->DialogusMutatas();
+    return f;
+}
+
+// The label templates, pallet kinds and reels of job bag 26/9741 the
+// dispatch windows below open on.
+void CimkeAdatok()
+{
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into partner (code, company, zip, city, street, cimkekod, szallmemo) values (9741, 'Nyomtatvány Kft',"
+        " '7621', 'Pécs', 'Király u. 4', 97411, 'Bejárat az udvarról. ') on conflict do nothing;"
+        "insert into taska (szam, taskaszam, cim, partner, cikkszam, szallmemo) values (9741, '26/9741', 'Címkék 2027',"
+        " 9741, 'CK-27', 'Raklapon, fóliázva.') on conflict do nothing;"
+        "insert into tervixszotar (kod, szuro, nev) values (97411, 'csomagcimke', 'Dobozcímkék'), (97412,"
+        " 'csomagcimke', 'Tasakcímkék') on conflict do nothing;"
+        "insert into etikettfo (kod, nev, etfo_tipus, alap, csoport, kep, fixkep, kepfile, memo) values"
+        " (97411, 'Dobozcímke 100x70', 0, true, 97411, true, true, '/kepek/logo.png', 'Gyűjtődobozok oldalára,"
+        " vonalkóddal.'), (97412, 'Tasakcímke 50x30', 0, false, 97412, false, false, null, 'Kis tasakokra.'),"
+        " (97413, 'Raklapkísérő A5', 0, false, 97411, false, false, null, null) on conflict do nothing;"
+        "insert into etikettal (kod, sor, cellaszam, cimke1, adattipus1, cimke2, adattipus2) values"
+        " (97411, 1, 2, 'Megjegyzés', 17, 'Vonalkód', 19), (97411, 2, 2, 'Sorszám', 7, 'Tömeg', 45)"
+        " on conflict do nothing;"
+        "insert into szallit (kod, taskaszam, tipus, pld, koteg, ceg, isz, varos, utca, ekaer_suly, cimke) values"
+        " (97411, 9741, 1, 10500, 500, 'Nyomtatvány Kft', '7621', 'Pécs', 'Király u. 4', 3.2, 97411)"
+        " on conflict do nothing;"
+        "insert into cimke (kod, etikett, elotag, sorszam, szabadszoveg, cim, kepfajl) values (97411, 97411, 'CK', '0001',"
+        " 'Törékeny!\n5990000001234', 'Címkék 2027 - tekercs', '/kepek/logo.png') on conflict do nothing;"
+        "insert into dobozok (kod, megnevezes) values (97411, 'Karton 600x400x300'), (97412, 'Karton 400x300x200')"
+        " on conflict do nothing;"
+        "insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, tomeg_g, teherbiras_kg, ar, cikk)"
+        " values (97411, 'EUR raklap', 800, 1200, 144, 25000, 1500, 4200, -1), (97412, 'Egyutas raklap', 800, 1200,"
+        " 120, 15000, 800, 1800, -1), (97413, 'Ládaraklap', 1000, 1200, 150, 30000, 2000, 6500, -1)"
+        " on conflict do nothing;"
+        "insert into dobozraklapon (raklap_kod, doboz_kod, alap) values (97411, 97411, 8), (97411, 97412, 16)"
+        " on conflict do nothing;"
+        "insert into tasdobozok (tdob_kod, tdob_taska, tdob_szam) values (97411, 9741, 1), (97412, 9741, 2)"
+        " on conflict do nothing;"
+        "insert into tekercsek (tek_kod, tek_taska, tek_szam, tek_dobozkod, tek_allapot, tek_pld, tek_x_aktiv)"
+        " values (974101, 9741, 1, 97411, 10, 2000, true), (974102, 9741, 2, 97411, 10, 2000, true),"
+        " (974103, 9741, 3, 97411, 10, 1500, true), (974104, 9741, 4, 97412, 10, 2500, true)"
+        " on conflict do nothing"));
+}
+
+// The bundle-label dialog on an instruction of 10,500 copies with its label.
+QWidget* KotegcimkeAblak()
+{
+    CimkeAdatok();
+    auto* f = CreateForm<TKotegcimkeForm>(nullptr);
+    f->Betoltes(9741, 97411, false, false);
+    f->FormShow();
+    return f;
+}
+
+// The template picker on the bundle-label templates, the default focused.
+QWidget* CimkeValasztoAblak()
+{
+    CimkeAdatok();
+    auto* f = CreateForm<TKotegCimkeSelectForm>(nullptr);
+    f->Megnyitas(false, 0, 97411);
+    return f;
+}
+
+// The pallet dictionary over three kinds, the boxes of the first.
+QWidget* RaklapSzotarAblak()
+{
+    CimkeAdatok();
+    return CreateForm<TRaklapSzotar>(nullptr);
+}
+
+// The reel picker for 7,000 copies: two boxes, one reel picked by box.
+QWidget* TekercsValasztoAblak()
+{
+    CimkeAdatok();
+    auto* f = CreateForm<TUjSzallitTekercsForm>(nullptr);
+    f->Betoltes(9741, 7000, {});
+    f->AddDoboz(97412);
+    return f;
+}
+
+// The import dialog of job bag 26/9741.
+QWidget* DiszpoImportAblak()
+{
+    CimkeAdatok();
+    auto* f = CreateForm<TDiszpoImportForm>(nullptr);
+    f->FTaska = 9741;
     return f;
 }
 
@@ -1592,11 +1679,13 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TTobbletPldForm, "Többletpéldányok"),
-    GALLERY_WINDOW(TDiszpoImportForm, "Diszpo importálás"),
+    GALLERY_MADE(TDiszpoImportForm, "Diszpo importálás", DiszpoImportAblak),
     GALLERY_WINDOW(TDiszpoInzertForm, "Diszpó inzert"),
     GALLERY_MADE(TUjDiszpoForm, "Szállítási cím", UjDiszpoAblak),
-    GALLERY_WINDOW(TRaklapSzotar, "Raklapok"),
-    GALLERY_WINDOW(TUjSzallitTekercsForm, "Tekercsek"),
+    GALLERY_MADE(TRaklapSzotar, "Raklapok", RaklapSzotarAblak),
+    GALLERY_MADE(TUjSzallitTekercsForm, "Tekercsek", TekercsValasztoAblak),
+    GALLERY_MADE(TKotegcimkeForm, "Csomagcímke", KotegcimkeAblak),
+    GALLERY_MADE(TKotegCimkeSelectForm, "Címkék", CimkeValasztoAblak),
     GALLERY_WINDOW(TTaskatekercsekForm, "Kiszerelések"),
     GALLERY_MADE(TGetRaklapokForm, "Raklapok", RaklapokAblak),
     GALLERY_MADE(TAddKtgForm, "Egyéb művelet", EgyebMuveletAblak),
