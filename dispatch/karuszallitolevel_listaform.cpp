@@ -8,6 +8,7 @@
 #include "dispatch/raklapkeszlet.h"
 #include "dispatch/szallitdata.h"
 #include "finishedgoods/karucsomag_listaform.h"
+#include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "ui/frmelemzogrid.h"
@@ -274,6 +275,13 @@ int Visszavetelezes(int aSzallFej, const QString& aOk, TDataSet* aRaklapok)
     q->ParamByName(QStringLiteral("rendelfej"))->SetAsInteger(f.Rendelfej);
     q->ParamByName(QStringLiteral("kod"))->SetAsInteger(aSzallFej);
     q->Open();
+    // Stock comes back only onto the packages it left: a line without one
+    // (an inter-store note's goods never left their packages) would book
+    // stock onto no package.
+    for (q->First(); !q->Eof(); q->Next())
+        if (q->FieldByName(QStringLiteral("csomagkod"))->AsInteger() <= 0)
+            throw Exception(L("A szállítólevélnek csomag nélküli tétele van, ezért nem vételezhető vissza!"));
+    q->First();
     const int fej = keszarudatamodule::UjKeszaruBizonylatFej(9, QString(), f.Szam, aOk, 0, QString());
     for (; !q->Eof(); q->Next()) {
         const auto fd = [&q](const char* n) { return q->FieldByName(QString::fromLatin1(n)); };
@@ -293,6 +301,22 @@ int Visszavetelezes(int aSzallFej, const QString& aOk, TDataSet* aRaklapok)
             {QStringLiteral("m"), QStringLiteral("raktar"), QStringLiteral("rakhely"), QStringLiteral("ar"),
              QStringLiteral("kod")},
             {m, raktar, rakhely, egysegar, csomag});
+    }
+    // The order lines get back what the note delivered, and an order it
+    // completed opens again with its dispatch row.
+    if (f.Tipus != 2 && f.Rendelfej > 0) {
+        TervixQuery::ExecSQLParams(
+            QStringLiteral("update karurendeltet r set leszallitott = greatest(tervix_r4(r.leszallitott - t.m), 0),"
+                           " statusz = case when r.statusz >= 40 then r.statusz when tervix_r4(r.leszallitott - t.m) >="
+                           " r.mennyiseg then 30 when tervix_r4(r.leszallitott - t.m) > 0 then 20 else 10 end from"
+                           " (select rendeltetkod, sum(mennyiseg) as m from karuszalltet where szallfej = :kod and"
+                           " rendeltetkod > 0 group by rendeltetkod) t where r.kod = t.rendeltetkod"),
+            {QStringLiteral("kod")}, {aSzallFej});
+        TervixQuery::ExecSQLParams(
+            QStringLiteral("update karurendelfej set statusz = 20 where kod = :rf and statusz = 30 and exists (select 1"
+                           " from karurendeltet where rendelfej = :rf and statusz in (2, 5, 8, 10, 20))"),
+            {QStringLiteral("rf")}, {f.Rendelfej});
+        keszarudatamodule::DiszpoSync(f.Rendelfej, karurendeles_itemform::KaruRendeles_DiszpoAuto(f.Rendelfej));
     }
     TervixQuery::ExecSQLParams(
         QStringLiteral("update karuszallfej set x_ret_user = :user, x_ret_date = current_timestamp, visszavetbizkod"

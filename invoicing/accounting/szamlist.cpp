@@ -6,6 +6,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "interfaces/ifs/ifs_interface.h"
+#include "interfaces/ifs/ifs_tervix_interface.h"
 #include "invoicing/accounting/atut.h"
 #include "invoicing/accounting/fizet.h"
 #include "invoicing/accounting/ntaxfeladas.h"
@@ -339,8 +340,9 @@ void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
         c->SetVisible(bejovo || (kimeno && Szolg.ESzamlazas));
     // the postings this list drives: the accounting package's interface
     // tables (installation family 1) and the tax-accounting service (incoming)
+    // and, for proformas, the customer's IFS system
     const bool tolvenk = TNyomdaProfil::Aktualis().Csalad1();
-    FeladasBtn->setVisible(tolvenk || (bejovo && Szolg.WebTax));
+    FeladasBtn->setVisible(tolvenk || (bejovo && Szolg.WebTax) || (proforma && Szolg.IFS));
     FeladasBtn->setText(bejovo && Szolg.WebTax && !tolvenk ? Ford("Webtax Feladás") : Ford("Feladás"));
     if (auto* c = tvSQL->GetColumnByFieldName(QStringLiteral("webtax_feladva")))
         c->SetVisible(bejovo && Szolg.WebTax);
@@ -358,8 +360,12 @@ void TSzamListForm::FeladasBtnClick()
         else if (Jel == u' ')
             FeladasTolvenk::KimenoSzamlaFeladas(kod);
     }
-    if (bejovo && Szolg.WebTax) {
-        NTAXFeladas::WebTaxBejovoSzamlaFeladas(kod);
+    const bool ifs = Jel == u'P' && Szolg.IFS;
+    if (ifs)
+        IFS_Tervix_Interface::IFSSzamlaFeladas(kod);
+    if ((bejovo && Szolg.WebTax) || ifs) {
+        if (bejovo)
+            NTAXFeladas::WebTaxBejovoSzamlaFeladas(kod);
         SQL->Close();
         SQL->Open();
         Formatumok(SQL);

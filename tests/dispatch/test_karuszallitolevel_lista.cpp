@@ -197,6 +197,11 @@ TEST_F(KaruSzallitoLista, ReReceiptBringsTheDeliveredPiecesBackOnce)
                                " cikkbeszarnetto from karucsomag order by kod")),
               (QStringList{L("1|10|2/21|600"), L("1|10|2/21|800")}));
     EXPECT_EQ(S(L("select mennyiseg from karucikkkeszlet where cikk = 1")), L("20"));
+    // The order lines are open again, as before the note.
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select leszallitott || '|' || statusz from karurendeltet where rendelfej ="
+                                            " %1 order by kod").arg(FRendel)),
+              (QStringList{L("0|10"), L("0|10")}));
+    EXPECT_NE(S(L("select statusz from karurendelfej where kod = $1"), {FRendel}), L("30"));
     EXPECT_EQ(S(L("select (visszavetbizkod = $2) || '|' || x_ret_user || '|' || (x_ret_date is not null) from"
                   " karuszallfej where kod = $1"),
                 {FSzall, fej}),
@@ -231,6 +236,20 @@ TEST_F(KaruSzallitoLista, InterStoreNoteTakesItsVoucherPrice)
     const int fej = Visszavetelezes(k, L("Vissza"), nullptr);
     EXPECT_EQ(S(L("select beszarhuf from karubiztet where bizfejkod = $1"), {fej}), L("123"));
     EXPECT_EQ(S(L("select aktiv || '|' || mennyiseg from karucsomag where kod = $1"), {FP2}), L("1|6"));
+}
+
+// A line that left no package (an inter-store note's goods stay in theirs)
+// is not booked back onto none: the re-receipt is refused, nothing written.
+TEST_F(KaruSzallitoLista, ALineWithoutAPackageIsNotReReceived)
+{
+    const int k = I(L("insert into karuszallfej (szallitotipus, rendelfej, partner, szallitolevelszama) values (2, 0, 42,"
+                      " 'K-RK-2') returning kod"));
+    Conn()->ExecSQL(L("insert into karuszalltet (szallfej, cikk, mennyiseg) values ($1, 1, 6)"), {k});
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    EXPECT_EQ(RaisedMessage([&] { Visszavetelezes(k, L("Vissza"), nullptr); }),
+              L("A szállítólevélnek csomag nélküli tétele van, ezért nem vételezhető vissza!"));
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+    EXPECT_EQ(I(L("select coalesce(visszavetbizkod, 0) from karuszallfej where kod = $1"), {k}), 0);
 }
 
 // Installation 1: the pallets of a re-receipt are booked in its own

@@ -349,6 +349,36 @@ TEST_F(SzamListAblak, StartListsAndTheComplaintFlagTogglesWithItsUser)
     EXPECT_EQ(f->SQL->RecordCount(), 2) << "the list is kept";
 }
 
+// At the installation whose ERP is an IFS system the proforma list offers
+// the posting of the selected proforma; an earlier successful posting is
+// asked about first, and "Nem" sends nothing.
+TEST_F(SzamListAblak, TheProformaListPostsTheSelectedProformaToTheIfsSystem)
+{
+    Db().Exec(QStringLiteral("insert into pszamfo (kod, szamlaszam, partner, nev, cegkod, kelt, fizmod, netto, afa) values"
+                             " (51, 'P-1', 5, 'Vevő Kft.', ")
+              + QString::number(SzData::AktivCeg())
+              + QStringLiteral(", current_date, 2, 100, 27);"
+                               "insert into ifsfeladva (pszamfo_kod, resp_result, resp_resulthist) values (51, 'SUCCESS', 'x')"));
+    for (const int nyomda : {375, 986}) {
+        SCOPED_TRACE(nyomda);
+        tvxtest::TInstallationScope telepites{nyomda};
+        std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+        f->SzamlaFajtaBeallitas(QLatin1Char('P'));
+        f->ClearFilter();
+        f->btnStartClick();
+        ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 51));
+        EXPECT_EQ(f->FeladasBtn->isVisibleTo(f.get()), nyomda == 986);
+        if (nyomda != 986)
+            continue;
+        TDialogScript script;
+        script.Expect(L("Korábban sikeresen elküldött proforma! Elküldi újra?"), L("Nem"), TDialogScript::Exact);
+        f->FeladasBtnClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(Ertek("select resp_resulthist from ifsfeladva where pszamfo_kod = 51"), "x") << "nothing sent";
+        EXPECT_EQ(f->SQL->FieldByName(QStringLiteral("kod"))->AsInteger(), 51) << "the list stays on the proforma";
+    }
+}
+
 TEST_F(SzamListAblak, StoredImagesAreExportedUnderSafeNamesWithTheirProblemsReported)
 {
     const struct {
