@@ -1,0 +1,114 @@
+#pragma once
+
+// The Tolvenk quote editor: one quote with its versions, the parts and cost
+// lines of the current version, its good-price lines and attachments; one
+// instance per program run, shown modally under the quote's record lock.
+
+#include "editions/tolvenk/tolvenkverzio.h"
+#include "framework/tervixformdevexunit.h"
+#include "ui_tolvenkajanlatform.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TDataSet;
+class TTvxRekordZarolo;
+class TDataSource;
+class TTervixQuery;
+class TcxGridDBTableView;
+
+class TTolvenkAjanlatForm : public TTervixDevExForm, public Ui::TTolvenkAjanlatForm {
+    Q_OBJECT
+public:
+    explicit TTolvenkAjanlatForm(QObject* AOwner = nullptr);
+    ~TTolvenkAjanlatForm() override;
+
+    TTervixQuery *Ajanlat, *Munka, *Tag, *MunkaKtg, *TagKtg, *Joar, *Fileok, *Jelzo, *KtgTagos, *KtgMunka, *Taskateg;
+    TDataSource *AjanlatSource, *MunkaSource, *TagSource, *MunkaKtgSource, *TagKtgSource, *JoarSource, *FileokSource;
+    TcxGridDBTableView *gvVerziok, *gvTagok, *gvMunkaKtg, *gvTagKtg, *gvJoar, *gvFajlok;
+
+    // A job bag to open once the editor has closed.
+    bool TaskaNyitas = false;
+    QString TaskaNyitasSzam;
+    // The last copied version had sentences to announce; versions approved,
+    // handed over or sent back while the editor was open.
+    bool MondatosMasolat = false;
+    bool Jovahagyott = false, Atadott = false, Visszakuldott = false;
+    // A part or line changed since the last costing.
+    bool UjraszamolasKell = false;
+    // The three totals of the current version.
+    TolvenkVerzio::TOsszegek Osszegek;
+
+    // Opening: the quote's versions, positioned on version Verzio (0 or more).
+    void Betoltes(int Verzio);
+    // Showing: warnings, captions, rights, the current version's rows.
+    void FormShow();
+    // After the modal editor closed: the messages, the rows posted and closed.
+    void FormClose();
+    // The category check and the closing questions; false keeps it open.
+    bool CloseQuery() override;
+
+    int VerzioKod() const;
+    bool Lezart() const;
+    // The totals recomputed and shown (nothing is written).
+    void CalcJoar();
+    // "Jut.": the commissions of the current version, its totals after.
+    void JutClick();
+    // F12: the edition's costing of the current version; its totals after.
+    void Ujraszamolas();
+    // The version buttons.
+    void LezarClick();
+    void AtadClick();
+    void MindetAtadClick();
+    void JovaClick();
+    void MindetJovaClick();
+    void VisszaClick();
+    void BemondClick();
+    void KamuClick(bool Tech);
+    void VerzioTorlesClick();
+    // "Másol": one copy, or one per quantity of a typed list; false when
+    // the quantity dialog was cancelled.
+    bool VerzioMasolas2();
+    // "Exportál": the version copied into another quote, which the editor
+    // then shows under its lock (taken before the copy, the first one's
+    // given up after it).
+    void ExportalClick();
+    // The record lock of the quote shown.
+    std::unique_ptr<TTvxRekordZarolo> Zar;
+    // The version search: the version whose number is the text.
+    void Kereses(const QString& Szoveg);
+    // "Beállítások mentése" / "betöltése": the grids in the layout file.
+    static QString ElrendezesFajl();
+    void ElrendezesMentes();
+    void ElrendezesBetoltes();
+
+protected:
+    void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+
+private:
+    void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);
+    void VerzioValtas();
+    // Runs Lepes on the current version (posted first), shows its error and
+    // reads the version again.
+    void VerzioLepes(const std::function<void(int Kod)>& Lepes);
+    void VerzioFrissites(int Kod);
+    void Hiba(const std::exception& E);
+    void Uzenet(const QString& Szoveg, int Cimzett);
+    TolvenkVerzio::TAlapFedezet AlapFedezet() const;
+    bool FBetoltve = false;
+};
+
+namespace TolvenkAjanlatSzerkeszto {
+
+TTolvenkAjanlatForm* GetTolvenkAjanlatForm();
+void Felszabaditas();
+// Opens the editor modally on quote Szam at version Verzio (when 0 or more)
+// under the quote's record lock; a job bag chosen inside opens afterwards.
+// Always false.
+bool TolvenkAjanlatMegnyitas(int Szam, int Verzio);
+// Whether this installation works in the edition's quote editor.
+bool SajatSzerkeszto();
+
+}  // namespace TolvenkAjanlatSzerkeszto
