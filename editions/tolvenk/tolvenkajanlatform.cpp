@@ -1,6 +1,8 @@
 #include "editions/tolvenk/tolvenkajanlatform.h"
 
 #include "costing/engine/gyekdatamodule.h"
+#include "communication/attachments/fajlok.h"
+#include "editions/tolvenk/tolvenkfajlok.h"
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -20,12 +22,17 @@
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/gui/dialogs.h"
 #include "quotes/masol.h"
 #include "quotes/pldmasol.h"
 #include "ui/guidatamodule.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileInfo>
 #include <QPalette>
 #include <QPointer>
@@ -190,6 +197,10 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(edKereses, &QLineEdit::textEdited, this, [this](const QString& s) { Kereses(s); });
     memBemondani->SetReadOnly(true);
+    setAcceptDrops(true);
+    connect(btnUjFajl, &QPushButton::clicked, this, [this] { UjFajlClick(); });
+    connect(btnFajlTorles, &QPushButton::clicked, this, [this] { FajlTorlesClick(); });
+    connect(btnMegnez, &QPushButton::clicked, this, [this] { MegnezClick(); });
     SetKeyPreview(true);
 
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
@@ -651,6 +662,82 @@ void TTolvenkAjanlatForm::ExportalClick()
     Betoltes(-1);
     Munka->Locate(Tvd("kod"), e.UjKod);
     FormShow();
+}
+
+// ------------------------------------------------------------------ files
+
+void TTolvenkAjanlatForm::UjFajlClick()
+{
+    if (!VanAdat(Munka) || !VanAdat(Tag) || Lezart())
+        return;
+    TOpenDialog d;
+    d.DefaultExt = Tvd("pdf");
+    if (!d.Execute(this))
+        return;
+    TolvenkFajlok::UjTagFajl(VerzioKod(), Mezo(Tag, "kod")->AsInteger(), d.FileName);
+    Fileok->Refresh();
+}
+
+void TTolvenkAjanlatForm::FajlTorlesClick()
+{
+    if (!VanAdat(Fileok) || Lezart() ||
+        !frmTervixMsgDialog::TervixQuestion(
+            Tvd("Valóban törli a kiválasztott bejegyzést? (Az eredeti file nem törlődik.)")))
+        return;
+    try {
+        GlobalPgConnection->ExecSQL(QStringLiteral("delete from fajlok where id=$1"), {Mezo(Fileok, "id")->AsInteger()});
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    Fileok->Refresh();
+}
+
+void TTolvenkAjanlatForm::MegnezClick()
+{
+    if (VanAdat(Fileok))
+        Fajlok::FajlMegnezes(Mezo(Fileok, "file")->AsString());
+}
+
+void TTolvenkAjanlatForm::FajlokEjtese(const QStringList& Utak)
+{
+    if (Utak.isEmpty() || !VanAdat(Tag))
+        return;
+    TolvenkFajlok::TEjtes e;
+    e.Tag = Mezo(Tag, "kod")->AsInteger();
+    e.AktualisFajl = Szoveg(Fileok, "file");
+    e.Ajanlat = Egesz(Ajanlat, "szam");
+    e.Usernev = TervixCommonTools::CurUserData.nev;
+    e.Kerdes = [](const QString& K) { return frmTervixMsgDialog::TervixQuestion(K); };
+    e.Uzenet = [](const QString& U) { frmTervixMsgDialog::TervixErrorMessage(U); };
+    try {
+        // Without a folder for quotes a copy says the folder cannot be made.
+        QString hiba, alkonyvtarak;
+        Fajlok::CsatolasiMappaElokeszites(Tvd("AJ"), e.Ajanlat, e.Mappa, hiba, alkonyvtarak);
+    } catch (const std::exception&) {
+        e.Mappa.clear();
+    }
+    try {
+        TolvenkFajlok::FajlokEjtese(Utak, e);
+    } catch (const std::exception& x) {
+        Hiba(x);
+    }
+    Fileok->Refresh();
+}
+
+void TTolvenkAjanlatForm::dragEnterEvent(QDragEnterEvent* E)
+{
+    if (E->mimeData()->hasUrls())
+        E->acceptProposedAction();
+}
+
+void TTolvenkAjanlatForm::dropEvent(QDropEvent* E)
+{
+    QStringList utak;
+    for (const QUrl& u : E->mimeData()->urls())
+        if (u.isLocalFile())
+            utak << u.toLocalFile();
+    E->acceptProposedAction();
+    FajlokEjtese(utak);
 }
 
 // ------------------------------------------------------------------ layout

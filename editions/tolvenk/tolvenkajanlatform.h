@@ -9,10 +9,13 @@
 #include "ui_tolvenkajanlatform.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class QDragEnterEvent;
+class QDropEvent;
 class TDataSet;
 class TTvxRekordZarolo;
 class TDataSource;
@@ -77,6 +80,14 @@ public:
     void ExportalClick();
     // The record lock of the quote shown.
     std::unique_ptr<TTvxRekordZarolo> Zar;
+    // The current part's attachments: "Új file" (a row only for a chosen
+    // file), "Törlés" (the row, never the file), "Megnéz".
+    void UjFajlClick();
+    void FajlTorlesClick();
+    void MegnezClick();
+    // Files dropped onto the editor: each kept with the current part or
+    // copied into the quote's folder.
+    void FajlokEjtese(const QStringList& Utak);
     // The version search: the version whose number is the text.
     void Kereses(const QString& Szoveg);
     // "Beállítások mentése" / "betöltése": the grids in the layout file.
@@ -86,6 +97,8 @@ public:
 
 protected:
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void dragEnterEvent(QDragEnterEvent* E) override;
+    void dropEvent(QDropEvent* E) override;
 
 private:
     void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);

@@ -379,6 +379,47 @@ TEST_F(TolvenkAjanlatAblak, AClosedVersionShownAndRecalculatedIsNotWritten)
     EXPECT_EQ(ujjlenyomat(), elotte);
 }
 
+TEST_F(TolvenkAjanlatAblak, PartFilesFromTheDialogOrDroppedAndDeletedRowsKeepTheFile)
+{
+    QTemporaryDir dir;
+    QStringList utak;
+    for (const char* n : {"terv.pdf", "kep.png"}) {
+        QFile f(dir.filePath(QString::fromLatin1(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        utak << f.fileName();
+    }
+    const auto sorok = [] {
+        return Ertek(QStringLiteral("select string_agg(concat_ws(':', tipus, kod, nev), ' ' order by id) from fajlok"));
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript s;
+        s.ExpectFile(TDialogKind::OpenFile, QString(), QString());
+        a->UjFajlClick();
+        EXPECT_EQ(sorok(), QString());
+        s.ExpectFile(TDialogKind::OpenFile, QString(), utak[0]);
+        a->UjFajlClick();
+        EXPECT_EQ(sorok(), QStringLiteral("TAG:2001:terv.pdf"));
+        EXPECT_EQ(a->Fileok->RecordCount(), 1);
+        // Dropped: the first neither kept nor copied, the second kept with the part.
+        s.Expect(QString::fromUtf8("A taghoz menti a fájlt?"), QStringLiteral("Nem"), TDialogScript::Exact);
+        s.Expect(QString::fromUtf8("Felmásolja a "), QStringLiteral("Nem"));
+        s.Expect(QString::fromUtf8("A taghoz menti a fájlt?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        a->FajlokEjtese(utak);
+        EXPECT_EQ(sorok(), QStringLiteral("TAG:2001:terv.pdf TAG:2001:kep.png"));
+        s.Expect(QString::fromUtf8("Valóban törli a kiválasztott bejegyzést? (Az eredeti file nem törlődik.)"),
+                 QStringLiteral("Igen"), TDialogScript::Exact);
+        a->FajlTorlesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(sorok(), QStringLiteral("TAG:2001:kep.png"));
+        EXPECT_TRUE(QFile::exists(utak[0]));
+        // A closed version takes no file.
+        a->Munka->Locate(QStringLiteral("kod"), 1002);
+        a->UjFajlClick();
+        EXPECT_EQ(sorok(), QStringLiteral("TAG:2001:kep.png"));
+    });
+}
+
 TEST_F(TolvenkAjanlatAblak, LayoutIsSavedPerGridAndRestored)
 {
     QTemporaryDir home;
