@@ -4,6 +4,7 @@
 #include "communication/attachments/fajlok.h"
 #include "editions/tolvenk/tolvenkfajlok.h"
 #include "editions/tolvenk/tolvenkkalkulacio.h"
+#include "editions/tolvenk/tolvenkmondatok.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -117,6 +118,9 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     KtgTagos = Lekerdezes(this, "KtgTagos", "select * from ktg where tag order by nev");
     KtgMunka = Lekerdezes(this, "KtgMunka", "select * from ktg where termek order by nev");
     Taskateg = Lekerdezes(this, "dsTaskateg", "select * from taskateg order by nev");
+    KotCsopal = Lekerdezes(this, "KotCsopal",
+                           "select ktg.* from kotcsopal inner join ktg on ktg.kod=kotcsopal.ktg"
+                           " where kotcsopal.kod=:kod order by kotcsopal.id");
     AjanlatSource = Forras(this, "AjanlatSource", Ajanlat);
     MunkaSource = Forras(this, "MunkaSource", Munka);
     TagSource = Forras(this, "TagSource", Tag);
@@ -124,6 +128,8 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     TagKtgSource = Forras(this, "TagKtgSource", TagKtg);
     JoarSource = Forras(this, "JoarSource", Joar);
     FileokSource = Forras(this, "FileokSource", Fileok);
+    KtgTagosSource = Forras(this, "KtgTagosSource", KtgTagos);
+    KtgMunkaSource = Forras(this, "KtgMunkaSource", KtgMunka);
     setupUi(this);
 
     gvVerziok = PartnerRacs::Nezet(gridVerziok, Tvd("gvVerziok"), MunkaSource,
@@ -144,6 +150,21 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     gvTagKtg = PartnerRacs::Nezet(gridTagKtg, Tvd("gvTagKtg"), TagKtgSource, sorok);
     gvJoar = PartnerRacs::Nezet(gridJoar, Tvd("gvJoar"), JoarSource,
                                 {{"", "nev", "Megnevezés"}, {"", "ar", "Kalkulált ár"}, {"", "kiar", "Kiajánlott ár"}});
+    gvKtgTagos = PartnerRacs::Nezet(gridKtgTagos, Tvd("gvKtgTagos"), KtgTagosSource, {{"", "nev", "Tagos költség"}});
+    gvKtgMunka = PartnerRacs::Nezet(gridKtgMunka, Tvd("gvKtgMunka"), KtgMunkaSource, {{"", "nev", "Munka költség"}});
+    for (auto [v, d, s] : {std::tuple{gvKtgTagos, KtgTagos, TSorok::Tag}, std::tuple{gvKtgMunka, KtgMunka, TSorok::Munka}}) {
+        TDataSet* lista = d;
+        const TSorok sorok = s;
+        v->OnFocusedRecordChanged = [this, lista](TcxGridDBTableView*, int, int) {
+            lMegjegyzes->setText(Szoveg(lista, "megjegyzes"));
+        };
+        v->OnCellDblClick = [this, lista, sorok](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                                 Qt::KeyboardModifiers, bool& Kezelve) {
+            if (VanAdat(lista))
+                KtgFelvesz(sorok, Mezo(lista, "kod")->AsInteger());
+            Kezelve = true;
+        };
+    }
     gvFajlok = PartnerRacs::Nezet(gridFajlok, Tvd("gvFajlok"), FileokSource, {{"", "nev", "Fájl"}, {"", "memo", "Megjegyzés"}});
 
     Munka->AfterScroll = [this](TDataSet*) { VerzioValtas(); };
@@ -198,6 +219,10 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     connect(edKereses, &QLineEdit::textEdited, this, [this](const QString& s) { Kereses(s); });
     memBemondani->SetReadOnly(true);
     setAcceptDrops(true);
+    connect(btnKotcsopTag, &QPushButton::clicked, this, [this] { KotcsopFelvesz(TSorok::Tag); });
+    connect(btnKotcsopMunka, &QPushButton::clicked, this, [this] { KotcsopFelvesz(TSorok::Munka); });
+    connect(btnBemondaniTorles, &QPushButton::clicked, this, [this] { BemondaniTorles(); });
+    connect(btnBelsoTorles, &QPushButton::clicked, this, [this] { BelsoTorles(); });
     connect(btnUjFajl, &QPushButton::clicked, this, [this] { UjFajlClick(); });
     connect(btnFajlTorles, &QPushButton::clicked, this, [this] { FajlTorlesClick(); });
     connect(btnMegnez, &QPushButton::clicked, this, [this] { MegnezClick(); });
@@ -251,6 +276,20 @@ void TTolvenkAjanlatForm::Betoltes(int Verzio)
     if (!FBetoltve) {
         for (TTervixQuery* q : {KtgMunka, KtgTagos, Jelzo, Taskateg})
             q->Open();
+        for (auto [cb, termek] : {std::pair{cbKotcsopTag, false}, std::pair{cbKotcsopMunka, true}}) {
+            cb->clear();
+            cb->addItem(QString(), 0);
+            const QString sorok =
+                GlobalPgConnection
+                    ->QueryValue(QStringLiteral("select string_agg(kod || chr(31) || coalesce(nev, ''), chr(30) order by kod)"
+                                                " from kotcsopfo where termek=$1"),
+                                 {termek})
+                    .toString();
+            for (const QString& sor : sorok.split(QChar(30), Qt::SkipEmptyParts)) {
+                const QStringList m = sor.split(QChar(31));
+                cb->addItem(m.value(1), m.value(0).toInt());
+            }
+        }
         cbKateg->clear();
         cbKateg->addItem(QString(), 0);
         for (Taskateg->First(); !Taskateg->Eof(); Taskateg->Next())
@@ -405,6 +444,29 @@ void TTolvenkAjanlatForm::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
             // shown by the recalculation
         }
         return;
+    }
+    QWidget* fokusz = QApplication::focusWidget();
+    const auto benne = [fokusz](QWidget* W) { return fokusz && (fokusz == W || W->isAncestorOf(fokusz)); };
+    for (auto [g, s] : {std::pair{gridTagKtg, TSorok::Tag}, std::pair{gridMunkaKtg, TSorok::Munka}})
+        if (benne(g) && (Key == Qt::Key_F8 || Key == Qt::Key_F9)) {
+            SorBillentyu(s, Key, Shift);
+            Key = 0;
+            return;
+        }
+    for (auto [g, d, s] : {std::tuple{gridKtgTagos, KtgTagos, TSorok::Tag}, std::tuple{gridKtgMunka, KtgMunka, TSorok::Munka}}) {
+        if (!benne(g))
+            continue;
+        if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && VanAdat(d)) {
+            KtgFelvesz(s, Mezo(d, "kod")->AsInteger());
+            Key = 0;
+            return;
+        }
+        // The part list steps through the parts.
+        if (s == TSorok::Tag && (Key == Qt::Key_PageUp || Key == Qt::Key_PageDown) && VanAdat(Tag)) {
+            Tag->MoveBy(Key == Qt::Key_PageUp ? -1 : 1);
+            Key = 0;
+            return;
+        }
     }
     if (Key == Qt::Key_F11 && VanAdat(Munka) && VanAdat(Tag)) {
         Key = 0;
@@ -662,6 +724,135 @@ void TTolvenkAjanlatForm::ExportalClick()
     Betoltes(-1);
     Munka->Locate(Tvd("kod"), e.UjKod);
     FormShow();
+}
+
+// ------------------------------------------------------------------ cost lines
+
+void TTolvenkAjanlatForm::KtgFelvesz(TSorok Sorok, int Ktg)
+{
+    if (!VanAdat(Munka))
+        return;
+    if (Lezart()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        return;
+    }
+    const int kod = Sorok == TSorok::Tag ? Egesz(Tag, "kod") : VerzioKod();
+    if (Sorok == TSorok::Tag && !VanAdat(Tag))
+        return;
+    for (TDataSet* d : {static_cast<TDataSet*>(Munka), static_cast<TDataSet*>(TagKtg), static_cast<TDataSet*>(MunkaKtg)})
+        Mentes(d);
+    try {
+        TolvenkAdatlap::KtgFelvetel(Sorok, kod, Ktg);
+        const QString mondat =
+            GlobalPgConnection
+                ->QueryValue(QStringLiteral("select coalesce((select bemondani from ktg where kod=$1), '')"), {Ktg})
+                .toString();
+        if (!mondat.isEmpty())
+            KtgBemondas(mondat);
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    TTervixQuery* sorok = Sorok == TSorok::Tag ? TagKtg : MunkaKtg;
+    sorok->Refresh();
+    sorok->Last();
+    UjraszamolasKell = true;
+}
+
+void TTolvenkAjanlatForm::KotcsopFelvesz(TSorok Sorok)
+{
+    const int csoport = (Sorok == TSorok::Tag ? cbKotcsopTag : cbKotcsopMunka)->currentData().toInt();
+    if (csoport <= 0)
+        return;
+    TervixQuery::ReopenByParam(KotCsopal, Tvd("kod"), csoport, true);
+    QList<int> ktgk;
+    for (KotCsopal->First(); !KotCsopal->Eof(); KotCsopal->Next())
+        ktgk << Mezo(KotCsopal, "kod")->AsInteger();
+    for (int k : ktgk)
+        KtgFelvesz(Sorok, k);
+}
+
+void TTolvenkAjanlatForm::SorBillentyu(TSorok Sorok, int Key, Qt::KeyboardModifiers Shift)
+{
+    TTervixQuery* sorok = Sorok == TSorok::Tag ? TagKtg : MunkaKtg;
+    if (!VanAdat(sorok))
+        return;
+    if (Lezart()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        return;
+    }
+    Mentes(sorok);
+    const int id = Mezo(sorok, "id")->AsInteger();
+    int uj = id;
+    try {
+        if (Key == Qt::Key_F9)
+            uj = TolvenkAdatlap::SorMasolas(Sorok, id, Shift.testFlag(Qt::ControlModifier));
+        else if (Key == Qt::Key_F8)
+            GlobalPgConnection->ExecSQL(Sorok == TSorok::Tag ? QStringLiteral("delete from tagktg where id=$1")
+                                                              : QStringLiteral("delete from munkaktg where id=$1"),
+                                        {id});
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    sorok->Refresh();
+    // A copy returns to the line copied; a moved line is followed.
+    if (!sorok->Locate(Tvd("id"), Shift.testFlag(Qt::ControlModifier) ? uj : id))
+        sorok->First();
+    UjraszamolasKell = true;
+}
+
+void TTolvenkAjanlatForm::KtgBemondas(const QString& Szoveg)
+{
+    if (!VanAdat(Munka))
+        return;
+    const int kod = VerzioKod();
+    Mentes(Munka);
+    if (!TolvenkMondatok::KtgBemondas(kod, Szoveg))
+        return;
+    const bool kell = UjraszamolasKell;
+    Munka->Refresh();
+    Munka->Locate(Tvd("kod"), kod);
+    UjraszamolasKell = kell;
+}
+
+bool TTolvenkAjanlatForm::MemoTorlesKerdes(const QString& Memo)
+{
+    if (!VanAdat(Munka))
+        return false;
+    if (Lezart()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        return false;
+    }
+    return frmTervixMsgDialog::TervixQuestion(Tvd("Valóban törli a \"") + Memo + Tvd("\" szöveget?"));
+}
+
+void TTolvenkAjanlatForm::BemondaniTorles()
+{
+    if (!MemoTorlesKerdes(Tvd("Bemondani")))
+        return;
+    const int kod = VerzioKod();
+    Mentes(Munka);
+    try {
+        TolvenkMondatok::BemondandoTorles(kod);
+        MondatosMasolat = false;
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    VerzioFrissites(kod);
+}
+
+void TTolvenkAjanlatForm::BelsoTorles()
+{
+    if (!MemoTorlesKerdes(Tvd("Belső info")))
+        return;
+    if (Munka->State() == dsBrowse)
+        Munka->Edit();
+    Mezo(Munka, "memo2")->Clear();
+    try {
+        Munka->Post();
+    } catch (const std::exception& e) {
+        Munka->Cancel();
+        Hiba(e);
+    }
 }
 
 // ------------------------------------------------------------------ files

@@ -4,6 +4,7 @@
 // lines of the current version, its good-price lines and attachments; one
 // instance per program run, shown modally under the quote's record lock.
 
+#include "editions/tolvenk/tolvenkadatlap.h"
 #include "editions/tolvenk/tolvenkverzio.h"
 #include "framework/tervixformdevexunit.h"
 #include "ui_tolvenkajanlatform.h"
@@ -28,9 +29,11 @@ public:
     explicit TTolvenkAjanlatForm(QObject* AOwner = nullptr);
     ~TTolvenkAjanlatForm() override;
 
-    TTervixQuery *Ajanlat, *Munka, *Tag, *MunkaKtg, *TagKtg, *Joar, *Fileok, *Jelzo, *KtgTagos, *KtgMunka, *Taskateg;
-    TDataSource *AjanlatSource, *MunkaSource, *TagSource, *MunkaKtgSource, *TagKtgSource, *JoarSource, *FileokSource;
-    TcxGridDBTableView *gvVerziok, *gvTagok, *gvMunkaKtg, *gvTagKtg, *gvJoar, *gvFajlok;
+    TTervixQuery *Ajanlat, *Munka, *Tag, *MunkaKtg, *TagKtg, *Joar, *Fileok, *Jelzo, *KtgTagos, *KtgMunka, *Taskateg,
+        *KotCsopal;
+    TDataSource *AjanlatSource, *MunkaSource, *TagSource, *MunkaKtgSource, *TagKtgSource, *JoarSource, *FileokSource,
+        *KtgTagosSource, *KtgMunkaSource;
+    TcxGridDBTableView *gvVerziok, *gvTagok, *gvMunkaKtg, *gvTagKtg, *gvJoar, *gvFajlok, *gvKtgTagos, *gvKtgMunka;
 
     // A job bag to open once the editor has closed.
     bool TaskaNyitas = false;
@@ -80,6 +83,18 @@ public:
     void ExportalClick();
     // The record lock of the quote shown.
     std::unique_ptr<TTvxRekordZarolo> Zar;
+    // Cost lines: cost type Ktg as a line of the current part or of the
+    // version, with its sentence; every cost type of the chosen group; the
+    // keys of the line grids (F9 copy, Ctrl+F9 to the end, F8 delete).
+    using TSorok = TolvenkAdatlap::TSorok;
+    void KtgFelvesz(TSorok Sorok, int Ktg);
+    void KotcsopFelvesz(TSorok Sorok);
+    void SorBillentyu(TSorok Sorok, int Key, Qt::KeyboardModifiers Shift);
+    // The sentence Szoveg announced with the version, once.
+    void KtgBemondas(const QString& Szoveg);
+    // The clear buttons of "Bemondani" and "Belső info".
+    void BemondaniTorles();
+    void BelsoTorles();
     // The current part's attachments: "Új file" (a row only for a chosen
     // file), "Törlés" (the row, never the file), "Megnéz".
     void UjFajlClick();
@@ -106,6 +121,8 @@ private:
     // Runs Lepes on the current version (posted first), shows its error and
     // reads the version again.
     void VerzioLepes(const std::function<void(int Kod)>& Lepes);
+    // The question before a memo is cleared; a closed version refuses.
+    bool MemoTorlesKerdes(const QString& Memo);
     void VerzioFrissites(int Kod);
     void Hiba(const std::exception& E);
     void Uzenet(const QString& Szoveg, int Cimzett);

@@ -37,7 +37,7 @@ namespace {
 // Quote 5 of partner 1 (permission only, commissions of its own) with
 // version 1 (kod 1001, in work, 1000 copies, its parts costable) and
 // version 2 (kod 1002, approved and closed, its stored total stale); quote
-// 6 to export into.
+// 6 to export into; two cost types, one with a sentence, in a part group.
 const char* const Adatok = R"SQL(
 select setval('munka_kod_seq', 5000), setval('tag_kod_seq', 5000);
 insert into gep (kod, nev, werk, sw, lanyagar, ctpar, mutacio, lemezcsere, periv, beighoz, minimumiv) values
@@ -58,6 +58,10 @@ insert into tag (kod, munka, tipusnev, gep, szin1, szin2, oldal, maxoldal, db, p
 insert into tagktg (kod, ktg, nev, muvelet, tipus, db, perdb, ar) values (2001, -1, 'Vágás', 3, 2, 1, 1, 1000),
   (2002, -1, 'Vágás', 3, 2, 1, 1, 1000);
 insert into joar (munka, nev, ar, kiar) values (1001, 'Nyomás', 900000, 900000), (1002, 'Nyomás', 1800000, 1800000);
+insert into ktg (kod, nev, tag, termek, muvelet, artipus, perdb, ear, bemondani) values
+  (11, 'Fóliázás', true, false, 2, 3, 1, 18, 'Fóliázva'), (12, 'Hajtogatás', true, true, 5, 2, 1, 3.5, null);
+insert into kotcsopfo (kod, nev, termek) values (1, 'Kötészet', false);
+insert into kotcsopal (kod, ktg) values (1, 12), (1, 11);
 )SQL";
 
 class TolvenkAjanlatAblak : public tvxtest::BusinessSuite {
@@ -90,7 +94,8 @@ protected:
     void SetUp() override
     {
         Db().Exec(QStringLiteral("truncate munka, tag, tagktg, munkaktg, bemunka, munka_dobozok, tagstanc, fajlok, joar,"
-                                 " ajanlat, partner, gep, gepar, gepbear, autolog, taskateg, tvxdb_zarolasok cascade"));
+                                 " ajanlat, partner, gep, gepar, gepbear, autolog, taskateg, tvxdb_zarolasok, ktg,"
+                                 " kotcsopfo, kotcsopal cascade"));
         Db().Exec(QString::fromUtf8(Adatok));
         TervixJogok::FelhasznaloJogai() = {7, -1};
         KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [this](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
@@ -417,6 +422,44 @@ TEST_F(TolvenkAjanlatAblak, PartFilesFromTheDialogOrDroppedAndDeletedRowsKeepThe
         a->Munka->Locate(QStringLiteral("kod"), 1002);
         a->UjFajlClick();
         EXPECT_EQ(sorok(), QStringLiteral("TAG:2001:kep.png"));
+    });
+}
+
+TEST_F(TolvenkAjanlatAblak, CostTypesAddLinesWithOneSentenceAndGroupsAddTheirTypes)
+{
+    const auto nevek = [](int Kod) {
+        return Ertek(QStringLiteral("select string_agg(nev, ' ' order by id) from tagktg where kod=%1").arg(Kod));
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        using S = TTolvenkAjanlatForm::TSorok;
+        a->KtgFelvesz(S::Tag, 11);
+        a->KtgFelvesz(S::Tag, 11);
+        a->cbKotcsopTag->setCurrentIndex(a->cbKotcsopTag->findData(1));
+        a->KotcsopFelvesz(S::Tag);
+        EXPECT_EQ(nevek(2001), QString::fromUtf8("Vágás Fóliázás Fóliázás Hajtogatás Fóliázás"));
+        EXPECT_EQ(Ertek(QStringLiteral("select string_agg(szoveg, '|') from bemunka where munka=1001")),
+                  QString::fromUtf8("Fóliázva"));
+        EXPECT_EQ(Ertek(QStringLiteral("select memo1 from munka where kod=1001")), QString::fromUtf8("Fóliázva"));
+        EXPECT_TRUE(a->UjraszamolasKell);
+        // F9 copies the line and stays on it, Ctrl+F9 moves it to the end, F8 deletes.
+        a->TagKtg->First();
+        a->SorBillentyu(S::Tag, Qt::Key_F9, Qt::NoModifier);
+        EXPECT_EQ(a->TagKtg->FieldByName(QStringLiteral("nev"))->AsString(), QString::fromUtf8("Vágás"));
+        a->SorBillentyu(S::Tag, Qt::Key_F9, Qt::ControlModifier);
+        EXPECT_EQ(nevek(2001), QString::fromUtf8("Fóliázás Fóliázás Hajtogatás Fóliázás Vágás Vágás"));
+        a->SorBillentyu(S::Tag, Qt::Key_F8, Qt::NoModifier);
+        EXPECT_EQ(nevek(2001), QString::fromUtf8("Fóliázás Fóliázás Hajtogatás Fóliázás Vágás"));
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Valóban törli a \"Bemondani\" szöveget?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        a->BemondaniTorles();
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bemunka where munka=1001")), QStringLiteral("0"));
+        EXPECT_EQ(Ertek(QStringLiteral("select coalesce(memo1, '') from munka where kod=1001")), QString());
+        // A closed version takes no line.
+        a->Munka->Locate(QStringLiteral("kod"), 1002);
+        s.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"), TDialogScript::Exact);
+        a->KtgFelvesz(S::Munka, 12);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from munkaktg where kod=1002")), QStringLiteral("0"));
     });
 }
 
