@@ -447,6 +447,12 @@ void TTolvenkAjanlatForm::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
     }
     QWidget* fokusz = QApplication::focusWidget();
     const auto benne = [fokusz](QWidget* W) { return fokusz && (fokusz == W || W->isAncestorOf(fokusz)); };
+    if (benne(gridVerziok) && (((Key == Qt::Key_F4 || Key == Qt::Key_F5) && Shift == Qt::NoModifier) ||
+                               Key == Qt::Key_F8 || (Key == Qt::Key_Delete && Shift.testFlag(Qt::ControlModifier)))) {
+        VerzioBillentyu(Key, Shift);
+        Key = 0;
+        return;
+    }
     for (auto [g, s] : {std::pair{gridTagKtg, TSorok::Tag}, std::pair{gridMunkaKtg, TSorok::Munka}})
         if (benne(g) && (Key == Qt::Key_F8 || Key == Qt::Key_F9)) {
             SorBillentyu(s, Key, Shift);
@@ -620,6 +626,31 @@ void TTolvenkAjanlatForm::VerzioTorlesClick()
         Hiba(e);
         VerzioFrissites(kod);
         return;
+    }
+    Munka->Refresh();
+    Munka->First();
+    VerzioValtas();
+}
+
+void TTolvenkAjanlatForm::VerzioBillentyu(int Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_F4 || Key == Qt::Key_F5) {
+        VerzioMasolas2();
+        return;
+    }
+    if (Key == Qt::Key_F8) {
+        VerzioTorlesClick();
+        return;
+    }
+    if (Key != Qt::Key_Delete || !Shift.testFlag(Qt::ControlModifier) || !VanAdat(Munka))
+        return;
+    // A closed or announced version: the key is dropped.
+    if (Lezart() || Egesz(Munka, "allapot") >= 4 || !frmTervixMsgDialog::TervixQuestion(Tvd("Valóban törli a verziót?")))
+        return;
+    try {
+        TolvenkVerzio::VerzioTorles(VerzioKod());
+    } catch (const std::exception& e) {
+        Hiba(e);
     }
     Munka->Refresh();
     Munka->First();

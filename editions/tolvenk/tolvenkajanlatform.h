@@ -74,6 +74,9 @@ public:
     void BemondClick();
     void KamuClick(bool Tech);
     void VerzioTorlesClick();
+    // The keys of the version grid: F4 or F5 copies, F8 deletes, Ctrl+Delete
+    // deletes a version neither closed nor announced, after a question.
+    void VerzioBillentyu(int Key, Qt::KeyboardModifiers Shift);
     // "Másol": one copy, or one per quantity of a typed list; false when
     // the quantity dialog was cancelled.
     bool VerzioMasolas2();

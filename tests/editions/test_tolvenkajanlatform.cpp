@@ -316,6 +316,27 @@ TEST_F(TolvenkAjanlatAblak, QuantityListCopiesAreCostedAndABrokenListWritesNothi
     EXPECT_EQ(Ertek(QStringLiteral("select verzio from ajanlat where szam=5")), QStringLiteral("7"));
 }
 
+TEST_F(TolvenkAjanlatAblak, CtrlDeleteTakesAVersionNeitherClosedNorAnnouncedAfterTheQuestion)
+{
+    Db().Exec(QStringLiteral("update munka set allapot=1 where kod=1001"));
+    Megnyitas(2, [&](TTolvenkAjanlatForm* a) {
+        // Closed: dropped without a word.
+        a->VerzioBillentyu(Qt::Key_Delete, Qt::ControlModifier);
+        a->Munka->First();
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Valóban törli a verziót?"), QStringLiteral("Nem"), TDialogScript::Exact);
+        a->VerzioBillentyu(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from munka where kod=1001")), QStringLiteral("1"));
+        s.Expect(QString::fromUtf8("Valóban törli a verziót?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        a->VerzioBillentyu(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(a->VerzioKod(), 1002);
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(kod::text, ',' order by kod) from munka")), QStringLiteral("1002"));
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from tag where munka=1001")), QStringLiteral("0"));
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from joar where munka=1001")), QStringLiteral("0"));
+}
+
 TEST_F(TolvenkAjanlatAblak, ExportShowsTheTargetUnderItsLockAndFreesTheFirst)
 {
     const auto cel = [](int Szam) {
