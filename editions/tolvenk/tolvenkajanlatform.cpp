@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPalette>
 #include <QPointer>
 
@@ -219,6 +220,13 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     connect(edKereses, &QLineEdit::textEdited, this, [this](const QString& s) { Kereses(s); });
     memBemondani->SetReadOnly(true);
     setAcceptDrops(true);
+    pmSzazalek = new QMenu(this);
+    for (int p : {3, 5, 10, 15, 20, 25, 30, 50, -3, -5, -10, -15, -20, -25, -50})
+        pmSzazalek->addAction(QString::asprintf("%+d%%", p), this, [this, p] { SzazalekSor(p); });
+    QAction* torles = pmSzazalek->addAction(Tvd("Törlés"), this, [this] { SzazalekTorles(); });
+    connect(pmSzazalek, &QMenu::aboutToShow, this,
+            [this, torles] { torles->setEnabled(Szoveg(Joar, "nev").startsWith(Tvd("Fa "))); });
+    btnSzazalek->setMenu(pmSzazalek);
     connect(btnKotcsopTag, &QPushButton::clicked, this, [this] { KotcsopFelvesz(TSorok::Tag); });
     connect(btnKotcsopMunka, &QPushButton::clicked, this, [this] { KotcsopFelvesz(TSorok::Munka); });
     connect(btnBemondaniTorles, &QPushButton::clicked, this, [this] { BemondaniTorles(); });
@@ -396,6 +404,38 @@ void TTolvenkAjanlatForm::JutClick()
         Munka->Edit();
     TolvenkSegedablakok::JutalekSzamitas(Munka, Egesz(Ajanlat, "partner"), Osszegek.J);
     Mentes(Munka);
+    CalcJoar();
+}
+
+void TTolvenkAjanlatForm::SzazalekSor(int Szazalek)
+{
+    if (!VanAdat(Munka) || Lezart())
+        return;
+    const int kod = VerzioKod();
+    try {
+        const int id = GlobalPgConnection
+                           ->QueryValue(QStringLiteral("insert into joar (munka, nev, kiar) values ($1, $2, $3) returning id"),
+                                        {kod, TolvenkVerzio::SzazalekSorNev(Szazalek),
+                                         TolvenkVerzio::SzazalekSorKiar(Szazalek, Osszegek.K)})
+                           .toInt();
+        Joar->Refresh();
+        Joar->Locate(Tvd("id"), id);
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    CalcJoar();
+}
+
+void TTolvenkAjanlatForm::SzazalekTorles()
+{
+    if (!VanAdat(Munka) || Lezart() || !Szoveg(Joar, "nev").startsWith(Tvd("Fa ")))
+        return;
+    try {
+        GlobalPgConnection->ExecSQL(QStringLiteral("delete from joar where id=$1"), {Mezo(Joar, "id")->AsInteger()});
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    Joar->Refresh();
     CalcJoar();
 }
 

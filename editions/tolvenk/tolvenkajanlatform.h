@@ -16,6 +16,7 @@
 #include <memory>
 
 class QDragEnterEvent;
+class QMenu;
 class QDropEvent;
 class TDataSet;
 class TTvxRekordZarolo;
@@ -62,6 +63,11 @@ public:
     void CalcJoar();
     // "Jut.": the commissions of the current version, its totals after.
     void JutClick();
+    // The good-price lines' menu: a percent line of K ("Fa 10%"), or the
+    // current percent line deleted; nothing on a closed version.
+    QMenu* pmSzazalek;
+    void SzazalekSor(int Szazalek);
+    void SzazalekTorles();
     // F12: the edition's costing of the current version; its totals after.
     void Ujraszamolas();
     // The version buttons.

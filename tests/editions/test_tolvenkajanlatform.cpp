@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -378,6 +380,35 @@ TEST_F(TolvenkAjanlatAblak, ExportShowsTheTargetUnderItsLockAndFreesTheFirst)
         EXPECT_TRUE(zarolas("6").startsWith(QStringLiteral("FAIL")));
     });
     EXPECT_EQ(Ertek(QStringLiteral("select count(*) from tvxdb_zarolasok")), QStringLiteral("0"));
+}
+
+TEST_F(TolvenkAjanlatAblak, PercentLinesOfTheCalculatedTotalAndTheirDelete)
+{
+    Db().Exec(QStringLiteral("update joar set ar=123456, kiar=123456 where munka=1001"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        QStringList menu;
+        for (QAction* m : a->pmSzazalek->actions())
+            menu << m->text();
+        EXPECT_EQ(menu.join(QLatin1Char(' ')),
+                  QString::fromUtf8("+3% +5% +10% +15% +20% +25% +30% +50% -3% -5% -10% -15% -20% -25% -50% Törlés"));
+        a->SzazalekSor(10);
+        a->SzazalekSor(-5);
+        EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws(':', nev, kiar::float8), ' ' order by id)"
+                                       " from joar where munka=1001 and ar is null")),
+                  QStringLiteral("Fa 10%:12346 Fa -5%:-6173"));
+        // J follows the offered prices: 123 456 + 12 346 - 6 173.
+        EXPECT_EQ(a->lAnyagOssz->text(), QStringLiteral("129 629"));
+        a->Joar->First();
+        a->SzazalekTorles();  // not a percent line: stays
+        a->Joar->Last();
+        a->SzazalekTorles();
+        EXPECT_EQ(Ertek(QStringLiteral("select string_agg(nev, ' ' order by id) from joar where munka=1001")),
+                  QString::fromUtf8("Nyomás Fa 10%"));
+        // Nothing on a closed version.
+        a->Munka->Locate(QStringLiteral("kod"), 1002);
+        a->SzazalekSor(10);
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from joar where munka=1002")), QStringLiteral("1"));
+    });
 }
 
 TEST_F(TolvenkAjanlatAblak, AClosedVersionShownAndRecalculatedIsNotWritten)
