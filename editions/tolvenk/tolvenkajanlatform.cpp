@@ -169,6 +169,12 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     gvFajlok = PartnerRacs::Nezet(gridFajlok, Tvd("gvFajlok"), FileokSource, {{"", "nev", "Fájl"}, {"", "memo", "Megjegyzés"}});
 
     Munka->AfterScroll = [this](TDataSet*) { VerzioValtas(); };
+    Joar->OnNewRecord = [this](TDataSet* d) { Mezo(d, "munka")->SetAsInteger(VerzioKod()); };
+    Joar->BeforePost = [this](TDataSet* d) {
+        if (!KiarEllenorzes(d))
+            Abort();
+    };
+    Joar->AfterPost = [this](TDataSet*) { CalcJoar(); };
     MunkaSource->OnDataChange = [this](TDataSource*, TField* F) {
         if (F)
             return;
@@ -424,6 +430,26 @@ void TTolvenkAjanlatForm::SzazalekSor(int Szazalek)
         Hiba(e);
     }
     CalcJoar();
+}
+
+bool TTolvenkAjanlatForm::KiarEllenorzes(TDataSet* Sor)
+{
+    const double ar = Mezo(Sor, "ar")->AsFloat();
+    const double kiar = Mezo(Sor, "kiar")->AsFloat();
+    if (TolvenkVerzio::KiarElfogadhato(ar, kiar))
+        return true;
+    std::unique_ptr<TSetJoarForm, TFormDeleter> f(CreateForm<TSetJoarForm>(nullptr));
+    f->lSzoveg->setText(Tvd("Az eltérés ") + QString::number(TolvenkVerzio::KiarElteres(ar, kiar)) + Tvd(" Ft"));
+    if (f->ShowModal() != mrOk) {
+        Sor->Cancel();
+        return false;
+    }
+    const QString ujra = f->edAr->text().trimmed();
+    if ((ujra.isEmpty() ? 0 : ujra.toLongLong()) != qint64(std::llround(kiar))) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Különböző értékek!"));
+        return false;
+    }
+    return true;
 }
 
 void TTolvenkAjanlatForm::SzazalekTorles()

@@ -67,6 +67,9 @@ public:
     // current percent line deleted; nothing on a closed version.
     QMenu* pmSzazalek;
     void SzazalekSor(int Szazalek);
+    // Before a good-price line is posted: an offered price outside 80 % to
+    // 150 % of the calculated one is typed again; false refuses the post.
+    bool KiarEllenorzes(TDataSet* Sor);
     void SzazalekTorles();
     // F12: the edition's costing of the current version; its totals after.
     void Ujraszamolas();

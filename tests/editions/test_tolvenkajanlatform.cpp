@@ -411,6 +411,47 @@ TEST_F(TolvenkAjanlatAblak, PercentLinesOfTheCalculatedTotalAndTheirDelete)
     });
 }
 
+TEST_F(TolvenkAjanlatAblak, AnOfferedPriceFarFromTheCalculatedOneIsTypedAgain)
+{
+    Db().Exec(QStringLiteral("update joar set ar=1000, kiar=1000 where munka=1001"));
+    const auto ujra = [](const char* Szoveg) {
+        return [Szoveg](TForm* f) {
+            auto* j = qobject_cast<TSetJoarForm*>(f);
+            EXPECT_EQ(j->lSzoveg->text(), QStringLiteral("Az eltérés 200 Ft"));
+            j->edAr->setText(QString::fromLatin1(Szoveg));
+            return mrOk;
+        };
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        const auto kiar = [a](double V) {
+            a->Joar->Edit();
+            a->Joar->FieldByName(QStringLiteral("kiar"))->SetAsFloat(V);
+            try {
+                a->Joar->Post();
+            } catch (const std::exception&) {
+                // refused: the line stays in edit
+            }
+        };
+        kiar(801);
+        EXPECT_EQ(Ertek(QStringLiteral("select kiar::float8 from joar where munka=1001")), QStringLiteral("801"));
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TSetJoarForm"), ujra("799"));
+        s.Expect(QString::fromUtf8("Különböző értékek!"), QStringLiteral("OK"), TDialogScript::Exact);
+        kiar(800);
+        EXPECT_EQ(Ertek(QStringLiteral("select kiar::float8 from joar where munka=1001")), QStringLiteral("801"));
+        s.ExpectForm(QStringLiteral("TSetJoarForm"), ujra("800"));
+        a->Joar->Post();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Ertek(QStringLiteral("select kiar::float8 from joar where munka=1001")), QStringLiteral("800"));
+        EXPECT_EQ(a->lAnyagOssz->text(), QStringLiteral("800"));
+        s.ExpectForm(QStringLiteral("TSetJoarForm"), QStringLiteral("Mégsem"));
+        kiar(1500);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(a->Joar->State(), dsBrowse);
+        EXPECT_EQ(Ertek(QStringLiteral("select kiar::float8 from joar where munka=1001")), QStringLiteral("800"));
+    });
+}
+
 TEST_F(TolvenkAjanlatAblak, AClosedVersionShownAndRecalculatedIsNotWritten)
 {
     const auto ujjlenyomat = [] {
