@@ -216,6 +216,10 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     connect(btnMasol, &QPushButton::clicked, this, [this] { VerzioMasolas2(); });
     connect(btnExportal, &QPushButton::clicked, this, [this] { ExportalClick(); });
     connect(btnJut, &QPushButton::clicked, this, [this] { JutClick(); });
+    using TolvenkVerzio::TEuroMod;
+    connect(btnEuro, &QPushButton::clicked, this, [this] { EuroClick(TEuroMod::Egesz); });
+    connect(btnEuro1, &QPushButton::clicked, this, [this] { EuroClick(TEuroMod::Darab); });
+    connect(btnEuro1000, &QPushButton::clicked, this, [this] { EuroClick(TEuroMod::Ezer); });
     connect(btnGerinc, &QPushButton::clicked, this, [this] {
         if (VanAdat(Munka))
             TolvenkSegedablakok::GerincvastagsagMegnyitas(VerzioKod());
@@ -463,6 +467,27 @@ void TTolvenkAjanlatForm::SzazalekTorles()
     }
     Joar->Refresh();
     CalcJoar();
+}
+
+void TTolvenkAjanlatForm::EuroClick(TolvenkVerzio::TEuroMod Mod)
+{
+    if (!VanAdat(Munka))
+        return;
+    // A closed version's offered price stays.
+    if (Lezart()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        return;
+    }
+    TolvenkVerzio::TEuroAr ar;
+    if (!TolvenkVerzio::EuroAr(Mod, Mezo(Munka, "kekar")->AsFloat(), Mezo(Munka, "pld")->AsFloat(),
+                               Mezo(Munka, "arfolyam")->AsFloat(), ar))
+        return;
+    if (Munka->State() == dsBrowse)
+        Munka->Edit();
+    Mezo(Munka, "kitotal")->SetAsFloat(ar.Kitotal);
+    Mezo(Munka, "dev")->SetAsString(ar.Dev);
+    Mezo(Munka, "kime")->SetAsString(ar.Kime);
+    Mentes(Munka);
 }
 
 void TTolvenkAjanlatForm::Ujraszamolas()

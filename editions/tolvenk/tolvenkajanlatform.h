@@ -71,6 +71,9 @@ public:
     // 150 % of the calculated one is typed again; false refuses the post.
     bool KiarEllenorzes(TDataSet* Sor);
     void SzazalekTorles();
+    // "€", "€/1", "€/1000": the offered unit price in euro from kekar at the
+    // version's rate; nothing while the rate is not above 0.
+    void EuroClick(TolvenkVerzio::TEuroMod Mod);
     // F12: the edition's costing of the current version; its totals after.
     void Ujraszamolas();
     // The version buttons.

@@ -452,6 +452,28 @@ TEST_F(TolvenkAjanlatAblak, AnOfferedPriceFarFromTheCalculatedOneIsTypedAgain)
     });
 }
 
+TEST_F(TolvenkAjanlatAblak, EuroPricesFromTheTotalAtTheRate)
+{
+    Db().Exec(QStringLiteral("update munka set kekar=400000, arfolyam=400 where kod in (1001, 1002)"));
+    using TolvenkVerzio::TEuroMod;
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        const auto ar = [] {
+            return Ertek(QStringLiteral("select concat_ws(':', kitotal::float8, dev, kime) from munka where kod=1001"));
+        };
+        a->EuroClick(TEuroMod::Darab);
+        EXPECT_EQ(ar(), QStringLiteral("1:EUR:Ex"));
+        // 1 000 copies are not above 1 000: the whole price.
+        a->EuroClick(TEuroMod::Ezer);
+        EXPECT_EQ(ar(), QStringLiteral("1000:EUR:"));
+        a->Munka->Locate(QStringLiteral("kod"), 1002);
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"), TDialogScript::Exact);
+        a->EuroClick(TEuroMod::Egesz);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Ertek(QStringLiteral("select kitotal::float8 from munka where kod=1002")), QStringLiteral("9.5"));
+    });
+}
+
 TEST_F(TolvenkAjanlatAblak, AClosedVersionShownAndRecalculatedIsNotWritten)
 {
     const auto ujjlenyomat = [] {
