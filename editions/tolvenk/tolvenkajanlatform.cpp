@@ -1,5 +1,6 @@
 #include "editions/tolvenk/tolvenkajanlatform.h"
 
+#include "costing/engine/gyekdata_koltseglista.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "communication/attachments/fajlok.h"
 #include "editions/tolvenk/tolvenkfajlok.h"
@@ -22,6 +23,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "quotes/masol.h"
@@ -469,6 +471,27 @@ void TTolvenkAjanlatForm::SzazalekTorles()
     CalcJoar();
 }
 
+void TTolvenkAjanlatForm::SetJoAr()
+{
+    if (!VanAdat(Munka))
+        return;
+    const int kod = VerzioKod();
+    TGyekData* g = GetGyekData();
+    for (const QString& h : g->PrepareTKtg(Munka))
+        TervixNaplo::NaplozHiba(h);
+    TPgConnection* c = GlobalPgConnection;
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    c->ExecSQL(QStringLiteral("delete from joar where munka=$1"), {kod});
+    TDataSet* k = g->TKtg;
+    for (k->First(); !k->Eof(); k->Next())
+        c->ExecSQL(QStringLiteral("insert into joar (munka, nev, ar, kiar) values ($1, $2, $3, $3)"),
+                   {kod, (Mezo(k, "Leir")->AsString() + Tvd(" - ") + Mezo(k, "NEV")->AsString()).left(100),
+                    Mezo(k, "TOTAL")->AsFloat()});
+    tr.Commit();
+    Joar->Refresh();
+    CalcJoar();
+}
+
 void TTolvenkAjanlatForm::EuroClick(TolvenkVerzio::TEuroMod Mod)
 {
     if (!VanAdat(Munka))
@@ -510,6 +533,7 @@ void TTolvenkAjanlatForm::Ujraszamolas()
         throw;
     }
     VerzioFrissites(kod);
+    SetJoAr();
     // Only a recalculation stores the total; a closed version never.
     if (TolvenkVerzio::KekarIras(kod, Osszegek.T))
         VerzioFrissites(kod);

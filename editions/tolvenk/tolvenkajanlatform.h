@@ -74,6 +74,9 @@ public:
     // "€", "€/1", "€/1000": the offered unit price in euro from kekar at the
     // version's rate; nothing while the rate is not above 0.
     void EuroClick(TolvenkVerzio::TEuroMod Mod);
+    // The good-price lines of the current version rebuilt from its costing
+    // summary, in one transaction.
+    void SetJoAr();
     // F12: the edition's costing of the current version; its totals after.
     void Ujraszamolas();
     // The version buttons.

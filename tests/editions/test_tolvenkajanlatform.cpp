@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <functional>
 
 namespace test_tolvenkajanlatform {
@@ -471,6 +472,24 @@ TEST_F(TolvenkAjanlatAblak, EuroPricesFromTheTotalAtTheRate)
         a->EuroClick(TEuroMod::Egesz);
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         EXPECT_EQ(Ertek(QStringLiteral("select kitotal::float8 from munka where kod=1002")), QStringLiteral("9.5"));
+    });
+}
+
+TEST_F(TolvenkAjanlatAblak, RecalculationRebuildsTheGoodPriceLinesAndStoresTheTotal)
+{
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        a->UjraszamolasKell = true;
+        a->Ujraszamolas();
+        EXPECT_FALSE(a->UjraszamolasKell);
+        // The costing's rows, each offered at its calculated price.
+        EXPECT_GT(Ertek(QStringLiteral("select count(*) from joar where munka=1001")).toInt(), 0);
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from joar where munka=1001 and (kiar is distinct from ar"
+                                       " or nev not like '% - %' or nev = 'Nyomás')")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(a->Joar->RecordCount(), Ertek(QStringLiteral("select count(*) from joar where munka=1001")).toInt());
+        EXPECT_EQ(Ertek(QStringLiteral("select round(kekar)::bigint from munka where kod=1001")),
+                  QString::number(std::llround(a->Osszegek.T)));
+        EXPECT_GT(a->Osszegek.T, 0);
     });
 }
 
