@@ -3,6 +3,8 @@
 #include "costing/engine/gyekdata_koltseglista.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "communication/attachments/fajlok.h"
+#include "communication/events/autolog.h"
+#include "editions/tolvenk/tolvenkbemond.h"
 #include "editions/tolvenk/tolvenkfajlok.h"
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/tolvenk/tolvenkmondatok.h"
@@ -26,6 +28,7 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "quotes/jelzotorzs.h"
 #include "quotes/masol.h"
 #include "quotes/pldmasol.h"
 #include "ui/guidatamodule.h"
@@ -243,6 +246,15 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     connect(btnKotcsopMunka, &QPushButton::clicked, this, [this] { KotcsopFelvesz(TSorok::Munka); });
     connect(btnBemondaniTorles, &QPushButton::clicked, this, [this] { BemondaniTorles(); });
     connect(btnBelsoTorles, &QPushButton::clicked, this, [this] { BelsoTorles(); });
+    connect(btnBem, &QPushButton::clicked, this, [this] { BemClick(); });
+    connect(btnTortenet, &QPushButton::clicked, this, [this] {
+        if (VanAdat(Munka))
+            Autolog::AutologMegjelenitese(-2, VerzioKod());
+    });
+    connect(btnTorzsadatok, &QPushButton::clicked, this, [this] {
+        JelzoTorzs::JelzoTorzsMegnyitas();
+        Jelzo->Refresh();
+    });
     connect(btnUjFajl, &QPushButton::clicked, this, [this] { UjFajlClick(); });
     connect(btnFajlTorles, &QPushButton::clicked, this, [this] { FajlTorlesClick(); });
     connect(btnMegnez, &QPushButton::clicked, this, [this] { MegnezClick(); });
@@ -958,6 +970,20 @@ void TTolvenkAjanlatForm::KtgBemondas(const QString& Szoveg)
     Munka->Refresh();
     Munka->Locate(Tvd("kod"), kod);
     UjraszamolasKell = kell;
+}
+
+void TTolvenkAjanlatForm::BemClick()
+{
+    if (!VanAdat(Munka))
+        return;
+    const int kod = VerzioKod();
+    Mentes(Munka);
+    TolvenkBemond::MunkaSzovegek(Munka);
+    Mentes(Munka);
+    MondatosMasolat = false;
+    btnBem->setText(Tvd("Bem"));
+    Piros(btnBem, false);
+    VerzioFrissites(kod);
 }
 
 bool TTolvenkAjanlatForm::MemoTorlesKerdes(const QString& Memo)

@@ -110,6 +110,8 @@ public:
     void SorBillentyu(TSorok Sorok, int Key, Qt::KeyboardModifiers Shift);
     // The sentence Szoveg announced with the version, once.
     void KtgBemondas(const QString& Szoveg);
+    // "Bem": the version's sentences window; the copy's sentence mark reset.
+    void BemClick();
     // The clear buttons of "Bemondani" and "Belső info".
     void BemondaniTorles();
     void BelsoTorles();

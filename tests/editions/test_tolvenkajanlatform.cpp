@@ -4,6 +4,7 @@
 // buttons with their log rows, the quantity-list copy costed by the
 // edition's run, a closed version left unwritten and the saved layout.
 #include "editions/tolvenk/tolvenkajanlatform.h"
+#include "editions/tolvenk/tolvenkbemond.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
@@ -594,6 +595,26 @@ TEST_F(TolvenkAjanlatAblak, CostTypesAddLinesWithOneSentenceAndGroupsAddTheirTyp
         a->KtgFelvesz(S::Munka, 12);
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         EXPECT_EQ(Ertek(QStringLiteral("select count(*) from munkaktg where kod=1002")), QStringLiteral("0"));
+    });
+}
+
+TEST_F(TolvenkAjanlatAblak, SentencesAndHistoryOpenTheirWindowsOnTheVersion)
+{
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        a->MondatosMasolat = true;
+        a->btnBem->setText(QStringLiteral("!"));
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TBemondTorzs2Form"), [](TForm* f) {
+            EXPECT_EQ(qobject_cast<TBemondTorzs2Form*>(f)->dsMunka->DataSet()->FieldByName(QStringLiteral("kod"))->AsInteger(),
+                      1001);
+            return mrOk;
+        });
+        a->btnBem->click();
+        EXPECT_FALSE(a->MondatosMasolat);
+        EXPECT_EQ(a->btnBem->text(), QStringLiteral("Bem"));
+        s.ExpectForm(QStringLiteral("TAutologForm"), QString::fromUtf8("Bezárás"));
+        a->btnTortenet->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     });
 }
 
