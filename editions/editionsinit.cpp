@@ -2,10 +2,12 @@
 
 #include "editions/pelmos/pelmoskalklap.h"
 #include "editions/tolvenk/tolvenkadatlap.h"
+#include "editions/tolvenk/tolvenkajanlatform.h"
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/vqnx/vqnxdata.h"
 #include "hooks/editionshooks.h"
 #include "hooks/interfaceshooks.h"
+#include "quotes/ajanlat.h"
 
 namespace EditionsInit {
 
@@ -14,6 +16,13 @@ void Initialization()
     EditionsHooks.TolvenkKalkulacioProc = [](int MunkaKod) { TolvenkKalk::TolvenkKalkulacio(MunkaKod); };
     // The job-bag editor's page of the Tolvenk installations and its reload.
     TolvenkAdatlap::Regisztralas();
+    // At the family's installations quotes open in the edition's editor.
+    Ajanlat::SajatSzerkesztoProc = [](int Szam, int Verzio) {
+        if (!TolvenkAjanlatSzerkeszto::SajatSzerkeszto())
+            return false;
+        TolvenkAjanlatSzerkeszto::TolvenkAjanlatMegnyitas(Szam, Verzio);
+        return true;
+    };
     EditionsHooks.PelmosKalklapProc = [](TDataSet* Munka) { PelmosKalklap::PelmosKalklapMegnyitas(Munka); };
     // The VQNX edition's lines of the cost list (the engine calls them for
     // the 488 group only).

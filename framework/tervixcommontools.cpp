@@ -1090,9 +1090,10 @@ int IvSzam(const TDataSet* DataSet)
 double PapirFelulet(const TDataSet* DataSet)
 {
     const double vagas = F(DataSet, "vagas");
-    if (vagas == 0)
-        return 0;
     const double mv = Nyomda.MeretValto;
+    // Without a cut count or a size unit there is no area to tell.
+    if (vagas == 0 || mv <= 0)
+        return 0;
     return F(DataSet, "biv") / vagas * (F(DataSet, "papirx") / mv) * (F(DataSet, "papirY") / mv);
 }
 
@@ -1104,10 +1105,10 @@ qint64 PapirFeluletKerekitve(const TDataSet* DataSet)
 qint64 PapirSulyKg(const TDataSet* DataSet)
 {
     const double vagas = F(DataSet, "vagas");
-    if (vagas == 0)
+    const double mv = Nyomda.MeretValto;
+    if (vagas == 0 || mv <= 0)
         return 0;
     const int tech = DataSet->FieldByName(QStringLiteral("techkod"))->AsInteger();
-    const double mv = Nyomda.MeretValto;
     const double iv = F(DataSet, "biv") / vagas * (F(DataSet, "papirx") / mv);
     const double gramm = F(DataSet, "papirsuly") / 1000;
     if (tech == 25 || tech == 40 || tech == 42 || tech == 43)

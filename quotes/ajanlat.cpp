@@ -131,6 +131,7 @@ bool Jog(int Kod) { return TervixJogok::VanJogosultsag(Kod); }
 namespace Ajanlat {
 
 std::function<void(int, int, int)> UjTagLetrehozasProc;
+std::function<bool(int, int)> SajatSzerkesztoProc;
 
 bool ExportFolyamatban() { return GExport; }
 
@@ -170,6 +171,8 @@ void AjanlatFormFelszabaditas()
 
 bool AjanlatSzerkesztoMegnyitas(int& Szam, int Verzio, bool TaskaGomb)
 {
+    if (SajatSzerkesztoProc && SajatSzerkesztoProc(Szam, Verzio))
+        return false;
     if (GAjanlatForm && GAjanlatForm->isVisible()) {
         TervixShowMessage(L("Egyszerre csak egy ajánlatot szerkeszthet!"));
         return false;

@@ -134,3 +134,9 @@ ALTER TABLE bemunka
     ADD COLUMN IF NOT EXISTS rogzitve   timestamp DEFAULT current_timestamp;
 ALTER TABLE ktg
     ADD COLUMN IF NOT EXISTS bemondani varchar(50);
+
+-- The quote's "made after a sample" mark and the version's cut flag.
+ALTER TABLE ajanlat
+    ADD COLUMN IF NOT EXISTS aj_minta boolean NOT NULL DEFAULT false;
+ALTER TABLE munka
+    ADD COLUMN IF NOT EXISTS vagott boolean NOT NULL DEFAULT false;

@@ -279,7 +279,11 @@ TEST(JobPartFigures, SheetsAreaAndWeight)
         EXPECT_DOUBLE_EQ(PapirFelulet(&ds), c.felulet);
         EXPECT_EQ(PapirSulyKg(&ds), c.kg);
     }
+    // No size unit loaded: no area and no weight, never a wrapped figure.
     Nyomda = TNyomda();
+    EXPECT_DOUBLE_EQ(PapirFelulet(&ds), 0);
+    EXPECT_EQ(PapirSulyKg(&ds), 0);
+    EXPECT_EQ(PapirFeluletKerekitve(&ds), 0);
     EXPECT_DOUBLE_EQ(Kerekit4Tizedes(1.23456), 1.2346);
     QString s;
     SzovegSzammal("Példány", 1, " ", true, s);

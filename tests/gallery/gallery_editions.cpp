@@ -1,5 +1,5 @@
 // The gallery lines of editions/: the Tolvenk job-bag data form on a job of
-// three parts, the Tolvenk cost-line dialog, the paper,
+// three parts, the Tolvenk quote editor on that job as a quote's version, the Tolvenk cost-line dialog, the paper,
 // grain-direction and cutting pickers (a 700 x 1000 sheet), the costing sheet of the 431 family on a calculation made in code,
 // and the VQNX cutting (a 700 x 1000 step after one of 16 pages) and built-in item dialogs.
 
@@ -7,6 +7,7 @@
 
 #include "editions/pelmos/pelmoskalklap.h"
 #include "editions/tolvenk/tolvenkadatlap.h"
+#include "editions/tolvenk/tolvenkajanlatform.h"
 #include "editions/tolvenk/tolvenkbemond.h"
 #include "editions/tolvenk/tolvenkchecktag.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
@@ -96,6 +97,27 @@ QList<TGalleryWindow> EditionsWindows()
             auto* f = CreateForm<TTolvenkData>(nullptr);
             f->dsMunka->SetDataSet(TvkGaleriaQuery(f, "select * from munka where kod=99510", "munka", "kod"));
             f->Megnyitas(99510);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TTolvenkAjanlatForm, "99510/1 Katalógus 2027 Alap", [] {
+            TolvenkAdatlapAdatok();
+            GlobalPgConnection->ExecSQL(QString::fromUtf8(
+                "insert into partner (code, company, engedely, szallengmemo, jut1) values"
+                " (99510, 'Kiadó Kft.', 3, 'Előleg nélkül nem!', 5) on conflict do nothing;"
+                "insert into taskateg (kod, nev) values (99510, 'Katalógus') on conflict do nothing;"
+                "insert into ajanlat (szam, verzio, partner, cim, kateg) values"
+                " (99510, 3, 99510, 'Katalógus 2027', 99510) on conflict do nothing;"
+                "update munka set ajanlat=99510, verzio=1, cim='Alap', allapot=1, kekar=2436000, fsctipus='FSC Mix',"
+                " memo3='A4 álló, 36 oldal' where kod=99510;"
+                "insert into munka (kod, ajanlat, verzio, cim, pld, meretx, merety, meretz, oldal, ok, allapot, kitotal)"
+                " values (99511, 99510, 2, '5000 pld', 5000, 210, 297, 0, 36, true, 2, 982.5) on conflict do nothing;"
+                "delete from joar where munka=99510;"
+                "insert into joar (munka, nev, ar, kiar) values (99510, 'Nyomás - Belív', 1240000, 1240000),"
+                " (99510, 'Papír - Borító', 380000, 400000), (99510, 'Kötészet - Irkafűzés', 616000, 616000);"));
+            auto* f = CreateForm<TTolvenkAjanlatForm>(nullptr);
+            TervixQuery::ReopenByParam(f->Ajanlat, QStringLiteral("szam"), 99510, true);
+            f->Betoltes(1);
+            f->FormShow();
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(TTolvenkCheckTagForm, "Esetleg...", [] {

@@ -231,6 +231,9 @@ TEST_F(GyekLeirasok, TolvenkPartSummary)
     EXPECT_EQ(Leiras({{"maxoldal", 0}, {"meretx", 300.0}, {"merety", 200.0}}), QStringLiteral("Fekvő "));
     EXPECT_EQ(Leiras({{"maxoldal", 0}}), QString());
     EXPECT_EQ(Leiras({{"vagas", 0.0}}), QString());
+    // Before the size unit is loaded the weight reads 0, not a wrapped number.
+    TervixCommonTools::Nyomda.MeretValto = 0;
+    EXPECT_TRUE(Leiras({}).endsWith(QStringLiteral("=550 ív (700x1000) 0 kg"))) << qPrintable(Leiras({}));
 }
 
 TEST_F(GyekLeirasok, FlexoProductParameters)

@@ -1,0 +1,1236 @@
+#include "editions/tolvenk/tolvenkajanlatform.h"
+
+#include "costing/engine/gyekdata_koltseglista.h"
+#include "costing/engine/gyekdatamodule.h"
+#include "communication/attachments/fajlok.h"
+#include "communication/events/autolog.h"
+#include "editions/tolvenk/tolvenkbemond.h"
+#include "editions/tolvenk/tolvenkfajlok.h"
+#include "editions/tolvenk/tolvenkkalkulacio.h"
+#include "editions/tolvenk/tolvenkmondatok.h"
+#include "editions/tolvenk/tolvenksegedablakok.h"
+#include "framework/frmtervixmsgdialog.h"
+#include "framework/kommunikacioszolgaltatas.h"
+#include "framework/tervix_zarolasok.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixjogok.h"
+#include "framework/tervixlocalappstore.h"
+#include "framework/tervixnaplo.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "jobbag/taska.h"
+#include "partners/partnerracs.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
+#include "platform/db/datasource.h"
+#include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
+#include "platform/db/pgtransaction.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/dialogs.h"
+#include "quotes/jelzotorzs.h"
+#include "quotes/masol.h"
+#include "quotes/pldmasol.h"
+#include "ui/guidatamodule.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPalette>
+#include <QPointer>
+
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+QString Tvd(const char* s) { return QString::fromUtf8(s); }
+TField* Mezo(TDataSet* d, const char* n) { return d->FieldByName(Tvd(n)); }
+bool VanAdat(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+int Egesz(TDataSet* d, const char* n) { return VanAdat(d) ? Mezo(d, n)->AsInteger() : 0; }
+QString Szoveg(TDataSet* d, const char* n) { return VanAdat(d) ? Mezo(d, n)->AsString() : QString(); }
+
+void Mentes(TDataSet* d)
+{
+    if (d && d->Active() && (d->State() == dsEdit || d->State() == dsInsert))
+        d->Post();
+}
+
+TTervixQuery* Lekerdezes(QObject* Szulo, const char* Nev, const char* Sql, const char* Tabla = nullptr,
+                         const char* Kulcs = nullptr, const char* Sorozat = nullptr)
+{
+    TTervixQuery* q = Tabla ? CreateTervixQuery(Szulo, Tvd(Sql), true, Tvd(Kulcs), Sorozat ? Tvd(Sorozat) : QString())
+                            : CreateTervixQuery(Szulo, Tvd(Sql));
+    q->setObjectName(Tvd(Nev));
+    if (Tabla)
+        q->SetUpdatingTable(Tvd(Tabla));
+    return q;
+}
+
+TDataSource* Forras(QObject* Szulo, const char* Nev, TDataSet* d)
+{
+    auto* s = new TDataSource(Szulo);
+    s->setObjectName(Tvd(Nev));
+    s->SetDataSet(d);
+    return s;
+}
+
+// A total as a whole number, grouped by thousands.
+QString Osszeg(double X) { return TervixUtils::EzresTagoltEgesz(std::trunc(X + 0.01)); }
+// The unit price to the hundredth, two decimals.
+QString Egysegar(double X, double Pld)
+{
+    return TervixUtils::SzamFormazas(2, TolvenkVerzio::Egysegar(X, Pld));
+}
+
+void Piros(QWidget* W, bool Igen)
+{
+    QPalette p = W->palette();
+    p.setColor(QPalette::WindowText, Igen ? QColor(Qt::red) : QApplication::palette().color(QPalette::WindowText));
+    p.setColor(QPalette::Text, Igen ? QColor(Qt::red) : QApplication::palette().color(QPalette::Text));
+    W->setPalette(p);
+    QFont f = W->font();
+    f.setBold(Igen);
+    W->setFont(f);
+}
+
+QPointer<TTolvenkAjanlatForm> GForm;
+
+}  // namespace
+
+TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    Ajanlat = Lekerdezes(this, "Ajanlat", "select * from ajanlat where szam=:szam", "ajanlat", "szam");
+    Munka = Lekerdezes(this, "Munka", "select * from munka where ajanlat=:szam order by kod", "munka", "kod",
+                       "munka_kod_seq");
+    Tag = Lekerdezes(this, "Tag", "select * from tag where munka=:kod order  by kod", "tag", "kod", "tag_kod_seq");
+    MunkaKtg = Lekerdezes(this, "MunkaKtg",
+                          "select munkaktg.*, (select ktg.kotelezo from ktg where ktg.kod=munkaktg.ktg) as kotelezo"
+                          " from munkaktg where kod=:kod order by id",
+                          "munkaktg", "id", "munkaktg_id_seq");
+    TagKtg = Lekerdezes(this, "TagKtg",
+                        "select tagktg.*, (select ktg.kotelezo from ktg where ktg.kod=tagktg.ktg) as kotelezo"
+                        " from tagktg where kod=:kod order by id",
+                        "tagktg", "id", "tagktg_id_seq");
+    Joar = Lekerdezes(this, "Joar", "select * from joar where munka=:kod order by id", "joar", "id", "joar_id_seq");
+    Fileok = Lekerdezes(this, "Fileok", "select * from fajlok where tipus='TAG' and kod=:kod order by id");
+    Jelzo = Lekerdezes(this, "Jelzo", "select * from jelzo order by szam");
+    KtgTagos = Lekerdezes(this, "KtgTagos", "select * from ktg where tag order by nev");
+    KtgMunka = Lekerdezes(this, "KtgMunka", "select * from ktg where termek order by nev");
+    Taskateg = Lekerdezes(this, "dsTaskateg", "select * from taskateg order by nev");
+    KotCsopal = Lekerdezes(this, "KotCsopal",
+                           "select ktg.* from kotcsopal inner join ktg on ktg.kod=kotcsopal.ktg"
+                           " where kotcsopal.kod=:kod order by kotcsopal.id");
+    AjanlatSource = Forras(this, "AjanlatSource", Ajanlat);
+    MunkaSource = Forras(this, "MunkaSource", Munka);
+    TagSource = Forras(this, "TagSource", Tag);
+    MunkaKtgSource = Forras(this, "MunkaKtgSource", MunkaKtg);
+    TagKtgSource = Forras(this, "TagKtgSource", TagKtg);
+    JoarSource = Forras(this, "JoarSource", Joar);
+    FileokSource = Forras(this, "FileokSource", Fileok);
+    KtgTagosSource = Forras(this, "KtgTagosSource", KtgTagos);
+    KtgMunkaSource = Forras(this, "KtgMunkaSource", KtgMunka);
+    setupUi(this);
+
+    gvVerziok = PartnerRacs::Nezet(gridVerziok, Tvd("gvVerziok"), MunkaSource,
+                                   {{"", "verzio", "Verzió"}, {"", "meretx", "X"}, {"", "merety", "Y"},
+                                    {"", "meretz", "Z"}, {"", "pld", "Pld"}, {"", "cim", "Megjegyzés"},
+                                    {"", "oldal", "Terj."}, {"", "allapot", "Állapot"}});
+    gvTagok = PartnerRacs::Nezet(gridTagok, Tvd("gvTagok"), TagSource,
+                                 {{"", "tipusnev", "Típus"}, {"", "db", "Pld"}, {"", "meretx", "X"},
+                                  {"", "merety", "Y"}, {"", "oldal", "Old."}, {"", "szin1", "E."},
+                                  {"", "szin2", "H."}, {"", "papirsuly", "g/m2"}, {"", "papirnev", "Papír"}});
+    const std::initializer_list<PartnerRacs::TOszlop> sorok = {{"", "db", "x"},
+                                                               {"", "nev", "Megnevezés"},
+                                                               {"", "mennyiseg", "Mennyiség"},
+                                                               {"", "ar", "Ár"},
+                                                               {"", "levelre", "Lev."},
+                                                               {"", "tipus", "Típus"}};
+    gvMunkaKtg = PartnerRacs::Nezet(gridMunkaKtg, Tvd("gvMunkaKtg"), MunkaKtgSource, sorok);
+    gvTagKtg = PartnerRacs::Nezet(gridTagKtg, Tvd("gvTagKtg"), TagKtgSource, sorok);
+    gvJoar = PartnerRacs::Nezet(gridJoar, Tvd("gvJoar"), JoarSource,
+                                {{"", "nev", "Megnevezés"}, {"", "ar", "Kalkulált ár"}, {"", "kiar", "Kiajánlott ár"}});
+    gvKtgTagos = PartnerRacs::Nezet(gridKtgTagos, Tvd("gvKtgTagos"), KtgTagosSource, {{"", "nev", "Tagos költség"}});
+    gvKtgMunka = PartnerRacs::Nezet(gridKtgMunka, Tvd("gvKtgMunka"), KtgMunkaSource, {{"", "nev", "Munka költség"}});
+    for (auto [v, d, s] : {std::tuple{gvKtgTagos, KtgTagos, TSorok::Tag}, std::tuple{gvKtgMunka, KtgMunka, TSorok::Munka}}) {
+        TDataSet* lista = d;
+        const TSorok sorok = s;
+        v->OnFocusedRecordChanged = [this, lista](TcxGridDBTableView*, int, int) {
+            lMegjegyzes->setText(Szoveg(lista, "megjegyzes"));
+        };
+        v->OnCellDblClick = [this, lista, sorok](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                                 Qt::KeyboardModifiers, bool& Kezelve) {
+            if (VanAdat(lista))
+                KtgFelvesz(sorok, Mezo(lista, "kod")->AsInteger());
+            Kezelve = true;
+        };
+    }
+    gvFajlok = PartnerRacs::Nezet(gridFajlok, Tvd("gvFajlok"), FileokSource, {{"", "nev", "Fájl"}, {"", "memo", "Megjegyzés"}});
+
+    Munka->AfterScroll = [this](TDataSet*) { VerzioValtas(); };
+    Joar->OnNewRecord = [this](TDataSet* d) { Mezo(d, "munka")->SetAsInteger(VerzioKod()); };
+    Joar->BeforePost = [this](TDataSet* d) {
+        if (!KiarEllenorzes(d))
+            Abort();
+    };
+    Joar->AfterPost = [this](TDataSet*) { CalcJoar(); };
+    MunkaSource->OnDataChange = [this](TDataSource*, TField* F) {
+        if (F)
+            return;
+        btnLezar->setText(Lezart() ? Tvd("Felold") : Tvd("Lezár"));
+        const TAdmRecord& a = GyekDataModule::AdmParam;
+        for (auto [w, m, alap] : {std::tuple{static_cast<QWidget*>(edFedezet), "fedezet", a.fedmuv},
+                                  std::tuple{static_cast<QWidget*>(edAfedezet), "afedezet", a.fedanyag},
+                                  std::tuple{static_cast<QWidget*>(edFedalv), "fedalv", a.fedalv}})
+            Piros(w, VanAdat(Munka) && Mezo(Munka, m)->AsFloat() != alap);
+    };
+    Tag->AfterScroll = [this](TDataSet*) {
+        TervixQuery::ReopenByParam(TagKtg, Tvd("kod"), VanAdat(Tag) ? Mezo(Tag, "kod")->AsInteger() : -1, true);
+        TervixQuery::ReopenByParam(Fileok, Tvd("kod"), VanAdat(Tag) ? Mezo(Tag, "kod")->AsInteger() : -1, true);
+    };
+    // A closed version keeps its parts and lines.
+    for (TDataSet* d : {static_cast<TDataSet*>(Tag), static_cast<TDataSet*>(MunkaKtg), static_cast<TDataSet*>(TagKtg)}) {
+        const auto orzo = [this](TDataSet*) {
+            if (Lezart()) {
+                frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+                Abort();
+            }
+        };
+        d->BeforeInsert = orzo;
+        d->BeforeEdit = orzo;
+        d->BeforeDelete = orzo;
+        d->AfterPost = [this](TDataSet*) { UjraszamolasKell = true; };
+    }
+
+    connect(btnLezar, &QPushButton::clicked, this, [this] { LezarClick(); });
+    connect(btnAtad, &QPushButton::clicked, this, [this] { AtadClick(); });
+    connect(btnMindetAtad, &QPushButton::clicked, this, [this] { MindetAtadClick(); });
+    connect(btnJova, &QPushButton::clicked, this, [this] { JovaClick(); });
+    connect(btnMindetJova, &QPushButton::clicked, this, [this] { MindetJovaClick(); });
+    connect(btnVissza, &QPushButton::clicked, this, [this] { VisszaClick(); });
+    connect(btnBemond, &QPushButton::clicked, this, [this] { BemondClick(); });
+    connect(btnKamu, &QPushButton::clicked, this, [this] { KamuClick(false); });
+    connect(btnTech, &QPushButton::clicked, this, [this] { KamuClick(true); });
+    connect(btnVerzioTorles, &QPushButton::clicked, this, [this] { VerzioTorlesClick(); });
+    connect(btnMasol, &QPushButton::clicked, this, [this] { VerzioMasolas2(); });
+    connect(btnExportal, &QPushButton::clicked, this, [this] { ExportalClick(); });
+    connect(btnJut, &QPushButton::clicked, this, [this] { JutClick(); });
+    using TolvenkVerzio::TEuroMod;
+    connect(btnEuro, &QPushButton::clicked, this, [this] { EuroClick(TEuroMod::Egesz); });
+    connect(btnEuro1, &QPushButton::clicked, this, [this] { EuroClick(TEuroMod::Darab); });
+    connect(btnEuro1000, &QPushButton::clicked, this, [this] { EuroClick(TEuroMod::Ezer); });
+    connect(btnGerinc, &QPushButton::clicked, this, [this] {
+        if (VanAdat(Munka))
+            TolvenkSegedablakok::GerincvastagsagMegnyitas(VerzioKod());
+    });
+    connect(btnMentes, &QPushButton::clicked, this, [this] { ElrendezesMentes(); });
+    connect(btnBetoltes, &QPushButton::clicked, this, [this] { ElrendezesBetoltes(); });
+    connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+    connect(edKereses, &QLineEdit::textEdited, this, [this](const QString& s) { Kereses(s); });
+    memBemondani->SetReadOnly(true);
+    setAcceptDrops(true);
+    pmSzazalek = new QMenu(this);
+    for (int p : {3, 5, 10, 15, 20, 25, 30, 50, -3, -5, -10, -15, -20, -25, -50})
+        pmSzazalek->addAction(QString::asprintf("%+d%%", p), this, [this, p] { SzazalekSor(p); });
+    QAction* torles = pmSzazalek->addAction(Tvd("Törlés"), this, [this] { SzazalekTorles(); });
+    connect(pmSzazalek, &QMenu::aboutToShow, this,
+            [this, torles] { torles->setEnabled(Szoveg(Joar, "nev").startsWith(Tvd("Fa "))); });
+    btnSzazalek->setMenu(pmSzazalek);
+    connect(btnKotcsopTag, &QPushButton::clicked, this, [this] { KotcsopFelvesz(TSorok::Tag); });
+    connect(btnKotcsopMunka, &QPushButton::clicked, this, [this] { KotcsopFelvesz(TSorok::Munka); });
+    connect(btnBemondaniTorles, &QPushButton::clicked, this, [this] { BemondaniTorles(); });
+    connect(btnBelsoTorles, &QPushButton::clicked, this, [this] { BelsoTorles(); });
+    connect(btnBem, &QPushButton::clicked, this, [this] { BemClick(); });
+    connect(btnTortenet, &QPushButton::clicked, this, [this] {
+        if (VanAdat(Munka))
+            Autolog::AutologMegjelenitese(-2, VerzioKod());
+    });
+    connect(btnTorzsadatok, &QPushButton::clicked, this, [this] {
+        JelzoTorzs::JelzoTorzsMegnyitas();
+        Jelzo->Refresh();
+    });
+    connect(btnUjFajl, &QPushButton::clicked, this, [this] { UjFajlClick(); });
+    connect(btnFajlTorles, &QPushButton::clicked, this, [this] { FajlTorlesClick(); });
+    connect(btnMegnez, &QPushButton::clicked, this, [this] { MegnezClick(); });
+    SetKeyPreview(true);
+
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
+        this, ErtesitesMethod(this, &TTolvenkAjanlatForm::TervixErtesites, Tvd("TervixErtesites")));
+}
+
+void TTolvenkAjanlatForm::TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant&)
+{
+    if (ATipus != seMuveletTorzs)
+        return;
+    for (TTervixQuery* q : {KtgTagos, KtgMunka})
+        if (q->Active())
+            q->Refresh();
+}
+
+TTolvenkAjanlatForm::~TTolvenkAjanlatForm() = default;
+
+int TTolvenkAjanlatForm::VerzioKod() const { return Egesz(Munka, "kod"); }
+
+bool TTolvenkAjanlatForm::Lezart() const { return VanAdat(Munka) && Mezo(Munka, "ok")->AsBoolean(); }
+
+void TTolvenkAjanlatForm::Hiba(const std::exception& E)
+{
+    if (const auto* x = dynamic_cast<const Exception*>(&E))
+        frmTervixMsgDialog::TervixErrorMessage(x->Message());
+    else
+        frmTervixMsgDialog::TervixErrorMessage(QString::fromUtf8(E.what()));
+}
+
+void TTolvenkAjanlatForm::Uzenet(const QString& Szoveg, int Cimzett)
+{
+    KommunikacioSzolgaltatas::TUjUzenetParameterek p;
+    p.Szoveg = Szoveg;
+    p.CimzettUser = Cimzett;
+    p.UzenetTipus = Tvd("AJ");
+    p.Taskaszam = QString::number(Egesz(Ajanlat, "szam"));
+    KommunikacioSzolgaltatas::UjUzenetMegnyitas(p);
+}
+
+TolvenkVerzio::TAlapFedezet TTolvenkAjanlatForm::AlapFedezet() const
+{
+    const TAdmRecord& a = GyekDataModule::AdmParam;
+    return {double(a.fedmuv), double(a.fedanyag), double(a.fedalv)};
+}
+
+void TTolvenkAjanlatForm::Betoltes(int Verzio)
+{
+    if (!FBetoltve) {
+        for (TTervixQuery* q : {KtgMunka, KtgTagos, Jelzo, Taskateg})
+            q->Open();
+        for (auto [cb, termek] : {std::pair{cbKotcsopTag, false}, std::pair{cbKotcsopMunka, true}}) {
+            cb->clear();
+            cb->addItem(QString(), 0);
+            const QString sorok =
+                GlobalPgConnection
+                    ->QueryValue(QStringLiteral("select string_agg(kod || chr(31) || coalesce(nev, ''), chr(30) order by kod)"
+                                                " from kotcsopfo where termek=$1"),
+                                 {termek})
+                    .toString();
+            for (const QString& sor : sorok.split(QChar(30), Qt::SkipEmptyParts)) {
+                const QStringList m = sor.split(QChar(31));
+                cb->addItem(m.value(1), m.value(0).toInt());
+            }
+        }
+        cbKateg->clear();
+        cbKateg->addItem(QString(), 0);
+        for (Taskateg->First(); !Taskateg->Eof(); Taskateg->Next())
+            cbKateg->addItem(Mezo(Taskateg, "nev")->AsString(), Mezo(Taskateg, "kod")->AsInteger());
+        FBetoltve = true;
+    }
+    if (Ajanlat->State() == dsBrowse)
+        Ajanlat->Edit();
+    TervixQuery::ReopenByParam(Munka, Tvd("szam"), Egesz(Ajanlat, "szam"), true);
+    if (GuiAdatmodul)
+        GuiAdatmodul->ProjektFelirat(lProjekt, Egesz(Ajanlat, "projectkod"));
+    if (Verzio >= 0)
+        Munka->Locate(Tvd("verzio"), Verzio);
+}
+
+void TTolvenkAjanlatForm::FormShow()
+{
+    edKereses->clear();
+    MondatosMasolat = false;
+    Jovahagyott = Atadott = Visszakuldott = false;
+    btnBem->setText(Tvd("Bem"));
+    Piros(btnBem, false);
+    // The partner's warnings and name.
+    const int partner = Egesz(Ajanlat, "partner");
+    const QStringList m =
+        GlobalPgConnection
+            ->QueryValue(QStringLiteral("select coalesce((select concat_ws(chr(31), engedely, coalesce(szallengmemo, ''),"
+                                        " coalesce(company, ''), (lfed or jut1 > 0 or jut3 > 0"
+                                        " or exists (select 1 from parktg k where k.partner=p.code))::int)"
+                                        " from partner p where code=$1), '')"),
+                         {partner})
+            .toString()
+            .split(QChar(31));
+    const bool engedelyes = m.size() == 4 && m[0].toInt() == 3;
+    const QString memo = m.size() == 4 ? m[1] : QString();
+    if (engedelyes)
+        lFigyelmeztetes->setText((Tvd("A megrendelőnek ajánlatot csak engedéllyel adhat!") + QLatin1Char('\r') + memo).trimmed());
+    else
+        lFigyelmeztetes->setText(memo);
+    lFigyelmeztetes->setVisible(!lFigyelmeztetes->text().isEmpty());
+    for (QLabel* s : {lStop1, lStop2}) {
+        s->setVisible(engedelyes);
+        s->setToolTip(Tvd("Csak engedéllyel!"));
+    }
+    lPartner->setText(m.size() == 4 ? m[2] : QString());
+    Piros(lPartner, m.size() == 4 && m[3] == QLatin1String("1"));
+    cbKateg->setCurrentIndex(std::max(0, cbKateg->findData(Egesz(Ajanlat, "kateg"))));
+    SetCaption(QString::number(Egesz(Ajanlat, "szam")) + Tvd(". árajánlat"));
+    // Rights.
+    btnTorzsadatok->setEnabled(TervixJogok::VanJogosultsag(2));
+    btnLezar->setVisible(TervixJogok::VanJogosultsag(-1));
+    btnJut->setVisible(TervixJogok::VanJogosultsag(-3));
+    btnJova->setEnabled(btnLezar->isVisibleTo(this));
+    btnMindetJova->setEnabled(btnLezar->isVisibleTo(this));
+    edKitotal->SetReadOnly(!btnLezar->isVisibleTo(this));
+    VerzioValtas();
+    if (MunkaSource->OnDataChange)
+        MunkaSource->OnDataChange(MunkaSource, nullptr);
+    if (Ajanlat->State() == dsBrowse)
+        Ajanlat->Edit();
+}
+
+void TTolvenkAjanlatForm::VerzioValtas()
+{
+    if (!VanAdat(Munka))
+        return;
+    TervixQuery::ReopenByParam(Tag, Tvd("kod"), VerzioKod(), true);
+    TervixQuery::ReopenByParam(MunkaKtg, Tvd("kod"), VerzioKod(), true);
+    TervixQuery::ReopenByParam(Joar, Tvd("kod"), VerzioKod(), true);
+    Tag->First();
+    if (Tag->AfterScroll)
+        Tag->AfterScroll(Tag);
+    CalcJoar();
+    UjraszamolasKell = false;
+    SetCaption(QString::number(Egesz(Ajanlat, "szam")) + QLatin1Char('/') + QString::number(Egesz(Munka, "verzio")) +
+               QLatin1Char(' ') + Szoveg(Ajanlat, "cim") + QLatin1Char(' ') + Szoveg(Munka, "cim"));
+    lFsc->setVisible(Szoveg(Munka, "fsctipus") != Tvd("nem") && !Szoveg(Munka, "fsctipus").isEmpty());
+}
+
+void TTolvenkAjanlatForm::CalcJoar()
+{
+    Osszegek = VanAdat(Munka) ? TolvenkVerzio::Osszegek(VerzioKod()) : TolvenkVerzio::TOsszegek();
+    const double pld = VanAdat(Munka) ? Mezo(Munka, "pld")->AsFloat() : 0;
+    const struct {
+        QLabel *Egyseg, *Ossz;
+        double Ertek;
+    } sorok[] = {{lMuvEgyseg, lMuvOssz, Osszegek.K}, {lAnyagEgyseg, lAnyagOssz, Osszegek.J}, {lAlvEgyseg, lAlvOssz, Osszegek.T}};
+    for (const auto& s : sorok) {
+        s.Ossz->setText(Osszeg(s.Ertek));
+        s.Egyseg->setText(pld > 0 ? Egysegar(s.Ertek, pld) : QString());
+    }
+    // No commission: the third row says nothing.
+    if (Osszegek.T == Osszegek.J) {
+        lAlvEgyseg->clear();
+        lAlvOssz->clear();
+    }
+}
+
+void TTolvenkAjanlatForm::JutClick()
+{
+    if (!VanAdat(Munka))
+        return;
+    if (Munka->State() == dsBrowse)
+        Munka->Edit();
+    TolvenkSegedablakok::JutalekSzamitas(Munka, Egesz(Ajanlat, "partner"), Osszegek.J);
+    Mentes(Munka);
+    CalcJoar();
+}
+
+void TTolvenkAjanlatForm::SzazalekSor(int Szazalek)
+{
+    if (!VanAdat(Munka) || Lezart())
+        return;
+    const int kod = VerzioKod();
+    try {
+        const int id = GlobalPgConnection
+                           ->QueryValue(QStringLiteral("insert into joar (munka, nev, kiar) values ($1, $2, $3) returning id"),
+                                        {kod, TolvenkVerzio::SzazalekSorNev(Szazalek),
+                                         TolvenkVerzio::SzazalekSorKiar(Szazalek, Osszegek.K)})
+                           .toInt();
+        Joar->Refresh();
+        Joar->Locate(Tvd("id"), id);
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    CalcJoar();
+}
+
+bool TTolvenkAjanlatForm::KiarEllenorzes(TDataSet* Sor)
+{
+    const double ar = Mezo(Sor, "ar")->AsFloat();
+    const double kiar = Mezo(Sor, "kiar")->AsFloat();
+    if (TolvenkVerzio::KiarElfogadhato(ar, kiar))
+        return true;
+    std::unique_ptr<TSetJoarForm, TFormDeleter> f(CreateForm<TSetJoarForm>(nullptr));
+    f->lSzoveg->setText(Tvd("Az eltérés ") + QString::number(TolvenkVerzio::KiarElteres(ar, kiar)) + Tvd(" Ft"));
+    if (f->ShowModal() != mrOk) {
+        Sor->Cancel();
+        return false;
+    }
+    const QString ujra = f->edAr->text().trimmed();
+    if ((ujra.isEmpty() ? 0 : ujra.toLongLong()) != qint64(std::llround(kiar))) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Különböző értékek!"));
+        return false;
+    }
+    return true;
+}
+
+void TTolvenkAjanlatForm::SzazalekTorles()
+{
+    if (!VanAdat(Munka) || Lezart() || !Szoveg(Joar, "nev").startsWith(Tvd("Fa ")))
+        return;
+    try {
+        GlobalPgConnection->ExecSQL(QStringLiteral("delete from joar where id=$1"), {Mezo(Joar, "id")->AsInteger()});
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    Joar->Refresh();
+    CalcJoar();
+}
+
+void TTolvenkAjanlatForm::SetJoAr()
+{
+    if (!VanAdat(Munka))
+        return;
+    const int kod = VerzioKod();
+    TGyekData* g = GetGyekData();
+    for (const QString& h : g->PrepareTKtg(Munka))
+        TervixNaplo::NaplozHiba(h);
+    TPgConnection* c = GlobalPgConnection;
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    c->ExecSQL(QStringLiteral("delete from joar where munka=$1"), {kod});
+    TDataSet* k = g->TKtg;
+    for (k->First(); !k->Eof(); k->Next())
+        c->ExecSQL(QStringLiteral("insert into joar (munka, nev, ar, kiar) values ($1, $2, $3, $3)"),
+                   {kod, (Mezo(k, "Leir")->AsString() + Tvd(" - ") + Mezo(k, "NEV")->AsString()).left(100),
+                    Mezo(k, "TOTAL")->AsFloat()});
+    tr.Commit();
+    Joar->Refresh();
+    CalcJoar();
+}
+
+void TTolvenkAjanlatForm::EuroClick(TolvenkVerzio::TEuroMod Mod)
+{
+    if (!VanAdat(Munka))
+        return;
+    // A closed version's offered price stays.
+    if (Lezart()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        return;
+    }
+    TolvenkVerzio::TEuroAr ar;
+    if (!TolvenkVerzio::EuroAr(Mod, Mezo(Munka, "kekar")->AsFloat(), Mezo(Munka, "pld")->AsFloat(),
+                               Mezo(Munka, "arfolyam")->AsFloat(), ar))
+        return;
+    if (Munka->State() == dsBrowse)
+        Munka->Edit();
+    Mezo(Munka, "kitotal")->SetAsFloat(ar.Kitotal);
+    Mezo(Munka, "dev")->SetAsString(ar.Dev);
+    Mezo(Munka, "kime")->SetAsString(ar.Kime);
+    Mentes(Munka);
+}
+
+void TTolvenkAjanlatForm::Ujraszamolas()
+{
+    if (!VanAdat(Munka))
+        return;
+    if (Lezart()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        return;
+    }
+    const int kod = VerzioKod();
+    for (TDataSet* d : {static_cast<TDataSet*>(Tag), static_cast<TDataSet*>(Munka), static_cast<TDataSet*>(TagKtg),
+                        static_cast<TDataSet*>(MunkaKtg)})
+        Mentes(d);
+    try {
+        TolvenkKalk::TolvenkKalkulacio(kod);
+    } catch (const std::exception&) {
+        frmTervixMsgDialog::TervixErrorMessage(Tvd("A kalkuláció során hiba történt!"));
+        VerzioFrissites(kod);
+        throw;
+    }
+    VerzioFrissites(kod);
+    SetJoAr();
+    // Only a recalculation stores the total; a closed version never.
+    if (TolvenkVerzio::KekarIras(kod, Osszegek.T))
+        VerzioFrissites(kod);
+    UjraszamolasKell = false;
+}
+
+void TTolvenkAjanlatForm::VerzioFrissites(int Kod)
+{
+    Mentes(Munka);
+    Munka->Refresh();
+    if (!Munka->Locate(Tvd("kod"), Kod))
+        Munka->Last();
+    VerzioValtas();
+}
+
+void TTolvenkAjanlatForm::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_F12) {
+        Key = 0;
+        try {
+            Ujraszamolas();
+        } catch (const std::exception&) {
+            // shown by the recalculation
+        }
+        return;
+    }
+    QWidget* fokusz = QApplication::focusWidget();
+    const auto benne = [fokusz](QWidget* W) { return fokusz && (fokusz == W || W->isAncestorOf(fokusz)); };
+    if (benne(gridVerziok) && (((Key == Qt::Key_F4 || Key == Qt::Key_F5) && Shift == Qt::NoModifier) ||
+                               Key == Qt::Key_F8 || (Key == Qt::Key_Delete && Shift.testFlag(Qt::ControlModifier)))) {
+        VerzioBillentyu(Key, Shift);
+        Key = 0;
+        return;
+    }
+    for (auto [g, s] : {std::pair{gridTagKtg, TSorok::Tag}, std::pair{gridMunkaKtg, TSorok::Munka}})
+        if (benne(g) && (Key == Qt::Key_F8 || Key == Qt::Key_F9)) {
+            SorBillentyu(s, Key, Shift);
+            Key = 0;
+            return;
+        }
+    for (auto [g, d, s] : {std::tuple{gridKtgTagos, KtgTagos, TSorok::Tag}, std::tuple{gridKtgMunka, KtgMunka, TSorok::Munka}}) {
+        if (!benne(g))
+            continue;
+        if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && VanAdat(d)) {
+            KtgFelvesz(s, Mezo(d, "kod")->AsInteger());
+            Key = 0;
+            return;
+        }
+        // The part list steps through the parts.
+        if (s == TSorok::Tag && (Key == Qt::Key_PageUp || Key == Qt::Key_PageDown) && VanAdat(Tag)) {
+            Tag->MoveBy(Key == Qt::Key_PageUp ? -1 : 1);
+            Key = 0;
+            return;
+        }
+    }
+    if (Key == Qt::Key_F11 && VanAdat(Munka) && VanAdat(Tag)) {
+        Key = 0;
+        TolvenkSegedablakok::MasPapirsulyAr(Tag, Munka);
+        return;
+    }
+    if (Key == Qt::Key_Escape && edKereses->hasFocus()) {
+        edKereses->clear();
+        Key = 0;
+        return;
+    }
+    TTervixDevExForm::KeyDown(Key, Shift);
+}
+
+void TTolvenkAjanlatForm::Kereses(const QString& Szoveg)
+{
+    bool ok = false;
+    const int v = Szoveg.trimmed().toInt(&ok);
+    if (ok && VanAdat(Munka))
+        Munka->Locate(Tvd("verzio"), v);
+}
+
+// ------------------------------------------------------------------ versions
+
+void TTolvenkAjanlatForm::VerzioLepes(const std::function<void(int Kod)>& Lepes)
+{
+    if (!VanAdat(Munka))
+        return;
+    const int kod = VerzioKod();
+    Mentes(Munka);
+    try {
+        Lepes(kod);
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    VerzioFrissites(kod);
+}
+
+void TTolvenkAjanlatForm::LezarClick()
+{
+    const bool lezart = Lezart();
+    VerzioLepes([lezart](int Kod) {
+        if (lezart)
+            TolvenkVerzio::Feloldas(Kod, TervixCommonTools::AktUserKod);
+        else
+            TolvenkVerzio::Jovahagyas(Kod, TervixCommonTools::AktUserKod);
+    });
+    gridVerziok->setFocus();
+}
+
+void TTolvenkAjanlatForm::AtadClick()
+{
+    if (VanAdat(Munka) && Mezo(Munka, "lezart")->AsBoolean()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió"));
+        return;
+    }
+    const int allapot = Egesz(Munka, "allapot");
+    VerzioLepes([this, allapot](int Kod) {
+        if (allapot == 0 || allapot == 5) {
+            TolvenkVerzio::AllapotIras(Kod, 1, TervixCommonTools::AktUserKod);
+            Atadott = true;
+        } else if (allapot == 1 && frmTervixMsgDialog::TervixQuestion(Tvd("Visszavonja a verziót?"))) {
+            TolvenkVerzio::AllapotIras(Kod, 0, TervixCommonTools::AktUserKod);
+        }
+    });
+}
+
+void TTolvenkAjanlatForm::MindetAtadClick()
+{
+    if (!VanAdat(Munka) || !frmTervixMsgDialog::TervixQuestion(Tvd("Valóban átadja az összes verziót?")))
+        return;
+    const int szam = Egesz(Ajanlat, "szam");
+    VerzioLepes([this, szam](int) {
+        const QString kodok = GlobalPgConnection
+                                  ->QueryValue(QStringLiteral("select string_agg(kod::text, ',' order by verzio) from munka"
+                                                              " where ajanlat=$1 and allapot=0"),
+                                               {szam})
+                                  .toString();
+        for (const QString& k : kodok.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            TolvenkVerzio::AllapotIras(k.toInt(), 1, TervixCommonTools::AktUserKod);
+            Atadott = true;
+        }
+    });
+}
+
+void TTolvenkAjanlatForm::JovaClick()
+{
+    VerzioLepes([this](int Kod) {
+        TolvenkVerzio::Jovahagyas(Kod, TervixCommonTools::AktUserKod);
+        Jovahagyott = true;
+    });
+}
+
+void TTolvenkAjanlatForm::MindetJovaClick()
+{
+    if (!VanAdat(Munka) || !frmTervixMsgDialog::TervixQuestion(Tvd("Valóban jóváhagyja az összes verziót?")))
+        return;
+    const int szam = Egesz(Ajanlat, "szam");
+    VerzioLepes([this, szam](int) {
+        if (TolvenkVerzio::MindetJovahagy(szam, TervixCommonTools::AktUserKod) > 0)
+            Jovahagyott = true;
+    });
+}
+
+void TTolvenkAjanlatForm::VisszaClick()
+{
+    if (VanAdat(Munka) && Mezo(Munka, "lezart")->AsBoolean()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió"));
+        return;
+    }
+    const int letrehozo = Egesz(Munka, "userkod");
+    bool kesz = false;
+    VerzioLepes([&](int Kod) {
+        TolvenkVerzio::AllapotIras(Kod, 5, TervixCommonTools::AktUserKod);
+        Visszakuldott = kesz = true;
+    });
+    if (kesz)
+        Uzenet(Tvd("Ajánlat visszautasítva: ") + QString::number(Egesz(Ajanlat, "szam")) + Tvd(". ") +
+                   Szoveg(Ajanlat, "cim"),
+               letrehozo);
+}
+
+void TTolvenkAjanlatForm::BemondClick()
+{
+    VerzioLepes([](int Kod) {
+        GlobalPgConnection->ExecSQL(QStringLiteral("update munka set bemondva=true, ok=true where kod=$1"), {Kod});
+        TolvenkVerzio::AllapotIras(Kod, 3, TervixCommonTools::AktUserKod);
+    });
+}
+
+void TTolvenkAjanlatForm::KamuClick(bool Tech)
+{
+    VerzioLepes([Tech](int Kod) { TolvenkVerzio::BemondasNelkul(Kod, TervixCommonTools::AktUserKod, Tech); });
+}
+
+void TTolvenkAjanlatForm::VerzioTorlesClick()
+{
+    if (!VanAdat(Munka))
+        return;
+    if (Lezart()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        return;
+    }
+    if (!frmTervixMsgDialog::TervixQuestion(Tvd("Valóban törölni akarja a verziót?")))
+        return;
+    const int kod = VerzioKod();
+    Mentes(Munka);
+    try {
+        TolvenkVerzio::VerzioTorles(kod);
+    } catch (const std::exception& e) {
+        Hiba(e);
+        VerzioFrissites(kod);
+        return;
+    }
+    Munka->Refresh();
+    Munka->First();
+    VerzioValtas();
+}
+
+void TTolvenkAjanlatForm::VerzioBillentyu(int Key, Qt::KeyboardModifiers Shift)
+{
+    if (Key == Qt::Key_F4 || Key == Qt::Key_F5) {
+        VerzioMasolas2();
+        return;
+    }
+    if (Key == Qt::Key_F8) {
+        VerzioTorlesClick();
+        return;
+    }
+    if (Key != Qt::Key_Delete || !Shift.testFlag(Qt::ControlModifier) || !VanAdat(Munka))
+        return;
+    // A closed or announced version: the key is dropped.
+    if (Lezart() || Egesz(Munka, "allapot") >= 4 || !frmTervixMsgDialog::TervixQuestion(Tvd("Valóban törli a verziót?")))
+        return;
+    try {
+        TolvenkVerzio::VerzioTorles(VerzioKod());
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    Munka->Refresh();
+    Munka->First();
+    VerzioValtas();
+}
+
+bool TTolvenkAjanlatForm::VerzioMasolas2()
+{
+    if (!VanAdat(Munka))
+        return true;
+    if (Mezo(Munka, "alter")->AsBoolean()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("UV ár nem másolható!"));
+        return true;
+    }
+    if (MondatosMasolat &&
+        !frmTervixMsgDialog::TervixQuestion(Tvd("Az előző másolt verzióhoz értékes bemondandó sor tartozik! Folytatja?")))
+        return true;
+    MondatosMasolat = false;
+    const QString pldSzoveg = Mezo(Munka, "pld")->Text();
+    QString lista;
+    if (!PldMasol::PldMasolas(pldSzoveg, lista))
+        return false;
+    lista = lista.trimmed();
+    const int kod = VerzioKod();
+    Mentes(Ajanlat);
+    Mentes(Munka);
+    QList<qint64> pldk;
+    bool egy = lista == pldSzoveg;
+    if (!egy) {
+        const TolvenkVerzio::TPldLista l = TolvenkVerzio::PldListaOlvas(lista);
+        if (!l.Hiba.isEmpty()) {
+            frmTervixMsgDialog::TervixErrorMessage(l.Hiba);
+            return true;
+        }
+        pldk = l.Pldk;
+    }
+    int utolso = -1;
+    try {
+        if (egy) {
+            const TolvenkVerzio::TMasolasEredmeny e =
+                TolvenkVerzio::VerzioMasolas(kod, Egesz(Ajanlat, "szam"), TervixCommonTools::AktUserKod, AlapFedezet());
+            utolso = e.UjKod;
+            MondatosMasolat = e.VanMondat;
+            if (e.RegiKelt)
+                frmTervixMsgDialog::TervixShowMessage(Tvd("Aktualizálja a papír árat!"));
+        } else {
+            const QList<int> ujak = TolvenkVerzio::PldListaMasolas(
+                kod, pldk, TervixCommonTools::AktUserKod, AlapFedezet(), [](int Uj) {
+                    try {
+                        TolvenkKalk::TolvenkKalkulacio(Uj);
+                    } catch (const std::exception&) {
+                        // a copy's costing failing leaves it to be costed by hand
+                    }
+                });
+            if (!ujak.isEmpty())
+                utolso = ujak.back();
+            MondatosMasolat = !Szoveg(Munka, "memo1").isEmpty() && !ujak.isEmpty();
+        }
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    btnBem->setText(MondatosMasolat ? Tvd("!") : Tvd("Bem"));
+    Piros(btnBem, MondatosMasolat);
+    if (Ajanlat->State() != dsBrowse)
+        Ajanlat->Cancel();
+    Ajanlat->Refresh();
+    if (Ajanlat->State() == dsBrowse)
+        Ajanlat->Edit();
+    Munka->Refresh();
+    if (utolso < 0 || !Munka->Locate(Tvd("kod"), utolso))
+        Munka->Last();
+    VerzioValtas();
+    return true;
+}
+
+void TTolvenkAjanlatForm::ExportalClick()
+{
+    if (!VanAdat(Munka))
+        return;
+    const int szam = Egesz(Ajanlat, "szam");
+    const int kod = VerzioKod();
+    int cel = -1;
+    if (!Masol::ExportCelValasztas(cel, Ajanlat) || cel < 0)
+        return;
+    Mentes(Ajanlat);
+    Mentes(Munka);
+    std::unique_ptr<TTvxRekordZarolo> celZar;
+    TolvenkVerzio::TMasolasEredmeny e;
+    try {
+        if (cel != szam)
+            celZar = std::make_unique<TTvxRekordZarolo>(Tvd("ajánlat"), QString::number(cel));
+        e = TolvenkVerzio::VerzioMasolas(kod, cel, TervixCommonTools::AktUserKod, AlapFedezet());
+    } catch (const std::exception& x) {
+        Hiba(x);
+        return;
+    }
+    if (celZar)
+        Zar = std::move(celZar);
+    if (Ajanlat->State() != dsBrowse)
+        Ajanlat->Cancel();
+    TervixQuery::ReopenByParam(Ajanlat, Tvd("szam"), cel, true);
+    Betoltes(-1);
+    Munka->Locate(Tvd("kod"), e.UjKod);
+    FormShow();
+}
+
+// ------------------------------------------------------------------ cost lines
+
+void TTolvenkAjanlatForm::KtgFelvesz(TSorok Sorok, int Ktg)
+{
+    if (!VanAdat(Munka))
+        return;
+    if (Lezart()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        return;
+    }
+    const int kod = Sorok == TSorok::Tag ? Egesz(Tag, "kod") : VerzioKod();
+    if (Sorok == TSorok::Tag && !VanAdat(Tag))
+        return;
+    for (TDataSet* d : {static_cast<TDataSet*>(Munka), static_cast<TDataSet*>(TagKtg), static_cast<TDataSet*>(MunkaKtg)})
+        Mentes(d);
+    try {
+        TolvenkAdatlap::KtgFelvetel(Sorok, kod, Ktg);
+        const QString mondat =
+            GlobalPgConnection
+                ->QueryValue(QStringLiteral("select coalesce((select bemondani from ktg where kod=$1), '')"), {Ktg})
+                .toString();
+        if (!mondat.isEmpty())
+            KtgBemondas(mondat);
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    TTervixQuery* sorok = Sorok == TSorok::Tag ? TagKtg : MunkaKtg;
+    sorok->Refresh();
+    sorok->Last();
+    UjraszamolasKell = true;
+}
+
+void TTolvenkAjanlatForm::KotcsopFelvesz(TSorok Sorok)
+{
+    const int csoport = (Sorok == TSorok::Tag ? cbKotcsopTag : cbKotcsopMunka)->currentData().toInt();
+    if (csoport <= 0)
+        return;
+    TervixQuery::ReopenByParam(KotCsopal, Tvd("kod"), csoport, true);
+    QList<int> ktgk;
+    for (KotCsopal->First(); !KotCsopal->Eof(); KotCsopal->Next())
+        ktgk << Mezo(KotCsopal, "kod")->AsInteger();
+    for (int k : ktgk)
+        KtgFelvesz(Sorok, k);
+}
+
+void TTolvenkAjanlatForm::SorBillentyu(TSorok Sorok, int Key, Qt::KeyboardModifiers Shift)
+{
+    TTervixQuery* sorok = Sorok == TSorok::Tag ? TagKtg : MunkaKtg;
+    if (!VanAdat(sorok))
+        return;
+    if (Lezart()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        return;
+    }
+    Mentes(sorok);
+    const int id = Mezo(sorok, "id")->AsInteger();
+    int uj = id;
+    try {
+        if (Key == Qt::Key_F9)
+            uj = TolvenkAdatlap::SorMasolas(Sorok, id, Shift.testFlag(Qt::ControlModifier));
+        else if (Key == Qt::Key_F8)
+            GlobalPgConnection->ExecSQL(Sorok == TSorok::Tag ? QStringLiteral("delete from tagktg where id=$1")
+                                                              : QStringLiteral("delete from munkaktg where id=$1"),
+                                        {id});
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    sorok->Refresh();
+    // A copy returns to the line copied; a moved line is followed.
+    if (!sorok->Locate(Tvd("id"), Shift.testFlag(Qt::ControlModifier) ? uj : id))
+        sorok->First();
+    UjraszamolasKell = true;
+}
+
+void TTolvenkAjanlatForm::KtgBemondas(const QString& Szoveg)
+{
+    if (!VanAdat(Munka))
+        return;
+    const int kod = VerzioKod();
+    Mentes(Munka);
+    if (!TolvenkMondatok::KtgBemondas(kod, Szoveg))
+        return;
+    const bool kell = UjraszamolasKell;
+    Munka->Refresh();
+    Munka->Locate(Tvd("kod"), kod);
+    UjraszamolasKell = kell;
+}
+
+void TTolvenkAjanlatForm::BemClick()
+{
+    if (!VanAdat(Munka))
+        return;
+    const int kod = VerzioKod();
+    Mentes(Munka);
+    TolvenkBemond::MunkaSzovegek(Munka);
+    Mentes(Munka);
+    MondatosMasolat = false;
+    btnBem->setText(Tvd("Bem"));
+    Piros(btnBem, false);
+    VerzioFrissites(kod);
+}
+
+bool TTolvenkAjanlatForm::MemoTorlesKerdes(const QString& Memo)
+{
+    if (!VanAdat(Munka))
+        return false;
+    if (Lezart()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        return false;
+    }
+    return frmTervixMsgDialog::TervixQuestion(Tvd("Valóban törli a \"") + Memo + Tvd("\" szöveget?"));
+}
+
+void TTolvenkAjanlatForm::BemondaniTorles()
+{
+    if (!MemoTorlesKerdes(Tvd("Bemondani")))
+        return;
+    const int kod = VerzioKod();
+    Mentes(Munka);
+    try {
+        TolvenkMondatok::BemondandoTorles(kod);
+        MondatosMasolat = false;
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    VerzioFrissites(kod);
+}
+
+void TTolvenkAjanlatForm::BelsoTorles()
+{
+    if (!MemoTorlesKerdes(Tvd("Belső info")))
+        return;
+    if (Munka->State() == dsBrowse)
+        Munka->Edit();
+    Mezo(Munka, "memo2")->Clear();
+    try {
+        Munka->Post();
+    } catch (const std::exception& e) {
+        Munka->Cancel();
+        Hiba(e);
+    }
+}
+
+// ------------------------------------------------------------------ files
+
+void TTolvenkAjanlatForm::UjFajlClick()
+{
+    if (!VanAdat(Munka) || !VanAdat(Tag) || Lezart())
+        return;
+    TOpenDialog d;
+    d.DefaultExt = Tvd("pdf");
+    if (!d.Execute(this))
+        return;
+    TolvenkFajlok::UjTagFajl(VerzioKod(), Mezo(Tag, "kod")->AsInteger(), d.FileName);
+    Fileok->Refresh();
+}
+
+void TTolvenkAjanlatForm::FajlTorlesClick()
+{
+    if (!VanAdat(Fileok) || Lezart() ||
+        !frmTervixMsgDialog::TervixQuestion(
+            Tvd("Valóban törli a kiválasztott bejegyzést? (Az eredeti file nem törlődik.)")))
+        return;
+    try {
+        GlobalPgConnection->ExecSQL(QStringLiteral("delete from fajlok where id=$1"), {Mezo(Fileok, "id")->AsInteger()});
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    Fileok->Refresh();
+}
+
+void TTolvenkAjanlatForm::MegnezClick()
+{
+    if (VanAdat(Fileok))
+        Fajlok::FajlMegnezes(Mezo(Fileok, "file")->AsString());
+}
+
+void TTolvenkAjanlatForm::FajlokEjtese(const QStringList& Utak)
+{
+    if (Utak.isEmpty() || !VanAdat(Tag))
+        return;
+    TolvenkFajlok::TEjtes e;
+    e.Tag = Mezo(Tag, "kod")->AsInteger();
+    e.AktualisFajl = Szoveg(Fileok, "file");
+    e.Ajanlat = Egesz(Ajanlat, "szam");
+    e.Usernev = TervixCommonTools::CurUserData.nev;
+    e.Kerdes = [](const QString& K) { return frmTervixMsgDialog::TervixQuestion(K); };
+    e.Uzenet = [](const QString& U) { frmTervixMsgDialog::TervixErrorMessage(U); };
+    try {
+        // Without a folder for quotes a copy says the folder cannot be made.
+        QString hiba, alkonyvtarak;
+        Fajlok::CsatolasiMappaElokeszites(Tvd("AJ"), e.Ajanlat, e.Mappa, hiba, alkonyvtarak);
+    } catch (const std::exception&) {
+        e.Mappa.clear();
+    }
+    try {
+        TolvenkFajlok::FajlokEjtese(Utak, e);
+    } catch (const std::exception& x) {
+        Hiba(x);
+    }
+    Fileok->Refresh();
+}
+
+void TTolvenkAjanlatForm::dragEnterEvent(QDragEnterEvent* E)
+{
+    if (E->mimeData()->hasUrls())
+        E->acceptProposedAction();
+}
+
+void TTolvenkAjanlatForm::dropEvent(QDropEvent* E)
+{
+    QStringList utak;
+    for (const QUrl& u : E->mimeData()->urls())
+        if (u.isLocalFile())
+            utak << u.toLocalFile();
+    E->acceptProposedAction();
+    FajlokEjtese(utak);
+}
+
+// ------------------------------------------------------------------ layout
+
+QString TTolvenkAjanlatForm::ElrendezesFajl()
+{
+    QString special, app;
+    TervixLocalAppStore::GetLocalAppPaths(tsifp_LocalApplication, special, app);
+    return app + Tvd("/ajanlatformlayout.ini");
+}
+
+void TTolvenkAjanlatForm::ElrendezesMentes()
+{
+    QDir().mkpath(QFileInfo(ElrendezesFajl()).absolutePath());
+    for (TcxGridDBTableView* v : {gvVerziok, gvJoar, gvFajlok, gvTagok, gvMunkaKtg, gvTagKtg})
+        v->StoreToIniFile(ElrendezesFajl(), false, gsoUseFilter | gsoUseSummary, v->objectName());
+}
+
+void TTolvenkAjanlatForm::ElrendezesBetoltes()
+{
+    if (!QFileInfo::exists(ElrendezesFajl()))
+        return;
+    for (TcxGridDBTableView* v : {gvVerziok, gvJoar, gvFajlok, gvTagok, gvMunkaKtg, gvTagKtg})
+        v->RestoreFromIniFile(ElrendezesFajl(), false, false, gsoUseFilter | gsoUseSummary, v->objectName());
+}
+
+// ------------------------------------------------------------------ closing
+
+bool TTolvenkAjanlatForm::CloseQuery()
+{
+    const int kateg = cbKateg->currentData().toInt();
+    if (kateg <= 0) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("A kategória kitöltése kötelező!"));
+        cbKateg->setFocus();
+        return false;
+    }
+    if (MondatosMasolat &&
+        !frmTervixMsgDialog::TervixQuestion(
+            Tvd("Az előző másolt verzióhoz \"értékes\" bemondandó sor tartozik! Bezárja az ablakot?")))
+        return false;
+    if (!Lezart() && UjraszamolasKell &&
+        frmTervixMsgDialog::TervixQuestion(Tvd("Művelet/tag módosítása után ki akarja számoltatni F12-vel?"))) {
+        try {
+            Ujraszamolas();
+        } catch (const std::exception&) {
+            // shown by the recalculation
+        }
+        return false;
+    }
+    return TTervixDevExForm::CloseQuery();
+}
+
+void TTolvenkAjanlatForm::FormClose()
+{
+    if (Ajanlat->Active()) {
+        if (Ajanlat->State() == dsBrowse)
+            Ajanlat->Edit();
+        if (Ajanlat->State() == dsEdit)
+            Mezo(Ajanlat, "kateg")->SetAsInteger(cbKateg->currentData().toInt());
+    }
+    const QString cim = QString::number(Egesz(Ajanlat, "szam")) + Tvd(". ") + Szoveg(Ajanlat, "cim");
+    if (Jovahagyott && VanAdat(Munka)) {
+        Munka->Last();
+        Uzenet(Tvd("Ajánlat jóváhagyva: ") + cim, Egesz(Munka, "userkod"));
+    }
+    if (Visszakuldott && VanAdat(Munka))
+        Uzenet(Tvd("Ajánlat visszaküldve: ") + cim, Egesz(Munka, "userkod"));
+    Jovahagyott = Atadott = Visszakuldott = MondatosMasolat = false;
+    btnBem->setText(Tvd("Bem"));
+    Piros(btnBem, false);
+    for (TDataSet* d : {static_cast<TDataSet*>(Tag), static_cast<TDataSet*>(Munka), static_cast<TDataSet*>(Ajanlat)})
+        Mentes(d);
+    for (TDataSet* d : {static_cast<TDataSet*>(Joar), static_cast<TDataSet*>(Fileok), static_cast<TDataSet*>(MunkaKtg),
+                        static_cast<TDataSet*>(TagKtg)})
+        d->Close();
+}
+
+// ------------------------------------------------------------------ the launcher
+
+namespace TolvenkAjanlatSzerkeszto {
+
+TTolvenkAjanlatForm* GetTolvenkAjanlatForm()
+{
+    if (!GForm) {
+        GForm = CreateForm<TTolvenkAjanlatForm>(nullptr);
+        Application()->OwnForm(GForm.data());
+    }
+    return GForm;
+}
+
+void Felszabaditas() { delete GForm.data(); }
+
+bool SajatSzerkeszto()
+{
+    const int kod = TervixCommonTools::Nyomda.kod;
+    return kod > 0 && kod == TervixCommonTools::Nyomda1Kod();
+}
+
+bool TolvenkAjanlatMegnyitas(int Szam, int Verzio)
+{
+    TTolvenkAjanlatForm* f = GetTolvenkAjanlatForm();
+    f->TaskaNyitas = false;
+    f->TaskaNyitasSzam.clear();
+    if (!TervixJogok::VanJogosultsag(7)) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Nincs jogosultsága ajánlatot módosítani!"));
+        return false;
+    }
+    if (f->Ajanlat->Active() && f->Ajanlat->State() != dsBrowse)
+        f->Ajanlat->Cancel();
+    if (!TervixQuery::ReopenByParam(f->Ajanlat, Tvd("szam"), Szam, true)) {
+        frmTervixMsgDialog::TervixErrorMessage(Tvd("Az ajánlat nem található!"));
+        return false;
+    }
+    TervixFormDevExUnit::GlobalErtesitesList()->Execute(seAjanlatSzerkesztoBetoltes, QString::number(Szam));
+    // Held exactly as long as the modal editor is open.
+    f->Zar = std::make_unique<TTvxRekordZarolo>(Tvd("ajánlat"), QString::number(Szam));
+    {
+        TRestoreGuard elenged([f] { f->Zar.reset(); });
+        f->Betoltes(Verzio);
+        f->FormShow();
+        f->ShowModal();
+        f->FormClose();
+    }
+    if (f->TaskaNyitas) {
+        f->TaskaNyitas = false;
+        const QString szam = f->TaskaNyitasSzam;
+        f->TaskaNyitasSzam.clear();
+        Taska::TaskaSzerkesztoMegnyitas(szam);
+    }
+    return false;
+}
+
+}  // namespace TolvenkAjanlatSzerkeszto

@@ -1,0 +1,164 @@
+#pragma once
+
+// The Tolvenk quote editor: one quote with its versions, the parts and cost
+// lines of the current version, its good-price lines and attachments; one
+// instance per program run, shown modally under the quote's record lock.
+
+#include "editions/tolvenk/tolvenkadatlap.h"
+#include "editions/tolvenk/tolvenkverzio.h"
+#include "framework/tervixformdevexunit.h"
+#include "ui_tolvenkajanlatform.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QDragEnterEvent;
+class QMenu;
+class QDropEvent;
+class TDataSet;
+class TTvxRekordZarolo;
+class TDataSource;
+class TTervixQuery;
+class TcxGridDBTableView;
+
+class TTolvenkAjanlatForm : public TTervixDevExForm, public Ui::TTolvenkAjanlatForm {
+    Q_OBJECT
+public:
+    explicit TTolvenkAjanlatForm(QObject* AOwner = nullptr);
+    ~TTolvenkAjanlatForm() override;
+
+    TTervixQuery *Ajanlat, *Munka, *Tag, *MunkaKtg, *TagKtg, *Joar, *Fileok, *Jelzo, *KtgTagos, *KtgMunka, *Taskateg,
+        *KotCsopal;
+    TDataSource *AjanlatSource, *MunkaSource, *TagSource, *MunkaKtgSource, *TagKtgSource, *JoarSource, *FileokSource,
+        *KtgTagosSource, *KtgMunkaSource;
+    TcxGridDBTableView *gvVerziok, *gvTagok, *gvMunkaKtg, *gvTagKtg, *gvJoar, *gvFajlok, *gvKtgTagos, *gvKtgMunka;
+
+    // A job bag to open once the editor has closed.
+    bool TaskaNyitas = false;
+    QString TaskaNyitasSzam;
+    // The last copied version had sentences to announce; versions approved,
+    // handed over or sent back while the editor was open.
+    bool MondatosMasolat = false;
+    bool Jovahagyott = false, Atadott = false, Visszakuldott = false;
+    // A part or line changed since the last costing.
+    bool UjraszamolasKell = false;
+    // The three totals of the current version.
+    TolvenkVerzio::TOsszegek Osszegek;
+
+    // Opening: the quote's versions, positioned on version Verzio (0 or more).
+    void Betoltes(int Verzio);
+    // Showing: warnings, captions, rights, the current version's rows.
+    void FormShow();
+    // After the modal editor closed: the messages, the rows posted and closed.
+    void FormClose();
+    // The category check and the closing questions; false keeps it open.
+    bool CloseQuery() override;
+
+    int VerzioKod() const;
+    bool Lezart() const;
+    // The totals recomputed and shown (nothing is written).
+    void CalcJoar();
+    // "Jut.": the commissions of the current version, its totals after.
+    void JutClick();
+    // The good-price lines' menu: a percent line of K ("Fa 10%"), or the
+    // current percent line deleted; nothing on a closed version.
+    QMenu* pmSzazalek;
+    void SzazalekSor(int Szazalek);
+    // Before a good-price line is posted: an offered price outside 80 % to
+    // 150 % of the calculated one is typed again; false refuses the post.
+    bool KiarEllenorzes(TDataSet* Sor);
+    void SzazalekTorles();
+    // "€", "€/1", "€/1000": the offered unit price in euro from kekar at the
+    // version's rate; nothing while the rate is not above 0.
+    void EuroClick(TolvenkVerzio::TEuroMod Mod);
+    // The good-price lines of the current version rebuilt from its costing
+    // summary, in one transaction.
+    void SetJoAr();
+    // F12: the edition's costing of the current version; its totals after.
+    void Ujraszamolas();
+    // The version buttons.
+    void LezarClick();
+    void AtadClick();
+    void MindetAtadClick();
+    void JovaClick();
+    void MindetJovaClick();
+    void VisszaClick();
+    void BemondClick();
+    void KamuClick(bool Tech);
+    void VerzioTorlesClick();
+    // The keys of the version grid: F4 or F5 copies, F8 deletes, Ctrl+Delete
+    // deletes a version neither closed nor announced, after a question.
+    void VerzioBillentyu(int Key, Qt::KeyboardModifiers Shift);
+    // "Másol": one copy, or one per quantity of a typed list; false when
+    // the quantity dialog was cancelled.
+    bool VerzioMasolas2();
+    // "Exportál": the version copied into another quote, which the editor
+    // then shows under its lock (taken before the copy, the first one's
+    // given up after it).
+    void ExportalClick();
+    // The record lock of the quote shown.
+    std::unique_ptr<TTvxRekordZarolo> Zar;
+    // Cost lines: cost type Ktg as a line of the current part or of the
+    // version, with its sentence; every cost type of the chosen group; the
+    // keys of the line grids (F9 copy, Ctrl+F9 to the end, F8 delete).
+    using TSorok = TolvenkAdatlap::TSorok;
+    void KtgFelvesz(TSorok Sorok, int Ktg);
+    void KotcsopFelvesz(TSorok Sorok);
+    void SorBillentyu(TSorok Sorok, int Key, Qt::KeyboardModifiers Shift);
+    // The sentence Szoveg announced with the version, once.
+    void KtgBemondas(const QString& Szoveg);
+    // "Bem": the version's sentences window; the copy's sentence mark reset.
+    void BemClick();
+    // The clear buttons of "Bemondani" and "Belső info".
+    void BemondaniTorles();
+    void BelsoTorles();
+    // The current part's attachments: "Új file" (a row only for a chosen
+    // file), "Törlés" (the row, never the file), "Megnéz".
+    void UjFajlClick();
+    void FajlTorlesClick();
+    void MegnezClick();
+    // Files dropped onto the editor: each kept with the current part or
+    // copied into the quote's folder.
+    void FajlokEjtese(const QStringList& Utak);
+    // The version search: the version whose number is the text.
+    void Kereses(const QString& Szoveg);
+    // "Beállítások mentése" / "betöltése": the grids in the layout file.
+    static QString ElrendezesFajl();
+    void ElrendezesMentes();
+    void ElrendezesBetoltes();
+
+protected:
+    void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void dragEnterEvent(QDragEnterEvent* E) override;
+    void dropEvent(QDropEvent* E) override;
+
+private:
+    void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);
+    void VerzioValtas();
+    // Runs Lepes on the current version (posted first), shows its error and
+    // reads the version again.
+    void VerzioLepes(const std::function<void(int Kod)>& Lepes);
+    // The question before a memo is cleared; a closed version refuses.
+    bool MemoTorlesKerdes(const QString& Memo);
+    void VerzioFrissites(int Kod);
+    void Hiba(const std::exception& E);
+    void Uzenet(const QString& Szoveg, int Cimzett);
+    TolvenkVerzio::TAlapFedezet AlapFedezet() const;
+    bool FBetoltve = false;
+};
+
+namespace TolvenkAjanlatSzerkeszto {
+
+TTolvenkAjanlatForm* GetTolvenkAjanlatForm();
+void Felszabaditas();
+// Opens the editor modally on quote Szam at version Verzio (when 0 or more)
+// under the quote's record lock; a job bag chosen inside opens afterwards.
+// Always false.
+bool TolvenkAjanlatMegnyitas(int Szam, int Verzio);
+// Whether this installation works in the edition's quote editor.
+bool SajatSzerkeszto();
+
+}  // namespace TolvenkAjanlatSzerkeszto

@@ -1,0 +1,642 @@
+// The Tolvenk quote editor on the test server: opened through the quote
+// opener at the family's installations, under the quote's record lock, its
+// refusals, the partner's warnings, the closing questions, the version
+// buttons with their log rows, the quantity-list copy costed by the
+// edition's run, a closed version left unwritten and the saved layout.
+#include "editions/tolvenk/tolvenkajanlatform.h"
+#include "editions/tolvenk/tolvenkbemond.h"
+#include "editions/tolvenk/tolvenksegedablakok.h"
+
+#include "framework/kommunikacioszolgaltatas.h"
+#include "framework/tervix_zarolasok.h"
+#include "framework/tervixjogok.h"
+#include "framework/tervixquery.h"
+#include "platform/db/fields.h"
+#include "platform/gui/dialogs.h"
+#include "platform/grid/cxgrid.h"
+#include "quotes/ajanlat.h"
+#include "quotes/masol.h"
+#include "quotes/pldmasol.h"
+#include "tests/support/businesssuite.h"
+#include "tests/support/envscope.h"
+#include "tests/support/globalscopes.h"
+#include "tests/support/masikkliens.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <functional>
+
+namespace test_tolvenkajanlatform {
+
+namespace {
+
+// Quote 5 of partner 1 (permission only, commissions of its own) with
+// version 1 (kod 1001, in work, 1000 copies, its parts costable) and
+// version 2 (kod 1002, approved and closed, its stored total stale); quote
+// 6 to export into; two cost types, one with a sentence, in a part group.
+const char* const Adatok = R"SQL(
+select setval('munka_kod_seq', 5000), setval('tag_kod_seq', 5000);
+insert into gep (kod, nev, werk, sw, lanyagar, ctpar, mutacio, lemezcsere, periv, beighoz, minimumiv) values
+  (7, 'B1 8W SW', 8, true, 1000, 500, 300, 50000, 100, 10, 0);
+insert into gepbear (gep, ivtol, index, ar1, ar4) values (7, 1, '000', 0, 50);
+insert into gepar (gep, ivtol, index, ar1, ar4) values (7, 0, '000', 0, 0.5);
+insert into partner (code, company, engedely, jut1, jut3) values (1, 'Vevő Kft.', 3, 3, 2);
+insert into taskateg (kod, nev) values (3, 'Könyv');
+insert into ajanlat (szam, verzio, partner, cim, kateg) values (5, 3, 1, 'Katalógus', 3), (6, 4, null, 'Cél', 3);
+insert into munka (kod, pld, ajanlat, verzio, taska, cim, meretx, merety, meretz, ok, allapot, kitotal, userkod, kekar,
+                   egyeb, jut1, memo1)
+  values (1001, 1000, 5, 1, 0, 'Alap', 200, 300, 0, false, 0, 0, 7, 0, 0, 0, null),
+         (1002, 2000, 5, 2, 0, 'Nagy', 200, 300, 0, true, 2, 9.5, 7, 1, 0, 5, 'mondat');
+insert into tag (kod, munka, tipusnev, gep, szin1, szin2, oldal, maxoldal, db, papirsuly, papirx, papiry, vagottx,
+                 vagotty, vagas, papirar, ivesar, meretx, merety) values
+  (2001, 1001, 'Belív', 7, 4, 4, 8, 8, 1, 100, 700, 1000, 700, 1000, 1, 20, true, 200, 300),
+  (2002, 1002, 'Belív', 7, 4, 4, 8, 8, 1, 100, 700, 1000, 700, 1000, 1, 20, true, 200, 300);
+insert into tagktg (kod, ktg, nev, muvelet, tipus, db, perdb, ar) values (2001, -1, 'Vágás', 3, 2, 1, 1, 1000),
+  (2002, -1, 'Vágás', 3, 2, 1, 1, 1000);
+insert into joar (munka, nev, ar, kiar) values (1001, 'Nyomás', 900000, 900000), (1002, 'Nyomás', 1800000, 1800000);
+insert into ktg (kod, nev, tag, termek, muvelet, artipus, perdb, ear, bemondani) values
+  (11, 'Fóliázás', true, false, 2, 3, 1, 18, 'Fóliázva'), (12, 'Hajtogatás', true, true, 5, 2, 1, 3.5, null);
+insert into kotcsopfo (kod, nev, termek) values (1, 'Kötészet', false);
+insert into kotcsopal (kod, ktg) values (1, 12), (1, 11);
+)SQL";
+
+class TolvenkAjanlatAblak : public tvxtest::BusinessSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        tvxtest::BusinessSuite::SetUpTestSuite();
+        Db().Exec(QString::fromUtf8("insert into felhasznalo (kod, userkod, nev) values (7, 'kovacs', 'Kovács Béla'),"
+                                    " (950, 'teszt', 'Teszt Elek')"));
+        TTervix_Kapcs_Parameterek p;
+        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
+        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
+        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(950, QStringLiteral("teszt"));
+        Ajanlat::SajatSzerkesztoProc = [](int Szam, int Verzio) {
+            if (!TolvenkAjanlatSzerkeszto::SajatSzerkeszto())
+                return false;
+            TolvenkAjanlatSzerkeszto::TolvenkAjanlatMegnyitas(Szam, Verzio);
+            return true;
+        };
+    }
+    static void TearDownTestSuite()
+    {
+        Ajanlat::SajatSzerkesztoProc = nullptr;
+        TolvenkAjanlatSzerkeszto::Felszabaditas();
+        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
+        tvxtest::BusinessSuite::TearDownTestSuite();
+    }
+
+protected:
+    void SetUp() override
+    {
+        Db().Exec(QStringLiteral("truncate munka, tag, tagktg, munkaktg, bemunka, munka_dobozok, tagstanc, fajlok, joar,"
+                                 " ajanlat, partner, gep, gepar, gepbear, autolog, taskateg, tvxdb_zarolasok, ktg,"
+                                 " kotcsopfo, kotcsopal cascade"));
+        Db().Exec(QString::fromUtf8(Adatok));
+        TervixJogok::FelhasznaloJogai() = {7, -1};
+        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [this](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+            Uzenetek << QStringLiteral("%1>%2:%3:%4").arg(p.UzenetTipus).arg(p.CimzettUser).arg(p.Taskaszam, p.Szoveg);
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        TervixJogok::FelhasznaloJogai().clear();
+        KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = nullptr;
+    }
+    static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
+    // Opens quote 5 through the quote opener and runs Teszt inside the editor.
+    void Megnyitas(int Verzio, const std::function<void(TTolvenkAjanlatForm*)>& Teszt)
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TTolvenkAjanlatForm"), [&](TForm* f) {
+            auto* a = qobject_cast<TTolvenkAjanlatForm*>(f);
+            EXPECT_NE(a, nullptr);
+            if (a)
+                Teszt(a);
+            return mrOk;
+        });
+        int szam = 5;
+        Ajanlat::AjanlatSzerkesztoMegnyitas(szam, Verzio, true);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    static QString Naplo(int Kod)
+    {
+        return Ertek(QStringLiteral("select string_agg(allapot::text, ',' order by id) from autolog"
+                                    " where tipus=-2 and kod=%1")
+                         .arg(Kod));
+    }
+
+    tvxtest::TInstallationScope FNyomda{1};
+    tvxtest::TUserScope FUser{950, QStringLiteral("Teszt Elek")};
+    QStringList Uzenetek;
+};
+
+TEST_F(TolvenkAjanlatAblak, OpensOnTheVersionUnderTheQuotesLockAndReleasesIt)
+{
+    QString masik;
+    Megnyitas(2, [&](TTolvenkAjanlatForm* a) {
+        EXPECT_EQ(a->VerzioKod(), 1002);
+        EXPECT_EQ(a->windowTitle(), QStringLiteral("5/2 Katalógus Nagy"));
+        EXPECT_EQ(a->Munka->RecordCount(), 2);
+        EXPECT_EQ(a->Tag->RecordCount(), 1);
+        // Permission only, with no memo: the message and both stop signs;
+        // commissions of its own: the name in red.
+        EXPECT_EQ(a->lFigyelmeztetes->text(), QStringLiteral("A megrendelőnek ajánlatot csak engedéllyel adhat!"));
+        EXPECT_TRUE(a->lStop1->isVisibleTo(a));
+        EXPECT_TRUE(a->lStop2->isVisibleTo(a));
+        EXPECT_EQ(a->lPartner->text(), QStringLiteral("Vevő Kft."));
+        EXPECT_EQ(a->lPartner->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_EQ(a->btnLezar->text(), QStringLiteral("Felold"));
+        // Right -3 missing: no commissions button.
+        EXPECT_FALSE(a->btnJut->isVisibleTo(a));
+        masik = tvxtest::TMasikKliens(Db().Name(), QString::fromUtf8("ajánlat"), QStringLiteral("5")).Eredmeny();
+        a->Munka->First();
+        EXPECT_EQ(a->btnLezar->text(), QStringLiteral("Lezár"));
+        EXPECT_EQ(a->windowTitle(), QStringLiteral("5/1 Katalógus Alap"));
+    });
+    EXPECT_TRUE(masik.startsWith(QStringLiteral("FAIL"))) << masik.toStdString();
+    EXPECT_TRUE(masik.contains(QStringLiteral("Teszt Elek"))) << masik.toStdString();
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from tvxdb_zarolasok")), QStringLiteral("0"));
+    EXPECT_EQ(tvxtest::TMasikKliens(Db().Name(), QString::fromUtf8("ajánlat"), QStringLiteral("5")).Eredmeny(),
+              QStringLiteral("OK"));
+    // -1 and a version the quote lacks stay on the first.
+    for (int v : {-1, 9})
+        Megnyitas(v, [](TTolvenkAjanlatForm* a) { EXPECT_EQ(a->VerzioKod(), 1001); });
+}
+
+TEST_F(TolvenkAjanlatAblak, RefusesWithoutRightSevenOrQuoteAndOpensOnlyAtTheFamily)
+{
+    TDialogScript s;
+    TervixJogok::FelhasznaloJogai() = {-1};
+    s.Expect(QString::fromUtf8("Nincs jogosultsága ajánlatot módosítani!"), QStringLiteral("OK"), TDialogScript::Exact);
+    int szam = 5;
+    Ajanlat::AjanlatSzerkesztoMegnyitas(szam, -1, true);
+    TervixJogok::FelhasznaloJogai() = {7};
+    s.Expect(QString::fromUtf8("Az ajánlat nem található!"), QStringLiteral("OK"), TDialogScript::Exact);
+    szam = 99;
+    Ajanlat::AjanlatSzerkesztoMegnyitas(szam, -1, true);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from tvxdb_zarolasok")), QStringLiteral("0"));
+    for (const auto& [kod, sajat] : {std::pair{1, true}, std::pair{111, true}, std::pair{1111, true},
+                                     std::pair{300, false}, std::pair{0, false}}) {
+        tvxtest::TInstallationScope n{kod};
+        EXPECT_EQ(TolvenkAjanlatSzerkeszto::SajatSzerkeszto(), sajat) << kod;
+    }
+}
+
+TEST_F(TolvenkAjanlatAblak, ClosingAsksForTheCategoryBeforeAnyOtherQuestion)
+{
+    Db().Exec(QStringLiteral("update ajanlat set kateg=0 where szam=5"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        a->MondatosMasolat = true;
+        {
+            TDialogScript s;
+            s.Expect(QString::fromUtf8("A kategória kitöltése kötelező!"), QStringLiteral("OK"), TDialogScript::Exact);
+            EXPECT_FALSE(a->CloseQuery());
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        a->cbKateg->setCurrentIndex(a->cbKateg->findData(3));
+        const QString kerdes =
+            QString::fromUtf8("Az előző másolt verzióhoz \"értékes\" bemondandó sor tartozik! Bezárja az ablakot?");
+        {
+            TDialogScript s;
+            s.Expect(kerdes, QStringLiteral("Nem"), TDialogScript::Exact);
+            EXPECT_FALSE(a->CloseQuery());
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+            EXPECT_EQ(a->VerzioKod(), 1001);
+        }
+        TDialogScript s;
+        s.Expect(kerdes, QStringLiteral("Igen"), TDialogScript::Exact);
+        EXPECT_TRUE(a->CloseQuery());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        a->MondatosMasolat = false;
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select kateg from ajanlat where szam=5")), QStringLiteral("3"));
+}
+
+TEST_F(TolvenkAjanlatAblak, VersionButtonsWriteTheStateWithItsLogRow)
+{
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        {
+            // A 5 % commission: T grossed up to 900 000 / 0.95, stored with the version.
+            TDialogScript s;
+            s.ExpectForm(QStringLiteral("TTolvenkJutalekForm"), [](TForm* f) {
+                qobject_cast<TTolvenkJutalekForm*>(f)->dsMunka->DataSet()->FieldByName(QStringLiteral("jut1"))->SetAsFloat(5);
+                return mrOk;
+            });
+            a->JutClick();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+            EXPECT_EQ(a->lAlvOssz->text(), QStringLiteral("947 368"));
+            EXPECT_EQ(Ertek(QStringLiteral("select jut1 from munka where kod=1001")), QStringLiteral("5"));
+        }
+        a->AtadClick();
+        EXPECT_EQ(Ertek(QStringLiteral("select allapot from munka where kod=1001")), QStringLiteral("1"));
+        {
+            TDialogScript s;
+            s.Expect(QString::fromUtf8("Visszavonja a verziót?"), QStringLiteral("Igen"), TDialogScript::Exact);
+            a->AtadClick();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        a->AtadClick();
+        // Approved: closed, its offered unit price from T: e = 94 737, d = 9 474,
+        // (947.4 - 947.37) x 1000 = 30 is within the 10 000: the tenths.
+        a->JovaClick();
+        EXPECT_EQ(Ertek(QStringLiteral("select concat_ws(':', allapot, ok::text, kitotal::float8, jovahagyta) from munka where kod=1001")),
+                  QStringLiteral("2:true:947.4:950"));
+        EXPECT_EQ(a->btnLezar->text(), QStringLiteral("Felold"));
+        {
+            // Reopening needs right -2.
+            TDialogScript s;
+            s.Expect(QString::fromUtf8("Nincs jogosultsága az ajánlat feloldásához!"), QStringLiteral("OK"),
+                     TDialogScript::Exact);
+            a->LezarClick();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        a->KamuClick(true);
+        EXPECT_EQ(Ertek(QStringLiteral("select concat_ws(':', allapot, kamuar::text, kitotal::float8, cim) from munka where kod=1001")),
+                  QStringLiteral("7:true:0:***Alap"));
+        TervixJogok::FelhasznaloJogai() << -2;
+        a->LezarClick();
+        EXPECT_EQ(Ertek(QStringLiteral("select concat_ws(':', allapot, ok::text) from munka where kod=1001")),
+                  QStringLiteral("5:false"));
+        a->VisszaClick();
+    });
+    EXPECT_EQ(Naplo(1001), QStringLiteral("1,0,1,2,7,5,5"));
+    EXPECT_EQ(Uzenetek, QStringList({QString::fromUtf8("AJ>7:5:Ajánlat visszautasítva: 5. Katalógus"),
+                                     QString::fromUtf8("AJ>7:5:Ajánlat jóváhagyva: 5. Katalógus"),
+                                     QString::fromUtf8("AJ>7:5:Ajánlat visszaküldve: 5. Katalógus")}));
+}
+
+TEST_F(TolvenkAjanlatAblak, QuantityListCopiesAreCostedAndABrokenListWritesNothing)
+{
+    const auto masolas = [](TTolvenkAjanlatForm* a, const char* Lista) {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TPldMasolForm"), [Lista](TForm* f) {
+            qobject_cast<TPldMasolForm*>(f)->Pldk->setCurrentText(QString::fromUtf8(Lista));
+            return mrOk;
+        });
+        EXPECT_TRUE(a->VerzioMasolas2());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        masolas(a, "1 000, 2000, 5000");
+        EXPECT_EQ(a->Munka->RecordCount(), 5);
+        EXPECT_EQ(a->VerzioKod(), Ertek(QStringLiteral("select max(kod) from munka")).toInt());
+        a->Munka->First();
+        masolas(a, "1000,,2000");
+        EXPECT_EQ(a->Munka->RecordCount(), 6);
+        const QString elotte = Ertek(QStringLiteral("select md5(string_agg(m::text, '|' order by kod)) from munka m"));
+        {
+            TDialogScript s;
+            s.ExpectForm(QStringLiteral("TPldMasolForm"), [](TForm* f) {
+                qobject_cast<TPldMasolForm*>(f)->Pldk->setCurrentText(QStringLiteral("1000.5"));
+                return mrOk;
+            });
+            s.Expect(QString(), QStringLiteral("OK"));
+            a->VerzioMasolas2();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(Ertek(QStringLiteral("select md5(string_agg(m::text, '|' order by kod)) from munka m")), elotte);
+        // Cancelled: false, nothing copied.
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TPldMasolForm"), QStringLiteral("Mégsem"));
+        EXPECT_FALSE(a->VerzioMasolas2());
+        EXPECT_EQ(a->Munka->RecordCount(), 6);
+    });
+    // Each copy has its quantity as pld and comment, its own number, and the
+    // edition's run sized its per-copy part to it.
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws(':', verzio, pld::bigint, cim, t.niv), ' ' order by m.kod)"
+                                   " from munka m join tag t on t.munka=m.kod where m.kod > 1002")),
+              QStringLiteral("3:1000:1000:1000 4:2000:2000:2000 5:5000:5000:5000 6:1000:1000:1000"));
+    EXPECT_EQ(Ertek(QStringLiteral("select verzio from ajanlat where szam=5")), QStringLiteral("7"));
+}
+
+TEST_F(TolvenkAjanlatAblak, CtrlDeleteTakesAVersionNeitherClosedNorAnnouncedAfterTheQuestion)
+{
+    Db().Exec(QStringLiteral("update munka set allapot=1 where kod=1001"));
+    Megnyitas(2, [&](TTolvenkAjanlatForm* a) {
+        // Closed: dropped without a word.
+        a->VerzioBillentyu(Qt::Key_Delete, Qt::ControlModifier);
+        a->Munka->First();
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Valóban törli a verziót?"), QStringLiteral("Nem"), TDialogScript::Exact);
+        a->VerzioBillentyu(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from munka where kod=1001")), QStringLiteral("1"));
+        s.Expect(QString::fromUtf8("Valóban törli a verziót?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        a->VerzioBillentyu(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(a->VerzioKod(), 1002);
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(kod::text, ',' order by kod) from munka")), QStringLiteral("1002"));
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from tag where munka=1001")), QStringLiteral("0"));
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from joar where munka=1001")), QStringLiteral("0"));
+}
+
+TEST_F(TolvenkAjanlatAblak, ExportShowsTheTargetUnderItsLockAndFreesTheFirst)
+{
+    const auto cel = [](int Szam) {
+        return [Szam](TForm* f) {
+            qobject_cast<TMasolForm*>(f)->CelSzam = Szam;
+            return mrOk;
+        };
+    };
+    const auto zarolas = [](const char* Szam) {
+        return tvxtest::TMasikKliens(Db().Name(), QString::fromUtf8("ajánlat"), QString::fromLatin1(Szam)).Eredmeny();
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        {
+            TDialogScript s;
+            s.ExpectForm(QStringLiteral("TMasolForm"), cel(6));
+            a->ExportalClick();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(a->Ajanlat->FieldByName(QStringLiteral("szam"))->AsInteger(), 6);
+        EXPECT_EQ(a->Munka->FieldByName(QStringLiteral("verzio"))->AsInteger(), 4);
+        EXPECT_EQ(a->VerzioKod(), Ertek(QStringLiteral("select max(kod) from munka")).toInt());
+        EXPECT_EQ(Ertek(QStringLiteral("select verzio from ajanlat where szam=6")), QStringLiteral("5"));
+        EXPECT_EQ(zarolas("5"), QStringLiteral("OK"));
+        EXPECT_TRUE(zarolas("6").startsWith(QStringLiteral("FAIL")));
+        // Back into quote 5 while another client holds it: refused, nothing
+        // copied, the editor stays on quote 6 under its lock.
+        const QString munkak = Ertek(QStringLiteral("select count(*) from munka"));
+        {
+            tvxtest::TMasikKliens tarto(Db().Name(), QString::fromUtf8("ajánlat"), QStringLiteral("5"));
+            ASSERT_EQ(tarto.Eredmeny(), QStringLiteral("OK"));
+            TDialogScript s;
+            s.ExpectForm(QStringLiteral("TMasolForm"), cel(5));
+            s.Expect(QString(), QStringLiteral("OK"));
+            a->ExportalClick();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from munka")), munkak);
+        EXPECT_EQ(a->Ajanlat->FieldByName(QStringLiteral("szam"))->AsInteger(), 6);
+        EXPECT_TRUE(zarolas("6").startsWith(QStringLiteral("FAIL")));
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from tvxdb_zarolasok")), QStringLiteral("0"));
+}
+
+TEST_F(TolvenkAjanlatAblak, PercentLinesOfTheCalculatedTotalAndTheirDelete)
+{
+    Db().Exec(QStringLiteral("update joar set ar=123456, kiar=123456 where munka=1001"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        QStringList menu;
+        for (QAction* m : a->pmSzazalek->actions())
+            menu << m->text();
+        EXPECT_EQ(menu.join(QLatin1Char(' ')),
+                  QString::fromUtf8("+3% +5% +10% +15% +20% +25% +30% +50% -3% -5% -10% -15% -20% -25% -50% Törlés"));
+        a->SzazalekSor(10);
+        a->SzazalekSor(-5);
+        EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws(':', nev, kiar::float8), ' ' order by id)"
+                                       " from joar where munka=1001 and ar is null")),
+                  QStringLiteral("Fa 10%:12346 Fa -5%:-6173"));
+        // J follows the offered prices: 123 456 + 12 346 - 6 173.
+        EXPECT_EQ(a->lAnyagOssz->text(), QStringLiteral("129 629"));
+        a->Joar->First();
+        a->SzazalekTorles();  // not a percent line: stays
+        a->Joar->Last();
+        a->SzazalekTorles();
+        EXPECT_EQ(Ertek(QStringLiteral("select string_agg(nev, ' ' order by id) from joar where munka=1001")),
+                  QString::fromUtf8("Nyomás Fa 10%"));
+        // Nothing on a closed version.
+        a->Munka->Locate(QStringLiteral("kod"), 1002);
+        a->SzazalekSor(10);
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from joar where munka=1002")), QStringLiteral("1"));
+    });
+}
+
+TEST_F(TolvenkAjanlatAblak, AnOfferedPriceFarFromTheCalculatedOneIsTypedAgain)
+{
+    Db().Exec(QStringLiteral("update joar set ar=1000, kiar=1000 where munka=1001"));
+    const auto ujra = [](const char* Szoveg) {
+        return [Szoveg](TForm* f) {
+            auto* j = qobject_cast<TSetJoarForm*>(f);
+            EXPECT_EQ(j->lSzoveg->text(), QStringLiteral("Az eltérés 200 Ft"));
+            j->edAr->setText(QString::fromLatin1(Szoveg));
+            return mrOk;
+        };
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        const auto kiar = [a](double V) {
+            a->Joar->Edit();
+            a->Joar->FieldByName(QStringLiteral("kiar"))->SetAsFloat(V);
+            try {
+                a->Joar->Post();
+            } catch (const std::exception&) {
+                // refused: the line stays in edit
+            }
+        };
+        kiar(801);
+        EXPECT_EQ(Ertek(QStringLiteral("select kiar::float8 from joar where munka=1001")), QStringLiteral("801"));
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TSetJoarForm"), ujra("799"));
+        s.Expect(QString::fromUtf8("Különböző értékek!"), QStringLiteral("OK"), TDialogScript::Exact);
+        kiar(800);
+        EXPECT_EQ(Ertek(QStringLiteral("select kiar::float8 from joar where munka=1001")), QStringLiteral("801"));
+        s.ExpectForm(QStringLiteral("TSetJoarForm"), ujra("800"));
+        a->Joar->Post();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Ertek(QStringLiteral("select kiar::float8 from joar where munka=1001")), QStringLiteral("800"));
+        EXPECT_EQ(a->lAnyagOssz->text(), QStringLiteral("800"));
+        s.ExpectForm(QStringLiteral("TSetJoarForm"), QStringLiteral("Mégsem"));
+        kiar(1500);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(a->Joar->State(), dsBrowse);
+        EXPECT_EQ(Ertek(QStringLiteral("select kiar::float8 from joar where munka=1001")), QStringLiteral("800"));
+    });
+}
+
+TEST_F(TolvenkAjanlatAblak, EuroPricesFromTheTotalAtTheRate)
+{
+    Db().Exec(QStringLiteral("update munka set kekar=400000, arfolyam=400 where kod in (1001, 1002)"));
+    using TolvenkVerzio::TEuroMod;
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        const auto ar = [] {
+            return Ertek(QStringLiteral("select concat_ws(':', kitotal::float8, dev, kime) from munka where kod=1001"));
+        };
+        a->EuroClick(TEuroMod::Darab);
+        EXPECT_EQ(ar(), QStringLiteral("1:EUR:Ex"));
+        // 1 000 copies are not above 1 000: the whole price.
+        a->EuroClick(TEuroMod::Ezer);
+        EXPECT_EQ(ar(), QStringLiteral("1000:EUR:"));
+        a->Munka->Locate(QStringLiteral("kod"), 1002);
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"), TDialogScript::Exact);
+        a->EuroClick(TEuroMod::Egesz);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Ertek(QStringLiteral("select kitotal::float8 from munka where kod=1002")), QStringLiteral("9.5"));
+    });
+}
+
+TEST_F(TolvenkAjanlatAblak, RecalculationRebuildsTheGoodPriceLinesAndStoresTheTotal)
+{
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        a->UjraszamolasKell = true;
+        a->Ujraszamolas();
+        EXPECT_FALSE(a->UjraszamolasKell);
+        // The costing's rows, each offered at its calculated price.
+        EXPECT_GT(Ertek(QStringLiteral("select count(*) from joar where munka=1001")).toInt(), 0);
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from joar where munka=1001 and (kiar is distinct from ar"
+                                       " or nev not like '% - %' or nev = 'Nyomás')")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(a->Joar->RecordCount(), Ertek(QStringLiteral("select count(*) from joar where munka=1001")).toInt());
+        EXPECT_EQ(Ertek(QStringLiteral("select round(kekar)::bigint from munka where kod=1001")),
+                  QString::number(std::llround(a->Osszegek.T)));
+        EXPECT_GT(a->Osszegek.T, 0);
+    });
+}
+
+TEST_F(TolvenkAjanlatAblak, AClosedVersionShownAndRecalculatedIsNotWritten)
+{
+    const auto ujjlenyomat = [] {
+        return Ertek(QStringLiteral("select md5(string_agg(m::text, '|' order by kod)) from munka m")) +
+               Ertek(QStringLiteral("select md5(string_agg(j::text, '|' order by id)) from joar j"));
+    };
+    const QString elotte = ujjlenyomat();
+    Megnyitas(2, [&](TTolvenkAjanlatForm* a) {
+        // T = 1 800 000 grossed up by 5 %: shown, never stored on it.
+        EXPECT_EQ(a->lAlvOssz->text(), QStringLiteral("1 894 736"));
+        EXPECT_TRUE(a->lAlvEgyseg->text().startsWith(QStringLiteral("947")) && a->lAlvEgyseg->text().endsWith(QStringLiteral("37")))
+            << a->lAlvEgyseg->text().toStdString();
+        EXPECT_EQ(a->lMuvOssz->text(), QStringLiteral("1 800 000"));
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"), TDialogScript::Exact);
+        a->UjraszamolasKell = true;
+        a->Ujraszamolas();
+        EXPECT_TRUE(a->UjraszamolasKell);
+        s.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"), TDialogScript::Exact);
+        a->VerzioTorlesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    });
+    EXPECT_EQ(ujjlenyomat(), elotte);
+}
+
+TEST_F(TolvenkAjanlatAblak, PartFilesFromTheDialogOrDroppedAndDeletedRowsKeepTheFile)
+{
+    QTemporaryDir dir;
+    QStringList utak;
+    for (const char* n : {"terv.pdf", "kep.png"}) {
+        QFile f(dir.filePath(QString::fromLatin1(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        utak << f.fileName();
+    }
+    const auto sorok = [] {
+        return Ertek(QStringLiteral("select string_agg(concat_ws(':', tipus, kod, nev), ' ' order by id) from fajlok"));
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript s;
+        s.ExpectFile(TDialogKind::OpenFile, QString(), QString());
+        a->UjFajlClick();
+        EXPECT_EQ(sorok(), QString());
+        s.ExpectFile(TDialogKind::OpenFile, QString(), utak[0]);
+        a->UjFajlClick();
+        EXPECT_EQ(sorok(), QStringLiteral("TAG:2001:terv.pdf"));
+        EXPECT_EQ(a->Fileok->RecordCount(), 1);
+        // Dropped: the first neither kept nor copied, the second kept with the part.
+        s.Expect(QString::fromUtf8("A taghoz menti a fájlt?"), QStringLiteral("Nem"), TDialogScript::Exact);
+        s.Expect(QString::fromUtf8("Felmásolja a "), QStringLiteral("Nem"));
+        s.Expect(QString::fromUtf8("A taghoz menti a fájlt?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        a->FajlokEjtese(utak);
+        EXPECT_EQ(sorok(), QStringLiteral("TAG:2001:terv.pdf TAG:2001:kep.png"));
+        s.Expect(QString::fromUtf8("Valóban törli a kiválasztott bejegyzést? (Az eredeti file nem törlődik.)"),
+                 QStringLiteral("Igen"), TDialogScript::Exact);
+        a->FajlTorlesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(sorok(), QStringLiteral("TAG:2001:kep.png"));
+        EXPECT_TRUE(QFile::exists(utak[0]));
+        // A closed version takes no file.
+        a->Munka->Locate(QStringLiteral("kod"), 1002);
+        a->UjFajlClick();
+        EXPECT_EQ(sorok(), QStringLiteral("TAG:2001:kep.png"));
+    });
+}
+
+TEST_F(TolvenkAjanlatAblak, CostTypesAddLinesWithOneSentenceAndGroupsAddTheirTypes)
+{
+    const auto nevek = [](int Kod) {
+        return Ertek(QStringLiteral("select string_agg(nev, ' ' order by id) from tagktg where kod=%1").arg(Kod));
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        using S = TTolvenkAjanlatForm::TSorok;
+        a->KtgFelvesz(S::Tag, 11);
+        a->KtgFelvesz(S::Tag, 11);
+        a->cbKotcsopTag->setCurrentIndex(a->cbKotcsopTag->findData(1));
+        a->KotcsopFelvesz(S::Tag);
+        EXPECT_EQ(nevek(2001), QString::fromUtf8("Vágás Fóliázás Fóliázás Hajtogatás Fóliázás"));
+        EXPECT_EQ(Ertek(QStringLiteral("select string_agg(szoveg, '|') from bemunka where munka=1001")),
+                  QString::fromUtf8("Fóliázva"));
+        EXPECT_EQ(Ertek(QStringLiteral("select memo1 from munka where kod=1001")), QString::fromUtf8("Fóliázva"));
+        EXPECT_TRUE(a->UjraszamolasKell);
+        // F9 copies the line and stays on it, Ctrl+F9 moves it to the end, F8 deletes.
+        a->TagKtg->First();
+        a->SorBillentyu(S::Tag, Qt::Key_F9, Qt::NoModifier);
+        EXPECT_EQ(a->TagKtg->FieldByName(QStringLiteral("nev"))->AsString(), QString::fromUtf8("Vágás"));
+        a->SorBillentyu(S::Tag, Qt::Key_F9, Qt::ControlModifier);
+        EXPECT_EQ(nevek(2001), QString::fromUtf8("Fóliázás Fóliázás Hajtogatás Fóliázás Vágás Vágás"));
+        a->SorBillentyu(S::Tag, Qt::Key_F8, Qt::NoModifier);
+        EXPECT_EQ(nevek(2001), QString::fromUtf8("Fóliázás Fóliázás Hajtogatás Fóliázás Vágás"));
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Valóban törli a \"Bemondani\" szöveget?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        a->BemondaniTorles();
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bemunka where munka=1001")), QStringLiteral("0"));
+        EXPECT_EQ(Ertek(QStringLiteral("select coalesce(memo1, '') from munka where kod=1001")), QString());
+        // A closed version takes no line.
+        a->Munka->Locate(QStringLiteral("kod"), 1002);
+        s.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"), TDialogScript::Exact);
+        a->KtgFelvesz(S::Munka, 12);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from munkaktg where kod=1002")), QStringLiteral("0"));
+    });
+}
+
+TEST_F(TolvenkAjanlatAblak, SentencesAndHistoryOpenTheirWindowsOnTheVersion)
+{
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        a->MondatosMasolat = true;
+        a->btnBem->setText(QStringLiteral("!"));
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TBemondTorzs2Form"), [](TForm* f) {
+            EXPECT_EQ(qobject_cast<TBemondTorzs2Form*>(f)->dsMunka->DataSet()->FieldByName(QStringLiteral("kod"))->AsInteger(),
+                      1001);
+            return mrOk;
+        });
+        a->btnBem->click();
+        EXPECT_FALSE(a->MondatosMasolat);
+        EXPECT_EQ(a->btnBem->text(), QStringLiteral("Bem"));
+        s.ExpectForm(QStringLiteral("TAutologForm"), QString::fromUtf8("Bezárás"));
+        a->btnTortenet->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    });
+}
+
+TEST_F(TolvenkAjanlatAblak, LayoutIsSavedPerGridAndRestored)
+{
+    QTemporaryDir home;
+    tvxtest::TEnvScope config{"XDG_CONFIG_HOME", home.path()};
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        a->gvVerziok->Columns(5)->SetWidth(321);
+        a->ElrendezesMentes();
+        a->gvVerziok->Columns(5)->SetWidth(40);
+        a->ElrendezesBetoltes();
+        EXPECT_EQ(a->gvVerziok->Columns(5)->Width(), 321);
+    });
+    QFile f(TTolvenkAjanlatForm::ElrendezesFajl());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << TTolvenkAjanlatForm::ElrendezesFajl().toStdString();
+    EXPECT_TRUE(TTolvenkAjanlatForm::ElrendezesFajl().startsWith(home.path()));
+    const QString ini = QString::fromUtf8(f.readAll());
+    for (const char* g : {"gvVerziok", "gvJoar", "gvFajlok", "gvTagok", "gvMunkaKtg", "gvTagKtg"})
+        EXPECT_TRUE(ini.contains(QLatin1String(g))) << g;
+}
+
+}  // namespace
+
+}  // namespace test_tolvenkajanlatform
