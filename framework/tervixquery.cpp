@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <vector>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 QPointer<TPgConnection> GlobalPgConnection;
@@ -363,7 +364,12 @@ void GetSQLValue(const QString& SQL, const QStringList& ParamNames, const QVaria
                  const QString& FieldName, QVariant& Result)
 {
     Result = Null();
-    TWorkQuery q = OpenedWithParams(SQL + QStringLiteral(" limit 1"), ParamNames, ParamValues);
+    // One row is enough; a text that limits itself already is left as it is
+    // (a second limit clause would be a syntax error).
+    static const QRegularExpression sajatLimit(QStringLiteral("\\blimit\\s+\\d+\\s*$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QString sql = sajatLimit.match(SQL).hasMatch() ? SQL : SQL + QStringLiteral(" limit 1");
+    TWorkQuery q = OpenedWithParams(sql, ParamNames, ParamValues);
     TField* f = FieldName.isEmpty() ? nullptr : q->FindField(FieldName);
     if (!f && q->FieldCount() > 0)
         f = q->Fields()[0];

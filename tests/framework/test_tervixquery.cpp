@@ -426,6 +426,9 @@ TEST_F(Query, StatementsAndValues)
     EXPECT_EQ(v.toString(), QStringLiteral("alma"));
     GetSQLValue(QStringLiteral("select nev, varos from teszt_partner order by kod"), QStringLiteral("VAROS"), v);
     EXPECT_EQ(v.toString(), QStringLiteral("Pécs"));
+    // A text that limits itself keeps its own limit (callers write one).
+    GetSQLValue(QStringLiteral("select varos from teszt_partner where kod = 2 LIMIT 1 "), QString(), v);
+    EXPECT_EQ(v.toString(), QStringLiteral("Győr"));
     EXPECT_TRUE(SQLHasRows(QStringLiteral("select 1 from teszt_partner")));
     EXPECT_FALSE(SQLHasRows(QStringLiteral("select 1 from teszt_partner where false")));
 
