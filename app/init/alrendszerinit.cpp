@@ -17,12 +17,15 @@
 #include "invoicing/nav/navinit.h"
 #include "invoicing/output/invoiceoutputinit.h"
 #include "invoicing/accounting/accountinginit.h"
+#include "invoicing/accounting/szamlist.h"
 #include "invoicing/nav/navsegedek.h"
 #include "invoicing/ujszamla.h"
 #include "jobbag/jobbaginit.h"
 #include "jobsheets/jobsheetsinit.h"
 #include "partners/partnerinit.h"
+#include "portal/frmeszamlaismeteltfeladas.h"
 #include "portal/portalinit.h"
+#include "portal/qw_eszamla.h"
 #include "production/productioninit.h"
 #include "purchasing/merchant/purchasinginit.h"
 #include "quotes/quotesinit.h"
@@ -61,6 +64,11 @@ void Initialization()
     KVS_Kozos::Initialization();
     KVexSAP_Cikktorzs::Initialization();
     NavisionInit::Initialization();
+    // The invoice list starts the portal's e-invoice work (the two sit side by side).
+    SzamList::ESzamlaIsmeteltFeladasProc = [](TDataSet* DataSet, const QString& KulcsMezo) {
+        ESzamlaIsmeteltFeladasAblak::ESzamlaIsmeteltFeladasMegnyitas(DataSet, KulcsMezo);
+    };
+    SzamList::ESzamlaLetoltesiInfokProc = [] { return qw_eszamla::ESzamlaAllapotokFrissiteseAblakban(); };
     // The editor cleans item names as the online invoice report needs them.
     UjSzamla::SzovegTisztitasProc = [](const QString& s) {
         bool v = false;

@@ -80,6 +80,9 @@ SzamList::TValasztas Valasztas(const QCheckBox* Cb, const TcxLookupComboBox* Lc)
 
 namespace SzamList {
 
+std::function<void(TDataSet* DataSet, const QString& KulcsMezo)> ESzamlaIsmeteltFeladasProc;
+std::function<QString()> ESzamlaLetoltesiInfokProc;
+
 TSzolgaltatasok TSzolgaltatasok::Aktualis()
 {
     TSzolgaltatasok s;
@@ -276,6 +279,8 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnKilepes, &QPushButton::clicked, this, [this] { Close(); });
     connect(FeladasBtn, &QPushButton::clicked, this, [this] { FeladasBtnClick(); });
     connect(b_eszamla_export, &QPushButton::clicked, this, [this] { b_eszamla_exportClick(); });
+    connect(b_e_feladas, &QPushButton::clicked, this, [this] { b_e_feladasClick(); });
+    connect(b_e_szamla_letoltesi_infok_qw, &QPushButton::clicked, this, [this] { b_e_szamla_letoltesi_infok_qwClick(); });
     connect(b_eszla_allapot_mod, &QPushButton::clicked, this, [this] { b_eszla_allapot_modClick(); });
     auto* egyeb = new QMenu(btnEgyeb);
     LetroltszmlakpekPDFexportlsa1 = egyeb->addAction(Ford("Letárolt számlaképek (PDF) exportálása"));
@@ -326,6 +331,8 @@ void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
     btnReklamalt->setVisible(kimeno);
     btNyomtat->setVisible(!bejovo);
     b_eszamla_export->setVisible(kimeno && Szolg.ESzamlazas);
+    b_e_feladas->setVisible(kimeno && Szolg.ESzamlazas && SzamList::ESzamlaIsmeteltFeladasProc);
+    b_e_szamla_letoltesi_infok_qw->setVisible(kimeno && Szolg.ESzamlazas && SzamList::ESzamlaLetoltesiInfokProc);
     b_eszla_allapot_mod->setVisible(kimeno && Szolg.ESzamlazas);
     btnEgyeb->setVisible(kimeno);
     btnKiegyenlites->setVisible(!proforma);
@@ -371,6 +378,24 @@ void TSzamListForm::FeladasBtnClick()
         Formatumok(SQL);
         SQL->Locate(QStringLiteral("kod"), kod);
     }
+}
+
+void TSzamListForm::b_e_feladasClick()
+{
+    if (SzamList::ESzamlaIsmeteltFeladasProc)
+        SzamList::ESzamlaIsmeteltFeladasProc(SQL, QStringLiteral("kod"));
+}
+
+void TSzamListForm::b_e_szamla_letoltesi_infok_qwClick()
+{
+    if (!SzamList::ESzamlaLetoltesiInfokProc)
+        return;
+    const QString hiba = SzamList::ESzamlaLetoltesiInfokProc();
+    if (!hiba.isEmpty())
+        frmTervixMsgDialog::TervixErrorMessage(hiba);
+    else
+        frmTervixMsgDialog::TervixShowMessage(
+            Ford("A e-számla letöltési információk frissítése sikerült! Kérem, hogy frissítse a nézetet is!"));
 }
 
 void TSzamListForm::ClearFilter()

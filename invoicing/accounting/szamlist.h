@@ -11,6 +11,8 @@
 #include <QChar>
 #include <QDate>
 #include <QString>
+
+#include <functional>
 #include <QStringList>
 #include <QVariant>
 
@@ -105,6 +107,13 @@ bool ReklamaltValtas(int SzamlaKod);
 bool MasolatJelNelkul();
 void MasolatJelValtas();
 
+// The e-invoicing portal's parts the list starts (given by the program's
+// start-up): the repeated sending over the listed rows, and the refresh of
+// the customers' downloads (its error text, empty on success). Unassigned,
+// their buttons stay hidden.
+extern std::function<void(TDataSet* DataSet, const QString& KulcsMezo)> ESzamlaIsmeteltFeladasProc;
+extern std::function<QString()> ESzamlaLetoltesiInfokProc;
+
 }  // namespace SzamList
 
 class TSzamListForm : public TTervixDevExForm, public Ui::TSzamListForm {
@@ -145,6 +154,8 @@ public:
     // (owner of its report; Report set to it).
     std::unique_ptr<QObject> ListaNyomtatvany(const TSzamListOpciok& Opciok, bool Egyszerusitett, TQuickRep*& Report);
     void b_eszamla_exportClick();
+    void b_e_feladasClick();
+    void b_e_szamla_letoltesi_infok_qwClick();
     void LetroltszmlakpekPDFexportlsa1Click();
     void b_eszla_allapot_modClick();
     QAction* LetroltszmlakpekPDFexportlsa1 = nullptr;

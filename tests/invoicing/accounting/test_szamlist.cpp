@@ -349,6 +349,45 @@ TEST_F(SzamListAblak, StartListsAndTheComplaintFlagTogglesWithItsUser)
     EXPECT_EQ(f->SQL->RecordCount(), 2) << "the list is kept";
 }
 
+// With e-invoicing on, the outgoing list hands its rows to the portal's
+// repeated sending and refreshes the customers' downloads, telling the
+// outcome; without the portal's parts the buttons stay hidden.
+TEST_F(SzamListAblak, TheEInvoiceButtonsHandTheListedRowsToThePortal)
+{
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->Szolg.ESzamlazas = true;
+    f->SzamlaFajtaBeallitas(QLatin1Char(' '));
+    EXPECT_FALSE(f->b_e_feladas->isVisibleTo(f.get()));
+    QList<int> kodok;
+    QString hiba;
+    SzamList::ESzamlaIsmeteltFeladasProc = [&](TDataSet* d, const QString& kulcs) {
+        for (d->First(); !d->Eof(); d->Next())
+            kodok << d->FieldByName(kulcs)->AsInteger();
+    };
+    SzamList::ESzamlaLetoltesiInfokProc = [&] { return hiba; };
+    f->SzamlaFajtaBeallitas(QLatin1Char(' '));
+    EXPECT_TRUE(f->b_e_feladas->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->b_e_szamla_letoltesi_infok_qw->isVisibleTo(f.get()));
+    f->ClearFilter();
+    f->cbKiegyenlites->setChecked(true);
+    f->btnStartClick();
+    f->b_e_feladasClick();
+    EXPECT_EQ(kodok.size(), f->SQL->RecordCount());
+    EXPECT_FALSE(kodok.isEmpty());
+    {
+        TDialogScript script;
+        script.Expect(L("A e-számla letöltési információk frissítése sikerült! Kérem, hogy frissítse a nézetet is!"), L("OK"),
+                      TDialogScript::Exact);
+        f->b_e_szamla_letoltesi_infok_qwClick();
+        hiba = L("A portál nem érhető el.");
+        script.Expect(hiba, L("OK"), TDialogScript::Exact);
+        f->b_e_szamla_letoltesi_infok_qwClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    SzamList::ESzamlaIsmeteltFeladasProc = nullptr;
+    SzamList::ESzamlaLetoltesiInfokProc = nullptr;
+}
+
 // At the installation whose ERP is an IFS system the proforma list offers
 // the posting of the selected proforma; an earlier successful posting is
 // asked about first, and "Nem" sends nothing.
