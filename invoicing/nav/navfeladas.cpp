@@ -56,6 +56,28 @@ void Sor(QStringList& Naplo, const QString& Szoveg)
 
 QString Dupla(const QString& s) { return u'"' + s + u'"'; }
 
+// A reporting attempt's row: who, which invoice, the decision and its
+// reason; every time column the server's time.
+TNav_trans_mezok Kiserlet(int Nyomda, int Ceg, int User, int SzamlaKod, const QString& Szamlaszam,
+                          const QDateTime& Most, bool Feladando, const QString& Indok, bool Teszt,
+                          const QString& Verzio, const QString& Muvelet)
+{
+    TNav_trans_mezok m;
+    m.nyomda_kod = Nyomda;
+    m.ceg_kod = Ceg;
+    m.user_kod = User;
+    m.szamfo_kod = SzamlaKod;
+    m.szamlaszam = Szamlaszam;
+    m.x_ins_user = m.x_mod_user = User;
+    m.x_ins_date = m.x_mod_date = m.utolso_lekerdezes_ideje = m.kuldesideje = Most;
+    m.feladando = Feladando;
+    m.feladas_indoka = Indok;
+    m.teszt_feladas = Teszt;
+    m.verzio = Verzio;
+    m.muvelet = Muvelet;
+    return m;
+}
+
 }  // namespace
 
 QDateTime NAVUTCIdo()
@@ -79,20 +101,9 @@ bool NAVNemBekuldendoRogzites(int SzamlaKod, int Nyomda, int Ceg, int User, cons
         const QDateTime most = SzerverIdo();
         TervixNaplo::Naploz(QStringLiteral("Szerver idő: ") + IdoSzoveg(most));
         TervixNaplo::Naploz(QStringLiteral("Tranzakciós rekordok beszúrása."));
-        TNav_trans_mezok m;
-        m.nyomda_kod = Nyomda;
-        m.ceg_kod = Ceg;
-        m.user_kod = User;
-        m.szamfo_kod = SzamlaKod;
-        m.szamlaszam = sz.daSzamlaszam();
+        TNav_trans_mezok m = Kiserlet(Nyomda, Ceg, User, SzamlaKod, sz.daSzamlaszam(), most, false, Indok, Teszt,
+                                      Verzio, Muvelet);
         m.statusz = QStringLiteral("nembekuldendo");
-        m.x_ins_user = m.x_mod_user = User;
-        m.x_ins_date = m.x_mod_date = m.utolso_lekerdezes_ideje = m.kuldesideje = most;
-        m.feladando = false;
-        m.feladas_indoka = Indok;
-        m.teszt_feladas = Teszt;
-        m.verzio = Verzio;
-        m.muvelet = Muvelet;
         NAVTranzRekordLetrehozas(m);
         Szamlaszam = m.szamlaszam;
         TervixNaplo::Naploz(QStringLiteral("Nem beküldendő számla rögzítés vége."));
@@ -172,22 +183,11 @@ int NAVSzamlaKuldes(const QString& Token, const QString& Indok, int Nyomda, int 
         QDateTime most = SzerverIdo();
         KliensNaplo << QStringLiteral("QW idő: ") + IdoSzoveg(most);
         TervixNaplo::Naploz(QStringLiteral("Tranzakciós rekordok beszúrása."));
-        TNav_trans_mezok m;
-        m.nyomda_kod = Nyomda;
-        m.ceg_kod = Ceg;
-        m.user_kod = User;
+        TNav_trans_mezok m =
+            Kiserlet(Nyomda, Ceg, User, SzamlaKod, Szamlaszam, most, true, Indok, Teszt, Verzio, Muvelet);
         m.supplieradoszam = Adoszam;
-        m.szamfo_kod = SzamlaKod;
-        m.szamlaszam = Szamlaszam;
         m.kuldottxml = Xml;
         m.statusz = QStringLiteral("bekuldendo");
-        m.x_ins_user = m.x_mod_user = User;
-        m.x_ins_date = m.x_mod_date = m.utolso_lekerdezes_ideje = m.kuldesideje = most;
-        m.feladando = true;
-        m.feladas_indoka = Indok;
-        m.teszt_feladas = Teszt;
-        m.verzio = Verzio;
-        m.muvelet = Muvelet;
         m.kapcsoltszamla = Kapcsoltszamla;
         const int kod = NAVTranzRekordLetrehozas(m);
         const auto Tortenet = [&](const QString& Statusz, const QString& Indok2, const QString& Valasz) {
