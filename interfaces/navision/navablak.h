@@ -8,6 +8,7 @@
 // into the window the outer one opened.
 
 #include "framework/tervixnaplo.h"
+#include "ui_navablak.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -21,7 +22,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
-class TfrmTervixNavisionInterface : public QDialog {
+class TfrmTervixNavisionInterface : public QDialog, public Ui::TfrmTervixNavisionInterface {
     Q_OBJECT
 public:
     explicit TfrmTervixNavisionInterface(QWidget* Owner);
@@ -41,14 +42,6 @@ public:
     // The estimate label ("Várható befejezés: hh:nn:ss"), shown while running.
     void SetEstimate(const QString& Text);
 
-    QProgressBar* pbStatus = nullptr;
-    QLabel* labStatus = nullptr;
-    QPlainTextEdit* memLog = nullptr;
-    QLabel* labElapsed = nullptr;
-    QLabel* labEstimated = nullptr;
-    QPushButton* b_Rendben = nullptr;
-    QPushButton* cxButton3 = nullptr;
-    QPushButton* b_Megsem = nullptr;
     QTimer* Timer1 = nullptr;
 
 protected:
