@@ -10,6 +10,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -32,7 +33,7 @@ namespace CikkKiutalasForm {
 
 namespace {
 
-double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
+using TervixRovid::R4;
 
 // Finished-goods packages on the high-bay lists.
 constexpr int MagasraktarKaruCsomag = 3;

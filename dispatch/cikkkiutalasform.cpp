@@ -11,6 +11,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/grid/cxgrid.h"
@@ -22,7 +23,7 @@ namespace CikkKiutalasForm {
 
 namespace {
 
-double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
+using TervixRovid::R4;
 
 const char* const ListaSql =
     "select rt.kod, rt.rendelfej, rt.cikk, p.company, rf.kelt, rf.megrendelesszam, rf.szallitas_datuma,"

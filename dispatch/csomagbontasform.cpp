@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
@@ -35,7 +36,7 @@ namespace {
 
 int FUtolsoCsomag = 0;
 
-double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
+using TervixRovid::R4;
 
 std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, int aKod)
 {

@@ -8,6 +8,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
@@ -25,7 +26,7 @@ using keszarubelso::Nyit;
 
 namespace {
 
-double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
+using TervixRovid::R4;
 QString Szam(double X) { return FormatFloat(QStringLiteral(",0.####"), X); }
 
 }  // namespace

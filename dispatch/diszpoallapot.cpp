@@ -11,6 +11,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
@@ -36,8 +37,8 @@ namespace {
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
 
-QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
-const QString CR = QStringLiteral("\r");
+using TervixRovid::Tr;
+using TervixRovid::CR;
 
 QVariant Ertek(const QString& Sql, const QVariantList& P)
 {
@@ -52,7 +53,7 @@ std::unique_ptr<TTervixQuery> Sor(const QString& Sql, int Kod)
     return q;
 }
 
-QString S(TDataSet* D, const char* Mezo) { return D->FieldByName(QString::fromLatin1(Mezo))->AsString(); }
+using TervixRovid::S;
 int I(TDataSet* D, const char* Mezo) { return D->FieldByName(QString::fromLatin1(Mezo))->AsInteger(); }
 double F(TDataSet* D, const char* Mezo) { return D->FieldByName(QString::fromLatin1(Mezo))->AsFloat(); }
 

@@ -18,6 +18,7 @@
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "hooks/dispatchhooks.h"
 #include "jobbag/taskadiszpo.h"
 #include "platform/db/dataset.h"
@@ -36,10 +37,7 @@
 
 namespace {
 
-QString Tr(const QString& S)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(S);
-}
+using TervixRovid::Tr;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
@@ -20,7 +21,7 @@ namespace {
 
 const QString Magyarorszag = QStringLiteral("Magyarország/Hungary");
 
-TField* Fd(TDataSet* D, const char* Nev) { return D->FieldByName(QString::fromLatin1(Nev)); }
+using TervixRovid::Fd;
 QString S(TDataSet* D, const char* Nev) { return Fd(D, Nev)->AsString(); }
 
 void Beir(TDataSet* D, const char* Nev, const QVariant& V)

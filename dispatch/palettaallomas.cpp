@@ -4,6 +4,7 @@
 #include "dispatch/palettafajl.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -15,7 +16,7 @@ namespace PalettaAllomas {
 
 namespace {
 
-QString Tr(const QString& S) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(S); }
+using TervixRovid::Tr;
 
 QString Szam(TField* F) { return QString::number(F->AsFloat(), 'g', 15); }
 

@@ -6,6 +6,7 @@
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
+using TervixRovid::Tr;
 
 QString Mezo(TDataSet* d, const char* Nev)
 {

@@ -7,6 +7,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-TField* Fd(TDataSet* D, const char* Nev) { return D->FieldByName(QString::fromLatin1(Nev)); }
+using TervixRovid::Fd;
 int I(TDataSet* D, const char* Nev) { return Fd(D, Nev)->AsInteger(); }
 
 QVariant Ertek(TField* f)

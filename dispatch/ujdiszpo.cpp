@@ -5,6 +5,7 @@
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
@@ -26,7 +27,7 @@ std::function<QDate()> MaiNap = [] { return QDate::currentDate(); };
 
 namespace {
 
-QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
+using TervixRovid::Tr;
 
 std::unique_ptr<TTervixQuery> Sor(const QString& Sql, int Kod)
 {

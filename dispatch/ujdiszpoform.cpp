@@ -12,6 +12,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixnevdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "partners/partcimek.h"
 #include "partners/partner.h"
@@ -41,7 +42,7 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
 QVariant Ertek(TField* f)
 {

@@ -16,6 +16,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixlocalappstore.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/inifile.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
@@ -57,10 +58,10 @@ std::function<void(int Szam, const QString& PdfFajl)> SzallitoNyomtatasProc;
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
-const QString CR = QStringLiteral("\r");
+using TervixRovid::Ford;
+using TervixRovid::CR;
 
-TField* Fd(TDataSet* D, const char* Nev) { return D->FieldByName(QString::fromLatin1(Nev)); }
+using TervixRovid::Fd;
 QString S(TDataSet* D, const char* Nev) { return Fd(D, Nev)->AsString(); }
 int I(TDataSet* D, const char* Nev) { return Fd(D, Nev)->AsInteger(); }
 double F(TDataSet* D, const char* Nev) { return Fd(D, Nev)->AsFloat(); }

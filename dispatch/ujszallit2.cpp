@@ -11,6 +11,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-TField* Fd(TDataSet* D, const char* Nev) { return D->FieldByName(QString::fromLatin1(Nev)); }
+using TervixRovid::Fd;
 
 void Beir(TDataSet* D, const char* Nev, const QVariant& V)
 {

@@ -9,6 +9,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/pgtransaction.h"
@@ -41,7 +42,7 @@ namespace karucsomag_listaform {
 
 namespace {
 
-double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
+using TervixRovid::R4;
 
 void Uzenet(const QString& aSzoveg) { frmTervixMsgDialog::TervixShowMessage(aSzoveg); }
 

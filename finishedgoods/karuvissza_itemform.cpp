@@ -7,6 +7,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
@@ -37,7 +38,7 @@ namespace KaruVissza_ItemForm {
 namespace {
 
 QString Esc(const QString& s) { return s.toHtmlEscaped(); }
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 QString Datum(TField* f)
 {
     return f->IsNull() ? QString() : FormatDateTime(QStringLiteral("yyyy.mm.dd."), f->AsDateTime());

@@ -12,6 +12,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/pgtransaction.h"
@@ -35,7 +36,7 @@ std::function<void(int aSzallFej)> RaktarkoziSzallitoNyomtatasProc;
 
 namespace {
 
-double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
+using TervixRovid::R4;
 
 int UjCsomag(int aCikk, int aRaktar, int aRakhely, double aMennyiseg, double aBeszar, const QString& aCsomagszam,
              const QString& aKulsoMegrendelesszam, const QString& aTaskaszam, int aBeszallito, const QVariant& aPaletta,

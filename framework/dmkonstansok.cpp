@@ -9,6 +9,7 @@
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixszotarcds.h"
 #include "framework/tvpx_ifaces.h"
 #include "platform/core/codepage.h"
@@ -864,10 +865,7 @@ struct TCol {
     int Size;
 };
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 void Define(TKXClientDataSet* ds, std::initializer_list<TCol> cols)
 {

@@ -3,6 +3,7 @@
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
@@ -15,10 +16,7 @@ using namespace TervixCommonTools;
 
 namespace {
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 QString BoolText(bool v)
 {

@@ -1,6 +1,7 @@
 #include "framework/tervixdiszpodata.h"
 
 #include "framework/kxsimpletranstools.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 
@@ -16,10 +17,7 @@ const QString DiszpoSQL = QStringLiteral(
     " from szallit where szallit.taskaszam = :tsz and szallit.adattipus = 0"
     " order by szallit.datum, szallit.kod");
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 }  // namespace
 

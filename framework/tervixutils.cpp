@@ -7,6 +7,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/codepage.h"
 #include "platform/core/exactint.h"
 #include "platform/core/exceptions.h"
@@ -53,7 +54,7 @@ const char* const HonapNevek[] = {"január", "február", "március", "április",
                                   "július", "augusztus", "szeptember", "október", "november",
                                   "december"};
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 bool IsEnglishLetterOrDigit(QChar c)
 {

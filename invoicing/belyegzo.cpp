@@ -4,6 +4,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
@@ -13,7 +14,7 @@
 #include "platform/core/utf8.h"
 
 namespace {
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 }  // namespace
 
 TBelyegzoForm::TBelyegzoForm(QObject* AOwner) : TTervixDevExForm(AOwner)

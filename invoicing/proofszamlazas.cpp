@@ -3,6 +3,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/db/disablecontrols.h"
@@ -18,8 +19,8 @@
 #include "platform/core/utf8.h"
 
 namespace {
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
-bool VanSor(const TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::Ford;
+using TervixRovid::VanSor;
 }  // namespace
 
 namespace ProofSzamlazas {

@@ -4,6 +4,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/datetime.h"
 #include "platform/core/sysutils.h"
@@ -22,9 +23,9 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
-bool VanSor(const TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::VanSor;
 
 double Ertek(const TDataSet* d, const char* n)
 {

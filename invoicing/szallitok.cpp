@@ -7,6 +7,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixszotarcds.h"
 #include "framework/tervixutils.h"
 #include "platform/db/datasource.h"
@@ -23,7 +24,7 @@
 #include "platform/core/utf8.h"
 
 namespace {
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 }  // namespace
 
 namespace Szallitok {

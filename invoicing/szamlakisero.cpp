@@ -3,11 +3,13 @@
 #include "costing/editor/riportelemek.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/dmkonstansok.h"
+#include "framework/kxcdstools.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixnevdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
@@ -31,7 +33,7 @@ using TervixUtils::SzamFormazas;
 
 namespace {
 
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Ford;
 
 TField* Mezo(TDataSet* d, const char* n)
 {

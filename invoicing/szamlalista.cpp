@@ -2,6 +2,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/gui/guitools.h"
@@ -26,7 +27,7 @@ void TaskaSzamlai(const QString& Taskaszam, bool Proforma)
 }  // namespace SzamlaLista
 
 namespace {
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 }  // namespace
 
 TSzamlaListaForm::TSzamlaListaForm(QObject* AOwner) : TTervixDevExForm(AOwner)

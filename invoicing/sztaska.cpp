@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/taskaszamlara.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Ford;
 
 TField* Mezo(const TDataSet* d, const char* n) { return d->FindField(QString::fromLatin1(n)); }
 

@@ -5,6 +5,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "hooks/invoicinghooks.h"
 #include "invoicing/sztaska.h"
@@ -31,9 +32,9 @@ std::function<void(int Szam)> AlvallalkozasProc;
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
-bool VanSor(const TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::VanSor;
 
 QString Ertek(const TDataSet* d, const char* n)
 {

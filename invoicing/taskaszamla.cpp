@@ -9,6 +9,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "hooks/invoicinghooks.h"
 #include "hooks/quoteshooks.h"
@@ -54,9 +55,9 @@
 
 namespace {
 
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Ford;
 
-bool VanSor(const TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::VanSor;
 
 double Sz(const TDataSet* d, const char* n)
 {

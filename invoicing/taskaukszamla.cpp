@@ -3,6 +3,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "jobbag/taska.h"
 #include "platform/core/sysutils.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Ford;
 
 TDataSource* Forras(QObject* Owner, const char* Nev, TDataSet* D)
 {

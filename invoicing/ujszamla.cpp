@@ -8,6 +8,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixparamsunit.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "hooks/invoiceoutputhooks.h"
 #include "hooks/invoicinghooks.h"
 #include "invoicing/data/szdata.h"
@@ -72,7 +73,7 @@ bool UresErtek(const QVariant& v, bool Szam)
     return v.toDouble() == 0;
 }
 
-inline TField* F(const TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
+using TervixRovid::F;
 
 TField* Mezo(TDataSet* d, const char* Nev, TFieldType Tipus, int Meret = 0, TFieldKind Kind = fkData)
 {

@@ -6,6 +6,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixszotarcds.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
+using TervixRovid::F;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "jobbag/folykeres.h"
 #include "jobbag/taska.h"
@@ -43,7 +44,7 @@
 
 namespace {
 
-QString Tr(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Tr;
 
 const char* const StilusProp = "tvxStilus";
 

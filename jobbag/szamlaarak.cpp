@@ -3,6 +3,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/taska.h"
 #include "jobbag/ujtaskaszamla.h"
 #include "platform/core/exceptions.h"
@@ -19,20 +20,11 @@
 
 namespace {
 
-TField* F(TDataSet* d, const char* n)
-{
-    return d->FieldByName(QString::fromLatin1(n));
-}
+using TervixRovid::F;
 
-bool VanSor(TDataSet* d)
-{
-    return d && d->Active() && !d->IsEmpty();
-}
+using TervixRovid::VanSor;
 
-QString Ford(const QString& s)
-{
-    return TervixCommonTools::CrossTrans(s);
-}
+using TervixRovid::Ford;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "ui/guidatamodule.h"
 
@@ -20,7 +21,7 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Ford;
 
 // The item's picture: an 8 x 8 square of the state's colour, framed in
 // black (in white when the colour is black).

@@ -1,4 +1,5 @@
 #include "jobbag/taska.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/taskacikk.h"
 
 #include "communication/followup/todolezaras.h"
@@ -51,8 +52,8 @@ unsigned ErintettTodoTipusok = 0;
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Fd;
+using TervixRovid::Ford;
 QString IgenNem(bool b) { return b ? L("igen") : L("nem"); }
 bool Jog(int Kod) { return TervixJogok::VanJogosultsag(Kod); }
 

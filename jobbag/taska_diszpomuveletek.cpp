@@ -6,6 +6,7 @@
 #include "communication/followup/todolezaras.h"
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/taskadiszpo.h"
 #include "platform/db/fields.h"
 #include "platform/gui/forms.h"
@@ -23,7 +24,7 @@ std::function<void(int)> TaskaGyartaskoziPalettaiProc;
 
 namespace {
 
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::VanSor;
 int Szam(TDataSet* Taska) { return Taska->FieldByName(L("szam"))->AsInteger(); }
 
 }  // namespace

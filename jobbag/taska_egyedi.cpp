@@ -2,6 +2,7 @@
 #include "jobbag/taska.h"
 
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/fields.h"
 
 #include <cmath>
@@ -10,7 +11,7 @@
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+using TervixRovid::Fd;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "framework/tervixformunit.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/ujtaska.h"
 #include "partners/taskakereses.h"
 #include "platform//db/fields.h"
@@ -40,9 +41,9 @@ namespace Taska {
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Fd;
+using TervixRovid::VanSor;
+using TervixRovid::Ford;
 QString Hiba(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 void Visszagorgetes(TPgTransaction& tr)

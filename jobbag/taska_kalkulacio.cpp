@@ -15,6 +15,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "partners/partner.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
@@ -43,9 +44,9 @@ std::function<bool(TDataSet*, int, int, bool)> TaskaMunkaCsereProc;
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Fd;
+using TervixRovid::VanSor;
+using TervixRovid::Ford;
 
 void Ujranyitas(TDataSet* d)
 {

@@ -16,6 +16,7 @@
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tvpx_ifaces.h"
 #include "jobbag/sapvisszajelzes.h"
@@ -63,9 +64,9 @@ namespace Taska {
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Fd;
+using TervixRovid::VanSor;
+using TervixRovid::Ford;
 QString IgenNem(bool b) { return b ? L("igen") : L("nem"); }
 
 // The tree's rows are 3 pixels higher than the default.

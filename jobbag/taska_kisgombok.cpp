@@ -3,6 +3,7 @@
 // about the job bag and its dispatch lines, template messages, and the
 // windows of other subsystems on the job bag.
 #include "jobbag/taska.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/lezaraslog.h"
 #include "jobbag/sabuzenet.h"
 #include "jobbag/taskainzert.h"
@@ -56,9 +57,9 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Fd;
+using TervixRovid::VanSor;
+using TervixRovid::Ford;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The job-bag editor's actions that change whom the job bag is for: the
 // partner and contact change and the switch to the job bag's quote.
 #include "jobbag/taska.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/taskaklise.h"
 
 #include "communication/messages/tervixajanlatdata.h"
@@ -23,7 +24,7 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+using TervixRovid::Fd;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixuserdata.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -36,8 +37,8 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::Fd;
+using TervixRovid::VanSor;
 
 // The page tree's pictures, 16 x 16, by image index: 1 page, 2 problem,
 // 4 info, 5 list, 6 done, 7 not needed, 8 messages, 9 files, 10 invoice,

@@ -10,6 +10,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "partners/taskakereses.h"
 #include "platform//db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -34,9 +35,9 @@ namespace Taska {
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Fd;
+using TervixRovid::VanSor;
+using TervixRovid::Ford;
 
 // The job bag's own to-do rows, editable (the editor's list is a join).
 std::unique_ptr<TTervixQuery> SajatTodok(int Szam)

@@ -11,6 +11,7 @@
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
@@ -41,8 +42,8 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Fd;
+using TervixRovid::Ford;
 QString Q(const QString& s) { return L("\"") + s + L("\""); }
 
 // The values of a dataset's current record in edit, to be put back when the

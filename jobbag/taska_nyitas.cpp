@@ -6,6 +6,7 @@
 #include "communication/followup/problemak.h"
 #include "communication/followup/todolezaras.h"
 #include "costing/editor/munka.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/taskadiszpo.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/kalkmotor.h"
@@ -44,8 +45,8 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Fd;
+using TervixRovid::Ford;
 QString IgenNem(bool b) { return b ? L("igen") : L("nem"); }
 bool Jog(int Kod) { return TervixJogok::VanJogosultsag(Kod); }
 using TQ = std::unique_ptr<TTervixQuery>;

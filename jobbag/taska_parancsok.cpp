@@ -7,6 +7,7 @@
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/taskadiszpo.h"
 #include "jobbag/taskafolyamat.h"
 #include "jobbag/taskahataridok.h"
@@ -49,8 +50,8 @@ std::function<void(const QString&)> ProofOraProc;
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::Fd;
+using TervixRovid::VanSor;
 
 // The dispatch-list to-do (type 3) is touched.
 void DiszpoTodoErintett()

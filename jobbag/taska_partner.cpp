@@ -12,6 +12,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixuserdata.h"
 #include "hooks/invoicinghooks.h"
 #include "platform/core/exceptions.h"
@@ -35,9 +36,9 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::Fd;
+using TervixRovid::Ford;
+using TervixRovid::VanSor;
 
 }  // namespace
 

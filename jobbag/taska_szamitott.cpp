@@ -9,6 +9,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -24,8 +25,8 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Fd;
+using TervixRovid::Ford;
 QString Idezett(const QString& s) { return L("'") + s + L("'"); }
 
 // One-row sum of a bound statement; 0 for none or null.

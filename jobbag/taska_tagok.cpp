@@ -4,6 +4,7 @@
 // box, the subcontractor list and the material charges, and the message
 // that brings the editor to the front.
 #include "jobbag/taska.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/vqnxtv.h"
 
 #include "framework/nyomdaprofil.h"
@@ -43,8 +44,8 @@ std::function<bool(bool, int, int, const QPoint&)> TagPLAllapotPopupProc;
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::Fd;
+using TervixRovid::VanSor;
 
 // The message the editor posts to itself when shown (13369).
 constexpr QEvent::Type ElorehozasEsemeny = QEvent::Type(QEvent::User + 13369);

@@ -14,6 +14,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tvpx_ifaces.h"
 #include "partners/partcimek.h"
 #include "platform/core/datetime.h"
@@ -83,9 +84,9 @@ bool Taska_Minosites_Ellenorzes(const QString& Minosites, QString& Hiba)
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Fd;
+using TervixRovid::VanSor;
+using TervixRovid::Ford;
 
 void Szerkesztes(TDataSet* d)
 {

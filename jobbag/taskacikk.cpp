@@ -1,4 +1,5 @@
 #include "jobbag/taskacikk.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/taskaklisediszpo.h"
 
 #include "framework/frmtervixmsgdialog.h"
@@ -35,20 +36,11 @@ namespace {
 
 QPointer<TTaskaCikkForm> GForm;
 
-TField* F(TDataSet* d, const char* n)
-{
-    return d->FieldByName(QString::fromLatin1(n));
-}
+using TervixRovid::F;
 
-bool VanSor(TDataSet* d)
-{
-    return d && d->Active() && !d->IsEmpty();
-}
+using TervixRovid::VanSor;
 
-QString Ford(const QString& s)
-{
-    return TervixCommonTools::CrossTrans(s);
-}
+using TervixRovid::Ford;
 
 // The list of a job bag's lines with their stock, finished-goods and
 // receipt figures.

@@ -10,6 +10,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "jobbag/taskafolyamat.h"
 #include "platform/core/datetime.h"
@@ -38,11 +39,11 @@ namespace TaskaDiszpo {
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using TervixRovid::CR;
 
-QString Tr(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Tr;
 
-TField* F(TDataSet* D, const char* Nev) { return D->FieldByName(QString::fromLatin1(Nev)); }
+using TervixRovid::F;
 
 QString Hiba(const std::exception& e)
 {

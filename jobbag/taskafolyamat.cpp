@@ -8,6 +8,7 @@
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -24,11 +25,11 @@ namespace TaskaFolyamat {
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using TervixRovid::CR;
 
-QString Tr(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Tr;
 
-TField* F(TDataSet* D, const char* Nev) { return D->FieldByName(QString::fromLatin1(Nev)); }
+using TervixRovid::F;
 
 QVariant Ertek(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertekek)
 {

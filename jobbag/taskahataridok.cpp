@@ -5,6 +5,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/datetime.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -18,7 +19,7 @@ namespace TaskaHataridok {
 
 namespace {
 
-TField* F(TDataSet* D, const char* Nev) { return D->FieldByName(QString::fromLatin1(Nev)); }
+using TervixRovid::F;
 
 // Re-times the to-dos of the kind; a date left empty moves nothing.
 bool Igazitas(TDataSet* Todo, int Csoport, TField* Datum)

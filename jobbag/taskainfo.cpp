@@ -11,6 +11,7 @@
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
 #include "jobbag/ujiso.h"
@@ -44,7 +45,7 @@ using TervixNaplo::NaplozHiba;
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(QString::fromUtf8(s)); }
+using TervixRovid::Ford;
 
 QString FelhasznaloNev(int Kod)
 {

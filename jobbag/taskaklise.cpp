@@ -6,6 +6,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixszotarcds.h"
 #include "framework/tervixutils.h"
 #include "jobbag/batchinfo.h"
@@ -28,8 +29,8 @@
 
 namespace {
 
-inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::F;
+using TervixRovid::VanSor;
 
 QString SzotarErtek(const char* Jelzo, int Kod)
 {

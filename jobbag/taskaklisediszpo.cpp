@@ -2,6 +2,7 @@
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
@@ -24,10 +25,7 @@ namespace {
 
 QPointer<TTaskaKliseDiszpoForm> GForm;
 
-TField* F(TDataSet* d, const char* n)
-{
-    return d->FieldByName(QString::fromLatin1(n));
-}
+using TervixRovid::F;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
 #include "jobbag/taskadiszpo.h"
@@ -25,8 +26,8 @@
 #include "platform/core/utf8.h"
 
 namespace {
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(QString::fromUtf8(s)); }
-TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromUtf8(n)); }
+using TervixRovid::Ford;
+using TervixRovid::F;
 void Szerkesztes(TDataSet* d)
 {
     if (d->State() == dsBrowse)

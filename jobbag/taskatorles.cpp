@@ -7,6 +7,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/taskafolyamat.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -24,7 +25,7 @@ namespace TaskaTorles {
 
 namespace {
 
-QString Tr(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+using TervixRovid::Tr;
 
 bool VanSor(const QString& Sql, const QVariant& Ertek)
 {

@@ -6,6 +6,7 @@
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/inifile.h"
 #include "platform/db/fields.h"
 #include "platform/core/utf8.h"
@@ -24,10 +25,7 @@ QPointer<TUjTaskaForm> GUjTaska;
 
 constexpr int JelzoHossz = 20;
 
-QString Ford(const QString& s)
-{
-    return TervixCommonTools::CrossTrans(s);
-}
+using TervixRovid::Ford;
 
 QString Jelzok()
 {

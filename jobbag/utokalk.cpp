@@ -11,6 +11,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
 #include "hooks/stockhooks.h"
@@ -29,8 +30,7 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
-QString Ford(const char* s) { return Ford(QString::fromUtf8(s)); }
+using TervixRovid::Ford;
 
 const QString Sorveg = QStringLiteral("\r\n");
 

@@ -1,5 +1,6 @@
 #include "partners/crmemail.h"
 
+#include "framework/tervixrovid.h"
 #include "platform/archive/compoundfile.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
@@ -25,7 +26,7 @@ namespace CrmEmail {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 QString SorvegekCRLF(QString s)
 {

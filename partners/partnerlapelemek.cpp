@@ -17,6 +17,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixnevdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixszotarcds.h"
 #include "framework/tervixutils.h"
 #include "partners/boritek.h"
@@ -93,10 +94,7 @@ void FuggoMentes(TDataSet* D)
         D->Post();
 }
 
-bool VanSor(TDataSet* D)
-{
-    return D && D->Active() && !D->IsEmpty();
-}
+using TervixRovid::VanSor;
 
 int Kod(TDataSet* D, const char* Mezo)
 {

@@ -3,6 +3,7 @@
 #include "communication/mail/mailsecret.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
 #include "platform/core/sysutils.h"
@@ -740,7 +741,7 @@ void TTervix_BisNode_IFace_Object::Kredit_Felhasznalas_Lekerese(int& oFizetett, 
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 QString D(const QVariant& v)
 {

@@ -6,6 +6,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
@@ -23,10 +24,10 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
-bool VanSor(TDataSet* d) { return d->Active() && !d->IsEmpty(); }
-TField* F(TDataSet* d, const char* m) { return d->FieldByName(L(m)); }
+using TervixRovid::VanSor;
+using TervixRovid::F;
 
 }  // namespace
 

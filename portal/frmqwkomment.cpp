@@ -3,6 +3,7 @@
 #include "framework/dmskin.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/taska.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixszotarcds.h"
 #include "framework/tervixutils.h"
 #include "platform/core/datetime.h"
@@ -22,9 +23,9 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
-bool VanSor(TDataSet* d) { return d->Active() && !d->IsEmpty(); }
+using TervixRovid::VanSor;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/eszamlaelado.h"
 #include "invoicing/output/sajatszamlaxml.h"
@@ -37,7 +38,7 @@ namespace qw_eszamla {
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using TervixRovid::CR;
 
 TPgConnection* Kapcsolat()
 {

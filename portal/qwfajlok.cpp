@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixrekorddata.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
 #include "partners/partner.h"
@@ -37,7 +38,7 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
 // State, title, customer and job-bag number from the file's portal order
 // when it has one, else from its job bag.
@@ -69,7 +70,7 @@ QString UzenetekSQL()
                " qw_komment.kod desc");
 }
 
-bool VanSor(TDataSet* d) { return d->Active() && !d->IsEmpty(); }
+using TervixRovid::VanSor;
 QString Sz(TDataSet* d, const char* m) { return d->FieldByName(L(m))->AsString(); }
 int Egesz(TDataSet* d, const char* m) { return d->FieldByName(L(m))->AsInteger(); }
 

@@ -3,6 +3,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
 // The program's yes/no question with the warning icon.
 bool Kerdes(const char* Szoveg) { return frmTervixMsgDialog::TervixQuestion(Ford(Szoveg), -1, nullptr, false, 48); }

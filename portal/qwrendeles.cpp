@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "jobbag/taska.h"
 #include "partners/taskakereses.h"
@@ -36,7 +37,7 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 QString E(const QString& s) { return s.toHtmlEscaped(); }
 QString Q(const QString& s) { return u'"' + E(s) + u'"'; }
 

@@ -4,6 +4,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "jobbag/taska.h"
 #include "jobbag/ujtaska.h"
 #include "platform/core/datetime.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
 TPgConnection* C() { return DefaultPgConnection(); }
 

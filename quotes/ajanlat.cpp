@@ -28,6 +28,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "partners/crmlista.h"
 #include "partners/partner.h"
@@ -105,7 +106,7 @@ QString Ford(const QString& s)
     return t ? t->CrossTransEx(s) : s;
 }
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(QLatin1String(n)); }
+using TervixRovid::Fd;
 
 TAjanlatForm* GAjanlatForm = nullptr;
 int GNyitottAjanlat = -1;

@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
@@ -34,7 +35,7 @@ using QuotesAdat::Lekerdezes;
 using QuotesAdat::Mentes;
 using QuotesAdat::Szerkesztesbe;
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+using TervixRovid::Fd;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
@@ -33,7 +34,7 @@ namespace {
 using QuotesAdat::Lekerdezes;
 using QuotesAdat::Mentes;
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+using TervixRovid::Fd;
 
 int Exec(const QString& Sql, const QStringList& Nevek, const QVariantList& Ertekek)
 {

@@ -5,6 +5,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
@@ -23,9 +24,9 @@ namespace AjanlatVerziok {
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(QLatin1String(n)); }
+using TervixRovid::Fd;
 
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::VanSor;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "quotes/autokalk.h"
 
+#include "framework/tervixrovid.h"
 #include "platform/db/disablecontrols.h"
 #include "quotes/ajanlathivasok.h"
 #include "quotes/autokalktagvalasztas.h"
@@ -69,7 +70,7 @@ bool FeltetelTeljesul(int Ertek, const QString& Relacio, int Mihez)
 
 namespace {
 
-TField* F(const TDataSet* ds, const char* nev) { return ds->FieldByName(QLatin1String(nev)); }
+using TervixRovid::F;
 
 // The rows of the SQL copied into the in-memory table (its structure too).
 void Betolt(TClientDataSet* Cel, const QString& SQL, const QStringList& Nevek = {}, const QVariantList& Ertekek = {})

@@ -1,5 +1,6 @@
 #include "quotes/tvxconajanlatkeres.h"
 
+#include "framework/tervixrovid.h"
 #include "platform/db/disablecontrols.h"
 #include "quotes/ajanlathivasok.h"
 #include "quotes/tvxconajanlattagok.h"
@@ -45,7 +46,7 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-TField* F(const TDataSet* ds, const char* nev) { return ds->FieldByName(QLatin1String(nev)); }
+using TervixRovid::F;
 
 void Exec(const QString& SQL, const QVariantList& Ertekek) { GlobalPgConnection->ExecSQL(SQL, Ertekek); }
 

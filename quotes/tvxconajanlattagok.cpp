@@ -1,5 +1,6 @@
 #include "quotes/tvxconajanlattagok.h"
 
+#include "framework/tervixrovid.h"
 #include "quotes/ajanlathivasok.h"
 
 #include "costing/editor/munka.h"
@@ -26,7 +27,7 @@ namespace {
 
 // The part editor of the technology, as the calculation editor opens it.
 void TagSzerkesztes(int Tag, int Tech) { Munka::GetMunkaForm()->EditTagList->Execute(Tag, Tech, false); }
-TField* F(const TDataSet* ds, const char* nev) { return ds->FieldByName(QLatin1String(nev)); }
+using TervixRovid::F;
 
 // The technology when exactly one is enabled, else -1.
 int EgyetlenTechnologia()

@@ -7,7 +7,8 @@ Reads the given C++ sources (the .cpp files of one target) and prints one
 line per source, "<batch> <source>": the batch it compiles in. Sources that
 declare the same file-local name (anonymous namespace, `static`,
 namespace-scope `const`/`constexpr`, an unnamed enum's constants, a macro)
-in the same namespace never share a batch, nor do a source declaring a name
+in the same namespace (or one at file scope and one in a named namespace)
+never share a batch, nor do a source declaring a name
 and one bringing the same name to that namespace by a using-declaration (or
 two bringing different entities of one name): such names would clash or,
 worse, overload each other silently; a batch holds at most BATCH sources, in
@@ -259,6 +260,16 @@ def cached_namespace_names():
     return found
 
 
+def bare(names):
+    """The names declared at file scope."""
+    return {n for n in names if "::" not in n}
+
+
+def unqualified(names):
+    """The last part of the names declared inside a named namespace."""
+    return {n.rsplit("::", 1)[-1] for n in names if "::" in n}
+
+
 def main(args):
     if not args or not args[0].isdigit() or int(args[0]) < 1:
         print("usage: unity-batches.py BATCH SOURCE...", file=sys.stderr)
@@ -286,6 +297,11 @@ def main(args):
                 return False
         if names & batch["names"] or names & batch["imports"].keys() or imports.keys() & batch["names"]:
             return False
+        # A file-local name at file scope and one of that name in a named
+        # namespace meet as well: argument-dependent lookup from inside the
+        # namespace finds both and calls them ambiguous.
+        if unqualified(names) & batch["bare"] or bare(names) & batch["unqualified"]:
+            return False
         return all(batch["imports"].get(name, qualified) == qualified for name, qualified in imports.items())
 
     for path in args[1:]:
@@ -297,9 +313,12 @@ def main(args):
                 break
         else:
             index = len(batches)
-            batches.append({"names": set(), "imports": {}, "polluted": set(), "count": 0, "open": True})
+            batches.append({"names": set(), "imports": {}, "polluted": set(), "count": 0, "open": True,
+                            "bare": set(), "unqualified": set()})
         batch = batches[index]
         batch["names"] |= names
+        batch["bare"] |= bare(names)
+        batch["unqualified"] |= unqualified(names)
         batch["imports"].update(imports)
         batch["count"] += 1
         # A directive reaches every later source of the batch in its namespace.

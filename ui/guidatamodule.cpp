@@ -17,6 +17,7 @@
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixprojectdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixuserdata.h"
 #include "framework/tervixutils.h"
@@ -55,12 +56,9 @@ QPointer<TGuiAdatmodul> GuiAdatmodul;
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using TervixRovid::CR;
 
-QString Tr(const QString& s)
-{
-    return TervixCommonTools::CrossTrans(s);
-}
+using TervixRovid::Tr;
 
 QString Hiba(const std::exception& e)
 {

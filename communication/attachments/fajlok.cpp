@@ -15,6 +15,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixnevdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
 #include "installer/cloud/masolas.h"
@@ -65,13 +66,10 @@ using TervixNaplo::NaplozHiba;
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CR;
+using TervixRovid::CRLF;
 
-QString Tr(const QString& Text)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(Text);
-}
+using TervixRovid::Tr;
 
 QString UserNev()
 {
@@ -85,10 +83,7 @@ QString Hibaszoveg(const std::exception& e)
 
 using MailHibakezeles::Guarded;
 
-bool VanSor(TDataSet* ds)
-{
-    return ds && ds->Active() && !ds->IsEmpty();
-}
+using TervixRovid::VanSor;
 
 QString Mezo(TDataSet* ds, const char* Nev)
 {

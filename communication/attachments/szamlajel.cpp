@@ -4,16 +4,14 @@
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/sysutils.h"
 
 namespace szamlajel {
 
 namespace {
 
-QString Tr(const QString& Text)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(Text);
-}
+using TervixRovid::Tr;
 
 }  // namespace
 

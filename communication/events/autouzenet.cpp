@@ -8,6 +8,7 @@
 #include "framework/tervixnevdata.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/variants.h"
@@ -23,7 +24,7 @@ namespace AutoUzenet {
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using TervixRovid::CR;
 
 QString CsereMinden(const QString& Text, const QString& Minta, const QString& Ertek)
 {

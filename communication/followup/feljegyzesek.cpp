@@ -7,6 +7,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixprojectdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixuserdata.h"
 #include "framework/tervixutils.h"
@@ -31,7 +32,7 @@ using TervixCommonTools::CrossTrans;
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using TervixRovid::CR;
 
 // The message record of a project: owner, customer, contact, "P:" heading.
 void ProjektLevelAdatok(TervixCommonTools::TAutoUzenetRekord& Record, int ProjektKod)

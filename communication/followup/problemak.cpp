@@ -9,6 +9,7 @@
 #include "framework/tervixnevdata.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixuserdata.h"
 #include "framework/tervixutils.h"
@@ -39,7 +40,7 @@ namespace Problemak {
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using TervixRovid::CR;
 
 QString Hibaszoveg(const std::exception& e)
 {

@@ -6,6 +6,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/layoutcontrol.h"
@@ -55,7 +56,7 @@ const QString TodoOraOpcio = QStringLiteral("Tervix.TaskaTeendok.Ora");
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using TervixRovid::CR;
 constexpr int TodoAutologTipus = 8;
 
 struct TTipusAlap {

@@ -2,6 +2,7 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
-const QString CR = QStringLiteral("\r");
+using TervixRovid::F;
+using TervixRovid::CR;
 
 // Kinds whose letters have the text fields and a dictionary.
 bool SablonSzovegesTipus(int Tipus) { return Tipus != 4 && Tipus != 5; }

@@ -9,6 +9,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/datetime.h"
 #include "platform/core/sysutils.h"
@@ -47,7 +48,7 @@ std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, const QString& Para
 
 double F(const TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsFloat(); }
 int I(const TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsInteger(); }
-QString S(const TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
+using TervixRovid::S;
 bool B(const TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsBoolean(); }
 // The whole part of a size, weight or count.
 double Egesz(double x) { return std::isfinite(x) ? std::trunc(x) : 0; }

@@ -19,6 +19,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
@@ -56,10 +57,7 @@ TDataSet* AktMunka = nullptr;
 
 namespace {
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 QPointer<TMunkaForm> MunkaForm;
 

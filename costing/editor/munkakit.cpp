@@ -13,6 +13,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
@@ -45,7 +46,7 @@ namespace {
 
 constexpr int NincsSajatja = -99;
 
-TField* Fd(TDataSet* d, const char* Nev) { return d->FieldByName(QString::fromLatin1(Nev)); }
+using TervixRovid::Fd;
 double F(TDataSet* d, const char* Nev) { return Fd(d, Nev)->AsFloat(); }
 
 QString Ford(const QString& s)

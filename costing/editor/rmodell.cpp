@@ -4,6 +4,7 @@
 #include "costing/editor/riportelemek.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
@@ -25,7 +26,7 @@ TQRBand* Fejsav(TQuickRep* Report, const QString& Nev)
 }
 
 QString F(TDataSet* d, const char* n) { return FloatToStr(d->FieldByName(L(n))->AsFloat()); }
-QString S(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
+using TervixRovid::S;
 
 }  // namespace
 

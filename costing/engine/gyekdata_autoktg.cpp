@@ -7,6 +7,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-TField* Fd(TDataSet* DS, const char* Name) { return DS->FieldByName(L(Name)); }
+using TervixRovid::Fd;
 void Ir(TDataSet* DS, const char* Name, const QVariant& Value) { Fd(DS, Name)->SetAsVariant(Value); }
 
 // The ZUP condition of installation 325: the company-0 users see the ZUP

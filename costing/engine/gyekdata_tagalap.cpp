@@ -7,6 +7,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-TField* Fd(TDataSet* DS, const char* Name) { return DS->FieldByName(L(Name)); }
+using TervixRovid::Fd;
 void Ir(TDataSet* DS, const char* Name, const QVariant& Value) { Fd(DS, Name)->SetAsVariant(Value); }
 
 // A winding mode belongs to a group when it occurs in the group's text; an

@@ -4,6 +4,7 @@
 #include "framework/dmskin.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -22,7 +23,7 @@ namespace Attekercseles {
 
 namespace {
 
-QString Tr(const QString& s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s); }
+using TervixRovid::Tr;
 
 // The count's query: its pieces one tab apart, two before "inner" and "where".
 QString SzamSQL()

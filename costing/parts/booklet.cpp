@@ -7,6 +7,7 @@
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/datasource.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
@@ -34,18 +35,12 @@ bool B(TDataSet* d, const char* Mezo)
     return d->FieldByName(QLatin1String(Mezo))->AsBoolean();
 }
 
-QString S(TDataSet* d, const char* Mezo)
-{
-    return d->FieldByName(QLatin1String(Mezo))->AsString();
-}
+using TervixRovid::S;
 
 bool Regisztralva = false;
 QPointer<TBookletForm> Dialogus;
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 }  // namespace
 

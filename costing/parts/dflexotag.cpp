@@ -22,6 +22,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -52,7 +53,7 @@ using TagSzerkeszto::TTagSzerkesztoLeiras;
 
 namespace {
 
-QString Tr(const QString& s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s); }
+using TervixRovid::Tr;
 TField* Mezo(TDataSet* d, const char* Nev) { return d->FieldByName(L(Nev)); }
 double F(TDataSet* d, const char* Nev) { return Mezo(d, Nev)->AsFloat(); }
 bool B(TDataSet* d, const char* Nev) { return Mezo(d, Nev)->AsBoolean(); }

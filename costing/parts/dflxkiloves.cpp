@@ -4,6 +4,7 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -25,10 +26,7 @@ using FlexoGeometria::TDigitTagErtekek;
 
 namespace {
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 double Szam(TDataSet* d, const char* Mezo)
 {

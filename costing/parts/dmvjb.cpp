@@ -4,6 +4,7 @@
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
 #include "platform/core/strutils.h"
@@ -18,10 +19,7 @@
 
 namespace {
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 void Uzenet(QStringList& Uzenetek, const QString& Szoveg)
 {

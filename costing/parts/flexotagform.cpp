@@ -26,6 +26,7 @@
 #include "framework/tervixformdevexunit.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -73,10 +74,7 @@ using TagSzerkeszto::TTagSzerkesztoLeiras;
 
 namespace {
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 void Szerkesztesbe(TDataSet* d)
 {

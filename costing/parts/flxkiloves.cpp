@@ -5,6 +5,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -36,10 +37,7 @@ using FlexoGeometria::TKilovesTagErtekek;
 
 namespace {
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 double Szam(TDataSet* d, const char* Mezo)
 {

@@ -3,6 +3,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -19,10 +20,7 @@
 
 namespace {
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 double Szam(TDataSet* d, const char* Mezo)
 {

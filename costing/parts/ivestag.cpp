@@ -23,6 +23,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
@@ -62,10 +63,7 @@ std::function<void(TTagSzerkesztoAlap& P)> TagEllenorzesProc = AlapTagEllenorzes
 
 namespace {
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 void Ir(TDataSet* d, const char* Mezo, const QVariant& Ertek)
 {

@@ -11,6 +11,7 @@
 #include "framework/kxsimpletranstools.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -33,7 +34,7 @@ using TagSzerkeszto::Tiltas;
 
 namespace {
 
-QString Tr(const QString& s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s); }
+using TervixRovid::Tr;
 
 bool Ures(TDataSet* t, const char* Mezo) { return t->FieldByName(L(Mezo))->IsNull(); }
 

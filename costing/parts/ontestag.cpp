@@ -7,6 +7,7 @@
 #include "costing/parts/infotag.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/layoutcontrol.h"
@@ -34,7 +35,7 @@ namespace {
 
 double F(TDataSet* d, const char* m) { return d->FieldByName(L(m))->AsFloat(); }
 bool B(TDataSet* d, const char* m) { return d->FieldByName(L(m))->AsBoolean(); }
-QString S(TDataSet* d, const char* m) { return d->FieldByName(L(m))->AsString(); }
+using TervixRovid::S;
 
 bool Szerkesztes(const TDataSet* d) { return d->State() == dsEdit || d->State() == dsInsert; }
 

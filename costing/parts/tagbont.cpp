@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -22,10 +23,7 @@ namespace TagBont {
 
 namespace {
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 int Egesz(TDataSet* d, const char* Mezo)
 {

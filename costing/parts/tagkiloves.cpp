@@ -4,6 +4,7 @@
 #include "costing/editor/nezetform.h"
 #include "costing/parts/tagszerkesztoalap.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 
@@ -13,10 +14,7 @@ namespace TagKiloves {
 
 namespace {
 
-bool VanSor(TDataSet* Tag)
-{
-    return Tag && Tag->Active() && !Tag->IsEmpty();
-}
+using TervixRovid::VanSor;
 
 // The view's columns as they stand, to tell whether it wrote anything.
 QVariantList Allapot(TDataSet* Tag)

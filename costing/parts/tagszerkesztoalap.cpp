@@ -9,6 +9,7 @@
 #include "framework/tervixformdevexunit.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -26,10 +27,7 @@ namespace TagSzerkeszto {
 
 namespace {
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 bool Szerkesztes(const TDataSet* d)
 {

@@ -17,6 +17,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/datasource.h"
@@ -39,10 +40,7 @@ namespace TekercsesTag {
 
 namespace {
 
-QString Tr(const QString& s)
-{
-    return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s);
-}
+using TervixRovid::Tr;
 
 bool VanMezo(TDataSet* d, const char* Mezo)
 {

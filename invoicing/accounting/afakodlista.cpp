@@ -3,6 +3,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixrovid.h"
 #include "invoicing/registers/vtszform.h"
 #include "platform/core/utf8.h"
 #include "platform/db/clientdataset.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
 // The codes are kept as text (up to 10 characters); a list of number codes
 // is checked for numbers when saved.

@@ -2,6 +2,7 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixrovid.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/accounting/kiegyenlites.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
 // The voucher number of the last transfer entered, for the program run.
 QString& UtolsoBankszam()

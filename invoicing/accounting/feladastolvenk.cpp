@@ -4,6 +4,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "invoicing/accounting/octx_tablak.h"
 #include "invoicing/data/szdata.h"
 #include "platform/core/codepage.h"
@@ -45,7 +46,7 @@ std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, TDateTime Tol, TDat
     return q;
 }
 
-QString S(const TDataSet* q, const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsString(); }
+using TervixRovid::S;
 int I(const TDataSet* q, const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsInteger(); }
 
 // A date in the files' form, "yyyy.mm.dd." (empty for none).

@@ -4,6 +4,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
 // What is typed into the number search comes out in capitals.
 class TNagybetus : public QValidator {

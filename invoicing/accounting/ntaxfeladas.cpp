@@ -5,6 +5,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "invoicing/accounting/octx_tablak.h"
 #include "invoicing/accounting/tervixapi_novitax.h"
 #include "invoicing/registers/vtszform.h"
@@ -28,7 +29,7 @@ std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, int Kod)
     return q;
 }
 
-QString S(const TDataSet* q, const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsString(); }
+using TervixRovid::S;
 double D(const TDataSet* q, const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsFloat(); }
 QDateTime Ido(const TDataSet* q, const char* m)
 {

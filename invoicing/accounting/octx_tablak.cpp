@@ -4,6 +4,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
@@ -36,7 +37,7 @@ std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, int Kod)
     return q;
 }
 
-QString S(const TDataSet* q, const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsString(); }
+using TervixRovid::S;
 int I(const TDataSet* q, const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsInteger(); }
 QVariant V(const TDataSet* q, const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsVariant(); }
 QVariant Datum(const TDataSet* q, const char* m)

@@ -4,6 +4,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "interfaces/ifs/ifs_interface.h"
 #include "interfaces/ifs/ifs_tervix_interface.h"
@@ -43,7 +44,7 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
 bool FMasolatJelNelkul = false;
 

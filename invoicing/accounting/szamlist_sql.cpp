@@ -6,6 +6,7 @@
 #include "framework/dmkonstansok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/utf8.h"
@@ -19,7 +20,7 @@ namespace {
 
 using Parok = std::vector<std::pair<QString, QString>>;
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
 QString Idezve(const QString& s)
 {

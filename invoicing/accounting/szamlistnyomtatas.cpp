@@ -3,6 +3,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixuserdata.h"
 #include "invoicing/data/szdata.h"
 #include "platform/core/sysutils.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
 const char* const Forint = "# ### ##0";
 

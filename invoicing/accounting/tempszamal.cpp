@@ -3,6 +3,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/utf8.h"
 #include "platform/db/datasource.h"
@@ -15,7 +16,7 @@
 #include <memory>
 
 namespace {
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 }  // namespace
 
 TTempSzamalForm::TTempSzamalForm(QObject* AOwner) : TTervixDevExForm(AOwner)

@@ -4,6 +4,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/nav/nav2018.h"
 #include "invoicing/nav/navfeladas.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 QColor MemoSzin(Tervix_NAV_2018::TNAVMemoSzin Szin)
 {

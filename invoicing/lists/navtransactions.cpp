@@ -3,6 +3,7 @@
 #include "base/kxmswintools.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/nav/tervixnav2018.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 QString JsonSzoveg(const QJsonValue& v)
 {

@@ -4,6 +4,7 @@
 #include "framework/tervixcds.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixrovid.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/nav/nav2018.h"
@@ -26,7 +27,7 @@ using kxsystools::BoolToYesNo;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 TPgConnection* Kapcsolat()
 {

@@ -2,6 +2,7 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixrovid.h"
 #include "hooks/invoiceoutputhooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/nav/nav2018.h"
@@ -16,7 +17,7 @@ namespace NavInit {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 void Uzen(const QString& Szoveg)
 {

@@ -2,6 +2,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/net/httpclient.h"
 
@@ -17,7 +18,7 @@ namespace Tervix_NAV_2018 {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 const QString Vonal = QString(20, u'-');
 
 // A JSON value with the members of its objects in the text's order

@@ -4,6 +4,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixrovid.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/output/eszamlaelado.h"
@@ -20,8 +21,7 @@
 
 namespace {
 
-QString Tr(const QString& s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(s); }
-QString Tr(const char* s) { return Tr(L(s)); }
+using TervixRovid::Tr;
 
 TQRLabel* Felirat(TQRBand* B, double X, double Y, double W, double H, std::function<QString()> Szoveg,
                   Qt::Alignment Igazitas = Qt::AlignLeft, double Pont = 8, bool Felkover = false)

@@ -7,6 +7,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "invoicing/output/rszamlaalap.h"
 #include "invoicing/output/szamlaelrendezes.h"
 #include "jobsheets/rmontirvazlatok.h"
@@ -26,7 +27,7 @@ namespace szamlanyomtatas {
 
 namespace {
 
-QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
+using TervixRovid::Tr;
 QString IgenNem(bool b) { return b ? L("igen") : L("nem"); }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
-bool VanSor(TDataSet* d) { return d->Active() && !d->IsEmpty(); }
+using TervixRovid::VanSor;
 
 }  // namespace
 

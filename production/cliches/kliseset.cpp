@@ -8,6 +8,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixszotarcds.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
+using TervixRovid::F;
 using StancFunkciok::RacsNezet;
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "partners/partner.h"
 #include "platform/core/sysutils.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
+using TervixRovid::F;
 
 // The request ticks of the letter: record field, column, tick, text in the letter.
 struct TKeres {

@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixszotarcds.h"
 #include "framework/tervixutils.h"
 #include "partners/partner.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
+using TervixRovid::F;
 
 // Truncates towards zero after nudging by 0.01 away from it.
 double TruncEltolva(double v) { return v >= 0 ? std::trunc(v + 0.01) : std::trunc(v - 0.01); }

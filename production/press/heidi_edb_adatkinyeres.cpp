@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/fields.h"
 
@@ -19,7 +20,7 @@ namespace heidi_adatok {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 std::unique_ptr<TTervixQuery> Lekerdezes(const QString& SQL, const QStringList& Nevek, const QVariantList& Ertekek)
 {

@@ -9,6 +9,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
@@ -32,7 +33,7 @@ using TervixNaplo::NaplozHiba;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 QString Opcio(const char* Nev) { return heidi_level1_ex::Opcio + QLatin1String(Nev); }
 QString IgenNem(bool B) { return B ? QStringLiteral("igen") : QStringLiteral("nem"); }
 

@@ -1,6 +1,7 @@
 #include "production/press/heidi_level1.h"
 
 #include "framework/tervixnaplo.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "production/press/heidi_edb_adatkinyeres.h"
 #include "production/press/heidi_shared.h"
@@ -16,7 +17,7 @@ using TervixNaplo::Naploz;
 namespace heidi_level1 {
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 QString Mappa(const QString& M) { return QDir::cleanPath(M) + u'/'; }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
+using TervixRovid::F;
 
 // Decoded onto a white bitmap of the picture's size.
 QImage AlakFeherre(const QString& FajlNev, const char* Formatum)

@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixuserdata.h"
 #include "framework/tervixutils.h"
 #include "platform/db/datasource.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using TervixRovid::CR;
 
 TervixCommonTools::TAutoUzenetRekord StancUzenetRekord(int Esemeny, const QString& Szoveg, const QString& Cim,
                                                       int KategKod)

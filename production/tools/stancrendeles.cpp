@@ -12,6 +12,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixuserdata.h"
 #include "framework/tervixutils.h"
 #include "partners/partner.h"
@@ -37,8 +38,8 @@
 
 namespace {
 
-inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
-const QString CR = QStringLiteral("\r");
+using TervixRovid::F;
+using TervixRovid::CR;
 
 // The letter record's fields stored in stancrendeles under the same name.
 constexpr const char* CRendelesMezok[] = {"fej",       "vege",  "memo",        "partner", "nev",   "stanckod",

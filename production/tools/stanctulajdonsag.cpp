@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-inline TField* F(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
+using TervixRovid::F;
 
 QString SortoresNelkul(QString s) { return s.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')); }
 

@@ -3,6 +3,7 @@
 #include "communication/mail/mailsecret.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
 #include "platform/core/sysutils.h"
@@ -58,7 +59,7 @@ using Papyrus40::WarehouseStockType;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 const QString HitelesitesiGond = QStringLiteral("Hitelesítési gond. Esetleg hibás jelszó?");
 
 QString ReadSecret(const TIniFile& ini, const QString& iniFile, const QString& section, const QString& key)

@@ -8,6 +8,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "partners/nevek.h"
 #include "platform/core/exceptions.h"
@@ -38,7 +39,7 @@ namespace PapyrusCikkInfoV40 {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 const QString Megszakitva = QStringLiteral("A Papyrus bejelentkezés megszakításra került!");
 
 // The sign-in of the program run.

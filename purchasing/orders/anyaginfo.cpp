@@ -7,6 +7,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -34,7 +35,7 @@ namespace AnyagInfo {
 
 namespace {
 
-TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+using TervixRovid::F;
 
 // The right that makes and changes supplementary charges.
 constexpr int cPotutalvanyJog = 1865;

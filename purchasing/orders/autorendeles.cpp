@@ -1,5 +1,6 @@
 #include "purchasing/orders/autorendeles.h"
 
+#include "framework/tervixrovid.h"
 #include "purchasing/orders/anyagrendeles.h"
 #include "purchasing/orders/ujrendal.h"
 
@@ -24,7 +25,7 @@ const char* const TamogatasEmailCim = "tamogatas@tervixpro.hu";
 
 namespace {
 
-TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+using TervixRovid::F;
 
 std::unique_ptr<TTervixQuery> Szerkesztheto(const char* aSql, const char* aKulcs)
 {

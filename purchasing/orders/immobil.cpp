@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/datasource.h"
@@ -41,7 +42,7 @@ QString& CsoportKod()
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 bool Virel() { return TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda251Kod()); }
 

@@ -1,5 +1,6 @@
 #include "purchasing/orders/jovo.h"
 
+#include "framework/tervixrovid.h"
 #include "purchasing/orders/ujrend.h"
 
 #include "base/kxdstools.h"
@@ -46,9 +47,9 @@ namespace Jovo {
 
 namespace {
 
-QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
+using TervixRovid::Tr;
 void Log(const char* s) { TervixNaplo::Naploz(L(s)); }
-TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+using TervixRovid::F;
 double Fl(TDataSet* d, const char* n) { return F(d, n)->AsFloat(); }
 
 // Delivered is the first state no longer open.

@@ -8,6 +8,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixnevdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -48,7 +49,7 @@ std::function<bool(TUjRendForm*)> ElektronikusRendelesProc;
 
 namespace {
 
-TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+using TervixRovid::F;
 
 int HalozatiKod(int aPartner)
 {

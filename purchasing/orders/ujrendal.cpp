@@ -1,5 +1,6 @@
 #include "purchasing/orders/ujrendal.h"
 
+#include "framework/tervixrovid.h"
 #include "purchasing/orders/beszerzesprofil.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
@@ -33,9 +34,9 @@ std::function<bool(int&)> CikkValasztasProc;
 
 namespace {
 
-QString Tr(const char* s) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(L(s)); }
+using TervixRovid::Tr;
 
-TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+using TervixRovid::F;
 
 void Szerkesztes(TDataSet* d)
 {

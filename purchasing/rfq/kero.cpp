@@ -8,6 +8,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixuserdata.h"
 #include "framework/tervixutils.h"
 #include "framework/nyomdaprofil.h"
@@ -33,8 +34,8 @@
 
 namespace {
 
-TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-QString S(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
+using TervixRovid::F;
+using TervixRovid::S;
 
 // An option text as an HTML paragraph unless it is HTML already.
 QString HtmlBekezdes(const QString& s)

@@ -3,6 +3,7 @@
 #include "communication/attachments/fajlok.h"
 #include "communication/letters/tervixlevel.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "platform/db/datasource.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::F;
+using TervixRovid::VanSor;
 
 // A partner list for a filter combo, started on its first partner.
 void PartnerCombo(TcxLookupComboBox* Combo, TTervixQuery* Partnerek, TDataSource* Source)

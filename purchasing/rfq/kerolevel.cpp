@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnevdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
@@ -23,7 +24,7 @@ namespace {
 
 QString Esc(const QString& s) { return s.toHtmlEscaped(); }
 QString HtmlVagyEsc(const QString& s) { return TervixUtils::IsHTMLSzoveg(s) ? s : Esc(s); }
-QString S(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
+using TervixRovid::S;
 QString E(TDataSet* d, const char* n) { return Esc(S(d, n)); }
 bool B(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsBoolean(); }
 QString Szam(TDataSet* d, const char* n) { return FloatToStr(d->FieldByName(L(n))->AsFloat()); }

@@ -5,6 +5,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -25,10 +26,10 @@
 
 namespace {
 
-QString S(TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
-TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+using TervixRovid::S;
+using TervixRovid::F;
 
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::VanSor;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "hooks/dispatchhooks.h"
 #include "platform/core/datetime.h"
 #include "platform/core/sysutils.h"
@@ -22,7 +23,7 @@ namespace {
 
 using TervixNaplo::Naploz;
 
-QString S(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n))->AsString(); }
+using TervixRovid::S;
 
 // A letter's date text and time text as one moment; invalid without a date.
 QDateTime Idopont(const QString& Datum, const QString& Ido)

@@ -6,6 +6,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
 #include "jobbag/taska.h"
@@ -23,9 +24,9 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
-TField* F(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+using TervixRovid::F;
 QString S(TDataSet* d, const char* n) { return F(d, n)->AsString(); }
 // A text of the database as it goes into the letter.
 QString E(TDataSet* d, const char* n) { return S(d, n).toHtmlEscaped(); }

@@ -23,6 +23,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixuserdata.h"
 #include "framework/tervixutils.h"
 #include "partners/partnerracs.h"
@@ -83,7 +84,7 @@ using QuotesAdat::Lekerdezes;
 using QuotesAdat::Mentes;
 using QuotesAdat::Szerkesztesbe;
 
-TField* Fd(const TDataSet* d, const char* n) { return d->FieldByName(QString::fromUtf8(n)); }
+using TervixRovid::Fd;
 QString S(const TDataSet* d, const char* n) { return Fd(d, n)->AsString(); }
 int I(const TDataSet* d, const char* n) { return Fd(d, n)->AsInteger(); }
 double D(const TDataSet* d, const char* n) { return Fd(d, n)->AsFloat(); }

@@ -2,6 +2,7 @@
 
 #include "framework/tervixcommontools.h"
 #include "framework/nyomdaprofil.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
@@ -16,7 +17,7 @@ namespace {
 double F(const TDataSet* V, const char* Nev) { return V->FieldByName(QLatin1String(Nev))->AsFloat(); }
 void SetF(TDataSet* V, const char* Nev, double X) { V->FieldByName(QLatin1String(Nev))->SetAsFloat(X); }
 void SetS(TDataSet* V, const char* Nev, const QString& S) { V->FieldByName(QLatin1String(Nev))->SetAsString(S); }
-QString Tr(const QString& S) { return TervixCommonTools::CrossTrans(S); }
+using TervixRovid::Tr;
 
 void Szerkesztes(TDataSet* V)
 {

@@ -1,5 +1,6 @@
 #include "stock/documents/bevet_stornozas.h"
 
+#include "framework/tervixrovid.h"
 #include "stock/documents/keszletcikkszolgaltatasok.h"
 #include "stock/documents/stornomaradek.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
@@ -31,8 +32,8 @@ using TervixNaplo::NaplozHiba;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-QString S(const char* Text) { return QString::fromUtf8(Text); }
+using TervixRovid::CRLF;
+using TervixRovid::S;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "stock/documents/bizonylat.h"
 
+#include "framework/tervixrovid.h"
 #include "stock/documents/cikkcsomagbizrendalabontas.h"
 #include "stock/documents/keszletcikkszolgaltatasok.h"
 #include "stock/engine/tervixbizonylatmentes.h"
@@ -46,11 +47,11 @@ using TervixNaplo::NaplozHiba;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 QPointer<TBizonylatForm> GSzerkeszto;
 
-QString S(const char* Text) { return QString::fromUtf8(Text); }
+using TervixRovid::S;
 
 }  // namespace
 

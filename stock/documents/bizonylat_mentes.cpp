@@ -5,6 +5,7 @@
 
 #include "stock/documents/bizonylat.h"
 
+#include "framework/tervixrovid.h"
 #include "stock/engine/tervixbizonylatmentes.h"
 
 #include "framework/frmtervixmsgdialog.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-QString S(const char* Text) { return QString::fromUtf8(Text); }
+using TervixRovid::S;
 
 // The editor's lines as the engine takes them; the cursor is left on the first.
 std::vector<TKeszletTetel> Tetel_Ertekek(TDataSet* Bizal)

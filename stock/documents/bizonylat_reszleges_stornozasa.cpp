@@ -1,5 +1,6 @@
 #include "stock/documents/bizonylat_reszleges_stornozasa.h"
 
+#include "framework/tervixrovid.h"
 #include "platform/db/disablecontrols.h"
 #include "stock/documents/keszletcikkszolgaltatasok.h"
 #include "stock/documents/stornomaradek.h"
@@ -36,8 +37,8 @@ using TervixNaplo::NaplozHiba;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-QString S(const char* Text) { return QString::fromUtf8(Text); }
+using TervixRovid::CRLF;
+using TervixRovid::S;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "stock/documents/cikkcsomagbizrendalabontas.h"
 
+#include "framework/tervixrovid.h"
 #include "platform/db/disablecontrols.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkonstansok.h"
@@ -35,7 +36,7 @@ namespace {
 
 using TervixCommonTools::Kerekit4Tizedes;
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 }  // namespace
 

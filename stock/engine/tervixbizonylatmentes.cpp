@@ -4,6 +4,7 @@
 
 #include "stock/engine/tervixbizonylatmentes.h"
 
+#include "framework/tervixrovid.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixkeszletrutinok.h"
@@ -35,8 +36,8 @@ namespace TervixBizonylatMentes {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-QString S(const char* Text) { return QString::fromUtf8(Text); }
+using TervixRovid::CRLF;
+using TervixRovid::S;
 
 const char* const MentesiHiba = "Az adott bizonylat rögzítése nem sikerült. A hibaüzenet: ";
 

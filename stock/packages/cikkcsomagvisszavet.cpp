@@ -1,5 +1,6 @@
 #include "stock/packages/cikkcsomagvisszavet.h"
 
+#include "framework/tervixrovid.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
@@ -30,10 +31,7 @@
 
 namespace {
 
-inline double R4(double x)
-{
-    return TervixCommonTools::Kerekit4Tizedes(x);
-}
+using TervixRovid::R4;
 void Naploz(const QString& s)
 {
     TervixNaplo::Naploz(s);

@@ -1,5 +1,6 @@
 #include "stock/packages/frmcsomagbontas.h"
 
+#include "framework/tervixrovid.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixcsomagoperator.h"
@@ -23,10 +24,7 @@
 
 namespace {
 
-inline double R4(double x)
-{
-    return TervixCommonTools::Kerekit4Tizedes(x);
-}
+using TervixRovid::R4;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "stock/items/charges/cikkcsomagkiadasmotor.h"
 
+#include "framework/tervixrovid.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/tervixcikkdata.h"
 #include "stock/engine/tervixcsomagkodok.h"
@@ -33,7 +34,7 @@
 namespace {
 
 void Log(const QString& s) { TervixNaplo::Naploz(s); }
-double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
+using TervixRovid::R4;
 
 // The job bag's one-line description: number, partner and title.
 QString TaskaSor(int aTaska)

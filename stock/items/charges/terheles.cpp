@@ -12,6 +12,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "jobbag/dmtaskapopupmenu.h"
 #include "jobbag/tagplallapot.h"
@@ -84,7 +85,7 @@ namespace {
 
 void Log(const QString& s) { TervixNaplo::Naploz(s); }
 void Log(const char* s) { TervixNaplo::Naploz(L(s)); }
-double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x); }
+using TervixRovid::R4;
 TPgConnection* Kapcsolat() { return GlobalPgConnection.data(); }
 
 // The one row of a statement with $n parameters; empty when there is none.
@@ -155,7 +156,7 @@ TKXDevexStyleList& PapirStilusok()
     return l;
 }
 
-TField* F(const TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+using TervixRovid::F;
 double Fl(const TDataSet* d, const char* n) { return F(d, n)->AsFloat(); }
 int In(const TDataSet* d, const char* n) { return F(d, n)->AsInteger(); }
 QString St(const TDataSet* d, const char* n) { return F(d, n)->AsString(); }

@@ -1,5 +1,6 @@
 #include "stock/items/charges/terhelesalabontas.h"
 
+#include "framework/tervixrovid.h"
 #include "platform/db/disablecontrols.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixcsomagoperator.h"
@@ -36,7 +37,7 @@
 namespace {
 
 void Log(const QString& s) { TervixNaplo::Naploz(s); }
-double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
+using TervixRovid::R4;
 
 const QString MentesHiba = QStringLiteral("A terhelés csomagok mentése nem sikerült. A hibaüzenet:\r");
 const QString MindenHely = QStringLiteral("* Bármelyik *");

@@ -1,5 +1,6 @@
 #include "stock/items/packages/tolvenk_festek_leltar.h"
 
+#include "framework/tervixrovid.h"
 #include "stock/documents/cikkcsomagbizrendalabontas.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/tervixcikkdata.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-inline double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x); }
+using TervixRovid::R4;
 void Naploz(const QString& s) { TervixNaplo::Naploz(s); }
 
 void Mozgas_Naplozasa(int aMozgas, int aElvart)

@@ -3,6 +3,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixlocalappstore.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/inifile.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/forms.h"
@@ -27,7 +28,7 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 const char* const cSzekcio = "OFFLINE_LEOLVASO";
 const char* const cKulcs = "MAPPA";
 // Files of this size and above are not the scanner's.

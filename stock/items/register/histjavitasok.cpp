@@ -2,6 +2,7 @@
 // order, partner, cost centre, reversals, the packages of a line and its
 // cutting or pallet sheet.
 #include "platform/core/restoreguard.h"
+#include "framework/tervixrovid.h"
 #include "stock/items/register/hist.h"
 
 #include "base/kxdstools.h"
@@ -37,7 +38,7 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 QString Pontokkal(const QDate& D) { return D.toString(QStringLiteral("yyyy.MM.dd")); }
 

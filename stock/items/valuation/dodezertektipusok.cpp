@@ -1,6 +1,7 @@
 #include "stock/items/valuation/dodezertektipusok.h"
 
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -8,7 +9,7 @@
 namespace DodezErtekTipusok {
 
 namespace {
-const QString CR = QStringLiteral("\r");
+using TervixRovid::CR;
 }
 
 void DodezErtekTipusokTabla(TClientDataSet* DataSet)

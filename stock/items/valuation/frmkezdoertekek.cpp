@@ -2,6 +2,7 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
@@ -34,7 +35,7 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using TervixRovid::CR;
 
 const QStringList cRendbenElemek = {L("* mind *"), L("Rendben levő"), L("Nincs rendben")};
 

@@ -8,6 +8,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
@@ -29,9 +30,9 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
-double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
+using TervixRovid::R4;
 
 QString DatumPontokkal(TDateTime D) { return FormatDateTime(QStringLiteral("yyyy.mm.dd"), D); }
 
@@ -365,7 +366,7 @@ bool NegativValtozik(const TBizalSor& Sor, double P, bool& N)
 }
 
 // The starting values: the last type-0 line before the start date.
-void KezdoErtekek(const std::vector<TBizalSor>& Sorok, TDateTime Datum, double& Q, double& A, bool& Talalt)
+void KezdoErtekekSorokbol(const std::vector<TBizalSor>& Sorok, TDateTime Datum, double& Q, double& A, bool& Talalt)
 {
     for (const TBizalSor& s : Sorok) {
         if (!(s.Datum < Datum))
@@ -519,7 +520,7 @@ void TTervixCikkErtekHalmozo::Halmoz_Tranzakcioban(bool HasznaljaEzeketIndulonak
         TDateTime D0 = 0;
         if (UtolsoDatum(FDatum, D0)) {
             ListaBeolvasas(D0, sorok);
-            KezdoErtekek(sorok, FDatum, Q, A, talalt);
+            KezdoErtekekSorokbol(sorok, FDatum, Q, A, talalt);
         }
     }
 
@@ -742,7 +743,7 @@ bool TTervixCikkErtekHalmozo::Cikkek_Csoportban(const QStringList& aCikkKodok, i
                 double Q = 0, A = 0;
                 bool talalt = false;
                 // Datum is -1 on the lines before the start, 0 on the others.
-                KezdoErtekek(k.Sorok, 0, Q, A, talalt);
+                KezdoErtekekSorokbol(k.Sorok, 0, Q, A, talalt);
                 k.Sorok.erase(std::remove_if(k.Sorok.begin(), k.Sorok.end(),
                                              [](const TBizalSor& s) { return s.Datum < 0; }),
                               k.Sorok.end());

@@ -8,6 +8,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "platform/core/currency.h"
@@ -29,7 +30,7 @@ namespace HurolFeladas {
 namespace {
 
 const QString TAB = QStringLiteral("\t");
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 std::optional<QString>& Konyvtar()
 {

@@ -4,6 +4,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
@@ -25,7 +26,7 @@ namespace KezdoErtekek {
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+using TervixRovid::CR;
 
 std::unique_ptr<TTervixQuery> Nyitas(const QString& SQL, const QStringList& Nevek, const QVariantList& Ertekek)
 {

@@ -1,5 +1,6 @@
 #include "stock/items/variant/frmcsomagbonto.h"
 
+#include "framework/tervixrovid.h"
 #include "stock/documents/dmvirel.h"
 #include "stock/items/variant/virelbizonylatdm.h"
 
@@ -26,10 +27,7 @@
 
 namespace {
 
-inline double R4(double x)
-{
-    return TervixCommonTools::Kerekit4Tizedes(x);
-}
+using TervixRovid::R4;
 inline bool Egesz(double x)
 {
     return std::trunc(x) == x;

@@ -1,5 +1,6 @@
 #include "stock/items/variant/frmuj_egyseg.h"
 
+#include "framework/tervixrovid.h"
 #include "stock/documents/dmvirel.h"
 #include "stock/items/variant/frmlokaciovalasztas.h"
 
@@ -22,10 +23,7 @@
 
 namespace {
 
-inline double R4(double x)
-{
-    return TervixCommonTools::Kerekit4Tizedes(x);
-}
+using TervixRovid::R4;
 
 constexpr int JogBeszerzesiAr = 83;
 

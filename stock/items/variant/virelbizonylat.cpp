@@ -1,5 +1,6 @@
 #include "stock/items/variant/virelbizonylat.h"
 
+#include "framework/tervixrovid.h"
 #include "platform/core/restoreguard.h"
 #include "platform/db/disablecontrols.h"
 #include "stock/documents/dmvirel.h"
@@ -54,9 +55,9 @@ std::function<bool(int&)> CikkekForm_Megjelenites;
 
 namespace {
 
-double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
+using TervixRovid::R4;
 
-TField* Fd(TDataSet* DS, const char* Nev) { return DS->FieldByName(QString::fromLatin1(Nev)); }
+using TervixRovid::Fd;
 
 bool Szerkesztes(TDataSet* DS) { return DS->State() == dsEdit || DS->State() == dsInsert; }
 

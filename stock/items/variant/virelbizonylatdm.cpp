@@ -1,5 +1,6 @@
 #include "stock/items/variant/virelbizonylatdm.h"
 
+#include "framework/tervixrovid.h"
 #include "platform/core/restoreguard.h"
 #include "platform/db/disablecontrols.h"
 #include "stock/items/valuation/halmozo.h"
@@ -26,9 +27,9 @@
 
 namespace {
 
-double R4(double X) { return TervixCommonTools::Kerekit4Tizedes(X); }
+using TervixRovid::R4;
 
-TField* Fd(TDataSet* DS, const char* Nev) { return DS->FieldByName(QString::fromLatin1(Nev)); }
+using TervixRovid::Fd;
 
 TPgConnection* Kapcsolat()
 {

@@ -1,6 +1,7 @@
 #include "stock/items/variant/virelcikkarmegallapito.h"
 
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
@@ -19,7 +20,7 @@ namespace Virel_Cikk_Ar_Megallapito {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 
 // The stock valuation's start: no voucher before it counts.
 const QDate KErtekelesKezdete(2013, 1, 1);

@@ -1,0 +1,33 @@
+#pragma once
+
+// Short helpers that many sources used to declare for themselves. Shared, the
+// sources declaring them can compile in one unity batch: a source brings the
+// ones it uses in by using-declarations (`using TervixRovid::Ford;`).
+
+#include "framework/tervixcommontools.h"
+#include "platform/core/utf8.h"
+#include "platform/db/dataset.h"
+
+#include <QString>
+
+namespace TervixRovid {
+
+// A text in the user's language.
+inline QString Ford(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+inline QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+inline QString Tr(const QString& s) { return TervixCommonTools::CrossTrans(s); }
+inline QString Tr(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+
+// A field of a data set by its name, and its text.
+inline TField* F(const TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+inline TField* Fd(const TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
+inline QString S(const TDataSet* d, const char* n) { return d->FieldByName(L(n))->AsString(); }
+inline QString S(const char* s) { return L(s); }
+inline bool VanSor(const TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+
+inline double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x); }
+
+inline const QString CRLF = QStringLiteral("\r\n");
+inline const QString CR = QStringLiteral("\r");
+
+} // namespace TervixRovid
