@@ -1,9 +1,9 @@
 // The reporting overview's seven page queries (the store's filters over a
 // period of invoice dates, all rows fetched) against the same filters as one
 // query that classifies every invoice of the period in one pass over its
-// nav_trans rows, in the same process; first on the schema's indexes, then
-// with an index on szamfo (cegkod, kelt) and a covering one on
-// nav_trans (szamfo_kod). Prints the time of both forms, their ratio, the
+// nav_trans rows, in the same process; first without the index on
+// szamfo (cegkod, kelt) and with a plain one on nav_trans (szamfo_kod), then
+// on the schema's indexes (that one, and the covering one on nav_trans). Prints the time of both forms, their ratio, the
 // rows per page of both (they must agree) and the plans.
 //
 // Creates the database bench_navlapok from schema/business (see benchdb.h)
@@ -194,11 +194,14 @@ int main(int argc, char** argv)
         const QDate ig = QDate(2020, 1, 1).addDays(szamlak / 300 / 2), tol = ig.addDays(-napok + 1);
         std::printf("bench_navlapok: %d invoices, %d nav_trans rows, period %s .. %s\n", szamlak, sorok,
                     qPrintable(tol.toString(Qt::ISODate)), qPrintable(ig.toString(Qt::ISODate)));
-        Kor("schema's indexes", tol, ig);
-        conn.ExecSQL(QStringLiteral("create index bench_szamfo_ceg_kelt on szamfo (cegkod, kelt);"
-                                    "create index bench_nav_trans_szamla on nav_trans (szamfo_kod)"
+        conn.ExecSQL(QStringLiteral("drop index nav_trans_szamfo; drop index ix_szamfo_ceg_kelt;"
+                                    "create index bench_nav_trans_szamla on nav_trans (szamfo_kod); analyze"));
+        Kor("without szamfo (cegkod, kelt), nav_trans (szamfo_kod) without its included columns", tol, ig);
+        conn.ExecSQL(QStringLiteral("drop index bench_nav_trans_szamla;"
+                                    "create index ix_szamfo_ceg_kelt on szamfo (cegkod, kelt);"
+                                    "create index nav_trans_szamfo on nav_trans (szamfo_kod)"
                                     " include (statusz, feladando, teszt_feladas, transaction_id); analyze"));
-        Kor("with szamfo (cegkod, kelt) and nav_trans (szamfo_kod) include (...)", tol, ig);
+        Kor("schema's indexes: szamfo (cegkod, kelt), nav_trans (szamfo_kod) include (...)", tol, ig);
         SetGlobalPgConnection(nullptr);
     });
 }

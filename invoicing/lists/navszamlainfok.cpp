@@ -3,6 +3,7 @@
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/lists/navszamlafeladas.h"
@@ -20,6 +21,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/grid/gridprint.h"
 #include "ui/frmgetvalue.h"
 #include "ui/kxdevextools.h"
 
@@ -28,7 +30,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using TervixRovid::CRLF;
 const char* const UjraFeladhato[] = {"nem besorolt", "nem feladandó", "nem befogadott", "[HIBÁS]"};
 
 // An invoice whose reporting attempt is still open must not be reported again.
@@ -124,6 +126,7 @@ Tfrm_NAV_Onl_Szamla_Infok::Tfrm_NAV_Onl_Szamla_Infok(QObject* AOwner)
     connect(btnFeladas, &QPushButton::clicked, this, [this] { btnFeladasClick(); });
     connect(btnTranzSzamla, &QPushButton::clicked, this, [] { NAV_Onl_Szamla_Infok::SzamlaszamTranzakciobol(); });
     connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
+    connect(btnNyomtatas, &QPushButton::clicked, this, [this] { btnNyomtatasClick(); });
     btnBezaras->SetModalResult(mrCancel);
 }
 
@@ -317,6 +320,17 @@ void Tfrm_NAV_Onl_Szamla_Infok::btnExportClick()
     QString fajl = QStringLiteral("NAV_") + TervixUtils::FajlnevTisztitas(l->Nev) + QStringLiteral("_")
                    + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".xls");
     kxdevextools::ExportGridToXlsAsk(l->Grid, fajl);
+}
+
+void Tfrm_NAV_Onl_Szamla_Infok::btnNyomtatasClick()
+{
+    TLapInfok* l = AktualisLap();
+    if (!l || !l->View)
+        throw Exception(QStringLiteral("Nem található az aktuális lap táblázata!"));
+    const QString formatum = QStringLiteral("yy.MM.dd");
+    FNyomtatas.Title = l->Nev + QStringLiteral(" [") + deKezdo->Date().toString(formatum) + QStringLiteral(" - ")
+                       + deVege->Date().toString(formatum) + QStringLiteral("]");
+    gridprint::PrintPreview(*l->View, FNyomtatas, this);
 }
 
 bool Tfrm_NAV_Onl_Szamla_Infok::eventFilter(QObject* Watched, QEvent* Event)

@@ -6,6 +6,7 @@
 // invoice that has no reporting attempt in process.
 
 #include "framework/tervixformdevexunit.h"
+#include "platform/grid/gridprint.h"
 #include "ui_navszamlainfok.h"
 
 #include <QDate>
@@ -69,6 +70,10 @@ public:
     void btnMegtekintesClick();
     void btnFeladasClick();
     void btnExportClick();
+    // The current page's grid in the print preview, titled with the page
+    // and the period.
+    void btnNyomtatasClick();
+    TGridPageSetup FNyomtatas;
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

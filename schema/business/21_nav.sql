@@ -31,7 +31,8 @@ CREATE TABLE nav_trans (
     uzenet                   text,
     megjegyzes               text
 );
-CREATE INDEX nav_trans_szamfo ON nav_trans (szamfo_kod);
+-- The overview's pages read an invoice's attempts from the index alone.
+CREATE INDEX nav_trans_szamfo ON nav_trans (szamfo_kod) INCLUDE (statusz, feladando, teszt_feladas, transaction_id);
 CREATE INDEX nav_trans_statusz ON nav_trans (statusz) WHERE feladando;
 CREATE INDEX nav_trans_tranzakcio ON nav_trans (ceg_kod, transaction_id);
 -- At most one open reporting attempt per invoice and test flag; a row in a

@@ -23,6 +23,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -301,6 +303,44 @@ TEST_F(NavSzamlaInfok, TheTransactionIdGivesItsInvoiceNumber)
     NAV_Onl_Szamla_Infok::SzamlaszamTranzakciobol();
     NAV_Onl_Szamla_Infok::SzamlaszamTranzakciobol();
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The preview of the current page: its rows, titled with the page and the period.
+TEST_F(NavSzamlaInfok, PrintShowsTheCurrentPagesRowsTitledWithThePeriod)
+{
+    Szamla("26/0001", 1, "feldolgozva", true, "TR0001");
+    Szamla("26/0002", 2, "feldolgozva_hibaval", true, "TR0002");
+    std::unique_ptr<Tfrm_NAV_Onl_Szamla_Infok, TFormDeleter> f(CreateForm<Tfrm_NAV_Onl_Szamla_Infok>(nullptr));
+    f->Megnyitas();
+    f->deKezdo->SetDate(QDate(2026, 12, 1));
+    f->deVege->SetDate(QDate(2026, 12, 20));
+    f->pcLapok->setCurrentWidget(f->LapNevvel(L("RENDBEN"))->Lap);
+    int oldalak = 0;
+    TDialogScript script;
+    script.ExpectForm(L("TGridPrintPreviewForm"), [&](TForm* p) {
+        oldalak = static_cast<TGridPrintPreviewForm*>(p)->Preview->pageCount();
+        return mrClose;
+    });
+    f->btnNyomtatas->click();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(oldalak, 1);
+    EXPECT_EQ(f->FNyomtatas.Title, L("RENDBEN [26.12.01 - 26.12.20]"));
+
+    // The painted page carries the title and the page's own invoice only.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(L("lap.pdf"));
+    gridprint::PrintGridToPdf(*f->AktualisLap()->View, f->FNyomtatas, pdf);
+    QProcess p;
+    p.start(L("pdftotext"), {L("-layout"), pdf, L("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString szoveg = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(szoveg.contains(L("RENDBEN [26.12.01 - 26.12.20]"))) << szoveg.toStdString();
+    EXPECT_TRUE(szoveg.contains(L("26/0001")));
+    EXPECT_FALSE(szoveg.contains(L("26/0002")));
 }
 
 }  // namespace

@@ -214,6 +214,60 @@ TEST_F(NavFeladas, Schema20PostsThroughTheGatewayAndRecordsEachAnswer)
               QStringLiteral("1"));
 }
 
+// A saved modification and a saved storno go to their own paths with the
+// original's number in the document.
+TEST_F(NavFeladas, Schema20PostsAModificationAndAStornoToTheirOwnPaths)
+{
+    Verzio("2.0");
+    AtjaroRendben();
+    FValaszok["/nav/v2.0/invoice/modify"] = R"({"status":"200","success":"true","transactionId":"T0002"})";
+    FValaszok["/nav/v2.0/invoice/storno"] = R"({"status":"200","success":"true","transactionId":"T0003"})";
+    const int alap = HufSzamla();
+    const QString szam =
+        Conn()->QueryValue(QStringLiteral("select szamlaszam from szamfo where kod = $1"), {alap}).toString();
+    auto Hivatkozo = [&](bool Storno) {
+        TervixSzamlaMentes::TSzamla h = Szamla(5, "HUF", "1");
+        h.Fej.Kapcsoltszamla = szam;
+        if (Storno)
+            h.Fej.Storno = true;
+        else
+            h.Fej.Tipus = 5;
+        h.Sorok = {Sor("Szórólap A5", "-1", "1000", "27")};
+        return Ment(h);
+    };
+    const struct {
+        bool Storno;
+        QByteArray Ut;
+        const char* Trid;
+    } Esetek[] = {{false, "/nav/v2.0/invoice/modify", "befogadva:T0002"},
+                  {true, "/nav/v2.0/invoice/storno", "befogadva:T0003"}};
+    for (const auto& e : Esetek) {
+        SCOPED_TRACE(e.Ut.constData());
+        FKapott.clear();
+        const int kod = Hivatkozo(e.Storno);
+        EXPECT_TRUE(NAVOnlineSzamlaFeladas(false, kod, true, QStringLiteral("ok"), true, true, false,
+                                           QStringLiteral("2.0"), false));
+        ASSERT_EQ(FKapott.size(), 3);
+        EXPECT_EQ(FKapott[2].first, e.Ut);
+        const QString xml = FKapott[2].second.queryItemValue(QStringLiteral("szamla"), QUrl::FullyDecoded);
+        EXPECT_TRUE(xml.contains(QStringLiteral("<originalInvoiceNumber>") + szam + QStringLiteral("</originalInvoiceNumber>")));
+        EXPECT_EQ(Sorok(kod).first(), QLatin1String(e.Trid));
+    }
+    // Any other operation goes to the bare prefix.
+    FKapott.clear();
+    FValaszok["/nav/v2.0"] = R"({"status":"200","success":"true","transactionId":"T0004"})";
+    QString hibak, id;
+    QStringList naplo;
+    EXPECT_EQ(NAVSzamlaKuldes(QStringLiteral("TOKEN"), QStringLiteral("ok"), 375, 1, 7, szam, QStringLiteral("11111111"),
+                              alap, QStringLiteral("<?xml version=\"1.0\"?><x/>"), 1, hibak, id, false, naplo,
+                              QStringLiteral("ANNUL"), QStringLiteral("2.0"), QString()),
+              0)
+        << hibak.toStdString();
+    ASSERT_EQ(FKapott.size(), 1);
+    EXPECT_EQ(FKapott[0].first, "/nav/v2.0");
+    EXPECT_EQ(id, QStringLiteral("T0004"));
+}
+
 TEST_F(NavFeladas, AFailedGatewayStepEndsTheRoadBeforeTheInvoiceIsPosted)
 {
     Verzio("2.0");

@@ -353,12 +353,16 @@ TEST_F(NavGenerator, AChainsIndexesAndLineReferencesRise)
         {m2, "MODIFY", "2", {6}, nullptr},
         {st, "STORNO", "3", {7, 8, 9}, "gen_storno_30"},
     };
+    // Schema 2.0 carries the same reference block.
+    for (const QString& v : {QStringLiteral("3.0"), QStringLiteral("2.0")})
     for (const auto& e : Esetek) {
-        SCOPED_TRACE(e.Muvelet);
-        const NAVGenerator::TNAVSzamlaXML x = NAVGenerator::SzamlaXML(e.Kod, false, QStringLiteral("3.0"));
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(v, QLatin1String(e.Muvelet)).toStdString());
+        const NAVGenerator::TNAVSzamlaXML x = NAVGenerator::SzamlaXML(e.Kod, false, v);
         EXPECT_EQ(x.Muvelet, QLatin1String(e.Muvelet));
         EXPECT_EQ(x.Kapcsoltszamla, a.Szamlaszam);
-        EXPECT_EQ(Hibak(x.Xml, NavDir() + QStringLiteral("/schemas/all.xsd")), QString());
+        EXPECT_EQ(Hibak(x.Xml, NavDir() + (v == QLatin1String("3.0") ? QStringLiteral("/schemas/all.xsd")
+                                                                      : QStringLiteral("/schemas-2.0/invoiceData.xsd"))),
+                  QString());
         pugi::xml_document d;
         ASSERT_TRUE(d.load_buffer(x.Xml.constData(), size_t(x.Xml.size())));
         const pugi::xml_node inv = d.child("InvoiceData").child("invoiceMain").child("invoice");
@@ -368,7 +372,7 @@ TEST_F(NavGenerator, AChainsIndexesAndLineReferencesRise)
         for (pugi::xml_node l : inv.child("invoiceLines").children("line"))
             ref.push_back(l.child("lineModificationReference").child("lineNumberReference").text().as_int());
         EXPECT_EQ(ref, e.Ref);
-        if (e.Golden)
+        if (e.Golden && v == QLatin1String("3.0"))
             tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/nav/golden/%1.xml").arg(QLatin1String(e.Golden)),
                                   x.Xml);
     }
