@@ -261,6 +261,17 @@ void TerhelesTorlesFeladas(int TerhelKod, const TVovidevTaska& Taska)
 
 void SelundFormLetrehozas(TTaskaForm* Form)
 {
+    Form->FOnTaskaTerhelesTorlesFeladasa = [Form](int TerhelKod) {
+        TDataSet* t = Form->Taska;
+        if (!t->Active() || t->IsEmpty())
+            return;
+        TVovidevTaska v;
+        v.Szam = t->FieldByName(Q("szam"))->AsInteger();
+        v.Taskaszam = t->FieldByName(Q("taskaszam"))->AsString();
+        v.Utan = t->FieldByName(Q("utan"))->AsInteger();
+        v.Utannyomas = t->FieldByName(Q("utannyomas"))->AsString();
+        TerhelesTorlesFeladas(TerhelKod, v);
+    };
     Form->FOn_Selund_Taska_Vovidev_Feladas = [Form] {
         TDataSet* t = Form->Taska;
         if (!t->Active() || t->IsEmpty())
