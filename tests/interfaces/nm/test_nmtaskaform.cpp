@@ -114,12 +114,13 @@ TEST_F(NMTaskaForm, TheOutsideJobSystemsEditorPostsOnDemandShowsItsStatusAndItsP
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
-TEST_F(NMTaskaForm, SelundsEditorPostsAChargesDeletionUnderTheMainJobBag)
+TEST_F(NMTaskaForm, SelundsEditorPostsAChargesDeletionAndItsOwnRequestsUnderTheMainJobBag)
 {
     tvxtest::TInstallationScope ny(372);
     TTaskaForm* f = Betoltes(L("update taska set utan = 4, utannyomas = '2026/50' where szam = 55;"
                                "insert into terhel (kod, taska, allapot, nev, x, y, szalirany, db, vagas, me) values "
-                               "(803, 55, 4, 'WB123456 karton', 500, 700, 'K', 10, 1, 'ív');"));
+                               "(803, 55, 4, 'WB123456 karton', 500, 700, 'K', 10, 1, 'ív'), "
+                               "(804, 55, 0, 'WA123456 papír', 700, 500, 'h', 100, 2, 'ív');"));
     ASSERT_TRUE(f->FOnTaskaTerhelesTorlesFeladasa);
     ASSERT_TRUE(f->FOn_Selund_Taska_Vovidev_Feladas);
     {
@@ -131,6 +132,17 @@ TEST_F(NMTaskaForm, SelundsEditorPostsAChargesDeletionUnderTheMainJobBag)
     EXPECT_EQ(Db().QueryRows(L("select tervix_uid, taskaszam, delstatus from t2o_pgyanyagigeny")),
               QStringList{L("803|2026/50|5")});
     EXPECT_EQ(Db().QueryValue(L("select allapot from terhel where kod = 803")), L("4"));
+    // The editor's own postings hand the sub-job's new request over, under
+    // the main job bag, without a question for a current job-bag number.
+    {
+        TDialogScript s;
+        f->EgyediFeladasok();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryRows(L("select tervix_uid, taskaszam, delstatus from t2o_pgyanyagigeny order by tervix_uid")),
+              (QStringList{L("803|2026/50|5"), L("804|2026/50|1")}));
+    EXPECT_EQ(Db().QueryValue(L("select allapot from terhel where kod = 804")), L("1"));
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from t2o_pgyartas")), L("0"));
 }
 
 // Run with the customer's posting switched on (a test installation's switch).
