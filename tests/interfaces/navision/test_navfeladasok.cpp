@@ -175,6 +175,34 @@ TEST_F(NavSzamlaFeladas, TheQueuedStepKeepsWhatNavTookAndWaitsForTheNextRunAfter
     EXPECT_EQ(FKonyvelt, QStringList{FMozgasok[0].first});
 }
 
+// Sent by hand: the window shows the failure and waits for Rendben, no
+// message box; after the resend it shows the success and waits again.
+TEST_F(NavSzamlaFeladas, ByHandTheWindowCarriesTheOutcomeAndWaitsForRendben)
+{
+    FMunkak << QStringLiteral("7");
+    Db().Exec(QStringLiteral(
+        "insert into szamfo (kod, szamlaszam, userkod, netto, arfolyam, dev) values (5, 'SZ-5', 950, 200, 1, 'HUF');"
+        "insert into szamal (id, kod, taska, nev, db, netto, afa) values (51, 5, 7, 'A', 1, 100, 27), (52, 5, 7, 'B', 1, 100, 27)"));
+    FHibasSor << QStringLiteral("52");
+    navtest::TRendbenNyomo rendben;
+    {
+        TDialogScript s;
+        EXPECT_FALSE(NavFeladasok::ifTervixNav_SendInvoice(5, nullptr, false));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(rendben.Darab(), 1);
+    EXPECT_TRUE(Naplo().contains(L("ERROR: (ifTervixNav_SendInvoice) A sor nem menthető: 52"))) << Naplo().toStdString();
+    EXPECT_EQ(NavAblak::Aktualis(), nullptr);
+    {
+        TDialogScript s;
+        EXPECT_TRUE(NavFeladasok::ifTervixNav_SendInvoice(5, nullptr, false)) << NavKozos::UtolsoHiba().toStdString();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(rendben.Darab(), 2);
+    ASSERT_EQ(FMozgasok.size(), 2);
+    EXPECT_EQ(FKonyvelt, QStringList{FMozgasok[0].first});
+}
+
 using NavGyartaskoziKuldes = NavKonyvSuite;
 
 TEST_F(NavGyartaskoziKuldes, ABatchThatStopsMidwayIsPostedAndTheRestGoesOnceWhenSentAgain)
