@@ -68,7 +68,7 @@ static_assert(sizeof(TInvoicingHooks) == 10 * Hook);
 static_assert(sizeof(TInvoiceOutputHooks) == 6 * Hook);
 static_assert(sizeof(THighBayHooks) == 1 * Hook);
 static_assert(sizeof(TPortalHooks) == 9 * Hook);
-static_assert(sizeof(TInterfacesHooks) == 47 * Hook);
+static_assert(sizeof(TInterfacesHooks) == 49 * Hook);
 static_assert(sizeof(TEditionsHooks) == 3 * Hook);
 }  // namespace
 
@@ -308,6 +308,8 @@ QList<THook> Hookok()
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("QELTInterfeszAktivProc"), bool(InterfacesHooks.QELTInterfeszAktivProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("QELTTaskaIgenyAllapotFeladasProc"), bool(InterfacesHooks.QELTTaskaIgenyAllapotFeladasProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("NavisionTaskaFeladasProc"), bool(InterfacesHooks.NavisionTaskaFeladasProc)},
+        {24, QStringLiteral("InterfacesHooks"), QStringLiteral("NavisionAnyagigenyFeladasProc"), bool(InterfacesHooks.NavisionAnyagigenyFeladasProc)},
+        {24, QStringLiteral("InterfacesHooks"), QStringLiteral("NavisionAnyagigenyTorlesProc"), bool(InterfacesHooks.NavisionAnyagigenyTorlesProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("VQNXMunkaszamProc"), bool(InterfacesHooks.VQNXMunkaszamProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("QELTIgenyValasztasProc"), bool(InterfacesHooks.QELTIgenyValasztasProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("DodezPartnerKodProc"), bool(InterfacesHooks.DodezPartnerKodProc)},

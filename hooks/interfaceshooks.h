@@ -104,6 +104,11 @@ struct TInterfacesHooks {
     std::function<bool()> QELTInterfeszAktivProc;
     std::function<void(int Szam, int UserKod)> QELTTaskaIgenyAllapotFeladasProc;
     std::function<void(const QString& Taskaszam)> NavisionTaskaFeladasProc;
+    // The Navision link: the material requests of a job bag sent, and the
+    // delete notice of a charge row the requisitions page removed; assigned
+    // by the link, unassigned nothing is sent.
+    std::function<void(const QString& Taskaszam)> NavisionAnyagigenyFeladasProc;
+    std::function<void(int TerhelKod)> NavisionAnyagigenyTorlesProc;
     std::function<bool(const QString& Munkaszam, QString& Nev, QString& Hiba)> VQNXMunkaszamProc;
     std::function<bool(QString& Kod)> QELTIgenyValasztasProc;
     // The Dodez connection of the interfaces side: the partner code of its

@@ -414,7 +414,9 @@ public:
     QWidget* WyskFrame = nullptr;
     QWidget* EgyeniMezokFrame = nullptr;
     QWidget* FajlokFrame = nullptr;
-    std::function<void()> FOnTaskaTerhelesTorlesFeladasa;
+    // Set by an installation extension; the requisitions page calls it with
+    // the charge row it marked deleted.
+    std::function<void(int TerhelKod)> FOnTaskaTerhelesTorlesFeladasa;
     // --- end of the jobb block
 
     // --- notes, ledger, commission, page images and small fields (taska_lapelemek.cpp)

@@ -42,6 +42,9 @@ public:
     // The estimate label ("Várható befejezés: hh:nn:ss"), shown while running.
     void SetEstimate(const QString& Text);
 
+    // One tick of Timer1: the elapsed time, and the estimate shown only
+    // while the position is above 0 and below 100.
+    void TimerTick();
     QTimer* Timer1 = nullptr;
 
 protected:
@@ -51,7 +54,6 @@ protected:
 private:
     void Megsem();
     void Rendben();
-    void TimerTick();
     void ElteltMutatasa();
 
     QPointer<QWidget> FOwner;

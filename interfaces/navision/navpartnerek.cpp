@@ -7,9 +7,11 @@
 #include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
 #include "invoicing/szamlamentes.h"
+#include "jobbag/dmtaskapopupmenu.h"
 #include "interfaces/navision/nav_itemform.h"
 #include "interfaces/navision/navablak.h"
 #include "interfaces/navision/navfeladasok.h"
+#include "interfaces/navision/navgyartaskoziform.h"
 #include "interfaces/navision/navkozos.h"
 #include "interfaces/navision/navregisztraciok.h"
 #include "platform/core/datetime.h"
@@ -297,6 +299,34 @@ void Initialization()
     };
     InterfacesHooks.NAVCikktorzsProc = [] { NAV_ItemForm::NavisionCikkMegjelenites(); };
     TervixSzamlaMentes::Regisztral(QStringLiteral("NAVISION"), [](int Kod) { NavFeladasok::SzamlaUtomunka(Kod); });
+    InterfacesHooks.NavisionAnyagigenyFeladasProc = [](const QString& Taskaszam) {
+        NavFeladasok::ifTervixNav_SendMaterialRequest(Taskaszam, nullptr);
+    };
+    InterfacesHooks.NavisionAnyagigenyTorlesProc = [](int TerhelKod) { NavFeladasok::ifTervixNav_DropMaterialRequest(TerhelKod); };
+    // The job-bag pop-up's items, while the link is on at the click; what
+    // fails there is the link's own report, the menu goes on.
+    const auto nav = [](std::function<void(const QString& Taskaszam)> Munka) {
+        return [Munka](int, const QString& Taskaszam) {
+            if (!TervixCommonTools::IsNavisionFeladasAktiv())
+                return;
+            try {
+                Munka(Taskaszam);
+            } catch (const Exception& e) {
+                NaplozHiba(QStringLiteral("NAV Interface: ") + e.Message());
+            }
+        };
+    };
+    auto& menu = dmTaskaPopupmenu::MenuProcok();
+    menu[QStringLiteral("btnNAVGyartaskozi")] = nav([](const QString& Taskaszam) {
+        NAV_JobMovementForm::UjGyartaskoziFelhasznalas(Taskaszam, TervixCommonTools::AktUserKod,
+                                                       TervixCommonTools::CurUserData.nev);
+    });
+    menu[QStringLiteral("btnNAVAnyagigeny")] =
+        nav([](const QString& Taskaszam) { NavFeladasok::ifTervixNav_SendMaterialRequest(Taskaszam, nullptr); });
+    menu[QStringLiteral("btnNAVTaska")] =
+        nav([](const QString& Taskaszam) { NavPartnerek::ifTervixNav_SendJob(Taskaszam, nullptr, false, false); });
+    menu[QStringLiteral("btnNAVEloUto")] =
+        nav([](const QString& Taskaszam) { NavFeladasok::ifTervixNav_ShowJobEntries(Taskaszam, nullptr); });
 }
 
 }  // namespace NavisionInit

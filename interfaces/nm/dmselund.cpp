@@ -259,18 +259,35 @@ void TerhelesTorlesFeladas(int TerhelKod, const TVovidevTaska& Taska)
     TervixShowMessage(Q("Sikeres törlési igény feladás!"));
 }
 
+namespace {
+
+// The editor's job bag as the postings read it; false without one.
+bool EditorTaska(TTaskaForm* Form, TVovidevTaska& v)
+{
+    TDataSet* t = Form->Taska;
+    if (!t->Active() || t->IsEmpty())
+        return false;
+    v.Szam = t->FieldByName(Q("szam"))->AsInteger();
+    v.Taskaszam = t->FieldByName(Q("taskaszam"))->AsString();
+    v.Allapot = t->FieldByName(Q("allapot"))->AsInteger();
+    v.Utan = t->FieldByName(Q("utan"))->AsInteger();
+    v.Utannyomas = t->FieldByName(Q("utannyomas"))->AsString();
+    return true;
+}
+
+}  // namespace
+
 void SelundFormLetrehozas(TTaskaForm* Form)
 {
-    Form->FOn_Selund_Taska_Vovidev_Feladas = [Form] {
-        TDataSet* t = Form->Taska;
-        if (!t->Active() || t->IsEmpty())
-            return;
+    Form->FOnTaskaTerhelesTorlesFeladasa = [Form](int TerhelKod) {
         TVovidevTaska v;
-        v.Szam = t->FieldByName(Q("szam"))->AsInteger();
-        v.Taskaszam = t->FieldByName(Q("taskaszam"))->AsString();
-        v.Allapot = t->FieldByName(Q("allapot"))->AsInteger();
-        v.Utan = t->FieldByName(Q("utan"))->AsInteger();
-        v.Utannyomas = t->FieldByName(Q("utannyomas"))->AsString();
+        if (EditorTaska(Form, v))
+            TerhelesTorlesFeladas(TerhelKod, v);
+    };
+    Form->FOn_Selund_Taska_Vovidev_Feladas = [Form] {
+        TVovidevTaska v;
+        if (!EditorTaska(Form, v))
+            return;
         VovidevFeladas(v, [Form] {
             // Pending edits of the job bag and its calculation are saved, the editor stays in edit.
             for (TDataSet* d : {static_cast<TDataSet*>(Form->Taska), static_cast<TDataSet*>(Form->Munka)}) {

@@ -9,6 +9,8 @@
 #include "interfaces/nm/frm_nmszamlamegtekintes.h"
 #include "interfaces/nm/frm_szamlamegtekintes.h"
 #include "interfaces/nm/zupsegedek.h"
+#include "interfaces/nm/zuptaskaform.h"
+#include "jobbag/taska.h"
 #include "invoicing/szamlamentes.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
@@ -39,6 +41,7 @@ int HelyesbitettKod(int SzamlaKod)
 void Initialization()
 {
     dmSelund::Initialization();
+    Taska::TaskaFormKiegeszitok[QStringLiteral("zup")] = [](TTaskaForm* Form) { dmZUPFeladas::ZUPTaskaFormBeallitas(Form); };
     InterfacesHooks.ZUPPartnerFeladasProc = [](int PartnerKod, int Kontakt, int SajatTranzakcio, QStringList& Naplo) {
         QString naplo;
         TRestoreGuard atad([&] { Naplo << naplo.split(QLatin1Char('\r'), Qt::SkipEmptyParts); });
@@ -59,6 +62,8 @@ void Initialization()
     };
     InterfacesHooks.JutalekSzerkesztesProc = [](TDataSet* Jog) { return ZUPSegedek::UjJutalekSzerkesztes(Jog); };
     InterfacesHooks.AnyacegSzerkesztesProc = [](int PartnerKod) { ZUPSegedek::AnyacegSzerkesztes(PartnerKod); };
+    VTSzRegiszter::PartnerKontirOszlopokProc = [] { return ZUPSegedek::KontirOszlopok(); };
+    VTSzRegiszter::PartnerCikkszamokProc = [] { ZUPSegedek::KamsaCikkekMegnyitasa(); };
     InterfacesHooks.NMPartnerStatProc = [](int PartnerKod) { NMPartnerStat::NMPartnerStatisztika(PartnerKod); };
     InterfacesHooks.NMPartnerKiegyenlitesekProc = [](int PartnerKod) { NMPartnerKiegy::NMPartnerKiegyenlitesek(PartnerKod); };
     InterfacesHooks.NMSzamlakProc = [](int PartnerKod) { NMSzamlakListaja::NMSzamlakListajaMegnyitas(QString(), PartnerKod); };

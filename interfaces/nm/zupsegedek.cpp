@@ -55,7 +55,29 @@ void AnyacegSzerkesztes(int PartnerKod)
 
 Tdm_CRMExtProps* CRMExtPropsModul() { return dm_CRMExtProps(); }
 
+void KamsaCikkekMegnyitasa()
+{
+    std::unique_ptr<Tfrm_Kamsa_Cikkek, TFormDeleter> f(CreateForm<Tfrm_Kamsa_Cikkek>(nullptr));
+    f->Megnyitas();
+    f->ShowModal();
+}
+
+QList<QPair<QString, QString>> KontirOszlopok()
+{
+    QList<QPair<QString, QString>> l;
+    for (const bool be : {false, true})
+        for (int r = 0; r < 3; ++r)
+            for (const bool kontir : {true, false})
+                l << qMakePair(KontirOszlopMezonev(kontir, be, r), KontirOszlopFelirat(kontir, be, r));
+    return l;
+}
+
 }  // namespace ZUPSegedek
+
+Tfrm_Kamsa_Cikkek::Tfrm_Kamsa_Cikkek(QObject* AOwner)
+    : Tfrm_Revo_Cikkek(AOwner, QStringLiteral("kamsa_cikkszamok"), QStringLiteral("KAMSADOR cikkek listája"))
+{
+}
 
 TUjJutalekForm::TUjJutalekForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

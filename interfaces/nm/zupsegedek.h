@@ -6,6 +6,7 @@
 // partner register.
 
 #include "framework/tervixformdevexunit.h"
+#include "invoicing/registers/vtszform.h"
 #include "ui_anyaceg.h"
 #include "ui_ujjutalek.h"
 
@@ -31,6 +32,12 @@ bool UjJutalekSzerkesztes(TDataSet* Jog);
 // the parent company (anyaceg, a partner code); OK saves the row, "Mégsem"
 // leaves it. An unknown partner: "A partner nem található".
 void AnyacegSzerkesztes(int PartnerKod);
+// The KAMSADOR article numbers (kamsa_cikkszamok), modal; the tariff
+// register's button opens it.
+void KamsaCikkekMegnyitasa();
+// The twelve extra columns of the tariff register (field, caption):
+// outgoing then incoming, each region's ledger code then VAT code.
+QList<QPair<QString, QString>> KontirOszlopok();
 // The extended-properties data module of the custom-fields summary: one
 // for the run, made on the first call.
 Tdm_CRMExtProps* CRMExtPropsModul();
@@ -60,4 +67,10 @@ public:
     TDataSource* PartnerekSource;
     // Reads the partner; false when it is not found.
     bool Megnyitas(int PartnerKod);
+};
+
+class Tfrm_Kamsa_Cikkek : public Tfrm_Revo_Cikkek {
+    Q_OBJECT
+public:
+    explicit Tfrm_Kamsa_Cikkek(QObject* AOwner = nullptr);
 };

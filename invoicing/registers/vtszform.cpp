@@ -12,6 +12,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
@@ -76,6 +77,8 @@ std::function<bool()> KulcsAFADefSzerkesztesProc;
 std::function<bool()> MegaOraAFADefSzerkesztesProc;
 std::function<QStringList()> CsoportCegNevekProc;
 std::function<QList<QPair<QString, QString>>()> NavAdomentesListaProc;
+std::function<QList<QPair<QString, QString>>()> PartnerKontirOszlopokProc;
+std::function<void()> PartnerCikkszamokProc;
 
 bool PartnerKonyvelesiFeladasAktiv() { return TervixCommonTools::IsTesztKapcsolo(L("/korvadel_feladas")); }
 
@@ -222,7 +225,12 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
         resize(width() + 320, height());
 
     TGridColumns tovabbiak;
-    if (PartnerKonyvelesiFeladasAktiv()) {
+    const bool partnerOszlopok = PartnerKonyvelesiFeladasAktiv() && PartnerKontirOszlopokProc;
+    if (partnerOszlopok) {
+        int i = 0;
+        for (const auto& [mezo, felirat] : PartnerKontirOszlopokProc())
+            tovabbiak.push_back({mezo, felirat, L("col_") + mezo, i++ % 2 == 0 ? 92 : 72});
+    } else if (PartnerKonyvelesiFeladasAktiv()) {
         const char* const teruletek[3] = {"hu", "eu", "egyeb"};
         const char* const kontirNevek[3] = {"belföldi kontírszám", "EU kontírszám", "egyéb kontírszám"};
         const char* const afaNevek[3] = {"belföldi ÁFA kód", "EU  ÁFA kód", "egyéb  ÁFA kód"};
@@ -257,6 +265,7 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
     if (TcxGridDBColumn* c = cxGrid1DBTableView1->FindItemByName(L("col_konyv_afa_nev")))
         Lookup(c, ds_megaora_afa, L("kod"), L("NEV"));
     b_revo->setVisible(revo);
+    b_kamsa->setVisible(partnerOszlopok && PartnerCikkszamokProc);
     if (NTAXAktiv() && NTAXIranyDevBontas()) {
         NTAXIranyDevOszlopok(cxGrid1DBTableView1, {}, ds_vtsz);
         b_ntax_szerk->setVisible(true);
@@ -305,6 +314,10 @@ TVTSzForm::TVTSzForm(QObject* AOwner)
             NTAXIranyDevSzerkesztes(q_vtsz);
     });
     connect(b_revo, &QPushButton::clicked, this, [] { RevoCikkekMegnyitas(); });
+    connect(b_kamsa, &QPushButton::clicked, this, [] {
+        if (PartnerCikkszamokProc)
+            PartnerCikkszamokProc();
+    });
     connect(b_bezaras, &QPushButton::clicked, this, [this] { Close(); });
     OnCloseQuery = [this](QObject*, bool& CanClose) {
         FormClose();
@@ -492,10 +505,13 @@ void Tfrm_NTAX_IranyDev_Szerk::b_okClick()
     SetModalResult(mrOk);
 }
 
-Tfrm_Revo_Cikkek::Tfrm_Revo_Cikkek(QObject* AOwner)
+Tfrm_Revo_Cikkek::Tfrm_Revo_Cikkek(QObject* AOwner) : Tfrm_Revo_Cikkek(AOwner, L("revo_cikkszamok"), QString()) {}
+
+Tfrm_Revo_Cikkek::Tfrm_Revo_Cikkek(QObject* AOwner, const QString& Tabla, const QString& Cim)
     : TTervixDevExForm(AOwner)
 {
-    q_revo = CreateTervixQuery(this, L("select * from revo_cikkszamok order by cikkszam"), true, L("cikkszam"));
+    q_revo = CreateTervixQuery(this, L("select * from ") + TPgConnection::QuoteIdent(Tabla) + L(" order by cikkszam"), true,
+                               L("cikkszam"));
     q_revo->setObjectName(L("q_revo"));
     ds_revo = new TDataSource(this);
     ds_revo->SetDataSet(q_revo);
@@ -503,6 +519,8 @@ Tfrm_Revo_Cikkek::Tfrm_Revo_Cikkek(QObject* AOwner)
     cxGrid1DBTableView1 = CreateGridView(cxGrid1, L("cxGrid1DBTableView1"), ds_revo, {{"cikkszam", "Cikkszám", L("col_cikkszam"), 200}},
                                          {.Appending = true, .KeyFieldNames = L("cikkszam"), .ColumnPrefix = L("col_")});
     connect(b_bezaras, &QPushButton::clicked, this, [this] { b_bezarasClick(); });
+    if (!Cim.isEmpty())
+        setWindowTitle(Cim);
 }
 
 Tfrm_Revo_Cikkek::~Tfrm_Revo_Cikkek() = default;

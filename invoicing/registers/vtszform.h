@@ -49,6 +49,12 @@ extern std::function<bool()> MegaOraAFADefSzerkesztesProc;
 // The names of the installation's group companies in order, from the
 // invoice parameters; unassigned: none.
 extern std::function<QStringList()> CsoportCegNevekProc;
+// One customer's accounting link: its twelve ledger and VAT code columns
+// (field, caption, a ledger code then a VAT code) in place of the
+// register's own when its posting is switched on, and its article-number
+// list behind the register's button; assigned by that link.
+extern std::function<QList<QPair<QString, QString>>()> PartnerKontirOszlopokProc;
+extern std::function<void()> PartnerCikkszamokProc;
 // The NAV exemption kinds (code, name) of the constants module; unassigned: none.
 extern std::function<QList<QPair<QString, QString>>()> NavAdomentesListaProc;
 
@@ -116,10 +122,13 @@ public:
     void b_okClick();
 };
 
+// The list of an outside system's article numbers (column "Cikkszám", new
+// rows allowed); the Revolution one by default.
 class Tfrm_Revo_Cikkek : public TTervixDevExForm, public Ui::Tfrm_Revo_Cikkek {
     Q_OBJECT
 public:
     explicit Tfrm_Revo_Cikkek(QObject* AOwner = nullptr);
+    Tfrm_Revo_Cikkek(QObject* AOwner, const QString& Tabla, const QString& Cim);
     ~Tfrm_Revo_Cikkek() override;
 
     TTervixQuery* q_revo;

@@ -316,6 +316,25 @@ ALTER TABLE taskacikkek ADD COLUMN IF NOT EXISTS td numeric(15,4);
 -- The partner's own invoices the list and the statistics start from.
 CREATE INDEX IF NOT EXISTS ix_szamfo_partner ON szamfo (partner);
 
+-- One customer's accounting link: its article numbers that tariff codes
+-- point to, and each tariff code's ledger and VAT codes per region, outgoing
+-- and incoming.
+CREATE TABLE IF NOT EXISTS kamsa_cikkszamok (
+    cikkszam  varchar(50) PRIMARY KEY
+);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS qv_kontir_hu varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS qv_afakod_hu varchar(20);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS qv_kontir_eu varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS qv_afakod_eu varchar(20);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS qv_kontir_egyeb varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS qv_afakod_egyeb varchar(20);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS qv_be_kontir_hu varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS qv_be_afakod_hu varchar(20);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS qv_be_kontir_eu varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS qv_be_afakod_eu varchar(20);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS qv_be_kontir_egyeb varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS qv_be_afakod_egyeb varchar(20);
+
 -- ---- Staging tables read by installation Selund's ERP. A head (material
 -- ---- request, production head) carries "exp_elokeszit" in
 -- ---- t2o_feladasi_allapot while it is being written; empty means complete.

@@ -9,6 +9,7 @@
 #include "interfaces/kzw/kzw_cikk_lista.h"
 #include "interfaces/navision/nav_itemform.h"
 #include "interfaces/navision/navablak.h"
+#include "interfaces/navision/navgyartaskoziform.h"
 #include "interfaces/sap/kvexsap_cikktorzs.h"
 #include "interfaces/sap/kvs_soap_naplok.h"
 #include "interfaces/kzw/tervixapi.kzw.h"
@@ -143,6 +144,29 @@ QWidget* NavCikktorzs()
     return CreateForm<TfrmNAVItem>(nullptr);
 }
 
+// The usage form on a job bag with a package scanned and three earlier
+// rows: one sent, one NAV refused, brought material.
+QWidget* NavGyartaskozi()
+{
+    NavCikktorzs();
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into taska (szam, taskaszam, cim) values (99930, '26/9930', 'Katalógus 2026') on conflict do nothing;"
+        "insert into navgyartaskozi (kod, JobNo, LineNo, DocumentNo, PostingDate, ItemNo, Description, Quantity, "
+        "UnitofMeasure, Bar, CreatorName, CostCenter, jogcim, x_if_date, locationcode) values "
+        "(99931, '26/9930', 99931, '99931', '2026-03-02', 'P-100', 'Műnyomó 130g 70x100', 1200, 'IV', 'P-100;B1', "
+        "'Kiss Anna', '5', '1', '2026-03-02 10:15', 'GYÁRTÓ'), "
+        "(99932, '26/9930', 99932, '99932', '2026-03-02', 'P-100', 'Műnyomó 130g 70x100', 35, 'IV', 'P-100;B1', "
+        "'Kiss Anna', '5', '3', null, 'GYÁRTÓ'), "
+        "(99933, '26/9930', 99933, '99933', '2026-03-02', 'P-101', 'Ofszet 80g 61x86', 4.5, 'IV', 'P-101;B4', "
+        "'Kiss Anna', '5', '5', null, 'GYÁRTÓ') on conflict do nothing"));
+    auto* f = CreateForm<TfrmNavGyartaskoziFelhasznalas>(nullptr);
+    f->Megnyitas(QStringLiteral("26/9930"), QStringLiteral("Katalógus 2026"), 7, QStringLiteral("Kiss Anna"));
+    f->eVonalkod->setText(QStringLiteral("P-100;B1"));
+    f->ceHasznos->setValue(800);
+    f->ceSelejt->setValue(20);
+    return f;
+}
+
 // The progress window in the middle of an item import.
 QWidget* NavFolyamat()
 {
@@ -228,5 +252,13 @@ QList<TGalleryWindow> InterfacesWindows()
         GALLERY_MADE(Tfrm_KVS_SOAP_Naplok, "SAP interfész napló", SAPNaplo),
         GALLERY_MADE(TfrmNAVItem, "NAV Cikktörzs", NavCikktorzs),
         GALLERY_MADE(TfrmTervixNavisionInterface, "Tervix JQNAV Interface (WS_27)", NavFolyamat),
+        GALLERY_MADE(TfrmNavGyartaskoziFelhasznalas, "Gyártásközi felhasználás rögzítése", NavGyartaskozi),
+        GALLERY_MADE(Tfrm_Kamsa_Cikkek, "KAMSADOR cikkek listája", [] {
+            GlobalPgConnection->ExecSQL(QStringLiteral(
+                "insert into kamsa_cikkszamok (cikkszam) values ('KD-1001'), ('KD-1002'), ('KD-2040') on conflict do nothing"));
+            auto* f = CreateForm<Tfrm_Kamsa_Cikkek>(nullptr);
+            f->Megnyitas();
+            return static_cast<QWidget*>(f);
+        }),
     };
 }

@@ -7,11 +7,21 @@
 #include "tests/interfaces/navision/navtestserver.h"
 
 #include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "dispatch/frmnyomtatoestalcavalasztas.h"
+#include "interfaces/navision/navcikkek.h"
+#include "interfaces/navision/navgyartaskoziform.h"
 #include "jobsheets/rmontirvazlatok.h"
 #include "platform/core/utf8.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/cupsprint.h"
+#include "platform/report/qrprinter.h"
 #include "platform/report/quickrep.h"
+#include "tests/support/ippprinter.h"
 #include "tests/support/pdfpreview.h"
+
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +138,56 @@ TEST_F(NavGyartaskoziCimke, ARowsLabelCarriesTheStockNavHasLeftAtItsLocation)
         EXPECT_TRUE(e.Futasok[0].Lapok[0].contains(L(t))) << t << " in " << e.Futasok[0].Lapok[0].toStdString();
     EXPECT_FALSE(NavGyartaskozi::CimkeNyomtatas(2, true));
     frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(Kulcs);
+}
+
+
+// "Nyomtató…" of the usage form: the label printer chosen and stored after
+// OK, and "Címkenyomtatás" prints the current row's label there.
+TEST_F(NavGyartaskoziCimke, ThePrinterChosenAfterOkTakesTheFormsLabels)
+{
+    static QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(Kulcs);
+    tvxtest::TIppPrinter nyomtato(QStringLiteral("Tvx-Cimke"));
+    cupsprint::AddDirectPrinter(nyomtato.Name(), nyomtato.Uri());
+    Db().Exec(QStringLiteral(
+        "insert into taska (szam, taskaszam, cim) values (91, 'T-1', 'Plakát') on conflict do nothing;"
+        "insert into navcikk (No, No2, Description, BaseUnitofMeasure, ItemTrackingCode, Width, Length) values "
+        "('P-100', 'A-100', 'Ofszet 80g', 'IV', 'ADAG', 700, 1000);"
+        "insert into navgyartaskozi (kod, JobNo, ItemNo, Description, Quantity, UnitofMeasure, Bar, jogcim, locationcode) "
+        "values (1, 'T-1', 'P-100', 'Ofszet 80g', 250, 'IV', 'P-100;B7', '1', 'R1')"));
+    FAnswer = [](const navtest::TNavKeres& k) -> QByteArray {
+        if (k.Page != QLatin1String("ItemLocation"))
+            return "FAULT:nem elérhető";
+        return "<ReadMultiple_Result><ItemLocation><Key>1</Key><Lot_No>B7</Lot_No><Remaining_Quantity>12"
+               "</Remaining_Quantity></ItemLocation></ReadMultiple_Result>";
+    };
+    std::unique_ptr<TfrmNavGyartaskoziFelhasznalas, TFormDeleter> f(CreateForm<TfrmNavGyartaskoziFelhasznalas>(nullptr));
+    f->Megnyitas(QStringLiteral("T-1"), L("Plakát"), 950, QStringLiteral("Teszt Elek"));
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("Tfrm_NyomtatoEsTalcaValasztas"), [&](TForm* w) {
+            auto* d = qobject_cast<Tfrm_NyomtatoEsTalcaValasztas*>(w);
+            d->cbNyomtato->SetItemIndex(int(qrprinters::PrinterNames().indexOf(nyomtato.Name())));
+            d->btnKivalaszt->click();
+            return d->ModalResult();
+        });
+        s.Expect(L("Cimkenyomtató sikeresen beállítva!"), QStringLiteral("OK"));
+        f->cxButton2->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    TTervixEgyediTalcaInfoRec cel;
+    ASSERT_TRUE(frmNyomtasiCelValasztasa::NyomtatoBeallitasBetoltese(Kulcs, cel));
+    EXPECT_EQ(cel.NyomtatoNev, nyomtato.Name());
+    const qsizetype elotte = nyomtato.Jobs().size();
+    f->cxButton1->click();
+    for (int i = 0; i < 100 && nyomtato.Jobs().size() == elotte; ++i)
+        QThread::msleep(50);
+    EXPECT_EQ(nyomtato.Jobs().size(), elotte + 1) << nyomtato.Output().toStdString();
+    f.reset();
+    cupsprint::RemoveDirectPrinter(nyomtato.Name());
+    frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(Kulcs);
+    NavCikkek::FreeWSLocation();
 }
 
 }  // namespace

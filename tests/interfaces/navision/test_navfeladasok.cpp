@@ -2,15 +2,20 @@
 // fail a line the first time: an invoice and a batch of material usage sent
 // again after a stop arrive with each line once and one posting, the update
 // and create split of material requests, the entry types, the job entries.
+#include "hooks/interfaceshooks.h"
 #include "interfaces/navision/navablak.h"
+#include "interfaces/navision/navcikkek.h"
 #include "interfaces/navision/navfeladasok.h"
+#include "interfaces/navision/navgyartaskoziform.h"
 #include "interfaces/navision/navkozos.h"
 #include "interfaces/navision/navpartnerek.h"
 #include "invoicing/szamlamentes.h"
+#include "jobbag/dmtaskapopupmenu.h"
 #include "tests/interfaces/navision/navtestserver.h"
 
 #include "platform/core/utf8.h"
 #include "platform/db/pgconnection.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 
 #include <QMap>
@@ -170,6 +175,34 @@ TEST_F(NavSzamlaFeladas, TheQueuedStepKeepsWhatNavTookAndWaitsForTheNextRunAfter
     EXPECT_EQ(FKonyvelt, QStringList{FMozgasok[0].first});
 }
 
+// Sent by hand: the window shows the failure and waits for Rendben, no
+// message box; after the resend it shows the success and waits again.
+TEST_F(NavSzamlaFeladas, ByHandTheWindowCarriesTheOutcomeAndWaitsForRendben)
+{
+    FMunkak << QStringLiteral("7");
+    Db().Exec(QStringLiteral(
+        "insert into szamfo (kod, szamlaszam, userkod, netto, arfolyam, dev) values (5, 'SZ-5', 950, 200, 1, 'HUF');"
+        "insert into szamal (id, kod, taska, nev, db, netto, afa) values (51, 5, 7, 'A', 1, 100, 27), (52, 5, 7, 'B', 1, 100, 27)"));
+    FHibasSor << QStringLiteral("52");
+    navtest::TRendbenNyomo rendben;
+    {
+        TDialogScript s;
+        EXPECT_FALSE(NavFeladasok::ifTervixNav_SendInvoice(5, nullptr, false));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(rendben.Darab(), 1);
+    EXPECT_TRUE(Naplo().contains(L("ERROR: (ifTervixNav_SendInvoice) A sor nem menthető: 52"))) << Naplo().toStdString();
+    EXPECT_EQ(NavAblak::Aktualis(), nullptr);
+    {
+        TDialogScript s;
+        EXPECT_TRUE(NavFeladasok::ifTervixNav_SendInvoice(5, nullptr, false)) << NavKozos::UtolsoHiba().toStdString();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(rendben.Darab(), 2);
+    ASSERT_EQ(FMozgasok.size(), 2);
+    EXPECT_EQ(FKonyvelt, QStringList{FMozgasok[0].first});
+}
+
 using NavGyartaskoziKuldes = NavKonyvSuite;
 
 TEST_F(NavGyartaskoziKuldes, ABatchThatStopsMidwayIsPostedAndTheRestGoesOnceWhenSentAgain)
@@ -273,5 +306,184 @@ TEST_F(NavAnyagigeny, JobEntriesIntoATemporaryTableAndNoneIsAnEmptyTable)
 }
 
 }  // namespace
+
+
+// The job-bag pop-up's NAV items run only while the link is on at the click.
+TEST_F(NavAnyagigeny, ThePopUpItemsSendOnlyWhileTheLinkIsOn)
+{
+    FMunkak << QStringLiteral("T-5");
+    Db().Exec(QStringLiteral("insert into taska (szam, taskaszam) values (50, 'T-5');"
+                             "insert into terhel (kod, taska, nev, db, me, x, y) values (501, 50, 'Ofszet', 1000, 'ív', 700, 1000);"
+                             "insert into termel (taska, x_aktiv, idopont) values (50, true, '2026-05-02 08:00')"));
+    NavisionInit::Initialization();
+    const auto& menu = dmTaskaPopupmenu::MenuProcok();
+    GlobalOpcioTabla()->WriteBool(QStringLiteral("JGNAV_AKTIV"), false);
+    menu.at(QStringLiteral("btnNAVAnyagigeny"))(50, QStringLiteral("T-5"));
+    EXPECT_TRUE(Keresek().isEmpty());
+    GlobalOpcioTabla()->WriteBool(QStringLiteral("JGNAV_AKTIV"), true);
+    menu.at(QStringLiteral("btnNAVAnyagigeny"))(50, QStringLiteral("T-5"));
+    EXPECT_EQ(Kuldesek(QStringLiteral("WS_Tervix_Material_Request"), QStringLiteral("CreateMultiple")).size(), 1);
+    // The requisitions page's delete notice: NAV's request of the row is deleted.
+    FIgenyek = "<WS_Tervix_Material_Request><Key>R-501</Key><Job_No>T-5</Job_No><Line_No>501</Line_No></WS_Tervix_Material_Request>";
+    InterfacesHooks.NavisionAnyagigenyTorlesProc(501);
+    const QList<navtest::TNavKeres> torles = Kuldesek(QStringLiteral("WS_Tervix_Material_Request"), QStringLiteral("Delete"));
+    ASSERT_EQ(torles.size(), 1);
+    EXPECT_EQ(Elem(torles[0].Body, QStringLiteral("Key")), QStringLiteral("R-501"));
+    GlobalOpcioTabla()->WriteBool(QStringLiteral("JGNAV_AKTIV"), false);
+}
+
+// The usage form against NAV's stock and books: the items of navcikk, a
+// stock of 100 for every item and batch at GYÁRTÓ.
+class NavGyartaskoziForm : public NavKonyvSuite {
+protected:
+    void SetUp() override
+    {
+        NavKonyvSuite::SetUp();
+        Db().Truncate({QStringLiteral("mgep"), QStringLiteral("ktghely")});
+        Db().Exec(QStringLiteral(
+            "insert into taska (szam, taskaszam, cim) values (90, 'T-9', 'Katalógus');"
+            "insert into mgep (kod, nev) values (5, 'Ívnyomó');"
+            "insert into navcikk (No, No2, Description, BaseUnitofMeasure, UnitCost, ItemTrackingCode, Width, Length) values "
+            "('P100-A', 'A2', 'Karton 300g', 'T', 2.5, '', 700, 1000), ('R-20', 'R2', 'Fólia', 'M2', 1, 'ADAG', 500, 0)"));
+        const auto konyv = FAnswer;
+        FAnswer = [this, konyv](const navtest::TNavKeres& k) -> QByteArray {
+            if (k.Page == QLatin1String("ItemLocation")) {
+                FKeszletKerdes << Elem(k.Body, QStringLiteral("Criteria"));
+                return "<ReadMultiple_Result><ItemLocation><Key>1</Key><Remaining_Quantity>" + FKeszlet
+                       + "</Remaining_Quantity></ItemLocation></ReadMultiple_Result>";
+            }
+            if (k.Page == QLatin1String("WS_Location"))
+                return "<ReadMultiple_Result><WS_Location><Key>1</Key><Code>GYÁRTÓ</Code><Name>Gyártói raktár</Name>"
+                       "</WS_Location></ReadMultiple_Result>";
+            return konyv(k);
+        };
+    }
+    void TearDown() override
+    {
+        NavCikkek::FreeWSLocation();
+        NavKonyvSuite::TearDown();
+    }
+    static TfrmNavGyartaskoziFelhasznalas* Urlap(TForm* f) { return qobject_cast<TfrmNavGyartaskoziFelhasznalas*>(f); }
+    QStringList FKeszletKerdes;
+    QByteArray FKeszlet = "100";
+};
+
+TEST_F(NavGyartaskoziForm, UsageWithBrokenSheetsIsStoredSentAndPostedOnceAndEachPackageGetsALabel)
+{
+    QList<int> cimkek;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmNavGyartaskoziFelhasznalas"), [&](TForm* f) {
+        TfrmNavGyartaskoziFelhasznalas* u = Urlap(f);
+        EXPECT_EQ(u->eTaskaCim->text(), L("Katalógus"));
+        u->eVonalkod->setText(QStringLiteral("p100-a"));
+        EXPECT_EQ(u->eVonalkod->text(), QStringLiteral("P100-A"));
+        EXPECT_EQ(u->eMegnevezes->text(), L("Karton 300g"));
+        EXPECT_TRUE(u->cxTablaBontas->isEnabled());
+        u->ceHasznos->setValue(40);
+        u->ceSelejt->setValue(2);
+        u->cxTablaBontas->setChecked(true);
+        u->ceMeretL->setValue(3);
+        u->ceMeretS->setValue(1);
+        // No cost centre yet: the form says so and stays open.
+        u->b_MentesFeladas->click();
+        u->lcKoltseghely->setCurrentIndex(1);
+        u->b_MentesFeladas->click();
+        cimkek = u->fKodok;
+        return u->ModalResult();
+    });
+    s.Expect(L("Nem adott meg költséghelyet!"), QStringLiteral("OK"));
+    s.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [](TForm*) { return mrOk; });
+    s.Expect(L("Sikeres feladás: 40,00 T [Hasznos és leesés] (P100-A) Karton 300g"), QStringLiteral("Nem"));
+    EXPECT_TRUE(NAV_JobMovementForm::UjGyartaskoziFelhasznalas(QStringLiteral("T-9"), 950, QStringLiteral("Teszt Elek")));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral(
+                  "select string_agg(jogcim || ':' || ItemNo || ':' || Entrytype || ':' || Bar || ':' || CostCenter || ':' "
+                  "|| locationcode || ':' || (LineNo = kod) || ':' || (x_if_date is not null), ',' order by jogcim) "
+                  "from navgyartaskozi")),
+              L("1:P100-A:0:P100-A:5:GYÁRTÓ:true:true,3:P100-A:0:P100-A:5:GYÁRTÓ:true:true,"
+                "L:P100-L:3:P100-L:5:GYÁRTÓ:true:true,S:P100-S:3:P100-S:5:GYÁRTÓ:true:true"));
+    ASSERT_EQ(FMozgasok.size(), 4);
+    EXPECT_EQ(FTipusok.value(Db().QueryValue(QStringLiteral("select kod::text from navgyartaskozi where jogcim = 'L'"))),
+              QStringLiteral("Return"));
+    EXPECT_EQ(FKonyvelt, QStringList{FMozgasok[0].first});
+    // One label for the used package, one for each broken sheet.
+    EXPECT_EQ(cimkek.size(), 3);
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from navgyartaskozi where jogcim in ('1','L','S') and kod in (")
+                              + QString::number(cimkek.value(0)) + QLatin1Char(',') + QString::number(cimkek.value(1))
+                              + QLatin1Char(',') + QString::number(cimkek.value(2)) + QLatin1Char(')')),
+              QStringLiteral("3"));
+}
+
+TEST_F(NavGyartaskoziForm, BarcodeChecksAgainstTheItemMasterAndItsBatchTracking)
+{
+    std::unique_ptr<TfrmNavGyartaskoziFelhasznalas, TFormDeleter> f(CreateForm<TfrmNavGyartaskoziFelhasznalas>(nullptr));
+    f->Megnyitas(QStringLiteral("T-9"), QString(), 950, QStringLiteral("Teszt Elek"));
+    const struct {
+        const char* Kod;
+        const char* Megnevezes;
+        bool KeszletPiros;
+    } esetek[] = {
+        {"R-", "A vonalkód legalább 4 karakter", false},
+        {"X-99", "Ismeretlen vonalkód", false},
+        {"P100-A;B7", "Ehhez a cikkhez nem tartozhat adagszám, de a vonalkódban szerepel!", true},
+        {"R-20", "Ehhez a cikkhez adagszám megadása szükséges!", true},
+        {"R-20; B7 ", "Fólia", false},
+    };
+    for (const auto& e : esetek) {
+        f->eVonalkod->setText(QString::fromLatin1(e.Kod));
+        EXPECT_EQ(f->eMegnevezes->text(), L(e.Megnevezes)) << e.Kod;
+        EXPECT_EQ(!f->eGYARTOKeszlet->styleSheet().isEmpty(), e.KeszletPiros) << e.Kod;
+    }
+    EXPECT_EQ(f->Adagszam(), QStringLiteral("B7"));
+    EXPECT_EQ(f->eGYARTOKeszlet->text(), QStringLiteral("100,00"));
+    EXPECT_FALSE(f->cxTablaBontas->isEnabled());
+    // More used than the batch holds marks the stock.
+    f->ceHasznos->setValue(150);
+    EXPECT_FALSE(f->eGYARTOKeszlet->styleSheet().isEmpty());
+    // The earlier rows: sent ones green, unsent red, brought material white.
+    Db().Exec(QStringLiteral("insert into navgyartaskozi (JobNo, jogcim, x_if_date) values "
+                             "('T-9', '1', now()), ('T-9', '3', null), ('T-9', '5', null)"));
+    f->qNavGyartaskozi->Close();
+    f->qNavGyartaskozi->Open();
+    QStringList szinek;
+    for (int i = 0; i < 3; ++i) {
+        TcxStyle* st = nullptr;
+        f->tvKorabbi->OnGetContentStyle(f->tvKorabbi, TcxCustomGridRecord(f->tvKorabbi, i), f->tvKorabbi->Columns(0), st);
+        szinek << (st ? st->Color.name() : QStringLiteral("-"));
+    }
+    EXPECT_EQ(szinek, (QStringList{QStringLiteral("#c9fbc4"), QStringLiteral("#fde1e1"), QStringLiteral("-")}));
+}
+
+TEST_F(NavGyartaskoziForm, BroughtMaterialAloneIsStoredUnsentAndACancelledConfirmationStoresNothing)
+{
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmNavGyartaskoziFelhasznalas"), [&](TForm* f) {
+        TfrmNavGyartaskoziFelhasznalas* u = Urlap(f);
+        u->eVonalkod->setText(QStringLiteral("P100-A"));
+        u->lcKoltseghely->setCurrentIndex(1);
+        u->deKonyvelesiDatum->setDate(QDate::currentDate().addDays(-1));
+        u->ceHasznos->setValue(5);
+        u->b_MentesFeladas->click();   // the confirmation cancelled
+        EXPECT_EQ(GlobalPgConnection->QueryValue(QStringLiteral("select count(*) from ") + TPgConnection::QuoteIdent(u->tempGyartaskozi)).toInt(), 0);
+        EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from navgyartaskozi")), QStringLiteral("0"));
+        u->ceHasznos->setValue(0);
+        u->ceMaradek->setValue(12.5);
+        u->b_MentesFeladas->click();
+        return u->ModalResult();
+    });
+    s.Expect(L("Múltbéli könyvelési dátumot állított be"), QStringLiteral("Igen"));
+    s.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [](TForm*) { return mrCancel; });
+    s.Expect(L("Múltbéli könyvelési dátumot állított be"), QStringLiteral("Igen"));
+    s.Expect(L("Csak 12,50 NM Hozott anyagot kíván rögzíteni?"), QStringLiteral("Igen"));
+    s.Expect(L("Navision feladás:\n\n\nIndulhat a cimkenyomtatás?"), QStringLiteral("Nem"), TDialogScript::Exact);
+    EXPECT_TRUE(NAV_JobMovementForm::UjGyartaskoziFelhasznalas(QStringLiteral("T-9"), 950, QStringLiteral("Teszt Elek")));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select jogcim || ':' || Quantity || ':' || (x_if_date is null) from navgyartaskozi")),
+              QStringLiteral("5:12.5:true"));
+    EXPECT_TRUE(FMozgasok.isEmpty());
+    EXPECT_TRUE(FKonyvelt.isEmpty());
+    // An unknown job bag opens nothing.
+    TDialogScript s2;
+    s2.Expect(L("A keresett táska (T-404) nem található!"), QStringLiteral("OK"));
+    EXPECT_FALSE(NAV_JobMovementForm::UjGyartaskoziFelhasznalas(QStringLiteral("T-404"), 950, QString()));
+}
 
 }  // namespace test_navfeladasok

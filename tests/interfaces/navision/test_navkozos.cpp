@@ -317,6 +317,29 @@ TEST(NavAblakTest, RepeatsDroppedErrorsMarkedEmptyTotalAndClosingWithoutAWindow)
     TervixNaplo::NaploPufferbeIs(false, true);
 }
 
+// A tick writes the elapsed time and shows the estimate only while the
+// operation is under way (position above 0 and below 100).
+TEST(NavAblakTest, ATickShowsTheElapsedTimeAndTheEstimateOnlyMidway)
+{
+    ASSERT_TRUE(NavAblak::ShowInterfaceForm(nullptr));
+    TfrmTervixNavisionInterface* w = NavAblak::Aktualis();
+    EXPECT_FALSE(w->labEstimated->isVisibleTo(w));
+    const struct {
+        int Pozicio;
+        bool Latszik;
+    } esetek[] = {{0, false}, {40, true}, {100, false}};
+    for (const auto& e : esetek) {
+        w->SetStatus(QStringLiteral("lépés"), true, e.Pozicio);
+        w->TimerTick();
+        EXPECT_EQ(w->labEstimated->isVisibleTo(w), e.Latszik) << e.Pozicio;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Eltelt idő: \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d$"))
+                        .match(w->labElapsed->text())
+                        .hasMatch())
+            << w->labElapsed->text().toStdString();
+    }
+    NavAblak::CloseInterfaceForm(true);
+}
+
 TEST(NavAblakTest, AFailingOperationTurnsTheWindowModalUntilRendbenAndDisablesTheOwnerMeanwhile)
 {
     QWidget owner;

@@ -1,0 +1,195 @@
+// The outside systems' hold on the job-bag editor and the tariff register:
+// the posting buttons and product-data group of installation 325, the two
+// handlers installation 372 sets, and one customer's ledger-code columns
+// with its article-number list.
+#include "tests/jobbag/jobbagsuite.h"
+
+#include "costing/engine/gyekdatamodule.h"
+#include "framework/tervix_zarolasok.h"
+#include "framework/tervixjogok.h"
+#include "interfaces/nm/nminit.h"
+#include "invoicing/registers/vtszform.h"
+#include "jobbag/jobbaginit.h"
+#include "jobbag/taska.h"
+#include "platform/core/utf8.h"
+#include "platform/db/fields.h"
+#include "platform/editors/dropdownedits.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/dialogs.h"
+#include "tests/support/childtest.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace test_nmtaskaform {
+
+namespace {
+
+class NMTaskaForm : public jobbagteszt::JobbagSuite {
+public:
+    static void SetUpTestSuite()
+    {
+        JobbagSuite::SetUpTestSuite();
+        Db().Exec(L("insert into felhasznalo (kod, userkod, nev) values (42, 'teszt', 'Teszt Elek') on conflict do nothing"));
+        TTervix_Kapcs_Parameterek p;
+        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
+        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
+        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(42, L("teszt"));
+    }
+    static void TearDownTestSuite()
+    {
+        Taska::TaskaSzerkesztoFelszabaditas();
+        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
+        JobbagSuite::TearDownTestSuite();
+    }
+
+protected:
+    void SetUp() override
+    {
+        JobbagSuite::SetUp();
+        Db().Exec(L("delete from tvxdb_zarolasok; delete from nev; delete from t2o_pgyanyagigeny; delete from t2o_pgyartas;"
+                    "insert into allapot (kod, nev) values (10, 'Új')"));
+        TervixJogok::FelhasznaloJogai() = {6, 18, 34, 35, 44, 85, 1724};
+        GetGyekData();
+        JobbagInit::Initialization();
+        NMInit::Initialization();
+    }
+    void TearDown() override
+    {
+        if (TTaskaForm* f = Taska::TaskaForm()) {
+            if (f->Taska->Active() && f->Taska->State() != dsBrowse)
+                f->Taska->Cancel();
+            f->TablakBezarasa();
+            f->Taska->Close();
+            f->ZarFeloldas();
+            f->hide();
+        }
+        Taska::TaskaSzerkesztoFelszabaditas();
+        TervixJogok::FelhasznaloJogai().clear();
+        JobbagSuite::TearDown();
+    }
+    // Job bag 55 with its job, in a new editor of the installation in scope.
+    static TTaskaForm* Betoltes(const QString& extra = QString())
+    {
+        Taska(L("insert into munka (kod, taska, verzio, cim, pld, anyagtipus, geptipus, gyartas_tipus) "
+                "values (550, 55, 0, 'Naptár', 500, 'PVC', 'Digitális', 2);")
+              + extra);
+        Taska::TaskaSzerkesztoFelszabaditas();
+        Taska::TaskaSzerkesztoLetrehozas();
+        TTaskaForm* f = Taska::TaskaForm();
+        EXPECT_TRUE(f->GetTaska(L("2026/55")));
+        return f;
+    }
+};
+
+TEST_F(NMTaskaForm, TheOutsideJobSystemsEditorPostsOnDemandShowsItsStatusAndItsProductData)
+{
+    tvxtest::TInstallationScope ny(325);
+    TTaskaForm* f = Betoltes(L("update taska set nev = 0 where szam = 55;"));
+    auto* feladas = f->findChild<QPushButton*>(L("FeladasBtn1"));
+    auto* allapot = f->findChild<QPushButton*>(L("b_nm_ellenorzes"));
+    QWidget* termek = f->findChild<QWidget*>(L("lcZUPTermekadat"));
+    ASSERT_TRUE(feladas && allapot && termek);
+    EXPECT_EQ(f->findChild<QLabel*>(L("lbl_lcSzallitas"))->text(), L("Elkészül:"));
+    const struct {
+        const char* Combo;
+        const char* Ertek;
+    } kotesek[] = {{"cbZUPAnyagtipus", "PVC"}, {"cbZUPGeptipus", "Digitális"}, {"cbZUPGyartasTipus", "2"}};
+    for (const auto& k : kotesek)
+        EXPECT_EQ(f->findChild<TcxDBComboBox*>(L(k.Combo))->Text(), L(k.Ertek)) << k.Combo;
+    {
+        // No contact: the posting refuses with its text.
+        TDialogScript s;
+        s.Expect(L("Nincs kontakt!"), L("OK"));
+        feladas->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_NMTetelAllapotokLekerese"), [](TForm* w) {
+        EXPECT_TRUE(w->windowTitle().contains(L("NM tételek állapota"))) << w->windowTitle().toStdString();
+        return mrCancel;
+    });
+    allapot->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(NMTaskaForm, SelundsEditorPostsAChargesDeletionAndItsOwnRequestsUnderTheMainJobBag)
+{
+    tvxtest::TInstallationScope ny(372);
+    TTaskaForm* f = Betoltes(L("update taska set utan = 4, utannyomas = '2026/50' where szam = 55;"
+                               "insert into terhel (kod, taska, allapot, nev, x, y, szalirany, db, vagas, me) values "
+                               "(803, 55, 4, 'WB123456 karton', 500, 700, 'K', 10, 1, 'ív'), "
+                               "(804, 55, 0, 'WA123456 papír', 700, 500, 'h', 100, 2, 'ív');"));
+    ASSERT_TRUE(f->FOnTaskaTerhelesTorlesFeladasa);
+    ASSERT_TRUE(f->FOn_Selund_Taska_Vovidev_Feladas);
+    {
+        TDialogScript s;
+        s.Expect(L("Sikeres törlési igény feladás!"), L("OK"));
+        f->FOnTaskaTerhelesTorlesFeladasa(803);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryRows(L("select tervix_uid, taskaszam, delstatus from t2o_pgyanyagigeny")),
+              QStringList{L("803|2026/50|5")});
+    EXPECT_EQ(Db().QueryValue(L("select allapot from terhel where kod = 803")), L("4"));
+    // The editor's own postings hand the sub-job's new request over, under
+    // the main job bag, without a question for a current job-bag number.
+    {
+        TDialogScript s;
+        f->EgyediFeladasok();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Db().QueryRows(L("select tervix_uid, taskaszam, delstatus from t2o_pgyanyagigeny order by tervix_uid")),
+              (QStringList{L("803|2026/50|5"), L("804|2026/50|1")}));
+    EXPECT_EQ(Db().QueryValue(L("select allapot from terhel where kod = 804")), L("1"));
+    EXPECT_EQ(Db().QueryValue(L("select count(*) from t2o_pgyartas")), L("0"));
+}
+
+// Run with the customer's posting switched on (a test installation's switch).
+class NMVTSzRegiszter : public tvxtest::BusinessSuite {};
+
+TEST_F(NMVTSzRegiszter, DISABLED_Body)
+{
+    tvxtest::TInstallationScope ny(999);
+    NMInit::Initialization();
+    Db().Exec(L("delete from kamsa_cikkszamok"));
+    std::unique_ptr<TVTSzForm, TFormDeleter> f(CreateForm<TVTSzForm>(nullptr));
+    const struct {
+        const char* Nev;
+        const char* Felirat;
+        int Szelesseg;
+    } oszlopok[] = {{"col_qv_kontir_hu", "Qv. belföldi kontírszám", 92}, {"col_qv_afakod_eu", "Qv. EU  ÁFA kód", 72},
+                    {"col_qv_be_kontir_egyeb", "Qv. egyéb kontírszám [BE]", 92}, {"col_qv_be_afakod_hu", "Qv. belföldi ÁFA kód [BE]", 72}};
+    for (const auto& o : oszlopok) {
+        TcxGridDBColumn* c = f->cxGrid1DBTableView1->FindItemByName(L(o.Nev));
+        ASSERT_NE(c, nullptr) << o.Nev;
+        EXPECT_EQ(c->Caption(), L(o.Felirat));
+        EXPECT_EQ(c->Width(), o.Szelesseg) << o.Nev;
+    }
+    EXPECT_EQ(f->cxGrid1DBTableView1->FindItemByName(L("col_kd_kontir_hu")), nullptr);
+    ASSERT_TRUE(f->b_kamsa->isVisibleTo(f.get()));
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_Kamsa_Cikkek"), [](TForm* w) {
+        auto* k = static_cast<Tfrm_Revo_Cikkek*>(w);
+        EXPECT_EQ(k->windowTitle(), L("KAMSADOR cikkek listája"));
+        k->q_revo->Append();
+        k->q_revo->FieldByName(L("cikkszam"))->SetAsString(L("K-100"));
+        k->b_bezaras->click();
+        return mrCancel;
+    });
+    f->b_kamsa->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryRows(L("select cikkszam from kamsa_cikkszamok")), QStringList{L("K-100")});
+}
+
+}  // namespace
+
+TEST(NMVTSzRegiszterKapcsoloval, TheCustomersPostingShowsItsTwelveColumnsAndItsArticleNumbers)
+{
+    const tvxtest::TChildResult r =
+        tvxtest::TChildTest(QStringLiteral("NMVTSzRegiszter.DISABLED_Body")).Args({QStringLiteral("/korvadel_feladas")}).Run();
+    EXPECT_TRUE(r.Ok()) << r.Output.toStdString() << r.Errors.toStdString();
+    EXPECT_TRUE(r.Output.contains("[  PASSED  ] 1 test")) << r.Output.toStdString();
+}
+
+}  // namespace test_nmtaskaform
