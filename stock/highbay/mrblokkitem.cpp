@@ -6,6 +6,7 @@
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/inifile.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -538,12 +539,10 @@ void TfrmMagasRaktarBlokk_Item::btnRakhelyekGeneralasaClick()
 {
     if (!SaveData())
         return;
-    try {
+    {
+        TRestoreGuard allapot([this] { RakhelyekAllapota(); });
         MRB::RakhelyekGeneralasa(SelectedKey);
         btnMegsem->setVisible(false);
-    } catch (...) {
-        RakhelyekAllapota();
-        throw;
     }
     Megnyitas();
 }
@@ -552,12 +551,10 @@ void TfrmMagasRaktarBlokk_Item::btnRakhelyekTorleseClick()
 {
     if (!SaveData())
         return;
-    try {
+    {
+        TRestoreGuard allapot([this] { RakhelyekAllapota(); });
         MRB::RakhelyekTorlese(SelectedKey);
         btnMegsem->setVisible(false);
-    } catch (...) {
-        RakhelyekAllapota();
-        throw;
     }
     Megnyitas();
 }

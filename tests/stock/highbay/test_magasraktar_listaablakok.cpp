@@ -320,6 +320,30 @@ TEST_F(MagasRaktarListaAblakok, TestPutawayRecordsOnTheChosenLocation)
     EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
 }
 
+// A finished-goods article picked for the test putaway gives its element
+// and its three sizes; a cancelled picker changes nothing.
+TEST_F(MagasRaktarListaAblakok, TestPutawayPicksAFinishedGoodsArticle)
+{
+    Db().Exec(L("update karucikk set meret_z = 150 where kod = 30"));
+    std::unique_ptr<TfrmMRBetarolas, TFormDeleter> d(CreateForm<TfrmMRBetarolas>(nullptr));
+    d->Init(0);
+    d->cbCsomagtipus->SetItemIndex(2);
+    int valasz = 0;
+    MagasRaktarDatamodule::KaruCikkValasztas = [&valasz](int& aCikk, QObject*) {
+        aCikk = valasz;
+        return valasz > 0;
+    };
+    d->btnCikkValasztasClick();
+    EXPECT_TRUE(d->eCikkszam->Text().isEmpty());
+    valasz = 30;
+    d->btnCikkValasztasClick();
+    MagasRaktarDatamodule::KaruCikkValasztas = nullptr;
+    EXPECT_EQ(d->eCikkszam->Text(), L("K-30"));
+    EXPECT_EQ(d->FElem, 300);
+    EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(d->seSzelesseg->Value()).arg(d->seMelyseg->Value()).arg(d->seMagassag->Value()),
+              L("300/200/150"));
+}
+
 // The block list: counts and load of the store's blocks; deactivation asks
 // first and refuses a block holding goods; with Ctrl the block is deleted
 // after its checks and the question.
