@@ -321,8 +321,10 @@ TfrmMagasRaktarBlokk_Item::TfrmMagasRaktarBlokk_Item(QObject* AOwner)
     cbLebegoInfo->OnChange = [this](QObject*) { bandedRakhely->LebegoInfo = cbLebegoInfo->Checked(); };
     lIkonInfo->setToolTip(JelmagyarazatSzoveg());
 
+    // The details start collapsed under their one-line summary.
+    gbReszletek->setVisible(false);
     connect(btnReszletek, &QPushButton::clicked, this, [this] {
-        gbReszletek->setVisible(!gbReszletek->isVisible());
+        gbReszletek->setVisible(gbReszletek->isHidden());
         ReszletFelirat();
     });
     auto gomb = [this](TButton* b, void (TfrmMagasRaktarBlokk_Item::*f)()) {
@@ -437,7 +439,7 @@ void TfrmMagasRaktarBlokk_Item::Megnyitas()
 
 void TfrmMagasRaktarBlokk_Item::ReszletFelirat()
 {
-    if (gbReszletek->isVisible()) {
+    if (!gbReszletek->isHidden()) {
         btnReszletek->setText(L("Részletek"));
         return;
     }

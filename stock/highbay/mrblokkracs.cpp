@@ -289,7 +289,7 @@ void TMRBlokkRacs::RakhelyRacsEpites(int aBlokk, bool aCsakAdat)
     setHorizontalHeaderLabels(feliratok);
     for (int i = 1; i < feliratok.size(); ++i) {
         horizontalHeaderItem(i)->setData(Qt::UserRole, oszlopok[i - 1]);
-        setColumnWidth(i, 110);
+        setColumnWidth(i, 125);
     }
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     setColumnWidth(0, 50);

@@ -98,8 +98,9 @@ TEST_F(MagasRaktarBlokkSzerkeszto, NewBlockIsCheckedFilledAndGenerated)
         EXPECT_TRUE(e->btnRakhelyekGeneralasa->isEnabled());
         EXPECT_FALSE(e->btnRakhelyekTorlese->isEnabled());
         EXPECT_EQ(e->cbRaktar->Items().value(e->cbRaktar->ItemIndex()), L("Fő raktár (Magas)"));
-        e->btnReszletek->click();
         EXPECT_EQ(e->btnReszletek->text(), L("Fő raktár (Magas)/Új [2/2] (Inaktív blokk)"));
+        e->btnReszletek->click();
+        EXPECT_EQ(e->btnReszletek->text(), L("Részletek"));
         // A new row and a new column take the next name and the defaults.
         e->qSorok->Append();
         e->qSorok->Post();
