@@ -320,6 +320,28 @@ TEST_F(MagasRaktarListaAblakok, TestPutawayRecordsOnTheChosenLocation)
     EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
 }
 
+// "Raktárközi áttárolás..." of a location's stored items: the package goes
+// onto the retrieval list towards the chosen store.
+TEST_F(MagasRaktarListaAblakok, StoredItemsGoTowardsAnotherStore)
+{
+    Db().Exec(L("delete from mrmozgasterv where kod in (1, 2, 3)"));
+    Tarol(2, 20, 200, 2, 500, 50);
+    TDialogScript s;
+    Ablakban(s, "Raktárközi áttárolás...", 1);
+    s.ExpectForm(QStringLiteral("Tfrm_GetValue"), [](TForm* d) {
+        auto* g = qobject_cast<Tfrm_GetValue*>(d);
+        EXPECT_EQ(g->Caption(), L("Célraktár választása"));
+        g->lu_lookup->SetEditValue(3);
+        return TModalResult(mrOk);
+    });
+    MRR::RakhelyTaroltElemeiMutatasa(2, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(L("select concat_ws('|', aktiv, betarolas, attarol_raktarba, mrrakhely) from mrmozgasterv"
+                      " where csomagkod = 20 and aktiv")),
+              "t|f|3|2");
+    EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
+}
+
 // A finished-goods article picked for the test putaway gives its element
 // and its three sizes; a cancelled picker changes nothing.
 TEST_F(MagasRaktarListaAblakok, TestPutawayPicksAFinishedGoodsArticle)
