@@ -1,12 +1,15 @@
 #include "finishedgoods/finishedgoodsinit.h"
 
 #include "finishedgoods/getszigsorszform.h"
+#include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarurendelesisor.h"
+#include "finishedgoods/mrfelkeszkeszaru.h"
 #include "finishedgoods/partnerkeszletform.h"
 #include "finishedgoods/sorszamokform.h"
 #include "finishedgoods/stampegyediarform.h"
 #include "hooks/finishedgoodshooks.h"
 #include "jobbag/taskacikk.h"
+#include "stock/highbay/magasraktardatamodule.h"
 
 namespace FinishedGoodsInit {
 
@@ -17,6 +20,12 @@ void Initialization()
     FinishedGoodsHooks.BelyegzoArlistakProc = StampArak::BelyegzoArlistak;
     FinishedGoodsHooks.PartnerKeszletProc = StampKeszlet::Partner_Keszlet;
     // "Új Rendelés" of the job bag's article lines.
+    // "Félkészből készáru..." of a high-bay location's stored items.
+    MagasRaktarDatamodule::mrFelkeszbolKeszaru = MRFelkeszbolKeszaru::_mrFelkeszbolKeszaru;
+    // The high bay's finished-goods article picker is the order's one.
+    MagasRaktarDatamodule::KaruCikkValasztas = [](int& aKaruCikk, QObject*) {
+        return karurendeles_itemform::KaruCikkValasztasProc && karurendeles_itemform::KaruCikkValasztasProc(aKaruCikk, 0);
+    };
     TaskaCikk::KeszaruRendelesProc = [](int Kod, int Ceg, double Db) {
         KeszarurRendelesiSorForm::KeszaruRendelesTaskacikkbol(Kod, nullptr, Ceg, Db);
     };

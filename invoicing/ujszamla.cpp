@@ -645,6 +645,7 @@ void TUjSzamlaForm::FormReset()
     TervixNaplo::Naploz(L("Számla dialógus inicializálása."));
     Sablon_Havi_Mod = false;
     NerivokAdat = nullptr;
+    MentesLepesek.clear();
     if (TSzamfo->State() == dsInsert || TSzamfo->State() == dsEdit)
         TSzamfo->Cancel();
     TSzamfo->EmptyDataSet();
@@ -1630,6 +1631,8 @@ TervixSzamlaMentes::TSzamla TUjSzamlaForm::SzamlaAdatok() const
         sz.TranzakcioLepesek.push_back([a](TPgConnection* c, int Kod) {
             a->A_Szamla_Elkeszules_Regisztracioja(c, TervixCommonTools::AktUserKod, Kod);
         });
+    for (const auto& l : MentesLepesek)
+        sz.TranzakcioLepesek.push_back(l);
     auto* t = const_cast<TClientDataSet*>(TKSzamal);
     const TDisableControls tiltas(t);
     for (t->First(); !t->Eof(); t->Next()) {

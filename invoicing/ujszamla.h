@@ -61,6 +61,9 @@ public:
     // A partner's delivery note to invoice (not owned): copied in at the
     // showing, linked to the invoice by its save.
     const TNerivok_AdatObjektum* NerivokAdat = nullptr;
+    // Writes of the caller that belong to the next save (run inside its
+    // transaction with the new head's key); cleared with the form.
+    std::vector<std::function<void(TPgConnection* Kapcsolat, int SzamfoKod)>> MentesLepesek;
 
     void FormReset();
     void PrepareSzamfo(TDataSet* Szamla, int Szt, int Part);

@@ -11,6 +11,7 @@
 
 #include <QSet>
 #include <QStringList>
+#include <QTime>
 
 #include "platform/core/utf8.h"
 #include <memory>
@@ -74,9 +75,13 @@ QString OszlopBetujel(int aSzam)
 
 int MRBlokkKod(int aRaktar, const QString& aNev)
 {
-    return EgeszErtek(
-        L("select kod from mrblokk where mrraktar=:raktar and upper(nev)=upper(:nev) order by kod limit 1"),
-        {{"raktar", aRaktar}, {"nev", aNev.trimmed()}});
+    // Compared here: the server's upper() may leave accented letters alone.
+    const QString nev = aNev.trimmed().toUpper();
+    auto q = Nyit(L("select kod, nev from mrblokk where mrraktar=:raktar order by kod"), {{"raktar", aRaktar}});
+    for (; !q->Eof(); q->Next())
+        if (q->Fields()[1]->AsString().toUpper() == nev)
+            return q->Fields()[0]->AsInteger();
+    return 0;
 }
 
 int UjBlokk(int aRaktar, int aSorok, int aOszlopok, const QString& aNev)
@@ -206,6 +211,52 @@ void RakhelyekTorlese(int aBlokk)
                     " where mrblokk=:blokk and not torolt"),
                   {{"user", AktUser()}, {"blokk", aBlokk}});
         return Vegrehajt(L("update mrblokk set aktiv=false where kod=:blokk"), {{"blokk", aBlokk}});
+    });
+}
+
+int BlokkMasolasa(int aForras, const QString& aNev)
+{
+    const QString nev =
+        aNev.trimmed().isEmpty() ? L("BLOKK-") + QTime::currentTime().toString(L("hhmmsszzz")) : aNev.trimmed();
+    return Tranzakcioban(L("MagasRaktarBlokk_Item.DupeRecord"), [&] {
+        const int uj = EgeszErtek(
+            L("insert into mrblokk (mrraktar, nev, sor, oszlop, megjegyzes, aktiv, x_ins_user, x_ins_date)"
+              " select mrraktar, :nev, sor, oszlop, megjegyzes, false, :user, current_timestamp from mrblokk"
+              " where kod=:forras returning kod"),
+            {{"nev", nev}, {"user", AktUser()}, {"forras", aForras}});
+        if (uj == 0)
+            throw Exception(L("Nem sikerült lemásolni a bejegyzést!"));
+        Vegrehajt(L("insert into mrblokksor (mrblokk, nev, magassag, teherbiras, forgasisebesseg, kategoria,"
+                    " maxpaletta, tiltott, napiforgo, bontott, prioritas, cikktipus, mrcikk)"
+                    " select :uj, nev, magassag, teherbiras, forgasisebesseg, kategoria, maxpaletta, tiltott,"
+                    " napiforgo, bontott, prioritas, cikktipus, mrcikk from mrblokksor where mrblokk=:forras"
+                    " order by kod"),
+                  {{"uj", uj}, {"forras", aForras}});
+        Vegrehajt(L("insert into mrblokkoszlop (mrblokk, nev, szelesseg, minszelesseg)"
+                    " select :uj, nev, szelesseg, minszelesseg from mrblokkoszlop where mrblokk=:forras order by kod"),
+                  {{"uj", uj}, {"forras", aForras}});
+        return uj;
+    });
+}
+
+int RakhelyTulajdonsagokMasolasa(int aForras, int aCel)
+{
+    // A location is matched by its row and column name, which the copy
+    // keeps, so blocks with long row or column names match too.
+    return Tranzakcioban(L("MagasRaktarBlokk_Item.DupeRecord(Tulajdonságmásolás)"), [&] {
+        return Vegrehajt(
+            L("update mrrakhely c set aktiv=f.aktiv, szelesseg=f.szelesseg, magassag=f.magassag,"
+              " melyseg=f.melyseg, tiltott=f.tiltott, forgasisebesseg=f.forgasisebesseg, napiforgo=f.napiforgo,"
+              " bontott=f.bontott, cikktipus=f.cikktipus, mrcikk=f.mrcikk, megjegyzes=f.megjegyzes,"
+              " teherbiras=f.teherbiras, kategoria=f.kategoria, maxpaletta=f.maxpaletta, prioritas=f.prioritas,"
+              " minszelesseg=coalesce(f.minszelesseg, 0), szabadmagassag=f.magassag,"
+              " szabadteherbiras=f.teherbiras"
+              " from mrrakhely f join mrblokksor fs on fs.kod=f.sor join mrblokkoszlop fo on fo.kod=f.oszlop,"
+              " mrblokksor cs, mrblokkoszlop co"
+              " where f.mrblokk=:forras and f.x_del_date is null and c.mrblokk=:cel and c.x_del_date is null"
+              " and cs.kod=c.sor and co.kod=c.oszlop and upper(cs.nev)=upper(fs.nev)"
+              " and upper(co.nev)=upper(fo.nev)"),
+            {{"forras", aForras}, {"cel", aCel}});
     });
 }
 

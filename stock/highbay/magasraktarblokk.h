@@ -30,6 +30,14 @@ int RakhelyekGeneralasa(int aBlokk);
 // Marks the block's live locations deleted when none holds anything.
 void RakhelyekTorlese(int aBlokk);
 
+// A copy of the block, its rows and its columns (no locations) named aNev
+// ("BLOKK-" and the time when empty); returns the new block's code.
+int BlokkMasolasa(int aForras, const QString& aNev);
+// The properties of the source block's live locations onto the locations
+// of aCel standing in the same row and column (by their names); returns
+// the number of locations changed.
+int RakhelyTulajdonsagokMasolasa(int aForras, int aCel);
+
 // Deletes the block with its rows, columns and locations for good; raises
 // while a location holds an element or any plan names one. aMegerosites,
 // asked after those checks, may decline (false: nothing written).

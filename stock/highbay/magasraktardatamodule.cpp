@@ -26,6 +26,8 @@ using TervixNaplo::NaplozHiba;
 namespace MagasRaktarDatamodule {
 
 std::function<bool(int& aRaktar)> MagasRaktarValasztas;
+std::function<void(QObject* Sender)> mrFelkeszbolKeszaru;
+std::function<bool(int& aKaruCikk, QObject* aOwner)> KaruCikkValasztas;
 
 namespace {
 

@@ -424,13 +424,22 @@ void TfrmMRBetarolas::btnCikkValasztasClick()
 {
     if (Tipus() < 1)
         throw Exception(L("Nem választott csomagtípust!"));
-    if (Tipus() != MR::etAlapanyag)
-        throw Exception(L("Ismeretlen csomagtípust választott!"));
     int cikk = 0;
-    if (!Cikkek::Cikk_Valasztas_Nyilvantartasbol(cikk, false) || cikk < 1)
-        return;
-    auto c = magasraktarbelso::Nyit(L("select cikkszam, coalesce(x, 0), coalesce(y, 0) from cikk where kod=:kod"),
-                                    {{"kod", cikk}});
+    std::unique_ptr<TTervixQuery> c;
+    if (Tipus() == MR::etAlapanyag) {
+        if (!Cikkek::Cikk_Valasztas_Nyilvantartasbol(cikk, false) || cikk < 1)
+            return;
+        c = magasraktarbelso::Nyit(L("select cikkszam, coalesce(x, 0), coalesce(y, 0), 0 from cikk where kod=:kod"),
+                                   {{"kod", cikk}});
+    } else if (Tipus() == MR::etKeszaru) {
+        if (!MR::KaruCikkValasztas || !MR::KaruCikkValasztas(cikk, this) || cikk < 1)
+            return;
+        c = magasraktarbelso::Nyit(L("select cikkszam, coalesce(meret_x, 0), coalesce(meret_y, 0),"
+                                     " coalesce(meret_z, 0) from karucikk where kod=:kod"),
+                                   {{"kod", cikk}});
+    } else {
+        throw Exception(L("Ismeretlen csomagtípust választott!"));
+    }
     if (c->Eof())
         return;
     const int x = int(c->Fields()[1]->AsFloat()), y = int(c->Fields()[2]->AsFloat());
@@ -446,6 +455,6 @@ void TfrmMRBetarolas::btnCikkValasztasClick()
     if (Tag < 1) {
         seSzelesseg->SetValue(x);
         seMelyseg->SetValue(y);
-        seMagassag->SetValue(0);
+        seMagassag->SetValue(int(c->Fields()[3]->AsFloat()));
     }
 }

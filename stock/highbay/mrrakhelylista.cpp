@@ -260,6 +260,8 @@ void RakhelyTaroltElemeiMutatasa(int aRakhely, QObject* aOwner)
     akcio("Cimke nyomtatás...", MagasRaktarListak::_CsomagCimke);
     akcio("-", nullptr);
     akcio("Raktárközi áttárolás...", MagasRaktarKeszlet::_mrCsomagAttarolas);
+    if (MR::mrFelkeszbolKeszaru)
+        akcio("Félkészből készáru...", [](QObject* Sender) { MR::mrFelkeszbolKeszaru(Sender); });
     frmTervixSQLFuttatas::AdathalmazMutatasa(L("mrRakhelyTaroltTetelek"),
                                              nev.isEmpty() ? L("Tárolt tételek") : L("Tárolt tételek - ") + nev,
                                              q.get(), aOwner, 0, 0, false, L("Műveletek"), QString(), nullptr,

@@ -9,6 +9,8 @@
 #include "platform/gui/styles.h"
 #include "stock/highbay/magasraktar_p.h"
 #include "stock/highbay/magasraktarblokk.h"
+#include "stock/highbay/magasraktardatamodule.h"
+#include "stock/highbay/mrblokkitem.h"
 #include "stock/highbay/magasraktarlistak.h"
 
 #include <QGuiApplication>
@@ -61,6 +63,18 @@ TfrmMagasRaktarBlokk_Lista::TfrmMagasRaktarBlokk_Lista(QObject* AOwner)
     };
     qData->AfterScroll.AddListener([this](TDataSet*) { GombAllapot(); });
     btnBezaras->SetModalResult(mrOk);
+    auto gomb = [this](TButton* b, void (TfrmMagasRaktarBlokk_Lista::*f)()) {
+        connect(b, &QPushButton::clicked, this, [this, f] {
+            try {
+                (this->*f)();
+            } catch (const Exception& e) {
+                frmTervixMsgDialog::TervixErrorMessage(e.Message());
+            }
+        });
+    };
+    gomb(btnUj, &TfrmMagasRaktarBlokk_Lista::btnUjClick);
+    gomb(btnMasol, &TfrmMagasRaktarBlokk_Lista::btnMasolClick);
+    gomb(btnModosit, &TfrmMagasRaktarBlokk_Lista::btnModositClick);
     connect(btnTorol, &QPushButton::clicked, this, [this] {
         try {
             btnTorolClick(QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
@@ -105,7 +119,9 @@ int TfrmMagasRaktarBlokk_Lista::SelectedKey() const
 void TfrmMagasRaktarBlokk_Lista::GombAllapot()
 {
     const int kod = SelectedKey();
-    btnTorol->setEnabled(kod > 0);
+    btnUj->setEnabled(true);
+    for (TButton* b : {btnMasol, btnModosit, btnTorol})
+        b->setEnabled(kod > 0);
     const bool aktiv = kod == 0 || qData->FieldByName(L("aktiv"))->IsNull() || qData->FieldByName(L("aktiv"))->AsBoolean();
     btnTorol->setText(aktiv ? L("Inaktivál") : L("Aktivál"));
 }
@@ -136,4 +152,37 @@ void TfrmMagasRaktarBlokk_Lista::btnTorolClick(bool aTorles)
         MRB::BlokkInaktivalasa(kod);
     }
     Init();
+}
+
+void TfrmMagasRaktarBlokk_Lista::Frissites(int aKod)
+{
+    Init();
+    if (aKod > 0)
+        qData->Locate(L("kod"), aKod);
+    GombAllapot();
+}
+
+void TfrmMagasRaktarBlokk_Lista::btnUjClick()
+{
+    int raktar = _Raktar;
+    if (raktar == 0
+        && !(MagasRaktarDatamodule::MagasRaktarValasztas && MagasRaktarDatamodule::MagasRaktarValasztas(raktar)))
+        return;
+    int kod = 0;
+    if (mrRaktarBlokk_ItemForm::MagasRaktarBlokk_ItemAppend(raktar, kod, this))
+        Frissites(kod);
+}
+
+void TfrmMagasRaktarBlokk_Lista::btnMasolClick()
+{
+    int kod = 0;
+    if (SelectedKey() > 0 && mrRaktarBlokk_ItemForm::MagasRaktarBlokk_ItemDupe(kod, SelectedKey(), this))
+        Frissites(kod);
+}
+
+void TfrmMagasRaktarBlokk_Lista::btnModositClick()
+{
+    const int kod = SelectedKey();
+    if (kod > 0 && mrRaktarBlokk_ItemForm::MagasRaktarBlokk_ItemEdit(kod, this))
+        Frissites(kod);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The blocks of a store, or of every store ("Raktár blokkok"), with their
-// location counts and load: deactivated, activated again, or (with Ctrl)
-// deleted for good while nothing is stored or planned on them.
+// location counts and load: created, copied and edited in the block
+// editor, deactivated, activated again, or (with Ctrl) deleted for good
+// while nothing is stored or planned on them.
 
 #include "framework/tervixformdevexunit.h"
 #include "ui_mrraktarblokklista.h"
@@ -24,6 +25,14 @@ public:
     void GombAllapot();
     // aTorles: the Ctrl key held (an active block is deleted).
     void btnTorolClick(bool aTorles);
+    // A new block (the store asked for when the list shows every store),
+    // a copy of the selected one, or the selected one edited.
+    void btnUjClick();
+    void btnMasolClick();
+    void btnModositClick();
+
+private:
+    void Frissites(int aKod);
 };
 
 namespace mrRaktarBlokk_ListaForm {

@@ -13,6 +13,7 @@
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/highbay/mrbetarolas.h"
 #include "stock/highbay/mrbetarolasitem.h"
+#include "stock/highbay/mrblokkitem.h"
 #include "stock/highbay/mrkateglista.h"
 #include "stock/highbay/mrrakhelykezilista.h"
 #include "stock/highbay/mrraktarblokklista.h"
@@ -171,6 +172,36 @@ QList<TGalleryWindow> StockWindows()
                 " on conflict do nothing"));
             auto* f = CreateForm<TfrmMagasRaktarBlokk_Lista>(nullptr);
             f->Init();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TfrmMagasRaktarBlokk_Item, "Magasraktár blokk", [] {
+            // A rack of 4 levels by 6 columns, filled unevenly; the top
+            // level blocked, the bottom one of a category.
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into mrraktar (kod, nev, raktartipus) values (9701, 'Magasraktár', 2) on conflict do nothing;"
+                "insert into mrkateg (kod, nev, szin) values (9701, 'Hűtött', 16763080) on conflict do nothing;"
+                "insert into mrblokk (kod, mrraktar, nev, sor, oszlop, aktiv, megjegyzes) values"
+                " (9703, 9701, 'Papír', 4, 6, true, 'Csarnok bal oldala') on conflict do nothing;"
+                "insert into mrblokksor (kod, mrblokk, nev, magassag, teherbiras, forgasisebesseg, cikktipus,"
+                " kategoria, tiltott) select 9700 + g, 9703, g::text, 1000, 6000, 1 + g % 3, 1 + g % 3,"
+                " case when g = 1 then 9701 end, g = 4 from generate_series(1, 4) g on conflict do nothing;"
+                "insert into mrblokkoszlop (kod, mrblokk, nev, szelesseg) select 9700 + g, 9703, chr(64 + g), 1300"
+                " from generate_series(1, 6) g on conflict do nothing;"
+                "insert into mrrakhely (nev, mrraktar, mrblokk, sor, oszlop, cikktipus, szelesseg, melyseg,"
+                " magassag, szabadmagassag, teherbiras, szabadteherbiras, forgasisebesseg, kategoria, tiltott,"
+                " prioritas) select 'MAPAPÍ' || chr(64 + o) || s, 9701, 9703, 9700 + s, 9700 + o, 1 + s % 3, 1300,"
+                " 1200, 1000, (array[50, 300, 700, 1000, 950, 100])[o], 1000, (array[900, 500, 250, 1000, 80, 10])[o],"
+                " 1 + s % 3, case when s = 1 then 9701 end, s = 4, 10 from generate_series(1, 4) s,"
+                " generate_series(1, 6) o where not exists (select 1 from mrrakhely where mrblokk = 9703)"));
+            auto* f = CreateForm<TfrmMagasRaktarBlokk_Item>(nullptr);
+            f->Init(9703);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TfrmMRBlokkUj, "Új blokk létrehazásához adja meg az alábbi adatokat", [] {
+            auto* f = CreateForm<TfrmMRBlokkUj>(nullptr);
+            f->eNev->SetText(QStringLiteral("Karton"));
+            f->eSorok->SetText(QStringLiteral("5"));
+            f->eOszlopok->SetText(QStringLiteral("12"));
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(TfrmKeziRakhely_EditLista, "Kézi rakhelyek módosítása", [] {

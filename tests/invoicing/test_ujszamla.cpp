@@ -2,6 +2,7 @@
 // partner, the lines entered, moved, discounted and converted, the save
 // through the editor with what a failed save keeps, and the to-do list's
 // call reaching the editor.
+#include "invoicing/mrtarolasidijszamla.h"
 #include "invoicing/ujszamla.h"
 
 #include "finishedgoods/karurendeles_itemform.h"
@@ -9,6 +10,10 @@
 #include "communication/followup/todolista.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "framework/tervixutils.h"
+#include "platform/core/restoreguard.h"
 #include "hooks/invoicinghooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/invoicinginit.h"
@@ -1219,6 +1224,109 @@ TEST_F(UjSzamlaSzerkeszto, TheFinishedGoodsProformaFillsTheEditor)
     EXPECT_EQ(sorok, "K-200, Címke (0,00 kg), KR-15, PO: AB7|12|3000\n 15% engedmény|-1.8|3000");
     EXPECT_EQ(megjegyzes, L("KR-15, PO: AB7"));
     EXPECT_TRUE(memo.endsWith(L("\rA(z) Doboz termékdíja 500 Ft"))) << memo.toStdString();
+}
+
+// High-bay storage fees: the item text with and without order number and
+// second article; one run bills the partner's packages (or only the
+// current one) with the summary attached and writes each package's fee
+// record with the invoice, tagged with the run; a cancelled or failed save
+// leaves no fee record.
+TEST_F(UjSzamlaSzerkeszto, StorageFeesBilledOncePerRunWithTheInvoice)
+{
+    namespace D = MRTarolasiDijSzamla;
+    const TDateTime tol = EncodeDate(2026, 3, 1), ig = EncodeDate(2026, 3, 31);
+    EXPECT_EQ(D::TetelNev(L("KCS1"), L(" PO-7 "), L("K-30"), L(" ALT "), L("Doboz"), tol, ig, 31),
+              L("Raktározási díj - KCS1 [PO: PO-7], K-30, ALT, Doboz (2026.03.01-2026.03.31, 31 nap)"));
+    EXPECT_EQ(D::TetelNev(L("KCS1"), L(" "), L("K-30"), QString(), L("Doboz"), tol, ig, 31),
+              L("Raktározási díj - KCS1, K-30, Doboz (2026.03.01-2026.03.31, 31 nap)"));
+    EXPECT_ANY_THROW(D::_TarolasiDijSzamlazasa(nullptr));
+    InvoicingInit::Initialization();
+    QTemporaryDir mappa;
+    Db().Exec("delete from mrtarolasidij; delete from tervixparams where opcionev in ('MR_KTSG_VTSZ',"
+              " 'FAJLOK.CSATOLAS'); insert into tervixparams (opcionev, ertek) values ('MR_KTSG_VTSZ', '4901')");
+    TervixQuery::ExecSQLParams(
+        L("insert into tervixparams (opcionev, ertek) values ('FAJLOK.CSATOLAS', :v)"), {L("v")},
+        {L("<R><DataSet><Meta><Field Name=\"JEL\" Type=\"ftString\" Size=\"20\"/>"
+           "<Field Name=\"ROOT\" Type=\"ftWideString\" Size=\"200\"/>"
+           "<Field Name=\"KELLALKONYVTAR\" Type=\"ftBoolean\"/></Meta><Records Count=\"1\"><Record>"
+           "<Field Name=\"JEL\" Value=\"KSZ\"/><Field Name=\"ROOT\" Value=\"")
+         + mappa.path() + L("\"/><Field Name=\"KELLALKONYVTAR\" Value=\"0\"/></Record></Records></DataSet></R>")});
+    FreeGlobalOpcioTabla();
+    const auto masolo = TervixUtils::FajlMasolasAblakkalProc;
+    TervixUtils::FajlMasolasAblakkalProc = [](const QString& a, const QString& b) { return QFile::copy(a, b); };
+    TRestoreGuard visszaallit([masolo] {
+        TervixUtils::FajlMasolasAblakkalProc = masolo;
+        Db().Exec("delete from tervixparams where opcionev in ('MR_KTSG_VTSZ', 'FAJLOK.CSATOLAS')");
+        FreeGlobalOpcioTabla();
+    });
+    std::unique_ptr<TTervixQuery> lista(CreateTervixQuery(
+        nullptr,
+        L("select * from (values (11, 5, 1200.0, date '2026-03-01', date '2026-03-31', 31, 'KCS11', 'PO-1', 'K-30',"
+          " '', 'Doboz', 300, 2, 10.0, 50.0, 100.0, date '2026-01-05', 'SZ-1'), (12, 5, 800.0, date '2026-03-10',"
+          " date '2026-03-31', 22, 'KCS12', '', 'K-31', 'B', 'Tálca', 301, 0, 10.0, 50.0, 100.0, date '2026-03-10',"
+          " 'SZ-2'), (13, 6, 90.0, date '2026-03-01', date '2026-03-31', 31, 'KCS13', '', 'K-32', '', 'Lap', 302, 1,"
+          " 3.0, 5.0, 7.0, date '2026-02-01', 'SZ-3')) t(kod, partner, raktarozasi_dij, tarolas_mettol,"
+          " tarolas_meddig, tarolt_napok, csomagszam, csomagpo, cikkszam, cikkszam2, cikknev, mrcikk,"
+          " komissiok_szama, napidij_huf, komissio_huf, raktarmozgas_huf, tarolas_kezdete, szallitolevelszama)"
+          " order by kod")));
+    lista->Open();
+    const auto dijak = [] {
+        return Ertek(L("select count(*) || '|' || count(distinct futas) || '|' || coalesce(string_agg(csomag || ':'"
+                       " || (szamfo = (select max(kod) from szamfo)) || ':' || ktsg_napidij_huf::int || ':' ||"
+                       " (szamlazva is not null), ',' order by csomag), '') from mrtarolasidij"));
+    };
+    // Yes: both packages of partner 5 on one invoice, saved.
+    TDialogScript s;
+    s.Expect(L("A kijelölt partner minden kapcsolódó csomagját számlázni kívánja?"), L("Igen"), TDialogScript::Exact);
+    s.ExpectForm(L("TUjSzamlaForm"), [](TForm* w) {
+        auto* f = qobject_cast<TUjSzamlaForm*>(w);
+        EXPECT_EQ(f->TKSzamal->RecordCount(), 2);
+        f->TKSzamal->First();
+        EXPECT_EQ(f->TKSzamal->FieldByName(L("NEV"))->AsString(),
+                  L("Raktározási díj - KCS11 [PO: PO-1], K-30, Doboz (2026.03.01-2026.03.31, 31 nap)"));
+        EXPECT_EQ(f->TKSzamal->FieldByName(L("AFA"))->AsInteger(), 5) << "the tariff number's rate";
+        EXPECT_EQ(f->TempFajlok->RecordCount(), 1);
+        f->BitBtn1Click();
+        return f->ModalResult();
+    });
+    const int szamla = D::_TarolasiDijSzamlazasa(lista.get());
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_GT(szamla, 0);
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamal where kod = %1").arg(szamla)), L("2"));
+    EXPECT_EQ(dijak(), L("2|1|11:true:10:true,12:true:10:true"));
+    EXPECT_FALSE(lista->Filtered());
+    // No, then cancelled: nothing of that run stays.
+    ASSERT_TRUE(lista->Locate(L("kod"), 13));
+    s.Expect(L("A kijelölt partner minden kapcsolódó csomagját számlázni kívánja?"), L("Nem"), TDialogScript::Exact);
+    s.ExpectForm(L("TUjSzamlaForm"), [](TForm* w) {
+        auto* f = qobject_cast<TUjSzamlaForm*>(w);
+        EXPECT_EQ(f->TKSzamal->RecordCount(), 1);
+        return TModalResult(mrCancel);
+    });
+    s.Expect(L("Elveti a változtatásokat?"), L("Igen"), TDialogScript::Exact);
+    EXPECT_EQ(D::_TarolasiDijSzamlazasa(lista.get()), 0);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(dijak(), L("2|1|11:true:10:true,12:true:10:true"));
+    // A fee record that cannot be written fails the whole save.
+    Db().Exec("create function teszt_hiba() returns trigger language plpgsql as"
+              " $$ begin raise exception 'injected'; end $$;"
+              "create trigger teszt_hiba before insert on mrtarolasidij for each row execute function teszt_hiba()");
+    const QString szamlak = Ertek(L("select count(*) from szamfo"));
+    ASSERT_TRUE(lista->Locate(L("kod"), 13));
+    s.Expect(L("A kijelölt partner minden kapcsolódó csomagját számlázni kívánja?"), L("Nem"), TDialogScript::Exact);
+    s.ExpectForm(L("TUjSzamlaForm"), [](TForm* w) {
+        auto* f = qobject_cast<TUjSzamlaForm*>(w);
+        TDialogScript h;
+        h.Expect(L("A számla mentése során hiba történt."), L("OK"));
+        f->BitBtn1Click();
+        EXPECT_TRUE(h.Ok()) << h.Report().toStdString();
+        return TModalResult(mrCancel);
+    });
+    EXPECT_EQ(D::_TarolasiDijSzamlazasa(lista.get()), 0);
+    Db().Exec("drop trigger teszt_hiba on mrtarolasidij; drop function teszt_hiba()");
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ertek(L("select count(*) from szamfo")), szamlak);
+    EXPECT_EQ(dijak(), L("2|1|11:true:10:true,12:true:10:true"));
 }
 
 }  // namespace

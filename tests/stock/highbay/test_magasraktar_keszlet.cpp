@@ -7,6 +7,7 @@
 
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
+#include "platform/gui/dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,29 @@ TEST_F(MagasRaktarKeszletek, StoredPackagesOfAnArticle)
     Db().Exec(L("update cikk_csomag set allapot = 80 where kod = 10"));
     EXPECT_EQ(Lista(MRK::CikkCsomagokSQL(1), {"csomagszam"}, {{"tipus", 1}, {"cikk", 1}}), "");
     EXPECT_TRUE(MRK::CikkCsomagokSQL(4).isEmpty());
+}
+
+// "Cikk adatok...": a raw material opens the stock-items register, a
+// semi-finished pallet is refused, finished goods do nothing.
+TEST_F(MagasRaktarKeszletek, ArticleDetailsByElementType)
+{
+    const auto sor = [](int aTipus) {
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select 1 as cikk, :tipus as cikktipus")));
+        q->ParamByName(L("tipus"))->SetValue(aTipus);
+        q->Open();
+        return q;
+    };
+    TDialogScript s;
+    s.ExpectForm(L("TCikkekForm"), [](TForm*) { return TModalResult(mrCancel); });
+    // The register positions on the article; the fixture's has no category.
+    s.Expect(L("Nem találtam a \"P-100\" cikkcsoportot!"), L("OK"), TDialogScript::Exact);
+    auto alapanyag = sor(1);
+    MRK::_mrCikkReszletek(alapanyag.get());
+    auto keszaru = sor(3);
+    MRK::_mrCikkReszletek(keszaru.get());
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    auto felkesz = sor(2);
+    EXPECT_EQ(HibaUzenet([&] { MRK::_mrCikkReszletek(felkesz.get()); }), L("Félkésztermék nincs implementálva"));
 }
 
 }  // namespace

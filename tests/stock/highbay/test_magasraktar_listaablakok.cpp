@@ -320,6 +320,52 @@ TEST_F(MagasRaktarListaAblakok, TestPutawayRecordsOnTheChosenLocation)
     EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
 }
 
+// "Raktárközi áttárolás..." of a location's stored items: the package goes
+// onto the retrieval list towards the chosen store.
+TEST_F(MagasRaktarListaAblakok, StoredItemsGoTowardsAnotherStore)
+{
+    Db().Exec(L("delete from mrmozgasterv where kod in (1, 2, 3)"));
+    Tarol(2, 20, 200, 2, 500, 50);
+    TDialogScript s;
+    Ablakban(s, "Raktárközi áttárolás...", 1);
+    s.ExpectForm(QStringLiteral("Tfrm_GetValue"), [](TForm* d) {
+        auto* g = qobject_cast<Tfrm_GetValue*>(d);
+        EXPECT_EQ(g->Caption(), L("Célraktár választása"));
+        g->lu_lookup->SetEditValue(3);
+        return TModalResult(mrOk);
+    });
+    MRR::RakhelyTaroltElemeiMutatasa(2, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(L("select concat_ws('|', aktiv, betarolas, attarol_raktarba, mrrakhely) from mrmozgasterv"
+                      " where csomagkod = 20 and aktiv")),
+              "t|f|3|2");
+    EXPECT_TRUE(Megsertesek().isEmpty()) << Megsertesek().join(L("; ")).toStdString();
+}
+
+// A finished-goods article picked for the test putaway gives its element
+// and its three sizes; a cancelled picker changes nothing.
+TEST_F(MagasRaktarListaAblakok, TestPutawayPicksAFinishedGoodsArticle)
+{
+    Db().Exec(L("update karucikk set meret_z = 150 where kod = 30"));
+    std::unique_ptr<TfrmMRBetarolas, TFormDeleter> d(CreateForm<TfrmMRBetarolas>(nullptr));
+    d->Init(0);
+    d->cbCsomagtipus->SetItemIndex(2);
+    int valasz = 0;
+    MagasRaktarDatamodule::KaruCikkValasztas = [&valasz](int& aCikk, QObject*) {
+        aCikk = valasz;
+        return valasz > 0;
+    };
+    d->btnCikkValasztasClick();
+    EXPECT_TRUE(d->eCikkszam->Text().isEmpty());
+    valasz = 30;
+    d->btnCikkValasztasClick();
+    MagasRaktarDatamodule::KaruCikkValasztas = nullptr;
+    EXPECT_EQ(d->eCikkszam->Text(), L("K-30"));
+    EXPECT_EQ(d->FElem, 300);
+    EXPECT_EQ(QStringLiteral("%1/%2/%3").arg(d->seSzelesseg->Value()).arg(d->seMelyseg->Value()).arg(d->seMagassag->Value()),
+              L("300/200/150"));
+}
+
 // The block list: counts and load of the store's blocks; deactivation asks
 // first and refuses a block holding goods; with Ctrl the block is deleted
 // after its checks and the question.

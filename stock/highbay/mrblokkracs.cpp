@@ -1,0 +1,376 @@
+#include "stock/highbay/mrblokkracs.h"
+
+#include "framework/tervixnaplo.h"
+#include "platform/core/sysutils.h"
+#include "platform/grid/cxgrid.h"
+#include "stock/highbay/magasraktar_p.h"
+#include "stock/highbay/magasraktardatamodule.h"
+#include "stock/highbay/magasraktarlistak.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include "platform/core/utf8.h"
+#include <exception>
+
+namespace MRBlokkRacs {
+
+namespace {
+
+// A Delphi colour ($BBGGRR) as Qt's.
+QColor TColor(unsigned aSzin)
+{
+    return QColor(int(aSzin & 0xFF), int((aSzin >> 8) & 0xFF), int((aSzin >> 16) & 0xFF));
+}
+
+QColor Stilus(QObject* aGazda, const QString& aNev)
+{
+    return MagasRaktarListak::SkinStilus(aGazda, aNev)->Color;
+}
+
+QString Igen(bool b)
+{
+    return b ? L("Igen") : L("Nem");
+}
+
+}  // namespace
+
+int Szazalek(double aSzabad, double aOsszes)
+{
+    const long long osszes = qRound64(aOsszes);
+    if (osszes == 0)
+        return 0;
+    return int(qRound64(aSzabad) * 100 / osszes);
+}
+
+QString HatterStilus(int aSzabadSzazalek, bool aTiltott)
+{
+    if (aTiltott)
+        return L("styleKozepKitty");
+    if (aSzabadSzazalek > 90)
+        return L("styleZold");
+    if (aSzabadSzazalek > 50)
+        return L("styleKek");
+    if (aSzabadSzazalek > 10)
+        return L("styleSarga");
+    return L("styleNarancs");
+}
+
+std::pair<QString, QString> InfoSzoveg(const TBlokkRakhely& r)
+{
+    namespace D = MagasRaktarDatamodule;
+    QString cim = r.Nev;
+    if (r.Tiltott)
+        cim += L(" [TILTOTT]");
+    QString s = L("Szélesség x Mélység x Magasság(mm): \n") + QString::number(r.Szelesseg) + L(" x ")
+                + QString::number(r.Melyseg) + L(" x ") + QString::number(r.Magassag);
+    s += L("\nSzabad magasság(mm): ") + QString::number(r.SzabadMagassag);
+    s += L("\nSzabad teherbírás / Teherbírás(kg): \n") + FormatFloat(L(",0.0"), r.SzabadTeherbiras) + L(" / ")
+         + FormatFloat(L(",0.0"), r.Teherbiras);
+    s += L("\nKategória: ") + D::mrKategoriaNeve(r.Kategoria);
+    s += L("\nPrioritás: ") + QString::number(r.Prioritas);
+    s += L("\n--");
+    s += L("\nForgási sebesség: ") + D::mrForgasiSebessegNeve(r.Forgasisebesseg);
+    s += L("\nNapiforgó: ") + Igen(r.Napiforgo);
+    s += L("\nBontott: ") + Igen(r.Bontott);
+    s += L("\nCikk típus: ") + D::mrElemTipusNeve(r.Cikktipus);
+    if (!r.Megjegyzes.isEmpty())
+        s += L("\n--\nMegjegyzés: ") + r.Megjegyzes;
+    return {cim, s};
+}
+
+void CellaRajzolasa(QPainter& p, const QRect& aTeglalap, const TBlokkRakhely* aRakhely, bool aKijelolt,
+                    const QPalette& aPaletta, QObject* aStilusGazda)
+{
+    p.save();
+    QFont betu = p.font();
+    betu.setPointSize(8);
+    p.setFont(betu);
+    const QRect t = aTeglalap;
+    if (!aRakhely) {
+        p.fillRect(t, TColor(0xC0C0C0));
+        p.setPen(Qt::black);
+        p.drawText(t, Qt::AlignCenter, L("N/A"));
+        p.restore();
+        return;
+    }
+    try {
+        const TBlokkRakhely& r = *aRakhely;
+        const int h = Szazalek(r.SzabadMagassag, r.Magassag);
+        const int tp = Szazalek(r.SzabadTeherbiras, r.Teherbiras);
+        const QColor hatter =
+            aKijelolt ? aPaletta.color(QPalette::Highlight) : Stilus(aStilusGazda, HatterStilus(h, r.Tiltott));
+        p.fillRect(t, hatter);
+        const QColor szurke = TColor(0x808080);
+        // Element type, turnover speed, category and priority, one under
+        // the other at the top left.
+        for (int i = 0; i < 4; ++i) {
+            const QRect n(t.left(), t.top() + i * 10, 10, 10);
+            p.setPen(szurke);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(n.adjusted(0, 0, -1, -1));
+            const QRect belso = n.adjusted(1, 1, -1, -1);
+            QFont kis = betu;
+            switch (i) {
+                case 0: {
+                    p.fillRect(belso, Qt::white);
+                    kis.setBold(true);
+                    kis.setPointSize(6);
+                    p.setFont(kis);
+                    p.setPen(Qt::black);
+                    static const char* const betuk[] = {"?", "A", "F", "K"};
+                    p.drawText(belso, Qt::AlignCenter,
+                               QLatin1String(r.Cikktipus >= 1 && r.Cikktipus <= 3 ? betuk[r.Cikktipus] : betuk[0]));
+                    break;
+                }
+                case 1:
+                    if (r.Forgasisebesseg >= 1 && r.Forgasisebesseg <= 3) {
+                        static const char* const szinek[] = {"stylePiros", "styleSarga", "styleZold"};
+                        p.fillRect(belso, Stilus(aStilusGazda, QLatin1String(szinek[r.Forgasisebesseg - 1])));
+                    }
+                    break;
+                case 2:
+                    if (r.KategSzin.isValid()) {
+                        p.fillRect(belso, r.KategSzin);
+                    } else {
+                        p.fillRect(belso, aPaletta.color(QPalette::Window));
+                        p.setPen(TColor(0x0000FF));
+                        p.drawLine(belso.bottomLeft(), belso.topRight());
+                    }
+                    break;
+                default:
+                    p.fillRect(belso, Qt::white);
+                    kis.setPointSize(5);
+                    p.setFont(kis);
+                    p.setPen(Qt::black);
+                    p.drawText(belso, Qt::AlignCenter, QString::number(r.Prioritas));
+                    break;
+            }
+            p.setFont(betu);
+        }
+        // The load gauge along the right edge, filled from the bottom.
+        const QRect mero(t.right() - 9, t.top(), 10, t.height());
+        p.setPen(szurke);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(mero.adjusted(0, 0, -1, -1));
+        const int magas = (t.height() - 2) * qBound(0, tp, 100) / 100;
+        if (magas > 0)
+            p.fillRect(QRect(mero.left() + 1, mero.bottom() - magas, 8, magas),
+                       Stilus(aStilusGazda, HatterStilus(tp, false)));
+        p.setPen(aKijelolt ? aPaletta.color(QPalette::HighlightedText) : QColor(Qt::black));
+        const QString szoveg = r.Nev + QLatin1Char('\n') + Format(L("%dmm (%d%%)"), {r.SzabadMagassag, h})
+                               + QLatin1Char('\n') + FormatFloat(L(",0.0"), r.SzabadTeherbiras)
+                               + Format(L("kg (%d%%)"), {tp});
+        p.drawText(t.adjusted(12, 0, -12, 0), Qt::AlignCenter, szoveg);
+    } catch (const std::exception&) {
+        p.fillRect(t, p.brush().style() == Qt::NoBrush ? aPaletta.color(QPalette::Base) : p.brush().color());
+        p.drawText(t, Qt::AlignCenter, L("Hiba"));
+    }
+    p.restore();
+}
+
+}  // namespace MRBlokkRacs
+
+namespace {
+
+constexpr int KodSzerep = Qt::UserRole + 1;
+
+class TRakhelyRajzolo : public QStyledItemDelegate {
+public:
+    explicit TRakhelyRajzolo(TMRBlokkRacs* aRacs)
+        : QStyledItemDelegate(aRacs), FRacs(aRacs)
+    {
+    }
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override
+    {
+        if (index.column() == 0) {
+            QStyledItemDelegate::paint(p, opt, index);
+            return;
+        }
+        const int kod = index.data(KodSzerep).toInt();
+        MRBlokkRacs::CellaRajzolasa(*p, opt.rect, kod > 0 ? FRacs->Rakhely(kod) : nullptr,
+                                    opt.state.testFlag(QStyle::State_Selected), opt.palette, FRacs);
+    }
+
+private:
+    TMRBlokkRacs* FRacs;
+};
+
+}  // namespace
+
+TMRBlokkRacs::TMRBlokkRacs(QWidget* aParent)
+    : QTableWidget(aParent)
+{
+    setItemDelegate(new TRakhelyRajzolo(this));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(45);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setMinimumSectionSize(40);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    setMouseTracking(true);
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
+        if (OnRakhelyValtozas)
+            OnRakhelyValtozas(CellaRakhelye(r, c));
+    });
+}
+
+void TMRBlokkRacs::RakhelyRacsEpites(int aBlokk, bool aCsakAdat)
+{
+    using magasraktarbelso::Nyit;
+    FBlokk = aBlokk;
+    FRakhelyek.clear();
+    {
+        auto q = Nyit(L("select mr.*, mk.szin kategszin from mrrakhely mr left outer join mrkateg mk"
+                        " on mk.kod=mr.kategoria where (mr.mrblokk=:mrblokk)and(mr.x_del_date is NULL)"),
+                      {{"mrblokk", aBlokk}});
+        const auto m = [&q](const char* n) { return q->FieldByName(QLatin1String(n)); };
+        for (; !q->Eof(); q->Next()) {
+            TBlokkRakhely r;
+            r.Kod = m("kod")->AsInteger();
+            r.Nev = m("nev")->AsString();
+            r.Sor = m("sor")->AsInteger();
+            r.Oszlop = m("oszlop")->AsInteger();
+            r.Szelesseg = m("szelesseg")->AsInteger();
+            r.Melyseg = m("melyseg")->AsInteger();
+            r.Magassag = m("magassag")->AsInteger();
+            r.SzabadMagassag = m("szabadmagassag")->AsInteger();
+            r.Teherbiras = m("teherbiras")->AsFloat();
+            r.SzabadTeherbiras = m("szabadteherbiras")->AsFloat();
+            r.Tiltott = m("tiltott")->AsBoolean();
+            r.Napiforgo = m("napiforgo")->AsBoolean();
+            r.Bontott = m("bontott")->AsBoolean();
+            r.Cikktipus = m("cikktipus")->AsInteger();
+            r.Forgasisebesseg = m("forgasisebesseg")->AsInteger();
+            r.Prioritas = m("prioritas")->AsInteger();
+            r.Kategoria = m("kategoria")->AsInteger();
+            if (!m("kategszin")->IsNull()) {
+                const unsigned szin = unsigned(m("kategszin")->AsInteger());
+                r.KategSzin = QColor(int(szin & 0xFF), int((szin >> 8) & 0xFF), int((szin >> 16) & 0xFF));
+            }
+            r.Megjegyzes = m("megjegyzes")->AsString();
+            FRakhelyek.insert(r.Kod, r);
+        }
+    }
+    if (aCsakAdat) {
+        viewport()->update();
+        return;
+    }
+    InfoElrejtese();
+    clear();
+    setRowCount(0);
+    setColumnCount(0);
+    {
+        auto n = Nyit(L("select coalesce(nev, '') from mrblokk where kod=:kod"), {{"kod", aBlokk}});
+        FBlokkNev = n->Eof() ? QString() : n->Fields()[0]->AsString();
+    }
+    if (FRakhelyek.isEmpty())
+        return;
+    QHash<QPair<int, int>, int> helyek;
+    for (const TBlokkRakhely& r : std::as_const(FRakhelyek))
+        helyek.insert({r.Sor, r.Oszlop}, r.Kod);
+    QList<int> oszlopok;
+    QStringList feliratok{L("Sor")};
+    {
+        auto q = Nyit(L("select kod, nev from mrblokkoszlop where mrblokk=:blokk order by nev"), {{"blokk", aBlokk}});
+        for (; !q->Eof(); q->Next()) {
+            oszlopok << q->Fields()[0]->AsInteger();
+            feliratok << q->Fields()[1]->AsString();
+        }
+    }
+    setColumnCount(int(feliratok.size()));
+    setHorizontalHeaderLabels(feliratok);
+    for (int i = 1; i < feliratok.size(); ++i) {
+        horizontalHeaderItem(i)->setData(Qt::UserRole, oszlopok[i - 1]);
+        setColumnWidth(i, 125);
+    }
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    setColumnWidth(0, 50);
+    // Rows highest first, as the rack stands.
+    auto q = Nyit(L("select kod, nev from mrblokksor where mrblokk=:blokk order by length(nev) desc, nev desc"),
+                  {{"blokk", aBlokk}});
+    for (; !q->Eof(); q->Next()) {
+        const int sor = rowCount();
+        insertRow(sor);
+        auto* nev = new QTableWidgetItem(q->Fields()[1]->AsString());
+        nev->setTextAlignment(Qt::AlignCenter);
+        nev->setFlags(Qt::ItemIsEnabled);
+        setItem(sor, 0, nev);
+        for (int i = 0; i < oszlopok.size(); ++i) {
+            auto* cella = new QTableWidgetItem;
+            cella->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            const int kod = helyek.value({q->Fields()[0]->AsInteger(), oszlopok[i]});
+            if (kod > 0)
+                cella->setData(KodSzerep, kod);
+            setItem(sor, i + 1, cella);
+        }
+    }
+}
+
+const TBlokkRakhely* TMRBlokkRacs::Rakhely(int aKod) const
+{
+    auto it = FRakhelyek.constFind(aKod);
+    return it == FRakhelyek.constEnd() ? nullptr : &*it;
+}
+
+int TMRBlokkRacs::CellaRakhelye(int aSor, int aOszlop) const
+{
+    if (aOszlop < 1)
+        return 0;
+    const QTableWidgetItem* i = item(aSor, aOszlop);
+    return i ? i->data(KodSzerep).toInt() : 0;
+}
+
+int TMRBlokkRacs::FokuszaltRakhely() const
+{
+    return CellaRakhelye(currentRow(), currentColumn());
+}
+
+void TMRBlokkRacs::InfoElrejtese()
+{
+    FUtolsoInfo = 0;
+    QToolTip::hideText();
+}
+
+void TMRBlokkRacs::mouseMoveEvent(QMouseEvent* e)
+{
+    QTableWidget::mouseMoveEvent(e);
+    if (!LebegoInfo)
+        return;
+    const QModelIndex i = indexAt(e->position().toPoint());
+    const int kod = i.isValid() ? CellaRakhelye(i.row(), i.column()) : 0;
+    const TBlokkRakhely* r = kod > 0 ? Rakhely(kod) : nullptr;
+    if (!r) {
+        InfoElrejtese();
+        return;
+    }
+    if (kod == FUtolsoInfo)
+        return;
+    FUtolsoInfo = kod;
+    ++FInfoDb;
+    const auto [cim, szoveg] = MRBlokkRacs::InfoSzoveg(*r);
+    QToolTip::showText(viewport()->mapToGlobal(e->position().toPoint() + QPoint(0, 15)),
+                       L("<b>") + cim.toHtmlEscaped() + L("</b><br>")
+                           + szoveg.toHtmlEscaped().replace(QLatin1Char('\n'), L("<br>")),
+                       viewport());
+}
+
+void TMRBlokkRacs::leaveEvent(QEvent* e)
+{
+    InfoElrejtese();
+    QTableWidget::leaveEvent(e);
+}
+
+void TMRBlokkRacs::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (i.isValid() && i.column() > 0 && OnRakhelyDuplaKattintas)
+        OnRakhelyDuplaKattintas(CellaRakhelye(i.row(), i.column()));
+}
