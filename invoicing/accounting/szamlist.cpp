@@ -542,6 +542,7 @@ void TSzamListForm::btnStartClick()
         return;
     }
     const SzamList::TLekerdezes l = SzamList::Epites(Jel, sz, Szolg);
+    FLekerdezes = l;
     Cim = l.Cim;
     FOrderMezok = l.OrderMezok;
     Al->Close();
@@ -813,7 +814,7 @@ void TSzamListForm::btntetelekkelClick()
     std::unique_ptr<TTetelExportForm, TFormDeleter> d(CreateForm<TTetelExportForm>(nullptr));
     if (d->ShowModal() != mrOk)
         return;
-    SzamList::TLekerdezes l = SzamList::Epites(Jel, Szuro(), Szolg);
+    SzamList::TLekerdezes l = FLekerdezes;
     const QString sql = SzamList::TetelExportSQL(l, d->StatSzam());
     SzamList::Beallitas(TetelSQL, sql, l);
     TetelSQL->Open();

@@ -194,6 +194,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // the queries of the last START
+    SzamList::TLekerdezes FLekerdezes;
     void Reszletek();
     void Frissites(int Kod);
     bool VanSor() const;

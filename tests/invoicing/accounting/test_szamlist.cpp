@@ -8,6 +8,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "communication/attachments/fajlok.h"
+#include "communication/mail/tervixemail.h"
 #include "invoicing/lists/navtransactions.h"
 #include "partners/crmlista.h"
 #include "ui/frmtervixsqlfuttatas.h"
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QKeyEvent>
 #include <QProcess>
@@ -503,6 +505,36 @@ TEST_F(SzamListAblak, StoredImagesAreExportedUnderSafeNamesWithTheirProblemsRepo
         script.Expect(L("A számla státusza nem megfelelő!"), L("OK"), TDialogScript::Exact);
         f->b_eszla_allapot_modClick();
     }
+    // An uploaded e-invoice goes in the composer to the partner's invoice
+    // address with its stored image; on yes it counts as sent by hand.
+    Db().Exec("update szamfo set allapot = 20 where kod = 3;"
+              "update partner set szamlaemail = 'szamla@masik.hu' where code = 6");
+    for (const bool kuldve : {false, true}) {
+        SCOPED_TRACE(kuldve);
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TTervixEmailForm"), [kuldve](TForm* d) {
+            auto* e = static_cast<TTervixEmailForm*>(d);
+            EXPECT_EQ(e->teTargy->text(), L("E-számla"));
+            TDataSet* c = e->mdCimzettek;
+            QStringList cimzettek;
+            for (c->First(); !c->Eof(); c->Next())
+                cimzettek << c->FieldByName(QStringLiteral("nev"))->AsString();
+            EXPECT_TRUE(cimzettek.join(QLatin1Char(',')).contains(QStringLiteral("szamla@masik.hu"))) << cimzettek.join(',').toStdString();
+            TDataSet* a = e->mdCsatolmany;
+            EXPECT_EQ(a->RecordCount(), 1);
+            const QString fajl = a->FieldByName(QStringLiteral("url"))->AsString();
+            EXPECT_TRUE(fajl.endsWith(L("A20 számla.pdf"))) << fajl.toStdString();
+            QFile kep(fajl);
+            EXPECT_TRUE(kep.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kep.readAll(), "PDF3");
+            return kuldve ? mrOk : mrCancel;
+        });
+        if (kuldve)
+            script.Expect(L("Átállítja a számlát \"manuálisan küldött\" állapotúra?"), L("Igen"), TDialogScript::Exact);
+        f->b_eszla_allapot_modClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(Ertek("select allapot from szamfo where kod = 3"), kuldve ? "40" : "20");
+    }
 }
 
 TEST_F(SzamListAblak, AnItemIsReCodedOnOkAndANewTypeSplitsTheHeadAgain)
@@ -733,6 +765,27 @@ TEST_F(SzamListAblak, TheListPrintoutOpensInThePreviewWindow)
         EXPECT_TRUE(f->dsSQL->Enabled()) << "the list is connected again";
     }
     TervixQRPrevForm::Finalization();
+}
+
+// "Számla" offers the current invoice's print in the print dialog; a
+// closed dialog prints nothing. The incoming list has no invoice print.
+TEST_F(SzamListAblak, TheInvoiceButtonOffersTheCurrentInvoicesPrint)
+{
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 1));
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TNyomtatForm"), TDialogScript::CloseBox);
+        f->btNyomtatClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    f->SzamlaFajtaBeallitas(QLatin1Char('B'));
+    EXPECT_FALSE(f->btNyomtat->isVisibleTo(f.get()));
+    TDialogScript semmi;
+    f->btNyomtatClick();
+    EXPECT_TRUE(semmi.Ok()) << semmi.Report().toStdString();
 }
 
 // The reporting page lists the invoice's attempts, the latest first; under
