@@ -16,6 +16,7 @@
 #include "partners/ujcrm.h"
 #include "ui/frmtervixsqlfuttatas.h"
 #include "ui/guidatamodule.h"
+#include "ui/tervixtaskabtn.h"
 #include "interfaces/ifs/ifs_interface.h"
 #include "interfaces/ifs/ifs_tervix_interface.h"
 #include "invoicing/accounting/atut.h"
@@ -28,6 +29,7 @@
 #include "platform/report/quickrep.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/editervix.h"
+#include "invoicing/output/ediszamlafeladas.h"
 #include "invoicing/output/szamlaelrendezes.h"
 #include "invoicing/output/szamlanyomtatas.h"
 #include "invoicing/registers/vtszform.h"
@@ -108,6 +110,7 @@ TSzolgaltatasok TSzolgaltatasok::Aktualis()
     }
     s.NAV30 = !InvoiceOutputHooks.NAVVerzioProc || InvoiceOutputHooks.NAVVerzioProc() == QLatin1String("3.0");
     s.EDI = editervix::EDIFeladasBeallitva();
+    s.EDIHasznalat = editervix::EDIHasznalatban();
     s.IFS = IFS_Interface::IFSFeladasAktiv();
     s.NTAX = VTSzRegiszter::NTAXAktiv();
     s.WebTax = NTAXFeladas::WebTaxFeladasAktiv();
@@ -315,7 +318,9 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     cmbKiegyenlites->setCurrentIndex(0);
     cmbAllapot->setCurrentIndex(1);
     cbTablaSorrend->setChecked(true);
-    pcReszletek->setCurrentWidget(tsTetelek);
+    pcReszletek->setCurrentWidget(tsAdatok);
+    TervixTaskaBtn1->onGetTaskaszam = [this] { return TervixTaskaBtn1GetTaskaszam(); };
+    TervixTaskaBtn1->Loaded();
 
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     connect(btnSzurok, &QPushButton::clicked, this, [this] { pnlSzurok->setVisible(!pnlSzurok->isVisible()); });
@@ -433,8 +438,14 @@ void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
     // tables (installation family 1) and the tax-accounting service (incoming)
     // and, for proformas, the customer's IFS system
     const bool tolvenk = TNyomdaProfil::Aktualis().Csalad1();
-    FeladasBtn->setVisible(tolvenk || (bejovo && Szolg.WebTax) || (proforma && Szolg.IFS));
-    FeladasBtn->setText(bejovo && Szolg.WebTax && !tolvenk ? Ford("Webtax Feladás") : Ford("Feladás"));
+    const bool edi = kimeno && Szolg.EDIHasznalat;
+    FeladasBtn->setVisible(tolvenk || edi || (bejovo && Szolg.WebTax) || (proforma && Szolg.IFS));
+    FeladasBtn->setText(tolvenk                       ? Ford("Feladás")
+                        : proforma && Szolg.IFS       ? Ford("IFS Feladás")
+                        : edi                         ? Ford("EDI Feladás")
+                        : bejovo && Szolg.WebTax      ? Ford("Webtax Feladás")
+                                                      : Ford("Feladás"));
+    pcReszletek->setTabVisible(pcReszletek->indexOf(tsESzamla), kimeno && Szolg.ESzamlazas);
     if (auto* c = tvSQL->GetColumnByFieldName(QStringLiteral("webtax_feladva")))
         c->SetVisible(bejovo && Szolg.WebTax);
 }
@@ -454,6 +465,16 @@ void TSzamListForm::FeladasBtnClick()
     const bool ifs = Jel == u'P' && Szolg.IFS;
     if (ifs)
         IFS_Tervix_Interface::IFSSzamlaFeladas(kod);
+    if (Jel == u' ' && Szolg.EDIHasznalat) {
+        if (!editervix::EDIFeladasBeallitva()) {
+            frmTervixMsgDialog::TervixShowMessage(Ford("Nincs beállítva az EDI feladás a Számla beállítások ablakban!"));
+        } else if (!editervix::PartnerEDIGLNKod(SQL->FieldByName(QStringLiteral("partner"))->AsInteger())) {
+            frmTervixMsgDialog::TervixShowMessage(Ford("Nem EDI partner! Nincs megadva EDI GLN kód a partnertötzsben!"));
+        } else {
+            ediszamlafeladas::EDISzamlaFeladas(kod, true);
+            Frissites(kod);
+        }
+    }
     if ((bejovo && Szolg.WebTax) || ifs) {
         if (bejovo)
             NTAXFeladas::WebTaxBejovoSzamlaFeladas(kod);
@@ -563,6 +584,7 @@ void TSzamListForm::Reszletek()
     const QString k = Jel == u' ' ? QString() : QString(Jel).toLower();
     const bool van = SQL->Active() && !SQL->IsEmpty();
     pcReszletek->setEnabled(van);
+    Adatok();
     Al->Close();
     Kiegy->Close();
     q_prevtrans->Close();
@@ -776,14 +798,13 @@ void TSzamListForm::btnFajlokClick()
     if (!VanSor() || Jel == u'P')
         return;
     const int kod = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
-    if (Jel == u'B') {
-        Fajlok::FajlokMegjelenitese(QStringLiteral("BSZ"), kod, SQL->FieldByName(QStringLiteral("szam"))->AsString(), false);
-        return;
-    }
-    // the invoice number names a folder: no separators, no bad characters
-    const QString mappa = kxfilesystools::MakeValidFileName(SQL->FieldByName(QStringLiteral("szamlaszam"))->AsString(), false,
-                                                             QStringLiteral("_"), false);
-    Fajlok::FajlokMegjelenitese(QStringLiteral("KSZ"), kod, mappa, false);
+    const bool bejovo = Jel == u'B';
+    // the registration or invoice number names a folder: no separators, no
+    // bad characters
+    const QString mappa = kxfilesystools::MakeValidFileName(
+        SQL->FieldByName(bejovo ? QStringLiteral("szam") : QStringLiteral("szamlaszam"))->AsString(), false, QStringLiteral("_"),
+        false);
+    Fajlok::FajlokMegjelenitese(bejovo ? QStringLiteral("BSZ") : QStringLiteral("KSZ"), kod, mappa, false);
 }
 
 void TSzamListForm::BitBtn61Click()
@@ -879,4 +900,34 @@ void TSzamListForm::NAVFeladasGombBeallitas()
     const QString allapot = VanSor() ? SQL->FieldByName(QStringLiteral("nav_statusznev"))->AsString() : QString();
     b_nav_online_feladas->setVisible(verzio != QLatin1String("3.0") || allapot == QLatin1String("Hiba!")
                                      || allapot == QLatin1String("Sikertelen!"));
+}
+
+int TSzamListForm::TervixTaskaBtn1GetTaskaszam()
+{
+    if (!Al->Active() || Al->IsEmpty())
+        return 0;
+    const QString taska = Al->FieldByName(QStringLiteral("taska"))->AsString().trimmed();
+    if (taska.isEmpty())
+        return 0;
+    return DefaultPgConnection()
+        ->QueryValue(QStringLiteral("select coalesce(max(szam), 0) from taska where taskaszam = $1"), {taska})
+        .toInt();
+}
+
+void TSzamListForm::Adatok()
+{
+    const bool van = SQL->Active() && !SQL->IsEmpty();
+    const auto ertek = [this, van](const char* Mezo) {
+        TField* f = van ? SQL->FindField(QString::fromLatin1(Mezo)) : nullptr;
+        return f ? f->DisplayText().trimmed() : QString();
+    };
+    const std::pair<QLabel*, const char*> mezok[] = {
+        {lblNetto, "netto"},         {lblAfa, "afa"},           {lblBrutto, "total"},          {lblFizetett, "fizetett"},
+        {lblTartozik, "tartozik"},   {lblDNetto, "dnetto"},     {lblDAfa, "dafa"},             {lblDBrutto, "dbrutto"},
+        {lblDFizetett, "dfizetett"}, {lblDTartozik, "dtartozik"}, {lblArfolyam, "arfolyam"},   {lblFeltoltes, "feltoltes_ideje"},
+        {lblLetoltes, "letoltes_ideje"}, {lblLetoltoFelh, "letolto_felh"}, {lblLetoltoIp, "letolto_ip"},
+        {lblESzamlaUrl, "eszamla_url"}};
+    for (const auto& [l, m] : mezok)
+        l->setText(ertek(m));
+    lblDevizaFej->setText(ertek("dev"));
 }

@@ -32,8 +32,10 @@ namespace SzamList {
 
 // The services in use, which bring their columns into the list.
 struct TSzolgaltatasok {
-    bool ESzamlazas = false, NAV = false, NAV30 = true, EDI = false, IFS = false, WebTax = false, NTAX = false,
-         SaldoSoft = false, KimenoKontir = false, Csalad379 = false;
+    // EDI: a provider is switched on (its columns); EDIHasznalat: the
+    // installation sends invoices by EDI (the posting button)
+    bool ESzamlazas = false, NAV = false, NAV30 = true, EDI = false, EDIHasznalat = false, IFS = false, WebTax = false,
+         NTAX = false, SaldoSoft = false, KimenoKontir = false, Csalad379 = false;
     // The switches of the installation as they stand now.
     static TSzolgaltatasok Aktualis();
 };
@@ -188,6 +190,8 @@ public:
     // Under schema 3.0 the submission is offered for an attempt of another
     // version and for an invoice whose state is an error.
     void NAVFeladasGombBeallitas();
+    // The internal number of the current item's job bag; 0 without one.
+    int TervixTaskaBtn1GetTaskaszam();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -197,6 +201,8 @@ private:
     // the queries of the last START
     SzamList::TLekerdezes FLekerdezes;
     void Reszletek();
+    // The head's amounts and e-invoice data of the current row.
+    void Adatok();
     void Frissites(int Kod);
     bool VanSor() const;
 };

@@ -6,6 +6,7 @@
 #include "invoicing/accounting/szamlist.h"
 
 #include "framework/tervixjogok.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "communication/attachments/fajlok.h"
 #include "communication/mail/tervixemail.h"
@@ -317,6 +318,8 @@ class SzamListAblak : public SzamListaSzurok {};
 TEST_F(SzamListAblak, StartListsAndTheComplaintFlagTogglesWithItsUser)
 {
     std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    EXPECT_EQ(f->pcReszletek->currentWidget(), f->tsAdatok);
+    f->pcReszletek->setCurrentWidget(f->tsTetelek);
     f->ClearFilter();
     f->cbKiegyenlites->setChecked(true);
     f->btnStartClick();
@@ -540,6 +543,7 @@ TEST_F(SzamListAblak, StoredImagesAreExportedUnderSafeNamesWithTheirProblemsRepo
 TEST_F(SzamListAblak, AnItemIsReCodedOnOkAndANewTypeSplitsTheHeadAgain)
 {
     std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->pcReszletek->setCurrentWidget(f->tsTetelek);
     f->ClearFilter();
     f->btnStartClick();
     ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 1));
@@ -675,6 +679,7 @@ TEST_F(SzamListAblak, ARecodedAdvanceDeductionRecomputesItsAdvanceAndTheCategory
                   .arg(SzData::AktivCeg()));
     tvxtest::TInstallationScope telepites{107};
     std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->pcReszletek->setCurrentWidget(f->tsTetelek);
     f->ClearFilter();
     f->cmbAllapot->setCurrentIndex(0);
     f->btnStartClick();
@@ -788,6 +793,50 @@ TEST_F(SzamListAblak, TheInvoiceButtonOffersTheCurrentInvoicesPrint)
     EXPECT_TRUE(semmi.Ok()) << semmi.Report().toStdString();
 }
 
+// "Adatok" shows the current head's forint and currency amounts; the item
+// page's job-bag button gives the item's job bag by its internal number.
+TEST_F(SzamListAblak, TheDataPageShowsTheAmountsAndTheItemsJobBagIsFound)
+{
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 3));
+    EXPECT_EQ(f->lblBrutto->text(), QStringLiteral("49 530"));
+    EXPECT_EQ(f->lblTartozik->text(), QStringLiteral("30 030"));
+    EXPECT_EQ(f->lblDBrutto->text(), QStringLiteral("127"));
+    EXPECT_EQ(f->lblDevizaFej->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(f->TervixTaskaBtn1GetTaskaszam(), 0) << "the item page is not open";
+    f->pcReszletek->setCurrentWidget(f->tsTetelek);
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 2));
+    EXPECT_EQ(f->TervixTaskaBtn1GetTaskaszam(), 302);
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 3));
+    EXPECT_EQ(f->TervixTaskaBtn1GetTaskaszam(), 0) << "an item without a job bag";
+}
+
+// Where invoices go by EDI the outgoing list's posting sends the invoice
+// once a provider is on and the partner has its GLN code, and says which
+// is missing otherwise.
+TEST_F(SzamListAblak, TheEdiPostingNamesWhatIsMissing)
+{
+    tvxtest::TInstallationScope telepites{142};
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    EXPECT_FALSE(f->FeladasBtn->isHidden());
+    EXPECT_EQ(f->FeladasBtn->text(), L("EDI Feladás"));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 3));
+    TDialogScript script;
+    script.Expect(L("Nincs beállítva az EDI feladás a Számla beállítások ablakban!"), L("OK"), TDialogScript::Exact);
+    f->FeladasBtnClick();
+    Db().Exec("insert into tervixparams (opcionev, ertek) values ('EDI.Editel.Feladas', 'True')");
+    GlobalOpcioTabla()->Close();
+    script.Expect(L("Nem EDI partner! Nincs megadva EDI GLN kód a partnertötzsben!"), L("OK"), TDialogScript::Exact);
+    f->FeladasBtnClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    f->SzamlaFajtaBeallitas(QLatin1Char('B'));
+    EXPECT_TRUE(f->FeladasBtn->isHidden()) << "the incoming list posts no EDI";
+}
+
 // The reporting page lists the invoice's attempts, the latest first; under
 // schema 3.0 the submission is offered for an attempt of another version or
 // a failed state only, and the N key on "Frissítés" offers it anyway. The
@@ -845,8 +894,28 @@ TEST_F(SzamListAblak, TheReportingPageShowsTheAttemptsAndOffersTheSubmissionBySt
             return mrCancel;
         });
         f->cxButton4Click();
+        script.ExpectForm(QStringLiteral("Tfrm_GetValue"), TDialogScript::CloseBox);
+        f->cxButton3Click();
+        script.ExpectForm(QStringLiteral("Tfrm_NAV_Onl_Szamla_Infok"), [](TForm*) { return mrCancel; });
+        f->cxButton5Click();
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
+    // the submission checks the invoice first: the company without its
+    // seller data stops it before any window, the button stays offered
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("szamlaszam"), QStringLiteral("A15")));
+    ASSERT_FALSE(f->b_nav_online_feladas->isHidden());
+    {
+        TDialogScript script;
+        QString hiba;
+        try {
+            f->b_nav_online_feladasClick();
+        } catch (const Exception& e) {
+            hiba = e.Message();
+        }
+        EXPECT_TRUE(hiba.contains(L("alcég"))) << hiba.toStdString();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_FALSE(f->b_nav_online_feladas->isHidden());
     f->SzamlaFajtaBeallitas(QLatin1Char('B'));
     EXPECT_FALSE(f->pcReszletek->isTabVisible(f->pcReszletek->indexOf(f->tsNAV)));
     f->Szolg.NAV = false;
@@ -929,7 +998,7 @@ TEST_F(SzamListAblak, TheFilesEventsAndLogOfTheCurrentInvoice)
     bejovo.ExpectForm(QStringLiteral("TFajlokForm"), [](TForm* d) {
         auto* fa = static_cast<TFajlokForm*>(d);
         EXPECT_EQ(fa->tipus, "BSZ");
-        EXPECT_EQ(fa->homedir, "B/41") << "the registration number as it is";
+        EXPECT_EQ(fa->homedir, "B_41") << "a registration number makes no subfolder either";
         return mrCancel;
     });
     f->btnFajlokClick();
