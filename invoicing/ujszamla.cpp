@@ -173,6 +173,7 @@ std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
 std::function<bool()> NAVBekuldesKellProc;
 std::function<bool()> TermekkategoriaHasznalatProc;
 std::function<QString(const QString& Kontir)> KontirValasztasProc;
+std::function<void(TDataSet* Sablonok)> SablonSzerkesztesProc;
 std::function<void()> FeladasiKonyvtarEllenorzesProc;
 std::function<TNAVEllenorzesEredmeny(TDataSet* Fej, TDataSet* Tetelek, bool Mentes)> PartnerNAVEllenorzesProc;
 std::function<bool(const QString& Kapcsoltszamla)> NAVHelyesbitokBekuldveProc;
@@ -522,8 +523,9 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnCikkTorzs, &QPushButton::clicked, this, [] { Borvinta_Szamla_Cikktorzs::BorvintaCikktorzsMegnyitas(); });
     Kontir->setVisible(SzData::Rekord().KimenoKontir);
     btnKontir->setVisible(SzData::Rekord().KimenoKontir);
-    for (QPushButton* b : {btnKontir, btnMeTorzs})
+    for (QPushButton* b : {btnKontir, btnMeTorzs, btnSablonok})
         b->setMaximumWidth(32);
+    btnSablonok->setVisible(bool(UjSzamla::SablonSzerkesztesProc));
     lblKontir->setVisible(SzData::Rekord().KimenoKontir);
     cxLabelFigyelem->setStyleSheet(L("color: red; font-weight: bold; text-decoration: underline"));
     g_nav_online->setVisible(false);
@@ -582,6 +584,7 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     lblVtsz->installEventFilter(this);
     lblVtsz->setCursor(Qt::PointingHandCursor);
     connect(btnMeTorzs, &QPushButton::clicked, this, [this] { btnMeTorzsClick(); });
+    connect(btnSablonok, &QPushButton::clicked, this, [this] { btnSablonokClick(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(btnTaskak, &QPushButton::clicked, this, [this] { SzTaska::TaskakSzamlara(TSzamfo, TKSzamal); });
     cxButton3->setVisible(TNyomdaProfil::Aktualis().Kod() == 107);
@@ -1296,6 +1299,16 @@ void TUjSzamlaForm::TetelBeforePost(TDataSet* d)
         F(d, "Nav_adomentes_ID")->SetAsString(QString());
     else if (q->FindField(L("nav_adomentes_id")))
         F(d, "Nav_adomentes_ID")->SetAsString(Szoveg(q.get(), "nav_adomentes_id"));
+}
+
+void TUjSzamlaForm::btnSablonokClick()
+{
+    if (!UjSzamla::SablonSzerkesztesProc)
+        return;
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from TempSzamal"), true));
+    q->Open();
+    UjSzamla::SablonSzerkesztesProc(q.get());
+    SablonSzovegek();
 }
 
 void TUjSzamlaForm::SablonSzovegek()

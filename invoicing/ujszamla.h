@@ -112,6 +112,8 @@ public:
     void BelyegzoValasztas();
     // "Törzsadatok": the typed unit joins the users' unit list.
     void btnMeTorzsClick();
+    // The line templates in their editor, the name list refilled after.
+    void btnSablonokClick();
 
     // Head handlers.
     void FizmodComboClick();
@@ -224,6 +226,9 @@ extern std::function<void()> FeladasiKonyvtarEllenorzesProc;
 // The accounting-code chooser (the accounting codes' tree, given when it is
 // built): the chosen code, empty on cancel.
 extern std::function<QString(const QString& Kontir)> KontirValasztasProc;
+// The line templates' editor over the editor's own query of them (the
+// templates form, given when it is built); unassigned the button is hidden.
+extern std::function<void(TDataSet* Sablonok)> SablonSzerkesztesProc;
 // "Előlegek": the partner's open advance invoices, adding deduction lines
 // to the item table (the advance invoicing, given when it is built).
 extern std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;

@@ -8,8 +8,12 @@
 #include "invoicing/accounting/afakodlista.h"
 #include "invoicing/accounting/octx_tablak.h"
 #include "invoicing/accounting/penztarbizonylat.h"
+#include "invoicing/accounting/penztarnyomtatas.h"
 #include "invoicing/accounting/szamlist.h"
 #include "invoicing/accounting/taskajogcim.h"
+#include "invoicing/accounting/tempszamal.h"
+#include "invoicing/accounting/tervixapi_novitax.h"
+#include "invoicing/ujszamla.h"
 #include "invoicing/sztaska.h"
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/registers/vtszform.h"
@@ -22,6 +26,7 @@ namespace AccountingInit {
 
 void Initialization()
 {
+    TervixAPI_Novitax::Initialization();
     // The receipt of a forint cash invoice, on the user's yes; written in
     // the step's transaction, so the voucher and the done mark commit together.
     TervixSzamlaMentes::Regisztral(QStringLiteral("PENZTAR"), [](int Kod) {
@@ -64,6 +69,8 @@ void Initialization()
         return AFAKodLista::KodListaSzerkesztes(TervixCommonTools::CrossTrans(QStringLiteral("MegaOra ÁFA definíciók")),
                                                 QString::fromLatin1(VTSzRegiszter::MegaOraAFADefOpcio), 0);
     };
+    SzTaska::PenztarBizonylatNyomtatasProc = [](int Kod, bool Nyugta) { PenztarNyomtatas::PenztarBizonylatNyomtatas(Kod, Nyugta); };
+    UjSzamla::SablonSzerkesztesProc = [](TDataSet* Sablonok) { TempSzamal::SablonokSzerkesztese(Sablonok); };
     SzTaska::TaskaJogcimKodProc = [](const QString& Taskaszam) { return TaskaJogcim::TaskaJogcimKod(Taskaszam); };
     InvoicingHooks.KintlevosegMegjelenitesProc = [](int Partner) { SzamList::PartnerKintlevosegei(Partner); };
     InterfacesHooks.PartnerFeladasProc = [](int PartnerKod, QStringList& Figyelmeztetesek, QStringList& Hibak) {

@@ -5,6 +5,8 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixrovid.h"
+#include "framework/tervixutils.h"
+#include "jobbag/dtolig.h"
 #include "invoicing/accounting/octx_tablak.h"
 #include "invoicing/data/szdata.h"
 #include "platform/core/codepage.h"
@@ -383,7 +385,7 @@ TFeladasTolvenkForm::TFeladasTolvenkForm(QObject* AOwner) : TTervixDevExForm(AOw
         if (SelectDirectory(QStringLiteral("Feladás könyvtár"), QString(), k, this))
             edKonyvtar->SetText(k);
     });
-    btnPenztar->setEnabled(false);
+    connect(btnPenztar, &QPushButton::clicked, this, [this] { btnPenztarClick(); });
     btnBezaras->SetModalResult(mrCancel);
     OnClose = [this](QObject*, TCloseAction&) { Mentes(); };
 }
@@ -420,3 +422,49 @@ void TFeladasTolvenkForm::Mentes()
     o->WriteText(QStringLiteral("konyveloemail"), edEmail->Text());
     SzData::Rekord().KonyveloEmail = edEmail->Text();
 }
+
+void TFeladasTolvenkForm::btnPenztarClick()
+{
+    TDateTime tol = 0, ig = 0;
+    if (!DTolIg::DatumIntervallum(tol, ig))
+        return;
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, QString()));
+    FeladasTolvenk::PenztarLekerdezes(q.get(), tol, ig);
+    QString fajl;
+    TervixUtils::ExportHTMLFajlba(q.get(), true, fajl);
+}
+
+namespace FeladasTolvenk {
+
+void PenztarLekerdezes(TTervixQuery* Q, TDateTime Tol, TDateTime Ig)
+{
+    // the last day counts whole: the vouchers carry their time of day
+    Q->Close();
+    Q->SetSQLText(QStringLiteral("select partner.company as partnernev, penztar.*,"
+                                 " case when penztar.be = 1 then penztar.ertek else 0 end as bevetel,"
+                                 " case when penztar.be = 1 then 0 else penztar.ertek end as kiadas from penztar"
+                                 " inner join partner on partner.code=penztar.partner"
+                                 " where penztar.cegkod=:cegkod and datum>=:dtol and datum<:dig"
+                                 " order by datum, szam"));
+    Q->ParamByName(QStringLiteral("cegkod"))->SetAsInteger(SzData::AktivCeg());
+    Q->ParamByName(QStringLiteral("dtol"))->SetAsDateTime(std::floor(Tol));
+    Q->ParamByName(QStringLiteral("dig"))->SetAsDateTime(std::floor(Ig) + 1);
+    Q->Open();
+    const std::pair<const char*, const char*> oszlopok[] = {{"szam", "Szám"},       {"datum", "Dátum"},
+                                                            {"partnernev", "Partner"}, {"bevetel", "Bevétel"},
+                                                            {"kiadas", "Kiadás"},   {"partner", "Partnernév"},
+                                                            {"letrehozva", "letrehozva"}};
+    for (int i = 0; i < Q->FieldCount(); ++i)
+        Q->Fields()[i]->SetVisible(false);
+    int hely = 0;
+    for (const auto& [mezo, felirat] : oszlopok) {
+        TField* f = Q->FieldByName(QString::fromLatin1(mezo));
+        f->SetVisible(true);
+        f->SetDisplayLabel(TervixCommonTools::CrossTrans(QString::fromUtf8(felirat)));
+        f->SetIndex(hely++);
+        if (auto* n = qobject_cast<TNumericField*>(f); n && (hely == 4 || hely == 5))
+            n->SetDisplayFormat(QStringLiteral("# ### ###"));
+    }
+}
+
+}  // namespace FeladasTolvenk

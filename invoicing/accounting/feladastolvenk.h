@@ -17,6 +17,7 @@
 #include <filesystem>
 
 class TOctx_Feladas;
+class TTervixQuery;
 
 // "Feladás": the period, the nine codes, the main folder and the
 // accountant's address, kept in the options; "OK" exports the period.
@@ -33,6 +34,8 @@ public:
     void btnOKClick();
     // Every control back to its option.
     void Mentes();
+    // "Pénztár feladás": the cash-desk vouchers of a period as an HTML table.
+    void btnPenztarClick();
 };
 
 namespace FeladasTolvenk {
@@ -52,6 +55,11 @@ struct TExportEredmeny {
 // folder; raises on any failure with no file renamed, nothing recorded
 // and utolsofeladas unchanged.
 TExportEredmeny Export(TDateTime Tol, TDateTime Ig, const std::filesystem::path& FoKonyvtar, const TOctx_Feladas& Kodok);
+
+// The cash-desk vouchers of the active company from Tol to the end of the
+// day Ig: szam, datum, partnernev, bevetel, kiadas, partner, letrehozva
+// shown in that order; the query opened.
+void PenztarLekerdezes(TTervixQuery* Q, TDateTime Tol, TDateTime Ig);
 
 // A value as the files hold it: tabs and line breaks become blanks.
 QString Mezo(const QString& Ertek);

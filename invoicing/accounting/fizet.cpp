@@ -10,6 +10,8 @@
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/output/szamlanyomtatas.h"
 #include "invoicing/accounting/kiegyenlites.h"
+#include "invoicing/accounting/szamlistnyomtatas.h"
+#include "platform/report/quickrep.h"
 #include "partners/partner.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -292,8 +294,7 @@ TKiegystatform::TKiegystatform(QObject* AOwner) : TTervixDevExForm(AOwner)
     lcPartner->SetColumnCaption(0, Ford("Név"));
     edDev->SetText(QStringLiteral("HUF"));
     connect(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
-    // The printouts of the query are not built: OK has nothing to show yet.
-    btnOK->setEnabled(false);
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     btnMegsem->SetModalResult(mrCancel);
 }
 
@@ -315,6 +316,27 @@ void TKiegystatform::Megnyitas()
     sz.Banki = cmbBanki->currentIndex() == 0;
     Kiegyenlites::LekerdezesBeallitas(Lekerdezes, sz, SzData::AktivCeg());
     Lekerdezes->Open();
+}
+
+std::unique_ptr<TRKiegyStatForm> TKiegystatform::Nyomtatvany()
+{
+    {
+        TWaitCursor homokora;
+        Megnyitas();
+    }
+    std::unique_ptr<TRKiegyStatForm> r =
+        Bejovo ? std::make_unique<TRKiegyStat2Form>() : std::make_unique<TRKiegyStatForm>();
+    r->Init(Lekerdezes,
+            windowTitle() + QLatin1Char(' ') + edTol->Date().toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral(" - ")
+                + edIg->Date().toString(QStringLiteral("yyyy.MM.dd")),
+            cbDev->isChecked());
+    return r;
+}
+
+void TKiegystatform::btnOKClick()
+{
+    std::unique_ptr<TRKiegyStatForm> r = Nyomtatvany();
+    r->Report->PreviewModal();
 }
 
 void TKiegystatform::btnExportClick()

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class TDataSource;
 class TTervixKimenoSzamlaData;
 class TTervixQuery;
@@ -66,6 +68,8 @@ public:
 // The payment query ("Kiegyenlítések lekérdezése"): payments of outgoing
 // invoices, or with Bejovo of incoming ones, in a period with the filters
 // ticked; "Export" writes them as an HTML table.
+class TRKiegyStatForm;
+
 class TKiegystatform : public TTervixDevExForm, public Ui::TKiegystatform {
     Q_OBJECT
 public:
@@ -78,6 +82,10 @@ public:
     // Reopens the query of the mode with the filters of the controls.
     void Megnyitas();
     void btnExportClick();
+    // The printout of the mode over the reopened query, titled with the
+    // caption and the period; "OK" previews it.
+    std::unique_ptr<TRKiegyStatForm> Nyomtatvany();
+    void btnOKClick();
 };
 
 namespace Fizet {

@@ -3,6 +3,7 @@
 #include "framework/dmkonstansok.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixcommontools.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/sztaska.h"
@@ -48,9 +49,13 @@ TSzamalModosForm::TSzamalModosForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     }
     auto* kategoriak = new TDataSource(this);
     kategoriak->SetDataSet(Termekkategoriak);
-    lcTermekkategoria->SetListSource(kategoriak);
-    lcTermekkategoria->SetKeyFieldNames(QStringLiteral("kod"));
-    lcTermekkategoria->SetListFieldNames(QStringLiteral("nev"));
+    // the job-bag categories: the item's category (one installation) and
+    // its product category (SaldoSoft posting)
+    for (TcxDBLookupComboBox* lc : {lcKateg, lcTermekkategoria}) {
+        lc->SetListSource(kategoriak);
+        lc->SetKeyFieldNames(QStringLiteral("kod"));
+        lc->SetListFieldNames(QStringLiteral("nev"));
+    }
 }
 
 TSzamalModosForm::~TSzamalModosForm() = default;
@@ -64,7 +69,10 @@ void TSzamalModosForm::Megnyitas(TDataSet* Tetel)
     const bool saldo = SzTaska::SaldoSoftFeladasAktiv();
     lbllcTermekkategoria->setVisible(saldo);
     lcTermekkategoria->setVisible(saldo);
-    if (saldo) {
+    const bool kateg = TNyomdaProfil::Aktualis().Kod() == 107 && Tetel->FindField(QStringLiteral("kateg"));
+    lbllcKateg->setVisible(kateg);
+    lcKateg->setVisible(kateg);
+    if (saldo || kateg) {
         Termekkategoriak->Close();
         Termekkategoriak->Open();
     }

@@ -6,6 +6,18 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
+#include "base/kxfilesystools.h"
+#include "communication/attachments/fajlok.h"
+#include "communication/events/autolog.h"
+#include "invoicing/lists/navszamlafeladas.h"
+#include "invoicing/lists/navszamlainfok.h"
+#include "invoicing/lists/navtransactions.h"
+#include "invoicing/nav/tervixnav2018.h"
+#include "partners/crmlista.h"
+#include "partners/ujcrm.h"
+#include "ui/frmtervixsqlfuttatas.h"
+#include "ui/guidatamodule.h"
+#include "ui/tervixtaskabtn.h"
 #include "interfaces/ifs/ifs_interface.h"
 #include "interfaces/ifs/ifs_tervix_interface.h"
 #include "invoicing/accounting/atut.h"
@@ -18,6 +30,7 @@
 #include "platform/report/quickrep.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/editervix.h"
+#include "invoicing/output/ediszamlafeladas.h"
 #include "invoicing/output/szamlaelrendezes.h"
 #include "invoicing/output/szamlanyomtatas.h"
 #include "invoicing/registers/vtszform.h"
@@ -36,6 +49,7 @@
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -97,6 +111,7 @@ TSzolgaltatasok TSzolgaltatasok::Aktualis()
     }
     s.NAV30 = !InvoiceOutputHooks.NAVVerzioProc || InvoiceOutputHooks.NAVVerzioProc() == QLatin1String("3.0");
     s.EDI = editervix::EDIFeladasBeallitva();
+    s.EDIHasznalat = editervix::EDIHasznalatban();
     s.IFS = IFS_Interface::IFSFeladasAktiv();
     s.NTAX = VTSzRegiszter::NTAXAktiv();
     s.WebTax = NTAXFeladas::WebTaxFeladasAktiv();
@@ -186,14 +201,25 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Partnerek = CreateTervixQuery(this, QStringLiteral("select code, company from partner order by company, code"));
     Fizmodok = CreateTervixQuery(this, QStringLiteral("select kod, nev from fizmod order by kod"));
     Felhasznalok = CreateTervixQuery(this, QStringLiteral("select kod, nev from felhasznalo order by nev, kod"));
+    Cimkek = CreateTervixQuery(this, QStringLiteral("select kod, nev from tervixszotar where szuro = 'ptipus' order by nev, kod"));
     dsSQL = forras(SQL);
     dsAl = forras(Al);
     dsKiegy = forras(Kiegy);
     dsPartnerek = forras(Partnerek);
     dsFizmodok = forras(Fizmodok);
     dsFelhasznalok = forras(Felhasznalok);
+    dsCimkek = forras(Cimkek);
     setupUi(this);
     Szolg = SzamList::TSzolgaltatasok::Aktualis();
+    // the reporting attempts of the invoice, the latest first
+    q_prevtrans = CreateTervixQuery(
+        this, QStringLiteral("select nav_trans.*, f.nev as x_ins_user_nev") + (Szolg.NAV30 ? QStringLiteral(", uzenet statuszindok ")
+                                                                                           : QStringLiteral(" "))
+                  + QStringLiteral(" from nav_trans  left join felhasznalo f on (f.kod = nav_trans.x_ins_user)"
+                                   "  where nav_trans.szamfo_kod = :kod")
+                  + Tervix_NAV_2018::NAVTesztSzures(QStringLiteral("nav_trans")) + QStringLiteral(" order by x_ins_date desc "));
+    q_prevtrans->setObjectName(QStringLiteral("q_prevtrans"));
+    ds_prevtrans = forras(q_prevtrans);
 
     tvSQL = CreateGridView(gSQL, QStringLiteral("tvSQL"), dsSQL,
                            {{"szamlaszam", Ford("Számlaszám")},
@@ -227,6 +253,29 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                            {"netto", Ford("Nettó e.ár")},
                            {"afa", Ford("ÁFA")}},
                           {.ReadOnly = true, .CellSelect = false});
+    TGridColumns navOszlopok = {{"kod", Ford("Tr. fej azo")},
+                                {"x_ins_date", Ford("Beszúrva")},
+                                {"feladando", Ford("Feladandó")},
+                                {"feladas_indoka", Ford("Indoklás")},
+                                {"teszt_feladas", Ford("Teszt?")},
+                                {"statusz_nev", Ford("Státusz")},
+                                {"kuldesideje", Ford("Küldés idő")},
+                                {"utolso_lekerdezes_ideje", Ford("Utolsó lekérdezés")},
+                                {"nav_statusz", Ford("NAV státusz")},
+                                {"transaction_id", Ford("NAV tranzakció ID")},
+                                {"x_mod_date", Ford("Módosítva")},
+                                {"x_ins_user_nev", Ford("Felhasználó")},
+                                {"verzio", Ford("Verzió")}};
+    if (Szolg.NAV30)
+        navOszlopok.push_back({"statuszindok", Ford("(!) Figyelmeztetés indoka")});
+    tv_nav_trans = CreateGridView(g_nav_trans, QStringLiteral("g_nav_transDBTableView1"), ds_prevtrans, navOszlopok,
+                                  {.ReadOnly = true, .CellSelect = false, .KeyFieldNames = QStringLiteral("kod")});
+    for (QHeaderView* h : g_nav_trans->findChildren<QHeaderView*>())
+        if (h->orientation() == Qt::Horizontal)
+            connect(h, &QHeaderView::sectionClicked, this, [this, h](int Oszlop) {
+                if (h->model()->headerData(Oszlop, Qt::Horizontal).toString() == Ford("(!) Figyelmeztetés indoka"))
+                    StatuszIndokMegjelenites();
+            });
     tvKiegy = CreateGridView(gKiegy, QStringLiteral("tvKiegy"), dsKiegy,
                              {{"datum", Ford("Dátum")},
                               {"szam", Ford("Szám")},
@@ -248,6 +297,10 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Partnerek->Open();
     Fizmodok->Open();
     Felhasznalok->Open();
+    Cimkek->Open();
+    lcCimke->SetListSource(dsCimkek);
+    lcCimke->SetKeyFieldNames(QStringLiteral("kod"));
+    lcCimke->SetListFieldNames(QStringLiteral("nev"));
     for (TcxLookupComboBox* lc : {lcPartner, lcAnyaceg}) {
         lc->SetListSource(dsPartnerek);
         lc->SetKeyFieldNames(QStringLiteral("code"));
@@ -266,6 +319,9 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     cmbKiegyenlites->setCurrentIndex(0);
     cmbAllapot->setCurrentIndex(1);
     cbTablaSorrend->setChecked(true);
+    pcReszletek->setCurrentWidget(tsAdatok);
+    TervixTaskaBtn1->onGetTaskaszam = [this] { return TervixTaskaBtn1GetTaskaszam(); };
+    TervixTaskaBtn1->Loaded();
 
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     connect(btnSzurok, &QPushButton::clicked, this, [this] { pnlSzurok->setVisible(!pnlSzurok->isVisible()); });
@@ -292,6 +348,23 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btNyomtat, &QPushButton::clicked, this, [this] { btNyomtatClick(); });
     connect(btnLista, &QPushButton::clicked, this, [this] { btnListaClick(); });
     connect(BModosbtn, &QPushButton::clicked, this, [this] { BModosbtnClick(); });
+    connect(btnFajlok, &QPushButton::clicked, this, [this] { btnFajlokClick(); });
+    connect(btntetelekkel, &QPushButton::clicked, this, [this] { btntetelekkelClick(); });
+    connect(BitBtn61, &QPushButton::clicked, this, [this] { BitBtn61Click(); });
+    connect(BitBtn60, &QPushButton::clicked, this, [this] { BitBtn60Click(); });
+    connect(BitBtn12, &QPushButton::clicked, this, [this] { BitBtn12Click(); });
+    connect(cxButton2, &QPushButton::clicked, this, [this] { cxButton2Click(); });
+    connect(cxButton3, &QPushButton::clicked, this, [this] { cxButton3Click(); });
+    connect(cxButton4, &QPushButton::clicked, this, [this] { cxButton4Click(); });
+    connect(cxButton5, &QPushButton::clicked, this, [this] { cxButton5Click(); });
+    connect(b_nav_online_feladas, &QPushButton::clicked, this, [this] { b_nav_online_feladasClick(); });
+    cxButton2->installEventFilter(this);
+    q_prevtrans->AddAllFields();
+    q_prevtrans->AddCalcField(QStringLiteral("statusz_nev"), DefaultFieldClass(ftString), 100);
+    q_prevtrans->OnCalcFields = [](TDataSet* d) { Tervix_NAV_2018::NAVStatuszNevekBeallitasa(d); };
+    q_prevtrans->AfterScroll = [this](TDataSet*) { NAVFeladasGombBeallitas(); };
+    mEredmeny->SetReadOnly(true);
+    b_nav_online_feladas->setVisible(!Szolg.NAV30);
     btnKilepes->SetModalResult(mrCancel);
     // the heads get most of the room, the details below them the rest
     splitter->setStretchFactor(0, 3);
@@ -337,10 +410,26 @@ void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
     b_eszla_allapot_mod->setVisible(kimeno && Szolg.ESzamlazas);
     btnEgyeb->setVisible(kimeno);
     btnKiegyenlites->setVisible(!proforma);
-    pcReszletek->setTabVisible(1, !proforma);
+    pcReszletek->setTabVisible(pcReszletek->indexOf(tsKiegy), !proforma);
+    // the rights of the user
+    btnKiegyenlites->setEnabled(GuiDatamodule::JogEllenorzes(bejovo ? 25 : 24));
+    BModosbtn->setEnabled(GuiDatamodule::JogEllenorzes(bejovo ? 23 : 22));
+    btnReklamalt->setEnabled(GuiDatamodule::JogEllenorzes(22));
+    BitBtn61->setEnabled(GuiDatamodule::JogEllenorzes(34));
+    BitBtn60->setEnabled(GuiDatamodule::JogEllenorzes(35));
+    const bool termek = !bejovo && TNyomdaProfil::Aktualis().Kod() == 331;
+    cbTermek->setVisible(termek);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblTermekJel, edTermekJel, lblTermekSorszam, seTermekSorszam})
+        w->setVisible(termek);
+    BitBtn12->setVisible(bejovo);
+    btnFajlok->setVisible(!proforma);
+    pcReszletek->setTabVisible(pcReszletek->indexOf(tsEsemenyek), !proforma || Szolg.IFS);
     if (auto* c = tvSQL->GetColumnByFieldName(QStringLiteral("problemas")))
         c->SetVisible(kimeno);
-    const bool nav = kimeno && Szolg.NAV;
+    NAVLap = kimeno && Szolg.NAV
+             && DefaultPgConnection()->QueryValue(QStringLiteral("select to_regclass('nav_trans') is not null"), {}).toBool();
+    pcReszletek->setTabVisible(pcReszletek->indexOf(tsNAV), NAVLap);
+    const bool nav = NAVLap;
     for (const char* m : {"nav_statusznev", "orszagtipusnev"})
         if (auto* c = tvSQL->GetColumnByFieldName(QString::fromLatin1(m)))
             c->SetVisible(nav);
@@ -350,8 +439,14 @@ void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
     // tables (installation family 1) and the tax-accounting service (incoming)
     // and, for proformas, the customer's IFS system
     const bool tolvenk = TNyomdaProfil::Aktualis().Csalad1();
-    FeladasBtn->setVisible(tolvenk || (bejovo && Szolg.WebTax) || (proforma && Szolg.IFS));
-    FeladasBtn->setText(bejovo && Szolg.WebTax && !tolvenk ? Ford("Webtax Feladás") : Ford("Feladás"));
+    const bool edi = kimeno && Szolg.EDIHasznalat;
+    FeladasBtn->setVisible(tolvenk || edi || (bejovo && Szolg.WebTax) || (proforma && Szolg.IFS));
+    FeladasBtn->setText(tolvenk                       ? Ford("Feladás")
+                        : proforma && Szolg.IFS       ? Ford("IFS Feladás")
+                        : edi                         ? Ford("EDI Feladás")
+                        : bejovo && Szolg.WebTax      ? Ford("Webtax Feladás")
+                                                      : Ford("Feladás"));
+    pcReszletek->setTabVisible(pcReszletek->indexOf(tsESzamla), kimeno && Szolg.ESzamlazas);
     if (auto* c = tvSQL->GetColumnByFieldName(QStringLiteral("webtax_feladva")))
         c->SetVisible(bejovo && Szolg.WebTax);
 }
@@ -371,13 +466,20 @@ void TSzamListForm::FeladasBtnClick()
     const bool ifs = Jel == u'P' && Szolg.IFS;
     if (ifs)
         IFS_Tervix_Interface::IFSSzamlaFeladas(kod);
+    if (Jel == u' ' && Szolg.EDIHasznalat) {
+        if (!editervix::EDIFeladasBeallitva()) {
+            frmTervixMsgDialog::TervixShowMessage(Ford("Nincs beállítva az EDI feladás a Számla beállítások ablakban!"));
+        } else if (!editervix::PartnerEDIGLNKod(SQL->FieldByName(QStringLiteral("partner"))->AsInteger())) {
+            frmTervixMsgDialog::TervixShowMessage(Ford("Nem EDI partner! Nincs megadva EDI GLN kód a partnertötzsben!"));
+        } else {
+            ediszamlafeladas::EDISzamlaFeladas(kod, true);
+            Frissites(kod);
+        }
+    }
     if ((bejovo && Szolg.WebTax) || ifs) {
         if (bejovo)
             NTAXFeladas::WebTaxBejovoSzamlaFeladas(kod);
-        SQL->Close();
-        SQL->Open();
-        Formatumok(SQL);
-        SQL->Locate(QStringLiteral("kod"), kod);
+        Frissites(kod);
     }
 }
 
@@ -403,7 +505,7 @@ void TSzamListForm::ClearFilter()
 {
     for (QCheckBox* c : {cbPartner, cbKelt, cbTeljesites, cbKiegyenlites, cbFizmod, cbSzoveg, cbSzamlaszam, cbDeviza, cbTipus,
                          cbBelsos, cbMegjegyzes, cbKapcsolattarto, cbKiegyDatum, cbFizhat, cbGyekes, cbAnyaceg, cbOrszagtipus,
-                         cbSzamviteli, cbTolerancia, cbIktato})
+                         cbSzamviteli, cbTolerancia, cbIktato, cbCimke, cbTermek})
         c->setChecked(false);
     edTaskaszam->SetText(QString());
     cmbKiegyenlites->setCurrentIndex(1);
@@ -442,6 +544,10 @@ SzamList::TSzuro TSzamListForm::Szuro() const
     sz.Megjegyzes = edMegjegyzes->Text();
     sz.Belsos = Valasztas(cbBelsos, lcBelsos);
     sz.Anyaceg = Valasztas(cbAnyaceg, lcAnyaceg);
+    sz.Cimke = Valasztas(cbCimke, lcCimke);
+    sz.TermekBe = cbTermek->isChecked() && !cbTermek->isHidden();
+    sz.TermekJel = edTermekJel->Text().trimmed();
+    sz.TermekSorszam = seTermekSorszam->Value();
     sz.Tipus = cbTipus->isChecked() ? cmbTipus->currentIndex() : -1;
     sz.TolerenciaBe = cbTolerancia->isChecked();
     sz.Tolerancia = qint64(std::trunc(ceTolerancia->Value()));
@@ -458,6 +564,7 @@ void TSzamListForm::btnStartClick()
         return;
     }
     const SzamList::TLekerdezes l = SzamList::Epites(Jel, sz, Szolg);
+    FLekerdezes = l;
     Cim = l.Cim;
     FOrderMezok = l.OrderMezok;
     Al->Close();
@@ -478,18 +585,29 @@ void TSzamListForm::Reszletek()
     const QString k = Jel == u' ' ? QString() : QString(Jel).toLower();
     const bool van = SQL->Active() && !SQL->IsEmpty();
     pcReszletek->setEnabled(van);
+    Adatok();
     Al->Close();
     Kiegy->Close();
+    q_prevtrans->Close();
+    mEredmeny->SetText(QString());
     if (!van)
         return;
     const int kod = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
-    if (pcReszletek->currentIndex() == 0) {
+    for (const char* m : {"resp_resulthist", "edi_resulthist", "webtax_resulthist"})
+        if (TField* f = SQL->FindField(QString::fromLatin1(m)); f && !f->IsNull())
+            mEredmeny->SetText(f->AsString());
+    if (NAVLap) {
+        q_prevtrans->ParamByName(QStringLiteral("kod"))->SetAsInteger(kod);
+        q_prevtrans->Open();
+        NAVFeladasGombBeallitas();
+    }
+    if (pcReszletek->currentWidget() == tsTetelek) {
         Al->SetSQLText(QStringLiteral("select * from ") + k + QStringLiteral("szamal where ")
                        + (bejovo ? QStringLiteral("bszamfo") : QStringLiteral("kod")) + QStringLiteral(" = :kod order by ")
                        + (bejovo ? QStringLiteral("kod") : QStringLiteral("id")));
         Al->ParamByName(QStringLiteral("kod"))->SetAsInteger(kod);
         Al->Open();
-    } else if (Jel != u'P') {
+    } else if (pcReszletek->currentWidget() == tsKiegy && Jel != u'P') {
         Kiegy->SetSQLText(QStringLiteral("select * from ") + k + QStringLiteral("fizetes where kod = :kod order by id"));
         Kiegy->ParamByName(QStringLiteral("kod"))->SetAsInteger(kod);
         Kiegy->Open();
@@ -503,10 +621,7 @@ void TSzamListForm::btnReklamaltClick()
     const int kod = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
     if (!SzamList::ReklamaltValtas(kod))
         return;
-    SQL->Close();
-    SQL->Open();
-    Formatumok(SQL);
-    SQL->Locate(QStringLiteral("kod"), kod);
+    Frissites(kod);
 }
 
 void TSzamListForm::btnExportClick()
@@ -526,10 +641,7 @@ void TSzamListForm::btnKiegyenlitesClick()
         Atut::BejovoSzamlaAtutalasok(kod);
     else
         Fizet::SzamlaKiegyenlitesMegnyitas(SQL->FieldByName(QStringLiteral("szamlaszam"))->AsString());
-    SQL->Close();
-    SQL->Open();
-    Formatumok(SQL);
-    SQL->Locate(QStringLiteral("kod"), kod);
+    Frissites(kod);
 }
 
 void TSzamListForm::FormKeyDown(int Key)
@@ -636,7 +748,14 @@ void TSzamListForm::BModosbtnClick()
         return;
     }
     Al->Post();
-    if (!bejovo && Al->FieldByName(QStringLiteral("tipus"))->AsInteger() != tipus)
+    if (bejovo)
+        return;
+    // an advance deduction changes what its advance invoice has used
+    const int ujTipus = Al->FieldByName(QStringLiteral("tipus"))->AsInteger();
+    if (ujTipus == 3 && Al->FieldByName(QStringLiteral("adattipus"))->AsInteger() == 1)
+        TervixSzamlaData::ElolegFelhasznalasFrissites(Al->FieldByName(QStringLiteral("adat"))->AsString(),
+                                                      SQL->FieldByName(QStringLiteral("cegkod"))->AsInteger());
+    if (ujTipus != tipus)
         TipusFelosztasFrissites(kod);
 }
 
@@ -647,10 +766,7 @@ void TSzamListForm::TipusFelosztasFrissites(int Kod)
     if (!sz.Letezik())
         return;
     sz.TipusFelosztas();
-    SQL->Close();
-    SQL->Open();
-    Formatumok(SQL);
-    SQL->Locate(QStringLiteral("kod"), Kod);
+    Frissites(Kod);
 }
 
 void TSzamListForm::btNyomtatClick()
@@ -659,4 +775,160 @@ void TSzamListForm::btNyomtatClick()
         return;
     szamlanyomtatas::KimenoSzamlaMegtekintes(L("SZÁMLA LISTA"), SQL->FieldByName(QStringLiteral("kod"))->AsInteger(),
                                              !SzamList::MasolatJelNelkul(), -1, 0, Jel != u' ');
+}
+
+bool TSzamListForm::VanSor() const { return SQL->Active() && !SQL->IsEmpty(); }
+
+void TSzamListForm::Frissites(int Kod)
+{
+    SQL->Close();
+    SQL->Open();
+    Formatumok(SQL);
+    SQL->Locate(QStringLiteral("kod"), Kod);
+}
+
+bool TSzamListForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == cxButton2 && Event->type() == QEvent::KeyPress)
+        cxButton2KeyPress(static_cast<QKeyEvent*>(Event)->key());
+    return TTervixDevExForm::eventFilter(Watched, Event);
+}
+
+void TSzamListForm::btnFajlokClick()
+{
+    if (!VanSor() || Jel == u'P')
+        return;
+    const int kod = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
+    const bool bejovo = Jel == u'B';
+    // the registration or invoice number names a folder: no separators, no
+    // bad characters
+    const QString mappa = kxfilesystools::MakeValidFileName(
+        SQL->FieldByName(bejovo ? QStringLiteral("szam") : QStringLiteral("szamlaszam"))->AsString(), false, QStringLiteral("_"),
+        false);
+    Fajlok::FajlokMegjelenitese(bejovo ? QStringLiteral("BSZ") : QStringLiteral("KSZ"), kod, mappa, false);
+}
+
+void TSzamListForm::BitBtn61Click()
+{
+    if (!VanSor())
+        return;
+    UjCRM::UjCRMBejegyzes(SQL->FieldByName(QStringLiteral("partner"))->AsInteger(), 0, Jel == u'B' ? 4 : 3,
+                          SQL->FieldByName(QStringLiteral("szamlaszam"))->AsString(), QString(), QString(), 0, QString(), QString(),
+                          0);
+}
+
+void TSzamListForm::BitBtn60Click()
+{
+    if (VanSor())
+        CrmLista::CRMEsemenyekMegnyitas(Jel == u'B' ? 4 : 3, SQL->FieldByName(QStringLiteral("szamlaszam"))->AsString());
+}
+
+void TSzamListForm::BitBtn12Click()
+{
+    if (VanSor() && Jel == u'B')
+        Autolog::AutologMegjelenitese(3, SQL->FieldByName(QStringLiteral("kod"))->AsInteger());
+}
+
+void TSzamListForm::btntetelekkelClick()
+{
+    if (!SQL->Active())
+        return;
+    std::unique_ptr<TTetelExportForm, TFormDeleter> d(CreateForm<TTetelExportForm>(nullptr));
+    if (d->ShowModal() != mrOk)
+        return;
+    SzamList::TLekerdezes l = FLekerdezes;
+    const QString sql = SzamList::TetelExportSQL(l, d->StatSzam());
+    SzamList::Beallitas(TetelSQL, sql, l);
+    TetelSQL->Open();
+    frmTervixSQLFuttatas::AdathalmazMutatasa(QStringLiteral("TetelSQL"), Ford("Lekérdezés"), TetelSQL, this, 0, 0, false,
+                                             QString(), QString(), {}, {}, {}, {}, {}, {}, false, QString(), {});
+    TetelSQL->Close();
+}
+
+void TSzamListForm::cxButton2Click()
+{
+    if (!NAVLap || !VanSor())
+        return;
+    q_prevtrans->Close();
+    q_prevtrans->ParamByName(QStringLiteral("kod"))->SetAsInteger(SQL->FieldByName(QStringLiteral("kod"))->AsInteger());
+    q_prevtrans->Open();
+    NAVFeladasGombBeallitas();
+}
+
+void TSzamListForm::cxButton2KeyPress(int Key)
+{
+    if (Key == Qt::Key_N)
+        b_nav_online_feladas->setVisible(true);
+}
+
+void TSzamListForm::cxButton3Click() { NAV_Onl_Szamla_Infok::SzamlaszamTranzakciobol(); }
+
+void TSzamListForm::cxButton4Click()
+{
+    if (VanSor())
+        NAV_Transactions::NAVTranzakciokMegjelenitese(SQL->FieldByName(QStringLiteral("szamlaszam"))->AsString());
+}
+
+void TSzamListForm::cxButton5Click() { NAV_Onl_Szamla_Infok::NAVOnlineSzamlaInfokMegjelenitese(); }
+
+void TSzamListForm::b_nav_online_feladasClick()
+{
+    if (!VanSor())
+        return;
+    const QString verzio = q_prevtrans->Active() && !q_prevtrans->IsEmpty()
+                               ? q_prevtrans->FieldByName(QStringLiteral("verzio"))->AsString()
+                               : QString();
+    NAV_Szamla_Feladas::NAVSzamlaFeladasMegjelenitese(SQL->FieldByName(QStringLiteral("szamlaszam"))->AsString(), verzio);
+    if (Szolg.NAV30)
+        b_nav_online_feladas->setVisible(false);
+}
+
+void TSzamListForm::StatuszIndokMegjelenites()
+{
+    if (!q_prevtrans->Active() || q_prevtrans->IsEmpty())
+        return;
+    if (TField* f = q_prevtrans->FindField(QStringLiteral("statuszindok")))
+        frmTervixMsgDialog::TervixShowMessageCaption(Ford("(!) Figyelmeztetés indoka"), f->AsString());
+}
+
+void TSzamListForm::NAVFeladasGombBeallitas()
+{
+    if (!Szolg.NAV30 || !NAVLap)
+        return;
+    const QString verzio = q_prevtrans->Active() && !q_prevtrans->IsEmpty()
+                               ? q_prevtrans->FieldByName(QStringLiteral("verzio"))->AsString()
+                               : QString();
+    const QString allapot = VanSor() ? SQL->FieldByName(QStringLiteral("nav_statusznev"))->AsString() : QString();
+    b_nav_online_feladas->setVisible(verzio != QLatin1String("3.0") || allapot == QLatin1String("Hiba!")
+                                     || allapot == QLatin1String("Sikertelen!"));
+}
+
+int TSzamListForm::TervixTaskaBtn1GetTaskaszam()
+{
+    if (!Al->Active() || Al->IsEmpty())
+        return 0;
+    const QString taska = Al->FieldByName(QStringLiteral("taska"))->AsString().trimmed();
+    if (taska.isEmpty())
+        return 0;
+    return DefaultPgConnection()
+        ->QueryValue(QStringLiteral("select coalesce(max(szam), 0) from taska where taskaszam = $1"), {taska})
+        .toInt();
+}
+
+void TSzamListForm::Adatok()
+{
+    const bool van = SQL->Active() && !SQL->IsEmpty();
+    const auto ertek = [this, van](const char* Mezo) {
+        TField* f = van ? SQL->FindField(QString::fromLatin1(Mezo)) : nullptr;
+        return f ? f->DisplayText().trimmed() : QString();
+    };
+    const std::pair<QLabel*, const char*> mezok[] = {
+        {lblNetto, "netto"},         {lblAfa, "afa"},           {lblBrutto, "total"},          {lblFizetett, "fizetett"},
+        {lblTartozik, "tartozik"},   {lblDNetto, "dnetto"},     {lblDAfa, "dafa"},             {lblDBrutto, "dbrutto"},
+        {lblDFizetett, "dfizetett"}, {lblDTartozik, "dtartozik"}, {lblArfolyam, "arfolyam"},   {lblFeltoltes, "feltoltes_ideje"},
+        {lblLetoltes, "letoltes_ideje"}, {lblLetoltoFelh, "letolto_felh"}, {lblLetoltoIp, "letolto_ip"},
+        {lblESzamlaUrl, "eszamla_url"}};
+    for (const auto& [l, m] : mezok)
+        l->setText(ertek(m));
+    lblDevizaFej->setText(ertek("dev"));
 }

@@ -32,8 +32,10 @@ namespace SzamList {
 
 // The services in use, which bring their columns into the list.
 struct TSzolgaltatasok {
-    bool ESzamlazas = false, NAV = false, NAV30 = true, EDI = false, IFS = false, WebTax = false, NTAX = false,
-         SaldoSoft = false, KimenoKontir = false, Csalad379 = false;
+    // EDI: a provider is switched on (its columns); EDIHasznalat: the
+    // installation sends invoices by EDI (the posting button)
+    bool ESzamlazas = false, NAV = false, NAV30 = true, EDI = false, EDIHasznalat = false, IFS = false, WebTax = false,
+         NTAX = false, SaldoSoft = false, KimenoKontir = false, Csalad379 = false;
     // The switches of the installation as they stand now.
     static TSzolgaltatasok Aktualis();
 };
@@ -84,7 +86,8 @@ struct TSzuro {
 };
 
 struct TLekerdezes {
-    QString Fej, Tetel, Cim;
+    // TetelAlap: the item query without its order, for the item export
+    QString Fej, Tetel, TetelAlap, Cim;
     QStringList OrderMezok;
     std::vector<std::pair<QString, QVariant>> Parameterek;
 };
@@ -94,6 +97,9 @@ struct TLekerdezes {
 TLekerdezes Epites(QChar Jel, const TSzuro& Sz, const TSzolgaltatasok& Szolg);
 // Sql of the builder with its values bound, the query closed.
 void Beallitas(TTervixQuery* Q, const QString& Sql, const TLekerdezes& L);
+// The item query of the export: with a statistical number, only the items
+// whose tariff code is that number (case ignored); its value added to L.
+QString TetelExportSQL(TLekerdezes& L, const QString& StatSzam);
 
 QString NAVStatuszNev(const QString& Statusz);
 QString OrszagtipusNev(int Kod);
@@ -128,10 +134,14 @@ public:
     QString Cim;
     QStringList FOrderMezok;
     TTervixQuery *SQL = nullptr, *TetelSQL = nullptr, *Al = nullptr, *Kiegy = nullptr;
-    TTervixQuery *Partnerek = nullptr, *Fizmodok = nullptr, *Felhasznalok = nullptr;
-    TDataSource *dsSQL = nullptr, *dsAl = nullptr, *dsKiegy = nullptr;
-    TDataSource *dsPartnerek = nullptr, *dsFizmodok = nullptr, *dsFelhasznalok = nullptr;
-    TcxGridDBTableView *tvSQL = nullptr, *tvAl = nullptr, *tvKiegy = nullptr;
+    TTervixQuery *Partnerek = nullptr, *Fizmodok = nullptr, *Felhasznalok = nullptr, *Cimkek = nullptr;
+    // the reporting attempts of the current outgoing invoice
+    TTervixQuery* q_prevtrans = nullptr;
+    TDataSource *dsSQL = nullptr, *dsAl = nullptr, *dsKiegy = nullptr, *ds_prevtrans = nullptr;
+    TDataSource *dsPartnerek = nullptr, *dsFizmodok = nullptr, *dsFelhasznalok = nullptr, *dsCimkek = nullptr;
+    TcxGridDBTableView *tvSQL = nullptr, *tvAl = nullptr, *tvKiegy = nullptr, *tv_nav_trans = nullptr;
+    // The reporting page is shown (reporting on, outgoing list, nav_trans there).
+    bool NAVLap = false;
     SzamList::TSzolgaltatasok Szolg;
 
     void SzamlaFajtaBeallitas(QChar AJel);
@@ -160,12 +170,41 @@ public:
     void b_eszla_allapot_modClick();
     QAction* LetroltszmlakpekPDFexportlsa1 = nullptr;
     void FormKeyDown(int Key);
+    void btnFajlokClick();
+    // A new event of the row's partner for the invoice; its events; its log.
+    void BitBtn61Click();
+    void BitBtn60Click();
+    void BitBtn12Click();
+    // The items of the listing (of one statistical number) in a result window.
+    void btntetelekkelClick();
+    // The reporting page: refresh, the N key showing the submission, the
+    // transaction-id lookup, the attempts window, the states overview, the
+    // submission of the current invoice, the warning reason of an attempt.
+    void cxButton2Click();
+    void cxButton2KeyPress(int Key);
+    void cxButton3Click();
+    void cxButton4Click();
+    void cxButton5Click();
+    void b_nav_online_feladasClick();
+    void StatuszIndokMegjelenites();
+    // Under schema 3.0 the submission is offered for an attempt of another
+    // version and for an invoice whose state is an error.
+    void NAVFeladasGombBeallitas();
+    // The internal number of the current item's job bag; 0 without one.
+    int TervixTaskaBtn1GetTaskaszam();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // the queries of the last START
+    SzamList::TLekerdezes FLekerdezes;
     void Reszletek();
+    // The head's amounts and e-invoice data of the current row.
+    void Adatok();
+    void Frissites(int Kod);
+    bool VanSor() const;
 };
 
 namespace SzamList {

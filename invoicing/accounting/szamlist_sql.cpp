@@ -426,12 +426,21 @@ TLekerdezes Epites(QChar Jel, const TSzuro& Sz, const TSzolgaltatasok& Szolg)
     if (kimeno && Szolg.SaldoSoft)
         t += QStringLiteral(" left outer join taskateg as altaskateg on altaskateg.kod=szamal.taskateg_kod");
     t += QStringLiteral(" where szamfo.kod > 0") + e.Feltetelek;
+    r.TetelAlap = t;
     r.Tetel = t + QStringLiteral(" order by szamfo.szamlaszam");
 
     static const char* const fajtak[] = {"Kimenő számlák - ", "Bejövő számlák - ", "PROFORMA számlák - "};
     r.Cim = Ford(fajtak[bejovo ? 1 : proforma ? 2 : 0]) + e.Cim;
     r.Parameterek = e.Param;
     return r;
+}
+
+QString TetelExportSQL(TLekerdezes& L, const QString& StatSzam)
+{
+    if (StatSzam.isEmpty())
+        return L.Tetel;
+    L.Parameterek.emplace_back(QStringLiteral("tetelvtsz"), StatSzam);
+    return L.TetelAlap + QStringLiteral(" and lower(szamal.vtsz) = lower(cast(:tetelvtsz as text)) order by szamfo.szamlaszam");
 }
 
 void Beallitas(TTervixQuery* Q, const QString& Sql, const TLekerdezes& L)

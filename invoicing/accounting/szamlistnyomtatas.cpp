@@ -14,6 +14,7 @@
 #include "platform/report/quickrep.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -101,6 +102,17 @@ TSzLParamForm::TSzLParamForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 }
 
 TSzLParamForm::~TSzLParamForm() = default;
+
+TTetelExportForm::TTetelExportForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    setupUi(this);
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
+}
+
+TTetelExportForm::~TTetelExportForm() = default;
+
+QString TTetelExportForm::StatSzam() const { return cbStatSzam->isChecked() ? cmbStatSzam->currentText() : QString(); }
 
 // ------------------------------------------------------------- the full list
 
@@ -395,4 +407,99 @@ void TRSzamList2Form::Init(TDataSet* Fej, QChar Jel, const TSzamListOpciok& O)
     Kifejezes(ossz, QStringLiteral("SUM(tartozik)"), 86 * c, 14 * c, "# ### ###", false)->Top = 15;
     Lablec(R, w);
     TervixNaplo::Naploz(L("Inicializálás vége."));
+}
+
+// ------------------------------------------------------ the payment printouts
+
+TRKiegyStatForm::TRKiegyStatForm(QObject* AOwner, bool Bejovo) : QObject(AOwner), FBejovo(Bejovo)
+{
+    Report = new TQuickRep(this);
+    Report->ReportTitle = QStringLiteral("Kiegyenlítések");
+    Report->Page.Orientation = poLandscape;
+}
+
+TRKiegyStatForm::~TRKiegyStatForm() = default;
+
+void TRKiegyStatForm::Init(TDataSet* K, const QString& Cim, bool DevSzures)
+{
+    TQuickRep* R = Report;
+    R->SetDataSet(K);
+    const double w = R->PrintAreaPx().width();
+    const double c = w / 100;
+    TQRBand* fej = R->CreateBand(rbPageHeader, QStringLiteral("PageHeaderBand1"));
+    fej->Height = 36;
+    QRLabelCim = Cimke(fej, 0, 80 * c, Cim, true);
+    QRLabelCim->Font.PointSize = 11;
+    QRLabelCim->SetBounds(0, 0, 80 * c, 18);
+    auto* oldal = fej->Add<TQRSysData>();
+    oldal->Data = qrsPageNumber;
+    oldal->SetBounds(80 * c, 1, 20 * c, 14);
+    oldal->Font.PointSize = 7.5;
+    oldal->Alignment = Qt::AlignRight;
+    oldal->OnPrint = [](TQRPrintable*, QString& v) { v += QStringLiteral(". oldal"); };
+    // the columns: caption, field, left, width, mask
+    struct TOszlop {
+        const char *Felirat, *Mezo;
+        double X, W;
+        const char* Maszk;
+    };
+    const std::vector<TOszlop> oszlopok =
+        FBejovo ? std::vector<TOszlop>{{"Számlaszám", "szamlaszam", 0, 12, nullptr},
+                                       {"Érték", "ertek", 12, 10, "# ### ##0"},
+                                       {"Banki szám", "bankszam", 23, 12, nullptr},
+                                       {"Ikt.szám", "szam", 35, 9, nullptr},
+                                       {"", "nev", 44, 18, nullptr},
+                                       {"A számlát rögzítette", "szamla_usernev", 62, 12, nullptr},
+                                       {"Deviza", "dertek", 74, 9, "# ### ##0.00"},
+                                       {"", "dev", 84, 4, nullptr},
+                                       {"A kiegyenlítést rögzítette", "fizet_usernev", 88, 12, nullptr}}
+                : std::vector<TOszlop>{{"Számlaszám", "szamlaszam", 0, 12, nullptr},
+                                       {"Érték", "ertek", 12, 10, "# ### ##0"},
+                                       {"Banki szám", "szam", 23, 12, nullptr},
+                                       {"A számlát rögzítette", "szamla_usernev", 35, 12, nullptr},
+                                       {"Vevő", "nev", 47, 20, nullptr},
+                                       {"Deviza", "dertek", 67, 9, "# ### ##0.00"},
+                                       {"", "dev", 77, 4, nullptr},
+                                       {"A kiegyenlítést rögzítette", "fizet_usernev", 81, 19, nullptr}};
+    TQRBand* sor = R->CreateBand(rbDetail, QStringLiteral("DetailBand1"));
+    sor->Height = 15;
+    for (const TOszlop& o : oszlopok) {
+        if (*o.Felirat)
+            Cimke(fej, o.X * c, o.W * c, Ford(o.Felirat), true, o.Maszk != nullptr)->Top = 20;
+        TQRDBText* t = Adat(sor, K, o.Mezo, o.X * c, o.W * c, o.Maszk);
+        if (!FBejovo && QLatin1String(o.Mezo) == QLatin1String("fizet_usernev"))
+            t->OnPrint = [K](TQRPrintable*, QString& v) {
+                v += QStringLiteral(" - ")
+                     + FormatDateTime(QStringLiteral("yy.mm.dd hh:nn"), K->FieldByName(QStringLiteral("x_ins_date"))->AsDateTime());
+            };
+    }
+    TQRBand* memo = sor->CreateChild();
+    memo->Height = 15;
+    Adat(memo, K, "memo", 12 * c, 88 * c);
+    memo->BeforePrint = [K](TQRBand*, bool& Nyomtat) {
+        Nyomtat = !K->FieldByName(QStringLiteral("memo"))->AsString().trimmed().isEmpty();
+    };
+
+    TQRGroup* csoport = R->CreateGroup(QStringLiteral("QRGroup1"));
+    csoport->Height = 0;
+    csoport->Expression = QStringLiteral("partnerkod");
+    TQRBand* lab = R->CreateBand(rbGroupFooter, QStringLiteral("PartnerFooterBand"));
+    lab->Height = 15;
+    csoport->FooterBand = lab;
+    Kifejezes(lab, QStringLiteral("SUM(ertek)"), 12 * c, 10 * c, "# ### ##0", true);
+    const double devX = FBejovo ? 74 : 67;
+    if (FBejovo || DevSzures)
+        Kifejezes(lab, QStringLiteral("SUM(dertek)"), devX * c, 9 * c, "# ### ##0.00", true);
+
+    TQRBand* ossz = R->CreateBand(rbSummary, QStringLiteral("SummaryBand1"));
+    ossz->Height = 32;
+    Cimke(ossz, 0, 12 * c, Ford("Összesen:"), true);
+    Kifejezes(ossz, QStringLiteral("SUM(ertek)"), 12 * c, 10 * c, "# ### ###", false);
+    if (FBejovo && DevSzures)
+        Kifejezes(ossz, QStringLiteral("SUM(dertek)"), devX * c, 9 * c, "# ### ###.00", false);
+    TQRLabel* ny = Cimke(ossz, 0, 40 * c, QString());
+    ny->Top = 16;
+    ny->OnPrint = [](TQRPrintable*, QString& v) {
+        v = QStringLiteral("Nyomtatva: ") + FormatDateTime(QStringLiteral("yyyy.mm.dd. hh:nn"), Now());
+    };
 }

@@ -6,6 +6,7 @@
 
 #include "framework/tervixformdevexunit.h"
 #include "ui_szlparam.h"
+#include "ui_tetelexport.h"
 
 #include <QChar>
 #include <QObject>
@@ -25,6 +26,16 @@ class TSzLParamForm : public TTervixDevExForm, public Ui::TSzLParamForm {
 public:
     explicit TSzLParamForm(QObject* AOwner = nullptr);
     ~TSzLParamForm() override;
+};
+
+// "Tétel export": the statistical number the item export keeps to.
+class TTetelExportForm : public TTervixDevExForm, public Ui::TTetelExportForm {
+    Q_OBJECT
+public:
+    explicit TTetelExportForm(QObject* AOwner = nullptr);
+    ~TTetelExportForm() override;
+    // The ticked choice, empty when not ticked.
+    QString StatSzam() const;
 };
 
 struct TSzamListOpciok {
@@ -67,4 +78,29 @@ public:
     TQRLabel* QRLabel3 = nullptr;
     TQRBand* QRBand6 = nullptr;   // the partner subtotal
     TTervixQuery *Tetelek = nullptr, *Kiegyenlitesek = nullptr;
+};
+
+// The payment query's printouts (A4 landscape, one row per payment, by
+// partner): TRKiegyStatForm the outgoing invoices' payments,
+// TRKiegyStat2Form the incoming invoices' transfers. DevSzures: the
+// currency filter of the query is on (the currency sums it adds).
+class TRKiegyStatForm : public QObject {
+    Q_OBJECT
+public:
+    explicit TRKiegyStatForm(QObject* AOwner = nullptr, bool Bejovo = false);
+    ~TRKiegyStatForm() override;
+
+    void Init(TDataSet* Kiegyenlitesek, const QString& Cim, bool DevSzures);
+
+    TQuickRep* Report = nullptr;
+    TQRLabel* QRLabelCim = nullptr;
+
+private:
+    bool FBejovo = false;
+};
+
+class TRKiegyStat2Form : public TRKiegyStatForm {
+    Q_OBJECT
+public:
+    explicit TRKiegyStat2Form(QObject* AOwner = nullptr) : TRKiegyStatForm(AOwner, true) {}
 };

@@ -1,6 +1,7 @@
 #include "invoicing/accounting/tervixapi_novitax.h"
 
 #include "framework/tervixnaplo.h"
+#include "installer/cloud/tervixapi.ms.fileservice.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/utf8.h"
@@ -140,6 +141,17 @@ QDateTime Ido(const QJsonObject& o, const char* n)
 }  // namespace
 
 namespace TervixAPI_Novitax {
+
+namespace {
+// the unit's stamp
+const char* const Revizio = "$Id: tervixapi_novitax.cpp $";
+}  // namespace
+
+void Initialization()
+{
+    TervixNaplo::NaplozDebug(QStringLiteral("TervixAPI revision: ")
+                             + TervixAPI::MS::FileService::CleanIdStamp(QString::fromLatin1(Revizio)).trimmed());
+}
 
 void NovitaxBeallitas(const QString& DbUid, const QString& Taxnumber, const QString& Authorization, bool Demo)
 {

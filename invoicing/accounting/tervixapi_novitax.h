@@ -31,6 +31,9 @@ struct TNovitaxInboundInvoice {
 
 namespace TervixAPI_Novitax {
 
+// Start-up: the unit's revision line into the log (debug).
+void Initialization();
+
 // The connection: database id (32), tax number (11), authorization (64),
 // cut to their lengths, and the demo switch.
 void NovitaxBeallitas(const QString& DbUid, const QString& Taxnumber, const QString& Authorization, bool Demo);

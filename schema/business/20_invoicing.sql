@@ -622,6 +622,8 @@ CREATE TABLE penztar (
     UNIQUE (cegkod, szam)
 );
 ALTER SEQUENCE penztar_kod_seq OWNED BY penztar.kod;
+-- when the voucher was written (the cash-desk export shows it)
+ALTER TABLE penztar ADD COLUMN IF NOT EXISTS letrehozva timestamp DEFAULT now();
 CREATE SEQUENCE penztaral_id_seq;
 CREATE TABLE penztaral (
     id      integer PRIMARY KEY DEFAULT nextval('penztaral_id_seq'),
@@ -759,3 +761,9 @@ CREATE TABLE ntax_feladas (
 );
 CREATE TABLE ntax_feladas_be (LIKE ntax_feladas INCLUDING DEFAULTS INCLUDING CONSTRAINTS);
 ALTER TABLE ntax_feladas_be ADD PRIMARY KEY (szamla_kod);
+
+-- The stock and counter accounts of an article group's movement kind and
+-- its cost type, for the tax-accounting posting of stock-voucher lines.
+ALTER TABLE keszletszamla ADD COLUMN IF NOT EXISTS kszla varchar(30);
+ALTER TABLE keszletszamla ADD COLUMN IF NOT EXISTS eszla varchar(30);
+ALTER TABLE keszletszamla ADD COLUMN IF NOT EXISTS knem varchar(30);

@@ -105,6 +105,7 @@ QList<TGalleryWindow> InvoicingAccountingWindows()
             return static_cast<QWidget*>(f);
         })),
         GALLERY_WINDOW(TSzLParamForm, "Nyomtatás"),
+        GALLERY_WINDOW(TTetelExportForm, "Tétel export"),
         GALLERY_MADE(TTempSzamalForm, "Sablonok", [] {
             DefaultPgConnection()->ExecSQL(QStringLiteral("insert into tempszamal (szoveg, vtsz, ear, me) values"
                                                           " ('Plakát A2 színes', null, 1250, 'db'),"

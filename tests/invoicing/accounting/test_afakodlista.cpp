@@ -8,6 +8,7 @@
 #include "framework/tervixopciotabla.h"
 #include "invoicing/accounting/accountinginit.h"
 #include "invoicing/registers/vtszform.h"
+#include "invoicing/ujszamla.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
@@ -15,6 +16,10 @@
 #include "tests/invoicing/accounting/fizetesfixture.h"
 
 #include "platform/core/utf8.h"
+
+#include <QComboBox>
+
+#include <memory>
 
 namespace test_afakodlista {
 
@@ -110,6 +115,31 @@ TEST_F(AFAKodListak, LineTemplatesAreAddedPostedOnClosingAndDeleted)
     });
     TempSzamal::SablonokSzerkesztese();
     EXPECT_EQ(Ertek("select string_agg(szoveg || ' ' || ear || ' ' || me, ',') from tempszamal"), L("Plakát A2 1250.500000 db"));
+}
+
+
+// The invoice editor's button opens the templates on its own query and
+// offers the new names in its name list afterwards.
+TEST_F(AFAKodListak, TheInvoiceEditorsButtonEditsTheTemplatesAndRefillsItsNames)
+{
+    Db().Exec("truncate tempszamal; insert into tempszamal (szoveg, vtsz, ear, me) values ('Régi', null, 10, 'db')");
+    AccountingInit::Initialization();
+    std::unique_ptr<TUjSzamlaForm, TFormDeleter> f(CreateForm<TUjSzamlaForm>(nullptr));
+    EXPECT_TRUE(f->btnSablonok->isVisibleTo(f.get()));
+    TDialogScript script;
+    script.ExpectForm(L("TTempSzamalForm"), [](TForm* d) {
+        auto* t = static_cast<TTempSzamalForm*>(d);
+        t->btnUjSorClick();
+        t->dsSablonok->DataSet()->FieldByName(QStringLiteral("szoveg"))->SetAsString(L("Névjegy"));
+        return mrOk;
+    });
+    f->btnSablonokClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    QStringList nevek;
+    for (int i = 0; i < f->NEV->count(); ++i)
+        nevek << f->NEV->itemText(i);
+    EXPECT_EQ(nevek.join(QLatin1Char(',')), L("Névjegy,Régi"));
+    UjSzamla::SablonSzerkesztesProc = nullptr;
 }
 
 }  // namespace

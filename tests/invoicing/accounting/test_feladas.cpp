@@ -17,6 +17,9 @@
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "invoicing/data/szdata.h"
+#include "jobbag/dtolig.h"
+#include "platform/core/codepage.h"
+#include "platform/editors/dropdownedits.h"
 #include "platform/db/pgconnection.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
@@ -30,6 +33,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <clocale>
 #include <memory>
 #include <vector>
@@ -79,7 +83,7 @@ protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"partner", "vtsz", "szamfo", "szamal", "bszamfo", "bszamal", "fizetes",
                                             "bfizetes", "octx_partnerek", "octx_kiszmla", "octx_kiszmlit",
                                             "octx_beszmla", "octx_beszmlit", "szamla_feladas", "tervixparams", "szadm",
-                                            "szamla_utomunka"}};
+                                            "szamla_utomunka", "penztar", "penztaral"}};
     tvxtest::TInstallationScope FNyomda{1};
     tvxtest::TUserScope FUser{7};
 
@@ -405,6 +409,48 @@ TEST_F(TabosExport, TheExportWindowExportsThePeriodAndKeepsItsSettings)
     EXPECT_EQ(Ertek("select string_agg(lower(opcionev) || '=' || ertek, ',' order by lower(opcionev)) from tervixparams where"
                     " lower(opcionev) in ('konyveloemail', 'szfeladas_b1', 'utolsofeladas')"),
               L("konyveloemail=konyvelo@example.hu,szfeladas_b1=31,utolsofeladas=2021.02.28"));
+}
+
+
+// "Pénztár feladás" writes the company's vouchers of the period, the last
+// day whole, with the received and paid amounts in their own columns in
+// the order of the export.
+TEST_F(TabosExport, TheCashDeskExportWritesThePeriodsVouchersInItsColumns)
+{
+    Db().Exec(QStringLiteral("insert into penztar (datum, szam, partner, be, ertek, cegkod, letrehozva) values"
+                             " ('2021-02-01 08:00', 'B0001', 5, 1, 12345, %1, '2021-02-01 08:00'),"
+                             " ('2021-02-28 15:30', 'K0001', 6, 0, 500, %1, '2021-02-28 15:30'),"
+                             " ('2021-03-01 08:00', 'B0002', 5, 1, 700, %1, '2021-03-01 08:00'),"
+                             " ('2021-02-10 08:00', 'B0009', 5, 1, 900, %2, '2021-02-10 08:00')")
+                  .arg(SzData::AktivCeg())
+                  .arg(SzData::AktivCeg() + 1));
+    std::unique_ptr<TFeladasTolvenkForm, TFormDeleter> f(CreateForm<TFeladasTolvenkForm>(nullptr));
+    const QString fajl = FDir.filePath(QStringLiteral("export.html"));
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TDTolIgForm"), [](TForm* d) {
+        auto* p = static_cast<TDTolIgForm*>(d);
+        p->edTol->SetDate(QDate(2021, 2, 1));
+        p->edIg->SetDate(QDate(2021, 2, 28));
+        return mrOk;
+    });
+    script.ExpectFile(TDialogKind::SaveFile, L("Exportálás"), fajl);
+    f->btnPenztarClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    QFile html(fajl);
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    QString t = codepage::DecodeAnsi(html.readAll());
+    t.remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    const QStringList sorrend = {L("Szám"), L("Dátum"), L("Partner"), L("Bevétel"), L("Kiadás"), L("Partnernév"),
+                                 L("letrehozva"), L("B0001"), L("12 345"), L("K0001"), L("Külföldi GmbH")};
+    qsizetype hol = 0;
+    for (const QString& s : sorrend) {
+        SCOPED_TRACE(s.toStdString());
+        const qsizetype i = t.indexOf(s, hol);
+        EXPECT_GE(i, 0) << t.toStdString();
+        hol = std::max(hol, i);
+    }
+    EXPECT_FALSE(t.contains(QStringLiteral("B0002"))) << "after the period";
+    EXPECT_FALSE(t.contains(QStringLiteral("B0009"))) << "another company's";
 }
 
 }  // namespace

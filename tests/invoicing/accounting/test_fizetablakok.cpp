@@ -6,6 +6,9 @@
 // public-procurement question and an unknown invoice.
 #include "invoicing/accounting/atut.h"
 #include "invoicing/accounting/fizet.h"
+#include "invoicing/accounting/szamlistnyomtatas.h"
+#include "platform/report/quickrep.h"
+#include "tests/support/golden.h"
 
 #include "invoicing/data/tervixszamladata.h"
 #include "platform/db/datasource.h"
@@ -20,7 +23,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -194,6 +199,61 @@ TEST_F(FizetesAblakok, ThePaymentQueryExportsTheFilteredPayments)
     const QString html = QString::fromUtf8(f.readAll());
     EXPECT_TRUE(html.contains(QStringLiteral("B-11")));
     EXPECT_FALSE(html.contains(QStringLiteral("B-10")));
+}
+
+// The printout's text as pdftotext lays it out, the print time blanked.
+QByteArray Szoveg(TQuickRep* R)
+{
+    QTemporaryDir d;
+    const QString pdf = d.filePath(QStringLiteral("kiegy.pdf"));
+    QFile f(pdf);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R->ExportToPDFBytes());
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    QString s = QString::fromUtf8(p.readAllStandardOutput());
+    s.replace(QRegularExpression(QStringLiteral("Nyomtatva: \\S+ \\S+")), QStringLiteral("Nyomtatva: <idő>"));
+    return s.toUtf8();
+}
+
+// "OK" prints the query of its mode: one row per payment with its memo
+// below it when it has one, each partner's sums, the grand total; the
+// currency sums only with the currency filter (the incoming partner sums
+// always).
+TEST_F(FizetesAblakok, ThePaymentQueryPrintsItsRowsAndSumsAsTheGoldenTexts)
+{
+    Kimeno();
+    Kimeno(6, "EUR", "400", 2, QStringLiteral("Másik Bt."));
+    Form->Megnyitas(QStringLiteral("21/0001"));
+    Fizet(5000, 10);
+    Fizet(200, 11, false);
+    Form->Megnyitas(QStringLiteral("21/0002"));
+    Fizet(10, 12);
+    Db().Exec("update fizetes set x_ins_date = '2021-03-12 09:30', memo = case when dertek = 200 then 'Készpénzben' end");
+    const int b = Bejovo();
+    Db().Exec(QStringLiteral("update bszamfo set szam = 'B21/0077', userkod = 7 where kod = %1").arg(b));
+    Db().Exec(QStringLiteral("insert into bfizetes (kod, datum, bankdatum, ertek, dertek, bankszam, userkod, memo) values"
+                             " (%1, '2021-03-15', '2021-03-15', 600, 600, 'K-0315', 7, 'Első utalás')")
+                  .arg(b));
+    for (const bool bejovo : {false, true}) {
+        for (const bool deviza : {false, true}) {
+            SCOPED_TRACE(std::to_string(bejovo) + std::to_string(deviza));
+            std::unique_ptr<TKiegystatform, TFormDeleter> q(CreateForm<TKiegystatform>(nullptr));
+            q->Bejovo = bejovo;
+            q->edTol->SetDate(QDate(2021, 3, 1));
+            q->edIg->SetDate(QDate(2021, 3, 31));
+            q->cbDev->setChecked(deviza);
+            q->edDev->SetText(bejovo ? QStringLiteral("HUF") : QStringLiteral("EUR"));
+            std::unique_ptr<TRKiegyStatForm> r = q->Nyomtatvany();
+            EXPECT_EQ(bejovo, qobject_cast<TRKiegyStat2Form*>(r.get()) != nullptr);
+            tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/accounting/golden/kiegyenlitesek_%1%2.txt")
+                                      .arg(bejovo ? QStringLiteral("be") : QStringLiteral("ki"))
+                                      .arg(deviza ? QStringLiteral("_deviza") : QString()),
+                                  Szoveg(r->Report));
+        }
+    }
 }
 
 class AtutalasAblakok : public fizetesteszt::FizetesSuite {

@@ -5,6 +5,11 @@
 // stop before sending, and no authorization value in the log.
 #include "invoicing/accounting/ntaxfeladas.h"
 #include "invoicing/accounting/tervixapi_novitax.h"
+#include "invoicing/accounting/keszletfeladas.h"
+#include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
+#include "platform/db/params.h"
 
 #include "communication/mail/mailsecret.h"
 #include "framework/tervixnaplo.h"
@@ -14,6 +19,8 @@
 #include "tests/support/httpsserver.h"
 
 #include <QUrl>
+
+#include <memory>
 
 #include "platform/core/utf8.h"
 
@@ -208,6 +215,70 @@ TEST_F(WebTaxFeladas, AnInvoiceThatCannotBeSentRecordsItsErrorAndSendsNothing)
     EXPECT_FALSE(NTAXFeladas::WebTaxBejovoSzamlaFeladas(41));
     EXPECT_TRUE(Sor(41).endsWith(L(" - Validációs hiba\rHibás & hiányos\r\n"))) << "the service's message, decoded";
     EXPECT_EQ(Szerver.RequestCount(), 1) << "no read-back after a refused send";
+}
+
+// A line taken from a stock voucher gets its group's stock and counter
+// account on the side the movement books them; other lines, unknown
+// stock lines and a template without its markers give none. The period's
+// line query runs over the vouchers of its dates.
+TEST_F(WebTaxFeladas, AStockLinesAccountsFollowItsGroupAndMovement)
+{
+    tvxtest::TTruncateEachTest keszlet{Db(), {"bizfo", "bizal", "cikk", "keszletszamla"}};
+    Db().Exec("insert into cikk (kod, cikkszam, nev) values (1, '12-0001', 'Papír'), (2, 'XX-1', 'Egyéb');"
+              "insert into keszletszamla (csoport, mozgas, tartozik, kszla, eszla, knem) values"
+              " (12, 1, 'tartozik', '211', '454', 'K1'), (12, 2, 'KOVETEL', '211', '8131', 'K2');"
+              "insert into bizfo (kod, szam, datum, mozgas) values (1, 'BE-1', '2021-03-01', 1), (2, 'KI-1', '2021-03-20', 2);"
+              "insert into bizal (id, kod, cikk, mennyiseg, ertek) values (11, 1, 1, 10, 5), (12, 2, 1, 2, 5), (13, 2, 2, 1, 1)");
+    TClientDataSet fej, tetel;
+    fej.FieldDefs().Add(QStringLiteral("kod"), ftInteger);
+    fej.CreateDataSet();
+    fej.Append();
+    fej.FieldByName(QStringLiteral("kod"))->SetAsInteger(1);
+    fej.Post();
+    tetel.FieldDefs().Add(QStringLiteral("adattipus"), ftInteger);
+    tetel.FieldDefs().Add(QStringLiteral("adat"), ftString, 30);
+    tetel.CreateDataSet();
+    struct TEset {
+        int Adattipus;
+        const char* Adat;
+        const char* Tartozik;
+        const char* Kovetel;
+    };
+    for (const TEset& e : {TEset{3, "11", "211", "454"}, TEset{3, "12", "8131", "211"}, TEset{3, "13", "", ""},
+                           TEset{3, "99", "", ""}, TEset{1, "11", "", ""}, TEset{3, "x", "", ""}}) {
+        SCOPED_TRACE(e.Adat);
+        tetel.EmptyDataSet();
+        tetel.Append();
+        tetel.FieldByName(QStringLiteral("adattipus"))->SetAsInteger(e.Adattipus);
+        tetel.FieldByName(QStringLiteral("adat"))->SetAsString(QString::fromLatin1(e.Adat));
+        tetel.Post();
+        QString k1 = QStringLiteral("?"), k2 = QStringLiteral("?");
+        KeszletFeladasKozos::Bejovo_Szamla_Tetel_Kontirozas_Keszlettel(&fej, &tetel, k2, k1);
+        EXPECT_EQ(k1, QString::fromLatin1(e.Tartozik));
+        EXPECT_EQ(k2, QString::fromLatin1(e.Kovetel));
+    }
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, KeszletFeladasKozos::Tetel_SQL_NTAX_Vegyes_Feladashoz()));
+    q->ParamByName(QStringLiteral("tol"))->SetAsDateTime(EncodeDate(2021, 3, 10));
+    q->ParamByName(QStringLiteral("ig"))->SetAsDateTime(EncodeDate(2021, 3, 31));
+    q->Open();
+    QStringList sorok;
+    for (; !q->Eof(); q->Next())
+        sorok << q->FieldByName(QStringLiteral("id"))->AsString() + QLatin1Char(' ')
+                     + q->FieldByName(QStringLiteral("ktghely"))->AsString() + QLatin1Char(' ')
+                     + q->FieldByName(QStringLiteral("tartozik"))->AsString() + QLatin1Char('/')
+                     + q->FieldByName(QStringLiteral("kovetel"))->AsString();
+    EXPECT_EQ(sorok.join(QLatin1Char(',')), "12 K2 0/10,13  0/1");
+    EXPECT_TRUE(KeszletFeladasKozos::FeltetelCsere(QStringLiteral("select 1"), QStringLiteral("true")).isEmpty());
+}
+
+TEST(NovitaxIndulas, TheUnitLogsItsRevisionLineAsADebugLine)
+{
+    TervixNaplo::NaploPufferbeIs(true, true);
+    TervixAPI_Novitax::Initialization();
+    const QStringList naplo = TervixNaplo::NaploMemoriaLista();
+    TervixNaplo::NaploPufferbeIs(false, true);
+    EXPECT_EQ(naplo.filter(QStringLiteral("[D] TervixAPI revision: tervixapi_novitax.cpp")).size(), 1) << naplo.join('\n').toStdString();
+    EXPECT_TRUE(naplo.filter(QStringLiteral("$Id")).isEmpty());
 }
 
 class NovitaxKliens : public WebTaxFeladas {};

@@ -6,6 +6,11 @@
 #include "invoicing/accounting/penztarbizonylat.h"
 
 #include "invoicing/accounting/accountinginit.h"
+#include "invoicing/accounting/penztarnyomtatas.h"
+#include "platform/report/quickrep.h"
+#include "tests/support/golden.h"
+#include "ui/tervixqrprevform.h"
+#include "framework/tervixutils.h"
 #include "invoicing/szamlamentes.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
@@ -15,7 +20,10 @@
 #include "tests/support/globalscopes.h"
 #include "platform/core/utf8.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -23,6 +31,12 @@
 namespace test_penztarbizonylat {
 
 namespace {
+
+// The program's preview window for the vouchers' previews.
+struct TElonezet {
+    TElonezet() { TervixQRPrevForm::Initialization(); }
+    ~TElonezet() { TervixQRPrevForm::Finalization(); }
+};
 
 class Penztarbizonylat : public fizetesteszt::FizetesSuite {
 protected:
@@ -91,24 +105,103 @@ TEST_F(Penztarbizonylat, AFailureAtEveryStatementTakesNoNumberAndWritesNothing)
 // receipt of its gross; on no it writes nothing and the step is done.
 TEST_F(Penztarbizonylat, TheSavedCashInvoiceAsksForItsReceipt)
 {
+    TElonezet elonezet;
     AccountingInit::Initialization();
     const int igen = Kimeno(5, "HUF", "1", 1);
     const int nem = Kimeno(6, "HUF", "1", 1);
     {
         TDialogScript script;
         script.Expect(L("Készít a számlához bevételi bizonylatot?"), L("Igen"));
+        script.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [](TForm*) { return mrOk; });
+        script.Expect(L("Nyomtat nyugtát?"), L("Nem"), TDialogScript::Exact);
         script.Expect(L("Készít a számlához bevételi bizonylatot?"), L("Nem"));
         TervixSzamlaMentes::UtomunkaFeldolgozas();
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
     for (const QString& t : TervixSzamlaMentes::UtomunkaTipusok)
         TervixSzamlaMentes::Regisztral(t, nullptr);
+    SzTaska::PenztarBizonylatNyomtatasProc = nullptr;
     EXPECT_EQ(Ertek("select string_agg(p.szam || ' ' || p.partner || ' ' || p.ertek, ',') from penztar p"), "B0001 5 13750");
     EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamla_utomunka where tipus = 'PENZTAR' and kesz is not null"
                                    " and szamfo_kod in (%1, %2)")
                         .arg(igen)
                         .arg(nem)),
               "2");
+}
+
+// The text of a printout as pdftotext lays it out.
+QString PdfSzoveg(const QByteArray& Pdf)
+{
+    QTemporaryDir d;
+    const QString fajl = d.filePath(QStringLiteral("nyomtatvany.pdf"));
+    QFile f(fajl);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Pdf);
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fajl, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The voucher prints its direction's title and partner label, the date
+// with the month's name, its lines, the total in words and the signature
+// boxes; the partner's company name wins over its short name.
+TEST_F(Penztarbizonylat, TheVoucherPrintsAsTheGoldenTexts)
+{
+    TervixCommonTools::Nyomda.nev = L("Tervix Nyomda Kft.");
+    TervixCommonTools::Nyomda.Cim1 = L("6720 Szeged");
+    TervixCommonTools::Nyomda.Cim2 = L("Kárász utca 5.");
+    Db().Exec("update partner set ceg = 'Vevő Kereskedelmi Kft.' where code = 5");
+    const int be = SzTaska::PenztarbizonylatSzamlabol(1, QStringLiteral("21/0001"), 5, QString(),
+                                                      EncodeDate(2021, 3, 1), tvxtest::Bcd("12344"));
+    const int ki = SzTaska::PenztarbizonylatSzamlabol(0, QStringLiteral("21/0002"), 6, QString(),
+                                                      EncodeDate(2021, 3, 2), tvxtest::Bcd("-1500"));
+    Db().Exec(QStringLiteral("update penztar set melleklet = '1 db számla', alairo = 'Kovács Anna' where kod = %1").arg(be));
+    TRPenztarForm r;
+    ASSERT_TRUE(r.Megnyitas(be));
+    tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/accounting/golden/penztarbevetel.txt"),
+                          PdfSzoveg(r.Report->ExportToPDFBytes()).toUtf8());
+    ASSERT_TRUE(r.Megnyitas(ki));
+    tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/accounting/golden/penztarkiadas.txt"),
+                          PdfSzoveg(r.Report->ExportToPDFBytes()).toUtf8());
+    EXPECT_FALSE(r.Megnyitas(ki + 100));
+}
+
+// The preview comes first; a receipt of money then asks and prints as
+// "Nyugta", a payment voucher never asks, an unknown key only says so.
+TEST_F(Penztarbizonylat, AReceiptOfMoneyPrintsAsAReceiptOnYes)
+{
+    TElonezet elonezet;
+    const int be = SzTaska::PenztarbizonylatSzamlabol(1, QStringLiteral("21/0001"), 5, QString(), Now(), tvxtest::Bcd("100"));
+    const int ki = SzTaska::PenztarbizonylatSzamlabol(0, QStringLiteral("21/0002"), 5, QString(), Now(), tvxtest::Bcd("-100"));
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [](TForm*) { return mrOk; });
+        PenztarNyomtatas::PenztarBizonylatNyomtatas(ki, true);
+        script.Expect(L("Ismeretlen pénztárbizonylat!"), L("OK"), TDialogScript::Exact);
+        PenztarNyomtatas::PenztarBizonylatNyomtatas(ki + be + 100, true);
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    TRPenztarForm* r = PenztarNyomtatas::PenztarNyomtatvany();
+    ASSERT_TRUE(r);
+    QTemporaryDir d;
+    r->Report->PrinterSettings.OutputFileName = d.filePath(QStringLiteral("nyugta.pdf"));
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [](TForm*) { return mrOk; });
+        script.Expect(L("Nyomtat nyugtát?"), L("Igen"), TDialogScript::Exact);
+        PenztarNyomtatas::PenztarBizonylatNyomtatas(be, true);
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    QFile nyugta(r->Report->PrinterSettings.OutputFileName);
+    ASSERT_TRUE(nyugta.open(QIODevice::ReadOnly));
+    const QString szoveg = PdfSzoveg(nyugta.readAll());
+    EXPECT_TRUE(szoveg.contains(QStringLiteral("Nyugta"))) << szoveg.toStdString();
+    EXPECT_FALSE(szoveg.contains(L("BEVÉTELI")));
+    EXPECT_TRUE(szoveg.contains(L("azaz ") + TervixUtils::SzamBetuvel(100) + L(" Ft"))) << "this voucher's pages";
+    EXPECT_FALSE(r->Nyugta) << "the receipt flag is cleared after printing";
+    r->Report->PrinterSettings.OutputFileName.clear();
 }
 
 constexpr int PenztarGyerekek = 4;

@@ -5,7 +5,16 @@
 // partner's receivables reached through the to-do list's hook.
 #include "invoicing/accounting/szamlist.h"
 
+#include "framework/tervixjogok.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "communication/attachments/fajlok.h"
+#include "communication/mail/tervixemail.h"
+#include "invoicing/lists/navtransactions.h"
+#include "partners/crmlista.h"
+#include "ui/frmtervixsqlfuttatas.h"
+#include "ui/kontirtorzs.h"
+#include "ui/tervixqrprevform.h"
 #include "hooks/invoicinghooks.h"
 #include "invoicing/accounting/accountinginit.h"
 #include "platform/core/exceptions.h"
@@ -24,10 +33,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include "platform/core/utf8.h"
@@ -41,7 +55,8 @@ using SzamList::TSzuro;
 class SzamListaSzurok : public fizetesteszt::FizetesSuite {
 protected:
     tvxtest::TTruncateEachTest FTobbi{Db(), {"nav_trans", "crm", "parttip", "pszamfo", "pszamal", "szamfopdf", "edifeladva",
-                                             "ntax_feladas", "ntax_feladas_be", "ifsfeladva", "taskateg", "munka", "vtsz"}};
+                                             "ntax_feladas", "ntax_feladas_be", "ifsfeladva", "taskateg", "munka", "vtsz",
+                                             "tervixszotar"}};
     QDate Ma = QDate::currentDate();
 
     void SetUp() override
@@ -303,6 +318,8 @@ class SzamListAblak : public SzamListaSzurok {};
 TEST_F(SzamListAblak, StartListsAndTheComplaintFlagTogglesWithItsUser)
 {
     std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    EXPECT_EQ(f->pcReszletek->currentWidget(), f->tsAdatok);
+    f->pcReszletek->setCurrentWidget(f->tsTetelek);
     f->ClearFilter();
     f->cbKiegyenlites->setChecked(true);
     f->btnStartClick();
@@ -491,11 +508,42 @@ TEST_F(SzamListAblak, StoredImagesAreExportedUnderSafeNamesWithTheirProblemsRepo
         script.Expect(L("A számla státusza nem megfelelő!"), L("OK"), TDialogScript::Exact);
         f->b_eszla_allapot_modClick();
     }
+    // An uploaded e-invoice goes in the composer to the partner's invoice
+    // address with its stored image; on yes it counts as sent by hand.
+    Db().Exec("update szamfo set allapot = 20 where kod = 3;"
+              "update partner set szamlaemail = 'szamla@masik.hu' where code = 6");
+    for (const bool kuldve : {false, true}) {
+        SCOPED_TRACE(kuldve);
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TTervixEmailForm"), [kuldve](TForm* d) {
+            auto* e = static_cast<TTervixEmailForm*>(d);
+            EXPECT_EQ(e->teTargy->text(), L("E-számla"));
+            TDataSet* c = e->mdCimzettek;
+            QStringList cimzettek;
+            for (c->First(); !c->Eof(); c->Next())
+                cimzettek << c->FieldByName(QStringLiteral("nev"))->AsString();
+            EXPECT_TRUE(cimzettek.join(QLatin1Char(',')).contains(QStringLiteral("szamla@masik.hu"))) << cimzettek.join(',').toStdString();
+            TDataSet* a = e->mdCsatolmany;
+            EXPECT_EQ(a->RecordCount(), 1);
+            const QString fajl = a->FieldByName(QStringLiteral("url"))->AsString();
+            EXPECT_TRUE(fajl.endsWith(L("A20 számla.pdf"))) << fajl.toStdString();
+            QFile kep(fajl);
+            EXPECT_TRUE(kep.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kep.readAll(), "PDF3");
+            return kuldve ? mrOk : mrCancel;
+        });
+        if (kuldve)
+            script.Expect(L("Átállítja a számlát \"manuálisan küldött\" állapotúra?"), L("Igen"), TDialogScript::Exact);
+        f->b_eszla_allapot_modClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(Ertek("select allapot from szamfo where kod = 3"), kuldve ? "40" : "20");
+    }
 }
 
 TEST_F(SzamListAblak, AnItemIsReCodedOnOkAndANewTypeSplitsTheHeadAgain)
 {
     std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->pcReszletek->setCurrentWidget(f->tsTetelek);
     f->ClearFilter();
     f->btnStartClick();
     ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 1));
@@ -615,6 +663,415 @@ TEST_F(SzamListAblak, TheToDoListsReceivablesButtonListsThePartnersUnsettledInvo
     InvoicingHooks.KintlevosegMegjelenitesProc(5);
     EXPECT_EQ(latott.join(QLatin1Char(',')), "A15");
     delete SzamList::AktivSzamListForm();
+}
+
+
+// An item that becomes an advance deduction recomputes what its advance
+// invoice has used; at the installation with item categories the dialog
+// offers the job-bag categories for the item's category.
+TEST_F(SzamListAblak, ARecodedAdvanceDeductionRecomputesItsAdvanceAndTheCategoryIsPicked)
+{
+    Db().Exec(QStringLiteral("insert into szamfo (kod, szamlaszam, partner, nev, cegkod, kelt, fizmod, dev, arfolyam, netto, afa,"
+                             " tipus, eloleg, felhasznalteloleg) values (10, 'E1', 5, 'Vevő Kft.', %1, '2021-02-01', 2, 'HUF', 1,"
+                             " 80, 0, 1, 80, 0);"
+                             "update szamal set adattipus = 1, adat = 'E1', netto = -50, tipus = 1 where kod = 1;"
+                             "insert into taskateg (kod, nev) values (3, 'Címke'), (4, 'Doboz')")
+                  .arg(SzData::AktivCeg()));
+    tvxtest::TInstallationScope telepites{107};
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->pcReszletek->setCurrentWidget(f->tsTetelek);
+    f->ClearFilter();
+    f->cmbAllapot->setCurrentIndex(0);
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 1));
+    TDialogScript script;
+    script.ExpectForm(L("TSzamalModosForm"), [](TForm* d) {
+        auto* m = static_cast<TSzamalModosForm*>(d);
+        EXPECT_TRUE(m->lcKateg->isVisibleTo(m));
+        EXPECT_EQ(m->Termekkategoriak->RecordCount(), 2);
+        m->dsTetel->DataSet()->FieldByName(QStringLiteral("kateg"))->SetAsInteger(4);
+        m->dsTetel->DataSet()->FieldByName(QStringLiteral("tipus"))->SetAsInteger(3);
+        return mrOk;
+    });
+    f->BModosbtnClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Ertek("select kateg || ' ' || tipus from szamal where kod = 1"), "4 3");
+    EXPECT_EQ(Ertek("select felhasznalteloleg from szamfo where kod = 10"), "50.00");
+}
+
+// The pickers of the re-coding dialogs write the picked node's code into
+// their field under their caption; a cancelled pick leaves it.
+TEST_F(SzamListAblak, TheReCodingPickersWriteTheCodeAndACancelLeavesIt)
+{
+    Db().Exec(QStringLiteral("insert into bszamfo (kod, partner, szamlaszam, szam, cegkod, nev, kelt, fizmod, netto, afa) values"
+                             " (41, 5, 'SZ-1', 'B1', %1, 'Vevő Kft.', current_date, 2, 100, 27);"
+                             "insert into bszamal (bszamfo, nev, db, netto, afa, khkod, ktghely, tema) values"
+                             " (41, 'Papír', 1, 100, 27, 'K0', 'H0', 'T0')")
+                  .arg(SzData::AktivCeg()));
+    std::unique_ptr<TTervixQuery> be(CreateTervixQuery(nullptr, QStringLiteral("select * from bszamal where bszamfo = 41"), true));
+    be->Open();
+    std::unique_ptr<TTervixQuery> ki(CreateTervixQuery(nullptr, QStringLiteral("select * from szamal where kod = 1"), true));
+    ki->Open();
+    std::unique_ptr<TBszamalModosForm, TFormDeleter> b(CreateForm<TBszamalModosForm>(nullptr));
+    b->Megnyitas(be.get());
+    std::unique_ptr<TSzamalModosForm, TFormDeleter> k(CreateForm<TSzamalModosForm>(nullptr));
+    k->Megnyitas(ki.get());
+    struct TEset {
+        const char* Felirat;
+        std::function<void()> Gomb;
+        TDataSet* Tetel;
+        const char* Mezo;
+        const char* Regi;
+    };
+    const TEset esetek[] = {{"Kontírszámok", [&] { b->btnKhkodClick(); }, be.get(), "khkod", "K0"},
+                            {"Költséghelyek", [&] { b->btnKtghelyClick(); }, be.get(), "ktghely", "H0"},
+                            {"Témák", [&] { b->btnTemaClick(); }, be.get(), "tema", "T0"},
+                            {"Kontírszámok", [&] { k->btnKontirClick(); }, ki.get(), "kontir", ""}};
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Mezo);
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TKontirtorzsForm"), [](TForm*) { return mrCancel; });
+        e.Gomb();
+        EXPECT_EQ(e.Tetel->FieldByName(QString::fromLatin1(e.Mezo))->AsString(), QString::fromLatin1(e.Regi));
+        script.ExpectForm(QStringLiteral("TKontirtorzsForm"), [&e](TForm* d) {
+            auto* t = static_cast<TKontirtorzsForm*>(d);
+            EXPECT_EQ(t->windowTitle(), L(e.Felirat));
+            auto* csoport = new QTreeWidgetItem(t->tvKontir, {L("Gyártás")});
+            auto* kod = new QTreeWidgetItem(csoport, {L("KH7 - Nyomda")});
+            t->tvKontir->setCurrentItem(kod);
+            return mrOk;
+        });
+        e.Gomb();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(e.Tetel->FieldByName(QString::fromLatin1(e.Mezo))->AsString(), "KH7");
+    }
+}
+
+// "Listázás" previews the printout chosen in its dialog in the program's
+// preview window and leaves the list on its invoice.
+TEST_F(SzamListAblak, TheListPrintoutOpensInThePreviewWindow)
+{
+    TervixQRPrevForm::Initialization();
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 3));
+    for (const bool egyszeru : {false, true}) {
+        SCOPED_TRACE(egyszeru);
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TSzLParamForm"), [egyszeru](TForm* d) {
+            static_cast<TSzLParamForm*>(d)->cbEgyszerusitett->setChecked(egyszeru);
+            return mrOk;
+        });
+        script.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [](TForm*) { return mrOk; });
+        f->btnListaClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        EXPECT_EQ(f->SQL->FieldByName(QStringLiteral("kod"))->AsInteger(), 3);
+        EXPECT_TRUE(f->dsSQL->Enabled()) << "the list is connected again";
+    }
+    TervixQRPrevForm::Finalization();
+}
+
+// "Számla" offers the current invoice's print in the print dialog; a
+// closed dialog prints nothing. The incoming list has no invoice print.
+TEST_F(SzamListAblak, TheInvoiceButtonOffersTheCurrentInvoicesPrint)
+{
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 1));
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TNyomtatForm"), TDialogScript::CloseBox);
+        f->btNyomtatClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    f->SzamlaFajtaBeallitas(QLatin1Char('B'));
+    EXPECT_FALSE(f->btNyomtat->isVisibleTo(f.get()));
+    TDialogScript semmi;
+    f->btNyomtatClick();
+    EXPECT_TRUE(semmi.Ok()) << semmi.Report().toStdString();
+}
+
+// "Adatok" shows the current head's forint and currency amounts; the item
+// page's job-bag button gives the item's job bag by its internal number.
+TEST_F(SzamListAblak, TheDataPageShowsTheAmountsAndTheItemsJobBagIsFound)
+{
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 3));
+    EXPECT_EQ(f->lblBrutto->text(), QStringLiteral("49 530"));
+    EXPECT_EQ(f->lblTartozik->text(), QStringLiteral("30 030"));
+    EXPECT_EQ(f->lblDBrutto->text(), QStringLiteral("127"));
+    EXPECT_EQ(f->lblDevizaFej->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(f->TervixTaskaBtn1GetTaskaszam(), 0) << "the item page is not open";
+    f->pcReszletek->setCurrentWidget(f->tsTetelek);
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 2));
+    EXPECT_EQ(f->TervixTaskaBtn1GetTaskaszam(), 302);
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 3));
+    EXPECT_EQ(f->TervixTaskaBtn1GetTaskaszam(), 0) << "an item without a job bag";
+}
+
+// Where invoices go by EDI the outgoing list's posting sends the invoice
+// once a provider is on and the partner has its GLN code, and says which
+// is missing otherwise.
+TEST_F(SzamListAblak, TheEdiPostingNamesWhatIsMissing)
+{
+    tvxtest::TInstallationScope telepites{142};
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    EXPECT_FALSE(f->FeladasBtn->isHidden());
+    EXPECT_EQ(f->FeladasBtn->text(), L("EDI Feladás"));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 3));
+    TDialogScript script;
+    script.Expect(L("Nincs beállítva az EDI feladás a Számla beállítások ablakban!"), L("OK"), TDialogScript::Exact);
+    f->FeladasBtnClick();
+    Db().Exec("insert into tervixparams (opcionev, ertek) values ('EDI.Editel.Feladas', 'True')");
+    GlobalOpcioTabla()->Close();
+    script.Expect(L("Nem EDI partner! Nincs megadva EDI GLN kód a partnertötzsben!"), L("OK"), TDialogScript::Exact);
+    f->FeladasBtnClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    f->SzamlaFajtaBeallitas(QLatin1Char('B'));
+    EXPECT_TRUE(f->FeladasBtn->isHidden()) << "the incoming list posts no EDI";
+}
+
+// The reporting page lists the invoice's attempts, the latest first; under
+// schema 3.0 the submission is offered for an attempt of another version or
+// a failed state only, and the N key on "Frissítés" offers it anyway. The
+// warning's reason opens from its column's header, the attempts window on
+// the invoice's number. Without reporting, or in the incoming list, the
+// page is hidden.
+TEST_F(SzamListAblak, TheReportingPageShowsTheAttemptsAndOffersTheSubmissionByState)
+{
+    Db().Exec("update nav_trans set verzio = '3.0', x_ins_user = 7;"
+              "update nav_trans set verzio = '2.0' where szamfo_kod = 2;"
+              "update nav_trans set x_ins_date = x_ins_date + interval '1 minute' where statusz = 'DONE';"
+              "insert into nav_trans (szamfo_kod, statusz, verzio) values (4, 'ABORTED', '3.0')");
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->Szolg.NAV = true;
+    f->SzamlaFajtaBeallitas(QLatin1Char(' '));
+    EXPECT_TRUE(f->pcReszletek->isTabVisible(f->pcReszletek->indexOf(f->tsNAV)));
+    f->ClearFilter();
+    f->cmbAllapot->setCurrentIndex(0);
+    f->btnStartClick();
+    struct TEset {
+        const char* Szam;
+        bool Feladhato;
+    };
+    for (const TEset& e : {TEset{"A100", false}, TEset{"A15", true}, TEset{"A20", false}, TEset{"A3", true}}) {
+        SCOPED_TRACE(e.Szam);
+        ASSERT_TRUE(f->SQL->Locate(QStringLiteral("szamlaszam"), QString::fromLatin1(e.Szam)));
+        EXPECT_EQ(!f->b_nav_online_feladas->isHidden(), e.Feladhato);
+    }
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("szamlaszam"), QStringLiteral("A100")));
+    ASSERT_EQ(f->q_prevtrans->RecordCount(), 2);
+    EXPECT_EQ(f->q_prevtrans->FieldByName(QStringLiteral("statusz"))->AsString(), "DONE") << "the latest first";
+    EXPECT_EQ(f->q_prevtrans->FieldByName(QStringLiteral("x_ins_user_nev"))->AsString(), "Teszt Elek");
+    EXPECT_FALSE(f->q_prevtrans->FieldByName(QStringLiteral("statusz_nev"))->AsString().isEmpty());
+    QKeyEvent n(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
+    QCoreApplication::sendEvent(f->cxButton2, &n);
+    EXPECT_FALSE(f->b_nav_online_feladas->isHidden()) << "N on Frissítés offers the submission";
+
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("szamlaszam"), QStringLiteral("A20")));
+    QHeaderView* fejlec = nullptr;
+    for (QHeaderView* h : f->g_nav_trans->findChildren<QHeaderView*>())
+        if (h->orientation() == Qt::Horizontal)
+            fejlec = h;
+    ASSERT_TRUE(fejlec);
+    int indok = -1;
+    for (int i = 0; i < fejlec->count(); ++i)
+        if (fejlec->model()->headerData(i, Qt::Horizontal).toString() == L("(!) Figyelmeztetés indoka"))
+            indok = i;
+    ASSERT_GE(indok, 0);
+    {
+        TDialogScript script;
+        script.Expect(L("Figyelmeztetés"), L("OK"), TDialogScript::Exact);
+        Q_EMIT fejlec->sectionClicked(indok);
+        script.ExpectForm(QStringLiteral("TNAVTransactionsForm"), [](TForm* d) {
+            EXPECT_EQ(static_cast<TNAVTransactionsForm*>(d)->eSzamlaszam->Text(), "A20");
+            return mrCancel;
+        });
+        f->cxButton4Click();
+        script.ExpectForm(QStringLiteral("Tfrm_GetValue"), TDialogScript::CloseBox);
+        f->cxButton3Click();
+        script.ExpectForm(QStringLiteral("Tfrm_NAV_Onl_Szamla_Infok"), [](TForm*) { return mrCancel; });
+        f->cxButton5Click();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    // the submission checks the invoice first: the company without its
+    // seller data stops it before any window, the button stays offered
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("szamlaszam"), QStringLiteral("A15")));
+    ASSERT_FALSE(f->b_nav_online_feladas->isHidden());
+    {
+        TDialogScript script;
+        QString hiba;
+        try {
+            f->b_nav_online_feladasClick();
+        } catch (const Exception& e) {
+            hiba = e.Message();
+        }
+        EXPECT_TRUE(hiba.contains(L("alcég"))) << hiba.toStdString();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_FALSE(f->b_nav_online_feladas->isHidden());
+    f->SzamlaFajtaBeallitas(QLatin1Char('B'));
+    EXPECT_FALSE(f->pcReszletek->isTabVisible(f->pcReszletek->indexOf(f->tsNAV)));
+    f->Szolg.NAV = false;
+    f->SzamlaFajtaBeallitas(QLatin1Char(' '));
+    EXPECT_FALSE(f->pcReszletek->isTabVisible(f->pcReszletek->indexOf(f->tsNAV)));
+}
+
+// The buttons follow the user's rights of each kind; the log is the
+// incoming list's, the files not the proformas'.
+TEST_F(SzamListAblak, TheButtonsFollowTheRightsAndTheKind)
+{
+    struct TEset {
+        char Jel;
+        QList<int> Jogok;
+        bool Kiegyenlites, Modositas, Reklamalt, UjEsemeny, Esemenyek;
+    };
+    const TEset esetek[] = {{' ', {24, 34}, true, false, false, true, false}, {' ', {22, 35}, false, true, true, false, true},
+                            {'B', {25, 23}, true, true, false, false, false}, {'B', {24, 22}, false, false, true, false, false},
+                            {'P', {999}, true, true, true, true, true}};
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(std::string(1, e.Jel) + " " + QString::number(e.Jogok.first()).toStdString());
+        TervixJogok::FelhasznaloJogai() = e.Jogok;
+        f->SzamlaFajtaBeallitas(QLatin1Char(e.Jel));
+        EXPECT_EQ(f->btnKiegyenlites->isEnabled(), e.Kiegyenlites);
+        EXPECT_EQ(f->BModosbtn->isEnabled(), e.Modositas);
+        EXPECT_EQ(f->btnReklamalt->isEnabled(), e.Reklamalt);
+        EXPECT_EQ(f->BitBtn61->isEnabled(), e.UjEsemeny);
+        EXPECT_EQ(f->BitBtn60->isEnabled(), e.Esemenyek);
+        EXPECT_EQ(!f->BitBtn12->isHidden(), e.Jel == 'B');
+        EXPECT_EQ(f->btnFajlok->isVisibleTo(f.get()), e.Jel != 'P');
+        EXPECT_EQ(f->pcReszletek->isTabVisible(f->pcReszletek->indexOf(f->tsEsemenyek)), e.Jel != 'P');
+    }
+    TervixJogok::FelhasznaloJogai().clear();
+}
+
+// "Fájlok" opens the invoice's attachments under a folder its number can
+// name; the events are those of the invoice's number, a new one is the
+// partner's with the number as its data; the incoming list shows the
+// invoice's log.
+TEST_F(SzamListAblak, TheFilesEventsAndLogOfTheCurrentInvoice)
+{
+    Db().Exec("update szamfo set szamlaszam = 'A/1:2' where kod = 1");
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 1));
+    TDialogScript script;
+    script.ExpectForm(QStringLiteral("TFajlokForm"), [](TForm* d) {
+        auto* fa = static_cast<TFajlokForm*>(d);
+        EXPECT_EQ(fa->tipus, "KSZ");
+        EXPECT_EQ(fa->kod, 1);
+        EXPECT_EQ(fa->homedir, "A_1_2");
+        return mrCancel;
+    });
+    f->btnFajlokClick();
+    script.Expect(L("Nincs hozzá tartozó esemény!"), L("OK"), TDialogScript::Exact);
+    f->BitBtn60Click();
+    Db().Exec("insert into crm (partner, adattipus, adat, cim, datum) values (5, 3, 'A/1:2', 'Felszólítás', '2021-03-04'),"
+              " (5, 4, 'A/1:2', 'Bejövő', '2021-03-04')");
+    script.ExpectForm(QStringLiteral("TCRMListaForm"), [](TForm* d) {
+        EXPECT_EQ(static_cast<TCRMListaForm*>(d)->CRM->RecordCount(), 1) << "the outgoing invoice's events only";
+        return mrCancel;
+    });
+    f->BitBtn60Click();
+    script.ExpectForm(QStringLiteral("TUjCRMForm"), [](TForm*) { return mrCancel; });
+    f->BitBtn61Click();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Ertek("select count(*) from crm"), "2") << "a cancelled new event is removed";
+
+    Db().Exec(QStringLiteral("insert into bszamfo (kod, partner, szamlaszam, szam, cegkod, nev, kelt, dev, arfolyam, netto, afa)"
+                             " values (41, 6, 'SZ-41', 'B/41', %1, 'Másik Bt.', current_date, 'HUF', 1, 100, 27);"
+                             "update bszamfo set fizmod = 2, storno = false, stornozott = false where kod = 41")
+                  .arg(SzData::AktivCeg()));
+    f->SzamlaFajtaBeallitas(QLatin1Char('B'));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 41));
+    TDialogScript bejovo;
+    bejovo.ExpectForm(QStringLiteral("TFajlokForm"), [](TForm* d) {
+        auto* fa = static_cast<TFajlokForm*>(d);
+        EXPECT_EQ(fa->tipus, "BSZ");
+        EXPECT_EQ(fa->homedir, "B_41") << "a registration number makes no subfolder either";
+        return mrCancel;
+    });
+    f->btnFajlokClick();
+    bejovo.ExpectForm(QStringLiteral("TAutologForm"), [](TForm*) { return mrCancel; });
+    f->BitBtn12Click();
+    EXPECT_TRUE(bejovo.Ok()) << bejovo.Report().toStdString();
+}
+
+// "Tételekkel" lists the listing's items, or with a ticked statistical
+// number only the items of that tariff code (case ignored).
+TEST_F(SzamListAblak, TheItemExportKeepsToTheTickedStatisticalNumber)
+{
+    Db().Exec("update szamal set vtsz = 'TERMéKDíJ I.' where kod = 1; update szamal set vtsz = 'Termékdíj II.' where kod = 2");
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->ClearFilter();
+    f->btnStartClick();
+    for (const int valasztas : {-1, 0, 1}) {
+        SCOPED_TRACE(valasztas);
+        QStringList tetelek;
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("TTetelExportForm"), [valasztas](TForm* d) {
+            auto* e = static_cast<TTetelExportForm*>(d);
+            e->cbStatSzam->setChecked(valasztas >= 0);
+            e->cmbStatSzam->setCurrentIndex(std::max(valasztas, 0));
+            return mrOk;
+        });
+        script.ExpectForm(QStringLiteral("TTervixSQLFuttatasForm"), [&](TForm* d) {
+            TDataSet* ds = static_cast<TTervixSQLFuttatasForm*>(d)->SQLSource->DataSet();
+            for (ds->First(); !ds->Eof(); ds->Next())
+                tetelek << ds->FieldByName(QStringLiteral("nev1"))->AsString();
+            return mrOk;
+        });
+        f->btntetelekkelClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        tetelek.sort();
+        EXPECT_EQ(tetelek.join(QLatin1Char('|')), valasztas < 0    ? L("Matrica|Plakát O'Brien 50%|Szórólap_A5")
+                                                  : valasztas == 0 ? L("Plakát O'Brien 50%")
+                                                                   : L("Szórólap_A5"));
+        EXPECT_FALSE(f->TetelSQL->Active());
+    }
+}
+
+// The tag and the product serial reach the listing from the window; the
+// serial filter is the one installation's and never the incoming list's.
+TEST_F(SzamListAblak, TheTagAndProductSerialFiltersListFromTheWindow)
+{
+    Db().Exec("insert into tervixszotar (kod, szuro, nev) values (9, 'ptipus', 'Nagyker'), (10, 'ptipus', 'Kisker')");
+    for (const int nyomda : {331, 375}) {
+        SCOPED_TRACE(nyomda);
+        tvxtest::TInstallationScope telepites{nyomda};
+        std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+        f->ClearFilter();
+        EXPECT_EQ(f->cbTermek->isVisibleTo(f.get()), nyomda == 331);
+        f->cbTermek->setChecked(true);
+        f->edTermekJel->SetText(QStringLiteral("sn"));
+        f->seTermekSorszam->SetValue(150);
+        f->btnStartClick();
+        EXPECT_EQ(f->SQL->RecordCount(), nyomda == 331 ? 1 : 3);
+        f->SzamlaFajtaBeallitas(QLatin1Char('B'));
+        EXPECT_FALSE(f->cbTermek->isVisibleTo(f.get()));
+        EXPECT_FALSE(f->Szuro().TermekBe);
+    }
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    f->ClearFilter();
+    f->cbCimke->setChecked(true);
+    f->lcCimke->SetEditValue(9);
+    f->btnStartClick();
+    ASSERT_EQ(f->SQL->RecordCount(), 1);
+    EXPECT_EQ(f->SQL->FieldByName(QStringLiteral("szamlaszam"))->AsString(), "A20");
+    EXPECT_TRUE(f->Cim.endsWith(L(" partner típus: Nagyker"))) << f->Cim.toStdString();
+    f->lcCimke->SetEditValue(10);
+    f->btnStartClick();
+    EXPECT_EQ(f->SQL->RecordCount(), 0);
 }
 
 }  // namespace
