@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "invoicing/data/szdata.h"
 #include "platform/core/datetime.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-QString Ford(const char* s) { return TervixCommonTools::CrossTrans(L(s)); }
+using TervixRovid::Ford;
 
 const char* const Maszk = "# ### ###";
 
