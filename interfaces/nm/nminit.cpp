@@ -1,6 +1,7 @@
 #include "interfaces/nm/nminit.h"
 
 #include "hooks/interfaceshooks.h"
+#include "interfaces/nm/dmmorvak.h"
 #include "interfaces/nm/dmselund.h"
 #include "interfaces/nm/dmzupfeladas.h"
 #include "interfaces/nm/frm_nmpartnerkiegy.h"
@@ -38,6 +39,7 @@ int HelyesbitettKod(int SzamlaKod)
 
 void Initialization()
 {
+    dmMorvak::Initialization();
     dmSelund::Initialization();
     InterfacesHooks.ZUPPartnerFeladasProc = [](int PartnerKod, int Kontakt, int SajatTranzakcio, QStringList& Naplo) {
         QString naplo;

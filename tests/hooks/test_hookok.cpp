@@ -80,7 +80,6 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "DodezKapcsolatProc", 91},
     {"InterfacesHooks", "VJBCheckTagOldalszamProc", 91},
     {"InterfacesHooks", "VJBProofkellProc", 91},
-    {"InterfacesHooks", "SzamlaFeladasProc", 91},
     {"InterfacesHooks", "CikkszamFeladasProc", 93},
     {"InterfacesHooks", "QELTInterfeszAktivProc", 91},
     {"InterfacesHooks", "QELTTaskaIgenyAllapotFeladasProc", 91},
