@@ -1,6 +1,7 @@
 #include "interfaces/nm/nminit.h"
 
 #include "hooks/interfaceshooks.h"
+#include "interfaces/nm/dmdzum.h"
 #include "interfaces/nm/dmmorvak.h"
 #include "interfaces/nm/dmselund.h"
 #include "interfaces/nm/dmzupfeladas.h"
@@ -9,6 +10,7 @@
 #include "interfaces/nm/frm_nmszamlaklistaja.h"
 #include "interfaces/nm/frm_nmszamlamegtekintes.h"
 #include "interfaces/nm/frm_szamlamegtekintes.h"
+#include "interfaces/nm/vjbtaska.h"
 #include "interfaces/nm/zupsegedek.h"
 #include "invoicing/szamlamentes.h"
 #include "platform/core/exceptions.h"
@@ -39,8 +41,10 @@ int HelyesbitettKod(int SzamlaKod)
 
 void Initialization()
 {
+    dmDzum::Initialization();
     dmMorvak::Initialization();
     dmSelund::Initialization();
+    VJBTaska::Initialization();
     InterfacesHooks.ZUPPartnerFeladasProc = [](int PartnerKod, int Kontakt, int SajatTranzakcio, QStringList& Naplo) {
         QString naplo;
         TRestoreGuard atad([&] { Naplo << naplo.split(QLatin1Char('\r'), Qt::SkipEmptyParts); });

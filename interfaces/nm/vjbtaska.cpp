@@ -1,18 +1,25 @@
 #include "interfaces/nm/vjbtaska.h"
 
 #include "base/kxtextfiles.h"
+#include "costing/parts/dmvjb.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "hooks/interfaceshooks.h"
+#include "jobbag/taska.h"
+#include "partners/partnerracs.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/utf8.h"
 #include "platform/db/dataset.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/editors/editors.h"
+#include "platform/grid/cxgrid.h"
 #include "ui/guidatamodule.h"
 
 #include <QDate>
@@ -365,6 +372,176 @@ QString WSTFeladas(int Szam, const QString& Mappa)
         throw;
     }
     return ut;
+}
+
+}  // namespace VJBTaska
+
+// --- the editor's page
+
+TVJBTaskaForm::TVJBTaskaForm(QObject* AOwner)
+    : TTervixDevExForm(AOwner)
+{
+    DataSource1 = new TDataSource(this);
+    DataSource1->setObjectName(L("DataSource1"));
+    q_valtozas = CreateTervixQuery(this, L(VJBTaska::ValtozasSQL), true, L("id"), L("ms_orders_id_seq"));
+    q_valtozas->setObjectName(L("q_valtozas"));
+    q_valtozas->SetUpdatingTable(L("ms_orders"));
+    dsValtozas = new TDataSource(this);
+    dsValtozas->setObjectName(L("dsValtozas"));
+    dsValtozas->SetDataSet(q_valtozas);
+    setupUi(this);
+    pc->setCurrentWidget(page_alap);
+    pc->setTabVisible(pc->indexOf(page_valtozas), false);
+    tvValtozas = PartnerRacs::Nezet(g_valtozas, L("tvValtozas"), dsValtozas,
+                                    {{"", "id", "ID"},
+                                     {"", "createdon", "Létrehozva"},
+                                     {"", "tervixprocessed", "Tervix Processed"},
+                                     {"", "solutionid", "SolutionID"},
+                                     {"", "lot", "Lot"},
+                                     {"", "linenum", "Linenum"},
+                                     {"", "description", "Description"},
+                                     {"", "orderstatus", "Order status"},
+                                     {"", "quantity", "Quantity"},
+                                     {"", "bquantitychanged", "Quantity Changed"},
+                                     {"", "duedate", "Due Date"},
+                                     {"", "bduedatechanged", "Due Date Changed"}});
+    const auto kapcs = [this](QPushButton* b, std::function<void()> f) {
+        connect(b, &QPushButton::clicked, this, [f] { f(); });
+    };
+    kapcs(btnElfogadas, [this] { btnElfogadasClick(); });
+    kapcs(btnFrissites, [this] { ValtozasokMegnyitasa(); });
+    const auto kezzel = [this](bool Vissza) {
+        TDataSet* t = DataSource1->DataSet();
+        if (!q_valtozas->Active() || q_valtozas->IsEmpty() || !t)
+            return;
+        const int id = q_valtozas->FieldByName(L("id"))->AsInteger();
+        VJBTaska::KezziJeloles(id, t->FieldByName(L("taskaszam"))->AsString(), Vissza);
+        ValtozasokMegnyitasa();
+        q_valtozas->Locate(L("id"), id, {});
+    };
+    kapcs(btnFeldolgozott, [kezzel] { kezzel(false); });
+    kapcs(btnFeldolgozatlan, [kezzel] { kezzel(true); });
+    kapcs(btnElutasitas, [] { TervixErrorMessage(L("EZ A FUNKCIÓ MÉG NINCSEN KÉSZ!")); });
+    kapcs(btnSablon, [this] { btnSablonClick(); });
+    kapcs(btnWST, [this] { btnWSTClick(); });
+    kapcs(btnCodeCim, [this] { btnCodeCimClick(); });
+    kapcs(btnBorito, [this] { e_borito->setEnabled(!e_borito->ReadOnly()); });
+    // Windows of subsystems this page does not reach: without them the buttons stay off.
+    for (QPushButton* b : {btnRaklap, btnSpecifikacio, btnCimke, btnIvenkenti, btnKotegcimke, btnKeszre, btnStatus,
+                           btnAnyagkovetes, btnEgyszerusitett})
+        b->setEnabled(false);
+    TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
+        this, ErtesitesMethod(this, &TVJBTaskaForm::TervixErtesites, L("TervixErtesites")));
+}
+
+TVJBTaskaForm::~TVJBTaskaForm() = default;
+
+void TVJBTaskaForm::SetTaskaAdatok(TDataSet* Taska, TDataSet* Munka, TTaskaForm* Form)
+{
+    DataSource1->SetDataSet(Taska);
+    FMunka = Munka;
+    FTaskaForm = Form;
+}
+
+void TVJBTaskaForm::TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant&)
+{
+    if (ATipus == seTaskaSzerkesztoBetoltes)
+        Betoltes();
+}
+
+void TVJBTaskaForm::SetSablonkent()
+{
+    TDataSet* t = DataSource1->DataSet();
+    const bool sablon = t && t->Active() && !t->IsEmpty() && t->FieldByName(L("sablonkent"))->AsBoolean();
+    lSablon->setText(sablon ? L("SABLON TÁSKA") : L("Nem sablon"));
+}
+
+void TVJBTaskaForm::ValtozasokMegnyitasa()
+{
+    q_valtozas->Close();
+    TDataSet* t = DataSource1->DataSet();
+    if (!t || !t->Active() || t->IsEmpty() || !t->FieldByName(L("importalt"))->AsBoolean())
+        return;
+    q_valtozas->ParamByName(L("lot"))->SetValue(t->FieldByName(L("rendszam"))->AsString());
+    q_valtozas->ParamByName(L("solutionid"))->SetValue(t->FieldByName(L("solutionid"))->AsVariant());
+    q_valtozas->ParamByName(L("linenum"))->SetValue(t->FieldByName(L("linenum"))->AsVariant());
+    q_valtozas->Open();
+}
+
+void TVJBTaskaForm::Betoltes()
+{
+    TDataSet* t = DataSource1->DataSet();
+    const bool van = t && t->Active() && !t->IsEmpty();
+    const bool importalt = van && t->FieldByName(L("importalt"))->AsBoolean();
+    for (TcxDBTextEdit* e : {e_rendszam, e_code, e_version, e_familycode, e_family, e_nyelv, e_borito, e_linenum})
+        e->SetReadOnly(importalt);
+    btnCodeCim->setEnabled(van && !importalt);
+    SetSablonkent();
+    ValtozasokMegnyitasa();
+    const bool sorok = q_valtozas->Active() && !q_valtozas->IsEmpty();
+    pc->setTabVisible(pc->indexOf(page_valtozas), sorok);
+    if (sorok)
+        pc->setCurrentWidget(page_valtozas);
+}
+
+void TVJBTaskaForm::btnElfogadasClick()
+{
+    TDataSet* t = DataSource1->DataSet();
+    if (!t || !FMunka || !q_valtozas->Active() || q_valtozas->IsEmpty())
+        return;
+    const int id = q_valtozas->FieldByName(L("id"))->AsInteger();
+    const bool kesz = !VJBTaska::ValtozasElfogadas(t, FMunka).isEmpty();
+    if (kesz)
+        ValtozasokMegnyitasa();
+    if (q_valtozas->Active())
+        q_valtozas->Locate(L("id"), id, {});
+}
+
+void TVJBTaskaForm::btnSablonClick()
+{
+    TDataSet* t = DataSource1->DataSet();
+    if (!t || !t->Active() || t->IsEmpty())
+        return;
+    VJBTaska::SablonModositas(t);
+    SetSablonkent();
+}
+
+void TVJBTaskaForm::btnWSTClick()
+{
+    TDataSet* t = DataSource1->DataSet();
+    if (t && t->Active() && !t->IsEmpty())
+        VJBTaska::WSTFeladas(t->FieldByName(L("szam"))->AsInteger());
+}
+
+void TVJBTaskaForm::btnCodeCimClick()
+{
+    TDataSet* t = DataSource1->DataSet();
+    if (!t || !t->Active() || t->IsEmpty())
+        return;
+    if (t->State() != dsEdit && t->State() != dsInsert)
+        t->Edit();
+    t->FieldByName(L("code"))->SetAsString(t->FieldByName(L("cim"))->AsString());
+}
+
+namespace VJBTaska {
+
+TVJBTaskaForm* VJBTaskaFormLetrehozas(TTaskaForm* Form)
+{
+    auto* f = CreateForm<TVJBTaskaForm>(nullptr);
+    // Owned by the editor, which lives as long as the program.
+    Form->TelepitesiLap(f, L("infolap"), L("vjbtermekadatok"), L("Termék adatok"));
+    f->SetTaskaAdatok(Form->Taska, Form->Munka, Form);
+    return f;
+}
+
+void Initialization()
+{
+    Taska::TaskaFormKiegeszitok[L("238")] = [](TTaskaForm* Form) { VJBTaskaFormLetrehozas(Form); };
+    InterfacesHooks.VJBCheckTagOldalszamProc = [](int Szam, int MunkaKod) {
+        for (const QString& u : dmVJB::GetVJBData()->CheckTagOldalszam(Szam, MunkaKod))
+            TervixShowMessage(u);
+    };
+    InterfacesHooks.VJBProofkellProc = [](TDataSet* Taska) { dmVJB::GetVJBData()->GetProofkell(Taska); };
 }
 
 }  // namespace VJBTaska

@@ -4,12 +4,19 @@
 // job bag, the template mark of a part number, the material charges made
 // from the parts, and the job file of the binding line (WST).
 
+#include "framework/tervixformdevexunit.h"
+#include "ui_vjbtaska.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 class TDataSet;
+class TDataSource;
+class TTaskaForm;
+class TTervixQuery;
+class TcxGridDBTableView;
 
 namespace VJBTaska {
 
@@ -86,5 +93,45 @@ bool TerhelesTorles(int Szam);
 // (tervix4.ini [Tervix] "WSTDir" when empty); returns the file's name.
 QByteArray WSTTartalom(int Szam);
 QString WSTFeladas(int Szam, const QString& Mappa = QString());
+
+}  // namespace VJBTaska
+
+// The editor's page of the customer's product data and order changes.
+class TVJBTaskaForm : public TTervixDevExForm, public Ui::TVJBTaskaForm {
+    Q_OBJECT
+public:
+    explicit TVJBTaskaForm(QObject* AOwner = nullptr);
+    ~TVJBTaskaForm() override;
+
+    TDataSource* DataSource1;
+    TTervixQuery* q_valtozas;
+    TDataSource* dsValtozas;
+    TcxGridDBTableView* tvValtozas;
+    // The editor's job bag and calculation, and the editor itself when
+    // hosted (the print buttons and the charges go through it).
+    void SetTaskaAdatok(TDataSet* Taska, TDataSet* Munka, TTaskaForm* Form = nullptr);
+    // The job bag loaded: the identifying edits of an imported one read-only,
+    // the template label, the change rows (their page shown when any).
+    void Betoltes();
+    void SetSablonkent();
+    void ValtozasokMegnyitasa();
+
+    void btnElfogadasClick();
+    void btnSablonClick();
+    void btnWSTClick();
+    void btnCodeCimClick();
+
+private:
+    void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);
+    TDataSet* FMunka = nullptr;
+    TTaskaForm* FTaskaForm = nullptr;
+};
+
+namespace VJBTaska {
+
+// Builds the page into the job-bag editor (installations 238, 240).
+TVJBTaskaForm* VJBTaskaFormLetrehozas(TTaskaForm* Form);
+// Registers the editor extension and the hooks of the part and proof checks.
+void Initialization();
 
 }  // namespace VJBTaska

@@ -646,3 +646,25 @@ CREATE TABLE statuslog (
     memo      text
 );
 CREATE INDEX ix_statuslog_taskaszam ON statuslog (taskaszam, ido);
+
+-- Installation 431's outside paper-stock system: the identity of every job
+-- bag as that system knows it (rows only added; a job bag's newest row is
+-- the state it holds), and the paper stock files it loads. The rows of one
+-- file share its name and time stamp; a name can come again on another day.
+CREATE TABLE pelmos_dzum_taskainfo (
+    kod        serial PRIMARY KEY,
+    taska_kod  integer,
+    taskaszam  varchar(30),
+    cim        text
+);
+CREATE INDEX ix_pelmos_dzum_taskainfo_taska ON pelmos_dzum_taskainfo (taska_kod, kod);
+CREATE TABLE pelmos_dzum_if_papirkeszlet (
+    fajlnev             varchar(250),
+    fajl_datum          timestamp,
+    raktar_kod          varchar(30),
+    raktar_nev          varchar(100),
+    papir_kod           varchar(50),
+    papir_nev           varchar(250),
+    akt_szabad_keszlet  double precision
+);
+CREATE INDEX ix_pelmos_dzum_if_papirkeszlet_fajl ON pelmos_dzum_if_papirkeszlet (fajl_datum, fajlnev);

@@ -10,7 +10,9 @@
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/forms.h"
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
@@ -284,6 +286,35 @@ TEST_F(VJB, TheWstFileIsWellFormedUtf8)
     s.Expect(L("A feladás nem sikerült!"), L("OK"), TDialogScript::Exact);
     EXPECT_THROW(VJBTaska::WSTFeladas(300, mappa.filePath(L("nincs"))), Exception);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+
+TEST_F(VJB, ThePageLocksAnImportedJobsIdentityAndShowsItsChanges)
+{
+    auto t = Taska();
+    auto m = Munka();
+    std::unique_ptr<TVJBTaskaForm, TFormDeleter> f(CreateForm<TVJBTaskaForm>(nullptr));
+    f->SetTaskaAdatok(t.get(), m.get());
+    f->Betoltes();
+    EXPECT_TRUE(f->e_code->ReadOnly());
+    EXPECT_FALSE(f->btnCodeCim->isEnabled());
+    EXPECT_TRUE(f->pc->isTabVisible(f->pc->indexOf(f->page_valtozas)));
+    EXPECT_EQ(f->pc->currentWidget(), f->page_valtozas);
+    // NEW rows and other jobs' rows are left out, the newest first.
+    EXPECT_EQ(f->q_valtozas->RecordCount(), 4);
+    EXPECT_EQ(f->q_valtozas->FieldByName(L("id"))->AsInteger(), 5);
+    EXPECT_EQ(f->lSablon->text(), L("Nem sablon"));
+
+    Db().Exec(L("update taska set importalt = false where szam = 300"));
+    auto sajat = Taska();
+    f->SetTaskaAdatok(sajat.get(), m.get());
+    f->Betoltes();
+    EXPECT_FALSE(f->e_code->ReadOnly());
+    EXPECT_TRUE(f->btnCodeCim->isEnabled());
+    EXPECT_FALSE(f->pc->isTabVisible(f->pc->indexOf(f->page_valtozas)));
+    f->btnCodeCimClick();
+    EXPECT_EQ(sajat->FieldByName(L("code"))->AsString(), L("Könyv & <Tükör> – árvíztűrő"));
+    sajat->Cancel();
 }
 
 }  // namespace
