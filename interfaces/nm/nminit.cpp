@@ -10,6 +10,7 @@
 #include "interfaces/nm/frm_nmszamlaklistaja.h"
 #include "interfaces/nm/frm_nmszamlamegtekintes.h"
 #include "interfaces/nm/frm_szamlamegtekintes.h"
+#include "interfaces/nm/qelt_kozos.h"
 #include "interfaces/nm/vjbtaska.h"
 #include "interfaces/nm/zupsegedek.h"
 #include "invoicing/szamlamentes.h"
@@ -45,6 +46,7 @@ void Initialization()
     dmMorvak::Initialization();
     dmSelund::Initialization();
     VJBTaska::Initialization();
+    qelt_kozos::Initialization();
     InterfacesHooks.ZUPPartnerFeladasProc = [](int PartnerKod, int Kontakt, int SajatTranzakcio, QStringList& Naplo) {
         QString naplo;
         TRestoreGuard atad([&] { Naplo << naplo.split(QLatin1Char('\r'), Qt::SkipEmptyParts); });

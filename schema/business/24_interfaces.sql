@@ -647,6 +647,28 @@ CREATE TABLE statuslog (
 );
 CREATE INDEX ix_statuslog_taskaszam ON statuslog (taskaszam, ido);
 
+-- Installation 364's requisition service: the requisition ids fetched from
+-- it, and the states of job bags reported to it (allapot "feladva" once the
+-- service took the row; a row not yet sent is sent again at the next close).
+CREATE TABLE qelt_igenylista (
+    igeny_azo   varchar(50) PRIMARY KEY,
+    x_ins_user  integer,
+    x_ins_date  timestamp DEFAULT current_timestamp
+);
+CREATE INDEX ix_qelt_igenylista_datum ON qelt_igenylista (x_ins_date);
+CREATE TABLE qelt_taska_igeny_allapotok (
+    kod         serial PRIMARY KEY,
+    taska_kod   integer,
+    igeny_azo   varchar(50),
+    statusz     varchar(100),
+    keszultseg  integer,
+    indoklas    text,
+    allapot     varchar(20),
+    feladva     timestamp,
+    x_ins_user  integer
+);
+CREATE INDEX ix_qelt_taska_igeny_allapotok_taska ON qelt_taska_igeny_allapotok (taska_kod, kod);
+
 -- Installation 431's outside paper-stock system: the identity of every job
 -- bag as that system knows it (rows only added; a job bag's newest row is
 -- the state it holds), and the paper stock files it loads. The rows of one

@@ -4,7 +4,7 @@
 // SAP call log with a successful and a failed call; the NAV item master
 // with three items and the NAV progress window during an item import; the
 // customer product page of an imported job bag with its order changes;
-// the outside paper stock's newest load.
+// the outside paper stock's newest load; the customer's requisition list.
 
 #include "tests/gallery/gallery.h"
 
@@ -21,6 +21,7 @@
 #include "interfaces/nm/frm_nmszamlamegtekintes.h"
 #include "interfaces/nm/frm_nmtetelallapotok.h"
 #include "interfaces/nm/frm_szamlamegtekintes.h"
+#include "interfaces/nm/qelt_igeny_lista.h"
 #include "interfaces/nm/vjbtaska.h"
 #include "interfaces/nm/zupsegedek.h"
 
@@ -163,6 +164,21 @@ QWidget* NavFolyamat()
 }
 
 
+// Four requisitions fetched from the customer's service, one already on a
+// job bag.
+QWidget* QELTIgenyek()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into qelt_igenylista (igeny_azo, x_ins_user, x_ins_date) values"
+        " ('PIR-2026-00412', 1, '2026-03-02 08:14'), ('PIR-2026-00415', 1, '2026-03-02 08:14'),"
+        " ('PIR-2026-00431', 1, '2026-03-03 10:02'), ('PIR-2026-00440', 1, '2026-03-04 07:55')"
+        " on conflict do nothing"));
+    auto* f = CreateForm<Tfrm_QELT_Igeny_Lista>(nullptr);
+    f->Megnyitas(QStringLiteral("PIR-2026-00431"));
+    f->m_status->SetText(QStringLiteral("Rendben."));
+    return f;
+}
+
 // Two loads of the outside stock file, the newer one shown.
 QWidget* DzumKeszlet()
 {
@@ -280,6 +296,7 @@ QList<TGalleryWindow> InterfacesWindows()
         GALLERY_MADE(TfrmNAVItem, "NAV Cikktörzs", NavCikktorzs),
         Daily(GALLERY_MADE(TVJBTaskaForm, "Termék adatok", VJBPanel)),
         Daily(GALLERY_MADE(Tfrm_DzumPapirKeszlet, "Dzúm interfész - papír készlet", DzumKeszlet)),
+        Daily(GALLERY_MADE(Tfrm_QELT_Igeny_Lista, "QELT igény lista", QELTIgenyek)),
         GALLERY_MADE(TfrmTervixNavisionInterface, "Tervix JQNAV Interface (WS_27)", NavFolyamat),
     };
 }
