@@ -1,5 +1,8 @@
 #include "interfaces/nm/vjbtaska.h"
 
+#include "interfaces/nm/lsspec.h"
+#include "interfaces/nm/statuslog.h"
+
 #include "base/kxtextfiles.h"
 #include "costing/parts/dmvjb.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -426,9 +429,19 @@ TVJBTaskaForm::TVJBTaskaForm(QObject* AOwner)
     kapcs(btnWST, [this] { btnWSTClick(); });
     kapcs(btnCodeCim, [this] { btnCodeCimClick(); });
     kapcs(btnBorito, [this] { e_borito->setEnabled(!e_borito->ReadOnly()); });
+    kapcs(btnSpecifikacio, [this] {
+        TDataSet* t = DataSource1->DataSet();
+        if (t && t->Active() && !t->IsEmpty())
+            LSSpec::LSSpecMegjelenites(t->FieldByName(L("szam"))->AsInteger());
+    });
+    kapcs(btnStatus, [this] {
+        TDataSet* t = DataSource1->DataSet();
+        if (t && t->Active() && !t->IsEmpty())
+            Statuslog::StatusLogMegjelenites(t->FieldByName(L("taskaszam"))->AsString());
+    });
     // Windows of subsystems this page does not reach: without them the buttons stay off.
-    for (QPushButton* b : {btnRaklap, btnSpecifikacio, btnCimke, btnIvenkenti, btnKotegcimke, btnKeszre, btnStatus,
-                           btnAnyagkovetes, btnEgyszerusitett})
+    for (QPushButton* b : {btnRaklap, btnCimke, btnIvenkenti, btnKotegcimke, btnKeszre, btnAnyagkovetes,
+                           btnEgyszerusitett})
         b->setEnabled(false);
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
         this, ErtesitesMethod(this, &TVJBTaskaForm::TervixErtesites, L("TervixErtesites")));

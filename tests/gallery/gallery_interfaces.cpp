@@ -4,7 +4,8 @@
 // SAP call log with a successful and a failed call; the NAV item master
 // with three items and the NAV progress window during an item import; the
 // customer product page of an imported job bag with its order changes;
-// the outside paper stock's newest load; the customer's requisition list.
+// the outside paper stock's newest load; the customer's requisition list;
+// the imported job bag's specification and status log.
 
 #include "tests/gallery/gallery.h"
 
@@ -21,7 +22,9 @@
 #include "interfaces/nm/frm_nmszamlamegtekintes.h"
 #include "interfaces/nm/frm_nmtetelallapotok.h"
 #include "interfaces/nm/frm_szamlamegtekintes.h"
+#include "interfaces/nm/lsspec.h"
 #include "interfaces/nm/qelt_igeny_lista.h"
+#include "interfaces/nm/statuslog.h"
 #include "interfaces/nm/vjbtaska.h"
 #include "interfaces/nm/zupsegedek.h"
 
@@ -164,6 +167,33 @@ QWidget* NavFolyamat()
 }
 
 
+// The customer's specification of the imported job bag and its machines'
+// status reports.
+QWidget* VJBSpecifikacio()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into lsspecs (id, solutionid, lot, linenum, attributename, attributevalue, attributeuom, taska)"
+        " values (992381, 4711, 55012, 2, 'Number of Total pages', '96', 'pcs', 99238),"
+        " (992382, 4711, 55012, 2, 'Paper Body', 'Munken Print White 80 g', '', 99238),"
+        " (992383, 4711, 55012, 2, 'Binding Type', 'Saddle stitched', '', 99238) on conflict do nothing"));
+    auto* f = CreateForm<TLSSpecForm>(nullptr);
+    f->Megnyitas(99238);
+    return f;
+}
+
+QWidget* VJBStatusLog()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into dolgozo (kod, nev) values (99238, 'Nagy Péter') on conflict do nothing;"
+        "insert into statuslog (ido, taskaszam, gep, dolgozo, status, ok, muvelet, memo) select * from (values"
+        " (timestamp '2026-03-05 06:12', '2380417', 0, 99238, 'START', true, 21, 'Műszakkezdés'),"
+        " (timestamp '2026-03-05 09:40', '2380417', 0, 99238, 'STOP', false, 21, 'Papírszakadás a 3. tornyon')) v"
+        " where not exists (select 1 from statuslog where taskaszam = '2380417')"));
+    auto* f = CreateForm<TStatusLogForm>(nullptr);
+    f->Megnyitas(QStringLiteral("2380417"));
+    return f;
+}
+
 // Four requisitions fetched from the customer's service, one already on a
 // job bag.
 QWidget* QELTIgenyek()
@@ -297,6 +327,8 @@ QList<TGalleryWindow> InterfacesWindows()
         Daily(GALLERY_MADE(TVJBTaskaForm, "Termék adatok", VJBPanel)),
         Daily(GALLERY_MADE(Tfrm_DzumPapirKeszlet, "Dzúm interfész - papír készlet", DzumKeszlet)),
         Daily(GALLERY_MADE(Tfrm_QELT_Igeny_Lista, "QELT igény lista", QELTIgenyek)),
+        GALLERY_MADE(TLSSpecForm, "Specifikáció", VJBSpecifikacio),
+        GALLERY_MADE(TStatusLogForm, "Státus log", VJBStatusLog),
         GALLERY_MADE(TfrmTervixNavisionInterface, "Tervix JQNAV Interface (WS_27)", NavFolyamat),
     };
 }

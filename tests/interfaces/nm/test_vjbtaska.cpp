@@ -5,6 +5,9 @@
 
 #include "interfaces/nm/vjbtaska.h"
 
+#include "interfaces/nm/lsspec.h"
+#include "interfaces/nm/statuslog.h"
+
 #include "framework/tervixquery.h"
 #include "platform/core/utf8.h"
 #include "platform/db/dataset.h"
@@ -315,6 +318,28 @@ TEST_F(VJB, ThePageLocksAnImportedJobsIdentityAndShowsItsChanges)
     f->btnCodeCimClick();
     EXPECT_EQ(sajat->FieldByName(L("code"))->AsString(), L("Könyv & <Tükör> – árvíztűrő"));
     sajat->Cancel();
+}
+
+TEST_F(VJB, TheSpecificationAndTheStatusLogOfTheJob)
+{
+    Db().Exec(L("truncate lsspecs, statuslog; delete from dolgozo where kod = 77;"
+                "insert into dolgozo (kod, nev) values (77, 'Nagy Péter');"
+                "insert into lsspecs (id, taska, attributename, attributevalue) values (1, 300, 'Number of Total pages',"
+                " '96'), (2, 301, 'Other', 'x');"
+                "insert into statuslog (ido, taskaszam, dolgozo, status, ok) values ('2026-03-05 09:40', '238001', 77,"
+                " 'STOP', false), ('2026-03-05 06:12', '238001', 77, 'START', true), ('2026-03-05 07:00', '238002', 77,"
+                " 'START', true)"));
+    std::unique_ptr<TLSSpecForm, TFormDeleter> s(CreateForm<TLSSpecForm>(nullptr));
+    s->Megnyitas(300);
+    ASSERT_EQ(s->qSpec->RecordCount(), 1);
+    EXPECT_EQ(s->qSpec->FieldByName(L("shortattributename"))->AsString(), L("NumberofTotalpages"));
+    std::unique_ptr<TStatusLogForm, TFormDeleter> l(CreateForm<TStatusLogForm>(nullptr));
+    l->Megnyitas(L("238001"));
+    QStringList sorok;
+    for (l->qStatus->First(); !l->qStatus->Eof(); l->qStatus->Next())
+        sorok << l->qStatus->FieldByName(L("status"))->AsString() + L("|") + l->qStatus->FieldByName(L("eredmeny"))->AsString()
+                     + L("|") + l->qStatus->FieldByName(L("dolgozonev"))->AsString();
+    EXPECT_EQ(sorok, (QStringList{L("START|Ok|Nagy Péter"), L("STOP|Sikertelen|Nagy Péter")}));
 }
 
 }  // namespace
