@@ -8,6 +8,8 @@
 
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "hooks/interfaceshooks.h"
+#include "jobbag/taska.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/utf8.h"
 #include "platform/db/dataset.h"
@@ -285,9 +287,12 @@ TEST_F(Morvak, EditorButtonsRefuseIncompleteJobs)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Fajlok(FFo), QStringList());
 
-    // The edited quantity counts, and the editor's record is marked posted for its own save.
+    // Through the editor's hook: the edited quantity counts, and the editor's record is marked posted for its
+    // own save.
+    dmMorvak::Initialization();
+    EXPECT_EQ(Taska::TaskaFormKiegeszitok.count(L("114")), 1u);
     t->FieldByName(L("szamlazni"))->SetAsFloat(1750);
-    dmMorvak::SzamlafeladBtnClick(t.get());
+    InterfacesHooks.SzamlaFeladasProc(t.get());
     EXPECT_EQ(Mezo(Olvas(this->B(FFo, "21070")), 1, 5), "1750");
     EXPECT_TRUE(t->FieldByName(L("feladva"))->AsBoolean());
     EXPECT_EQ(Db().QueryValue(L("select feladva from taska where szam = 700")), L("f"));
