@@ -119,9 +119,11 @@ void WriteWholeFile(const QString& fileName, const QByteArray& bytes)
 {
     // Written beside the file and renamed over it, so a failure leaves the
     // old file as it was; where the folder is not writable, written in place.
+    // Unbuffered, so a short write (a full disk, a size limit) shows in
+    // write()'s count: a buffered commit() reports success over a cut file.
     QSaveFile f(fileName);
     f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(bytes) != bytes.size() || !f.commit()) {
         const QString reason = f.errorString();
         f.cancelWriting();
         throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(AbsoluteName(fileName), reason));

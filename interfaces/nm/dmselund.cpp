@@ -207,7 +207,7 @@ bool TaskaFeladas(int Szam, const QString& Mappa)
         const QDir dir(Mappa);
         for (const TAxaptaFajl& f : fajlok) {
             QSaveFile ki(dir.filePath(f.Nev));
-            if (!ki.open(QIODevice::WriteOnly) || ki.write(f.Tartalom) != f.Tartalom.size() || !ki.commit())
+            if (!ki.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || ki.write(f.Tartalom) != f.Tartalom.size() || !ki.commit())
                 throw EInOutError(Q("A(z) %1 fájl nem írható: %2").arg(dir.filePath(f.Nev), ki.errorString()));
         }
         TervixShowMessage(Q("A feladás sikerült!"));

@@ -1,6 +1,8 @@
 #include "interfaces/nm/nminit.h"
 
 #include "hooks/interfaceshooks.h"
+#include "interfaces/nm/dmdzum.h"
+#include "interfaces/nm/dmmorvak.h"
 #include "interfaces/nm/dmselund.h"
 #include "interfaces/nm/dmzupfeladas.h"
 #include "interfaces/nm/frm_nmpartnerkiegy.h"
@@ -8,6 +10,8 @@
 #include "interfaces/nm/frm_nmszamlaklistaja.h"
 #include "interfaces/nm/frm_nmszamlamegtekintes.h"
 #include "interfaces/nm/frm_szamlamegtekintes.h"
+#include "interfaces/nm/qelt_kozos.h"
+#include "interfaces/nm/vjbtaska.h"
 #include "interfaces/nm/zupsegedek.h"
 #include "interfaces/nm/zuptaskaform.h"
 #include "jobbag/taska.h"
@@ -40,8 +44,12 @@ int HelyesbitettKod(int SzamlaKod)
 
 void Initialization()
 {
+    dmDzum::Initialization();
+    dmMorvak::Initialization();
     dmSelund::Initialization();
     Taska::TaskaFormKiegeszitok[QStringLiteral("zup")] = [](TTaskaForm* Form) { dmZUPFeladas::ZUPTaskaFormBeallitas(Form); };
+    VJBTaska::Initialization();
+    qelt_kozos::Initialization();
     InterfacesHooks.ZUPPartnerFeladasProc = [](int PartnerKod, int Kontakt, int SajatTranzakcio, QStringList& Naplo) {
         QString naplo;
         TRestoreGuard atad([&] { Naplo << naplo.split(QLatin1Char('\r'), Qt::SkipEmptyParts); });

@@ -603,3 +603,109 @@ CREATE TABLE navision_feladas (
     packid        varchar(32)
 );
 CREATE INDEX navision_feladas_tervix ON navision_feladas (tervix_tabla, tervix_kod);
+
+-- Installation 114's text-file exports to its business system: the
+-- system's article number of a job category, a tariff number and a
+-- product-fee category, and the system's code of a production machine.
+ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS kamsa_cikkszam varchar(50);
+ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kamsa_cikkszam varchar(50);
+ALTER TABLE termekdij ADD COLUMN IF NOT EXISTS kamsa_cikkszam varchar(50);
+ALTER TABLE mgep ADD COLUMN IF NOT EXISTS kamsakod varchar(25);
+
+-- Installations 238 and 240: job bags imported from the customer's order
+-- system (solution id, lot = rendszam, line number), the panel's product
+-- fields, the template mark of a part number, and the article number of a
+-- material charge the panel writes.
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS importalt boolean NOT NULL DEFAULT false;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS sablonkent boolean NOT NULL DEFAULT false;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS solutionid integer;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS linenum integer;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS borito varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS vanborito boolean NOT NULL DEFAULT false;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS dobozban integer;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS dobozsuly double precision;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS arab boolean NOT NULL DEFAULT false;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS vomba_reference varchar(100);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS vomba_ean varchar(50);
+CREATE INDEX IF NOT EXISTS ix_taska_vjb_code ON taska (code) WHERE sablonkent;
+ALTER TABLE terhel ADD COLUMN IF NOT EXISTS cikkszam varchar(50);
+
+-- Order changes the customer's system writes: quantity and due date of a
+-- job (solution id, lot, line number). tervixprocessed "Y" once handled
+-- here; incidens_taskak the job numbers it was applied to ("[n], [m]"),
+-- incidens_naplo the log of its handling.
+CREATE TABLE ms_orders (
+    id               serial PRIMARY KEY,
+    createdon        timestamp DEFAULT current_timestamp,
+    solutionid       integer,
+    lot              varchar(100),
+    linenum          integer,
+    description      varchar(200),
+    orderstatus      varchar(10),
+    quantity         double precision,
+    quantitychanged  char(1),
+    duedate          timestamp,
+    duedatechanged   char(1),
+    tervixprocessed  char(1),
+    incidens_taskak  text,
+    incidens_naplo   text
+);
+CREATE INDEX ix_ms_orders_job ON ms_orders (lot, solutionid, linenum);
+
+-- The machines' status reports of a job, written by the customer's system.
+CREATE TABLE statuslog (
+    kod       serial PRIMARY KEY,
+    ido       timestamp,
+    taskaszam varchar(30),
+    gep       integer,
+    dolgozo   integer,
+    status    varchar(10),
+    ok        boolean,
+    muvelet   integer,
+    memo      text
+);
+CREATE INDEX ix_statuslog_taskaszam ON statuslog (taskaszam, ido);
+
+-- Installation 364's requisition service: the requisition ids fetched from
+-- it, and the states of job bags reported to it (allapot "feladva" once the
+-- service took the row; a row not yet sent is sent again at the next close).
+CREATE TABLE qelt_igenylista (
+    igeny_azo   varchar(50) PRIMARY KEY,
+    x_ins_user  integer,
+    x_ins_date  timestamp DEFAULT current_timestamp
+);
+CREATE INDEX ix_qelt_igenylista_datum ON qelt_igenylista (x_ins_date);
+CREATE TABLE qelt_taska_igeny_allapotok (
+    kod         serial PRIMARY KEY,
+    taska_kod   integer,
+    igeny_azo   varchar(50),
+    statusz     varchar(100),
+    keszultseg  integer,
+    indoklas    text,
+    allapot     varchar(20),
+    feladva     timestamp,
+    x_ins_user  integer
+);
+CREATE INDEX ix_qelt_taska_igeny_allapotok_taska ON qelt_taska_igeny_allapotok (taska_kod, kod);
+
+-- Installation 431's outside paper-stock system: the identity of every job
+-- bag as that system knows it (rows only added; a job bag's newest row is
+-- the state it holds), and the paper stock files it loads. The rows of one
+-- file share its name and time stamp; a name can come again on another day.
+CREATE TABLE pelmos_dzum_taskainfo (
+    kod        serial PRIMARY KEY,
+    taska_kod  integer,
+    taskaszam  varchar(30),
+    cim        text
+);
+CREATE INDEX ix_pelmos_dzum_taskainfo_taska ON pelmos_dzum_taskainfo (taska_kod, kod);
+CREATE TABLE pelmos_dzum_if_papirkeszlet (
+    fajlnev             varchar(250),
+    fajl_datum          timestamp,
+    raktar_kod          varchar(30),
+    raktar_nev          varchar(100),
+    papir_kod           varchar(50),
+    papir_nev           varchar(250),
+    akt_szabad_keszlet  double precision
+);
+CREATE INDEX ix_pelmos_dzum_if_papirkeszlet_fajl ON pelmos_dzum_if_papirkeszlet (fajl_datum, fajlnev);

@@ -2,7 +2,10 @@
 // with two articles, their supplier prices and units, and two article
 // groups; the SAP material master with three materials, one linked; the
 // SAP call log with a successful and a failed call; the NAV item master
-// with three items and the NAV progress window during an item import.
+// with three items and the NAV progress window during an item import; the
+// customer product page of an imported job bag with its order changes;
+// the outside paper stock's newest load; the customer's requisition list;
+// the imported job bag's specification and status log.
 
 #include "tests/gallery/gallery.h"
 
@@ -13,12 +16,17 @@
 #include "interfaces/sap/kvexsap_cikktorzs.h"
 #include "interfaces/sap/kvs_soap_naplok.h"
 #include "interfaces/kzw/tervixapi.kzw.h"
+#include "interfaces/nm/dmdzum.h"
 #include "interfaces/nm/frm_nmpartnerkiegy.h"
 #include "interfaces/nm/frm_nmpartnerstat.h"
 #include "interfaces/nm/frm_nmszamlaklistaja.h"
 #include "interfaces/nm/frm_nmszamlamegtekintes.h"
 #include "interfaces/nm/frm_nmtetelallapotok.h"
 #include "interfaces/nm/frm_szamlamegtekintes.h"
+#include "interfaces/nm/lsspec.h"
+#include "interfaces/nm/qelt_igeny_lista.h"
+#include "interfaces/nm/statuslog.h"
+#include "interfaces/nm/vjbtaska.h"
 #include "interfaces/nm/zupsegedek.h"
 
 #include "framework/tervixopciotabla.h"
@@ -182,6 +190,95 @@ QWidget* NavFolyamat()
     return w;
 }
 
+
+// The customer's specification of the imported job bag and its machines'
+// status reports.
+QWidget* VJBSpecifikacio()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into lsspecs (id, solutionid, lot, linenum, attributename, attributevalue, attributeuom, taska)"
+        " values (992381, 4711, 55012, 2, 'Number of Total pages', '96', 'pcs', 99238),"
+        " (992382, 4711, 55012, 2, 'Paper Body', 'Munken Print White 80 g', '', 99238),"
+        " (992383, 4711, 55012, 2, 'Binding Type', 'Saddle stitched', '', 99238) on conflict do nothing"));
+    auto* f = CreateForm<TLSSpecForm>(nullptr);
+    f->Megnyitas(99238);
+    return f;
+}
+
+QWidget* VJBStatusLog()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into dolgozo (kod, nev) values (99238, 'Nagy Péter') on conflict do nothing;"
+        "insert into statuslog (ido, taskaszam, gep, dolgozo, status, ok, muvelet, memo) select * from (values"
+        " (timestamp '2026-03-05 06:12', '2380417', 0, 99238, 'START', true, 21, 'Műszakkezdés'),"
+        " (timestamp '2026-03-05 09:40', '2380417', 0, 99238, 'STOP', false, 21, 'Papírszakadás a 3. tornyon')) v"
+        " where not exists (select 1 from statuslog where taskaszam = '2380417')"));
+    auto* f = CreateForm<TStatusLogForm>(nullptr);
+    f->Megnyitas(QStringLiteral("2380417"));
+    return f;
+}
+
+// Four requisitions fetched from the customer's service, one already on a
+// job bag.
+QWidget* QELTIgenyek()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into qelt_igenylista (igeny_azo, x_ins_user, x_ins_date) values"
+        " ('PIR-2026-00412', 1, '2026-03-02 08:14'), ('PIR-2026-00415', 1, '2026-03-02 08:14'),"
+        " ('PIR-2026-00431', 1, '2026-03-03 10:02'), ('PIR-2026-00440', 1, '2026-03-04 07:55')"
+        " on conflict do nothing"));
+    auto* f = CreateForm<Tfrm_QELT_Igeny_Lista>(nullptr);
+    f->Megnyitas(QStringLiteral("PIR-2026-00431"));
+    f->m_status->SetText(QStringLiteral("Rendben."));
+    return f;
+}
+
+// Two loads of the outside stock file, the newer one shown.
+QWidget* DzumKeszlet()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into pelmos_dzum_if_papirkeszlet (fajlnev, fajl_datum, raktar_kod, raktar_nev, papir_kod, papir_nev,"
+        " akt_szabad_keszlet) select * from (values"
+        " ('papirkeszlet.csv', timestamp '2026-03-01 06:00', 'R01', 'Központi raktár', 'MNY-130-70100',"
+        " 'Műnyomó matt 130 g 70x100', 12500::float8),"
+        " ('papirkeszlet.csv', timestamp '2026-03-02 06:00', 'R01', 'Központi raktár', 'MNY-130-70100',"
+        " 'Műnyomó matt 130 g 70x100', 11800::float8),"
+        " ('papirkeszlet.csv', timestamp '2026-03-02 06:00', 'R01', 'Központi raktár', 'OFS-080-61086',"
+        " 'Ofszet 80 g 61x86', 40250::float8),"
+        " ('papirkeszlet.csv', timestamp '2026-03-02 06:00', 'R02', 'Bérraktár Gyál', 'KRT-300-70100',"
+        " 'Karton GC1 300 g 70x100', 2200::float8)) v"
+        " where not exists (select 1 from pelmos_dzum_if_papirkeszlet)"));
+    auto* f = CreateForm<Tfrm_DzumPapirKeszlet>(nullptr);
+    f->Elokeszites();
+    return f;
+}
+
+// An imported job bag of installation 238 with three order changes, the
+// newest a quantity change not yet accepted.
+QWidget* VJBPanel()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into taska (szam, taskaszam, cim, rendszam, solutionid, linenum, importalt, code, version, familycode,"
+        " family, nyelv, csomagolas, vevoiszam, cust_po, cikkszam) values (99238, '2380417', 'Használati útmutató',"
+        " 'RD-55012', 4711, 2, true, 'UM-4431', '03', 'UM', 'User manuals', 'HU', 'fóliázva', 'VR-2291', 'PO-88120',"
+        " 'CI-4431-03') on conflict do nothing;"
+        "insert into ms_orders (solutionid, lot, linenum, description, orderstatus, quantity, quantitychanged, duedate,"
+        " duedatechanged, tervixprocessed, incidens_taskak, incidens_naplo) select 4711, 'RD-55012', 2, d, s, q, qc,"
+        " dd::timestamp, dc, p, t, n from (values ('Initial order', 'SENT', 5000, 'N', '2026-03-02', 'N', 'Y', '[2380417]',"
+        " 'Kézzel feldolgozva. [2026.02.20. 09:12:40 - Kiss Anna]'), ('Due date moved', 'SENT', 5000, 'N', '2026-03-09',"
+        " 'Y', 'Y', '[2380417]', 'Új dátum: 2026.03.09. [2026.02.24. 14:03:11 - Kiss Anna]'), ('Quantity raised',"
+        " 'SENT', 6500, 'Y', '2026-03-09', 'N', 'N', null, null)) v(d, s, q, qc, dd, dc, p, t, n)"
+        " where not exists (select 1 from ms_orders where lot = 'RD-55012')"));
+    auto* f = CreateForm<TVJBTaskaForm>(nullptr);
+    auto* t = CreateTervixQuery(f, QStringLiteral("select * from taska where szam = 99238"));
+    auto* m = CreateTervixQuery(f, QStringLiteral("select * from munka where taska = 99238"));
+    t->Open();
+    m->Open();
+    f->SetTaskaAdatok(t, m);
+    f->Betoltes();
+    return f;
+}
+
 }  // namespace
 
 QList<TGalleryWindow> InterfacesWindows()
@@ -251,6 +348,11 @@ QList<TGalleryWindow> InterfacesWindows()
         GALLERY_MADE(Tfrm_KVexSAP_Cikktorzs, "SAP cikktörzs", SAPCikktorzs),
         GALLERY_MADE(Tfrm_KVS_SOAP_Naplok, "SAP interfész napló", SAPNaplo),
         GALLERY_MADE(TfrmNAVItem, "NAV Cikktörzs", NavCikktorzs),
+        Daily(GALLERY_MADE(TVJBTaskaForm, "Termék adatok", VJBPanel)),
+        Daily(GALLERY_MADE(Tfrm_DzumPapirKeszlet, "Dzúm interfész - papír készlet", DzumKeszlet)),
+        Daily(GALLERY_MADE(Tfrm_QELT_Igeny_Lista, "QELT igény lista", QELTIgenyek)),
+        GALLERY_MADE(TLSSpecForm, "Specifikáció", VJBSpecifikacio),
+        GALLERY_MADE(TStatusLogForm, "Státus log", VJBStatusLog),
         GALLERY_MADE(TfrmTervixNavisionInterface, "Tervix JQNAV Interface (WS_27)", NavFolyamat),
         GALLERY_MADE(TfrmNavGyartaskoziFelhasznalas, "Gyártásközi felhasználás rögzítése", NavGyartaskozi),
         GALLERY_MADE(Tfrm_Kamsa_Cikkek, "KAMSADOR cikkek listája", [] {
