@@ -203,6 +203,9 @@ void Initialization()
     // plain list, the pallet pick the editor; the job-bag info window's
     // dispatch list.
     DispatchHooks.DiszpoRaklapokProc = [](int Kod) { UjRaklapcimke::DiszpoPalettakMegnyitas(Kod); };
+    DispatchHooks.DiszpolistaBeagyazasProc = [](QWidget* Hely, const QString& Sql, bool Teljes) {
+        return Diszpolista::DiszpolistaBeagyazas(Hely, Sql, Teljes)->SQL;
+    };
     DispatchHooks.RaklapListaFrissitesProc = [] { UjRaklapcimke::ListakFrissitese(); };
     GetPalettak::RaklapcimkeProc = [](int Kod) { UjRaklapcimke::RaklapcimkeMegnyitas(Kod); };
     // The box calculation of a work's editor.
