@@ -5,6 +5,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "jobbag/taska.h"
@@ -13,6 +14,7 @@
 #include "jobbag/vevokarucikkek.h"
 #include "hooks/stockitemshooks.h"
 #include "hooks/finishedgoodshooks.h"
+#include "hooks/purchasinghooks.h"
 #include "partners/taskakereses.h"
 #include "platform/core/datetime.h"
 #include "platform/db/datasource.h"
@@ -23,6 +25,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "ui/frmgetvalue.h"
 #include "platform/core/utf8.h"
 
 #include <QDate>
@@ -75,6 +78,7 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     // After every post the linked requisition follows the line.
     Taskacikkek->AfterPost.AddListener([this](TDataSet*) { TerhelesAllitas(); });
     Taskacikkek->AfterOpen.AddListener([this](TDataSet*) { RefreshNode(); });
+    Taskacikkek->AfterScroll.AddListener([this](TDataSet*) { KeszaruGombok(); });
     dsTaskacikkek = new TDataSource(this);
     dsTaskacikkek->setObjectName(L("dsTaskacikkek"));
     dsTaskacikkek->SetDataSet(Taskacikkek);
@@ -141,6 +145,15 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         {btnSzamlaraMind, &TTaskaCikkForm::btnSzamlaraMindClick},
         {btnSzallitolevel, &TTaskaCikkForm::btnSzallitolevelClick},
         {btnUjRendeles, &TTaskaCikkForm::btnUjRendelesClick},
+        {btnUjKeszaru, &TTaskaCikkForm::btnUjKeszaruClick},
+        {btnHozzarendel, &TTaskaCikkForm::btnHozzarendelClick},
+        {btnTaskacikkbol, &TTaskaCikkForm::btnTaskacikkbolClick},
+        {btnKeszarucikk, &TTaskaCikkForm::btnKeszarucikkClick},
+        {btnRendelesek, &TTaskaCikkForm::btnRendelesekClick},
+        {btnRendelMind, &TTaskaCikkForm::btnRendelMindClick},
+        {btnBeszRaktarra, &TTaskaCikkForm::btnBeszRaktarraClick},
+        {btnBizonylatok, &TTaskaCikkForm::btnBizonylatokClick},
+        {btnTerhelesek, &TTaskaCikkForm::btnTerhelesekClick},
     };
     for (const auto& [b, m] : gombok)
         connect(b, &QPushButton::clicked, this, [this, m = m] { (this->*m)(); });
@@ -157,6 +170,12 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(this, figyelo);
     btnTerhelesre->setVisible(FKeszletGombok);
     btnKeszletrol->setVisible(FKeszletGombok);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnBeszRaktarra, btnBizonylatok, btnTerhelesek})
+        w->setVisible(false);
+    // Whether made items are call-off items: a choice of the development module.
+    for (QWidget* w : std::initializer_list<QWidget*>{rbKeszaru, rbLehivasos})
+        w->setVisible(keszaru && TervixCommonTools::IsProgramKod(L("TERVIXPRO_DEV")) && !profil.KodIn({1111}));
+    gbKeszaru->setVisible(false);
     btnTorles->setShortcut(QKeySequence(Qt::Key_F8));
     btnMasolas->setShortcut(QKeySequence(Qt::Key_F9));
 }
@@ -179,14 +198,18 @@ void TTaskaCikkForm::SetVRTaskaForm(bool AVrTaska)
         w->setVisible(!AVrTaska);
     btnKeszletrol->setVisible(!AVrTaska && FKeszletGombok);
     btnTerhelesre->setVisible(!AVrTaska && FKeszletGombok);
+    btnBeszRaktarra->setVisible(!AVrTaska && FKeszletGombok && bool(TaskaCikk::KeszletreVetelProc));
+    btnBizonylatok->setVisible(!AVrTaska && FKeszletGombok && bool(TaskaCikk::CikkTortenetProc));
+    btnTerhelesek->setVisible(AVrTaska && bool(PurchasingHooks.Cikk_Jovo_MegmutatasProc));
     for (const char* n : {"colKarukeszlet", "colKarukiutalt"})
         if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L(n)))
             c->SetVisible(!AVrTaska && FKellKeszaru);
     if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colLeszallitva")))
         c->SetVisible(AVrTaska);
     btnSzallitolevel->setVisible(AVrTaska && bool(TaskaCikk::VRSzallitoProc));
-    btnUjRendeles->setVisible(!AVrTaska && TervixCommonTools::IsKaruCsomagAktiv() &&
-                              bool(TaskaCikk::KeszaruRendelesProc));
+    gbKeszaru->setVisible(!AVrTaska && FKellKeszaru && bool(TaskaCikk::KeszaruProcok.CikkLetrehozas));
+    btnUjRendeles->setVisible(bool(TaskaCikk::KeszaruRendelesProc));
+    KeszaruGombok();
     if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colCikkszam")))
         c->Options.Focusing = !AVrTaska;
 }
@@ -253,6 +276,7 @@ void TTaskaCikkForm::btnUjSorClick()
     Ujranyitas(0);
     Taskacikkek->Last();
     TerhelesAllitas();
+    KeszaruAutoKapcsolas();
 }
 
 void TTaskaCikkForm::UjSorCikkbol(int Tag)
@@ -379,6 +403,7 @@ void TTaskaCikkForm::btnModositasClick()
         return;
     Ujranyitas(kod);
     TerhelesAllitas();
+    KeszaruAutoKapcsolas();
 }
 
 void TTaskaCikkForm::btnSorszamozasClick()
@@ -559,10 +584,271 @@ void TTaskaCikkForm::btnUjRendelesClick()
                                    F(Taskacikkek, "db")->AsFloat());
 }
 
+void TTaskaCikkForm::KeszaruAutoKapcsolas()
+{
+    if (!VanSor(Taskacikkek))
+        return;
+    const int kod = F(Taskacikkek, "kod")->AsInteger();
+    if (TaskaCikk::KeszaruAutoKapcsolas(kod, rbLehivasos->isChecked()) > 0)
+        Ujranyitas(kod);
+}
+
+namespace {
+
+// The group's start and end in the log.
+struct TKeszaruNaplo {
+    explicit TKeszaruNaplo(const char* Nev) : FNev(L("TTaskaCikkForm.") + QString::fromLatin1(Nev))
+    {
+        TervixNaplo::Naploz(FNev + L(" >"));
+    }
+    ~TKeszaruNaplo() { TervixNaplo::Naploz(FNev + L(" <")); }
+    QString FNev;
+};
+
+// The default finished-goods store and location, both needed to make or
+// link an item.
+bool KaruAlapertelmezesek()
+{
+    if (GlobalOpcioTabla()->ReadInt(L("def_karu_raktar"), 0) >= 1
+        && GlobalOpcioTabla()->ReadInt(L("def_karu_rakhely"), 0) >= 1)
+        return true;
+    frmTervixMsgDialog::TervixShowMessage(Ford(L("Nem jelölt ki alapértelmezett készáru raktárat és/vagy rakhelyet!")));
+    return false;
+}
+
+bool KapcsolatTorlesKerdes()
+{
+    return frmTervixMsgDialog::TervixQuestion(Ford(L("A kijelölt táskacikk már készárucikkhez van kapcsolva!")) + u'\n'
+                                              + Ford(L("Kívánja törölni ezt a kapcsolatot?")));
+}
+
+void Kapcsolas(int Kod, int Cikk)
+{
+    DefaultPgConnection()->ExecSQL(L("update taskacikkek set keszarucikkkod = $1 where kod = $2"), {Cikk, Kod});
+}
+
+}  // namespace
+
+void TTaskaCikkForm::KeszaruGombok()
+{
+    const bool sor = VanSor(Taskacikkek);
+    const int kod = sor ? F(Taskacikkek, "kod")->AsInteger() : 0;
+    const int cikk = sor ? F(Taskacikkek, "keszarucikkkod")->AsInteger() : 0;
+    btnTaskacikkbol->setEnabled(sor && cikk <= 0);
+    btnHozzarendel->setEnabled(kod > 0);
+    btnHozzarendel->setText(Ford(cikk > 0 ? L("Leválaszt") : L("Hozzárendel")));
+    for (QWidget* w : std::initializer_list<QWidget*>{btnKeszarucikk, btnUjRendeles, btnRendelesek})
+        w->setEnabled(cikk > 0);
+    int rendelesek = 0;
+    if (cikk > 0 && gbKeszaru->isVisibleTo(this))
+        rendelesek = DefaultPgConnection()
+                         ->QueryValue(L("select count(distinct f.kod) from karurendelfej f join karurendeltet t"
+                                        " on t.rendelfej = f.kod where f.taska = $1 and t.cikk = $2"),
+                                      {TaskaKod(), cikk})
+                         .toInt();
+    btnRendelesek->setText(rendelesek > 0 ? QString::asprintf("%d ", rendelesek) + Ford(L("rendelés"))
+                                          : Ford(L("Rendelések")));
+}
+
+void TTaskaCikkForm::btnUjKeszaruClick()
+{
+    const TKeszaruNaplo n("btnUjKeszaruClick");
+    if (TaskaKod() <= 0 || !KaruAlapertelmezesek() || !TaskaCikk::KeszaruProcok.CikkValasztas)
+        return;
+    int cikk = 0;
+    if (!TaskaCikk::KeszaruProcok.CikkValasztas(cikk, F(FSzerkeszto->Taska, "partner")->AsInteger()) || cikk <= 0)
+        return;
+    const QString rendszam = TNyomdaProfil::Aktualis().KodIn({415, 374, 10374})
+                                 ? F(FSzerkeszto->Taska, "taskaszam")->AsString()
+                                 : QString();
+    if (!UjTaskaCikk::TaskaCikkSzerkesztes(0, TaskaKod(), KovetkezoSorszam(), cikk, rendszam))
+        return;
+    Ujranyitas(0);
+    Taskacikkek->Last();
+}
+
+void TTaskaCikkForm::btnHozzarendelClick()
+{
+    const TKeszaruNaplo n("btnHozzarendelClick");
+    if (!VanSor(Taskacikkek) || F(Taskacikkek, "kod")->AsInteger() <= 0) {
+        frmTervixMsgDialog::TervixErrorMessage(Ford(L("Nem jelölt ki táskacikket!")));
+        return;
+    }
+    if (!KaruAlapertelmezesek())
+        return;
+    const int kod = F(Taskacikkek, "kod")->AsInteger();
+    if (F(Taskacikkek, "keszarucikkkod")->AsInteger() > 0) {
+        if (!KapcsolatTorlesKerdes())
+            return;
+        Kapcsolas(kod, 0);
+    } else {
+        int cikk = 0;
+        if (!TaskaCikk::KeszaruProcok.CikkValasztas
+            || !TaskaCikk::KeszaruProcok.CikkValasztas(cikk, F(FSzerkeszto->Taska, "partner")->AsInteger())
+            || cikk <= 0)
+            return;
+        Kapcsolas(kod, cikk);
+    }
+    Ujranyitas(kod);
+}
+
+void TTaskaCikkForm::btnTaskacikkbolClick()
+{
+    const TKeszaruNaplo n("btnTaskacikkbolClick");
+    if (!VanSor(Taskacikkek) || !KaruAlapertelmezesek() || !TaskaCikk::KeszaruProcok.CikkLetrehozas)
+        return;
+    const int kod = F(Taskacikkek, "kod")->AsInteger();
+    if (F(Taskacikkek, "keszarucikkkod")->AsInteger() > 0 && !KapcsolatTorlesKerdes())
+        return;
+    {
+        // The link goes with the item: an item that no line names is not left.
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        Kapcsolas(kod, 0);
+        int cikk = 0;
+        if (!TaskaCikk::KeszaruProcok.CikkLetrehozas(cikk, kod, false, QString()) || cikk <= 0)
+            return;
+        Kapcsolas(kod, cikk);
+        tr.Commit();
+    }
+    Ujranyitas(kod);
+}
+
+void TTaskaCikkForm::btnKeszarucikkClick()
+{
+    const TKeszaruNaplo n("btnKeszarucikkClick");
+    if (VanSor(Taskacikkek) && F(Taskacikkek, "keszarucikkkod")->AsInteger() > 0
+        && TaskaCikk::KeszaruProcok.CikkMegnyitas)
+        TaskaCikk::KeszaruProcok.CikkMegnyitas(F(Taskacikkek, "keszarucikkkod")->AsInteger());
+}
+
+void TTaskaCikkForm::btnRendelesekClick()
+{
+    const TKeszaruNaplo n("btnRendelesekClick");
+    if (!VanSor(Taskacikkek) || F(Taskacikkek, "keszarucikkkod")->AsInteger() <= 0) {
+        frmTervixMsgDialog::TervixShowMessage(Ford(L("Nincs hozzárendelt készáru cikk!")));
+        return;
+    }
+    if (TaskaCikk::KeszaruProcok.Rendelesek)
+        TaskaCikk::KeszaruProcok.Rendelesek(F(Taskacikkek, "keszarucikkkod")->AsInteger());
+    KeszaruGombok();
+}
+
+void TTaskaCikkForm::btnRendelMindClick()
+{
+    const TKeszaruNaplo n("btnRendelMindClick");
+    if (TaskaKod() <= 0 || !TaskaCikk::KeszaruProcok.RendelMind)
+        return;
+    TaskaCikk::KeszaruProcok.RendelMind(TaskaKod());
+    KeszaruGombok();
+}
+
+namespace {
+
+bool KeszletCikkes(TDataSet* Sor)
+{
+    if (VanSor(Sor) && F(Sor, "cikk_kod")->AsInteger() > 0)
+        return true;
+    frmTervixMsgDialog::TervixShowMessage(Ford(L("Ez a funkció csak készlet cikk-kel összekötött soroknál működik.")));
+    return false;
+}
+
+}  // namespace
+
+void TTaskaCikkForm::btnBeszRaktarraClick()
+{
+    if (!VanSor(Taskacikkek) || !KeszletCikkes(Taskacikkek) || !TaskaCikk::KeszletreVetelProc)
+        return;
+    const int kod = F(Taskacikkek, "kod")->AsInteger();
+    const int eddig = int(std::trunc(F(Taskacikkek, "osszbedb")->AsFloat()));
+    int db = int(std::trunc(F(Taskacikkek, "db")->AsFloat())) - eddig;
+    QString kerdes = Ford(L("Mennyiség"));
+    if (eddig > 0)
+        kerdes += L(" (") + Ford(L("eddig készletre vett: ")) + QString::number(eddig) + u')';
+    if (!frmGetValue::GetIntegerValue(Ford(L("Cikk készletre vétel")), kerdes, db, false, 1, 2147483647))
+        return;
+    TaskaCikk::KeszletreVetelProc(TaskaKod(), F(FSzerkeszto->Taska, "partner")->AsInteger(),
+                                  F(Taskacikkek, "cikk_kod")->AsInteger(), db, F(Taskacikkek, "ar")->AsFloat());
+    Ujranyitas(kod);
+}
+
+void TTaskaCikkForm::btnBizonylatokClick()
+{
+    if (KeszletCikkes(Taskacikkek) && TaskaCikk::CikkTortenetProc)
+        TaskaCikk::CikkTortenetProc(F(Taskacikkek, "cikk_kod")->AsInteger());
+}
+
+void TTaskaCikkForm::btnTerhelesekClick()
+{
+    if (KeszletCikkes(Taskacikkek) && PurchasingHooks.Cikk_Jovo_MegmutatasProc)
+        PurchasingHooks.Cikk_Jovo_MegmutatasProc(F(Taskacikkek, "cikk_kod")->AsInteger(), 0);
+}
+
 namespace TaskaCikk {
 
 std::function<bool(int)> VRSzallitoProc;
 std::function<void(int, int, double)> KeszaruRendelesProc;
+TKeszaruProcok KeszaruProcok;
+std::function<QString(int, int, int, int, double)> KeszletreVetelProc;
+std::function<void(int)> CikkTortenetProc;
+
+int KeszaruAutoKapcsolas(int Kod, bool Lehivasos)
+{
+    if (!TervixCommonTools::IsProgramKod(L("TERVIXPRO_DEV")) || TNyomdaProfil::Aktualis().KodIn({1111})
+        || GlobalOpcioTabla()->ReadInt(L("KeszaruCikk.CikkszamPrefix"), 0) != 1)
+        return 0;
+    TPgConnection* c = DefaultPgConnection();
+    std::unique_ptr<TTervixQuery> sor(CreateTervixQuery(
+        nullptr, L("select tc.cikkszam, coalesce(tc.keszarucikkkod, 0) as keszarucikkkod, t.partner,"
+                   " coalesce(p.karucikkprefix, '') as prefix from taskacikkek tc join taska t on t.szam = tc.taska"
+                   " left join partner p on p.code = t.partner where tc.kod = :kod")));
+    sor->ParamByName(L("kod"))->SetAsInteger(Kod);
+    sor->Open();
+    const QString cikkszam = sor->IsEmpty() ? QString() : F(sor.get(), "cikkszam")->AsString();
+    if (cikkszam.isEmpty() || F(sor.get(), "keszarucikkkod")->AsInteger() > 0)
+        return 0;
+    const int partner = F(sor.get(), "partner")->AsInteger();
+    const QString szam = F(sor.get(), "prefix")->AsString() + u'-' + cikkszam;
+    // The partner's lines of this number, the newest first.
+    const QString sorok = L("from taskacikkek tc join taska t on t.szam = tc.taska where t.partner = $1"
+                            " and tc.cikkszam = $2");
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    int cikk = c->QueryValue(L("select coalesce((select tc.keszarucikkkod ") + sorok
+                                 + L(" and tc.keszarucikkkod > 0 order by t.szam desc, tc.kod desc limit 1), 0)"),
+                             {partner, cikkszam})
+                   .toInt();
+    if (cikk <= 0)
+        cikk = c->QueryValue(L("select coalesce((select kod from karucikk where cikkszam = $1 order by kod limit 1), 0)"),
+                             {szam})
+                   .toInt();
+    if (cikk <= 0 && KeszaruProcok.CikkLetrehozas) {
+        const int forras = c->QueryValue(L("select coalesce((select tc.kod ") + sorok
+                                             + L(" order by t.szam desc, tc.kod desc limit 1), 0)"),
+                                         {partner, cikkszam})
+                               .toInt();
+        if (forras <= 0)
+            return 0;
+        QString hiba;
+        try {
+            if (!KeszaruProcok.CikkLetrehozas(cikk, forras, Lehivasos, szam))
+                cikk = 0;
+        } catch (const std::exception& e) {
+            cikk = 0;
+            hiba = QString::fromUtf8(e.what());
+        }
+        if (cikk <= 0) {
+            tr.Rollback();
+            TervixNaplo::Naploz(L("Automatikus készáru cikk: ") + hiba);
+            frmTervixMsgDialog::TervixErrorMessage(
+                Ford(L("Nem sikerült automatikusan készáru cikket létrehozni ehhez a táskacikkhez!")));
+            return 0;
+        }
+    }
+    if (cikk <= 0)
+        return 0;
+    c->ExecSQL(L("update taskacikkek set keszarucikkkod = $1 where kod = $2"), {cikk, Kod});
+    tr.Commit();
+    return cikk;
+}
 
 TTaskaCikkForm* TaskaCikkForm()
 {

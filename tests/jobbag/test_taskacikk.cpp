@@ -18,10 +18,17 @@
 #include "base/kxtextdataobject.h"
 #include "partners/iranyitoszam.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "finishedgoods/finishedgoodsinit.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervix_zarolasok.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "stock/engine/stockinit.h"
+#include "stock/items/stockitemsinit.h"
+#include "tests/support/pdfpreview.h"
+#include "ui/frmgetvalue.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -601,6 +608,264 @@ TEST_F(TaskaCikkek, AFinishedGoodsJobBagTakesItsLinesFromTheCustomersList)
     });
     EXPECT_FALSE(VevoKAruCikkek::VevoKAruCikkek_Valasztas(cikk, 999));
     EXPECT_TRUE(s2.Ok()) << S(s2.Report());
+}
+
+// --- finished goods ---------------------------------------------------------------------------
+
+// The page with finished-goods packages on in the development module: job
+// bag T-9 of the same partner has line A-1 linked to item 70; item 71 is
+// numbered with the partner's prefix "PK" and A-2.
+class TaskaCikkKeszaru : public TaskaCikkek {
+protected:
+    void SetUp() override
+    {
+        TaskaCikkek::SetUp();
+        TaskaCikk::TaskaCikkFormFelszabaditas();   // made again with finished goods on
+        FRegiModul = TervixCommonTools::ModulJelzok.KaruCsomagAktiv;
+        FRegiProgram = TervixCommonTools::ProgramKod;
+        TervixCommonTools::ModulJelzok.KaruCsomagAktiv = true;
+        TervixCommonTools::ProgramKod = L("TERVIXPRO_DEV");
+        FinishedGoodsInit::Initialization();
+        Opciok(1);
+        Db().Exec(L("delete from karurendeltet; delete from karurendelfej;"
+                    "update partner set karucikkprefix = 'PK' where code = 501;"
+                    "insert into taska (szam, taskaszam, partner, cim, allapot) values (9, 'T-9', 501, 'Régi', 0);"
+                    "insert into karucikk (kod, cikkszam, nev, partner) values (70, 'PK-A-1', 'Naptár A', 501),"
+                    " (71, 'PK-A-2', 'Naptár B', 501);"
+                    "insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, keszarucikkkod) values"
+                    " (90, 9, 1, 'A-1', 'Régi naptár', 100, 70), (1, 10, 1, 'A-1', 'Naptár A', 500, 0),"
+                    " (2, 10, 2, 'A-2', 'Naptár B', 300, 0), (3, 10, 3, 'A-3', 'Naptár C', 200, 0);"
+                    "select setval('taskacikkek_kod_seq', 100)"));
+    }
+    void TearDown() override
+    {
+        TaskaCikk::KeszaruProcok.CikkValasztas = nullptr;
+        Opciok(0);
+        TervixCommonTools::ModulJelzok.KaruCsomagAktiv = FRegiModul;
+        TervixCommonTools::ProgramKod = FRegiProgram;
+        TaskaCikkek::TearDown();
+        TaskaCikk::TaskaCikkFormFelszabaditas();
+    }
+    static void Opciok(int Ertek)
+    {
+        for (const char* n : {"def_karu_raktar", "def_karu_rakhely", "KeszaruCikk.CikkszamPrefix"})
+            GlobalOpcioTabla()->WriteInt(L(n), Ertek);
+    }
+    static QString Kapcsolt() { return Sorok(L("select string_agg(kod || ':' || keszarucikkkod, ' ' order by kod)"
+                                               " from taskacikkek where taska = 10")); }
+    bool FRegiModul = false;
+    QString FRegiProgram;
+};
+
+TEST_F(TaskaCikkKeszaru, TheAutomaticLinkTakesThePartnersItemOrMakesOne)
+{
+    struct TEset {
+        int Sor;
+        bool Fejlesztoi;
+        const char* Cikk;   // the line's item number afterwards, "" for none
+        bool Kapcsolt;      // linked by this call
+        const char* Tetelek;
+    } esetek[] = {
+        {1, false, "", false, "2"},        // outside the development module nothing
+        {1, true, "PK-A-1", true, "2"},    // the earlier job bag's item
+        {2, true, "PK-A-2", true, "2"},    // the item of the prefixed number
+        {3, true, "PK-A-3", true, "3"},    // made from the newest line of the number
+        {3, true, "PK-A-3", false, "3"},   // a linked line is left alone
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Sor);
+        TervixCommonTools::ProgramKod = e.Fejlesztoi ? L("TERVIXPRO_DEV") : L("TERVIXPRO");
+        const int cikk = TaskaCikk::KeszaruAutoKapcsolas(e.Sor, true);
+        EXPECT_EQ(S(Sorok(QStringLiteral("select coalesce((select k.cikkszam from taskacikkek t join karucikk k on"
+                                         " k.kod = t.keszarucikkkod where t.kod = %1), '')").arg(e.Sor))),
+                  e.Cikk);
+        EXPECT_EQ(cikk > 0, e.Kapcsolt);
+        EXPECT_EQ(S(Sorok(L("select count(*) from karucikk"))), e.Tetelek);
+    }
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', nev, szamlazando) from karucikk where cikkszam = 'PK-A-3'"))),
+              "Naptár C|t")
+        << "a call-off item from the line";
+}
+
+TEST_F(TaskaCikkKeszaru, TheGroupLinksUnlinksAndMakesAnItemFromTheLine)
+{
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->gbKeszaru->isVisibleTo(l));
+    EXPECT_TRUE(l->rbLehivasos->isVisibleTo(l));
+    int partner = 0;
+    // The item list's pick (the dispatch's window) stands in by the item it answers.
+    TaskaCikk::KeszaruProcok.CikkValasztas = [&partner](int& Cikk, int Partner) {
+        partner = Partner;
+        Cikk = 70;
+        return true;
+    };
+    ASSERT_TRUE(l->Taskacikkek->Locate(L("kod"), 1));
+    EXPECT_EQ(l->btnHozzarendel->text(), L("Hozzárendel"));
+    EXPECT_FALSE(l->btnKeszarucikk->isEnabled() || l->btnRendelesek->isEnabled());
+    {
+        TDialogScript s;
+        s.Expect(L("Nincs hozzárendelt készáru cikk!"), L("OK"), TDialogScript::Exact);
+        l->btnRendelesekClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    Db().Exec(L("insert into karurendelfej (kod, taska) values (5, 10), (6, 10), (7, 9);"
+                "insert into karurendeltet (rendelfej, cikk) values (5, 70), (5, 70), (6, 70), (7, 70)"));
+    l->btnHozzarendelClick();
+    EXPECT_EQ(partner, 501);
+    EXPECT_EQ(S(Kapcsolt()), "1:70 2:0 3:0");
+    EXPECT_EQ(l->btnHozzarendel->text(), L("Leválaszt"));
+    EXPECT_TRUE(l->btnKeszarucikk->isEnabled() && l->btnRendelesek->isEnabled());
+    EXPECT_EQ(l->btnRendelesek->text(), L("2 rendelés")) << "the orders of this job bag";
+    for (const char* v : {"Nem", "Igen"}) {
+        TDialogScript s;
+        s.Expect(L("A kijelölt táskacikk már készárucikkhez van kapcsolva!\nKívánja törölni ezt a kapcsolatot?"),
+                 L(v), TDialogScript::Exact);
+        l->btnHozzarendelClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(Kapcsolt()), "1:0 2:0 3:0");
+    EXPECT_EQ(l->btnRendelesek->text(), L("Rendelések"));
+
+    GlobalOpcioTabla()->WriteInt(L("def_karu_rakhely"), 0);
+    {
+        TDialogScript s;
+        s.Expect(L("Nem jelölt ki alapértelmezett készáru raktárat és/vagy rakhelyet!"), L("OK"), TDialogScript::Exact);
+        l->btnTaskacikkbolClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    GlobalOpcioTabla()->WriteInt(L("def_karu_rakhely"), 1);
+    // J3: the item and its link together or neither.
+    ASSERT_TRUE(l->Taskacikkek->Locate(L("kod"), 2));
+    // The item's history row is written by a log that swallows its errors.
+    const auto naplo = [](const QString& Sql) {
+        return Sql.contains(L("tervix_history")) || Sql.startsWith(L("select * from \"karucikk\""));
+    };
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(
+        Conn(),
+        [l] {
+            l->btnTaskacikkbolClick();
+            return Db().QueryValue(L("select keszarucikkkod from taskacikkek where kod = 2")).toInt() > 0;
+        },
+        5000, naplo);
+    EXPECT_GT(n, 3);
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', k.nev, k.szamlazando) from taskacikkek t join karucikk k on"
+                        " k.kod = t.keszarucikkkod where t.kod = 2"))),
+              "Naptár B|f");
+    EXPECT_FALSE(l->btnTaskacikkbol->isEnabled()) << "the line has its item";
+    // A changed line is linked as it is saved.
+    ASSERT_TRUE(l->Taskacikkek->Locate(L("kod"), 1));
+    TDialogScript s;
+    s.ExpectForm(L("TUjTaskaCikkForm"), L("OK"));
+    l->btnModositasClick();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(Sorok(L("select keszarucikkkod from taskacikkek where kod = 1"))), "70");
+    EXPECT_EQ(l->btnHozzarendel->text(), L("Leválaszt"));
+}
+
+// --- stock receipt ----------------------------------------------------------------------------
+
+// An installation with the stock buttons; line 1 of T-10 holds stock
+// article 40, line 2 none; movement 1 is the purchase.
+class TaskaCikkKeszlet : public TaskaCikkek {
+protected:
+    void SetUp() override
+    {
+        TaskaCikkek::SetUp();
+        TaskaCikk::TaskaCikkFormFelszabaditas();   // made again for the installation
+        FRegiParam = TervixCommonTools::KAdmParam;
+        TervixCommonTools::KAdmParam.beszerez = 1;
+        StockInit::Initialization();
+        StockItemsInit::Initialization();
+        Db().Exec(L("delete from bizal; delete from bizfo; delete from mozgas;"
+                    "insert into mozgas (kod, nev, keszletmod, beszerzes, jel, sorszam) values"
+                    " (1, 'Beszerzés', 1, true, 'B', 41);"
+                    "insert into cikk (kod, cikkszam, nev, raktar, cikk_csomag_tipus, ubear) values"
+                    " (40, 'P-40', 'Doboz', 0, 50, 10);"
+                    "insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, ar, cikk_kod) values"
+                    " (1, 10, 1, 'P-40', 'Doboz', 500, 12.5, 40), (2, 10, 2, 'X', 'Más', 10, 1, 0)"));
+    }
+    void TearDown() override
+    {
+        TervixCommonTools::KAdmParam = FRegiParam;
+        TaskaCikkek::TearDown();
+        TaskaCikk::TaskaCikkFormFelszabaditas();
+    }
+    // The quantity dialog: its prompt and offer, then Db entered (0: cancelled).
+    static std::function<TModalResult(TForm*)> Mennyiseg(QString& Kerdes, int& Ajanlat, int Db)
+    {
+        return [&Kerdes, &Ajanlat, Db](TForm* f) {
+            auto* d = qobject_cast<Tfrm_GetValue*>(f);
+            Kerdes = d->cxLabel1->text();
+            Ajanlat = d->spe_int->Value();
+            if (Db == 0)
+                return TModalResult(mrCancel);
+            d->spe_int->SetValue(Db);
+            d->b_OK->click();
+            return d->ModalResult();
+        };
+    }
+    static QString Bizonylatok()
+    {
+        return Sorok(L("select concat_ws('|', f.mozgas, f.taska, f.megjegyzes, a.cikk, a.mennyiseg, a.ertek) from bizfo f"
+                       " join bizal a on a.kod = f.kod order by f.kod"));
+    }
+    tvxtest::TInstallationScope FKeszletes{998};
+    TervixCommonTools::TKAdmParam FRegiParam;
+};
+
+TEST_F(TaskaCikkKeszlet, TheLinesArticleIsReceivedOnAPurchaseVoucherOfTheJobBag)
+{
+    tvxtest::TPdfElonezet elonezet;   // the closed voucher is shown
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->btnBeszRaktarra->isVisibleTo(l) && l->btnBizonylatok->isVisibleTo(l));
+    ASSERT_TRUE(l->Taskacikkek->Locate(L("kod"), 2));
+    {
+        TDialogScript s;
+        s.Expect(L("Ez a funkció csak készlet cikk-kel összekötött soroknál működik."), L("OK"), TDialogScript::Exact);
+        l->btnBeszRaktarraClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    ASSERT_TRUE(l->Taskacikkek->Locate(L("kod"), 1));
+    QString kerdes;
+    int ajanlat = 0;
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), Mennyiseg(kerdes, ajanlat, 300));
+        l->btnBeszRaktarraClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(kerdes), "Mennyiség");
+    EXPECT_EQ(ajanlat, 500);
+    EXPECT_EQ(S(Bizonylatok()), "1|10|T-10 Plakát Kft. - Naptár|40|300|12.5");
+    EXPECT_EQ(S(Sorok(L("select raktar from cikk where kod = 40"))), "300");
+    EXPECT_EQ(l->Taskacikkek->FieldByName(L("osszbedb"))->AsInteger(), 300) << "the list read again";
+    ASSERT_EQ(elonezet.Futasok.size(), 1);
+    EXPECT_TRUE(elonezet.Futasok[0].Lapok.value(0).contains(L("P-40"))) << S(elonezet.Futasok[0].Lapok.value(0));
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), Mennyiseg(kerdes, ajanlat, 0));
+        l->btnBeszRaktarraClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(kerdes), "Mennyiség (eddig készletre vett: 300)");
+    EXPECT_EQ(ajanlat, 200);
+    EXPECT_EQ(S(Sorok(L("select count(*) from bizfo"))), "1") << "cancelled: nothing";
+
+    // J3: a failure at any statement books nothing and uses no number.
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(
+        Conn(), [] { return !TaskaCikk::KeszletreVetelProc(10, 501, 40, 100, 12.5).isEmpty(); });
+    EXPECT_GT(n, 3);
+    EXPECT_EQ(S(Sorok(L("select count(distinct szam) from bizfo"))), "2") << "two vouchers, two numbers";
+
+    Db().Exec(L("delete from mozgas"));
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_GetValue"), Mennyiseg(kerdes, ajanlat, 1));
+    s.Expect(L("Érvénytelen mozgás típus!"), L("OK"), TDialogScript::Exact);
+    l->btnBeszRaktarraClick();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(Sorok(L("select count(*) from bizfo"))), "2");
 }
 
 }  // namespace
