@@ -1,6 +1,8 @@
 #include "jobbag/taskacikk.h"
 #include "jobbag/taskaklisediszpo.h"
 
+#include "communication/followup/todolezaras.h"
+
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -152,6 +154,8 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         {btnRendelesek, &TTaskaCikkForm::btnRendelesekClick},
         {btnRendelMind, &TTaskaCikkForm::btnRendelMindClick},
         {btnBeszRaktarra, &TTaskaCikkForm::btnBeszRaktarraClick},
+        {btnDiszpora, &TTaskaCikkForm::btnDiszporaClick},
+        {btnDiszpoMind, &TTaskaCikkForm::btnDiszpoMindClick},
         {btnBizonylatok, &TTaskaCikkForm::btnBizonylatokClick},
         {btnTerhelesek, &TTaskaCikkForm::btnTerhelesekClick},
     };
@@ -170,7 +174,8 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(this, figyelo);
     btnTerhelesre->setVisible(FKeszletGombok);
     btnKeszletrol->setVisible(FKeszletGombok);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnBeszRaktarra, btnBizonylatok, btnTerhelesek})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnBeszRaktarra, btnBizonylatok, btnTerhelesek, btnDiszpora,
+                                                      btnDiszpoMind})
         w->setVisible(false);
     // Whether made items are call-off items: a choice of the development module.
     for (QWidget* w : std::initializer_list<QWidget*>{rbKeszaru, rbLehivasos})
@@ -201,6 +206,8 @@ void TTaskaCikkForm::SetVRTaskaForm(bool AVrTaska)
     btnBeszRaktarra->setVisible(!AVrTaska && FKeszletGombok && bool(TaskaCikk::KeszletreVetelProc));
     btnBizonylatok->setVisible(!AVrTaska && FKeszletGombok && bool(TaskaCikk::CikkTortenetProc));
     btnTerhelesek->setVisible(AVrTaska && bool(PurchasingHooks.Cikk_Jovo_MegmutatasProc));
+    for (QWidget* w : std::initializer_list<QWidget*>{btnDiszpora, btnDiszpoMind})
+        w->setVisible(!AVrTaska && bool(TaskaCikk::DiszpoFelvitelProc));
     for (const char* n : {"colKarukeszlet", "colKarukiutalt"})
         if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L(n)))
             c->SetVisible(!AVrTaska && FKellKeszaru);
@@ -744,6 +751,71 @@ void TTaskaCikkForm::btnRendelMindClick()
 
 namespace {
 
+// A dispatch was written for the job bag: its to-do type 3 is touched.
+void DiszpoTodo()
+{
+    TodoLezaras::TTaskaTodoTipusok t = TodoLezaras::TTaskaTodoTipusok(ErintettTodoTipusok);
+    TodoLezaras::TaskaTodoTipusHozzaadasa(t, 3);
+    ErintettTodoTipusok = t;
+}
+
+}  // namespace
+
+void TTaskaCikkForm::btnDiszporaClick()
+{
+    if (!VanSor(Taskacikkek) || !TaskaCikk::DiszpoFelvitelProc)
+        return;
+    const int kod = F(Taskacikkek, "kod")->AsInteger();
+    const double db = F(Taskacikkek, "db")->AsFloat();
+    FSzerkeszto->TaskaMentesEsEllenorzes();
+    int uj = 0;
+    if (!TaskaCikk::DiszpoFelvitelProc(TaskaKod(), kod, db, uj))
+        return;
+    FSzerkeszto->DiszpoFrissites();
+    DiszpoTodo();
+}
+
+void TTaskaCikkForm::btnDiszpoMindClick()
+{
+    if (!VanSor(Taskacikkek) || !TaskaCikk::DiszpoFelvitelProc)
+        return;
+    FSzerkeszto->TaskaMentesEsEllenorzes();
+    Taskacikkek->First();
+    int uj = 0;
+    if (!TaskaCikk::DiszpoFelvitelProc(TaskaKod(), F(Taskacikkek, "kod")->AsInteger(),
+                                       std::trunc(F(Taskacikkek, "db")->AsFloat()), uj)
+        || uj <= 0) {
+        return;
+    }
+    DiszpoTodo();
+    std::unique_ptr<TTervixQuery> forras(CreateTervixQuery(nullptr, L("select * from szallit where kod = :kod")));
+    forras->ParamByName(L("kod"))->SetAsInteger(uj);
+    forras->Open();
+    std::unique_ptr<TTervixQuery> cel(
+        CreateTervixQuery(nullptr, L("select * from szallit where false"), true, L("kod"), L("szallit_kod_seq")));
+    cel->Open();
+    {
+        // Every further line's copy or none.
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        for (Taskacikkek->Next(); !Taskacikkek->Eof(); Taskacikkek->Next()) {
+            cel->Append();
+            const QVariant kulcs = F(cel.get(), "kod")->Value();
+            cel->RekordMasolas(forras.get(), QString(), QString());
+            F(cel.get(), "kod")->SetValue(kulcs);
+            F(cel.get(), "pld")->SetAsFloat(std::trunc(F(Taskacikkek, "db")->AsFloat()));
+            F(cel.get(), "taskacikk")->SetAsInteger(F(Taskacikkek, "kod")->AsInteger());
+            F(cel.get(), "megjegyzes")->SetAsString(F(Taskacikkek, "cikkszam")->AsString() + u' '
+                                                    + F(Taskacikkek, "nev")->AsString());
+            F(cel.get(), "ekaer_suly")->SetValue(F(Taskacikkek, "suly")->Value());
+            cel->Post();
+        }
+        tr.Commit();
+    }
+    FSzerkeszto->DiszpoFrissites();
+}
+
+namespace {
+
 bool KeszletCikkes(TDataSet* Sor)
 {
     if (VanSor(Sor) && F(Sor, "cikk_kod")->AsInteger() > 0)
@@ -790,6 +862,7 @@ std::function<void(int, int, double)> KeszaruRendelesProc;
 TKeszaruProcok KeszaruProcok;
 std::function<QString(int, int, int, int, double)> KeszletreVetelProc;
 std::function<void(int)> CikkTortenetProc;
+std::function<bool(int, int, double, int&)> DiszpoFelvitelProc;
 
 int KeszaruAutoKapcsolas(int Kod, bool Lehivasos)
 {

@@ -69,6 +69,11 @@ public:
     void btnRendelMindClick();
     // The group's buttons follow the current line.
     void KeszaruGombok();
+    // A dispatch instruction for the current line, or one for the first
+    // line copied to every further one ("Mind"), after the job bag's save
+    // and check.
+    void btnDiszporaClick();
+    void btnDiszpoMindClick();
     // The line's stock article: taken into stock, its vouchers, its
     // projected stock.
     void btnBeszRaktarraClick();
@@ -140,6 +145,10 @@ extern TKeszaruProcok KeszaruProcok;
 // quantity, unit price): the voucher's number, empty when nothing was
 // booked; the stock assigns it, unassigned "Besz. raktárra" is hidden.
 extern std::function<QString(int Taska, int Partner, int Cikk, int Mennyiseg, double Ar)> KeszletreVetelProc;
+// The new dispatch instruction of job bag Szam for article line TaskaCikk
+// with quantity Pld; true with its key in UjKod when saved. The dispatch
+// assigns it, unassigned "Diszpóra" and "Mind" are hidden.
+extern std::function<bool(int Szam, int TaskaCikk, double Pld, int& UjKod)> DiszpoFelvitelProc;
 // The movement history of a stock article (the stock items assign it).
 extern std::function<void(int Cikk)> CikkTortenetProc;
 

@@ -5,6 +5,8 @@
 // requisition marked deleted, requisitions following their line, and the
 // lines taken onto the invoice items.
 #include "jobbag/jobbaginit.h"
+#include "communication/followup/todolezaras.h"
+#include "dispatch/dispatchinit.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskacikk.h"
 #include "jobbag/szamlaarak.h"
@@ -22,10 +24,12 @@
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixdiszpodata.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "stock/engine/stockinit.h"
+#include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/items/stockitemsinit.h"
 #include "tests/support/pdfpreview.h"
 #include "ui/frmgetvalue.h"
@@ -763,6 +767,49 @@ TEST_F(TaskaCikkKeszaru, TheGroupLinksUnlinksAndMakesAnItemFromTheLine)
     EXPECT_EQ(l->btnHozzarendel->text(), L("Leválaszt"));
 }
 
+// --- dispatch instructions ------------------------------------------------------------------
+
+// "Diszpóra" makes the current line's instruction in the instruction editor;
+// "Mind" makes the first line's and copies it to every further line with
+// that line's quantity, key, text and weight.
+TEST_F(TaskaCikkek, DispatchInstructionsForALineAndForEveryLine)
+{
+    DispatchInit::Initialization();
+    Db().Exec(L("insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, suly) values"
+                " (1, 10, 1, 'A', 'Első', 500, 20), (2, 10, 2, 'B', 'Második', 300.7, 30);"
+                "select setval('taskacikkek_kod_seq', 2)"));
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->btnDiszpora->isVisibleTo(l) && l->btnDiszpoMind->isVisibleTo(l));
+    ErintettTodoTipusok = 0;
+    ASSERT_TRUE(l->Taskacikkek->Locate(L("kod"), 2));
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TUjDiszpoForm"), [](TForm*) { return TModalResult(mrCancel); });
+        l->btnDiszporaClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(ErintettTodoTipusok, 0u) << "nothing saved, nothing touched";
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TUjDiszpoForm"), [](TForm*) { return TModalResult(mrOk); });
+        l->btnDiszporaClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', taskaszam, taskacikk, pld) from szallit order by kod"))), "10|2|300.70");
+    EXPECT_EQ(Taska::TaskaForm()->TaskaDiszpo()->RecordCount(), 1) << "the editor's list read again";
+    EXPECT_TRUE(TodoLezaras::TaskaTodoTipusBenne(TodoLezaras::TTaskaTodoTipusok(ErintettTodoTipusok), 3));
+    Db().Exec(L("delete from szallit"));
+    TDialogScript s;
+    s.ExpectForm(L("TUjDiszpoForm"), [](TForm*) { return TModalResult(mrOk); });
+    l->btnDiszpoMindClick();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', taskaszam, taskacikk, pld, coalesce(megjegyzes, '-'),"
+                        " coalesce(ekaer_suly, 0)) from szallit order by kod"))),
+              "10|1|500.00|-|0\n10|2|300.00|B Második|30");
+    EXPECT_EQ(Taska::TaskaForm()->TaskaDiszpo()->RecordCount(), 2);
+}
+
 // --- stock receipt ----------------------------------------------------------------------------
 
 // An installation with the stock buttons; line 1 of T-10 holds stock
@@ -781,7 +828,7 @@ protected:
                     "insert into mozgas (kod, nev, keszletmod, beszerzes, jel, sorszam) values"
                     " (1, 'Beszerzés', 1, true, 'B', 41);"
                     "insert into cikk (kod, cikkszam, nev, raktar, cikk_csomag_tipus, ubear) values"
-                    " (40, 'P-40', 'Doboz', 0, 50, 10);"
+                    " (40, 'P-40', 'Doboz', 0, 50, 10), (41, 'P-41', 'Doboz kicsi', 0, 50, 10);"
                     "insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, ar, cikk_kod) values"
                     " (1, 10, 1, 'P-40', 'Doboz', 500, 12.5, 40), (2, 10, 2, 'X', 'Más', 10, 1, 0)"));
     }
@@ -859,13 +906,28 @@ TEST_F(TaskaCikkKeszlet, TheLinesArticleIsReceivedOnAPurchaseVoucherOfTheJobBag)
     EXPECT_GT(n, 3);
     EXPECT_EQ(S(Sorok(L("select count(distinct szam) from bizfo"))), "2") << "two vouchers, two numbers";
 
+    // Where stock is kept by packages: a package line through the voucher
+    // generator, the voucher bound to the job bag after its save.
+    {
+        tvxtest::TInstallationScope csomagos{5099};
+        TDialogScript s;
+        s.Expect(L("Kíván címkét nyomtatni?"), L("Nem"), TDialogScript::Exact);
+        EXPECT_FALSE(TaskaCikk::KeszletreVetelProc(10, 501, 41, 50, 12.5).isEmpty());
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+        EXPECT_EQ(S(Sorok(L("select concat_ws('|', f.mozgas, f.taska, f.megjegyzes, a.cikk, a.mennyiseg) from bizfo f"
+                            " join bizal a on a.kod = f.kod order by f.kod desc limit 1"))),
+                  "1|10|T-10 Plakát Kft. - Naptár|41|50");
+        Db().Exec(L("update mozgas set beszerzes = false"));
+        EXPECT_THROW(TaskaCikk::KeszletreVetelProc(10, 501, 41, 50, 12.5), Exception);
+        TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa();
+    }
     Db().Exec(L("delete from mozgas"));
     TDialogScript s;
     s.ExpectForm(L("Tfrm_GetValue"), Mennyiseg(kerdes, ajanlat, 1));
     s.Expect(L("Érvénytelen mozgás típus!"), L("OK"), TDialogScript::Exact);
     l->btnBeszRaktarraClick();
     EXPECT_TRUE(s.Ok()) << S(s.Report());
-    EXPECT_EQ(S(Sorok(L("select count(*) from bizfo"))), "2");
+    EXPECT_EQ(S(Sorok(L("select count(*) from bizfo"))), "3");
 }
 
 }  // namespace
