@@ -28,6 +28,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "ui/frmgetvalue.h"
+#include "ui/frmtervixsqlfuttatas.h"
 #include "platform/core/utf8.h"
 
 #include <QDate>
@@ -155,6 +156,7 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         {btnRendelMind, &TTaskaCikkForm::btnRendelMindClick},
         {btnBeszRaktarra, &TTaskaCikkForm::btnBeszRaktarraClick},
         {btnDiszpora, &TTaskaCikkForm::btnDiszporaClick},
+        {btnUjSorTagbol, &TTaskaCikkForm::btnUjSorTagbolClick},
         {btnDiszpoMind, &TTaskaCikkForm::btnDiszpoMindClick},
         {btnBizonylatok, &TTaskaCikkForm::btnBizonylatokClick},
         {btnTerhelesek, &TTaskaCikkForm::btnTerhelesekClick},
@@ -181,6 +183,7 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     for (QWidget* w : std::initializer_list<QWidget*>{rbKeszaru, rbLehivasos})
         w->setVisible(keszaru && TervixCommonTools::IsProgramKod(L("TERVIXPRO_DEV")) && !profil.KodIn({1111}));
     gbKeszaru->setVisible(false);
+    btnUjSorTagbol->setVisible(profil.KodIn({999, 369, 5055, 379, 5056, 990}));
     btnTorles->setShortcut(QKeySequence(Qt::Key_F8));
     btnMasolas->setShortcut(QKeySequence(Qt::Key_F9));
 }
@@ -747,6 +750,78 @@ void TTaskaCikkForm::btnRendelMindClick()
         return;
     TaskaCikk::KeszaruProcok.RendelMind(TaskaKod());
     KeszaruGombok();
+}
+
+void TTaskaCikkForm::btnUjSorTagbolClick()
+{
+    if (TaskaKod() <= 0)
+        return;
+    // W: the part's whole paper weight in grams; a part of no kinds or
+    // pieces has no weight per kind or piece.
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr,
+        L("select t.kod, cast(case when trim(coalesce(t.megj, '')) <> '' then t.megj when tt.nev = 'Nincs' then ''"
+          " else coalesce(tt.nev, '') end as varchar(250)) as nev, t.fele, t.db, t.fele * t.db as fele_db,"
+          " cast('db' as varchar(10)) as pld, t.meretx, t.merety, t.meretz, t.papirsuly, t.w as ossztomeg,"
+          " t.w / nullif(t.fele, 0) as feletomeg, t.w / nullif(t.db, 0) as dbtomeg,"
+          " t.w / nullif(t.fele * t.db, 0) as feledbtomeg"
+          " from (select tag.kod, tag.megj, tag.tipus, tag.meretx, tag.merety, tag.meretz, tag.papirsuly,"
+          " coalesce(tag.oldal, 1) as fele, coalesce(tag.db, 1) as db,"
+          " tag.meretx / 100 * tag.merety / 100 * tag.papirsuly * coalesce(tag.db, 1) * coalesce(tag.oldal, 1) as w"
+          " from tag join munka m on m.kod = tag.munka where m.taska = :taskaszam) t"
+          " left join tagtip tt on tt.kod = t.tipus order by t.kod")));
+    q->ParamByName(L("taskaszam"))->SetAsInteger(TaskaKod());
+    q->Open();
+    if (q->IsEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(Ford(L("Nincs megjeleníthető tag!")));
+        return;
+    }
+    const std::pair<const char*, const char*> cimek[] = {
+        {"nev", "Megnevezés"}, {"pld", "Me. egység"}, {"fele", "Féle"}, {"db", "db"}, {"fele_db", "Féle*db"},
+        {"meretx", "Méret X"}, {"merety", "Méret Y"}, {"meretz", "Méret Z"}, {"papirsuly", "Anyag g/m2"},
+        {"ossztomeg", "össz. tömeg (g)"}, {"feletomeg", "féle - tömeg (g)"}, {"dbtomeg", "db - tömeg (g)"},
+        {"feledbtomeg", "féle*db - tömeg (g)"}};
+    for (const auto& [mezo, cim] : cimek)
+        F(q.get(), mezo)->SetDisplayLabel(Ford(L(cim)));
+    F(q.get(), "kod")->SetVisible(false);
+    if (frmTervixSQLFuttatas::AdathalmazMutatasa(L("taskacikktagbol"),
+                                                 Ford(L("Tag kiválasztása új táskacikk létrehozásához")), q.get(),
+                                                 this, 0, 0, true, Ford(L("Részletek")), Ford(L("Info")), {}, {}, {},
+                                                 {}, {}, {}, false, QString(), {})
+        != mrOk)
+        return;
+    // The weight decides the quantity too: per kind, per piece, or both.
+    const char* const sulyok[] = {"feletomeg", "dbtomeg", "feledbtomeg"};
+    const char* const mennyisegek[] = {"fele", "db", "fele_db"};
+    QStringList valasztek;
+    for (const char* m : sulyok)
+        valasztek << F(q.get(), m)->DisplayLabel() + L(": ") + QString::number(F(q.get(), m)->AsFloat()) + L(" g");
+    int valasztott = -1;
+    if (!frmGetValue::GetComboItemIndex(Ford(L("Termék tömeg")), Ford(L("Lehetséges tömegek")), valasztott, valasztek)
+        || valasztott < 0 || valasztott > 2)
+        return;
+    TDataSet* T = FSzerkeszto->Taska;
+    std::unique_ptr<TTervixQuery> c(CreateTervixQuery(nullptr, L("select * from taskacikkek where false"), true,
+                                                      L("kod"), L("taskacikkek_kod_seq")));
+    c->Open();
+    c->Append();
+    TDataSet* S = c.get();
+    F(S, "taska")->SetAsInteger(TaskaKod());
+    F(S, "cikkszam")->SetValue(F(T, "cikkszam")->Value());
+    F(S, "vtsz")->SetValue(F(T, "vtsz")->Value());
+    F(S, "nev")->SetValue(F(q.get(), "nev")->Value());
+    F(S, "pld")->SetValue(F(q.get(), "pld")->Value());
+    F(S, "termekdij")->SetValue(F(T, "termekdij")->Value());
+    for (const char* m : {"meretx", "merety", "meretz"})
+        F(S, m)->SetValue(F(q.get(), m)->Value());
+    F(S, "terj")->SetValue(F(T, "terjedelem")->Value());
+    F(S, "rendszam")->SetValue(F(T, "rendszam")->Value());
+    F(S, "sorszam")->SetAsInteger(KovetkezoSorszam());
+    F(S, "db")->SetAsFloat(F(q.get(), mennyisegek[valasztott])->AsFloat());
+    F(S, "suly")->SetAsFloat(F(q.get(), sulyok[valasztott])->AsFloat());
+    c->Post();
+    Ujranyitas(0);
+    Taskacikkek->Last();
 }
 
 namespace {

@@ -73,6 +73,8 @@ public:
     // line copied to every further one ("Mind"), after the job bag's save
     // and check.
     void btnDiszporaClick();
+    // A new line from a job part of the job bag and the weight chosen for it.
+    void btnUjSorTagbolClick();
     void btnDiszpoMindClick();
     // The line's stock article: taken into stock, its vouchers, its
     // projected stock.

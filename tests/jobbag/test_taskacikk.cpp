@@ -33,6 +33,7 @@
 #include "stock/items/stockitemsinit.h"
 #include "tests/support/pdfpreview.h"
 #include "ui/frmgetvalue.h"
+#include "ui/frmtervixsqlfuttatas.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -808,6 +809,59 @@ TEST_F(TaskaCikkek, DispatchInstructionsForALineAndForEveryLine)
                         " coalesce(ekaer_suly, 0)) from szallit order by kod"))),
               "10|1|500.00|-|0\n10|2|300.00|B Második|30");
     EXPECT_EQ(Taska::TaskaForm()->TaskaDiszpo()->RecordCount(), 2);
+}
+
+// A line from a job part: the parts listed with their weights, the chosen
+// weight deciding the quantity; a part of no kinds lists without dividing
+// by zero, and no weight chosen adds nothing.
+TEST_F(TaskaCikkek, ANewLineFromAJobPartTakesTheChosenWeight)
+{
+    Db().Exec(L("delete from tagtip; insert into tagtip (kod, nev) values (1, 'Belív'), (2, 'Nincs');"
+                "update taska set cikkszam = 'C-10', terjedelem = '64 old.' where szam = 10;"
+                "insert into tag (kod, munka, tipus, megj, oldal, db, meretx, merety, meretz, papirsuly) values"
+                " (1001, 100, 1, ' ', 4, 2, 200, 300, 1, 100), (1002, 100, 2, '', 0, 1, 100, 100, 0, 80)"));
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    QStringList sorok, valasztek;
+    const auto lista = [&sorok](TForm* f) {
+        TDataSet* d = qobject_cast<TTervixSQLFuttatasForm*>(f)->SQLSource->DataSet();
+        for (d->First(); !d->Eof(); d->Next())
+            sorok << d->FieldByName(L("nev"))->AsString() + u'|' + d->FieldByName(L("fele_db"))->AsString() + u'|'
+                         + d->FieldByName(L("ossztomeg"))->AsString() + u'|'
+                         + d->FieldByName(L("feletomeg"))->AsString();
+        d->First();
+        return TModalResult(mrOk);
+    };
+    const auto suly = [&valasztek](int Sor) {
+        return [&valasztek, Sor](TForm* f) {
+            auto* d = qobject_cast<Tfrm_GetValue*>(f);
+            valasztek = d->cbCombo->Items();
+            if (Sor >= 0)
+                d->cbCombo->SetEditValue(valasztek.at(Sor));
+            d->b_OK->click();
+            return d->ModalResult();
+        };
+    };
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TTervixSQLFuttatasForm"), lista);
+        s.ExpectForm(L("Tfrm_GetValue"), suly(-1));
+        l->btnUjSorTagbolClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(sorok, (QStringList{L("Belív|8|4800|1200"), L("|0|0|")}));
+    EXPECT_EQ(valasztek.mid(valasztek.size() - 3),
+              (QStringList{L("féle - tömeg (g): 1200 g"), L("db - tömeg (g): 2400 g"),
+                           L("féle*db - tömeg (g): 600 g")}));
+    EXPECT_EQ(S(Sorok(L("select count(*) from taskacikkek"))), "0") << "no weight chosen";
+    TDialogScript s;
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), lista);
+    s.ExpectForm(L("Tfrm_GetValue"), suly(1));
+    l->btnUjSorTagbolClick();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', sorszam, cikkszam, vtsz, nev, pld, termekdij, meretx, merety, meretz,"
+                        " terj, rendszam, db, suly) from taskacikkek"))),
+              "1|C-10|4911|Belív|db|3|200|300|1|64 old.|PO-1|2|2400");
 }
 
 // --- stock receipt ----------------------------------------------------------------------------
