@@ -15,6 +15,7 @@
 #include "jobbag/ujtaskacikk.h"
 #include "jobbag/vevokarucikkek.h"
 #include "hooks/stockitemshooks.h"
+#include "hooks/dispatchhooks.h"
 #include "hooks/finishedgoodshooks.h"
 #include "hooks/purchasinghooks.h"
 #include "partners/taskakereses.h"
@@ -135,6 +136,7 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     FKodOszlop = gvTaskaCikkek->FindItemByName(L("colKod"));
     const std::pair<QPushButton*, void (TTaskaCikkForm::*)()> gombok[] = {
         {btnImport, &TTaskaCikkForm::btnImportClick},
+        {btnTizvaplen, &TTaskaCikkForm::btnTizvaplenClick},
         {btnUjSor, &TTaskaCikkForm::btnUjSorClick},
         {btnMasolas, &TTaskaCikkForm::btnMasolasClick},
         {btnMasikTaskabol, &TTaskaCikkForm::btnMasikTaskabolClick},
@@ -184,6 +186,7 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         w->setVisible(keszaru && TervixCommonTools::IsProgramKod(L("TERVIXPRO_DEV")) && !profil.KodIn({1111}));
     gbKeszaru->setVisible(false);
     btnUjSorTagbol->setVisible(profil.KodIn({999, 369, 5055, 379, 5056, 990}));
+    btnTizvaplen->setVisible(profil.KodIn({372, 3730}) && bool(DispatchHooks.VevoiCimkeProc));
     btnTorles->setShortcut(QKeySequence(Qt::Key_F8));
     btnMasolas->setShortcut(QKeySequence(Qt::Key_F9));
 }
@@ -750,6 +753,20 @@ void TTaskaCikkForm::btnRendelMindClick()
         return;
     TaskaCikk::KeszaruProcok.RendelMind(TaskaKod());
     KeszaruGombok();
+}
+
+void TTaskaCikkForm::btnTizvaplenClick()
+{
+    if (TaskaKod() <= 0 || !DispatchHooks.VevoiCimkeProc)
+        return;
+    TDataSet* T = FSzerkeszto->Taska;
+    if (VanSor(Taskacikkek))
+        DispatchHooks.VevoiCimkeProc(F(T, "taskaszam")->AsString() + u'-' + F(Taskacikkek, "sorszam")->AsString(),
+                                     F(Taskacikkek, "nev")->AsString(), F(Taskacikkek, "cikkszam")->AsString(),
+                                     F(Taskacikkek, "dobozban")->AsString());
+    else
+        DispatchHooks.VevoiCimkeProc(F(T, "taskaszam")->AsString(), F(T, "cim")->AsString(),
+                                     F(T, "cikkszam")->AsString(), F(T, "csomagolas")->AsString());
 }
 
 void TTaskaCikkForm::btnUjSorTagbolClick()

@@ -41,6 +41,9 @@ public:
     int KovetkezoSorszam() const;
 
     void btnUjSorClick();
+    // The end customer's box labels of the current line, or of the job bag
+    // when it has no line.
+    void btnTizvaplenClick();
     void btnMasolasClick();
     void btnMasikTaskabolClick();
     void btnVevoCikkszamClick();

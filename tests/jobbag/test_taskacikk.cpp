@@ -37,6 +37,7 @@
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
 #include "tests/stock/keszletinvariansok.h"
@@ -862,6 +863,38 @@ TEST_F(TaskaCikkek, ANewLineFromAJobPartTakesTheChosenWeight)
     EXPECT_EQ(S(Sorok(L("select concat_ws('|', sorszam, cikkszam, vtsz, nev, pld, termekdij, meretx, merety, meretz,"
                         " terj, rendszam, db, suly) from taskacikkek"))),
               "1|C-10|4911|Belív|db|3|200|300|1|64 old.|PO-1|2|2400");
+}
+
+// The box labels take the current line (the job-bag number with its serial)
+// or, without lines, the job bag itself.
+TEST_F(TaskaCikkek, TheBoxLabelsOfALineOrOfTheJobBag)
+{
+    DispatchInit::Initialization();
+    Db().Exec(L("update taska set cikkszam = 'C-10' where szam = 10"));
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    QStringList cimke;
+    const auto dialogus = [&cimke](TForm* f) {
+        cimke.clear();
+        for (const char* n : {"eTaskaszam", "eCim", "eRaktariSzam", "eDoboz"})
+            cimke << f->findChild<TcxTextEdit*>(L(n))->Text();
+        return TModalResult(mrCancel);
+    };
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TTizvaCimkeForm"), dialogus);
+        l->btnTizvaplenClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(cimke, (QStringList{L("T-10"), L("Naptár"), L("C-10"), L("250")}));
+    Db().Exec(L("insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, dobozban) values"
+                " (1, 10, 3, 'A-3', 'Asztali naptár', 500, 40)"));
+    l->Megnyitas();
+    TDialogScript s;
+    s.ExpectForm(L("TTizvaCimkeForm"), dialogus);
+    l->btnTizvaplenClick();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(cimke, (QStringList{L("T-10-3"), L("Asztali naptár"), L("A-3"), L("40")}));
 }
 
 // --- stock receipt ----------------------------------------------------------------------------
