@@ -23,6 +23,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/engine/tervixterhelesek.h"
 
@@ -344,6 +345,7 @@ void TUjVRSzallitoForm::Iras()
     const int partner = I(Szallito, "partner");
     int& bizfo = FBizfo;
     bizfo = 0;
+    FGenerator.reset();
     // The simple routines' cached queries are closed after a failure.
     auto bezaras = qScopeGuard([] { TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa(); });
     {
@@ -399,57 +401,65 @@ void TUjVRSzallitoForm::Iras()
         const int szallitoszam = UjSzallit::SzallitoSzamozas(tr, szam, I(Szallito, "cegkod"));
         Naploz(L("Új szállító szám: ") + QString::number(szallitoszam));
         Naploz(L("Készlet módosítások."));
-        Naploz(L("Normál készlet ág."));
-        TervixKeszletRutinok::TBizfo_Record fej;
-        TervixKeszletRutinok::Bizfo_Record_Alapertek(fej);
-        fej.Mozgas = mozgas;
-        fej.datum = Date();
-        fej.taska = FTaska_Kod;
-        fej.partner = mozgasPartner ? t->daPartnerKod() : 0;
-        fej.megj = t->daTaskaszam() + L(" ") + t->daMegrendelonev() + L(" - ") + QString::number(szallitoszam);
-        bizfo = I(TervixKeszletRutinok::Uj_Bizonylat_Fej(fej, 0), "kod");
-        for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
-            const double db = Kerek4(F(mdTetelek, "db"));
-            if (db <= 0)
-                continue;
-            const double ubear =
-                c->QueryValue(QStringLiteral("select coalesce((select ubear from cikk where kod = $1), 0)"),
-                              {I(mdTetelek, "cikk")})
-                    .toDouble();
-            Naploz(L(" + Kód: ") + S(mdTetelek, "kod") + L(" / Cikkszám: ") + S(mdTetelek, "cikkszam") +
-                   L(" / DB: ") + QString::number(db) + L(" / Cikk: ") + S(mdTetelek, "cikk") + L(" / Terhelés: ") +
-                   S(mdTetelek, "terhelkod") + L(" / Érték: ") + QString::number(ubear));
-            TervixKeszletRutinok::TBizal_Record sor;
-            TervixKeszletRutinok::Bizal_Record_Alapertek(sor);
-            sor.Mozgas = mozgas;
-            sor.Bizfo = bizfo;
-            sor.Cikk = I(mdTetelek, "cikk");
-            sor.Mennyiseg = db;
-            sor.Ar = ubear;
-            sor.Terhel_Kod = I(mdTetelek, "terhelkod");
-            if (!TervixKeszletRutinok::Uj_Bizonylat_Tetel(sor))
-                throw Exception(L("Bizonylat tétel létrehozási hiba!"));
-            const int terhel = I(mdTetelek, "terhelkod");
-            if (terhel <= 0)
-                continue;
-            // The paper state of the requisition's job part first (a
-            // requisition of no part has none), then the issued quantity:
-            // the requisition is done once it has been issued in full.
-            if (c->QueryValue(QStringLiteral("select coalesce((select tag from terhel where kod = $1), 0)"), {terhel})
-                    .toInt() > 0)
-                TervixBizonylatGenerator::Terheles_Papir_Allapot_Modositas(terhel);
-            const QVariant kesz = c->QueryValue(
-                QStringLiteral("update terhel set dbok = coalesce(dbok, 0) + $2, allapot = case when coalesce(db, 0)"
-                               " <= coalesce(dbok, 0) + $2 and coalesce(db, 0) >= 0 then 3 else allapot end"
-                               " where kod = $1 returning allapot"),
-                {terhel, db});
-            if (!kesz.isValid())
-                Naploz(L("Nem található a terhelés!"));
-            else if (kesz.toInt() == 3)
-                Naploz(L("Terhelés kiadva: ") + QString::number(terhel));
+        const QString megj =
+            t->daTaskaszam() + L(" ") + t->daMegrendelonev() + L(" - ") + QString::number(szallitoszam);
+        if (TervixCommonTools::IsAlabontasosNyomda()) {
+            CsomagosKiadas(tr, mozgas, mozgasPartner ? t->daPartnerKod() : 0, megj, szallitoszam);
+        } else {
+            Naploz(L("Normál készlet ág."));
+            TervixKeszletRutinok::TBizfo_Record fej;
+            TervixKeszletRutinok::Bizfo_Record_Alapertek(fej);
+            fej.Mozgas = mozgas;
+            fej.datum = Date();
+            fej.taska = FTaska_Kod;
+            fej.partner = mozgasPartner ? t->daPartnerKod() : 0;
+            fej.megj = megj;
+            bizfo = I(TervixKeszletRutinok::Uj_Bizonylat_Fej(fej, 0), "kod");
+            for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
+                const double db = Kerek4(F(mdTetelek, "db"));
+                if (db <= 0)
+                    continue;
+                const double ubear =
+                    c->QueryValue(QStringLiteral("select coalesce((select ubear from cikk where kod = $1), 0)"),
+                                  {I(mdTetelek, "cikk")})
+                        .toDouble();
+                Naploz(L(" + Kód: ") + S(mdTetelek, "kod") + L(" / Cikkszám: ") + S(mdTetelek, "cikkszam") +
+                       L(" / DB: ") + QString::number(db) + L(" / Cikk: ") + S(mdTetelek, "cikk") + L(" / Terhelés: ") +
+                       S(mdTetelek, "terhelkod") + L(" / Érték: ") + QString::number(ubear));
+                TervixKeszletRutinok::TBizal_Record sor;
+                TervixKeszletRutinok::Bizal_Record_Alapertek(sor);
+                sor.Mozgas = mozgas;
+                sor.Bizfo = bizfo;
+                sor.Cikk = I(mdTetelek, "cikk");
+                sor.Mennyiseg = db;
+                sor.Ar = ubear;
+                sor.Terhel_Kod = I(mdTetelek, "terhelkod");
+                if (!TervixKeszletRutinok::Uj_Bizonylat_Tetel(sor))
+                    throw Exception(L("Bizonylat tétel létrehozási hiba!"));
+                const int terhel = I(mdTetelek, "terhelkod");
+                if (terhel <= 0)
+                    continue;
+                // The paper state of the requisition's job part first (a
+                // requisition of no part has none), then the issued quantity:
+                // the requisition is done once it has been issued in full.
+                if (c->QueryValue(QStringLiteral("select coalesce((select tag from terhel where kod = $1), 0)"),
+                                  {terhel})
+                        .toInt()
+                    > 0)
+                    TervixBizonylatGenerator::Terheles_Papir_Allapot_Modositas(terhel);
+                const QVariant kesz = c->QueryValue(
+                    QStringLiteral("update terhel set dbok = coalesce(dbok, 0) + $2, allapot = case when coalesce(db, 0)"
+                                   " <= coalesce(dbok, 0) + $2 and coalesce(db, 0) >= 0 then 3 else allapot end"
+                                   " where kod = $1 returning allapot"),
+                    {terhel, db});
+                if (!kesz.isValid())
+                    Naploz(L("Nem található a terhelés!"));
+                else if (kesz.toInt() == 3)
+                    Naploz(L("Terhelés kiadva: ") + QString::number(terhel));
+            }
+            TervixKeszletRutinok::Bizonylat_Lezaras_Tranzakcioban(bizfo);
+            Naploz(L("Bizonylat mentés: ") + QString::number(bizfo));
         }
-        TervixKeszletRutinok::Bizonylat_Lezaras_Tranzakcioban(bizfo);
-        Naploz(L("Bizonylat mentés: ") + QString::number(bizfo));
         Naploz(L("Készlet módosítások vége."));
         if (I(Szallito, "tipus") < 3) {
             TervixCommonTools::TAutoUzenetRekord r;
@@ -468,6 +478,57 @@ void TUjVRSzallitoForm::Iras()
     bezaras.dismiss();
 }
 
+void TUjVRSzallitoForm::CsomagosKiadas(TPgTransaction& Tr, int Mozgas, int Partner, const QString& Megj,
+                                       int Szallitoszam)
+{
+    Naploz(L("Alábontott készlet ág."));
+    TPgConnection* c = Tr.Connection();
+    QList<int> terhelesek;
+    for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next())
+        if (I(mdTetelek, "terhelkod") > 0 && !terhelesek.contains(I(mdTetelek, "terhelkod")))
+            terhelesek << I(mdTetelek, "terhelkod");
+    // The packages the requisitions reserved are let go: the issue takes its own.
+    for (int terhel : terhelesek)
+        TervixBizonylatGenerator::Terheles_Csomagok_Torlese(terhel, false);
+    FGenerator = std::make_unique<TTervixBizonylatGenerator>();
+    TTervixBizonylatGenerator& g = *FGenerator;
+    g.Uj_Bizonylat_Keszitese(Mozgas);
+    g.Datum_Mezo()->SetValue(c->QueryValue(QStringLiteral("select current_date")));
+    if (Partner > 0)
+        g.Partner_Kod_Mezo()->SetAsInteger(Partner);
+    g.Taska_Kod_Mezo()->SetAsInteger(FTaska_Kod);
+    g.Megjegyzes_Mezo()->SetAsString(Megj);
+    g.Egyeb_Megjegyzes_Mezo()->SetAsString(L("VR szállító: ") + QString::number(Szallitoszam));
+    int csomagok = 0;
+    for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
+        const double db = Kerek4(F(mdTetelek, "db"));
+        if (db <= 0)
+            continue;
+        const double ubear =
+            c->QueryValue(QStringLiteral("select coalesce((select ubear from cikk where kod = $1), 0)"),
+                          {I(mdTetelek, "cikk")})
+                .toDouble();
+        QString kod;
+        g.Csomag_Hozzaadasa(I(mdTetelek, "cikk"), db, ubear, false, QString(), QString(), QString(), QString(), kod,
+                            QString(), 0, QString(), I(mdTetelek, "kod"));
+        ++csomagok;
+    }
+    Naploz(L("Tételek száma: ") + QString::number(csomagok) + L(" / ") + QString::number(mdTetelek->RecordCount()));
+    if (csomagok == 0) {
+        TervixNaplo::NaplozHiba(L("NINCS MIT MENTENI!"));
+        FGenerator.reset();
+        return;
+    }
+    g.Bizonylat_Mentese(Tr);
+    FBizfo = g.Elkeszult_Bizonylat_Kod();
+    for (int terhel : terhelesek) {
+        TTerheles_AllapotValtozas_Rekord r;
+        TervixBizonylatGenerator::Terheles_Allapotvaltozas_Vizsgalat(terhel, r);
+        if (r.Valtozas_Tortent)
+            Naploz(L("Terhelés állapot: ") + QString::number(terhel) + L(" -> ") + QString::number(r.Uj_Allapot));
+    }
+}
+
 bool TUjVRSzallitoForm::SaveData()
 {
     if (!Ellenorzes())
@@ -479,7 +540,11 @@ bool TUjVRSzallitoForm::SaveData()
         frmTervixMsgDialog::TervixErrorMessage(ExceptionMessage(e));
         return false;
     }
-    TervixKeszletRutinok::Bizonylat_Lezaras_Utan(FBizfo, TervixCommonTools::KAdmParam.VR_Kiszallitas_Mozgasnem, true);
+    if (FGenerator)
+        FGenerator->Bizonylat_Elkeszulte_Utani_Muveletek(TervixCommonTools::IsCsendesBizonylatMentes());
+    else
+        TervixKeszletRutinok::Bizonylat_Lezaras_Utan(FBizfo, TervixCommonTools::KAdmParam.VR_Kiszallitas_Mozgasnem,
+                                                     true);
     TervixCommonTools::GetTaskaData(FTaska_Kod, true);
     if (UjSzallit::SzallitoNyomtatasProc)
         UjSzallit::SzallitoNyomtatasProc(FSzallitoSzam, QString());

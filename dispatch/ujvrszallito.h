@@ -11,8 +11,12 @@
 
 #include <QStringList>
 
+#include <memory>
+
 class TClientDataSet;
 class TDataSource;
+class TPgTransaction;
+class TTervixBizonylatGenerator;
 class TTervixQuery;
 class TcxGridDBTableView;
 
@@ -53,6 +57,10 @@ public:
 
 private:
     int FBizfo = 0;
+    // Where stock is kept by packages: the voucher, saved in the
+    // closing's transaction, its after-steps run once that commits.
+    std::unique_ptr<TTervixBizonylatGenerator> FGenerator;
+    void CsomagosKiadas(TPgTransaction& Tr, int Mozgas, int Partner, const QString& Megj, int Szallitoszam);
     void Maradek();
 };
 

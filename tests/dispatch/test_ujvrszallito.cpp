@@ -12,7 +12,9 @@
 #include "dispatch/ujvrszallito.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
+#include "stock/engine/tervixbizonylatgenerator.h"
 #include "framework/tervixcommontools.h"
+#include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -23,6 +25,7 @@
 #include "tests/support/qtprinters.h"
 #include "ui/guidatamodule.h"
 
+#include <QDate>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -243,6 +246,48 @@ TEST_F(VRSzallito, AFailureAtEveryStatementOfAClosingLeavesNothingAndUsesNoNumbe
     ASSERT_TRUE(f.Betoltes(600));
     ASSERT_TRUE(f.SaveData());
     EXPECT_EQ(Sorok("select szallitoszam::text from szallito order by szam"), (QStringList{L("1"), L("2")}));
+    EXPECT_TRUE(J1().isEmpty()) << J1().join(u'\n').toStdString();
+}
+
+// Where stock is kept by packages the closing issues through the voucher
+// generator in its own transaction: the articles and their packages go
+// down together, the voucher names the note, and a failure at any
+// statement leaves every table as it was.
+TEST_F(VRSzallito, PackageLevelStockIssuesFromThePackagesInTheClosing)
+{
+    tvxtest::TInstallationScope csomagos{375};
+    Db().Exec(L("update cikk set raktar = 0, cikk_csomag_tipus = 50;"
+                "insert into mozgas (kod, nev, keszletmod, beszerzes, jel, sorszam) values"
+                " (901, 'Bevét', 1, true, 'B', 1)"));
+    {
+        // The stock on hand, received into packages.
+        TTervixBizonylatGenerator g;
+        g.Uj_Bizonylat_Keszitese(901);
+        g.Datum_Mezo()->SetAsDateTime(QDateToDateTime(QDate::currentDate()));
+        for (const auto& [cikk, menny] : {std::pair{70, 100.0}, std::pair{71, 15.0}}) {
+            QString kod;
+            g.Csomag_Hozzaadasa(cikk, menny, 10, false, QString(), QString(), QString(), QString(), kod);
+        }
+        g.Normal_Bizonylat_Teljes_Mentese(true);
+    }
+    const auto csomagban = [] {
+        return Sorok(L("select c.kod || ':' || c.raktar || '/' || coalesce(sum(p.mennyiseg), 0) from cikk c"
+                       " left join cikk_csomag p on p.cikk_kod = c.kod group by c.kod order by c.kod"));
+    };
+    ASSERT_EQ(csomagban(), (QStringList{L("70:100/100"), L("71:15/15")}));
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
+        TUjVRSzallitoForm f;
+        if (!f.Betoltes(600) || !f.Ellenorzes())
+            return false;
+        f.Iras();
+        return true;
+    });
+    EXPECT_GT(n, 15);
+    EXPECT_EQ(csomagban(), (QStringList{L("70:20/20"), L("71:5/5")})) << "the articles and their packages alike";
+    EXPECT_EQ(Sorok(L("select concat_ws('|', f.taska, f.megjegyzes, f.egyeb_megjegyzes, count(a.id)) from bizfo f"
+                      " join bizal a on a.kod = f.kod where f.mozgas = 66 group by f.kod")),
+              (QStringList{L("600|2026/600 Vevő Kft - 1|VR szállító: 1|2")}))
+        << "the generator keeps one line per article";
     EXPECT_TRUE(J1().isEmpty()) << J1().join(u'\n').toStdString();
 }
 
