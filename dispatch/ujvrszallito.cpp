@@ -1,5 +1,7 @@
 #include "dispatch/ujvrszallito.h"
 
+#include "dispatch/rszallitobase.h"
+
 #include "dispatch/szallitdata.h"
 #include "dispatch/szallitovissza.h"
 #include "dispatch/ujszallit.h"
@@ -10,6 +12,7 @@
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
+#include "partners/nevek.h"
 #include "partners/partcimek.h"
 #include "partners/partner.h"
 #include "platform/core/datetime.h"
@@ -114,6 +117,8 @@ TUjVRSzallitoForm::TUjVRSzallitoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnLezaras, &QPushButton::clicked, this, [this] { SaveData(); });
     connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
     connect(btnCimek, &QPushButton::clicked, this, [this] { btnCimekClick(); });
+    connect(btnTorzsbe, &QPushButton::clicked, this, [this] { btnTorzsbeClick(); });
+    connect(btnMegnez, &QPushButton::clicked, this, [this] { btnMegnezClick(); });
     btnMegsem->SetModalResult(mrCancel);
     SetPosition(poScreenCenter);
 }
@@ -178,6 +183,52 @@ void TUjVRSzallitoForm::FillAtvettenevek()
     for (; !q->Eof(); q->Next())
         nevek << S(q.get(), "nev");
     cbAtvette->SetItems(nevek);
+}
+
+void TUjVRSzallitoForm::btnTorzsbeClick()
+{
+    if (I(Szallito, "partner") <= 0)
+        return;
+    int kontakt = 0;
+    Nevek::KapcsolattartoValasztas(I(Szallito, "partner"), kontakt, S(Szallito, "atvette"), QString());
+    FillAtvettenevek();
+}
+
+void TUjVRSzallitoForm::btnMegnezClick()
+{
+    TClientDataSet sorok;
+    struct TOszlop {
+        const char* Nev;
+        TFieldType Tipus;
+        int Meret;
+    };
+    const TOszlop oszlopok[] = {{"NEV", ftString, 250}, {"DB", ftFloat, 0},         {"ME", ftString, 10},
+                                {"taska", ftString, 30}, {"vtsz", ftString, 15},    {"ekaer_suly", ftFloat, 0},
+                                {"ekaer_ertek", ftFloat, 0}, {"koteg", ftInteger, 0}};
+    for (const TOszlop& o : oszlopok)
+        sorok.FieldDefs().Add(QString::fromLatin1(o.Nev), o.Tipus, o.Meret);
+    sorok.CreateDataSet();
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(FTaska_Kod);
+    for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
+        if (F(mdTetelek, "db") <= 0)
+            continue;
+        sorok.Append();
+        M(&sorok, "NEV")->SetAsString(S(mdTetelek, "nev").trimmed() + L(" ") + S(mdTetelek, "cikkszam"));
+        M(&sorok, "DB")->SetAsFloat(F(mdTetelek, "db"));
+        M(&sorok, "ME")->SetAsString(S(mdTetelek, "pld"));
+        M(&sorok, "taska")->SetAsString(t ? t->daTaskaszam() : QString());
+        M(&sorok, "vtsz")->SetAsString(S(mdTetelek, "vtsz"));
+        M(&sorok, "ekaer_suly")->SetAsFloat(F(mdTetelek, "ekaer_suly"));
+        M(&sorok, "ekaer_ertek")->SetAsFloat(F(mdTetelek, "ar"));
+        M(&sorok, "koteg")->SetAsInteger(I(mdTetelek, "dobozban"));
+        sorok.Post();
+    }
+    if (Szallito->State() != dsBrowse)
+        Szallito->Post();
+    Szallito->Edit();
+    M(Szallito, "szotar")->SetAsString(SzotarSL.join(L("\r\n")));
+    Szallito->Post();
+    RSzallito::SzallitoReportNyomtatas(&sorok, Szallito, true, false, I(Szallito, "szam"));
 }
 
 bool TUjVRSzallitoForm::Betoltes(int Szam)

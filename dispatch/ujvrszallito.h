@@ -45,6 +45,11 @@ public:
     // partner's addresses.
     void btnPartnerClick();
     void btnCimekClick();
+    // The glyph beside "Átvette:": the partner's contacts with the typed
+    // name offered as a new one, then the names read again.
+    void btnTorzsbeClick();
+    // "Megnéz": the note as it would be printed, from the lines to deliver.
+    void btnMegnezClick();
     // "Mind", "Semmi" and "Rész:" on the current line.
     void SorMennyiseg(double Db);
     // "Szállító lezárás": checks, then writes the note; false when a check

@@ -22,6 +22,7 @@
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/childtest.h"
+#include "tests/support/pdfpreview.h"
 #include "tests/support/qtprinters.h"
 #include "ui/guidatamodule.h"
 
@@ -247,6 +248,36 @@ TEST_F(VRSzallito, AFailureAtEveryStatementOfAClosingLeavesNothingAndUsesNoNumbe
     ASSERT_TRUE(f.SaveData());
     EXPECT_EQ(Sorok("select szallitoszam::text from szallito order by szam"), (QStringList{L("1"), L("2")}));
     EXPECT_TRUE(J1().isEmpty()) << J1().join(u'\n').toStdString();
+}
+
+// "Megnéz" shows the note from the lines to deliver, with the article
+// number after the name; the glyph beside "Átvette:" opens the partner's
+// contacts and offers the names again afterwards.
+TEST_F(VRSzallito, PreviewAndTheReceiversContacts)
+{
+    tvxtest::TPdfElonezet elonezet;
+    // The base layout's two-language captions of the test print overflow
+    // their boxes ("Megjegyzés/Remark:", "Mennyiség/Quantity"): the lines
+    // are what is checked here.
+    elonezet.DobozEllenorzes = false;
+    TUjVRSzallitoForm f;
+    ASSERT_TRUE(f.Betoltes(600));
+    Mennyisegek(&f, {{80, 10}, {81, 0}, {82, 3}});
+    f.btnMegnez->click();
+    ASSERT_EQ(elonezet.Futasok.size(), 1);
+    const QString t = elonezet.Futasok[0].Lapok.value(0);
+    EXPECT_TRUE(t.contains(L("Naptár A A-1")) && t.contains(L("Doboz A-3"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(L("Naptár B"))) << "a line of nothing is left out";
+    EXPECT_EQ(E("select count(*) from szallito"), L("0")) << "nothing written";
+    EXPECT_FALSE(f.cbAtvette->Items().contains(L("Új Átvevő")));
+    TDialogScript s;
+    s.ExpectForm(L("TNevekForm"), [](TForm*) {
+        Db().Exec(L("insert into nev (kod, partner, nev) values (73, 7, 'Új Átvevő')"));
+        return TModalResult(mrOk);
+    });
+    f.btnTorzsbe->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(f.cbAtvette->Items().contains(L("Új Átvevő")));
 }
 
 // Where stock is kept by packages the closing issues through the voucher
