@@ -284,6 +284,17 @@ bool TUjVRSzallitoForm::Betoltes(int Szam)
     }
     auto tj = Nyit(L("select rendszam from taska where szam=:szam"), "szam", Szam);
     M(Szallito, "megjegyzes")->SetAsString(L("Rendelési (PO) szám: ") + S(tj.get(), "rendszam"));
+    // An EDI partner's note carries the ordering partner's GLN code.
+    const bool edi = PartCimek::EDIHasznalatban();
+    lblEDI->setVisible(edi);
+    edEDI->setVisible(edi);
+    if (edi)
+        M(Szallito, "szallf_EDI_GLNkod")
+            ->SetAsString(Nyit(L("select coalesce((select par_edi_glnkod from partner where code = :kod), '')"
+                                 " as gln"),
+                               "kod", t->daPartnerKod())
+                              ->Fields()[0]
+                              ->AsString());
     Szallito->Post();
     FillAtvettenevek();
     mdTetelek->EmptyDataSet();

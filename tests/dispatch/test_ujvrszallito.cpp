@@ -12,6 +12,7 @@
 #include "dispatch/ujvrszallito.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
+#include "hooks/invoiceoutputhooks.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "framework/tervixcommontools.h"
 #include "platform/core/datetime.h"
@@ -278,6 +279,16 @@ TEST_F(VRSzallito, PreviewAndTheReceiversContacts)
     f.btnTorzsbe->click();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_TRUE(f.cbAtvette->Items().contains(L("Új Átvevő")));
+    EXPECT_FALSE(f.edEDI->isVisibleTo(&f)) << "no EDI here";
+
+    // With EDI partner data the note starts with the ordering partner's GLN code.
+    InvoiceOutputHooks.EDIHasznalatbanProc = [] { return true; };
+    Db().Exec(L("update partner set par_edi_glnkod = '5990000000017' where code = 7"));
+    TUjVRSzallitoForm e;
+    ASSERT_TRUE(e.Betoltes(600));
+    InvoiceOutputHooks.EDIHasznalatbanProc = nullptr;
+    EXPECT_EQ(e.Szallito->FieldByName(L("szallf_EDI_GLNkod"))->AsString(), L("5990000000017"));
+    EXPECT_TRUE(e.edEDI->isVisibleTo(&e));
 }
 
 // Where stock is kept by packages the closing issues through the voucher
