@@ -3,6 +3,7 @@
 
 #include "communication/followup/todolezaras.h"
 
+#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
@@ -28,6 +29,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/styles.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtervixsqlfuttatas.h"
 #include "platform/core/utf8.h"
@@ -118,6 +120,7 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         {"produkcio", "Prod"},
         {"dobozban", "Dobozban"},
         {"memo", "Leírás"},
+        {"keszarucikkkod", {}, L("colKeszarucikkkod"), 0, false},
         {"karukeszlet", "Készáru készlet", L("colKarukeszlet"), 0, keszaru, true, L(",0")},
         {"karukiutalt", "Kiutalt készáru", L("colKarukiutalt"), 0, keszaru, true, L(",0")},
         {"tobblet", "Többlet"},
@@ -134,6 +137,17 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     gvTaskaCikkek->DataController()->Summary().FooterSummaryItems().Add(L("sorszam"), skCount, L("# cikk"));
     gvTaskaCikkek->DataController()->Summary().FooterSummaryItems().Add(L("db"), skSum, L("# ### ##0"));
     FKodOszlop = gvTaskaCikkek->FindItemByName(L("colKod"));
+    // A line of a finished-goods item has its name in the skin's yellow.
+    FSarga = new TcxStyle(this);
+    const TStyle* sarga = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L("styleSarga")) : nullptr;
+    FSarga->Color = sarga && sarga->Color.isValid() ? sarga->Color : QColor(255, 255, 160);
+    FSarga->TextColor = sarga ? sarga->TextColor : QColor();
+    gvTaskaCikkek->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
+                                              TcxStyle*& S) {
+        if (FKellKeszaru && R.IsData() && Oszlop && Oszlop->DataBinding.FieldName == L("nev")
+            && gvTaskaCikkek->DataController()->Values(R.RecordIndex(), L("keszarucikkkod")).toInt() > 0)
+            S = FSarga;
+    };
     const std::pair<QPushButton*, void (TTaskaCikkForm::*)()> gombok[] = {
         {btnImport, &TTaskaCikkForm::btnImportClick},
         {btnTizvaplen, &TTaskaCikkForm::btnTizvaplenClick},

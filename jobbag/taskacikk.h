@@ -17,6 +17,7 @@ class TTaskaForm;
 class TTervixQuery;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
+class TcxStyle;
 
 class TTaskaCikkForm : public TTervixDevExForm, public Ui::TTaskaCikkForm {
     Q_OBJECT
@@ -107,6 +108,7 @@ private:
     TcxGridDBColumn* FKodOszlop = nullptr;
     bool FKellKeszaru = false;   // finished-goods packages in use
     bool FKeszletGombok = false;   // the installation's stock buttons
+    TcxStyle* FSarga = nullptr;    // the name of a finished-goods item's line
 };
 
 namespace TaskaCikk {

@@ -723,6 +723,15 @@ TEST_F(TaskaCikkKeszaru, TheGroupLinksUnlinksAndMakesAnItemFromTheLine)
     EXPECT_EQ(l->btnHozzarendel->text(), L("Leválaszt"));
     EXPECT_TRUE(l->btnKeszarucikk->isEnabled() && l->btnRendelesek->isEnabled());
     EXPECT_EQ(l->btnRendelesek->text(), L("2 rendelés")) << "the orders of this job bag";
+    {
+        TcxGridDBColumn* nev = l->gvTaskaCikkek->GetColumnByFieldName(L("nev"));
+        TcxStyle* stilus = nullptr;
+        l->gvTaskaCikkek->OnGetContentStyle(l->gvTaskaCikkek, l->gvTaskaCikkek->ViewData()->Rows(0), nev, stilus);
+        EXPECT_NE(stilus, nullptr) << "the linked line's name stands out";
+        stilus = nullptr;
+        l->gvTaskaCikkek->OnGetContentStyle(l->gvTaskaCikkek, l->gvTaskaCikkek->ViewData()->Rows(1), nev, stilus);
+        EXPECT_EQ(stilus, nullptr);
+    }
     for (const char* v : {"Nem", "Igen"}) {
         TDialogScript s;
         s.Expect(L("A kijelölt táskacikk már készárucikkhez van kapcsolva!\nKívánja törölni ezt a kapcsolatot?"),
