@@ -138,6 +138,9 @@ void Initialization()
     DispatchHooks.DiszpoImportProc = [](int Szam) { DiszpoImportForm::DiszpoImport(Szam); };
     // The article lines' delivery note of a finished-goods job bag.
     TaskaCikk::VRSzallitoProc = UjVRSzallito::UjVRSzallito_Megnyitas;
+    TaskaCikk::DiszpoFelvitelProc = [](int Szam, int Sor, double Pld, int& UjKod) {
+        return UjDiszpo::DiszpoFelvitel(Szam, UjDiszpo::udmUj, UjKod, Pld, 0, Sor);
+    };
     // Package labels: one package printed, the label types, the size window.
     DispatchHooks.CsomagCimkeNyomtatasKoddal = [](int Kod) { QRPCikkCsomagCimke::CsomagCimkeNyomtatasKoddal(Kod, true); };
     DispatchHooks.CimkeTipusokProc = [] { return QRPCikkCsomagCimke::CimkeTipusok(); };
@@ -203,6 +206,9 @@ void Initialization()
     // plain list, the pallet pick the editor; the job-bag info window's
     // dispatch list.
     DispatchHooks.DiszpoRaklapokProc = [](int Kod) { UjRaklapcimke::DiszpoPalettakMegnyitas(Kod); };
+    DispatchHooks.DiszpolistaBeagyazasProc = [](QWidget* Hely, const QString& Sql, bool Teljes) {
+        return Diszpolista::DiszpolistaBeagyazas(Hely, Sql, Teljes)->SQL;
+    };
     DispatchHooks.RaklapListaFrissitesProc = [] { UjRaklapcimke::ListakFrissitese(); };
     GetPalettak::RaklapcimkeProc = [](int Kod) { UjRaklapcimke::RaklapcimkeMegnyitas(Kod); };
     // The box calculation of a work's editor.

@@ -162,7 +162,7 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
     });
 
     const bool modosithat = TervixJogok::VanJogosultsag(73);
-    btnModositas->setEnabled(modosithat);
+    btnModositas->setEnabled(modosithat && TeljesModositas);
     btnAktualizalas->setEnabled(modosithat);
     btnSzallito->setEnabled(TervixJogok::VanJogosultsag(74));
     btnSzallithato->setEnabled(TervixJogok::VanJogosultsag(74));
@@ -230,6 +230,12 @@ TDiszpolistaForm::TDiszpolistaForm(QObject* AOwner)
 TDiszpolistaForm::~TDiszpolistaForm()
 {
     BeforeDestruction();
+}
+
+void TDiszpolistaForm::SetTeljesModositas(bool Teljes)
+{
+    TeljesModositas = Teljes;
+    btnModositas->setEnabled(Teljes && TervixJogok::VanJogosultsag(73));
 }
 
 int TDiszpolistaForm::AktDiszpo() const
@@ -329,6 +335,24 @@ void DiszpolistaMegnyitas(int Szam)
     std::unique_ptr<TDiszpolistaForm> f(CreateForm<TDiszpolistaForm>(nullptr));
     if (f->Megnyitas(Szam))
         f->ShowModal();
+}
+
+TDiszpolistaForm* DiszpolistaBeagyazas(QWidget* Hely, const QString& Sql, bool Teljes)
+{
+    auto* f = CreateForm<TDiszpolistaForm>(Hely);
+    f->setParent(Hely, Qt::Widget);
+    if (Hely->layout())
+        Hely->layout()->addWidget(f);
+    f->btnBezaras->setVisible(false);
+    f->btnLezaras->setVisible(false);
+    f->SetTeljesModositas(Teljes);
+    // One empty opening makes the fields; a replacing query keeps them.
+    f->SQL->ListaMegnyitas(-1);
+    f->SQL->Close();
+    if (!Sql.isEmpty())
+        f->SQL->SetSQLText(Sql);
+    f->show();
+    return f;
 }
 
 }  // namespace Diszpolista

@@ -39,7 +39,10 @@ public:
     TDataSource* dsPalettak = nullptr;
     TcxGridDBTableView* tvDiszpo = nullptr;
     TcxGridDBTableView* tvPalettak = nullptr;
+    // "Módosítás" opens the full instruction editor; without it (an embedded
+    // list of the quick kind) the button is disabled.
     bool TeljesModositas = true;
+    void SetTeljesModositas(bool Teljes);
 
 private:
     void VerzioKiiras();
@@ -50,4 +53,8 @@ private:
 
 namespace Diszpolista {
 void DiszpolistaMegnyitas(int Szam);
+// A list embedded into Hely's layout, without "Bezárás" and the closing of
+// the list; Sql (when not empty) replaces its query and must select the same
+// columns. The data set is left closed: the embedding form opens it.
+TDiszpolistaForm* DiszpolistaBeagyazas(QWidget* Hely, const QString& Sql, bool Teljes);
 }

@@ -1,5 +1,7 @@
 #include "dispatch/ujvrszallito.h"
 
+#include "dispatch/rszallitobase.h"
+
 #include "dispatch/szallitdata.h"
 #include "dispatch/szallitovissza.h"
 #include "dispatch/ujszallit.h"
@@ -10,6 +12,7 @@
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixtaskadata.h"
+#include "partners/nevek.h"
 #include "partners/partcimek.h"
 #include "partners/partner.h"
 #include "platform/core/datetime.h"
@@ -23,6 +26,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/engine/tervixterhelesek.h"
 
@@ -113,6 +117,8 @@ TUjVRSzallitoForm::TUjVRSzallitoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnLezaras, &QPushButton::clicked, this, [this] { SaveData(); });
     connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
     connect(btnCimek, &QPushButton::clicked, this, [this] { btnCimekClick(); });
+    connect(btnTorzsbe, &QPushButton::clicked, this, [this] { btnTorzsbeClick(); });
+    connect(btnMegnez, &QPushButton::clicked, this, [this] { btnMegnezClick(); });
     btnMegsem->SetModalResult(mrCancel);
     SetPosition(poScreenCenter);
 }
@@ -179,6 +185,52 @@ void TUjVRSzallitoForm::FillAtvettenevek()
     cbAtvette->SetItems(nevek);
 }
 
+void TUjVRSzallitoForm::btnTorzsbeClick()
+{
+    if (I(Szallito, "partner") <= 0)
+        return;
+    int kontakt = 0;
+    Nevek::KapcsolattartoValasztas(I(Szallito, "partner"), kontakt, S(Szallito, "atvette"), QString());
+    FillAtvettenevek();
+}
+
+void TUjVRSzallitoForm::btnMegnezClick()
+{
+    TClientDataSet sorok;
+    struct TOszlop {
+        const char* Nev;
+        TFieldType Tipus;
+        int Meret;
+    };
+    const TOszlop oszlopok[] = {{"NEV", ftString, 250}, {"DB", ftFloat, 0},         {"ME", ftString, 10},
+                                {"taska", ftString, 30}, {"vtsz", ftString, 15},    {"ekaer_suly", ftFloat, 0},
+                                {"ekaer_ertek", ftFloat, 0}, {"koteg", ftInteger, 0}};
+    for (const TOszlop& o : oszlopok)
+        sorok.FieldDefs().Add(QString::fromLatin1(o.Nev), o.Tipus, o.Meret);
+    sorok.CreateDataSet();
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaData(FTaska_Kod);
+    for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
+        if (F(mdTetelek, "db") <= 0)
+            continue;
+        sorok.Append();
+        M(&sorok, "NEV")->SetAsString(S(mdTetelek, "nev").trimmed() + L(" ") + S(mdTetelek, "cikkszam"));
+        M(&sorok, "DB")->SetAsFloat(F(mdTetelek, "db"));
+        M(&sorok, "ME")->SetAsString(S(mdTetelek, "pld"));
+        M(&sorok, "taska")->SetAsString(t ? t->daTaskaszam() : QString());
+        M(&sorok, "vtsz")->SetAsString(S(mdTetelek, "vtsz"));
+        M(&sorok, "ekaer_suly")->SetAsFloat(F(mdTetelek, "ekaer_suly"));
+        M(&sorok, "ekaer_ertek")->SetAsFloat(F(mdTetelek, "ar"));
+        M(&sorok, "koteg")->SetAsInteger(I(mdTetelek, "dobozban"));
+        sorok.Post();
+    }
+    if (Szallito->State() != dsBrowse)
+        Szallito->Post();
+    Szallito->Edit();
+    M(Szallito, "szotar")->SetAsString(SzotarSL.join(L("\r\n")));
+    Szallito->Post();
+    RSzallito::SzallitoReportNyomtatas(&sorok, Szallito, true, false, I(Szallito, "szam"));
+}
+
 bool TUjVRSzallitoForm::Betoltes(int Szam)
 {
     Naploz(L("Szállító indítás funkció kezdete."));
@@ -232,6 +284,17 @@ bool TUjVRSzallitoForm::Betoltes(int Szam)
     }
     auto tj = Nyit(L("select rendszam from taska where szam=:szam"), "szam", Szam);
     M(Szallito, "megjegyzes")->SetAsString(L("Rendelési (PO) szám: ") + S(tj.get(), "rendszam"));
+    // An EDI partner's note carries the ordering partner's GLN code.
+    const bool edi = PartCimek::EDIHasznalatban();
+    lblEDI->setVisible(edi);
+    edEDI->setVisible(edi);
+    if (edi)
+        M(Szallito, "szallf_EDI_GLNkod")
+            ->SetAsString(Nyit(L("select coalesce((select par_edi_glnkod from partner where code = :kod), '')"
+                                 " as gln"),
+                               "kod", t->daPartnerKod())
+                              ->Fields()[0]
+                              ->AsString());
     Szallito->Post();
     FillAtvettenevek();
     mdTetelek->EmptyDataSet();
@@ -344,6 +407,7 @@ void TUjVRSzallitoForm::Iras()
     const int partner = I(Szallito, "partner");
     int& bizfo = FBizfo;
     bizfo = 0;
+    FGenerator.reset();
     // The simple routines' cached queries are closed after a failure.
     auto bezaras = qScopeGuard([] { TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa(); });
     {
@@ -399,57 +463,65 @@ void TUjVRSzallitoForm::Iras()
         const int szallitoszam = UjSzallit::SzallitoSzamozas(tr, szam, I(Szallito, "cegkod"));
         Naploz(L("Új szállító szám: ") + QString::number(szallitoszam));
         Naploz(L("Készlet módosítások."));
-        Naploz(L("Normál készlet ág."));
-        TervixKeszletRutinok::TBizfo_Record fej;
-        TervixKeszletRutinok::Bizfo_Record_Alapertek(fej);
-        fej.Mozgas = mozgas;
-        fej.datum = Date();
-        fej.taska = FTaska_Kod;
-        fej.partner = mozgasPartner ? t->daPartnerKod() : 0;
-        fej.megj = t->daTaskaszam() + L(" ") + t->daMegrendelonev() + L(" - ") + QString::number(szallitoszam);
-        bizfo = I(TervixKeszletRutinok::Uj_Bizonylat_Fej(fej, 0), "kod");
-        for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
-            const double db = Kerek4(F(mdTetelek, "db"));
-            if (db <= 0)
-                continue;
-            const double ubear =
-                c->QueryValue(QStringLiteral("select coalesce((select ubear from cikk where kod = $1), 0)"),
-                              {I(mdTetelek, "cikk")})
-                    .toDouble();
-            Naploz(L(" + Kód: ") + S(mdTetelek, "kod") + L(" / Cikkszám: ") + S(mdTetelek, "cikkszam") +
-                   L(" / DB: ") + QString::number(db) + L(" / Cikk: ") + S(mdTetelek, "cikk") + L(" / Terhelés: ") +
-                   S(mdTetelek, "terhelkod") + L(" / Érték: ") + QString::number(ubear));
-            TervixKeszletRutinok::TBizal_Record sor;
-            TervixKeszletRutinok::Bizal_Record_Alapertek(sor);
-            sor.Mozgas = mozgas;
-            sor.Bizfo = bizfo;
-            sor.Cikk = I(mdTetelek, "cikk");
-            sor.Mennyiseg = db;
-            sor.Ar = ubear;
-            sor.Terhel_Kod = I(mdTetelek, "terhelkod");
-            if (!TervixKeszletRutinok::Uj_Bizonylat_Tetel(sor))
-                throw Exception(L("Bizonylat tétel létrehozási hiba!"));
-            const int terhel = I(mdTetelek, "terhelkod");
-            if (terhel <= 0)
-                continue;
-            // The paper state of the requisition's job part first (a
-            // requisition of no part has none), then the issued quantity:
-            // the requisition is done once it has been issued in full.
-            if (c->QueryValue(QStringLiteral("select coalesce((select tag from terhel where kod = $1), 0)"), {terhel})
-                    .toInt() > 0)
-                TervixBizonylatGenerator::Terheles_Papir_Allapot_Modositas(terhel);
-            const QVariant kesz = c->QueryValue(
-                QStringLiteral("update terhel set dbok = coalesce(dbok, 0) + $2, allapot = case when coalesce(db, 0)"
-                               " <= coalesce(dbok, 0) + $2 and coalesce(db, 0) >= 0 then 3 else allapot end"
-                               " where kod = $1 returning allapot"),
-                {terhel, db});
-            if (!kesz.isValid())
-                Naploz(L("Nem található a terhelés!"));
-            else if (kesz.toInt() == 3)
-                Naploz(L("Terhelés kiadva: ") + QString::number(terhel));
+        const QString megj =
+            t->daTaskaszam() + L(" ") + t->daMegrendelonev() + L(" - ") + QString::number(szallitoszam);
+        if (TervixCommonTools::IsAlabontasosNyomda()) {
+            CsomagosKiadas(tr, mozgas, mozgasPartner ? t->daPartnerKod() : 0, megj, szallitoszam);
+        } else {
+            Naploz(L("Normál készlet ág."));
+            TervixKeszletRutinok::TBizfo_Record fej;
+            TervixKeszletRutinok::Bizfo_Record_Alapertek(fej);
+            fej.Mozgas = mozgas;
+            fej.datum = Date();
+            fej.taska = FTaska_Kod;
+            fej.partner = mozgasPartner ? t->daPartnerKod() : 0;
+            fej.megj = megj;
+            bizfo = I(TervixKeszletRutinok::Uj_Bizonylat_Fej(fej, 0), "kod");
+            for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
+                const double db = Kerek4(F(mdTetelek, "db"));
+                if (db <= 0)
+                    continue;
+                const double ubear =
+                    c->QueryValue(QStringLiteral("select coalesce((select ubear from cikk where kod = $1), 0)"),
+                                  {I(mdTetelek, "cikk")})
+                        .toDouble();
+                Naploz(L(" + Kód: ") + S(mdTetelek, "kod") + L(" / Cikkszám: ") + S(mdTetelek, "cikkszam") +
+                       L(" / DB: ") + QString::number(db) + L(" / Cikk: ") + S(mdTetelek, "cikk") + L(" / Terhelés: ") +
+                       S(mdTetelek, "terhelkod") + L(" / Érték: ") + QString::number(ubear));
+                TervixKeszletRutinok::TBizal_Record sor;
+                TervixKeszletRutinok::Bizal_Record_Alapertek(sor);
+                sor.Mozgas = mozgas;
+                sor.Bizfo = bizfo;
+                sor.Cikk = I(mdTetelek, "cikk");
+                sor.Mennyiseg = db;
+                sor.Ar = ubear;
+                sor.Terhel_Kod = I(mdTetelek, "terhelkod");
+                if (!TervixKeszletRutinok::Uj_Bizonylat_Tetel(sor))
+                    throw Exception(L("Bizonylat tétel létrehozási hiba!"));
+                const int terhel = I(mdTetelek, "terhelkod");
+                if (terhel <= 0)
+                    continue;
+                // The paper state of the requisition's job part first (a
+                // requisition of no part has none), then the issued quantity:
+                // the requisition is done once it has been issued in full.
+                if (c->QueryValue(QStringLiteral("select coalesce((select tag from terhel where kod = $1), 0)"),
+                                  {terhel})
+                        .toInt()
+                    > 0)
+                    TervixBizonylatGenerator::Terheles_Papir_Allapot_Modositas(terhel);
+                const QVariant kesz = c->QueryValue(
+                    QStringLiteral("update terhel set dbok = coalesce(dbok, 0) + $2, allapot = case when coalesce(db, 0)"
+                                   " <= coalesce(dbok, 0) + $2 and coalesce(db, 0) >= 0 then 3 else allapot end"
+                                   " where kod = $1 returning allapot"),
+                    {terhel, db});
+                if (!kesz.isValid())
+                    Naploz(L("Nem található a terhelés!"));
+                else if (kesz.toInt() == 3)
+                    Naploz(L("Terhelés kiadva: ") + QString::number(terhel));
+            }
+            TervixKeszletRutinok::Bizonylat_Lezaras_Tranzakcioban(bizfo);
+            Naploz(L("Bizonylat mentés: ") + QString::number(bizfo));
         }
-        TervixKeszletRutinok::Bizonylat_Lezaras_Tranzakcioban(bizfo);
-        Naploz(L("Bizonylat mentés: ") + QString::number(bizfo));
         Naploz(L("Készlet módosítások vége."));
         if (I(Szallito, "tipus") < 3) {
             TervixCommonTools::TAutoUzenetRekord r;
@@ -468,6 +540,57 @@ void TUjVRSzallitoForm::Iras()
     bezaras.dismiss();
 }
 
+void TUjVRSzallitoForm::CsomagosKiadas(TPgTransaction& Tr, int Mozgas, int Partner, const QString& Megj,
+                                       int Szallitoszam)
+{
+    Naploz(L("Alábontott készlet ág."));
+    TPgConnection* c = Tr.Connection();
+    QList<int> terhelesek;
+    for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next())
+        if (I(mdTetelek, "terhelkod") > 0 && !terhelesek.contains(I(mdTetelek, "terhelkod")))
+            terhelesek << I(mdTetelek, "terhelkod");
+    // The packages the requisitions reserved are let go: the issue takes its own.
+    for (int terhel : terhelesek)
+        TervixBizonylatGenerator::Terheles_Csomagok_Torlese(terhel, false);
+    FGenerator = std::make_unique<TTervixBizonylatGenerator>();
+    TTervixBizonylatGenerator& g = *FGenerator;
+    g.Uj_Bizonylat_Keszitese(Mozgas);
+    g.Datum_Mezo()->SetValue(c->QueryValue(QStringLiteral("select current_date")));
+    if (Partner > 0)
+        g.Partner_Kod_Mezo()->SetAsInteger(Partner);
+    g.Taska_Kod_Mezo()->SetAsInteger(FTaska_Kod);
+    g.Megjegyzes_Mezo()->SetAsString(Megj);
+    g.Egyeb_Megjegyzes_Mezo()->SetAsString(L("VR szállító: ") + QString::number(Szallitoszam));
+    int csomagok = 0;
+    for (mdTetelek->First(); !mdTetelek->Eof(); mdTetelek->Next()) {
+        const double db = Kerek4(F(mdTetelek, "db"));
+        if (db <= 0)
+            continue;
+        const double ubear =
+            c->QueryValue(QStringLiteral("select coalesce((select ubear from cikk where kod = $1), 0)"),
+                          {I(mdTetelek, "cikk")})
+                .toDouble();
+        QString kod;
+        g.Csomag_Hozzaadasa(I(mdTetelek, "cikk"), db, ubear, false, QString(), QString(), QString(), QString(), kod,
+                            QString(), 0, QString(), I(mdTetelek, "kod"));
+        ++csomagok;
+    }
+    Naploz(L("Tételek száma: ") + QString::number(csomagok) + L(" / ") + QString::number(mdTetelek->RecordCount()));
+    if (csomagok == 0) {
+        TervixNaplo::NaplozHiba(L("NINCS MIT MENTENI!"));
+        FGenerator.reset();
+        return;
+    }
+    g.Bizonylat_Mentese(Tr);
+    FBizfo = g.Elkeszult_Bizonylat_Kod();
+    for (int terhel : terhelesek) {
+        TTerheles_AllapotValtozas_Rekord r;
+        TervixBizonylatGenerator::Terheles_Allapotvaltozas_Vizsgalat(terhel, r);
+        if (r.Valtozas_Tortent)
+            Naploz(L("Terhelés állapot: ") + QString::number(terhel) + L(" -> ") + QString::number(r.Uj_Allapot));
+    }
+}
+
 bool TUjVRSzallitoForm::SaveData()
 {
     if (!Ellenorzes())
@@ -479,7 +602,11 @@ bool TUjVRSzallitoForm::SaveData()
         frmTervixMsgDialog::TervixErrorMessage(ExceptionMessage(e));
         return false;
     }
-    TervixKeszletRutinok::Bizonylat_Lezaras_Utan(FBizfo, TervixCommonTools::KAdmParam.VR_Kiszallitas_Mozgasnem, true);
+    if (FGenerator)
+        FGenerator->Bizonylat_Elkeszulte_Utani_Muveletek(TervixCommonTools::IsCsendesBizonylatMentes());
+    else
+        TervixKeszletRutinok::Bizonylat_Lezaras_Utan(FBizfo, TervixCommonTools::KAdmParam.VR_Kiszallitas_Mozgasnem,
+                                                     true);
     TervixCommonTools::GetTaskaData(FTaska_Kod, true);
     if (UjSzallit::SzallitoNyomtatasProc)
         UjSzallit::SzallitoNyomtatasProc(FSzallitoSzam, QString());

@@ -11,8 +11,12 @@
 
 #include <QStringList>
 
+#include <memory>
+
 class TClientDataSet;
 class TDataSource;
+class TPgTransaction;
+class TTervixBizonylatGenerator;
 class TTervixQuery;
 class TcxGridDBTableView;
 
@@ -41,6 +45,11 @@ public:
     // partner's addresses.
     void btnPartnerClick();
     void btnCimekClick();
+    // The glyph beside "Átvette:": the partner's contacts with the typed
+    // name offered as a new one, then the names read again.
+    void btnTorzsbeClick();
+    // "Megnéz": the note as it would be printed, from the lines to deliver.
+    void btnMegnezClick();
     // "Mind", "Semmi" and "Rész:" on the current line.
     void SorMennyiseg(double Db);
     // "Szállító lezárás": checks, then writes the note; false when a check
@@ -53,6 +62,10 @@ public:
 
 private:
     int FBizfo = 0;
+    // Where stock is kept by packages: the voucher, saved in the
+    // closing's transaction, its after-steps run once that commits.
+    std::unique_ptr<TTervixBizonylatGenerator> FGenerator;
+    void CsomagosKiadas(TPgTransaction& Tr, int Mozgas, int Partner, const QString& Megj, int Szallitoszam);
     void Maradek();
 };
 

@@ -1,7 +1,9 @@
 #include "finishedgoods/finishedgoodsinit.h"
 
 #include "finishedgoods/getszigsorszform.h"
+#include "finishedgoods/karucikk_itemform.h"
 #include "finishedgoods/karurendeles_itemform.h"
+#include "finishedgoods/karurendeles_listform.h"
 #include "finishedgoods/keszarurendelesisor.h"
 #include "finishedgoods/mrfelkeszkeszaru.h"
 #include "finishedgoods/partnerkeszletform.h"
@@ -28,6 +30,22 @@ void Initialization()
     };
     TaskaCikk::KeszaruRendelesProc = [](int Kod, int Ceg, double Db) {
         KeszarurRendelesiSorForm::KeszaruRendelesTaskacikkbol(Kod, nullptr, Ceg, Db);
+    };
+    // The page's group "Készáru műveletek"; the picker is the one the
+    // dispatch gives the customer orders.
+    TaskaCikk::KeszaruProcok.CikkValasztas = [](int& Cikk, int Partner) {
+        return karurendeles_itemform::KaruCikkValasztasProc && karurendeles_itemform::KaruCikkValasztasProc(Cikk, Partner);
+    };
+    TaskaCikk::KeszaruProcok.CikkLetrehozas = [](int& Cikk, int Sor, bool Lehivasos, const QString& Cikkszam) {
+        return KaruCikk_ItemForm::CreateKaruCikkFromTaskaCikk(Cikk, Sor, Lehivasos, Cikkszam);
+    };
+    TaskaCikk::KeszaruProcok.CikkMegnyitas = [](int Cikk) { KaruCikk_ItemForm::KaruCikk_Megnyitas(Cikk, nullptr); };
+    TaskaCikk::KeszaruProcok.Rendelesek = [](int Cikk) {
+        KaruRendeles_ListForm::KaruRendeles_List_Cikk(Cikk, nullptr);
+    };
+    TaskaCikk::KeszaruProcok.RendelMind = [](int Szam) {
+        int kod = 0;
+        karurendeles_itemform::KaruRendeles_Taskabol(kod, Szam, nullptr);
     };
 }
 

@@ -7,15 +7,9 @@
 
 namespace {
 
-const QString DiszpoSQL = QStringLiteral(
-    "select szallit.*,"
-    " (select t.nev from tervixszotar t where t.kod = szallit.autokod) as fuvarnev,"
-    " (select coalesce(sum((p.alap * p.sor + p.csomag) * p.koteg + p.darab), 0) from palettak p"
-    "   where p.diszpokod = szallit.kod and p.aktiv and p.statusz = 1 and not p.tobblet) as raklapozott,"
-    " cast(coalesce((select e.nev from etikettraklapfo e where e.kod = szallit.raklapfo), '--') as varchar(50))"
-    "   as raklapcimkenev"
-    " from szallit where szallit.taskaszam = :tsz and szallit.adattipus = 0"
-    " order by szallit.datum, szallit.kod");
+const QString DiszpoSQL = TervixDiszpoData::DiszpoOszlopokSQL()
+                         + QStringLiteral(" where szallit.taskaszam = :tsz and szallit.adattipus = 0"
+                                          " order by szallit.datum, szallit.kod");
 
 using TervixRovid::Tr;
 
@@ -76,6 +70,18 @@ void TTervixDiszpoData::CalcFields()
 }
 
 namespace TervixDiszpoData {
+
+QString DiszpoOszlopokSQL()
+{
+    return QStringLiteral(
+        "select szallit.*,"
+        " (select t.nev from tervixszotar t where t.kod = szallit.autokod) as fuvarnev,"
+        " (select coalesce(sum((p.alap * p.sor + p.csomag) * p.koteg + p.darab), 0) from palettak p"
+        "   where p.diszpokod = szallit.kod and p.aktiv and p.statusz = 1 and not p.tobblet) as raklapozott,"
+        " cast(coalesce((select e.nev from etikettraklapfo e where e.kod = szallit.raklapfo), '--') as varchar(50))"
+        "   as raklapcimkenev"
+        " from szallit");
+}
 
 QString DiszpoTipusNev(int Tipus)
 {

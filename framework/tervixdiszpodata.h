@@ -22,6 +22,8 @@ private:
 };
 
 namespace TervixDiszpoData {
+// The list's columns "from szallit", for a query of other rows.
+QString DiszpoOszlopokSQL();
 // 1 "Teljes" ... 6 "Belső", any other "--"; translated.
 QString DiszpoTipusNev(int Tipus);
 }  // namespace TervixDiszpoData

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 
+class QWidget;
 class TDataSet;
 class TPgTransaction;
 class TQuickRep;
@@ -102,6 +103,11 @@ struct TDispatchHooks {
     // reversal of an incoming delivery's pallets. Unassigned, nothing is
     // booked.
     std::function<void(TPgTransaction& Tr, int Partner, int Db, int Mozgas, int Bizonylat)> RaklapMozgasRogzitesProc;
+    // A dispatch instruction list embedded into Hely's layout: its query
+    // replaced by Sql when given (the same columns), "Módosítás" the full
+    // editor when Teljes. The list's data set, left closed for the embedding
+    // form to open; unassigned, no list (nullptr).
+    std::function<TTervixDiszpoData*(QWidget* Hely, const QString& Sql, bool Teljes)> DiszpolistaBeagyazasProc;
 };
 
 extern TDispatchHooks DispatchHooks;

@@ -63,7 +63,7 @@ static_assert(sizeof(TStockHooks) == 2 * Hook);
 static_assert(sizeof(TStockItemsHooks) == 18 * Hook);
 static_assert(sizeof(TPurchasingHooks) == 27 * Hook);
 static_assert(sizeof(TFinishedGoodsHooks) == 9 * Hook);
-static_assert(sizeof(TDispatchHooks) == 40 * Hook);
+static_assert(sizeof(TDispatchHooks) == 41 * Hook);
 static_assert(sizeof(TInvoicingHooks) == 10 * Hook);
 static_assert(sizeof(TInvoiceOutputHooks) == 6 * Hook);
 static_assert(sizeof(THighBayHooks) == 1 * Hook);
@@ -243,6 +243,7 @@ QList<THook> Hookok()
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("CsomagCimkeMeretBeallitasProc"), bool(DispatchHooks.CsomagCimkeMeretBeallitasProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("RaklapListaFrissitesProc"), bool(DispatchHooks.RaklapListaFrissitesProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("RaklapMozgasRogzitesProc"), bool(DispatchHooks.RaklapMozgasRogzitesProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("DiszpolistaBeagyazasProc"), bool(DispatchHooks.DiszpolistaBeagyazasProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("KintlevosegMegjelenitesProc"), bool(InvoicingHooks.KintlevosegMegjelenitesProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("UjSzamlaMegnyitasProc"), bool(InvoicingHooks.UjSzamlaMegnyitasProc)},
         {20, QStringLiteral("InvoicingHooks"), QStringLiteral("TaskaSzamlaiMegjelenitesProc"), bool(InvoicingHooks.TaskaSzamlaiMegjelenitesProc)},

@@ -2,10 +2,14 @@
 #include "framework/tervixrovid.h"
 #include "jobbag/taskaklisediszpo.h"
 
+#include "communication/followup/todolezaras.h"
+
+#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "jobbag/taska.h"
@@ -13,7 +17,9 @@
 #include "jobbag/ujtaskacikk.h"
 #include "jobbag/vevokarucikkek.h"
 #include "hooks/stockitemshooks.h"
+#include "hooks/dispatchhooks.h"
 #include "hooks/finishedgoodshooks.h"
+#include "hooks/purchasinghooks.h"
 #include "partners/taskakereses.h"
 #include "platform/core/datetime.h"
 #include "platform/db/datasource.h"
@@ -24,6 +30,9 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/styles.h"
+#include "ui/frmgetvalue.h"
+#include "ui/frmtervixsqlfuttatas.h"
 #include "platform/core/utf8.h"
 
 #include <QDate>
@@ -67,6 +76,7 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     // After every post the linked requisition follows the line.
     Taskacikkek->AfterPost.AddListener([this](TDataSet*) { TerhelesAllitas(); });
     Taskacikkek->AfterOpen.AddListener([this](TDataSet*) { RefreshNode(); });
+    Taskacikkek->AfterScroll.AddListener([this](TDataSet*) { KeszaruGombok(); });
     dsTaskacikkek = new TDataSource(this);
     dsTaskacikkek->setObjectName(L("dsTaskacikkek"));
     dsTaskacikkek->SetDataSet(Taskacikkek);
@@ -102,6 +112,7 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         {"produkcio", "Prod"},
         {"dobozban", "Dobozban"},
         {"memo", "Leírás"},
+        {"keszarucikkkod", {}, L("colKeszarucikkkod"), 0, false},
         {"karukeszlet", "Készáru készlet", L("colKarukeszlet"), 0, keszaru, true, L(",0")},
         {"karukiutalt", "Kiutalt készáru", L("colKarukiutalt"), 0, keszaru, true, L(",0")},
         {"tobblet", "Többlet"},
@@ -118,8 +129,20 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     gvTaskaCikkek->DataController()->Summary().FooterSummaryItems().Add(L("sorszam"), skCount, L("# cikk"));
     gvTaskaCikkek->DataController()->Summary().FooterSummaryItems().Add(L("db"), skSum, L("# ### ##0"));
     FKodOszlop = gvTaskaCikkek->FindItemByName(L("colKod"));
+    // A line of a finished-goods item has its name in the skin's yellow.
+    FSarga = new TcxStyle(this);
+    const TStyle* sarga = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L("styleSarga")) : nullptr;
+    FSarga->Color = sarga && sarga->Color.isValid() ? sarga->Color : QColor(255, 255, 160);
+    FSarga->TextColor = sarga ? sarga->TextColor : QColor();
+    gvTaskaCikkek->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* Oszlop,
+                                              TcxStyle*& S) {
+        if (FKellKeszaru && R.IsData() && Oszlop && Oszlop->DataBinding.FieldName == L("nev")
+            && gvTaskaCikkek->DataController()->Values(R.RecordIndex(), L("keszarucikkkod")).toInt() > 0)
+            S = FSarga;
+    };
     const std::pair<QPushButton*, void (TTaskaCikkForm::*)()> gombok[] = {
         {btnImport, &TTaskaCikkForm::btnImportClick},
+        {btnTizvaplen, &TTaskaCikkForm::btnTizvaplenClick},
         {btnUjSor, &TTaskaCikkForm::btnUjSorClick},
         {btnMasolas, &TTaskaCikkForm::btnMasolasClick},
         {btnMasikTaskabol, &TTaskaCikkForm::btnMasikTaskabolClick},
@@ -133,6 +156,18 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         {btnSzamlaraMind, &TTaskaCikkForm::btnSzamlaraMindClick},
         {btnSzallitolevel, &TTaskaCikkForm::btnSzallitolevelClick},
         {btnUjRendeles, &TTaskaCikkForm::btnUjRendelesClick},
+        {btnUjKeszaru, &TTaskaCikkForm::btnUjKeszaruClick},
+        {btnHozzarendel, &TTaskaCikkForm::btnHozzarendelClick},
+        {btnTaskacikkbol, &TTaskaCikkForm::btnTaskacikkbolClick},
+        {btnKeszarucikk, &TTaskaCikkForm::btnKeszarucikkClick},
+        {btnRendelesek, &TTaskaCikkForm::btnRendelesekClick},
+        {btnRendelMind, &TTaskaCikkForm::btnRendelMindClick},
+        {btnBeszRaktarra, &TTaskaCikkForm::btnBeszRaktarraClick},
+        {btnDiszpora, &TTaskaCikkForm::btnDiszporaClick},
+        {btnUjSorTagbol, &TTaskaCikkForm::btnUjSorTagbolClick},
+        {btnDiszpoMind, &TTaskaCikkForm::btnDiszpoMindClick},
+        {btnBizonylatok, &TTaskaCikkForm::btnBizonylatokClick},
+        {btnTerhelesek, &TTaskaCikkForm::btnTerhelesekClick},
     };
     for (const auto& [b, m] : gombok)
         connect(b, &QPushButton::clicked, this, [this, m = m] { (this->*m)(); });
@@ -149,6 +184,15 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(this, figyelo);
     btnTerhelesre->setVisible(FKeszletGombok);
     btnKeszletrol->setVisible(FKeszletGombok);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnBeszRaktarra, btnBizonylatok, btnTerhelesek, btnDiszpora,
+                                                      btnDiszpoMind})
+        w->setVisible(false);
+    // Whether made items are call-off items: a choice of the development module.
+    for (QWidget* w : std::initializer_list<QWidget*>{rbKeszaru, rbLehivasos})
+        w->setVisible(keszaru && TervixCommonTools::IsProgramKod(L("TERVIXPRO_DEV")) && !profil.KodIn({1111}));
+    gbKeszaru->setVisible(false);
+    btnUjSorTagbol->setVisible(profil.KodIn({999, 369, 5055, 379, 5056, 990}));
+    btnTizvaplen->setVisible(profil.KodIn({372, 3730}) && bool(DispatchHooks.VevoiCimkeProc));
     btnTorles->setShortcut(QKeySequence(Qt::Key_F8));
     btnMasolas->setShortcut(QKeySequence(Qt::Key_F9));
 }
@@ -171,14 +215,20 @@ void TTaskaCikkForm::SetVRTaskaForm(bool AVrTaska)
         w->setVisible(!AVrTaska);
     btnKeszletrol->setVisible(!AVrTaska && FKeszletGombok);
     btnTerhelesre->setVisible(!AVrTaska && FKeszletGombok);
+    btnBeszRaktarra->setVisible(!AVrTaska && FKeszletGombok && bool(TaskaCikk::KeszletreVetelProc));
+    btnBizonylatok->setVisible(!AVrTaska && FKeszletGombok && bool(TaskaCikk::CikkTortenetProc));
+    btnTerhelesek->setVisible(AVrTaska && bool(PurchasingHooks.Cikk_Jovo_MegmutatasProc));
+    for (QWidget* w : std::initializer_list<QWidget*>{btnDiszpora, btnDiszpoMind})
+        w->setVisible(!AVrTaska && bool(TaskaCikk::DiszpoFelvitelProc));
     for (const char* n : {"colKarukeszlet", "colKarukiutalt"})
         if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L(n)))
             c->SetVisible(!AVrTaska && FKellKeszaru);
     if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colLeszallitva")))
         c->SetVisible(AVrTaska);
     btnSzallitolevel->setVisible(AVrTaska && bool(TaskaCikk::VRSzallitoProc));
-    btnUjRendeles->setVisible(!AVrTaska && TervixCommonTools::IsKaruCsomagAktiv() &&
-                              bool(TaskaCikk::KeszaruRendelesProc));
+    gbKeszaru->setVisible(!AVrTaska && FKellKeszaru && bool(TaskaCikk::KeszaruProcok.CikkLetrehozas));
+    btnUjRendeles->setVisible(bool(TaskaCikk::KeszaruRendelesProc));
+    KeszaruGombok();
     if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colCikkszam")))
         c->Options.Focusing = !AVrTaska;
 }
@@ -245,6 +295,7 @@ void TTaskaCikkForm::btnUjSorClick()
     Ujranyitas(0);
     Taskacikkek->Last();
     TerhelesAllitas();
+    KeszaruAutoKapcsolas();
 }
 
 void TTaskaCikkForm::UjSorCikkbol(int Tag)
@@ -371,6 +422,7 @@ void TTaskaCikkForm::btnModositasClick()
         return;
     Ujranyitas(kod);
     TerhelesAllitas();
+    KeszaruAutoKapcsolas();
 }
 
 void TTaskaCikkForm::btnSorszamozasClick()
@@ -551,10 +603,423 @@ void TTaskaCikkForm::btnUjRendelesClick()
                                    F(Taskacikkek, "db")->AsFloat());
 }
 
+void TTaskaCikkForm::KeszaruAutoKapcsolas()
+{
+    if (!VanSor(Taskacikkek))
+        return;
+    const int kod = F(Taskacikkek, "kod")->AsInteger();
+    if (TaskaCikk::KeszaruAutoKapcsolas(kod, rbLehivasos->isChecked()) > 0)
+        Ujranyitas(kod);
+}
+
+namespace {
+
+// The group's start and end in the log.
+struct TKeszaruNaplo {
+    explicit TKeszaruNaplo(const char* Nev) : FNev(L("TTaskaCikkForm.") + QString::fromLatin1(Nev))
+    {
+        TervixNaplo::Naploz(FNev + L(" >"));
+    }
+    ~TKeszaruNaplo() { TervixNaplo::Naploz(FNev + L(" <")); }
+    QString FNev;
+};
+
+// The default finished-goods store and location, both needed to make or
+// link an item.
+bool KaruAlapertelmezesek()
+{
+    if (GlobalOpcioTabla()->ReadInt(L("def_karu_raktar"), 0) >= 1
+        && GlobalOpcioTabla()->ReadInt(L("def_karu_rakhely"), 0) >= 1)
+        return true;
+    frmTervixMsgDialog::TervixShowMessage(Ford(L("Nem jelölt ki alapértelmezett készáru raktárat és/vagy rakhelyet!")));
+    return false;
+}
+
+bool KapcsolatTorlesKerdes()
+{
+    return frmTervixMsgDialog::TervixQuestion(Ford(L("A kijelölt táskacikk már készárucikkhez van kapcsolva!")) + u'\n'
+                                              + Ford(L("Kívánja törölni ezt a kapcsolatot?")));
+}
+
+void Kapcsolas(int Kod, int Cikk)
+{
+    DefaultPgConnection()->ExecSQL(L("update taskacikkek set keszarucikkkod = $1 where kod = $2"), {Cikk, Kod});
+}
+
+}  // namespace
+
+void TTaskaCikkForm::KeszaruGombok()
+{
+    const bool sor = VanSor(Taskacikkek);
+    const int kod = sor ? F(Taskacikkek, "kod")->AsInteger() : 0;
+    const int cikk = sor ? F(Taskacikkek, "keszarucikkkod")->AsInteger() : 0;
+    btnTaskacikkbol->setEnabled(sor && cikk <= 0);
+    btnHozzarendel->setEnabled(kod > 0);
+    btnHozzarendel->setText(Ford(cikk > 0 ? L("Leválaszt") : L("Hozzárendel")));
+    for (QWidget* w : std::initializer_list<QWidget*>{btnKeszarucikk, btnUjRendeles, btnRendelesek})
+        w->setEnabled(cikk > 0);
+    int rendelesek = 0;
+    if (cikk > 0 && gbKeszaru->isVisibleTo(this))
+        rendelesek = DefaultPgConnection()
+                         ->QueryValue(L("select count(distinct f.kod) from karurendelfej f join karurendeltet t"
+                                        " on t.rendelfej = f.kod where f.taska = $1 and t.cikk = $2"),
+                                      {TaskaKod(), cikk})
+                         .toInt();
+    btnRendelesek->setText(rendelesek > 0 ? QString::asprintf("%d ", rendelesek) + Ford(L("rendelés"))
+                                          : Ford(L("Rendelések")));
+}
+
+void TTaskaCikkForm::btnUjKeszaruClick()
+{
+    const TKeszaruNaplo n("btnUjKeszaruClick");
+    if (TaskaKod() <= 0 || !KaruAlapertelmezesek() || !TaskaCikk::KeszaruProcok.CikkValasztas)
+        return;
+    int cikk = 0;
+    if (!TaskaCikk::KeszaruProcok.CikkValasztas(cikk, F(FSzerkeszto->Taska, "partner")->AsInteger()) || cikk <= 0)
+        return;
+    const QString rendszam = TNyomdaProfil::Aktualis().KodIn({415, 374, 10374})
+                                 ? F(FSzerkeszto->Taska, "taskaszam")->AsString()
+                                 : QString();
+    if (!UjTaskaCikk::TaskaCikkSzerkesztes(0, TaskaKod(), KovetkezoSorszam(), cikk, rendszam))
+        return;
+    Ujranyitas(0);
+    Taskacikkek->Last();
+}
+
+void TTaskaCikkForm::btnHozzarendelClick()
+{
+    const TKeszaruNaplo n("btnHozzarendelClick");
+    if (!VanSor(Taskacikkek) || F(Taskacikkek, "kod")->AsInteger() <= 0) {
+        frmTervixMsgDialog::TervixErrorMessage(Ford(L("Nem jelölt ki táskacikket!")));
+        return;
+    }
+    if (!KaruAlapertelmezesek())
+        return;
+    const int kod = F(Taskacikkek, "kod")->AsInteger();
+    if (F(Taskacikkek, "keszarucikkkod")->AsInteger() > 0) {
+        if (!KapcsolatTorlesKerdes())
+            return;
+        Kapcsolas(kod, 0);
+    } else {
+        int cikk = 0;
+        if (!TaskaCikk::KeszaruProcok.CikkValasztas
+            || !TaskaCikk::KeszaruProcok.CikkValasztas(cikk, F(FSzerkeszto->Taska, "partner")->AsInteger())
+            || cikk <= 0)
+            return;
+        Kapcsolas(kod, cikk);
+    }
+    Ujranyitas(kod);
+}
+
+void TTaskaCikkForm::btnTaskacikkbolClick()
+{
+    const TKeszaruNaplo n("btnTaskacikkbolClick");
+    if (!VanSor(Taskacikkek) || !KaruAlapertelmezesek() || !TaskaCikk::KeszaruProcok.CikkLetrehozas)
+        return;
+    const int kod = F(Taskacikkek, "kod")->AsInteger();
+    if (F(Taskacikkek, "keszarucikkkod")->AsInteger() > 0 && !KapcsolatTorlesKerdes())
+        return;
+    {
+        // The link goes with the item: an item that no line names is not left.
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        Kapcsolas(kod, 0);
+        int cikk = 0;
+        if (!TaskaCikk::KeszaruProcok.CikkLetrehozas(cikk, kod, false, QString()) || cikk <= 0)
+            return;
+        Kapcsolas(kod, cikk);
+        tr.Commit();
+    }
+    Ujranyitas(kod);
+}
+
+void TTaskaCikkForm::btnKeszarucikkClick()
+{
+    const TKeszaruNaplo n("btnKeszarucikkClick");
+    if (VanSor(Taskacikkek) && F(Taskacikkek, "keszarucikkkod")->AsInteger() > 0
+        && TaskaCikk::KeszaruProcok.CikkMegnyitas)
+        TaskaCikk::KeszaruProcok.CikkMegnyitas(F(Taskacikkek, "keszarucikkkod")->AsInteger());
+}
+
+void TTaskaCikkForm::btnRendelesekClick()
+{
+    const TKeszaruNaplo n("btnRendelesekClick");
+    if (!VanSor(Taskacikkek) || F(Taskacikkek, "keszarucikkkod")->AsInteger() <= 0) {
+        frmTervixMsgDialog::TervixShowMessage(Ford(L("Nincs hozzárendelt készáru cikk!")));
+        return;
+    }
+    if (TaskaCikk::KeszaruProcok.Rendelesek)
+        TaskaCikk::KeszaruProcok.Rendelesek(F(Taskacikkek, "keszarucikkkod")->AsInteger());
+    KeszaruGombok();
+}
+
+void TTaskaCikkForm::btnRendelMindClick()
+{
+    const TKeszaruNaplo n("btnRendelMindClick");
+    if (TaskaKod() <= 0 || !TaskaCikk::KeszaruProcok.RendelMind)
+        return;
+    TaskaCikk::KeszaruProcok.RendelMind(TaskaKod());
+    KeszaruGombok();
+}
+
+void TTaskaCikkForm::btnTizvaplenClick()
+{
+    if (TaskaKod() <= 0 || !DispatchHooks.VevoiCimkeProc)
+        return;
+    TDataSet* T = FSzerkeszto->Taska;
+    if (VanSor(Taskacikkek))
+        DispatchHooks.VevoiCimkeProc(F(T, "taskaszam")->AsString() + u'-' + F(Taskacikkek, "sorszam")->AsString(),
+                                     F(Taskacikkek, "nev")->AsString(), F(Taskacikkek, "cikkszam")->AsString(),
+                                     F(Taskacikkek, "dobozban")->AsString());
+    else
+        DispatchHooks.VevoiCimkeProc(F(T, "taskaszam")->AsString(), F(T, "cim")->AsString(),
+                                     F(T, "cikkszam")->AsString(), F(T, "csomagolas")->AsString());
+}
+
+void TTaskaCikkForm::btnUjSorTagbolClick()
+{
+    if (TaskaKod() <= 0)
+        return;
+    // W: the part's whole paper weight in grams; a part of no kinds or
+    // pieces has no weight per kind or piece.
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr,
+        L("select t.kod, cast(case when trim(coalesce(t.megj, '')) <> '' then t.megj when tt.nev = 'Nincs' then ''"
+          " else coalesce(tt.nev, '') end as varchar(250)) as nev, t.fele, t.db, t.fele * t.db as fele_db,"
+          " cast('db' as varchar(10)) as pld, t.meretx, t.merety, t.meretz, t.papirsuly, t.w as ossztomeg,"
+          " t.w / nullif(t.fele, 0) as feletomeg, t.w / nullif(t.db, 0) as dbtomeg,"
+          " t.w / nullif(t.fele * t.db, 0) as feledbtomeg"
+          " from (select tag.kod, tag.megj, tag.tipus, tag.meretx, tag.merety, tag.meretz, tag.papirsuly,"
+          " coalesce(tag.oldal, 1) as fele, coalesce(tag.db, 1) as db,"
+          " tag.meretx / 100 * tag.merety / 100 * tag.papirsuly * coalesce(tag.db, 1) * coalesce(tag.oldal, 1) as w"
+          " from tag join munka m on m.kod = tag.munka where m.taska = :taskaszam) t"
+          " left join tagtip tt on tt.kod = t.tipus order by t.kod")));
+    q->ParamByName(L("taskaszam"))->SetAsInteger(TaskaKod());
+    q->Open();
+    if (q->IsEmpty()) {
+        frmTervixMsgDialog::TervixShowMessage(Ford(L("Nincs megjeleníthető tag!")));
+        return;
+    }
+    const std::pair<const char*, const char*> cimek[] = {
+        {"nev", "Megnevezés"}, {"pld", "Me. egység"}, {"fele", "Féle"}, {"db", "db"}, {"fele_db", "Féle*db"},
+        {"meretx", "Méret X"}, {"merety", "Méret Y"}, {"meretz", "Méret Z"}, {"papirsuly", "Anyag g/m2"},
+        {"ossztomeg", "össz. tömeg (g)"}, {"feletomeg", "féle - tömeg (g)"}, {"dbtomeg", "db - tömeg (g)"},
+        {"feledbtomeg", "féle*db - tömeg (g)"}};
+    for (const auto& [mezo, cim] : cimek)
+        F(q.get(), mezo)->SetDisplayLabel(Ford(L(cim)));
+    F(q.get(), "kod")->SetVisible(false);
+    if (frmTervixSQLFuttatas::AdathalmazMutatasa(L("taskacikktagbol"),
+                                                 Ford(L("Tag kiválasztása új táskacikk létrehozásához")), q.get(),
+                                                 this, 0, 0, true, Ford(L("Részletek")), Ford(L("Info")), {}, {}, {},
+                                                 {}, {}, {}, false, QString(), {})
+        != mrOk)
+        return;
+    // The weight decides the quantity too: per kind, per piece, or both.
+    const char* const sulyok[] = {"feletomeg", "dbtomeg", "feledbtomeg"};
+    const char* const mennyisegek[] = {"fele", "db", "fele_db"};
+    QStringList valasztek;
+    for (const char* m : sulyok)
+        valasztek << F(q.get(), m)->DisplayLabel() + L(": ") + QString::number(F(q.get(), m)->AsFloat()) + L(" g");
+    int valasztott = -1;
+    if (!frmGetValue::GetComboItemIndex(Ford(L("Termék tömeg")), Ford(L("Lehetséges tömegek")), valasztott, valasztek)
+        || valasztott < 0 || valasztott > 2)
+        return;
+    TDataSet* T = FSzerkeszto->Taska;
+    std::unique_ptr<TTervixQuery> c(CreateTervixQuery(nullptr, L("select * from taskacikkek where false"), true,
+                                                      L("kod"), L("taskacikkek_kod_seq")));
+    c->Open();
+    c->Append();
+    TDataSet* S = c.get();
+    F(S, "taska")->SetAsInteger(TaskaKod());
+    F(S, "cikkszam")->SetValue(F(T, "cikkszam")->Value());
+    F(S, "vtsz")->SetValue(F(T, "vtsz")->Value());
+    F(S, "nev")->SetValue(F(q.get(), "nev")->Value());
+    F(S, "pld")->SetValue(F(q.get(), "pld")->Value());
+    F(S, "termekdij")->SetValue(F(T, "termekdij")->Value());
+    for (const char* m : {"meretx", "merety", "meretz"})
+        F(S, m)->SetValue(F(q.get(), m)->Value());
+    F(S, "terj")->SetValue(F(T, "terjedelem")->Value());
+    F(S, "rendszam")->SetValue(F(T, "rendszam")->Value());
+    F(S, "sorszam")->SetAsInteger(KovetkezoSorszam());
+    F(S, "db")->SetAsFloat(F(q.get(), mennyisegek[valasztott])->AsFloat());
+    F(S, "suly")->SetAsFloat(F(q.get(), sulyok[valasztott])->AsFloat());
+    c->Post();
+    Ujranyitas(0);
+    Taskacikkek->Last();
+}
+
+namespace {
+
+// A dispatch was written for the job bag: its to-do type 3 is touched.
+void DiszpoTodo()
+{
+    TodoLezaras::TTaskaTodoTipusok t = TodoLezaras::TTaskaTodoTipusok(ErintettTodoTipusok);
+    TodoLezaras::TaskaTodoTipusHozzaadasa(t, 3);
+    ErintettTodoTipusok = t;
+}
+
+}  // namespace
+
+void TTaskaCikkForm::btnDiszporaClick()
+{
+    if (!VanSor(Taskacikkek) || !TaskaCikk::DiszpoFelvitelProc)
+        return;
+    const int kod = F(Taskacikkek, "kod")->AsInteger();
+    const double db = F(Taskacikkek, "db")->AsFloat();
+    FSzerkeszto->TaskaMentesEsEllenorzes();
+    int uj = 0;
+    if (!TaskaCikk::DiszpoFelvitelProc(TaskaKod(), kod, db, uj))
+        return;
+    FSzerkeszto->DiszpoFrissites();
+    DiszpoTodo();
+}
+
+void TTaskaCikkForm::btnDiszpoMindClick()
+{
+    if (!VanSor(Taskacikkek) || !TaskaCikk::DiszpoFelvitelProc)
+        return;
+    FSzerkeszto->TaskaMentesEsEllenorzes();
+    Taskacikkek->First();
+    int uj = 0;
+    if (!TaskaCikk::DiszpoFelvitelProc(TaskaKod(), F(Taskacikkek, "kod")->AsInteger(),
+                                       std::trunc(F(Taskacikkek, "db")->AsFloat()), uj)
+        || uj <= 0) {
+        return;
+    }
+    DiszpoTodo();
+    std::unique_ptr<TTervixQuery> forras(CreateTervixQuery(nullptr, L("select * from szallit where kod = :kod")));
+    forras->ParamByName(L("kod"))->SetAsInteger(uj);
+    forras->Open();
+    std::unique_ptr<TTervixQuery> cel(
+        CreateTervixQuery(nullptr, L("select * from szallit where false"), true, L("kod"), L("szallit_kod_seq")));
+    cel->Open();
+    {
+        // Every further line's copy or none.
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        for (Taskacikkek->Next(); !Taskacikkek->Eof(); Taskacikkek->Next()) {
+            cel->Append();
+            const QVariant kulcs = F(cel.get(), "kod")->Value();
+            cel->RekordMasolas(forras.get(), QString(), QString());
+            F(cel.get(), "kod")->SetValue(kulcs);
+            F(cel.get(), "pld")->SetAsFloat(std::trunc(F(Taskacikkek, "db")->AsFloat()));
+            F(cel.get(), "taskacikk")->SetAsInteger(F(Taskacikkek, "kod")->AsInteger());
+            F(cel.get(), "megjegyzes")->SetAsString(F(Taskacikkek, "cikkszam")->AsString() + u' '
+                                                    + F(Taskacikkek, "nev")->AsString());
+            F(cel.get(), "ekaer_suly")->SetValue(F(Taskacikkek, "suly")->Value());
+            cel->Post();
+        }
+        tr.Commit();
+    }
+    FSzerkeszto->DiszpoFrissites();
+}
+
+namespace {
+
+bool KeszletCikkes(TDataSet* Sor)
+{
+    if (VanSor(Sor) && F(Sor, "cikk_kod")->AsInteger() > 0)
+        return true;
+    frmTervixMsgDialog::TervixShowMessage(Ford(L("Ez a funkció csak készlet cikk-kel összekötött soroknál működik.")));
+    return false;
+}
+
+}  // namespace
+
+void TTaskaCikkForm::btnBeszRaktarraClick()
+{
+    if (!VanSor(Taskacikkek) || !KeszletCikkes(Taskacikkek) || !TaskaCikk::KeszletreVetelProc)
+        return;
+    const int kod = F(Taskacikkek, "kod")->AsInteger();
+    const int eddig = int(std::trunc(F(Taskacikkek, "osszbedb")->AsFloat()));
+    int db = int(std::trunc(F(Taskacikkek, "db")->AsFloat())) - eddig;
+    QString kerdes = Ford(L("Mennyiség"));
+    if (eddig > 0)
+        kerdes += L(" (") + Ford(L("eddig készletre vett: ")) + QString::number(eddig) + u')';
+    if (!frmGetValue::GetIntegerValue(Ford(L("Cikk készletre vétel")), kerdes, db, false, 1, 2147483647))
+        return;
+    TaskaCikk::KeszletreVetelProc(TaskaKod(), F(FSzerkeszto->Taska, "partner")->AsInteger(),
+                                  F(Taskacikkek, "cikk_kod")->AsInteger(), db, F(Taskacikkek, "ar")->AsFloat());
+    Ujranyitas(kod);
+}
+
+void TTaskaCikkForm::btnBizonylatokClick()
+{
+    if (KeszletCikkes(Taskacikkek) && TaskaCikk::CikkTortenetProc)
+        TaskaCikk::CikkTortenetProc(F(Taskacikkek, "cikk_kod")->AsInteger());
+}
+
+void TTaskaCikkForm::btnTerhelesekClick()
+{
+    if (KeszletCikkes(Taskacikkek) && PurchasingHooks.Cikk_Jovo_MegmutatasProc)
+        PurchasingHooks.Cikk_Jovo_MegmutatasProc(F(Taskacikkek, "cikk_kod")->AsInteger(), 0);
+}
+
 namespace TaskaCikk {
 
 std::function<bool(int)> VRSzallitoProc;
 std::function<void(int, int, double)> KeszaruRendelesProc;
+TKeszaruProcok KeszaruProcok;
+std::function<QString(int, int, int, int, double)> KeszletreVetelProc;
+std::function<void(int)> CikkTortenetProc;
+std::function<bool(int, int, double, int&)> DiszpoFelvitelProc;
+
+int KeszaruAutoKapcsolas(int Kod, bool Lehivasos)
+{
+    if (!TervixCommonTools::IsProgramKod(L("TERVIXPRO_DEV")) || TNyomdaProfil::Aktualis().KodIn({1111})
+        || GlobalOpcioTabla()->ReadInt(L("KeszaruCikk.CikkszamPrefix"), 0) != 1)
+        return 0;
+    TPgConnection* c = DefaultPgConnection();
+    std::unique_ptr<TTervixQuery> sor(CreateTervixQuery(
+        nullptr, L("select tc.cikkszam, coalesce(tc.keszarucikkkod, 0) as keszarucikkkod, t.partner,"
+                   " coalesce(p.karucikkprefix, '') as prefix from taskacikkek tc join taska t on t.szam = tc.taska"
+                   " left join partner p on p.code = t.partner where tc.kod = :kod")));
+    sor->ParamByName(L("kod"))->SetAsInteger(Kod);
+    sor->Open();
+    const QString cikkszam = sor->IsEmpty() ? QString() : F(sor.get(), "cikkszam")->AsString();
+    if (cikkszam.isEmpty() || F(sor.get(), "keszarucikkkod")->AsInteger() > 0)
+        return 0;
+    const int partner = F(sor.get(), "partner")->AsInteger();
+    const QString szam = F(sor.get(), "prefix")->AsString() + u'-' + cikkszam;
+    // The partner's lines of this number, the newest first.
+    const QString sorok = L("from taskacikkek tc join taska t on t.szam = tc.taska where t.partner = $1"
+                            " and tc.cikkszam = $2");
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    int cikk = c->QueryValue(L("select coalesce((select tc.keszarucikkkod ") + sorok
+                                 + L(" and tc.keszarucikkkod > 0 order by t.szam desc, tc.kod desc limit 1), 0)"),
+                             {partner, cikkszam})
+                   .toInt();
+    if (cikk <= 0)
+        cikk = c->QueryValue(L("select coalesce((select kod from karucikk where cikkszam = $1 order by kod limit 1), 0)"),
+                             {szam})
+                   .toInt();
+    if (cikk <= 0 && KeszaruProcok.CikkLetrehozas) {
+        const int forras = c->QueryValue(L("select coalesce((select tc.kod ") + sorok
+                                             + L(" order by t.szam desc, tc.kod desc limit 1), 0)"),
+                                         {partner, cikkszam})
+                               .toInt();
+        if (forras <= 0)
+            return 0;
+        QString hiba;
+        try {
+            if (!KeszaruProcok.CikkLetrehozas(cikk, forras, Lehivasos, szam))
+                cikk = 0;
+        } catch (const std::exception& e) {
+            cikk = 0;
+            hiba = QString::fromUtf8(e.what());
+        }
+        if (cikk <= 0) {
+            tr.Rollback();
+            TervixNaplo::Naploz(L("Automatikus készáru cikk: ") + hiba);
+            frmTervixMsgDialog::TervixErrorMessage(
+                Ford(L("Nem sikerült automatikusan készáru cikket létrehozni ehhez a táskacikkhez!")));
+            return 0;
+        }
+    }
+    if (cikk <= 0)
+        return 0;
+    c->ExecSQL(L("update taskacikkek set keszarucikkkod = $1 where kod = $2"), {cikk, Kod});
+    tr.Commit();
+    return cikk;
+}
 
 TTaskaCikkForm* TaskaCikkForm()
 {

@@ -17,6 +17,7 @@ class TTaskaForm;
 class TTervixQuery;
 class TcxGridDBColumn;
 class TcxGridDBTableView;
+class TcxStyle;
 
 class TTaskaCikkForm : public TTervixDevExForm, public Ui::TTaskaCikkForm {
     Q_OBJECT
@@ -41,6 +42,9 @@ public:
     int KovetkezoSorszam() const;
 
     void btnUjSorClick();
+    // The end customer's box labels of the current line, or of the job bag
+    // when it has no line.
+    void btnTizvaplenClick();
     void btnMasolasClick();
     void btnMasikTaskabolClick();
     void btnVevoCikkszamClick();
@@ -58,6 +62,29 @@ public:
     // "Új Rendelés": planned customer orders of the current line's
     // finished-goods item.
     void btnUjRendelesClick();
+    // The group "Készáru műveletek": a new line of a picked item, the link
+    // to an item set or removed, an item made from the line, its card, its
+    // orders and orders from every line. Each logs its start and end.
+    void btnUjKeszaruClick();
+    void btnHozzarendelClick();
+    void btnTaskacikkbolClick();
+    void btnKeszarucikkClick();
+    void btnRendelesekClick();
+    void btnRendelMindClick();
+    // The group's buttons follow the current line.
+    void KeszaruGombok();
+    // A dispatch instruction for the current line, or one for the first
+    // line copied to every further one ("Mind"), after the job bag's save
+    // and check.
+    void btnDiszporaClick();
+    // A new line from a job part of the job bag and the weight chosen for it.
+    void btnUjSorTagbolClick();
+    void btnDiszpoMindClick();
+    // The line's stock article: taken into stock, its vouchers, its
+    // projected stock.
+    void btnBeszRaktarraClick();
+    void btnBizonylatokClick();
+    void btnTerhelesekClick();
     // A new line from a stock article (Tag 10, the stock-item register) or
     // from the customer's article list (Tag 20).
     void UjSorCikkbol(int Tag);
@@ -76,10 +103,12 @@ public:
 
 private:
     void Ujranyitas(int Kod);
+    void KeszaruAutoKapcsolas();
     TTaskaForm* FSzerkeszto = nullptr;
     TcxGridDBColumn* FKodOszlop = nullptr;
     bool FKellKeszaru = false;   // finished-goods packages in use
     bool FKeszletGombok = false;   // the installation's stock buttons
+    TcxStyle* FSarga = nullptr;    // the name of a finished-goods item's line
 };
 
 namespace TaskaCikk {
@@ -102,5 +131,41 @@ extern std::function<bool(int Szam)> VRSzallitoProc;
 // line's quantity Db); the finished goods assign it, unassigned the button
 // is hidden.
 extern std::function<void(int Kod, int Ceg, double Db)> KeszaruRendelesProc;
+
+// The finished goods' services of the page's group "Készáru műveletek"; the
+// finished goods assign them, unassigned the group is hidden.
+struct TKeszaruProcok {
+    // The item picker over the partner's items; true with the chosen item.
+    std::function<bool(int& Cikk, int Partner)> CikkValasztas;
+    // A new item from article line TaskaCikk (a call-off item when
+    // Lehivasos, number Cikkszam or a drawn one) in the open transaction;
+    // true with its key. Errors are raised.
+    std::function<bool(int& Cikk, int TaskaCikk, bool Lehivasos, const QString& Cikkszam)> CikkLetrehozas;
+    std::function<void(int Cikk)> CikkMegnyitas;   // the item's card
+    std::function<void(int Cikk)> Rendelesek;      // the customer orders holding the item
+    // Customer orders from every line of job bag Szam with an item.
+    std::function<void(int Szam)> RendelMind;
+};
+extern TKeszaruProcok KeszaruProcok;
+
+// The receipt of a line's stock article (job bag, partner, article, whole
+// quantity, unit price): the voucher's number, empty when nothing was
+// booked; the stock assigns it, unassigned "Besz. raktárra" is hidden.
+extern std::function<QString(int Taska, int Partner, int Cikk, int Mennyiseg, double Ar)> KeszletreVetelProc;
+// The new dispatch instruction of job bag Szam for article line TaskaCikk
+// with quantity Pld; true with its key in UjKod when saved. The dispatch
+// assigns it, unassigned "Diszpóra" and "Mind" are hidden.
+extern std::function<bool(int Szam, int TaskaCikk, double Pld, int& UjKod)> DiszpoFelvitelProc;
+// The movement history of a stock article (the stock items assign it).
+extern std::function<void(int Cikk)> CikkTortenetProc;
+
+// The automatic link of line Kod to a finished-goods item (in the
+// development module, not at 1111, option "KeszaruCikk.CikkszamPrefix" 1, a
+// line with an article number and no item): the item of the partner's
+// newest line of that number, else the item numbered the partner's prefix,
+// "-" and the number, else one made from the partner's newest line of that
+// number; the line takes it. Making and linking in one transaction. The
+// item, 0 when none; a failed making is shown and links nothing.
+int KeszaruAutoKapcsolas(int Kod, bool Lehivasos);
 
 }  // namespace TaskaCikk

@@ -2,6 +2,7 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
@@ -23,6 +24,7 @@
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixtaskadata.h"
 #include "framework/tervixutils.h"
+#include "hooks/dispatchhooks.h"
 #include "partners/nevek.h"
 #include "partners/partner.h"
 #include "partners/taskakereses.h"
@@ -159,7 +161,6 @@ TAlvFoForm::TAlvFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     TaskaDiszpo = CreateTervixQuery(this, L("select * from szallit where taskaszam=:tsz order by kod"), true, L("kod"),
                                     L("szallit_kod_seq"));
     TaskaDiszpo->setObjectName(L("TaskaDiszpo"));
-    Diszpok = CreateTervixQuery(this, L("select * from szallit where rendkod=:kod order by kod"));
     // Finished slots grey, their machine marked with a "*".
     ProgSQL = CreateTervixQuery(
         this, L("select cast((case when termel.ok then '10921638' else termel.szin end) as varchar(12)) as szin,"
@@ -179,10 +180,8 @@ TAlvFoForm::TAlvFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsAlvrend = forras(Alvrend, "dsAlvrend");
     dsAlvmeg = forras(Alvmeg, "dsAlvmeg");
     dsBeszallitas = forras(Beszallitas, "dsBeszallitasForras");
-    dsDiszpok = forras(Diszpok, "dsDiszpok");
     dsPartnerek = forras(qPartnerek, "dsPartnerek");
     dsProgSQL = forras(ProgSQL, "dsProgSQL");
-    dsTaskaDiszpo = forras(TaskaDiszpo, "dsTaskaDiszpo");
     setupUi(this);
     const auto lap = [this](int Hely, const char* Nev, const QString& Cim) {
         auto* w = new QWidget(pcAlTablak);
@@ -210,11 +209,6 @@ TAlvFoForm::TAlvFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                {{"idopont", L("Dátum")}, {"gepnev", L("Gép")}, {"hossza_perc", L("Terv.idő")},
                                 {"hints", L("Megjegyzés")}, {"allapot", L("Állapot")}, {"fordulat", L("Fordulat")}},
                                {.ReadOnly = true});
-    tvTaskaDiszpo = CreateGridView(racs(tsTaskaDiszpok, "gridTaskaDiszpok"), L("tvTaskaDiszpo"), dsTaskaDiszpo,
-                                   {{"sor", L("Sor")}, {"datum", L("Dátum")}, {"ki", L("Irány")},
-                                    {"pld", L("Mennyiség")}, {"me", L("M.e.")}, {"ceg", L("Cég")},
-                                    {"varos", L("Város")}, {"megjegyzes", L("Megjegyzés")}},
-                                   {.ReadOnly = true, .KeyFieldNames = L("kod")});
     FKiemeles = new TcxStyle(this);
     TStyle* kitty = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L("styleNagyKitty")) : nullptr;
     FKiemeles->Color = kitty && kitty->Color.isValid() ? kitty->Color : QColor(255, 108, 108);
@@ -243,11 +237,7 @@ TAlvFoForm::TAlvFoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                    {{"szam", L("Szám")}, {"kelt", L("Kelt")}, {"nev1", L("Leírás")},
                                     {"db", L("Beszállítva")}, {"me1", L("M.e.")}},
                                    {.ReadOnly = true, .KeyFieldNames = L("id")});
-    tvDiszpok = CreateGridView(gridDiszpok, L("tvDiszpok"), dsDiszpok,
-                               {{"sor", L("Sor")}, {"datum", L("Dátum")}, {"ki", L("Irány")}, {"pld", L("Mennyiség")},
-                                {"me", L("M.e.")}, {"ceg", L("Cég")}, {"varos", L("Város")},
-                                {"megjegyzes", L("Megjegyzés")}},
-                               {.ReadOnly = true, .KeyFieldNames = L("kod")});
+    CreateDiszpo();
     tvAlvrend = nullptr;
     Alvrend->AfterScroll.AddListener([this](TDataSet*) { SetAlTabla(); });
     connect(pcAlTablak, &QTabWidget::currentChanged, this, [this] { SetAlTabla(); });
@@ -401,7 +391,10 @@ void TAlvFoForm::SetSQL()
     const int kod = Kod();
     Beszallitas->Close();
     Alvmeg->Close();
-    Diszpok->Close();
+    if (FDiszpolista)
+        FDiszpolista->Close();
+    if (FTaskaDiszpolista)
+        FTaskaDiszpolista->Close();
     Alvrend->Close();
     Alvrend->SetSQLText(sql);
     for (int i = 0; i < nevek.size(); ++i)
@@ -449,18 +442,31 @@ void TAlvFoForm::SetAlTabla()
         TervixQuery::ReopenByParam(Alvmeg, L("kod"), kod, true);
     else if (lap == tsBeszallitasok)
         TervixQuery::ReopenByParam(Beszallitas, L("kod"), kod, true);
-    else if (lap == tsDiszpok)
-        TervixQuery::ReopenByParam(Diszpok, L("kod"), kod, true);
+    else if (lap == tsDiszpok && FDiszpolista)
+        TervixQuery::ReopenByParam(FDiszpolista, L("kod"), kod, true);
     else if (lap == tsAdatok)
         edLeiras->setHtml(kod > 0 ? Alvrend->FieldByName(L("megjegyzes"))->AsString() : L("-"));
     else if (lap == tsFeljegyzesek)
         FFeljegyzesekForm->SetUjKod(TaskaKod(), kod);
     else if (lap == tsProgram)
         TervixQuery::ReopenByParam(ProgSQL, L("szam"), TaskaKod(), true);
-    else if (lap == tsTaskaDiszpok)
-        TervixQuery::ReopenByParam(TaskaDiszpo, L("tsz"), TaskaKod(), true);
+    else if (lap == tsTaskaDiszpok && FTaskaDiszpolista)
+        FTaskaDiszpolista->ListaMegnyitas(TaskaKod());
     else if (lap == tsUzenetek)
         UzenetSzal();
+}
+
+void TAlvFoForm::CreateDiszpo()
+{
+    // The order's list: the instruction list's columns over the order's rows.
+    if (DispatchHooks.DiszpolistaBeagyazasProc) {
+        FDiszpolista = DispatchHooks.DiszpolistaBeagyazasProc(
+            tsDiszpok, TervixDiszpoData::DiszpoOszlopokSQL() + L(" where rendkod=:kod order by kod"),
+            true);
+        FTaskaDiszpolista = DispatchHooks.DiszpolistaBeagyazasProc(tsTaskaDiszpok, QString(), false);
+    }
+    pcAlTablak->setTabVisible(pcAlTablak->indexOf(tsDiszpok), FDiszpolista != nullptr);
+    pcAlTablak->setTabVisible(pcAlTablak->indexOf(tsTaskaDiszpok), FTaskaDiszpolista != nullptr);
 }
 
 void TAlvFoForm::UzenetSzal()

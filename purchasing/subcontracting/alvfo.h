@@ -17,6 +17,7 @@ class TDataSource;
 class TFeljegyzesekForm;
 class TGridSzinezes_Popup_Helper;
 class TcxStyle;
+class TTervixDiszpoData;
 class TTervixQuery;
 class TcxCustomGridRecord;
 class TcxGridDBColumn;
@@ -28,11 +29,16 @@ public:
     explicit TAlvFoForm(QObject* AOwner = nullptr);
     ~TAlvFoForm() override;
 
-    TTervixQuery *Alvrend, *Alvmeg, *Beszallitas, *TaskaDiszpo, *Diszpok, *qPartnerek;
-    TDataSource *dsAlvrend, *dsAlvmeg, *dsBeszallitas, *dsDiszpok, *dsPartnerek;
+    // TaskaDiszpo: the job bag's dispatch rows the dispatch steps add to.
+    TTervixQuery *Alvrend, *Alvmeg, *Beszallitas, *TaskaDiszpo, *qPartnerek;
+    TDataSource *dsAlvrend, *dsAlvmeg, *dsBeszallitas, *dsPartnerek;
     TTervixQuery* ProgSQL;   // the job bag's production programme
-    TDataSource *dsProgSQL, *dsTaskaDiszpo;
-    TcxGridDBTableView *tvAlvrend, *tvLevelek, *tvBeszallitas, *tvDiszpok, *tvProgram, *tvTaskaDiszpo;
+    TDataSource* dsProgSQL;
+    TcxGridDBTableView *tvAlvrend, *tvLevelek, *tvBeszallitas, *tvProgram;
+    // The embedded dispatch instruction lists of the order ("Diszpók", full
+    // editing) and of its job bag ("Táska diszpói"); without the dispatch
+    // subsystem none, and their tabs are hidden.
+    TTervixDiszpoData *FDiszpolista = nullptr, *FTaskaDiszpolista = nullptr;
     // Tabs of the notes, the production programme, the job bag's dispatches
     // and the order's network messages.
     QWidget *tsFeljegyzesek, *tsProgram, *tsTaskaDiszpok, *tsUzenetek;
@@ -91,6 +97,7 @@ private:
     // The network messages of the current order's token; the tab is
     // disabled without one.
     void UzenetSzal();   // the current order's job bag (internal number)
+    void CreateDiszpo();
 };
 
 namespace AlvFo {

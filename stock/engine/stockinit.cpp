@@ -2,6 +2,7 @@
 
 #include "stock/documents/dmvirel.h"
 #include "stock/documents/rbizonylat.h"
+#include "stock/engine/taskacikkbevet.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/engine/tervixkeszletrutinok.h"
@@ -10,6 +11,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "hooks/stockhooks.h"
+#include "jobbag/taskacikk.h"
 
 namespace StockInit {
 
@@ -29,6 +31,8 @@ void Initialization()
     TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc = RBizonylat::Keszlet_Bizonylat_Nyomtatas;
     TervixBizonylatGenerator::CikkCsomag_Valasztas = CikkCsomagValaszto::CikkCsomag_Valasztas;
     StockHooks.BizalErtekSQLProc = dmVirel::Bizonylat_Ar_SQL_Reszek;
+    // "Besz. raktárra" of a job bag's article lines.
+    TaskaCikk::KeszletreVetelProc = TaskaCikkBevet::Bevetelezes;
 }
 
 }  // namespace StockInit

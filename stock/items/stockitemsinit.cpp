@@ -1,3 +1,4 @@
+#include "jobbag/taskacikk.h"
 #include "stock/items/stockitemsinit.h"
 
 #include "costing/editor/igenyles.h"
@@ -427,6 +428,8 @@ void Initialization()
     // The movement history of an article, from the article search and the register.
     CikkKer::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, 0); };
     CikkekAkciok::Cikk_Tortenet_Megnyitas = Hist::Cikk_Tortenet_Megnyitas;
+    // "Bizonylatok" of a job bag's article lines: no voucher line preselected.
+    TaskaCikk::CikkTortenetProc = [](int CikkKod) { Hist::Cikk_Tortenet_Megnyitas(CikkKod, -1); };
     // The package labels of a saved customer-variant purchase voucher.
     StockItemsHooks.Egyseg_Cimke_Nyomtatas_Proc = [](int BizfoKod) {
         VirelQRPCikkCsomagCimke::BizonylatCsomagCimkeinekNyomtatasa(BizfoKod, 1);

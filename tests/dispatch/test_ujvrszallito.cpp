@@ -12,7 +12,10 @@
 #include "dispatch/ujvrszallito.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
+#include "hooks/invoiceoutputhooks.h"
+#include "stock/engine/tervixbizonylatgenerator.h"
 #include "framework/tervixcommontools.h"
+#include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -20,9 +23,11 @@
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/childtest.h"
+#include "tests/support/pdfpreview.h"
 #include "tests/support/qtprinters.h"
 #include "ui/guidatamodule.h"
 
+#include <QDate>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -243,6 +248,88 @@ TEST_F(VRSzallito, AFailureAtEveryStatementOfAClosingLeavesNothingAndUsesNoNumbe
     ASSERT_TRUE(f.Betoltes(600));
     ASSERT_TRUE(f.SaveData());
     EXPECT_EQ(Sorok("select szallitoszam::text from szallito order by szam"), (QStringList{L("1"), L("2")}));
+    EXPECT_TRUE(J1().isEmpty()) << J1().join(u'\n').toStdString();
+}
+
+// "Megnéz" shows the note from the lines to deliver, with the article
+// number after the name; the glyph beside "Átvette:" opens the partner's
+// contacts and offers the names again afterwards.
+TEST_F(VRSzallito, PreviewAndTheReceiversContacts)
+{
+    tvxtest::TPdfElonezet elonezet;
+    // The base layout's two-language captions of the test print overflow
+    // their boxes ("Megjegyzés/Remark:", "Mennyiség/Quantity"): the lines
+    // are what is checked here.
+    elonezet.DobozEllenorzes = false;
+    TUjVRSzallitoForm f;
+    ASSERT_TRUE(f.Betoltes(600));
+    Mennyisegek(&f, {{80, 10}, {81, 0}, {82, 3}});
+    f.btnMegnez->click();
+    ASSERT_EQ(elonezet.Futasok.size(), 1);
+    const QString t = elonezet.Futasok[0].Lapok.value(0);
+    EXPECT_TRUE(t.contains(L("Naptár A A-1")) && t.contains(L("Doboz A-3"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(L("Naptár B"))) << "a line of nothing is left out";
+    EXPECT_EQ(E("select count(*) from szallito"), L("0")) << "nothing written";
+    EXPECT_FALSE(f.cbAtvette->Items().contains(L("Új Átvevő")));
+    TDialogScript s;
+    s.ExpectForm(L("TNevekForm"), [](TForm*) {
+        Db().Exec(L("insert into nev (kod, partner, nev) values (73, 7, 'Új Átvevő')"));
+        return TModalResult(mrOk);
+    });
+    f.btnTorzsbe->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(f.cbAtvette->Items().contains(L("Új Átvevő")));
+    EXPECT_FALSE(f.edEDI->isVisibleTo(&f)) << "no EDI here";
+
+    // With EDI partner data the note starts with the ordering partner's GLN code.
+    InvoiceOutputHooks.EDIHasznalatbanProc = [] { return true; };
+    Db().Exec(L("update partner set par_edi_glnkod = '5990000000017' where code = 7"));
+    TUjVRSzallitoForm e;
+    ASSERT_TRUE(e.Betoltes(600));
+    InvoiceOutputHooks.EDIHasznalatbanProc = nullptr;
+    EXPECT_EQ(e.Szallito->FieldByName(L("szallf_EDI_GLNkod"))->AsString(), L("5990000000017"));
+    EXPECT_TRUE(e.edEDI->isVisibleTo(&e));
+}
+
+// Where stock is kept by packages the closing issues through the voucher
+// generator in its own transaction: the articles and their packages go
+// down together, the voucher names the note, and a failure at any
+// statement leaves every table as it was.
+TEST_F(VRSzallito, PackageLevelStockIssuesFromThePackagesInTheClosing)
+{
+    tvxtest::TInstallationScope csomagos{375};
+    Db().Exec(L("update cikk set raktar = 0, cikk_csomag_tipus = 50;"
+                "insert into mozgas (kod, nev, keszletmod, beszerzes, jel, sorszam) values"
+                " (901, 'Bevét', 1, true, 'B', 1)"));
+    {
+        // The stock on hand, received into packages.
+        TTervixBizonylatGenerator g;
+        g.Uj_Bizonylat_Keszitese(901);
+        g.Datum_Mezo()->SetAsDateTime(QDateToDateTime(QDate::currentDate()));
+        for (const auto& [cikk, menny] : {std::pair{70, 100.0}, std::pair{71, 15.0}}) {
+            QString kod;
+            g.Csomag_Hozzaadasa(cikk, menny, 10, false, QString(), QString(), QString(), QString(), kod);
+        }
+        g.Normal_Bizonylat_Teljes_Mentese(true);
+    }
+    const auto csomagban = [] {
+        return Sorok(L("select c.kod || ':' || c.raktar || '/' || coalesce(sum(p.mennyiseg), 0) from cikk c"
+                       " left join cikk_csomag p on p.cikk_kod = c.kod group by c.kod order by c.kod"));
+    };
+    ASSERT_EQ(csomagban(), (QStringList{L("70:100/100"), L("71:15/15")}));
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [] {
+        TUjVRSzallitoForm f;
+        if (!f.Betoltes(600) || !f.Ellenorzes())
+            return false;
+        f.Iras();
+        return true;
+    });
+    EXPECT_GT(n, 15);
+    EXPECT_EQ(csomagban(), (QStringList{L("70:20/20"), L("71:5/5")})) << "the articles and their packages alike";
+    EXPECT_EQ(Sorok(L("select concat_ws('|', f.taska, f.megjegyzes, f.egyeb_megjegyzes, count(a.id)) from bizfo f"
+                      " join bizal a on a.kod = f.kod where f.mozgas = 66 group by f.kod")),
+              (QStringList{L("600|2026/600 Vevő Kft - 1|VR szállító: 1|2")}))
+        << "the generator keeps one line per article";
     EXPECT_TRUE(J1().isEmpty()) << J1().join(u'\n').toStdString();
 }
 

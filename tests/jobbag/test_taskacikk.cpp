@@ -5,6 +5,8 @@
 // requisition marked deleted, requisitions following their line, and the
 // lines taken onto the invoice items.
 #include "jobbag/jobbaginit.h"
+#include "communication/followup/todolezaras.h"
+#include "dispatch/dispatchinit.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskacikk.h"
 #include "jobbag/szamlaarak.h"
@@ -18,13 +20,24 @@
 #include "base/kxtextdataobject.h"
 #include "partners/iranyitoszam.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "finishedgoods/finishedgoodsinit.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervix_zarolasok.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixdiszpodata.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixnaplo.h"
+#include "framework/tervixopciotabla.h"
+#include "stock/engine/stockinit.h"
+#include "stock/engine/tervixkeszletrutinok.h"
+#include "stock/items/stockitemsinit.h"
+#include "tests/support/pdfpreview.h"
+#include "ui/frmgetvalue.h"
+#include "ui/frmtervixsqlfuttatas.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
 #include "tests/stock/keszletinvariansok.h"
@@ -601,6 +614,416 @@ TEST_F(TaskaCikkek, AFinishedGoodsJobBagTakesItsLinesFromTheCustomersList)
     });
     EXPECT_FALSE(VevoKAruCikkek::VevoKAruCikkek_Valasztas(cikk, 999));
     EXPECT_TRUE(s2.Ok()) << S(s2.Report());
+}
+
+// --- finished goods ---------------------------------------------------------------------------
+
+// The page with finished-goods packages on in the development module: job
+// bag T-9 of the same partner has line A-1 linked to item 70; item 71 is
+// numbered with the partner's prefix "PK" and A-2.
+class TaskaCikkKeszaru : public TaskaCikkek {
+protected:
+    void SetUp() override
+    {
+        TaskaCikkek::SetUp();
+        TaskaCikk::TaskaCikkFormFelszabaditas();   // made again with finished goods on
+        FRegiModul = TervixCommonTools::ModulJelzok.KaruCsomagAktiv;
+        FRegiProgram = TervixCommonTools::ProgramKod;
+        TervixCommonTools::ModulJelzok.KaruCsomagAktiv = true;
+        TervixCommonTools::ProgramKod = L("TERVIXPRO_DEV");
+        FinishedGoodsInit::Initialization();
+        Opciok(1);
+        Db().Exec(L("delete from karurendeltet; delete from karurendelfej;"
+                    "update partner set karucikkprefix = 'PK' where code = 501;"
+                    "insert into taska (szam, taskaszam, partner, cim, allapot) values (9, 'T-9', 501, 'Régi', 0);"
+                    "insert into karucikk (kod, cikkszam, nev, partner) values (70, 'PK-A-1', 'Naptár A', 501),"
+                    " (71, 'PK-A-2', 'Naptár B', 501);"
+                    "insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, keszarucikkkod) values"
+                    " (90, 9, 1, 'A-1', 'Régi naptár', 100, 70), (1, 10, 1, 'A-1', 'Naptár A', 500, 0),"
+                    " (2, 10, 2, 'A-2', 'Naptár B', 300, 0), (3, 10, 3, 'A-3', 'Naptár C', 200, 0);"
+                    "select setval('taskacikkek_kod_seq', 100)"));
+    }
+    void TearDown() override
+    {
+        TaskaCikk::KeszaruProcok.CikkValasztas = nullptr;
+        Opciok(0);
+        TervixCommonTools::ModulJelzok.KaruCsomagAktiv = FRegiModul;
+        TervixCommonTools::ProgramKod = FRegiProgram;
+        TaskaCikkek::TearDown();
+        TaskaCikk::TaskaCikkFormFelszabaditas();
+    }
+    static void Opciok(int Ertek)
+    {
+        for (const char* n : {"def_karu_raktar", "def_karu_rakhely", "KeszaruCikk.CikkszamPrefix"})
+            GlobalOpcioTabla()->WriteInt(L(n), Ertek);
+    }
+    static QString Kapcsolt() { return Sorok(L("select string_agg(kod || ':' || keszarucikkkod, ' ' order by kod)"
+                                               " from taskacikkek where taska = 10")); }
+    bool FRegiModul = false;
+    QString FRegiProgram;
+};
+
+TEST_F(TaskaCikkKeszaru, TheAutomaticLinkTakesThePartnersItemOrMakesOne)
+{
+    struct TEset {
+        int Sor;
+        bool Fejlesztoi;
+        const char* Cikk;   // the line's item number afterwards, "" for none
+        bool Kapcsolt;      // linked by this call
+        const char* Tetelek;
+    } esetek[] = {
+        {1, false, "", false, "2"},        // outside the development module nothing
+        {1, true, "PK-A-1", true, "2"},    // the earlier job bag's item
+        {2, true, "PK-A-2", true, "2"},    // the item of the prefixed number
+        {3, true, "PK-A-3", true, "3"},    // made from the newest line of the number
+        {3, true, "PK-A-3", false, "3"},   // a linked line is left alone
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Sor);
+        TervixCommonTools::ProgramKod = e.Fejlesztoi ? L("TERVIXPRO_DEV") : L("TERVIXPRO");
+        const int cikk = TaskaCikk::KeszaruAutoKapcsolas(e.Sor, true);
+        EXPECT_EQ(S(Sorok(QStringLiteral("select coalesce((select k.cikkszam from taskacikkek t join karucikk k on"
+                                         " k.kod = t.keszarucikkkod where t.kod = %1), '')").arg(e.Sor))),
+                  e.Cikk);
+        EXPECT_EQ(cikk > 0, e.Kapcsolt);
+        EXPECT_EQ(S(Sorok(L("select count(*) from karucikk"))), e.Tetelek);
+    }
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', nev, szamlazando) from karucikk where cikkszam = 'PK-A-3'"))),
+              "Naptár C|t")
+        << "a call-off item from the line";
+}
+
+TEST_F(TaskaCikkKeszaru, TheGroupLinksUnlinksAndMakesAnItemFromTheLine)
+{
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->gbKeszaru->isVisibleTo(l));
+    EXPECT_TRUE(l->rbLehivasos->isVisibleTo(l));
+    int partner = 0;
+    // The item list's pick (the dispatch's window) stands in by the item it answers.
+    TaskaCikk::KeszaruProcok.CikkValasztas = [&partner](int& Cikk, int Partner) {
+        partner = Partner;
+        Cikk = 70;
+        return true;
+    };
+    ASSERT_TRUE(l->Taskacikkek->Locate(L("kod"), 1));
+    EXPECT_EQ(l->btnHozzarendel->text(), L("Hozzárendel"));
+    EXPECT_FALSE(l->btnKeszarucikk->isEnabled() || l->btnRendelesek->isEnabled());
+    {
+        TDialogScript s;
+        s.Expect(L("Nincs hozzárendelt készáru cikk!"), L("OK"), TDialogScript::Exact);
+        l->btnRendelesekClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    Db().Exec(L("insert into karurendelfej (kod, taska) values (5, 10), (6, 10), (7, 9);"
+                "insert into karurendeltet (rendelfej, cikk) values (5, 70), (5, 70), (6, 70), (7, 70)"));
+    l->btnHozzarendelClick();
+    EXPECT_EQ(partner, 501);
+    EXPECT_EQ(S(Kapcsolt()), "1:70 2:0 3:0");
+    EXPECT_EQ(l->btnHozzarendel->text(), L("Leválaszt"));
+    EXPECT_TRUE(l->btnKeszarucikk->isEnabled() && l->btnRendelesek->isEnabled());
+    EXPECT_EQ(l->btnRendelesek->text(), L("2 rendelés")) << "the orders of this job bag";
+    {
+        TcxGridDBColumn* nev = l->gvTaskaCikkek->GetColumnByFieldName(L("nev"));
+        TcxStyle* stilus = nullptr;
+        l->gvTaskaCikkek->OnGetContentStyle(l->gvTaskaCikkek, l->gvTaskaCikkek->ViewData()->Rows(0), nev, stilus);
+        EXPECT_NE(stilus, nullptr) << "the linked line's name stands out";
+        stilus = nullptr;
+        l->gvTaskaCikkek->OnGetContentStyle(l->gvTaskaCikkek, l->gvTaskaCikkek->ViewData()->Rows(1), nev, stilus);
+        EXPECT_EQ(stilus, nullptr);
+    }
+    for (const char* v : {"Nem", "Igen"}) {
+        TDialogScript s;
+        s.Expect(L("A kijelölt táskacikk már készárucikkhez van kapcsolva!\nKívánja törölni ezt a kapcsolatot?"),
+                 L(v), TDialogScript::Exact);
+        l->btnHozzarendelClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(Kapcsolt()), "1:0 2:0 3:0");
+    EXPECT_EQ(l->btnRendelesek->text(), L("Rendelések"));
+
+    GlobalOpcioTabla()->WriteInt(L("def_karu_rakhely"), 0);
+    {
+        TDialogScript s;
+        s.Expect(L("Nem jelölt ki alapértelmezett készáru raktárat és/vagy rakhelyet!"), L("OK"), TDialogScript::Exact);
+        l->btnTaskacikkbolClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    GlobalOpcioTabla()->WriteInt(L("def_karu_rakhely"), 1);
+    // J3: the item and its link together or neither.
+    ASSERT_TRUE(l->Taskacikkek->Locate(L("kod"), 2));
+    // The item's history row is written by a log that swallows its errors.
+    const auto naplo = [](const QString& Sql) {
+        return Sql.contains(L("tervix_history")) || Sql.startsWith(L("select * from \"karucikk\""));
+    };
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(
+        Conn(),
+        [l] {
+            l->btnTaskacikkbolClick();
+            return Db().QueryValue(L("select keszarucikkkod from taskacikkek where kod = 2")).toInt() > 0;
+        },
+        5000, naplo);
+    EXPECT_GT(n, 3);
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', k.nev, k.szamlazando) from taskacikkek t join karucikk k on"
+                        " k.kod = t.keszarucikkkod where t.kod = 2"))),
+              "Naptár B|f");
+    EXPECT_FALSE(l->btnTaskacikkbol->isEnabled()) << "the line has its item";
+    // A changed line is linked as it is saved.
+    ASSERT_TRUE(l->Taskacikkek->Locate(L("kod"), 1));
+    TDialogScript s;
+    s.ExpectForm(L("TUjTaskaCikkForm"), L("OK"));
+    l->btnModositasClick();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(Sorok(L("select keszarucikkkod from taskacikkek where kod = 1"))), "70");
+    EXPECT_EQ(l->btnHozzarendel->text(), L("Leválaszt"));
+}
+
+// --- dispatch instructions ------------------------------------------------------------------
+
+// "Diszpóra" makes the current line's instruction in the instruction editor;
+// "Mind" makes the first line's and copies it to every further line with
+// that line's quantity, key, text and weight.
+TEST_F(TaskaCikkek, DispatchInstructionsForALineAndForEveryLine)
+{
+    DispatchInit::Initialization();
+    Db().Exec(L("insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, suly) values"
+                " (1, 10, 1, 'A', 'Első', 500, 20), (2, 10, 2, 'B', 'Második', 300.7, 30);"
+                "select setval('taskacikkek_kod_seq', 2)"));
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->btnDiszpora->isVisibleTo(l) && l->btnDiszpoMind->isVisibleTo(l));
+    ErintettTodoTipusok = 0;
+    ASSERT_TRUE(l->Taskacikkek->Locate(L("kod"), 2));
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TUjDiszpoForm"), [](TForm*) { return TModalResult(mrCancel); });
+        l->btnDiszporaClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(ErintettTodoTipusok, 0u) << "nothing saved, nothing touched";
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TUjDiszpoForm"), [](TForm*) { return TModalResult(mrOk); });
+        l->btnDiszporaClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', taskaszam, taskacikk, pld) from szallit order by kod"))), "10|2|300.70");
+    EXPECT_EQ(Taska::TaskaForm()->TaskaDiszpo()->RecordCount(), 1) << "the editor's list read again";
+    EXPECT_TRUE(TodoLezaras::TaskaTodoTipusBenne(TodoLezaras::TTaskaTodoTipusok(ErintettTodoTipusok), 3));
+    Db().Exec(L("delete from szallit"));
+    TDialogScript s;
+    s.ExpectForm(L("TUjDiszpoForm"), [](TForm*) { return TModalResult(mrOk); });
+    l->btnDiszpoMindClick();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', taskaszam, taskacikk, pld, coalesce(megjegyzes, '-'),"
+                        " coalesce(ekaer_suly, 0)) from szallit order by kod"))),
+              "10|1|500.00|-|0\n10|2|300.00|B Második|30");
+    EXPECT_EQ(Taska::TaskaForm()->TaskaDiszpo()->RecordCount(), 2);
+}
+
+// A line from a job part: the parts listed with their weights, the chosen
+// weight deciding the quantity; a part of no kinds lists without dividing
+// by zero, and no weight chosen adds nothing.
+TEST_F(TaskaCikkek, ANewLineFromAJobPartTakesTheChosenWeight)
+{
+    Db().Exec(L("delete from tagtip; insert into tagtip (kod, nev) values (1, 'Belív'), (2, 'Nincs');"
+                "update taska set cikkszam = 'C-10', terjedelem = '64 old.' where szam = 10;"
+                "insert into tag (kod, munka, tipus, megj, oldal, db, meretx, merety, meretz, papirsuly) values"
+                " (1001, 100, 1, ' ', 4, 2, 200, 300, 1, 100), (1002, 100, 2, '', 0, 1, 100, 100, 0, 80)"));
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    QStringList sorok, valasztek;
+    const auto lista = [&sorok](TForm* f) {
+        TDataSet* d = qobject_cast<TTervixSQLFuttatasForm*>(f)->SQLSource->DataSet();
+        for (d->First(); !d->Eof(); d->Next())
+            sorok << d->FieldByName(L("nev"))->AsString() + u'|' + d->FieldByName(L("fele_db"))->AsString() + u'|'
+                         + d->FieldByName(L("ossztomeg"))->AsString() + u'|'
+                         + d->FieldByName(L("feletomeg"))->AsString();
+        d->First();
+        return TModalResult(mrOk);
+    };
+    const auto suly = [&valasztek](int Sor) {
+        return [&valasztek, Sor](TForm* f) {
+            auto* d = qobject_cast<Tfrm_GetValue*>(f);
+            valasztek = d->cbCombo->Items();
+            if (Sor >= 0)
+                d->cbCombo->SetEditValue(valasztek.at(Sor));
+            d->b_OK->click();
+            return d->ModalResult();
+        };
+    };
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TTervixSQLFuttatasForm"), lista);
+        s.ExpectForm(L("Tfrm_GetValue"), suly(-1));
+        l->btnUjSorTagbolClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(sorok, (QStringList{L("Belív|8|4800|1200"), L("|0|0|")}));
+    EXPECT_EQ(valasztek.mid(valasztek.size() - 3),
+              (QStringList{L("féle - tömeg (g): 1200 g"), L("db - tömeg (g): 2400 g"),
+                           L("féle*db - tömeg (g): 600 g")}));
+    EXPECT_EQ(S(Sorok(L("select count(*) from taskacikkek"))), "0") << "no weight chosen";
+    TDialogScript s;
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), lista);
+    s.ExpectForm(L("Tfrm_GetValue"), suly(1));
+    l->btnUjSorTagbolClick();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(Sorok(L("select concat_ws('|', sorszam, cikkszam, vtsz, nev, pld, termekdij, meretx, merety, meretz,"
+                        " terj, rendszam, db, suly) from taskacikkek"))),
+              "1|C-10|4911|Belív|db|3|200|300|1|64 old.|PO-1|2|2400");
+}
+
+// The box labels take the current line (the job-bag number with its serial)
+// or, without lines, the job bag itself.
+TEST_F(TaskaCikkek, TheBoxLabelsOfALineOrOfTheJobBag)
+{
+    DispatchInit::Initialization();
+    Db().Exec(L("update taska set cikkszam = 'C-10' where szam = 10"));
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    QStringList cimke;
+    const auto dialogus = [&cimke](TForm* f) {
+        cimke.clear();
+        for (const char* n : {"eTaskaszam", "eCim", "eRaktariSzam", "eDoboz"})
+            cimke << f->findChild<TcxTextEdit*>(L(n))->Text();
+        return TModalResult(mrCancel);
+    };
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TTizvaCimkeForm"), dialogus);
+        l->btnTizvaplenClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(cimke, (QStringList{L("T-10"), L("Naptár"), L("C-10"), L("250")}));
+    Db().Exec(L("insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, dobozban) values"
+                " (1, 10, 3, 'A-3', 'Asztali naptár', 500, 40)"));
+    l->Megnyitas();
+    TDialogScript s;
+    s.ExpectForm(L("TTizvaCimkeForm"), dialogus);
+    l->btnTizvaplenClick();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(cimke, (QStringList{L("T-10-3"), L("Asztali naptár"), L("A-3"), L("40")}));
+}
+
+// --- stock receipt ----------------------------------------------------------------------------
+
+// An installation with the stock buttons; line 1 of T-10 holds stock
+// article 40, line 2 none; movement 1 is the purchase.
+class TaskaCikkKeszlet : public TaskaCikkek {
+protected:
+    void SetUp() override
+    {
+        TaskaCikkek::SetUp();
+        TaskaCikk::TaskaCikkFormFelszabaditas();   // made again for the installation
+        FRegiParam = TervixCommonTools::KAdmParam;
+        TervixCommonTools::KAdmParam.beszerez = 1;
+        StockInit::Initialization();
+        StockItemsInit::Initialization();
+        Db().Exec(L("delete from bizal; delete from bizfo; delete from mozgas;"
+                    "insert into mozgas (kod, nev, keszletmod, beszerzes, jel, sorszam) values"
+                    " (1, 'Beszerzés', 1, true, 'B', 41);"
+                    "insert into cikk (kod, cikkszam, nev, raktar, cikk_csomag_tipus, ubear) values"
+                    " (40, 'P-40', 'Doboz', 0, 50, 10), (41, 'P-41', 'Doboz kicsi', 0, 50, 10);"
+                    "insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, ar, cikk_kod) values"
+                    " (1, 10, 1, 'P-40', 'Doboz', 500, 12.5, 40), (2, 10, 2, 'X', 'Más', 10, 1, 0)"));
+    }
+    void TearDown() override
+    {
+        TervixCommonTools::KAdmParam = FRegiParam;
+        TaskaCikkek::TearDown();
+        TaskaCikk::TaskaCikkFormFelszabaditas();
+    }
+    // The quantity dialog: its prompt and offer, then Db entered (0: cancelled).
+    static std::function<TModalResult(TForm*)> Mennyiseg(QString& Kerdes, int& Ajanlat, int Db)
+    {
+        return [&Kerdes, &Ajanlat, Db](TForm* f) {
+            auto* d = qobject_cast<Tfrm_GetValue*>(f);
+            Kerdes = d->cxLabel1->text();
+            Ajanlat = d->spe_int->Value();
+            if (Db == 0)
+                return TModalResult(mrCancel);
+            d->spe_int->SetValue(Db);
+            d->b_OK->click();
+            return d->ModalResult();
+        };
+    }
+    static QString Bizonylatok()
+    {
+        return Sorok(L("select concat_ws('|', f.mozgas, f.taska, f.megjegyzes, a.cikk, a.mennyiseg, a.ertek) from bizfo f"
+                       " join bizal a on a.kod = f.kod order by f.kod"));
+    }
+    tvxtest::TInstallationScope FKeszletes{998};
+    TervixCommonTools::TKAdmParam FRegiParam;
+};
+
+TEST_F(TaskaCikkKeszlet, TheLinesArticleIsReceivedOnAPurchaseVoucherOfTheJobBag)
+{
+    tvxtest::TPdfElonezet elonezet;   // the closed voucher is shown
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->btnBeszRaktarra->isVisibleTo(l) && l->btnBizonylatok->isVisibleTo(l));
+    ASSERT_TRUE(l->Taskacikkek->Locate(L("kod"), 2));
+    {
+        TDialogScript s;
+        s.Expect(L("Ez a funkció csak készlet cikk-kel összekötött soroknál működik."), L("OK"), TDialogScript::Exact);
+        l->btnBeszRaktarraClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    ASSERT_TRUE(l->Taskacikkek->Locate(L("kod"), 1));
+    QString kerdes;
+    int ajanlat = 0;
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), Mennyiseg(kerdes, ajanlat, 300));
+        l->btnBeszRaktarraClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(kerdes), "Mennyiség");
+    EXPECT_EQ(ajanlat, 500);
+    EXPECT_EQ(S(Bizonylatok()), "1|10|T-10 Plakát Kft. - Naptár|40|300|12.5");
+    EXPECT_EQ(S(Sorok(L("select raktar from cikk where kod = 40"))), "300");
+    EXPECT_EQ(l->Taskacikkek->FieldByName(L("osszbedb"))->AsInteger(), 300) << "the list read again";
+    ASSERT_EQ(elonezet.Futasok.size(), 1);
+    EXPECT_TRUE(elonezet.Futasok[0].Lapok.value(0).contains(L("P-40"))) << S(elonezet.Futasok[0].Lapok.value(0));
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), Mennyiseg(kerdes, ajanlat, 0));
+        l->btnBeszRaktarraClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(kerdes), "Mennyiség (eddig készletre vett: 300)");
+    EXPECT_EQ(ajanlat, 200);
+    EXPECT_EQ(S(Sorok(L("select count(*) from bizfo"))), "1") << "cancelled: nothing";
+
+    // J3: a failure at any statement books nothing and uses no number.
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(
+        Conn(), [] { return !TaskaCikk::KeszletreVetelProc(10, 501, 40, 100, 12.5).isEmpty(); });
+    EXPECT_GT(n, 3);
+    EXPECT_EQ(S(Sorok(L("select count(distinct szam) from bizfo"))), "2") << "two vouchers, two numbers";
+
+    // Where stock is kept by packages: a package line through the voucher
+    // generator, the voucher bound to the job bag after its save.
+    {
+        tvxtest::TInstallationScope csomagos{5099};
+        TDialogScript s;
+        s.Expect(L("Kíván címkét nyomtatni?"), L("Nem"), TDialogScript::Exact);
+        EXPECT_FALSE(TaskaCikk::KeszletreVetelProc(10, 501, 41, 50, 12.5).isEmpty());
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+        EXPECT_EQ(S(Sorok(L("select concat_ws('|', f.mozgas, f.taska, f.megjegyzes, a.cikk, a.mennyiseg) from bizfo f"
+                            " join bizal a on a.kod = f.kod order by f.kod desc limit 1"))),
+                  "1|10|T-10 Plakát Kft. - Naptár|41|50");
+        Db().Exec(L("update mozgas set beszerzes = false"));
+        EXPECT_THROW(TaskaCikk::KeszletreVetelProc(10, 501, 41, 50, 12.5), Exception);
+        TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa();
+    }
+    Db().Exec(L("delete from mozgas"));
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_GetValue"), Mennyiseg(kerdes, ajanlat, 1));
+    s.Expect(L("Érvénytelen mozgás típus!"), L("OK"), TDialogScript::Exact);
+    l->btnBeszRaktarraClick();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(Sorok(L("select count(*) from bizfo"))), "3");
 }
 
 }  // namespace

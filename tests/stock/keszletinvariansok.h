@@ -171,8 +171,10 @@ inline QStringList Eltero(const std::map<QString, QString>& A, const std::map<QS
 // no transaction may be left open and every table of the schema must be as
 // before. Statements after the first commit and rollbacks are never failed.
 // Returns the number of statements up to and including the commit, or -1
-// after a failed expectation.
-inline int HibaMindenUtasitasnal(TPgConnection* Conn, const std::function<bool()>& Muvelet, int Legfeljebb = 5000)
+// after a failed expectation. Statements that Kihagy names are never failed
+// nor counted (a log that swallows its own errors by design).
+inline int HibaMindenUtasitasnal(TPgConnection* Conn, const std::function<bool()>& Muvelet, int Legfeljebb = 5000,
+                                 const std::function<bool(const QString& Sql)>& Kihagy = nullptr)
 {
     const auto elotte = Ujjlenyomat(true);
     for (int n = 1; n <= Legfeljebb; ++n) {
@@ -180,7 +182,7 @@ inline int HibaMindenUtasitasnal(TPgConnection* Conn, const std::function<bool()
         bool lezarva = false, elsult = false;
         SetStatementHook(Conn, [&](const QString& Sql) {
             const QString u = Sql.trimmed().toLower();
-            if (lezarva || u.startsWith(QLatin1String("rollback")))
+            if (lezarva || u.startsWith(QLatin1String("rollback")) || (Kihagy && Kihagy(Sql)))
                 return;
             if (++i == n) {
                 elsult = true;

@@ -74,7 +74,7 @@ public:
         }
         const QString pdf = Dir.filePath(QStringLiteral("futas%1.pdf").arg(Futasok.size() + 1));
         EXPECT_TRUE(qrexport::ExportToPDF(p->Pages(), pdf));
-        for (int o = 1; o <= p->PageCount(); ++o)
+        for (int o = 1; DobozEllenorzes && o <= p->PageCount(); ++o)
             EXPECT_EQ(OldalDobozHibak(p->GetPage(o), o), QStringList());
         Futasok.append(PdfFutas(pdf));
     }
@@ -90,6 +90,9 @@ public:
     }
     QList<TPdfFutas> Futasok;
     QTemporaryDir Dir;
+    // Whether every text must fit its box (a test of another layout's
+    // content may leave that to the layout's own test).
+    bool DobozEllenorzes = true;
 
 private:
     int FKep = 0;

@@ -16,7 +16,10 @@
 #include "communication/mail/tervixemail.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "dispatch/dispatchinit.h"
+#include "dispatch/diszpolistaform.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixdiszpodata.h"
+#include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
 #include "hooks/dispatchhooks.h"
 #include "hooks/purchasinghooks.h"
@@ -508,6 +511,56 @@ TEST_F(AlvDiszpok, TransportChoicesAndNothingTickedMakesNothing)
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
         EXPECT_EQ(E("select count(*) from szallit"), "1");
     }
+}
+
+// The order's and the job bag's tabs are the instruction list itself: its
+// columns over the order's rows, its buttons working on them, and the job
+// bag's list without the full editor.
+TEST_F(AlvDiszpok, TheDispatchTabsAreTheInstructionListsOfTheOrderAndOfItsJobBag)
+{
+    Db().Exec(L("insert into tervixszotar (kod, szuro, nev) values (9701, 'diszpoauto', 'Saját autó');"
+                "insert into szallit (kod, taskaszam, sor, tipus, rendkod, ki, pld, autokod) values"
+                " (2, 900, '5', 3, 30, 'KI', 300, 9701), (3, 900, '6', 3, 31, 'BE', 100, null);"
+                "insert into palettak (diszpokod, alap, sor, csomag, koteg, darab, tobblet) values"
+                " (2, 2, 3, 1, 10, 5, false), (2, 1, 1, 0, 10, 0, true);"));
+    struct TJogok {
+        TJogok() { TervixJogok::FelhasznaloJogai() = {73, 74, 1721}; }
+        ~TJogok() { TervixJogok::FelhasznaloJogai().clear(); }
+    } jogok;
+    const auto sorok = [](TDiszpolistaForm* Lista) {
+        QStringList r;
+        for (Lista->SQL->First(); !Lista->SQL->Eof(); Lista->SQL->Next()) {
+            const auto m = [Lista](const char* n) { return Lista->SQL->FieldByName(L(n)); };
+            r << m("sor")->AsString() + u'/' + m("tipusnev")->AsString() + u'/' + m("fuvarnev")->AsString() + u'/'
+                     + QString::number(m("raklapozott")->AsInteger());
+        }
+        return r;
+    };
+    std::unique_ptr<TAlvFoForm, TFormDeleter> f(AlvFo::AlvFoFormLetrehozas(nullptr, false));
+    f->cbAllapot->setCurrentIndex(0);
+    f->SetSQL();
+    ASSERT_TRUE(f->Alvrend->Locate(L("kod"), 30, {}));
+    f->pcAlTablak->setCurrentWidget(f->tsDiszpok);
+    auto* rend = f->tsDiszpok->findChild<TDiszpolistaForm*>();
+    ASSERT_NE(rend, nullptr);
+    EXPECT_EQ(rend->SQL, f->FDiszpolista);
+    EXPECT_TRUE(f->pcAlTablak->isTabVisible(f->pcAlTablak->indexOf(f->tsDiszpok)));
+    EXPECT_EQ(sorok(rend), QStringList{L("5/Alv./Saját autó/75")}) << "pallets that are not surplus";
+    EXPECT_FALSE(rend->btnBezaras->isVisibleTo(rend) || rend->btnLezaras->isVisibleTo(rend));
+    EXPECT_TRUE(rend->btnModositas->isEnabled());
+    rend->SQL->First();
+    rend->btnSzallithato->click();
+    EXPECT_EQ(E("select szallithato from szallit where kod = 2"), L("t"));
+    EXPECT_TRUE(rend->SQL->FieldByName(L("szallithato"))->AsBoolean()) << "the list read again";
+    ASSERT_TRUE(f->Alvrend->Locate(L("kod"), 31, {}));
+    EXPECT_EQ(sorok(rend), QStringList{L("6/Alv.//0")});
+
+    f->pcAlTablak->setCurrentWidget(f->tsTaskaDiszpok);
+    auto* taska = f->tsTaskaDiszpok->findChild<TDiszpolistaForm*>();
+    ASSERT_NE(taska, nullptr);
+    EXPECT_EQ(taska->SQL, f->FTaskaDiszpolista);
+    EXPECT_EQ(sorok(taska), (QStringList{L("4/Teljes//0"), L("5/Alv./Saját autó/75"), L("6/Alv.//0")}));
+    EXPECT_FALSE(taska->btnModositas->isEnabled()) << "not the full editor";
 }
 
 // ------------------------------------------------------------ pallet sheets

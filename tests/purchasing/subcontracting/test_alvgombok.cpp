@@ -11,6 +11,7 @@
 #include "purchasing/subcontracting/ujalvrend.h"
 
 #include "communication/followup/feljegyzesek.h"
+#include "costing/editor/kalklap.h"
 #include "communication/kommunikacioinit.h"
 #include "communication/mail/tervixemail.h"
 #include "communication/messages/ujuzenet.h"
@@ -28,6 +29,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/quickrep.h"
 #include "platform/gui/styles.h"
 #include "purchasing/merchant/purchasinginit.h"
 #include "purchasing/rfq/kerolist.h"
@@ -38,8 +40,12 @@
 #include "ui/htmleditor.h"
 #include "ui/kxdevextools.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -194,6 +200,23 @@ TEST_F(AlvGombok, InstructionsTextsAndFilesOfTheJobBagGoIntoTheLetter)
         m->btnUtasitasok->click();
         EXPECT_EQ(Mezo(m->Level->Alvmeg, "megjegyzes"), elotte);
     });
+}
+
+// "Kalklap" prints the costing sheet of the letter's job bag's work.
+TEST_F(AlvGombok, TheCostingSheetButtonPrintsTheJobBagsWork)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(L("kalklap.pdf"));
+    RKalkLap::GetKalkLapForm()->Report->PrinterSettings.OutputFileName = pdf;
+    Szerkesztoben([](TAlvMegrForm* m) { m->btnKalklap->click(); });
+    RKalkLap::KalkLapFelszabaditas();
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(L("pdftotext")), {L("-layout"), pdf, L("-")});
+    p.waitForFinished(60000);
+    const QString t = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(t.startsWith(L("Kalkulációs lap")) && t.contains(L("Katalógus")))
+        << t.toStdString();
 }
 
 TEST_F(AlvGombok, TheLetterTitleAndFscNoteByInstallation)
@@ -385,8 +408,6 @@ TEST_F(AlvGombok, TheGeneralListsTabsColoursAndLateOrEmptyCells)
     for (f->ProgSQL->First(); !f->ProgSQL->Eof(); f->ProgSQL->Next())
         program << Mezo(f->ProgSQL, "gepnev") + u'|' + Mezo(f->ProgSQL, "szin") + u'|' + Mezo(f->ProgSQL, "allapot");
     EXPECT_EQ(program, (QStringList{L("*GTO|10921638|Kész"), L("SM74|255|Aktív")}));
-    f->pcAlTablak->setCurrentWidget(f->tsTaskaDiszpok);
-    EXPECT_EQ(f->TaskaDiszpo->RecordCount(), 2) << "every dispatch of the order's job bag";
     f->pcAlTablak->setCurrentWidget(f->tsFeljegyzesek);
     EXPECT_EQ(f->FFeljegyzesekForm->Feljegyzesek->RecordCount(), 1);
     EXPECT_EQ(Mezo(f->FFeljegyzesekForm->Feljegyzesek, "targy"), L("Hívás"));
