@@ -8,6 +8,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "hooks/dispatchhooks.h"
 #include "hooks/interfaceshooks.h"
 #include "jobbag/taska.h"
@@ -55,7 +56,7 @@ std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QString& Param = QS
     return q;
 }
 
-QString S(TDataSet* d, const char* Nev) { return d->FieldByName(L(Nev))->AsString(); }
+using TervixRovid::S;
 double F(TDataSet* d, const char* Nev) { return d->FieldByName(L(Nev))->AsFloat(); }
 int I(TDataSet* d, const char* Nev) { return d->FieldByName(L(Nev))->AsInteger(); }
 QString Vagy(const QString& a, const QString& b) { return a.isEmpty() ? b : a; }

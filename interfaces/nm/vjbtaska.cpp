@@ -1,5 +1,6 @@
 #include "interfaces/nm/vjbtaska.h"
 
+#include "framework/tervixrovid.h"
 #include "interfaces/nm/lsspec.h"
 #include "interfaces/nm/statuslog.h"
 
@@ -66,7 +67,7 @@ std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QString& Param, con
     return q;
 }
 
-QString S(TDataSet* d, const char* Nev) { return d->FieldByName(L(Nev))->AsString(); }
+using TervixRovid::S;
 bool Igen(const QString& s) { return s.trimmed().compare(L("Y"), Qt::CaseInsensitive) == 0; }
 
 QString DatumSzoveg(const QDateTime& d) { return d.date().toString(L("yyyy.MM.dd.")); }
