@@ -32,6 +32,7 @@ TDodez_HTTRIO::TDodez_HTTRIO(const QString& Url, const QString& CaFile, bool Nap
       }()),
       FNaplozo(Naplozo)
 {
+    SetReceive_Timeout(Dodez_AlapKapcsolat::OlvasasiIdokorlatMs());
 }
 
 void TDodez_HTTRIO::DoBeforeExecute(const QString& MethodName, const QByteArray& Request)
@@ -96,6 +97,12 @@ std::unique_ptr<TDodezProxy> Proxy(const TSoapInterfaceReg& Iface, bool UseWSDL,
 }  // namespace DodezProxyk
 
 namespace Dodez_AlapKapcsolat {
+
+int& OlvasasiIdokorlatMs()
+{
+    static int ms = 20000;
+    return ms;
+}
 
 QByteArray& UtolsoValasz()
 {
@@ -235,7 +242,7 @@ void TDodez_AlapKapcsolat::Lekapcsolas()
                 TSoapRecord req;
                 req.Set(QStringLiteral("SessionID"), FSessionID);
                 FILSIFace->Hivas(QStringLiteral("CloseSession"), req);
-            } catch (...) {
+            } catch (...) { // closing never fails: the server ends a forgotten session itself
             }
         }
         FSessionID.clear();

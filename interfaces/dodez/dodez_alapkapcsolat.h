@@ -88,6 +88,8 @@ void SOAPCsomagNaplozas(const QString& CsomagNev, const QString& MetodusNev, con
 void UtolsoValaszMentese(const QStringList& Jelszavak = {});
 // The process-wide copy of the last answer a logging node received.
 QByteArray& UtolsoValasz();
+// How long every Dodez transport waits for an answer (ms; 20000 unless set).
+int& OlvasasiIdokorlatMs();
 
 }  // namespace Dodez_AlapKapcsolat
 

@@ -6,10 +6,13 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/disablecontrols.h"
 #include "platform/db/fields.h"
 #include "ui/tervixtaskabtn.h"
 
 #include <QDateTime>
+
+#include <functional>
 
 namespace {
 
@@ -24,22 +27,19 @@ struct TMezo {
 // error.
 class TToltes {
 public:
-    TToltes(TClientDataSet* Cds, std::initializer_list<TMezo> Mezok) : FCds(Cds)
+    TToltes(TClientDataSet* Cds, std::initializer_list<TMezo> Mezok)
+        : FCds(Cds), FKontroll(Cds), FVege([Cds] {
+              Cds->SetReadOnly(true);
+              if (Cds->Active())
+                  Cds->First();
+          })
     {
-        FCds->DisableControls();
         FCds->SetReadOnly(false);
         FCds->Close();
         FCds->FieldDefs().Clear();
         for (const TMezo& m : Mezok)
             FCds->FieldDefs().Add(QString::fromLatin1(m.Nev), m.Tipus, m.Meret);
         FCds->CreateDataSet();
-    }
-    ~TToltes()
-    {
-        FCds->SetReadOnly(true);
-        if (FCds->Active())
-            FCds->First();
-        FCds->EnableControls();
     }
     TToltes(const TToltes&) = delete;
     TToltes& operator=(const TToltes&) = delete;
@@ -68,6 +68,8 @@ public:
 
 private:
     TClientDataSet* FCds;
+    TDisableControls FKontroll;
+    TRestoreGuard<std::function<void()>> FVege;
 };
 
 QString Keresett(const QVariant& v, bool Like)

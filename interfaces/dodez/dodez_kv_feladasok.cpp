@@ -4,6 +4,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
@@ -186,13 +187,11 @@ void TDodez_KV_BizonylatFeladas_Kezelo::TervixCikk_2_DodezCikkEx(const QString& 
         hasznalt = csere;
     oNaplo += QStringLiteral("A helyettesítés után használt mértékegység név: \"%1\".").arg(hasznalt);
     QString meNaplo;
-    try {
+    {
+        // The unit search's report also when it fails.
+        TRestoreGuard jelentes([&] { oNaplo += QStringLiteral("\r") + meNaplo; });
         TervixCikkMe_2_DodezCikkMe(hasznalt, oDodez_CikkID.toInt(), oDodez_Mertekegyseg_ID, meNaplo);
-    } catch (...) {
-        oNaplo += QStringLiteral("\r") + meNaplo;
-        throw;
     }
-    oNaplo += QStringLiteral("\r") + meNaplo;
     if (oDodez_Mertekegyseg_ID.isEmpty())
         throw Exception(QStringLiteral("A Tervix cikk (\"%1\") mértékegysége (\"%2\") nem található a Dodez oldalon!")
                             .arg(aTervix_CikkSzam, me));
@@ -262,13 +261,10 @@ void TDodez_KV_BizonylatFeladas_Kezelo::KeszletBizonylat_Feladasa(int aTervixBiz
     for (tetelek->First(); !tetelek->Eof(); tetelek->Next(), ++n) {
         aNaplo << QStringLiteral("Sorszám: ") + QString::number(n + 1);
         QString cikkId, meId, naplo;
-        try {
+        {
+            TRestoreGuard jelentes([&] { aNaplo << naplo; });
             TervixCikk_2_DodezCikkEx(Fs(tetelek.get(), "cikkszam"), cikkId, meId, naplo);
-        } catch (...) {
-            aNaplo << naplo;
-            throw;
         }
-        aNaplo << naplo;
         DodezProxyk::TKeszletBizonylatTetelRemotable& t = b.Tetelek[n];
         const double mennyiseg = tetelek->FieldByName(QStringLiteral("mennyiseg"))->AsFloat();
         const double ertek = tetelek->FieldByName(QStringLiteral("ertek"))->AsFloat();
