@@ -6,9 +6,16 @@
 // also when its answer is lost, and only for the chosen movement kinds.
 #include "interfaces/dodez/dodez_kapcsolat.h"
 #include "interfaces/dodez/dodez_kv_feladasok.h"
+#include "interfaces/dodez/dodezinit.h"
+#include "interfaces/dodez/frmkvdodezcikkszamvalaszto.h"
+#include "interfaces/dodez/frmkvdodezopciok.h"
 
 #include "communication/mail/mailsecret.h"
+#include "hooks/interfaceshooks.h"
+#include "partners/kvdodezpartnerkereses.h"
+#include "platform/gui/dialogs.h"
 #include "platform/core/exceptions.h"
+#include "base/kxdstools.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -18,6 +25,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -637,6 +649,150 @@ TEST(DodezFeladasiKod, NormalisedForDodez)
     EXPECT_EQ(Dodez_KV_Feladasok::FeladasiKodNormalizalas(QStringLiteral("ab 12/3")), QStringLiteral("AB-12/3"));
     EXPECT_EQ(Dodez_KV_Feladasok::FeladasiKodNormalizalas(QStringLiteral("Év_2.x")), QStringLiteral("-V-2-X"));
     EXPECT_EQ(Dodez_Kapcsolat::DodezKodNormalizalas(QStringLiteral("ab-1é")), QStringLiteral("ABV1V"));
+}
+
+// ---- windows and hooks
+
+TEST_F(DodezKapcsolat, SettingsWindowShowsAndSavesTheStockPostingSettings)
+{
+    TPgConnection* c = Conn();
+    c->ExecSQL(QStringLiteral("delete from mozgas where kod between 21 and 23"));
+    c->ExecSQL(QStringLiteral("insert into mozgas (kod, keszletmod, nev) values (21, 1, 'Dodez bevét'), (22, -1, 'Dodez "
+                              "kiadás'), (23, 0, 'Dodez átsorolás')"));
+    c->ExecSQL(QStringLiteral("delete from partner where code = 63"));
+    c->ExecSQL(QStringLiteral("insert into partner (code, company) values (63, 'Koravex Zrt.')"));
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    o->WriteText(QStringLiteral("KV.Dodez.KeszletMozgasok"), QStringLiteral("22"));
+    o->WriteInt(QStringLiteral("KV.Dodez.PartnerKod"), 63);
+    o->WriteText(QStringLiteral("KV.Dodez.Keszlet_Bevet_Raktar_Kod"), QStringLiteral("R1"));
+    std::unique_ptr<Tfrm_KVDodezOpciok> f(CreateForm<Tfrm_KVDodezOpciok>(nullptr));
+    f->Prepare();
+    EXPECT_EQ(f->e_Partner->text(), QStringLiteral("Koravex Zrt."));
+    EXPECT_EQ(f->e_DBPwd->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f->e_ConDBPwd->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(f->e_DBPwd->isHidden());
+    EXPECT_FALSE(f->lblHttpFigyelmeztetes->isVisibleTo(f.get()));
+    QListWidgetItem* bevet = nullptr;
+    QListWidgetItem* kiadas = nullptr;
+    for (int n = 0; n < f->clb_Mozgasnemek->count(); ++n) {
+        QListWidgetItem* it = f->clb_Mozgasnemek->item(n);
+        EXPECT_NE(it->data(Qt::UserRole).toInt(), 23);
+        if (it->data(Qt::UserRole).toInt() == 21)
+            bevet = it;
+        if (it->data(Qt::UserRole).toInt() == 22)
+            kiadas = it;
+    }
+    ASSERT_TRUE(bevet && kiadas);
+    EXPECT_EQ(bevet->text(), QStringLiteral("[+]Dodez bevét"));
+    EXPECT_EQ(kiadas->text(), QStringLiteral("[-]Dodez kiadás"));
+    EXPECT_EQ(bevet->checkState(), Qt::Unchecked);
+    EXPECT_EQ(kiadas->checkState(), Qt::Checked);
+    kxdstools::LocateOrRaise(f->cds_Mozgasok, QStringLiteral("kod"), QStringLiteral("Bevet"), TLocateOptions(), QStringLiteral("mozgás"));
+    EXPECT_EQ(f->cds_Mozgasok->FieldByName(QStringLiteral("raktar_kod"))->AsString(), QStringLiteral("R1"));
+    EXPECT_EQ(f->cds_Mozgasok->FieldByName(QStringLiteral("irany"))->AsString(), QStringLiteral("növelés"));
+    f->cds_Mozgasok->Edit();
+    f->cds_Mozgasok->FieldByName(QStringLiteral("ikt_konyv_kod"))->SetAsString(QStringLiteral("IK-B"));
+    f->cds_Mozgasok->Post();
+    bevet->setCheckState(Qt::Checked);
+    kiadas->setCheckState(Qt::Unchecked);
+    f->m_MeAtvaltas->setPlainText(QStringLiteral("  ív=IV\nkg=KG  \n"));
+    f->cxButton1Click();
+    EXPECT_EQ(f->ModalResult(), mrOk);
+    TDodez_Kapcsolodasi_Info i;
+    i.LoadFromDB();
+    EXPECT_EQ(i.KeszletMozgasok, QStringLiteral("21"));
+    EXPECT_EQ(i.MeAtvaltas, QStringLiteral("ív=IV\nkg=KG"));
+    EXPECT_EQ(i.Mozgasok[tlm_Bevet].IktatoKonyv_Kod, QStringLiteral("IK-B"));
+    EXPECT_EQ(i.DbPwd, QString::fromLatin1(RendszerJelszo));
+    EXPECT_TRUE(MailSecret::IsProtected(o->ReadText(QStringLiteral("KV.Dodez.DBPwd"), QString())));
+    EXPECT_EQ(i.KVDodezPartnerKod, 63);
+
+    // Nothing checked: an empty list; an http address warns.
+    o->WriteText(QStringLiteral("KV.Dodez.AlapURL"), QStringLiteral("http://dodez.local:8080"));
+    std::unique_ptr<Tfrm_KVDodezOpciok> g(CreateForm<Tfrm_KVDodezOpciok>(nullptr));
+    g->Prepare();
+    EXPECT_TRUE(g->lblHttpFigyelmeztetes->isVisibleTo(g.get()));
+    EXPECT_TRUE(g->lblHttpFigyelmeztetes->text().contains(QStringLiteral("http://dodez.local:8080")));
+    for (int n = 0; n < g->clb_Mozgasnemek->count(); ++n)
+        g->clb_Mozgasnemek->item(n)->setCheckState(Qt::Unchecked);
+    g->cxButton1Click();
+    i.LoadFromDB();
+    EXPECT_EQ(i.KeszletMozgasok, QString());
+}
+
+TEST_F(DodezKapcsolat, ItemPickerSearchesInAFreshSessionEachTime)
+{
+    FServer.Cikkek[QStringLiteral("DZ-100")] = {QStringLiteral("77"), QStringLiteral("Karton 70x100"), {QStringLiteral("5")}};
+    FServer.Cikkek[QStringLiteral("DZ-1000")] = {QStringLiteral("78"), QStringLiteral("Karton 100x140"), {QStringLiteral("5")}};
+    std::unique_ptr<Tfrm_KVDodezCikkszamValaszto> f(CreateForm<Tfrm_KVDodezCikkszamValaszto>(nullptr));
+    f->e_dodez_cikkszam->setText(QStringLiteral(" DZ-100 "));
+    f->FormActivate();
+    EXPECT_EQ(FServer.Muveletek(),
+              (QStringList{"StartSession", "InitPldDB", "SetWarningBehavior", "GetCikkek", "CloseSession"}));
+    EXPECT_EQ(FServer.Hivasok()[3].Parameterek.value(QStringLiteral("Ertek")), QStringLiteral("DZ\\-100"));
+    EXPECT_EQ(f->c_result->RecordCount(), 1);
+    EXPECT_EQ(FServer.NyitottMunkamenetek(), 0);
+    f->FormActivate();
+    EXPECT_EQ(FServer.Hivasok().size(), 5);
+    FServer.Torles();
+    f->c_pontos->setChecked(false);
+    f->e_dodez_cikkszam->setText(QStringLiteral("DZ-1"));
+    f->b_keresClick();
+    EXPECT_EQ(FServer.Hivasok()[3].Parameterek.value(QStringLiteral("Ertek")), QStringLiteral("DZ\\-1%"));
+    EXPECT_EQ(f->c_result->RecordCount(), 2);
+    // No row: OK keeps the window open.
+    f->e_dodez_cikkszam->setText(QStringLiteral("NINCS"));
+    f->b_keresClick();
+    f->cxButton3Click();
+    EXPECT_NE(f->ModalResult(), mrOk);
+    f->e_dodez_cikkszam->setText(QStringLiteral("DZ-1000"));
+    f->c_pontos->setChecked(true);
+    f->b_keresClick();
+    f->cxButton3Click();
+    EXPECT_EQ(f->ModalResult(), mrOk);
+    EXPECT_EQ(f->e_dodez_cikkszam->text(), QStringLiteral("DZ-1000"));
+    // An empty search text makes no connection.
+    FServer.Torles();
+    f->e_dodez_cikkszam->setText(QStringLiteral("   "));
+    f->b_keresClick();
+    EXPECT_EQ(FServer.Hivasok().size(), 0);
+}
+
+TEST_F(DodezKapcsolat, HooksReachTheLinkAndGuardPostedVouchers)
+{
+    DodezInit::Initialization();
+    ASSERT_TRUE(InterfacesHooks.DodezKapcsolatProc && InterfacesHooks.DodezPartnerKodProc
+                && InterfacesHooks.DodezCikkszamValasztasProc && InterfacesHooks.DodezOpciokMegnyitasProc);
+    GlobalOpcioTabla()->WriteInt(QStringLiteral("KV.Dodez.PartnerKod"), 64);
+    EXPECT_EQ(InterfacesHooks.DodezPartnerKodProc(), 64);
+    // The partner register's search opens only the customer service.
+    FServer.Ugyfelek = {{QStringLiteral("KOVACS"), QStringLiteral("11")}};
+    std::unique_ptr<KVDodezPartnerKereses::TDodezUgyfelKapcsolat> u = InterfacesHooks.DodezKapcsolatProc();
+    u->Nyitas();
+    u->Nyitas();
+    TClientDataSet ds;
+    u->PartnerFilter(KVDodezPartnerKereses::KeresesMezo(0), QStringLiteral("KOV"), &ds);
+    EXPECT_EQ(ds.RecordCount(), 1);
+    u->Zaras();
+    EXPECT_EQ(FServer.Muveletek(), (QStringList{"StartSession", "InitPldDB", "SetWarningBehavior", "GetUgyfelek", "CloseSession"}));
+
+    Conn()->ExecSQL(QStringLiteral("delete from kvsapkeszlet_feladas where bizfo_kod in (8001, 8002, 8003)"));
+    Conn()->ExecSQL(QStringLiteral("insert into dodez_bizonylat_feladas (bizfo_kod, allapot) values (8001, 'kuldes')"));
+    Conn()->ExecSQL(QStringLiteral("insert into kvsapkeszlet_feladas (bizfo_kod, allapot) values (8002, 'feladva')"));
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Az adott bizonylat már feladásra került, ezért nem módosítható!"), QStringLiteral("OK"));
+        s.Expect(QStringLiteral("Az adott bizonylat már feladásra került, ezért nem módosítható!"), QStringLiteral("OK"));
+        EXPECT_TRUE(InterfacesHooks.BizonylatFeladvaTiltasProc(8001));
+        EXPECT_TRUE(InterfacesHooks.BizonylatFeladvaTiltasProc(8002));
+        EXPECT_FALSE(InterfacesHooks.BizonylatFeladvaTiltasProc(8003));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    {
+        tvxtest::TInstallationScope masik(7);
+        EXPECT_FALSE(InterfacesHooks.BizonylatFeladvaTiltasProc(8001));
+    }
+    InterfacesHooks = TInterfacesHooks();
 }
 
 }  // namespace
