@@ -77,7 +77,6 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "VQNXTagKalkulacioProc", 93},
     {"InterfacesHooks", "VQNXSzerkesztoRegisztralasProc", 93},
     {"InterfacesHooks", "TermeklapMegjelenitesProc", 93},
-    {"InterfacesHooks", "DodezKapcsolatProc", 91},
     {"InterfacesHooks", "VJBCheckTagOldalszamProc", 91},
     {"InterfacesHooks", "VJBProofkellProc", 91},
     {"InterfacesHooks", "SzamlaFeladasProc", 91},
@@ -86,9 +85,6 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "QELTTaskaIgenyAllapotFeladasProc", 91},
     {"InterfacesHooks", "VQNXMunkaszamProc", 93},
     {"InterfacesHooks", "QELTIgenyValasztasProc", 91},
-    {"InterfacesHooks", "DodezPartnerKodProc", 91},
-    {"InterfacesHooks", "DodezCikkszamValasztasProc", 91},
-    {"InterfacesHooks", "DodezOpciokMegnyitasProc", 91},
 };
 
 TEST(Hookok, CsakAListazottakUresekAzIndulasUtan)
