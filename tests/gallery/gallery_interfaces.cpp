@@ -145,6 +145,9 @@ QWidget* DodezOpciok()
 QWidget* DodezCikkszamValaszto()
 {
     auto* f = CreateForm<Tfrm_KVDodezCikkszamValaszto>(nullptr);
+    // The first activation's search is spent on an empty text: the list
+    // below stands for its answer.
+    f->FormActivate();
     f->e_dodez_cikkszam->setText(QStringLiteral("KAR-70"));
     f->c_pontos->setChecked(false);
     const struct {

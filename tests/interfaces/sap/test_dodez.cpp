@@ -32,6 +32,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace test_dodez {
@@ -439,6 +441,53 @@ TEST_F(DodezKapcsolat, SearchesEscapeTheValueAndTakeOnlyKnownFields)
     QString raktar = QStringLiteral("x");
     k.KeszletKapcs()->Raktar_ID_Kodbol(QStringLiteral("NINCS"), raktar);
     EXPECT_EQ(raktar, QString());
+}
+
+TEST_F(DodezKapcsolat, CommonListSearchesSendTheirFieldsAndValues)
+{
+    TDodez_Kapcsolat k;
+    k.Kapcsolat_Infok_Betoltese();
+    k.Kapcsolat_Nyitasa();
+    TDodez_KozosKapcsolat* c = k.KozosKapcs();
+    TClientDataSet ds;
+    struct TCase {
+        const char* Nev;
+        std::function<void()> Hivas;
+        const char* Muvelet;
+        const char* Mezo;
+        const char* Ertek;
+    };
+    const TCase cases[] = {
+        {"account, no value, like", [&] { c->Szamlaszam_Keresese(QStringLiteral("12"), QVariant(), true, 0, &ds); },
+         "GetSzamlak", "fkisz_id|", "12|%"},
+        {"account by name", [&] { c->Szamlaszam_Keresese(QStringLiteral("12"), QStringLiteral("Anyag_"), false, 1, &ds); },
+         "GetSzamlak", "fkisz_id|Szlanev", "12|Anyag\\_"},
+        {"qualification by name, no value", [&] { c->UTK_Minosites_Keresese(QVariant(), true, QVariant(), true, &ds); },
+         "GetMinositesek", "", ""},
+        {"qualification by code", [&] { c->UTK_Minosites_Keresese(QStringLiteral("K1"), true, QVariant(), false, &ds); },
+         "GetMinositesek", "KOD", "K1%"},
+        {"qualification by group", [&] { c->UTK_Minosites_Keresese(QVariant(), false, 4, false, &ds); },
+         "GetMinositesek", "CSOP_ID", "4"},
+        {"qualification look-up", [&] { QString m; EXPECT_FALSE(c->UTK_Minosites_Lekerese(QStringLiteral("ab-1"), m)); },
+         "GetMinositesek", "kod", "ABV1"},
+        {"period of a date", [&] { EXPECT_THROW(c->FKISZ_ID_From_ErvDatum(QDate(2026, 3, 9)), Exception); },
+         "GetIdoszakok", "datum", "2026.03.09"},
+    };
+    for (const TCase& t : cases) {
+        SCOPED_TRACE(t.Nev);
+        FServer.Torles();
+        t.Hivas();
+        ASSERT_EQ(FServer.Hivasok().size(), 1);
+        const dodeztest::THivas h = FServer.Hivasok().first();
+        EXPECT_EQ(h.Muvelet, QString::fromLatin1(t.Muvelet));
+        EXPECT_EQ(h.Parameterek.value(QStringLiteral("Mezo")), QString::fromLatin1(t.Mezo));
+        EXPECT_EQ(h.Parameterek.value(QStringLiteral("Ertek")), QString::fromLatin1(t.Ertek));
+    }
+    try {
+        c->FKISZ_ID_From_ErvDatum(QDate(2026, 3, 9));
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Hiba az érvényességi azonosító kinyerésében!"));
+    }
 }
 
 // ---- posting
