@@ -313,6 +313,9 @@ TEST_F(DodezKapcsolat, NoBaseAddressNoConnection)
     GlobalOpcioTabla()->WriteText(QStringLiteral("KV.Dodez.AlapURL"), QStringLiteral("http://127.0.0.1:9"));
     k.Kapcsolat_Infok_Betoltese();
     EXPECT_THROW(k.Kapcsolat_Nyitasa(), Exception);
+    // The factory offers no WSDL form and no built-in endpoint.
+    EXPECT_THROW(DodezProxyk::Proxy(DodezProxyk::IL3sInterfaceSOAPServer(), true, FServer.AlapURL(), nullptr), Exception);
+    EXPECT_THROW(DodezProxyk::Proxy(DodezProxyk::IL3sInterfaceSOAPServer(), false, QStringLiteral(" "), nullptr), Exception);
     EXPECT_EQ(FServer.Hivasok().size(), 0);
 }
 
