@@ -9,6 +9,7 @@
 #include "editions/editionsinit.h"
 #include "finishedgoods/finishedgoodsinit.h"
 #include "interfaces/kzw/kzwinit.h"
+#include "interfaces/dodez/dodezinit.h"
 #include "interfaces/navision/navpartnerek.h"
 #include "interfaces/nm/nminit.h"
 #include "interfaces/sap/kvexsap_cikktorzs.h"
@@ -63,6 +64,7 @@ void Initialization()
     NMInit::Initialization();
     KVS_Kozos::Initialization();
     KVexSAP_Cikktorzs::Initialization();
+    DodezInit::Initialization();
     NavisionInit::Initialization();
     // The invoice list starts the portal's e-invoice work (the two sit side by side).
     SzamList::ESzamlaIsmeteltFeladasProc = [](TDataSet* DataSet, const QString& KulcsMezo) {

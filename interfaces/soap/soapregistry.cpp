@@ -256,7 +256,14 @@ struct TWriter {
                 if (Encoded) {
                     holder.append_attribute("xsi:type") = "SOAP-ENC:Array";
                     const TSoapTypeReg* t = Iface.Type(m.Type);
-                    const QString itemType = t ? t->WireName : QStringLiteral("xsd:string");
+                    QString itemType = QStringLiteral("xsd:string");
+                    if (t) {
+                        // The item type in its own namespace.
+                        const QString prefix = QStringLiteral("t%1").arg(NextPrefix++);
+                        holder.append_attribute(Utf8(QStringLiteral("xmlns:") + prefix).constData()) =
+                            Utf8(t->Namespace).constData();
+                        itemType = prefix + QLatin1Char(':') + t->WireName;
+                    }
                     holder.append_attribute("SOAP-ENC:arrayType") =
                         Utf8(QStringLiteral("%1[%2]").arg(itemType).arg(count)).constData();
                 }

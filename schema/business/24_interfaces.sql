@@ -709,3 +709,40 @@ CREATE TABLE pelmos_dzum_if_papirkeszlet (
     akt_szabad_keszlet  double precision
 );
 CREATE INDEX ix_pelmos_dzum_if_papirkeszlet_fajl ON pelmos_dzum_if_papirkeszlet (fajl_datum, fajlnev);
+
+-- ---- The Dodez ERP link (installation 364). Its options, with the values
+-- ---- taken when nothing else is set; the two passwords are stored protected.
+INSERT INTO tervixparams (opcionev, ertek) VALUES
+    ('KV.Dodez.AlapURL', ''),
+    ('KV.Dodez.CondDBAlias', ''),
+    ('KV.Dodez.ConDBUserName', 'TERVIX'),
+    ('KV.Dodez.ConDBPwd', ''),
+    ('KV.Dodez.DBAlias', 'qelt_koravex_Dodez3s'),
+    ('KV.Dodez.DBUserName', 'TERVIX'),
+    ('KV.Dodez.DBPwd', ''),
+    ('KV.Dodez.PartnerKod', '0'),
+    ('KV.Dodez.AlapURI', '/L3sInterfaceSOAPServer/soap/IL3sInterfaceSOAPServer'),
+    ('KV.Dodez.KozosURI', '/L3sInterfaceSOAPServer_Kozos/soap/IL3sInterfaceSOAPServer_Kozos'),
+    ('KV.Dodez.KeszletURI', '/L3sInterfaceSOAPServer_Keszlet/soap/IL3sInterfaceSOAPServer_Keszlet'),
+    ('KV.Dodez.CikkURI', '/L3sInterfaceSOAPServer_Cikk/soap/IL3sInterfaceSOAPServer_Cikk'),
+    ('KV.Dodez.UgyfelURI', '/L3sInterfaceSOAPServer_Kozos/soap/IL3sInterfaceSOAPServer_Ugyfel'),
+    ('KV.Dodez.ME.Atvaltas', 'ív=IV'),
+    ('KV.Dodez.KeszletMozgasok', ''),
+    ('KV.Dodez.CAFajl', '')
+ON CONFLICT DO NOTHING;
+
+-- Stock vouchers posted to Dodez, one row per voucher and target: written
+-- ("kuldes") before the voucher is sent and completed with Dodez's answer
+-- ("feladva"), so a voucher whose answer was lost is never sent again.
+CREATE TABLE dodez_bizonylat_feladas (
+    kod           serial PRIMARY KEY,
+    bizfo_kod     integer NOT NULL,
+    cel           varchar(20) NOT NULL DEFAULT 'DODEZ',
+    allapot       varchar(20) NOT NULL DEFAULT 'kuldes',
+    idopont       timestamp NOT NULL DEFAULT current_timestamp,
+    valasz_ido    timestamp,
+    dodez_biz_id  integer,
+    valasz        text,
+    felh_kod      integer,
+    UNIQUE (bizfo_kod, cel)
+);

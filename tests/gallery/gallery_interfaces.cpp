@@ -12,6 +12,8 @@
 #include "interfaces/kzw/kzw_cikk_lista.h"
 #include "interfaces/navision/nav_itemform.h"
 #include "interfaces/navision/navablak.h"
+#include "interfaces/dodez/frmkvdodezcikkszamvalaszto.h"
+#include "interfaces/dodez/frmkvdodezopciok.h"
 #include "interfaces/navision/navgyartaskoziform.h"
 #include "interfaces/sap/kvexsap_cikktorzs.h"
 #include "interfaces/sap/kvs_soap_naplok.h"
@@ -32,13 +34,17 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxtreelist.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -120,6 +126,53 @@ QWidget* SAPCikktorzs()
     GlobalOpcioTabla()->WriteInt(QStringLiteral("KORAVEX.KESZLET.SAP.PARTNER"), 802);
     auto* f = CreateForm<Tfrm_KVexSAP_Cikktorzs>(nullptr);
     f->SzuresClick();
+    return f;
+}
+
+QWidget* DodezOpciok()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral(
+        "insert into partner (code, company) values (99930, 'Koravex Papír Zrt.') on conflict do nothing;"
+        "insert into mozgas (kod, keszletmod, nev) values (99931, 1, 'Dodez bevételezés'), (99932, -1, 'Dodez "
+        "felhasználás') on conflict do nothing"));
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    o->WriteInt(QStringLiteral("KV.Dodez.PartnerKod"), 99930);
+    o->WriteText(QStringLiteral("KV.Dodez.KeszletMozgasok"), QStringLiteral("99931,99932"));
+    o->WriteText(QStringLiteral("KV.Dodez.ME.Atvaltas"), QStringLiteral("ív=IV\r\nkg=KG"));
+    o->WriteText(QStringLiteral("KV.Dodez.Keszlet_Bevet_Mozgas"), QStringLiteral("BE01"));
+    o->WriteText(QStringLiteral("KV.Dodez.Keszlet_Bevet_Raktar_Kod"), QStringLiteral("PAPIR"));
+    o->WriteText(QStringLiteral("KV.Dodez.Keszlet_B_IktatoKonyv"), QStringLiteral("KB"));
+    o->WriteText(QStringLiteral("KV.Dodez.Keszlet_Fogyas_Mozgas"), QStringLiteral("KI02"));
+    o->WriteText(QStringLiteral("KV.Dodez.Keszlet_Fogyas_Raktar_Kod"), QStringLiteral("GYARTAS"));
+    o->WriteText(QStringLiteral("KV.Dodez.Keszlet_F_IktatoKonyv"), QStringLiteral("KF"));
+    auto* f = CreateForm<Tfrm_KVDodezOpciok>(nullptr);
+    f->Prepare();
+    f->cxPageControl1->setCurrentIndex(1);
+    return f;
+}
+
+QWidget* DodezCikkszamValaszto()
+{
+    auto* f = CreateForm<Tfrm_KVDodezCikkszamValaszto>(nullptr);
+    // The first activation's search is spent on an empty text: the list
+    // below stands for its answer.
+    f->FormActivate();
+    f->e_dodez_cikkszam->setText(QStringLiteral("KAR-70"));
+    f->c_pontos->setChecked(false);
+    const struct {
+        int Id;
+        const char* Kod;
+        const char* Nev;
+    } sorok[] = {{4711, "KAR-7010", "Karton 70x100 300 g"}, {4712, "KAR-7014", "Karton 70x140 350 g"},
+                 {4713, "KAR-7020", "Karton 70x100 250 g, fehér hátoldal"}};
+    for (const auto& r : sorok) {
+        f->c_result->Append();
+        f->c_result->FieldByName(QStringLiteral("ID"))->SetAsInteger(r.Id);
+        f->c_result->FieldByName(QStringLiteral("KOD"))->SetAsString(QString::fromUtf8(r.Kod));
+        f->c_result->FieldByName(QStringLiteral("NEV"))->SetAsString(QString::fromUtf8(r.Nev));
+        f->c_result->Post();
+    }
+    f->c_result->First();
     return f;
 }
 
@@ -347,6 +400,8 @@ QList<TGalleryWindow> InterfacesWindows()
         }),
         GALLERY_MADE(Tfrm_KVexSAP_Cikktorzs, "SAP cikktörzs", SAPCikktorzs),
         GALLERY_MADE(Tfrm_KVS_SOAP_Naplok, "SAP interfész napló", SAPNaplo),
+        GALLERY_MADE(Tfrm_KVDodezOpciok, "Dodez opciók", DodezOpciok),
+        GALLERY_MADE(Tfrm_KVDodezCikkszamValaszto, "Dodez cikkszám választás", DodezCikkszamValaszto),
         GALLERY_MADE(TfrmNAVItem, "NAV Cikktörzs", NavCikktorzs),
         Daily(GALLERY_MADE(TVJBTaskaForm, "Termék adatok", VJBPanel)),
         Daily(GALLERY_MADE(Tfrm_DzumPapirKeszlet, "Dzúm interfész - papír készlet", DzumKeszlet)),

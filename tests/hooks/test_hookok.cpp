@@ -76,12 +76,8 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "VQNXTagKalkulacioProc", 93},
     {"InterfacesHooks", "VQNXSzerkesztoRegisztralasProc", 93},
     {"InterfacesHooks", "TermeklapMegjelenitesProc", 93},
-    {"InterfacesHooks", "DodezKapcsolatProc", 91},
     {"InterfacesHooks", "CikkszamFeladasProc", 93},
     {"InterfacesHooks", "VQNXMunkaszamProc", 93},
-    {"InterfacesHooks", "DodezPartnerKodProc", 91},
-    {"InterfacesHooks", "DodezCikkszamValasztasProc", 91},
-    {"InterfacesHooks", "DodezOpciokMegnyitasProc", 91},
 };
 
 TEST(Hookok, CsakAListazottakUresekAzIndulasUtan)
