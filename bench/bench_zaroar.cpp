@@ -8,18 +8,26 @@
 // and seeds articles (default 50 000, half settlement-priced, half
 // average-priced) with 100 voucher lines each over three years, in and out.
 // Prints the plan of the window statement, the times and their ratio;
-// turns repeat until two agree within 10 %.
+// turns repeat until two agree within 10 %. Then the immobile-stock report
+// runs once as the security-printing installation runs it (the closing
+// prices joined in): the time of the whole run, and each statement of it
+// that took 50 ms or more with its time and plan (auto_explain, analysed).
 //
 //   bench_zaroar [articles]
 #include "bench/benchkeret.h"
 #include "bench/settle.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "platform/editors/editors.h"
+#include "purchasing/orders/immobil.h"
 #include "stock/items/variant/virelcikkarmegallapito.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QStringList>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -51,7 +59,8 @@ const char* const AblakosLekerdezes =
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int cikkek = benchdb::Meret(argc, argv, 50000);
     return benchdb::Futtatas("bench_zaroar", [&] {
         using namespace benchdb;
@@ -110,6 +119,33 @@ int main(int argc, char** argv)
                     qPrintable(nap.toString(Qt::ISODate)));
         PrintSettled(s, "the component", "one window statement");
         std::printf("the component takes %.1f times the one statement\n", s.Ratio(0));
+
+        // The report's own steps, the day after the closing day as its today, a year of movements.
+        Virel_Cikk_Ar_Megallapito::Eredmeny_Tabla_Torlese(eredmeny);
+        TervixCommonTools::Nyomda.kod = 251;
+        QStringList lepesek;
+        conn.OnNotice = [&lepesek](TPgConnection*, const QString&, const QString& uzenet) {
+            if (uzenet.startsWith(QStringLiteral("duration:")))
+                lepesek << uzenet;
+        };
+        conn.ExecSQL(QStringLiteral("load 'auto_explain'; set auto_explain.log_min_duration = 50;"
+                                    " set auto_explain.log_analyze = on; set auto_explain.log_nested_statements = on;"
+                                    " set client_min_messages = log"));
+        std::unique_ptr<TImmobilForm, TFormDeleter> f(CreateForm<TImmobilForm>(nullptr));
+        f->FMa = nap.addDays(1);
+        f->eNapja->SetText(QStringLiteral("365"));
+        f->eSzazalek->SetText(QStringLiteral("100"));
+        QElapsedTimer t;
+        t.start();
+        f->btnStartClick();
+        const double riport = Ms(t);
+        conn.ExecSQL(QStringLiteral("set client_min_messages = notice"));
+        conn.OnNotice = nullptr;
+        std::printf("\nthe immobile-stock report with the closing prices: %.0f ms, %d rows listed\n", riport,
+                    f->Lista->RecordCount());
+        for (const QString& l : lepesek)
+            std::printf("\n%s\n", qPrintable(l));
+        f.reset();
         SetGlobalPgConnection(nullptr);
     });
 }

@@ -235,6 +235,7 @@ template <class F>
 bool TPapyrus40_Kezelo::Run(const QString& method, bool explainedErrors, QString& oErrors, F body)
 {
     oErrors.clear();
+    FLastAnswered = false;
     // The transport lives for this operation only.
     std::unique_ptr<TPapyrus_InnerRIO> rio(new TPapyrus_InnerRIO(this));
     FInnerRIO = rio.get();
@@ -251,8 +252,10 @@ bool TPapyrus40_Kezelo::Run(const QString& method, bool explainedErrors, QString
         reqId.Timestamp = QDateTimeToDateTime(QDateTime::currentDateTime());
         MessageIdentificationType respId;
         result = body(responder, reqId, respId);
+        FLastAnswered = true;
     } catch (const Exception& e) {
         result = false;
+        FLastAnswered = dynamic_cast<const ESoapFault*>(&e) != nullptr;
         oErrors = explainedErrors ? Papyrus40_Funkciok::HibaSzoveg(e) : e.Message();
         TervixNaplo::NaplozHiba(QStringLiteral("Papyrus %1 hiba: %2").arg(method, oErrors));
     } catch (const std::exception& e) {

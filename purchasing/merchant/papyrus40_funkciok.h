@@ -211,6 +211,10 @@ public:
     bool OrderStatusNotification(const TPapyrusStatusNotificationBe& a, TDateTime& o_StatusNotificationReceived,
                                  QString& oErrors);
 
+    // Whether the service answered the last call (with a result or a fault);
+    // false when no answer came (connection, time-out), so the call's
+    // outcome at the service is not known.
+    bool LastAnswered() const { return FLastAnswered; }
     const QString& LastSOAPRequestXML() const { return FLastSOAPRequestXML; }
     const QString& LastSOAPResponseXML() const { return FLastSOAPResponseXML; }
 
@@ -225,6 +229,7 @@ private:
     TPapyrus_InnerRIO* FInnerRIO = nullptr;
     QString FDeliveryAddressId, FLoginName, FPassword;
     bool FTest = true;
+    bool FLastAnswered = false;
     QString FLogDir;
     QString FLastSOAPRequestXML, FLastSOAPResponseXML;
 };

@@ -24,6 +24,8 @@
 #include "purchasing/orders/kedvencpartner.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
 #include "purchasing/orders/ujrend.h"
+#include "purchasing/orders/papyrusrendeles.h"
+#include "purchasing/orders/taskaterheles.h"
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "jobbag/taska.h"
@@ -81,6 +83,8 @@ void Initialization()
         PapyrusCikkInfoV40::PapyrusCikkInfoMegnyitas(Cikkszam, Mennyiseg, -1, -1);
     };
     // A purchase-order line picks its article in the stock-items register.
+    TaskaTerheles::LapRegisztralas();
+    UjRend::ElektronikusRendelesProc = [](TUjRendForm* Form) { return PapyrusRendeles::Papyrus_Rendeles(Form); };
     UjRendAl::CikkValasztasProc = [](int& Kod) { return Cikkek::Cikk_Valasztas_Nyilvantartasbol(Kod, false); };
     PurchasingHooks.UtolsoPartnerValasztasProc = [](TPartnerForm* Form, int& Kod) {
         QString nev;

@@ -72,6 +72,26 @@ QString Tekercs_Osszesito_SQL(int aCsomagAllapot)
     return sql;
 }
 
+void Tekercs_Szinezes(TcxGridDBTableView* aView, QObject* aOwner)
+{
+    TcxStyle* piros = SkinStilus(aOwner, "stylePiros");
+    TcxStyle* sarga = SkinStilus(aOwner, "styleSarga");
+    TcxStyle* zold = SkinStilus(aOwner, "styleZold");
+    auto elozo = aView->OnGetContentStyle;
+    aView->OnGetContentStyle = [=](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn* c,
+                                   TcxStyle*& s) {
+        if (elozo)
+            elozo(v, r, c, s);
+        if (!c || c->DataBinding.FieldName != L("trcs_hm") || r.RecordIndex() < 0)
+            return;
+        auto ertek = [&](const char* n) { return v->DataController()->Values(r.RecordIndex(), L(n)).toDouble(); };
+        const double db = ertek("db"), dbok = ertek("dbok"), hm = ertek("trcs_hm");
+        if (dbok >= db)
+            return;
+        s = hm <= 0 ? piros : hm < db - dbok ? sarga : zold;
+    };
+}
+
 }  // namespace AnyagInfo
 
 TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
@@ -120,22 +140,7 @@ TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                             {a + L("_tsz"), L(cs.Szo) + L(" tek. száma"), {}, 0, true, true}},
                            L("col_"));
         }
-        TcxStyle* piros = SkinStilus(this, "stylePiros");
-        TcxStyle* sarga = SkinStilus(this, "styleSarga");
-        TcxStyle* zold = SkinStilus(this, "styleZold");
-        auto elozo = tvSQL->OnGetContentStyle;
-        tvSQL->OnGetContentStyle = [=](TcxGridDBTableView* v, const TcxCustomGridRecord& r, TcxGridDBColumn* c,
-                                       TcxStyle*& s) {
-            if (elozo)
-                elozo(v, r, c, s);
-            if (!c || c->DataBinding.FieldName != L("trcs_hm") || r.RecordIndex() < 0)
-                return;
-            auto ertek = [&](const char* n) { return v->DataController()->Values(r.RecordIndex(), L(n)).toDouble(); };
-            const double db = ertek("db"), dbok = ertek("dbok"), hm = ertek("trcs_hm");
-            if (dbok >= db)
-                return;
-            s = hm <= 0 ? piros : hm < db - dbok ? sarga : zold;
-        };
+        AnyagInfo::Tekercs_Szinezes(tvSQL, this);
     }
 
     // 3. The query and its fields.

@@ -62,6 +62,10 @@ void AnyagInfo_Megnyitas(int aTaska);
 // The reel figures of roll-label installations: the sub-query of the charges'
 // usable reels, optionally only those in one reel state (0: every state).
 QString Tekercs_Osszesito_SQL(int aCsomagAllapot);
+// Colours the "trcs_hm" cells of a charge view whose issue is not complete:
+// red without assigned reels, yellow when they cover less than is left,
+// green otherwise (styles owned by aOwner).
+void Tekercs_Szinezes(TcxGridDBTableView* aView, QObject* aOwner);
 
 
 }  // namespace AnyagInfo

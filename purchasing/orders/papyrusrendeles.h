@@ -1,15 +1,19 @@
 #pragma once
-// The rules of the paper merchant's electronic order of a letter's lines:
-// the merchant article row of a number, the pack quantity and the rounding
-// to whole packs, the requested delivery time sent for a day, and the
-// split into one sub-order per delivery day, each with a reference of its
-// own.
+// The paper merchant's electronic order of a letter's lines: the merchant
+// article row of a number, the pack quantity and the rounding to whole
+// packs, the requested delivery time sent for a day, the split into one
+// sub-order per delivery day, each with a reference of its own, and the run
+// that checks the lines, asks the merchant about earlier sub-orders whose
+// outcome is not known, sends the rest and logs every line sent.
 
 #include "platform/core/datetime.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
+
+class TUjRendForm;
 
 namespace UjRend {
 
@@ -51,6 +55,21 @@ struct TRendelesSor {
     int Pkod = 0;
     TDateTime Szallitas = 0;
 };
-QList<TAlmegrendeles> Csoportositas(int aFejKod, const QList<TRendelesSor>& aSorok);
+// Numbers run from aElso (sub-orders already sent under the head keep theirs).
+QList<TAlmegrendeles> Csoportositas(int aFejKod, const QList<TRendelesSor>& aSorok, int aElso = 1);
+
+// Checks the window's current line: quantity, merchant number (raises when
+// the article has none), whole packs (offering the rounded quantity, which
+// is then stored on the line) and deliverability. False with the error text
+// when the line cannot be ordered.
+bool Papyrus_Tetel_Ellenorzes(TUjRendForm* aForm, QString& aHiba);
+
+// The electronic order of the window's lines: every line checked (a failing
+// one dropped on request), then in the progress window the lines of earlier
+// sub-orders without a known outcome asked about (GetOrder: the ones the
+// merchant holds are closed, not sent again; with no answer nothing is
+// sent), the rest sent one sub-order per delivery day and the accepted ones'
+// lines ordered. True when every line was ordered.
+bool Papyrus_Rendeles(TUjRendForm* aForm);
 
 }  // namespace PapyrusRendeles

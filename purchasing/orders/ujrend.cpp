@@ -295,7 +295,10 @@ bool Rendeles_Level_Megnyitas(int aPartner)
     }
     if (f->Rendfo->State() != dsBrowse)
         f->Rendfo->Cancel();
-    TervixQuery::ExecSQLParams(L("delete from rendfo where kod=:kod"), {L("kod")}, {kod});
+    // a head that lines were ordered under (a merchant run in part) stays
+    TervixQuery::ExecSQLParams(L("delete from rendfo where kod=:kod and not exists (select 1 from rendal where"
+                                 " rendal.kod=:kod1)"),
+                               {L("kod"), L("kod1")}, {kod, kod});
     return false;
 }
 

@@ -285,6 +285,7 @@
 #include "purchasing/orders/anyaginfo.h"
 #include "purchasing/orders/jovo.h"
 #include "purchasing/orders/immobil.h"
+#include "purchasing/orders/taskaterheles.h"
 #include "purchasing/orders/kalkanyagtorzs.h"
 #include "purchasing/orders/kedvencpartner.h"
 #include "purchasing/orders/keszletminimumalattlista.h"
@@ -1805,6 +1806,26 @@ const QList<TGalleryWindow>& Windows()
         f->udRendal->FieldByName(QStringLiteral("allapot"))->SetAsInteger(0);
         return static_cast<QWidget*>(f);
     })),
+    GALLERY_MADE(TTaskaTerhelesForm, "Anyagutalvány", [] {
+        // the requisitions of the material info's job bag, as the editor's page shows them
+        KeszletAdatok();
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into munka (kod, taska, cim, pld) values (99701, 9701, 'Galéria katalógus', 2000) on conflict do nothing;"
+            "insert into tag (kod, munka, tipusnev, papirnev, papirsuly, papirx, papiry, vagottx, vagotty, vagas, niv,"
+            " nhozalek, khozalek, biv) values (99701, 99701, 'Belív', 'Ofszet', 90, 700, 1000, 350, 500, 4, 800, 40, 20,"
+            " 860), (99702, 99701, 'Borító', 'Műnyomó', 150, 700, 1000, 350, 500, 4, 250, 20, 10, 280)"
+            " on conflict do nothing"));
+        auto* f = CreateForm<TTaskaTerhelesForm>(nullptr);
+        auto* tag = CreateTervixQuery(f, QStringLiteral(
+            "select tag.*, (tag.papirnev || ' ' || cast(tag.papirsuly as varchar(5)) || ' ' || cast(tag.papirx as"
+            " varchar(5)) || 'x' || cast(tag.papiry as varchar(5))) as papirtipus from tag where munka = 99701"
+            " order by kod"));
+        tag->Open();
+        f->dsTag->SetDataSet(tag);
+        f->Terhel->ParamByName(QStringLiteral("szam"))->SetAsInteger(9701);
+        f->Terhel->Open();
+        return static_cast<QWidget*>(f);
+    }),
     GALLERY_MADE(TImmobilForm, "Immobil készlet", [] {
         KeszletAdatok();
         auto* f = CreateForm<TImmobilForm>(nullptr);

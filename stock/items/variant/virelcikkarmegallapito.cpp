@@ -120,6 +120,9 @@ void TVirelCikkNapiZaroArMegallapito::CikkEgyebArGenerator(QString& EredmenyTabl
     };
     try {
         Statusz_Uzenet(QStringLiteral("Eljárás kezdete."), false);
+        // A fresh input table has no statistics: the planner would take it
+        // for 200 rows and read the voucher lines article by article.
+        c->ExecSQL(QStringLiteral("analyze ") + be);
 
         Statusz_Uzenet(QStringLiteral("A cikkek mennyiségi változásai a mosthoz képest."), false);
         const QDate utana = std::max(VegDatum.addDays(1), KErtekelesKezdete);

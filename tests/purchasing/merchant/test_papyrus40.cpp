@@ -199,7 +199,7 @@ TEST_F(PapyrusClient, PlaceOrderCutsTheNotesAndReturnsLinesFeesAndCuts)
     EXPECT_EQ(soapxml::Text(soapxml::Child(soapxml::Child(line1, "CuttingInstructions"), "Packaging")),
               QStringLiteral("REAMED_IN_FOIL"));
     EXPECT_FALSE(soapxml::Child(line2, "CuttingInstructions"));
-    EXPECT_EQ(Server->TakeJournal(), QStringList{QStringLiteral("PlaceOrder\t2")});
+    EXPECT_EQ(Server->TakeJournal(), QStringList{QStringLiteral("PlaceOrder\t2\t")});
 }
 
 TEST_F(PapyrusClient, PlaceOrderWithARejectedLineOrWithoutAnOrderIdFails)
@@ -241,7 +241,7 @@ TEST_F(PapyrusClient, GetOrderReadsTheOrderAndIsTrueOnlyForAReceivedOne)
 
     EXPECT_FALSE(Client.GetOrder(QStringLiteral("M2"), o, Errors));
     EXPECT_EQ(Errors, QString());
-    EXPECT_EQ(Server->TakeJournal(), (QStringList{QStringLiteral("GetOrder\t0"), QStringLiteral("GetOrder\t0")}));
+    EXPECT_EQ(Server->TakeJournal(), (QStringList{QStringLiteral("GetOrder\t0\tM1"), QStringLiteral("GetOrder\t0\tM2")}));
 }
 
 TEST_F(PapyrusClient, DeleteOrderIsTrueWhenConfirmed)

@@ -14,7 +14,17 @@ order id; the fixture holds the children of the answer element, prefixes
 r (responder) and p (placement). Keys "fault", "fault401" and "slow" answer
 a fault, a fault of code 401 and after 5 seconds.
 
-Each request appends "<interaction>\t<lines>" to the journal file.
+Orders placed without an OrderId (or an empty one) and without a fixture are
+taken as a merchant would: the order gets an id "PAP-<n>", its reference is
+echoed, every line is confirmed for its requested day, a line whose article
+number starts with "REJ" is rejected, and an order holding an article that
+starts with "SLOW" is kept but answered only after 5 seconds (a time-out
+after acceptance). GetOrder answers such an order by its id or by its
+reference, and a Client fault "Unknown order" for one it never took.
+Queries of articles without a fixture answer the article available today.
+
+Each request appends "<interaction>\t<lines>" to the journal file, orders
+and GetOrder also "\t<reference or order id>".
 Prints "PORT <n>" once it listens.
 
 Environment: PAPYRUS_TEST_USER, PAPYRUS_TEST_PASSWORD.
@@ -36,6 +46,7 @@ H = "urn:papyrus:s2s:message:headers:4"
 P = "urn:papyrus:s2s:order:placement:4"
 HERE = os.path.dirname(os.path.abspath(__file__))
 LOCK = threading.Lock()
+ORDERS = {}
 
 
 def R(x):
@@ -221,7 +232,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.reply(500, fault("s:Client", "Envelope check: %s" % e))
             return
         key, lines = key_of(x, request)
-        self.journal(x, lines)
+        if x == "PlaceOrder":
+            ref = request.find("{%s}OrderReferenceId" % R(x))
+            self.journal(x, lines, ref.text or "" if ref is not None else "")
+        elif x == "GetOrder":
+            self.journal(x, lines, key)
+        else:
+            self.journal(x, lines)
         if key == "fault":
             self.reply(500, fault("s:Server", "Belső hiba a szolgáltatásban",
                                   "<detail><Error>A cikk nem kérdezhető le.</Error></detail>"))
@@ -232,19 +249,90 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if key == "slow":
             time.sleep(5)
         path = os.path.join(HERE, "%s_%s.xml" % (x, key))
-        if not os.path.isfile(path):
-            self.reply(500, fault("s:Client", "No fixture for %s %s" % (x, key)))
-            return
-        with open(path, encoding="utf-8") as f:
-            inner = f.read().strip()
+        if os.path.isfile(path):
+            with open(path, encoding="utf-8") as f:
+                inner = f.read().strip()
+        else:
+            inner = taken(x, request, key)
+            if inner is None:
+                self.reply(500, fault("s:Client", "No fixture for %s %s" % (x, key)))
+                return
+            if isinstance(inner, tuple):
+                if inner[0] == "unknown":
+                    self.reply(500, fault("s:Client", "Unknown order %s" % key))
+                    return
+                time.sleep(5)
+                inner = inner[1]
         header = ('<h:responseIdentification xmlns:h="%s"><h:MessageId>PAPYRUS_1</h:MessageId>'
                   '<h:Timestamp>2026-12-17T10:00:00+01:00</h:Timestamp></h:responseIdentification>' % H)
         self.reply(200, envelope(header, '<r:%s xmlns:r="%s" xmlns:p="%s">%s</r:%s>' % (answer, R(x), P, inner, answer)))
 
-    def journal(self, name, lines):
+    def journal(self, name, lines, key=None):
         with LOCK:
             with open(sys.argv[3], "a", encoding="utf-8") as f:
-                f.write("%s\t%d\n" % (name, lines))
+                f.write("%s\t%d%s\n" % (name, lines, "" if key is None else "\t" + key))
+
+
+def esc(v):
+    return v.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def taken(x, request, key):
+    """The answer of an order or query the merchant takes without a fixture:
+    the inner XML, ("slow", inner) to answer late, ("unknown",) or None."""
+    r = R(x)
+    if x in ("StockQuery", "StockPriceQuery", "PriceQuery", "AtpQuery") and key != "empty":
+        today = time.strftime("%Y-%m-%d")
+        lines = ""
+        for q in request.findall("{%s}QueryLine" % r):
+            lines += ("<r:AtpPriceLine><r:ArticleNumber>%s</r:ArticleNumber><r:Quantity>%s</r:Quantity>"
+                      "<r:AvailableDeliveryDate>%s</r:AvailableDeliveryDate></r:AtpPriceLine>"
+                      % (esc(q.find("{%s}ArticleNumber" % r).text or ""), q.find("{%s}Quantity" % r).text, today))
+        return '<r:LastUpdated>%sT09:00:00+01:00</r:LastUpdated>%s' % (today, lines) if x == "AtpQuery" else None
+    if x == "PlaceOrder" and key in ("none", ""):
+        ref = request.find("{%s}OrderReferenceId" % r)
+        ref = ref.text or "" if ref is not None else ""
+        lines = []
+        slow = False
+        for l in request.findall("{%s}OrderLine" % r):
+            art = l.find("{%s}ArticleNumber" % r).text or ""
+            slow = slow or art.startswith("SLOW")
+            lines.append((art, l.find("{%s}Quantity" % r).text, l.find("{%s}RequestedDeliveryDate" % r).text,
+                          art.startswith("REJ")))
+        with LOCK:
+            order_id = "PAP-%d" % (len(ORDERS) + 1)
+            ORDERS[order_id] = (ref, lines)
+        out = ('<p:OrderId>%s</p:OrderId><p:OrderReferenceId>%s</p:OrderReferenceId>'
+               '<p:LastUpdated>2026-12-17T11:00:00+01:00</p:LastUpdated>'
+               '<p:Price><p:Price>100</p:Price><p:Currency>HUF</p:Currency></p:Price>'
+               '<p:ShippingTour>3</p:ShippingTour>' % (order_id, esc(ref)))
+        for art, qty, day, rej in lines:
+            if rej:
+                out += ('<p:OrderLine><p:ArticleNumber>%s</p:ArticleNumber><p:Quantity>%s</p:Quantity>'
+                        '<p:OrderStatus>Rejected</p:OrderStatus><p:RejectReason>Nincs készleten</p:RejectReason>'
+                        '</p:OrderLine>' % (esc(art), qty))
+            else:
+                out += ('<p:OrderLine><p:ArticleNumber>%s</p:ArticleNumber><p:Quantity>%s</p:Quantity>'
+                        '<p:Price><p:Price>10</p:Price><p:Currency>HUF</p:Currency></p:Price>'
+                        '<p:RequestedDeliveryDate>%s</p:RequestedDeliveryDate>'
+                        '<p:ConfirmedDeliveryDate>%s</p:ConfirmedDeliveryDate>'
+                        '<p:OrderStatus>Confirmed</p:OrderStatus></p:OrderLine>' % (esc(art), qty, day, day[:10]))
+        return ("slow", out) if slow else out
+    if x == "GetOrder":
+        with LOCK:
+            found = [(i, o) for i, o in ORDERS.items() if key in (i, o[0])]
+        if not found:
+            return ("unknown",)
+        order_id, (ref, lines) = found[-1]
+        out = ('<r:OrderId>%s</r:OrderId><r:OrderReferenceId>%s</r:OrderReferenceId>'
+               '<r:DeliveryAddressId>10</r:DeliveryAddressId><r:LastUpdated>2026-12-17T11:00:00+01:00</r:LastUpdated>'
+               '<r:OrderStatus>Confirmed</r:OrderStatus>' % (order_id, esc(ref)))
+        for art, qty, day, rej in lines:
+            out += ('<r:OrderLine><r:ArticleNumber>%s</r:ArticleNumber><r:Quantity>%s</r:Quantity>'
+                    '<r:RequestedDeliveryDate>%s</r:RequestedDeliveryDate><r:OrderStatus>%s</r:OrderStatus>'
+                    '</r:OrderLine>' % (esc(art), qty, day, "Rejected" if rej else "Confirmed"))
+        return out
+    return None
 
 
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
