@@ -7,6 +7,7 @@
 #include "editions/tolvenk/tolvenkmuvelet.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
 #include "editions/tolvenk/tolvenksegedek.h"
+#include "editions/tolvenk/tolvenktag.h"
 #include "editions/tolvenk/tolvenktag2.h"
 #include "editions/tolvenk/tolvenktaskazaras.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -202,6 +203,22 @@ int TagBontas(int Tag, int Maradek)
     return uj;
 }
 
+int ReszformaMasolat(int Tag, int Oldal, bool Sf, int Kiloves)
+{
+    TPgConnection* c = GlobalPgConnection;
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    const int uj = SorMasolat(c, "tag", "kod", "tag_kod_seq", Tag,
+                              QStringLiteral(", 'oldal', %1, 'sf', %2, 'kiloves', %3")
+                                  .arg(Oldal)
+                                  .arg(Sf ? QStringLiteral("true") : QStringLiteral("false"))
+                                  .arg(Kiloves));
+    if (uj == 0)
+        throw Exception(Tvd("A tag nem található!"));
+    TervixCommonTools::RowCopy(QStringLiteral("tagktg"), QStringLiteral("kod"), QStringLiteral("id"), Tag, uj);
+    tr.Commit();
+    return uj;
+}
+
 QString BontasKerdes(int Maradek)
 {
     return Tvd("A tag egy ") + QString::number(Maradek) + Tvd(" oldalas részformát tartalamaz") +
@@ -386,6 +403,7 @@ TTolvenkData::TTolvenkData(QObject* AOwner)
     MunkaKtg->OnNewRecord = [this](TDataSet* d) { TolvenkAdatlap::UjSorAlapertekek(d, MunkaKod()); };
 
     connect(Sugo, &QPushButton::clicked, this, [this] { EllenorzesMutatas(); });
+    connect(btnMegnyitas, &QPushButton::clicked, this, [this] { TagMegnyitas(); });
     connect(btnGerinc, &QPushButton::clicked, this, [this] {
         if (MunkaKod() >= 0)
             TolvenkSegedablakok::GerincvastagsagMegnyitas(MunkaKod());
@@ -710,5 +728,23 @@ void TTolvenkData::KtgFelvesz(TolvenkAdatlap::TSorok Sorok)
         q->Locate(Tvd("id"), id);
     } catch (const std::exception& e) {
         Hiba(e);
+    }
+}
+
+void TTolvenkData::TagMegnyitas()
+{
+    if (!VanAdat(Taskatag))
+        return;
+    if (Taskatag->State() == dsBrowse)
+        Taskatag->Edit();
+    if (TolvenkTag::TagSzerkesztes(Taskatag, dsMunka->DataSet())) {
+        if (Taskatag->State() == dsEdit || Taskatag->State() == dsInsert)
+            Taskatag->Post();
+        const int kod = Mezo(Taskatag, "kod")->AsInteger();
+        // a split in the editor made a part of its own
+        Taskatag->Refresh();
+        Taskatag->Locate(Tvd("kod"), kod);
+    } else {
+        Taskatag->Cancel();
     }
 }
