@@ -4,11 +4,18 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autolog.h"
+#include "costing/editor/nezetform.h"
+#include "editions/tolvenk/tolvenkajanlattagok.h"
 #include "editions/tolvenk/tolvenkbemond.h"
+#include "editions/tolvenk/tolvenkchecktag.h"
 #include "editions/tolvenk/tolvenkfajlok.h"
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/tolvenk/tolvenkmondatok.h"
+#include "editions/tolvenk/tolvenkpapirvalaszto.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
+#include "editions/tolvenk/tolvenksegedek.h"
+#include "editions/tolvenk/tolvenktag2.h"
+#include "editions/tolvenk/tolvenkvalasztok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervix_zarolasok.h"
@@ -27,6 +34,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 #include "quotes/jelzotorzs.h"
 #include "quotes/masol.h"
@@ -124,6 +132,8 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     KtgTagos = Lekerdezes(this, "KtgTagos", "select * from ktg where tag order by nev");
     KtgMunka = Lekerdezes(this, "KtgMunka", "select * from ktg where termek order by nev");
     Taskateg = Lekerdezes(this, "dsTaskateg", "select * from taskateg order by nev");
+    Gep = Lekerdezes(this, "Gep", "select * from gep where aktiv=true order by nev");
+    Tagtipus = Lekerdezes(this, "Tagtipus", "select * from tagtip order by kod");
     KotCsopal = Lekerdezes(this, "KotCsopal",
                            "select ktg.* from kotcsopal inner join ktg on ktg.kod=kotcsopal.ktg"
                            " where kotcsopal.kod=:kod order by kotcsopal.id");
@@ -136,16 +146,55 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     FileokSource = Forras(this, "FileokSource", Fileok);
     KtgTagosSource = Forras(this, "KtgTagosSource", KtgTagos);
     KtgMunkaSource = Forras(this, "KtgMunkaSource", KtgMunka);
+    GepSource = Forras(this, "GepSource", Gep);
+    KilovesSource = Forras(this, "KilovesSource", TolvenkAdatlap::Kilovesnevek());
+    stylePirosBold = new TcxStyle(this);
+    stylePirosBold->TextColor = QColor(Qt::red);
+    stylePirosBold->Font.setBold(true);
+    stylePirosBold->HasFont = true;
+    styleKozepKitty = new TcxStyle(this);
+    styleKozepKitty->Color = QColor(255, 202, 205);
     setupUi(this);
 
     gvVerziok = PartnerRacs::Nezet(gridVerziok, Tvd("gvVerziok"), MunkaSource,
                                    {{"", "verzio", "Verzió"}, {"", "meretx", "X"}, {"", "merety", "Y"},
                                     {"", "meretz", "Z"}, {"", "pld", "Pld"}, {"", "cim", "Megjegyzés"},
                                     {"", "oldal", "Terj."}, {"", "allapot", "Állapot"}});
-    gvTagok = PartnerRacs::Nezet(gridTagok, Tvd("gvTagok"), TagSource,
-                                 {{"", "tipusnev", "Típus"}, {"", "db", "Pld"}, {"", "meretx", "X"},
-                                  {"", "merety", "Y"}, {"", "oldal", "Old."}, {"", "szin1", "E."},
-                                  {"", "szin2", "H."}, {"", "papirsuly", "g/m2"}, {"", "papirnev", "Papír"}});
+    {
+        TGridColumns o;
+        for (auto [m, c] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"tipusnev", "Típus"}, {"oldal", "Old."},     {"szin1", "E."},    {"szin2", "H."},
+                 {"gep", "Gép"},        {"szin12", "E2"},      {"szin22", "H2"},   {"gep2", "Gép2"},
+                 {"papirsuly", "g/m2"}, {"papirnev", "Papír"}, {"papirar", "Ár"},  {"vagas", "V."},
+                 {"vagottx", "V.x."},   {"vagotty", "V.y."},   {"kiloves", "Kilövés"}, {"maxoldal", "Íven"},
+                 {"jel", ""},           {"bruttokg", "Papír súly"}, {"db", "Pld"}, {"ujranyomas", "Súly számít"}})
+            o.push_back({Tvd(m), Tvd(c), Tvd("gvTagok") + Tvd(m)});
+        gvTagok = CreateGridView(gridTagok, Tvd("gvTagok"), TagSource, o, {.Editing = true});
+        gvTagok->SetColumnsCustomized(true);
+        for (auto [m, d, k, l] : {std::tuple{"gep", GepSource, "kod", "nev"}, std::tuple{"gep2", GepSource, "kod", "nev"},
+                                  std::tuple{"kiloves", KilovesSource, "kod", "nev"}}) {
+            TcxGridDBColumn* c = gvTagok->GetColumnByFieldName(Tvd(m));
+            c->Properties.Kind = epkLookupCombo;
+            c->Properties.ListSource = d;
+            c->Properties.KeyFieldNames = Tvd(k);
+            c->Properties.ListFieldNames = Tvd(l);
+        }
+        for (const char* m : {"jel", "bruttokg", "ujranyomas"})
+            gvTagok->GetColumnByFieldName(Tvd(m))->Properties.ReadOnly = true;
+        gvTagok->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                            TcxStyle*& S) {
+            if (!C || !R.IsData())
+                return;
+            const int sor = R.RecordIndex();
+            const TcxGridDBDataController* d = gvTagok->DataController();
+            const auto ertek = [d, sor](const char* M) { return d->Values(sor, Tvd(M)); };
+            switch (TolvenkAjanlatTagok::CellaStilus(C->DataBinding.FieldName, ertek, Munka)) {
+            case TolvenkAjanlatTagok::TCella::PirosBold: S = stylePirosBold; break;
+            case TolvenkAjanlatTagok::TCella::Kitty: S = styleKozepKitty; break;
+            case TolvenkAjanlatTagok::TCella::Normal: break;
+            }
+        };
+    }
     const std::initializer_list<PartnerRacs::TOszlop> sorok = {{"", "db", "x"},
                                                                {"", "nev", "Megnevezés"},
                                                                {"", "mennyiseg", "Mennyiség"},
@@ -207,6 +256,38 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
         d->BeforeDelete = orzo;
         d->AfterPost = [this](TDataSet*) { UjraszamolasKell = true; };
     }
+    // Parts: the defaults of a new one, the checks before a post, the rest
+    // pages offered as a part of their own after it.
+    Tag->OnNewRecord = [this](TDataSet* d) {
+        UjraszamolasKell = true;
+        if (VanAdat(Munka))
+            TolvenkAjanlatTagok::UjTag(d, Munka);
+    };
+    Tag->BeforePost = [this](TDataSet* d) { TolvenkAjanlatTagok::PostElott(d, Munka); };
+    Tag->AfterPost = [this](TDataSet* d) {
+        const int r = TolvenkSegedek::BontasMaradek(Mezo(d, "maxoldal")->AsInteger(), Mezo(d, "oldal")->AsInteger(),
+                                                    Mezo(d, "dupla")->AsBoolean());
+        if (r <= 0 || !frmTervixMsgDialog::TervixQuestion(TolvenkAdatlap::BontasKerdes(r)))
+            return;
+        const int kod = Mezo(d, "kod")->AsInteger();
+        try {
+            TolvenkAdatlap::TagBontas(kod, r);
+            UjraszamolasKell = true;
+        } catch (const std::exception& e) {
+            Hiba(e);
+        }
+        Tag->Refresh();
+        Tag->Locate(Tvd("kod"), kod);
+    };
+    Tag->AfterDelete = [this](TDataSet*) { UjraszamolasKell = true; };
+    TagSource->OnDataChange = [this](TDataSource*, TField* F) { TagValtozas(F); };
+    connect(Sugo, &QPushButton::clicked, this, [this] {
+        if (TagEllenorzes().isEmpty())
+            return;
+        TTolvenkCheckTagForm* c = TolvenkCheckTag::GetCheckTagForm();
+        c->show();
+        c->raise();
+    });
 
     connect(btnLezar, &QPushButton::clicked, this, [this] { LezarClick(); });
     connect(btnAtad, &QPushButton::clicked, this, [this] { AtadClick(); });
@@ -388,6 +469,15 @@ void TTolvenkAjanlatForm::VerzioValtas()
 {
     if (!VanAdat(Munka))
         return;
+    if (!Tag->FindField(Tvd("jel"))) {
+        Tag->Close();
+        Tag->ParamByName(Tvd("kod"))->SetAsInteger(VerzioKod());
+        TolvenkAjanlatTagok::SzamitottMezok(Tag);
+        Tag->OnCalcFields = [this](TDataSet* d) { TolvenkAjanlatTagok::Szamitas(d, Munka); };
+    }
+    for (TDataSet* d : std::initializer_list<TDataSet*>{Gep, Tagtipus})
+        if (!d->Active())
+            d->Open();
     TervixQuery::ReopenByParam(Tag, Tvd("kod"), VerzioKod(), true);
     TervixQuery::ReopenByParam(MunkaKtg, Tvd("kod"), VerzioKod(), true);
     TervixQuery::ReopenByParam(Joar, Tvd("kod"), VerzioKod(), true);
@@ -580,6 +670,28 @@ void TTolvenkAjanlatForm::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         Key = 0;
         return;
     }
+    if (benne(gridTagok)) {
+        if (Key == Qt::Key_F2 || Key == Qt::Key_F8 || Key == Qt::Key_F9 || (Key == Qt::Key_F4 && Shift == Qt::NoModifier)) {
+            TagBillentyu(Key, Shift);
+            Key = 0;
+            return;
+        }
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            const TcxGridDBColumn* c = gvTagok->Controller()->FocusedColumn();
+            const QString m = c ? c->DataBinding.FieldName.toLower() : QString();
+            if (m == Tvd("papirsuly") || m == Tvd("papirnev") || m == Tvd("maxoldal") || m == Tvd("vagas")) {
+                TagEnter(m);
+                Key = 0;
+                return;
+            }
+        }
+    }
+    // F2 elsewhere: the part checks while the indicator shows
+    if (Key == Qt::Key_F2 && Sugo->isVisible()) {
+        Key = 0;
+        Sugo->click();
+        return;
+    }
     for (auto [g, s] : {std::pair{gridTagKtg, TSorok::Tag}, std::pair{gridMunkaKtg, TSorok::Munka}})
         if (benne(g) && (Key == Qt::Key_F8 || Key == Qt::Key_F9)) {
             SorBillentyu(s, Key, Shift);
@@ -612,6 +724,122 @@ void TTolvenkAjanlatForm::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         return;
     }
     TTervixDevExForm::KeyDown(Key, Shift);
+}
+
+void TTolvenkAjanlatForm::TagValtozas(TField* F)
+{
+    try {
+        TagEllenorzes();
+        if (!VanAdat(Tag))
+            return;
+        if (F && (Tag->State() == dsEdit || Tag->State() == dsInsert)) {
+            if (Mezo(Tag, "szin22")->AsInteger() == -Mezo(Tag, "szin12")->AsInteger() && Mezo(Tag, "gep2")->AsInteger() > 0)
+                Mezo(Tag, "gep2")->SetAsInteger(0);
+            if (F->FieldName().compare(Tvd("vagas"), Qt::CaseInsensitive) == 0 && !Mezo(Tag, "ivesites")->AsBoolean()) {
+                double x = Mezo(Tag, "vagottx")->AsFloat(), y = Mezo(Tag, "vagotty")->AsFloat();
+                if (TolvenkSegedek::IvMeret(Mezo(Tag, "vagas")->AsInteger(), std::nearbyint(Mezo(Tag, "papiry")->AsFloat()),
+                                            std::nearbyint(Mezo(Tag, "papirx")->AsFloat()), x, y)) {
+                    Mezo(Tag, "vagottx")->SetAsFloat(x);
+                    Mezo(Tag, "vagotty")->SetAsFloat(y);
+                }
+            }
+            if (TolvenkAjanlatTagok::UjraszamolasMezo(F->FieldName()))
+                UjraszamolasKell = true;
+        }
+        lTagLeiras->setText(Mezo(Tag, "leiras")->AsString() + Mezo(Tag, "leiras2")->AsString());
+        const bool fekvo = Mezo(Tag, "meretx")->AsFloat() > Mezo(Tag, "merety")->AsFloat();
+        QPalette p = lTagLeiras->palette();
+        p.setColor(QPalette::Window, fekvo ? QColor(Qt::red) : QApplication::palette().color(QPalette::Window));
+        p.setColor(QPalette::WindowText, fekvo ? QColor(Qt::white) : QColor(Qt::black));
+        lTagLeiras->setPalette(p);
+    } catch (const std::exception&) {
+        // the steps on a changed part say nothing of their failure
+    }
+}
+
+QStringList TTolvenkAjanlatForm::TagEllenorzes()
+{
+    TTolvenkCheckTagForm* c = TolvenkCheckTag::GetCheckTagForm();
+    c->Jelzo(Sugo);
+    const bool van = VanAdat(Tag) && c->Checktag(Tag, Gep);
+    Sugo->setVisible(van);
+    return van ? c->Figyelmeztetesek() : QStringList();
+}
+
+void TTolvenkAjanlatForm::TagBillentyu(int Key, Qt::KeyboardModifiers Shift)
+{
+    try {
+        if (Key == Qt::Key_F4 && Shift == Qt::NoModifier) {
+            if (VanAdat(Munka))
+                Tag->Append();
+            return;
+        }
+        if (!VanAdat(Tag))
+            return;
+        const int kod = Mezo(Tag, "kod")->AsInteger();
+        if (Key == Qt::Key_F2) {
+            Mentes(Tag);
+            const bool szerkesztheto = !Lezart();
+            if (szerkesztheto)
+                Tag->Edit();
+            if (TolvenkTag2::TagBeallitas(Tag, szerkesztheto, Gep))
+                Mentes(Tag);
+            else if (Tag->State() != dsBrowse)
+                Tag->Cancel();
+        } else if (Key == Qt::Key_F8) {
+            if (!frmTervixMsgDialog::TervixQuestion(Tvd("Valóban törölni kívánja a kiválasztott tagot?")))
+                return;
+            if (Lezart()) {
+                frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+                return;
+            }
+            Tag->Cancel();
+            TolvenkAdatlap::TagTorles(kod);
+            UjraszamolasKell = true;
+            Tag->Refresh();
+        } else if (Key == Qt::Key_F9) {
+            if (Lezart()) {
+                frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+                return;
+            }
+            Mentes(Tag);
+            const int uj = TolvenkAdatlap::TagMasolas(kod);
+            UjraszamolasKell = true;
+            Tag->Refresh();
+            Tag->Locate(Tvd("kod"), uj);
+            TervixQuery::ReopenByParam(TagKtg, Tvd("kod"), uj, true);
+        }
+    } catch (const EAbort&) {
+        // refused with its own message (a closed version)
+    } catch (const std::exception& e) {
+        // a failed copy or delete is shown, and the grid shows what is stored
+        Hiba(e);
+        if (Tag->State() == dsBrowse)
+            Tag->Refresh();
+    }
+}
+
+void TTolvenkAjanlatForm::TagEnter(const QString& Mezo_)
+{
+    if (!VanAdat(Tag) || !VanAdat(Munka))
+        return;
+    const QString m = Mezo_.toLower();
+    if (m == Tvd("papirsuly") || m == Tvd("papirnev")) {
+        if (!Lezart() && Tag->State() == dsBrowse)
+            Tag->Edit();
+        TetPap::PapirValasztas(Tag, Szoveg(Ajanlat, "cim"));
+    } else if (m == Tvd("maxoldal")) {
+        nezetform::KilovesMegjelenites(Munka, Tag);
+    } else if (m == Tvd("vagas")) {
+        if (Lezart())
+            return;
+        std::unique_ptr<TinplaceVagasForm, TFormDeleter> f(CreateForm<TinplaceVagasForm>(nullptr));
+        if (Tag->State() == dsBrowse)
+            Tag->Edit();
+        f->ActiveDs = Tag;
+        f->LoadVagas(Mezo(Tag, "papirx")->AsFloat(), Mezo(Tag, "papiry")->AsFloat());
+        f->ShowModal();
+    }
 }
 
 void TTolvenkAjanlatForm::Kereses(const QString& Szoveg)

@@ -19,10 +19,12 @@ class QDragEnterEvent;
 class QMenu;
 class QDropEvent;
 class TDataSet;
+class TField;
 class TTvxRekordZarolo;
 class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
+class TcxStyle;
 
 class TTolvenkAjanlatForm : public TTervixDevExForm, public Ui::TTolvenkAjanlatForm {
     Q_OBJECT
@@ -35,6 +37,10 @@ public:
     TDataSource *AjanlatSource, *MunkaSource, *TagSource, *MunkaKtgSource, *TagKtgSource, *JoarSource, *FileokSource,
         *KtgTagosSource, *KtgMunkaSource;
     TcxGridDBTableView *gvVerziok, *gvTagok, *gvMunkaKtg, *gvTagKtg, *gvJoar, *gvFajlok, *gvKtgTagos, *gvKtgMunka;
+    // The active machines and the part types of the part grid's lists.
+    TTervixQuery *Gep, *Tagtipus;
+    TDataSource *GepSource, *KilovesSource;
+    TcxStyle *stylePirosBold, *styleKozepKitty;
 
     // A job bag to open once the editor has closed.
     bool TaskaNyitas = false;
@@ -115,6 +121,15 @@ public:
     // The clear buttons of "Bemondani" and "Belső info".
     void BemondaniTorles();
     void BelsoTorles();
+    // The part grid: F2 the settings dialog, F4 a new part, F8 the part and
+    // its lines deleted, F9 a copy with its lines, dies and inks; Enter in
+    // a column its picker (paper, imposition view, cutting).
+    void TagBillentyu(int Key, Qt::KeyboardModifiers Shift);
+    void TagEnter(const QString& Mezo);
+    // The part checks of the current part; the indicator shows while it has
+    // warnings. The warnings.
+    QStringList TagEllenorzes();
+
     // The current part's attachments: "Új file" (a row only for a chosen
     // file), "Törlés" (the row, never the file), "Megnéz".
     void UjFajlClick();
@@ -138,6 +153,7 @@ protected:
 private:
     void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);
     void VerzioValtas();
+    void TagValtozas(TField* F);
     // Runs Lepes on the current version (posted first), shows its error and
     // reads the version again.
     void VerzioLepes(const std::function<void(int Kod)>& Lepes);

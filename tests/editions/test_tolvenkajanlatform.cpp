@@ -4,13 +4,16 @@
 // buttons with their log rows, the quantity-list copy costed by the
 // edition's run, a closed version left unwritten and the saved layout.
 #include "editions/tolvenk/tolvenkajanlatform.h"
+#include "editions/tolvenk/tolvenkajanlattagok.h"
 #include "editions/tolvenk/tolvenkbemond.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
+#include "editions/tolvenk/tolvenktag2.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
@@ -635,6 +638,150 @@ TEST_F(TolvenkAjanlatAblak, LayoutIsSavedPerGridAndRestored)
     const QString ini = QString::fromUtf8(f.readAll());
     for (const char* g : {"gvVerziok", "gvJoar", "gvFajlok", "gvTagok", "gvMunkaKtg", "gvTagKtg"})
         EXPECT_TRUE(ini.contains(QLatin1String(g))) << g;
+}
+
+
+TEST(TolvenkAjanlatTagok, FiguresOfARow)
+{
+    using namespace TolvenkAjanlatTagok;
+    EXPECT_EQ(BruttoKg(2150, 1, 700, 1000, 115), 173);
+    EXPECT_EQ(BruttoKg(4300, 2, 700, 1000, 115), 173) << "two printed sheets from one raw sheet";
+    EXPECT_EQ(BruttoKg(2150, 0, 700, 1000, 115), 0);
+    EXPECT_EQ(Ivek(1, false, 1000, 28, 16), 1750);
+    EXPECT_EQ(Ivek(500, true, 1000, 4, 4), 500) << "a fixed count is not multiplied by the copies";
+    EXPECT_EQ(Ivek(1, false, 1000, 28, 0), 0);
+    EXPECT_EQ(KilovesNev(0), QStringLiteral("S/W"));
+    EXPECT_EQ(KilovesNev(1.4), QStringLiteral("Bef"));
+    EXPECT_EQ(KilovesNev(1.6), QStringLiteral("Bukt"));
+    EXPECT_EQ(KilovesNev(3), QString());
+    EXPECT_TRUE(UjraszamolasMezo(QStringLiteral("PAPIRAR")));
+    EXPECT_TRUE(UjraszamolasMezo(QStringLiteral("sorszam")));
+    EXPECT_FALSE(UjraszamolasMezo(QStringLiteral("papirnev")));
+}
+
+TEST(TolvenkAjanlatTagok, CellColoursOfThePartGrid)
+{
+    using TolvenkAjanlatTagok::TCella;
+    TClientDataSet v;
+    v.FieldDefs().Add(QStringLiteral("meretx"), ftFloat);
+    v.FieldDefs().Add(QStringLiteral("merety"), ftFloat);
+    v.CreateDataSet();
+    v.Append();
+    v.FieldByName(QStringLiteral("meretx"))->SetAsFloat(210);
+    v.FieldByName(QStringLiteral("merety"))->SetAsFloat(297);
+    v.Post();
+    const struct {
+        const char* Mezo;
+        QVariantMap Sor;
+        TCella Elvart;
+    } esetek[] = {
+        {"gep", {{"gep", 37}}, TCella::PirosBold},
+        {"gep2", {{"gep2", 38}}, TCella::PirosBold},
+        {"gep", {{"gep", 36}, {"gep2", 37}}, TCella::Normal},
+        {"papirar", {{"ivesar", true}}, TCella::PirosBold},
+        {"papirar", {{"ivesar", false}}, TCella::Normal},
+        {"maxoldal", {{"dupla", true}}, TCella::PirosBold},
+        {"db", {{"db", 2}}, TCella::Kitty},
+        {"db", {{"db", QVariant()}}, TCella::Kitty},
+        {"db", {{"db", 1.4}}, TCella::Normal},
+        {"tipusnev", {{"meretx", 210.6}, {"merety", 297}}, TCella::Normal},
+        {"tipusnev", {{"meretx", 200}, {"merety", 297}}, TCella::Kitty},
+        {"TIPUSNEV", {{"meretx", 210}, {"merety", 290}}, TCella::Kitty},
+        {"oldal", {{"db", 5}}, TCella::Normal},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Mezo);
+        const auto ertek = [&e](const char* M) { return e.Sor.value(QString::fromLatin1(M)); };
+        EXPECT_EQ(int(TolvenkAjanlatTagok::CellaStilus(QString::fromLatin1(e.Mezo), ertek, &v)), int(e.Elvart));
+    }
+}
+
+TEST_F(TolvenkAjanlatAblak, PartsGridNewPartsOddPagesAndTheRestAsAPartOfItsOwn)
+{
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDataSet* t = a->Tag;
+        EXPECT_EQ(t->FieldByName(QStringLiteral("iv"))->AsFloat(), 1000);
+        EXPECT_EQ(t->FieldByName(QStringLiteral("kilovesnev"))->AsString(), QStringLiteral("S/W"));
+        EXPECT_EQ(t->FieldByName(QStringLiteral("bruttokg"))->AsFloat(), 0) << "no printed sheets yet";
+        a->TagBillentyu(Qt::Key_F4, {});
+        ASSERT_EQ(t->State(), dsInsert);
+        EXPECT_TRUE(a->UjraszamolasKell);
+        QStringList ertekek;
+        for (const char* m : {"munka", "db", "fixpld", "meretx", "merety", "gep", "szin12", "szin22", "kiloves", "nyomasiv",
+                              "nobeig", "masol2", "phoziv2", "futo", "vagas", "szi", "sf", "noraallas"})
+            ertekek << t->FieldByName(QString::fromLatin1(m))->AsString();
+        EXPECT_EQ(ertekek.join(QLatin1Char('|')), QStringLiteral("1001|1|F|200|300|0|0|0|0|1|T|T|T|3|1|?|F|F"));
+        t->FieldByName(QStringLiteral("meretx"))->SetAsFloat(0);
+        t->FieldByName(QStringLiteral("maxoldal"))->SetAsInteger(16);
+        t->FieldByName(QStringLiteral("kiloves"))->SetAsInteger(1);
+        t->FieldByName(QStringLiteral("oldal"))->SetAsInteger(15);
+        {
+            TDialogScript k;
+            k.Expect(QString::fromUtf8("Az oldalszám mindig páros!"), QStringLiteral("OK"));
+            EXPECT_ANY_THROW(t->Post());
+            EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        }
+        EXPECT_EQ(t->State(), dsInsert) << "refused";
+        t->FieldByName(QStringLiteral("oldal"))->SetAsInteger(36);
+        TDialogScript k;
+        k.Expect(QString::fromUtf8("A tag egy 4 oldalas részformát"), QStringLiteral("Igen"));
+        t->Post();
+        EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        a->UjraszamolasKell = false;  // no costing question on close
+    });
+    // a size of 0 takes the version's; the part fills its sheets and loses
+    // its work-and-turn, the rest has no make-ready of its own
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws('|', oldal, meretx, sf, kiloves, noraallas), ' '"
+                                   " order by kod) from tag where munka=1001 and kod>5000")),
+              QStringLiteral("32|200|f|0|f 4|200|t|1|t"));
+}
+
+TEST_F(TolvenkAjanlatAblak, PartsGridKeysAndACutCountOnAnOpenAndAClosedVersion)
+{
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDataSet* t = a->Tag;
+        t->Edit();
+        t->FieldByName(QStringLiteral("vagas"))->SetAsInteger(2);
+        EXPECT_EQ(t->FieldByName(QStringLiteral("vagottx"))->AsFloat(), 700);
+        EXPECT_EQ(t->FieldByName(QStringLiteral("vagotty"))->AsFloat(), 499);
+        t->FieldByName(QStringLiteral("gep2"))->SetAsInteger(7);
+        t->FieldByName(QStringLiteral("szin12"))->SetAsInteger(0);
+        t->FieldByName(QStringLiteral("szin22"))->SetAsInteger(0);
+        EXPECT_EQ(t->FieldByName(QStringLiteral("gep2"))->AsInteger(), 0) << "a second pass of no colours";
+        t->Post();
+        a->TagBillentyu(Qt::Key_F9, {});
+        EXPECT_EQ(t->RecordCount(), 2);
+        EXPECT_GT(t->FieldByName(QStringLiteral("kod"))->AsInteger(), 5000) << "on the copy";
+        EXPECT_EQ(a->TagKtg->RecordCount(), 1) << "with its line";
+        TDialogScript k;
+        k.Expect(QString::fromUtf8("Valóban törölni kívánja a kiválasztott tagot?"), QStringLiteral("Igen"));
+        a->TagBillentyu(Qt::Key_F8, {});
+        EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        EXPECT_EQ(t->RecordCount(), 1);
+        EXPECT_TRUE(a->UjraszamolasKell);
+        a->UjraszamolasKell = false;  // no costing question on close
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws('|', kod, vagas, vagottx, vagotty, gep2), ' ') from tag"
+                                   " where munka=1001")),
+              QStringLiteral("2001|2|700|499|0"));
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from tagktg where kod not in (2001, 2002)")), QStringLiteral("0"));
+    const QString elotte = Ertek(QStringLiteral("select md5(string_agg(t::text, '|' order by kod)) from tag t"));
+    Megnyitas(2, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript k;
+        k.ExpectForm(QStringLiteral("TTag2Form"), [](TForm* d) {
+            EXPECT_FALSE(static_cast<TTag2Form*>(d)->gbAdatok->isEnabled());
+            return mrOk;
+        });
+        a->TagBillentyu(Qt::Key_F2, {});
+        EXPECT_EQ(a->Tag->State(), dsBrowse);
+        k.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"));
+        a->TagBillentyu(Qt::Key_F9, {});
+        k.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"));
+        a->TagBillentyu(Qt::Key_F4, {});
+        EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select md5(string_agg(t::text, '|' order by kod)) from tag t")), elotte)
+        << "a closed version's parts stay";
 }
 
 }  // namespace
