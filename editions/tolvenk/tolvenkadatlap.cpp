@@ -258,6 +258,7 @@ void Letrehozas(TTaskaForm* Form)
     // The edition's close check, its steps before closing.
     Form->SajatZarasEllenorzes = [Form, f] { return TolvenkTaskaZaras::TaskaFormCloseQuery(Form, f); };
     Form->BezarasElottiLepes = [Form, f] { TolvenkTaskaZaras::TaskaCikkFormClose(Form, f); };
+    Form->SajatNyomtatas = [Form, f](bool Egyedi) { TolvenkTaskaZaras::TaskaNyomtatas(Form, f, Egyedi); };
     Peldany = f;
 }
 
