@@ -5,12 +5,14 @@
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autolog.h"
 #include "costing/editor/nezetform.h"
+#include "costing/editor/riportelemek.h"
 #include "editions/tolvenk/tolvenkajanlattagok.h"
 #include "editions/tolvenk/tolvenkbemond.h"
 #include "editions/tolvenk/tolvenkchecktag.h"
 #include "editions/tolvenk/tolvenkfajlok.h"
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/tolvenk/tolvenkmondatok.h"
+#include "editions/tolvenk/tolvenkmuvelet.h"
 #include "editions/tolvenk/tolvenkpapirvalaszto.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
 #include "editions/tolvenk/tolvenksegedek.h"
@@ -37,8 +39,10 @@
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 #include "quotes/jelzotorzs.h"
+#include "quotes/letters/atfedesisablonform.h"
 #include "quotes/masol.h"
 #include "quotes/pldmasol.h"
+#include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 
 #include <QApplication>
@@ -154,6 +158,10 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     stylePirosBold->HasFont = true;
     styleKozepKitty = new TcxStyle(this);
     styleKozepKitty->Color = QColor(255, 202, 205);
+    styleSargaBold = new TcxStyle(this);
+    styleSargaBold->Color = QColor(255, 255, 128);
+    styleSargaBold->Font.setBold(true);
+    styleSargaBold->HasFont = true;
     setupUi(this);
 
     gvVerziok = PartnerRacs::Nezet(gridVerziok, Tvd("gvVerziok"), MunkaSource,
@@ -191,6 +199,7 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
             switch (TolvenkAjanlatTagok::CellaStilus(C->DataBinding.FieldName, ertek, Munka)) {
             case TolvenkAjanlatTagok::TCella::PirosBold: S = stylePirosBold; break;
             case TolvenkAjanlatTagok::TCella::Kitty: S = styleKozepKitty; break;
+            case TolvenkAjanlatTagok::TCella::SargaBold: S = styleSargaBold; break;
             case TolvenkAjanlatTagok::TCella::Normal: break;
             }
         };
@@ -205,6 +214,27 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     gvTagKtg = PartnerRacs::Nezet(gridTagKtg, Tvd("gvTagKtg"), TagKtgSource, sorok);
     gvJoar = PartnerRacs::Nezet(gridJoar, Tvd("gvJoar"), JoarSource,
                                 {{"", "nev", "Megnevezés"}, {"", "ar", "Kalkulált ár"}, {"", "kiar", "Kiajánlott ár"}});
+    gvJoar->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                       TcxStyle*& S) {
+        if (!C || !R.IsData() || C->DataBinding.FieldName != Tvd("kiar"))
+            return;
+        const TcxGridDBDataController* d = gvJoar->DataController();
+        switch (TolvenkAjanlatTagok::KiarStilus(d->Values(R.RecordIndex(), Tvd("ar")).toDouble(),
+                                                d->Values(R.RecordIndex(), Tvd("kiar")).toDouble())) {
+        case TolvenkAjanlatTagok::TCella::PirosBold: S = stylePirosBold; break;
+        case TolvenkAjanlatTagok::TCella::SargaBold: S = styleSargaBold; break;
+        case TolvenkAjanlatTagok::TCella::Kitty:
+        case TolvenkAjanlatTagok::TCella::Normal: break;
+        }
+    };
+    for (auto [v, so] : {std::pair{gvTagKtg, TSorok::Tag}, std::pair{gvMunkaKtg, TSorok::Munka}}) {
+        const TSorok sorok = so;
+        v->OnCellDblClick = [this, sorok](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                          Qt::KeyboardModifiers, bool& Kezelve) {
+            SorSzerkesztes(sorok);
+            Kezelve = true;
+        };
+    }
     gvKtgTagos = PartnerRacs::Nezet(gridKtgTagos, Tvd("gvKtgTagos"), KtgTagosSource, {{"", "nev", "Tagos költség"}});
     gvKtgMunka = PartnerRacs::Nezet(gridKtgMunka, Tvd("gvKtgMunka"), KtgMunkaSource, {{"", "nev", "Munka költség"}});
     for (auto [v, d, s] : {std::tuple{gvKtgTagos, KtgTagos, TSorok::Tag}, std::tuple{gvKtgMunka, KtgMunka, TSorok::Munka}}) {
@@ -230,6 +260,15 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     };
     Joar->AfterPost = [this](TDataSet*) { CalcJoar(); };
     MunkaSource->OnDataChange = [this](TDataSource*, TField* F) {
+        // A closed version keeps its copies and its offered unit price.
+        if (F && Lezart() && (Munka->State() == dsEdit || Munka->State() == dsInsert) &&
+            (F->FieldName().compare(Tvd("pld"), Qt::CaseInsensitive) == 0 ||
+             F->FieldName().compare(Tvd("kitotal"), Qt::CaseInsensitive) == 0)) {
+            frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+            Munka->Cancel();
+            Munka->Refresh();
+            Abort();
+        }
         if (F)
             return;
         btnLezar->setText(Lezart() ? Tvd("Felold") : Tvd("Lezár"));
@@ -294,6 +333,9 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     connect(btnMindetAtad, &QPushButton::clicked, this, [this] { MindetAtadClick(); });
     connect(btnJova, &QPushButton::clicked, this, [this] { JovaClick(); });
     connect(btnMindetJova, &QPushButton::clicked, this, [this] { MindetJovaClick(); });
+    connect(btnJoarRendezes, &QPushButton::clicked, this, [this] { JoarRendezes(); });
+    connect(btnMindre, &QPushButton::clicked, this, [this] { MindreClick(); });
+    connect(btnMindetVissza, &QPushButton::clicked, this, [this] { MindetVisszaClick(); });
     connect(btnVissza, &QPushButton::clicked, this, [this] { VisszaClick(); });
     connect(btnBemond, &QPushButton::clicked, this, [this] { BemondClick(); });
     connect(btnKamu, &QPushButton::clicked, this, [this] { KamuClick(false); });
@@ -315,6 +357,14 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(edKereses, &QLineEdit::textEdited, this, [this](const QString& s) { Kereses(s); });
     memBemondani->SetReadOnly(true);
+    connect(btnAtfut, &QPushButton::clicked, this, [this] { AtfutClick(); });
+    connect(btnVerzioInfo, &QPushButton::clicked, this, [this] {
+        if (VanAdat(Munka))
+            frmTervixMsgDialog::TervixShowMessage(VerzioInfo());
+    });
+    connect(btnBelsoSablon, &QPushButton::clicked, this, [this] { BelsoSablonClick(); });
+    memBemondani->OnDblClick = [this](QObject*) { MemoAblak(false); };
+    memBelso->OnDblClick = [this](QObject*) { MemoAblak(true); };
     setAcceptDrops(true);
     pmSzazalek = new QMenu(this);
     for (int p : {3, 5, 10, 15, 20, 25, 30, 50, -3, -5, -10, -15, -20, -25, -50})
@@ -642,6 +692,43 @@ void TTolvenkAjanlatForm::Ujraszamolas()
     UjraszamolasKell = false;
 }
 
+void TTolvenkAjanlatForm::JoarRendezes()
+{
+    JoarCsokkeno = !JoarCsokkeno;
+    Mentes(Joar);
+    Joar->Close();
+    Joar->SetSQLText(Tvd("select * from joar where munka=:kod order by id") + (JoarCsokkeno ? Tvd(" desc") : QString()));
+    TervixQuery::ReopenByParam(Joar, Tvd("kod"), VerzioKod(), true);
+}
+
+void TTolvenkAjanlatForm::MindreClick()
+{
+    if (!VanAdat(Munka) ||
+        !frmTervixMsgDialog::TervixQuestion(Tvd("Valóban átállítja minden verzióban a fedezeti értéket?")))
+        return;
+    Mentes(Munka);
+    const int regi = VerzioKod();
+    const double fedezet = Mezo(Munka, "fedezet")->AsFloat(), afedezet = Mezo(Munka, "afedezet")->AsFloat(),
+                 fedalv = Mezo(Munka, "fedalv")->AsFloat();
+    const QString kodok = GlobalPgConnection
+                              ->QueryValue(QStringLiteral("select string_agg(kod::text, ',' order by verzio) from munka"
+                                                          " where ajanlat=$1 and not ok and not \"alter\""),
+                                           {Egesz(Ajanlat, "szam")})
+                              .toString();
+    // back on the version that was current, whatever happens
+    TRestoreGuard vissza([&] { VerzioFrissites(regi); });
+    for (const QString& k : kodok.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!Munka->Locate(Tvd("kod"), k.toInt()))
+            continue;
+        Munka->Edit();
+        Mezo(Munka, "fedezet")->SetAsFloat(fedezet);
+        Mezo(Munka, "afedezet")->SetAsFloat(afedezet);
+        Mezo(Munka, "fedalv")->SetAsFloat(fedalv);
+        Munka->Post();
+        Ujraszamolas();
+    }
+}
+
 void TTolvenkAjanlatForm::VerzioFrissites(int Kod)
 {
     Mentes(Munka);
@@ -691,6 +778,18 @@ void TTolvenkAjanlatForm::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         Key = 0;
         Sugo->click();
         return;
+    }
+    for (auto [g, s] : {std::pair{gridTagKtg, TSorok::Tag}, std::pair{gridMunkaKtg, TSorok::Munka}}) {
+        if (benne(g) && (Key == Qt::Key_F4 || Key == Qt::Key_F5) && Shift == Qt::NoModifier) {
+            SzabadSor(s);
+            Key = 0;
+            return;
+        }
+        if (benne(g) && (Key == Qt::Key_Return || Key == Qt::Key_Enter)) {
+            SorSzerkesztes(s);
+            Key = 0;
+            return;
+        }
     }
     for (auto [g, s] : {std::pair{gridTagKtg, TSorok::Tag}, std::pair{gridMunkaKtg, TSorok::Munka}})
         if (benne(g) && (Key == Qt::Key_F8 || Key == Qt::Key_F9)) {
@@ -950,6 +1049,29 @@ void TTolvenkAjanlatForm::VisszaClick()
                letrehozo);
 }
 
+void TTolvenkAjanlatForm::MindetVisszaClick()
+{
+    if (!VanAdat(Munka) || !frmTervixMsgDialog::TervixQuestion(Tvd("Valóban visszaküldi az összes verziót?")))
+        return;
+    const int szam = Egesz(Ajanlat, "szam");
+    QList<int> keszitok;
+    VerzioLepes([&](int) {
+        const QString sorok = GlobalPgConnection
+                                  ->QueryValue(QStringLiteral("select string_agg(kod || ':' || coalesce(userkod, 0), ','"
+                                                              " order by verzio) from munka where ajanlat=$1 and"
+                                                              " allapot=2 and not coalesce(lezart, false)"),
+                                               {szam})
+                                  .toString();
+        for (const QString& s : sorok.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            TolvenkVerzio::AllapotIras(s.section(QLatin1Char(':'), 0, 0).toInt(), 5, TervixCommonTools::AktUserKod);
+            keszitok << s.section(QLatin1Char(':'), 1, 1).toInt();
+            Visszakuldott = true;
+        }
+    });
+    for (int k : keszitok)
+        Uzenet(Tvd("Ajánlat visszautasítva: ") + QString::number(szam) + Tvd(". ") + Szoveg(Ajanlat, "cim"), k);
+}
+
 void TTolvenkAjanlatForm::BemondClick()
 {
     VerzioLepes([](int Kod) {
@@ -1184,6 +1306,85 @@ void TTolvenkAjanlatForm::SorBillentyu(TSorok Sorok, int Key, Qt::KeyboardModifi
     if (!sorok->Locate(Tvd("id"), Shift.testFlag(Qt::ControlModifier) ? uj : id))
         sorok->First();
     UjraszamolasKell = true;
+}
+
+void TTolvenkAjanlatForm::SzabadSor(TSorok Sorok)
+{
+    TTervixQuery* sorok = Sorok == TSorok::Tag ? TagKtg : MunkaKtg;
+    const int kod = Sorok == TSorok::Tag ? Egesz(Tag, "kod") : VerzioKod();
+    if (!VanAdat(Munka) || (Sorok == TSorok::Tag && !VanAdat(Tag)) || !sorok->Active())
+        return;
+    try {
+        Mentes(sorok);
+        sorok->Append();
+    } catch (const EAbort&) {
+        return;  // a closed version, refused with its message
+    }
+    Mezo(sorok, "kod")->SetAsInteger(kod);
+    Mezo(sorok, "ktg")->SetAsInteger(-1);
+    Mezo(sorok, "levelre")->SetAsBoolean(true);
+    Mezo(sorok, "tipus")->SetAsInteger(2);
+    Mezo(sorok, "nev")->SetAsString(QString());
+    Mezo(sorok, "perdb")->SetAsFloat(1);
+    Mezo(sorok, "ar")->SetAsFloat(0);
+    Mezo(sorok, "beig")->SetAsFloat(0);
+    Mezo(sorok, "muvelet")->SetAsInteger(3);
+    Mezo(sorok, "db")->SetAsFloat(1);
+    if (TolvenkMuvelet::TolvenkMuveletSzerkeszt(sorok))
+        UjraszamolasKell = true;
+}
+
+void TTolvenkAjanlatForm::SorSzerkesztes(TSorok Sorok)
+{
+    TTervixQuery* sorok = Sorok == TSorok::Tag ? TagKtg : MunkaKtg;
+    if (!VanAdat(sorok))
+        return;
+    try {
+        if (TolvenkMuvelet::TolvenkMuveletSzerkeszt(sorok))
+            UjraszamolasKell = true;
+    } catch (const EAbort&) {
+        // a closed version, refused with its message
+    }
+}
+
+QString TTolvenkAjanlatForm::VerzioInfo() const
+{
+    const auto nev = [this](const char* M) { return RiportElemek::FelhasznaloNev(Egesz(Munka, M)); };
+    QString s = Tvd("Létrehozva: ") + Szoveg(Munka, "kelt") + QLatin1Char(' ') + nev("userkod") + QLatin1Char('\r');
+    if (Lezart())
+        s += Tvd("Jóváhagyva: ") + Szoveg(Munka, "jova") + QLatin1Char(' ') + nev("jovahagyta") + QLatin1Char('\r');
+    if (VanAdat(Munka) && Mezo(Munka, "kamuar")->AsBoolean())
+        s += Tvd("Bemondás nélkül lezárva");
+    else if (VanAdat(Munka) && Mezo(Munka, "bemondva")->AsBoolean())
+        s += Tvd("Bemondva: ") + Szoveg(Munka, "bemond") + QLatin1Char(' ') + nev("bemondta");
+    return s;
+}
+
+void TTolvenkAjanlatForm::AtfutClick()
+{
+    QString szoveg;
+    if (VanAdat(Munka) && AtfedesiSablonForm::AtfedesiSablonValasztas(szoveg))
+        KtgBemondas(szoveg);
+}
+
+void TTolvenkAjanlatForm::BelsoSablonClick()
+{
+    if (!VanAdat(Munka))
+        return;
+    if (Lezart()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        return;
+    }
+    if (Munka->State() == dsBrowse)
+        Munka->Edit();
+    TolvenkBemond::SablonSzovegValasztas(MunkaSource, Tvd("memo2"), 6);
+}
+
+void TTolvenkAjanlatForm::MemoAblak(bool Belso)
+{
+    if (VanAdat(Munka))
+        frmGetValue::EditDBMemoValue(Belso ? Tvd("Belső info") : Tvd("Bemondani"), QString(), Munka,
+                                     Belso ? Tvd("memo2") : Tvd("memo1"), !Belso || Lezart());
 }
 
 void TTolvenkAjanlatForm::KtgBemondas(const QString& Szoveg)

@@ -40,7 +40,7 @@ public:
     // The active machines and the part types of the part grid's lists.
     TTervixQuery *Gep, *Tagtipus;
     TDataSource *GepSource, *KilovesSource;
-    TcxStyle *stylePirosBold, *styleKozepKitty;
+    TcxStyle *stylePirosBold, *styleKozepKitty, *styleSargaBold;
 
     // A job bag to open once the editor has closed.
     bool TaskaNyitas = false;
@@ -77,6 +77,13 @@ public:
     // 150 % of the calculated one is typed again; false refuses the post.
     bool KiarEllenorzes(TDataSet* Sor);
     void SzazalekTorles();
+    // The sort button of the good-price lines: descending id on the first
+    // press, ascending on the next.
+    void JoarRendezes();
+    bool JoarCsokkeno = false;
+    // "Mindre": the current version's margins given to every version neither
+    // closed nor an alternative, each posted and recalculated.
+    void MindreClick();
     // "€", "€/1", "€/1000": the offered unit price in euro from kekar at the
     // version's rate; nothing while the rate is not above 0.
     void EuroClick(TolvenkVerzio::TEuroMod Mod);
@@ -92,6 +99,12 @@ public:
     void JovaClick();
     void MindetJovaClick();
     void VisszaClick();
+    // The info button of the first price row: who made, approved and
+    // announced the version, and when.
+    QString VerzioInfo() const;
+    // "Mindet" beside "Vissza": every approved version not locked sent back,
+    // one message per version to its maker.
+    void MindetVisszaClick();
     void BemondClick();
     void KamuClick(bool Tech);
     void VerzioTorlesClick();
@@ -114,6 +127,11 @@ public:
     void KtgFelvesz(TSorok Sorok, int Ktg);
     void KotcsopFelvesz(TSorok Sorok);
     void SorBillentyu(TSorok Sorok, int Key, Qt::KeyboardModifiers Shift);
+    // F4 or F5: a free line (no cost type) in the operation-line dialog,
+    // stored on OK with a name. Enter or a double click: the current line in
+    // the dialog.
+    void SzabadSor(TSorok Sorok);
+    void SorSzerkesztes(TSorok Sorok);
     // The sentence Szoveg announced with the version, once.
     void KtgBemondas(const QString& Szoveg);
     // "Bem": the version's sentences window; the copy's sentence mark reset.
@@ -121,6 +139,13 @@ public:
     // The clear buttons of "Bemondani" and "Belső info".
     void BemondaniTorles();
     void BelsoTorles();
+    // "Átfut.": a named text template's text announced with the version.
+    void AtfutClick();
+    // The button beside "Belső info": a template sentence (kind 6) into memo2.
+    void BelsoSablonClick();
+    // A double click on "Bemondani" or "Belső info": the memo in the memo
+    // window.
+    void MemoAblak(bool Belso);
     // The part grid: F2 the settings dialog, F4 a new part, F8 the part and
     // its lines deleted, F9 a copy with its lines, dies and inks; Enter in
     // a column its picker (paper, imposition view, cutting).

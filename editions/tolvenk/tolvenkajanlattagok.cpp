@@ -176,4 +176,11 @@ TCella CellaStilus(const QString& Mezo, const TErtek& Ertek, TDataSet* Verzio)
     return TCella::Normal;
 }
 
+TCella KiarStilus(double Ar, double Kiar)
+{
+    if (Ar != 0 && (Kiar <= 0.8 * Ar || Kiar >= 1.5 * Ar))
+        return TCella::PirosBold;
+    return Kiar != Ar ? TCella::SargaBold : TCella::Normal;
+}
+
 }  // namespace TolvenkAjanlatTagok

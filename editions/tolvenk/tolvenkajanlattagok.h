@@ -41,8 +41,12 @@ bool UjraszamolasMezo(const QString& Mezo);
 
 // The look of a cell of the part grid.
 // Ertek gives a field of the row by name; Verzio is the version.
-enum class TCella { Normal, PirosBold, Kitty };
+enum class TCella { Normal, PirosBold, Kitty, SargaBold };
 using TErtek = std::function<QVariant(const char* Mezo)>;
 TCella CellaStilus(const QString& Mezo, const TErtek& Ertek, TDataSet* Verzio);
+// The offered price of a good-price line: yellow bold when it differs from
+// the calculated one, red bold when it is at most 80 % or at least 150 % of
+// a calculated price that is not 0.
+TCella KiarStilus(double Ar, double Kiar);
 
 }  // namespace TolvenkAjanlatTagok

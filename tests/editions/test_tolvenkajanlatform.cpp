@@ -13,6 +13,7 @@
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
@@ -782,6 +783,156 @@ TEST_F(TolvenkAjanlatAblak, PartsGridKeysAndACutCountOnAnOpenAndAClosedVersion)
     });
     EXPECT_EQ(Ertek(QStringLiteral("select md5(string_agg(t::text, '|' order by kod)) from tag t")), elotte)
         << "a closed version's parts stay";
+}
+
+
+TEST_F(TolvenkAjanlatAblak, SendingBackAllTakesEveryApprovedVersionNotLockedWithAMessageEach)
+{
+    Db().Exec(QStringLiteral("update munka set userkod=8 where kod=1002;"
+                             " insert into munka (kod, pld, ajanlat, verzio, taska, cim, allapot, lezart, userkod) values"
+                             " (1003, 100, 5, 3, 0, 'Zárt', 2, true, 9), (1004, 100, 5, 4, 0, 'Kész', 1, false, 9)"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Valóban visszaküldi az összes verziót?"), QStringLiteral("Nem"));
+        a->btnMindetVissza->click();
+        EXPECT_EQ(Naplo(1002), QString());
+        s.Expect(QString::fromUtf8("Valóban visszaküldi az összes verziót?"), QStringLiteral("Igen"));
+        a->btnMindetVissza->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(kod || ':' || allapot, ' ' order by kod) from munka where ajanlat=5")),
+              QStringLiteral("1001:0 1002:5 1003:2 1004:1"));
+    EXPECT_EQ(Naplo(1002), QStringLiteral("5"));
+    // one message per version to its maker, then the editor's own after it closed
+    EXPECT_EQ(Uzenetek, QStringList({QString::fromUtf8("AJ>8:5:Ajánlat visszautasítva: 5. Katalógus"),
+                                     QString::fromUtf8("AJ>7:5:Ajánlat visszaküldve: 5. Katalógus")}));
+}
+
+
+TEST_F(TolvenkAjanlatAblak, MarginsForAllVersionsSkipClosedAndAlternativeOnesAndGoodPricesSortBothWays)
+{
+    Db().Exec(QStringLiteral("update munka set fedezet=20, afedezet=10, fedalv=5 where kod=1001;"
+                             " insert into munka (kod, pld, ajanlat, verzio, taska, cim, meretx, merety, meretz, alter)"
+                             " values (1005, 100, 5, 3, 0, 'Alternatív', 200, 300, 0, true),"
+                             " (1006, 100, 5, 4, 0, 'Kis', 200, 300, 0, false);"
+                             " insert into tag (kod, munka, tipusnev, gep, szin1, szin2, oldal, maxoldal, db, papirsuly,"
+                             " papirx, papiry, vagottx, vagotty, vagas, papirar, ivesar, meretx, merety)"
+                             " select 2006, 1006, tipusnev, gep, szin1, szin2, oldal, maxoldal, db, papirsuly, papirx,"
+                             " papiry, vagottx, vagotty, vagas, papirar, ivesar, meretx, merety from tag where kod=2001;"
+                             " insert into tagktg (kod, ktg, nev, muvelet, tipus, db, perdb, ar)"
+                             " values (2006, -1, 'Vágás', 3, 2, 1, 1, 1000);"
+                             " insert into joar (munka, nev, ar, kiar) values (1001, 'Papír', 100, 100)"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDataSet* j = a->Joar;
+        EXPECT_EQ(j->FieldByName(QStringLiteral("nev"))->AsString(), QString::fromUtf8("Nyomás"));
+        a->btnJoarRendezes->click();
+        EXPECT_EQ(j->FieldByName(QStringLiteral("nev"))->AsString(), QString::fromUtf8("Papír")) << "descending first";
+        a->btnJoarRendezes->click();
+        EXPECT_EQ(j->FieldByName(QStringLiteral("nev"))->AsString(), QString::fromUtf8("Nyomás"));
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Valóban átállítja minden verzióban a fedezeti értéket?"), QStringLiteral("Igen"));
+        a->btnMindre->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(a->VerzioKod(), 1001) << "back on the version that was current";
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws(':', kod, coalesce(fedezet, 0), coalesce(afedezet, 0), coalesce(fedalv, 0)),"
+                                   " ' ' order by kod)"
+                                   " from munka where ajanlat=5")),
+              QStringLiteral("1001:20:10:5 1002:0:0:0 1005:0:0:0 1006:20:10:5"));
+    EXPECT_NE(Ertek(QStringLiteral("select kekar from munka where kod=1001")), QStringLiteral("0")) << "recalculated";
+}
+
+
+TEST(TolvenkAjanlatTagok, OfferedPriceColours)
+{
+    using TolvenkAjanlatTagok::TCella;
+    const struct {
+        double Ar, Kiar;
+        TCella Elvart;
+    } esetek[] = {{1000, 1000, TCella::Normal}, {1000, 1100, TCella::SargaBold}, {1000, 800, TCella::PirosBold},
+                  {1000, 801, TCella::SargaBold}, {1000, 1500, TCella::PirosBold}, {1000, 1499, TCella::SargaBold},
+                  {0, 0, TCella::Normal},         {0, 50, TCella::SargaBold}};
+    for (const auto& e : esetek)
+        EXPECT_EQ(int(TolvenkAjanlatTagok::KiarStilus(e.Ar, e.Kiar)), int(e.Elvart)) << e.Ar << " " << e.Kiar;
+}
+
+TEST_F(TolvenkAjanlatAblak, FreeLinesAreStoredOnlyWithANameAndLinesEditInTheDialog)
+{
+    using TSorok = TolvenkAdatlap::TSorok;
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TTolvenkMuveletForm"), [a](TForm*) {
+            a->MunkaKtg->FieldByName(QStringLiteral("nev"))->SetAsString(QString::fromUtf8("Kézi csomagolás"));
+            return mrOk;
+        });
+        s.ExpectForm(QStringLiteral("TTolvenkMuveletForm"), QStringLiteral("OK"));  // no name: dropped
+        s.ExpectForm(QStringLiteral("TTolvenkMuveletForm"), [a](TForm*) {
+            a->TagKtg->FieldByName(QStringLiteral("ar"))->SetAsFloat(1200);
+            return mrOk;
+        });
+        a->SzabadSor(TSorok::Munka);
+        a->SzabadSor(TSorok::Munka);
+        a->SorSzerkesztes(TSorok::Tag);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_TRUE(a->UjraszamolasKell);
+        a->UjraszamolasKell = false;  // no costing question on close
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws('|', kod, ktg, nev, levelre, tipus, perdb, ar, muvelet, db),"
+                                   " ' ') from munkaktg")),
+              QString::fromUtf8("1001|-1|Kézi csomagolás|t|2|1|0|3|1"));
+    EXPECT_EQ(Ertek(QStringLiteral("select ar from tagktg where kod=2001")), QStringLiteral("1200"));
+}
+
+
+TEST_F(TolvenkAjanlatAblak, InternalNoteTemplateButtonWritesKindSixIntoTheNoteAndAClosedVersionRefuses)
+{
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TBemondTorzsForm"), [](TForm* d) {
+            auto* f = static_cast<TBemondTorzsForm*>(d);
+            EXPECT_EQ(f->Csoport, 6);
+            EXPECT_EQ(f->Mezo, QStringLiteral("memo2"));
+            return mrCancel;
+        });
+        a->btnBelsoSablon->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    });
+    Megnyitas(2, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"));
+        a->btnBelsoSablon->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    });
+}
+
+
+TEST_F(TolvenkAjanlatAblak, AClosedVersionRefusesNewCopiesOrUnitPriceAndTellsWhoMadeIt)
+{
+    Db().Exec(QStringLiteral("update munka set kelt='2026-12-01 10:00', jova='2026-12-02 11:00', jovahagyta=950,"
+                             " bemondva=true, bemond='2026-12-03 12:00', bemondta=7 where kod=1002"));
+    const QString elotte = Ertek(QStringLiteral("select md5(m::text) from munka m where kod=1002"));
+    Megnyitas(2, [&](TTolvenkAjanlatForm* a) {
+        for (const char* m : {"pld", "kitotal"}) {
+            SCOPED_TRACE(m);
+            TDialogScript s;
+            s.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"));
+            a->Munka->Edit();
+            EXPECT_THROW(a->Munka->FieldByName(QString::fromLatin1(m))->SetAsFloat(3000), EAbort);
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+            EXPECT_EQ(a->Munka->State(), dsBrowse);
+            EXPECT_EQ(a->Munka->FieldByName(QStringLiteral("pld"))->AsFloat(), 2000);
+        }
+        const QString info = a->VerzioInfo();
+        const QStringList sorok = info.split(QLatin1Char('\r'));
+        ASSERT_EQ(sorok.size(), 3) << info.toStdString();
+        EXPECT_TRUE(sorok[0].startsWith(QStringLiteral("Létrehozva: 2026.12.01")) && sorok[0].endsWith(QString::fromUtf8(" Kovács Béla")))
+            << info.toStdString();
+        EXPECT_TRUE(sorok[1].startsWith(QString::fromUtf8("Jóváhagyva: 2026.12.02")) && sorok[1].endsWith(QStringLiteral(" Teszt Elek")))
+            << info.toStdString();
+        EXPECT_TRUE(sorok[2].startsWith(QStringLiteral("Bemondva: 2026.12.03")) && sorok[2].endsWith(QString::fromUtf8(" Kovács Béla")))
+            << info.toStdString();
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select md5(m::text) from munka m where kod=1002")), elotte);
 }
 
 }  // namespace
