@@ -142,6 +142,7 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
                            "select ktg.* from kotcsopal inner join ktg on ktg.kod=kotcsopal.ktg"
                            " where kotcsopal.kod=:kod order by kotcsopal.id");
     AjanlatSource = Forras(this, "AjanlatSource", Ajanlat);
+    JelzoSource = Forras(this, "JelzoSource", Jelzo);
     MunkaSource = Forras(this, "MunkaSource", Munka);
     TagSource = Forras(this, "TagSource", Tag);
     MunkaKtgSource = Forras(this, "MunkaKtgSource", MunkaKtg);
@@ -164,6 +165,9 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     styleSargaBold->HasFont = true;
     setupUi(this);
 
+    cbMod->SetListSource(JelzoSource);
+    cbMod->SetKeyFieldNames(Tvd("szam"));
+    cbMod->SetListFieldNames(Tvd("nev"));
     gvVerziok = PartnerRacs::Nezet(gridVerziok, Tvd("gvVerziok"), MunkaSource,
                                    {{"", "verzio", "Verzió"}, {"", "meretx", "X"}, {"", "merety", "Y"},
                                     {"", "meretz", "Z"}, {"", "pld", "Pld"}, {"", "cim", "Megjegyzés"},
@@ -206,6 +210,7 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     }
     const std::initializer_list<PartnerRacs::TOszlop> sorok = {{"", "db", "x"},
                                                                {"", "nev", "Megnevezés"},
+                                                               {"", "jel", ""},
                                                                {"", "mennyiseg", "Mennyiség"},
                                                                {"", "ar", "Ár"},
                                                                {"", "levelre", "Lev."},
@@ -436,6 +441,9 @@ TolvenkVerzio::TAlapFedezet TTolvenkAjanlatForm::AlapFedezet() const
 
 void TTolvenkAjanlatForm::Betoltes(int Verzio)
 {
+    // the status indicators as they stand for each quote opened
+    if (Jelzo->Active())
+        Jelzo->Refresh();
     if (!FBetoltve) {
         for (TTervixQuery* q : {KtgMunka, KtgTagos, Jelzo, Taskateg})
             q->Open();
@@ -519,6 +527,17 @@ void TTolvenkAjanlatForm::VerzioValtas()
 {
     if (!VanAdat(Munka))
         return;
+    for (TTervixQuery* q : {TagKtg, MunkaKtg})
+        if (!q->FindField(Tvd("jel"))) {
+            q->Close();
+            q->ParamByName(Tvd("kod"))->SetAsInteger(-1);
+            q->AddAllFields();
+            q->AddCalcField(Tvd("jel"), &TStringField::Create, 2);
+            q->OnCalcFields = [](TDataSet* d) {
+                Mezo(d, "jel")->SetAsString(
+                    TolvenkAjanlatTagok::SorJel(Mezo(d, "fix")->AsBoolean(), Mezo(d, "leiras")->AsString()));
+            };
+        }
     if (!Tag->FindField(Tvd("jel"))) {
         Tag->Close();
         Tag->ParamByName(Tvd("kod"))->SetAsInteger(VerzioKod());

@@ -39,7 +39,7 @@ public:
     TcxGridDBTableView *gvVerziok, *gvTagok, *gvMunkaKtg, *gvTagKtg, *gvJoar, *gvFajlok, *gvKtgTagos, *gvKtgMunka;
     // The active machines and the part types of the part grid's lists.
     TTervixQuery *Gep, *Tagtipus;
-    TDataSource *GepSource, *KilovesSource;
+    TDataSource *GepSource, *KilovesSource, *JelzoSource;
     TcxStyle *stylePirosBold, *styleKozepKitty, *styleSargaBold;
 
     // A job bag to open once the editor has closed.

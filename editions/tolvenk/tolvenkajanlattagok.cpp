@@ -176,6 +176,11 @@ TCella CellaStilus(const QString& Mezo, const TErtek& Ertek, TDataSet* Verzio)
     return TCella::Normal;
 }
 
+QString SorJel(bool Fix, const QString& Leiras)
+{
+    return (Fix ? L("!") : QString()) + (Leiras.isEmpty() ? QString() : L("?"));
+}
+
 TCella KiarStilus(double Ar, double Kiar)
 {
     if (Ar != 0 && (Kiar <= 0.8 * Ar || Kiar >= 1.5 * Ar))

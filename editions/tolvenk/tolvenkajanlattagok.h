@@ -39,6 +39,10 @@ void PostElott(TDataSet* Tag, TDataSet* Verzio);
 // Whether a change of the field needs the version costed again.
 bool UjraszamolasMezo(const QString& Mezo);
 
+// The mark of a cost line: "!" for a fixed line, then "?" when it has a
+// comment.
+QString SorJel(bool Fix, const QString& Leiras);
+
 // The look of a cell of the part grid.
 // Ertek gives a field of the row by name; Verzio is the version.
 enum class TCella { Normal, PirosBold, Kitty, SargaBold };

@@ -655,6 +655,10 @@ TEST(TolvenkAjanlatTagok, FiguresOfARow)
     EXPECT_EQ(KilovesNev(1.4), QStringLiteral("Bef"));
     EXPECT_EQ(KilovesNev(1.6), QStringLiteral("Bukt"));
     EXPECT_EQ(KilovesNev(3), QString());
+    EXPECT_EQ(SorJel(true, QStringLiteral("kézzel")), QStringLiteral("!?"));
+    EXPECT_EQ(SorJel(true, QString()), QStringLiteral("!"));
+    EXPECT_EQ(SorJel(false, QStringLiteral("x")), QStringLiteral("?"));
+    EXPECT_EQ(SorJel(false, QString()), QString());
     EXPECT_TRUE(UjraszamolasMezo(QStringLiteral("PAPIRAR")));
     EXPECT_TRUE(UjraszamolasMezo(QStringLiteral("sorszam")));
     EXPECT_FALSE(UjraszamolasMezo(QStringLiteral("papirnev")));
@@ -933,6 +937,18 @@ TEST_F(TolvenkAjanlatAblak, AClosedVersionRefusesNewCopiesOrUnitPriceAndTellsWho
             << info.toStdString();
     });
     EXPECT_EQ(Ertek(QStringLiteral("select md5(m::text) from munka m where kod=1002")), elotte);
+}
+
+
+TEST_F(TolvenkAjanlatAblak, TheQuotesStatusIsPickedFromTheIndicatorsAndLinesShowTheirMark)
+{
+    Db().Exec(QStringLiteral("insert into jelzo (szam, nev) values (1, 'Folyamatban'), (2, 'Elküldve');"
+                             " update tagktg set fix=true, leiras='kézi ár' where kod=2001"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        EXPECT_EQ(a->TagKtg->FieldByName(QStringLiteral("jel"))->AsString(), QStringLiteral("!?"));
+        a->cbMod->PickRecord(2);
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select mod from ajanlat where szam=5")), QStringLiteral("2"));
 }
 
 }  // namespace
