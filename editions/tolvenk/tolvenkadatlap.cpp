@@ -225,6 +225,27 @@ QString BontasKerdes(int Maradek)
            Tvd(", amit célszerű külön kezelni.") + QLatin1Char('\n') + Tvd("Megbontja a formákat?");
 }
 
+bool BontasFelajanlas(TDataSet* Tag)
+{
+    const int r = TolvenkSegedek::BontasMaradek(Mezo(Tag, "maxoldal")->AsInteger(), Mezo(Tag, "oldal")->AsInteger(),
+                                                Mezo(Tag, "dupla")->AsBoolean());
+    if (r <= 0 || !frmTervixMsgDialog::TervixQuestion(BontasKerdes(r)))
+        return false;
+    const int kod = Mezo(Tag, "kod")->AsInteger();
+    bool kesz = false;
+    try {
+        TagBontas(kod, r);
+        kesz = true;
+    } catch (const std::exception& e) {
+        // shown; the parts are re-read as stored
+        const auto* x = dynamic_cast<const Exception*>(&e);
+        frmTervixMsgDialog::TervixErrorMessage(x ? x->Message() : QString::fromUtf8(e.what()));
+    }
+    Tag->Refresh();
+    Tag->Locate(Tvd("kod"), kod);
+    return kesz;
+}
+
 namespace {
 
 QPointer<TTolvenkData> Peldany;
@@ -374,20 +395,7 @@ TTolvenkData::TTolvenkData(QObject* AOwner)
             TolvenkAdatlap::UjTagAlapertekek(d, dsMunka->DataSet());
     };
     Taskatag->BeforePost = [](TDataSet* d) { Mezo(d, "sf")->SetAsBoolean(Mezo(d, "kiloves")->AsInteger() > 0); };
-    Taskatag->AfterPost = [this](TDataSet* d) {
-        const int r = TolvenkSegedek::BontasMaradek(Mezo(d, "maxoldal")->AsInteger(), Mezo(d, "oldal")->AsInteger(),
-                                                    Mezo(d, "dupla")->AsBoolean());
-        if (r <= 0 || !frmTervixMsgDialog::TervixQuestion(TolvenkAdatlap::BontasKerdes(r)))
-            return;
-        const int kod = Mezo(d, "kod")->AsInteger();
-        try {
-            TolvenkAdatlap::TagBontas(kod, r);
-        } catch (const std::exception& e) {
-            Hiba(e);
-        }
-        Taskatag->Refresh();
-        Taskatag->Locate(Tvd("kod"), kod);
-    };
+    Taskatag->AfterPost = [](TDataSet* d) { TolvenkAdatlap::BontasFelajanlas(d); };
     Taskatag->AfterScroll = [this](TDataSet*) {
         lTagLeiras->setText(VanAdat(Taskatag) && Taskatag->FindField(Tvd("leiras")) ? Mezo(Taskatag, "leiras")->AsString()
                                                                                    : QString());

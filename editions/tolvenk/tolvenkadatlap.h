@@ -67,6 +67,10 @@ int TagBontas(int Tag, int Maradek);
 int ReszformaMasolat(int Tag, int Oldal, bool Sf, int Kiloves);
 // The question of the split.
 QString BontasKerdes(int Maradek);
+// After a part of Tag was posted: the split of its rest pages offered
+// (the double-production rule with dupla), made on Igen (a failure shown)
+// and the parts re-read on the part. True when the split was made.
+bool BontasFelajanlas(TDataSet* Tag);
 
 // Registers the page with the job-bag editor and the edition's hook that
 // reloads it.

@@ -309,19 +309,8 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     };
     Tag->BeforePost = [this](TDataSet* d) { TolvenkAjanlatTagok::PostElott(d, Munka); };
     Tag->AfterPost = [this](TDataSet* d) {
-        const int r = TolvenkSegedek::BontasMaradek(Mezo(d, "maxoldal")->AsInteger(), Mezo(d, "oldal")->AsInteger(),
-                                                    Mezo(d, "dupla")->AsBoolean());
-        if (r <= 0 || !frmTervixMsgDialog::TervixQuestion(TolvenkAdatlap::BontasKerdes(r)))
-            return;
-        const int kod = Mezo(d, "kod")->AsInteger();
-        try {
-            TolvenkAdatlap::TagBontas(kod, r);
+        if (TolvenkAdatlap::BontasFelajanlas(d))
             UjraszamolasKell = true;
-        } catch (const std::exception& e) {
-            Hiba(e);
-        }
-        Tag->Refresh();
-        Tag->Locate(Tvd("kod"), kod);
     };
     Tag->AfterDelete = [this](TDataSet*) { UjraszamolasKell = true; };
     TagSource->OnDataChange = [this](TDataSource*, TField* F) { TagValtozas(F); };
