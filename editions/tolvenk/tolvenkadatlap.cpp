@@ -7,6 +7,7 @@
 #include "editions/tolvenk/tolvenkmuvelet.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
 #include "editions/tolvenk/tolvenksegedek.h"
+#include "editions/tolvenk/tolvenktag.h"
 #include "editions/tolvenk/tolvenktag2.h"
 #include "editions/tolvenk/tolvenktaskazaras.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -202,10 +203,47 @@ int TagBontas(int Tag, int Maradek)
     return uj;
 }
 
+int ReszformaMasolat(int Tag, int Oldal, bool Sf, int Kiloves)
+{
+    TPgConnection* c = GlobalPgConnection;
+    TPgTransaction tr(c, TPgTransactionMode::SavepointIfOpen);
+    const int uj = SorMasolat(c, "tag", "kod", "tag_kod_seq", Tag,
+                              QStringLiteral(", 'oldal', %1, 'sf', %2, 'kiloves', %3")
+                                  .arg(Oldal)
+                                  .arg(Sf ? QStringLiteral("true") : QStringLiteral("false"))
+                                  .arg(Kiloves));
+    if (uj == 0)
+        throw Exception(Tvd("A tag nem található!"));
+    TervixCommonTools::RowCopy(QStringLiteral("tagktg"), QStringLiteral("kod"), QStringLiteral("id"), Tag, uj);
+    tr.Commit();
+    return uj;
+}
+
 QString BontasKerdes(int Maradek)
 {
     return Tvd("A tag egy ") + QString::number(Maradek) + Tvd(" oldalas részformát tartalamaz") +
            Tvd(", amit célszerű külön kezelni.") + QLatin1Char('\n') + Tvd("Megbontja a formákat?");
+}
+
+bool BontasFelajanlas(TDataSet* Tag)
+{
+    const int r = TolvenkSegedek::BontasMaradek(Mezo(Tag, "maxoldal")->AsInteger(), Mezo(Tag, "oldal")->AsInteger(),
+                                                Mezo(Tag, "dupla")->AsBoolean());
+    if (r <= 0 || !frmTervixMsgDialog::TervixQuestion(BontasKerdes(r)))
+        return false;
+    const int kod = Mezo(Tag, "kod")->AsInteger();
+    bool kesz = false;
+    try {
+        TagBontas(kod, r);
+        kesz = true;
+    } catch (const std::exception& e) {
+        // shown; the parts are re-read as stored
+        const auto* x = dynamic_cast<const Exception*>(&e);
+        frmTervixMsgDialog::TervixErrorMessage(x ? x->Message() : QString::fromUtf8(e.what()));
+    }
+    Tag->Refresh();
+    Tag->Locate(Tvd("kod"), kod);
+    return kesz;
 }
 
 namespace {
@@ -241,6 +279,7 @@ void Letrehozas(TTaskaForm* Form)
     // The edition's close check, its steps before closing.
     Form->SajatZarasEllenorzes = [Form, f] { return TolvenkTaskaZaras::TaskaFormCloseQuery(Form, f); };
     Form->BezarasElottiLepes = [Form, f] { TolvenkTaskaZaras::TaskaCikkFormClose(Form, f); };
+    Form->SajatNyomtatas = [Form, f](bool Egyedi) { TolvenkTaskaZaras::TaskaNyomtatas(Form, f, Egyedi); };
     Peldany = f;
 }
 
@@ -356,20 +395,7 @@ TTolvenkData::TTolvenkData(QObject* AOwner)
             TolvenkAdatlap::UjTagAlapertekek(d, dsMunka->DataSet());
     };
     Taskatag->BeforePost = [](TDataSet* d) { Mezo(d, "sf")->SetAsBoolean(Mezo(d, "kiloves")->AsInteger() > 0); };
-    Taskatag->AfterPost = [this](TDataSet* d) {
-        const int r = TolvenkSegedek::BontasMaradek(Mezo(d, "maxoldal")->AsInteger(), Mezo(d, "oldal")->AsInteger(),
-                                                    Mezo(d, "dupla")->AsBoolean());
-        if (r <= 0 || !frmTervixMsgDialog::TervixQuestion(TolvenkAdatlap::BontasKerdes(r)))
-            return;
-        const int kod = Mezo(d, "kod")->AsInteger();
-        try {
-            TolvenkAdatlap::TagBontas(kod, r);
-        } catch (const std::exception& e) {
-            Hiba(e);
-        }
-        Taskatag->Refresh();
-        Taskatag->Locate(Tvd("kod"), kod);
-    };
+    Taskatag->AfterPost = [](TDataSet* d) { TolvenkAdatlap::BontasFelajanlas(d); };
     Taskatag->AfterScroll = [this](TDataSet*) {
         lTagLeiras->setText(VanAdat(Taskatag) && Taskatag->FindField(Tvd("leiras")) ? Mezo(Taskatag, "leiras")->AsString()
                                                                                    : QString());
@@ -386,6 +412,7 @@ TTolvenkData::TTolvenkData(QObject* AOwner)
     MunkaKtg->OnNewRecord = [this](TDataSet* d) { TolvenkAdatlap::UjSorAlapertekek(d, MunkaKod()); };
 
     connect(Sugo, &QPushButton::clicked, this, [this] { EllenorzesMutatas(); });
+    connect(btnMegnyitas, &QPushButton::clicked, this, [this] { TagMegnyitas(); });
     connect(btnGerinc, &QPushButton::clicked, this, [this] {
         if (MunkaKod() >= 0)
             TolvenkSegedablakok::GerincvastagsagMegnyitas(MunkaKod());
@@ -710,5 +737,23 @@ void TTolvenkData::KtgFelvesz(TolvenkAdatlap::TSorok Sorok)
         q->Locate(Tvd("id"), id);
     } catch (const std::exception& e) {
         Hiba(e);
+    }
+}
+
+void TTolvenkData::TagMegnyitas()
+{
+    if (!VanAdat(Taskatag))
+        return;
+    if (Taskatag->State() == dsBrowse)
+        Taskatag->Edit();
+    if (TolvenkTag::TagSzerkesztes(Taskatag, dsMunka->DataSet())) {
+        if (Taskatag->State() == dsEdit || Taskatag->State() == dsInsert)
+            Taskatag->Post();
+        const int kod = Mezo(Taskatag, "kod")->AsInteger();
+        // a split in the editor made a part of its own
+        Taskatag->Refresh();
+        Taskatag->Locate(Tvd("kod"), kod);
+    } else {
+        Taskatag->Cancel();
     }
 }

@@ -60,8 +60,17 @@ void TagTorles(int Tag);
 // part's cost lines, this part's pages reduced by them (and its work-and-turn
 // cleared when the rest fills whole sheets), in one transaction. The new kod.
 int TagBontas(int Tag, int Maradek);
+// The split in the part editor: a part of Oldal pages copied from part Tag
+// (already reduced by them) with its cost lines, taking the work-and-turn
+// and imposition the part had before, in the caller's transaction. The new
+// kod.
+int ReszformaMasolat(int Tag, int Oldal, bool Sf, int Kiloves);
 // The question of the split.
 QString BontasKerdes(int Maradek);
+// After a part of Tag was posted: the split of its rest pages offered
+// (the double-production rule with dupla), made on Igen (a failure shown)
+// and the parts re-read on the part. True when the split was made.
+bool BontasFelajanlas(TDataSet* Tag);
 
 // Registers the page with the job-bag editor and the edition's hook that
 // reloads it.
@@ -102,6 +111,9 @@ public:
     void TagBillentyu(int Key, Qt::KeyboardModifiers Shift);
     void SorBillentyu(TSorok Sorok, int Key, Qt::KeyboardModifiers Shift);
     void KtgFelvesz(TSorok Sorok);
+
+    // "Megnyitás": the part editor on the current part; OK posts it.
+    void TagMegnyitas();
 
     // The cut sheet of the current part from its raw sheet and cut count.
     void VagottIvSzamitas();

@@ -4,11 +4,20 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autolog.h"
+#include "costing/editor/nezetform.h"
+#include "costing/editor/riportelemek.h"
+#include "editions/tolvenk/tolvenkajanlattagok.h"
 #include "editions/tolvenk/tolvenkbemond.h"
+#include "editions/tolvenk/tolvenkchecktag.h"
 #include "editions/tolvenk/tolvenkfajlok.h"
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/tolvenk/tolvenkmondatok.h"
+#include "editions/tolvenk/tolvenkmuvelet.h"
+#include "editions/tolvenk/tolvenkpapirvalaszto.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
+#include "editions/tolvenk/tolvenksegedek.h"
+#include "editions/tolvenk/tolvenktag2.h"
+#include "editions/tolvenk/tolvenkvalasztok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervix_zarolasok.h"
@@ -27,10 +36,13 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
 #include "quotes/jelzotorzs.h"
+#include "quotes/letters/atfedesisablonform.h"
 #include "quotes/masol.h"
 #include "quotes/pldmasol.h"
+#include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 
 #include <QApplication>
@@ -124,10 +136,13 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     KtgTagos = Lekerdezes(this, "KtgTagos", "select * from ktg where tag order by nev");
     KtgMunka = Lekerdezes(this, "KtgMunka", "select * from ktg where termek order by nev");
     Taskateg = Lekerdezes(this, "dsTaskateg", "select * from taskateg order by nev");
+    Gep = Lekerdezes(this, "Gep", "select * from gep where aktiv=true order by nev");
+    Tagtipus = Lekerdezes(this, "Tagtipus", "select * from tagtip order by kod");
     KotCsopal = Lekerdezes(this, "KotCsopal",
                            "select ktg.* from kotcsopal inner join ktg on ktg.kod=kotcsopal.ktg"
                            " where kotcsopal.kod=:kod order by kotcsopal.id");
     AjanlatSource = Forras(this, "AjanlatSource", Ajanlat);
+    JelzoSource = Forras(this, "JelzoSource", Jelzo);
     MunkaSource = Forras(this, "MunkaSource", Munka);
     TagSource = Forras(this, "TagSource", Tag);
     MunkaKtgSource = Forras(this, "MunkaKtgSource", MunkaKtg);
@@ -136,18 +151,66 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     FileokSource = Forras(this, "FileokSource", Fileok);
     KtgTagosSource = Forras(this, "KtgTagosSource", KtgTagos);
     KtgMunkaSource = Forras(this, "KtgMunkaSource", KtgMunka);
+    GepSource = Forras(this, "GepSource", Gep);
+    KilovesSource = Forras(this, "KilovesSource", TolvenkAdatlap::Kilovesnevek());
+    stylePirosBold = new TcxStyle(this);
+    stylePirosBold->TextColor = QColor(Qt::red);
+    stylePirosBold->Font.setBold(true);
+    stylePirosBold->HasFont = true;
+    styleKozepKitty = new TcxStyle(this);
+    styleKozepKitty->Color = QColor(255, 202, 205);
+    styleSargaBold = new TcxStyle(this);
+    styleSargaBold->Color = QColor(255, 255, 128);
+    styleSargaBold->Font.setBold(true);
+    styleSargaBold->HasFont = true;
     setupUi(this);
 
+    cbMod->SetListSource(JelzoSource);
+    cbMod->SetKeyFieldNames(Tvd("szam"));
+    cbMod->SetListFieldNames(Tvd("nev"));
     gvVerziok = PartnerRacs::Nezet(gridVerziok, Tvd("gvVerziok"), MunkaSource,
                                    {{"", "verzio", "Verzió"}, {"", "meretx", "X"}, {"", "merety", "Y"},
                                     {"", "meretz", "Z"}, {"", "pld", "Pld"}, {"", "cim", "Megjegyzés"},
                                     {"", "oldal", "Terj."}, {"", "allapot", "Állapot"}});
-    gvTagok = PartnerRacs::Nezet(gridTagok, Tvd("gvTagok"), TagSource,
-                                 {{"", "tipusnev", "Típus"}, {"", "db", "Pld"}, {"", "meretx", "X"},
-                                  {"", "merety", "Y"}, {"", "oldal", "Old."}, {"", "szin1", "E."},
-                                  {"", "szin2", "H."}, {"", "papirsuly", "g/m2"}, {"", "papirnev", "Papír"}});
+    {
+        TGridColumns o;
+        for (auto [m, c] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"tipusnev", "Típus"}, {"oldal", "Old."},     {"szin1", "E."},    {"szin2", "H."},
+                 {"gep", "Gép"},        {"szin12", "E2"},      {"szin22", "H2"},   {"gep2", "Gép2"},
+                 {"papirsuly", "g/m2"}, {"papirnev", "Papír"}, {"papirar", "Ár"},  {"vagas", "V."},
+                 {"vagottx", "V.x."},   {"vagotty", "V.y."},   {"kiloves", "Kilövés"}, {"maxoldal", "Íven"},
+                 {"jel", ""},           {"bruttokg", "Papír súly"}, {"db", "Pld"}, {"ujranyomas", "Súly számít"}})
+            o.push_back({Tvd(m), Tvd(c), Tvd("gvTagok") + Tvd(m)});
+        gvTagok = CreateGridView(gridTagok, Tvd("gvTagok"), TagSource, o, {.Editing = true});
+        gvTagok->SetColumnsCustomized(true);
+        for (auto [m, d, k, l] : {std::tuple{"gep", GepSource, "kod", "nev"}, std::tuple{"gep2", GepSource, "kod", "nev"},
+                                  std::tuple{"kiloves", KilovesSource, "kod", "nev"}}) {
+            TcxGridDBColumn* c = gvTagok->GetColumnByFieldName(Tvd(m));
+            c->Properties.Kind = epkLookupCombo;
+            c->Properties.ListSource = d;
+            c->Properties.KeyFieldNames = Tvd(k);
+            c->Properties.ListFieldNames = Tvd(l);
+        }
+        for (const char* m : {"jel", "bruttokg", "ujranyomas"})
+            gvTagok->GetColumnByFieldName(Tvd(m))->Properties.ReadOnly = true;
+        gvTagok->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                            TcxStyle*& S) {
+            if (!C || !R.IsData())
+                return;
+            const int sor = R.RecordIndex();
+            const TcxGridDBDataController* d = gvTagok->DataController();
+            const auto ertek = [d, sor](const char* M) { return d->Values(sor, Tvd(M)); };
+            switch (TolvenkAjanlatTagok::CellaStilus(C->DataBinding.FieldName, ertek, Munka)) {
+            case TolvenkAjanlatTagok::TCella::PirosBold: S = stylePirosBold; break;
+            case TolvenkAjanlatTagok::TCella::Kitty: S = styleKozepKitty; break;
+            case TolvenkAjanlatTagok::TCella::SargaBold: S = styleSargaBold; break;
+            case TolvenkAjanlatTagok::TCella::Normal: break;
+            }
+        };
+    }
     const std::initializer_list<PartnerRacs::TOszlop> sorok = {{"", "db", "x"},
                                                                {"", "nev", "Megnevezés"},
+                                                               {"", "jel", ""},
                                                                {"", "mennyiseg", "Mennyiség"},
                                                                {"", "ar", "Ár"},
                                                                {"", "levelre", "Lev."},
@@ -156,6 +219,27 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     gvTagKtg = PartnerRacs::Nezet(gridTagKtg, Tvd("gvTagKtg"), TagKtgSource, sorok);
     gvJoar = PartnerRacs::Nezet(gridJoar, Tvd("gvJoar"), JoarSource,
                                 {{"", "nev", "Megnevezés"}, {"", "ar", "Kalkulált ár"}, {"", "kiar", "Kiajánlott ár"}});
+    gvJoar->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                       TcxStyle*& S) {
+        if (!C || !R.IsData() || C->DataBinding.FieldName != Tvd("kiar"))
+            return;
+        const TcxGridDBDataController* d = gvJoar->DataController();
+        switch (TolvenkAjanlatTagok::KiarStilus(d->Values(R.RecordIndex(), Tvd("ar")).toDouble(),
+                                                d->Values(R.RecordIndex(), Tvd("kiar")).toDouble())) {
+        case TolvenkAjanlatTagok::TCella::PirosBold: S = stylePirosBold; break;
+        case TolvenkAjanlatTagok::TCella::SargaBold: S = styleSargaBold; break;
+        case TolvenkAjanlatTagok::TCella::Kitty:
+        case TolvenkAjanlatTagok::TCella::Normal: break;
+        }
+    };
+    for (auto [v, so] : {std::pair{gvTagKtg, TSorok::Tag}, std::pair{gvMunkaKtg, TSorok::Munka}}) {
+        const TSorok sorok = so;
+        v->OnCellDblClick = [this, sorok](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                          Qt::KeyboardModifiers, bool& Kezelve) {
+            SorSzerkesztes(sorok);
+            Kezelve = true;
+        };
+    }
     gvKtgTagos = PartnerRacs::Nezet(gridKtgTagos, Tvd("gvKtgTagos"), KtgTagosSource, {{"", "nev", "Tagos költség"}});
     gvKtgMunka = PartnerRacs::Nezet(gridKtgMunka, Tvd("gvKtgMunka"), KtgMunkaSource, {{"", "nev", "Munka költség"}});
     for (auto [v, d, s] : {std::tuple{gvKtgTagos, KtgTagos, TSorok::Tag}, std::tuple{gvKtgMunka, KtgMunka, TSorok::Munka}}) {
@@ -181,6 +265,15 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     };
     Joar->AfterPost = [this](TDataSet*) { CalcJoar(); };
     MunkaSource->OnDataChange = [this](TDataSource*, TField* F) {
+        // A closed version keeps its copies and its offered unit price.
+        if (F && Lezart() && (Munka->State() == dsEdit || Munka->State() == dsInsert) &&
+            (F->FieldName().compare(Tvd("pld"), Qt::CaseInsensitive) == 0 ||
+             F->FieldName().compare(Tvd("kitotal"), Qt::CaseInsensitive) == 0)) {
+            frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+            Munka->Cancel();
+            Munka->Refresh();
+            Abort();
+        }
         if (F)
             return;
         btnLezar->setText(Lezart() ? Tvd("Felold") : Tvd("Lezár"));
@@ -207,12 +300,36 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
         d->BeforeDelete = orzo;
         d->AfterPost = [this](TDataSet*) { UjraszamolasKell = true; };
     }
+    // Parts: the defaults of a new one, the checks before a post, the rest
+    // pages offered as a part of their own after it.
+    Tag->OnNewRecord = [this](TDataSet* d) {
+        UjraszamolasKell = true;
+        if (VanAdat(Munka))
+            TolvenkAjanlatTagok::UjTag(d, Munka);
+    };
+    Tag->BeforePost = [this](TDataSet* d) { TolvenkAjanlatTagok::PostElott(d, Munka); };
+    Tag->AfterPost = [this](TDataSet* d) {
+        if (TolvenkAdatlap::BontasFelajanlas(d))
+            UjraszamolasKell = true;
+    };
+    Tag->AfterDelete = [this](TDataSet*) { UjraszamolasKell = true; };
+    TagSource->OnDataChange = [this](TDataSource*, TField* F) { TagValtozas(F); };
+    connect(Sugo, &QPushButton::clicked, this, [this] {
+        if (TagEllenorzes().isEmpty())
+            return;
+        TTolvenkCheckTagForm* c = TolvenkCheckTag::GetCheckTagForm();
+        c->show();
+        c->raise();
+    });
 
     connect(btnLezar, &QPushButton::clicked, this, [this] { LezarClick(); });
     connect(btnAtad, &QPushButton::clicked, this, [this] { AtadClick(); });
     connect(btnMindetAtad, &QPushButton::clicked, this, [this] { MindetAtadClick(); });
     connect(btnJova, &QPushButton::clicked, this, [this] { JovaClick(); });
     connect(btnMindetJova, &QPushButton::clicked, this, [this] { MindetJovaClick(); });
+    connect(btnJoarRendezes, &QPushButton::clicked, this, [this] { JoarRendezes(); });
+    connect(btnMindre, &QPushButton::clicked, this, [this] { MindreClick(); });
+    connect(btnMindetVissza, &QPushButton::clicked, this, [this] { MindetVisszaClick(); });
     connect(btnVissza, &QPushButton::clicked, this, [this] { VisszaClick(); });
     connect(btnBemond, &QPushButton::clicked, this, [this] { BemondClick(); });
     connect(btnKamu, &QPushButton::clicked, this, [this] { KamuClick(false); });
@@ -234,6 +351,14 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     connect(btnBezaras, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(edKereses, &QLineEdit::textEdited, this, [this](const QString& s) { Kereses(s); });
     memBemondani->SetReadOnly(true);
+    connect(btnAtfut, &QPushButton::clicked, this, [this] { AtfutClick(); });
+    connect(btnVerzioInfo, &QPushButton::clicked, this, [this] {
+        if (VanAdat(Munka))
+            frmTervixMsgDialog::TervixShowMessage(VerzioInfo());
+    });
+    connect(btnBelsoSablon, &QPushButton::clicked, this, [this] { BelsoSablonClick(); });
+    memBemondani->OnDblClick = [this](QObject*) { MemoAblak(false); };
+    memBelso->OnDblClick = [this](QObject*) { MemoAblak(true); };
     setAcceptDrops(true);
     pmSzazalek = new QMenu(this);
     for (int p : {3, 5, 10, 15, 20, 25, 30, 50, -3, -5, -10, -15, -20, -25, -50})
@@ -305,6 +430,9 @@ TolvenkVerzio::TAlapFedezet TTolvenkAjanlatForm::AlapFedezet() const
 
 void TTolvenkAjanlatForm::Betoltes(int Verzio)
 {
+    // the status indicators as they stand for each quote opened
+    if (Jelzo->Active())
+        Jelzo->Refresh();
     if (!FBetoltve) {
         for (TTervixQuery* q : {KtgMunka, KtgTagos, Jelzo, Taskateg})
             q->Open();
@@ -388,6 +516,26 @@ void TTolvenkAjanlatForm::VerzioValtas()
 {
     if (!VanAdat(Munka))
         return;
+    for (TTervixQuery* q : {TagKtg, MunkaKtg})
+        if (!q->FindField(Tvd("jel"))) {
+            q->Close();
+            q->ParamByName(Tvd("kod"))->SetAsInteger(-1);
+            q->AddAllFields();
+            q->AddCalcField(Tvd("jel"), &TStringField::Create, 2);
+            q->OnCalcFields = [](TDataSet* d) {
+                Mezo(d, "jel")->SetAsString(
+                    TolvenkAjanlatTagok::SorJel(Mezo(d, "fix")->AsBoolean(), Mezo(d, "leiras")->AsString()));
+            };
+        }
+    if (!Tag->FindField(Tvd("jel"))) {
+        Tag->Close();
+        Tag->ParamByName(Tvd("kod"))->SetAsInteger(VerzioKod());
+        TolvenkAjanlatTagok::SzamitottMezok(Tag);
+        Tag->OnCalcFields = [this](TDataSet* d) { TolvenkAjanlatTagok::Szamitas(d, Munka); };
+    }
+    for (TDataSet* d : std::initializer_list<TDataSet*>{Gep, Tagtipus})
+        if (!d->Active())
+            d->Open();
     TervixQuery::ReopenByParam(Tag, Tvd("kod"), VerzioKod(), true);
     TervixQuery::ReopenByParam(MunkaKtg, Tvd("kod"), VerzioKod(), true);
     TervixQuery::ReopenByParam(Joar, Tvd("kod"), VerzioKod(), true);
@@ -552,6 +700,43 @@ void TTolvenkAjanlatForm::Ujraszamolas()
     UjraszamolasKell = false;
 }
 
+void TTolvenkAjanlatForm::JoarRendezes()
+{
+    JoarCsokkeno = !JoarCsokkeno;
+    Mentes(Joar);
+    Joar->Close();
+    Joar->SetSQLText(Tvd("select * from joar where munka=:kod order by id") + (JoarCsokkeno ? Tvd(" desc") : QString()));
+    TervixQuery::ReopenByParam(Joar, Tvd("kod"), VerzioKod(), true);
+}
+
+void TTolvenkAjanlatForm::MindreClick()
+{
+    if (!VanAdat(Munka) ||
+        !frmTervixMsgDialog::TervixQuestion(Tvd("Valóban átállítja minden verzióban a fedezeti értéket?")))
+        return;
+    Mentes(Munka);
+    const int regi = VerzioKod();
+    const double fedezet = Mezo(Munka, "fedezet")->AsFloat(), afedezet = Mezo(Munka, "afedezet")->AsFloat(),
+                 fedalv = Mezo(Munka, "fedalv")->AsFloat();
+    const QString kodok = GlobalPgConnection
+                              ->QueryValue(QStringLiteral("select string_agg(kod::text, ',' order by verzio) from munka"
+                                                          " where ajanlat=$1 and not ok and not \"alter\""),
+                                           {Egesz(Ajanlat, "szam")})
+                              .toString();
+    // back on the version that was current, whatever happens
+    TRestoreGuard vissza([&] { VerzioFrissites(regi); });
+    for (const QString& k : kodok.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!Munka->Locate(Tvd("kod"), k.toInt()))
+            continue;
+        Munka->Edit();
+        Mezo(Munka, "fedezet")->SetAsFloat(fedezet);
+        Mezo(Munka, "afedezet")->SetAsFloat(afedezet);
+        Mezo(Munka, "fedalv")->SetAsFloat(fedalv);
+        Munka->Post();
+        Ujraszamolas();
+    }
+}
+
 void TTolvenkAjanlatForm::VerzioFrissites(int Kod)
 {
     Mentes(Munka);
@@ -579,6 +764,40 @@ void TTolvenkAjanlatForm::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         VerzioBillentyu(Key, Shift);
         Key = 0;
         return;
+    }
+    if (benne(gridTagok)) {
+        if (Key == Qt::Key_F2 || Key == Qt::Key_F8 || Key == Qt::Key_F9 || (Key == Qt::Key_F4 && Shift == Qt::NoModifier)) {
+            TagBillentyu(Key, Shift);
+            Key = 0;
+            return;
+        }
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            const TcxGridDBColumn* c = gvTagok->Controller()->FocusedColumn();
+            const QString m = c ? c->DataBinding.FieldName.toLower() : QString();
+            if (m == Tvd("papirsuly") || m == Tvd("papirnev") || m == Tvd("maxoldal") || m == Tvd("vagas")) {
+                TagEnter(m);
+                Key = 0;
+                return;
+            }
+        }
+    }
+    // F2 elsewhere: the part checks while the indicator shows
+    if (Key == Qt::Key_F2 && Sugo->isVisible()) {
+        Key = 0;
+        Sugo->click();
+        return;
+    }
+    for (auto [g, s] : {std::pair{gridTagKtg, TSorok::Tag}, std::pair{gridMunkaKtg, TSorok::Munka}}) {
+        if (benne(g) && (Key == Qt::Key_F4 || Key == Qt::Key_F5) && Shift == Qt::NoModifier) {
+            SzabadSor(s);
+            Key = 0;
+            return;
+        }
+        if (benne(g) && (Key == Qt::Key_Return || Key == Qt::Key_Enter)) {
+            SorSzerkesztes(s);
+            Key = 0;
+            return;
+        }
     }
     for (auto [g, s] : {std::pair{gridTagKtg, TSorok::Tag}, std::pair{gridMunkaKtg, TSorok::Munka}})
         if (benne(g) && (Key == Qt::Key_F8 || Key == Qt::Key_F9)) {
@@ -612,6 +831,122 @@ void TTolvenkAjanlatForm::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         return;
     }
     TTervixDevExForm::KeyDown(Key, Shift);
+}
+
+void TTolvenkAjanlatForm::TagValtozas(TField* F)
+{
+    try {
+        TagEllenorzes();
+        if (!VanAdat(Tag))
+            return;
+        if (F && (Tag->State() == dsEdit || Tag->State() == dsInsert)) {
+            if (Mezo(Tag, "szin22")->AsInteger() == -Mezo(Tag, "szin12")->AsInteger() && Mezo(Tag, "gep2")->AsInteger() > 0)
+                Mezo(Tag, "gep2")->SetAsInteger(0);
+            if (F->FieldName().compare(Tvd("vagas"), Qt::CaseInsensitive) == 0 && !Mezo(Tag, "ivesites")->AsBoolean()) {
+                double x = Mezo(Tag, "vagottx")->AsFloat(), y = Mezo(Tag, "vagotty")->AsFloat();
+                if (TolvenkSegedek::IvMeret(Mezo(Tag, "vagas")->AsInteger(), std::nearbyint(Mezo(Tag, "papiry")->AsFloat()),
+                                            std::nearbyint(Mezo(Tag, "papirx")->AsFloat()), x, y)) {
+                    Mezo(Tag, "vagottx")->SetAsFloat(x);
+                    Mezo(Tag, "vagotty")->SetAsFloat(y);
+                }
+            }
+            if (TolvenkAjanlatTagok::UjraszamolasMezo(F->FieldName()))
+                UjraszamolasKell = true;
+        }
+        lTagLeiras->setText(Mezo(Tag, "leiras")->AsString() + Mezo(Tag, "leiras2")->AsString());
+        const bool fekvo = Mezo(Tag, "meretx")->AsFloat() > Mezo(Tag, "merety")->AsFloat();
+        QPalette p = lTagLeiras->palette();
+        p.setColor(QPalette::Window, fekvo ? QColor(Qt::red) : QApplication::palette().color(QPalette::Window));
+        p.setColor(QPalette::WindowText, fekvo ? QColor(Qt::white) : QColor(Qt::black));
+        lTagLeiras->setPalette(p);
+    } catch (const std::exception&) {
+        // the steps on a changed part say nothing of their failure
+    }
+}
+
+QStringList TTolvenkAjanlatForm::TagEllenorzes()
+{
+    TTolvenkCheckTagForm* c = TolvenkCheckTag::GetCheckTagForm();
+    c->Jelzo(Sugo);
+    const bool van = VanAdat(Tag) && c->Checktag(Tag, Gep);
+    Sugo->setVisible(van);
+    return van ? c->Figyelmeztetesek() : QStringList();
+}
+
+void TTolvenkAjanlatForm::TagBillentyu(int Key, Qt::KeyboardModifiers Shift)
+{
+    try {
+        if (Key == Qt::Key_F4 && Shift == Qt::NoModifier) {
+            if (VanAdat(Munka))
+                Tag->Append();
+            return;
+        }
+        if (!VanAdat(Tag))
+            return;
+        const int kod = Mezo(Tag, "kod")->AsInteger();
+        if (Key == Qt::Key_F2) {
+            Mentes(Tag);
+            const bool szerkesztheto = !Lezart();
+            if (szerkesztheto)
+                Tag->Edit();
+            if (TolvenkTag2::TagBeallitas(Tag, szerkesztheto, Gep))
+                Mentes(Tag);
+            else if (Tag->State() != dsBrowse)
+                Tag->Cancel();
+        } else if (Key == Qt::Key_F8) {
+            if (!frmTervixMsgDialog::TervixQuestion(Tvd("Valóban törölni kívánja a kiválasztott tagot?")))
+                return;
+            if (Lezart()) {
+                frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+                return;
+            }
+            Tag->Cancel();
+            TolvenkAdatlap::TagTorles(kod);
+            UjraszamolasKell = true;
+            Tag->Refresh();
+        } else if (Key == Qt::Key_F9) {
+            if (Lezart()) {
+                frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+                return;
+            }
+            Mentes(Tag);
+            const int uj = TolvenkAdatlap::TagMasolas(kod);
+            UjraszamolasKell = true;
+            Tag->Refresh();
+            Tag->Locate(Tvd("kod"), uj);
+            TervixQuery::ReopenByParam(TagKtg, Tvd("kod"), uj, true);
+        }
+    } catch (const EAbort&) {
+        // refused with its own message (a closed version)
+    } catch (const std::exception& e) {
+        // a failed copy or delete is shown, and the grid shows what is stored
+        Hiba(e);
+        if (Tag->State() == dsBrowse)
+            Tag->Refresh();
+    }
+}
+
+void TTolvenkAjanlatForm::TagEnter(const QString& Mezo_)
+{
+    if (!VanAdat(Tag) || !VanAdat(Munka))
+        return;
+    const QString m = Mezo_.toLower();
+    if (m == Tvd("papirsuly") || m == Tvd("papirnev")) {
+        if (!Lezart() && Tag->State() == dsBrowse)
+            Tag->Edit();
+        TetPap::PapirValasztas(Tag, Szoveg(Ajanlat, "cim"));
+    } else if (m == Tvd("maxoldal")) {
+        nezetform::KilovesMegjelenites(Munka, Tag);
+    } else if (m == Tvd("vagas")) {
+        if (Lezart())
+            return;
+        std::unique_ptr<TinplaceVagasForm, TFormDeleter> f(CreateForm<TinplaceVagasForm>(nullptr));
+        if (Tag->State() == dsBrowse)
+            Tag->Edit();
+        f->ActiveDs = Tag;
+        f->LoadVagas(Mezo(Tag, "papirx")->AsFloat(), Mezo(Tag, "papiry")->AsFloat());
+        f->ShowModal();
+    }
 }
 
 void TTolvenkAjanlatForm::Kereses(const QString& Szoveg)
@@ -720,6 +1055,29 @@ void TTolvenkAjanlatForm::VisszaClick()
         Uzenet(Tvd("Ajánlat visszautasítva: ") + QString::number(Egesz(Ajanlat, "szam")) + Tvd(". ") +
                    Szoveg(Ajanlat, "cim"),
                letrehozo);
+}
+
+void TTolvenkAjanlatForm::MindetVisszaClick()
+{
+    if (!VanAdat(Munka) || !frmTervixMsgDialog::TervixQuestion(Tvd("Valóban visszaküldi az összes verziót?")))
+        return;
+    const int szam = Egesz(Ajanlat, "szam");
+    QList<int> keszitok;
+    VerzioLepes([&](int) {
+        const QString sorok = GlobalPgConnection
+                                  ->QueryValue(QStringLiteral("select string_agg(kod || ':' || coalesce(userkod, 0), ','"
+                                                              " order by verzio) from munka where ajanlat=$1 and"
+                                                              " allapot=2 and not coalesce(lezart, false)"),
+                                               {szam})
+                                  .toString();
+        for (const QString& s : sorok.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            TolvenkVerzio::AllapotIras(s.section(QLatin1Char(':'), 0, 0).toInt(), 5, TervixCommonTools::AktUserKod);
+            keszitok << s.section(QLatin1Char(':'), 1, 1).toInt();
+            Visszakuldott = true;
+        }
+    });
+    for (int k : keszitok)
+        Uzenet(Tvd("Ajánlat visszautasítva: ") + QString::number(szam) + Tvd(". ") + Szoveg(Ajanlat, "cim"), k);
 }
 
 void TTolvenkAjanlatForm::BemondClick()
@@ -956,6 +1314,85 @@ void TTolvenkAjanlatForm::SorBillentyu(TSorok Sorok, int Key, Qt::KeyboardModifi
     if (!sorok->Locate(Tvd("id"), Shift.testFlag(Qt::ControlModifier) ? uj : id))
         sorok->First();
     UjraszamolasKell = true;
+}
+
+void TTolvenkAjanlatForm::SzabadSor(TSorok Sorok)
+{
+    TTervixQuery* sorok = Sorok == TSorok::Tag ? TagKtg : MunkaKtg;
+    const int kod = Sorok == TSorok::Tag ? Egesz(Tag, "kod") : VerzioKod();
+    if (!VanAdat(Munka) || (Sorok == TSorok::Tag && !VanAdat(Tag)) || !sorok->Active())
+        return;
+    try {
+        Mentes(sorok);
+        sorok->Append();
+    } catch (const EAbort&) {
+        return;  // a closed version, refused with its message
+    }
+    Mezo(sorok, "kod")->SetAsInteger(kod);
+    Mezo(sorok, "ktg")->SetAsInteger(-1);
+    Mezo(sorok, "levelre")->SetAsBoolean(true);
+    Mezo(sorok, "tipus")->SetAsInteger(2);
+    Mezo(sorok, "nev")->SetAsString(QString());
+    Mezo(sorok, "perdb")->SetAsFloat(1);
+    Mezo(sorok, "ar")->SetAsFloat(0);
+    Mezo(sorok, "beig")->SetAsFloat(0);
+    Mezo(sorok, "muvelet")->SetAsInteger(3);
+    Mezo(sorok, "db")->SetAsFloat(1);
+    if (TolvenkMuvelet::TolvenkMuveletSzerkeszt(sorok))
+        UjraszamolasKell = true;
+}
+
+void TTolvenkAjanlatForm::SorSzerkesztes(TSorok Sorok)
+{
+    TTervixQuery* sorok = Sorok == TSorok::Tag ? TagKtg : MunkaKtg;
+    if (!VanAdat(sorok))
+        return;
+    try {
+        if (TolvenkMuvelet::TolvenkMuveletSzerkeszt(sorok))
+            UjraszamolasKell = true;
+    } catch (const EAbort&) {
+        // a closed version, refused with its message
+    }
+}
+
+QString TTolvenkAjanlatForm::VerzioInfo() const
+{
+    const auto nev = [this](const char* M) { return RiportElemek::FelhasznaloNev(Egesz(Munka, M)); };
+    QString s = Tvd("Létrehozva: ") + Szoveg(Munka, "kelt") + QLatin1Char(' ') + nev("userkod") + QLatin1Char('\r');
+    if (Lezart())
+        s += Tvd("Jóváhagyva: ") + Szoveg(Munka, "jova") + QLatin1Char(' ') + nev("jovahagyta") + QLatin1Char('\r');
+    if (VanAdat(Munka) && Mezo(Munka, "kamuar")->AsBoolean())
+        s += Tvd("Bemondás nélkül lezárva");
+    else if (VanAdat(Munka) && Mezo(Munka, "bemondva")->AsBoolean())
+        s += Tvd("Bemondva: ") + Szoveg(Munka, "bemond") + QLatin1Char(' ') + nev("bemondta");
+    return s;
+}
+
+void TTolvenkAjanlatForm::AtfutClick()
+{
+    QString szoveg;
+    if (VanAdat(Munka) && AtfedesiSablonForm::AtfedesiSablonValasztas(szoveg))
+        KtgBemondas(szoveg);
+}
+
+void TTolvenkAjanlatForm::BelsoSablonClick()
+{
+    if (!VanAdat(Munka))
+        return;
+    if (Lezart()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        return;
+    }
+    if (Munka->State() == dsBrowse)
+        Munka->Edit();
+    TolvenkBemond::SablonSzovegValasztas(MunkaSource, Tvd("memo2"), 6);
+}
+
+void TTolvenkAjanlatForm::MemoAblak(bool Belso)
+{
+    if (VanAdat(Munka))
+        frmGetValue::EditDBMemoValue(Belso ? Tvd("Belső info") : Tvd("Bemondani"), QString(), Munka,
+                                     Belso ? Tvd("memo2") : Tvd("memo1"), !Belso || Lezart());
 }
 
 void TTolvenkAjanlatForm::KtgBemondas(const QString& Szoveg)

@@ -19,10 +19,12 @@ class QDragEnterEvent;
 class QMenu;
 class QDropEvent;
 class TDataSet;
+class TField;
 class TTvxRekordZarolo;
 class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
+class TcxStyle;
 
 class TTolvenkAjanlatForm : public TTervixDevExForm, public Ui::TTolvenkAjanlatForm {
     Q_OBJECT
@@ -35,6 +37,10 @@ public:
     TDataSource *AjanlatSource, *MunkaSource, *TagSource, *MunkaKtgSource, *TagKtgSource, *JoarSource, *FileokSource,
         *KtgTagosSource, *KtgMunkaSource;
     TcxGridDBTableView *gvVerziok, *gvTagok, *gvMunkaKtg, *gvTagKtg, *gvJoar, *gvFajlok, *gvKtgTagos, *gvKtgMunka;
+    // The active machines and the part types of the part grid's lists.
+    TTervixQuery *Gep, *Tagtipus;
+    TDataSource *GepSource, *KilovesSource, *JelzoSource;
+    TcxStyle *stylePirosBold, *styleKozepKitty, *styleSargaBold;
 
     // A job bag to open once the editor has closed.
     bool TaskaNyitas = false;
@@ -71,6 +77,13 @@ public:
     // 150 % of the calculated one is typed again; false refuses the post.
     bool KiarEllenorzes(TDataSet* Sor);
     void SzazalekTorles();
+    // The sort button of the good-price lines: descending id on the first
+    // press, ascending on the next.
+    void JoarRendezes();
+    bool JoarCsokkeno = false;
+    // "Mindre": the current version's margins given to every version neither
+    // closed nor an alternative, each posted and recalculated.
+    void MindreClick();
     // "€", "€/1", "€/1000": the offered unit price in euro from kekar at the
     // version's rate; nothing while the rate is not above 0.
     void EuroClick(TolvenkVerzio::TEuroMod Mod);
@@ -86,6 +99,12 @@ public:
     void JovaClick();
     void MindetJovaClick();
     void VisszaClick();
+    // The info button of the first price row: who made, approved and
+    // announced the version, and when.
+    QString VerzioInfo() const;
+    // "Mindet" beside "Vissza": every approved version not locked sent back,
+    // one message per version to its maker.
+    void MindetVisszaClick();
     void BemondClick();
     void KamuClick(bool Tech);
     void VerzioTorlesClick();
@@ -108,6 +127,11 @@ public:
     void KtgFelvesz(TSorok Sorok, int Ktg);
     void KotcsopFelvesz(TSorok Sorok);
     void SorBillentyu(TSorok Sorok, int Key, Qt::KeyboardModifiers Shift);
+    // F4 or F5: a free line (no cost type) in the operation-line dialog,
+    // stored on OK with a name. Enter or a double click: the current line in
+    // the dialog.
+    void SzabadSor(TSorok Sorok);
+    void SorSzerkesztes(TSorok Sorok);
     // The sentence Szoveg announced with the version, once.
     void KtgBemondas(const QString& Szoveg);
     // "Bem": the version's sentences window; the copy's sentence mark reset.
@@ -115,6 +139,22 @@ public:
     // The clear buttons of "Bemondani" and "Belső info".
     void BemondaniTorles();
     void BelsoTorles();
+    // "Átfut.": a named text template's text announced with the version.
+    void AtfutClick();
+    // The button beside "Belső info": a template sentence (kind 6) into memo2.
+    void BelsoSablonClick();
+    // A double click on "Bemondani" or "Belső info": the memo in the memo
+    // window.
+    void MemoAblak(bool Belso);
+    // The part grid: F2 the settings dialog, F4 a new part, F8 the part and
+    // its lines deleted, F9 a copy with its lines, dies and inks; Enter in
+    // a column its picker (paper, imposition view, cutting).
+    void TagBillentyu(int Key, Qt::KeyboardModifiers Shift);
+    void TagEnter(const QString& Mezo);
+    // The part checks of the current part; the indicator shows while it has
+    // warnings. The warnings.
+    QStringList TagEllenorzes();
+
     // The current part's attachments: "Új file" (a row only for a chosen
     // file), "Törlés" (the row, never the file), "Megnéz".
     void UjFajlClick();
@@ -138,6 +178,7 @@ protected:
 private:
     void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);
     void VerzioValtas();
+    void TagValtozas(TField* F);
     // Runs Lepes on the current version (posted first), shows its error and
     // reads the version again.
     void VerzioLepes(const std::function<void(int Kod)>& Lepes);

@@ -5,9 +5,17 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "hooks/dispatchhooks.h"
+#include "hooks/jobsheetshooks.h"
 #include "jobbag/taska.h"
+#include "jobbag/taskainfo.h"
+#include "jobsheets/rmontirvazlatok.h"
 #include "platform/db/fields.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/pgconnection.h"
+#include "platform/report/quickrep.h"
+#include "ui/guidatamodule.h"
+#include "ui/kxquickreptools.h"
 
 #include <QApplication>
 
@@ -219,6 +227,104 @@ bool TaskaCikkFormClose(TTaskaForm* F, TTolvenkData* D)
     TermelesHatarido(Zm(F->Taska, "szam")->AsInteger(), HataridoSzoveg(F->Taska),
                      Zm(F->Taska, "ertesites")->AsBoolean());
     return true;
+}
+
+void TaskaNyomtatas(TTaskaForm* F, TTolvenkData* D, bool Direkt)
+{
+    using TervixNaplo::Naploz;
+    Naploz(Tz("Tolvenk táska nyomtatás kezdete."));
+    TDataSet* taska = F->Taska;
+    const bool editalva = taska->State() == dsEdit || taska->State() == dsInsert;
+    Naploz(Tz("Editálva volt: ") + (editalva ? Tz("igen") : Tz("nem")));
+    TRestoreGuard vege([&] {
+        if (editalva) {
+            Naploz(Tz("Edit mód visszaállítása."));
+            if (taska->Active() && taska->State() == dsBrowse)
+                taska->Edit();
+            Naploz(Tz(" - kész."));
+        }
+        Naploz(Tz("Tolvenk táska nyomtatás vége."));
+    });
+    F->TaskaMentesEsEllenorzes();
+    const QString taskaszam = Zm(taska, "taskaszam")->AsString();
+    std::unique_ptr<TaskaInfo::TTaskaLap> lap =
+        JobSheetsHooks.TaskaRiportValasztasProc ? JobSheetsHooks.TaskaRiportValasztasProc(-1) : nullptr;
+    if (!lap || !lap->Prepare(taskaszam, true))
+        return;
+    TRestoreGuard elokeszites([&] { lap->UnPrepare(); });
+    Naploz(Tz("Előkészítés kész."));
+    if (!Direkt) {
+        if (GuiAdatmodul)
+            GuiAdatmodul->TaskakepMutatas(taskaszam);
+        return;
+    }
+    Naploz(Tz("Többlet ellenőrzés."));
+    if (Zm(taska, "tobbletatvesztipus")->AsInteger() == 5)
+        frmTervixMsgDialog::TervixShowMessage(Tz("A többlet információ nincs kitöltve"));
+    Naploz(Tz("Újraszámítás."));
+    D->Ujrakalkulalas();
+    Naploz(Tz("Egyedi cél?"));
+    TQuickRep* r = lap->Report();
+    const int talcaElotte = r->PrinterSettings.OutputBin;
+    QString nyomtato;
+    kxquickreptools::GetPrinterName(kxquickreptools::CurrentPrinterIndex(), nyomtato);
+    int peldany = 1;
+    bool elonezet = false, egyedi = false;
+    TTervixEgyediTalcaInfoRec talca;
+    if (DispatchHooks.NyomtatasiCelValasztasProc) {
+        if (!DispatchHooks.NyomtatasiCelValasztasProc(nyomtato, true, peldany, elonezet, true, talca, Tz("öntapadós"),
+                                                      Tz("Taska.Ontapados"), egyedi))
+            return;
+    } else if (!r->PrinterSetup()) {
+        return;
+    }
+    if (elonezet) {
+        if (GuiAdatmodul)
+            GuiAdatmodul->TaskakepMutatas(taskaszam);
+        return;
+    }
+    peldany = std::max(peldany, 1);
+    if (!egyedi) {
+        Naploz(Tz("Nyomtatás."));
+        {
+            TRestoreGuard talcaVissza([&] {
+                Naploz(Tz("Tálca visszaállítása."));
+                r->PrinterSettings.OutputBin = talcaElotte;
+                Naploz(Tz(" - kész."));
+            });
+            for (int i = 0; i < peldany; ++i)
+                r->Print();
+        }
+        return;
+    }
+    Naploz(Tz("Egyedi mód."));
+    Naploz(Tz("Printer beállítások mentése."));
+    TKXQRPrinterSettingsRecord mentett;
+    kxquickreptools::StorePrinterSettings(mentett, &r->PrinterSettings, true);
+    TRestoreGuard beallitasVissza([&] {
+        Naploz(Tz("Eredeti nyomtató beállítások érvényesítése."));
+        kxquickreptools::RestorePrinterSettings(mentett);
+        Naploz(Tz(" - kész."));
+    });
+    Naploz(Tz("Egyedi printer beállítások érvényesítése."));
+    r->PrinterSettings.CustomBinCode = talca.TalcaKod;
+    r->PrinterSettings.CustomBinSource = talca.TalcaNev;
+    r->PrinterSettings.UseCustomBinCode = true;
+    r->PrinterSettings.PrinterIndex = kxquickreptools::FindPrinterIndex(talca.NyomtatoNev);
+    Naploz(Tz(" - kész."));
+    for (int i = 0; i < peldany; ++i) {
+        r->Print();
+        Naploz(Tz("Példány."));
+    }
+    Naploz(Tz("Montír ellenőrzése."));
+    const int munka = Sora(F->Munka) ? Zm(F->Munka, "kod")->AsInteger() : -1;
+    if (TervixQuery::SQLHasRows(Tz("select kod from tag where munka=:munka and montirvazlatkod>0"), {Tz("munka")}, {munka}) &&
+        frmTervixMsgDialog::TervixQuestion(Tz("Nyomtat montírvázaltot is?"))) {
+        Naploz(Tz("Montír nyomtatás."));
+        if (JobSheetsHooks.MontirvazlatNyomtatasProc)
+            JobSheetsHooks.MontirvazlatNyomtatasProc(taskaszam);
+    }
+    Naploz(Tz("Nyomtatás kész."));
 }
 
 }  // namespace TolvenkTaskaZaras

@@ -32,6 +32,13 @@ QString HataridoSzoveg(TDataSet* Taska);
 // row of job bag Szam; the rows written.
 int TermelesHatarido(int Szam, const QString& Hatarido, bool Ertesites);
 
+// The job-bag print buttons of the editor F with the data form D: Direkt
+// (the second button, or Ctrl held) recalculates and prints the
+// installation's sheet to a chosen target; otherwise the sheet is shown.
+// The printer settings and the job bag's edit state are restored in every
+// case.
+void TaskaNyomtatas(TTaskaForm* F, TTolvenkData* D, bool Direkt);
+
 // The payment warning after closing a new partner's job bag.
 QString FizetesiFigyelmeztetes();
 

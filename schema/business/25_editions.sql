@@ -97,6 +97,21 @@ ALTER TABLE munka
     ADD COLUMN IF NOT EXISTS megrendelt  boolean NOT NULL DEFAULT false;
 ALTER TABLE tag
     ADD COLUMN IF NOT EXISTS sablonbol boolean NOT NULL DEFAULT false;
+-- The texts, surface and numbering of a part in the Tolvenk part editor.
+ALTER TABLE tag
+    ADD COLUMN IF NOT EXISTS terjedelem    varchar(50),
+    ADD COLUMN IF NOT EXISTS montirmemo    text,
+    ADD COLUMN IF NOT EXISTS nyomasmemo    text,
+    ADD COLUMN IF NOT EXISTS lsorszam      boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS szamkar       integer NOT NULL DEFAULT 0,
+    ADD COLUMN IF NOT EXISTS szamszin      varchar(20),
+    ADD COLUMN IF NOT EXISTS szamhely      varchar(30),
+    -- the numbering text (the part's "sorszam" is its order)
+    ADD COLUMN IF NOT EXISTS sorszamszoveg text,
+    ADD COLUMN IF NOT EXISTS gepilakk2     boolean NOT NULL DEFAULT false;
+-- The numbers per product of a numbered job.
+ALTER TABLE munka
+    ADD COLUMN IF NOT EXISTS sorszam integer NOT NULL DEFAULT 0;
 
 -- The good-price lines of a version: the calculated price of a costing
 -- summary line and the price offered for it, or a percent line ("Fa ...").

@@ -1,12 +1,16 @@
 // The Tolvenk job-bag data form: the part mark, the defaults of new rows, a
 // cost type taken as a line, the copies and moves of parts and lines, the
 // split of rest pages, every write all or nothing, and the page on a job.
+#include "costing/editor/setpapir.h"
 #include "editions/tolvenk/tolvenkadatlap.h"
 #include "editions/tolvenk/tolvenkchecktag.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
+#include "editions/tolvenk/tolvenktag.h"
 #include "editions/tolvenk/tolvenktag2.h"
 
 #include "framework/tervixquery.h"
+#include "hooks/productionhooks.h"
+#include "hooks/stockitemshooks.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -215,6 +219,7 @@ TEST_F(TolvenkAdatlapSuite, FailureAtEveryStatementLeavesEveryTable)
     } irasok[] = {
         {"part copy", [] { TolvenkAdatlap::TagMasolas(1001); }},
         {"split", [] { TolvenkAdatlap::TagBontas(1001, 12); }},
+        {"editor's split copy", [] { TolvenkAdatlap::ReszformaMasolat(1001, 12, true, 1); }},
         {"part delete", [] { TolvenkAdatlap::TagTorles(1001); }},
         {"line move", [] { TolvenkAdatlap::SorMasolas(TSorok::Tag, 11, true); }},
         {"cost type line", [] { TolvenkAdatlap::KtgFelvetel(TSorok::Tag, 1002, 1); }},
@@ -503,6 +508,204 @@ TEST_F(TolvenkAdatlapLap, F2EditsThePartInTheSettingsDialog)
     EXPECT_EQ(Sorok(QStringLiteral("select concat_ws('|', db, montirvazlatkod) from tag where kod=1002")), "2|5")
         << "Cancel drops the edits";
     EXPECT_EQ(t->State(), dsBrowse);
+}
+
+
+// "Megnyitás" on part 1001 (28 pages, 16 on a sheet, work-and-turn).
+TEST_F(TolvenkAdatlapLap, PartEditorShowsThePartAndItsOkSplitsTheRestIntoAPartOfItsOwn)
+{
+    Db().Exec(QStringLiteral("update tag set lemez=4, lemez2=2, noraallas=false, color=-1 where kod=1001;"
+                             " update gep set sw=true where kod=3"));
+    Lap->Taskatag->Refresh();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTolvenkTagForm"), [](TForm* d) {
+        auto* f = static_cast<TTolvenkTagForm*>(d);
+        EXPECT_EQ(f->lLemez->text(), QStringLiteral("6 db S-W"));
+        EXPECT_EQ(f->cbKiloves->currentIndex(), 1);
+        EXPECT_EQ(f->pnlColor->text(), QStringLiteral("Nincs"));
+        EXPECT_EQ(f->TagStanc->RecordCount(), 1);
+        EXPECT_EQ(f->Szitatag->RecordCount(), 2);
+        TDataSet* t = f->dsTag->DataSet();
+        t->FieldByName(QStringLiteral("terjedelem"))->SetAsString(QStringLiteral("28 old."));
+        {
+            TDialogScript k;
+            k.ExpectColor(QColor(0x10, 0x20, 0x30));
+            f->SzinValasztas();
+            EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        }
+        EXPECT_EQ(f->pnlColor->text(), QString());
+        {
+            TDialogScript k;
+            k.Expect(QString::fromUtf8("A tag egy 12 oldalas részformát"), QStringLiteral("Igen"));
+            f->OkClick();
+            EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        }
+        EXPECT_EQ(f->ModalResult(), mrOk);
+        return f->ModalResult();
+    });
+    Lap->TagMegnyitas();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    // the copy keeps the work-and-turn and make-ready of the part; the part
+    // fills its sheets and loses them
+    EXPECT_EQ(Sorok(QStringLiteral("select string_agg(concat_ws('|', oldal, sf, kiloves, noraallas, color, terjedelem,"
+                                   " (select count(*) from tagktg k where k.kod=t.kod)), ' ' order by kod)"
+                                   " from tag t where munka=100 and tipusnev='Belív'")),
+              "16|f|0|f|3153936|28 old.|3 12|t|1|f|3153936|28 old.|3");
+    EXPECT_EQ(Lap->Taskatag->RecordCount(), 3);
+    EXPECT_EQ(Lap->Taskatag->FieldByName(QStringLiteral("kod"))->AsInteger(), 1001);
+}
+
+TEST_F(TolvenkAdatlapLap, PartEditorsSplitThatFailsStoresNothingAndKeepsWhatWasTyped)
+{
+    const QString elotte = Ujjlenyomat();
+    TPgConnection* c = Conn();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTolvenkTagForm"), [&](TForm* d) {
+        auto* f = static_cast<TTolvenkTagForm*>(d);
+        TDataSet* t = f->dsTag->DataSet();
+        t->FieldByName(QStringLiteral("terjedelem"))->SetAsString(QStringLiteral("28 old."));
+        TDialogScript k;
+        k.Expect(QString::fromUtf8("A tag egy 12 oldalas részformát"), QStringLiteral("Igen"));
+        SetStatementHook(c, [](const QString& Sql) {
+            if (Sql.contains(QLatin1String("jsonb_populate_record")))
+                throw Exception(QStringLiteral("injected failure"));
+        });
+        EXPECT_THROW(f->OkClick(), Exception);
+        SetStatementHook(c, nullptr);
+        EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        EXPECT_EQ(f->ModalResult(), mrNone);
+        EXPECT_EQ(t->State(), dsEdit);
+        EXPECT_EQ(t->FieldByName(QStringLiteral("oldal"))->AsInteger(), 28);
+        EXPECT_TRUE(t->FieldByName(QStringLiteral("sf"))->AsBoolean());
+        EXPECT_EQ(t->FieldByName(QStringLiteral("kiloves"))->AsInteger(), 1);
+        EXPECT_EQ(t->FieldByName(QStringLiteral("terjedelem"))->AsString(), QStringLiteral("28 old."));
+        return mrCancel;
+    });
+    Lap->TagMegnyitas();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_FALSE(c->InTransaction());
+    EXPECT_EQ(Ujjlenyomat(), elotte);
+}
+
+TEST_F(TolvenkAdatlapLap, PartEditorWithoutPagesPerSheetStaysOpenAndItsCancelDropsTheEdits)
+{
+    Db().Exec(QStringLiteral("update tag set maxoldal=0 where kod=1001"));
+    Lap->Taskatag->Refresh();
+    const QString elotte = Ujjlenyomat();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTolvenkTagForm"), [](TForm* d) {
+        auto* f = static_cast<TTolvenkTagForm*>(d);
+        f->KilovesValasztas(0);
+        EXPECT_EQ(f->dsTag->DataSet()->FieldByName(QStringLiteral("sf"))->AsBoolean(), false);
+        f->KilovesValasztas(2);
+        EXPECT_EQ(f->dsTag->DataSet()->FieldByName(QStringLiteral("sf"))->AsBoolean(), true);
+        f->btnNyomasTorles->click();
+        TDialogScript k;
+        k.Expect(QString::fromUtf8("Nem adott meg kilövést!"), QStringLiteral("OK"));
+        f->OkClick();
+        EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        EXPECT_EQ(f->ModalResult(), mrNone) << "kept open";
+        return mrCancel;
+    });
+    Lap->TagMegnyitas();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Ujjlenyomat(), elotte);
+    EXPECT_EQ(Lap->Taskatag->State(), dsBrowse);
+}
+
+// The die picker of the tools subsystem stands in as its hook.
+TEST_F(TolvenkAdatlapLap, PartEditorLinksDiesAndDeletesInksAtOnce)
+{
+    Db().Exec(QStringLiteral("insert into tervixszotar (kod, nev) values (70, 'Forgó');"
+                             " insert into stanca (kod, nev, sorszam, allapot, stanc_tul_kod) values"
+                             " (9, 'Doboz', 41, 'Aktív', 70), (12, 'Tasak', 42, 'Selejt', 70)"));
+    const auto regiStanc = ProductionHooks.StancValasztasTaghozProc;
+    QStringList hivasok;
+    ProductionHooks.StancValasztasTaghozProc = [&](int& Sz, const QString&, const QString& Cim, TDataSet*, int) {
+        hivasok << QStringLiteral("%1:%2").arg(Sz).arg(Cim);
+        Sz = 12;
+        return true;
+    };
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTolvenkTagForm"), [&](TForm* d) {
+        auto* f = static_cast<TTolvenkTagForm*>(d);
+        TDataSet* st = f->TagStanc;
+        EXPECT_EQ(st->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("Doboz"));
+        EXPECT_EQ(st->FieldByName(QStringLiteral("stanctipusnev"))->AsString(), QString::fromUtf8("Forgó"));
+        f->SzerszamModositas();
+        EXPECT_EQ(st->FieldByName(QStringLiteral("allapot"))->AsString(), QStringLiteral("Selejt"));
+        st->Edit();
+        st->FieldByName(QStringLiteral("memo"))->SetAsString(QStringLiteral("új kés"));
+        f->StancMentes();
+        {
+            TDialogScript k;
+            k.Expect(QString::fromUtf8("Valóban törli a kijelölt sort?"), QStringLiteral("Igen"));
+            f->SzerszamTorles();
+            k.Expect(QString::fromUtf8("Valóban törli a kijelölt sort?"), QStringLiteral("Igen"));
+            f->FestekTorles();
+            EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        }
+        EXPECT_TRUE(st->IsEmpty());
+        f->SzerszamModositas();
+        f->UjSzerszam();
+        return mrCancel;
+    });
+    Lap->TagMegnyitas();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    ProductionHooks.StancValasztasTaghozProc = regiStanc;
+    EXPECT_EQ(hivasok.join(QLatin1Char(',')), QStringLiteral("9:Prospektus,-1:Prospektus,-1:Prospektus"));
+    // the links and inks are stored at once, not with the part; a die
+    // picked twice is linked once
+    EXPECT_EQ(Sorok(QStringLiteral("select string_agg(szerszam || ':' || coalesce(memo, '-'), ' ' order by kod)"
+                                   " from tagstanc where tag=1001")),
+              "12:-");
+    EXPECT_EQ(Sorok(QStringLiteral("select count(*) from szitatag where tag=1001")), "1");
+}
+
+TEST_F(TolvenkAdatlapLap, PartEditorTakesTheStockArticlesPaperAndItsCutSheet)
+{
+    Db().Exec(QStringLiteral("update tag set vagas=4, papirnev='Régi' where kod=1001"));
+    Lap->Taskatag->Refresh();
+    const auto regi = StockItemsHooks.KeszletCikkValasztasProc;
+    TClientDataSet cikk;
+    for (const char* n : {"nev", "szalirany"})
+        cikk.FieldDefs().Add(QString::fromLatin1(n), ftWideString, 50);
+    for (const char* n : {"suly", "x", "y"})
+        cikk.FieldDefs().Add(QString::fromLatin1(n), ftFloat);
+    cikk.CreateDataSet();
+    cikk.Append();
+    cikk.FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("Offset 90"));
+    cikk.FieldByName(QStringLiteral("szalirany"))->SetAsString(QStringLiteral("H"));
+    cikk.FieldByName(QStringLiteral("suly"))->SetAsFloat(90);
+    cikk.FieldByName(QStringLiteral("x"))->SetAsFloat(700.4);
+    cikk.FieldByName(QStringLiteral("y"))->SetAsFloat(1000);
+    cikk.Post();
+    QString kereses;
+    StockItemsHooks.KeszletCikkValasztasProc = [&](const SetPapir::TKeszletKereses& K,
+                                                    const std::function<void(const TDataSet&)>& Valasztott) {
+        kereses = K.Nev;
+        Valasztott(cikk);
+        return true;
+    };
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTolvenkTagForm"), [](TForm* d) {
+        auto* f = static_cast<TTolvenkTagForm*>(d);
+        f->KeszletValasztas();
+        TDialogScript k;
+        k.Expect(QString::fromUtf8("A tag egy 12 oldalas részformát"), QStringLiteral("Nem"));
+        f->OkClick();
+        EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        return f->ModalResult();
+    });
+    // the data form's own split question after the part is posted
+    s.Expect(QString::fromUtf8("A tag egy 12 oldalas részformát"), QStringLiteral("Nem"));
+    Lap->TagMegnyitas();
+    StockItemsHooks.KeszletCikkValasztasProc = regi;
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(kereses, QString::fromUtf8("Régi"));
+    EXPECT_EQ(Sorok(QStringLiteral("select concat_ws('|', papirnev, papirsuly, papirx, papiry, szi, vagottx, vagotty)"
+                                   " from tag where kod=1001")),
+              "Offset 90|90|700.4|1000|H|498|348");
 }
 
 }  // namespace

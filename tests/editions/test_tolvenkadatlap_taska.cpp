@@ -8,12 +8,22 @@
 #include "editions/tolvenk/tolvenktaskazaras.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
+#include "hooks/dispatchhooks.h"
 #include "hooks/editionshooks.h"
+#include "hooks/jobsheetshooks.h"
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
+#include "jobbag/taskainfo.h"
+#include "jobsheets/jobsheetsinit.h"
+#include "jobsheets/rmontirvazlatok.h"
 #include "platform/core/datetime.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/quickrep.h"
+#include "tests/jobsheets/lapteszt.h"
+#include "tests/support/golden.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +204,79 @@ TEST_F(TolvenkAdatlapTaska, BeforeCloseWritesTheDeadlineIntoTheSchedule)
     EXPECT_EQ(R(QStringLiteral("select belsos from partner where code=7")), "42\n");
     EXPECT_EQ(R(QStringLiteral("select count(*) from termel where taska=55 and hatarido=$$%1$$ and gepindul").arg(resz)),
               "2\n");
+}
+
+
+// The print buttons through the chosen target (the print-target chooser of
+// dispatch stands in as its hook), the sheet of the installation to a PDF.
+TEST_F(TolvenkAdatlapTaska, PrintGoesToTheChosenTargetAndRestoresThePrinterAndTheEdit)
+{
+    tvxtest::TInstallationScope ny(1);
+    Db().Exec(QStringLiteral("delete from gep; insert into gep (kod, nev, aktiv) values (3, 'B2 8W', true)"));
+    TTaskaForm* f = Betoltes();
+    Db().Exec(QStringLiteral("update tag set gep=3 where munka=550"));
+    JobSheetsInit::Initialization();
+    ASSERT_TRUE(f->SajatNyomtatas);
+    std::unique_ptr<TaskaInfo::TTaskaLap> lap = JobSheetsHooks.TaskaRiportValasztasProc(-1);
+    ASSERT_TRUE(lap);
+    TQRPrinterSettings& ps = lap->Report()->PrinterSettings;
+    QTemporaryDir d;
+    ps.OutputFileName = d.filePath(QStringLiteral("taska.pdf"));
+    ps.OutputBin = 3;
+    const auto beallitasok = [&ps] {
+        return QStringLiteral("%1|%2|%3|%4|%5|%6")
+            .arg(ps.OutputBin)
+            .arg(ps.UseCustomBinCode)
+            .arg(ps.CustomBinCode)
+            .arg(ps.CustomBinSource)
+            .arg(ps.PrinterIndex)
+            .arg(ps.OutputFileName);
+    };
+    const QString elotte = beallitasok();
+    const auto regi = DispatchHooks.NyomtatasiCelValasztasProc;
+    QStringList hivasok;
+    bool egyediTalca = false, megse = false;
+    DispatchHooks.NyomtatasiCelValasztasProc = [&](const QString&, bool PeldanyMutatas, int& Peldany, bool& Elonezet,
+                                                   bool ElonezetKinalas, TTervixEgyediTalcaInfoRec& Talca,
+                                                   const QString& Felirat, const QString& Kulcs, bool& Egyedi) {
+        hivasok << QStringLiteral("%1 %2 %3 %4 %5").arg(PeldanyMutatas).arg(Peldany).arg(ElonezetKinalas).arg(Felirat, Kulcs);
+        Peldany = 2;
+        Elonezet = false;
+        Egyedi = egyediTalca;
+        Talca.TalcaKod = 2;
+        Talca.TalcaNev = QStringLiteral("Tray2");
+        return !megse;
+    };
+    f->Taska->Edit();
+    f->Taska->FieldByName(QStringLiteral("tobbletatvesztipus"))->SetAsInteger(5);
+    {
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("A többlet információ nincs kitöltve"), QStringLiteral("OK"));
+        f->SajatNyomtatas(true);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f->Taska->State(), dsEdit) << "the edit state comes back";
+    EXPECT_EQ(beallitasok(), elotte);
+    ASSERT_TRUE(QFile::exists(ps.OutputFileName));
+    tvxtest::ExpectGolden(QStringLiteral("tests/editions/golden/tolvenk_taska_55.txt"),
+                          lapteszt::PdfSzoveg(ps.OutputFileName));
+    f->Taska->FieldByName(QStringLiteral("tobbletatvesztipus"))->SetAsInteger(1);
+    // the custom tray: its settings for the print only
+    QFile::remove(ps.OutputFileName);
+    egyediTalca = true;
+    f->SajatNyomtatas(true);
+    EXPECT_TRUE(QFile::exists(ps.OutputFileName));
+    EXPECT_EQ(beallitasok(), elotte);
+    // a cancelled choice prints nothing
+    QFile::remove(ps.OutputFileName);
+    megse = true;
+    f->SajatNyomtatas(true);
+    EXPECT_FALSE(QFile::exists(ps.OutputFileName));
+    EXPECT_EQ(f->Taska->State(), dsEdit);
+    DispatchHooks.NyomtatasiCelValasztasProc = regi;
+    EXPECT_EQ(hivasok.join(QLatin1Char(',')),
+              QString::fromUtf8("1 1 1 öntapadós Taska.Ontapados,1 1 1 öntapadós Taska.Ontapados,"
+                                "1 1 1 öntapadós Taska.Ontapados"));
 }
 
 }  // namespace

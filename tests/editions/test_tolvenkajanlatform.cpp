@@ -4,13 +4,17 @@
 // buttons with their log rows, the quantity-list copy costed by the
 // edition's run, a closed version left unwritten and the saved layout.
 #include "editions/tolvenk/tolvenkajanlatform.h"
+#include "editions/tolvenk/tolvenkajanlattagok.h"
 #include "editions/tolvenk/tolvenkbemond.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
+#include "editions/tolvenk/tolvenktag2.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixquery.h"
+#include "platform/core/exceptions.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
@@ -635,6 +639,316 @@ TEST_F(TolvenkAjanlatAblak, LayoutIsSavedPerGridAndRestored)
     const QString ini = QString::fromUtf8(f.readAll());
     for (const char* g : {"gvVerziok", "gvJoar", "gvFajlok", "gvTagok", "gvMunkaKtg", "gvTagKtg"})
         EXPECT_TRUE(ini.contains(QLatin1String(g))) << g;
+}
+
+
+TEST(TolvenkAjanlatTagok, FiguresOfARow)
+{
+    using namespace TolvenkAjanlatTagok;
+    EXPECT_EQ(BruttoKg(2150, 1, 700, 1000, 115), 173);
+    EXPECT_EQ(BruttoKg(4300, 2, 700, 1000, 115), 173) << "two printed sheets from one raw sheet";
+    EXPECT_EQ(BruttoKg(2150, 0, 700, 1000, 115), 0);
+    EXPECT_EQ(Ivek(1, false, 1000, 28, 16), 1750);
+    EXPECT_EQ(Ivek(500, true, 1000, 4, 4), 500) << "a fixed count is not multiplied by the copies";
+    EXPECT_EQ(Ivek(1, false, 1000, 28, 0), 0);
+    EXPECT_EQ(KilovesNev(0), QStringLiteral("S/W"));
+    EXPECT_EQ(KilovesNev(1.4), QStringLiteral("Bef"));
+    EXPECT_EQ(KilovesNev(1.6), QStringLiteral("Bukt"));
+    EXPECT_EQ(KilovesNev(3), QString());
+    EXPECT_EQ(SorJel(true, QStringLiteral("kézzel")), QStringLiteral("!?"));
+    EXPECT_EQ(SorJel(true, QString()), QStringLiteral("!"));
+    EXPECT_EQ(SorJel(false, QStringLiteral("x")), QStringLiteral("?"));
+    EXPECT_EQ(SorJel(false, QString()), QString());
+    EXPECT_TRUE(UjraszamolasMezo(QStringLiteral("PAPIRAR")));
+    EXPECT_TRUE(UjraszamolasMezo(QStringLiteral("sorszam")));
+    EXPECT_FALSE(UjraszamolasMezo(QStringLiteral("papirnev")));
+}
+
+TEST(TolvenkAjanlatTagok, CellColoursOfThePartGrid)
+{
+    using TolvenkAjanlatTagok::TCella;
+    TClientDataSet v;
+    v.FieldDefs().Add(QStringLiteral("meretx"), ftFloat);
+    v.FieldDefs().Add(QStringLiteral("merety"), ftFloat);
+    v.CreateDataSet();
+    v.Append();
+    v.FieldByName(QStringLiteral("meretx"))->SetAsFloat(210);
+    v.FieldByName(QStringLiteral("merety"))->SetAsFloat(297);
+    v.Post();
+    const struct {
+        const char* Mezo;
+        QVariantMap Sor;
+        TCella Elvart;
+    } esetek[] = {
+        {"gep", {{"gep", 37}}, TCella::PirosBold},
+        {"gep2", {{"gep2", 38}}, TCella::PirosBold},
+        {"gep", {{"gep", 36}, {"gep2", 37}}, TCella::Normal},
+        {"papirar", {{"ivesar", true}}, TCella::PirosBold},
+        {"papirar", {{"ivesar", false}}, TCella::Normal},
+        {"maxoldal", {{"dupla", true}}, TCella::PirosBold},
+        {"db", {{"db", 2}}, TCella::Kitty},
+        {"db", {{"db", QVariant()}}, TCella::Kitty},
+        {"db", {{"db", 1.4}}, TCella::Normal},
+        {"tipusnev", {{"meretx", 210.6}, {"merety", 297}}, TCella::Normal},
+        {"tipusnev", {{"meretx", 200}, {"merety", 297}}, TCella::Kitty},
+        {"TIPUSNEV", {{"meretx", 210}, {"merety", 290}}, TCella::Kitty},
+        {"oldal", {{"db", 5}}, TCella::Normal},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Mezo);
+        const auto ertek = [&e](const char* M) { return e.Sor.value(QString::fromLatin1(M)); };
+        EXPECT_EQ(int(TolvenkAjanlatTagok::CellaStilus(QString::fromLatin1(e.Mezo), ertek, &v)), int(e.Elvart));
+    }
+}
+
+TEST_F(TolvenkAjanlatAblak, PartsGridNewPartsOddPagesAndTheRestAsAPartOfItsOwn)
+{
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDataSet* t = a->Tag;
+        EXPECT_EQ(t->FieldByName(QStringLiteral("iv"))->AsFloat(), 1000);
+        EXPECT_EQ(t->FieldByName(QStringLiteral("kilovesnev"))->AsString(), QStringLiteral("S/W"));
+        EXPECT_EQ(t->FieldByName(QStringLiteral("bruttokg"))->AsFloat(), 0) << "no printed sheets yet";
+        a->TagBillentyu(Qt::Key_F4, {});
+        ASSERT_EQ(t->State(), dsInsert);
+        EXPECT_TRUE(a->UjraszamolasKell);
+        QStringList ertekek;
+        for (const char* m : {"munka", "db", "fixpld", "meretx", "merety", "gep", "szin12", "szin22", "kiloves", "nyomasiv",
+                              "nobeig", "masol2", "phoziv2", "futo", "vagas", "szi", "sf", "noraallas"})
+            ertekek << t->FieldByName(QString::fromLatin1(m))->AsString();
+        EXPECT_EQ(ertekek.join(QLatin1Char('|')), QStringLiteral("1001|1|F|200|300|0|0|0|0|1|T|T|T|3|1|?|F|F"));
+        t->FieldByName(QStringLiteral("meretx"))->SetAsFloat(0);
+        t->FieldByName(QStringLiteral("maxoldal"))->SetAsInteger(16);
+        t->FieldByName(QStringLiteral("kiloves"))->SetAsInteger(1);
+        t->FieldByName(QStringLiteral("oldal"))->SetAsInteger(15);
+        {
+            TDialogScript k;
+            k.Expect(QString::fromUtf8("Az oldalszám mindig páros!"), QStringLiteral("OK"));
+            EXPECT_ANY_THROW(t->Post());
+            EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        }
+        EXPECT_EQ(t->State(), dsInsert) << "refused";
+        t->FieldByName(QStringLiteral("oldal"))->SetAsInteger(36);
+        TDialogScript k;
+        k.Expect(QString::fromUtf8("A tag egy 4 oldalas részformát"), QStringLiteral("Igen"));
+        t->Post();
+        EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        a->UjraszamolasKell = false;  // no costing question on close
+    });
+    // a size of 0 takes the version's; the part fills its sheets and loses
+    // its work-and-turn, the rest has no make-ready of its own
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws('|', oldal, meretx, sf, kiloves, noraallas), ' '"
+                                   " order by kod) from tag where munka=1001 and kod>5000")),
+              QStringLiteral("32|200|f|0|f 4|200|t|1|t"));
+}
+
+TEST_F(TolvenkAjanlatAblak, PartsGridKeysAndACutCountOnAnOpenAndAClosedVersion)
+{
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDataSet* t = a->Tag;
+        t->Edit();
+        t->FieldByName(QStringLiteral("vagas"))->SetAsInteger(2);
+        EXPECT_EQ(t->FieldByName(QStringLiteral("vagottx"))->AsFloat(), 700);
+        EXPECT_EQ(t->FieldByName(QStringLiteral("vagotty"))->AsFloat(), 499);
+        t->FieldByName(QStringLiteral("gep2"))->SetAsInteger(7);
+        t->FieldByName(QStringLiteral("szin12"))->SetAsInteger(0);
+        t->FieldByName(QStringLiteral("szin22"))->SetAsInteger(0);
+        EXPECT_EQ(t->FieldByName(QStringLiteral("gep2"))->AsInteger(), 0) << "a second pass of no colours";
+        t->Post();
+        a->TagBillentyu(Qt::Key_F9, {});
+        EXPECT_EQ(t->RecordCount(), 2);
+        EXPECT_GT(t->FieldByName(QStringLiteral("kod"))->AsInteger(), 5000) << "on the copy";
+        EXPECT_EQ(a->TagKtg->RecordCount(), 1) << "with its line";
+        TDialogScript k;
+        k.Expect(QString::fromUtf8("Valóban törölni kívánja a kiválasztott tagot?"), QStringLiteral("Igen"));
+        a->TagBillentyu(Qt::Key_F8, {});
+        EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        EXPECT_EQ(t->RecordCount(), 1);
+        EXPECT_TRUE(a->UjraszamolasKell);
+        a->UjraszamolasKell = false;  // no costing question on close
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws('|', kod, vagas, vagottx, vagotty, gep2), ' ') from tag"
+                                   " where munka=1001")),
+              QStringLiteral("2001|2|700|499|0"));
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from tagktg where kod not in (2001, 2002)")), QStringLiteral("0"));
+    const QString elotte = Ertek(QStringLiteral("select md5(string_agg(t::text, '|' order by kod)) from tag t"));
+    Megnyitas(2, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript k;
+        k.ExpectForm(QStringLiteral("TTag2Form"), [](TForm* d) {
+            EXPECT_FALSE(static_cast<TTag2Form*>(d)->gbAdatok->isEnabled());
+            return mrOk;
+        });
+        a->TagBillentyu(Qt::Key_F2, {});
+        EXPECT_EQ(a->Tag->State(), dsBrowse);
+        k.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"));
+        a->TagBillentyu(Qt::Key_F9, {});
+        k.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"));
+        a->TagBillentyu(Qt::Key_F4, {});
+        EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select md5(string_agg(t::text, '|' order by kod)) from tag t")), elotte)
+        << "a closed version's parts stay";
+}
+
+
+TEST_F(TolvenkAjanlatAblak, SendingBackAllTakesEveryApprovedVersionNotLockedWithAMessageEach)
+{
+    Db().Exec(QStringLiteral("update munka set userkod=8 where kod=1002;"
+                             " insert into munka (kod, pld, ajanlat, verzio, taska, cim, allapot, lezart, userkod) values"
+                             " (1003, 100, 5, 3, 0, 'Zárt', 2, true, 9), (1004, 100, 5, 4, 0, 'Kész', 1, false, 9)"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Valóban visszaküldi az összes verziót?"), QStringLiteral("Nem"));
+        a->btnMindetVissza->click();
+        EXPECT_EQ(Naplo(1002), QString());
+        s.Expect(QString::fromUtf8("Valóban visszaküldi az összes verziót?"), QStringLiteral("Igen"));
+        a->btnMindetVissza->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(kod || ':' || allapot, ' ' order by kod) from munka where ajanlat=5")),
+              QStringLiteral("1001:0 1002:5 1003:2 1004:1"));
+    EXPECT_EQ(Naplo(1002), QStringLiteral("5"));
+    // one message per version to its maker, then the editor's own after it closed
+    EXPECT_EQ(Uzenetek, QStringList({QString::fromUtf8("AJ>8:5:Ajánlat visszautasítva: 5. Katalógus"),
+                                     QString::fromUtf8("AJ>7:5:Ajánlat visszaküldve: 5. Katalógus")}));
+}
+
+
+TEST_F(TolvenkAjanlatAblak, MarginsForAllVersionsSkipClosedAndAlternativeOnesAndGoodPricesSortBothWays)
+{
+    Db().Exec(QStringLiteral("update munka set fedezet=20, afedezet=10, fedalv=5 where kod=1001;"
+                             " insert into munka (kod, pld, ajanlat, verzio, taska, cim, meretx, merety, meretz, alter)"
+                             " values (1005, 100, 5, 3, 0, 'Alternatív', 200, 300, 0, true),"
+                             " (1006, 100, 5, 4, 0, 'Kis', 200, 300, 0, false);"
+                             " insert into tag (kod, munka, tipusnev, gep, szin1, szin2, oldal, maxoldal, db, papirsuly,"
+                             " papirx, papiry, vagottx, vagotty, vagas, papirar, ivesar, meretx, merety)"
+                             " select 2006, 1006, tipusnev, gep, szin1, szin2, oldal, maxoldal, db, papirsuly, papirx,"
+                             " papiry, vagottx, vagotty, vagas, papirar, ivesar, meretx, merety from tag where kod=2001;"
+                             " insert into tagktg (kod, ktg, nev, muvelet, tipus, db, perdb, ar)"
+                             " values (2006, -1, 'Vágás', 3, 2, 1, 1, 1000);"
+                             " insert into joar (munka, nev, ar, kiar) values (1001, 'Papír', 100, 100)"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDataSet* j = a->Joar;
+        EXPECT_EQ(j->FieldByName(QStringLiteral("nev"))->AsString(), QString::fromUtf8("Nyomás"));
+        a->btnJoarRendezes->click();
+        EXPECT_EQ(j->FieldByName(QStringLiteral("nev"))->AsString(), QString::fromUtf8("Papír")) << "descending first";
+        a->btnJoarRendezes->click();
+        EXPECT_EQ(j->FieldByName(QStringLiteral("nev"))->AsString(), QString::fromUtf8("Nyomás"));
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Valóban átállítja minden verzióban a fedezeti értéket?"), QStringLiteral("Igen"));
+        a->btnMindre->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(a->VerzioKod(), 1001) << "back on the version that was current";
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws(':', kod, coalesce(fedezet, 0), coalesce(afedezet, 0), coalesce(fedalv, 0)),"
+                                   " ' ' order by kod)"
+                                   " from munka where ajanlat=5")),
+              QStringLiteral("1001:20:10:5 1002:0:0:0 1005:0:0:0 1006:20:10:5"));
+    EXPECT_NE(Ertek(QStringLiteral("select kekar from munka where kod=1001")), QStringLiteral("0")) << "recalculated";
+}
+
+
+TEST(TolvenkAjanlatTagok, OfferedPriceColours)
+{
+    using TolvenkAjanlatTagok::TCella;
+    const struct {
+        double Ar, Kiar;
+        TCella Elvart;
+    } esetek[] = {{1000, 1000, TCella::Normal}, {1000, 1100, TCella::SargaBold}, {1000, 800, TCella::PirosBold},
+                  {1000, 801, TCella::SargaBold}, {1000, 1500, TCella::PirosBold}, {1000, 1499, TCella::SargaBold},
+                  {0, 0, TCella::Normal},         {0, 50, TCella::SargaBold}};
+    for (const auto& e : esetek)
+        EXPECT_EQ(int(TolvenkAjanlatTagok::KiarStilus(e.Ar, e.Kiar)), int(e.Elvart)) << e.Ar << " " << e.Kiar;
+}
+
+TEST_F(TolvenkAjanlatAblak, FreeLinesAreStoredOnlyWithANameAndLinesEditInTheDialog)
+{
+    using TSorok = TolvenkAdatlap::TSorok;
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TTolvenkMuveletForm"), [a](TForm*) {
+            a->MunkaKtg->FieldByName(QStringLiteral("nev"))->SetAsString(QString::fromUtf8("Kézi csomagolás"));
+            return mrOk;
+        });
+        s.ExpectForm(QStringLiteral("TTolvenkMuveletForm"), QStringLiteral("OK"));  // no name: dropped
+        s.ExpectForm(QStringLiteral("TTolvenkMuveletForm"), [a](TForm*) {
+            a->TagKtg->FieldByName(QStringLiteral("ar"))->SetAsFloat(1200);
+            return mrOk;
+        });
+        a->SzabadSor(TSorok::Munka);
+        a->SzabadSor(TSorok::Munka);
+        a->SorSzerkesztes(TSorok::Tag);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_TRUE(a->UjraszamolasKell);
+        a->UjraszamolasKell = false;  // no costing question on close
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws('|', kod, ktg, nev, levelre, tipus, perdb, ar, muvelet, db),"
+                                   " ' ') from munkaktg")),
+              QString::fromUtf8("1001|-1|Kézi csomagolás|t|2|1|0|3|1"));
+    EXPECT_EQ(Ertek(QStringLiteral("select ar from tagktg where kod=2001")), QStringLiteral("1200"));
+}
+
+
+TEST_F(TolvenkAjanlatAblak, InternalNoteTemplateButtonWritesKindSixIntoTheNoteAndAClosedVersionRefuses)
+{
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TBemondTorzsForm"), [](TForm* d) {
+            auto* f = static_cast<TBemondTorzsForm*>(d);
+            EXPECT_EQ(f->Csoport, 6);
+            EXPECT_EQ(f->Mezo, QStringLiteral("memo2"));
+            return mrCancel;
+        });
+        a->btnBelsoSablon->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    });
+    Megnyitas(2, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"));
+        a->btnBelsoSablon->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    });
+}
+
+
+TEST_F(TolvenkAjanlatAblak, AClosedVersionRefusesNewCopiesOrUnitPriceAndTellsWhoMadeIt)
+{
+    Db().Exec(QStringLiteral("update munka set kelt='2026-12-01 10:00', jova='2026-12-02 11:00', jovahagyta=950,"
+                             " bemondva=true, bemond='2026-12-03 12:00', bemondta=7 where kod=1002"));
+    const QString elotte = Ertek(QStringLiteral("select md5(m::text) from munka m where kod=1002"));
+    Megnyitas(2, [&](TTolvenkAjanlatForm* a) {
+        for (const char* m : {"pld", "kitotal"}) {
+            SCOPED_TRACE(m);
+            TDialogScript s;
+            s.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"));
+            a->Munka->Edit();
+            EXPECT_THROW(a->Munka->FieldByName(QString::fromLatin1(m))->SetAsFloat(3000), EAbort);
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+            EXPECT_EQ(a->Munka->State(), dsBrowse);
+            EXPECT_EQ(a->Munka->FieldByName(QStringLiteral("pld"))->AsFloat(), 2000);
+        }
+        const QString info = a->VerzioInfo();
+        const QStringList sorok = info.split(QLatin1Char('\r'));
+        ASSERT_EQ(sorok.size(), 3) << info.toStdString();
+        EXPECT_TRUE(sorok[0].startsWith(QStringLiteral("Létrehozva: 2026.12.01")) && sorok[0].endsWith(QString::fromUtf8(" Kovács Béla")))
+            << info.toStdString();
+        EXPECT_TRUE(sorok[1].startsWith(QString::fromUtf8("Jóváhagyva: 2026.12.02")) && sorok[1].endsWith(QStringLiteral(" Teszt Elek")))
+            << info.toStdString();
+        EXPECT_TRUE(sorok[2].startsWith(QStringLiteral("Bemondva: 2026.12.03")) && sorok[2].endsWith(QString::fromUtf8(" Kovács Béla")))
+            << info.toStdString();
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select md5(m::text) from munka m where kod=1002")), elotte);
+}
+
+
+TEST_F(TolvenkAjanlatAblak, TheQuotesStatusIsPickedFromTheIndicatorsAndLinesShowTheirMark)
+{
+    Db().Exec(QStringLiteral("insert into jelzo (szam, nev) values (1, 'Folyamatban'), (2, 'Elküldve');"
+                             " update tagktg set fix=true, leiras='kézi ár' where kod=2001"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        EXPECT_EQ(a->TagKtg->FieldByName(QStringLiteral("jel"))->AsString(), QStringLiteral("!?"));
+        a->cbMod->PickRecord(2);
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select mod from ajanlat where szam=5")), QStringLiteral("2"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "editions/tolvenk/tolvenkbemond.h"
 #include "editions/tolvenk/tolvenkchecktag.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
+#include "editions/tolvenk/tolvenktag.h"
 #include "editions/tolvenk/tolvenktag2.h"
 #include "editions/tolvenk/tolvenkmuvelet.h"
 #include "editions/tolvenk/tolvenkpapirvalaszto.h"
@@ -126,6 +127,26 @@ QList<TGalleryWindow> EditionsWindows()
             f->Checktag(TvkGaleriaQuery(f, "select * from tag where kod=99573", "tag", "kod"),
                         TvkGaleriaQuery(f, "select * from gep where kod=99511", "gep", "kod"));
             f->Villogo->stop();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TTolvenkTagForm, "Tagok", [] {
+            TolvenkAdatlapAdatok();
+            GlobalPgConnection->ExecSQL(QString::fromUtf8(
+                "insert into tervixszotar (kod, nev) values (99510, 'Síkstanc') on conflict do nothing;"
+                "insert into stanca (kod, nev, sorszam, allapot, stanc_tul_kod) values"
+                " (99510, 'Katalógus borító ablak', 2741, 'Aktív', 99510) on conflict do nothing;"
+                "delete from tagstanc where tag=99571; delete from szitatag where tag=99571;"
+                "insert into tagstanc (tag, szerszam, memo) values (99571, 99510, 'Ablak a címlapon');"
+                "insert into szitatag (tag, nev, megjegyzes) values (99571, 'Pantone 485 C', 'Logó'),"
+                " (99571, 'Ezüst', 'Cím');"
+                "update tag set terjedelem='4 old.', kiloves=1, lemez=8, lemez2=0, cszin=1, color=255,"
+                " montirmemo='Beforgatva, 4 oldal egy íven', nyomasmemo='4+4 szín, a logó direkt színnel',"
+                " felulet='1 old. matt fólia', lsorszam=true, szamkar=6, szamszin='Piros', szamhely='Nr.: után',"
+                " sorszamszoveg='000001-002000' where kod=99571;"));
+            auto* f = CreateForm<TTolvenkTagForm>(nullptr);
+            f->dsTag->SetDataSet(TvkGaleriaQuery(f, "select * from tag where kod=99571", "tag", "kod"));
+            f->dsMunka->SetDataSet(TvkGaleriaQuery(f, "select * from munka where kod=99510", "munka", "kod"));
+            f->Betoltes();
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(TTag2Form, "Beállítás", [] {
