@@ -2,11 +2,13 @@
 // with two articles, their supplier prices and units, and two article
 // groups; the SAP material master with three materials, one linked; the
 // SAP call log with a successful and a failed call; the NAV item master
-// with three items and the NAV progress window during an item import.
+// with three items and the NAV progress window during an item import; the
+// material usage label of a scanned package in the program's preview.
 
 #include "tests/gallery/gallery.h"
 
 #include "interfaces/kzw/kzw_cikk_lista.h"
+#include "interfaces/navision/navcimke.h"
 #include "interfaces/navision/nav_itemform.h"
 #include "interfaces/navision/navablak.h"
 #include "interfaces/navision/navgyartaskoziform.h"
@@ -21,12 +23,14 @@
 #include "interfaces/nm/frm_szamlamegtekintes.h"
 #include "interfaces/nm/zupsegedek.h"
 
+#include "dispatch/frmnyomtasicelvalasztasa.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgconnection.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxtreelist.h"
+#include "ui/tervixqrprevform.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -182,6 +186,20 @@ QWidget* NavFolyamat()
     return w;
 }
 
+// The label of a package of the usage form's item, previewed on a stored
+// label printer.
+void NavCimkeElonezet()
+{
+    const QString kulcs = QString::fromLatin1(NavCimkeNyomtatasiCel);
+    frmNyomtasiCelValasztasa::EgyediTalcaInfoMentes(kulcs, {QStringLiteral("Címkenyomtató"), 0, 0, QString()});
+    TervixQRPrevForm::Initialization();
+    NavCimke::JQHCimkenyomtatas(QStringLiteral("P-100;B1"), QStringLiteral("MNY130-70100"),
+                                QStringLiteral("Műnyomó 130g 70x100"), QStringLiteral("1 200,00"),
+                                QStringLiteral("840,00"), QStringLiteral("IV"), QStringLiteral("700x1000"), true);
+    TervixQRPrevForm::Finalization();
+    frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(kulcs);
+}
+
 }  // namespace
 
 QList<TGalleryWindow> InterfacesWindows()
@@ -253,6 +271,8 @@ QList<TGalleryWindow> InterfacesWindows()
         GALLERY_MADE(TfrmNAVItem, "NAV Cikktörzs", NavCikktorzs),
         GALLERY_MADE(TfrmTervixNavisionInterface, "Tervix JQNAV Interface (WS_27)", NavFolyamat),
         GALLERY_MADE(TfrmNavGyartaskoziFelhasznalas, "Gyártásközi felhasználás rögzítése", NavGyartaskozi),
+        Named(GALLERY_SHOWN(Tfrm_NyomtatasiKep, "Előnézet: Anyagfelhasználás címke", NavCimkeElonezet, false),
+              "Tfrm_NyomtatasiKep_NavCimke"),
         GALLERY_MADE(Tfrm_Kamsa_Cikkek, "KAMSADOR cikkek listája", [] {
             GlobalPgConnection->ExecSQL(QStringLiteral(
                 "insert into kamsa_cikkszamok (cikkszam) values ('KD-1001'), ('KD-1002'), ('KD-2040') on conflict do nothing"));
