@@ -24,12 +24,15 @@ struct TGalleryWindow {
     bool Daily = false;
     // Run on a window that Show opened, before it is pictured (to fill it).
     std::function<void(TForm*)> Fill;
+    // The test's and the PNG's name where the class is pictured twice
+    // (empty: the class without its namespace).
+    QString Picture;
 };
 
-#define GALLERY_MADE(T, caption, make) TGalleryWindow{QStringLiteral(#T), QStringLiteral(caption), make, {}, false, false, {}}
+#define GALLERY_MADE(T, caption, make) TGalleryWindow{QStringLiteral(#T), QStringLiteral(caption), make, {}, false, false, {}, {}}
 #define GALLERY_WINDOW(T, caption) GALLERY_MADE(T, caption, [] { return static_cast<QWidget*>(CreateForm<T>(nullptr)); })
 #define GALLERY_SHOWN(T, caption, show, message) \
-    TGalleryWindow{QStringLiteral(#T), QStringLiteral(caption), nullptr, show, message, false, {}}
+    TGalleryWindow{QStringLiteral(#T), QStringLiteral(caption), nullptr, show, message, false, {}, {}}
 
 // The line of a daily window.
 inline TGalleryWindow Daily(TGalleryWindow w)
@@ -42,6 +45,13 @@ inline TGalleryWindow Daily(TGalleryWindow w)
 inline TGalleryWindow Filled(TGalleryWindow w, std::function<void(TForm*)> fill)
 {
     w.Fill = std::move(fill);
+    return w;
+}
+
+// The same line under a name of its own (a second picture of a class).
+inline TGalleryWindow Named(TGalleryWindow w, const char* picture)
+{
+    w.Picture = QString::fromLatin1(picture);
     return w;
 }
 

@@ -5,11 +5,13 @@
 // with three items and the NAV progress window during an item import; the
 // customer product page of an imported job bag with its order changes;
 // the outside paper stock's newest load; the customer's requisition list;
-// the imported job bag's specification and status log.
+// the imported job bag's specification and status log; the
+// material usage label of a scanned package in the program's preview.
 
 #include "tests/gallery/gallery.h"
 
 #include "interfaces/kzw/kzw_cikk_lista.h"
+#include "interfaces/navision/navcimke.h"
 #include "interfaces/navision/nav_itemform.h"
 #include "interfaces/navision/navablak.h"
 #include "interfaces/dodez/frmkvdodezcikkszamvalaszto.h"
@@ -31,6 +33,7 @@
 #include "interfaces/nm/vjbtaska.h"
 #include "interfaces/nm/zupsegedek.h"
 
+#include "dispatch/frmnyomtasicelvalasztasa.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
@@ -38,6 +41,7 @@
 #include "platform/db/pgconnection.h"
 #include "platform/editors/editors.h"
 #include "platform/grid/cxtreelist.h"
+#include "ui/tervixqrprevform.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
@@ -332,6 +336,20 @@ QWidget* VJBPanel()
     return f;
 }
 
+// The label of a package of the usage form's item, previewed on a stored
+// label printer.
+void NavCimkeElonezet()
+{
+    const QString kulcs = QString::fromLatin1(NavCimkeNyomtatasiCel);
+    frmNyomtasiCelValasztasa::EgyediTalcaInfoMentes(kulcs, {QStringLiteral("Címkenyomtató"), 0, 0, QString()});
+    TervixQRPrevForm::Initialization();
+    NavCimke::JQHCimkenyomtatas(QStringLiteral("P-100;B1"), QStringLiteral("MNY130-70100"),
+                                QStringLiteral("Műnyomó 130g 70x100"), QStringLiteral("1 200,00"),
+                                QStringLiteral("840,00"), QStringLiteral("IV"), QStringLiteral("700x1000"), true);
+    TervixQRPrevForm::Finalization();
+    frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(kulcs);
+}
+
 }  // namespace
 
 QList<TGalleryWindow> InterfacesWindows()
@@ -410,6 +428,8 @@ QList<TGalleryWindow> InterfacesWindows()
         GALLERY_MADE(TStatusLogForm, "Státus log", VJBStatusLog),
         GALLERY_MADE(TfrmTervixNavisionInterface, "Tervix JQNAV Interface (WS_27)", NavFolyamat),
         GALLERY_MADE(TfrmNavGyartaskoziFelhasznalas, "Gyártásközi felhasználás rögzítése", NavGyartaskozi),
+        Named(GALLERY_SHOWN(Tfrm_NyomtatasiKep, "Előnézet: Anyagfelhasználás címke", NavCimkeElonezet, false),
+              "Tfrm_NyomtatasiKep_NavCimke"),
         GALLERY_MADE(Tfrm_Kamsa_Cikkek, "KAMSADOR cikkek listája", [] {
             GlobalPgConnection->ExecSQL(QStringLiteral(
                 "insert into kamsa_cikkszamok (cikkszam) values ('KD-1001'), ('KD-1002'), ('KD-2040') on conflict do nothing"));

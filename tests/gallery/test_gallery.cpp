@@ -404,6 +404,12 @@ QString Name(const QString& className)
     return className.section(QStringLiteral("::"), -1);
 }
 
+// The line's test and PNG name: its own, or its class's.
+QString PictureName(const TGalleryWindow& w)
+{
+    return w.Picture.isEmpty() ? Name(w.Class) : w.Picture;
+}
+
 
 // What the windows that need one are opened on.
 struct TGalleryData {
@@ -2099,8 +2105,8 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
         << "caption \"" << seen.Caption.toStdString() << "\", expected \"" << w.Caption.toStdString() << "\"";
     ASSERT_FALSE(seen.Image.isNull());
     EXPECT_GT(Colours(seen.Image), 1) << "the window paints nothing";
-    EXPECT_TRUE(seen.Image.save(QStringLiteral(TVX_GALLERY_DIR "/%1.png").arg(Name(w.Class))));
-    std::printf("%s: %dx%d%s%s\n", qPrintable(Name(w.Class)), seen.Size.width(), seen.Size.height(),
+    EXPECT_TRUE(seen.Image.save(QStringLiteral(TVX_GALLERY_DIR "/%1.png").arg(PictureName(w))));
+    std::printf("%s: %dx%d%s%s\n", qPrintable(PictureName(w)), seen.Size.width(), seen.Size.height(),
                 seen.Maximized ? " maximized" : "", seen.Scrolls ? ", its content scrolls" : "");
     const QSize limit = w.Daily ? CDailyScreen : CScreen;
     EXPECT_TRUE(seen.Size.width() <= limit.width() && seen.Size.height() <= limit.height())
@@ -2112,7 +2118,7 @@ TEST_P(Gallery, OpensWithItsCaptionAndIsSaved)
 
 INSTANTIATE_TEST_SUITE_P(Windows, Gallery, ::testing::ValuesIn(Windows()),
                          [](const ::testing::TestParamInfo<TGalleryWindow>& info) {
-                             return Name(info.param.Class).toStdString();
+                             return PictureName(info.param).toStdString();
                          });
 
 // The number fields of the calculation editor, the part editors and the
