@@ -10,15 +10,18 @@ endif()
 # functions, files and lines (backtraces, profiles) at about a third less
 # compile time and a much smaller link than full information; "full" keeps
 # everything (variables too), split into .dwo files beside the objects so the
-# links stay light.
-set(TERVIX_DEBUG_INFO lines CACHE STRING "Debug information of RelWithDebInfo builds: lines or full")
-set_property(CACHE TERVIX_DEBUG_INFO PROPERTY STRINGS lines full)
+# links stay light; "none" keeps none (the test script's builds: a seventh
+# less compile time of a library).
+set(TERVIX_DEBUG_INFO lines CACHE STRING "Debug information of RelWithDebInfo builds: lines, full or none")
+set_property(CACHE TERVIX_DEBUG_INFO PROPERTY STRINGS lines full none)
 if(TERVIX_DEBUG_INFO STREQUAL "lines")
   add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
 elseif(TERVIX_DEBUG_INFO STREQUAL "full")
   add_compile_options($<$<CONFIG:RelWithDebInfo>:-gsplit-dwarf>)
+elseif(TERVIX_DEBUG_INFO STREQUAL "none")
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g0>)
 else()
-  message(FATAL_ERROR "TERVIX_DEBUG_INFO must be lines or full, not '${TERVIX_DEBUG_INFO}'")
+  message(FATAL_ERROR "TERVIX_DEBUG_INFO must be lines, full or none, not '${TERVIX_DEBUG_INFO}'")
 endif()
 
 # The linker: lld when the compiler can use it (scripts/lib/deps.sh installs

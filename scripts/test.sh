@@ -5,6 +5,8 @@
 #   scripts/test.sh [ctest arguments...]
 #   TERVIX_JOBS=N       build and test jobs (default: the number of cores)
 #   TERVIX_WERROR=ON    warnings are errors (always so when CI=true)
+#   TERVIX_DEBUG_INFO=lines|full|none  debug information (default none: the
+#                       tests need none, and a build without is faster)
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,6 +20,7 @@ JOBS=${TERVIX_JOBS:-$(nproc)}
 [[ $JOBS =~ ^[1-9][0-9]*$ ]] || { echo "test.sh: TERVIX_JOBS must be a positive number" >&2; exit 2; }
 WERROR=${TERVIX_WERROR:-OFF}
 [ "${CI:-}" = true ] && WERROR=ON
+DEBUG_INFO=${TERVIX_DEBUG_INFO:-none}
 
 echo "== include direction"
 python3 "$ROOT/scripts/check-includes.py" "$ROOT"
@@ -25,7 +28,8 @@ echo "== conventions"
 python3 "$ROOT/scripts/check-conventions.py" "$ROOT"
 
 echo "== configure (warnings as errors: $WERROR)"
-cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DTERVIX_WERROR=$WERROR" >/dev/null
+cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DTERVIX_WERROR=$WERROR" \
+  "-DTERVIX_DEBUG_INFO=$DEBUG_INFO" >/dev/null
 echo "== build ($JOBS jobs)"
 cmake --build "$BUILD_DIR" -j "$JOBS"
 

@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/utf8.h"
@@ -104,10 +105,7 @@ namespace {
 
 using TervixNaplo::Naploz;
 
-TField* Fd(TDataSet* d, const char* n)
-{
-    return d->FieldByName(QString::fromLatin1(n));
-}
+using TervixRovid::Fd;
 
 int Egesz(double v)
 {

@@ -11,6 +11,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixrovid.h"
 #include "hooks/interfaceshooks.h"
 #include "jobbag/taska.h"
 #include "platform/core/exceptions.h"
@@ -45,8 +46,8 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-TField* Fd(TDataSet* d, const char* n) { return d->FieldByName(L(n)); }
-bool VanSor(TDataSet* d) { return d && d->Active() && !d->IsEmpty(); }
+using TervixRovid::Fd;
+using TervixRovid::VanSor;
 
 // The right that approves requisitions.
 constexpr int cJovahagyasJog = 401;
