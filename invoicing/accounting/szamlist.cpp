@@ -6,6 +6,7 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
+#include "base/kxdstools.h"
 #include "base/kxfilesystools.h"
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autolog.h"
@@ -14,7 +15,9 @@
 #include "invoicing/lists/navtransactions.h"
 #include "invoicing/nav/tervixnav2018.h"
 #include "partners/crmlista.h"
+#include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "partners/ujcrm.h"
+#include "ui/frmelemzogrid.h"
 #include "ui/frmtervixsqlfuttatas.h"
 #include "ui/guidatamodule.h"
 #include "ui/tervixtaskabtn.h"
@@ -209,8 +212,14 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsFizmodok = forras(Fizmodok);
     dsFelhasznalok = forras(Felhasznalok);
     dsCimkek = forras(Cimkek);
+    // the partner's contact and internal user by name
+    kxdstools::AddLookupField(SQL, this, QStringLiteral("ugyintezonev"), DefaultFieldClass(ftString), 100, Felhasznalok,
+                   QStringLiteral("ugyintezo"), QStringLiteral("kod"), QStringLiteral("nev"));
+    kxdstools::AddLookupField(SQL, this, QStringLiteral("belsosnev"), DefaultFieldClass(ftString), 100, Felhasznalok,
+                   QStringLiteral("belsos"), QStringLiteral("kod"), QStringLiteral("nev"));
     setupUi(this);
     Szolg = SzamList::TSzolgaltatasok::Aktualis();
+    SQ_Taskateg = CreateTervixQuery(this, QStringLiteral("Select * from Taskateg"));
     // the reporting attempts of the invoice, the latest first
     q_prevtrans = CreateTervixQuery(
         this, QStringLiteral("select nav_trans.*, f.nev as x_ins_user_nev") + (Szolg.NAV30 ? QStringLiteral(", uzenet statuszindok ")
@@ -221,31 +230,75 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     q_prevtrans->setObjectName(QStringLiteral("q_prevtrans"));
     ds_prevtrans = forras(q_prevtrans);
 
+    const QString ft = QString::fromLatin1(ForintFormatum), dv = QString::fromLatin1(DevizaFormatum);
     tvSQL = CreateGridView(gSQL, QStringLiteral("tvSQL"), dsSQL,
                            {{"szamlaszam", Ford("Számlaszám")},
                             {"jel", Ford("Jel")},
+                            {"adoszam", Ford("Adószám")},
                             {"partnernev", Ford("Partner")},
                             {"nev", Ford("Számlán partner név")},
                             {"varos", Ford("Város")},
+                            {"utca", Ford("Utca")},
+                            {"isz", Ford("Isz.")},
                             {"kelt", Ford("Kelt")},
                             {"teljesites", Ford("Teljesítés")},
                             {"fizetes", Ford("Fiz.hat")},
                             {"fiznev", Ford("Fiz.mód")},
-                            {"netto", Ford("Nettó"), {}, 0, true, false, QString::fromLatin1(ForintFormatum)},
-                            {"afa", Ford("ÁFA"), {}, 0, true, false, QString::fromLatin1(ForintFormatum)},
-                            {"total", Ford("Bruttó"), {}, 0, true, false, QString::fromLatin1(ForintFormatum)},
-                            {"fizetett", Ford("Fizetett"), {}, 0, true, false, QString::fromLatin1(ForintFormatum)},
+                            {"eszamla", Ford("E-számla")},
+                            {"netto", Ford("Nettó"), {}, 0, true, false, ft},
+                            {"afa", Ford("ÁFA"), {}, 0, true, false, ft},
+                            {"total", Ford("Bruttó"), {}, 0, true, false, ft},
+                            {"fizetett", Ford("Fizetett"), {}, 0, true, false, ft},
                             {"fizetettd", Ford("Fizetés dátuma")},
-                            {"tartozik", Ford("Tartozik"), {}, 0, true, false, QString::fromLatin1(ForintFormatum)},
+                            {"tartozik", Ford("Tartozik"), {}, 0, true, false, ft},
+                            {"megjegyzes", Ford("Megjegyzés")},
+                            {"szam", Ford("Sorszám")},
                             {"dev", Ford("Dev.")},
-                            {"dbrutto", Ford("Dev bruttó"), {}, 0, true, false, QString::fromLatin1(DevizaFormatum)},
+                            {"arfolyam"},
+                            {"kapcsoltszamla"},
+                            {"usernev", Ford("Rögzítette")},
+                            {"bankszamlaszam"},
+                            {"dnetto", Ford("Dev nettó"), {}, 0, true, false, dv},
+                            {"dafa", {}, {}, 0, true, false, dv},
+                            {"dfizetett", Ford("Dev fizetett"), {}, 0, true, false, dv},
+                            {"dbrutto", Ford("Dev bruttó"), {}, 0, true, false, dv},
+                            {"allapot"},
                             {"allapotnev", Ford("Státusz"), {}, 0, false},
+                            {"partner", QStringLiteral("pkod")},
+                            {"szamviteli_datum", Ford("Számviteli dátum")},
+                            {"letolto_ip"},
+                            {"letolto_felh"},
+                            {"letoltes_ideje"},
+                            {"feltoltes_ideje"},
+                            {"eszamla_url"},
+                            {"normal", Ford("Normál"), {}, 0, true, false, ft},
+                            {"termekdij", Ford("Termékdíj"), {}, 0, true, false, ft},
+                            {"eloleg", Ford("Előleg"), {}, 0, true, false, ft},
+                            {"felhasznalteloleg", Ford("Felhasznált előleg"), {}, 0, true, false, ft},
+                            {"partneradoszam", Ford("Partner adószám")},
+                            {"problemas", Ford("Reklamált")},
+                            {"ugyintezonev", Ford("Kapcsolattartó")},
+                            {"belsosnev", Ford("Belsős")},
+                            {"resp_feladva", Ford("IFS feladva")},
+                            {"resp_resulthist"},
+                            {"partner_ot", Ford("Partner országtípus")},
+                            {"edi_feladva"},
+                            {"edi_resulthist"},
+                            {"webtax_feladva"},
+                            {"webtax_resulthist"},
+                            {"ntax_feladva", Ford("NTAX feladva")},
+                            {"nav_statusz"},
                             {"nav_statusznev", Ford("NAV Státusz"), {}, 0, false},
                             {"orszagtipusnev", Ford("Ország típus"), {}, 0, false},
-                            {"problemas", Ford("Reklamált")},
-                            {"vanesemeny", Ford("Esemény")},
-                            {"usernev", Ford("Rögzítette")}},
+                            {"parter_kapcstarto_nev", Ford("Partner kapcsolattartó")},
+                            {"szorszagtipus"},
+                            {"vanesemeny", Ford("Esemény")}},
                            {.ReadOnly = true, .CellSelect = false, .KeyFieldNames = QStringLiteral("kod")});
+    // the invoice count under the number, in the footer and in each group
+    tvSQL->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("szamlaszam"), skCount,
+                                                                QStringLiteral("# ##0 ") + Ford("db"));
+    tvSQL->DataController()->Summary().DefaultGroupSummaryItems().Add(QStringLiteral("szamlaszam"), skCount,
+                                                                      QStringLiteral("# ### ") + Ford("db"));
     tvAl = CreateGridView(gAl, QStringLiteral("tvAl"), dsAl,
                           {{"nev", Ford("Megnevezés")},
                            {"taska", Ford("Táska")},
@@ -253,6 +306,16 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                            {"netto", Ford("Nettó e.ár")},
                            {"afa", Ford("ÁFA")}},
                           {.ReadOnly = true, .CellSelect = false});
+    if (Szolg.SaldoSoft) {
+        // the product category of the posting, by name
+        SQ_Taskateg->Open();
+        if (auto* c = tvAl->CreateColumn()) {
+            c->SetName(QStringLiteral("tvAltermekkategoria"));
+            c->SetFieldName(QStringLiteral("termekkategoria"));
+            c->SetCaption(Ford("Termék kategória"));
+            c->SetWidth(100);
+        }
+    }
     TGridColumns navOszlopok = {{"kod", Ford("Tr. fej azo")},
                                 {"x_ins_date", Ford("Beszúrva")},
                                 {"feladando", Ford("Feladandó")},
@@ -322,9 +385,13 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     pcReszletek->setCurrentWidget(tsAdatok);
     TervixTaskaBtn1->onGetTaskaszam = [this] { return TervixTaskaBtn1GetTaskaszam(); };
     TervixTaskaBtn1->Loaded();
+    ElemzoGrid1->InitFrame(gSQL, this, false);
 
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     connect(btnSzurok, &QPushButton::clicked, this, [this] { pnlSzurok->setVisible(!pnlSzurok->isVisible()); });
+    connect(btnSzuroBeallitasok, &QPushButton::clicked, this, [this] {
+        Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(), {pnlSzurok});
+    });
     connect(btnTorles, &QPushButton::clicked, this, [this] {
         for (QCheckBox* c : pnlSzurok->findChildren<QCheckBox*>())
             if (c != cbTablaSorrend)
@@ -384,6 +451,15 @@ void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
     SQL->Close();
     Al->Close();
     Kiegy->Close();
+    // the product category looked up on the outgoing items (the incoming
+    // items have none)
+    if (TField* f = Al->FindField(QStringLiteral("termekkategoria")); f && !(kimeno && Szolg.SaldoSoft))
+        delete f;
+    else if (!f && kimeno && Szolg.SaldoSoft)
+        kxdstools::AddLookupField(Al, this, QStringLiteral("termekkategoria"), DefaultFieldClass(ftString), 100, SQ_Taskateg,
+                       QStringLiteral("taskateg_kod"), QStringLiteral("kod"), QStringLiteral("nev"));
+    if (auto* c = tvAl->FindItemByName(QStringLiteral("tvAltermekkategoria")))
+        c->SetVisible(kimeno);
     const int rendezes = cmbRendezes->currentIndex();
     cmbRendezes->clear();
     if (bejovo)
@@ -447,8 +523,26 @@ void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
                         : bejovo && Szolg.WebTax      ? Ford("Webtax Feladás")
                                                       : Ford("Feladás"));
     pcReszletek->setTabVisible(pcReszletek->indexOf(tsESzamla), kimeno && Szolg.ESzamlazas);
-    if (auto* c = tvSQL->GetColumnByFieldName(QStringLiteral("webtax_feladva")))
-        c->SetVisible(bejovo && Szolg.WebTax);
+    // the columns of this kind and of the services in use
+    const bool ceg107 = TNyomdaProfil::Aktualis().Kod() == 107;
+    const std::pair<const char*, bool> oszlopok[] = {
+        {"utca", bejovo},
+        {"szam", bejovo},
+        {"partner", ceg107},
+        {"resp_feladva", Szolg.IFS},
+        {"resp_resulthist", Szolg.IFS},
+        {"edi_feladva", Szolg.EDI},
+        {"edi_resulthist", Szolg.EDI},
+        {"webtax_feladva", Szolg.WebTax},
+        {"webtax_resulthist", Szolg.WebTax},
+        {"ntax_feladva", kimeno && Szolg.NTAX},
+        {"feltoltes_ideje", kimeno && Szolg.ESzamlazas},
+        {"letoltes_ideje", kimeno && Szolg.ESzamlazas},
+        {"letolto_felh", kimeno && Szolg.ESzamlazas},
+        {"letolto_ip", kimeno && Szolg.ESzamlazas}};
+    for (const auto& [m, latszik] : oszlopok)
+        if (auto* c = tvSQL->GetColumnByFieldName(QString::fromLatin1(m)))
+            c->SetVisible(latszik);
 }
 
 void TSzamListForm::FeladasBtnClick()

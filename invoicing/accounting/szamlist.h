@@ -135,6 +135,8 @@ public:
     QStringList FOrderMezok;
     TTervixQuery *SQL = nullptr, *TetelSQL = nullptr, *Al = nullptr, *Kiegy = nullptr;
     TTervixQuery *Partnerek = nullptr, *Fizmodok = nullptr, *Felhasznalok = nullptr, *Cimkek = nullptr;
+    // the product categories (the posting's item column)
+    TTervixQuery* SQ_Taskateg = nullptr;
     // the reporting attempts of the current outgoing invoice
     TTervixQuery* q_prevtrans = nullptr;
     TDataSource *dsSQL = nullptr, *dsAl = nullptr, *dsKiegy = nullptr, *ds_prevtrans = nullptr;

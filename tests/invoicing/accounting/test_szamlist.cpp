@@ -6,12 +6,17 @@
 #include "invoicing/accounting/szamlist.h"
 
 #include "framework/tervixjogok.h"
+#include "framework/tervixlocalappstore.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "communication/attachments/fajlok.h"
 #include "communication/mail/tervixemail.h"
 #include "invoicing/lists/navtransactions.h"
 #include "partners/crmlista.h"
+#include "partners/tervix_lekerdezes_parameter_kezelo.h"
+#include "platform/core/inifile.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/frmelemzogrid.h"
 #include "ui/frmtervixsqlfuttatas.h"
 #include "ui/kontirtorzs.h"
 #include "ui/tervixqrprevform.h"
@@ -811,6 +816,140 @@ TEST_F(SzamListAblak, TheDataPageShowsTheAmountsAndTheItemsJobBagIsFound)
     EXPECT_EQ(f->TervixTaskaBtn1GetTaskaszam(), 302);
     ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 3));
     EXPECT_EQ(f->TervixTaskaBtn1GetTaskaszam(), 0) << "an item without a job bag";
+}
+
+// The head grid: its columns by field and caption, those of the kind and
+// the installation, the partner's contact and internal user by name, and
+// the invoice count under the number in the footer and in each group.
+TEST_F(SzamListAblak, TheHeadGridShowsItsColumnsAndCountsTheInvoices)
+{
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    const std::pair<const char*, const char*> oszlopok[] = {
+        {"adoszam", "Adószám"},          {"isz", "Isz."},
+        {"eszamla", "E-számla"},         {"megjegyzes", "Megjegyzés"},
+        {"dnetto", "Dev nettó"},         {"dfizetett", "Dev fizetett"},
+        {"szamviteli_datum", "Számviteli dátum"}, {"normal", "Normál"},
+        {"termekdij", "Termékdíj"},      {"eloleg", "Előleg"},
+        {"felhasznalteloleg", "Felhasznált előleg"}, {"partneradoszam", "Partner adószám"},
+        {"ugyintezonev", "Kapcsolattartó"}, {"belsosnev", "Belsős"},
+        {"partner_ot", "Partner országtípus"}, {"parter_kapcstarto_nev", "Partner kapcsolattartó"},
+        {"kapcsoltszamla", "kapcsoltszamla"}, {"szorszagtipus", "szorszagtipus"}};
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_EQ(f->SQL->RecordCount(), 3);
+    for (const auto& [mezo, felirat] : oszlopok) {
+        SCOPED_TRACE(mezo);
+        TcxGridDBColumn* c = f->tvSQL->GetColumnByFieldName(QString::fromLatin1(mezo));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Caption(), L(felirat));
+        EXPECT_TRUE(c->Visible());
+        EXPECT_NE(c->Field(), nullptr) << "bound to a field of the list";
+    }
+    const auto latszik = [&f](const char* Mezo) { return f->tvSQL->GetColumnByFieldName(QString::fromLatin1(Mezo))->Visible(); };
+    EXPECT_FALSE(latszik("szam")) << "the registration number is the incoming list's";
+    EXPECT_FALSE(latszik("partner")) << "the partner code is installation 107's";
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 1));
+    const QString nev = Ertek("select nev from felhasznalo where kod = 7");
+    ASSERT_FALSE(nev.isEmpty());
+    EXPECT_EQ(f->SQL->FieldByName(QStringLiteral("ugyintezonev"))->AsString(), nev);
+    EXPECT_EQ(f->SQL->FieldByName(QStringLiteral("belsosnev"))->AsString(), nev);
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 3));
+    EXPECT_TRUE(f->SQL->FieldByName(QStringLiteral("ugyintezonev"))->AsString().isEmpty()) << "a partner without a contact";
+
+    TcxDataSummary& osszeg = f->tvSQL->DataController()->Summary();
+    ASSERT_EQ(osszeg.FooterSummaryItems().Count(), 1);
+    EXPECT_EQ(osszeg.FooterSummaryItems().Items(0).FieldName, QStringLiteral("szamlaszam"));
+    // the mask's space before the thousands stays in front of a short count
+    EXPECT_EQ(osszeg.FooterSummaryTexts(0), QStringLiteral(" 3 db"));
+    f->tvSQL->GetColumnByFieldName(QStringLiteral("partnernev"))->SetGroupIndex(0);
+    f->tvSQL->DataController()->Groups_FullExpand();
+    QStringList csoportok;
+    for (int g = 0; g < osszeg.GroupCount(); ++g)
+        csoportok << osszeg.GroupSummaryValues(g, 0).toString();
+    csoportok.sort();
+    EXPECT_EQ(csoportok.join(QLatin1Char(',')), QStringLiteral("1,2")) << "one partner has one listed invoice, the other two";
+    f->cbKiegyenlites->setChecked(true);
+    f->cmbKiegyenlites->setCurrentIndex(0);
+    f->btnStartClick();
+    ASSERT_EQ(f->SQL->RecordCount(), 1);
+    EXPECT_EQ(osszeg.FooterSummaryTexts(0), QStringLiteral(" 1 db"));
+
+    f->SzamlaFajtaBeallitas(QLatin1Char('B'));
+    EXPECT_TRUE(latszik("szam"));
+    EXPECT_TRUE(latszik("utca"));
+    tvxtest::TInstallationScope telepites{107};
+    std::unique_ptr<TSzamListForm, TFormDeleter> g(CreateForm<TSzamListForm>(nullptr));
+    EXPECT_TRUE(g->tvSQL->GetColumnByFieldName(QStringLiteral("partner"))->Visible());
+    EXPECT_EQ(g->tvSQL->GetColumnByFieldName(QStringLiteral("partner"))->Caption(), QStringLiteral("pkod"));
+}
+
+// The head grid carries the analysis frame, and the filter panel's button
+// restores a saved filter set into the panel.
+TEST_F(SzamListAblak, TheAnalysisFrameAndTheSavedFilterSetsServeTheList)
+{
+    using namespace Tervix_Lekerdezes_Parameter_Kezelo;
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    EXPECT_EQ(f->ElemzoGrid1->FrameGrid(), f->gSQL);
+    f->ClearFilter();
+    f->cbSzamlaszam->setChecked(true);
+    f->edSzamlaszamTol->SetText(QStringLiteral("A20"));
+    f->edSzamlaszamIg->SetText(QStringLiteral("A20"));
+    TIniFile& ini = *TervixLocalAppStore::GlobalLocalAppStore()->LocalIni();
+    const QString szekcio = SzekcioNev(QCoreApplication::applicationFilePath(), f.get(), QString());
+    Mentes(ini, szekcio,
+           {TLPK_Keszlet{QStringLiteral("A20"), false,
+                         Kodolas(KeresoElemek({TLPK_KeresesParameter{QString(), f->pnlSzurok}}), false, QDate::currentDate())}});
+    f->ClearFilter();
+    f->edSzamlaszamTol->SetText(QString());
+    f->btnSzuroBeallitasok->click();
+    auto* d = f->findChild<Tfrm_LekerdParamKezeles*>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->FTeljesSzekcioNev, szekcio);
+    ASSERT_EQ(d->cdsParams->RecordCount(), 1);
+    d->btnOk->click();
+    EXPECT_TRUE(f->cbSzamlaszam->isChecked());
+    f->btnStartClick();
+    ASSERT_EQ(f->SQL->RecordCount(), 1);
+    EXPECT_EQ(f->SQL->FieldByName(QStringLiteral("szamlaszam"))->AsString(), "A20");
+    ini.EraseSection(szekcio);
+    ini.UpdateFile();
+}
+
+// Where items are posted to SaldoSoft the outgoing item grid names each
+// item's product category; the incoming items, which have none, still open.
+TEST_F(SzamListAblak, ThePostingsProductCategoryIsShownOnTheOutgoingItems)
+{
+    Db().Exec("insert into taskateg (kod, nev) values (71, 'Plakát'); update szamal set taskateg_kod = 71 where kod = 1;"
+              "insert into bszamfo (kod, partner, szamlaszam, szam, cegkod, nev, kelt, dev, arfolyam, netto, afa, fizetett, fizmod)"
+              " select 41, 5, 'SZ-1', 'B21/7', cegkod, 'Vevő Kft.', kelt, 'HUF', 1, 100, 27, 0, 2 from szamfo where kod = 1;"
+              "insert into bszamal (bszamfo, nev, db, netto, afa) values (41, 'Papír', 1, 100, 27)");
+    for (const int nyomda : {375, 986}) {
+        SCOPED_TRACE(nyomda);
+        tvxtest::TInstallationScope telepites{nyomda};
+        std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+        TcxGridDBColumn* c = f->tvAl->FindItemByName(QStringLiteral("tvAltermekkategoria"));
+        if (nyomda == 375) {
+            EXPECT_EQ(c, nullptr);
+            continue;
+        }
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Caption(), L("Termék kategória"));
+        EXPECT_EQ(c->Width(), 100);
+        f->ClearFilter();
+        f->pcReszletek->setCurrentWidget(f->tsTetelek);
+        f->btnStartClick();
+        ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 1));
+        ASSERT_TRUE(f->Al->Active());
+        EXPECT_EQ(f->Al->FieldByName(QStringLiteral("termekkategoria"))->AsString(), L("Plakát"));
+        EXPECT_TRUE(c->Visible());
+        f->SzamlaFajtaBeallitas(QLatin1Char('B'));
+        f->ClearFilter();
+        f->btnStartClick();
+        ASSERT_EQ(f->SQL->RecordCount(), 1);
+        ASSERT_TRUE(f->Al->Active()) << "the incoming items open without the category";
+        EXPECT_EQ(f->Al->FieldByName(QStringLiteral("nev"))->AsString(), L("Papír"));
+        EXPECT_FALSE(c->Visible());
+    }
 }
 
 // Where invoices go by EDI the outgoing list's posting sends the invoice
