@@ -298,7 +298,7 @@ bool UjTerheles(int Szam, int MunkaKod, const QDateTime& Szallitas)
             GuiAdatmodul->TagTipusLeiras(t, tipus);
         const int vagas = static_cast<int>(std::lround(f("vagas")));
         c->ExecSQL(L("insert into terhel (taska, datum, tag, ok, db, allapot, alap, dbok, x, y, tipus, suly, nev,"
-                     " vagottx, vagotty, vagas, szalirany, cikkszam) values ($1, $2, $3, false, $4, 0, true, 0, $5,"
+                     " vagottx, vagotty, vagas, szalirany, vjb_cikkszam) values ($1, $2, $3, false, $4, 0, true, 0, $5,"
                      " $6, $7, $8, $9, $10, $11, $12, $13, $14)"),
                    {Szam, datum, t->FieldByName(L("kod"))->AsInteger(), TerhelesIvek(f("biv"), vagas), f("papirx"),
                     f("papiry"), tipus, f("papirsuly"), S(t, "papirnev"), f("vagottx"), f("vagotty"), vagas,

@@ -628,7 +628,10 @@ ALTER TABLE taska ADD COLUMN IF NOT EXISTS arab boolean NOT NULL DEFAULT false;
 ALTER TABLE taska ADD COLUMN IF NOT EXISTS vomba_reference varchar(100);
 ALTER TABLE taska ADD COLUMN IF NOT EXISTS vomba_ean varchar(50);
 CREATE INDEX IF NOT EXISTS ix_taska_vjb_code ON taska (code) WHERE sablonkent;
-ALTER TABLE terhel ADD COLUMN IF NOT EXISTS cikkszam varchar(50);
+-- The part's customer item number on a charge made from the customer's
+-- system; not "cikkszam", which would shadow the article's number in the
+-- queries that join the article to terhel.*.
+ALTER TABLE terhel ADD COLUMN IF NOT EXISTS vjb_cikkszam varchar(50);
 
 -- Order changes the customer's system writes: quantity and due date of a
 -- job (solution id, lot, line number). tervixprocessed "Y" once handled

@@ -228,7 +228,7 @@ TEST_F(VJB, NewRequestsReplaceUnissuedChargesOnePerPart)
     const QDateTime szallitas(QDate(2099, 4, 1), QTime(0, 0));
     EXPECT_TRUE(VJBTaska::UjTerheles(300, 310, szallitas));
     EXPECT_EQ(Db().QueryRows(L("select tag, db, allapot, datum::date, x, y, suly, nev, vagottx, vagotty, vagas,"
-                               " szalirany, cikkszam, alap, ok, dbok from terhel order by tag")),
+                               " szalirany, vjb_cikkszam, alap, ok, dbok from terhel order by tag")),
               (QStringList{L("311|4|0|2099-04-01|700|1000|90|Ofszet 90|350|500|2|H|P-90|t|f|0"),
                            L("312|10|0|2099-04-01|640|900|115|Műnyomó|0|0|0|K||t|f|0"),
                            L("313|0|0|2099-04-01|0|0|0||0|0|1|||t|f|0")}));
