@@ -3,6 +3,7 @@
 // handlers installation 372 sets, and one customer's ledger-code columns
 // with its article-number list.
 #include "tests/jobbag/jobbagsuite.h"
+#include "tests/jobbag/szerkesztokapcsolat.h"
 
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervix_zarolasok.h"
@@ -31,16 +32,11 @@ public:
     static void SetUpTestSuite()
     {
         JobbagSuite::SetUpTestSuite();
-        Db().Exec(L("insert into felhasznalo (kod, userkod, nev) values (42, 'teszt', 'Teszt Elek') on conflict do nothing"));
-        TTervix_Kapcs_Parameterek p;
-        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
-        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
-        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(42, L("teszt"));
+        jobbagteszt::SzerkesztoKapcsolatNyitas(42, L("teszt"), L("Teszt Elek"));
     }
     static void TearDownTestSuite()
     {
-        Taska::TaskaSzerkesztoFelszabaditas();
-        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
+        jobbagteszt::SzerkesztoKapcsolatZaras();
         JobbagSuite::TearDownTestSuite();
     }
 
@@ -57,15 +53,7 @@ protected:
     }
     void TearDown() override
     {
-        if (TTaskaForm* f = Taska::TaskaForm()) {
-            if (f->Taska->Active() && f->Taska->State() != dsBrowse)
-                f->Taska->Cancel();
-            f->TablakBezarasa();
-            f->Taska->Close();
-            f->ZarFeloldas();
-            f->hide();
-        }
-        Taska::TaskaSzerkesztoFelszabaditas();
+        jobbagteszt::TaskaSzerkesztoBezaras();
         TervixJogok::FelhasznaloJogai().clear();
         JobbagSuite::TearDown();
     }

@@ -16,6 +16,7 @@
 #include "platform/gui/dialogs.h"
 #include "purchasing/merchant/purchasinginit.h"
 #include "tests/support/businesssuite.h"
+#include "tests/jobbag/szerkesztokapcsolat.h"
 #include "tests/support/globalscopes.h"
 #include "ui/frmgetvalue.h"
 
@@ -30,17 +31,11 @@ public:
     static void SetUpTestSuite()
     {
         tvxtest::BusinessSuite::SetUpTestSuite();
-        Db().Exec("insert into felhasznalo (kod, userkod, nev) values (952, 'anyagteszt', 'Teszt Anna')"
-                  " on conflict do nothing");
-        TTervix_Kapcs_Parameterek p;
-        GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
-        GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
-        GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(952, QStringLiteral("anyagteszt"));
+        jobbagteszt::SzerkesztoKapcsolatNyitas(952, QStringLiteral("anyagteszt"), QStringLiteral("Teszt Anna"));
     }
     static void TearDownTestSuite()
     {
-        Taska::TaskaSzerkesztoFelszabaditas();
-        GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
+        jobbagteszt::SzerkesztoKapcsolatZaras();
         tvxtest::BusinessSuite::TearDownTestSuite();
     }
 
@@ -66,14 +61,7 @@ protected:
     }
     void TearDown() override
     {
-        if (TTaskaForm* f = Taska::TaskaForm()) {
-            if (f->Taska->Active() && f->Taska->State() != dsBrowse)
-                f->Taska->Cancel();
-            f->TablakBezarasa();
-            f->Taska->Close();
-            f->ZarFeloldas();
-            f->hide();
-        }
+        jobbagteszt::TaskaSzerkesztoBezaras();
         TervixJogok::FelhasznaloJogai().clear();
     }
 
