@@ -2,7 +2,7 @@
 // invoice number with two attempts, the first one's steps and the details
 // read from the service's answer; the overview on invoices of the last
 // days in every reporting state; the submission of one invoice after its
-// check, with the errors found.
+// check, with the errors found; the transaction-id lookup.
 
 #include "tests/gallery/gallery.h"
 
@@ -80,5 +80,9 @@ QList<TGalleryWindow> InvoicingListWindows()
             f->Ellenorzes(false);
             return static_cast<QWidget*>(f);
         }),
+        // The overview's transaction-id lookup asks in the program's input dialog.
+        Named(GALLERY_SHOWN(Tfrm_GetValue, "Tranzakciószám alapján számlaszám",
+                            [] { NAV_Onl_Szamla_Infok::SzamlaszamTranzakciobol(); }, false),
+              "Tfrm_GetValue_NavTranzakcio"),
     };
 }
