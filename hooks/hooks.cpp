@@ -68,7 +68,7 @@ static_assert(sizeof(TInvoicingHooks) == 10 * Hook);
 static_assert(sizeof(TInvoiceOutputHooks) == 6 * Hook);
 static_assert(sizeof(THighBayHooks) == 1 * Hook);
 static_assert(sizeof(TPortalHooks) == 9 * Hook);
-static_assert(sizeof(TInterfacesHooks) == 49 * Hook);
+static_assert(sizeof(TInterfacesHooks) == 52 * Hook);
 static_assert(sizeof(TEditionsHooks) == 3 * Hook);
 }  // namespace
 
@@ -311,6 +311,9 @@ QList<THook> Hookok()
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("NavisionTaskaFeladasProc"), bool(InterfacesHooks.NavisionTaskaFeladasProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("NavisionAnyagigenyFeladasProc"), bool(InterfacesHooks.NavisionAnyagigenyFeladasProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("NavisionAnyagigenyTorlesProc"), bool(InterfacesHooks.NavisionAnyagigenyTorlesProc)},
+        {24, QStringLiteral("InterfacesHooks"), QStringLiteral("VJBUjTerhelesProc"), bool(InterfacesHooks.VJBUjTerhelesProc)},
+        {24, QStringLiteral("InterfacesHooks"), QStringLiteral("VJBTerhelesTorlesProc"), bool(InterfacesHooks.VJBTerhelesTorlesProc)},
+        {24, QStringLiteral("InterfacesHooks"), QStringLiteral("DzumPapirKeszletMegnyitasProc"), bool(InterfacesHooks.DzumPapirKeszletMegnyitasProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("VQNXMunkaszamProc"), bool(InterfacesHooks.VQNXMunkaszamProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("QELTIgenyValasztasProc"), bool(InterfacesHooks.QELTIgenyValasztasProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("DodezPartnerKodProc"), bool(InterfacesHooks.DodezPartnerKodProc)},

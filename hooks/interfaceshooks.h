@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDateTime;
 class QObject;
 class QWidget;
 class TClientDataSet;
@@ -109,6 +110,13 @@ struct TInterfacesHooks {
     // by the link, unassigned nothing is sent.
     std::function<void(const QString& Taskaszam)> NavisionAnyagigenyFeladasProc;
     std::function<void(int TerhelKod)> NavisionAnyagigenyTorlesProc;
+    // Installations 238 and 240: the job bag's requisitions made anew from
+    // the parts of a calculation, or all of them deleted; false when nothing
+    // was written.
+    std::function<bool(int Szam, int MunkaKod, const QDateTime& Szallitas)> VJBUjTerhelesProc;
+    std::function<bool(int Szam)> VJBTerhelesTorlesProc;
+    // The customer's paper-stock view.
+    std::function<void()> DzumPapirKeszletMegnyitasProc;
     std::function<bool(const QString& Munkaszam, QString& Nev, QString& Hiba)> VQNXMunkaszamProc;
     std::function<bool(QString& Kod)> QELTIgenyValasztasProc;
     // The Dodez connection of the interfaces side: the partner code of its

@@ -145,6 +145,7 @@ void DzumPapirKeszletMegnyitas()
 
 void Initialization()
 {
+    InterfacesHooks.DzumPapirKeszletMegnyitasProc = [] { DzumPapirKeszletMegnyitas(); };
     InterfacesHooks.TaskaInfoExportProc = [](TDataSet* Taska) {
         if (!Taska || !Taska->Active() || Taska->IsEmpty() || !TaskaInfoExportBekapcsolva())
             return;

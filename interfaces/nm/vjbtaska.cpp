@@ -556,6 +556,10 @@ void Initialization()
             TervixShowMessage(u);
     };
     InterfacesHooks.VJBProofkellProc = [](TDataSet* Taska) { dmVJB::GetVJBData()->GetProofkell(Taska); };
+    InterfacesHooks.VJBUjTerhelesProc = [](int Szam, int MunkaKod, const QDateTime& Szallitas) {
+        return UjTerheles(Szam, MunkaKod, Szallitas);
+    };
+    InterfacesHooks.VJBTerhelesTorlesProc = [](int Szam) { return TerhelesTorles(Szam); };
 }
 
 }  // namespace VJBTaska

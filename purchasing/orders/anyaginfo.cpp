@@ -144,7 +144,8 @@ TAnyagInfoForm::TAnyagInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     }
 
     // 3. The query and its fields.
-    SQL->SetSQLText(L("select terhel.*, cikk.cikkszam, cikk.nev as cikknev, cikk.raktar as cikk_keszlet,"
+    // The article's number before terhel's own column of that name, which the list does not show.
+    SQL->SetSQLText(L("select cikk.cikkszam, terhel.*, cikk.nev as cikknev, cikk.raktar as cikk_keszlet,"
                       " cikk.x as cikk_x, cikk.suly as cikk_suly,"
                       " cast((select kateg.elo || ' ' || kateg.nev from kateg"
                       " where kateg.elo = substr(cikk.cikkszam, 1, 2) limit 1) as varchar(100)) as focsoportnev")

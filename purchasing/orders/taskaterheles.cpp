@@ -1,5 +1,6 @@
 #include "purchasing/orders/taskaterheles.h"
 
+#include "base/kxmsapptools.h"
 #include "communication/events/autolog.h"
 #include "communication/followup/todolezaras.h"
 #include "costing/editor/igenyles.h"
@@ -14,6 +15,7 @@
 #include "framework/tervixrovid.h"
 #include "hooks/interfaceshooks.h"
 #include "jobbag/taska.h"
+#include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/utf8.h"
 #include "platform/db/datasource.h"
@@ -36,6 +38,7 @@
 #include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
+#include "ui/tervixdatasethistorylog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -45,6 +48,9 @@
 using TervixNaplo::Naploz;
 
 namespace {
+
+// Installations 238 and 240 make and delete requisitions through their edition's job-bag operations.
+bool VjbNyomda() { return TervixCommonTools::IsNyomdaIn({238, 240}); }
 
 using TervixRovid::Fd;
 using TervixRovid::VanSor;
@@ -158,6 +164,9 @@ TTaskaTerhelesForm::TTaskaTerhelesForm(QObject* AOwner) : TTervixDevExForm(AOwne
 
     btnJovahagyva->setEnabled(GuiDatamodule::JogEllenorzes(cJovahagyasJog));
     btnRaktarnak->setVisible(raktaron);
+    btnNav2015->setVisible(TervixCommonTools::IsNavisionFeladasAktiv());
+    btnDzum->setVisible(TervixCommonTools::IsNyomdaIn({431, 5060}) ||
+                        (TervixCommonTools::IsNyomda(999) && kxmsapptools::HasCmdLineParam(L("/pelmos_dzum_if"))));
     if (TervixCommonTools::IsNyomdaIn({238, 240}))
         for (QWidget* w : {static_cast<QWidget*>(btnTervezett), static_cast<QWidget*>(btnMaradek),
                            static_cast<QWidget*>(btnMasol), static_cast<QWidget*>(btnJovahagyva),
@@ -181,6 +190,9 @@ TTaskaTerhelesForm::TTaskaTerhelesForm(QObject* AOwner) : TTervixDevExForm(AOwne
     connect(btnElozoTaska, &QPushButton::clicked, this, [this] { ElozoTaskaClick(); });
     connect(btnTortenet, &QPushButton::clicked, this, [this] { TortenetClick(); });
     connect(btnRaktarnak, &QPushButton::clicked, this, [this] { RaktarnakClick(); });
+    connect(btnModositasok, &QPushButton::clicked, this, [this] { ModositasokClick(); });
+    connect(btnNav2015, &QPushButton::clicked, this, [this] { Nav2015Click(); });
+    connect(btnDzum, &QPushButton::clicked, this, [this] { DzumClick(); });
 
     OnShow = [this](QObject*) {
         if (FInicializalva)
@@ -223,7 +235,18 @@ void TTaskaTerhelesForm::Bind(TTaskaForm* aForm)
     if (!aForm)
         return;
     aForm->OnTerhelesUjranyitas = [this] { ReopenTerhel(); };
+    aForm->SetTodoAllitobtn(btnNemKell, 4);
+    // After the editor has set the state.
+    for (QAction* a : btnNemKell->menu()->actions())
+        connect(a, &QAction::triggered, this, [this] { TodoGombFrissites(); });
+    TodoGombFrissites();
     Frissites();
+}
+
+void TTaskaTerhelesForm::TodoGombFrissites()
+{
+    if (Szam() > 0)
+        btnNemKell->setText(TodoLezaras::TodoAllapotNev(TodoLezaras::TaskaTodoAllapot(Szam(), 4)));
 }
 
 int TTaskaTerhelesForm::Szam() const
@@ -253,6 +276,13 @@ void TTaskaTerhelesForm::UjIgenylesClick()
 {
     if (!FForm)
         return;
+    if (VjbNyomda()) {
+        if (Szam() > 0 && VanSor(FForm->Munka) && InterfacesHooks.VJBUjTerhelesProc &&
+            InterfacesHooks.VJBUjTerhelesProc(Szam(), Fd(FForm->Munka, "kod")->AsInteger(),
+                                              DateTimeToQDateTime(Fd(FForm->Taska, "szallitas")->AsDateTime())))
+            Frissites();
+        return;
+    }
     Naploz(L("Új terhelés kezdete."));
     FForm->TaskaMentesEsEllenorzes();
     if (FForm->Taska->State() == dsBrowse)
@@ -327,6 +357,11 @@ void TTaskaTerhelesForm::MasolClick()
 
 void TTaskaTerhelesForm::TorlesClick()
 {
+    if (VjbNyomda()) {
+        if (Szam() > 0 && InterfacesHooks.VJBTerhelesTorlesProc && InterfacesHooks.VJBTerhelesTorlesProc(Szam()))
+            Frissites();
+        return;
+    }
     if (!VanTerhel())
         return;
     const int kod = Fd(Terhel, "kod")->AsInteger();
@@ -522,4 +557,29 @@ void TTaskaTerhelesForm::RaktarnakClick()
                                {ertek, tag});
     FForm->TaskaTag->Refresh();
     FForm->TaskaTag->Locate(L("kod"), tag);
+}
+
+void TTaskaTerhelesForm::ModositasokClick()
+{
+    if (VanTerhel())
+        TervixDataSetHistoryLog::ShowRecordHistory(L("terhel"), Fd(Terhel, "kod")->AsInteger(), Terhel);
+}
+
+void TTaskaTerhelesForm::Nav2015Click()
+{
+    if (!FForm || !VanSor(FForm->Taska) || !TervixCommonTools::IsNavisionFeladasAktiv() ||
+        !InterfacesHooks.NavisionAnyagigenyFeladasProc)
+        return;
+    // The posting's errors do not stop the user.
+    try {
+        InterfacesHooks.NavisionAnyagigenyFeladasProc(Fd(FForm->Taska, "taskaszam")->AsString());
+    } catch (const std::exception& e) {
+        TervixNaplo::NaplozHiba(QString::fromUtf8(e.what()));
+    }
+}
+
+void TTaskaTerhelesForm::DzumClick()
+{
+    if (InterfacesHooks.DzumPapirKeszletMegnyitasProc)
+        InterfacesHooks.DzumPapirKeszletMegnyitasProc();
 }

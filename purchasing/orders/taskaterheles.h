@@ -48,6 +48,9 @@ public:
     void ElozoTaskaClick();
     void TortenetClick();
     void RaktarnakClick();
+    void ModositasokClick();
+    void Nav2015Click();
+    void DzumClick();
 
 private:
     TTaskaForm* FForm = nullptr;
@@ -55,6 +58,8 @@ private:
     int Szam() const;
     bool VanTerhel() const;
     void Osszesites(TcxGridDBTableView* aView, const QString& aMezo, bool aBe);
+    // The requisitions' to-do button shows the state of the job bag's to-do 4.
+    void TodoGombFrissites();
 };
 
 namespace TaskaTerheles {

@@ -9,16 +9,29 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
+#include "framework/tervixopciotabla.h"
+#include "hooks/interfaceshooks.h"
+#include "interfaces/nm/nminit.h"
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/utf8.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/forms.h"
 #include "purchasing/merchant/purchasinginit.h"
 #include "tests/support/businesssuite.h"
 #include "tests/jobbag/szerkesztokapcsolat.h"
 #include "tests/support/globalscopes.h"
 #include "ui/frmgetvalue.h"
+#include "ui/tervixdatasethistorylog.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -42,7 +55,7 @@ public:
 protected:
     void SetUp() override
     {
-        Db().Exec("truncate tvxdb_zarolasok, naplo, autolog, terhel, munka, tag restart identity cascade;"
+        Db().Exec("truncate tvxdb_zarolasok, naplo, autolog, terhel, munka, tag, taskatodo restart identity cascade;"
                   "delete from taska where szam in (900, 901);"
                   "insert into taska (szam, taskaszam, cim, allapot, userkod) values"
                   " (900, 'T-2026/15', 'Katalógus', 10, 952), (901, 'T-2026/16', 'Üres', 10, 952);"
@@ -167,6 +180,113 @@ TEST_F(AnyagLap, ChangingOnAnEmptyListStartsANewRequisitionFromTheCalculation)
         return mrCancel;
     });
     lap->ModositasClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+
+// Installations 238 and 240 make and delete the requisitions through their
+// edition's job-bag operations; the customer's paper-stock view opens on the
+// installations that have it.
+TEST_F(AnyagLap, TheEditionsRequisitionOperationsAndPaperStock)
+{
+    NMInit::Initialization();
+    TTaskaTerhelesForm* lap = Lap("T-2026/15");
+    ASSERT_NE(lap, nullptr);
+    tvxtest::TInstallationScope ny(238);
+    const auto allapotok = [] {
+        return Db().QueryValue("select string_agg(allapot::text, ',' order by kod) from terhel where taska = 900");
+    };
+    {
+        TDialogScript s;
+        s.Expect("Törli az összes utalványt?", "Igen", TDialogScript::Exact);
+        s.Expect("Már van kiadott utalvány, a lista nem törölhető!", "OK", TDialogScript::Exact);
+        lap->UjIgenylesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(allapotok(), "0,3,1");
+    Db().Exec("update terhel set allapot = 0 where taska = 900");
+    {
+        TDialogScript s;
+        s.Expect("Törli az összes utalványt?", "Igen", TDialogScript::Exact);
+        lap->UjIgenylesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(allapotok(), "90,90,90,0");
+    EXPECT_EQ(Db().QueryValue("select tag from terhel where taska = 900 and allapot = 0"), "701");
+    EXPECT_EQ(lap->Terhel->RecordCount(), 4) << "the list reloaded";
+    {
+        TDialogScript s;
+        s.Expect("Valóban törli az összes utalványt?", "Igen", TDialogScript::Exact);
+        lap->TorlesClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(allapotok(), "90,90,90,90");
+
+    // The paper-stock view: shown on 431 and 5060 only.
+    for (int kod : {431, 5060, 1, 999}) {
+        tvxtest::TInstallationScope n(kod);
+        std::unique_ptr<TTaskaTerhelesForm, TFormDeleter> f(CreateForm<TTaskaTerhelesForm>(nullptr));
+        EXPECT_EQ(!f->btnDzum->isHidden(), kod == 431 || kod == 5060) << kod;
+    }
+    TDialogScript s;
+    s.ExpectForm("Tfrm_DzumPapirKeszlet", [](TForm*) { return mrCancel; });
+    lap->btnDzum->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// "NAV2015 feladás" posts the job bag's number while the posting is on and
+// swallows its failure; "Nem kell" sets the job bag's requisition to-do;
+// "Módosítások" shows the requisition's change history.
+TEST_F(AnyagLap, ThePostingTheToDoAndTheHistoryButtons)
+{
+    Db().Exec("insert into taskatodo (taska, tipus, allapot) values (900, 4, 0)");
+    TTaskaTerhelesForm* lap = Lap("T-2026/15");
+    ASSERT_NE(lap, nullptr);
+
+    QStringList feladott;
+    InterfacesHooks.NavisionAnyagigenyFeladasProc = [&](const QString& Taskaszam) {
+        feladott << Taskaszam;
+        throw Exception(L("A szolgáltatás nem érhető el."));
+    };
+    GlobalOpcioTabla()->WriteBool(QStringLiteral("JGNAV_AKTIV"), true);
+    {
+        tvxtest::TInstallationScope ny(1);
+        lap->Nav2015Click();   // not a posting installation
+    }
+    {
+        tvxtest::TInstallationScope ny(369);
+        std::unique_ptr<TTaskaTerhelesForm, TFormDeleter> f(CreateForm<TTaskaTerhelesForm>(nullptr));
+        EXPECT_FALSE(f->btnNav2015->isHidden());
+        TDialogScript s;   // no message reaches the user
+        lap->Nav2015Click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    GlobalOpcioTabla()->WriteBool(QStringLiteral("JGNAV_AKTIV"), false);
+    InterfacesHooks.NavisionAnyagigenyFeladasProc = nullptr;
+    EXPECT_EQ(feladott, QStringList{L("T-2026/15")});
+
+    EXPECT_EQ(lap->btnNemKell->text(), "Aktív");
+    EXPECT_EQ(lap->btnNemKell->toolTip(), "Anyag utalványozás feladat");
+    ASSERT_NE(lap->btnNemKell->menu(), nullptr);
+    lap->btnNemKell->menu()->actions().at(4)->trigger();
+    EXPECT_EQ(Db().QueryValue("select allapot from taskatodo where taska = 900 and tipus = 4"), "5");
+    EXPECT_EQ(lap->btnNemKell->text(), "Nem szükséges");
+
+    Db().Exec("truncate tervix_history");
+    TervixDataSetHistoryLog::LogRecordHistory(L("terhel"), L("kod"), 3, 952, false, 0);
+    TervixDataSetHistoryLog::LogRecordHistory(L("terhel"), L("kod"), 1, 952, false, 0);
+    ASSERT_TRUE(lap->Terhel->Locate("kod", 3));
+    TDialogScript s;
+    s.ExpectForm("TfrmDataSetHistoryForm", [](TForm* f) {
+        TClientDataSet* cs = static_cast<TfrmDataSetHistoryForm*>(f)->myCS;
+        EXPECT_NE(cs, nullptr);
+        if (cs) {
+            EXPECT_EQ(cs->RecordCount(), 1) << "the current requisition's only";
+            EXPECT_EQ(cs->FieldByName("leiras")->AsString(), "jóváhagyott");
+        }
+        return mrCancel;
+    });
+    lap->btnModositasok->click();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
