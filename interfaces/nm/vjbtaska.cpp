@@ -3,17 +3,23 @@
 #include "framework/tervixrovid.h"
 #include "interfaces/nm/lsspec.h"
 #include "interfaces/nm/statuslog.h"
+#include "jobsheets/rtaskavjb.h"
 
 #include "base/kxtextfiles.h"
 #include "costing/parts/dmvjb.h"
+#include "dispatch/rraklapazonosito.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
+#include "jobbag/lezaraslog.h"
+#include "jobbag/palettalista.h"
 #include "jobbag/taska.h"
+#include "jobbag/tagstat.h"
 #include "partners/partnerracs.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/utf8.h"
 #include "platform/db/dataset.h"
@@ -440,9 +446,18 @@ TVJBTaskaForm::TVJBTaskaForm(QObject* AOwner)
         if (t && t->Active() && !t->IsEmpty())
             Statuslog::StatusLogMegjelenites(t->FieldByName(L("taskaszam"))->AsString());
     });
+    kapcs(btnEgyszerusitett, [this] { btnEgyszerusitettClick(); });
+    kapcs(btnRaklap, [this] { btnRaklapClick(); });
+    const auto munkara = [this](void (*Megnyitas)(const QString&)) {
+        TDataSet* t = DataSource1->DataSet();
+        if (t && t->Active() && !t->IsEmpty())
+            Megnyitas(t->FieldByName(L("taskaszam"))->AsString());
+    };
+    kapcs(btnIvenkenti, [munkara] { munkara(&TagStat::TagStatMegnyitas); });
+    kapcs(btnAnyagkovetes, [munkara] { munkara(&PalettaLista::PalettaListaMegnyitas); });
+    kapcs(btnKeszre, [munkara] { munkara(&Lezaraslog::LezarasLogMegnyitas); });
     // Windows of subsystems this page does not reach: without them the buttons stay off.
-    for (QPushButton* b : {btnRaklap, btnCimke, btnIvenkenti, btnKotegcimke, btnKeszre, btnAnyagkovetes,
-                           btnEgyszerusitett})
+    for (QPushButton* b : {btnCimke, btnKotegcimke})
         b->setEnabled(false);
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
         this, ErtesitesMethod(this, &TVJBTaskaForm::TervixErtesites, L("TervixErtesites")));
@@ -525,6 +540,27 @@ void TVJBTaskaForm::btnWSTClick()
     TDataSet* t = DataSource1->DataSet();
     if (t && t->Active() && !t->IsEmpty())
         VJBTaska::WSTFeladas(t->FieldByName(L("szam"))->AsInteger());
+}
+
+void TVJBTaskaForm::btnRaklapClick()
+{
+    TDataSet* t = DataSource1->DataSet();
+    if (!FTaskaForm || !t || !t->Active() || t->IsEmpty())
+        return;
+    FTaskaForm->TaskaMentesEsEllenorzes();
+    RRaklapazonosito::RaklapazonositoNyomtatas(t->FieldByName(L("szam"))->AsInteger());
+}
+
+void TVJBTaskaForm::btnEgyszerusitettClick()
+{
+    if (!FTaskaForm)
+        return;
+    auto* lap = dynamic_cast<TRTaskaVJBForm*>(TaskaRiportValasztas(-1));
+    if (!lap)
+        throw Exception(L("Az egyszerűsített táska csak a VJB táskalappal nyomtatható!"));
+    lap->SetBandEnabled(false);
+    TRestoreGuard vissza([lap] { lap->SetBandEnabled(true); });
+    FTaskaForm->btnTaskaNyomtatas2Click(false);
 }
 
 void TVJBTaskaForm::btnCodeCimClick()

@@ -120,6 +120,11 @@ public:
     void btnSablonClick();
     void btnWSTClick();
     void btnCodeCimClick();
+    // The editor's job-bag print with the sheet's simplified bands, the
+    // bands restored however the print ends.
+    void btnEgyszerusitettClick();
+    // The job bag saved and checked, then its pallet identifier sheets.
+    void btnRaklapClick();
 
 private:
     void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);

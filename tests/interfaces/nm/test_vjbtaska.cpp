@@ -9,6 +9,9 @@
 #include "interfaces/nm/statuslog.h"
 
 #include "framework/tervixquery.h"
+#include "jobbag/lezaraslog.h"
+#include "jobbag/palettalista.h"
+#include "jobbag/tagstat.h"
 #include "platform/core/utf8.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -21,7 +24,9 @@
 #include "tests/support/golden.h"
 
 #include <QDir>
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -320,6 +325,41 @@ TEST_F(VJB, ThePageLocksAnImportedJobsIdentityAndShowsItsChanges)
     sajat->Cancel();
 }
 
+TEST_F(VJB, TheSheetSummaryMaterialLogAndClosingLogOpenStartedOnTheJob)
+{
+    auto t = Taska();
+    auto m = Munka();
+    std::unique_ptr<TVJBTaskaForm, TFormDeleter> f(CreateForm<TVJBTaskaForm>(nullptr));
+    f->SetTaskaAdatok(t.get(), m.get());
+    TDialogScript s;
+    s.ExpectForm(L("TTagStatForm"), [](TForm* w) {
+        auto* a = static_cast<TTagStatForm*>(w);
+        EXPECT_EQ(a->eTaska->text(), L("238001"));
+        EXPECT_TRUE(a->cbTaska->isChecked());
+        EXPECT_TRUE(a->TagSQL->Active());
+        return mrCancel;
+    });
+    s.ExpectForm(L("TPalettalistaForm"), [](TForm* w) {
+        auto* a = static_cast<TPalettalistaForm*>(w);
+        EXPECT_EQ(a->eTaska->text(), L("238001"));
+        EXPECT_TRUE(a->cbTaska->isChecked());
+        EXPECT_TRUE(a->PalettaSQL->Active());
+        return mrCancel;
+    });
+    s.ExpectForm(L("TLezarasLogForm"), [](TForm* w) {
+        auto* a = static_cast<TLezarasLogForm*>(w);
+        EXPECT_EQ(a->eTaska->text(), L("238001"));
+        EXPECT_TRUE(a->cbTaska->isChecked());
+        EXPECT_TRUE(a->LogSQL->Active());
+        return mrCancel;
+    });
+    for (QPushButton* b : {f->btnIvenkenti, f->btnAnyagkovetes, f->btnKeszre}) {
+        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        b->click();
+    }
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 TEST_F(VJB, TheSpecificationAndTheStatusLogOfTheJob)
 {
     Db().Exec(L("truncate lsspecs, statuslog; delete from dolgozo where kod = 77;"
@@ -340,6 +380,28 @@ TEST_F(VJB, TheSpecificationAndTheStatusLogOfTheJob)
         sorok << l->qStatus->FieldByName(L("status"))->AsString() + L("|") + l->qStatus->FieldByName(L("eredmeny"))->AsString()
                      + L("|") + l->qStatus->FieldByName(L("dolgozonev"))->AsString();
     EXPECT_EQ(sorok, (QStringList{L("START|Ok|Nagy Péter"), L("STOP|Sikertelen|Nagy Péter")}));
+
+    // Export: the shown rows as an HTML table in the installation's code page.
+    QTemporaryDir dir;
+    const QString specFajl = dir.filePath(L("spec.html")), logFajl = dir.filePath(L("status.html"));
+    TDialogScript d;
+    d.ExpectFile(TDialogKind::SaveFile, L("Exportálás"), specFajl)
+        .ExpectFile(TDialogKind::SaveFile, L("Exportálás"), logFajl);
+    s->btnExport->click();
+    l->btnExport->click();
+    EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+    const auto tartalom = [](const QString& Nev) {
+        QFile f(Nev);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray spec = tartalom(specFajl), log = tartalom(logFajl);
+    EXPECT_TRUE(spec.contains("<TD>Number of Total pages</TD>")) << spec.constData();
+    EXPECT_TRUE(spec.contains("<TD>96</TD>"));
+    EXPECT_FALSE(spec.contains("Other"));
+    EXPECT_EQ(log.count("<TR><TD>"), 2) << log.constData();
+    EXPECT_TRUE(log.contains("Sikertelen"));
+    EXPECT_TRUE(log.contains("Nagy P\xe9ter"));
+    EXPECT_LT(log.indexOf("START"), log.indexOf("STOP"));
 }
 
 }  // namespace
