@@ -6,6 +6,7 @@
 #include "jobsheets/rtaskavjb.h"
 
 #include "base/kxtextfiles.h"
+#include "communication/followup/todolezaras.h"
 #include "costing/parts/dmvjb.h"
 #include "dispatch/rraklapazonosito.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -280,6 +281,10 @@ int TerhelesIvek(double Biv, int Vagas)
 
 bool UjTerheles(int Szam, int MunkaKod, const QDateTime& Szallitas)
 {
+    // The request touches the job bag's material to-do whatever it comes to.
+    auto tipusok = TodoLezaras::TTaskaTodoTipusok(ErintettTodoTipusok);
+    TodoLezaras::TaskaTodoTipusHozzaadasa(tipusok, 4);
+    ErintettTodoTipusok = tipusok;
     const bool van = !Nyit(L("select terhel.taska from terhel where terhel.taska = :szam"), L("szam"), Szam)->Eof();
     if (van) {
         if (!TervixQuestion(L("Törli az összes utalványt?")))

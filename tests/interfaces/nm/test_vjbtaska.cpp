@@ -8,9 +8,11 @@
 #include "interfaces/nm/lsspec.h"
 #include "interfaces/nm/statuslog.h"
 
+#include "communication/followup/todolezaras.h"
 #include "framework/tervixquery.h"
 #include "jobbag/lezaraslog.h"
 #include "jobbag/palettalista.h"
+#include "jobbag/taska.h"
 #include "jobbag/tagstat.h"
 #include "platform/core/utf8.h"
 #include "platform/db/dataset.h"
@@ -231,7 +233,9 @@ TEST_F(VJB, TheTemplateMarkMovesWithinAPartNumber)
 TEST_F(VJB, NewRequestsReplaceUnissuedChargesOnePerPart)
 {
     const QDateTime szallitas(QDate(2099, 4, 1), QTime(0, 0));
+    ErintettTodoTipusok = 0;
     EXPECT_TRUE(VJBTaska::UjTerheles(300, 310, szallitas));
+    EXPECT_TRUE(TodoLezaras::TaskaTodoTipusBenne(TodoLezaras::TTaskaTodoTipusok(ErintettTodoTipusok), 4));
     EXPECT_EQ(Db().QueryRows(L("select tag, db, allapot, datum::date, x, y, suly, nev, vagottx, vagotty, vagas,"
                                " szalirany, cikkszam, alap, ok, dbok from terhel order by tag")),
               (QStringList{L("311|4|0|2099-04-01|700|1000|90|Ofszet 90|350|500|2|H|P-90|t|f|0"),
@@ -240,7 +244,9 @@ TEST_F(VJB, NewRequestsReplaceUnissuedChargesOnePerPart)
 
     TDialogScript s;
     s.Expect(L("Törli az összes utalványt?"), L("Nem"), TDialogScript::Exact);
+    ErintettTodoTipusok = 0;
     EXPECT_FALSE(VJBTaska::UjTerheles(300, 310, szallitas));
+    EXPECT_TRUE(TodoLezaras::TaskaTodoTipusBenne(TodoLezaras::TTaskaTodoTipusok(ErintettTodoTipusok), 4));
     s.Expect(L("Törli az összes utalványt?"), L("Igen"), TDialogScript::Exact);
     EXPECT_TRUE(VJBTaska::UjTerheles(300, 310, QDateTime()));
     EXPECT_EQ(E("select string_agg(allapot::text, ',' order by kod) from terhel"), L("90,90,90,0,0,0"));
