@@ -24,7 +24,6 @@ struct TFinishedGoodsHooks {
     // The strict serial-number set-up on the job bag's record (saved before);
     // true when it was confirmed.
     std::function<bool(TDataSet* Taska)> SzigoruSorszamProc;
-    std::function<bool(QString& Cikkszam)> CikkszamValasztasProc;
     // The invoice-line dialog on the appended line; true on OK. Unassigned the
     // line is cancelled.
     std::function<bool(TDataSet* SzamlaSorok)> SzamlaSorDialogusProc;

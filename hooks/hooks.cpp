@@ -62,7 +62,7 @@ static_assert(sizeof(TProductionHooks) == 16 * Hook);
 static_assert(sizeof(TStockHooks) == 2 * Hook);
 static_assert(sizeof(TStockItemsHooks) == 18 * Hook);
 static_assert(sizeof(TPurchasingHooks) == 27 * Hook);
-static_assert(sizeof(TFinishedGoodsHooks) == 9 * Hook);
+static_assert(sizeof(TFinishedGoodsHooks) == 8 * Hook);
 static_assert(sizeof(TDispatchHooks) == 41 * Hook);
 static_assert(sizeof(TInvoicingHooks) == 10 * Hook);
 static_assert(sizeof(TInvoiceOutputHooks) == 6 * Hook);
@@ -199,7 +199,6 @@ QList<THook> Hookok()
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("AktivRendelesekProc"), bool(FinishedGoodsHooks.AktivRendelesekProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("SorszamokProc"), bool(FinishedGoodsHooks.SorszamokProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("SzigoruSorszamProc"), bool(FinishedGoodsHooks.SzigoruSorszamProc)},
-        {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("CikkszamValasztasProc"), bool(FinishedGoodsHooks.CikkszamValasztasProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("SzamlaSorDialogusProc"), bool(FinishedGoodsHooks.SzamlaSorDialogusProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("SzamlaSorSzerkesztesProc"), bool(FinishedGoodsHooks.SzamlaSorSzerkesztesProc)},
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("RVRtaskaFormProc"), bool(FinishedGoodsHooks.RVRtaskaFormProc)},

@@ -43,7 +43,6 @@
 
 #include <memory>
 #include "hooks/dispatchhooks.h"
-#include "hooks/finishedgoodshooks.h"
 #include "hooks/interfaceshooks.h"
 #include "hooks/jobsheetshooks.h"
 #include "hooks/partnerhooks.h"
@@ -123,7 +122,7 @@ void TTaskaForm::TelepitesiGombokBeallitasa()
     kapcs(b_qelt_igeny_valasztas, [this] { b_qelt_igeny_valasztasClick(); },
           [] { return bool(InterfacesHooks.QELTIgenyValasztasProc); });
     kapcs(b_cikkszam_valaszto, [this] { b_cikkszam_valasztoClick(); },
-          [] { return bool(FinishedGoodsHooks.CikkszamValasztasProc); });
+          [] { return bool(InterfacesHooks.DodezCikkszamValasztasProc); });
     kapcs(b_Heidi_Tortenet, [this] { b_Heidi_TortenetClick(); }, [] { return bool(ProductionHooks.HeidelbergTortenetProc); });
     kapcs(cxButton4, [this] { cxButton4Click(); }, [] { return bool(DispatchHooks.VevoiCimkeProc); });
     TButton* fejlec = cxButton6;
@@ -363,10 +362,10 @@ void TTaskaForm::b_qelt_igeny_valasztasClick()
 
 void TTaskaForm::b_cikkszam_valasztoClick()
 {
-    if (!VanSor(Taska) || !FinishedGoodsHooks.CikkszamValasztasProc)
+    if (!VanSor(Taska) || !InterfacesHooks.DodezCikkszamValasztasProc)
         return;
     QString cikkszam = Fd(Taska, "cikkszam")->AsString();
-    if (!FinishedGoodsHooks.CikkszamValasztasProc(cikkszam))
+    if (!InterfacesHooks.DodezCikkszamValasztasProc(cikkszam))
         return;
     Szerkesztes(Taska);
     Fd(Taska, "cikkszam")->SetAsString(cikkszam);

@@ -3,17 +3,24 @@
 #include "framework/tervixrovid.h"
 #include "interfaces/nm/lsspec.h"
 #include "interfaces/nm/statuslog.h"
+#include "jobsheets/rtaskavjb.h"
 
 #include "base/kxtextfiles.h"
+#include "communication/followup/todolezaras.h"
 #include "costing/parts/dmvjb.h"
+#include "dispatch/rraklapazonosito.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
+#include "jobbag/lezaraslog.h"
+#include "jobbag/palettalista.h"
 #include "jobbag/taska.h"
+#include "jobbag/tagstat.h"
 #include "partners/partnerracs.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/utf8.h"
 #include "platform/db/dataset.h"
@@ -274,6 +281,10 @@ int TerhelesIvek(double Biv, int Vagas)
 
 bool UjTerheles(int Szam, int MunkaKod, const QDateTime& Szallitas)
 {
+    // The request touches the job bag's material to-do whatever it comes to.
+    auto tipusok = TodoLezaras::TTaskaTodoTipusok(ErintettTodoTipusok);
+    TodoLezaras::TaskaTodoTipusHozzaadasa(tipusok, 4);
+    ErintettTodoTipusok = tipusok;
     const bool van = !Nyit(L("select terhel.taska from terhel where terhel.taska = :szam"), L("szam"), Szam)->Eof();
     if (van) {
         if (!TervixQuestion(L("Törli az összes utalványt?")))
@@ -440,9 +451,18 @@ TVJBTaskaForm::TVJBTaskaForm(QObject* AOwner)
         if (t && t->Active() && !t->IsEmpty())
             Statuslog::StatusLogMegjelenites(t->FieldByName(L("taskaszam"))->AsString());
     });
+    kapcs(btnEgyszerusitett, [this] { btnEgyszerusitettClick(); });
+    kapcs(btnRaklap, [this] { btnRaklapClick(); });
+    const auto munkara = [this](void (*Megnyitas)(const QString&)) {
+        TDataSet* t = DataSource1->DataSet();
+        if (t && t->Active() && !t->IsEmpty())
+            Megnyitas(t->FieldByName(L("taskaszam"))->AsString());
+    };
+    kapcs(btnIvenkenti, [munkara] { munkara(&TagStat::TagStatMegnyitas); });
+    kapcs(btnAnyagkovetes, [munkara] { munkara(&PalettaLista::PalettaListaMegnyitas); });
+    kapcs(btnKeszre, [munkara] { munkara(&Lezaraslog::LezarasLogMegnyitas); });
     // Windows of subsystems this page does not reach: without them the buttons stay off.
-    for (QPushButton* b : {btnRaklap, btnCimke, btnIvenkenti, btnKotegcimke, btnKeszre, btnAnyagkovetes,
-                           btnEgyszerusitett})
+    for (QPushButton* b : {btnCimke, btnKotegcimke})
         b->setEnabled(false);
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
         this, ErtesitesMethod(this, &TVJBTaskaForm::TervixErtesites, L("TervixErtesites")));
@@ -525,6 +545,27 @@ void TVJBTaskaForm::btnWSTClick()
     TDataSet* t = DataSource1->DataSet();
     if (t && t->Active() && !t->IsEmpty())
         VJBTaska::WSTFeladas(t->FieldByName(L("szam"))->AsInteger());
+}
+
+void TVJBTaskaForm::btnRaklapClick()
+{
+    TDataSet* t = DataSource1->DataSet();
+    if (!FTaskaForm || !t || !t->Active() || t->IsEmpty())
+        return;
+    FTaskaForm->TaskaMentesEsEllenorzes();
+    RRaklapazonosito::RaklapazonositoNyomtatas(t->FieldByName(L("szam"))->AsInteger());
+}
+
+void TVJBTaskaForm::btnEgyszerusitettClick()
+{
+    if (!FTaskaForm)
+        return;
+    auto* lap = dynamic_cast<TRTaskaVJBForm*>(TaskaRiportValasztas(-1));
+    if (!lap)
+        throw Exception(L("Az egyszerűsített táska csak a VJB táskalappal nyomtatható!"));
+    lap->SetBandEnabled(false);
+    TRestoreGuard vissza([lap] { lap->SetBandEnabled(true); });
+    FTaskaForm->btnTaskaNyomtatas2Click(false);
 }
 
 void TVJBTaskaForm::btnCodeCimClick()

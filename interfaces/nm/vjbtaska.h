@@ -82,7 +82,8 @@ int TerhelesIvek(double Biv, int Vagas);
 
 // "Új igénylés": the job bag's charges (after the user's yes, marked deleted
 // when none is issued) replaced by one per part of calculation MunkaKod, in
-// one transaction. False when nothing was written.
+// one transaction. False when nothing was written. Either way to-do type 4
+// is among the editor's touched types.
 bool UjTerheles(int Szam, int MunkaKod, const QDateTime& Szallitas);
 
 // "Törlés": every charge of the job bag marked deleted after the user's yes,
@@ -120,6 +121,11 @@ public:
     void btnSablonClick();
     void btnWSTClick();
     void btnCodeCimClick();
+    // The editor's job-bag print with the sheet's simplified bands, the
+    // bands restored however the print ends.
+    void btnEgyszerusitettClick();
+    // The job bag saved and checked, then its pallet identifier sheets.
+    void btnRaklapClick();
 
 private:
     void TervixErtesites(TTervixEsemenyTipus ATipus, const QVariant& AParams);

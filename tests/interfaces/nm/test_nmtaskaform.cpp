@@ -8,16 +8,24 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
+#include "hooks/interfaceshooks.h"
 #include "interfaces/nm/nminit.h"
+#include "interfaces/nm/vjbtaska.h"
 #include "invoicing/registers/vtszform.h"
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
+#include "jobsheets/jobsheetsinit.h"
+#include "jobsheets/rtaskavjb.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/core/utf8.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/report/quickrep.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/childtest.h"
+#include "tests/support/pdfpreview.h"
 
 #include <QLabel>
 
@@ -131,6 +139,89 @@ TEST_F(NMTaskaForm, SelundsEditorPostsAChargesDeletionAndItsOwnRequestsUnderTheM
               (QStringList{L("803|2026/50|5"), L("804|2026/50|1")}));
     EXPECT_EQ(Db().QueryValue(L("select allapot from terhel where kod = 804")), L("1"));
     EXPECT_EQ(Db().QueryValue(L("select count(*) from t2o_pgyartas")), L("0"));
+}
+
+// The imported job bags' page prints the editor's job-bag sheet without its
+// simplified bands and puts them back even when the print fails.
+TEST_F(NMTaskaForm, TheSimplifiedJobBagIsTheEditorsPrintWithoutTheDetailBands)
+{
+    tvxtest::TInstallationScope ny(238);
+    JobSheetsInit::Initialization();
+    TTaskaForm* f = Betoltes();
+    auto* vjb = f->findChild<TVJBTaskaForm*>();
+    ASSERT_NE(vjb, nullptr);
+    auto* lap = dynamic_cast<TRTaskaVJBForm*>(TaskaRiportValasztas(-1));
+    ASSERT_NE(lap, nullptr);
+    const auto reszletek = [lap] {
+        QStringList be;
+        for (TQRBand* b : lap->Report()->Bands())
+            if (b->Tag == 1)
+                be << (b->Enabled ? L("be") : L("ki"));
+        return be.join(L(","));
+    };
+    const QString tervezett = reszletek();
+    ASSERT_TRUE(tervezett.contains(L("be"))) << tervezett.toStdString();
+    QStringList nyomtatva;
+    bool hiba = false;
+    f->SajatNyomtatas = [&](bool Egyedi) {
+        nyomtatva << reszletek() + (Egyedi ? L(" egyedi") : L(""));
+        if (hiba)
+            throw Exception(L("Nincs nyomtató"));
+    };
+    ASSERT_TRUE(vjb->btnEgyszerusitett->isEnabled());
+    vjb->btnEgyszerusitett->click();
+    hiba = true;
+    EXPECT_THROW(vjb->btnEgyszerusitettClick(), Exception);
+    f->SajatNyomtatas = nullptr;
+    const QString ki = QStringList(QList<QString>(tervezett.count(L(",")) + 1, L("ki"))).join(L(","));
+    EXPECT_EQ(nyomtatva, (QStringList{ki, ki}));
+    EXPECT_EQ(reszletek(), tervezett);
+}
+
+// "Raklapazonosító címke" saves the edited job bag before its sheets, one a form.
+TEST_F(NMTaskaForm, ThePalletLabelSavesTheJobBagThenPrintsASheetAForm)
+{
+    tvxtest::TInstallationScope ny(238);
+    TTaskaForm* f = Betoltes(L("insert into tag (kod, munka, oldal, maxoldal, kotiv) values (551, 550, 32, 16, 0);"));
+    auto* vjb = f->findChild<TVJBTaskaForm*>();
+    ASSERT_NE(vjb, nullptr);
+    ASSERT_TRUE(vjb->btnRaklap->isEnabled());
+    f->Taska->Edit();
+    f->Taska->FieldByName(L("cim"))->SetAsString(L("Naptár 2027"));
+    tvxtest::TPdfElonezet e;
+    vjb->btnRaklap->click();
+    EXPECT_EQ(Db().QueryValue(L("select cim from taska where szam = 55")), L("Naptár 2027"));
+    ASSERT_EQ(e.Futasok.size(), 1);
+    EXPECT_EQ(e.Futasok[0].Oldalak, 2);
+    EXPECT_TRUE(e.Futasok[0].Lapok[1].contains(L("2026/55"))) << e.Futasok[0].Lapok[1].toStdString();
+}
+
+// At the accounting link's installation the button beside "Cikkszám:"
+// offers the link's item-number picker on the job bag's number.
+TEST_F(NMTaskaForm, TheItemNumberButtonOffersTheAccountingLinksPicker)
+{
+    tvxtest::TInstallationScope ny(364);
+    const auto regi = InterfacesHooks.DodezCikkszamValasztasProc;
+    TRestoreGuard vissza([regi] { InterfacesHooks.DodezCikkszamValasztasProc = regi; });
+    QStringList kapott;
+    bool valaszt = false;
+    InterfacesHooks.DodezCikkszamValasztasProc = [&](QString& Cikkszam) {
+        kapott << Cikkszam;
+        if (valaszt)
+            Cikkszam = L("D-77");
+        return valaszt;
+    };
+    TTaskaForm* f = Betoltes(L("update taska set cikkszam = 'C-1' where szam = 55;"));
+    auto* gomb = f->findChild<QPushButton*>(L("b_cikkszam_valaszto"));
+    ASSERT_NE(gomb, nullptr);
+    EXPECT_FALSE(f->findChild<QWidget*>(L("lc_b_cikkszam_valaszto"))->isHidden());
+    ASSERT_TRUE(gomb->isEnabled());
+    gomb->click();
+    EXPECT_EQ(f->Taska->FieldByName(L("cikkszam"))->AsString(), L("C-1"));
+    valaszt = true;
+    gomb->click();
+    EXPECT_EQ(f->Taska->FieldByName(L("cikkszam"))->AsString(), L("D-77"));
+    EXPECT_EQ(kapott, (QStringList{L("C-1"), L("C-1")}));
 }
 
 // Run with the customer's posting switched on (a test installation's switch).

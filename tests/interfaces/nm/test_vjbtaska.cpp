@@ -8,7 +8,12 @@
 #include "interfaces/nm/lsspec.h"
 #include "interfaces/nm/statuslog.h"
 
+#include "communication/followup/todolezaras.h"
 #include "framework/tervixquery.h"
+#include "jobbag/lezaraslog.h"
+#include "jobbag/palettalista.h"
+#include "jobbag/taska.h"
+#include "jobbag/tagstat.h"
 #include "platform/core/utf8.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
@@ -21,7 +26,9 @@
 #include "tests/support/golden.h"
 
 #include <QDir>
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -226,7 +233,9 @@ TEST_F(VJB, TheTemplateMarkMovesWithinAPartNumber)
 TEST_F(VJB, NewRequestsReplaceUnissuedChargesOnePerPart)
 {
     const QDateTime szallitas(QDate(2099, 4, 1), QTime(0, 0));
+    ErintettTodoTipusok = 0;
     EXPECT_TRUE(VJBTaska::UjTerheles(300, 310, szallitas));
+    EXPECT_TRUE(TodoLezaras::TaskaTodoTipusBenne(TodoLezaras::TTaskaTodoTipusok(ErintettTodoTipusok), 4));
     EXPECT_EQ(Db().QueryRows(L("select tag, db, allapot, datum::date, x, y, suly, nev, vagottx, vagotty, vagas,"
                                " szalirany, vjb_cikkszam, alap, ok, dbok from terhel order by tag")),
               (QStringList{L("311|4|0|2099-04-01|700|1000|90|Ofszet 90|350|500|2|H|P-90|t|f|0"),
@@ -235,7 +244,9 @@ TEST_F(VJB, NewRequestsReplaceUnissuedChargesOnePerPart)
 
     TDialogScript s;
     s.Expect(L("Törli az összes utalványt?"), L("Nem"), TDialogScript::Exact);
+    ErintettTodoTipusok = 0;
     EXPECT_FALSE(VJBTaska::UjTerheles(300, 310, szallitas));
+    EXPECT_TRUE(TodoLezaras::TaskaTodoTipusBenne(TodoLezaras::TTaskaTodoTipusok(ErintettTodoTipusok), 4));
     s.Expect(L("Törli az összes utalványt?"), L("Igen"), TDialogScript::Exact);
     EXPECT_TRUE(VJBTaska::UjTerheles(300, 310, QDateTime()));
     EXPECT_EQ(E("select string_agg(allapot::text, ',' order by kod) from terhel"), L("90,90,90,0,0,0"));
@@ -320,6 +331,41 @@ TEST_F(VJB, ThePageLocksAnImportedJobsIdentityAndShowsItsChanges)
     sajat->Cancel();
 }
 
+TEST_F(VJB, TheSheetSummaryMaterialLogAndClosingLogOpenStartedOnTheJob)
+{
+    auto t = Taska();
+    auto m = Munka();
+    std::unique_ptr<TVJBTaskaForm, TFormDeleter> f(CreateForm<TVJBTaskaForm>(nullptr));
+    f->SetTaskaAdatok(t.get(), m.get());
+    TDialogScript s;
+    s.ExpectForm(L("TTagStatForm"), [](TForm* w) {
+        auto* a = static_cast<TTagStatForm*>(w);
+        EXPECT_EQ(a->eTaska->text(), L("238001"));
+        EXPECT_TRUE(a->cbTaska->isChecked());
+        EXPECT_TRUE(a->TagSQL->Active());
+        return mrCancel;
+    });
+    s.ExpectForm(L("TPalettalistaForm"), [](TForm* w) {
+        auto* a = static_cast<TPalettalistaForm*>(w);
+        EXPECT_EQ(a->eTaska->text(), L("238001"));
+        EXPECT_TRUE(a->cbTaska->isChecked());
+        EXPECT_TRUE(a->PalettaSQL->Active());
+        return mrCancel;
+    });
+    s.ExpectForm(L("TLezarasLogForm"), [](TForm* w) {
+        auto* a = static_cast<TLezarasLogForm*>(w);
+        EXPECT_EQ(a->eTaska->text(), L("238001"));
+        EXPECT_TRUE(a->cbTaska->isChecked());
+        EXPECT_TRUE(a->LogSQL->Active());
+        return mrCancel;
+    });
+    for (QPushButton* b : {f->btnIvenkenti, f->btnAnyagkovetes, f->btnKeszre}) {
+        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        b->click();
+    }
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 TEST_F(VJB, TheSpecificationAndTheStatusLogOfTheJob)
 {
     Db().Exec(L("truncate lsspecs, statuslog; delete from dolgozo where kod = 77;"
@@ -340,6 +386,28 @@ TEST_F(VJB, TheSpecificationAndTheStatusLogOfTheJob)
         sorok << l->qStatus->FieldByName(L("status"))->AsString() + L("|") + l->qStatus->FieldByName(L("eredmeny"))->AsString()
                      + L("|") + l->qStatus->FieldByName(L("dolgozonev"))->AsString();
     EXPECT_EQ(sorok, (QStringList{L("START|Ok|Nagy Péter"), L("STOP|Sikertelen|Nagy Péter")}));
+
+    // Export: the shown rows as an HTML table in the installation's code page.
+    QTemporaryDir dir;
+    const QString specFajl = dir.filePath(L("spec.html")), logFajl = dir.filePath(L("status.html"));
+    TDialogScript d;
+    d.ExpectFile(TDialogKind::SaveFile, L("Exportálás"), specFajl)
+        .ExpectFile(TDialogKind::SaveFile, L("Exportálás"), logFajl);
+    s->btnExport->click();
+    l->btnExport->click();
+    EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+    const auto tartalom = [](const QString& Nev) {
+        QFile f(Nev);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray spec = tartalom(specFajl), log = tartalom(logFajl);
+    EXPECT_TRUE(spec.contains("<TD>Number of Total pages</TD>")) << spec.constData();
+    EXPECT_TRUE(spec.contains("<TD>96</TD>"));
+    EXPECT_FALSE(spec.contains("Other"));
+    EXPECT_EQ(log.count("<TR><TD>"), 2) << log.constData();
+    EXPECT_TRUE(log.contains("Sikertelen"));
+    EXPECT_TRUE(log.contains("Nagy P\xe9ter"));
+    EXPECT_LT(log.indexOf("START"), log.indexOf("STOP"));
 }
 
 }  // namespace
