@@ -6,6 +6,7 @@
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
+#include "jobbag/taskamunkacsere.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
@@ -105,6 +106,7 @@ TRakhelyDobozKalkForm::TRakhelyDobozKalkForm(QObject* AOwner) : TTervixDevExForm
     btnVastagsag->setMenu(new QMenu(btnVastagsag));
     connect(btnUjDoboz, &QPushButton::clicked, this, [this] { UjDoboz(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { Torles(); });
+    connect(btnImportalas, &QPushButton::clicked, this, [this] { Importalas(); });
     connect(cbDoboz, &QComboBox::currentIndexChanged, this, [this] {
         if (!FBetoltes)
             Valasztas(cbDoboz->currentData().toInt());
@@ -202,6 +204,29 @@ void TRakhelyDobozKalkForm::UjDoboz()
     Beallitas->Post();
     AddCalc(FMunkakod, seSzelesseg->value(), seMagassag->value(), seVastagsag->value(), seTomeg->value(),
             seDarab->value(), seRakhely->value());
+    Betoltes();
+    Kalkulacio();
+}
+
+void TRakhelyDobozKalkForm::Importalas()
+{
+    int forras = 0;
+    {
+        const std::unique_ptr<TTaskaMunkaCsereForm> v(CreateForm<TTaskaMunkaCsereForm>(this));
+        if (v->ShowModal() != mrOk)
+            return;
+        forras = v->FMunkaszam;
+    }
+    if (forras <= 0 || forras == FMunkakod)
+        return;
+    Kiiras();
+    Beallitas->Post();
+    TervixCommonTools::RowCopy(QStringLiteral("munka_dobozok"), QStringLiteral("munka"), QStringLiteral("kod"),
+                               forras, FMunkakod);
+    const int kod = int(F(Beallitas, "kod"));
+    TervixQuery::ReopenByParam(Beallitas, QStringLiteral("munka"), FMunkakod, true);
+    Beallitas->Locate(QStringLiteral("kod"), kod, {});
+    Beallitas->Edit();
     Betoltes();
     Kalkulacio();
 }

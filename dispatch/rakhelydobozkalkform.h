@@ -38,6 +38,9 @@ public:
     void UjDoboz();
     // "Törlés": deletes the current setting; closes with Cancel when none is left.
     void Torles();
+    // "Importálás": copies the box settings of a chosen work of a quote or
+    // a job bag into this work.
+    void Importalas();
     // Moves to the setting Kod, posting the current one.
     void Valasztas(int Kod);
     // The box list from the editors.

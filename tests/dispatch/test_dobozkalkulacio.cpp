@@ -14,6 +14,7 @@
 
 #include "framework/tervixjogok.h"
 #include "hooks/dispatchhooks.h"
+#include "jobbag/taskamunkacsere.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
@@ -387,6 +388,38 @@ TEST_F(FuvarSuite, NewAndDeletedBoxSettingsOfTheWork)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(E("select count(*) from munka_dobozok"), L("0"));
     EXPECT_EQ(f->ModalResult(), mrCancel);
+}
+
+// "Importálás" copies the chosen work's settings after the current one,
+// which stays the edited one; a cancelled chooser copies nothing.
+TEST_F(FuvarSuite, ImportCopiesTheChosenWorksSettings)
+{
+    Db().Exec(L("delete from munka_dobozok; delete from munka where kod in (9700, 9701);"
+                "delete from raklapok where kod = 1;"
+                "insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, teherbiras_kg, ar) values"
+                " (1, 'EUR', 800, 1200, 144, 1000, 2500);"
+                "insert into munka (kod, pld) values (9700, 2592), (9701, 1000);"
+                "insert into munka_dobozok (munka, doboz_kod, raklap_kod, termek_darab) values (9701, 1, 1, 1000),"
+                " (9701, 3, 1, 2000)"));
+    std::unique_ptr<TRakhelyDobozKalkForm> f(CreateForm<TRakhelyDobozKalkForm>(nullptr));
+    f->Megnyitas(9700, 95, 100, 0, 200, 2592, 20, 1);
+    TDialogScript s;
+    s.ExpectForm(L("TTaskaMunkaCsereForm"), L("Mégsem"));
+    f->btnImportalas->click();
+    EXPECT_EQ(Conn()->QueryValue(L("select count(*) from munka_dobozok where munka = 9700")).toInt(), 0);
+    s.ExpectForm(L("TTaskaMunkaCsereForm"), [](TForm* d) {
+        qobject_cast<TTaskaMunkaCsereForm*>(d)->FMunkaszam = 9701;
+        return TModalResult(mrOk);
+    });
+    f->btnImportalas->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Conn()->QueryValue(L("select string_agg(coalesce(doboz_kod, 0) || ':' || termek_darab, ',' order by kod)"
+                                   " from munka_dobozok where munka = 9700"))
+                  .toString(),
+              L("0:2592,1:1000,3:2000"));
+    EXPECT_EQ(f->cbDoboz->count(), 3);
+    EXPECT_EQ(f->cbDoboz->currentIndex(), 0);
+    EXPECT_EQ(f->seDarab->value(), 2592);
 }
 
 }  // namespace

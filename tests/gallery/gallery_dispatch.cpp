@@ -472,7 +472,8 @@ QList<TGalleryWindow> DispatchWindows()
                 " (9871, 'EUR raklap', 800, 1200, 144, 1000, 2500) on conflict do nothing;"
                 "insert into dobozok (kod, megnevezes, hosszusag, szelesseg, magassag, suly, netto_ar, vastagsag,"
                 " aktiv) values (9871, 'Gyűjtődoboz 400x300x200', 400, 300, 200, 500, 120, 3, true), (9872,"
-                " 'Gyűjtődoboz 600x400x300', 600, 400, 300, 800, 210, 5, true) on conflict do nothing;"
+                " 'Gyűjtődoboz 600x400x300', 600, 400, 300, 800, 210, 5, true) on conflict (kod) do update set"
+                " vastagsag = excluded.vastagsag;"
                 "insert into dobozraklapon (raklap_kod, doboz_kod, alap) values (9871, 9871, 8), (9871, 9872, 4)"
                 " on conflict do nothing"));
             auto* f = CreateForm<TDobozSzotar>(nullptr);
