@@ -1,5 +1,6 @@
 #include "dispatch/frmdobozok.h"
 
+#include "dispatch/frmraklapok.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "platform/db/datasource.h"
@@ -100,22 +101,10 @@ void TDobozSzotar::btnTorolClick()
 {
     if (eqData->IsEmpty())
         return;
-    const int kod = eqData->FieldByName(QStringLiteral("kod"))->AsInteger();
-    if (GlobalPgConnection->QueryValue(QStringLiteral("select exists (select 1 from munka_dobozok where doboz_kod = $1)"),
-                                       {kod})
-            .toBool()) {
-        frmTervixMsgDialog::TervixShowMessage(L("A dobozt használja, nem törölhető, csak inaktívvá tehető!"));
-        return;
-    }
-    if (!frmTervixMsgDialog::TervixConfirmDelete(L("Valóban törli a kijelölt sort?")))
-        return;
-    {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
-        tr.Connection()->ExecSQL(QStringLiteral("delete from dobozraklapon where doboz_kod = $1"), {kod});
-        tr.Connection()->ExecSQL(QStringLiteral("delete from dobozok where kod = $1"), {kod});
-        tr.Commit();
-    }
-    Frissites(0);
+    if (frmRaklapok::SzotarSorTorles(QStringLiteral("dobozok"), QStringLiteral("doboz_kod"),
+                                     eqData->FieldByName(QStringLiteral("kod"))->AsInteger(),
+                                     L("A dobozt használja, nem törölhető, csak inaktívvá tehető!")))
+        Frissites(0);
 }
 
 void TDobozSzotar::btnKivalasztClick()
