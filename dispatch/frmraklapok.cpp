@@ -110,22 +110,10 @@ void TRaklapSzotar::btnTorolClick()
 {
     if (eqData->IsEmpty())
         return;
-    const int kod = eqData->FieldByName(QStringLiteral("kod"))->AsInteger();
-    if (GlobalPgConnection->QueryValue(QStringLiteral("select exists (select 1 from munka_dobozok where raklap_kod = $1)"),
-                                       {kod})
-            .toBool()) {
-        frmTervixMsgDialog::TervixShowMessage(L("A raklapot használja, nem törölhető!"));
-        return;
-    }
-    if (!frmTervixMsgDialog::TervixConfirmDelete(L("Valóban törli a kijelölt sort?")))
-        return;
-    {
-        TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
-        tr.Connection()->ExecSQL(QStringLiteral("delete from dobozraklapon where raklap_kod = $1"), {kod});
-        tr.Connection()->ExecSQL(QStringLiteral("delete from raklapok where kod = $1"), {kod});
-        tr.Commit();
-    }
-    Frissites(0);
+    if (frmRaklapok::SzotarSorTorles(QStringLiteral("raklapok"), QStringLiteral("raklap_kod"),
+                                     eqData->FieldByName(QStringLiteral("kod"))->AsInteger(),
+                                     L("A raklapot használja, nem törölhető!")))
+        Frissites(0);
 }
 
 void TRaklapSzotar::CikkBeallitas(int Cikk)
@@ -169,6 +157,29 @@ void TRaklapSzotar::btnMegsemClick()
 }
 
 namespace frmRaklapok {
+
+bool SzotarSorTorles(const QString& Tabla, const QString& Oszlop, int Kod, const QString& Hasznalt)
+{
+    const QString oszlop = TPgConnection::QuoteIdent(Oszlop);
+    if (GlobalPgConnection
+            ->QueryValue(QStringLiteral("select exists (select 1 from munka_dobozok where %1 = $1)")
+                             .arg(oszlop),  // sql-from-code: a quoted column of this file's callers
+                         {Kod})
+            .toBool()) {
+        frmTervixMsgDialog::TervixShowMessage(Hasznalt);
+        return false;
+    }
+    if (!frmTervixMsgDialog::TervixConfirmDelete(L("Valóban törli a kijelölt sort?")))
+        return false;
+    TPgTransaction tr(GlobalPgConnection.data(), TPgTransactionMode::SavepointIfOpen);
+    tr.Connection()->ExecSQL(QStringLiteral("delete from dobozraklapon where %1 = $1")
+                                 .arg(oszlop),  // sql-from-code: a quoted column of this file's callers
+                             {Kod});
+    tr.Connection()->ExecSQL(
+        QStringLiteral("delete from %1 where kod = $1").arg(TPgConnection::QuoteIdent(Tabla)), {Kod});
+    tr.Commit();
+    return true;
+}
 
 void RaklapSzotarMegnyitas()
 {

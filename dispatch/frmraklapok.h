@@ -6,6 +6,8 @@
 #include "framework/tervixformdevexunit.h"
 #include "ui_frmraklapok.h"
 
+#include <QString>
+
 class TTervixQuery;
 class TcxGridDBTableView;
 
@@ -32,6 +34,10 @@ private:
 };
 
 namespace frmRaklapok {
+// Deletes a pallet kind or a box (Tabla, its column Oszlop in the boxes on
+// pallet kinds) with those rows after the question; refused with Hasznalt
+// when a work's box setting uses it. True when deleted.
+bool SzotarSorTorles(const QString& Tabla, const QString& Oszlop, int Kod, const QString& Hasznalt);
 // Opens the dictionary for maintenance, then refreshes the shared lists.
 void RaklapSzotarMegnyitas();
 }  // namespace frmRaklapok

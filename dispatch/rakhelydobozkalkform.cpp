@@ -1,20 +1,32 @@
 #include "dispatch/rakhelydobozkalkform.h"
 
+#include "dispatch/frmdobozok.h"
+#include "dispatch/frmraklapok.h"
+#include "framework/dmskin.h"
+
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixcommontools.h"
+#include "jobbag/taskamunkacsere.h"
 #include "framework/tervixpartnerdata.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/pgconnection.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/gui/styles.h"
+#include "ui/guidatamodule.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QSpinBox>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/core/utf8.h"
@@ -65,16 +77,7 @@ TRakhelyDobozKalkForm::TRakhelyDobozKalkForm(QObject* AOwner) : TTervixDevExForm
     setupUi(this);
     for (const char* r : {"Nincs", "1 pontos ( x3.6 )", "3 pontos ( x5 )", "Rigid"})
         cbRagasztas->addItem(L(r));
-    {
-        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
-            nullptr, L("select kod, coalesce(megnevezes, '') || ', ' || coalesce(szelesseg, 0) || 'x' ||"
-                       " coalesce(hosszusag, 0) || 'x' || coalesce(magassag, 0) || 'mm' as nev from raklapok"
-                       " order by megnevezes, kod")));
-        q->Open();
-        for (; !q->Eof(); q->Next())
-            cbRaklap->addItem(q->FieldByName(QStringLiteral("nev"))->AsString(),
-                              q->FieldByName(QStringLiteral("kod"))->AsInteger());
-    }
+    RaklapokBetoltese();
     TGridColumns oszlopok;
     for (const TListaMezo& m : ListaMezok)
         if (m.Felirat != nullptr)
@@ -83,11 +86,31 @@ TRakhelyDobozKalkForm::TRakhelyDobozKalkForm(QObject* AOwner) : TTervixDevExForm
     tvLista = CreateGridView(cxgLista, QStringLiteral("tvLista"), dsLista, oszlopok,
                              {.ReadOnly = true, .CellSelect = false, .KeyFieldNames = QStringLiteral("kod")});
     for (QDoubleSpinBox* e : {seSzelesseg, seMagassag, seVastagsag, seTomeg, seDarab})
-        connect(e, &QDoubleSpinBox::valueChanged, this, [this] { Kalkulacio(); });
+        connect(e, &QDoubleSpinBox::valueChanged, this, [this, e](double v) { Valtozas(e, v); });
     for (QSpinBox* e : {seHosszaban, seSzelteben, seSorok, seRakhely})
-        connect(e, &QSpinBox::valueChanged, this, [this] { Kalkulacio(); });
+        connect(e, &QSpinBox::valueChanged, this, [this, e](int v) { Valtozas(e, v); });
     connect(cbRagasztas, &QComboBox::currentIndexChanged, this, [this] { Kalkulacio(); });
-    connect(cbRaklap, &QComboBox::currentIndexChanged, this, [this] { Kalkulacio(); });
+    connect(cbRaklap, &QComboBox::currentIndexChanged, this, [this] { Valtozas(cbRaklap, 1); });
+    const bool szotarak = GuiDatamodule::JogEllenorzes(2);
+    btnDobozok->setEnabled(szotarak);
+    btnRaklapok->setEnabled(szotarak);
+    connect(btnDobozok, &QPushButton::clicked, this, [this] {
+        frmDobozok::DobozSzotarMegnyitas();
+        Kalkulacio();
+    });
+    connect(btnRaklapok, &QPushButton::clicked, this, [this] {
+        frmRaklapok::RaklapSzotarMegnyitas();
+        RaklapokBetoltese();
+        Kalkulacio();
+    });
+    btnVastagsag->setMenu(new QMenu(btnVastagsag));
+    connect(btnUjDoboz, &QPushButton::clicked, this, [this] { UjDoboz(); });
+    connect(btnTorles, &QPushButton::clicked, this, [this] { Torles(); });
+    connect(btnImportalas, &QPushButton::clicked, this, [this] { Importalas(); });
+    connect(cbDoboz, &QComboBox::currentIndexChanged, this, [this] {
+        if (!FBetoltes)
+            Valasztas(cbDoboz->currentData().toInt());
+    });
     connect(btnKalkulacio, &QPushButton::clicked, this, [this] { Kalkulacio(); });
     connect(btnKivalaszt, &QPushButton::clicked, this, [this] { Kivalaszt(); });
     connect(btnRendben, &QPushButton::clicked, this, [this] {
@@ -103,33 +126,197 @@ void TRakhelyDobozKalkForm::Megnyitas(int Munka, double Szelesseg, double Magass
                                       double RakhelyMagassag, double Darab, double DarabSuly, double Vastagsag)
 {
     FMunkakod = Munka;
+    FPartner = Partner;
     TervixQuery::ReopenByParam(Beallitas, QStringLiteral("munka"), Munka, true);
     if (!Beallitas->IsEmpty()) {
         Beallitas->First();
         Beallitas->Edit();
     } else {
-        TTervixPartnerData p;
-        p.MegNyitas(Partner);
-        int rakhely = p.alapertelmezettRakhelyMagassag();
-        if (rakhely == 0)
-            rakhely = RakhelyMagassag > 0 ? int(RakhelyMagassag) : 150;
-        Beallitas->Append();
-        auto m = [this](const char* n) { return Beallitas->FieldByName(QString::fromLatin1(n)); };
-        m("munka")->SetAsInteger(Munka);
-        m("ragasztas")->SetAsInteger(0);
-        m("termek_anyagvastagsag")->SetAsFloat(Vastagsag);
-        m("exp_fuvarkell")->SetAsBoolean(true);
-        m("termek_szelesseg")->SetAsFloat(Szelesseg);
-        m("termek_magassag")->SetAsFloat(Magassag);
-        m("termek_tomeg")->SetAsFloat(DarabSuly);
-        m("termek_darab")->SetAsFloat(Darab);
-        for (const char* n : {"oszlopok_hosszaban", "oszlopok_szelteben", "sorok_egymason"})
-            m(n)->SetAsInteger(3);
-        if (p.alapertelmezettRaklapKod() > 0)
-            m("raklap_kod")->SetAsInteger(p.alapertelmezettRaklapKod());
-        m("rakhely_magassag")->SetAsInteger(rakhely);
+        AddCalc(Munka, Szelesseg, Magassag, Vastagsag, DarabSuly, Darab, RakhelyMagassag);
     }
     Betoltes();
+    VastagsagMenu(Vastagsag);
+    Kalkulacio();
+}
+
+void TRakhelyDobozKalkForm::AddCalc(int Munka, double Szelesseg, double Magassag, double Vastagsag,
+                                    double DarabSuly, double Darab, double RakhelyMagassag)
+{
+    TTervixPartnerData p;
+    p.MegNyitas(FPartner);
+    int rakhely = p.alapertelmezettRakhelyMagassag();
+    if (rakhely == 0)
+        rakhely = RakhelyMagassag > 0 ? int(RakhelyMagassag) : 150;
+    Beallitas->Append();
+    auto m = [this](const char* n) { return Beallitas->FieldByName(QString::fromLatin1(n)); };
+    m("munka")->SetAsInteger(Munka);
+    m("ragasztas")->SetAsInteger(0);
+    m("termek_anyagvastagsag")->SetAsFloat(Vastagsag);
+    m("exp_fuvarkell")->SetAsBoolean(true);
+    m("termek_szelesseg")->SetAsFloat(Szelesseg);
+    m("termek_magassag")->SetAsFloat(Magassag);
+    m("termek_tomeg")->SetAsFloat(DarabSuly);
+    m("termek_darab")->SetAsFloat(Darab);
+    for (const char* n : {"oszlopok_hosszaban", "oszlopok_szelteben", "sorok_egymason"})
+        m(n)->SetAsInteger(3);
+    if (p.alapertelmezettRaklapKod() > 0)
+        m("raklap_kod")->SetAsInteger(p.alapertelmezettRaklapKod());
+    m("rakhely_magassag")->SetAsInteger(rakhely);
+}
+
+// The work's settings in key order, the current one chosen.
+void TRakhelyDobozKalkForm::DobozLista()
+{
+    const bool b = FBetoltes;
+    FBetoltes = true;
+    cbDoboz->clear();
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, L("select md.kod, coalesce(d.megnevezes, '') as nev from munka_dobozok md left join dobozok d on"
+                   " d.kod = md.doboz_kod where md.munka = :munka order by md.kod")));
+    q->ParamByName(QStringLiteral("munka"))->SetAsInteger(FMunkakod);
+    q->Open();
+    for (int i = 1; !q->Eof(); q->Next(), ++i)
+        cbDoboz->addItem(QStringLiteral("%1. %2").arg(i).arg(q->FieldByName(QStringLiteral("nev"))->AsString()),
+                         q->FieldByName(QStringLiteral("kod"))->AsInteger());
+    if (Beallitas->State() == dsInsert)
+        cbDoboz->addItem(QStringLiteral("%1.").arg(cbDoboz->count() + 1), 0);
+    cbDoboz->setCurrentIndex(Beallitas->State() == dsInsert ? cbDoboz->count() - 1
+                                                             : cbDoboz->findData(int(F(Beallitas, "kod"))));
+    FBetoltes = b;
+}
+
+// Another setting of the work: the current one is posted, the chosen one edited.
+void TRakhelyDobozKalkForm::Valasztas(int Kod)
+{
+    if (Kod <= 0 || Kod == int(F(Beallitas, "kod")))
+        return;
+    Kiiras();
+    Beallitas->Post();
+    Beallitas->Locate(QStringLiteral("kod"), Kod, {});
+    Beallitas->Edit();
+    Betoltes();
+    Kalkulacio();
+}
+
+void TRakhelyDobozKalkForm::UjDoboz()
+{
+    Kiiras();
+    Beallitas->Post();
+    AddCalc(FMunkakod, seSzelesseg->value(), seMagassag->value(), seVastagsag->value(), seTomeg->value(),
+            seDarab->value(), seRakhely->value());
+    Betoltes();
+    Kalkulacio();
+}
+
+void TRakhelyDobozKalkForm::Importalas()
+{
+    int forras = 0;
+    {
+        const std::unique_ptr<TTaskaMunkaCsereForm> v(CreateForm<TTaskaMunkaCsereForm>(this));
+        if (v->ShowModal() != mrOk)
+            return;
+        forras = v->FMunkaszam;
+    }
+    if (forras <= 0 || forras == FMunkakod)
+        return;
+    Kiiras();
+    Beallitas->Post();
+    TervixCommonTools::RowCopy(QStringLiteral("munka_dobozok"), QStringLiteral("munka"), QStringLiteral("kod"),
+                               forras, FMunkakod);
+    const int kod = int(F(Beallitas, "kod"));
+    TervixQuery::ReopenByParam(Beallitas, QStringLiteral("munka"), FMunkakod, true);
+    Beallitas->Locate(QStringLiteral("kod"), kod, {});
+    Beallitas->Edit();
+    Betoltes();
+    Kalkulacio();
+}
+
+void TRakhelyDobozKalkForm::Torles()
+{
+    if (!frmTervixMsgDialog::TervixConfirmDelete(L("Valóban törli a kijelölt sort?")))
+        return;
+    const bool uj = Beallitas->State() == dsInsert;
+    Beallitas->Cancel();
+    if (!uj && !Beallitas->IsEmpty())
+        Beallitas->Delete();
+    if (Beallitas->IsEmpty()) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    Beallitas->Edit();
+    Betoltes();
+    Kalkulacio();
+}
+
+void TRakhelyDobozKalkForm::RaklapokBetoltese()
+{
+    const int kod = cbRaklap->currentData().toInt();
+    const bool b = FBetoltes;
+    FBetoltes = true;
+    cbRaklap->clear();
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, L("select kod, coalesce(megnevezes, '') || ', ' || coalesce(szelesseg, 0) || 'x' ||"
+                   " coalesce(hosszusag, 0) || 'x' || coalesce(magassag, 0) || 'mm' as nev from raklapok"
+                   " order by megnevezes, kod")));
+    q->Open();
+    for (; !q->Eof(); q->Next())
+        cbRaklap->addItem(q->FieldByName(QStringLiteral("nev"))->AsString(),
+                          q->FieldByName(QStringLiteral("kod"))->AsInteger());
+    cbRaklap->setCurrentIndex(cbRaklap->findData(kod));
+    FBetoltes = b;
+}
+
+void TRakhelyDobozKalkForm::VastagsagMenu(double Termek)
+{
+    QMenu* m = btnVastagsag->menu();
+    m->clear();
+    const auto tetel = [this, m](const QString& Felirat, double Ezredmm) {
+        connect(m->addAction(Felirat), &QAction::triggered, this,
+                [this, Ezredmm] { seVastagsag->setValue(Ezredmm / 1000); });
+    };
+    tetel(L("Termék"), Termek * 1000);
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, L("select tipus, megj, oldal, papirsuly, volumen") +
+                     (TervixCommonTools::IsNyomda1() ? L(", tipusnev") : QString()) +
+                     L(" from tag where munka = :munka order by kod")));
+    q->ParamByName(QStringLiteral("munka"))->SetAsInteger(FMunkakod);
+    q->Open();
+    for (; !q->Eof(); q->Next()) {
+        QString felirat;
+        if (!GuiAdatmodul.isNull())
+            GuiAdatmodul->TagTipusLeiras(q.get(), felirat);
+        // The part's thickness in mm as costing counts it, carried in thousandths.
+        tetel(felirat, std::round(F(q.get(), "oldal") / 2 * F(q.get(), "volumen") * F(q.get(), "papirsuly")));
+    }
+}
+
+bool TRakhelyDobozKalkForm::Ellenorzes(QWidget* Editor, double Ertek)
+{
+    QPalette p;
+    if (Ertek <= 0) {
+        const TStyle* st =
+            dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L("styleKisKitty")) : nullptr;
+        p = Editor->palette();
+        p.setColor(QPalette::Base, st && st->Color.isValid() ? st->Color : QColor(255, 223, 225));
+    }
+    Editor->setPalette(p);
+    return Ertek > 0;
+}
+
+// An editor's change: a wrong value is marked and stops; the storage place's
+// height and the pallet kind recompute the usable height, which must be above 0.
+void TRakhelyDobozKalkForm::Valtozas(QWidget* Editor, double Ertek)
+{
+    if (FBetoltes || !Beallitas->Active())
+        return;
+    if (!Ellenorzes(Editor, Ertek))
+        return;
+    if (Editor == seRakhely || Editor == cbRaklap) {
+        Kiiras();
+        lblHasznos->setText(QString::number(F(Beallitas, "hasznos_magassag")));
+        if (!Ellenorzes(seRakhely, F(Beallitas, "hasznos_magassag")))
+            return;
+    }
     Kalkulacio();
 }
 
@@ -147,6 +334,7 @@ void TRakhelyDobozKalkForm::Betoltes()
     seSorok->setValue(int(F(Beallitas, "sorok_egymason")));
     seRakhely->setValue(int(F(Beallitas, "rakhely_magassag")));
     cbRaklap->setCurrentIndex(cbRaklap->findData(int(F(Beallitas, "raklap_kod"))));
+    DobozLista();
     FBetoltes = false;
 }
 
@@ -292,6 +480,14 @@ bool DobozKalkulacio(int Munka, double Szelesseg, double Magassag, QObject* Owne
         return false;
     }
     f->Beallitas->Post();
+    return true;
+}
+
+bool DobozBeallitasokTorlese(int Munka)
+{
+    if (!frmTervixMsgDialog::TervixQuestion(L("Valóban törli a doboz beállításokat?")))
+        return false;
+    GlobalPgConnection->ExecSQL(QStringLiteral("delete from munka_dobozok where munka = $1"), {Munka});
     return true;
 }
 

@@ -31,14 +31,35 @@ public:
     // Opens the work's setting, or a new one from the caller's values.
     void Megnyitas(int Munka, double Szelesseg, double Magassag, int Partner, double RakhelyMagassag, double Darab,
                    double DarabSuly, double Vastagsag);
+    // A new setting of the work with the defaults, in insert mode.
+    void AddCalc(int Munka, double Szelesseg, double Magassag, double Vastagsag, double DarabSuly, double Darab,
+                 double RakhelyMagassag);
+    // "Új doboz": posts the current setting and adds one with its values.
+    void UjDoboz();
+    // "Törlés": deletes the current setting; closes with Cancel when none is left.
+    void Torles();
+    // "Importálás": copies the box settings of a chosen work of a quote or
+    // a job bag into this work.
+    void Importalas();
+    // Moves to the setting Kod, posting the current one.
+    void Valasztas(int Kod);
     // The box list from the editors.
     void Kalkulacio();
     // "Kiválaszt": the focused list row becomes the setting's box.
     void Kivalaszt();
     // "Rendben": false with the message when no box or no box price is set.
     bool Rendben();
+    // The thickness menu: "Termék" with the caller's thickness, then each
+    // job part of the work with its thickness in thousandths of a mm.
+    void VastagsagMenu(double Termek);
+    // Marks an editor whose value is not above 0; true when it is.
+    bool Ellenorzes(QWidget* Editor, double Ertek);
 
 private:
+    void Valtozas(QWidget* Editor, double Ertek);
+    void DobozLista();
+    int FPartner = 0;
+    void RaklapokBetoltese();
     void Betoltes();
     void Kiiras();
     int HasznosMagassag() const;
@@ -52,5 +73,7 @@ namespace RakhelyDobozKalk {
 // setting is stored), else nothing is written.
 bool DobozKalkulacio(int Munka, double Szelesseg, double Magassag, QObject* Owner, int Partner,
                      double RakhelyMagassag, double Darab, double DarabSuly, double Vastagsag);
+// After the question deletes every box setting of the work; true when deleted.
+bool DobozBeallitasokTorlese(int Munka);
 
 }  // namespace RakhelyDobozKalk

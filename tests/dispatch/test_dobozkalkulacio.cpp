@@ -3,14 +3,18 @@
 // whole ceiling), the gluing sizes and usable height, and on the test server
 // the listed boxes of a pallet kind, the gross and chargeable weights, the
 // best offers by the chargeable weight and the two-character postcode
-// match, a foreign price without a rate refused, and the window that
-// stores the chosen box as the work's setting.
+// match, a foreign price without a rate refused, the window that stores
+// the chosen box as the work's setting, its wrong-value marks and thickness
+// menu, and the box dictionary.
 
 #include "dispatch/dobozkalkulacio.h"
 #include "dispatch/dispatchinit.h"
+#include "dispatch/frmdobozok.h"
 #include "dispatch/rakhelydobozkalkform.h"
 
+#include "framework/tervixjogok.h"
 #include "hooks/dispatchhooks.h"
+#include "jobbag/taskamunkacsere.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
@@ -18,6 +22,11 @@
 #include "platform/core/exceptions.h"
 #include "platform/db/pgconnection.h"
 #include "tests/support/businesssuite.h"
+#include "ui/guidatamodule.h"
+#include "ui/mtetel.h"
+
+#include <QMenu>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -236,6 +245,181 @@ TEST_F(FuvarSuite, TheWindowStoresTheChosenBoxAsTheWorksSetting)
                                    " where munka = 9700"))
                   .toString(),
               L("1|keresztben|27|72|96|2|200|1856|1"));
+    TDialogScript s;
+    s.Expect(L("Valóban törli a doboz beállításokat?"), L("Nem"));
+    s.Expect(L("Valóban törli a doboz beállításokat?"), L("Igen"));
+    EXPECT_FALSE(RakhelyDobozKalk::DobozBeallitasokTorlese(9700));
+    EXPECT_EQ(Conn()->QueryValue(L("select count(*) from munka_dobozok")).toInt(), 1);
+    EXPECT_TRUE(RakhelyDobozKalk::DobozBeallitasokTorlese(9700));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Conn()->QueryValue(L("select count(*) from munka_dobozok")).toInt(), 0);
+}
+
+// A wrong value is marked and runs no calculation; a storage place under
+// the pallet's height marks the height, "Kalkuláció" still lists the boxes
+// with nothing on a pallet. The thickness menu offers the product and each
+// job part; the dictionaries need right 2.
+TEST_F(FuvarSuite, WrongValuesAreMarkedAndTheThicknessMenuOffersTheJobParts)
+{
+    Db().Exec(L("delete from munka_dobozok; delete from munka where kod = 9700; delete from raklapok where kod = 1;"
+                "insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, teherbiras_kg, ar) values"
+                " (1, 'EUR', 800, 1200, 144, 1000, 2500);"
+                "insert into munka (kod, pld) values (9700, 2592);"
+                "insert into tag (munka, tipus, megj, oldal, papirsuly, volumen) values (9700, 0, 'Belív', 4, 100,"
+                " 1.2)"));
+    const auto gui = std::make_unique<TGuiAdatmodul>();
+    GuiAdatmodul = gui.get();
+    TervixJogok::FelhasznaloJogai() = {2};
+    std::unique_ptr<TRakhelyDobozKalkForm> f(CreateForm<TRakhelyDobozKalkForm>(nullptr));
+    f->Megnyitas(9700, 95, 100, 0, 200, 2592, 20, 1);
+    f->cbRaklap->setCurrentIndex(f->cbRaklap->findData(1));
+    ASSERT_EQ(f->Lista->RecordCount(), 2);
+    EXPECT_TRUE(f->btnDobozok->isEnabled() && f->btnRaklapok->isEnabled());
+    const QColor alap = f->seTomeg->palette().color(QPalette::Base);
+    f->seTomeg->setValue(0);
+    EXPECT_NE(f->seTomeg->palette().color(QPalette::Base), alap);
+    EXPECT_EQ(f->Lista->RecordCount(), 2) << "no calculation with the wrong weight";
+    f->seTomeg->setValue(20);
+    EXPECT_EQ(f->seTomeg->palette().color(QPalette::Base), alap);
+    f->seRakhely->setValue(10);
+    EXPECT_EQ(f->lblHasznos->text(), L("0"));
+    EXPECT_NE(f->seRakhely->palette().color(QPalette::Base), alap);
+    EXPECT_EQ(f->Lista->FieldByName(L("raklapon"))->AsInteger(), 72) << "the list of 200 cm stays";
+    f->btnKalkulacio->click();
+    ASSERT_EQ(f->Lista->RecordCount(), 2);
+    EXPECT_EQ(f->Lista->FieldByName(L("raklapon"))->AsInteger(), 0);
+    EXPECT_EQ(f->Lista->FieldByName(L("szukseges"))->AsInteger(), 0);
+
+    const QList<QAction*> m = f->btnVastagsag->menu()->actions();
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_EQ(m[0]->text(), L("Termék"));
+    EXPECT_EQ(m[1]->text(), L("Belív"));
+    // Two leaves of 100 g/m2 at 1.2 cm3/g: 0.24 mm.
+    m[1]->trigger();
+    EXPECT_DOUBLE_EQ(f->seVastagsag->value(), 0.24);
+    m[0]->trigger();
+    EXPECT_DOUBLE_EQ(f->seVastagsag->value(), 1);
+
+    TervixJogok::FelhasznaloJogai() = {1};
+    f.reset(CreateForm<TRakhelyDobozKalkForm>(nullptr));
+    EXPECT_FALSE(f->btnDobozok->isEnabled() || f->btnRaklapok->isEnabled());
+    TervixJogok::FelhasznaloJogai().clear();
+    GuiAdatmodul = nullptr;
+}
+
+// "Új sor" gives the named box a row for every pallet kind, no name adds
+// nothing; a box a work uses is kept, another goes with its rows.
+TEST_F(FuvarSuite, TheBoxDictionaryKeepsAUsedBoxAndGivesANewOneEveryPalletKind)
+{
+    Db().Exec(L("delete from munka_dobozok; delete from raklapok where kod in (1, 2);"
+                "select setval('dobozok_kod_seq', 100);"
+                "insert into raklapok (kod, megnevezes) values (1, 'EUR'), (2, 'Fél');"
+                "insert into munka (kod) values (9700) on conflict do nothing;"
+                "insert into munka_dobozok (munka, doboz_kod, raklap_kod) values (9700, 1, 1)"));
+    const auto E = [this](const QString& Sql) { return Conn()->QueryValue(Sql).toString(); };
+    TDobozSzotar f;
+    EXPECT_EQ(f.eqData->RecordCount(), 3);
+    TDialogScript s;
+    const auto nev = [](const QString& Nev) {
+        return [Nev](TForm* d) {
+            auto* t = qobject_cast<TMTetelForm*>(d);
+            t->DBEdit1->SetEditingText(Nev);
+            int key = Qt::Key_Return;
+            t->FormKeyDown(t, key, {});
+            return t->ModalResult();
+        };
+    };
+    s.ExpectForm(L("TMTetelForm"), nev(L("Gyűjtődoboz 600")));
+    f.btnUjSorClick();
+    const int uj = f.eqData->FieldByName(L("kod"))->AsInteger();
+    EXPECT_EQ(f.eqData->FieldByName(L("megnevezes"))->AsString(), L("Gyűjtődoboz 600"));
+    EXPECT_EQ(f.Dobozraklapon->RecordCount(), E(L("select count(*) from raklapok")).toInt());
+    EXPECT_EQ(E(QStringLiteral("select count(*) = (select count(*) from raklapok) from dobozraklapon where doboz_kod = %1"
+                               " and alap is null").arg(uj)),
+              L("true"));
+    s.ExpectForm(L("TMTetelForm"), [](TForm*) { return TModalResult(mrCancel); });
+    f.btnUjSorClick();
+    EXPECT_EQ(E(L("select count(*) from dobozok")), L("4"));
+    EXPECT_EQ(f.eqData->State(), dsBrowse);
+    f.eqData->Locate(L("kod"), 1, {});
+    s.Expect(L("A dobozt használja, nem törölhető, csak inaktívvá tehető!"), L("OK"));
+    f.btnTorolClick();
+    f.eqData->Locate(L("kod"), uj, {});
+    s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"));
+    f.btnTorolClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(QStringLiteral("select count(*) || '/' || (select count(*) from dobozok where kod = %1) || '/' ||"
+                               " (select count(*) from dobozok where kod = 1) from dobozraklapon where doboz_kod = %1")
+                    .arg(uj)),
+              L("0/0/1"));
+}
+
+// "Új doboz" posts the current setting and adds one with its values;
+// "Törlés" drops the new one, then deletes the stored one and, with none
+// left, closes the window with Cancel.
+TEST_F(FuvarSuite, NewAndDeletedBoxSettingsOfTheWork)
+{
+    Db().Exec(L("delete from munka_dobozok; delete from munka where kod = 9700; delete from raklapok where kod = 1;"
+                "insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, teherbiras_kg, ar) values"
+                " (1, 'EUR', 800, 1200, 144, 1000, 2500);"
+                "insert into munka (kod, pld) values (9700, 2592)"));
+    const auto E = [this](const char* Sql) { return Conn()->QueryValue(L(Sql)).toString(); };
+    std::unique_ptr<TRakhelyDobozKalkForm> f(CreateForm<TRakhelyDobozKalkForm>(nullptr));
+    f->Megnyitas(9700, 95, 100, 0, 200, 2592, 20, 1);
+    f->cbRaklap->setCurrentIndex(f->cbRaklap->findData(1));
+    f->Kivalaszt();
+    f->seDarab->setValue(5000);
+    f->btnUjDoboz->click();
+    EXPECT_EQ(E("select doboz_kod || '|' || termek_darab || '|' || raklap_kod from munka_dobozok where munka = 9700"),
+              L("1|5000|1"));
+    ASSERT_EQ(f->cbDoboz->count(), 2);
+    EXPECT_EQ(f->cbDoboz->itemText(0), L("1. A"));
+    EXPECT_EQ(f->cbDoboz->currentIndex(), 1);
+    EXPECT_EQ(f->seDarab->value(), 5000) << "the new setting takes the current one's values";
+    EXPECT_EQ(f->Beallitas->FieldByName(L("doboz_kod"))->AsInteger(), 0);
+    TDialogScript s;
+    s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"));
+    f->btnTorles->click();
+    EXPECT_EQ(f->cbDoboz->count(), 1);
+    EXPECT_EQ(f->Beallitas->FieldByName(L("doboz_kod"))->AsInteger(), 1);
+    EXPECT_EQ(f->ModalResult(), mrNone);
+    s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"));
+    f->btnTorles->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E("select count(*) from munka_dobozok"), L("0"));
+    EXPECT_EQ(f->ModalResult(), mrCancel);
+}
+
+// "Importálás" copies the chosen work's settings after the current one,
+// which stays the edited one; a cancelled chooser copies nothing.
+TEST_F(FuvarSuite, ImportCopiesTheChosenWorksSettings)
+{
+    Db().Exec(L("delete from munka_dobozok; delete from munka where kod in (9700, 9701);"
+                "delete from raklapok where kod = 1;"
+                "insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, teherbiras_kg, ar) values"
+                " (1, 'EUR', 800, 1200, 144, 1000, 2500);"
+                "insert into munka (kod, pld) values (9700, 2592), (9701, 1000);"
+                "insert into munka_dobozok (munka, doboz_kod, raklap_kod, termek_darab) values (9701, 1, 1, 1000),"
+                " (9701, 3, 1, 2000)"));
+    std::unique_ptr<TRakhelyDobozKalkForm> f(CreateForm<TRakhelyDobozKalkForm>(nullptr));
+    f->Megnyitas(9700, 95, 100, 0, 200, 2592, 20, 1);
+    TDialogScript s;
+    s.ExpectForm(L("TTaskaMunkaCsereForm"), L("Mégsem"));
+    f->btnImportalas->click();
+    EXPECT_EQ(Conn()->QueryValue(L("select count(*) from munka_dobozok where munka = 9700")).toInt(), 0);
+    s.ExpectForm(L("TTaskaMunkaCsereForm"), [](TForm* d) {
+        qobject_cast<TTaskaMunkaCsereForm*>(d)->FMunkaszam = 9701;
+        return TModalResult(mrOk);
+    });
+    f->btnImportalas->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Conn()->QueryValue(L("select string_agg(coalesce(doboz_kod, 0) || ':' || termek_darab, ',' order by kod)"
+                                   " from munka_dobozok where munka = 9700"))
+                  .toString(),
+              L("0:2592,1:1000,3:2000"));
+    EXPECT_EQ(f->cbDoboz->count(), 3);
+    EXPECT_EQ(f->cbDoboz->currentIndex(), 0);
+    EXPECT_EQ(f->seDarab->value(), 2592);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "dispatch/frmcmredit.h"
+#include "dispatch/frmdobozok.h"
 #include "dispatch/fuvartipusok.h"
 #include "dispatch/diszpolistaform.h"
 #include "dispatch/egyszeruraklapform.h"
@@ -463,6 +464,20 @@ QList<TGalleryWindow> DispatchWindows()
             f->cbRaklap->setCurrentIndex(f->cbRaklap->findData(9871));
             f->Kalkulacio();
             f->Kivalaszt();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TDobozSzotar, "Gyűjtő dobozok", [] {
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, teherbiras_kg, ar) values"
+                " (9871, 'EUR raklap', 800, 1200, 144, 1000, 2500) on conflict do nothing;"
+                "insert into dobozok (kod, megnevezes, hosszusag, szelesseg, magassag, suly, netto_ar, vastagsag,"
+                " aktiv) values (9871, 'Gyűjtődoboz 400x300x200', 400, 300, 200, 500, 120, 3, true), (9872,"
+                " 'Gyűjtődoboz 600x400x300', 600, 400, 300, 800, 210, 5, true) on conflict (kod) do update set"
+                " vastagsag = excluded.vastagsag;"
+                "insert into dobozraklapon (raklap_kod, doboz_kod, alap) values (9871, 9871, 8), (9871, 9872, 4)"
+                " on conflict do nothing"));
+            auto* f = CreateForm<TDobozSzotar>(nullptr);
+            f->eqData->Locate(QStringLiteral("kod"), 9871, {});
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(TfrmPalettaInfo_Item, "Paletta infó", [] {
