@@ -29,8 +29,11 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
 #include "jobbag/taska.h"
+#include "partners/crmlista.h"
 #include "partners/partner.h"
 #include "partners/partnerracs.h"
+#include "partners/taskauzenetek.h"
+#include "partners/ujcrm.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
@@ -41,9 +44,12 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
+#include "quotes/ajanlatlevel.h"
+#include "quotes/ajanlattaska.h"
 #include "quotes/jelzotorzs.h"
 #include "quotes/letters/atfedesisablonform.h"
 #include "quotes/masol.h"
+#include "quotes/partstat.h"
 #include "quotes/pldmasol.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
@@ -175,6 +181,21 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     cbNev->SetListSource(Forras(this, "NevekSource", Nevek));
     cbNev->SetKeyFieldNames(Tvd("kod"));
     cbNev->SetListFieldNames(Tvd("nev;beosztas"));
+    connect(btnFajlok, &QPushButton::clicked, this, [this] { FajlokClick(); });
+    connect(btnLevelek, &QPushButton::clicked, this,
+            [this] { Ajanlatlevel::AjanlatLevelekMegnyitas(Egesz(Ajanlat, "szam")); });
+    connect(btnUjEsemeny, &QPushButton::clicked, this, [this] { UjEsemenyClick(); });
+    connect(btnEsemenyek, &QPushButton::clicked, this, [this] {
+        CrmLista::CRMEsemenyekMegnyitas(1, QString::number(Egesz(Ajanlat, "szam")));
+        SetEsemenyGomb();
+    });
+    connect(btnUzenetKuldes, &QPushButton::clicked, this, [this] { UzenetKuldesClick(); });
+    connect(btnUzenetek, &QPushButton::clicked, this,
+            [this] { TaskaUzenetek::TaskaUzenetekMegnyitas(Tvd("AJ"), QString::number(Egesz(Ajanlat, "szam"))); });
+    connect(btnTaska, &QPushButton::clicked, this, [this] { TaskaClick(); });
+    connect(btnTaskak, &QPushButton::clicked, this, [this] { TaskakClick(); });
+    connect(btnStatisztika, &QPushButton::clicked, this,
+            [this] { PartStat::PartnerStatisztikaMegnyitas(Egesz(Ajanlat, "partner")); });
     lPartner->installEventFilter(this);
     lPartner->setCursor(Qt::PointingHandCursor);
     cbMod->SetListSource(JelzoSource);
@@ -518,6 +539,80 @@ void TTolvenkAjanlatForm::PartnerMegjelenites()
     TervixQuery::ReopenByParam(Nevek, Tvd("partner"), partner, true);
 }
 
+void TTolvenkAjanlatForm::SetFajlokGomb()
+{
+    Fajlok::FajlokGombBeallitasa(Tvd("AJ"), Egesz(Ajanlat, "szam"), btnFajlok, true);
+}
+
+void TTolvenkAjanlatForm::SetEsemenyGomb()
+{
+    btnEsemenyek->setVisible(GlobalPgConnection
+                                 ->QueryValue(QStringLiteral("select exists (select 1 from crm where adattipus=1 and adat=$1)"),
+                                              {QString::number(Egesz(Ajanlat, "szam"))})
+                                 .toBool());
+}
+
+void TTolvenkAjanlatForm::FajlokClick()
+{
+    Fajlok::FajlokMegjelenitese(Tvd("AJ"), Egesz(Ajanlat, "szam"), QString(), false);
+    SetFajlokGomb();
+}
+
+void TTolvenkAjanlatForm::UjEsemenyClick()
+{
+    UjCRM::UjCRMBejegyzes(Egesz(Ajanlat, "partner"), Egesz(Ajanlat, "nev"), 1, QString::number(Egesz(Ajanlat, "szam")),
+                          Szoveg(Ajanlat, "cim"), QString(), 0, QString(), QString(), 0);
+    SetEsemenyGomb();
+}
+
+void TTolvenkAjanlatForm::UzenetKuldesClick()
+{
+    if (!VanAdat(Munka))
+        return;
+    const QString ceg = GlobalPgConnection
+                            ->QueryValue(QStringLiteral("select coalesce((select company from partner where code=$1), '')"),
+                                         {Egesz(Ajanlat, "partner")})
+                            .toString();
+    Uzenet(QString::number(Egesz(Ajanlat, "szam")) + Tvd(". ") + ceg + Tvd(" - ") + Szoveg(Ajanlat, "cim") +
+               QLatin1Char('\r') + Tvd("Verzió: ") + QString::number(Egesz(Munka, "verzio")) + QLatin1Char(' ') +
+               Szoveg(Munka, "cim"),
+           Egesz(Munka, "userkod"));
+}
+
+void TTolvenkAjanlatForm::TaskaClick()
+{
+    if (!VanAdat(Munka))
+        return;
+    for (TDataSet* d : {static_cast<TDataSet*>(Ajanlat), static_cast<TDataSet*>(Munka), static_cast<TDataSet*>(Tag)})
+        Mentes(d);
+    if (GlobalPgConnection
+            ->QueryValue(QStringLiteral("select exists (select 1 from tag where munka=$1 and (plushoz2<>0 or plushoz<>0))"),
+                         {VerzioKod()})
+            .toBool())
+        frmTervixMsgDialog::TervixShowMessage(Tvd("A kalkulációban plusz/mínusz hozzálék van!"));
+    int uj = 0;
+    try {
+        if (!AjanlatTaska::TaskaAjanlatbol(Egesz(Ajanlat, "szam"), Egesz(Munka, "verzio"), uj, false, -1, false))
+            return;
+    } catch (const std::exception& e) {
+        Hiba(e);
+        return;
+    }
+    TaskaNyitas = true;
+    TaskaNyitasSzam = TervixCommonTools::SzambolTaskaszam(uj);
+    SetModalResult(mrOk);
+}
+
+void TTolvenkAjanlatForm::TaskakClick()
+{
+    QString taskaszam;
+    if (!AjanlatTaska::AjanlatTaskakMegnyitas(Egesz(Ajanlat, "szam"), Munka, taskaszam))
+        return;
+    TaskaNyitas = true;
+    TaskaNyitasSzam = taskaszam;
+    SetModalResult(mrOk);
+}
+
 void TTolvenkAjanlatForm::PartnerValasztas()
 {
     int partner = Egesz(Ajanlat, "partner");
@@ -548,6 +643,8 @@ void TTolvenkAjanlatForm::FormShow()
     btnBem->setText(Tvd("Bem"));
     Piros(btnBem, false);
     PartnerMegjelenites();
+    SetFajlokGomb();
+    SetEsemenyGomb();
     cbKateg->setCurrentIndex(std::max(0, cbKateg->findData(Egesz(Ajanlat, "kateg"))));
     SetCaption(QString::number(Egesz(Ajanlat, "szam")) + Tvd(". árajánlat"));
     // Rights.
@@ -1758,6 +1855,7 @@ void TTolvenkAjanlatForm::FajlokEjtese(const QStringList& Utak)
         Hiba(x);
     }
     Fileok->Refresh();
+    SetFajlokGomb();
 }
 
 bool TTolvenkAjanlatForm::eventFilter(QObject* Watched, QEvent* E)

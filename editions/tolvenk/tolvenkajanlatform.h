@@ -119,6 +119,16 @@ public:
     // warnings, name and contacts shown again.
     void PartnerValasztas();
     void PartnerMegjelenites();
+    // "Fájlok" by the quote's attachments; "Kapcsolódó események" only with a CRM entry of the quote.
+    void SetFajlokGomb();
+    void SetEsemenyGomb();
+    void FajlokClick();
+    void UjEsemenyClick();
+    // "F1 Üzenet küldése": a message on the version to its maker.
+    void UzenetKuldesClick();
+    // "Táska": a job bag from the version, opened once the editor has closed; "Táskák": one chosen.
+    void TaskaClick();
+    void TaskakClick();
     // Text typed into the version's X or Y, offered to each part of the same size first.
     void MeretBeiras(TField* F, const char* Nev, const QString& Text);
     // The neighbouring visible column of a grid whose cell is being edited; false when none.

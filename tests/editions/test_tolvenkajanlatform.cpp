@@ -534,6 +534,23 @@ TEST_F(TolvenkAjanlatAblak, AClickOnThePartnersNamePicksAnotherWithItsWarningsAn
     EXPECT_EQ(Ertek(QStringLiteral("select concat_ws(':', partner, nev) from ajanlat where szam=5")), QStringLiteral("2:22"));
 }
 
+TEST_F(TolvenkAjanlatAblak, QuoteButtonsCountItsFilesShowItsEventsAndSendAMessageOnTheVersion)
+{
+    Db().Exec(QStringLiteral("insert into fajlok (tipus, kod, nev, file) values ('AJ', 5, 'a.pdf', '/x/a.pdf'),"
+                             " ('AJ', 5, 'b.pdf', '/x/b.pdf'), ('AJ', 6, 'c.pdf', '/x/c.pdf'), ('TAG', 5, 'd.pdf', '/x/d.pdf');"
+                             " delete from crm; insert into crm (adattipus, adat, partner) values (1, '6', 1)"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        EXPECT_EQ(a->btnFajlok->text(), QString::fromUtf8("2 fájl"));
+        EXPECT_TRUE(a->btnFajlok->font().bold());
+        EXPECT_FALSE(a->btnEsemenyek->isVisibleTo(a)) << "another quote's entry";
+        Db().Exec(QStringLiteral("insert into crm (adattipus, adat, partner) values (1, '5', 1)"));
+        a->SetEsemenyGomb();
+        EXPECT_TRUE(a->btnEsemenyek->isVisibleTo(a));
+        a->UzenetKuldesClick();
+    });
+    EXPECT_EQ(Uzenetek, QStringList({QString::fromUtf8("AJ>7:5:5. Vevő Kft. - Katalógus\rVerzió: 1 Alap")}));
+}
+
 TEST_F(TolvenkAjanlatAblak, CtrlDeleteTakesAVersionNeitherClosedNorAnnouncedAfterTheQuestion)
 {
     Db().Exec(QStringLiteral("update munka set allapot=1 where kod=1001"));
