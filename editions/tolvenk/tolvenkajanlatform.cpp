@@ -4,7 +4,9 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autolog.h"
+#include "costing/editor/kalklap.h"
 #include "costing/editor/meret.h"
+#include "costing/editor/munkatagok.h"
 #include "costing/editor/nezetform.h"
 #include "costing/editor/riportelemek.h"
 #include "editions/tolvenk/tolvenkajanlattagok.h"
@@ -28,6 +30,8 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "hooks/dispatchhooks.h"
+#include "hooks/purchasinghooks.h"
 #include "jobbag/taska.h"
 #include "partners/crmlista.h"
 #include "partners/partner.h"
@@ -196,6 +200,16 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     connect(btnTaskak, &QPushButton::clicked, this, [this] { TaskakClick(); });
     connect(btnStatisztika, &QPushButton::clicked, this,
             [this] { PartStat::PartnerStatisztikaMegnyitas(Egesz(Ajanlat, "partner")); });
+    connect(btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(false); });
+    connect(btnKalklapNyomtatas, &QPushButton::clicked, this, [this] { KalklapClick(true); });
+    connect(btnLogisztika, &QPushButton::clicked, this, [this] { LogisztikaClick(); });
+    connect(btnAjanlatkeresek, &QPushButton::clicked, this, [this] {
+        Mentes(Ajanlat);
+        if (PurchasingHooks.AjanlatkeresekProc)
+            PurchasingHooks.AjanlatkeresekProc(Egesz(Ajanlat, "szam"));
+        if (Ajanlat->State() == dsBrowse)
+            Ajanlat->Edit();
+    });
     lPartner->installEventFilter(this);
     lPartner->setCursor(Qt::PointingHandCursor);
     cbMod->SetListSource(JelzoSource);
@@ -601,6 +615,41 @@ void TTolvenkAjanlatForm::TaskaClick()
     TaskaNyitas = true;
     TaskaNyitasSzam = TervixCommonTools::SzambolTaskaszam(uj);
     SetModalResult(mrOk);
+}
+
+void TTolvenkAjanlatForm::KalklapClick(bool Nyomtat)
+{
+    if (!VanAdat(Munka))
+        return;
+    Mentes(Munka);
+    try {
+        RKalkLap::KalkulaciosLapNyomtatas(VerzioKod(), Nyomtat);
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TTolvenkAjanlatForm::LogisztikaClick()
+{
+    if (!VanAdat(Munka) || !DispatchHooks.DobozKalkulacioProc)
+        return;
+    const int kod = VerzioKod();
+    try {
+        Mentes(Munka);
+        TolvenkKalk::TolvenkKalkulacio(kod);
+        VerzioFrissites(kod);
+        const int partner = Egesz(Ajanlat, "partner");
+        const double magassag =
+            GlobalPgConnection
+                ->QueryValue(QStringLiteral("select coalesce((select raklapmagassag from partner where code=$1), 0)"),
+                             {partner})
+                .toDouble();
+        const auto f = [this](const char* n) { return Mezo(Munka, n)->AsFloat(); };
+        DispatchHooks.DobozKalkulacioProc(kod, f("meretx"), f("merety"), partner, magassag, f("pld"),
+                                          MunkaTagok::PeldanySuly(f("suly"), f("pld")), f("vastagsag"));
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
 }
 
 void TTolvenkAjanlatForm::TaskakClick()

@@ -129,6 +129,10 @@ public:
     // "Táska": a job bag from the version, opened once the editor has closed; "Táskák": one chosen.
     void TaskaClick();
     void TaskakClick();
+    // The version's costing sheet previewed or printed.
+    void KalklapClick(bool Nyomtat);
+    // "Logisztika": the version costed, then the boxes per pallet on its sizes, weight and thickness.
+    void LogisztikaClick();
     // Text typed into the version's X or Y, offered to each part of the same size first.
     void MeretBeiras(TField* F, const char* Nev, const QString& Text);
     // The neighbouring visible column of a grid whose cell is being edited; false when none.

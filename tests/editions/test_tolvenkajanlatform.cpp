@@ -4,6 +4,7 @@
 // buttons with their log rows, the quantity-list copy costed by the
 // edition's run, a closed version left unwritten and the saved layout.
 #include "costing/editor/meret.h"
+#include "costing/editor/munkatagok.h"
 #include "editions/tolvenk/tolvenkajanlatform.h"
 #include "editions/tolvenk/tolvenkajanlattagok.h"
 #include "editions/tolvenk/tolvenkbemond.h"
@@ -19,6 +20,8 @@
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
+#include "hooks/dispatchhooks.h"
+#include "hooks/purchasinghooks.h"
 #include "partners/partner.h"
 #include "quotes/ajanlat.h"
 #include "quotes/masol.h"
@@ -549,6 +552,37 @@ TEST_F(TolvenkAjanlatAblak, QuoteButtonsCountItsFilesShowItsEventsAndSendAMessag
         a->UzenetKuldesClick();
     });
     EXPECT_EQ(Uzenetek, QStringList({QString::fromUtf8("AJ>7:5:5. Vevő Kft. - Katalógus\rVerzió: 1 Alap")}));
+}
+
+TEST_F(TolvenkAjanlatAblak, LogisticsCostsTheVersionFirstAndRequestsGoToTheQuote)
+{
+    Db().Exec(QStringLiteral("update partner set raklapmagassag=1500 where code=1; update munka set vastagsag=12, suly=250 where kod=1001"));
+    QStringList hivasok;
+    const auto doboz = DispatchHooks.DobozKalkulacioProc;
+    const auto keresek = PurchasingHooks.AjanlatkeresekProc;
+    DispatchHooks.DobozKalkulacioProc = [&](int Kod, double X, double Y, int Partner, double Magassag, double Pld, int Suly,
+                                            double Vastagsag) {
+        hivasok << QStringLiteral("%1:%2:%3:%4:%5:%6:%7:%8").arg(Kod).arg(X).arg(Y).arg(Partner).arg(Magassag).arg(Pld)
+                       .arg(Suly).arg(Vastagsag);
+    };
+    PurchasingHooks.AjanlatkeresekProc = [&](int Szam) {
+        hivasok << QStringLiteral("keresek %1").arg(Szam);
+        return true;
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        a->LogisztikaClick();
+        a->btnAjanlatkeresek->click();
+    });
+    DispatchHooks.DobozKalkulacioProc = doboz;
+    PurchasingHooks.AjanlatkeresekProc = keresek;
+    // The edition's run sized the part before the boxes were asked for.
+    EXPECT_EQ(Ertek(QStringLiteral("select niv::bigint from tag where kod=2001")), QStringLiteral("1000"));
+    // Weight and thickness as the run has just stored them.
+    EXPECT_EQ(hivasok, QStringList({QStringLiteral("1001:200:300:1:1500:1000:%1:%2")
+                                        .arg(MunkaTagok::PeldanySuly(
+                                            Ertek(QStringLiteral("select suly from munka where kod=1001")).toDouble(), 1000))
+                                        .arg(Ertek(QStringLiteral("select vastagsag::float8 from munka where kod=1001"))),
+                                    QStringLiteral("keresek 5")}));
 }
 
 TEST_F(TolvenkAjanlatAblak, CtrlDeleteTakesAVersionNeitherClosedNorAnnouncedAfterTheQuestion)
