@@ -1405,27 +1405,31 @@ bool TTolvenkAjanlatForm::OszlopLepes(QWidget* Racs, bool Jobbra)
     return false;
 }
 
+void TTolvenkAjanlatForm::TagMeretek(const char* Nev, const QString& Regi, const std::function<void()>& Beiras)
+{
+    Mentes(Tag);
+    for (Tag->First(); !Tag->Eof(); Tag->Next()) {
+        if (Mezo(Tag, Nev)->Text() != Regi ||
+            !frmTervixMsgDialog::TervixQuestion(Tvd("Átírja a méretet a(z) ") + Szoveg(Tag, "tipusnev") + Tvd(" tagnál is?")))
+            continue;
+        try {
+            Tag->Edit();
+            Beiras();
+            Tag->Post();
+        } catch (const std::exception& e) {
+            if (Tag->State() != dsBrowse)
+                Tag->Cancel();
+            Hiba(e);
+        }
+    }
+    Tag->First();
+}
+
 void TTolvenkAjanlatForm::MeretBeiras(TField* F, const char* Nev, const QString& Text)
 {
     const QString regi = F->Text();
-    if (Text != regi && Tag->Active()) {
-        Mentes(Tag);
-        for (Tag->First(); !Tag->Eof(); Tag->Next()) {
-            if (Mezo(Tag, Nev)->Text() != regi ||
-                !frmTervixMsgDialog::TervixQuestion(Tvd("Átírja a méretet a(z) ") + Szoveg(Tag, "tipusnev") + Tvd(" tagnál is?")))
-                continue;
-            try {
-                Tag->Edit();
-                Mezo(Tag, Nev)->SetText(Text);
-                Tag->Post();
-            } catch (const std::exception& e) {
-                if (Tag->State() != dsBrowse)
-                    Tag->Cancel();
-                Hiba(e);
-            }
-        }
-        Tag->First();
-    }
+    if (Text != regi && Tag->Active())
+        TagMeretek(Nev, regi, [this, Nev, &Text] { Mezo(Tag, Nev)->SetText(Text); });
     F->SetAsString(Text);
 }
 
@@ -1440,24 +1444,10 @@ void TTolvenkAjanlatForm::VerzioMeretValasztas()
     double x = 0, y = 0;
     if (!Meret::MeretValasztas(x, y))
         return;
-    Mentes(Tag);
-    const QString y0 = Mezo(Munka, "merety")->Text();
-    for (Tag->First(); !Tag->Eof(); Tag->Next()) {
-        if (Mezo(Tag, "merety")->Text() != y0 ||
-            !frmTervixMsgDialog::TervixQuestion(Tvd("Átírja a méretet a(z) ") + Szoveg(Tag, "tipusnev") + Tvd(" tagnál is?")))
-            continue;
-        try {
-            Tag->Edit();
-            Mezo(Tag, "meretx")->SetAsFloat(x);
-            Mezo(Tag, "merety")->SetAsFloat(y);
-            Tag->Post();
-        } catch (const std::exception& e) {
-            if (Tag->State() != dsBrowse)
-                Tag->Cancel();
-            Hiba(e);
-        }
-    }
-    Tag->First();
+    TagMeretek("merety", Mezo(Munka, "merety")->Text(), [this, x, y] {
+        Mezo(Tag, "meretx")->SetAsFloat(x);
+        Mezo(Tag, "merety")->SetAsFloat(y);
+    });
     if (Munka->State() == dsBrowse)
         Munka->Edit();
     Mezo(Munka, "meretx")->SetAsFloat(x);

@@ -135,6 +135,8 @@ public:
     void LogisztikaClick();
     // Text typed into the version's X or Y, offered to each part of the same size first.
     void MeretBeiras(TField* F, const char* Nev, const QString& Text);
+    // Each part whose field Nev reads Regi, after its question, written by Beiras and posted.
+    void TagMeretek(const char* Nev, const QString& Regi, const std::function<void()>& Beiras);
     // The neighbouring visible column of a grid whose cell is being edited; false when none.
     bool OszlopLepes(QWidget* Racs, bool Jobbra);
     // "Másol": one copy, or one per quantity of a typed list; false when
