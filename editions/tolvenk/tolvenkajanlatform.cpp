@@ -4,6 +4,9 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autolog.h"
+#include "costing/editor/kalklap.h"
+#include "costing/editor/meret.h"
+#include "costing/editor/munkatagok.h"
 #include "costing/editor/nezetform.h"
 #include "costing/editor/riportelemek.h"
 #include "editions/tolvenk/tolvenkajanlattagok.h"
@@ -27,20 +30,30 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixutils.h"
+#include "hooks/dispatchhooks.h"
+#include "hooks/purchasinghooks.h"
 #include "jobbag/taska.h"
+#include "partners/crmlista.h"
+#include "partners/partner.h"
 #include "partners/partnerracs.h"
+#include "partners/taskauzenetek.h"
+#include "partners/ujcrm.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
+#include "platform/editors/editors.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
+#include "quotes/ajanlatlevel.h"
+#include "quotes/ajanlattaska.h"
 #include "quotes/jelzotorzs.h"
 #include "quotes/letters/atfedesisablonform.h"
 #include "quotes/masol.h"
+#include "quotes/partstat.h"
 #include "quotes/pldmasol.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
@@ -50,11 +63,14 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPalette>
+#include <QHeaderView>
 #include <QPointer>
+#include <QTableView>
 
 #include <cmath>
 #include <memory>
@@ -131,6 +147,7 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
                         " from tagktg where kod=:kod order by id",
                         "tagktg", "id", "tagktg_id_seq");
     Joar = Lekerdezes(this, "Joar", "select * from joar where munka=:kod order by id", "joar", "id", "joar_id_seq");
+    Nevek = Lekerdezes(this, "Nevek", "select kod, nev, beosztas from nev where partner=:partner order by nev, kod");
     Fileok = Lekerdezes(this, "Fileok", "select * from fajlok where tipus='TAG' and kod=:kod order by id");
     Jelzo = Lekerdezes(this, "Jelzo", "select * from jelzo order by szam");
     KtgTagos = Lekerdezes(this, "KtgTagos", "select * from ktg where tag order by nev");
@@ -165,13 +182,50 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     styleSargaBold->HasFont = true;
     setupUi(this);
 
+    cbNev->SetListSource(Forras(this, "NevekSource", Nevek));
+    cbNev->SetKeyFieldNames(Tvd("kod"));
+    cbNev->SetListFieldNames(Tvd("nev;beosztas"));
+    connect(btnFajlok, &QPushButton::clicked, this, [this] { FajlokClick(); });
+    connect(btnLevelek, &QPushButton::clicked, this,
+            [this] { Ajanlatlevel::AjanlatLevelekMegnyitas(Egesz(Ajanlat, "szam")); });
+    connect(btnUjEsemeny, &QPushButton::clicked, this, [this] { UjEsemenyClick(); });
+    connect(btnEsemenyek, &QPushButton::clicked, this, [this] {
+        CrmLista::CRMEsemenyekMegnyitas(1, QString::number(Egesz(Ajanlat, "szam")));
+        SetEsemenyGomb();
+    });
+    connect(btnUzenetKuldes, &QPushButton::clicked, this, [this] { UzenetKuldesClick(); });
+    connect(btnUzenetek, &QPushButton::clicked, this,
+            [this] { TaskaUzenetek::TaskaUzenetekMegnyitas(Tvd("AJ"), QString::number(Egesz(Ajanlat, "szam"))); });
+    connect(btnTaska, &QPushButton::clicked, this, [this] { TaskaClick(); });
+    connect(btnTaskak, &QPushButton::clicked, this, [this] { TaskakClick(); });
+    connect(btnStatisztika, &QPushButton::clicked, this,
+            [this] { PartStat::PartnerStatisztikaMegnyitas(Egesz(Ajanlat, "partner")); });
+    connect(btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(false); });
+    connect(btnKalklapNyomtatas, &QPushButton::clicked, this, [this] { KalklapClick(true); });
+    connect(btnLogisztika, &QPushButton::clicked, this, [this] { LogisztikaClick(); });
+    connect(btnAjanlatkeresek, &QPushButton::clicked, this, [this] {
+        Mentes(Ajanlat);
+        if (PurchasingHooks.AjanlatkeresekProc)
+            PurchasingHooks.AjanlatkeresekProc(Egesz(Ajanlat, "szam"));
+        if (Ajanlat->State() == dsBrowse)
+            Ajanlat->Edit();
+    });
+    lPartner->installEventFilter(this);
+    lPartner->setCursor(Qt::PointingHandCursor);
     cbMod->SetListSource(JelzoSource);
     cbMod->SetKeyFieldNames(Tvd("szam"));
     cbMod->SetListFieldNames(Tvd("nev"));
-    gvVerziok = PartnerRacs::Nezet(gridVerziok, Tvd("gvVerziok"), MunkaSource,
-                                   {{"", "verzio", "Verzió"}, {"", "meretx", "X"}, {"", "merety", "Y"},
-                                    {"", "meretz", "Z"}, {"", "pld", "Pld"}, {"", "cim", "Megjegyzés"},
-                                    {"", "oldal", "Terj."}, {"", "allapot", "Állapot"}});
+    {
+        TGridColumns o;
+        for (auto [m, c] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"verzio", "Verzió"}, {"meretx", "X"}, {"merety", "Y"}, {"meretz", "Z"}, {"pld", "Pld"},
+                 {"cim", "Megjegyzés"}, {"oldal", "Terj."}, {"allapot", "Állapot"}})
+            o.push_back({Tvd(m), Tvd(c), QString()});
+        gvVerziok = CreateGridView(gridVerziok, Tvd("gvVerziok"), MunkaSource, o, {.Editing = true, .Deleting = false});
+        gvVerziok->SetColumnsCustomized(true);
+        for (const char* m : {"verzio", "allapot"})
+            gvVerziok->GetColumnByFieldName(Tvd(m))->Properties.ReadOnly = true;
+    }
     {
         TGridColumns o;
         for (auto [m, c] : std::initializer_list<std::pair<const char*, const char*>>{
@@ -258,6 +312,11 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     gvFajlok = PartnerRacs::Nezet(gridFajlok, Tvd("gvFajlok"), FileokSource, {{"", "nev", "Fájl"}, {"", "memo", "Megjegyzés"}});
 
     Munka->AfterScroll = [this](TDataSet*) { VerzioValtas(); };
+    Munka->AfterOpen = [this](TDataSet* d) {
+        for (const char* n : {"meretx", "merety"})
+            if (TField* f = d->FindField(Tvd(n)))
+                f->OnSetText = [this, n](TField* F, const QString& Text) { MeretBeiras(F, n, Text); };
+    };
     Joar->OnNewRecord = [this](TDataSet* d) { Mezo(d, "munka")->SetAsInteger(VerzioKod()); };
     Joar->BeforePost = [this](TDataSet* d) {
         if (!KiarEllenorzes(d))
@@ -465,14 +524,9 @@ void TTolvenkAjanlatForm::Betoltes(int Verzio)
         Munka->Locate(Tvd("verzio"), Verzio);
 }
 
-void TTolvenkAjanlatForm::FormShow()
+void TTolvenkAjanlatForm::PartnerMegjelenites()
 {
-    edKereses->clear();
-    MondatosMasolat = false;
-    Jovahagyott = Atadott = Visszakuldott = false;
-    btnBem->setText(Tvd("Bem"));
-    Piros(btnBem, false);
-    // The partner's warnings and name.
+    // The partner's warnings and name; its contacts for the contact combo.
     const int partner = Egesz(Ajanlat, "partner");
     const QStringList m =
         GlobalPgConnection
@@ -496,6 +550,150 @@ void TTolvenkAjanlatForm::FormShow()
     }
     lPartner->setText(m.size() == 4 ? m[2] : QString());
     Piros(lPartner, m.size() == 4 && m[3] == QLatin1String("1"));
+    TervixQuery::ReopenByParam(Nevek, Tvd("partner"), partner, true);
+}
+
+void TTolvenkAjanlatForm::SetFajlokGomb()
+{
+    Fajlok::FajlokGombBeallitasa(Tvd("AJ"), Egesz(Ajanlat, "szam"), btnFajlok, true);
+}
+
+void TTolvenkAjanlatForm::SetEsemenyGomb()
+{
+    btnEsemenyek->setVisible(GlobalPgConnection
+                                 ->QueryValue(QStringLiteral("select exists (select 1 from crm where adattipus=1 and adat=$1)"),
+                                              {QString::number(Egesz(Ajanlat, "szam"))})
+                                 .toBool());
+}
+
+void TTolvenkAjanlatForm::FajlokClick()
+{
+    Fajlok::FajlokMegjelenitese(Tvd("AJ"), Egesz(Ajanlat, "szam"), QString(), false);
+    SetFajlokGomb();
+}
+
+void TTolvenkAjanlatForm::UjEsemenyClick()
+{
+    UjCRM::UjCRMBejegyzes(Egesz(Ajanlat, "partner"), Egesz(Ajanlat, "nev"), 1, QString::number(Egesz(Ajanlat, "szam")),
+                          Szoveg(Ajanlat, "cim"), QString(), 0, QString(), QString(), 0);
+    SetEsemenyGomb();
+}
+
+void TTolvenkAjanlatForm::UzenetKuldesClick()
+{
+    if (!VanAdat(Munka))
+        return;
+    const QString ceg = GlobalPgConnection
+                            ->QueryValue(QStringLiteral("select coalesce((select company from partner where code=$1), '')"),
+                                         {Egesz(Ajanlat, "partner")})
+                            .toString();
+    Uzenet(QString::number(Egesz(Ajanlat, "szam")) + Tvd(". ") + ceg + Tvd(" - ") + Szoveg(Ajanlat, "cim") +
+               QLatin1Char('\r') + Tvd("Verzió: ") + QString::number(Egesz(Munka, "verzio")) + QLatin1Char(' ') +
+               Szoveg(Munka, "cim"),
+           Egesz(Munka, "userkod"));
+}
+
+void TTolvenkAjanlatForm::TaskaClick()
+{
+    if (!VanAdat(Munka))
+        return;
+    for (TDataSet* d : {static_cast<TDataSet*>(Ajanlat), static_cast<TDataSet*>(Munka), static_cast<TDataSet*>(Tag)})
+        Mentes(d);
+    if (GlobalPgConnection
+            ->QueryValue(QStringLiteral("select exists (select 1 from tag where munka=$1 and (plushoz2<>0 or plushoz<>0))"),
+                         {VerzioKod()})
+            .toBool())
+        frmTervixMsgDialog::TervixShowMessage(Tvd("A kalkulációban plusz/mínusz hozzálék van!"));
+    int uj = 0;
+    try {
+        if (!AjanlatTaska::TaskaAjanlatbol(Egesz(Ajanlat, "szam"), Egesz(Munka, "verzio"), uj, false, -1, false))
+            return;
+    } catch (const std::exception& e) {
+        Hiba(e);
+        return;
+    }
+    TaskaNyitas = true;
+    TaskaNyitasSzam = TervixCommonTools::SzambolTaskaszam(uj);
+    SetModalResult(mrOk);
+}
+
+void TTolvenkAjanlatForm::KalklapClick(bool Nyomtat)
+{
+    if (!VanAdat(Munka))
+        return;
+    Mentes(Munka);
+    try {
+        RKalkLap::KalkulaciosLapNyomtatas(VerzioKod(), Nyomtat);
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TTolvenkAjanlatForm::LogisztikaClick()
+{
+    if (!VanAdat(Munka) || !DispatchHooks.DobozKalkulacioProc)
+        return;
+    const int kod = VerzioKod();
+    try {
+        Mentes(Munka);
+        TolvenkKalk::TolvenkKalkulacio(kod);
+        VerzioFrissites(kod);
+        const int partner = Egesz(Ajanlat, "partner");
+        const double magassag =
+            GlobalPgConnection
+                ->QueryValue(QStringLiteral("select coalesce((select raklapmagassag from partner where code=$1), 0)"),
+                             {partner})
+                .toDouble();
+        const auto f = [this](const char* n) { return Mezo(Munka, n)->AsFloat(); };
+        DispatchHooks.DobozKalkulacioProc(kod, f("meretx"), f("merety"), partner, magassag, f("pld"),
+                                          MunkaTagok::PeldanySuly(f("suly"), f("pld")), f("vastagsag"));
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TTolvenkAjanlatForm::TaskakClick()
+{
+    QString taskaszam;
+    if (!AjanlatTaska::AjanlatTaskakMegnyitas(Egesz(Ajanlat, "szam"), Munka, taskaszam))
+        return;
+    TaskaNyitas = true;
+    TaskaNyitasSzam = taskaszam;
+    SetModalResult(mrOk);
+}
+
+void TTolvenkAjanlatForm::PartnerValasztas()
+{
+    int partner = Egesz(Ajanlat, "partner");
+    const int regi = partner;
+    if (!Partner::PartnerValasztoMegnyitas(partner, this))
+        return;
+    if (Ajanlat->State() == dsBrowse)
+        Ajanlat->Edit();
+    Mezo(Ajanlat, "partner")->SetAsInteger(partner);
+    // The contact belonged to the partner left.
+    if (partner != regi)
+        Mezo(Ajanlat, "nev")->Clear();
+    try {
+        Ajanlat->Post();
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+    if (Ajanlat->State() == dsBrowse)
+        Ajanlat->Edit();
+    PartnerMegjelenites();
+}
+
+void TTolvenkAjanlatForm::FormShow()
+{
+    edKereses->clear();
+    MondatosMasolat = false;
+    Jovahagyott = Atadott = Visszakuldott = false;
+    btnBem->setText(Tvd("Bem"));
+    Piros(btnBem, false);
+    PartnerMegjelenites();
+    SetFajlokGomb();
+    SetEsemenyGomb();
     cbKateg->setCurrentIndex(std::max(0, cbKateg->findData(Egesz(Ajanlat, "kateg"))));
     SetCaption(QString::number(Egesz(Ajanlat, "szam")) + Tvd(". árajánlat"));
     // Rights.
@@ -543,10 +741,25 @@ void TTolvenkAjanlatForm::VerzioValtas()
     if (Tag->AfterScroll)
         Tag->AfterScroll(Tag);
     CalcJoar();
+    MemoSzinek(false);
     UjraszamolasKell = false;
     SetCaption(QString::number(Egesz(Ajanlat, "szam")) + QLatin1Char('/') + QString::number(Egesz(Munka, "verzio")) +
                QLatin1Char(' ') + Szoveg(Ajanlat, "cim") + QLatin1Char(' ') + Szoveg(Munka, "cim"));
     lFsc->setVisible(Szoveg(Munka, "fsctipus") != Tvd("nem") && !Szoveg(Munka, "fsctipus").isEmpty());
+}
+
+void TTolvenkAjanlatForm::MemoSzinek(bool Masolat)
+{
+    const QPalette p = QApplication::palette();
+    const struct {
+        TcxDBMemo* Memo;
+        const char* Mezo;
+        QColor Alap;
+    } memok[] = {{memBemondani, "memo1", p.color(QPalette::Button)},
+                 {memBelso, "memo2", p.color(QPalette::Base)},
+                 {memLeiras, "memo3", p.color(QPalette::Base)}};
+    for (const auto& m : memok)
+        m.Memo->SetStyleColor(Masolat && VanAdat(Munka) && !Mezo(Munka, m.Mezo)->AsString().isEmpty() ? QColor(255, 128, 128) : m.Alap);
 }
 
 void TTolvenkAjanlatForm::CalcJoar()
@@ -765,6 +978,25 @@ void TTolvenkAjanlatForm::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         Key = 0;
         return;
     }
+    if ((Key == Qt::Key_Left || Key == Qt::Key_Right) && Shift == Qt::NoModifier) {
+        // While a cell is edited the arrows go to the neighbouring column, except in the version's comment.
+        const TcxGridDBColumn* c = gvVerziok->Controller()->FocusedColumn();
+        if ((benne(gridTagok) && OszlopLepes(gridTagok, Key == Qt::Key_Right)) ||
+            (benne(gridVerziok) && !(c && c->DataBinding.FieldName.toLower() == Tvd("cim")) &&
+             OszlopLepes(gridVerziok, Key == Qt::Key_Right))) {
+            Key = 0;
+            return;
+        }
+    }
+    if (benne(gridVerziok) && (Key == Qt::Key_Return || Key == Qt::Key_Enter)) {
+        const TcxGridDBColumn* c = gvVerziok->Controller()->FocusedColumn();
+        const QString m = c ? c->DataBinding.FieldName.toLower() : QString();
+        if (m == Tvd("meretx") || m == Tvd("merety")) {
+            VerzioMeretValasztas();
+            Key = 0;
+            return;
+        }
+    }
     if (benne(gridTagok)) {
         if (Key == Qt::Key_F2 || Key == Qt::Key_F8 || Key == Qt::Key_F9 || (Key == Qt::Key_F4 && Shift == Qt::NoModifier)) {
             TagBillentyu(Key, Shift);
@@ -976,13 +1208,43 @@ void TTolvenkAjanlatForm::VerzioLepes(const std::function<void(int Kod)>& Lepes)
 void TTolvenkAjanlatForm::LezarClick()
 {
     const bool lezart = Lezart();
-    VerzioLepes([lezart](int Kod) {
-        if (lezart)
+    VerzioLepes([this, lezart](int Kod) {
+        if (lezart) {
             TolvenkVerzio::Feloldas(Kod, TervixCommonTools::AktUserKod);
-        else
+        } else {
             TolvenkVerzio::Jovahagyas(Kod, TervixCommonTools::AktUserKod);
+            LezarasErtesites(Kod);
+        }
     });
     gridVerziok->setFocus();
+}
+
+void TTolvenkAjanlatForm::LezarasErtesites(int Kod)
+{
+    TPgConnection* c = GlobalPgConnection;
+    const int partner = Egesz(Ajanlat, "partner");
+    KommunikacioSzolgaltatas::TUjUzenetParameterek p;
+    for (const QString& u : c->QueryValue(QStringLiteral("select string_agg(userkod::text, ',' order by kod) from partneruser"
+                                                         " where partner=$1 and szerepkor=381 and userkod is not null"),
+                                          {partner})
+                                .toString()
+                                .split(QLatin1Char(','), Qt::SkipEmptyParts))
+        p.Cimzettek << u.toInt();
+    const QStringList m =
+        c->QueryValue(QStringLiteral("select concat_ws(chr(31), coalesce((select ugyintezo from partner where code=$1), 0),"
+                                     " coalesce((select company from partner where code=$1), ''),"
+                                     " coalesce(m.verzio, 0), coalesce(m.cim, '')) from munka m where m.kod=$2"),
+                      {partner, Kod})
+            .toString()
+            .split(QChar(31));
+    if (m.size() != 4 || (p.Cimzettek.isEmpty() && m[0].toInt() <= 0))
+        return;
+    p.CimzettUser = m[0].toInt() > 0 ? m[0].toInt() : -1;
+    p.Szoveg = QString::number(Egesz(Ajanlat, "szam")) + QLatin1Char('/') + m[2] + QLatin1Char(' ') + m[1] + Tvd(" - ") +
+               Szoveg(Ajanlat, "cim") + Tvd("- ") + m[3] + Tvd(" lezárták");
+    p.UzenetTipus = Tvd("AJ");
+    p.Taskaszam = QString::number(Egesz(Ajanlat, "szam"));
+    KommunikacioSzolgaltatas::UjUzenetMegnyitas(p);
 }
 
 void TTolvenkAjanlatForm::AtadClick()
@@ -1025,6 +1287,7 @@ void TTolvenkAjanlatForm::JovaClick()
     VerzioLepes([this](int Kod) {
         TolvenkVerzio::Jovahagyas(Kod, TervixCommonTools::AktUserKod);
         Jovahagyott = true;
+        LezarasErtesites(Kod);
     });
 }
 
@@ -1034,8 +1297,15 @@ void TTolvenkAjanlatForm::MindetJovaClick()
         return;
     const int szam = Egesz(Ajanlat, "szam");
     VerzioLepes([this, szam](int) {
+        const QString kodok = GlobalPgConnection
+                                  ->QueryValue(QStringLiteral("select string_agg(kod::text, ',' order by verzio) from munka"
+                                                              " where ajanlat=$1 and allapot=1 and not coalesce(lezart, false)"),
+                                               {szam})
+                                  .toString();
         if (TolvenkVerzio::MindetJovahagy(szam, TervixCommonTools::AktUserKod) > 0)
             Jovahagyott = true;
+        for (const QString& k : kodok.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            LezarasErtesites(k.toInt());
     });
 }
 
@@ -1117,6 +1387,74 @@ void TTolvenkAjanlatForm::VerzioTorlesClick()
     VerzioValtas();
 }
 
+bool TTolvenkAjanlatForm::OszlopLepes(QWidget* Racs, bool Jobbra)
+{
+    auto* t = Racs->findChild<QTableView*>();
+    QWidget* fokusz = QApplication::focusWidget();
+    if (!t || !fokusz || fokusz == t || !t->viewport()->isAncestorOf(fokusz) || !t->currentIndex().isValid())
+        return false;
+    const QModelIndex akt = t->currentIndex();
+    const QHeaderView* h = t->horizontalHeader();
+    for (int v = h->visualIndex(akt.column()) + (Jobbra ? 1 : -1); v >= 0 && v < h->count(); v += Jobbra ? 1 : -1) {
+        const int l = h->logicalIndex(v);
+        if (h->isSectionHidden(l))
+            continue;
+        t->setCurrentIndex(akt.sibling(akt.row(), l));
+        return true;
+    }
+    return false;
+}
+
+void TTolvenkAjanlatForm::TagMeretek(const char* Nev, const QString& Regi, const std::function<void()>& Beiras)
+{
+    Mentes(Tag);
+    for (Tag->First(); !Tag->Eof(); Tag->Next()) {
+        if (Mezo(Tag, Nev)->Text() != Regi ||
+            !frmTervixMsgDialog::TervixQuestion(Tvd("Átírja a méretet a(z) ") + Szoveg(Tag, "tipusnev") + Tvd(" tagnál is?")))
+            continue;
+        try {
+            Tag->Edit();
+            Beiras();
+            Tag->Post();
+        } catch (const std::exception& e) {
+            if (Tag->State() != dsBrowse)
+                Tag->Cancel();
+            Hiba(e);
+        }
+    }
+    Tag->First();
+}
+
+void TTolvenkAjanlatForm::MeretBeiras(TField* F, const char* Nev, const QString& Text)
+{
+    const QString regi = F->Text();
+    if (Text != regi && Tag->Active())
+        TagMeretek(Nev, regi, [this, Nev, &Text] { Mezo(Tag, Nev)->SetText(Text); });
+    F->SetAsString(Text);
+}
+
+void TTolvenkAjanlatForm::VerzioMeretValasztas()
+{
+    if (!VanAdat(Munka))
+        return;
+    if (Lezart()) {
+        frmTervixMsgDialog::TervixShowMessage(Tvd("Lezárt verzió!"));
+        return;
+    }
+    double x = 0, y = 0;
+    if (!Meret::MeretValasztas(x, y))
+        return;
+    TagMeretek("merety", Mezo(Munka, "merety")->Text(), [this, x, y] {
+        Mezo(Tag, "meretx")->SetAsFloat(x);
+        Mezo(Tag, "merety")->SetAsFloat(y);
+    });
+    if (Munka->State() == dsBrowse)
+        Munka->Edit();
+    Mezo(Munka, "meretx")->SetAsFloat(x);
+    Mezo(Munka, "merety")->SetAsFloat(y);
+    Mentes(Munka);
+}
+
 void TTolvenkAjanlatForm::VerzioBillentyu(int Key, Qt::KeyboardModifiers Shift)
 {
     if (Key == Qt::Key_F4 || Key == Qt::Key_F5) {
@@ -1173,11 +1511,13 @@ bool TTolvenkAjanlatForm::VerzioMasolas2()
         pldk = l.Pldk;
     }
     int utolso = -1;
+    int fixTagok = 0;
     try {
         if (egy) {
             const TolvenkVerzio::TMasolasEredmeny e =
                 TolvenkVerzio::VerzioMasolas(kod, Egesz(Ajanlat, "szam"), TervixCommonTools::AktUserKod, AlapFedezet());
             utolso = e.UjKod;
+            fixTagok = e.FixTagok;
             MondatosMasolat = e.VanMondat;
             if (e.RegiKelt)
                 frmTervixMsgDialog::TervixShowMessage(Tvd("Aktualizálja a papír árat!"));
@@ -1190,8 +1530,12 @@ bool TTolvenkAjanlatForm::VerzioMasolas2()
                         // a copy's costing failing leaves it to be costed by hand
                     }
                 });
-            if (!ujak.isEmpty())
+            if (!ujak.isEmpty()) {
                 utolso = ujak.back();
+                fixTagok = GlobalPgConnection
+                               ->QueryValue(QStringLiteral("select count(*) from tag where munka=$1 and fixpld"), {kod})
+                               .toInt();
+            }
             MondatosMasolat = !Szoveg(Munka, "memo1").isEmpty() && !ujak.isEmpty();
         }
     } catch (const std::exception& e) {
@@ -1208,7 +1552,35 @@ bool TTolvenkAjanlatForm::VerzioMasolas2()
     if (utolso < 0 || !Munka->Locate(Tvd("kod"), utolso))
         Munka->Last();
     VerzioValtas();
+    MemoSzinek(true);
+    if (fixTagok > 0)
+        FixTagokBeallitasa(fixTagok);
     return true;
+}
+
+void TTolvenkAjanlatForm::FixTagokBeallitasa(int Db)
+{
+    frmTervixMsgDialog::TervixShowMessage(Tvd("A kalkuláció ") + QString::number(Db) + Tvd(" db \"F2\"-s tagot tartalmaz."));
+    const int kod = VerzioKod();
+    for (Tag->First(); !Tag->Eof(); Tag->Next()) {
+        if (!Mezo(Tag, "fixpld")->AsBoolean())
+            continue;
+        Tag->Edit();
+        if (TolvenkTag2::TagBeallitas(Tag, true, Gep))
+            Mentes(Tag);
+        else if (Tag->State() != dsBrowse)
+            Tag->Cancel();
+    }
+    try {
+        TolvenkKalk::TolvenkKalkulacio(kod);
+        VerzioFrissites(kod);
+        SetJoAr();
+    } catch (const std::exception&) {
+        // the copy is costed again by F12
+    }
+    Joar->Refresh();
+    CalcJoar();
+    MemoSzinek(true);
 }
 
 void TTolvenkAjanlatForm::ExportalClick()
@@ -1522,6 +1894,17 @@ void TTolvenkAjanlatForm::FajlokEjtese(const QStringList& Utak)
         Hiba(x);
     }
     Fileok->Refresh();
+    SetFajlokGomb();
+}
+
+bool TTolvenkAjanlatForm::eventFilter(QObject* Watched, QEvent* E)
+{
+    if (Watched == lPartner && E->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(E)->button() == Qt::LeftButton) {
+        PartnerValasztas();
+        return true;
+    }
+    return TTervixDevExForm::eventFilter(Watched, E);
 }
 
 void TTolvenkAjanlatForm::dragEnterEvent(QDragEnterEvent* E)

@@ -16,7 +16,9 @@
 #include <memory>
 
 class QDragEnterEvent;
+class QEvent;
 class QMenu;
+class QWidget;
 class QDropEvent;
 class TDataSet;
 class TField;
@@ -33,7 +35,7 @@ public:
     ~TTolvenkAjanlatForm() override;
 
     TTervixQuery *Ajanlat, *Munka, *Tag, *MunkaKtg, *TagKtg, *Joar, *Fileok, *Jelzo, *KtgTagos, *KtgMunka, *Taskateg,
-        *KotCsopal;
+        *KotCsopal, *Nevek;
     TDataSource *AjanlatSource, *MunkaSource, *TagSource, *MunkaKtgSource, *TagKtgSource, *JoarSource, *FileokSource,
         *KtgTagosSource, *KtgMunkaSource;
     TcxGridDBTableView *gvVerziok, *gvTagok, *gvMunkaKtg, *gvTagKtg, *gvJoar, *gvFajlok, *gvKtgTagos, *gvKtgMunka;
@@ -111,6 +113,32 @@ public:
     // The keys of the version grid: F4 or F5 copies, F8 deletes, Ctrl+Delete
     // deletes a version neither closed nor announced, after a question.
     void VerzioBillentyu(int Key, Qt::KeyboardModifiers Shift);
+    // Enter in X or Y: a standard size for the version and, asked one by one, its parts of its height.
+    void VerzioMeretValasztas();
+    // A click on the partner's name: another partner picked and stored; its
+    // warnings, name and contacts shown again.
+    void PartnerValasztas();
+    void PartnerMegjelenites();
+    // "Fájlok" by the quote's attachments; "Kapcsolódó események" only with a CRM entry of the quote.
+    void SetFajlokGomb();
+    void SetEsemenyGomb();
+    void FajlokClick();
+    void UjEsemenyClick();
+    // "F1 Üzenet küldése": a message on the version to its maker.
+    void UzenetKuldesClick();
+    // "Táska": a job bag from the version, opened once the editor has closed; "Táskák": one chosen.
+    void TaskaClick();
+    void TaskakClick();
+    // The version's costing sheet previewed or printed.
+    void KalklapClick(bool Nyomtat);
+    // "Logisztika": the version costed, then the boxes per pallet on its sizes, weight and thickness.
+    void LogisztikaClick();
+    // Text typed into the version's X or Y, offered to each part of the same size first.
+    void MeretBeiras(TField* F, const char* Nev, const QString& Text);
+    // Each part whose field Nev reads Regi, after its question, written by Beiras and posted.
+    void TagMeretek(const char* Nev, const QString& Regi, const std::function<void()>& Beiras);
+    // The neighbouring visible column of a grid whose cell is being edited; false when none.
+    bool OszlopLepes(QWidget* Racs, bool Jobbra);
     // "Másol": one copy, or one per quantity of a typed list; false when
     // the quantity dialog was cancelled.
     bool VerzioMasolas2();
@@ -173,6 +201,7 @@ public:
 protected:
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void dragEnterEvent(QDragEnterEvent* E) override;
+    bool eventFilter(QObject* Watched, QEvent* E) override;
     void dropEvent(QDropEvent* E) override;
 
 private:
@@ -187,6 +216,12 @@ private:
     void VerzioFrissites(int Kod);
     void Hiba(const std::exception& E);
     void Uzenet(const QString& Szoveg, int Cimzett);
+    // The approval notice to the account manager and the partner's role-381 users.
+    void LezarasErtesites(int Kod);
+    // The memos in their own colours, or those with text light red after a copy.
+    void MemoSzinek(bool Masolat);
+    // After a copy with fixed-quantity parts: the count, then each such part's settings, then the costing.
+    void FixTagokBeallitasa(int Db);
     TolvenkVerzio::TAlapFedezet AlapFedezet() const;
     bool FBetoltve = false;
 };

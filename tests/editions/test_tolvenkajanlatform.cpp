@@ -3,6 +3,8 @@
 // refusals, the partner's warnings, the closing questions, the version
 // buttons with their log rows, the quantity-list copy costed by the
 // edition's run, a closed version left unwritten and the saved layout.
+#include "costing/editor/meret.h"
+#include "costing/editor/munkatagok.h"
 #include "editions/tolvenk/tolvenkajanlatform.h"
 #include "editions/tolvenk/tolvenkajanlattagok.h"
 #include "editions/tolvenk/tolvenkbemond.h"
@@ -18,6 +20,9 @@
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
 #include "platform/grid/cxgrid.h"
+#include "hooks/dispatchhooks.h"
+#include "hooks/purchasinghooks.h"
+#include "partners/partner.h"
 #include "quotes/ajanlat.h"
 #include "quotes/masol.h"
 #include "quotes/pldmasol.h"
@@ -29,6 +34,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QComboBox>
 #include <QMenu>
 #include <QFile>
@@ -102,7 +111,8 @@ protected:
     void SetUp() override
     {
         Db().Exec(QStringLiteral("truncate munka, tag, tagktg, munkaktg, bemunka, munka_dobozok, tagstanc, fajlok, joar,"
-                                 " ajanlat, partner, gep, gepar, gepbear, autolog, taskateg, tvxdb_zarolasok, ktg,"
+                                 " ajanlat, partner, nev, gep, gepar, gepbear, autolog, taskateg, tvxdb_zarolasok, ktg,"
+                                 " partneruser, meret,"
                                  " kotcsopfo, kotcsopal cascade"));
         Db().Exec(QString::fromUtf8(Adatok));
         TervixJogok::FelhasznaloJogai() = {7, -1};
@@ -322,6 +332,257 @@ TEST_F(TolvenkAjanlatAblak, QuantityListCopiesAreCostedAndABrokenListWritesNothi
                                    " from munka m join tag t on t.munka=m.kod where m.kod > 1002")),
               QStringLiteral("3:1000:1000:1000 4:2000:2000:2000 5:5000:5000:5000 6:1000:1000:1000"));
     EXPECT_EQ(Ertek(QStringLiteral("select verzio from ajanlat where szam=5")), QStringLiteral("7"));
+}
+
+TEST_F(TolvenkAjanlatAblak, ACopyWithFixedQuantityPartsCountsThemOpensTheStillFixedOnesAndPaintsItsMemos)
+{
+    // Part 2001 fixed at the version's quantity becomes per-copy; 2003 stays
+    // fixed at 5; both are counted.
+    Db().Exec(QStringLiteral("update tag set fixpld=true, db=1000 where kod=2001;"
+                             " insert into tag (kod, munka, tipusnev, gep, szin1, szin2, oldal, maxoldal, db, fixpld, papirsuly,"
+                             " papirx, papiry, vagottx, vagotty, vagas, papirar, ivesar, meretx, merety)"
+                             " values (2003, 1001, 'Borító', 7, 4, 0, 4, 4, 5, true, 250, 700, 1000, 700, 1000, 1, 40, true, 200, 300);"
+                             " update munka set memo3='leírás' where kod=1001"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        const QColor alap = a->memLeiras->StyleColor();
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TPldMasolForm"), QStringLiteral("OK"));
+        s.Expect(QString::fromUtf8("A kalkuláció 2 db \"F2\"-s tagot tartalmaz."), QStringLiteral("OK"), TDialogScript::Exact);
+        s.ExpectForm(QStringLiteral("TTag2Form"), [](TForm* d) {
+            auto* f = static_cast<TTag2Form*>(d);
+            EXPECT_TRUE(f->gbAdatok->isEnabled());
+            EXPECT_EQ(f->Source->DataSet()->FieldByName(QStringLiteral("tipusnev"))->AsString(), QString::fromUtf8("Borító"));
+            f->EgyDbPld();
+            return mrOk;
+        });
+        EXPECT_TRUE(a->VerzioMasolas2());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(a->memLeiras->StyleColor(), QColor(255, 128, 128));
+        EXPECT_NE(a->memBemondani->StyleColor(), QColor(255, 128, 128));
+        EXPECT_NE(a->memBelso->StyleColor(), QColor(255, 128, 128));
+        // Another version: the memos in their own colours again.
+        a->Munka->First();
+        EXPECT_EQ(a->memLeiras->StyleColor(), alap);
+    });
+    const QString uj = Ertek(QStringLiteral("select max(kod) from munka"));
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws(':', tipusnev, db::float8, fixpld::text), ' ' order by kod)"
+                                   " from tag where munka=%1")
+                        .arg(uj)),
+              QString::fromUtf8("Belív:1:false Borító:1:false"));
+    // The copy was costed and its good-price lines built after the dialogs.
+    EXPECT_NE(Ertek(QStringLiteral("select count(*) from joar where munka=%1").arg(uj)), QStringLiteral("0"));
+}
+
+TEST_F(TolvenkAjanlatAblak, ApprovingTellsTheAccountManagerAndThePartnersRole381Users)
+{
+    Db().Exec(QStringLiteral("insert into partneruser (partner, userkod, szerepkor) values (1, 20, 381), (1, 21, 381), (1, 22, 5);"
+                             " update munka set allapot=1, ok=false where kod in (1001, 1002);"
+                             " update munka set lezart=true where kod=1002"));
+    QStringList uzenetek;
+    KommunikacioSzolgaltatas::UjUzenetMegnyitasProc = [&](const KommunikacioSzolgaltatas::TUjUzenetParameterek& p) {
+        QStringList c;
+        for (int u : p.Cimzettek)
+            c << QString::number(u);
+        uzenetek << QStringLiteral("%1>%2+%3:%4:%5").arg(p.UzenetTipus).arg(p.CimzettUser).arg(c.join(QLatin1Char(',')),
+                                                                                           p.Taskaszam, p.Szoveg);
+        return true;
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        // All: the locked version is skipped, so one notice.
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Valóban jóváhagyja az összes verziót?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        a->MindetJovaClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(uzenetek, QStringList({QString::fromUtf8("AJ>-1+20,21:5:5/1 Vevő Kft. - Katalógus- Alap lezárták")}));
+        // Without role-381 users only the account manager; without both nothing.
+        Db().Exec(QStringLiteral("delete from partneruser; update partner set ugyintezo=8;"
+                                 " update munka set allapot=0, ok=false where kod=1001"));
+        uzenetek.clear();
+        a->Munka->First();
+        a->JovaClick();
+        Db().Exec(QStringLiteral("update partner set ugyintezo=null; update munka set allapot=0, ok=false where kod=1001"));
+        a->Munka->Refresh();
+        a->LezarClick();
+        EXPECT_EQ(Ertek(QStringLiteral("select concat_ws(':', allapot, ok::text) from munka where kod=1001")), QStringLiteral("2:true"));
+    });
+    EXPECT_EQ(uzenetek, QStringList({QString::fromUtf8("AJ>8+:5:5/1 Vevő Kft. - Katalógus- Alap lezárták"),
+                                     QString::fromUtf8("AJ>7+:5:Ajánlat jóváhagyva: 5. Katalógus")}));
+}
+
+TEST_F(TolvenkAjanlatAblak, VersionSizesPickedOrTypedAreOfferedToThePartsOfTheSameSize)
+{
+    Db().Exec(QString::fromUtf8("insert into meret (meret, x, y) values ('A4', 210, 297);"
+                                " insert into tag (kod, munka, tipusnev, gep, szin1, szin2, oldal, maxoldal, db, papirsuly,"
+                                " papirx, papiry, vagottx, vagotty, vagas, papirar, ivesar, meretx, merety)"
+                                " values (2003, 1001, 'Borító', 7, 4, 0, 4, 4, 1, 250, 700, 1000, 700, 1000, 1, 40, true, 100, 250)"));
+    const auto meretek = [] {
+        return Ertek(QStringLiteral("select string_agg(concat_ws('x', meretx::float8, merety::float8), ' ' order by o, kod)"
+                                    " from (select 0 o, kod, meretx, merety from munka where kod=1001"
+                                    " union all select 1, kod, meretx, merety from tag where munka=1001) s"));
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        {
+            TDialogScript s;
+            s.ExpectForm(QStringLiteral("TMeretForm"), [](TForm* f) {
+                auto* m = qobject_cast<TMeretForm*>(f);
+                m->edKereses->setText(QStringLiteral("A4"));
+                m->btnOK->click();
+                return m->ModalResult();
+            });
+            s.Expect(QString::fromUtf8("Átírja a méretet a(z) Belív tagnál is?"), QStringLiteral("Igen"), TDialogScript::Exact);
+            a->VerzioMeretValasztas();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(meretek(), QStringLiteral("210x297 210x297 100x250"));
+        {
+            // Typed: Nem keeps the part's height, Igen gives it the width.
+            TDialogScript s;
+            s.Expect(QString::fromUtf8("Átírja a méretet a(z) Belív tagnál is?"), QStringLiteral("Nem"), TDialogScript::Exact);
+            s.Expect(QString::fromUtf8("Átírja a méretet a(z) Belív tagnál is?"), QStringLiteral("Igen"), TDialogScript::Exact);
+            a->Munka->Edit();
+            a->Munka->FieldByName(QStringLiteral("merety"))->SetText(QStringLiteral("320"));
+            a->Munka->FieldByName(QStringLiteral("meretx"))->SetText(QStringLiteral("220"));
+            a->Munka->Post();
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(meretek(), QStringLiteral("220x320 220x297 100x250"));
+        // A closed version keeps its size.
+        a->Munka->Last();
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Lezárt verzió!"), QStringLiteral("OK"), TDialogScript::Exact);
+        a->VerzioMeretValasztas();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select concat_ws('x', meretx::float8, merety::float8) from munka where kod=1002")),
+              QStringLiteral("200x300"));
+}
+
+TEST_F(TolvenkAjanlatAblak, ADoubleClickEditsACellAndTheArrowsThenGoToTheNextColumnButInTheComment)
+{
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        a->activateWindow();
+        QApplication::setActiveWindow(a);
+        const auto szerkesztes = [](TcxGridDBTableView* v, QWidget* Racs, const char* Mezo) {
+            v->Controller()->SetFocusedColumn(v->GetColumnByFieldName(QString::fromLatin1(Mezo)));
+            auto* t = Racs->findChild<QTableView*>();
+            const QPoint p = t->visualRect(t->currentIndex()).center();
+            for (QEvent::Type e : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                   QEvent::MouseButtonRelease}) {
+                QMouseEvent m(e, p, t->viewport()->mapToGlobal(p), Qt::LeftButton,
+                              e == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(t->viewport(), &m);
+            }
+            QWidget* f = QApplication::focusWidget();
+            return f && f != t && t->viewport()->isAncestorOf(f);
+        };
+        const auto nyil = [](int Key) {
+            QKeyEvent k(QEvent::KeyPress, Key, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &k);
+        };
+        const auto oszlop = [](TcxGridDBTableView* v) { return v->Controller()->FocusedColumn()->DataBinding.FieldName; };
+        ASSERT_TRUE(szerkesztes(a->gvTagok, a->gridTagok, "tipusnev"));
+        nyil(Qt::Key_Right);
+        EXPECT_EQ(oszlop(a->gvTagok), QStringLiteral("oldal"));
+        ASSERT_TRUE(szerkesztes(a->gvTagok, a->gridTagok, "tipusnev"));
+        nyil(Qt::Key_Left);
+        EXPECT_EQ(oszlop(a->gvTagok), QStringLiteral("tipusnev")) << "the first column stays";
+        ASSERT_TRUE(szerkesztes(a->gvVerziok, a->gridVerziok, "meretz"));
+        nyil(Qt::Key_Right);
+        EXPECT_EQ(oszlop(a->gvVerziok), QStringLiteral("pld"));
+        ASSERT_TRUE(szerkesztes(a->gvVerziok, a->gridVerziok, "cim"));
+        nyil(Qt::Key_Right);
+        EXPECT_EQ(oszlop(a->gvVerziok), QStringLiteral("cim"));
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &esc);
+        // The part's post re-derives sf; the closing recalculation question is not asked here.
+        a->UjraszamolasKell = false;
+    });
+}
+
+TEST_F(TolvenkAjanlatAblak, AClickOnThePartnersNamePicksAnotherWithItsWarningsAndContacts)
+{
+    Db().Exec(QString::fromUtf8("insert into partner (code, company, engedely, szallengmemo) values (2, 'Zöld Bt.', 0, 'Előre utal');"
+                                " insert into nev (kod, partner, nev, beosztas) values (21, 2, 'Nagy Ödön', 'igazgató'),"
+                                " (22, 2, 'Kiss Anna', 'beszerző'), (23, 1, 'Vevő Vera', null);"
+                                " update ajanlat set nev=23 where szam=5"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        EXPECT_EQ(a->Nevek->RecordCount(), 1);
+        EXPECT_TRUE(a->lStop1->isVisibleTo(a));
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TPartnerForm"), [](TForm* f) {
+            auto* p = qobject_cast<TPartnerForm*>(f);
+            EXPECT_EQ(p->PartnerLista->FieldByName(QStringLiteral("code"))->AsInteger(), 1);
+            EXPECT_TRUE(p->PartnerLista->Locate(QStringLiteral("code"), 2));
+            p->BitBtn1Click();
+            return p->ModalResult();
+        });
+        const QPoint p(2, 2);
+        QMouseEvent nyomas(QEvent::MouseButtonPress, p, a->lPartner->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QMouseEvent elenged(QEvent::MouseButtonRelease, p, a->lPartner->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(a->lPartner, &nyomas);
+        QApplication::sendEvent(a->lPartner, &elenged);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        // Stored at once, the old partner's contact dropped.
+        EXPECT_EQ(Ertek(QStringLiteral("select concat_ws(':', partner, coalesce(nev, 0)) from ajanlat where szam=5")),
+                  QStringLiteral("2:0"));
+        EXPECT_EQ(a->lPartner->text(), QString::fromUtf8("Zöld Bt."));
+        EXPECT_EQ(a->lFigyelmeztetes->text(), QString::fromUtf8("Előre utal"));
+        EXPECT_FALSE(a->lStop1->isVisibleTo(a));
+        EXPECT_EQ(a->Nevek->RecordCount(), 2);
+        EXPECT_EQ(a->cbNev->TextOfKey(22), QString::fromUtf8("Kiss Anna"));
+        a->Ajanlat->FieldByName(QStringLiteral("nev"))->SetAsInteger(22);
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select concat_ws(':', partner, nev) from ajanlat where szam=5")), QStringLiteral("2:22"));
+}
+
+TEST_F(TolvenkAjanlatAblak, QuoteButtonsCountItsFilesShowItsEventsAndSendAMessageOnTheVersion)
+{
+    Db().Exec(QStringLiteral("insert into fajlok (tipus, kod, nev, file) values ('AJ', 5, 'a.pdf', '/x/a.pdf'),"
+                             " ('AJ', 5, 'b.pdf', '/x/b.pdf'), ('AJ', 6, 'c.pdf', '/x/c.pdf'), ('TAG', 5, 'd.pdf', '/x/d.pdf');"
+                             " delete from crm; insert into crm (adattipus, adat, partner) values (1, '6', 1)"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        EXPECT_EQ(a->btnFajlok->text(), QString::fromUtf8("2 fájl"));
+        EXPECT_TRUE(a->btnFajlok->font().bold());
+        EXPECT_FALSE(a->btnEsemenyek->isVisibleTo(a)) << "another quote's entry";
+        Db().Exec(QStringLiteral("insert into crm (adattipus, adat, partner) values (1, '5', 1)"));
+        a->SetEsemenyGomb();
+        EXPECT_TRUE(a->btnEsemenyek->isVisibleTo(a));
+        a->UzenetKuldesClick();
+    });
+    EXPECT_EQ(Uzenetek, QStringList({QString::fromUtf8("AJ>7:5:5. Vevő Kft. - Katalógus\rVerzió: 1 Alap")}));
+}
+
+TEST_F(TolvenkAjanlatAblak, LogisticsCostsTheVersionFirstAndRequestsGoToTheQuote)
+{
+    Db().Exec(QStringLiteral("update partner set raklapmagassag=1500 where code=1; update munka set vastagsag=12, suly=250 where kod=1001"));
+    QStringList hivasok;
+    const auto doboz = DispatchHooks.DobozKalkulacioProc;
+    const auto keresek = PurchasingHooks.AjanlatkeresekProc;
+    DispatchHooks.DobozKalkulacioProc = [&](int Kod, double X, double Y, int Partner, double Magassag, double Pld, int Suly,
+                                            double Vastagsag) {
+        hivasok << QStringLiteral("%1:%2:%3:%4:%5:%6:%7:%8").arg(Kod).arg(X).arg(Y).arg(Partner).arg(Magassag).arg(Pld)
+                       .arg(Suly).arg(Vastagsag);
+    };
+    PurchasingHooks.AjanlatkeresekProc = [&](int Szam) {
+        hivasok << QStringLiteral("keresek %1").arg(Szam);
+        return true;
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        a->LogisztikaClick();
+        a->btnAjanlatkeresek->click();
+    });
+    DispatchHooks.DobozKalkulacioProc = doboz;
+    PurchasingHooks.AjanlatkeresekProc = keresek;
+    // The edition's run sized the part before the boxes were asked for.
+    EXPECT_EQ(Ertek(QStringLiteral("select niv::bigint from tag where kod=2001")), QStringLiteral("1000"));
+    // Weight and thickness as the run has just stored them.
+    EXPECT_EQ(hivasok, QStringList({QStringLiteral("1001:200:300:1:1500:1000:%1:%2")
+                                        .arg(MunkaTagok::PeldanySuly(
+                                            Ertek(QStringLiteral("select suly from munka where kod=1001")).toDouble(), 1000))
+                                        .arg(Ertek(QStringLiteral("select vastagsag::float8 from munka where kod=1001"))),
+                                    QStringLiteral("keresek 5")}));
 }
 
 TEST_F(TolvenkAjanlatAblak, CtrlDeleteTakesAVersionNeitherClosedNorAnnouncedAfterTheQuestion)
