@@ -118,8 +118,10 @@ TUjVRSzallitoForm::TUjVRSzallitoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
     connect(btnCimek, &QPushButton::clicked, this, [this] { btnCimekClick(); });
     connect(btnTorzsbe, &QPushButton::clicked, this, [this] { btnTorzsbeClick(); });
+    connect(btnFuvarozo, &QPushButton::clicked, this, [this] { btnFuvarozoClick(); });
     connect(btnMegnez, &QPushButton::clicked, this, [this] { btnMegnezClick(); });
     btnMegsem->SetModalResult(mrCancel);
+    btnFuvarozo->setVisible(false);
     SetPosition(poScreenCenter);
 }
 
@@ -192,6 +194,25 @@ void TUjVRSzallitoForm::btnTorzsbeClick()
     int kontakt = 0;
     Nevek::KapcsolattartoValasztas(I(Szallito, "partner"), kontakt, S(Szallito, "atvette"), QString());
     FillAtvettenevek();
+}
+
+void TUjVRSzallitoForm::btnFuvarozoClick()
+{
+    int kod = 0, nev = 0;
+    if (!Partner::PartnerKapcsolattartoValasztas(kod, nev, false) || kod <= 0)
+        return;
+    auto p = Nyit(L("select company from partner where code = :kod"), "kod", kod);
+    if (p->IsEmpty())
+        return;
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    M(Szallito, "szallito")->SetAsString(S(p.get(), "company"));
+    if (TField* f = Szallito->FindField(L("fuvarozonev"))) {
+        auto n = Nyit(L("select nev from nev where kod = :kod"), "kod", nev);
+        if (!n->IsEmpty())
+            f->SetAsString(S(n.get(), "nev"));
+    }
+    Szallito->Post();
 }
 
 void TUjVRSzallitoForm::btnMegnezClick()

@@ -48,6 +48,9 @@ public:
     // The glyph beside "Átvette:": the partner's contacts with the typed
     // name offered as a new one, then the names read again.
     void btnTorzsbeClick();
+    // The hidden carrier button: a partner and contact picked, the carrier
+    // takes the partner's name and the contact's.
+    void btnFuvarozoClick();
     // "Megnéz": the note as it would be printed, from the lines to deliver.
     void btnMegnezClick();
     // "Mind", "Semmi" and "Rész:" on the current line.

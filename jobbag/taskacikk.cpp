@@ -80,7 +80,14 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsTaskacikkek = new TDataSource(this);
     dsTaskacikkek->setObjectName(L("dsTaskacikkek"));
     dsTaskacikkek->SetDataSet(Taskacikkek);
+    dsTaska = new TDataSource(this);
+    dsTaska->setObjectName(L("dsTaska"));
     setupUi(this);
+    deSzallitas->SetDisplayFormat(L("yy.mm.dd. ddd"));
+    deSzallitas->OnEnter = [this](QObject*) { HataridoBelepes(); };
+    deSzallitas->OnExit = [this](QObject*) { HataridoKilepes(); };
+    mTaskaMemo->SetTablanev(L("taska"));
+    gbVRTaska->setVisible(false);
     const bool keszaru = TervixCommonTools::IsKaruCsomagAktiv();
     FKellKeszaru = keszaru;
     const TNyomdaProfil profil = TNyomdaProfil::Aktualis();
@@ -168,6 +175,7 @@ TTaskaCikkForm::TTaskaCikkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         {btnDiszpoMind, &TTaskaCikkForm::btnDiszpoMindClick},
         {btnBizonylatok, &TTaskaCikkForm::btnBizonylatokClick},
         {btnTerhelesek, &TTaskaCikkForm::btnTerhelesekClick},
+        {btnDiszporaFelvesz, &TTaskaCikkForm::btnDiszporaFelveszClick},
     };
     for (const auto& [b, m] : gombok)
         connect(b, &QPushButton::clicked, this, [this, m = m] { (this->*m)(); });
@@ -203,6 +211,7 @@ void TTaskaCikkForm::Bind(TTaskaForm* Szerkeszto)
 {
     FSzerkeszto = Szerkeszto;
     Taskacikkek->Close();
+    dsTaska->SetDataSet(Szerkeszto ? Szerkeszto->Taska : nullptr);
     if (Szerkeszto) {
         SetVRTaskaForm(VanSor(Szerkeszto->Taska) && F(Szerkeszto->Taska, "tas_keszaru")->AsBoolean());
         Megnyitas();
@@ -211,6 +220,7 @@ void TTaskaCikkForm::Bind(TTaskaForm* Szerkeszto)
 
 void TTaskaCikkForm::SetVRTaskaForm(bool AVrTaska)
 {
+    gbVRTaska->setVisible(AVrTaska);
     for (QWidget* w : std::initializer_list<QWidget*>{btnImport, btnSzamlara, btnSzamlaraMind})
         w->setVisible(!AVrTaska);
     btnKeszletrol->setVisible(!AVrTaska && FKeszletGombok);
@@ -231,6 +241,44 @@ void TTaskaCikkForm::SetVRTaskaForm(bool AVrTaska)
     KeszaruGombok();
     if (TcxGridDBColumn* c = gvTaskaCikkek->FindItemByName(L("colCikkszam")))
         c->Options.Focusing = !AVrTaska;
+}
+
+void TTaskaCikkForm::HataridoBelepes()
+{
+    FRegiSzallitas = FSzerkeszto && VanSor(FSzerkeszto->Taska) ? F(FSzerkeszto->Taska, "szallitas")->Value() : QVariant();
+}
+
+void TTaskaCikkForm::HataridoKilepes()
+{
+    if (!FSzerkeszto || !VanSor(FSzerkeszto->Taska))
+        return;
+    const QVariant uj = F(FSzerkeszto->Taska, "szallitas")->Value();
+    // A cleared deadline moves nothing.
+    if (uj.isNull() || uj == FRegiSzallitas)
+        return;
+    FRegiSzallitas = uj;
+    {
+        TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::SavepointIfOpen);
+        // Every line's requisition, not only the current one's: each keeps the job bag's date.
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+            nullptr, L("select tcikk_terhelkod, db from taskacikkek where taska=:taska and tcikk_terhelkod >= 1")));
+        q->ParamByName(L("taska"))->SetAsInteger(TaskaKod());
+        q->Open();
+        for (; !q->Eof(); q->Next())
+            UjTaskaCikk::TerhelesModositas(F(q.get(), "tcikk_terhelkod")->AsInteger(), F(q.get(), "db")->AsFloat(), uj);
+        TervixQuery::ExecSQLParams(L("update szallit set datum=:datum where taskaszam=:taska"), {L("datum"), L("taska")},
+                                   {uj, TaskaKod()});
+        tr.Commit();
+    }
+    FSzerkeszto->DiszpoFrissites();
+}
+
+void TTaskaCikkForm::btnDiszporaFelveszClick()
+{
+    if (!FSzerkeszto)
+        return;
+    if (TButton* b = FSzerkeszto->Gomb(L("btnTaskaDiszpora")))
+        b->click();
 }
 
 int TTaskaCikkForm::TaskaKod() const

@@ -27,6 +27,7 @@ public:
 
     TTervixQuery* Taskacikkek;
     TDataSource* dsTaskacikkek;
+    TDataSource* dsTaska;   // the editor's job bag
     TcxGridDBTableView* gvTaskaCikkek;
 
     // The page on the editor's job bag (null: detached).
@@ -35,6 +36,13 @@ public:
     // The page of a finished-goods job bag (true) or of a normal one: which
     // buttons and columns it shows.
     void SetVRTaskaForm(bool AVrTaska);
+    // The deadline as it was when its editor was entered; leaving it changed
+    // moves the lines' requisitions and the job bag's dispatch instructions
+    // to the new date.
+    void HataridoBelepes();
+    void HataridoKilepes();
+    // The glyph beside the deadline: the editor's own dispatch button.
+    void btnDiszporaFelveszClick();
     // The editor's node "termekadatok" bold when the job bag has lines.
     void RefreshNode();
     int TaskaKod() const;
@@ -107,6 +115,7 @@ private:
     TTaskaForm* FSzerkeszto = nullptr;
     TcxGridDBColumn* FKodOszlop = nullptr;
     bool FKellKeszaru = false;   // finished-goods packages in use
+    QVariant FRegiSzallitas;     // the deadline when its editor was entered
     bool FKeszletGombok = false;   // the installation's stock buttons
     TcxStyle* FSarga = nullptr;    // the name of a finished-goods item's line
 };

@@ -12,6 +12,8 @@
 #include "dispatch/ujvrszallito.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
+#include "partners/partcimek.h"
+#include "partners/partner.h"
 #include "hooks/invoiceoutputhooks.h"
 #include "stock/engine/tervixbizonylatgenerator.h"
 #include "framework/tervixcommontools.h"
@@ -289,6 +291,67 @@ TEST_F(VRSzallito, PreviewAndTheReceiversContacts)
     InvoiceOutputHooks.EDIHasznalatbanProc = nullptr;
     EXPECT_EQ(e.Szallito->FieldByName(L("szallf_EDI_GLNkod"))->AsString(), L("5990000000017"));
     EXPECT_TRUE(e.edEDI->isVisibleTo(&e));
+}
+
+// The note's addresses: the glyph beside the name takes another partner's
+// name, address and tax number while the note's partner stays, "Címek" one
+// of the partner's own addresses, and the hidden carrier button a partner's
+// name and its contact's as the carrier.
+TEST_F(VRSzallito, AnotherPartnersNameAnAddressOfThePartnerAndTheCarrier)
+{
+    Db().Exec(L("delete from partcimek;"
+                "insert into partner (code, company, zip, city, street, adoszam) values"
+                " (8, 'Zala Bt', '6720', 'Szeged', 'Kapu u. 3', '1111-2'), (9, 'Zöld Fuvar Kft', '1000', 'Pest', 'Út 1', '');"
+                "insert into nev (kod, partner, nev) values (91, 9, 'Sofőr Sanyi');"
+                "insert into partcimek (kod, partner, ceg, isz, varos, utca, adoszam) values"
+                " (95, 7, 'Vevő telep', '3300', 'Eger', 'Telep út 5', '1234')"));
+    TUjVRSzallitoForm f;
+    ASSERT_TRUE(f.Betoltes(600));
+    EXPECT_FALSE(f.btnFuvarozo->isVisibleTo(&f));
+    const auto mezok = [&f](std::initializer_list<const char*> Nevek) {
+        QStringList m;
+        for (const char* n : Nevek)
+            m << f.Szallito->FieldByName(QString::fromLatin1(n))->AsString();
+        return m.join(L("|")).toStdString();
+    };
+    const auto partner = [](int Kod, int Nev) {
+        return [Kod, Nev](TForm* Form) {
+            auto* p = qobject_cast<TPartnerForm*>(Form);
+            EXPECT_TRUE(p->PartnerLista->Locate(L("code"), Kod));
+            p->BitBtn1Click();
+            if (Nev > 0)
+                p->NevKod = Nev;
+            return p->ModalResult();
+        };
+    };
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TPartnerForm"), partner(8, 0));
+        f.btnPartner->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(mezok({"ceg", "isz", "varos", "utca", "adoszam", "partner"}), "Zala Bt|6720|Szeged|Kapu u. 3|1111-2|7");
+    EXPECT_TRUE(f.cbAtvette->Items().contains(L("Kiss Anna"))) << "the receivers are still the note's partner's";
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TPartCimekForm"), [](TForm* Form) {
+            auto* c = qobject_cast<TPartCimekForm*>(Form);
+            EXPECT_EQ(c->p, 7);
+            EXPECT_TRUE(c->qCimek->Locate(L("kod"), 95));
+            c->BitBtn17Click();
+            return TModalResult(mrOk);
+        });
+        f.btnCimek->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(mezok({"ceg", "isz", "varos", "utca"}), "Vevő telep|3300|Eger|Telep út 5");
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TPartnerForm"), partner(9, 91));
+        f.btnFuvarozo->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(mezok({"szallito", "fuvarozonev", "ceg"}), "Zöld Fuvar Kft|Sofőr Sanyi|Vevő telep");
 }
 
 // Where stock is kept by packages the closing issues through the voucher

@@ -29,11 +29,13 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "stock/engine/stockinit.h"
+#include "stock/engine/tervixbizonylatgenerator.h"
 #include "stock/engine/tervixkeszletrutinok.h"
 #include "stock/items/stockitemsinit.h"
 #include "tests/support/pdfpreview.h"
 #include "ui/frmgetvalue.h"
 #include "ui/frmtervixsqlfuttatas.h"
+#include "platform/core/datetime.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -778,6 +780,111 @@ TEST_F(TaskaCikkKeszaru, TheGroupLinksUnlinksAndMakesAnItemFromTheLine)
     EXPECT_EQ(l->btnHozzarendel->text(), L("Leválaszt"));
 }
 
+// --- the finished-goods job bag's own fields -------------------------------------------------
+
+// A finished-goods job bag shows its deadline, order number and memos on the
+// page; a changed deadline moves every line's requisition and the job bag's
+// dispatch instructions, an unchanged one moves nothing; the glyph beside
+// the deadline is the editor's own dispatch button.
+TEST_F(TaskaCikkek, TheDeadlineOfAFinishedGoodsJobBagMovesItsRequisitionsAndInstructions)
+{
+    DispatchInit::Initialization();
+    Db().Exec(L("insert into taska (szam, taskaszam, partner, cim, allapot) values (11, 'T-11', 501, 'Más', 0);"
+                "insert into taskacikkek (kod, taska, sorszam, cikkszam, nev, db, tcikk_terhelkod) values"
+                " (1, 10, 1, 'A', 'Első', 500, 40), (2, 10, 2, 'B', 'Második', 300, 41), (3, 10, 3, 'C', 'Harmadik', 7, 0);"
+                "insert into terhel (kod, taska, datum, db, allapot) values (40, 10, '2026-12-20', 500, 0),"
+                " (41, 10, '2026-12-20', 300, 0), (42, 11, '2026-12-20', 9, 0);"
+                "insert into szallit (kod, taskaszam, datum, pld) values (60, 10, '2026-12-20 10:00', 500),"
+                " (61, 11, '2026-12-20 10:00', 9);"
+                "select setval('taskacikkek_kod_seq', 3)"));
+    const auto datumok = [] {
+        return S(Sorok(L("select string_agg(kod || ':' || to_char(datum, 'MM-DD'), ' ' order by kod) from"
+                         " (select kod, datum from terhel union all select kod, datum from szallit) d")));
+    };
+    Db().Exec(L("update taska set tas_keszaru = true where szam = 10"));
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->gbVRTaska->isVisibleTo(l));
+    EXPECT_EQ(l->edRendszam->Text(), L("PO-1"));
+    TDataSet* t = Taska::TaskaForm()->Taska;
+    l->HataridoBelepes();
+    l->HataridoKilepes();
+    Db().Exec(L("update szallit set datum = '2026-12-21 08:00' where kod = 60"));
+    l->HataridoBelepes();
+    l->HataridoKilepes();
+    EXPECT_EQ(datumok(), "40:12-20 41:12-20 42:12-20 60:12-21 61:12-20") << "an unchanged deadline moves nothing";
+    l->HataridoBelepes();
+    if (t->State() == dsBrowse)
+        t->Edit();
+    t->FieldByName(L("szallitas"))->SetAsDateTime(QDateToDateTime(QDate(2026, 12, 28)));
+    l->HataridoKilepes();
+    EXPECT_EQ(datumok(), "40:12-28 41:12-28 42:12-20 60:12-28 61:12-20") << "this job bag's rows only";
+    EXPECT_EQ(S(Sorok(L("select string_agg(kod || ':' || db, ' ' order by kod) from terhel"))), "40:500 41:300 42:9");
+    // The glyph: the editor's button makes the job bag's instruction by itself.
+    l->btnDiszporaFelvesz->click();
+    EXPECT_EQ(S(Sorok(L("select count(*) from szallit where taskaszam = 10"))), "2");
+    l->SetVRTaskaForm(false);
+    EXPECT_FALSE(l->gbVRTaska->isVisibleTo(l)) << "a normal job bag has them in the editor";
+}
+
+// "Új készáru" opens the line editor on a new last line of the picked item,
+// with the job bag's number as order number at 415; "Készárucikk" opens the
+// linked item's card; "Rendel mind" makes one customer order of the linked
+// lines, which "Rendelések" then counts.
+TEST_F(TaskaCikkKeszaru, ANewLineOfAnItemItsCardAndAnOrderOfEveryLinkedLine)
+{
+    TTaskaCikkForm* l = Lap();
+    ASSERT_NE(l, nullptr);
+    {
+        TDialogScript s;
+        s.Expect(L("Ehhez a táskához nem tartoznak készárus táskacikkek!"), L("OK"), TDialogScript::Exact);
+        l->btnRendelMindClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+    }
+    EXPECT_EQ(S(Sorok(L("select count(*) from karurendelfej"))), "0");
+    Db().Exec(L("update karucikk set meret_x = 100, meret_y = 150, meret_z = 2, listaar = 40 where kod = 71"));
+    TaskaCikk::KeszaruProcok.CikkValasztas = [](int& Cikk, int) {
+        Cikk = 71;
+        return true;
+    };
+    for (int nyomda : {300, 415}) {
+        SCOPED_TRACE(nyomda);
+        tvxtest::TInstallationScope ny{nyomda};
+        TDialogScript s;
+        s.ExpectForm(L("TUjTaskaCikkForm"), [](TForm* f) {
+            auto* d = qobject_cast<TUjTaskaCikkForm*>(f);
+            d->cxButton6Click();
+            return d->ModalResult();
+        });
+        l->btnUjKeszaruClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+        EXPECT_EQ(l->Taskacikkek->FieldByName(L("keszarucikkkod"))->AsInteger(), 71) << "the list on the new line";
+    }
+    EXPECT_EQ(S(Sorok(L("select string_agg(concat_ws('|', sorszam, keszarucikkkod, coalesce(rendszam, '-')), ' '"
+                        " order by kod) from taskacikkek where taska = 10 and kod > 100"))),
+              "4|71|- 5|71|T-10");
+    {
+        TDialogScript s;
+        int kartya = 0;
+        s.ExpectForm(L("TfrmKaruCikk_Item"), [&kartya](TForm* f) {
+            TDataSource* d = f->findChild<TDataSource*>(L("dsData"));
+            kartya = d && d->DataSet() ? d->DataSet()->FieldByName(L("kod"))->AsInteger() : 0;
+            return TModalResult(mrCancel);
+        });
+        l->btnKeszarucikkClick();
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+        EXPECT_EQ(kartya, 71);
+    }
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [](TForm*) { return TModalResult(mrCancel); });
+    l->btnRendelMindClick();
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(Sorok(L("select string_agg(t.cikk || ':' || t.mennyiseg, ' ' order by t.kod) from karurendeltet t"
+                        " join karurendelfej f on f.kod = t.rendelfej where f.taska = 10"))),
+              "71:0 71:0");
+    EXPECT_EQ(l->btnRendelesek->text(), L("1 rendelés"));
+}
+
 // --- dispatch instructions ------------------------------------------------------------------
 
 // "Diszpóra" makes the current line's instruction in the instruction editor;
@@ -1024,6 +1131,45 @@ TEST_F(TaskaCikkKeszlet, TheLinesArticleIsReceivedOnAPurchaseVoucherOfTheJobBag)
     l->btnBeszRaktarraClick();
     EXPECT_TRUE(s.Ok()) << S(s.Report());
     EXPECT_EQ(S(Sorok(L("select count(*) from bizfo"))), "3");
+}
+
+
+// At 1, 111 and 1111 the package-level receipt asks no label question and
+// names its voucher's number; a failure after the voucher's save leaves the
+// voucher booked and bound to the job bag, and says so before the number.
+TEST_F(TaskaCikkKeszlet, AtTheFirstInstallationsTheReceiptNamesItsNumberAndReportsAFailedAfterStep)
+{
+    tvxtest::TPdfElonezet elonezet;   // the closed voucher is shown
+    Db().Exec(L("delete from bizal_csomag; delete from cikk_csomag_naplo; delete from cikk_csomag"));
+    for (int nyomda : {1, 111, 1111}) {
+        SCOPED_TRACE(nyomda);
+        tvxtest::TInstallationScope ny{nyomda};
+        TDialogScript s;
+        s.Expect(L("Nyomtat azonosító lapot?"), L("Nem"), TDialogScript::Exact);
+        s.Expect(L("A bizonylat száma: "), L("OK"));
+        const QString szam = TaskaCikk::KeszletreVetelProc(10, 501, 41, 5, 12.5);
+        EXPECT_TRUE(s.Ok()) << S(s.Report());
+        EXPECT_EQ(S(Sorok(QStringLiteral("select taska from bizfo where szam = '%1'").arg(szam))), "10");
+        TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa();
+    }
+    const auto regi = TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc;
+    // The voucher's print, the first step after the save, fails.
+    TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc = [](int, bool) {
+        throw Exception(L("A nyomtató nem érhető el."));
+    };
+    tvxtest::TInstallationScope ny{1111};
+    TDialogScript s;
+    s.Expect(L("A beérkeztetési bizonylat rögzítés sikerült, de az utóműveletek során hibát kaptunk:\n"
+               "A nyomtató nem érhető el."),
+             L("OK"), TDialogScript::Exact);
+    s.Expect(L("A bizonylat száma: "), L("OK"));
+    const QString szam = TaskaCikk::KeszletreVetelProc(10, 501, 41, 7, 12.5);
+    TervixBizonylatGenerator::Keszlet_Bizonylat_Nyomtatas_Proc = regi;
+    EXPECT_TRUE(s.Ok()) << S(s.Report());
+    EXPECT_EQ(S(Sorok(QStringLiteral("select concat_ws('|', f.taska, a.cikk, a.mennyiseg) from bizfo f join bizal a"
+                                     " on a.kod = f.kod where f.szam = '%1'").arg(szam))),
+              "10|41|7");
+    TervixKeszletRutinok::Bizonylat_Lekerdezesek_Bezarasa();
 }
 
 }  // namespace
