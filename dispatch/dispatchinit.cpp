@@ -216,6 +216,7 @@ void Initialization()
                                            int Suly, double Vastagsag) {
         RakhelyDobozKalk::DobozKalkulacio(Kod, X, Y, nullptr, Partner, RaklapMagassag, Pld, Suly, Vastagsag);
     };
+    DispatchHooks.DobozBeallitasokTorleseProc = [](int Kod) { return RakhelyDobozKalk::DobozBeallitasokTorlese(Kod); };
     // The pallet labels from their templates: one printed or previewed, or
     // the selected ones into one PDF.
     UjRaklapcimke::RaklapCimkeNyomtatasProc = [](int Paletta, bool Nyomtat) {

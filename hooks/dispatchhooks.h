@@ -22,6 +22,8 @@ struct TDispatchHooks {
     // The boxes-per-pallet calculation of the dispatch subsystem (code, width,
     // height, partner, pallet height, copies, grams per copy, thickness).
     std::function<void(int Kod, double X, double Y, int Partner, double RaklapMagassag, double Pld, int Suly, double Vastagsag)> DobozKalkulacioProc;
+    // After its question deletes a work's box settings; true when deleted.
+    std::function<bool(int Kod)> DobozBeallitasokTorleseProc;
     // The user's choice of preview or print for a report (dispatch assigns
     // it); unassigned, the report's preview opens, which prints as well.
     std::function<void(TQuickRep* Report)> RiportMegtekintesVagyNyomtatasProc;

@@ -63,7 +63,7 @@ static_assert(sizeof(TStockHooks) == 2 * Hook);
 static_assert(sizeof(TStockItemsHooks) == 18 * Hook);
 static_assert(sizeof(TPurchasingHooks) == 27 * Hook);
 static_assert(sizeof(TFinishedGoodsHooks) == 8 * Hook);
-static_assert(sizeof(TDispatchHooks) == 41 * Hook);
+static_assert(sizeof(TDispatchHooks) == 42 * Hook);
 static_assert(sizeof(TInvoicingHooks) == 10 * Hook);
 static_assert(sizeof(TInvoiceOutputHooks) == 6 * Hook);
 static_assert(sizeof(THighBayHooks) == 1 * Hook);
@@ -204,6 +204,7 @@ QList<THook> Hookok()
         {18, QStringLiteral("FinishedGoodsHooks"), QStringLiteral("RVRtaskaFormProc"), bool(FinishedGoodsHooks.RVRtaskaFormProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("TaskaDiszpoProc"), bool(DispatchHooks.TaskaDiszpoProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("DobozKalkulacioProc"), bool(DispatchHooks.DobozKalkulacioProc)},
+        {19, QStringLiteral("DispatchHooks"), QStringLiteral("DobozBeallitasokTorleseProc"), bool(DispatchHooks.DobozBeallitasokTorleseProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("RiportMegtekintesVagyNyomtatasProc"), bool(DispatchHooks.RiportMegtekintesVagyNyomtatasProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("PartnerLapElemekEtikettValasztasProc"), bool(DispatchHooks.PartnerLapElemekEtikettValasztasProc)},
         {19, QStringLiteral("DispatchHooks"), QStringLiteral("SzallitoMegtekintesProc"), bool(DispatchHooks.SzallitoMegtekintesProc)},

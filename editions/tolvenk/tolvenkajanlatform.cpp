@@ -203,6 +203,7 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     connect(btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(false); });
     connect(btnKalklapNyomtatas, &QPushButton::clicked, this, [this] { KalklapClick(true); });
     connect(btnLogisztika, &QPushButton::clicked, this, [this] { LogisztikaClick(); });
+    connect(btnDobozTorles, &QPushButton::clicked, this, [this] { DobozTorlesClick(); });
     connect(btnAjanlatkeresek, &QPushButton::clicked, this, [this] {
         Mentes(Ajanlat);
         if (PurchasingHooks.AjanlatkeresekProc)
@@ -647,6 +648,17 @@ void TTolvenkAjanlatForm::LogisztikaClick()
         const auto f = [this](const char* n) { return Mezo(Munka, n)->AsFloat(); };
         DispatchHooks.DobozKalkulacioProc(kod, f("meretx"), f("merety"), partner, magassag, f("pld"),
                                           MunkaTagok::PeldanySuly(f("suly"), f("pld")), f("vastagsag"));
+    } catch (const std::exception& e) {
+        Hiba(e);
+    }
+}
+
+void TTolvenkAjanlatForm::DobozTorlesClick()
+{
+    if (!VanAdat(Munka) || !DispatchHooks.DobozBeallitasokTorleseProc)
+        return;
+    try {
+        DispatchHooks.DobozBeallitasokTorleseProc(VerzioKod());
     } catch (const std::exception& e) {
         Hiba(e);
     }

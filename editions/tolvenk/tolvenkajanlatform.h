@@ -133,6 +133,8 @@ public:
     void KalklapClick(bool Nyomtat);
     // "Logisztika": the version costed, then the boxes per pallet on its sizes, weight and thickness.
     void LogisztikaClick();
+    // The version's box settings deleted after the question.
+    void DobozTorlesClick();
     // Text typed into the version's X or Y, offered to each part of the same size first.
     void MeretBeiras(TField* F, const char* Nev, const QString& Text);
     // Each part whose field Nev reads Regi, after its question, written by Beiras and posted.

@@ -585,6 +585,20 @@ TEST_F(TolvenkAjanlatAblak, LogisticsCostsTheVersionFirstAndRequestsGoToTheQuote
                                     QStringLiteral("keresek 5")}));
 }
 
+// The button beside "Logisztika" deletes the current version's box settings.
+TEST_F(TolvenkAjanlatAblak, TheBoxButtonDeletesTheVersionsBoxSettings)
+{
+    QList<int> torolt;
+    const auto torles = DispatchHooks.DobozBeallitasokTorleseProc;
+    DispatchHooks.DobozBeallitasokTorleseProc = [&](int Kod) {
+        torolt << Kod;
+        return true;
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) { a->btnDobozTorles->click(); });
+    DispatchHooks.DobozBeallitasokTorleseProc = torles;
+    EXPECT_EQ(torolt, QList<int>{1001});
+}
+
 TEST_F(TolvenkAjanlatAblak, CtrlDeleteTakesAVersionNeitherClosedNorAnnouncedAfterTheQuestion)
 {
     Db().Exec(QStringLiteral("update munka set allapot=1 where kod=1001"));
