@@ -1,5 +1,5 @@
 #pragma once
-// The customer's specification of a job bag: its attributes, read only.
+// The attributes the customer's system gives a job bag, read only.
 
 #include "framework/tervixformdevexunit.h"
 #include "ui_lsspec.h"

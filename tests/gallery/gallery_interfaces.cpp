@@ -5,7 +5,7 @@
 // with three items and the NAV progress window during an item import; the
 // customer product page of an imported job bag with its order changes;
 // the outside paper stock's newest load; the customer's requisition list;
-// the imported job bag's specification and status log; the
+// the imported job bag's attribute list and status log; the
 // material usage label of a scanned package in the program's preview.
 
 #include "tests/gallery/gallery.h"
@@ -248,7 +248,7 @@ QWidget* NavFolyamat()
 }
 
 
-// The customer's specification of the imported job bag and its machines'
+// The customer's attribute list of the imported job bag and its machines'
 // status reports.
 QWidget* VJBSpecifikacio()
 {
