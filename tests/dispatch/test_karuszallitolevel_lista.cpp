@@ -61,16 +61,23 @@ protected:
     int FP1 = 0, FP2 = 0;   // P1 10 pieces all allocated, P2 10 pieces with 4 allocated
     int FSzall = 0;          // the note delivering both
 
+    // The dispatch data module made by the suite (the subsystem's own one,
+    // when an earlier suite of the program made it, is left to its owner).
+    static inline TSzallitData* FSajat = nullptr;
+
     static void SetUpTestSuite()
     {
         tvxtest::BusinessSuite::SetUpTestSuite();
         if (!SzallitData)
-            SzallitData = new TSzallitData();
+            SzallitData = FSajat = new TSzallitData();
     }
     static void TearDownTestSuite()
     {
-        delete SzallitData;
-        SzallitData = nullptr;
+        if (FSajat) {
+            delete FSajat;
+            FSajat = nullptr;
+            SzallitData = nullptr;
+        }
         keszarudatamodule::KeszaruData_Felszabaditas();
         tvxtest::BusinessSuite::TearDownTestSuite();
     }
