@@ -521,7 +521,11 @@ void TPartnerForm::cbPartnerClick()
         PartnerLista->Locate(QStringLiteral("code"), kod);
 }
 
-void TPartnerForm::PartnerValasztas(int Kod) { FElozoPartnerek.Valasztas(Kod); }
+void TPartnerForm::PartnerValasztas(int Kod)
+{
+    FElozoPartnerek.Valasztas(Kod);
+    PartnerLista::AktualisPartnerBeallitas(Kod);
+}
 
 void TPartnerForm::ElozoPartnerLista(QStringList& Lista) const { Lista = FElozoPartnerek.Lista(); }
 

@@ -57,6 +57,26 @@ bool Nyitas(TTervixQuery* Lista, const QString& Keresett, int Kod, bool Torolt)
     return Kod > 0 && Lista->Locate(QStringLiteral("code"), Kod, {});
 }
 
+namespace {
+int& Aktualis()
+{
+    static int kod = 0;
+    return kod;
+}
+}  // namespace
+
+int AktualisPartner()
+{
+    return GlobalPgConnection
+        ->QueryValue(QStringLiteral("select coalesce((select code from partner where code = $1),"
+                                    " (select code from partner order by company collate ")
+                         + Rendezes() + QStringLiteral(", code limit 1), 0)"),
+                     {Aktualis()})
+        .toInt();
+}
+
+void AktualisPartnerBeallitas(int Kod) { Aktualis() = Kod; }
+
 }  // namespace PartnerLista
 
 TPartnerKereso::TPartnerKereso(QObject* Owner, std::function<void()> Kereses)

@@ -27,6 +27,12 @@ TTervixQuery* Letrehozas(QObject* Owner);
 // Kod > 0 (the cursor then put on it); true when Kod is in the list.
 bool Nyitas(TTervixQuery* Lista, const QString& Keresett, int Kod, bool Torolt);
 
+// The current row of the shared partner list, where other windows' partner
+// filters start: the partner last chosen in the register while it exists,
+// else the first partner in the list's order; 0 without partners.
+int AktualisPartner();
+void AktualisPartnerBeallitas(int Kod);
+
 }  // namespace PartnerLista
 
 // The search box's timer: each keystroke restarts a single shot of 250 ms;

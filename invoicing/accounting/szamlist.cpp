@@ -15,6 +15,7 @@
 #include "invoicing/lists/navtransactions.h"
 #include "invoicing/nav/tervixnav2018.h"
 #include "partners/crmlista.h"
+#include "partners/partnerlista.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "partners/ujcrm.h"
 #include "ui/frmelemzogrid.h"
@@ -38,6 +39,7 @@
 #include "invoicing/output/szamlanyomtatas.h"
 #include "invoicing/registers/vtszform.h"
 #include "invoicing/sztaska.h"
+#include "stock/items/valuation/hurolfeladas.h"
 #include "framework/nyomdaprofil.h"
 #include "hooks/invoiceoutputhooks.h"
 #include "platform/core/exceptions.h"
@@ -369,6 +371,13 @@ TSzamListForm::TSzamListForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         lc->SetKeyFieldNames(QStringLiteral("code"));
         lc->SetListFieldNames(QStringLiteral("company"));
     }
+    // the parent-company filter is of installation 107
+    for (QWidget* w : std::initializer_list<QWidget*>{cbAnyaceg, lcAnyaceg})
+        w->setVisible(TNyomdaProfil::Aktualis().Kod() == 107);
+    // both start on the current row of the shared partner list
+    if (const int partner = PartnerLista::AktualisPartner(); partner > 0)
+        for (TcxLookupComboBox* lc : {lcPartner, lcAnyaceg})
+            lc->SetEditValue(partner);
     lcFizmod->SetListSource(dsFizmodok);
     lcFizmod->SetKeyFieldNames(QStringLiteral("kod"));
     lcFizmod->SetListFieldNames(QStringLiteral("nev"));
@@ -514,17 +523,29 @@ void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
     // the postings this list drives: the accounting package's interface
     // tables (installation family 1) and the tax-accounting service (incoming)
     // and, for proformas, the customer's IFS system
+    // and the posting files of the 427 family (outgoing)
     const bool tolvenk = TNyomdaProfil::Aktualis().Csalad1();
+    const bool hurol = kimeno && TNyomdaProfil::Aktualis().Csalad427();
     const bool edi = kimeno && Szolg.EDIHasznalat;
-    FeladasBtn->setVisible(tolvenk || edi || (bejovo && Szolg.WebTax) || (proforma && Szolg.IFS));
+    FeladasBtn->setVisible(tolvenk || hurol || edi || (bejovo && Szolg.WebTax) || (proforma && Szolg.IFS));
     FeladasBtn->setText(tolvenk                       ? Ford("Feladás")
                         : proforma && Szolg.IFS       ? Ford("IFS Feladás")
                         : edi                         ? Ford("EDI Feladás")
                         : bejovo && Szolg.WebTax      ? Ford("Webtax Feladás")
                                                       : Ford("Feladás"));
     pcReszletek->setTabVisible(pcReszletek->indexOf(tsESzamla), kimeno && Szolg.ESzamlazas);
-    // the columns of this kind and of the services in use
+    // the coding fields of the data page: the incoming heads' ledger code,
+    // cost centre and topic on installation 107; the others' ledger code
+    // with the outgoing coding, their category on 107
     const bool ceg107 = TNyomdaProfil::Aktualis().Kod() == 107;
+    lblcKtghely->setText(bejovo ? Ford("Ktghely:") : Ford("Kategória:"));
+    for (QLabel* l : {lblcKontir, lblKontir})
+        l->setVisible(bejovo ? ceg107 : Szolg.KimenoKontir);
+    for (QLabel* l : {lblcKtghely, lblKtghely})
+        l->setVisible(ceg107);
+    for (QLabel* l : {lblcTema, lblTema})
+        l->setVisible(bejovo && ceg107);
+    // the columns of this kind and of the services in use
     const std::pair<const char*, bool> oszlopok[] = {
         {"utca", bejovo},
         {"szam", bejovo},
@@ -557,6 +578,9 @@ void TSzamListForm::FeladasBtnClick()
         else if (Jel == u' ')
             FeladasTolvenk::KimenoSzamlaFeladas(kod);
     }
+    // a failed posting has been logged, mailed and shown
+    if (Jel == u' ' && TNyomdaProfil::Aktualis().Csalad427())
+        HurolFeladas::Szamla_Feladas(kod);
     const bool ifs = Jel == u'P' && Szolg.IFS;
     if (ifs)
         IFS_Tervix_Interface::IFSSzamlaFeladas(kod);
@@ -687,9 +711,10 @@ void TSzamListForm::Reszletek()
     if (!van)
         return;
     const int kod = SQL->FieldByName(QStringLiteral("kod"))->AsInteger();
-    for (const char* m : {"resp_resulthist", "edi_resulthist", "webtax_resulthist"})
-        if (TField* f = SQL->FindField(QString::fromLatin1(m)); f && !f->IsNull())
-            mEredmeny->SetText(f->AsString());
+    // the history of the kind's own service (the others' columns are empty)
+    const char* tortenet = Jel == u'P' ? "resp_resulthist" : Jel == u'B' ? "webtax_resulthist" : "edi_resulthist";
+    if (TField* f = SQL->FindField(QString::fromLatin1(tortenet)))
+        mEredmeny->SetText(f->AsString());
     if (NAVLap) {
         q_prevtrans->ParamByName(QStringLiteral("kod"))->SetAsInteger(kod);
         q_prevtrans->Open();
@@ -1025,4 +1050,8 @@ void TSzamListForm::Adatok()
     for (const auto& [l, m] : mezok)
         l->setText(ertek(m));
     lblDevizaFej->setText(ertek("dev"));
+    const bool bejovo = Jel == u'B';
+    lblKontir->setText(ertek(bejovo ? "khkod" : "kontir"));
+    lblKtghely->setText(ertek(bejovo ? "ktghely" : "kateg"));
+    lblTema->setText(bejovo ? ertek("tema") : QString());
 }

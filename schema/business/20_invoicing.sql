@@ -75,6 +75,9 @@ CREATE TABLE szamfo (
     problemas         boolean NOT NULL DEFAULT false,
     problemaido       timestamp,
     problemauser      integer,
+    -- the head's ledger code and category (the list's data page)
+    kontir            varchar(30),
+    kateg             smallint,
     x_ins_user        integer,
     x_ins_date        timestamp DEFAULT current_timestamp,
     x_del_user        integer,
@@ -338,7 +341,11 @@ CREATE TABLE bszamfo (
     varos    varchar(100),
     utca     varchar(200),
     -- the closing remark of the invoice
-    zaro     text
+    zaro     text,
+    -- the head's ledger code, cost centre and topic (the list's data page)
+    khkod    varchar(20),
+    ktghely  varchar(30),
+    tema     varchar(30)
 );
 ALTER SEQUENCE bszamfo_kod_seq OWNED BY bszamfo.kod;
 CREATE INDEX ix_bszamfo_partner ON bszamfo (partner);

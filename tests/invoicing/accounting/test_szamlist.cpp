@@ -10,9 +10,14 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "communication/attachments/fajlok.h"
+#include "communication/mail/mailsecret.h"
 #include "communication/mail/tervixemail.h"
+#include "invoicing/lists/navszamlafeladas.h"
 #include "invoicing/lists/navtransactions.h"
 #include "partners/crmlista.h"
+#include "partners/partner.h"
+#include "partners/partnerlista.h"
+#include "stock/items/valuation/hurolfeladas.h"
 #include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "platform/core/inifile.h"
 #include "platform/grid/cxgrid.h"
@@ -33,6 +38,7 @@
 #include "platform/report/quickrep.h"
 #include "tests/invoicing/accounting/fizetesfixture.h"
 #include "tests/support/golden.h"
+#include "tests/support/httpsserver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,7 +67,7 @@ class SzamListaSzurok : public fizetesteszt::FizetesSuite {
 protected:
     tvxtest::TTruncateEachTest FTobbi{Db(), {"nav_trans", "crm", "parttip", "pszamfo", "pszamal", "szamfopdf", "edifeladva",
                                              "ntax_feladas", "ntax_feladas_be", "ifsfeladva", "taskateg", "munka", "vtsz",
-                                             "tervixszotar"}};
+                                             "tervixszotar", "cegadat"}};
     QDate Ma = QDate::currentDate();
 
     void SetUp() override
@@ -818,6 +824,59 @@ TEST_F(SzamListAblak, TheDataPageShowsTheAmountsAndTheItemsJobBagIsFound)
     EXPECT_EQ(f->TervixTaskaBtn1GetTaskaszam(), 0) << "an item without a job bag";
 }
 
+// The data page's coding of the head: the incoming head's ledger code,
+// cost centre and topic on installation 107, the outgoing head's ledger
+// code with the outgoing coding and its category on 107; hidden elsewhere,
+// as the parent-company filter is.
+TEST_F(SzamListAblak, TheDataPageShowsTheHeadsCodingByKindAndInstallation)
+{
+    Db().Exec(QStringLiteral("update szamfo set kontir = 'T311', kateg = 4 where kod = 1;"
+                             "insert into bszamfo (kod, partner, szamlaszam, szam, cegkod, nev, kelt, fizmod, netto, afa, khkod,"
+                             " ktghely, tema) values (41, 5, 'SZ-1', 'B1', %1, 'Vevő Kft.', current_date, 2, 100, 27, 'K5110',"
+                             " 'KH2', 'Nyár')")
+                  .arg(SzData::AktivCeg()));
+    struct TEset {
+        int Nyomda;
+        char Jel;
+        bool KimenoKontir;
+        const char *Kontir, *Masodik, *MasodikFelirat, *Tema;  // nullptr: hidden
+    };
+    const TEset esetek[] = {{107, ' ', true, "T311", "4", "Kategória:", nullptr},
+                            {107, 'P', false, nullptr, "", "Kategória:", nullptr},
+                            {107, 'B', false, "K5110", "KH2", "Ktghely:", "Nyár"},
+                            {375, ' ', true, "T311", nullptr, nullptr, nullptr},
+                            {375, ' ', false, nullptr, nullptr, nullptr, nullptr},
+                            {375, 'B', true, nullptr, nullptr, nullptr, nullptr}};
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(QStringLiteral("%1 '%2' %3").arg(e.Nyomda).arg(QLatin1Char(e.Jel)).arg(e.KimenoKontir).toStdString());
+        tvxtest::TInstallationScope telepites{e.Nyomda};
+        std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+        f->Szolg.KimenoKontir = e.KimenoKontir;
+        f->SzamlaFajtaBeallitas(QLatin1Char(e.Jel));
+        f->ClearFilter();
+        f->cmbAllapot->setCurrentIndex(0);
+        f->btnStartClick();
+        if (e.Jel == ' ') {
+            ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 1));
+        }
+        const auto mezo = [](QLabel* Felirat, QLabel* Ertek, const char* Vart, const char* VartFelirat = nullptr) {
+            EXPECT_EQ(Felirat->isHidden(), Vart == nullptr);
+            EXPECT_EQ(Ertek->isHidden(), Vart == nullptr);
+            if (Vart) {
+                EXPECT_EQ(Ertek->text(), L(Vart));
+            }
+            if (VartFelirat) {
+                EXPECT_EQ(Felirat->text(), L(VartFelirat));
+            }
+        };
+        mezo(f->lblcKontir, f->lblKontir, e.Kontir, "Kontír:");
+        mezo(f->lblcKtghely, f->lblKtghely, e.Masodik, e.MasodikFelirat);
+        mezo(f->lblcTema, f->lblTema, e.Tema, "Téma:");
+        EXPECT_EQ(!f->cbAnyaceg->isHidden(), e.Nyomda == 107) << "the parent-company filter is of 107";
+        EXPECT_EQ(!f->lcAnyaceg->isHidden(), e.Nyomda == 107);
+    }
+}
+
 // The head grid: its columns by field and caption, those of the kind and
 // the installation, the partner's contact and internal user by name, and
 // the invoice count under the number in the footer and in each group.
@@ -919,7 +978,8 @@ TEST_F(SzamListAblak, TheAnalysisFrameAndTheSavedFilterSetsServeTheList)
 // item's product category; the incoming items, which have none, still open.
 TEST_F(SzamListAblak, ThePostingsProductCategoryIsShownOnTheOutgoingItems)
 {
-    Db().Exec("insert into taskateg (kod, nev) values (71, 'Plakát'); update szamal set taskateg_kod = 71 where kod = 1;"
+    Db().Exec("insert into taskateg (kod, nev) values (71, 'Plakát'), (72, 'Szórólap');"
+              "update szamal set taskateg_kod = 71 where kod = 1;"
               "insert into bszamfo (kod, partner, szamlaszam, szam, cegkod, nev, kelt, dev, arfolyam, netto, afa, fizetett, fizmod)"
               " select 41, 5, 'SZ-1', 'B21/7', cegkod, 'Vevő Kft.', kelt, 'HUF', 1, 100, 27, 0, 2 from szamfo where kod = 1;"
               "insert into bszamal (bszamfo, nev, db, netto, afa) values (41, 'Papír', 1, 100, 27)");
@@ -942,6 +1002,26 @@ TEST_F(SzamListAblak, ThePostingsProductCategoryIsShownOnTheOutgoingItems)
         ASSERT_TRUE(f->Al->Active());
         EXPECT_EQ(f->Al->FieldByName(QStringLiteral("termekkategoria"))->AsString(), L("Plakát"));
         EXPECT_TRUE(c->Visible());
+        // "Módosítás" re-codes the item beside the looked-up category,
+        // which follows the new code
+        {
+            TDialogScript script;
+            script.ExpectForm(L("TSzamalModosForm"), [](TForm* d) {
+                auto* m = static_cast<TSzamalModosForm*>(d);
+                EXPECT_FALSE(m->lcTermekkategoria->isHidden());
+                TDataSet* t = m->dsTetel->DataSet();
+                t->FieldByName(QStringLiteral("taska"))->SetAsString(QStringLiteral("K302"));
+                t->FieldByName(QStringLiteral("taskateg_kod"))->SetAsInteger(72);
+                return mrOk;
+            });
+            f->BModosbtnClick();
+            EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+        }
+        EXPECT_EQ(Ertek("select taska || ' ' || taskateg_kod from szamal where kod = 1"), "K302 72");
+        ASSERT_TRUE(f->Al->Active());
+        EXPECT_EQ(f->Al->FieldByName(QStringLiteral("taska"))->AsString(), "K302");
+        EXPECT_EQ(f->Al->FieldByName(QStringLiteral("termekkategoria"))->AsString(), L("Szórólap"));
+        Db().Exec("update szamal set taska = 'K301', taskateg_kod = 71 where kod = 1");
         f->SzamlaFajtaBeallitas(QLatin1Char('B'));
         f->ClearFilter();
         f->btnStartClick();
@@ -974,6 +1054,156 @@ TEST_F(SzamListAblak, TheEdiPostingNamesWhatIsMissing)
     EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     f->SzamlaFajtaBeallitas(QLatin1Char('B'));
     EXPECT_TRUE(f->FeladasBtn->isHidden()) << "the incoming list posts no EDI";
+}
+
+// The EDI posting of the list sends the current invoice to the provider (a
+// loopback SOAP 1.2 server here) and shows its state and history at once,
+// the list still on the invoice; the history memo shows the outgoing
+// list's own service.
+TEST_F(SzamListAblak, TheEdiPostingSendsTheInvoiceAndShowsItsStateAtOnce)
+{
+    tvxtest::TInstallationScope telepites{142};
+    tvxtest::THttpsServer szerver;
+    QByteArrayList kuldott;
+    szerver.Handle("POST", "/edi/", [&kuldott](const tvxtest::THttpsRequest& r) {
+        kuldott << r.Body;
+        return tvxtest::THttpsReply::Text(
+            200,
+            "<?xml version=\"1.0\"?><env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\""
+            " xmlns:sndich=\"urn:test:sendinterchange\" xmlns:eXite=\"urn:test:exite\"><env:Body><sndich:sessionResponse>"
+            "<eXite:totals eXite:type=\"ACCEPTED\"/><eXite:totalNo>1</eXite:totalNo><eXite:eXiteInterchangeID>IC-1"
+            "</eXite:eXiteInterchangeID></sndich:sessionResponse><eXite:processingError></eXite:processingError>"
+            "</env:Body></env:Envelope>",
+            "application/soap+xml; charset=utf-8");
+    });
+    Db().Exec("insert into cegadat (kod, alapertelmezett, nev, isz, varos, adoszam, utcanev, utcajelleg, hazszam) values"
+              " (0, true, 'Nyomda Kft.', '1052', 'Budapest', '12345678-2-41', 'Fő', 'utca', '12');"
+              "update partner set street = 'Fő út 1', city = 'Győr', zip = '9021', ceg = 'Vevő Kft.', utca = 'Fő út 1',"
+              " varos = 'Győr', isz = '9021', adoszam = '11111111-2-42', par_edi_glnkod = '5990000000017',"
+              " par_edi_szamlaglnkod = '5990000000024' where code = 5");
+    const std::pair<const char*, QString> opciok[] = {
+        {"EDI.Editel.Feladas", QStringLiteral("1")},
+        {"EDI.Editel.DEMO", QStringLiteral("0")},
+        {"EDI.Editel.gln", QStringLiteral("5990000000000")},
+        {"EDI.Editel.login", QStringLiteral("nyomda")},
+        {"EDI.Editel.pass", MailSecret::ProtectSecret(QStringLiteral("titok"))},
+        {"EDI.Editel.ns", QStringLiteral("urn:test:sendinterchange")},
+        {"EDI.Editel.ns1", QStringLiteral("urn:test:exite")},
+        {"EDI.Editel.url", szerver.Url(QStringLiteral("/edi/"))},
+        {"EDI.Editel.cafile", tvxtest::TTestCa::Default().CaFile()},
+        {"EDI.Editel.timeout", QStringLiteral("5000")}};
+    for (const auto& [k, v] : opciok)
+        Conn()->ExecSQL(QStringLiteral("insert into tervixparams (opcionev, ertek) values ($1, $2)"), {QString::fromLatin1(k), v});
+    GlobalOpcioTabla()->Close();
+    Db().Exec("select setval('szamfo_kod_seq', 100)");
+    const int kod = Kimeno();
+    // the message names each line's article by its job bag
+    Db().Exec(QStringLiteral("update szamal set taska = 'K301' where kod = %1;"
+                             "update taska set cikkszam = 'SZ-1' where taskaszam = 'K301'")
+                  .arg(kod));
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    // the tax-accounting service on as well: its empty column in this list
+    // must not hide the EDI history
+    f->Szolg.WebTax = true;
+    f->SzamlaFajtaBeallitas(QLatin1Char(' '));
+    ASSERT_EQ(f->FeladasBtn->text(), L("EDI Feladás"));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), kod));
+    EXPECT_EQ(f->SQL->FieldByName(QStringLiteral("edi_feladva"))->AsString(), QString());
+    {
+        TDialogScript script;
+        script.Expect(L("Az EDI rendszere átvette a számlát feldolgozásra"), L("OK"));
+        f->FeladasBtnClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    ASSERT_EQ(kuldott.size(), 1);
+    EXPECT_TRUE(kuldott.at(0).contains("UNB+UNOD:3+5990000000000")) << kuldott.at(0).toStdString();
+    EXPECT_TRUE(kuldott.at(0).contains("titok")) << "the stored password reaches the provider";
+    EXPECT_FALSE(Ertek(QStringLiteral("select requ_editext from edifeladva where szamfo_kod = %1").arg(kod)).contains(L("titok")))
+        << "and is masked in the stored request";
+    EXPECT_EQ(f->SQL->FieldByName(QStringLiteral("kod"))->AsInteger(), kod) << "the list stays on the invoice";
+    EXPECT_EQ(f->SQL->FieldByName(QStringLiteral("edi_feladva"))->AsString(), "Feladva");
+    EXPECT_TRUE(f->mEredmeny->Text().startsWith(L("Feladva - ACCEPTED ("))) << f->mEredmeny->Text().toStdString();
+    EXPECT_EQ(Ertek(QStringLiteral("select resp_result from edifeladva where szamfo_kod = %1").arg(kod)), "ACCEPTED");
+}
+
+// On the 427 family the outgoing list's "Feladás" writes the invoice's
+// posting files into the posting folder; a failed posting is shown with the
+// invoice's number and the list goes on. Other kinds post nothing there.
+TEST_F(SzamListAblak, TheFamily427PostsTheInvoicesFilesIntoThePostingFolder)
+{
+    tvxtest::TInstallationScope telepites{10427};
+    QTemporaryDir mappa;
+    ASSERT_TRUE(mappa.isValid());
+    GlobalOpcioTabla()->Refresh();
+    GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), mappa.path() + QStringLiteral("/nincs"));
+    GlobalOpcioTabla()->WriteText(QStringLiteral("HUROL.SZAMLA.FELADAS.HIBAEMAIL"), QString());
+    HurolFeladas::FeladasKonyvtarUjraolvasas();
+    std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+    EXPECT_FALSE(f->FeladasBtn->isHidden());
+    EXPECT_EQ(f->FeladasBtn->text(), L("Feladás"));
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_TRUE(f->SQL->Locate(QStringLiteral("kod"), 1));
+    {
+        TDialogScript script;
+        script.Expect(L("A számla feladása (kód: 1Szám: A100) nem sikerült!"), L("OK"));
+        f->FeladasBtnClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), mappa.path());
+    HurolFeladas::FeladasKonyvtarUjraolvasas();
+    {
+        TDialogScript script;
+        f->FeladasBtnClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    QFile szf(mappa.filePath(QStringLiteral("1.szf")));
+    ASSERT_TRUE(szf.open(QIODevice::ReadOnly));
+    const QList<QByteArray> sorok = szf.readAll().split('\n');
+    ASSERT_GE(sorok.size(), 2);
+    EXPECT_TRUE(sorok.at(1).startsWith("A100\t")) << sorok.at(1).toStdString();
+    EXPECT_TRUE(QFile::exists(mappa.filePath(QStringLiteral("1.szt"))));
+    EXPECT_TRUE(QFile::exists(mappa.filePath(QStringLiteral("5.par")))) << "the invoice's partner with it";
+    EXPECT_EQ(f->SQL->FieldByName(QStringLiteral("kod"))->AsInteger(), 1);
+
+    Db().Exec("insert into bszamfo (kod, partner, szamlaszam, szam, cegkod, nev, kelt, fizmod, netto, afa)"
+              " select 41, 5, 'SZ-1', 'B1', cegkod, 'Vevő Kft.', kelt, 2, 100, 27 from szamfo where kod = 1");
+    f->SzamlaFajtaBeallitas(QLatin1Char('B'));
+    EXPECT_TRUE(f->FeladasBtn->isHidden()) << "the incoming invoices are not posted as files";
+    f->ClearFilter();
+    f->btnStartClick();
+    ASSERT_EQ(f->SQL->RecordCount(), 1);
+    f->FeladasBtnClick();
+    EXPECT_FALSE(QFile::exists(mappa.filePath(QStringLiteral("41.szf"))));
+    GlobalOpcioTabla()->WriteText(QStringLiteral("feladasdir"), QString());
+    HurolFeladas::FeladasKonyvtarUjraolvasas();
+}
+
+// The partner and parent-company filters start on the current row of the
+// shared partner list: the partner last chosen in the register, else the
+// list's first partner by name.
+TEST_F(SzamListAblak, ThePartnerFiltersStartOnTheSharedListsCurrentPartner)
+{
+    const auto kezdo = [] {
+        std::unique_ptr<TSzamListForm, TFormDeleter> f(CreateForm<TSzamListForm>(nullptr));
+        f->ClearFilter();
+        f->cbPartner->setChecked(true);
+        f->cbAnyaceg->setChecked(true);
+        const TSzuro sz = f->Szuro();
+        return QStringLiteral("%1 %2 %3").arg(sz.Partner.Kod).arg(sz.Anyaceg.Kod).arg(sz.Partner.Nev);
+    };
+    PartnerLista::AktualisPartnerBeallitas(0);
+    EXPECT_EQ(kezdo(), L("6 6 Másik Bt.")) << "nothing chosen: the first by name";
+    {
+        std::unique_ptr<TPartnerForm, TFormDeleter> p(CreateForm<TPartnerForm>(nullptr));
+        p->PartnerValasztas(5);
+    }
+    EXPECT_EQ(kezdo(), L("5 5 Vevő Kft.")) << "the partner chosen in the register";
+    PartnerLista::AktualisPartnerBeallitas(99);
+    EXPECT_EQ(kezdo(), L("6 6 Másik Bt.")) << "a chosen partner gone: the first again";
+    PartnerLista::AktualisPartnerBeallitas(0);
 }
 
 // The reporting page lists the invoice's attempts, the latest first; under
@@ -1055,6 +1285,23 @@ TEST_F(SzamListAblak, TheReportingPageShowsTheAttemptsAndOffersTheSubmissionBySt
         EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
     }
     EXPECT_FALSE(f->b_nav_online_feladas->isHidden());
+    // with the seller's data the submission window opens on the invoice,
+    // checked; closed, the button is hidden again under 3.0
+    Db().Exec("insert into cegadat (kod, alapertelmezett, nev, isz, varos, adoszam, euadoszam, utcanev, utcajelleg, hazszam)"
+              " values (0, true, 'Nyomda Kft.', '1052', 'Budapest', '12345678-2-41', 'HU12345678', 'Váci', 'út', '10');"
+              "update partner set adoszam = '11111111-2-42', orszag = '', iso_orszagkod = '' where code = 5");
+    {
+        TDialogScript script;
+        script.ExpectForm(QStringLiteral("Tfrm_NAV_Szamla_Feladas"), [](TForm* d) {
+            auto* w = static_cast<Tfrm_NAV_Szamla_Feladas*>(d);
+            EXPECT_EQ(w->eSzamlaszam->Text(), "A15");
+            EXPECT_FALSE(w->mEredmeny->Lines().isEmpty()) << "the check ran before the window showed";
+            return mrCancel;
+        });
+        f->b_nav_online_feladasClick();
+        EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    }
+    EXPECT_TRUE(f->b_nav_online_feladas->isHidden());
     f->SzamlaFajtaBeallitas(QLatin1Char('B'));
     EXPECT_FALSE(f->pcReszletek->isTabVisible(f->pcReszletek->indexOf(f->tsNAV)));
     f->Szolg.NAV = false;
