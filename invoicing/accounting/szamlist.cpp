@@ -521,9 +521,9 @@ void TSzamListForm::SzamlaFajtaBeallitas(QChar AJel)
     if (auto* c = tvSQL->GetColumnByFieldName(QStringLiteral("allapotnev")))
         c->SetVisible(bejovo || (kimeno && Szolg.ESzamlazas));
     // the postings this list drives: the accounting package's interface
-    // tables (installation family 1) and the tax-accounting service (incoming)
-    // and, for proformas, the customer's IFS system
-    // and the posting files of the 427 family (outgoing)
+    // tables (installation family 1), the posting files of the 427 family
+    // (outgoing), the tax-accounting service (incoming) and, for proformas,
+    // the customer's IFS system
     const bool tolvenk = TNyomdaProfil::Aktualis().Csalad1();
     const bool hurol = kimeno && TNyomdaProfil::Aktualis().Csalad427();
     const bool edi = kimeno && Szolg.EDIHasznalat;
