@@ -5,6 +5,7 @@
 #include "platform/core/fmtbcd.h"
 #include "platform/core/sysutils.h"
 #include "platform/core/variants.h"
+#include "platform/db/pgarray.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -434,6 +435,14 @@ bool TPgResultSource::IsNull(int row, int col) const { return PQgetisnull(FResul
 TPgBoundParam BindValue(const QVariant& value, TFieldType type)
 {
     TPgBoundParam p;
+    if (value.metaType() == QMetaType::fromType<TPgBinaryArray>()) {
+        const auto* a = static_cast<const TPgBinaryArray*>(value.constData());
+        p.Type = a->ArrayType;
+        p.Value = a->Data;
+        p.Null = false;
+        p.Binary = true;
+        return p;
+    }
     if (VarIsClear(value)) {
         p.Type = OidOfType(type);
         return p;

@@ -13,13 +13,13 @@
 #include "platform/core/restoreguard.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/params.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgrows.h"
 #include "platform/db/pgtransaction.h"
 #include "ui/kxdebugtools.h"
 
 #include <QElapsedTimer>
 #include <QHash>
-#include <QLocale>
 #include <QPointer>
 #include <QSet>
 
@@ -379,8 +379,7 @@ void KezdoErtekekSorokbol(const std::vector<TBizalSor>& Sorok, TDateTime Datum, 
     }
 }
 
-// Array parameters in the server's text form; doubles in their shortest
-// exact form, as single values are bound.
+// The batch's article codes as an array parameter in the server's text form.
 QString Tomb(const std::vector<int>& V)
 {
     QString s = QStringLiteral("{");
@@ -388,28 +387,6 @@ QString Tomb(const std::vector<int>& V)
         if (i)
             s += QLatin1Char(',');
         s += QString::number(V[i]);
-    }
-    return s + QLatin1Char('}');
-}
-
-QString Tomb(const std::vector<double>& V, const std::vector<bool>* Null = nullptr)
-{
-    QString s = QStringLiteral("{");
-    for (size_t i = 0; i < V.size(); ++i) {
-        if (i)
-            s += QLatin1Char(',');
-        s += Null && (*Null)[i] ? QStringLiteral("NULL") : QString::number(V[i], 'g', QLocale::FloatingPointShortest);
-    }
-    return s + QLatin1Char('}');
-}
-
-QString Tomb(const std::vector<bool>& V)
-{
-    QString s = QStringLiteral("{");
-    for (size_t i = 0; i < V.size(); ++i) {
-        if (i)
-            s += QLatin1Char(',');
-        s += V[i] ? QLatin1Char('t') : QLatin1Char('f');
     }
     return s + QLatin1Char('}');
 }
@@ -455,12 +432,12 @@ struct TCsoportIrasok {
                            " unnest(cast($5 as boolean[])) as e, unnest(cast($6 as double precision[])) as ev,"
                            " unnest(cast($7 as boolean[])) as n, unnest(cast($8 as double precision[])) as nv) as u"
                            " where bizal.id = u.id"),
-                       {Tomb(ID), Tomb(H), Tomb(HErtek), Tomb(HMennyiseg), Tomb(E), Tomb(Ertek), Tomb(N),
-                        Tomb(Nega, &NNull)});
+                       {PgIntArray(ID), PgBoolArray(H), PgFloatArray(HErtek), PgFloatArray(HMennyiseg),
+                        PgBoolArray(E), PgFloatArray(Ertek), PgBoolArray(N), PgFloatArray(Nega, &NNull)});
         if (!CikkKod.empty())
             c->ExecSQL(QStringLiteral("update cikk set halmozott = u.h from (select unnest(cast($1 as integer[])) as kod,"
                                       " unnest(cast($2 as double precision[])) as h) as u where cikk.kod = u.kod"),
-                       {Tomb(CikkKod), Tomb(Halmozott)});
+                       {PgIntArray(CikkKod), PgFloatArray(Halmozott)});
     }
 };
 

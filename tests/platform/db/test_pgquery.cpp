@@ -10,6 +10,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
 #include "platform/db/internal/dbintern.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <thread>
 
@@ -715,6 +717,42 @@ TEST_F(PgQuerySuite, ExecuteHooksRunBeforeEveryStatement)
 // The rows handed over whole read as the opened query's fields read them:
 // integers, doubles to the last bit (NaN, infinities, the shortest digits),
 // booleans and nulls, with the parameters bound as Open binds them.
+TEST_F(PgQuerySuite, BinaryArraysArriveAsTheTextFormsWould)
+{
+    // Each element as the server prints it, bit-exact doubles by float8send.
+    const std::vector<int> ints{0, 1, -1, 2147483647, -2147483647 - 1, 123456};
+    const std::vector<double> floats{0.0, -0.0, 100.3333, 0.1 + 0.2, 5e-324, 1.7976931348623157e308,
+                                     -std::numeric_limits<double>::infinity(), std::nan("")};
+    const std::vector<bool> nulls{false, true, false, false, false, true, false, false};
+    const std::vector<bool> bools{true, false, false, true};
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("select array_to_string($1, ',')"), {PgIntArray(ints)}).toString(),
+              QStringLiteral("0,1,-1,2147483647,-2147483648,123456"));
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("select string_agg(coalesce(encode(float8send(x), 'hex'), 'N'), ','"
+                                               " order by o) from unnest($1::float8[]) with ordinality as u(x, o)"),
+                                {PgFloatArray(floats, &nulls)})
+                  .toString()
+                  .split(QLatin1Char(',')),
+              ([&] {
+                  QStringList hex;
+                  for (size_t i = 0; i < floats.size(); ++i)
+                      hex << (nulls[i] ? QStringLiteral("N")
+                                       : QString::number(std::bit_cast<quint64>(floats[i]), 16).rightJustified(16, u'0'));
+                  return hex;
+              })());
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("select array_to_string($1, ',')"), {PgBoolArray(bools)}).toString(),
+              QStringLiteral("t,f,f,t"));
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("select cardinality($1::integer[])"), {PgIntArray({})}).toInt(), 0);
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("select array_length($1, 1)"), {PgFloatArray(floats)}).toInt(), 8);
+    // An update from the arrays, as the batch writers use them.
+    FConn->ExecSQL(QStringLiteral("update teszt_partner set egyenleg = u.e from (select unnest($1::text[]) as n,"
+                                  " unnest($2::float8[]) as e) as u where teszt_partner.nev = u.n"),
+                   {QStringLiteral("{\"Alfa Kft\",\"Gamma Zrt\"}"), PgFloatArray({-1.5, 2.25})});
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("select string_agg(egyenleg::text, ',' order by nev) from teszt_partner"
+                                               " where nev <> 'Béta Bt'"))
+                  .toString(),
+              QStringLiteral("-1.50,2.25"));
+}
+
 TEST_F(PgQuerySuite, ReadRowsGiveTheValuesTheFieldsRead)
 {
     const QString sql = QStringLiteral(

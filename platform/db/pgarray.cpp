@@ -1,0 +1,84 @@
+#include "platform/db/pgarray.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+constexpr unsigned kBoolOid = 16, kInt4Oid = 23, kFloat8Oid = 701;
+constexpr unsigned kBoolArrayOid = 1000, kInt4ArrayOid = 1007, kFloat8ArrayOid = 1022;
+
+void Put32(char*& p, quint32 v)
+{
+    qToBigEndian(v, p);
+    p += 4;
+}
+
+// The header of a one-dimensional array of N elements starting at index 1.
+QByteArray Header(unsigned ElementType, size_t N, bool HasNull, size_t Payload)
+{
+    QByteArray a;
+    a.resize(qsizetype(20 + Payload));
+    char* p = a.data();
+    Put32(p, 1);
+    Put32(p, HasNull ? 1 : 0);
+    Put32(p, ElementType);
+    Put32(p, quint32(N));
+    Put32(p, 1);
+    return a;
+}
+
+QVariant Wrap(unsigned ArrayType, QByteArray Data)
+{
+    TPgBinaryArray a;
+    a.ArrayType = ArrayType;
+    a.Data = std::move(Data);
+    return QVariant::fromValue(a);
+}
+
+}  // namespace
+
+QVariant PgIntArray(const std::vector<int>& Values)
+{
+    QByteArray a = Header(kInt4Oid, Values.size(), false, Values.size() * 8);
+    char* p = a.data() + 20;
+    for (int v : Values) {
+        Put32(p, 4);
+        Put32(p, quint32(v));
+    }
+    return Wrap(kInt4ArrayOid, std::move(a));
+}
+
+QVariant PgFloatArray(const std::vector<double>& Values, const std::vector<bool>* Null)
+{
+    size_t nulls = 0;
+    if (Null)
+        for (size_t i = 0; i < Values.size(); ++i)
+            nulls += (*Null)[i] ? 1 : 0;
+    QByteArray a = Header(kFloat8Oid, Values.size(), nulls > 0, Values.size() * 12 - nulls * 8);
+    char* p = a.data() + 20;
+    for (size_t i = 0; i < Values.size(); ++i) {
+        if (Null && (*Null)[i]) {
+            Put32(p, 0xFFFFFFFFu);
+            continue;
+        }
+        Put32(p, 8);
+        quint64 bits;
+        std::memcpy(&bits, &Values[i], 8);
+        qToBigEndian(bits, p);
+        p += 8;
+    }
+    return Wrap(kFloat8ArrayOid, std::move(a));
+}
+
+QVariant PgBoolArray(const std::vector<bool>& Values)
+{
+    QByteArray a = Header(kBoolOid, Values.size(), false, Values.size() * 5);
+    char* p = a.data() + 20;
+    for (bool v : Values) {
+        Put32(p, 1);
+        *p++ = v ? 1 : 0;
+    }
+    return Wrap(kBoolArrayOid, std::move(a));
+}

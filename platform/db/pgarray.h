@@ -1,0 +1,24 @@
+#pragma once
+// One-dimensional array parameters sent in the server's binary form, so that
+// a statement taking thousands of values spends no time formatting and
+// parsing them as text. Bound like any other value: c->ExecSQL(sql, {PgIntArray(v)}).
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QVariant>
+
+#include <vector>
+
+struct TPgBinaryArray {
+    unsigned ArrayType = 0;   // the array's type oid (int4[], float8[], bool[])
+    QByteArray Data;          // the array in the binary wire format
+};
+
+// integer[]
+QVariant PgIntArray(const std::vector<int>& Values);
+// double precision[]; an element whose Null entry is true is sent as NULL.
+QVariant PgFloatArray(const std::vector<double>& Values, const std::vector<bool>* Null = nullptr);
+// boolean[]
+QVariant PgBoolArray(const std::vector<bool>& Values);
+
+Q_DECLARE_METATYPE(TPgBinaryArray)
