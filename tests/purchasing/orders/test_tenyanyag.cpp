@@ -6,6 +6,7 @@
 // check, the follow-up dialog's branches and the assignment and roll to
 // press of the assignment window.
 
+#include "purchasing/merchant/purchasinginit.h"
 #include "purchasing/orders/egyszerucikkcsomaglista.h"
 #include "purchasing/orders/tekercshozzarendelesigenyleshez.h"
 #include "purchasing/orders/tekmuvigenylesutan.h"
@@ -14,7 +15,12 @@
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/stock/packages/csomagfixture.h"
 
+#include "hooks/purchasinghooks.h"
+#include "jobbag/taskainfo.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/datasource.h"
+#include "platform/grid/cxgrid.h"
+#include "ui/frmtervixsqlfuttatas.h"
 #include "platform/gui/dialogs.h"
 #include "ui/frmgetvalue.h"
 
@@ -210,6 +216,45 @@ TEST_F(TenyAnyagSuite, TheMenuReturnRefusesBeforeAskingAndAsksTheWeightAndTheCho
     EXPECT_DOUBLE_EQ(Ertek(L("select dbok from terhel where kod = $1"), {t}).toDouble(), 130);
     EXPECT_EQ(Ertek(L("select allapot from cikk_csomag where kod = $1"), {cs}).toInt(), 92);
     EXPECT_EQ(f->SQL->RecordCount(), 3);
+
+    // Beside the press: the reel checked, a press chosen, the assignment
+    // window opened for the reel and that press.
+    Exec("insert into program (kod, nev, nyomdagep) values (1, 'Rotációs', true), (2, 'Vágó', false);"
+         " insert into mgep (kod, nev, program) values (11, 'Rota 1', 1), (12, 'Vágógép', 2)");
+    ASSERT_TRUE(f->SQL->Locate(L("mozgas;mennyiseg"), QVariantList{Kiadas, 120}));
+    TDialogScript m;
+    m.ExpectForm("Tfrm_GetValue", [](TForm* d) {
+        auto* g = static_cast<Tfrm_GetValue*>(d);
+        g->ce_float->SetValue(390);
+        g->b_OK->click();
+        return g->ModalResult();
+    });
+    m.ExpectForm("Tfrm_GetValue", [](TForm* d) {
+        auto* g = static_cast<Tfrm_GetValue*>(d);
+        g->cbCombo->SetEditValue(L("Javítás miatt bekészíti a gép mellé?"));
+        g->b_OK->click();
+        return g->ModalResult();
+    });
+    m.ExpectForm("Tfrm_GetValue", [](TForm* d) {
+        auto* g = static_cast<Tfrm_GetValue*>(d);
+        EXPECT_EQ(g->Caption(), L("Gép"));
+        EXPECT_EQ(g->cxLabel1->text(), L("Válasszon gépet:"));
+        g->lu_lookup->SetEditValue(11);
+        g->b_OK->click();
+        return g->ModalResult();
+    });
+    m.ExpectForm("Tfrm_TekercsHozzaRendelesIgenyleshez", [cs](TForm* d) {
+        auto* w = static_cast<Tfrm_TekercsHozzaRendelesIgenyleshez*>(d);
+        EXPECT_EQ(w->FTekercs_Kod * 100 + w->FMGEP_Kod, cs * 100 + 11);
+        EXPECT_FALSE(w->FKivalasztasMod);
+        EXPECT_FALSE(w->cbCsakGep->isChecked());
+        EXPECT_TRUE(w->lTekercs->text().contains(L("Mennyiség: 390")));
+        return TModalResult(mrCancel);
+    });
+    m.Expect(L("A művelet sikeres volt!"), L("OK"), TDialogScript::Exact);
+    EXPECT_TRUE(f->miVisszavetelezesClick());
+    EXPECT_TRUE(m.Ok()) << m.Report().toStdString();
+    EXPECT_EQ(Ertek(L("select allapot from cikk_csomag where kod = $1"), {cs}).toInt(), 1);
 }
 
 TEST_F(TenyAnyagSuite, TheSimplePackageListShowsTheUsablePackagesOfTheArticle)
@@ -222,6 +267,52 @@ TEST_F(TenyAnyagSuite, TheSimplePackageListShowsTheUsablePackagesOfTheArticle)
     ASSERT_EQ(f.qCsomagok->RecordCount(), 1);
     EXPECT_EQ(f.qCsomagok->FieldByName(L("kod"))->AsInteger(), a);
     EXPECT_EQ(f.tvCsomagok->GetColumnByFieldName(L("mrraktar_nev"))->Caption(), L("Raktár név"));
+}
+
+TEST_F(TenyAnyagSuite, TheJobBagsButtonsReachTheWindowAndRollInstallationsShowTheirFunctionsAndInk)
+{
+    PurchasingInit::Initialization();
+    Exec("insert into dolgozo (kod, nev) values (5, 'Nagy Ida') on conflict do nothing;"
+         " insert into mgep (kod, nev) values (11, 'Rota 1');"
+         " insert into festekfogyas (taska, dolgozo_kod, mgep_kod, munkalap_szam, c_l, k_h, rogzitve) values"
+         " ('2024/077', 5, 11, 812, 1.5, 0.25, '2026-12-14 10:00'), ('2024/078', 5, 11, 813, 9, 9, '2026-12-14 11:00')");
+    TDialogScript s;
+    for (int i = 0; i < 3; ++i)
+        s.ExpectForm("TTenyanyagForm", [](TForm* d) {
+            EXPECT_EQ(static_cast<TTenyanyagForm*>(d)->FTaska_Kod, Taska);
+            return TModalResult(mrCancel);
+        });
+    TaskaInfo::AblakProcok.at(L("SpeedButton5"))(L("2024/077"), Taska);
+    PurchasingHooks.TaskaAnyagokProc(Taska);
+    PurchasingHooks.Tenyanyag_MegnyitasProc(Taska);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+
+    tvxtest::TInstallationScope tekercses{431};
+    std::unique_ptr<TTenyanyagForm, TFormDeleter> f(CreateForm<TTenyanyagForm>(nullptr));
+    f->FTaska_Kod = Taska;
+    f->Betoltes();
+    EXPECT_TRUE(f->btnEgyeb->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->btnFestek->isVisibleTo(f.get()));
+    for (const char* m : {"etaskaszam", "mod_usernev", "mgep_nev", "ktghely_nev"}) {
+        ASSERT_TRUE(f->tvReszletek->GetColumnByFieldName(L(m))) << m;
+        EXPECT_FALSE(f->tvReszletek->GetColumnByFieldName(L(m))->Visible()) << m;
+        EXPECT_TRUE(f->SQL->FindField(L(m))) << m;
+    }
+    TDialogScript t;
+    t.ExpectForm("TTervixSQLFuttatasForm", [](TForm* d) {
+        auto* w = static_cast<TTervixSQLFuttatasForm*>(d);
+        EXPECT_EQ(w->Caption(), L("Lekérdezés"));
+        TDataSet* q = w->SQLSource->DataSet();
+        EXPECT_EQ(q->RecordCount(), 1);
+        EXPECT_EQ(q->FieldByName(L("dolgozonev"))->AsString() + L("|") + q->FieldByName(L("gepnev"))->AsString() + L("|")
+                      + q->FieldByName(L("munkalapszam"))->AsString(),
+                  L("Nagy Ida|Rota 1|812"));
+        EXPECT_DOUBLE_EQ(q->FieldByName(L("c_l"))->AsFloat(), 1.5);
+        EXPECT_EQ(w->TableView1->GetColumnByFieldName(L("k_h"))->Caption(), L("K(H)"));
+        return TModalResult(mrCancel);
+    });
+    f->btnFestekClick();
+    EXPECT_TRUE(t.Ok()) << t.Report().toStdString();
 }
 
 // --- Reels on charges and presses ----------------------------------------------
@@ -416,6 +507,18 @@ TEST_F(TekercsSuite, SelectionModeReturnsTheChosenCharge)
     EXPECT_TRUE(TekercsHozzaRendelesIgenyleshez::TekercsHozzaRendeles_Megnyitas(0, 11, true, terh, true, Cikk));
     EXPECT_EQ(terh, t);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+
+    // Outside selection mode a stored charge no longer listed is named.
+    Ertek(L("update terhel set allapot = 3 where kod = $1 returning kod"), {t});
+    TDialogScript m;
+    m.Expect(L("Az előzőleg kiválasztott terhelés kódja (") + QString::number(t)
+                 + L(") már nem található a nézetben!\r\nLehetséges okok: \r\n - teljesen kiadásra került.\r\n"
+                     " - már nem a program vagy időszak eleme.\r\n - más gépre került.\r\n - egyéb állapotváltozások."),
+             L("OK"), TDialogScript::Exact);
+    m.ExpectForm("Tfrm_TekercsHozzaRendelesIgenyleshez", [](TForm*) { return TModalResult(mrCancel); });
+    EXPECT_FALSE(TekercsHozzaRendelesIgenyleshez::TekercsHozzaRendeles_Megnyitas(0, 11, true, terh, false, Cikk));
+    EXPECT_EQ(terh, 0);
+    EXPECT_TRUE(m.Ok()) << m.Report().toStdString();
 }
 
 }  // namespace
