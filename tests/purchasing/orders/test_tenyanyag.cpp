@@ -15,6 +15,7 @@
 #include "tests/stock/keszletinvariansok.h"
 #include "tests/stock/packages/csomagfixture.h"
 
+#include "framework/kommunikacioszolgaltatas.h"
 #include "hooks/purchasinghooks.h"
 #include "jobbag/taskainfo.h"
 #include "platform/db/clientdataset.h"
@@ -113,6 +114,17 @@ TEST_F(TenyAnyagSuite, UseIsIssuesMinusReturnsAndThePackageViewListsEachPackage)
     // Not a roll installation: no further functions, no ink button.
     EXPECT_FALSE(f->btnEgyeb->isVisibleTo(f.get()));
     EXPECT_FALSE(f->btnFestek->isVisibleTo(f.get()));
+
+    // The line's article: its movements, its projected stock, its packages
+    // and the line's package history.
+    TDialogScript s;
+    for (const char* ablak : {"THistForm", "TJovoForm", "Tfrm_EgyszeruCikkCsomagLista", "Tfrm_CsomagTortenet"})
+        s.ExpectForm(ablak, [](TForm*) { return TModalResult(mrCancel); });
+    f->btnBizonylatokClick();
+    f->btnTervezettClick();
+    f->btnCsomagListaClick();
+    f->miCsomagTortenetClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 TEST_F(TenyAnyagSuite, ReelReturnCorrectsStockChargeAndStateInOneGo)
@@ -147,6 +159,28 @@ TEST_F(TenyAnyagSuite, ReelReturnCorrectsStockChargeAndStateInOneGo)
         EXPECT_EQ(Ertek(L("select allapot from cikk_csomag where kod = $1"), {cs}).toInt(), e.Allapot);
         EXPECT_EQ(keszletinvariansok::Megsertesek(), QStringList());
     }
+}
+
+TEST_F(TenyAnyagSuite, AReelWithoutJobBagIsReportedAndAnAssignedOneKeepsItsState)
+{
+    QList<TervixCommonTools::TAutoUzenetRekord> uzenetek;
+    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = [&](const TervixCommonTools::TAutoUzenetRekord& r, const QString&,
+                                                         bool, const QString&) { uzenetek << r; };
+    const int cs = Beszerzes(500);
+    Kiadasa(cs, 100);
+    const auto r = TenyAnyag::Tekercs_Visszavetel({cs, 0, 0, 0, 450, false});
+    KommunikacioSzolgaltatas::AutoUzenetKuldesProc = nullptr;
+    EXPECT_FALSE(r.BizonylatSzam.isEmpty());
+    EXPECT_EQ(Ertek(L("select coalesce(taska, 0) from bizfo where szam = $1"), {r.BizonylatSzam}).toInt(), 0);
+    ASSERT_EQ(uzenetek.size(), 1);
+    EXPECT_EQ(uzenetek[0].Esemeny, 1126);
+    EXPECT_TRUE(uzenetek[0].Uzenetszoveg.contains(L("Mennyiségi változás: 450")));
+
+    // Assigned to a job bag with no open charge row: the state stays.
+    const int b = Beszerzes(300);
+    Ertek(L("update cikk_csomag set allapot = 60 where kod = $1 returning kod"), {b});
+    EXPECT_TRUE(TenyAnyag::Tekercs_Visszavetel({b, Taska, 0, 0, 300, false}).TaskahozRendelt);
+    EXPECT_EQ(Ertek(L("select allapot from cikk_csomag where kod = $1"), {b}).toInt(), 60);
 }
 
 TEST_F(TenyAnyagSuite, AFailureAtEveryStatementOfTheReturnLeavesEveryTableAsItWas)
@@ -487,6 +521,41 @@ TEST_F(TekercsSuite, TheWindowListsThePressChargesAssignsAReelAndRefusesAnIssued
     EXPECT_TRUE(f->btnLeforgatasClick());
     EXPECT_TRUE(r.Ok()) << r.Report().toStdString();
     EXPECT_EQ(Sor(L("select allapot || '/' || mgep_kod from cikk_csomag where kod = $1"), {tekercs}), L("70/11"));
+}
+
+TEST_F(TekercsSuite, RollingToThePressNeedsAnAssignedReelNotYetAtAPress)
+{
+    const int kod = Tekercs(300, "ROLL1");
+    std::unique_ptr<Tfrm_TekercsHozzaRendelesIgenyleshez, TFormDeleter> f(
+        CreateForm<Tfrm_TekercsHozzaRendelesIgenyleshez>(nullptr));
+    f->FMGEP_Kod = 11;
+    struct {
+        const char* Nev;
+        const char* Modositas;
+        const char* Uzenet;
+    } esetek[] = {{"not reserved", "szamitott_foglalas = 0", "Ez a tekercs nincs igényléshez kötve!"},
+                  {"already at a press", "szamitott_foglalas = 100, allapot = 72", "A tekercs már géphez van rendelve!"},
+                  {"waiting for a scrap decision", "szamitott_foglalas = 100, allapot = 90",
+                   "A tekercs selejtezés miatt döntésre vár, így nem használható!"},
+                  {"no reel by the code", "kulso_azo = 'MAS'", "Az adott tekercs nem található!"}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        Ertek(L("update cikk_csomag set kulso_azo = 'ROLL1', allapot = 60, szamitott_foglalas = 100 where kod = $1"
+                " returning kod"),
+              {kod});
+        Ertek(L("update cikk_csomag set ") + L(e.Modositas) + L(" where kod = $1 returning kod"), {kod});
+        TDialogScript s;
+        s.ExpectForm("Tfrm_GetValue", [](TForm* d) {
+            auto* g = static_cast<Tfrm_GetValue*>(d);
+            g->e_str->SetText(L("ROLL1"));
+            g->b_OK->click();
+            return g->ModalResult();
+        });
+        s.Expect(L(e.Uzenet), L("OK"), TDialogScript::Exact);
+        EXPECT_FALSE(f->btnLeforgatasClick());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(Ertek(L("select mgep_kod is null from cikk_csomag where kod = $1"), {kod}).toBool(), true);
+    }
 }
 
 TEST_F(TekercsSuite, SelectionModeReturnsTheChosenCharge)
