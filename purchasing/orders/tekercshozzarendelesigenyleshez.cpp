@@ -40,6 +40,18 @@ constexpr int cTekercsTipus = 100;
 
 void Hiba(const QString& s) { frmTervixMsgDialog::TervixErrorMessage(s); }
 
+// The package code of a scanned barcode; false after the error message.
+bool Csomagkod(const QString& aVonalkod, QString& oKod)
+{
+    try {
+        TervixBizonylatGenerator::Vonalkod_Csomagkodda(aVonalkod, false, false, oKod);
+        return true;
+    } catch (const Exception& e) {
+        Hiba(e.Message());
+        return false;
+    }
+}
+
 }  // namespace
 
 namespace TekercsHozzaRendelesIgenyleshez {
@@ -63,12 +75,8 @@ bool Tekercs_Ellenorzes(int& vTekercs, const QString& aVonalkod, int aCikk_Kod)
     int kod = vTekercs;
     if (kod <= 0) {
         QString csomagkod;
-        try {
-            TervixBizonylatGenerator::Vonalkod_Csomagkodda(aVonalkod, false, false, csomagkod);
-        } catch (const Exception& e) {
-            Hiba(e.Message());
+        if (!Csomagkod(aVonalkod, csomagkod))
             return false;
-        }
         kod = Tekercs_Keresese(csomagkod, aCikk_Kod);
     }
     TTervixCikkCsomagData cs;
@@ -257,12 +265,8 @@ bool Tfrm_TekercsHozzaRendelesIgenyleshez::btnLeforgatasClick()
     if (!frmGetValue::GetBarCodeValue(L("Tekercs keresés leforgatáshoz"), L("Adja meg a vonalkódot"), vonalkod, 50))
         return false;
     QString kod;
-    try {
-        TervixBizonylatGenerator::Vonalkod_Csomagkodda(vonalkod, false, false, kod);
-    } catch (const Exception& e) {
-        Hiba(e.Message());
+    if (!Csomagkod(vonalkod, kod))
         return false;
-    }
     const int tekercs = TekercsHozzaRendelesIgenyleshez::Tekercs_Keresese(kod, 0);
     if (tekercs <= 0) {
         Hiba(L("Az adott tekercs nem található!"));
