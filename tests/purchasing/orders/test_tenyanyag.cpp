@@ -77,6 +77,12 @@ TEST_F(TenyAnyagSuite, UseIsIssuesMinusReturnsAndThePackageViewListsEachPackage)
     const int a = Beszerzes(600), b = Beszerzes(300);
     Kiadasa(a, 500);
     Visszavet(a, 120);
+    Kiadasa(b, 10, 78);   // another job bag
+    std::unique_ptr<TTenyanyagForm, TFormDeleter> f(CreateForm<TTenyanyagForm>(nullptr));
+    EXPECT_EQ(f->windowTitle(), L("Tény anyagfelhasználás"));
+    f->FTaska_Kod = Taska;
+    f->Betoltes();
+    EXPECT_DOUBLE_EQ(f->Osszesito->FieldByName(L("c_menny"))->AsFloat(), 380);
     // one issue line taking two packages
     {
         TTervixBizonylatGenerator g;
@@ -86,11 +92,7 @@ TEST_F(TenyAnyagSuite, UseIsIssuesMinusReturnsAndThePackageViewListsEachPackage)
         g.Csomagok_Hozzaadasa_Egyben_Nem_Pozitivnal(Cikk, 150, 10, {QString::number(a), QString::number(b)}, {50, 100});
         g.Normal_Bizonylat_Teljes_Mentese(true);
     }
-    Kiadasa(b, 10, 78);   // another job bag
-    std::unique_ptr<TTenyanyagForm, TFormDeleter> f(CreateForm<TTenyanyagForm>(nullptr));
-    EXPECT_EQ(f->windowTitle(), L("Tény anyagfelhasználás"));
-    f->FTaska_Kod = Taska;
-    f->Betoltes();
+    f->btnFrissites->click();
     EXPECT_EQ(f->SQL->RecordCount(), 3);
     ASSERT_EQ(f->Osszesito->RecordCount(), 1);
     EXPECT_EQ(f->Osszesito->FieldByName(L("cikkszam"))->AsString(), L("P100"));
