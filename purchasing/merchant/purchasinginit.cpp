@@ -26,6 +26,7 @@
 #include "purchasing/orders/ujrend.h"
 #include "purchasing/orders/papyrusrendeles.h"
 #include "purchasing/orders/taskaterheles.h"
+#include "purchasing/orders/tenyanyag.h"
 #include "purchasing/orders/ujrendal.h"
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "jobbag/taska.h"
@@ -52,6 +53,13 @@ namespace PurchasingInit {
 void Initialization()
 {
     // The job-bag info window's "Utalványok": the job bag's material info.
+    // The actual material use: from the material info, the job bag's
+    // "Anyagok" and the info window's "Tény anyag".
+    PurchasingHooks.Tenyanyag_MegnyitasProc = [](int Taska) { TenyAnyag::Tenyanyag_Megnyitas(Taska); };
+    PurchasingHooks.TaskaAnyagokProc = [](int Szam) { TenyAnyag::Tenyanyag_Megnyitas(Szam); };
+    TaskaInfo::AblakProcok[QStringLiteral("SpeedButton5")] = [](const QString&, int Szam) {
+        TenyAnyag::Tenyanyag_Megnyitas(Szam);
+    };
     TaskaInfo::AblakProcok[QStringLiteral("BitBtn3")] = [](const QString&, int Szam) {
         AnyagInfo::AnyagInfo_Megnyitas(Szam);
     };

@@ -568,3 +568,19 @@ CREATE TABLE papyrusv3_log (
 );
 ALTER SEQUENCE papyrusv3_log_kod_seq OWNED BY papyrusv3_log.kod;
 CREATE INDEX ix_papyrusv3_log_rendfo ON papyrusv3_log (rendfo_kod, hivatkozas);
+
+-- Ink used on a job bag (taska: the job-bag number), per worker, press and
+-- work sheet: litres of the four inks on the low (_l) and high (_h) side.
+CREATE SEQUENCE festekfogyas_kod_seq;
+CREATE TABLE festekfogyas (
+    kod            integer PRIMARY KEY DEFAULT nextval('festekfogyas_kod_seq'),
+    taska          varchar(30),
+    dolgozo_kod    integer,
+    mgep_kod       integer,
+    munkalap_szam  integer,
+    c_l  numeric(15,4), m_l  numeric(15,4), y_l  numeric(15,4), k_l  numeric(15,4),
+    c_h  numeric(15,4), m_h  numeric(15,4), y_h  numeric(15,4), k_h  numeric(15,4),
+    rogzitve       timestamp DEFAULT current_timestamp
+);
+ALTER SEQUENCE festekfogyas_kod_seq OWNED BY festekfogyas.kod;
+CREATE INDEX ix_festekfogyas_taska ON festekfogyas (taska);

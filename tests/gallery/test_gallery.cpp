@@ -283,6 +283,10 @@
 #include "purchasing/merchant/papyruspass.h"
 #include "purchasing/orders/checkjovo.h"
 #include "purchasing/orders/anyaginfo.h"
+#include "purchasing/orders/egyszerucikkcsomaglista.h"
+#include "purchasing/orders/tekercshozzarendelesigenyleshez.h"
+#include "purchasing/orders/tekmuvigenylesutan.h"
+#include "purchasing/orders/tenyanyag.h"
 #include "purchasing/orders/jovo.h"
 #include "purchasing/orders/immobil.h"
 #include "purchasing/orders/taskaterheles.h"
@@ -1738,6 +1742,54 @@ const QList<TGalleryWindow>& Windows()
         KeszletAdatok();
         AnyagInfo::AnyagInfo_Megnyitas(9701);
     }, false)),
+    // the gallery job bag's paper and ink issued, part of the paper returned
+    Daily(GALLERY_MADE(TTenyanyagForm, "Tény anyagfelhasználás", [] {
+        KeszletAdatok();
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into mozgas (kod, nev, keszletmod, jel, sorszam, taska) values (9779, 'Visszavét', 1, 'V', 1, true)"
+            " on conflict do nothing;"
+            "insert into bizfo (kod, szam, mozgas, taska, datum, megjegyzes) values"
+            " (97901, 'K-2026/0412', 9702, 9701, '2026-12-14 08:10', 'Belív nyomás'),"
+            " (97902, 'V-2026/0088', 9779, 9701, '2026-12-15 16:40', 'Maradék tekercs') on conflict do nothing;"
+            "insert into bizal (kod, cikk, mennyiseg, ertek) values (97901, 9701, 620, 410), (97901, 9702, 4, 3200),"
+            " (97902, 9701, 145.5, 410)"));
+        auto* f = CreateForm<TTenyanyagForm>(nullptr);
+        f->FTaska_Kod = 9701;
+        f->Betoltes();
+        return static_cast<QWidget*>(f);
+    })),
+    GALLERY_MADE(Tfrm_EgyszeruCikkCsomagLista, "Egyszerű cikk csomag lista", [] {
+        KeszletAdatok();
+        auto* f = CreateForm<Tfrm_EgyszeruCikkCsomagLista>(nullptr);
+        f->Betoltes(9701);
+        return static_cast<QWidget*>(f);
+    }),
+    // a charge of the rotary press's schedule today and one of the gallery's reels
+    Daily(GALLERY_MADE(Tfrm_TekercsHozzaRendelesIgenyleshez, "Tekercs hozzárendelés igényléshez / terheléshez", [] {
+        KeszletAdatok();
+        DefaultPgConnection()->ExecSQL(QStringLiteral(
+            "insert into program (kod, nev, nyomdagep) values (9791, 'Rotációs gép', true) on conflict do nothing;"
+            "insert into mgep (kod, nev, program) values (9791, 'Rota 1', 9791) on conflict do nothing;"
+            "insert into munka (kod) values (97911) on conflict do nothing;"
+            "insert into tag (kod, munka, megj) values (979101, 97911, 'Belív') on conflict do nothing;"
+            "insert into terhel (kod, taska, tag, cikk, db, dbok, allapot, nev) values"
+            " (97911, 9701, 979101, 9701, 1200, 300, 2, 'Ofszet 90 g 700 mm') on conflict do nothing;"
+            "insert into termel (kod, taska, tag, gep, idopont, x_aktiv, ok) values"
+            " (97911, 9701, 979101, 9791, current_date + time '10:30', true, false) on conflict do nothing"));
+        auto* f = CreateForm<Tfrm_TekercsHozzaRendelesIgenyleshez>(nullptr);
+        f->FMGEP_Kod = 9791;
+        f->FCikk_Kod = 9701;
+        f->FTekercs_Kod = DefaultPgConnection()->QueryValue(QStringLiteral("select min(kod) from cikk_csomag where"
+                                                                           " cikk_kod = 9701")).toInt();
+        f->Beallitas();
+        return static_cast<QWidget*>(f);
+    })),
+    GALLERY_MADE(Tfrm_TekMuvIgenylesUtan, "Tekercs művelet igénylés beállítása után", [] {
+        auto* f = CreateForm<Tfrm_TekMuvIgenylesUtan>(nullptr);
+        f->SetMuvelet(2);
+        f->seAg->setValue(1);
+        return static_cast<QWidget*>(f);
+    }),
     Daily(GALLERY_WINDOW(TKeroForm, "Ajánlatkérés")),
     Daily(GALLERY_MADE(TKeroKeresoForm, "Ajánlat kérések", [] {
         // offers received for the gallery's quote from two suppliers

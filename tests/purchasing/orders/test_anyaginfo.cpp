@@ -1,9 +1,10 @@
 // Material info of a job bag on a seeded database: its charges with their
 // articles and state names, the reel figures of roll-label installations
 // and their colouring, a job bag that does not exist, and the charge list
-// reaching the window.
+// reaching the window; "Tény anyag" opening the actual material use.
 #include "purchasing/merchant/purchasinginit.h"
 #include "purchasing/orders/anyaginfo.h"
+#include "purchasing/orders/tenyanyag.h"
 #include "stock/items/charges/terheles.h"
 
 #include "framework/tervixjogok.h"
@@ -221,11 +222,22 @@ TEST_F(AnyagInfoAblak, SupplementaryChargeIsMadeFromTheRowAndTheListStandsOnIt)
     TervixJogok::FelhasznaloJogai() = {1865};
     const int a = Terhel(1, 100, 100, 3);
     Terhel(2, 10, 0, 0);
+    PurchasingInit::Initialization();
     TDialogScript script;
     script.ExpectForm("TAnyagInfoForm", [&](TForm* ff) {
         auto* f = qobject_cast<TAnyagInfoForm*>(ff);
         EXPECT_TRUE(f->btnPotutalvany->isEnabled());
-        EXPECT_FALSE(f->btnTenyAnyag->isEnabled()) << "nothing to open yet";
+        // "Tény anyag": the job bag's actual material use.
+        EXPECT_TRUE(f->btnTenyAnyag->isEnabled());
+        {
+            TDialogScript teny;
+            teny.ExpectForm("TTenyanyagForm", [](TForm* t) {
+                EXPECT_EQ(static_cast<TTenyanyagForm*>(t)->FTaska_Kod, 1);
+                return TModalResult(mrCancel);
+            });
+            f->btnTenyAnyagClick();
+            EXPECT_TRUE(teny.Ok()) << teny.Report().toStdString();
+        }
         if (!f->SQL->Locate("kod", a)) {
             ADD_FAILURE() << "the charge is not listed";
             return mrCancel;
