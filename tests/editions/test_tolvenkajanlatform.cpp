@@ -1540,7 +1540,8 @@ TEST_F(TolvenkAjanlatAblak, SideButtonsOpenTheQuotesLettersMessagesStatisticsAnd
               QString::fromUtf8("1:1:5:Katalógus"));
 }
 
-// Enter in the version's X or Y opens the size picker, elsewhere not;
+// Enter in the version's X or Y opens the size picker, elsewhere not, and
+// in the other grids what their focus gives;
 // "Átfut." announces the chosen lead-time sentence with the version; the
 // memo window shows "Bemondani" read-only and lets "Belső info" be edited
 // but on a closed version.
@@ -1573,6 +1574,32 @@ TEST_F(TolvenkAjanlatAblak, EnterInASizeThePickerLeadTimeSentenceAndTheMemoWindo
         }
         EXPECT_EQ(Ertek(QStringLiteral("select concat_ws('x', meretx::float8, merety::float8) from munka where kod=1001")),
                   QStringLiteral("210x297"));
+        // By focus: the part's cut count opens the cutting, a part's line its
+        // dialog, a cost type of the list becomes a line of the part.
+        const auto enterBe = [a](QWidget* Racs) {
+            QApplication::setActiveWindow(a);
+            auto* v = Racs->findChild<QTableView*>();
+            v->setFocus();
+            EXPECT_EQ(QApplication::focusWidget(), v);
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(v, &k);
+        };
+        {
+            TDialogScript s;
+            s.ExpectForm(QStringLiteral("TinplaceVagasForm"), [](TForm*) { return mrCancel; });
+            s.ExpectForm(QStringLiteral("TTolvenkMuveletForm"), [](TForm*) { return mrCancel; });
+            a->gvTagok->Controller()->SetFocusedColumn(a->gvTagok->GetColumnByFieldName(QStringLiteral("vagas")));
+            enterBe(a->gridTagok);
+            if (a->Tag->State() != dsBrowse)
+                a->Tag->Cancel();
+            enterBe(a->gridTagKtg);
+            a->KtgTagos->Locate(QStringLiteral("kod"), 12);
+            enterBe(a->gridKtgTagos);
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(Ertek(QStringLiteral("select string_agg(nev, ',' order by id) from tagktg where kod=2001")),
+                  QString::fromUtf8("Vágás,Hajtogatás"));
+        a->UjraszamolasKell = false;
 
         QString mondat;
         TDialogScript s;
