@@ -323,6 +323,11 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     GridShellDragHelper::AttachShellDrag(nullptr, gvFajlok->Site()->findChild<QTableView*>(), Tvd("file"), true, false,
                                          FHuzas, nullptr);
     FHuzas->DataProc = [this] { return HuzasAdat(); };
+    gvFajlok->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                      Qt::KeyboardModifiers, bool& Kezelve) {
+        MegnezClick();
+        Kezelve = true;
+    };
 
     Munka->AfterScroll = [this](TDataSet*) { VerzioValtas(); };
     Munka->AfterOpen = [this](TDataSet* d) {

@@ -50,6 +50,7 @@
 #include <QAction>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QApplication>
@@ -1312,8 +1313,8 @@ TEST_F(TolvenkAjanlatAblak, LetterButtonsPostTheRowsFirstAndOpenTheQuotesLetterW
 }
 
 // A part's file row dragged out of its grid carries the file; while it is
-// dragged the editor takes no drop of it; a row whose file is gone drags
-// nothing.
+// dragged the editor takes no drop of it, otherwise a dropped local file is
+// kept with the part; a row whose file is gone drags nothing.
 TEST_F(TolvenkAjanlatAblak, APartsFileDraggedOutCarriesTheFileAndIsNotDroppedBackOntoTheEditor)
 {
     QTemporaryDir dir;
@@ -1371,6 +1372,24 @@ TEST_F(TolvenkAjanlatAblak, APartsFileDraggedOutCarriesTheFileAndIsNotDroppedBac
         e.setAccepted(false);
         QApplication::sendEvent(a, &e);
         EXPECT_TRUE(e.isAccepted());
+        // ...and a drop keeps a local file with the part after the question.
+        const QString uj = dir.filePath(QStringLiteral("uj.pdf"));
+        {
+            QFile f(uj);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        QMimeData ejtett;
+        ejtett.setUrls({QUrl::fromLocalFile(uj), QUrl(QStringLiteral("https://example.org/x.pdf"))});
+        QDropEvent ejtes(QPointF(5, 5), Qt::CopyAction, &ejtett, Qt::LeftButton, Qt::NoModifier);
+        {
+            TDialogScript s;
+            s.Expect(QString::fromUtf8("A taghoz menti a fájlt?"), QStringLiteral("Igen"), TDialogScript::Exact);
+            QApplication::sendEvent(a, &ejtes);
+            EXPECT_TRUE(s.Ok()) << "one question, none for the web address: " << s.Report().toStdString();
+        }
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from fajlok where tipus='TAG' and kod=2001 and file='%1'").arg(uj)),
+                  QStringLiteral("1"));
+        a->Fileok->First();
 
         naplo.clear();
         urls.clear();
@@ -1637,6 +1656,65 @@ TEST_F(TolvenkAjanlatAblak, EnterInASizeThePickerLeadTimeSentenceAndTheMemoWindo
     });
     AtfedesiSablonForm::FormFelszabaditas();
     EXPECT_EQ(Ertek(QStringLiteral("select memo2 from munka where kod=1001")), QString::fromUtf8("belső jegyzet"));
+}
+
+
+// "Megnéz" and a double click on a part's file open it (a missing one says
+// so); "Gerinc" opens the spine calculator on the version, F11 the other
+// paper weight on the part; "Törzsadatok" the indicator master, whose new
+// indicator the status list then offers.
+TEST_F(TolvenkAjanlatAblak, FileViewSpineOtherWeightAndIndicatorMasterOpenOnTheirRows)
+{
+    QTemporaryDir dir;
+    const QString nincs = dir.filePath(QStringLiteral("nincs.pdf"));
+    Db().Exec(QStringLiteral("insert into fajlok (tipus, kod, nev, file) values ('TAG', 2001, 'nincs.pdf', '%1');"
+                             " delete from jelzo; insert into jelzo (szam, nev) values (1, 'Új')")
+                  .arg(nincs));
+    TervixJogok::FelhasznaloJogai() = {7, -1, 2};
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        a->activateWindow();
+        QApplication::setActiveWindow(a);
+        TDialogScript s;
+        for (int i = 0; i < 2; ++i) {
+            s.Expect(QString::fromUtf8("Nem létező vagy nem elérhető fájl/mappa:\r\n") + nincs, QStringLiteral("Nem"));
+            s.Expect(QString::fromUtf8("Nem létező vagy nem elérhető fájl/mappa:\r\n") + nincs, QStringLiteral("OK"),
+                     TDialogScript::Exact);
+        }
+        a->btnMegnez->click();
+        auto* t = a->gridFajlok->findChild<QTableView*>();
+        const QPoint p = t->visualRect(t->model()->index(0, 0)).center();
+        for (QEvent::Type e : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease}) {
+            QMouseEvent m(e, p, t->viewport()->mapToGlobal(p), Qt::LeftButton,
+                          e == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(t->viewport(), &m);
+        }
+        int gerinc = 0;
+        s.ExpectForm(QStringLiteral("TGerincvastagsagForm"), [&](TForm* f) {
+            if (auto* g = qobject_cast<TGerincvastagsagForm*>(f))
+                gerinc = g->MunkaKod;
+            return mrOk;
+        });
+        a->btnGerinc->click();
+        int tag = 0;
+        s.ExpectForm(QStringLiteral("TMasSulyForm"), [&](TForm* f) {
+            if (auto* m = qobject_cast<TMasSulyForm*>(f); m && m->ATag)
+                tag = m->ATag->FieldByName(QStringLiteral("kod"))->AsInteger();
+            return mrCancel;
+        });
+        QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+        QApplication::sendEvent(a, &f11);
+        s.ExpectForm(QStringLiteral("TJelzoTorzsForm"), [](TForm*) {
+            Db().Exec(QString::fromUtf8("insert into jelzo (szam, nev) values (9, 'Elveszett')"));
+            return mrOk;
+        });
+        EXPECT_TRUE(a->btnTorzsadatok->isEnabled());
+        a->btnTorzsadatok->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(gerinc, 1001);
+        EXPECT_EQ(tag, 2001);
+        EXPECT_TRUE(a->Jelzo->Locate(QStringLiteral("szam"), 9)) << "the status list read again";
+    });
 }
 
 }  // namespace
