@@ -101,6 +101,17 @@ insert into kotcsopfo (kod, nev, termek) values (1, 'Kötészet', false);
 insert into kotcsopal (kod, ktg) values (1, 12), (1, 11);
 )SQL";
 
+// The size picker answered with A4.
+void MeretA4(TDialogScript& s)
+{
+    s.ExpectForm(QStringLiteral("TMeretForm"), [](TForm* f) {
+        auto* m = qobject_cast<TMeretForm*>(f);
+        m->edKereses->setText(QStringLiteral("A4"));
+        m->btnOK->click();
+        return m->ModalResult();
+    });
+}
+
 class TolvenkAjanlatAblak : public tvxtest::BusinessSuite {
 public:
     static void SetUpTestSuite()
@@ -443,12 +454,7 @@ TEST_F(TolvenkAjanlatAblak, VersionSizesPickedOrTypedAreOfferedToThePartsOfTheSa
     Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
         {
             TDialogScript s;
-            s.ExpectForm(QStringLiteral("TMeretForm"), [](TForm* f) {
-                auto* m = qobject_cast<TMeretForm*>(f);
-                m->edKereses->setText(QStringLiteral("A4"));
-                m->btnOK->click();
-                return m->ModalResult();
-            });
+            MeretA4(s);
             s.Expect(QString::fromUtf8("Átírja a méretet a(z) Belív tagnál is?"), QStringLiteral("Igen"), TDialogScript::Exact);
             a->VerzioMeretValasztas();
             EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
@@ -1579,12 +1585,7 @@ TEST_F(TolvenkAjanlatAblak, EnterInASizeThePickerLeadTimeSentenceAndTheMemoWindo
         };
         {
             TDialogScript s;
-            s.ExpectForm(QStringLiteral("TMeretForm"), [](TForm* f) {
-                auto* m = qobject_cast<TMeretForm*>(f);
-                m->edKereses->setText(QStringLiteral("A4"));
-                m->btnOK->click();
-                return m->ModalResult();
-            });
+            MeretA4(s);
             s.Expect(QString::fromUtf8("Átírja a méretet a(z) Belív tagnál is?"), QStringLiteral("Nem"), TDialogScript::Exact);
             enter("merety");
             enter("pld");
