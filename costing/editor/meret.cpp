@@ -116,10 +116,11 @@ bool MeretValasztas(double& x, double& y)
 QString GetMeretNev(double x, double y)
 {
     std::unique_ptr<TTervixQuery>& q = MeretNevek();
-    if (!q) {
+    if (!q)
         q.reset(CreateTervixQuery(nullptr, QStringLiteral("select * from meret order by x")));
+    // Kept for the run, and opened again once a new connection has closed it.
+    if (!q->Active())
         q->Open();
-    }
     for (q->First(); !q->Eof(); q->Next())
         if (q->FieldByName(QStringLiteral("x"))->AsFloat() == x && q->FieldByName(QStringLiteral("y"))->AsFloat() == y)
             return q->FieldByName(QStringLiteral("meret"))->AsString();

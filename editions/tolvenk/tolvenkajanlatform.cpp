@@ -2,6 +2,7 @@
 
 #include "costing/engine/gyekdata_koltseglista.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "communication/attachments/fajl_csatolas_funkciok.h"
 #include "communication/attachments/fajlok.h"
 #include "communication/events/autolog.h"
 #include "costing/editor/kalklap.h"
@@ -51,11 +52,15 @@
 #include "quotes/ajanlatlevel.h"
 #include "quotes/ajanlattaska.h"
 #include "quotes/jelzotorzs.h"
+#include "quotes/letters/level.h"
 #include "quotes/letters/atfedesisablonform.h"
 #include "quotes/masol.h"
 #include "quotes/partstat.h"
 #include "quotes/pldmasol.h"
+#include "stock/items/charges/cikkker.h"
+#include "stock/items/register/cikkek.h"
 #include "ui/frmgetvalue.h"
+#include "ui/gridshelldraghelper.h"
 #include "ui/guidatamodule.h"
 
 #include <QApplication>
@@ -186,6 +191,10 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
     cbNev->SetKeyFieldNames(Tvd("kod"));
     cbNev->SetListFieldNames(Tvd("nev;beosztas"));
     connect(btnFajlok, &QPushButton::clicked, this, [this] { FajlokClick(); });
+    connect(btnLevel, &QPushButton::clicked, this, [this] { LevelClick(false); });
+    connect(btnGyorsLevel, &QPushButton::clicked, this, [this] { LevelClick(true); });
+    connect(btnKeszlet, &QPushButton::clicked, this, [] { Cikkek::CikkekForm_Peldany()->ShowModal(); });
+    connect(btnEselek, &QPushButton::clicked, this, [] { CikkKer::Cikk_Kereses(nullptr); });
     connect(btnLevelek, &QPushButton::clicked, this,
             [this] { Ajanlatlevel::AjanlatLevelekMegnyitas(Egesz(Ajanlat, "szam")); });
     connect(btnUjEsemeny, &QPushButton::clicked, this, [this] { UjEsemenyClick(); });
@@ -310,7 +319,15 @@ TTolvenkAjanlatForm::TTolvenkAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOw
             Kezelve = true;
         };
     }
-    gvFajlok = PartnerRacs::Nezet(gridFajlok, Tvd("gvFajlok"), FileokSource, {{"", "nev", "Fájl"}, {"", "memo", "Megjegyzés"}});
+    gvFajlok = PartnerRacs::Nezet(gridFajlok, Tvd("gvFajlok"), FileokSource, {{"", "nev", "Leírás"}, {"", "file", "Fájl"}});
+    GridShellDragHelper::AttachShellDrag(nullptr, gvFajlok->Site()->findChild<QTableView*>(), Tvd("file"), true, false,
+                                         FHuzas, nullptr);
+    FHuzas->DataProc = [this] { return HuzasAdat(); };
+    gvFajlok->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                      Qt::KeyboardModifiers, bool& Kezelve) {
+        MegnezClick();
+        Kezelve = true;
+    };
 
     Munka->AfterScroll = [this](TDataSet*) { VerzioValtas(); };
     Munka->AfterOpen = [this](TDataSet* d) {
@@ -592,6 +609,58 @@ void TTolvenkAjanlatForm::UzenetKuldesClick()
                QLatin1Char('\r') + Tvd("Verzió: ") + QString::number(Egesz(Munka, "verzio")) + QLatin1Char(' ') +
                Szoveg(Munka, "cim"),
            Egesz(Munka, "userkod"));
+}
+
+void TTolvenkAjanlatForm::LevelClick(bool Gyors)
+{
+    if (!VanAdat(Ajanlat))
+        return;
+    if (GlobalPgConnection
+            ->QueryValue(QStringLiteral("select coalesce((select x_aktiv from partner where code=$1), false)"),
+                         {Egesz(Ajanlat, "partner")})
+            .toBool()) {
+        frmTervixMsgDialog::TervixErrorMessage(Tvd("Inaktív partner!"));
+        return;
+    }
+    Level::NaploLepes(Tvd("Ajánlati levél létrehozás funkció kezdete."));
+    QList<QWidget*> tiltott;
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && w->isEnabled()) {
+            w->setEnabled(false);
+            tiltott << w;
+        }
+    {
+        TRestoreGuard engedes([&tiltott] {
+            for (QWidget* w : tiltott)
+                w->setEnabled(true);
+            Level::NaploLepes(Tvd("Nézet frissítve."));
+        });
+        try {
+            Level::NaploLepes(Tvd("Adathalmazok elmentése."));
+            Level::NaploLepes(Tvd("Munka."));
+            Mentes(Munka);
+            Level::NaploLepes(Tvd("Tag."));
+            Mentes(Tag);
+            Level::NaploLepes(Tvd("Ajánlat."));
+            Mentes(Ajanlat);
+            Ajanlat->Edit();
+            const int kod = VerzioKod();
+            if (Ajanlatlevel::AjanlatiLevelMegnyitasProc)
+                Ajanlatlevel::AjanlatiLevelMegnyitasProc(true, Egesz(Ajanlat, "partner"), Egesz(Ajanlat, "szam"), -1,
+                                                         Gyors);
+            Level::NaploLepes(Tvd("Munka frissítése."));
+            VerzioFrissites(kod);
+            Level::NaploLepes(Tvd("Szerkesztés be."));
+            if (Ajanlat->State() == dsBrowse)
+                Ajanlat->Edit();
+            Level::NaploLepes(Tvd(" - kész."));
+        } catch (const std::exception& e) {
+            const auto* x = dynamic_cast<const Exception*>(&e);
+            Level::LevelHibaJelentes(x ? x->Message() : QString::fromUtf8(e.what()));
+            Hiba(e);
+        }
+    }
+    Level::NaploLepes(Tvd("Ajánlati levél létrehozás funkció vége."));
 }
 
 void TTolvenkAjanlatForm::TaskaClick()
@@ -1882,6 +1951,13 @@ void TTolvenkAjanlatForm::MegnezClick()
         Fajlok::FajlMegnezes(Mezo(Fileok, "file")->AsString());
 }
 
+std::unique_ptr<QMimeData> TTolvenkAjanlatForm::HuzasAdat() const
+{
+    if (!VanAdat(Fileok))
+        return nullptr;
+    return GridShellDragHelper::ShellDataObject(fajl_csatolas_funkciok::HelyiUtvonal(Szoveg(Fileok, "file").trimmed()));
+}
+
 void TTolvenkAjanlatForm::FajlokEjtese(const QStringList& Utak)
 {
     if (Utak.isEmpty() || !VanAdat(Tag))
@@ -1921,7 +1997,8 @@ bool TTolvenkAjanlatForm::eventFilter(QObject* Watched, QEvent* E)
 
 void TTolvenkAjanlatForm::dragEnterEvent(QDragEnterEvent* E)
 {
-    if (E->mimeData()->hasUrls())
+    // A part's file dragged out is not dropped back onto its own editor.
+    if (E->mimeData()->hasUrls() && !GridShellDragHelper::IsShellDragging())
         E->acceptProposedAction();
 }
 

@@ -18,11 +18,13 @@
 class QDragEnterEvent;
 class QEvent;
 class QMenu;
+class QMimeData;
 class QWidget;
 class QDropEvent;
 class TDataSet;
 class TField;
 class TTvxRekordZarolo;
+class TTervixGridShellDragHelperDBEdit;
 class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
@@ -123,6 +125,10 @@ public:
     void SetFajlokGomb();
     void SetEsemenyGomb();
     void FajlokClick();
+    // "Levél" (Gyors: the quick letter): the offer letter of the quote, its
+    // rows posted first, the editor disabled meanwhile; refused for an
+    // inactive partner.
+    void LevelClick(bool Gyors);
     void UjEsemenyClick();
     // "F1 Üzenet küldése": a message on the version to its maker.
     void UzenetKuldesClick();
@@ -193,6 +199,10 @@ public:
     // Files dropped onto the editor: each kept with the current part or
     // copied into the quote's folder.
     void FajlokEjtese(const QStringList& Utak);
+    // A part's file dragged out of its grid: the drag data of the current
+    // row's file (its stored path mapped to this machine); none without one.
+    std::unique_ptr<QMimeData> HuzasAdat() const;
+    TTervixGridShellDragHelperDBEdit* FHuzas = nullptr;
     // The version search: the version whose number is the text.
     void Kereses(const QString& Szoveg);
     // "Beállítások mentése" / "betöltése": the grids in the layout file.

@@ -3,6 +3,7 @@
 // split of rest pages, every write all or nothing, and the page on a job.
 #include "costing/editor/setpapir.h"
 #include "editions/tolvenk/tolvenkadatlap.h"
+#include "editions/tolvenk/tolvenkbemond.h"
 #include "editions/tolvenk/tolvenkchecktag.h"
 #include "editions/tolvenk/tolvenksegedablakok.h"
 #include "editions/tolvenk/tolvenktag.h"
@@ -22,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -553,6 +556,42 @@ TEST_F(TolvenkAdatlapLap, PartEditorShowsThePartAndItsOkSplitsTheRestIntoAPartOf
               "16|f|0|f|3153936|28 old.|3 12|t|1|f|3153936|28 old.|3");
     EXPECT_EQ(Lap->Taskatag->RecordCount(), 3);
     EXPECT_EQ(Lap->Taskatag->FieldByName(QStringLiteral("kod"))->AsInteger(), 1001);
+}
+
+// In the part editor the colour is cleared to "Nincs", a double click on
+// the printing text offers the printing sentences (group 3) for that field,
+// and "Súgó" shows the shared part check.
+TEST_F(TolvenkAdatlapLap, PartEditorClearsTheColourOffersATextsSentencesAndShowsTheCheck)
+{
+    Db().Exec(QStringLiteral("update tag set color=3153936 where kod=1001"));
+    Lap->Taskatag->Refresh();
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TTolvenkTagForm"), [](TForm* d) {
+        auto* f = static_cast<TTolvenkTagForm*>(d);
+        EXPECT_EQ(f->pnlColor->text(), QString());
+        f->btnColorTorles->click();
+        EXPECT_EQ(f->pnlColor->text(), QStringLiteral("Nincs"));
+        EXPECT_EQ(f->dsTag->DataSet()->FieldByName(QStringLiteral("color"))->AsInteger(), -1);
+        TDialogScript k;
+        k.ExpectForm(QStringLiteral("TBemondTorzsForm"), [](TForm* b) {
+            auto* m = static_cast<TBemondTorzsForm*>(b);
+            EXPECT_EQ(m->Csoport, 3);
+            EXPECT_EQ(m->Mezo, QStringLiteral("nyomasmemo"));
+            return mrCancel;
+        });
+        QPlainTextEdit* memo = f->memNyomas->Memo();
+        const QPoint p = memo->rect().center();
+        QMouseEvent dupla(QEvent::MouseButtonDblClick, p, memo->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(memo, &dupla);
+        k.ExpectForm(QStringLiteral("TCheckTagForm"), [](TForm*) { return mrOk; });
+        f->btnSugo->click();
+        EXPECT_TRUE(k.Ok()) << k.Report().toStdString();
+        return mrCancel;
+    });
+    Lap->TagMegnyitas();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(QStringLiteral("select color from tag where kod=1001")), "3153936") << "Mégsem keeps the colour";
 }
 
 TEST_F(TolvenkAdatlapLap, PartEditorsSplitThatFailsStoresNothingAndKeepsWhatWasTyped)

@@ -261,11 +261,29 @@ TEST_F(TolvenkAdatlapTaska, PrintGoesToTheChosenTargetAndRestoresThePrinterAndTh
     tvxtest::ExpectGolden(QStringLiteral("tests/editions/golden/tolvenk_taska_55.txt"),
                           lapteszt::PdfSzoveg(ps.OutputFileName));
     f->Taska->FieldByName(QStringLiteral("tobbletatvesztipus"))->SetAsInteger(1);
-    // the custom tray: its settings for the print only
+    // the custom tray: its settings for the print only, the sheet, and the
+    // sketches of the parts on "Igen"
     QFile::remove(ps.OutputFileName);
     egyediTalca = true;
-    f->SajatNyomtatas(true);
-    EXPECT_TRUE(QFile::exists(ps.OutputFileName));
+    Db().Exec(QStringLiteral("update tag set montirvazlatkod=5 where munka=550"));
+    const auto vazlatok = JobSheetsHooks.MontirvazlatNyomtatasProc;
+    QStringList vazlatTaskak;
+    JobSheetsHooks.MontirvazlatNyomtatasProc = [&](const QString& Taskaszam) { vazlatTaskak << Taskaszam; };
+    {
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Nyomtat montírvázaltot is?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        f->SajatNyomtatas(true);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    JobSheetsHooks.MontirvazlatNyomtatasProc = vazlatok;
+    Db().Exec(QStringLiteral("update tag set montirvazlatkod=0 where munka=550"));
+    EXPECT_EQ(vazlatTaskak, QStringList{f->Taska->FieldByName(QStringLiteral("taskaszam"))->AsString()});
+    ASSERT_TRUE(QFile::exists(ps.OutputFileName));
+    // The job bag's sheet as it now stands: the surplus kind just set and the parts' sketches.
+    const QString egyedi = lapteszt::PdfSzoveg(ps.OutputFileName);
+    EXPECT_TRUE(egyedi.contains(QStringLiteral("2026/55"))) << egyedi.toStdString();
+    EXPECT_TRUE(egyedi.contains(QString::fromUtf8("A megrendelő nem vesz át többletet"))) << egyedi.toStdString();
+    EXPECT_EQ(egyedi.count(QString::fromUtf8("Montírvázlat:")), 2) << egyedi.toStdString();
     EXPECT_EQ(beallitasok(), elotte);
     // a cancelled choice prints nothing
     QFile::remove(ps.OutputFileName);

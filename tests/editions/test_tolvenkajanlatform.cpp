@@ -19,11 +19,25 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/quickrep.h"
 #include "platform/grid/cxgrid.h"
 #include "hooks/dispatchhooks.h"
 #include "hooks/purchasinghooks.h"
 #include "partners/partner.h"
 #include "quotes/ajanlat.h"
+#include "quotes/ajanlatlevel.h"
+#include "quotes/ajanlattaska.h"
+#include "quotes/letters/atfedesisablonform.h"
+#include "quotes/letters/level.h"
+#include "quotes/partstat.h"
+#include "stock/items/charges/cikkker.h"
+#include "stock/items/register/cikkek.h"
+#include "costing/editor/tolvenkkalklap.h"
+#include "jobbag/taska.h"
+#include "tests/jobsheets/lapteszt.h"
+#include "ui/frmgetvalue.h"
+#include "ui/gridshelldraghelper.h"
+#include "ui/tervixqrprevform.h"
 #include "quotes/masol.h"
 #include "quotes/pldmasol.h"
 #include "tests/support/businesssuite.h"
@@ -34,6 +48,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -42,6 +61,7 @@
 #include <QMenu>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -80,6 +100,17 @@ insert into ktg (kod, nev, tag, termek, muvelet, artipus, perdb, ear, bemondani)
 insert into kotcsopfo (kod, nev, termek) values (1, 'Kötészet', false);
 insert into kotcsopal (kod, ktg) values (1, 12), (1, 11);
 )SQL";
+
+// The size picker answered with A4.
+void MeretA4(TDialogScript& s)
+{
+    s.ExpectForm(QStringLiteral("TMeretForm"), [](TForm* f) {
+        auto* m = qobject_cast<TMeretForm*>(f);
+        m->edKereses->setText(QStringLiteral("A4"));
+        m->btnOK->click();
+        return m->ModalResult();
+    });
+}
 
 class TolvenkAjanlatAblak : public tvxtest::BusinessSuite {
 public:
@@ -423,12 +454,7 @@ TEST_F(TolvenkAjanlatAblak, VersionSizesPickedOrTypedAreOfferedToThePartsOfTheSa
     Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
         {
             TDialogScript s;
-            s.ExpectForm(QStringLiteral("TMeretForm"), [](TForm* f) {
-                auto* m = qobject_cast<TMeretForm*>(f);
-                m->edKereses->setText(QStringLiteral("A4"));
-                m->btnOK->click();
-                return m->ModalResult();
-            });
+            MeretA4(s);
             s.Expect(QString::fromUtf8("Átírja a méretet a(z) Belív tagnál is?"), QStringLiteral("Igen"), TDialogScript::Exact);
             a->VerzioMeretValasztas();
             EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
@@ -1224,6 +1250,472 @@ TEST_F(TolvenkAjanlatAblak, TheQuotesStatusIsPickedFromTheIndicatorsAndLinesShow
         a->cbMod->PickRecord(2);
     });
     EXPECT_EQ(Ertek(QStringLiteral("select mod from ajanlat where szam=5")), QStringLiteral("2"));
+}
+
+
+// "Levél" and the quick "Levél": the version, part and quote posted before
+// the letter opens on the quote with the editor disabled; an inactive
+// partner gets no letter; a failure is in the letter's diary and shown, and
+// the editor is usable again.
+TEST_F(TolvenkAjanlatAblak, LetterButtonsPostTheRowsFirstAndOpenTheQuotesLetterWhileTheEditorWaits)
+{
+    const auto elozo = Ajanlatlevel::AjanlatiLevelMegnyitasProc;
+    QStringList hivasok;
+    bool hiba = false;
+    TTolvenkAjanlatForm* szerkeszto = nullptr;
+    Ajanlatlevel::AjanlatiLevelMegnyitasProc = [&](bool Uj, int Partner, int Ajanlat, int Masolando, bool Gyors) {
+        hivasok << QStringLiteral("%1:%2:%3:%4:%5:%6:%7")
+                       .arg(Uj)
+                       .arg(Partner)
+                       .arg(Ajanlat)
+                       .arg(Masolando)
+                       .arg(Gyors)
+                       .arg(Ertek(QStringLiteral("select cim from munka where kod=1001")))
+                       .arg(szerkeszto->gridVerziok->isEnabled() || szerkeszto->btnLevel->isEnabled());
+        if (hiba)
+            throw Exception(QStringLiteral("Nincs sablon"));
+        return false;
+    };
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        szerkeszto = a;
+        a->Munka->Edit();
+        a->Munka->FieldByName(QStringLiteral("cim"))->SetAsString(QStringLiteral("Levélre"));
+        const qsizetype eleje = Level::LevelNaplo().size();
+        a->btnLevel->click();
+        a->btnGyorsLevel->click();
+        EXPECT_EQ(hivasok, QStringList({QString::fromUtf8("1:1:5:-1:0:Levélre:0"), QString::fromUtf8("1:1:5:-1:1:Levélre:0")}));
+        EXPECT_TRUE(a->gridVerziok->isEnabled() && a->btnLevel->isEnabled());
+        EXPECT_EQ(a->Munka->FieldByName(QStringLiteral("kod"))->AsInteger(), 1001) << "the version kept";
+        EXPECT_EQ(a->Ajanlat->State(), dsEdit);
+        QStringList naplo;
+        for (qsizetype i = eleje; i < Level::LevelNaplo().size(); ++i)
+            naplo << QString(Level::LevelNaplo()[i]).remove(QRegularExpression(QStringLiteral("^\\S+ \\S+ ")));
+        EXPECT_EQ(naplo.mid(0, 10),
+                  QStringList({QString::fromUtf8("Ajánlati levél létrehozás funkció kezdete."),
+                               QString::fromUtf8("Adathalmazok elmentése."), QStringLiteral("Munka."), QStringLiteral("Tag."),
+                               QString::fromUtf8("Ajánlat."), QString::fromUtf8("Munka frissítése."),
+                               QString::fromUtf8("Szerkesztés be."), QString::fromUtf8(" - kész."),
+                               QString::fromUtf8("Nézet frissítve."),
+                               QString::fromUtf8("Ajánlati levél létrehozás funkció vége.")}))
+            << naplo.join(QLatin1Char('|')).toStdString();
+
+        hiba = true;
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Levélgenerálási hiba történt. Szeretné megtekinteni a naplót?"), QStringLiteral("Nem"),
+                 TDialogScript::Exact);
+        s.Expect(QStringLiteral("Nincs sablon"), QStringLiteral("OK"), TDialogScript::Exact);
+        a->btnLevel->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_TRUE(a->gridVerziok->isEnabled() && a->btnLevel->isEnabled());
+        EXPECT_TRUE(Level::LevelNaplo().last().endsWith(QString::fromUtf8("Ajánlati levél létrehozás funkció vége.")));
+
+        Db().Exec(QStringLiteral("update partner set x_aktiv=true where code=1"));
+        s.Expect(QString::fromUtf8("Inaktív partner!"), QStringLiteral("OK"), TDialogScript::Exact);
+        a->btnGyorsLevel->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    });
+    Ajanlatlevel::AjanlatiLevelMegnyitasProc = elozo;
+    EXPECT_EQ(hivasok.size(), 3) << "none for the inactive partner";
+}
+
+// A part's file row dragged out of its grid carries the file; while it is
+// dragged the editor takes no drop of it, otherwise a dropped local file is
+// kept with the part; a row whose file is gone drags nothing.
+TEST_F(TolvenkAjanlatAblak, APartsFileDraggedOutCarriesTheFileAndIsNotDroppedBackOntoTheEditor)
+{
+    QTemporaryDir dir;
+    const QString ut = dir.filePath(QStringLiteral("terv.pdf"));
+    {
+        QFile f(ut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    Db().Exec(QStringLiteral("insert into fajlok (tipus, kod, nev, file) values ('TAG', 2001, 'terv.pdf', '%1'),"
+                             " ('TAG', 2001, 'nincs.pdf', '%2')")
+                  .arg(ut, dir.filePath(QStringLiteral("nincs.pdf"))));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        ASSERT_NE(a->FHuzas, nullptr);
+        auto* t = a->gridFajlok->findChild<QTableView*>();
+        ASSERT_EQ(a->Fileok->RecordCount(), 2);
+        EXPECT_EQ(a->gvFajlok->Columns(1)->DataBinding.FieldName, QStringLiteral("file"));
+        QList<QUrl> urls;
+        bool visszaEjtheto = true;
+        QStringList naplo;
+        a->FHuzas->LogProc = [&](const QString& Sor) {
+            naplo << Sor;
+            if (Sor == QStringLiteral("Do drag.")) {
+                QMimeData m;
+                m.setUrls({QUrl::fromLocalFile(ut)});
+                QDragEnterEvent e(QPoint(5, 5), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+                e.setAccepted(false);
+                QApplication::sendEvent(a, &e);
+                visszaEjtheto = e.isAccepted();
+            }
+            if (Sor == QStringLiteral("Canceled.") || Sor == QStringLiteral("OK."))
+                if (QDrag* d = a->FHuzas->findChild<QDrag*>())
+                    urls = d->mimeData()->urls();
+        };
+        const auto huzas = [&](int Sor) {
+            const QPoint p = t->visualRect(t->model()->index(Sor, 0)).center();
+            for (auto [e, d, gomb] : {std::tuple{QEvent::MouseButtonPress, 0, Qt::LeftButton},
+                                      std::tuple{QEvent::MouseMove, 30, Qt::LeftButton},
+                                      std::tuple{QEvent::MouseButtonRelease, 30, Qt::NoButton}}) {
+                const QPoint q = p + QPoint(d, 0);
+                QMouseEvent m(e, q, t->viewport()->mapToGlobal(q), e == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                              gomb, Qt::NoModifier);
+                QApplication::sendEvent(t->viewport(), &m);
+            }
+        };
+        huzas(0);
+        EXPECT_EQ(urls, QList<QUrl>{QUrl::fromLocalFile(ut)});
+        EXPECT_TRUE(naplo.contains(QStringLiteral("Do drag.")));
+        EXPECT_FALSE(visszaEjtheto);
+        EXPECT_FALSE(GridShellDragHelper::IsShellDragging());
+        // Outside a drag of its own the editor takes dropped files.
+        QMimeData m;
+        m.setUrls({QUrl::fromLocalFile(ut)});
+        QDragEnterEvent e(QPoint(5, 5), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+        e.setAccepted(false);
+        QApplication::sendEvent(a, &e);
+        EXPECT_TRUE(e.isAccepted());
+        // ...and a drop keeps a local file with the part after the question.
+        const QString uj = dir.filePath(QStringLiteral("uj.pdf"));
+        {
+            QFile f(uj);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        QMimeData ejtett;
+        ejtett.setUrls({QUrl::fromLocalFile(uj), QUrl(QStringLiteral("https://example.org/x.pdf"))});
+        QDropEvent ejtes(QPointF(5, 5), Qt::CopyAction, &ejtett, Qt::LeftButton, Qt::NoModifier);
+        {
+            TDialogScript s;
+            s.Expect(QString::fromUtf8("A taghoz menti a fájlt?"), QStringLiteral("Igen"), TDialogScript::Exact);
+            QApplication::sendEvent(a, &ejtes);
+            EXPECT_TRUE(s.Ok()) << "one question, none for the web address: " << s.Report().toStdString();
+        }
+        EXPECT_EQ(Ertek(QStringLiteral("select count(*) from fajlok where tipus='TAG' and kod=2001 and file='%1'").arg(uj)),
+                  QStringLiteral("1"));
+        a->Fileok->First();
+
+        naplo.clear();
+        urls.clear();
+        huzas(1);
+        EXPECT_EQ(a->Fileok->FieldByName(QStringLiteral("nev"))->AsString(), QStringLiteral("nincs.pdf"));
+        EXPECT_FALSE(naplo.contains(QStringLiteral("Do drag."))) << "a missing file is not dragged";
+        EXPECT_EQ(a->HuzasAdat(), nullptr);
+        a->FHuzas->LogProc = nullptr;
+    });
+}
+
+// "Készlet" shows the stock register modally; "Eselék" the article search
+// without its choose button.
+TEST_F(TolvenkAjanlatAblak, StockButtonsShowTheRegisterAndTheSearchWithoutChoosing)
+{
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TCikkekForm"), [](TForm*) { return mrCancel; });
+        a->btnKeszlet->click();
+        s.ExpectForm(QStringLiteral("TCikkKerForm"), [](TForm* f) {
+            auto* k = qobject_cast<TCikkKerForm*>(f);
+            EXPECT_NE(k, nullptr);
+            if (k) {
+                EXPECT_FALSE(k->btnValaszt->isVisibleTo(k));
+            }
+            return mrCancel;
+        });
+        a->btnEselek->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    });
+    Cikkek::CikkekForm_Felszabaditas();
+}
+
+// "Táska" warns of a part's allowance before the job bag is made (not
+// without one); the new job bag, or the one chosen under "Táskák", opens
+// once the editor has closed.
+TEST_F(TolvenkAjanlatAblak, JobBagButtonsOpenTheNewOrTheChosenJobBagOnceTheEditorHasClosed)
+{
+    // Quote versions belong to no job bag.
+    // A partner that needs no permission and has its technical copies.
+    Db().Exec(QStringLiteral("truncate taska cascade; update munka set taska=-1 where ajanlat=5;"
+                             " update partner set engedely=0, muszaki=1 where code=1"));
+    const auto elozo = AjanlatTaska::TaskaAjanlatbolProc;
+    AjanlatTaska::TaskaAjanlatbolProc = AjanlatTaska::EgyszeruTaskaAjanlatbol;
+    // The plain job-bag number dialog cancelled, or answered with T-55.
+    const auto szamKerdes = AjanlatTaska::TaskaszamBekeresProc;
+    AjanlatTaska::TaskaszamBekeresProc = nullptr;
+    const QString szamot = QStringLiteral("T-55");
+    const auto taskaszam = [&szamot](TDialogScript& s, bool Ok) {
+        s.ExpectForm(QStringLiteral("Tfrm_GetValue"), [&szamot, Ok](TForm* f) -> TModalResult {
+            if (!Ok)
+                return mrCancel;
+            auto* d = qobject_cast<Tfrm_GetValue*>(f);
+            d->e_str->SetEditingText(szamot);
+            d->b_OK->click();
+            return d->ModalResult();
+        });
+    };
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TTolvenkAjanlatForm"), [&](TForm* f) {
+            auto* a = qobject_cast<TTolvenkAjanlatForm*>(f);
+            TDialogScript b;
+            taskaszam(b, false);
+            a->btnTaska->click();
+            EXPECT_TRUE(b.Ok()) << "no allowance, no message: " << b.Report().toStdString();
+            EXPECT_FALSE(a->TaskaNyitas);
+            Db().Exec(QStringLiteral("update tag set plushoz2=-2 where kod=2001"));
+            // Right 6 makes the job bag; without it the launcher's editor refuses it afterwards.
+            TervixJogok::FelhasznaloJogai() = {7, -1, 6};
+            b.Expect(QString::fromUtf8("A kalkulációban plusz/mínusz hozzálék van!"), QStringLiteral("OK"), TDialogScript::Exact);
+            taskaszam(b, true);
+            a->btnTaska->click();
+            EXPECT_TRUE(b.Ok()) << b.Report().toStdString();
+            EXPECT_TRUE(a->TaskaNyitas);
+            EXPECT_EQ(a->TaskaNyitasSzam, szamot);
+            TervixJogok::FelhasznaloJogai() = {7, -1};
+            return mrOk;
+        });
+        // The launcher opens the new job bag: found, and refused for want of the right.
+        s.Expect(QString::fromUtf8("Nincs jogosultsága táskát módosítani!"), QStringLiteral("OK"), TDialogScript::Exact);
+        int szam = 5;
+        Ajanlat::AjanlatSzerkesztoMegnyitas(szam, 1, true);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws(':', taskaszam, ajanlat, verzio), ',') from taska")),
+              szamot + QStringLiteral(":5:1"));
+    {
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TTolvenkAjanlatForm"), [&](TForm* f) {
+            auto* a = qobject_cast<TTolvenkAjanlatForm*>(f);
+            TDialogScript b;
+            b.ExpectForm(QStringLiteral("TAjanlatTaskakForm"), QStringLiteral("btnValtas"));
+            a->btnTaskak->click();
+            EXPECT_TRUE(b.Ok()) << b.Report().toStdString();
+            EXPECT_EQ(a->TaskaNyitasSzam, szamot);
+            return mrOk;
+        });
+        s.Expect(QString::fromUtf8("Nincs jogosultsága táskát módosítani!"), QStringLiteral("OK"), TDialogScript::Exact);
+        int szam = 5;
+        Ajanlat::AjanlatSzerkesztoMegnyitas(szam, 1, true);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    AjanlatTaska::TaskaAjanlatbolProc = elozo;
+    AjanlatTaska::TaskaszamBekeresProc = szamKerdes;
+    Taska::TaskaSzerkesztoFelszabaditas();
+}
+
+// The two "Kalklap" buttons preview and print the family's own sheet of
+// the version.
+TEST_F(TolvenkAjanlatAblak, CostingSheetButtonsPreviewAndPrintTheFamilysSheetOfTheVersion)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("kalklap.pdf"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        a->Ujraszamolas();
+        // The sheet is made on the costing data of this run, previewed in the program's window.
+        RTolvenkKalkLap::TolvenkKalkLapFelszabaditas();
+        TervixQRPrevForm::Initialization();
+        TDialogScript s;
+        int lapok = 0;
+        s.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [&](TForm*) {
+            lapok = RTolvenkKalkLap::GetTolvenkKalkLapForm()->Report->PageCount();
+            return mrOk;
+        });
+        a->btnKalklap->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_GE(lapok, 1);
+        RTolvenkKalkLap::GetTolvenkKalkLapForm()->Report->PrinterSettings.OutputFileName = pdf;
+        a->btnKalklapNyomtatas->click();
+    });
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString t = lapteszt::PdfSzoveg(pdf);
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Összes papír:"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Vevő Kft."))) << t.toStdString();
+    TervixQRPrevForm::Finalization();
+    RTolvenkKalkLap::TolvenkKalkLapFelszabaditas();
+}
+
+// "Levelek", "Üzenetek" and "Statisztika" open the quote's letters and
+// messages and its partner's statistics; "Új esemény" a CRM entry of the
+// quote, after which its events button shows.
+TEST_F(TolvenkAjanlatAblak, SideButtonsOpenTheQuotesLettersMessagesStatisticsAndANewEvent)
+{
+    Db().Exec(QStringLiteral("delete from crm"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        TDialogScript s;
+        s.Expect(QString::fromUtf8("Az ajánlathoz nincs levél!"), QStringLiteral("OK"), TDialogScript::Exact);
+        a->btnLevelek->click();
+        s.Expect(QString::fromUtf8("Nincs kapcsolt üzenet."), QStringLiteral("OK"), TDialogScript::Exact);
+        a->btnUzenetek->click();
+        int partner = 0;
+        s.ExpectForm(QStringLiteral("TPartStatForm"), [&](TForm* f) {
+            if (auto* p = qobject_cast<TPartStatForm*>(f))
+                partner = p->PartnerKod;
+            return mrOk;
+        });
+        a->btnStatisztika->click();
+        EXPECT_FALSE(a->btnEsemenyek->isVisibleTo(a));
+        s.ExpectForm(QStringLiteral("TUjCRMForm"), QStringLiteral("btnOk"));
+        a->btnUjEsemeny->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(partner, 1);
+        EXPECT_TRUE(a->btnEsemenyek->isVisibleTo(a));
+    });
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(concat_ws(':', partner, adattipus, adat, cim), ',') from crm")),
+              QString::fromUtf8("1:1:5:Katalógus"));
+}
+
+// Enter in the version's X or Y opens the size picker, elsewhere not, and
+// in the other grids what their focus gives;
+// "Átfut." announces the chosen lead-time sentence with the version; the
+// memo window shows "Bemondani" read-only and lets "Belső info" be edited
+// but on a closed version.
+TEST_F(TolvenkAjanlatAblak, EnterInASizeThePickerLeadTimeSentenceAndTheMemoWindow)
+{
+    Db().Exec(QString::fromUtf8("insert into meret (meret, x, y) values ('A4', 210, 297)"));
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        a->activateWindow();
+        QApplication::setActiveWindow(a);
+        auto* t = a->gridVerziok->findChild<QTableView*>();
+        const auto enter = [&](const char* Mezo) {
+            a->gvVerziok->Controller()->SetFocusedColumn(a->gvVerziok->GetColumnByFieldName(QString::fromLatin1(Mezo)));
+            t->setFocus();
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(t, &k);
+        };
+        {
+            TDialogScript s;
+            MeretA4(s);
+            s.Expect(QString::fromUtf8("Átírja a méretet a(z) Belív tagnál is?"), QStringLiteral("Nem"), TDialogScript::Exact);
+            enter("merety");
+            enter("pld");
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+            EXPECT_EQ(s.Seen().size(), 2) << "Enter in the copies opens nothing";
+        }
+        EXPECT_EQ(Ertek(QStringLiteral("select concat_ws('x', meretx::float8, merety::float8) from munka where kod=1001")),
+                  QStringLiteral("210x297"));
+        // By focus: the part's cut count opens the cutting, a part's line its
+        // dialog, a cost type of the list becomes a line of the part.
+        const auto enterBe = [a](QWidget* Racs) {
+            QApplication::setActiveWindow(a);
+            auto* v = Racs->findChild<QTableView*>();
+            v->setFocus();
+            EXPECT_EQ(QApplication::focusWidget(), v);
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(v, &k);
+        };
+        {
+            TDialogScript s;
+            s.ExpectForm(QStringLiteral("TinplaceVagasForm"), [](TForm*) { return mrCancel; });
+            s.ExpectForm(QStringLiteral("TTolvenkMuveletForm"), [](TForm*) { return mrCancel; });
+            a->gvTagok->Controller()->SetFocusedColumn(a->gvTagok->GetColumnByFieldName(QStringLiteral("vagas")));
+            enterBe(a->gridTagok);
+            if (a->Tag->State() != dsBrowse)
+                a->Tag->Cancel();
+            enterBe(a->gridTagKtg);
+            a->KtgTagos->Locate(QStringLiteral("kod"), 12);
+            enterBe(a->gridKtgTagos);
+            EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        }
+        EXPECT_EQ(Ertek(QStringLiteral("select string_agg(nev, ',' order by id) from tagktg where kod=2001")),
+                  QString::fromUtf8("Vágás,Hajtogatás"));
+        a->UjraszamolasKell = false;
+
+        QString mondat;
+        TDialogScript s;
+        s.ExpectForm(QStringLiteral("TAtfedesiSablonForm"), [](TForm*) { return mrCancel; });
+        a->btnAtfut->click();
+        s.ExpectForm(QStringLiteral("TAtfedesiSablonForm"), [&](TForm* f) {
+            if (auto* sf = qobject_cast<TAtfedesiSablonForm*>(f))
+                mondat = sf->GetSablon();
+            return mrOk;
+        });
+        a->btnAtfut->click();
+        EXPECT_FALSE(mondat.isEmpty());
+        EXPECT_TRUE(a->Munka->FieldByName(QStringLiteral("memo1"))->AsString().contains(mondat))
+            << a->Munka->FieldByName(QStringLiteral("memo1"))->AsString().toStdString();
+
+        const auto memo = [&](bool Belso, bool Irhato, const QString& Uj) {
+            s.ExpectForm(QStringLiteral("Tfrm_GetValue"), [=](TForm* f) {
+                auto* d = qobject_cast<Tfrm_GetValue*>(f);
+                EXPECT_EQ(d->windowTitle(), Belso ? QString::fromUtf8("Belső info") : QStringLiteral("Bemondani"));
+                EXPECT_EQ(d->DBMemo->ReadOnly(), !Irhato);
+                if (Irhato)
+                    d->DBMemo->SetEditingText(Uj);
+                d->b_OK->click();
+                return d->ModalResult();
+            });
+            a->MemoAblak(Belso);
+        };
+        memo(false, false, QString());
+        memo(true, true, QStringLiteral("belső jegyzet"));
+        EXPECT_EQ(a->Munka->FieldByName(QStringLiteral("memo2"))->AsString(), QStringLiteral("belső jegyzet"));
+        a->Munka->Post();
+        a->Munka->Last();
+        memo(true, false, QString());
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    });
+    AtfedesiSablonForm::FormFelszabaditas();
+    EXPECT_EQ(Ertek(QStringLiteral("select memo2 from munka where kod=1001")), QString::fromUtf8("belső jegyzet"));
+}
+
+
+// "Megnéz" and a double click on a part's file open it (a missing one says
+// so); "Gerinc" opens the spine calculator on the version, F11 the other
+// paper weight on the part; "Törzsadatok" the indicator master, whose new
+// indicator the status list then offers.
+TEST_F(TolvenkAjanlatAblak, FileViewSpineOtherWeightAndIndicatorMasterOpenOnTheirRows)
+{
+    QTemporaryDir dir;
+    const QString nincs = dir.filePath(QStringLiteral("nincs.pdf"));
+    Db().Exec(QStringLiteral("insert into fajlok (tipus, kod, nev, file) values ('TAG', 2001, 'nincs.pdf', '%1');"
+                             " delete from jelzo; insert into jelzo (szam, nev) values (1, 'Új')")
+                  .arg(nincs));
+    TervixJogok::FelhasznaloJogai() = {7, -1, 2};
+    Megnyitas(1, [&](TTolvenkAjanlatForm* a) {
+        a->activateWindow();
+        QApplication::setActiveWindow(a);
+        TDialogScript s;
+        for (int i = 0; i < 2; ++i) {
+            s.Expect(QString::fromUtf8("Nem létező vagy nem elérhető fájl/mappa:\r\n") + nincs, QStringLiteral("Nem"));
+            s.Expect(QString::fromUtf8("Nem létező vagy nem elérhető fájl/mappa:\r\n") + nincs, QStringLiteral("OK"),
+                     TDialogScript::Exact);
+        }
+        a->btnMegnez->click();
+        auto* t = a->gridFajlok->findChild<QTableView*>();
+        const QPoint p = t->visualRect(t->model()->index(0, 0)).center();
+        for (QEvent::Type e : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease}) {
+            QMouseEvent m(e, p, t->viewport()->mapToGlobal(p), Qt::LeftButton,
+                          e == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(t->viewport(), &m);
+        }
+        int gerinc = 0;
+        s.ExpectForm(QStringLiteral("TGerincvastagsagForm"), [&](TForm* f) {
+            if (auto* g = qobject_cast<TGerincvastagsagForm*>(f))
+                gerinc = g->MunkaKod;
+            return mrOk;
+        });
+        a->btnGerinc->click();
+        int tag = 0;
+        s.ExpectForm(QStringLiteral("TMasSulyForm"), [&](TForm* f) {
+            if (auto* m = qobject_cast<TMasSulyForm*>(f); m && m->ATag)
+                tag = m->ATag->FieldByName(QStringLiteral("kod"))->AsInteger();
+            return mrCancel;
+        });
+        QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+        QApplication::sendEvent(a, &f11);
+        s.ExpectForm(QStringLiteral("TJelzoTorzsForm"), [](TForm*) {
+            Db().Exec(QString::fromUtf8("insert into jelzo (szam, nev) values (9, 'Elveszett')"));
+            return mrOk;
+        });
+        EXPECT_TRUE(a->btnTorzsadatok->isEnabled());
+        a->btnTorzsadatok->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(gerinc, 1001);
+        EXPECT_EQ(tag, 2001);
+        EXPECT_TRUE(a->Jelzo->Locate(QStringLiteral("szam"), 9)) << "the status list read again";
+    });
 }
 
 }  // namespace
