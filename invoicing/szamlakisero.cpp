@@ -16,6 +16,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/report/quickrep.h"
+#include "ui/guidatamodule.h"
 #include "ui/kxquickreptools.h"
 
 #include <QVariant>
@@ -171,6 +172,7 @@ TrSzamlaKiseroReport::TrSzamlaKiseroReport(QObject* AOwner) : QObject(AOwner)
     Reszszamlak = CreateTervixQuery(this, L("select * from reszszamla where taska = :szam order by kelt, kod"));
     TaskaCSK = CreateTervixQuery(this, L("select * from taskacsk where tcsk_x_aktiv and tcsk_taska = :szam"
                                          " order by tcsk_kod"));
+    VRTetelek = CreateTervixQuery(this, QString());
     Report = new TQuickRep(this);
     Report->SetName(L("Report"));
     Report->Page.PaperSize = qrA4;
@@ -238,6 +240,9 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         Reszszamlak->ParamByName(L("szam"))->SetValue(szam);
         Reszszamlak->Open();
     }
+    VRTetelek->Close();
+    if (n251 && GuiAdatmodul)
+        GuiAdatmodul->VRTetelTabla(this, szam, VRTetelek);
     TaskaCSK->Close();
     TaskaCSK->ParamByName(L("szam"))->SetValue(szam);
     TaskaCSK->Open();
@@ -254,6 +259,13 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
     // Title: customer, billing data and the column heads.
     auto* cim = Report->CreateBand(rbTitle, L("TitleBand1"));
     Felirat(cim, 0, 0, 718, Ford(L("Számlázási információk")), 14, true)->Alignment = Qt::AlignHCenter;
+    if (ny.Csalad114()) {
+        // The installation's own firm, or its holding firm for a job bag of the holding.
+        QVariant ceg;
+        TervixQuery::GetSQLValue(L("select nev from cegadat where kod = :ceg"), {L("ceg")}, {I(t, "ceg")}, L("nev"),
+                                 ceg);
+        Felirat(cim, 0, 18, 240, ceg.toString(), 9, true);
+    }
     QString fizmod = S(p, "fizmodnev");
     if (!fizmod.isEmpty() && I(p, "nap") > 0)
         fizmod = (fizmod + L("  ") + QString::number(I(p, "nap")) + L(" nap")).trimmed();
@@ -571,6 +583,36 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         }
         resz->BeforePrint = [sorszam](TQRBand*, bool&) { ++*sorszam; };
         fej->BeforePrint = [sorszam](TQRBand*, bool&) { *sorszam = 0; };
+    }
+
+    // The serial-numbered items (251 family).
+    if (VRTetelek->Active()) {
+        TDataSet* v = VRTetelek;
+        auto* vr = zaro("VRTetelBand", v);
+        vr->Height = 16;
+        auto* fej = fejsav(vr, "VRTetelFej", 20);
+        struct TOszl {
+            const char* Fej;
+            double X, W;
+            bool Jobb;
+            std::function<QString()> Ertek;
+        };
+        const TOszl oszl[] = {
+            {"Megnevezés", 0, 260, false, [v] { return S(v, "cikknev"); }},
+            {"Mennyiség", 264, 80, true, [v, ket] { return ket(F(v, "db")); }},
+            {"Sorszám", 354, 180, false,
+             [v] { return S(v, "sorszamtol") + L("-") + S(v, "sorszamig"); }},
+            {"Nettó egységár", 538, 90, true, [v, penz] { return penz(F(v, "ar")); }},
+            {"VTSz", 638, 80, false, [v] { return S(v, "vtsz"); }},
+        };
+        for (const TOszl& o : oszl) {
+            auto* f = Felirat(fej, o.X, 2, o.W, Ford(L(o.Fej)), 8, true);
+            auto* e = Ertek(vr, o.X, 0, o.W, o.Ertek, 8, false);
+            if (o.Jobb) {
+                Jobbra(f);
+                Jobbra(e);
+            }
+        }
     }
 
     // The post-calculation, the gross weight with the pallets and the time of printing.

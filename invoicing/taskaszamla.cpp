@@ -12,6 +12,7 @@
 #include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "hooks/invoicinghooks.h"
+#include "hooks/interfaceshooks.h"
 #include "hooks/quoteshooks.h"
 #include "invoicing/szamlalista.h"
 #include "invoicing/reszszamla.h"
@@ -19,6 +20,7 @@
 #include "invoicing/sztaska.h"
 #include "invoicing/sztaskaform.h"
 #include "jobbag/dmtaskapopupmenu.h"
+#include "jobbag/szamlaarak.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskatobblet.h"
 #include "jobbag/tdnyilatkozatok.h"
@@ -45,6 +47,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -160,6 +163,14 @@ std::vector<TCSKCsoport> CSKOsszevonasCsoportok(const std::vector<std::pair<QStr
                                                 const std::map<QString, QString>& Tars)
 {
     std::vector<TCSKCsoport> cs;
+    // One code alone stays itself.
+    const bool egyKod = std::all_of(Sorok.begin(), Sorok.end(), [&](const auto& s) { return s.first == Sorok.front().first; });
+    if (!Sorok.empty() && egyKod) {
+        TCSKCsoport c{Sorok.front().first, 0};
+        for (const auto& s : Sorok)
+            c.Gramm += s.second;
+        return {c};
+    }
     for (const auto& [kod, gramm] : Sorok) {
         const auto t = Tars.find(kod);
         const QString csoport = t == Tars.end() || t->second.trimmed().isEmpty() ? kod : t->second;
@@ -171,6 +182,16 @@ std::vector<TCSKCsoport> CSKOsszevonasCsoportok(const std::vector<std::pair<QStr
     }
     std::stable_sort(cs.begin(), cs.end(), [](const TCSKCsoport& a, const TCSKCsoport& b) { return a.Gramm > b.Gramm; });
     return cs;
+}
+
+bool CSKOsszevonasValasztas(const std::vector<TCSKCsoport>& Jeloltek, QString& Kod)
+{
+    std::unique_ptr<TCSKOsszeForm, TFormDeleter> f(CreateForm<TCSKOsszeForm>(nullptr));
+    f->Jeloltek(Jeloltek);
+    if (f->ShowModal() != mrOk || f->cbAnyag->currentIndex() < 0)
+        return false;
+    Kod = f->cbAnyag->currentText();
+    return true;
 }
 
 namespace {
@@ -258,7 +279,7 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                         L("készpénzzel")});
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     lbl7->setVisible(ny.Csalad114() || ny.KodIn({427, 10427}));
-    edKereskedoar->setVisible(lbl7->isVisible());
+    edKereskedoar->setVisible(!lbl7->isHidden());
     cbFizmod->setEnabled(!(ny.Kod() == 331 && !TervixJogok::VanJogosultsag(7)));
     cbTermekdij->setEnabled(!ny.Csomagolo());
     btnEgysegarba->setVisible(ny.Csalad431());
@@ -364,10 +385,18 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         if (FForm && VanSor(FForm->Taska))
             FForm->btnLezaras3Click();
     });
-    connect(btnKalklap, &QPushButton::clicked, this, [this] {
-        if (FForm && VanSor(FForm->Taska))
-            dmTaskaPopupmenu::TaskaKalklapNyomtatas(FForm->Taska->FieldByName(L("szam"))->AsInteger());
-    });
+    connect(btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(); });
+    // The 114 family posts the invoice to its business system; the family of
+    // 1 fills the invoicing prices from the quote's calculation instead.
+    btnSzamlaFeladas->setVisible(ny.Csalad114() || ny.Csalad1());
+    if (ny.Csalad1())
+        btnSzamlaFeladas->setText(Ford(L("Feltöltés")));
+    connect(btnSzamlaFeladas, &QPushButton::clicked, this, [this] { SzamlaFeladasClick(); });
+    chkSzamlaFeladva->setVisible(ny.Csalad114());
+    chkSzamlaFeladva->setEnabled(TervixJogok::VanJogosultsag(22));
+    chkTarolassal->setVisible(ny.Csalad1());
+    btnMorvakTeszt->setVisible(TervixCommonTools::IsTesztKapcsolo(L("/morvak_szamla_feladas")));
+    connect(btnMorvakTeszt, &QPushButton::clicked, this, [this] { FeladasTesztClick(); });
     connect(btnStatisztika, &QPushButton::clicked, this, [this] {
         if (FForm && VanSor(FForm->Taska) && QuotesHooks.PartnerStatisztikaMegnyitasProc)
             QuotesHooks.PartnerStatisztikaMegnyitasProc(FForm->Taska->FieldByName(L("partner"))->AsInteger());
@@ -389,6 +418,30 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         FForm->Szamla->Close();
         SzamlaMegnyitas();
     });
+}
+
+TCSKOsszeForm::TCSKOsszeForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    setupUi(this);
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
+}
+
+TCSKOsszeForm::~TCSKOsszeForm() = default;
+
+void TCSKOsszeForm::Jeloltek(const std::vector<Taskaszamla::TCSKCsoport>& Csoportok)
+{
+    tblKodok->setRowCount(int(Csoportok.size()));
+    cbAnyag->clear();
+    for (int i = 0; i < int(Csoportok.size()); ++i) {
+        tblKodok->setItem(i, 0, new QTableWidgetItem(Csoportok[size_t(i)].Kod));
+        auto* g = new QTableWidgetItem(FormatFloat(L("0.000"), Csoportok[size_t(i)].Gramm));
+        g->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tblKodok->setItem(i, 1, g);
+        cbAnyag->addItem(Csoportok[size_t(i)].Kod);
+    }
+    // The heaviest first.
+    cbAnyag->setCurrentIndex(Csoportok.empty() ? -1 : 0);
 }
 
 TTaskaszamlaForm::~TTaskaszamlaForm()
@@ -415,6 +468,41 @@ void TTaskaszamlaForm::Kotes(TTaskaForm* Form)
         cbTermekdij->addItem(q->FieldByName(L("nev"))->AsString(), q->FieldByName(L("kod"))->AsInteger());
     SzamlaInfo(Form->SzamlaInfoSzoveg());
     InitSzamla();
+}
+
+void TTaskaszamlaForm::KalklapClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    if (TNyomdaProfil::Aktualis().Csalad1()) {
+        dmTaskaPopupmenu::TaskaKalklapNyomtatas(FForm->Taska->FieldByName(L("szam"))->AsInteger());
+        return;
+    }
+    // Elsewhere the job bag's own calculation, after its costing header.
+    FForm->BitBtn12Click();
+}
+
+void TTaskaszamlaForm::SzamlaFeladasClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    if (TNyomdaProfil::Aktualis().Csalad1()) {
+        if (SzamlaArak::SzamlaArakMegnyitas(FForm))
+            SetTDFt();
+        return;
+    }
+    if (InterfacesHooks.SzamlaFeladasProc)
+        InterfacesHooks.SzamlaFeladasProc(FForm->Taska);
+}
+
+void TTaskaszamlaForm::FeladasTesztClick()
+{
+    if (!FForm || !VanSor(FForm->Taska) || !InterfacesHooks.SzamlaFeladasTesztProc)
+        return;
+    const QString fajl = InterfacesHooks.SzamlaFeladasTesztProc(FForm->Taska);
+    if (fajl.isEmpty())
+        return;  // a job bag the posting leaves out: no file
+    frmTervixMsgDialog::TervixShowMessage(Ford(L("Sikeres feladás a következő fájlban:")) + L("\r\n") + fajl);
 }
 
 void TTaskaszamlaForm::SzamlaInfo(const QString& Szoveg)
@@ -658,12 +746,25 @@ void TTaskaszamlaForm::OsszevonClick()
     double ossz = 0;
     for (const auto& s : sorok)
         ossz += s.second;
-    const QString kod = csoportok.front().Kod;
+    QString kod = csoportok.front().Kod;
+    if (csoportok.size() > 1 && !Taskaszamla::CSKOsszevonasValasztas(csoportok, kod))
+        return;
+    // The merged line comes and the old ones go in one transaction; the list
+    // shows what the database holds on every way out.
+    TRestoreGuard ujranyitas([this] { TervixQuery::ReopenByParam(TaskaCSK, L("szam"), FSzam, true); });
+    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
     TaskaCSK->Locate(L("tcsk_kod"), kodok.front());
     TervixUtils::RekordDuplikalas(TaskaCSK, true);
-    Ir(TaskaCSK, "tcsk_kod", QVariant());
+    // The copy has a key of its own and is a new, live line of this user.
+    QVariant uj;
+    TervixQuery::GetSQLValue(L("select nextval('taskacsk_tcsk_kod_seq') as k"), L("k"), uj);
+    Ir(TaskaCSK, "tcsk_kod", uj);
     Ir(TaskaCSK, "tcsk_anyag", kod);
     Ir(TaskaCSK, "tcsk_gramm", ossz);
+    Ir(TaskaCSK, "tcsk_x_aktiv", true);
+    Ir(TaskaCSK, "tcsk_x_ins_user", TervixCommonTools::AktUserKod);
+    Ir(TaskaCSK, "tcsk_x_del_user", QVariant());
+    Ir(TaskaCSK, "tcsk_x_del_date", QVariant());
     TaskaCSK->Post();
     QStringList lista;
     for (int k : kodok)
@@ -674,7 +775,7 @@ void TTaskaszamlaForm::OsszevonClick()
     q->ParamByName(L("u"))->SetValue(TervixCommonTools::AktUserKod);
     q->ParamByName(L("kodok"))->SetValue(lista.join(u','));
     q->ExecSQL();
-    TervixQuery::ReopenByParam(TaskaCSK, L("szam"), FSzam, true);
+    tr.Commit();
 }
 
 void TTaskaszamlaForm::SzamlaInfolapClick()

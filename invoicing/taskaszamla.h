@@ -5,6 +5,7 @@
 // liable to the product fee (taskacsk) with the state of their declarations.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_cskossze.h"
 #include "ui_taskaszamla.h"
 
 #include <QDate>
@@ -66,10 +67,23 @@ struct TCSKCsoport {
     QString Kod;
     double Gramm = 0;
 };
+// (A single code stays itself, whatever its associated code.)
 std::vector<TCSKCsoport> CSKOsszevonasCsoportok(const std::vector<std::pair<QString, double>>& Sorok,
                                                 const std::map<QString, QString>& Tars);
+// The merge dialog over the groups: the chosen code and true on OK.
+bool CSKOsszevonasValasztas(const std::vector<TCSKCsoport>& Jeloltek, QString& Kod);
 
 }  // namespace Taskaszamla
+
+// "Összevonás": the candidate codes with their grams and the material type
+// to take, the heaviest preset.
+class TCSKOsszeForm : public TTervixDevExForm, public Ui::TCSKOsszeForm {
+    Q_OBJECT
+public:
+    explicit TCSKOsszeForm(QObject* AOwner = nullptr);
+    ~TCSKOsszeForm() override;
+    void Jeloltek(const std::vector<Taskaszamla::TCSKCsoport>& Csoportok);
+};
 
 class TTaskaszamlaForm : public TTervixDevExForm, public Ui::TTaskaszamlaForm {
     Q_OBJECT
@@ -118,6 +132,13 @@ public:
     void MasikTaskabolClick();
     // The record-change history of the current waiting line.
     void ModositasokClick();
+    // The costing sheet: at the family of 1 of the attached quote's
+    // calculation, elsewhere of the job bag's after its costing header.
+    void KalklapClick();
+    // "Számla feladás" (114 family) or "Feltöltés" (family of 1).
+    void SzamlaFeladasClick();
+    // The test run of the posting and the file it wrote.
+    void FeladasTesztClick();
 
 private:
     void CSKCalcFields(TDataSet* d);
