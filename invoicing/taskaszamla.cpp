@@ -21,6 +21,7 @@
 #include "invoicing/sztaskaform.h"
 #include "jobbag/dmtaskapopupmenu.h"
 #include "jobbag/szamlaarak.h"
+#include "jobbag/ujtaskaszamla.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskatobblet.h"
 #include "jobbag/tdnyilatkozatok.h"
@@ -37,6 +38,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/report/quickrep.h"
+#include "ui/cxtervixdevcombo.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxquickreptools.h"
 #include "ui/tervixdatasethistorylog.h"
@@ -283,6 +285,13 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     cbFizmod->setEnabled(!(ny.Kod() == 331 && !TervixJogok::VanJogosultsag(7)));
     cbTermekdij->setEnabled(!ny.Csomagolo());
     btnEgysegarba->setVisible(ny.Csalad431());
+    // The quoted amounts with their currencies and totals: the 431 family's.
+    gbBontas->setVisible(ny.Csalad431());
+    edTotal->SetReadOnly(true);
+    edUjtotal->SetReadOnly(true);
+    connect(btnKiSzamlara, &QPushButton::clicked, this, [this] { KiSzamlaraClick(); });
+    // A tariff number brings its VAT rate.
+    edVtsz->OnExit = [this](QObject*) { VtszValtozas(); };
     tvSzamla = CreateGridView(gSzamla, L("tvSzamla"), dsSzamla,
                               {{"nev", Ford(L("Megjegyzés"))},
                                {"vtsz", Ford(L("VTSz"))},
@@ -338,6 +347,12 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     edTdsuly->OnExit = [this](QObject*) { SetTDFt(); };
     connect(btnUjTetel, &QPushButton::clicked, this, [this] { UjTetelClick(); });
     connect(btnMasol, &QPushButton::clicked, this, [this] { MasolClick(); });
+    connect(btnModosit, &QPushButton::clicked, this, [this] { ModositClick(); });
+    tvSzamla->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                      Qt::KeyboardModifiers, bool& Kezelve) {
+        ModositClick();
+        Kezelve = true;
+    };
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
     connect(btnTDSzamlara, &QPushButton::clicked, this, [this] { TermekdijSzamlaraClick(); });
     connect(btnKulonAras, &QPushButton::clicked, this, [this] { KulonArasClick(); });
@@ -591,6 +606,54 @@ void TTaskaszamlaForm::EgysegarbaClick()
     Ir(t, "dev", d);
 }
 
+void TTaskaszamlaForm::VtszValtozas()
+{
+    if (!FForm || !VanSor(FForm->Taska) || FForm->Taska->State() == dsBrowse)
+        return;
+    QVariant afa;
+    TervixQuery::GetSQLValue(L("select afa from vtsz where kod = :kod"), {L("kod")},
+                             {FForm->Taska->FieldByName(L("vtsz"))->AsString()}, L("afa"), afa);
+    if (!afa.isNull())
+        Ir(FForm->Taska, "afa", afa.toDouble());
+}
+
+void TTaskaszamlaForm::KiSzamlaraClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    SzamlaMegnyitas();
+    TDataSet* t = FForm->Taska;
+    TDataSet* s = FForm->Szamla;
+    struct TOsszeg {
+        const char* Mezo;
+        const char* Dev;
+        const char* Nev;
+    };
+    const TOsszeg osszegek[] = {{"kimuv", "tas_kimuvdev", " Művelet"},
+                                {"ujanyag", "tas_kianyagdev", " Papír"},
+                                {"kialv", "tas_kialvdev", " Alvállalkozó"},
+                                {"kiegyeb", "tas_kiegyebdev", " Egyéb"}};
+    const double db = Sz(t, "szamlazni") >= 1 ? Sz(t, "szamlazni") : Sz(FForm->Munka, "pld");
+    for (const TOsszeg& o : osszegek) {
+        const double osszeg = Sz(t, o.Mezo);
+        if (osszeg <= 0)
+            continue;
+        const QString dev = t->FieldByName(QString::fromLatin1(o.Dev))->AsString();
+        s->Append();
+        Ir(s, "taska", t->FieldByName(L("szam"))->AsInteger());
+        Ir(s, "nev", t->FieldByName(L("taskaszam"))->AsString() + L(". ") + t->FieldByName(L("cim"))->AsString()
+                         + Ford(L(o.Nev)));
+        Ir(s, "dev", dev);
+        Ir(s, "me", L("pld"));
+        Ir(s, "vtsz", t->FieldByName(L("vtsz"))->AsString());
+        Ir(s, "afa", Sz(t, "afa"));
+        Ir(s, "db", db);
+        Ir(s, "netto", osszeg);
+        Ir(s, "arfolyam", cxTervixDevCombo::GetDevizaArfolyam(dev));
+        s->Post();
+    }
+}
+
 void TTaskaszamlaForm::UjTetelClick()
 {
     if (!FForm || !VanSor(FForm->Taska))
@@ -603,8 +666,15 @@ void TTaskaszamlaForm::UjTetelClick()
     Ir(s, "vtsz", FForm->Taska->FieldByName(L("vtsz"))->AsString());
     Ir(s, "afa", Sz(FForm->Taska, "afa"));
     Ir(s, "rogzitette", (GuiAdatmodul ? GuiAdatmodul->FelhasznaloNev(TervixCommonTools::AktUserKod) : QString()));
-    s->Post();
-    SorNaplo();
+    SorSzerkesztes();
+}
+
+void TTaskaszamlaForm::ModositClick()
+{
+    if (!FForm || !VanSor(FForm->Szamla))
+        return;
+    FForm->Szamla->Edit();
+    SorSzerkesztes();
 }
 
 void TTaskaszamlaForm::MasolClick()
@@ -612,9 +682,27 @@ void TTaskaszamlaForm::MasolClick()
     if (!FForm || !VanSor(FForm->Szamla))
         return;
     TervixUtils::RekordDuplikalas(FForm->Szamla, true);
-    Ir(FForm->Szamla, "kod", QVariant());
-    FForm->Szamla->Post();
+    // The copy is a line of its own.
+    QVariant uj;
+    TervixQuery::GetSQLValue(L("select nextval('szamla_kod_seq') as k"), L("k"), uj);
+    Ir(FForm->Szamla, "kod", uj);
+    SorSzerkesztes();
+}
+
+bool TTaskaszamlaForm::SorSzerkesztes()
+{
+    TDataSet* s = FForm->Szamla;
+    if (!UjTaskaSzamla::UjTaskaSzamla_Szerkesztes(s)) {
+        s->Cancel();
+        return false;
+    }
+    QVariant ar;
+    TervixQuery::GetSQLValue(L("select ar from termekdij where kod = :k"), {L("k")},
+                             {s->FieldByName(L("termekdij"))->AsInteger()}, L("ar"), ar);
+    Ir(s, "tdar", ar.isNull() ? 0.0 : ar.toDouble());
+    s->Post();
     SorNaplo();
+    return true;
 }
 
 void TTaskaszamlaForm::TorlesClick()
@@ -642,8 +730,7 @@ void TTaskaszamlaForm::TermekdijSzamlaraClick()
     Ir(s, "db", Sz(t, "tdsuly") > 0 ? Sz(t, "tdsuly") : Sz(FForm->Munka, "suly"));
     Ir(s, "netto", Sz(t, "td"));
     Ir(s, "rogzitette", (GuiAdatmodul ? GuiAdatmodul->FelhasznaloNev(TervixCommonTools::AktUserKod) : QString()));
-    s->Post();
-    SorNaplo();
+    SorSzerkesztes();
 }
 
 void TTaskaszamlaForm::KulonArasClick()

@@ -107,8 +107,13 @@ public:
     // The unit-price menu's item (index in EgysegarMenu) taken.
     void EgysegarValasztas(int Index);
     void EgysegarbaClick();
+    // "Számlára" of the quoted amounts: a waiting line for each positive one.
+    void KiSzamlaraClick();
+    // The VAT rate of the job bag's tariff number, while it is edited.
+    void VtszValtozas();
     void UjTetelClick();
     void MasolClick();
+    void ModositClick();
     void TorlesClick();
     void TermekdijSzamlaraClick();
     void KulonArasClick();
@@ -143,6 +148,10 @@ public:
 private:
     void CSKCalcFields(TDataSet* d);
     void SzamlaMegnyitas();
+    // The line editor on the appended or edited waiting line: on OK the
+    // line gets its category's fee rate, is posted and goes into its
+    // history; on Cancel the change is dropped.
+    bool SorSzerkesztes();
     // The current waiting line's values into the record-change history.
     void SorNaplo();
     TTaskaForm* FForm = nullptr;

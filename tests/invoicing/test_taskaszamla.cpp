@@ -26,6 +26,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/pdfpreview.h"
+#include "ui/cxtervixdevcombo.h"
 
 #include <QLabel>
 
@@ -190,7 +191,12 @@ TEST_F(TaskaszamlaLap, ThePageOfAJobBagShowsItsFeeAndAddsItsLines)
     InvoicingHooks.SzamlaInfoMemoProc(L("Fizetés: 8 nap\rKintlévőség: 0 Ft"));
     EXPECT_EQ(lap->memoInfo->toPlainText(), L("Fizetés: 8 nap\nKintlévőség: 0 Ft"));
 
-    lap->TermekdijSzamlaraClick();
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TUjTaskaSzamlaForm"), L("OK"));
+        lap->TermekdijSzamlaraClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
     lap->EgysegarValasztas(0);
     t->Taska->Post();
     EXPECT_EQ(Ertek(L("select concat_ws('|', nev, vtsz, afa, me, db, netto) from szamla where taska = 101")),
@@ -496,6 +502,64 @@ TEST_F(TaskaszamlaLap, TheSurplusCopiesLineAndItsHistory)
     lap->Kotes(nullptr);
 }
 
+// "Új tétel", "Módosít" (also a double click) and "Másol" go through the
+// line editor: on OK the line takes its category's fee rate, is stored and
+// goes into its history; on Cancel nothing is stored.
+TEST_F(TaskaszamlaLap, WaitingLinesAreEditedInTheLineEditorAndStoredOnlyOnOk)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into termekdij (kod, nev, ar) values (3, 'Papír', 57);"
+              "insert into taska (szam, taskaszam, partner, cim, allapot, vtsz, afa) values"
+              " (101, 'T101', 5, 'Katalógus', 1, '4911', 27);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (1011, -1, 101, 0, 'K', 1000)");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    const auto szerkeszt = [&t](std::function<void(TDataSet*)> Valtozas, TModalResult Valasz) {
+        return [&t, Valtozas, Valasz](TForm*) {
+            EXPECT_NE(t->Szamla->State(), dsBrowse) << "the editor works on the line";
+            Valtozas(t->Szamla);
+            return Valasz;
+        };
+    };
+    const auto sorok = [] {
+        return Ertek(L("select string_agg(concat_ws('|', nev, vtsz, afa, db, netto, termekdij, tdar), ','"
+                       " order by kod) from szamla where taska = 101"));
+    };
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TUjTaskaSzamlaForm"), szerkeszt([](TDataSet* d) { d->FieldByName(L("db"))->SetAsFloat(9); },
+                                                        mrCancel));
+        lap->btnUjTetel->click();
+        s.ExpectForm(L("TUjTaskaSzamlaForm"), szerkeszt([](TDataSet* d) {
+            d->FieldByName(L("db"))->SetAsFloat(2);
+            d->FieldByName(L("netto"))->SetAsFloat(150);
+            d->FieldByName(L("termekdij"))->SetAsInteger(3);
+        }, mrOk));
+        lap->btnUjTetel->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(sorok(), L("Katalógus|4911|27.00|2.00|150.0000|3|57.0000")) << "only the line confirmed";
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TUjTaskaSzamlaForm"), szerkeszt([](TDataSet* d) { d->FieldByName(L("db"))->SetAsFloat(5); },
+                                                        mrCancel));
+        lap->btnModosit->click();
+        s.ExpectForm(L("TUjTaskaSzamlaForm"), szerkeszt([](TDataSet* d) { d->FieldByName(L("db"))->SetAsFloat(4); },
+                                                        mrOk));
+        lap->btnModosit->click();
+        s.ExpectForm(L("TUjTaskaSzamlaForm"), szerkeszt([](TDataSet* d) { d->FieldByName(L("nev"))->SetAsString(L("Másolat")); },
+                                                        mrOk));
+        lap->btnMasol->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(sorok(), L("Katalógus|4911|27.00|4.00|150.0000|3|57.0000,Másolat|4911|27.00|4.00|150.0000|3|57.0000"));
+    EXPECT_EQ(Ertek(L("select count(*) from tervix_history where tablanev = 'szamla' and masterkod = 101")), L("3"));
+    lap->Kotes(nullptr);
+}
+
 // What the page shows by installation: the invoice posting and its flag
 // (114 family, the flag only with right 22), the price fill in place of the
 // posting and the storage flag (family of 1); neither elsewhere, and the
@@ -529,6 +593,7 @@ TEST_F(TaskaszamlaLap, TheSetUpItemsFollowTheInstallationAndTheRight)
         EXPECT_EQ(!f->chkTarolassal->isHidden(), e.Tarolassal);
         EXPECT_EQ(!f->edKereskedoar->isHidden(), e.Kereskedoar);
         EXPECT_TRUE(f->btnMorvakTeszt->isHidden()) << "no test switch on the command line";
+        EXPECT_TRUE(f->gbBontas->isHidden()) << "the quoted amounts are the 431 family's";
     }
     TervixJogok::FelhasznaloJogai().clear();
 }
@@ -661,6 +726,9 @@ TEST_F(TaskaszamlaLap, MergingPackagingLinesAsksForTheCodeAmongSeveral)
 TEST_F(TaskaszamlaLap, TheEuroPricesAndTheQuotedTotalOntoTheJobBag)
 {
     Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into vtsz (kod, nev, afa) values ('4911', 'Nyomtatvány', 27) on conflict do nothing;"
+              "insert into dev (dev, nev, arfolyam) values ('EUR', 'Euró', 400) on conflict (dev) do update"
+              " set arfolyam = 400;"
               "insert into taska (szam, taskaszam, partner, cim, allapot, ear, dev, szamlazni, kimuv, kianyag, kialv,"
               " kiegyeb, tas_kimuvdev, tas_kianyagdev, tas_kialvdev, tas_kiegyebdev, szamlaarfolyam) values"
               " (101, 'T101', 5, 'Katalógus', 1, 7, 'Ft', 5, 100, 200, 30, 4, 'EUR', 'EUR', 'EUR', 'EUR', 1);"
@@ -701,23 +769,42 @@ TEST_F(TaskaszamlaLap, TheEuroPricesAndTheQuotedTotalOntoTheJobBag)
     tvxtest::TInstallationScope ny{431};
     t.reset(CreateForm<TTaskaForm>(nullptr));
     t->GetTaska(L("T101"));
-    lap->Kotes(t.get());
+    std::unique_ptr<TTaskaszamlaForm, TFormDeleter> lap431(CreateForm<TTaskaszamlaForm>(nullptr));
+    lap431->Kotes(t.get());
     const double ujtotal = t->Taska->FieldByName(L("ujtotal"))->AsFloat();
     ASSERT_GT(ujtotal, 0);
-    lap->EgysegarbaClick();
+    lap431->EgysegarbaClick();
     EXPECT_DOUBLE_EQ(t->Taska->FieldByName(L("ear"))->AsFloat(), ujtotal);
     EXPECT_EQ(t->Taska->FieldByName(L("dev"))->AsString(), L("EUR"));
-    t->Taska->FieldByName(L("tas_kialvdev"))->SetAsString(L("HUF"));
+    t->Taska->FieldByName(L("tas_kialvdev"))->SetAsString(L("XYZ"));
     t->Taska->FieldByName(L("ear"))->SetAsFloat(9);
     {
         TDialogScript s;
         s.Expect(L("Külüönböző devizanemek!"), L("OK"), TDialogScript::Exact);
-        lap->EgysegarbaClick();
+        lap431->EgysegarbaClick();
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     EXPECT_DOUBLE_EQ(t->Taska->FieldByName(L("ear"))->AsFloat(), 9);
+
+    // "Számlára" of the quoted amounts: one line for each positive amount in
+    // its currency at the currency table's rate; the VAT follows the tariff.
+    EXPECT_FALSE(lap431->gbBontas->isHidden());
+    t->Taska->FieldByName(L("kiegyeb"))->SetAsFloat(0);
+    t->Taska->FieldByName(L("vtsz"))->SetAsString(L("4911"));
+    lap431->VtszValtozas();
+    EXPECT_EQ(t->Taska->FieldByName(L("afa"))->AsFloat(), 27);
+    const double ujanyag = t->Taska->FieldByName(L("ujanyag"))->AsFloat();
+    cxTervixDevCombo::DevQuery()->Close();
+    cxTervixDevCombo::DevQuery()->Open();
+    lap431->KiSzamlaraClick();
+    EXPECT_EQ(Ertek(L("select string_agg(concat_ws('|', nev, dev, me, vtsz, afa, db, netto, arfolyam), ','"
+                      " order by kod) from szamla where taska = 101")),
+              L("T101. Katalógus Művelet|EUR|pld|4911|27.00|5.00|100.0000|400.0000,"
+                "T101. Katalógus Papír|EUR|pld|4911|27.00|5.00|%1|400.0000,"
+                "T101. Katalógus Alvállalkozó|XYZ|pld|4911|27.00|5.00|30.0000|1.0000")
+                  .arg(QString::number(ujanyag, 'f', 4)));
     t->Taska->Cancel();
-    lap->Kotes(nullptr);
+    lap431->Kotes(nullptr);
 }
 
 // "Másik táskából" copies every waiting line of the partner's chosen job
