@@ -43,6 +43,7 @@
 #include "ui/kxquickreptools.h"
 #include "ui/tervixdatasethistorylog.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -274,6 +275,9 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsTaska = forras("dsTaska", nullptr);
     dsSzamla = forras("dsSzamla", nullptr);
     dsCSK = forras("dsCSK", TaskaCSK);
+    VtszLista = CreateTervixQuery(this, L("select kod, nev, afa from vtsz order by kod"));
+    VtszLista->setObjectName(L("VtszLista"));
+    dsVtsz = forras("dsVtsz", VtszLista);
     setupUi(this);
     cbSzamlame->SetItems({L("db"), L("pld"), L("ív"), L("kg"), L("m")});
     cbFizmod->SetItems({L("átutalással (számla kelte után 8 nap)"), L("átutalással (számla kelte után 15 nap)"),
@@ -290,7 +294,26 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     edTotal->SetReadOnly(true);
     edUjtotal->SetReadOnly(true);
     connect(btnKiSzamlara, &QPushButton::clicked, this, [this] { KiSzamlaraClick(); });
-    // A tariff number brings its VAT rate.
+    // Leaving the lines' or the packaging lines' grid posts its pending change.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Regi, QWidget* Uj) {
+        const auto benne = [](QWidget* w, QWidget* g) { return w && (w == g || g->isAncestorOf(w)); };
+        for (const auto& [g, d] : {std::pair<QWidget*, TDataSet*>{gSzamla, FForm ? FForm->Szamla : nullptr},
+                                   std::pair<QWidget*, TDataSet*>{gCSK, TaskaCSK}})
+            if (d && benne(Regi, g) && !benne(Uj, g) && (d->State() == dsEdit || d->State() == dsInsert)) {
+                try {
+                    d->Post();
+                } catch (const Exception& e) {
+                    frmTervixMsgDialog::TervixShowMessage(e.Message());
+                }
+            }
+    });
+    // The tariff numbers' list (325 lists the name first); a tariff number
+    // brings its VAT rate.
+    edVtsz->SetListSource(dsVtsz);
+    edVtsz->SetKeyFieldNames(L("kod"));
+    edVtsz->SetListFieldNames(ny.Kod() == 325 ? L("nev;kod;afa") : L("kod;nev;afa"));
+    edVtsz->SetListFieldIndex(ny.Kod() == 325 ? 1 : 0);
+    edVtsz->OnClick = [this](QObject*) { VtszValtozas(); };
     edVtsz->OnExit = [this](QObject*) { VtszValtozas(); };
     tvSzamla = CreateGridView(gSzamla, L("tvSzamla"), dsSzamla,
                               {{"nev", Ford(L("Megjegyzés"))},
@@ -475,6 +498,8 @@ void TTaskaszamlaForm::Kotes(TTaskaForm* Form)
         FSzam = -1;
         return;
     }
+    VtszLista->Close();
+    VtszLista->Open();
     cbTermekdij->clear();
     cbTermekdij->addItem(QString(), 0);
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select kod, nev from termekdij order by nev")));

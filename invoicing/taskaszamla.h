@@ -95,6 +95,9 @@ public:
     // The job bag's calculation with the costing's calculated fields.
     TTervixQuery* Kalk = nullptr;
     TDataSource *dsTaska = nullptr, *dsSzamla = nullptr, *dsCSK = nullptr;
+    // The tariff numbers with their VAT rates, the list of the VTSZ field.
+    TTervixQuery* VtszLista = nullptr;
+    TDataSource* dsVtsz = nullptr;
     TcxGridDBTableView *tvSzamla = nullptr, *tvCSK = nullptr;
 
     // Binds the page to a job-bag editor (null: unbinds).

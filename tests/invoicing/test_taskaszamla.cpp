@@ -28,6 +28,7 @@
 #include "tests/support/pdfpreview.h"
 #include "ui/cxtervixdevcombo.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <memory>
@@ -557,6 +558,22 @@ TEST_F(TaskaszamlaLap, WaitingLinesAreEditedInTheLineEditorAndStoredOnlyOnOk)
     }
     EXPECT_EQ(sorok(), L("Katalógus|4911|27.00|4.00|150.0000|3|57.0000,Másolat|4911|27.00|4.00|150.0000|3|57.0000"));
     EXPECT_EQ(Ertek(L("select count(*) from tervix_history where tablanev = 'szamla' and masterkod = 101")), L("3"));
+
+    // A change typed into the grid is posted when the focus leaves the grid.
+    lap->show();
+    lap->activateWindow();
+    t->Szamla->First();
+    t->Szamla->Edit();
+    t->Szamla->FieldByName(L("db"))->SetAsFloat(6);
+    QWidget* racs = lap->gSzamla->focusWidget() ? lap->gSzamla->focusWidget() : lap->gSzamla;
+    racs->setFocusPolicy(Qt::StrongFocus);
+    racs->setFocus();
+    QApplication::processEvents();
+    lap->edEar->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(t->Szamla->State(), dsBrowse);
+    EXPECT_EQ(Ertek(L("select db from szamla where nev = 'Katalógus'")), L("6.00"));
+    lap->hide();
     lap->Kotes(nullptr);
 }
 
@@ -578,6 +595,7 @@ TEST_F(TaskaszamlaLap, TheSetUpItemsFollowTheInstallationAndTheRight)
         {111, {22}, "Feltöltés", false, true, true, false},
         {500, {22}, "", false, true, false, false},
         {998, {}, "", false, false, false, false},
+        {325, {22}, "", false, true, false, false},
     };
     for (const Eset& e : esetek) {
         SCOPED_TRACE(e.Nyomda);
@@ -594,6 +612,8 @@ TEST_F(TaskaszamlaLap, TheSetUpItemsFollowTheInstallationAndTheRight)
         EXPECT_EQ(!f->edKereskedoar->isHidden(), e.Kereskedoar);
         EXPECT_TRUE(f->btnMorvakTeszt->isHidden()) << "no test switch on the command line";
         EXPECT_TRUE(f->gbBontas->isHidden()) << "the quoted amounts are the 431 family's";
+        EXPECT_EQ(f->edVtsz->ListFieldNames(), e.Nyomda == 325 ? L("nev;kod;afa") : L("kod;nev;afa"))
+            << "325 lists the tariff numbers by name";
     }
     TervixJogok::FelhasznaloJogai().clear();
 }
