@@ -278,6 +278,9 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     VtszLista = CreateTervixQuery(this, L("select kod, nev, afa from vtsz order by kod"));
     VtszLista->setObjectName(L("VtszLista"));
     dsVtsz = forras("dsVtsz", VtszLista);
+    Kategoriak = CreateTervixQuery(this, L("select kod, nev from taskateg order by nev"));
+    Kategoriak->setObjectName(L("Kategoriak"));
+    dsKategoriak = forras("dsKategoriak", Kategoriak);
     setupUi(this);
     cbSzamlame->SetItems({L("db"), L("pld"), L("ív"), L("kg"), L("m")});
     cbFizmod->SetItems({L("átutalással (számla kelte után 8 nap)"), L("átutalással (számla kelte után 15 nap)"),
@@ -315,6 +318,11 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     edVtsz->SetListFieldIndex(ny.Kod() == 325 ? 1 : 0);
     edVtsz->OnClick = [this](QObject*) { VtszValtozas(); };
     edVtsz->OnExit = [this](QObject*) { VtszValtozas(); };
+    // A changed product category hands over to the editor's category change.
+    cbKateg->SetListSource(dsKategoriak);
+    cbKateg->SetKeyFieldNames(L("kod"));
+    cbKateg->SetListFieldNames(L("nev"));
+    cbKateg->OnExit = [this](QObject*) { KategoriaValtozas(); };
     tvSzamla = CreateGridView(gSzamla, L("tvSzamla"), dsSzamla,
                               {{"nev", Ford(L("Megjegyzés"))},
                                {"vtsz", Ford(L("VTSz"))},
@@ -500,6 +508,8 @@ void TTaskaszamlaForm::Kotes(TTaskaForm* Form)
     }
     VtszLista->Close();
     VtszLista->Open();
+    Kategoriak->Close();
+    Kategoriak->Open();
     cbTermekdij->clear();
     cbTermekdij->addItem(QString(), 0);
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select kod, nev from termekdij order by nev")));
@@ -563,6 +573,7 @@ void TTaskaszamlaForm::InitSzamla()
     const int szam = FForm->Taska->FieldByName(L("szam"))->AsInteger();
     if (szam != FSzam || !FForm->Szamla->Active()) {
         FSzam = szam;
+        FKateg = FForm->Taska->FieldByName(L("kateg"))->AsVariant();
         SzamlaMegnyitas();
         std::unique_ptr<TTervixQuery> p(CreateTervixQuery(
             nullptr, L("select exists (select 1 from proofok where partner_kod = :p and szamlazando and not szamlazva)")));
@@ -640,6 +651,17 @@ void TTaskaszamlaForm::VtszValtozas()
                              {FForm->Taska->FieldByName(L("vtsz"))->AsString()}, L("afa"), afa);
     if (!afa.isNull())
         Ir(FForm->Taska, "afa", afa.toDouble());
+}
+
+void TTaskaszamlaForm::KategoriaValtozas()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    const QVariant kateg = FForm->Taska->FieldByName(L("kateg"))->AsVariant();
+    if (kateg == FKateg)
+        return;
+    FKateg = kateg;
+    FForm->SetTermekKateg(nullptr);
 }
 
 void TTaskaszamlaForm::KiSzamlaraClick()

@@ -98,6 +98,9 @@ public:
     // The tariff numbers with their VAT rates, the list of the VTSZ field.
     TTervixQuery* VtszLista = nullptr;
     TDataSource* dsVtsz = nullptr;
+    // The product categories, the list of the category field.
+    TTervixQuery* Kategoriak = nullptr;
+    TDataSource* dsKategoriak = nullptr;
     TcxGridDBTableView *tvSzamla = nullptr, *tvCSK = nullptr;
 
     // Binds the page to a job-bag editor (null: unbinds).
@@ -114,6 +117,8 @@ public:
     void KiSzamlaraClick();
     // The VAT rate of the job bag's tariff number, while it is edited.
     void VtszValtozas();
+    // Leaving the category field with a changed value: the editor's category change.
+    void KategoriaValtozas();
     void UjTetelClick();
     void MasolClick();
     void ModositClick();
@@ -159,6 +164,7 @@ private:
     void SorNaplo();
     TTaskaForm* FForm = nullptr;
     int FSzam = -1;
+    QVariant FKateg;  // the category when last left
     QPointer<TTaskaTobbletForm> FTobblet;
 };
 

@@ -157,7 +157,8 @@ protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"partner", "taska", "munka", "szamla", "taskacsk", "termekdij",
                                             "tdnyilatkozatok", "taskatodo", "allapot",
                                             "reszszamla", "munkaktg", "tag", "alak", "fizmod",
-                                            "taskatobblet", "tervix_history", "ajanlat", "bemunka"}};
+                                            "taskatobblet", "tervix_history", "ajanlat", "bemunka",
+                                            "taskateg"}};
     tvxtest::TInstallationScope FNyomda{500};
     tvxtest::TUserScope FUser{7};
     static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
@@ -574,6 +575,21 @@ TEST_F(TaskaszamlaLap, WaitingLinesAreEditedInTheLineEditorAndStoredOnlyOnOk)
     EXPECT_EQ(t->Szamla->State(), dsBrowse);
     EXPECT_EQ(Ertek(L("select db from szamla where nev = 'Katalógus'")), L("6.00"));
     lap->hide();
+
+    // A changed product category hands over to the editor's category change
+    // (here its tariff number after the question); an unchanged one does not.
+    Db().Exec("insert into taskateg (kod, nev, vtsz) values (5, 'Prospektus', '4911'), (6, 'Doboz', '4819')");
+    t->Taska->Edit();
+    t->Taska->FieldByName(L("kateg"))->SetAsInteger(6);
+    {
+        TDialogScript s;
+        s.Expect(L("Módosítja a táska VTSz számát is? (4819)"), L("Igen"), TDialogScript::Exact);
+        lap->KategoriaValtozas();
+        lap->KategoriaValtozas();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(t->Taska->FieldByName(L("vtsz"))->AsString(), L("4819"));
+    t->Taska->Cancel();
     lap->Kotes(nullptr);
 }
 
