@@ -25,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 #include "platform/core/utf8.h"
 
 using RiportElemek::Ertek;
@@ -97,6 +98,26 @@ TQRLabel* Jobbra(TQRLabel* l)
 {
     l->Alignment = Qt::AlignRight;
     return l;
+}
+
+// A column of a listing band: its head on the header band at FejY, its
+// value on the row band, both right-aligned when Jobb.
+struct TOszlop {
+    const char* Fej;
+    double X, W;
+    std::function<QString()> Ertek;
+    bool Jobb;
+};
+void Oszlopok(TQRBand* Fejsav, double FejY, TQRBand* Sor, const std::vector<TOszlop>& Oszl)
+{
+    for (const TOszlop& o : Oszl) {
+        auto* h = Felirat(Fejsav, o.X, FejY, o.W, Ford(L(o.Fej)), 8, true);
+        auto* v = Ertek(Sor, o.X, 0, o.W, o.Ertek, 8, false);
+        if (o.Jobb) {
+            Jobbra(h);
+            Jobbra(v);
+        }
+    }
 }
 
 // The columns of the money rows: name, quantity, unit, unit price, tariff
@@ -479,14 +500,8 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         szall->Height = 16;
         auto* fej = fejsav(szall, "SzallitasFej", 34);
         Felirat(fej, 0, 0, 200, Ford(L("Szállítások:")), 9, true);
-        struct TOszl {
-            const char* Fej;
-            double X, W;
-            std::function<QString()> Ertek;
-            bool Jobb;
-        };
         const auto egesz = [](double x) { return FormatFloat(L("# ### ###"), x).trimmed(); };
-        const TOszl oszl[] = {
+        const std::vector<TOszlop> oszl = {
             {"Szám", 0, 44, [sz] { return S(sz, "szam"); }, false},
             {"Kelt", 46, 64, [sz] { return Datum(sz, "kelt"); }, false},
             {"Cég", 112, 150, [sz] { return S(sz, "ceg"); }, false},
@@ -498,14 +513,7 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             {"Vissza", 606, 40, [sz, egesz] { return egesz(F(sz, "visszaraklap")); }, true},
             {"Tömeg (kg)", 648, 70, [sz, ket] { return ket(F(sz, "ekaer_suly")); }, true},
         };
-        for (const TOszl& o : oszl) {
-            auto* h = Felirat(fej, o.X, 16, o.W, Ford(L(o.Fej)), 8, true);
-            auto* v = Ertek(szall, o.X, 0, o.W, o.Ertek, 8, false);
-            if (o.Jobb) {
-                Jobbra(h);
-                Jobbra(v);
-            }
-        }
+        Oszlopok(fej, 16, szall, oszl);
         auto sumok = std::make_shared<std::array<double, 5>>();
         szall->AfterPrint = [this, sz, sumok](TQRBand*, bool Nyomtatva) {
             if (!Nyomtatva)
@@ -524,7 +532,7 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         szall->PrintIfEmpty = true;
         const int sumOszlop[] = {3, 4, 7, 8, 9};
         for (int i = 0; i < 5; ++i) {
-            const TOszl& o = oszl[sumOszlop[i]];
+            const TOszlop& o = oszl[size_t(sumOszlop[i])];
             Jobbra(Ertek(lab, o.X, 2, o.W, [sumok, i] {
                 return FormatFloat(L("# ### ###"), (*sumok)[i]).trimmed();
             }, 8, true));
@@ -591,28 +599,13 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         auto* vr = zaro("VRTetelBand", v);
         vr->Height = 16;
         auto* fej = fejsav(vr, "VRTetelFej", 20);
-        struct TOszl {
-            const char* Fej;
-            double X, W;
-            bool Jobb;
-            std::function<QString()> Ertek;
-        };
-        const TOszl oszl[] = {
-            {"Megnevezés", 0, 260, false, [v] { return S(v, "cikknev"); }},
-            {"Mennyiség", 264, 80, true, [v, ket] { return ket(F(v, "db")); }},
-            {"Sorszám", 354, 180, false,
-             [v] { return S(v, "sorszamtol") + L("-") + S(v, "sorszamig"); }},
-            {"Nettó egységár", 538, 90, true, [v, penz] { return penz(F(v, "ar")); }},
-            {"VTSz", 638, 80, false, [v] { return S(v, "vtsz"); }},
-        };
-        for (const TOszl& o : oszl) {
-            auto* f = Felirat(fej, o.X, 2, o.W, Ford(L(o.Fej)), 8, true);
-            auto* e = Ertek(vr, o.X, 0, o.W, o.Ertek, 8, false);
-            if (o.Jobb) {
-                Jobbra(f);
-                Jobbra(e);
-            }
-        }
+        Oszlopok(fej, 2, vr, {
+            {"Megnevezés", 0, 260, [v] { return S(v, "cikknev"); }, false},
+            {"Mennyiség", 264, 80, [v, ket] { return ket(F(v, "db")); }, true},
+            {"Sorszám", 354, 180, [v] { return S(v, "sorszamtol") + L("-") + S(v, "sorszamig"); }, false},
+            {"Nettó egységár", 538, 90, [v, penz] { return penz(F(v, "ar")); }, true},
+            {"VTSz", 638, 80, [v] { return S(v, "vtsz"); }, false},
+        });
     }
 
     // The post-calculation, the gross weight with the pallets and the time of printing.
