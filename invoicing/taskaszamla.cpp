@@ -403,6 +403,11 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         btnUjProforma->setText(Ford(L("Új nyers sz.")));
     connect(btnUjProforma, &QPushButton::clicked, this, [this] { UjProformaClick(); });
     connect(btnOsszevon, &QPushButton::clicked, this, [this] { OsszevonClick(); });
+    // Merging needs two lines at least.
+    btnOsszevon->setEnabled(false);
+    tvCSK->OnSelectionChanged = [this](TcxGridDBTableView*) {
+        btnOsszevon->setEnabled(tvCSK->Controller()->SelectedRecordIndexes().size() > 1);
+    };
     const auto taskaszam = [this] {
         return FForm && VanSor(FForm->Taska) ? FForm->Taska->FieldByName(L("taskaszam"))->AsString() : QString();
     };

@@ -714,8 +714,11 @@ TEST_F(TaskaszamlaLap, MergingPackagingLinesAsksForTheCodeAmongSeveral)
         return Ertek(L("select string_agg(concat_ws(':', tcsk_nev, tcsk_anyag, tcsk_gramm), ',' order by tcsk_kod)"
                        " from taskacsk where tcsk_x_aktiv"));
     };
+    lap->tvCSK->Controller()->SelectRecords({0});
+    EXPECT_FALSE(lap->btnOsszevon->isEnabled()) << "one line: nothing to merge";
     const auto osszevon = [lap](const char* Valasztas) {
         lap->tvCSK->Controller()->SelectRecords({0, 1, 2});
+        EXPECT_TRUE(lap->btnOsszevon->isEnabled());
         TDialogScript s;
         s.ExpectForm(L("TCSKOsszeForm"), [Valasztas](TForm* f) {
             auto* d = qobject_cast<TCSKOsszeForm*>(f);
