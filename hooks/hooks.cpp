@@ -68,7 +68,7 @@ static_assert(sizeof(TInvoicingHooks) == 10 * Hook);
 static_assert(sizeof(TInvoiceOutputHooks) == 6 * Hook);
 static_assert(sizeof(THighBayHooks) == 1 * Hook);
 static_assert(sizeof(TPortalHooks) == 9 * Hook);
-static_assert(sizeof(TInterfacesHooks) == 52 * Hook);
+static_assert(sizeof(TInterfacesHooks) == 53 * Hook);
 static_assert(sizeof(TEditionsHooks) == 3 * Hook);
 }  // namespace
 
@@ -303,6 +303,7 @@ QList<THook> Hookok()
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("VJBCheckTagOldalszamProc"), bool(InterfacesHooks.VJBCheckTagOldalszamProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("VJBProofkellProc"), bool(InterfacesHooks.VJBProofkellProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("SzamlaFeladasProc"), bool(InterfacesHooks.SzamlaFeladasProc)},
+        {24, QStringLiteral("InterfacesHooks"), QStringLiteral("SzamlaFeladasTesztProc"), bool(InterfacesHooks.SzamlaFeladasTesztProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("CikkszamFeladasProc"), bool(InterfacesHooks.CikkszamFeladasProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("ZUPTaskaFeladasProc"), bool(InterfacesHooks.ZUPTaskaFeladasProc)},
         {24, QStringLiteral("InterfacesHooks"), QStringLiteral("HurolTaskaFeladasProc"), bool(InterfacesHooks.HurolTaskaFeladasProc)},

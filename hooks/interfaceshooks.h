@@ -98,6 +98,9 @@ struct TInterfacesHooks {
     std::function<void(TDataSet* Taska)> VJBProofkellProc;
     // Installations 114 and 10114: the invoice posting of the customer's data module.
     std::function<void(TDataSet* Taska)> SzamlaFeladasProc;
+    // The test run of that posting (114 family; elsewhere the job-bag export
+    // with the machines' own codes into the temporary folder): the file written.
+    std::function<QString(TDataSet* Taska)> SzamlaFeladasTesztProc;
     // The article numbers of the job to the customer's system.
     std::function<void(int MunkaKod, const QString& Cim, TDataSet* Taska)> CikkszamFeladasProc;
     std::function<bool(TDataSet* Taska, QString& Hiba)> ZUPTaskaFeladasProc;

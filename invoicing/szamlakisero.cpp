@@ -16,6 +16,7 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/report/quickrep.h"
+#include "ui/guidatamodule.h"
 #include "ui/kxquickreptools.h"
 
 #include <QVariant>
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 #include "platform/core/utf8.h"
 
 using RiportElemek::Ertek;
@@ -96,6 +98,26 @@ TQRLabel* Jobbra(TQRLabel* l)
 {
     l->Alignment = Qt::AlignRight;
     return l;
+}
+
+// A column of a listing band: its head on the header band at FejY, its
+// value on the row band, both right-aligned when Jobb.
+struct TOszlop {
+    const char* Fej;
+    double X, W;
+    std::function<QString()> Ertek;
+    bool Jobb;
+};
+void Oszlopok(TQRBand* Fejsav, double FejY, TQRBand* Sor, const std::vector<TOszlop>& Oszl)
+{
+    for (const TOszlop& o : Oszl) {
+        auto* h = Felirat(Fejsav, o.X, FejY, o.W, Ford(L(o.Fej)), 8, true);
+        auto* v = Ertek(Sor, o.X, 0, o.W, o.Ertek, 8, false);
+        if (o.Jobb) {
+            Jobbra(h);
+            Jobbra(v);
+        }
+    }
 }
 
 // The columns of the money rows: name, quantity, unit, unit price, tariff
@@ -171,6 +193,7 @@ TrSzamlaKiseroReport::TrSzamlaKiseroReport(QObject* AOwner) : QObject(AOwner)
     Reszszamlak = CreateTervixQuery(this, L("select * from reszszamla where taska = :szam order by kelt, kod"));
     TaskaCSK = CreateTervixQuery(this, L("select * from taskacsk where tcsk_x_aktiv and tcsk_taska = :szam"
                                          " order by tcsk_kod"));
+    VRTetelek = CreateTervixQuery(this, QString());
     Report = new TQuickRep(this);
     Report->SetName(L("Report"));
     Report->Page.PaperSize = qrA4;
@@ -238,6 +261,9 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         Reszszamlak->ParamByName(L("szam"))->SetValue(szam);
         Reszszamlak->Open();
     }
+    VRTetelek->Close();
+    if (n251 && GuiAdatmodul)
+        GuiAdatmodul->VRTetelTabla(this, szam, VRTetelek);
     TaskaCSK->Close();
     TaskaCSK->ParamByName(L("szam"))->SetValue(szam);
     TaskaCSK->Open();
@@ -254,6 +280,13 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
     // Title: customer, billing data and the column heads.
     auto* cim = Report->CreateBand(rbTitle, L("TitleBand1"));
     Felirat(cim, 0, 0, 718, Ford(L("Számlázási információk")), 14, true)->Alignment = Qt::AlignHCenter;
+    if (ny.Csalad114()) {
+        // The installation's own firm, or its holding firm for a job bag of the holding.
+        QVariant ceg;
+        TervixQuery::GetSQLValue(L("select nev from cegadat where kod = :ceg"), {L("ceg")}, {I(t, "ceg")}, L("nev"),
+                                 ceg);
+        Felirat(cim, 0, 18, 240, ceg.toString(), 9, true);
+    }
     QString fizmod = S(p, "fizmodnev");
     if (!fizmod.isEmpty() && I(p, "nap") > 0)
         fizmod = (fizmod + L("  ") + QString::number(I(p, "nap")) + L(" nap")).trimmed();
@@ -467,14 +500,8 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         szall->Height = 16;
         auto* fej = fejsav(szall, "SzallitasFej", 34);
         Felirat(fej, 0, 0, 200, Ford(L("Szállítások:")), 9, true);
-        struct TOszl {
-            const char* Fej;
-            double X, W;
-            std::function<QString()> Ertek;
-            bool Jobb;
-        };
         const auto egesz = [](double x) { return FormatFloat(L("# ### ###"), x).trimmed(); };
-        const TOszl oszl[] = {
+        const std::vector<TOszlop> oszl = {
             {"Szám", 0, 44, [sz] { return S(sz, "szam"); }, false},
             {"Kelt", 46, 64, [sz] { return Datum(sz, "kelt"); }, false},
             {"Cég", 112, 150, [sz] { return S(sz, "ceg"); }, false},
@@ -486,14 +513,7 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             {"Vissza", 606, 40, [sz, egesz] { return egesz(F(sz, "visszaraklap")); }, true},
             {"Tömeg (kg)", 648, 70, [sz, ket] { return ket(F(sz, "ekaer_suly")); }, true},
         };
-        for (const TOszl& o : oszl) {
-            auto* h = Felirat(fej, o.X, 16, o.W, Ford(L(o.Fej)), 8, true);
-            auto* v = Ertek(szall, o.X, 0, o.W, o.Ertek, 8, false);
-            if (o.Jobb) {
-                Jobbra(h);
-                Jobbra(v);
-            }
-        }
+        Oszlopok(fej, 16, szall, oszl);
         auto sumok = std::make_shared<std::array<double, 5>>();
         szall->AfterPrint = [this, sz, sumok](TQRBand*, bool Nyomtatva) {
             if (!Nyomtatva)
@@ -512,7 +532,7 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         szall->PrintIfEmpty = true;
         const int sumOszlop[] = {3, 4, 7, 8, 9};
         for (int i = 0; i < 5; ++i) {
-            const TOszl& o = oszl[sumOszlop[i]];
+            const TOszlop& o = oszl[size_t(sumOszlop[i])];
             Jobbra(Ertek(lab, o.X, 2, o.W, [sumok, i] {
                 return FormatFloat(L("# ### ###"), (*sumok)[i]).trimmed();
             }, 8, true));
@@ -571,6 +591,21 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         }
         resz->BeforePrint = [sorszam](TQRBand*, bool&) { ++*sorszam; };
         fej->BeforePrint = [sorszam](TQRBand*, bool&) { *sorszam = 0; };
+    }
+
+    // The serial-numbered items (251 family).
+    if (VRTetelek->Active()) {
+        TDataSet* v = VRTetelek;
+        auto* vr = zaro("VRTetelBand", v);
+        vr->Height = 16;
+        auto* fej = fejsav(vr, "VRTetelFej", 20);
+        Oszlopok(fej, 2, vr, {
+            {"Megnevezés", 0, 260, [v] { return S(v, "cikknev"); }, false},
+            {"Mennyiség", 264, 80, [v, ket] { return ket(F(v, "db")); }, true},
+            {"Sorszám", 354, 180, [v] { return S(v, "sorszamtol") + L("-") + S(v, "sorszamig"); }, false},
+            {"Nettó egységár", 538, 90, [v, penz] { return penz(F(v, "ar")); }, true},
+            {"VTSz", 638, 80, [v] { return S(v, "vtsz"); }, false},
+        });
     }
 
     // The post-calculation, the gross weight with the pallets and the time of printing.

@@ -44,7 +44,7 @@ public:
 
     TQuickRep* Report = nullptr;
     TTervixQuery *Partner = nullptr, *Szallitasok = nullptr, *Altaskak = nullptr, *Reszszamlak = nullptr,
-                 *TaskaCSK = nullptr;
+                 *TaskaCSK = nullptr, *VRTetelek = nullptr;
     // Running values of one printing.
     double NettoOsszes = 0, AfaOsszes = 0, Raklapok = 0;
 

@@ -12,6 +12,7 @@
 #include "framework/tervixrovid.h"
 #include "framework/tervixutils.h"
 #include "hooks/invoicinghooks.h"
+#include "hooks/interfaceshooks.h"
 #include "hooks/quoteshooks.h"
 #include "invoicing/szamlalista.h"
 #include "invoicing/reszszamla.h"
@@ -19,6 +20,8 @@
 #include "invoicing/sztaska.h"
 #include "invoicing/sztaskaform.h"
 #include "jobbag/dmtaskapopupmenu.h"
+#include "jobbag/szamlaarak.h"
+#include "jobbag/ujtaskaszamla.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskatobblet.h"
 #include "jobbag/tdnyilatkozatok.h"
@@ -35,16 +38,19 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/report/quickrep.h"
+#include "ui/cxtervixdevcombo.h"
 #include "ui/guidatamodule.h"
 #include "ui/kxquickreptools.h"
 #include "ui/tervixdatasethistorylog.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QPalette>
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -160,6 +166,14 @@ std::vector<TCSKCsoport> CSKOsszevonasCsoportok(const std::vector<std::pair<QStr
                                                 const std::map<QString, QString>& Tars)
 {
     std::vector<TCSKCsoport> cs;
+    // One code alone stays itself.
+    const bool egyKod = std::all_of(Sorok.begin(), Sorok.end(), [&](const auto& s) { return s.first == Sorok.front().first; });
+    if (!Sorok.empty() && egyKod) {
+        TCSKCsoport c{Sorok.front().first, 0};
+        for (const auto& s : Sorok)
+            c.Gramm += s.second;
+        return {c};
+    }
     for (const auto& [kod, gramm] : Sorok) {
         const auto t = Tars.find(kod);
         const QString csoport = t == Tars.end() || t->second.trimmed().isEmpty() ? kod : t->second;
@@ -171,6 +185,16 @@ std::vector<TCSKCsoport> CSKOsszevonasCsoportok(const std::vector<std::pair<QStr
     }
     std::stable_sort(cs.begin(), cs.end(), [](const TCSKCsoport& a, const TCSKCsoport& b) { return a.Gramm > b.Gramm; });
     return cs;
+}
+
+bool CSKOsszevonasValasztas(const std::vector<TCSKCsoport>& Jeloltek, QString& Kod)
+{
+    std::unique_ptr<TCSKOsszeForm, TFormDeleter> f(CreateForm<TCSKOsszeForm>(nullptr));
+    f->Jeloltek(Jeloltek);
+    if (f->ShowModal() != mrOk || f->cbAnyag->currentIndex() < 0)
+        return false;
+    Kod = f->cbAnyag->currentText();
+    return true;
 }
 
 namespace {
@@ -251,6 +275,12 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     dsTaska = forras("dsTaska", nullptr);
     dsSzamla = forras("dsSzamla", nullptr);
     dsCSK = forras("dsCSK", TaskaCSK);
+    VtszLista = CreateTervixQuery(this, L("select kod, nev, afa from vtsz order by kod"));
+    VtszLista->setObjectName(L("VtszLista"));
+    dsVtsz = forras("dsVtsz", VtszLista);
+    Kategoriak = CreateTervixQuery(this, L("select kod, nev from taskateg order by nev"));
+    Kategoriak->setObjectName(L("Kategoriak"));
+    dsKategoriak = forras("dsKategoriak", Kategoriak);
     setupUi(this);
     cbSzamlame->SetItems({L("db"), L("pld"), L("ív"), L("kg"), L("m")});
     cbFizmod->SetItems({L("átutalással (számla kelte után 8 nap)"), L("átutalással (számla kelte után 15 nap)"),
@@ -258,10 +288,41 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                         L("készpénzzel")});
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     lbl7->setVisible(ny.Csalad114() || ny.KodIn({427, 10427}));
-    edKereskedoar->setVisible(lbl7->isVisible());
+    edKereskedoar->setVisible(!lbl7->isHidden());
     cbFizmod->setEnabled(!(ny.Kod() == 331 && !TervixJogok::VanJogosultsag(7)));
     cbTermekdij->setEnabled(!ny.Csomagolo());
     btnEgysegarba->setVisible(ny.Csalad431());
+    // The quoted amounts with their currencies and totals: the 431 family's.
+    gbBontas->setVisible(ny.Csalad431());
+    edTotal->SetReadOnly(true);
+    edUjtotal->SetReadOnly(true);
+    connect(btnKiSzamlara, &QPushButton::clicked, this, [this] { KiSzamlaraClick(); });
+    // Leaving the lines' or the packaging lines' grid posts its pending change.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* Regi, QWidget* Uj) {
+        const auto benne = [](QWidget* w, QWidget* g) { return w && (w == g || g->isAncestorOf(w)); };
+        for (const auto& [g, d] : {std::pair<QWidget*, TDataSet*>{gSzamla, FForm ? FForm->Szamla : nullptr},
+                                   std::pair<QWidget*, TDataSet*>{gCSK, TaskaCSK}})
+            if (d && benne(Regi, g) && !benne(Uj, g) && (d->State() == dsEdit || d->State() == dsInsert)) {
+                try {
+                    d->Post();
+                } catch (const Exception& e) {
+                    frmTervixMsgDialog::TervixShowMessage(e.Message());
+                }
+            }
+    });
+    // The tariff numbers' list (325 lists the name first); a tariff number
+    // brings its VAT rate.
+    edVtsz->SetListSource(dsVtsz);
+    edVtsz->SetKeyFieldNames(L("kod"));
+    edVtsz->SetListFieldNames(ny.Kod() == 325 ? L("nev;kod;afa") : L("kod;nev;afa"));
+    edVtsz->SetListFieldIndex(ny.Kod() == 325 ? 1 : 0);
+    edVtsz->OnClick = [this](QObject*) { VtszValtozas(); };
+    edVtsz->OnExit = [this](QObject*) { VtszValtozas(); };
+    // A changed product category hands over to the editor's category change.
+    cbKateg->SetListSource(dsKategoriak);
+    cbKateg->SetKeyFieldNames(L("kod"));
+    cbKateg->SetListFieldNames(L("nev"));
+    cbKateg->OnExit = [this](QObject*) { KategoriaValtozas(); };
     tvSzamla = CreateGridView(gSzamla, L("tvSzamla"), dsSzamla,
                               {{"nev", Ford(L("Megjegyzés"))},
                                {"vtsz", Ford(L("VTSz"))},
@@ -317,6 +378,12 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     edTdsuly->OnExit = [this](QObject*) { SetTDFt(); };
     connect(btnUjTetel, &QPushButton::clicked, this, [this] { UjTetelClick(); });
     connect(btnMasol, &QPushButton::clicked, this, [this] { MasolClick(); });
+    connect(btnModosit, &QPushButton::clicked, this, [this] { ModositClick(); });
+    tvSzamla->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
+                                      Qt::KeyboardModifiers, bool& Kezelve) {
+        ModositClick();
+        Kezelve = true;
+    };
     connect(btnTorles, &QPushButton::clicked, this, [this] { TorlesClick(); });
     connect(btnTDSzamlara, &QPushButton::clicked, this, [this] { TermekdijSzamlaraClick(); });
     connect(btnKulonAras, &QPushButton::clicked, this, [this] { KulonArasClick(); });
@@ -336,6 +403,11 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         btnUjProforma->setText(Ford(L("Új nyers sz.")));
     connect(btnUjProforma, &QPushButton::clicked, this, [this] { UjProformaClick(); });
     connect(btnOsszevon, &QPushButton::clicked, this, [this] { OsszevonClick(); });
+    // Merging needs two lines at least.
+    btnOsszevon->setEnabled(false);
+    tvCSK->OnSelectionChanged = [this](TcxGridDBTableView*) {
+        btnOsszevon->setEnabled(tvCSK->Controller()->SelectedRecordIndexes().size() > 1);
+    };
     const auto taskaszam = [this] {
         return FForm && VanSor(FForm->Taska) ? FForm->Taska->FieldByName(L("taskaszam"))->AsString() : QString();
     };
@@ -364,10 +436,18 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
         if (FForm && VanSor(FForm->Taska))
             FForm->btnLezaras3Click();
     });
-    connect(btnKalklap, &QPushButton::clicked, this, [this] {
-        if (FForm && VanSor(FForm->Taska))
-            dmTaskaPopupmenu::TaskaKalklapNyomtatas(FForm->Taska->FieldByName(L("szam"))->AsInteger());
-    });
+    connect(btnKalklap, &QPushButton::clicked, this, [this] { KalklapClick(); });
+    // The 114 family posts the invoice to its business system; the family of
+    // 1 fills the invoicing prices from the quote's calculation instead.
+    btnSzamlaFeladas->setVisible(ny.Csalad114() || ny.Csalad1());
+    if (ny.Csalad1())
+        btnSzamlaFeladas->setText(Ford(L("Feltöltés")));
+    connect(btnSzamlaFeladas, &QPushButton::clicked, this, [this] { SzamlaFeladasClick(); });
+    chkSzamlaFeladva->setVisible(ny.Csalad114());
+    chkSzamlaFeladva->setEnabled(TervixJogok::VanJogosultsag(22));
+    chkTarolassal->setVisible(ny.Csalad1());
+    btnMorvakTeszt->setVisible(TervixCommonTools::IsTesztKapcsolo(L("/morvak_szamla_feladas")));
+    connect(btnMorvakTeszt, &QPushButton::clicked, this, [this] { FeladasTesztClick(); });
     connect(btnStatisztika, &QPushButton::clicked, this, [this] {
         if (FForm && VanSor(FForm->Taska) && QuotesHooks.PartnerStatisztikaMegnyitasProc)
             QuotesHooks.PartnerStatisztikaMegnyitasProc(FForm->Taska->FieldByName(L("partner"))->AsInteger());
@@ -391,6 +471,30 @@ TTaskaszamlaForm::TTaskaszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     });
 }
 
+TCSKOsszeForm::TCSKOsszeForm(QObject* AOwner) : TTervixDevExForm(AOwner)
+{
+    setupUi(this);
+    btnOK->SetModalResult(mrOk);
+    btnMegsem->SetModalResult(mrCancel);
+}
+
+TCSKOsszeForm::~TCSKOsszeForm() = default;
+
+void TCSKOsszeForm::Jeloltek(const std::vector<Taskaszamla::TCSKCsoport>& Csoportok)
+{
+    tblKodok->setRowCount(int(Csoportok.size()));
+    cbAnyag->clear();
+    for (int i = 0; i < int(Csoportok.size()); ++i) {
+        tblKodok->setItem(i, 0, new QTableWidgetItem(Csoportok[size_t(i)].Kod));
+        auto* g = new QTableWidgetItem(FormatFloat(L("0.000"), Csoportok[size_t(i)].Gramm));
+        g->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tblKodok->setItem(i, 1, g);
+        cbAnyag->addItem(Csoportok[size_t(i)].Kod);
+    }
+    // The heaviest first.
+    cbAnyag->setCurrentIndex(Csoportok.empty() ? -1 : 0);
+}
+
 TTaskaszamlaForm::~TTaskaszamlaForm()
 {
     for (TDataSource* d : findChildren<TDataSource*>(Qt::FindDirectChildrenOnly))
@@ -407,6 +511,10 @@ void TTaskaszamlaForm::Kotes(TTaskaForm* Form)
         FSzam = -1;
         return;
     }
+    VtszLista->Close();
+    VtszLista->Open();
+    Kategoriak->Close();
+    Kategoriak->Open();
     cbTermekdij->clear();
     cbTermekdij->addItem(QString(), 0);
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select kod, nev from termekdij order by nev")));
@@ -415,6 +523,41 @@ void TTaskaszamlaForm::Kotes(TTaskaForm* Form)
         cbTermekdij->addItem(q->FieldByName(L("nev"))->AsString(), q->FieldByName(L("kod"))->AsInteger());
     SzamlaInfo(Form->SzamlaInfoSzoveg());
     InitSzamla();
+}
+
+void TTaskaszamlaForm::KalklapClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    if (TNyomdaProfil::Aktualis().Csalad1()) {
+        dmTaskaPopupmenu::TaskaKalklapNyomtatas(FForm->Taska->FieldByName(L("szam"))->AsInteger());
+        return;
+    }
+    // Elsewhere the job bag's own calculation, after its costing header.
+    FForm->BitBtn12Click();
+}
+
+void TTaskaszamlaForm::SzamlaFeladasClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    if (TNyomdaProfil::Aktualis().Csalad1()) {
+        if (SzamlaArak::SzamlaArakMegnyitas(FForm))
+            SetTDFt();
+        return;
+    }
+    if (InterfacesHooks.SzamlaFeladasProc)
+        InterfacesHooks.SzamlaFeladasProc(FForm->Taska);
+}
+
+void TTaskaszamlaForm::FeladasTesztClick()
+{
+    if (!FForm || !VanSor(FForm->Taska) || !InterfacesHooks.SzamlaFeladasTesztProc)
+        return;
+    const QString fajl = InterfacesHooks.SzamlaFeladasTesztProc(FForm->Taska);
+    if (fajl.isEmpty())
+        return;  // a job bag the posting leaves out: no file
+    frmTervixMsgDialog::TervixShowMessage(Ford(L("Sikeres feladás a következő fájlban:")) + L("\r\n") + fajl);
 }
 
 void TTaskaszamlaForm::SzamlaInfo(const QString& Szoveg)
@@ -435,6 +578,7 @@ void TTaskaszamlaForm::InitSzamla()
     const int szam = FForm->Taska->FieldByName(L("szam"))->AsInteger();
     if (szam != FSzam || !FForm->Szamla->Active()) {
         FSzam = szam;
+        FKateg = FForm->Taska->FieldByName(L("kateg"))->AsVariant();
         SzamlaMegnyitas();
         std::unique_ptr<TTervixQuery> p(CreateTervixQuery(
             nullptr, L("select exists (select 1 from proofok where partner_kod = :p and szamlazando and not szamlazva)")));
@@ -503,6 +647,65 @@ void TTaskaszamlaForm::EgysegarbaClick()
     Ir(t, "dev", d);
 }
 
+void TTaskaszamlaForm::VtszValtozas()
+{
+    if (!FForm || !VanSor(FForm->Taska) || FForm->Taska->State() == dsBrowse)
+        return;
+    QVariant afa;
+    TervixQuery::GetSQLValue(L("select afa from vtsz where kod = :kod"), {L("kod")},
+                             {FForm->Taska->FieldByName(L("vtsz"))->AsString()}, L("afa"), afa);
+    if (!afa.isNull())
+        Ir(FForm->Taska, "afa", afa.toDouble());
+}
+
+void TTaskaszamlaForm::KategoriaValtozas()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    const QVariant kateg = FForm->Taska->FieldByName(L("kateg"))->AsVariant();
+    if (kateg == FKateg)
+        return;
+    FKateg = kateg;
+    FForm->SetTermekKateg(nullptr);
+}
+
+void TTaskaszamlaForm::KiSzamlaraClick()
+{
+    if (!FForm || !VanSor(FForm->Taska))
+        return;
+    SzamlaMegnyitas();
+    TDataSet* t = FForm->Taska;
+    TDataSet* s = FForm->Szamla;
+    struct TOsszeg {
+        const char* Mezo;
+        const char* Dev;
+        const char* Nev;
+    };
+    const TOsszeg osszegek[] = {{"kimuv", "tas_kimuvdev", " Művelet"},
+                                {"ujanyag", "tas_kianyagdev", " Papír"},
+                                {"kialv", "tas_kialvdev", " Alvállalkozó"},
+                                {"kiegyeb", "tas_kiegyebdev", " Egyéb"}};
+    const double db = Sz(t, "szamlazni") >= 1 ? Sz(t, "szamlazni") : Sz(FForm->Munka, "pld");
+    for (const TOsszeg& o : osszegek) {
+        const double osszeg = Sz(t, o.Mezo);
+        if (osszeg <= 0)
+            continue;
+        const QString dev = t->FieldByName(QString::fromLatin1(o.Dev))->AsString();
+        s->Append();
+        Ir(s, "taska", t->FieldByName(L("szam"))->AsInteger());
+        Ir(s, "nev", t->FieldByName(L("taskaszam"))->AsString() + L(". ") + t->FieldByName(L("cim"))->AsString()
+                         + Ford(L(o.Nev)));
+        Ir(s, "dev", dev);
+        Ir(s, "me", L("pld"));
+        Ir(s, "vtsz", t->FieldByName(L("vtsz"))->AsString());
+        Ir(s, "afa", Sz(t, "afa"));
+        Ir(s, "db", db);
+        Ir(s, "netto", osszeg);
+        Ir(s, "arfolyam", cxTervixDevCombo::GetDevizaArfolyam(dev));
+        s->Post();
+    }
+}
+
 void TTaskaszamlaForm::UjTetelClick()
 {
     if (!FForm || !VanSor(FForm->Taska))
@@ -515,8 +718,15 @@ void TTaskaszamlaForm::UjTetelClick()
     Ir(s, "vtsz", FForm->Taska->FieldByName(L("vtsz"))->AsString());
     Ir(s, "afa", Sz(FForm->Taska, "afa"));
     Ir(s, "rogzitette", (GuiAdatmodul ? GuiAdatmodul->FelhasznaloNev(TervixCommonTools::AktUserKod) : QString()));
-    s->Post();
-    SorNaplo();
+    SorSzerkesztes();
+}
+
+void TTaskaszamlaForm::ModositClick()
+{
+    if (!FForm || !VanSor(FForm->Szamla))
+        return;
+    FForm->Szamla->Edit();
+    SorSzerkesztes();
 }
 
 void TTaskaszamlaForm::MasolClick()
@@ -524,9 +734,27 @@ void TTaskaszamlaForm::MasolClick()
     if (!FForm || !VanSor(FForm->Szamla))
         return;
     TervixUtils::RekordDuplikalas(FForm->Szamla, true);
-    Ir(FForm->Szamla, "kod", QVariant());
-    FForm->Szamla->Post();
+    // The copy is a line of its own.
+    QVariant uj;
+    TervixQuery::GetSQLValue(L("select nextval('szamla_kod_seq') as k"), L("k"), uj);
+    Ir(FForm->Szamla, "kod", uj);
+    SorSzerkesztes();
+}
+
+bool TTaskaszamlaForm::SorSzerkesztes()
+{
+    TDataSet* s = FForm->Szamla;
+    if (!UjTaskaSzamla::UjTaskaSzamla_Szerkesztes(s)) {
+        s->Cancel();
+        return false;
+    }
+    QVariant ar;
+    TervixQuery::GetSQLValue(L("select ar from termekdij where kod = :k"), {L("k")},
+                             {s->FieldByName(L("termekdij"))->AsInteger()}, L("ar"), ar);
+    Ir(s, "tdar", ar.isNull() ? 0.0 : ar.toDouble());
+    s->Post();
     SorNaplo();
+    return true;
 }
 
 void TTaskaszamlaForm::TorlesClick()
@@ -554,8 +782,7 @@ void TTaskaszamlaForm::TermekdijSzamlaraClick()
     Ir(s, "db", Sz(t, "tdsuly") > 0 ? Sz(t, "tdsuly") : Sz(FForm->Munka, "suly"));
     Ir(s, "netto", Sz(t, "td"));
     Ir(s, "rogzitette", (GuiAdatmodul ? GuiAdatmodul->FelhasznaloNev(TervixCommonTools::AktUserKod) : QString()));
-    s->Post();
-    SorNaplo();
+    SorSzerkesztes();
 }
 
 void TTaskaszamlaForm::KulonArasClick()
@@ -658,12 +885,25 @@ void TTaskaszamlaForm::OsszevonClick()
     double ossz = 0;
     for (const auto& s : sorok)
         ossz += s.second;
-    const QString kod = csoportok.front().Kod;
+    QString kod = csoportok.front().Kod;
+    if (csoportok.size() > 1 && !Taskaszamla::CSKOsszevonasValasztas(csoportok, kod))
+        return;
+    // The merged line comes and the old ones go in one transaction; the list
+    // shows what the database holds on every way out.
+    TRestoreGuard ujranyitas([this] { TervixQuery::ReopenByParam(TaskaCSK, L("szam"), FSzam, true); });
+    TPgTransaction tr(DefaultPgConnection(), TPgTransactionMode::JoinOrStart);
     TaskaCSK->Locate(L("tcsk_kod"), kodok.front());
     TervixUtils::RekordDuplikalas(TaskaCSK, true);
-    Ir(TaskaCSK, "tcsk_kod", QVariant());
+    // The copy has a key of its own and is a new, live line of this user.
+    QVariant uj;
+    TervixQuery::GetSQLValue(L("select nextval('taskacsk_tcsk_kod_seq') as k"), L("k"), uj);
+    Ir(TaskaCSK, "tcsk_kod", uj);
     Ir(TaskaCSK, "tcsk_anyag", kod);
     Ir(TaskaCSK, "tcsk_gramm", ossz);
+    Ir(TaskaCSK, "tcsk_x_aktiv", true);
+    Ir(TaskaCSK, "tcsk_x_ins_user", TervixCommonTools::AktUserKod);
+    Ir(TaskaCSK, "tcsk_x_del_user", QVariant());
+    Ir(TaskaCSK, "tcsk_x_del_date", QVariant());
     TaskaCSK->Post();
     QStringList lista;
     for (int k : kodok)
@@ -674,7 +914,7 @@ void TTaskaszamlaForm::OsszevonClick()
     q->ParamByName(L("u"))->SetValue(TervixCommonTools::AktUserKod);
     q->ParamByName(L("kodok"))->SetValue(lista.join(u','));
     q->ExecSQL();
-    TervixQuery::ReopenByParam(TaskaCSK, L("szam"), FSzam, true);
+    tr.Commit();
 }
 
 void TTaskaszamlaForm::SzamlaInfolapClick()

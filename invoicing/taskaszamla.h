@@ -5,6 +5,7 @@
 // liable to the product fee (taskacsk) with the state of their declarations.
 
 #include "framework/tervixformdevexunit.h"
+#include "ui_cskossze.h"
 #include "ui_taskaszamla.h"
 
 #include <QDate>
@@ -66,10 +67,23 @@ struct TCSKCsoport {
     QString Kod;
     double Gramm = 0;
 };
+// (A single code stays itself, whatever its associated code.)
 std::vector<TCSKCsoport> CSKOsszevonasCsoportok(const std::vector<std::pair<QString, double>>& Sorok,
                                                 const std::map<QString, QString>& Tars);
+// The merge dialog over the groups: the chosen code and true on OK.
+bool CSKOsszevonasValasztas(const std::vector<TCSKCsoport>& Jeloltek, QString& Kod);
 
 }  // namespace Taskaszamla
+
+// "Összevonás": the candidate codes with their grams and the material type
+// to take, the heaviest preset.
+class TCSKOsszeForm : public TTervixDevExForm, public Ui::TCSKOsszeForm {
+    Q_OBJECT
+public:
+    explicit TCSKOsszeForm(QObject* AOwner = nullptr);
+    ~TCSKOsszeForm() override;
+    void Jeloltek(const std::vector<Taskaszamla::TCSKCsoport>& Csoportok);
+};
 
 class TTaskaszamlaForm : public TTervixDevExForm, public Ui::TTaskaszamlaForm {
     Q_OBJECT
@@ -81,6 +95,12 @@ public:
     // The job bag's calculation with the costing's calculated fields.
     TTervixQuery* Kalk = nullptr;
     TDataSource *dsTaska = nullptr, *dsSzamla = nullptr, *dsCSK = nullptr;
+    // The tariff numbers with their VAT rates, the list of the VTSZ field.
+    TTervixQuery* VtszLista = nullptr;
+    TDataSource* dsVtsz = nullptr;
+    // The product categories, the list of the category field.
+    TTervixQuery* Kategoriak = nullptr;
+    TDataSource* dsKategoriak = nullptr;
     TcxGridDBTableView *tvSzamla = nullptr, *tvCSK = nullptr;
 
     // Binds the page to a job-bag editor (null: unbinds).
@@ -93,8 +113,15 @@ public:
     // The unit-price menu's item (index in EgysegarMenu) taken.
     void EgysegarValasztas(int Index);
     void EgysegarbaClick();
+    // "Számlára" of the quoted amounts: a waiting line for each positive one.
+    void KiSzamlaraClick();
+    // The VAT rate of the job bag's tariff number, while it is edited.
+    void VtszValtozas();
+    // Leaving the category field with a changed value: the editor's category change.
+    void KategoriaValtozas();
     void UjTetelClick();
     void MasolClick();
+    void ModositClick();
     void TorlesClick();
     void TermekdijSzamlaraClick();
     void KulonArasClick();
@@ -118,14 +145,26 @@ public:
     void MasikTaskabolClick();
     // The record-change history of the current waiting line.
     void ModositasokClick();
+    // The costing sheet: at the family of 1 of the attached quote's
+    // calculation, elsewhere of the job bag's after its costing header.
+    void KalklapClick();
+    // "Számla feladás" (114 family) or "Feltöltés" (family of 1).
+    void SzamlaFeladasClick();
+    // The test run of the posting and the file it wrote.
+    void FeladasTesztClick();
 
 private:
     void CSKCalcFields(TDataSet* d);
     void SzamlaMegnyitas();
+    // The line editor on the appended or edited waiting line: on OK the
+    // line gets its category's fee rate, is posted and goes into its
+    // history; on Cancel the change is dropped.
+    bool SorSzerkesztes();
     // The current waiting line's values into the record-change history.
     void SorNaplo();
     TTaskaForm* FForm = nullptr;
     int FSzam = -1;
+    QVariant FKateg;  // the category when last left
     QPointer<TTaskaTobbletForm> FTobblet;
 };
 

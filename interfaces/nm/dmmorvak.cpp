@@ -67,11 +67,15 @@ const char* const TaskaSQL =
     "select t.*, m.kod as munkakod, m.suly as munkasuly, m.pld, m.oldal, m.kottipus from taska t left join lateral"
     " (select * from munka where munka.taska = t.szam order by munka.kod limit 1) m on true where t.szam = :szam";
 
-// The job's machines by the cost of their printing hours, the dearest first.
-const char* const MGepnevSQL =
-    "select mgep.kamsakod as nev, mgep.kod, sum(tetel.ora * mmuvelet.oradij) as ora from tetel"
-    " join mgep on mgep.kod = tetel.gep join mmuvelet on mmuvelet.kod = tetel.muvelet and mmuvelet.muvelet = 2"
-    " where tetel.taska = :tsz group by mgep.kod, mgep.kamsakod order by ora desc, mgep.kod";
+// The job's machines by the cost of their printing hours, the dearest first,
+// each named by its code column (a fixed name, never outside text).
+QString MGepnevSQL(const char* NevMezo)
+{
+    return L("select mgep.%1 as nev, mgep.kod, sum(tetel.ora * mmuvelet.oradij) as ora from tetel"
+             " join mgep on mgep.kod = tetel.gep join mmuvelet on mmuvelet.kod = tetel.muvelet and mmuvelet.muvelet = 2"
+             " where tetel.taska = :tsz group by mgep.kod, mgep.%1 order by ora desc, mgep.kod")
+        .arg(QLatin1String(NevMezo));  // sql-from-code: "kamsakod" or "revokod" of this file
+}
 
 std::unique_ptr<TTervixQuery> TaskaSor(int Szam)
 {
@@ -258,8 +262,10 @@ void TaskaFeladas(int Szam, const TMappak& Mappak)
 
 void TaskaFeladas(int Szam) { TaskaFeladas(Szam, KonfiguraltMappak()); }
 
-QString SzamlaFeladasUjTipus(int Szam, const QString& Mappa, bool FeladvaBeallitas, const QString& HoldingMappa,
-                             const std::function<void(int Szam)>& Visszahivas, TDataSet* Taska)
+namespace {
+
+QString SzamlaFajl(int Szam, const QString& Mappa, bool FeladvaBeallitas, const QString& HoldingMappa,
+                   const std::function<void(int Szam)>& Visszahivas, TDataSet* Taska, const char* GepnevMezo)
 {
     const TMappak mappak{Mappa, HoldingMappa};
     Naploz(L("Számla (új típusú) feladás."));
@@ -284,7 +290,7 @@ QString SzamlaFeladasUjTipus(int Szam, const QString& Mappa, bool FeladvaBeallit
                               L("munka"), munka)
                              ->Eof();
     if (vanTag && !alvall) {
-        const auto g = Nyit(L(MGepnevSQL), L("tsz"), tsz);
+        const auto g = Nyit(MGepnevSQL(GepnevMezo), L("tsz"), tsz);
         if (!g->Eof() && !S(g.get(), "nev").isEmpty())
             koltseghely = S(g.get(), "nev");
     }
@@ -381,6 +387,20 @@ QString SzamlaFeladasUjTipus(int Szam, const QString& Mappa, bool FeladvaBeallit
     }
     Naploz(L("Számla (új típusú) feladás vége."));
     return teljes;
+}
+
+}  // namespace
+
+QString SzamlaFeladasUjTipus(int Szam, const QString& Mappa, bool FeladvaBeallitas, const QString& HoldingMappa,
+                             const std::function<void(int Szam)>& Visszahivas, TDataSet* Taska)
+{
+    return SzamlaFajl(Szam, Mappa, FeladvaBeallitas, HoldingMappa, Visszahivas, Taska, "kamsakod");
+}
+
+QString TaskaExportTeszt(int Szam, TDataSet* Taska, const QString& Mappa)
+{
+    kxfilesystools::ForceDirectoriesEx(Mappa);
+    return SzamlaFajl(Szam, Mappa, false, Mappa, nullptr, Taska, "revokod");
 }
 
 QString SzamlaFeladasKonyvtarakba(int Szam, TDataSet* Taska)
@@ -522,6 +542,12 @@ void MorvakTaskaFormBekotes(TTaskaForm* Form)
 void Initialization()
 {
     InterfacesHooks.SzamlaFeladasProc = [](TDataSet* Taska) { SzamlafeladBtnClick(Taska); };
+    InterfacesHooks.SzamlaFeladasTesztProc = [](TDataSet* Taska) {
+        const int szam = I(Taska, "szam");
+        if (TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda114Kod()))
+            return SzamlaFeladasTeszt(szam, Taska);
+        return TaskaExportTeszt(szam, Taska, QDir::tempPath());
+    };
     Taska::TaskaFormKiegeszitok[L("114")] = [](TTaskaForm* Form) { MorvakTaskaFormBekotes(Form); };
 }
 

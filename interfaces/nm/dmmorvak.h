@@ -65,6 +65,10 @@ QString SzamlaFeladasKonyvtarakba(int Szam, TDataSet* Taska = nullptr);
 // "Morvak_Feladas_Teszt" when empty); the posted flag stays.
 QString SzamlaFeladasTeszt(int Szam, TDataSet* Taska = nullptr, const QString& Gyoker = QString());
 QString TesztGyoker();
+// The same file at a test installation outside the family: the machines
+// named by their own codes (mgep.revokod), written into Mappa (created when
+// missing) for both companies, without the job export; the flag stays.
+QString TaskaExportTeszt(int Szam, TDataSet* Taska, const QString& Mappa);
 
 // The index of the last printer whose name contains Minta (case-sensitive);
 // -1 when none does.

@@ -611,6 +611,8 @@ ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS kamsa_cikkszam varchar(50);
 ALTER TABLE vtsz ADD COLUMN IF NOT EXISTS kamsa_cikkszam varchar(50);
 ALTER TABLE termekdij ADD COLUMN IF NOT EXISTS kamsa_cikkszam varchar(50);
 ALTER TABLE mgep ADD COLUMN IF NOT EXISTS kamsakod varchar(25);
+-- A machine's own code, naming it in the job-bag export of test installations.
+ALTER TABLE mgep ADD COLUMN IF NOT EXISTS revokod varchar(25);
 
 -- Installations 238 and 240: job bags imported from the customer's order
 -- system (solution id, lot = rendszam, line number), the panel's product

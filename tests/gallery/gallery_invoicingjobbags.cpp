@@ -122,6 +122,11 @@ QList<TGalleryWindow> InvoicingJobBagWindows()
             f->edMegjegyzes->setText(QStringLiteral("Utolsó szállítás"));
             return static_cast<QWidget*>(f);
         }),
+        GALLERY_MADE(TCSKOsszeForm, "Összevonás", [] {
+            auto* f = CreateForm<TCSKOsszeForm>(nullptr);
+            f->Jeloltek({{QStringLiteral("12"), 2.5}, {QStringLiteral("11"), 1.5}, {QStringLiteral("31"), 1}});
+            return static_cast<QWidget*>(f);
+        }),
         GALLERY_MADE(TSzamlazandoKtgForm, "Számlázandó tételek", [] {
             TaskaAdatok();
             DefaultPgConnection()->ExecSQL(QStringLiteral(

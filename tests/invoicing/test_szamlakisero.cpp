@@ -19,6 +19,7 @@
 #include "tests/support/golden.h"
 #include "tests/support/pdfpreview.h"
 #include "tests/support/reportboxes.h"
+#include "ui/guidatamodule.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -79,7 +80,17 @@ const char* const Alap =
 
 const QStringList Tablak = {"partner", "fizmod", "nev", "felhasznalo", "termekdij", "taska", "munka", "taskacsk",
                              "szamla", "szallito", "szallital", "mmuvelet", "tetel", "mozgas", "bizfo", "bizal",
-                             "bszamal", "reszszamla", "ukszamla", "ukalvall", "taskatodo", "allapot"};
+                             "bszamal", "reszszamla", "ukszamla", "ukalvall", "taskatodo", "allapot", "cegadat",
+                             "cikk", "vrtetel"};
+
+// The installation's own firm (company 0) and its holding (company 1).
+const char* const Cegek = "insert into cegadat (kod, nev) values (0, 'Morvak Nyomda Kft.'), (1, 'Morvak Holding Zrt.')"
+                          " on conflict do nothing";
+// Two articles' serial numbers, the first in two adjacent ranges.
+const char* const VRTetelek =
+    "insert into cikk (kod, cikkszam, nev, vtsz) values (1, 'C1', 'Belépőjegy', '4911'), (2, 'C2', 'Bérlet', '4820');"
+    "insert into vrtetel (taska, cikk, sorszamtol, sorszamig, db, ar) values (101, 1, 200, 299, 100, 2),"
+    " (101, 1, 100, 199, 100, 2), (101, 2, 7, 11, 5, 1), (102, 1, 500, 599, 100, 2)";
 
 class SzamlaKiseroSuite : public tvxtest::BusinessSuite {
 protected:
@@ -184,10 +195,25 @@ TEST_F(SzamlaKiseroSuite, CurrencyShortSheetRelatedJobBagsAndPartialInvoices)
          "insert into reszszamla (taska, kelt, db, szazalek, szamlazando, megjegyzes)"
          " values (101, '2026-06-10', 400, 40, 10000, 'Első rész')",
          false, {}, {L("Első rész")}},
+        {"the own firm at 114", 114, Cegek, false, {L("Morvak Nyomda Kft.")}, {L("Morvak Holding")}},
+        {"the holding's job bag at 10114", 10114, "update taska set ceg = 1 where szam = 101", false,
+         {L("Morvak Holding Zrt.")}, {L("Morvak Nyomda")}},
+        {"no firm name elsewhere", 100, Cegek, false, {}, {L("Morvak")}},
+        {"serial-numbered items at 251, ranges merged", 251, VRTetelek, false,
+         {L("Megnevezés Mennyiség Sorszám Nettó egységár VTSz"), L("Belépőjegy 200,00 100-299 2 4911"),
+          L("Bérlet 5,00 7-11 1 4820")},
+         {}},
+        {"no serial-numbered items elsewhere", 100, VRTetelek, false, {}, {L("Belépőjegy"), L("Nettó egységár")}},
     };
+    std::unique_ptr<TGuiAdatmodul> dm;
+    if (!GuiAdatmodul) {
+        dm = std::make_unique<TGuiAdatmodul>();
+        GuiAdatmodul = dm.get();
+    }
     for (const Eset& c : esetek) {
         SCOPED_TRACE(c.Nev);
         Alapallapot();
+        Db().Exec(Cegek);
         if (*c.Sql)
             Db().Exec(QString::fromUtf8(c.Sql));
         tvxtest::TInstallationScope ny{c.Nyomda};

@@ -4,7 +4,9 @@
 // dialog, and the save that takes every waiting item off its job bag once.
 #include "invoicing/sztaska.h"
 
+#include "communication/attachments/fajlok.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixjogok.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "invoicing/data/szdata.h"
@@ -762,6 +764,84 @@ TEST_F(TaskakSzamlara, TheDeliveryNotesOfAJobBagCountOnlyLiveCustomerDeliveries)
     f->StartClick();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(f->Szallitok->RecordCount(), 4) << "the list stays";
+}
+
+// On 331 and 998 the picker asks before it closes while the partner has
+// proofs to invoice, and stays open on "Nem"; elsewhere, or without
+// proofs, it closes without asking.
+TEST_F(TaskakSzamlara, ThePickerAsksBeforeClosingOverProofsToInvoiceAt331And998)
+{
+    Db().Exec("insert into proofcikk (kod, megnevezes, vtsz) values (1, 'Színproof', '4911');"
+              "insert into proofok (kod, proof_kod, partner_kod, darab, ar, szamlazando, szamlazva)"
+              " values (1, 1, 5, 2, 3500, true, false)");
+    const QString kerdes = L("A megrendelőnek számlázandó grafikai tételei vannak. Valóban bezárja az ablakot?");
+    TUjSzamlaForm* f = Uj(5);
+    struct Eset {
+        int Nyomda;
+        const char* Sql;
+        const char* Valasz;  // empty: no question
+        bool Bezar;
+    };
+    const Eset esetek[] = {
+        {331, "", "Nem", false}, {998, "", "Igen", true}, {500, "", "", true},
+        {331, "update proofok set szamlazva = true", "", true},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(std::to_string(e.Nyomda) + " " + e.Sql);
+        if (*e.Sql)
+            Db().Exec(L(e.Sql));
+        tvxtest::TInstallationScope ny{e.Nyomda};
+        std::unique_ptr<TSzTaskaForm, TFormDeleter> p(CreateForm<TSzTaskaForm>(nullptr));
+        p->SzamlaFej = f->TSzamfo;
+        p->SzamlaTetel = f->TKSzamal;
+        p->SetSQL();
+        p->show();
+        TDialogScript s;
+        if (*e.Valasz)
+            s.Expect(kerdes, L(e.Valasz), TDialogScript::Exact);
+        EXPECT_EQ(p->CloseQuery(), e.Bezar);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        p->hide();
+    }
+}
+
+// The delivery notes' buttons: "Fájlok" shows the note's attachments of
+// kind "SZL"; "Visszaérkezés" needs right 75 and opens the note's return;
+// both do nothing on an empty list.
+TEST_F(TaskakSzamlara, TheDeliveryNotesButtonsReachTheNotesFilesAndItsReturn)
+{
+    Db().Exec("insert into szallito (szam, kelt, tipus, torolt) values (7, '2026-11-01', 1, false);"
+              "insert into szallital (szam, taska, nev, db) values (7, 'T101', 'Katalógus', 300)");
+    for (const bool jog : {false, true}) {
+        SCOPED_TRACE(jog);
+        TervixJogok::FelhasznaloJogai() = jog ? QList<int>{75} : QList<int>{};
+        std::unique_ptr<TSzallitokForm, TFormDeleter> f(CreateForm<TSzallitokForm>(nullptr));
+        f->Megnyitas(L("T101"));
+        EXPECT_EQ(f->btnVisszaerkezes->isEnabled(), jog);
+        if (!jog)
+            continue;
+        TDialogScript s;
+        s.ExpectForm(L("TFajlokForm"), [](TForm* w) {
+            auto* d = qobject_cast<TFajlokForm*>(w);
+            EXPECT_EQ(d->tipus + L("|") + QString::number(d->kod) + L("|") + d->homedir, L("SZL|7|7"));
+            return TModalResult(mrCancel);
+        });
+        f->btnFajlok->click();
+        s.ExpectForm(L("TSzallitoVisszaForm"), L("Mégsem"));
+        f->btnVisszaerkezes->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(f->Szallitok->FieldByName(L("szam"))->AsInteger(), 7);
+        f->cbAktiv->setChecked(true);
+        f->edTaskaszam->setText(L("T999"));
+        Db().Exec("insert into taska (szam, taskaszam, cim, partner, allapot) values (999, 'T999', 'Üres', 5, 10)");
+        f->StartClick();
+        ASSERT_TRUE(f->Szallitok->IsEmpty());
+        TDialogScript ures;  // nothing on an empty list
+        f->btnFajlok->click();
+        f->btnVisszaerkezes->click();
+        EXPECT_TRUE(ures.Ok()) << ures.Report().toStdString();
+    }
+    TervixJogok::FelhasznaloJogai().clear();
 }
 
 }  // namespace

@@ -8,16 +8,27 @@
 #include "invoicing/ujszamla.h"
 #include "framework/tervixquery.h"
 
+#include "costing/editor/kalk.h"
+#include "framework/tervixjogok.h"
+#include "framework/tervixopciotabla.h"
 #include "hooks/invoicinghooks.h"
+#include "hooks/quoteshooks.h"
 #include "invoicing/invoicinginit.h"
+#include "jobbag/altaskak.h"
+#include "jobbag/szamlaarak.h"
 #include "jobbag/taska.h"
+#include "partners/taskakereses.h"
+#include "quotes/partstat.h"
 #include "ui/tervixdatasethistorylog.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/pdfpreview.h"
+#include "ui/cxtervixdevcombo.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include <memory>
@@ -134,6 +145,11 @@ TEST(TaskaszamlaSzamitas, MergedPackagingLinesGroupByTheirAssociatedCodes)
     cs = Taskaszamla::CSKOsszevonasCsoportok({{L("31"), 1}, {L("11"), 2}, {L("40"), 4}}, tars);
     ASSERT_EQ(cs.size(), 3u);
     EXPECT_EQ(cs[0].Kod + L(",") + cs[1].Kod + L(",") + cs[2].Kod, L("40,10,31"));
+    // One code alone is taken as it is, not as its associated code.
+    cs = Taskaszamla::CSKOsszevonasCsoportok({{L("11"), 2}, {L("11"), 0.5}}, tars);
+    ASSERT_EQ(cs.size(), 1u);
+    EXPECT_EQ(cs[0].Kod, L("11"));
+    EXPECT_DOUBLE_EQ(cs[0].Gramm, 2.5);
 }
 
 class TaskaszamlaLap : public tvxtest::BusinessSuite {
@@ -141,7 +157,8 @@ protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"partner", "taska", "munka", "szamla", "taskacsk", "termekdij",
                                             "tdnyilatkozatok", "taskatodo", "allapot",
                                             "reszszamla", "munkaktg", "tag", "alak", "fizmod",
-                                            "taskatobblet", "tervix_history"}};
+                                            "taskatobblet", "tervix_history", "ajanlat", "bemunka",
+                                            "taskateg"}};
     tvxtest::TInstallationScope FNyomda{500};
     tvxtest::TUserScope FUser{7};
     static QString Ertek(const QString& Sql) { return Db().QueryValue(Sql); }
@@ -176,7 +193,12 @@ TEST_F(TaskaszamlaLap, ThePageOfAJobBagShowsItsFeeAndAddsItsLines)
     InvoicingHooks.SzamlaInfoMemoProc(L("Fizetés: 8 nap\rKintlévőség: 0 Ft"));
     EXPECT_EQ(lap->memoInfo->toPlainText(), L("Fizetés: 8 nap\nKintlévőség: 0 Ft"));
 
-    lap->TermekdijSzamlaraClick();
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TUjTaskaSzamlaForm"), L("OK"));
+        lap->TermekdijSzamlaraClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
     lap->EgysegarValasztas(0);
     t->Taska->Post();
     EXPECT_EQ(Ertek(L("select concat_ws('|', nev, vtsz, afa, me, db, netto) from szamla where taska = 101")),
@@ -479,6 +501,418 @@ TEST_F(TaskaszamlaLap, TheSurplusCopiesLineAndItsHistory)
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     EXPECT_GE(sorok, 1);
+    lap->Kotes(nullptr);
+}
+
+// "Új tétel", "Módosít" (also a double click) and "Másol" go through the
+// line editor: on OK the line takes its category's fee rate, is stored and
+// goes into its history; on Cancel nothing is stored.
+TEST_F(TaskaszamlaLap, WaitingLinesAreEditedInTheLineEditorAndStoredOnlyOnOk)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into termekdij (kod, nev, ar) values (3, 'Papír', 57);"
+              "insert into taska (szam, taskaszam, partner, cim, allapot, vtsz, afa) values"
+              " (101, 'T101', 5, 'Katalógus', 1, '4911', 27);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (1011, -1, 101, 0, 'K', 1000)");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    const auto szerkeszt = [&t](std::function<void(TDataSet*)> Valtozas, TModalResult Valasz) {
+        return [&t, Valtozas, Valasz](TForm*) {
+            EXPECT_NE(t->Szamla->State(), dsBrowse) << "the editor works on the line";
+            Valtozas(t->Szamla);
+            return Valasz;
+        };
+    };
+    const auto sorok = [] {
+        return Ertek(L("select string_agg(concat_ws('|', nev, vtsz, afa, db, netto, termekdij, tdar), ','"
+                       " order by kod) from szamla where taska = 101"));
+    };
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TUjTaskaSzamlaForm"), szerkeszt([](TDataSet* d) { d->FieldByName(L("db"))->SetAsFloat(9); },
+                                                        mrCancel));
+        lap->btnUjTetel->click();
+        s.ExpectForm(L("TUjTaskaSzamlaForm"), szerkeszt([](TDataSet* d) {
+            d->FieldByName(L("db"))->SetAsFloat(2);
+            d->FieldByName(L("netto"))->SetAsFloat(150);
+            d->FieldByName(L("termekdij"))->SetAsInteger(3);
+        }, mrOk));
+        lap->btnUjTetel->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(sorok(), L("Katalógus|4911|27.00|2.00|150.0000|3|57.0000")) << "only the line confirmed";
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TUjTaskaSzamlaForm"), szerkeszt([](TDataSet* d) { d->FieldByName(L("db"))->SetAsFloat(5); },
+                                                        mrCancel));
+        lap->btnModosit->click();
+        s.ExpectForm(L("TUjTaskaSzamlaForm"), szerkeszt([](TDataSet* d) { d->FieldByName(L("db"))->SetAsFloat(4); },
+                                                        mrOk));
+        lap->btnModosit->click();
+        s.ExpectForm(L("TUjTaskaSzamlaForm"), szerkeszt([](TDataSet* d) { d->FieldByName(L("nev"))->SetAsString(L("Másolat")); },
+                                                        mrOk));
+        lap->btnMasol->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(sorok(), L("Katalógus|4911|27.00|4.00|150.0000|3|57.0000,Másolat|4911|27.00|4.00|150.0000|3|57.0000"));
+    EXPECT_EQ(Ertek(L("select count(*) from tervix_history where tablanev = 'szamla' and masterkod = 101")), L("3"));
+
+    // A change typed into the grid is posted when the focus leaves the grid.
+    lap->show();
+    lap->activateWindow();
+    t->Szamla->First();
+    t->Szamla->Edit();
+    t->Szamla->FieldByName(L("db"))->SetAsFloat(6);
+    QWidget* racs = lap->gSzamla->focusWidget() ? lap->gSzamla->focusWidget() : lap->gSzamla;
+    racs->setFocusPolicy(Qt::StrongFocus);
+    racs->setFocus();
+    QApplication::processEvents();
+    lap->edEar->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(t->Szamla->State(), dsBrowse);
+    EXPECT_EQ(Ertek(L("select db from szamla where nev = 'Katalógus'")), L("6.00"));
+    lap->hide();
+
+    // A changed product category hands over to the editor's category change
+    // (here its tariff number after the question); an unchanged one does not.
+    Db().Exec("insert into taskateg (kod, nev, vtsz) values (5, 'Prospektus', '4911'), (6, 'Doboz', '4819')");
+    t->Taska->Edit();
+    t->Taska->FieldByName(L("kateg"))->SetAsInteger(6);
+    {
+        TDialogScript s;
+        s.Expect(L("Módosítja a táska VTSz számát is? (4819)"), L("Igen"), TDialogScript::Exact);
+        lap->KategoriaValtozas();
+        lap->KategoriaValtozas();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(t->Taska->FieldByName(L("vtsz"))->AsString(), L("4819"));
+    t->Taska->Cancel();
+    lap->Kotes(nullptr);
+}
+
+// What the page shows by installation: the invoice posting and its flag
+// (114 family, the flag only with right 22), the price fill in place of the
+// posting and the storage flag (family of 1); neither elsewhere, and the
+// test button only under its test switch.
+TEST_F(TaskaszamlaLap, TheSetUpItemsFollowTheInstallationAndTheRight)
+{
+    struct Eset {
+        int Nyomda;
+        QList<int> Jogok;
+        const char* Feladas;  // the posting button's text, empty when hidden
+        bool Feladva, FeladvaSzabad, Tarolassal, Kereskedoar;
+    };
+    const Eset esetek[] = {
+        {114, {22}, "Számla feladás", true, true, false, true},
+        {10114, {}, "Számla feladás", true, false, false, true},
+        {111, {22}, "Feltöltés", false, true, true, false},
+        {500, {22}, "", false, true, false, false},
+        {998, {}, "", false, false, false, false},
+        {325, {22}, "", false, true, false, false},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.Nyomda);
+        tvxtest::TInstallationScope ny{e.Nyomda};
+        TervixJogok::FelhasznaloJogai() = e.Jogok;
+        std::unique_ptr<TTaskaszamlaForm, TFormDeleter> f(CreateForm<TTaskaszamlaForm>(nullptr));
+        EXPECT_EQ(f->btnSzamlaFeladas->isHidden(), !*e.Feladas);
+        if (*e.Feladas) {
+            EXPECT_EQ(f->btnSzamlaFeladas->text(), L(e.Feladas));
+        }
+        EXPECT_EQ(!f->chkSzamlaFeladva->isHidden(), e.Feladva);
+        EXPECT_EQ(f->chkSzamlaFeladva->isEnabled(), e.FeladvaSzabad);
+        EXPECT_EQ(!f->chkTarolassal->isHidden(), e.Tarolassal);
+        EXPECT_EQ(!f->edKereskedoar->isHidden(), e.Kereskedoar);
+        EXPECT_TRUE(f->btnMorvakTeszt->isHidden()) << "no test switch on the command line";
+        EXPECT_TRUE(f->gbBontas->isHidden()) << "the quoted amounts are the 431 family's";
+        EXPECT_EQ(f->edVtsz->ListFieldNames(), e.Nyomda == 325 ? L("nev;kod;afa") : L("kod;nev;afa"))
+            << "325 lists the tariff numbers by name";
+    }
+    TervixJogok::FelhasznaloJogai().clear();
+}
+
+// At the family of 1 "Feltöltés" fills the prices in the invoice-price
+// window from the quote's calculation and refreshes the fee; without that
+// calculation it says so. Elsewhere "Kalklap" prints the job bag's own
+// calculation only after its costing header is confirmed.
+TEST_F(TaskaszamlaLap, PricesFromTheQuoteAtFamilyOneAndTheCostingSheetAfterItsHeader)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into termekdij (kod, nev, ar) values (3, 'Papír', 57);"
+              "insert into ajanlat (szam, partner, cim) values (77, 5, 'Katalógus');"
+              "insert into taska (szam, taskaszam, partner, cim, allapot, termekdij, td, ajanlat, verzio, vtsz, afa)"
+              " values (101, 'T101', 5, 'Katalógus', 1, 3, 57, 77, 0, '4911', 27);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld, suly, mun_suly2, kitotal, egyseg) values"
+              " (1011, -1, 101, 0, 'Katalógus', 1000, 120, 20, 50000, 'Ft'),"
+              " (7700, 77, -1, 0, 'Katalógus', 1500, 100, 0, 420000, 'Ft')");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    {
+        tvxtest::TInstallationScope ny{1};
+        std::unique_ptr<TTaskaszamlaForm, TFormDeleter> lap(CreateForm<TTaskaszamlaForm>(nullptr));
+        lap->Kotes(t.get());
+        lap->lblTDFt->clear();
+        TDialogScript s;
+        s.ExpectForm(L("TSzamlaArakForm"), [&](TForm* f) {
+            auto* d = qobject_cast<TSzamlaArakForm*>(f);
+            EXPECT_EQ(d->KalkSQL->FieldByName(L("kod"))->AsInteger(), 7700) << "the quote's calculation";
+            d->SpeedButton1Click();
+            return TModalResult(mrOk);
+        });
+        lap->btnSzamlaFeladas->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_DOUBLE_EQ(t->Taska->FieldByName(L("ear"))->AsFloat(), 420000) << "the offered price";
+        EXPECT_EQ(lap->lblTDFt->text().remove(QChar(u' ')).remove(QChar(0xA0)), L("5700")) << "the fee refreshed";
+        t->Taska->Cancel();
+        Db().Exec("update taska set ajanlat = 78 where szam = 101");
+        t->Taska->Refresh();
+        TDialogScript s2;
+        s2.Expect(L("A kalkuláció nem található!"), L("OK"), TDialogScript::Exact);
+        lap->btnSzamlaFeladas->click();
+        EXPECT_TRUE(s2.Ok()) << s2.Report().toStdString();
+        lap->Kotes(nullptr);
+    }
+    tvxtest::TInstallationScope ny{500};
+    std::unique_ptr<TTaskaszamlaForm, TFormDeleter> lap(CreateForm<TTaskaszamlaForm>(nullptr));
+    lap->Kotes(t.get());
+    tvxtest::TPdfElonezet elonezet;
+    for (const TModalResult v : {TModalResult(mrCancel), TModalResult(mrOk)}) {
+        TDialogScript s;
+        int munka = -1;
+        s.ExpectForm(L("TKalkForm"), [&](TForm*) {
+            munka = t->Munka->FieldByName(L("kod"))->AsInteger();
+            return v;
+        });
+        lap->btnKalklap->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(munka, 1011) << "the job bag's own calculation";
+    }
+    EXPECT_EQ(elonezet.Futasok.size(), 1) << "printed only after the header was confirmed";
+    lap->Kotes(nullptr);
+}
+
+// "Összevon" over several codes asks in the merge dialog, preset to the
+// heaviest; the chosen code takes the total and the merged lines are marked
+// deleted. Cancel leaves every line; one code alone merges without asking.
+TEST_F(TaskaszamlaLap, MergingPackagingLinesAsksForTheCodeAmongSeveral)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into taska (szam, taskaszam, partner, cim, allapot) values (101, 'T101', 5, 'Címke', 1);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (1011, -1, 101, 0, 'Címke', 1000);"
+              "insert into taskacsk (tcsk_taska, tcsk_nev, tcsk_anyag, tcsk_gramm) values"
+              " (101, 'Borító', '11', 1.5), (101, 'Belív', '12', 2.5), (101, 'Fólia', '31', 1)");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    const auto elok = [] {
+        return Ertek(L("select string_agg(concat_ws(':', tcsk_nev, tcsk_anyag, tcsk_gramm), ',' order by tcsk_kod)"
+                       " from taskacsk where tcsk_x_aktiv"));
+    };
+    lap->tvCSK->Controller()->SelectRecords({0});
+    EXPECT_FALSE(lap->btnOsszevon->isEnabled()) << "one line: nothing to merge";
+    const auto osszevon = [lap](const char* Valasztas) {
+        lap->tvCSK->Controller()->SelectRecords({0, 1, 2});
+        EXPECT_TRUE(lap->btnOsszevon->isEnabled());
+        TDialogScript s;
+        s.ExpectForm(L("TCSKOsszeForm"), [Valasztas](TForm* f) {
+            auto* d = qobject_cast<TCSKOsszeForm*>(f);
+            EXPECT_EQ(d->tblKodok->rowCount(), 3);
+            EXPECT_EQ(d->tblKodok->item(0, 0)->text() + L(" ") + d->tblKodok->item(0, 1)->text(), L("12 2,500"));
+            EXPECT_EQ(d->cbAnyag->currentText(), L("12")) << "the heaviest preset";
+            if (!*Valasztas)
+                return TModalResult(mrCancel);
+            d->cbAnyag->setCurrentText(L(Valasztas));
+            return TModalResult(mrOk);
+        });
+        lap->OsszevonClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    };
+    osszevon("");
+    EXPECT_EQ(elok(), L("Borító:11:1.500,Belív:12:2.500,Fólia:31:1.000")) << "cancelled: nothing merged";
+    // The old lines refused to go: the merged line does not stay either.
+    Db().Exec("create function csk_zarolt() returns trigger language plpgsql as"
+              " $$ begin raise exception 'zárolt sor'; end $$;"
+              "create trigger csk_zarolt before update on taskacsk for each row execute function csk_zarolt()");
+    EXPECT_ANY_THROW(osszevon("31"));
+    Db().Exec("drop trigger csk_zarolt on taskacsk; drop function csk_zarolt()");
+    EXPECT_EQ(Ertek(L("select count(*) from taskacsk")), L("3"));
+    EXPECT_EQ(lap->TaskaCSK->RecordCount(), 3) << "the list shows the database";
+    osszevon("31");
+    EXPECT_EQ(elok(), L("Borító:31:5.000"));
+    EXPECT_EQ(Ertek(L("select count(*) from taskacsk where not tcsk_x_aktiv and tcsk_x_del_user = 7")), L("3"));
+
+    Db().Exec("insert into taskacsk (tcsk_taska, tcsk_nev, tcsk_anyag, tcsk_gramm) values (101, 'Címke', '31', 2)");
+    TervixQuery::ReopenByParam(lap->TaskaCSK, L("szam"), 101, true);
+    lap->tvCSK->Controller()->SelectRecords({0, 1});
+    {
+        TDialogScript s;  // no dialog expected
+        lap->OsszevonClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(elok(), L("Borító:31:7.000"));
+    lap->Kotes(nullptr);
+}
+
+// The EUR items of the unit-price menu write the price, currency, rate and
+// quantity; without a rate they set only the invoicing unit. "Egységárba"
+// takes the quoted total in its one currency, and refuses mixed ones.
+TEST_F(TaskaszamlaLap, TheEuroPricesAndTheQuotedTotalOntoTheJobBag)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.');"
+              "insert into vtsz (kod, nev, afa) values ('4911', 'Nyomtatvány', 27) on conflict do nothing;"
+              "insert into dev (dev, nev, arfolyam) values ('EUR', 'Euró', 400) on conflict (dev) do update"
+              " set arfolyam = 400;"
+              "insert into taska (szam, taskaszam, partner, cim, allapot, ear, dev, szamlazni, kimuv, kianyag, kialv,"
+              " kiegyeb, tas_kimuvdev, tas_kianyagdev, tas_kialvdev, tas_kiegyebdev, szamlaarfolyam) values"
+              " (101, 'T101', 5, 'Katalógus', 1, 7, 'Ft', 5, 100, 200, 30, 4, 'EUR', 'EUR', 'EUR', 'EUR', 1);"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld, elokeszit, nyomas, anyag) values"
+              " (1011, -1, 101, 0, 'Katalógus', 4000, 1000, 5000, 8000)");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    const auto v = [&t] {
+        return QStringList{t->Taska->FieldByName(L("ear"))->AsString(), t->Taska->FieldByName(L("dev"))->AsString(),
+                           t->Taska->FieldByName(L("szamlaarfolyam"))->AsString(),
+                           t->Taska->FieldByName(L("szamlazni"))->AsString(),
+                           t->Taska->FieldByName(L("tas_szamlaegyseg"))->AsString()}
+            .join(L("|"));
+    };
+    GlobalOpcioTabla()->WriteFloat(L("adm.arfolyam"), 0);
+    lap->EgysegarValasztas(3);
+    EXPECT_EQ(v(), L("7|Ft|1|5|1000")) << "no rate: only the unit";
+    GlobalOpcioTabla()->WriteFloat(L("adm.arfolyam"), 400);
+    const double ear = lap->Kalk->FieldByName(L("ear"))->AsFloat();
+    const double total = lap->Kalk->FieldByName(L("total"))->AsFloat();
+    ASSERT_GT(ear, 0);
+    lap->EgysegarValasztas(3);
+    EXPECT_DOUBLE_EQ(t->Taska->FieldByName(L("ear"))->AsFloat(), std::round(ear / 400 * 100000) / 100);
+    EXPECT_TRUE(v().endsWith(L("|EUR|400|4|1000"))) << v().toStdString() << ": per thousand, pld / 1000";
+    lap->EgysegarValasztas(4);
+    EXPECT_DOUBLE_EQ(t->Taska->FieldByName(L("ear"))->AsFloat(), std::round(total / 400 * 100) / 100);
+    EXPECT_TRUE(v().endsWith(L("|EUR|400|1|1"))) << v().toStdString();
+    lap->EgysegarValasztas(5);
+    EXPECT_TRUE(v().endsWith(L("|EUR|400|1|1"))) << "the rate's line sets nothing";
+    GlobalOpcioTabla()->WriteFloat(L("adm.arfolyam"), 0);
+    t->Taska->Cancel();
+    lap->Kotes(nullptr);
+
+    // The quoted amounts and their total are the 431 family's.
+    tvxtest::TInstallationScope ny{431};
+    t.reset(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    std::unique_ptr<TTaskaszamlaForm, TFormDeleter> lap431(CreateForm<TTaskaszamlaForm>(nullptr));
+    lap431->Kotes(t.get());
+    const double ujtotal = t->Taska->FieldByName(L("ujtotal"))->AsFloat();
+    ASSERT_GT(ujtotal, 0);
+    lap431->EgysegarbaClick();
+    EXPECT_DOUBLE_EQ(t->Taska->FieldByName(L("ear"))->AsFloat(), ujtotal);
+    EXPECT_EQ(t->Taska->FieldByName(L("dev"))->AsString(), L("EUR"));
+    t->Taska->FieldByName(L("tas_kialvdev"))->SetAsString(L("XYZ"));
+    t->Taska->FieldByName(L("ear"))->SetAsFloat(9);
+    {
+        TDialogScript s;
+        s.Expect(L("Külüönböző devizanemek!"), L("OK"), TDialogScript::Exact);
+        lap431->EgysegarbaClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_DOUBLE_EQ(t->Taska->FieldByName(L("ear"))->AsFloat(), 9);
+
+    // "Számlára" of the quoted amounts: one line for each positive amount in
+    // its currency at the currency table's rate; the VAT follows the tariff.
+    EXPECT_FALSE(lap431->gbBontas->isHidden());
+    t->Taska->FieldByName(L("kiegyeb"))->SetAsFloat(0);
+    t->Taska->FieldByName(L("vtsz"))->SetAsString(L("4911"));
+    lap431->VtszValtozas();
+    EXPECT_EQ(t->Taska->FieldByName(L("afa"))->AsFloat(), 27);
+    const double ujanyag = t->Taska->FieldByName(L("ujanyag"))->AsFloat();
+    cxTervixDevCombo::DevQuery()->Close();
+    cxTervixDevCombo::DevQuery()->Open();
+    lap431->KiSzamlaraClick();
+    EXPECT_EQ(Ertek(L("select string_agg(concat_ws('|', nev, dev, me, vtsz, afa, db, netto, arfolyam), ','"
+                      " order by kod) from szamla where taska = 101")),
+              L("T101. Katalógus Művelet|EUR|pld|4911|27.00|5.00|100.0000|400.0000,"
+                "T101. Katalógus Papír|EUR|pld|4911|27.00|5.00|%1|400.0000,"
+                "T101. Katalógus Alvállalkozó|XYZ|pld|4911|27.00|5.00|30.0000|1.0000")
+                  .arg(QString::number(ujanyag, 'f', 4)));
+    t->Taska->Cancel();
+    lap431->Kotes(nullptr);
+}
+
+// "Másik táskából" copies every waiting line of the partner's chosen job
+// bag under this one, each into its history; a job bag without lines says
+// so. "Statisztika" opens the partner's statistics, "Kapcsolódó" moves the
+// editor to the related job bag chosen.
+TEST_F(TaskaszamlaLap, LinesFromAnotherJobBagTheStatisticsAndARelatedJobBag)
+{
+    Db().Exec("insert into partner (code, company) values (5, 'Vevő Kft.'), (6, 'Más Kft.');"
+              "insert into taska (szam, taskaszam, partner, cim, allapot, kelt) values"
+              " (101, 'T101', 5, 'Katalógus', 1, '2026-06-01'), (102, 'T102', 5, 'Előző', 1, '2026-05-01'),"
+              " (103, 'T103', 5, 'Üres', 1, '2026-05-02'), (104, 'T101/1', 5, 'Melléklet', 1, '2026-06-01');"
+              "update taska set utan = 4, utannyomas = 'T101' where szam = 104;"
+              "insert into munka (kod, ajanlat, taska, verzio, cim, pld) values (1011, -1, 101, 0, 'K', 1000);"
+              "insert into szamla (taska, nev, db, netto, vtsz, afa, me) values"
+              " (102, 'Grafika', 1, 5000, '4911', 27, 'db'), (102, 'Futár', 2, 4500, '4911', 27, 'alk')");
+    InvoicingInit::Initialization();
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    t->GetTaska(L("T101"));
+    TTaskaszamlaForm* lap = Taskaszamla::Lap();
+    lap->Kotes(t.get());
+    const auto valaszt = [](int Szam) {
+        return [Szam](TForm* f) {
+            auto* k = qobject_cast<TTaskakeresesForm*>(f);
+            EXPECT_EQ(k->FPartnerKod, 5) << "the job bags of the same partner";
+            EXPECT_TRUE(k->qLista->Locate(L("szam"), Szam)) << Szam;
+            return TModalResult(mrOk);
+        };
+    };
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TTaskakeresesForm"), valaszt(103));
+        s.Expect(L("Az előző táskához nem volt számlázandó tétel!"), L("OK"), TDialogScript::Exact);
+        s.ExpectForm(L("TTaskakeresesForm"), valaszt(102));
+        lap->btnMasikTaskabol->click();
+        lap->btnMasikTaskabol->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(Ertek(L("select string_agg(concat_ws('|', nev, db, netto, me), ',' order by kod) from szamla"
+                      " where taska = 101")),
+              L("Grafika|1.00|5000.0000|db,Futár|2.00|4500.0000|alk"));
+    EXPECT_EQ(Ertek(L("select count(*) from szamla where taska = 102")), L("2")) << "the other job bag keeps its own";
+    EXPECT_EQ(Ertek(L("select count(*) from tervix_history where tablanev = 'szamla' and masterkod = 101")), L("2"));
+
+    QuotesHooks.PartnerStatisztikaMegnyitasProc = [](int Partner) { PartStat::PartnerStatisztikaMegnyitas(Partner); };
+    Taska::KapcsolodoTaskaValasztasProc = [](const QString& Taskaszam) {
+        QString c = Taskaszam;
+        return altaskak::KapcsolodoTaskak(c, false) ? c : QString();
+    };
+    {
+        TDialogScript s;
+        int partner = -1;
+        s.ExpectForm(L("TPartStatForm"), [&partner](TForm* f) {
+            partner = qobject_cast<TPartStatForm*>(f)->PartnerKod;
+            return TModalResult(mrCancel);
+        });
+        lap->btnStatisztika->click();
+        EXPECT_EQ(partner, 5);
+        s.ExpectForm(L("TaltaskakForm"), [](TForm* f) {
+            auto* a = qobject_cast<TaltaskakForm*>(f);
+            EXPECT_TRUE(a->Taskak->Locate(L("taskaszam"), L("T101/1")));
+            return TModalResult(mrOk);
+        });
+        lap->btnKapcsolodo->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(t->Taska->FieldByName(L("taskaszam"))->AsString(), L("T101/1")) << "the editor shows the related one";
+    QuotesHooks.PartnerStatisztikaMegnyitasProc = nullptr;
+    Taska::KapcsolodoTaskaValasztasProc = nullptr;
     lap->Kotes(nullptr);
 }
 

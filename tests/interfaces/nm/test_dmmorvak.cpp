@@ -9,6 +9,7 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
+#include "invoicing/taskaszamla.h"
 #include "jobbag/taska.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/utf8.h"
@@ -17,6 +18,7 @@
 #include "platform/db/params.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/globalscopes.h"
 #include "tests/support/golden.h"
 
 #include <QDir>
@@ -297,6 +299,69 @@ TEST_F(Morvak, EditorButtonsRefuseIncompleteJobs)
     EXPECT_TRUE(t->FieldByName(L("feladva"))->AsBoolean());
     EXPECT_EQ(Db().QueryValue(L("select feladva from taska where szam = 700")), L("f"));
     t->Cancel();
+}
+
+// Outside the family the test run writes the same invoicing file with the
+// machines named by their own codes into the one folder given, the
+// holding's job bag too, without the job export; the flag stays.
+TEST_F(Morvak, ElsewhereTheTestRunNamesTheMachinesByTheirOwnCodes)
+{
+    Db().Exec(L("update mgep set revokod = 'RV-' || kod"));
+    QTemporaryDir d;
+    const QString mappa = QDir(d.path()).filePath(L("temp"));
+    EXPECT_EQ(dmMorvak::TaskaExportTeszt(700, nullptr, mappa), B(mappa, "21070"));
+    EXPECT_EQ(Mezo(Olvas(B(mappa, "21070")), 1, 7), "RV-12") << "the dearest printing machine";
+    EXPECT_EQ(dmMorvak::TaskaExportTeszt(702, nullptr, mappa), B(mappa, "21-072"));
+    EXPECT_EQ(Fajlok(mappa), (QStringList{L("B21-072.txt"), L("B21070.txt")}));
+    EXPECT_EQ(Fajlok(FFo) + Fajlok(FHolding), QStringList());
+    EXPECT_EQ(Db().QueryValue(L("select string_agg(feladva::text, ',') from taska where szam in (700, 702)")),
+              L("false,false"));
+}
+
+// The job-bag editor's invoicing page: "Számla feladás" posts through the
+// customer's module into the live folders and marks the editor's record;
+// the test button names the file it wrote, at 114 in the test folders and
+// at a test installation in the temporary folder.
+TEST_F(Morvak, TheInvoicingPagePostsAndRunsTheTestThroughTheModule)
+{
+    Db().Exec(L("update mgep set revokod = 'RV-' || kod"));
+    dmMorvak::Initialization();
+    QTemporaryDir temp;
+    const QByteArray regiTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    std::unique_ptr<TTaskaForm, TFormDeleter> t(CreateForm<TTaskaForm>(nullptr));
+    ASSERT_TRUE(t->GetTaska(L("21070")));
+    const auto uzenet = [&t](int Nyomda) {
+        tvxtest::TInstallationScope ny{Nyomda};
+        std::unique_ptr<TTaskaszamlaForm, TFormDeleter> lap(CreateForm<TTaskaszamlaForm>(nullptr));
+        lap->Kotes(t.get());
+        TDialogScript s;
+        QString szoveg;
+        s.Expect(L("Sikeres feladás a következő fájlban:"), L("OK"))
+            .Inspect([&szoveg](const TDialogRequest& r) { szoveg = r.Text; });
+        lap->btnMorvakTeszt->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        lap->Kotes(nullptr);
+        return szoveg;
+    };
+    {
+        tvxtest::TInstallationScope ny{114};
+        std::unique_ptr<TTaskaszamlaForm, TFormDeleter> lap(CreateForm<TTaskaszamlaForm>(nullptr));
+        lap->Kotes(t.get());
+        ASSERT_FALSE(lap->btnSzamlaFeladas->isHidden());
+        lap->btnSzamlaFeladas->click();
+        lap->Kotes(nullptr);
+    }
+    EXPECT_TRUE(Fajlok(FFo).contains(L("B21070.txt"))) << Fajlok(FFo).join(L(",")).toStdString();
+    EXPECT_TRUE(t->Taska->FieldByName(L("feladva"))->AsBoolean()) << "marked for the editor's save";
+
+    const QString kft = QDir(QDir(temp.path()).filePath(L("Morvak_Feladas_Teszt"))).filePath(L("Kft"));
+    EXPECT_TRUE(uzenet(114).endsWith(B(kft, "21070"))) << "the test folders at 114";
+    const QString sajat = uzenet(998);
+    EXPECT_TRUE(sajat.endsWith(B(temp.path(), "21070"))) << sajat.toStdString();
+    EXPECT_EQ(Mezo(Olvas(B(temp.path(), "21070")), 1, 7), "RV-12");
+    t->Taska->Cancel();
+    qputenv("TMPDIR", regiTemp);
 }
 
 TEST(MorvakNyomtato, TheLastPrinterWhoseNameHoldsTheSetting)
