@@ -227,6 +227,18 @@ void TRakhelyDobozKalkForm::AddCalc(int Munka, double Szelesseg, double Magassag
         m("raklap_kod")->SetAsInteger(p.alapertelmezettRaklapKod());
     m("rakhely_magassag")->SetAsInteger(rakhely);
     if (TervixCommonTools::IsNyomda1()) {
+        // The product's size from the work's, without gluing.
+        std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+            nullptr, L("select coalesce(meretx, 0) as x, coalesce(merety, 0) as y, coalesce(meretz, 0) as z,"
+                       " coalesce(vastagsag, 0) as v from munka where kod = :munkakod")));
+        q->ParamByName(QStringLiteral("munkakod"))->SetAsInteger(Munka);
+        q->Open();
+        if (!q->IsEmpty()) {
+            const DobozKalkulacio::TTermekMeret t =
+                DobozKalkulacio::TermekMeret(0, F(q.get(), "x"), F(q.get(), "y"), F(q.get(), "z"), F(q.get(), "v"));
+            m("termek_szelesseg")->SetAsFloat(t.Szelesseg);
+            m("termek_magassag")->SetAsFloat(t.Magassag);
+        }
         if (m("raklap_kod")->AsInteger() <= 0)
             m("raklap_kod")->SetAsInteger(2);
         // The destination: the customer's default address.

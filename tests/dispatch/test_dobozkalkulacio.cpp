@@ -366,6 +366,41 @@ TEST_F(FuvarSuite, TheBoxDictionaryKeepsAUsedBoxAndGivesANewOneEveryPalletKind)
               L("0/0/1"));
 }
 
+// "Mégsem" asks before it drops a pending edit; "Dobozok..." opens the
+// dictionary with "Bezárás" in place of "Kiválaszt".
+TEST_F(FuvarSuite, TheDictionaryAsksBeforeDroppingAnEditAndOpensFromTheWindow)
+{
+    TDobozSzotar f;
+    f.eqData->Locate(L("kod"), 1, {});
+    f.eqData->Edit();
+    f.eqData->FieldByName(L("megnevezes"))->SetAsString(L("Átnevezett"));
+    TDialogScript s;
+    s.Expect(L("Visszavonja az aktuális változtatásait?"), L("Nem"));
+    f.btnMegsemClick();
+    EXPECT_EQ(f.eqData->State(), dsEdit);
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    s.Expect(L("Visszavonja az aktuális változtatásait?"), L("Igen"));
+    f.btnMegsemClick();
+    EXPECT_EQ(f.ModalResult(), mrCancel);
+    EXPECT_EQ(Conn()->QueryValue(L("select megnevezes from dobozok where kod = 1")).toString(), L("A"));
+
+    Db().Exec(L("delete from munka_dobozok; delete from munka where kod = 9700; insert into munka (kod, pld) values"
+                " (9700, 2592)"));
+    TervixJogok::FelhasznaloJogai() = {2};
+    std::unique_ptr<TRakhelyDobozKalkForm> w(CreateForm<TRakhelyDobozKalkForm>(nullptr));
+    w->Megnyitas(9700, 95, 100, 0, 200, 2592, 20, 1);
+    s.ExpectForm(L("TDobozSzotar"), [](TForm* d) {
+        auto* t = qobject_cast<TDobozSzotar*>(d);
+        EXPECT_EQ(t->btnKivalaszt->text(), L("Bezárás"));
+        EXPECT_FALSE(t->btnMegsem->isVisibleTo(t));
+        t->btnKivalasztClick();
+        return t->ModalResult();
+    });
+    w->btnDobozok->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    TervixJogok::FelhasznaloJogai().clear();
+}
+
 // "Új doboz" posts the current setting and adds one with its values;
 // "Törlés" drops the new one, then deletes the stored one and, with none
 // left, closes the window with Cancel.
@@ -459,9 +494,10 @@ void ExportAdatok(const tvxtest::TTestDatabase& Db)
     Db.Exec(L("delete from munka_dobozok; delete from munka where kod = 9700; delete from raklapok where kod = 1;"
                   "insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, teherbiras_kg, ar, tomeg_g)"
                   " values (1, 'EUR', 800, 1200, 144, 1000, 2500, 25000);"
-                  "insert into munka (kod, pld) values (9700, 1000);"
+                  "insert into munka (kod, pld, meretx, merety) values (9700, 1000, 120, 80);"
                   "insert into dev (dev, arfolyam) values ('EUR', 400) on conflict (dev) do update set arfolyam = 400;"
-                  "insert into partner (code, company) values (73, 'Export Vevő') on conflict do nothing;"
+                  "insert into partner (code, company) values (73, 'Export Vevő') on conflict (code) do update set"
+                  " alap_raklap = null;"
                   "delete from partcimek where partner = 73;"
                   "insert into partcimek (partner, isz, orszagkod2, alapertelmezett) values (73, '81234', 'DE', true)"));
 }
@@ -569,6 +605,9 @@ TEST_F(FuvarSuite, TheExportBlockWeighsTheShipmentAndFindsItsFreight)
     EXPECT_EQ(f->edIsz->text(), L("81234"));
     EXPECT_EQ(f->edOrszagkod->toolTip(), L("Németország"));
     EXPECT_TRUE(f->chkFuvarKell->isChecked());
+    EXPECT_EQ(f->seSzelesseg->value(), 120) << "the work's size, not the caller's";
+    EXPECT_EQ(f->seMagassag->value(), 80);
+    EXPECT_EQ(f->Beallitas->FieldByName(L("raklap_kod"))->AsInteger(), 2) << "no pallet kind of the partner";
 
     // 1,000 pieces of 20 g in 10 boxes of 500 g on 2 pallets of 25 kg.
     f->cbRaklap->setCurrentIndex(f->cbRaklap->findData(1));

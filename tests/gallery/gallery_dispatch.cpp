@@ -47,6 +47,7 @@
 #include "dispatch/palettainforecord.h"
 #include "dispatch/rakhelydobozkalkform.h"
 #include "dispatch/ujraklapcimkeform.h"
+#include "dispatch/ujraklaplistabolform.h"
 #include "dispatch/vlupraklapcimkeform.h"
 #include "dispatch/szallitovissza.h"
 #include "dispatch/ujszallit.h"
@@ -493,7 +494,8 @@ QList<TGalleryWindow> DispatchWindows()
                 " 600x400x300', 600, 400, 300, 800, 210, true) on conflict do nothing;"
                 "insert into dobozraklapon (raklap_kod, doboz_kod, alap) values (9871, 9871, 8), (9871, 9872, 4)"
                 " on conflict do nothing;"
-                "insert into munka (kod, pld) values (9871, 2592) on conflict do nothing"));
+                "insert into munka (kod, pld, meretx, merety) values (9871, 2592, 95, 100) on conflict (kod) do update"
+                " set meretx = 95, merety = 100"));
             auto* f = CreateForm<TRakhelyDobozKalkForm>(nullptr);
             f->Megnyitas(9871, 95, 100, 0, 200, 2592, 20, 1);
             f->cbRaklap->setCurrentIndex(f->cbRaklap->findData(9871));
@@ -618,6 +620,12 @@ QList<TGalleryWindow> DispatchWindows()
             taska->Open();
             f->dsTaska->SetDataSet(taska);
             f->Megnyitas(9871);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TUjRaklapListabolForm, "Paletta létrehozás", [] {
+            auto* f = CreateForm<TUjRaklapListabolForm>(nullptr);
+            f->memImport->setPlainText(QStringLiteral("1 000\n750\n500"));
+            f->btnFelveszClick();
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(TMinbiznyomForm, "Minőségbiz. lap", [] {
