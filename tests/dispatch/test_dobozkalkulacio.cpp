@@ -27,7 +27,10 @@
 #include "platform/db/pgconnection.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
+#include "partners/partcimek.h"
+#include "ui/frmgetcountry.h"
 #include "ui/frmtervixsqlfuttatas.h"
+#include "ui/kxcountrytools.h"
 #include "ui/guidatamodule.h"
 #include "ui/mtetel.h"
 
@@ -156,7 +159,7 @@ protected:
                     "insert into partner (code, company) values (71, 'Gyors Fuvar'), (72, 'Lassú Fuvar');"
                     "insert into exportfuvarfo (kod, partner, orszagkod2, orszag, zona, terfogat_egyutthato) values"
                     " (1, 71, 'DE', 'Németország', 'Dél', 150), (2, 72, 'DE', 'Németország', 'Észak', null),"
-                    " (3, 72, 'AT', 'Ausztria', 'Bécs', 150);"
+                    " (3, 72, 'AT', 'Ausztria', 'Bécs', 150); select setval('exportfuvarfo_kod_seq', 100);"
                     "insert into exportfuvaral (fuvarfokod, elszam_tomeg_kg, ar, dev) values (1, 250, 90, 'EUR'),"
                     " (1, 300, 100, 'EUR'), (1, 500, 150, 'EUR'), (2, 100, 40, 'EUR'), (2, 1000, 400, 'EUR'),"
                     " (3, 300, 50, 'EUR');"
@@ -509,7 +512,6 @@ void ExportAdatok(const tvxtest::TTestDatabase& Db)
 TEST_F(FuvarSuite, ThePriceListChecksItsZonesAndDeletesOneWithItsRows)
 {
     const auto E = [this](const char* Sql) { return Conn()->QueryValue(L(Sql)).toString(); };
-    Db().Exec(L("select setval('exportfuvarfo_kod_seq', 100)"));
     std::unique_ptr<TfrmExportFuvar_Lista> f(CreateForm<TfrmExportFuvar_Lista>(nullptr));
     f->Init();
     EXPECT_EQ(f->windowTitle(), L("Export fuvar árak"));
@@ -647,6 +649,46 @@ TEST_F(FuvarSuite, TheExportBlockWeighsTheShipmentAndFindsItsFreight)
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_FALSE(f->lblFuvarHiba->isVisibleTo(f.get()));
     EXPECT_FALSE(f->Beallitas->FieldByName(L("exp_fuvarkell"))->AsBoolean());
+}
+
+// "Címek" takes the chosen address and posts the row, ".." the chosen
+// country, "Fuvarok..." offers the heads the price list now has.
+TEST_F(FuvarSuite, TheDestinationButtonsAndThePriceListFromTheWindow)
+{
+    ExportAdatok(Db());
+    tvxtest::TInstallationScope nyomda{1};
+    std::unique_ptr<TRakhelyDobozKalkForm> f(CreateForm<TRakhelyDobozKalkForm>(nullptr));
+    f->Megnyitas(9700, 95, 100, 73, 200, 1000, 20, 1);
+    ASSERT_TRUE(f->btnCimek->isEnabled());
+    TDialogScript s;
+    s.ExpectForm(L("TPartCimekForm"), [](TForm* d) {
+        auto* c = qobject_cast<TPartCimekForm*>(d);
+        c->_irsz = L("1010");
+        c->_orszagkod2 = L("at");
+        return TModalResult(mrOk);
+    });
+    f->btnCimek->click();
+    EXPECT_EQ(Conn()->QueryValue(L("select exp_orszagkod2 || '|' || exp_orszagisz from munka_dobozok where munka = 9700"))
+                  .toString(),
+              L("AT|1010"));
+    EXPECT_EQ(f->Beallitas->State(), dsEdit) << "posted and edited again";
+    EXPECT_EQ(f->edOrszagkod->toolTip(), L("Ausztria"));
+    s.ExpectForm(L("Tfrm_GetCountry"), [](TForm* d) {
+        kxcountrytools::LocateKod2(qobject_cast<Tfrm_GetCountry*>(d)->cdsOrszagok, L("FR"));
+        return TModalResult(mrOk);
+    });
+    f->btnOrszag->click();
+    EXPECT_EQ(f->Beallitas->FieldByName(L("exp_orszagkod2"))->AsString(), L("FR"));
+    const int fejek = f->cbFuvarTipus->count();
+    s.ExpectForm(L("TfrmExportFuvar_Lista"), [this](TForm*) {
+        Db().Exec(L("insert into exportfuvarfo (partner, orszagkod2, orszag, zona) values (71, 'FR', 'Franciaország',"
+                    " 'Párizs')"));
+        return TModalResult(mrOk);
+    });
+    f->btnFuvarok->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->cbFuvarTipus->count(), fejek + 1);
+    EXPECT_GE(f->cbFuvarTipus->findText(L("Franciaország - Párizs - Gyors Fuvar")), 0);
 }
 
 // Missing values are told; the offer picked is stored with its price in
