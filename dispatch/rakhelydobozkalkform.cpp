@@ -89,6 +89,10 @@ TRakhelyDobozKalkForm::TRakhelyDobozKalkForm(QObject* AOwner) : TTervixDevExForm
     for (const TListaMezo& m : ListaMezok)
         Lista->FieldDefs().Add(QString::fromLatin1(m.Nev), m.Tipus, m.Tipus == ftString ? 100 : 0);
     Lista->CreateDataSet();
+    // The cells show the fields' own formats.
+    for (const TListaMezo& m : ListaMezok)
+        if (auto* n = qobject_cast<TNumericField*>(Lista->FieldByName(QString::fromLatin1(m.Nev))); n && *m.Format)
+            n->SetDisplayFormat(QString::fromLatin1(m.Format));
     dsLista = new TDataSource(this);
     dsLista->SetDataSet(Lista);
     setupUi(this);
