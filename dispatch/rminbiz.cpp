@@ -176,7 +176,7 @@ TRminBizForm::TRminBizForm(QObject* AOwner) : QObject(AOwner)
     y += 6 * Mm;
     sor(L("Minősítés:"), [] { return L("A tétel megfelel."); });
     szoveg(0, y, w, 14 * Mm, 9, false, [] {
-        return TNyomdaProfil::Aktualis().KodIn({142})
+        return TNyomdaProfil::Aktualis().TaskaWambrelAdatok()
                    ? L("A terméket a nyomda saját vizsgálati módszere szerint minősítettük.")
                    : L("A tétel az ISO 2859-1:2008 szabványban leírt tervtípus S-3 kétlépcsős ellenőrzési fokozat terv"
                        " szerint vizsgálva, I./1. sz. végellenőrzési utasítás szerint jóváhagyva.");

@@ -1,7 +1,6 @@
 #include "dispatch/rtermekkiserolap.h"
 
 #include "dispatch/termekkiserolap.h"
-#include "framework/nyomdaprofil.h"
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -25,8 +24,6 @@ struct TMezo {
 
 const TMezo Mezok[] = {{"company", ftMemo, 0},       {"cim", ftString, 250},        {"taskaszam", ftString, 100},
                        {"csomagolas", ftString, 250}, {"megjegyzes", ftString, 250}, {"rendszam", ftString, 100}};
-
-bool Rendszamos() { return TNyomdaProfil::Aktualis().KodIn({5012, 15012, 998}); }
 
 }  // namespace
 
@@ -58,7 +55,7 @@ Tfra_Termek_Kisero_Lap::Tfra_Termek_Kisero_Lap(QObject* AOwner) : QObject(AOwner
     TQRBand* b = Report->CreateBand(rbDetail, QStringLiteral("DetailBand1"));
     const double cimW = 55 * Mm;
     double y = 0;
-    const bool rendszamos = Rendszamos();
+    const bool rendszamos = TermekKiseroLap::Rendszamos();
     TDataSet* d = Adat;
     const auto sor = [&](const QString& Felirat, double Magassag, int Pont, std::function<QString()> Ertek) {
         auto* l = b->Add<TQRLabel>();
@@ -106,7 +103,7 @@ void Tfra_Termek_Kisero_Lap::Betoltes(int Szam)
         Adat->FieldByName(QStringLiteral("company"))->SetAsString(M("company") + L("\nKontakt: ") + M("kontakt"));
         Adat->FieldByName(QStringLiteral("cim"))->SetAsString(M("cim"));
         Adat->FieldByName(QStringLiteral("taskaszam"))->SetAsString(M("taskaszam"));
-        if (Rendszamos())
+        if (TermekKiseroLap::Rendszamos())
             Adat->FieldByName(QStringLiteral("rendszam"))->SetAsString(M("rendszam"));
     }
     Adat->Post();

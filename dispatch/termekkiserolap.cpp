@@ -20,7 +20,7 @@ Tfrm_TermekKiseroLap::Tfrm_TermekKiseroLap(QObject* AOwner) : TTervixDevExForm(A
     dsAdat->setObjectName(QStringLiteral("dsAdat"));
     setupUi(this);
     // Only order-number installations print the order number.
-    const bool rendszam = TNyomdaProfil::Aktualis().KodIn({5012, 15012, 998});
+    const bool rendszam = TermekKiseroLap::Rendszamos();
     lblRendszam->setVisible(rendszam);
     edRendszam->setVisible(rendszam);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
@@ -80,6 +80,8 @@ TTermekKiseroLapTorzsForm::TTermekKiseroLapTorzsForm(QObject* AOwner) : TTervixD
 TTermekKiseroLapTorzsForm::~TTermekKiseroLapTorzsForm() = default;
 
 namespace TermekKiseroLap {
+
+bool Rendszamos() { return TNyomdaProfil::Aktualis().KodIn({5012, 15012, 998}); }
 
 QString TeruletekOpcio() { return QStringLiteral("TERMEKKISEROLAP_TERULETEK"); }
 

@@ -39,6 +39,9 @@ public:
 
 namespace TermekKiseroLap {
 
+// Order-number installations (5012, 15012, 998): the sheet carries the
+// job bag's order number.
+bool Rendszamos();
 // The option holding the packaging values, one a line.
 QString TeruletekOpcio();
 // True when every field the dialog requires is filled (after trimming).
