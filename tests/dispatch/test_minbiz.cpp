@@ -10,12 +10,14 @@
 
 #include "framework/tervixcommontools.h"
 #include "jobbag/taska.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/pdfpreview.h"
+#include "tests/jobbag/jobbagsuite.h"
 
 #include <QLineEdit>
 
@@ -191,6 +193,31 @@ TEST_F(MinbizSuite, ThePanelKeepsTheRowAndPrintsItsDocuments)
 
     DispatchInit::Initialization();
     EXPECT_TRUE(Taska::TaskaFormKiegeszitok[L("wambrel")]) << "the editor's extension for 142 and the 251 family";
+}
+
+class WambrelSzerkeszto : public jobbagteszt::JobbagSuite {};
+
+// In installation 142 the job-bag editor carries the panel on its page
+// "Wambrel adatok" under "infolap", showing the loaded job bag's row.
+TEST_F(WambrelSzerkeszto, TheEditorOf142CarriesThePanelOfItsJobBag)
+{
+    tvxtest::TInstallationScope nyomda{142};
+    DispatchInit::Initialization();
+    Db().Exec(L("delete from taskawambrel"));
+    Taska(L("insert into munka (kod, taska, verzio, cim, pld) values (550, 55, 0, 'Naptár', 500);"
+            "insert into taskawambrel (taska, wbszam, csomegy) values (55, 'WB-55', 50);"));
+    Taska::TaskaSzerkesztoFelszabaditas();
+    Taska::TaskaSzerkesztoLetrehozas();
+    TTaskaForm* f = Taska::TaskaForm();
+    ASSERT_TRUE(f->GetTaska(L("2026/55")));
+    auto* p = f->findChild<TWambrelMinbizForm*>();
+    ASSERT_NE(p, nullptr);
+    const TTaskaNode* n = f->Node(L("termekadatok"));
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->tcCaption, L("Wambrel adatok"));
+    EXPECT_EQ(p->Wambrel->FieldByName(L("wbszam"))->AsString(), L("WB-55"));
+    EXPECT_EQ(p->dsTaska->DataSet(), f->Taska);
+    Taska::TaskaSzerkesztoFelszabaditas();
 }
 
 }  // namespace
