@@ -112,7 +112,8 @@ TRminBizForm::TRminBizForm(QObject* AOwner) : QObject(AOwner)
     fej->Alignment = Qt::AlignHCenter;
     y += 16 * Mm;
     sor(L("Terméknév:"), [S] { return S("cim"); });
-    sor(L("Reprezentatív vizsgálati áruminta csatolva "), [] { return QString(); });
+    szoveg(0, y, w, 6 * Mm, 10, false, [] { return L("Reprezentatív vizsgálati áruminta csatolva "); });
+    y += 7 * Mm;
     sor(L("Gyártási dátum:"), [M] { return M("nyomasd")->IsNull() ? QString() : DateToStr(M("nyomasd")->AsDateTime()); });
     sor(L("Csom.egys.szám:"), [M] { return Rminbiz::CsomagBontas(M("pld")->AsFloat(), M("csomegy")->AsInteger()); });
     sor(L("Mennyiség:  "), [M] { return FormatFloat(QStringLiteral(",0"), M("pld")->AsFloat()) + L(" db"); });
