@@ -661,7 +661,10 @@ void TRakhelyDobozKalkForm::ExportKiiras()
         if (f->IsNull() ? !v.isNull() : f->AsVariant() != v)
             f->SetAsVariant(v);
     };
-    const auto szoveg = [](const QLineEdit* e) { return e->text().trimmed().isEmpty() ? QVariant() : QVariant(e->text().trimmed()); };
+    const auto szoveg = [](const QLineEdit* e) {
+        const QString t = e->text().trimmed();
+        return t.isEmpty() ? QVariant() : QVariant(t);
+    };
     ir("exp_fuvarkell", chkFuvarKell->isChecked());
     ir("exp_autokalk", chkAutomatikus->isChecked());
     ir("exp_kulonar", chkKulonar->isChecked());

@@ -104,7 +104,8 @@ TEST_F(MinbizSuite, TheCertificatePrintsTheJobBagAndAsksThePaperName)
     const QString lap = e.Futasok[0].Lapok[0];
     for (const char* t : {"Nyomda neve:", "Teszt Nyomda Kft.", "8000 Székesfehérvár, Gyár utca 1.", "+36 22 000 000",
                           "Megrendelő neve:", "Gyógyszer Zrt.", "Rendelési Szám:", "R-1", "C-77",
-                          "MINŐSÉGI BIZONYÍTVÁNY", "Tablettás doboz", "Reprezentatív vizsgálati áruminta csatolva", "2026.03.02.", "10x100 + 1x50", "db", "T-9541",
+                          "MINŐSÉGI BIZONYÍTVÁNY", "Tablettás doboz", "Reprezentatív vizsgálati áruminta csatolva",
+                          "2026.03.02.", "10x100 + 1x50", "db", "T-9541",
                           "Vizsgálat", "Követelmény", "Mért érték", "Krómó karton", "250 g/m2",
                           "100 x 50 mm +/- 0,5 mm", "WB-1", "kereszt", "CMYK", "az előírásnak megfelelő",
                           "imprimatúrának megfelelő", "11. Dörzsállóság:", "A tétel megfelel.",
