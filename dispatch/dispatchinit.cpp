@@ -42,6 +42,8 @@
 #include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/karurendeles_listform.h"
 #include "dispatch/rkarubizonylat.h"
+#include "dispatch/rtermekkiserolap.h"
+#include "dispatch/wambrelminbiz.h"
 #include "dispatch/rszallitobase.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
@@ -184,6 +186,13 @@ void Initialization()
     };
     DispatchHooks.CsomagkiseroValasztasProc = [](int Szam) { return Kotegcimke::KotegcimkeMegnyitas(Szam, -1, false, false); };
     DispatchHooks.KotegcimkeNyomtatasProc = [](int DiszpoKod) { Kotegcimke::DiszpoKotegcimke(DiszpoKod, false); };
+    // The pharmaceutical end customer's panel of the job-bag editor.
+    Taska::TaskaFormKiegeszitok[QStringLiteral("wambrel")] = [](TTaskaForm* Form) { WambrelMinbiz::PanelBeillesztes(Form); };
+    // The product accompanying sheet from the job-bag editor and its information window.
+    DispatchHooks.TermekkiseroLapProc = [](int Szam) { RTermekKiseroLap::TermekKiseroLapNyomtatas(Szam); };
+    TaskaInfo::AblakProcok[QStringLiteral("men_termekkisero_nyomtatas")] = [](const QString&, int Szam) {
+        RTermekKiseroLap::TermekKiseroLapNyomtatas(Szam);
+    };
     // The job bag's dispatch rows as its editor lists them.
     DispatchHooks.TaskaDiszpoProc = []() -> TDataSet* {
         TTaskaForm* f = Taska::TaskaForm();

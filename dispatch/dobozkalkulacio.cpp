@@ -115,12 +115,31 @@ QList<TDoboz> Dobozok(int RaklapKod)
     return r;
 }
 
+TBrutto BruttoTomegReszek(double Darab, double DarabSulyG, double DobozSulyG, double RaklapTomegG, int Dobozok,
+                          int Raklapok)
+{
+    TBrutto t;
+    t.Termek = std::round(Darab * DarabSulyG) / 1000;
+    t.Doboz = Dobozok * (std::round(DobozSulyG) / 1000);
+    t.Raklap = Raklapok * (RaklapTomegG / 1000);
+    return t;
+}
+
 double BruttoTomeg(double Darab, double DarabSulyG, double DobozSulyG, double RaklapTomegG, int Dobozok, int Raklapok)
 {
-    const double termek = std::round(Darab * DarabSulyG) / 1000;
-    const double doboz = std::round(DobozSulyG) / 1000;
-    const double raklap = RaklapTomegG / 1000;
-    return termek + Raklapok * raklap + Dobozok * doboz;
+    return BruttoTomegReszek(Darab, DarabSulyG, DobozSulyG, RaklapTomegG, Dobozok, Raklapok).Osszes();
+}
+
+double Arfolyam(const QString& Dev)
+{
+    const QString d = Dev.trimmed().toUpper();
+    if (d.isEmpty() || d == L("HUF"))
+        return 1;
+    std::unique_ptr<TTervixQuery> q(
+        CreateTervixQuery(nullptr, QStringLiteral("select arfolyam from dev where upper(dev) = :dev")));
+    q->ParamByName(QStringLiteral("dev"))->SetAsString(d);
+    q->Open();
+    return q->IsEmpty() ? 0 : q->Fields()[0]->AsFloat();
 }
 
 double ElszamoltTomeg(double Terfogat, double Egyutthato, double Brutto)

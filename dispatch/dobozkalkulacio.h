@@ -68,6 +68,12 @@ QList<TDoboz> Dobozok(int RaklapKod);
 int Szukseges(double A, double B);
 
 // The gross weight in kg: the products, the boxes and the pallets.
+struct TBrutto {
+    double Termek = 0, Doboz = 0, Raklap = 0;
+    double Osszes() const { return Termek + Raklap + Doboz; }
+};
+TBrutto BruttoTomegReszek(double Darab, double DarabSulyG, double DobozSulyG, double RaklapTomegG, int Dobozok,
+                          int Raklapok);
 double BruttoTomeg(double Darab, double DarabSulyG, double DobozSulyG, double RaklapTomegG, int Dobozok, int Raklapok);
 // The weight a band is chosen by: the volume at the coefficient (1 for
 // none) or the gross weight, whichever is larger.
@@ -75,6 +81,9 @@ double ElszamoltTomeg(double Terfogat, double Egyutthato, double Brutto);
 // A price in forints: a foreign currency at the rate, which must be above 0
 // (raises "A(z) … deviza árfolyama hiányzik vagy hibás …").
 double ForintAr(double Ar, const QString& Dev, double Arfolyam);
+// The currency's rate in table dev as costing converts it; 0 when missing,
+// 1 for forints and no currency.
+double Arfolyam(const QString& Dev);
 
 struct TAjanlat {
     int Fej = 0;

@@ -14,6 +14,7 @@ class TClientDataSet;
 class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
+class TcxStyle;
 
 class TRakhelyDobozKalkForm : public TTervixDevExForm, public Ui::TRakhelyDobozKalkForm {
     Q_OBJECT
@@ -55,6 +56,21 @@ public:
     // Marks an editor whose value is not above 0; true when it is.
     bool Ellenorzes(QWidget* Editor, double Ertek);
 
+    // The export freight (installations 1, 111 and 1111). The gross weight
+    // of the products, boxes and pallets into exp_tomegbr, then the cost check.
+    void BruttoTomegSzamitas();
+    // The freight cost of the row; the warning shown when none is found.
+    void FuvarKalkHibaJelzes();
+    // The three best offers for the destination; the one picked becomes the
+    // row's freight. Interactive: missing values are told.
+    void LegjobbFuvarok(bool Interaktiv);
+    // "Címek": one of the customer's addresses as the destination.
+    void Cimek();
+    // "Fuvarok...": the price list, then the offered heads again.
+    void Fuvarok();
+    // The price list heads offered under "Fuvar típus:".
+    void FuvarTipusok();
+
 private:
     void Valtozas(QWidget* Editor, double Ertek);
     void DobozLista();
@@ -63,8 +79,15 @@ private:
     void Betoltes();
     void Kiiras();
     int HasznosMagassag() const;
+    void ExportBetoltes();
+    void ExportKiiras();
+    void ExportEngedelyezes();
+    void ExportValtozas();
     QList<DobozKalkulacio::TSor> FSorok;
     bool FBetoltes = false;
+    bool _expCalc = false;
+    TcxStyle* FZold = nullptr;
+    TcxStyle* FKozepKitty = nullptr;
 };
 
 namespace RakhelyDobozKalk {

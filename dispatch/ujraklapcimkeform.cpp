@@ -1,6 +1,7 @@
 #include "dispatch/ujraklapcimkeform.h"
 
 #include "dispatch/diszpoallapot.h"
+#include "dispatch/ujraklaplistabolform.h"
 #include "dispatch/szallitdata.h"
 #include "dispatch/vlupraklapcimkeform.h"
 #include "framework/dmskin.h"
@@ -134,6 +135,15 @@ TUjRaklapcimkeForm::TUjRaklapcimkeForm(QObject* AOwner)
     connect(btnEgeszNyomtat, &QPushButton::clicked, this, [this] { EgeszLetrehozas(true); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { RestLetrehozas(false); });
     connect(btnReszNyomtat, &QPushButton::clicked, this, [this] { RestLetrehozas(true); });
+    connect(cxButton9, &QPushButton::clicked, this, [this] {
+        if (udDiszpo->State() == dsEdit)
+            udDiszpo->Post();
+        if (!Mehet())
+            return;
+        const std::unique_ptr<TUjRaklapListabolForm> f(CreateForm<TUjRaklapListabolForm>(this));
+        f->FSzerkeszto = this;
+        f->ShowModal();
+    });
     connect(cbCsakAktiv, &QCheckBox::toggled, this, [this] { PalettakNyitas(); });
     connect(btbInaktiv, &QPushButton::clicked, this, [this] { Inaktivalas(); });
     connect(cxButton13, &QPushButton::clicked, this, [this] { Zarolas(); });
@@ -244,16 +254,14 @@ void TUjRaklapcimkeForm::SetPalettazott()
 
 void TUjRaklapcimkeForm::KeszitesEngedes(bool Egesz, bool Rest)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{seEgeszDB, BitBtn1, btnEgeszNyomtat})
+    for (QWidget* w : std::initializer_list<QWidget*>{seEgeszDB, BitBtn1, btnEgeszNyomtat, cxButton9})
         w->setEnabled(Egesz);
     for (QWidget* w : std::initializer_list<QWidget*>{seReszDB, BitBtn2, btnReszNyomtat})
         w->setEnabled(Rest);
 }
 
-void TUjRaklapcimkeForm::SetRaklap()
+Palettakeszites::TSema TUjRaklapcimkeForm::SemaAdatok()
 {
-    if (udDiszpo->State() == dsEdit)
-        udDiszpo->Post();
     auto mezo = [this](const char* m) { return udDiszpo->FieldByName(QString::fromLatin1(m)); };
     Palettakeszites::TSema s;
     s.Alap = mezo("alap")->AsInteger();
@@ -264,7 +272,14 @@ void TUjRaklapcimkeForm::SetRaklap()
                         mezo("dobozkod")->AsInteger());
     s.Tara = Ertek(QStringLiteral("select coalesce((select tomeg_g from raklapok where kod = $1), 0)"),
                    mezo("raklapkod")->AsInteger());
-    Sema = Palettakeszites::SemaSzamitas(s, sePalettaraDB->value());
+    return s;
+}
+
+void TUjRaklapcimkeForm::SetRaklap()
+{
+    if (udDiszpo->State() == dsEdit)
+        udDiszpo->Post();
+    Sema = Palettakeszites::SemaSzamitas(SemaAdatok(), sePalettaraDB->value());
     FRest = Sema.Rest;
     ceRaklapon->setText(Ezres(Sema.Raklapon));
     seEgeszDB->setMaximum(Sema.Egesz);
@@ -331,12 +346,12 @@ bool TUjRaklapcimkeForm::EgeszLetrehozas(bool Nyomtat)
     return true;
 }
 
-bool TUjRaklapcimkeForm::UjRestRaklap(int M, bool Nyomtat, int Suly)
+bool TUjRaklapcimkeForm::DarabokLetrehozasa(const QList<int>& Darabok, const QList<int>& Sulyok, bool Nyomtat)
 {
     Palettakeszites::TLetrehozas m;
     m.Diszpo = FDiszpo;
-    m.Darabok = {M};
-    m.Sulyok = {Suly};
+    m.Darabok = Darabok;
+    m.Sulyok = Sulyok;
     m.KovSzam = spinKovSorszam->value();
     m.OsszesRaklap = spinOsszesSorszam->value();
     m.Tobblet = cbTobblet->isChecked();
@@ -352,7 +367,15 @@ bool TUjRaklapcimkeForm::UjRestRaklap(int M, bool Nyomtat, int Suly)
         return false;
     }
     if (Nyomtat && UjRaklapcimke::RaklapCimkeNyomtatasProc)
-        UjRaklapcimke::RaklapCimkeNyomtatasProc(uj.value(0), true);
+        for (int kod : uj)
+            UjRaklapcimke::RaklapCimkeNyomtatasProc(kod, true);
+    return true;
+}
+
+bool TUjRaklapcimkeForm::UjRestRaklap(int M, bool Nyomtat, int Suly)
+{
+    if (!DarabokLetrehozasa({M}, {Suly}, Nyomtat))
+        return false;
     sePalettaraDB->setValue(std::max(0, sePalettaraDB->value() - M));
     return true;
 }
@@ -367,6 +390,23 @@ bool TUjRaklapcimkeForm::RestLetrehozas(bool Nyomtat)
     PalettakNyitas();
     SetPalettazott();
     return ok;
+}
+
+bool TUjRaklapcimkeForm::ListabolLetrehozas(const QList<int>& Darabok, bool Nyomtat)
+{
+    if (udDiszpo->State() == dsEdit)
+        udDiszpo->Post();
+    if (Darabok.isEmpty())
+        return false;
+    const Palettakeszites::TSema s = SemaAdatok();
+    QList<int> sulyok;
+    for (int db : Darabok)
+        sulyok << Palettakeszites::PalettaSuly(db, s.EgysegSuly, s.Koteg, s.DobozSuly, s.Tara);
+    if (!DarabokLetrehozasa(Darabok, sulyok, Nyomtat))
+        return false;
+    PalettakNyitas();
+    SetPalettazott();
+    return true;
 }
 
 void TUjRaklapcimkeForm::ElozoAlapjan()

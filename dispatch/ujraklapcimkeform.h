@@ -46,6 +46,9 @@ public:
     bool UjRestRaklap(int M, bool Nyomtat, int Suly);
     // The rest pallet of the scheme.
     bool RestLetrehozas(bool Nyomtat);
+    // "Listából": one pallet of each piece count, weighed by the scheme's
+    // figures, all in one creation; printed when asked.
+    bool ListabolLetrehozas(const QList<int>& Darabok, bool Nyomtat);
     // "Előző alapján".
     void ElozoAlapjan();
     // The selected pallets' keys in selection order.
@@ -81,6 +84,10 @@ public:
 private:
     void AllapotMenu();
     void KeszitesEngedes(bool Egesz, bool Rest);
+    Palettakeszites::TSema SemaAdatok();
+    // One pallet of each piece count in one creation, printed when asked;
+    // a failure is told and nothing is created.
+    bool DarabokLetrehozasa(const QList<int>& Darabok, const QList<int>& Sulyok, bool Nyomtat);
     TcxStyle* FZarolt = nullptr;
     int FDiszpo = 0;
     int FRest = 0;

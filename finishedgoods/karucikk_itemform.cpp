@@ -17,6 +17,7 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "stock/items/packages/mrcikkraktar_lista.h"
 #include "ui/guidatamodule.h"
 #include "ui/tervixdatasethistorylog.h"
 
@@ -391,6 +392,17 @@ TfrmKaruCikk_Item::TfrmKaruCikk_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(chkGongyoleg, &QCheckBox::clicked, this, [this] { chkGongyolegClick(); });
     connect(btnCsomagok, &QPushButton::clicked, this, [this] { btnCsomagokClick(); });
     connect(btnModositasok, &QPushButton::clicked, this, [this] { btnModositasokClick(); });
+    // The stock expectations by warehouse of the article's high-bay row.
+    connect(btnKeszletelvarasok, &QPushButton::clicked, this, [this] {
+        if (!TervixCommonTools::IsAlabontasosKeszlet() || !qMrCikk->Active() || qMrCikk->IsEmpty())
+            return;
+        const int mrcikk = qMrCikk->FieldByName(QStringLiteral("kod"))->AsInteger();
+        if (mrcikk <= 0)
+            return;
+        mrCikkRaktar_Lista::MRCikkRaktarListaMutatasa(
+            mrcikk, L("(") + qData->FieldByName(QStringLiteral("cikkszam"))->AsString() + L(") ") +
+                        qData->FieldByName(QStringLiteral("nev"))->AsString(), this);
+    });
 }
 
 TfrmKaruCikk_Item::~TfrmKaruCikk_Item() = default;

@@ -624,3 +624,16 @@ SELECT p.*,
        (SELECT t.nev FROM tervixszotar t WHERE t.kod = p.allapot) AS allapotnev,
        (SELECT e.nev FROM etikettraklapfo e WHERE e.kod = p.raklapkod) AS sablonnev
 FROM palettak p;
+
+-- The pharmaceutical end customer's fields of a job bag (one row a job bag):
+-- its registration and article numbers, the language, the version and the
+-- products a package.
+CREATE TABLE taskawambrel (
+    kod         serial PRIMARY KEY,
+    taska       integer NOT NULL UNIQUE,
+    wbszam      varchar(100),
+    wbcikkszam  varchar(100),
+    wbnyelv     varchar(20),
+    wbverzio    varchar(50),
+    csomegy     integer NOT NULL DEFAULT 0
+);

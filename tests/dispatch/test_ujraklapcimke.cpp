@@ -7,6 +7,7 @@
 
 #include "dispatch/dispatchinit.h"
 #include "dispatch/ujraklapcimkeform.h"
+#include "dispatch/ujraklaplistabolform.h"
 #include "dispatch/vlupraklapcimkeform.h"
 
 #include "framework/tervixcommontools.h"
@@ -21,6 +22,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/pdfpreview.h"
 
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -106,6 +108,39 @@ TEST_F(Raklapcimke_, WholeAndRestPalletsFromTheScheme)
     EXPECT_EQ(f.sePalettaraDB->value(), 0);
     EXPECT_FALSE(f.BitBtn2->isEnabled());
     EXPECT_EQ(E(L("select count(*) from autolog where kod in (select kod from palettak) and allapot = 62")), L("3"));
+}
+
+// "Listából": a row for each line whose digits give a count, after the
+// question one pallet a row weighed by the scheme, all in one creation;
+// "Nem" creates none.
+TEST_F(Raklapcimke_, PalletsFromAListOneARow)
+{
+    TUjRaklapcimkeForm f;
+    ASSERT_TRUE(f.Megnyitas(1, false));
+    f.FormShow();
+    EXPECT_TRUE(f.cxButton9->isEnabled());
+    TDialogScript s;
+    s.ExpectForm(L("TUjRaklapListabolForm"), [](TForm* d) {
+        auto* l = qobject_cast<TUjRaklapListabolForm*>(d);
+        EXPECT_EQ(l->windowTitle(), L("Paletta létrehozás"));
+        l->memImport->setPlainText(L("1 000 db\nsemmi\n0\n 750\n99999999999999"));
+        l->btnFelvesz->click();
+        EXPECT_EQ(l->Darabok(), QList<int>({1000, 750}));
+        l->btnLetrehoz->click();
+        EXPECT_EQ(l->ModalResult(), mrNone) << "answered Nem";
+        l->btnLetrehoz->click();
+        return l->ModalResult();
+    });
+    s.Expect(L("Valóban létrehoz 2 palettát?"), L("Nem"));
+    s.Expect(L("Valóban létrehoz 2 palettát?"), L("Igen"));
+    f.cxButton9->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    // 10 g a copy, 100 a 300 g box, a 25 kg pallet: 38 and 35 kg.
+    EXPECT_EQ(E(L("select string_agg(sorszam || ':' || suly::int, ' ' order by sorszam) from palettak where"
+                  " diszpokod = 1 and aktiv")),
+              L("1:38 2:35"));
+    EXPECT_EQ(f.cePaletazottDB->text(), L("1 750"));
+    EXPECT_EQ(f.sePalettaraDB->value(), 2750);
 }
 
 // 26 pallets ask first; "Nem" creates none. Without a template or the right

@@ -34,6 +34,10 @@
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "dispatch/frmcmredit.h"
 #include "dispatch/frmdobozok.h"
+#include "dispatch/frmexportfuvar_lista.h"
+#include "dispatch/rtermekkiserolap.h"
+#include "dispatch/termekkiserolap.h"
+#include "dispatch/wambrelminbiz.h"
 #include "dispatch/fuvartipusok.h"
 #include "dispatch/diszpolistaform.h"
 #include "dispatch/egyszeruraklapform.h"
@@ -43,6 +47,7 @@
 #include "dispatch/palettainforecord.h"
 #include "dispatch/rakhelydobozkalkform.h"
 #include "dispatch/ujraklapcimkeform.h"
+#include "dispatch/ujraklaplistabolform.h"
 #include "dispatch/vlupraklapcimkeform.h"
 #include "dispatch/szallitovissza.h"
 #include "dispatch/ujszallit.h"
@@ -56,9 +61,11 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/editors/dropdownedits.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QDate>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -230,6 +237,34 @@ void SzallitoAdatok()
 // A third instruction of the job bag, 10,000 copies in a scheme of 2,000 a
 // pallet with its template, box and pallet type, three pallets made (one
 // locked, one a rest of 450) and an inactivated one.
+// Two carriers' export zones with their postcode ranges and prices.
+void ExportFuvarAdatok()
+{
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into partner (code, company) values (9871, 'Gyors Fuvar Kft.'), (9872, 'Európa Trans Zrt.') on"
+        " conflict do nothing;"
+        "insert into exportfuvarfo (kod, partner, orszagkod2, orszag, zona, terfogat_egyutthato, ladameter_kg,"
+        " megjegyzes) values (9871, 9871, 'DE', 'Németország', 'Dél', 150, 1000, 'Bajorország és Baden-Württemberg'),"
+        " (9872, 9872, 'AT', 'Ausztria', 'Bécs', 200, 1200, null) on conflict do nothing;"
+        "insert into exportfuvarisz (kod, fuvarfokod, isztol, iszig, tranzitido) values (9871, 9871, '70000', '89999',"
+        " 2), (9872, 9871, '90000', null, 3), (9873, 9872, '1010', '1230', 1) on conflict do nothing;"
+        "insert into exportfuvaral (kod, fuvarfokod, elszam_tomeg_kg, ar, dev) values (9871, 9871, 250, 90, 'EUR'),"
+        " (9872, 9871, 500, 150, 'EUR'), (9873, 9871, 1000, 260, 'EUR'), (9874, 9872, 300, 120, 'EUR') on conflict"
+        " do nothing"));
+}
+
+// A job bag of the pharmaceutical customer with its end-customer row.
+void WambrelAdatok()
+{
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into partner (code, company) values (9873, 'Gyógyszer Zrt.') on conflict do nothing;"
+        "insert into nev (kod, partner, nev) values (9873, 9873, 'Kiss Anna') on conflict do nothing;"
+        "insert into taska (szam, taskaszam, cim, partner, nev, rendszam, nyomasd) values (9871, '26/9871',"
+        " 'Tablettás doboz 20x', 9873, 9873, 'PO-2026-118', '2026-03-02') on conflict do nothing;"
+        "insert into taskawambrel (taska, wbszam, wbcikkszam, wbnyelv, csomegy) values (9871, 'WB-40021', 'C-7781',"
+        " 'magyar', 100) on conflict do nothing"));
+}
+
 int PalettaAdatok()
 {
     SzallitoAdatok();
@@ -450,6 +485,7 @@ QList<TGalleryWindow> DispatchWindows()
             return static_cast<QWidget*>(f);
         })),
         GALLERY_MADE(TRakhelyDobozKalkForm, "Doboz kalkuláció", [] {
+            ExportFuvarAdatok();
             DefaultPgConnection()->ExecSQL(QStringLiteral(
                 "insert into raklapok (kod, megnevezes, szelesseg, hosszusag, magassag, teherbiras_kg, ar) values"
                 " (9871, 'EUR raklap', 800, 1200, 144, 1000, 2500) on conflict do nothing;"
@@ -458,12 +494,20 @@ QList<TGalleryWindow> DispatchWindows()
                 " 600x400x300', 600, 400, 300, 800, 210, true) on conflict do nothing;"
                 "insert into dobozraklapon (raklap_kod, doboz_kod, alap) values (9871, 9871, 8), (9871, 9872, 4)"
                 " on conflict do nothing;"
-                "insert into munka (kod, pld) values (9871, 2592) on conflict do nothing"));
+                "insert into munka (kod, pld, meretx, merety) values (9871, 2592, 95, 100) on conflict (kod) do update"
+                " set meretx = 95, merety = 100"));
             auto* f = CreateForm<TRakhelyDobozKalkForm>(nullptr);
             f->Megnyitas(9871, 95, 100, 0, 200, 2592, 20, 1);
             f->cbRaklap->setCurrentIndex(f->cbRaklap->findData(9871));
             f->Kalkulacio();
             f->Kivalaszt();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TfrmExportFuvar_Lista, "Export fuvar árak", [] {
+            ExportFuvarAdatok();
+            auto* f = CreateForm<TfrmExportFuvar_Lista>(nullptr);
+            f->Init();
+            f->qFo->Locate(QStringLiteral("kod"), 9871, {});
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(TDobozSzotar, "Gyűjtő dobozok", [] {
@@ -553,6 +597,40 @@ QList<TGalleryWindow> DispatchWindows()
             auto* f = CreateForm<Tfrm_CikkCsomagCimkeNyomtBeallitas>(nullptr);
             f->Betoltes(1);
             f->eAzo->SetText(QStringLiteral("T-000123"));
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(Tfrm_TermekKiseroLap, "Termékkísérő lap", [] {
+            WambrelAdatok();
+            auto* f = CreateForm<Tfrm_TermekKiseroLap>(nullptr);
+            auto* lap = new Tfra_Termek_Kisero_Lap(f);
+            lap->Betoltes(9871);
+            f->Init(lap->Adat);
+            lap->Adat->FieldByName(QStringLiteral("csomagolas"))->SetAsString(QStringLiteral("Porta"));
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TTermekKiseroLapTorzsForm, "Csomagolás/Területek", [] {
+            auto* f = CreateForm<TTermekKiseroLapTorzsForm>(nullptr);
+            f->memErtekek->setPlainText(QStringLiteral("Raktár\nPorta\nÁtvevő iroda"));
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TWambrelMinbizForm, "Wambrel adatok", [] {
+            WambrelAdatok();
+            auto* f = CreateForm<TWambrelMinbizForm>(nullptr);
+            auto* taska = CreateTervixQuery(f, QStringLiteral("select * from taska where szam = 9871"));
+            taska->Open();
+            f->dsTaska->SetDataSet(taska);
+            f->Megnyitas(9871);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TUjRaklapListabolForm, "Paletta létrehozás", [] {
+            auto* f = CreateForm<TUjRaklapListabolForm>(nullptr);
+            f->memImport->setPlainText(QStringLiteral("1 000\n750\n500"));
+            f->btnFelveszClick();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TMinbiznyomForm, "Minőségbiz. lap", [] {
+            auto* f = CreateForm<TMinbiznyomForm>(nullptr);
+            f->deDatum->SetDate(QDate(2026, 3, 10));
             return static_cast<QWidget*>(f);
         }),
     };

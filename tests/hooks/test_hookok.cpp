@@ -66,7 +66,6 @@ const TVaro Varok[] = {
     {"FinishedGoodsHooks", "AktivRendelesekProc", 81},
     {"FinishedGoodsHooks", "RVRtaskaFormProc", 81},
     {"DispatchHooks", "TaskaSzallitolevelekProc", 75},
-    {"DispatchHooks", "TermekkiseroLapProc", 77},
     {"DispatchHooks", "DiszpoDatumokAktualizalasaProc", 73},
     {"InterfacesHooks", "VqkarUjIvesTagProc", 93},
     {"InterfacesHooks", "VqkarNyomottTagModositasProc", 93},
