@@ -133,7 +133,7 @@ QString TcxCustomGridRecord::DisplayTexts(int columnIndex) const
     }
     if (!IsData())
         return QString();
-    return FView->d->Text(RecordIndex(), FView->Columns(columnIndex)->Field());
+    return FView->d->CellText(RecordIndex(), FView->Columns(columnIndex));
 }
 
 // ------------------------------------------------------------------ column
@@ -1026,7 +1026,7 @@ TGridExportRow TcxGridDBTableView::Row(int index) const
         d->Peek(r.Ref, [&] {
             for (const TcxGridDBColumn* c : d->Visible) {
                 TField* f = c->Field();
-                out.Texts << (f ? f->DisplayText() : QString());
+                out.Texts << (f ? cxgridintern::ColumnDisplayText(c, f) : QString());
                 out.Values << (f ? f->AsVariant() : QVariant());
             }
         });

@@ -57,6 +57,18 @@ bool IsDateField(const TField* f)
         || f->DataType() == ftTimeStamp;
 }
 
+QString ColumnDisplayText(const TcxGridDBColumn* c, const TField* f)
+{
+    const QString& fmt = c->Properties.DisplayFormat;
+    if (fmt.isEmpty() || c->Properties.Kind == epkLookupCombo || f->IsNull())
+        return f->DisplayText();
+    if (IsDateField(f))
+        return FormatDateTime(fmt, f->AsDateTime());
+    if (IsNumericField(f))
+        return FormatFloat(fmt, f->AsFloat());
+    return f->DisplayText();
+}
+
 QString EncodeVariant(const QVariant& v)
 {
     if (VarIsNull(v) || !v.isValid())
@@ -330,6 +342,14 @@ QString TcxGridDBTableView::TImpl::Text(int record, const TField* f) const
     return t;
 }
 
+QString TcxGridDBTableView::TImpl::CellText(int record, const TcxGridDBColumn* c) const
+{
+    QString t;
+    if (const TField* f = c->Field())
+        Peek(record, [&] { t = cxgridintern::ColumnDisplayText(c, f); });
+    return t;
+}
+
 TField* TcxGridDBTableView::TImpl::FieldOf(const QString& name) const
 {
     TDataSet* ds = DataSet();
@@ -590,7 +610,7 @@ int TcxGridDBTableView::TImpl::ContentNeed(TcxGridDBColumn* c, int first, int co
         TcxCanvas canvas;
         canvas.Font = Table->font();
         ApplyContentStyles(canvas, TcxCustomGridRecord(V, row), c);
-        QString text = Text(r.Ref, f);
+        QString text = CellText(r.Ref, c);
         if (c->Properties.Kind == epkMemo)
             text.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
         w = std::max(w, QFontMetrics(canvas.Font).horizontalAdvance(text) + gridintern::CellPadding);

@@ -46,7 +46,7 @@ QVariant TRowsModel::data(const QModelIndex& index, int role) const
     }
     if (role == Qt::DisplayRole) {
         switch (r.Kind) {
-        case TcxGridDBTableView::TImpl::rkData: return I->Text(r.Ref, c->Field());
+        case TcxGridDBTableView::TImpl::rkData: return I->CellText(r.Ref, c);
         case TcxGridDBTableView::TImpl::rkGroup:
             return index.column() == 0 ? I->GroupRowText(I->Groups[size_t(r.Ref)]) : QString();
         case TcxGridDBTableView::TImpl::rkGroupFooter: return I->GroupFooterText(I->Groups[size_t(r.Ref)], c);

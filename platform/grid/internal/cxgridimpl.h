@@ -29,6 +29,9 @@ bool IsTextField(const TField* f);
 bool IsExactField(const TField* f);
 bool IsNumericField(const TField* f);
 bool IsDateField(const TField* f);
+// A data cell's text: the column's display format over the field's own for
+// numbers and dates; call while the field reads the record.
+QString ColumnDisplayText(const TcxGridDBColumn* c, const TField* f);
 // A value as one text (a kind letter, then the value) and back: layouts
 // keep filter values so, group paths their group values.
 QString EncodeVariant(const QVariant& v);
@@ -126,6 +129,7 @@ public:
     template <class F> bool Peek(int r, F&& fn) const;
     QVariant Value(int record, const TField* f) const;
     QString Text(int record, const TField* f) const;
+    QString CellText(int record, const TcxGridDBColumn* c) const;
 
     void SetSource(TDataSource* source);
     void ComputeVisible();

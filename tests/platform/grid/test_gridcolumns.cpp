@@ -70,6 +70,35 @@ TEST_F(GridColumns, EveryColumnTakesWhatItsRowSays)
     EXPECT_TRUE(v->Columns(1)->Properties.DisplayFormat.isEmpty());
 }
 
+TEST_F(GridColumns, TheColumnsDisplayFormatShowsInTheCellsTheRecordsAndTheExport)
+{
+    // Number and date columns with a format of their own, a name column
+    // whose format means nothing to text, and a count without one.
+    TcxGridDBTableView* v = CreateGridView(&FGrid, QStringLiteral("tvFormatum"), &FForras,
+                                           {{"nev", {}, {}, 0, true, false, "0.00"},
+                                            {"db", {}, {}, 0, true, false, ",0.0"},
+                                            {"ar", {}, {}, 0, true, false, ",0.00 Ft"},
+                                            {"datum", {}, {}, 0, true, false, "yyyy.mm.dd."},
+                                            {"belso", "Belső"}});
+    const QAbstractItemModel* m = v->Site()->findChild<QTableView*>()->model();
+    // Record 3 holds nulls but its name: an empty cell stays empty.
+    const QStringList vart[] = {
+        {"Árvíztűrő tükörfúrógép", "12,0", "1 234,50 Ft", "2024.03.15.", "901"},
+        {"Ő \"idézett\" <b>&amp;</b>", "-3,0", "0,00 Ft", "1899.12.30.", "902"},
+        {"Üres értékek", "", "", "", "903"},
+        {"ŰŐ nagybetűk", "1 000 000,0", "0,00 Ft", "2026.12.31.", "904"},
+    };
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 5; ++c) {
+            SCOPED_TRACE(QStringLiteral("%1/%2").arg(r).arg(c).toStdString());
+            EXPECT_EQ(m->index(r, c).data(Qt::DisplayRole).toString(), vart[r][c]);
+            EXPECT_EQ(v->ViewData()->Rows(r).DisplayTexts(c), vart[r][c]);
+            EXPECT_EQ(v->Row(r).Texts.value(c), vart[r][c]);
+        }
+    // The field's own text where the column has no format of its own.
+    EXPECT_EQ(v->DataController()->DisplayTexts(0, QStringLiteral("db")), QStringLiteral("12"));
+}
+
 TEST_F(GridColumns, EditorKindSortOrderAndHeaderOptionsOfTheRow)
 {
     TcxGridDBTableView* v = CreateGridView(&FGrid, QStringLiteral("tvRendezett"), &FForras,
