@@ -635,5 +635,10 @@ CREATE TABLE taskawambrel (
     wbcikkszam  varchar(100),
     wbnyelv     varchar(20),
     wbverzio    varchar(50),
-    csomegy     integer NOT NULL DEFAULT 0
+    csomegy     integer NOT NULL DEFAULT 0,
+    -- The job sheets read the same values under their earlier names.
+    rgszam      varchar(100) GENERATED ALWAYS AS (wbszam) STORED,
+    rgcikkszam  varchar(100) GENERATED ALWAYS AS (wbcikkszam) STORED,
+    rgnyelv     varchar(20) GENERATED ALWAYS AS (wbnyelv) STORED,
+    rgverzio    varchar(50) GENERATED ALWAYS AS (wbverzio) STORED
 );

@@ -359,15 +359,15 @@ TEST_F(AlapTaska, InstallationSetUp)
 // carries the WB number).
 TEST_F(AlapTaska, BindingJobBagsListTheirPartsWithTheirPapers)
 {
-    Db().Exec(L("create table if not exists taskawambrel (taska integer, rgszam text, rgcikkszam text);"
-                "delete from taskawambrel; insert into taskawambrel values (30100, 'WB-1', 'GC-77');"));
+    Db().Exec(L("delete from taskawambrel;"
+                "insert into taskawambrel (taska, wbszam, wbcikkszam) values (30100, 'WB-1', 'GC-77');"));
     tvxtest::TInstallationScope nyomda(251);
     const bool regi = TervixCommonTools::TaskaParam.KoteszetiTaska;
     TervixCommonTools::TaskaParam.KoteszetiTaska = true;
     F = std::make_unique<TRTaskaAlapForm>();
     const QString s = Nyomtat(L("30100"), true);
     TervixCommonTools::TaskaParam.KoteszetiTaska = regi;
-    Db().Exec(L("drop table taskawambrel;"));
+    Db().Exec(L("delete from taskawambrel;"));
     QStringList sorok;
     for (const QString& l : s.split(u'\n'))
         sorok << l.simplified();

@@ -237,8 +237,7 @@ TEST_F(HeidiDb, ContactModesChooseContactsUsersAndRoles)
 
 TEST_F(HeidiDb, JobRecordFieldsMemosAndProjectID)
 {
-    Db().Exec(QStringLiteral("create table if not exists taskawambrel (taska integer, wbcikkszam varchar(50));"
-                             "insert into taskawambrel values (100, ' WB-1 ');"
+    Db().Exec(QStringLiteral("insert into taskawambrel (taska, wbcikkszam) values (100, ' WB-1 ');"
                              "insert into tag (kod, munka) values (300, 200), (301, 200);"
                              "insert into tagstanc (tag, szerszam) values (300, 31), (301, 32);"));
     QString naplo;
@@ -256,7 +255,7 @@ TEST_F(HeidiDb, JobRecordFieldsMemosAndProjectID)
     const THeidiJDF_Taska_Alapadatok ures = heidi_adatok::TaskaAlapadat({QStringLiteral("26/0043"), 0, 1, false}, naplo);
     EXPECT_EQ(ures.ProjectID, QString());
     EXPECT_EQ(ures.Hivatkozott_TaskaSzam, "25/0999");
-    Db().Exec(QStringLiteral("drop table taskawambrel; delete from tagstanc; delete from tag;"));
+    Db().Exec(QStringLiteral("delete from taskawambrel; delete from tagstanc; delete from tag;"));
 
     try {
         heidi_adatok::TaskaAlapadat({QStringLiteral("nincs"), 0, 0, false}, naplo);
