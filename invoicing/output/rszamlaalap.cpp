@@ -376,15 +376,40 @@ void TRSzamlaAlapForm::Epites()
              return FejSzam("tipus") == TBcd(6) && TNyomdaProfil::Aktualis().Csalad1() ? QString() : datum("fizetes")();
          }},
     };
-    viselkedes.FejDobozok(dobozok, [this] { return FSzamlaFejDS.data(); });
-    const double bw = w / double(dobozok.size());
-    for (size_t i = 0; i < dobozok.size(); ++i) {
-        const double x = double(i) * bw;
-        Keret(fejlec, x, 172, bw - 2, 44);
-        Allando(fejlec, x + 2, 174, bw - 6, 12, L(dobozok[i].Magyar), 7, true);
-        Felirat(fejlec, x + 2, 186, bw - 6, 12, [this, d = dobozok[i]] { return KetNyelvu(L(d.Magyar), L(d.Alap), false, false); }, Qt::AlignLeft, 6);
+    const std::function<TDataSet*()> fejFv = [this] { return FSzamlaFejDS.data(); };
+    // As designed: equal boxes, a 2-pixel gap after each; without the
+    // copy-number box the hider spreads the others over the whole width.
+    struct THely {
+        TDoboz Doboz;
+        double X, W;
+    };
+    std::vector<THely> helyek;
+    bool rejtve = false;
+    if (!SzData::Rekord().copyCellVisible) {
+        szamlaviselkedes::TSzamla_Sorszam_Column_Eltunteto h;
+        for (const size_t i : {size_t(0), size_t(2), size_t(3), size_t(4)})
+            h.Add_Keret(dobozok[i], w / 5);
+        if (viselkedes.SorszamOszlopKeretek(h, fejFv)) {
+            h.Igazitas(1.0, w);
+            for (const auto& k : h.Keretek)
+                helyek.push_back({k.Keret, k.X, k.W});
+            rejtve = true;
+        }
+    }
+    if (!rejtve) {
+        viselkedes.FejDobozok(dobozok, fejFv);
+        const double bw = w / double(dobozok.size());
+        for (size_t i = 0; i < dobozok.size(); ++i)
+            helyek.push_back({dobozok[i], double(i) * bw, bw - 2});
+    }
+    const double belso = rejtve ? 0.5 : 2;
+    for (const THely& h : helyek) {
+        Keret(fejlec, h.X, 172, h.W, 44);
+        const double cw = rejtve ? h.W - 1 : h.W - 4;
+        Allando(fejlec, h.X + belso, 174, cw, 12, L(h.Doboz.Magyar), 7, true);
+        Felirat(fejlec, h.X + belso, 186, cw, 12, [this, d = h.Doboz] { return KetNyelvu(L(d.Magyar), L(d.Alap), false, false); }, Qt::AlignLeft, 6);
         // A sixth box leaves less room: its values a point smaller.
-        Felirat(fejlec, x + 2, 200, bw - 6, 14, dobozok[i].Ertek, Qt::AlignLeft, dobozok.size() > 5 ? 7 : 8, true);
+        Felirat(fejlec, h.X + belso, 200, cw, 14, h.Doboz.Ertek, Qt::AlignLeft, helyek.size() > 5 ? 7 : 8, true);
     }
     Felirat(fejlec, 0, 218, w, 12, [this] {
         return Fej("megjegyzes").isEmpty() ? QString()

@@ -11,7 +11,39 @@
 
 namespace szamlaviselkedes {
 
+void TSzamla_Sorszam_Column_Eltunteto::Add_Keret(const TFejDoboz& Doboz, double W)
+{
+    Keretek.push_back({Doboz, 0, W});
+}
+
+void TSzamla_Sorszam_Column_Eltunteto::Insert_Keret(int Pos, const TFejDoboz& Doboz, double W)
+{
+    Pos = std::clamp(Pos, 0, int(Keretek.size()));
+    Keretek.insert(Keretek.begin() + Pos, TInfo{Doboz, 0, W});
+}
+
+void TSzamla_Sorszam_Column_Eltunteto::Igazitas(double Koz, double Teljes)
+{
+    double osszes = 0;
+    for (const TInfo& k : Keretek)
+        osszes += k.W;
+    if (Keretek.empty() || osszes <= 0)
+        return;
+    const double szorzo = (Teljes - double(Keretek.size() - 1) * Koz) / osszes;
+    double x = 0;
+    for (TInfo& k : Keretek) {
+        k.X = x;
+        k.W *= szorzo;
+        x += k.W + Koz;
+    }
+}
+
 void TViselkedes::FejDobozok(std::vector<TFejDoboz>&, const std::function<TDataSet*()>&) const {}
+
+bool TViselkedes::SorszamOszlopKeretek(TSzamla_Sorszam_Column_Eltunteto&, const std::function<TDataSet*()>&) const
+{
+    return true;
+}
 
 QString TViselkedes::TetelNev(TDataSet*, const QString& Nev) const { return Nev; }
 
@@ -39,15 +71,25 @@ class TSzamvitelDatum : public TViselkedes {
 public:
     void FejDobozok(std::vector<TFejDoboz>& Dobozok, const std::function<TDataSet*()>& Fej) const override
     {
-        const TFejDoboz d{"Számviteli dátum", "Date of Accounting", [Fej]() -> QString {
-                              TDataSet* f = Fej();
-                              if (f == nullptr || !f->Active() || Mezo(f, "tipus") == QLatin1String("6"))
-                                  return QString();
-                              TField* m = f->FindField(L("szamviteli_datum"));
-                              return m != nullptr && !m->IsNull() ? FormatDateTime(L("yyyy.mm.dd"), m->AsDateTime())
-                                                                  : QString();
-                          }};
-        Dobozok.insert(Dobozok.begin() + std::min<std::ptrdiff_t>(2, std::ptrdiff_t(Dobozok.size())), d);
+        Dobozok.insert(Dobozok.begin() + std::min<std::ptrdiff_t>(2, std::ptrdiff_t(Dobozok.size())), Doboz(Fej));
+    }
+    bool SorszamOszlopKeretek(TSzamla_Sorszam_Column_Eltunteto& Eltunteto,
+                              const std::function<TDataSet*()>& Fej) const override
+    {
+        Eltunteto.Insert_Keret(2, Doboz(Fej), Eltunteto.Keretek.empty() ? 0 : Eltunteto.Keretek.front().W);
+        return true;
+    }
+
+private:
+    static TFejDoboz Doboz(const std::function<TDataSet*()>& Fej)
+    {
+        return {"Számviteli dátum", "Date of Accounting", [Fej]() -> QString {
+                    TDataSet* f = Fej();
+                    if (f == nullptr || !f->Active() || Mezo(f, "tipus") == QLatin1String("6"))
+                        return QString();
+                    TField* m = f->FindField(L("szamviteli_datum"));
+                    return m != nullptr && !m->IsNull() ? FormatDateTime(L("yyyy.mm.dd"), m->AsDateTime()) : QString();
+                }};
     }
 };
 

@@ -20,11 +20,31 @@ struct TFejDoboz {
     std::function<QString()> Ertek;
 };
 
+// The column hider: the header boxes that stay when the copy-number box is
+// hidden, spread over the width of the item captions.
+class TSzamla_Sorszam_Column_Eltunteto {
+public:
+    struct TInfo {
+        TFejDoboz Keret;
+        double X = 0, W = 0;
+    };
+    void Add_Keret(const TFejDoboz& Doboz, double W);
+    void Insert_Keret(int Pos, const TFejDoboz& Doboz, double W);
+    // Each box keeps its share of the width left beside the gaps; the first
+    // starts at 0, each next one a gap after the one before.
+    void Igazitas(double Koz, double Teljes);
+    std::vector<TInfo> Keretek;
+};
+
 class TViselkedes {
 public:
     virtual ~TViselkedes() = default;
     // The header boxes in print order (Fej: the bound head, may be null).
     virtual void FejDobozok(std::vector<TFejDoboz>& Dobozok, const std::function<TDataSet*()>& Fej) const;
+    // The boxes of the hider, which a layout may add to; false leaves the
+    // header as designed, the copy-number box shown.
+    virtual bool SorszamOszlopKeretek(TSzamla_Sorszam_Column_Eltunteto& Eltunteto,
+                                      const std::function<TDataSet*()>& Fej) const;
     // The text printed as the current item's name.
     virtual QString TetelNev(TDataSet* Tetel, const QString& Nev) const;
 };

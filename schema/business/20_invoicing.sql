@@ -289,7 +289,7 @@ CREATE TABLE szamla_utomunka (
     letrehozva  timestamp DEFAULT clock_timestamp(),
     kesz        timestamp,
     hiba        text,
-    adat        text,              -- the step's own data (the reporting reason)
+    adat        text,              -- the step's own data (the reporting reason, the chosen copies)
     UNIQUE (szamfo_kod, tipus)
 );
 CREATE INDEX ix_szamla_utomunka_nyitott ON szamla_utomunka (kod) WHERE kesz IS NULL;

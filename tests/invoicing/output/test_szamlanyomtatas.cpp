@@ -8,11 +8,15 @@
 // with its duplex mode and the copies, and the copies question cancelled.
 #include "invoicing/output/szamlanyomtatas.h"
 
+#include "communication/kommunikacioinit.h"
+#include "communication/mail/tervixemail.h"
 #include "dispatch/frmnyomtasicelvalasztasa.h"
 #include "framework/tervixopciotabla.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/invoiceoutputinit.h"
 #include "invoicing/output/rszamlaalap.h"
+#include "invoicing/output/sznyom.h"
+#include "invoicing/output/szamlaviselkedes.h"
 #include "invoicing/szamlamentes.h"
 #include "invoicing/ujszamla.h"
 #include "platform/core/restoreguard.h"
@@ -29,6 +33,7 @@
 #include "tests/support/golden.h"
 #include "tests/support/ippprinter.h"
 #include "tests/support/raised.h"
+#include "ui/tervixqrprevform.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -292,6 +297,64 @@ TEST_F(SzamlaNyomtatas, TheLayoutsWithABehaviourOfTheirOwnPrintIt)
     EXPECT_FALSE(alap[0].contains(QStringLiteral("Számviteli dátum"))) << alap[0].toStdString();
 }
 
+// The column hider gives each box its share of the width beside the gaps.
+TEST(SzamlaOszlopEltunteto, TheBoxesShareTheWidthBesideTheGaps)
+{
+    szamlaviselkedes::TSzamla_Sorszam_Column_Eltunteto h;
+    const szamlaviselkedes::TFejDoboz d{"a", "b", [] { return QString(); }};
+    h.Add_Keret(d, 100);
+    h.Add_Keret(d, 50);
+    h.Insert_Keret(1, d, 50);
+    h.Igazitas(1.0, 203);
+    ASSERT_EQ(h.Keretek.size(), 3u);
+    const double vart[][2] = {{0, 100.5}, {101.5, 50.25}, {152.75, 50.25}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(h.Keretek[i].X, vart[i][0]) << i;
+        EXPECT_DOUBLE_EQ(h.Keretek[i].W, vart[i][1]) << i;
+    }
+    EXPECT_DOUBLE_EQ(h.Keretek[2].X + h.Keretek[2].W, 203);
+}
+
+// With "szamla.copyCellVisible" off the copy-number box is gone and the
+// others spread over the width; the accounting-date layout's own box is the
+// third of five.
+TEST_F(SzamlaNyomtatas, WithoutTheCopyCellTheOtherBoxesFillTheWidth)
+{
+    TSzamla sz = Szamla();
+    sz.Fej.SzamvitelDatum = EncodeDate(2021, 3, 5);
+    sz.Sorok = {Sor("Plakát", "3", "1000", "27")};
+    const int kod = Ment(sz);
+    GlobalOpcioTabla()->WriteBool(QStringLiteral("szamla.copyCellVisible"), false);
+    SzData::Felejt();
+    TRestoreGuard vissza([] {
+        GlobalOpcioTabla()->RemoveKey(QStringLiteral("szamla.copyCellVisible"));
+        SzData::Felejt();
+    });
+    struct TEset {
+        const char* Osztaly;
+        QStringList Dobozok;
+    } esetek[] = {
+        {"TRSzamlaAlapForm", {"Fizetési mód", "Teljesítés időpontja", "Számla kelte", "Fizetési határidő"}},
+        {"TrszamlaWuldraForm",
+         {"Fizetési mód", "Teljesítés időpontja", "Számviteli dátum", "Számla kelte", "Fizetési határidő"}},
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Osztaly);
+        TRSzamlaAlapForm f(*szamlaelrendezes::ElrendezesOsztalybol(QString::fromLatin1(e.Osztaly)));
+        f.KeszSzamlaBetoltese_Es_DataSetek_Beallitasa(QString(), kod);
+        f.Darab = f.Osszes = 2;
+        const QStringList o = Oldalak(f.Report()->ExportToPDFBytes());
+        ASSERT_EQ(o.size(), 2);
+        for (const QString& lap : o) {
+            EXPECT_FALSE(lap.contains(QStringLiteral("példány"))) << lap.toStdString();
+            EXPECT_FALSE(lap.contains(QStringLiteral("Sorszám"))) << lap.toStdString();
+            const QStringList sorok = lap.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^Fizetési mód")));
+            ASSERT_EQ(sorok.size(), 1) << lap.toStdString();
+            EXPECT_EQ(sorok[0], e.Dobozok.join(QStringLiteral("  "))) << lap.toStdString();
+        }
+    }
+}
+
 // Printing goes to the print target's printer with its duplex mode, the
 // copies numbered in one job; without a count the copies are asked, and a
 // cancelled question prints nothing.
@@ -398,6 +461,135 @@ TEST_F(SzamlaNyomtatas, TheEditorsUnsavedInvoiceIsPreviewedInTheLayout)
     EXPECT_EQ(f->TSzamfo->FieldByName(QStringLiteral("MEGJEGYZES"))->AsString(), QStringLiteral("Első sor második sor"));
     f->TSzamfo->Cancel();
     UjSzamla::UjSzamlaElonezetProc = nullptr;
+}
+
+// The copies question of the editor: its count goes with the saved
+// invoice's print step and a cancel saves nothing; a proforma's "E-mail"
+// hands its PDF to the composer, 0 copies only tell its number.
+TEST_F(SzamlaNyomtatas, TheCopiesQuestionDecidesHowANewInvoiceLeaves)
+{
+    Db().Exec(QStringLiteral("insert into vtsz (kod, nev, afa) values ('4911', 'Nyomtatvány', 27);"
+                             "update szadm set szamlapld = 3, pszamlapld = 2;"
+                             "update partner set company = 'Vevő Kft.', zip = '1134', city = 'Budapest', street = 'Váci út 12.',"
+                             " szamlaemail = 'szamla@vevo.hu' where code = 5"));
+    GlobalOpcioTabla()->WriteText(QStringLiteral("szamla.profemail"), QStringLiteral("Tisztelt Partnerünk!"));
+    SzData::Felejt();
+    tvxtest::TIppPrinter p(QStringLiteral("Tvx-Uj"));
+    ASSERT_TRUE(p.Ready()) << p.Output().toStdString();
+    cupsprint::AddDirectPrinter(p.Name(), p.Uri());
+    const QString cel = QStringLiteral("Szamla.SzamlaNyomtatas");
+    frmNyomtasiCelValasztasa::EgyediTalcaInfoMentes(cel, {p.Name(), -1, 0, QString()});
+    InvoiceOutputInit::Initialization();
+    KommunikacioInit::Initialization();
+    TRestoreGuard vissza([&] {
+        frmNyomtasiCelValasztasa::EgyediTalcaInfoTorles(cel);
+        cupsprint::RemoveDirectPrinter(p.Name());
+        UjSzamla::PeldanyszamKerdesProc = nullptr;
+        UjSzamla::ProformaKimenetProc = nullptr;
+        TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc = nullptr;
+        GlobalOpcioTabla()->RemoveKey(QStringLiteral("szamla.profemail"));
+    });
+    const auto szerkeszto = [](bool Proforma) {
+        TDataSet *fej = nullptr, *tetelek = nullptr;
+        EXPECT_TRUE(UjSzamla::UjSzamlaLetrehozas(Proforma, fej, tetelek, 5));
+        TUjSzamlaForm* f = UjSzamla::UjSzamlaFormPeldany();
+        f->PrepareSzamfo(fej, 3, 5);
+        f->TSzamfo->Edit();
+        f->TSzamfo->FieldByName(QStringLiteral("FIZMOD"))->SetAsInteger(2);
+        f->NEV->setEditText(QStringLiteral("Szórólap A5"));
+        f->Pld->setText(QStringLiteral("10"));
+        f->dbluc_vtsz->setText(QStringLiteral("4911"));
+        f->Ar->setText(QStringLiteral("100"));
+        f->ArExit();
+        f->FelveszClick();
+        return f;
+    };
+    // An outgoing invoice: the question starts at the parameters' 3 with no
+    // "E-mail"; "Mégsem" saves nothing, 2 copies print in one job.
+    TUjSzamlaForm* f = szerkeszto(false);
+    {
+        TDialogScript d;
+        d.ExpectForm(QStringLiteral("TSzNyomForm"), [](TForm* w) {
+            auto* k = static_cast<TSzNyomForm*>(w);
+            EXPECT_EQ(k->Pld->Value(), 3);
+            EXPECT_FALSE(k->btnEmail->isVisibleTo(k));
+            return mrCancel;
+        });
+        f->BitBtn1Click();
+        EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+    }
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamfo")), QStringLiteral("0"));
+    EXPECT_TRUE(f->BitBtn1->isEnabled());
+    {
+        TDialogScript d;
+        d.ExpectForm(QStringLiteral("TSzNyomForm"), [](TForm* w) {
+            static_cast<TSzNyomForm*>(w)->Pld->SetValue(2);
+            return mrOk;
+        });
+        f->BitBtn1Click();
+        EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+    }
+    ASSERT_GT(f->UtolsoSzamlakod, 0);
+    EXPECT_EQ(Ertek(QStringLiteral("select adat || '|' || (kesz is not null) from szamla_utomunka where tipus = 'NYOMTATAS'")),
+              QStringLiteral("2|true"));
+    ASSERT_EQ(p.Jobs().size(), 1);
+    EXPECT_EQ(Oldalak(p.Document(1)).size(), 2);
+    // A proforma mailed: the composer gets its PDF, subject and recipient;
+    // the file is gone once the composer closes, and nothing is printed.
+    f = szerkeszto(true);
+    QString csatolmany;
+    {
+        TDialogScript d;
+        d.ExpectForm(QStringLiteral("TSzNyomForm"), [](TForm* w) {
+            auto* k = static_cast<TSzNyomForm*>(w);
+            EXPECT_EQ(k->Pld->Value(), 2);
+            EXPECT_TRUE(k->btnEmail->isVisibleTo(k));
+            return mrYes;
+        });
+        d.ExpectForm(QStringLiteral("TTervixEmailForm"), [&](TForm* w) {
+            auto* e = static_cast<TTervixEmailForm*>(w);
+            EXPECT_EQ(e->FTipus, QStringLiteral("---"));
+            EXPECT_EQ(e->FPartnerKod, 5);
+            EXPECT_TRUE(e->teTargy->text().endsWith(QStringLiteral(" számú proforma számla"))) << e->teTargy->text().toStdString();
+            e->mdCimzettek->First();
+            EXPECT_EQ(e->mdCimzettek->FieldByName(QStringLiteral("nev"))->AsString(),
+                      QStringLiteral("\"Vevő Kft.\" <szamla@vevo.hu>"));
+            e->mdCsatolmany->First();
+            csatolmany = e->mdCsatolmany->FieldByName(QStringLiteral("url"))->AsString();
+            QFile pdf(csatolmany);
+            EXPECT_TRUE(pdf.open(QIODevice::ReadOnly)) << csatolmany.toStdString();
+            const QStringList o = Oldalak(pdf.readAll());
+            EXPECT_TRUE(o.value(0).contains(QStringLiteral("PROFORMA"))) << o.value(0).toStdString();
+            EXPECT_TRUE(o.value(0).contains(QStringLiteral("Szórólap A5")));
+            return mrCancel;
+        });
+        f->BitBtn1Click();
+        EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+    }
+    const QString szam = Ertek(QStringLiteral("select max(szamlaszam) from pszamfo"));
+    EXPECT_FALSE(szam.isEmpty());
+    EXPECT_TRUE(csatolmany.endsWith(QStringLiteral("/Profszamla") + Ertek(QStringLiteral("select max(kod) from pszamfo")) +
+                                    QStringLiteral(".pdf")))
+        << csatolmany.toStdString();
+    EXPECT_FALSE(QFile::exists(csatolmany));
+    EXPECT_EQ(p.Jobs().size(), 1);
+    // A proforma of 0 copies: its number is told.
+    f = szerkeszto(true);
+    {
+        TDialogScript d;
+        d.ExpectForm(QStringLiteral("TSzNyomForm"), [](TForm* w) {
+            static_cast<TSzNyomForm*>(w)->Pld->SetValue(0);
+            return mrOk;
+        });
+        d.Expect(QStringLiteral("A proforma számla száma: "), QStringLiteral("OK"));
+        f->BitBtn1Click();
+        EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+        ASSERT_FALSE(d.Seen().isEmpty());
+        EXPECT_EQ(d.Seen().last().Text,
+                  QStringLiteral("A proforma számla száma: ") + Ertek(QStringLiteral("select max(szamlaszam) from pszamfo")));
+    }
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from pszamfo")), QStringLiteral("2"));
+    EXPECT_EQ(p.Jobs().size(), 1);
 }
 
 }  // namespace
