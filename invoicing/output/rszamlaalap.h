@@ -26,6 +26,10 @@ class TDataSet;
 class TQuickRep;
 class TQRLabel;
 class TQRBand;
+class TQRImage;
+namespace szamlaviselkedes {
+class TViselkedes;
+}
 class TTervixKimenoSzamlaData;
 class TTervixProformaSzamlaData;
 class TTervixESzamlaEladoParameterObj;
@@ -60,6 +64,8 @@ public:
 
     // The copy box text of a copy.
     QString SorszamSzoveg(int Peldany) const;
+    // The copy being printed is a copy: the copy flag, or past the first.
+    bool Masolate() const;
 
     // One row of the VAT summary: key text, rate, net and VAT of the items.
     struct TAdoSor {
@@ -81,8 +87,10 @@ private:
     QString Cim() const;
     QString KetNyelvu(const QString& Magyar, const QString& Alap, bool Kettospont, bool Egyutt) const;
     QStringList Kibocsato() const;
+    QString Cimsor() const;
 
     const szamlaelrendezes::TSzamlaElrendezes& FElrendezes;
+    const szamlaviselkedes::TViselkedes& FViselkedes;
     szamlaelrendezes::TEladoKonstansok FKonstansok;
     TQuickRep* FReport = nullptr;
     QPointer<TDataSet> FSzamlaFejDS, FSzamlaTetelDS;
@@ -93,4 +101,6 @@ private:
     int FPeldanyKezdoLap = 1;
     std::vector<TAdoSor> FAdo;
     int FAdoSor = 0;
+    std::vector<TQRImage*> FLogok;
+    QString FKontir;
 };

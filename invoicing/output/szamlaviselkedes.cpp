@@ -1,11 +1,24 @@
 #include "invoicing/output/szamlaviselkedes.h"
 
+#include "framework/nyomdaprofil.h"
+#include "framework/tervixopciotabla.h"
+#include "framework/tervixquery.h"
+#include "invoicing/registers/tolvenk_logok.h"
+#include "invoicing/sztaska.h"
+#include "platform/core/fmtbcd.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 
+#include <QBuffer>
+#include <QLabel>
+#include <QPixmap>
+#include <QVariant>
+
 #include <algorithm>
 #include <cstddef>
+#include <map>
+#include <memory>
 
 #include "platform/core/utf8.h"
 
@@ -36,6 +49,131 @@ void TSzamla_Sorszam_Column_Eltunteto::Igazitas(double Koz, double Teljes)
         k.W *= szorzo;
         x += k.W + Koz;
     }
+}
+
+QImage KibocsatoLogo(int Szam)
+{
+    QBuffer b;
+    GlobalOpcioTabla()->ReadBinary(L("Szamla.Kibocsato.Logo") + QString::number(Szam), nullptr, b);
+    return QImage::fromData(b.data());
+}
+
+QString KibocsatoSor(const QString& Nev)
+{
+    return GlobalOpcioTabla()->ReadText(L("Szamla.Kibocsato.") + Nev, QString());
+}
+
+namespace {
+
+bool Benne(const std::vector<int>& Cegek, int CegIndex)
+{
+    return std::find(Cegek.begin(), Cegek.end(), CegIndex) != Cegek.end();
+}
+
+QString FejMezo(TDataSet* d, const char* Nev)
+{
+    TField* f = d != nullptr && d->Active() ? d->FindField(QString::fromLatin1(Nev)) : nullptr;
+    return f != nullptr && !f->IsNull() ? f->AsString() : QString();
+}
+
+bool FejIgaz(TDataSet* d, const char* Nev)
+{
+    TField* f = d != nullptr && d->Active() ? d->FindField(QString::fromLatin1(Nev)) : nullptr;
+    return f != nullptr && !f->IsNull() && f->AsBoolean();
+}
+
+// The user who issued the invoice (the head's userkod): name and identity card.
+QStringList Kiallito(TDataSet* Fej)
+{
+    const QString kod = FejMezo(Fej, "userkod");
+    if (kod.isEmpty())
+        return {};
+    QVariant nev, szig;
+    TervixQuery::GetSQLValue(L("select nev from felhasznalo where kod = :kod"), {L("kod")}, {kod.toInt()}, QString(), nev);
+    TervixQuery::GetSQLValue(L("select szigszam from felhasznalo where kod = :kod"), {L("kod")}, {kod.toInt()}, QString(),
+                             szig);
+    return {nev.toString(), szig.toString()};
+}
+
+}  // namespace
+
+TViselkedes::TViselkedes(std::vector<TLogo> Logok, std::vector<TSor> Sorok)
+    : FLogok(std::move(Logok)), FSorok(std::move(Sorok))
+{
+}
+
+std::vector<int> TViselkedes::Logok(int CegIndex, TDataSet*) const
+{
+    // A rule naming the company wins over one for every other company.
+    std::vector<int> l;
+    for (const TLogo& g : FLogok)
+        if (Benne(g.Cegek, CegIndex))
+            l.push_back(g.Szam);
+    if (l.empty())
+        for (const TLogo& g : FLogok)
+            if (g.Cegek.empty())
+                l.push_back(g.Szam);
+    return l;
+}
+
+QStringList TViselkedes::FixSorok(int CegIndex) const
+{
+    QStringList l;
+    for (const TSor& s : FSorok)
+        if (s.Cegek.empty() || Benne(s.Cegek, CegIndex))
+            l << KibocsatoSor(QString::fromLatin1(s.Nev));
+    return l;
+}
+
+int TViselkedes::FixSorokSzama() const
+{
+    int n = 0;
+    for (int c = 1; c <= 5; ++c)
+        n = std::max(n, int(FixSorok(c).size()));
+    return n;
+}
+
+QString TViselkedes::Cim(TDataSet*, const QString& Alap) const { return Alap; }
+
+bool TViselkedes::LablecTorzsben(bool&) const { return false; }
+
+QString TViselkedes::KeszitoSor(TDataSet*, const QString& Alap) const { return Alap; }
+
+QStringList TViselkedes::KiallitoBlokk(TDataSet*) const { return {}; }
+
+QStringList TViselkedes::VevoSorok(TDataSet*) const { return {}; }
+
+QString KontirSzoveg(int SzamlaKod)
+{
+    // Per item category of the invoice: its receivable, revenue and VAT
+    // accounts by the partner's country kind, debit or credit, amounts in HUF.
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(
+        nullptr, L("select case when f.netto >= 0 then 'T' else 'K' end as etork,"
+          " case when p.orszagtipus in (0, 3) then substr(o.ertek, 1, 3) when p.orszagtipus = 1 then substr(o.ertek, 5, 3)"
+          "  when p.orszagtipus = 2 then substr(o.ertek, 9, 3) else '0' end as fokonyviszam,"
+          " case when p.orszagtipus in (0, 3) then k.konyv_kontir_belf when p.orszagtipus = 1 then k.konyv_kontir_koz"
+          "  when p.orszagtipus = 2 then k.konyv_kontir_kozkiv else 0 end as kontirszam,"
+          " case when p.orszagtipus in (0, 3) then k.konyv_afa_belf when p.orszagtipus = 1 then k.konyv_afa_koz"
+          "  when p.orszagtipus = 2 then k.konyv_afa_kozkiv else 0 end as afakontirszam,"
+          " max(case when a.db * a.netto >= 0 then 'K' else 'T' end) as tork,"
+          " round(abs(sum(a.db * a.netto * f.arfolyam)), 2) as nettoertek,"
+          " round(abs(sum(a.db * a.netto * f.arfolyam * a.afa * 0.01)), 2) as afaertek"
+          " from szamal a join taskateg k on k.kod = a.taskateg_kod join szamfo f on f.kod = a.kod"
+          " join partner p on p.code = f.partner"
+          " left join tervixparams o on upper(o.opcionev) = 'SZAMLA.INTERFACE.SALDOSZOFT.FOKONYVI_SZAM'"
+          " where a.kod = :szamlakod group by 1, 2, 3, 4 order by 3, 4")));
+    q->ParamByName(L("szamlakod"))->SetValue(SzamlaKod);
+    q->Open();
+    QString fokonyv;
+    QStringList sorok;
+    for (q->First(); !q->Eof(); q->Next()) {
+        const auto m = [&q](const char* n) { return q->FieldByName(QString::fromLatin1(n))->AsString(); };
+        const auto sz = [&q](const char* n) { return FormatBcd(L("0.00"), q->FieldByName(QString::fromLatin1(n))->AsBCD()); };
+        fokonyv = m("etork") + m("fokonyviszam");
+        sorok << L("(") + m("tork") + m("kontirszam") + L(") ") + sz("nettoertek") + L(" (") + m("tork") +
+                     m("afakontirszam") + L(") ") + sz("afaertek");
+    }
+    return fokonyv + L(" ") + sorok.join(QLatin1Char(','));
 }
 
 void TViselkedes::FejDobozok(std::vector<TFejDoboz>&, const std::function<TDataSet*()>&) const {}
@@ -93,18 +231,142 @@ private:
     }
 };
 
+// Installation 1 and 111: the main logo, or the alternative one of the
+// shared logo form for a head of the installation-1 family marked tirvalesk.
+class TTolvenk : public TViselkedes {
+public:
+    std::vector<int> Logok(int, TDataSet* Fej) const override
+    {
+        return {TNyomdaProfil::Aktualis().Csalad1() && FejIgaz(Fej, "tirvalesk") ? 2 : 1};
+    }
+    QImage LogoKep(int Szam) const override
+    {
+        return Szam == 2 ? Tolvenk_Logok::TolvenkLogokPeldany()->img_tirvalesk_logo->pixmap().toImage()
+                         : KibocsatoLogo(Szam);
+    }
+};
+
+// Installation 373: pre-printed stationery; the title only names a storno.
+class TEloreNyomott : public TViselkedes {
+public:
+    bool EloreNyomott() const override { return true; }
+    QString Cim(TDataSet* Fej, const QString&) const override
+    {
+        return FejIgaz(Fej, "storno") ? L("Storno") : QString();
+    }
+};
+
+// Installations 107 and the 369 family: the footer in the body.
+class TLablecTorzsben : public TViselkedes {
+public:
+    explicit TLablecTorzsben(bool Felirat) : FFelirat(Felirat) {}
+    bool LablecTorzsben(bool& Felirat) const override
+    {
+        Felirat = FFelirat;
+        return true;
+    }
+
+private:
+    bool FFelirat;
+};
+
+// The 379 family (a Romanian firm): its fixed address lines, "CIF", the
+// buyer's bank and the issuing user's block.
+class TJQR : public TViselkedes {
+public:
+    TJQR() : TViselkedes({}, {{"Cim", {}}, {"Cegjegyzek", {}}, {"Toke", {}}, {"Telefon", {}}, {"Bank", {}}}) {}
+    QString AdoszamFelirat(const QString&) const override { return L("CIF:"); }
+    QStringList VevoSorok(TDataSet* Fej) const override
+    {
+        QStringList l;
+        if (!FejMezo(Fej, "partnerbankszam").isEmpty())
+            l << FejMezo(Fej, "partnerbankszam");
+        if (!FejMezo(Fej, "partnerbanknev").isEmpty())
+            l << FejMezo(Fej, "partnerbanknev");
+        return l;
+    }
+    QStringList KiallitoBlokk(TDataSet* Fej) const override
+    {
+        const QStringList k = Kiallito(Fej);
+        if (k.isEmpty())
+            return {};
+        return {L("Emis de"), k.value(0), L("CI: ") + k.value(1)};
+    }
+};
+
+// Installation 102: the maker's line names the issuing user.
+class TKiallitoSor : public TViselkedes {
+public:
+    TKiallitoSor() : TViselkedes({{1, {1}}}, {}) {}
+    QString KeszitoSor(TDataSet* Fej, const QString& Alap) const override
+    {
+        const QStringList k = Kiallito(Fej);
+        return k.isEmpty() ? Alap : Alap + L(" Kiállító: ") + k.value(0);
+    }
+};
+
+// The 5012 family and 5078: the accounting postings on copies.
+class TKontirSav : public TViselkedes {
+public:
+    bool KontirSav() const override { return true; }
+};
+
+// The 431 family: the logos swapped and no statistical-code column.
+class TPelmos : public TViselkedes {
+public:
+    TPelmos() : TViselkedes({{2, {1}}, {1, {2}}}, {}) {}
+    bool VtszOszlop() const override { return false; }
+};
+
 }  // namespace
 
 const TViselkedes& Viselkedes(const QString& Osztaly)
 {
+    using TL = TViselkedes::TLogo;
+    using TS = TViselkedes::TSor;
+    static const std::map<QString, std::shared_ptr<const TViselkedes>> tabla = [] {
+        std::map<QString, std::shared_ptr<const TViselkedes>> t;
+        const auto ceges = [&t](const char* o, std::vector<TL> l, std::vector<TS> s) {
+            t[QString::fromLatin1(o)] = std::make_shared<TViselkedes>(std::move(l), std::move(s));
+        };
+        const TL elso{1, {1}}, masodik{2, {2}};
+        ceges("TRSzamlaFulboForm", {elso}, {{"Telefon", {}}, {"Fax", {}}});
+        ceges("TRSzamlaFendrokForm", {elso, masodik}, {{"Sor1", {1}}});
+        ceges("TRSzamlaHarvondForm", {elso, {4, {2}}, {2, {3}}, {3, {3}}},
+              {{"Telefon", {1, 2}}, {"Telefon2", {3}}});
+        ceges("TrszamlaHestrovalForm", {elso}, {});
+        ceges("TRSzamlaZUPForm", {elso, masodik, {3, {3}}, {5, {5}}}, {});
+        ceges("TRSzamlaRukettaForm", {elso, {2, {}}}, {{"Telefon", {}}, {"Fax", {}}});
+        ceges("TRSzamlaeVostriForm", {elso, masodik}, {{"Telefon", {}}, {"Web", {}}});
+        ceges("TrszamlaWiqForm", {}, {{"Sor1", {2}}, {"Sor2", {3}}, {"Sor3", {3}}});
+        ceges("TrszamladorqueltForm", {elso}, {});
+        ceges("TrszamlaMestrovilForm", {elso, masodik}, {});
+        ceges("TrszamlaHaldrikForm", {elso, masodik}, {});
+        ceges("TrszamlabromwelikForm", {elso}, {});
+        ceges("TrszamlaZRQForm", {elso}, {});
+        ceges("TRSzamlaVistrukForm", {elso}, {{"Sor1", {2}}, {"Sor2", {2}}});
+        ceges("TRSzamlaUlvoForm", {}, {{"Telefon", {}}, {"Fax", {}}});
+        ceges("TrszamlaQuorvaForm", {}, {{"Telefon", {}}});
+        ceges("TrszamlaWisparForm", {}, {{"Telefon", {}}, {"Fax", {}}, {"FSC", {}}});
+        ceges("TrszamlaFambrioForm", {}, {{"Nev", {}}, {"Cim", {}}});
+        ceges("TRSzamlaQVRForm", {}, {{"Nev", {}}, {"Cim", {}}, {"Adoszam", {}}});
+        ceges("TrszamlaTemorkForm", {}, {{"Sor1", {}}, {"Sor2", {}}});
+        t[L("TrszamlamolvtraxForm")] = std::make_shared<TSorszamTartomany>();
+        t[L("TrszamlaWuldraForm")] = std::make_shared<TSzamvitelDatum>();
+        t[L("TRSzamlaTolvenkForm")] = std::make_shared<TTolvenk>();
+        t[L("TRSzamladulvatForm")] = std::make_shared<TEloreNyomott>();
+        t[L("TrszamlaDrestovaForm")] = std::make_shared<TLablecTorzsben>(true);
+        t[L("TrszamlaTundrexaForm")] = std::make_shared<TLablecTorzsben>(false);
+        t[L("TrszamlaJQRForm")] = std::make_shared<TJQR>();
+        t[L("TrszamlavindaroskForm")] = std::make_shared<TKiallitoSor>();
+        t[L("TrszamlaMeskaDrovForm")] = std::make_shared<TKontirSav>();
+        t[L("TrszamlaFurvoneskBaltForm")] = std::make_shared<TKontirSav>();
+        t[L("TrszamlaPelmosForm")] = std::make_shared<TPelmos>();
+        return t;
+    }();
     static const TViselkedes alap;
-    static const TSorszamTartomany sorszam;
-    static const TSzamvitelDatum szamvitel;
-    if (Osztaly == QLatin1String("TrszamlamolvtraxForm"))
-        return sorszam;
-    if (Osztaly == QLatin1String("TrszamlaWuldraForm"))
-        return szamvitel;
-    return alap;
+    const auto it = tabla.find(Osztaly);
+    return it == tabla.end() ? alap : *it->second;
 }
 
 }  // namespace szamlaviselkedes

@@ -297,6 +297,150 @@ TEST_F(SzamlaNyomtatas, TheLayoutsWithABehaviourOfTheirOwnPrintIt)
     EXPECT_FALSE(alap[0].contains(QStringLiteral("Számviteli dátum"))) << alap[0].toStdString();
 }
 
+// The pictures of a PDF as "width x height", in print order.
+QStringList Kepek(const QByteArray& Pdf)
+{
+    QTemporaryDir d;
+    const QString f = d.filePath(QStringLiteral("szamla.pdf"));
+    QFile o(f);
+    EXPECT_TRUE(o.open(QIODevice::WriteOnly));
+    o.write(Pdf);
+    o.close();
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), f});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    QStringList l;
+    for (const QString& s : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')).mid(2)) {
+        const QStringList m = s.simplified().split(QLatin1Char(' '));
+        if (m.size() > 4 && m[2] == QLatin1String("image"))
+            l << m[3] + QLatin1Char('x') + m[4];
+    }
+    return l;
+}
+
+// The firm data of the installation: its logos and fixed lines, printed by
+// the invoice's company as each layout's rules say.
+TEST_F(SzamlaNyomtatas, TheFirmsLogosAndLinesFollowTheInvoicesCompany)
+{
+    Db().Exec(QStringLiteral(
+        "insert into cegadat (kod, nev, isz, varos, adoszam, utcanev, utcajelleg, hazszam) values"
+        " (1, 'Második Kft.', '6720', 'Szeged', '22222222-2-06', 'Kárász', 'utca', '5'),"
+        " (2, 'Harmadik Bt.', '7621', 'Pécs', '33333333-1-02', 'Király', 'utca', '9')"));
+    const auto kep = [](int W, int H, Qt::GlobalColor Szin) {
+        QImage i(W, H, QImage::Format_RGB32);
+        i.fill(Szin);
+        return i;
+    };
+    GlobalOpcioTabla()->WritePicture(QStringLiteral("Szamla.Kibocsato.Logo1"), kep(40, 20, Qt::red));
+    GlobalOpcioTabla()->WritePicture(QStringLiteral("Szamla.Kibocsato.Logo2"), kep(30, 30, Qt::blue));
+    GlobalOpcioTabla()->WriteText(QStringLiteral("Szamla.Kibocsato.Telefon"), QStringLiteral("Tel.: +36 1 111 1111"));
+    GlobalOpcioTabla()->WriteText(QStringLiteral("Szamla.Kibocsato.Fax"), QStringLiteral("Fax: +36 1 111 1112"));
+    GlobalOpcioTabla()->WriteText(QStringLiteral("Szamla.Kibocsato.Sor1"), QStringLiteral("Kisadózó"));
+    TRestoreGuard vissza([] {
+        for (const char* k : {"Logo1", "Logo2", "Telefon", "Fax", "Sor1"})
+            GlobalOpcioTabla()->RemoveKey(QStringLiteral("Szamla.Kibocsato.") + QLatin1String(k));
+    });
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Plakát", "3", "1000", "27")};
+    int kod[4] = {0};
+    for (int c = 1; c <= 3; ++c) {
+        kod[c] = Ment(sz);
+        Conn()->ExecSQL(QStringLiteral("update szamfo set cegkod = $2 where kod = $1"), {kod[c], c});
+    }
+    struct TEset {
+        int Telepites, Ceg;
+        QStringList Logok;
+        const char* Sorok;     // the fixed lines, or nullptr for none
+    } esetek[] = {
+        {435, 1, {"40x20"}, nullptr},                     // first logo for company 1,
+        {435, 2, {"30x30"}, nullptr},                     // the second for company 2,
+        {435, 3, {}, nullptr},                            // none for a third
+        {431, 1, {"30x30"}, nullptr},                     // swapped logos
+        {129, 2, {}, "Tel.: +36 1 111 1111\nFax: +36 1 111 1112"},   // the firm's phone and fax
+        {398, 1, {}, nullptr},                            // an extra line for company 2 only
+        {398, 2, {}, "Kisadózó"},
+        {999, 1, {}, nullptr},                            // the common layout: none
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(std::to_string(e.Telepites) + "/" + std::to_string(e.Ceg));
+        tvxtest::TInstallationScope ny{e.Telepites};
+        const QByteArray pdf = szamlanyomtatas::SzamlaPDF(kod[e.Ceg], false, 1);
+        EXPECT_EQ(Kepek(pdf), e.Logok);
+        const QString lap = Oldalak(pdf).value(0);
+        EXPECT_EQ(lap.contains(QStringLiteral("Tel.: +36")), e.Sorok && QByteArray(e.Sorok).contains("Tel.")) << lap.toStdString();
+        EXPECT_EQ(lap.contains(QStringLiteral("Kisadózó")), e.Sorok && QByteArray(e.Sorok).contains("Kisad")) << lap.toStdString();
+        if (e.Sorok) {
+            EXPECT_TRUE(lap.contains(QString::fromUtf8(e.Sorok))) << lap.toStdString();
+        }
+        if (e.Telepites == 431) {
+            EXPECT_FALSE(lap.contains(QStringLiteral("4911"))) << "no statistical-code column";
+            EXPECT_FALSE(lap.contains(QStringLiteral("Stat. szám")));
+        }
+    }
+}
+
+// Pre-printed stationery, the footer in the body, the issuing user, and
+// the postings on copies, each against its golden text.
+TEST_F(SzamlaNyomtatas, TheLayoutsBandsBlocksAndStationeryPrintTheirGoldenTexts)
+{
+    Db().Exec(QStringLiteral(
+        "delete from felhasznalo where kod = 7;"
+        "insert into felhasznalo (kod, userkod, nev, szigszam) values (7, 'EVA', 'Kovács Éva', 'AB123456');"
+        "insert into taskateg (kod, nev, konyv_kontir_belf, konyv_afa_belf, konyv_kontir_koz, konyv_afa_koz)"
+        " values (41, 'Nyomdai termék', 911, 467, 912, 468);"
+        "insert into tervixparams (opcionev, ertek) values ('SZAMLA.INTERFACE.SALDOSZOFT.FOKONYVI_SZAM', '311 312 313')"));
+    TRestoreGuard vissza([] { Db().Exec(QStringLiteral("delete from felhasznalo where kod = 7; delete from taskateg where kod = 41;"
+                                                       " delete from tervixparams where opcionev like 'SZAMLA.INTERFACE%'")); });
+    TSzamla sz = Szamla();
+    sz.Fej.Memo = QStringLiteral("Köszönjük a megrendelést!");
+    sz.Fej.Zaro = QStringLiteral("A számla kiegyenlítéséig a termék a szállító tulajdona.");
+    sz.Fej.PartnerBankSzam = QStringLiteral("RO49AAAA1B31007593840000");
+    sz.Fej.PartnerBankNev = QStringLiteral("Banca Transilvania");
+    TSor s = Sor("Plakát", "3", "1000", "27");
+    s.Termekkategoria = 41;
+    sz.Sorok = {s};
+    const int kod = Ment(sz);
+    struct TEset {
+        int Telepites;
+        int Peldany;
+        const char* Golden;
+    } esetek[] = {
+        {373, 1, "nyomtatas_elore_nyomott.txt"},      // only the data, no title
+        {107, 1, "nyomtatas_lablec_torzsben.txt"},    // closing text and copies after the free text
+        {379, 1, "nyomtatas_kiallito.txt"},           // "CIF", the buyer's bank, "Emis de"
+        {5012, 2, "nyomtatas_kontirozas.txt"},        // the postings on the second copy only
+    };
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(e.Telepites);
+        tvxtest::TInstallationScope ny{e.Telepites};
+        const QStringList o = Oldalak(szamlanyomtatas::SzamlaPDF(kod, false, e.Peldany));
+        ASSERT_EQ(o.size(), e.Peldany);
+        tvxtest::ExpectGolden(QStringLiteral("tests/invoicing/output/golden/") + QLatin1String(e.Golden),
+                              o.join(QStringLiteral("\n<lap>\n")).toUtf8() + '\n');
+    }
+    // The free text of a HUF invoice prints on the common layout too.
+    EXPECT_TRUE(Oldalak(szamlanyomtatas::SzamlaPDF(kod, false, 1)).value(0).contains(QStringLiteral("Köszönjük a megrendelést!")));
+    {
+        // Without the postings in use a copy prints none.
+        tvxtest::TInstallationScope ny{5078};
+        const QStringList o = Oldalak(szamlanyomtatas::SzamlaPDF(kod, false, 2));
+        ASSERT_EQ(o.size(), 2);
+        EXPECT_FALSE(o[1].contains(QStringLiteral("T311"))) << o[1].toStdString();
+    }
+    {
+        // A storno on pre-printed stationery is titled "Storno"; installation
+        // 102 names the issuing user in the maker's line.
+        Conn()->ExecSQL(QStringLiteral("update szamfo set storno = true where kod = $1"), {kod});
+        tvxtest::TInstallationScope ny{373};
+        EXPECT_EQ(Oldalak(szamlanyomtatas::SzamlaPDF(kod, false, 1)).value(0).section(QLatin1Char('\n'), 0, 0),
+                  QStringLiteral("Storno"));
+        tvxtest::TInstallationScope ny2{102};
+        EXPECT_TRUE(Oldalak(szamlanyomtatas::SzamlaPDF(kod, false, 1))
+                        .value(0)
+                        .contains(QStringLiteral("Készült a Tervix nyomdai ügyviteli rendszerrel. Kiállító: Kovács Éva")));
+    }
+}
+
 // The column hider gives each box its share of the width beside the gaps.
 TEST(SzamlaOszlopEltunteto, TheBoxesShareTheWidthBesideTheGaps)
 {
