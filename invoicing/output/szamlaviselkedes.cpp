@@ -3,6 +3,7 @@
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "invoicing/output/eszamlaelado.h"
 #include "invoicing/registers/tolvenk_logok.h"
 #include "invoicing/sztaska.h"
 #include "platform/core/fmtbcd.h"
@@ -305,6 +306,19 @@ public:
     }
 };
 
+// Installation 397: the company's phone and web lines from its row.
+class TTelefonWeb : public TViselkedes {
+public:
+    TTelefonWeb() : TViselkedes({{1, {1}}, {2, {2}}}, {}) {}
+    QStringList FixSorok(int CegIndex) const override
+    {
+        TTervixESzamlaEladoParameterObj p;
+        eszamlaelado::ESzamlaEladoParameterek_Kod_Alapjan(CegIndex, p);
+        return {p.Telefon, p.Web};
+    }
+    int FixSorokSzama() const override { return 2; }
+};
+
 // The 5012 family and 5078: the accounting postings on copies.
 class TKontirSav : public TViselkedes {
 public:
@@ -337,7 +351,6 @@ const TViselkedes& Viselkedes(const QString& Osztaly)
         ceges("TrszamlaHestrovalForm", {elso}, {});
         ceges("TRSzamlaZUPForm", {elso, masodik, {3, {3}}, {5, {5}}}, {});
         ceges("TRSzamlaRukettaForm", {elso, {2, {}}}, {{"Telefon", {}}, {"Fax", {}}});
-        ceges("TRSzamlaeVostriForm", {elso, masodik}, {{"Telefon", {}}, {"Web", {}}});
         ceges("TrszamlaWiqForm", {}, {{"Sor1", {2}}, {"Sor2", {3}}, {"Sor3", {3}}});
         ceges("TrszamladorqueltForm", {elso}, {});
         ceges("TrszamlaMestrovilForm", {elso, masodik}, {});
@@ -362,6 +375,7 @@ const TViselkedes& Viselkedes(const QString& Osztaly)
         t[L("TrszamlaMeskaDrovForm")] = std::make_shared<TKontirSav>();
         t[L("TrszamlaFurvoneskBaltForm")] = std::make_shared<TKontirSav>();
         t[L("TrszamlaPelmosForm")] = std::make_shared<TPelmos>();
+        t[L("TRSzamlaeVostriForm")] = std::make_shared<TTelefonWeb>();
         return t;
     }();
     static const TViselkedes alap;

@@ -67,7 +67,7 @@ public:
     // The firm's fixed lines under the issuer header, and the most any
     // company has (the header makes room for them).
     virtual QStringList FixSorok(int CegIndex) const;
-    int FixSorokSzama() const;
+    virtual int FixSorokSzama() const;
     // Pre-printed stationery: only the data print.
     virtual bool EloreNyomott() const { return false; }
     // The title (Alap: the common layout's).

@@ -325,7 +325,8 @@ TEST_F(SzamlaNyomtatas, TheFirmsLogosAndLinesFollowTheInvoicesCompany)
     Db().Exec(QStringLiteral(
         "insert into cegadat (kod, nev, isz, varos, adoszam, utcanev, utcajelleg, hazszam) values"
         " (1, 'Második Kft.', '6720', 'Szeged', '22222222-2-06', 'Kárász', 'utca', '5'),"
-        " (2, 'Harmadik Bt.', '7621', 'Pécs', '33333333-1-02', 'Király', 'utca', '9')"));
+        " (2, 'Harmadik Bt.', '7621', 'Pécs', '33333333-1-02', 'Király', 'utca', '9');"
+        "update cegadat set tel = '+36 1 222 3333', web = 'www.nyomda.hu' where kod = 0"));
     const auto kep = [](int W, int H, Qt::GlobalColor Szin) {
         QImage i(W, H, QImage::Format_RGB32);
         i.fill(Szin);
@@ -359,6 +360,7 @@ TEST_F(SzamlaNyomtatas, TheFirmsLogosAndLinesFollowTheInvoicesCompany)
         {129, 2, {}, "Tel.: +36 1 111 1111\nFax: +36 1 111 1112"},   // the firm's phone and fax
         {398, 1, {}, nullptr},                            // an extra line for company 2 only
         {398, 2, {}, "Kisadózó"},
+        {397, 1, {"40x20"}, "+36 1 222 3333\nwww.nyomda.hu"},   // phone and web from the company's row
         {999, 1, {}, nullptr},                            // the common layout: none
     };
     for (const TEset& e : esetek) {
@@ -675,7 +677,9 @@ TEST_F(SzamlaNyomtatas, TheCopiesQuestionDecidesHowANewInvoiceLeaves)
     }
     ASSERT_GT(f->UtolsoSzamlakod, 0);
     EXPECT_EQ(Ertek(QStringLiteral("select adat || '|' || (kesz is not null) from szamla_utomunka where tipus = 'NYOMTATAS'")),
-              QStringLiteral("2|true"));
+              QStringLiteral("2|true"))
+        << Ertek(QStringLiteral("select string_agg(tipus || ': ' || coalesce(hiba, ''), '; ') from szamla_utomunka")).toStdString();
+    ASSERT_FALSE(p.Job(1).isEmpty()) << "the printer got the job";
     ASSERT_EQ(p.Jobs().size(), 1);
     EXPECT_EQ(Oldalak(p.Document(1)).size(), 2);
     // A proforma mailed: the composer gets its PDF, subject and recipient;
