@@ -262,6 +262,7 @@ QStringList TRSzamlaAlapForm::Kibocsato() const
     case TFejlecMod::CsakAdoszamok:
     case TFejlecMod::Semmi: break;
     }
+    FViselkedes.KibocsatoSorok(Aktualis_CegKod(), l);
     if (FElrendezes.Fejlec != TFejlecMod::Semmi && !FViselkedes.EloreNyomott()) {
         l << FViselkedes.AdoszamFelirat(KetNyelvu(L("Adószám"), L("VAT"), true, true)) + L(" ") + p.Adoszam;
         if (!p.EUAdoszam.trimmed().isEmpty())
@@ -376,7 +377,7 @@ void TRSzamlaAlapForm::Epites()
         return Fej("adoszam").isEmpty() ? QString() : KetNyelvu(L("Adószám"), L("VAT"), true, true) + L(" ") + Fej("adoszam");
     });
     Felirat(fejlec, 0, 140 + dy, 350, 14, [this, elore] {
-        return Fej("bank").isEmpty() || elore ? QString() : KetNyelvu(L("Banksz."), L("Bank AN"), true, true) + L(" ") + Fej("bank");
+        return Fej("bank").isEmpty() || elore || !FViselkedes.BankSor() ? QString() : KetNyelvu(L("Banksz."), L("Bank AN"), true, true) + L(" ") + Fej("bank");
     });
     Felirat(fejlec, 0, 154 + dy, 350, 14, [this, elore] {
         if (TNyomdaProfil::Aktualis().KodIn({379, 5056}) || Fej("iban").isEmpty() || elore)
@@ -469,10 +470,17 @@ void TRSzamlaAlapForm::Epites()
         {"ÁFA", "VAT %", 498, 56, Qt::AlignRight},                 {"ÁFA összeg", "Am. of VAT", 556, 74, Qt::AlignRight},
         {"Bruttó érték", "Gross", 632, 86, Qt::AlignRight},
     };
-    for (const TOszlop& o : oszlopok) {
+    const bool kontirOszlop = FViselkedes.KontirOszlop();
+    if (kontirOszlop && !elore) {
+        Felirat(fejlec, 202, 232 + dy, 56, 9, [] { return L("Kontír"); }, Qt::AlignLeft, 7, true);
+        Felirat(fejlec, 202, 241 + dy, 56, 9, [this] { return KetNyelvu(L("Kontír"), L("Account"), false, false); }, Qt::AlignLeft, 6);
+    }
+    for (TOszlop o : oszlopok) {
         const bool vtsz = qstrcmp(o.Magyar, "Stat. szám") == 0;
         if (elore || (vtsz && !FViselkedes.VtszOszlop()))
             continue;
+        if (kontirOszlop && qstrcmp(o.Magyar, "Megnevezés") == 0)
+            o.W -= 60;
         Felirat(fejlec, o.X, 232 + dy, o.W, 9, [m = o.Magyar] { return L(m); }, o.A, 7, true);
         Felirat(fejlec, o.X, 241 + dy, o.W, 9, [this, o, vtsz] {
             return KetNyelvu(vtsz ? L("VTSZ / SZJ") : L(o.Magyar), L(o.Alap), false, false);
@@ -494,7 +502,9 @@ void TRSzamlaAlapForm::Epites()
     };
     if (FViselkedes.VtszOszlop())
         Felirat(tetelek, 0, 0, 60, 14, t("vtsz"));
-    TQRLabel* nev = Felirat(tetelek, 62, 0, 196, 14,
+    if (FViselkedes.KontirOszlop())
+        Felirat(tetelek, 202, 0, 56, 14, t("kontir"));
+    TQRLabel* nev = Felirat(tetelek, 62, 0, FViselkedes.KontirOszlop() ? 136 : 196, 14,
                             [this, v = &viselkedes] { return v->TetelNev(FSzamlaTetelDS.data(), Tetel("nev")); });
     nev->WordWrap = true;
     nev->AutoStretch = true;

@@ -144,6 +144,8 @@ QStringList TViselkedes::KiallitoBlokk(TDataSet*) const { return {}; }
 
 QStringList TViselkedes::VevoSorok(TDataSet*) const { return {}; }
 
+void TViselkedes::KibocsatoSorok(int, QStringList&) const {}
+
 QString KontirSzoveg(int SzamlaKod)
 {
     // Per item category of the invoice: its receivable, revenue and VAT
@@ -306,6 +308,49 @@ public:
     }
 };
 
+// Installation 142, four firms: the name only for company 2, no address
+// line for company 1; contact lines by company (a blank line keeps its place).
+class THarvond : public TViselkedes {
+public:
+    THarvond() : TViselkedes({{1, {1}}, {4, {2}}, {2, {3}}, {3, {3}}}, {}) {}
+    void KibocsatoSorok(int CegIndex, QStringList& Sorok) const override
+    {
+        if (CegIndex != 2 && !Sorok.isEmpty())
+            Sorok[0].clear();
+        if (CegIndex == 1 && Sorok.size() > 1)
+            Sorok[1].clear();
+    }
+    QStringList FixSorok(int CegIndex) const override
+    {
+        TTervixESzamlaEladoParameterObj p;
+        if (CegIndex == 2 || CegIndex == 3)
+            eszamlaelado::ESzamlaEladoParameterek_Kod_Alapjan(CegIndex, p);
+        QString cim;
+        p.Add_A_TeljesCimetEgyben(cim);
+        switch (CegIndex) {
+        case 1: return {QString(), QString(), KibocsatoSor(L("Telefon"))};
+        case 2: return {L("Székhely: ") + cim, QString(), KibocsatoSor(L("Telefon"))};
+        case 3: return {p.CegNev, QString(), KibocsatoSor(L("Telefon2"))};
+        default: return {};
+        }
+    }
+    int FixSorokSzama() const override { return 3; }
+};
+
+// Installation 325: the items' accounting code in a column of its own.
+class TZUP : public TViselkedes {
+public:
+    TZUP() : TViselkedes({{1, {1}}, {2, {2}}, {3, {3}}, {5, {5}}}, {}) {}
+    bool KontirOszlop() const override { return true; }
+};
+
+// Installation 5016: no seller's bank line; fixed lines of the firm.
+class TTemork : public TViselkedes {
+public:
+    TTemork() : TViselkedes({}, {{"Sor1", {}}, {"Sor2", {}}}) {}
+    bool BankSor() const override { return false; }
+};
+
 // Installation 397: the company's phone and web lines from its row.
 class TTelefonWeb : public TViselkedes {
 public:
@@ -346,10 +391,7 @@ const TViselkedes& Viselkedes(const QString& Osztaly)
         const TL elso{1, {1}}, masodik{2, {2}};
         ceges("TRSzamlaFulboForm", {elso}, {{"Telefon", {}}, {"Fax", {}}});
         ceges("TRSzamlaFendrokForm", {elso, masodik}, {{"Sor1", {1}}});
-        ceges("TRSzamlaHarvondForm", {elso, {4, {2}}, {2, {3}}, {3, {3}}},
-              {{"Telefon", {1, 2}}, {"Telefon2", {3}}});
         ceges("TrszamlaHestrovalForm", {elso}, {});
-        ceges("TRSzamlaZUPForm", {elso, masodik, {3, {3}}, {5, {5}}}, {});
         ceges("TRSzamlaRukettaForm", {elso, {2, {}}}, {{"Telefon", {}}, {"Fax", {}}});
         ceges("TrszamlaWiqForm", {}, {{"Sor1", {2}}, {"Sor2", {3}}, {"Sor3", {3}}});
         ceges("TrszamladorqueltForm", {elso}, {});
@@ -363,7 +405,6 @@ const TViselkedes& Viselkedes(const QString& Osztaly)
         ceges("TrszamlaWisparForm", {}, {{"Telefon", {}}, {"Fax", {}}, {"FSC", {}}});
         ceges("TrszamlaFambrioForm", {}, {{"Nev", {}}, {"Cim", {}}});
         ceges("TRSzamlaQVRForm", {}, {{"Nev", {}}, {"Cim", {}}, {"Adoszam", {}}});
-        ceges("TrszamlaTemorkForm", {}, {{"Sor1", {}}, {"Sor2", {}}});
         t[L("TrszamlamolvtraxForm")] = std::make_shared<TSorszamTartomany>();
         t[L("TrszamlaWuldraForm")] = std::make_shared<TSzamvitelDatum>();
         t[L("TRSzamlaTolvenkForm")] = std::make_shared<TTolvenk>();
@@ -376,6 +417,9 @@ const TViselkedes& Viselkedes(const QString& Osztaly)
         t[L("TrszamlaFurvoneskBaltForm")] = std::make_shared<TKontirSav>();
         t[L("TrszamlaPelmosForm")] = std::make_shared<TPelmos>();
         t[L("TRSzamlaeVostriForm")] = std::make_shared<TTelefonWeb>();
+        t[L("TRSzamlaHarvondForm")] = std::make_shared<THarvond>();
+        t[L("TRSzamlaZUPForm")] = std::make_shared<TZUP>();
+        t[L("TrszamlaTemorkForm")] = std::make_shared<TTemork>();
         return t;
     }();
     static const TViselkedes alap;

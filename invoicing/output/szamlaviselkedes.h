@@ -88,6 +88,13 @@ public:
     virtual bool KontirSav() const { return false; }
     // The items' statistical-code column prints.
     virtual bool VtszOszlop() const { return true; }
+    // An items' column of the accounting code (kontir) beside the name.
+    virtual bool KontirOszlop() const { return false; }
+    // The seller's bank line prints.
+    virtual bool BankSor() const { return true; }
+    // The issuer lines of the company index as the layout shows them (a
+    // layout may blank a line for a company).
+    virtual void KibocsatoSorok(int CegIndex, QStringList& Sorok) const;
     // The header boxes in print order (Fej: the bound head, may be null).
     virtual void FejDobozok(std::vector<TFejDoboz>& Dobozok, const std::function<TDataSet*()>& Fej) const;
     // The boxes of the hider, which a layout may add to; false leaves the

@@ -379,6 +379,34 @@ TEST_F(SzamlaNyomtatas, TheFirmsLogosAndLinesFollowTheInvoicesCompany)
             EXPECT_FALSE(lap.contains(QStringLiteral("Stat. szám")));
         }
     }
+    // Installation 142: the name only for company 2, which names its seat;
+    // company 1 shows neither its name nor its address line.
+    {
+        tvxtest::TInstallationScope ny{142};
+        const QString elso = Oldalak(szamlanyomtatas::SzamlaPDF(kod[1], false, 1)).value(0);
+        EXPECT_FALSE(elso.contains(QStringLiteral("Nyomda Kft."))) << elso.toStdString();
+        EXPECT_FALSE(elso.contains(QStringLiteral("1052 Budapest"))) << elso.toStdString();
+        EXPECT_TRUE(elso.contains(QStringLiteral("Tel.: +36 1 111 1111")));
+        const QString masodik = Oldalak(szamlanyomtatas::SzamlaPDF(kod[2], false, 1)).value(0);
+        EXPECT_TRUE(masodik.contains(QStringLiteral("Második Kft."))) << masodik.toStdString();
+        EXPECT_TRUE(masodik.contains(QStringLiteral("Székhely: 6720 Szeged, Kárász utca 5\nTel.: +36 1 111 1111")))
+            << masodik.toStdString();
+        EXPECT_EQ(Kepek(szamlanyomtatas::SzamlaPDF(kod[3], false, 1)), QStringList({"30x30"})) << "logos 2 and 3, one stored";
+    }
+    // Installation 325 prints the items' accounting code; 5016 no bank line.
+    Conn()->ExecSQL(QStringLiteral("update szamal set kontir = 'T-911' where kod = $1"), {kod[1]});
+    {
+        tvxtest::TInstallationScope ny{325};
+        const QString lap = Oldalak(szamlanyomtatas::SzamlaPDF(kod[1], false, 1)).value(0);
+        EXPECT_TRUE(lap.contains(QStringLiteral("Plakát  T-911"))) << lap.toStdString();
+        EXPECT_TRUE(lap.contains(QStringLiteral("Kontír"))) << lap.toStdString();
+    }
+    for (int k : {5016, 999}) {
+        tvxtest::TInstallationScope ny{k};
+        const QString lap = Oldalak(szamlanyomtatas::SzamlaPDF(kod[1], false, 1)).value(0);
+        EXPECT_EQ(lap.contains(QStringLiteral("Banksz.")), k == 999) << lap.toStdString();
+        EXPECT_FALSE(lap.contains(QStringLiteral("T-911")));
+    }
 }
 
 // Pre-printed stationery, the footer in the body, the issuing user, and
