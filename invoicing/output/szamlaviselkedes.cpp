@@ -244,8 +244,9 @@ public:
     }
     QImage LogoKep(int Szam) const override
     {
-        return Szam == 2 ? Tolvenk_Logok::TolvenkLogokPeldany()->img_tirvalesk_logo->pixmap().toImage()
-                         : KibocsatoLogo(Szam);
+        // The shared form's picture when it holds one, else the setting.
+        const QImage k = Szam == 2 ? Tolvenk_Logok::TolvenkLogokPeldany()->img_tirvalesk_logo->pixmap().toImage() : QImage();
+        return k.isNull() ? KibocsatoLogo(Szam) : k;
     }
 };
 

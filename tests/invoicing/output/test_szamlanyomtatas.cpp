@@ -379,6 +379,12 @@ TEST_F(SzamlaNyomtatas, TheFirmsLogosAndLinesFollowTheInvoicesCompany)
             EXPECT_FALSE(lap.contains(QStringLiteral("Stat. szám")));
         }
     }
+    // Installation 1: the alternative logo for a web-shop invoice.
+    for (const bool web : {false, true}) {
+        tvxtest::TInstallationScope ny{1};
+        Conn()->ExecSQL(QStringLiteral("update szamfo set tirvalesk = $2 where kod = $1"), {kod[1], web});
+        EXPECT_EQ(Kepek(szamlanyomtatas::SzamlaPDF(kod[1], false, 1)), QStringList({web ? "30x30" : "40x20"})) << web;
+    }
     // Installation 142: the name only for company 2, which names its seat;
     // company 1 shows neither its name nor its address line.
     {
