@@ -52,8 +52,8 @@ namespace {
 using tvxtest::Bcd;
 using namespace TervixSzamlaMentes;
 
-// The pages' texts of a PDF, each trimmed of trailing blanks per line.
-QStringList Oldalak(const QByteArray& Pdf)
+// What a poppler tool prints for a PDF (the file's path takes the place of "%f").
+QString PdfEszkoz(const QByteArray& Pdf, const QString& Program, QStringList Args)
 {
     QTemporaryDir d;
     const QString f = d.filePath(QStringLiteral("szamla.pdf"));
@@ -61,10 +61,18 @@ QStringList Oldalak(const QByteArray& Pdf)
     EXPECT_TRUE(o.open(QIODevice::WriteOnly));
     o.write(Pdf);
     o.close();
+    Args.replaceInStrings(QStringLiteral("%f"), f);
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f, QStringLiteral("-")});
+    p.start(Program, Args);
     EXPECT_TRUE(p.waitForFinished(30000));
-    QStringList l = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The pages' texts of a PDF, each trimmed of trailing blanks per line.
+QStringList Oldalak(const QByteArray& Pdf)
+{
+    QStringList l = PdfEszkoz(Pdf, QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("%f"), QStringLiteral("-")})
+                        .split(QLatin1Char('\f'));
     if (!l.isEmpty() && l.last().trimmed().isEmpty())
         l.removeLast();
     for (QString& s : l) {
@@ -300,17 +308,9 @@ TEST_F(SzamlaNyomtatas, TheLayoutsWithABehaviourOfTheirOwnPrintIt)
 // The pictures of a PDF as "width x height", in print order.
 QStringList Kepek(const QByteArray& Pdf)
 {
-    QTemporaryDir d;
-    const QString f = d.filePath(QStringLiteral("szamla.pdf"));
-    QFile o(f);
-    EXPECT_TRUE(o.open(QIODevice::WriteOnly));
-    o.write(Pdf);
-    o.close();
-    QProcess p;
-    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), f});
-    EXPECT_TRUE(p.waitForFinished(30000));
     QStringList l;
-    for (const QString& s : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')).mid(2)) {
+    const QString lista = PdfEszkoz(Pdf, QStringLiteral("pdfimages"), {QStringLiteral("-list"), QStringLiteral("%f")});
+    for (const QString& s : lista.split(QLatin1Char('\n')).mid(2)) {
         const QStringList m = s.simplified().split(QLatin1Char(' '));
         if (m.size() > 4 && m[2] == QLatin1String("image"))
             l << m[3] + QLatin1Char('x') + m[4];
