@@ -216,6 +216,32 @@ QString TRSzamlaAlapForm::KetNyelvu(const QString& Magyar, const QString& Alap, 
     return c;
 }
 
+int TRSzamlaAlapForm::AktLap() const { return FReport->PageNumber() - FPeldanyKezdoLap + 1; }
+
+bool TRSzamlaAlapForm::Nyomkovetes() const { return TNyomdaProfil::Aktualis().KodIn({998, 467, 111}); }
+
+void TRSzamlaAlapForm::SBN(const QString& Cim, const QStringList& Sorok)
+{
+    if (!Nyomkovetes())
+        return;
+    FSorszamozas_bug_naplo += Cim + L("\n");
+    for (const QString& s : Sorok)
+        if (!s.isEmpty())
+            FSorszamozas_bug_naplo += s + L("\n");
+    FSorszamozas_bug_naplo += L("***\n");
+}
+
+void TRSzamlaAlapForm::SorszamozasNaploLezaras(const QString& Mod)
+{
+    if (!Nyomkovetes())
+        return;
+    SBN(L("*** AFTER ") + Mod, {L("Hányadik példány: ") + QString::number(FHanyadikPeldany),
+                                L("PageNumber: ") + QString::number(FReport->PageNumber())});
+    FSorszamozas_bug_naplo += FormatDateTime(L("hh:nn:ss.zzz"), Now());
+    TervixNaplo::Naploz(L("SBN napló:") + FSorszamozas_bug_naplo);
+    FSorszamozas_bug_naplo.clear();
+}
+
 bool TRSzamlaAlapForm::Masolate() const { return Masolat || FHanyadikPeldany > 1; }
 
 QString TRSzamlaAlapForm::SorszamSzoveg(int Peldany) const
@@ -301,6 +327,9 @@ void TRSzamlaAlapForm::ReportBeforePrint(bool& Nyomtat)
            (Masolat ? L("igen") : L("nem")) + L("\nDBC: ") + SzamlaDBCaption + L("\nForrás ablak/funkció: ") + Forras_Ablak);
     if (!DataSet_Inicializalt_E())
         throw Exception(L("Nem létező számla fej/adathalmaz!"));
+    SBN(L("*** BEFORE PRINT ") + FormatDateTime(L("hh:nn:ss.zzz"), Now()),
+        {L("Számla kód: ") + Fej("kod"), QString::number(Darab) + L("/") + QString::number(Osszes),
+         L("Próba: ") + (Proba ? L("igen") : L("nem")) + L(" / Másolat: ") + (Masolat ? L("igen") : L("nem"))});
     FReport->Zoom = 100;
     // The caption dictionary is a text; this schema's szotar names a template.
     TField* sz = FSzamlaFejDS->FindField(L("szotar"));
@@ -322,17 +351,26 @@ void TRSzamlaAlapForm::Epites()
 {
     FReport->BeforePrint = [this](TQuickRep*, bool& p) { ReportBeforePrint(p); };
     FReport->OnNeedData = [this](QObject*, bool& More) {
+        const int elotte = FHanyadikPeldany;
         ++FHanyadikPeldany;
         More = FHanyadikPeldany < Darab + 1;
         if (More) {
             FAdo = AdoTabla();
             FAdoSor = 0;
         }
+        SBN(L("*** ReportNeedData"), {L("Hányadik példány: ") + QString::number(elotte),
+                                        L("Megnövelve: ") + QString::number(FHanyadikPeldany) + L(" / DB: ") +
+                                            QString::number(Darab),
+                                        L("Kell még adat: ") + (More ? L("igen") : L("nem")),
+                                        More ? L("Adó táblázat nullázása.") : QString()});
     };
+    FReport->OnStartPage = [this](TQuickRep*) { SBN(L("*** START PAGE"), {L("PNR: ") + QString::number(FReport->PageNumber())}); };
+    FReport->OnEndPage = [this](TQuickRep*) { SBN(L("*** END PAGE"), {L("PNR: ") + QString::number(FReport->PageNumber())}); };
     const double w = FReport->PrintAreaPx().width();
 
     // Page header: title, number, issuer, buyer, the five boxes, item captions.
     TQRBand* fejlec = FReport->CreateBand(rbPageHeader, L("QRBand1"));
+    fejlec->BeforePrint = [this](TQRBand*, bool&) { SBN(L("*** QRBand1BeforePrint"), {L("Akt. lap: ") + QString::number(AktLap())}); };
     fejlec->Height = 250;
     Felirat(fejlec, 0, 0, w, 24, [this] { return FViselkedes.Cim(FSzamlaFejDS.data(), Cimsor()); }, Qt::AlignHCenter, 14, true);
     // The firm's logos, chosen by the company at each run.
@@ -407,7 +445,12 @@ void TRSzamlaAlapForm::Epites()
                  return L("Fizetési mód");
              return KetNyelvu(L(nevek[k - 1][0]), L(nevek[k - 1][1]), false, true);
          }},
-        {"Sorszám", "Copy", [this] { return SorszamSzoveg(std::max(1, FHanyadikPeldany)); }},
+        {"Sorszám", "Copy",
+         [this] {
+             const QString sz = SorszamSzoveg(std::max(1, FHanyadikPeldany));
+             SBN(L("*** SorszamPrint"), {L("Pld: ") + QString::number(FHanyadikPeldany), sz});
+             return sz;
+         }},
         {"Teljesítés időpontja", "Date of Delivery",
          [this, datum] { return FejSzam("tipus") == TBcd(6) ? QString() : datum("teljesites")(); }},
         {"Számla kelte", "Date of Issue", datum("kelt")},
@@ -491,6 +534,7 @@ void TRSzamlaAlapForm::Epites()
     TQRBand* peldany = FReport->CreateBand(rbDetail, L("QRBand2"));
     peldany->Height = 0;
     peldany->ForceNewPage = true;
+    peldany->BeforePrint = [this](TQRBand*, bool&) { SBN(L("*** QRBand2BeforePrint"), {L("Akt. lap: ") + QString::number(AktLap())}); };
     peldany->AfterPrint = [this](TQRBand*, bool) { FPeldanyKezdoLap = FReport->PageNumber(); };
 
     // Items.
@@ -634,8 +678,10 @@ void TRSzamlaAlapForm::Epites()
     const bool torzsben = FViselkedes.LablecTorzsben(torzsFelirat);
     const auto peldanySor = [this](bool Felirattal) {
         return [this, Felirattal] {
-            return (Felirattal ? SzamlaDBCaption : QString()) + L(" - ") +
-                   QString::number(FReport->PageNumber() - FPeldanyKezdoLap + 1) + L(". ") + Tr("oldal");
+            const QString sz = (Felirattal ? SzamlaDBCaption : QString()) + L(" - ") + QString::number(AktLap()) + L(". ") +
+                               Tr("oldal");
+            SBN(L("*** SZÁMLA DB PRINT"), {sz, L("SzamlaDB alap szöveg: ") + SzamlaDBCaption});
+            return sz;
         };
     };
     if (torzsben) {

@@ -66,6 +66,11 @@ public:
     QString SorszamSzoveg(int Peldany) const;
     // The copy being printed is a copy: the copy flag, or past the first.
     bool Masolate() const;
+    // The copy-numbering trace of installations 998, 467 and 111: written to
+    // the application log as "SBN napló:" after a print, preview or export
+    // (Mod: "Print", "Preview", "PDF"), then emptied.
+    void SorszamozasNaploLezaras(const QString& Mod);
+    const QString& SorszamozasNaplo() const { return FSorszamozas_bug_naplo; }
 
     // One row of the VAT summary: key text, rate, net and VAT of the items.
     struct TAdoSor {
@@ -88,6 +93,9 @@ private:
     QString KetNyelvu(const QString& Magyar, const QString& Alap, bool Kettospont, bool Egyutt) const;
     QStringList Kibocsato() const;
     QString Cimsor() const;
+    int AktLap() const;
+    bool Nyomkovetes() const;
+    void SBN(const QString& Cim, const QStringList& Sorok);
 
     const szamlaelrendezes::TSzamlaElrendezes& FElrendezes;
     const szamlaviselkedes::TViselkedes& FViselkedes;
@@ -103,4 +111,5 @@ private:
     int FAdoSor = 0;
     std::vector<TQRImage*> FLogok;
     QString FKontir;
+    QString FSorszamozas_bug_naplo;
 };

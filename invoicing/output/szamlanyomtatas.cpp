@@ -86,8 +86,10 @@ bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, int Eszkoz, int 
         f->Masolat = Masolat;
         f->Darab = std::max(1, Peldany);
         f->Osszes = f->Darab;
-        if (Eszkoz == 2)
+        if (Eszkoz == 2) {
             r->Print();
+            f->SorszamozasNaploLezaras(L("Print"));
+        }
         break;
     case 5:
         TervixNaplo::Naploz(L("Mód: előszámla."));
@@ -96,6 +98,7 @@ bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, int Eszkoz, int 
         f->Masolat = false;
         f->Proba = true;
         r->PreviewModal();
+        f->SorszamozasNaploLezaras(L("Preview"));
         f->SzamlaDBCaption.clear();
         break;
     case 1:
@@ -106,6 +109,7 @@ bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, int Eszkoz, int 
         f->Darab = f->Osszes = 1;
         f->Masolat = true;
         r->PreviewModal();
+        f->SorszamozasNaploLezaras(L("Preview"));
         f->SzamlaDBCaption.clear();
         break;
     default:
@@ -171,7 +175,10 @@ bool IsESzamlaKod(int SzamlaKod)
 QByteArray SzamlaPDF(int SzamlaKod, bool Proforma, int Peldany)
 {
     KimenoSzamlaMegtekintes(L("PDF"), SzamlaKod, false, Peldany, 4, Proforma);
-    return SzamlaFormLetrehozasa()->Report()->ExportToPDFBytes();
+    TRSzamlaAlapForm* f = SzamlaFormLetrehozasa();
+    QByteArray pdf = f->Report()->ExportToPDFBytes();
+    f->SorszamozasNaploLezaras(L("PDF"));
+    return pdf;
 }
 
 void UjProformaKimenet(int Kod, int Peldany, int Valasz)
@@ -194,7 +201,9 @@ void UjProformaKimenet(int Kod, int Peldany, int Valasz)
         QString Fajl;
         ~TTorles() { QFile::remove(Fajl); }
     } torles{fajl};
-    if (!f->Report()->ExportToPDF(fajl))
+    const bool irva = f->Report()->ExportToPDF(fajl);
+    f->SorszamozasNaploLezaras(L("PDF"));
+    if (!irva)
         throw Exception(L("A PDF nem írható: ") + fajl);
     QVariant szam, partner;
     TervixQuery::GetSQLValue(L("select szamlaszam from pszamfo where kod = :kod"), {L("kod")}, {Kod}, QString(), szam);

@@ -11,6 +11,7 @@
 #include "communication/kommunikacioinit.h"
 #include "communication/mail/tervixemail.h"
 #include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/invoiceoutputinit.h"
@@ -474,6 +475,43 @@ TEST_F(SzamlaNyomtatas, TheLayoutsBandsBlocksAndStationeryPrintTheirGoldenTexts)
         EXPECT_TRUE(Oldalak(szamlanyomtatas::SzamlaPDF(kod, false, 1))
                         .value(0)
                         .contains(QStringLiteral("Készült a Tervix nyomdai ügyviteli rendszerrel. Kiállító: Kovács Éva")));
+    }
+}
+
+// Installations 998, 467 and 111 trace the copy numbering and write it to
+// the application log after the output; others write none.
+TEST_F(SzamlaNyomtatas, TheCopyNumberingTraceIsLoggedAfterTheOutput)
+{
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Plakát", "3", "1000", "27")};
+    const int kod = Ment(sz);
+    TervixNaplo::NaploPufferbeIs(true, true);
+    TRestoreGuard vissza([] { TervixNaplo::NaploPufferbeIs(false, true); });
+    for (const int k : {998, 999}) {
+        SCOPED_TRACE(k);
+        tvxtest::TInstallationScope ny{k};
+        TervixNaplo::NaploMemoriaLista().clear();
+        szamlanyomtatas::SzamlaPDF(kod, false, 2);
+        const QStringList sbn = TervixNaplo::NaploMemoriaLista().filter(QStringLiteral("SBN napló:"));
+        if (k == 999) {
+            EXPECT_TRUE(sbn.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(sbn.size(), 1) << TervixNaplo::NaploMemoriaLista().join(QLatin1Char('\n')).toStdString();
+        // The entry's lines follow its first one in the capture.
+        const QStringList& naplo = TervixNaplo::NaploMemoriaLista();
+        const QString t = naplo.mid(naplo.indexOf(sbn[0])).join(QLatin1Char('\n'));
+        for (const char* resz : {"*** BEFORE PRINT ", "Számla kód: ", "2/2\nPróba: nem / Másolat: nem\n***",
+                                 "*** ReportNeedData\nHányadik példány: 0\nMegnövelve: 1 / DB: 2\nKell még adat: igen\n"
+                                 "Adó táblázat nullázása.\n***",
+                                 "*** ReportNeedData\nHányadik példány: 2\nMegnövelve: 3 / DB: 2\nKell még adat: nem\n***",
+                                 "*** START PAGE\nPNR: 2\n***", "*** QRBand1BeforePrint\nAkt. lap: 1\n***",
+                                 "*** SorszamPrint\nPld: 2\n2. (másolat) példány\n***",
+                                 "*** SZÁMLA DB PRINT\nA számla 2 példányban készült. - 1. oldal\n"
+                                 "SzamlaDB alap szöveg: A számla 2 példányban készült.\n***",
+                                 "*** AFTER PDF\nHányadik példány: 3\nPageNumber: 2\n***"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(resz))) << resz << "\n" << t.toStdString();
+        EXPECT_TRUE(szamlanyomtatas::SzamlaFormLetrehozasa()->SorszamozasNaplo().isEmpty()) << "emptied";
     }
 }
 
