@@ -404,8 +404,17 @@ void TRSzamlaAlapForm::Epites()
     fejlec->Height += dy;
     for (int i = 0; i < fix; ++i)
         Felirat(fejlec, 0, 140 + i * 14, 350, 14, [this, i] { return FViselkedes.FixSorok(Aktualis_CegKod()).value(i); }, Qt::AlignLeft, 7);
-    for (int i = 0; i < 2; ++i)
-        Felirat(fejlec, 368, 126 + i * 14, 350, 14, [this, i] { return FViselkedes.VevoSorok(FSzamlaFejDS.data()).value(i); });
+    // Under the buyer's tax number: its group tax number and seat when the
+    // head has them, then the layout's lines.
+    for (int i = 0; i < 3; ++i)
+        Felirat(fejlec, 368, 126 + i * 14, 350, 14, [this, i, elore] {
+            QStringList l;
+            if (!Fej("csoportadoszam").isEmpty())
+                l << (elore ? QString() : L("Csoport adószám: ")) + Fej("csoportadoszam");
+            if (!Fej("szekhely").isEmpty())
+                l << (elore ? QString() : L("Székhely: ")) + Fej("szekhely");
+            return (l + FViselkedes.VevoSorok(FSzamlaFejDS.data())).value(i);
+        });
     Felirat(fejlec, 368, 70, 350, 14, [this] { return Fej("nev"); }, Qt::AlignLeft, 9, true);
     Felirat(fejlec, 368, 84, 350, 14, [this] { return (Fej("isz") + L(" ") + Fej("varos")).trimmed(); });
     Felirat(fejlec, 368, 98, 350, 14, [this] { return Cim(); });
@@ -417,10 +426,19 @@ void TRSzamlaAlapForm::Epites()
     Felirat(fejlec, 0, 140 + dy, 350, 14, [this, elore] {
         return Fej("bank").isEmpty() || elore || !FViselkedes.BankSor() ? QString() : KetNyelvu(L("Banksz."), L("Bank AN"), true, true) + L(" ") + Fej("bank");
     });
+    // SWIFT and IBAN: never for the 379 family; as designed on 373's
+    // stationery; else each when the head has it.
     Felirat(fejlec, 0, 154 + dy, 350, 14, [this, elore] {
-        if (TNyomdaProfil::Aktualis().KodIn({379, 5056}) || Fej("iban").isEmpty() || elore)
+        const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+        if (elore || ny.KodIn({379, 5056}))
             return QString();
-        return L("IBAN: ") + Fej("iban");
+        const bool mindig = ny.Kod() == 373;
+        QStringList l;
+        if (mindig || !Fej("iban").isEmpty())
+            l << L("IBAN: ") + Fej("iban");
+        if (mindig || !Fej("swift").isEmpty())
+            l << L("SWIFT: ") + Fej("swift");
+        return l.join(L("   "));
     });
     // The boxes: payment mode, copy number, delivery, issue and due date (and
     // what the layout adds).

@@ -515,6 +515,34 @@ TEST_F(SzamlaNyomtatas, TheCopyNumberingTraceIsLoggedAfterTheOutput)
     }
 }
 
+// The buyer's group tax number and seat and the bank codes print when the
+// head has them; the 379 family never shows SWIFT and IBAN.
+TEST_F(SzamlaNyomtatas, GroupTaxNumberSeatAndBankCodesPrintWhenTheHeadHasThem)
+{
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Plakát", "3", "1000", "27")};
+    const int ures = Ment(sz);
+    sz.Fej.CsoportAdoszam = QStringLiteral("17777777-5-44");
+    sz.Fej.Szekhely = QStringLiteral("1011 Budapest, Fő utca 1.");
+    sz.Fej.Iban = QStringLiteral("HU42117730161111101800000000");
+    sz.Fej.Swift = QStringLiteral("OTPVHUHB");
+    const int teli = Ment(sz);
+    struct TEset {
+        int Telepites, Kod;
+        bool Csoport, Bank;
+    } esetek[] = {{999, teli, true, true}, {999, ures, false, false}, {5056, teli, true, false}};
+    for (const TEset& e : esetek) {
+        SCOPED_TRACE(std::to_string(e.Telepites) + (e.Kod == teli ? " given" : " empty"));
+        tvxtest::TInstallationScope ny{e.Telepites};
+        const QString lap = Oldalak(szamlanyomtatas::SzamlaPDF(e.Kod, false, 1)).value(0);
+        EXPECT_EQ(lap.contains(QStringLiteral("Csoport adószám: 17777777-5-44")), e.Csoport) << lap.toStdString();
+        EXPECT_EQ(lap.contains(QStringLiteral("Székhely: 1011 Budapest, Fő utca 1.")), e.Csoport);
+        EXPECT_EQ(lap.contains(QStringLiteral("IBAN: HU42117730161111101800000000 SWIFT: OTPVHUHB")), e.Bank) << lap.toStdString();
+        EXPECT_FALSE(lap.contains(QStringLiteral("Csoport adószám:")) && !e.Csoport);
+        EXPECT_EQ(lap.contains(QStringLiteral("IBAN")), e.Bank) << "no empty caption";
+    }
+}
+
 // The column hider gives each box its share of the width beside the gaps.
 TEST(SzamlaOszlopEltunteto, TheBoxesShareTheWidthBesideTheGaps)
 {
