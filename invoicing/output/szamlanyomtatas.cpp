@@ -108,6 +108,10 @@ bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, int Eszkoz, int 
         f->SzamlaDBCaption.clear();
         f->Darab = f->Osszes = 1;
         f->Masolat = true;
+        if (Eszkoz == 3) {
+            TervixQRPrevForm::HidePrintButtonOnce();
+            TervixQRPrevForm::HidePdfExportButtonOnce();
+        }
         r->PreviewModal();
         f->SorszamozasNaploLezaras(L("Preview"));
         f->SzamlaDBCaption.clear();

@@ -543,6 +543,29 @@ TEST_F(SzamlaNyomtatas, GroupTaxNumberSeatAndBankCodesPrintWhenTheHeadHasThem)
     }
 }
 
+// A preview on device 3 opens the program's preview window without its
+// print and PDF buttons; device 1 shows them.
+TEST_F(SzamlaNyomtatas, DeviceThreePreviewsWithoutPrintAndPdfButtons)
+{
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Plakát", "3", "1000", "27")};
+    const int kod = Ment(sz);
+    TervixQRPrevForm::Initialization();
+    TRestoreGuard vissza([] { TervixQRPrevForm::Finalization(); });
+    for (const int eszkoz : {3, 1}) {
+        SCOPED_TRACE(eszkoz);
+        TDialogScript d;
+        d.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [eszkoz](TForm* w) {
+            auto* k = static_cast<Tfrm_NyomtatasiKep*>(w);
+            EXPECT_EQ(k->Print->isVisible(), eszkoz != 3);
+            EXPECT_EQ(k->Pdfexport->isVisible(), eszkoz != 3);
+            return mrCancel;
+        });
+        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 1, eszkoz, false);
+        EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+    }
+}
+
 // The column hider gives each box its share of the width beside the gaps.
 TEST(SzamlaOszlopEltunteto, TheBoxesShareTheWidthBesideTheGaps)
 {
