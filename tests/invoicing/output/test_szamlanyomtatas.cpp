@@ -544,8 +544,8 @@ TEST_F(SzamlaNyomtatas, GroupTaxNumberSeatAndBankCodesPrintWhenTheHeadHasThem)
 }
 
 // A preview on device 3 opens the program's preview window without its
-// print and PDF buttons; device 1 shows them.
-TEST_F(SzamlaNyomtatas, DeviceThreePreviewsWithoutPrintAndPdfButtons)
+// print and PDF buttons, device 1 with them; 5 is a test copy; 0 asks.
+TEST_F(SzamlaNyomtatas, ThePreviewDevicesShowTheirWindowAndTheTestCopy)
 {
     TSzamla sz = Szamla();
     sz.Sorok = {Sor("Plakát", "3", "1000", "27")};
@@ -562,6 +562,28 @@ TEST_F(SzamlaNyomtatas, DeviceThreePreviewsWithoutPrintAndPdfButtons)
             return mrCancel;
         });
         szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 1, eszkoz, false);
+        EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+    }
+    // Device 5 previews a test copy; device 0 asks the print mode first and
+    // a cancelled question shows nothing.
+    {
+        TDialogScript d;
+        d.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [](TForm*) {
+            const QString lap = Oldalak(szamlanyomtatas::SzamlaFormLetrehozasa()->Report()->ExportToPDFBytes()).value(0);
+            EXPECT_TRUE(lap.contains(QStringLiteral("!PRÓBA!!"))) << lap.toStdString();
+            EXPECT_TRUE(lap.contains(QStringLiteral("!PRÓBA! példány - 1. oldal"))) << lap.toStdString();
+            return mrCancel;
+        });
+        szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("TESZT"), kod, false, 1, 5, false);
+        EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+    }
+    {
+        TDialogScript d;
+        d.ExpectForm(QStringLiteral("TNyomtatForm"), QStringLiteral("btnMegsem"));
+        EXPECT_FALSE(szamlanyomtatas::SzamlaNyomtatasa(QStringLiteral("TESZT"), false, 0, 1));
+        d.ExpectForm(QStringLiteral("TNyomtatForm"), QStringLiteral("btnKepernyo"));
+        d.ExpectForm(QStringLiteral("Tfrm_NyomtatasiKep"), [](TForm*) { return mrCancel; });
+        EXPECT_TRUE(szamlanyomtatas::SzamlaNyomtatasa(QStringLiteral("TESZT"), false, 0, 1));
         EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
     }
 }
