@@ -11,13 +11,16 @@
 #include "communication/kommunikacioinit.h"
 #include "communication/mail/tervixemail.h"
 #include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "finishedgoods/keszarudatamodule.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
+#include "hooks/invoiceoutputhooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/invoiceoutputinit.h"
 #include "invoicing/output/rszamlaalap.h"
 #include "invoicing/output/sznyom.h"
 #include "invoicing/output/szamlaviselkedes.h"
+#include "invoicing/szamlalista.h"
 #include "invoicing/szamlamentes.h"
 #include "invoicing/ujszamla.h"
 #include "platform/core/restoreguard.h"
@@ -721,6 +724,36 @@ TEST_F(SzamlaNyomtatas, AnEInvoiceIsShownInsteadOfPrinted)
     EXPECT_EQ(elonezet.Hivasok, 1);
     GlobalOpcioTabla()->WriteBool(QStringLiteral("ESzamla.Bekapcsolva"), false);
     EXPECT_FALSE(szamlanyomtatas::IsESzamlaKod(e));
+}
+
+// The other subsystems' entries preview the saved invoice or proforma; the
+// job bag's invoice lines ask the print mode and mark it a copy.
+TEST_F(SzamlaNyomtatas, TheOtherSubsystemsEntriesPreviewTheInvoice)
+{
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Plakát", "3", "1000", "27")};
+    const int kod = Ment(sz);
+    sz.Fej.Proforma = true;
+    const int proforma = Ment(sz);
+    InvoiceOutputInit::Initialization();
+    TRestoreGuard vissza([] {
+        InvoiceOutputHooks = TInvoiceOutputHooks();
+        keszarudatamodule::KimenoSzamlaMegtekintesProc = nullptr;
+        SzamlaLista::SzamlaMegtekintesProc = nullptr;
+    });
+    TElonezet e;
+    InvoiceOutputHooks.PartStatKimenoSzamlaMegtekintesProc(kod, QStringLiteral("PARTNER STATISZTIKA"));
+    InvoiceOutputHooks.TervixProjectKimenoSzamlaMegtekintesProc(kod, QStringLiteral("PROJEKT"));
+    keszarudatamodule::KimenoSzamlaMegtekintesProc(proforma, QStringLiteral("KÉSZÁRU"), true);
+    ASSERT_EQ(e.Hivasok, 3);
+    EXPECT_TRUE(e.Lapok.value(0).contains(QStringLiteral("PROFORMA"))) << e.Lapok.value(0).toStdString();
+    TDialogScript d;
+    d.ExpectForm(QStringLiteral("TNyomtatForm"), QStringLiteral("btnKepernyo"));
+    SzamlaLista::SzamlaMegtekintesProc(kod, false);
+    EXPECT_TRUE(d.Ok()) << d.Report().toStdString();
+    ASSERT_EQ(e.Hivasok, 4);
+    EXPECT_TRUE(e.Lapok.value(0).contains(QStringLiteral("Másolat"))) << e.Lapok.value(0).toStdString();
+    EXPECT_TRUE(e.Lapok.value(0).contains(QStringLiteral("Számlaszám/Invoice No.: 21/0001")));
 }
 
 TEST_F(SzamlaNyomtatas, TheEditorsUnsavedInvoiceIsPreviewedInTheLayout)
