@@ -397,7 +397,8 @@ void TRSzamlaAlapForm::Epites()
         Felirat(fejlec, 368, 56, 350, 12, [this] { return KetNyelvu(L("Vevő neve, címe"), L("Customer's name, address"), false, false); });
     }
     for (int i = 0; i < 5; ++i)
-        Felirat(fejlec, 0, 70 + i * 14, 350, 14, [this, i] { return Kibocsato().value(i); }, Qt::AlignLeft, 9, i == 0);
+        Felirat(fejlec, 0, 70 + i * 14, 350, 14, [this, i] { return Kibocsato().value(i); }, Qt::AlignLeft, 9, i == 0)
+            ->SetName(FViselkedes.KibocsatoCimke(i));
     // The firm's fixed lines; the rest of the header moves down to make room.
     const int fix = FViselkedes.FixSorokSzama();
     const double dy = 14.0 * fix;
@@ -418,7 +419,8 @@ void TRSzamlaAlapForm::Epites()
     Felirat(fejlec, 368, 70, 350, 14, [this] { return Fej("nev"); }, Qt::AlignLeft, 9, true);
     Felirat(fejlec, 368, 84, 350, 14, [this] { return (Fej("isz") + L(" ") + Fej("varos")).trimmed(); });
     Felirat(fejlec, 368, 98, 350, 14, [this] { return Cim(); });
-    Felirat(fejlec, 368, 112, 350, 14, [this, elore] {
+    const double adoX = FViselkedes.VevoAdoszamX() < 0 ? 368 : FViselkedes.VevoAdoszamX();
+    Felirat(fejlec, adoX, 112, 718 - adoX, 14, [this, elore] {
         if (elore)
             return Fej("adoszam");
         return Fej("adoszam").isEmpty() ? QString() : KetNyelvu(L("Adószám"), L("VAT"), true, true) + L(" ") + Fej("adoszam");
@@ -665,7 +667,8 @@ void TRSzamlaAlapForm::Epites()
     TQRBand* memo = huf->CreateChild();
     memo->Height = 14;
     memo->BeforePrint = [this](TQRBand*, bool& p) { p = !Fej("memo").isEmpty(); };
-    TQRLabel* m = Felirat(memo, 0, 0, w, 14, [this] { return Fej("memo"); });
+    const auto pont = [this](double Sajat) { return FViselkedes.LablecPont() > 0 ? FViselkedes.LablecPont() : Sajat; };
+    TQRLabel* m = Felirat(memo, 0, 0, w, 14, [this] { return Fej("memo"); }, Qt::AlignLeft, pont(8));
     m->WordWrap = true;
     m->AutoStretch = true;
 
@@ -706,18 +709,18 @@ void TRSzamlaAlapForm::Epites()
         TQRBand* zaro = kiallito->CreateChild();
         zaro->Height = 28;
         zaro->Frame.DrawTop = true;
-        Felirat(zaro, 0, 2, w, 12, [this] { return Fej("zaro"); }, Qt::AlignLeft, 7);
-        Felirat(zaro, 0, 14, w, 12, peldanySor(torzsFelirat), Qt::AlignRight, 8);
+        Felirat(zaro, 0, 2, w, 12, [this] { return Fej("zaro"); }, Qt::AlignLeft, pont(7));
+        Felirat(zaro, 0, 14, w, 12, peldanySor(torzsFelirat), Qt::AlignRight, pont(8));
     }
 
     // Page footer: closing text, the maker's line, copies and page.
     TQRBand* lab = FReport->CreateBand(rbPageFooter, L("QRBand4"));
     lab->Height = 40;
     if (!torzsben)
-        Felirat(lab, 0, 0, w, 12, [this] { return Fej("zaro"); }, Qt::AlignLeft, 7);
+        Felirat(lab, 0, 0, w, 12, [this] { return Fej("zaro"); }, Qt::AlignLeft, pont(7));
     Felirat(lab, 0, 14, w, 10, [this] {
         return FViselkedes.KeszitoSor(FSzamlaFejDS.data(), L("Készült a Tervix nyomdai ügyviteli rendszerrel."));
-    }, Qt::AlignLeft, 6);
+    }, Qt::AlignLeft, pont(6));
     if (!torzsben)
-        Felirat(lab, 0, 26, w, 12, peldanySor(true), Qt::AlignRight, 8);
+        Felirat(lab, 0, 26, w, 12, peldanySor(true), Qt::AlignRight, pont(8));
 }

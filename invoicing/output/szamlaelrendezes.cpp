@@ -103,7 +103,9 @@ TEladoKonstansok::TEladoKonstansok(const TSzamlaElrendezes& Elrendezes)
         d.LepcsoHaz = t("LepcsoHaz");
         d.Emelet = t("Emelet");
         d.Ajto = t("Ajto");
-        d.KisAdozo = o->ReadBool(elotag + QLatin1String("KisAdozo"), false);
+        // The second firm of layout "TrszamlaWiqForm" is a small taxpayer.
+        d.KisAdozo = o->ReadBool(elotag + QLatin1String("KisAdozo"), false) ||
+                     (i == 2 && QLatin1String(Elrendezes.Osztaly) == QLatin1String("TrszamlaWiqForm"));
         if (!t("Orszag").isEmpty())
             d.SetOrszagKod(t("Orszag"));
     }

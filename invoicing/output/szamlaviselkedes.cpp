@@ -274,6 +274,25 @@ private:
     bool FFelirat;
 };
 
+// The footer in the body in 8-point type with the free text, and the
+// buyer's tax number further right.
+class TTundrexa : public TLablecTorzsben {
+public:
+    TTundrexa() : TLablecTorzsben(false) {}
+    double VevoAdoszamX() const override { return 458; }
+    double LablecPont() const override { return 8; }
+};
+
+// The issuer's name and address in labels of their own names.
+class TWiq : public TViselkedes {
+public:
+    TWiq() : TViselkedes({}, {{"Sor1", {2}}, {"Sor2", {3}}, {"Sor3", {3}}}) {}
+    QString KibocsatoCimke(int Sor) const override
+    {
+        return Sor == 0 ? QStringLiteral("QRLabel3") : Sor == 1 ? QStringLiteral("QRLabel1") : QString();
+    }
+};
+
 // The 379 family (a Romanian firm): its fixed address lines, "CIF", the
 // buyer's bank and the issuing user's block.
 class TJQR : public TViselkedes {
@@ -394,7 +413,6 @@ const TViselkedes& Viselkedes(const QString& Osztaly)
         ceges("TRSzamlaFendrokForm", {elso, masodik}, {{"Sor1", {1}}});
         ceges("TrszamlaHestrovalForm", {elso}, {});
         ceges("TRSzamlaRukettaForm", {elso, {2, {}}}, {{"Telefon", {}}, {"Fax", {}}});
-        ceges("TrszamlaWiqForm", {}, {{"Sor1", {2}}, {"Sor2", {3}}, {"Sor3", {3}}});
         ceges("TrszamladorqueltForm", {elso}, {});
         ceges("TrszamlaMestrovilForm", {elso, masodik}, {});
         ceges("TrszamlaHaldrikForm", {elso, masodik}, {});
@@ -411,7 +429,8 @@ const TViselkedes& Viselkedes(const QString& Osztaly)
         t[L("TRSzamlaTolvenkForm")] = std::make_shared<TTolvenk>();
         t[L("TRSzamladulvatForm")] = std::make_shared<TEloreNyomott>();
         t[L("TrszamlaDrestovaForm")] = std::make_shared<TLablecTorzsben>(true);
-        t[L("TrszamlaTundrexaForm")] = std::make_shared<TLablecTorzsben>(false);
+        t[L("TrszamlaTundrexaForm")] = std::make_shared<TTundrexa>();
+        t[L("TrszamlaWiqForm")] = std::make_shared<TWiq>();
         t[L("TrszamlaJQRForm")] = std::make_shared<TJQR>();
         t[L("TrszamlavindaroskForm")] = std::make_shared<TKiallitoSor>();
         t[L("TrszamlaMeskaDrovForm")] = std::make_shared<TKontirSav>();

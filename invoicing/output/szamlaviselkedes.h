@@ -103,6 +103,12 @@ public:
                                       const std::function<TDataSet*()>& Fej) const;
     // The text printed as the current item's name.
     virtual QString TetelNev(TDataSet* Tetel, const QString& Nev) const;
+    // The name of the issuer header's label of a line (empty: unnamed).
+    virtual QString KibocsatoCimke(int) const { return {}; }
+    // The left edge of the buyer's tax number (negative: the buyer block's).
+    virtual double VevoAdoszamX() const { return -1; }
+    // The type size of the free text, the closing text and the footer (0: each its own).
+    virtual double LablecPont() const { return 0; }
 
 private:
     std::vector<TLogo> FLogok;

@@ -215,6 +215,13 @@ TEST_F(EladoCegadatbol, SellerConstantsByCompanyIndex)
     szamlaelrendezes::TEladoKonstansok zup(szamlaelrendezes::TelepitesElrendezese(325));
     EXPECT_EQ(zup.Darab(), 5);
     EXPECT_EQ(zup.EladoKonstans(5).CegNev, "") << "a customer layout's firms are its configuration";
+    EXPECT_FALSE(zup.EladoKonstans(2).KisAdozo);
+    // Layout 398's second firm is a small taxpayer without a setting.
+    szamlaelrendezes::TEladoKonstansok wiq(szamlaelrendezes::TelepitesElrendezese(398));
+    ASSERT_EQ(wiq.Darab(), 3);
+    EXPECT_FALSE(wiq.EladoKonstans(1).KisAdozo);
+    EXPECT_TRUE(wiq.EladoKonstans(2).KisAdozo);
+    EXPECT_FALSE(wiq.EladoKonstans(3).KisAdozo);
     szamlaelrendezes::TEladoKonstansok nincs(szamlaelrendezes::TelepitesElrendezese(5090));
     EXPECT_EQ(RaisedMessage([&] { nincs.EladoKonstans(1); }), "Érvénytelen alcég kód (1)!");
 }

@@ -341,8 +341,10 @@ TEST_F(SzamlaNyomtatas, TheFirmsLogosAndLinesFollowTheInvoicesCompany)
     GlobalOpcioTabla()->WriteText(QStringLiteral("Szamla.Kibocsato.Telefon"), QStringLiteral("Tel.: +36 1 111 1111"));
     GlobalOpcioTabla()->WriteText(QStringLiteral("Szamla.Kibocsato.Fax"), QStringLiteral("Fax: +36 1 111 1112"));
     GlobalOpcioTabla()->WriteText(QStringLiteral("Szamla.Kibocsato.Sor1"), QStringLiteral("Kisadózó"));
+    GlobalOpcioTabla()->WriteText(QStringLiteral("Szamla.Kibocsato.Sor2"), QStringLiteral("Alapítva 1990"));
+    GlobalOpcioTabla()->WriteText(QStringLiteral("Szamla.Kibocsato.Sor3"), QStringLiteral("www.wiq.hu"));
     TRestoreGuard vissza([] {
-        for (const char* k : {"Logo1", "Logo2", "Telefon", "Fax", "Sor1"})
+        for (const char* k : {"Logo1", "Logo2", "Telefon", "Fax", "Sor1", "Sor2", "Sor3"})
             GlobalOpcioTabla()->RemoveKey(QStringLiteral("Szamla.Kibocsato.") + QLatin1String(k));
     });
     TSzamla sz = Szamla();
@@ -364,6 +366,7 @@ TEST_F(SzamlaNyomtatas, TheFirmsLogosAndLinesFollowTheInvoicesCompany)
         {129, 2, {}, "Tel.: +36 1 111 1111\nFax: +36 1 111 1112"},   // the firm's phone and fax
         {398, 1, {}, nullptr},                            // an extra line for company 2 only
         {398, 2, {}, "Kisadózó"},
+        {398, 3, {}, "Alapítva 1990\nwww.wiq.hu"},         // two for company 3
         {397, 1, {"40x20"}, "+36 1 222 3333\nwww.nyomda.hu"},   // phone and web from the company's row
         {999, 1, {}, nullptr},                            // the common layout: none
     };
@@ -479,6 +482,124 @@ TEST_F(SzamlaNyomtatas, TheLayoutsBandsBlocksAndStationeryPrintTheirGoldenTexts)
                         .value(0)
                         .contains(QStringLiteral("Készült a Tervix nyomdai ügyviteli rendszerrel. Kiállító: Kovács Éva")));
     }
+}
+
+// The words of a PDF's first page with their boxes (points).
+struct TSzo {
+    QString Szoveg;
+    double X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+};
+
+std::vector<TSzo> Szavak(const QByteArray& Pdf)
+{
+    std::vector<TSzo> l;
+    const QString html = PdfEszkoz(Pdf, QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("%f"), QStringLiteral("-")});
+    static const QRegularExpression re(
+        QStringLiteral(R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"));
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        l.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                     m.captured(4).toDouble()});
+    }
+    return l;
+}
+
+// The leftmost word of that text.
+TSzo Szo(const std::vector<TSzo>& Szavak, const char* Szoveg)
+{
+    TSzo t;
+    bool van = false;
+    for (const TSzo& s : Szavak)
+        if (s.Szoveg == QString::fromUtf8(Szoveg) && (!van || s.X0 < t.X0)) {
+            t = s;
+            van = true;
+        }
+    EXPECT_TRUE(van) << Szoveg;
+    return t;
+}
+
+// Layout 369 sets the free text, the closing text and the footer in
+// 8-point type, moves the buyer's tax number right and prints the issuer's
+// five lines (street above city) on one left edge; layout 107 keeps each
+// its own size. Neither prints an amount in words, at any exchange rate.
+TEST_F(SzamlaNyomtatas, TundrexasFooterIsEightPointAndItsBuyerTaxNumberStandsRight)
+{
+    TSzamla sz = Szamla();
+    sz.Fej.Memo = QStringLiteral("Köszönjük a megrendelést!");
+    sz.Fej.Zaro = QStringLiteral("Záradék: a termék a szállító tulajdona.");
+    sz.Sorok = {Sor("Plakát", "3", "1000", "27")};
+    const int kod = Ment(sz);
+    TSzamla eur = Szamla(6, "EUR", "385.55");
+    eur.Sorok = {Sor("Plakát", "3", "10", "27")};
+    const int eurKod = Ment(eur);
+    std::vector<TSzo> tundrexa, drestova;
+    {
+        tvxtest::TInstallationScope ny{369};
+        tundrexa = Szavak(szamlanyomtatas::SzamlaPDF(kod, false, 1));
+        EXPECT_FALSE(Oldalak(szamlanyomtatas::SzamlaPDF(eurKod, false, 1)).value(0).contains(QStringLiteral("azaz")));
+    }
+    {
+        tvxtest::TInstallationScope ny{107};
+        drestova = Szavak(szamlanyomtatas::SzamlaPDF(kod, false, 1));
+    }
+    // A word's height goes with its type size: the items' 8 points, the
+    // free text's, and on 107 the smaller closing text (7) and maker's line (6).
+    const auto magassag = [](const std::vector<TSzo>& Szavak, const char* Szoveg) {
+        const TSzo s = Szo(Szavak, Szoveg);
+        return s.Y1 - s.Y0;
+    };
+    struct TMeret {
+        const char* Szo;
+        bool KisebbA107en;
+    } meretek[] = {{"Köszönjük", false}, {"Záradék:", true}, {"oldal", false}, {"Készült", true}};
+    const double nyolc = magassag(tundrexa, "Plakát");
+    for (const TMeret& m : meretek) {
+        SCOPED_TRACE(m.Szo);
+        EXPECT_NEAR(magassag(tundrexa, m.Szo), nyolc, 0.05);
+        if (m.KisebbA107en)
+            EXPECT_LT(magassag(drestova, m.Szo), nyolc - 1);
+        else
+            EXPECT_NEAR(magassag(drestova, m.Szo), nyolc, 0.05);
+    }
+    // Report units to points: the buyer block starts 368 units right of the issuer's.
+    const double egyseg = (Szo(tundrexa, "Vevő").X0 - Szo(tundrexa, "Szállító").X0) / 368;
+    EXPECT_NEAR((Szo(tundrexa, "11111111-2-42").X0 - Szo(drestova, "11111111-2-42").X0) / egyseg, 458 - 368, 0.5);
+    const TSzo nev = Szo(tundrexa, "Nyomda"), utca = Szo(tundrexa, "Fő"), varos = Szo(tundrexa, "1052"),
+               ado = Szo(tundrexa, "Adószám/VAT:"), eu = Szo(tundrexa, "EU");
+    for (const TSzo* s : {&utca, &varos, &ado, &eu})
+        EXPECT_NEAR(s->X0, nev.X0, 0.5) << s->Szoveg.toStdString();
+    EXPECT_LT(nev.Y0, utca.Y0);
+    EXPECT_LT(utca.Y0, varos.Y0);
+    EXPECT_LT(varos.Y0, ado.Y0);
+    EXPECT_LT(ado.Y0, eu.Y0);
+}
+
+// Layout 398 prints the issuer's name in the label "QRLabel3" and its
+// address in "QRLabel1"; the common layout names neither.
+TEST_F(SzamlaNyomtatas, WiqsIssuerNameAndAddressAreItsNamedLabels)
+{
+    TSzamla sz = Szamla();
+    sz.Sorok = {Sor("Plakát", "3", "1000", "27")};
+    const int kod = Ment(sz);
+    TRSzamlaAlapForm f(*szamlaelrendezes::ElrendezesOsztalybol(QStringLiteral("TrszamlaWiqForm")));
+    f.KeszSzamlaBetoltese_Es_DataSetek_Beallitasa(QString(), kod);
+    ASSERT_FALSE(Oldalak(f.Report()->ExportToPDFBytes()).isEmpty());
+    struct TCimke {
+        const char* Nev;
+        double Top;
+        const char* Szoveg;
+    } cimkek[] = {{"QRLabel3", 70, "Nyomda Kft."}, {"QRLabel1", 84, "1052 Budapest, Fő utca 12"}};
+    for (const TCimke& c : cimkek) {
+        SCOPED_TRACE(c.Nev);
+        auto* l = f.Report()->findChild<TQRLabel*>(QString::fromLatin1(c.Nev));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->Left, 0);
+        EXPECT_EQ(l->Top, c.Top);
+        EXPECT_EQ(l->FinalText(), QString::fromUtf8(c.Szoveg));
+    }
+    TRSzamlaAlapForm alap(*szamlaelrendezes::ElrendezesOsztalybol(QStringLiteral("TRSzamlaAlapForm")));
+    EXPECT_EQ(alap.Report()->findChild<TQRLabel*>(QStringLiteral("QRLabel3")), nullptr);
 }
 
 // Installations 998, 467 and 111 trace the copy numbering and write it to
