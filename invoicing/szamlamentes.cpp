@@ -763,7 +763,10 @@ TMentett Mentes(TPgTransaction& tr, const TSzamla& Sz)
         for (const QString& l : lepesek)
             sor.push_back({{QStringLiteral("tipus"), l},
                            {QStringLiteral("szamfo_kod"), m.Kod},
-                           {QStringLiteral("sorrend"), int(UtomunkaTipusok.indexOf(l))}});
+                           {QStringLiteral("sorrend"), int(UtomunkaTipusok.indexOf(l))},
+                           {QStringLiteral("adat"), l == QLatin1String("NYOMTATAS") && f.NyomtatasPeldany >= 0
+                                                        ? QVariant(QString::number(f.NyomtatasPeldany))
+                                                        : QVariant()}});
         PgInsertRows(c, QStringLiteral("szamla_utomunka"), sor);
         if (f.NavFeladas >= 0 && NAVRogzitesProc)
             NAVRogzitesProc(m.Kod, f.NavFeladas == 1, f.NavIndok);

@@ -64,6 +64,9 @@ struct TFej {
     // online), 0 not to be reported, 1 to be reported; with its reason.
     int NavFeladas = -1;
     QString NavIndok;
+    // The paper copies chosen in the editor, kept with the print step; -1
+    // none chosen (the step takes the parameters' count).
+    int NyomtatasPeldany = -1;
 };
 
 struct TSor {

@@ -180,6 +180,8 @@ std::function<bool(const QString& Kapcsoltszamla)> NAVHelyesbitokBekuldveProc;
 std::function<void(int Partner, TDataSet* Tetelek)> ElolegekProc;
 std::function<void(TDataSet* Fej, TDataSet* Tetelek, bool Proforma)> UjSzamlaElonezetProc;
 std::function<void(bool NemProforma, int Fizmod, TDataSet* Fej)> ESzamlaTipusBeallitasProc;
+std::function<int(int& Peldany, bool Proforma)> PeldanyszamKerdesProc;
+std::function<void(int Kod, int Peldany, int Valasz)> ProformaKimenetProc;
 
 bool MaganszemelyAdoszamKerdes(int Partner, const QString& Adoszam)
 {
@@ -1825,6 +1827,36 @@ void TUjSzamlaForm::BitBtn1Click()
             return;
         if (!ProformaSzamla && !TervixSzamlaMentes::KeltEllenorzes(sz))
             return;
+        int valasz = mrOk, peldany = -1;
+        if (UjSzamla::PeldanyszamKerdesProc) {
+            const TSzamlaParameterRekord& p = SzData::Rekord();
+            if (ProformaSzamla) {
+                peldany = p.PSzamlaPld;
+                lepes(L("Proforma: ") + QString::number(peldany));
+            } else if (sz.Fej.Fizmod == 1) {
+                peldany = p.KpSzamlaPld;
+                lepes(L("Készpénzes: ") + QString::number(peldany));
+            } else if (TipusCombo->currentIndex() == 1) {
+                peldany = p.ElolegPld;
+                lepes(L("Előleg: ") + QString::number(peldany));
+            } else {
+                peldany = p.SzamlaPld;
+                lepes(L("Alap számla példány: ") + QString::number(peldany));
+            }
+            if (!ProformaSzamla && sz.Fej.ESzamla) {
+                // The portal signs the one copy of an e-invoice.
+                peldany = 1;
+                lepes(L("E-számla: 1"));
+            } else {
+                lepes(L("Számla nyomtatás ablak."));
+                lepes(L("Nyomtatás dialógus meghívása a példányszámmal: ") + QString::number(peldany));
+                valasz = UjSzamla::PeldanyszamKerdesProc(peldany, ProformaSzamla);
+                lepes(L("Választott példányszám: ") + QString::number(peldany));
+                if (valasz != mrOk && valasz != mrYes)
+                    return;
+            }
+            sz.Fej.NyomtatasPeldany = peldany;
+        }
         if (!ProformaSzamla)
             TaskaLezarasValasztas(sz.Taskak);
         BitBtn1->setEnabled(false);
@@ -1852,6 +1884,10 @@ void TUjSzamlaForm::BitBtn1Click()
         F(TSzamfo, "SZAMLASZAM")->SetAsString(m.Szamlaszam);
         TSzamfo->Post();
         TervixSzamlaMentes::UtomunkaFeldolgozas();
+        if (ProformaSzamla && UjSzamla::ProformaKimenetProc && sz.Fej.NyomtatasPeldany >= 0) {
+            lepes(L("Számla nyomtatása."));
+            UjSzamla::ProformaKimenetProc(m.Kod, sz.Fej.NyomtatasPeldany, valasz);
+        }
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {

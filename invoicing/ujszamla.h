@@ -239,6 +239,12 @@ extern std::function<void(TDataSet* Fej, TDataSet* Tetelek, bool Proforma)> UjSz
 // the head's eszamla and allapot (the e-invoicing road, given when it is
 // built); unassigned the head stays as it is.
 extern std::function<void(bool NemProforma, int Fizmod, TDataSet* Fej)> ESzamlaTipusBeallitasProc;
+// The copies question before the write (assigned by invoice output): the
+// modal result, mrOk to print, mrYes to mail a proforma; the count in and
+// out. Unassigned, the print step takes the parameters' count.
+extern std::function<int(int& Peldany, bool Proforma)> PeldanyszamKerdesProc;
+// A saved proforma printed in the chosen copies, or mailed on mrYes.
+extern std::function<void(int Kod, int Peldany, int Valasz)> ProformaKimenetProc;
 // The reporting subsystem's readiness check of an in-memory invoice.
 struct TNAVEllenorzesEredmeny {
     bool Bekuldes = false;   // the invoice is to be submitted

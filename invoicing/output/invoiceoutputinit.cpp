@@ -9,6 +9,7 @@
 #include "invoicing/output/szamlaelrendezes.h"
 #include "invoicing/output/rszamlaalap.h"
 #include "invoicing/output/szamlanyomtatas.h"
+#include "invoicing/output/sznyom.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/szamlalista.h"
@@ -75,7 +76,14 @@ void Initialization()
         if (fajta < 0)
             return;
         const TSzamlaParameterRekord& p = SzData::Rekord();
-        const int peldany = fajta == 1 ? p.KpSzamlaPld : fajta == 2 ? p.ElolegPld : p.SzamlaPld;
+        // The count chosen in the editor, else the parameters' by kind.
+        const QVariant valasztott = c->QueryValue(QStringLiteral("select adat from szamla_utomunka where szamfo_kod = $1"
+                                                                 " and tipus = 'NYOMTATAS'"),
+                                                  {Kod});
+        const int peldany = !valasztott.isNull() && !valasztott.toString().isEmpty() ? valasztott.toInt()
+                            : fajta == 1                                            ? p.KpSzamlaPld
+                            : fajta == 2                                            ? p.ElolegPld
+                                                                                    : p.SzamlaPld;
         if (peldany <= 0)
             return;
         RunAfterCommit(c, [Kod, peldany] {
@@ -84,6 +92,8 @@ void Initialization()
     });
     // "Megnéz" of the invoice editor: its unsaved head and items in the
     // installation's layout, previewed as "ÚJ SZÁMLA".
+    UjSzamla::PeldanyszamKerdesProc = SzNyom::PeldanyszamKerdes;
+    UjSzamla::ProformaKimenetProc = szamlanyomtatas::UjProformaKimenet;
     UjSzamla::UjSzamlaElonezetProc = [](TDataSet* Fej, TDataSet* Tetelek, bool) {
         szamlanyomtatas::SzamlaFormLetrehozasa()->Egyedi_Szamla_DataSetek_Beallitasa(Fej, Tetelek);
         szamlanyomtatas::SzamlaNyomtatasa(QStringLiteral("ÚJ SZÁMLA"), false, 1, 1);

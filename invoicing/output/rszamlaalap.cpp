@@ -9,6 +9,7 @@
 #include "invoicing/data/tervixszamladata.h"
 #include "invoicing/output/eszamlaelado.h"
 #include "invoicing/output/szamlaviselkedes.h"
+#include "invoicing/sztaska.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
@@ -55,7 +56,8 @@ void Keret(TQRBand* B, double X, double Y, double W, double H)
 }  // namespace
 
 TRSzamlaAlapForm::TRSzamlaAlapForm(const szamlaelrendezes::TSzamlaElrendezes& Elrendezes, QObject* AOwner)
-    : QObject(AOwner), FElrendezes(Elrendezes), FKonstansok(Elrendezes),
+    : QObject(AOwner), FElrendezes(Elrendezes),
+      FViselkedes(szamlaviselkedes::Viselkedes(QString::fromLatin1(Elrendezes.Osztaly))), FKonstansok(Elrendezes),
       FKimenoSzamla(std::make_unique<TTervixKimenoSzamlaData>()),
       FProformaSzamla(std::make_unique<TTervixProformaSzamlaData>())
 {
@@ -69,6 +71,9 @@ TRSzamlaAlapForm::TRSzamlaAlapForm(const szamlaelrendezes::TSzamlaElrendezes& El
     FReport->Page.RightMargin = 10;
     FReport->ReportTitle = Tr("Számla");
     FReport->PrintIfEmpty = true;
+    // The free text and what follows it print also when the HUF band above
+    // them does not (a HUF invoice).
+    FReport->ChildBandsAlways = true;
     Epites();
 }
 
@@ -211,6 +216,34 @@ QString TRSzamlaAlapForm::KetNyelvu(const QString& Magyar, const QString& Alap, 
     return c;
 }
 
+int TRSzamlaAlapForm::AktLap() const { return FReport->PageNumber() - FPeldanyKezdoLap + 1; }
+
+bool TRSzamlaAlapForm::Nyomkovetes() const { return TNyomdaProfil::Aktualis().KodIn({998, 467, 111}); }
+
+void TRSzamlaAlapForm::SBN(const QString& Cim, const QStringList& Sorok)
+{
+    if (!Nyomkovetes())
+        return;
+    FSorszamozas_bug_naplo += Cim + L("\n");
+    for (const QString& s : Sorok)
+        if (!s.isEmpty())
+            FSorszamozas_bug_naplo += s + L("\n");
+    FSorszamozas_bug_naplo += L("***\n");
+}
+
+void TRSzamlaAlapForm::SorszamozasNaploLezaras(const QString& Mod)
+{
+    if (!Nyomkovetes())
+        return;
+    SBN(L("*** AFTER ") + Mod, {L("Hányadik példány: ") + QString::number(FHanyadikPeldany),
+                                L("PageNumber: ") + QString::number(FReport->PageNumber())});
+    FSorszamozas_bug_naplo += FormatDateTime(L("hh:nn:ss.zzz"), Now());
+    TervixNaplo::Naploz(L("SBN napló:") + FSorszamozas_bug_naplo);
+    FSorszamozas_bug_naplo.clear();
+}
+
+bool TRSzamlaAlapForm::Masolate() const { return Masolat || FHanyadikPeldany > 1; }
+
 QString TRSzamlaAlapForm::SorszamSzoveg(int Peldany) const
 {
     if (Proba)
@@ -255,12 +288,33 @@ QStringList TRSzamlaAlapForm::Kibocsato() const
     case TFejlecMod::CsakAdoszamok:
     case TFejlecMod::Semmi: break;
     }
-    if (FElrendezes.Fejlec != TFejlecMod::Semmi) {
-        l << KetNyelvu(L("Adószám"), L("VAT"), true, true) + L(" ") + p.Adoszam;
+    FViselkedes.KibocsatoSorok(Aktualis_CegKod(), l);
+    if (FElrendezes.Fejlec != TFejlecMod::Semmi && !FViselkedes.EloreNyomott()) {
+        l << FViselkedes.AdoszamFelirat(KetNyelvu(L("Adószám"), L("VAT"), true, true)) + L(" ") + p.Adoszam;
         if (!p.EUAdoszam.trimmed().isEmpty())
             l << KetNyelvu(L("EU VAT"), L("EU VAT"), true, true) + L(" ") + p.EUAdoszam;
     }
     return l;
+}
+
+QString TRSzamlaAlapForm::Cimsor() const
+{
+    const bool proforma = FejSzam("tipus") == TBcd(6);
+    if (proforma) {
+        const QString n = SzData::Rekord().ProformaSzamlaNev.isEmpty() ? L("PROFORMA Számla")
+                                                                       : SzData::Rekord().ProformaSzamlaNev;
+        const QString v = KetNyelvu(L("PROFORMA Számla"), QString(), false, false);
+        return v.isEmpty() ? n : n + L("/") + v;
+    }
+    TField* st = FSzamlaFejDS->FindField(L("storno"));
+    if (st && !st->IsNull() && st->AsBoolean())
+        return Tr("Storno számla");
+    if (FejSzam("tipus") == TBcd(5))
+        return Tr("Helyesbítő Számla");
+    if (TNyomdaProfil::Aktualis().Kod() == 373)
+        return Tr("Számla");
+    const QString v = KetNyelvu(L("Számla"), QString(), false, false);
+    return Tr("Számla") + L("/") + (v.isEmpty() ? L("Invoice") : v);
 }
 
 // --- the run ----------------------------------------------------------------------------
@@ -273,6 +327,9 @@ void TRSzamlaAlapForm::ReportBeforePrint(bool& Nyomtat)
            (Masolat ? L("igen") : L("nem")) + L("\nDBC: ") + SzamlaDBCaption + L("\nForrás ablak/funkció: ") + Forras_Ablak);
     if (!DataSet_Inicializalt_E())
         throw Exception(L("Nem létező számla fej/adathalmaz!"));
+    SBN(L("*** BEFORE PRINT ") + FormatDateTime(L("hh:nn:ss.zzz"), Now()),
+        {L("Számla kód: ") + Fej("kod"), QString::number(Darab) + L("/") + QString::number(Osszes),
+         L("Próba: ") + (Proba ? L("igen") : L("nem")) + L(" / Másolat: ") + (Masolat ? L("igen") : L("nem"))});
     FReport->Zoom = 100;
     // The caption dictionary is a text; this schema's szotar names a template.
     TField* sz = FSzamlaFejDS->FindField(L("szotar"));
@@ -281,6 +338,11 @@ void TRSzamlaAlapForm::ReportBeforePrint(bool& Nyomtat)
     FPeldanyKezdoLap = 1;
     // The company's row must exist before anything prints.
     Kibocsato();
+    const std::vector<int> logok = FViselkedes.Logok(Aktualis_CegKod(), FSzamlaFejDS.data());
+    for (size_t i = 0; i < FLogok.size(); ++i) {
+        FLogok[i]->Picture = i < logok.size() ? FViselkedes.LogoKep(logok[i]) : QImage();
+        FLogok[i]->Enabled = !FLogok[i]->Picture.isNull();
+    }
     Nyomtat = true;
     TervixNaplo::Naploz(L("QR nyomtatás inicializálás vége."));
 }
@@ -289,65 +351,101 @@ void TRSzamlaAlapForm::Epites()
 {
     FReport->BeforePrint = [this](TQuickRep*, bool& p) { ReportBeforePrint(p); };
     FReport->OnNeedData = [this](QObject*, bool& More) {
+        const int elotte = FHanyadikPeldany;
         ++FHanyadikPeldany;
         More = FHanyadikPeldany < Darab + 1;
         if (More) {
             FAdo = AdoTabla();
             FAdoSor = 0;
         }
+        SBN(L("*** ReportNeedData"), {L("Hányadik példány: ") + QString::number(elotte),
+                                        L("Megnövelve: ") + QString::number(FHanyadikPeldany) + L(" / DB: ") +
+                                            QString::number(Darab),
+                                        L("Kell még adat: ") + (More ? L("igen") : L("nem")),
+                                        More ? L("Adó táblázat nullázása.") : QString()});
     };
+    FReport->OnStartPage = [this](TQuickRep*) { SBN(L("*** START PAGE"), {L("PNR: ") + QString::number(FReport->PageNumber())}); };
+    FReport->OnEndPage = [this](TQuickRep*) { SBN(L("*** END PAGE"), {L("PNR: ") + QString::number(FReport->PageNumber())}); };
     const double w = FReport->PrintAreaPx().width();
 
     // Page header: title, number, issuer, buyer, the five boxes, item captions.
     TQRBand* fejlec = FReport->CreateBand(rbPageHeader, L("QRBand1"));
+    fejlec->BeforePrint = [this](TQRBand*, bool&) { SBN(L("*** QRBand1BeforePrint"), {L("Akt. lap: ") + QString::number(AktLap())}); };
     fejlec->Height = 250;
-    Felirat(fejlec, 0, 0, w, 24, [this] {
-        const bool proforma = FejSzam("tipus") == TBcd(6);
-        if (proforma) {
-            const QString n = SzData::Rekord().ProformaSzamlaNev.isEmpty() ? L("PROFORMA Számla")
-                                                                           : SzData::Rekord().ProformaSzamlaNev;
-            const QString v = KetNyelvu(L("PROFORMA Számla"), QString(), false, false);
-            return v.isEmpty() ? n : n + L("/") + v;
-        }
-        TField* st = FSzamlaFejDS->FindField(L("storno"));
-        if (st && !st->IsNull() && st->AsBoolean())
-            return Tr("Storno számla");
-        if (FejSzam("tipus") == TBcd(5))
-            return Tr("Helyesbítő Számla");
-        if (TNyomdaProfil::Aktualis().Kod() == 373)
-            return Tr("Számla");
-        const QString v = KetNyelvu(L("Számla"), QString(), false, false);
-        return Tr("Számla") + L("/") + (v.isEmpty() ? L("Invoice") : v);
-    }, Qt::AlignHCenter, 14, true);
+    Felirat(fejlec, 0, 0, w, 24, [this] { return FViselkedes.Cim(FSzamlaFejDS.data(), Cimsor()); }, Qt::AlignHCenter, 14, true);
+    // The firm's logos, chosen by the company at each run.
+    for (int i = 0; i < 2; ++i) {
+        auto* k = fejlec->Add<TQRImage>();
+        k->SetBounds(i * 124, 0, 120, 40);
+        k->Stretch = k->KeepAspect = true;
+        k->Enabled = false;
+        FLogok.push_back(k);
+    }
     Felirat(fejlec, w - 300, 26, 300, 16, [this] {
+        if (FViselkedes.EloreNyomott())
+            return Fej("szamlaszam");
         const bool proforma = FejSzam("tipus") == TBcd(6);
         return KetNyelvu(proforma ? L("Sorszám") : L("Számlaszám"), proforma ? L("No.") : L("Invoice No."), true, true) +
                L(" ") + Fej("szamlaszam");
     }, Qt::AlignRight, 10, true);
-    Allando(fejlec, 0, 44, 350, 12, L("Szállító neve, címe"), 7, true);
-    Felirat(fejlec, 0, 56, 350, 12, [this] { return KetNyelvu(L("Szállító neve, címe"), L("Supplier's name, address"), false, false); });
-    Allando(fejlec, 368, 44, 350, 12, L("Vevő neve, címe"), 7, true);
-    Felirat(fejlec, 368, 56, 350, 12, [this] { return KetNyelvu(L("Vevő neve, címe"), L("Customer's name, address"), false, false); });
+    // On pre-printed stationery only the data print.
+    const bool elore = FViselkedes.EloreNyomott();
+    if (!elore) {
+        Allando(fejlec, 0, 44, 350, 12, L("Szállító neve, címe"), 7, true);
+        Felirat(fejlec, 0, 56, 350, 12, [this] { return KetNyelvu(L("Szállító neve, címe"), L("Supplier's name, address"), false, false); });
+        Allando(fejlec, 368, 44, 350, 12, L("Vevő neve, címe"), 7, true);
+        Felirat(fejlec, 368, 56, 350, 12, [this] { return KetNyelvu(L("Vevő neve, címe"), L("Customer's name, address"), false, false); });
+    }
     for (int i = 0; i < 5; ++i)
-        Felirat(fejlec, 0, 70 + i * 14, 350, 14, [this, i] { return Kibocsato().value(i); }, Qt::AlignLeft, 9, i == 0);
+        Felirat(fejlec, 0, 70 + i * 14, 350, 14, [this, i] { return Kibocsato().value(i); }, Qt::AlignLeft, 9, i == 0)
+            ->SetName(FViselkedes.KibocsatoCimke(i));
+    // The firm's fixed lines; the rest of the header moves down to make room.
+    const int fix = FViselkedes.FixSorokSzama();
+    const double dy = 14.0 * fix;
+    fejlec->Height += dy;
+    for (int i = 0; i < fix; ++i)
+        Felirat(fejlec, 0, 140 + i * 14, 350, 14, [this, i] { return FViselkedes.FixSorok(Aktualis_CegKod()).value(i); }, Qt::AlignLeft, 7);
+    // Under the buyer's tax number: its group tax number and seat when the
+    // head has them, then the layout's lines.
+    for (int i = 0; i < 3; ++i)
+        Felirat(fejlec, 368, 126 + i * 14, 350, 14, [this, i, elore] {
+            QStringList l;
+            if (!Fej("csoportadoszam").isEmpty())
+                l << (elore ? QString() : L("Csoport adószám: ")) + Fej("csoportadoszam");
+            if (!Fej("szekhely").isEmpty())
+                l << (elore ? QString() : L("Székhely: ")) + Fej("szekhely");
+            return (l + FViselkedes.VevoSorok(FSzamlaFejDS.data())).value(i);
+        });
     Felirat(fejlec, 368, 70, 350, 14, [this] { return Fej("nev"); }, Qt::AlignLeft, 9, true);
     Felirat(fejlec, 368, 84, 350, 14, [this] { return (Fej("isz") + L(" ") + Fej("varos")).trimmed(); });
     Felirat(fejlec, 368, 98, 350, 14, [this] { return Cim(); });
-    Felirat(fejlec, 368, 112, 350, 14, [this] {
+    const double adoX = FViselkedes.VevoAdoszamX() < 0 ? 368 : FViselkedes.VevoAdoszamX();
+    Felirat(fejlec, adoX, 112, 718 - adoX, 14, [this, elore] {
+        if (elore)
+            return Fej("adoszam");
         return Fej("adoszam").isEmpty() ? QString() : KetNyelvu(L("Adószám"), L("VAT"), true, true) + L(" ") + Fej("adoszam");
     });
-    Felirat(fejlec, 0, 140, 350, 14, [this] {
-        return Fej("bank").isEmpty() ? QString() : KetNyelvu(L("Banksz."), L("Bank AN"), true, true) + L(" ") + Fej("bank");
+    Felirat(fejlec, 0, 140 + dy, 350, 14, [this, elore] {
+        return Fej("bank").isEmpty() || elore || !FViselkedes.BankSor() ? QString() : KetNyelvu(L("Banksz."), L("Bank AN"), true, true) + L(" ") + Fej("bank");
     });
-    Felirat(fejlec, 0, 154, 350, 14, [this] {
-        if (TNyomdaProfil::Aktualis().KodIn({379, 5056}) || Fej("iban").isEmpty())
+    // SWIFT and IBAN: never for the 379 family; as designed on 373's
+    // stationery; else each when the head has it.
+    Felirat(fejlec, 0, 154 + dy, 350, 14, [this, elore] {
+        const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
+        if (elore || ny.KodIn({379, 5056}))
             return QString();
-        return L("IBAN: ") + Fej("iban");
+        const bool mindig = ny.Kod() == 373;
+        QStringList l;
+        if (mindig || !Fej("iban").isEmpty())
+            l << L("IBAN: ") + Fej("iban");
+        if (mindig || !Fej("swift").isEmpty())
+            l << L("SWIFT: ") + Fej("swift");
+        return l.join(L("   "));
     });
     // The boxes: payment mode, copy number, delivery, issue and due date (and
     // what the layout adds).
     using TDoboz = szamlaviselkedes::TFejDoboz;
-    const szamlaviselkedes::TViselkedes& viselkedes = szamlaviselkedes::Viselkedes(QString::fromLatin1(FElrendezes.Osztaly));
+    const szamlaviselkedes::TViselkedes& viselkedes = FViselkedes;
     auto datum = [this](const char* m) {
         return [this, m]() -> QString {
             TField* f = FSzamlaFejDS ? FSzamlaFejDS->FindField(QString::fromLatin1(m)) : nullptr;
@@ -367,7 +465,12 @@ void TRSzamlaAlapForm::Epites()
                  return L("Fizetési mód");
              return KetNyelvu(L(nevek[k - 1][0]), L(nevek[k - 1][1]), false, true);
          }},
-        {"Sorszám", "Copy", [this] { return SorszamSzoveg(std::max(1, FHanyadikPeldany)); }},
+        {"Sorszám", "Copy",
+         [this] {
+             const QString sz = SorszamSzoveg(std::max(1, FHanyadikPeldany));
+             SBN(L("*** SorszamPrint"), {L("Pld: ") + QString::number(FHanyadikPeldany), sz});
+             return sz;
+         }},
         {"Teljesítés időpontja", "Date of Delivery",
          [this, datum] { return FejSzam("tipus") == TBcd(6) ? QString() : datum("teljesites")(); }},
         {"Számla kelte", "Date of Issue", datum("kelt")},
@@ -376,17 +479,44 @@ void TRSzamlaAlapForm::Epites()
              return FejSzam("tipus") == TBcd(6) && TNyomdaProfil::Aktualis().Csalad1() ? QString() : datum("fizetes")();
          }},
     };
-    viselkedes.FejDobozok(dobozok, [this] { return FSzamlaFejDS.data(); });
-    const double bw = w / double(dobozok.size());
-    for (size_t i = 0; i < dobozok.size(); ++i) {
-        const double x = double(i) * bw;
-        Keret(fejlec, x, 172, bw - 2, 44);
-        Allando(fejlec, x + 2, 174, bw - 6, 12, L(dobozok[i].Magyar), 7, true);
-        Felirat(fejlec, x + 2, 186, bw - 6, 12, [this, d = dobozok[i]] { return KetNyelvu(L(d.Magyar), L(d.Alap), false, false); }, Qt::AlignLeft, 6);
-        // A sixth box leaves less room: its values a point smaller.
-        Felirat(fejlec, x + 2, 200, bw - 6, 14, dobozok[i].Ertek, Qt::AlignLeft, dobozok.size() > 5 ? 7 : 8, true);
+    const std::function<TDataSet*()> fejFv = [this] { return FSzamlaFejDS.data(); };
+    // As designed: equal boxes, a 2-pixel gap after each; without the
+    // copy-number box the hider spreads the others over the whole width.
+    struct THely {
+        TDoboz Doboz;
+        double X, W;
+    };
+    std::vector<THely> helyek;
+    bool rejtve = false;
+    if (!SzData::Rekord().copyCellVisible) {
+        szamlaviselkedes::TSzamla_Sorszam_Column_Eltunteto h;
+        for (const size_t i : {size_t(0), size_t(2), size_t(3), size_t(4)})
+            h.Add_Keret(dobozok[i], w / 5);
+        if (viselkedes.SorszamOszlopKeretek(h, fejFv)) {
+            h.Igazitas(1.0, w);
+            for (const auto& k : h.Keretek)
+                helyek.push_back({k.Keret, k.X, k.W});
+            rejtve = true;
+        }
     }
-    Felirat(fejlec, 0, 218, w, 12, [this] {
+    if (!rejtve) {
+        viselkedes.FejDobozok(dobozok, fejFv);
+        const double bw = w / double(dobozok.size());
+        for (size_t i = 0; i < dobozok.size(); ++i)
+            helyek.push_back({dobozok[i], double(i) * bw, bw - 2});
+    }
+    const double belso = rejtve ? 0.5 : 2;
+    for (const THely& h : helyek) {
+        const double cw = rejtve ? h.W - 1 : h.W - 4;
+        if (!elore) {
+            Keret(fejlec, h.X, 172 + dy, h.W, 44);
+            Allando(fejlec, h.X + belso, 174 + dy, cw, 12, L(h.Doboz.Magyar), 7, true);
+            Felirat(fejlec, h.X + belso, 186 + dy, cw, 12, [this, d = h.Doboz] { return KetNyelvu(L(d.Magyar), L(d.Alap), false, false); }, Qt::AlignLeft, 6);
+        }
+        // A sixth box leaves less room: its values a point smaller.
+        Felirat(fejlec, h.X + belso, 200 + dy, cw, 14, h.Doboz.Ertek, Qt::AlignLeft, helyek.size() > 5 ? 7 : 8, true);
+    }
+    Felirat(fejlec, 0, 218 + dy, w, 12, [this] {
         return Fej("megjegyzes").isEmpty() ? QString()
                                            : KetNyelvu(L("Hivatkozás"), L("Reference"), false, true) + L(": ") + Fej("megjegyzes");
     });
@@ -403,10 +533,19 @@ void TRSzamlaAlapForm::Epites()
         {"ÁFA", "VAT %", 498, 56, Qt::AlignRight},                 {"ÁFA összeg", "Am. of VAT", 556, 74, Qt::AlignRight},
         {"Bruttó érték", "Gross", 632, 86, Qt::AlignRight},
     };
-    for (const TOszlop& o : oszlopok) {
-        Felirat(fejlec, o.X, 232, o.W, 9, [m = o.Magyar] { return L(m); }, o.A, 7, true);
+    const bool kontirOszlop = FViselkedes.KontirOszlop();
+    if (kontirOszlop && !elore) {
+        Felirat(fejlec, 202, 232 + dy, 56, 9, [] { return L("Kontír"); }, Qt::AlignLeft, 7, true);
+        Felirat(fejlec, 202, 241 + dy, 56, 9, [this] { return KetNyelvu(L("Kontír"), L("Account"), false, false); }, Qt::AlignLeft, 6);
+    }
+    for (TOszlop o : oszlopok) {
         const bool vtsz = qstrcmp(o.Magyar, "Stat. szám") == 0;
-        Felirat(fejlec, o.X, 241, o.W, 9, [this, o, vtsz] {
+        if (elore || (vtsz && !FViselkedes.VtszOszlop()))
+            continue;
+        if (kontirOszlop && qstrcmp(o.Magyar, "Megnevezés") == 0)
+            o.W -= 60;
+        Felirat(fejlec, o.X, 232 + dy, o.W, 9, [m = o.Magyar] { return L(m); }, o.A, 7, true);
+        Felirat(fejlec, o.X, 241 + dy, o.W, 9, [this, o, vtsz] {
             return KetNyelvu(vtsz ? L("VTSZ / SZJ") : L(o.Magyar), L(o.Alap), false, false);
         }, o.A, 6);
     }
@@ -415,6 +554,7 @@ void TRSzamlaAlapForm::Epites()
     TQRBand* peldany = FReport->CreateBand(rbDetail, L("QRBand2"));
     peldany->Height = 0;
     peldany->ForceNewPage = true;
+    peldany->BeforePrint = [this](TQRBand*, bool&) { SBN(L("*** QRBand2BeforePrint"), {L("Akt. lap: ") + QString::number(AktLap())}); };
     peldany->AfterPrint = [this](TQRBand*, bool) { FPeldanyKezdoLap = FReport->PageNumber(); };
 
     // Items.
@@ -424,8 +564,11 @@ void TRSzamlaAlapForm::Epites()
     auto n = [this](const char* m, const char* Maszk) {
         return [this, m, Maszk] { return FormatBcd(L(Maszk), TetelSzam(m)); };
     };
-    Felirat(tetelek, 0, 0, 60, 14, t("vtsz"));
-    TQRLabel* nev = Felirat(tetelek, 62, 0, 196, 14,
+    if (FViselkedes.VtszOszlop())
+        Felirat(tetelek, 0, 0, 60, 14, t("vtsz"));
+    if (FViselkedes.KontirOszlop())
+        Felirat(tetelek, 202, 0, 56, 14, t("kontir"));
+    TQRLabel* nev = Felirat(tetelek, 62, 0, FViselkedes.KontirOszlop() ? 136 : 196, 14,
                             [this, v = &viselkedes] { return v->TetelNev(FSzamlaTetelDS.data(), Tetel("nev")); });
     nev->WordWrap = true;
     nev->AutoStretch = true;
@@ -473,11 +616,13 @@ void TRSzamlaAlapForm::Epites()
     osszesen->Height = 50;
     osszesen->Frame.DrawTop = true;
     ado->FooterBand = osszesen;
-    Felirat(osszesen, 192, 2, 360, 14, [this] { return KetNyelvu(L("Adóalap összesen "), L(" Net total"), true, true); }, Qt::AlignLeft, 9);
+    Felirat(osszesen, 192, 2, 360, 14, [this, elore] { return elore ? QString() : KetNyelvu(L("Adóalap összesen "), L(" Net total"), true, true); }, Qt::AlignLeft, 9);
     Felirat(osszesen, 560, 2, 158, 14, [this] { return Osszeg(FejSzam("dnetto"), Tizedes()) + L(" ") + Fej("dev"); }, Qt::AlignRight, 9);
-    Felirat(osszesen, 192, 16, 360, 14, [this] { return KetNyelvu(L("ÁFA összesen "), L(" VAT total"), true, true); }, Qt::AlignLeft, 9);
+    Felirat(osszesen, 192, 16, 360, 14, [this, elore] { return elore ? QString() : KetNyelvu(L("ÁFA összesen "), L(" VAT total"), true, true); }, Qt::AlignLeft, 9);
     Felirat(osszesen, 560, 16, 158, 14, [this] { return Osszeg(FejSzam("dafa"), Tizedes()) + L(" ") + Fej("dev"); }, Qt::AlignRight, 9);
-    Felirat(osszesen, 192, 32, 360, 16, [this] {
+    Felirat(osszesen, 192, 32, 360, 16, [this, elore] {
+        if (elore)
+            return QString();
         return FejSzam("tipus") == TBcd(5) ? Tr("Különbözet") + L(":")
                                            : KetNyelvu(L("Fizetendő végösszeg "), L(" Total"), true, true);
     }, Qt::AlignLeft, 10, true);
@@ -522,17 +667,60 @@ void TRSzamlaAlapForm::Epites()
     TQRBand* memo = huf->CreateChild();
     memo->Height = 14;
     memo->BeforePrint = [this](TQRBand*, bool& p) { p = !Fej("memo").isEmpty(); };
-    TQRLabel* m = Felirat(memo, 0, 0, w, 14, [this] { return Fej("memo"); });
+    const auto pont = [this](double Sajat) { return FViselkedes.LablecPont() > 0 ? FViselkedes.LablecPont() : Sajat; };
+    TQRLabel* m = Felirat(memo, 0, 0, w, 14, [this] { return Fej("memo"); }, Qt::AlignLeft, pont(8));
     m->WordWrap = true;
     m->AutoStretch = true;
+
+    // The accounting postings, on copies only, while the postings are in use.
+    TQRBand* kontir = memo->CreateChild();
+    kontir->Height = 14;
+    kontir->BeforePrint = [this](TQRBand*, bool& p) {
+        p = FViselkedes.KontirSav() && SzTaska::SaldoSoftFeladasAktiv() && Masolate();
+        FKontir = p ? szamlaviselkedes::KontirSzoveg(int(FejSzam("kod").ToInt64())) : QString();
+    };
+    TQRLabel* k = Felirat(kontir, 0, 0, w, 14, [this] { return FKontir; }, Qt::AlignLeft, 7);
+    k->WordWrap = true;
+    k->AutoStretch = true;
+    if (!FViselkedes.KontirSav())
+        kontir->Enabled = false;
+
+    // The issuing user's block.
+    TQRBand* kiallito = kontir->CreateChild();
+    kiallito->Height = 42;
+    kiallito->BeforePrint = [this](TQRBand*, bool& p) { p = !FViselkedes.KiallitoBlokk(FSzamlaFejDS.data()).isEmpty(); };
+    for (int i = 0; i < 3; ++i)
+        Felirat(kiallito, 0, 14.0 * i, 350, 14, [this, i] { return FViselkedes.KiallitoBlokk(FSzamlaFejDS.data()).value(i); },
+                Qt::AlignLeft, 8, i == 0);
+
+    // The closing text and the copies line: in the page footer, or in the
+    // body after the free text where the layout puts them there.
+    bool torzsFelirat = false;
+    const bool torzsben = FViselkedes.LablecTorzsben(torzsFelirat);
+    const auto peldanySor = [this](bool Felirattal) {
+        return [this, Felirattal] {
+            const QString sz = (Felirattal ? SzamlaDBCaption : QString()) + L(" - ") + QString::number(AktLap()) + L(". ") +
+                               Tr("oldal");
+            SBN(L("*** SZÁMLA DB PRINT"), {sz, L("SzamlaDB alap szöveg: ") + SzamlaDBCaption});
+            return sz;
+        };
+    };
+    if (torzsben) {
+        TQRBand* zaro = kiallito->CreateChild();
+        zaro->Height = 28;
+        zaro->Frame.DrawTop = true;
+        Felirat(zaro, 0, 2, w, 12, [this] { return Fej("zaro"); }, Qt::AlignLeft, pont(7));
+        Felirat(zaro, 0, 14, w, 12, peldanySor(torzsFelirat), Qt::AlignRight, pont(8));
+    }
 
     // Page footer: closing text, the maker's line, copies and page.
     TQRBand* lab = FReport->CreateBand(rbPageFooter, L("QRBand4"));
     lab->Height = 40;
-    Felirat(lab, 0, 0, w, 12, [this] { return Fej("zaro"); }, Qt::AlignLeft, 7);
-    Allando(lab, 0, 14, w, 10, L("Készült a Tervix nyomdai ügyviteli rendszerrel."), 6);
-    Felirat(lab, 0, 26, w, 12, [this] {
-        return SzamlaDBCaption + L(" - ") + QString::number(FReport->PageNumber() - FPeldanyKezdoLap + 1) + L(". ") +
-               Tr("oldal");
-    }, Qt::AlignRight, 8);
+    if (!torzsben)
+        Felirat(lab, 0, 0, w, 12, [this] { return Fej("zaro"); }, Qt::AlignLeft, pont(7));
+    Felirat(lab, 0, 14, w, 10, [this] {
+        return FViselkedes.KeszitoSor(FSzamlaFejDS.data(), L("Készült a Tervix nyomdai ügyviteli rendszerrel."));
+    }, Qt::AlignLeft, pont(6));
+    if (!torzsben)
+        Felirat(lab, 0, 26, w, 12, peldanySor(true), Qt::AlignRight, pont(8));
 }

@@ -26,6 +26,10 @@ class TDataSet;
 class TQuickRep;
 class TQRLabel;
 class TQRBand;
+class TQRImage;
+namespace szamlaviselkedes {
+class TViselkedes;
+}
 class TTervixKimenoSzamlaData;
 class TTervixProformaSzamlaData;
 class TTervixESzamlaEladoParameterObj;
@@ -60,6 +64,13 @@ public:
 
     // The copy box text of a copy.
     QString SorszamSzoveg(int Peldany) const;
+    // The copy being printed is a copy: the copy flag, or past the first.
+    bool Masolate() const;
+    // The copy-numbering trace of installations 998, 467 and 111: written to
+    // the application log as "SBN napló:" after a print, preview or export
+    // (Mod: "Print", "Preview", "PDF"), then emptied.
+    void SorszamozasNaploLezaras(const QString& Mod);
+    const QString& SorszamozasNaplo() const { return FSorszamozas_bug_naplo; }
 
     // One row of the VAT summary: key text, rate, net and VAT of the items.
     struct TAdoSor {
@@ -81,8 +92,13 @@ private:
     QString Cim() const;
     QString KetNyelvu(const QString& Magyar, const QString& Alap, bool Kettospont, bool Egyutt) const;
     QStringList Kibocsato() const;
+    QString Cimsor() const;
+    int AktLap() const;
+    bool Nyomkovetes() const;
+    void SBN(const QString& Cim, const QStringList& Sorok);
 
     const szamlaelrendezes::TSzamlaElrendezes& FElrendezes;
+    const szamlaviselkedes::TViselkedes& FViselkedes;
     szamlaelrendezes::TEladoKonstansok FKonstansok;
     TQuickRep* FReport = nullptr;
     QPointer<TDataSet> FSzamlaFejDS, FSzamlaTetelDS;
@@ -93,4 +109,7 @@ private:
     int FPeldanyKezdoLap = 1;
     std::vector<TAdoSor> FAdo;
     int FAdoSor = 0;
+    std::vector<TQRImage*> FLogok;
+    QString FKontir;
+    QString FSorszamozas_bug_naplo;
 };

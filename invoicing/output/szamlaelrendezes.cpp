@@ -82,6 +82,32 @@ TEladoKonstansok::TEladoKonstansok(const TSzamlaElrendezes& Elrendezes)
         d.LepcsoHaz = QStringLiteral("99. lépcsőház");
         d.Emelet = QStringLiteral("9. em.");
         d.Ajto = QStringLiteral("9 ajtó");
+        return;
+    }
+    // A customer layout's firms are its installation's configuration:
+    // "Szamla.Kibocsato.<index>.<field>" in the options table.
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    for (int i = 1; i <= Darab(); ++i) {
+        TTervixESzamlaEladoParameterObj& d = *FLista[size_t(i - 1)];
+        const QString elotag = QStringLiteral("Szamla.Kibocsato.%1.").arg(i);
+        const auto t = [o, &elotag](const char* Mezo) { return o->ReadText(elotag + QLatin1String(Mezo), QString()); };
+        d.CegNev = t("CegNev");
+        d.Adoszam = t("Adoszam");
+        d.EUAdoszam = t("EUAdoszam");
+        d.Irsz = t("Irsz");
+        d.Varos = t("Varos");
+        d.Kozter = t("Kozter");
+        d.KozterJelleg = t("KozterJelleg");
+        d.HazSzam = t("HazSzam");
+        d.Epulet = t("Epulet");
+        d.LepcsoHaz = t("LepcsoHaz");
+        d.Emelet = t("Emelet");
+        d.Ajto = t("Ajto");
+        // The second firm of layout "TrszamlaWiqForm" is a small taxpayer.
+        d.KisAdozo = o->ReadBool(elotag + QLatin1String("KisAdozo"), false) ||
+                     (i == 2 && QLatin1String(Elrendezes.Osztaly) == QLatin1String("TrszamlaWiqForm"));
+        if (!t("Orszag").isEmpty())
+            d.SetOrszagKod(t("Orszag"));
     }
 }
 

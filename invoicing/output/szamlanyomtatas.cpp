@@ -2,7 +2,11 @@
 
 #include "dispatch/frmnyomtasicelvalasztasa.h"
 #include "dispatch/nyomtat.h"
+#include "framework/frmtervixmsgdialog.h"
 #include "framework/kxsimpletranstools.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixpartnerdata.h"
+#include "framework/tervixutils.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
@@ -16,7 +20,9 @@
 #include "platform/report/quickrep.h"
 #include "ui/frmgetvalue.h"
 #include "ui/kxquickreptools.h"
+#include "ui/tervixqrprevform.h"
 
+#include <QFile>
 #include <QVariant>
 
 #include <map>
@@ -80,8 +86,10 @@ bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, int Eszkoz, int 
         f->Masolat = Masolat;
         f->Darab = std::max(1, Peldany);
         f->Osszes = f->Darab;
-        if (Eszkoz == 2)
+        if (Eszkoz == 2) {
             r->Print();
+            f->SorszamozasNaploLezaras(L("Print"));
+        }
         break;
     case 5:
         TervixNaplo::Naploz(L("Mód: előszámla."));
@@ -90,6 +98,7 @@ bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, int Eszkoz, int 
         f->Masolat = false;
         f->Proba = true;
         r->PreviewModal();
+        f->SorszamozasNaploLezaras(L("Preview"));
         f->SzamlaDBCaption.clear();
         break;
     case 1:
@@ -99,7 +108,12 @@ bool SzamlaNyomtatasa(const QString& ForrasAblak, bool Masolat, int Eszkoz, int 
         f->SzamlaDBCaption.clear();
         f->Darab = f->Osszes = 1;
         f->Masolat = true;
+        if (Eszkoz == 3) {
+            TervixQRPrevForm::HidePrintButtonOnce();
+            TervixQRPrevForm::HidePdfExportButtonOnce();
+        }
         r->PreviewModal();
+        f->SorszamozasNaploLezaras(L("Preview"));
         f->SzamlaDBCaption.clear();
         break;
     default:
@@ -165,7 +179,48 @@ bool IsESzamlaKod(int SzamlaKod)
 QByteArray SzamlaPDF(int SzamlaKod, bool Proforma, int Peldany)
 {
     KimenoSzamlaMegtekintes(L("PDF"), SzamlaKod, false, Peldany, 4, Proforma);
-    return SzamlaFormLetrehozasa()->Report()->ExportToPDFBytes();
+    TRSzamlaAlapForm* f = SzamlaFormLetrehozasa();
+    QByteArray pdf = f->Report()->ExportToPDFBytes();
+    f->SorszamozasNaploLezaras(L("PDF"));
+    return pdf;
+}
+
+void UjProformaKimenet(int Kod, int Peldany, int Valasz)
+{
+    if (Valasz != mrYes) {
+        if (Peldany != 0) {
+            KimenoSzamlaMegtekintes(QStringLiteral("ÚJ SZÁMLA"), Kod, false, Peldany, 2, true);
+            return;
+        }
+        QVariant szam;
+        TervixQuery::GetSQLValue(L("select szamlaszam from pszamfo where kod = :kod"), {L("kod")}, {Kod}, QString(), szam);
+        frmTervixMsgDialog::TervixShowMessage(L("A proforma számla száma: ") + szam.toString());
+        return;
+    }
+    TervixNaplo::Naploz(L("PDF mentése."));
+    KimenoSzamlaMegtekintes(QStringLiteral("ÚJ SZÁMLA"), Kod, false, 1, 4, true);
+    TRSzamlaAlapForm* f = SzamlaFormLetrehozasa();
+    const QString fajl = TervixUtils::GetTempKonyvtar() + L("/Profszamla") + QString::number(Kod) + L(".pdf");
+    struct TTorles {
+        QString Fajl;
+        ~TTorles() { QFile::remove(Fajl); }
+    } torles{fajl};
+    const bool irva = f->Report()->ExportToPDF(fajl);
+    f->SorszamozasNaploLezaras(L("PDF"));
+    if (!irva)
+        throw Exception(L("A PDF nem írható: ") + fajl);
+    QVariant szam, partner;
+    TervixQuery::GetSQLValue(L("select szamlaszam from pszamfo where kod = :kod"), {L("kod")}, {Kod}, QString(), szam);
+    TervixQuery::GetSQLValue(L("select partner from pszamfo where kod = :kod"), {L("kod")}, {Kod}, QString(), partner);
+    TTervixPartnerData p;
+    p.MegNyitas(partner.toInt(), true);
+    QString html;
+    TervixUtils::SzovegHTMLbe(GlobalOpcioTabla()->ReadText(L("szamla.profemail"), QString()), true, QString(), html);
+    const bool elment = TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc &&
+                        TervixQRPrevForm::EmailSzerkesztoMegnyitasaProc(
+                            html, L("---"), 0, partner.toInt(), false, szam.toString() + L(" számú proforma számla"),
+                            TervixUtils::EmailCimFormazas(p.daCegnev(), p.daSzamlaEmail(), L("TO:")), fajl);
+    TervixNaplo::Naploz(elment ? L("Sikeres levél küldés.") : L("A  levél küldés nem sikerült!"));
 }
 
 }  // namespace szamlanyomtatas

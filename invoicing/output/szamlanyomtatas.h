@@ -29,4 +29,9 @@ bool IsESzamlaKod(int SzamlaKod);
 // The invoice as PDF (prepared as for device 4).
 QByteArray SzamlaPDF(int SzamlaKod, bool Proforma, int Peldany);
 
+// A new proforma after its save, by the copies question's answer: mrYes
+// mails its PDF to the partner through the e-mail composer; otherwise it is
+// printed in the chosen copies, and 0 copies only tell its number.
+void UjProformaKimenet(int Kod, int Peldany, int Valasz);
+
 }  // namespace szamlanyomtatas

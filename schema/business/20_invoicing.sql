@@ -292,7 +292,7 @@ CREATE TABLE szamla_utomunka (
     letrehozva  timestamp DEFAULT clock_timestamp(),
     kesz        timestamp,
     hiba        text,
-    adat        text,              -- the step's own data (the reporting reason)
+    adat        text,              -- the step's own data (the reporting reason, the chosen copies)
     UNIQUE (szamfo_kod, tipus)
 );
 CREATE INDEX ix_szamla_utomunka_nyitott ON szamla_utomunka (kod) WHERE kesz IS NULL;
@@ -484,6 +484,15 @@ ALTER TABLE partner ALTER COLUMN par_edi_szamlaglnkod TYPE varchar(100);
 ALTER TABLE partcimek ADD COLUMN IF NOT EXISTS partc_edi_glnkod varchar(20);
 ALTER TABLE partcimek ADD COLUMN IF NOT EXISTS partc_edi_ideszamlaz boolean NOT NULL DEFAULT false;
 ALTER TABLE szallito ADD COLUMN IF NOT EXISTS szallf_edi_glnkod varchar(20);
+-- The printed invoice: the item categories' ledger accounts of the postings
+-- on copies (domestic, EU, outside the EU) and the issuing user's identity card.
+ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_kontir_belf integer NOT NULL DEFAULT 0;
+ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_kontir_koz integer NOT NULL DEFAULT 0;
+ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_kontir_kozkiv integer NOT NULL DEFAULT 0;
+ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_afa_belf integer NOT NULL DEFAULT 0;
+ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_afa_koz integer NOT NULL DEFAULT 0;
+ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_afa_kozkiv integer NOT NULL DEFAULT 0;
+ALTER TABLE felhasznalo ADD COLUMN IF NOT EXISTS szigszam varchar(30);
 
 -- The delivery notes an invoice was made from.
 CREATE TABLE IF NOT EXISTS szamlaszallit (

@@ -1,7 +1,8 @@
 // The gallery lines of portal/: the print files of job bag 26/9831 with
 // their preflight states and comments, the order it came from, its soft
 // proofs, its web dispatch items beside its instruction, the job bag's
-// comments, the contact link and the two transfer dialogs.
+// comments, the contact link and the two transfer dialogs; the e-invoice
+// windows and the preview of a saved invoice.
 
 #include "tests/gallery/gallery.h"
 
@@ -18,7 +19,10 @@
 #include "portal/ujsoftproof.h"
 
 #include "framework/tervixquery.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/output/szamlanyomtatas.h"
 #include "platform/db/pgconnection.h"
+#include "ui/tervixqrprevform.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -209,6 +213,27 @@ QWidget* MitKeszitKerdesAblak()
     return f;
 }
 
+// A saved invoice of two rates in the installation's layout, previewed.
+void SzamlaElonezet()
+{
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into cegadat (kod, alapertelmezett, nev, isz, varos, adoszam, utcanev, utcajelleg, hazszam)"
+        " select 0, true, 'Tervix Nyomda Kft.', '1052', 'Budapest', '12345678-2-41', 'Váci', 'út', '10'"
+        " where not exists (select 1 from cegadat);"
+        "insert into szamfo (kod, szamlaszam, cegkod, nev, isz, varos, cim, adoszam, netto, afa, dnetto, dafa, dev,"
+        " arfolyam, kelt, teljesites, fizetes, fizmod, bank, zaro) values (99840, '26/9840', %1,"
+        " 'Szegedi Plakát Kft.', '6720', 'Szeged', 'Kárász utca 5.', '12345678-2-06', 262000, 68100, 262000,"
+        " 68100, 'HUF', 1, current_date, current_date, current_date + 8, 2, '10400000-11111111',"
+        " 'A számla kiegyenlítéséig a termék a szállító tulajdona.') on conflict do nothing;"
+        "insert into szamal (kod, vtsz, nev, me, db, netto, afa) select 99840, v, n, 'db', d, e, a from"
+        " (values ('4911', 'Plakát B1, 4+0', 500, 500, 27), ('4901', 'Katalógus A4, 32 oldal', 40, 300, 5))"
+        " x(v, n, d, e, a)"
+        " where not exists (select 1 from szamal where kod = 99840)").arg(SzData::AktivCeg()));
+    TervixQRPrevForm::Initialization();
+    szamlanyomtatas::KimenoSzamlaMegtekintes(QStringLiteral("GALÉRIA"), 99840, false, 1, 1, false);
+    TervixQRPrevForm::Finalization();
+}
+
 }  // namespace
 
 QList<TGalleryWindow> PortalWindows()
@@ -225,5 +250,6 @@ QList<TGalleryWindow> PortalWindows()
         GALLERY_MADE(Tfrm_TervixTervixFajlLetolto, "Fájl letöltés", LetoltesAblak),
         GALLERY_MADE(Tfrm_ESzamlaIsmeteltFeladas, "E-Számlák (ismételt) feladása", IsmeteltFeladasAblak),
         GALLERY_MADE(Tfrm_ESzamlaMitKeszitKerdes, "Számla típusa", MitKeszitKerdesAblak),
+        Named(GALLERY_SHOWN(Tfrm_NyomtatasiKep, "Előnézet: Számla", SzamlaElonezet, false), "Tfrm_NyomtatasiKep_Szamla"),
     };
 }

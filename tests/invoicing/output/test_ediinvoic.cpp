@@ -93,7 +93,8 @@ TSor Sor(const char* Nev, const char* Taska, const char* Db, const char* Netto, 
 class EDIInvoic : public tvxtest::BusinessSuite {
 protected:
     tvxtest::TTruncateEachTest FUres{Db(), {"szadm", "szamfo", "szamal", "fizmod", "partner", "cegadat", "taska",
-                                            "taskatodo", "szamla_utomunka", "autolog", "tervixparams"}};
+                                            "taskatodo", "szamla_utomunka", "autolog", "tervixparams",
+                                            "szallito", "szamlaszallit"}};
     tvxtest::TInstallationScope FNyomda{986};
     tvxtest::TUserScope FUser{7};
 
@@ -256,6 +257,24 @@ TEST_F(EDIInvoic, TotalsAreTheStoredHeadAndTheVatRowsAddUpToTheLines)
                                   .arg(kod)));
     EXPECT_EQ(TervixSzamlaData::Kerekites(osszNetto, 0).ToString(),
               Db().QueryValue(QStringLiteral("select dnetto::text from szamfo where kod = %1").arg(kod)).section('.', 0, 0));
+}
+
+// An invoice made from a delivery note names the note and its date and
+// sends the goods to the note's GLN and address; the buyer stays the
+// partner's invoicing GLN.
+TEST_F(EDIInvoic, AnInvoiceFromADeliveryNoteNamesItAndItsDeliveryPoint)
+{
+    const int kod = Ment(Szamla());
+    Db().Exec(QStringLiteral(
+        "insert into szallito (szam, partner, kelt, ceg, isz, varos, utca, szallf_edi_glnkod) values"
+        " (7001, 5, '2021-02-26', 'Lánc+Bolt: raktár', '9027', 'Győr', 'Raktár u. 3', '5990000000031');"
+        "insert into szamlaszallit values (%1, 7001)").arg(kod));
+    const ediinvoic::TEDIEredmeny r = ediinvoic::Szamla_EDI_Generalas(false, QString(), kod, QStringLiteral("EDITEL"));
+    EXPECT_FALSE(r.Megszakitva) << r.Hibalista.toStdString();
+    const QString t = Maszkolt(r.EDI);
+    for (const char* sor : {"DTM+171:20210226:102'", "RFF+DQ:7001'", "NAD+BY+5990000000024::9++Lánc Bolt Számlázás",
+                            "NAD+DP+5990000000031::9++Lánc?+Bolt?: raktár+Raktár u. 3+Győr++9027"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(sor))) << sor << "\n" << t.toStdString();
 }
 
 TEST_F(EDIInvoic, GapsAreListedAndAMissingInvoicingGlnStops)

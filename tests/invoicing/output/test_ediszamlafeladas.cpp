@@ -10,6 +10,7 @@
 #include "framework/tervixopciotabla.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/ediinvoic.h"
+#include "invoicing/output/invoiceoutputinit.h"
 #include "invoicing/szamlamentes.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
@@ -274,6 +275,39 @@ TEST_F(EDIFeladas, TheEdinetFileIsInItsCharacterSetAndNeverOverwritesAnother)
     EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from edifeladva")), "0")
         << "a message with gaps is neither sent nor recorded";
     EXPECT_EQ(FSzerver.RequestCount(), 0);
+}
+
+// The saved invoice's EDI step of the after-save queue: nothing goes out
+// without automatic sending; with it the invoice is sent once, and a step
+// done is not run again.
+TEST_F(EDIFeladas, TheSaveQueueSendsAnEdiPartnersInvoiceWhenSendingIsAutomatic)
+{
+    InvoiceOutputInit::Initialization();
+    Db().Exec(QStringLiteral("update szadm set szamlapld = 0"));   // no paper copies here
+    SzData::Felejt();
+    FValasz = Valasz("<eXite:totals eXite:type=\"ACCEPTED\"/><eXite:totalNo>1</eXite:totalNo>");
+    const QString kesz = QStringLiteral("select (kesz is not null)::text from szamla_utomunka where tipus = 'EDI'"
+                                        " and szamfo_kod = %1").arg(FKod);
+    const int elotte = FSzerver.RequestCount();
+    TervixSzamlaMentes::UtomunkaFeldolgozas();
+    EXPECT_EQ(FSzerver.RequestCount(), elotte);
+    EXPECT_EQ(Db().QueryValue(kesz), QStringLiteral("true"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from edifeladva")), QStringLiteral("0"));
+    Db().Exec(QStringLiteral("insert into tervixparams values ('EDI.Editel.auto', '1');"
+                             "update szamla_utomunka set kesz = null where tipus = 'EDI'"));
+    FreeGlobalOpcioTabla();
+    {
+        TDialogScript s;
+        s.Expect(QStringLiteral("Az EDI rendszere átvette a számlát feldolgozásra"), QStringLiteral("OK"));
+        TervixSzamlaMentes::UtomunkaFeldolgozas();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(FSzerver.RequestCount(), elotte + 1);
+    EXPECT_TRUE(FEllenorzesHibak.isEmpty()) << FEllenorzesHibak.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Sor("resp_result"), QStringLiteral("ACCEPTED"));
+    EXPECT_EQ(Db().QueryValue(kesz), QStringLiteral("true"));
+    TervixSzamlaMentes::UtomunkaFeldolgozas();
+    EXPECT_EQ(FSzerver.RequestCount(), elotte + 1) << "sent once";
 }
 
 }  // namespace

@@ -114,20 +114,6 @@ TEST(SzamlaElrendezes, TheInstallationPicksItsLayout)
     EXPECT_EQ(szamlaelrendezes::Elrendezesek().size(), 90u);
 }
 
-TEST(SzamlaElrendezes, SellerConstantsByCompanyIndex)
-{
-    szamlaelrendezes::TEladoKonstansok alap(szamlaelrendezes::TelepitesElrendezese(999));
-    EXPECT_EQ(alap.EladoKonstans(1).CegNev, "DEMO Nyomda");
-    EXPECT_EQ(alap.EladoKonstans(1).Ajto, "9 ajtó");
-    EXPECT_EQ(RaisedMessage([&] { alap.EladoKonstans(2); }), "Érvénytelen alcég kód (2)!");
-    EXPECT_EQ(RaisedMessage([&] { alap.EladoKonstans(0); }), "Érvénytelen alcég kód (0)!");
-    szamlaelrendezes::TEladoKonstansok zup(szamlaelrendezes::TelepitesElrendezese(325));
-    EXPECT_EQ(zup.Darab(), 5);
-    EXPECT_EQ(zup.EladoKonstans(5).CegNev, "") << "a customer layout's firms are its configuration";
-    szamlaelrendezes::TEladoKonstansok nincs(szamlaelrendezes::TelepitesElrendezese(5090));
-    EXPECT_EQ(RaisedMessage([&] { nincs.EladoKonstans(1); }), "Érvénytelen alcég kód (1)!");
-}
-
 TEST(CegIndex, OneConversionBetweenIndexAndRowKey)
 {
     for (int i : {1, 2, 5}) {
@@ -216,6 +202,52 @@ TEST_F(EladoCegadatbol, OnlineReportingFollowsTheCompanyFlagAlsoOnTheBaseLayout)
         SzData::SetAktivCeg(e.Ceg);
         EXPECT_EQ(szamlaelrendezes::NAVOnlineFeladasBekapcsolva(e.Mod), e.Vart);
     }
+}
+
+// The layouts' seller constants read the installation's settings.
+TEST_F(EladoCegadatbol, SellerConstantsByCompanyIndex)
+{
+    szamlaelrendezes::TEladoKonstansok alap(szamlaelrendezes::TelepitesElrendezese(999));
+    EXPECT_EQ(alap.EladoKonstans(1).CegNev, "DEMO Nyomda");
+    EXPECT_EQ(alap.EladoKonstans(1).Ajto, "9 ajtó");
+    EXPECT_EQ(RaisedMessage([&] { alap.EladoKonstans(2); }), "Érvénytelen alcég kód (2)!");
+    EXPECT_EQ(RaisedMessage([&] { alap.EladoKonstans(0); }), "Érvénytelen alcég kód (0)!");
+    szamlaelrendezes::TEladoKonstansok zup(szamlaelrendezes::TelepitesElrendezese(325));
+    EXPECT_EQ(zup.Darab(), 5);
+    EXPECT_EQ(zup.EladoKonstans(5).CegNev, "") << "a customer layout's firms are its configuration";
+    EXPECT_FALSE(zup.EladoKonstans(2).KisAdozo);
+    // Layout 398's second firm is a small taxpayer without a setting.
+    szamlaelrendezes::TEladoKonstansok wiq(szamlaelrendezes::TelepitesElrendezese(398));
+    ASSERT_EQ(wiq.Darab(), 3);
+    EXPECT_FALSE(wiq.EladoKonstans(1).KisAdozo);
+    EXPECT_TRUE(wiq.EladoKonstans(2).KisAdozo);
+    EXPECT_FALSE(wiq.EladoKonstans(3).KisAdozo);
+    szamlaelrendezes::TEladoKonstansok nincs(szamlaelrendezes::TelepitesElrendezese(5090));
+    EXPECT_EQ(RaisedMessage([&] { nincs.EladoKonstans(1); }), "Érvénytelen alcég kód (1)!");
+}
+
+// A customer layout's firms are its installation's settings, one set per
+// company index; a firm of another country keeps its country code.
+TEST_F(EladoCegadatbol, TheLayoutsFirmsAreTheInstallationsSettings)
+{
+    Db().Exec(QStringLiteral(
+        "insert into tervixparams values ('SZAMLA.KIBOCSATO.2.CEGNEV', 'Zup Kft.'), ('SZAMLA.KIBOCSATO.2.ADOSZAM',"
+        " '11223344-2-13'), ('SZAMLA.KIBOCSATO.2.KOZTER', 'Ipar'), ('SZAMLA.KIBOCSATO.2.KISADOZO', '1'),"
+        " ('SZAMLA.KIBOCSATO.5.CEGNEV', 'Zup GmbH'), ('SZAMLA.KIBOCSATO.5.EUADOSZAM', 'ATU12345678'),"
+        " ('SZAMLA.KIBOCSATO.5.ORSZAG', 'AUT')"));
+    FreeGlobalOpcioTabla();
+    szamlaelrendezes::TEladoKonstansok zup(szamlaelrendezes::TelepitesElrendezese(325));
+    EXPECT_EQ(zup.EladoKonstans(2).CegNev, "Zup Kft.");
+    EXPECT_EQ(zup.EladoKonstans(2).Adoszam, "11223344-2-13");
+    EXPECT_EQ(zup.EladoKonstans(2).Kozter, "Ipar");
+    EXPECT_TRUE(zup.EladoKonstans(2).KisAdozo);
+    EXPECT_EQ(zup.EladoKonstans(2).OrszagKod3(), "HUN");
+    EXPECT_EQ(zup.EladoKonstans(5).EUAdoszam, "ATU12345678");
+    EXPECT_EQ(zup.EladoKonstans(5).OrszagKod3(), "AUT");
+    EXPECT_EQ(zup.EladoKonstans(1).CegNev, "") << "an index without settings stays empty";
+    // The base layout keeps its demo firm whatever the settings say.
+    szamlaelrendezes::TEladoKonstansok alap(szamlaelrendezes::TelepitesElrendezese(999));
+    EXPECT_EQ(alap.EladoKonstans(1).CegNev, "DEMO Nyomda");
 }
 
 TEST_F(EladoCegadatbol, TheHooksReachTheLayoutConstantsAndTheEdiSwitch)
