@@ -167,10 +167,12 @@ const char* const MeListaKulcs = "tkszamal.me";
 namespace UjSzamla {
 
 std::function<std::vector<TSajatBank>()> SajatBankokProc;
+std::function<void()> SajatBankSzerkesztesProc;
 std::function<bool(TBcd& Szazalek, bool& MindenTetelre)> EngedmenyDialogProc;
 std::function<TBcd(const QString& Dev, TDateTime Nap, QString& Idopont)> MNBArfolyamProc;
 std::function<QString(const QString& Szoveg)> SzovegTisztitasProc;
 std::function<bool()> NAVBekuldesKellProc;
+std::function<void()> NAVSugoProc;
 std::function<bool()> TermekkategoriaHasznalatProc;
 std::function<QString(const QString& Kontir)> KontirValasztasProc;
 std::function<void(TDataSet* Sablonok)> SablonSzerkesztesProc;
@@ -538,6 +540,31 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
                                                                   dbe_adoszam, eKelt, dbe_arfolyam, cxTervixDevCombo1})
         e->OnExit = [this](QObject*) { NAVEllenorzesFrissites(); };
     connect(cxButton4, &QPushButton::clicked, this, [this] { NAVEllenorzesFrissites(); });
+    b_nav_online_wiki_help->setVisible(bool(UjSzamla::NAVSugoProc));
+    connect(b_nav_online_wiki_help, &QPushButton::clicked, this, [] {
+        try {
+            UjSzamla::NAVSugoProc();
+        } catch (const Exception& e) {
+            frmTervixMsgDialog::TervixErrorMessage(e.Message());
+        }
+    });
+    SpeedButton2->setMaximumWidth(32);
+    SpeedButton2->setVisible(bool(UjSzamla::SajatBankSzerkesztesProc));
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] {
+        UjSzamla::SajatBankSzerkesztesProc();
+        SajatBankLista();
+        SetIBAN();
+    });
+    DBLookupComboBox5->OnEditValueChanged = [this](QObject*) {
+        if (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit)
+            return;
+        const QString bank = DBLookupComboBox5->EditValue().toString();
+        if (F(TSzamfo, "bank")->AsString() != bank)
+            F(TSzamfo, "bank")->SetAsString(bank);
+        SetIBAN();
+    };
+    lblNEV->installEventFilter(this);
+    lblNEV->setCursor(Qt::PointingHandCursor);
     connect(chb_nav_online_feltoltes, &QCheckBox::clicked, this, [this] { NAVEllenorzesFrissites(); });
     TKSzamal->AfterPost.AddListener([this](TDataSet* d) {
         SorszamMezok();
@@ -588,7 +615,10 @@ TUjSzamlaForm::TUjSzamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnMeTorzs, &QPushButton::clicked, this, [this] { btnMeTorzsClick(); });
     connect(btnSablonok, &QPushButton::clicked, this, [this] { btnSablonokClick(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    connect(btnTaskak, &QPushButton::clicked, this, [this] { SzTaska::TaskakSzamlara(TSzamfo, TKSzamal); });
+    connect(btnTaskak, &QPushButton::clicked, this, [this] {
+        SzTaska::TaskakSzamlara(TSzamfo, TKSzamal);
+        WebshopJelzes();
+    });
     cxButton3->setVisible(TNyomdaProfil::Aktualis().Kod() == 107);
     connect(cxButton3, &QPushButton::clicked, this, [this] { BelyegzoValasztas(); });
     connect(b_Eloleg, &QPushButton::clicked, this, [this] {
@@ -828,6 +858,7 @@ void TUjSzamlaForm::FormShow()
     TeljesitesHonapJelzes();
     WebshopJelzes();
     TermekkategoriaMezok();
+    SajatBankLista();
     if (Szallitobol_Fog_Keszulni) {
         deTeljesitesExit();
         Szallitobol_Fog_Keszulni = false;
@@ -865,6 +896,10 @@ bool TUjSzamlaForm::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == lblVtsz && e->type() == QEvent::MouseButtonRelease) {
         VTSzRegiszter::VTSzMegnyitas();
+        return true;
+    }
+    if (watched == lblNEV && e->type() == QEvent::MouseButtonRelease) {
+        btnSablonokClick();
         return true;
     }
     return TTervixDevExForm::eventFilter(watched, e);
@@ -1238,6 +1273,15 @@ void TUjSzamlaForm::SetSablonVege(int Kod)
         F(TSzamfo, "ZARO")->SetAsString(levend);
 }
 
+void TUjSzamlaForm::SajatBankLista()
+{
+    QStringList nevek;
+    if (UjSzamla::SajatBankokProc)
+        for (const auto& b : UjSzamla::SajatBankokProc())
+            nevek << b.Nev;
+    DBLookupComboBox5->SetItems(nevek);
+}
+
 void TUjSzamlaForm::SetIBAN()
 {
     if (!TSzamfo->Active() || (TSzamfo->State() != dsInsert && TSzamfo->State() != dsEdit) || !UjSzamla::SajatBankokProc)
@@ -1309,6 +1353,13 @@ void TUjSzamlaForm::btnSablonokClick()
         return;
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from TempSzamal"), true));
     q->Open();
+    // A template without text is not kept.
+    q->BeforePost.AddListener([](TDataSet* d) {
+        if (!d->FieldByName(L("szoveg"))->AsString().trimmed().isEmpty())
+            return;
+        d->Cancel();
+        frmTervixMsgDialog::TervixErrorMessage(L("Üres szöveg!"));
+    });
     UjSzamla::SablonSzerkesztesProc(q.get());
     SablonSzovegek();
 }

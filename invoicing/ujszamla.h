@@ -126,6 +126,8 @@ public:
     void BitBtn7Click();   // "Szállító."
     void SetSablonVege(int Kod);
     void SetIBAN();
+    // The bank combo lists the own bank accounts.
+    void SajatBankLista();
 
     // Line handlers.
     void FelveszClick();
@@ -211,6 +213,9 @@ struct TSajatBank {
 // The own bank accounts, given by the bank-account register when it is
 // built; unassigned there are none.
 extern std::function<std::vector<TSajatBank>()> SajatBankokProc;
+// The own bank accounts' window, shown modally (the bank-account register,
+// given when it is built); unassigned its button is hidden.
+extern std::function<void()> SajatBankSzerkesztesProc;
 // The discount dialog: the percent and "Minden tételre"; false on cancel.
 // Unassigned, the discount button does nothing.
 extern std::function<bool(TBcd& Szazalek, bool& MindenTetelre)> EngedmenyDialogProc;
@@ -260,6 +265,9 @@ extern std::function<bool(const QString& Kapcsoltszamla)> NAVHelyesbitokBekuldve
 // Outgoing invoices are reported online (the reporting subsystem's
 // switch); unassigned, they are not.
 extern std::function<bool()> NAVBekuldesKellProc;
+// The reporting help page (the reporting subsystem, given when it is
+// built); unassigned its button is hidden.
+extern std::function<void()> NAVSugoProc;
 // A private-person partner (country type 3) with a tax number asks, by
 // the report's schema version, whether to go on; true: stop.
 bool MaganszemelyAdoszamKerdes(int Partner, const QString& Adoszam);

@@ -91,7 +91,15 @@ TSzamlaTaskaLezarasokForm::TSzamlaTaskaLezarasokForm(QObject* AOwner)
     btnOK->SetModalResult(mrOk);
 }
 
-TSzamlaTaskaLezarasokForm::~TSzamlaTaskaLezarasokForm() = default;
+TSzamlaTaskaLezarasokForm::~TSzamlaTaskaLezarasokForm() { LezarFigyelesVege(); }
+
+void TSzamlaTaskaLezarasokForm::LezarFigyelesVege()
+{
+    if (FLezarMezo)
+        FLezarMezo->OnChange = FElozoLezarValtozas;
+    FLezarMezo = nullptr;
+    FElozoLezarValtozas = nullptr;
+}
 
 void TSzamlaTaskaLezarasokForm::SetLista(TDataSet* Lista, bool Proforma)
 {
@@ -100,12 +108,14 @@ void TSzamlaTaskaLezarasokForm::SetLista(TDataSet* Lista, bool Proforma)
         for (const char* n : {"taskaenglezar", "szallitasenglezar"})
             if (TcxGridDBColumn* c = TableView1->GetColumnByFieldName(L(n)))
                 c->SetCaption(TervixCommonTools::CrossTrans(L("Folyamatban")));
+    LezarFigyelesVege();
     if (Lista)
         if (TField* f = Lista->FindField(L("lezar"))) {
-            auto elozo = f->OnChange;
-            f->OnChange = [this, elozo](TField* s) {
-                if (elozo)
-                    elozo(s);
+            FLezarMezo = f;
+            FElozoLezarValtozas = f->OnChange;
+            f->OnChange = [this](TField* s) {
+                if (FElozoLezarValtozas)
+                    FElozoLezarValtozas(s);
                 LezarValtozas();
             };
         }

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class TDataSet;
+class TField;
 class TDataSource;
 class TcxGrid;
 class TcxGridDBTableView;
@@ -36,6 +37,13 @@ public:
 
 protected:
     void DoClose(TCloseAction& Action) override;
+
+private:
+    // The list's "lezar" field and the handler it had before this window
+    // joined it: given back when the window goes, as the list outlives it.
+    TField* FLezarMezo = nullptr;
+    std::function<void(TField*)> FElozoLezarValtozas;
+    void LezarFigyelesVege();
 };
 
 namespace SzamlaTaskaLezarasok {

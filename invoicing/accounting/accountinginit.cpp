@@ -9,6 +9,7 @@
 #include "invoicing/accounting/octx_tablak.h"
 #include "invoicing/accounting/penztarbizonylat.h"
 #include "invoicing/accounting/penztarnyomtatas.h"
+#include "invoicing/accounting/sajatbank.h"
 #include "invoicing/accounting/szamlist.h"
 #include "invoicing/accounting/taskajogcim.h"
 #include "invoicing/accounting/tempszamal.h"
@@ -71,6 +72,7 @@ void Initialization()
     };
     SzTaska::PenztarBizonylatNyomtatasProc = [](int Kod, bool Nyugta) { PenztarNyomtatas::PenztarBizonylatNyomtatas(Kod, Nyugta); };
     UjSzamla::SablonSzerkesztesProc = [](TDataSet* Sablonok) { TempSzamal::SablonokSzerkesztese(Sablonok); };
+    UjSzamla::SajatBankSzerkesztesProc = SajatBank::SajatBankokMegnyitas;
     SzTaska::TaskaJogcimKodProc = [](const QString& Taskaszam) { return TaskaJogcim::TaskaJogcimKod(Taskaszam); };
     InvoicingHooks.KintlevosegMegjelenitesProc = [](int Partner) { SzamList::PartnerKintlevosegei(Partner); };
     InterfacesHooks.PartnerFeladasProc = [](int PartnerKod, QStringList& Figyelmeztetesek, QStringList& Hibak) {

@@ -85,6 +85,7 @@ void Initialization()
     };
 
     UjSzamla::NAVBekuldesKellProc = [] { return szamlaelrendezes::NAVOnlineFeladasBekapcsolva(2); };
+    UjSzamla::NAVSugoProc = Tervix_NAV_2018::NAVSugoMegnyitas;
     UjSzamla::NAVHelyesbitokBekuldveProc = [](const QString& Kapcsoltszamla) {
         return Tervix_NAV_2018::NAVHelyesbitokBekuldve(Kapcsoltszamla);
     };

@@ -481,6 +481,11 @@ ALTER TABLE partner ADD COLUMN IF NOT EXISTS par_edi_glnkod varchar(20);
 ALTER TABLE partner ADD COLUMN IF NOT EXISTS par_edi_szamlaglnkod varchar(100);
 -- the invoicing GLN, a mode and a reference, comma-separated
 ALTER TABLE partner ALTER COLUMN par_edi_szamlaglnkod TYPE varchar(100);
+-- The revenue account of a product category by the buyer's country type:
+-- domestic (and private person), EU, outside the EU.
+ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_kontir_belf varchar(50);
+ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_kontir_koz varchar(50);
+ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_kontir_kozkiv varchar(50);
 ALTER TABLE partcimek ADD COLUMN IF NOT EXISTS partc_edi_glnkod varchar(20);
 ALTER TABLE partcimek ADD COLUMN IF NOT EXISTS partc_edi_ideszamlaz boolean NOT NULL DEFAULT false;
 ALTER TABLE szallito ADD COLUMN IF NOT EXISTS szallf_edi_glnkod varchar(20);

@@ -379,6 +379,36 @@ TEST_F(TaskakSzamlara, ACurrencyChangeIsToldAndAskedWhenTheInvoiceHasLines)
               L("EUR 400")) << "the head keeps the new currency";
 }
 
+// On the installation-1 family a web-shop job bag taken through the
+// editor's picker ticks the editor's web-shop box when the picker closes.
+TEST_F(TaskakSzamlara, AWebShopJobBagTicksTheEditorsWebShopBoxWhenThePickerCloses)
+{
+    tvxtest::TInstallationScope telepites{111};
+    Db().Exec("update taska set tirvalesk = true, kelt = now() where szam = 101; update partner set nap = 8 where code = 5");
+    std::unique_ptr<TUjSzamlaForm, TFormDeleter> f(CreateForm<TUjSzamlaForm>(nullptr));
+    f->FormReset();
+    f->PrepareSzamfo(f->TSzamfo, 3, 5);
+    f->WebshopJelzes();
+    ASSERT_TRUE(f->c_tolvenk_tirvalesk_hu->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->c_tolvenk_tirvalesk_hu->isChecked());
+    TDialogScript s;
+    s.ExpectForm(L("TSzTaskaForm"), [](TForm* w) {
+        auto* p = static_cast<TSzTaskaForm*>(w);
+        p->SetSQL();
+        EXPECT_TRUE(p->Taskak->Locate(L("taskaszam"), L("T101")));
+        p->FelveszClick();
+        return mrOk;
+    });
+    s.ExpectForm(L("TTaskaSzamlaraForm"), [](TForm*) { return mrOk; });
+    s.Expect(L("Import: a devizanem különbözik"), L("OK"));
+    f->btnTaskak->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(f->TSzamfo->FieldByName(L("tirvalesk"))->AsBoolean());
+    EXPECT_TRUE(f->c_tolvenk_tirvalesk_hu->isChecked());
+    EXPECT_FALSE(f->c_tolvenk_tirvalesk_hu->isEnabled());
+    f->TSzamfo->Cancel();
+}
+
 TEST_F(TaskakSzamlara, ThePickerListsByBoundFiltersAndPutsTheChosenJobBagOn)
 {
     Db().Exec("insert into taska (szam, taskaszam, cim, partner, allapot, kelt) values"

@@ -424,6 +424,43 @@ TEST_F(UjSzamlaSzerkeszto, ProductCategoriesInUseAreRequiredAndReachTheSavedLine
     EXPECT_EQ(Ertek(L("select taskateg_kod from szamal where kod = %1").arg(f->UtolsoSzamlakod)), L("4"));
 }
 
+// On 5012 and 15012 a product category brings its revenue account for the
+// buyer's country type, into the entry field and into a line edited in place.
+TEST_F(UjSzamlaSzerkeszto, AProductCategoryBringsTheAccountOfTheBuyersCountryType)
+{
+    Db().Exec("insert into taskateg (kod, nev, konyv_kontir_belf, konyv_kontir_koz, konyv_kontir_kozkiv) values"
+              " (3, 'Címke', '911', '912', '913'), (4, 'Doboz', null, '922', null)");
+    struct Eset {
+        int Orszagtipus, Kategoria;
+        const char* Kontir;
+    };
+    for (const Eset& e : {Eset{0, 3, "911"}, Eset{3, 3, "911"}, Eset{1, 3, "912"}, Eset{2, 3, "913"}, Eset{4, 3, ""},
+                          Eset{-1, 3, ""}, Eset{0, 4, ""}, Eset{1, 9, ""}}) {
+        SCOPED_TRACE(std::to_string(e.Orszagtipus) + "/" + std::to_string(e.Kategoria));
+        EXPECT_EQ(UjSzamla::TermekkategoriaKontir(e.Orszagtipus, e.Kategoria), L(e.Kontir));
+    }
+    tvxtest::TInstallationScope telepites{5012};
+    UjSzamla::TermekkategoriaHasznalatProc = [] { return true; };
+    TUjSzamlaForm* f = Uj(5);
+    f->TSzamfo->FieldByName(L("orszagtipus"))->SetAsInteger(1);
+    f->TermekkategoriaMezok();
+    const int cimke = f->db_Termekkat->findData(3);
+    ASSERT_GT(cimke, 0);
+    f->db_Termekkat->setCurrentIndex(cimke);
+    Q_EMIT f->db_Termekkat->activated(cimke);
+    EXPECT_EQ(f->Kontir->text(), L("912"));
+    Sor(f, "Címke", "2", "50");
+    ASSERT_EQ(f->TKSzamal->RecordCount(), 1);
+    EXPECT_EQ(f->TKSzamal->FieldByName(L("kontir"))->AsString(), L("912"));
+    f->TKSzamal->Edit();
+    f->TKSzamal->FieldByName(L("Taskateg_kod"))->SetAsInteger(4);
+    f->TKSzamal->Post();
+    EXPECT_EQ(f->TKSzamal->FieldByName(L("kontir"))->AsString(), L("922"));
+    UjSzamla::TermekkategoriaHasznalatProc = nullptr;
+    f->TermekkategoriaMezok();
+    f->TSzamfo->Cancel();
+}
+
 TEST_F(UjSzamlaSzerkeszto, DiscountLinesKeepTheUnitPricesDecimals)
 {
     TUjSzamlaForm* f = Uj(5);

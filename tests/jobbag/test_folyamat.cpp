@@ -299,6 +299,13 @@ TEST_F(FolyamatKereses, TickingLezarWarnsOfTheCopiesStillToInvoice)
     lista.FieldByName(L("szamlazva"))->SetAsFloat(1000);
     lista.FieldByName(L("mostani"))->SetAsFloat(499.6);
     lista.Post();
+    // The list's own handler: a plain function, so that it can be told apart
+    // from a wrapper left behind by the window.
+    static int valtozasok;
+    valtozasok = 0;
+    using TKezelo = void (*)(TField*);
+    const TKezelo sajat = [](TField*) { ++valtozasok; };
+    lista.FieldByName(L("lezar"))->OnChange = sajat;
     TDialogScript s;
     s.ExpectForm(L("TSzamlaTaskaLezarasokForm"), [&lista](TForm* f) {
         auto* d = static_cast<TSzamlaTaskaLezarasokForm*>(f);
@@ -315,6 +322,16 @@ TEST_F(FolyamatKereses, TickingLezarWarnsOfTheCopiesStillToInvoice)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     // Closing posted the pending edit.
     EXPECT_EQ(lista.State(), dsBrowse);
+    EXPECT_EQ(valtozasok, 2) << "the list's own handler runs beside the window's";
+    // The window gone, the list has its own handler back: a later tick
+    // (the next invoice of the same editor) reaches no closed window.
+    const TKezelo* vissza = lista.FieldByName(L("lezar"))->OnChange.target<TKezelo>();
+    ASSERT_NE(vissza, nullptr);
+    EXPECT_EQ(*vissza, sajat);
+    lista.Edit();
+    lista.FieldByName(L("lezar"))->SetAsBoolean(true);
+    lista.Post();
+    EXPECT_EQ(valtozasok, 3);
 }
 
 TEST_F(FolyamatKereses, TheFlowDialogsAsPictures)

@@ -18,6 +18,8 @@
 #include "platform/core/utf8.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -139,6 +141,31 @@ TEST_F(AFAKodListak, TheInvoiceEditorsButtonEditsTheTemplatesAndRefillsItsNames)
     for (int i = 0; i < f->NEV->count(); ++i)
         nevek << f->NEV->itemText(i);
     EXPECT_EQ(nevek.join(QLatin1Char(',')), L("Névjegy,Régi"));
+    UjSzamla::SablonSzerkesztesProc = nullptr;
+}
+
+
+// A click on the name caption opens the same templates; a template posted
+// without text is refused with its message and not stored.
+TEST_F(AFAKodListak, TheNameCaptionOpensTheTemplatesAndATemplateWithoutTextIsNotKept)
+{
+    Db().Exec("truncate tempszamal; insert into tempszamal (szoveg, vtsz, ear, me) values ('Régi', null, 10, 'db')");
+    AccountingInit::Initialization();
+    std::unique_ptr<TUjSzamlaForm, TFormDeleter> f(CreateForm<TUjSzamlaForm>(nullptr));
+    TDialogScript script;
+    script.ExpectForm(L("TTempSzamalForm"), [](TForm* d) {
+        auto* t = static_cast<TTempSzamalForm*>(d);
+        t->btnUjSorClick();
+        t->dsSablonok->DataSet()->FieldByName(QStringLiteral("szoveg"))->SetAsString(QStringLiteral("  "));
+        t->dsSablonok->DataSet()->FieldByName(QStringLiteral("ear"))->SetAsFloat(99);
+        return mrOk;
+    });
+    script.Expect(L("Üres szöveg!"), L("OK"));
+    QMouseEvent katt(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->lblNEV, &katt);
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Ertek("select string_agg(szoveg || ' ' || ear, ',') from tempszamal"), L("Régi 10.000000"));
+    EXPECT_EQ(f->NEV->count(), 1);
     UjSzamla::SablonSzerkesztesProc = nullptr;
 }
 

@@ -1,7 +1,14 @@
 // The own bank accounts: the banks recognised by the giro code of a forint
 // account, and the window of the active company's accounts asking before
-// an invalid account number is saved and before a row is deleted.
+// an invalid account number is saved and before a row is deleted, and the
+// invoice editor's bank list with its button to that window.
 #include "invoicing/accounting/sajatbank.h"
+
+#include "invoicing/accounting/accountinginit.h"
+#include "invoicing/data/szdata.h"
+#include "invoicing/invoicinginit.h"
+#include "invoicing/ujszamla.h"
+#include "platform/editors/dropdownedits.h"
 
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
@@ -43,6 +50,50 @@ TEST(SajatBankTabla, GiroCodesRecogniseForintAccountsOnly)
 }
 
 class SajatBankAblak : public fizetesteszt::FizetesSuite {};
+
+// The editor lists the company's accounts; its button opens the window,
+// an account added there joins the list, and choosing it takes its
+// international number and bank code.
+TEST_F(SajatBankAblak, TheInvoiceEditorsBankButtonOpensTheAccountsAndItsListFollows)
+{
+    const int ceg = SzData::AktivCeg();
+    Db().Exec(QStringLiteral("insert into bank (nev, dev, iban, swift, cegkod) values ('11773016-11111018', 'HUF', 'HU11',"
+                             " 'OTPVHUHB', %1), ('10400000-44444444', 'HUF', 'HU44', 'OKHBHUHB', %2)")
+                  .arg(ceg)
+                  .arg(ceg + 1));
+    InvoicingInit::Initialization();
+    AccountingInit::Initialization();
+    TDataSet *fej = nullptr, *tetelek = nullptr;
+    ASSERT_TRUE(UjSzamla::UjSzamlaLetrehozas(false, fej, tetelek, 5));
+    TUjSzamlaForm* f = UjSzamla::UjSzamlaFormPeldany();
+    f->PrepareSzamfo(fej, 3, 5);
+    f->FormShow();
+    EXPECT_EQ(f->DBLookupComboBox5->Items().join(QLatin1Char(',')), L("11773016-11111018"));
+    ASSERT_TRUE(f->SpeedButton2->isVisibleTo(f));
+    TDialogScript script;
+    script.ExpectForm(L("TSajatBankForm"), [ceg](TForm* d) {
+        TDataSet* b = static_cast<TSajatBankForm*>(d)->qBankok;
+        b->Append();
+        b->FieldByName(QStringLiteral("cegkod"))->SetAsInteger(ceg);
+        b->FieldByName(QStringLiteral("nev"))->SetAsString(QStringLiteral("11773016-22222222"));
+        b->FieldByName(QStringLiteral("dev"))->SetAsString(QStringLiteral("EUR"));
+        b->FieldByName(QStringLiteral("iban"))->SetAsString(QStringLiteral("HU22"));
+        b->FieldByName(QStringLiteral("swift"))->SetAsString(QStringLiteral("OTPVHUHX"));
+        b->Post();
+        return mrCancel;
+    });
+    f->SpeedButton2->click();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(f->DBLookupComboBox5->Items().join(QLatin1Char(',')), L("11773016-11111018,11773016-22222222"));
+    EXPECT_EQ(f->TSzamfo->FieldByName(QStringLiteral("IBAN"))->AsString(), L("HU11"));
+    f->DBLookupComboBox5->SetItemIndex(1);
+    EXPECT_EQ(f->TSzamfo->FieldByName(QStringLiteral("bank"))->AsString(), L("11773016-22222222"));
+    EXPECT_EQ(f->TSzamfo->FieldByName(QStringLiteral("IBAN"))->AsString(), L("HU22"));
+    EXPECT_EQ(f->TSzamfo->FieldByName(QStringLiteral("SWIFT"))->AsString(), L("OTPVHUHX"));
+    f->TSzamfo->Cancel();
+    UjSzamla::SajatBankSzerkesztesProc = nullptr;
+    UjSzamla::SajatBankokProc = nullptr;
+}
 
 TEST_F(SajatBankAblak, AnInvalidNumberAsksAndADeletionAsks)
 {
