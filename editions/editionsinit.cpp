@@ -5,6 +5,7 @@
 #include "editions/tolvenk/tolvenkajanlatform.h"
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/vqnx/vqnxdata.h"
+#include "editions/vqnx/vqnxtagkalk.h"
 #include "hooks/editionshooks.h"
 #include "hooks/interfaceshooks.h"
 #include "quotes/ajanlat.h"
@@ -29,6 +30,7 @@ void Initialization()
     InterfacesHooks.VQNXKalklapInitProc = [] { VQNXData::Global()->Init(); };
     InterfacesHooks.VQNXKalklapCimProc = [](int Pld) { VQNXData::Global()->KalklapCim(Pld); };
     InterfacesHooks.KZWArakFrissiteseProc = [](int Kod) { VQNXData::Global()->KZWArakFrissitese(Kod); };
+    InterfacesHooks.VQNXTagKalkulacioProc = VQNXTagKalk::TagKalkulacio;
 }
 
 }  // namespace EditionsInit
