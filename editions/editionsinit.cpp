@@ -6,6 +6,7 @@
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/vqnx/vqnxdata.h"
 #include "editions/vqnx/vqnxtagkalk.h"
+#include "editions/vqnx/vqnxtermeklap.h"
 #include "hooks/editionshooks.h"
 #include "hooks/interfaceshooks.h"
 #include "quotes/ajanlat.h"
@@ -31,6 +32,7 @@ void Initialization()
     InterfacesHooks.VQNXKalklapCimProc = [](int Pld) { VQNXData::Global()->KalklapCim(Pld); };
     InterfacesHooks.KZWArakFrissiteseProc = [](int Kod) { VQNXData::Global()->KZWArakFrissitese(Kod); };
     InterfacesHooks.VQNXTagKalkulacioProc = VQNXTagKalk::TagKalkulacio;
+    InterfacesHooks.TermeklapMegjelenitesProc = VQNXTermeklap::AjanlatTermeklap;
 }
 
 }  // namespace EditionsInit
