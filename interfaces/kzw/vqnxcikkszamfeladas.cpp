@@ -6,6 +6,7 @@
 #include "interfaces/kzw/tervixapi.kzw.h"
 #include "platform/core/utf8.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
@@ -198,6 +199,68 @@ bool TCikkszamFeladas::MegrendelesFeladas(int Taska, const QString& KCikkszam, c
     }
     Log(L("HIBÁS FELADÁS!! ") + valasz);
     Hiba = L("HIBÁS FELADÁS!! ") + valasz;
+    return false;
+}
+
+bool TCikkszamFeladas::FelkeszCikkLetrehozas(TDataSet* Cikk, bool Vagott, const QString& Alapcikkszam,
+                                              QString& Hiba)
+{
+    Hiba.clear();
+    const QString kod = Cikk->FieldByName(L("ck_code"))->AsString();
+    // The engine keeps 20 characters: a longer code would name another
+    // article.
+    if (kod.size() > 20) {
+        Hiba = kod + L("- hosszabb, mint 20 karakter!");
+        Log(Hiba);
+        return false;
+    }
+    if (Vagott) {
+        Log(L("  **********Alap cikk adatok lekérése, mert vágott félkész lesz: ") + Alapcikkszam);
+        std::unique_ptr<TClientDataSet> alap, arak, meec;
+        QString hiba;
+        const bool ok = TervixAPI::KZW::getKZW_Cikkek(Alapcikkszam, QString(), 0, 1, alap, arak, meec, hiba);
+        if (!hiba.isEmpty())
+            Log(L("  Cikk lekérdezés Hiba: ") + hiba);
+        if (!ok || !alap || alap->IsEmpty()) {
+            Hiba = L("Az alap cikk nem található: ") + Alapcikkszam;
+            return false;
+        }
+        alap->First();
+        if (Cikk->State() == dsBrowse)
+            Cikk->Edit();
+        for (const char* m : {"ck_cikkcs", "ck_cikkcs2", "ck_cikkcs3", "ck_cikkcs4", "ck_szallfksz", "ck_vevofksz",
+                              "ck_expfksz", "ck_impfksz", "ck_euexpfksz", "ck_euimpfksz", "ck_stcode", "ck_mee",
+                              "ck_suly"})
+            Cikk->FieldByName(L(m))->SetAsVariant(alap->FieldByName(L(m))->AsVariant());
+        Cikk->FieldByName(L("ck_termkonyv"))->SetAsString(alap->FieldByName(L("ck_termkonyv"))->AsString().trimmed());
+        if (alap->FieldByName(L("ck_btoszj"))->AsInteger() > 0)
+            Cikk->FieldByName(L("ck_btoszj"))->SetAsInteger(alap->FieldByName(L("ck_btoszj"))->AsInteger());
+        Log(L("  Vágott Félkész BTOSZJ kód: ") + alap->FieldByName(L("ck_btoszj"))->AsString());
+        Cikk->FieldByName(L("ck_cksp_fontosag"))->SetAsInteger(1);
+        Cikk->Post();
+        for (const char* m : {"ck_szallfksz", "ck_vevofksz", "ck_expfksz", "ck_impfksz", "ck_euexpfksz",
+                              "ck_euimpfksz", "ck_termkonyv"})
+            if (Cikk->FieldByName(L(m))->AsString().trimmed().isEmpty()) {
+                Log(L("Vágott félkész cikkszam: ") + kod + L(" üres főkönyvi szám!"));
+                break;
+            }
+    }
+    if (Teszt)
+        return true;
+    QString valasz;
+    if (!TervixAPI::KZW::sendKZW_Cikkek(Cikk, valasz, true)) {
+        Hiba = L("A félkész cikk létrehozása nem sikerült!\rHiba: ") + valasz;
+        Log(L("      Hiba: ") + valasz);
+        return false;
+    }
+    Log(L("      Félkész létrehozva. Üzenet: ") + valasz);
+    Log(L("      Ellenőrzés, hogy tényleg megvan-e"));
+    if (CheckCikkszam(kod)) {
+        Log(L("      Megvan...."));
+        return true;
+    }
+    Log(L("      Átverés...."));
+    Hiba = L("A(z) ") + kod + L(" cikk a létrehozás után sem található!");
     return false;
 }
 

@@ -68,6 +68,14 @@ public:
     bool MegrendelesFeladas(int Taska, const QString& KCikkszam, const QStringList& Cikkszamok, double Pld,
                             QString& Hiba);
 
+    // Creates the article of the current record of Cikk (an article record
+    // of the link) in the engine and checks that it is there. A code over
+    // 20 characters is refused before anything is sent; a cut article
+    // (Vagott) first takes the classification, ledger numbers, store, unit,
+    // statistics code and weight of its base article Alapcikkszam. False
+    // and Hiba when it was not created.
+    bool FelkeszCikkLetrehozas(TDataSet* Cikk, bool Vagott, const QString& Alapcikkszam, QString& Hiba);
+
     // "2. Dokuk feladása" of one article: the header and the component
     // lines of Sorok (the article-number lines) whose semi-finished number
     // is the article's, then the approval; a failed step deletes the

@@ -100,7 +100,7 @@ protected:
     }
 
     tvxtest::THttpsServer FServer;
-    QStringList Ismert, Kerdezett;
+    QStringList Ismert, Kerdezett, Kuldott;
 };
 
 TEST_F(VqnxCikkszamFeladas, NewNumberIsTheFirstUnknownSerialReservedWithTheJobBag)
@@ -298,6 +298,78 @@ TEST_F(VqnxCikkszamFeladas, DocumentLinesAndADeleteAfterAFailedStep)
     EXPECT_FALSE(f.DokuFeladas(felkesz, &d));
     EXPECT_EQ(oldalak(), (QStringList{"tetdfromtervix.jsp", "strkfromtervix.jsp", "dokutorl.jsp"}));
     EXPECT_EQ(json("dokutorl.jsp"), QByteArray(R"([{"gyid":5,"cikk":"F5","tranz":1}])"));
+}
+
+TEST_F(VqnxCikkszamFeladas, ArticlesAreCreatedCheckedAndTooLongCodesRefused)
+{
+    // The engine takes every article and knows it afterwards, except "HAMIS";
+    // the base article ALAP carries its ledger numbers.
+    FServer.Handle("POST", (Engine + QStringLiteral("cikkfromtervix.jsp")).toUtf8(), [this](const tvxtest::THttpsRequest& r) {
+        for (const QByteArray& p : r.Body.split('&'))
+            if (p.startsWith("json=")) {
+                const QByteArray j = QByteArray::fromPercentEncoding(p.mid(5));
+                Kuldott << QString::fromUtf8(j);
+                const int a = j.indexOf("\"ck_code\":\"") + 11;
+                const QString kod = QString::fromUtf8(j.mid(a, j.indexOf('"', a) - a));
+                if (kod != u"HAMIS")
+                    Ismert << kod;
+            }
+        return tvxtest::THttpsReply::Text(200, R"([{},{},{"m1":"X","m2":1}])", "application/json");
+    });
+    FServer.Handle("GET", (Engine + QStringLiteral("cikk2tervix.jsp")).toUtf8(), [this](const tvxtest::THttpsRequest& r) {
+        const QString kod =
+            QUrlQuery(QUrl(QString::fromUtf8(r.Target)).query()).queryItemValue(QStringLiteral("ck_code"));
+        if (kod == u"ALAP")
+            return tvxtest::THttpsReply::Text(
+                200, R"([{"cikk":[{"ck_code":"ALAP","ck_name":"Alap","ck_cikkcs":"PAP","ck_szallfksz":"454",)"
+                     R"("ck_vevofksz":"311","ck_expfksz":"312","ck_impfksz":"455","ck_euexpfksz":"313",)"
+                     R"("ck_euimpfksz":"456","ck_termkonyv":" T1 ","ck_stcode":702,"ck_mee":3,"ck_btoszj":4819,)"
+                     R"("ck_suly":80}]}])",
+                "application/json");
+        if (!Ismert.contains(kod))
+            return tvxtest::THttpsReply::Text(200, "[]", "application/json");
+        return tvxtest::THttpsReply::Text(
+            200, QStringLiteral(R"([{"cikk":[{"ck_code":"%1","ck_name":"Ismert"}]}])").arg(kod).toUtf8(),
+            "application/json");
+    });
+    const auto cikk = [](const QString& Kod) {
+        std::unique_ptr<TClientDataSet> c = TervixAPI::KZW::CreateKZWCikkDataSet();
+        c->Append();
+        c->FieldByName(QStringLiteral("ck_code"))->SetAsString(Kod);
+        c->FieldByName(QStringLiteral("ck_name"))->SetAsString(QStringLiteral("Félkész"));
+        c->FieldByName(QStringLiteral("ck_btoszj"))->SetAsInteger(1);
+        c->Post();
+        return c;
+    };
+    TCikkszamFeladas f;
+    QString hiba;
+    auto hosszu = cikk(QStringLiteral("FK0201-0007-07-12345"));   // 21 characters
+    hosszu->Edit();
+    hosszu->FieldByName(QStringLiteral("ck_code"))->SetAsString(QStringLiteral("FK0201-0007-07-123456"));
+    hosszu->Post();
+    EXPECT_FALSE(f.FelkeszCikkLetrehozas(hosszu.get(), false, {}, hiba));
+    EXPECT_EQ(hiba, u"FK0201-0007-07-123456- hosszabb, mint 20 karakter!");
+    EXPECT_TRUE(FServer.Requests().isEmpty());
+
+    auto uj = cikk(QStringLiteral("FK0201-0007-07-1"));
+    EXPECT_TRUE(f.FelkeszCikkLetrehozas(uj.get(), false, {}, hiba)) << hiba.toStdString();
+    auto hamis = cikk(QStringLiteral("HAMIS"));
+    EXPECT_FALSE(f.FelkeszCikkLetrehozas(hamis.get(), false, {}, hiba));
+    EXPECT_TRUE(f.Naplo.contains(QStringLiteral("      Átverés....")));
+
+    // A cut article takes the base's data; its statistics code only when
+    // the base has one.
+    auto vagott = cikk(QStringLiteral("FK0201-0007-07-V"));
+    Kuldott.clear();
+    EXPECT_TRUE(f.FelkeszCikkLetrehozas(vagott.get(), true, QStringLiteral("ALAP"), hiba)) << hiba.toStdString();
+    ASSERT_EQ(Kuldott.size(), 1);
+    for (const char* resz : {R"("ck_cikkcs":"PAP")", R"("ck_btoszj":"4819")", R"("ck_mee":"3")", R"("ck_szallfksz":"454")",
+                             R"("ck_euimpfksz":"456")", R"("ck_suly":80)", R"("ck_stcode":"702")", R"("ck_termkonyv":"T1")",
+                             R"("ck_cksp_fontosag":"1")"})
+        EXPECT_TRUE(Kuldott[0].contains(QString::fromUtf8(resz))) << resz << "\n" << Kuldott[0].toStdString();
+    auto nincsAlap = cikk(QStringLiteral("FK0201-0007-07-W"));
+    EXPECT_FALSE(f.FelkeszCikkLetrehozas(nincsAlap.get(), true, QStringLiteral("NINCS"), hiba));
+    EXPECT_EQ(Kuldott.size(), 1);
 }
 
 }  // namespace
