@@ -1,13 +1,16 @@
-// The VQNX price refresh of a 100-article calculation against a loopback
-// customer engine that answers every request after 50 ms, in one run.
+// The VQNX price refresh and the article check of a 100-article calculation
+// against a loopback customer engine that answers every request after
+// 50 ms, in one run.
 //
 // Connects with the libpq environment (PGHOST, PGPORT, PGUSER), creates the
 // database bench_vqnxarak from schema/business (TERVIX_SOURCE_DIR or the
 // current folder), seeds a calculation of N priced articles (default 100:
 // a paper and a pass-through paper per head part, inks, built-in articles
 // and material rows), starts a small HTTP engine (python3) on loopback and
-// refreshes the prices. The reference is the engine's own wait: the calls
-// made times the latency. Prints the times, the calls and the rows written.
+// refreshes the prices, then checks every article number in the engine as
+// the article-number submission does. The reference is the engine's own
+// wait: the calls made times the latency. Prints the times, the calls and
+// the rows written.
 //
 //   bench_vqnxarak [articles]
 #include "bench/benchkeret.h"
@@ -18,6 +21,7 @@
 #include "hooks/interfaceshooks.h"
 #include "interfaces/kzw/kzwinit.h"
 #include "interfaces/kzw/tervixapi.kzw.h"
+#include "interfaces/kzw/vqnxcikkszamfeladas.h"
 #include "platform/db/pgconnection.h"
 
 #include <QApplication>
@@ -134,6 +138,28 @@ int main(int argc, char** argv)
                         .toString()
                         .toUtf8()
                         .constData());
+
+        QStringList cikkszamok;
+        for (int n = 1; n <= std::max(1, cikkek / 5); ++n)
+            for (const char* elo : {"PAP-", "ATE-", "FES-", "BE-", "ANY-"})
+                cikkszamok << QString::fromLatin1(elo) + QString::number(n);
+        int ellenorzesek = 0, ismert = 0;
+        const TSettled e = Settle([&] {
+            VQNXCikkszamFeladas::TCikkszamFeladas f;
+            const int elotte = hivasszam();
+            QElapsedTimer t;
+            t.start();
+            ismert = 0;
+            for (const QString& c : cikkszamok)
+                ismert += f.CheckCikkszam(c);
+            const double futas = Ms(t);
+            ellenorzesek = hivasszam() - elotte;
+            return std::vector<TRatio>{
+                {"article check / the engine's wait (calls x latency)", futas, double(ellenorzesek * Kesleltetes)}};
+        });
+        PrintSettled(e, "check", "engine wait");
+        std::printf("  %d calls to the engine per check of %d articles, %d known\n", ellenorzesek,
+                    int(cikkszamok.size()), ismert);
         motor.kill();
         motor.waitForFinished();
     });

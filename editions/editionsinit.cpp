@@ -5,6 +5,8 @@
 #include "editions/tolvenk/tolvenkajanlatform.h"
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/vqnx/vqnxdata.h"
+#include "editions/vqnx/vqnxtagkalk.h"
+#include "editions/vqnx/vqnxtermeklap.h"
 #include "hooks/editionshooks.h"
 #include "hooks/interfaceshooks.h"
 #include "quotes/ajanlat.h"
@@ -29,6 +31,8 @@ void Initialization()
     InterfacesHooks.VQNXKalklapInitProc = [] { VQNXData::Global()->Init(); };
     InterfacesHooks.VQNXKalklapCimProc = [](int Pld) { VQNXData::Global()->KalklapCim(Pld); };
     InterfacesHooks.KZWArakFrissiteseProc = [](int Kod) { VQNXData::Global()->KZWArakFrissitese(Kod); };
+    InterfacesHooks.VQNXTagKalkulacioProc = VQNXTagKalk::TagKalkulacio;
+    InterfacesHooks.TermeklapMegjelenitesProc = VQNXTermeklap::AjanlatTermeklap;
 }
 
 }  // namespace EditionsInit

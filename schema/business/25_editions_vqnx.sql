@@ -175,3 +175,8 @@ ALTER TABLE tagtip
 
 ALTER TABLE szitatag
     ADD COLUMN IF NOT EXISTS vqnx_gperiv  double precision NOT NULL DEFAULT 0;
+
+-- The document type of a job bag's customer order: 1 order, 2 framework
+-- order, 3 requisition; 0 not chosen.
+ALTER TABLE taska
+    ADD COLUMN IF NOT EXISTS tas_vqnxbiztip  integer NOT NULL DEFAULT 0;

@@ -15,6 +15,8 @@
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/httpsserver.h"
+#include "costing/parts/ujszitatag.h"
+#include "platform/db/clientdataset.h"
 
 #include <QUrlQuery>
 
@@ -158,6 +160,43 @@ TEST_F(VqnxArak, BuiltInArticleFromTheEngineInForints)
     ASSERT_TRUE(VQNXTagBaCikk::VQNXTagBaCikkSzerkesztes(4102, kod.toInt()));
     EXPECT_TRUE(s2.Ok()) << s2.Report().toStdString();
     EXPECT_EQ(tetel(), QStringList{"1|BE-2|200"});
+}
+
+TEST_F(VqnxArak, InkDialogTakesTheEnginesPriceInForints)
+{
+    // The ink list: FES-1 in forints, PAP-2 priced in euros, BE-2 unknown,
+    // one ink without an article number.
+    TClientDataSet festekek, sor;
+    festekek.FieldDefs().Add(QStringLiteral("id"), ftInteger);
+    festekek.FieldDefs().Add(QStringLiteral("vqnx_kzwcikkszam"), ftWideString, 30);
+    festekek.CreateDataSet();
+    for (auto [id, cikk] : {std::pair{1, "FES-1"}, {2, "PAP-2"}, {3, "BE-2"}, {4, ""}}) {
+        festekek.Append();
+        festekek.FieldByName(QStringLiteral("id"))->SetAsInteger(id);
+        festekek.FieldByName(QStringLiteral("vqnx_kzwcikkszam"))->SetAsString(QString::fromUtf8(cikk));
+        festekek.Post();
+    }
+    sor.FieldDefs().Add(QStringLiteral("partszin_kod"), ftInteger);
+    sor.FieldDefs().Add(QStringLiteral("festekar"), ftFloat);
+    sor.CreateDataSet();
+    sor.Append();
+    sor.FieldByName(QStringLiteral("festekar"))->SetAsFloat(1);
+    sor.Post();
+    struct TEset {
+        int Festek;
+        const char* Uzenet;
+        double Ar;
+    } esetek[] = {{1, "", 5000},
+                  {2, "", 780},   // 2 EUR at 390
+                  {3, "A lekérdezés nem sikerült! Hiba: Nincs a feltételeknek megfelelő adat!", 780},
+                  {4, "A festékhez nincs cikkszám!", 780}};
+    for (const TEset& e : esetek) {
+        sor.Edit();
+        sor.FieldByName(QStringLiteral("partszin_kod"))->SetAsInteger(e.Festek);
+        EXPECT_EQ(UjSzitatag::ArFrissites(&sor, &festekek), QString::fromUtf8(e.Uzenet)) << e.Festek;
+        sor.Post();
+        EXPECT_DOUBLE_EQ(sor.FieldByName(QStringLiteral("festekar"))->AsFloat(), e.Ar) << e.Festek;
+    }
 }
 
 }  // namespace

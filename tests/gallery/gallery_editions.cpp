@@ -19,6 +19,7 @@
 #include "editions/vqnx/vqkarvagas.h"
 #include "editions/vqnx/vqnxtagbacikk.h"
 #include "editions/vqnx/vqnxtagbatag.h"
+#include "editions/vqnx/vqnxtermeklap.h"
 
 #include "framework/tervixquery.h"
 #include "platform/db/clientdataset.h"
@@ -89,6 +90,57 @@ TTervixQuery* TvkGaleriaQuery(QObject* Ablak, const char* Sql, const char* Tabla
 }
 
 }  // namespace
+
+// The product sheet of a printed and a cut semi-finished article.
+static TVQNXTermeklapForm* VqnxTermeklap()
+{
+    auto* f = CreateForm<TVQNXTermeklapForm>(nullptr);
+    auto* d = new TClientDataSet(f);
+    for (const char* n : {"tipus", "cikkszam", "nev", "me", "megjegyzes"})
+        d->FieldDefs().Add(QString::fromUtf8(n), ftWideString, 60);
+    for (const char* n : {"kod", "parentkod"})
+        d->FieldDefs().Add(QString::fromUtf8(n), ftInteger);
+    for (const char* n : {"mennyiseg", "norma", "ora", "ar", "total", "KZWMennyiseg", "KZWRefMennyiseg"})
+        d->FieldDefs().Add(QString::fromUtf8(n), ftFloat);
+    for (const char* n : {"linkeles", "nemfeladott"})
+        d->FieldDefs().Add(QString::fromUtf8(n), ftBoolean);
+    d->CreateDataSet();
+    const struct {
+        int Kod, Szulo;
+        const char *Tipus, *Cikkszam, *Nev, *Me;
+        double Mennyiseg, Norma, Ora, Ar, Total;
+        bool Link;
+    } sorok[] = {
+        {1, -1, "sor", "F0201-0007-07-1", "Belív 4+4 nyomott félkész", "db", 1035, 0, 0, 0, 0, false},
+        {1, -1, "", "M-NYOMAS", "Nyomás Speedmaster", "óra", 5, 207, 5, 20000, 100000, false},
+        {1, -1, "", "M-BEALL", "Beállítás", "óra", 1.5, 0, 1.5, 20000, 30000, false},
+        {1, -1, "anyagsor", "PAP-115", "Műnyomó 115 g/m2 70×100", "ív", 1035, 0, 0, 52.5, 54338, false},
+        {1, -1, "anyagsor", "FES-1", "Cián festék", "kg", 0.52, 0, 0, 4000, 2070, false},
+        {2, 1, "sor", "F0201-0007-07-2", "Belív vágott félkész", "db", 2070, 0, 0, 0, 0, false},
+        {2, 1, "", "M-VAGAS", "Vágás", "óra", 0.5, 4000, 0.5, 12000, 6000, false},
+        {2, 1, "anyagsor", "F0201-0007-07-1", "Belív 4+4 nyomott félkész", "db", 1035, 0, 0, 0, 0, true},
+    };
+    for (const auto& s : sorok) {
+        d->Append();
+        d->FieldByName(QStringLiteral("kod"))->SetAsInteger(s.Kod);
+        d->FieldByName(QStringLiteral("parentkod"))->SetAsInteger(s.Szulo);
+        d->FieldByName(QStringLiteral("tipus"))->SetAsString(QString::fromUtf8(s.Tipus));
+        d->FieldByName(QStringLiteral("cikkszam"))->SetAsString(QString::fromUtf8(s.Cikkszam));
+        d->FieldByName(QStringLiteral("nev"))->SetAsString(QString::fromUtf8(s.Nev));
+        d->FieldByName(QStringLiteral("me"))->SetAsString(QString::fromUtf8(s.Me));
+        d->FieldByName(QStringLiteral("mennyiseg"))->SetAsFloat(s.Mennyiseg);
+        d->FieldByName(QStringLiteral("norma"))->SetAsFloat(s.Norma);
+        d->FieldByName(QStringLiteral("ora"))->SetAsFloat(s.Ora);
+        d->FieldByName(QStringLiteral("ar"))->SetAsFloat(s.Ar);
+        d->FieldByName(QStringLiteral("total"))->SetAsFloat(s.Total);
+        d->FieldByName(QStringLiteral("linkeles"))->SetAsBoolean(s.Link);
+        d->FieldByName(QStringLiteral("KZWMennyiseg"))->SetAsFloat(s.Mennyiseg);
+        d->FieldByName(QStringLiteral("KZWRefMennyiseg"))->SetAsFloat(1000);
+        d->Post();
+    }
+    f->VQNXTermeklapKitoltes(d, 1000);
+    return f;
+}
 
 QList<TGalleryWindow> EditionsWindows()
 {
@@ -242,6 +294,7 @@ QList<TGalleryWindow> EditionsWindows()
             f->LoadVagas(700, 1000);
             return static_cast<QWidget*>(f);
         }),
+        GALLERY_MADE(TVQNXTermeklapForm, "Terméklap", [] { return static_cast<QWidget*>(VqnxTermeklap()); }),
         GALLERY_MADE(TPelmosKalklapForm, "Kalklap", [] {
             auto* f = CreateForm<TPelmosKalklapForm>(nullptr);
             PelmosKalklap::TMunka m;

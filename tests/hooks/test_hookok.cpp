@@ -69,9 +69,7 @@ const TVaro Varok[] = {
     {"DispatchHooks", "DiszpoDatumokAktualizalasaProc", 73},
     {"InterfacesHooks", "VqkarUjIvesTagProc", 93},
     {"InterfacesHooks", "VqkarNyomottTagModositasProc", 93},
-    {"InterfacesHooks", "VQNXTagKalkulacioProc", 93},
     {"InterfacesHooks", "VQNXSzerkesztoRegisztralasProc", 93},
-    {"InterfacesHooks", "TermeklapMegjelenitesProc", 93},
     {"InterfacesHooks", "CikkszamFeladasProc", 93},
     {"InterfacesHooks", "VQNXMunkaszamProc", 93},
 };
