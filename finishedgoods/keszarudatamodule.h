@@ -185,6 +185,15 @@ bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet);
 // freight as defaults; false when nothing is allocated (told) or the
 // dialog was cancelled.
 bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& vAdatok);
+// The incoming lines of a move voucher to ship, open, in the option's order.
+std::unique_ptr<TTervixQuery> RaktarkoziSzallitoTetelek(int aBizFej);
+// The inter-store note of a move voucher in one transaction: head, number,
+// the lines of aTetelek and the voucher's link to the note; the head key.
+// Raises with nothing written, also when the voucher has a note already.
+int RaktarkoziSzallitoKeszites(int aBizFej, TDataSet* aTetelek);
+// Shows the voucher's lines for confirmation and makes the note; true
+// when the user confirmed and the note was made.
+bool UjRaktarkoziSzallito(int aBizFej, int& vSzallFej, QObject* aOwner);
 
 // What the checks of a delivery from an order found and the user agreed
 // to: the allocated packages of its open lines, those to take off a
