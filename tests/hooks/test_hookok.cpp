@@ -67,7 +67,6 @@ const TVaro Varok[] = {
     {"PurchasingHooks", "Tenyanyag_MegnyitasProc", 79},
     {"FinishedGoodsHooks", "AktivRendelesekProc", 81},
     {"FinishedGoodsHooks", "RVRtaskaFormProc", 81},
-    {"DispatchHooks", "TaskaSzallitolevelekProc", 75},
     {"DispatchHooks", "TermekkiseroLapProc", 77},
     {"DispatchHooks", "DiszpoDatumokAktualizalasaProc", 73},
     {"InterfacesHooks", "VqkarUjIvesTagProc", 93},
