@@ -22,6 +22,7 @@ class TClientDataSet;
 class TDataSet;
 class TTervixMultiStringList;
 class TTervixQuery;
+class TPgTransaction;
 
 class TKeszaruData : public QObject {
     Q_OBJECT
@@ -167,7 +168,17 @@ struct TKaruSzallitoAdatok {
     int Raklap2 = 0;
     int VisszaRaklap = 0;
     int Fuvar = 0;
+    // The pallet counts of an installation of family 1 (kod, nev, oda,
+    // vissza, cikk), booked with the note; none elsewhere.
+    std::shared_ptr<TDataSet> Raklapok;
 };
+// The pallet-count dialog over a fresh copy of the pallet kinds; null when
+// cancelled.
+extern std::function<std::shared_ptr<TDataSet>()> RaklapokBekereseProc;
+// Books the note's pallets with kind "KÁKI" inside the note's transaction;
+// raises on failure.
+extern std::function<void(TPgTransaction& aTr, TDataSet* aRaklapok, const QString& aSzam, int aPartner, int aSzallFej)>
+    RaklapFoglalasProc;
 // The number of a finished-goods delivery note: "K", the year, the head key in 8 digits.
 QString KeszaruSzallitoSzam(int aEv, int aKod);
 // A new head from the order or, for an inter-store note, the move voucher;

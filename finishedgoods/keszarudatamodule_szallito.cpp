@@ -37,6 +37,9 @@ using TervixNaplo::NaplozFmt;
 namespace keszarudatamodule {
 
 std::function<void(TDataSet* aTetelek, TDataSet* aFej, bool aNyomtat, int aSzallFej)> SzallitoReportNyomtatasProc;
+std::function<std::shared_ptr<TDataSet>()> RaklapokBekereseProc;
+std::function<void(TPgTransaction& aTr, TDataSet* aRaklapok, const QString& aSzam, int aPartner, int aSzallFej)>
+    RaklapFoglalasProc;
 
 namespace {
 
@@ -305,6 +308,12 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
         Naploz(L("  Tételek másolása"));
         auto sorok = Nyit(CsoportSql(CKiutalasTabla, c2));
         TetelekMasolasa(sorok.get(), szallfej, QStringLiteral("karuszalltet"), c2, true);
+        // The pallets are booked with the note: a failed booking fails it.
+        if (adatok.Raklapok && RaklapFoglalasProc) {
+            const int partner =
+                Ertek(L("select coalesce(partner, -1) from karuszallfej where kod=:kod"), {{"kod", szallfej}}).toInt();
+            RaklapFoglalasProc(tr, adatok.Raklapok.get(), szam, partner, szallfej);
+        }
 
         double rogzitve = 0;
         if (Csalad5012() && szallitasDatuma.isValid())
@@ -385,6 +394,11 @@ bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet)
         return false;
     }
 
+    if (TNyomdaProfil::Aktualis().Csalad1() && RaklapokBekereseProc) {
+        adatok.Raklapok = RaklapokBekereseProc();
+        if (!adatok.Raklapok)
+            return false;
+    }
     vSzallFej = KeszaruSzallitoKeszites(aRendelfej, adatok);
     return vSzallFej > 0;
 }
