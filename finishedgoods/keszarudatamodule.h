@@ -194,8 +194,9 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& aAdatok);
 bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet);
 // The data of the order's new note asked with the order's comment and
 // freight as defaults; false when nothing is allocated (told) or the
-// dialog was cancelled.
-bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& vAdatok);
+// dialog was cancelled; with aRaklapok an installation of family 1 then
+// asks the pallet counts (cancelled: false).
+bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& vAdatok, bool aRaklapok);
 // The incoming lines of a move voucher to ship, open, in the option's order.
 std::unique_ptr<TTervixQuery> RaktarkoziSzallitoTetelek(int aBizFej);
 // The inter-store note of a move voucher in one transaction: head, number,

@@ -332,7 +332,7 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
     }
 }
 
-bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& adatok)
+bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& adatok, bool aRaklapok)
 {
     const QString kiutalas = KiutalasSql(Cikkszam2());
     if (Ertek(L("select count(*) from (") + kiutalas + L(") k"), {{"rendelfej", aRendelfej}}).toInt() == 0) {
@@ -347,7 +347,14 @@ bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& adatok)
             adatok.Fuvar = r->Fields()[1]->AsString().trimmed().toInt();
         }
     }
-    return KaruSzallitoAdatokBekerese(adatok);
+    if (!KaruSzallitoAdatokBekerese(adatok))
+        return false;
+    if (aRaklapok && TNyomdaProfil::Aktualis().Csalad1() && RaklapokBekereseProc) {
+        adatok.Raklapok = RaklapokBekereseProc();
+        if (!adatok.Raklapok)
+            return false;
+    }
+    return true;
 }
 
 bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet)
@@ -357,7 +364,7 @@ bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet)
     const bool c2 = Cikkszam2();
     const QString kiutalas = KiutalasSql(c2);
     TKaruSzallitoAdatok adatok;
-    if (!KeszaruSzallitoAdatok(aRendelfej, adatok))
+    if (!KeszaruSzallitoAdatok(aRendelfej, adatok, !aElonezet))
         return false;
 
     if (aElonezet) {
@@ -394,11 +401,6 @@ bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet)
         return false;
     }
 
-    if (TNyomdaProfil::Aktualis().Csalad1() && RaklapokBekereseProc) {
-        adatok.Raklapok = RaklapokBekereseProc();
-        if (!adatok.Raklapok)
-            return false;
-    }
     vSzallFej = KeszaruSzallitoKeszites(aRendelfej, adatok);
     return vSzallFej > 0;
 }
