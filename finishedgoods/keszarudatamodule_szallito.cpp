@@ -207,6 +207,24 @@ void KiutalasSzallitasa(int aBizFej, TDataSet* q)
 
 void Uzenet(const QString& s) { frmTervixMsgDialog::TervixShowMessage(s); }
 
+// The number of a new note: the server's year and the head key.
+QString UjSzallitoSzam(int aSzallFej)
+{
+    return KeszaruSzallitoSzam(Ertek(L("select cast(extract(year from current_date) as integer)")).toInt(), aSzallFej);
+}
+
+// The number read back and logged; a note without one raises. Then the
+// lines are copied.
+void SzamEllenorzes(int aSzallFej)
+{
+    const QString vissza =
+        Ertek(L("select szallitolevelszama from karuszallfej where kod=:kod"), {{"kod", aSzallFej}}).toString();
+    NaplozFmt(L("  Kód: %d (%s)"), {aSzallFej, vissza.isEmpty() ? L("N/A") : vissza});
+    if (vissza.isEmpty())
+        throw Exception(L("Nem sikerült új szállítólevelet létrehozni!"));
+    Naploz(L("  Tételek másolása"));
+}
+
 }  // namespace
 
 QString KeszaruSzallitoSzam(int aEv, int aKod) { return Format(L("K%d%.8d"), {aEv, aKod}); }
@@ -288,8 +306,7 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
             throw Exception(L("Nincs kiutalt mennyiség amihez szállítólevelet lehetne készíteni!"));
         Naploz(L("  Új készáru szállító létrehozása"));
         const int szallfej = _UjKeszaruSzallitoFej(aRendelfej, 0, QString());
-        const QString szam = KeszaruSzallitoSzam(Ertek(L("select cast(extract(year from current_date) as integer)")).toInt(),
-                                                 szallfej);
+        const QString szam = UjSzallitoSzam(szallfej);
         Vegrehajt(L("update karuszallfej set\r szallitolevelszama=:szallitolevelszama\r ,raklap=:raklap"
                     "\r ,raklap2=:raklap2\r ,visszaraklap=:visszaraklap\r ,megjegyzes=:megjegyzes\r ,fuvar=:fuvar"
                     "\r where kod=:kod"),
@@ -300,12 +317,7 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
                    {"megjegyzes", adatok.Megjegyzes},
                    {"fuvar", QString::number(adatok.Fuvar)},
                    {"kod", szallfej}});
-        const QString vissza =
-            Ertek(L("select szallitolevelszama from karuszallfej where kod=:kod"), {{"kod", szallfej}}).toString();
-        NaplozFmt(L("  Kód: %d (%s)"), {szallfej, vissza.isEmpty() ? L("N/A") : vissza});
-        if (vissza.isEmpty())
-            throw Exception(L("Nem sikerült új szállítólevelet létrehozni!"));
-        Naploz(L("  Tételek másolása"));
+        SzamEllenorzes(szallfej);
         auto sorok = Nyit(CsoportSql(CKiutalasTabla, c2));
         TetelekMasolasa(sorok.get(), szallfej, QStringLiteral("karuszalltet"), c2, true);
         // The pallets are booked with the note: a failed booking fails it.
@@ -452,16 +464,10 @@ int RaktarkoziSzallitoKeszites(int aBizFej, TDataSet* aTetelek)
             throw Exception(L("Ehhez a raktárközi mozgáshoz már készült szállítólevél!"));
         Naploz(L("  Új készáru szállító létrehozása"));
         const int szallfej = _UjKeszaruSzallitoFej(0, aBizFej, cel);
-        const QString szam = KeszaruSzallitoSzam(Ertek(L("select cast(extract(year from current_date) as integer)")).toInt(),
-                                                 szallfej);
+        const QString szam = UjSzallitoSzam(szallfej);
         Vegrehajt(L("update karuszallfej set szallitolevelszama=:szallitoszam where kod=:kod"),
                   {{"szallitoszam", szam}, {"kod", szallfej}});
-        const QString vissza =
-            Ertek(L("select szallitolevelszama from karuszallfej where kod=:kod"), {{"kod", szallfej}}).toString();
-        NaplozFmt(L("  Kód: %d (%s)"), {szallfej, vissza.isEmpty() ? L("N/A") : vissza});
-        if (vissza.isEmpty())
-            throw Exception(L("Nem sikerült új szállítólevelet létrehozni!"));
-        Naploz(L("  Tételek másolása"));
+        SzamEllenorzes(szallfej);
         const auto f = [aTetelek](const char* m) { return aTetelek->FieldByName(QString::fromLatin1(m))->AsVariant(); };
         for (aTetelek->First(); !aTetelek->Eof(); aTetelek->Next())
             Vegrehajt(L("insert into karuszalltet ( szallfej,cikk,megnevezes,mennyiseg,me,ear, vtsz,ekaer_suly,"
