@@ -23,6 +23,7 @@
 #include "dispatch/karucikk_listaform.h"
 #include "dispatch/karuszallitolevel_listaform.h"
 #include "dispatch/nyomtat.h"
+#include "dispatch/raklapkeszlet.h"
 #include "dispatch/rdispo.h"
 #include "dispatch/szallitdata.h"
 #include "dispatch/taskatekercsek.h"
@@ -52,9 +53,12 @@
 #include "hooks/kalkszerkesztohooks.h"
 #include "jobbag/taska.h"
 #include "jobbag/taskainfo.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/pgtransaction.h"
 #include "stock/engine/tervixcsomagkodok.h"
 
 #include <memory>
+#include "platform/core/utf8.h"
 
 namespace {
 
@@ -88,6 +92,14 @@ void Initialization()
     // The finished-goods lists reach the article picker and the package split.
     KaruBizonylat_ListaForm::KaruCikkMultiSelectProc = [](QString& vCikkszamok) {
         return KaruCikk_ListaForm::KaruCikk_MultiSelect(vCikkszamok, nullptr);
+    };
+    // A finished-goods note of installation family 1 books its pallets with kind "KÁKI".
+    keszarudatamodule::RaklapokBekereseProc = [] {
+        return std::shared_ptr<TDataSet>(KaruSzallitoLevel_ListaForm::RaklapokBekerese());
+    };
+    keszarudatamodule::RaklapFoglalasProc = [](TPgTransaction& Tr, TDataSet* Raklapok, const QString& Szam, int Partner,
+                                               int SzallFej) {
+        RaklapKeszlet::RaklapKeszletModositas(Tr, Raklapok, L("KÁKI"), Szam, false, Partner, SzallFej);
     };
     KaruCikk_ListaForm::KaruCikk_SzallitoleveleiProc = [](int aKaruCikk, QObject* aOwner) {
         KaruSzallitoLevel_ListaForm::KaruCikk_Szallitolevelei(aKaruCikk, aOwner);

@@ -138,7 +138,8 @@ std::unique_ptr<TClientDataSet> RaklapTabla()
     return k;
 }
 
-// The pallet count dialog over a fresh copy of the pallet kinds.
+}  // namespace
+
 std::unique_ptr<TClientDataSet> RaklapokBekerese()
 {
     if (!SzallitData)
@@ -151,8 +152,6 @@ std::unique_ptr<TClientDataSet> RaklapokBekerese()
         return nullptr;
     return k;
 }
-
-}  // namespace
 
 void Kereses(TTervixQuery* aQuery, const TSzuro& aSzuro)
 {

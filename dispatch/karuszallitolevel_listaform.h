@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class TClientDataSet;
 class TDataSet;
 class TDataSource;
 class TTervixQuery;
@@ -59,6 +60,10 @@ void Torles(int aSzallFej);
 // The refusals of the re-receipt, before any question (raised).
 void VisszavetelezesEllenorzes(int aSzallFej);
 void TorlesEllenorzes(int aSzallFej);
+
+// The pallet count dialog over a fresh copy of the pallet kinds (kod, nev,
+// oda, vissza, cikk); null when cancelled.
+std::unique_ptr<TClientDataSet> RaklapokBekerese();
 
 // The list of one article's notes, modal (right 1810).
 void KaruCikk_Szallitolevelei(int aKaruCikk, QObject* aOwner);

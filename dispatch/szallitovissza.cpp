@@ -1,12 +1,15 @@
 #include "dispatch/szallitovissza.h"
 
+#include "communication/attachments/fajlok.h"
 #include "dispatch/fuvartipusok.h"
 #include "dispatch/getraklapok.h"
 #include "dispatch/raklapkeszlet.h"
+#include "dispatch/rszallitobase.h"
 #include "dispatch/szallitdata.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixrovid.h"
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
@@ -16,6 +19,9 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/gridcolumns.h"
+#include "platform/report/qrpreview.h"
+#include "platform/report/quickrep.h"
+#include "platform/core/exceptions.h"
 
 #include <cmath>
 #include <memory>
@@ -104,6 +110,48 @@ TSzallitoVisszaForm::TSzallitoVisszaForm(QObject* AOwner) : TTervixDevExForm(AOw
         Fuvartipusok->Open();
     });
     cbFuvartipus->OnChange = [this](QObject*) { FuvartipusValasztas(); };
+    Elonezet = new TQRPreview(tsElonezet);
+    Elonezet->setObjectName(QStringLiteral("Elonezet"));
+    elonezetHely->addWidget(Elonezet, 1);
+    connect(btnTeljesLap, &QPushButton::clicked, this, [this] { Elonezet->ZoomToFit(); });
+    connect(btnSzelesseg, &QPushButton::clicked, this, [this] { Elonezet->ZoomToWidth(); });
+    connect(pcLapok, &QTabWidget::currentChanged, this, [this] { LapValtas(); });
+}
+
+void TSzallitoVisszaForm::LapValtas()
+{
+    const bool fajlok = pcLapok->currentWidget() == tsFajlok;
+    pcLapok->setTabText(pcLapok->indexOf(tsFajlok),
+                        fajlok ? L("Fájlok")
+                               : L("Fájlok - ") + QString::number(Fajlok::FajlokSzama(QStringLiteral("SZL"), FSzam, true)));
+    btnTeljesLap->setVisible(!fajlok);
+    btnSzelesseg->setVisible(!fajlok);
+}
+
+void TSzallitoVisszaForm::Megjelenites()
+{
+    delete FFajlokForm;
+    FFajlokForm = nullptr;
+    Fajlok::FajlokFormLetrehozasa(QStringLiteral("SZL"), FSzam, QString(), FFajlokForm, false, false);
+    if (FFajlokForm) {
+        FFajlokForm->setParent(tsFajlok, Qt::Widget);
+        fajlokHely->addWidget(FFajlokForm);
+        FFajlokForm->SetPreview(true);
+        FFajlokForm->show();
+    }
+    LapValtas();
+    // The layout's own queries with this note's number, not a test print.
+    Elonezet->SetQRPrinter(nullptr);
+    try {
+        TRSzallitoBaseForm* f = RSzallito::SzallitoFormLetrehozasa();
+        RSzallito::SzallitoElokeszites(f->SzallitoSQLAl(), f->SzallitoSQL(), false, FSzam);
+        TQuickRep* r = f->SzallitoReport();
+        r->Prepare();
+        Elonezet->SetQRPrinter(r->QRPrinter());
+        Elonezet->ZoomToWidth();
+    } catch (const Exception& E) {
+        TervixNaplo::NaplozHiba(L("SzallitoBetoltes: ") + E.Message());
+    }
 }
 
 TSzallitoVisszaForm::~TSzallitoVisszaForm()
@@ -244,7 +292,8 @@ void TSzallitoVisszaForm::btnKovetkezoClick()
                                                           " allapot = 30)"),
                                            {k})
                 .toBool()) {
-            InitSzallito(k);
+            if (InitSzallito(k))
+                Megjelenites();
             return;
         }
     }
@@ -264,6 +313,7 @@ bool SzallitoVisszavetel(int Szam, bool Csendes, const QList<int>& Lista)
             GVissza->MindRendbenClick();
             GVissza->SzallitoMentes();
         } else {
+            GVissza->Megjelenites();
             r = GVissza->ShowModal() == mrOk;
         }
     }

@@ -11,6 +11,8 @@
 #include <QList>
 
 class TClientDataSet;
+class TFajlokForm;
+class TQRPreview;
 class TDataSource;
 class TcxGridDBTableView;
 class TTervixQuery;
@@ -23,6 +25,9 @@ public:
 
     // Reads note Szam into the editor; false with the message when missing.
     bool InitSzallito(int Szam);
+    // The note's files on their tab and its print in the preview, zoomed to
+    // the width (an empty preview when the layout cannot run).
+    void Megjelenites();
     // Every line taken over in full.
     void MindRendbenClick();
     // Writes the return; raises on an error and leaves the database as it was.
@@ -43,8 +48,13 @@ public:
     TcxGridDBTableView* tvTetelek = nullptr;
     int oldraklap = 0;
     QList<int> FSzallitolista;
+    TQRPreview* Elonezet = nullptr;
+    TFajlokForm* FFajlokForm = nullptr;
 
 private:
+    // The files tab reads "Fájlok" while shown, else with the count; the
+    // zoom buttons go with the preview tab.
+    void LapValtas();
     int FSzam = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "finishedgoods/karucikk_itemform.h"
 #include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/karurendeles_listform.h"
+#include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarurendelesisor.h"
 #include "finishedgoods/mrfelkeszkeszaru.h"
 #include "finishedgoods/partnerkeszletform.h"
@@ -21,6 +22,15 @@ void Initialization()
     FinishedGoodsHooks.SorszamokProc = SzigSorsz::SorszamokMegjelenites;
     FinishedGoodsHooks.BelyegzoArlistakProc = StampArak::BelyegzoArlistak;
     FinishedGoodsHooks.PartnerKeszletProc = StampKeszlet::Partner_Keszlet;
+    // The inter-store note of a package move and of the voucher list, and its preview.
+    keszarudatamodule::UjRaktarkoziSzallitoProc = [](int aBizFej) {
+        int szallfej = 0;
+        return keszarudatamodule::UjRaktarkoziSzallito(aBizFej, szallfej, nullptr) ? szallfej : 0;
+    };
+    keszarudatamodule::RaktarkoziSzallitoNyomtatasProc = [](int aSzallFej) {
+        keszarudatamodule::Keszaru_Szallitolevel_Nyomtatas(aSzallFej, QStringLiteral("karuszallfej"),
+                                                           QStringLiteral("karuszalltet"), false);
+    };
     // "Új Rendelés" of the job bag's article lines.
     // "Félkészből készáru..." of a high-bay location's stored items.
     MagasRaktarDatamodule::mrFelkeszbolKeszaru = MRFelkeszbolKeszaru::_mrFelkeszbolKeszaru;

@@ -628,7 +628,7 @@ void TfrmKaruRendeles_Item::btnSzallitoraClick()
         if (!keszarudatamodule::SzallitoraEllenorzes(SelectedKey, terv))
             return;
         keszarudatamodule::TKaruSzallitoAdatok adatok;
-        if (!keszarudatamodule::KeszaruSzallitoAdatok(SelectedKey, adatok)) {
+        if (!keszarudatamodule::KeszaruSzallitoAdatok(SelectedKey, adatok, true)) {
             Ujratoltes();
             return;
         }

@@ -22,6 +22,7 @@ class TClientDataSet;
 class TDataSet;
 class TTervixMultiStringList;
 class TTervixQuery;
+class TPgTransaction;
 
 class TKeszaruData : public QObject {
     Q_OBJECT
@@ -167,7 +168,17 @@ struct TKaruSzallitoAdatok {
     int Raklap2 = 0;
     int VisszaRaklap = 0;
     int Fuvar = 0;
+    // The pallet counts of an installation of family 1 (kod, nev, oda,
+    // vissza, cikk), booked with the note; none elsewhere.
+    std::shared_ptr<TDataSet> Raklapok;
 };
+// The pallet-count dialog over a fresh copy of the pallet kinds; null when
+// cancelled.
+extern std::function<std::shared_ptr<TDataSet>()> RaklapokBekereseProc;
+// Books the note's pallets with kind "KÁKI" inside the note's transaction;
+// raises on failure.
+extern std::function<void(TPgTransaction& aTr, TDataSet* aRaklapok, const QString& aSzam, int aPartner, int aSzallFej)>
+    RaklapFoglalasProc;
 // The number of a finished-goods delivery note: "K", the year, the head key in 8 digits.
 QString KeszaruSzallitoSzam(int aEv, int aKod);
 // A new head from the order or, for an inter-store note, the move voucher;
@@ -183,8 +194,18 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& aAdatok);
 bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet);
 // The data of the order's new note asked with the order's comment and
 // freight as defaults; false when nothing is allocated (told) or the
-// dialog was cancelled.
-bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& vAdatok);
+// dialog was cancelled; with aRaklapok an installation of family 1 then
+// asks the pallet counts (cancelled: false).
+bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& vAdatok, bool aRaklapok);
+// The incoming lines of a move voucher to ship, open, in the option's order.
+std::unique_ptr<TTervixQuery> RaktarkoziSzallitoTetelek(int aBizFej);
+// The inter-store note of a move voucher in one transaction: head, number,
+// the lines of aTetelek and the voucher's link to the note; the head key.
+// Raises with nothing written, also when the voucher has a note already.
+int RaktarkoziSzallitoKeszites(int aBizFej, TDataSet* aTetelek);
+// Shows the voucher's lines for confirmation and makes the note; true
+// when the user confirmed and the note was made.
+bool UjRaktarkoziSzallito(int aBizFej, int& vSzallFej, QObject* aOwner);
 
 // What the checks of a delivery from an order found and the user agreed
 // to: the allocated packages of its open lines, those to take off a

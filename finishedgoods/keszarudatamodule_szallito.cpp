@@ -1,7 +1,8 @@
 // Finished-goods delivery notes of a customer order: the head, the note
 // with its lines, stock voucher, package and allocation bookings and order
-// lines in one transaction, the preview that writes nothing, and the print
-// queries with the certification text.
+// lines in one transaction, the preview that writes nothing, the
+// inter-store note of a move voucher, and the print queries with the
+// certification text.
 
 #include "finishedgoods/keszarudatamodule.h"
 
@@ -17,6 +18,8 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/sysutils.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/gui/forms.h"
+#include "ui/frmtervixsqlfuttatas.h"
 
 #include <QDate>
 #include <QStringList>
@@ -34,6 +37,9 @@ using TervixNaplo::NaplozFmt;
 namespace keszarudatamodule {
 
 std::function<void(TDataSet* aTetelek, TDataSet* aFej, bool aNyomtat, int aSzallFej)> SzallitoReportNyomtatasProc;
+std::function<std::shared_ptr<TDataSet>()> RaklapokBekereseProc;
+std::function<void(TPgTransaction& aTr, TDataSet* aRaklapok, const QString& aSzam, int aPartner, int aSzallFej)>
+    RaklapFoglalasProc;
 
 namespace {
 
@@ -201,6 +207,24 @@ void KiutalasSzallitasa(int aBizFej, TDataSet* q)
 
 void Uzenet(const QString& s) { frmTervixMsgDialog::TervixShowMessage(s); }
 
+// The number of a new note: the server's year and the head key.
+QString UjSzallitoSzam(int aSzallFej)
+{
+    return KeszaruSzallitoSzam(Ertek(L("select cast(extract(year from current_date) as integer)")).toInt(), aSzallFej);
+}
+
+// The number read back and logged; a note without one raises. Then the
+// lines are copied.
+void SzamEllenorzes(int aSzallFej)
+{
+    const QString vissza =
+        Ertek(L("select szallitolevelszama from karuszallfej where kod=:kod"), {{"kod", aSzallFej}}).toString();
+    NaplozFmt(L("  Kód: %d (%s)"), {aSzallFej, vissza.isEmpty() ? L("N/A") : vissza});
+    if (vissza.isEmpty())
+        throw Exception(L("Nem sikerült új szállítólevelet létrehozni!"));
+    Naploz(L("  Tételek másolása"));
+}
+
 }  // namespace
 
 QString KeszaruSzallitoSzam(int aEv, int aKod) { return Format(L("K%d%.8d"), {aEv, aKod}); }
@@ -282,8 +306,7 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
             throw Exception(L("Nincs kiutalt mennyiség amihez szállítólevelet lehetne készíteni!"));
         Naploz(L("  Új készáru szállító létrehozása"));
         const int szallfej = _UjKeszaruSzallitoFej(aRendelfej, 0, QString());
-        const QString szam = KeszaruSzallitoSzam(Ertek(L("select cast(extract(year from current_date) as integer)")).toInt(),
-                                                 szallfej);
+        const QString szam = UjSzallitoSzam(szallfej);
         Vegrehajt(L("update karuszallfej set\r szallitolevelszama=:szallitolevelszama\r ,raklap=:raklap"
                     "\r ,raklap2=:raklap2\r ,visszaraklap=:visszaraklap\r ,megjegyzes=:megjegyzes\r ,fuvar=:fuvar"
                     "\r where kod=:kod"),
@@ -294,14 +317,15 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
                    {"megjegyzes", adatok.Megjegyzes},
                    {"fuvar", QString::number(adatok.Fuvar)},
                    {"kod", szallfej}});
-        const QString vissza =
-            Ertek(L("select szallitolevelszama from karuszallfej where kod=:kod"), {{"kod", szallfej}}).toString();
-        NaplozFmt(L("  Kód: %d (%s)"), {szallfej, vissza.isEmpty() ? L("N/A") : vissza});
-        if (vissza.isEmpty())
-            throw Exception(L("Nem sikerült új szállítólevelet létrehozni!"));
-        Naploz(L("  Tételek másolása"));
+        SzamEllenorzes(szallfej);
         auto sorok = Nyit(CsoportSql(CKiutalasTabla, c2));
         TetelekMasolasa(sorok.get(), szallfej, QStringLiteral("karuszalltet"), c2, true);
+        // The pallets are booked with the note: a failed booking fails it.
+        if (adatok.Raklapok && RaklapFoglalasProc) {
+            const int partner =
+                Ertek(L("select coalesce(partner, -1) from karuszallfej where kod=:kod"), {{"kod", szallfej}}).toInt();
+            RaklapFoglalasProc(tr, adatok.Raklapok.get(), szam, partner, szallfej);
+        }
 
         double rogzitve = 0;
         if (Csalad5012() && szallitasDatuma.isValid())
@@ -320,7 +344,7 @@ int KeszaruSzallitoKeszites(int aRendelfej, const TKaruSzallitoAdatok& adatok)
     }
 }
 
-bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& adatok)
+bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& adatok, bool aRaklapok)
 {
     const QString kiutalas = KiutalasSql(Cikkszam2());
     if (Ertek(L("select count(*) from (") + kiutalas + L(") k"), {{"rendelfej", aRendelfej}}).toInt() == 0) {
@@ -335,7 +359,14 @@ bool KeszaruSzallitoAdatok(int aRendelfej, TKaruSzallitoAdatok& adatok)
             adatok.Fuvar = r->Fields()[1]->AsString().trimmed().toInt();
         }
     }
-    return KaruSzallitoAdatokBekerese(adatok);
+    if (!KaruSzallitoAdatokBekerese(adatok))
+        return false;
+    if (aRaklapok && TNyomdaProfil::Aktualis().Csalad1() && RaklapokBekereseProc) {
+        adatok.Raklapok = RaklapokBekereseProc();
+        if (!adatok.Raklapok)
+            return false;
+    }
+    return true;
 }
 
 bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet)
@@ -345,7 +376,7 @@ bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet)
     const bool c2 = Cikkszam2();
     const QString kiutalas = KiutalasSql(c2);
     TKaruSzallitoAdatok adatok;
-    if (!KeszaruSzallitoAdatok(aRendelfej, adatok))
+    if (!KeszaruSzallitoAdatok(aRendelfej, adatok, !aElonezet))
         return false;
 
     if (aElonezet) {
@@ -383,6 +414,111 @@ bool UjKeszaruSzallitoEhhez(int aRendelfej, int& vSzallFej, bool aElonezet)
     }
 
     vSzallFej = KeszaruSzallitoKeszites(aRendelfej, adatok);
+    return vSzallFej > 0;
+}
+
+std::unique_ptr<TTervixQuery> RaktarkoziSzallitoTetelek(int aBizFej)
+{
+    const QString csomagszam = CsomagszamKifejezes(QStringLiteral("cs.csomagszam"), QStringLiteral("cs.kod"));
+    const bool sorrend = GlobalOpcioTabla()->ReadInt(QStringLiteral("KeszaruSzallito.TetelSorrend"), 0) != 0;
+    return Nyit(L("select\r   bt.kod\r   ,bt.cikk\r   ,c.cikkszam\r   ,c.nev as cikknev\r   ,") + csomagszam +
+                    L(" as csomagszam"
+                      "\r   ,bt.mennyiseg as kiutalt"
+                      "\r   ,cast('Csomag PO: '"
+                      "\r    || coalesce(nullif(trim(both ' ' from cs.kulsomegrszam),''),'-') || ', '"
+                      "\r    || ' Táskaszám: ' || coalesce(nullif(trim(both ' ' from cs.taskaszam),''),'-') || ', '"
+                      "\r    || case when (bt.mennyiseg>0) then 'Cél: ' else 'Forrás: ' end"
+                      "\r    || (select nev from karuraktar where kod=bt.raktar) || '/'"
+                      "\r    || (select nev from karurakhely where kod=bt.rakhely)"
+                      "\r    as varchar(100)) as megjegyzes"
+                      "\r   ,c.meegyseg"
+                      "\r   ,cs.sorszamtol"
+                      "\r   ,cs.sorszamig"
+                      "\r   ,c.vtsz"
+                      "\r   ,(1.0)*c.listaar*c.arfolyam earHUF"
+                      "\r   ,(c.listaar*c.arfolyam*cs.mennyiseg) ekaer_ertek"
+                      "\r   ,(c.tomeg*cs.mennyiseg/1000) ekaer_suly"
+                      "\r from karubizfej bf"
+                      "\r join karubiztet bt on bt.bizfejkod=bf.kod"
+                      "\r join karucikk c on c.kod=bt.cikk"
+                      "\r join karucsomag cs on cs.kod=bt.csomag"
+                      "\r where (bf.kod=:bizfej)"
+                      "\r   and (bf.mozgastipus=4)and(bt.mennyiseg>0)") +
+                    (sorrend ? L("\r order by c.cikkszam, c.nev, bt.mennyiseg, ") + csomagszam : L("\r order by bt.kod")),
+                {{"bizfej", aBizFej}});
+}
+
+int RaktarkoziSzallitoKeszites(int aBizFej, TDataSet* aTetelek)
+{
+    try {
+        const QString cel = Ertek(L("select nev from karuraktar where kod=(select raktar from karubiztet where"
+                                    " (mennyiseg>0)and(bizfejkod=:bizfej) limit 1)"),
+                                  {{"bizfej", aBizFej}})
+                                .toString();
+        NaplozFmt(L("UjRaktarkoziSzallito(%d) BEGIN Tran"), {aBizFej});
+        TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
+        // The voucher's row lock keeps a second workstation out until this
+        // note is linked; it then finds the link and stops.
+        if (Ertek(L("select coalesce(szallfej, 0) from karubizfej where kod=:kod for update"), {{"kod", aBizFej}})
+                .toInt() > 0)
+            throw Exception(L("Ehhez a raktárközi mozgáshoz már készült szállítólevél!"));
+        Naploz(L("  Új készáru szállító létrehozása"));
+        const int szallfej = _UjKeszaruSzallitoFej(0, aBizFej, cel);
+        const QString szam = UjSzallitoSzam(szallfej);
+        Vegrehajt(L("update karuszallfej set szallitolevelszama=:szallitoszam where kod=:kod"),
+                  {{"szallitoszam", szam}, {"kod", szallfej}});
+        SzamEllenorzes(szallfej);
+        const auto f = [aTetelek](const char* m) { return aTetelek->FieldByName(QString::fromLatin1(m))->AsVariant(); };
+        for (aTetelek->First(); !aTetelek->Eof(); aTetelek->Next())
+            Vegrehajt(L("insert into karuszalltet ( szallfej,cikk,megnevezes,mennyiseg,me,ear, vtsz,ekaer_suly,"
+                        "ekaer_ertek,megjegyzes) values ( :szallfej,:cikk,:megnevezes,:mennyiseg,:me,:ear, :vtsz,"
+                        ":ekaer_suly,:ekaer_ertek,:megjegyzes)"),
+                      {{"szallfej", szallfej},
+                       {"cikk", f("cikk")},
+                       {"megnevezes", f("cikkszam").toString() + L(" ") + f("cikknev").toString() +
+                                          L(" (Csomagszám: ") + f("csomagszam").toString() + L(")")},
+                       {"mennyiseg", f("kiutalt")},
+                       {"me", f("meegyseg")},
+                       {"ear", f("earHUF")},
+                       {"vtsz", f("vtsz")},
+                       {"ekaer_suly", f("ekaer_suly")},
+                       {"ekaer_ertek", f("ekaer_ertek")},
+                       {"megjegyzes", f("megjegyzes")}});
+        // Linked in the same transaction: a note without its link would let
+        // the voucher list make a second one.
+        Vegrehajt(L("update karubizfej set   szallfej=:szallfej,   szallito=(select szallitolevelszama from"
+                    " karuszallfej where kod=:szallfej) where kod=:bizfej"),
+                  {{"szallfej", szallfej}, {"bizfej", aBizFej}});
+        Naploz(L("UjRaktarkoziSzallito COMMIT Tran"));
+        tr.Commit();
+        return szallfej;
+    } catch (const Exception& E) {
+        NaplozFmt(L("UjRaktarkoziSzallito ROLLBACK Tran: %s"), {E.Message()}, true);
+        throw;
+    }
+}
+
+bool UjRaktarkoziSzallito(int aBizFej, int& vSzallFej, QObject* aOwner)
+{
+    vSzallFej = 0;
+    auto q = RaktarkoziSzallitoTetelek(aBizFej);
+    q->FieldByName(QStringLiteral("kod"))->SetVisible(false);
+    q->FieldByName(QStringLiteral("cikk"))->SetVisible(false);
+    const bool sorszam = !q->Eof() && !q->FieldByName(QStringLiteral("sorszamtol"))->AsString().trimmed().isEmpty();
+    const std::pair<const char*, QString> feliratok[] = {
+        {"cikkszam", L("Cikkszám")},         {"cikknev", L("Cikk neve")},       {"csomagszam", L("Csomagszám")},
+        {"kiutalt", L("Szállítandó")},       {"meegyseg", L("Me.egység")},      {"earHUF", L("Egységár (HUF)")},
+        {"sorszamtol", L("Sorszámtól")},     {"sorszamig", L("Sorszámig")},     {"megjegyzes", L("Megjegyzés")}};
+    for (const auto& [mezo, felirat] : feliratok)
+        q->FieldByName(QString::fromLatin1(mezo))->SetDisplayLabel(felirat);
+    q->FieldByName(QStringLiteral("sorszamtol"))->SetVisible(sorszam);
+    q->FieldByName(QStringLiteral("sorszamig"))->SetVisible(sorszam);
+    if (frmTervixSQLFuttatas::AdathalmazMutatasa(QStringLiteral("karuujszallitotetelek"),
+                                                 L("Új Készáru szállító készítése az alábbi tételekkel"), q.get(), aOwner,
+                                                 600, 300, true, QString(), QString(), {}, {}, {}, {}, {}, {}, false, {},
+                                                 {}) != mrOk)
+        return false;
+    vSzallFej = RaktarkoziSzallitoKeszites(aBizFej, q.get());
     return vSzallFej > 0;
 }
 

@@ -3,6 +3,7 @@
 #include "finishedgoods/karurendeles_itemform.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
+#include "hooks/dispatchhooks.h"
 #include "hooks/invoicinghooks.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/data/tervixszamladata.h"
@@ -104,6 +105,10 @@ void Initialization()
             Reszszamla::SzamlazandoKtgMegnyitas(Taska, Szamla, q->Fields()[0]->AsInteger(), false);
     };
     InvoicingHooks.TaskaSzallitokMegjelenitesProc = [](const QString& Taskaszam) {
+        Szallitok::TaskaSzallitokMegjelenitese(Taskaszam);
+    };
+    // The job bag's button shows the same list of its delivery notes.
+    DispatchHooks.TaskaSzallitolevelekProc = [](const QString& Taskaszam) {
         Szallitok::TaskaSzallitokMegjelenitese(Taskaszam);
     };
     InvoicingHooks.TaskaSzamlaiMegjelenitesProc = [](const QString& Taskaszam) {

@@ -7,6 +7,7 @@
 
 #include "dispatch/karuszallitolevel_listaform.h"
 #include "dispatch/karuszallvisszaerkeztetes.h"
+#include "dispatch/raklapkeszlet.h"
 #include "dispatch/rszallitobase.h"
 #include "dispatch/szallitdata.h"
 #include "finishedgoods/keszarudatamodule.h"
@@ -293,6 +294,48 @@ TEST_F(KaruSzallitoLista, PalletsAndFailureAtEveryStatement)
     EXPECT_EQ(S(L("select parrak_db from \"PartnerRaklap\" where parrak_partner = 42 and parrak_cikk = 21")), L("0"));
     EXPECT_EQ(I(L("select torolt from karuszallfej where kod = $1"), {FSzall}), 1);
     EXPECT_EQ(I(L("select sum(mennyiseg) from karucsomag where aktiv = 1")), 20) << "a delete returns no goods";
+}
+
+// A finished-goods note of installation 1 asks the pallet counts after its
+// data and books them with kind "KÁKI" in the note's own transaction: a
+// cancelled count makes nothing, a failure at any statement leaves no note
+// and no pallet row.
+TEST_F(KaruSzallitoLista, FamilyOneNoteBooksItsPalletsWithTheNote)
+{
+    tvxtest::TInstallationScope egy{TervixCommonTools::Nyomda1Kod()};
+    keszarudatamodule::RaklapokBekereseProc = [] { return std::shared_ptr<TDataSet>(RaklapokBekerese()); };
+    keszarudatamodule::RaklapFoglalasProc = [](TPgTransaction& tr, TDataSet* k, const QString& szam, int partner,
+                                               int fej) {
+        RaklapKeszlet::RaklapKeszletModositas(tr, k, L("KÁKI"), szam, false, partner, fej);
+    };
+    const std::shared_ptr<void> vege(nullptr, [](void*) {
+        keszarudatamodule::RaklapokBekereseProc = nullptr;
+        keszarudatamodule::RaklapFoglalasProc = nullptr;
+    });
+    Kiutal(FSorB, FP2, 6);
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    int fej = -1;
+    {
+        TDialogScript s;
+        s.ExpectForm(L("TfrmKaruSzallitoAdatok"), [](TForm*) { return TModalResult(mrOk); });
+        s.ExpectForm(L("TGetRaklapokForm"), L("btnMegsem"));
+        EXPECT_FALSE(keszarudatamodule::UjKeszaruSzallitoEhhez(FRendel, fej, false));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(fej, 0);
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+
+    keszarudatamodule::TKaruSzallitoAdatok a;
+    a.Raklapok = Raklapok();
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(
+        Conn(), [&] { return keszarudatamodule::KeszaruSzallitoKeszites(FRendel, a) > 0; });
+    EXPECT_GT(n, 15);
+    Ellenoriz("after the sweep");
+    const int sweep = I(L("select max(kod) from karuszallfej"));
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select tipus || '|' || oda || '|' || vissza || '|' || partner from"
+                                            " szallitraklap where szallito_kod = %1").arg(sweep)),
+              QStringList{L("KÁKI|2|1|42")});
+    EXPECT_EQ(S(L("select parrak_db from \"PartnerRaklap\" where parrak_partner = 42 and parrak_cikk = 21")), L("1"));
 }
 
 TEST_F(KaruSzallitoLista, Refusals)

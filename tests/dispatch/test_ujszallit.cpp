@@ -8,6 +8,10 @@
 #include "dispatch/dispatchinit.h"
 #include "dispatch/szallitdata.h"
 #include "dispatch/szallitovissza.h"
+#include "communication/attachments/fajlok.h"
+#include "platform/report/qrprinter.h"
+#include "platform/report/qrpreview.h"
+#include "dispatch/rszallitobase.h"
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
 
@@ -450,6 +454,33 @@ TEST_F(UjSzallitSuite, FailureAtEveryStatementOfAQuickNote)
     EXPECT_GT(n, 5);
     EXPECT_EQ(E(L("select count(*) || ':' || max(szallitoszam) from szallito")), L("1:1"));
     EXPECT_EQ(E(L("select db from raklapleltar where partner = 7")), L("1"));
+}
+
+// The return dialog shows the note's print from the layout's own queries
+// and its files, the tab counting them while hidden; the zoom buttons go
+// with the preview.
+TEST_F(UjSzallitSuite, ReturnShowsTheNoteAndItsFiles)
+{
+    const int szam = Lezaras(1, 600);
+    ASSERT_GT(szam, 0);
+    Conn()->ExecSQL(L("insert into fajlok (kod, tipus, nev, file) values ($1, 'SZL', 'Aláírt', '/tmp/alairt.pdf')"),
+                    {szam});
+    std::unique_ptr<TSzallitoVisszaForm> f(CreateForm<TSzallitoVisszaForm>(nullptr));
+    ASSERT_TRUE(f->InitSzallito(szam));
+    f->Megjelenites();
+    ASSERT_NE(f->Elonezet->QRPrinter(), nullptr);
+    EXPECT_GE(f->Elonezet->QRPrinter()->PageCount(), 1);
+    EXPECT_EQ(RSzallito::SzallitoFormLetrehozasa()->SzallitoSQL()->ParamByName(QStringLiteral("szam"))->AsInteger(), szam);
+    ASSERT_NE(f->FFajlokForm, nullptr);
+    EXPECT_EQ(f->FFajlokForm->parentWidget(), f->tsFajlok);
+    const int lap = f->pcLapok->indexOf(f->tsFajlok);
+    EXPECT_EQ(f->pcLapok->tabText(lap), L("Fájlok - 1"));
+    EXPECT_FALSE(f->btnTeljesLap->isHidden());
+    f->pcLapok->setCurrentWidget(f->tsFajlok);
+    EXPECT_EQ(f->pcLapok->tabText(lap), L("Fájlok"));
+    EXPECT_TRUE(f->btnTeljesLap->isHidden());
+    EXPECT_TRUE(f->btnSzelesseg->isHidden());
+    f->btnMegsemClick();
 }
 
 TEST_F(UjSzallitSuite, Returns)

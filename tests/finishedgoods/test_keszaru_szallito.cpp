@@ -461,6 +461,136 @@ TEST_F(KeszaruSzallito, TwoClientsDeliveringOneOrder)
 }
 
 
+// The inter-store note of a move voucher: the lines shown for confirmation,
+// head, number, lines and the voucher's link made together; a cancelled
+// confirmation and a second note of the voucher write nothing.
+class RaktarkoziSzallito : public KeszaruSzallito {
+protected:
+    int FMozgas = 0;
+
+    void SetUp() override
+    {
+        KeszaruSzallito::SetUp();
+        Db().Exec(L("insert into karuraktar (kod, nev, varos, utcahsz, irsz) values (2, 'Külső raktár', 'Győr',"
+                    " 'Ipar u. 3', '9027'); insert into karurakhely (kod, nev, raktar) values (21, 'B-01', 2);"
+                    " update karucikk set partner = 42; update karucsomag set kulsomegrszam = 'PO-77' where kod = ") +
+                  QString::number(FP4));
+        FMozgas = Keszaru_Csomag_Mozgat({FP1, FP4}, 21, true);
+        ASSERT_GT(FMozgas, 0);
+    }
+    void TearDown() override
+    {
+        SetStatementHook(Conn(), nullptr);
+        UseGlobalConnection(Conn());
+        KeszaruSzallito::TearDown();
+    }
+    // Confirms (or cancels) the lines the note is about to take.
+    static void Megerosites(TDialogScript& s, bool aOk, QStringList* vFejlecek = nullptr)
+    {
+        s.ExpectForm(L("TTervixSQLFuttatasForm"), [aOk, vFejlecek](TForm* d) {
+            EXPECT_EQ(d->windowTitle(), L("Új Készáru szállító készítése az alábbi tételekkel"));
+            if (vFejlecek) {
+                auto* v = static_cast<TTervixSQLFuttatasForm*>(d)->TableView1;
+                for (int i = 0; i < v->ColumnCount(); ++i)
+                    if (v->Columns(i)->Visible())
+                        *vFejlecek << v->Columns(i)->Caption();
+            }
+            return TModalResult(aOk ? mrOk : mrCancel);
+        });
+    }
+};
+
+TEST_F(RaktarkoziSzallito, NoteOfTheMoveVoucherWithItsLinesAndLink)
+{
+    const auto elotte = keszletinvariansok::Ujjlenyomat(true);
+    int fej = -1;
+    {
+        TDialogScript s;
+        Megerosites(s, false);
+        EXPECT_FALSE(UjRaktarkoziSzallito(FMozgas, fej, nullptr));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(fej, 0);
+    EXPECT_TRUE(keszletinvariansok::Eltero(elotte, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+
+    QStringList fejlecek;
+    {
+        TDialogScript s;
+        Megerosites(s, true, &fejlecek);
+        EXPECT_TRUE(UjRaktarkoziSzallito(FMozgas, fej, nullptr));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    // No package has serials: their columns stay hidden.
+    EXPECT_EQ(fejlecek, (QStringList{L("Cikkszám"), L("Cikk neve"), L("Csomagszám"), L("Szállítandó"), L("Megjegyzés"),
+                                     L("Me.egység"), L("vtsz"), L("Egységár (HUF)"), L("ekaer_ertek"), L("ekaer_suly")}));
+    ASSERT_GT(fej, 0);
+    const QString szam = L("K") + QString::number(QDate::currentDate().year()) +
+                         QStringLiteral("%1").arg(fej, 8, 10, QLatin1Char('0'));
+    EXPECT_EQ(S(L("select szallitotipus || '|' || rendelfej || '|' || partner || '|' || ceg || '|' || megjegyzes ||"
+                  " '|' || fuvar || '|' || szallitolevelszama || '|' || x_ins_user from karuszallfej where kod = $1"),
+                {fej}),
+              QStringLiteral("2|%1|42|Fő raktár|Raktárközi: Külső raktár |0|%2|42").arg(FMozgas).arg(szam));
+    const auto csomag = [](int k) { return QStringLiteral("%1").arg(k, 8, 10, QLatin1Char('0')); };
+    EXPECT_EQ(Db().QueryRows(QStringLiteral("select megnevezes || '|' || mennyiseg || '|' || me || '|' || ear || '|' ||"
+                                            " ekaer_ertek || '|' || ekaer_suly || '|' || megjegyzes from karuszalltet"
+                                            " where szallfej = %1 order by kod").arg(fej)),
+              (QStringList{QStringLiteral("K-100 Doboz (Csomagszám: %1)|10|db|100|1000|2.5|Csomag PO: -,  Táskaszám:"
+                                          " 2026/77, Cél: Külső raktár/B-01").arg(csomag(FP1)),
+                           QStringLiteral("K-200 Címke (Csomagszám: %1)|8|db|10|80|0.04|Csomag PO: PO-77,  Táskaszám:"
+                                          " -, Cél: Külső raktár/B-01").arg(csomag(FP4))}));
+    EXPECT_EQ(S(L("select szallfej || '|' || szallito from karubizfej where kod = $1"), {FMozgas}),
+              QString::number(fej) + L("|") + szam);
+
+    // The voucher has its note: a second one is refused and writes nothing.
+    const auto utana = keszletinvariansok::Ujjlenyomat(true);
+    {
+        TDialogScript s;
+        Megerosites(s, true);
+        EXPECT_EQ(tvxtest::RaisedMessage([&] { UjRaktarkoziSzallito(FMozgas, fej, nullptr); }),
+                  L("Ehhez a raktárközi mozgáshoz már készült szállítólevél!"));
+    }
+    EXPECT_TRUE(keszletinvariansok::Eltero(utana, keszletinvariansok::Ujjlenyomat(true)).isEmpty());
+}
+
+TEST_F(RaktarkoziSzallito, FailureAtEveryStatementLeavesNothing)
+{
+    auto tetelek = RaktarkoziSzallitoTetelek(FMozgas);
+    const int n = keszletinvariansok::HibaMindenUtasitasnal(Conn(), [&] {
+        return RaktarkoziSzallitoKeszites(FMozgas, tetelek.get()) > 0;
+    });
+    EXPECT_GT(n, 6);
+    EXPECT_EQ(I(L("select count(*) from karuszallfej")), 1);
+    EXPECT_EQ(I(L("select count(*) from karuszalltet")), 2);
+}
+
+// Two workstations making the note of one move at once: the second waits
+// for the voucher's lock, then finds the link and makes nothing.
+TEST_F(RaktarkoziSzallito, TwoClientsMakingTheNoteOfOneMove)
+{
+    std::unique_ptr<TPgConnection> masik = Db().Connect();
+    auto tetelek = RaktarkoziSzallitoTetelek(FMozgas);
+    std::optional<QString> hiba;
+    std::atomic<bool> kesz{false};
+    {
+        TPgTransaction tr(Conn(), TPgTransactionMode::New);
+        ASSERT_GT(RaktarkoziSzallitoKeszites(FMozgas, tetelek.get()), 0);
+        UseGlobalConnection(masik.get());
+        std::thread t([&] {
+            hiba = tvxtest::RaisedMessage([&] { RaktarkoziSzallitoKeszites(FMozgas, tetelek.get()); });
+            kesz = true;
+        });
+        EXPECT_TRUE(tvxtest::ZarraVar(Conn(), masik.get()));
+        EXPECT_FALSE(kesz);
+        tr.Commit();
+        t.join();
+    }
+    UseGlobalConnection(Conn());
+    EXPECT_EQ(hiba, L("Ehhez a raktárközi mozgáshoz már készült szállítólevél!"));
+    EXPECT_EQ(I(L("select count(*) from karuszallfej")), 1);
+    EXPECT_EQ(I(L("select count(*) from karuszalltet")), 2);
+}
+
+
 // The order's notes: only its own (an inter-store note with the same key
 // in rendelfej is another document), shown in the viewer; the note text
 // edited from it with its history.

@@ -450,6 +450,7 @@ QList<TGalleryWindow> DispatchWindows()
             auto* f = CreateForm<TSzallitoVisszaForm>(nullptr);
             f->InitSzallito(98111);
             f->MindRendbenClick();
+            f->Megjelenites();
             return static_cast<QWidget*>(f);
         })),
         Daily(GALLERY_MADE(Tfrm_CMREdit, "CMR dokumentum szerkesztése", [] {

@@ -65,7 +65,6 @@ const TVaro Varok[] = {
     {"PurchasingHooks", "Cikk_Minimum_Ala_Csokkent", 0, CikkEsemeny},
     {"FinishedGoodsHooks", "AktivRendelesekProc", 81},
     {"FinishedGoodsHooks", "RVRtaskaFormProc", 81},
-    {"DispatchHooks", "TaskaSzallitolevelekProc", 75},
     {"DispatchHooks", "DiszpoDatumokAktualizalasaProc", 73},
     {"InterfacesHooks", "VqkarUjIvesTagProc", 93},
     {"InterfacesHooks", "VqkarNyomottTagModositasProc", 93},
