@@ -154,8 +154,9 @@ QString KontirSzoveg(int SzamlaKod)
         nullptr, L("select case when f.netto >= 0 then 'T' else 'K' end as etork,"
           " case when p.orszagtipus in (0, 3) then substr(o.ertek, 1, 3) when p.orszagtipus = 1 then substr(o.ertek, 5, 3)"
           "  when p.orszagtipus = 2 then substr(o.ertek, 9, 3) else '0' end as fokonyviszam,"
-          " case when p.orszagtipus in (0, 3) then k.konyv_kontir_belf when p.orszagtipus = 1 then k.konyv_kontir_koz"
-          "  when p.orszagtipus = 2 then k.konyv_kontir_kozkiv else 0 end as kontirszam,"
+          // The revenue accounts are text (the editor's lines take them as text).
+          " coalesce(case when p.orszagtipus in (0, 3) then k.konyv_kontir_belf when p.orszagtipus = 1 then k.konyv_kontir_koz"
+          "  when p.orszagtipus = 2 then k.konyv_kontir_kozkiv end, '0') as kontirszam,"
           " case when p.orszagtipus in (0, 3) then k.konyv_afa_belf when p.orszagtipus = 1 then k.konyv_afa_koz"
           "  when p.orszagtipus = 2 then k.konyv_afa_kozkiv else 0 end as afakontirszam,"
           " max(case when a.db * a.netto >= 0 then 'K' else 'T' end) as tork,"

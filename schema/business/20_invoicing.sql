@@ -489,11 +489,9 @@ ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_kontir_kozkiv varchar(50);
 ALTER TABLE partcimek ADD COLUMN IF NOT EXISTS partc_edi_glnkod varchar(20);
 ALTER TABLE partcimek ADD COLUMN IF NOT EXISTS partc_edi_ideszamlaz boolean NOT NULL DEFAULT false;
 ALTER TABLE szallito ADD COLUMN IF NOT EXISTS szallf_edi_glnkod varchar(20);
--- The printed invoice: the item categories' ledger accounts of the postings
--- on copies (domestic, EU, outside the EU) and the issuing user's identity card.
-ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_kontir_belf integer NOT NULL DEFAULT 0;
-ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_kontir_koz integer NOT NULL DEFAULT 0;
-ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_kontir_kozkiv integer NOT NULL DEFAULT 0;
+-- The printed invoice: the item categories' VAT accounts of the postings on
+-- copies (domestic, EU, outside the EU; their revenue accounts are above) and
+-- the issuing user's identity card.
 ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_afa_belf integer NOT NULL DEFAULT 0;
 ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_afa_koz integer NOT NULL DEFAULT 0;
 ALTER TABLE taskateg ADD COLUMN IF NOT EXISTS konyv_afa_kozkiv integer NOT NULL DEFAULT 0;
