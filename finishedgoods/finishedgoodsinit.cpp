@@ -1,5 +1,6 @@
 #include "finishedgoods/finishedgoodsinit.h"
 
+#include "finishedgoods/aktrendform.h"
 #include "finishedgoods/getszigsorszform.h"
 #include "finishedgoods/karucikk_itemform.h"
 #include "finishedgoods/karurendeles_itemform.h"
@@ -21,6 +22,7 @@ void Initialization()
     FinishedGoodsHooks.SorszamokProc = SzigSorsz::SorszamokMegjelenites;
     FinishedGoodsHooks.BelyegzoArlistakProc = StampArak::BelyegzoArlistak;
     FinishedGoodsHooks.PartnerKeszletProc = StampKeszlet::Partner_Keszlet;
+    FinishedGoodsHooks.AktivRendelesekProc = StampRendeles::Aktiv_Rendelesek;
     // "Új Rendelés" of the job bag's article lines.
     // "Félkészből készáru..." of a high-bay location's stored items.
     MagasRaktarDatamodule::mrFelkeszbolKeszaru = MRFelkeszbolKeszaru::_mrFelkeszbolKeszaru;

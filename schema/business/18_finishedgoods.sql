@@ -105,6 +105,72 @@ CREATE TABLE parcikksav (
 );
 CREATE INDEX ix_parcikksav_kod ON parcikksav (kod, db);
 
+-- Rubber-stamp trade: the delivery modes of stamp orders (cut-off time of
+-- day, lead time in days, delivered by the shop itself) and the stamp
+-- orders. One dispatch row (szallit.belyegzokod) follows each order.
+CREATE TABLE kiszallit (
+    kod       serial PRIMARY KEY,
+    nev       varchar(100),
+    normal    time NOT NULL DEFAULT '00:00',
+    hatarido  integer NOT NULL DEFAULT 0,
+    sajat     boolean NOT NULL DEFAULT false
+);
+CREATE SEQUENCE rendeles_kod_seq;
+CREATE TABLE rendeles (
+    kod              integer PRIMARY KEY DEFAULT nextval('rendeles_kod_seq'),
+    rendszam2        varchar(50),
+    partner          integer,
+    cikk             integer,
+    db               integer NOT NULL DEFAULT 1,
+    ar               numeric(15,2) NOT NULL DEFAULT 0,
+    beszar           numeric(15,2) NOT NULL DEFAULT 0,
+    egyedibeszar     boolean NOT NULL DEFAULT false,
+    parna            integer,
+    szallitas        integer,
+    hatarido         timestamp,
+    surgos           boolean NOT NULL DEFAULT false,
+    korrektura       boolean NOT NULL DEFAULT false,
+    kerdeses         boolean NOT NULL DEFAULT false,
+    keszletrol       boolean NOT NULL DEFAULT false,
+    qalvio           boolean NOT NULL DEFAULT false,
+    qalvioszam       varchar(50),
+    kupon            integer NOT NULL DEFAULT 0,
+    fuvarktg         numeric(15,2) NOT NULL DEFAULT 0,
+    ceg              varchar(200),
+    isz              varchar(10),
+    varos            varchar(100),
+    utca             varchar(200),
+    megjegyzes       text,
+    memo             text,
+    datum            date DEFAULT current_date,
+    rogzitve         timestamp DEFAULT current_timestamp,
+    rogzitette       integer,
+    rendelve         boolean NOT NULL DEFAULT false,
+    rendelido        timestamp,
+    rendelte         integer,
+    rendelesszam     varchar(50),
+    beerkezve        boolean NOT NULL DEFAULT false,
+    beerkeztetesido  timestamp,
+    beerkeztette     integer,
+    szallitoszam     varchar(50),
+    szedes           boolean NOT NULL DEFAULT false,
+    szedesido        timestamp,
+    szedte           integer,
+    gravir           boolean NOT NULL DEFAULT false,
+    gravirido        timestamp,
+    gravirozta       integer,
+    szerelve         boolean NOT NULL DEFAULT false,
+    szerelveido      timestamp,
+    szerelte         integer,
+    szamlazas        varchar(100),
+    ok               boolean NOT NULL DEFAULT false,
+    szallitva        boolean NOT NULL DEFAULT false,
+    szamlazva        boolean NOT NULL DEFAULT false
+);
+ALTER SEQUENCE rendeles_kod_seq OWNED BY rendeles.kod;
+CREATE INDEX ix_rendeles_nyitott ON rendeles (partner, kod) WHERE NOT szallitva;
+CREATE INDEX ix_rendeles_kupon ON rendeles (kupon) WHERE kupon > 0;
+
 -- Rubber-stamp trade: the stamp stock per stock partner (-1: the shop) and
 -- item, and the stamp vouchers whose signed lines change it.
 CREATE TABLE belyegzokeszlet (

@@ -2,10 +2,12 @@
 // trade: the set-up dialog on a job bag of a group with three other job
 // bags, the group dialog on a group, the used-range list with one
 // highlighted row; the stamp items, the price groups and one price row, a
-// partner's stamp stock with a voucher, a stock row and an item's history.
+// partner's stamp stock with a voucher, a stock row and an item's history;
+// a stamp order and the open orders, one of them urgent.
 
 #include "tests/gallery/gallery.h"
 
+#include "finishedgoods/aktrendform.h"
 #include "finishedgoods/belyegzocikkekform.h"
 #include "finishedgoods/getszigsorszform.h"
 #include "finishedgoods/partnerkeszletform.h"
@@ -14,6 +16,7 @@
 #include "finishedgoods/ujpkform.h"
 #include "finishedgoods/sorszamokform.h"
 #include "finishedgoods/stampegyediarform.h"
+#include "finishedgoods/stamprendelform.h"
 #include "finishedgoods/stampujegyediarform.h"
 #include "finishedgoods/ujszigsorszform.h"
 
@@ -66,7 +69,23 @@ void BelyegzoAdatok()
         " (9861, 9811, '2026-03-02', 'Bevételezés', 'Nyitó készlet', 1),"
         " (9862, 9811, '2026-03-09', 'Felhasználás', 'Rendelés 2026/114', -1) on conflict do nothing;"
         "insert into stampbizal (id, kod, cikkkod, cikk, db) values (9861, 9861, 9861, 9861, 30),"
-        " (9862, 9862, 9861, 9861, -6) on conflict do nothing"));
+        " (9862, 9862, 9861, 9861, -6) on conflict do nothing;"
+        "insert into partner (code, company, city, street, zip, eng, arlista, keszletpartner) values"
+        " (9862, 'Irodaszer Centrum Kft.', 'Debrecen', 'Piac u. 12.', '4025', 0.9, 9861, 9811),"
+        " (9863, 'Városi Hivatal', 'Szeged', 'Széchenyi tér 10.', '6720', 1, 0, 0) on conflict do nothing;"
+        "insert into tervixszotar (kod, szuro, nev) values (9863, 'parna', 'Fekete'), (9864, 'parna', 'Kék')"
+        " on conflict do nothing;"
+        "insert into kiszallit (kod, nev, normal, hatarido, sajat) values (9861, 'Posta', '14:00', 2, false),"
+        " (9862, 'Saját futár', '10:00', 1, true) on conflict do nothing;"
+        "insert into rendeles (kod, rendszam2, partner, cikk, db, ar, beszar, parna, szallitas, hatarido, surgos,"
+        " kupon, ceg, isz, varos, utca, megjegyzes, memo, datum, rendelve, ok) values"
+        " (9861, '4500012345', 9862, 9861, 3, 5200, 2810, 9863, 9861, '2026-12-23', false, 0, 'Irodaszer Centrum Kft.',"
+        " '4025', 'Debrecen', 'Piac u. 12.', 'Logóval', 'Szöveg: IRODASZER CENTRUM * DEBRECEN', '2026-12-18', true,"
+        " false),"
+        " (9862, '', 9863, 9863, 1, 8900, 3900, 9864, 9862, '2026-12-19 11:30', true, 1207, null, null, null, null,"
+        " 'Sürgős', null, '2026-12-19', false, false),"
+        " (9863, '', 9862, 9862, 10, 990, 420, 9863, 9861, '2026-12-22', false, 0, null, null, null, null, null,"
+        " null, '2026-12-17', true, true) on conflict do nothing"));
     kesz = true;
 }
 
@@ -150,6 +169,18 @@ QList<TGalleryWindow> SzigSorszWindows()
             BelyegzoAdatok();
             auto* f = CreateForm<TUjPKForm>(nullptr);
             f->Betoltes(9861, 9811);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TStampRendelForm, "Rendelés", [] {
+            BelyegzoAdatok();
+            auto* f = CreateForm<TStampRendelForm>(nullptr);
+            f->Megnyitas(9861);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TAktRendForm, "Aktív rendelések", [] {
+            BelyegzoAdatok();
+            auto* f = CreateForm<TAktRendForm>(nullptr);
+            f->Megnyitas(0);
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(TPKHistForm, "Történet", [] {

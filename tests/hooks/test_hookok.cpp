@@ -65,7 +65,6 @@ const TVaro Varok[] = {
     {"PurchasingHooks", "Cikk_Keszlet_Valtozott", 0, CikkEsemeny},
     {"PurchasingHooks", "Cikk_Minimum_Ala_Csokkent", 0, CikkEsemeny},
     {"PurchasingHooks", "Tenyanyag_MegnyitasProc", 79},
-    {"FinishedGoodsHooks", "AktivRendelesekProc", 81},
     {"FinishedGoodsHooks", "RVRtaskaFormProc", 81},
     {"DispatchHooks", "TaskaSzallitolevelekProc", 75},
     {"DispatchHooks", "TermekkiseroLapProc", 77},
