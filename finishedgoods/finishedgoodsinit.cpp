@@ -10,6 +10,7 @@
 #include "finishedgoods/partnerkeszletform.h"
 #include "finishedgoods/sorszamokform.h"
 #include "finishedgoods/stampegyediarform.h"
+#include "finishedgoods/virel_csekkform.h"
 #include "hooks/finishedgoodshooks.h"
 #include "jobbag/taskacikk.h"
 #include "stock/highbay/magasraktardatamodule.h"
@@ -23,6 +24,8 @@ void Initialization()
     FinishedGoodsHooks.BelyegzoArlistakProc = StampArak::BelyegzoArlistak;
     FinishedGoodsHooks.PartnerKeszletProc = StampKeszlet::Partner_Keszlet;
     FinishedGoodsHooks.AktivRendelesekProc = StampRendeles::Aktiv_Rendelesek;
+    // The job-bag editor's cheque page (the cheque switch of the installation).
+    VirelCsekk::Regisztralas();
     // "Új Rendelés" of the job bag's article lines.
     // "Félkészből készáru..." of a high-bay location's stored items.
     MagasRaktarDatamodule::mrFelkeszbolKeszaru = MRFelkeszbolKeszaru::_mrFelkeszbolKeszaru;

@@ -105,6 +105,40 @@ CREATE TABLE parcikksav (
 );
 CREATE INDEX ix_parcikksav_kod ON parcikksav (kod, db);
 
+-- Cheque kinds of a job bag with their printed fields and identifier range;
+-- identifier ranges never repeat across job bags.
+CREATE SEQUENCE csekk_kod_seq;
+CREATE TABLE csekk (
+    kod          integer PRIMARY KEY DEFAULT nextval('csekk_kod_seq'),
+    taska        integer,
+    cim          text,
+    pld          integer NOT NULL DEFAULT 0,
+    osszeg       varchar(10),
+    szamtol      integer NOT NULL DEFAULT 0,
+    szamig       integer NOT NULL DEFAULT 0,
+    gyartasikod  integer,
+    kozlemeny1   varchar(26),
+    kozlemeny2   varchar(26),
+    kozlemeny3   varchar(26),
+    szamlaszam   varchar(26),
+    befizazon    varchar(24),
+    jogcim1      varchar(10),
+    jogcim2      varchar(10),
+    jogcim3      varchar(10),
+    befiz1       varchar(24),
+    befiz2       varchar(24),
+    befiz3       varchar(24),
+    cim1         varchar(24),
+    cim2         varchar(24),
+    cim3         varchar(24),
+    mentesito    varchar(2),
+    tc           varchar(2),
+    oc           varchar(2),
+    memo         text
+);
+ALTER SEQUENCE csekk_kod_seq OWNED BY csekk.kod;
+CREATE INDEX ix_csekk_taska ON csekk (taska, kod);
+
 -- Rubber-stamp trade: the delivery modes of stamp orders (cut-off time of
 -- day, lead time in days, delivered by the shop itself) and the stamp
 -- orders. One dispatch row (szallit.belyegzokod) follows each order.

@@ -3,7 +3,8 @@
 // bags, the group dialog on a group, the used-range list with one
 // highlighted row; the stamp items, the price groups and one price row, a
 // partner's stamp stock with a voucher, a stock row and an item's history;
-// a stamp order and the open orders, one of them urgent.
+// a stamp order and the open orders, one of them urgent; the cheque page
+// of a job bag with two cheque kinds.
 
 #include "tests/gallery/gallery.h"
 
@@ -19,6 +20,7 @@
 #include "finishedgoods/stamprendelform.h"
 #include "finishedgoods/stampujegyediarform.h"
 #include "finishedgoods/ujszigsorszform.h"
+#include "finishedgoods/virel_csekkform.h"
 
 #include "framework/tervixquery.h"
 #include "platform/db/params.h"
@@ -181,6 +183,19 @@ QList<TGalleryWindow> SzigSorszWindows()
             BelyegzoAdatok();
             auto* f = CreateForm<TAktRendForm>(nullptr);
             f->Megnyitas(0);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TVirel_csekkForm, "Csekk", [] {
+            SorszamAdatok();
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into csekk (kod, taska, cim, pld, osszeg, szamtol, szamig, gyartasikod, kozlemeny1, szamlaszam,"
+                " befizazon, jogcim1, befiz1, befiz2, cim1, cim2, mentesito, tc, oc) values"
+                " (9861, 9861, 'Közüzemi díj csekk', 5000, '', 120001, 125000, 2612, 'Havi díj', '11773016-01234567',"
+                " 'ÜGYFÉLAZON', 'DIJ', '', '', 'VÍZMŰ ZRT.', '6720 SZEGED', '-', '51', '21'),"
+                " (9862, 9861, 'Adó csekk', 2000, '12 500', 0, 0, 2613, 'Iparűzési adó', '11735005-15401000',"
+                " '', 'ADO', '', '', 'ÖNKORMÁNYZAT', '', 'M', '53', '31') on conflict do nothing"));
+            auto* f = CreateForm<TVirel_csekkForm>(nullptr);
+            f->Betoltes(9861);
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(TPKHistForm, "Történet", [] {
