@@ -1,5 +1,7 @@
 #include "finishedgoods/virel_csekkform.h"
 
+#include "finishedgoods/rcsekk.h"
+
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixformunit.h"
 #include "framework/tervixquery.h"
@@ -11,8 +13,9 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "ui/kxquickreptools.h"
 
-#include <QPointer>
+#include <memory>
 
 #include "platform/core/utf8.h"
 
@@ -75,6 +78,7 @@ TVirel_csekkForm::TVirel_csekkForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnMasolas, &QPushButton::clicked, this, [this] { btnMasolasClick(); });
     connect(btnTorles, &QPushButton::clicked, this, [this] { btnTorlesClick(); });
     connect(btnSzamtartomany, &QPushButton::clicked, this, [this] { btnSzamtartomanyClick(); });
+    connect(btnNyomtatas, &QPushButton::clicked, this, [this] { btnNyomtatasClick(); });
 }
 
 TVirel_csekkForm::~TVirel_csekkForm() = default;
@@ -156,4 +160,14 @@ void TVirel_csekkForm::btnSzamtartomanyClick()
     VirelCsekk::SzamtartomanyFoglalas(kod, qCsekk->FieldByName(L("pld"))->AsInteger());
     TervixQuery::ReopenByParam(qCsekk, L("szam"), Szam, true);
     qCsekk->Locate(L("kod"), kod, {});
+}
+
+void TVirel_csekkForm::btnNyomtatasClick()
+{
+    if (!qCsekk->Active())
+        return;
+    if (Szerkesztheto(qCsekk))
+        qCsekk->Post();
+    auto r = std::make_unique<TRCsekkForm>(qCsekk, Szam);
+    kxquickreptools::PreviewReportModal(r->Report);
 }

@@ -25,6 +25,7 @@ public:
     void btnMasolasClick();
     void btnTorlesClick();
     void btnSzamtartomanyClick();
+    void btnNyomtatasClick();
 
     int Szam = 0;
     TTaskaForm* Szerkeszto = nullptr;

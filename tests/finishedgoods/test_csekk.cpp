@@ -1,8 +1,8 @@
 // The job-bag editor's cheque page on the test server: identifier ranges
 // above every other cheque's (the first from 1, a re-reservation asked for
 // and not counting its own old range, 0 pieces), new and copied cheques,
-// the delete question, and the page installed by the cheque switch and
-// loaded with the job bag.
+// the delete question, the data sheet, and the page installed by the
+// cheque switch and loaded with the job bag.
 #include "finishedgoods/finishedgoodsinit.h"
 #include "finishedgoods/virel_csekkform.h"
 #include "tests/jobbag/jobbagsuite.h"
@@ -16,6 +16,9 @@
 #include "jobbag/taska.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/qrexport.h"
+#include "platform/report/qrpreview.h"
+#include "platform/report/qrprinter.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,23 @@
 namespace test_csekk {
 
 namespace {
+
+// The preview the program registers, here keeping the pages as text.
+class TSzovegElonezet : public TQRPreviewInterface {
+public:
+    QWidget* Show(TQRPrinter* p) override
+    {
+        ShowModal(p);
+        return nullptr;
+    }
+    void ShowModal(TQRPrinter* p) override
+    {
+        ++Hivasok;
+        Szoveg = qrexport::PlainText(p->Pages());
+    }
+    QString Szoveg;
+    int Hivasok = 0;
+};
 
 class Csekkek : public jobbagteszt::JobbagSuite {
 protected:
@@ -122,6 +142,31 @@ TEST_F(Csekkek, ThePageAddsCopiesDeletesAndReservesAfterAsking)
     f->btnTorlesClick();
     EXPECT_EQ(R(L("select count(*) from csekk where taska = 55")), "1\n");
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+TEST_F(Csekkek, TheDataSheetPrintsTheJobBagAndEveryCheque)
+{
+    TSzovegElonezet elonezet;
+    qrpreview::RegisterPreviewInterface(&elonezet);
+    Db().Exec(L("update taska set szallitas = '2026-12-28' where szam = 55;"
+                "insert into csekk (taska, cim, pld, osszeg, szamtol, szamig, gyartasikod, kozlemeny1, kozlemeny2,"
+                " szamlaszam, befizazon, jogcim1, befiz1, cim1, cim2, mentesito, tc, oc) values"
+                " (55, 'Közüzemi csekk', 5000, '', 120001, 125000, 2612, 'Havi díj', 'december', '11773016-01234567',"
+                " 'AZON-1', 'DIJ', 'Minta Béla', 'VÍZMŰ ZRT.', '6720 SZEGED', '-', '51', '21'),"
+                " (55, 'Adó csekk', 2000, '12 500', 0, 0, 2613, 'Iparűzési adó', '', '11735005-15401000', '', 'ADO',"
+                " '', 'ÖNKORMÁNYZAT', '', 'M', '53', '31')"));
+    std::unique_ptr<TVirel_csekkForm> f(CreateForm<TVirel_csekkForm>(nullptr));
+    f->Betoltes(55);
+    f->btnNyomtatasClick();
+    qrpreview::RegisterPreviewInterface(nullptr);
+    ASSERT_EQ(elonezet.Hivasok, 1);
+    const QString t = elonezet.Szoveg.simplified();
+    for (const char* v : {"Táskaszám: 2026/55 Nyomda Kft", "Munka neve: Naptár", "Határidő: 2026.12.28.",
+                          "Megnevezés: Közüzemi csekk", "Számlatulajdonos mezőben megjelenő adatok: VÍZMŰ ZRT. 6720 SZEGED",
+                          "Közlemény: Havi díj december", "Befizető neve, címe: Minta Béla", "Azonosító: 120001 - 125000",
+                          "Gyártási kód: 2612", "Megnevezés: Adó csekk", "Összeg: 12 500", "Tranzakciós kód: 53",
+                          "Output kód: 31", "Mentesítő jelzés: M"})
+        EXPECT_TRUE(t.contains(L(v))) << v << "\n" << t.toStdString();
 }
 
 TEST_F(Csekkek, TheChequeSwitchInstallsThePageLoadedWithTheJobBag)
