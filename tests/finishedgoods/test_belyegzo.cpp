@@ -205,6 +205,37 @@ TEST_F(Belyegzok, AFailureAtEveryStatementLeavesEveryTable)
     Conn()->ExecSQL(L("delete from tervixszotar where kod = $1"), {uj});
 }
 
+TEST_F(Belyegzok, HtmlExportsWriteTheRowsOfTheGroupAndOfTheStock)
+{
+    QTemporaryDir dir;
+    const auto olvas = [](const QString& Fajl) {
+        QFile f(Fajl);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Fajl.toStdString();
+        return f.readAll();
+    };
+    TDialogScript s;
+    std::unique_ptr<TStampEgyediArForm> a(CreateForm<TStampEgyediArForm>(nullptr));
+    ASSERT_TRUE(a->qCsoport->Locate(L("kod"), 901, {}));
+    s.ExpectFile(TDialogKind::SaveFile, L("Exportálás"), dir.filePath(L("arak.html")));
+    a->btnExportClick();
+    const QByteArray arak = olvas(dir.filePath(L("arak.html")));
+    EXPECT_EQ(arak.count("<TR>"), 2) << "one line per price row of the group";
+    EXPECT_TRUE(arak.contains("<TD>B\xe9lyegz\xf5 40</TD>") && arak.contains("<TD>P\xe1rna k\xe9k</TD>"))
+        << "in the page's windows-1250";
+
+    std::unique_ptr<TPartnerKeszletForm> k(CreateForm<TPartnerKeszletForm>(nullptr));
+    k->Betoltes(77);
+    s.ExpectFile(TDialogKind::SaveFile, L("Exportálás"), dir.filePath(L("keszlet.html")));
+    k->btnExportClick();
+    const QByteArray keszlet = olvas(dir.filePath(L("keszlet.html")));
+    EXPECT_EQ(keszlet.count("<TR>"), 2);
+    EXPECT_TRUE(keszlet.contains("<TD>B-40</TD>") && keszlet.contains("<TD>P-10</TD>"));
+    s.ExpectFile(TDialogKind::SaveFile, L("Exportálás"), QString());
+    k->btnExportClick();
+    EXPECT_FALSE(QFile::exists(dir.filePath(L("export.html")))) << "a cancelled dialog writes nothing";
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 TEST_F(Belyegzok, ACancelledNewPriceLeavesNoRowAndOkKeepsIt)
 {
     FinishedGoodsInit::Initialization();
