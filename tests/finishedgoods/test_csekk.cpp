@@ -2,7 +2,8 @@
 // above every other cheque's (the first from 1, a re-reservation asked for
 // and not counting its own old range, 0 pieces), new and copied cheques,
 // the delete question, the data sheet, and the page installed by the
-// cheque switch and loaded with the job bag.
+// cheque switch and loaded with the job bag; the editor's strict-serial
+// buttons opening their windows.
 #include "finishedgoods/finishedgoodsinit.h"
 #include "finishedgoods/virel_csekkform.h"
 #include "tests/jobbag/jobbagsuite.h"
@@ -19,6 +20,8 @@
 #include "platform/report/qrexport.h"
 #include "platform/report/qrpreview.h"
 #include "platform/report/qrprinter.h"
+
+#include <QAbstractButton>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +212,27 @@ TEST_F(Csekkek, TheChequeSwitchInstallsThePageLoadedWithTheJobBag)
         Taska::TaskaSzerkesztoFelszabaditas();
     }
     Technologiak[36] = false;
+
+    // The strict-serial buttons of the editor reach their windows.
+    Taska::TaskaSzerkesztoLetrehozas();
+    TTaskaForm* f = Taska::TaskaForm();
+    ASSERT_TRUE(f->GetTaska(L("2026/55")));
+    TDialogScript s;
+    s.ExpectForm(L("TGetSzigSorszForm"), L("Mégsem"));
+    s.ExpectForm(L("TSorszamokForm"), L("Bezárás"));
+    for (const char* gomb : {"cxButton20", "SpeedButton10"}) {
+        auto* b = f->findChild<QAbstractButton*>(L(gomb));
+        ASSERT_NE(b, nullptr) << gomb;
+        b->click();
+    }
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    if (f->Taska->Active() && f->Taska->State() != dsBrowse)
+        f->Taska->Cancel();
+    f->TablakBezarasa();
+    f->Taska->Close();
+    f->ZarFeloldas();
+    f->hide();
+    Taska::TaskaSzerkesztoFelszabaditas();
     Taska::TaskaFormKiegeszitok.erase(L("csekk"));
     TervixJogok::FelhasznaloJogai().clear();
     GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
