@@ -105,6 +105,45 @@ CREATE TABLE parcikksav (
 );
 CREATE INDEX ix_parcikksav_kod ON parcikksav (kod, db);
 
+-- Security printing: the value articles of a customer and the securities
+-- of a job bag made from them, with their serial ranges and colours.
+CREATE TABLE ecikk (
+    kod         serial PRIMARY KEY,
+    partner     integer,
+    cim         varchar(100),
+    isin        varchar(12),
+    alapcimlet  double precision,
+    dev         varchar(4),
+    memo        text
+);
+CREATE INDEX ix_ecikk_partner ON ecikk (partner, kod);
+CREATE TABLE ertekpapir (
+    kod            serial PRIMARY KEY,
+    taska          integer,
+    ecikk          integer,
+    cim            varchar(75),
+    alapcimlet     double precision,
+    dev            varchar(4),
+    isin           varchar(12),
+    db             integer NOT NULL DEFAULT 0,
+    osszevonas     bigint NOT NULL DEFAULT 0,
+    sorjel         varchar(5),
+    sorhossz       integer,
+    sorszamtol     bigint NOT NULL DEFAULT 0,
+    sorszamig      bigint NOT NULL DEFAULT 0,
+    szin           varchar(12),
+    szinszoveg     varchar(50),
+    szinkeret      varchar(50),
+    szinraszter    varchar(50),
+    szinalnyomat   varchar(50),
+    szinalnyomatuv varchar(50),
+    szinegyeb      varchar(50),
+    szinhatoldal   varchar(50),
+    megjegyzes     varchar(50)
+);
+CREATE INDEX ix_ertekpapir_taska ON ertekpapir (taska, kod);
+CREATE INDEX ix_ertekpapir_ecikk ON ertekpapir (ecikk, sorjel);
+
 -- Cheque kinds of a job bag with their printed fields and identifier range;
 -- identifier ranges never repeat across job bags.
 CREATE SEQUENCE csekk_kod_seq;

@@ -4,12 +4,14 @@
 // highlighted row; the stamp items, the price groups and one price row, a
 // partner's stamp stock with a voucher, a stock row and an item's history;
 // a stamp order and the open orders, one of them urgent; the cheque page
-// of a job bag with two cheque kinds.
+// of a job bag with two cheque kinds; a customer's value articles, one of
+// them in its dialog, and a security.
 
 #include "tests/gallery/gallery.h"
 
 #include "finishedgoods/aktrendform.h"
 #include "finishedgoods/belyegzocikkekform.h"
+#include "finishedgoods/ecikkekform.h"
 #include "finishedgoods/getszigsorszform.h"
 #include "finishedgoods/partnerkeszletform.h"
 #include "finishedgoods/pkhistform.h"
@@ -88,6 +90,26 @@ void BelyegzoAdatok()
         " 'Sürgős', null, '2026-12-19', false, false),"
         " (9863, '', 9862, 9862, 10, 990, 420, 9863, 9861, '2026-12-22', false, 0, null, null, null, null, null,"
         " null, '2026-12-17', true, true) on conflict do nothing"));
+    kesz = true;
+}
+
+void ErtekpapirAdatok()
+{
+    static bool kesz = false;
+    if (kesz)
+        return;
+    SorszamAdatok();
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into ecikk (kod, partner, cim, isin, alapcimlet, dev, memo) values"
+        " (9861, 9861, 'Értékjegy Nyrt. törzsrészvény', 'HU0000987654', 1000, 'HUF', 'Névre szóló'),"
+        " (9862, 9861, 'Értékjegy 2031 kötvény', 'HU0000456789', 10000, 'HUF', null),"
+        " (9863, 9861, 'Osztalékszelvény', '', 100, 'EUR', null) on conflict do nothing;"
+        "insert into ertekpapir (kod, taska, ecikk, cim, alapcimlet, dev, isin, db, osszevonas, sorjel, sorhossz,"
+        " sorszamtol, sorszamig, szin, szinszoveg, szinkeret, szinraszter, szinalnyomat, szinalnyomatuv, szinegyeb,"
+        " szinhatoldal, megjegyzes) values"
+        " (9861, 9861, 9861, 'Értékjegy Nyrt. törzsrészvény', 1000, 'HUF', 'HU0000987654', 2000, 5, 'A', 7, 1, 10000,"
+        " 'kék', 'fekete', 'kék', 'zöld guilloche', 'sárga', 'UV kék', 'hologram', 'szürke', 'Sorozat 2026')"
+        " on conflict do nothing"));
     kesz = true;
 }
 
@@ -196,6 +218,32 @@ QList<TGalleryWindow> SzigSorszWindows()
                 " '', 'ADO', '', '', 'ÖNKORMÁNYZAT', '', 'M', '53', '31') on conflict do nothing"));
             auto* f = CreateForm<TVirel_csekkForm>(nullptr);
             f->Betoltes(9861);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TECikkekForm, "Értékcikkek", [] {
+            ErtekpapirAdatok();
+            auto* f = CreateForm<TECikkekForm>(nullptr);
+            f->Betoltes(9861);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TUjEcikkForm, "Értékcikk", [] {
+            ErtekpapirAdatok();
+            TTervixQuery* q = CreateTervixQuery(nullptr, QStringLiteral("select * from ecikk where kod = 9861"), true,
+                                                QStringLiteral("kod"));
+            q->Open();
+            q->Edit();
+            auto* f = CreateForm<TUjEcikkForm>(q, nullptr);
+            q->setParent(f);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TUjertekPapirForm, "Értékpapír", [] {
+            ErtekpapirAdatok();
+            TTervixQuery* q = CreateTervixQuery(nullptr, QStringLiteral("select * from ertekpapir where kod = 9861"),
+                                                true, QStringLiteral("kod"));
+            q->Open();
+            q->Edit();
+            auto* f = CreateForm<TUjertekPapirForm>(q, 9861, nullptr);
+            q->setParent(f);
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(TPKHistForm, "Történet", [] {
