@@ -8,12 +8,16 @@
 #include "finishedgoods/keszarurendelesisor.h"
 #include "finishedgoods/mrfelkeszkeszaru.h"
 #include "finishedgoods/partnerkeszletform.h"
+#include "finishedgoods/recikk.h"
 #include "finishedgoods/sorszamokform.h"
 #include "finishedgoods/stampegyediarform.h"
 #include "finishedgoods/virel_csekkform.h"
 #include "hooks/finishedgoodshooks.h"
 #include "jobbag/taskacikk.h"
+#include "jobbag/taskainfo.h"
 #include "stock/highbay/magasraktardatamodule.h"
+
+#include "platform/core/utf8.h"
 
 namespace FinishedGoodsInit {
 
@@ -26,6 +30,10 @@ void Initialization()
     FinishedGoodsHooks.AktivRendelesekProc = StampRendeles::Aktiv_Rendelesek;
     // The job-bag editor's cheque page (the cheque switch of the installation).
     VirelCsekk::Regisztralas();
+    // The job-bag info window's "Értékpapír": the securities sheet.
+    TaskaInfo::AblakProcok[L("btnErtekpapir")] = [](const QString& Taskaszam, int) {
+        VirelEpapir::Ertekpapir_Nyomtatas(Taskaszam);
+    };
     // "Új Rendelés" of the job bag's article lines.
     // "Félkészből készáru..." of a high-bay location's stored items.
     MagasRaktarDatamodule::mrFelkeszbolKeszaru = MRFelkeszbolKeszaru::_mrFelkeszbolKeszaru;

@@ -747,3 +747,17 @@ CREATE TABLE karuleltarfej (
     x_ins_date timestamp DEFAULT current_timestamp
 );
 ALTER SEQUENCE karuleltarfej_kod_seq OWNED BY karuleltarfej.kod;
+
+-- Security printing: the job bag's security data (licence and expert's
+-- numbers, logo, dry stamp, typesetting and graphics notes, the contact).
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS logo boolean NOT NULL DEFAULT false;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS szarazbelyegzo boolean NOT NULL DEFAULT false;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS nyelvszam varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS szelvenyszam varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS induloev varchar(20);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS alairas varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tulajdonos varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS hatoldaltipus varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS hibahelyek text;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS mikroiras text;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS erteknev varchar(100);

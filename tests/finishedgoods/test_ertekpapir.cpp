@@ -3,14 +3,21 @@
 // dialog (value article chosen and copied, the serial proposed after a
 // question, the end set at OK), and the customer's value articles (new
 // ones take the partner, a used one is never deleted, OK on an empty list);
-// the used ranges of a value article across job bags.
+// the used ranges of a value article across job bags; the securities sheet
+// from the job-bag info window's button.
 #include "finishedgoods/ecikkekform.h"
+#include "finishedgoods/finishedgoodsinit.h"
+#include "finishedgoods/recikk.h"
 #include "finishedgoods/sorszamokform.h"
 
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
+#include "jobbag/taskainfo.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/qrexport.h"
+#include "platform/report/qrpreview.h"
+#include "platform/report/qrprinter.h"
 #include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +29,23 @@
 namespace test_ertekpapir {
 
 namespace {
+
+// The preview the program registers, here keeping the pages as text.
+class TSzovegElonezet : public TQRPreviewInterface {
+public:
+    QWidget* Show(TQRPrinter* p) override
+    {
+        ShowModal(p);
+        return nullptr;
+    }
+    void ShowModal(TQRPrinter* p) override
+    {
+        ++Hivasok;
+        Szoveg = qrexport::PlainText(p->Pages());
+    }
+    QString Szoveg;
+    int Hivasok = 0;
+};
 
 class Ertekpapirok : public tvxtest::BusinessSuite {
 protected:
@@ -93,6 +117,43 @@ TEST_F(Ertekpapirok, TheUsedRangesOfAValueArticleListItsSecuritiesAcrossJobBags)
     EXPECT_FALSE(f->Kiemelt(1)) << "another mark";
     f->hide();
     Conn()->ExecSQL(L("delete from taska where szam in (55, 56, 57)"));
+}
+
+TEST(ErtekpapirLap, TheReprintTextFollowsTheKind)
+{
+    EXPECT_EQ(VirelEpapir::UtanSzoveg(0, L("26/1")), QString());
+    EXPECT_EQ(VirelEpapir::UtanSzoveg(1, L("26/1")), L("Utánnyomás: 26/1"));
+    EXPECT_EQ(VirelEpapir::UtanSzoveg(2, L("26/1")), L("Mód. utánny.: 26/1"));
+    EXPECT_EQ(VirelEpapir::UtanSzoveg(3, L("26/1")), L("Javítás: 26/1"));
+}
+
+TEST_F(Ertekpapirok, TheInfoWindowsButtonPrintsTheSecuritiesSheet)
+{
+    Conn()->ExecSQL(L("delete from taska where szam = 55; delete from partner where code = 70; delete from nev where kod = 700;"
+                      "insert into partner (code, company) values (70, 'Értékjegy Nyrt.');"
+                      "insert into nev (kod, nev, tel, mobil) values (700, 'Kovács Anna', '1-234-5678', '30-123-4567');"
+                      "insert into taska (szam, taskaszam, cim, partner, nev, szallitas, utan, utannyomas, montirungszam,"
+                      " pszafszam, szakertoszam, logo, szarazbelyegzo, nyelvszam, grafikaallomany) values"
+                      " (55, '26/55', 'Részvény 2026', 70, 700, '2026-12-30', 2, '25/910', 'M-7', 'PSZ-123', 'SZ-9', true,"
+                      " false, 'angol', 'CD-ROM');"
+                      "update ertekpapir set alapcimlet = 1000, dev = 'HUF', isin = 'HU0000123456', osszevonas = 0,"
+                      " sorhossz = 7, szin = 'kék', szinszoveg = 'fekete', szinkeret = 'kék guilloche',"
+                      " szinalnyomatuv = 'UV sárga' where kod = 1"));
+    FinishedGoodsInit::Initialization();
+    TSzovegElonezet elonezet;
+    qrpreview::RegisterPreviewInterface(&elonezet);
+    TaskaInfo::AblakProcok[L("btnErtekpapir")](L("26/55"), 55);
+    qrpreview::RegisterPreviewInterface(nullptr);
+    ASSERT_EQ(elonezet.Hivasok, 1);
+    const QString t = elonezet.Szoveg.simplified();
+    for (const char* v : {"Mód. utánny.: 25/910", "Táskaszám: 26/55 Értékjegy Nyrt.", "Munka neve: Részvény 2026",
+                          "Határidő: 2026.12.30.", "Kontakt: Kovács Anna", "Tel: 1-234-5678", "Mobil: 30-123-4567",
+                          "Montírung: M-7", "Törzsrészvény 1000 HUF 1000 0 A 0 000 001 0 001 000 7 HU0000123456",
+                          "Védőraszter", "Törzsrészvény fekete kék guilloche", "UV sárga",
+                          "PSZÁF engedély szám: PSZ-123", "Szakértői szám: SZ-9", "Logo: IGEN", "Szárazbélyegző: NEM",
+                          "Idegen nyelv: angol", "Grafikai állomány: CD-ROM"})
+        EXPECT_TRUE(t.contains(L(v))) << v << "\n" << t.toStdString();
+    Conn()->ExecSQL(L("delete from taska where szam = 55"));
 }
 
 TEST_F(Ertekpapirok, TheDialogCopiesTheArticleProposesTheSerialAndSetsTheEnd)
