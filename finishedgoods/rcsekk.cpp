@@ -54,8 +54,8 @@ TRCsekkForm::TRCsekkForm(TDataSet* ACsekk, int Taska, QObject* AOwner) : QObject
     };
     double y = 4;
     const auto sor = [&](const char* Felirata, std::function<QString()> Szoveg) {
-        Felirat(Blokk, 0, y, 260, L(Felirata));
-        Ertek(Blokk, 262, y, 456, std::move(Szoveg));
+        Felirat(Blokk, 0, y, 300, L(Felirata));
+        Ertek(Blokk, 302, y, 416, std::move(Szoveg));
         y += 18;
     };
     sor("Megnevezés:", c("cim"));

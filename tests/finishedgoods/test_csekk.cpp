@@ -17,9 +17,7 @@
 #include "jobbag/taska.h"
 #include "platform/db/fields.h"
 #include "platform/gui/dialogs.h"
-#include "platform/report/qrexport.h"
-#include "platform/report/qrpreview.h"
-#include "platform/report/qrprinter.h"
+#include "tests/support/szovegelonezet.h"
 
 #include <QAbstractButton>
 
@@ -32,23 +30,6 @@
 namespace test_csekk {
 
 namespace {
-
-// The preview the program registers, here keeping the pages as text.
-class TSzovegElonezet : public TQRPreviewInterface {
-public:
-    QWidget* Show(TQRPrinter* p) override
-    {
-        ShowModal(p);
-        return nullptr;
-    }
-    void ShowModal(TQRPrinter* p) override
-    {
-        ++Hivasok;
-        Szoveg = qrexport::PlainText(p->Pages());
-    }
-    QString Szoveg;
-    int Hivasok = 0;
-};
 
 class Csekkek : public jobbagteszt::JobbagSuite {
 protected:
@@ -149,8 +130,7 @@ TEST_F(Csekkek, ThePageAddsCopiesDeletesAndReservesAfterAsking)
 
 TEST_F(Csekkek, TheDataSheetPrintsTheJobBagAndEveryCheque)
 {
-    TSzovegElonezet elonezet;
-    qrpreview::RegisterPreviewInterface(&elonezet);
+    tvxtest::TSzovegElonezet elonezet;
     Db().Exec(L("update taska set szallitas = '2026-12-28' where szam = 55;"
                 "insert into csekk (taska, cim, pld, osszeg, szamtol, szamig, gyartasikod, kozlemeny1, kozlemeny2,"
                 " szamlaszam, befizazon, jogcim1, befiz1, cim1, cim2, mentesito, tc, oc) values"
@@ -161,9 +141,8 @@ TEST_F(Csekkek, TheDataSheetPrintsTheJobBagAndEveryCheque)
     std::unique_ptr<TVirel_csekkForm> f(CreateForm<TVirel_csekkForm>(nullptr));
     f->Betoltes(55);
     f->btnNyomtatasClick();
-    qrpreview::RegisterPreviewInterface(nullptr);
-    ASSERT_EQ(elonezet.Hivasok, 1);
-    const QString t = elonezet.Szoveg.simplified();
+    ASSERT_EQ(elonezet.Futasok.size(), 1);
+    const QString t = elonezet.Futasok[0];
     for (const char* v : {"Táskaszám: 2026/55 Nyomda Kft", "Munka neve: Naptár", "Határidő: 2026.12.28.",
                           "Megnevezés: Közüzemi csekk", "Számlatulajdonos mezőben megjelenő adatok: VÍZMŰ ZRT. 6720 SZEGED",
                           "Közlemény: Havi díj december", "Befizető neve, címe: Minta Béla", "Azonosító: 120001 - 125000",

@@ -15,9 +15,7 @@
 #include "platform/db/params.h"
 #include "jobbag/taskainfo.h"
 #include "platform/gui/dialogs.h"
-#include "platform/report/qrexport.h"
-#include "platform/report/qrpreview.h"
-#include "platform/report/qrprinter.h"
+#include "tests/support/szovegelonezet.h"
 #include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
@@ -29,23 +27,6 @@
 namespace test_ertekpapir {
 
 namespace {
-
-// The preview the program registers, here keeping the pages as text.
-class TSzovegElonezet : public TQRPreviewInterface {
-public:
-    QWidget* Show(TQRPrinter* p) override
-    {
-        ShowModal(p);
-        return nullptr;
-    }
-    void ShowModal(TQRPrinter* p) override
-    {
-        ++Hivasok;
-        Szoveg = qrexport::PlainText(p->Pages());
-    }
-    QString Szoveg;
-    int Hivasok = 0;
-};
 
 class Ertekpapirok : public tvxtest::BusinessSuite {
 protected:
@@ -140,12 +121,10 @@ TEST_F(Ertekpapirok, TheInfoWindowsButtonPrintsTheSecuritiesSheet)
                       " sorhossz = 7, szin = 'kék', szinszoveg = 'fekete', szinkeret = 'kék guilloche',"
                       " szinalnyomatuv = 'UV sárga' where kod = 1"));
     FinishedGoodsInit::Initialization();
-    TSzovegElonezet elonezet;
-    qrpreview::RegisterPreviewInterface(&elonezet);
+    tvxtest::TSzovegElonezet elonezet;
     TaskaInfo::AblakProcok[L("btnErtekpapir")](L("26/55"), 55);
-    qrpreview::RegisterPreviewInterface(nullptr);
-    ASSERT_EQ(elonezet.Hivasok, 1);
-    const QString t = elonezet.Szoveg.simplified();
+    ASSERT_EQ(elonezet.Futasok.size(), 1);
+    const QString t = elonezet.Futasok[0];
     for (const char* v : {"Mód. utánny.: 25/910", "Táskaszám: 26/55 Értékjegy Nyrt.", "Munka neve: Részvény 2026",
                           "Határidő: 2026.12.30.", "Kontakt: Kovács Anna", "Tel: 1-234-5678", "Mobil: 30-123-4567",
                           "Montírung: M-7", "Törzsrészvény 1000 HUF 1000 0 A 0 000 001 0 001 000 7 HU0000123456",
