@@ -185,6 +185,18 @@ TEST_F(StampRendelesek, TheDeadlineFollowsTheDeliveryModeAndTheUrgentButtons)
     EXPECT_TRUE(f->edAr->ReadOnly());
     f->EgysegarSzerkesztes();
     EXPECT_FALSE(f->edAr->ReadOnly()) << "F12 opens the unit price";
+
+    Conn()->ExecSQL(L("insert into parcimek (partner, ceg, isz, varos, utca) values"
+                      " (501, 'Fióktelep', '9400', 'Sopron', 'Várkerület 5.'), (502, 'Más', '1', 'X', 'Y')"));
+    TDialogScript s;
+    s.ExpectForm(L("TdiszpocimekForm"), [](TForm*) { return mrOk; });
+    f->btnCimekClick();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    const auto m = [&](const char* n) { return f->qRendeles->FBN(QString::fromLatin1(n))->AsString(); };
+    EXPECT_EQ(QStringList({m("ceg"), m("isz"), m("varos"), m("utca")}),
+              QStringList({L("Fióktelep"), L("9400"), L("Sopron"), L("Várkerület 5.")}))
+        << "the customer's chosen dispatch address";
+    Conn()->ExecSQL(L("delete from parcimek"));
 }
 
 TEST_F(StampRendelesek, OkRefusesWithoutCustomerOrPadAndAsksForAUsedCoupon)
