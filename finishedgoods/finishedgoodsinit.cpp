@@ -1,6 +1,7 @@
 #include "finishedgoods/finishedgoodsinit.h"
 
 #include "finishedgoods/aktrendform.h"
+#include "finishedgoods/dmvirelgyek.h"
 #include "finishedgoods/getszigsorszform.h"
 #include "finishedgoods/karucikk_itemform.h"
 #include "finishedgoods/karurendeles_itemform.h"
@@ -30,6 +31,7 @@ void Initialization()
     FinishedGoodsHooks.AktivRendelesekProc = StampRendeles::Aktiv_Rendelesek;
     // The job-bag editor's cheque page (the cheque switch of the installation).
     VirelCsekk::Regisztralas();
+    VirelGyek::Regisztralas();
     // The job-bag info window's "Értékpapír": the securities sheet.
     TaskaInfo::AblakProcok[L("btnErtekpapir")] = [](const QString& Taskaszam, int) {
         VirelEpapir::Ertekpapir_Nyomtatas(Taskaszam);

@@ -3,19 +3,23 @@
 // and not counting its own old range, 0 pieces), new and copied cheques,
 // the delete question, the data sheet, and the page installed by the
 // cheque switch and loaded with the job bag; the editor's strict-serial
-// buttons opening their windows.
+// buttons opening their windows; the security-printing installation's
+// extension of the editor.
+#include "finishedgoods/dmvirelgyek.h"
 #include "finishedgoods/finishedgoodsinit.h"
 #include "finishedgoods/virel_csekkform.h"
 #include "tests/jobbag/jobbagsuite.h"
 #include "tests/support/zarvaras.h"
 
 #include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixformunit.h"
 #include "jobbag/jobbaginit.h"
 #include "jobbag/taska.h"
 #include "platform/db/fields.h"
+#include "platform/editors/editors.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/szovegelonezet.h"
 
@@ -212,6 +216,99 @@ TEST_F(Csekkek, TheChequeSwitchInstallsThePageLoadedWithTheJobBag)
     f->ZarFeloldas();
     f->hide();
     Taska::TaskaSzerkesztoFelszabaditas();
+    Taska::TaskaFormKiegeszitok.erase(L("csekk"));
+    TervixJogok::FelhasznaloJogai().clear();
+    GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
+}
+
+// The 251 family's editor: the protected flag and the qualification code on
+// the info page, the securities, VR items and value articles following the
+// job bag, the page tree by `vr`, a pending security posted at closing; none
+// of it for another installation.
+TEST_F(Csekkek, TheSecurityInstallationFollowsTheVrFlagAndChecksTheQualification)
+{
+    TTervix_Kapcs_Parameterek p;
+    GlobalZarolasObjektum()->Alapertelmezett_Alkalmazas_Infok_Generalasa(p);
+    GlobalZarolasObjektum()->Kapcsolat_Inicializalas(p);
+    GlobalZarolasObjektum()->Kapcsolat_Felhasznalo_Beallitas(42, L("teszt"));
+    TervixJogok::FelhasznaloJogai() = {6, 18, 34, 35, 44, 85};
+    JobbagInit::Initialization();
+    FinishedGoodsInit::Initialization();
+    Db().Exec(L("delete from ertekpapir; delete from ecikk;"
+                "insert into ertekpapir (taska, cim) values (55, 'Kötvény'), (56, 'Másik');"
+                "insert into ecikk (partner, cim) select partner, 'Saját' from taska where szam = 55;"
+                "insert into ecikk (partner, cim) values (-7, 'Idegen');"));
+    const int regi = TervixCommonTools::Nyomda.kod;
+    for (const int nyomda : {100, 10251}) {
+        SCOPED_TRACE(nyomda);
+        TervixCommonTools::Nyomda.kod = nyomda;
+        const bool biztonsagi = nyomda == 10251;
+        Taska::TaskaSzerkesztoLetrehozas();
+        TTaskaForm* f = Taska::TaskaForm();
+        auto* minosites = f->findChild<TcxTextEdit*>(L("e_libraminosites"));
+        ASSERT_EQ(minosites != nullptr, biztonsagi);
+        EXPECT_EQ(f->findChild<QWidget*>(L("lcVedett")) != nullptr, biztonsagi);
+        EXPECT_EQ(bool(f->BetoltesUtan), biztonsagi);
+        if (biztonsagi) {
+            TVirelData* d = VirelGyek::VirelData();
+            ASSERT_NE(d, nullptr);
+            for (const bool vr : {true, false}) {
+                SCOPED_TRACE(vr);
+                Db().Exec(L("update taska set vr = ") + (vr ? L("true") : L("false")) + L(" where szam = 55"));
+                ASSERT_TRUE(f->GetTaska(L("2026/55")));
+                for (const char* n : {"taska", "infolap", "elo", "nyomas", "kot", "alv", "sorszam", "anyag"}) {
+                    const TTaskaNode* node = f->Node(L(n));
+                    ASSERT_NE(node, nullptr) << n;
+                    EXPECT_EQ(node->Item->isHidden(), vr) << n;
+                }
+                ASSERT_NE(f->Node(L("vrtaska")), nullptr);
+                EXPECT_EQ(f->Node(L("vrtaska"))->Item->isHidden(), !vr);
+                EXPECT_EQ(f->TaskaMenu->currentItem(), f->Node(vr ? L("vrtaska") : L("infolap"))->Item);
+                EXPECT_EQ(f->Item(L("lcInfolap"))->isEnabled(), !vr);
+                ASSERT_TRUE(d->ertekpapir->Active());
+                EXPECT_EQ(d->ertekpapir->RecordCount(), 1);
+                EXPECT_EQ(d->ertekpapir->FieldByName(L("cim"))->AsString(), L("Kötvény"));
+                ASSERT_TRUE(d->VRtetel->Active());
+                ASSERT_TRUE(d->Ecikk->Active());
+                EXPECT_EQ(d->Ecikk->RecordCount(), 1);
+                EXPECT_EQ(d->Ecikk->FieldByName(L("cim"))->AsString(), L("Saját"));
+            }
+            // The qualification code only informs; the text stays.
+            const struct {
+                const char* Kod;
+                const char* Uzenet;
+            } esetek[] = {{"", "Üres táska minősítés!"},
+                          {"12", "A táska minősítés 3 számjegyű!"},
+                          {"1234", "A táska minősítés 3 számjegyű!"},
+                          {"1a3", "A táska minősítés száma hibás!"},
+                          {"123", nullptr}};
+            for (const auto& e : esetek) {
+                SCOPED_TRACE(e.Kod);
+                TDialogScript s;
+                if (e.Uzenet)
+                    s.Expect(L(e.Uzenet), L("OK"), TDialogScript::Exact);
+                minosites->SetEditValue(L(e.Kod));
+                ASSERT_TRUE(minosites->OnExit);
+                minosites->OnExit(minosites);
+                EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+                EXPECT_EQ(minosites->Text(), L(e.Kod));
+            }
+            // A new security belongs to the job bag; an unsaved one is
+            // posted when the editor closes.
+            d->ertekpapir->Append();
+            d->ertekpapir->FieldByName(L("cim"))->SetAsString(L("Új kötvény"));
+            TervixFormDevExUnit::GlobalErtesitesList()->Execute(seTaskaSzerkesztoBezaras, QVariant());
+            EXPECT_EQ(R(L("select taska from ertekpapir where cim = 'Új kötvény'")), "55\n");
+        }
+        if (f->Taska->Active() && f->Taska->State() != dsBrowse)
+            f->Taska->Cancel();
+        f->TablakBezarasa();
+        f->Taska->Close();
+        f->ZarFeloldas();
+        Taska::TaskaSzerkesztoFelszabaditas();
+    }
+    TervixCommonTools::Nyomda.kod = regi;
+    Taska::TaskaFormKiegeszitok.erase(L("251"));
     Taska::TaskaFormKiegeszitok.erase(L("csekk"));
     TervixJogok::FelhasznaloJogai().clear();
     GlobalZarolasObjektum()->Kapcsolat_Zarasa(false);
