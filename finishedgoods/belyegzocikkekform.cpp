@@ -54,6 +54,15 @@ void CikktorzsExport(const QString& FileName)
     TervixUtils::DataSetTabulatorosExport(q.get(), FileName);
 }
 
+void ArFormatum(TDataSet* DataSet, const QStringList& Mezok)
+{
+    DataSet->AfterOpen.AddListener([Mezok](TDataSet* d) {
+        for (const QString& m : Mezok)
+            if (auto* nf = qobject_cast<TNumericField*>(d->FindField(m)))
+                nf->SetDisplayFormat(L(",0.00"));
+    });
+}
+
 bool Belyegzo_Cikk_Valasztas(int& Kod, int& Bear)
 {
     std::unique_ptr<TBelyegzoCikkekForm> f(CreateForm<TBelyegzoCikkekForm>(nullptr));
@@ -82,6 +91,7 @@ TBelyegzoCikkekForm::TBelyegzoCikkekForm(QObject* AOwner) : TTervixDevExForm(AOw
                              {"bear", "Beszerzési ár", {}, 0, true, true, L("### ##0.00")},
                              {"aktiv", "Aktív", {}, 0, true, true, {}, epkCheckBox}},
                             {.CellSelect = true, .KeyFieldNames = L("kod"), .ColumnPrefix = L("colC")});
+    BelyegzoCikkek::ArFormatum(qCikk, {L("ar"), L("bear")});
     edBear->OnExit = [this](QObject*) { edBearExit(); };
     connect(edKereses, &QLineEdit::textChanged, this, [this] { KeresesChange(); });
     connect(chAktiv, &QCheckBox::clicked, this, [this] { chAktivClick(); });

@@ -8,7 +8,9 @@
 #include "ui_belyegzocikkekform.h"
 
 #include <QString>
+#include <QStringList>
 
+class TDataSet;
 class TDataSource;
 class TTervixQuery;
 class TcxGridDBTableView;
@@ -50,6 +52,9 @@ void Stamp_Opciok_Betoltese();
 int BeszarAtvezetes(int Cikk, double Bear);
 // The items' export query written to the file, tab-separated.
 void CikktorzsExport(const QString& FileName);
+// The price fields of the dataset shown with thousands and two decimals
+// after every open.
+void ArFormatum(TDataSet* DataSet, const QStringList& Mezok);
 // The register, modal: true after "OK" with the current item's key and
 // purchase price (a whole number).
 bool Belyegzo_Cikk_Valasztas(int& Kod, int& Bear);

@@ -1,5 +1,7 @@
 #include "finishedgoods/finishedgoodsinit.h"
 
+#include "finishedgoods/aktrendform.h"
+#include "finishedgoods/dmvirelgyek.h"
 #include "finishedgoods/getszigsorszform.h"
 #include "finishedgoods/karucikk_itemform.h"
 #include "finishedgoods/karurendeles_itemform.h"
@@ -8,11 +10,16 @@
 #include "finishedgoods/keszarurendelesisor.h"
 #include "finishedgoods/mrfelkeszkeszaru.h"
 #include "finishedgoods/partnerkeszletform.h"
+#include "finishedgoods/recikk.h"
 #include "finishedgoods/sorszamokform.h"
 #include "finishedgoods/stampegyediarform.h"
+#include "finishedgoods/virel_csekkform.h"
 #include "hooks/finishedgoodshooks.h"
 #include "jobbag/taskacikk.h"
+#include "jobbag/taskainfo.h"
 #include "stock/highbay/magasraktardatamodule.h"
+
+#include "platform/core/utf8.h"
 
 namespace FinishedGoodsInit {
 
@@ -30,6 +37,14 @@ void Initialization()
     keszarudatamodule::RaktarkoziSzallitoNyomtatasProc = [](int aSzallFej) {
         keszarudatamodule::Keszaru_Szallitolevel_Nyomtatas(aSzallFej, QStringLiteral("karuszallfej"),
                                                            QStringLiteral("karuszalltet"), false);
+    };
+    FinishedGoodsHooks.AktivRendelesekProc = StampRendeles::Aktiv_Rendelesek;
+    // The job-bag editor's cheque page (the cheque switch of the installation).
+    VirelCsekk::Regisztralas();
+    VirelGyek::Regisztralas();
+    // The job-bag info window's "Értékpapír": the securities sheet.
+    TaskaInfo::AblakProcok[L("btnErtekpapir")] = [](const QString& Taskaszam, int) {
+        VirelEpapir::Ertekpapir_Nyomtatas(Taskaszam);
     };
     // "Új Rendelés" of the job bag's article lines.
     // "Félkészből készáru..." of a high-bay location's stored items.

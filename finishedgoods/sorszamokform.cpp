@@ -61,7 +61,8 @@ void TSorszamokForm::SetSQL(int tipus)
         break;
     case 2:
         qSorszamok->SetSQLText(
-            L("select taskaszam, cim, ertekpapir.sorjel as jel, ertekpapir.sorszamtol, ertekpapir.sorszamig, 1 as "
+            // The security has a name of its own: the title is the job bag's.
+            L("select taskaszam, taska.cim, ertekpapir.sorjel as jel, ertekpapir.sorszamtol, ertekpapir.sorszamig, 1 as "
               "sorszamdb, \n"
               "ertekpapir.sorszamig-ertekpapir.sorszamtol+1 as peldany, ertekpapir.kod as szam\n"
               "from taska\n"

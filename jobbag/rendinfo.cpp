@@ -36,7 +36,8 @@ TRendInfoForm::TRendInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
             " (select nev from felhasznalo where felhasznalo.kod=rendeles.beerkeztette) as beerkeztettenev,"
             " (select nev from dolgozo where dolgozo.kod=rendeles.szedte) as szedtenev,"
             " (select nev from dolgozo where dolgozo.kod=rendeles.gravirozta) as graviroztanev,"
-            " (select nev from dolgozo where dolgozo.kod=rendeles.szerelte) as szereltenev"
+            " (select nev from dolgozo where dolgozo.kod=rendeles.szerelte) as szereltenev,"
+            " (select nev from kiszallit where kiszallit.kod=rendeles.szallitas) as szallitasnev"
             " from rendeles left join partner on partner.code=rendeles.partner"
             " left join stampcikk cikk on cikk.kod=rendeles.cikk"
             " where rendeles.kod=:kod"));
@@ -48,8 +49,8 @@ TRendInfoForm::TRendInfoForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     setupUi(this);
     btnBezaras->SetModalResult(mrCancel);
     const std::pair<QCheckBox*, const char*> jelzok[] = {
-        {chkRendelve, "rendelve"}, {chkBeerkezett, "beerkezett"}, {chkSzedes, "szedes"},
-        {chkGravir, "gravir"},     {chkSzereles, "szereles"},     {chkKeszletrol, "keszletrol"}};
+        {chkRendelve, "rendelve"}, {chkBeerkezett, "beerkezve"}, {chkSzedes, "szedes"},
+        {chkGravir, "gravir"},     {chkSzereles, "szerelve"},     {chkKeszletrol, "keszletrol"}};
     for (const auto& [c, mezo] : jelzok) {
         new TCheckKotes(c, dsRendInfo, RiL(mezo));
         c->setEnabled(false);

@@ -572,6 +572,8 @@ bool TTaskaForm::GetTaska(const QString& Taskaszam)
     }
     BetoltesKiegeszites();
     LapElemekBetoltes();
+    if (BetoltesUtan)
+        BetoltesUtan();
     Naploz(L("Eljárás eredmény: ok"));
     return true;
 }

@@ -120,6 +120,8 @@ public:
     int EgyszerutechKod = -1;
     std::function<void(QObject* Sender)> OnTaskaLezaras;
     std::function<void()> FOn_Selund_Taska_Vovidev_Feladas;
+    // An installation's own settings of a job bag just loaded, after the editor's.
+    std::function<void()> BetoltesUtan;
 
     // --- the record lock of the loaded job bag
     // The internal number the editor holds locked; 0 for none.

@@ -603,44 +603,6 @@ CREATE TABLE proofok (
 ALTER SEQUENCE proofok_kod_seq OWNED BY proofok.kod;
 CREATE INDEX ix_proofok_taskaszam ON proofok (taskaszam);
 
--- Job bag: rubber-stamp orders.
-CREATE SEQUENCE rendeles_kod_seq;
-CREATE TABLE rendeles (
-    kod            integer PRIMARY KEY DEFAULT nextval('rendeles_kod_seq'),
-    rendszam2      varchar(50),
-    partner        integer,
-    cikk           integer,
-    parna          integer,
-    egysegar       numeric(15,2),
-    mennyiseg      integer,
-    megjegyzes     text,
-    memo           text,
-    hatarido       timestamp,
-    rogzitve       timestamp DEFAULT current_timestamp,
-    rogzitette     integer,
-    rendelve       boolean NOT NULL DEFAULT false,
-    rendelveido    timestamp,
-    rendelte       integer,
-    rendelesszam   varchar(50),
-    beerkezett     boolean NOT NULL DEFAULT false,
-    beerkezettido  timestamp,
-    beerkeztette   integer,
-    szallitoszam   varchar(50),
-    szedes         boolean NOT NULL DEFAULT false,
-    szedesido      timestamp,
-    szedte         integer,
-    gravir         boolean NOT NULL DEFAULT false,
-    gravirido      timestamp,
-    gravirozta     integer,
-    szereles       boolean NOT NULL DEFAULT false,
-    szerelesido    timestamp,
-    szerelte       integer,
-    szallitas      varchar(100),
-    szamlazas      varchar(100),
-    keszletrol     boolean NOT NULL DEFAULT false
-);
-ALTER SEQUENCE rendeles_kod_seq OWNED BY rendeles.kod;
-
 -- Upload links of a job bag's files (the prepress workflow's), newest last.
 CREATE TABLE taska_upload_link (
     kod       serial PRIMARY KEY,

@@ -105,6 +105,145 @@ CREATE TABLE parcikksav (
 );
 CREATE INDEX ix_parcikksav_kod ON parcikksav (kod, db);
 
+-- Security printing: the value articles of a customer and the securities
+-- of a job bag made from them, with their serial ranges and colours.
+CREATE TABLE ecikk (
+    kod         serial PRIMARY KEY,
+    partner     integer,
+    cim         varchar(100),
+    isin        varchar(12),
+    alapcimlet  double precision,
+    dev         varchar(4),
+    memo        text
+);
+CREATE INDEX ix_ecikk_partner ON ecikk (partner, kod);
+CREATE TABLE ertekpapir (
+    kod            serial PRIMARY KEY,
+    taska          integer,
+    ecikk          integer,
+    cim            varchar(75),
+    alapcimlet     double precision,
+    dev            varchar(4),
+    isin           varchar(12),
+    db             integer NOT NULL DEFAULT 0,
+    osszevonas     bigint NOT NULL DEFAULT 0,
+    sorjel         varchar(5),
+    sorhossz       integer,
+    sorszamtol     bigint NOT NULL DEFAULT 0,
+    sorszamig      bigint NOT NULL DEFAULT 0,
+    szin           varchar(12),
+    szinszoveg     varchar(50),
+    szinkeret      varchar(50),
+    szinraszter    varchar(50),
+    szinalnyomat   varchar(50),
+    szinalnyomatuv varchar(50),
+    szinegyeb      varchar(50),
+    szinhatoldal   varchar(50),
+    megjegyzes     varchar(50)
+);
+CREATE INDEX ix_ertekpapir_taska ON ertekpapir (taska, kod);
+CREATE INDEX ix_ertekpapir_ecikk ON ertekpapir (ecikk, sorjel);
+
+-- Cheque kinds of a job bag with their printed fields and identifier range;
+-- identifier ranges never repeat across job bags.
+CREATE SEQUENCE csekk_kod_seq;
+CREATE TABLE csekk (
+    kod          integer PRIMARY KEY DEFAULT nextval('csekk_kod_seq'),
+    taska        integer,
+    cim          text,
+    pld          integer NOT NULL DEFAULT 0,
+    osszeg       varchar(10),
+    szamtol      integer NOT NULL DEFAULT 0,
+    szamig       integer NOT NULL DEFAULT 0,
+    gyartasikod  integer,
+    kozlemeny1   varchar(26),
+    kozlemeny2   varchar(26),
+    kozlemeny3   varchar(26),
+    szamlaszam   varchar(26),
+    befizazon    varchar(24),
+    jogcim1      varchar(10),
+    jogcim2      varchar(10),
+    jogcim3      varchar(10),
+    befiz1       varchar(24),
+    befiz2       varchar(24),
+    befiz3       varchar(24),
+    cim1         varchar(24),
+    cim2         varchar(24),
+    cim3         varchar(24),
+    mentesito    varchar(2),
+    tc           varchar(2),
+    oc           varchar(2),
+    memo         text
+);
+ALTER SEQUENCE csekk_kod_seq OWNED BY csekk.kod;
+CREATE INDEX ix_csekk_taska ON csekk (taska, kod);
+
+-- Rubber-stamp trade: the delivery modes of stamp orders (cut-off time of
+-- day, lead time in days, delivered by the shop itself) and the stamp
+-- orders. One dispatch row (szallit.belyegzokod) follows each order.
+CREATE TABLE kiszallit (
+    kod       serial PRIMARY KEY,
+    nev       varchar(100),
+    normal    time NOT NULL DEFAULT '00:00',
+    hatarido  integer NOT NULL DEFAULT 0,
+    sajat     boolean NOT NULL DEFAULT false
+);
+CREATE SEQUENCE rendeles_kod_seq;
+CREATE TABLE rendeles (
+    kod              integer PRIMARY KEY DEFAULT nextval('rendeles_kod_seq'),
+    rendszam2        varchar(50),
+    partner          integer,
+    cikk             integer,
+    db               integer NOT NULL DEFAULT 1,
+    ar               numeric(15,2) NOT NULL DEFAULT 0,
+    beszar           numeric(15,2) NOT NULL DEFAULT 0,
+    egyedibeszar     boolean NOT NULL DEFAULT false,
+    parna            integer,
+    szallitas        integer,
+    hatarido         timestamp,
+    surgos           boolean NOT NULL DEFAULT false,
+    korrektura       boolean NOT NULL DEFAULT false,
+    kerdeses         boolean NOT NULL DEFAULT false,
+    keszletrol       boolean NOT NULL DEFAULT false,
+    qalvio           boolean NOT NULL DEFAULT false,
+    qalvioszam       varchar(50),
+    kupon            integer NOT NULL DEFAULT 0,
+    fuvarktg         numeric(15,2) NOT NULL DEFAULT 0,
+    ceg              varchar(200),
+    isz              varchar(10),
+    varos            varchar(100),
+    utca             varchar(200),
+    megjegyzes       text,
+    memo             text,
+    datum            date DEFAULT current_date,
+    rogzitve         timestamp DEFAULT current_timestamp,
+    rogzitette       integer,
+    rendelve         boolean NOT NULL DEFAULT false,
+    rendelido        timestamp,
+    rendelte         integer,
+    rendelesszam     varchar(50),
+    beerkezve        boolean NOT NULL DEFAULT false,
+    beerkeztetesido  timestamp,
+    beerkeztette     integer,
+    szallitoszam     varchar(50),
+    szedes           boolean NOT NULL DEFAULT false,
+    szedesido        timestamp,
+    szedte           integer,
+    gravir           boolean NOT NULL DEFAULT false,
+    gravirido        timestamp,
+    gravirozta       integer,
+    szerelve         boolean NOT NULL DEFAULT false,
+    szerelveido      timestamp,
+    szerelte         integer,
+    szamlazas        varchar(100),
+    ok               boolean NOT NULL DEFAULT false,
+    szallitva        boolean NOT NULL DEFAULT false,
+    szamlazva        boolean NOT NULL DEFAULT false
+);
+ALTER SEQUENCE rendeles_kod_seq OWNED BY rendeles.kod;
+CREATE INDEX ix_rendeles_nyitott ON rendeles (partner, kod) WHERE NOT szallitva;
+CREATE INDEX ix_rendeles_kupon ON rendeles (kupon) WHERE kupon > 0;
+
 -- Rubber-stamp trade: the stamp stock per stock partner (-1: the shop) and
 -- item, and the stamp vouchers whose signed lines change it.
 CREATE TABLE belyegzokeszlet (
@@ -608,3 +747,17 @@ CREATE TABLE karuleltarfej (
     x_ins_date timestamp DEFAULT current_timestamp
 );
 ALTER SEQUENCE karuleltarfej_kod_seq OWNED BY karuleltarfej.kod;
+
+-- Security printing: the job bag's security data (licence and expert's
+-- numbers, logo, dry stamp, typesetting and graphics notes, the contact).
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS logo boolean NOT NULL DEFAULT false;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS szarazbelyegzo boolean NOT NULL DEFAULT false;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS nyelvszam varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS szelvenyszam varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS induloev varchar(20);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS alairas varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS tulajdonos varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS hatoldaltipus varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS hibahelyek text;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS mikroiras text;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS erteknev varchar(100);

@@ -223,6 +223,7 @@ CREATE INDEX ix_szallit_nyitott ON szallit (taskaszam) WHERE NOT ok AND adattipu
 CREATE UNIQUE INDEX ux_szallit_karurendel ON szallit (taskaszam) WHERE adattipus = 10;
 -- The next open dispatch of a subcontract order (the subcontracting task list).
 CREATE INDEX ix_szallit_rendkod_nyitott ON szallit (rendkod, datum) WHERE NOT ok;
+CREATE INDEX ix_szallit_belyegzokod ON szallit (belyegzokod) WHERE belyegzokod IS NOT NULL;
 CREATE TRIGGER tr_szallit_taska_zar BEFORE INSERT OR UPDATE OF taskaszam ON szallit
     FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taskaszam', 'szam');
 

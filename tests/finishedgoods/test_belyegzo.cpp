@@ -8,6 +8,7 @@
 #include "finishedgoods/belyegzocikkekform.h"
 #include "finishedgoods/finishedgoodsinit.h"
 #include "finishedgoods/partnerkeszletform.h"
+#include "finishedgoods/pkhistform.h"
 #include "finishedgoods/stampbizonylatform.h"
 #include "finishedgoods/ujpkform.h"
 #include "finishedgoods/stampegyediarform.h"
@@ -23,7 +24,9 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -91,6 +94,9 @@ TEST_F(Belyegzok, RegisterFiltersSearchesAndKeepsOnlyNamedNewItems)
     std::unique_ptr<TBelyegzoCikkekForm> f(CreateForm<TBelyegzoCikkekForm>(nullptr));
     f->show();
     EXPECT_EQ(f->qCikk->RecordCount(), 2) << "the inactive item is filtered out";
+    ASSERT_TRUE(f->qCikk->Locate(L("kod"), 1, {}));
+    EXPECT_EQ(f->qCikk->FBN(L("ar"))->DisplayText(), L("1 000,00")) << "prices shown with thousands and decimals";
+    EXPECT_EQ(f->qCikk->FBN(L("bear"))->DisplayText(), L("400,00"));
     f->cbKeresesMod->setCurrentIndex(1);
     f->edKereses->setText(L("párna"));
     EXPECT_EQ(f->qCikk->FBN(L("cikkszam"))->AsString(), L("P-10"));
@@ -199,6 +205,37 @@ TEST_F(Belyegzok, AFailureAtEveryStatementLeavesEveryTable)
     Conn()->ExecSQL(L("delete from tervixszotar where kod = $1"), {uj});
 }
 
+TEST_F(Belyegzok, HtmlExportsWriteTheRowsOfTheGroupAndOfTheStock)
+{
+    QTemporaryDir dir;
+    const auto olvas = [](const QString& Fajl) {
+        QFile f(Fajl);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << Fajl.toStdString();
+        return f.readAll();
+    };
+    TDialogScript s;
+    std::unique_ptr<TStampEgyediArForm> a(CreateForm<TStampEgyediArForm>(nullptr));
+    ASSERT_TRUE(a->qCsoport->Locate(L("kod"), 901, {}));
+    s.ExpectFile(TDialogKind::SaveFile, L("Exportálás"), dir.filePath(L("arak.html")));
+    a->btnExportClick();
+    const QByteArray arak = olvas(dir.filePath(L("arak.html")));
+    EXPECT_EQ(arak.count("<TR>"), 2) << "one line per price row of the group";
+    EXPECT_TRUE(arak.contains("<TD>B\xe9lyegz\xf5 40</TD>") && arak.contains("<TD>P\xe1rna k\xe9k</TD>"))
+        << "in the page's windows-1250";
+
+    std::unique_ptr<TPartnerKeszletForm> k(CreateForm<TPartnerKeszletForm>(nullptr));
+    k->Betoltes(77);
+    s.ExpectFile(TDialogKind::SaveFile, L("Exportálás"), dir.filePath(L("keszlet.html")));
+    k->btnExportClick();
+    const QByteArray keszlet = olvas(dir.filePath(L("keszlet.html")));
+    EXPECT_EQ(keszlet.count("<TR>"), 2);
+    EXPECT_TRUE(keszlet.contains("<TD>B-40</TD>") && keszlet.contains("<TD>P-10</TD>"));
+    s.ExpectFile(TDialogKind::SaveFile, L("Exportálás"), QString());
+    k->btnExportClick();
+    EXPECT_FALSE(QFile::exists(dir.filePath(L("export.html")))) << "a cancelled dialog writes nothing";
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 TEST_F(Belyegzok, ACancelledNewPriceLeavesNoRowAndOkKeepsIt)
 {
     FinishedGoodsInit::Initialization();
@@ -284,7 +321,12 @@ TEST_F(Belyegzok, VoucherDialogAddsLinesAndRefusesAnEmptyVoucher)
     f->edKereses->setText(L("p-1"));
     f->edKeresesExit();
     EXPECT_EQ(f->edKereses->text(), L("P-10"));
-    f->edDb->setText(L("7"));
+    f->edDb->clear();
+    for (const auto& [kulcs, szoveg] : {std::pair{Qt::Key_X, "x"}, std::pair{Qt::Key_7, "7"}}) {
+        QKeyEvent e(QEvent::KeyPress, kulcs, Qt::NoModifier, QString::fromLatin1(szoveg));
+        QApplication::sendEvent(f->edDb, &e);
+    }
+    EXPECT_EQ(f->edDb->text(), L("7")) << "the quantity takes digits only";
     f->btnFelveszClick();
     s.Expect(L("Valóban eldobja a bizonylatot?"), L("Nem"), TDialogScript::Exact);
     f->btnMegsemClick();
@@ -293,6 +335,15 @@ TEST_F(Belyegzok, VoucherDialogAddsLinesAndRefusesAnEmptyVoucher)
     f->btnMentesClick();
     EXPECT_EQ(f->ModalResult(), mrOk);
     EXPECT_EQ(Sorok(L("select db from belyegzokeszlet where kod = 2")), L("7"));
+    l->Frissites(2);
+    s.ExpectForm(L("TPKHistForm"), [](TForm* w) {
+        auto* h = static_cast<TPKHistForm*>(w);
+        EXPECT_EQ(h->qHist->RecordCount(), 1) << "the item's lines of this partner";
+        EXPECT_EQ(h->qHist->FBN(L("nev"))->AsString(), L("Bevételezés"));
+        EXPECT_EQ(h->qHist->FBN(L("db"))->AsInteger(), 7);
+        return mrCancel;
+    });
+    l->btnTortenetClick();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     Conn()->ExecSQL(L("delete from stampbizal; delete from stampbizfo; update belyegzokeszlet set db = 0 where kod = 2"));
 }

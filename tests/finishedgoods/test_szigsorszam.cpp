@@ -283,6 +283,20 @@ TEST_F(SzigoruSorszam, GroupMaintenanceLocksTheBoundsOfAUsedGroup)
     s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"));
     f->btnTorlesClick();
     EXPECT_EQ(Darab("szigsorszcikk"), 4);
+    // A delete the server refuses shows its error and keeps the group.
+    Conn()->ExecSQL(L("create function pg_temp.tiltas() returns trigger language plpgsql as"
+                      " $$begin raise exception 'A csoport zárolt'; end$$;"
+                      "create trigger tiltas before delete on szigsorszcikk for each row"
+                      " execute function pg_temp.tiltas()"));
+    s.ExpectForm(L("TUjSzigSorszForm"), [](TForm* w) {
+        qobject_cast<TUjSzigSorszForm*>(w)->dsCsoport->DataSet()->FieldByName(L("nev"))->SetAsString(L("Zárolt"));
+        return mrOk;
+    });
+    f->btnUjClick();
+    s.Expect(L("Valóban törli a kijelölt sort?"), L("Igen"));
+    s.Expect(L("A csoport zárolt"), L("OK"));
+    f->btnTorlesClick();
+    Conn()->ExecSQL(L("drop trigger tiltas on szigsorszcikk; delete from szigsorszcikk where nev = 'Zárolt'"));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     Conn()->ExecSQL(L("update szigsorszcikk set nev = 'Számlatömb' where kod = 1"));
 }

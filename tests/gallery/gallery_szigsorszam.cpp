@@ -2,11 +2,16 @@
 // trade: the set-up dialog on a job bag of a group with three other job
 // bags, the group dialog on a group, the used-range list with one
 // highlighted row; the stamp items, the price groups and one price row, a
-// partner's stamp stock with a voucher, a stock row and an item's history.
+// partner's stamp stock with a voucher, a stock row and an item's history;
+// a stamp order and the open orders, one of them urgent; the cheque page
+// of a job bag with two cheque kinds; a customer's value articles, one of
+// them in its dialog, and a security.
 
 #include "tests/gallery/gallery.h"
 
+#include "finishedgoods/aktrendform.h"
 #include "finishedgoods/belyegzocikkekform.h"
+#include "finishedgoods/ecikkekform.h"
 #include "finishedgoods/getszigsorszform.h"
 #include "finishedgoods/partnerkeszletform.h"
 #include "finishedgoods/pkhistform.h"
@@ -14,8 +19,10 @@
 #include "finishedgoods/ujpkform.h"
 #include "finishedgoods/sorszamokform.h"
 #include "finishedgoods/stampegyediarform.h"
+#include "finishedgoods/stamprendelform.h"
 #include "finishedgoods/stampujegyediarform.h"
 #include "finishedgoods/ujszigsorszform.h"
+#include "finishedgoods/virel_csekkform.h"
 
 #include "framework/tervixquery.h"
 #include "platform/db/params.h"
@@ -66,7 +73,43 @@ void BelyegzoAdatok()
         " (9861, 9811, '2026-03-02', 'Bevételezés', 'Nyitó készlet', 1),"
         " (9862, 9811, '2026-03-09', 'Felhasználás', 'Rendelés 2026/114', -1) on conflict do nothing;"
         "insert into stampbizal (id, kod, cikkkod, cikk, db) values (9861, 9861, 9861, 9861, 30),"
-        " (9862, 9862, 9861, 9861, -6) on conflict do nothing"));
+        " (9862, 9862, 9861, 9861, -6) on conflict do nothing;"
+        "insert into partner (code, company, city, street, zip, eng, arlista, keszletpartner) values"
+        " (9862, 'Irodaszer Centrum Kft.', 'Debrecen', 'Piac u. 12.', '4025', 0.9, 9861, 9811),"
+        " (9863, 'Városi Hivatal', 'Szeged', 'Széchenyi tér 10.', '6720', 1, 0, 0) on conflict do nothing;"
+        "insert into tervixszotar (kod, szuro, nev) values (9863, 'parna', 'Fekete'), (9864, 'parna', 'Kék')"
+        " on conflict do nothing;"
+        "insert into kiszallit (kod, nev, normal, hatarido, sajat) values (9861, 'Posta', '14:00', 2, false),"
+        " (9862, 'Saját futár', '10:00', 1, true) on conflict do nothing;"
+        "insert into rendeles (kod, rendszam2, partner, cikk, db, ar, beszar, parna, szallitas, hatarido, surgos,"
+        " kupon, ceg, isz, varos, utca, megjegyzes, memo, datum, rendelve, ok) values"
+        " (9861, '4500012345', 9862, 9861, 3, 5200, 2810, 9863, 9861, '2026-12-23', false, 0, 'Irodaszer Centrum Kft.',"
+        " '4025', 'Debrecen', 'Piac u. 12.', 'Logóval', 'Szöveg: IRODASZER CENTRUM * DEBRECEN', '2026-12-18', true,"
+        " false),"
+        " (9862, '', 9863, 9863, 1, 8900, 3900, 9864, 9862, '2026-12-19 11:30', true, 1207, null, null, null, null,"
+        " 'Sürgős', null, '2026-12-19', false, false),"
+        " (9863, '', 9862, 9862, 10, 990, 420, 9863, 9861, '2026-12-22', false, 0, null, null, null, null, null,"
+        " null, '2026-12-17', true, true) on conflict do nothing"));
+    kesz = true;
+}
+
+void ErtekpapirAdatok()
+{
+    static bool kesz = false;
+    if (kesz)
+        return;
+    SorszamAdatok();
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into ecikk (kod, partner, cim, isin, alapcimlet, dev, memo) values"
+        " (9861, 9861, 'Értékjegy Nyrt. törzsrészvény', 'HU0000987654', 1000, 'HUF', 'Névre szóló'),"
+        " (9862, 9861, 'Értékjegy 2031 kötvény', 'HU0000456789', 10000, 'HUF', null),"
+        " (9863, 9861, 'Osztalékszelvény', '', 100, 'EUR', null) on conflict do nothing;"
+        "insert into ertekpapir (kod, taska, ecikk, cim, alapcimlet, dev, isin, db, osszevonas, sorjel, sorhossz,"
+        " sorszamtol, sorszamig, szin, szinszoveg, szinkeret, szinraszter, szinalnyomat, szinalnyomatuv, szinegyeb,"
+        " szinhatoldal, megjegyzes) values"
+        " (9861, 9861, 9861, 'Értékjegy Nyrt. törzsrészvény', 1000, 'HUF', 'HU0000987654', 2000, 5, 'A', 7, 1, 10000,"
+        " 'kék', 'fekete', 'kék', 'zöld guilloche', 'sárga', 'UV kék', 'hologram', 'szürke', 'Sorozat 2026')"
+        " on conflict do nothing"));
     kesz = true;
 }
 
@@ -150,6 +193,57 @@ QList<TGalleryWindow> SzigSorszWindows()
             BelyegzoAdatok();
             auto* f = CreateForm<TUjPKForm>(nullptr);
             f->Betoltes(9861, 9811);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TStampRendelForm, "Rendelés", [] {
+            BelyegzoAdatok();
+            auto* f = CreateForm<TStampRendelForm>(nullptr);
+            f->Megnyitas(9861);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TAktRendForm, "Aktív rendelések", [] {
+            BelyegzoAdatok();
+            auto* f = CreateForm<TAktRendForm>(nullptr);
+            f->Megnyitas(0);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TVirel_csekkForm, "Csekk", [] {
+            SorszamAdatok();
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into csekk (kod, taska, cim, pld, osszeg, szamtol, szamig, gyartasikod, kozlemeny1, szamlaszam,"
+                " befizazon, jogcim1, befiz1, befiz2, cim1, cim2, mentesito, tc, oc) values"
+                " (9861, 9861, 'Közüzemi díj csekk', 5000, '', 120001, 125000, 2612, 'Havi díj', '11773016-01234567',"
+                " 'ÜGYFÉLAZON', 'DIJ', '', '', 'VÍZMŰ ZRT.', '6720 SZEGED', '-', '51', '21'),"
+                " (9862, 9861, 'Adó csekk', 2000, '12 500', 0, 0, 2613, 'Iparűzési adó', '11735005-15401000',"
+                " '', 'ADO', '', '', 'ÖNKORMÁNYZAT', '', 'M', '53', '31') on conflict do nothing"));
+            auto* f = CreateForm<TVirel_csekkForm>(nullptr);
+            f->Betoltes(9861);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TECikkekForm, "Értékcikkek", [] {
+            ErtekpapirAdatok();
+            auto* f = CreateForm<TECikkekForm>(nullptr);
+            f->Betoltes(9861);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TUjEcikkForm, "Értékcikk", [] {
+            ErtekpapirAdatok();
+            TTervixQuery* q = CreateTervixQuery(nullptr, QStringLiteral("select * from ecikk where kod = 9861"), true,
+                                                QStringLiteral("kod"));
+            q->Open();
+            q->Edit();
+            auto* f = CreateForm<TUjEcikkForm>(q, nullptr);
+            q->setParent(f);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TUjertekPapirForm, "Értékpapír", [] {
+            ErtekpapirAdatok();
+            TTervixQuery* q = CreateTervixQuery(nullptr, QStringLiteral("select * from ertekpapir where kod = 9861"),
+                                                true, QStringLiteral("kod"));
+            q->Open();
+            q->Edit();
+            auto* f = CreateForm<TUjertekPapirForm>(q, 9861, nullptr);
+            q->setParent(f);
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(TPKHistForm, "Történet", [] {

@@ -222,7 +222,7 @@ TEST_F(TovabbiLapok, StampOrderInfo)
         "insert into felhasznalo (kod, nev) values (42, 'Teszt Elek') on conflict do nothing;"
         "insert into dolgozo (kod, nev) values (3, 'Vésnök Vera');"
         "insert into stampcikk (kod, cikkszam, nev) values (8, 'B-40', 'Bélyegző 40');"
-        "insert into rendeles (kod, partner, cikk, mennyiseg, rogzitette, gravir, gravirozta) values"
+        "insert into rendeles (kod, partner, cikk, db, rogzitette, gravir, gravirozta) values"
         " (12, 7, 8, 5, 42, true, 3);"));
     Taska();
     TDialogScript s;
