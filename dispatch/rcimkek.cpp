@@ -63,19 +63,21 @@ public:
         b->SetBounds((FW - w) / 2, Y, w, MagassagMm * Mm);
         Y += (MagassagMm + 1.5) * Mm;
     }
+    // A two-dimensional symbol with a few modules of quiet zone around it.
     void Matrix(const QString& Adat, double OldalMm, const QString& Melle = QString())
     {
+        Y += 3 * Mm;
         auto* b = B->Add<TQRBarcode>();
         b->Symbology = DataMatrix;
         b->Text = Adat;
-        b->SetBounds(0, Y, OldalMm * Mm, OldalMm * Mm);
+        b->SetBounds(3 * Mm, Y, OldalMm * Mm, OldalMm * Mm);
         if (!Melle.isEmpty()) {
             const double y = Y;
             Y += OldalMm * Mm / 3;
-            Sor(Melle, FPont * 0.8, false, Qt::AlignLeft, (OldalMm + 3) * Mm);
+            Sor(Melle, FPont * 0.8, false, Qt::AlignLeft, (OldalMm + 9) * Mm);
             Y = y;
         }
-        Y += (OldalMm + 1.5) * Mm;
+        Y += (OldalMm + 3) * Mm;
     }
     void Ures(double MagassagMm) { Y += MagassagMm * Mm; }
     // The handwriting grid: a header row and Sorok empty rows of the columns.

@@ -21,6 +21,7 @@
 #include "tests/support/envscope.h"
 #include "tests/support/ippprinter.h"
 #include "tests/support/pdfpreview.h"
+#include "tests/support/zxingolvaso.h"
 
 #include <QDir>
 #include <QFile>
@@ -406,6 +407,8 @@ TEST_F(CimkekSuite, LayoutsPrintTheirTextsAndBarcodesOnTheirPrinter)
         {28, true, {L("MFG. REF. 2026/500-L77"), L("BOXQTY 250")}, {}},
         {26, false, {L("(9D) Data Code:"), L("1TL77")}, {L("CODE-128:K4500-10"), L("CODE-128:1TL77")}},
         {29, false, {L("Original qty: 40"), L("Maradék menny / (Qty left)"), L("BOX: 1/4 (N)")}, {L("CODE-128:2026/500")}},
+        {21, false, {L("PROD SIZE: 100x50"), L("POSITION#: 10")}, {}},
+        {24, false, {L("PART: 123456789.01"), L("!M123456789.01;!CCH1;!IB;!Q250;")}, {}},
     };
     for (const auto& e : esetek) {
         SCOPED_TRACE(e.Tipus);
@@ -434,6 +437,34 @@ TEST_F(CimkekSuite, LayoutsPrintTheirTextsAndBarcodesOnTheirPrinter)
     EXPECT_EQ(Sorok(), L("N:1:1"));
     EXPECT_FALSE(TRCimkekForm::VanElrendezes(10));
     EXPECT_EQ(Munkak(Nagy), elotte);
+}
+
+// The DataMatrix of types 21 and 24 read back from the rendered label.
+TEST_F(CimkekSuite, TheDataMatrixOfTypes21And24CarriesTheBoxsIdentifiers)
+{
+    TVevoiCimkeAdatok a;
+    a.Taska = {{L("code"), L("123456789.01")}, {L("charge"), L("CH1")}, {L("version"), L("B")},
+               {L("dobozban"), L("250")}, {L("cust_po"), L("4500-10")}, {L("partnermemo"), L("Vevő Kft\nGyőr")}};
+    a.Tipus = L("N");
+    a.Ma = QDate(2026, 12, 20);
+    for (int tipus : {21, 24}) {
+        SCOPED_TRACE(tipus);
+        const std::unique_ptr<TQuickRep> r = TRCimkekForm::Elrendezes(tipus, a);
+        ASSERT_TRUE(r);
+        TQRBarcode* dm = nullptr;
+        for (TQRPrintable* c : r->AllControls())
+            if (auto* b = qobject_cast<TQRBarcode*>(c); b && b->Symbology == 71)
+                dm = b;
+        ASSERT_NE(dm, nullptr);
+        const QString pdf = FLapok.filePath(QStringLiteral("dm%1.pdf").arg(tipus));
+        ASSERT_TRUE(r->ExportToPDF(pdf));
+        tvxtest::FuttatKimenet(L("pdftoppm"), {L("-png"), L("-r"), L("300"), L("-singlefile"), pdf, pdf});
+        // The symbol's box on the 300 dpi page, with 3 mm around it.
+        const double px = 300.0 / QRPixelsPerInch, mm = 300.0 / 25.4;
+        const QRect resz(int(3 * mm + dm->Left * px - 3 * mm), int(3 * mm + dm->Top * px - 3 * mm),
+                         int(dm->Width * px + 6 * mm), int(dm->Height * px + 6 * mm));
+        EXPECT_EQ(tvxtest::ZXingOlvasas(pdf + L(".png"), resz), QStringList{L("DataMatrix:!M123456789.01;!CCH1;!IB;!Q250;")});
+    }
 }
 
 TEST_F(CimkekSuite, WeightBagAndBundleLabels)

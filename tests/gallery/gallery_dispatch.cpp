@@ -567,7 +567,7 @@ QList<TGalleryWindow> DispatchWindows()
             f->eOk->SetText(QString::fromUtf8("Sérült dobozok a raktárban"));
             return static_cast<QWidget*>(f);
         }),
-        GALLERY_MADE(TSzNyomForm, "Nyomtatás (példányszám)", [] {
+        GALLERY_MADE(TSzNyomForm, "Nyomtatás", [] {
             auto* f = CreateForm<TSzNyomForm>(nullptr);
             f->pld->SetValue(3);
             f->lcEmailBtn->setVisible(true);
