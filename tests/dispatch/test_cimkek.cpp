@@ -122,7 +122,7 @@ protected:
     {
         ASSERT_TRUE(Nagy->Ready()) << Nagy->Output().toStdString();
         ASSERT_TRUE(Kis->Ready()) << Kis->Output().toStdString();
-        Db().Exec(L("delete from taskacimke; delete from munka; delete from taska; delete from partner;"
+        Db().Exec(L("delete from jog; delete from taskacimke; delete from munka; delete from taska; delete from partner;"
                     "insert into partner (code, company, cimke, sajatsorszam, sorszamelo, sorszamkov, memo)"
                     " values (7, 'Vevő Kft', 1, false, 'AB', '5000', 'Vevő Kft' || chr(10) || 'Győr');"
                     "insert into taska (szam, taskaszam, cim, partner, code, version, nyelv, rendszam, krk, cust_po,"
@@ -347,6 +347,40 @@ TEST_F(CimkekSuite, TestLabelsAndReprintsKeepTheNumbering)
               L("3:elázott 2:elázott"));
     EXPECT_EQ(Lapok(Nagy, elotte + 1, 2).size(), 2);
     EXPECT_EQ(Munkak(Nagy, elotte + 3), elotte + 3);
+}
+
+// "Összes címke" asks for the boxes still without a normal label and prints
+// exactly those; the reprint buttons need right 1857; a partner without
+// labels (-2) has no new-label, all-labels or reprint buttons.
+TEST_F(CimkekSuite, AllLabelsTheReprintRightAndAPartnerWithoutLabels)
+{
+    auto f = Dialog();
+    EXPECT_FALSE(f->btnUjranyomtatas->isEnabled());
+    f->UjCimkek(false, false);
+    TDialogScript script;
+    script.Expect(L("Valóban kinyomtat 3 db címkét?"), L("Igen"));
+    const int elotte = Munkak(Nagy);
+    f->btnOsszesClick();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(Sorok(), L("N:1:1 N:2:2 N:3:3 N:4:4"));
+    const QStringList lapok = Lapok(Nagy, elotte, 3);
+    ASSERT_EQ(lapok.size(), 3);
+    EXPECT_TRUE(lapok[0].contains(L("BOX 4/4 (N)"))) << lapok[0].toStdString();
+    EXPECT_TRUE(lapok[2].contains(L("BOX 2/4 (N)"))) << lapok[2].toStdString();
+    f->btnOsszesClick();   // nothing left: no question
+
+    Db().Exec(L("insert into jog (jog, userkod) values (1857, 42); update partner set cimke = -2"));
+    TDialogScript nincs;
+    nincs.Expect(L("A partnerhez nincs címke!"), L("OK"));
+    auto g = Dialog();
+    EXPECT_TRUE(nincs.Ok()) << nincs.Report().toStdString();
+    for (QPushButton* b : {g->btnEgyUj, g->btnTobbUj, g->btnOsszes, g->btnUjranyomtatas, g->btnTobbUjranyomtatas})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_TRUE(g->btnTeszt->isEnabled());
+    Db().Exec(L("update partner set cimke = 1"));
+    auto h = Dialog();
+    EXPECT_TRUE(h->btnUjranyomtatas->isEnabled());
+    EXPECT_TRUE(h->btnTobbUjranyomtatas->isEnabled());
 }
 
 TEST_F(CimkekSuite, TheQuantityFieldOfTypes25And29IsRequired)
