@@ -21,12 +21,12 @@
 #include "tests/support/envscope.h"
 #include "tests/support/ippprinter.h"
 #include "tests/support/pdfpreview.h"
+#include "tests/support/zarvaras.h"
 #include "tests/support/zxingolvaso.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -249,16 +249,7 @@ TEST_F(CimkekSuite, APartnersOwnSerialsAreTakenAndAdvancedInOneStepUnderTwoSessi
             hiba = e.Message();
         }
     });
-    bool var = false;
-    for (int i = 0; i < 500 && !var; ++i) {
-        var = masik->QueryValue(L("select count(*) from pg_stat_activity where wait_event_type = 'Lock'"
-                                  " and datname = current_database()"))
-                  .toInt()
-              > 0;
-        if (!var)
-            QThread::msleep(10);
-    }
-    EXPECT_TRUE(var) << "the second session did not wait for the counter";
+    EXPECT_TRUE(tvxtest::ZarraVar(masik.get(), Conn())) << "the second session did not wait for the counter";
     masik->Commit();
     t.join();
     EXPECT_EQ(hiba, QString());
