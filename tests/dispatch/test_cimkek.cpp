@@ -415,7 +415,8 @@ TEST_F(CimkekSuite, LayoutsPrintTheirTextsAndBarcodesOnTheirPrinter)
 {
     Beallitas(L("Warningkell=0\nCimkeNyomtato=Nagy\nKisCimkeNyomtato=Kis\n"));
     Db().Exec(L("update taska set familycode = 'EDB1', upcnumber = '0123456789', productweight = 0.0125,"
-                " foldedsize = '100x50', revisionvalue = 'R3' where szam = 500;"
+                " foldedsize = '100x50', revisionvalue = 'R3', vomba_ean = '5990001234564', vomba_reference = 'REF9'"
+                " where szam = 500;"
                 "update vevoicimke_szoveg set ertek = 'PLANT' where tipus = 7 and nev = 'GYARTASIHELY'"));
     const struct {
         int Tipus;
@@ -434,6 +435,13 @@ TEST_F(CimkekSuite, LayoutsPrintTheirTextsAndBarcodesOnTheirPrinter)
         {29, false, {L("Original qty: 40"), L("Maradék menny / (Qty left)"), L("BOX: 1/4 (N)")}, {L("CODE-128:2026/500")}},
         {21, false, {L("PROD SIZE: 100x50"), L("POSITION#: 10")}, {}},
         {24, false, {L("PART: 123456789.01"), L("!M123456789.01;!CCH1;!IB;!Q250;")}, {}},
+        {22, false, {L("CUSTOMER: END CUSTOMER 22"), L("PO#: n/a")}, {}},
+        {11, false, {L("FORMAT: 210x297"), L("VENDOR: Vevő Kft"), L("PO#: 4500-10")}, {}},
+        {13, false, {L("CUSTOMER: Vevő Kft"), L("Hask JDE: K9"), L("AB0000001")}, {}},
+        {15, false, {L("CUSTOMER: END CUSTOMER 15"), L("VENDOR: VENDOR-15"), L("Hask JDE: K9")}, {}},
+        {23, true, {L("P.O: 4500-10"), L("Rev.: B"), L("BOX 1/4 (N)")}, {}},
+        {25, false, {L("QTY: 40"), L("Reference: REF9"), L("EAN: 5990001234564")}, {L("EAN-13:5990001234564")}},
+        {27, false, {L("PO#: 4500-10"), L("AB0000001")}, {L("CODE-128:B")}},
     };
     for (const auto& e : esetek) {
         SCOPED_TRACE(e.Tipus);
