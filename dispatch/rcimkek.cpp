@@ -37,7 +37,7 @@ public:
                   Qt::Alignment Igazitas = Qt::AlignLeft, double X = 0, double W = -1)
     {
         const double pt = Pont > 0 ? Pont : FPont;
-        auto* l = B->Add<TQRLabel>();
+        auto* l = Uj<TQRLabel>();
         l->Caption = Szoveg;
         l->Font.Family = L("Arial");
         l->Font.PointSize = pt;
@@ -54,7 +54,7 @@ public:
     {
         if (Adat.isEmpty())
             return;
-        auto* b = B->Add<TQRBarcode>();
+        auto* b = Uj<TQRBarcode>();
         b->Symbology = Jelkeszlet;
         b->Text = Adat;
         b->ShowText = Szoveggel;
@@ -67,7 +67,7 @@ public:
     void Matrix(const QString& Adat, double OldalMm, const QString& Melle = QString())
     {
         Y += 3 * Mm;
-        auto* b = B->Add<TQRBarcode>();
+        auto* b = Uj<TQRBarcode>();
         b->Symbology = DataMatrix;
         b->Text = Adat;
         b->SetBounds(3 * Mm, Y, OldalMm * Mm, OldalMm * Mm);
@@ -86,7 +86,7 @@ public:
         const double w = FW / Fejlec.size(), h = 7 * Mm;
         for (int s = 0; s <= Sorok; ++s)
             for (qsizetype c = 0; c < Fejlec.size(); ++c) {
-                auto* l = B->Add<TQRLabel>();
+                auto* l = Uj<TQRLabel>();
                 l->Caption = s == 0 ? Fejlec.at(c) : QString();
                 l->Font.Family = L("Arial");
                 l->Font.PointSize = FPont * 0.7;
@@ -98,25 +98,56 @@ public:
     }
     void Keret(double Vastagsag)
     {
-        auto* s = B->Add<TQRShape>();
+        auto* s = Uj<TQRShape>();
         s->PenWidth = Vastagsag;
         s->SetBounds(0, 0, FW, Y + 1 * Mm);
         Y += 1 * Mm;
     }
+    // The next label of the same run starts on a page of its own.
+    void UjCimke()
+    {
+        FMagas = std::max(FMagas, Y);
+        FReszek << FElemek.size();
+        Y = 0;
+    }
+    // Peldany copies of the labels, each a page.
     void Kesz(int Peldany)
     {
-        B->Height = Y + 1;
-        FR->Page.Length = Y / Mm + 6.5;
+        FMagas = std::max(FMagas, Y);
+        B->Height = FMagas + 1;
+        FR->Page.Length = FMagas / Mm + 6.5;
+        const int reszek = int(FReszek.size()) + 1;
         auto n = std::make_shared<int>(0);
         FR->BeforePrint = [n](TQuickRep*, bool&) { *n = 0; };
-        FR->OnNeedData = [n, Peldany](QObject*, bool& More) { More = ++*n <= Peldany; };
+        FR->OnNeedData = [n, Peldany, reszek](QObject*, bool& More) { More = ++*n <= Peldany * reszek; };
+        if (reszek > 1) {
+            QList<qsizetype> hatar = FReszek;
+            hatar.prepend(0);
+            hatar << FElemek.size();
+            const QList<TQRPrintable*> elemek = FElemek;
+            B->BeforePrint = [n, reszek, hatar, elemek](TQRBand*, bool&) {
+                const int resz = (*n - 1) % reszek;
+                for (qsizetype i = 0; i < elemek.size(); ++i)
+                    elemek[i]->Enabled = i >= hatar[resz] && i < hatar[resz + 1];
+            };
+        }
         B->ForceNewPage = true;
     }
     TQRBand* B = nullptr;
     double Y = 0;
 
 private:
+    template <class T>
+    T* Uj()
+    {
+        T* c = B->Add<T>();
+        FElemek << c;
+        return c;
+    }
     TQuickRep* FR;
+    QList<TQRPrintable*> FElemek;
+    QList<qsizetype> FReszek;   // where each further label's controls start
+    double FMagas = 0;
     double FPont;
     double FW = 0;
 };
@@ -290,7 +321,7 @@ void Kicsi8(TEpito& e, const TVevoiCimkeAdatok& A)
     jel(L("(Z) TRACEABILITY"), L("Z"), A.T("rendszam"));
     jel(L("(Q) Q-ty per box:"), L("Q"), A.T("dobozban"));
     e.Sor(QString::number(A.Szam) + L("  ") + A.T("code") + L("  ") + A.T("version") + L("  ") + A.T("family"));
-    e.Ures(3);
+    e.UjCimke();
     jel(L("ITEM CODE"), L("P"), A.T("code"));
     jel(L("LOT NUMBER"), L("P"), A.T("rendszam"));
 }

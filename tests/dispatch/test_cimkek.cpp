@@ -442,6 +442,8 @@ TEST_F(CimkekSuite, LayoutsPrintTheirTextsAndBarcodesOnTheirPrinter)
         {23, true, {L("P.O: 4500-10"), L("Rev.: B"), L("BOX 1/4 (N)")}, {}},
         {25, false, {L("QTY: 40"), L("Reference: REF9"), L("EAN: 5990001234564")}, {L("EAN-13:5990001234564")}},
         {27, false, {L("PO#: 4500-10"), L("AB0000001")}, {L("CODE-128:B")}},
+        {8, true, {L("(K) PO NUMBER 4500-10"), L("*K4500-10*"), L("| ITEM CODE 123456789.01"), L("LOT NUMBER L77")},
+         {L("CODE-39:K4500-10")}},
     };
     for (const auto& e : esetek) {
         SCOPED_TRACE(e.Tipus);
