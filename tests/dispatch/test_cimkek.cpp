@@ -444,6 +444,14 @@ TEST_F(CimkekSuite, LayoutsPrintTheirTextsAndBarcodesOnTheirPrinter)
         {27, false, {L("PO#: 4500-10"), L("AB0000001")}, {L("CODE-128:B")}},
         {8, true, {L("(K) PO NUMBER 4500-10"), L("*K4500-10*"), L("| ITEM CODE 123456789.01"), L("LOT NUMBER L77")},
          {L("CODE-39:K4500-10")}},
+        // The layouts sharing the code of 1, 3 and 15 read their own type's texts.
+        {2, false, {L("CUSTOMER: END CUSTOMER 2"), L("VENDOR: VENDOR-2"), L("PO#: n/a")}, {L("CODE-128:123456789.01")}},
+        {9, false, {L("CUSTOMER: END CUSTOMER 9"), L("VENDOR: VENDOR-9"), L("KRK JBT: K9")}, {L("CODE-128:123456789.01")}},
+        {12, false, {L("CUSTOMER: END CUSTOMER 12"), L("VENDOR: VENDOR-12"), L("QTY: 250")}, {L("CODE-128:250")}},
+        {4, false, {L("CUSTOMER ADDRESS: VEVOCIM 1 VEVOCIM 2"), L("PRODUCTION ADDRESS: GYARTASCIM 1"), L("PO#: 4500-10")}, {}},
+        {16, false, {L("CUSTOMER: END CUSTOMER 16"), L("VENDOR: VENDOR-16"), L("Hask JDE: K9")}, {L("CODE-128:AB0000001")}},
+        {17, false, {L("CUSTOMER: END CUSTOMER 17"), L("VENDOR: VENDOR-17"), L("Hask JDE: K9")}, {L("CODE-128:AB0000001")}},
+        {18, false, {L("CUSTOMER: END CUSTOMER 18"), L("VENDOR: VENDOR-18"), L("Hask JDE: K9")}, {L("CODE-128:AB0000001")}},
     };
     for (const auto& e : esetek) {
         SCOPED_TRACE(e.Tipus);
