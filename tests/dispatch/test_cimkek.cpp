@@ -8,6 +8,7 @@
 #include "dispatch/cimkek.h"
 #include "dispatch/rcimkek.h"
 #include "dispatch/sznyom.h"
+#include "framework/tervixnaplo.h"
 
 #include "tests/stock/keszletinvariansok.h"
 
@@ -480,6 +481,53 @@ TEST_F(CimkekSuite, LayoutsPrintTheirTextsAndBarcodesOnTheirPrinter)
     EXPECT_EQ(Sorok(), L("N:1:1"));
     EXPECT_FALSE(TRCimkekForm::VanElrendezes(10));
     EXPECT_EQ(Munkak(Nagy), elotte);
+}
+
+// A new label logs its steps; the WUX labels (28 the label, 29 the box)
+// log their own around the print, other types none of them.
+TEST_F(CimkekSuite, ANewLabelLogsItsSteps)
+{
+    Beallitas(L("Warningkell=0\nCimkeNyomtato=Nagy\nKisCimkeNyomtato=Kis\n"));
+    const QStringList lepesek = {L("Új címkék nyomtatásának kezdete."), L("Címke rekord hozzáadása."), L("- mentve."),
+                                 L("Nyomtatás eljárás kezdete."), L("Inicializálás."), L("Címke kód: "),
+                                 L("WUX előkészítés."), L("WUX nyomtatás."), L("WUX nyomtatás kész."),
+                                 L("WUX láda előkészítés."), L("WUX láda nyomtatás."), L("WUX láda nyomtatás kész."),
+                                 L("Nyomtatás eljárás vége."), L("Új címkék nyomtatásának vége.")};
+    const struct {
+        int Tipus;
+        QStringList Vart;
+    } esetek[] = {
+        {28, {L("Új címkék nyomtatásának kezdete."), L("Címke rekord hozzáadása."), L("- mentve."),
+              L("Nyomtatás eljárás kezdete."), L("Inicializálás."), L("Címke kód: 28"), L("WUX előkészítés."),
+              L("WUX nyomtatás."), L("WUX nyomtatás kész."), L("Nyomtatás eljárás vége."),
+              L("Új címkék nyomtatásának vége.")}},
+        {29, {L("Új címkék nyomtatásának kezdete."), L("Címke rekord hozzáadása."), L("- mentve."),
+              L("Nyomtatás eljárás kezdete."), L("Inicializálás."), L("Címke kód: 29"), L("WUX láda előkészítés."),
+              L("WUX láda nyomtatás."), L("WUX láda nyomtatás kész."), L("Nyomtatás eljárás vége."),
+              L("Új címkék nyomtatásának vége.")}},
+        {6, {L("Új címkék nyomtatásának kezdete."), L("Címke rekord hozzáadása."), L("- mentve."),
+             L("Nyomtatás eljárás kezdete."), L("Inicializálás."), L("Címke kód: 6"), L("Nyomtatás eljárás vége."),
+             L("Új címkék nyomtatásának vége.")}},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Tipus);
+        Db().Exec(L("delete from taskacimke; update partner set cimke = ") + QString::number(e.Tipus));
+        auto f = Dialog();
+        if (e.Tipus == 29)
+            f->eVomba->SetText(L("40"));
+        TervixNaplo::NaploPufferbeIs(true, true);
+        f->btnEgyUjClick();
+        const QStringList naplo = TervixNaplo::NaploMemoriaLista();
+        TervixNaplo::NaploPufferbeIs(false, true);
+        QStringList sajat;
+        for (const QString& sor : naplo)
+            for (const QString& l : lepesek)
+                if (const qsizetype i = sor.indexOf(l); i >= 0 && (l != L("WUX nyomtatás.") || !sor.contains(L("láda")))) {
+                    sajat << sor.mid(i);
+                    break;
+                }
+        EXPECT_EQ(sajat, e.Vart);
+    }
 }
 
 // The DataMatrix of types 21 and 24 read back from the rendered label.
