@@ -30,6 +30,15 @@ using TervixNaplo::NaplozHiba;
 namespace {
 
 const char* const cSzekcio = "KESZLET.CIKK_CSOMAG.CIMKE";
+
+// The label's page as seen: the report takes its paper upright and turns it
+// for landscape, so a landscape label's length is the paper's width.
+void OldalMeret(TQuickRep* r, bool Allo, int Szelesseg, int Magassag)
+{
+    r->Page.Orientation = Allo ? poPortrait : poLandscape;
+    r->Page.Width = Allo ? Szelesseg : Magassag;
+    r->Page.Length = Allo ? Magassag : Szelesseg;
+}
 const char* const cKomissiosModul = "DEZUDIZUZARUV_AVIVUDOV4";
 
 struct TTipusAdat {
@@ -239,9 +248,7 @@ void Listabol(int aTipus, TDataSet* aLista, const QString& aKodMezo, bool aNyomt
 
     Naploz(L("Report beállítások."));
     const TCimkeBeallitas b = aBeallitas ? *aBeallitas : CimkeBeallitasOlvasas(tipus);
-    r->Page.Orientation = b.Allo ? poPortrait : poLandscape;
-    r->Page.Width = b.Szelesseg;
-    r->Page.Length = b.Magassag;
+    OldalMeret(r, b.Allo, b.Szelesseg, b.Magassag);
     f->Illesztes(tipus);
     Naploz(L("Álló: ") + IgenNem(b.Allo));
     Naploz(L("Méret: W: ") + QString::number(b.Szelesseg) + L("/ L: ") + QString::number(b.Magassag));
@@ -464,9 +471,7 @@ TQuickRep* Tqrp_CikkCsomagCimke::Felepites(int aTipus)
     r->SetName(L("Report") + QString::number(aTipus));
     r->ReportTitle = L(a.Felirat);
     r->Page.PaperSize = qrCustom;
-    r->Page.Orientation = a.Allo ? poPortrait : poLandscape;
-    r->Page.Width = a.Szelesseg;
-    r->Page.Length = a.Magassag;
+    OldalMeret(r, a.Allo, a.Szelesseg, a.Magassag);
     r->Page.LeftMargin = r->Page.RightMargin = r->Page.TopMargin = r->Page.BottomMargin = 2;
     r->SetDataSet(c);
     const double mm = MMToQRPixels(1);

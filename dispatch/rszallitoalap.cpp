@@ -1,5 +1,7 @@
 #include "dispatch/rszallitoalap.h"
 
+#include "dispatch/sznyom.h"
+
 #include "framework/tervixcommontools.h"
 #include "framework/tervixdiszpodata.h"
 #include "framework/tervixnaplo.h"
@@ -11,7 +13,6 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/report/quickrep.h"
-#include "ui/kxquickreptools.h"
 
 #include <QRegularExpression>
 
@@ -555,8 +556,8 @@ void TRSzallitoAlapForm::FuttatasKezdete()
     QR[0]->Enabled = QR[1]->Enabled = !id.isEmpty();
     if (TervixCommonTools::Nyomda.SzallitoPldreRakerdez && !Elonezet) {
         int pld = DefaPld;
-        if (kxquickreptools::PeldanyszamBekerese(pld, 1, 99))
-            Kell = pld;
+        SzNyom::PeldanyszamKerdes(pld);
+        Kell = pld;
     }
     SL.clear();
     if (AlapMezoje(Fo, "szotar") != nullptr)

@@ -438,6 +438,12 @@ int TaskaNyomtatoIndex()
                          TervixCommonTools::TervixIniErtek(L("TaskaNyomtato"), L("Alapértelmezett")));
 }
 
+int RaklapNyomtatoIndex()
+{
+    return NyomtatoIndex(qrprinters::PrinterNames(),
+                         TervixCommonTools::TervixIniErtek(L("RaklapNyomtato"), L("Alapértelmezett")));
+}
+
 void FeladasBtnClick(TDataSet* Taska)
 {
     if (!CimRendben(I(Taska, "partner"), 32))

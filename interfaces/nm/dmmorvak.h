@@ -75,6 +75,8 @@ QString TaskaExportTeszt(int Szam, TDataSet* Taska, const QString& Mappa);
 int NyomtatoIndex(const QStringList& Nyomtatok, const QString& Minta);
 // The job-bag sheet's printer: tervix4.ini, [Tervix] "TaskaNyomtato".
 int TaskaNyomtatoIndex();
+// The calculation editor's pallet-sheet printer: [Tervix] "RaklapNyomtato".
+int RaklapNyomtatoIndex();
 
 // The editor's buttons.
 void FeladasBtnClick(TDataSet* Taska);

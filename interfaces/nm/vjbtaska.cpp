@@ -8,7 +8,9 @@
 #include "base/kxtextfiles.h"
 #include "communication/followup/todolezaras.h"
 #include "costing/parts/dmvjb.h"
+#include "dispatch/cimkek.h"
 #include "dispatch/rraklapazonosito.h"
+#include "dispatch/sznyom.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixquery.h"
@@ -461,9 +463,8 @@ TVJBTaskaForm::TVJBTaskaForm(QObject* AOwner)
     kapcs(btnIvenkenti, [munkara] { munkara(&TagStat::TagStatMegnyitas); });
     kapcs(btnAnyagkovetes, [munkara] { munkara(&PalettaLista::PalettaListaMegnyitas); });
     kapcs(btnKeszre, [munkara] { munkara(&Lezaraslog::LezarasLogMegnyitas); });
-    // Windows of subsystems this page does not reach: without them the buttons stay off.
-    for (QPushButton* b : {btnCimke, btnKotegcimke})
-        b->setEnabled(false);
+    kapcs(btnCimke, [this] { btnCimkeClick(); });
+    kapcs(btnKotegcimke, [this] { btnKotegcimkeClick(); });
     TervixFormDevExUnit::GlobalErtesitesList()->AddProc(
         this, ErtesitesMethod(this, &TVJBTaskaForm::TervixErtesites, L("TervixErtesites")));
 }
@@ -554,6 +555,29 @@ void TVJBTaskaForm::btnRaklapClick()
         return;
     FTaskaForm->TaskaMentesEsEllenorzes();
     RRaklapazonosito::RaklapazonositoNyomtatas(t->FieldByName(L("szam"))->AsInteger());
+}
+
+void TVJBTaskaForm::btnCimkeClick()
+{
+    TDataSet* t = DataSource1->DataSet();
+    if (t && t->Active() && !t->IsEmpty())
+        Cimkek::CimkekMegnyitas(t->FieldByName(L("szam"))->AsInteger(), TervixCommonTools::CurUserData.nev);
+}
+
+void TVJBTaskaForm::btnKotegcimkeClick()
+{
+    TDataSet* t = DataSource1->DataSet();
+    if (!t || !t->Active() || t->IsEmpty())
+        return;
+    int pld = 1;
+    if (SzNyom::PeldanyszamKerdes(pld) != mrOk)
+        return;
+    Cimkek::KotegCimkeNyomtatas(t->FieldByName(L("code"))->AsString() + L(" ") + t->FieldByName(L("version"))->AsString(),
+                                pld);
+    if (GuiAdatmodul)
+        GuiAdatmodul->NaploBejegyzes(this, L("TSK"), t->FieldByName(L("szam"))->AsInteger(),
+                                     L("Felhasználó: ") + TervixCommonTools::CurUserData.nev,
+                                     L("Kötegcímke nyomtatás: ") + QString::number(pld) + L(" db"));
 }
 
 void TVJBTaskaForm::btnEgyszerusitettClick()

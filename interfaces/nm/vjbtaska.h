@@ -124,6 +124,9 @@ public:
     // The editor's job-bag print with the sheet's simplified bands, the
     // bands restored however the print ends.
     void btnEgyszerusitettClick();
+    // The job bag's box labels; bundle labels of "code version", logged.
+    void btnCimkeClick();
+    void btnKotegcimkeClick();
     // The job bag saved and checked, then its pallet identifier sheets.
     void btnRaklapClick();
 

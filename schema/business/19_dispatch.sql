@@ -129,6 +129,58 @@ ALTER SEQUENCE gyujtok_gyuj_kod_seq OWNED BY gyujtok.gyuj_kod;
 CREATE TRIGGER tr_gyujtok_taska_zar BEFORE INSERT OR UPDATE OF gyuj_taska ON gyujtok
     FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('gyuj_taska', 'szam');
 
+-- Customer box labels of a job bag, one row per printed label: "N" a box
+-- label, "OP" overproduction, "RP" a reprint (serial and box of the label it
+-- repeats), "T" a test label (serial and box 0). Serials and box numbers are
+-- drawn under the job bag's row lock; the keys below are the backstop.
+CREATE SEQUENCE taskacimke_kod_seq;
+CREATE TABLE taskacimke (
+    kod           integer PRIMARY KEY DEFAULT nextval('taskacimke_kod_seq'),
+    taska         integer NOT NULL,
+    tipus         varchar(2) NOT NULL,
+    szam          integer NOT NULL DEFAULT 0,
+    taskasorszam  integer NOT NULL DEFAULT 0,
+    ok            varchar(100),
+    ido           timestamp NOT NULL DEFAULT current_timestamp,
+    rogzitette    varchar(75),
+    db            integer
+);
+ALTER SEQUENCE taskacimke_kod_seq OWNED BY taskacimke.kod;
+CREATE INDEX ix_taskacimke_taska ON taskacimke (taska);
+CREATE UNIQUE INDEX ux_taskacimke_szam ON taskacimke (taska, szam) WHERE tipus IN ('N', 'OP');
+CREATE UNIQUE INDEX ux_taskacimke_doboz ON taskacimke (taska, taskasorszam) WHERE tipus IN ('N', 'OP');
+CREATE TRIGGER tr_taskacimke_taska_zar BEFORE INSERT OR UPDATE OF taska ON taskacimke
+    FOR EACH ROW EXECUTE FUNCTION taska_hivatkozas_zar('taska', 'szam');
+
+-- The customer box labels' fixed texts, one value set per label type (end
+-- customer, vendor number, addresses, production place, prefix): the
+-- installation fills them in; the rows shipped are placeholders.
+CREATE TABLE vevoicimke_szoveg (
+    tipus  integer NOT NULL,
+    nev    varchar(40) NOT NULL,
+    ertek  text NOT NULL DEFAULT '',
+    PRIMARY KEY (tipus, nev)
+);
+INSERT INTO vevoicimke_szoveg (tipus, nev, ertek)
+SELECT t, 'VEVO', 'END CUSTOMER ' || t FROM unnest(ARRAY[1, 2, 3, 4, 6, 9, 12, 15, 16, 17, 18, 22]) t
+UNION ALL
+SELECT t, 'SZALLITO', 'VENDOR-' || t FROM unnest(ARRAY[1, 2, 3, 4, 6, 9, 12, 15, 16, 17, 18, 28]) t
+UNION ALL
+SELECT t, n || i, n || ' ' || i FROM unnest(ARRAY[3, 4, 20]) t, unnest(ARRAY['VEVOCIM', 'GYARTASCIM']) n,
+    generate_series(1, 3) i WHERE NOT (t = 20 AND n = 'GYARTASCIM')
+UNION ALL
+SELECT 7, 'GYARTASIHELY', 'PRODUCTION PLACE'
+UNION ALL
+SELECT 20, 'ELOTAG', '000000';
+
+-- The job bag's box-label data the customer layouts print beside the
+-- customer's item, order and batch columns.
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS revisionvalue varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS upcnumber varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS productweight double precision;
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS foldedsize varchar(50);
+ALTER TABLE taska ADD COLUMN IF NOT EXISTS qtyperbundle integer;
+
 -- Dispatch: the dispatch instructions of the job bags (adattipus 0) and the
 -- shipping rows of the finished-goods orders (adattipus 10).
 CREATE SEQUENCE szallit_kod_seq;

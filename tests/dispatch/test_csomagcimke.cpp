@@ -183,6 +183,20 @@ TEST_F(CsomagCimke, AReelLabelCarriesItsPreviousJobAndScrapReason)
     EXPECT_TRUE(u.contains(L("Előző munka:")) && u.contains(L("Rollőr név:"))) << u.toStdString();
     EXPECT_FALSE(u.contains(L("26/00"))) << "no issue to a job bag: bare captions";
     EXPECT_EQ(e.Vonalkodok(f, 2), L("CODE-128:R-0010"));
+    // The reel's landscape page, by default and at a size of its own.
+    EXPECT_NEAR(f.Szel, 841.89, 0.5);   // 297 x 210 mm
+    EXPECT_NEAR(f.Mag, 595.28, 0.5);
+    C::TCimkeBeallitas b = C::CimkeBeallitasOlvasas(2);
+    b.Szelesseg = 150;
+    b.Magassag = 100;
+    C::CimkeBeallitasBeallitas(2, b);
+    e.Futasok.clear();
+    C::MixeltCimkeNyomtatas({L("10")}, false);
+    ASSERT_EQ(e.Futasok.size(), 1);
+    EXPECT_NEAR(e.Futasok[0].Szel, 425.2, 0.5);   // 150 x 100 mm
+    EXPECT_NEAR(e.Futasok[0].Mag, 283.46, 0.5);
+    EXPECT_TRUE(e.Futasok[0].Lapok[0].contains(L("300 kg"))) << e.Futasok[0].Lapok[0].toStdString();
+    EXPECT_EQ(e.Vonalkodok(e.Futasok[0], 1), L("CODE-128:R-0010"));
 }
 
 // The types for the article editor; settings load with the defaults once

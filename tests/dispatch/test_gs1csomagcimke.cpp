@@ -16,6 +16,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/zxingolvaso.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -254,6 +255,15 @@ TEST_F(GS1Mentes, TheLabelsPrintTheirTextsAndTheEanOfFullPackagesOnly)
     EXPECT_EQ(Kodok(pdf, dir.filePath(QStringLiteral("gs1"))),
               QStringList({"DataBar-Exp:9101/11", "DataBar-Exp:9103/11", "DataBar-Exp:9105/11", "DataBar-Exp:9107/11",
                            "DataBar-Exp:9109/11", "DataBar-Exp:9111/11", "EAN-13:5990001234564"}));
+    // The stacked element strings, each variable field ended by FNC1.
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("450"), QStringLiteral("-png"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, pdf});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(tvxtest::ZXingDataBarOlvasas(pdf + QStringLiteral(".png")),
+              QStringList({"(01)05990001234564(10)0001507(21)1(250)10", "(01)05990001234564(10)0001507(21)101(250)101(30)1",
+                           "(01)05990001234564(10)0001507(21)21(250)30", "(01)05990001234564(10)0001507(21)41(250)50",
+                           "(01)05990001234564(10)0001507(21)61(250)70", "(01)05990001234564(10)0001507(21)81(250)90"}));
     // A short package alone: its label has no EAN-13.
     std::unique_ptr<TClientDataSet> rovid(
         GS1CsomagCimkeForm::CimkeSorok(nullptr, Generalas(Sorozat(7, 7, 10)), L("Jegytömb"), QString(), 0, true));

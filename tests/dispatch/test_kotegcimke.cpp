@@ -6,10 +6,12 @@
 // before a print, the picker's kinds, group filter and positioning, and the
 // instruction editor's label, address and message buttons.
 
+#include "dispatch/dispatchinit.h"
 #include "dispatch/etikettreport.h"
 #include "dispatch/kotegcimke.h"
 #include "dispatch/kotegcimkeselect.h"
 #include "dispatch/ujdiszpoform.h"
+#include "hooks/dispatchhooks.h"
 #include "partners/partcimek.h"
 #include "partners/partner.h"
 
@@ -353,6 +355,36 @@ TEST_F(KotegcimkeSuite, PickerKindsGroupsAndPosition)
     EXPECT_EQ(kod, 801);
     EXPECT_FALSE(KotegCimkeSelect::EtikettValasztas(kod, 0));
     EXPECT_EQ(kod, 801);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The partner register's label button reaches the picker of bundle labels
+// once the dispatch subsystem has started: on the partner's template, the
+// chosen one back on OK, the code kept on "Mégsem".
+TEST_F(KotegcimkeSuite, ThePartnerPagesLabelChoiceIsThePickerOfBundleLabels)
+{
+    DispatchInit::Initialization();
+    ASSERT_TRUE(DispatchHooks.PartnerLapElemekEtikettValasztasProc);
+    QStringList nevek;
+    int elso = 0;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TKotegCimkeSelectForm"), [&](TForm* f) {
+        auto* v = static_cast<TKotegCimkeSelectForm*>(f);
+        elso = v->Kivalasztott();
+        for (v->qSablonok->First(); !v->qSablonok->Eof(); v->qSablonok->Next())
+            nevek << v->qSablonok->FieldByName(QStringLiteral("nev"))->AsString();
+        EXPECT_TRUE(v->qSablonok->Locate(QStringLiteral("kod"), 902));
+        v->btnOK->click();
+        return v->ModalResult();
+    });
+    s.ExpectForm(QStringLiteral("TKotegCimkeSelectForm"), QStringLiteral("btnMegsem"));
+    int kod = 901;
+    EXPECT_TRUE(DispatchHooks.PartnerLapElemekEtikettValasztasProc(kod));
+    EXPECT_EQ(elso, 901);
+    EXPECT_EQ(nevek, QStringList({L("Alap címke"), L("Doboz címke"), L("Szkript")}));
+    EXPECT_EQ(kod, 902);
+    EXPECT_FALSE(DispatchHooks.PartnerLapElemekEtikettValasztasProc(kod));
+    EXPECT_EQ(kod, 902);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 

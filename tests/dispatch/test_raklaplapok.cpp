@@ -11,10 +11,17 @@
 #include "finishedgoods/karucsomag_listaform.h"
 #include "platform/core/sysutils.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/cupsprint.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/envscope.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/ippprinter.h"
 #include "tests/support/pdfpreview.h"
 #include "tests/support/qtprinters.h"
+#include "ui/kxquickreptools.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include "hooks/dispatchhooks.h"
@@ -153,8 +160,9 @@ TEST_F(RaklapLapok, TheLayoutsOfTheOtherInstallations)
          {"Raklap:", "Emballage"}},
         {999, {"Nyers mennyiség:", "Vágott mennyiség:", "6000 ív", "Tekercsszám", "Emballage", "duda (kg)",
                "Gyekes", "Ofszet 80 g / 1234. - Regény"},
-         {"Aktuális készlet:", "Raklap:"}},
+         {"Aktuális készlet:", "Raklap:", "Nettó:"}},
         {998, {"Aktuális készlet:", "12000 ív"}, {"Emballage"}},
+        {368, {"Típus:", "Belív", "Nettó:", "Hoz.", "Nyers mennyiség:"}, {"Aktuális készlet:", "Emballage"}},
     };
     for (const auto& c : esetek) {
         SCOPED_TRACE(c.Nyomda);
@@ -261,6 +269,40 @@ TEST_F(RaklapLapok, TheFinishedGoodsPackageIdSheet)
     RKaruCsomagCimke::KeszaruCsomagCimkeNyomtatas(43, nullptr);
     ASSERT_EQ(e.Futasok.size(), 1);
     EXPECT_EQ(e.Vonalkodok(e.Futasok[0], 1), L("CODE-128:KCS-9"));
+}
+
+// Sent to the printer rather than previewed, the pallet and the cutting
+// sheet go to the default printer, one job each, with their pages.
+TEST_F(RaklapLapok, PrintedSheetsGoToTheDefaultPrinter)
+{
+    tvxtest::TInstallationScope n{1111};
+    tvxtest::TIppPrinter p(L("Tvx-Raklap"));
+    cupsprint::AddDirectPrinter(p.Name(), p.Uri());
+    ASSERT_TRUE(p.Ready()) << p.Output().toStdString();
+    {
+        tvxtest::TEnvScope alap("LPDEST", p.Name());
+        kxquickreptools::SetCurrentPrinterIndex(-1);
+        ASSERT_EQ(cupsprint::DefaultPrinterName(), p.Name());
+        TPdfElonezet e;
+        RRaklap::RaklapLapNyomtatas(90, L("B-17"), true, 1500);
+        RRaklap::VagolapNyomtatas(300, 1, true);
+        EXPECT_TRUE(e.Futasok.isEmpty()) << "nothing previewed";
+    }
+    QTemporaryDir d;
+    QStringList lapok;
+    for (int id : {1, 2}) {
+        EXPECT_FALSE(p.Job(id).isEmpty()) << id;
+        const QString pdf = d.filePath(QStringLiteral("job%1.pdf").arg(id));
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.Document(id));
+        f.close();
+        lapok << tvxtest::PdfFutas(pdf).Lapok.join(L(" | "));
+    }
+    cupsprint::RemoveDirectPrinter(p.Name());
+    EXPECT_EQ(p.Jobs().size(), 2);
+    EXPECT_TRUE(lapok[0].contains(L("Raklap: 2./5")) && lapok[0].contains(L("B-17"))) << lapok[0].toStdString();
+    EXPECT_TRUE(lapok[1].contains(L("NYITOTT VÁGÓLAP"))) << lapok[1].toStdString();
 }
 
 // The stock layer's calls reach the sheets.

@@ -8,7 +8,8 @@
 // rows; the delivery-note editor, the quick note, the return, the CMR editor,
 // the freight types and the pallet pick on a customer's job bag with two open
 // instructions, two pallets and a stored note; the label printing dialog
-// and the GS1 label series dialog; the finished-goods delivery-note list
+// and the GS1 label series dialog; a job bag's customer box labels with a
+// reprint, the reprint reason and the copies dialog; the finished-goods delivery-note list
 // with three notes of this month (one invoiced, one deleted) and the
 // return of one to finance; the picking station with an allocated package
 // loaded; the pallet editor and its touch front end on a third instruction
@@ -18,6 +19,7 @@
 #include "tests/gallery/gallery.h"
 
 #include "dispatch/cikkkiutalasform.h"
+#include "dispatch/cimkek.h"
 #include "dispatch/csomagbontasform.h"
 #include "dispatch/csomagkiutalasvalasztoform.h"
 #include "dispatch/etikettnyomtatas.h"
@@ -50,6 +52,7 @@
 #include "dispatch/ujraklaplistabolform.h"
 #include "dispatch/vlupraklapcimkeform.h"
 #include "dispatch/szallitovissza.h"
+#include "dispatch/sznyom.h"
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
 #include "dispatch/ujvrszallito.h"
@@ -582,6 +585,37 @@ QList<TGalleryWindow> DispatchWindows()
                 " '5990001234564', 1, 4, 10, 1, 1000, 'JT-50') on conflict do nothing"));
             auto* f = CreateForm<TfrmCimkeSorszamtartomany>(nullptr);
             f->Betoltes(9802);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TCimkekForm, "Címkék", [] {
+            // A job of 1,000 in boxes of 250: three box labels and a reprint.
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "insert into partner (code, company, cimke) values (9803, 'Dobozos Vevő Kft', 1) on conflict do nothing;"
+                "insert into taska (szam, taskaszam, cim, partner, code, version, dobozban) values (9803, '26/0803',"
+                " 'Hajtogatott doboz 250', 9803, '123456789.01', 'B', 250) on conflict do nothing;"
+                "insert into munka (taska, pld) select 9803, 1000 where not exists (select 1 from munka where taska = 9803);"
+                "insert into taskacimke (taska, tipus, szam, taskasorszam, rogzitette, db, ido)"
+                " select 9803, t, s, s, 'Teszt Elek', 250, timestamp '2026-12-18 10:15' + s * interval '1 minute'"
+                " from (values ('N', 1), ('N', 2), ('N', 3)) v(t, s)"
+                " where not exists (select 1 from taskacimke where taska = 9803);"
+                "insert into taskacimke (taska, tipus, szam, taskasorszam, ok, rogzitette, db, ido)"
+                " select 9803, 'RP', 2, 2, 'sérült doboz', 'Teszt Elek', 250, timestamp '2026-12-18 11:00'"
+                " where (select count(*) from taskacimke where taska = 9803) = 3"));
+            auto* f = CreateForm<TCimkekForm>(nullptr);
+            f->Megnyitas(9803, QStringLiteral("Teszt Elek"));
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TCimkeOkForm, "Újranyomás", [] {
+            auto* f = CreateForm<TCimkeOkForm>(nullptr);
+            f->eTol->SetValue(1);
+            f->eIg->SetValue(3);
+            f->eOk->SetText(QString::fromUtf8("Sérült dobozok a raktárban"));
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TSzNyomForm, "Nyomtatás", [] {
+            auto* f = CreateForm<TSzNyomForm>(nullptr);
+            f->pld->SetValue(3);
+            f->lcEmailBtn->setVisible(true);
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(TTizvaCimkeForm, "Tizvaplen címke", [] {

@@ -10,11 +10,15 @@
 #include "platform/editors/editors.h"
 #include "partners/partnerlapelemek.h"
 #include "platform/gui/dialogs.h"
+#include "platform/report/cupsprint.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "stock/items/valuation/hurolfeladas.h"
 #include "ui/tervixqrprevform.h"
 #include "tests/stock/documents/dokumentumfixture.h"
+#include "tests/support/envscope.h"
 #include "tests/support/globalscopes.h"
+#include "tests/support/ippprinter.h"
+#include "tests/support/pdfpreview.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +99,49 @@ protected:
         DokumentumSuite::TearDown();
     }
 };
+
+// After the start-up, a saved receipt prints the labels of the packages it
+// made (on the default printer, the type having no target of its own) and
+// asks whether the print worked.
+TEST_F(KeszletKiadasTest, ASavedReceiptPrintsItsPackagesLabels)
+{
+    ASSERT_TRUE(TervixBizonylatGenerator::MagasRaktar().Csomag_Cimkek_Nyomtatasa);
+    // Only the labels: no package listed for the high-bay store.
+    const auto magasRaktar = TervixBizonylatGenerator::MagasRaktar();
+    TervixBizonylatGenerator::MagasRaktar().mrCsomagBetarolasiListahozAd = nullptr;
+    tvxtest::TIppPrinter p(QStringLiteral("Tvx-Csomagcimke"));
+    cupsprint::AddDirectPrinter(p.Name(), p.Uri());
+    ASSERT_TRUE(p.Ready()) << p.Output().toStdString();
+    int bizfo = 0;
+    {
+        tvxtest::TEnvScope alap("LPDEST", p.Name());
+        TDialogScript s;
+        s.Expect(QStringLiteral("Sikerült a címke nyomtatás?"), QStringLiteral("Igen"), TDialogScript::Exact);
+        bizfo = Bevetelezes({{Sarzs, 120, 2}});
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    TervixBizonylatGenerator::MagasRaktar() = magasRaktar;
+    ASSERT_GT(bizfo, 0);
+    const QList<int> csomagok = Csomagjai(bizfo);
+    ASSERT_FALSE(csomagok.isEmpty());
+    EXPECT_FALSE(p.Job(1).isEmpty()) << "one job";
+    QTemporaryDir d;
+    const QString pdf = d.filePath(QStringLiteral("cimkek.pdf"));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(p.Document(1));
+    f.close();
+    cupsprint::RemoveDirectPrinter(p.Name());
+    const tvxtest::TPdfFutas lapok = tvxtest::PdfFutas(pdf);
+    EXPECT_EQ(lapok.Oldalak, int(csomagok.size()));
+    const QString szoveg = lapok.Lapok.join(QStringLiteral(" | "));
+    for (int cs : csomagok) {
+        const QString azo =
+            Ertek(QStringLiteral("select csomag_azonosito from cikk_csomag where kod = $1"), {cs}).toString();
+        EXPECT_TRUE(!azo.isEmpty() && szoveg.contains(azo)) << azo.toStdString() << "\n" << szoveg.toStdString();
+    }
+    EXPECT_EQ(p.Jobs().size(), 1);
+}
 
 // "Készletről" of a job bag's inserts issues the article with a one-line
 // voucher of the material-use movement; the insert counts the quantity.

@@ -63,7 +63,10 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + bus);
         FPrinter.setProcessEnvironment(env);
+        // Its log goes to a file: a pipe nobody reads fills after some
+        // seventy jobs and stops the printer in its next log line.
         FPrinter.setProcessChannelMode(QProcess::MergedChannels);
+        FPrinter.setStandardOutputFile(dir + QStringLiteral("/printer.log"));
         EndsWithTheTest(FPrinter);
         FPrinter.start(QStringLiteral("ippeveprinter"),
                        {QStringLiteral("-r"), QStringLiteral("off"), QStringLiteral("-2"), QStringLiteral("-p"),
@@ -86,7 +89,11 @@ public:
 
     bool Ready() const { return FReady && FPrinter.state() == QProcess::Running; }
     // What the printer said, for a failure message.
-    QString Output() { return QString::fromLocal8Bit(FPrinter.readAll()); }
+    QString Output() const
+    {
+        QFile f(FDir.path() + QStringLiteral("/printer.log"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+    }
     const QString& Name() const { return FName; }
     QString Uri() const { return QStringLiteral("ipp://localhost:%1/ipp/print").arg(FPort); }
 

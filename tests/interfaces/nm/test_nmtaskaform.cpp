@@ -6,6 +6,9 @@
 #include "tests/jobbag/szerkesztokapcsolat.h"
 
 #include "costing/engine/gyekdatamodule.h"
+#include "dispatch/cimkek.h"
+#include "dispatch/sznyom.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
 #include "hooks/interfaceshooks.h"
@@ -22,12 +25,17 @@
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
+#include "platform/report/cupsprint.h"
 #include "platform/report/quickrep.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/childtest.h"
+#include "tests/support/envscope.h"
+#include "tests/support/ippprinter.h"
 #include "tests/support/pdfpreview.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +202,54 @@ TEST_F(NMTaskaForm, ThePalletLabelSavesTheJobBagThenPrintsASheetAForm)
     ASSERT_EQ(e.Futasok.size(), 1);
     EXPECT_EQ(e.Futasok[0].Oldalak, 2);
     EXPECT_TRUE(e.Futasok[0].Lapok[1].contains(L("2026/55"))) << e.Futasok[0].Lapok[1].toStdString();
+}
+
+// "Címke" opens the job bag's box labels; "Kötegcímke" asks the copies,
+// prints that many bundle labels of "code version" and logs them; a
+// cancelled copies dialog prints and logs nothing.
+TEST_F(NMTaskaForm, TheLabelButtonsOpenTheBoxLabelsAndPrintLoggedBundleLabels)
+{
+    tvxtest::TInstallationScope ny(238);
+    tvxtest::TIppPrinter p(L("Tvx-VJB"));
+    ASSERT_TRUE(p.Ready()) << p.Output().toStdString();
+    cupsprint::AddDirectPrinter(p.Name(), p.Uri());
+    TRestoreGuard ki([&p] { cupsprint::RemoveDirectPrinter(p.Name()); });
+    tvxtest::TEnvScope nincsLpdest("LPDEST", QByteArray());
+    tvxtest::TEnvScope alap("PRINTER", "Tvx-VJB");
+    TTaskaForm* f = Betoltes(L("update taska set code = 'P-100', version = 'C2' where szam = 55;"));
+    auto* vjb = f->findChild<TVJBTaskaForm*>();
+    ASSERT_NE(vjb, nullptr);
+    ASSERT_TRUE(vjb->btnCimke->isEnabled());
+    ASSERT_TRUE(vjb->btnKotegcimke->isEnabled());
+    TDialogScript script;
+    QString munkaszam;
+    script.ExpectForm(L("TCimkekForm"), [&](TForm* d) {
+        munkaszam = static_cast<TCimkekForm*>(d)->eMunkaszam->Text();
+        return mrCancel;
+    });
+    script.ExpectForm(L("TSzNyomForm"), [](TForm* d) {
+        static_cast<TSzNyomForm*>(d)->pld->SetValue(2);
+        return mrOk;
+    });
+    script.ExpectForm(L("TSzNyomForm"), L("Mégsem"));
+    vjb->btnCimke->click();
+    vjb->btnKotegcimke->click();
+    vjb->btnKotegcimke->click();
+    EXPECT_TRUE(script.Ok()) << script.Report().toStdString();
+    EXPECT_EQ(munkaszam, L("2026/55"));
+    p.Job(1);
+    ASSERT_EQ(p.Jobs().size(), 1);
+    QTemporaryDir d;
+    QFile pdf(d.filePath(L("koteg.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write(p.Document(p.Jobs().at(0)));
+    pdf.close();
+    const tvxtest::TPdfFutas lapok = tvxtest::PdfFutas(pdf.fileName());
+    EXPECT_EQ(lapok.Oldalak, 2);
+    EXPECT_TRUE(lapok.Lapok.value(1).contains(L("P-100 C2"))) << lapok.Lapok.value(1).toStdString();
+    EXPECT_EQ(Db().QueryValue(L("select string_agg(tipus || '|' || megjegyzes || '|' || split_part(leiras, chr(13), 1),"
+                                " ';') from naplo where taska = 55 and leiras like 'Kötegcímke%'")),
+              L("TSK|Felhasználó: ") + TervixCommonTools::CurUserData.nev + L("|Kötegcímke nyomtatás: 2 db"));
 }
 
 // At the accounting link's installation the button beside "Cikkszám:"
