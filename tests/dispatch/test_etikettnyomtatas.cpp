@@ -23,6 +23,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
 #include "tests/support/ippprinter.h"
+#include "tests/support/zxingkodok.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -284,6 +285,40 @@ TEST_F(EtikettSuite, TheSheetPrintsSerialsAndTheEan13OfTheLabelNumber)
     const QString kodok = QString::fromUtf8(p.readAllStandardOutput());
     for (const char* s : {"EAN-13:0000000000055", "EAN-13:0000000000062", "EAN-13:0000000000079", "EAN-13:0000000000086"})
         EXPECT_TRUE(kodok.contains(L(s))) << s << " in " << kodok.toStdString();
+}
+
+// The label number drawn as DataMatrix: zbar reads no DataMatrix, ZXing does.
+TEST_F(EtikettSuite, TheLabelNumberAsADataMatrixSymbol)
+{
+    Db().Exec(L("insert into etikettfo (kod, nev, etfo_tipus, papirnev, papirx, papiry, palyaszam, cimkeperlap,"
+                " margobal, margofent) values (901, 'Mátrix', 0, 'Custom Size', 100, 148, 1, 4, 5, 0);"
+                "insert into etikettal (kod, sor, magassag, cellaszam, adattipus1, cimke1, fontsize1)"
+                " values (901, 1, 12, 1, 7, 'Sorszámtól', 12);"
+                "insert into etikettal (kod, sor, magassag, cellaszam, adattipus1, bctipus1) values (901, 2, 25, 1, 14, 4)"));
+    std::unique_ptr<TTervixQuery> fej(CreateTervixQuery(nullptr, L("select * from etikettfo where kod = 901")));
+    std::unique_ptr<TTervixQuery> sorok(CreateTervixQuery(nullptr, L("select * from etikettal where kod = 901 order by sor")));
+    fej->Open();
+    sorok->Open();
+    TEtikettReportForm& e = FLap;
+    e.SetCimkeParameterek(fej.get());
+    e.SorokBetoltese(sorok.get());
+    e.CreateEtikett();
+    e.BCElotag = QStringLiteral("ABC");
+    e.BCHossz = 4;
+    e.kotegszam = 10;
+    e.DB = 4;
+    e.Osszes = 8;
+    e.Sorszam = 4 * 10 + 1000;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("matrix.pdf"));
+    ASSERT_TRUE(e.Report->ExportToPDF(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf,
+                                         dir.filePath(QStringLiteral("matrix"))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    // Four labels of 37 mm fill the page: one a quarter.
+    EXPECT_EQ(tvxtest::ZXingKodok(dir.filePath(QStringLiteral("matrix-1.png")), QStringLiteral("DataMatrix"), 1, 4),
+              QStringList({L("DataMatrix:5"), L("DataMatrix:6"), L("DataMatrix:7"), L("DataMatrix:8")}));
 }
 
 }  // namespace

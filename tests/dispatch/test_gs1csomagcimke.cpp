@@ -16,6 +16,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/zxingkodok.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -254,6 +255,19 @@ TEST_F(GS1Mentes, TheLabelsPrintTheirTextsAndTheEanOfFullPackagesOnly)
     EXPECT_EQ(Kodok(pdf, dir.filePath(QStringLiteral("gs1"))),
               QStringList({"DataBar-Exp:9101/11", "DataBar-Exp:9103/11", "DataBar-Exp:9105/11", "DataBar-Exp:9107/11",
                            "DataBar-Exp:9109/11", "DataBar-Exp:9111/11", "EAN-13:5990001234564"}));
+    // The stacked symbols (zbar reads none of them) with their element
+    // strings, (30) on the short last package only; the (91) symbols beside them.
+    QStringList gs1;
+    for (int k = 1; k < 11; k += 2)
+        gs1 << QStringLiteral("DataBarExpanded:(01)05990001234564(10)0001507(21)%1(250)%2").arg(10 * k - 9).arg(10 * k)
+            << QStringLiteral("DataBarExpanded:(91)%1/11").arg(k, 2, 10, QLatin1Char('0'));
+    gs1 << QStringLiteral("DataBarExpanded:(01)05990001234564(10)0001507(21)101(250)101(30)1")
+        << QStringLiteral("DataBarExpanded:(91)11/11");
+    gs1.sort();
+    QStringList olvasott = tvxtest::ZXingKodok(dir.filePath(QStringLiteral("gs1-1.png")),
+                                               QStringLiteral("DataBarExpanded"), 2, 4);
+    olvasott.sort();
+    EXPECT_EQ(olvasott, gs1);
     // A short package alone: its label has no EAN-13.
     std::unique_ptr<TClientDataSet> rovid(
         GS1CsomagCimkeForm::CimkeSorok(nullptr, Generalas(Sorozat(7, 7, 10)), L("Jegytömb"), QString(), 0, true));
