@@ -16,6 +16,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/pdfpreview.h"
 #include "tests/support/zxingkodok.h"
 
 #include <QProcess>
@@ -268,6 +269,11 @@ TEST_F(GS1Mentes, TheLabelsPrintTheirTextsAndTheEanOfFullPackagesOnly)
                                                QStringLiteral("DataBarExpanded"), 2, 4);
     olvasott.sort();
     EXPECT_EQ(olvasott, gs1);
+    // The EAN-13 stands on its side, read bottom to top.
+    tvxtest::TPdfElonezet nezo;
+    tvxtest::TPdfFutas futas;
+    futas.Pdf = pdf;
+    EXPECT_TRUE(nezo.VonalkodokIrannyal(futas, 1).contains(L("EAN-13:5990001234564:LEFT")));
     // A short package alone: its label has no EAN-13.
     std::unique_ptr<TClientDataSet> rovid(
         GS1CsomagCimkeForm::CimkeSorok(nullptr, Generalas(Sorozat(7, 7, 10)), L("Jegytömb"), QString(), 0, true));
