@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace test_controls {
 
 namespace {
@@ -180,6 +182,43 @@ TEST(ReportControls, BarcodesComeFromZint)
         }
     EXPECT_GT(bars, 10);
     EXPECT_TRUE(page.ContainsText(QStringLiteral("ABC-123"), Qt::CaseSensitive));
+}
+
+// Turned a quarter to the left: the bars lie across a tall control, its
+// text turned with them, and the symbol's start at the bottom.
+TEST(ReportControls, ABarcodeOnItsSide)
+{
+    TQuickRep rep;
+    TQRBand* b = rep.CreateBand(rbDetail);
+    b->Height = 260;
+    auto* code = b->Add<TQRBarcode>();
+    code->Symbology = 20;   // Code 128
+    code->Text = QStringLiteral("ABC-123");
+    code->Angle = 90;
+    code->SetBounds(10, 10, 60, 200);
+    rep.Prepare();
+    const QRectF r = code->BoundsRect().translated(rep.PrintAreaPx().topLeft()).adjusted(-0.01, -0.01, 0.01, 0.01);
+    const QList<QRectF> upright = TQRBarcode::Encode(20, QStringLiteral("ABC-123"));
+    ASSERT_FALSE(upright.isEmpty());
+    QList<QRectF> bars;
+    int turnedTexts = 0;
+    for (const TQRPageOp& op : rep.Printer()->GetPage(1).Ops()) {
+        if (op.Kind == TQRPageOp::opRect) {
+            EXPECT_TRUE(r.contains(op.Rect));
+            EXPECT_GT(op.Rect.width(), op.Rect.height()) << "a bar lies across";
+            bars << op.Rect;
+        } else if (op.Kind == TQRPageOp::opText && op.Text == QStringLiteral("ABC-123")) {
+            EXPECT_EQ(op.Angle, 90);
+            EXPECT_TRUE(r.contains(op.Rect));
+            ++turnedTexts;
+        }
+    }
+    EXPECT_EQ(turnedTexts, 1);
+    ASSERT_EQ(bars.size(), upright.size());
+    // The first bar of the symbol (its start character) is the lowest.
+    const auto lowest = std::max_element(bars.begin(), bars.end(),
+                                         [](const QRectF& a, const QRectF& c) { return a.bottom() < c.bottom(); });
+    EXPECT_EQ(lowest - bars.begin(), 0);
 }
 
 TEST(ReportControls, ExpressionsTable)
