@@ -153,6 +153,20 @@ TEST(ReportControls, WordWrapStretchesTheBandAndClipsWithoutStretch)
     }
 }
 
+// A report of one Code 128 "ABC-123" at the given angle and bounds, prepared.
+TQRBarcode* Code128Report(TQuickRep& rep, int angle, const QRectF& bounds)
+{
+    TQRBand* b = rep.CreateBand(rbDetail);
+    b->Height = bounds.bottom() + 50;
+    auto* code = b->Add<TQRBarcode>();
+    code->Symbology = 20;
+    code->Text = QStringLiteral("ABC-123");
+    code->Angle = angle;
+    code->SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
+    rep.Prepare();
+    return code;
+}
+
 TEST(ReportControls, BarcodesComeFromZint)
 {
     QString error;
@@ -166,13 +180,7 @@ TEST(ReportControls, BarcodesComeFromZint)
     EXPECT_FALSE(error.isEmpty());
 
     TQuickRep rep;
-    TQRBand* b = rep.CreateBand(rbDetail);
-    b->Height = 100;
-    auto* code = b->Add<TQRBarcode>();
-    code->Symbology = 20;   // Code 128
-    code->Text = QStringLiteral("ABC-123");
-    code->SetBounds(10, 10, 200, 60);
-    rep.Prepare();
+    TQRBarcode* code = Code128Report(rep, 0, QRectF(10, 10, 200, 60));
     const TQRPageImage& page = rep.Printer()->GetPage(1);
     int bars = 0;
     for (const TQRPageOp& op : page.Ops())
@@ -189,14 +197,7 @@ TEST(ReportControls, BarcodesComeFromZint)
 TEST(ReportControls, ABarcodeOnItsSide)
 {
     TQuickRep rep;
-    TQRBand* b = rep.CreateBand(rbDetail);
-    b->Height = 260;
-    auto* code = b->Add<TQRBarcode>();
-    code->Symbology = 20;   // Code 128
-    code->Text = QStringLiteral("ABC-123");
-    code->Angle = 90;
-    code->SetBounds(10, 10, 60, 200);
-    rep.Prepare();
+    TQRBarcode* code = Code128Report(rep, 90, QRectF(10, 10, 60, 200));
     const QRectF r = code->BoundsRect().translated(rep.PrintAreaPx().topLeft()).adjusted(-0.01, -0.01, 0.01, 0.01);
     const QList<QRectF> upright = TQRBarcode::Encode(20, QStringLiteral("ABC-123"));
     ASSERT_FALSE(upright.isEmpty());
