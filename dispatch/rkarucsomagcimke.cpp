@@ -102,6 +102,7 @@ TfrmKeszaruCsomagCimke::TfrmKeszaruCsomagCimke(QObject* AOwner) : QObject(AOwner
     Sor(L("Cikk:"), 16, true, [M] { return M("cikknev")->AsString(); });
     Vonalkod = b->Add<TQRBarcode>(L("bcCsomagszam"));
     Vonalkod->Symbology = 20;   // Code 128
+    Vonalkod->Angle = 90;       // bottom to top
     Vonalkod->ShowText = true;
     Vonalkod->Alignment = Qt::AlignHCenter;
     Vonalkod->SetBounds(0, 16 * Mm, kodW, y - 16 * Mm);

@@ -167,6 +167,7 @@ void TfrmTervixCsomagCimke::Init(TDataSet* Sorok, bool Fejsav)
     const double x0 = 3 * Mm, y0 = fej + 2 * Mm;
     auto* ean = b->Add<TQRBarcode>();
     ean->Symbology = 13;   // EAN-13
+    ean->Angle = 90;       // bottom to top
     ean->SetBounds(x0, y0, 22 * Mm, 40 * Mm);
     auto* fo = b->Add<TQRBarcode>();
     fo->Symbology = 81;    // GS1 DataBar Expanded Stacked

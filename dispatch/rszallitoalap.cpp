@@ -374,7 +374,13 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
         P = !kod->Text.isEmpty();
     };
 
-    FTaska = CreateTervixQuery(this, L("select rendszam, cikkszam, taskaszam from taska where taskaszam=:taska"));
+    // The end customer's article number from the job bag's extension row,
+    // a table of the installations that have it.
+    FTaska = CreateTervixQuery(
+        this, TervixQuery::TableExists(L("taskawambrel"))
+                  ? L("select taska.rendszam, taska.cikkszam, taska.taskaszam, taskawambrel.wbcikkszam from taska"
+                      " left join taskawambrel on taskawambrel.taska = taska.szam where taska.taskaszam=:taska")
+                  : L("select rendszam, cikkszam, taskaszam, null::text as wbcikkszam from taska where taskaszam=:taska"));
     TQRSubDetail* pdf417 = AlapHurok(R, "VirelKodBand", 70, FSorok);
     pdf417->Enabled = TervixCommonTools::IsNyomdaIn({251, 10251, 10252});
     auto* pk = pdf417->Add<TQRBarcode>();
@@ -385,7 +391,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
         FTaska->Close();
         FTaska->ParamByName(L("taska"))->SetAsString(Mezo(Al, "taska"));
         FTaska->Open();
-        pk->Text = QStringList{Mezo(FTaska, "rendszam"), Mezo(Fo, "szam"), Mezo(FTaska, "cikkszam"), QString(),
+        pk->Text = QStringList{Mezo(FTaska, "rendszam"), Mezo(Fo, "szam"), Mezo(FTaska, "cikkszam"), Mezo(FTaska, "wbcikkszam"),
                                Mezo(Al, "db"), Mezo(Al, "me"), Mezo(FTaska, "taskaszam")}
                        .join(L(";")) +
                    L(";;;");

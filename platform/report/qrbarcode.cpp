@@ -63,16 +63,24 @@ double TQRBarcode::PrintTo(TQRPageImage& page, QPointF origin, double)
     const QString text = PrintText();
     if (!text.isEmpty()) {
         const TSymbol s = EncodeSymbol(Symbology, text, ShowText, Eci);
-        QRectF box = r;
+        // Laid out upright in a box of the control's size (turned: its sides
+        // swapped), then placed on the page.
+        const bool fel = Angle == 90;
+        const QSizeF area = fel ? r.size().transposed() : r.size();
+        QRectF box(QPointF(0, 0), area);
         // Square-ish symbols keep their proportions; linear ones fill the control.
         if (s.Aspect > 0.5 && s.Aspect < 2) {
-            const QSizeF size = QSizeF(s.Aspect, 1).scaled(r.size(), Qt::KeepAspectRatio);
-            box = QRectF(QPointF(0, 0), size);
-            box.moveCenter(r.center());
+            const QPointF c = box.center();
+            box.setSize(QSizeF(s.Aspect, 1).scaled(area, Qt::KeepAspectRatio));
+            box.moveCenter(c);
         }
+        const auto Lapra = [&](const QRectF& l) {
+            return fel ? QRectF(r.left() + l.top(), r.bottom() - l.right(), l.height(), l.width())
+                       : l.translated(r.topLeft());
+        };
         for (const QRectF& b : s.Bars)
-            page.AddRect(QRectF(box.left() + b.left() * box.width(), box.top() + b.top() * box.height(),
-                                b.width() * box.width(), b.height() * box.height()),
+            page.AddRect(Lapra(QRectF(box.left() + b.left() * box.width(), box.top() + b.top() * box.height(),
+                                      b.width() * box.width(), b.height() * box.height())),
                          QColor(), 0, BarColor);
         for (const TSymbol::TText& t : s.Texts) {
             TQRFontSpec f = Font;
@@ -91,7 +99,7 @@ double TQRBarcode::PrintTo(TQRPageImage& page, QPointF origin, double)
                 tr.moveRight(x);
                 align = Qt::AlignRight;
             }
-            page.AddText(tr, t.Text, f, align | Qt::AlignTop);
+            page.AddText(Lapra(tr), t.Text, f, align | Qt::AlignTop, fel ? 90 : 0);
         }
     }
     PaintFrame(page, r);

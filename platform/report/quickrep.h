@@ -332,6 +332,8 @@ public:
     // The character set the symbol declares (Extended Channel
     // Interpretation): 0 none, so that a reader guesses; 26 UTF-8.
     int Eci = 0;
+    // 0 upright; 90 turned a quarter to the left, read bottom to top.
+    int Angle = 0;
     QColor BarColor = Qt::black;
     QString PrintText() const override;
     double PrintTo(TQRPageImage& page, QPointF origin, double bandHeight) override;

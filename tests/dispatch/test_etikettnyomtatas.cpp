@@ -23,6 +23,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/golden.h"
 #include "tests/support/ippprinter.h"
+#include "tests/support/zxingkodok.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -73,6 +74,44 @@ protected:
                     "insert into taska (szam, taskaszam, cim) values (500, '2026/500', 'Naptár')"));
     }
     static QString E(const QString& sql) { return Conn()->QueryValue(sql).toString(); }
+
+    // The first sheet of a template of 8 labels in bundles of 10 from serial
+    // 1040 (labels 5 to 8 on it), rendered at 300 dpi: its PDF text laid
+    // out and the page image's path.
+    QString ElsoLap(int Kod, const QTemporaryDir& Dir, QString* Szoveg = nullptr)
+    {
+        std::unique_ptr<TTervixQuery> fej(
+            CreateTervixQuery(nullptr, L("select * from etikettfo where kod = :kod")));
+        std::unique_ptr<TTervixQuery> sorok(
+            CreateTervixQuery(nullptr, L("select * from etikettal where kod = :kod order by sor")));
+        fej->ParamByName(L("kod"))->SetAsInteger(Kod);
+        sorok->ParamByName(L("kod"))->SetAsInteger(Kod);
+        fej->Open();
+        sorok->Open();
+        TEtikettReportForm& e = FLap;
+        e.SetCimkeParameterek(fej.get());
+        e.SorokBetoltese(sorok.get());
+        e.CreateEtikett();
+        e.BCElotag = QStringLiteral("ABC");
+        e.BCHossz = 4;
+        e.kotegszam = 10;
+        e.DB = 4;
+        e.Osszes = 8;
+        e.Sorszam = 4 * 10 + 1000;
+        const QString pdf = Dir.filePath(QStringLiteral("lap.pdf"));
+        EXPECT_TRUE(e.Report->ExportToPDF(pdf));
+        EXPECT_EQ(e.Report->PageCount(), 1);
+        QProcess p;
+        if (Szoveg) {
+            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+            EXPECT_TRUE(p.waitForFinished(30000));
+            *Szoveg = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        }
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), pdf, Dir.filePath(QStringLiteral("lap"))});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return Dir.filePath(QStringLiteral("lap.png"));
+    }
 
     // A dialog over a script template: 105 copies in bundles of 10, two
     // labels a "sheet", serials from 1000 as ABC and four digits.
@@ -251,39 +290,33 @@ TEST_F(EtikettSuite, TheSheetPrintsSerialsAndTheEan13OfTheLabelNumber)
                 " cimke2, fontsize1, fontsize2) values (900, 1, 12, 2, true, 7, 'Sorszámtól', 50, 9, 'Sorszámig', 12, 12);"
                 "insert into etikettal (kod, sor, magassag, cellaszam, adattipus1) values (900, 2, 4, 1, 18);"
                 "insert into etikettal (kod, sor, magassag, cellaszam, adattipus1, bctipus1) values (900, 3, 25, 1, 14, 0)"));
-    std::unique_ptr<TTervixQuery> fej(CreateTervixQuery(nullptr, L("select * from etikettfo where kod = 900")));
-    std::unique_ptr<TTervixQuery> sorok(CreateTervixQuery(nullptr, L("select * from etikettal where kod = 900 order by sor")));
-    fej->Open();
-    sorok->Open();
-    TEtikettReportForm &e = FLap;
-    e.SetCimkeParameterek(fej.get());
-    e.SorokBetoltese(sorok.get());
-    e.CreateEtikett();
-    e.BCElotag = QStringLiteral("ABC");
-    e.BCHossz = 4;
-    e.kotegszam = 10;
-    e.DB = 4;
-    e.Osszes = 8;
-    e.Sorszam = 4 * 10 + 1000;
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("lap.pdf"));
-    ASSERT_TRUE(e.Report->ExportToPDF(pdf));
-    EXPECT_EQ(e.Report->PageCount(), 1);
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    QString text;
+    const QString kep = ElsoLap(900, dir, &text);
     for (const char* s : {"ABC1040 ABC1049", "ABC1050 ABC1059", "ABC1070 ABC1079"})
         EXPECT_TRUE(text.contains(L(s))) << s << " in " << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("ABC1080")));
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf,
-                                         dir.filePath(QStringLiteral("lap"))});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    p.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), dir.filePath(QStringLiteral("lap-1.png"))});
+    QProcess p;
+    p.start(QStringLiteral("zbarimg"), {QStringLiteral("-q"), kep});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QString kodok = QString::fromUtf8(p.readAllStandardOutput());
     for (const char* s : {"EAN-13:0000000000055", "EAN-13:0000000000062", "EAN-13:0000000000079", "EAN-13:0000000000086"})
         EXPECT_TRUE(kodok.contains(L(s))) << s << " in " << kodok.toStdString();
+}
+
+// The label number drawn as DataMatrix: zbar reads no DataMatrix, ZXing does.
+TEST_F(EtikettSuite, TheLabelNumberAsADataMatrixSymbol)
+{
+    Db().Exec(L("insert into etikettfo (kod, nev, etfo_tipus, papirnev, papirx, papiry, palyaszam, cimkeperlap,"
+                " margobal, margofent) values (901, 'Mátrix', 0, 'Custom Size', 100, 148, 1, 4, 5, 0);"
+                "insert into etikettal (kod, sor, magassag, cellaszam, adattipus1, cimke1, fontsize1)"
+                " values (901, 1, 12, 1, 7, 'Sorszámtól', 12);"
+                "insert into etikettal (kod, sor, magassag, cellaszam, adattipus1, bctipus1) values (901, 2, 25, 1, 14, 4)"));
+    QTemporaryDir dir;
+    const QString kep = ElsoLap(901, dir);
+    // Four labels of 37 mm fill the page: one a quarter.
+    EXPECT_EQ(tvxtest::ZXingKodok(kep, QStringLiteral("DataMatrix"), 1, 4),
+              QStringList({L("DataMatrix:5"), L("DataMatrix:6"), L("DataMatrix:7"), L("DataMatrix:8")}));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@
 #include "platform/gui/dialogs.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
-#include "tests/support/zxingolvaso.h"
+#include "tests/support/pdfpreview.h"
+#include "tests/support/zxingkodok.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -255,15 +256,24 @@ TEST_F(GS1Mentes, TheLabelsPrintTheirTextsAndTheEanOfFullPackagesOnly)
     EXPECT_EQ(Kodok(pdf, dir.filePath(QStringLiteral("gs1"))),
               QStringList({"DataBar-Exp:9101/11", "DataBar-Exp:9103/11", "DataBar-Exp:9105/11", "DataBar-Exp:9107/11",
                            "DataBar-Exp:9109/11", "DataBar-Exp:9111/11", "EAN-13:5990001234564"}));
-    // The stacked element strings, each variable field ended by FNC1.
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("450"), QStringLiteral("-png"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, pdf});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(tvxtest::ZXingDataBarOlvasas(pdf + QStringLiteral(".png")),
-              QStringList({"(01)05990001234564(10)0001507(21)1(250)10", "(01)05990001234564(10)0001507(21)101(250)101(30)1",
-                           "(01)05990001234564(10)0001507(21)21(250)30", "(01)05990001234564(10)0001507(21)41(250)50",
-                           "(01)05990001234564(10)0001507(21)61(250)70", "(01)05990001234564(10)0001507(21)81(250)90"}));
+    // The stacked symbols (zbar reads none of them) with their element
+    // strings, (30) on the short last package only; the (91) symbols beside them.
+    QStringList gs1;
+    for (int k = 1; k < 11; k += 2)
+        gs1 << QStringLiteral("DataBarExpanded:(01)05990001234564(10)0001507(21)%1(250)%2").arg(10 * k - 9).arg(10 * k)
+            << QStringLiteral("DataBarExpanded:(91)%1/11").arg(k, 2, 10, QLatin1Char('0'));
+    gs1 << QStringLiteral("DataBarExpanded:(01)05990001234564(10)0001507(21)101(250)101(30)1")
+        << QStringLiteral("DataBarExpanded:(91)11/11");
+    gs1.sort();
+    QStringList olvasott = tvxtest::ZXingKodok(dir.filePath(QStringLiteral("gs1-1.png")),
+                                               QStringLiteral("DataBarExpanded"), 2, 4);
+    olvasott.sort();
+    EXPECT_EQ(olvasott, gs1);
+    // The EAN-13 stands on its side, read bottom to top.
+    tvxtest::TPdfElonezet nezo;
+    tvxtest::TPdfFutas futas;
+    futas.Pdf = pdf;
+    EXPECT_TRUE(nezo.VonalkodokIrannyal(futas, 1).contains(L("EAN-13:5990001234564:LEFT")));
     // A short package alone: its label has no EAN-13.
     std::unique_ptr<TClientDataSet> rovid(
         GS1CsomagCimkeForm::CimkeSorok(nullptr, Generalas(Sorozat(7, 7, 10)), L("Jegytömb"), QString(), 0, true));

@@ -264,7 +264,7 @@ TEST_F(RaklapLapok, TheFinishedGoodsPackageIdSheet)
     for (const QString& t : {L("KÉSZÁRU CSOMAG AZONOSÍTÓ LAP"), L("00000042"), L("KC-1"), L("VEV-77"), L("A-12-3"),
                              L("Méret: 210 x 297 Mennyiség"), Ezres(L("1 250,5 db")), L("PO-5510"), L("Katalógus 2027")})
         EXPECT_TRUE(s.contains(t)) << t.toStdString() << "\n" << s.toStdString();
-    EXPECT_EQ(e.Vonalkodok(e.Futasok[0], 1), L("CODE-128:00000042"));
+    EXPECT_EQ(e.VonalkodokIrannyal(e.Futasok[0], 1), L("CODE-128:00000042:LEFT")) << "read bottom to top";
     e.Futasok.clear();
     RKaruCsomagCimke::KeszaruCsomagCimkeNyomtatas(43, nullptr);
     ASSERT_EQ(e.Futasok.size(), 1);

@@ -17,6 +17,7 @@
 #include "platform/db/params.h"
 #include "platform/report/quickrep.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/zxingkodok.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,6 +175,33 @@ TEST_F(RSzallitoSuite, IdentifierQrDecodes)
     const QString id = RSzallito::Azonosito(1, 40);
     EXPECT_EQ(id.size(), 18);
     EXPECT_EQ(kod.split(L("\n"), Qt::SkipEmptyParts), (QStringList{id, id})) << "one QR in each footer half";
+}
+
+// In installation 251 each line carries a PDF417 (zbar reads none) of the
+// job bag's order number, the note, the job bag's and the end customer's
+// article numbers, quantity, unit and job-bag number.
+TEST_F(RSzallitoSuite, TheLinesPdf417CarriesTheJobBagsNumbers)
+{
+    tvxtest::TInstallationScope n251{251};
+    struct TVeg {
+        ~TVeg() { tvxtest::BusinessSuite::Db().Exec(L("drop table if exists taskawambrel")); }
+    } veg;
+    Db().Exec(L("delete from taska; create table if not exists taskawambrel (taska integer, wbcikkszam varchar(50));"
+                "insert into taska (szam, taskaszam, rendszam, cikkszam) values (600, '2612', 'RSZ-77', 'CK-5'),"
+                " (601, '2613', 'RSZ-78', 'CK-6');"
+                "insert into taskawambrel values (600, 'WB-9');"
+                "delete from szallital; insert into szallital (szam, nev, db, me, taska) values"
+                " (40, 'Naptár', 1000, 'db', '2612'), (40, 'Szórólap', 250, 'csom', '2613')"));
+    RSzallito::Felszabaditas();
+    const QString pdf = FDir.filePath(L("pdf417.pdf"));
+    ASSERT_TRUE(RSzallito::SzallitoPdfbe(40, pdf));
+    Futtat(L("pdftoppm"), {L("-r"), L("300"), L("-png"), L("-f"), L("1"), L("-l"), L("1"), L("-singlefile"), pdf,
+                           FDir.filePath(L("pdf417"))});
+    // The two copies side by side, each with both lines.
+    const QString a = L("PDF417:RSZ-77;40;CK-5;WB-9;1000;db;2612;;;"), b = L("PDF417:RSZ-78;40;CK-6;;250;csom;2613;;;");
+    QStringList kodok = tvxtest::ZXingKodok(FDir.filePath(L("pdf417.png")), L("PDF417"), 2, 1);
+    kodok.sort();
+    EXPECT_EQ(kodok, QStringList({a, a, b, b}));
 }
 
 TEST_F(RSzallitoSuite, TestPrintFromTheCallersData)

@@ -81,12 +81,22 @@ public:
     // The symbols zbarimg reads on a page, one "KIND:data" a line.
     QString Vonalkodok(const TPdfFutas& f, int Oldal)
     {
-        const QString stem = Dir.filePath(QStringLiteral("oldal%1").arg(++FKep));
-        FuttatKimenet(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-f"),
-                       QString::number(Oldal), QStringLiteral("-l"), QString::number(Oldal),
-                       QStringLiteral("-singlefile"), f.Pdf, stem});
-        return FuttatKimenet(QStringLiteral("zbarimg"), {QStringLiteral("-q"), stem + QStringLiteral(".png")}).trimmed();
+        return FuttatKimenet(QStringLiteral("zbarimg"), {QStringLiteral("-q"), Kep(f, Oldal)}).trimmed();
+    }
+    // The same with the way each symbol reads, one "KIND:data:UP" a line
+    // (UP left to right, LEFT bottom to top, RIGHT top to bottom, DOWN).
+    QString VonalkodokIrannyal(const TPdfFutas& f, int Oldal)
+    {
+        const QString xml =
+            FuttatKimenet(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--xml"), Kep(f, Oldal)});
+        QStringList r;
+        static const QRegularExpression sym(QStringLiteral(
+            "<symbol type='([^']*)'[^>]*orientation='([A-Z]*)'[^>]*><data><!\\[CDATA\\[(.*?)\\]\\]></data>"));
+        for (auto m = sym.globalMatch(xml); m.hasNext();) {
+            const auto t = m.next();
+            r << t.captured(1) + QLatin1Char(':') + t.captured(3) + QLatin1Char(':') + t.captured(2);
+        }
+        return r.join(QLatin1Char('\n'));
     }
     QList<TPdfFutas> Futasok;
     QTemporaryDir Dir;
@@ -95,6 +105,16 @@ public:
     bool DobozEllenorzes = true;
 
 private:
+    // The page rendered at 300 dpi.
+    QString Kep(const TPdfFutas& f, int Oldal)
+    {
+        const QString stem = Dir.filePath(QStringLiteral("oldal%1").arg(++FKep));
+        FuttatKimenet(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-f"),
+                       QString::number(Oldal), QStringLiteral("-l"), QString::number(Oldal),
+                       QStringLiteral("-singlefile"), f.Pdf, stem});
+        return stem + QStringLiteral(".png");
+    }
     int FKep = 0;
 };
 

@@ -45,34 +45,4 @@ inline QStringList ZXingOlvasas(const QString& Png, const QRect& Resz = QRect())
     return out;
 }
 
-// Stacked GS1 DataBar Expanded symbols of a page of labels, sorted by their
-// text ("(01)...(10)..."): ZXing 1.4 reads one such symbol at a time and
-// asserts when it compares several, so the page is read in overlapping
-// tiles (a quarter of the width, an eighth of the height), narrower than
-// the page's linear symbols.
-inline QStringList ZXingDataBarOlvasas(const QString& Png)
-{
-    const QImage kep = QImage(Png).convertToFormat(QImage::Format_Grayscale8);
-    QStringList out;
-    if (kep.isNull())
-        return out;
-    ZXing::DecodeHints h;
-    h.setTryHarder(true);
-    h.setFormats(ZXing::BarcodeFormat::DataBarExpanded);
-    h.setMaxNumberOfSymbols(1);
-    const int w = kep.width() / 4, hh = kep.height() / 8;
-    for (int y = 0; y + hh <= kep.height(); y += hh / 4)
-        for (int x = 0; x + w <= kep.width(); x += w / 4) {
-            const QImage t = kep.copy(x, y, w, hh);
-            const ZXing::ImageView nezet(t.constBits(), t.width(), t.height(), ZXing::ImageFormat::Lum,
-                                         int(t.bytesPerLine()));
-            const ZXing::Result r = ZXing::ReadBarcode(nezet, h);
-            const QString s = QString::fromStdString(r.text());
-            if (r.isValid() && s.startsWith(QStringLiteral("(01)")) && !out.contains(s))
-                out << s;
-        }
-    out.sort();
-    return out;
-}
-
 }  // namespace tvxtest

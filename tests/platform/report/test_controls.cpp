@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace test_controls {
 
 namespace {
@@ -151,6 +153,20 @@ TEST(ReportControls, WordWrapStretchesTheBandAndClipsWithoutStretch)
     }
 }
 
+// A report of one Code 128 "ABC-123" at the given angle and bounds, prepared.
+TQRBarcode* Code128Report(TQuickRep& rep, int angle, const QRectF& bounds)
+{
+    TQRBand* b = rep.CreateBand(rbDetail);
+    b->Height = bounds.bottom() + 50;
+    auto* code = b->Add<TQRBarcode>();
+    code->Symbology = 20;
+    code->Text = QStringLiteral("ABC-123");
+    code->Angle = angle;
+    code->SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
+    rep.Prepare();
+    return code;
+}
+
 TEST(ReportControls, BarcodesComeFromZint)
 {
     QString error;
@@ -164,13 +180,7 @@ TEST(ReportControls, BarcodesComeFromZint)
     EXPECT_FALSE(error.isEmpty());
 
     TQuickRep rep;
-    TQRBand* b = rep.CreateBand(rbDetail);
-    b->Height = 100;
-    auto* code = b->Add<TQRBarcode>();
-    code->Symbology = 20;   // Code 128
-    code->Text = QStringLiteral("ABC-123");
-    code->SetBounds(10, 10, 200, 60);
-    rep.Prepare();
+    TQRBarcode* code = Code128Report(rep, 0, QRectF(10, 10, 200, 60));
     const TQRPageImage& page = rep.Printer()->GetPage(1);
     int bars = 0;
     for (const TQRPageOp& op : page.Ops())
@@ -180,6 +190,36 @@ TEST(ReportControls, BarcodesComeFromZint)
         }
     EXPECT_GT(bars, 10);
     EXPECT_TRUE(page.ContainsText(QStringLiteral("ABC-123"), Qt::CaseSensitive));
+}
+
+// Turned a quarter to the left: the bars lie across a tall control, its
+// text turned with them, and the symbol's start at the bottom.
+TEST(ReportControls, ABarcodeOnItsSide)
+{
+    TQuickRep rep;
+    TQRBarcode* code = Code128Report(rep, 90, QRectF(10, 10, 60, 200));
+    const QRectF r = code->BoundsRect().translated(rep.PrintAreaPx().topLeft()).adjusted(-0.01, -0.01, 0.01, 0.01);
+    const QList<QRectF> upright = TQRBarcode::Encode(20, QStringLiteral("ABC-123"));
+    ASSERT_FALSE(upright.isEmpty());
+    QList<QRectF> bars;
+    int turnedTexts = 0;
+    for (const TQRPageOp& op : rep.Printer()->GetPage(1).Ops()) {
+        if (op.Kind == TQRPageOp::opRect) {
+            EXPECT_TRUE(r.contains(op.Rect));
+            EXPECT_GT(op.Rect.width(), op.Rect.height()) << "a bar lies across";
+            bars << op.Rect;
+        } else if (op.Kind == TQRPageOp::opText && op.Text == QStringLiteral("ABC-123")) {
+            EXPECT_EQ(op.Angle, 90);
+            EXPECT_TRUE(r.contains(op.Rect));
+            ++turnedTexts;
+        }
+    }
+    EXPECT_EQ(turnedTexts, 1);
+    ASSERT_EQ(bars.size(), upright.size());
+    // The first bar of the symbol (its start character) is the lowest.
+    const auto lowest = std::max_element(bars.begin(), bars.end(),
+                                         [](const QRectF& a, const QRectF& c) { return a.bottom() < c.bottom(); });
+    EXPECT_EQ(lowest - bars.begin(), 0);
 }
 
 TEST(ReportControls, ExpressionsTable)
