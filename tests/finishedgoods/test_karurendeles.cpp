@@ -12,6 +12,8 @@
 #include "finishedgoods/keszarudatamodule.h"
 
 #include "communication/mail/tervixemail.h"
+#include "partners/nevek.h"
+#include "partners/partner.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixopciotabla.h"
@@ -28,6 +30,7 @@
 #include "tests/support/masikkliens.h"
 #include "tests/support/raised.h"
 #include "ui/frmgetvalue.h"
+#include "ui/frmtervixsqlfuttatas.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -527,6 +530,110 @@ TEST_F(KaruRendeles, LineCellsEditByTheOrdersApprovalAndTheLinesQuantities)
     EXPECT_EQ(kapott, (QStringList{L("egyedi_cikk_ar,kedvezmeny,mennyiseg,megjegyzes"),
                                    L("egyedi_cikk_ar,kedvezmeny,megjegyzes"), QString()}));
     EXPECT_EQ(hiba, L("A kedvezmény értékének 0 és 100 közé kell esnie!"));
+}
+
+// --- The head's pickers --------------------------------------------------------------------------
+
+// The address window lists the partner's own addresses only; the chosen
+// one, the contact picked in the partner's contacts (no phone of its own:
+// the partner's) and the carrier from the register go into the saved head.
+TEST_F(KaruRendeles, HeadPickersFillAddressContactAndCarrier)
+{
+    X(L("delete from partcimek; insert into partcimek (partner, ceg, orszagkod2, isz, varos, utca, kontakt, tel) values"
+        " (42, 'Raktár Kft.', 'AT', '1010', 'Wien', 'Ring 1', 'Hans', '+43-1'),"
+        " (43, 'Idegen', 'HU', '6720', 'Szeged', 'Kapu u. 3.', null, null);"
+        "insert into nev (kod, partner, nev, tel) values (503, 43, 'Sofőr Sanyi', '06-20')"));
+    const int kod = Rendeles(10, {{1, 5, 10}});
+    QStringList kontaktok;
+    int cimek = -1;
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+        kontaktok = r->edKontakt->Items();
+        r->btnCim->click();
+        r->btnKontakt->click();
+        r->btnFuvarozo->click();
+        r->btnOK->click();
+        return r->ModalResult();
+    });
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [&](TForm* f) {
+        auto* w = qobject_cast<TTervixSQLFuttatasForm*>(f);
+        EXPECT_EQ(w->windowTitle(), L("Partnercím választás"));
+        cimek = w->SQLSource->DataSet()->RecordCount();
+        return TModalResult(mrOk);
+    });
+    s.ExpectForm(L("TNevekForm"), [](TForm* f) {
+        EXPECT_TRUE(qobject_cast<TNevekForm*>(f)->Nev->Locate(L("kod"), 502));
+        return TModalResult(mrOk);
+    });
+    s.ExpectForm(L("TPartnerForm"), [](TForm* f) {
+        auto* p = qobject_cast<TPartnerForm*>(f);
+        EXPECT_TRUE(p->PartnerLista->Locate(L("code"), 43));
+        p->BitBtn1Click();
+        p->NevKod = 503;
+        return p->ModalResult();
+    });
+    EXPECT_TRUE(KaruRendeles_ItemEdit(kod, nullptr));
+    Partner::PartnerFormFelszabaditas();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(kontaktok, (QStringList{L("Kiss <Anna> & Co"), L("Nagy Ödön")}));
+    EXPECT_EQ(cimek, 1);
+    EXPECT_EQ(E(QStringLiteral("select concat_ws('|', ceg, orszagkod2, isz, varos, utca, kontakt, tel, fuvarozo,"
+                               " fuvarozonev) from karurendelfej where kod = %1")
+                    .arg(kod)),
+              L("Raktár Kft.|AT|1010|Wien|Ring 1|Nagy Ödön|06-1-111|Másik Bt.|Sofőr Sanyi"));
+}
+
+// A saved order shows the vehicle of its dispatch row and writes the one
+// chosen into it; a new order has no vehicle combo. The notes button counts
+// the order's notes and refuses an unsaved order; a partner under inventory
+// hides the line buttons and locks the grid.
+TEST_F(KaruRendeles, VehicleNotesAndInventoryOnTheForm)
+{
+    X(L("delete from tervixszotar where szuro='diszpoauto'; delete from feljegyzesek; delete from karuleltarfej;"
+        "insert into tervixszotar (kod, szuro, nev) values (71, 'diszpoauto', 'ABC-123'), (72, 'diszpoauto', 'XYZ-987')"));
+    const int kod = Rendeles(10, {{1, 5, 10}});
+    keszarudatamodule::DiszpoSync(kod, 71);
+    X(QStringLiteral("insert into feljegyzesek (tipus, kod, targy) values ('KRU', %1, 'a'), ('KRU', %1, 'b'),"
+                     " ('KRU', %1 + 1, 'c')")
+          .arg(kod));
+    QStringList lattott;
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+        lattott << QString::number(r->cbAuto->isVisibleTo(r)) << r->cbAuto->EditValue().toString()
+                << r->btnFeljegyzesek->text() << r->windowTitle();
+        r->cbAuto->SetEditValue(72);
+        r->btnOK->click();
+        return r->ModalResult();
+    });
+    EXPECT_TRUE(KaruRendeles_ItemEdit(kod, nullptr));
+    EXPECT_EQ(I(QStringLiteral("select autokod from szallit where adattipus = 10 and taskaszam = %1").arg(kod)), 72);
+
+    X(L("insert into karuleltarfej (partner) values (42)"));
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+        lattott << r->windowTitle() << QString::number(r->btnTetelUj->isVisibleTo(r));
+        for (int i = 0; i < r->cxgListaDBTableView1->ColumnCount(); ++i)
+            if (r->cxgListaDBTableView1->Columns(i)->Options.Editing)
+                lattott << r->cxgListaDBTableView1->Columns(i)->DataBinding.FieldName;
+        return mrCancel;
+    });
+    KaruRendeles_ItemEdit(kod, nullptr);
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+        lattott << QString::number(r->cbAuto->isVisibleTo(r));
+        r->btnFeljegyzesek->click();
+        return mrCancel;
+    });
+    s.Expect(L("Csak már elmentett rendelésekhez adhat feljegyzést!"), L("OK"));
+    auto f = std::unique_ptr<TfrmKaruRendeles_Item, TFormDeleter>(CreateForm<TfrmKaruRendeles_Item>(nullptr));
+    f->fPartner = 43;
+    f->Init(0, 0);
+    f->ShowModal();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(lattott, (QStringList{L("1"), L("71"), L("Feljegyzések (2)"), L("Készáru megrendelés"),
+                                    L("Készáru megrendelés ** Aktív leltár folyamatban **"), L("0"), L("0")}));
 }
 
 // --- The order list ------------------------------------------------------------------------------
