@@ -4,12 +4,14 @@
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
 
+#include "costing/editor/meret.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
+#include "hooks/stockitemshooks.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -17,6 +19,7 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
+#include "stock/items/packages/mrcikkraktar_lista.h"
 #include "ui/guidatamodule.h"
 #include "ui/tervixdatasethistorylog.h"
 
@@ -391,6 +394,21 @@ TfrmKaruCikk_Item::TfrmKaruCikk_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(chkGongyoleg, &QCheckBox::clicked, this, [this] { chkGongyolegClick(); });
     connect(btnCsomagok, &QPushButton::clicked, this, [this] { btnCsomagokClick(); });
     connect(btnModositasok, &QPushButton::clicked, this, [this] { btnModositasokClick(); });
+    connect(btnAlapanyagCikk, &QPushButton::clicked, this, [this] { btnAlapanyagCikkClick(); });
+    connect(btnFscTorles, &QPushButton::clicked, this, [this] { btnFscTorlesClick(); });
+    connect(btnMeret, &QPushButton::clicked, this, [this] { btnMeretClick(); });
+    connect(btnKeszletelvarasok, &QPushButton::clicked, this, [this] { btnKeszletelvarasokClick(); });
+
+    for (QWidget* w : std::initializer_list<QWidget*>{lblAlapanyag, lblAlapanyagErtek, btnAlapanyagCikk})
+        w->setVisible(csomagszintu);
+    btnKeszletelvarasok->setVisible(csomagszintu);
+    // The certifications in use.
+    QStringList minositesek;
+    for (auto q = Nyit(L("select distinct fsc_minosites from karucikk where coalesce(fsc_minosites, '') <> ''"
+                         " order by fsc_minosites"));
+         !q->Eof(); q->Next())
+        minositesek << q->Fields()[0]->AsString();
+    edFscMinosites->SetItems(minositesek);
 }
 
 TfrmKaruCikk_Item::~TfrmKaruCikk_Item() = default;
@@ -458,12 +476,79 @@ void TfrmKaruCikk_Item::Init(int aKod, int aMasolas)
     cbPartner->setEnabled(!gongyoleg && !ReadOnlyMode);
     edTermekgazda->setEnabled(!gongyoleg && !ReadOnlyMode);
     InitJovahagyas();
-    const QVariant alapanyag = Ertek(L("select cikkszam from cikk where kod=:kod"),
-                                     {{"kod", qData->FieldByName(QStringLiteral("kijeloltalapanyag"))->AsInteger()}});
-    lblAlapanyagErtek->setText(alapanyag.isValid() ? alapanyag.toString() : QStringLiteral("N/A"));
+    AlapanyagFelirat();
     qData->FieldByName(QStringLiteral("partner"))->OnChange = [this](TField*) { PartnerValtozas(); };
     qData->FieldByName(QStringLiteral("vtsz"))->OnChange = [this](TField*) { VtszValtozas(); };
     qData->FieldByName(QStringLiteral("taskateg"))->OnChange = [this](TField*) { TaskategValtozas(); };
+}
+
+void TfrmKaruCikk_Item::AlapanyagFelirat()
+{
+    const QVariant alapanyag = Ertek(L("select cikkszam from cikk where kod=:kod"),
+                                     {{"kod", qData->FieldByName(QStringLiteral("kijeloltalapanyag"))->AsInteger()}});
+    lblAlapanyagErtek->setText(alapanyag.isValid() ? alapanyag.toString() : QStringLiteral("N/A"));
+}
+
+void TfrmKaruCikk_Item::btnAlapanyagCikkClick()
+{
+    if (ReadOnlyMode)
+        return;
+    int cikk = 0;
+    if (!StockItemsHooks.Cikk_Valasztas || !StockItemsHooks.Cikk_Valasztas(cikk, false) || cikk <= 0)
+        return;
+    NaplozFmt(L("btnAlapanyagCikkClick > %d"), {cikk});
+    auto c = Nyit(L("select coalesce(cikkszam, ''), coalesce(cikk_csomag_tipus, 0) from cikk where kod=:kod"),
+                  {{"kod", cikk}});
+    if (c->Eof())
+        return;
+    const int tipus = c->Fields()[1]->AsInteger();
+    if (qData->State() != dsEdit && qData->State() != dsInsert)
+        qData->Edit();
+    if (tipus == 50 || tipus == 100) {
+        qData->FieldByName(QStringLiteral("kijeloltalapanyag"))->SetAsInteger(cikk);
+    } else {
+        frmTervixMsgDialog::TervixShowMessage(L("A választott alapanyag cikk (") + c->Fields()[0]->AsString() +
+                                                  L(") alábontás típusa nincs beállítva!"),
+                                              -1, this);
+        qData->FieldByName(QStringLiteral("kijeloltalapanyag"))->SetAsInteger(0);
+    }
+    AlapanyagFelirat();
+}
+
+void TfrmKaruCikk_Item::btnFscTorlesClick()
+{
+    if (ReadOnlyMode)
+        return;
+    if (qData->State() != dsEdit && qData->State() != dsInsert)
+        qData->Edit();
+    qData->FieldByName(QStringLiteral("fsc_minosites"))->Clear();
+}
+
+void TfrmKaruCikk_Item::btnMeretClick()
+{
+    if (ReadOnlyMode)
+        return;
+    double x = qData->FieldByName(QStringLiteral("meret_x"))->AsFloat();
+    double y = qData->FieldByName(QStringLiteral("meret_y"))->AsFloat();
+    if (!Meret::MeretValasztas(x, y))
+        return;
+    if (qData->State() != dsEdit && qData->State() != dsInsert)
+        qData->Edit();
+    qData->FieldByName(QStringLiteral("meret_x"))->SetAsFloat(x);
+    qData->FieldByName(QStringLiteral("meret_y"))->SetAsFloat(y);
+}
+
+void TfrmKaruCikk_Item::btnKeszletelvarasokClick()
+{
+    if (!FElemek || !qMrCikk->Active() || qMrCikk->IsEmpty())
+        return;
+    const int elem = qMrCikk->FieldByName(QStringLiteral("kod"))->AsInteger();
+    if (elem <= 0)
+        return;
+    mrCikkRaktar_Lista::MRCikkRaktarListaMutatasa(elem,
+                                                  L("(") + qData->FieldByName(QStringLiteral("cikkszam"))->AsString() +
+                                                      L(") ") + qData->FieldByName(QStringLiteral("nev"))->AsString(),
+                                                  this);
 }
 
 void TfrmKaruCikk_Item::TaskategValtozas()

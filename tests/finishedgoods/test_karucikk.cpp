@@ -7,11 +7,13 @@
 #include "finishedgoods/karucikk_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 
+#include "costing/editor/meret.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "hooks/stockitemshooks.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
@@ -260,6 +262,58 @@ TEST_F(KaruCikk, CancelledApprovalLeavesTheItemUnapproved)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(E(L("select coalesce(x_cnf_user, 0) || vtsz from karucikk where kod = 56")), L("04821"));
     EXPECT_EQ(E(L("select count(*) from tvxdb_zarolasok")), L("0")) << "the lock goes with the card";
+}
+
+// The card's pickers: a raw-material article only of package type 50 or
+// 100 (another one is refused and 0 stored), the certifications in use,
+// their clearing and a standard sheet size.
+TEST_F(KaruCikk, CardPicksRawMaterialCertificationAndSize)
+{
+    Db().Exec(L("delete from cikk where kod in (901, 902); delete from meret;"
+                "insert into cikk (kod, cikkszam, nev, cikk_csomag_tipus) values (901, 'A-901', 'Karton', 0),"
+                " (902, 'A-902', 'Lemez', 100);"
+                "insert into meret (meret, x, y) values ('B1', 700, 1000), ('A4', 210, 297);"
+                "insert into karucikk (kod, partner, cikkszam, nev, fsc_minosites) values"
+                " (57, 124, 'M-1', 'Tasak', 'PEFC 70%'), (58, 124, 'M-2', 'Zacskó', 'FSC Mix'),"
+                " (59, 124, 'M-3', 'Címke', 'FSC Mix');"
+                "update karucikk set fsc_minosites = 'FSC Mix' where kod = 56"));
+    QList<int> valasztasok{901, 902};
+    const auto regi = StockItemsHooks.Cikk_Valasztas;
+    StockItemsHooks.Cikk_Valasztas = [&](int& c, bool) {
+        c = valasztasok.takeFirst();
+        return true;
+    };
+    QStringList lattott;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), [&](TForm* f) {
+        auto* k = static_cast<TfrmKaruCikk_Item*>(f);
+        lattott << k->edFscMinosites->Items().join(L(","));
+        k->btnAlapanyagCikk->click();
+        lattott << k->lblAlapanyagErtek->text();
+        k->btnAlapanyagCikk->click();
+        lattott << k->lblAlapanyagErtek->text();
+        k->btnFscTorles->click();
+        k->btnMeret->click();
+        k->btnRendbenClick();
+        return k->ModalResult();
+    });
+    s.Expect(L("A választott alapanyag cikk (A-901) alábontás típusa nincs beállítva!"), L("OK"));
+    s.ExpectForm(QStringLiteral("TMeretForm"), [](TForm* f) {
+        auto* m = qobject_cast<TMeretForm*>(f);
+        m->edKereses->setText(QStringLiteral("A4"));
+        m->btnOK->click();
+        return m->ModalResult();
+    });
+    {
+        tvxtest::TInstallationScope csomagszintu{375};
+        EXPECT_TRUE(KaruCikk_Megnyitas(56, nullptr));
+    }
+    StockItemsHooks.Cikk_Valasztas = regi;
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(lattott, (QStringList{L("FSC Mix,PEFC 70%"), L("N/A"), L("A-902")}));
+    EXPECT_EQ(E(L("select concat_ws('|', kijeloltalapanyag, coalesce(fsc_minosites, 'null'), meret_x, meret_y)"
+                  " from karucikk where kod = 56")),
+              L("902|null|210|297"));
 }
 
 // A second client holds the item: the card is refused with its name.
