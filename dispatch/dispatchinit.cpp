@@ -161,6 +161,10 @@ void Initialization()
     karucsomag_listaform::KeszaruCsomagCimkeProc = [](int aCsomag, QWidget* aOwner) {
         RKaruCsomagCimke::KeszaruCsomagCimkeNyomtatas(aCsomag, aOwner);
     };
+    karucsomag_listaform::RaklapCimkeProc = [](int aPaletta, bool aNyomtat) {
+        if (UjRaklapcimke::RaklapCimkeNyomtatasProc)
+            UjRaklapcimke::RaklapCimkeNyomtatasProc(aPaletta, aNyomtat);
+    };
     DispatchHooks.VevoiCimkeProc = [](const QString& Taskaszam, const QString& Cim, const QString& Cikkszam,
                                       const QString& Csomagolas) {
         TizvaCimke::TizvaCimkeNyomtatas(Taskaszam, Cim, Cikkszam, Csomagolas);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QWidget;
 class TDataSource;
 class TTervixQuery;
@@ -64,6 +65,11 @@ extern std::function<bool(int aCsomag, QWidget* aOwner)> CsomagBontasProc;
 extern std::function<bool(QWidget* aOwner)> TomegesBeszallitasProc;
 // The package ID sheet of a package (the dispatch subsystem assigns it).
 extern std::function<void(int aCsomag, QWidget* aOwner)> KeszaruCsomagCimkeProc;
+// The label of a pallet previewed or printed (the dispatch subsystem
+// assigns it) and the pallet's details window (not built yet); unassigned,
+// nothing is shown.
+extern std::function<void(int aPaletta, bool aNyomtat)> RaklapCimkeProc;
+extern std::function<void(int aPaletta, QWidget* aOwner)> PalettaInfoProc;
 
 bool Keszaru_Csomag_Osszevonas(const QVector<int>& aCsomagok);
 bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok);
@@ -100,6 +106,11 @@ public:
     void Zarolas(bool aZarol);
     void btnAutoRaktarbaKuldesClick();
     void btnAutoRaktarbolKitarolClick();
+    // The pallet-label menu of the current package: details, preview,
+    // print, and the pallet's note changed (right 2433).
+    void RaklapReszletek();
+    void RaklapCimke(bool aNyomtat);
+    void RaklapMegjegyzes();
     // Selection mode: the limits and the open-stocktaking check, then OK.
     void btnOKClick();
 
@@ -114,6 +125,10 @@ public:
     bool _CsakEgypartnerCsomagjaibol = false;
     QVector<int> _KitarolasiListan;
     std::function<void()> _OnRefresh;
+    QAction* actRaklapReszletek = nullptr;
+    QAction* actRaklapMegnez = nullptr;
+    QAction* actRaklapNyomtat = nullptr;
+    QAction* actRaklapMegjegyzes = nullptr;
 
 private:
     void Betoltes(int aKod = 0);

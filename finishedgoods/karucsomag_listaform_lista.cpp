@@ -7,6 +7,7 @@
 #include "finishedgoods/keszarudatamodule_p.h"
 
 #include "framework/dmkonstansok.h"
+#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixcommontools.h"
@@ -18,6 +19,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
+#include "platform/gui/styles.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
@@ -43,6 +45,8 @@ std::function<bool(int aCsomag)> CsomagKitarolasiListahozAdProc;
 std::function<bool(int aCsomag, QWidget* aOwner)> CsomagBontasProc;
 std::function<bool(QWidget* aOwner)> TomegesBeszallitasProc;
 std::function<void(int aCsomag, QWidget* aOwner)> KeszaruCsomagCimkeProc;
+std::function<void(int aPaletta, bool aNyomtat)> RaklapCimkeProc;
+std::function<void(int aPaletta, QWidget* aOwner)> PalettaInfoProc;
 
 namespace {
 
@@ -332,6 +336,38 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
     for (QWidget* w : std::initializer_list<QWidget*>{btnBeszallitas, btnMozgatas, btnCsomagbontas, btnSelejtezes})
         w->setVisible(beszallit);
 
+    auto* raklap = new QMenu(btnRaklapcimke);
+    actRaklapReszletek = raklap->addAction(L("Részletek..."), this, [this] { RaklapReszletek(); });
+    actRaklapMegnez = raklap->addAction(L("Megnéz"), this, [this] { RaklapCimke(false); });
+    actRaklapNyomtat = raklap->addAction(L("Nyomtat"), this, [this] { RaklapCimke(true); });
+    actRaklapMegjegyzes = raklap->addAction(L("Megjegyzés módosítása..."), this, [this] { RaklapMegjegyzes(); });
+    btnRaklapcimke->setMenu(raklap);
+
+    // Active packages green, inactive and locked ones pink, the high-bay
+    // location of a package waiting for retrieval yellow.
+    const auto stilus = [this](const char* aNev, const QColor& aAlap) {
+        auto* st = new TcxStyle(this);
+        TStyle* b = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L(aNev)) : nullptr;
+        st->Color = b && b->Color.isValid() ? b->Color : aAlap;
+        return st;
+    };
+    TcxStyle* kisKitty = stilus("styleKisKitty", QColor(255, 223, 225));
+    TcxStyle* zold = stilus("styleZold", QColor(187, 255, 187));
+    TcxStyle* sarga = stilus("styleSarga", QColor(255, 255, 128));
+    tvData->OnGetContentStyle = [this, kisKitty, zold, sarga](TcxGridDBTableView* v, const TcxCustomGridRecord& R,
+                                                              TcxGridDBColumn* c, TcxStyle*& S) {
+        if (!R.IsData())
+            return;
+        const int i = R.RecordIndex();
+        const auto ertek = [&](const char* n) { return v->DataController()->Values(i, L(n)).toInt(); };
+        if (c && c->DataBinding.FieldName == QLatin1String("mrrakhelynev") && _KitarolasiListan.contains(ertek("kod")))
+            S = sarga;
+        else if (ertek("statusz") == 10 || ertek("aktiv") != 1)
+            S = kisKitty;
+        else
+            S = zold;
+    };
+
     auto* statusz = new QMenu(btnStatusz);
     statusz->addAction(L("Kijelölt csomagok zárolása"), this, [this] { Zarolas(true); });
     statusz->addAction(L("Kijelölt csomagok feloldása"), this, [this] { Zarolas(false); });
@@ -474,6 +510,52 @@ void TfrmKaruCsomag_Lista::GombokBeallitasa()
         btnRaklapcimke->setEnabled(adat);
         btnOK->setEnabled(adat);
     }
+    actRaklapMegnez->setEnabled(btnRaklapcimke->isEnabled());
+    actRaklapReszletek->setEnabled(btnRaklapcimke->isEnabled());
+    actRaklapNyomtat->setEnabled(btnRaklapcimke->isEnabled() && btnSelejtezes->isEnabled());
+}
+
+void TfrmKaruCsomag_Lista::RaklapReszletek()
+{
+    const int paletta = SelectedKey() > 0 ? qData->FieldByName(QStringLiteral("paletta"))->AsInteger() : 0;
+    if (paletta <= 0) {
+        frmTervixMsgDialog::TervixShowMessage(L("Nincs raklapcimke beállítva"), -1, this);
+        return;
+    }
+    if (karucsomag_listaform::PalettaInfoProc)
+        karucsomag_listaform::PalettaInfoProc(paletta, this);
+}
+
+void TfrmKaruCsomag_Lista::RaklapCimke(bool aNyomtat)
+{
+    const int paletta = SelectedKey() > 0 ? qData->FieldByName(QStringLiteral("paletta"))->AsInteger() : 0;
+    if (paletta <= 0) {
+        frmTervixMsgDialog::TervixShowMessage(L("Nincs raklapcimke beállítva"), -1, this);
+        return;
+    }
+    if (karucsomag_listaform::RaklapCimkeProc)
+        karucsomag_listaform::RaklapCimkeProc(paletta, aNyomtat);
+}
+
+void TfrmKaruCsomag_Lista::RaklapMegjegyzes()
+{
+    const int kod = SelectedKey();
+    const int paletta = kod > 0 ? qData->FieldByName(QStringLiteral("paletta"))->AsInteger() : 0;
+    if (paletta <= 0) {
+        frmTervixMsgDialog::TervixShowMessage(L("Nincs raklapcimke beállítva"), -1, this);
+        return;
+    }
+    if (!GuiDatamodule::JogEllenorzes(2433)) {
+        frmTervixMsgDialog::TervixShowMessage(L("Önnek nincs jogosultsága ehhez a művelethez!"), -1, this);
+        return;
+    }
+    const QString regi = Ertek(L("select coalesce(megjegyzes, '') from palettak where kod=:kod"), {{"kod", paletta}})
+                             .toString();
+    QString uj = regi;
+    if (!frmGetValue::GetStringValue(L("Módosítás"), L("Megjegyzes:"), uj, 0, false, true) || uj == regi)
+        return;
+    Vegrehajt(L("update palettak set megjegyzes=:megjegyzes where kod=:kod"), {{"megjegyzes", uj}, {"kod", paletta}});
+    Betoltes(kod);
 }
 
 void TfrmKaruCsomag_Lista::CheckKitarolasiLista()

@@ -11,9 +11,11 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "ui/frmgetvalue.h"
 #include "tests/finishedgoods/karusuite.h"
 #include "tests/support/businesssuite.h"
 
+#include <QAction>
 #include <QLineEdit>
 
 #include <functional>
@@ -147,6 +149,78 @@ TEST_F(KaruCsomagLista, SelectionGuardsAndLocks)
     }
     EXPECT_EQ(Db().QueryValue(L("select count(*) from karucsomag where cikk = 1 and statusz = 10")), L("4"));
     Db().Exec(L("update karucsomag set aktiv = 0 where kod in (123, 125); update karucsomag set statusz = 0"));
+}
+
+// Rows by state (active green, inactive and locked pink) and the high-bay
+// location waiting for retrieval yellow; the pallet-label menu of the
+// current package: details and labels of its pallet, a package without
+// pallet refused, the pallet's note only with right 2433.
+TEST_F(KaruCsomagLista, PalletMenuAndRowStyles)
+{
+    Db().Exec(L("delete from palettak where kod = 901; insert into palettak (kod, megjegyzes) values (901, 'régi');"
+                "update karucsomag set paletta = 901 where kod = 124; update karucsomag set statusz = 10 where kod = 128"));
+    QStringList hivasok;
+    RaklapCimkeProc = [&](int p, bool n) { hivasok << QStringLiteral("cimke %1 %2").arg(p).arg(n); };
+    PalettaInfoProc = [&](int p, QWidget*) { hivasok << QStringLiteral("info %1").arg(p); };
+    TervixJogok::FelhasznaloJogai() = {1820};
+    std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
+    f->Init();
+    f->btnFeltetelekTorleseClick();
+    f->chkAktiv->setCheckState(Qt::PartiallyChecked);
+    f->btnStartClick();
+    f->_KitarolasiListan = {124};
+    TcxGridDBTableView* v = f->tvData;
+    QStringList stilusok;
+    for (int i = 0; i < v->ViewData()->RowCount(); ++i) {
+        TcxStyle* sor = nullptr;
+        TcxStyle* hely = nullptr;
+        v->OnGetContentStyle(v, v->ViewData()->Rows(i), nullptr, sor);
+        v->OnGetContentStyle(v, v->ViewData()->Rows(i), v->GetColumnByFieldName(L("mrrakhelynev")), hely);
+        const auto nev = [](TcxStyle* st) { return st ? st->Color.name() : QStringLiteral("-"); };
+        stilusok << QStringLiteral("%1:%2:%3")
+                        .arg(v->DataController()->Values(v->ViewData()->Rows(i).RecordIndex(), L("kod")).toInt())
+                        .arg(nev(sor), nev(hely));
+    }
+    stilusok.sort();
+    EXPECT_EQ(stilusok, (QStringList{L("123:#ffdfe1:#ffdfe1"), L("124:#bbffbb:#ffff80"), L("125:#ffdfe1:#ffdfe1"),
+                                     L("126:#bbffbb:#bbffbb"), L("127:#ffdfe1:#ffdfe1"), L("128:#ffdfe1:#ffdfe1")}));
+    ASSERT_TRUE(f->qData->Locate(QStringLiteral("kod"), 124, {}));
+    EXPECT_TRUE(f->actRaklapNyomtat->isEnabled());
+    f->actRaklapReszletek->trigger();
+    f->actRaklapMegnez->trigger();
+    f->actRaklapNyomtat->trigger();
+    {
+        TDialogScript s;
+        s.Expect(L("Önnek nincs jogosultsága ehhez a művelethez!"), L("OK"));
+        f->actRaklapMegjegyzes->trigger();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    TervixJogok::FelhasznaloJogai() = {1820, 2433};
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), [](TForm* w) {
+            auto* g = qobject_cast<Tfrm_GetValue*>(w);
+            EXPECT_EQ(g->e_str->EditingText(), L("régi"));
+            g->e_str->SetEditingText(L("új 'jel'"));
+            g->b_OK->click();
+            return g->ModalResult();
+        });
+        f->actRaklapMegjegyzes->trigger();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f->qData->FieldByName(QStringLiteral("kod"))->AsInteger(), 124) << "reopened on the package";
+    EXPECT_EQ(f->qData->FieldByName(QStringLiteral("palettamegjegyzes"))->AsString(), L("új 'jel'"));
+    ASSERT_TRUE(f->qData->Locate(QStringLiteral("kod"), 128, {}));
+    {
+        TDialogScript s;
+        s.Expect(L("Nincs raklapcimke beállítva"), L("OK"));
+        f->actRaklapMegnez->trigger();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    RaklapCimkeProc = nullptr;
+    PalettaInfoProc = nullptr;
+    EXPECT_EQ(hivasok, (QStringList{L("info 901"), L("cimke 901 0"), L("cimke 901 1")}));
+    Db().Exec(L("update karucsomag set paletta = null, statusz = 0"));
 }
 
 // Selection mode: the count limit, one customer's packages, and no
