@@ -5,6 +5,7 @@
 // high-bay tests of the data module.
 
 #include "finishedgoods/karucikk_itemform.h"
+#include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 
 #include "costing/editor/meret.h"
@@ -14,11 +15,13 @@
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
 #include "hooks/stockitemshooks.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
+#include "stock/engine/tervixcsomagkodok.h"
 #include "tests/finishedgoods/karusuite.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
@@ -34,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include "platform/core/utf8.h"
 
@@ -376,6 +380,81 @@ TEST_F(KaruCikk, PreparedQueriesAskTheirPeriods)
     // Without a query the call is refused with false.
     std::unique_ptr<TTervixQuery> ures;
     EXPECT_FALSE(GetPreperedQuery(L("Üres"), ures));
+}
+
+// The list actions on the selected row: each refuses a row without its
+// fields (two of them a row that is no query); the allocation of the line
+// makes the order's dispatch row follow, the retrieval list takes the
+// package as a finished-goods element, the register opens on the article
+// and the order and its notes open in their windows.
+TEST_F(KaruCikk, ListActionsCheckTheirFieldsAndOpenTheirWindows)
+{
+    using namespace keszarudatamodule;
+    Db().Exec(L("delete from szallit; delete from karurendeltet; delete from karurendelfej; delete from feljegyzesek;"
+                "insert into karurendelfej (kod, partner, statusz, megrendelesszam) values (5, 123, 10, 'R-5');"
+                "insert into karurendeltet (kod, rendelfej, cikk, mennyiseg, statusz) values (7, 5, 56, 3, 10)"));
+    const auto sor = [](const char* aOszlopok) {
+        auto q = std::unique_ptr<TTervixQuery>(CreateTervixQuery(nullptr, QStringLiteral("select ") + L(aOszlopok)));
+        q->Open();
+        return q;
+    };
+    const auto hiany = sor("1 as semmi");
+    TClientDataSet nemLekerdezes;
+    const std::vector<std::pair<std::function<void(QObject*)>, QString>> esetek{
+        {_KitarolasraVarMegrendeles, L("_KitarolasraVarMegrendeles: Hiányos adatforrás (rendeleskod)")},
+        {_SzallitasraVar_Megrendeles, L("_SzallitasraVar_Megrendeles: Hiányos adatforrás (rendelfej)")},
+        {_SzallitasraVar_Feljegyzesek, L("_SzallitasraVar_Feljegyzesek: Hibás függvényhívás (mezőhiány: rendelfej)!")},
+        {_SzallitasraVar_Kiutalas, L("_SzallitasraVar_Kiutalas: Hibás függvényhívás (mezőhiány: rendelfej)!")},
+        {_alapanyagCikk, L("_alapanyagCikk: Hiányos adatforrás (kod)")},
+        {_alapanyagRendelesek, L("_alapanyagRendelesek: Hiányos adatforrás (kod)")}};
+    for (const auto& [akcio, uzenet] : esetek)
+        EXPECT_EQ(RaisedMessage([&] { akcio(hiany.get()); }).value_or(QString()), uzenet);
+    EXPECT_EQ(RaisedMessage([&] { _SzallitasraVar_Kiutalas(&nemLekerdezes); }).value_or(QString()),
+              L("_SzallitasraVar_Kiutalas: Hibás függvényhívás!"));
+    {
+        tvxtest::TInstallationScope alabontas{375};
+        EXPECT_EQ(RaisedMessage([&] { _KitarolasraVarKiListara(hiany.get()); }).value_or(QString()),
+                  L("_KitarolasraVarKiListara: Hiányos adatforrás (csomagkod)"));
+    }
+
+    QStringList hivasok;
+    const auto jo = sor("5 as rendelfej, 7 as kod, 56 as cikk, 901 as csomagkod, 5 as rendeleskod, 56 as karucikkkod");
+    karurendeles_itemform::KaruCikkKiutalasProc = [&](int c, int t) {
+        hivasok << QStringLiteral("kiutalas %1 %2").arg(c).arg(t);
+        return true;
+    };
+    _SzallitasraVar_Kiutalas(jo.get());
+    karurendeles_itemform::KaruCikkKiutalasProc = nullptr;
+    EXPECT_EQ(E(L("select count(*) from szallit where adattipus = 10 and taskaszam = 5")), L("1"));
+    auto& mr = TervixBizonylatGenerator::MagasRaktar();
+    const auto regiMr = mr.mrCsomagKitarolasiListahozAd;
+    mr.mrCsomagKitarolasiListahozAd = [&](int t, int k, bool s, int, TDateTime) {
+        hivasok << QStringLiteral("kitarolas %1 %2 %3").arg(t).arg(k).arg(s);
+        return true;
+    };
+    _KitarolasraVarKiListara(jo.get());   // no package-level stock: nothing
+    {
+        tvxtest::TInstallationScope alabontas{375};
+        _KitarolasraVarKiListara(jo.get());
+    }
+    mr.mrCsomagKitarolasiListahozAd = regiMr;
+    const auto regiCikk = StockItemsHooks.Cikk_Valasztas;
+    StockItemsHooks.Cikk_Valasztas = [&](int& c, bool) {
+        hivasok << QStringLiteral("cikk %1").arg(c);
+        return false;
+    };
+    _alapanyagCikk(jo.get());
+    StockItemsHooks.Cikk_Valasztas = regiCikk;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        hivasok << QStringLiteral("rendeles %1").arg(static_cast<TfrmKaruRendeles_Item*>(f)->SelectedKey);
+        return TModalResult(mrCancel);
+    });
+    s.ExpectForm(QStringLiteral("TFeljegyzesekForm"), [](TForm*) { return TModalResult(mrCancel); });
+    _SzallitasraVar_Megrendeles(jo.get());
+    _SzallitasraVar_Feljegyzesek(jo.get());
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(hivasok, (QStringList{L("kiutalas 56 7"), L("kitarolas 3 901 0"), L("cikk 7"), L("rendeles 5")}));
 }
 
 TEST_F(KaruCikk, HighBayAndPartialAllocationTests)
