@@ -32,7 +32,11 @@
 #include "ui/frmgetvalue.h"
 #include "ui/frmtervixsqlfuttatas.h"
 
+#include <QAction>
 #include <QDate>
+#include <QDateEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -686,6 +690,26 @@ TEST_F(KaruRendeles, ListFiltersAreBoundAndTheUpperBoundTakesTheWholeDay)
     EXPECT_DOUBLE_EQ(q->FieldByName(L("rendeles_ertek_huf"))->AsFloat(), 2000 * 12.0 * 400);
     ASSERT_TRUE(q->Locate(L("kod"), a));
     EXPECT_DOUBLE_EQ(q->FieldByName(L("rendeles_ertek_huf"))->AsFloat(), 1000);
+}
+
+// The period button offers the six presets; the current month fills both dates.
+TEST_F(KaruRendeles, ThePeriodPresetsFillTheListsDates)
+{
+    std::unique_ptr<TfrmKaruRendeles_Lista, TFormDeleter> f(CreateForm<TfrmKaruRendeles_Lista>(nullptr));
+    QStringList nevek;
+    QAction* honap = nullptr;
+    for (QAction* a : f->cxButton1->menu()->actions()) {
+        nevek << a->text();
+        if (a->text() == L("Aktuális hónap"))
+            honap = a;
+    }
+    EXPECT_EQ(nevek, (QStringList{L("Előző hét"), L("Előző hónap"), L("Előző negyedév"), L("Aktuális hét"),
+                                  L("Aktuális hónap"), L("Aktuális negyedév")}));
+    ASSERT_NE(honap, nullptr);
+    honap->trigger();
+    const QDate ma = QDate::currentDate();
+    EXPECT_EQ(f->deTol->date(), QDate(ma.year(), ma.month(), 1));
+    EXPECT_EQ(f->deIg->date(), QDate(ma.year(), ma.month(), ma.daysInMonth()));
 }
 
 TEST_F(KaruRendeles, DeletionIsRefusedForDeliveredAndAllocatedOrders)
