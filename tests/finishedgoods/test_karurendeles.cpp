@@ -863,6 +863,28 @@ TEST_F(KaruRendeles, TheLetterCopiesTheLinesAndRendersEscapedHtml)
     EXPECT_TRUE(html.contains(L("Ajánlat száma: KR-15")));
 }
 
+// "Címzett:" lists the partner's contacts; choosing one brings its name
+// and e-mail, a contact without an address clears the old one.
+TEST_F(KaruRendeles, TheLettersAddresseeIsChosenFromThePartnersContacts)
+{
+    const int rendeles = Rendeles(10, {{1, 10, 10}});
+    X(QStringLiteral("update karurendelfej set kontakt = 'Kiss <Anna> & Co' where kod = %1").arg(rendeles));
+    const int kod = KaruVissza_ItemForm::KaruVissza_Letrehozas(rendeles);
+    std::unique_ptr<TfrmKaruVissza_Item, TFormDeleter> f(CreateForm<TfrmKaruVissza_Item>(nullptr));
+    f->Init(kod, rendeles);
+    QStringList lista;
+    for (f->qKontaktok->First(); !f->qKontaktok->Eof(); f->qKontaktok->Next())
+        lista << f->qKontaktok->FieldByName(L("nev"))->AsString();
+    EXPECT_EQ(lista, (QStringList{L("Kiss <Anna> & Co"), L("Nagy Ödön")}));
+    EXPECT_EQ(f->edKontakt->TextOfKey(501), L("Kiss <Anna> & Co"));
+    f->qData->FieldByName(L("kontakt_kod"))->SetAsInteger(502);
+    f->btnOK->click();
+    EXPECT_EQ(E(QStringLiteral("select concat_ws('|', kontakt_kod, kontakt, coalesce(email, 'null')) from karuvisszafej"
+                               " where kod = %1")
+                    .arg(kod)),
+              L("502|Nagy Ödön|null"));
+}
+
 // The mail reaches the composer; a sent letter is closed and refuses a
 // second send; a mail not sent leaves it open.
 TEST_F(KaruRendeles, ASentLetterIsClosedAndRefusesASecondSend)
