@@ -123,6 +123,23 @@ TEST_F(TomegesBeszallitas, RowsShareAVoucherByJobBagNoteAndInvoiceInAnyLetterCas
     EXPECT_EQ(I(L("select count(*) from karurendelfej")), 0);
 }
 
+// In the release installations a row without a package number gets a new
+// unique package id; a typed number stays.
+TEST_F(TomegesBeszallitas, ReleaseInstallationsNumberPackagesWithUniqueIds)
+{
+    tvxtest::TInstallationScope kiadas{111};
+    TfrmKaruTomegesBeszallitas_Item f;
+    Sor(f, {1001, L("SZ-a"), L("INV-1"), 1, 10});
+    Sor(f, {1001, L("SZ-a"), L("INV-1"), 2, 4});
+    Sor(f, {1002, L("SZ-b"), L("INV-1"), 2, 3});
+    f.qData->Edit();
+    f.qData->FieldByName(QStringLiteral("csomagszam"))->SetAsString(L("SAJAT-1"));
+    f.qData->Post();
+    ASSERT_TRUE(f.SaveData(false));
+    EXPECT_EQ(I(L("select count(distinct csomagszam) from karucsomag where coalesce(csomagszam, '') <> ''")), 3);
+    EXPECT_EQ(I(L("select count(*) from karucsomag where csomagszam = 'SAJAT-1'")), 1);
+}
+
 TEST_F(TomegesBeszallitas, RowChecksCancelThePost)
 {
     struct TEset {
