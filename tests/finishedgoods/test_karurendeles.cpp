@@ -496,6 +496,42 @@ TEST_F(KaruRendeles, ThePriceQuestionComesOnAnExactDifferenceOnly)
               L("1:7:100:5 1:4:100:10"));
 }
 
+// The installations' ways of adding a line: the 5012 family picks from
+// every partner's items, 415 and the 374 family write the item's second
+// number, 424 starts the discount at 0.
+TEST_F(KaruRendeles, AddedLinesFollowTheInstallation)
+{
+    struct {
+        int Nyomda;
+        const char* Varhato;
+    } const esetek[] = {{100, "42:K-100:null"}, {5012, "0:K-100:null"}, {415, "42:X1:null"},
+                        {10374, "42:X1:null"},  {424, "42:K-100:0"}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nyomda);
+        tvxtest::TInstallationScope nyomda{e.Nyomda};
+        const int kod = Rendeles(10, {});
+        int szuro = -1;
+        KaruCikkValasztasProc = [&](int& c, int partner) {
+            szuro = partner;
+            c = 1;
+            return true;
+        };
+        TDialogScript s;
+        s.ExpectForm(L("TfrmKaruRendeles_Item"), [](TForm* f) {
+            qobject_cast<TfrmKaruRendeles_Item*>(f)->btnTetelUj->click();
+            return TModalResult(mrCancel);
+        });
+        s.ExpectForm(L("Tfrm_GetValue"), [](TForm* f) { return Ertekkel(f, 2); });
+        KaruRendeles_ItemEdit(kod, nullptr);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(QString::number(szuro) + L(":") +
+                      E(QStringLiteral("select concat_ws(':', cikkszam, coalesce(kedvezmeny::text, 'null')) from"
+                                       " karurendeltet where rendelfej = %1")
+                            .arg(kod)),
+                  L(e.Varhato));
+    }
+}
+
 // Which line cells edit, and the discount's range.
 TEST_F(KaruRendeles, LineCellsEditByTheOrdersApprovalAndTheLinesQuantities)
 {
