@@ -345,7 +345,7 @@ TfrmKaruCikk_Item::TfrmKaruCikk_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
                                                        edTermekdij2, lblTermekdij2, edTomeg2, lblTomeg2})
         w->setVisible(valtozat);
     edOnkoltsegiar->setVisible(valtozat && GuiDatamodule::JogEllenorzes(1844));
-    lblOnkoltsegiar->setVisible(edOnkoltsegiar->isVisible());
+    lblOnkoltsegiar->setVisible(valtozat && GuiDatamodule::JogEllenorzes(1844));
     for (QWidget* w : std::initializer_list<QWidget*>{edListaardeviza, lblListaardeviza, edListaar, lblListaar,
                                                        edListaardb, lblListaardb})
         w->setVisible(!valtozat || GuiDatamodule::JogEllenorzes(1842));
@@ -462,7 +462,9 @@ void TfrmKaruCikk_Item::Init(int aKod, int aMasolas)
     }
     SetCaption(L("Készáru cikk") + (aKod > 0 ? L(" - ") : L(" - Új - ")) +
                      qData->FieldByName(QStringLiteral("cikkszam"))->AsString());
-    if (grpArlistak->isVisible()) {
+    // Before the card is shown no widget reports itself visible: ask the
+    // group whether it would be.
+    if (grpArlistak->isVisibleTo(this)) {
         keszarudatamodule::KaruCikkArlista(aKod > 0 ? aKod : aMasolas, arlistak, this);
         dsArlistak = new TDataSource(this);
         dsArlistak->SetDataSet(arlistak);
@@ -470,6 +472,14 @@ void TfrmKaruCikk_Item::Init(int aKod, int aMasolas)
                                     {{"tipusnev", "Kategória", "colTipusnev", 0, true, true},
                                      {"ar", "Ár", "colAr", 0, true, ReadOnlyMode}},
                                     {.ReadOnly = ReadOnlyMode});
+        // A missing price pink, a given one in the fixed-data colour.
+        TcxStyle* ures = SkinStilus(this, "styleKisKitty", QColor(255, 223, 225));
+        TcxStyle* kitoltott = SkinStilus(this, "styleFixadat", QColor(196, 225, 255));
+        tvArlistak->OnGetContentStyle = [ures, kitoltott](TcxGridDBTableView* v, const TcxCustomGridRecord& R,
+                                                          TcxGridDBColumn* c, TcxStyle*& S) {
+            if (R.IsData() && c && c->DataBinding.FieldName == QLatin1String("ar"))
+                S = v->DataController()->Values(R.RecordIndex(), QStringLiteral("ar")).isNull() ? ures : kitoltott;
+        };
     }
     const bool gongyoleg = qData->FieldByName(QStringLiteral("partner"))->AsInteger() <= 0 && (aKod > 0 || aMasolas > 0);
     chkGongyoleg->setChecked(gongyoleg);

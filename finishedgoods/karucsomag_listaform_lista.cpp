@@ -7,7 +7,6 @@
 #include "finishedgoods/keszarudatamodule_p.h"
 
 #include "framework/dmkonstansok.h"
-#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixcommontools.h"
@@ -19,7 +18,6 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
-#include "platform/gui/styles.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
@@ -345,15 +343,9 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
 
     // Active packages green, inactive and locked ones pink, the high-bay
     // location of a package waiting for retrieval yellow.
-    const auto stilus = [this](const char* aNev, const QColor& aAlap) {
-        auto* st = new TcxStyle(this);
-        TStyle* b = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L(aNev)) : nullptr;
-        st->Color = b && b->Color.isValid() ? b->Color : aAlap;
-        return st;
-    };
-    TcxStyle* kisKitty = stilus("styleKisKitty", QColor(255, 223, 225));
-    TcxStyle* zold = stilus("styleZold", QColor(187, 255, 187));
-    TcxStyle* sarga = stilus("styleSarga", QColor(255, 255, 128));
+    TcxStyle* kisKitty = SkinStilus(this, "styleKisKitty", QColor(255, 223, 225));
+    TcxStyle* zold = SkinStilus(this, "styleZold", QColor(187, 255, 187));
+    TcxStyle* sarga = SkinStilus(this, "styleSarga", QColor(255, 255, 128));
     tvData->OnGetContentStyle = [this, kisKitty, zold, sarga](TcxGridDBTableView* v, const TcxCustomGridRecord& R,
                                                               TcxGridDBColumn* c, TcxStyle*& S) {
         if (!R.IsData())

@@ -8,6 +8,7 @@
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
 
+#include <QColor>
 #include <QString>
 #include <QVariant>
 
@@ -15,6 +16,9 @@
 #include <memory>
 #include <utility>
 #include "platform/core/utf8.h"
+
+class QObject;
+class TcxStyle;
 
 namespace keszarubelso {
 
@@ -59,5 +63,9 @@ inline int VegrehajtNevesitett(const QString& Sql, TParamok Params)
     q->ExecSQL();
     return q->RowsAffected();
 }
+
+// A grid style of the skin's style of that name (Alap without a skin),
+// owned by Tulaj.
+TcxStyle* SkinStilus(QObject* Tulaj, const char* Nev, const QColor& Alap);
 
 }  // namespace keszarubelso

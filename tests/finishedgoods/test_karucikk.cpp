@@ -20,6 +20,7 @@
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "stock/engine/tervixcsomagkodok.h"
 #include "tests/finishedgoods/karusuite.h"
@@ -298,6 +299,27 @@ TEST_F(KaruCikk, CardPicksRawMaterialCertificationAndSize)
         lattott << k->lblAlapanyagErtek->text();
         k->btnFscTorles->click();
         k->btnMeret->click();
+        // Price-list cells: a missing price pink, a given one blue.
+        if (!k->tvArlistak || !k->arlistak) {
+            ADD_FAILURE() << "no price-list grid";
+            return TModalResult(mrCancel);
+        }
+        k->arlistak->EmptyDataSet();
+        for (const QVariant& ar : {QVariant(), QVariant(12.5)}) {
+            k->arlistak->Append();
+            k->arlistak->FieldByName(QStringLiteral("tipus"))->SetAsInteger(7);
+            k->arlistak->FieldByName(QStringLiteral("cikk"))->SetAsInteger(56);
+            k->arlistak->FieldByName(QStringLiteral("ar"))->SetValue(ar);
+            k->arlistak->Post();
+        }
+        QStringList arak;
+        for (int i = 0; i < k->tvArlistak->ViewData()->RowCount(); ++i) {
+            TcxStyle* st = nullptr;
+            k->tvArlistak->OnGetContentStyle(k->tvArlistak, k->tvArlistak->ViewData()->Rows(i),
+                                             k->tvArlistak->GetColumnByFieldName(QStringLiteral("ar")), st);
+            arak << (st ? st->Color.name() : QStringLiteral("-"));
+        }
+        lattott << arak.join(L(","));
         k->btnRendbenClick();
         return k->ModalResult();
     });
@@ -314,10 +336,12 @@ TEST_F(KaruCikk, CardPicksRawMaterialCertificationAndSize)
     }
     StockItemsHooks.Cikk_Valasztas = regi;
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    EXPECT_EQ(lattott, (QStringList{L("FSC Mix,PEFC 70%"), L("N/A"), L("A-902")}));
+    EXPECT_EQ(lattott, (QStringList{L("FSC Mix,PEFC 70%"), L("N/A"), L("A-902"), L("#ffdfe1,#c4e1ff")}));
     EXPECT_EQ(E(L("select concat_ws('|', kijeloltalapanyag, coalesce(fsc_minosites, 'null'), meret_x, meret_y)"
                   " from karucikk where kod = 56")),
               L("902|null|210|297"));
+    EXPECT_EQ(E(L("select string_agg(tipus || '=' || ar, ',') from karuarlista where cikk = 56")), L("7=12.5"))
+        << "the card's price list is saved: rows with a price only";
 }
 
 // A second client holds the item: the card is refused with its name.
