@@ -5,6 +5,7 @@
 // high-bay tests of the data module.
 
 #include "finishedgoods/karucikk_itemform.h"
+#include "finishedgoods/karucsomag_listaform.h"
 #include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 
@@ -29,6 +30,8 @@
 #include "ui/frmgetvalue.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -416,7 +419,8 @@ TEST_F(KaruCikk, ListActionsCheckTheirFieldsAndOpenTheirWindows)
     using namespace keszarudatamodule;
     Db().Exec(L("delete from szallit; delete from karurendeltet; delete from karurendelfej; delete from feljegyzesek;"
                 "insert into karurendelfej (kod, partner, statusz, megrendelesszam) values (5, 123, 10, 'R-5');"
-                "insert into karurendeltet (kod, rendelfej, cikk, mennyiseg, statusz) values (7, 5, 56, 3, 10)"));
+                "insert into karurendeltet (kod, rendelfej, cikk, mennyiseg, statusz) values (7, 5, 56, 3, 10);"
+                "insert into karurakhely (kod, nev, raktar) values (11, 'A-01', 1) on conflict do nothing"));
     const auto sor = [](const char* aOszlopok) {
         auto q = std::unique_ptr<TTervixQuery>(CreateTervixQuery(nullptr, QStringLiteral("select ") + L(aOszlopok)));
         q->Open();
@@ -479,6 +483,27 @@ TEST_F(KaruCikk, ListActionsCheckTheirFieldsAndOpenTheirWindows)
     _SzallitasraVar_Feljegyzesek(jo.get());
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(hivasok, (QStringList{L("kiutalas 56 7"), L("kitarolas 3 901 0"), L("cikk 7"), L("rendeles 5")}));
+
+    // The item of a row: karucikkkod, else kod; the package list by the
+    // row's location, else its item.
+    EXPECT_EQ(_keszaruCikkKulcs(sor("0 as karucikkkod, 17 as kod").get()), 17);
+    EXPECT_EQ(_keszaruCikkKulcs(jo.get()), 56);
+    EXPECT_EQ(RaisedMessage([&] { _keszaruCikkKulcs(hiany.get()); }).value_or(QString()),
+              L("_keszaruCikk: Hibás függvényhívás (mezőhiány: kod)!"));
+    EXPECT_EQ(RaisedMessage([&] { listaCsomagok(hiany.get()); }).value_or(QString()),
+              L("listaCsomagok: Hibás függvényhívás (mezőhiány: cikk vagy rakhelykod)!"));
+    QStringList szurok;
+    TDialogScript l;
+    for (int i = 0; i < 2; ++i)
+        l.ExpectForm(QStringLiteral("TfrmKaruCsomag_Lista"), [&](TForm* f) {
+            auto* c = static_cast<TfrmKaruCsomag_Lista*>(f);
+            szurok << c->edCikkszam->text() + L("|") + c->cbRakhely->currentText();
+            return TModalResult(mrCancel);
+        });
+    listaCsomagok(sor("56 as karucikkkod").get());
+    listaCsomagok(sor("11 as rakhelykod, 56 as cikk").get());
+    EXPECT_TRUE(l.Ok()) << l.Report().toStdString();
+    EXPECT_EQ(szurok, (QStringList{L("K'56|"), L("|A-01")}));
 }
 
 TEST_F(KaruCikk, HighBayAndPartialAllocationTests)
