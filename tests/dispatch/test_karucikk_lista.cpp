@@ -175,6 +175,34 @@ TEST_F(KaruCikkLista, PriceRightsAndSavedFilterSets)
     ini.UpdateFile();
 }
 
+// The single picker lists the partner's items of states "Új áru" and
+// "Rendelhető", without the editing buttons when asked, and returns the
+// chosen one; a cancel returns nothing.
+TEST_F(KaruCikkLista, PickerReturnsTheChosenItemOfThePartner)
+{
+    QStringList lattott;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Lista"), [&](TForm* f) {
+        auto* l = static_cast<TfrmKaruCikk_Lista*>(f);
+        for (int i = 0; i < l->tvData->ViewData()->RowCount(); ++i)
+            lattott << l->tvData->DataController()
+                           ->Values(l->tvData->ViewData()->Rows(i).RecordIndex(), QStringLiteral("cikkszam"))
+                           .toString();
+        lattott << QString::number(l->btnUj->isVisibleTo(l));
+        EXPECT_TRUE(l->qData->Locate(QStringLiteral("kod"), 1, {}));
+        return TModalResult(mrOk);
+    });
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Lista"), L("Mégsem"));
+    int kod = 0;
+    EXPECT_TRUE(KaruCikkValasztas(kod, nullptr, 42, true));
+    EXPECT_EQ(kod, 1);
+    int masik = 0;
+    EXPECT_FALSE(KaruCikkValasztas(masik, nullptr, 42, false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(masik, 0);
+    EXPECT_EQ(lattott, (QStringList{L("K-1"), L("0")})) << "K-2 is being retired";
+}
+
 TEST_F(KaruCikkLista, NeedListAddsAPickedArticleOnce)
 {
     auto regi = StockItemsHooks.Cikk_Valasztas;
