@@ -921,6 +921,34 @@ TEST_F(KaruRendeles, TheLettersAddresseeIsChosenFromThePartnersContacts)
               L("502|Nagy Ödön|null"));
 }
 
+// The letters of an order: none yet opens a new letter, whose "Mégsem"
+// discards it; with letters their list shows, titled with the order number.
+TEST_F(KaruRendeles, TheOrdersLettersOpenANewOneOrTheirList)
+{
+    const int rendeles = Rendeles(10, {{1, 10, 10}}, "KR-16");
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruVissza_Item"), [](TForm* f) {
+        qobject_cast<TfrmKaruVissza_Item*>(f)->btnMegsem->click();
+        return f->ModalResult();
+    });
+    s.Expect(L("Biztosan elveti a változtatásait?"), L("Igen"));
+    KaruVissza_ItemForm::KaruVissza_Rendeleshez(rendeles, nullptr);
+    EXPECT_EQ(I(L("select count(*) from karuvisszafej")) + I(L("select count(*) from karuvisszatet")), 0);
+    KaruVissza_ItemForm::KaruVissza_Letrehozas(rendeles);
+    QString cim;
+    int sorok = -1;
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [&](TForm* f) {
+        auto* w = qobject_cast<TTervixSQLFuttatasForm*>(f);
+        cim = w->windowTitle();
+        sorok = w->SQLSource->DataSet()->RecordCount();
+        return TModalResult(mrCancel);
+    });
+    KaruVissza_ItemForm::KaruVissza_Rendeleshez(rendeles, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(cim, L("Visszaigazolások lista (KR-16)"));
+    EXPECT_EQ(sorok, 1);
+}
+
 // The mail reaches the composer; a sent letter is closed and refuses a
 // second send; a mail not sent leaves it open.
 TEST_F(KaruRendeles, ASentLetterIsClosedAndRefusesASecondSend)
