@@ -23,6 +23,7 @@ class TDataSource;
 class TTervixQuery;
 class TTvxRekordZarolo;
 class TcxGridDBTableView;
+class TcxStyle;
 
 namespace karurendeles_itemform {
 
@@ -168,6 +169,8 @@ private:
     // The caption, line buttons and grid by the partner's open inventory.
     void LeltarAllapot();
     void FeljegyzesGomb();
+    // The required editors: pink while empty, yellow when filled.
+    void KotelezoSzinek();
     void Zarolas();
     void TetelekNyitasa();
     // Runs Sql (keyed :kod = Sor) on one line in a transaction, then syncs
@@ -177,4 +180,6 @@ private:
     // The vehicle combo shows (a saved order); the partner is under inventory.
     bool FAutoValaszthato = false;
     bool FLeltar = false;
+    TcxStyle* FUres = nullptr;
+    TcxStyle* FKitoltott = nullptr;
 };

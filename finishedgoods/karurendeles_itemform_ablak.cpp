@@ -372,6 +372,7 @@ void TfrmKaruRendeles_Item::GombokBeallitasa()
     lblAjanlatFigyelmeztetes->setVisible(statusz == 2);
     btnJovahagyas->setText(statusz < 9 ? L("Jóváhagyás") : L("Jóvá.vissza"));
     FeljegyzesGomb();
+    KotelezoSzinek();
 }
 
 void TfrmKaruRendeles_Item::CellaSzerkeszthetoseg()

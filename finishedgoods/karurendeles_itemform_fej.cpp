@@ -14,6 +14,7 @@
 #include "partners/nevek.h"
 #include "partners/partner.h"
 #include "platform/db/fields.h"
+#include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "ui/frmtervixsqlfuttatas.h"
@@ -21,6 +22,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using keszarubelso::Ertek;
 using keszarubelso::Nyit;
@@ -73,6 +76,24 @@ void TfrmKaruRendeles_Item::LeltarAllapot()
         b->setVisible(!leltar);
     FLeltar = leltar;
     FillAtvettenevek();
+}
+
+void TfrmKaruRendeles_Item::KotelezoSzinek()
+{
+    if (!FUres) {
+        FUres = keszarubelso::SkinStilus(this, "styleKisKitty", QColor(255, 223, 225));
+        FKitoltott = keszarubelso::SkinStilus(this, "styleSarga", QColor(255, 255, 128));
+    }
+    if (!qData->Active())
+        return;
+    std::vector<std::pair<TcxCustomEdit*, const char*>> kotelezok{{edKelt, "kelt"}};
+    if (TervixCommonTools::IsAlabontasosKeszlet())
+        kotelezok.emplace_back(edTarolas, "tarolas_kezdete");
+    for (const auto& [e, mezo] : kotelezok) {
+        TField* f = qData->FieldByName(L(mezo));
+        e->SetStyleColor((f->IsNull() ? FUres : FKitoltott)->Color);
+        f->OnChange = [this](TField*) { KotelezoSzinek(); };
+    }
 }
 
 void TfrmKaruRendeles_Item::FeljegyzesGomb()

@@ -18,6 +18,7 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -627,7 +628,8 @@ TEST_F(KaruRendeles, HeadPickersFillAddressContactAndCarrier)
 // A saved order shows the vehicle of its dispatch row and writes the one
 // chosen into it; a new order has no vehicle combo. The notes button counts
 // the order's notes and refuses an unsaved order; a partner under inventory
-// hides the line buttons and locks the grid.
+// hides the line buttons and locks the grid. The order date, required, is
+// yellow when given and pink while empty.
 TEST_F(KaruRendeles, VehicleNotesAndInventoryOnTheForm)
 {
     X(L("delete from tervixszotar where szuro='diszpoauto'; delete from feljegyzesek; delete from karuleltarfej;"
@@ -642,7 +644,10 @@ TEST_F(KaruRendeles, VehicleNotesAndInventoryOnTheForm)
     s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
         auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
         lattott << QString::number(r->cbAuto->isVisibleTo(r)) << r->cbAuto->EditValue().toString()
-                << r->btnFeljegyzesek->text() << r->windowTitle();
+                << r->btnFeljegyzesek->text() << r->windowTitle() << r->edKelt->StyleColor().name();
+        r->qData->FieldByName(L("kelt"))->Clear();
+        lattott << r->edKelt->StyleColor().name();
+        r->qData->FieldByName(L("kelt"))->SetAsDateTime(Now());
         r->cbAuto->SetEditValue(72);
         r->btnOK->click();
         return r->ModalResult();
@@ -672,7 +677,8 @@ TEST_F(KaruRendeles, VehicleNotesAndInventoryOnTheForm)
     f->Init(0, 0);
     f->ShowModal();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    EXPECT_EQ(lattott, (QStringList{L("1"), L("71"), L("Feljegyzések (2)"), L("Készáru megrendelés"),
+    EXPECT_EQ(lattott, (QStringList{L("1"), L("71"), L("Feljegyzések (2)"), L("Készáru megrendelés"), L("#ffff80"),
+                                    L("#ffdfe1"),
                                     L("Készáru megrendelés ** Aktív leltár folyamatban **"), L("0"), L("0")}));
 }
 
