@@ -111,6 +111,8 @@ public:
     void RaklapReszletek();
     void RaklapCimke(bool aNyomtat);
     void RaklapMegjegyzes();
+    // The current package's pallet; 0 after "Nincs raklapcimke beállítva".
+    int Paletta();
     // Selection mode: the limits and the open-stocktaking check, then OK.
     void btnOKClick();
 

@@ -507,36 +507,32 @@ void TfrmKaruCsomag_Lista::GombokBeallitasa()
     actRaklapNyomtat->setEnabled(btnRaklapcimke->isEnabled() && btnSelejtezes->isEnabled());
 }
 
-void TfrmKaruCsomag_Lista::RaklapReszletek()
+int TfrmKaruCsomag_Lista::Paletta()
 {
     const int paletta = SelectedKey() > 0 ? qData->FieldByName(QStringLiteral("paletta"))->AsInteger() : 0;
-    if (paletta <= 0) {
+    if (paletta <= 0)
         frmTervixMsgDialog::TervixShowMessage(L("Nincs raklapcimke beállítva"), -1, this);
-        return;
-    }
-    if (karucsomag_listaform::PalettaInfoProc)
+    return paletta > 0 ? paletta : 0;
+}
+
+void TfrmKaruCsomag_Lista::RaklapReszletek()
+{
+    if (const int paletta = Paletta(); paletta > 0 && karucsomag_listaform::PalettaInfoProc)
         karucsomag_listaform::PalettaInfoProc(paletta, this);
 }
 
 void TfrmKaruCsomag_Lista::RaklapCimke(bool aNyomtat)
 {
-    const int paletta = SelectedKey() > 0 ? qData->FieldByName(QStringLiteral("paletta"))->AsInteger() : 0;
-    if (paletta <= 0) {
-        frmTervixMsgDialog::TervixShowMessage(L("Nincs raklapcimke beállítva"), -1, this);
-        return;
-    }
-    if (karucsomag_listaform::RaklapCimkeProc)
+    if (const int paletta = Paletta(); paletta > 0 && karucsomag_listaform::RaklapCimkeProc)
         karucsomag_listaform::RaklapCimkeProc(paletta, aNyomtat);
 }
 
 void TfrmKaruCsomag_Lista::RaklapMegjegyzes()
 {
     const int kod = SelectedKey();
-    const int paletta = kod > 0 ? qData->FieldByName(QStringLiteral("paletta"))->AsInteger() : 0;
-    if (paletta <= 0) {
-        frmTervixMsgDialog::TervixShowMessage(L("Nincs raklapcimke beállítva"), -1, this);
+    const int paletta = Paletta();
+    if (paletta <= 0)
         return;
-    }
     if (!GuiDatamodule::JogEllenorzes(2433)) {
         frmTervixMsgDialog::TervixShowMessage(L("Önnek nincs jogosultsága ehhez a művelethez!"), -1, this);
         return;
