@@ -23,6 +23,7 @@
 #include "dispatch/karucikk_listaform.h"
 #include "dispatch/karuszallitolevel_listaform.h"
 #include "dispatch/nyomtat.h"
+#include "dispatch/palettainforecord.h"
 #include "dispatch/rdispo.h"
 #include "dispatch/szallitdata.h"
 #include "dispatch/taskatekercsek.h"
@@ -160,6 +161,9 @@ void Initialization()
     };
     karucsomag_listaform::KeszaruCsomagCimkeProc = [](int aCsomag, QWidget* aOwner) {
         RKaruCsomagCimke::KeszaruCsomagCimkeNyomtatas(aCsomag, aOwner);
+    };
+    karucsomag_listaform::PalettaInfoProc = [](int aPaletta, QWidget* aOwner) {
+        PalettaInfoRecord::PalettaInfoMegnyitas(aPaletta, aOwner);
     };
     karucsomag_listaform::RaklapCimkeProc = [](int aPaletta, bool aNyomtat) {
         if (UjRaklapcimke::RaklapCimkeNyomtatasProc)
