@@ -682,6 +682,54 @@ TEST_F(KaruRendeles, VehicleNotesAndInventoryOnTheForm)
                                     L("Készáru megrendelés ** Aktív leltár folyamatban **"), L("0"), L("0")}));
 }
 
+// The delivery buttons by the order's state (notes list, preview, delivery):
+// none for an offer, the delivery only from state 10. The preview of an
+// unapproved order and a delivery with an unpriced line stop on "Nem" with
+// nothing written; the notes list opens for a saved order.
+TEST_F(KaruRendeles, TheDeliveryButtonsFollowTheStateAndStopOnNo)
+{
+    X(L("delete from karuszalltet; delete from karuszallfej"));
+    const int ajanlat = Rendeles(2, {{1, 5, 2}});
+    const int nyitott = Rendeles(5, {{1, 5, 5}});
+    const int jovahagyott = Rendeles(10, {{1, 5, 10}});
+    Kiutal(I(QStringLiteral("select kod from karurendeltet where rendelfej = %1").arg(jovahagyott)), 1, 5);
+    QStringList gombok;
+    const auto urlap = [&](const std::function<void(TfrmKaruRendeles_Item*)>& Kattint) {
+        return [&gombok, Kattint](TForm* f) {
+            auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+            gombok << QStringLiteral("%1%2%3")
+                          .arg(r->btnSzallitolevelek->isEnabled())
+                          .arg(r->btnSzallitoElonezet->isEnabled())
+                          .arg(r->btnSzallitora->isEnabled());
+            Kattint(r);
+            return mrCancel;
+        };
+    };
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), urlap([](TfrmKaruRendeles_Item*) {}));
+    KaruRendeles_ItemEdit(ajanlat, nullptr);
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), urlap([](TfrmKaruRendeles_Item* r) {
+        r->btnSzallitoElonezet->click();
+        r->btnSzallitolevelek->click();
+    }));
+    s.Expect(L("Ez a megrendelés jelenleg nincs jóváhagyva!\nEnnek ellenére megtekinti az előnézetet?"), L("Nem"),
+             TDialogScript::Exact);
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [](TForm* f) {
+        EXPECT_EQ(f->windowTitle(), L("Szállítólevél lista"));
+        return mrCancel;
+    });
+    KaruRendeles_ItemEdit(nyitott, nullptr);
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), urlap([](TfrmKaruRendeles_Item* r) { r->btnSzallitora->click(); }));
+    s.Expect(L("A szállítandó tételek között olyan elem is szerepel, melynek nincs egységára!\nEnnek ellenére"
+               " folytatja?"),
+             L("Nem"), TDialogScript::Exact);
+    KaruRendeles_ItemEdit(jovahagyott, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(gombok, (QStringList{L("000"), L("110"), L("111")}));
+    EXPECT_EQ(I(L("select count(*) from karuszallfej")), 0);
+    EXPECT_EQ(E(L("select string_agg(statusz::text, ',' order by kod) from karurendeltet")), L("2,5,10"));
+}
+
 // --- The order list ------------------------------------------------------------------------------
 
 TEST_F(KaruRendeles, ListFiltersAreBoundAndTheUpperBoundTakesTheWholeDay)
