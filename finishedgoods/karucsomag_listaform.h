@@ -54,11 +54,6 @@ void CsomagZarolas(const QVector<int>& aCsomagok, bool aZarol);
 // Opens the list modally, filtered to the item's number and / or the
 // location; true when something changed.
 bool KaruCsomag_Lista_Megnyitas(QObject* aOwner, int aCikk, int aRakhely);
-// Puts a finished-goods package (element type 3) on the putaway or the
-// retrieval list of the automatic store (the high-bay subsystem assigns
-// them; unassigned, nothing is put on a list and false is returned).
-extern std::function<bool(int aCsomag, int aMrRaktar)> CsomagBetarolasiListahozAdProc;
-extern std::function<bool(int aCsomag)> CsomagKitarolasiListahozAdProc;
 // The package split and the bulk intake without an incoming order (their
 // windows assign them); true when something was saved.
 extern std::function<bool(int aCsomag, QWidget* aOwner)> CsomagBontasProc;

@@ -12,14 +12,18 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixszotarcds.h"
+#include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
+#include "stock/engine/tervixcsomagkodok.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
+#include "ui/frmtvxnotificationmsg.h"
 #include "ui/guidatamodule.h"
 
 #include <QCheckBox>
@@ -38,8 +42,6 @@ using namespace TervixNaplo;
 
 namespace karucsomag_listaform {
 
-std::function<bool(int aCsomag, int aMrRaktar)> CsomagBetarolasiListahozAdProc;
-std::function<bool(int aCsomag)> CsomagKitarolasiListahozAdProc;
 std::function<bool(int aCsomag, QWidget* aOwner)> CsomagBontasProc;
 std::function<bool(QWidget* aOwner)> TomegesBeszallitasProc;
 std::function<void(int aCsomag, QWidget* aOwner)> KeszaruCsomagCimkeProc;
@@ -739,16 +741,18 @@ void TfrmKaruCsomag_Lista::Zarolas(bool aZarol)
 void TfrmKaruCsomag_Lista::btnAutoRaktarbaKuldesClick()
 {
     Naploz(L("frmKaruCsomag_Lista.btnAutoRaktarbaKuldes >>"));
-    bool ok = false;
+    QStringList kodok;
     for (int kod : Kijeloltek()) {
         auto q = Nyit(L("select csomagszam from karucsomag where kod=:kod"), {{"kod", kod}});
         const QString szam = q->Eof() ? QString() : q->Fields()[0]->AsString();
         NaplozFmt(L("  Csomag: \"%s\" (%d)"), {szam.isEmpty() ? QStringLiteral("N/A") : szam, kod});
-        if (CsomagBetarolasiListahozAdProc)
-            ok = CsomagBetarolasiListahozAdProc(kod, keszarudatamodule::KeszaruData_Peldany()->_AutomataRaktarKod()) || ok;
+        kodok << QString::number(kod);
     }
     Naploz(L("frmKaruCsomag_Lista.btnAutoRaktarbaKuldes <<"));
-    if (ok) {
+    auto& mr = TervixBizonylatGenerator::MagasRaktar();
+    if (!kodok.isEmpty() && mr.mrCsomagBetarolasiListahozAd &&
+        mr.mrCsomagBetarolasiListahozAd(3, kodok, this, QString(), false,
+                                        keszarudatamodule::KeszaruData_Peldany()->_AutomataRaktarKod(), false)) {
         Betoltes(SelectedKey());
         RefreshNeeded = true;
     }
@@ -756,13 +760,28 @@ void TfrmKaruCsomag_Lista::btnAutoRaktarbaKuldesClick()
 
 void TfrmKaruCsomag_Lista::btnAutoRaktarbolKitarolClick()
 {
-    bool ok = false;
-    for (int kod : Kijeloltek())
-        if (CsomagKitarolasiListahozAdProc)
-            ok = CsomagKitarolasiListahozAdProc(kod) || ok;
-    Betoltes(SelectedKey());
-    RefreshNeeded = true;
-    if (ok)
+    const QVector<int> csomagok = Kijeloltek();
+    if (csomagok.isEmpty())
+        return;
+    auto& mr = TervixBizonylatGenerator::MagasRaktar();
+    bool mind = static_cast<bool>(mr.mrCsomagKitarolasiListahozAd);
+    {
+        frmTvxNotificationMsg::ShowNotificationMsg(L("Kitárolási listára vétel"), true, false, -1, false);
+        TRestoreGuard elrejt([] { frmTvxNotificationMsg::HideNotificationMsg(); });
+        for (int kod : csomagok) {
+            auto q = Nyit(L("select csomagszam from karucsomag where kod=:kod"), {{"kod", kod}});
+            frmTvxNotificationMsg::ShowNotificationMsg(
+                L("Kitárolási listára: ") + (q->Eof() ? QString() : q->Fields()[0]->AsString()), true, false, -1,
+                false);
+            if (mr.mrCsomagKitarolasiListahozAd && !mr.mrCsomagKitarolasiListahozAd(3, kod, false, 0, Now()))
+                mind = false;
+        }
+        frmTvxNotificationMsg::ShowNotificationMsg(L("Frissítés"), true, false, -1, false);
+        Betoltes(SelectedKey());
+        RefreshNeeded = true;
+    }
+    // Success is told only when every package went on the list.
+    if (mind)
         frmTervixMsgDialog::TervixShowMessage(L("Kitárolási listához sikeresen hozzáadva!"), -1, this);
 }
 

@@ -11,11 +11,15 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "stock/engine/tervixcsomagkodok.h"
+#include "ui/frmtvxnotificationmsg.h"
 #include "ui/frmgetvalue.h"
 #include "tests/finishedgoods/karusuite.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/globalscopes.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <functional>
@@ -260,6 +264,70 @@ TEST_F(KaruCsomagLista, SelectionModeChecksBeforeOk)
     f->btnOKClick();
     EXPECT_EQ(f->ModalResult(), mrOk);
     Db().Exec(L("delete from karuleltarfej"));
+}
+
+// With package-level stock the high-bay buttons follow where the selection
+// lies: packages outside the automatic stores go on the putaway list of the
+// finished-goods automatic store in one call, packages inside one go on the
+// retrieval list one by one under the notification window; success is told
+// only when every package went on the list.
+TEST_F(KaruCsomagLista, HighBayButtonsPutTheSelectionOnTheAutomaticStoresLists)
+{
+    tvxtest::TInstallationScope alabontas{375};
+    Db().Exec(L("insert into karuraktar (kod, nev, mrraktar) values (2, 'Automata', 5);"
+                "insert into karurakhely (kod, nev, raktar) values (21, 'MR', 2)"));
+    keszarudatamodule::KeszaruData_Felszabaditas();
+    auto& mr = TervixBizonylatGenerator::MagasRaktar();
+    const auto regiBe = mr.mrCsomagBetarolasiListahozAd;
+    const auto regiKi = mr.mrCsomagKitarolasiListahozAd;
+    QStringList hivasok;
+    bool sikeres = true;
+    mr.mrCsomagBetarolasiListahozAd = [&](int t, const QStringList& k, QObject*, const QString&, bool, int r, bool) {
+        hivasok << QStringLiteral("be %1 %2 %3").arg(t).arg(k.join(QLatin1Char(','))).arg(r);
+        return true;
+    };
+    mr.mrCsomagKitarolasiListahozAd = [&](int t, int k, bool s, int, TDateTime) {
+        auto* ertesites = frmTvxNotificationMsg::NotificationMsgForm();
+        hivasok << QStringLiteral("ki %1 %2 %3 %4").arg(t).arg(k).arg(s).arg(ertesites ? ertesites->cxLabel1->text() : QString());
+        return sikeres;
+    };
+    TervixJogok::FelhasznaloJogai() = {1820};
+    std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
+    f->Init();
+    f->btnFeltetelekTorleseClick();
+    f->chkAktiv->setCheckState(Qt::PartiallyChecked);
+    f->btnStartClick();
+    ASSERT_GE(f->tvData->DataController()->RecordCount(), 2);
+    const auto kod = [&](int i) { return f->tvData->DataController()->Values(i, L("kod")).toString(); };
+    const QString ketto = kod(0) + L(",") + kod(1);
+    f->tvData->Controller()->SelectRecords({0, 1});
+    EXPECT_TRUE(f->btnAutoRaktarbaKuldes->isEnabled());
+    EXPECT_FALSE(f->btnAutoRaktarbolKitarol->isEnabled());
+    f->btnAutoRaktarbaKuldes->click();
+    EXPECT_TRUE(f->RefreshNeeded);
+
+    Db().Exec(L("update karucsomag set csomagszam = 'MR-1', raktar = 2, rakhely = 21 where kod = 124"));
+    f->btnStartClick();
+    ASSERT_TRUE(f->qData->Locate(QStringLiteral("kod"), 124, {}));
+    f->tvData->Controller()->ClearSelection();
+    EXPECT_FALSE(f->btnAutoRaktarbaKuldes->isEnabled());
+    EXPECT_TRUE(f->btnAutoRaktarbolKitarol->isEnabled());
+    {
+        TDialogScript s;
+        s.Expect(L("Kitárolási listához sikeresen hozzáadva!"), L("OK"));
+        f->btnAutoRaktarbolKitarol->click();
+        sikeres = false;
+        f->tvData->Controller()->ClearSelection();
+        f->btnAutoRaktarbolKitarol->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    mr.mrCsomagBetarolasiListahozAd = regiBe;
+    mr.mrCsomagKitarolasiListahozAd = regiKi;
+    Db().Exec(L("update karucsomag set csomagszam = 'X123Y', raktar = 1, rakhely = 11 where kod = 124;"
+                "delete from karurakhely where kod = 21; delete from karuraktar where kod = 2"));
+    keszarudatamodule::KeszaruData_Felszabaditas();
+    EXPECT_EQ(hivasok, (QStringList{QStringLiteral("be 3 %1 2").arg(ketto),
+                                     L("ki 3 124 0 Kitárolási listára: MR-1"), L("ki 3 124 0 Kitárolási listára: MR-1")}));
 }
 
 }  // namespace
