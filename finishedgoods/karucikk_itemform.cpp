@@ -441,7 +441,7 @@ void TfrmKaruCikk_Item::Init(int aKod, int aMasolas)
             QString szam;
             KaruCikkszam_Generalas(qData->FieldByName(QStringLiteral("partner"))->AsInteger(), 0, 0, szam);
             qData->FieldByName(QStringLiteral("cikkszam"))->SetAsString(szam);
-            FGeneraltSzam = true;
+            FGeneraltSzam = szam;
             qData->FieldByName(QStringLiteral("lejaratnapja"))->SetValue(QDate::currentDate().addDays(60));
             // The copy is a new record: not approved, of its own audit.
             for (const char* n : {"x_cnf_user", "x_cnf_date", "x_mod_user", "x_mod_date", "x_ins_date"})
@@ -699,7 +699,8 @@ bool TfrmKaruCikk_Item::SaveData()
         TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
         const bool valtozott = Valtozott();
         if (qData->State() == dsEdit || qData->State() == dsInsert)
-            CikkMentes(qData, FGeneraltSzam && qData->State() == dsInsert);
+            CikkMentes(qData, !FGeneraltSzam.isEmpty() && qData->State() == dsInsert &&
+                                  qData->FieldByName(QStringLiteral("cikkszam"))->AsString() == FGeneraltSzam);
         SelectedKey = qData->FieldByName(QStringLiteral("kod"))->AsInteger();
         ArlistakMentese();
         if (FElemek && (qMrCikk->State() == dsEdit || qMrCikk->State() == dsInsert)) {
@@ -756,7 +757,7 @@ void TfrmKaruCikk_Item::btnCikkszamGeneralasClick()
     if (qData->State() != dsEdit && qData->State() != dsInsert)
         qData->Edit();
     qData->FieldByName(QStringLiteral("cikkszam"))->SetAsString(szam);
-    FGeneraltSzam = true;
+    FGeneraltSzam = szam;
 }
 
 void TfrmKaruCikk_Item::btnJovahagyasClick()

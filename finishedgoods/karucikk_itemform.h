@@ -117,8 +117,9 @@ private:
     void VtszValtozas();
     void TaskategValtozas();
     QVariantMap FPillanatkep;
-    // The number on the row came from the generator (drawn again at save).
-    bool FGeneraltSzam = false;
+    // The number the generator last gave; while the row still holds it, it
+    // is drawn again at save (a number typed over it is kept).
+    QString FGeneraltSzam;
     bool FElemek = false;
     std::unique_ptr<TTvxRekordZarolo> FZar;
 };

@@ -246,6 +246,30 @@ TEST_F(KaruCikk, CardCopiesAnItemWithANewNumber)
     EXPECT_EQ(RaisedMessage([&] { KaruCikk_Masolas(uj, 0, nullptr); }), L("Hibás azonosító (0)!"));
 }
 
+// A new item from the opener takes the partner and product owner handed
+// over and gives its key on OK; cancelled, nothing is saved and the key is -1.
+TEST_F(KaruCikk, ANewItemTakesItsPartnerAndOwnerAndGivesItsKey)
+{
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), TDialogScript::CloseBox);
+    int uj = 0;
+    EXPECT_FALSE(KaruCikk_Uj(uj, nullptr, 124, 0, 7));
+    EXPECT_EQ(uj, -1);
+    EXPECT_EQ(E(L("select count(*) from karucikk")), L("1"));
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), [](TForm* f) {
+        auto* k = static_cast<TfrmKaruCikk_Item*>(f);
+        k->qData->FieldByName(QStringLiteral("cikkszam"))->SetAsString(L("Ú-1"));
+        k->qData->FieldByName(QStringLiteral("nev"))->SetAsString(L("Tasak"));
+        k->btnRendbenClick();
+        return k->ModalResult();
+    });
+    ASSERT_TRUE(KaruCikk_Uj(uj, nullptr, 124, 0, 7));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(QStringLiteral("select concat_ws('|', partner, termekgazda, cikkszam, nev) from karucikk where kod = %1")
+                    .arg(uj)),
+              L("124|7|Ú-1|Tasak"));
+}
+
 // The category offers its customs code and product fee; approving and
 // then cancelling leaves the item as it was.
 TEST_F(KaruCikk, CancelledApprovalLeavesTheItemUnapproved)
