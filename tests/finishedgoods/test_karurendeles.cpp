@@ -730,6 +730,31 @@ TEST_F(KaruRendeles, TheDeliveryButtonsFollowTheStateAndStopOnNo)
     EXPECT_EQ(E(L("select string_agg(statusz::text, ',' order by kod) from karurendeltet")), L("2,5,10"));
 }
 
+// With package-level stock outside family 5012 the form offers the picking
+// station, and its button opens it.
+TEST_F(KaruRendeles, ThePickingButtonOpensThePickingStation)
+{
+    tvxtest::TInstallationScope alabontas{375};
+    X(L("delete from karurakhely where kod = 921; delete from karuraktar where kod = 92;"
+        "insert into karuraktar (kod, nev, mrraktar) values (92, 'Automata', 5);"
+        "insert into karurakhely (kod, nev, raktar) values (921, 'MR', 92)"));
+    keszarudatamodule::KeszaruData_Felszabaditas();
+    const int kod = Rendeles(10, {{1, 5, 10}});
+    bool lathato = false;
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+        lathato = r->btnKomissio->isVisibleTo(r);
+        r->btnKomissio->click();
+        return mrCancel;
+    });
+    s.ExpectForm(L("TfrmKeszaruKomissio"), TDialogScript::CloseBox);
+    KaruRendeles_ItemEdit(kod, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(lathato);
+    X(L("delete from karurakhely where kod = 921; delete from karuraktar where kod = 92"));
+}
+
 // --- The order list ------------------------------------------------------------------------------
 
 TEST_F(KaruRendeles, ListFiltersAreBoundAndTheUpperBoundTakesTheWholeDay)
