@@ -807,6 +807,39 @@ TEST_F(KaruRendeles, ListFiltersAreBoundAndTheUpperBoundTakesTheWholeDay)
     EXPECT_DOUBLE_EQ(q->FieldByName(L("rendeles_ertek_huf"))->AsFloat(), 1000);
 }
 
+// The list as a chooser hides its editing buttons, offers "Rendben" and
+// "Mégsem", and gives the chosen order on OK only.
+TEST_F(KaruRendeles, TheChooserGivesTheChosenOrderOnOkOnly)
+{
+    Rendeles(5, {{1, 10, 5}});
+    const int b = Rendeles(10, {{2, 20, 10}});
+    QStringList lathatok;
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Lista"), [&](TForm* f) {
+        auto* l = qobject_cast<TfrmKaruRendeles_Lista*>(f);
+        for (QWidget* w : std::initializer_list<QWidget*>{l->btnUj, l->btnMasol, l->btnUtalvanyoz, l->btnTorol,
+                                                          l->btnEngedelyez, l->btnJovahagyas, l->btnLevel,
+                                                          l->btnVisszaigazolas, l->btnBezar, l->btnRendben,
+                                                          l->btnMegsem})
+            lathatok << QString::number(w->isVisibleTo(l));
+        EXPECT_TRUE(l->qData->Locate(L("kod"), b));
+        l->btnRendben->click();
+        return l->ModalResult();
+    });
+    s.ExpectForm(L("TfrmKaruRendeles_Lista"), [](TForm* f) {
+        qobject_cast<TfrmKaruRendeles_Lista*>(f)->btnMegsem->click();
+        return f->ModalResult();
+    });
+    int kod = 0;
+    EXPECT_TRUE(KaruRendeles_ListForm::KaruRendelesValasztas(kod, nullptr));
+    EXPECT_EQ(kod, b);
+    kod = 0;
+    EXPECT_FALSE(KaruRendeles_ListForm::KaruRendelesValasztas(kod, nullptr));
+    EXPECT_EQ(kod, 0);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(lathatok.join(QString()), L("00000000011"));
+}
+
 // The period button offers the six presets; the current month fills both dates.
 TEST_F(KaruRendeles, ThePeriodPresetsFillTheListsDates)
 {
