@@ -27,6 +27,7 @@
 #include "tests/finishedgoods/karusuite.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
+#include "stock/items/packages/mrcikkraktar_lista.h"
 #include "ui/frmgetvalue.h"
 
 #include <QCheckBox>
@@ -268,6 +269,36 @@ TEST_F(KaruCikk, ANewItemTakesItsPartnerAndOwnerAndGivesItsKey)
     EXPECT_EQ(E(QStringLiteral("select concat_ws('|', partner, termekgazda, cikkszam, nev) from karucikk where kod = %1")
                     .arg(uj)),
               L("124|7|Ú-1|Tasak"));
+}
+
+// With package-level stock the card's stock expectations open for its
+// saved high-bay element, titled with the item's number and name; without
+// an element nothing opens.
+TEST_F(KaruCikk, TheStockExpectationsOpenForTheItemsElement)
+{
+    tvxtest::TInstallationScope csomagszintu{375};
+    QStringList lattott;
+    const auto kattint = [&lattott](TForm* f) {
+        auto* k = static_cast<TfrmKaruCikk_Item*>(f);
+        lattott << QString::number(k->btnKeszletelvarasok->isVisibleTo(k));
+        k->btnKeszletelvarasok->click();
+        return mrCancel;
+    };
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), kattint);
+    KaruCikk_Megnyitas(56, nullptr);
+    Db().Exec(L("delete from mrcikkraktar; insert into mrcikk (kod, cikktipus, cikk) values (78, 3, 56);"
+                "insert into mrcikkraktar (mrcikk, mrraktar, dbmin, dbmax) values (78, 1, 5, 10)"));
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), kattint);
+    s.ExpectForm(QStringLiteral("TfrmMRCikkRaktar_Lista"), [&lattott](TForm* f) {
+        auto* w = qobject_cast<TfrmMRCikkRaktar_Lista*>(f);
+        lattott << w->Caption() << QString::number(w->qData->RecordCount()) << w->qData->FieldByName(L("dbmax"))->AsString();
+        return mrCancel;
+    });
+    KaruCikk_Megnyitas(56, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(lattott, (QStringList{L("1"), L("1"), L("(K'56) Doboz készlet elvárások"), L("1"), L("10")}));
+    Db().Exec(L("delete from mrcikkraktar"));
 }
 
 // The category offers its customs code and product fee; approving and
