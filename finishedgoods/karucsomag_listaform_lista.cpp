@@ -2,6 +2,7 @@
 // operations on the selected packages.
 
 #include "finishedgoods/karucsomag_listaform.h"
+#include "finishedgoods/karutomegesbeszallitas_itemform.h"
 
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
@@ -686,7 +687,10 @@ void TfrmKaruCsomag_Lista::btnAtarazasClick()
     if (!frmGetValue::GetFloatValueWithNote(QString::asprintf("A kijelölt %d csomag átárazása", int(csomagok.size())),
                                             L("Új beszerzési ár (nettó HUF):"), ar, megjegyzes, false, 10.0, 9999999.0))
         return;
-    keszarudatamodule::KaruCsomagAtarazas(csomagok, megjegyzes, ar);
+    const int fej = keszarudatamodule::KaruCsomagAtarazas(csomagok, megjegyzes, ar);
+    if (fej > 0 && KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc &&
+        frmTervixMsgDialog::TervixQuestion(L("Kíván most bizonylatot nyomtatni?"), -1, this))
+        KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc(fej);
     Betoltes(SelectedKey());
     RefreshNeeded = true;
 }

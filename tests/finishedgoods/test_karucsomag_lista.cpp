@@ -4,6 +4,7 @@
 // the operations on a selection.
 
 #include "finishedgoods/karucsomag_listaform.h"
+#include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 
 #include "framework/tervixjogok.h"
@@ -264,6 +265,46 @@ TEST_F(KaruCsomagLista, SelectionModeChecksBeforeOk)
     f->btnOKClick();
     EXPECT_EQ(f->ModalResult(), mrOk);
     Db().Exec(L("delete from karuleltarfej"));
+}
+
+// Repricing the selection asks first, takes the new price with a note,
+// writes the repricing voucher and offers its print.
+TEST_F(KaruCsomagLista, RepricingAsksTakesThePriceAndOffersTheVouchersPrint)
+{
+    QList<int> nyomtatott;
+    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = [&](int fej) { nyomtatott << fej; };
+    TervixJogok::FelhasznaloJogai() = {1820};
+    std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
+    f->Init();
+    f->btnFeltetelekTorleseClick();
+    f->btnStartClick();
+    ASSERT_TRUE(f->qData->Locate(QStringLiteral("kod"), 124, {}));
+    const int elotte = Db().QueryValue(L("select coalesce(max(kod), 0) from karubizfej")).toInt();
+    Db().QueryValue(L("select setval(pg_get_serial_sequence('karubizfej', 'kod'), (select max(kod) from karubizfej))"));
+    TDialogScript s;
+    s.Expect(L("A kijelölt csomagok átárazására készül."), L("Nem"));
+    f->btnAtarazas->click();
+    s.Expect(L("A kijelölt csomagok átárazására készül."), L("Igen"));
+    s.ExpectForm(L("Tfrm_GetValue"), [](TForm* w) {
+        auto* g = qobject_cast<Tfrm_GetValue*>(w);
+        EXPECT_EQ(g->Caption(), L("A kijelölt 1 csomag átárazása"));
+        g->ce_float->SetEditingText(QStringLiteral("25"));
+        g->Megjegyzes->SetEditingText(L("árváltozás"));
+        g->b_OK->click();
+        return g->ModalResult();
+    });
+    s.Expect(L("Kíván most bizonylatot nyomtatni?"), L("Igen"));
+    f->btnAtarazas->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = nullptr;
+    EXPECT_TRUE(f->RefreshNeeded);
+    EXPECT_EQ(Db().QueryValue(L("select cikkbeszarnetto from karucsomag where kod = 124")), L("25"));
+    const QString fej = Db().QueryValue(L("select max(kod) from karubizfej"));
+    EXPECT_GT(fej.toInt(), elotte);
+    EXPECT_EQ(nyomtatott, QList<int>{fej.toInt()});
+    Db().Exec(QStringLiteral("delete from karubiztet where bizfejkod > %1; delete from karubizfej where kod > %1;"
+                             " update karucsomag set cikkbeszarnetto = null where kod = 124")
+                  .arg(elotte));
 }
 
 // With package-level stock the high-bay buttons follow where the selection
