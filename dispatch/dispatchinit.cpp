@@ -165,6 +165,9 @@ void Initialization()
     karucsomag_listaform::PalettaInfoProc = [](int aPaletta, QWidget* aOwner) {
         PalettaInfoRecord::PalettaInfoMegnyitas(aPaletta, aOwner);
     };
+    karucsomag_listaform::KeszaruRakhelyValasztasProc = [](int& vRakhely, QWidget* aOwner) {
+        return PalettaInfoRecord::KeszaruRakhelyValasztas(vRakhely, aOwner);
+    };
     karucsomag_listaform::RaklapCimkeProc = [](int aPaletta, bool aNyomtat) {
         if (UjRaklapcimke::RaklapCimkeNyomtatasProc)
             UjRaklapcimke::RaklapCimkeNyomtatasProc(aPaletta, aNyomtat);

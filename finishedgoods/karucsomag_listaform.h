@@ -60,11 +60,13 @@ extern std::function<bool(int aCsomag, QWidget* aOwner)> CsomagBontasProc;
 extern std::function<bool(QWidget* aOwner)> TomegesBeszallitasProc;
 // The package ID sheet of a package (the dispatch subsystem assigns it).
 extern std::function<void(int aCsomag, QWidget* aOwner)> KeszaruCsomagCimkeProc;
-// The label of a pallet previewed or printed (the dispatch subsystem
-// assigns it) and the pallet's details window (not built yet); unassigned,
-// nothing is shown.
+// The label of a pallet previewed or printed and the pallet's details
+// window (the dispatch subsystem assigns them); unassigned, nothing is shown.
 extern std::function<void(int aPaletta, bool aNyomtat)> RaklapCimkeProc;
 extern std::function<void(int aPaletta, QWidget* aOwner)> PalettaInfoProc;
+// The finished-goods location picker (the dispatch subsystem assigns it);
+// true with the chosen location. Unassigned, nothing is chosen.
+extern std::function<bool(int& vRakhely, QWidget* aOwner)> KeszaruRakhelyValasztasProc;
 
 bool Keszaru_Csomag_Osszevonas(const QVector<int>& aCsomagok);
 bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok);

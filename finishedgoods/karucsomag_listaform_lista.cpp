@@ -48,6 +48,7 @@ std::function<bool(QWidget* aOwner)> TomegesBeszallitasProc;
 std::function<void(int aCsomag, QWidget* aOwner)> KeszaruCsomagCimkeProc;
 std::function<void(int aPaletta, bool aNyomtat)> RaklapCimkeProc;
 std::function<void(int aPaletta, QWidget* aOwner)> PalettaInfoProc;
+std::function<bool(int& vRakhely, QWidget* aOwner)> KeszaruRakhelyValasztasProc;
 
 namespace {
 
@@ -623,18 +624,16 @@ void TfrmKaruCsomag_Lista::btnMozgatasClick()
     const QVector<int> csomagok = Kijeloltek();
     if (csomagok.isEmpty() || !AktivEsNemAutomata(csomagok))
         return;
-    QVariant cel;
-    if (!frmGetValue::GetLookupValueSQL(L("Mozgatás"), L("Cél rakhely:"), cel,
-                                        L("select rh.kod, rh.nev, rk.nev raktar from karurakhely rh join karuraktar rk"
-                                          " on rk.kod = rh.raktar where not rk.zarolt order by rk.nev, rh.nev"),
-                                        QStringLiteral("kod"), QStringLiteral("nev;raktar"), L("Rakhely;Raktár")))
+    int cel = 0;
+    if (!karucsomag_listaform::KeszaruRakhelyValasztasProc ||
+        !karucsomag_listaform::KeszaruRakhelyValasztasProc(cel, this))
         return;
-    if (cel.toInt() == qData->FieldByName(QStringLiteral("rakhely"))->AsInteger()) {
+    if (cel == qData->FieldByName(QStringLiteral("rakhely"))->AsInteger()) {
         frmTervixMsgDialog::TervixShowMessage(L("A csomag már ezen a rakhelyen van."), -1, this);
         return;
     }
     TWaitCursor homokora;
-    if (keszarudatamodule::Keszaru_Csomag_Mozgat(csomagok, cel.toInt(), false) > 0)
+    if (keszarudatamodule::Keszaru_Csomag_Mozgat(csomagok, cel, false) > 0)
         Betoltes(SelectedKey());
     RefreshNeeded = true;
 }

@@ -268,8 +268,9 @@ TEST_F(PalettaAblakok_, TheWaitingCallsReachTheWindows)
 }
 
 // The package list's "Részletek..." of the pallet menu opens the current
-// package's pallet record once the subsystem is up.
-TEST_F(PalettaAblakok_, ThePackageListsPalletDetailsOpenThePalletsRecord)
+// package's pallet record, and "Mozgatás" the location picker, once the
+// subsystem is up.
+TEST_F(PalettaAblakok_, ThePackageListsPalletDetailsAndMoveOpenTheirWindows)
 {
     DispatchInit::Initialization();
     Db().Exec(L("delete from karucikk; delete from karurakhely; delete from karuraktar;"
@@ -293,8 +294,14 @@ TEST_F(PalettaAblakok_, ThePackageListsPalletDetailsOpenThePalletsRecord)
         return mrCancel;
     });
     f->actRaklapReszletek->trigger();
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [](TForm* w) {
+        EXPECT_EQ(w->windowTitle(), L("Rakhely választás"));
+        return mrCancel;
+    });
+    f->btnMozgatas->click();
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(azonosito, L("11 0"));
+    EXPECT_EQ(Db().QueryValue(L("select rakhely from karucsomag where kod = 301")), L("41")) << "a cancelled pick moves nothing";
 }
 
 }  // namespace

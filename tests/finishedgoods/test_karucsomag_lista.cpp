@@ -267,6 +267,45 @@ TEST_F(KaruCsomagLista, SelectionModeChecksBeforeOk)
     Db().Exec(L("delete from karuleltarfej"));
 }
 
+// Moving takes the target from the location picker: the package's own
+// location is refused, another one moves the package with a voucher.
+TEST_F(KaruCsomagLista, MovingTakesTheTargetFromThePicker)
+{
+    int cel = 11;
+    KeszaruRakhelyValasztasProc = [&cel](int& r, QWidget*) {
+        r = cel;
+        return true;
+    };
+    TervixJogok::FelhasznaloJogai() = {1820};
+    std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
+    f->Init();
+    f->btnFeltetelekTorleseClick();
+    f->btnStartClick();
+    ASSERT_TRUE(f->qData->Locate(QStringLiteral("kod"), 124, {}));
+    Db().QueryValue(L("select setval(pg_get_serial_sequence('karubizfej', 'kod'), (select max(kod) from karubizfej))"));
+    const int elotte = Db().QueryValue(L("select max(kod) from karubizfej")).toInt();
+    {
+        TDialogScript s;
+        s.Expect(L("A csomag már ezen a rakhelyen van."), L("OK"));
+        f->btnMozgatas->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    cel = 12;
+    {
+        TDialogScript s;
+        s.Expect(L("Kíván most szállítólevelet nyomtatni?"), L("Nem"));
+        f->btnMozgatas->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    KeszaruRakhelyValasztasProc = nullptr;
+    EXPECT_EQ(Db().QueryValue(L("select rakhely from karucsomag where kod = 124")), L("12"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from karubizfej where kod > %1").arg(elotte)), L("1"));
+    EXPECT_TRUE(f->RefreshNeeded);
+    Db().Exec(QStringLiteral("delete from karubiztet where bizfejkod > %1; delete from karubizfej where kod > %1;"
+                             " update karucsomag set rakhely = 11 where kod = 124")
+                  .arg(elotte));
+}
+
 // Repricing the selection asks first, takes the new price with a note,
 // writes the repricing voucher and offers its print.
 TEST_F(KaruCsomagLista, RepricingAsksTakesThePriceAndOffersTheVouchersPrint)
