@@ -490,6 +490,9 @@ void TfrmKaruCikk_Item::Init(int aKod, int aMasolas)
     qData->FieldByName(QStringLiteral("partner"))->OnChange = [this](TField*) { PartnerValtozas(); };
     qData->FieldByName(QStringLiteral("vtsz"))->OnChange = [this](TField*) { VtszValtozas(); };
     qData->FieldByName(QStringLiteral("taskateg"))->OnChange = [this](TField*) { TaskategValtozas(); };
+    // The fields the save check requires.
+    keszarubelso::KotelezoSzinek(this, {{edCikkszam, qData->FieldByName(QStringLiteral("cikkszam"))},
+                                        {edNev, qData->FieldByName(QStringLiteral("nev"))}});
 }
 
 void TfrmKaruCikk_Item::AlapanyagFelirat()

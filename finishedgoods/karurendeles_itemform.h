@@ -180,6 +180,4 @@ private:
     // The vehicle combo shows (a saved order); the partner is under inventory.
     bool FAutoValaszthato = false;
     bool FLeltar = false;
-    TcxStyle* FUres = nullptr;
-    TcxStyle* FKitoltott = nullptr;
 };

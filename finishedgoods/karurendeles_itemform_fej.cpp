@@ -80,20 +80,13 @@ void TfrmKaruRendeles_Item::LeltarAllapot()
 
 void TfrmKaruRendeles_Item::KotelezoSzinek()
 {
-    if (!FUres) {
-        FUres = keszarubelso::SkinStilus(this, "styleKisKitty", QColor(255, 223, 225));
-        FKitoltott = keszarubelso::SkinStilus(this, "styleSarga", QColor(255, 255, 128));
-    }
     if (!qData->Active())
         return;
-    std::vector<std::pair<TcxCustomEdit*, const char*>> kotelezok{{edKelt, "kelt"}};
+    TField* kelt = qData->FieldByName(QStringLiteral("kelt"));
     if (TervixCommonTools::IsAlabontasosKeszlet())
-        kotelezok.emplace_back(edTarolas, "tarolas_kezdete");
-    for (const auto& [e, mezo] : kotelezok) {
-        TField* f = qData->FieldByName(L(mezo));
-        e->SetStyleColor((f->IsNull() ? FUres : FKitoltott)->Color);
-        f->OnChange = [this](TField*) { KotelezoSzinek(); };
-    }
+        keszarubelso::KotelezoSzinek(this, {{edKelt, kelt}, {edTarolas, qData->FieldByName(QStringLiteral("tarolas_kezdete"))}});
+    else
+        keszarubelso::KotelezoSzinek(this, {{edKelt, kelt}});
 }
 
 void TfrmKaruRendeles_Item::FeljegyzesGomb()

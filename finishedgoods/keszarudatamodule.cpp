@@ -509,3 +509,16 @@ TcxStyle* keszarubelso::SkinStilus(QObject* Tulaj, const char* Nev, const QColor
     s->Color = b && b->Color.isValid() ? b->Color : Alap;
     return s;
 }
+
+void keszarubelso::KotelezoSzinek(QObject* Tulaj, std::initializer_list<std::pair<TcxCustomEdit*, TField*>> Kotelezok)
+{
+    const std::unique_ptr<TcxStyle> ures(SkinStilus(Tulaj, "styleKisKitty", QColor(255, 223, 225)));
+    const std::unique_ptr<TcxStyle> kitoltott(SkinStilus(Tulaj, "styleSarga", QColor(255, 255, 128)));
+    for (const auto& [e, f] : Kotelezok) {
+        auto szinez = [e, u = ures->Color, k = kitoltott->Color](TField* mezo) {
+            e->SetStyleColor(mezo->IsNull() || mezo->AsString().trimmed().isEmpty() ? u : k);
+        };
+        szinez(f);
+        f->OnChange = szinez;
+    }
+}

@@ -271,6 +271,38 @@ TEST_F(KaruCikk, ANewItemTakesItsPartnerAndOwnerAndGivesItsKey)
               L("124|7|Ú-1|Tasak"));
 }
 
+// The number and the name, required, are pink while empty and yellow once
+// given; an editor that is not required keeps the window colour. OK with
+// empty ones names their captions and saves nothing.
+TEST_F(KaruCikk, RequiredEditorsShowTheirStateAndOkNamesTheEmptyOnes)
+{
+    QStringList lattott;
+    const auto szinek = [&lattott](TfrmKaruCikk_Item* k) {
+        lattott << k->edCikkszam->StyleColor().name() + L(",") + k->edNev->StyleColor().name() + L(",") +
+                       QString::number(k->edCikkszam2->StyleColor().isValid());
+    };
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), [&](TForm* f) {
+        auto* k = static_cast<TfrmKaruCikk_Item*>(f);
+        szinek(k);
+        k->qData->FieldByName(QStringLiteral("cikkszam"))->SetAsString(L("  "));
+        szinek(k);
+        k->btnRendbenClick();
+        EXPECT_EQ(k->ModalResult(), mrNone);
+        k->qData->FieldByName(QStringLiteral("cikkszam"))->SetAsString(L("Ú-2"));
+        k->qData->FieldByName(QStringLiteral("nev"))->SetAsString(L("Tasak"));
+        szinek(k);
+        k->btnRendbenClick();
+        return k->ModalResult();
+    });
+    s.Expect(L("Az alábbi mező(k) kitöltendőek:\r\nCikkszám:\r\nMegnevezés:"), L("OK"));
+    int uj = 0;
+    ASSERT_TRUE(KaruCikk_Uj(uj, nullptr, 124, 0, 7));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(lattott, (QStringList{L("#ffff80,#ffdfe1,0"), L("#ffdfe1,#ffdfe1,0"), L("#ffff80,#ffff80,0")}));
+    EXPECT_EQ(E(QStringLiteral("select count(*) from karucikk where kod = %1 and cikkszam = 'Ú-2'").arg(uj)), L("1"));
+}
+
 // With package-level stock the card's stock expectations open for its
 // saved high-bay element, titled with the item's number and name; without
 // an element nothing opens.
