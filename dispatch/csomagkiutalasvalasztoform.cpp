@@ -2,6 +2,7 @@
 
 #include "dispatch/cikkkiutalasform.h"
 #include "dispatch/csomagbontasform.h"
+#include "dispatch/ujraklapcimkeform.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
 
@@ -96,6 +97,18 @@ TfrmCsomagKiutalasValaszto::TfrmCsomagKiutalasValaszto(QObject* AOwner) : TTervi
     auto& osszesen = tvCsomagok->DataController()->Summary().FooterSummaryItems();
     for (const char* n : {"mennyiseg", "kiutalt", "kiutalhato", "ujkiutalas"})
         osszesen.Add(QString::fromLatin1(n), skSum, L(",0.####"));
+    // The "Kiutalás" cells: green when the total is the quantity to
+    // allocate, yellow while it is short of it, pink at 0 or above it.
+    TcxStyle* zold = UjRaklapcimke::SkinStilus(this, "styleZold", QColor(187, 255, 187));
+    TcxStyle* sarga = UjRaklapcimke::SkinStilus(this, "styleSarga", QColor(255, 255, 128));
+    TcxStyle* kisKitty = UjRaklapcimke::SkinStilus(this, "styleKisKitty", QColor(255, 223, 225));
+    tvCsomagok->OnGetContentStyle = [this, zold, sarga, kisKitty](TcxGridDBTableView*, const TcxCustomGridRecord& R,
+                                                                  TcxGridDBColumn* c, TcxStyle*& S) {
+        if (!R.IsData() || !c || c->DataBinding.FieldName != QLatin1String("ujkiutalas"))
+            return;
+        const double osszeg = Osszeg();
+        S = osszeg <= 0 || osszeg > fMaxValue ? kisKitty : osszeg < fMaxValue ? sarga : zold;
+    };
     tvCsomagok->OnCellDblClick = [this](TcxGridDBTableView*, const TcxGridTableDataCellViewInfo&, Qt::MouseButton,
                                         Qt::KeyboardModifiers, bool&) { DuplaKattintas(); };
     tvCsomagok->OnSelectionChanged = [this](TcxGridDBTableView*) { Osszegzes(); };

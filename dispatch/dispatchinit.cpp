@@ -23,6 +23,7 @@
 #include "dispatch/karucikk_listaform.h"
 #include "dispatch/karuszallitolevel_listaform.h"
 #include "dispatch/nyomtat.h"
+#include "dispatch/palettainforecord.h"
 #include "dispatch/raklapkeszlet.h"
 #include "dispatch/rdispo.h"
 #include "dispatch/szallitdata.h"
@@ -174,6 +175,16 @@ void Initialization()
     };
     karucsomag_listaform::KeszaruCsomagCimkeProc = [](int aCsomag, QWidget* aOwner) {
         RKaruCsomagCimke::KeszaruCsomagCimkeNyomtatas(aCsomag, aOwner);
+    };
+    karucsomag_listaform::PalettaInfoProc = [](int aPaletta, QWidget* aOwner) {
+        PalettaInfoRecord::PalettaInfoMegnyitas(aPaletta, aOwner);
+    };
+    karucsomag_listaform::KeszaruRakhelyValasztasProc = [](int& vRakhely, QWidget* aOwner) {
+        return PalettaInfoRecord::KeszaruRakhelyValasztas(vRakhely, aOwner);
+    };
+    karucsomag_listaform::RaklapCimkeProc = [](int aPaletta, bool aNyomtat) {
+        if (UjRaklapcimke::RaklapCimkeNyomtatasProc)
+            UjRaklapcimke::RaklapCimkeNyomtatasProc(aPaletta, aNyomtat);
     };
     DispatchHooks.VevoiCimkeProc = [](const QString& Taskaszam, const QString& Cim, const QString& Cikkszam,
                                       const QString& Csomagolas) {

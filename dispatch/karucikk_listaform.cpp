@@ -10,6 +10,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
+#include "partners/tervix_lekerdezes_parameter_kezelo.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/dataset.h"
@@ -368,6 +369,10 @@ TfrmKaruCikk_Lista::TfrmKaruCikk_Lista(QObject* AOwner) : TTervixDevExForm(AOwne
     connect(btnTorol, &QPushButton::clicked, this, [this] { btnTorolClick(); });
     connect(btnCsomagok, &QPushButton::clicked, this, [this] { btnCsomagokClick(); });
     connect(btnSzallitolevelek, &QPushButton::clicked, this, [this] { btnSzallitolevelekClick(); });
+    connect(btnSzuroBeallitasok, &QPushButton::clicked, this, [this] {
+        Tervix_Lekerdezes_Parameter_Kezelo::LekerdezesParameterKezeloMegnyitas(0, this, {QString()}, QString(),
+                                                                             {grpSzures});
+    });
     connect(btnAlapanyagSzukseglet, &QPushButton::clicked, this, [this] { btnAlapanyagSzuksegletClick(); });
     connect(btnModositasok, &QPushButton::clicked, this, [this] {
         TervixDataSetHistoryLog::ShowRecordHistory(QStringLiteral("karucikk"), SelectedKey(), qData);

@@ -4,12 +4,14 @@
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
 
+#include "costing/editor/meret.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
+#include "hooks/stockitemshooks.h"
 #include "platform/core/exceptions.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -343,7 +345,7 @@ TfrmKaruCikk_Item::TfrmKaruCikk_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
                                                        edTermekdij2, lblTermekdij2, edTomeg2, lblTomeg2})
         w->setVisible(valtozat);
     edOnkoltsegiar->setVisible(valtozat && GuiDatamodule::JogEllenorzes(1844));
-    lblOnkoltsegiar->setVisible(edOnkoltsegiar->isVisible());
+    lblOnkoltsegiar->setVisible(valtozat && GuiDatamodule::JogEllenorzes(1844));
     for (QWidget* w : std::initializer_list<QWidget*>{edListaardeviza, lblListaardeviza, edListaar, lblListaar,
                                                        edListaardb, lblListaardb})
         w->setVisible(!valtozat || GuiDatamodule::JogEllenorzes(1842));
@@ -392,17 +394,21 @@ TfrmKaruCikk_Item::TfrmKaruCikk_Item(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(chkGongyoleg, &QCheckBox::clicked, this, [this] { chkGongyolegClick(); });
     connect(btnCsomagok, &QPushButton::clicked, this, [this] { btnCsomagokClick(); });
     connect(btnModositasok, &QPushButton::clicked, this, [this] { btnModositasokClick(); });
-    // The stock expectations by warehouse of the article's high-bay row.
-    connect(btnKeszletelvarasok, &QPushButton::clicked, this, [this] {
-        if (!TervixCommonTools::IsAlabontasosKeszlet() || !qMrCikk->Active() || qMrCikk->IsEmpty())
-            return;
-        const int mrcikk = qMrCikk->FieldByName(QStringLiteral("kod"))->AsInteger();
-        if (mrcikk <= 0)
-            return;
-        mrCikkRaktar_Lista::MRCikkRaktarListaMutatasa(
-            mrcikk, L("(") + qData->FieldByName(QStringLiteral("cikkszam"))->AsString() + L(") ") +
-                        qData->FieldByName(QStringLiteral("nev"))->AsString(), this);
-    });
+    connect(btnAlapanyagCikk, &QPushButton::clicked, this, [this] { btnAlapanyagCikkClick(); });
+    connect(btnFscTorles, &QPushButton::clicked, this, [this] { btnFscTorlesClick(); });
+    connect(btnMeret, &QPushButton::clicked, this, [this] { btnMeretClick(); });
+    connect(btnKeszletelvarasok, &QPushButton::clicked, this, [this] { btnKeszletelvarasokClick(); });
+
+    for (QWidget* w : std::initializer_list<QWidget*>{lblAlapanyag, lblAlapanyagErtek, btnAlapanyagCikk})
+        w->setVisible(csomagszintu);
+    btnKeszletelvarasok->setVisible(csomagszintu);
+    // The certifications in use.
+    QStringList minositesek;
+    for (auto q = Nyit(L("select distinct fsc_minosites from karucikk where coalesce(fsc_minosites, '') <> ''"
+                         " order by fsc_minosites"));
+         !q->Eof(); q->Next())
+        minositesek << q->Fields()[0]->AsString();
+    edFscMinosites->SetItems(minositesek);
 }
 
 TfrmKaruCikk_Item::~TfrmKaruCikk_Item() = default;
@@ -435,7 +441,7 @@ void TfrmKaruCikk_Item::Init(int aKod, int aMasolas)
             QString szam;
             KaruCikkszam_Generalas(qData->FieldByName(QStringLiteral("partner"))->AsInteger(), 0, 0, szam);
             qData->FieldByName(QStringLiteral("cikkszam"))->SetAsString(szam);
-            FGeneraltSzam = true;
+            FGeneraltSzam = szam;
             qData->FieldByName(QStringLiteral("lejaratnapja"))->SetValue(QDate::currentDate().addDays(60));
             // The copy is a new record: not approved, of its own audit.
             for (const char* n : {"x_cnf_user", "x_cnf_date", "x_mod_user", "x_mod_date", "x_ins_date"})
@@ -456,7 +462,9 @@ void TfrmKaruCikk_Item::Init(int aKod, int aMasolas)
     }
     SetCaption(L("Készáru cikk") + (aKod > 0 ? L(" - ") : L(" - Új - ")) +
                      qData->FieldByName(QStringLiteral("cikkszam"))->AsString());
-    if (grpArlistak->isVisible()) {
+    // Before the card is shown no widget reports itself visible: ask the
+    // group whether it would be.
+    if (grpArlistak->isVisibleTo(this)) {
         keszarudatamodule::KaruCikkArlista(aKod > 0 ? aKod : aMasolas, arlistak, this);
         dsArlistak = new TDataSource(this);
         dsArlistak->SetDataSet(arlistak);
@@ -464,18 +472,96 @@ void TfrmKaruCikk_Item::Init(int aKod, int aMasolas)
                                     {{"tipusnev", "Kategória", "colTipusnev", 0, true, true},
                                      {"ar", "Ár", "colAr", 0, true, ReadOnlyMode}},
                                     {.ReadOnly = ReadOnlyMode});
+        // A missing price pink, a given one in the fixed-data colour.
+        TcxStyle* ures = SkinStilus(this, "styleKisKitty", QColor(255, 223, 225));
+        TcxStyle* kitoltott = SkinStilus(this, "styleFixadat", QColor(196, 225, 255));
+        tvArlistak->OnGetContentStyle = [ures, kitoltott](TcxGridDBTableView* v, const TcxCustomGridRecord& R,
+                                                          TcxGridDBColumn* c, TcxStyle*& S) {
+            if (R.IsData() && c && c->DataBinding.FieldName == QLatin1String("ar"))
+                S = v->DataController()->Values(R.RecordIndex(), QStringLiteral("ar")).isNull() ? ures : kitoltott;
+        };
     }
     const bool gongyoleg = qData->FieldByName(QStringLiteral("partner"))->AsInteger() <= 0 && (aKod > 0 || aMasolas > 0);
     chkGongyoleg->setChecked(gongyoleg);
     cbPartner->setEnabled(!gongyoleg && !ReadOnlyMode);
     edTermekgazda->setEnabled(!gongyoleg && !ReadOnlyMode);
     InitJovahagyas();
-    const QVariant alapanyag = Ertek(L("select cikkszam from cikk where kod=:kod"),
-                                     {{"kod", qData->FieldByName(QStringLiteral("kijeloltalapanyag"))->AsInteger()}});
-    lblAlapanyagErtek->setText(alapanyag.isValid() ? alapanyag.toString() : QStringLiteral("N/A"));
+    AlapanyagFelirat();
     qData->FieldByName(QStringLiteral("partner"))->OnChange = [this](TField*) { PartnerValtozas(); };
     qData->FieldByName(QStringLiteral("vtsz"))->OnChange = [this](TField*) { VtszValtozas(); };
     qData->FieldByName(QStringLiteral("taskateg"))->OnChange = [this](TField*) { TaskategValtozas(); };
+    // The fields the save check requires.
+    keszarubelso::KotelezoSzinek(this, {{edCikkszam, qData->FieldByName(QStringLiteral("cikkszam"))},
+                                        {edNev, qData->FieldByName(QStringLiteral("nev"))}});
+}
+
+void TfrmKaruCikk_Item::AlapanyagFelirat()
+{
+    const QVariant alapanyag = Ertek(L("select cikkszam from cikk where kod=:kod"),
+                                     {{"kod", qData->FieldByName(QStringLiteral("kijeloltalapanyag"))->AsInteger()}});
+    lblAlapanyagErtek->setText(alapanyag.isValid() ? alapanyag.toString() : QStringLiteral("N/A"));
+}
+
+void TfrmKaruCikk_Item::btnAlapanyagCikkClick()
+{
+    if (ReadOnlyMode)
+        return;
+    int cikk = 0;
+    if (!StockItemsHooks.Cikk_Valasztas || !StockItemsHooks.Cikk_Valasztas(cikk, false) || cikk <= 0)
+        return;
+    NaplozFmt(L("btnAlapanyagCikkClick > %d"), {cikk});
+    auto c = Nyit(L("select coalesce(cikkszam, ''), coalesce(cikk_csomag_tipus, 0) from cikk where kod=:kod"),
+                  {{"kod", cikk}});
+    if (c->Eof())
+        return;
+    const int tipus = c->Fields()[1]->AsInteger();
+    if (qData->State() != dsEdit && qData->State() != dsInsert)
+        qData->Edit();
+    if (tipus == 50 || tipus == 100) {
+        qData->FieldByName(QStringLiteral("kijeloltalapanyag"))->SetAsInteger(cikk);
+    } else {
+        frmTervixMsgDialog::TervixShowMessage(L("A választott alapanyag cikk (") + c->Fields()[0]->AsString() +
+                                                  L(") alábontás típusa nincs beállítva!"),
+                                              -1, this);
+        qData->FieldByName(QStringLiteral("kijeloltalapanyag"))->SetAsInteger(0);
+    }
+    AlapanyagFelirat();
+}
+
+void TfrmKaruCikk_Item::btnFscTorlesClick()
+{
+    if (ReadOnlyMode)
+        return;
+    if (qData->State() != dsEdit && qData->State() != dsInsert)
+        qData->Edit();
+    qData->FieldByName(QStringLiteral("fsc_minosites"))->Clear();
+}
+
+void TfrmKaruCikk_Item::btnMeretClick()
+{
+    if (ReadOnlyMode)
+        return;
+    double x = qData->FieldByName(QStringLiteral("meret_x"))->AsFloat();
+    double y = qData->FieldByName(QStringLiteral("meret_y"))->AsFloat();
+    if (!Meret::MeretValasztas(x, y))
+        return;
+    if (qData->State() != dsEdit && qData->State() != dsInsert)
+        qData->Edit();
+    qData->FieldByName(QStringLiteral("meret_x"))->SetAsFloat(x);
+    qData->FieldByName(QStringLiteral("meret_y"))->SetAsFloat(y);
+}
+
+void TfrmKaruCikk_Item::btnKeszletelvarasokClick()
+{
+    if (!FElemek || !qMrCikk->Active() || qMrCikk->IsEmpty())
+        return;
+    const int elem = qMrCikk->FieldByName(QStringLiteral("kod"))->AsInteger();
+    if (elem <= 0)
+        return;
+    mrCikkRaktar_Lista::MRCikkRaktarListaMutatasa(elem,
+                                                  L("(") + qData->FieldByName(QStringLiteral("cikkszam"))->AsString() +
+                                                      L(") ") + qData->FieldByName(QStringLiteral("nev"))->AsString(),
+                                                  this);
 }
 
 void TfrmKaruCikk_Item::TaskategValtozas()
@@ -616,7 +702,8 @@ bool TfrmKaruCikk_Item::SaveData()
         TPgTransaction tr(Kapcsolat(), TPgTransactionMode::SavepointIfOpen);
         const bool valtozott = Valtozott();
         if (qData->State() == dsEdit || qData->State() == dsInsert)
-            CikkMentes(qData, FGeneraltSzam && qData->State() == dsInsert);
+            CikkMentes(qData, !FGeneraltSzam.isEmpty() && qData->State() == dsInsert &&
+                                  qData->FieldByName(QStringLiteral("cikkszam"))->AsString() == FGeneraltSzam);
         SelectedKey = qData->FieldByName(QStringLiteral("kod"))->AsInteger();
         ArlistakMentese();
         if (FElemek && (qMrCikk->State() == dsEdit || qMrCikk->State() == dsInsert)) {
@@ -673,7 +760,7 @@ void TfrmKaruCikk_Item::btnCikkszamGeneralasClick()
     if (qData->State() != dsEdit && qData->State() != dsInsert)
         qData->Edit();
     qData->FieldByName(QStringLiteral("cikkszam"))->SetAsString(szam);
-    FGeneraltSzam = true;
+    FGeneraltSzam = szam;
 }
 
 void TfrmKaruCikk_Item::btnJovahagyasClick()

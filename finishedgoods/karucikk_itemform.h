@@ -77,6 +77,14 @@ public:
     void chkGongyolegClick();
     void btnCsomagokClick();
     void btnModositasokClick();
+    // The raw-material article the item can be requalified into: an article
+    // of the stock register whose package type is 50 or 100, else 0.
+    void btnAlapanyagCikkClick();
+    void btnFscTorlesClick();
+    // A standard sheet size into the item's X and Y sizes.
+    void btnMeretClick();
+    // The stock expectations per store of the item's high-bay element.
+    void btnKeszletelvarasokClick();
     // The record differs from the snapshot taken when editing began.
     bool Valtozott() const;
 
@@ -103,13 +111,15 @@ public:
 
 private:
     void Pillanatkep();
+    void AlapanyagFelirat();
     void ArlistakMentese();
     void PartnerValtozas();
     void VtszValtozas();
     void TaskategValtozas();
     QVariantMap FPillanatkep;
-    // The number on the row came from the generator (drawn again at save).
-    bool FGeneraltSzam = false;
+    // The number the generator last gave; while the row still holds it, it
+    // is drawn again at save (a number typed over it is kept).
+    QString FGeneraltSzam;
     bool FElemek = false;
     std::unique_ptr<TTvxRekordZarolo> FZar;
 };

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QWidget;
 class TDataSource;
 class TTervixQuery;
@@ -53,17 +54,19 @@ void CsomagZarolas(const QVector<int>& aCsomagok, bool aZarol);
 // Opens the list modally, filtered to the item's number and / or the
 // location; true when something changed.
 bool KaruCsomag_Lista_Megnyitas(QObject* aOwner, int aCikk, int aRakhely);
-// Puts a finished-goods package (element type 3) on the putaway or the
-// retrieval list of the automatic store (the high-bay subsystem assigns
-// them; unassigned, nothing is put on a list and false is returned).
-extern std::function<bool(int aCsomag, int aMrRaktar)> CsomagBetarolasiListahozAdProc;
-extern std::function<bool(int aCsomag)> CsomagKitarolasiListahozAdProc;
 // The package split and the bulk intake without an incoming order (their
 // windows assign them); true when something was saved.
 extern std::function<bool(int aCsomag, QWidget* aOwner)> CsomagBontasProc;
 extern std::function<bool(QWidget* aOwner)> TomegesBeszallitasProc;
 // The package ID sheet of a package (the dispatch subsystem assigns it).
 extern std::function<void(int aCsomag, QWidget* aOwner)> KeszaruCsomagCimkeProc;
+// The label of a pallet previewed or printed and the pallet's details
+// window (the dispatch subsystem assigns them); unassigned, nothing is shown.
+extern std::function<void(int aPaletta, bool aNyomtat)> RaklapCimkeProc;
+extern std::function<void(int aPaletta, QWidget* aOwner)> PalettaInfoProc;
+// The finished-goods location picker (the dispatch subsystem assigns it);
+// true with the chosen location. Unassigned, nothing is chosen.
+extern std::function<bool(int& vRakhely, QWidget* aOwner)> KeszaruRakhelyValasztasProc;
 
 bool Keszaru_Csomag_Osszevonas(const QVector<int>& aCsomagok);
 bool Keszaru_Csomag_AlapanyaggaMinosites(const QVector<int>& aCsomagok);
@@ -100,6 +103,13 @@ public:
     void Zarolas(bool aZarol);
     void btnAutoRaktarbaKuldesClick();
     void btnAutoRaktarbolKitarolClick();
+    // The pallet-label menu of the current package: details, preview,
+    // print, and the pallet's note changed (right 2433).
+    void RaklapReszletek();
+    void RaklapCimke(bool aNyomtat);
+    void RaklapMegjegyzes();
+    // The current package's pallet; 0 after "Nincs raklapcimke beállítva".
+    int Paletta();
     // Selection mode: the limits and the open-stocktaking check, then OK.
     void btnOKClick();
 
@@ -114,6 +124,10 @@ public:
     bool _CsakEgypartnerCsomagjaibol = false;
     QVector<int> _KitarolasiListan;
     std::function<void()> _OnRefresh;
+    QAction* actRaklapReszletek = nullptr;
+    QAction* actRaklapMegnez = nullptr;
+    QAction* actRaklapNyomtat = nullptr;
+    QAction* actRaklapMegjegyzes = nullptr;
 
 private:
     void Betoltes(int aKod = 0);

@@ -2,6 +2,7 @@
 // operations on the selected packages.
 
 #include "finishedgoods/karucsomag_listaform.h"
+#include "finishedgoods/karutomegesbeszallitas_itemform.h"
 
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
@@ -12,14 +13,18 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixszotarcds.h"
+#include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
+#include "stock/engine/tervixcsomagkodok.h"
 #include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
+#include "ui/frmtvxnotificationmsg.h"
 #include "ui/guidatamodule.h"
 
 #include <QCheckBox>
@@ -38,11 +43,12 @@ using namespace TervixNaplo;
 
 namespace karucsomag_listaform {
 
-std::function<bool(int aCsomag, int aMrRaktar)> CsomagBetarolasiListahozAdProc;
-std::function<bool(int aCsomag)> CsomagKitarolasiListahozAdProc;
 std::function<bool(int aCsomag, QWidget* aOwner)> CsomagBontasProc;
 std::function<bool(QWidget* aOwner)> TomegesBeszallitasProc;
 std::function<void(int aCsomag, QWidget* aOwner)> KeszaruCsomagCimkeProc;
+std::function<void(int aPaletta, bool aNyomtat)> RaklapCimkeProc;
+std::function<void(int aPaletta, QWidget* aOwner)> PalettaInfoProc;
+std::function<bool(int& vRakhely, QWidget* aOwner)> KeszaruRakhelyValasztasProc;
 
 namespace {
 
@@ -332,6 +338,32 @@ TfrmKaruCsomag_Lista::TfrmKaruCsomag_Lista(QObject* AOwner) : TTervixDevExForm(A
     for (QWidget* w : std::initializer_list<QWidget*>{btnBeszallitas, btnMozgatas, btnCsomagbontas, btnSelejtezes})
         w->setVisible(beszallit);
 
+    auto* raklap = new QMenu(btnRaklapcimke);
+    actRaklapReszletek = raklap->addAction(L("Részletek..."), this, [this] { RaklapReszletek(); });
+    actRaklapMegnez = raklap->addAction(L("Megnéz"), this, [this] { RaklapCimke(false); });
+    actRaklapNyomtat = raklap->addAction(L("Nyomtat"), this, [this] { RaklapCimke(true); });
+    actRaklapMegjegyzes = raklap->addAction(L("Megjegyzés módosítása..."), this, [this] { RaklapMegjegyzes(); });
+    btnRaklapcimke->setMenu(raklap);
+
+    // Active packages green, inactive and locked ones pink, the high-bay
+    // location of a package waiting for retrieval yellow.
+    TcxStyle* kisKitty = SkinStilus(this, "styleKisKitty", QColor(255, 223, 225));
+    TcxStyle* zold = SkinStilus(this, "styleZold", QColor(187, 255, 187));
+    TcxStyle* sarga = SkinStilus(this, "styleSarga", QColor(255, 255, 128));
+    tvData->OnGetContentStyle = [this, kisKitty, zold, sarga](TcxGridDBTableView* v, const TcxCustomGridRecord& R,
+                                                              TcxGridDBColumn* c, TcxStyle*& S) {
+        if (!R.IsData())
+            return;
+        const int i = R.RecordIndex();
+        const auto ertek = [&](const char* n) { return v->DataController()->Values(i, L(n)).toInt(); };
+        if (c && c->DataBinding.FieldName == QLatin1String("mrrakhelynev") && _KitarolasiListan.contains(ertek("kod")))
+            S = sarga;
+        else if (ertek("statusz") == 10 || ertek("aktiv") != 1)
+            S = kisKitty;
+        else
+            S = zold;
+    };
+
     auto* statusz = new QMenu(btnStatusz);
     statusz->addAction(L("Kijelölt csomagok zárolása"), this, [this] { Zarolas(true); });
     statusz->addAction(L("Kijelölt csomagok feloldása"), this, [this] { Zarolas(false); });
@@ -474,6 +506,48 @@ void TfrmKaruCsomag_Lista::GombokBeallitasa()
         btnRaklapcimke->setEnabled(adat);
         btnOK->setEnabled(adat);
     }
+    actRaklapMegnez->setEnabled(btnRaklapcimke->isEnabled());
+    actRaklapReszletek->setEnabled(btnRaklapcimke->isEnabled());
+    actRaklapNyomtat->setEnabled(btnRaklapcimke->isEnabled() && btnSelejtezes->isEnabled());
+}
+
+int TfrmKaruCsomag_Lista::Paletta()
+{
+    const int paletta = SelectedKey() > 0 ? qData->FieldByName(QStringLiteral("paletta"))->AsInteger() : 0;
+    if (paletta <= 0)
+        frmTervixMsgDialog::TervixShowMessage(L("Nincs raklapcimke beállítva"), -1, this);
+    return paletta > 0 ? paletta : 0;
+}
+
+void TfrmKaruCsomag_Lista::RaklapReszletek()
+{
+    if (const int paletta = Paletta(); paletta > 0 && karucsomag_listaform::PalettaInfoProc)
+        karucsomag_listaform::PalettaInfoProc(paletta, this);
+}
+
+void TfrmKaruCsomag_Lista::RaklapCimke(bool aNyomtat)
+{
+    if (const int paletta = Paletta(); paletta > 0 && karucsomag_listaform::RaklapCimkeProc)
+        karucsomag_listaform::RaklapCimkeProc(paletta, aNyomtat);
+}
+
+void TfrmKaruCsomag_Lista::RaklapMegjegyzes()
+{
+    const int kod = SelectedKey();
+    const int paletta = Paletta();
+    if (paletta <= 0)
+        return;
+    if (!GuiDatamodule::JogEllenorzes(2433)) {
+        frmTervixMsgDialog::TervixShowMessage(L("Önnek nincs jogosultsága ehhez a művelethez!"), -1, this);
+        return;
+    }
+    const QString regi = Ertek(L("select coalesce(megjegyzes, '') from palettak where kod=:kod"), {{"kod", paletta}})
+                             .toString();
+    QString uj = regi;
+    if (!frmGetValue::GetStringValue(L("Módosítás"), L("Megjegyzes:"), uj, 0, false, true) || uj == regi)
+        return;
+    Vegrehajt(L("update palettak set megjegyzes=:megjegyzes where kod=:kod"), {{"megjegyzes", uj}, {"kod", paletta}});
+    Betoltes(kod);
 }
 
 void TfrmKaruCsomag_Lista::CheckKitarolasiLista()
@@ -550,18 +624,16 @@ void TfrmKaruCsomag_Lista::btnMozgatasClick()
     const QVector<int> csomagok = Kijeloltek();
     if (csomagok.isEmpty() || !AktivEsNemAutomata(csomagok))
         return;
-    QVariant cel;
-    if (!frmGetValue::GetLookupValueSQL(L("Mozgatás"), L("Cél rakhely:"), cel,
-                                        L("select rh.kod, rh.nev, rk.nev raktar from karurakhely rh join karuraktar rk"
-                                          " on rk.kod = rh.raktar where not rk.zarolt order by rk.nev, rh.nev"),
-                                        QStringLiteral("kod"), QStringLiteral("nev;raktar"), L("Rakhely;Raktár")))
+    int cel = 0;
+    if (!karucsomag_listaform::KeszaruRakhelyValasztasProc ||
+        !karucsomag_listaform::KeszaruRakhelyValasztasProc(cel, this))
         return;
-    if (cel.toInt() == qData->FieldByName(QStringLiteral("rakhely"))->AsInteger()) {
+    if (cel == qData->FieldByName(QStringLiteral("rakhely"))->AsInteger()) {
         frmTervixMsgDialog::TervixShowMessage(L("A csomag már ezen a rakhelyen van."), -1, this);
         return;
     }
     TWaitCursor homokora;
-    if (keszarudatamodule::Keszaru_Csomag_Mozgat(csomagok, cel.toInt(), false) > 0)
+    if (keszarudatamodule::Keszaru_Csomag_Mozgat(csomagok, cel, false) > 0)
         Betoltes(SelectedKey());
     RefreshNeeded = true;
 }
@@ -614,7 +686,10 @@ void TfrmKaruCsomag_Lista::btnAtarazasClick()
     if (!frmGetValue::GetFloatValueWithNote(QString::asprintf("A kijelölt %d csomag átárazása", int(csomagok.size())),
                                             L("Új beszerzési ár (nettó HUF):"), ar, megjegyzes, false, 10.0, 9999999.0))
         return;
-    keszarudatamodule::KaruCsomagAtarazas(csomagok, megjegyzes, ar);
+    const int fej = keszarudatamodule::KaruCsomagAtarazas(csomagok, megjegyzes, ar);
+    if (fej > 0 && KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc &&
+        frmTervixMsgDialog::TervixQuestion(L("Kíván most bizonylatot nyomtatni?"), -1, this))
+        KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc(fej);
     Betoltes(SelectedKey());
     RefreshNeeded = true;
 }
@@ -669,16 +744,18 @@ void TfrmKaruCsomag_Lista::Zarolas(bool aZarol)
 void TfrmKaruCsomag_Lista::btnAutoRaktarbaKuldesClick()
 {
     Naploz(L("frmKaruCsomag_Lista.btnAutoRaktarbaKuldes >>"));
-    bool ok = false;
+    QStringList kodok;
     for (int kod : Kijeloltek()) {
         auto q = Nyit(L("select csomagszam from karucsomag where kod=:kod"), {{"kod", kod}});
         const QString szam = q->Eof() ? QString() : q->Fields()[0]->AsString();
         NaplozFmt(L("  Csomag: \"%s\" (%d)"), {szam.isEmpty() ? QStringLiteral("N/A") : szam, kod});
-        if (CsomagBetarolasiListahozAdProc)
-            ok = CsomagBetarolasiListahozAdProc(kod, keszarudatamodule::KeszaruData_Peldany()->_AutomataRaktarKod()) || ok;
+        kodok << QString::number(kod);
     }
     Naploz(L("frmKaruCsomag_Lista.btnAutoRaktarbaKuldes <<"));
-    if (ok) {
+    auto& mr = TervixBizonylatGenerator::MagasRaktar();
+    if (!kodok.isEmpty() && mr.mrCsomagBetarolasiListahozAd &&
+        mr.mrCsomagBetarolasiListahozAd(3, kodok, this, QString(), false,
+                                        keszarudatamodule::KeszaruData_Peldany()->_AutomataRaktarKod(), false)) {
         Betoltes(SelectedKey());
         RefreshNeeded = true;
     }
@@ -686,13 +763,28 @@ void TfrmKaruCsomag_Lista::btnAutoRaktarbaKuldesClick()
 
 void TfrmKaruCsomag_Lista::btnAutoRaktarbolKitarolClick()
 {
-    bool ok = false;
-    for (int kod : Kijeloltek())
-        if (CsomagKitarolasiListahozAdProc)
-            ok = CsomagKitarolasiListahozAdProc(kod) || ok;
-    Betoltes(SelectedKey());
-    RefreshNeeded = true;
-    if (ok)
+    const QVector<int> csomagok = Kijeloltek();
+    if (csomagok.isEmpty())
+        return;
+    auto& mr = TervixBizonylatGenerator::MagasRaktar();
+    bool mind = static_cast<bool>(mr.mrCsomagKitarolasiListahozAd);
+    {
+        frmTvxNotificationMsg::ShowNotificationMsg(L("Kitárolási listára vétel"), true, false, -1, false);
+        TRestoreGuard elrejt([] { frmTvxNotificationMsg::HideNotificationMsg(); });
+        for (int kod : csomagok) {
+            auto q = Nyit(L("select csomagszam from karucsomag where kod=:kod"), {{"kod", kod}});
+            frmTvxNotificationMsg::ShowNotificationMsg(
+                L("Kitárolási listára: ") + (q->Eof() ? QString() : q->Fields()[0]->AsString()), true, false, -1,
+                false);
+            if (mr.mrCsomagKitarolasiListahozAd && !mr.mrCsomagKitarolasiListahozAd(3, kod, false, 0, Now()))
+                mind = false;
+        }
+        frmTvxNotificationMsg::ShowNotificationMsg(L("Frissítés"), true, false, -1, false);
+        Betoltes(SelectedKey());
+        RefreshNeeded = true;
+    }
+    // Success is told only when every package went on the list.
+    if (mind)
         frmTervixMsgDialog::TervixShowMessage(L("Kitárolási listához sikeresen hozzáadva!"), -1, this);
 }
 

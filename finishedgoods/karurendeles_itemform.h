@@ -23,6 +23,7 @@ class TDataSource;
 class TTervixQuery;
 class TTvxRekordZarolo;
 class TcxGridDBTableView;
+class TcxStyle;
 
 namespace karurendeles_itemform {
 
@@ -136,6 +137,18 @@ public:
     // preview of the note that would be made.
     void btnSzallitoraClick();
     void btnSzallitoElonezetClick();
+    // The partner's delivery addresses; the chosen one goes into the head.
+    void btnCimClick();
+    // Picks or creates a contact of the partner: its name and first phone
+    // (else the partner's) into the head.
+    void btnKontaktClick();
+    // The carrier from the partner register: its company and contact.
+    void btnFuvarozoClick();
+    void btnFeljegyzesekClick();
+    // The names of the partner's contacts, one a line, into the contact combo.
+    void FillAtvettenevek();
+    // The vehicle chosen for the order's dispatch row (0: none).
+    int ValasztottAuto() const;
 
     TTervixQuery* qData = nullptr;
     TTervixQuery* qTetelek = nullptr;
@@ -153,10 +166,18 @@ public:
 
 private:
     int StatuszAdatbazisban() const;
+    // The caption, line buttons and grid by the partner's open inventory.
+    void LeltarAllapot();
+    void FeljegyzesGomb();
+    // The required editors: pink while empty, yellow when filled.
+    void KotelezoSzinek();
     void Zarolas();
     void TetelekNyitasa();
     // Runs Sql (keyed :kod = Sor) on one line in a transaction, then syncs
     // the order's instructions; no row changed raises the allocation message.
     void TetelMuvelet(const QString& Sql, int Sor);
     std::unique_ptr<TTvxRekordZarolo> FZar;
+    // The vehicle combo shows (a saved order); the partner is under inventory.
+    bool FAutoValaszthato = false;
+    bool FLeltar = false;
 };

@@ -7,6 +7,7 @@
 #include "finishedgoods/karuvissza_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
+#include "finishedgoods/keszarukomissio.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervix_zarolasok.h"
@@ -125,6 +126,15 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
     btnEngedelyez->setVisible(kiadasi && GuiDatamodule::JogEllenorzes(1830));
     btnJovahagyas->setVisible(GuiDatamodule::JogEllenorzes(1831));
     btnVisszaigazolas->setVisible(TervixCommonTools::IsNyomdaIn({424, 10424, 5012, 15012, 999, 998}));
+    btnKomissio->setVisible(TervixCommonTools::IsAlabontasosKeszlet() && !Csalad5012());
+    cbAuto->SetSzuro(QStringLiteral("diszpoauto"));
+    cbAuto->setVisible(false);
+    // The carriers named on earlier delivery notes.
+    QStringList szallitok;
+    for (auto q = Nyit(L("select distinct szallito from szallito where coalesce(szallito, '') <> '' order by 1"));
+         !q->Eof(); q->Next())
+        szallitok << q->Fields()[0]->AsString();
+    edSzallito->SetItems(szallitok);
 
     qData->AfterInsert = [this](TDataSet* d) {
         d->FieldByName(QStringLiteral("x_ins_user"))->SetAsInteger(TervixCommonTools::AktUserKod);
@@ -187,6 +197,11 @@ TfrmKaruRendeles_Item::TfrmKaruRendeles_Item(QObject* AOwner) : TTervixDevExForm
             [this] { keszarudatamodule::KaruRendelKiutalasiNaplo(SelectedKey); });
     connect(btnAlapanyag, &QPushButton::clicked, this,
             [this] { keszarudatamodule::KaruRendelAlapanyagSzukseglet(SelectedKey, this); });
+    connect(btnCim, &QPushButton::clicked, this, [this] { btnCimClick(); });
+    connect(btnKontakt, &QPushButton::clicked, this, [this] { btnKontaktClick(); });
+    connect(btnFuvarozo, &QPushButton::clicked, this, [this] { btnFuvarozoClick(); });
+    connect(btnFeljegyzesek, &QPushButton::clicked, this, [this] { btnFeljegyzesekClick(); });
+    connect(btnKomissio, &QPushButton::clicked, this, [this] { KeszaruKomissio::KeszaruKomissio_Megnyitas(this); });
     connect(btnModositasok, &QPushButton::clicked, this, [this] {
         TervixDataSetHistoryLog::ShowRecordHistory(QStringLiteral("karurendelfej"), SelectedKey, qData);
     });
@@ -233,6 +248,18 @@ void TfrmKaruRendeles_Item::Init(int aKod, int aMasolando)
         qData->Open();
         qData->Append();
     }
+    // The vehicle of a saved order's dispatch row.
+    FAutoValaszthato = aKod > 0;
+    cbAuto->setVisible(FAutoValaszthato);
+    if (FAutoValaszthato) {
+        cbAuto->RefreshList();
+        cbAuto->SetEditValue(karurendeles_itemform::KaruRendeles_DiszpoAuto(aKod));
+    }
+    const bool szallito = qData->FindField(QStringLiteral("szallito")) != nullptr;
+    for (QWidget* w : {static_cast<QWidget*>(lblSzallito), static_cast<QWidget*>(edSzallito),
+                       static_cast<QWidget*>(btnFuvarozo)})
+        w->setVisible(szallito);
+    LeltarAllapot();
     TetelekNyitasa();
     GombokBeallitasa();
     CellaSzerkeszthetoseg();
@@ -298,7 +325,7 @@ bool TfrmKaruRendeles_Item::SaveData()
             TervixDataSetHistoryLog::LogRecordHistory(QStringLiteral("karurendelfej"), QStringLiteral("kod"),
                                                       SelectedKey, TervixCommonTools::AktUserKod, false, 0);
             if (!uj)
-                keszarudatamodule::DiszpoSync(SelectedKey, karurendeles_itemform::KaruRendeles_DiszpoAuto(SelectedKey));
+                keszarudatamodule::DiszpoSync(SelectedKey, ValasztottAuto());
             tr.Commit();
         }
     } catch (const Exception& E) {
@@ -344,6 +371,8 @@ void TfrmKaruRendeles_Item::GombokBeallitasa()
     btnVisszaigazolas->setEnabled(mentett);
     lblAjanlatFigyelmeztetes->setVisible(statusz == 2);
     btnJovahagyas->setText(statusz < 9 ? L("Jóváhagyás") : L("Jóvá.vissza"));
+    FeljegyzesGomb();
+    KotelezoSzinek();
 }
 
 void TfrmKaruRendeles_Item::CellaSzerkeszthetoseg()
@@ -360,7 +389,7 @@ void TfrmKaruRendeles_Item::CellaSzerkeszthetoseg()
         const QString mezo = c->DataBinding.FieldName;
         const bool szabad = mezo == QLatin1String("egyedi_cikk_ar") || mezo == QLatin1String("kedvezmeny") ||
                             mezo == QLatin1String("megjegyzes") || (mezo == QLatin1String("mennyiseg") && mennyiseg);
-        c->Options.Editing = !jovahagyott && szabad;
+        c->Options.Editing = !FLeltar && !jovahagyott && szabad;
     }
 }
 
@@ -454,7 +483,7 @@ void TfrmKaruRendeles_Item::btnTetelUjClick()
     }
     if (Szerkesztes(qData))
         qData->Post();
-    keszarudatamodule::DiszpoSync(SelectedKey, karurendeles_itemform::KaruRendeles_DiszpoAuto(SelectedKey));
+    keszarudatamodule::DiszpoSync(SelectedKey, ValasztottAuto());
     tr.Commit();
     VoltValtozas = true;
     Ujratoltes();
@@ -466,7 +495,7 @@ void TfrmKaruRendeles_Item::TetelMuvelet(const QString& Sql, int Sor)
     // Sql checks again under the line's lock: another workstation may have allocated meanwhile.
     if (Vegrehajt(Sql, {{"kod", Sor}}) == 0)
         throw Exception(L("Előbb szüntesse meg az aktuális kiutalást!"));
-    keszarudatamodule::DiszpoSync(SelectedKey, karurendeles_itemform::KaruRendeles_DiszpoAuto(SelectedKey));
+    keszarudatamodule::DiszpoSync(SelectedKey, ValasztottAuto());
     tr.Commit();
     VoltValtozas = true;
 }
@@ -521,7 +550,7 @@ void TfrmKaruRendeles_Item::btnTetelKiutalClick()
     const int cikk = qTetelek->FieldByName(QStringLiteral("cikk"))->AsInteger();
     const int sor = qTetelek->FieldByName(QStringLiteral("kod"))->AsInteger();
     if (karurendeles_itemform::KaruCikkKiutalasProc && karurendeles_itemform::KaruCikkKiutalasProc(cikk, sor)) {
-        keszarudatamodule::DiszpoSync(SelectedKey, karurendeles_itemform::KaruRendeles_DiszpoAuto(SelectedKey));
+        keszarudatamodule::DiszpoSync(SelectedKey, ValasztottAuto());
         VoltValtozas = true;
     }
     Ujratoltes();
@@ -633,7 +662,7 @@ void TfrmKaruRendeles_Item::btnSzallitoraClick()
             return;
         }
         const int szallfej = keszarudatamodule::SzallitoraKeszites(
-            SelectedKey, terv, karurendeles_itemform::KaruRendeles_DiszpoAuto(SelectedKey), adatok);
+            SelectedKey, terv, ValasztottAuto(), adatok);
         if (szallfej > 0) {
             keszarudatamodule::Keszaru_Szallitolevel_Nyomtatas(szallfej, QStringLiteral("karuszallfej"),
                                                                QStringLiteral("karuszalltet"), true);

@@ -20,6 +20,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/guitools.h"
+#include "ui/frmelemzogrid.h"
 #include "ui/frmgetvalue.h"
 #include "ui/guidatamodule.h"
 
@@ -27,6 +28,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -281,6 +284,21 @@ TfrmKaruRendeles_Lista::TfrmKaruRendeles_Lista(QObject* AOwner) : TTervixDevExFo
               fej.end());
     tvData = CreateGridView(cxGrid1, QStringLiteral("tvData"), dsData, fej,
                             {.ReadOnly = true, .KeyFieldNames = QStringLiteral("kod")});
+    ElemzoGrid1->InitFrame(cxGrid1, this, false);
+    auto* idoszakok = new QMenu(cxButton1);
+    const std::pair<const char*, ::TIdoszak> elemek[] = {
+        {"Előző hét", idElozoHet},     {"Előző hónap", idElozoHonap},     {"Előző negyedév", idElozoNegyedev},
+        {"Aktuális hét", idAktualisHet}, {"Aktuális hónap", idAktualisHonap}, {"Aktuális negyedév", idAktualisNegyedev}};
+    for (const auto& [nev, idoszak] : elemek) {
+        const ::TIdoszak i = idoszak;
+        idoszakok->addAction(L(nev), this, [this, i] {
+            QDate tol, ig;
+            frmGetValue::IdoszakDatumok(i, QDate::currentDate(), tol, ig);
+            deTol->setDate(tol);
+            deIg->setDate(ig);
+        });
+    }
+    cxButton1->setMenu(idoszakok);
     const TGridColumns tetelek = {
         {"szamlazando", "Lehíváskor számlázandó", "colSzamlazando", 0, true, true, {}, epkCheckBox},
         {"cikkszam", "Cikkszám", "colTCikkszam"},

@@ -354,6 +354,16 @@ TfrmKaruVissza_Item::TfrmKaruVissza_Item(QObject* AOwner) : TTervixDevExForm(AOw
                                 {"osszesen_brutto", "Összesen BR (HUF)", "colOsszesenBr", 0, true, true, ",0"},
                                 {"megjegyzes", "Megjegyzés", "colMegjegyzes", 0, true, false}},
                                {.Appending = false, .Inserting = false, .Deleting = false});
+    qKontaktok = CreateTervixQuery(this, L("select kod, nev, beosztas, email from nev where partner=:partner and not"
+                                           " torolt order by nev"));
+    dsKontaktok = new TDataSource(this);
+    dsKontaktok->SetDataSet(qKontaktok);
+    edKontakt->SetListSource(dsKontaktok);
+    edKontakt->SetKeyFieldNames(QStringLiteral("kod"));
+    edKontakt->SetListColumns({{QStringLiteral("nev"), L("Név")},
+                               {QStringLiteral("beosztas"), L("Beosztás")},
+                               {QStringLiteral("email"), L("e-mail")}});
+    edKontakt->SetDropDownListStyle(lsFixedList);
     btnNyomtat->setVisible(false);
     for (TcxDBTextEdit* e : {edPartner, edMegrendelesszam})
         e->SetReadOnly(true);
@@ -398,6 +408,16 @@ void TfrmKaruVissza_Item::Init(int aKod, int aRendelesKod)
     qTetelek->Close();
     qTetelek->ParamByName(QStringLiteral("visszafej"))->SetAsInteger(kod);
     qTetelek->Open();
+    qKontaktok->Close();
+    qKontaktok->ParamByName(QStringLiteral("partner"))->SetAsInteger(qData->FieldByName(QStringLiteral("partner"))->AsInteger());
+    qKontaktok->Open();
+    // A contact chosen as addressee brings its name and address.
+    qData->FieldByName(QStringLiteral("kontakt_kod"))->OnChange = [this](TField* f) {
+        if (f->AsInteger() <= 0 || !qKontaktok->Locate(QStringLiteral("kod"), f->AsInteger(), {}))
+            return;
+        qData->FieldByName(QStringLiteral("kontakt"))->SetAsString(qKontaktok->FieldByName(QStringLiteral("nev"))->AsString());
+        qData->FieldByName(QStringLiteral("email"))->SetAsVariant(qKontaktok->FieldByName(QStringLiteral("email"))->AsVariant());
+    };
     if (aRendelesKod != -1 && qData->FieldByName(QStringLiteral("x_cls_date"))->IsNull())
         qData->Edit();
     _record = Pillanatkep();
@@ -428,6 +448,7 @@ void TfrmKaruVissza_Item::RefreshButtons()
         if (e != edPartner && e != edMegrendelesszam)
             e->SetReadOnly(!nyitott);
     tvTetelek->OptionsData.Editing = nyitott;
+    edKontakt->setEnabled(nyitott);
 }
 
 bool TfrmKaruVissza_Item::KotelezoMezokEllenorzese() { return true; }

@@ -71,6 +71,9 @@ public:
     TTervixQuery* qTetelek = nullptr;
     TDataSource* dsData = nullptr;
     TDataSource* dsTetelek = nullptr;
+    // The partner's contacts for "Címzett:" (kod, nev, beosztas, email).
+    TTervixQuery* qKontaktok = nullptr;
+    TDataSource* dsKontaktok = nullptr;
     TcxGridDBTableView* tvTetelek = nullptr;
     bool _UjElem = false;
     bool _Ajanlat = false;

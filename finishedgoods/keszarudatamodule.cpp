@@ -6,6 +6,7 @@
 
 #include "finishedgoods/keszarudatamodule_p.h"
 
+#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcds.h"
 #include "framework/tervixcommontools.h"
@@ -17,6 +18,8 @@
 #include "platform/core/sysutils.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/grid/cxgrid.h"
+#include "platform/gui/styles.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -498,3 +501,24 @@ QString IntTomb(const QVector<int>& aLista)
 }
 
 }  // namespace keszarudatamodule
+
+TcxStyle* keszarubelso::SkinStilus(QObject* Tulaj, const char* Nev, const QColor& Alap)
+{
+    auto* s = new TcxStyle(Tulaj);
+    TStyle* b = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(QString::fromLatin1(Nev)) : nullptr;
+    s->Color = b && b->Color.isValid() ? b->Color : Alap;
+    return s;
+}
+
+void keszarubelso::KotelezoSzinek(QObject* Tulaj, std::initializer_list<std::pair<TcxCustomEdit*, TField*>> Kotelezok)
+{
+    const std::unique_ptr<TcxStyle> ures(SkinStilus(Tulaj, "styleKisKitty", QColor(255, 223, 225)));
+    const std::unique_ptr<TcxStyle> kitoltott(SkinStilus(Tulaj, "styleSarga", QColor(255, 255, 128)));
+    for (const auto& [e, f] : Kotelezok) {
+        auto szinez = [e, u = ures->Color, k = kitoltott->Color](TField* mezo) {
+            e->SetStyleColor(mezo->IsNull() || mezo->AsString().trimmed().isEmpty() ? u : k);
+        };
+        szinez(f);
+        f->OnChange = szinez;
+    }
+}

@@ -304,6 +304,22 @@ bool listaCsomagok(QObject* aAdathalmaz);
 // The item key of the row: karucikkkod, else kod; raises without both.
 int _keszaruCikkKulcs(QObject* aAdathalmaz);
 void _keszaruCikk(QObject* aAdathalmaz);
+// The row's package (csomagkod) put on the high-bay retrieval list
+// (package-level stock only), the row's dataset refreshed.
+void _KitarolasraVarKiListara(QObject* aAdathalmaz);
+// The order of the row (rendeleskod; rendelfej) in the order form; the
+// row's dataset refreshed after a change.
+void _KitarolasraVarMegrendeles(QObject* aAdathalmaz);
+void _SzallitasraVar_Megrendeles(QObject* aAdathalmaz);
+// The notes of the row's order (a query with rendelfej).
+void _SzallitasraVar_Feljegyzesek(QObject* aAdathalmaz);
+// The allocation of the row's item (cikk) to its order line (kod) of order
+// rendelfej; after a change the dispatch row follows and the row refreshes.
+void _SzallitasraVar_Kiutalas(QObject* aAdathalmaz);
+// The stock register on the row's raw-material article (kod), and the
+// orders of the row's item (karucikkkod) by that raw material.
+void _alapanyagCikk(QObject* aAdathalmaz);
+void _alapanyagRendelesek(QObject* aAdathalmaz);
 
 // --- Prices ---------------------------------------------------------------------------
 bool KaruArlista_Letezik();

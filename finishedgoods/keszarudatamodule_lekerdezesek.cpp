@@ -3,15 +3,22 @@
 
 #include "finishedgoods/karucikk_itemform.h"
 #include "finishedgoods/karucsomag_listaform.h"
+#include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "finishedgoods/keszarudatamodule_p.h"
 
+#include "communication/followup/feljegyzesek.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixmultistringlist.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixuserdata.h"
+#include "hooks/stockitemshooks.h"
 #include "platform/core/datetime.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/restoreguard.h"
+#include "stock/engine/tervixcsomagkodok.h"
+#include "ui/frmtervixsqlfuttatas.h"
+#include "ui/frmtvxnotificationmsg.h"
 #include "ui/frmgetvalue.h"
 
 #include <QDate>
@@ -195,6 +202,101 @@ int _keszaruCikkKulcs(QObject* aAdathalmaz)
     if (kod < 0)
         throw Exception(L("_keszaruCikk: Hibás függvényhívás (mezőhiány: kod)!"));
     return kod;
+}
+
+namespace {
+
+// The integer of a field the check below guarantees; unreadable counts as 0.
+int Egesz(QObject* aAdathalmaz, const char* aMezo)
+{
+    const int v = MezoErtek(qobject_cast<TDataSet*>(aAdathalmaz), aMezo);
+    return v < 0 ? 0 : v;
+}
+
+void Frissites(QObject* aAdathalmaz)
+{
+    if (auto* ds = qobject_cast<TDataSet*>(aAdathalmaz))
+        ds->Refresh();
+}
+
+void Megrendeles(const QString& aNev, QObject* aAdathalmaz, const char* aMezo)
+{
+    frmTervixSQLFuttatas::AdatforrasEllenorzes(aNev, aAdathalmaz, {QString::fromLatin1(aMezo)});
+    if (karurendeles_itemform::KaruRendeles_ItemEdit(Egesz(aAdathalmaz, aMezo), nullptr))
+        Frissites(aAdathalmaz);
+}
+
+// The row's dataset must be a query having every field.
+void LekerdezesMezok(const QString& aNev, QObject* aAdathalmaz, const QStringList& aMezok)
+{
+    auto* q = qobject_cast<TTervixQuery*>(aAdathalmaz);
+    if (!q)
+        throw Exception(aNev + L(": Hibás függvényhívás!"));
+    for (const QString& m : aMezok)
+        if (!q->FindField(m))
+            throw Exception(aNev + L(": Hibás függvényhívás (mezőhiány: rendelfej)!"));
+}
+
+}  // namespace
+
+void _KitarolasraVarKiListara(QObject* aAdathalmaz)
+{
+    if (!TervixCommonTools::IsAlabontasosKeszlet())
+        return;
+    frmTervixSQLFuttatas::AdatforrasEllenorzes(L("_KitarolasraVarKiListara"), aAdathalmaz,
+                                               {QStringLiteral("csomagkod")});
+    const int csomag = Egesz(aAdathalmaz, "csomagkod");
+    {
+        frmTvxNotificationMsg::ShowNotificationMsg(L("Kitárolási listára vétel"), true, false, -1, false);
+        TRestoreGuard elrejt([] { frmTvxNotificationMsg::HideNotificationMsg(); });
+        auto& mr = TervixBizonylatGenerator::MagasRaktar();
+        if (mr.mrCsomagKitarolasiListahozAd)
+            mr.mrCsomagKitarolasiListahozAd(3, csomag, false, 0, Now());
+    }
+    Frissites(aAdathalmaz);
+}
+
+void _KitarolasraVarMegrendeles(QObject* aAdathalmaz)
+{
+    Megrendeles(L("_KitarolasraVarMegrendeles"), aAdathalmaz, "rendeleskod");
+}
+
+void _SzallitasraVar_Megrendeles(QObject* aAdathalmaz)
+{
+    Megrendeles(L("_SzallitasraVar_Megrendeles"), aAdathalmaz, "rendelfej");
+}
+
+void _SzallitasraVar_Feljegyzesek(QObject* aAdathalmaz)
+{
+    LekerdezesMezok(L("_SzallitasraVar_Feljegyzesek"), aAdathalmaz, {QStringLiteral("rendelfej")});
+    Feljegyzesek::FeljegyzesekMegjelenitese(-1, QStringLiteral("KRU"), Egesz(aAdathalmaz, "rendelfej"), false);
+}
+
+void _SzallitasraVar_Kiutalas(QObject* aAdathalmaz)
+{
+    LekerdezesMezok(L("_SzallitasraVar_Kiutalas"), aAdathalmaz,
+                    {QStringLiteral("rendelfej"), QStringLiteral("kod"), QStringLiteral("cikk")});
+    if (karurendeles_itemform::KaruCikkKiutalasProc &&
+        karurendeles_itemform::KaruCikkKiutalasProc(Egesz(aAdathalmaz, "cikk"), Egesz(aAdathalmaz, "kod"))) {
+        DiszpoSync(Egesz(aAdathalmaz, "rendelfej"), 0);
+        Frissites(aAdathalmaz);
+    }
+}
+
+void _alapanyagCikk(QObject* aAdathalmaz)
+{
+    frmTervixSQLFuttatas::AdatforrasEllenorzes(L("_alapanyagCikk"), aAdathalmaz, {QStringLiteral("kod")});
+    int cikk = Egesz(aAdathalmaz, "kod");
+    if (StockItemsHooks.Cikk_Valasztas)
+        StockItemsHooks.Cikk_Valasztas(cikk, false);
+}
+
+void _alapanyagRendelesek(QObject* aAdathalmaz)
+{
+    frmTervixSQLFuttatas::AdatforrasEllenorzes(L("_alapanyagRendelesek"), aAdathalmaz,
+                                               {QStringLiteral("kod"), QStringLiteral("karucikkkod")});
+    KaruMegrendelesekAlapanyagSzerint(Egesz(aAdathalmaz, "kod"), Egesz(aAdathalmaz, "karucikkkod"),
+                                      KeszaruData_Peldany());
 }
 
 void _keszaruCikk(QObject* aAdathalmaz)

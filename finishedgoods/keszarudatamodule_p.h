@@ -7,7 +7,9 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
+#include "platform/editors/editors.h"
 
+#include <QColor>
 #include <QString>
 #include <QVariant>
 
@@ -15,6 +17,9 @@
 #include <memory>
 #include <utility>
 #include "platform/core/utf8.h"
+
+class QObject;
+class TcxStyle;
 
 namespace keszarubelso {
 
@@ -59,5 +64,13 @@ inline int VegrehajtNevesitett(const QString& Sql, TParamok Params)
     q->ExecSQL();
     return q->RowsAffected();
 }
+
+// A grid style of the skin's style of that name (Alap without a skin),
+// owned by Tulaj.
+TcxStyle* SkinStilus(QObject* Tulaj, const char* Nev, const QColor& Alap);
+
+// Required editors: an empty one pink, a filled one yellow, recoloured on
+// every change of its field.
+void KotelezoSzinek(QObject* Tulaj, std::initializer_list<std::pair<TcxCustomEdit*, TField*>> Kotelezok);
 
 }  // namespace keszarubelso

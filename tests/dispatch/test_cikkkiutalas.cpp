@@ -523,6 +523,30 @@ TEST_F(KiutalasReszleges, ChooserCutsValuesAndBooksOnConfirmation)
     f.Init(1, sor, 6);
     EXPECT_EQ(f.windowTitle(), L("Kiutalandó mennyiség: 6"));
     EXPECT_EQ(f.edKiutalandoMeg->text(), L("6"));
+    // The "Kiutalás" cells by the column's total against 6: pink at 0 and
+    // above, yellow while short, green at 6; other cells keep their style.
+    QStringList szinek;
+    const auto szin = [&f](const char* aMezo) {
+        TcxStyle* st = nullptr;
+        f.tvCsomagok->OnGetContentStyle(f.tvCsomagok, f.tvCsomagok->ViewData()->Rows(0),
+                                        f.tvCsomagok->GetColumnByFieldName(L(aMezo)), st);
+        return st ? st->Color.name() : QStringLiteral("-");
+    };
+    const auto kiutalas = [&f, &szinek, &szin](int aKod, double aErtek) {
+        ASSERT_TRUE(f.mdCsomagok->Locate(QStringLiteral("kod"), aKod, {}));
+        f.mdCsomagok->Edit();
+        f.mdCsomagok->FieldByName(QStringLiteral("ujkiutalas"))->SetAsFloat(aErtek);
+        f.mdCsomagok->Post();
+        szinek << szin("ujkiutalas");
+    };
+    szinek << szin("ujkiutalas") << szin("mennyiseg");
+    kiutalas(q, 2);
+    kiutalas(q, 6);
+    kiutalas(p, 1);
+    kiutalas(p, 0);
+    kiutalas(q, 0);
+    EXPECT_EQ(szinek, (QStringList{L("#ffdfe1"), L("-"), L("#ffff80"), L("#bbffbb"), L("#ffdfe1"), L("#bbffbb"),
+                                   L("#ffdfe1")}));
     ASSERT_TRUE(f.mdCsomagok->Locate(QStringLiteral("kod"), p, {}));
     f.mdCsomagok->Edit();
     f.mdCsomagok->FieldByName(QStringLiteral("ujkiutalas"))->SetAsFloat(5);

@@ -8,7 +8,10 @@
 #include "hooks/stockitemshooks.h"
 
 #include "framework/tervixjogok.h"
+#include "framework/tervixlocalappstore.h"
 #include "framework/tervixquery.h"
+#include "partners/tervix_lekerdezes_parameter_kezelo.h"
+#include "platform/core/inifile.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
@@ -16,6 +19,10 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 #include "ui/frmgetvalue.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 #include "platform/core/utf8.h"
@@ -131,6 +138,69 @@ TEST_F(KaruCikkLista, MultiPickerPreselectsTheGivenNumbers)
     ASSERT_TRUE(KaruCikk_MultiSelect(szamok, nullptr));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(szamok, L("K-1,K-2"));
+}
+
+// The list price and the cost price show only with their rights 1842 and
+// 1844; the filter group's saved sets fill the filter again.
+TEST_F(KaruCikkLista, PriceRightsAndSavedFilterSets)
+{
+    using namespace Tervix_Lekerdezes_Parameter_Kezelo;
+    QStringList lathato;
+    for (const QList<int>& jogok : {QList<int>{1820}, QList<int>{1820, 1842}, QList<int>{1820, 1844}}) {
+        TervixJogok::FelhasznaloJogai() = jogok;
+        std::unique_ptr<TfrmKaruCikk_Lista, TFormDeleter> f(CreateForm<TfrmKaruCikk_Lista>(nullptr));
+        f->Init();
+        lathato << QStringLiteral("%1%2").arg(f->lblDListaaresdb->isVisibleTo(f.get())).arg(
+                       f->lblDOnkoltsegiar->isVisibleTo(f.get()));
+    }
+    EXPECT_EQ(lathato, (QStringList{L("00"), L("10"), L("01")}));
+
+    std::unique_ptr<TfrmKaruCikk_Lista, TFormDeleter> f(CreateForm<TfrmKaruCikk_Lista>(nullptr));
+    f->Init();
+    f->edCikkszam->setText(L("K-2"));
+    TIniFile& ini = *TervixLocalAppStore::GlobalLocalAppStore()->LocalIni();
+    const QString szekcio = SzekcioNev(QCoreApplication::applicationFilePath(), f.get(), QString());
+    Mentes(ini, szekcio,
+           {TLPK_Keszlet{L("K-2 cikkek"), false,
+                         Kodolas(KeresoElemek({TLPK_KeresesParameter{QString(), f->grpSzures}}), false,
+                                 QDate::currentDate())}});
+    f->edCikkszam->clear();
+    f->btnSzuroBeallitasok->click();
+    auto* d = f->findChild<Tfrm_LekerdParamKezeles*>();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->cdsParams->RecordCount(), 1);
+    d->btnOk->click();
+    EXPECT_EQ(f->edCikkszam->text(), L("K-2"));
+    ini.EraseSection(szekcio);
+    ini.UpdateFile();
+}
+
+// The single picker lists the partner's items of states "Új áru" and
+// "Rendelhető", without the editing buttons when asked, and returns the
+// chosen one; a cancel returns nothing.
+TEST_F(KaruCikkLista, PickerReturnsTheChosenItemOfThePartner)
+{
+    QStringList lattott;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Lista"), [&](TForm* f) {
+        auto* l = static_cast<TfrmKaruCikk_Lista*>(f);
+        for (int i = 0; i < l->tvData->ViewData()->RowCount(); ++i)
+            lattott << l->tvData->DataController()
+                           ->Values(l->tvData->ViewData()->Rows(i).RecordIndex(), QStringLiteral("cikkszam"))
+                           .toString();
+        lattott << QString::number(l->btnUj->isVisibleTo(l));
+        EXPECT_TRUE(l->qData->Locate(QStringLiteral("kod"), 1, {}));
+        return TModalResult(mrOk);
+    });
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Lista"), L("Mégsem"));
+    int kod = 0;
+    EXPECT_TRUE(KaruCikkValasztas(kod, nullptr, 42, true));
+    EXPECT_EQ(kod, 1);
+    int masik = 0;
+    EXPECT_FALSE(KaruCikkValasztas(masik, nullptr, 42, false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(masik, 0);
+    EXPECT_EQ(lattott, (QStringList{L("K-1"), L("0")})) << "K-2 is being retired";
 }
 
 TEST_F(KaruCikkLista, NeedListAddsAPickedArticleOnce)

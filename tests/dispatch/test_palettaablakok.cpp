@@ -13,6 +13,7 @@
 #include "dispatch/palettaallitoform.h"
 #include "dispatch/palettainfoform.h"
 #include "dispatch/palettainforecord.h"
+#include "finishedgoods/karucsomag_listaform.h"
 
 #include "framework/tervixcommontools.h"
 #include "framework/tervixdiszpodata.h"
@@ -29,6 +30,7 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
 
+#include <QAction>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -263,6 +265,43 @@ TEST_F(PalettaAblakok_, TheWaitingCallsReachTheWindows)
     TaskaInfo::AblakProcok[L("DiszpoBtn")](L("2026/501"), 501);
     GetPalettak::RaklapcimkeProc(2);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// The package list's "Részletek..." of the pallet menu opens the current
+// package's pallet record, and "Mozgatás" the location picker, once the
+// subsystem is up.
+TEST_F(PalettaAblakok_, ThePackageListsPalletDetailsAndMoveOpenTheirWindows)
+{
+    DispatchInit::Initialization();
+    Db().Exec(L("delete from karucikk; delete from karurakhely; delete from karuraktar;"
+                "insert into karuraktar (kod, nev) values (4, 'Késztermék raktár');"
+                "insert into karurakhely (kod, nev, raktar) values (41, 'A-01', 4);"
+                "insert into karucikk (kod, partner, cikkszam, nev) values (5, 7, 'K-5', 'Naptár');"
+                "insert into karucsomag (kod, cikk, csomagszam, raktar, rakhely, mennyiseg, aktiv, paletta)"
+                " values (301, 5, 'CS-1', 4, 41, 10, 1, 11)"));
+    TervixJogok::FelhasznaloJogai() = {1820};
+    std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
+    f->Init();
+    f->btnFeltetelekTorleseClick();
+    f->btnStartClick();
+    ASSERT_TRUE(f->qData->Locate(QStringLiteral("kod"), 301, {}));
+    ASSERT_TRUE(f->actRaklapReszletek->isEnabled());
+    QString azonosito;
+    TDialogScript s;
+    s.ExpectForm(L("TfrmPalettaInfo_Item"), [&](TForm* w) {
+        auto* r = qobject_cast<TfrmPalettaInfo_Item*>(w);
+        azonosito = QStringLiteral("%1 %2").arg(r->FPaletta).arg(r->Info->IsEmpty());
+        return mrCancel;
+    });
+    f->actRaklapReszletek->trigger();
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [](TForm* w) {
+        EXPECT_EQ(w->windowTitle(), L("Rakhely választás"));
+        return mrCancel;
+    });
+    f->btnMozgatas->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(azonosito, L("11 0"));
+    EXPECT_EQ(Db().QueryValue(L("select rakhely from karucsomag where kod = 301")), L("41")) << "a cancelled pick moves nothing";
 }
 
 }  // namespace

@@ -5,24 +5,34 @@
 // high-bay tests of the data module.
 
 #include "finishedgoods/karucikk_itemform.h"
+#include "finishedgoods/karucsomag_listaform.h"
+#include "finishedgoods/karurendeles_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 
+#include "costing/editor/meret.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "hooks/stockitemshooks.h"
+#include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "stock/engine/tervixcsomagkodok.h"
 #include "tests/finishedgoods/karusuite.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/raised.h"
+#include "stock/items/packages/mrcikkraktar_lista.h"
 #include "ui/frmgetvalue.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -32,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include "platform/core/utf8.h"
 
@@ -236,6 +247,92 @@ TEST_F(KaruCikk, CardCopiesAnItemWithANewNumber)
     EXPECT_EQ(RaisedMessage([&] { KaruCikk_Masolas(uj, 0, nullptr); }), L("Hibás azonosító (0)!"));
 }
 
+// A new item from the opener takes the partner and product owner handed
+// over and gives its key on OK; cancelled, nothing is saved and the key is -1.
+TEST_F(KaruCikk, ANewItemTakesItsPartnerAndOwnerAndGivesItsKey)
+{
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), TDialogScript::CloseBox);
+    int uj = 0;
+    EXPECT_FALSE(KaruCikk_Uj(uj, nullptr, 124, 0, 7));
+    EXPECT_EQ(uj, -1);
+    EXPECT_EQ(E(L("select count(*) from karucikk")), L("1"));
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), [](TForm* f) {
+        auto* k = static_cast<TfrmKaruCikk_Item*>(f);
+        k->qData->FieldByName(QStringLiteral("cikkszam"))->SetAsString(L("Ú-1"));
+        k->qData->FieldByName(QStringLiteral("nev"))->SetAsString(L("Tasak"));
+        k->btnRendbenClick();
+        return k->ModalResult();
+    });
+    ASSERT_TRUE(KaruCikk_Uj(uj, nullptr, 124, 0, 7));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(E(QStringLiteral("select concat_ws('|', partner, termekgazda, cikkszam, nev) from karucikk where kod = %1")
+                    .arg(uj)),
+              L("124|7|Ú-1|Tasak"));
+}
+
+// The number and the name, required, are pink while empty and yellow once
+// given; an editor that is not required keeps the window colour. OK with
+// empty ones names their captions and saves nothing.
+TEST_F(KaruCikk, RequiredEditorsShowTheirStateAndOkNamesTheEmptyOnes)
+{
+    QStringList lattott;
+    const auto szinek = [&lattott](TfrmKaruCikk_Item* k) {
+        lattott << k->edCikkszam->StyleColor().name() + L(",") + k->edNev->StyleColor().name() + L(",") +
+                       QString::number(k->edCikkszam2->StyleColor().isValid());
+    };
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), [&](TForm* f) {
+        auto* k = static_cast<TfrmKaruCikk_Item*>(f);
+        szinek(k);
+        k->qData->FieldByName(QStringLiteral("cikkszam"))->SetAsString(L("  "));
+        szinek(k);
+        k->btnRendbenClick();
+        EXPECT_EQ(k->ModalResult(), mrNone);
+        k->qData->FieldByName(QStringLiteral("cikkszam"))->SetAsString(L("Ú-2"));
+        k->qData->FieldByName(QStringLiteral("nev"))->SetAsString(L("Tasak"));
+        szinek(k);
+        k->btnRendbenClick();
+        return k->ModalResult();
+    });
+    s.Expect(L("Az alábbi mező(k) kitöltendőek:\r\nCikkszám:\r\nMegnevezés:"), L("OK"));
+    int uj = 0;
+    ASSERT_TRUE(KaruCikk_Uj(uj, nullptr, 124, 0, 7));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(lattott, (QStringList{L("#ffff80,#ffdfe1,0"), L("#ffdfe1,#ffdfe1,0"), L("#ffff80,#ffff80,0")}));
+    EXPECT_EQ(E(QStringLiteral("select count(*) from karucikk where kod = %1 and cikkszam = 'Ú-2'").arg(uj)), L("1"));
+}
+
+// With package-level stock the card's stock expectations open for its
+// saved high-bay element, titled with the item's number and name; without
+// an element nothing opens.
+TEST_F(KaruCikk, TheStockExpectationsOpenForTheItemsElement)
+{
+    tvxtest::TInstallationScope csomagszintu{375};
+    QStringList lattott;
+    const auto kattint = [&lattott](TForm* f) {
+        auto* k = static_cast<TfrmKaruCikk_Item*>(f);
+        lattott << QString::number(k->btnKeszletelvarasok->isVisibleTo(k));
+        k->btnKeszletelvarasok->click();
+        return mrCancel;
+    };
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), kattint);
+    KaruCikk_Megnyitas(56, nullptr);
+    Db().Exec(L("delete from mrcikkraktar; insert into mrcikk (kod, cikktipus, cikk) values (78, 3, 56);"
+                "insert into mrcikkraktar (mrcikk, mrraktar, dbmin, dbmax) values (78, 1, 5, 10)"));
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), kattint);
+    s.ExpectForm(QStringLiteral("TfrmMRCikkRaktar_Lista"), [&lattott](TForm* f) {
+        auto* w = qobject_cast<TfrmMRCikkRaktar_Lista*>(f);
+        lattott << w->Caption() << QString::number(w->qData->RecordCount()) << w->qData->FieldByName(L("dbmax"))->AsString();
+        return mrCancel;
+    });
+    KaruCikk_Megnyitas(56, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(lattott, (QStringList{L("1"), L("1"), L("(K'56) Doboz készlet elvárások"), L("1"), L("10")}));
+    Db().Exec(L("delete from mrcikkraktar"));
+}
+
 // The category offers its customs code and product fee; approving and
 // then cancelling leaves the item as it was.
 TEST_F(KaruCikk, CancelledApprovalLeavesTheItemUnapproved)
@@ -260,6 +357,81 @@ TEST_F(KaruCikk, CancelledApprovalLeavesTheItemUnapproved)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(E(L("select coalesce(x_cnf_user, 0) || vtsz from karucikk where kod = 56")), L("04821"));
     EXPECT_EQ(E(L("select count(*) from tvxdb_zarolasok")), L("0")) << "the lock goes with the card";
+}
+
+// The card's pickers: a raw-material article only of package type 50 or
+// 100 (another one is refused and 0 stored), the certifications in use,
+// their clearing and a standard sheet size.
+TEST_F(KaruCikk, CardPicksRawMaterialCertificationAndSize)
+{
+    Db().Exec(L("delete from cikk where kod in (901, 902); delete from meret;"
+                "insert into cikk (kod, cikkszam, nev, cikk_csomag_tipus) values (901, 'A-901', 'Karton', 0),"
+                " (902, 'A-902', 'Lemez', 100);"
+                "insert into meret (meret, x, y) values ('B1', 700, 1000), ('A4', 210, 297);"
+                "insert into karucikk (kod, partner, cikkszam, nev, fsc_minosites) values"
+                " (57, 124, 'M-1', 'Tasak', 'PEFC 70%'), (58, 124, 'M-2', 'Zacskó', 'FSC Mix'),"
+                " (59, 124, 'M-3', 'Címke', 'FSC Mix');"
+                "update karucikk set fsc_minosites = 'FSC Mix' where kod = 56"));
+    QList<int> valasztasok{901, 902};
+    const auto regi = StockItemsHooks.Cikk_Valasztas;
+    StockItemsHooks.Cikk_Valasztas = [&](int& c, bool) {
+        c = valasztasok.takeFirst();
+        return true;
+    };
+    QStringList lattott;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruCikk_Item"), [&](TForm* f) {
+        auto* k = static_cast<TfrmKaruCikk_Item*>(f);
+        lattott << k->edFscMinosites->Items().join(L(","));
+        k->btnAlapanyagCikk->click();
+        lattott << k->lblAlapanyagErtek->text();
+        k->btnAlapanyagCikk->click();
+        lattott << k->lblAlapanyagErtek->text();
+        k->btnFscTorles->click();
+        k->btnMeret->click();
+        // Price-list cells: a missing price pink, a given one blue.
+        if (!k->tvArlistak || !k->arlistak) {
+            ADD_FAILURE() << "no price-list grid";
+            return TModalResult(mrCancel);
+        }
+        k->arlistak->EmptyDataSet();
+        for (const QVariant& ar : {QVariant(), QVariant(12.5)}) {
+            k->arlistak->Append();
+            k->arlistak->FieldByName(QStringLiteral("tipus"))->SetAsInteger(7);
+            k->arlistak->FieldByName(QStringLiteral("cikk"))->SetAsInteger(56);
+            k->arlistak->FieldByName(QStringLiteral("ar"))->SetValue(ar);
+            k->arlistak->Post();
+        }
+        QStringList arak;
+        for (int i = 0; i < k->tvArlistak->ViewData()->RowCount(); ++i) {
+            TcxStyle* st = nullptr;
+            k->tvArlistak->OnGetContentStyle(k->tvArlistak, k->tvArlistak->ViewData()->Rows(i),
+                                             k->tvArlistak->GetColumnByFieldName(QStringLiteral("ar")), st);
+            arak << (st ? st->Color.name() : QStringLiteral("-"));
+        }
+        lattott << arak.join(L(","));
+        k->btnRendbenClick();
+        return k->ModalResult();
+    });
+    s.Expect(L("A választott alapanyag cikk (A-901) alábontás típusa nincs beállítva!"), L("OK"));
+    s.ExpectForm(QStringLiteral("TMeretForm"), [](TForm* f) {
+        auto* m = qobject_cast<TMeretForm*>(f);
+        m->edKereses->setText(QStringLiteral("A4"));
+        m->btnOK->click();
+        return m->ModalResult();
+    });
+    {
+        tvxtest::TInstallationScope csomagszintu{375};
+        EXPECT_TRUE(KaruCikk_Megnyitas(56, nullptr));
+    }
+    StockItemsHooks.Cikk_Valasztas = regi;
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(lattott, (QStringList{L("FSC Mix,PEFC 70%"), L("N/A"), L("A-902"), L("#ffdfe1,#c4e1ff")}));
+    EXPECT_EQ(E(L("select concat_ws('|', kijeloltalapanyag, coalesce(fsc_minosites, 'null'), meret_x, meret_y)"
+                  " from karucikk where kod = 56")),
+              L("902|null|210|297"));
+    EXPECT_EQ(E(L("select string_agg(tipus || '=' || ar, ',') from karuarlista where cikk = 56")), L("7=12.5"))
+        << "the card's price list is saved: rows with a price only";
 }
 
 // A second client holds the item: the card is refused with its name.
@@ -322,6 +494,103 @@ TEST_F(KaruCikk, PreparedQueriesAskTheirPeriods)
     // Without a query the call is refused with false.
     std::unique_ptr<TTervixQuery> ures;
     EXPECT_FALSE(GetPreperedQuery(L("Üres"), ures));
+}
+
+// The list actions on the selected row: each refuses a row without its
+// fields (two of them a row that is no query); the allocation of the line
+// makes the order's dispatch row follow, the retrieval list takes the
+// package as a finished-goods element, the register opens on the article
+// and the order and its notes open in their windows.
+TEST_F(KaruCikk, ListActionsCheckTheirFieldsAndOpenTheirWindows)
+{
+    using namespace keszarudatamodule;
+    Db().Exec(L("delete from szallit; delete from karurendeltet; delete from karurendelfej; delete from feljegyzesek;"
+                "insert into karurendelfej (kod, partner, statusz, megrendelesszam) values (5, 123, 10, 'R-5');"
+                "insert into karurendeltet (kod, rendelfej, cikk, mennyiseg, statusz) values (7, 5, 56, 3, 10);"
+                "insert into karurakhely (kod, nev, raktar) values (11, 'A-01', 1) on conflict do nothing"));
+    const auto sor = [](const char* aOszlopok) {
+        auto q = std::unique_ptr<TTervixQuery>(CreateTervixQuery(nullptr, QStringLiteral("select ") + L(aOszlopok)));
+        q->Open();
+        return q;
+    };
+    const auto hiany = sor("1 as semmi");
+    TClientDataSet nemLekerdezes;
+    const std::vector<std::pair<std::function<void(QObject*)>, QString>> esetek{
+        {_KitarolasraVarMegrendeles, L("_KitarolasraVarMegrendeles: Hiányos adatforrás (rendeleskod)")},
+        {_SzallitasraVar_Megrendeles, L("_SzallitasraVar_Megrendeles: Hiányos adatforrás (rendelfej)")},
+        {_SzallitasraVar_Feljegyzesek, L("_SzallitasraVar_Feljegyzesek: Hibás függvényhívás (mezőhiány: rendelfej)!")},
+        {_SzallitasraVar_Kiutalas, L("_SzallitasraVar_Kiutalas: Hibás függvényhívás (mezőhiány: rendelfej)!")},
+        {_alapanyagCikk, L("_alapanyagCikk: Hiányos adatforrás (kod)")},
+        {_alapanyagRendelesek, L("_alapanyagRendelesek: Hiányos adatforrás (kod)")}};
+    for (const auto& [akcio, uzenet] : esetek)
+        EXPECT_EQ(RaisedMessage([&] { akcio(hiany.get()); }).value_or(QString()), uzenet);
+    EXPECT_EQ(RaisedMessage([&] { _SzallitasraVar_Kiutalas(&nemLekerdezes); }).value_or(QString()),
+              L("_SzallitasraVar_Kiutalas: Hibás függvényhívás!"));
+    {
+        tvxtest::TInstallationScope alabontas{375};
+        EXPECT_EQ(RaisedMessage([&] { _KitarolasraVarKiListara(hiany.get()); }).value_or(QString()),
+                  L("_KitarolasraVarKiListara: Hiányos adatforrás (csomagkod)"));
+    }
+
+    QStringList hivasok;
+    const auto jo = sor("5 as rendelfej, 7 as kod, 56 as cikk, 901 as csomagkod, 5 as rendeleskod, 56 as karucikkkod");
+    karurendeles_itemform::KaruCikkKiutalasProc = [&](int c, int t) {
+        hivasok << QStringLiteral("kiutalas %1 %2").arg(c).arg(t);
+        return true;
+    };
+    _SzallitasraVar_Kiutalas(jo.get());
+    karurendeles_itemform::KaruCikkKiutalasProc = nullptr;
+    EXPECT_EQ(E(L("select count(*) from szallit where adattipus = 10 and taskaszam = 5")), L("1"));
+    auto& mr = TervixBizonylatGenerator::MagasRaktar();
+    const auto regiMr = mr.mrCsomagKitarolasiListahozAd;
+    mr.mrCsomagKitarolasiListahozAd = [&](int t, int k, bool s, int, TDateTime) {
+        hivasok << QStringLiteral("kitarolas %1 %2 %3").arg(t).arg(k).arg(s);
+        return true;
+    };
+    _KitarolasraVarKiListara(jo.get());   // no package-level stock: nothing
+    {
+        tvxtest::TInstallationScope alabontas{375};
+        _KitarolasraVarKiListara(jo.get());
+    }
+    mr.mrCsomagKitarolasiListahozAd = regiMr;
+    const auto regiCikk = StockItemsHooks.Cikk_Valasztas;
+    StockItemsHooks.Cikk_Valasztas = [&](int& c, bool) {
+        hivasok << QStringLiteral("cikk %1").arg(c);
+        return false;
+    };
+    _alapanyagCikk(jo.get());
+    StockItemsHooks.Cikk_Valasztas = regiCikk;
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        hivasok << QStringLiteral("rendeles %1").arg(static_cast<TfrmKaruRendeles_Item*>(f)->SelectedKey);
+        return TModalResult(mrCancel);
+    });
+    s.ExpectForm(QStringLiteral("TFeljegyzesekForm"), [](TForm*) { return TModalResult(mrCancel); });
+    _SzallitasraVar_Megrendeles(jo.get());
+    _SzallitasraVar_Feljegyzesek(jo.get());
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(hivasok, (QStringList{L("kiutalas 56 7"), L("kitarolas 3 901 0"), L("cikk 7"), L("rendeles 5")}));
+
+    // The item of a row: karucikkkod, else kod; the package list by the
+    // row's location, else its item.
+    EXPECT_EQ(_keszaruCikkKulcs(sor("0 as karucikkkod, 17 as kod").get()), 17);
+    EXPECT_EQ(_keszaruCikkKulcs(jo.get()), 56);
+    EXPECT_EQ(RaisedMessage([&] { _keszaruCikkKulcs(hiany.get()); }).value_or(QString()),
+              L("_keszaruCikk: Hibás függvényhívás (mezőhiány: kod)!"));
+    EXPECT_EQ(RaisedMessage([&] { listaCsomagok(hiany.get()); }).value_or(QString()),
+              L("listaCsomagok: Hibás függvényhívás (mezőhiány: cikk vagy rakhelykod)!"));
+    QStringList szurok;
+    TDialogScript l;
+    for (int i = 0; i < 2; ++i)
+        l.ExpectForm(QStringLiteral("TfrmKaruCsomag_Lista"), [&](TForm* f) {
+            auto* c = static_cast<TfrmKaruCsomag_Lista*>(f);
+            szurok << c->edCikkszam->text() + L("|") + c->cbRakhely->currentText();
+            return TModalResult(mrCancel);
+        });
+    listaCsomagok(sor("56 as karucikkkod").get());
+    listaCsomagok(sor("11 as rakhelykod, 56 as cikk").get());
+    EXPECT_TRUE(l.Ok()) << l.Report().toStdString();
+    EXPECT_EQ(szurok, (QStringList{L("K'56|"), L("|A-01")}));
 }
 
 TEST_F(KaruCikk, HighBayAndPartialAllocationTests)

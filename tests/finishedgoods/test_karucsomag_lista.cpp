@@ -4,6 +4,7 @@
 // the operations on a selection.
 
 #include "finishedgoods/karucsomag_listaform.h"
+#include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
 
 #include "framework/tervixjogok.h"
@@ -11,9 +12,15 @@
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
+#include "stock/engine/tervixcsomagkodok.h"
+#include "ui/frmtvxnotificationmsg.h"
+#include "ui/frmgetvalue.h"
 #include "tests/finishedgoods/karusuite.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/globalscopes.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <functional>
@@ -149,6 +156,78 @@ TEST_F(KaruCsomagLista, SelectionGuardsAndLocks)
     Db().Exec(L("update karucsomag set aktiv = 0 where kod in (123, 125); update karucsomag set statusz = 0"));
 }
 
+// Rows by state (active green, inactive and locked pink) and the high-bay
+// location waiting for retrieval yellow; the pallet-label menu of the
+// current package: details and labels of its pallet, a package without
+// pallet refused, the pallet's note only with right 2433.
+TEST_F(KaruCsomagLista, PalletMenuAndRowStyles)
+{
+    Db().Exec(L("delete from palettak where kod = 901; insert into palettak (kod, megjegyzes) values (901, 'régi');"
+                "update karucsomag set paletta = 901 where kod = 124; update karucsomag set statusz = 10 where kod = 128"));
+    QStringList hivasok;
+    RaklapCimkeProc = [&](int p, bool n) { hivasok << QStringLiteral("cimke %1 %2").arg(p).arg(n); };
+    PalettaInfoProc = [&](int p, QWidget*) { hivasok << QStringLiteral("info %1").arg(p); };
+    TervixJogok::FelhasznaloJogai() = {1820};
+    std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
+    f->Init();
+    f->btnFeltetelekTorleseClick();
+    f->chkAktiv->setCheckState(Qt::PartiallyChecked);
+    f->btnStartClick();
+    f->_KitarolasiListan = {124};
+    TcxGridDBTableView* v = f->tvData;
+    QStringList stilusok;
+    for (int i = 0; i < v->ViewData()->RowCount(); ++i) {
+        TcxStyle* sor = nullptr;
+        TcxStyle* hely = nullptr;
+        v->OnGetContentStyle(v, v->ViewData()->Rows(i), nullptr, sor);
+        v->OnGetContentStyle(v, v->ViewData()->Rows(i), v->GetColumnByFieldName(L("mrrakhelynev")), hely);
+        const auto nev = [](TcxStyle* st) { return st ? st->Color.name() : QStringLiteral("-"); };
+        stilusok << QStringLiteral("%1:%2:%3")
+                        .arg(v->DataController()->Values(v->ViewData()->Rows(i).RecordIndex(), L("kod")).toInt())
+                        .arg(nev(sor), nev(hely));
+    }
+    stilusok.sort();
+    EXPECT_EQ(stilusok, (QStringList{L("123:#ffdfe1:#ffdfe1"), L("124:#bbffbb:#ffff80"), L("125:#ffdfe1:#ffdfe1"),
+                                     L("126:#bbffbb:#bbffbb"), L("127:#ffdfe1:#ffdfe1"), L("128:#ffdfe1:#ffdfe1")}));
+    ASSERT_TRUE(f->qData->Locate(QStringLiteral("kod"), 124, {}));
+    EXPECT_TRUE(f->actRaklapNyomtat->isEnabled());
+    f->actRaklapReszletek->trigger();
+    f->actRaklapMegnez->trigger();
+    f->actRaklapNyomtat->trigger();
+    {
+        TDialogScript s;
+        s.Expect(L("Önnek nincs jogosultsága ehhez a művelethez!"), L("OK"));
+        f->actRaklapMegjegyzes->trigger();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    TervixJogok::FelhasznaloJogai() = {1820, 2433};
+    {
+        TDialogScript s;
+        s.ExpectForm(L("Tfrm_GetValue"), [](TForm* w) {
+            auto* g = qobject_cast<Tfrm_GetValue*>(w);
+            EXPECT_EQ(g->e_str->EditingText(), L("régi"));
+            g->e_str->SetEditingText(L("új 'jel'"));
+            g->b_OK->click();
+            return g->ModalResult();
+        });
+        f->actRaklapMegjegyzes->trigger();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(f->qData->FieldByName(QStringLiteral("kod"))->AsInteger(), 124) << "reopened on the package";
+    EXPECT_EQ(f->qData->FieldByName(QStringLiteral("palettamegjegyzes"))->AsString(), L("új 'jel'"));
+    ASSERT_TRUE(f->qData->Locate(QStringLiteral("kod"), 128, {}));
+    {
+        TDialogScript s;
+        s.Expect(L("Nincs raklapcimke beállítva"), L("OK"));
+        f->actRaklapMegnez->trigger();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    RaklapCimkeProc = nullptr;
+    PalettaInfoProc = nullptr;
+    EXPECT_EQ(hivasok, (QStringList{L("info 901"), L("cimke 901 0"), L("cimke 901 1")}));
+    Db().Exec(L("update karucsomag set paletta = null, statusz = 0"));
+}
+
 // Selection mode: the count limit, one customer's packages, and no
 // package of a customer under stocktaking.
 TEST_F(KaruCsomagLista, SelectionModeChecksBeforeOk)
@@ -186,6 +265,149 @@ TEST_F(KaruCsomagLista, SelectionModeChecksBeforeOk)
     f->btnOKClick();
     EXPECT_EQ(f->ModalResult(), mrOk);
     Db().Exec(L("delete from karuleltarfej"));
+}
+
+// Moving takes the target from the location picker: the package's own
+// location is refused, another one moves the package with a voucher.
+TEST_F(KaruCsomagLista, MovingTakesTheTargetFromThePicker)
+{
+    int cel = 11;
+    KeszaruRakhelyValasztasProc = [&cel](int& r, QWidget*) {
+        r = cel;
+        return true;
+    };
+    TervixJogok::FelhasznaloJogai() = {1820};
+    std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
+    f->Init();
+    f->btnFeltetelekTorleseClick();
+    f->btnStartClick();
+    ASSERT_TRUE(f->qData->Locate(QStringLiteral("kod"), 124, {}));
+    Db().QueryValue(L("select setval(pg_get_serial_sequence('karubizfej', 'kod'), (select max(kod) from karubizfej))"));
+    const int elotte = Db().QueryValue(L("select max(kod) from karubizfej")).toInt();
+    {
+        TDialogScript s;
+        s.Expect(L("A csomag már ezen a rakhelyen van."), L("OK"));
+        f->btnMozgatas->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    cel = 12;
+    {
+        TDialogScript s;
+        s.Expect(L("Kíván most szállítólevelet nyomtatni?"), L("Nem"));
+        f->btnMozgatas->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    KeszaruRakhelyValasztasProc = nullptr;
+    EXPECT_EQ(Db().QueryValue(L("select rakhely from karucsomag where kod = 124")), L("12"));
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select count(*) from karubizfej where kod > %1").arg(elotte)), L("1"));
+    EXPECT_TRUE(f->RefreshNeeded);
+    Db().Exec(QStringLiteral("delete from karubiztet where bizfejkod > %1; delete from karubizfej where kod > %1;"
+                             " update karucsomag set rakhely = 11 where kod = 124")
+                  .arg(elotte));
+}
+
+// Repricing the selection asks first, takes the new price with a note,
+// writes the repricing voucher and offers its print.
+TEST_F(KaruCsomagLista, RepricingAsksTakesThePriceAndOffersTheVouchersPrint)
+{
+    QList<int> nyomtatott;
+    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = [&](int fej) { nyomtatott << fej; };
+    TervixJogok::FelhasznaloJogai() = {1820};
+    std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
+    f->Init();
+    f->btnFeltetelekTorleseClick();
+    f->btnStartClick();
+    ASSERT_TRUE(f->qData->Locate(QStringLiteral("kod"), 124, {}));
+    const int elotte = Db().QueryValue(L("select coalesce(max(kod), 0) from karubizfej")).toInt();
+    Db().QueryValue(L("select setval(pg_get_serial_sequence('karubizfej', 'kod'), (select max(kod) from karubizfej))"));
+    TDialogScript s;
+    s.Expect(L("A kijelölt csomagok átárazására készül."), L("Nem"));
+    f->btnAtarazas->click();
+    s.Expect(L("A kijelölt csomagok átárazására készül."), L("Igen"));
+    s.ExpectForm(L("Tfrm_GetValue"), [](TForm* w) {
+        auto* g = qobject_cast<Tfrm_GetValue*>(w);
+        EXPECT_EQ(g->Caption(), L("A kijelölt 1 csomag átárazása"));
+        g->ce_float->SetEditingText(QStringLiteral("25"));
+        g->Megjegyzes->SetEditingText(L("árváltozás"));
+        g->b_OK->click();
+        return g->ModalResult();
+    });
+    s.Expect(L("Kíván most bizonylatot nyomtatni?"), L("Igen"));
+    f->btnAtarazas->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = nullptr;
+    EXPECT_TRUE(f->RefreshNeeded);
+    EXPECT_EQ(Db().QueryValue(L("select cikkbeszarnetto from karucsomag where kod = 124")), L("25"));
+    const QString fej = Db().QueryValue(L("select max(kod) from karubizfej"));
+    EXPECT_GT(fej.toInt(), elotte);
+    EXPECT_EQ(nyomtatott, QList<int>{fej.toInt()});
+    Db().Exec(QStringLiteral("delete from karubiztet where bizfejkod > %1; delete from karubizfej where kod > %1;"
+                             " update karucsomag set cikkbeszarnetto = null where kod = 124")
+                  .arg(elotte));
+}
+
+// With package-level stock the high-bay buttons follow where the selection
+// lies: packages outside the automatic stores go on the putaway list of the
+// finished-goods automatic store in one call, packages inside one go on the
+// retrieval list one by one under the notification window; success is told
+// only when every package went on the list.
+TEST_F(KaruCsomagLista, HighBayButtonsPutTheSelectionOnTheAutomaticStoresLists)
+{
+    tvxtest::TInstallationScope alabontas{375};
+    Db().Exec(L("insert into karuraktar (kod, nev, mrraktar) values (2, 'Automata', 5);"
+                "insert into karurakhely (kod, nev, raktar) values (21, 'MR', 2)"));
+    keszarudatamodule::KeszaruData_Felszabaditas();
+    auto& mr = TervixBizonylatGenerator::MagasRaktar();
+    const auto regiBe = mr.mrCsomagBetarolasiListahozAd;
+    const auto regiKi = mr.mrCsomagKitarolasiListahozAd;
+    QStringList hivasok;
+    bool sikeres = true;
+    mr.mrCsomagBetarolasiListahozAd = [&](int t, const QStringList& k, QObject*, const QString&, bool, int r, bool) {
+        hivasok << QStringLiteral("be %1 %2 %3").arg(t).arg(k.join(QLatin1Char(','))).arg(r);
+        return true;
+    };
+    mr.mrCsomagKitarolasiListahozAd = [&](int t, int k, bool s, int, TDateTime) {
+        auto* ertesites = frmTvxNotificationMsg::NotificationMsgForm();
+        hivasok << QStringLiteral("ki %1 %2 %3 %4").arg(t).arg(k).arg(s).arg(ertesites ? ertesites->cxLabel1->text() : QString());
+        return sikeres;
+    };
+    TervixJogok::FelhasznaloJogai() = {1820};
+    std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
+    f->Init();
+    f->btnFeltetelekTorleseClick();
+    f->chkAktiv->setCheckState(Qt::PartiallyChecked);
+    f->btnStartClick();
+    ASSERT_GE(f->tvData->DataController()->RecordCount(), 2);
+    const auto kod = [&](int i) { return f->tvData->DataController()->Values(i, L("kod")).toString(); };
+    const QString ketto = kod(0) + L(",") + kod(1);
+    f->tvData->Controller()->SelectRecords({0, 1});
+    EXPECT_TRUE(f->btnAutoRaktarbaKuldes->isEnabled());
+    EXPECT_FALSE(f->btnAutoRaktarbolKitarol->isEnabled());
+    f->btnAutoRaktarbaKuldes->click();
+    EXPECT_TRUE(f->RefreshNeeded);
+
+    Db().Exec(L("update karucsomag set csomagszam = 'MR-1', raktar = 2, rakhely = 21 where kod = 124"));
+    f->btnStartClick();
+    ASSERT_TRUE(f->qData->Locate(QStringLiteral("kod"), 124, {}));
+    f->tvData->Controller()->ClearSelection();
+    EXPECT_FALSE(f->btnAutoRaktarbaKuldes->isEnabled());
+    EXPECT_TRUE(f->btnAutoRaktarbolKitarol->isEnabled());
+    {
+        TDialogScript s;
+        s.Expect(L("Kitárolási listához sikeresen hozzáadva!"), L("OK"));
+        f->btnAutoRaktarbolKitarol->click();
+        sikeres = false;
+        f->tvData->Controller()->ClearSelection();
+        f->btnAutoRaktarbolKitarol->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    mr.mrCsomagBetarolasiListahozAd = regiBe;
+    mr.mrCsomagKitarolasiListahozAd = regiKi;
+    Db().Exec(L("update karucsomag set csomagszam = 'X123Y', raktar = 1, rakhely = 11 where kod = 124;"
+                "delete from karurakhely where kod = 21; delete from karuraktar where kod = 2"));
+    keszarudatamodule::KeszaruData_Felszabaditas();
+    EXPECT_EQ(hivasok, (QStringList{QStringLiteral("be 3 %1 2").arg(ketto),
+                                     L("ki 3 124 0 Kitárolási listára: MR-1"), L("ki 3 124 0 Kitárolási listára: MR-1")}));
 }
 
 }  // namespace

@@ -12,10 +12,13 @@
 #include "finishedgoods/keszarudatamodule.h"
 
 #include "communication/mail/tervixemail.h"
+#include "partners/nevek.h"
+#include "partners/partner.h"
 #include "framework/tervix_zarolasok.h"
 #include "framework/tervixjogok.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -28,8 +31,13 @@
 #include "tests/support/masikkliens.h"
 #include "tests/support/raised.h"
 #include "ui/frmgetvalue.h"
+#include "ui/frmtervixsqlfuttatas.h"
 
+#include <QAction>
 #include <QDate>
+#include <QDateEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -489,6 +497,42 @@ TEST_F(KaruRendeles, ThePriceQuestionComesOnAnExactDifferenceOnly)
               L("1:7:100:5 1:4:100:10"));
 }
 
+// The installations' ways of adding a line: the 5012 family picks from
+// every partner's items, 415 and the 374 family write the item's second
+// number, 424 starts the discount at 0.
+TEST_F(KaruRendeles, AddedLinesFollowTheInstallation)
+{
+    struct {
+        int Nyomda;
+        const char* Varhato;
+    } const esetek[] = {{100, "42:K-100:null"}, {5012, "0:K-100:null"}, {415, "42:X1:null"},
+                        {10374, "42:X1:null"},  {424, "42:K-100:0"}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nyomda);
+        tvxtest::TInstallationScope nyomda{e.Nyomda};
+        const int kod = Rendeles(10, {});
+        int szuro = -1;
+        KaruCikkValasztasProc = [&](int& c, int partner) {
+            szuro = partner;
+            c = 1;
+            return true;
+        };
+        TDialogScript s;
+        s.ExpectForm(L("TfrmKaruRendeles_Item"), [](TForm* f) {
+            qobject_cast<TfrmKaruRendeles_Item*>(f)->btnTetelUj->click();
+            return TModalResult(mrCancel);
+        });
+        s.ExpectForm(L("Tfrm_GetValue"), [](TForm* f) { return Ertekkel(f, 2); });
+        KaruRendeles_ItemEdit(kod, nullptr);
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(QString::number(szuro) + L(":") +
+                      E(QStringLiteral("select concat_ws(':', cikkszam, coalesce(kedvezmeny::text, 'null')) from"
+                                       " karurendeltet where rendelfej = %1")
+                            .arg(kod)),
+                  L(e.Varhato));
+    }
+}
+
 // Which line cells edit, and the discount's range.
 TEST_F(KaruRendeles, LineCellsEditByTheOrdersApprovalAndTheLinesQuantities)
 {
@@ -527,6 +571,188 @@ TEST_F(KaruRendeles, LineCellsEditByTheOrdersApprovalAndTheLinesQuantities)
     EXPECT_EQ(kapott, (QStringList{L("egyedi_cikk_ar,kedvezmeny,mennyiseg,megjegyzes"),
                                    L("egyedi_cikk_ar,kedvezmeny,megjegyzes"), QString()}));
     EXPECT_EQ(hiba, L("A kedvezmény értékének 0 és 100 közé kell esnie!"));
+}
+
+// --- The head's pickers --------------------------------------------------------------------------
+
+// The address window lists the partner's own addresses only; the chosen
+// one, the contact picked in the partner's contacts (no phone of its own:
+// the partner's) and the carrier from the register go into the saved head.
+TEST_F(KaruRendeles, HeadPickersFillAddressContactAndCarrier)
+{
+    X(L("delete from partcimek; insert into partcimek (partner, ceg, orszagkod2, isz, varos, utca, kontakt, tel) values"
+        " (42, 'Raktár Kft.', 'AT', '1010', 'Wien', 'Ring 1', 'Hans', '+43-1'),"
+        " (43, 'Idegen', 'HU', '6720', 'Szeged', 'Kapu u. 3.', null, null);"
+        "insert into nev (kod, partner, nev, tel) values (503, 43, 'Sofőr Sanyi', '06-20')"));
+    const int kod = Rendeles(10, {{1, 5, 10}});
+    QStringList kontaktok;
+    int cimek = -1;
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+        kontaktok = r->edKontakt->Items();
+        r->btnCim->click();
+        r->btnKontakt->click();
+        r->btnFuvarozo->click();
+        r->btnOK->click();
+        return r->ModalResult();
+    });
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [&](TForm* f) {
+        auto* w = qobject_cast<TTervixSQLFuttatasForm*>(f);
+        EXPECT_EQ(w->windowTitle(), L("Partnercím választás"));
+        cimek = w->SQLSource->DataSet()->RecordCount();
+        return TModalResult(mrOk);
+    });
+    s.ExpectForm(L("TNevekForm"), [](TForm* f) {
+        EXPECT_TRUE(qobject_cast<TNevekForm*>(f)->Nev->Locate(L("kod"), 502));
+        return TModalResult(mrOk);
+    });
+    s.ExpectForm(L("TPartnerForm"), [](TForm* f) {
+        auto* p = qobject_cast<TPartnerForm*>(f);
+        EXPECT_TRUE(p->PartnerLista->Locate(L("code"), 43));
+        p->BitBtn1Click();
+        p->NevKod = 503;
+        return p->ModalResult();
+    });
+    EXPECT_TRUE(KaruRendeles_ItemEdit(kod, nullptr));
+    Partner::PartnerFormFelszabaditas();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(kontaktok, (QStringList{L("Kiss <Anna> & Co"), L("Nagy Ödön")}));
+    EXPECT_EQ(cimek, 1);
+    EXPECT_EQ(E(QStringLiteral("select concat_ws('|', ceg, orszagkod2, isz, varos, utca, kontakt, tel, fuvarozo,"
+                               " fuvarozonev) from karurendelfej where kod = %1")
+                    .arg(kod)),
+              L("Raktár Kft.|AT|1010|Wien|Ring 1|Nagy Ödön|06-1-111|Másik Bt.|Sofőr Sanyi"));
+}
+
+// A saved order shows the vehicle of its dispatch row and writes the one
+// chosen into it; a new order has no vehicle combo. The notes button counts
+// the order's notes and refuses an unsaved order; a partner under inventory
+// hides the line buttons and locks the grid. The order date, required, is
+// yellow when given and pink while empty.
+TEST_F(KaruRendeles, VehicleNotesAndInventoryOnTheForm)
+{
+    X(L("delete from tervixszotar where szuro='diszpoauto'; delete from feljegyzesek; delete from karuleltarfej;"
+        "insert into tervixszotar (kod, szuro, nev) values (71, 'diszpoauto', 'ABC-123'), (72, 'diszpoauto', 'XYZ-987')"));
+    const int kod = Rendeles(10, {{1, 5, 10}});
+    keszarudatamodule::DiszpoSync(kod, 71);
+    X(QStringLiteral("insert into feljegyzesek (tipus, kod, targy) values ('KRU', %1, 'a'), ('KRU', %1, 'b'),"
+                     " ('KRU', %1 + 1, 'c')")
+          .arg(kod));
+    QStringList lattott;
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+        lattott << QString::number(r->cbAuto->isVisibleTo(r)) << r->cbAuto->EditValue().toString()
+                << r->btnFeljegyzesek->text() << r->windowTitle() << r->edKelt->StyleColor().name();
+        r->qData->FieldByName(L("kelt"))->Clear();
+        lattott << r->edKelt->StyleColor().name();
+        r->qData->FieldByName(L("kelt"))->SetAsDateTime(Now());
+        r->cbAuto->SetEditValue(72);
+        r->btnOK->click();
+        return r->ModalResult();
+    });
+    EXPECT_TRUE(KaruRendeles_ItemEdit(kod, nullptr));
+    EXPECT_EQ(I(QStringLiteral("select autokod from szallit where adattipus = 10 and taskaszam = %1").arg(kod)), 72);
+
+    X(L("insert into karuleltarfej (partner) values (42)"));
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+        lattott << r->windowTitle() << QString::number(r->btnTetelUj->isVisibleTo(r));
+        for (int i = 0; i < r->cxgListaDBTableView1->ColumnCount(); ++i)
+            if (r->cxgListaDBTableView1->Columns(i)->Options.Editing)
+                lattott << r->cxgListaDBTableView1->Columns(i)->DataBinding.FieldName;
+        return mrCancel;
+    });
+    KaruRendeles_ItemEdit(kod, nullptr);
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+        lattott << QString::number(r->cbAuto->isVisibleTo(r));
+        r->btnFeljegyzesek->click();
+        return mrCancel;
+    });
+    s.Expect(L("Csak már elmentett rendelésekhez adhat feljegyzést!"), L("OK"));
+    auto f = std::unique_ptr<TfrmKaruRendeles_Item, TFormDeleter>(CreateForm<TfrmKaruRendeles_Item>(nullptr));
+    f->fPartner = 43;
+    f->Init(0, 0);
+    f->ShowModal();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(lattott, (QStringList{L("1"), L("71"), L("Feljegyzések (2)"), L("Készáru megrendelés"), L("#ffff80"),
+                                    L("#ffdfe1"),
+                                    L("Készáru megrendelés ** Aktív leltár folyamatban **"), L("0"), L("0")}));
+}
+
+// The delivery buttons by the order's state (notes list, preview, delivery):
+// none for an offer, the delivery only from state 10. The preview of an
+// unapproved order and a delivery with an unpriced line stop on "Nem" with
+// nothing written; the notes list opens for a saved order.
+TEST_F(KaruRendeles, TheDeliveryButtonsFollowTheStateAndStopOnNo)
+{
+    X(L("delete from karuszalltet; delete from karuszallfej"));
+    const int ajanlat = Rendeles(2, {{1, 5, 2}});
+    const int nyitott = Rendeles(5, {{1, 5, 5}});
+    const int jovahagyott = Rendeles(10, {{1, 5, 10}});
+    Kiutal(I(QStringLiteral("select kod from karurendeltet where rendelfej = %1").arg(jovahagyott)), 1, 5);
+    QStringList gombok;
+    const auto urlap = [&](const std::function<void(TfrmKaruRendeles_Item*)>& Kattint) {
+        return [&gombok, Kattint](TForm* f) {
+            auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+            gombok << QStringLiteral("%1%2%3")
+                          .arg(r->btnSzallitolevelek->isEnabled())
+                          .arg(r->btnSzallitoElonezet->isEnabled())
+                          .arg(r->btnSzallitora->isEnabled());
+            Kattint(r);
+            return mrCancel;
+        };
+    };
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), urlap([](TfrmKaruRendeles_Item*) {}));
+    KaruRendeles_ItemEdit(ajanlat, nullptr);
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), urlap([](TfrmKaruRendeles_Item* r) {
+        r->btnSzallitoElonezet->click();
+        r->btnSzallitolevelek->click();
+    }));
+    s.Expect(L("Ez a megrendelés jelenleg nincs jóváhagyva!\nEnnek ellenére megtekinti az előnézetet?"), L("Nem"),
+             TDialogScript::Exact);
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [](TForm* f) {
+        EXPECT_EQ(f->windowTitle(), L("Szállítólevél lista"));
+        return mrCancel;
+    });
+    KaruRendeles_ItemEdit(nyitott, nullptr);
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), urlap([](TfrmKaruRendeles_Item* r) { r->btnSzallitora->click(); }));
+    s.Expect(L("A szállítandó tételek között olyan elem is szerepel, melynek nincs egységára!\nEnnek ellenére"
+               " folytatja?"),
+             L("Nem"), TDialogScript::Exact);
+    KaruRendeles_ItemEdit(jovahagyott, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(gombok, (QStringList{L("000"), L("110"), L("111")}));
+    EXPECT_EQ(I(L("select count(*) from karuszallfej")), 0);
+    EXPECT_EQ(E(L("select string_agg(statusz::text, ',' order by kod) from karurendeltet")), L("2,5,10"));
+}
+
+// With package-level stock outside family 5012 the form offers the picking
+// station, and its button opens it.
+TEST_F(KaruRendeles, ThePickingButtonOpensThePickingStation)
+{
+    tvxtest::TInstallationScope alabontas{375};
+    X(L("delete from karurakhely where kod = 921; delete from karuraktar where kod = 92;"
+        "insert into karuraktar (kod, nev, mrraktar) values (92, 'Automata', 5);"
+        "insert into karurakhely (kod, nev, raktar) values (921, 'MR', 92)"));
+    keszarudatamodule::KeszaruData_Felszabaditas();
+    const int kod = Rendeles(10, {{1, 5, 10}});
+    bool lathato = false;
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Item"), [&](TForm* f) {
+        auto* r = qobject_cast<TfrmKaruRendeles_Item*>(f);
+        lathato = r->btnKomissio->isVisibleTo(r);
+        r->btnKomissio->click();
+        return mrCancel;
+    });
+    s.ExpectForm(L("TfrmKeszaruKomissio"), TDialogScript::CloseBox);
+    KaruRendeles_ItemEdit(kod, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_TRUE(lathato);
+    X(L("delete from karurakhely where kod = 921; delete from karuraktar where kod = 92"));
 }
 
 // --- The order list ------------------------------------------------------------------------------
@@ -579,6 +805,59 @@ TEST_F(KaruRendeles, ListFiltersAreBoundAndTheUpperBoundTakesTheWholeDay)
     EXPECT_DOUBLE_EQ(q->FieldByName(L("rendeles_ertek_huf"))->AsFloat(), 2000 * 12.0 * 400);
     ASSERT_TRUE(q->Locate(L("kod"), a));
     EXPECT_DOUBLE_EQ(q->FieldByName(L("rendeles_ertek_huf"))->AsFloat(), 1000);
+}
+
+// The list as a chooser hides its editing buttons, offers "Rendben" and
+// "Mégsem", and gives the chosen order on OK only.
+TEST_F(KaruRendeles, TheChooserGivesTheChosenOrderOnOkOnly)
+{
+    Rendeles(5, {{1, 10, 5}});
+    const int b = Rendeles(10, {{2, 20, 10}});
+    QStringList lathatok;
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruRendeles_Lista"), [&](TForm* f) {
+        auto* l = qobject_cast<TfrmKaruRendeles_Lista*>(f);
+        for (QWidget* w : std::initializer_list<QWidget*>{l->btnUj, l->btnMasol, l->btnUtalvanyoz, l->btnTorol,
+                                                          l->btnEngedelyez, l->btnJovahagyas, l->btnLevel,
+                                                          l->btnVisszaigazolas, l->btnBezar, l->btnRendben,
+                                                          l->btnMegsem})
+            lathatok << QString::number(w->isVisibleTo(l));
+        EXPECT_TRUE(l->qData->Locate(L("kod"), b));
+        l->btnRendben->click();
+        return l->ModalResult();
+    });
+    s.ExpectForm(L("TfrmKaruRendeles_Lista"), [](TForm* f) {
+        qobject_cast<TfrmKaruRendeles_Lista*>(f)->btnMegsem->click();
+        return f->ModalResult();
+    });
+    int kod = 0;
+    EXPECT_TRUE(KaruRendeles_ListForm::KaruRendelesValasztas(kod, nullptr));
+    EXPECT_EQ(kod, b);
+    kod = 0;
+    EXPECT_FALSE(KaruRendeles_ListForm::KaruRendelesValasztas(kod, nullptr));
+    EXPECT_EQ(kod, 0);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(lathatok.join(QString()), L("00000000011"));
+}
+
+// The period button offers the six presets; the current month fills both dates.
+TEST_F(KaruRendeles, ThePeriodPresetsFillTheListsDates)
+{
+    std::unique_ptr<TfrmKaruRendeles_Lista, TFormDeleter> f(CreateForm<TfrmKaruRendeles_Lista>(nullptr));
+    QStringList nevek;
+    QAction* honap = nullptr;
+    for (QAction* a : f->cxButton1->menu()->actions()) {
+        nevek << a->text();
+        if (a->text() == L("Aktuális hónap"))
+            honap = a;
+    }
+    EXPECT_EQ(nevek, (QStringList{L("Előző hét"), L("Előző hónap"), L("Előző negyedév"), L("Aktuális hét"),
+                                  L("Aktuális hónap"), L("Aktuális negyedév")}));
+    ASSERT_NE(honap, nullptr);
+    honap->trigger();
+    const QDate ma = QDate::currentDate();
+    EXPECT_EQ(f->deTol->date(), QDate(ma.year(), ma.month(), 1));
+    EXPECT_EQ(f->deIg->date(), QDate(ma.year(), ma.month(), ma.daysInMonth()));
 }
 
 TEST_F(KaruRendeles, DeletionIsRefusedForDeliveredAndAllocatedOrders)
@@ -730,6 +1009,56 @@ TEST_F(KaruRendeles, TheLetterCopiesTheLinesAndRendersEscapedHtml)
     KaruVissza_ItemForm::KaruVissza_HTML(kod, QString(), html);
     EXPECT_TRUE(html.contains(L("Készáru ajánlat")));
     EXPECT_TRUE(html.contains(L("Ajánlat száma: KR-15")));
+}
+
+// "Címzett:" lists the partner's contacts; choosing one brings its name
+// and e-mail, a contact without an address clears the old one.
+TEST_F(KaruRendeles, TheLettersAddresseeIsChosenFromThePartnersContacts)
+{
+    const int rendeles = Rendeles(10, {{1, 10, 10}});
+    X(QStringLiteral("update karurendelfej set kontakt = 'Kiss <Anna> & Co' where kod = %1").arg(rendeles));
+    const int kod = KaruVissza_ItemForm::KaruVissza_Letrehozas(rendeles);
+    std::unique_ptr<TfrmKaruVissza_Item, TFormDeleter> f(CreateForm<TfrmKaruVissza_Item>(nullptr));
+    f->Init(kod, rendeles);
+    QStringList lista;
+    for (f->qKontaktok->First(); !f->qKontaktok->Eof(); f->qKontaktok->Next())
+        lista << f->qKontaktok->FieldByName(L("nev"))->AsString();
+    EXPECT_EQ(lista, (QStringList{L("Kiss <Anna> & Co"), L("Nagy Ödön")}));
+    EXPECT_EQ(f->edKontakt->TextOfKey(501), L("Kiss <Anna> & Co"));
+    f->qData->FieldByName(L("kontakt_kod"))->SetAsInteger(502);
+    f->btnOK->click();
+    EXPECT_EQ(E(QStringLiteral("select concat_ws('|', kontakt_kod, kontakt, coalesce(email, 'null')) from karuvisszafej"
+                               " where kod = %1")
+                    .arg(kod)),
+              L("502|Nagy Ödön|null"));
+}
+
+// The letters of an order: none yet opens a new letter, whose "Mégsem"
+// discards it; with letters their list shows, titled with the order number.
+TEST_F(KaruRendeles, TheOrdersLettersOpenANewOneOrTheirList)
+{
+    const int rendeles = Rendeles(10, {{1, 10, 10}}, "KR-16");
+    TDialogScript s;
+    s.ExpectForm(L("TfrmKaruVissza_Item"), [](TForm* f) {
+        qobject_cast<TfrmKaruVissza_Item*>(f)->btnMegsem->click();
+        return f->ModalResult();
+    });
+    s.Expect(L("Biztosan elveti a változtatásait?"), L("Igen"));
+    KaruVissza_ItemForm::KaruVissza_Rendeleshez(rendeles, nullptr);
+    EXPECT_EQ(I(L("select count(*) from karuvisszafej")) + I(L("select count(*) from karuvisszatet")), 0);
+    KaruVissza_ItemForm::KaruVissza_Letrehozas(rendeles);
+    QString cim;
+    int sorok = -1;
+    s.ExpectForm(L("TTervixSQLFuttatasForm"), [&](TForm* f) {
+        auto* w = qobject_cast<TTervixSQLFuttatasForm*>(f);
+        cim = w->windowTitle();
+        sorok = w->SQLSource->DataSet()->RecordCount();
+        return TModalResult(mrCancel);
+    });
+    KaruVissza_ItemForm::KaruVissza_Rendeleshez(rendeles, nullptr);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(cim, L("Visszaigazolások lista (KR-16)"));
+    EXPECT_EQ(sorok, 1);
 }
 
 // The mail reaches the composer; a sent letter is closed and refuses a

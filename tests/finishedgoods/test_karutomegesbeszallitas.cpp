@@ -123,6 +123,51 @@ TEST_F(TomegesBeszallitas, RowsShareAVoucherByJobBagNoteAndInvoiceInAnyLetterCas
     EXPECT_EQ(I(L("select count(*) from karurendelfej")), 0);
 }
 
+// With the print box the vouchers of a committed save are printed one by
+// one; a failing print is logged, leaves the save and the next print alone.
+TEST_F(TomegesBeszallitas, PrintingAfterTheSaveTakesEveryNewVoucher)
+{
+    QList<int> nyomtatott;
+    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = [&](int fej) {
+        nyomtatott << fej;
+        if (nyomtatott.size() == 1)
+            throw Exception(L("Nincs nyomtató"));
+    };
+    TfrmKaruTomegesBeszallitas_Item f;
+    Sor(f, {1001, L("SZ-a"), L("INV-1"), 1, 10});
+    Sor(f, {1002, L("SZ-a"), L("INV-1"), 2, 4});
+    const bool mentve = f.SaveData(true);
+    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = nullptr;
+    ASSERT_TRUE(mentve);
+    EXPECT_EQ(nyomtatott, (QList<int>{f.ujBizonylatok.begin(), f.ujBizonylatok.end()}));
+    EXPECT_EQ(nyomtatott.size(), 2);
+    EXPECT_EQ(I(L("select count(*) from karubizfej where mozgastipus = 1")), 2);
+    nyomtatott.clear();
+    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = [&](int fej) { nyomtatott << fej; };
+    TfrmKaruTomegesBeszallitas_Item g;
+    Sor(g, {1001, L("SZ-b"), L("INV-3"), 1, 1});
+    ASSERT_TRUE(g.SaveData(false));
+    KaruTomegesBeszallitas_ItemForm::KeszaruBizonylatNyomtatasProc = nullptr;
+    EXPECT_TRUE(nyomtatott.isEmpty()) << "without the print box nothing is printed";
+}
+
+// In the release installations a row without a package number gets a new
+// unique package id; a typed number stays.
+TEST_F(TomegesBeszallitas, ReleaseInstallationsNumberPackagesWithUniqueIds)
+{
+    tvxtest::TInstallationScope kiadas{111};
+    TfrmKaruTomegesBeszallitas_Item f;
+    Sor(f, {1001, L("SZ-a"), L("INV-1"), 1, 10});
+    Sor(f, {1001, L("SZ-a"), L("INV-1"), 2, 4});
+    Sor(f, {1002, L("SZ-b"), L("INV-1"), 2, 3});
+    f.qData->Edit();
+    f.qData->FieldByName(QStringLiteral("csomagszam"))->SetAsString(L("SAJAT-1"));
+    f.qData->Post();
+    ASSERT_TRUE(f.SaveData(false));
+    EXPECT_EQ(I(L("select count(distinct csomagszam) from karucsomag where coalesce(csomagszam, '') <> ''")), 3);
+    EXPECT_EQ(I(L("select count(*) from karucsomag where csomagszam = 'SAJAT-1'")), 1);
+}
+
 TEST_F(TomegesBeszallitas, RowChecksCancelThePost)
 {
     struct TEset {

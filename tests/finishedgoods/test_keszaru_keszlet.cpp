@@ -21,10 +21,12 @@
 #include "framework/tervixquery.h"
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
+#include "platform/db/fields.h"
 #include "platform/db/pgaftercommit.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/dialogs.h"
+#include "platform/grid/cxgrid.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/childtest.h"
 #include "tests/support/globalscopes.h"
@@ -37,10 +39,12 @@
 #include <rapidcheck.h>
 
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <thread>
+#include <vector>
 #include "platform/core/utf8.h"
 
 namespace {
@@ -762,6 +766,85 @@ TEST_F(KeszaruAtminosites, RequalificationRefusals)
     s.Expect(L("Nincs alapértelmezett mozgásnem beállítva az átminősítéshez!"), L("OK"));
     EXPECT_FALSE(karucsomag_listaform::Keszaru_Csomag_AlapanyaggaMinosites({a}));
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
+// Scrapping, splitting, merging and requalifying from the package list:
+// each asks its questions, changes the chosen packages, reloads the list
+// and flags its opener for a refresh.
+TEST_F(KeszaruAtminosites, PackageListOperationsChangeTheChosenPackages)
+{
+    const auto ertek = [](const char* szoveg) {
+        return [szoveg](TForm* f) {
+            auto* d = qobject_cast<Tfrm_GetValue*>(f);
+            if (d->p_str->isVisibleTo(d))
+                d->e_str->SetEditingText(L(szoveg));
+            else
+                d->ce_float->SetEditingText(L(szoveg));
+            d->b_OK->click();
+            return d->ModalResult();
+        };
+    };
+    karucsomag_listaform::CsomagBontasProc = [](int aCsomag, QWidget* aOwner) {
+        return CsomagBontasForm::CsomagBontasInditasa(aCsomag, aOwner, 4);
+    };
+    struct Eset {
+        const char* Nev;
+        std::vector<double> Csomagok;
+        void (TfrmKaruCsomag_Lista::*Gomb)();
+        std::function<void(TDialogScript&)> Parbeszed;
+        const char* Aktivak;
+    };
+    const Eset esetek[] = {
+        {"scrap", {10}, &TfrmKaruCsomag_Lista::btnSelejtezesClick,
+         [&](TDialogScript& s) {
+             s.ExpectForm(L("Tfrm_GetValue"), ertek("sérült"));
+             s.ExpectForm(L("Tfrm_GetValue"), ertek("3"));
+         },
+         "7"},
+        {"split", {10}, &TfrmKaruCsomag_Lista::btnCsomagbontasClick, {}, "6,4"},
+        {"merge", {10, 20}, &TfrmKaruCsomag_Lista::btnOsszevonasClick,
+         [](TDialogScript& s) {
+             s.Expect(L("A csomagok összevonásával a kapcsolódó kiutalások megszűnnek!"), L("Igen"));
+             s.ExpectForm(L("Tfrm_GetValue"), L("OK"));
+             s.Expect(L("A csomagok összevonása sikeresen megtörtént"), L("OK"));
+         },
+         "30"},
+        {"requalify", {100}, &TfrmKaruCsomag_Lista::btnAlapanyaggaClick,
+         [&](TDialogScript& s) {
+             s.Expect(L("A kijelölt csomagok átminősítésével"), L("Igen"));
+             s.ExpectForm(L("Tfrm_GetValue"), ertek("40"));
+         },
+         "60"},
+    };
+    for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.Nev);
+        X(L("delete from karubiztet; delete from karubizfej; delete from karucsomag; delete from karucikkkeszlet"));
+        for (const double m : e.Csomagok)
+            Be(Doboz, m);
+        std::unique_ptr<TfrmKaruCsomag_Lista> f(CreateForm<TfrmKaruCsomag_Lista>(nullptr));
+        f->Init();
+        f->btnFeltetelekTorleseClick();
+        f->btnStartClick();
+        ASSERT_EQ(f->qData->RecordCount(), int(e.Csomagok.size()));
+        f->tvData->Controller()->SelectAll();
+        TDialogScript s;
+        if (e.Parbeszed)
+            e.Parbeszed(s);
+        (f.get()->*e.Gomb)();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_TRUE(f->RefreshNeeded);
+        EXPECT_EQ(E(L("select string_agg(mennyiseg::float8::text, ',' order by kod) from karucsomag where aktiv = 1"))
+                      .toString(),
+                  L(e.Aktivak));
+        double lista = 0;
+        for (f->qData->First(); !f->qData->Eof(); f->qData->Next())
+            lista += f->qData->FieldByName(QStringLiteral("mennyiseg"))->AsFloat();
+        EXPECT_EQ(QStringLiteral("%1/%2").arg(f->qData->RecordCount()).arg(lista),
+                  E(L("select count(*) || '/' || sum(mennyiseg)::float8 from karucsomag where aktiv = 1")).toString())
+            << "the list is reloaded";
+    }
+    karucsomag_listaform::CsomagBontasProc = nullptr;
+    Ellenoriz("the list's operations");
 }
 
 // --- A failure at every statement --------------------------------------------------------
