@@ -13,7 +13,7 @@ TSzNyomForm::TSzNyomForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     setupUi(this);
     pld->SetDecimalPlaces(2);
     pld->SetDisplayFormat(L("0.##"));
-    pld->SetMinValue(1);
+    pld->SetMinValue(0);   // an invoice's proforma may leave with no paper copy
     pld->SetMaxValue(99999);
     pld->SetValue(1);
     lcEmailBtn->setVisible(false);

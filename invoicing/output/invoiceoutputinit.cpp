@@ -1,5 +1,6 @@
 #include "invoicing/output/invoiceoutputinit.h"
 
+#include "dispatch/sznyom.h"
 #include "framework/szolgaltatasok.h"
 #include "framework/tervixquery.h"
 #include "hooks/invoiceoutputhooks.h"
@@ -9,7 +10,6 @@
 #include "invoicing/output/szamlaelrendezes.h"
 #include "invoicing/output/rszamlaalap.h"
 #include "invoicing/output/szamlanyomtatas.h"
-#include "invoicing/output/sznyom.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "invoicing/data/szdata.h"
 #include "invoicing/szamlalista.h"

@@ -19,7 +19,6 @@
 #include "communication/followup/todolista.h"
 #include "communication/followup/ujfeljegyzes.h"
 #include "communication/letters/sablonlevelkuldes.h"
-#include "invoicing/output/sznyom.h"
 #include "invoicing/ujszamla.h"
 #include "platform/core/datetime.h"
 #include "platform/core/fmtbcd.h"
@@ -1671,12 +1670,6 @@ const QList<TGalleryWindow>& Windows()
     GALLERY_WINDOW(Tfrm_EgyeniMezok_Tulajdonsagok, "Egyéni mezők szerkesztése"),
     GALLERY_WINDOW(Tfrm_GetCountry, "Ország választása"),
     GALLERY_WINDOW(TNyomtatForm, "Nyomtatás"),
-    GALLERY_MADE(TSzNyomForm, "Nyomtatás", [] {
-        // A proforma's question: two copies, "E-mail" offered.
-        auto* f = CreateForm<TSzNyomForm>(nullptr);
-        f->Pld->SetValue(2);
-        return static_cast<QWidget*>(f);
-    }),
     GALLERY_MADE(Tfrm_NyomtasiCelValasztas, "Nyomtatási cél kiválasztása", [] {
         // A stored target for the information line, erased again at once.
         const QString kulcs = QStringLiteral("Galeria.Ontapados");

@@ -11,6 +11,7 @@
 #include "communication/kommunikacioinit.h"
 #include "communication/mail/tervixemail.h"
 #include "dispatch/frmnyomtasicelvalasztasa.h"
+#include "dispatch/sznyom.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixopciotabla.h"
@@ -18,7 +19,6 @@
 #include "invoicing/data/szdata.h"
 #include "invoicing/output/invoiceoutputinit.h"
 #include "invoicing/output/rszamlaalap.h"
-#include "invoicing/output/sznyom.h"
 #include "invoicing/output/szamlaviselkedes.h"
 #include "invoicing/szamlalista.h"
 #include "invoicing/szamlamentes.h"
@@ -886,7 +886,7 @@ TEST_F(SzamlaNyomtatas, TheEditorsUnsavedInvoiceIsPreviewedInTheLayout)
     TUjSzamlaForm* f = UjSzamla::UjSzamlaFormPeldany();
     f->PrepareSzamfo(fej, 3, 5);
     f->NEV->setEditText(QStringLiteral("Szórólap A5"));
-    f->Pld->setText(QStringLiteral("1000"));
+    f->pld->setText(QStringLiteral("1000"));
     f->dbluc_vtsz->setText(QStringLiteral("4911"));
     f->Ar->setText(QStringLiteral("12,5"));
     f->ArExit();
@@ -942,7 +942,7 @@ TEST_F(SzamlaNyomtatas, TheCopiesQuestionDecidesHowANewInvoiceLeaves)
         f->TSzamfo->Edit();
         f->TSzamfo->FieldByName(QStringLiteral("FIZMOD"))->SetAsInteger(2);
         f->NEV->setEditText(QStringLiteral("Szórólap A5"));
-        f->Pld->setText(QStringLiteral("10"));
+        f->pld->setText(QStringLiteral("10"));
         f->dbluc_vtsz->setText(QStringLiteral("4911"));
         f->Ar->setText(QStringLiteral("100"));
         f->ArExit();
@@ -956,7 +956,7 @@ TEST_F(SzamlaNyomtatas, TheCopiesQuestionDecidesHowANewInvoiceLeaves)
         TDialogScript d;
         d.ExpectForm(QStringLiteral("TSzNyomForm"), [](TForm* w) {
             auto* k = static_cast<TSzNyomForm*>(w);
-            EXPECT_EQ(k->Pld->Value(), 3);
+            EXPECT_EQ(k->pld->Value(), 3);
             EXPECT_FALSE(k->btnEmail->isVisibleTo(k));
             return mrCancel;
         });
@@ -968,7 +968,7 @@ TEST_F(SzamlaNyomtatas, TheCopiesQuestionDecidesHowANewInvoiceLeaves)
     {
         TDialogScript d;
         d.ExpectForm(QStringLiteral("TSzNyomForm"), [](TForm* w) {
-            static_cast<TSzNyomForm*>(w)->Pld->SetValue(2);
+            static_cast<TSzNyomForm*>(w)->pld->SetValue(2);
             return mrOk;
         });
         f->BitBtn1Click();
@@ -989,7 +989,7 @@ TEST_F(SzamlaNyomtatas, TheCopiesQuestionDecidesHowANewInvoiceLeaves)
         TDialogScript d;
         d.ExpectForm(QStringLiteral("TSzNyomForm"), [](TForm* w) {
             auto* k = static_cast<TSzNyomForm*>(w);
-            EXPECT_EQ(k->Pld->Value(), 2);
+            EXPECT_EQ(k->pld->Value(), 2);
             EXPECT_TRUE(k->btnEmail->isVisibleTo(k));
             return mrYes;
         });
@@ -1025,7 +1025,7 @@ TEST_F(SzamlaNyomtatas, TheCopiesQuestionDecidesHowANewInvoiceLeaves)
     {
         TDialogScript d;
         d.ExpectForm(QStringLiteral("TSzNyomForm"), [](TForm* w) {
-            static_cast<TSzNyomForm*>(w)->Pld->SetValue(0);
+            static_cast<TSzNyomForm*>(w)->pld->SetValue(0);
             return mrOk;
         });
         d.Expect(QStringLiteral("A proforma számla száma: "), QStringLiteral("OK"));
