@@ -886,7 +886,7 @@ TEST_F(SzamlaNyomtatas, TheEditorsUnsavedInvoiceIsPreviewedInTheLayout)
     TUjSzamlaForm* f = UjSzamla::UjSzamlaFormPeldany();
     f->PrepareSzamfo(fej, 3, 5);
     f->NEV->setEditText(QStringLiteral("Szórólap A5"));
-    f->pld->setText(QStringLiteral("1000"));
+    f->Pld->setText(QStringLiteral("1000"));
     f->dbluc_vtsz->setText(QStringLiteral("4911"));
     f->Ar->setText(QStringLiteral("12,5"));
     f->ArExit();
@@ -942,7 +942,7 @@ TEST_F(SzamlaNyomtatas, TheCopiesQuestionDecidesHowANewInvoiceLeaves)
         f->TSzamfo->Edit();
         f->TSzamfo->FieldByName(QStringLiteral("FIZMOD"))->SetAsInteger(2);
         f->NEV->setEditText(QStringLiteral("Szórólap A5"));
-        f->pld->setText(QStringLiteral("10"));
+        f->Pld->setText(QStringLiteral("10"));
         f->dbluc_vtsz->setText(QStringLiteral("4911"));
         f->Ar->setText(QStringLiteral("100"));
         f->ArExit();
