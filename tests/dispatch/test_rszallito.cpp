@@ -184,12 +184,12 @@ TEST_F(RSzallitoSuite, TheLinesPdf417CarriesTheJobBagsNumbers)
 {
     tvxtest::TInstallationScope n251{251};
     struct TVeg {
-        ~TVeg() { tvxtest::BusinessSuite::Db().Exec(L("drop table if exists taskawambrel")); }
+        ~TVeg() { tvxtest::BusinessSuite::Db().Exec(L("delete from taskawambrel")); }
     } veg;
-    Db().Exec(L("delete from taska; create table if not exists taskawambrel (taska integer, wbcikkszam varchar(50));"
+    Db().Exec(L("delete from taska; delete from taskawambrel;"
                 "insert into taska (szam, taskaszam, rendszam, cikkszam) values (600, '2612', 'RSZ-77', 'CK-5'),"
                 " (601, '2613', 'RSZ-78', 'CK-6');"
-                "insert into taskawambrel values (600, 'WB-9');"
+                "insert into taskawambrel (taska, wbcikkszam) values (600, 'WB-9');"
                 "delete from szallital; insert into szallital (szam, nev, db, me, taska) values"
                 " (40, 'Naptár', 1000, 'db', '2612'), (40, 'Szórólap', 250, 'csom', '2613')"));
     RSzallito::Felszabaditas();
