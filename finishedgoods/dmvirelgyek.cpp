@@ -1,5 +1,7 @@
 #include "finishedgoods/dmvirelgyek.h"
 
+#include "finishedgoods/virel_vevoiform.h"
+
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixrovid.h"
@@ -147,6 +149,7 @@ void Virel_Taska_Kiegeszites(TTaskaForm* Form)
     }
     TVirelData* d = GVirelData;
     d->Szerkeszto = Form;
+    VirelVevoi::Virel_Vevoi_Lap(Form, d);
     auto* vedett = new TcxDBCheckBox(Form);
     vedett->setObjectName(L("virelVedett"));
     vedett->SetCaption(L("Védett termék"));

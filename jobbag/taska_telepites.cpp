@@ -463,6 +463,12 @@ void TTaskaForm::TelepitesiLap(QWidget* Tartalom, const QString& Szulo, const QS
     pageFo->addWidget(lap);
     auto* lb = new TLapBetolto(this);
     lb->LayoutLap = lap;
+    // A node the tree already has opens the new page.
+    if (auto it = FNodes.find(Nev); it != FNodes.end()) {
+        it->second.tcLb = lb;
+        it->second.tcLapnev = lap->objectName();
+        return;
+    }
     CreateTaskaListaNode(Szulo, Nev, lb, -1, false, 10, QString(), Felirat);
 }
 

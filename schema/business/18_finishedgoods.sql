@@ -10,14 +10,32 @@ CREATE TABLE vrtetel (
     sorszamtol bigint,
     sorszamig  bigint,
     db         numeric(15,2) NOT NULL DEFAULT 0,
-    ar         numeric(15,4),
+    ar         numeric(15,4) NOT NULL DEFAULT 0,
     -- the customer-variant stock unit (cikk_egyseg) the order line holds,
     -- and whether the order line is active
     csomag     integer,
-    aktiv      boolean
+    aktiv      boolean NOT NULL DEFAULT true
 );
 ALTER SEQUENCE vrtetel_kod_seq OWNED BY vrtetel.kod;
 CREATE INDEX ix_vrtetel_taska ON vrtetel (taska);
+CREATE INDEX ix_vrtetel_csomag ON vrtetel (csomag);
+
+-- An article's price from a quantity on, and a customer's own price of it.
+CREATE SEQUENCE cikkarak_kod_seq;
+CREATE TABLE cikkarak (
+    kod   integer PRIMARY KEY DEFAULT nextval('cikkarak_kod_seq'),
+    cikk  integer NOT NULL,
+    db    numeric(15,2) NOT NULL DEFAULT 0,
+    ar    numeric(15,4) NOT NULL DEFAULT 0
+);
+ALTER SEQUENCE cikkarak_kod_seq OWNED BY cikkarak.kod;
+CREATE INDEX ix_cikkarak_cikk ON cikkarak (cikk);
+CREATE TABLE egyediar (
+    partner  integer NOT NULL,
+    cikk     integer NOT NULL,
+    ar       numeric(15,4) NOT NULL,
+    PRIMARY KEY (partner, cikk)
+);
 
 -- Strict serial-number groups: a strict job bag's range lies within its
 -- group and overlaps no other strict job bag's range of the group.

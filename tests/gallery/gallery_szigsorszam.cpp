@@ -4,7 +4,8 @@
 // highlighted row; the stamp items, the price groups and one price row, a
 // partner's stamp stock with a voucher, a stock row and an item's history;
 // a stamp order and the open orders, one of them urgent; the cheque page
-// of a job bag with two cheque kinds; a customer's value articles, one of
+// of a job bag with two cheque kinds; a VR job bag's customer order with
+// three items, the price dialog of one article and the text kind; a customer's value articles, one of
 // them in its dialog, and a security.
 
 #include "tests/gallery/gallery.h"
@@ -23,6 +24,9 @@
 #include "finishedgoods/stampujegyediarform.h"
 #include "finishedgoods/ujszigsorszform.h"
 #include "finishedgoods/virel_csekkform.h"
+#include "finishedgoods/virel_vevoiform.h"
+#include "finishedgoods/dmvirelgyek.h"
+#include "finishedgoods/rvrvissza.h"
 
 #include "framework/tervixquery.h"
 #include "platform/db/params.h"
@@ -48,6 +52,27 @@ void SorszamAdatok()
         " (9863, '26/9863', 'Számlatömb A4 utánnyomás', 9861, 'SZT-01', true, 9861, 15001, 20000, 'SZA', 7, 50),"
         " (9864, '26/9864', 'Számlatömb próba', 9861, 'SZT-01', false, 9861, 14001, 16000, 'SZA', 7, 50)"
         " on conflict do nothing"));
+    kesz = true;
+}
+
+void VRAdatok()
+{
+    static bool kesz = false;
+    if (kesz)
+        return;
+    SorszamAdatok();
+    DefaultPgConnection()->ExecSQL(QStringLiteral(
+        "insert into cikk (kod, cikkszam, nev, vtsz, sorszam_hossz) values (98651, 'BJ-100', 'Belépőjegy A szektor',"
+        " '4911', 7), (98652, 'BR-200', 'Havi bérlet', '4911', 6) on conflict do nothing;"
+        "update taska set vr = true, szallitas = '2026-12-28', szallit = true, rendszam = 'R-2026-77',"
+        " fizmod = 'készpénzzel', ear = 196500, elomemo = 'Sorszámozás piros festékkel.',"
+        " nyommemo = 'Csomagolás 100-as kötegekben.' where szam = 9862;"
+        "insert into vrtetel (kod, taska, cikk, db, sorszamtol, sorszamig, ar, csomag, aktiv) values"
+        " (98651, 9862, 98651, 100, 1, 100, 980, null, true), (98652, 9862, 98651, 100, 101, 200, 980, null, true),"
+        " (98653, 9862, 98652, 10, 11, 20, 50, null, false) on conflict do nothing;"
+        "insert into cikkarak (kod, cikk, db, ar) values (98651, 98651, 1, 1200), (98652, 98651, 1000, 980),"
+        " (98653, 98651, 5000, 900) on conflict do nothing;"
+        "insert into egyediar (partner, cikk, ar) values (9861, 98651, 950) on conflict do nothing"));
     kesz = true;
 }
 
@@ -220,6 +245,25 @@ QList<TGalleryWindow> SzigSorszWindows()
             f->Betoltes(9861);
             return static_cast<QWidget*>(f);
         }),
+        GALLERY_MADE(TVirel_vevoiForm, "VR táska", [] {
+            VRAdatok();
+            TTervixQuery* t = CreateTervixQuery(nullptr, QStringLiteral("select * from taska where szam = 9862"), true,
+                                                QStringLiteral("szam"));
+            t->Open();
+            auto* d = new TVirelData();
+            TervixQuery::ReopenByParam(d->VRtetel, QStringLiteral("szam"), 9862, true);
+            auto* f = CreateForm<TVirel_vevoiForm>(t, d, nullptr);
+            t->setParent(f);
+            d->setParent(f);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TVRtermekarForm, "Ár megadása", [] {
+            VRAdatok();
+            auto* f = CreateForm<TVRtermekarForm>(9861, 98651, 980.0, nullptr);
+            f->Megjelenes();
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_WINDOW(TVRtipusForm, "Szöveg"),
         GALLERY_MADE(TECikkekForm, "Értékcikkek", [] {
             ErtekpapirAdatok();
             auto* f = CreateForm<TECikkekForm>(nullptr);
