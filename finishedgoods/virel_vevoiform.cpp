@@ -45,6 +45,13 @@ TDataSource* Forras(QObject* Owner, const char* Nev, TDataSet* d)
     return s;
 }
 
+// Prices shown as money.
+void ArFormatum(TDataSet* d)
+{
+    if (auto* ar = dynamic_cast<TNumericField*>(d->FindField(L("ar"))))
+        ar->SetDisplayFormat(L(CArFormatum));
+}
+
 void Lista(TcxLookupComboBox* c, TDataSource* s)
 {
     c->SetListSource(s);
@@ -165,8 +172,10 @@ TVirel_vevoiForm::TVirel_vevoiForm(TDataSet* ATaska, TVirelData* AData, QObject*
     Lista(cbKereskedo, dsFelhasznalo);
     qKateg->Open();
     qFelhasznalo->Open();
+    FArFigyelo = Data->VRtetel->AfterOpen.AddListener(ArFormatum);
     if (!Data->VRtetel->Active())
         Data->VRtetel->Open();
+    ArFormatum(Data->VRtetel);
     const auto gomb = [this](QAbstractButton* b, std::function<void()> f) {
         connect(b, &QAbstractButton::clicked, this, [f = std::move(f)] { f(); });
     };
@@ -192,7 +201,11 @@ TVirel_vevoiForm::TVirel_vevoiForm(TDataSet* ATaska, TVirelData* AData, QObject*
     };
 }
 
-TVirel_vevoiForm::~TVirel_vevoiForm() = default;
+TVirel_vevoiForm::~TVirel_vevoiForm()
+{
+    if (Data)
+        Data->VRtetel->AfterOpen.RemoveListener(FArFigyelo);
+}
 
 TDataSet* TVirel_vevoiForm::Taska() const { return dsTaska->DataSet(); }
 
@@ -334,6 +347,7 @@ TVRtermekarForm::TVRtermekarForm(int APartner, int ACikk, double AAr, QObject* A
                               L("cikkarak_kod_seq"));
     qArak->setObjectName(L("qArak"));
     qArak->OnNewRecord = [this](TDataSet* d) { d->FieldByName(L("cikk"))->SetAsInteger(Cikk); };
+    qArak->AfterOpen = ArFormatum;
     dsArak = Forras(this, "dsArak", qArak);
     setupUi(this);
     tvArak = CreateGridView(cxGrid1, L("tvArak"), dsArak,

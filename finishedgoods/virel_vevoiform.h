@@ -4,6 +4,7 @@
 // to dispatch and the order confirmation; and the price dialog of an
 // article with its quantity tiers and the customer's own price.
 
+#include "finishedgoods/dmvirelgyek.h"
 #include "framework/tervixformdevexunit.h"
 #include "ui_virel_vevoiform.h"
 #include "ui_vrtermekarform.h"
@@ -15,7 +16,6 @@ class TDataSet;
 class TDataSource;
 class TTaskaForm;
 class TTervixQuery;
-class TVirelData;
 class TcxGridDBTableView;
 
 class TVirel_vevoiForm : public TTervixDevExForm, public Ui::TVirel_vevoiForm {
@@ -39,7 +39,7 @@ public:
     // The editor's own button of that name pressed.
     void SzerkesztoGomb(const QString& Nev);
 
-    TVirelData* Data;
+    QPointer<TVirelData> Data;
     QPointer<TTaskaForm> Szerkeszto;
     TDataSource* dsTaska;
     TTervixQuery* SumVR;
@@ -47,6 +47,9 @@ public:
     TTervixQuery* qFelhasznalo;
     TDataSource *dsKateg, *dsFelhasznalo;
     TcxGridDBTableView* tvTermekek;
+
+private:
+    int FArFigyelo = 0;
 };
 
 class TVRtermekarForm : public TTervixDevExForm, public Ui::TVRtermekarForm {

@@ -463,8 +463,9 @@ void TTaskaForm::TelepitesiLap(QWidget* Tartalom, const QString& Szulo, const QS
     pageFo->addWidget(lap);
     auto* lb = new TLapBetolto(this);
     lb->LayoutLap = lap;
-    // A node the tree already has opens the new page.
-    if (auto it = FNodes.find(Nev); it != FNodes.end()) {
+    // A node the tree has for one of the editor's own pages opens the new
+    // page instead.
+    if (auto it = FNodes.find(Nev); it != FNodes.end() && !it->second.tcLb) {
         it->second.tcLb = lb;
         it->second.tcLapnev = lap->objectName();
         return;
