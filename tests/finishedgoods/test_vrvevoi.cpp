@@ -32,6 +32,7 @@
 #include "platform/core/codepage.h"
 #include "platform/core/exceptions.h"
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
@@ -475,6 +476,13 @@ TEST_F(VRVevoi, TheVrNodeOpensTheCustomerOrderPageOfTheLoadedJobBag)
     EXPECT_EQ(lap->Data, VirelGyek::VirelData());
     EXPECT_EQ(lap->tvTermekek->DataController()->RecordCount(), 1);
     EXPECT_EQ(lap->edRendszam->Text(), L("R-77"));
+    int ujdiszpo = 0;
+    auto* gomb = f->findChild<QAbstractButton*>(L("btnujdiszpo"));
+    ASSERT_NE(gomb, nullptr);
+    QObject::connect(gomb, &QAbstractButton::clicked, gomb, [&ujdiszpo] { ++ujdiszpo; });
+    lap->btnMegrendelonek->click();
+    EXPECT_EQ(ujdiszpo, 1) << "the editor's own new dispatch-row button";
+    EXPECT_EQ(lap->btnMegrendelonek->toolTip(), L("Diszpo sor rögzítése"));
     lap->btnDiszpoLap->click();
     EXPECT_EQ(f->pageFo->currentWidget(), f->pageDiszpo);
     lap->SetVRT();
