@@ -147,8 +147,9 @@ TEST_F(VRTaskak, TheImageOfAVrJobBagIsItsSheetWithProtectedDataHidden)
     }
 }
 
-// "Infolap" and "Táska" print a VR job bag's sheet; "Infolap" of another job
-// bag stays the common job-bag report; a pending security is saved first.
+// "Infolap" and "Táska" print a VR job bag's sheet; those of another job bag
+// stay the common job-bag report and its info window; a pending security is
+// saved first.
 TEST_F(VRTaskak, TheEditorsPrintButtonsPrintAVrJobBagsSheet)
 {
     Db().Exec(L("insert into munka (taska, cim) values (55, 'Naptár')"));
@@ -179,8 +180,13 @@ TEST_F(VRTaskak, TheEditorsPrintButtonsPrintAVrJobBagsSheet)
     {
         tvxtest::TSzovegElonezet elonezet;
         infolapGomb->click();
-        EXPECT_EQ(elonezet.Futasok.size(), 0);
         EXPECT_EQ(infolap, 1);
+        // "Táska" of another job bag shows its job-bag image: the info window.
+        TDialogScript s;
+        s.ExpectForm(L("TTaskaInfoForm"), [](TForm*) { return mrCancel; });
+        taskaGomb->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(elonezet.Futasok.size(), 0);
     }
     JobSheetsHooks.InfolapNyomtatasProc = nullptr;
     Bezaras(f);
