@@ -112,10 +112,15 @@ void TVirelData::TaskaMegnyitas(TTervixEsemenyTipus ATipus, const QVariant&)
         return;
     TDataSet* t = Szerkeszto->Taska;
     const int szam = t->FieldByName(L("szam"))->AsInteger();
-    TervixQuery::ReopenByParam(VRtetel, L("szam"), szam, false);
-    TervixQuery::ReopenByParam(ertekpapir, L("szam"), szam, false);
+    // Read afresh also when the same job bag is loaded again (another
+    // workstation may have changed its rows); a pending edit is kept.
+    for (TTervixQuery* q : {VRtetel, ertekpapir})
+        if (Szerkesztheto(q))
+            q->Post();
+    TervixQuery::ReopenByParam(VRtetel, L("szam"), szam, true);
+    TervixQuery::ReopenByParam(ertekpapir, L("szam"), szam, true);
     // The value articles follow the job bag's customer.
-    TervixQuery::ReopenByParam(Ecikk, L("partnerkod"), t->FieldByName(L("partner"))->AsInteger(), false);
+    TervixQuery::ReopenByParam(Ecikk, L("partnerkod"), t->FieldByName(L("partner"))->AsInteger(), true);
 }
 
 void TVirelData::TaskaBezaras(TTervixEsemenyTipus ATipus, const QVariant&)

@@ -81,9 +81,6 @@ protected:
         f->ZarFeloldas();
         f->hide();
         Taska::TaskaSzerkesztoFelszabaditas();
-        // The data form outlives the editor: the next test reads its job bag afresh.
-        VirelGyek::VirelData()->ertekpapir->Close();
-        VirelGyek::VirelData()->VRtetel->Close();
         Taska::TaskaFormKiegeszitok.erase(L("251"));
         Taska::TaskaFormKiegeszitok.erase(L("csekk"));
         TervixJogok::FelhasznaloJogai().clear();
@@ -175,8 +172,11 @@ TEST_F(VRTaskak, TheEditorsPrintButtonsPrintAVrJobBagsSheet)
         EXPECT_EQ(infolap, 0);
         EXPECT_EQ(R(L("select taska from ertekpapir where cim = 'Függő kötvény'")), "55\n");
     }
-    Db().Exec(L("update taska set vr = false where szam = 55"));
+    // Loaded again, the job bag's securities are read afresh.
+    Db().Exec(L("update taska set vr = false where szam = 55;"
+                "insert into ertekpapir (taska, cim) values (55, 'Másik gépen')"));
     ASSERT_TRUE(f->GetTaska(L("2026/55")));
+    EXPECT_TRUE(d->ertekpapir->Locate(L("cim"), L("Másik gépen"), {}));
     {
         tvxtest::TSzovegElonezet elonezet;
         infolapGomb->click();
