@@ -1,21 +1,36 @@
 #include "finishedgoods/dmvirelgyek.h"
 
 #include "finishedgoods/virel_vevoiform.h"
+#include "finishedgoods/rvrtaska.h"
+#include "finishedgoods/virel_epapirform.h"
+
+#include "costing/engine/gyekdata_koltseglista.h"
+#include "costing/engine/gyekdatamodule.h"
 
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixrovid.h"
 #include "jobbag/taska.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
+#include "platform/db/params.h"
 #include "platform/editors/dbcheckbox.h"
 #include "platform/editors/editors.h"
+#include "platform/gui/forms.h"
+#include "hooks/jobsheetshooks.h"
+#include "ui/guidatamodule.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <functional>
+#include <utility>
+
 #include "platform/core/utf8.h"
+
+using TervixNaplo::Naploz;
 
 namespace {
 
@@ -65,6 +80,7 @@ TVirelData::TVirelData(QObject* AOwner) : QObject(AOwner)
     ertekpapir = CreateTervixQuery(this, L("select * from ertekpapir where taska=:szam order by kod"), true, L("kod"),
                                    L("ertekpapir_kod_seq"));
     ertekpapir->setObjectName(L("ertekpapir"));
+    VirelEpapir::SorszamFormatum(ertekpapir);
     Ecikk = CreateTervixQuery(this, L("select * from Ecikk where partner=:partnerkod order by kod"), true, L("kod"),
                               L("ecikk_kod_seq"));
     Ecikk->setObjectName(L("Ecikk"));
@@ -97,10 +113,15 @@ void TVirelData::TaskaMegnyitas(TTervixEsemenyTipus ATipus, const QVariant&)
         return;
     TDataSet* t = Szerkeszto->Taska;
     const int szam = t->FieldByName(L("szam"))->AsInteger();
-    TervixQuery::ReopenByParam(VRtetel, L("szam"), szam, false);
-    TervixQuery::ReopenByParam(ertekpapir, L("szam"), szam, false);
+    // Read afresh also when the same job bag is loaded again (another
+    // workstation may have changed its rows); a pending edit is kept.
+    for (TTervixQuery* q : {VRtetel, ertekpapir})
+        if (Szerkesztheto(q))
+            q->Post();
+    TervixQuery::ReopenByParam(VRtetel, L("szam"), szam, true);
+    TervixQuery::ReopenByParam(ertekpapir, L("szam"), szam, true);
     // The value articles follow the job bag's customer.
-    TervixQuery::ReopenByParam(Ecikk, L("partnerkod"), t->FieldByName(L("partner"))->AsInteger(), false);
+    TervixQuery::ReopenByParam(Ecikk, L("partnerkod"), t->FieldByName(L("partner"))->AsInteger(), true);
 }
 
 void TVirelData::TaskaBezaras(TTervixEsemenyTipus ATipus, const QVariant&)
@@ -133,6 +154,97 @@ void TVirelData::e_libraminositesExit()
         frmTervixMsgDialog::TervixShowMessage(TervixRovid::Ford(hiba));
 }
 
+namespace {
+
+// The VR job-bag print of the editor's job bag: its items merged into runs.
+void VRNyomtatas(TTaskaForm* Form, const char* ElottiSor, const char* UtanaSor)
+{
+    TRVRtaskaForm* vr = VirelVR::RVRtaska();
+    vr->FTaskaSQL->Close();
+    vr->FTaskaSQL->ParamByName(L("tsz"))->SetAsString(Form->Taska->FieldByName(L("taskaszam"))->AsString());
+    GuiAdatmodul->VRTetelTabla(vr, Form->Taska->FieldByName(L("szam"))->AsInteger(), vr->Osszesen);
+    if (ElottiSor)
+        Naploz(L(ElottiSor));
+    vr->Elonezet();
+    if (UtanaSor)
+        Naploz(L(UtanaSor));
+    vr->Osszesen->Close();
+}
+
+void TaskaSzerkesztesbe(TDataSet* t)
+{
+    if (t->State() == dsBrowse)
+        t->Edit();
+}
+
+void Mentes(TDataSet* d)
+{
+    if (Szerkesztheto(d))
+        d->Post();
+}
+
+}  // namespace
+
+void TVirelData::RTaskaClick()
+{
+    TTaskaForm* f = Szerkeszto;
+    if (!f || !f->Taska->Active() || f->Taska->IsEmpty())
+        return;
+    TaskaSzerkesztesbe(f->Taska);
+    Mentes(f->Taska);
+    TGyekData* gyek = GetGyekData();
+    gyek->PrepareTKtg(f->Munka);
+    gyek->TKtg->SetIndexName(L("MUVELET"));
+    struct TVissza {
+        TGyekData* g;
+        TDataSet* t;
+        ~TVissza()
+        {
+            g->TKtg->SetIndexName(L("TM"));
+            if (t->Active() && t->State() == dsBrowse)
+                t->Edit();
+        }
+    } vissza{gyek, f->Taska};
+    Mentes(f->Taska);
+    f->Taska->Edit();
+    Mentes(ertekpapir);
+    if (f->Taska->FieldByName(L("vr"))->AsBoolean())
+        VRNyomtatas(f, nullptr, nullptr);
+    else if (JobSheetsHooks.InfolapNyomtatasProc)
+        JobSheetsHooks.InfolapNyomtatasProc(f->Taska, f->Munka);
+}
+
+void TVirelData::RTaska2Click(int Tag)
+{
+    TTaskaForm* f = Szerkeszto;
+    if (!f || !f->Taska->Active() || f->Taska->IsEmpty())
+        return;
+    Naploz(L("Táska megtekintés kezdete."));
+    TaskaSzerkesztesbe(f->Taska);
+    Mentes(f->Munka);
+    Mentes(f->Taska);
+    f->Taska->Edit();
+    const QString taskaszam = f->Taska->FieldByName(L("taskaszam"))->AsString();
+    const auto normal = [&taskaszam] {
+        Naploz(L("Normál táska."));
+        if (GuiAdatmodul)
+            GuiAdatmodul->TaskakepMutatas(taskaszam);
+    };
+    if (Tag != 0) {
+        normal();
+    } else {
+        Naploz(L("Értékpapír adatok mentése."));
+        Mentes(ertekpapir);
+        if (f->Taska->FieldByName(L("vr"))->AsBoolean()) {
+            Naploz(L("VR táska."));
+            VRNyomtatas(f, "A kimutatás megmutatása.", "Összesítés bezárása.");
+        } else {
+            normal();
+        }
+    }
+    Naploz(L("Táska megtekintés vége."));
+}
+
 namespace VirelGyek {
 
 TVirelData* VirelData() { return GVirelData; }
@@ -149,7 +261,22 @@ void Virel_Taska_Kiegeszites(TTaskaForm* Form)
     }
     TVirelData* d = GVirelData;
     d->Szerkeszto = Form;
+    VirelVR::RVRtaska();
+    d->Epapir = VirelEpapir::Virel_Epapir_Lap(Form, d->ertekpapir);
     VirelVevoi::Virel_Vevoi_Lap(Form, d);
+    // "Infolap" and "Táska" print through the data form.
+    const std::pair<const char*, std::function<void(TButton*)>> gombok[] = {
+        {"btnInfolap", [d](TButton*) { d->RTaskaClick(); }},
+        {"btnTaskaNyomtatas", [d](TButton* b) { d->RTaska2Click(b->property("Tag").toInt()); }}};
+    for (const auto& [nev, kezelo] : gombok) {
+        TButton* b = Form->Gomb(L(nev));
+        if (!b)
+            continue;
+        QObject::disconnect(b, &QPushButton::clicked, Form, nullptr);
+        std::erase_if(Form->FGombFeltetelek, [b](const auto& g) { return g.first.data() == b; });
+        b->setEnabled(true);
+        QObject::connect(b, &QPushButton::clicked, Form, [b, kezelo] { kezelo(b); });
+    }
     auto* vedett = new TcxDBCheckBox(Form);
     vedett->setObjectName(L("virelVedett"));
     vedett->SetCaption(L("Védett termék"));

@@ -12,6 +12,7 @@
 class TDataSource;
 class TTaskaForm;
 class TTervixQuery;
+class Tvirel_epapirform;
 class TcxCheckBox;
 class TcxTextEdit;
 
@@ -28,6 +29,10 @@ public:
     void TaskaTipus(TTaskaForm* Form);
     // Checks the qualification code as typed; informs only.
     void e_libraminositesExit();
+    // The editor's "Infolap" and "Táska" (Tag: the pressed button's): the
+    // VR job-bag print for a VR job bag.
+    void RTaskaClick();
+    void RTaska2Click(int Tag);
 
     TTervixQuery* VRtetel;
     TTervixQuery* ertekpapir;
@@ -37,6 +42,7 @@ public:
     TDataSource* EcikkSource;
     QPointer<TTaskaForm> Szerkeszto;
     QPointer<TcxTextEdit> e_libraminosites;
+    QPointer<Tvirel_epapirform> Epapir;
 };
 
 namespace VirelGyek {

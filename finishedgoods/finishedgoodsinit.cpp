@@ -11,6 +11,7 @@
 #include "finishedgoods/mrfelkeszkeszaru.h"
 #include "finishedgoods/partnerkeszletform.h"
 #include "finishedgoods/recikk.h"
+#include "finishedgoods/rvrtaska.h"
 #include "finishedgoods/sorszamokform.h"
 #include "finishedgoods/stampegyediarform.h"
 #include "finishedgoods/virel_csekkform.h"
@@ -42,6 +43,7 @@ void Initialization()
     // The job-bag editor's cheque page (the cheque switch of the installation).
     VirelCsekk::Regisztralas();
     VirelGyek::Regisztralas();
+    FinishedGoodsHooks.RVRtaskaFormProc = []() -> KeszaruSzolgaltatas::TRVRtaskaForm* { return VirelVR::RVRtaska(); };
     // The job-bag info window's "Értékpapír": the securities sheet.
     TaskaInfo::AblakProcok[L("btnErtekpapir")] = [](const QString& Taskaszam, int) {
         VirelEpapir::Ertekpapir_Nyomtatas(Taskaszam);

@@ -577,7 +577,8 @@ void TGuiAdatmodul::PartnerKitettseg(QObject* Owner, int PartnerKod)
 void TGuiAdatmodul::TaskakepMutatas(const QString& Taskaszam)
 {
     Naploz(QStringLiteral("Táskakép mutatás kezdete: ") + Taskaszam);
-    TTervixTaskaData* t = TervixCommonTools::GetTaskaDataTaskaszammal(Taskaszam);
+    // Read afresh: the job bag may have just been saved as VR or not.
+    TTervixTaskaData* t = TervixCommonTools::GetTaskaDataTaskaszammal(Taskaszam, true);
     KeszaruSzolgaltatas::TRVRtaskaForm* vr = nullptr;
     if (TervixCommonTools::IsNyomda(TervixCommonTools::Nyomda251Kod()) && t->Letezik()
         && t->FBN(QStringLiteral("vr"))->AsBoolean())

@@ -248,6 +248,7 @@ TEST_F(Csekkek, TheSecurityInstallationFollowsTheVrFlagAndChecksTheQualification
         auto* minosites = f->findChild<TcxTextEdit*>(L("e_libraminosites"));
         ASSERT_EQ(minosites != nullptr, biztonsagi);
         EXPECT_EQ(f->findChild<QWidget*>(L("lcVedett")) != nullptr, biztonsagi);
+        EXPECT_EQ(f->Node(L("epapir")) != nullptr, biztonsagi);
         EXPECT_EQ(bool(f->BetoltesUtan), biztonsagi);
         if (biztonsagi) {
             TVirelData* d = VirelGyek::VirelData();

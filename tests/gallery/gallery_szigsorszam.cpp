@@ -27,6 +27,7 @@
 #include "finishedgoods/virel_vevoiform.h"
 #include "finishedgoods/dmvirelgyek.h"
 #include "finishedgoods/rvrvissza.h"
+#include "finishedgoods/virel_epapirform.h"
 
 #include "framework/tervixquery.h"
 #include "platform/db/params.h"
@@ -288,6 +289,23 @@ QList<TGalleryWindow> SzigSorszWindows()
             q->Edit();
             auto* f = CreateForm<TUjertekPapirForm>(q, 9861, nullptr);
             q->setParent(f);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(Tvirel_epapirform, "Értékpapír", [] {
+            ErtekpapirAdatok();
+            DefaultPgConnection()->ExecSQL(QStringLiteral(
+                "update taska set pszafszam = 'E-III/110.123/2026', szakertoszam = 'SZ-42', logo = true,"
+                " erteknev = 'Kovács Anna' where szam = 9861;"
+                "insert into nev (kod, partner, nev, beosztas) values (9861, 9861, 'Kovács Anna', 'pénzügyi vezető')"
+                " on conflict do nothing"));
+            auto* f = CreateForm<Tvirel_epapirform>(nullptr);
+            TTervixQuery* t = CreateTervixQuery(f, QStringLiteral("select * from taska where szam = 9861"), true);
+            t->Open();
+            TTervixQuery* e = CreateTervixQuery(f, QStringLiteral("select * from ertekpapir where taska = 9861 order by kod"),
+                                                true, QStringLiteral("kod"));
+            VirelEpapir::SorszamFormatum(e);
+            e->Open();
+            f->Kapcsolas(t, e);
             return static_cast<QWidget*>(f);
         }),
         GALLERY_MADE(TPKHistForm, "Történet", [] {

@@ -63,7 +63,6 @@ const TVaro Varok[] = {
     {"TagSzerkesztoHooks", "TagMegosztasProc", 0, Megosztas},
     {"PurchasingHooks", "Cikk_Keszlet_Valtozott", 0, CikkEsemeny},
     {"PurchasingHooks", "Cikk_Minimum_Ala_Csokkent", 0, CikkEsemeny},
-    {"FinishedGoodsHooks", "RVRtaskaFormProc", 81},
     {"DispatchHooks", "DiszpoDatumokAktualizalasaProc", 73},
     {"InterfacesHooks", "VqkarUjIvesTagProc", 93},
     {"InterfacesHooks", "VqkarNyomottTagModositasProc", 93},
