@@ -18,6 +18,7 @@
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/httpsserver.h"
+#include "ui/frmgetvalue.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -274,6 +275,30 @@ TEST_F(VqnxCikkszamFeladasForm, RefusalsStopTheRunAndAFailedCreationIsRecorded)
 
 TEST_F(VqnxCikkszamFeladasForm, JobBagEditorsHooksOpenTheDialogAndAskTheWorkNumber)
 {
+    // "Meglévő": serial 5 is unknown and only said; serial 3 is known and
+    // becomes the job bag's number.
+    Ismert << QStringLiteral("KB-0003");
+    F->lcbKategoria->SetEditValue(81);
+    {
+        TDialogScript s;
+        for (const char* sorszam : {"5", "3"}) {
+            s.ExpectForm(QStringLiteral("Tfrm_GetValue"), [sorszam](TForm* Ablak) {
+                auto* d = qobject_cast<Tfrm_GetValue*>(Ablak);
+                d->spe_int->SetEditingText(QString::fromLatin1(sorszam));
+                d->b_OK->click();
+                return d->ModalResult();
+            });
+            if (sorszam[0] == '5')
+                s.Expect(QStringLiteral("A KB-0005 cikk nem létezik!"), QStringLiteral("OK"), TDialogScript::Exact);
+        }
+        F->MeglevoClick();
+        EXPECT_EQ(F->edCikkszamElotag->Text(), u"KB-0001");
+        F->MeglevoClick();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(F->edCikkszamElotag->Text(), u"KB-0003");
+    EXPECT_EQ(Db().QueryValue(QStringLiteral("select cikkszam from taska where szam = 8101")), u"KB-0003");
+
     KZWInit::Initialization();
     ASSERT_TRUE(InterfacesHooks.CikkszamFeladasProc && InterfacesHooks.VQNXMunkaszamProc);
     F.reset();
@@ -284,9 +309,10 @@ TEST_F(VqnxCikkszamFeladasForm, JobBagEditorsHooksOpenTheDialogAndAskTheWorkNumb
             // An empty name part shows as question marks; the calculation
             // without parts is its finished product alone.
             EXPECT_EQ(f->edCikkNevbe->Text(), u"???????");
-            EXPECT_EQ(f->Termeklap->Sorok->FieldByName(L("cikkszam"))->AsString(), u"KB-0001");
+            EXPECT_EQ(f->Termeklap->Sorok->FieldByName(L("cikkszam"))->AsString(), u"KB-0003");
             EXPECT_EQ(f->cbBizonylatTipus->currentText(), u"150-Megrendelés");
             // "Új": KB-0001 is known, KB-0002 becomes the job bag's.
+            f->lcbKategoria->SetEditValue(81);
             f->UjClick();
             EXPECT_EQ(f->edCikkszamElotag->Text(), u"KB-0002");
             f->edCikkNevbe->SetText(QStringLiteral("Kötött könyv"));
