@@ -5,7 +5,7 @@
 // that brings the editor to the front.
 #include "jobbag/taska.h"
 #include "framework/tervixrovid.h"
-#include "jobbag/vqnxtv.h"
+#include "costing/parts/vqnxtv.h"
 
 #include "framework/nyomdaprofil.h"
 #include "framework/tervixcommontools.h"

@@ -14,6 +14,7 @@
 #include "costing/engine/kalkmotor.h"
 #include "costing/engine/kalkszamok.h"
 #include "costing/parts/tagbeagyazas.h"
+#include "costing/parts/vqnxtv.h"
 #include "customfields/dmegyenimezok.h"
 #include "customfields/frmegyenimezok.h"
 #include "framework/dmkonstansok.h"
@@ -46,7 +47,6 @@
 #include "platform/editors/editors.h"
 #include "platform/editors/mezokotes.h"
 #include "platform/grid/cxgrid.h"
-#include "platform/grid/cxtreelist.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/layoutcontrol.h"
 #include "quotes/ajanlatlevel.h"
@@ -413,8 +413,7 @@ TAjanlatForm::TAjanlatForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 
     AjanlatTag = CreateTervixQuery(
         this, TNyomdaProfil::Aktualis().Csalad488()
-                  ? L("select tag.*, tagtip.nev as tipnev, gep.nev as gepnev from tag "
-                      "left join tagtip on tagtip.kod=tag.tipus left join gep on gep.kod=tag.gep "
+                  ? L("select tag.*, gep.nev as gepnev from tag left join gep on gep.kod=tag.gep "
                       "where tag.munka=:kod order by tag.tag_fosorszam, tag.tag_masterkod, tag.kod")
                   : L("select tag.*, tagtip.nev as tipnev, gep.nev as gepnev from tag "
                       "left join tagtip on tagtip.kod=tag.tipus left join gep on gep.kod=tag.gep "
@@ -501,19 +500,14 @@ void TAjanlatForm::Init()
     tvTagok = CreateGridView(grdTagok, L("tvTagok"), AjanlatTagSource, tvTagokOszlopok);
 
     tvOsszesito = CreateGridView(grdOsszesito, L("tvOsszesito"), OsszesitoSource, {});
-    // The 488 family shows the parts as a tree under their master parts.
-    const bool fa = TNyomdaProfil::Aktualis().Csalad488();
-    grdTagok->setVisible(!fa);
-    tlTagok->setVisible(fa);
-    if (fa) {
-        tlTagok->SetDataSource(AjanlatTagSource);
-        tlTagok->KeyField = L("kod");
-        tlTagok->ParentField = L("tag_masterkod");
-        for (const TGridColumn& o : tvTagokOszlopok) {
-            TcxDBTreeListColumn* c = tlTagok->CreateColumn();
-            c->DataBinding.FieldName = o.FieldName;
-            c->Caption = o.Caption;
-        }
+    // The 488 family shows the costing edition's part tree (under the parent
+    // parts) in place of the grid.
+    if (TNyomdaProfil::Aktualis().Csalad488()) {
+        VQNXTVForm = new TVQNXTVForm(this);
+        vlVerziok->insertWidget(vlVerziok->indexOf(grdTagok), VQNXTVForm->tvTagok);
+        VQNXTVForm->SetNevMezo(L("tipusnev"));
+        VQNXTVForm->SetDataSource(AjanlatTagSource);
+        grdTagok->hide();
     }
 
     Ajanlat::KalkOsszesitoNezetBeallitas(tvOsszesito, OsszesitoSource, font());
@@ -795,10 +789,6 @@ void TAjanlatForm::VerzioValtozas()
     if (!Ajanlatmunka->Active())
         return;
     TervixQuery::ReopenByParam(AjanlatTag, L("kod"), AktVerzioKod(), true);
-    if (tlTagok->isVisibleTo(this)) {
-        tlTagok->FullRefresh();
-        tlTagok->FullExpand();
-    }
     lblKalkulator->setText(VanVerzio() && GuiAdatmodul
                                ? GuiAdatmodul->FelhasznaloNev(Fd(Ajanlatmunka, "userkod")->AsInteger())
                                : QString());

@@ -32,7 +32,7 @@ class TcxDBTextEdit;
 class TcxDBComboBox;
 class TcxTervixDBDevizaCombo;
 class TcxDBMemo;
-class TcxDBTreeList;
+class TVQNXTVForm;
 class TcxGrid;
 class TcxGridDBTableView;
 
@@ -60,6 +60,7 @@ public:
     // quote's requests for quotation.
     // The version's kiosszes (998, 133).
     // The parts as a tree (installations 488, 489, 10488) instead of grdTagok.
+    TVQNXTVForm* VQNXTVForm = nullptr;
     QMenu* pmKiajanlottAr;
     // "Más deviza" of the price menu: one entry per currency (broker edition).
     QMenu* pmMasDeviza;

@@ -2,6 +2,7 @@
 
 #include "interfaces/kzw/kzw_cikk_lista.h"
 #include "interfaces/kzw/tervixapi.kzw.h"
+#include "interfaces/kzw/vqnxcikkszamfeladasform.h"
 
 #include "costing/editor/setpapir.h"
 #include "costing/parts/ktglistaadatok.h"
@@ -18,6 +19,7 @@ using TervixAPI::KZW::SetKZWUserName;
 using TervixAPI::KZW::getKZW_Ugyfel_Adoszam;
 using TervixAPI::KZW::getKZW_Ugyfel_Kod;
 using TervixAPI::KZW::getKZW_Ugyfel_Nev;
+using TervixAPI::KZW::getKZW_Munkaszamok;
 using TervixAPI::KZW::getKZW_Ugyfelek;
 
 // The partner rows into the caller's data set.
@@ -86,6 +88,20 @@ void Initialization()
             TField* f = u->Fields()[i];
             if (f->FieldName() != u"tvximport_id")
                 Ugyfel.insert(f->FieldName(), f->AsString());
+        }
+        return true;
+    };
+    InterfacesHooks.CikkszamFeladasProc = &VQNXCikkszamFeladasForm::VQNXCikkszamFeladasMegnyitas;
+    // The work number's name from the engine (at most 10 rows asked); empty
+    // when the engine has none.
+    InterfacesHooks.VQNXMunkaszamProc = [](const QString& Munkaszam, QString& Nev, QString& Hiba) {
+        std::unique_ptr<TClientDataSet> m;
+        Nev.clear();
+        if (!getKZW_Munkaszamok(m, Hiba, Munkaszam, QString(), 0, 0, 10))
+            return false;
+        if (m && !m->IsEmpty()) {
+            m->First();
+            Nev = m->FieldByName(QStringLiteral("wn_name"))->AsString();
         }
         return true;
     };

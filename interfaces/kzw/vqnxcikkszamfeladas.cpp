@@ -55,6 +55,8 @@ QString CikkszamSzoveg(const QString& Jel, int Sorszam)
 void TCikkszamFeladas::Log(const QString& Sor)
 {
     Naplo << Sor;
+    if (OnNaplo)
+        OnNaplo(Sor);
     TervixNaplo::Naploz(Sor);
 }
 

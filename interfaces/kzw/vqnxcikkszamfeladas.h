@@ -51,6 +51,11 @@ public:
     QStringList Naplo;
     // The name of the last article the engine knew.
     QString UtolsoNev;
+    // Told every log line (the dialog's memo).
+    std::function<void(const QString& Sor)> OnNaplo;
+
+    // A log line: kept, told and written to the program's log.
+    void Log(const QString& Sor);
 
     // True when the engine knows the article.
     bool CheckCikkszam(const QString& Cikkszam);
@@ -81,9 +86,6 @@ public:
     // is the article's, then the approval; a failed step deletes the
     // document in the engine. False on any failure.
     bool DokuFeladas(const TFelkesz& F, TDataSet* Sorok);
-
-private:
-    void Log(const QString& Sor);
 };
 
 }  // namespace VQNXCikkszamFeladas

@@ -186,7 +186,7 @@ CREATE TABLE taska (
     tas_festekkat       varchar(50),
     tas_vqnxbizttipus   integer,
     vqnx_munkaszam      varchar(50),
-    vqnx_cikknevhez     boolean NOT NULL DEFAULT false,
+    vqnx_cikknevhez     varchar(50),
     -- the customer's SAP order reference
     tas_kvs_vr_iktatoszam   varchar(50),
     tas_kvs_vr_tetel_posnr  varchar(20),

@@ -10,7 +10,10 @@
 
 #include "tests/gallery/gallery.h"
 
+#include "editions/vqnx/vqnxdata.h"
+#include "editions/vqnx/vqnxtermeklap.h"
 #include "interfaces/kzw/kzw_cikk_lista.h"
+#include "interfaces/kzw/vqnxcikkszamfeladasform.h"
 #include "interfaces/navision/navcimke.h"
 #include "interfaces/navision/nav_itemform.h"
 #include "interfaces/navision/navablak.h"
@@ -85,6 +88,79 @@ QWidget* CikkLista()
               {"ck_code":"0201-0007","ckb_ugyfc":503,"ckb_ugyfc_name":"Festék Kft.","ckb_ar":4100,"ckb_deviza":"HUF","ckb_alapdar":4100}])");
     Sorok(me.get(), TKZWTerkep::Meec, R"([{"ck_code":"0101-0130","mc_to_code":26,"mc_mult":500}])");
     f->AdatokMegjelenitese(std::move(ck), std::move(ar), std::move(me));
+    return f;
+}
+
+// The submission of a book: a printed and a cut semi-finished article with
+// their lines, checked and created, the finished product known, and the
+// log of the run.
+QWidget* CikkszamFeladas()
+{
+    GlobalPgConnection->ExecSQL(QStringLiteral("insert into vqnxkateg (vqnxk_kod, vqnxk_jel, vqnxk_nev, vqnxk_termek)"
+                                               " values (99930, 'KB', 'Könyv', 41) on conflict do nothing"));
+    auto* f = CreateForm<TVQNXCikkszamFeladasForm>(nullptr);
+    f->qKategoriak->Close();
+    f->qKategoriak->Open();
+    f->lcbKategoria->SetEditValue(99930);
+    f->edCikkszamElotag->SetText(QStringLiteral("KB-0042"));
+    f->edCikkNevbe->SetText(QStringLiteral("Kötött könyv"));
+    TClientDataSet* d = VQNXData::Global()->mdVQNXCikkszamok;
+    d->EmptyDataSet();
+    const struct {
+        int Kod, Felkesz;
+        const char *Tipus, *Cikkszam, *Nev, *Me;
+        double Mennyiseg, Ar, Total;
+        bool Link;
+    } sorok[] = {{1, 1, "sor", "FKB-0042-01-1", "Belív 4+4 nyomott", "ív", 1035, 0, 0, false},
+                 {1, 1, "", "M-NYOMAS", "Nyomás Speedmaster", "óra", 5, 20000, 100000, false},
+                 {1, 1, "anyagsor", "0101-0115", "Műnyomó 115 g/m2 70×100", "ív", 1035, 52.5, 54338, false},
+                 {2, 2, "sor", "FKB-0042-01-2", "Belív vágott", "db", 2070, 0, 0, false},
+                 {2, 2, "", "M-VAGAS", "Vágás", "óra", 0.5, 12000, 6000, false},
+                 {2, 2, "anyagsor", "FKB-0042-01-1", "Belív 4+4 nyomott", "ív", 1035, 0, 0, true},
+                 {3, 3, "cim", "KB-0042", "Kötött könyv", "pld", 1000, 0, 0, false}};
+    for (const auto& s : sorok) {
+        d->Append();
+        const auto ir = [d](const char* n, const QVariant& v) { d->FieldByName(QString::fromLatin1(n))->SetAsVariant(v); };
+        ir("kod", s.Kod);
+        ir("parentkod", -1);
+        ir("felkeszszam", s.Felkesz);
+        ir("tipus", QString::fromUtf8(s.Tipus));
+        ir("cikkszam", QString::fromUtf8(s.Cikkszam));
+        ir("nev", QString::fromUtf8(s.Nev));
+        ir("me", QString::fromUtf8(s.Me));
+        ir("mennyiseg", s.Mennyiseg);
+        ir("ar", s.Ar);
+        ir("total", s.Total);
+        ir("Linkeles", s.Link);
+        ir("KZWmennyiseg", s.Mennyiseg);
+        ir("KZWRefMennyiseg", 1000.0);
+        d->Post();
+    }
+    f->Termeklap->VQNXTermeklapKitoltes(d, 1000);
+    const struct {
+        const char *Eredmeny, *Kod, *Nev;
+        int Felkesz;
+        bool Kesz;
+    } cikkek[] = {{"Sikeres létrehozás", "FKB-0042-01-1", "Belív 4+4 nyomott", 1, false},
+                  {"Sikeres létrehozás", "FKB-0042-01-2", "Belív vágott", 2, false},
+                  {"Létező: Kötött könyv", "KB-0042", "Kötött könyv", 3, false},
+                  {"Létező: Kötött könyv", "KB-0042", "Kötött könyv", 3, true}};
+    for (const auto& c : cikkek) {
+        TDataSet* m = f->mdCikkszamok;
+        m->Append();
+        m->FieldByName(QStringLiteral("eredmeny"))->SetAsString(QString::fromUtf8(c.Eredmeny));
+        m->FieldByName(QStringLiteral("ck_code"))->SetAsString(QString::fromUtf8(c.Kod));
+        m->FieldByName(QStringLiteral("ck_name"))->SetAsString(QString::fromUtf8(c.Nev));
+        m->FieldByName(QStringLiteral("ck_stcode"))->SetAsInteger(701);
+        m->FieldByName(QStringLiteral("ck_tip"))->SetAsString(c.Kesz ? QStringLiteral("50") : QStringLiteral("40"));
+        m->FieldByName(QStringLiteral("felkeszkod"))->SetAsInteger(c.Felkesz);
+        m->FieldByName(QStringLiteral("keszcikk"))->SetAsBoolean(c.Kesz);
+        m->Post();
+    }
+    for (const char* sor : {"**************Cikkszámok feltöltése**************", " Félkész cikkszám: FKB-0042-01-1",
+                            "      --Nincs ilyen--", "      Félkész létrehozva. Üzenet: OK", "      Megvan...."})
+        f->Naplo(QString::fromUtf8(sor));
+    f->pcLapok->setCurrentWidget(f->tabCikkszamok);
     return f;
 }
 
@@ -356,6 +432,7 @@ QList<TGalleryWindow> InterfacesWindows()
 {
     return {
         Daily(GALLERY_MADE(TfrmKZW_Cikk_Lista, "KZW Cikk (QCTEST)", CikkLista)),
+        GALLERY_MADE(TVQNXCikkszamFeladasForm, "Cikkszám feladás", CikkszamFeladas),
         GALLERY_MADE(Tfrm_NMTetelAllapotokLekerese, "NM tételek állapota", [] {
             NMAdatok();
             auto* f = CreateForm<Tfrm_NMTetelAllapotokLekerese>(nullptr);

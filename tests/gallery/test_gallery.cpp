@@ -302,7 +302,7 @@
 #include "purchasing/rfq/tvxconuzenet.h"
 #include "purchasing/subcontracting/ujalvdiszpo.h"
 #include "jobbag/vkgep.h"
-#include "jobbag/vqnxtv.h"
+#include "costing/parts/vqnxtv.h"
 #include "jobsheets/hibajelento.h"
 #include "quotes/pldmasol.h"
 #include "platform/grid/gridprint.h"
@@ -981,7 +981,34 @@ const QList<TGalleryWindow>& Windows()
         return static_cast<QWidget*>(f);
     }),
     GALLERY_WINDOW(TTaskalezarDatumForm, "Lezárás"),
-    GALLERY_WINDOW(TVQNXTVForm, "Tagok"),
+    GALLERY_MADE(TVQNXTVForm, "Tagok", ([] {
+        // A cover and an inner part, the inner one printed, then cut.
+        auto* f = CreateForm<TVQNXTVForm>(nullptr);
+        auto* d = new TClientDataSet(f);
+        for (const char* n : {"tipus_nev", "gepnev", "papirnev"})
+            d->FieldDefs().Add(QString::fromLatin1(n), ftWideString, 60);
+        for (const char* n : {"kod", "tag_parent", "tag_fosorszam", "oldal", "szin1", "szin2", "papirsuly", "maxoldal"})
+            d->FieldDefs().Add(QString::fromLatin1(n), ftInteger);
+        d->CreateDataSet();
+        const struct {
+            int Kod, Szulo, Sorszam, Oldal, Szin;
+            const char *Nev, *Gep, *Papir;
+        } tagok[] = {{9901, -1, 1, 4, 4, "Borító", "Speedmaster", "Műnyomó 250 g"},
+                     {9902, -1, 2, 64, 4, "Belív nyomás", "Speedmaster", "Ofszet 90 g"},
+                     {9903, 9902, 2, 64, 0, "Belív vágás", "Polar 115", ""}};
+        for (const auto& t : tagok) {
+            d->Append();
+            const QVariantList ertekek{QString::fromUtf8(t.Nev), QString::fromUtf8(t.Gep), QString::fromUtf8(t.Papir),
+                                       t.Kod, t.Szulo, t.Sorszam, t.Oldal, t.Szin, t.Szin, t.Szin ? 90 : 0, 16};
+            for (int i = 0; i < ertekek.size(); ++i)
+                d->Fields()[i]->SetAsVariant(ertekek[i]);
+            d->Post();
+        }
+        auto* s = new TDataSource(f);
+        s->SetDataSet(d);
+        f->SetDataSource(s);
+        return static_cast<QWidget*>(f);
+    })),
     GALLERY_WINDOW(TProblemaForm, "Probléma"),
     GALLERY_WINDOW(TLezarasLogForm, "Készre jelentések"),
     GALLERY_WINDOW(TfrmGetUserForm, "Felhasználó választás"),

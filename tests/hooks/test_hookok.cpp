@@ -67,8 +67,6 @@ const TVaro Varok[] = {
     {"InterfacesHooks", "VqkarUjIvesTagProc", 93},
     {"InterfacesHooks", "VqkarNyomottTagModositasProc", 93},
     {"InterfacesHooks", "VQNXSzerkesztoRegisztralasProc", 93},
-    {"InterfacesHooks", "CikkszamFeladasProc", 93},
-    {"InterfacesHooks", "VQNXMunkaszamProc", 93},
 };
 
 TEST(Hookok, CsakAListazottakUresekAzIndulasUtan)

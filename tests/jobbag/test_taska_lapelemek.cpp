@@ -14,7 +14,7 @@
 #include "jobbag/jobbaginit.h"
 #include "jobbag/tagplallapot.h"
 #include "jobbag/taska.h"
-#include "jobbag/vqnxtv.h"
+#include "costing/parts/vqnxtv.h"
 #include "platform/db/fields.h"
 #include "platform/editors/dropdownedits.h"
 #include "platform/editors/richedit.h"

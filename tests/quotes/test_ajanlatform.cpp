@@ -16,6 +16,7 @@
 #include "costing/parts/tagszerkesztoalap.h"
 #include "costing/parts/flexotagform.h"
 #include "costing/parts/tagszerkesztoinit.h"
+#include "costing/parts/vqnxtv.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "platform/gui/layoutcontrol.h"
 #include "quotes/kateg.h"
@@ -499,24 +500,29 @@ TEST_F(AjanlatAblak, CostingWindowShowsTheCostLinesAndThe431SheetGoesToItsEditio
     });
 }
 
-// The 488 family: the parts as a tree under their master part, fully
-// expanded, and the costing window captioned "Terméklap".
+// The 488 family: the costing edition's part tree under the parent parts in
+// place of the grid, fully open, names from the part's type text, and the
+// costing window captioned "Terméklap".
 TEST_F(AjanlatAblak, PartsShowAsATreeOn488)
 {
     Ajanlat::AjanlatFormFelszabaditas();
     {
         tvxtest::TInstallationScope nyomda(488);
-        Db().Exec("update tag set tag_masterkod=0, tag_fosorszam=1 where kod=95011;"
-                  "update tag set tag_masterkod=95011, tag_fosorszam=1 where munka=9501 and kod <> 95011");
+        Db().Exec("update tag set tag_parent=-1, tag_fosorszam=1, tipusnev='Borító' where kod=95011;"
+                  "update tag set tag_parent=95011, tag_fosorszam=1 where munka=9501 and kod <> 95011");
         const int db = Ertek("select count(*) from tag where munka=9501").toInt();
         ASSERT_GT(db, 2);
         Megnyitas([&](TAjanlatForm* a) {
-            EXPECT_TRUE(a->tlTagok->isVisibleTo(a));
+            ASSERT_NE(a->VQNXTVForm, nullptr);
+            QTreeWidget* t = a->VQNXTVForm->tvTagok;
+            EXPECT_TRUE(t->isVisibleTo(a));
             EXPECT_FALSE(a->grdTagok->isVisibleTo(a));
             EXPECT_EQ(a->btnKalkIdok->text(), "Terméklap");
-            ASSERT_EQ(a->tlTagok->Count(), 1);
-            EXPECT_EQ(a->tlTagok->Root(0)->Count(), db - 1);
-            EXPECT_EQ(a->tlTagok->VisibleNodes().size(), db);
+            ASSERT_EQ(t->topLevelItemCount(), 1);
+            EXPECT_EQ(t->topLevelItem(0)->text(TVQNXTVForm::colNev), u"Borító");
+            EXPECT_EQ(t->topLevelItem(0)->text(TVQNXTVForm::colKod), u"95011");
+            EXPECT_EQ(t->topLevelItem(0)->childCount(), db - 1);
+            EXPECT_TRUE(t->topLevelItem(0)->isExpanded());
         });
         Ajanlat::AjanlatFormFelszabaditas();
     }

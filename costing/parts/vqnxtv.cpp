@@ -1,4 +1,4 @@
-#include "jobbag/vqnxtv.h"
+#include "costing/parts/vqnxtv.h"
 
 #include "platform/db/datasource.h"
 #include "platform/db/disablecontrols.h"
