@@ -65,9 +65,6 @@ const TVaro Varok[] = {
     {"PurchasingHooks", "Cikk_Minimum_Ala_Csokkent", 0, CikkEsemeny},
     {"FinishedGoodsHooks", "RVRtaskaFormProc", 81},
     {"DispatchHooks", "DiszpoDatumokAktualizalasaProc", 73},
-    {"InterfacesHooks", "VqkarUjIvesTagProc", 93},
-    {"InterfacesHooks", "VqkarNyomottTagModositasProc", 93},
-    {"InterfacesHooks", "VQNXSzerkesztoRegisztralasProc", 93},
     {"InterfacesHooks", "CikkszamFeladasProc", 93},
     {"InterfacesHooks", "VQNXMunkaszamProc", 93},
 };
