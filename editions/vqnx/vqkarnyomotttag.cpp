@@ -177,6 +177,7 @@ void TVqkarNyomottTagForm::InitTagform()
                                 {"tipusnev_lk", "Típus"}},
                                {.ReadOnly = true, .CellSelect = false});
     frameKtglistak::KtgListaFrameLetrehozas(frameKtglistak, lcKtg, L("tag"), L("TagKtg"), true, Ivestag);
+    frameKtglistak->show();
     const auto lookup = [](TcxLookupComboBox* c, TDataSource* s, const char* Kulcs, const char* Nev) {
         c->SetListSource(s);
         c->SetKeyFieldNames(L(Kulcs));
@@ -198,9 +199,10 @@ void TVqkarNyomottTagForm::InitTagform()
         c->SetListColumns({{L("vqnxgy_cikkszam"), L("Cikkszám"), 0}, {L("vqnxgy_nev"), L("Megnevezés"), 160}});
         c->SetDropDownListStyle(lsEditList);
     }
-    cbFixpld->SetItems({L("pld"), L("db/pld")});
+    Listak.Hozzaad(cbFixpld, dsAlapTag, L("fixpld"), L("pld"), L("db/pld"));
+    Listak.Hozzaad(cbAteresztoivben, dsAlapTag, L("vqnx_ateresztoivben"), L("ív"), L("%"));
+    Listak.Hozzaad(cbPhoziv, dsIvestag, L("phoziv"), L("ív"), L("%"));
     cbSzi->SetItems({L("H"), L("K"), L("-")});
-    cbPhoziv->SetItems({L("ív"), L("%")});
     for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(edIv), static_cast<TcxCustomEdit*>(edFordulat),
                              static_cast<TcxCustomEdit*>(edTlemez), static_cast<TcxCustomEdit*>(edProdukcio),
                              static_cast<TcxCustomEdit*>(edFormaszam)})
@@ -241,7 +243,7 @@ void TVqkarNyomottTagForm::InitTagform()
     // Entering a head's edit posts the step; leaving it gives its values to the chain.
     for (TcxCustomEdit* e : {static_cast<TcxCustomEdit*>(edDb), static_cast<TcxCustomEdit*>(edMeretx),
                              static_cast<TcxCustomEdit*>(edMerety), static_cast<TcxCustomEdit*>(edOldal),
-                             static_cast<TcxCustomEdit*>(edFuto), static_cast<TcxCustomEdit*>(cbFixpld),
+                             static_cast<TcxCustomEdit*>(edFuto),
                              static_cast<TcxCustomEdit*>(edBemenoX), static_cast<TcxCustomEdit*>(edBemenoY),
                              static_cast<TcxCustomEdit*>(edVeszteseg), static_cast<TcxCustomEdit*>(edAlvar)}) {
         e->OnEnter = [this](QObject*) { ::Mentes(Ivestag); };
@@ -493,7 +495,7 @@ void TVqkarNyomottTagForm::SetGepComboSzin()
                        static_cast<QWidget*>(cbFixforma), static_cast<QWidget*>(edFormaszam1)})
         w->setVisible(gyeSzam > 0);
     for (QWidget* w : {static_cast<QWidget*>(lblForma2), static_cast<QWidget*>(cbForma2), static_cast<QWidget*>(btnForma2Kereses),
-                       static_cast<QWidget*>(edFormaszam2), static_cast<QWidget*>(cbLcs2), static_cast<QWidget*>(edLemezcsere2)})
+                       static_cast<QWidget*>(edFormaszam2), static_cast<QWidget*>(lblForma2Db), static_cast<QWidget*>(cbLcs2), static_cast<QWidget*>(edLemezcsere2)})
         w->setVisible(gyeSzam > 1);
 }
 

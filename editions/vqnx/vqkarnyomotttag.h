@@ -21,6 +21,7 @@ public:
     TTervixQuery *AlapTag, *Ivestag, *IvesGep, *Gepkateg, *qElozo, *qPartner, *qTagtip;
     TDataSource *dsAlapTag, *dsIvestag, *dsIvesGep, *dsGepkateg, *dsPartner, *dsTagtip;
     TVQNXBeepulok Beepulok;
+    TVQNXLogikaiListak Listak;
     TKtgListaFrame* frameKtglistak = nullptr;
     TcxGridDBTableView* tvLepesek = nullptr;
     QMenu* GepMenu;

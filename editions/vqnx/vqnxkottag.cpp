@@ -16,6 +16,8 @@
 #include "platform/db/pgconnection.h"
 #include "platform/grid/gridcolumns.h"
 
+#include <QComboBox>
+
 #include <memory>
 #include "platform/core/utf8.h"
 
@@ -88,6 +90,33 @@ void TVQNXBeepulok::Torles(int Tag)
     Betoltes(Tag);
 }
 
+void TVQNXLogikaiListak::Hozzaad(QComboBox* Combo, TDataSource* Forras, const QString& Mezo, const QString& Igaz,
+                                 const QString& Hamis)
+{
+    Combo->clear();
+    Combo->addItems({Igaz, Hamis});
+    FElemek.append({Combo, Forras, Mezo});
+    QObject::connect(Combo, &QComboBox::activated, Combo, [Forras, Mezo](int i) {
+        TDataSet* d = Forras->DataSet();
+        if (!Aktiv(d))
+            return;
+        Szerkesztesbe(d);
+        d->FieldByName(Mezo)->SetAsBoolean(i == 0);
+    });
+    if (FElemek.size() == 1 || !Forras->OnDataChange)
+        Forras->OnDataChange = [this](TDataSource*, TField*) { Frissites(); };
+}
+
+void TVQNXLogikaiListak::Frissites()
+{
+    for (const TElem& e : FElemek) {
+        const QSignalBlocker b(e.Combo);
+        TDataSet* d = e.Forras->DataSet();
+        TField* f = d && Aktiv(d) ? d->FindField(e.Mezo) : nullptr;
+        e.Combo->setCurrentIndex(!f || f->IsNull() ? -1 : f->AsBoolean() ? 0 : 1);
+    }
+}
+
 TVQNXKotTagForm::TVQNXKotTagForm(QObject* AOwner)
     : TTervixDevExForm(AOwner),
       Infotag(CreateTervixQuery(this, L("select * from tag where kod=:kod"), true, L("kod"), L("tag_kod_seq"))),
@@ -101,6 +130,7 @@ TVQNXKotTagForm::TVQNXKotTagForm(QObject* AOwner)
     setupUi(this);
     Beepulok.Racs(gridBeepulo, L("tvBeepulo"), false);
     frameKtglistak::KtgListaFrameLetrehozas(frameKtglistak, lcKtg, L("termek"), L("TagKtg"), false, Infotag);
+    frameKtglistak->show();
     Infotag->AddAllFields();
     Infotag->AddCalcField(L("produkcio"), DefaultFieldClass(ftFloat), 0);
     if (auto* iv = qobject_cast<TNumericField*>(Infotag->AddCalcField(L("iv"), DefaultFieldClass(ftFloat), 0)))
@@ -118,7 +148,7 @@ TVQNXKotTagForm::TVQNXKotTagForm(QObject* AOwner)
         d->FieldByName(L("iv"))->SetAsFloat(m && m->Active() ? GetGyekData()->GetTagIv(d, m) : 0);
         d->FieldByName(L("produkcio"))->SetAsFloat(GetGyekData()->GetTagProdszam(d));
     };
-    cbFixpld->SetItems({L("pld"), L("db/pld")});
+    Listak.Hozzaad(cbFixpld, dsTag, L("fixpld"), L("pld"), L("db/pld"));
     edIv->SetReadOnly(true);
     edProdukcio->SetReadOnly(true);
     cbTipus->SetListSource(dsTagtip);

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QComboBox;
 class TDataSet;
 class TDataSource;
 class TKtgListaFrame;
@@ -41,6 +42,22 @@ public:
     void Torles(int Tag);
 };
 
+// Boolean columns of a source shown in plain combos as two texts (the
+// first for true), following the source's record.
+class TVQNXLogikaiListak {
+public:
+    void Hozzaad(QComboBox* Combo, TDataSource* Forras, const QString& Mezo, const QString& Igaz, const QString& Hamis);
+    void Frissites();
+
+private:
+    struct TElem {
+        QComboBox* Combo;
+        TDataSource* Forras;
+        QString Mezo;
+    };
+    QList<TElem> FElemek;
+};
+
 class TVQNXKotTagForm : public TTervixDevExForm, public Ui::TVQNXKotTagForm {
     Q_OBJECT
 public:
@@ -50,6 +67,7 @@ public:
     TTervixQuery *Infotag, *qTagtip;
     TDataSource *dsTag, *dsTagtip;
     TVQNXBeepulok Beepulok;
+    TVQNXLogikaiListak Listak;
     TKtgListaFrame* frameKtglistak = nullptr;
     // The calculation is closed: nothing of the part can be changed.
     bool MunkaLezarva = false;
