@@ -10,6 +10,7 @@
 
 #include "costing/editor/munka.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "costing/parts/framektglistak.h"
 #include "hooks/interfaceshooks.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
@@ -238,6 +239,33 @@ TEST_F(VqnxSzerkesztok, BindingChainsOfferBindingMachinesAndMarkOthers)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
+TEST_F(VqnxSzerkesztok, AClosedCalculationWithoutJobBagOpensReadOnly)
+{
+    Conn()->ExecSQL(QStringLiteral("update munka set lezart = true where kod = 2401"));
+    FMunka->Close();
+    FMunka->Open();
+    TDialogScript s;
+    Szerkeszto(s, [](TVqkarNyomottTagForm* f) {
+        EXPECT_FALSE(f->gbAnyag->isEnabled());
+        EXPECT_FALSE(f->gbNyomas->isEnabled());
+        EXPECT_FALSE(f->btnOk->isEnabled());
+        EXPECT_FALSE(f->frameKtglistak->Munka_enabled());
+        EXPECT_TRUE(f->gridLepesek->isEnabled());
+        EXPECT_TRUE(f->btnUjCikk->isEnabled());
+        return TModalResult(mrCancel);
+    });
+    VqkarNyomottTagSzerkesztes(3401, 3401);
+    Conn()->ExecSQL(QStringLiteral("update munka set taska = 7 where kod = 2401"));
+    FMunka->Close();
+    FMunka->Open();
+    Szerkeszto(s, [](TVqkarNyomottTagForm* f) {
+        EXPECT_TRUE(f->gbAnyag->isEnabled()) << "a job bag keeps it open";
+        return TModalResult(mrCancel);
+    });
+    VqkarNyomottTagSzerkesztes(3401, 3401);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 TEST_F(VqnxSzerkesztok, NewHeadsThroughTheHook)
 {
     EditionsInit::Initialization();
@@ -268,6 +296,7 @@ TEST_F(VqnxSzerkesztok, BindingPartEditorNeedsPages)
     s.ExpectForm(QStringLiteral("TVQNXKotTagForm"), [](TForm* w) {
         auto* k = static_cast<TVQNXKotTagForm*>(w);
         EXPECT_EQ(k->Infotag->FieldByName(QStringLiteral("kod"))->AsInteger(), 3404);
+        EXPECT_FALSE(k->Infotag->FieldByName(QStringLiteral("produkcio"))->IsNull()) << "the engine's figures are shown";
         k->OkClick();
         EXPECT_EQ(k->ModalResult(), mrNone);
         k->Infotag->FieldByName(QStringLiteral("oldal"))->SetAsInteger(24);
