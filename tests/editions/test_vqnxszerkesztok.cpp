@@ -285,6 +285,56 @@ TEST_F(VqnxSzerkesztok, NewHeadsThroughTheHook)
     InterfacesHooks.VqkarUjIvesTagProc(3401, true, 0, false);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Sorok(fejek), QStringList{"7|3401|true|0|100"}) << "a binding head needs no material";
+
+    // A roll of 10 inches: 254 mm across, priced by the kilogram.
+    Conn()->ExecSQL(QStringLiteral("delete from tag where munka = 2401 and kod not between 3401 and 3404"));
+    s.ExpectForm(QStringLiteral("TSetLPapForm"), [](TForm*) {
+        TDataSet* t = VqkarNyomottTag::NyomottTagForm()->Ivestag;
+        t->FieldByName(QStringLiteral("papirx"))->SetAsFloat(500);
+        t->FieldByName(QStringLiteral("vqnx_coll"))->SetAsFloat(10);
+        return TModalResult(mrOk);
+    });
+    Szerkeszto(s, [](TVqkarNyomottTagForm* f) {
+        EXPECT_EQ(f->Caption(), u"Tekercses tag");
+        return TModalResult(mrCancel);
+    });
+    InterfacesHooks.VqkarUjIvesTagProc(-1, false, 40, true);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(QStringLiteral("select techkod || '|' || tag_fosorszam || '|' || papiry || '|' || vagotty || '|' || vagottx"
+                                   " || '|' || ivesar || '|' || vqnx_tekercs from tag where munka = 2401"
+                                   " and kod not between 3401 and 3404")),
+              QStringList{"5|40|254|254|500|false|true"});
+}
+
+TEST_F(VqnxSzerkesztok, BuiltInItemsAndTheSameTypeForEveryStep)
+{
+    Conn()->ExecSQL(QStringLiteral("delete from tagbeepulo where tagba_tag = 3402"));
+    TDialogScript s;
+    Szerkeszto(s, [](TVqkarNyomottTagForm* f) {
+        f->Ivestag->Locate(QStringLiteral("kod"), 3402);
+        f->btnUjGye->click();
+        EXPECT_EQ(f->Beepulok.q->RecordCount(), 1);
+        EXPECT_EQ(f->Beepulok.q->FieldByName(QStringLiteral("nev"))->AsString(), u"GY-5 - ");
+        f->btnBeepuloTorles->click();
+        EXPECT_TRUE(f->Beepulok.q->IsEmpty());
+        f->Ivestag->Edit();
+        f->Ivestag->FieldByName(QStringLiteral("tipus"))->SetAsInteger(5);
+        f->MindUgyanezClick();
+        EXPECT_EQ(f->Ivestag->FieldByName(QStringLiteral("kod"))->AsInteger(), 3402);
+        return TModalResult(mrCancel);
+    });
+    s.ExpectForm(QStringLiteral("TVQNXTagBaGYEForm"), [](TForm* w) {
+        auto* g = static_cast<TVQNXTagBaGYEForm*>(w);
+        g->qBeepulo->FieldByName(QStringLiteral("tagba_cikkszam"))->SetAsString(QStringLiteral("GY-5"));
+        g->OkClick();
+        return g->ModalResult();
+    });
+    s.Expect(QStringLiteral("Valóban törli a kijelölt sort?"), QStringLiteral("Igen"), TDialogScript::Exact);
+    VqkarNyomottTagSzerkesztes(3401, 3402);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(QStringLiteral("select string_agg(distinct tipus::text, ',') from tag where tag_masterkod = 3401")),
+              QStringList{"5"});
+    EXPECT_EQ(Sorok(QStringLiteral("select tipus from tag where kod = 3404")), QStringList{"1"}) << "another chain";
 }
 
 TEST_F(VqnxSzerkesztok, BindingPartEditorNeedsPages)
