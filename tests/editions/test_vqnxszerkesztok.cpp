@@ -10,6 +10,7 @@
 
 #include "costing/editor/munka.h"
 #include "costing/engine/gyekdatamodule.h"
+#include "costing/engine/techkontrollerunit.h"
 #include "costing/parts/framektglistak.h"
 #include "hooks/interfaceshooks.h"
 #include "framework/tervixquery.h"
@@ -19,6 +20,9 @@
 #include "tests/support/businesssuite.h"
 
 #include <gtest/gtest.h>
+
+#include <QMap>
+#include <QMenu>
 
 #include <memory>
 
@@ -132,6 +136,36 @@ TEST_F(VqnxSzerkesztok, StepsMovesAndDeletionThroughTheEditor)
     VqkarNyomottTagSzerkesztes(3401, 3401);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Lanc().size(), 3);
+}
+
+TEST_F(VqnxSzerkesztok, MachineMenuGroupsTheActiveMachinesAndMakesAStepOnOne)
+{
+    Conn()->ExecSQL(QStringLiteral("delete from tervixszotar where kod = 24090;"
+                                   "insert into tervixszotar (kod, nev) values (24090, 'Ívnyomók');"
+                                   "update gep set vqnx_csoport = 24090 where kod = 24001"));
+    TVqkarNyomottTagForm* f = VqkarNyomottTag::NyomottTagForm();
+    QMap<QString, QStringList> menu;
+    QAction* speedmaster = nullptr;
+    for (QAction* al : f->GepMenu->actions())
+        for (QAction* a : al->menu()->actions())
+            if (a->data().toInt() >= 24001 && a->data().toInt() <= 24004) {
+                menu[al->text()] << a->text();
+                if (a->data().toInt() == 24001)
+                    speedmaster = a;
+            }
+    EXPECT_EQ(menu, (QMap<QString, QStringList>{{"-", {"B Vágógép", "C Hajtogató"}}, {"Ívnyomók", {"A Speedmaster"}}}))
+        << "the inactive machine is left out";
+    ASSERT_NE(speedmaster, nullptr);
+    TDialogScript s;
+    Szerkeszto(s, [speedmaster](TVqkarNyomottTagForm*) {
+        speedmaster->trigger();
+        return TModalResult(mrCancel);
+    });
+    VqkarNyomottTagSzerkesztes(3401, 3401);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(QStringLiteral("select gep || '|' || tag_parent from tag where tag_masterkod = 3401"
+                                   " and kod not between 3401 and 3404")),
+              QStringList{"24001|3403"});
 }
 
 TEST_F(VqnxSzerkesztok, OkChecksThePagesAndRelinksACutHead)
@@ -335,6 +369,19 @@ TEST_F(VqnxSzerkesztok, BuiltInItemsAndTheSameTypeForEveryStep)
     EXPECT_EQ(Sorok(QStringLiteral("select string_agg(distinct tipus::text, ',') from tag where tag_masterkod = 3401")),
               QStringList{"5"});
     EXPECT_EQ(Sorok(QStringLiteral("select tipus from tag where kod = 3404")), QStringList{"1"}) << "another chain";
+}
+
+TEST_F(VqnxSzerkesztok, TheEditionRegistersTheBindingEditorWithTheCalculationEditor)
+{
+    TMunkaForm m;
+    const int elotte = m.EditTagList->Count();
+    VqkarNyomottTag::VQNXTagszerkesztokBeallitasa(m);
+    ASSERT_EQ(m.EditTagList->Count(), elotte + 1);
+    TDialogScript s;
+    s.ExpectForm(QStringLiteral("TVQNXKotTagForm"), QStringLiteral("Mégsem"));
+    m.EditTagList->Execute(3404, 7, false);
+    m.EditTagList->Execute(3401, 5, false);   // not a binding part: nothing opens
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
 TEST_F(VqnxSzerkesztok, BindingPartEditorNeedsPages)
