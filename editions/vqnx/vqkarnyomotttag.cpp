@@ -14,8 +14,10 @@
 #include "costing/engine/techkontrollerunit.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/ktglistaadatok.h"
+#include "costing/parts/szitaszinpanel.h"
 #include "costing/parts/technologiaregisztracio.h"
 #include "framework/frmtervixmsgdialog.h"
+#include "framework/nyomdaprofil.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
@@ -178,6 +180,9 @@ void TVqkarNyomottTagForm::InitTagform()
                                {.ReadOnly = true, .CellSelect = false});
     frameKtglistak::KtgListaFrameLetrehozas(frameKtglistak, lcKtg, L("tag"), L("TagKtg"), true, Ivestag);
     frameKtglistak->show();
+    pnlSzita = new TSzitaSzinPanel(TNyomdaProfil::Aktualis(), this);
+    pnlSzita->setObjectName(L("pnlSzita"));
+    bal->addWidget(pnlSzita);
     const auto lookup = [](TcxLookupComboBox* c, TDataSource* s, const char* Kulcs, const char* Nev) {
         c->SetListSource(s);
         c->SetKeyFieldNames(L(Kulcs));
@@ -528,6 +533,10 @@ void TVqkarNyomottTagForm::LepesValtas()
         frameKtglistak->Setenabled2(kod, anyag);
     TervixQuery::ReopenByParam(Gepkateg, L("kod"), F(Ivestag, "gep")->AsInteger(), true);
     Beepulok.Betoltes(kod);
+    if (pnlSzita) {
+        TDataSet* m = Munka::AktMunka;
+        pnlSzita->Megnyitas(kod, m && m->Active() && !m->IsEmpty() ? GetGyekData()->GetPartnerCodeFormMunka(m) : 0);
+    }
     btnFel->setEnabled(F(Ivestag, "tag_parent")->AsInteger() > 0);
     SetGepComboSzin();
     Jeloles(edSzin1, F(Ivestag, "szin1")->IsNull());
@@ -640,9 +649,11 @@ void TVqkarNyomottTagForm::DoShow()
     SetCaption(kotes ? L("Kötészeti tag") : F(Ivestag, "vqnx_tekercs")->AsBoolean() ? L("Tekercses tag") : L("Íves tag"));
     TDataSet* m = Munka::AktMunka;
     const bool anyag = !m || !m->Active() || F(m, "taska")->AsInteger() > 0 || !F(m, "lezart")->AsBoolean();
-    for (QWidget* w : {static_cast<QWidget*>(gbAnyag), static_cast<QWidget*>(gbNyomas), static_cast<QWidget*>(btnOk)})
+    for (QWidget* w : {static_cast<QWidget*>(gbAnyag), static_cast<QWidget*>(gbNyomas), static_cast<QWidget*>(btnOk),
+                       static_cast<QWidget*>(pnlSzita)})
         w->setEnabled(anyag);
-    for (QWidget* w : {static_cast<QWidget*>(gbAtereszto), static_cast<QWidget*>(wSzin), static_cast<QWidget*>(cbKiloves)})
+    for (QWidget* w : {static_cast<QWidget*>(gbAtereszto), static_cast<QWidget*>(wSzin), static_cast<QWidget*>(cbKiloves),
+                       static_cast<QWidget*>(pnlSzita)})
         w->setVisible(!kotes);
     for (QWidget* w : {static_cast<QWidget*>(lblBemeno), static_cast<QWidget*>(edBemenoX), static_cast<QWidget*>(edBemenoY)})
         w->setVisible(kotes);
@@ -652,6 +663,8 @@ void TVqkarNyomottTagForm::DoShow()
 
 void TVqkarNyomottTagForm::DoClose(TCloseAction& Action)
 {
+    if (pnlSzita)
+        pnlSzita->Bezaras();
     if (frameKtglistak)
         frameKtglistak->KtgFrameOff();
     TTervixDevExForm::DoClose(Action);

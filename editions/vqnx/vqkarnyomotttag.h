@@ -10,6 +10,7 @@
 #include "ui_vqkarnyomotttag.h"
 
 class QMenu;
+class TSzitaSzinPanel;
 class TMunkaForm;
 
 class TVqkarNyomottTagForm : public TTervixDevExForm, public Ui::TVqkarNyomottTagForm {
@@ -23,6 +24,8 @@ public:
     TVQNXBeepulok Beepulok;
     TVQNXLogikaiListak Listak;
     TKtgListaFrame* frameKtglistak = nullptr;
+    // The screen-printing rows of the current step.
+    TSzitaSzinPanel* pnlSzita = nullptr;
     TcxGridDBTableView* tvLepesek = nullptr;
     QMenu* GepMenu;
     int FMaster = 0;

@@ -12,6 +12,7 @@
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/techkontrollerunit.h"
 #include "costing/parts/framektglistak.h"
+#include "costing/parts/szitaszinpanel.h"
 #include "hooks/interfaceshooks.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
@@ -246,6 +247,7 @@ TEST_F(VqnxSzerkesztok, BindingChainsOfferBindingMachinesAndMarkOthers)
         EXPECT_FALSE(f->cbGep->styleSheet().isEmpty());
         EXPECT_TRUE(f->edBemenoX->isVisibleTo(f));
         EXPECT_FALSE(f->gbAtereszto->isVisibleTo(f));
+        EXPECT_FALSE(f->pnlSzita->isVisibleTo(f)) << "no screen printing on a binding part";
         f->Ivestag->Edit();
         f->Ivestag->FieldByName(QStringLiteral("tag_vqnxkateg"))->SetAsInteger(7);
         f->Ivestag->FieldByName(QStringLiteral("gep"))->SetAsInteger(24001);
@@ -257,10 +259,18 @@ TEST_F(VqnxSzerkesztok, BindingChainsOfferBindingMachinesAndMarkOthers)
         return TModalResult(mrCancel);
     });
     VqkarNyomottTagSzerkesztes(3404, 3404);
-    // A printed chain: the machine's first production tool into the step.
+    // A printed chain: the screen rows of the step, the machine's first
+    // production tool into the step.
+    Conn()->ExecSQL(QStringLiteral("delete from szitatag where tag in (3401, 3402);"
+                                   "insert into szitatag (tag, nev) values (3402, 'Cián'), (3402, 'Magenta')"));
     Szerkeszto(s, [](TVqkarNyomottTagForm* f) {
         EXPECT_EQ(f->Caption(), u"Íves tag");
+        EXPECT_TRUE(f->pnlSzita->isVisibleTo(f));
+        EXPECT_EQ(f->pnlSzita->qSzitatag->RecordCount(), 2) << "the focused step's";
+        f->Ivestag->Locate(QStringLiteral("kod"), 3401);
+        EXPECT_TRUE(f->pnlSzita->qSzitatag->IsEmpty()) << "the head has none";
         f->Ivestag->Locate(QStringLiteral("kod"), 3402);
+        EXPECT_EQ(f->pnlSzita->qSzitatag->RecordCount(), 2);
         EXPECT_FALSE(f->cbForma1->isVisibleTo(f)) << "the cutter has no production tool";
         f->Ivestag->Edit();
         f->Ivestag->FieldByName(QStringLiteral("gep"))->SetAsInteger(24001);
