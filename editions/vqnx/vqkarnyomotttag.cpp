@@ -344,7 +344,8 @@ bool TVqkarNyomottTagForm::UjIvesTag(int AParent, bool AKotesszetitag, int AFoso
             F(Ivestag, "ivesar")->SetAsBoolean(false);
         }
     } else if (!AKotesszetitag) {
-        ok = SetPapir::SetPapirValasztas(Ivestag, IvesGep, pmMind);
+        // mode 1: a new part's paper is chosen freely
+        ok = SetPapir::SetPapirValasztas(Ivestag, IvesGep, pmSemmi);
     }
     FBetoltes = false;
     if (!ok) {
