@@ -310,6 +310,32 @@ TEST_F(VqnxSzerkesztok, AClosedCalculationWithoutJobBagOpensReadOnly)
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
 }
 
+TEST_F(VqnxSzerkesztok, ImpositionKindAndTheCheckBoxRules)
+{
+    Conn()->ExecSQL(QStringLiteral("update tag set lcs = true, fixzu = false, kiloves = 0, sf = false where kod = 3402"));
+    TDialogScript s;
+    Szerkeszto(s, [](TVqkarNyomottTagForm* f) {
+        TDataSet* t = f->Ivestag;
+        EXPECT_FALSE(f->edLemezcsere->isEnabled()) << "a plate change ticked: no count";
+        EXPECT_TRUE(f->edPlushoz->isEnabled());
+        EXPECT_FALSE(f->edNhozalek->isEnabled());
+        for (auto [index, sf] : {std::pair{2, true}, std::pair{1, true}, std::pair{0, false}}) {
+            f->KilovesValtas(index);
+            EXPECT_EQ(t->FieldByName(QStringLiteral("kiloves"))->AsInteger(), index);
+            EXPECT_EQ(t->FieldByName(QStringLiteral("sf"))->AsBoolean(), sf) << "turning for " << index;
+        }
+        f->cbFixzu->CheckBox()->click();
+        EXPECT_TRUE(f->edNhozalek->isEnabled());
+        EXPECT_TRUE(f->edKhozalek->isEnabled());
+        EXPECT_FALSE(f->edPlushoz->isEnabled());
+        f->cbLcs->CheckBox()->click();
+        EXPECT_TRUE(f->edLemezcsere->isEnabled());
+        return TModalResult(mrCancel);
+    });
+    VqkarNyomottTagSzerkesztes(3401, 3402);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+}
+
 TEST_F(VqnxSzerkesztok, NewHeadsThroughTheHook)
 {
     EditionsInit::Initialization();
