@@ -4,6 +4,7 @@
 #include "editions/vqnx/vqnxdata.h"
 #include "editions/vqnx/vqnxtaglanc.h"
 
+#include "costing/editor/checktag.h"
 #include "costing/editor/meret.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/nezetform.h"
@@ -21,6 +22,7 @@
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
+#include "hooks/productionhooks.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -228,6 +230,16 @@ void TVqkarNyomottTagForm::InitTagform()
     connect(btnForma1Kereses, &QPushButton::clicked, this, [this] { GyartoeszkozKeresesClick(1); });
     connect(btnForma2Kereses, &QPushButton::clicked, this, [this] { GyartoeszkozKeresesClick(2); });
     connect(btnAlvTorles, &QPushButton::clicked, this, [this] { AlvallalkozoTorlesClick(); });
+    // The step's die-cutting tools, then the frame's tool list when it is open.
+    connect(btnSzerszamok, &QPushButton::clicked, this, [this] {
+        if (AktKod() <= 0)
+            return;
+        if (ProductionHooks.TagStancMegjelenitesProc)
+            ProductionHooks.TagStancMegjelenitesProc(AktKod());
+        if (frameKtglistak && frameKtglistak->Adatok() && frameKtglistak->Adatok()->TagStanc()->Active())
+            frameKtglistak->Adatok()->SzerszamMegnyitas(true);
+    });
+    connect(btnSugo, &QPushButton::clicked, this, [] { Checktag::CheckTagMegjelenites(); });
     connect(btnKiloves, &QPushButton::clicked, this, [this] {
         if (Munka::AktMunka)
             nezetform::KilovesMegjelenites(Munka::AktMunka, Ivestag);
