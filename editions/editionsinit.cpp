@@ -4,9 +4,11 @@
 #include "editions/tolvenk/tolvenkadatlap.h"
 #include "editions/tolvenk/tolvenkajanlatform.h"
 #include "editions/tolvenk/tolvenkkalkulacio.h"
+#include "editions/vqnx/vqkarnyomotttag.h"
 #include "editions/vqnx/vqnxdata.h"
 #include "editions/vqnx/vqnxtagkalk.h"
 #include "editions/vqnx/vqnxtermeklap.h"
+#include "costing/editor/munka.h"
 #include "hooks/editionshooks.h"
 #include "hooks/interfaceshooks.h"
 #include "quotes/ajanlat.h"
@@ -33,6 +35,17 @@ void Initialization()
     InterfacesHooks.KZWArakFrissiteseProc = [](int Kod) { VQNXData::Global()->KZWArakFrissitese(Kod); };
     InterfacesHooks.VQNXTagKalkulacioProc = VQNXTagKalk::TagKalkulacio;
     InterfacesHooks.TermeklapMegjelenitesProc = VQNXTermeklap::AjanlatTermeklap;
+    // The part chains of the calculation editor: a new head (the editor's
+    // part list then stands on it) and the chain editor.
+    InterfacesHooks.VqkarUjIvesTagProc = [](int Parent, bool Masodik, int FoSorszam, bool Tekercs) {
+        TVqkarNyomottTagForm* f = VqkarNyomottTag::NyomottTagForm();
+        if (!f->UjIvesTag(Parent, Masodik, FoSorszam, Tekercs))
+            return;
+        if (auto* m = Munka::AktMunka ? qobject_cast<TMunkaForm*>(Munka::AktMunka->parent()) : nullptr)
+            m->SetGombok(f->FMaster);
+    };
+    InterfacesHooks.VqkarNyomottTagModositasProc = VqkarNyomottTag::VqkarNyomottTagSzerkesztes;
+    InterfacesHooks.VQNXSzerkesztoRegisztralasProc = VqkarNyomottTag::VQNXTagszerkesztokBeallitasa;
 }
 
 }  // namespace EditionsInit

@@ -156,6 +156,19 @@ bool BeepuloSzerkesztes(TForm* f, TTervixQuery* q, int ATag, int ATipus, int AKo
     return true;
 }
 
+QString BeepuloSQL()
+{
+    return QStringLiteral(
+        "select b.*, case b.tagba_tipus"
+        " when 0 then concat_ws(' ', tt.nev, t.megj, t.oldal::text || ' oldal')"
+        " when 1 then b.tagba_cikkszam || ' - ' || coalesce(c.vqnxct_nev, '')"
+        " else b.tagba_cikkszam || ' - ' || coalesce(f.termek_nev, '') end as nev"
+        " from tagbeepulo b left join tag t on t.kod = b.tagba_tagkod left join tagtip tt on tt.kod = t.tipus"
+        " left join vqnx_cikktorzs c on c.vqnxct_cikkszam = b.tagba_cikkszam"
+        " left join vq_g_felepitesek2 f on f.termek = b.tagba_cikkszam"
+        " where b.tagba_tag = :kod order by b.tagba_kod");
+}
+
 TVQNXData* Global()
 {
     if (!g_Data)
@@ -206,16 +219,7 @@ TVQNXData::TVQNXData(QObject* AOwner)
                                   " as gepkod")));
     FAnyagCikkek = CreateTervixQuery(
         this, QStringLiteral("select * from vqnx_cikktorzs where vqnxct_x_aktiv order by vqnxct_cikkszam"));
-    TagBeepulo = CreateTervixQuery(
-        this, QStringLiteral(
-                  "select b.*, case b.tagba_tipus"
-                  " when 0 then concat_ws(' ', tt.nev, t.megj, t.oldal::text || ' oldal')"
-                  " when 1 then b.tagba_cikkszam || ' - ' || coalesce(c.vqnxct_nev, '')"
-                  " else b.tagba_cikkszam || ' - ' || coalesce(f.termek_nev, '') end as nev"
-                  " from tagbeepulo b left join tag t on t.kod = b.tagba_tagkod left join tagtip tt on tt.kod = t.tipus"
-                  " left join vqnx_cikktorzs c on c.vqnxct_cikkszam = b.tagba_cikkszam"
-                  " left join vq_g_felepitesek2 f on f.termek = b.tagba_cikkszam"
-                  " where b.tagba_tag = :kod order by b.tagba_kod"));
+    TagBeepulo = CreateTervixQuery(this, VQNXData::BeepuloSQL());
     Gyartoeszkoz = CreateTervixQuery(
         this, QStringLiteral("select termek as vqnxgy_cikkszam, termek_nev as vqnxgy_nev, 0.0 as vqnxgy_ar, ktgh"
                              " from vq_g_felepitesek2 where x_aktiv order by termek"));

@@ -99,6 +99,9 @@ QString CikkNev(const QString& TermekNev, const QString& TagCikknevbe, const QSt
 // message. OK posts, anything else cancels; true when posted.
 bool BeepuloSzerkesztes(TForm* f, TTervixQuery* q, int ATag, int ATipus, int AKod);
 
+// The built-in items of part :kod with their names, in their order.
+QString BeepuloSQL();
+
 TVQNXData* Global();
 void FreeGlobal();
 

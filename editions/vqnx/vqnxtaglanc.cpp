@@ -202,12 +202,16 @@ int UjLepes(int Master, int Forras, bool Masolat, bool CsakVagas, int Gep)
 
 void Vagas(int Master, int Kod, double X, double Y)
 {
-    const QList<TLepes> l = Bejaras(Master);
     std::unique_ptr<TTervixQuery> q(
         CreateTervixQuery(nullptr, QStringLiteral("select vagottx, vagotty from tag where kod = :kod")));
     TervixQuery::ReopenByParam(q.get(), QStringLiteral("kod"), Kod, true);
-    const double a = q->FieldByName(QStringLiteral("vagottx"))->AsFloat();
-    const double b = q->FieldByName(QStringLiteral("vagotty"))->AsFloat();
+    VagasTovabb(Master, Kod, q->FieldByName(QStringLiteral("vagottx"))->AsFloat(),
+                q->FieldByName(QStringLiteral("vagotty"))->AsFloat(), X, Y);
+}
+
+void VagasTovabb(int Master, int Kod, double a, double b, double X, double Y)
+{
+    const QList<TLepes> l = Bejaras(Master);
     TPgTransaction tr(C(), TPgTransactionMode::JoinOrStart);
     C()->ExecSQL(QStringLiteral("update tag set vagottx = $1, vagotty = $2 where kod = $3"), {X, Y, Kod});
     bool utana = false;

@@ -40,6 +40,8 @@ int UjLepes(int Master, int Forras, bool Masolat, bool CsakVagas, int Gep);
 // The step's cut size becomes X x Y; each later step whose input or cut
 // size was the old one gets the new one.
 void Vagas(int Master, int Kod, double X, double Y);
+// The same when the step's cut was RegiX x RegiY before.
+void VagasTovabb(int Master, int Kod, double RegiX, double RegiY, double X, double Y);
 // Only the last step can go: false (nothing deleted) when one follows it.
 bool Torles(int Master, int Kod);
 

@@ -23,6 +23,11 @@ CREATE TABLE vqnx_gepkateg (
     vqnxgk_nyomas     varchar(50)
 );
 
+-- The categories a machine offers its steps.
+ALTER TABLE vqnx_gepkateg
+    ADD COLUMN IF NOT EXISTS vqnxgk_gep      integer,
+    ADD COLUMN IF NOT EXISTS vqnxgk_x_aktiv  boolean NOT NULL DEFAULT true;
+
 -- Articles and operations attached to a machine (vqnxgc_gep true) or to a
 -- cost type (false) of that code.
 CREATE TABLE vqnx_gepcikk (
@@ -126,6 +131,8 @@ ALTER TABLE tagbeepulo
     ADD COLUMN IF NOT EXISTS tagba_ar      double precision NOT NULL DEFAULT 0;
 
 ALTER TABLE tag
+    ADD COLUMN IF NOT EXISTS vqnx_kellelovagas      boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS vqnx_vagaskell         boolean NOT NULL DEFAULT false,
     ADD COLUMN IF NOT EXISTS tag_vqnxfixcikkszam    varchar(50),
     ADD COLUMN IF NOT EXISTS tag_vqformacikkszam2   varchar(50),
     ADD COLUMN IF NOT EXISTS tag_vqformaszam        integer NOT NULL DEFAULT 0,

@@ -1,7 +1,9 @@
 // The gallery lines of editions/: the Tolvenk job-bag data form on a job of
 // three parts, the Tolvenk quote editor on that job as a quote's version, the Tolvenk cost-line dialog, the paper,
 // grain-direction and cutting pickers (a 700 x 1000 sheet), the costing sheet of the 431 family on a calculation made in code,
-// and the VQNX cutting (a 700 x 1000 step after one of 16 pages) and built-in item dialogs.
+// the VQNX cutting (a 700 x 1000 step after one of 16 pages) and built-in item dialogs,
+// and the VQNX chain editor, binding part editor, production-tool item and part-type list
+// on a chain of calculation 99520.
 
 #include "tests/gallery/gallery.h"
 
@@ -16,7 +18,9 @@
 #include "editions/tolvenk/tolvenkmuvelet.h"
 #include "editions/tolvenk/tolvenkpapirvalaszto.h"
 #include "editions/tolvenk/tolvenkvalasztok.h"
+#include "editions/vqnx/vqkarnyomotttag.h"
 #include "editions/vqnx/vqkarvagas.h"
+#include "editions/vqnx/vqnxkottag.h"
 #include "editions/vqnx/vqnxtagbacikk.h"
 #include "editions/vqnx/vqnxtagbatag.h"
 #include "editions/vqnx/vqnxtermeklap.h"
@@ -92,6 +96,36 @@ TTervixQuery* TvkGaleriaQuery(QObject* Ablak, const char* Sql, const char* Tabla
 }  // namespace
 
 // The product sheet of a printed and a cut semi-finished article.
+// A VQNX chain of calculation 99520: a printed head on a B1 press, a cut
+// to half sheets, a binding part and a built-in tool of the cut.
+static void VqnxLancAdatok()
+{
+    static bool kesz = false;
+    if (kesz)
+        return;
+    kesz = true;
+    GlobalPgConnection->ExecSQL(QString::fromUtf8(
+        "insert into munka (kod, taska, cim, pld) values (99520, 0, 'Prospektus', 5000) on conflict do nothing;"
+        "insert into gep (kod, nev, techkod, aktiv, werk, gep_vqnxformacikkszam1, vqnx_gye_szam) values"
+        " (99521, 'Heidelberg XL 106', 5, true, 4, 'GYE-0106', 2), (99522, 'Polar vágó', 5, true, 0, null, 0),"
+        " (99523, 'Hajtogató', 5, true, 0, null, 0) on conflict do nothing;"
+        "update gep set vqnx_kotgep = true where kod = 99523;"
+        "insert into tagtip (kod, nev) values (99520, 'Belív') on conflict do nothing;"
+        "insert into tag (kod, munka, techkod, tag_masterkod, tag_parent, tag_sorrend, tipus, db, oldal, maxoldal, meretx,"
+        " merety, futo, papirnev, papirx, papiry, papirsuly, cikkszam, vagottx, vagotty, vagas, szin1, szin2, szi, gep,"
+        " sw, tag_vqformacikkszam, tag_vqformaszam, megj) values"
+        " (99581, 99520, 5, 99581, -1, 100, 99520, 5000, 16, 16, 210, 297, 3, 'Műnyomó fényes', 700, 1000, 115,"
+        " 'P-115-0700', 700, 1000, 1, 4, 4, 'H', 99521, true, 'GYE-0106', 4, 'Belív'),"
+        " (99582, 99520, 5, 99581, 99581, 99, 99520, 5000, 16, 8, 210, 297, 3, 'Műnyomó fényes', 700, 1000, 115,"
+        " 'P-115-0700', 350, 1000, 2, 0, 0, '-', 99522, false, null, 0, 'Vágott'),"
+        " (99583, 99520, 7, 99583, -1, 100, 99520, 5000, 32, 32, 210, 297, 0, null, 0, 0, 0, null, 0, 0, 1, 0, 0, '-',"
+        " 99523, false, null, 0, 'Kötészet') on conflict do nothing;"
+        "insert into tagbeepulo (tagba_tag, tagba_tipus, tagba_cikkszam, tagba_perdb, tagba_ar)"
+        " select 99582, 2, 'GYE-0106', 1, 0 where not exists (select 1 from tagbeepulo where tagba_tag = 99582);"
+        "insert into tagbeepulo (tagba_tag, tagba_tipus, tagba_tagkod, tagba_perdb, tagba_ar)"
+        " select 99583, 0, 99581, 1, 0 where not exists (select 1 from tagbeepulo where tagba_tag = 99583);"));
+}
+
 static TVQNXTermeklapForm* VqnxTermeklap()
 {
     auto* f = CreateForm<TVQNXTermeklapForm>(nullptr);
@@ -285,6 +319,35 @@ QList<TGalleryWindow> EditionsWindows()
         }),
         GALLERY_WINDOW(TVQNXTagBaCikkForm, "Cikkszám"),
         GALLERY_WINDOW(TVQNXTagbaTagForm, "Tag"),
+        GALLERY_MADE(TVqkarNyomottTagForm, "Íves tag", [] {
+            VqnxLancAdatok();
+            auto* f = CreateForm<TVqkarNyomottTagForm>(nullptr);
+            f->InitTagform();
+            f->Megnyitas(99581, 99582);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TVQNXKotTagForm, "Kötészeti tag", [] {
+            VqnxLancAdatok();
+            auto* f = CreateForm<TVQNXKotTagForm>(nullptr);
+            f->TagBetoltes(99583);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TVQNXTagBaGYEForm, "Cikkszám", [] {
+            VqnxLancAdatok();
+            auto* f = CreateForm<TVQNXTagBaGYEForm>(nullptr);
+            TervixQuery::ReopenByParam(f->qBeepulo, QStringLiteral("kod"),
+                                       GlobalPgConnection->QueryValue(QStringLiteral(
+                                           "select min(tagba_kod) from tagbeepulo where tagba_tag = 99582")).toInt(), true);
+            return static_cast<QWidget*>(f);
+        }),
+        GALLERY_MADE(TVQNXTagtipForm, "Törzsadatok", [] {
+            auto* f = CreateForm<TVQNXTagtipForm>(nullptr);
+            GlobalPgConnection->ExecSQL(QString::fromUtf8(
+                "insert into tagtip (kod, nev, cikkszamhoz, vqnx_cikknevhez, vqnx_me) values"
+                " (99521, 'Borító', 'BO', 'Borító', 'db'), (99522, 'Betét', 'BE', 'Betét', 'db') on conflict do nothing"));
+            f->Beallitas(TvkGaleriaQuery(f, "select * from tagtip order by kod", "tagtip", "kod"), false, true, QString(), {});
+            return static_cast<QWidget*>(f);
+        }),
         GALLERY_WINDOW(TTolvenkMuveletForm, "Műveletek"),
         GALLERY_WINDOW(TSzIranyForm, "Szálirány"),
         GALLERY_WINDOW(TTetPapForm, "Papírok"),

@@ -64,9 +64,6 @@ const TVaro Varok[] = {
     {"PurchasingHooks", "Cikk_Keszlet_Valtozott", 0, CikkEsemeny},
     {"PurchasingHooks", "Cikk_Minimum_Ala_Csokkent", 0, CikkEsemeny},
     {"DispatchHooks", "DiszpoDatumokAktualizalasaProc", 73},
-    {"InterfacesHooks", "VqkarUjIvesTagProc", 93},
-    {"InterfacesHooks", "VqkarNyomottTagModositasProc", 93},
-    {"InterfacesHooks", "VQNXSzerkesztoRegisztralasProc", 93},
 };
 
 TEST(Hookok, CsakAListazottakUresekAzIndulasUtan)
