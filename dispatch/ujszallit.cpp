@@ -2,6 +2,7 @@
 
 #include "communication/followup/todolezaras.h"
 #include "dispatch/diszpoallapot.h"
+#include "dispatch/diszpotekercsek.h"
 #include "dispatch/getpalettak.h"
 #include "dispatch/getraklapok.h"
 #include "dispatch/raklapkeszlet.h"
@@ -9,6 +10,8 @@
 #include "dispatch/szallitdata.h"
 #include "dispatch/szallitovissza.h"
 #include "dispatch/tobbletpld.h"
+#include "dispatch/ujszallittekercs.h"
+#include "customfields/forms/frmmburlapeditor.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
@@ -263,6 +266,8 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
     connect(btnCimek, &QPushButton::clicked, this, [this] { btnCimekClick(); });
     connect(btnTorzsbe, &QPushButton::clicked, this, [this] { btnTorzsbeClick(); });
+    connect(btnTekercsek, &QPushButton::clicked, this, [this] { btnTekercsekClick(); });
+    btnTekercsek->setVisible(TervixCommonTools::IsNyomdaIn({998, 6022}));
     connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
     connect(btnLezaras, &QPushButton::clicked, this, [this] { SzallitoLezaras(false); });
     connect(btnPdf, &QPushButton::clicked, this, [this] { SzallitoLezaras(true); });
@@ -654,6 +659,15 @@ void TUjSzallitForm::btnPartnerClick()
         Beir(Szallito, "szallf_EDI_GLNkod", S(p.get(), "par_edi_szamlaglnkod"));
 }
 
+void TUjSzallitForm::btnTekercsekClick()
+{
+    if (T_Szallital->IsEmpty())
+        return;
+    if (T_Szallital->State() != dsBrowse)
+        T_Szallital->Post();
+    UjSzallitTekercs::TekercsekKivalasztasa(I(T_Szallital, "taskakod"), I(T_Szallital, "kertdb"), TTekercsek);
+}
+
 void TUjSzallitForm::btnCimekClick()
 {
     if (Szallito->State() == dsBrowse)
@@ -739,6 +753,8 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
         SetModalResult(mrCancel);
         return false;
     }
+    if (!_Csendes && UjSzallit::LezarasRakerdez() && !TervixQuestion(L("Valóban lezárja a szállítót?")))
+        return false;
     const int tipus = I(Szallito, "tipus");
     const int partner = I(Szallito, "partner");
     // The job bags whose last open customer delivery this note completes,
@@ -942,6 +958,26 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
     } else if (UjSzallit::SzallitoNyomtatasProc) {
         UjSzallit::SzallitoNyomtatasProc(szam, QString());
     }
+    // The partner's quality-certificate form for every job bag on the note,
+    // opened for editing (a form not saved is removed again).
+    if (tipus < 3 && !_Csendes) {
+        auto p = Nyit(L("select par_minbizkod from partner where code = :p and par_minbizkell and par_minbizkod > 0"),
+                      {{QStringLiteral("p"), partner}});
+        if (!p->Eof())
+            for (auto t = Nyit(L("select distinct taska.szam from szallital inner join taska on"
+                                 " taska.taskaszam = szallital.taska where szallital.szam = :szam and taska.szam > 0"
+                                 " order by taska.szam"),
+                               {{QStringLiteral("szam"), szam}});
+                 !t->Eof(); t->Next()) {
+                // The note is stored: a form that cannot open is told, not
+                // taken for a failed closing.
+                try {
+                    UjUrlapEntitashoz(I(p.get(), "par_minbizkod"), I(t.get(), "szam"), false);
+                } catch (const Exception& e) {
+                    frmTervixMsgDialog::TervixErrorMessage(e.Message());
+                }
+            }
+    }
     if (!B(Szallito, "sajat") && !_Csendes && TervixQuestion(L("Vissza is érkezteti a szállítólevelet?")))
         Szallitovissza::SzallitoVisszavetel(szam, true);
     KommunikacioSzolgaltatas::AlkonyvtarLetrehozasa(QStringLiteral("SZL"), szam);
@@ -951,6 +987,13 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
 }
 
 namespace UjSzallit {
+
+bool LezarasRakerdez()
+{
+    TTervixLocalAppStore* store = TervixLocalAppStore::GlobalLocalAppStore();
+    store->SetIniFilePlace(tsifp_LocalApplication);
+    return store->LocalIni()->ReadBool(QStringLiteral("userparams"), QStringLiteral("SzallitoLezarasRakerdez"), false);
+}
 
 QString SzotarErtek(const QString& Nev, const QStringList& Szotar)
 {

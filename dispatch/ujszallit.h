@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class TClientDataSet;
 class TDataSet;
@@ -22,6 +23,10 @@ class TDataSource;
 class TcxGridDBTableView;
 class TPgTransaction;
 class TTervixQuery;
+
+namespace DiszpoTekercsek {
+struct TTekercs;
+}  // namespace DiszpoTekercsek
 
 class TUjSzallitForm : public TTervixDevExForm, public Ui::TUjSzallitForm {
     Q_OBJECT
@@ -49,12 +54,16 @@ public:
     void btnPartnerClick();
     void btnCimekClick();
     void btnTorzsbeClick();
+    // The reels of the current line picked for its requested quantity; the
+    // editor keeps them, the closing stores nothing of them.
+    void btnTekercsekClick();
     void btnTorlesClick();
     void btnMegsemClick();
 
     int _lastSzam = 0;
     bool _Csendes = false;
     QStringList SzotarSL;
+    std::vector<DiszpoTekercsek::TTekercs> TTekercsek;
 
     TClientDataSet* Szallito = nullptr;
     TClientDataSet* T_Szallital = nullptr;
@@ -101,6 +110,11 @@ int SzallitoSzamozas(TPgTransaction& Tr, int Szam, int Cegkod);
 // Stores the current line of Tetel for note Szam: the columns szallital
 // also has, the text Memo and the instruction Diszpo (0: none).
 void SzallitoTetelIras(TPgTransaction& Tr, TDataSet* Tetel, int Szam, const QString& Memo, int Diszpo);
+
+// The user's switch that asks before a note is closed: key
+// "SzallitoLezarasRakerdez" of the user's switches ("userparams" of the
+// local settings file), off when absent.
+bool LezarasRakerdez();
 
 // The value of Nev in name=value lines (case ignored); Nev itself when absent.
 QString SzotarErtek(const QString& Nev, const QStringList& Szotar);

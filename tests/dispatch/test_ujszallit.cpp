@@ -6,6 +6,7 @@
 // once in child processes, and the job bag's button reaching the editor.
 
 #include "dispatch/dispatchinit.h"
+#include "dispatch/diszpotekercsek.h"
 #include "dispatch/szallitdata.h"
 #include "dispatch/szallitovissza.h"
 #include "communication/attachments/fajlok.h"
@@ -14,14 +15,17 @@
 #include "dispatch/rszallitobase.h"
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
+#include "dispatch/ujszallittekercs.h"
 
 #include "tests/stock/keszletinvariansok.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixlocalappstore.h"
 #include "framework/tervixquery.h"
 #include "hooks/dispatchhooks.h"
 #include "hooks/invoiceoutputhooks.h"
+#include "platform/core/inifile.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -579,6 +583,112 @@ TEST_F(UjSzallitSuite, PdfOfTheClosedNote)
     UjSzallit::SzallitoNyomtatasProc = nullptr;
     EXPECT_EQ(E(L("select count(*) from szallito")), L("2"));
     EXPECT_EQ(nyomtatott, QStringList{E(L("select max(szam) from szallito")) + L(":/tmp/szallito.pdf")});
+}
+
+// With the user's switch on, a closing asks first and "Nem" writes
+// nothing; a partner that needs quality certificates gets a form of its kind
+// opened for every job bag on the note, and one not saved is removed.
+TEST_F(UjSzallitSuite, AskedClosingAndTheCertificateFormOfEveryJobBag)
+{
+    Db().Exec(L("delete from mbur_adat; delete from mbur_urlapok; delete from mbur_mezo;"
+                "insert into mbur_urlaptipus (kod, nev, entitas_tipus_kod, sorrend) values (3, 'Minőségi bizonyítvány',"
+                " 1, 1) on conflict do nothing;"
+                "update partner set par_minbizkell = true, par_minbizkod = 3 where code = 7"));
+    auto kapcsolo = [](bool Be) {
+        TTervixLocalAppStore* store = TervixLocalAppStore::GlobalLocalAppStore();
+        store->SetIniFilePlace(tsifp_LocalApplication);
+        store->LocalIni()->WriteBool(L("userparams"), L("SzallitoLezarasRakerdez"), Be);
+    };
+    // A note of 300 pieces of instruction 1 (job bag 500) and instruction
+    // Masik of job bag 502, in a shown editor.
+    auto szerkeszto = [](int Masik) {
+        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+        f->StartSzallito(1, false);
+        for (int diszpo : {1, Masik}) {
+            std::unique_ptr<TTervixQuery> d(CreateTervixQuery(nullptr, L("select * from szallit where kod = :kod")));
+            d->ParamByName(QStringLiteral("kod"))->SetAsInteger(diszpo);
+            d->Open();
+            f->AddTDiszpo(d.get(), false);
+        }
+        f->T_Szallital->Locate(QStringLiteral("kod"), 1);
+        f->T_Szallital->Edit();
+        f->T_Szallital->FieldByName(QStringLiteral("DB"))->SetAsFloat(300);
+        f->T_Szallital->Post();
+        return f;
+    };
+    kapcsolo(true);
+    auto f = szerkeszto(4);
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban lezárja a szállítót?"), L("Nem"));
+        EXPECT_FALSE(f->SzallitoLezaras(false));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(E(L("select count(*) from szallito")) + E(L("select okdb::integer from szallit where kod = 1")), L("00"));
+    kapcsolo(false);
+    {
+        // A form kind without fields cannot open: told for each job bag,
+        // the stored note stays a successful closing.
+        TDialogScript s;
+        s.Expect(L("Az űrlap nem tartalmaz mezőket!"), L("OK"));
+        s.Expect(L("Az űrlap nem tartalmaz mezőket!"), L("OK"));
+        s.Expect(L("Vissza is érkezteti a szállítólevelet?"), L("Nem"));
+        EXPECT_TRUE(f->SzallitoLezaras(false));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(E(L("select count(*) from szallital where szam = ") + QString::number(f->_lastSzam)), L("2"));
+    EXPECT_EQ(E(L("select count(*) from mbur_urlapok")), L("0"));
+    Db().Exec(L("insert into mbur_mezo (urlaptipus_kod, nev, leiras, mezo_tipus, sorrend) values (3, 'Tétel', 'Tétel',"
+                " 'str', 1)"));
+    f = szerkeszto(5);
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_MBUrlap_Editor"), L("bbtn_save"));   // job bag 500
+    s.ExpectForm(L("Tfrm_MBUrlap_Editor"), L("btn_close"));   // job bag 502
+    s.Expect(L("Vissza is érkezteti a szállítólevelet?"), L("Nem"));
+    EXPECT_TRUE(f->SzallitoLezaras(false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryRows(L("select entitas_kod || ':' || urlaptipus_kod || ':' || letrehozo_felhasznalo_kod"
+                               " from mbur_urlapok")),
+              QStringList{L("500:3:42")})
+        << "the form left unsaved is removed";
+    Db().Exec(L("update partner set par_minbizkell = false where code = 7"));
+}
+
+// At 998 and 6022 the current line's reels are picked for its requested
+// quantity; the editor keeps them and the closing stores nothing of them.
+TEST_F(UjSzallitSuite, TheLinesReelsArePickedAt998And6022)
+{
+    Db().Exec(L("delete from diszpotekercs; delete from tekercsek; delete from tasdobozok;"
+                "insert into tasdobozok (tdob_kod, tdob_taska, tdob_szam) values (12, 500, 1);"
+                "insert into tekercsek (tek_kod, tek_taska, tek_szam, tek_dobozkod, tek_allapot, tek_pld, tek_x_aktiv)"
+                " values (1201, 500, 1, 12, 10, 100, true), (1202, 500, 2, 12, 10, 150, true)"));
+    for (int ny : {100, 998, 6022}) {
+        tvxtest::TInstallationScope n{ny};
+        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+        EXPECT_EQ(f->btnTekercsek->isVisibleTo(f.get()), ny != 100) << ny;
+    }
+    tvxtest::TInstallationScope n{998};
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    f->StartSzallito(1, true);
+    ASSERT_TRUE(f->Diszpo2->Locate(QStringLiteral("kod"), 1));
+    f->AddTDiszpo(f->Diszpo2, false);
+    TDialogScript s;
+    s.ExpectForm(L("TUjSzallitTekercsForm"), [](TForm* w) {
+        auto* p = qobject_cast<TUjSzallitTekercsForm*>(w);
+        EXPECT_EQ(p->Kert->Value(), 1000);
+        p->edKereses->SetText(L("*12"));
+        p->btnKeresesFelveszClick();
+        EXPECT_EQ(p->Hianyzo->Value(), 750);
+        return TModalResult(mrOk);
+    });
+    f->btnTekercsek->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    ASSERT_EQ(f->TTekercsek.size(), 2u);
+    EXPECT_EQ(f->TTekercsek[0].Kod + f->TTekercsek[1].Kod, 1201 + 1202);
+    ASSERT_TRUE(f->SzallitoLezaras(false));
+    EXPECT_EQ(E(L("select count(*) from diszpotekercs")) + E(L("select string_agg(tek_allapot::text, ',' order by"
+                                                                 " tek_kod) from tekercsek")),
+              L("010,10"));
 }
 
 }  // namespace
