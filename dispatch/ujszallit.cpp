@@ -41,12 +41,16 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
+#include "ui/tervixtaskabtn.h"
 #include "ui/guidatamodule.h"
 
 #include <QMap>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include "platform/core/utf8.h"
@@ -268,12 +272,77 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnTorzsbe, &QPushButton::clicked, this, [this] { btnTorzsbeClick(); });
     connect(btnTekercsek, &QPushButton::clicked, this, [this] { btnTekercsekClick(); });
     btnTekercsek->setVisible(TervixCommonTools::IsNyomdaIn({998, 6022}));
+    connect(btnSzamlazasiGln, &QPushButton::clicked, this, [this] { btnSzamlazasiGlnClick(); });
+    connect(btnFuvarozo, &QPushButton::clicked, this, [this] { btnFuvarozoClick(); });
+    btnFuvarozo->setVisible(false);
+    cbTaska->OnClick = [this](QObject*) { TaskaValasztas(); };
+    // The templates and the issuers of the combos.
+    Sablonok = CreateTervixQuery(this, L("select id, nev, levend, szotar from levelsablon where tipus = 5 order by"
+                                         " nev, id"));
+    Sablonok->Open();
+    cbSablon->SetListSource(forras(Sablonok, "dsSablonok"));
+    cbSablon->SetKeyFieldNames(QStringLiteral("id"));
+    cbSablon->SetListColumns({{QStringLiteral("nev"), QString()}});
+    cbSablon->SetShowHeader(false);
+    cbSablon->OnClick = [this](QObject*) { SablonValasztas(cbSablon->EditValue().toInt()); };
+    Felhasznalok = CreateTervixQuery(this, L("select kod, nev from felhasznalo order by nev, kod"));
+    Felhasznalok->Open();
+    cbUserkod->SetListSource(forras(Felhasznalok, "dsFelhasznalok"));
+    cbUserkod->SetKeyFieldNames(QStringLiteral("kod"));
+    cbUserkod->SetListColumns({{QStringLiteral("nev"), QString()}});
+    cbUserkod->SetShowHeader(false);
+    if (SzallitData != nullptr) {
+        cbRaklapkod->SetListSource(forras(SzallitData->mdRaklapok, "dsRaklapTipusok"));
+        cbRaklapkod->SetKeyFieldNames(QStringLiteral("kod"));
+        cbRaklapkod->SetListColumns({{QStringLiteral("nev"), QString()}});
+        cbRaklapkod->SetShowHeader(false);
+    }
+    edMe->SetItems({L("pld"), L("ív"), L("garn."), L("tömb"), L("csomag"), L("db"), L("doboz")});
+    // The date menu of "Kelt:"; "Mégsem" does nothing.
+    pmKelt = new QMenu(this);
+    for (const auto& [felirat, nap] : {std::pair{"Tegnap", -1}, {"Ma", 0}, {"Holnap", 1}, {"Holnapután", 2}}) {
+        const int n = nap;
+        connect(pmKelt->addAction(L(felirat)), &QAction::triggered, this, [this, n] { KeltBeallitas(n); });
+    }
+    pmKelt->addAction(L("Mégsem"));
+    connect(btnKelt, &QPushButton::clicked, this, [this] { pmKelt->popup(btnKelt->mapToGlobal(btnKelt->rect().bottomLeft())); });
+    // The job bag's article lines offered as text of the line.
+    pmTetelSzoveg = new QMenu(this);
+    edTetelMemo->Memo()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edTetelMemo->Memo(), &QWidget::customContextMenuRequested, this, [this](const QPoint& Hely) {
+        if (T_Szallital->IsEmpty())
+            return;
+        FillPopup(TervixCommonTools::TaskaszambolSzam(S(T_Szallital, "taska")));
+        pmTetelSzoveg->popup(edTetelMemo->Memo()->mapToGlobal(Hely));
+    });
+    TervixTaskaBtn1->onGetTaskaszam = [this] { return SQL->Active() && !SQL->IsEmpty() ? I(SQL, "szam") : 0; };
+    TervixTaskaBtn2->onGetTaskaszam = [this] {
+        return !T_Szallital->IsEmpty() && I(T_Szallital, "taskakod") > 0 ? I(T_Szallital, "taskakod") : 0;
+    };
+    const bool edi = PartCimek::EDIHasznalatban();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblEdiGln, edEdiGln, btnSzamlazasiGln})
+        w->setVisible(edi);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblFizmod, edFizmod})
+        w->setVisible(TervixCommonTools::IsNyomdaIn({107, 369, 5055}));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblEar, edEar})
+        w->setVisible(Nyomda(331));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblRaklapkod, cbRaklapkod})
+        w->setVisible(TervixCommonTools::Nyomda.Raklapnyilvantartas);
+    chKruda->setVisible(Csalad431());
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{edFizmod, memoDiszpoMegjegyzes, memoDiszpoBelso})
+        e->SetReadOnly(true);
     connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
     connect(btnLezaras, &QPushButton::clicked, this, [this] { SzallitoLezaras(false); });
     connect(btnPdf, &QPushButton::clicked, this, [this] { SzallitoLezaras(true); });
     connect(btnMegnez, &QPushButton::clicked, this,
             [this] { RSzallito::SzallitoReportNyomtatas(T_Szallital, Szallito, true, false, 0); });
-    connect(btnFrissites, &QPushButton::clicked, this, [this] { SQL->Close(); SQL->Open(); });
+    connect(btnFrissites, &QPushButton::clicked, this, [this] {
+        const QVariant taska = cbTaska->EditValue();
+        SQL->Close();
+        SQL->Open();
+        SQL->Locate(QStringLiteral("taskaszam"), taska);
+        cbTaska->SetEditValue(taska);
+    });
     const bool raklapMezok = !TervixCommonTools::Nyomda.Raklapnyilvantartas || Csalad431();
     for (QWidget* w : {static_cast<QWidget*>(lblRaklap), static_cast<QWidget*>(edRaklap), static_cast<QWidget*>(lblRaklap2),
                        static_cast<QWidget*>(edRaklap2), static_cast<QWidget*>(lblVisszaraklap),
@@ -282,6 +351,121 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     // The templates of delivery notes; the default one first.
     auto sablon = Nyit(L("select id from levelsablon where tipus = 5 order by default_ desc, id limit 1"));
     FSablon = sablon->Eof() ? 0 : sablon->Fields()[0]->AsInteger();
+    cbSablon->SetEditValue(FSablon);
+}
+
+void TUjSzallitForm::TaskaValasztas()
+{
+    if (!SQL->Locate(QStringLiteral("taskaszam"), cbTaska->EditValue()))
+        return;
+    FTaska = I(SQL, "szam");
+    lblTaskaCim->setText(S(SQL, "cim"));
+    Diszpo2Nyitas();
+    SetSzallMemotext();
+}
+
+void TUjSzallitForm::SablonValasztas(int Sablon)
+{
+    if (!Sablonok->Locate(QStringLiteral("id"), Sablon))
+        return;
+    FSablon = Sablon;
+    SzotarSL = S(Sablonok, "szotar").split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
+    if (!S(Sablonok, "levend").isEmpty()) {
+        if (Szallito->State() == dsBrowse)
+            Szallito->Edit();
+        Beir(Szallito, "vege", S(Sablonok, "levend"));
+    }
+}
+
+void TUjSzallitForm::KeltBeallitas(int Nap)
+{
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    Beir(Szallito, "kelt", DateTimeToQDateTime(Date() + Nap));
+}
+
+void TUjSzallitForm::FillAtvettenevek()
+{
+    Naploz(L("Átvett nevek betöltése."));
+    QStringList nevek;
+    for (auto q = Nyit(L("select nev from nev where partner = :p and coalesce(nev, '') <> ''"),
+                       {{QStringLiteral("p"), I(Szallito, "partner")}});
+         !q->Eof(); q->Next())
+        nevek << S(q.get(), "nev");
+    std::sort(nevek.begin(), nevek.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    edAtvette->SetItems(nevek);
+    Naploz(L(" - kész."));
+}
+
+void TUjSzallitForm::SetSzallMemotext()
+{
+    Naploz(L("Szállítási memo összeállítás RichText-ből."));
+    memoSzallitasi->clear();
+    if (SQL->Active() && !SQL->IsEmpty() && !GuiAdatmodul.isNull()) {
+        TTervixTaskaData* t = TervixCommonTools::GetTaskaData(I(SQL, "szam"), true);
+        TTervixPartnerData* p = TervixCommonTools::GetPartnerData(t->daPartnerKod(), true);
+        GuiAdatmodul->RTFMezokRichEditbe(t->FindField(QStringLiteral("szallmemo")),
+                                         p->Letezik() ? p->FindField(QStringLiteral("szallmemo")) : nullptr,
+                                         memoSzallitasi);
+    }
+    Naploz(L(" - kész."));
+}
+
+void TUjSzallitForm::FillPopup(int Taska)
+{
+    pmTetelSzoveg->clear();
+    QAction* mind = pmTetelSzoveg->addAction(L("Mind"));
+    QStringList feliratok;
+    for (auto q = Nyit(L("select nev, pld from taskacikkek where taska = :szam order by kod"),
+                       {{QStringLiteral("szam"), Taska}});
+         !q->Eof(); q->Next())
+        feliratok << S(q.get(), "nev") + L(": ") + S(q.get(), "pld") + L(" pld");
+    const auto hozzafuz = [this](const QStringList& Mit) {
+        if (T_Szallital->State() == dsBrowse)
+            T_Szallital->Edit();
+        QString memo = S(T_Szallital, "memo");
+        for (const QString& f : Mit)
+            memo = Hozzafuz(memo, CR, f);
+        Beir(T_Szallital, "memo", memo);
+        T_Szallital->Post();
+    };
+    connect(mind, &QAction::triggered, this, [hozzafuz, feliratok] { hozzafuz(feliratok); });
+    for (const QString& f : feliratok)
+        connect(pmTetelSzoveg->addAction(f), &QAction::triggered, this, [hozzafuz, f] { hozzafuz({f}); });
+}
+
+void TUjSzallitForm::btnSzamlazasiGlnClick()
+{
+    const int partner = I(Szallito, "partner");
+    if (!Nyit(L("select 1 from partcimek where partner = :p and coalesce(partc_edi_glnkod, '') <> '' limit 1"),
+              {{QStringLiteral("p"), partner}})
+             ->Eof()) {
+        TervixShowMessage(L("Ha van a címek között GLN kód, akkor nem lehet a választott szállítási cim után átírni a"
+                            " GLN-t a számlázásira!\r\nVálasszon a címek közül!"));
+        return;
+    }
+    auto p = Nyit(L("select coalesce(par_edi_szamlaglnkod, '') gln from partner where code = :p"),
+                  {{QStringLiteral("p"), partner}});
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    Beir(Szallito, "szallf_EDI_GLNkod", p->Eof() ? QString() : S(p.get(), "gln"));
+    FillAtvettenevek();
+}
+
+void TUjSzallitForm::btnFuvarozoClick()
+{
+    int kod = 0, nevkod = 0;
+    if (!Partner::PartnerKapcsolattartoValasztas(kod, nevkod, false) || kod <= 0)
+        return;
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    auto p = Nyit(L("select company, (select nev from nev where kod = :n) as kontakt from partner where code = :p"),
+                  {{QStringLiteral("p"), kod}, {QStringLiteral("n"), nevkod}});
+    if (p->Eof())
+        return;
+    Beir(Szallito, "szallito", S(p.get(), "company"));
+    if (Van(Szallito, "fuvarozonev"))
+        Beir(Szallito, "fuvarozonev", S(p.get(), "kontakt"));
 }
 
 TUjSzallitForm::~TUjSzallitForm()
@@ -364,9 +548,24 @@ void TUjSzallitForm::StartSzallito(int Diszpo, bool Csendes)
     Beir(Szallito, "taska", t->daTaskaszam());
     FPartner = SQL->Eof() ? t->daPartnerKod() : I(SQL, "partner");
     Beir(Szallito, "partner", FPartner);
+    FillAtvettenevek();
     Naploz(L("További adatok."));
     for (const char* n : {"ceg", "isz", "varos", "utca", "adoszam", "sajat"})
         Beir(Szallito, n, Fd(d.get(), n)->AsVariant());
+    // An EDI partner's GLN code: its own when its first delivery address has
+    // none, then the instruction's when it carries one.
+    if (PartCimek::EDIHasznalatban() && Van(Szallito, "szallf_EDI_GLNkod")) {
+        auto c = Nyit(L("select coalesce(partc_edi_glnkod, '') gln from partcimek where partner = :p order by kod"
+                        " limit 1"),
+                      {{QStringLiteral("p"), FPartner}});
+        if (c->Eof() || S(c.get(), "gln").isEmpty()) {
+            auto p = Nyit(L("select coalesce(par_edi_glnkod, '') gln from partner where code = :p"),
+                          {{QStringLiteral("p"), FPartner}});
+            Beir(Szallito, "szallf_EDI_GLNkod", p->Eof() ? QString() : S(p.get(), "gln"));
+        }
+        if (Van(d.get(), "szall_EDI_GLNkod") && !S(d.get(), "szall_EDI_GLNkod").isEmpty())
+            Beir(Szallito, "szallf_EDI_GLNkod", S(d.get(), "szall_EDI_GLNkod"));
+    }
     Beir(Szallito, "tipus", I(d.get(), "tipus"));
     if (TervixCommonTools::IsNyomdaIn({369, 5055}) && SQL->Locate(QStringLiteral("szam"), FTaska) &&
         S(SQL, "fizmod").contains(L("észpénz")))
@@ -378,6 +577,7 @@ void TUjSzallitForm::StartSzallito(int Diszpo, bool Csendes)
     cbTaska->SetEditValue(t->daTaskaszam());
     lblTaskaCim->setText(t->daCim());
     Diszpo2Nyitas();
+    SetSzallMemotext();
     Naploz(L("Partner és sablonok."));
     TTervixPartnerData* p = TervixCommonTools::GetPartnerData(FPartner);
     int sablon = FSablon;
@@ -388,6 +588,7 @@ void TUjSzallitForm::StartSzallito(int Diszpo, bool Csendes)
             sablon = s->Fields()[0]->AsInteger();
     }
     FSablon = sablon;
+    cbSablon->SetEditValue(sablon);
     SzotarSL.clear();
     if (sablon > 0) {
         auto s = Nyit(L("select levend, szotar from levelsablon where id = :id"), {{QStringLiteral("id"), sablon}});
@@ -657,6 +858,7 @@ void TUjSzallitForm::btnPartnerClick()
     Beir(Szallito, "adoszam", S(p.get(), "adoszam"));
     if (PartCimek::EDIHasznalatban() && Van(Szallito, "szallf_EDI_GLNkod"))
         Beir(Szallito, "szallf_EDI_GLNkod", S(p.get(), "par_edi_szamlaglnkod"));
+    FillAtvettenevek();
 }
 
 void TUjSzallitForm::btnTekercsekClick()
@@ -680,6 +882,7 @@ void TUjSzallitForm::btnTorzsbeClick()
     int kontakt = 0;
     if (I(Szallito, "partner") > 0)
         Nevek::KapcsolattartoValasztas(I(Szallito, "partner"), kontakt, S(Szallito, "atvette"), QString());
+    FillAtvettenevek();
 }
 
 void TUjSzallitForm::btnTorlesClick()

@@ -21,6 +21,7 @@ class TClientDataSet;
 class TDataSet;
 class TDataSource;
 class TcxGridDBTableView;
+class QMenu;
 class TPgTransaction;
 class TTervixQuery;
 
@@ -59,6 +60,22 @@ public:
     void btnTekercsekClick();
     void btnTorlesClick();
     void btnMegsemClick();
+    // The job bag picked in "Táska:": its open instructions and delivery memo.
+    void TaskaValasztas();
+    // The template picked: its dictionary, its closing text when it has one.
+    void SablonValasztas(int Sablon);
+    // "Kelt:" today plus Nap days.
+    void KeltBeallitas(int Nap);
+    // The receiver combo: the head partner's contact names.
+    void FillAtvettenevek();
+    // The read-only delivery memos of the job bag and its customer.
+    void SetSzallMemotext();
+    // The line-text menu: "Mind" and the article lines of job bag Taska.
+    void FillPopup(int Taska);
+    // The partner's invoicing GLN code, refused while a delivery address has one.
+    void btnSzamlazasiGlnClick();
+    // The carrier and its contact from the partner-and-contact picker.
+    void btnFuvarozoClick();
 
     int _lastSzam = 0;
     bool _Csendes = false;
@@ -71,6 +88,10 @@ public:
     TClientDataSet* Raklapok = nullptr;
     TTervixQuery* SQL = nullptr;
     TTervixQuery* Diszpo2 = nullptr;
+    TTervixQuery* Sablonok = nullptr;
+    TTervixQuery* Felhasznalok = nullptr;
+    QMenu* pmKelt = nullptr;
+    QMenu* pmTetelSzoveg = nullptr;
     TDataSource* dsSzallito = nullptr;
     TDataSource* dsTetel = nullptr;
     TDataSource* dsDiszpo2 = nullptr;

@@ -25,6 +25,7 @@
 #include "framework/tervixquery.h"
 #include "hooks/dispatchhooks.h"
 #include "hooks/invoiceoutputhooks.h"
+#include "platform/core/datetime.h"
 #include "platform/core/inifile.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
@@ -33,6 +34,9 @@
 #include "tests/support/businesssuite.h"
 #include "tests/support/childtest.h"
 #include "ui/guidatamodule.h"
+
+#include <QMenu>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -259,19 +263,41 @@ TEST_F(UjSzallitSuite, TypesFiveAndThree)
     EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
 }
 
-// An EDI partner's note without the GLN code of its delivery address is
-// refused before anything is written; a closed note's place of departure
-// is remembered for the next one.
+// An EDI partner's note takes the partner's GLN code while its first
+// delivery address has none; the invoicing code is copied only while no
+// address has one; a note without the code is refused before anything is
+// written; a closed note's place of departure is remembered for the next one.
 TEST_F(UjSzallitSuite, EdiGlnCodeAndThePlaceOfDeparture)
 {
     InvoiceOutputHooks.EDIHasznalatbanProc = [] { return true; };
-    Conn()->ExecSQL(L("update partner set par_edi_glnkod = '5990000000017' where code = 7"));
+    Conn()->ExecSQL(L("update partner set par_edi_glnkod = '5990000000017', par_edi_szamlaglnkod = '5990000000024'"
+                      " where code = 7"));
+    auto gln = [](TUjSzallitForm* f) { return f->Szallito->FieldByName(L("szallf_EDI_GLNkod"))->AsString(); };
+    {
+        Db().Exec(L("insert into partcimek (kod, partner, ceg, partc_edi_glnkod) values (70, 7, 'Telephely',"
+                    " '5990000000031')"));
+        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+        f->StartSzallito(1, true);
+        EXPECT_EQ(gln(f.get()), QString()) << "the first delivery address has a code";
+        TDialogScript s;
+        s.Expect(L("Ha van a címek között GLN kód, akkor nem lehet a választott szállítási cim után átírni a GLN-t a"
+                   " számlázásira!\r\nVálasszon a címek közül!"),
+                 L("OK"));
+        f->btnSzamlazasiGln->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(gln(f.get()), QString());
+        Db().Exec(L("delete from partcimek"));
+        f->btnSzamlazasiGln->click();
+        EXPECT_EQ(gln(f.get()), L("5990000000024"));
+    }
     std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
     f->StartSzallito(1, true);
+    EXPECT_EQ(gln(f.get()), L("5990000000017"));
     std::unique_ptr<TTervixQuery> d(CreateTervixQuery(nullptr, L("select * from szallit where kod = 1")));
     d->Open();
     f->AddTDiszpo(d.get(), false);
     ASSERT_EQ(f->Szallito->FieldByName(L("partner"))->AsInteger(), 7);
+    f->Szallito->FieldByName(L("szallf_EDI_GLNkod"))->Clear();
     f->_Csendes = false;
     {
         TDialogScript s;
@@ -583,6 +609,62 @@ TEST_F(UjSzallitSuite, PdfOfTheClosedNote)
     UjSzallit::SzallitoNyomtatasProc = nullptr;
     EXPECT_EQ(E(L("select count(*) from szallito")), L("2"));
     EXPECT_EQ(nyomtatott, QStringList{E(L("select max(szam) from szallito")) + L(":/tmp/szallito.pdf")});
+}
+
+// The editor's head and line helpers: the receivers offered from the
+// partner's contacts, the delivery memos of the job bag and its customer,
+// the default template and a picked one, the date menu, another job bag of
+// the customer picked for its instructions, and the line-text menu.
+TEST_F(UjSzallitSuite, TheEditorsTemplatesDatesReceiversJobBagsAndLineTexts)
+{
+    Db().Exec(L("delete from levelsablon; delete from nev; delete from taskacikkek;"
+                "insert into levelsablon (id, tipus, nev, default_, levend, szotar) values"
+                " (50, 5, 'Alap', true, 'Köszönjük', 'Cikkszám=Art.'), (51, 5, 'Angol', false, '', 'Tételek=Items'),"
+                " (52, 1, 'Levél', false, 'Más', '');"
+                "insert into nev (partner, nev) values (7, 'Nagy Ádám'), (7, 'Balogh Béla'), (7, 'Kiss Zoltán'),"
+                " (8, 'Más Mária');"
+                "update taska set szallmemo = 'Hátsó kapu' where szam = 500;"
+                "update partner set szallmemo = 'Csak délelőtt' where code = 7;"
+                "insert into taskacikkek (kod, taska, nev, pld) values (91, 500, 'Naptár A4', 'db'),"
+                " (92, 500, 'Boríték', 'db')"));
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    f->StartSzallito(1, true);
+    auto fej = [&f](const char* Nev) { return f->Szallito->FieldByName(L(Nev))->AsString(); };
+    EXPECT_EQ(f->edAtvette->Items(), (QStringList{L("Balogh Béla"), L("Kiss Zoltán"), L("Nagy Ádám")}));
+    EXPECT_EQ(f->memoSzallitasi->toPlainText().simplified(), L("Hátsó kapuCsak délelőtt")) << "the job bag's first";
+    EXPECT_EQ(f->cbSablon->EditValue().toInt(), 50);
+    EXPECT_EQ(f->Sablonok->RecordCount(), 2) << "delivery-note templates only";
+    EXPECT_EQ(fej("vege"), L("Köszönjük"));
+    EXPECT_EQ(f->SzotarSL, QStringList{L("Cikkszám=Art.")});
+    f->cbSablon->PickRecord(f->cbSablon->RecNoOfKey(51));
+    EXPECT_EQ(f->SzotarSL, QStringList{L("Tételek=Items")});
+    EXPECT_EQ(fej("vege"), L("Köszönjük")) << "a template without closing text keeps it";
+    struct {
+        int Menu;
+        int Nap;
+    } napok[] = {{0, -1}, {2, 1}, {3, 2}, {1, 0}};
+    for (const auto& n : napok) {
+        f->pmKelt->actions()[n.Menu]->trigger();
+        EXPECT_EQ(f->Szallito->FieldByName(L("kelt"))->AsDateTime(), Date() + n.Nap) << n.Menu;
+    }
+    f->pmKelt->actions()[4]->trigger();   // "Mégsem"
+    EXPECT_EQ(f->Szallito->FieldByName(L("kelt"))->AsDateTime(), Date());
+    f->cbTaska->PickRecord(f->cbTaska->RecNoOfKey(L("2026/502")));
+    EXPECT_EQ(f->lblTaskaCim->text(), L("Plakát"));
+    EXPECT_TRUE(f->Diszpo2->Locate(QStringLiteral("kod"), 4));
+    EXPECT_EQ(f->memoSzallitasi->toPlainText().simplified(), L("Csak délelőtt"));
+    f->btnFelveszClick();
+    EXPECT_EQ(f->T_Szallital->FieldByName(L("taska"))->AsString(), L("2026/502"));
+    f->T_Szallital->Edit();
+    f->T_Szallital->FieldByName(L("memo"))->SetAsString(L("Első"));
+    f->T_Szallital->Post();
+    f->FillPopup(500);
+    ASSERT_EQ(f->pmTetelSzoveg->actions().size(), 3);
+    EXPECT_EQ(f->pmTetelSzoveg->actions()[2]->text(), L("Boríték: db pld"));
+    f->pmTetelSzoveg->actions()[2]->trigger();
+    f->pmTetelSzoveg->actions()[0]->trigger();   // "Mind"
+    EXPECT_EQ(f->T_Szallital->FieldByName(L("memo"))->AsString(),
+              L("Első\rBoríték: db pld\rNaptár A4: db pld\rBoríték: db pld"));
 }
 
 // With the user's switch on, a closing asks first and "Nem" writes
