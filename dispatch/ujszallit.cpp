@@ -387,13 +387,7 @@ void TUjSzallitForm::KeltBeallitas(int Nap)
 void TUjSzallitForm::FillAtvettenevek()
 {
     Naploz(L("Átvett nevek betöltése."));
-    QStringList nevek;
-    for (auto q = Nyit(L("select nev from nev where partner = :p and coalesce(nev, '') <> ''"),
-                       {{QStringLiteral("p"), I(Szallito, "partner")}});
-         !q->Eof(); q->Next())
-        nevek << S(q.get(), "nev");
-    std::sort(nevek.begin(), nevek.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
-    edAtvette->SetItems(nevek);
+    edAtvette->SetItems(UjSzallit::AtvevoNevek(I(Szallito, "partner")));
     Naploz(L(" - kész."));
 }
 
@@ -1190,6 +1184,17 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
 }
 
 namespace UjSzallit {
+
+QStringList AtvevoNevek(int Partner)
+{
+    QStringList nevek;
+    for (auto q = Nyit(L("select nev from nev where partner = :p and coalesce(nev, '') <> ''"),
+                       {{QStringLiteral("p"), Partner}});
+         !q->Eof(); q->Next())
+        nevek << S(q.get(), "nev");
+    std::sort(nevek.begin(), nevek.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    return nevek;
+}
 
 bool LezarasRakerdez()
 {

@@ -132,6 +132,9 @@ int SzallitoSzamozas(TPgTransaction& Tr, int Szam, int Cegkod);
 // also has, the text Memo and the instruction Diszpo (0: none).
 void SzallitoTetelIras(TPgTransaction& Tr, TDataSet* Tetel, int Szam, const QString& Memo, int Diszpo);
 
+// The contact names of a partner, sorted: the receivers a note offers.
+QStringList AtvevoNevek(int Partner);
+
 // The user's switch that asks before a note is closed: key
 // "SzallitoLezarasRakerdez" of the user's switches ("userparams" of the
 // local settings file), off when absent.

@@ -16,6 +16,7 @@
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
 #include "dispatch/ujszallittekercs.h"
+#include "partners/partner.h"
 
 #include "tests/stock/keszletinvariansok.h"
 
@@ -462,9 +463,27 @@ TEST_F(UjSzallitSuite, QuickNoteFromTheToolCard)
     EXPECT_EQ(E(L("select db from raklapleltar where partner = 7")), L("3"));
     EXPECT_EQ(E(L("select sum(okdb)::integer from szallit")), L("2400"));
     EXPECT_TRUE(FEsemenyek.isEmpty());
-    // An empty note stores nothing.
+    // The receivers are the partner's contacts, also of one picked later;
+    // an empty note stores nothing.
+    Db().Exec(L("delete from nev; insert into nev (partner, nev) values (7, 'Kiss Anna'), (9, 'Bodó Béla'),"
+                " (9, 'Arató Antal');"
+                "insert into partner (code, company, zip, city, street) values (9, 'Záhony Bt', '4625', 'Záhony',"
+                " 'Fő u. 9.')"));
     std::unique_ptr<TUjSzallit2Form> f(CreateForm<TUjSzallit2Form>(nullptr));
     f->CreateSzallitofej(7);
+    EXPECT_EQ(f->edAtvette->Items(), QStringList{L("Kiss Anna")});
+    s.ExpectForm(L("TPartnerForm"), [](TForm* w) {
+        auto* p = qobject_cast<TPartnerForm*>(w);
+        EXPECT_TRUE(p->PartnerLista->Locate(L("code"), 9));
+        p->BitBtn1Click();
+        return p->ModalResult();
+    });
+    f->btnPartner->click();
+    Partner::PartnerFormFelszabaditas();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->Szallito->FieldByName(L("partner"))->AsString() + L(":") + f->Szallito->FieldByName(L("ceg"))->AsString(),
+              L("9:Záhony Bt"));
+    EXPECT_EQ(f->edAtvette->Items(), (QStringList{L("Arató Antal"), L("Bodó Béla")}));
     EXPECT_FALSE(f->btnOKClick());
     EXPECT_EQ(f->ModalResult(), mrCancel);
     EXPECT_EQ(E(L("select count(*) from szallito")), L("1"));
