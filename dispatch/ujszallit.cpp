@@ -470,16 +470,23 @@ TUjSzallitForm::~TUjSzallitForm()
 void TUjSzallitForm::Diszpo2Nyitas()
 {
     Diszpo2->Close();
+    // The stamp note of installation 107: the instructions of the stamp
+    // partner, none of them on pallets.
+    const bool belyegzo = FBelyegzoPartner > 0;
     Diszpo2->SetSQLText(
         L("select s.*, (select nev from tervixszotar where kod = s.autokod limit 1) as fuvarnev, ") +
-        QStringLiteral("(select coalesce(sum(%1), 0)::integer from palettak p where p.diszpokod = s.kod and %2)")
-            .arg(QLatin1String(DiszpoAllapot::RaklaponSQL), QLatin1String(DiszpoAllapot::RaklapozottFeltetel)) +  // sql-from-code: the fixed pallet expressions
+        (belyegzo ? QStringLiteral("0")
+                  : QStringLiteral("(select coalesce(sum(%1), 0)::integer from palettak p where p.diszpokod = s.kod and %2)")
+                        .arg(QLatin1String(DiszpoAllapot::RaklaponSQL), QLatin1String(DiszpoAllapot::RaklapozottFeltetel))) +  // sql-from-code: the fixed pallet expressions
         L(" as raklapozott, greatest(coalesce(s.pld, 0) - s.okdb, 0) as szallitani, cast((array[:t1, :t2, :t3, :t4,"
           " :t5, :t6])[s.tipus] as varchar(30)) as tipusnev from szallit s where s.taskaszam = :szam and not s.ok and"
-          " s.adattipus = 0 order by s.datum, s.kod"));
+          " s.adattipus = 0") +
+        (belyegzo ? L(" and s.belyegzopartner = :bp") : QString()) + L(" order by s.datum, s.kod"));
     for (int i = 1; i <= 6; ++i)
         Diszpo2->ParamByName(QStringLiteral("t%1").arg(i))->SetAsString(TervixDiszpoData::DiszpoTipusNev(i));
     Diszpo2->ParamByName(QStringLiteral("szam"))->SetAsInteger(FTaska);
+    if (belyegzo)
+        Diszpo2->ParamByName(QStringLiteral("bp"))->SetAsInteger(FBelyegzoPartner);
     Diszpo2->Open();
 }
 
@@ -566,6 +573,12 @@ void TUjSzallitForm::StartSzallito(int Diszpo, bool Csendes)
         Beir(Szallito, "megjegyzes", L("Készpénz"));
     Naploz(L("Altételek."));
     T_Szallital->EmptyDataSet();
+    FBelyegzoPartner = 0;
+    if (Nyomda(107) && I(d.get(), "tipus") == 6) {
+        FBelyegzoPartner = I(d.get(), "belyegzopartner");
+        Beir(Szallito, "partner", FBelyegzoPartner);
+        FillAtvettenevek();
+    }
     Naploz(L("Táskaszám alapján való keresés."));
     SQL->Locate(QStringLiteral("szam"), FTaska);
     cbTaska->SetEditValue(t->daTaskaszam());

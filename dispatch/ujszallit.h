@@ -104,6 +104,7 @@ private:
     int FTaska = 0;      // the job bag the note was started for (szam)
     int FPartner = 0;
     int FSablon = 0;
+    int FBelyegzoPartner = 0;   // the stamp partner of a type-6 note at 107
 };
 
 namespace UjSzallit {

@@ -686,6 +686,28 @@ TEST_F(UjSzallitSuite, TheEditorsTemplatesDatesReceiversJobBagsAndLineTexts)
               L("Első\rBoríték: db pld\rNaptár A4: db pld\rBoríték: db pld"));
 }
 
+// A stamp note (type 6) at installation 107 is the stamp partner's and
+// offers only that partner's instructions of the job bag; elsewhere the
+// job bag's open instructions and its customer.
+TEST_F(UjSzallitSuite, AStampNoteAt107OffersTheStampPartnersInstructions)
+{
+    Db().Exec(L("insert into szallit (kod, taskaszam, tipus, pld, ceg, ki, belyegzopartner) values"
+                " (21, 500, 6, 5, 'Bélyegző', 'KI', 8), (22, 500, 6, 5, 'Bélyegző', 'KI', 9)"));
+    struct {
+        int Nyomda;
+        const char* Vart;
+    } esetek[] = {{107, "8: 21"}, {100, "7: 1 2 21 22"}};
+    for (const auto& e : esetek) {
+        tvxtest::TInstallationScope n{e.Nyomda};
+        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+        f->StartSzallito(21, true);
+        QString r = f->Szallito->FieldByName(L("partner"))->AsString() + L(":");
+        for (f->Diszpo2->First(); !f->Diszpo2->Eof(); f->Diszpo2->Next())
+            r += L(" ") + f->Diszpo2->FieldByName(L("kod"))->AsString();
+        EXPECT_EQ(r, L(e.Vart)) << e.Nyomda;
+    }
+}
+
 // With the user's switch on, a closing asks first and "Nem" writes
 // nothing; a partner that needs quality certificates gets a form of its kind
 // opened for every job bag on the note, and one not saved is removed.
