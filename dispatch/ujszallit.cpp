@@ -13,6 +13,7 @@
 #include "dispatch/ujszallittekercs.h"
 #include "customfields/forms/frmmburlapeditor.h"
 #include "finishedgoods/keszarudatamodule.h"
+#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/nyomdaprofil.h"
@@ -41,6 +42,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/styles.h"
 #include "ui/tervixtaskabtn.h"
 #include "ui/guidatamodule.h"
 
@@ -260,6 +262,22 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     tvTetelek = CreateGridView(gridTetelek, QStringLiteral("tvTetelek"), dsTetel, tetelOszlopok,
                                {.Appending = false, .Inserting = false});
     tvTetelek->OptionsView().SetFooter(true);
+    // A quantity that truncates to 0 shows in the skin's warning colour.
+    styleKozepKitty = new TcxStyle(this);
+    {
+        TStyle* st = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L("styleKozepKitty")) : nullptr;
+        styleKozepKitty->Color = st && st->Color.isValid() ? st->Color : QColor(255, 202, 205);
+    }
+    tvTetelek->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                          TcxStyle*& St) {
+        if (C && R.IsData() && C->DataBinding.FieldName.compare(L("DB"), Qt::CaseInsensitive) == 0 &&
+            std::trunc(tvTetelek->DataController()->Values(R.RecordIndex(), L("DB")).toDouble()) == 0)
+            St = styleKozepKitty;
+    };
+    // "Mennyiség:" only for a line not made from pallets.
+    T_Szallital->AfterScroll.AddListener([this](TDataSet*) {
+        edDB->setEnabled(!FPalettakbol && !(!T_Szallital->IsEmpty() && B(T_Szallital, "raklapos")));
+    });
     tvTetelek->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("osszsuly"), skSum,
                                                                     QStringLiteral("# ### ##0.0 kg"));
     tvTetelek->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("DB"), skSum,
@@ -1338,6 +1356,7 @@ bool UjSzallitoPalettakbol(TDataSet* Palettak, int& Szam, bool Csendes)
         Beir(f->mdPalettak, "raklaponDB", db);
         f->mdPalettak->Post();
     }
+    f->FPalettakbol = true;
     f->edDB->setEnabled(false);
     f->btnFelvesz->setEnabled(false);
     f->btnMindet->setEnabled(false);

@@ -21,6 +21,7 @@ class TClientDataSet;
 class TDataSet;
 class TDataSource;
 class TcxGridDBTableView;
+class TcxStyle;
 class QMenu;
 class TPgTransaction;
 class TTervixQuery;
@@ -77,6 +78,8 @@ public:
     // The carrier and its contact from the partner-and-contact picker.
     void btnFuvarozoClick();
 
+    // The note is made from pallets: the quantities stay as the pallets hold.
+    bool FPalettakbol = false;
     int _lastSzam = 0;
     bool _Csendes = false;
     QStringList SzotarSL;
@@ -105,6 +108,7 @@ private:
     int FPartner = 0;
     int FSablon = 0;
     int FBelyegzoPartner = 0;   // the stamp partner of a type-6 note at 107
+    TcxStyle* styleKozepKitty = nullptr;
 };
 
 namespace UjSzallit {

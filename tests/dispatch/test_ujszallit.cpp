@@ -31,6 +31,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/childtest.h"
@@ -178,6 +179,25 @@ TEST_F(UjSzallitSuite, LinesFromInstructions)
     }
     EXPECT_EQ(f->T_Szallital->RecordCount(), 2) << "a second line of one instruction is refused";
     EXPECT_EQ(f->Szallito->FieldByName(QStringLiteral("cegkod"))->AsInteger(), 1);
+    // A quantity that truncates to 0 shows in the warning colour; a line
+    // made from pallets keeps its quantity.
+    f->T_Szallital->First();
+    f->T_Szallital->Edit();
+    f->T_Szallital->FieldByName(QStringLiteral("DB"))->SetAsFloat(0.4);
+    f->T_Szallital->FieldByName(QStringLiteral("raklapos"))->SetAsBoolean(true);
+    f->T_Szallital->Post();
+    QList<bool> szines;
+    for (int sor : {0, 1}) {
+        TcxStyle* st = nullptr;
+        f->tvTetelek->OnGetContentStyle(f->tvTetelek, TcxCustomGridRecord(f->tvTetelek, sor),
+                                        f->tvTetelek->GetColumnByFieldName(QStringLiteral("DB")), st);
+        szines << (st != nullptr);
+    }
+    EXPECT_EQ(szines, (QList<bool>{true, false}));
+    f->T_Szallital->Last();
+    EXPECT_TRUE(f->edDB->isEnabled());
+    f->T_Szallital->First();
+    EXPECT_FALSE(f->edDB->isEnabled());
 }
 
 TEST_F(UjSzallitSuite, LineTextAndBilingualCaptions)
