@@ -294,6 +294,13 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnFuvarozo, &QPushButton::clicked, this, [this] { btnFuvarozoClick(); });
     btnFuvarozo->setVisible(false);
     cbTaska->OnClick = [this](QObject*) { TaskaValasztas(); };
+    // Closing drops the job-bag lists and, unless a closing succeeded, the head.
+    OnClose = [this](QObject*, TCloseAction&) {
+        SQL->Close();
+        Diszpo2->Close();
+        if (ModalResult() != mrOk && Szallito->State() != dsBrowse)
+            Szallito->Cancel();
+    };
     // The templates and the issuers of the combos.
     Sablonok = CreateTervixQuery(this, L("select id, nev, levend, szotar from levelsablon where tipus = 5 order by"
                                          " nev, id"));

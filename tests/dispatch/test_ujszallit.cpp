@@ -704,6 +704,11 @@ TEST_F(UjSzallitSuite, TheEditorsTemplatesDatesReceiversJobBagsAndLineTexts)
     f->pmTetelSzoveg->actions()[0]->trigger();   // "Mind"
     EXPECT_EQ(f->T_Szallital->FieldByName(L("memo"))->AsString(),
               L("Első\rBoríték: db pld\rNaptár A4: db pld\rBoríték: db pld"));
+    // Closed without a closing: the head is dropped, the lists closed.
+    f->show();
+    f->close();
+    EXPECT_TRUE(f->Szallito->IsEmpty());
+    EXPECT_FALSE(f->SQL->Active() || f->Diszpo2->Active());
 }
 
 // A stamp note (type 6) at installation 107 is the stamp partner's and
