@@ -802,18 +802,33 @@ TEST_F(UjSzallitSuite, AskedClosingAndTheCertificateFormOfEveryJobBag)
     Db().Exec(L("update partner set par_minbizkell = false where code = 7"));
 }
 
-// At 998 and 6022 the current line's reels are picked for its requested
-// quantity; the editor keeps them and the closing stores nothing of them.
+// The installations' own fields; at 998 and 6022 the current line's reels
+// are picked for its requested quantity, the editor keeps them and the
+// closing stores nothing of them.
 TEST_F(UjSzallitSuite, TheLinesReelsArePickedAt998And6022)
 {
     Db().Exec(L("delete from diszpotekercs; delete from tekercsek; delete from tasdobozok;"
                 "insert into tasdobozok (tdob_kod, tdob_taska, tdob_szam) values (12, 500, 1);"
                 "insert into tekercsek (tek_kod, tek_taska, tek_szam, tek_dobozkod, tek_allapot, tek_pld, tek_x_aktiv)"
                 " values (1201, 500, 1, 12, 10, 100, true), (1202, 500, 2, 12, 10, 150, true)"));
-    for (int ny : {100, 998, 6022}) {
-        tvxtest::TInstallationScope n{ny};
+    // The fields each installation shows: "Tekercsek", "E.ár:", "Krúdában",
+    // "Fizetési mód:" and, with the pallet register, "Raklap típus:".
+    struct {
+        int Nyomda;
+        bool Raklapnyilvantartas;
+        const char* Vart;
+    } esetek[] = {{100, false, "-----"}, {998, false, "T----"}, {6022, false, "T----"}, {331, false, "-E---"},
+                  {5060, false, "--K--"}, {369, false, "---F-"}, {100, true, "----R"}};
+    for (const auto& e : esetek) {
+        tvxtest::TInstallationScope n{e.Nyomda};
+        TervixCommonTools::Nyomda.Raklapnyilvantartas = e.Raklapnyilvantartas;
         std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
-        EXPECT_EQ(f->btnTekercsek->isVisibleTo(f.get()), ny != 100) << ny;
+        QString r;
+        const std::pair<QWidget*, char> mezok[] = {{f->btnTekercsek, 'T'}, {f->edEar, 'E'}, {f->chKruda, 'K'},
+                                                   {f->edFizmod, 'F'}, {f->cbRaklapkod, 'R'}};
+        for (const auto& [w, jel] : mezok)
+            r += w->isVisibleTo(f.get()) ? QLatin1Char(jel) : QLatin1Char('-');
+        EXPECT_EQ(r, L(e.Vart)) << e.Nyomda;
     }
     tvxtest::TInstallationScope n{998};
     std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
