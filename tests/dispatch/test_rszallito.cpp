@@ -101,6 +101,48 @@ TEST_F(RSzallitoSuite, LayoutByInstallation)
     EXPECT_EQ(RSzallito::SzallitoFormLetrehozasa(), f) << "one instance for the program run";
 }
 
+// 231 and 114 print every copy on its own page with the whole head; 114
+// without "SzallitoPld" prints four, each number with its copy name and
+// " pld", no tax number, and the identifier QR code in the footer; 231's
+// packages carry no suffix and its footer lists the pallets handed over.
+TEST_F(RSzallitoSuite, QuendraAndMorvakPrintEachCopyOnItsOwnPage)
+{
+    GlobalOpcioTabla()->RemoveKey(L("SzallitoPld"));
+    struct {
+        int Nyomda;
+        int Oldalak;
+        QStringList Van, Nincs;
+    } esetek[] = {
+        {231, 2, {L("Száma: 12 / 1. Vevő példánya"), L("Száma: 12 / 2. Saját példány"), L("4x250"), L("4x250+1x1"),
+                  L("Adószám: 12345678-2-13"), L("Kiadott raklap (EUR): 2"), L("Kiállító: Teszt Elek")},
+         {L(" pld"), L("/csom.")}},
+        {114, 4, {L("Száma: 12 / 1. Vevő példánya pld"), L("Száma: 12 / 3. pld"), L("Száma: 12 / 4. pld")},
+         {L("Adószám")}},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nyomda);
+        tvxtest::TInstallationScope n{e.Nyomda};
+        RSzallito::Felszabaditas();
+        TervixCommonTools::Nyomda.SzallitoTobbCeg = true;
+        EXPECT_EQ(RSzallito::SzallitoFormLetrehozasa()->objectName(),
+                  e.Nyomda == 231 ? L("TRSzallitoQuendraForm") : L("TRSzallitoMorvakForm"));
+        int oldalak = 0;
+        const QString t = Szoveg(40, &oldalak);
+        EXPECT_EQ(oldalak, e.Oldalak);
+        for (const QString& v : e.Van)
+            EXPECT_TRUE(t.contains(v)) << v.toStdString() << "\n" << t.toStdString();
+        for (const QString& v : e.Nincs)
+            EXPECT_FALSE(t.contains(v)) << v.toStdString();
+    }
+    // 114's footer carries the note's identifier.
+    const QString pdf = FDir.filePath(L("szallito.pdf"));
+    Futtat(L("pdftoppm"), {L("-r"), L("200"), L("-png"), L("-f"), L("1"), L("-l"), L("1"), pdf, FDir.filePath(L("m"))});
+    const QString kod = Futtat(L("zbarimg"), {L("-q"), L("--raw"), FDir.filePath(L("m-1.png"))}).trimmed();
+    tvxtest::TInstallationScope n{114};
+    EXPECT_EQ(kod, RSzallito::Azonosito(1, 40));
+    EXPECT_FALSE(kod.isEmpty());
+}
+
 TEST_F(RSzallitoSuite, TwoCopiesSideBySideWithTotalsAndPackages)
 {
     int oldalak = 0;
