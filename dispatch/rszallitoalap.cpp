@@ -175,6 +175,14 @@ QString TRSzallitoAlapForm::Csomagok() const
     if (TervixCommonTools::IsNyomda(107) && Mezo(Fo, "tipus").toInt() == 6)
         return TervixUtils::EzresTagoltEgesz(double(TervixUtils::BiztonsagosTrunc(db * AlapSzam(Al, "netto") * (AlapSzam(Al, "afa") + 100) / 100)));
     const int koteg = int(AlapSzam(Al, "koteg"));
+    if (KelmDrax) {
+        // 415, 374: "+1x" without blanks; without bundles the line's weight.
+        if (koteg != 0)
+            return kotegek(koteg).replace(L(" + 1x"), L("+1x"));
+        return AlapMezoje(Al, "ekaer_suly") == nullptr
+                   ? QString()
+                   : L("(") + FormatFloat(L(",0.#"), SorSuly()) + L(" kg) ");
+    }
     if (koteg != 0)
         return kotegek(koteg);
     if (TervixCommonTools::IsNyomdaIn({5012, 15012}) && AlapMezoje(Al, "ekaer_suly") != nullptr)
@@ -228,6 +236,8 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     labelSzallitoCim = AlapSzoveg(Fejlec, 0, 0, w * 0.55, [this] {
         if (Proba)
             return AlapFord("Próba");
+        if (KelmDrax)
+            return L("Szállítólevél / Delivery note");
         return FAtveteliMod ? L("Átvételi elismervény") : L("Szállítólevél/Delivery note");
     }, 12, true);
     labelSzallitoCim->SetName(L("labelSzallitoCim"));
@@ -371,7 +381,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     kod->SetBounds(10, 2, 220, 36);
     vk->BeforePrint = [this, kod](TQRBand*, bool& P) {
         kod->Text = Mezo(Al, "vonalkod");
-        P = !kod->Text.isEmpty();
+        P = !KelmDrax && !kod->Text.isEmpty();
     };
 
     // The end customer's article number from the job bag's extension row,
@@ -549,6 +559,8 @@ void TRSzallitoAlapForm::FuttatasKezdete()
         dsRaklapok->ParamByName(L("szam"))->SetAsInteger(SQL->ParamByName(L("szam"))->AsInteger());
         dsRaklapok->Open();
     }
+    if (KelmDrax)
+        dsRaklapok->Close();
     const int tipus = Mezo(Fo, "tipus").toInt();
     for (TQRPrintable* c : MegrendeloDoboz)
         c->Enabled = tipus != 3 && tipus != 5;
@@ -583,13 +595,13 @@ void TRSzallitoAlapForm::FuttatasKezdete()
     FPld = 1;
     TervixNaplo::Naploz(L("Nyomtatás előkészítés vége."));
     TField* atv = AlapMezoje(Fo, "atveteli");
-    FEzAzAtveteli = atv != nullptr && !atv->IsNull() && atv->AsBoolean();
+    FEzAzAtveteli = !KelmDrax && atv != nullptr && !atv->IsNull() && atv->AsBoolean();
     if (FEzAzAtveteli)
         Kell += 3;
     labelSzallitoCim->Frame.SetAll(false);
     for (TQRPrintable* c : Kiallito)
         c->Enabled = true;
-    FOsszesites = MennyisegOsszesites();
+    FOsszesites = KelmDrax ? QString() : MennyisegOsszesites();
 }
 
 void TRSzallitoAlapForm::Igenyles(bool& Tobb)
@@ -822,6 +834,11 @@ TRSzallitoBaseForm* UjElrendezes(TSzallitoElrendezes E, QObject* Owner)
         return new TRSzallitoQuendraForm(Owner, false);
     case seMorvak:
         return new TRSzallitoQuendraForm(Owner, true);
+    case seKelmDraxQVR: {
+        auto* f = new TRSzallitoAlapForm(Owner);
+        f->KelmDrax = true;
+        return f;
+    }
     default:
         return new TRSzallitoAlapForm(Owner);
     }

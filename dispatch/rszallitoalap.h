@@ -54,6 +54,9 @@ public:
     QStringList SL;
     bool FEzAzAtveteli = false;
     QList<QPair<QString, double>> FMenny_Ossz_KVA;
+    // The layout of 415, 374, 10374: no line barcodes, totals, pallet list or
+    // receipts, its own packages column and title.
+    bool KelmDrax = false;
 
 protected:
     TQRBand* Fejlec = nullptr;       // the head of a copy

@@ -143,6 +143,31 @@ TEST_F(RSzallitoSuite, QuendraAndMorvakPrintEachCopyOnItsOwnPage)
     EXPECT_FALSE(kod.isEmpty());
 }
 
+// 415 and its family: a line of 20 pieces of 750 g without bundles shows
+// its weight as the packages, bundles read "+1x"; no receipts, totals or
+// pallet list, and the title keeps both languages.
+TEST_F(RSzallitoSuite, TheLayoutOf415ShowsTheLineWeightAsPackages)
+{
+    Db().Exec(L("update szallito set atveteli = true where szam = 40;"
+                "insert into szallital (szam, nev, db, me, koteg, ekaer_suly) values (40, 'Címke', 20, 'db', 0, 750);"
+                "insert into szallitraklap (szallito_kod, nev, oda, vissza, tipus) values (40, 'EUR raklap', 2, 0,"
+                " 'SZL')"));
+    for (int ny : {415, 374, 10374}) {
+        SCOPED_TRACE(ny);
+        tvxtest::TInstallationScope n{ny};
+        RSzallito::Felszabaditas();
+        EXPECT_EQ(RSzallito::SzallitoFormLetrehozasa()->objectName(), L("TRSzallitoKelmDraxQVRForm"));
+        int oldalak = 0;
+        const QString t = Szoveg(40, &oldalak);
+        EXPECT_TRUE(t.contains(L("(15 kg) "))) << t.toStdString();
+        EXPECT_TRUE(t.contains(L("4x250+1x1 (250/csom.)")));
+        EXPECT_TRUE(t.contains(L("Szállítólevél / Delivery note")));
+        for (const char* nincs : {"Átvételi elismervény", "Mennyiségek összesen", "EUR raklap"})
+            EXPECT_FALSE(t.contains(L(nincs))) << nincs;
+        EXPECT_EQ(oldalak, 1) << "two copies side by side, no receipts";
+    }
+}
+
 TEST_F(RSzallitoSuite, TwoCopiesSideBySideWithTotalsAndPackages)
 {
     int oldalak = 0;
