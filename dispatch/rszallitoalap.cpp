@@ -175,6 +175,14 @@ QString TRSzallitoAlapForm::Csomagok() const
     if (TervixCommonTools::IsNyomda(107) && Mezo(Fo, "tipus").toInt() == 6)
         return TervixUtils::EzresTagoltEgesz(double(TervixUtils::BiztonsagosTrunc(db * AlapSzam(Al, "netto") * (AlapSzam(Al, "afa") + 100) / 100)));
     const int koteg = int(AlapSzam(Al, "koteg"));
+    if (KelmDrax) {
+        // 415, 374: "+1x" without blanks; without bundles the line's weight.
+        if (koteg != 0)
+            return kotegek(koteg).replace(L(" + 1x"), L("+1x"));
+        return AlapMezoje(Al, "ekaer_suly") == nullptr
+                   ? QString()
+                   : L("(") + FormatFloat(L(",0.#"), SorSuly()) + L(" kg) ");
+    }
     if (koteg != 0)
         return kotegek(koteg);
     if (TervixCommonTools::IsNyomdaIn({5012, 15012}) && AlapMezoje(Al, "ekaer_suly") != nullptr)
@@ -228,6 +236,8 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     labelSzallitoCim = AlapSzoveg(Fejlec, 0, 0, w * 0.55, [this] {
         if (Proba)
             return AlapFord("Próba");
+        if (KelmDrax)
+            return L("Szállítólevél / Delivery note");
         return FAtveteliMod ? L("Átvételi elismervény") : L("Szállítólevél/Delivery note");
     }, 12, true);
     labelSzallitoCim->SetName(L("labelSzallitoCim"));
@@ -371,7 +381,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     kod->SetBounds(10, 2, 220, 36);
     vk->BeforePrint = [this, kod](TQRBand*, bool& P) {
         kod->Text = Mezo(Al, "vonalkod");
-        P = !kod->Text.isEmpty();
+        P = !KelmDrax && !kod->Text.isEmpty();
     };
 
     // The end customer's article number from the job bag's extension row,
@@ -549,6 +559,8 @@ void TRSzallitoAlapForm::FuttatasKezdete()
         dsRaklapok->ParamByName(L("szam"))->SetAsInteger(SQL->ParamByName(L("szam"))->AsInteger());
         dsRaklapok->Open();
     }
+    if (KelmDrax)
+        dsRaklapok->Close();
     const int tipus = Mezo(Fo, "tipus").toInt();
     for (TQRPrintable* c : MegrendeloDoboz)
         c->Enabled = tipus != 3 && tipus != 5;
@@ -583,13 +595,13 @@ void TRSzallitoAlapForm::FuttatasKezdete()
     FPld = 1;
     TervixNaplo::Naploz(L("Nyomtatás előkészítés vége."));
     TField* atv = AlapMezoje(Fo, "atveteli");
-    FEzAzAtveteli = atv != nullptr && !atv->IsNull() && atv->AsBoolean();
+    FEzAzAtveteli = !KelmDrax && atv != nullptr && !atv->IsNull() && atv->AsBoolean();
     if (FEzAzAtveteli)
         Kell += 3;
     labelSzallitoCim->Frame.SetAll(false);
     for (TQRPrintable* c : Kiallito)
         c->Enabled = true;
-    FOsszesites = MennyisegOsszesites();
+    FOsszesites = KelmDrax ? QString() : MennyisegOsszesites();
 }
 
 void TRSzallitoAlapForm::Igenyles(bool& Tobb)
@@ -617,6 +629,198 @@ public:
 
 }  // namespace
 
+TRSzallitoQuendraForm::TRSzallitoQuendraForm(QObject* AOwner, bool Morvak) : TRSzallitoBaseForm(AOwner), FMorvak(Morvak)
+{
+    SQL = CreateTervixQuery(this, L("select * from szallito where szam=:szam"));
+    SQLAl = CreateTervixQuery(this, L("select * from szallital where szam=:szam order by kod"));
+    Report = new TQuickRep(this);
+    Report->SetName(L("QuickRep1"));
+    Report->ReportTitle = L("Szállítólevél");
+    Report->PrintIfEmpty = true;
+    Report->ChildBandsAlways = true;
+    Report->Page.PaperSize = qrA4;
+    Report->Page.Orientation = poPortrait;
+    Report->Page.Columns = 1;
+    Report->Page.TopMargin = Report->Page.BottomMargin = Report->Page.LeftMargin = Report->Page.RightMargin = 10;
+    SzallitoBeallitasa();
+    TQuickRep* R = Report;
+    const double w = R->PrintAreaPx().width();
+    auto mezo = [this](TDataSet* d, const char* n) {
+        TField* f = AlapMezoje(d, n);
+        return f == nullptr || f->IsNull() ? QString() : f->AsString();
+    };
+    // One band per copy holds the whole head; every copy starts a page.
+    TQRBand* fej = R->CreateBand(rbDetail, L("QRBand1"));
+    fej->Height = 200;
+    AlapSzoveg(fej, 0, 0, w * 0.5, [this] { return Proba ? AlapFord("Próba") : L("Szállítólevél"); }, 14, true);
+    AlapSzoveg(fej, w * 0.5, 0, w * 0.5, [this, mezo] {
+        const QString t = mezo(Fo, "tipus");
+        return t.isEmpty() ? QString() : TervixDiszpoData::DiszpoTipusNev(t.toInt());
+    })->Alignment = Qt::AlignRight;
+    AlapSzoveg(fej, 0, 26, w * 0.6, [this, mezo] {
+        QString n = mezo(Fo, TervixCommonTools::Nyomda.SzallitoTobbCeg && AlapMezoje(Fo, "karuszallfejkod") == nullptr
+                                 ? "szallitoszam"
+                                 : "szam") +
+                    L(" / ") + QString::number(FPld) + L(". ") + PeldanyNev(FPld);
+        if (FMorvak)
+            n = n.trimmed() + L(" pld");
+        ++FPld;
+        return L("Száma: ") + n;
+    }, 10, true);
+    AlapSzoveg(fej, w * 0.6, 26, w * 0.4, [this] {
+        TField* k = AlapMezoje(Fo, "kelt");
+        return L("Kelt: ") + (k == nullptr || k->IsNull() ? QString() : FormatDateTime(L("yyyy.mm.dd."), k->AsDateTime()));
+    })->Alignment = Qt::AlignRight;
+    const double d = w / 3;
+    // The issuer block: fixed texts of the installation, at 114 its letterhead picture.
+    if (FMorvak) {
+        auto* kep = fej->Add<TQRImage>();
+        kep->SetBounds(0, 48, d - 4, 100);
+        kep->Picture.load(GlobalOpcioTabla()->ReadOption(L("Szallito.Fejleckep"), QString()));
+    } else {
+        AlapSzoveg(fej, 0, 48, d - 4, [] { return TervixCommonTools::Nyomda.nev; }, 9, true);
+        AlapSzoveg(fej, 0, 64, d - 4, [] {
+            return TervixCommonTools::Nyomda.Irsz + L(" ") + TervixCommonTools::Nyomda.Varos;
+        });
+        AlapSzoveg(fej, 0, 80, d - 4, [] { return TervixCommonTools::Nyomda.Cim1; });
+        AlapSzoveg(fej, 0, 96, d - 4, [] { return L("Telefon: ") + TervixCommonTools::Nyomda.tel; });
+        AlapSzoveg(fej, 0, 112, d - 4, [] {
+            return L("Web: ") + TervixCommonTools::Nyomda.Web;
+        });
+    }
+    Megrendelo << AlapSzoveg(fej, d, 48, d - 4, [] { return L("Megrendelő:"); }, 8, true)
+               << AlapSzoveg(fej, d, 64, d - 4, [this] { return FPartner.value(L("company")); })
+               << AlapSzoveg(fej, d, 80, d - 4, [this] {
+                      const QString z = FPartner.value(L("zip"));
+                      return z.isEmpty() ? FPartner.value(L("city")) : z + L(", ") + FPartner.value(L("city"));
+                  })
+               << AlapSzoveg(fej, d, 96, d - 4, [this] { return FPartner.value(L("street")); });
+    AlapSzoveg(fej, 2 * d, 48, d - 4, [] { return L("Szállítási cím:"); }, 8, true);
+    AlapAdat(fej, 1, "ceg", 2 * d, 64, d - 4);
+    AlapSzoveg(fej, 2 * d, 80, d - 4, [this, mezo] {
+        const QString z = mezo(Fo, "isz");
+        return z.isEmpty() ? mezo(Fo, "varos") : z + L(", ") + mezo(Fo, "varos");
+    });
+    AlapAdat(fej, 1, "utca", 2 * d, 96, d - 4);
+    // 114 prints no tax number.
+    AlapSzoveg(fej, 2 * d, 112, d - 4, [this, mezo] {
+        return FMorvak || mezo(Fo, "adoszam").isEmpty() ? QString() : L("Adószám: ") + mezo(Fo, "adoszam");
+    });
+    AlapSzoveg(fej, 0, 140, 80, [] { return L("Megjegyzés:"); }, 8, true);
+    AlapAdat(fej, 1, "megjegyzes", 82, 140, w - 82);
+    const double wNev = w * 0.55, wDb = w * 0.2;
+    AlapSzoveg(fej, 0, 180, wNev, [] { return L("Megnevezés"); }, 8, true);
+    AlapSzoveg(fej, wNev, 180, wDb, [] { return L("Mennyiség"); }, 8, true)->Alignment = Qt::AlignRight;
+    AlapSzoveg(fej, wNev + wDb + 8, 180, w - wNev - wDb - 8, [] { return L("Csomagok"); }, 8, true);
+    fej->BeforePrint = [this](TQRBand* B, bool&) { B->ForceNewPage = FPld > 1; };
+
+    FSorok = R->CreateSubDetail(L("QRSubDetail1"));
+    FSorok->Height = 16;
+    auto* nev = AlapAdat(FSorok, 2, "nev", 0, 0, wNev);
+    nev->WordWrap = true;
+    nev->AutoStretch = true;
+    AlapSzoveg(FSorok, wNev, 0, wDb, [this, mezo] { return mezo(Al, "db") + L(" ") + mezo(Al, "me"); })->Alignment =
+        Qt::AlignRight;
+    AlapSzoveg(FSorok, wNev + wDb + 8, 0, w - wNev - wDb - 8, [this] {
+        const double db = AlapSzam(Al, "db");
+        const int k = int(AlapSzam(Al, "koteg"));
+        if (k == 0)
+            return QString();
+        QString c = QString::number(qint64(db) / k) + L("x") + QString::number(k);
+        if (qint64(db) % k != 0)
+            c += L("+1x") + QString::number(qint64(db) % k);
+        return c;
+    });
+    TQRSubDetail* memo = AlapHurok(R, "ChildBand1", 15, FSorok);
+    auto* mt = AlapAdat(memo, 2, "memo", 10, 0, w - 10, 7);
+    mt->WordWrap = true;
+    mt->AutoStretch = true;
+    memo->BeforePrint = [this](TQRBand*, bool& P) {
+        TField* f = AlapMezoje(Al, "memo");
+        P = f != nullptr && !f->IsNull();
+    };
+
+    // The signature boxes on every page; at 114 the identifier QR code.
+    TQRBand* lab = R->CreateBand(rbPageFooter, L("PageFooterBand1"));
+    lab->Height = 120;
+    const double h = w / 2;
+    AlapSzoveg(lab, 0, 0, h, [this] { return L("Kiállító: ") + FFelhasznalo; });
+    AlapSzoveg(lab, 0, 16, h, [] { return L("Fuvarozó:"); });
+    AlapSzoveg(lab, 0, 32, h, [] { return L("Kelt:"); });
+    AlapSzoveg(lab, 0, 56, h, [] { return L("P.H."); });
+    AlapSzoveg(lab, h, 0, h, [] { return L("Átvevő:"); });
+    AlapSzoveg(lab, h, 16, h, [this, mezo] { return L("Név: ") + mezo(Fo, "atvette"); });
+    AlapSzoveg(lab, h, 32, h, [] { return L("Kelt:"); });
+    AlapSzoveg(lab, h, 56, h, [] { return L("P.H."); });
+    AlapSzoveg(lab, 0, 76, w, [] { return L("Átvételi megjegyzések:"); });
+    AlapSzoveg(lab, 0, 96, w / 3, [this, mezo] { return L("Kiadott raklap (EUR): ") + mezo(Fo, "raklap"); });
+    AlapSzoveg(lab, w / 3, 96, w / 3, [this, mezo] { return L("Kiadott raklap (Egyutas):") + L(" ") + mezo(Fo, "raklap2"); });
+    AlapSzoveg(lab, 2 * w / 3, 96, w / 3, [] { return L("Csere raklapok (EUR):"); });
+    if (FMorvak) {
+        FQR = lab->Add<TQRBarcode>();
+        FQR->Symbology = 58;
+        FQR->ShowText = false;
+        FQR->SetBounds(w - 70, 4, 66, 66);
+    }
+
+    R->BeforePrint = [this, mezo](TQuickRep*, bool&) {
+        if (SajatAdat()) {
+            TervixUtils::DataSetFrissites(SQL);
+            TervixUtils::DataSetFrissites(SQLAl);
+        }
+        const int tipus = mezo(Fo, "tipus").toInt();
+        for (TQRPrintable* c : Megrendelo)
+            c->Enabled = FMorvak ? tipus != 3 : tipus != 3 && tipus != 5;
+        Kotes();
+        FSorok->SetDataSet(Al);
+        Kell = DefaPld;
+        if (!FMorvak && TervixCommonTools::Nyomda.SzallitoPldreRakerdez) {
+            int pld = DefaPld;
+            SzNyom::PeldanyszamKerdes(pld);
+            Kell = pld;
+        }
+        if (FQR) {
+            FQR->Text = RSzallito::Azonosito(1, mezo(Fo, "szam").toInt());
+            FQR->Enabled = !FQR->Text.isEmpty();
+        }
+        FPartner.clear();
+        std::unique_ptr<TTervixQuery> p(CreateTervixQuery(nullptr, L("select * from partner where code=:p")));
+        p->ParamByName(L("p"))->SetAsInteger(mezo(Fo, "partner").toInt());
+        p->Open();
+        if (!p->Eof())
+            for (const char* n : {"company", "zip", "city", "street"})
+                FPartner[L(n)] = mezo(p.get(), n);
+        std::unique_ptr<TTervixQuery> u(CreateTervixQuery(nullptr, L("select nev from felhasznalo where kod=:k")));
+        u->ParamByName(L("k"))->SetAsInteger(mezo(Fo, "userkod").toInt());
+        u->Open();
+        FFelhasznalo = u->Eof() ? L("-") : mezo(u.get(), "nev");
+        FPld = 1;
+    };
+    R->OnNeedData = [this](QObject*, bool& Tobb) {
+        Tobb = Kell > 0;
+        if (Tobb)
+            --Kell;
+    };
+    R->AfterPrint = [this](TQuickRep*) {
+        if (SajatAdat())
+            for (TTervixQuery* q : {SQL, SQLAl})
+                q->Close();
+    };
+}
+
+TRSzallitoQuendraForm::~TRSzallitoQuendraForm() = default;
+
+void TRSzallitoQuendraForm::SzallitoBeallitasa()
+{
+    TTervixOpcioTabla* o = GlobalOpcioTabla();
+    peldanynevek = o->ReadOption(L("SzallitoPeldanyok"), QString()).split(QLatin1Char('\n'));
+    for (QString& s : peldanynevek)
+        s = s.trimmed();
+    while (!peldanynevek.isEmpty() && peldanynevek.last().isEmpty())
+        peldanynevek.removeLast();
+    DefaPld = o->ReadInt(L("SzallitoPld"), FMorvak ? 4 : 2);
+}
+
 namespace RSzallito {
 
 TRSzallitoBaseForm* UjElrendezes(TSzallitoElrendezes E, QObject* Owner)
@@ -626,6 +830,15 @@ TRSzallitoBaseForm* UjElrendezes(TSzallitoElrendezes E, QObject* Owner)
     case seMolvTrax:
     case seHurol:
         return new TRSzallitoSzarmaztatott(Owner);
+    case seQuendra:
+        return new TRSzallitoQuendraForm(Owner, false);
+    case seMorvak:
+        return new TRSzallitoQuendraForm(Owner, true);
+    case seKelmDraxQVR: {
+        auto* f = new TRSzallitoAlapForm(Owner);
+        f->KelmDrax = true;
+        return f;
+    }
     default:
         return new TRSzallitoAlapForm(Owner);
     }

@@ -54,6 +54,9 @@ public:
     QStringList SL;
     bool FEzAzAtveteli = false;
     QList<QPair<QString, double>> FMenny_Ossz_KVA;
+    // The layout of 415, 374, 10374: no line barcodes, totals, pallet list or
+    // receipts, its own packages column and title.
+    bool KelmDrax = false;
 
 protected:
     TQRBand* Fejlec = nullptr;       // the head of a copy
@@ -87,6 +90,36 @@ private:
     bool FKesz[2] = {false, false};
     bool FRiportKesz = false;
     bool FAtveteliMod = false;
+};
+
+// The one-column layout of installation 231, each copy on its own page with
+// the whole head, Hungarian captions and the signature boxes on every page;
+// Morvak (114, 10114): four copies by default, never asked, the letterhead
+// picture as issuer, " pld" after the number, no tax number and the
+// identifier QR code in the page footer.
+class TRSzallitoQuendraForm : public TRSzallitoBaseForm {
+    Q_OBJECT
+public:
+    TRSzallitoQuendraForm(QObject* AOwner, bool Morvak);
+    ~TRSzallitoQuendraForm() override;
+
+    TQuickRep* SzallitoReport() override { return Report; }
+    TTervixQuery* SzallitoSQL() override { return SQL; }
+    TTervixQuery* SzallitoSQLAl() override { return SQLAl; }
+    void SzallitoBeallitasa() override;
+
+    TQuickRep* Report = nullptr;
+    TTervixQuery* SQL = nullptr;
+    TTervixQuery* SQLAl = nullptr;
+
+private:
+    bool FMorvak = false;
+    int FPld = 1;
+    QMap<QString, QString> FPartner;
+    QString FFelhasznalo;
+    QList<TQRPrintable*> Megrendelo;
+    TQRSubDetail* FSorok = nullptr;
+    TQRBarcode* FQR = nullptr;
 };
 
 namespace RSzallito {

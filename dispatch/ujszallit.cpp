@@ -2,6 +2,7 @@
 
 #include "communication/followup/todolezaras.h"
 #include "dispatch/diszpoallapot.h"
+#include "dispatch/diszpotekercsek.h"
 #include "dispatch/getpalettak.h"
 #include "dispatch/getraklapok.h"
 #include "dispatch/raklapkeszlet.h"
@@ -9,7 +10,10 @@
 #include "dispatch/szallitdata.h"
 #include "dispatch/szallitovissza.h"
 #include "dispatch/tobbletpld.h"
+#include "dispatch/ujszallittekercs.h"
+#include "customfields/forms/frmmburlapeditor.h"
 #include "finishedgoods/keszarudatamodule.h"
+#include "framework/dmskin.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/nyomdaprofil.h"
@@ -38,12 +42,17 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/styles.h"
+#include "ui/tervixtaskabtn.h"
 #include "ui/guidatamodule.h"
 
 #include <QMap>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include "platform/core/utf8.h"
@@ -253,6 +262,22 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     tvTetelek = CreateGridView(gridTetelek, QStringLiteral("tvTetelek"), dsTetel, tetelOszlopok,
                                {.Appending = false, .Inserting = false});
     tvTetelek->OptionsView().SetFooter(true);
+    // A quantity that truncates to 0 shows in the skin's warning colour.
+    styleKozepKitty = new TcxStyle(this);
+    {
+        TStyle* st = dmSkin::GlobalSkinData() ? dmSkin::GlobalSkinData()->GetStyleByName(L("styleKozepKitty")) : nullptr;
+        styleKozepKitty->Color = st && st->Color.isValid() ? st->Color : QColor(255, 202, 205);
+    }
+    tvTetelek->OnGetContentStyle = [this](TcxGridDBTableView*, const TcxCustomGridRecord& R, TcxGridDBColumn* C,
+                                          TcxStyle*& St) {
+        if (C && R.IsData() && C->DataBinding.FieldName.compare(L("DB"), Qt::CaseInsensitive) == 0 &&
+            std::trunc(tvTetelek->DataController()->Values(R.RecordIndex(), L("DB")).toDouble()) == 0)
+            St = styleKozepKitty;
+    };
+    // "Mennyiség:" only for a line not made from pallets.
+    T_Szallital->AfterScroll.AddListener([this](TDataSet*) {
+        edDB->setEnabled(!FPalettakbol && !(!T_Szallital->IsEmpty() && B(T_Szallital, "raklapos")));
+    });
     tvTetelek->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("osszsuly"), skSum,
                                                                     QStringLiteral("# ### ##0.0 kg"));
     tvTetelek->DataController()->Summary().FooterSummaryItems().Add(QStringLiteral("DB"), skSum,
@@ -263,12 +288,86 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
     connect(btnCimek, &QPushButton::clicked, this, [this] { btnCimekClick(); });
     connect(btnTorzsbe, &QPushButton::clicked, this, [this] { btnTorzsbeClick(); });
+    connect(btnTekercsek, &QPushButton::clicked, this, [this] { btnTekercsekClick(); });
+    btnTekercsek->setVisible(TervixCommonTools::IsNyomdaIn({998, 6022}));
+    connect(btnSzamlazasiGln, &QPushButton::clicked, this, [this] { btnSzamlazasiGlnClick(); });
+    connect(btnFuvarozo, &QPushButton::clicked, this, [this] { btnFuvarozoClick(); });
+    btnFuvarozo->setVisible(false);
+    cbTaska->OnClick = [this](QObject*) { TaskaValasztas(); };
+    // Closing drops the job-bag lists and, unless a closing succeeded, the head.
+    OnClose = [this](QObject*, TCloseAction&) {
+        SQL->Close();
+        Diszpo2->Close();
+        if (ModalResult() != mrOk && Szallito->State() != dsBrowse)
+            Szallito->Cancel();
+    };
+    // The templates and the issuers of the combos.
+    Sablonok = CreateTervixQuery(this, L("select id, nev, levend, szotar from levelsablon where tipus = 5 order by"
+                                         " nev, id"));
+    Sablonok->Open();
+    cbSablon->SetListSource(forras(Sablonok, "dsSablonok"));
+    cbSablon->SetKeyFieldNames(QStringLiteral("id"));
+    cbSablon->SetListColumns({{QStringLiteral("nev"), QString()}});
+    cbSablon->SetShowHeader(false);
+    cbSablon->OnClick = [this](QObject*) { SablonValasztas(cbSablon->EditValue().toInt()); };
+    Felhasznalok = CreateTervixQuery(this, L("select kod, nev from felhasznalo order by nev, kod"));
+    Felhasznalok->Open();
+    cbUserkod->SetListSource(forras(Felhasznalok, "dsFelhasznalok"));
+    cbUserkod->SetKeyFieldNames(QStringLiteral("kod"));
+    cbUserkod->SetListColumns({{QStringLiteral("nev"), QString()}});
+    cbUserkod->SetShowHeader(false);
+    if (SzallitData != nullptr) {
+        cbRaklapkod->SetListSource(forras(SzallitData->mdRaklapok, "dsRaklapTipusok"));
+        cbRaklapkod->SetKeyFieldNames(QStringLiteral("kod"));
+        cbRaklapkod->SetListColumns({{QStringLiteral("nev"), QString()}});
+        cbRaklapkod->SetShowHeader(false);
+    }
+    edMe->SetItems({L("pld"), L("ív"), L("garn."), L("tömb"), L("csomag"), L("db"), L("doboz")});
+    // The date menu of "Kelt:"; "Mégsem" does nothing.
+    pmKelt = new QMenu(this);
+    for (const auto& [felirat, nap] : {std::pair{"Tegnap", -1}, {"Ma", 0}, {"Holnap", 1}, {"Holnapután", 2}}) {
+        const int n = nap;
+        connect(pmKelt->addAction(L(felirat)), &QAction::triggered, this, [this, n] { KeltBeallitas(n); });
+    }
+    pmKelt->addAction(L("Mégsem"));
+    connect(btnKelt, &QPushButton::clicked, this, [this] { pmKelt->popup(btnKelt->mapToGlobal(btnKelt->rect().bottomLeft())); });
+    // The job bag's article lines offered as text of the line.
+    pmTetelSzoveg = new QMenu(this);
+    edTetelMemo->Memo()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edTetelMemo->Memo(), &QWidget::customContextMenuRequested, this, [this](const QPoint& Hely) {
+        if (T_Szallital->IsEmpty())
+            return;
+        FillPopup(TervixCommonTools::TaskaszambolSzam(S(T_Szallital, "taska")));
+        pmTetelSzoveg->popup(edTetelMemo->Memo()->mapToGlobal(Hely));
+    });
+    TervixTaskaBtn1->onGetTaskaszam = [this] { return SQL->Active() && !SQL->IsEmpty() ? I(SQL, "szam") : 0; };
+    TervixTaskaBtn2->onGetTaskaszam = [this] {
+        return !T_Szallital->IsEmpty() && I(T_Szallital, "taskakod") > 0 ? I(T_Szallital, "taskakod") : 0;
+    };
+    const bool edi = PartCimek::EDIHasznalatban();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblEdiGln, edEdiGln, btnSzamlazasiGln})
+        w->setVisible(edi);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblFizmod, edFizmod})
+        w->setVisible(TervixCommonTools::IsNyomdaIn({107, 369, 5055}));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblEar, edEar})
+        w->setVisible(Nyomda(331));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblRaklapkod, cbRaklapkod})
+        w->setVisible(TervixCommonTools::Nyomda.Raklapnyilvantartas);
+    chKruda->setVisible(Csalad431());
+    for (TcxCustomEdit* e : std::initializer_list<TcxCustomEdit*>{edFizmod, memoDiszpoMegjegyzes, memoDiszpoBelso})
+        e->SetReadOnly(true);
     connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
     connect(btnLezaras, &QPushButton::clicked, this, [this] { SzallitoLezaras(false); });
     connect(btnPdf, &QPushButton::clicked, this, [this] { SzallitoLezaras(true); });
     connect(btnMegnez, &QPushButton::clicked, this,
             [this] { RSzallito::SzallitoReportNyomtatas(T_Szallital, Szallito, true, false, 0); });
-    connect(btnFrissites, &QPushButton::clicked, this, [this] { SQL->Close(); SQL->Open(); });
+    connect(btnFrissites, &QPushButton::clicked, this, [this] {
+        const QVariant taska = cbTaska->EditValue();
+        SQL->Close();
+        SQL->Open();
+        SQL->Locate(QStringLiteral("taskaszam"), taska);
+        cbTaska->SetEditValue(taska);
+    });
     const bool raklapMezok = !TervixCommonTools::Nyomda.Raklapnyilvantartas || Csalad431();
     for (QWidget* w : {static_cast<QWidget*>(lblRaklap), static_cast<QWidget*>(edRaklap), static_cast<QWidget*>(lblRaklap2),
                        static_cast<QWidget*>(edRaklap2), static_cast<QWidget*>(lblVisszaraklap),
@@ -277,6 +376,115 @@ TUjSzallitForm::TUjSzallitForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     // The templates of delivery notes; the default one first.
     auto sablon = Nyit(L("select id from levelsablon where tipus = 5 order by default_ desc, id limit 1"));
     FSablon = sablon->Eof() ? 0 : sablon->Fields()[0]->AsInteger();
+    cbSablon->SetEditValue(FSablon);
+}
+
+void TUjSzallitForm::TaskaValasztas()
+{
+    if (!SQL->Locate(QStringLiteral("taskaszam"), cbTaska->EditValue()))
+        return;
+    FTaska = I(SQL, "szam");
+    lblTaskaCim->setText(S(SQL, "cim"));
+    Diszpo2Nyitas();
+    SetSzallMemotext();
+}
+
+void TUjSzallitForm::SablonValasztas(int Sablon)
+{
+    if (!Sablonok->Locate(QStringLiteral("id"), Sablon))
+        return;
+    FSablon = Sablon;
+    SzotarSL = S(Sablonok, "szotar").split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
+    if (!S(Sablonok, "levend").isEmpty()) {
+        if (Szallito->State() == dsBrowse)
+            Szallito->Edit();
+        Beir(Szallito, "vege", S(Sablonok, "levend"));
+    }
+}
+
+void TUjSzallitForm::KeltBeallitas(int Nap)
+{
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    Beir(Szallito, "kelt", DateTimeToQDateTime(Date() + Nap));
+}
+
+void TUjSzallitForm::FillAtvettenevek()
+{
+    Naploz(L("Átvett nevek betöltése."));
+    edAtvette->SetItems(UjSzallit::AtvevoNevek(I(Szallito, "partner")));
+    Naploz(L(" - kész."));
+}
+
+void TUjSzallitForm::SetSzallMemotext()
+{
+    Naploz(L("Szállítási memo összeállítás RichText-ből."));
+    memoSzallitasi->clear();
+    if (SQL->Active() && !SQL->IsEmpty() && !GuiAdatmodul.isNull()) {
+        TTervixTaskaData* t = TervixCommonTools::GetTaskaData(I(SQL, "szam"), true);
+        TTervixPartnerData* p = TervixCommonTools::GetPartnerData(t->daPartnerKod(), true);
+        GuiAdatmodul->RTFMezokRichEditbe(t->FindField(QStringLiteral("szallmemo")),
+                                         p->Letezik() ? p->FindField(QStringLiteral("szallmemo")) : nullptr,
+                                         memoSzallitasi);
+    }
+    Naploz(L(" - kész."));
+}
+
+void TUjSzallitForm::FillPopup(int Taska)
+{
+    pmTetelSzoveg->clear();
+    QAction* mind = pmTetelSzoveg->addAction(L("Mind"));
+    QStringList feliratok;
+    for (auto q = Nyit(L("select nev, pld from taskacikkek where taska = :szam order by kod"),
+                       {{QStringLiteral("szam"), Taska}});
+         !q->Eof(); q->Next())
+        feliratok << S(q.get(), "nev") + L(": ") + S(q.get(), "pld") + L(" pld");
+    const auto hozzafuz = [this](const QStringList& Mit) {
+        if (T_Szallital->State() == dsBrowse)
+            T_Szallital->Edit();
+        QString memo = S(T_Szallital, "memo");
+        for (const QString& f : Mit)
+            memo = Hozzafuz(memo, CR, f);
+        Beir(T_Szallital, "memo", memo);
+        T_Szallital->Post();
+    };
+    connect(mind, &QAction::triggered, this, [hozzafuz, feliratok] { hozzafuz(feliratok); });
+    for (const QString& f : feliratok)
+        connect(pmTetelSzoveg->addAction(f), &QAction::triggered, this, [hozzafuz, f] { hozzafuz({f}); });
+}
+
+void TUjSzallitForm::btnSzamlazasiGlnClick()
+{
+    const int partner = I(Szallito, "partner");
+    if (!Nyit(L("select 1 from partcimek where partner = :p and coalesce(partc_edi_glnkod, '') <> '' limit 1"),
+              {{QStringLiteral("p"), partner}})
+             ->Eof()) {
+        TervixShowMessage(L("Ha van a címek között GLN kód, akkor nem lehet a választott szállítási cim után átírni a"
+                            " GLN-t a számlázásira!\r\nVálasszon a címek közül!"));
+        return;
+    }
+    auto p = Nyit(L("select coalesce(par_edi_szamlaglnkod, '') gln from partner where code = :p"),
+                  {{QStringLiteral("p"), partner}});
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    Beir(Szallito, "szallf_EDI_GLNkod", p->Eof() ? QString() : S(p.get(), "gln"));
+    FillAtvettenevek();
+}
+
+void TUjSzallitForm::btnFuvarozoClick()
+{
+    int kod = 0, nevkod = 0;
+    if (!Partner::PartnerKapcsolattartoValasztas(kod, nevkod, false) || kod <= 0)
+        return;
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    auto p = Nyit(L("select company, (select nev from nev where kod = :n) as kontakt from partner where code = :p"),
+                  {{QStringLiteral("p"), kod}, {QStringLiteral("n"), nevkod}});
+    if (p->Eof())
+        return;
+    Beir(Szallito, "szallito", S(p.get(), "company"));
+    if (Van(Szallito, "fuvarozonev"))
+        Beir(Szallito, "fuvarozonev", S(p.get(), "kontakt"));
 }
 
 TUjSzallitForm::~TUjSzallitForm()
@@ -287,16 +495,23 @@ TUjSzallitForm::~TUjSzallitForm()
 void TUjSzallitForm::Diszpo2Nyitas()
 {
     Diszpo2->Close();
+    // The stamp note of installation 107: the instructions of the stamp
+    // partner, none of them on pallets.
+    const bool belyegzo = FBelyegzoPartner > 0;
     Diszpo2->SetSQLText(
         L("select s.*, (select nev from tervixszotar where kod = s.autokod limit 1) as fuvarnev, ") +
-        QStringLiteral("(select coalesce(sum(%1), 0)::integer from palettak p where p.diszpokod = s.kod and %2)")
-            .arg(QLatin1String(DiszpoAllapot::RaklaponSQL), QLatin1String(DiszpoAllapot::RaklapozottFeltetel)) +  // sql-from-code: the fixed pallet expressions
+        (belyegzo ? QStringLiteral("0")
+                  : QStringLiteral("(select coalesce(sum(%1), 0)::integer from palettak p where p.diszpokod = s.kod and %2)")
+                        .arg(QLatin1String(DiszpoAllapot::RaklaponSQL), QLatin1String(DiszpoAllapot::RaklapozottFeltetel))) +  // sql-from-code: the fixed pallet expressions
         L(" as raklapozott, greatest(coalesce(s.pld, 0) - s.okdb, 0) as szallitani, cast((array[:t1, :t2, :t3, :t4,"
           " :t5, :t6])[s.tipus] as varchar(30)) as tipusnev from szallit s where s.taskaszam = :szam and not s.ok and"
-          " s.adattipus = 0 order by s.datum, s.kod"));
+          " s.adattipus = 0") +
+        (belyegzo ? L(" and s.belyegzopartner = :bp") : QString()) + L(" order by s.datum, s.kod"));
     for (int i = 1; i <= 6; ++i)
         Diszpo2->ParamByName(QStringLiteral("t%1").arg(i))->SetAsString(TervixDiszpoData::DiszpoTipusNev(i));
     Diszpo2->ParamByName(QStringLiteral("szam"))->SetAsInteger(FTaska);
+    if (belyegzo)
+        Diszpo2->ParamByName(QStringLiteral("bp"))->SetAsInteger(FBelyegzoPartner);
     Diszpo2->Open();
 }
 
@@ -359,20 +574,42 @@ void TUjSzallitForm::StartSzallito(int Diszpo, bool Csendes)
     Beir(Szallito, "taska", t->daTaskaszam());
     FPartner = SQL->Eof() ? t->daPartnerKod() : I(SQL, "partner");
     Beir(Szallito, "partner", FPartner);
+    FillAtvettenevek();
     Naploz(L("További adatok."));
     for (const char* n : {"ceg", "isz", "varos", "utca", "adoszam", "sajat"})
         Beir(Szallito, n, Fd(d.get(), n)->AsVariant());
+    // An EDI partner's GLN code: its own when its first delivery address has
+    // none, then the instruction's when it carries one.
+    if (PartCimek::EDIHasznalatban() && Van(Szallito, "szallf_EDI_GLNkod")) {
+        auto c = Nyit(L("select coalesce(partc_edi_glnkod, '') gln from partcimek where partner = :p order by kod"
+                        " limit 1"),
+                      {{QStringLiteral("p"), FPartner}});
+        if (c->Eof() || S(c.get(), "gln").isEmpty()) {
+            auto p = Nyit(L("select coalesce(par_edi_glnkod, '') gln from partner where code = :p"),
+                          {{QStringLiteral("p"), FPartner}});
+            Beir(Szallito, "szallf_EDI_GLNkod", p->Eof() ? QString() : S(p.get(), "gln"));
+        }
+        if (Van(d.get(), "szall_EDI_GLNkod") && !S(d.get(), "szall_EDI_GLNkod").isEmpty())
+            Beir(Szallito, "szallf_EDI_GLNkod", S(d.get(), "szall_EDI_GLNkod"));
+    }
     Beir(Szallito, "tipus", I(d.get(), "tipus"));
     if (TervixCommonTools::IsNyomdaIn({369, 5055}) && SQL->Locate(QStringLiteral("szam"), FTaska) &&
         S(SQL, "fizmod").contains(L("észpénz")))
         Beir(Szallito, "megjegyzes", L("Készpénz"));
     Naploz(L("Altételek."));
     T_Szallital->EmptyDataSet();
+    FBelyegzoPartner = 0;
+    if (Nyomda(107) && I(d.get(), "tipus") == 6) {
+        FBelyegzoPartner = I(d.get(), "belyegzopartner");
+        Beir(Szallito, "partner", FBelyegzoPartner);
+        FillAtvettenevek();
+    }
     Naploz(L("Táskaszám alapján való keresés."));
     SQL->Locate(QStringLiteral("szam"), FTaska);
     cbTaska->SetEditValue(t->daTaskaszam());
     lblTaskaCim->setText(t->daCim());
     Diszpo2Nyitas();
+    SetSzallMemotext();
     Naploz(L("Partner és sablonok."));
     TTervixPartnerData* p = TervixCommonTools::GetPartnerData(FPartner);
     int sablon = FSablon;
@@ -383,6 +620,7 @@ void TUjSzallitForm::StartSzallito(int Diszpo, bool Csendes)
             sablon = s->Fields()[0]->AsInteger();
     }
     FSablon = sablon;
+    cbSablon->SetEditValue(sablon);
     SzotarSL.clear();
     if (sablon > 0) {
         auto s = Nyit(L("select levend, szotar from levelsablon where id = :id"), {{QStringLiteral("id"), sablon}});
@@ -652,6 +890,16 @@ void TUjSzallitForm::btnPartnerClick()
     Beir(Szallito, "adoszam", S(p.get(), "adoszam"));
     if (PartCimek::EDIHasznalatban() && Van(Szallito, "szallf_EDI_GLNkod"))
         Beir(Szallito, "szallf_EDI_GLNkod", S(p.get(), "par_edi_szamlaglnkod"));
+    FillAtvettenevek();
+}
+
+void TUjSzallitForm::btnTekercsekClick()
+{
+    if (T_Szallital->IsEmpty())
+        return;
+    if (T_Szallital->State() != dsBrowse)
+        T_Szallital->Post();
+    UjSzallitTekercs::TekercsekKivalasztasa(I(T_Szallital, "taskakod"), I(T_Szallital, "kertdb"), TTekercsek);
 }
 
 void TUjSzallitForm::btnCimekClick()
@@ -666,6 +914,7 @@ void TUjSzallitForm::btnTorzsbeClick()
     int kontakt = 0;
     if (I(Szallito, "partner") > 0)
         Nevek::KapcsolattartoValasztas(I(Szallito, "partner"), kontakt, S(Szallito, "atvette"), QString());
+    FillAtvettenevek();
 }
 
 void TUjSzallitForm::btnTorlesClick()
@@ -739,6 +988,8 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
         SetModalResult(mrCancel);
         return false;
     }
+    if (!_Csendes && UjSzallit::LezarasRakerdez() && !TervixQuestion(L("Valóban lezárja a szállítót?")))
+        return false;
     const int tipus = I(Szallito, "tipus");
     const int partner = I(Szallito, "partner");
     // The job bags whose last open customer delivery this note completes,
@@ -942,6 +1193,26 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
     } else if (UjSzallit::SzallitoNyomtatasProc) {
         UjSzallit::SzallitoNyomtatasProc(szam, QString());
     }
+    // The partner's quality-certificate form for every job bag on the note,
+    // opened for editing (a form not saved is removed again).
+    if (tipus < 3 && !_Csendes) {
+        auto p = Nyit(L("select par_minbizkod from partner where code = :p and par_minbizkell and par_minbizkod > 0"),
+                      {{QStringLiteral("p"), partner}});
+        if (!p->Eof())
+            for (auto t = Nyit(L("select distinct taska.szam from szallital inner join taska on"
+                                 " taska.taskaszam = szallital.taska where szallital.szam = :szam and taska.szam > 0"
+                                 " order by taska.szam"),
+                               {{QStringLiteral("szam"), szam}});
+                 !t->Eof(); t->Next()) {
+                // The note is stored: a form that cannot open is told, not
+                // taken for a failed closing.
+                try {
+                    UjUrlapEntitashoz(I(p.get(), "par_minbizkod"), I(t.get(), "szam"), false);
+                } catch (const Exception& e) {
+                    frmTervixMsgDialog::TervixErrorMessage(e.Message());
+                }
+            }
+    }
     if (!B(Szallito, "sajat") && !_Csendes && TervixQuestion(L("Vissza is érkezteti a szállítólevelet?")))
         Szallitovissza::SzallitoVisszavetel(szam, true);
     KommunikacioSzolgaltatas::AlkonyvtarLetrehozasa(QStringLiteral("SZL"), szam);
@@ -951,6 +1222,24 @@ bool TUjSzallitForm::SzallitoLezaras(bool Pdf)
 }
 
 namespace UjSzallit {
+
+QStringList AtvevoNevek(int Partner)
+{
+    QStringList nevek;
+    for (auto q = Nyit(L("select nev from nev where partner = :p and coalesce(nev, '') <> ''"),
+                       {{QStringLiteral("p"), Partner}});
+         !q->Eof(); q->Next())
+        nevek << S(q.get(), "nev");
+    std::sort(nevek.begin(), nevek.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    return nevek;
+}
+
+bool LezarasRakerdez()
+{
+    TTervixLocalAppStore* store = TervixLocalAppStore::GlobalLocalAppStore();
+    store->SetIniFilePlace(tsifp_LocalApplication);
+    return store->LocalIni()->ReadBool(QStringLiteral("userparams"), QStringLiteral("SzallitoLezarasRakerdez"), false);
+}
 
 QString SzotarErtek(const QString& Nev, const QStringList& Szotar)
 {
@@ -1074,6 +1363,7 @@ bool UjSzallitoPalettakbol(TDataSet* Palettak, int& Szam, bool Csendes)
         Beir(f->mdPalettak, "raklaponDB", db);
         f->mdPalettak->Post();
     }
+    f->FPalettakbol = true;
     f->edDB->setEnabled(false);
     f->btnFelvesz->setEnabled(false);
     f->btnMindet->setEnabled(false);

@@ -15,13 +15,20 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class TClientDataSet;
 class TDataSet;
 class TDataSource;
 class TcxGridDBTableView;
+class TcxStyle;
+class QMenu;
 class TPgTransaction;
 class TTervixQuery;
+
+namespace DiszpoTekercsek {
+struct TTekercs;
+}  // namespace DiszpoTekercsek
 
 class TUjSzallitForm : public TTervixDevExForm, public Ui::TUjSzallitForm {
     Q_OBJECT
@@ -49,12 +56,34 @@ public:
     void btnPartnerClick();
     void btnCimekClick();
     void btnTorzsbeClick();
+    // The reels of the current line picked for its requested quantity; the
+    // editor keeps them, the closing stores nothing of them.
+    void btnTekercsekClick();
     void btnTorlesClick();
     void btnMegsemClick();
+    // The job bag picked in "Táska:": its open instructions and delivery memo.
+    void TaskaValasztas();
+    // The template picked: its dictionary, its closing text when it has one.
+    void SablonValasztas(int Sablon);
+    // "Kelt:" today plus Nap days.
+    void KeltBeallitas(int Nap);
+    // The receiver combo: the head partner's contact names.
+    void FillAtvettenevek();
+    // The read-only delivery memos of the job bag and its customer.
+    void SetSzallMemotext();
+    // The line-text menu: "Mind" and the article lines of job bag Taska.
+    void FillPopup(int Taska);
+    // The partner's invoicing GLN code, refused while a delivery address has one.
+    void btnSzamlazasiGlnClick();
+    // The carrier and its contact from the partner-and-contact picker.
+    void btnFuvarozoClick();
 
+    // The note is made from pallets: the quantities stay as the pallets hold.
+    bool FPalettakbol = false;
     int _lastSzam = 0;
     bool _Csendes = false;
     QStringList SzotarSL;
+    std::vector<DiszpoTekercsek::TTekercs> TTekercsek;
 
     TClientDataSet* Szallito = nullptr;
     TClientDataSet* T_Szallital = nullptr;
@@ -62,6 +91,10 @@ public:
     TClientDataSet* Raklapok = nullptr;
     TTervixQuery* SQL = nullptr;
     TTervixQuery* Diszpo2 = nullptr;
+    TTervixQuery* Sablonok = nullptr;
+    TTervixQuery* Felhasznalok = nullptr;
+    QMenu* pmKelt = nullptr;
+    QMenu* pmTetelSzoveg = nullptr;
     TDataSource* dsSzallito = nullptr;
     TDataSource* dsTetel = nullptr;
     TDataSource* dsDiszpo2 = nullptr;
@@ -74,6 +107,8 @@ private:
     int FTaska = 0;      // the job bag the note was started for (szam)
     int FPartner = 0;
     int FSablon = 0;
+    int FBelyegzoPartner = 0;   // the stamp partner of a type-6 note at 107
+    TcxStyle* styleKozepKitty = nullptr;
 };
 
 namespace UjSzallit {
@@ -101,6 +136,14 @@ int SzallitoSzamozas(TPgTransaction& Tr, int Szam, int Cegkod);
 // Stores the current line of Tetel for note Szam: the columns szallital
 // also has, the text Memo and the instruction Diszpo (0: none).
 void SzallitoTetelIras(TPgTransaction& Tr, TDataSet* Tetel, int Szam, const QString& Memo, int Diszpo);
+
+// The contact names of a partner, sorted: the receivers a note offers.
+QStringList AtvevoNevek(int Partner);
+
+// The user's switch that asks before a note is closed: key
+// "SzallitoLezarasRakerdez" of the user's switches ("userparams" of the
+// local settings file), off when absent.
+bool LezarasRakerdez();
 
 // The value of Nev in name=value lines (case ignored); Nev itself when absent.
 QString SzotarErtek(const QString& Nev, const QStringList& Szotar);

@@ -13,6 +13,8 @@
 #include "framework/tervixquery.h"
 #include "framework/tervixrovid.h"
 #include "framework/tervixtaskadata.h"
+#include "partners/partcimek.h"
+#include "partners/partner.h"
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/datasource.h"
@@ -113,6 +115,12 @@ TUjSzallit2Form::TUjSzallit2Form(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnMegnez, &QPushButton::clicked, this,
             [this] { RSzallito::SzallitoReportNyomtatas(TSzallital, Szallito, true, false, 0); });
     connect(btnMegsem, &QPushButton::clicked, this, [this] { btnMegsemClick(); });
+    connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
+    connect(btnCimek, &QPushButton::clicked, this, [this] {
+        if (Szallito->State() == dsBrowse)
+            Szallito->Edit();
+        PartCimek::PartnerCimekMegnyitas(Fd(Szallito, "partner")->AsInteger(), Szallito, QString());
+    });
     edTaska->OnExit = [this](QObject*) { TaskaszamElhagyas(); };
 }
 
@@ -143,6 +151,23 @@ void TUjSzallit2Form::CreateSzallitofej(int Partner)
         Beir(Szallito, "varos", p->FieldByName(QStringLiteral("city"))->AsString());
         Beir(Szallito, "utca", p->FieldByName(QStringLiteral("street"))->AsString());
     }
+    edAtvette->SetItems(UjSzallit::AtvevoNevek(Partner));
+}
+
+void TUjSzallit2Form::btnPartnerClick()
+{
+    int kod = Fd(Szallito, "partner")->AsInteger();
+    if (!Partner::PartnerValasztoMegnyitas(kod, this) || kod <= 0)
+        return;
+    TTervixPartnerData* p = TervixCommonTools::GetPartnerData(kod, true);
+    if (!p->Letezik())
+        return;
+    if (Szallito->State() == dsBrowse)
+        Szallito->Edit();
+    Beir(Szallito, "partner", kod);
+    for (const auto& [oszlop, mezo] : {std::pair{"ceg", "company"}, {"isz", "zip"}, {"varos", "city"}, {"utca", "street"}})
+        Beir(Szallito, oszlop, p->FieldByName(QString::fromLatin1(mezo))->AsString());
+    edAtvette->SetItems(UjSzallit::AtvevoNevek(kod));
 }
 
 void TUjSzallit2Form::UjSor(const QString& Szoveg)

@@ -26,6 +26,9 @@ public:
     bool btnOKClick();
     void btnTorlesClick();
     void btnMegsemClick();
+    // The head's partner and address from the partner picker, and its
+    // contacts as the receivers offered.
+    void btnPartnerClick();
     // Leaving "Táskaszám:": an existing job bag names an empty line.
     void TaskaszamElhagyas();
 

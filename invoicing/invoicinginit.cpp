@@ -20,6 +20,8 @@
 #include "invoicing/taskaszamla.h"
 #include "invoicing/taskaukszamla.h"
 #include "invoicing/ujszamla.h"
+#include "jobbag/dmtaskapopupmenu.h"
+#include "jobbag/taskainfo.h"
 #include "platform/core/datetime.h"
 #include "platform/core/fmtbcd.h"
 #include "platform/db/clientdataset.h"
@@ -107,8 +109,15 @@ void Initialization()
     InvoicingHooks.TaskaSzallitokMegjelenitesProc = [](const QString& Taskaszam) {
         Szallitok::TaskaSzallitokMegjelenitese(Taskaszam);
     };
-    // The job bag's button shows the same list of its delivery notes.
+    // The job bag's button, its info window's "Szállítások" and its popup
+    // menu's "Szállítások" show the same list of its delivery notes.
     DispatchHooks.TaskaSzallitolevelekProc = [](const QString& Taskaszam) {
+        Szallitok::TaskaSzallitokMegjelenitese(Taskaszam);
+    };
+    TaskaInfo::AblakProcok[QStringLiteral("cxButton4")] = [](const QString& Taskaszam, int) {
+        Szallitok::TaskaSzallitokMegjelenitese(Taskaszam);
+    };
+    dmTaskaPopupmenu::MenuProcok()[QStringLiteral("btnSzallitasok")] = [](int, const QString& Taskaszam) {
         Szallitok::TaskaSzallitokMegjelenitese(Taskaszam);
     };
     InvoicingHooks.TaskaSzamlaiMegjelenitesProc = [](const QString& Taskaszam) {

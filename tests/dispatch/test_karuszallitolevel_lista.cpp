@@ -5,6 +5,7 @@
 // refusals, a failure at every statement of both, the filters, the return
 // to finance and the list opened for one article.
 
+#include "dispatch/dispatchinit.h"
 #include "dispatch/karuszallitolevel_listaform.h"
 #include "dispatch/karuszallvisszaerkeztetes.h"
 #include "dispatch/raklapkeszlet.h"
@@ -303,11 +304,8 @@ TEST_F(KaruSzallitoLista, PalletsAndFailureAtEveryStatement)
 TEST_F(KaruSzallitoLista, FamilyOneNoteBooksItsPalletsWithTheNote)
 {
     tvxtest::TInstallationScope egy{TervixCommonTools::Nyomda1Kod()};
-    keszarudatamodule::RaklapokBekereseProc = [] { return std::shared_ptr<TDataSet>(RaklapokBekerese()); };
-    keszarudatamodule::RaklapFoglalasProc = [](TPgTransaction& tr, TDataSet* k, const QString& szam, int partner,
-                                               int fej) {
-        RaklapKeszlet::RaklapKeszletModositas(tr, k, L("KÁKI"), szam, false, partner, fej);
-    };
+    // The start-up's wiring: the pallet dialog and the booking of dispatch.
+    DispatchInit::Initialization();
     const std::shared_ptr<void> vege(nullptr, [](void*) {
         keszarudatamodule::RaklapokBekereseProc = nullptr;
         keszarudatamodule::RaklapFoglalasProc = nullptr;

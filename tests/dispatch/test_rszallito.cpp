@@ -101,6 +101,73 @@ TEST_F(RSzallitoSuite, LayoutByInstallation)
     EXPECT_EQ(RSzallito::SzallitoFormLetrehozasa(), f) << "one instance for the program run";
 }
 
+// 231 and 114 print every copy on its own page with the whole head; 114
+// without "SzallitoPld" prints four, each number with its copy name and
+// " pld", no tax number, and the identifier QR code in the footer; 231's
+// packages carry no suffix and its footer lists the pallets handed over.
+TEST_F(RSzallitoSuite, QuendraAndMorvakPrintEachCopyOnItsOwnPage)
+{
+    GlobalOpcioTabla()->RemoveKey(L("SzallitoPld"));
+    struct {
+        int Nyomda;
+        int Oldalak;
+        QStringList Van, Nincs;
+    } esetek[] = {
+        {231, 2, {L("Száma: 12 / 1. Vevő példánya"), L("Száma: 12 / 2. Saját példány"), L("4x250"), L("4x250+1x1"),
+                  L("Adószám: 12345678-2-13"), L("Kiadott raklap (EUR): 2"), L("Kiállító: Teszt Elek")},
+         {L(" pld"), L("/csom.")}},
+        {114, 4, {L("Száma: 12 / 1. Vevő példánya pld"), L("Száma: 12 / 3. pld"), L("Száma: 12 / 4. pld")},
+         {L("Adószám")}},
+    };
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nyomda);
+        tvxtest::TInstallationScope n{e.Nyomda};
+        RSzallito::Felszabaditas();
+        TervixCommonTools::Nyomda.SzallitoTobbCeg = true;
+        EXPECT_EQ(RSzallito::SzallitoFormLetrehozasa()->objectName(),
+                  e.Nyomda == 231 ? L("TRSzallitoQuendraForm") : L("TRSzallitoMorvakForm"));
+        int oldalak = 0;
+        const QString t = Szoveg(40, &oldalak);
+        EXPECT_EQ(oldalak, e.Oldalak);
+        for (const QString& v : e.Van)
+            EXPECT_TRUE(t.contains(v)) << v.toStdString() << "\n" << t.toStdString();
+        for (const QString& v : e.Nincs)
+            EXPECT_FALSE(t.contains(v)) << v.toStdString();
+    }
+    // 114's footer carries the note's identifier.
+    const QString pdf = FDir.filePath(L("szallito.pdf"));
+    Futtat(L("pdftoppm"), {L("-r"), L("200"), L("-png"), L("-f"), L("1"), L("-l"), L("1"), pdf, FDir.filePath(L("m"))});
+    const QString kod = Futtat(L("zbarimg"), {L("-q"), L("--raw"), FDir.filePath(L("m-1.png"))}).trimmed();
+    tvxtest::TInstallationScope n{114};
+    EXPECT_EQ(kod, RSzallito::Azonosito(1, 40));
+    EXPECT_FALSE(kod.isEmpty());
+}
+
+// 415 and its family: a line of 20 pieces of 750 g without bundles shows
+// its weight as the packages, bundles read "+1x"; no receipts, totals or
+// pallet list, and the title keeps both languages.
+TEST_F(RSzallitoSuite, TheLayoutOf415ShowsTheLineWeightAsPackages)
+{
+    Db().Exec(L("update szallito set atveteli = true where szam = 40;"
+                "insert into szallital (szam, nev, db, me, koteg, ekaer_suly) values (40, 'Címke', 20, 'db', 0, 750);"
+                "insert into szallitraklap (szallito_kod, nev, oda, vissza, tipus) values (40, 'EUR raklap', 2, 0,"
+                " 'SZL')"));
+    for (int ny : {415, 374, 10374}) {
+        SCOPED_TRACE(ny);
+        tvxtest::TInstallationScope n{ny};
+        RSzallito::Felszabaditas();
+        EXPECT_EQ(RSzallito::SzallitoFormLetrehozasa()->objectName(), L("TRSzallitoKelmDraxQVRForm"));
+        int oldalak = 0;
+        const QString t = Szoveg(40, &oldalak);
+        EXPECT_TRUE(t.contains(L("(15 kg) "))) << t.toStdString();
+        EXPECT_TRUE(t.contains(L("4x250+1x1 (250/csom.)")));
+        EXPECT_TRUE(t.contains(L("Szállítólevél / Delivery note")));
+        for (const char* nincs : {"Átvételi elismervény", "Mennyiségek összesen", "EUR raklap"})
+            EXPECT_FALSE(t.contains(L(nincs))) << nincs;
+        EXPECT_EQ(oldalak, 1) << "two copies side by side, no receipts";
+    }
+}
+
 TEST_F(RSzallitoSuite, TwoCopiesSideBySideWithTotalsAndPackages)
 {
     int oldalak = 0;

@@ -6,6 +6,7 @@
 // once in child processes, and the job bag's button reaching the editor.
 
 #include "dispatch/dispatchinit.h"
+#include "dispatch/diszpotekercsek.h"
 #include "dispatch/szallitdata.h"
 #include "dispatch/szallitovissza.h"
 #include "communication/attachments/fajlok.h"
@@ -14,21 +15,30 @@
 #include "dispatch/rszallitobase.h"
 #include "dispatch/ujszallit.h"
 #include "dispatch/ujszallit2.h"
+#include "dispatch/ujszallittekercs.h"
+#include "partners/partner.h"
 
 #include "tests/stock/keszletinvariansok.h"
 
 #include "framework/kommunikacioszolgaltatas.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixlocalappstore.h"
 #include "framework/tervixquery.h"
 #include "hooks/dispatchhooks.h"
 #include "hooks/invoiceoutputhooks.h"
+#include "platform/core/datetime.h"
+#include "platform/core/inifile.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
+#include "platform/grid/cxgrid.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
 #include "tests/support/childtest.h"
 #include "ui/guidatamodule.h"
+
+#include <QMenu>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +179,25 @@ TEST_F(UjSzallitSuite, LinesFromInstructions)
     }
     EXPECT_EQ(f->T_Szallital->RecordCount(), 2) << "a second line of one instruction is refused";
     EXPECT_EQ(f->Szallito->FieldByName(QStringLiteral("cegkod"))->AsInteger(), 1);
+    // A quantity that truncates to 0 shows in the warning colour; a line
+    // made from pallets keeps its quantity.
+    f->T_Szallital->First();
+    f->T_Szallital->Edit();
+    f->T_Szallital->FieldByName(QStringLiteral("DB"))->SetAsFloat(0.4);
+    f->T_Szallital->FieldByName(QStringLiteral("raklapos"))->SetAsBoolean(true);
+    f->T_Szallital->Post();
+    QList<bool> szines;
+    for (int sor : {0, 1}) {
+        TcxStyle* st = nullptr;
+        f->tvTetelek->OnGetContentStyle(f->tvTetelek, TcxCustomGridRecord(f->tvTetelek, sor),
+                                        f->tvTetelek->GetColumnByFieldName(QStringLiteral("DB")), st);
+        szines << (st != nullptr);
+    }
+    EXPECT_EQ(szines, (QList<bool>{true, false}));
+    f->T_Szallital->Last();
+    EXPECT_TRUE(f->edDB->isEnabled());
+    f->T_Szallital->First();
+    EXPECT_FALSE(f->edDB->isEnabled());
 }
 
 TEST_F(UjSzallitSuite, LineTextAndBilingualCaptions)
@@ -255,19 +284,41 @@ TEST_F(UjSzallitSuite, TypesFiveAndThree)
     EXPECT_TRUE(Invariansok().isEmpty()) << Invariansok().join(L("\n")).toStdString();
 }
 
-// An EDI partner's note without the GLN code of its delivery address is
-// refused before anything is written; a closed note's place of departure
-// is remembered for the next one.
+// An EDI partner's note takes the partner's GLN code while its first
+// delivery address has none; the invoicing code is copied only while no
+// address has one; a note without the code is refused before anything is
+// written; a closed note's place of departure is remembered for the next one.
 TEST_F(UjSzallitSuite, EdiGlnCodeAndThePlaceOfDeparture)
 {
     InvoiceOutputHooks.EDIHasznalatbanProc = [] { return true; };
-    Conn()->ExecSQL(L("update partner set par_edi_glnkod = '5990000000017' where code = 7"));
+    Conn()->ExecSQL(L("update partner set par_edi_glnkod = '5990000000017', par_edi_szamlaglnkod = '5990000000024'"
+                      " where code = 7"));
+    auto gln = [](TUjSzallitForm* f) { return f->Szallito->FieldByName(L("szallf_EDI_GLNkod"))->AsString(); };
+    {
+        Db().Exec(L("insert into partcimek (kod, partner, ceg, partc_edi_glnkod) values (70, 7, 'Telephely',"
+                    " '5990000000031')"));
+        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+        f->StartSzallito(1, true);
+        EXPECT_EQ(gln(f.get()), QString()) << "the first delivery address has a code";
+        TDialogScript s;
+        s.Expect(L("Ha van a címek között GLN kód, akkor nem lehet a választott szállítási cim után átírni a GLN-t a"
+                   " számlázásira!\r\nVálasszon a címek közül!"),
+                 L("OK"));
+        f->btnSzamlazasiGln->click();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+        EXPECT_EQ(gln(f.get()), QString());
+        Db().Exec(L("delete from partcimek"));
+        f->btnSzamlazasiGln->click();
+        EXPECT_EQ(gln(f.get()), L("5990000000024"));
+    }
     std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
     f->StartSzallito(1, true);
+    EXPECT_EQ(gln(f.get()), L("5990000000017"));
     std::unique_ptr<TTervixQuery> d(CreateTervixQuery(nullptr, L("select * from szallit where kod = 1")));
     d->Open();
     f->AddTDiszpo(d.get(), false);
     ASSERT_EQ(f->Szallito->FieldByName(L("partner"))->AsInteger(), 7);
+    f->Szallito->FieldByName(L("szallf_EDI_GLNkod"))->Clear();
     f->_Csendes = false;
     {
         TDialogScript s;
@@ -432,9 +483,27 @@ TEST_F(UjSzallitSuite, QuickNoteFromTheToolCard)
     EXPECT_EQ(E(L("select db from raklapleltar where partner = 7")), L("3"));
     EXPECT_EQ(E(L("select sum(okdb)::integer from szallit")), L("2400"));
     EXPECT_TRUE(FEsemenyek.isEmpty());
-    // An empty note stores nothing.
+    // The receivers are the partner's contacts, also of one picked later;
+    // an empty note stores nothing.
+    Db().Exec(L("delete from nev; insert into nev (partner, nev) values (7, 'Kiss Anna'), (9, 'Bodó Béla'),"
+                " (9, 'Arató Antal');"
+                "insert into partner (code, company, zip, city, street) values (9, 'Záhony Bt', '4625', 'Záhony',"
+                " 'Fő u. 9.')"));
     std::unique_ptr<TUjSzallit2Form> f(CreateForm<TUjSzallit2Form>(nullptr));
     f->CreateSzallitofej(7);
+    EXPECT_EQ(f->edAtvette->Items(), QStringList{L("Kiss Anna")});
+    s.ExpectForm(L("TPartnerForm"), [](TForm* w) {
+        auto* p = qobject_cast<TPartnerForm*>(w);
+        EXPECT_TRUE(p->PartnerLista->Locate(L("code"), 9));
+        p->BitBtn1Click();
+        return p->ModalResult();
+    });
+    f->btnPartner->click();
+    Partner::PartnerFormFelszabaditas();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(f->Szallito->FieldByName(L("partner"))->AsString() + L(":") + f->Szallito->FieldByName(L("ceg"))->AsString(),
+              L("9:Záhony Bt"));
+    EXPECT_EQ(f->edAtvette->Items(), (QStringList{L("Arató Antal"), L("Bodó Béla")}));
     EXPECT_FALSE(f->btnOKClick());
     EXPECT_EQ(f->ModalResult(), mrCancel);
     EXPECT_EQ(E(L("select count(*) from szallito")), L("1"));
@@ -579,6 +648,210 @@ TEST_F(UjSzallitSuite, PdfOfTheClosedNote)
     UjSzallit::SzallitoNyomtatasProc = nullptr;
     EXPECT_EQ(E(L("select count(*) from szallito")), L("2"));
     EXPECT_EQ(nyomtatott, QStringList{E(L("select max(szam) from szallito")) + L(":/tmp/szallito.pdf")});
+}
+
+// The editor's head and line helpers: the receivers offered from the
+// partner's contacts, the delivery memos of the job bag and its customer,
+// the default template and a picked one, the date menu, another job bag of
+// the customer picked for its instructions, and the line-text menu.
+TEST_F(UjSzallitSuite, TheEditorsTemplatesDatesReceiversJobBagsAndLineTexts)
+{
+    Db().Exec(L("delete from levelsablon; delete from nev; delete from taskacikkek;"
+                "insert into levelsablon (id, tipus, nev, default_, levend, szotar) values"
+                " (50, 5, 'Alap', true, 'Köszönjük', 'Cikkszám=Art.'), (51, 5, 'Angol', false, '', 'Tételek=Items'),"
+                " (52, 1, 'Levél', false, 'Más', '');"
+                "insert into nev (partner, nev) values (7, 'Nagy Ádám'), (7, 'Balogh Béla'), (7, 'Kiss Zoltán'),"
+                " (8, 'Más Mária');"
+                "update taska set szallmemo = 'Hátsó kapu' where szam = 500;"
+                "update partner set szallmemo = 'Csak délelőtt' where code = 7;"
+                "insert into taskacikkek (kod, taska, nev, pld) values (91, 500, 'Naptár A4', 'db'),"
+                " (92, 500, 'Boríték', 'db')"));
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    f->StartSzallito(1, true);
+    auto fej = [&f](const char* Nev) { return f->Szallito->FieldByName(L(Nev))->AsString(); };
+    EXPECT_EQ(f->edAtvette->Items(), (QStringList{L("Balogh Béla"), L("Kiss Zoltán"), L("Nagy Ádám")}));
+    EXPECT_EQ(f->memoSzallitasi->toPlainText().simplified(), L("Hátsó kapuCsak délelőtt")) << "the job bag's first";
+    EXPECT_EQ(f->cbSablon->EditValue().toInt(), 50);
+    EXPECT_EQ(f->Sablonok->RecordCount(), 2) << "delivery-note templates only";
+    EXPECT_EQ(fej("vege"), L("Köszönjük"));
+    EXPECT_EQ(f->SzotarSL, QStringList{L("Cikkszám=Art.")});
+    f->cbSablon->PickRecord(f->cbSablon->RecNoOfKey(51));
+    EXPECT_EQ(f->SzotarSL, QStringList{L("Tételek=Items")});
+    EXPECT_EQ(fej("vege"), L("Köszönjük")) << "a template without closing text keeps it";
+    struct {
+        int Menu;
+        int Nap;
+    } napok[] = {{0, -1}, {2, 1}, {3, 2}, {1, 0}};
+    for (const auto& n : napok) {
+        f->pmKelt->actions()[n.Menu]->trigger();
+        EXPECT_EQ(f->Szallito->FieldByName(L("kelt"))->AsDateTime(), Date() + n.Nap) << n.Menu;
+    }
+    f->pmKelt->actions()[4]->trigger();   // "Mégsem"
+    EXPECT_EQ(f->Szallito->FieldByName(L("kelt"))->AsDateTime(), Date());
+    f->cbTaska->PickRecord(f->cbTaska->RecNoOfKey(L("2026/502")));
+    EXPECT_EQ(f->lblTaskaCim->text(), L("Plakát"));
+    EXPECT_TRUE(f->Diszpo2->Locate(QStringLiteral("kod"), 4));
+    EXPECT_EQ(f->memoSzallitasi->toPlainText().simplified(), L("Csak délelőtt"));
+    f->btnFelveszClick();
+    EXPECT_EQ(f->T_Szallital->FieldByName(L("taska"))->AsString(), L("2026/502"));
+    f->T_Szallital->Edit();
+    f->T_Szallital->FieldByName(L("memo"))->SetAsString(L("Első"));
+    f->T_Szallital->Post();
+    f->FillPopup(500);
+    ASSERT_EQ(f->pmTetelSzoveg->actions().size(), 3);
+    EXPECT_EQ(f->pmTetelSzoveg->actions()[2]->text(), L("Boríték: db pld"));
+    f->pmTetelSzoveg->actions()[2]->trigger();
+    f->pmTetelSzoveg->actions()[0]->trigger();   // "Mind"
+    EXPECT_EQ(f->T_Szallital->FieldByName(L("memo"))->AsString(),
+              L("Első\rBoríték: db pld\rNaptár A4: db pld\rBoríték: db pld"));
+    // Closed without a closing: the head is dropped, the lists closed.
+    f->show();
+    f->close();
+    EXPECT_TRUE(f->Szallito->IsEmpty());
+    EXPECT_FALSE(f->SQL->Active() || f->Diszpo2->Active());
+}
+
+// A stamp note (type 6) at installation 107 is the stamp partner's and
+// offers only that partner's instructions of the job bag; elsewhere the
+// job bag's open instructions and its customer.
+TEST_F(UjSzallitSuite, AStampNoteAt107OffersTheStampPartnersInstructions)
+{
+    Db().Exec(L("insert into szallit (kod, taskaszam, tipus, pld, ceg, ki, belyegzopartner) values"
+                " (21, 500, 6, 5, 'Bélyegző', 'KI', 8), (22, 500, 6, 5, 'Bélyegző', 'KI', 9)"));
+    struct {
+        int Nyomda;
+        const char* Vart;
+    } esetek[] = {{107, "8: 21"}, {100, "7: 1 2 21 22"}};
+    for (const auto& e : esetek) {
+        tvxtest::TInstallationScope n{e.Nyomda};
+        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+        f->StartSzallito(21, true);
+        QString r = f->Szallito->FieldByName(L("partner"))->AsString() + L(":");
+        for (f->Diszpo2->First(); !f->Diszpo2->Eof(); f->Diszpo2->Next())
+            r += L(" ") + f->Diszpo2->FieldByName(L("kod"))->AsString();
+        EXPECT_EQ(r, L(e.Vart)) << e.Nyomda;
+    }
+}
+
+// With the user's switch on, a closing asks first and "Nem" writes
+// nothing; a partner that needs quality certificates gets a form of its kind
+// opened for every job bag on the note, and one not saved is removed.
+TEST_F(UjSzallitSuite, AskedClosingAndTheCertificateFormOfEveryJobBag)
+{
+    Db().Exec(L("delete from mbur_adat; delete from mbur_urlapok; delete from mbur_mezo;"
+                "insert into mbur_urlaptipus (kod, nev, entitas_tipus_kod, sorrend) values (3, 'Minőségi bizonyítvány',"
+                " 1, 1) on conflict do nothing;"
+                "update partner set par_minbizkell = true, par_minbizkod = 3 where code = 7"));
+    auto kapcsolo = [](bool Be) {
+        TTervixLocalAppStore* store = TervixLocalAppStore::GlobalLocalAppStore();
+        store->SetIniFilePlace(tsifp_LocalApplication);
+        store->LocalIni()->WriteBool(L("userparams"), L("SzallitoLezarasRakerdez"), Be);
+    };
+    // A note of 300 pieces of instruction 1 (job bag 500) and instruction
+    // Masik of job bag 502, in a shown editor.
+    auto szerkeszto = [](int Masik) {
+        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+        f->StartSzallito(1, false);
+        for (int diszpo : {1, Masik}) {
+            std::unique_ptr<TTervixQuery> d(CreateTervixQuery(nullptr, L("select * from szallit where kod = :kod")));
+            d->ParamByName(QStringLiteral("kod"))->SetAsInteger(diszpo);
+            d->Open();
+            f->AddTDiszpo(d.get(), false);
+        }
+        f->T_Szallital->Locate(QStringLiteral("kod"), 1);
+        f->T_Szallital->Edit();
+        f->T_Szallital->FieldByName(QStringLiteral("DB"))->SetAsFloat(300);
+        f->T_Szallital->Post();
+        return f;
+    };
+    kapcsolo(true);
+    auto f = szerkeszto(4);
+    {
+        TDialogScript s;
+        s.Expect(L("Valóban lezárja a szállítót?"), L("Nem"));
+        EXPECT_FALSE(f->SzallitoLezaras(false));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(E(L("select count(*) from szallito")) + E(L("select okdb::integer from szallit where kod = 1")), L("00"));
+    kapcsolo(false);
+    {
+        // A form kind without fields cannot open: told for each job bag,
+        // the stored note stays a successful closing.
+        TDialogScript s;
+        s.Expect(L("Az űrlap nem tartalmaz mezőket!"), L("OK"));
+        s.Expect(L("Az űrlap nem tartalmaz mezőket!"), L("OK"));
+        s.Expect(L("Vissza is érkezteti a szállítólevelet?"), L("Nem"));
+        EXPECT_TRUE(f->SzallitoLezaras(false));
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
+    EXPECT_EQ(E(L("select count(*) from szallital where szam = ") + QString::number(f->_lastSzam)), L("2"));
+    EXPECT_EQ(E(L("select count(*) from mbur_urlapok")), L("0"));
+    Db().Exec(L("insert into mbur_mezo (urlaptipus_kod, nev, leiras, mezo_tipus, sorrend) values (3, 'Tétel', 'Tétel',"
+                " 'str', 1)"));
+    f = szerkeszto(5);
+    TDialogScript s;
+    s.ExpectForm(L("Tfrm_MBUrlap_Editor"), L("bbtn_save"));   // job bag 500
+    s.ExpectForm(L("Tfrm_MBUrlap_Editor"), L("btn_close"));   // job bag 502
+    s.Expect(L("Vissza is érkezteti a szállítólevelet?"), L("Nem"));
+    EXPECT_TRUE(f->SzallitoLezaras(false));
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Db().QueryRows(L("select entitas_kod || ':' || urlaptipus_kod || ':' || letrehozo_felhasznalo_kod"
+                               " from mbur_urlapok")),
+              QStringList{L("500:3:42")})
+        << "the form left unsaved is removed";
+    Db().Exec(L("update partner set par_minbizkell = false where code = 7"));
+}
+
+// The installations' own fields; at 998 and 6022 the current line's reels
+// are picked for its requested quantity, the editor keeps them and the
+// closing stores nothing of them.
+TEST_F(UjSzallitSuite, TheLinesReelsArePickedAt998And6022)
+{
+    Db().Exec(L("delete from diszpotekercs; delete from tekercsek; delete from tasdobozok;"
+                "insert into tasdobozok (tdob_kod, tdob_taska, tdob_szam) values (12, 500, 1);"
+                "insert into tekercsek (tek_kod, tek_taska, tek_szam, tek_dobozkod, tek_allapot, tek_pld, tek_x_aktiv)"
+                " values (1201, 500, 1, 12, 10, 100, true), (1202, 500, 2, 12, 10, 150, true)"));
+    // The fields each installation shows: "Tekercsek", "E.ár:", "Krúdában",
+    // "Fizetési mód:" and, with the pallet register, "Raklap típus:".
+    struct {
+        int Nyomda;
+        bool Raklapnyilvantartas;
+        const char* Vart;
+    } esetek[] = {{100, false, "-----"}, {998, false, "T----"}, {6022, false, "T----"}, {331, false, "-E---"},
+                  {5060, false, "--K--"}, {369, false, "---F-"}, {100, true, "----R"}};
+    for (const auto& e : esetek) {
+        tvxtest::TInstallationScope n{e.Nyomda};
+        TervixCommonTools::Nyomda.Raklapnyilvantartas = e.Raklapnyilvantartas;
+        std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+        QString r;
+        const std::pair<QWidget*, char> mezok[] = {{f->btnTekercsek, 'T'}, {f->edEar, 'E'}, {f->chKruda, 'K'},
+                                                   {f->edFizmod, 'F'}, {f->cbRaklapkod, 'R'}};
+        for (const auto& [w, jel] : mezok)
+            r += w->isVisibleTo(f.get()) ? QLatin1Char(jel) : QLatin1Char('-');
+        EXPECT_EQ(r, L(e.Vart)) << e.Nyomda;
+    }
+    tvxtest::TInstallationScope n{998};
+    std::unique_ptr<TUjSzallitForm> f(CreateForm<TUjSzallitForm>(nullptr));
+    f->StartSzallito(1, true);
+    ASSERT_TRUE(f->Diszpo2->Locate(QStringLiteral("kod"), 1));
+    f->AddTDiszpo(f->Diszpo2, false);
+    TDialogScript s;
+    s.ExpectForm(L("TUjSzallitTekercsForm"), [](TForm* w) {
+        auto* p = qobject_cast<TUjSzallitTekercsForm*>(w);
+        EXPECT_EQ(p->Kert->Value(), 1000);
+        p->edKereses->SetText(L("*12"));
+        p->btnKeresesFelveszClick();
+        EXPECT_EQ(p->Hianyzo->Value(), 750);
+        return TModalResult(mrOk);
+    });
+    f->btnTekercsek->click();
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    ASSERT_EQ(f->TTekercsek.size(), 2u);
+    EXPECT_EQ(f->TTekercsek[0].Kod + f->TTekercsek[1].Kod, 1201 + 1202);
+    ASSERT_TRUE(f->SzallitoLezaras(false));
+    EXPECT_EQ(E(L("select count(*) from diszpotekercs")) + E(L("select string_agg(tek_allapot::text, ',' order by"
+                                                                 " tek_kod) from tekercsek")),
+              L("010,10"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // delivery from the order with its checks first and its removals, picking
 // and note in one transaction.
 
+#include "finishedgoods/finishedgoodsinit.h"
 #include "finishedgoods/karuszallitoadatok.h"
 #include "finishedgoods/keszarudatamodule.h"
 #include "stock/engine/tervixcsomagkodok.h"
@@ -515,9 +516,11 @@ TEST_F(RaktarkoziSzallito, NoteOfTheMoveVoucherWithItsLinesAndLink)
 
     QStringList fejlecek;
     {
+        // Through the start-up's wiring, as the package move and the voucher list call it.
+        FinishedGoodsInit::Initialization();
         TDialogScript s;
         Megerosites(s, true, &fejlecek);
-        EXPECT_TRUE(UjRaktarkoziSzallito(FMozgas, fej, nullptr));
+        fej = UjRaktarkoziSzallitoProc(FMozgas);
         EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     }
     // No package has serials: their columns stay hidden.

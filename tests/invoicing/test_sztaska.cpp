@@ -9,7 +9,10 @@
 #include "framework/tervixjogok.h"
 #include "framework/tervixopciotabla.h"
 #include "framework/tervixquery.h"
+#include "hooks/dispatchhooks.h"
+#include "hooks/invoicinghooks.h"
 #include "invoicing/data/szdata.h"
+#include "invoicing/invoicinginit.h"
 #include "invoicing/belyegzo.h"
 #include "invoicing/nerivokimport.h"
 #include "invoicing/proofszamlazas.h"
@@ -20,7 +23,9 @@
 #include "invoicing/szamlamentes.h"
 #include "invoicing/taskaszamlara.h"
 #include "invoicing/ujszamla.h"
+#include "jobbag/dmtaskapopupmenu.h"
 #include "jobbag/szamlataskalezarasok.h"
+#include "jobbag/taskainfo.h"
 #include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
@@ -872,6 +877,37 @@ TEST_F(TaskakSzamlara, TheDeliveryNotesButtonsReachTheNotesFilesAndItsReturn)
         EXPECT_TRUE(ures.Ok()) << ures.Report().toStdString();
     }
     TervixJogok::FelhasznaloJogai().clear();
+}
+
+// The job bag's four ways to its delivery notes (its button, the invoice
+// closings' button, the info window's "Szállítások" and the popup menu's
+// "Szállítások") open the one list of that job bag's notes once the
+// subsystem starts.
+TEST_F(TaskakSzamlara, TheJobBagsFourButtonsOpenTheListOfItsDeliveryNotes)
+{
+    Db().Exec("insert into szallito (szam, kelt, tipus, torolt) values (8, '2026-11-01', 1, false);"
+              "insert into szallital (szam, taska, nev, db) values (8, 'T101', 'Katalógus', 300)");
+    InvoicingInit::Initialization();
+    const std::function<void()> utak[] = {
+        [] { DispatchHooks.TaskaSzallitolevelekProc(L("T101")); },
+        [] { InvoicingHooks.TaskaSzallitokMegjelenitesProc(L("T101")); },
+        [] { TaskaInfo::AblakProcok.at(L("cxButton4"))(L("T101"), 101); },
+        [] { dmTaskaPopupmenu::MenuProcok().at(L("btnSzallitasok"))(101, L("T101")); },
+    };
+    int i = 0;
+    for (const auto& ut : utak) {
+        SCOPED_TRACE(++i);
+        TDialogScript s;
+        s.ExpectForm(L("TSzallitokForm"), [](TForm* w) {
+            auto* f = qobject_cast<TSzallitokForm*>(w);
+            EXPECT_EQ(f->tsz, L("T101"));
+            EXPECT_EQ(f->Szallitok->RecordCount(), 1);
+            EXPECT_EQ(f->Szallitok->FieldByName(L("szam"))->AsInteger(), 8);
+            return TModalResult(mrCancel);
+        });
+        ut();
+        EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    }
 }
 
 }  // namespace
