@@ -413,12 +413,6 @@ bool CurrentFileExists(TNaploAllapot& a)
 // the file size after the write, 0 when it failed.
 qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showTime, bool separator)
 {
-    QStringList lines;
-    if (separator) {
-        lines.append(QString());
-        lines.append(QString());
-        lines.append(QString(80, u'='));
-    }
     QString entry;
     entry.reserve(text.size() + 32);
     if (showTime) {
@@ -429,17 +423,40 @@ qint64 AppendBlock(TNaploAllapot& a, const QString& text, QChar kind, bool showT
     entry += kind;
     entry += QLatin1String("] ");
     entry += text;
-    SplitLines(entry, lines);
 
     QByteArray data;
     if (a.Size == 0)
         data = "\xEF\xBB\xBF";
-    for (const QString& line : lines) {
-        data += line.toUtf8();
+    if (separator)
+        data += "\r\n\r\n" + QByteArray(80, '=') + "\r\n";
+    // Every line break (CR, LF or CR LF) ends a line with CR LF; no byte of a
+    // UTF-8 sequence is a CR or an LF.
+    const QByteArray utf8 = entry.toUtf8();
+    data.reserve(data.size() + utf8.size() + 8);
+    const char* p = utf8.constData();
+    const char* const e = p + utf8.size();
+    for (;;) {
+        const char* q = p;
+        while (q != e && *q != '\r' && *q != '\n')
+            ++q;
+        data.append(p, q - p);
         data += "\r\n";
+        if (q == e)
+            break;
+        p = q + 1;
+        if (*q == '\r' && p != e && *p == '\n')
+            ++p;
     }
-    if (a.Beall.Pufferbe_Is)
+    if (a.Beall.Pufferbe_Is) {
+        QStringList lines;
+        if (separator) {
+            lines.append(QString());
+            lines.append(QString());
+            lines.append(QString(80, u'='));
+        }
+        SplitLines(entry, lines);
         a.Capture.append(lines);
+    }
     if (a.Batch > 0 && a.Fd >= 0) {
         a.Pending += data;
         a.Size += data.size();

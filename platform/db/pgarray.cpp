@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr unsigned kBoolOid = 16, kInt4Oid = 23, kFloat8Oid = 701;
-constexpr unsigned kBoolArrayOid = 1000, kInt4ArrayOid = 1007, kFloat8ArrayOid = 1022;
+constexpr unsigned kBoolOid = 16, kInt4Oid = 23, kTextOid = 25, kFloat8Oid = 701;
+constexpr unsigned kBoolArrayOid = 1000, kInt4ArrayOid = 1007, kTextArrayOid = 1009, kFloat8ArrayOid = 1022;
 
 void Put32(char*& p, quint32 v)
 {
@@ -81,4 +81,28 @@ QVariant PgBoolArray(const std::vector<bool>& Values)
         *p++ = v ? 1 : 0;
     }
     return Wrap(kBoolArrayOid, std::move(a));
+}
+
+QVariant PgTextArray(const std::vector<QByteArray>& Values, const std::vector<bool>* Null)
+{
+    size_t payload = 0, nulls = 0;
+    for (size_t i = 0; i < Values.size(); ++i) {
+        const bool n = Null && (*Null)[i];
+        payload += 4 + (n ? 0 : size_t(Values[i].size()));
+        nulls += n ? 1 : 0;
+    }
+    QByteArray a = Header(kTextOid, Values.size(), nulls > 0, payload);
+    char* p = a.data() + 20;
+    for (size_t i = 0; i < Values.size(); ++i) {
+        const QByteArray& v = Values[i];
+        if (Null && (*Null)[i]) {
+            Put32(p, 0xFFFFFFFFu);
+            continue;
+        }
+        Put32(p, quint32(v.size()));
+        if (!v.isEmpty())
+            std::memcpy(p, v.constData(), size_t(v.size()));
+        p += v.size();
+    }
+    return Wrap(kTextArrayOid, std::move(a));
 }

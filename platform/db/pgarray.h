@@ -20,5 +20,7 @@ QVariant PgIntArray(const std::vector<int>& Values);
 QVariant PgFloatArray(const std::vector<double>& Values, const std::vector<bool>* Null = nullptr);
 // boolean[]
 QVariant PgBoolArray(const std::vector<bool>& Values);
+// text[] of UTF-8 texts; an element whose Null entry is true is sent as NULL.
+QVariant PgTextArray(const std::vector<QByteArray>& Values, const std::vector<bool>* Null = nullptr);
 
 Q_DECLARE_METATYPE(TPgBinaryArray)

@@ -1,6 +1,7 @@
 #include "platform/db/pginsert.h"
 
 #include "platform/db/internal/pgintern.h"
+#include "platform/db/pgarray.h"
 #include "platform/db/pgconnection.h"
 
 #include <QStringList>
@@ -35,6 +36,123 @@ QString RowPlaces(const TPgRowValues& Values, QVariantList& Params)
                           + TPgConnection::QuoteIdent(v.LookupKey) + QStringLiteral(" = ") + place + QLatin1Char(')');
     }
     return QLatin1Char('(') + places.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+// From this many rows on, the rows go as one text array per column (one
+// parameter each) instead of a parameter per value: a statement of thousands
+// of parameters costs the server more to parse and plan than to insert.
+constexpr size_t cArrayRows = 50;
+
+// The SQL type a bound parameter of this oid is read as ("" for one the
+// array form does not carry).
+QString TypeName(unsigned Oid)
+{
+    switch (Oid) {
+    case 16: return QStringLiteral("boolean");
+    case 20: return QStringLiteral("bigint");
+    case 23: return QStringLiteral("integer");
+    case 701: return QStringLiteral("double precision");
+    case 1082: return QStringLiteral("date");
+    case 1083: return QStringLiteral("time");
+    case 1114: return QStringLiteral("timestamp");
+    case 1184: return QStringLiteral("timestamptz");
+    case 1266: return QStringLiteral("timetz");
+    case 1700: return QStringLiteral("numeric");
+    case 2950: return QStringLiteral("uuid");
+    default: return QString();
+    }
+}
+
+// The rows as arrays: each value bound as it would be on its own and then
+// read as the type it was bound with; a text the server would type by its
+// column is read as the column's type. False (nothing sent) when a column's
+// values are bound with different types or in binary.
+bool InsertAsArrays(TPgConnection* Connection, const QString& Table, const std::vector<TPgRowValues>& Rows,
+                    const QString& Head, int& Written)
+{
+    const TPgRowValues& first = Rows.front();
+    const size_t n = Rows.size(), cols = first.size();
+    std::vector<std::vector<QByteArray>> values(cols, std::vector<QByteArray>(n));
+    std::vector<std::vector<bool>> nulls(cols, std::vector<bool>(n, false));
+    std::vector<unsigned> types(cols, 0);
+    std::vector<bool> typed(cols, false);
+    for (size_t r = 0; r < n; ++r)
+        for (size_t c = 0; c < cols; ++c) {
+            const pgintern::TPgBoundParam p = pgintern::BindValue(Rows[r][c].Value);
+            if (p.Null) {
+                nulls[c][r] = true;
+                continue;
+            }
+            if (p.Binary)
+                return false;
+            if (!typed[c]) {
+                types[c] = p.Type;
+                typed[c] = true;
+            } else if (types[c] != p.Type) {
+                if ((types[c] == 20 || types[c] == 23) && (p.Type == 20 || p.Type == 23))
+                    types[c] = 20;
+                else
+                    return false;
+            }
+            values[c][r] = p.Value;
+        }
+    std::vector<QString> casts(cols);
+    bool untyped = false;
+    for (size_t c = 0; c < cols; ++c) {
+        if (typed[c] && types[c] == 0)
+            untyped = true;
+        else if (typed[c] && (casts[c] = TypeName(types[c])).isEmpty())
+            return false;
+    }
+    if (untyped) {
+        // Texts take the type of their column, as an untyped parameter would.
+        std::vector<QByteArray> names;
+        for (const TPgColumnValue& v : first)
+            names.push_back(v.LookupTable.isEmpty() ? v.Name.toUtf8() : QByteArray());
+        const QStringList found =
+            Connection
+                ->QueryValue(QStringLiteral("select string_agg(coalesce(format_type(a.atttypid, null), ''), '|'"
+                                            " order by n.i) from unnest($1) with ordinality n(name, i)"
+                                            " left join pg_attribute a on a.attrelid = cast($2 as regclass)"
+                                            " and a.attname = n.name and a.attnum > 0 and not a.attisdropped"),
+                             {PgTextArray(names), pgintern::QuoteQualified(Table)})
+                .toString()
+                .split(QLatin1Char('|'));
+        if (found.size() != qsizetype(cols))
+            return false;
+        for (size_t c = 0; c < cols; ++c)
+            if (typed[c] && types[c] == 0) {
+                if (found[qsizetype(c)].isEmpty() || !first[c].LookupTable.isEmpty())
+                    return false;
+                casts[c] = found[qsizetype(c)];
+            }
+    }
+    QVariantList params;
+    QStringList arrays, aliases, exprs;
+    for (size_t c = 0; c < cols; ++c) {
+        const TPgColumnValue& v = first[c];
+        const QString alias = QLatin1Char('v') + QString::number(c + 1);
+        QString e = QStringLiteral("null");
+        if (typed[c]) {
+            params << PgTextArray(values[c], &nulls[c]);
+            arrays << QLatin1Char('$') + QString::number(params.size());
+            aliases << alias;
+            e = QStringLiteral("cast(u.") + alias + QStringLiteral(" as ") + casts[c] + QLatin1Char(')');
+        }
+        if (!v.LookupTable.isEmpty())
+            e = QStringLiteral("(select ") + TPgConnection::QuoteIdent(v.LookupColumn) + QStringLiteral(" from ")
+                + pgintern::QuoteQualified(v.LookupTable) + QStringLiteral(" where ")
+                + TPgConnection::QuoteIdent(v.LookupKey) + QStringLiteral(" = ") + e + QLatin1Char(')');
+        exprs << e;
+    }
+    QString from = QStringLiteral(" from generate_series(1, ") + QString::number(n) + QStringLiteral(") u(i)");
+    if (!arrays.isEmpty())
+        from = QStringLiteral(" from unnest(") + arrays.join(QLatin1Char(',')) + QStringLiteral(") with ordinality u(")
+               + aliases.join(QLatin1Char(',')) + QStringLiteral(", i)");
+    Written = Connection->ExecSQL(Head + QStringLiteral("select ") + exprs.join(QLatin1Char(',')) + from
+                                      + QStringLiteral(" order by u.i"),
+                                  params);
+    return true;
 }
 
 bool SameShape(const TPgRowValues& A, const TPgRowValues& B)
@@ -85,16 +203,18 @@ int PgInsertRows(TPgConnection* Connection, const QString& Table, const std::vec
             DatabaseError(QStringLiteral("The rows of an insert into ") + Table
                           + QStringLiteral(" differ in their columns"));
     const QString head = QStringLiteral("insert into ") + pgintern::QuoteQualified(Table) + QStringLiteral(" (")
-                         + ColumnNames(first) + QStringLiteral(") values ");
-    const size_t perStatement = size_t(std::max(1, cMaxParams / int(first.size())));
+                         + ColumnNames(first) + QStringLiteral(") ");
     int written = 0;
+    if (Rows.size() >= cArrayRows && InsertAsArrays(Connection, Table, Rows, head, written))
+        return written;
+    const size_t perStatement = size_t(std::max(1, cMaxParams / int(first.size())));
     for (size_t from = 0; from < Rows.size(); from += perStatement) {
         const size_t to = std::min(Rows.size(), from + perStatement);
         QVariantList params;
         QStringList rows;
         for (size_t i = from; i < to; ++i)
             rows << RowPlaces(Rows[i], params);
-        written += Connection->ExecSQL(head + rows.join(QLatin1Char(',')), params);
+        written += Connection->ExecSQL(head + QStringLiteral("values ") + rows.join(QLatin1Char(',')), params);
     }
     return written;
 }

@@ -109,7 +109,8 @@ CREATE TABLE bizal (
 -- with no new index entries.
 WITH (fillfactor = 50);
 CREATE INDEX ix_bizal_kod ON bizal (kod);
-CREATE INDEX ix_bizal_cikk ON bizal (cikk);
+-- The self-check sums an article's lines from this index alone.
+CREATE INDEX ix_bizal_cikk ON bizal (cikk) INCLUDE (id, mennyiseg);
 CREATE INDEX ix_bizal_terhel_kod ON bizal (terhel_kod);
 
 -- Stock packages: a reel, a pallet or a batch of one article. State codes

@@ -515,7 +515,7 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
         };
         QStringList nevek;
         for (TField* m : FCsomagDS->Fields())
-            nevek << m->FieldName();
+            nevek << m->FieldName().toLower();
         for (int i = 0; i < n; ++i) {
             const TUjCsomag& u = aCsomagok[size_t(i)];
             for (int f = 0; f < FCsomagDS->FieldCount(); ++f) {
@@ -555,7 +555,7 @@ QList<int> TTervixCsomagOperator::Csomagok_Letrehozasa(const std::vector<TUjCsom
             TPgRowValues sor;
             for (int f = 0; f < int(hasznalt.size()); ++f)
                 if (hasznalt[size_t(f)])
-                    sor.emplace_back(nevek[f].toLower(), v[f]);
+                    sor.emplace_back(nevek[f], v[f]);
             ujSorok.push_back(std::move(sor));
         }
         if (PgInsertRows(c, QStringLiteral("cikk_csomag"), ujSorok) != n)

@@ -390,6 +390,8 @@ struct TOnellenorzesAdat {
 
 // Stock and usable packages, and the lines that carry packages against
 // those packages (each line counted once), of every article asked, by code.
+// One join of the article's lines with their packages, summed per line:
+// a line without packages drops out of both sums.
 QHash<int, TOnellenorzesAdat> Onellenorzes_Adatok(const QList<int>& aKodok)
 {
     QStringList kodok;
@@ -401,12 +403,12 @@ QHash<int, TOnellenorzesAdat> Onellenorzes_Adatok(const QList<int>& aKodok)
           " coalesce((select sum(cikk_csomag.mennyiseg) from cikk_csomag "
           " where cikk_csomag.cikk_kod = cikk.kod and cikk_csomag.allapot in (") +
             HasznalhatoAllapotok() +
-            L(")), 0) as csomag,"
-              " coalesce((select sum(bizal.mennyiseg) from bizal where bizal.cikk = cikk.kod"
-              " and exists (select 1 from bizal_csomag where bizal_csomag.bizal_id = bizal.id)), 0) as tetel,"
-              " coalesce((select sum(bizal_csomag.mennyiseg) from bizal"
-              " join bizal_csomag on bizal_csomag.bizal_id = bizal.id where bizal.cikk = cikk.kod), 0) as altetel"
-              " from cikk where cikk.kod = any(cast(:kodok as integer[]))")));
+            L(")), 0) as csomag, coalesce(t.tetel, 0) as tetel, coalesce(t.altetel, 0) as altetel"
+              " from cikk left join lateral (select sum(l.mennyiseg) as tetel, sum(l.csomag) as altetel"
+              " from (select bizal.mennyiseg, sum(bizal_csomag.mennyiseg) as csomag from bizal"
+              " join bizal_csomag on bizal_csomag.bizal_id = bizal.id where bizal.cikk = cikk.kod"
+              " group by bizal.id) l) t on true"
+              " where cikk.kod = any(cast(:kodok as integer[]))")));
     q->ParamByName(L("kodok"))->SetAsString(L("{") + kodok.join(QLatin1Char(',')) + L("}"));
     q->Open();
     QHash<int, TOnellenorzesAdat> r;

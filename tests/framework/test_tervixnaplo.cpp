@@ -185,6 +185,17 @@ TEST_F(NaploTest, FirstEntryWritesHeaderThenSeparatedStepLines)
     EXPECT_LE(entryTime, after.addMSecs(1));
 }
 
+TEST_F(NaploTest, EveryKindOfLineBreakEndsALineWithCrLf)
+{
+    Naploz(QStringLiteral("Egy\rKettő\n\nHárom\r\nNégy\r\n"));
+    const TLogFile log = ReadLog(AktualisNaploFajlNev());
+    EXPECT_TRUE(log.CrLfOnly);
+    const int i = FindLine(log.Lines, EntryTimeRe + Esc(QStringLiteral("[N] Egy")));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(log.Lines.mid(i + 1),
+              QStringList({QStringLiteral("Kettő"), QString(), QStringLiteral("Három"), QStringLiteral("Négy"), QString()}));
+}
+
 TEST_F(NaploTest, FirstErrorRenamesTheFileOnce)
 {
     Naploz(QStringLiteral("Indul."));

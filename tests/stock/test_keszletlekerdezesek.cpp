@@ -5,6 +5,7 @@
 // voucher-type helpers.
 #include "stock/engine/tervixkeszletlekerdezesek.h"
 
+#include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "platform/db/fields.h"
 #include "platform/grid/cxgrid.h"
@@ -265,6 +266,32 @@ TEST_F(KeszletLekerdezesek, SelfCheckTable)
               QString("Probléma történt a cikk ellenőrzése közben!\rCikkszám: \"P100\" Név: Papír A\r"
                       "A cikk és A(z) tekercs összes mennyisége eltér (5,00 <> 0,00)!"));
     EXPECT_EQ(RaisedMessage([] { Cikkek_Onellenorzese({"999"}); }), QString("A cikk nem létezik (kód: 999)!"));
+}
+
+TEST_F(KeszletLekerdezesek, SelfCheckSumsEachLineWithPackagesOnceAndItsPackagesOfThatArticleOnly)
+{
+    // Article 1: a line of 8 with packages of 3 and 4, a line of 5 with one
+    // of 5, a line of 100 with none; article 2: a line of 50 with one of 50.
+    auto sor = [](int Cikk, double Mennyiseg, const QList<double>& Csomagok) {
+        const int id = Ertek("insert into bizal (kod, cikk, mennyiseg) values (21, $1, $2) returning id",
+                             {Cikk, Mennyiseg}).toInt();
+        for (double m : Csomagok)
+            Conn()->ExecSQL("insert into bizal_csomag (bizal_id, csomag_kod, mennyiseg) values ($1, 0, $2)", {id, m});
+    };
+    sor(1, 8, {3, 4});
+    sor(2, 50, {50});
+    sor(1, 5, {5});
+    sor(1, 100, {});
+    TervixNaplo::NaploPufferbeIs(true, true);
+    EXPECT_EQ(RaisedMessage([] { Cikkek_Onellenorzese({"1", "2"}); }), std::nullopt);
+    const QStringList naplo = TervixNaplo::NaploMemoriaLista();
+    TervixNaplo::NaploPufferbeIs(false, true);
+    QStringList figurak;
+    for (const QString& s : naplo)
+        for (const char* jel : {"Tétel: ", "Altétel: "})
+            if (s.contains(QString::fromUtf8(jel)))
+                figurak << s.mid(s.indexOf(QString::fromUtf8(jel)));
+    EXPECT_EQ(figurak, (QStringList{"Tétel: 13,00", "Altétel: 12,00", "Tétel: 50,00", "Altétel: 50,00"}));
 }
 
 TEST_F(KeszletLekerdezesek, VoucherTypes)

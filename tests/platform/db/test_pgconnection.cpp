@@ -12,11 +12,14 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QIODevice>
 #include <QThread>
+#include <QTime>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -523,6 +526,57 @@ TEST_F(PgConnectionSuite, AnInsertOfManyRowsSplitsAtTheParameterLimitAndRefusesR
           std::vector<TPgRowValues>{{}}})
         EXPECT_THROW(PgInsertRows(FConn.get(), QStringLiteral("sorok"), rossz), EDatabaseError);
     EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT count(*) FROM sorok")).toInt(), 12000);
+}
+
+TEST_F(PgConnectionSuite, ManyRowsGoAsColumnArraysAndLandAsRowsOfValuesWould)
+{
+    for (const char* t : {"tomb", "sorok"})
+        FConn->ExecSQL(QStringLiteral("CREATE TEMP TABLE %1 (kod serial PRIMARY KEY, n integer, b bigint,"
+                                      " f double precision, m numeric(18,4), s varchar(20), d date, ts timestamp,"
+                                      " ok boolean, sz integer, masolat text, ures integer DEFAULT 7)")
+                           .arg(QLatin1String(t)));
+    FConn->ExecSQL(QStringLiteral("INSERT INTO egyedi VALUES (1, 'egy'), (2, 'ketto')"));
+    const QStringList szovegek{QStringLiteral("a'b"), QStringLiteral("\\x\""), QString(), QStringLiteral("{1,2}"),
+                               QStringLiteral("árvíztűrő")};
+    std::vector<TPgRowValues> sorok;
+    for (int i = 0; i < 120; ++i)
+        sorok.push_back({{QStringLiteral("n"), i},
+                         {QStringLiteral("b"), i % 2 ? QVariant(i) : QVariant(qint64(5000000000) + i)},
+                         {QStringLiteral("f"), i == 3 ? QVariant() : QVariant(0.1 * i)},
+                         {QStringLiteral("m"), 1234.56785 + i / 3.0},
+                         {QStringLiteral("s"), i == 4 ? QVariant() : QVariant(szovegek[i % 5])},
+                         {QStringLiteral("d"), QDate(2024, 1, 1).addDays(i)},
+                         {QStringLiteral("ts"), QDateTime(QDate(2024, 3, 31), QTime(1, 30).addSecs(i * 600))},
+                         {QStringLiteral("ok"), i % 3 == 0},
+                         {QStringLiteral("sz"), QString::number(42 + i)},
+                         TPgColumnValue::Lookup(QStringLiteral("masolat"), QStringLiteral("egyedi"),
+                                                QStringLiteral("nev"), QStringLiteral("kod"), 1 + i % 3),
+                         {QStringLiteral("ures"), QVariant()}});
+    int utasitasok = 0;
+    SetStatementHook(FConn.get(), [&utasitasok](const QString&) { ++utasitasok; });
+    EXPECT_EQ(PgInsertRows(FConn.get(), QStringLiteral("tomb"), sorok), 120);
+    EXPECT_EQ(utasitasok, 2) << "the text column's type, then one insert";
+    // Fewer rows a statement go as rows of values.
+    for (size_t i = 0; i < sorok.size(); i += 40)
+        EXPECT_EQ(PgInsertRows(FConn.get(), QStringLiteral("sorok"),
+                               std::vector<TPgRowValues>(sorok.begin() + qsizetype(i), sorok.begin() + qsizetype(i) + 40)),
+                  40);
+    EXPECT_EQ(utasitasok, 5);
+    std::vector<TPgRowValues> szamok(60, TPgRowValues{{QStringLiteral("n"), 1}, {QStringLiteral("ures"), QVariant()}});
+    EXPECT_EQ(PgInsertRows(FConn.get(), QStringLiteral("tomb"), szamok), 60);
+    EXPECT_EQ(utasitasok, 6) << "typed values need no look-up";
+    SetStatementHook(FConn.get(), {});
+    const QString tartalom = QStringLiteral("SELECT string_agg(concat_ws('|', kod, n, b, f, m, s, d, ts, ok, sz, masolat,"
+                                            " coalesce(ures, -1), s IS NULL, f IS NULL), ';' ORDER BY kod) FROM %1"
+                                            " WHERE kod <= 120");
+    const QString tomb = FConn->QueryValue(tartalom.arg(QStringLiteral("tomb"))).toString();
+    EXPECT_EQ(tomb, FConn->QueryValue(tartalom.arg(QStringLiteral("sorok"))).toString());
+    EXPECT_TRUE(tomb.startsWith(QStringLiteral("1|0|5000000000|0|1234.5679|a'b|2024-01-01|2024-03-31 01:30:00|t|42|egy|-1|f|f;"
+                                               "2|1|1|0.1|1234.9012|\\x\"|")))
+        << tomb.left(120).toStdString();
+    EXPECT_EQ(FConn->QueryValue(QStringLiteral("SELECT count(*) FROM tomb WHERE kod > 120 AND n = 1 AND ures IS NULL"))
+                  .toInt(),
+              60);
 }
 
 TEST_F(PgConnectionSuite, TheStatementHookFailsTheNthStatement)
