@@ -69,7 +69,11 @@ if(TERVIX_UNITY)
   # The namespaces' names the batches read from the headers, once a configure.
   file(REMOVE ${CMAKE_BINARY_DIR}/unity-namespaces.json)
 endif()
-set(TERVIX_UNITY_BATCH 12 CACHE STRING "Sources per batch of a unity build")
+set(TERVIX_UNITY_BATCH 20 CACHE STRING "Sources per batch of a library's unity build")
+# Test files are mostly assertion macros at -O0: a batch spends much of its
+# time loading the precompiled headers and the tested libraries' headers, so
+# the test programs take larger batches.
+set(TERVIX_TEST_UNITY_BATCH 30 CACHE STRING "Sources per batch of a test program's unity build")
 
 # Precompiled headers: one set for the core targets (Qt Core), one for the GUI
 # targets (Qt Widgets) and one for the tests (with GoogleTest), each built once
@@ -436,7 +440,7 @@ endfunction()
 function(_tervix_test_program_end program)
   get_property(sources TARGET ${program} PROPERTY TERVIX_TEST_SOURCES)
   if(TERVIX_UNITY)
-    _tervix_unity_batches(${program} ${TERVIX_UNITY_BATCH} ${sources})
+    _tervix_unity_batches(${program} ${TERVIX_TEST_UNITY_BATCH} ${sources})
     target_compile_options(${program} PRIVATE -Wno-subobject-linkage)
   endif()
   get_property(filters TARGET ${program} PROPERTY TERVIX_TEST_FILTERS)

@@ -10,7 +10,9 @@ namespace-scope `const`/`constexpr`, an unnamed enum's constants, a macro)
 in the same namespace (or one at file scope and one in a named namespace)
 never share a batch, nor do a source declaring a name
 and one bringing the same name to that namespace by a using-declaration (or
-two bringing different entities of one name): such names would clash or,
+two bringing different entities of one name, or a source bringing a name
+to file scope and one opening a namespace whose headers declare that name:
+argument-dependent lookup would find both): such names would clash or,
 worse, overload each other silently; a batch holds at most BATCH sources, in
 their given order. A using-directive reaches the later sources of a batch in
 the namespace it stands in: one at file scope closes its batch, one in a
@@ -281,6 +283,21 @@ def main(args):
 
     spaces = None
 
+    def imports_meet(imports, opened):
+        nonlocal spaces
+        file_scope = {k: q for k, q in imports.items() if "::" not in k}
+        if not file_scope or not opened:
+            return False
+        if spaces is None:
+            spaces = cached_namespace_names()
+        for name, qualified in file_scope.items():
+            origin = qualified.rsplit("::", 1)[0].split("::")[-1] if "::" in qualified else ""
+            for space in opened:
+                last = space.split("::")[-1]
+                if last != origin and name in spaces.get(last, ()):
+                    return True
+        return False
+
     def fits(batch, names, imports, opened, directives):
         nonlocal spaces
         if not batch["open"] or batch["count"] >= size:
@@ -296,6 +313,11 @@ def main(args):
             if brought & visible:
                 return False
         if names & batch["names"] or names & batch["imports"].keys() or imports.keys() & batch["names"]:
+            return False
+        # A function brought to file scope by a using-declaration is found by
+        # argument-dependent lookup from every namespace of the batch (for
+        # arguments of global types) beside a function of that name there.
+        if imports_meet(imports, batch["opened"]) or imports_meet(batch["imports"], opened):
             return False
         # A file-local name at file scope and one of that name in a named
         # namespace meet as well: argument-dependent lookup from inside the
@@ -314,12 +336,13 @@ def main(args):
         else:
             index = len(batches)
             batches.append({"names": set(), "imports": {}, "polluted": set(), "count": 0, "open": True,
-                            "bare": set(), "unqualified": set()})
+                            "bare": set(), "unqualified": set(), "opened": set()})
         batch = batches[index]
         batch["names"] |= names
         batch["bare"] |= bare(names)
         batch["unqualified"] |= unqualified(names)
         batch["imports"].update(imports)
+        batch["opened"] |= opened
         batch["count"] += 1
         # A directive reaches every later source of the batch in its namespace.
         batch["polluted"] |= {where for where in directives if where}
