@@ -2,6 +2,7 @@
 // (make-ready row and cost row) a picked cost type becomes.
 #include "gyekdata_autoktg.h"
 
+#include "gyekdata_mezok.h"
 #include "gyekdatamodule.h"
 
 #include "framework/frmtervixmsgdialog.h"
@@ -17,10 +18,11 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+using GyekMezok::Fd;
+using GyekMezok::Ir;
+
 namespace {
 
-using TervixRovid::Fd;
-void Ir(TDataSet* DS, const char* Name, const QVariant& Value) { Fd(DS, Name)->SetAsVariant(Value); }
 
 // The ZUP condition of installation 325: the company-0 users see the ZUP
 // cost set, everyone else the other one.

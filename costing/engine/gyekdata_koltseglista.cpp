@@ -31,8 +31,21 @@
 #include "hooks/interfaceshooks.h"
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
-using namespace TervixCommonTools;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::Felfele;
+using KalkSzamok::I;
+using KalkSzamok::S;
+using TervixCommonTools::IsBrokerProgram;
+using TervixCommonTools::IsCsomagoloNyomda;
+using TervixCommonTools::IsIvesTechKod;
+using TervixCommonTools::IsNyomda488;
+using TervixCommonTools::IsNyomda;
+using TervixCommonTools::IsNyomdaIn;
+using TervixCommonTools::IsPartnerProgram;
+using TervixCommonTools::IvSzam;
+using TervixCommonTools::Nyomda1Kod;
+using TervixCommonTools::Nyomda431Kod;
 using TervixNaplo::Naploz;
 using TervixQuery::ReopenByParam;
 using TervixUtils::EzresTagoltEgesz;
@@ -116,7 +129,22 @@ void Hozzafuz(TDataSet* T, const TSor& s, TKiiras Kiiras)
 
 }  // namespace KoltsegLista
 
-using namespace KoltsegLista;
+using KoltsegLista::ClearTagKtgListak;
+using KoltsegLista::Hozzafuz;
+using KoltsegLista::Kerekit;
+using KoltsegLista::Oszt;
+using KoltsegLista::PapirNev;
+using KoltsegLista::RegisterTagKtgLista;
+using KoltsegLista::TKiiras;
+using KoltsegLista::TSor;
+using KoltsegLista::TTagKtgLista;
+using KoltsegLista::TagAlvallalkozo;
+using KoltsegLista::TagAnyag;
+using KoltsegLista::TagEgyebMuvelet;
+using KoltsegLista::TagKtgLista;
+using KoltsegLista::Tr;
+using TervixCommonTools::KoteszetFelirat;
+using TervixCommonTools::Nyomda;
 
 namespace {
 

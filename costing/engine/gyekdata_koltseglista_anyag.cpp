@@ -16,13 +16,24 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
-using namespace KoltsegLista;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::Felfele;
+using KalkSzamok::I;
+using KalkSzamok::S;
+using KalkSzamok::Sz;
+using KoltsegLista::Hozzafuz;
+using KoltsegLista::Kerekit;
+using KoltsegLista::Oszt;
+using KoltsegLista::PapirNev;
+using KoltsegLista::TagAnyag;
+using KoltsegLista::Tr;
+using KoltsegLista::kiMindig;
+using KoltsegLista::kiPozitiv;
 using TervixQuery::ReopenByParam;
 
 namespace {
 
-QString Sz(double x) { return FloatToStr(x); }
 QString Egesz(double x) { return QString::number(qint64(Kerekit(x))); }
 
 }  // namespace

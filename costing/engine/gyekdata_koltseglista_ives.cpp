@@ -17,15 +17,31 @@
 #include <algorithm>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
-using namespace KoltsegLista;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::Felfele;
+using KalkSzamok::I;
+using KalkSzamok::S;
+using KalkSzamok::Sz;
+using KoltsegLista::Hozzafuz;
+using KoltsegLista::Kerekit;
+using KoltsegLista::Oszt;
+using KoltsegLista::PapirNev;
+using KoltsegLista::TKiiras;
+using KoltsegLista::TSor;
+using KoltsegLista::TagAlvallalkozo;
+using KoltsegLista::TagAnyag;
+using KoltsegLista::TagEgyebMuvelet;
+using KoltsegLista::Tr;
+using KoltsegLista::kiMindig;
+using KoltsegLista::kiNemNulla;
+using KoltsegLista::kiPozitiv;
 using TervixCommonTools::IsNyomda;
 using TervixCommonTools::IsNyomdaIn;
 using TervixQuery::ReopenByParam;
 
 namespace {
 
-QString Sz(double x) { return FloatToStr(x); }
 
 // The cost total of a run: quantity / passes x price, rounded; empty
 // without passes.

@@ -23,8 +23,24 @@
 #include <QHash>
 #include <QSet>
 
-using namespace GyekMezok;
-using namespace TervixCommonTools;
+using GyekMezok::Fd;
+using GyekMezok::Ir;
+using GyekMezok::IrHaVan;
+using TervixCommonTools::AktUserKod;
+using TervixCommonTools::IsBrokerProgram;
+using TervixCommonTools::IsCsomagoloNyomda;
+using TervixCommonTools::IsFlexoProgram;
+using TervixCommonTools::IsNyomda1;
+using TervixCommonTools::IsNyomda488;
+using TervixCommonTools::IsNyomda5099;
+using TervixCommonTools::IsNyomda;
+using TervixCommonTools::IsTekercsesTechKod;
+using TervixCommonTools::Nyomda238Kod;
+using TervixCommonTools::Nyomda251Kod;
+using TervixCommonTools::Nyomda427Kod;
+using TervixCommonTools::RowCopy;
+using TervixCommonTools::ScreenCursorBeallitas;
+using TervixCommonTools::ScreenCursorLekeres;
 using TervixNaplo::Naploz;
 
 namespace GyekDataModule {

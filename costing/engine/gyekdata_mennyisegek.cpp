@@ -10,7 +10,14 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::Csonkit;
+using KalkSzamok::F;
+using KalkSzamok::Felfele;
+using KalkSzamok::I;
+using KalkSzamok::PozitivOszto;
+using KalkSzamok::S;
+using KalkSzamok::TagHiba;
 
 namespace GyekDataModule {
 

@@ -11,7 +11,10 @@
 
 #include <cmath>
 
-using namespace KalkSzamok;
+using KalkSzamok::F;
+using KalkSzamok::I;
+using KalkSzamok::S;
+using KalkSzamok::Van;
 
 namespace GyekDataModule {
 

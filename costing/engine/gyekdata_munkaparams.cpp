@@ -3,6 +3,7 @@
 // ordered copies of flexo parts.
 #include "gyekdata_munkaparams.h"
 
+#include "gyekdata_mezok.h"
 #include "gyekdatamodule.h"
 #include "kalkszamok.h"
 
@@ -21,14 +22,17 @@
 #include "hooks/quoteshooks.h"
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using GyekMezok::Ir;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::I;
+using KalkSzamok::S;
+using KalkSzamok::Van;
 
 namespace GyekDataModule {
 }
 
 namespace {
-
-void Ir(TDataSet* DS, const char* Name, const QVariant& Value) { DS->FieldByName(L(Name))->SetAsVariant(Value); }
 
 bool Zup() { return TervixCommonTools::IsNyomdaIn({325, 485}); }
 

@@ -1,6 +1,7 @@
 // Small services around a part: the defaults of a new part row, the winding
 // modes that go together, the dies of a job bag, and the refresh of a job's
 // cost rows from the current cost types.
+#include "gyekdata_mezok.h"
 #include "gyekdatamodule.h"
 
 #include "framework/frmtervixmsgdialog.h"
@@ -16,10 +17,11 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
+using GyekMezok::Fd;
+using GyekMezok::Ir;
+
 namespace {
 
-using TervixRovid::Fd;
-void Ir(TDataSet* DS, const char* Name, const QVariant& Value) { Fd(DS, Name)->SetAsVariant(Value); }
 
 // A winding mode belongs to a group when it occurs in the group's text; an
 // empty mode belongs to none.

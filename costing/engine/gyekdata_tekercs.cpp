@@ -9,7 +9,11 @@
 
 #include <cmath>
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::Csonkit;
+using KalkSzamok::F;
+using KalkSzamok::Felfele;
+using KalkSzamok::I;
 
 namespace GyekDataModule {
 

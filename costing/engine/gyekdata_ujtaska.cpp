@@ -30,14 +30,26 @@
 #include <memory>
 #include "hooks/interfaceshooks.h"
 
-using namespace GyekMezok;
-using namespace TervixCommonTools;
+using GyekMezok::Fd;
+using GyekMezok::Ir;
+using GyekMezok::IrHaVan;
+using TervixCommonTools::GetPartnerData;
+using TervixCommonTools::GetTaskaDataTaskaszammal;
+using TervixCommonTools::GetVtszQuery;
+using TervixCommonTools::IsNyomda1;
+using TervixCommonTools::IsNyomda431;
+using TervixCommonTools::IsNyomda;
+using TervixCommonTools::Nyomda114Kod;
+using TervixCommonTools::Nyomda238Kod;
+using TervixCommonTools::Nyomda251Kod;
+using TervixCommonTools::PartnerCegkod;
+using TervixCommonTools::TaskaDataReset;
 using TervixNaplo::Naploz;
 using TervixNaplo::NaplozHiba;
 
 namespace {
 
-QString T(const QString& Text) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(Text); }
+QString Fordit(const QString& Text) { return kxsimpletranstools::GlobalTransTool()->CrossTransEx(Text); }
 
 }  // namespace
 
@@ -48,14 +60,14 @@ QString FizmodSzoveg(int Fizmod, int Nap, const QString& Regi)
 {
     QString s = Regi;
     switch (Fizmod) {
-    case 1: s = T(QStringLiteral("Készpénz")); break;
-    case 2: s = T(QStringLiteral("Átutalás")); break;
-    case 3: s = T(QStringLiteral("Utánvétel")); break;
-    case 4: s = T(QStringLiteral("Bankkártya")); break;
+    case 1: s = Fordit(QStringLiteral("Készpénz")); break;
+    case 2: s = Fordit(QStringLiteral("Átutalás")); break;
+    case 3: s = Fordit(QStringLiteral("Utánvétel")); break;
+    case 4: s = Fordit(QStringLiteral("Bankkártya")); break;
     default: break;
     }
     if (Nap > 0)
-        s += QLatin1Char(' ') + QString::number(Nap) + QLatin1Char(' ') + T(QStringLiteral("nap"));
+        s += QLatin1Char(' ') + QString::number(Nap) + QLatin1Char(' ') + Fordit(QStringLiteral("nap"));
     return s;
 }
 
@@ -87,7 +99,16 @@ QString TaskaAlkonyvtar(const QString& Mappa, const QString& Sor)
 
 }  // namespace GyekDataModule
 
-using namespace GyekDataModule;
+using GyekDataModule::AdmParam;
+using GyekDataModule::FigyelParam;
+using GyekDataModule::FigyelmeztetesAlkalmazando;
+using GyekDataModule::FizmodSzoveg;
+using GyekDataModule::GetTaskaDirectory;
+using GyekDataModule::Nyomda1Szallitas;
+using GyekDataModule::TaskaAlkonyvtar;
+using TervixCommonTools::AktUserKod;
+using TervixCommonTools::Nyomda;
+using TervixCommonTools::TaskaParam;
 
 namespace {
 
@@ -138,7 +159,7 @@ bool TGyekData::UresTaskaLetrehozasa(const QString& taskaszam, int pkod, int kat
         for (const char* d : {"anyagle", "kelt", "Szallitas", "Reszdatum", "nyomasd", "rogzit"})
             Ir(td.get(), d, Ma());
         Ir(td.get(), "userkod", AktUserKod);
-        Ir(td.get(), "cim", T(QStringLiteral("Új munka")));
+        Ir(td.get(), "cim", Fordit(QStringLiteral("Új munka")));
         Ir(td.get(), "kereskedo", p->FieldByName(QStringLiteral("ugyintezo"))->AsVariant());
         Ir(td.get(), "szallit", Nyomda.NyomdaSzallit);
         Ir(td.get(), "termekdij", Nyomda.AlapTD);
@@ -146,8 +167,8 @@ bool TGyekData::UresTaskaLetrehozasa(const QString& taskaszam, int pkod, int kat
             Ir(td.get(), "kateg", kategkod);
         if (IsNyomda(Nyomda114Kod())) {
             const QString cr2 = QStringLiteral("\r\r");
-            Ir(td.get(), "szamlamemo", T(QStringLiteral("Gép:")) + QLatin1Char(' ') + cr2 + T(QStringLiteral("Kereskedő"))
-                                           + QStringLiteral(": ") + cr2 + T(QStringLiteral("Alvállalkozó"))
+            Ir(td.get(), "szamlamemo", Fordit(QStringLiteral("Gép:")) + QLatin1Char(' ') + cr2 + Fordit(QStringLiteral("Kereskedő"))
+                                           + QStringLiteral(": ") + cr2 + Fordit(QStringLiteral("Alvállalkozó"))
                                            + QStringLiteral(": "));
         }
         TField* muszaki = p->FindField(QStringLiteral("muszaki"));
@@ -208,7 +229,7 @@ void TGyekData::AfterUjtaska(TDataSet* TD, bool aDatumis)
     Ir(TD, "webre", true);
     if (pm("VIP")->AsBoolean()) {
         Ir(TD, "VIP", true);
-        Ir(TD, "memo", (Fd(TD, "memo")->AsString() + QLatin1Char('\r') + T(QStringLiteral("Fontos partner"))).trimmed());
+        Ir(TD, "memo", (Fd(TD, "memo")->AsString() + QLatin1Char('\r') + Fordit(QStringLiteral("Fontos partner"))).trimmed());
     }
     const int engedely = p->daEngedely();
     const int szam = Fd(TD, "szam")->AsInteger();
@@ -263,7 +284,7 @@ void TGyekData::AfterUjtaska(TDataSet* TD, bool aDatumis)
         if (darab <= TaskaParam.VIPTaskadb) {
             Ir(TD, "VIP", true);
             Ir(TD, "memo", (Fd(TD, "memo")->AsString() + QLatin1Char('\r') + QString::number(darab)
-                            + QStringLiteral(". ") + T(QStringLiteral("táskája a partnernek.")))
+                            + QStringLiteral(". ") + Fordit(QStringLiteral("táskája a partnernek.")))
                                .trimmed());
         }
     }
@@ -301,9 +322,9 @@ int TGyekData::CheckFigyelmeztetes(bool fTaskas, int pkod, int taskaszam, bool P
 
     TTervixPartnerData* p = GetPartnerData(pkod, PartnerFrissites);
     if (alk(f.nincsszerzodes) && !p->VanSzerzodese())
-        hozza(cr, T(QStringLiteral("A partnernek nincs szerződése!")));
+        hozza(cr, Fordit(QStringLiteral("A partnernek nincs szerződése!")));
     if (p->VanSzerzodese() && alk(f.lejartszerzodes) && !p->ErvenyesaSzerzodese())
-        hozza(QString(), T(QStringLiteral("A partnernek lejárt a szerződése!")));
+        hozza(QString(), Fordit(QStringLiteral("A partnernek lejárt a szerződése!")));
     if (!Lejartsql->Active()) {
         if (Lejartsql->ParamByName(QStringLiteral("datum"))->IsNull())
             Lejartsql->ParamByName(QStringLiteral("datum"))->SetValue(QDate::currentDate());
@@ -312,20 +333,20 @@ int TGyekData::CheckFigyelmeztetes(bool fTaskas, int pkod, int taskaszam, bool P
     const bool lejart = Lejartsql->Locate(QStringLiteral("partner"), pkod);
     if (alk(f.lejartszamlanap) && lejart
         && Date() - Fd(Lejartsql, "fizetes")->AsDateTime() > f.lejartnap)
-        hozza(cr, QString::number(f.lejartnap) + QLatin1Char(' ') + T(QStringLiteral("napja lejárt számlája van a partnernek!")));
+        hozza(cr, QString::number(f.lejartnap) + QLatin1Char(' ') + Fordit(QStringLiteral("napja lejárt számlája van a partnernek!")));
     // The overdue sum exact against the limits.
     if (alk(f.lejartszamlaft) && lejart && Fd(Lejartsql, "ertek")->AsBCD() > TBcd::FromDouble(f.lejartft))
-        hozza(QString(), T(QStringLiteral("A partnernek a megengedett összegnél több lejárt számlája van!")));
+        hozza(QString(), Fordit(QStringLiteral("A partnernek a megengedett összegnél több lejárt számlája van!")));
     if (alk(f.nincsminosites) && p->FieldByName(QStringLiteral("partmintip_kod"))->AsInteger() < 1)
-        hozza(QString(), T(QStringLiteral("A partner nincs minősítve!")));
+        hozza(QString(), Fordit(QStringLiteral("A partner nincs minősítve!")));
     const int engedely = p->daEngedely();
     if (!fTaskas && engedely == 3)
-        hozza(cr2, T(QStringLiteral("A megrendelőnek ajánlatot csak engedéllyel adhat!")));
+        hozza(cr2, Fordit(QStringLiteral("A megrendelőnek ajánlatot csak engedéllyel adhat!")));
     if (fTaskas) {
         if (engedely >= 2 && TodoLezaras::TaskaTodoAllapot(taskaszam, 8) != 3)
-            hozza(cr2, T(QStringLiteral("A megrendelőnek táskát csak engedéllyel indíthat!")));
+            hozza(cr2, Fordit(QStringLiteral("A megrendelőnek táskát csak engedéllyel indíthat!")));
         else if (engedely == 1 && TodoLezaras::TaskaTodoAllapot(taskaszam, 9) != 3)
-            hozza(QString(), T(QStringLiteral("A megrendelőnek csak engedéllyel lehet szállítani!")));
+            hozza(QString(), Fordit(QStringLiteral("A megrendelőnek csak engedéllyel lehet szállítani!")));
     }
     hozza(cr2, p->daFigyelmeztetes());
     const bool kint = alk(f.kintlevosegtul);
@@ -338,13 +359,13 @@ int TGyekData::CheckFigyelmeztetes(bool fTaskas, int pkod, int taskaszam, bool P
             const double kintlevoseg = Fd(CheckKintLejart, "kintlevoseg")->AsFloat();
             // Added to what was gathered: the earlier warnings stay.
             if (kint && hitelkeret > 0 && tartozas > hitelkeret)
-                hozza(cr, T(QStringLiteral("A partner kintlévősége meghaladja az engedélyezettet!")));
+                hozza(cr, Fordit(QStringLiteral("A partner kintlévősége meghaladja az engedélyezettet!")));
             else if (kint && hitelkeret <= 0 && kintlevoseg > 0 && tartozas > kintlevoseg)
-                hozza(cr, T(QStringLiteral("A partner kintlévősége meghaladja a kategória engedélyezettet!")));
+                hozza(cr, Fordit(QStringLiteral("A partner kintlévősége meghaladja a kategória engedélyezettet!")));
             const double lejartKeret = Fd(CheckKintLejart, "lejart")->AsFloat();
             if (lejarttul && lejartKeret > 0 && lejart
                 && Fd(Lejartsql, "ertek")->AsBCD() > TBcd::FromDouble(lejartKeret))
-                s += cr + T(QStringLiteral("A partner lejárt tartozása meghaladja az engedélyezettet!"));
+                s += cr + Fordit(QStringLiteral("A partner lejárt tartozása meghaladja az engedélyezettet!"));
         }
         CheckKintLejart->Close();
     }

@@ -25,12 +25,17 @@
 #include <cmath>
 #include "hooks/editionshooks.h"
 
-using namespace TervixCommonTools;
-using namespace TervixNaplo;
-using namespace kxsimpletranstools;
+using TervixCommonTools::IsNyomda;
+using TervixCommonTools::IsNyomdaIn;
+using TervixCommonTools::Nyomda1Kod;
+using TervixCommonTools::Nyomda369Kod;
+using TervixCommonTools::Nyomda379Kod;
 using TervixFormDevExUnit::GlobalErtesitesList;
-using namespace TervixOpcioTabla;
-using namespace frmTervixMsgDialog;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
+using TervixOpcioTabla::UpdateIntOption;
+using frmTervixMsgDialog::TervixShowMessage;
+using kxsimpletranstools::GlobalTransTool;
 
 namespace GyekDataModule {
 
@@ -54,7 +59,23 @@ TTervixQuery* GyekKtgQuery = nullptr;
 
 }  // namespace GyekDataModule
 
-using namespace GyekDataModule;
+using GyekDataModule::AdmParam;
+using GyekDataModule::BruttoKoteszet;
+using GyekDataModule::BruttoNyomas;
+using GyekDataModule::DefaMunkaFt;
+using GyekDataModule::FigyelParam;
+using GyekDataModule::GyekKtgQuery;
+using GyekDataModule::GyekNyomtatoIndex;
+using GyekDataModule::GyekValtozas;
+using GyekDataModule::LevelBruttoIs;
+using GyekDataModule::LevelCegnevIs;
+using GyekDataModule::LevelNettoIs;
+using GyekDataModule::MegrendeltAllapot;
+using GyekDataModule::NettoTotalLatszik;
+using GyekDataModule::RootDir2;
+using GyekDataModule::TechKontroller;
+using GyekDataModule::TechnologiaKapcsolok;
+using GyekDataModule::UjAjanlatAllapot;
 
 TGyekData* GyekData = nullptr;
 

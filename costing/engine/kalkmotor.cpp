@@ -19,10 +19,23 @@
 #include <vector>
 #include "hooks/interfaceshooks.h"
 
-using namespace TervixCommonTools;
-using namespace TervixUtils;
-using namespace TervixNaplo;
+using TervixCommonTools::IsBrokerProgram;
+using TervixCommonTools::IsCsomagoloNyomda;
+using TervixCommonTools::IsNyomda488;
+using TervixCommonTools::IsNyomda5088Csoport;
+using TervixCommonTools::IsNyomda;
+using TervixCommonTools::IsNyomdaIn;
+using TervixCommonTools::IsPartnerProgram;
+using TervixCommonTools::IvSzam;
+using TervixCommonTools::MunkaPartnerKtgKateg;
+using TervixCommonTools::Nyomda431Kod;
+using TervixCommonTools::Nyomda;
+using TervixNaplo::Naploz;
+using TervixNaplo::NaplozHiba;
 using TervixQuery::ReopenByParam;
+using TervixUtils::BiztonsagosTrunc;
+using TervixUtils::FelfeleKerekit;
+using TervixUtils::KerekitTizFelettEgeszre;
 
 namespace KalkMotor {
 
@@ -39,14 +52,14 @@ QStringList& HozzalekNaplo()
 
 namespace {
 
-double FK(double x) { return double(FelfeleKerekit(x)); }
+double FelK(double x) { return double(FelfeleKerekit(x)); }
 
 // A whole-number read of a floating-point column: to nearest, halves to even.
-qint64 Egesz(const TField* f) { return qint64(std::nearbyint(f->AsFloat())); }
+qint64 EgeszErtek(const TField* f) { return qint64(std::nearbyint(f->AsFloat())); }
 
-double F(const TDataSet* ds, const char* name) { return ds->FieldByName(QLatin1String(name))->AsFloat(); }
-qint64 I(const TDataSet* ds, const char* name) { return Egesz(ds->FieldByName(QLatin1String(name))); }
-bool B(const TDataSet* ds, const char* name) { return ds->FieldByName(QLatin1String(name))->AsBoolean(); }
+double MF(const TDataSet* ds, const char* name) { return ds->FieldByName(QLatin1String(name))->AsFloat(); }
+qint64 MI(const TDataSet* ds, const char* name) { return EgeszErtek(ds->FieldByName(QLatin1String(name))); }
+bool MB(const TDataSet* ds, const char* name) { return ds->FieldByName(QLatin1String(name))->AsBoolean(); }
 
 TTervixQuery* EngineQuery(const char* sql)
 {
@@ -166,8 +179,8 @@ TClientDataSet* TKalkMotor::TagGep()
 
 int TKalkMotor::Tagpld()
 {
-    const qint64 pld = B(Tag, "fixpld") ? 1 : I(Munka, "pld");
-    return int(pld * I(Tag, "db"));
+    const qint64 pld = MB(Tag, "fixpld") ? 1 : MI(Munka, "pld");
+    return int(pld * MI(Tag, "db"));
 }
 
 bool TKalkMotor::Kalkulacio(int munkakod, QString& uzenet, double sulyszorzo)
@@ -247,7 +260,7 @@ void TKalkMotor::TagValidalas()
 
 bool TKalkMotor::TagRekordValidalas()
 {
-    const int techkod = int(I(Tag, "techkod"));
+    const int techkod = int(MI(Tag, "techkod"));
     if (!TechUnit::TechKalkulacio(techkod))
         return false;
     struct Szabaly {
@@ -291,13 +304,13 @@ void TKalkMotor::Futtatas(int munkakod)
     // costed, so no part sees them change under it.
     Naploz(QStringLiteral("Tag mennyiségek."));
     for (Tag->First(); !Tag->Eof(); Tag->Next())
-        if (const TechUnit::TTechKalkulacio* lepes = TechUnit::TechMennyiseg(int(I(Tag, "techkod"))))
+        if (const TechUnit::TTechKalkulacio* lepes = TechUnit::TechMennyiseg(int(MI(Tag, "techkod"))))
             (*lepes)(this);
 
     HozzalekLista << QStringLiteral("Termék műveletek hozzáléka");
     if (MunkaKtg->RecordCount() > 0) {
         Naploz(QStringLiteral("Hozzálék számolás."));
-        GetKtgHozzalek(MunkaBeigPld, MunkaHozzalek, MunkaKtg, F(Munka, "pld"), MunkaBeigTeljesIv, false);
+        GetKtgHozzalek(MunkaBeigPld, MunkaHozzalek, MunkaKtg, MF(Munka, "pld"), MunkaBeigTeljesIv, false);
     }
     MunkaBeigPld += FASdb;
     HozzalekLista << QStringLiteral("Összesen:");
@@ -326,23 +339,23 @@ void TKalkMotor::Futtatas(int munkakod)
     if (GyekDataModule::TechnologiaKapcsolok[20]) {
         Naploz(QStringLiteral("Doboz számítás."));
         if (KalkMotor::MunkaDobozokProc)
-            KalkMotor::MunkaDobozokProc(this, munkakod, F(Munka, "pld"));
+            KalkMotor::MunkaDobozokProc(this, munkakod, MF(Munka, "pld"));
     }
     if (IsBrokerProgram())
         MunkaAnyagOsszeg();
-    if (IsCsomagoloNyomda() && I(Munka, "mun_techkod") == 70)
+    if (IsCsomagoloNyomda() && MI(Munka, "mun_techkod") == 70)
         AddKomponensKtg();
 
     MunkaIras();
 
-    if ((IsNyomdaIn({238, 240}) && B(Munka, "sorszamozas")) || IsNyomda(Nyomda431Kod()))
+    if ((IsNyomdaIn({238, 240}) && MB(Munka, "sorszamozas")) || IsNyomda(Nyomda431Kod()))
         TagSorszamozas();
 }
 
 void TKalkMotor::TagKalkulacio()
 {
     const double e0 = MElokeszit, n0 = MNyomas, k0 = MKoteszet, a0 = MAlvall, y0 = MAnyag;
-    const int techkod = int(I(Tag, "techkod"));
+    const int techkod = int(MI(Tag, "techkod"));
     Naploz(QStringLiteral("Tag feldolgozása."));
     Naploz(QStringLiteral("Tech. kód: ") + QString::number(techkod));
     Ftarsitotttomeg = 0;
@@ -377,13 +390,13 @@ void TKalkMotor::MunkaIras()
         MezoIras(Munka, QStringLiteral("formmuvft"), muvform + eloform);
         MezoIras(Munka, QStringLiteral("zupanyagft"), anyagzup);
         MezoIras(Munka, QStringLiteral("fomanyagft"), anyagform);
-        MezoIras(Munka, QStringLiteral("elokeszit"), F(Munka, "zupmuv") * elozup + F(Munka, "formmuv") * eloform);
+        MezoIras(Munka, QStringLiteral("elokeszit"), MF(Munka, "zupmuv") * elozup + MF(Munka, "formmuv") * eloform);
         MezoIras(Munka, QStringLiteral("nyomas"), MNyomas + FNyomasmod);
         MezoIras(Munka, QStringLiteral("nyomasmod"), FNyomasmod);
-        MezoIras(Munka, QStringLiteral("koteszet"), F(Munka, "zupmuv") * muvzup + F(Munka, "formmuv") * muvform);
+        MezoIras(Munka, QStringLiteral("koteszet"), MF(Munka, "zupmuv") * muvzup + MF(Munka, "formmuv") * muvform);
         MezoIras(Munka, QStringLiteral("alvall"), MAlvall);
         MezoIras(Munka, QStringLiteral("anyag"),
-                 F(Munka, "zupanyag") * anyagzup + F(Munka, "fomanyag") * anyagform);
+                 MF(Munka, "zupanyag") * anyagzup + MF(Munka, "fomanyag") * anyagform);
     } else {
         Naploz(QStringLiteral("Alap mezők feltöltése."));
         MezoIras(Munka, QStringLiteral("elokeszit"), MElokeszit);
@@ -410,7 +423,7 @@ void TKalkMotor::MunkaIras()
     MezoIras(Munka, QStringLiteral("ok"), QVariant(true));
     MezoIras(Munka, QStringLiteral("vastagsag"), std::nearbyint(Vastagsag * 100) / 100);
     if (GyekDataModule::TechnologiaKapcsolok[3])
-        MezoIras(Munka, QStringLiteral("termekar"), F(Munka, "pld") * KalkMotor::TermekEgysegAr(Munka));
+        MezoIras(Munka, QStringLiteral("termekar"), MF(Munka, "pld") * KalkMotor::TermekEgysegAr(Munka));
     if (Munka->FindField(QStringLiteral("osszm2")))
         MezoIras(Munka, QStringLiteral("osszm2"), Osszm2);
     Naploz(QStringLiteral("Munka mentése."));
@@ -513,17 +526,17 @@ void TKalkMotor::AddKomponensKtg()
     TTervixQuery* q = FKomponensek.get();
     ReopenByParam(q, QStringLiteral("kod"), Munka->FieldByName(QStringLiteral("kod"))->AsInteger(), true);
     for (q->First(); !q->Eof(); q->Next()) {
-        const double fed = F(q, "fedezet"), alv = F(q, "fedalv"), afed = F(q, "afedezet"), egyeb = F(q, "egyeb");
-        MElokeszit += FK((fed + 100 + egyeb) * F(q, "elokeszit") / 100);
-        MNyomas += FK((fed + 100 + egyeb) * F(q, "nyomas") / 100);
-        MKoteszet += FK((fed + 100 + egyeb) * F(q, "koteszet") / 100);
-        MAlvall += FK((alv + 100 + egyeb) * F(q, "alvall") / 100);
-        MAnyag += FK(FK((afed + 100) * F(q, "anyag") / 100) * (egyeb + 100) / 100);
-        Suly += F(q, "suly");
-        KulonKtg += F(q, "kulonktg");
-        FixMuv += FK(F(q, "fixmuv") - (fed + 100 + egyeb) * F(q, "elokeszit") / 100);
-        FixAnyag += FK((afed + 100 + egyeb) * F(q, "fixanyag") / 100);
-        Fixalv += FK((alv + 100 + egyeb) * F(q, "fixalv") / 100);
+        const double fed = MF(q, "fedezet"), alv = MF(q, "fedalv"), afed = MF(q, "afedezet"), egyeb = MF(q, "egyeb");
+        MElokeszit += FelK((fed + 100 + egyeb) * MF(q, "elokeszit") / 100);
+        MNyomas += FelK((fed + 100 + egyeb) * MF(q, "nyomas") / 100);
+        MKoteszet += FelK((fed + 100 + egyeb) * MF(q, "koteszet") / 100);
+        MAlvall += FelK((alv + 100 + egyeb) * MF(q, "alvall") / 100);
+        MAnyag += FelK(FelK((afed + 100) * MF(q, "anyag") / 100) * (egyeb + 100) / 100);
+        Suly += MF(q, "suly");
+        KulonKtg += MF(q, "kulonktg");
+        FixMuv += FelK(MF(q, "fixmuv") - (fed + 100 + egyeb) * MF(q, "elokeszit") / 100);
+        FixAnyag += FelK((afed + 100 + egyeb) * MF(q, "fixanyag") / 100);
+        Fixalv += FelK((alv + 100 + egyeb) * MF(q, "fixalv") / 100);
     }
     q->Close();
 }
@@ -554,13 +567,13 @@ double KalkMotor::TermekEgysegAr(TDataSet* aMunka)
 void TKalkMotor::SumTagMennyisegek()
 {
     const double K = KoteszetiIv();
-    const double oldal = F(Tag, "oldal"), maxoldal = F(Tag, "maxoldal"), vagas = F(Tag, "vagas");
+    const double oldal = MF(Tag, "oldal"), maxoldal = MF(Tag, "maxoldal"), vagas = MF(Tag, "vagas");
     const double mv = Nyomda.MeretValto;
-    const int techkod = int(I(Tag, "techkod"));
-    const double C = double(B(Tag, "fixpld") ? 1 : I(Munka, "pld")) * double(I(Tag, "db"));
-    const double meretx = F(Tag, "meretx"), merety = F(Tag, "merety");
-    const double vagottx = F(Tag, "vagottx"), vagotty = F(Tag, "vagotty");
-    const double papirsuly = F(Tag, "papirsuly");
+    const int techkod = int(MI(Tag, "techkod"));
+    const double C = double(MB(Tag, "fixpld") ? 1 : MI(Munka, "pld")) * double(MI(Tag, "db"));
+    const double meretx = MF(Tag, "meretx"), merety = MF(Tag, "merety");
+    const double vagottx = MF(Tag, "vagottx"), vagotty = MF(Tag, "vagotty");
+    const double papirsuly = MF(Tag, "papirsuly");
     auto osztas = [&](double osztando, double oszto, const char* mezo) {
         if (oszto == 0)
             throw EKalkHiba(QStringLiteral("Hibás adat: %1, mező: %2 = 0 (0-nál nagyobb szám kell)")
@@ -570,19 +583,19 @@ void TKalkMotor::SumTagMennyisegek()
     const double arany = osztas(oldal, maxoldal, "maxoldal");   // Oldal / MaxOldal
     double* m = Mennyisegek;
     m[1] += K;
-    m[4] += F(Tag, "lemez");
-    m[5] += FK(osztas(maxoldal, oldal, "oldal")) * K;
+    m[4] += MF(Tag, "lemez");
+    m[5] += FelK(osztas(maxoldal, oldal, "oldal")) * K;
     m[6] += osztas(K, vagas, "vagas");
     m[7] += oldal;
     if (arany > 0)
-        m[8] += FK(K / arany * oldal / 2);
-    m[9] += papirsuly / 1000 * F(Tag, "papirx") / 1000 * F(Tag, "papiry") / 1000 * K / vagas;
-    m[10] += FK(oldal / 4) * K / arany;
-    m[11] += FK(oldal / 8) * K / arany;
-    m[12] += FK(oldal / 16) * K / arany;
-    m[13] += FK(oldal / 12) * K / arany;
-    const double kotiv = F(Tag, "kotiv");
-    m[14] += FK(FK(maxoldal / oldal) * (kotiv == 0 ? 1 : kotiv) * K);
+        m[8] += FelK(K / arany * oldal / 2);
+    m[9] += papirsuly / 1000 * MF(Tag, "papirx") / 1000 * MF(Tag, "papiry") / 1000 * K / vagas;
+    m[10] += FelK(oldal / 4) * K / arany;
+    m[11] += FelK(oldal / 8) * K / arany;
+    m[12] += FelK(oldal / 16) * K / arany;
+    m[13] += FelK(oldal / 12) * K / arany;
+    const double kotiv = MF(Tag, "kotiv");
+    m[14] += FelK(FelK(maxoldal / oldal) * (kotiv == 0 ? 1 : kotiv) * K);
     m[15] += IvSzam(Tag);
     // The count is formed in whole numbers before the divisions.
     const qint64 mx = qint64(std::nearbyint(meretx));
@@ -590,51 +603,51 @@ void TKalkMotor::SumTagMennyisegek()
         if (arany > 0)
             m[16] += double(FelfeleKerekit(K / arany * oldal * ZUPMod / 2) * mx) / mv * merety / mv;
     } else {
-        const double niv = F(Tag, "niv");
+        const double niv = MF(Tag, "niv");
         if (niv > 0)
-            m[16] += double(FelfeleKerekit(K / niv * oldal * double(I(Tag, "db"))) * mx) / mv * merety / mv;
+            m[16] += double(FelfeleKerekit(K / niv * oldal * double(MI(Tag, "db"))) * mx) / mv * merety / mv;
     }
     m[17] += C * oldal * (meretx / mv + merety / mv);
     m[18] += papirsuly / 1000 * meretx / mv * merety / mv * oldal / 2 * C;
     m[19] += vagottx / mv * K * vagotty / mv;
     m[20] += vagottx / mv * K * vagotty / mv * papirsuly / 1000;
     if (techkod == 23 || techkod == 26 || techkod == 27) {
-        const double kepszam = F(Tag, "tag_kepszam");
+        const double kepszam = MF(Tag, "tag_kepszam");
         if (kepszam > 0)
-            m[31] += FK(maxoldal / kepszam);
+            m[31] += FelK(maxoldal / kepszam);
     } else {
-        m[31] += FK(maxoldal / oldal) * K;
+        m[31] += FelK(maxoldal / oldal) * K;
     }
-    m[32] += FK(C) * (meretx / mv + merety / mv) + (vagottx / mv + vagotty / mv) * K;
+    m[32] += FelK(C) * (meretx / mv + merety / mv) + (vagottx / mv + vagotty / mv) * K;
     if (Ftarsitotttomeg == 0)
-        Ftarsitotttomeg = papirsuly * (I(Tag, "tag_tomlo") > 1 ? 2 : 1);
+        Ftarsitotttomeg = papirsuly * (MI(Tag, "tag_tomlo") > 1 ? 2 : 1);
     m[33] += vagottx / mv * K * vagotty / mv * Ftarsitotttomeg / 1000;
-    const double tekm = F(Tag, "tekmennyiseg");
+    const double tekm = MF(Tag, "tekmennyiseg");
     if (tekm > 0)
-        m[36] += FK(F(Tag, "rendelt") / tekm);
-    const double palya = F(Tag, "palya");
+        m[36] += FelK(MF(Tag, "rendelt") / tekm);
+    const double palya = MF(Tag, "palya");
     if (palya >= 1 && GyekData)
-        m[37] += FK(GyekData->GetTekercsSzam(Tag, int(I(Munka, "pld"))) / palya);
+        m[37] += FelK(GyekData->GetTekercsSzam(Tag, int(MI(Munka, "pld"))) / palya);
 }
 
 void TKalkMotor::SetMunkaKtgAr()
 {
-    const double pld = F(Munka, "pld");
-    const double P = FKoteszetAlap != 0 ? FK(FK(pld * (MunkaHozzalek + 100) / 100) + MunkaBeigPld) : pld;
+    const double pld = MF(Munka, "pld");
+    const double P = FKoteszetAlap != 0 ? FelK(FelK(pld * (MunkaHozzalek + 100) / 100) + MunkaBeigPld) : pld;
     TDataSet* k = MunkaKtg;
     for (k->First(); !k->Eof(); k->Next()) {
-        const double db = F(k, "db");
-        const qint64 tipus = I(k, "tipus");
+        const double db = MF(k, "db");
+        const qint64 tipus = MI(k, "tipus");
         double q = 0;
-        if (B(k, "fix")) {
-            q = F(k, "mennyiseg");
+        if (MB(k, "fix")) {
+            q = MF(k, "mennyiseg");
         } else {
             switch (tipus) {
             case 2: q = db * P; break;
             case 3: q = db; break;
-            case 21: q = FK(F(Munka, "merety") * db * P * Vastagsag) / 100; break;
-            case 23: q = FK(F(Munka, "meretx") * db * P * Vastagsag) / 100; break;
-            case 24: q = FK(db * P * Vastagsag); break;
+            case 21: q = FelK(MF(Munka, "merety") * db * P * Vastagsag) / 100; break;
+            case 23: q = FelK(MF(Munka, "meretx") * db * P * Vastagsag) / 100; break;
+            case 24: q = FelK(db * P * Vastagsag); break;
             default:
                 if (tipus >= 0 && tipus < MennyisegekSzama)
                     q = Mennyisegek[tipus] * db;
@@ -650,19 +663,19 @@ void TKalkMotor::SetMunkaKtgAr()
 
 void TKalkMotor::KtgSorArazas(TDataSet* k, double q, bool aTagSor)
 {
-    const double per = F(k, "perdb") == 0 ? 1 : F(k, "perdb");
-    const qint64 tipus = I(k, "tipus");
+    const double per = MF(k, "perdb") == 0 ? 1 : MF(k, "perdb");
+    const qint64 tipus = MI(k, "tipus");
     const bool partner = IsPartnerProgram();
     double u = q / per;
-    if (B(k, "kerekites"))
-        u = FK(u);
-    double a = F(k, "ar");
-    const int ktg = int(I(k, "ktg"));
+    if (MB(k, "kerekites"))
+        u = FelK(u);
+    double a = MF(k, "ar");
+    const int ktg = int(MI(k, "ktg"));
     const bool vanKtg = GyekData && GyekData->KtgDataLetezik(ktg);
     TClientDataSet* kt = vanKtg ? GyekData->localKtg : nullptr;
     if (vanKtg) {
-        const qint64 ktipus = I(kt, "tipus");
-        if (ktipus == 2 && !B(k, "tktg_fixsavos")) {
+        const qint64 ktipus = MI(kt, "tipus");
+        if (ktipus == 2 && !MB(k, "tktg_fixsavos")) {
             a = KtgSavosAr(q);
             if (partner)
                 KtgSavFixOsszegek(k, q);
@@ -672,10 +685,10 @@ void TKalkMotor::KtgSorArazas(TDataSet* k, double q, bool aTagSor)
     }
     double t = a * u;
     if (vanKtg)
-        t = std::max(t, F(kt, "minimumar"));
+        t = std::max(t, MF(kt, "minimumar"));
     if (IsBrokerProgram() || IsCsomagoloNyomda())
-        t *= F(k, "tktg_arfolyam");
-    if (!(B(k, "kulonar") && tipus == 3 && q == 1))
+        t *= MF(k, "tktg_arfolyam");
+    if (!(MB(k, "kulonar") && tipus == 3 && q == 1))
         t = double(BiztonsagosTrunc(t));
     MezoIras(k, QStringLiteral("ar"), a);
     MezoIras(k, QStringLiteral("mennyiseg"), q);
@@ -683,22 +696,22 @@ void TKalkMotor::KtgSorArazas(TDataSet* k, double q, bool aTagSor)
     MezoIras(k, QStringLiteral("perdb"), per);
     Kiiras(k);
 
-    if (F(k, "tktg_suly") > 0 && (u > 0 || !aTagSor))
-        Suly += F(k, "tktg_suly") * u / 1000;
-    const double total = F(k, "total");
-    const double tm = F(k, "tktg_muvelet"), ta = F(k, "tktg_anyag"), tv = F(k, "tktg_alvall");
-    const qint64 muvelet = I(k, "muvelet");
-    const bool fixkulon = partner && B(k, "tktg_fixkulonar");
-    if (B(k, "kulonar")) {
+    if (MF(k, "tktg_suly") > 0 && (u > 0 || !aTagSor))
+        Suly += MF(k, "tktg_suly") * u / 1000;
+    const double total = MF(k, "total");
+    const double tm = MF(k, "tktg_muvelet"), ta = MF(k, "tktg_anyag"), tv = MF(k, "tktg_alvall");
+    const qint64 muvelet = MI(k, "muvelet");
+    const bool fixkulon = partner && MB(k, "tktg_fixkulonar");
+    if (MB(k, "kulonar")) {
         KulonKtg += total + tm + ta + tv;
         // A part's separately priced row adds to nothing else; a job's still
         // adds its fixed amounts below.
         if (aTagSor)
             return;
     } else if (IsNyomda(325)) {
-        const bool z = B(k, "zup");
+        const bool z = MB(k, "zup");
         switch (muvelet) {
-        case 2: MNyomas += F(Munka, "zupmuv") * total; break;
+        case 2: MNyomas += MF(Munka, "zupmuv") * total; break;
         case 3: (z ? muvzup : muvform) += total; break;
         case 7: (z ? anyagzup : anyagform) += total; break;
         case 8: MAlvall += total; break;
@@ -742,17 +755,17 @@ bool TKalkMotor::KtgSavFixOsszegek(TDataSet* aKtg, double aMennyiseg)
     if (!IsPartnerProgram() || !GyekData)
         return false;
     TClientDataSet* sav = GyekData->localKtgAr;
-    const int ktg = int(I(aKtg, "ktg"));
+    const int ktg = int(MI(aKtg, "ktg"));
     const int kateg = FKtgkateg;
     sav->SetFiltered(false);
     sav->OnFilterRecord = [ktg, kateg, aMennyiseg](TDataSet* ds, bool& accept) {
-        accept = I(ds, "kod") == ktg && F(ds, "dbtol") <= aMennyiseg && I(ds, "ktgar_kateg") == kateg;
+        accept = MI(ds, "kod") == ktg && MF(ds, "dbtol") <= aMennyiseg && MI(ds, "ktgar_kateg") == kateg;
     };
     sav->SetFiltered(true);
     sav->Last();
     const bool van = !sav->IsEmpty();
-    const double muv = van ? F(sav, "ktgar_muvelet") : 0, anyag = van ? F(sav, "ktgar_anyag") : 0,
-                 alv = van ? F(sav, "ktgar_alvall") : 0;
+    const double muv = van ? MF(sav, "ktgar_muvelet") : 0, anyag = van ? MF(sav, "ktgar_anyag") : 0,
+                 alv = van ? MF(sav, "ktgar_alvall") : 0;
     sav->SetFiltered(false);
     sav->OnFilterRecord = nullptr;
     MezoIras(aKtg, QStringLiteral("tktg_muvelet"), muv);

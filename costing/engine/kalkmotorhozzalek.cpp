@@ -13,7 +13,11 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::Felfele;
+using KalkSzamok::I;
+using KalkSzamok::S;
 
 // ---- the engine's band prices
 

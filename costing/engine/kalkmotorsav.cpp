@@ -12,7 +12,12 @@
 #include "platform/db/fields.h"
 #include "platform/db/params.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::F;
+using KalkSzamok::Felfele;
+using KalkSzamok::I;
+using KalkSzamok::MeretValto;
+using KalkSzamok::PozitivOszto;
+using KalkSzamok::Van;
 
 namespace KalkMotor {
 

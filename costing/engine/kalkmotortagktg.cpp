@@ -14,7 +14,14 @@
 #include <algorithm>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::Felfele;
+using KalkSzamok::I;
+using KalkSzamok::MeretValto;
+using KalkSzamok::PozitivOszto;
+using KalkSzamok::TagHiba;
+using KalkSzamok::Van;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "framework/tervixcommontools.h"
 #include "framework/tervixutils.h"
 #include "platform/db/dataset.h"
+#include "platform/core/sysutils.h"
 #include "platform/db/fields.h"
 
 #include <cmath>
@@ -20,6 +21,8 @@ qint64 Csonkit(double X)
         return qint64(n);
     return qint64(std::trunc(X));
 }
+
+QString Sz(double X) { return FloatToStr(X); }
 
 double F(const TDataSet* DataSet, const QString& Name) { return DataSet->FieldByName(Name)->AsFloat(); }
 int I(const TDataSet* DataSet, const QString& Name) { return DataSet->FieldByName(Name)->AsInteger(); }

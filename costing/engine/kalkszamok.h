@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cmath>
+
 class TDataSet;
 
 namespace KalkSzamok {
@@ -17,6 +19,12 @@ qint64 Felfele(double X);
 // Integer part toward zero with the tolerance (a hair below a whole number
 // is that number).
 qint64 Csonkit(double X);
+// Felfele as a floating-point number.
+inline double FK(double X) { return double(Felfele(X)); }
+// Nearest whole number, halves to even.
+inline double Round(double X) { return std::nearbyint(X); }
+// The number as FloatToStr writes it.
+QString Sz(double X);
 
 // Field values by name (case-insensitive); Null reads as 0, false, "".
 double F(const TDataSet* DataSet, const QString& Name);

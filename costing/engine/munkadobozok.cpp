@@ -13,13 +13,16 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::FK;
+using KalkSzamok::S;
+using KalkSzamok::Van;
 
 namespace MunkaDobozok {
 
 namespace {
 
-double FK(double x) { return double(Felfele(x)); }
 
 constexpr int AnyagSor = 2147483645;
 constexpr int AlvallSor = 2147483646;

@@ -4,7 +4,7 @@
 #include "framework/tervixnaplo.h"
 #include "platform/core/exceptions.h"
 
-using namespace TervixNaplo;
+using TervixNaplo::NaplozHiba;
 
 bool TTervixListTagKtgObject::Exec(TDataSet* aParam1, TDataSet* aParam2)
 {

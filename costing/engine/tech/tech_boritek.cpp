@@ -21,7 +21,16 @@
 #include <cmath>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::FK;
+using KalkSzamok::I;
+using KalkSzamok::MeretValto;
+using KalkSzamok::PozitivOszto;
+using KalkSzamok::Round;
+using KalkSzamok::Sz;
+using KalkSzamok::TagHiba;
+using KalkSzamok::Van;
 using TervixCommonTools::IsNyomdaIn;
 
 namespace Boritek {
@@ -37,9 +46,6 @@ const TLepes Lepesek[4] = {
 
 namespace {
 
-double FK(double x) { return double(Felfele(x)); }
-double Round(double x) { return std::nearbyint(x); }
-QString Sz(double x) { return FloatToStr(x); }
 
 class TBoritekKalkulacio {
 public:

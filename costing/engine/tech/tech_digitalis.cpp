@@ -11,8 +11,17 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace TechSegedek;
 using KalkSzamok::Felfele;
+using TechSegedek::Ir;
+using TechSegedek::IvesSulyVastagsagOldal;
+using TechSegedek::PapirKoltseg;
+using TechSegedek::T;
+using TechSegedek::TB;
+using TechSegedek::THozzalek;
+using TechSegedek::TagHozzalek;
+using TechSegedek::TagIv;
+using TechSegedek::TagKiiras;
+using TechSegedek::Vagas;
 
 namespace KalkMotor {
 

@@ -13,8 +13,13 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace TechSegedek;
 using KalkSzamok::Felfele;
+using TechSegedek::Ir;
+using TechSegedek::IrB;
+using TechSegedek::T;
+using TechSegedek::TB;
+using TechSegedek::THozzalek;
+using TechSegedek::TagHozzalek;
 
 namespace KalkMotor {
 

@@ -19,12 +19,15 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::FK;
+using KalkSzamok::PozitivOszto;
+using KalkSzamok::S;
 using TervixQuery::ReopenByParam;
 
 namespace {
 
-double Up(double x) { return double(Felfele(x)); }
 
 TTervixQuery* DbzQuery()
 {
@@ -36,7 +39,7 @@ double Sav(int gep, const char* c, double x)
 {
     TClientDataSet* h = GyekData->localGepHozzalek;
     h->SetFiltered(false);
-    const double hatar = Up(x);
+    const double hatar = FK(x);
     int utolso = 0;
     for (h->First(); !h->Eof(); h->Next())
         if (h->FieldByName(L("gep"))->AsInteger() == gep && F(h, L("dbig")) <= hatar)
@@ -89,7 +92,7 @@ void TKalkMotor::DbzTagKalkulacio()
     const double v = TervixCommonTools::IvSzam(t);
     const double tagIv = GyekData->GetTagIv(t, Munka);
     if (v > 0)
-        GetKtgHozzalek(ABeigiv, Ahozzalek, TagKtg, Up(tagIv / v), ATeljesIv, true);
+        GetKtgHozzalek(ABeigiv, Ahozzalek, TagKtg, FK(tagIv / v), ATeljesIv, true);
     // inks and clichés
     std::unique_ptr<TTervixQuery> sz(
         CreateTervixQuery(nullptr, L("select * from szitatag where tag=:kod order by kod"), true, L("kod")));
@@ -120,7 +123,7 @@ void TKalkMotor::DbzTagKalkulacio()
     double p1 = 0, p2 = 0, p3 = 0, m1 = 0, m2 = 0, m3 = 0;
     if (elo) {
         p1 = Sav(gepkod, "szin4", niv / vagas);
-        m1 = D("elo_beigzu") * vagas + Up(niv / vagas * p1 / 100);
+        m1 = D("elo_beigzu") * vagas + FK(niv / vagas * p1 / 100);
     }
     if (stanc) {
         p2 = Sav(gepkod, "SZIN3", niv);
@@ -128,23 +131,23 @@ void TKalkMotor::DbzTagKalkulacio()
             p2 += Sav(gepkod, "SZIN1", niv);
         else if (klisek == 2)
             p2 += Sav(gepkod, "SZIN2", niv);
-        m2 = D("raallaszu") + klisek * D("BEIGHOZ") + Up(niv * p2 / 100);
+        m2 = D("raallaszu") + klisek * D("BEIGHOZ") + FK(niv * p2 / 100);
     }
     if (rag) {
         p3 = Sav(gepkod, "SZIN5", niv / vagas);
-        m3 = Up(niv * p3 / 100) + D("rag_beigzu");
+        m3 = FK(niv * p3 / 100) + D("rag_beigzu");
     }
-    MezoIras(t, L("NHozalek"), Up(niv * (p1 + p2 + p3) / 100) + m1 + m2 + m3);
+    MezoIras(t, L("NHozalek"), FK(niv * (p1 + p2 + p3) / 100) + m1 + m2 + m3);
     MezoIras(t, L("BIv"), niv + F(t, L("NHozalek")) + F(t, L("KHozalek")));
     const double biv = F(t, L("BIv"));
     if (elo) {
-        TechSeged::Ir(d, L("elo_db"), Up(biv / vagas));
+        TechSeged::Ir(d, L("elo_db"), FK(biv / vagas));
         MElokeszit += D("elo_oradij") * (D("elo_beig") + D("elo_db") / D("elo_sebesseg"));
     } else {
         TechSeged::Ir(d, L("elo_db"), 0);
     }
     if (stanc) {
-        TechSeged::Ir(d, L("stanc_db"), Up(biv - Up(vagas * m1)));
+        TechSeged::Ir(d, L("stanc_db"), FK(biv - FK(vagas * m1)));
         MNyomas += D("nyomasar") * (klisek * D("BEIGAR") + D("raallasar") + D("stanc_db") / D("PERIV"));
         MAlvall += D("LANYAGAR") * D("klisecm2");
     } else {
@@ -226,7 +229,7 @@ void DbzTagKtgLista(TDataSet* t, TDataSet* T)
             nev = S(t, L("papirnev")) + L(" ") + QString::number(qint64(std::nearbyint(F(t, L("papirsuly"))))) +
                   L(" g (") + FloatToStr(F(t, L("Papirx"))) + L("x") + FloatToStr(F(t, L("Papiry"))) + L(") ") +
                   S(t, L("szi"));
-        sor(2147483645, 7, nev, Up(F(t, L("biv")) / PozitivOszto(t, L("vagas"))), 1, F(t, L("papirar")), iv, false,
+        sor(2147483645, 7, nev, FK(F(t, L("biv")) / PozitivOszto(t, L("vagas"))), 1, F(t, L("papirar")), iv, false,
             F(t, L("panyag")));
     }
 }

@@ -17,18 +17,24 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace TechSegedek;
-using KalkSzamok::Felfele;
+using KalkSzamok::FK;
+using TechSegedek::G;
+using TechSegedek::Ir;
+using TechSegedek::IrB;
+using TechSegedek::OldalStat;
+using TechSegedek::T;
+using TechSegedek::TB;
+using TechSegedek::THozzalek;
+using TechSegedek::TagHozzalek;
+using TechSegedek::Vagas;
 using TervixCommonTools::IsNyomda;
 using TervixCommonTools::IsNyomdaIn;
 
 namespace {
 
-double FK(double x) { return double(Felfele(x)); }
-double G(const TDataSet* g, const char* n) { return KalkSzamok::F(g, QLatin1String(n)); }
 bool GB(const TDataSet* g, const char* n) { return TechSeged::Jelzo(g, QLatin1String(n)); }
 bool Kapcsolo(int n) { return GyekDataModule::TechnologiaKapcsolok[n]; }
-int TagKod(TKalkMotor* m) { return KalkSzamok::I(m->Tag, QStringLiteral("kod")); }
+int AktTagKod(TKalkMotor* m) { return KalkSzamok::I(m->Tag, QStringLiteral("kod")); }
 
 TTervixQuery* HozzalekSavok()
 {
@@ -76,7 +82,7 @@ void KotesziHozzalek(TKalkMotor* Motor, const THozzalek& H)
 TGepAllapot Modositok(TKalkMotor* Motor, int GepKod)
 {
     TGepAllapot a;
-    KalkMotor::FlexoExtraKtg(TagKod(Motor), GepKod, Motor, a.Ido, a.Hozzalek, a.HozMod, a.NyomasMod);
+    KalkMotor::FlexoExtraKtg(AktTagKod(Motor), GepKod, Motor, a.Ido, a.Hozzalek, a.HozMod, a.NyomasMod);
     Ir(Motor, "thozmod", T(Motor, "hozmod") * T(Motor, "phozmod") * a.HozMod);
     Ir(Motor, "tfestekmod", T(Motor, "festekmod") * T(Motor, "pfestekmod"));
     Ir(Motor, "tnyomasmod", std::min({T(Motor, "nyomasmod"), T(Motor, "pnyomasmod"), a.NyomasMod}));
@@ -118,7 +124,7 @@ TTervixQuery* Festekek(TKalkMotor* Motor)
     TTervixQuery* q = TechSeged::MegosztottQuery(QStringLiteral("FlexoFestekek"),
                                                  QStringLiteral("select * from szitatag where tag=:kod"), true,
                                                  QStringLiteral("kod"));
-    TervixQuery::ReopenByParam(q, QStringLiteral("kod"), TagKod(Motor), true);
+    TervixQuery::ReopenByParam(q, QStringLiteral("kod"), AktTagKod(Motor), true);
     return q;
 }
 
@@ -225,7 +231,7 @@ void TFlexoKalkulacio::Koltsegek()
     const double nhozalek = Ir(m, "nhozalek", FK(T(m, "thozmod") * l));
     const bool tekfel = Kapcsolo(33);
     if (tekfel)
-        Ir(m, "khozalek", T(m, "khozalek") + FK(KalkMotor::TekFelHozzalek(m, TagKod(m), T(m, "niv"))));
+        Ir(m, "khozalek", T(m, "khozalek") + FK(KalkMotor::TekFelHozzalek(m, AktTagKod(m), T(m, "niv"))));
     const double khozalek = T(m, "khozalek"), niv = T(m, "niv");
     const double bmeter = Ir(m, "bmeter", nmeter + khozalek + nhozalek);
     const double biv = Ir(m, "biv", nhozalek + niv + khozalek);
@@ -241,7 +247,7 @@ void TFlexoKalkulacio::Koltsegek()
     Ir(m, "beigido", a.Ido);
     const double nyomasido = Ir(m, "nyomasido", ford / (nyomasiv * (TB(m, "nyomasora") ? 1 : 60)));
     if (tekfel)
-        KalkMotor::TekFelKoltseg(m, TagKod(m), m->FNyomasAlap ? biv : niv, T(m, "db"));
+        KalkMotor::TekFelKoltseg(m, AktTagKod(m), m->FNyomasAlap ? biv : niv, T(m, "db"));
     m->MNyomas += FK((nyomasido + a.Ido) * nyomasar);
 
     const double lemezek = T(m, "lemez") + T(m, "lemezcsere");

@@ -8,7 +8,17 @@
 
 #include <optional>
 
-using namespace TechSegedek;
+using TechSegedek::Ir;
+using TechSegedek::OldalStat;
+using TechSegedek::Peldany;
+using TechSegedek::T;
+using TechSegedek::TB;
+using TechSegedek::THozzalek;
+using TechSegedek::TIdeiglenesErtek;
+using TechSegedek::TagHozzalek;
+using TechSegedek::TagIv;
+using TechSegedek::TagKiiras;
+using TechSegedek::Vagas;
 
 namespace KalkMotor {
 

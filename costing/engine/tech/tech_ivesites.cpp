@@ -12,15 +12,19 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace TechSegedek;
-using KalkSzamok::Felfele;
+using KalkSzamok::FK;
 using KalkSzamok::PozitivOszto;
 using KalkSzamok::TagHiba;
+using TechSegedek::G;
+using TechSegedek::Ir;
+using TechSegedek::PapirKoltseg;
+using TechSegedek::Peldany;
+using TechSegedek::T;
+using TechSegedek::TB;
+using TechSegedek::Vagas;
 
 namespace {
 
-double FK(double x) { return double(Felfele(x)); }
-double G(const TDataSet* g, const char* n) { return KalkSzamok::F(g, QLatin1String(n)); }
 const QString Pozitiv = QStringLiteral("0-nál nagyobb érték kell");
 
 // The speed of the machine for the grammage: Ar1 of the last band row of

@@ -21,7 +21,16 @@
 #include <cmath>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::FK;
+using KalkSzamok::Felfele;
+using KalkSzamok::I;
+using KalkSzamok::MeretValto;
+using KalkSzamok::PozitivOszto;
+using KalkSzamok::Round;
+using KalkSzamok::Sz;
+using KalkSzamok::Van;
 using TervixCommonTools::IsNyomda;
 using TervixCommonTools::IsNyomdaIn;
 
@@ -123,10 +132,7 @@ double IvesFutasHozzalek(TKalkMotor* Motor, TDataSet* Tag, TDataSet* Gep, double
 
 namespace {
 
-double FK(double x) { return double(Felfele(x)); }
-double Round(double x) { return std::nearbyint(x); }
 double RoundPlusz(double x) { return double(TervixUtils::BiztonsagosTrunc(x)); }
-QString Sz(double x) { return FloatToStr(x); }
 
 bool IdoAlapu() { return IsNyomdaIn({372, 3730, 6072}); }
 

@@ -5,7 +5,14 @@
 #include "tech_habinfo.h"
 #include "tech_segedek.h"
 
-using namespace TechSegedek;
+using TechSegedek::Ir;
+using TechSegedek::T;
+using TechSegedek::THozzalek;
+using TechSegedek::TIdeiglenesErtek;
+using TechSegedek::TagHozzalek;
+using TechSegedek::TagIv;
+using TechSegedek::TagKiiras;
+using TechSegedek::Vagas;
 
 namespace KalkMotor {
 

@@ -19,15 +19,18 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::Csonkit;
+using KalkSzamok::F;
+using KalkSzamok::FK;
+using KalkSzamok::S;
 using TervixCommonTools::IsNyomda;
 
 namespace {
 
-double Up(double x) { return double(Felfele(x)); }
-double Tr(double x) { return double(Csonkit(x)); }
+double Cs(double x) { return double(Csonkit(x)); }
 // Whole pieces of b in a; none when b is not above 0.
-double Db(double a, double b) { return b > 0 && a > 0 ? Tr(a / b) : 0; }
+double Db(double a, double b) { return b > 0 && a > 0 ? Cs(a / b) : 0; }
 double Nearest(double x) { return std::nearbyint(x); }
 
 }  // namespace
@@ -42,8 +45,8 @@ void TKalkMotor::SetKtabla()
     auto k = [&](int t) { return tk ? tk->KtBeig[1][t] : 0.0; };
     auto b = [&](int t) { return tk ? tk->KtBeig[2][t] : 0.0; };
     const double P = F(Munka, L("Pld"));
-    const double D = Up(P * MunkaHozzalek / 100 + MunkaBeigPld + MunkaBeigTeljesIv);
-    const double Fx = Up(P * (MunkaHozzalek + KTablaHozzalek) / 100 + MunkaBeigPld + KTablaBeigIv + MunkaBeigTeljesIv);
+    const double D = FK(P * MunkaHozzalek / 100 + MunkaBeigPld + MunkaBeigTeljesIv);
+    const double Fx = FK(P * (MunkaHozzalek + KTablaHozzalek) / 100 + MunkaBeigPld + KTablaBeigIv + MunkaBeigTeljesIv);
     const QString tab = L("\t");
     HozzalekLista << L("Keménytáblás anyagok: ");
     HozzalekLista << tab + L("Termék %: ") + FloatToStr(MunkaHozzalek) + L("%,  Beig. teljes ív: ") +
@@ -88,7 +91,7 @@ void TKalkMotor::SetKtabla()
             if (F(r, L("kiad")) == 0)
                 nemFer("Az előzék nem fér fel!");
             if (!fixdb)
-                ir("db", Up((p + D + b(1)) * 2 / F(r, L("kiad"))) + k(1));
+                ir("db", FK((p + D + b(1)) * 2 / F(r, L("kiad"))) + k(1));
             total = ar * F(r, L("db")) * W;
             naplo("Előzék plusz: ", 1, " db");
             Suly += F(r, L("db")) * W;
@@ -103,7 +106,7 @@ void TKalkMotor::SetKtabla()
             if (kiad == 0)
                 nemFer("A lemezre nem fér fel!");
             if (!fixdb)
-                ir("db", Up((p + Fx + b(2)) * 2 / kiad) + k(2));
+                ir("db", FK((p + Fx + b(2)) * 2 / kiad) + k(2));
             total = ar * F(r, L("db")) * W;
             naplo("Lemez plusz: ", 2, " db");
             if (IsNyomda(237))
@@ -116,7 +119,7 @@ void TKalkMotor::SetKtabla()
         case 3:
             if (!fixdb) {
                 if (IsNyomda(237)) {
-                    ir("db", Up(rx / 1000 * jy * (p + D + b(3)) * suly / 1000 / 1000) + k(3));
+                    ir("db", FK(rx / 1000 * jy * (p + D + b(3)) * suly / 1000 / 1000) + k(3));
                 } else {
                     const double n = p + D + b(3);
                     const double A = Db(rx - 100, s) * Db(ry - 8, h);
@@ -126,8 +129,8 @@ void TKalkMotor::SetKtabla()
                         throw EKalkHiba(L("A hátlemez csík nem fér fel a lemezre (munka: %1, keménytábla sor: %2)")
                                             .arg(Munka->FieldByName(L("kod"))->AsString(),
                                                  r->FieldByName(L("kod"))->AsString()));
-                    const double dA = A > 0 ? Up(n / A) : 1e300;
-                    const double dB = Bb > 0 ? Up(n / Bb) : 1e300;
+                    const double dA = A > 0 ? FK(n / A) : 1e300;
+                    const double dB = Bb > 0 ? FK(n / Bb) : 1e300;
                     ir("db", std::min(dA, dB) + k(3));
                 }
             }
@@ -135,8 +138,8 @@ void TKalkMotor::SetKtabla()
             total = F(r, L("db")) * ar;
             break;
         case 4: {
-            const double sg = gerinc > 0 ? Tr(gerinc) : Vastagsag;
-            double along = Up(jy + 40), across = Up(2 * jx + sg + 40);
+            const double sg = gerinc > 0 ? Cs(gerinc) : Vastagsag;
+            double along = FK(jy + 40), across = FK(2 * jx + sg + 40);
             if (S(r, L("Szalirany")).trimmed().toUpper() == L("K"))
                 std::swap(along, across);
             if (!fixkiad)
@@ -145,7 +148,7 @@ void TKalkMotor::SetKtabla()
             if (kiad == 0)
                 nemFer("Túl keskeny vászon!");
             if (!fixdb)
-                ir("db", Up((p + Fx + b(4)) / kiad * along / 1000) + k(4));
+                ir("db", FK((p + Fx + b(4)) / kiad * along / 1000) + k(4));
             naplo("Vászon: ", 4, " m");
             total = F(r, L("db")) * ar;
             break;
@@ -160,7 +163,7 @@ void TKalkMotor::SetKtabla()
             total = F(r, L("db")) * ar;
             break;
         case 6: {
-            const double sg = gerinc > 0 ? Tr(gerinc) : Vastagsag;
+            const double sg = gerinc > 0 ? Cs(gerinc) : Vastagsag;
             if (!fixdb)
                 ir("db", Nearest((p + D + b(6)) * (sg + 3) * 2 / 1000) + k(6));
             naplo("Oromszegő: ", 6, " db");
@@ -172,8 +175,8 @@ void TKalkMotor::SetKtabla()
                 const double s7 = Nearest(s);
                 double g = 0;
                 if (jy >= 1 && s7 + 4 > 0)
-                    g = hosszanti ? Tr(1000 / jy) * Tr(700 / (s7 + 4)) : Tr(1000 / (s7 + 4)) * Tr(700 / jy);
-                ir("db", Up(kxsystools::SafeDiv(p + D + b(7), g)) + k(7));
+                    g = hosszanti ? Cs(1000 / jy) * Cs(700 / (s7 + 4)) : Cs(1000 / (s7 + 4)) * Cs(700 / jy);
+                ir("db", FK(kxsystools::SafeDiv(p + D + b(7), g)) + k(7));
                 naplo("Egyenes hát: ", 7, " db");
             }
             total = ar * F(r, L("db")) * W;
@@ -182,19 +185,19 @@ void TKalkMotor::SetKtabla()
         }
         case 8:
             if (!fixdb && F(r, L("hossz")) > 0)
-                ir("db", Up(ry * (p + D + b(8)) / 10 / F(r, L("hossz"))) * rx / 10 + k(8));
+                ir("db", FK(ry * (p + D + b(8)) / 10 / F(r, L("hossz"))) * rx / 10 + k(8));
             naplo("Fólia: ", 8, " db");
             total = F(r, L("db")) * ar;
             break;
         case 9: {
-            const double sg = gerinc > 0 ? Tr(gerinc) : Vastagsag;
+            const double sg = gerinc > 0 ? Cs(gerinc) : Vastagsag;
             if (!fixkiad)
                 ir("kiad", Db(rx * 10 - 30, std::max(2 * ry, 30.0) + sg + 18));
             const double kiad = F(r, L("kiad"));
             if (kiad == 0)
                 nemFer("Túl keskeny vászon!");
             if (!fixdb)
-                ir("db", Up((2 * kantni + jy + 30) * (p + Fx + b(4)) / kiad / 1000) + k(4));
+                ir("db", FK((2 * kantni + jy + 30) * (p + Fx + b(4)) / kiad / 1000) + k(4));
             total = F(r, L("db")) * ar;
             break;
         }
@@ -202,7 +205,7 @@ void TKalkMotor::SetKtabla()
             if (!fixdb) {
                 double db = 0;
                 if (ry > 0)
-                    db = Up(rx / 1000 * Up(p * (b(10) + 100) / 100 / ry)) + k(10);
+                    db = FK(rx / 1000 * FK(p * (b(10) + 100) / 100 / ry)) + k(10);
                 ir("db", db);
             }
             total = F(r, L("db")) * ar;
@@ -221,7 +224,7 @@ void TKalkMotor::SetKtabla()
             if (kiad == 0)
                 nemFer("A lemezre nem fér fel!");
             if (!fixdb)
-                ir("db", Up((p + Fx + b(12)) / kiad) + k(12));
+                ir("db", FK((p + Fx + b(12)) / kiad) + k(12));
             total = ar * F(r, L("db")) * W;
             naplo("Lemez plusz: ", 12, " db");
             Suly += P * suly / 1000 * h / 1000 * c / 1000;

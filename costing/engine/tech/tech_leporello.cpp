@@ -16,13 +16,19 @@
 #include <cmath>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::Csonkit;
+using KalkSzamok::F;
+using KalkSzamok::FK;
+using KalkSzamok::MeretValto;
+using KalkSzamok::Round;
+using KalkSzamok::S;
+using KalkSzamok::TagHiba;
+using KalkSzamok::Van;
 using TervixQuery::ReopenByParam;
 
 namespace {
 
-double Up(double x) { return double(Felfele(x)); }
-double Round(double x) { return std::nearbyint(x); }
 
 // The queries of one of the two routines (each keeps its own).
 struct TLepQueries {
@@ -67,7 +73,7 @@ void Leporello(TKalkMotor* m, bool Festekes)
     const double forms = TervixCommonTools::IvSzam(t);
     const double lepIv = GyekData->getTagLeporelloIv(t, m->Munka);
     if (forms > 0)
-        m->GetKtgHozzalek(ABeigiv, Ahozzalek, m->TagKtg, Up(lepIv / forms), ATeljesIv, true);
+        m->GetKtgHozzalek(ABeigiv, Ahozzalek, m->TagKtg, FK(lepIv / forms), ATeljesIv, true);
     Ir("NIv", lepIv);
     if (T("Vagas") == 0)
         Ir("Vagas", 1);
@@ -100,13 +106,13 @@ void Leporello(TKalkMotor* m, bool Festekes)
     } else {
         m->Oldal[1] += 2;
     }
-    Ir("papiry", Up(T("hajtascoll") * 25.4));
+    Ir("papiry", FK(T("hajtascoll") * 25.4));
     Ir("lemez", T("mutacio") + T("szin1") + T("szin2"));
     Ir("flmontir", T("mutacio") + T("szin1") + T("szin2"));
     const double elet = G("LemezCsere");
     if (!Festekes && TB("LCs") && elet >= 1) {
         const double x = niv / forms;
-        Ir("LemezCsere", x > elet ? (T("lemez") - T("mutacio")) * (Up(x / elet) - 1) : 0);
+        Ir("LemezCsere", x > elet ? (T("lemez") - T("mutacio")) * (FK(x / elet) - 1) : 0);
     }
     if (TB("RaallasKell"))
         beigido += G("raallasar");
@@ -169,8 +175,8 @@ void Leporello(TKalkMotor* m, bool Festekes)
             else
                 nh += (T("LemezCsere") + T("lemez")) * G("BeigHoz");
         }
-        nh += Up(T("mosasdb") * G("mosaszu")) + E;
-        double p = KalkMotor::SavosErtek(q.Sav, gepkod, L("ertek"), true, Up(niv / forms));
+        nh += FK(T("mosasdb") * G("mosaszu")) + E;
+        double p = KalkMotor::SavosErtek(q.Sav, gepkod, L("ertek"), true, FK(niv / forms));
         if (Festekes) {
             if (thozmod > 0)
                 p += thozmod;
@@ -179,7 +185,7 @@ void Leporello(TKalkMotor* m, bool Festekes)
                 p *= thozmod;
             p *= T("tovabbnyomas") + 1;
         }
-        nh += Up(niv * p / 100);
+        nh += FK(niv * p / 100);
         Ir("NHozalek", nh);
     }
     Ir("BIv", niv + T("KHozalek") + T("NHozalek"));
@@ -196,7 +202,7 @@ void Leporello(TKalkMotor* m, bool Festekes)
     (alvall ? m->MAlvall : m->MElokeszit) += elo;
     double mr = 0;
     if (TB("nobeig"))
-        mr = Up(beigido * T("NyomasAr"));
+        mr = FK(beigido * T("NyomasAr"));
     else
         Ir("Beigar", 0);
     m->FixMuv += mr;
@@ -204,16 +210,16 @@ void Leporello(TKalkMotor* m, bool Festekes)
     const double a = hajtas > 0 ? G("maxy") / hajtas : 1;
     const double b = T("tovabbnyomas") >= 1 ? T("tovabbnyomas") + 1 : 1;
     const double c = a != 0 ? b / a : 0;
-    const double d = Up((m->FNyomasAlap ? T("BIv") : niv) * c);
-    double ford = Up(std::max(G("Minimumar") * forms, d));
+    const double d = FK((m->FNyomasAlap ? T("BIv") : niv) * c);
+    double ford = FK(std::max(G("Minimumar") * forms, d));
     if (!Festekes && G("werk") >= 1)
-        ford = Up(std::max((T("szin1") + T("szin2")) / G("werk"), 1.0)) * ford;
+        ford = FK(std::max((T("szin1") + T("szin2")) / G("werk"), 1.0)) * ford;
     Ir("Ford", ford);
     if (!(tnyomasmod > 0))
         TagHiba(t, L("tnyomasmod"), tnyomasmod, L("0-nál nagyobb érték kell"));
     const double egyseg = T("NyomasIv") * tnyomasmod;
     Ir("nyomasido", ford / egyseg);
-    const double n = Up(ford / egyseg * T("NyomasAr"));
+    const double n = FK(ford / egyseg * T("NyomasAr"));
     (alvall ? m->MAlvall : m->MNyomas) += T("mosasdb") * T("mosasft") + mr + n;
     // paper
     if (!Festekes) {
@@ -226,7 +232,7 @@ void Leporello(TKalkMotor* m, bool Festekes)
             TechSeged::Ir(w, L("Nhozalek"), T("Nhozalek"));
             TechSeged::Ir(w, L("Khozalek"), T("Khozalek"));
             TechSeged::Ir(w, L("NIv"), niv);
-            const double kg = Up((niv + F(w, L("Nhozalek")) + F(w, L("Khozalek"))) * F(w, L("papirX")) / 1000 *
+            const double kg = FK((niv + F(w, L("Nhozalek")) + F(w, L("Khozalek"))) * F(w, L("papirX")) / 1000 *
                                  F(w, L("PapirY")) / 1000 * F(w, L("papirsuly")) / 1000);
             TechSeged::Ir(w, L("PAnyag"), kg * F(w, L("Papirar")) / 1000 * arf);
             TKalkMotor::Kiiras(w);
@@ -240,7 +246,7 @@ void Leporello(TKalkMotor* m, bool Festekes)
         m->Suly += F(m->Munka, L("MeretX")) / 1000 * F(m->Munka, L("Merety")) / 1000 * T("Papirsuly") / 1000 * q2 * T("db");
     }
     if (G("csomagolas") > 0)
-        Ir("PAnyag", Up(G("csomagolas") / 100 * T("PAnyag") + T("PAnyag")));
+        Ir("PAnyag", FK(G("csomagolas") / 100 * T("PAnyag") + T("PAnyag")));
     Ir("LAnyag", (T("Lemez") + T("LemezCsere")) * T("LemezAr"));
     m->FixAnyag += T("LAnyag");
     if (Festekes) {
@@ -251,7 +257,7 @@ void Leporello(TKalkMotor* m, bool Festekes)
         double fanyag = 0;
         for (sz->First(); !sz->Eof(); sz->Next()) {
             const double kg =
-                Up(std::max(T("meretX") / mv * T("Merety") / mv * T("BIv") * F(sz.get(), L("telitett")) / 100 *
+                FK(std::max(T("meretX") / mv * T("Merety") / mv * T("BIv") * F(sz.get(), L("telitett")) / 100 *
                                 F(sz.get(), L("terulet")) / 1000,
                             F(sz.get(), L("minimum"))) *
                    1000) /

@@ -11,14 +11,18 @@
 
 #include <cmath>
 
-using namespace TechSegedek;
 using KalkSzamok::Felfele;
+using TechSegedek::Ir;
+using TechSegedek::T;
+using TechSegedek::TB;
+using TechSegedek::THozzalek;
+using TechSegedek::TagHozzalek;
 
 namespace KalkMotor {
 
 namespace {
 
-void Kalkulacio(TKalkMotor* Motor)
+void NyomatlanKalkulacio(TKalkMotor* Motor)
 {
     TDataSet* tag = Motor->Tag;
     const auto& kapcsolo = GyekDataModule::TechnologiaKapcsolok;
@@ -71,7 +75,7 @@ void Kalkulacio(TKalkMotor* Motor)
 
 void NyomatlanTekercsTagKalkulacio(TKalkMotor* Motor)
 {
-    TechSeged::TagRutin(Motor, [Motor] { Kalkulacio(Motor); });
+    TechSeged::TagRutin(Motor, [Motor] { NyomatlanKalkulacio(Motor); });
 }
 
 void NyomatlanTekercsMennyiseg(TKalkMotor* Motor)

@@ -13,13 +13,19 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace TechSegedek;
-using KalkSzamok::Felfele;
+using KalkSzamok::FK;
+using TechSegedek::G;
+using TechSegedek::Ir;
+using TechSegedek::IrB;
+using TechSegedek::OldalStat;
+using TechSegedek::T;
+using TechSegedek::TB;
+using TechSegedek::THozzalek;
+using TechSegedek::TagHozzalek;
+using TechSegedek::Vagas;
 
 namespace {
 
-double FK(double x) { return double(Felfele(x)); }
-double G(const TDataSet* g, const char* n) { return KalkSzamok::F(g, QLatin1String(n)); }
 
 class TOfszetTekercsKalkulacio : FlexoKozos::TNyomoKalkulacio {
 public:

@@ -13,8 +13,18 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace TechSegedek;
 using KalkSzamok::Felfele;
+using TechSegedek::Ir;
+using TechSegedek::OldalStat;
+using TechSegedek::PapirKoltseg;
+using TechSegedek::Peldany;
+using TechSegedek::T;
+using TechSegedek::TB;
+using TechSegedek::THozzalek;
+using TechSegedek::TagHozzalek;
+using TechSegedek::TagIv;
+using TechSegedek::TagKiiras;
+using TechSegedek::Vagas;
 using TervixQuery::ReopenByParam;
 
 namespace KalkMotor {

@@ -11,8 +11,12 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace TechSegedek;
 using KalkSzamok::Felfele;
+using TechSegedek::Ir;
+using TechSegedek::T;
+using TechSegedek::TB;
+using TechSegedek::TagKiiras;
+using TechSegedek::Vagas;
 using TervixQuery::ReopenByParam;
 
 namespace KalkMotor {

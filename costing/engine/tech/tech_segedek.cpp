@@ -18,7 +18,13 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::Csonkit;
+using KalkSzamok::F;
+using KalkSzamok::FK;
+using KalkSzamok::MeretValto;
+using KalkSzamok::PozitivOszto;
+using KalkSzamok::Van;
 using TervixCommonTools::IsNyomda;
 using TervixCommonTools::IsNyomdaIn;
 
@@ -150,10 +156,6 @@ void TSorAllapot::Lezaras() const
 }  // namespace TechSeged
 
 namespace KalkMotor {
-
-namespace {
-double FK(double x) { return double(Felfele(x)); }
-}  // namespace
 
 namespace {
 
@@ -302,6 +304,8 @@ double SzitaFestekKoltseg(TDataSet* part)
 
 namespace TechSegedek {
 
+double G(const TDataSet* Gep, const char* Mezo) { return KalkSzamok::F(Gep, QLatin1String(Mezo)); }
+
 namespace {
 
 bool EgeszMezo(const TField* f)
@@ -431,8 +435,6 @@ TIdeiglenesErtek::~TIdeiglenesErtek()
 }  // namespace TechSegedek
 
 // ---- engine members ----------------------------------------------------------------
-
-using KalkMotor::FK;
 
 double TKalkMotor::NYM()
 {

@@ -101,6 +101,8 @@ void IrB(TKalkMotor* Motor, const char* Mezo, bool Ertek);
 // The field of the part as a number, false, 0 for Null.
 double T(TKalkMotor* Motor, const char* Mezo);
 bool TB(TKalkMotor* Motor, const char* Mezo);
+// A field of a machine (or other) row as a number, 0 for Null.
+double G(const TDataSet* Gep, const char* Mezo);
 // The part's cuts; a stored 0 becomes 1.
 double Vagas(TKalkMotor* Motor);
 

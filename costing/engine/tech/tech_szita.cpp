@@ -14,14 +14,14 @@
 #include <memory>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::F;
+using KalkSzamok::FK;
 using TervixCommonTools::IsNyomda;
-using TervixCommonTools::IsNyomdaIn;
 using TervixQuery::ReopenByParam;
 
 namespace {
 
-double FK(double x) { return double(Felfele(x)); }
 
 TTervixQuery* Q(const char* Nev, const char* SQL, bool Editable = false)
 {

@@ -19,14 +19,20 @@
 #include <cmath>
 #include "platform/core/utf8.h"
 
-using namespace KalkSzamok;
+using KalkSzamok::B;
+using KalkSzamok::Csonkit;
+using KalkSzamok::F;
+using KalkSzamok::FK;
+using KalkSzamok::I;
+using KalkSzamok::PozitivOszto;
+using KalkSzamok::Round;
+using KalkSzamok::TagHiba;
+using KalkSzamok::Van;
 using TervixCommonTools::IsNyomda;
 using TervixCommonTools::IsNyomdaIn;
 
 namespace {
 
-double FK(double x) { return double(Felfele(x)); }
-double Round(double x) { return std::nearbyint(x); }
 
 TTervixQuery* Lekerdezes(const char* Nev, const char* SQL, bool Szerkesztheto = false)
 {
