@@ -32,7 +32,7 @@ namespace {
 
 QString Szam(const TField* f) { return f->IsNull() ? QString() : FloatToStr(f->AsFloat()); }
 
-QString Ertek(TDataSet* d, const char* Mezo)
+QString MezoErtek(TDataSet* d, const char* Mezo)
 {
     TField* f = d->FindField(L(Mezo));
     return f ? f->AsString() : QString();
@@ -262,39 +262,39 @@ void TRVagoLapForm::Elokeszites(TDataSet* Munka, const QString& EllenorzoKod, TI
         FejlecNyitas(false);
     }
     Naploz(L("Cím beállítása."));
-    const QString partner = PartnerCeg(Ertek(FejlecSQL, "partner").toInt());
+    const QString partner = PartnerCeg(MezoErtek(FejlecSQL, "partner").toInt());
     if (FTaskahoz) {
-        Report->ReportTitle = CrossTrans(L("Anyagutalvány")) + L(" - ") + Ertek(FejlecSQL, "taskaszam") + L(". ") +
-                              Ertek(FejlecSQL, "cim");
-        Cimke(Report, "tTaskaszam")->Caption = Ertek(FejlecSQL, "taskaszam");
+        Report->ReportTitle = CrossTrans(L("Anyagutalvány")) + L(" - ") + MezoErtek(FejlecSQL, "taskaszam") + L(". ") +
+                              MezoErtek(FejlecSQL, "cim");
+        Cimke(Report, "tTaskaszam")->Caption = MezoErtek(FejlecSQL, "taskaszam");
         Cimke(Report, "tPartner")->Caption = partner;
-        Cimke(Report, "tCim")->Caption = Ertek(FejlecSQL, "cim");
+        Cimke(Report, "tCim")->Caption = MezoErtek(FejlecSQL, "cim");
         Cimke(Report, "tPld")->Caption = m("pld")->AsString();
         TField* nyd = FejlecSQL->FindField(L("nyomasd"));
         Cimke(Report, "tNyomasd")->Caption =
             nyd && !nyd->IsNull() ? FormatDateTime(L("yyyy.mm.dd."), nyd->AsDateTime()) : QString();
         QString hiv;
-        const QString rendszam = Ertek(FejlecSQL, "rendszam"), cikkszam = Ertek(FejlecSQL, "cikkszam");
+        const QString rendszam = MezoErtek(FejlecSQL, "rendszam"), cikkszam = MezoErtek(FejlecSQL, "cikkszam");
         if (!rendszam.isEmpty())
             hiv = L("Rendelési szám: ") + rendszam + u' ';
         if (!cikkszam.isEmpty())
             hiv += L("Cikkszám: ") + cikkszam;
         Cimke(Report, "tHivatkozas")->Caption = hiv;
-        Cimke(Report, "t238Taskaszam")->Caption = Ertek(FejlecSQL, "taskaszam");
+        Cimke(Report, "t238Taskaszam")->Caption = MezoErtek(FejlecSQL, "taskaszam");
         Cimke(Report, "t238Partner")->Caption = partner;
         Cimke(Report, "t238Cikkszam")->Caption = cikkszam;
     } else {
-        Report->ReportTitle = CrossTrans(L("Anyagszükséglet")) + L(" - ") + Ertek(FejlecSQL, "szam");
-        Cimke(Report, "aSzam")->Caption = Ertek(FejlecSQL, "szam") + u'\\' + m("verzio")->AsString();
+        Report->ReportTitle = CrossTrans(L("Anyagszükséglet")) + L(" - ") + MezoErtek(FejlecSQL, "szam");
+        Cimke(Report, "aSzam")->Caption = MezoErtek(FejlecSQL, "szam") + u'\\' + m("verzio")->AsString();
         Cimke(Report, "aPartner")->Caption = partner;
-        Cimke(Report, "aCim")->Caption = Ertek(FejlecSQL, "cim");
+        Cimke(Report, "aCim")->Caption = MezoErtek(FejlecSQL, "cim");
         Cimke(Report, "aMunkaCim")->Caption = m("cim")->AsString();
         Cimke(Report, "aPld")->Caption = m("pld")->AsString();
     }
     TField* fsc = FejlecSQL->FindField(L("fsc"));
     const bool fscSor = fsc && fsc->AsBoolean();
     if (fscSor)
-        Cimke(Report, "tFsc")->Caption = dmKonstansok::FSCMunkaSzoveg(Ertek(FejlecSQL, "fsctipus"));
+        Cimke(Report, "tFsc")->Caption = dmKonstansok::FSCMunkaSzoveg(MezoErtek(FejlecSQL, "fsctipus"));
     double y = 0;
     for (auto [b, be] : {std::pair{&FTaskaBlokk, FTaskahoz}, std::pair{&F238Blokk, FTaskahoz && p.Csalad238()},
                          std::pair{&FFscBlokk, fscSor}, std::pair{&FAjanlatBlokk, !FTaskahoz}}) {
@@ -307,7 +307,7 @@ void TRVagoLapForm::Elokeszites(TDataSet* Munka, const QString& EllenorzoKod, TI
     }
     KoltseghelyText->Enabled = KoltseghelyKep->Enabled = FTaskahoz && !KoltseghelyKep->Text.isEmpty();
     TaskaBand->Height = y;
-    FFelhasznalo = RiportElemek::FelhasznaloNev(Ertek(FejlecSQL, "userkod").toInt());
+    FFelhasznalo = RiportElemek::FelhasznaloNev(MezoErtek(FejlecSQL, "userkod").toInt());
     Cimke(Report, "oFelhasznalo")->Caption = FFelhasznalo;
     Sor238->Enabled = p.Csalad238();
 
