@@ -30,7 +30,7 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-QString Szam(const TField* f) { return f->IsNull() ? QString() : FloatToStr(f->AsFloat()); }
+QString SzamSzoveg(const TField* f) { return f->IsNull() ? QString() : FloatToStr(f->AsFloat()); }
 
 QString MezoErtek(TDataSet* d, const char* Mezo)
 {
@@ -199,16 +199,16 @@ void TRVagoLapForm::SorNyomtatas(bool& Nyomtat)
     TClientDataSet* d = _tterhel;
     auto f = [d](const char* n) { return d->FieldByName(L(n)); };
     const bool csomagolo = TNyomdaProfil::Aktualis().Csomagolo();
-    QString nyers = Szam(f("X")) + L(" × ") + Szam(f("Y"));
+    QString nyers = SzamSzoveg(f("X")) + L(" × ") + SzamSzoveg(f("Y"));
     if (csomagolo && f("z")->AsFloat() > 0)
-        nyers += L(" × ") + Szam(f("z"));
+        nyers += L(" × ") + SzamSzoveg(f("z"));
     const QString db2 = f("mennyiseg2")->IsNull() ? QString() : f("mennyiseg2")->DisplayText() + u' ' + f("me2")->AsString();
     Cimke(Report, "sNev")->Caption = f("NEV")->AsString();
-    Cimke(Report, "sSuly")->Caption = Szam(f("SULY"));
+    Cimke(Report, "sSuly")->Caption = SzamSzoveg(f("SULY"));
     Cimke(Report, "sSzi")->Caption = f("SZALIRANY")->AsString();
     Cimke(Report, "sNyers")->Caption = nyers;
-    Cimke(Report, "sVagott")->Caption = Szam(f("VagottX")) + L(" × ") + Szam(f("vagotty"));
-    Cimke(Report, "sDb")->Caption = (Szam(f("DB")) + u' ' + f("me")->AsString()).trimmed();
+    Cimke(Report, "sVagott")->Caption = SzamSzoveg(f("VagottX")) + L(" × ") + SzamSzoveg(f("vagotty"));
+    Cimke(Report, "sDb")->Caption = (SzamSzoveg(f("DB")) + u' ' + f("me")->AsString()).trimmed();
     Cimke(Report, "sDb2")->Caption = db2.trimmed();
     Cimke(Report, "sTag")->Caption = f("TIPUS")->AsString();
     Cimke(Report, "sGep")->Caption = f("leiras")->AsString();
@@ -348,10 +348,10 @@ void AnyagutalvanyNyomtatas(TDataSet* Munka, const QString& EllenorzoKod)
     Naploz(L("Anyagutalvány nyomtatás vége."));
 }
 
-void TaskaAnyagutalvanyNyomtatas(int Szam)
+void TaskaAnyagutalvanyNyomtatas(int SzamSzoveg)
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from munka where taska=:szam order by kod")));
-    q->ParamByName(L("szam"))->SetAsInteger(Szam);
+    q->ParamByName(L("szam"))->SetAsInteger(SzamSzoveg);
     q->Open();
     if (q->IsEmpty()) {
         frmTervixMsgDialog::TervixErrorMessage(CrossTrans(L("A táska nem található!")));
