@@ -1,4 +1,5 @@
 #include "base/kxdsexporter.h"
+#include "base/kxrovid.h"
 
 #include "base/kxdstools.h"
 #include "base/kxfilesystools.h"
@@ -17,14 +18,13 @@
 #include "platform/gui/guitools.h"
 #include "platform/os/processes.h"
 
-
 #include <memory>
 #include <optional>
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
-const QString CRLF = QStringLiteral("\r\n");
+using KxRovid::CR;
+using KxRovid::CRLF;
 
 bool AskYesNo(const QString& caption, const QString& text)
 {

@@ -1,4 +1,5 @@
 #include "base/kxdsmultitext.h"
+#include "base/kxrovid.h"
 
 #include "base/kxdstools.h"
 
@@ -13,7 +14,8 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using KxRovid::CRLF;
+
 const QString Separator = QStringLiteral("<<<") + QString(40, u'"') + QStringLiteral(">>>");
 
 bool IsUnassignedAnsiByte(uchar b)

@@ -1,4 +1,5 @@
 #include "base/kxdstools.h"
+#include "base/kxrovid.h"
 
 #include "base/kxcrypttools.h"
 #include "base/kxdicttools.h"
@@ -161,8 +162,9 @@ std::function<void(const QString& Text)> ShowMessageProc;
 
 namespace {
 
+using KxRovid::CRLF;
+
 const QChar CR = u'\r';
-const QString CRLF = QStringLiteral("\r\n");
 
 bool SameName(const QString& a, const QString& b)
 {

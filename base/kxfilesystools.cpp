@@ -1,4 +1,5 @@
 #include "base/kxfilesystools.h"
+#include "base/kxrovid.h"
 
 #include "platform/core/exceptions.h"
 #include "platform/gui/dialogs.h"
@@ -41,11 +42,6 @@ QString OSErrorText(int err)
     return QString::fromLocal8Bit(std::strerror(err));
 }
 
-QString WithTrailingDelimiter(const QString& dir)
-{
-    return dir.endsWith(u'/') ? dir : dir + u'/';
-}
-
 QString TrimText(const QString& s)
 {
     qsizetype first = 0;
@@ -77,13 +73,6 @@ bool NonDirExists(const QString& name)
     return ::lstat(n.constData(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
-quint32 TickCount()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return quint32(quint64(ts.tv_sec) * 1000u + quint64(ts.tv_nsec) / 1000000u);
-}
-
 QString Hex8(quint32 value)
 {
     return QStringLiteral("%1").arg(value, 8, 16, QChar(u'0')).toUpper();
@@ -106,7 +95,7 @@ void TKXFileSysWalker::WalkDir(const QString& Dir)
 {
     if (FStopped)
         return;
-    const QString base = WithTrailingDelimiter(Dir);
+    const QString base = KxRovid::WithTrailingDelimiter(Dir);
     const bool allExt = FExt.isEmpty() || FExt == QStringLiteral(".*");
     QDirIterator it(Dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
@@ -335,7 +324,7 @@ bool FindFilesOlderThanDays(const QString& Folder, int Days, QStringList& List, 
         TDateTime Written;
     };
     std::vector<Entry> entries;
-    const QString base = WithTrailingDelimiter(Folder);
+    const QString base = KxRovid::WithTrailingDelimiter(Folder);
     const QString pattern =
         (Pattern.isEmpty() || Pattern == QStringLiteral("*.*")) ? QStringLiteral("*") : Pattern;
     QDir dir(Folder, pattern, QDir::Unsorted, QDir::Files | QDir::Hidden | QDir::System);
@@ -372,11 +361,11 @@ bool IsDirectoryWritable(const QString& Folder)
 {
     if (Folder.isEmpty() || !QFileInfo(Folder).isDir())
         return false;
-    const QString base = WithTrailingDelimiter(Folder);
+    const QString base = KxRovid::WithTrailingDelimiter(Folder);
     QString probe;
     for (;;) {
         probe = base + QStringLiteral("_ch") + QUuid::createUuid().toString(QUuid::Id128).toUpper()
-                + Hex8(TickCount()) + QStringLiteral(".tmp");
+                + Hex8(KxRovid::TickCount()) + QStringLiteral(".tmp");
         if (!QFileInfo::exists(probe))
             break;
         QThread::msleep(3);

@@ -1,4 +1,5 @@
 #include "base/kxhtmltools.h"
+#include "base/kxrovid.h"
 
 #include "base/kxtextfiles.h"
 #include "platform/core/codepage.h"
@@ -9,7 +10,7 @@ namespace kxhtmltools {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using KxRovid::CRLF;
 
 const QString DocType = QStringLiteral(
     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" \"http://www.w3.org/TR/html4/strict.dtd\">");
@@ -23,30 +24,6 @@ QString CharsetLine(const QString& Charset)
 {
     return Format(QStringLiteral("<META HTTP-EQUIV=\"Content-Type\" content=\"text/html; charset=%s\">"),
                   {Charset});
-}
-
-// Lines as a string list reads them: CR LF, CR or LF end a line; a break at
-// the very end opens no further line.
-QStringList SplitLines(const QString& Text)
-{
-    QStringList lines;
-    const qsizetype n = Text.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = Text.at(i);
-        if (c == u'\r' || c == u'\n') {
-            lines.append(Text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < n && Text.at(i + 1) == u'\n')
-                ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < n)
-        lines.append(Text.mid(start));
-    return lines;
 }
 
 void EncodeLine(const QString& Line, QString& Out)
@@ -105,7 +82,7 @@ QString CloseHTMLPage(bool WithBody)
 
 QString TextToHTML(const QString& Text, bool LineBreaksAsBR, bool EmptyAsNbsp)
 {
-    const QStringList lines = SplitLines(Text);
+    const QStringList lines = KxRovid::SplitLines(Text);
     const QString joint = LineBreaksAsBR ? QStringLiteral("<br>") : CRLF;
     QString result;
     result.reserve(Text.size() + Text.size() / 8 + 8);

@@ -1,4 +1,5 @@
 #include "base/kxmswintools.h"
+#include "base/kxrovid.h"
 
 #include "platform/core/exceptions.h"
 
@@ -27,23 +28,11 @@ namespace kxmswintools {
 
 namespace {
 
-QString WithTrailingDelimiter(const QString& dir)
-{
-    return dir.endsWith(u'/') ? dir : dir + u'/';
-}
-
 bool NameExists(const QString& name)
 {
     struct stat st;
     const QByteArray n = QFile::encodeName(name);
     return ::lstat(n.constData(), &st) == 0;
-}
-
-quint32 TickCount()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return quint32(quint64(ts.tv_sec) * 1000u + quint64(ts.tv_nsec) / 1000000u);
 }
 
 QString Hex(quint32 value, int digits)
@@ -291,13 +280,13 @@ QString GetSpecialFolder(int Kind)
 QString GetTempDirectory()
 {
     const QString temp = QDir::tempPath();
-    return temp.isEmpty() ? QString() : WithTrailingDelimiter(temp);
+    return temp.isEmpty() ? QString() : KxRovid::WithTrailingDelimiter(temp);
 }
 
 QString CreateTempFileName(const QString& Prefix, const QString& Ext, const QString& Folder,
                            bool CreateEmpty)
 {
-    const QString folder = Folder.isEmpty() ? GetTempDirectory() : WithTrailingDelimiter(Folder);
+    const QString folder = Folder.isEmpty() ? GetTempDirectory() : KxRovid::WithTrailingDelimiter(Folder);
     const QString ext = Ext.isEmpty() ? QStringLiteral(".tmp") : Ext;
     const auto failed = [] {
         return Exception(QStringLiteral("Az ideiglenes fájl generálás nem járt sikerrel!"));
@@ -336,7 +325,7 @@ QString CreateTempFileName(const QString& Prefix, const QString& Ext, const QStr
 QString GetRandomTempFileName(const QString& Prefix, const QString& Ext, const QString& Folder)
 {
     const QString ext = Ext.isEmpty() ? QStringLiteral(".tmp") : Ext;
-    const QString folder = Folder.isEmpty() ? GetTempDirectory() : WithTrailingDelimiter(Folder);
+    const QString folder = Folder.isEmpty() ? GetTempDirectory() : KxRovid::WithTrailingDelimiter(Folder);
     QString name;
     for (int i = 0; i < 99999; ++i) {
         const QString candidate =
@@ -358,9 +347,9 @@ QString GetRandomTempFileName(const QString& Prefix, const QString& Ext, const Q
 QString CreateUniqueTempFolder(const QString& Prefix, const QString& BaseFolder)
 {
     const QString baseFolder = BaseFolder.isEmpty() ? GetTempDirectory() : BaseFolder;
-    const QString base = WithTrailingDelimiter(baseFolder);
+    const QString base = KxRovid::WithTrailingDelimiter(baseFolder);
     for (int attempt = 1; attempt <= 50; ++attempt) {
-        const QString folder = base + Prefix + u'_' + Hex(TickCount(), 8) + u'_'
+        const QString folder = base + Prefix + u'_' + Hex(KxRovid::TickCount(), 8) + u'_'
                                + QString::number(attempt) + u'/';
         const QByteArray name = QFile::encodeName(folder);
         if (!NameExists(folder) && ::mkdir(name.constData(), 0700) == 0) {

@@ -1,4 +1,5 @@
 #include "base/kxpgsqltools.h"
+#include "base/kxrovid.h"
 
 #include "base/kxdstools.h"
 #include "platform/core/exceptions.h"
@@ -24,7 +25,7 @@ namespace kxpgsqltools {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using KxRovid::CRLF;
 
 // Index names made so far by this process; part of each index name.
 int IndexNameCounter = 0;

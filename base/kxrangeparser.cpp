@@ -1,4 +1,5 @@
 #include "base/kxrangeparser.h"
+#include "base/kxrovid.h"
 
 #include "base/kxsystools.h"
 #include "base/kxtextfiles.h"
@@ -11,7 +12,7 @@ namespace kxrangeparser {
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using KxRovid::CRLF;
 
 // Inner quotes doubled; a backslash makes it an escape-string literal with
 // doubled backslashes, which reads the same whatever the server's

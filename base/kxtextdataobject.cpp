@@ -1,4 +1,5 @@
 #include "base/kxtextdataobject.h"
+#include "base/kxrovid.h"
 
 #include "platform/core/codepage.h"
 #include "platform/core/exceptions.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using KxRovid::CRLF;
 
 // The scanner reads either the decoded text (char16_t) or, for a file in
 // windows-1250 with ASCII separators, its bytes (char): a byte of 0x80 or

@@ -1,4 +1,5 @@
 #include "base/kxtextfiles.h"
+#include "base/kxrovid.h"
 
 #include "platform/core/codepage.h"
 #include "platform/core/exceptions.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
+using KxRovid::CRLF;
 
 bool IsTrimmable(QChar c) { return c.unicode() <= u' '; }
 
@@ -29,30 +30,6 @@ QString TrimBoth(const QString& s)
     while (e > b && IsTrimmable(s.at(e - 1)))
         --e;
     return (b == 0 && e == s.size()) ? s : s.mid(b, e - b);
-}
-
-// Lines of a text the way a string list takes its text: breaks are CR LF, CR
-// or LF, and a final break does not start another line.
-QStringList SplitLines(const QString& text)
-{
-    QStringList lines;
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        const char16_t c = text.at(i).unicode();
-        if (c == u'\r' || c == u'\n') {
-            lines.append(text.mid(start, i - start));
-            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
-                ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
 }
 
 // The RTL's StrToInt: leading blanks, a sign, decimal digits or hex after
@@ -236,7 +213,7 @@ TIntegerDynArray StrArrayToIntArray(const TStringDynArray& Arr)
 void AddTextLines(const QString& Text, QStringList& Target, bool Unique, bool Bulk,
                   Qt::CaseSensitivity TargetCase)
 {
-    AddStringsTo(SplitLines(Text), Target, Unique, Bulk, TargetCase);
+    AddStringsTo(KxRovid::SplitLines(Text), Target, Unique, Bulk, TargetCase);
 }
 
 void AddStringsTo(const QStringList& Source, QStringList& Target, bool Unique, bool Bulk,
@@ -571,7 +548,7 @@ QString IndentLines(const QString& Text, int Indent)
 {
     const QString prefix(qMax(0, Indent), u' ');
     QString result;
-    for (const QString& line : SplitLines(Text)) {
+    for (const QString& line : KxRovid::SplitLines(Text)) {
         result += prefix;
         result += line;
         result += CRLF;

@@ -15,10 +15,13 @@
 #include "platform/db/pgtransaction.h"
 #include "platform/grid/cxgrid.h"
 #include "ui/kxdevextools.h"
+#include "customfields/mezorovid.h"
 
 #include <QSet>
 
 namespace {
+
+using MezoRovid::VanErtek;
 
 TClientDataSet* TablakLetrehozasa()
 {
@@ -93,8 +96,6 @@ QList<int> KulcsLista(const QString& aText)
     }
     return keys;
 }
-
-bool VanErtek(const QVariant& v) { return v.isValid() && !VarIsNull(v); }
 
 void MezokTorlese(TDataSet* aDS)
 {

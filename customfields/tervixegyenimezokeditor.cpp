@@ -8,6 +8,7 @@
 #include "platform/core/variants.h"
 #include "platform/db/pgtransaction.h"
 #include "platform/gui/layoutcontrol.h"
+#include "customfields/mezorovid.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,10 +18,9 @@
 
 #include <type_traits>
 
-
 namespace {
 
-bool VanErtek(const QVariant& v) { return v.isValid() && !VarIsNull(v); }
+using MezoRovid::VanErtek;
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "platform/grid/cxgrid.h"
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/layoutcontrol.h"
+#include "customfields/mezorovid.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -25,7 +26,7 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 
-const QString kod = QStringLiteral("kod");
+using MezoRovid::kod;
 
 TButton* Gomb(TLayoutGroup* aHely, const char* aNev, const QString& aFelirat, TLayoutAlignHorz aIgazitas = ahClient,
               TLayoutItem** oElem = nullptr)

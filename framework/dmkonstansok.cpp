@@ -32,7 +32,15 @@
 
 #include <memory>
 
-using namespace TervixCommonTools;
+using TervixCommonTools::IsCsomagoloNyomda;
+using TervixCommonTools::IsNyomda1;
+using TervixCommonTools::IsNyomda488;
+using TervixCommonTools::IsTekercsesNyomda;
+using TervixCommonTools::Nyomda238Kod;
+using TervixCommonTools::Nyomda364Kod;
+using TervixCommonTools::Nyomda431Kod;
+using TervixCommonTools::Nyomda;
+using TervixCommonTools::VanTekercsesTechnologia;
 
 namespace {
 

@@ -46,12 +46,12 @@ QString ReplaceEscapes(QString value)
     return value;
 }
 
-QString FirstUpper(const QString& s)
+QString ElsoNagybetu(const QString& s)
 {
     return s.isEmpty() ? s : s.left(1).toUpper() + s.mid(1);
 }
 
-QString FirstLower(const QString& s)
+QString ElsoKisbetu(const QString& s)
 {
     return s.isEmpty() ? s : s.left(1).toLower() + s.mid(1);
 }
@@ -175,9 +175,9 @@ bool TKXSimpleTransTool::CrossTrans(const QString& aDefText, QString& vTransText
         return false;
     QString value = FCrossDict.value(aDefText);
     if (value.isEmpty()) {
-        value = FirstLower(FCrossDict.value(FirstUpper(aDefText)));
+        value = ElsoKisbetu(FCrossDict.value(ElsoNagybetu(aDefText)));
         if (value.isEmpty()) {
-            value = FirstUpper(FCrossDict.value(FirstLower(aDefText)));
+            value = ElsoNagybetu(FCrossDict.value(ElsoKisbetu(aDefText)));
             if (value.isEmpty())
                 value = FCrossDict_Insensitive.value(aDefText.toUpper());
         }

@@ -12,7 +12,11 @@
 
 #include <map>
 
-using namespace TervixCommonTools;
+using TervixCommonTools::IsFlexoProgram;
+using TervixCommonTools::IsNyomda5088Csoport;
+using TervixCommonTools::IsTekercsesNyomda;
+using TervixCommonTools::Nyomda238Kod;
+using TervixCommonTools::Nyomda;
 
 namespace {
 

@@ -5,10 +5,14 @@
 // ones it uses in by using-declarations (`using TervixRovid::Ford;`).
 
 #include "framework/tervixcommontools.h"
+#include "framework/tervixquery.h"
 #include "platform/core/utf8.h"
 #include "platform/db/dataset.h"
 
 #include <QString>
+#include <QVariantMap>
+
+#include <memory>
 
 namespace TervixRovid {
 
@@ -29,5 +33,24 @@ inline double R4(double x) { return TervixCommonTools::Kerekit4Tizedes(x); }
 
 inline const QString CRLF = QStringLiteral("\r\n");
 inline const QString CR = QStringLiteral("\r");
+
+// A query of the given SQL with these parameter values, opened.
+inline std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QVariantMap& Ertekek = {})
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+    for (auto it = Ertekek.cbegin(); it != Ertekek.cend(); ++it)
+        q->ParamByName(it.key())->SetValue(it.value());
+    q->Open();
+    return q;
+}
+
+// A query of the given SQL with its :kod parameter, opened.
+inline std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, int Kod)
+{
+    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
+    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
+    q->Open();
+    return q;
+}
 
 } // namespace TervixRovid

@@ -27,20 +27,13 @@ using TervixRovid::Ford;
 
 using TervixRovid::VanSor;
 
-double Ertek(const TDataSet* d, const char* n)
+double ErtekSzam(const TDataSet* d, const char* n)
 {
     const TField* f = d ? d->FindField(QString::fromLatin1(n)) : nullptr;
     return f && !f->IsNull() ? f->AsFloat() : 0;
 }
 
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QVariantMap& Ertekek)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (auto it = Ertekek.cbegin(); it != Ertekek.cend(); ++it)
-        q->ParamByName(it.key())->SetValue(it.value());
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 // The separately priced cost lines of a calculation: its own, its parts'
 // and, in the flexo edition, each part's plate costs.
@@ -82,8 +75,8 @@ TOsszegek Osszegek(int Taska, int Kivetel)
                     " coalesce(sum(db), 0) as db, coalesce(sum(szazalek), 0) as szazalek"
                     " from reszszamla where taska = :t and kod <> :k"),
                   {{L("t"), Taska}, {L("k"), Kivetel}});
-    return {Ertek(q.get(), "muv"),         Ertek(q.get(), "anyag"), Ertek(q.get(), "alv"),      Ertek(q.get(), "netto"),
-            Ertek(q.get(), "szamlazando"), Ertek(q.get(), "db"),    Ertek(q.get(), "szazalek")};
+    return {ErtekSzam(q.get(), "muv"),         ErtekSzam(q.get(), "anyag"), ErtekSzam(q.get(), "alv"),      ErtekSzam(q.get(), "netto"),
+            ErtekSzam(q.get(), "szamlazando"), ErtekSzam(q.get(), "db"),    ErtekSzam(q.get(), "szazalek")};
 }
 
 void ReszszamlakMegnyitas(TDataSet* Taska)
@@ -135,9 +128,9 @@ TReszszamlaForm::TReszszamlaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Reszek->AddCalcField(L("total"), DefaultFieldClass(ftFloat), 0);
     Reszek->AddCalcField(L("arelteres"), DefaultFieldClass(ftFloat), 0);
     Reszek->OnCalcFields = [](TDataSet* d) {
-        const double t = Ertek(d, "muv") + Ertek(d, "anyag") + Ertek(d, "alv");
+        const double t = ErtekSzam(d, "muv") + ErtekSzam(d, "anyag") + ErtekSzam(d, "alv");
         d->FieldByName(L("total"))->SetAsFloat(t);
-        d->FieldByName(L("arelteres"))->SetAsFloat(Ertek(d, "szamlazando") - t);
+        d->FieldByName(L("arelteres"))->SetAsFloat(ErtekSzam(d, "szamlazando") - t);
     };
     dsReszek = new TDataSource(this);
     dsReszek->SetDataSet(Reszek);
@@ -201,12 +194,12 @@ bool TReszszamlaForm::Szerkesztes(bool Uj)
         return false;
     const int szam = FTaska->FieldByName(L("szam"))->AsInteger();
     Reszszamla::TAlap a;
-    a.Szamlazni = Ertek(FTaska, "szamlazni");
-    a.Ear = Ertek(FTaska, "ear");
-    a.MuvFed = Ertek(Munka, "MuvFed");
-    a.BrAnyag = Ertek(Munka, "branyag");
-    a.BrAlv = Ertek(Munka, "BrAlv");
-    a.Netto = Ertek(Munka, "netto");
+    a.Szamlazni = ErtekSzam(FTaska, "szamlazni");
+    a.Ear = ErtekSzam(FTaska, "ear");
+    a.MuvFed = ErtekSzam(Munka, "MuvFed");
+    a.BrAnyag = ErtekSzam(Munka, "branyag");
+    a.BrAlv = ErtekSzam(Munka, "BrAlv");
+    a.Netto = ErtekSzam(Munka, "netto");
     // A changed row is recomputed as the last one after all the others.
     const Reszszamla::TOsszegek eddig =
         Uj ? Futo : Reszszamla::Osszegek(szam, Reszek->FieldByName(L("kod"))->AsInteger());
@@ -235,7 +228,7 @@ void TReszszamlaForm::UjClick()
 {
     if (!VanSor(FTaska))
         return;
-    if (Ertek(FTaska, "szamlazni") == 0) {
+    if (ErtekSzam(FTaska, "szamlazni") == 0) {
         frmTervixMsgDialog::TervixShowMessage(Ford("A számlázandó mennyiség nincs kitöltve!"));
         return;
     }
@@ -291,10 +284,10 @@ void TSzamlazandoKtgForm::SzamlazandoListaraClick()
     ir("nev", Ktg->FieldByName(L("nev"))->AsString());
     ir("me", Ktg->FieldByName(L("me"))->AsString());
     ir("vtsz", FTaska->FieldByName(L("vtsz"))->AsString());
-    ir("afa", Ertek(FTaska, "afa"));
-    ir("db", Ertek(Ktg, "mennyiseg"));
-    ir("netto", Ertek(Ktg, "ar"));
+    ir("afa", ErtekSzam(FTaska, "afa"));
+    ir("db", ErtekSzam(Ktg, "mennyiseg"));
+    ir("netto", ErtekSzam(Ktg, "ar"));
     ir("termekdij", FTaska->FieldByName(L("termekdij"))->Value());
-    ir("tdar", Ertek(FTaska, "td"));
+    ir("tdar", ErtekSzam(FTaska, "td"));
     FSzamla->Post();
 }

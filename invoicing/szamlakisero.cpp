@@ -37,33 +37,33 @@ namespace {
 
 using TervixRovid::Ford;
 
-TField* Mezo(TDataSet* d, const char* n)
+TField* AktivMezo(TDataSet* d, const char* n)
 {
     return d && d->Active() && !d->IsEmpty() ? d->FindField(QString::fromLatin1(n)) : nullptr;
 }
-double F(TDataSet* d, const char* n)
+double SzamErtek(TDataSet* d, const char* n)
 {
-    TField* f = Mezo(d, n);
+    TField* f = AktivMezo(d, n);
     return f && !f->IsNull() ? f->AsFloat() : 0;
 }
 int I(TDataSet* d, const char* n)
 {
-    TField* f = Mezo(d, n);
+    TField* f = AktivMezo(d, n);
     return f && !f->IsNull() ? f->AsInteger() : 0;
 }
 QString S(TDataSet* d, const char* n)
 {
-    TField* f = Mezo(d, n);
+    TField* f = AktivMezo(d, n);
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 bool B(TDataSet* d, const char* n)
 {
-    TField* f = Mezo(d, n);
+    TField* f = AktivMezo(d, n);
     return f && !f->IsNull() && f->AsBoolean();
 }
-QString Datum(TDataSet* d, const char* n)
+QString DatumSzoveg(TDataSet* d, const char* n)
 {
-    TField* f = Mezo(d, n);
+    TField* f = AktivMezo(d, n);
     return f && !f->IsNull() ? FormatDateTime(L("yyyy.mm.dd."), f->AsDateTime()) : QString();
 }
 
@@ -161,8 +161,8 @@ TUtokalk Utokalkulacio(int Taska, const QString& Taskaszam, TDataSet* Kalk)
     u.Teny.Anyag = anyag - keszlet;
     u.Teny.Alvall = alv;
     u.Teny.Osszesen = u.Teny.Muvelet + u.Teny.Anyag + u.Teny.Alvall;
-    u.Kalk = {F(Kalk, "elokeszit"), F(Kalk, "nyomas"), F(Kalk, "koteszet"), F(Kalk, "muvelet"), F(Kalk, "anyag"),
-              F(Kalk, "alvall"), 0};
+    u.Kalk = {SzamErtek(Kalk, "elokeszit"), SzamErtek(Kalk, "nyomas"), SzamErtek(Kalk, "koteszet"), SzamErtek(Kalk, "muvelet"), SzamErtek(Kalk, "anyag"),
+              SzamErtek(Kalk, "alvall"), 0};
     u.Kalk.Osszesen = u.Kalk.Elokeszit + u.Kalk.Nyomas + u.Kalk.Koteszet + u.Kalk.Anyag + u.Kalk.Alvall;
     u.Elteres = {u.Kalk.Elokeszit - u.Teny.Elokeszit,
                  u.Kalk.Nyomas - u.Teny.Nyomas,
@@ -269,7 +269,7 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
     TaskaCSK->Open();
 
     Naploz(L("Fej és sor beállítása."));
-    const int d = SzamlaKisero::PenzTizedesek(F(Taska, "szamlaarfolyam"));
+    const int d = SzamlaKisero::PenzTizedesek(SzamErtek(Taska, "szamlaarfolyam"));
     const auto penz = [d](double x) { return SzamFormazas(d, x); };
     const auto ket = [](double x) { return SzamFormazas(2, x); };
     const double kisBetu = n379 ? 8 : 9;
@@ -304,7 +304,7 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         {"Cím:", (S(p, "zip") + L(" ") + S(p, "city") + L(" ") + S(p, "street")).simplified()},
         {"Munka címe:", S(t, "cim")},
         {"Fizetés:", S(t, "fizmod")},
-        {"Szállítási határidő:", Datum(t, "szallitas")},
+        {"Szállítási határidő:", DatumSzoveg(t, "szallitas")},
         {"Terjedelem:", terjedelem},
         {"Cikkszám:", S(t, "cikkszam")},
     };
@@ -368,48 +368,48 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             AfaOsszes += s.Netto() * s.Afa() / 100;
         };
     };
-    const auto tasAfa = [t] { return F(t, "afa"); };
+    const auto tasAfa = [t] { return SzamErtek(t, "afa"); };
     const auto dev431 = [t, n431](const QString& Dev) { return n431 ? L(" ") + Dev : QString(); };
 
     // The job bag's own line.
     auto* sor = Report->CreateBand(rbDetail, L("DetailBand1"));
     const auto mennyiseg = [t] {
-        const double e = std::trunc(F(t, "tas_szamlaegyseg"));
-        return std::trunc(F(t, "szamlazni")) / (e == 0 ? 1 : e);
+        const double e = std::trunc(SzamErtek(t, "tas_szamlaegyseg"));
+        return std::trunc(SzamErtek(t, "szamlazni")) / (e == 0 ? 1 : e);
     };
     penzSor(sor,
             {[t] { return S(t, "cim"); }, [mennyiseg, ket] { return ket(mennyiseg()); },
              [t] { return S(t, "tas_szamlame"); },
-             [t, penz, dev431] { return penz(F(t, "ear")) + dev431(S(t, "dev")); }, [t] { return S(t, "vtsz"); },
-             [t, mennyiseg] { return mennyiseg() * F(t, "ear"); }, tasAfa},
+             [t, penz, dev431] { return penz(SzamErtek(t, "ear")) + dev431(S(t, "dev")); }, [t] { return S(t, "vtsz"); },
+             [t, mennyiseg] { return mennyiseg() * SzamErtek(t, "ear"); }, tasAfa},
             penz);
-    sor->BeforePrint = [t, n431](TQRBand*, bool& Nyomtat) { Nyomtat = !(n431 && F(t, "ear") <= 0); };
+    sor->BeforePrint = [t, n431](TQRBand*, bool& Nyomtat) { Nyomtat = !(n431 && SzamErtek(t, "ear") <= 0); };
 
     // The job bag's product fee and its label's product fee.
-    const auto tdSuly = [t, k] { return F(t, "tdsuly") > 0 ? F(t, "tdsuly") : F(k, "sulyTDhez"); };
+    const auto tdSuly = [t, k] { return SzamErtek(t, "tdsuly") > 0 ? SzamErtek(t, "tdsuly") : SzamErtek(k, "sulyTDhez"); };
     auto* td = sor->CreateChild();
     td->SetName(L("TermekdijBand"));
     const TKategoria tk = Kategoria(I(t, "termekdij"));
     const QString tdNev = (tk.Nev == L("???") ? tk.Nev
-                                              : tk.Nev + (F(t, "tas_tdfacear") > 0 ? L(" - Hordozó t") : L(" - T")) +
+                                              : tk.Nev + (SzamErtek(t, "tas_tdfacear") > 0 ? L(" - Hordozó t") : L(" - T")) +
                                                     Ford(L("ermékdíj")));
     penzSor(td,
             {[tdNev] { return tdNev; }, [tdSuly, ket] { return ket(tdSuly()); }, [] { return L("kg"); },
-             [t, penz, n431] { return penz(F(t, "td")) + (n431 ? L(" HUF") : QString()); },
-             [tk] { return tk.Vtsz; }, [t, tdSuly] { return F(t, "td") * tdSuly(); }, tasAfa},
+             [t, penz, n431] { return penz(SzamErtek(t, "td")) + (n431 ? L(" HUF") : QString()); },
+             [tk] { return tk.Vtsz; }, [t, tdSuly] { return SzamErtek(t, "td") * tdSuly(); }, tasAfa},
             penz);
-    td->BeforePrint = [t](TQRBand*, bool& Nyomtat) { Nyomtat = F(t, "td") > 0; };
+    td->BeforePrint = [t](TQRBand*, bool& Nyomtat) { Nyomtat = SzamErtek(t, "td") > 0; };
     auto* cimke = td->CreateChild();
     cimke->SetName(L("CimkeTermekdijBand"));
     const TKategoria ck = Kategoria(I(t, "tas_tdface"));
     const QString ckNev = ck.Nev == L("???") ? ck.Nev : ck.Nev + L(" - Címke termékdíj");
-    const auto cimkeSuly = [t, k] { return F(t, "tas_tdkg") > 0 ? F(t, "tas_tdkg") : F(k, "mun_suly2"); };
+    const auto cimkeSuly = [t, k] { return SzamErtek(t, "tas_tdkg") > 0 ? SzamErtek(t, "tas_tdkg") : SzamErtek(k, "mun_suly2"); };
     penzSor(cimke,
             {[ckNev] { return ckNev; }, [cimkeSuly, ket] { return ket(cimkeSuly()); }, [] { return L("kg"); },
-             [t, penz] { return penz(F(t, "tas_tdfacear")); }, [ck] { return ck.Vtsz; },
-             [t, cimkeSuly] { return F(t, "tas_tdfacear") * cimkeSuly(); }, tasAfa},
+             [t, penz] { return penz(SzamErtek(t, "tas_tdfacear")); }, [ck] { return ck.Vtsz; },
+             [t, cimkeSuly] { return SzamErtek(t, "tas_tdfacear") * cimkeSuly(); }, tasAfa},
             penz);
-    cimke->BeforePrint = [t](TQRBand*, bool& Nyomtat) { Nyomtat = F(t, "tas_tdfacear") > 0; };
+    cimke->BeforePrint = [t](TQRBand*, bool& Nyomtat) { Nyomtat = SzamErtek(t, "tas_tdfacear") > 0; };
 
     const auto zaro = [this](const char* Nev, TDataSet* D) {
         TQRSubDetail* b = Report->CreateSubDetail(QString::fromLatin1(Nev));
@@ -433,31 +433,31 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
     auto* csk = zaro("CSKBand", c);
     penzSor(csk,
             {[c] { return S(c, "tcsk_nev"); },
-             [c, t, ket] { return ket(F(c, "tcsk_gramm") / 1000 * F(t, "szamlazni")); }, [] { return L("kg"); },
-             [c] { return SzamFormazas(2, F(c, "tcsk_dij")) + L(" HUF"); },
+             [c, t, ket] { return ket(SzamErtek(c, "tcsk_gramm") / 1000 * SzamErtek(t, "szamlazni")); }, [] { return L("kg"); },
+             [c] { return SzamFormazas(2, SzamErtek(c, "tcsk_dij")) + L(" HUF"); },
              [c] { return S(c, "tcsk_jelleg") + S(c, "tcsk_anyag") + S(c, "tcsk_penzugy") + S(c, "tcsk_ujra"); },
-             [c, t] { return F(c, "tcsk_gramm") / 1000 * F(c, "tcsk_dij") * F(t, "szamlazni"); }, tasAfa},
+             [c, t] { return SzamErtek(c, "tcsk_gramm") / 1000 * SzamErtek(c, "tcsk_dij") * SzamErtek(t, "szamlazni"); }, tasAfa},
             ket);
 
     // The waiting lines of the job bag, each followed by its product fee.
     TDataSet* e = Szamla;
     if (e && e->Active() && !e->IsEmpty()) {
         auto* egyeb = zaro("EgyebTetelBand", e);
-        const auto lineAfa = [e] { return F(e, "afa"); };
+        const auto lineAfa = [e] { return SzamErtek(e, "afa"); };
         penzSor(egyeb,
-                {[e] { return S(e, "nev"); }, [e, ket] { return ket(F(e, "db")); }, [e] { return S(e, "me"); },
-                 [e, penz, dev431] { return penz(F(e, "netto")) + dev431(S(e, "dev")); },
-                 [e] { return S(e, "vtsz"); }, [e] { return F(e, "db") * F(e, "netto"); }, lineAfa},
+                {[e] { return S(e, "nev"); }, [e, ket] { return ket(SzamErtek(e, "db")); }, [e] { return S(e, "me"); },
+                 [e, penz, dev431] { return penz(SzamErtek(e, "netto")) + dev431(S(e, "dev")); },
+                 [e] { return S(e, "vtsz"); }, [e] { return SzamErtek(e, "db") * SzamErtek(e, "netto"); }, lineAfa},
                 penz);
         auto* etd = egyeb->CreateChild();
         etd->SetName(L("EgyebTermekdijBand"));
         penzSor(etd,
                 {[e] { return Ford(L("Termékdíj")) + L(" - ") + Kategoria(I(e, "termekdij")).Nev; },
-                 [e, ket] { return F(e, "kg") > 0 ? ket(F(e, "kg")) : QString(); }, [] { return L("kg"); },
-                 [e, penz] { return penz(F(e, "tdar")); }, [e] { return Kategoria(I(e, "termekdij")).Vtsz; },
-                 [e] { return F(e, "kg") * F(e, "tdar"); }, lineAfa},
+                 [e, ket] { return SzamErtek(e, "kg") > 0 ? ket(SzamErtek(e, "kg")) : QString(); }, [] { return L("kg"); },
+                 [e, penz] { return penz(SzamErtek(e, "tdar")); }, [e] { return Kategoria(I(e, "termekdij")).Vtsz; },
+                 [e] { return SzamErtek(e, "kg") * SzamErtek(e, "tdar"); }, lineAfa},
                 penz);
-        etd->BeforePrint = [e](TQRBand*, bool& Nyomtat) { Nyomtat = F(e, "tdar") > 0 && I(e, "termekdij") > 0; };
+        etd->BeforePrint = [e](TQRBand*, bool& Nyomtat) { Nyomtat = SzamErtek(e, "tdar") > 0 && I(e, "termekdij") > 0; };
     }
 
     // Totals, the job's weights, currency, trader, rate and the notes.
@@ -467,21 +467,21 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
     Jobbra(Ertek(ossz, Oszlop[6], 4, Oszlop[7] - Oszlop[6] - 4, [this, penz] { return penz(NettoOsszes); }));
     Jobbra(Ertek(ossz, Oszlop[7], 4, Oszlop[8] - Oszlop[7] - 4,
                  [this, penz] { return penz(NettoOsszes + AfaOsszes); }));
-    const bool egyArfolyam = qint64(std::trunc(F(t, "szamlaarfolyam"))) == 1;
+    const bool egyArfolyam = qint64(std::trunc(SzamErtek(t, "szamlaarfolyam"))) == 1;
     const TSor also[] = {
         {"Gyekes:", UserNev(I(t, "userkod"))},
-        {"Nettó terméksúly:", ket(F(k, "suly")) + L(" kg")},
+        {"Nettó terméksúly:", ket(SzamErtek(k, "suly")) + L(" kg")},
         {"", B(t, "fsc") ? S(t, "fsctipus") + L(" munka") : QString()},
         {"Devizanem:", S(t, "dev")},
         {"Kereskedő:", UserNev(I(t, "kereskedo"))},
-        {egyArfolyam ? "" : "Árfolyam:", egyArfolyam ? QString() : ket(F(t, "szamlaarfolyam"))},
-        {"Művelet:", ket(F(t, "kimuv")), n431},
-        {"Papír:", ket(F(t, "kianyag")), n431},
-        {"Alvállalkozó:", F(t, "kialv") == 0 ? QString() : ket(F(t, "kialv")), n431},
-        {"Egyéb:", F(t, "kiegyeb") == 0 ? QString() : ket(F(t, "kiegyeb")), n431},
+        {egyArfolyam ? "" : "Árfolyam:", egyArfolyam ? QString() : ket(SzamErtek(t, "szamlaarfolyam"))},
+        {"Művelet:", ket(SzamErtek(t, "kimuv")), n431},
+        {"Papír:", ket(SzamErtek(t, "kianyag")), n431},
+        {"Alvállalkozó:", SzamErtek(t, "kialv") == 0 ? QString() : ket(SzamErtek(t, "kialv")), n431},
+        {"Egyéb:", SzamErtek(t, "kiegyeb") == 0 ? QString() : ket(SzamErtek(t, "kiegyeb")), n431},
         {"Megjegyzés:", S(t, "szamlamemo")},
         {"Pénzügyi info:", S(p, "szamlamemo")},
-        {"Kereskedőnek ár:", ket(F(t, "kereskedoar")), n427},
+        {"Kereskedőnek ár:", ket(SzamErtek(t, "kereskedoar")), n427},
     };
     y = 26;
     for (const TSor& s : also) {
@@ -503,27 +503,27 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         const auto egesz = [](double x) { return FormatFloat(L("# ### ###"), x).trimmed(); };
         const std::vector<TOszlop> oszl = {
             {"Szám", 0, 44, [sz] { return S(sz, "szam"); }, false},
-            {"Kelt", 46, 64, [sz] { return Datum(sz, "kelt"); }, false},
+            {"Kelt", 46, 64, [sz] { return DatumSzoveg(sz, "kelt"); }, false},
             {"Cég", 112, 150, [sz] { return S(sz, "ceg"); }, false},
-            {"Mennyiség", 264, 68, [sz, egesz] { return egesz(F(sz, "db")); }, true},
-            {"Átvett pld", 334, 64, [sz, egesz] { return egesz(F(sz, "visszadb")); }, true},
-            {"Határidő", 400, 64, [sz] { return Datum(sz, "hatarido"); }, false},
-            {"Átvéve", 466, 64, [sz] { return Datum(sz, "vdatum"); }, false},
-            {"Raklap EUR", 532, 72, [sz, egesz] { return egesz(F(sz, "raklap")); }, true},
-            {"Vissza", 606, 40, [sz, egesz] { return egesz(F(sz, "visszaraklap")); }, true},
-            {"Tömeg (kg)", 648, 70, [sz, ket] { return ket(F(sz, "ekaer_suly")); }, true},
+            {"Mennyiség", 264, 68, [sz, egesz] { return egesz(SzamErtek(sz, "db")); }, true},
+            {"Átvett pld", 334, 64, [sz, egesz] { return egesz(SzamErtek(sz, "visszadb")); }, true},
+            {"Határidő", 400, 64, [sz] { return DatumSzoveg(sz, "hatarido"); }, false},
+            {"Átvéve", 466, 64, [sz] { return DatumSzoveg(sz, "vdatum"); }, false},
+            {"Raklap EUR", 532, 72, [sz, egesz] { return egesz(SzamErtek(sz, "raklap")); }, true},
+            {"Vissza", 606, 40, [sz, egesz] { return egesz(SzamErtek(sz, "visszaraklap")); }, true},
+            {"Tömeg (kg)", 648, 70, [sz, ket] { return ket(SzamErtek(sz, "ekaer_suly")); }, true},
         };
         Oszlopok(fej, 16, szall, oszl);
         auto sumok = std::make_shared<std::array<double, 5>>();
         szall->AfterPrint = [this, sz, sumok](TQRBand*, bool Nyomtatva) {
             if (!Nyomtatva)
                 return;
-            (*sumok)[0] += F(sz, "db");
-            (*sumok)[1] += F(sz, "visszadb");
-            (*sumok)[2] += F(sz, "raklap");
-            (*sumok)[3] += F(sz, "visszaraklap");
-            (*sumok)[4] += F(sz, "ekaer_suly");
-            Raklapok += F(sz, "raklap");
+            (*sumok)[0] += SzamErtek(sz, "db");
+            (*sumok)[1] += SzamErtek(sz, "visszadb");
+            (*sumok)[2] += SzamErtek(sz, "raklap");
+            (*sumok)[3] += SzamErtek(sz, "visszaraklap");
+            (*sumok)[4] += SzamErtek(sz, "ekaer_suly");
+            Raklapok += SzamErtek(sz, "raklap");
         };
         auto* lab = new TQRBand(Report, rbGroupFooter);
         lab->SetName(L("SzallitasLab"));
@@ -568,18 +568,18 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             std::function<QString()> Ertek;
         };
         const TOszl oszl[] = {
-            {"Kelt", 56, [r] { return Datum(r, "kelt"); }},
-            {"%", 36, [r] { return SzamFormazas(2, F(r, "szazalek")); }},
+            {"Kelt", 56, [r] { return DatumSzoveg(r, "kelt"); }},
+            {"%", 36, [r] { return SzamFormazas(2, SzamErtek(r, "szazalek")); }},
             {"Pld", 40, [r] { return QString::number(I(r, "db")); }},
-            {"Anyag", 52, [r, penz] { return penz(F(r, "anyag")); }},
-            {"Alvállalkozó", 60, [r, penz] { return penz(F(r, "alv")); }},
-            {"Önktg ár", 52, [r, penz] { return penz(F(r, "netto")); }},
+            {"Anyag", 52, [r, penz] { return penz(SzamErtek(r, "anyag")); }},
+            {"Alvállalkozó", 60, [r, penz] { return penz(SzamErtek(r, "alv")); }},
+            {"Önktg ár", 52, [r, penz] { return penz(SzamErtek(r, "netto")); }},
             {"Összesen", 48, [] { return QString(); }},
             {"Áreltérés", 48, [] { return QString(); }},
-            {"N. érték", 56, [r, penz] { return penz(F(r, "szamlazando")); }},
+            {"N. érték", 56, [r, penz] { return penz(SzamErtek(r, "szamlazando")); }},
             {"Részszámla", 50, [sorszam] { return QString::number(*sorszam); }},
-            {"Művelet", 52, [r, penz] { return penz(F(r, "muv")); }},
-            {"B. érték", 56, [r, penz] { return penz(F(r, "szamlazando")); }},
+            {"Művelet", 52, [r, penz] { return penz(SzamErtek(r, "muv")); }},
+            {"B. érték", 56, [r, penz] { return penz(SzamErtek(r, "szamlazando")); }},
             {"Súly", 30, [] { return QString(); }},
             {"Megrendelő", 82, [r] { return S(r, "megjegyzes"); }},
         };
@@ -601,9 +601,9 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
         auto* fej = fejsav(vr, "VRTetelFej", 20);
         Oszlopok(fej, 2, vr, {
             {"Megnevezés", 0, 260, [v] { return S(v, "cikknev"); }, false},
-            {"Mennyiség", 264, 80, [v, ket] { return ket(F(v, "db")); }, true},
+            {"Mennyiség", 264, 80, [v, ket] { return ket(SzamErtek(v, "db")); }, true},
             {"Sorszám", 354, 180, [v] { return S(v, "sorszamtol") + L("-") + S(v, "sorszamig"); }, false},
-            {"Nettó egységár", 538, 90, [v, penz] { return penz(F(v, "ar")); }, true},
+            {"Nettó egységár", 538, 90, [v, penz] { return penz(SzamErtek(v, "ar")); }, true},
             {"VTSz", 638, 80, [v] { return S(v, "vtsz"); }, false},
         });
     }
@@ -629,7 +629,7 @@ void TrSzamlaKiseroReport::Init(TDataSet* Taska, TDataSet* Kalk, TDataSet* Szaml
             y += 16;
         }
         Felirat(utk, 0, y + 4, 120, Ford(L("Bruttó terméksúly:")), 8);
-        Ertek(utk, 124, y + 4, 200, [this, k] { return SzamFormazas(1, F(k, "suly") + 30 * Raklapok) + L(" kg"); }, 8);
+        Ertek(utk, 124, y + 4, 200, [this, k] { return SzamFormazas(1, SzamErtek(k, "suly") + 30 * Raklapok) + L(" kg"); }, 8);
         Felirat(utk, 0, y + 22, 718,
                 Ford(L("Nyomtatva:")) + L(" ") + FormatDateTime(L("yyyy.mm.dd. hh:nn"), Now()) + L(" - ") +
                     UserNev(TervixCommonTools::AktUserKod),

@@ -25,38 +25,30 @@ namespace {
 
 using TervixRovid::Ford;
 
-TField* Mezo(const TDataSet* d, const char* n) { return d->FindField(QString::fromLatin1(n)); }
+TField* MezoKeres(const TDataSet* d, const char* n) { return d->FindField(QString::fromLatin1(n)); }
 
 QString Szov(const TDataSet* d, const char* n)
 {
-    const TField* f = Mezo(d, n);
+    const TField* f = MezoKeres(d, n);
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 double Szam(const TDataSet* d, const char* n)
 {
-    const TField* f = Mezo(d, n);
+    const TField* f = MezoKeres(d, n);
     return f && !f->IsNull() ? f->AsFloat() : 0;
 }
-int Egesz(const TDataSet* d, const char* n)
+int EgeszErtek(const TDataSet* d, const char* n)
 {
-    const TField* f = Mezo(d, n);
+    const TField* f = MezoKeres(d, n);
     return f && !f->IsNull() ? f->AsInteger() : 0;
 }
-void Ir(TDataSet* d, const char* n, const QVariant& v)
+void IrMezobe(TDataSet* d, const char* n, const QVariant& v)
 {
-    if (TField* f = Mezo(d, n))
+    if (TField* f = MezoKeres(d, n))
         f->SetValue(v);
 }
 
-// A query with its named values, opened.
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, const QVariantMap& Ertekek = {})
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    for (auto it = Ertekek.cbegin(); it != Ertekek.cend(); ++it)
-        q->ParamByName(it.key())->SetValue(it.value());
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 // x rounded to Tizedes places with the 0.01 nudge away from zero of the
 // whole scaled value (x * 10^Tizedes).
@@ -66,7 +58,7 @@ double Kerekit(double x, int Tizedes)
     return double(TervixUtils::BiztonsagosTrunc(x * s)) / s;
 }
 
-void Szerkesztes(TDataSet* d)
+void SzerkesztesbeTesz(TDataSet* d)
 {
     if (d->State() == dsBrowse)
         d->Edit();
@@ -75,10 +67,10 @@ void Szerkesztes(TDataSet* d)
 // The head's note with a text after a line break, trimmed.
 void MemoHozzaad(TDataSet* Fej, const QString& Szoveg)
 {
-    TField* m = Mezo(Fej, "memo");
+    TField* m = MezoKeres(Fej, "memo");
     if (!m || Szoveg.trimmed().isEmpty())
         return;
-    Szerkesztes(Fej);
+    SzerkesztesbeTesz(Fej);
     m->SetAsString((m->AsString() + L("\r") + Szoveg).trimmed());
 }
 
@@ -153,29 +145,29 @@ void VarakozoTetel(TDataSet* Fej, TDataSet* Tetelek, const TDataSet* Taska, cons
     const QString szam = Szov(Taska, "taskaszam");
     Tetelek->Append();
     TervixUtils::MezokMasolasa(Varakozo, Tetelek, L("kod;taska"), true);
-    Ir(Tetelek, "tipus", 0);
-    Ir(Tetelek, "taska", szam);
-    Ir(Tetelek, "szamla_kod", Egesz(Varakozo, "kod"));
+    IrMezobe(Tetelek, "tipus", 0);
+    IrMezobe(Tetelek, "taska", szam);
+    IrMezobe(Tetelek, "szamla_kod", EgeszErtek(Varakozo, "kod"));
     if (Teljes)
-        Ir(Tetelek, "kontir", VtszKereses(Szov(Varakozo, "vtsz")).Kontir);
-    Ir(Tetelek, "NEV", VarakozoNev(Taska, Varakozo, !Teljes));
+        IrMezobe(Tetelek, "kontir", VtszKereses(Szov(Varakozo, "vtsz")).Kontir);
+    IrMezobe(Tetelek, "NEV", VarakozoNev(Taska, Varakozo, !Teljes));
     if (Teljes && ny.Csalad369())
-        Ir(Tetelek, "kontir", SzTaska::TaskaKontir(Szov(Varakozo, "vtsz"), szam));
+        IrMezobe(Tetelek, "kontir", SzTaska::TaskaKontir(Szov(Varakozo, "vtsz"), szam));
     if (ny.Kod() == 107)
-        Ir(Tetelek, "kategnev", KategoriaNev(Egesz(Teljes ? Varakozo : Tetelek, "kateg")));
+        IrMezobe(Tetelek, "kategnev", KategoriaNev(EgeszErtek(Teljes ? Varakozo : Tetelek, "kateg")));
     if (SzTaska::SaldoSoftFeladasAktiv())
-        Ir(Tetelek, "Taskateg_kod", Egesz(Taska, "kateg"));
+        IrMezobe(Tetelek, "Taskateg_kod", EgeszErtek(Taska, "kateg"));
     if (Teljes) {
         if (Szov(Tetelek, "ME").trimmed().isEmpty())
-            Ir(Tetelek, "ME", L("db"));
+            IrMezobe(Tetelek, "ME", L("db"));
         const double kg = Szam(Varakozo, "kg");
         if (kg > 0)
-            Ir(Tetelek, "NEV", Szov(Tetelek, "NEV") + L(" (") + TervixUtils::SzamFormazas(2, kg) + L(" kg)"));
+            IrMezobe(Tetelek, "NEV", Szov(Tetelek, "NEV") + L(" (") + TervixUtils::SzamFormazas(2, kg) + L(" kg)"));
     }
     Tetelek->Post();
-    const bool dij = Teljes ? Mezo(Varakozo, "termekdij") && Mezo(Varakozo, "kg") : Mezo(Varakozo, "termekdij") != nullptr;
-    if (dij && Egesz(Varakozo, "termekdij") > 0)
-        SzTaska::TermekdijSorSzamlara(Fej, Tetelek, Egesz(Varakozo, "termekdij"), 0, Egesz(Tetelek, "AFA"), szam,
+    const bool dij = Teljes ? MezoKeres(Varakozo, "termekdij") && MezoKeres(Varakozo, "kg") : MezoKeres(Varakozo, "termekdij") != nullptr;
+    if (dij && EgeszErtek(Varakozo, "termekdij") > 0)
+        SzTaska::TermekdijSorSzamlara(Fej, Tetelek, EgeszErtek(Varakozo, "termekdij"), 0, EgeszErtek(Tetelek, "AFA"), szam,
                                       Szov(Varakozo, "nev"), Szam(Varakozo, "kg"));
 }
 
@@ -256,36 +248,36 @@ void TermekdijSorSzamlara(TDataSet* Fej, TDataSet* Tetelek, int Kategoria, doubl
         t = (fb * sb).Rounded(2);
         const double arf = Szam(Fej, "arfolyam");
         Tetelek->Append();
-        Ir(Tetelek, "tipus", 1);
-        Ir(Tetelek, "NEV", Ford(L("Termékdíj")) + L(" - ") + Szov(k.get(), "nev") + L(" (") + Leiras + L(")"));
-        Mezo(Tetelek, "DB")->SetAsBCD(sb);
-        Mezo(Tetelek, "tdHUF")->SetAsBCD(fb);
-        Mezo(Tetelek, "NETTO")->SetAsBCD(arf == 0 ? TBcd() : TBcd::FromDouble(f / arf));
-        Ir(Tetelek, "ME", L("kg"));
-        Ir(Tetelek, "VTSZ", Szov(k.get(), "vtsz"));
+        IrMezobe(Tetelek, "tipus", 1);
+        IrMezobe(Tetelek, "NEV", Ford(L("Termékdíj")) + L(" - ") + Szov(k.get(), "nev") + L(" (") + Leiras + L(")"));
+        MezoKeres(Tetelek, "DB")->SetAsBCD(sb);
+        MezoKeres(Tetelek, "tdHUF")->SetAsBCD(fb);
+        MezoKeres(Tetelek, "NETTO")->SetAsBCD(arf == 0 ? TBcd() : TBcd::FromDouble(f / arf));
+        IrMezobe(Tetelek, "ME", L("kg"));
+        IrMezobe(Tetelek, "VTSZ", Szov(k.get(), "vtsz"));
         if (ny.Csalad369()) {
-            Ir(Tetelek, "kontir", L("926000"));
-            Ir(Tetelek, "AFA", Afa);
+            IrMezobe(Tetelek, "kontir", L("926000"));
+            IrMezobe(Tetelek, "AFA", Afa);
         } else {
             TervixNaplo::Naploz(L("VTSZ keresése."));
             const TVtsz v = VtszKereses(Szov(k.get(), "vtsz"));
             if (v.Van) {
                 TervixNaplo::Naploz(L("VTSZ ÁFA beírása."));
-                Ir(Tetelek, "AFA", v.Afa);
+                IrMezobe(Tetelek, "AFA", v.Afa);
                 TervixNaplo::Naploz(L("VTSZ kontírszám beírása."));
-                Ir(Tetelek, "kontir", v.Kontir);
+                IrMezobe(Tetelek, "kontir", v.Kontir);
             } else {
                 TervixNaplo::Naploz(L("ÁFA beírása."));
-                Ir(Tetelek, "AFA", Afa);
+                IrMezobe(Tetelek, "AFA", Afa);
             }
             if (ny.Kod() == 5099)
-                Ir(Tetelek, "kontir", L("911300"));
+                IrMezobe(Tetelek, "kontir", L("911300"));
             TervixNaplo::Naploz(L(" - kész."));
         }
-        Ir(Tetelek, "taska", Taskaszam);
+        IrMezobe(Tetelek, "taska", Taskaszam);
         if (ny.Kod() == 107) {
-            Ir(Tetelek, "KATEG", Egesz(k.get(), "kateg"));
-            Ir(Tetelek, "kategnev", KategoriaNev(Egesz(k.get(), "kateg")));
+            IrMezobe(Tetelek, "KATEG", EgeszErtek(k.get(), "kateg"));
+            IrMezobe(Tetelek, "kategnev", KategoriaNev(EgeszErtek(k.get(), "kateg")));
         }
         Tetelek->Post();
     }
@@ -302,7 +294,7 @@ void CsomagolasTermekdijak(TDataSet* Fej, TDataSet* Tetelek, int Szam, int Afa, 
                             + Szov(sorok.get(), "tcsk_penzugy") + Szov(sorok.get(), "tcsk_ujra");
         const double dij = ::Szam(sorok.get(), "tcsk_dij");
         auto k = Nyit(L("select kod from termekdij where vtsz = :kod order by kod limit 1"), {{L("kod"), kod}});
-        int kategoria = k->IsEmpty() ? 0 : Egesz(k.get(), "kod");
+        int kategoria = k->IsEmpty() ? 0 : EgeszErtek(k.get(), "kod");
         if (kategoria == 0) {
             const QString anyag = Szov(sorok.get(), "tcsk_anyag"), penzugy = Szov(sorok.get(), "tcsk_penzugy");
             const QString anyagNev = KodNev(GuiAdatmodul ? GuiAdatmodul->TermekdijKodok2 : nullptr, anyag);
@@ -317,7 +309,7 @@ void CsomagolasTermekdijak(TDataSet* Fej, TDataSet* Tetelek, int Szam, int Afa, 
                             {L("ar"), dij},
                             {L("szoveg"), szoveg},
                             {L("kell"), GuiAdatmodul && GuiAdatmodul->PenzugyiKodNyilatkozatKell(penzugy)}});
-            kategoria = Egesz(uj.get(), "kod");
+            kategoria = EgeszErtek(uj.get(), "kod");
         }
         TermekdijSorSzamlara(Fej, Tetelek, kategoria, dij, Afa, Taskaszam, Leiras,
                              CsomagolasSuly(Mennyiseg, ::Szam(sorok.get(), "tcsk_gramm")));
@@ -328,7 +320,7 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
 {
     const TNyomdaProfil ny = TNyomdaProfil::Aktualis();
     const QString taskaszam = Szov(Taska, "taskaszam");
-    const int szam = Egesz(Taska, "szam");
+    const int szam = EgeszErtek(Taska, "szam");
     // The lines' grid follows once, after the whole job bag.
     const TDisableControls tiltas(Tetelek);
 
@@ -336,17 +328,17 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
     const QString dev = Szov(Taska, "dev").trimmed().isEmpty() ? L("HUF") : Szov(Taska, "dev").trimmed();
     if (!DevizaEgyezik(Szov(Fej, "dev"), dev)) {
         frmTervixMsgDialog::TervixShowMessage(Ford(L("A számla devizaneme megváltozott.")));
-        Szerkesztes(Fej);
-        Ir(Fej, "dev", DevizaNev(dev).toUpper());
-        Ir(Fej, "arfolyam", Szam(Taska, "szamlaarfolyam") > 0 ? Szam(Taska, "szamlaarfolyam") : 1.0);
+        SzerkesztesbeTesz(Fej);
+        IrMezobe(Fej, "dev", DevizaNev(dev).toUpper());
+        IrMezobe(Fej, "arfolyam", Szam(Taska, "szamlaarfolyam") > 0 ? Szam(Taska, "szamlaarfolyam") : 1.0);
         if (!Tetelek->IsEmpty()
             && !frmTervixMsgDialog::TervixQuestion(Ford(L("A számlán már voltak tételek az előző devizanemmel számolva!\r\n"
                                                           " Ennek ellenére folytatja az adatátvételt?"))))
             return false;
     }
-    if (ny.Csalad1() && Mezo(Taska, "tirvalesk") && Mezo(Taska, "tirvalesk")->AsBoolean()) {
-        Szerkesztes(Fej);
-        Ir(Fej, "tirvalesk", true);
+    if (ny.Csalad1() && MezoKeres(Taska, "tirvalesk") && MezoKeres(Taska, "tirvalesk")->AsBoolean()) {
+        SzerkesztesbeTesz(Fej);
+        IrMezobe(Fej, "tirvalesk", true);
     }
     if (ny.KodIn({325, 485}) && !SzData::CheckSzamlaTaskaArany(szam, Szam(Taska, "ear") * Szam(Taska, "szamlazni")))
         return false;
@@ -371,25 +363,25 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
         w = AranyosSuly(w, pld, q);
 
     Tetelek->Append();
-    Ir(Tetelek, "tipus", 0);
-    Ir(Tetelek, "taska", taskaszam);
+    IrMezobe(Tetelek, "tipus", 0);
+    IrMezobe(Tetelek, "taska", taskaszam);
     TervixNaplo::Naploz(L("VTSZ keresése."));
     const QString vtszKod = Szov(Taska, "vtsz").trimmed();
-    Ir(Tetelek, "VTSZ", vtszKod);
+    IrMezobe(Tetelek, "VTSZ", vtszKod);
     int v = 0;
     const TVtsz vtsz = VtszKereses(vtszKod);
     if (vtsz.Van) {
         TervixNaplo::Naploz(L("ÁFA beírása."));
         v = vtsz.Afa;
-        Ir(Tetelek, "AFA", v);
+        IrMezobe(Tetelek, "AFA", v);
         TervixNaplo::Naploz(L("VTSZ kontír kiolvasása."));
         TervixNaplo::Naploz(L("VTSZ kontírszám bemásolása."));
-        Ir(Tetelek, "kontir", vtsz.Kontir);
+        IrMezobe(Tetelek, "kontir", vtsz.Kontir);
         TervixNaplo::Naploz(L(" - kész."));
     } else {
         frmTervixMsgDialog::TervixErrorMessage(Ford(L("A táska Vtsz szám nem található")) + L(" \"") + vtszKod + L("\" ")
                                                + Ford(L("a törzsben, ezért az ÁFA érték üresen marad!")));
-        Mezo(Tetelek, "AFA")->Clear();
+        MezoKeres(Tetelek, "AFA")->Clear();
     }
 
     const QString cim = Szov(Taska, "cim");
@@ -411,24 +403,24 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
     }
     if (!Szov(Taska, "isbn").trimmed().isEmpty())
         nev += L("\r ISBN/ISSN: ") + Szov(Taska, "isbn");
-    if (ny.KodIn({998, 5005}) && Egesz(Taska, "nev") > 0) {
-        auto k = Nyit(L("select nev from nev where kod = :k"), {{L("k"), Egesz(Taska, "nev")}});
+    if (ny.KodIn({998, 5005}) && EgeszErtek(Taska, "nev") > 0) {
+        auto k = Nyit(L("select nev from nev where kod = :k"), {{L("k"), EgeszErtek(Taska, "nev")}});
         if (!k->IsEmpty())
             nev += L(" (") + Szov(k.get(), "nev") + L(")");
     }
-    Ir(Tetelek, "NEV", nev);
-    Mezo(Tetelek, "NETTO")->SetAsBCD(TBcd::FromDouble(Szam(Taska, "ear")));
-    Ir(Tetelek, "ME", Szov(Taska, "tas_szamlame").trimmed().isEmpty() ? Szov(Taska, "me") : Szov(Taska, "tas_szamlame"));
+    IrMezobe(Tetelek, "NEV", nev);
+    MezoKeres(Tetelek, "NETTO")->SetAsBCD(TBcd::FromDouble(Szam(Taska, "ear")));
+    IrMezobe(Tetelek, "ME", Szov(Taska, "tas_szamlame").trimmed().isEmpty() ? Szov(Taska, "me") : Szov(Taska, "tas_szamlame"));
     const double egyseg = Szam(Taska, "tas_szamlaegyseg");
-    Mezo(Tetelek, "DB")->SetAsBCD(TBcd::FromDouble(egyseg > 0 ? Kerekit(q / egyseg, 3) : q));
+    MezoKeres(Tetelek, "DB")->SetAsBCD(TBcd::FromDouble(egyseg > 0 ? Kerekit(q / egyseg, 3) : q));
     if (ny.Csalad369())
-        Ir(Tetelek, "kontir", TaskaKontir(vtszKod, taskaszam));
+        IrMezobe(Tetelek, "kontir", TaskaKontir(vtszKod, taskaszam));
     if (ny.Kod() == 107) {
-        Ir(Tetelek, "KATEG", Egesz(Taska, "kateg"));
-        Ir(Tetelek, "kategnev", Szov(Taska, "kategnev"));
+        IrMezobe(Tetelek, "KATEG", EgeszErtek(Taska, "kateg"));
+        IrMezobe(Tetelek, "kategnev", Szov(Taska, "kategnev"));
     }
     if (SaldoSoftFeladasAktiv())
-        Ir(Tetelek, "Taskateg_kod", Egesz(Taska, "kateg"));
+        IrMezobe(Tetelek, "Taskateg_kod", EgeszErtek(Taska, "kateg"));
     if ((ny.Kod() == 107 || ny.Csalad431()) && Szam(Taska, "ear") <= 0)
         Tetelek->Cancel();
     else
@@ -436,7 +428,7 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
 
     // The certified paper's text in the note.
     const QString fsctipus = Szov(Taska, "fsctipus");
-    if (Mezo(Taska, "fsc") && Mezo(Taska, "fsc")->AsBoolean() && !fsctipus.toUpper().contains(L("ECOLABEL"))) {
+    if (MezoKeres(Taska, "fsc") && MezoKeres(Taska, "fsc")->AsBoolean() && !fsctipus.toUpper().contains(L("ECOLABEL"))) {
         QString s = fsctipus.compare(L("PEFC"), Qt::CaseInsensitive) == 0 ? SzData::Rekord().PEFCszoveg
                                                                           : SzData::Rekord().fscszoveg;
         s.replace(L("{fsctipus}"), fsctipus, Qt::CaseInsensitive);
@@ -446,7 +438,7 @@ bool TaskaSzamlara(TDataSet* Fej, TDataSet* Tetelek, TDataSet* Taska, double Men
 
     const QString leiras = L(" T.sz.: ") + taskaszam + L(" ") + cim;
     if (!ny.Csomagolo())
-        TermekdijSorSzamlara(Fej, Tetelek, Egesz(Taska, "termekdij"), 0, v, taskaszam, leiras, w);
+        TermekdijSorSzamlara(Fej, Tetelek, EgeszErtek(Taska, "termekdij"), 0, v, taskaszam, leiras, w);
     CsomagolasTermekdijak(Fej, Tetelek, szam, v, taskaszam, leiras, q);
 
     if (Varakozok && Varakozok->Active())

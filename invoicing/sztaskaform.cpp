@@ -36,7 +36,7 @@ using TervixRovid::Ford;
 
 using TervixRovid::VanSor;
 
-QString Ertek(const TDataSet* d, const char* n)
+QString ErtekSzoveg(const TDataSet* d, const char* n)
 {
     const TField* f = d->FindField(QString::fromLatin1(n));
     return f && !f->IsNull() ? f->AsString() : QString();
@@ -97,11 +97,11 @@ TSzTaskaForm::TSzTaskaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     connect(btnMemoSzamlara, &QPushButton::clicked, this, [this] { MemoSzamlaraClick(); });
     connect(btnSzamlak, &QPushButton::clicked, this, [this] {
         if (VanSor(Taskak) && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
-            InvoicingHooks.TaskaSzamlaiMegjelenitesProc(Ertek(Taskak, "taskaszam"));
+            InvoicingHooks.TaskaSzamlaiMegjelenitesProc(ErtekSzoveg(Taskak, "taskaszam"));
     });
     connect(btnSzallitasok, &QPushButton::clicked, this, [this] {
         if (VanSor(Taskak) && InvoicingHooks.TaskaSzallitokMegjelenitesProc)
-            InvoicingHooks.TaskaSzallitokMegjelenitesProc(Ertek(Taskak, "taskaszam"));
+            InvoicingHooks.TaskaSzallitokMegjelenitesProc(ErtekSzoveg(Taskak, "taskaszam"));
     });
     connect(btnAlvallalkozo, &QPushButton::clicked, this, [this] {
         if (VanSor(Taskak) && SzTaska::AlvallalkozasProc)
@@ -181,7 +181,7 @@ void TSzTaskaForm::TaskaValtozas()
     if (van) {
         std::unique_ptr<TTervixQuery> q(
             CreateTervixQuery(nullptr, L("select exists (select 1 from szamal where taska = :t) as van")));
-        q->ParamByName(L("t"))->SetValue(Ertek(Taskak, "taskaszam"));
+        q->ParamByName(L("t"))->SetValue(ErtekSzoveg(Taskak, "taskaszam"));
         q->Open();
         szamlan = q->FieldByName(L("van"))->AsBoolean();
     }
@@ -191,18 +191,18 @@ void TSzTaskaForm::TaskaValtozas()
     btnSzamlak->setStyleSheet(szamlan ? L("color: red") : QString());
     btnAlvallalkozo->setEnabled(van && Taskak->FieldByName(L("alvkod"))->AsInteger() > 0);
     btnProofok->setVisible(ProofokVannak());
-    Egysegar->setText(van ? Ertek(Taskak, "ear") : QString());
-    Szamlazando->setText(van ? Ertek(Taskak, "szamlazni") : QString());
-    Vtsz->setText(van ? Ertek(Taskak, "vtsz") : QString());
-    Afa->setText(van ? Ertek(Taskak, "afa") : QString());
-    Termekdij->setText(van ? Ertek(Taskak, "td") + L(" Ft/kg ") + Ertek(Taskak, "termekdijnev") : QString());
-    Fizmod->setText(van ? Ertek(Taskak, "fizmod") : QString());
-    Deviza->setText(van ? Ertek(Taskak, "dev") : QString());
-    Arfolyam->setText(van ? Ertek(Taskak, "szamlaarfolyam") : QString());
-    Szamlame->setText(van ? Ertek(Taskak, "tas_szamlame") : QString());
-    EarMenny->setText(van ? Ertek(Taskak, "tas_szamlaegyseg") : QString());
-    Termekkat->setText(van ? Ertek(Taskak, "kategnev") : QString());
-    Szamlamemo->setPlainText(van ? Ertek(Taskak, "szamlamemo") : QString());
+    Egysegar->setText(van ? ErtekSzoveg(Taskak, "ear") : QString());
+    Szamlazando->setText(van ? ErtekSzoveg(Taskak, "szamlazni") : QString());
+    Vtsz->setText(van ? ErtekSzoveg(Taskak, "vtsz") : QString());
+    Afa->setText(van ? ErtekSzoveg(Taskak, "afa") : QString());
+    Termekdij->setText(van ? ErtekSzoveg(Taskak, "td") + L(" Ft/kg ") + ErtekSzoveg(Taskak, "termekdijnev") : QString());
+    Fizmod->setText(van ? ErtekSzoveg(Taskak, "fizmod") : QString());
+    Deviza->setText(van ? ErtekSzoveg(Taskak, "dev") : QString());
+    Arfolyam->setText(van ? ErtekSzoveg(Taskak, "szamlaarfolyam") : QString());
+    Szamlame->setText(van ? ErtekSzoveg(Taskak, "tas_szamlame") : QString());
+    EarMenny->setText(van ? ErtekSzoveg(Taskak, "tas_szamlaegyseg") : QString());
+    Termekkat->setText(van ? ErtekSzoveg(Taskak, "kategnev") : QString());
+    Szamlamemo->setPlainText(van ? ErtekSzoveg(Taskak, "szamlamemo") : QString());
 }
 
 void TSzTaskaForm::FelveszClick()
@@ -211,7 +211,7 @@ void TSzTaskaForm::FelveszClick()
         return;
     if (TNyomdaProfil::Aktualis().Kod() == 331 && btnSzamlak->font().bold()
         && InvoicingHooks.TaskaSzamlaiMegjelenitesProc)
-        InvoicingHooks.TaskaSzamlaiMegjelenitesProc(Ertek(Taskak, "taskaszam"));
+        InvoicingHooks.TaskaSzamlaiMegjelenitesProc(ErtekSzoveg(Taskak, "taskaszam"));
     SzTaska::TaskaSzamlara(SzamlaFej, SzamlaTetel, Taskak, -1, Varakozok);
 }
 
@@ -238,7 +238,7 @@ void TSzTaskaForm::MemoSzamlaraClick()
 {
     if (!VanSor(Taskak) || !SzamlaFej)
         return;
-    const QString m = Ertek(Taskak, "szamlamemo").trimmed();
+    const QString m = ErtekSzoveg(Taskak, "szamlamemo").trimmed();
     TField* memo = SzamlaFej->FindField(L("memo"));
     if (m.isEmpty() || !memo)
         return;

@@ -297,7 +297,18 @@ TCRMListaForm* CRMListaBeagyazas(int AdatTipus)
 
 }  // namespace CrmLista
 
-using namespace CrmLista;
+using CrmLista::AdatKulcs;
+using CrmLista::AdatTipusok;
+using CrmLista::FontossagSzin;
+using CrmLista::GetNevByEmail;
+using CrmLista::Kapcsolas;
+using CrmLista::KontaktSzuro;
+using CrmLista::KuldesSzoveg;
+using CrmLista::Lezaras;
+using CrmLista::ProjektSQL;
+using CrmLista::TCRMSzuro;
+using CrmLista::Torles;
+using CrmLista::Torolheti;
 
 TCRMListaForm::TCRMListaForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

@@ -100,7 +100,10 @@ bool HibalapValasztas(int& Kod, int PartnerKod)
 
 }  // namespace Taskakereses
 
-using namespace Taskakereses;
+using Taskakereses::KeresesSQL;
+using Taskakereses::PartnerValasztoMegnyitasProc;
+using Taskakereses::kmAjanlat;
+using Taskakereses::kmHibalap;
 
 TTaskakeresesForm::TTaskakeresesForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)

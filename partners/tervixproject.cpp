@@ -54,7 +54,6 @@
 #include "hooks/purchasinghooks.h"
 #include "hooks/quoteshooks.h"
 
-using namespace ProjektMuveletek;
 using frmTervixMsgDialog::TervixErrorMessage;
 using frmTervixMsgDialog::TervixQuestion;
 
@@ -151,7 +150,23 @@ void ProjektMegnyitas(int AKod, bool Szamol)
 
 }  // namespace TervixProject
 
-using namespace TervixProject;
+using ProjektMuveletek::AjanlatAllapotAllitas;
+using ProjektMuveletek::ElsoNyitottMerfoldko;
+using ProjektMuveletek::Eltavolitas;
+using ProjektMuveletek::FelelosNev;
+using ProjektMuveletek::Hozzaadas;
+using ProjektMuveletek::KapcsoltProjekt;
+using ProjektMuveletek::LezarasValtas;
+using ProjektMuveletek::MerfoldkoAllitas;
+using ProjektMuveletek::PartnerValtas;
+using ProjektMuveletek::TKapcsolt;
+using ProjektMuveletek::TMerfoldkoAllitas;
+using ProjektMuveletek::TorlesValtas;
+using TervixProject::HataridoStilus;
+using TervixProject::TVarakozas;
+using TervixProject::hsNagyKitty;
+using TervixProject::hsPirosBold;
+using TervixProject::hsSimaBold;
 
 namespace {
 

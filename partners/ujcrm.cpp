@@ -210,7 +210,11 @@ bool CRMBejegyzesModositas(int Kod)
 
 }  // namespace UjCRM
 
-using namespace UjCRM;
+using UjCRM::FeladatTipusNevek;
+using UjCRM::Fontossagok;
+using UjCRM::PartnerUserek;
+using UjCRM::TFontossag;
+using UjCRM::TPartnerUserek;
 
 TUjCRMForm::TUjCRMForm(QObject* AOwner) : TTervixDevExForm(AOwner)
 {

@@ -19,13 +19,12 @@
 #include <cmath>
 #include <memory>
 #include "platform/core/utf8.h"
+#include "portal/portalrovid.h"
 
 namespace {
 
-void Elem(pugi::xml_node Szulo, const char* Nev, const QString& Ertek)
-{
-    Szulo.append_child(Nev).append_child(pugi::node_pcdata).set_value(Ertek.toUtf8().constData());
-}
+using PortalRovid::Elem;
+using PortalRovid::Ezres;
 
 // The answer as text: an XML document in its declared code page.
 QString ValaszSzoveg(const QByteArray& Body)
@@ -38,8 +37,6 @@ QString ValaszSzoveg(const QByteArray& Body)
         return QString::fromUtf8(Body);
     }
 }
-
-QString Ezres(qint64 n) { return FormatFloat(QStringLiteral(",##0."), double(n)); }
 
 }  // namespace
 

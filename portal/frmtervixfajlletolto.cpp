@@ -23,10 +23,11 @@
 #include <memory>
 #include <optional>
 #include "platform/core/utf8.h"
+#include "portal/portalrovid.h"
 
 namespace {
 
-QString Ezres(qint64 n) { return FormatFloat(QStringLiteral(",##0."), double(n)); }
+using PortalRovid::Ezres;
 
 // The digest kind of a checksum by its length in hex digits; none when unknown.
 std::optional<QCryptographicHash::Algorithm> ChecksumFajta(const QString& Checksum)

@@ -9,6 +9,7 @@
 #include "platform/net/httpclient.h"
 #include "portal/qw_altalanos_ifacev1.h"
 #include "ui/kxxmltools.h"
+#include "portal/portalrovid.h"
 
 #include <QTime>
 
@@ -18,17 +19,13 @@
 
 namespace {
 
-const QString LB = QStringLiteral("\r\n");
+using PortalRovid::Elem;
+using PortalRovid::LB;
 
-std::unique_ptr<TnWSCObject>& Megosztott()
+std::unique_ptr<TnWSCObject>& MegosztottWSC()
 {
     static std::unique_ptr<TnWSCObject> o;
     return o;
-}
-
-void Elem(pugi::xml_node Szulo, const char* Nev, const QString& Ertek)
-{
-    Szulo.append_child(Nev).append_child(pugi::node_pcdata).set_value(Ertek.toUtf8().constData());
 }
 
 std::unique_ptr<TXMLDocument> UjDok(const QString& Kodolas, const QString& Gyoker)
@@ -96,12 +93,12 @@ QStringList XMLLapitas(const QString& aXML)
 
 TnWSCObject* GetNWSCObject()
 {
-    if (!Megosztott())
-        Megosztott() = std::make_unique<TnWSCObject>();
-    return Megosztott().get();
+    if (!MegosztottWSC())
+        MegosztottWSC() = std::make_unique<TnWSCObject>();
+    return MegosztottWSC().get();
 }
 
-void NWSCFinalizacio() { Megosztott().reset(); }
+void NWSCFinalizacio() { MegosztottWSC().reset(); }
 
 QString NWSCURL(TQWURLTipus aTipus) { return qw_urltipusok::QWAlapCim(aTipus) + QStringLiteral("zss"); }
 

@@ -12,6 +12,7 @@
 #include "platform/net/credmask.h"
 #include "platform/net/httpclient.h"
 #include "ui/kxxmltools.h"
+#include "portal/portalrovid.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -23,29 +24,24 @@
 
 namespace {
 
-const QString LB = QStringLiteral("\r\n");
+using PortalRovid::Elem;
+using PortalRovid::LB;
+
 const QString CUresCsomag = QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\"?><package></package>");
 // A Base64 run longer than this is cut to its head in a log.
 constexpr int CBase64NaploHatar = 1024;
 constexpr int CBase64NaploFej = 64;
 
-void Elem(pugi::xml_node Szulo, const char* Nev, const QString& Ertek)
-{
-    Szulo.append_child(Nev).append_child(pugi::node_pcdata).set_value(Ertek.toUtf8().constData());
-}
-
-void Elem(pugi::xml_node Szulo, const char* Nev, int Ertek) { Elem(Szulo, Nev, QString::number(Ertek)); }
-
 QString Igaz(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
-QString Datum(TDateTime d) { return kxsystools::DateToISOStr(d); }
+QString IsoDatum(TDateTime d) { return kxsystools::DateToISOStr(d); }
 
 QString LepesIdo() { return DateTimeToStr(Now()); }
 
 QString Szoveg(pugi::xml_node Node) { return kxxmltools::NodeText(Node); }
 
-pugi::xml_node Kell(pugi::xml_node Node, const QString& Nev) { return kxxmltools::GetRequiredXMLNode(Node, Nev, {}); }
-QString KellSz(pugi::xml_node Node, const QString& Nev) { return Szoveg(Kell(Node, Nev)); }
+pugi::xml_node KellNode(pugi::xml_node Node, const QString& Nev) { return kxxmltools::GetRequiredXMLNode(Node, Nev, {}); }
+QString KellSz(pugi::xml_node Node, const QString& Nev) { return Szoveg(KellNode(Node, Nev)); }
 int KellInt(pugi::xml_node Node, const QString& Nev) { return StrToInt(KellSz(Node, Nev)); }
 
 TDateTime XmlIdo(const QString& s)
@@ -475,10 +471,10 @@ bool TQWAltalanosIFace_V1_Object::Taska_Tetel_Update(int aNyomda_Kod, const TQWT
         Elem(r, "cimzett", a.CimzettNev);
         Elem(r, "po", a.Po);
         pugi::xml_node al = r.append_child("anyagleadas");
-        Elem(al, "datum", Datum(a.Anyagle));
+        Elem(al, "datum", IsoDatum(a.Anyagle));
         Elem(al, "megjegyzes", a.AnyagleMegj);
         pugi::xml_node hi = r.append_child("hatarido");
-        Elem(hi, "datum", Datum(a.Hatarido));
+        Elem(hi, "datum", IsoDatum(a.Hatarido));
         Elem(hi, "megjegyzes", a.HataridoMegj);
         KeresBeallitasa(d);
         return EgyszeruKuldes();
@@ -631,7 +627,7 @@ QString TQWAltalanosIFace_V1_Object::Partner_Hash_Ertek_Szamitasa(int aNyomda_Ko
         throw Exception(QStringLiteral("A portál meghívó kifejezése nincs beállítva (%1)!")
                             .arg(qw_urltipusok::QWMeghivoKifejezesOpcio));
     return kxcrypttools_md5::MD5StringHex(QString::number(aNyomda_Kod) + kifejezes + QString::number(aPartner_Kod)
-                                          + Datum(aPartner_Letrehozva));
+                                          + IsoDatum(aPartner_Letrehozva));
 }
 
 void TQWAltalanosIFace_V1_Object::Invitalas_Node_Beszurasa(int aNyomda_Kod, const TQWPartnerInvitalasRekord& a,
@@ -796,11 +792,11 @@ bool TQWAltalanosIFace_V1_Object::GetKomment_Tetel(int aNyomda_Kod, int aTetel_K
     return Tetel(aNyomda_Kod, QStringLiteral("kommentek"), aTetel_Kod, [&](pugi::xml_node r) {
         TQWKommentRec a;
         a.Kod = aTetel_Kod;
-        const pugi::xml_node h = Kell(r, QStringLiteral("hivatkozas"));
+        const pugi::xml_node h = KellNode(r, QStringLiteral("hivatkozas"));
         a.Hivatkozas_Tipus = KellInt(h, QStringLiteral("hivatkozas_tipus"));
         a.Hivatkozas_Tipus_Nev = KellSz(h, QStringLiteral("hivatkozas_tipus_nev"));
         a.Hivatkozas_Tervix_ID = KellInt(h, QStringLiteral("hivatkozas_tervix_id"));
-        const pugi::xml_node f = Kell(r, QStringLiteral("felhasznalo"));
+        const pugi::xml_node f = KellNode(r, QStringLiteral("felhasznalo"));
         const QString qwid = KellSz(f, QStringLiteral("felhasznalo_qw_id")).trimmed();
         a.Felhasznalo_QW_ID = qwid.isEmpty() ? 0 : StrToInt(qwid);
         a.Felhasznalo_Nev = KellSz(f, QStringLiteral("nev"));
@@ -831,7 +827,7 @@ bool TQWAltalanosIFace_V1_Object::GetFajl_Tetel(int aNyomda_Kod, int aTetel_Kod,
         a.URL = KellSz(r, QStringLiteral("url"));
         a.Leiras = KellSz(r, QStringLiteral("leiras"));
         a.Megjegyzes = KellSz(r, QStringLiteral("megjegyzes"));
-        const pugi::xml_node p = Kell(r, QStringLiteral("preflight"));
+        const pugi::xml_node p = KellNode(r, QStringLiteral("preflight"));
         a.PreflightAllapot = KellSz(p, QStringLiteral("allapot"));
         a.PreflightAllapotKod = KellInt(p, QStringLiteral("allapotkod"));
         a.PreflightReport = KellSz(p, QStringLiteral("report"));
@@ -845,7 +841,7 @@ void WebDiszpoRekordXMLbol(pugi::xml_node r, TQWWebDiszpoRekord& oAdat)
     a.Webes_Kod = KellInt(r, QStringLiteral("qw_id"));
     a.Megrendeles_Kod = KellSz(r, QStringLiteral("megrendeles_qw_id"));
     a.Taska_Kod = KellSz(r, QStringLiteral("taska_tervix_id"));
-    const pugi::xml_node sz = Kell(r, QStringLiteral("szallcim"));
+    const pugi::xml_node sz = KellNode(r, QStringLiteral("szallcim"));
     a.Cegnev = KellSz(sz, QStringLiteral("nev"));
     a.Varos = KellSz(sz, QStringLiteral("varos"));
     a.Utca = KellSz(sz, QStringLiteral("utca"));
@@ -853,7 +849,7 @@ void WebDiszpoRekordXMLbol(pugi::xml_node r, TQWWebDiszpoRekord& oAdat)
     a.Orszag = KellSz(sz, QStringLiteral("orszag"));
     a.Kontaktnev = KellSz(r, QStringLiteral("kontaktnev"));
     a.Telefon = KellSz(r, QStringLiteral("telefon"));
-    const pugi::xml_node ido = Kell(r, QStringLiteral("idopont"));
+    const pugi::xml_node ido = KellNode(r, QStringLiteral("idopont"));
     a.Idopont = XmlIdo(KellSz(ido, QStringLiteral("datum")));
     a.Idopont_Megjegyzes = KellSz(ido, QStringLiteral("megjegyzes"));
     bool teljes = true;
@@ -906,7 +902,7 @@ bool TQWAltalanosIFace_V1_Object::LemezAllapot_Adat_Lekerese(int aNyomda_Kod, in
         a.Leiras = szoveg(QStringLiteral("leiras"));
         const QString ar = szoveg(QStringLiteral("ar"));
         a.Ar = ar.trimmed().isEmpty() ? 0 : PontosSzam(ar);
-        for (pugi::xml_node t : Kell(r, QStringLiteral("tetelek")).children("tetel"))
+        for (pugi::xml_node t : KellNode(r, QStringLiteral("tetelek")).children("tetel"))
             a.AlTetelek.append({KellInt(t, QStringLiteral("nyomdagep_tervix_id")), KellInt(t, QStringLiteral("darab"))});
         oAdat = a;
     });
@@ -980,8 +976,8 @@ bool TQWAltalanosIFace_V1_Object::Szamla_APEH_Feltoltese(int aNyomda_Kod, const 
         Elem(r, "pdf", a.PDFSzamlaKepAsBase64);
         Elem(r, "apeh", a.APEHXMLAsBase64);
         Elem(r, "sorszam", a.Sorszam);
-        Elem(r, "kelt", Datum(a.Kelt));
-        Elem(r, "hatarido", Datum(a.Fizetesi_Hatarido));
+        Elem(r, "kelt", IsoDatum(a.Kelt));
+        Elem(r, "hatarido", IsoDatum(a.Fizetesi_Hatarido));
         Elem(r, "brutto", PontTizedes(a.BruttoDEV));
         Elem(r, "fizetve", PontTizedes(a.FizetveDEV));
         Elem(r, "devizanem", a.DevizaNem);

@@ -9,15 +9,13 @@
 #include "platform/db/pgtransaction.h"
 #include "portal/nwsc.h"
 #include "ui/kxxmltools.h"
+#include "portal/portalrovid.h"
 
 #include <memory>
 
 namespace {
 
-void Elem(pugi::xml_node Szulo, const char* Nev, const QString& Ertek)
-{
-    Szulo.append_child(Nev).append_child(pugi::node_pcdata).set_value(Ertek.toUtf8().constData());
-}
+using PortalRovid::Elem;
 
 }  // namespace
 

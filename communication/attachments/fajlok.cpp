@@ -76,7 +76,7 @@ QString UserNev()
     return TervixCommonTools::CurUserData.nev;
 }
 
-QString Hibaszoveg(const std::exception& e)
+QString KivetelSzoveg(const std::exception& e)
 {
     return ExceptionMessage(e);
 }
@@ -85,7 +85,7 @@ using MailHibakezeles::Guarded;
 
 using TervixRovid::VanSor;
 
-QString Mezo(TDataSet* ds, const char* Nev)
+QString MezoSzoveg(TDataSet* ds, const char* Nev)
 {
     TField* f = ds->FindField(QString::fromLatin1(Nev));
     return f ? f->AsString() : QString();
@@ -271,7 +271,7 @@ void TFajlokForm::LegyenDragAndDrop(
             [this](QWidget* s, int k, const QPoint& p, bool& a) { DragOverProc(s, k, p, a); }, std::move(aDropProc));
         Naploz(QStringLiteral("Drag & drop beállítás vége."));
     } catch (const std::exception& e) {
-        NaplozHiba(QStringLiteral("Drag beállítási hiba: ") + Hibaszoveg(e));
+        NaplozHiba(QStringLiteral("Drag beállítási hiba: ") + KivetelSzoveg(e));
     }
 }
 
@@ -461,7 +461,7 @@ void TFajlokForm::SorValtozas()
     }
     if (!FPreview)
         return;
-    const QString fn = van ? Mezo(ds, "file").trimmed() : QString();
+    const QString fn = van ? MezoSzoveg(ds, "file").trimmed() : QString();
     const int kind = kxfilesystools::GetPathKind(fn);
     if (kind == 1) {
         const QString helyi = fajl_csatolas_funkciok::HelyiUtvonal(fn);
@@ -507,10 +507,10 @@ void TFajlokForm::btnMegnezClick()
         return;
     if (Logikai(ds, "fajl_tvxdrv")) {
         QString fn;
-        Masolas::DownloadFileWithProgressBar(Mezo(ds, "fajl_hash"), QString(), fn, false);
+        Masolas::DownloadFileWithProgressBar(MezoSzoveg(ds, "fajl_hash"), QString(), fn, false);
         return;
     }
-    const QString path = Mezo(ds, "file");
+    const QString path = MezoSzoveg(ds, "file");
     if (FTaskahoz && TervixCommonTools::IsNyomdaIn({238, 240})) {
         try {
             if (GuiAdatmodul)
@@ -536,7 +536,7 @@ void TFajlokForm::btnCsatolasClick()
     TOpenDialog dlg;
     dlg.Filter = QStringLiteral("*.*|*.*");
     dlg.Options = ofAllowMultiSelect;
-    const QString elozo = VanSor(Sorok()) ? Mezo(Sorok(), "file") : QString();
+    const QString elozo = VanSor(Sorok()) ? MezoSzoveg(Sorok(), "file") : QString();
     Naploz(QStringLiteral("Előző fájl: ") + elozo);
     if (!elozo.isEmpty()) {
         Naploz(QStringLiteral("Kezdő könyvtár és fájl beállítása a dialógusban."));
@@ -575,7 +575,7 @@ void TFajlokForm::btnTorlesClick()
     if (!frmTervixMsgDialog::TervixQuestion(QStringLiteral("Valóban törli a kiválasztott bejegyzést? (Az eredeti fájl nem törlődik.)")))
         return;
     try {
-        Naploz(QStringLiteral("Fájl törlés: ") + Mezo(ds, "file"));
+        Naploz(QStringLiteral("Fájl törlés: ") + MezoSzoveg(ds, "file"));
         ds->Delete();
         Naploz(QStringLiteral("Egyéb változások."));
         AlsoCsoportAllapot();
@@ -583,7 +583,7 @@ void TFajlokForm::btnTorlesClick()
             FajlokDBValtozott();
         Naploz(QStringLiteral(" - kész."));
     } catch (const std::exception& e) {
-        const QString szoveg = QStringLiteral("A fájl törlése közben/után a következő hibát kaptuk:") + CRLF + Hibaszoveg(e);
+        const QString szoveg = QStringLiteral("A fájl törlése közben/után a következő hibát kaptuk:") + CRLF + KivetelSzoveg(e);
         NaplozHiba(szoveg);
         frmTervixMsgDialog::TervixErrorMessage(szoveg);
     }
@@ -607,7 +607,7 @@ void TFajlokForm::btnAlapKonyvtarClick()
             NaplozHiba(QStringLiteral("Nem létező könyvtár: ") + mappa);
         }
     } catch (const std::exception& e) {
-        NaplozHiba(QStringLiteral("Alap könyvtár megnyitási / létrehozása hiba: ") + Hibaszoveg(e));
+        NaplozHiba(QStringLiteral("Alap könyvtár megnyitási / létrehozása hiba: ") + KivetelSzoveg(e));
         throw;
     }
 }
@@ -620,9 +620,9 @@ void TFajlokForm::btnFajlHelyeClick()
     try {
         if (Logikai(ds, "fajl_tvxdrv")) {
             QString fn;
-            Masolas::DownloadFileWithProgressBar(Mezo(ds, "fajl_hash"), QString(), fn, true);
+            Masolas::DownloadFileWithProgressBar(MezoSzoveg(ds, "fajl_hash"), QString(), fn, true);
         } else {
-            processes::ShellOpen(ExtractFileDir(fajl_csatolas_funkciok::HelyiUtvonal(Mezo(ds, "file"))));
+            processes::ShellOpen(ExtractFileDir(fajl_csatolas_funkciok::HelyiUtvonal(MezoSzoveg(ds, "file"))));
         }
     } catch (...) {
         // Errors of the shell and of the download are ignored.
@@ -635,7 +635,7 @@ void TFajlokForm::miFajlHelyeClick()
     if (!VanSor(ds) || Logikai(ds, "fajl_tvxdrv"))
         return;
     try {
-        processes::ShellOpen(ExtractFileDir(fajl_csatolas_funkciok::HelyiUtvonal(Mezo(ds, "file"))));
+        processes::ShellOpen(ExtractFileDir(fajl_csatolas_funkciok::HelyiUtvonal(MezoSzoveg(ds, "file"))));
     } catch (...) {
         // Errors of the shell and of the download are ignored.
     }
@@ -644,7 +644,7 @@ void TFajlokForm::miFajlHelyeClick()
 void TFajlokForm::btnVagolapraClick()
 {
     if (VanSor(Sorok()))
-        QApplication::clipboard()->setText(Mezo(Sorok(), "file"));
+        QApplication::clipboard()->setText(MezoSzoveg(Sorok(), "file"));
 }
 
 void TFajlokForm::btnGyujtoListaClick()
@@ -882,7 +882,7 @@ void MappaMegnyitas(QWidget*, const QString& Mappa)
                                                    + QStringLiteral("Windows hibakód: ") + QString::number(errno));
     } catch (const std::exception& e) {
         frmTervixMsgDialog::TervixErrorMessage(QStringLiteral("Mappa megnyitási hiba:") + CRLF + Mappa + CRLF
-                                               + QStringLiteral("A hibaüzenet:") + CRLF + Hibaszoveg(e));
+                                               + QStringLiteral("A hibaüzenet:") + CRLF + KivetelSzoveg(e));
     }
 }
 
@@ -1000,10 +1000,10 @@ void FajlMentesMaskent(TDataSet* DataSet)
         return;
     if (Logikai(DataSet, "fajl_tvxdrv")) {
         QString fn;
-        Masolas::DownloadFileWithProgressBar(Mezo(DataSet, "fajl_hash"), QString(), fn, true);
+        Masolas::DownloadFileWithProgressBar(MezoSzoveg(DataSet, "fajl_hash"), QString(), fn, true);
         return;
     }
-    const QString forras = fajl_csatolas_funkciok::HelyiUtvonal(Mezo(DataSet, "file"));
+    const QString forras = fajl_csatolas_funkciok::HelyiUtvonal(MezoSzoveg(DataSet, "file"));
     TSaveDialog dlg;
     dlg.FileName = ExtractFileName(forras);
     if (!dlg.Execute())
@@ -1020,7 +1020,7 @@ void FajlMentesMaskent(TDataSet* DataSet)
 
 bool FajlFeltoltesFelhobe(TDataSet* DataSet, QString& Hash, QString& Azonosito, bool aPublic)
 {
-    const QString path = fajl_csatolas_funkciok::HelyiUtvonal(Mezo(DataSet, "file"));
+    const QString path = fajl_csatolas_funkciok::HelyiUtvonal(MezoSzoveg(DataSet, "file"));
     if (!Masolas::UploadFileWithProgressBar(path, QString(), Hash, Azonosito, aPublic))
         return false;
     std::unique_ptr<TTervixQuery> q = MasoltSor(DataSet);
@@ -1063,7 +1063,7 @@ void FelhosFajlKuldes(TDataSet* DataSet, bool LevelKuldes)
         return;
     QString link;
     if (Logikai(DataSet, "fajl_tvxdrv")) {
-        link = TervixAPI::MS::FileService::FileServiceDriveLink(Mezo(DataSet, "fajl_slug"));
+        link = TervixAPI::MS::FileService::FileServiceDriveLink(MezoSzoveg(DataSet, "fajl_slug"));
     } else {
         QString hash, slug;
         // Only a file whose link is sent is public; an archived one stays private.
@@ -1082,7 +1082,7 @@ void FelhosFajlKuldes(TDataSet* DataSet, bool LevelKuldes)
             cimzett = QStringLiteral("TO:") + TervixUtils::EmailCimFormazas(n->daNev(), n->daEmail(), QString());
         }
     }
-    const QString nev = Mezo(DataSet, "nev");
+    const QString nev = MezoSzoveg(DataSet, "nev");
     TervixEmail::EmailSzerkesztoMegnyitasa(FajlKuldesLevel(megszolitas, nev, link), QStringLiteral("FJL"),
                                            DataSet->FieldByName(QStringLiteral("id"))->AsInteger(), -1, false,
                                            QStringLiteral("Fájl küldés -") + nev, cimzett, QString());

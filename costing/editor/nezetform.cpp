@@ -81,7 +81,7 @@ bool B(TDataSet* d, const char* n)
     TField* f = d->FindField(QString::fromLatin1(n));
     return f && !f->IsNull() && f->AsBoolean();
 }
-QString S(TDataSet* d, const char* n)
+QString SzovegMezo(TDataSet* d, const char* n)
 {
     TField* f = d->FindField(QString::fromLatin1(n));
     return f ? f->AsString() : QString();
@@ -498,7 +498,7 @@ bool TNezetForm1::Betoltes(TDataSet* Tag)
         mbal = F(g, "mbal");
         mfent = F(g, "mfent");
         mlent = F(g, "mlent");
-        gepnev = S(g, "nev");
+        gepnev = SzovegMezo(g, "nev");
     }
     const nezetform::TMargok m = nezetform::TagMargok(
         {F(Tag, "nezj"), F(Tag, "nezb"), F(Tag, "nezf"), F(Tag, "nezl")},
@@ -732,12 +732,12 @@ void TNezetForm1::MentesClick(int Elrendezes)
 QStringList TNezetForm1::NyomtatasSorok() const
 {
     TDataSet* t = dsTag;
-    QString tipus = S(t, "tipusnev").trimmed();
+    QString tipus = SzovegMezo(t, "tipusnev").trimmed();
     if (tipus.isEmpty()) {
         QVariant nev;
         TervixQuery::GetSQLValue(QStringLiteral("select nev from tagtip where kod = :kod"), {QStringLiteral("kod")},
                                  {I(t, "tipus")}, QStringLiteral("nev"), nev);
-        tipus = (nev.toString() + QLatin1Char(' ') + S(t, "megj")).trimmed();
+        tipus = (nev.toString() + QLatin1Char(' ') + SzovegMezo(t, "megj")).trimmed();
     }
     QString tag = tipus + QStringLiteral(": ") + FloatToStr(F(t, "meretx")) + QStringLiteral("x") +
                   FloatToStr(F(t, "merety")) + QStringLiteral(" mm ") + QString::number(I(t, "oldal")) +
@@ -825,8 +825,8 @@ void KilovesMegjelenites(TDataSet* Munka, TDataSet* Tag)
         q->ParamByName(QStringLiteral("szam"))->SetAsInteger(I(Munka, "ajanlat"));
         q->Open();
         if (!q->IsEmpty()) {
-            f->MunkaSzoveg = S(q.get(), "szam") + QStringLiteral(" - ") + S(q.get(), "cim");
-            f->MegrendeloSzoveg = S(q.get(), "company");
+            f->MunkaSzoveg = SzovegMezo(q.get(), "szam") + QStringLiteral(" - ") + SzovegMezo(q.get(), "cim");
+            f->MegrendeloSzoveg = SzovegMezo(q.get(), "company");
         }
     } else if (TTervixTaskaData* t = TervixCommonTools::GetTaskaData(I(Munka, "taska"))) {
         f->MunkaSzoveg = t->daTaskaszam() + QStringLiteral(" - ") + t->daCim();
@@ -848,7 +848,7 @@ void KilovesMegjelenites(TDataSet* Munka, TDataSet* Tag)
     Ir(Tag, "kivagokes", Szam(f->edKes->text()));
     Ir(Tag, "eltero_kifutok", f->cbElteroKifutok->isChecked());
     if (f->Techkod == 1 || f->Techkod == 15 || f->Techkod == 20) {
-        const QString regi = S(Tag, "szi").trimmed();
+        const QString regi = SzovegMezo(Tag, "szi").trimmed();
         const QString uj = QString(f->Szi).trimmed();
         if (!uj.isEmpty() && uj != regi) {
             if (TervixCommonTools::Nyomda.NezetbolSzalirany) {

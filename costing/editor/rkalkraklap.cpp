@@ -20,7 +20,7 @@ using TervixCommonTools::CrossTrans;
 
 namespace {
 
-QString S(const TDataSet* d, const char* n)
+QString MezoSzoveg(const TDataSet* d, const char* n)
 {
     const TField* f = d ? d->FindField(L(n)) : nullptr;
     return f ? f->AsString() : QString();
@@ -33,7 +33,7 @@ QString N(const TDataSet* d, const char* n)
 
 QString Anyag(const TDataSet* c)
 {
-    return N(c, "papirsuly") + L(" g/m2 ") + S(c, "papirnev") + L(" '") + S(c, "szi") + L("'");
+    return N(c, "papirsuly") + L(" g/m2 ") + MezoSzoveg(c, "papirnev") + L(" '") + MezoSzoveg(c, "szi") + L("'");
 }
 
 QString NyersMeret(const TDataSet* c)
@@ -54,7 +54,7 @@ bool TagCsoportban(const TDataSet* t, const TDataSet* c)
     for (const char* n : {"gep", "papirsuly", "papirx", "papiry", "vagottx", "vagotty", "vagas"})
         if (f(t, n) != f(c, n))
             return false;
-    return S(t, "papirnev").trimmed() == S(c, "papirnev").trimmed();
+    return MezoSzoveg(t, "papirnev").trimmed() == MezoSzoveg(c, "papirnev").trimmed();
 }
 
 }  // namespace RKalkRaklap
@@ -87,9 +87,9 @@ std::function<QString()> TRKalkRaklapForm::Adat(const char* Mi)
     return [this, mi]() -> QString {
         const TDataSet* c = FCsoport;
         if (mi == L("taskaszam") || mi == L("cim"))
-            return S(Taska.get(), mi.toUtf8().constData());
+            return MezoSzoveg(Taska.get(), mi.toUtf8().constData());
         if (mi == L("partner"))
-            return RiportElemek::PartnerCeg(S(Taska.get(), "partner").toInt());
+            return RiportElemek::PartnerCeg(MezoSzoveg(Taska.get(), "partner").toInt());
         if (mi == L("anyag"))
             return Anyag(c);
         if (mi == L("nyers"))
@@ -98,7 +98,7 @@ std::function<QString()> TRKalkRaklapForm::Adat(const char* Mi)
             return N(c, "vagottx") + L(" x ") + N(c, "vagotty");
         if (mi == L("nyersiv") || mi == L("ivszam"))
             return N(c, mi.toUtf8().constData()) + u' ' + CrossTrans(L("ív"));
-        return S(c, mi.toUtf8().constData());
+        return MezoSzoveg(c, mi.toUtf8().constData());
     };
 }
 
@@ -140,14 +140,14 @@ void TRKalkRaklapForm::NagyInit()
     TQRBand* sor = r->CreateBand(rbDetail, L("Tagsor"));
     sor->Height = 28;
     Ertek(sor, 0, 2, 250, [this] {
-        const QString t = S(Tagok.get(), "tnev");
+        const QString t = MezoSzoveg(Tagok.get(), "tnev");
         return t == CrossTrans(L("Nincs")) ? QString() : t;
     }, 14);
     Ertek(sor, 252, 2, 150, [this, csomagolo] {
-        return csomagolo ? QString() : S(Tagok.get(), "oldal") + u' ' + CrossTrans(L("oldal"));
+        return csomagolo ? QString() : MezoSzoveg(Tagok.get(), "oldal") + u' ' + CrossTrans(L("oldal"));
     }, 14);
     Ertek(sor, 404, 2, 150, [this, csomagolo] {
-        return csomagolo ? QString() : S(Tagok.get(), "szin1") + L(" + ") + S(Tagok.get(), "szin2");
+        return csomagolo ? QString() : MezoSzoveg(Tagok.get(), "szin1") + L(" + ") + MezoSzoveg(Tagok.get(), "szin2");
     }, 14);
     Ertek(sor, 556, 2, 162, [this] { return N(Tagok.get(), "biv") + u' ' + CrossTrans(L("ív")); }, 14);
     sor->BeforePrint = [this](TQRBand*, bool& p) { p = FCsoport && RKalkRaklap::TagCsoportban(Tagok.get(), FCsoport); };
@@ -193,7 +193,7 @@ void TRKalkRaklapForm::MorvakInit()
         {"Megrendelő:", Adat("partner")},
         {"Munka:", Adat("cim")},
         {"Papír:", Adat("anyag")},
-        {"Sz.i.:", [this] { return S(FCsoport, "szi"); }},
+        {"Sz.i.:", [this] { return MezoSzoveg(FCsoport, "szi"); }},
         {"Típus:", [] { return QString(); }},
         {"Nyers méret:", Adat("nyers")},
         {"Vágott méret:", Adat("vagott")},
@@ -223,7 +223,7 @@ void TRKalkRaklapForm::MorvakInit()
         Felirat(vege, 0, yy, 150, CrossTrans(L(m)), 12, true);
         yy += 28;
     }
-    Ertek(vege, 150, 30 + 3 * 28, 400, [this] { return RiportElemek::FelhasznaloNev(S(Taska.get(), "userkod").toInt()); },
+    Ertek(vege, 150, 30 + 3 * 28, 400, [this] { return RiportElemek::FelhasznaloNev(MezoSzoveg(Taska.get(), "userkod").toInt()); },
           12);
 }
 
@@ -238,6 +238,6 @@ void TRKalkRaklapForm::Elokeszites(int Munka, TDataSet* Csoport)
     Tagok->Close();
     Tagok->ParamByName(L("munka"))->SetAsInteger(Munka);
     Tagok->Open();
-    NagyReport->ReportTitle = S(Taska.get(), "taskaszam") + L(". ") + CrossTrans(L("Raklapcimke"));
+    NagyReport->ReportTitle = MezoSzoveg(Taska.get(), "taskaszam") + L(". ") + CrossTrans(L("Raklapcimke"));
     MorvakReport->ReportTitle = NagyReport->ReportTitle;
 }

@@ -25,7 +25,7 @@ TQRBand* Fejsav(TQuickRep* Report, const QString& Nev)
     return b;
 }
 
-QString F(TDataSet* d, const char* n) { return FloatToStr(d->FieldByName(L(n))->AsFloat()); }
+QString SzamMezo(TDataSet* d, const char* n) { return FloatToStr(d->FieldByName(L(n))->AsFloat()); }
 using TervixRovid::S;
 
 }  // namespace
@@ -65,7 +65,7 @@ void TRModellForm::Init()
     Ertek(fej, 125, 84, 590, [m] { return m->Modell->FieldByName(L("hatarido"))->DisplayText(); });
     Ertek(fej, 125, 102, 590, [m] { return S(m->Modell, "db"); });
     Ertek(fej, 125, 120, 590, [munka] { return S(munka, "oldal"); });
-    Ertek(fej, 125, 138, 590, [munka] { return F(munka, "meretx") + L(" x ") + F(munka, "merety"); });
+    Ertek(fej, 125, 138, 590, [munka] { return SzamMezo(munka, "meretx") + L(" x ") + SzamMezo(munka, "merety"); });
     Ertek(fej, 125, 156, 590, [munka] { return S(munka, "kottipus"); });
 
     // The parts with the sheets for the ordered models.
@@ -81,10 +81,10 @@ void TRModellForm::Init()
     };
     const TOszlop oszlopok[] = {
         {"Tag", 0, 90, [m] { return S(m->SQL, "tipusnev"); }},
-        {"Méret", 92, 90, [m] { return F(m->SQL, "papirx") + L(" × ") + F(m->SQL, "papiry"); }},
-        {"G.súly", 184, 50, [m] { return F(m->SQL, "papirsuly"); }},
+        {"Méret", 92, 90, [m] { return SzamMezo(m->SQL, "papirx") + L(" × ") + SzamMezo(m->SQL, "papiry"); }},
+        {"G.súly", 184, 50, [m] { return SzamMezo(m->SQL, "papirsuly"); }},
         {"Megnevezés", 236, 270, [m] { return S(m->SQL, "papirnev"); }},
-        {"Köt.ív", 508, 60, [m] { return F(m->SQL, "kotiv"); }},
+        {"Köt.ív", 508, 60, [m] { return SzamMezo(m->SQL, "kotiv"); }},
         {"Sz.i.", 570, 40, [m] { return S(m->SQL, "szi"); }},
         {"Ív", 612, 106,
          [m] {
@@ -126,7 +126,7 @@ void TRModellForm::Init()
     for (const auto& [f, x] : kfej)
         Felirat(ktg->HeaderBand, x, 26, 100, CrossTrans(L(f)), 9, true);
     Ertek(ktg, 0, 2, 245, [m] { return S(m->ktgsql, "nev"); }, 9, false);
-    Ertek(ktg, 250, 2, 95, [m] { return F(m->ktgsql, "mennyiseg") + u' ' + S(m->ktgsql, "taskara"); }, 9, false);
+    Ertek(ktg, 250, 2, 95, [m] { return SzamMezo(m->ktgsql, "mennyiseg") + u' ' + S(m->ktgsql, "taskara"); }, 9, false);
 
     TQRBand* osszegzes = Report->CreateBand(rbSummary, L("Osszegzes"));
     osszegzes->Height = 70;

@@ -30,9 +30,9 @@ using TervixNaplo::Naploz;
 
 namespace {
 
-QString Szam(const TField* f) { return f->IsNull() ? QString() : FloatToStr(f->AsFloat()); }
+QString SzamSzoveg(const TField* f) { return f->IsNull() ? QString() : FloatToStr(f->AsFloat()); }
 
-QString Ertek(TDataSet* d, const char* Mezo)
+QString MezoErtek(TDataSet* d, const char* Mezo)
 {
     TField* f = d->FindField(L(Mezo));
     return f ? f->AsString() : QString();
@@ -199,16 +199,16 @@ void TRVagoLapForm::SorNyomtatas(bool& Nyomtat)
     TClientDataSet* d = _tterhel;
     auto f = [d](const char* n) { return d->FieldByName(L(n)); };
     const bool csomagolo = TNyomdaProfil::Aktualis().Csomagolo();
-    QString nyers = Szam(f("X")) + L(" × ") + Szam(f("Y"));
+    QString nyers = SzamSzoveg(f("X")) + L(" × ") + SzamSzoveg(f("Y"));
     if (csomagolo && f("z")->AsFloat() > 0)
-        nyers += L(" × ") + Szam(f("z"));
+        nyers += L(" × ") + SzamSzoveg(f("z"));
     const QString db2 = f("mennyiseg2")->IsNull() ? QString() : f("mennyiseg2")->DisplayText() + u' ' + f("me2")->AsString();
     Cimke(Report, "sNev")->Caption = f("NEV")->AsString();
-    Cimke(Report, "sSuly")->Caption = Szam(f("SULY"));
+    Cimke(Report, "sSuly")->Caption = SzamSzoveg(f("SULY"));
     Cimke(Report, "sSzi")->Caption = f("SZALIRANY")->AsString();
     Cimke(Report, "sNyers")->Caption = nyers;
-    Cimke(Report, "sVagott")->Caption = Szam(f("VagottX")) + L(" × ") + Szam(f("vagotty"));
-    Cimke(Report, "sDb")->Caption = (Szam(f("DB")) + u' ' + f("me")->AsString()).trimmed();
+    Cimke(Report, "sVagott")->Caption = SzamSzoveg(f("VagottX")) + L(" × ") + SzamSzoveg(f("vagotty"));
+    Cimke(Report, "sDb")->Caption = (SzamSzoveg(f("DB")) + u' ' + f("me")->AsString()).trimmed();
     Cimke(Report, "sDb2")->Caption = db2.trimmed();
     Cimke(Report, "sTag")->Caption = f("TIPUS")->AsString();
     Cimke(Report, "sGep")->Caption = f("leiras")->AsString();
@@ -262,39 +262,39 @@ void TRVagoLapForm::Elokeszites(TDataSet* Munka, const QString& EllenorzoKod, TI
         FejlecNyitas(false);
     }
     Naploz(L("Cím beállítása."));
-    const QString partner = PartnerCeg(Ertek(FejlecSQL, "partner").toInt());
+    const QString partner = PartnerCeg(MezoErtek(FejlecSQL, "partner").toInt());
     if (FTaskahoz) {
-        Report->ReportTitle = CrossTrans(L("Anyagutalvány")) + L(" - ") + Ertek(FejlecSQL, "taskaszam") + L(". ") +
-                              Ertek(FejlecSQL, "cim");
-        Cimke(Report, "tTaskaszam")->Caption = Ertek(FejlecSQL, "taskaszam");
+        Report->ReportTitle = CrossTrans(L("Anyagutalvány")) + L(" - ") + MezoErtek(FejlecSQL, "taskaszam") + L(". ") +
+                              MezoErtek(FejlecSQL, "cim");
+        Cimke(Report, "tTaskaszam")->Caption = MezoErtek(FejlecSQL, "taskaszam");
         Cimke(Report, "tPartner")->Caption = partner;
-        Cimke(Report, "tCim")->Caption = Ertek(FejlecSQL, "cim");
+        Cimke(Report, "tCim")->Caption = MezoErtek(FejlecSQL, "cim");
         Cimke(Report, "tPld")->Caption = m("pld")->AsString();
         TField* nyd = FejlecSQL->FindField(L("nyomasd"));
         Cimke(Report, "tNyomasd")->Caption =
             nyd && !nyd->IsNull() ? FormatDateTime(L("yyyy.mm.dd."), nyd->AsDateTime()) : QString();
         QString hiv;
-        const QString rendszam = Ertek(FejlecSQL, "rendszam"), cikkszam = Ertek(FejlecSQL, "cikkszam");
+        const QString rendszam = MezoErtek(FejlecSQL, "rendszam"), cikkszam = MezoErtek(FejlecSQL, "cikkszam");
         if (!rendszam.isEmpty())
             hiv = L("Rendelési szám: ") + rendszam + u' ';
         if (!cikkszam.isEmpty())
             hiv += L("Cikkszám: ") + cikkszam;
         Cimke(Report, "tHivatkozas")->Caption = hiv;
-        Cimke(Report, "t238Taskaszam")->Caption = Ertek(FejlecSQL, "taskaszam");
+        Cimke(Report, "t238Taskaszam")->Caption = MezoErtek(FejlecSQL, "taskaszam");
         Cimke(Report, "t238Partner")->Caption = partner;
         Cimke(Report, "t238Cikkszam")->Caption = cikkszam;
     } else {
-        Report->ReportTitle = CrossTrans(L("Anyagszükséglet")) + L(" - ") + Ertek(FejlecSQL, "szam");
-        Cimke(Report, "aSzam")->Caption = Ertek(FejlecSQL, "szam") + u'\\' + m("verzio")->AsString();
+        Report->ReportTitle = CrossTrans(L("Anyagszükséglet")) + L(" - ") + MezoErtek(FejlecSQL, "szam");
+        Cimke(Report, "aSzam")->Caption = MezoErtek(FejlecSQL, "szam") + u'\\' + m("verzio")->AsString();
         Cimke(Report, "aPartner")->Caption = partner;
-        Cimke(Report, "aCim")->Caption = Ertek(FejlecSQL, "cim");
+        Cimke(Report, "aCim")->Caption = MezoErtek(FejlecSQL, "cim");
         Cimke(Report, "aMunkaCim")->Caption = m("cim")->AsString();
         Cimke(Report, "aPld")->Caption = m("pld")->AsString();
     }
     TField* fsc = FejlecSQL->FindField(L("fsc"));
     const bool fscSor = fsc && fsc->AsBoolean();
     if (fscSor)
-        Cimke(Report, "tFsc")->Caption = dmKonstansok::FSCMunkaSzoveg(Ertek(FejlecSQL, "fsctipus"));
+        Cimke(Report, "tFsc")->Caption = dmKonstansok::FSCMunkaSzoveg(MezoErtek(FejlecSQL, "fsctipus"));
     double y = 0;
     for (auto [b, be] : {std::pair{&FTaskaBlokk, FTaskahoz}, std::pair{&F238Blokk, FTaskahoz && p.Csalad238()},
                          std::pair{&FFscBlokk, fscSor}, std::pair{&FAjanlatBlokk, !FTaskahoz}}) {
@@ -307,7 +307,7 @@ void TRVagoLapForm::Elokeszites(TDataSet* Munka, const QString& EllenorzoKod, TI
     }
     KoltseghelyText->Enabled = KoltseghelyKep->Enabled = FTaskahoz && !KoltseghelyKep->Text.isEmpty();
     TaskaBand->Height = y;
-    FFelhasznalo = RiportElemek::FelhasznaloNev(Ertek(FejlecSQL, "userkod").toInt());
+    FFelhasznalo = RiportElemek::FelhasznaloNev(MezoErtek(FejlecSQL, "userkod").toInt());
     Cimke(Report, "oFelhasznalo")->Caption = FFelhasznalo;
     Sor238->Enabled = p.Csalad238();
 
@@ -348,10 +348,10 @@ void AnyagutalvanyNyomtatas(TDataSet* Munka, const QString& EllenorzoKod)
     Naploz(L("Anyagutalvány nyomtatás vége."));
 }
 
-void TaskaAnyagutalvanyNyomtatas(int Szam)
+void TaskaAnyagutalvanyNyomtatas(int SzamSzoveg)
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, L("select * from munka where taska=:szam order by kod")));
-    q->ParamByName(L("szam"))->SetAsInteger(Szam);
+    q->ParamByName(L("szam"))->SetAsInteger(SzamSzoveg);
     q->Open();
     if (q->IsEmpty()) {
         frmTervixMsgDialog::TervixErrorMessage(CrossTrans(L("A táska nem található!")));

@@ -13,6 +13,7 @@
 #include "platform/editors/editors.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
+#include "customfields/mezorovid.h"
 
 #include <QMenu>
 
@@ -22,8 +23,8 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 
-constexpr int FigyelmeztetoIkon = 48;
-const QString kod = QStringLiteral("kod");
+using MezoRovid::FigyelmeztetoIkon;
+using MezoRovid::kod;
 
 }  // namespace
 

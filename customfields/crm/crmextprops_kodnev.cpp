@@ -14,6 +14,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
+#include "customfields/mezorovid.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,9 +27,8 @@ using frmTervixMsgDialog::TervixShowMessage;
 
 namespace {
 
-constexpr int FigyelmeztetoIkon = 48;
-
-const QString kod = QStringLiteral("kod");
+using MezoRovid::FigyelmeztetoIkon;
+using MezoRovid::kod;
 
 QVariant Kulcs(const TcxLookupComboBox* c)
 {

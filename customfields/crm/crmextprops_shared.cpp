@@ -11,6 +11,7 @@
 #include "platform/grid/gridcolumns.h"
 #include "platform/gui/forms.h"
 #include "platform/gui/layoutcontrol.h"
+#include "customfields/mezorovid.h"
 
 #include <QActionGroup>
 #include <QGroupBox>
@@ -27,9 +28,8 @@ namespace CRMExtProps_Shared {
 
 namespace {
 
-const QString kod = QStringLiteral("kod");
-
-bool VanErtek(const QVariant& v) { return v.isValid() && !VarIsNull(v); }
+using MezoRovid::VanErtek;
+using MezoRovid::kod;
 
 std::unique_ptr<TTervixQuery> Lekerdezes(const QString& aSQL, const QStringList& aNevek = {},
                                          const QVariantList& aErtekek = {})

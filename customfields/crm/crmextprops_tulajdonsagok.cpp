@@ -12,6 +12,7 @@
 #include "platform/editors/dropdownedits.h"
 #include "platform/grid/cxgrid.h"
 #include "platform/gui/layoutcontrol.h"
+#include "customfields/mezorovid.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -33,8 +34,8 @@ using CRMExtProps_Shared::TTVE_Tabla_Info_Record;
 
 namespace {
 
-constexpr int FigyelmeztetoIkon = 48;
-const QString kod = QStringLiteral("kod");
+using MezoRovid::FigyelmeztetoIkon;
+using MezoRovid::kod;
 
 // Enter in the grid acts as a double click.
 class TEnterSzuro : public QObject {

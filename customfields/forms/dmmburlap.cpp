@@ -9,6 +9,7 @@
 #include "platform/core/variants.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/fields.h"
+#include "customfields/mezorovid.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -21,6 +22,8 @@ using TervixNaplo::NaplozHiba;
 using frmTervixMsgDialog::TervixErrorMessage;
 
 namespace {
+
+using MezoRovid::VanErtek;
 
 struct TMezoTipusSor {
     const char* kod;
@@ -54,11 +57,6 @@ const TMezoTipusSor* MezoTipusSor(const QString& aTipus)
         if (aTipus == QLatin1String(r.kod))
             return &r;
     return nullptr;
-}
-
-bool VanErtek(const QVariant& v)
-{
-    return v.isValid() && !VarIsNull(v);
 }
 
 QString S(const char* s)

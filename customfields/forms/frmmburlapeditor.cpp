@@ -33,10 +33,14 @@
 
 #include <memory>
 
-using namespace TervixNaplo;
-using namespace frmTvxNotificationMsg;
-using namespace frmTervixMsgDialog;
-using namespace TervixCommonTools;
+using TervixCommonTools::CurUserData;
+using TervixCommonTools::KoteszetFelirat;
+using TervixCommonTools::TerjedelemFelirat;
+using TervixNaplo::Naploz;
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTvxNotificationMsg::HideNotificationMsg;
+using frmTvxNotificationMsg::ShowNotificationMsg;
 
 namespace {
 

@@ -27,11 +27,14 @@
 
 #include <memory>
 
-using namespace TervixNaplo;
-using namespace frmTvxNotificationMsg;
-using namespace frmTervixMsgDialog;
-using namespace TervixCommonTools;
-using namespace GuiDatamodule;
+using GuiDatamodule::JogEllenorzes;
+using TervixCommonTools::CurUserData;
+using TervixCommonTools::IsNyomda488;
+using TervixNaplo::Naploz;
+using frmTervixMsgDialog::TervixErrorMessage;
+using frmTervixMsgDialog::TervixQuestion;
+using frmTervixMsgDialog::TervixShowMessage;
+using frmTvxNotificationMsg::HideNotificationMsg;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/gui/layoutcontrol.h"
 #include "ui/frmtvxnotificationmsg.h"
 #include "ui/guidatamodule.h"
+#include "customfields/mezorovid.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -31,12 +32,9 @@ using GuiDatamodule::FajlMegnyitasUzenettel;
 
 namespace {
 
-const QString URLHint = QStringLiteral("URL megnyitása: Ctrl + bal egérgomb, vagy Ctrl + Enter");
+using MezoRovid::VanErtek;
 
-bool VanErtek(const QVariant& v)
-{
-    return v.isValid() && !VarIsNull(v);
-}
+const QString URLHint = QStringLiteral("URL megnyitása: Ctrl + bal egérgomb, vagy Ctrl + Enter");
 
 }  // namespace
 
@@ -150,9 +148,9 @@ using TGyar = TTypedEditorFactory<TCtrl, TMBUR_SzerkesztoGyar>;
 // The trimmed text, none when empty. A fixed text shows the field's fixed
 // content and takes no value; aOlvasott: its text is still read.
 template <class TCtrl>
-class TSzovegGyar : public TGyar<TCtrl> {
+class TUrlapSzovegGyar : public TGyar<TCtrl> {
 public:
-    TSzovegGyar(TEditorKinds aKinds, bool aFix, bool aOlvasott)
+    TUrlapSzovegGyar(TEditorKinds aKinds, bool aFix, bool aOlvasott)
         : TGyar<TCtrl>(std::move(aKinds)), FFix(aFix), FOlvasott(aOlvasott)
     {
     }
@@ -205,7 +203,7 @@ private:
 };
 
 // Ticked or not, always a value; captioned with the field's fixed text or "Igen".
-class TIgenNemGyar : public TGyar<TMBUR_TVCheckBox> {
+class TUrlapIgenNemGyar : public TGyar<TMBUR_TVCheckBox> {
 public:
     using TTypedEditorFactory::TTypedEditorFactory;
     void Beallitas(QWidget* aCtrl, const TMBURMezoLeiro&, const TMBUR_MezoSor& aSor) const override
@@ -246,9 +244,9 @@ protected:
 
 // A fixed list: the chosen item's text and key, shown again by its text. An
 // editable list: the trimmed text.
-class TListaGyar : public TGyar<TMBUR_TVComboBox> {
+class TUrlapListaGyar : public TGyar<TMBUR_TVComboBox> {
 public:
-    TListaGyar(TEditorKinds aKinds, bool aSzerkesztheto) : TTypedEditorFactory(std::move(aKinds), true), FSzerkesztheto(aSzerkesztheto) {}
+    TUrlapListaGyar(TEditorKinds aKinds, bool aSzerkesztheto) : TTypedEditorFactory(std::move(aKinds), true), FSzerkesztheto(aSzerkesztheto) {}
     void SetEntries(QWidget* aEditor, const QList<TEditorEntry>& aEntries) const override
     {
         if (auto* cb = qobject_cast<TMBUR_TVComboBox*>(aEditor))
@@ -284,18 +282,18 @@ const TEditorFactoryRegistry& MBUrlapSzerkesztok()
             r->Register(QString::fromLatin1(aTipus), std::unique_ptr<TMBUR_SzerkesztoGyar>(std::move(aGyar)));
         };
         const auto tipus = [](const char* aTipus) { return TEditorKinds(QStringList{QString::fromLatin1(aTipus)}); };
-        reg("str", std::make_unique<TSzovegGyar<TMBUR_TVEdit>>(tipus("str"), false, true));
-        reg("url", std::make_unique<TSzovegGyar<TMBUR_TVURL>>(tipus("url"), false, true));
-        reg("memo", std::make_unique<TSzovegGyar<TMBUR_TVMemo>>(tipus("memo"), false, true));
+        reg("str", std::make_unique<TUrlapSzovegGyar<TMBUR_TVEdit>>(tipus("str"), false, true));
+        reg("url", std::make_unique<TUrlapSzovegGyar<TMBUR_TVURL>>(tipus("url"), false, true));
+        reg("memo", std::make_unique<TUrlapSzovegGyar<TMBUR_TVMemo>>(tipus("memo"), false, true));
         reg("int", std::make_unique<TErtekGyar<TMBUR_TVInt>>(tipus("int"), true));
         reg("date", std::make_unique<TErtekGyar<TMBUR_TVDateEdit>>(tipus("date"), false));
         reg("time", std::make_unique<TErtekGyar<TMBUR_TVTimeEdit>>(tipus("time"), false));
-        reg("bool", std::make_unique<TIgenNemGyar>(tipus("bool")));
-        reg("lista1", std::make_unique<TListaGyar>(tipus("lista1"), false));
-        reg("listaedit1", std::make_unique<TListaGyar>(tipus("listaedit1"), true));
+        reg("bool", std::make_unique<TUrlapIgenNemGyar>(tipus("bool")));
+        reg("lista1", std::make_unique<TUrlapListaGyar>(tipus("lista1"), false));
+        reg("listaedit1", std::make_unique<TUrlapListaGyar>(tipus("listaedit1"), true));
         reg("fiximg", std::make_unique<TKepGyar>(tipus("fiximg")));
-        reg("fixurl", std::make_unique<TSzovegGyar<TMBUR_TVFix_URL>>(tipus("fixurl"), true, true));
-        reg("fixszoveg", std::make_unique<TSzovegGyar<TMBUR_TVFix_Szoveg>>(tipus("fixszoveg"), true, false));
+        reg("fixurl", std::make_unique<TUrlapSzovegGyar<TMBUR_TVFix_URL>>(tipus("fixurl"), true, true));
+        reg("fixszoveg", std::make_unique<TUrlapSzovegGyar<TMBUR_TVFix_Szoveg>>(tipus("fixszoveg"), true, false));
         return r;
     }();
     return *gyarak;

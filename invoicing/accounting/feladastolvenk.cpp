@@ -49,10 +49,10 @@ std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, TDateTime Tol, TDat
 }
 
 using TervixRovid::S;
-int I(const TDataSet* q, const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsInteger(); }
+int MezoEgesz(const TDataSet* q, const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsInteger(); }
 
 // A date in the files' form, "yyyy.mm.dd." (empty for none).
-QString D(const TDataSet* q, const char* m)
+QString FajlDatum(const TDataSet* q, const char* m)
 {
     const TField* f = q->FieldByName(QString::fromLatin1(m));
     return f->IsNull() ? QString() : DateToStr(f->AsDateTime(), TFormatSettings::Hungarian());
@@ -112,7 +112,7 @@ std::set<int> Feladottak(const QString& Irany)
     q->ParamByName(QStringLiteral("irany"))->SetAsString(Irany);
     q->Open();
     for (; !q->Eof(); q->Next())
-        r.insert(I(q.get(), "kod"));
+        r.insert(MezoEgesz(q.get(), "kod"));
     return r;
 }
 
@@ -131,7 +131,7 @@ void KimenoSzamlak(TFajl& F, const TOctx_Feladas& K, TDateTime Tol, TDateTime Ig
                           Tol, Ig);
     static const char* const tipusok[6] = {"3400", "3600", "3800", "3500", "3700", "3900"};
     for (; !fej->Eof(); fej->Next()) {
-        const int kod = I(fej.get(), "kod");
+        const int kod = MezoEgesz(fej.get(), "kod");
         const QString szamlaszam = S(fej.get(), "szamlaszam");
         if (volt.count(kod)) {
             Uzenetek << szamlaszam + QStringLiteral(": már fel van adva, kimarad.");
@@ -143,9 +143,9 @@ void KimenoSzamlak(TFajl& F, const TOctx_Feladas& K, TDateTime Tol, TDateTime Ig
                                     " szamal.vtsz where szamal.kod = :kod order by szamal.id")));
         sorok->ParamByName(QStringLiteral("kod"))->SetAsInteger(kod);
         sorok->Open();
-        const int ot = I(fej.get(), "orszagtipus");
+        const int ot = MezoEgesz(fej.get(), "orszagtipus");
         const QString dev = S(fej.get(), "dev").trimmed();
-        const bool eloleg = I(fej.get(), "tipus") == 1;
+        const bool eloleg = MezoEgesz(fej.get(), "tipus") == 1;
         int n = 0;
         for (; !sorok->Eof(); sorok->Next()) {
             ++n;
@@ -161,8 +161,8 @@ void KimenoSzamlak(TFajl& F, const TOctx_Feladas& K, TDateTime Tol, TDateTime Ig
                                        : Octx_Tablak::OrszagKod(ot, K.B2_Text, K.E2_Text, K.K2_Text);
             F.Sorok << Sor({S(fej.get(), "partner"), szamlaszam,
                             Octx_Tablak::Kiegeszites(Octx_Tablak::OrszagKod(ot, K.B1_Text, K.E1_Text, K.K1_Text)),
-                            D(fej.get(), "kelt"), D(fej.get(), "teljesites"), D(fej.get(), "fizetes"),
-                            Octx_Tablak::FizmodId(I(fej.get(), "fizmod")), N(sorok.get(), "ertek"),
+                            FajlDatum(fej.get(), "kelt"), FajlDatum(fej.get(), "teljesites"), FajlDatum(fej.get(), "fizetes"),
+                            Octx_Tablak::FizmodId(MezoEgesz(fej.get(), "fizmod")), N(sorok.get(), "ertek"),
                             dev == QLatin1String("Ft") ? QStringLiteral("HUF") : dev, N(fej.get(), "arfolyam"),
                             BizTipus(ot, Octx_Tablak::Forintos(dev), tipusok), Octx_Tablak::Kiegeszites(jogcim),
                             N(sorok.get(), "db"),
@@ -182,7 +182,7 @@ void BejovoSzamlak(TFajl& F, const TOctx_Feladas& K, TDateTime Tol, TDateTime Ig
                           Tol, Ig);
     static const char* const tipusok[6] = {"1300", "3000", "3200", "1400", "3100", "3300"};
     for (; !fej->Eof(); fej->Next()) {
-        const int kod = I(fej.get(), "kod");
+        const int kod = MezoEgesz(fej.get(), "kod");
         const QString szamlaszam = S(fej.get(), "szamlaszam");
         if (volt.count(kod)) {
             Uzenetek << QStringLiteral("BE-") + S(fej.get(), "szam") + QStringLiteral(": már fel van adva, kimarad.");
@@ -194,7 +194,7 @@ void BejovoSzamlak(TFajl& F, const TOctx_Feladas& K, TDateTime Tol, TDateTime Ig
                                     " on vtsz.kod = bszamal.vtsz where bszamal.bszamfo = :kod order by bszamal.kod")));
         sorok->ParamByName(QStringLiteral("kod"))->SetAsInteger(kod);
         sorok->Open();
-        const int ot = I(fej.get(), "orszagtipus");
+        const int ot = MezoEgesz(fej.get(), "orszagtipus");
         const QString dev = S(fej.get(), "dev");
         int n = 0;
         for (; !sorok->Eof(); sorok->Next()) {
@@ -206,8 +206,8 @@ void BejovoSzamlak(TFajl& F, const TOctx_Feladas& K, TDateTime Tol, TDateTime Ig
                                     .arg(n)
                                     .arg(S(sorok.get(), "leiras"), S(sorok.get(), "vtsz")));
             F.Sorok << Sor({S(fej.get(), "partner"), szamlaszam, Octx_Tablak::OrszagKod(ot, K.B3_Text, K.E3_Text, K.K3_Text),
-                            D(fej.get(), "kelt"), D(fej.get(), "teljesites"), D(fej.get(), "fizetes"),
-                            Octx_Tablak::FizmodId(I(fej.get(), "fizmod")), N(sorok.get(), "ertek"),
+                            FajlDatum(fej.get(), "kelt"), FajlDatum(fej.get(), "teljesites"), FajlDatum(fej.get(), "fizetes"),
+                            Octx_Tablak::FizmodId(MezoEgesz(fej.get(), "fizmod")), N(sorok.get(), "ertek"),
                             dev == QLatin1String("Ft") ? QStringLiteral("HUF") : dev, N(fej.get(), "arfolyam"),
                             BizTipus(ot, Octx_Tablak::Forintos(dev), tipusok), S(sorok.get(), "khkod"),
                             N(sorok.get(), "db"), S(sorok.get(), "afakod"), QString(), S(sorok.get(), "leiras"),
@@ -233,7 +233,7 @@ void Bank(TFajl& F, TDateTime Tol, TDateTime Ig)
                                        "order by 1, 4, 3, 2"),
                         Tol, Ig);
     for (; !q->Eof(); q->Next())
-        F.Sorok << Sor({D(q.get(), "datum"), S(q.get(), "szamlaszam"), N(q.get(), "ertek"), S(q.get(), "bankszam")});
+        F.Sorok << Sor({FajlDatum(q.get(), "datum"), S(q.get(), "szamlaszam"), N(q.get(), "ertek"), S(q.get(), "bankszam")});
 }
 
 fs::path Ideiglenes(const fs::path& Cel) { return fs::path(Cel).concat(".tmp"); }

@@ -21,17 +21,11 @@
 
 namespace {
 
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, int Kod)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 using TervixRovid::S;
-double D(const TDataSet* q, const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsFloat(); }
-QDateTime Ido(const TDataSet* q, const char* m)
+double MezoValos(const TDataSet* q, const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsFloat(); }
+QDateTime MezoIdo(const TDataSet* q, const char* m)
 {
     const TField* f = q->FieldByName(QString::fromLatin1(m));
     return f->IsNull() ? QDateTime() : QDateTime(DateTimeToQDate(f->AsDateTime()), QTime(0, 0));
@@ -92,25 +86,25 @@ TNovitaxInboundInvoice SzamlaOsszeallitas(int Kod)
     i.partner_address = S(fej.get(), "utca");
     i.partner_country_code = OrszagKod(p->IsEmpty() ? QString() : S(p.get(), "orszag"));
     i.language_code = i.partner_country_code;
-    i.fulfill_date = Ido(fej.get(), "teljesites");
-    i.create_date = Ido(fej.get(), "kelt");
-    i.payment_due_date = Ido(fej.get(), "fizetes");
+    i.fulfill_date = MezoIdo(fej.get(), "teljesites");
+    i.create_date = MezoIdo(fej.get(), "kelt");
+    i.payment_due_date = MezoIdo(fej.get(), "fizetes");
     i.type_code = fej->FieldByName(QStringLiteral("fizmod"))->AsInteger() == 1 ? QStringLiteral("CASH") : QStringLiteral("TRANSFER");
     const QString dev = S(fej.get(), "dev").trimmed();
     const bool huf = Octx_Tablak::Forintos(dev);
     i.currency_code = huf ? QStringLiteral("HUF") : dev;
     i.exchange_place_id = huf ? 0 : 1;
-    i.currency_rate = i.tax_currency_rate = i.accounting_currency_rate = D(fej.get(), "arfolyam");
+    i.currency_rate = i.tax_currency_rate = i.accounting_currency_rate = MezoValos(fej.get(), "arfolyam");
     i.invoice_array_id = GlobalOpcioTabla()->ReadInt(QStringLiteral("Novitax.WebTax.InboundInvoiceArrayID"), 0);
     i.brutto_prices = 0;
     i.original_id = S(fej.get(), "szamlaszam");
     for (sorok->First(); !sorok->Eof(); sorok->Next()) {
         TNovitaxInboundInvoiceItem t;
         t.name = S(sorok.get(), "nev");
-        t.price = D(sorok.get(), "netto");
+        t.price = MezoValos(sorok.get(), "netto");
         t._unit = S(sorok.get(), "me").trimmed().isEmpty() ? QStringLiteral("db") : S(sorok.get(), "me");
-        t.quantity = D(sorok.get(), "db");
-        const double afa = D(sorok.get(), "afa");
+        t.quantity = MezoValos(sorok.get(), "db");
+        const double afa = MezoValos(sorok.get(), "afa");
         if (afa == 0)
             t.tax_id = 5;
         else if (afa == 5)

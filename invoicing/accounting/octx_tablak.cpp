@@ -29,13 +29,7 @@ TPgConnection* Kapcsolat()
     return c;
 }
 
-std::unique_ptr<TTervixQuery> Nyit(const QString& Sql, int Kod)
-{
-    std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
-    q->ParamByName(QStringLiteral("kod"))->SetAsInteger(Kod);
-    q->Open();
-    return q;
-}
+using TervixRovid::Nyit;
 
 using TervixRovid::S;
 int I(const TDataSet* q, const char* m) { return q->FieldByName(QString::fromLatin1(m))->AsInteger(); }

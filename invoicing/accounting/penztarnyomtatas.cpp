@@ -35,7 +35,7 @@ TQRLabel* Felirat(TQRBand* B, double X, double Y, double W, const QString& Szove
     return l;
 }
 
-QPointer<TRPenztarForm>& Peldany()
+QPointer<TRPenztarForm>& RiportPeldany()
 {
     static QPointer<TRPenztarForm> r;
     return r;
@@ -161,16 +161,16 @@ void TRPenztarForm::Feliratok()
 
 namespace PenztarNyomtatas {
 
-TRPenztarForm* PenztarNyomtatvany() { return Peldany().data(); }
+TRPenztarForm* PenztarNyomtatvany() { return RiportPeldany().data(); }
 
 void PenztarBizonylatNyomtatas(int Kod, bool Nyugta)
 {
     TervixNaplo::Naploz(L("Pénztár bizonylat nyomtatásának kezdete."));
-    if (!Peldany()) {
+    if (!RiportPeldany()) {
         TervixNaplo::Naploz(L("Létrehozás."));
-        Peldany() = new TRPenztarForm(QCoreApplication::instance());
+        RiportPeldany() = new TRPenztarForm(QCoreApplication::instance());
     }
-    TRPenztarForm* r = Peldany();
+    TRPenztarForm* r = RiportPeldany();
     TervixNaplo::Naploz(L("Tétel megnyitása. Kód: ") + QString::number(Kod));
     TervixNaplo::Naploz(L("Paraméter állítás."));
     r->Nyugta = false;

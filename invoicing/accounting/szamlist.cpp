@@ -80,7 +80,7 @@ void Formatumok(TDataSet* D)
             f->SetDisplayFormat(QString::fromLatin1(DevizaFormatum));
 }
 
-QPointer<TSzamListForm>& Peldany()
+QPointer<TSzamListForm>& ListaPeldany()
 {
     static QPointer<TSzamListForm> f;
     return f;
@@ -148,17 +148,17 @@ bool ReklamaltValtas(int SzamlaKod)
     return true;
 }
 
-TSzamListForm* AktivSzamListForm() { return Peldany().data(); }
+TSzamListForm* AktivSzamListForm() { return ListaPeldany().data(); }
 
 void SzamlaListaMegnyitasa(int Fajta, bool Show, const QString& Iktatoszam)
 {
-    if (!Peldany()) {
+    if (!ListaPeldany()) {
         TervixNaplo::Naploz(L("Számla lista ablak létrehozása."));
-        Peldany() = CreateForm<TSzamListForm>(nullptr);
-    } else if (Peldany()->isVisible()) {
+        ListaPeldany() = CreateForm<TSzamListForm>(nullptr);
+    } else if (ListaPeldany()->isVisible()) {
         return;
     }
-    TSzamListForm* f = Peldany();
+    TSzamListForm* f = ListaPeldany();
     static const char jelek[] = {' ', 'B', 'P'};
     f->SzamlaFajtaBeallitas(Fajta >= 0 && Fajta <= 2 ? QLatin1Char(jelek[Fajta]) : f->Jel);
     if (!Iktatoszam.isEmpty()) {
@@ -175,7 +175,7 @@ void SzamlaListaMegnyitasa(int Fajta, bool Show, const QString& Iktatoszam)
 void PartnerKintlevosegei(int Partner)
 {
     SzamlaListaMegnyitasa(0, false);
-    TSzamListForm* f = Peldany();
+    TSzamListForm* f = ListaPeldany();
     if (!f || f->isVisible())
         return;
     f->ClearFilter();

@@ -74,7 +74,7 @@ QString Tartalmazza(const QString& s)
     return QLatin1Char('%') + e + QLatin1Char('%');
 }
 
-QString Datum(const QDate& d) { return FormatDateTime(QStringLiteral("yyyy.mm.dd"), QDateTimeToDateTime(QDateTime(d, QTime(0, 0)))); }
+QString NapSzoveg(const QDate& d) { return FormatDateTime(QStringLiteral("yyyy.mm.dd"), QDateTimeToDateTime(QDateTime(d, QTime(0, 0)))); }
 
 struct TEpito {
     QString Feltetelek, Cim;
@@ -91,7 +91,7 @@ struct TEpito {
         Param.emplace_back(n + QStringLiteral("tol"), I.Tol);
         Param.emplace_back(n + QStringLiteral("ig"), I.Ig);
         if (CimResz)
-            Cim += L(CimResz) + Datum(I.Tol) + QLatin1Char('-') + Datum(I.Ig);
+            Cim += L(CimResz) + NapSzoveg(I.Tol) + QLatin1Char('-') + NapSzoveg(I.Ig);
     }
 };
 

@@ -41,7 +41,7 @@ const TFormatSettings& Pontos()
 }
 
 QString Szam(double v) { return FloatToStr(v, Pontos()); }
-QString Datum(const QDateTime& d) { return d.isValid() ? d.date().toString(QStringLiteral("yyyy-MM-dd")) : QString(); }
+QString IsoNap(const QDateTime& d) { return d.isValid() ? d.date().toString(QStringLiteral("yyyy-MM-dd")) : QString(); }
 
 QString StatuszHiba(int Kod)
 {
@@ -129,7 +129,7 @@ double Valos(const QJsonObject& o, const char* n)
     return ok ? d : 0;
 }
 int Egesz(const QJsonObject& o, const char* n) { return int(Valos(o, n)); }
-QDateTime Ido(const QJsonObject& o, const char* n)
+QDateTime JsonIdo(const QJsonObject& o, const char* n)
 {
     const QString s = o.value(QLatin1String(n)).toString().trimmed();
     QDateTime d = QDateTime::fromString(s.left(19).replace(QLatin1Char('T'), QLatin1Char(' ')), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
@@ -200,9 +200,9 @@ QList<TNovitaxInboundInvoice> Beolvasas(const QByteArray& Json)
         i.partner_town = Szoveg(o, "partner_town");
         i.partner_address = Szoveg(o, "partner_address");
         i.partner_country_code = Szoveg(o, "partner_country_code");
-        i.fulfill_date = Ido(o, "fulfill_date");
-        i.create_date = Ido(o, "create_date");
-        i.payment_due_date = Ido(o, "payment_due_date");
+        i.fulfill_date = JsonIdo(o, "fulfill_date");
+        i.create_date = JsonIdo(o, "create_date");
+        i.payment_due_date = JsonIdo(o, "payment_due_date");
         i.type_code = Szoveg(o, "type_code");
         i.currency_code = Szoveg(o, "currency_code");
         i.language_code = Szoveg(o, "language_code");
@@ -248,9 +248,9 @@ QList<QPair<QString, QString>> Urlap(const TNovitaxInboundInvoice& I)
         {QStringLiteral("partner_town"), I.partner_town},
         {QStringLiteral("partner_address"), I.partner_address},
         {QStringLiteral("partner_country_code"), I.partner_country_code},
-        {QStringLiteral("fulfill_date"), Datum(I.fulfill_date)},
-        {QStringLiteral("create_date"), Datum(I.create_date)},
-        {QStringLiteral("payment_due_date"), Datum(I.payment_due_date)},
+        {QStringLiteral("fulfill_date"), IsoNap(I.fulfill_date)},
+        {QStringLiteral("create_date"), IsoNap(I.create_date)},
+        {QStringLiteral("payment_due_date"), IsoNap(I.payment_due_date)},
         {QStringLiteral("type_code"), I.type_code},
         {QStringLiteral("currency_code"), I.currency_code},
         {QStringLiteral("language_code"), I.language_code},

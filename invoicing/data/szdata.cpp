@@ -49,7 +49,7 @@ QString Nullak(qint64 Szam, int Szelesseg)
     return QString::number(Szam).rightJustified(Szelesseg, QLatin1Char('0'));
 }
 
-TPgConnection* Kapcsolat(TPgTransaction& tr)
+TPgConnection* TranzakcioKapcsolat(TPgTransaction& tr)
 {
     if (!tr.Active() || !tr.Connection())
         throw Exception(QStringLiteral("A számlaszám csak nyitott tranzakcióban kérhető!"));
@@ -282,7 +282,7 @@ QString SzamlaszamElotag()
 QString KovetkezoSzamlaszam(TPgTransaction& tr, const TSzamlaszamAdatok& a, bool Proforma)
 {
     TPgTransaction t(tr, TPgNesting::Join);
-    TPgConnection* c = Kapcsolat(tr);
+    TPgConnection* c = TranzakcioKapcsolat(tr);
     if (!Betoltve())
         LoadSzadm();
     const QVariantMap sor = ZaroltParameterSor(c);
@@ -379,7 +379,7 @@ QString PenztarOszlop(bool Bevetel)
 QString PenztarSzamKovetkezo(TPgTransaction& tr, bool Bevetel)
 {
     TPgTransaction t(tr, TPgNesting::Join);
-    TPgConnection* c = Kapcsolat(tr);
+    TPgConnection* c = TranzakcioKapcsolat(tr);
     if (!Betoltve())
         LoadSzadm();
     const QVariantMap sor = ZaroltParameterSor(c);

@@ -29,18 +29,18 @@ namespace {
 
 using TervixRovid::CRLF;
 
-TPgConnection* Kapcsolat()
+TPgConnection* NavKapcsolat()
 {
     if (!GlobalPgConnection)
         throw Exception(QStringLiteral("Nincs adatbázis kapcsolat!"));
     return GlobalPgConnection.data();
 }
 
-QDateTime SzerverIdo() { return Kapcsolat()->QueryValue(QStringLiteral("select localtimestamp")).toDateTime(); }
+QDateTime SzerverIdo() { return NavKapcsolat()->QueryValue(QStringLiteral("select localtimestamp")).toDateTime(); }
 
 QString IdoSzoveg(const QDateTime& t) { return t.toString(QStringLiteral("yyyy.MM.dd. HH:mm:ss")); }
 
-void Uzen(const QString& Szoveg)
+void FeladasUzen(const QString& Szoveg)
 {
     if (NAV_2018::NAVUzenetProc)
         NAV_2018::NAVUzenetProc(Szoveg);
@@ -83,7 +83,7 @@ TNav_trans_mezok Kiserlet(int Nyomda, int Ceg, int User, int SzamlaKod, const QS
 
 QDateTime NAVUTCIdo()
 {
-    QDateTime t = Kapcsolat()->QueryValue(QStringLiteral("select now() at time zone 'UTC'")).toDateTime();
+    QDateTime t = NavKapcsolat()->QueryValue(QStringLiteral("select now() at time zone 'UTC'")).toDateTime();
     t.setTimeSpec(Qt::UTC);
     return t;
 }
@@ -390,10 +390,10 @@ bool NAVOnlineSzamlaFeladas(bool IndyMode, int SzamlaKod, bool Bekuld, const QSt
                 TervixNaplo::Naploz(QStringLiteral("Tr. azo: ") + id);
                 if (Verzio == QLatin1String("3.0")) {
                     if (!Csendes)
-                        Uzen(QStringLiteral("A TervixPRO NAV beküldő rendszere átvette a számlát.") + CRLF
+                        FeladasUzen(QStringLiteral("A TervixPRO NAV beküldő rendszere átvette a számlát.") + CRLF
                              + QStringLiteral("A feldolgozás eredményére még várakozni kell."));
                 } else {
-                    Uzen(QStringLiteral("A NAV rendszere átvette a számlát feldolgozásra a következő tranzakció"
+                    FeladasUzen(QStringLiteral("A NAV rendszere átvette a számlát feldolgozásra a következő tranzakció"
                                         " azonosítóval: ")
                          + CRLF + id + CRLF + CRLF + QStringLiteral("A feldolgozás eredményére még várakozni kell."));
                 }
@@ -407,7 +407,7 @@ bool NAVOnlineSzamlaFeladas(bool IndyMode, int SzamlaKod, bool Bekuld, const QSt
                             + QStringLiteral(" menüben, hogy valóban rendelkezik-e kulcsokkal, majd ellenőrizze le a"
                                              " megfelelőt a token lekérés funkcióval!")
                             + CRLF + QStringLiteral("Részletek:") + CRLF + hibak;
-                Uzen(QStringLiteral("A NAV szerverre történő beküldés során hibába ütköztünk. ") + CRLF
+                FeladasUzen(QStringLiteral("A NAV szerverre történő beküldés során hibába ütköztünk. ") + CRLF
                      + QStringLiteral("Kérem, hogy ismételje meg a feladást később!") + CRLF
                      + QStringLiteral("A NAV szerver rendelkezésre állását a ")
                      + Dupla(TervixNaplo::ProgramIniErtek(QStringLiteral("NAVElerhetosegOldal"), QString()).trimmed())
@@ -419,13 +419,13 @@ bool NAVOnlineSzamlaFeladas(bool IndyMode, int SzamlaKod, bool Bekuld, const QSt
             siker = NAVNemBekuldendoRogzites(SzamlaKod, nyomda, ceg, user, Indok, Teszt, szamlaszam, hiba, Verzio,
                                              QStringLiteral("NINCS"));
             if (!siker)
-                Uzen(hiba);
+                FeladasUzen(hiba);
         }
     } catch (const std::exception& e) {
         TervixNaplo::NaplozHiba(QStringLiteral("NAV feladási hiba: ") + ExceptionMessage(e));
         if (!Mutat)
             throw;
-        Uzen(QStringLiteral("Ismeretlen hiba történt. A hibaüzenet: ") + CRLF + ExceptionMessage(e));
+        FeladasUzen(QStringLiteral("Ismeretlen hiba történt. A hibaüzenet: ") + CRLF + ExceptionMessage(e));
         siker = false;
     }
     return siker;
@@ -521,7 +521,7 @@ void PartnerNAVEllenorzes(bool Kozvetlen, TDataSet* Fej, TDataSet* Tetelek, QStr
     NAVMemoTorles(Memo);
     const auto M = [Fej](const char* Nev) { return Fej->FieldByName(QString::fromLatin1(Nev)); };
     const QString partnerTipus =
-        Kapcsolat()
+        NavKapcsolat()
             ->QueryValue(QStringLiteral("select coalesce((select coalesce(orszagtipus, 0)::text from partner where code"
                                         " = $1 limit 1), '')"),
                          {M("partner")->AsInteger()})

@@ -179,7 +179,24 @@ void VTSzMegnyitas()
 
 }  // namespace VTSzRegiszter
 
-using namespace VTSzRegiszter;
+using VTSzRegiszter::AFADefBetoltes;
+using VTSzRegiszter::CsoportCegNevekProc;
+using VTSzRegiszter::KulcsAFADefOpcio;
+using VTSzRegiszter::KulcsAFADefSzerkesztesProc;
+using VTSzRegiszter::KulcsSoftFeladasAktiv;
+using VTSzRegiszter::MegaOraAFADefOpcio;
+using VTSzRegiszter::MegaOraAFADefSzerkesztesProc;
+using VTSzRegiszter::MegaOraFeladasAktiv;
+using VTSzRegiszter::NTAXAktiv;
+using VTSzRegiszter::NTAXIranyDevBetoltes;
+using VTSzRegiszter::NTAXIranyDevBontas;
+using VTSzRegiszter::NTAXIranyDevOszlopok;
+using VTSzRegiszter::NTAXIranyDevSzerkesztes;
+using VTSzRegiszter::NavAdomentesListaProc;
+using VTSzRegiszter::PartnerCikkszamokProc;
+using VTSzRegiszter::PartnerKontirOszlopokProc;
+using VTSzRegiszter::PartnerKonyvelesiFeladasAktiv;
+using VTSzRegiszter::RevoCikkekMegnyitas;
 
 TVTSzForm::TVTSzForm(QObject* AOwner)
     : TTervixDevExForm(AOwner)

@@ -41,7 +41,7 @@ TImplPtr NewImpl(TKind kind = TKind::Finite)
     return p;
 }
 
-TKind KindOf(const std::shared_ptr<const TBcd::TImpl>& p) { return p ? p->Kind : TKind::Finite; }
+TKind BcdKindOf(const std::shared_ptr<const TBcd::TImpl>& p) { return p ? p->Kind : TKind::Finite; }
 int ScaleOf(const std::shared_ptr<const TBcd::TImpl>& p) { return p ? p->Scale : 0; }
 
 // v * 10^n (n >= 0) into out.
@@ -266,11 +266,11 @@ bool TBcd::TryFromText(const QString& text, QChar decimalSeparator, TBcd& value)
     return true;
 }
 
-bool TBcd::IsNaN() const { return KindOf(FImpl) == TKind::NaN; }
+bool TBcd::IsNaN() const { return BcdKindOf(FImpl) == TKind::NaN; }
 
 bool TBcd::IsInfinite() const
 {
-    const TKind k = KindOf(FImpl);
+    const TKind k = BcdKindOf(FImpl);
     return k == TKind::PosInf || k == TKind::NegInf;
 }
 
@@ -287,7 +287,7 @@ int TBcd::Scale() const { return ScaleOf(FImpl); }
 
 QByteArray TBcd::Text() const
 {
-    switch (KindOf(FImpl)) {
+    switch (BcdKindOf(FImpl)) {
     case TKind::NaN: return QByteArrayLiteral("NaN");
     case TKind::PosInf: return QByteArrayLiteral("Infinity");
     case TKind::NegInf: return QByteArrayLiteral("-Infinity");
@@ -335,7 +335,7 @@ QString TBcd::ToString(QChar decimalSeparator) const
 
 double TBcd::ToDouble() const
 {
-    switch (KindOf(FImpl)) {
+    switch (BcdKindOf(FImpl)) {
     case TKind::NaN: return std::numeric_limits<double>::quiet_NaN();
     case TKind::PosInf: return std::numeric_limits<double>::infinity();
     case TKind::NegInf: return -std::numeric_limits<double>::infinity();
@@ -422,7 +422,7 @@ void TBcd::Digits(QByteArray& digits, int& exponent) const
 
 TBcd operator+(const TBcd& a, const TBcd& b)
 {
-    const TKind ka = KindOf(a.FImpl), kb = KindOf(b.FImpl);
+    const TKind ka = BcdKindOf(a.FImpl), kb = BcdKindOf(b.FImpl);
     if (ka != TKind::Finite || kb != TKind::Finite) {
         if (ka == TKind::NaN || kb == TKind::NaN)
             return TBcd::NaN();
@@ -444,7 +444,7 @@ TBcd operator+(const TBcd& a, const TBcd& b)
 
 TBcd TBcd::operator-() const
 {
-    switch (KindOf(FImpl)) {
+    switch (BcdKindOf(FImpl)) {
     case TKind::NaN: return *this;
     case TKind::PosInf: return Infinity(true);
     case TKind::NegInf: return Infinity(false);
@@ -462,7 +462,7 @@ TBcd operator-(const TBcd& a, const TBcd& b) { return a + -b; }
 
 TBcd operator*(const TBcd& a, const TBcd& b)
 {
-    const TKind ka = KindOf(a.FImpl), kb = KindOf(b.FImpl);
+    const TKind ka = BcdKindOf(a.FImpl), kb = BcdKindOf(b.FImpl);
     if (ka != TKind::Finite || kb != TKind::Finite) {
         if (ka == TKind::NaN || kb == TKind::NaN)
             return TBcd::NaN();
@@ -482,7 +482,7 @@ TBcd operator*(const TBcd& a, const TBcd& b)
 int TBcd::Compare(const TBcd& a, const TBcd& b)
 {
     auto rank = [](TKind k) { return k == TKind::NegInf ? 0 : k == TKind::Finite ? 1 : k == TKind::PosInf ? 2 : 3; };
-    const TKind ka = KindOf(a.FImpl), kb = KindOf(b.FImpl);
+    const TKind ka = BcdKindOf(a.FImpl), kb = BcdKindOf(b.FImpl);
     if (ka != TKind::Finite || kb != TKind::Finite) {
         const int ra = rank(ka), rb = rank(kb);
         return ra < rb ? -1 : (ra > rb ? 1 : 0);

@@ -679,7 +679,21 @@ QString FloatToTextFmt(const QString& fmt, double value, bool currency, const TF
 }
 }  // namespace sysutils_detail
 
-using namespace sysutils_detail;
+using sysutils_detail::BcdDigits;
+using sysutils_detail::CurrencyDigits;
+using sysutils_detail::ExactNumber;
+using sysutils_detail::FloatToDecimal;
+using sysutils_detail::FloatToText;
+using sysutils_detail::FloatToTextFmt;
+using sysutils_detail::NumberToText;
+using sysutils_detail::NumberToTextFmt;
+using sysutils_detail::PutGeneral;
+using sysutils_detail::PutSpecial;
+using sysutils_detail::TExactDigits;
+using sysutils_detail::TFloatRec;
+using sysutils_detail::TOut;
+using sysutils_detail::kBcdPrecision;
+
 
 QString FormatFloat(const QString& fmt, double value)
 {

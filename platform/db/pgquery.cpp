@@ -12,9 +12,6 @@
 #include <atomic>
 #include <exception>
 
-using namespace dbintern;
-using namespace pgintern;
-
 namespace pgintern {
 
 struct TQueryMeta {
@@ -77,6 +74,29 @@ private:
 };
 
 }  // namespace pgintern
+
+using dbintern::SplitFieldNames;
+using dbintern::TPostRecord;
+using dbintern::ToCanonical;
+using dbintern::ToExternal;
+using pgintern::BindColumn;
+using pgintern::BindParam;
+using pgintern::BindValue;
+using pgintern::ColumnInfoOf;
+using pgintern::Decode;
+using pgintern::FirstTableOf;
+using pgintern::ParseSQLParams;
+using pgintern::TColumnInfo;
+using pgintern::TDecoder;
+using pgintern::TParsedSQL;
+using pgintern::TPgAccess;
+using pgintern::TPgBoundParam;
+using pgintern::TPgResultPtr;
+using pgintern::TPgResultSource;
+using pgintern::TPieceSource;
+using pgintern::TQueryMeta;
+using pgintern::TTableCatalog;
+using pgintern::TTableColumn;
 
 namespace {
 

@@ -38,12 +38,13 @@
 #include <cmath>
 #include <memory>
 #include "platform/core/utf8.h"
+#include "framework/tervixrovid.h"
 
 namespace {
 
 using TervixNaplo::Naploz;
 
-TField* M(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
+using TervixRovid::F;
 
 TClientDataSet* Memoria(QObject* Owner, const char* Tabla, const QString& Nev)
 {
@@ -78,7 +79,7 @@ void SorokMentese(TDataSet* Sorok, const char* Tabla, int Kod)
         for (TField* f : q->Fields())
             if (f->DataType() == ftBoolean && f->IsNull())
                 f->SetAsBoolean(false);
-        M(q.get(), "kod")->SetAsInteger(Kod);
+        F(q.get(), "kod")->SetAsInteger(Kod);
         q->Post();
     }
 }
@@ -108,12 +109,12 @@ void TAlvMegrLevel::Uritas()
 
 void TAlvMegrLevel::PartnerAdatok(int Partner)
 {
-    M(Alvmeg, "partner")->SetAsInteger(Partner);
+    F(Alvmeg, "partner")->SetAsInteger(Partner);
     if (TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Partner)) {
-        M(Alvmeg, "alvceg")->SetAsString(p->daCegnev());
-        M(Alvmeg, "alvirszam")->SetAsString(p->daIsz());
-        M(Alvmeg, "alvvaros")->SetAsString(p->daVaros());
-        M(Alvmeg, "alvutca")->SetAsString(p->daUtca());
+        F(Alvmeg, "alvceg")->SetAsString(p->daCegnev());
+        F(Alvmeg, "alvirszam")->SetAsString(p->daIsz());
+        F(Alvmeg, "alvvaros")->SetAsString(p->daVaros());
+        F(Alvmeg, "alvutca")->SetAsString(p->daUtca());
     }
 }
 
@@ -121,14 +122,14 @@ void TAlvMegrLevel::PartnerValtas(int Partner)
 {
     PartnerAdatok(Partner);
     if (TTervixPartnerData* p = TervixCommonTools::GetPartnerData(Partner))
-        M(Alvmeg, "alvfax")->SetAsString(p->daTel());
+        F(Alvmeg, "alvfax")->SetAsString(p->daTel());
 }
 
 void TAlvMegrLevel::NevAdatok(int Nev)
 {
     if (TTervixNevData* n = Nev > 0 ? TervixCommonTools::GetNevData(Nev) : nullptr) {
-        M(Alvmeg, "alvugyintezo")->SetAsString(n->daNev());
-        M(Alvmeg, "email")->SetAsString(n->daEmail());
+        F(Alvmeg, "alvugyintezo")->SetAsString(n->daNev());
+        F(Alvmeg, "email")->SetAsString(n->daEmail());
     }
 }
 
@@ -145,63 +146,63 @@ void TAlvMegrLevel::UjLevel(int RendKod, int Partner, int Nev, int Taska)
         throw Exception(L("A rendelés nem található!"));
     Naploz(L("Megnyitás és rekord beszúrás."));
     Alvmeg->Append();
-    M(Alvmeg, "taska")->SetAsInteger(Taska);
-    M(Alvmeg, "alvrend")->SetAsInteger(RendKod);
-    M(Alvmeg, "rendkod")->SetAsString(QString::number(RendKod));
-    M(Alvmeg, "verzio")->SetAsInteger(1);
-    M(Alvmeg, "userkod")->SetAsInteger(TervixCommonTools::AktUserKod);
-    M(Alvmeg, "felnem")->SetAsString(L("szállítsák vissza"));
-    M(Alvmeg, "kelt")->SetAsDateTime(Date());
+    F(Alvmeg, "taska")->SetAsInteger(Taska);
+    F(Alvmeg, "alvrend")->SetAsInteger(RendKod);
+    F(Alvmeg, "rendkod")->SetAsString(QString::number(RendKod));
+    F(Alvmeg, "verzio")->SetAsInteger(1);
+    F(Alvmeg, "userkod")->SetAsInteger(TervixCommonTools::AktUserKod);
+    F(Alvmeg, "felnem")->SetAsString(L("szállítsák vissza"));
+    F(Alvmeg, "kelt")->SetAsDateTime(Date());
     Naploz(L("Partner adatok."));
     PartnerAdatok(Partner);
     Naploz(L("Ár/mennyiség."));
-    M(Alvmeg, "muvelet")->SetAsString(M(r.get(), "megnevezes")->AsString());
-    M(Alvmeg, "atadottpld")->SetValue(M(r.get(), "atadott")->Value());
-    if (!M(r.get(), "igenyelt")->IsNull())
-        M(Alvmeg, "munkapld")->SetAsFloat(std::round(M(r.get(), "igenyelt")->AsFloat()));
-    M(Alvmeg, "atadottegyseg")->SetAsString(M(r.get(), "atadottme")->AsString());
-    M(Alvmeg, "rendeltegyseg")->SetAsString(M(r.get(), "igenyeltme")->AsString());
-    M(Alvmeg, "ar")->SetValue(M(r.get(), "ar")->Value());
-    M(Alvmeg, "ft")->SetAsString(M(r.get(), "ft")->AsString());
+    F(Alvmeg, "muvelet")->SetAsString(F(r.get(), "megnevezes")->AsString());
+    F(Alvmeg, "atadottpld")->SetValue(F(r.get(), "atadott")->Value());
+    if (!F(r.get(), "igenyelt")->IsNull())
+        F(Alvmeg, "munkapld")->SetAsFloat(std::round(F(r.get(), "igenyelt")->AsFloat()));
+    F(Alvmeg, "atadottegyseg")->SetAsString(F(r.get(), "atadottme")->AsString());
+    F(Alvmeg, "rendeltegyseg")->SetAsString(F(r.get(), "igenyeltme")->AsString());
+    F(Alvmeg, "ar")->SetValue(F(r.get(), "ar")->Value());
+    F(Alvmeg, "ft")->SetAsString(F(r.get(), "ft")->AsString());
     Naploz(L("Táska adatok."));
     TTervixTaskaData* t = TervixCommonTools::GetTaskaData(Taska);
     const QString taskaszam = t ? t->daTaskaszam() : QString();
     const QString cim = t ? t->daCim() : QString();
-    M(Alvmeg, "cim")->SetAsString(L("Tsz.: ") + taskaszam + L(". ") + cim);
+    F(Alvmeg, "cim")->SetAsString(L("Tsz.: ") + taskaszam + L(". ") + cim);
     std::unique_ptr<TTervixQuery> tj(
         CreateTervixQuery(nullptr, QStringLiteral("select fsc, rendszam, cikkszam from taska where szam=:szam")));
     tj->ParamByName(QStringLiteral("szam"))->SetAsInteger(Taska);
     tj->Open();
     if (!tj->IsEmpty()) {
-        if (M(tj.get(), "fsc")->AsBoolean())
-            M(Alvmeg, "megjegyzes")->SetAsString(L("FSC MUNKA!"));
+        if (F(tj.get(), "fsc")->AsBoolean())
+            F(Alvmeg, "megjegyzes")->SetAsString(L("FSC MUNKA!"));
         if (TervixCommonTools::IsNyomda(237)) {
-            const QString rendszam = M(tj.get(), "rendszam")->AsString(), cikkszam = M(tj.get(), "cikkszam")->AsString();
+            const QString rendszam = F(tj.get(), "rendszam")->AsString(), cikkszam = F(tj.get(), "cikkszam")->AsString();
             if (!rendszam.isEmpty())
-                M(Alvmeg, "cim")->SetAsString(taskaszam + L(". ") + rendszam + L(" ") + cim);
+                F(Alvmeg, "cim")->SetAsString(taskaszam + L(". ") + rendszam + L(" ") + cim);
             if (!cikkszam.isEmpty())
-                M(Alvmeg, "cim")->SetAsString(M(Alvmeg, "cim")->AsString() + L(" KM: ") + cikkszam);
+                F(Alvmeg, "cim")->SetAsString(F(Alvmeg, "cim")->AsString() + L(" KM: ") + cikkszam);
         }
     }
-    M(Alvmeg, "vege")->SetAsString(AlvMegr::VegeSzoveg(GyekDataModule::AdmParam.alvend, taskaszam));
+    F(Alvmeg, "vege")->SetAsString(AlvMegr::VegeSzoveg(GyekDataModule::AdmParam.alvend, taskaszam));
     if (t)
-        M(Alvmeg, "ceg")->SetAsInteger(t->daCegKod());
+        F(Alvmeg, "ceg")->SetAsInteger(t->daCegKod());
     Naploz(L("Átadás adatok."));
     const auto datum = [&](const char* n) {
-        const TField* f = M(r.get(), n);
+        const TField* f = F(r.get(), n);
         return f->IsNull() ? AlvMegr::DatumSzoveg(DateTimeToQDate(Date())) : AlvMegr::DatumSzoveg(f->Value());
     };
-    M(Alvmeg, "atadasidod")->SetAsString(datum("atadasidod"));
-    M(Alvmeg, "hataridod")->SetAsString(datum("hataridod"));
-    M(Alvmeg, "atadasido")->SetAsString(M(r.get(), "atadasido")->AsString());
-    M(Alvmeg, "hatarido")->SetAsString(M(r.get(), "hatarido")->AsString());
-    const QString leiras = M(r.get(), "megjegyzes")->AsString();
+    F(Alvmeg, "atadasidod")->SetAsString(datum("atadasidod"));
+    F(Alvmeg, "hataridod")->SetAsString(datum("hataridod"));
+    F(Alvmeg, "atadasido")->SetAsString(F(r.get(), "atadasido")->AsString());
+    F(Alvmeg, "hatarido")->SetAsString(F(r.get(), "hatarido")->AsString());
+    const QString leiras = F(r.get(), "megjegyzes")->AsString();
     if (!leiras.isEmpty())
-        M(Alvmeg, "megjegyzes")->SetAsString((M(Alvmeg, "megjegyzes")->AsString() + L("<BR>") + leiras).trimmed());
+        F(Alvmeg, "megjegyzes")->SetAsString((F(Alvmeg, "megjegyzes")->AsString() + L("<BR>") + leiras).trimmed());
     Naploz(L("Egyéb adatok."));
-    M(Alvmeg, "fej")->SetAsString(GyekDataModule::AdmParam.alvstart);
-    M(Alvmeg, "pluszegyseg")->SetAsString(L("%"));
-    M(Alvmeg, "alairo")->SetAsString(TervixCommonTools::CurUserData.nev);
+    F(Alvmeg, "fej")->SetAsString(GyekDataModule::AdmParam.alvstart);
+    F(Alvmeg, "pluszegyseg")->SetAsString(L("%"));
+    F(Alvmeg, "alairo")->SetAsString(TervixCommonTools::CurUserData.nev);
     NevAdatok(Nev);
     Alvmeg->Post();
     Naploz(L("Memória adathalmazok létrehozása."));
@@ -232,31 +233,31 @@ bool TAlvMegrLevel::Masolat(int Forras, int RendKod, int Partner, bool Datum, in
     Alvmeg->Append();
     TervixUtils::MezokMasolasa(f.get(), Alvmeg, QStringLiteral("kod"), false);
     TTervixTaskaData* t = TervixCommonTools::GetTaskaData(Taska);
-    M(Alvmeg, "taska")->SetAsInteger(Taska);
-    M(Alvmeg, "cim")->SetAsString(L("T:") + (t ? t->daTaskaszam() : QString()) + L(". ") +
+    F(Alvmeg, "taska")->SetAsInteger(Taska);
+    F(Alvmeg, "cim")->SetAsString(L("T:") + (t ? t->daTaskaszam() : QString()) + L(". ") +
                                   (t ? t->daCim() : QString()));
     if (t)
-        M(Alvmeg, "ceg")->SetAsInteger(t->daCegKod());
-    M(Alvmeg, "alairo")->SetAsString(TervixCommonTools::CurUserData.nev);
-    M(Alvmeg, "alvrend")->SetAsInteger(RendKod);
-    M(Alvmeg, "rendkod")->SetAsString(QString::number(RendKod));
-    M(Alvmeg, "verzio")->SetAsInteger(Verzio);
-    M(Alvmeg, "userkod")->SetAsInteger(TervixCommonTools::AktUserKod);
-    M(Alvmeg, "kelt")->SetAsDateTime(Date());
+        F(Alvmeg, "ceg")->SetAsInteger(t->daCegKod());
+    F(Alvmeg, "alairo")->SetAsString(TervixCommonTools::CurUserData.nev);
+    F(Alvmeg, "alvrend")->SetAsInteger(RendKod);
+    F(Alvmeg, "rendkod")->SetAsString(QString::number(RendKod));
+    F(Alvmeg, "verzio")->SetAsInteger(Verzio);
+    F(Alvmeg, "userkod")->SetAsInteger(TervixCommonTools::AktUserKod);
+    F(Alvmeg, "kelt")->SetAsDateTime(Date());
     if (Verzio >= 2)
-        M(Alvmeg, "targy")->SetAsString(L("módosítás"));
-    if (Partner > 0 && Partner != M(f.get(), "partner")->AsInteger()) {
+        F(Alvmeg, "targy")->SetAsString(L("módosítás"));
+    if (Partner > 0 && Partner != F(f.get(), "partner")->AsInteger()) {
         PartnerAdatok(Partner);
         if (Nev >= 0)
             NevAdatok(Nev);
     }
-    if (M(f.get(), "atadasidod")->AsString().trimmed().isEmpty()) {
-        M(Alvmeg, "atadasido")->Clear();
-        M(Alvmeg, "hatarido")->Clear();
+    if (F(f.get(), "atadasidod")->AsString().trimmed().isEmpty()) {
+        F(Alvmeg, "atadasido")->Clear();
+        F(Alvmeg, "hatarido")->Clear();
     }
     if (Datum) {
-        M(Alvmeg, "atadasidod")->SetAsString(AlvMegr::DatumSzoveg(DateTimeToQDate(Date())));
-        M(Alvmeg, "hataridod")->SetAsString(AlvMegr::DatumSzoveg(DateTimeToQDate(Date())));
+        F(Alvmeg, "atadasidod")->SetAsString(AlvMegr::DatumSzoveg(DateTimeToQDate(Date())));
+        F(Alvmeg, "hataridod")->SetAsString(AlvMegr::DatumSzoveg(DateTimeToQDate(Date())));
     }
     Alvmeg->Post();
     return true;
@@ -277,9 +278,9 @@ int TAlvMegrLevel::Mentes()
     for (TField* f : fej->Fields())
         if (f->DataType() == ftBoolean && f->IsNull())
             f->SetAsBoolean(false);
-    M(fej.get(), "rendeltpld")->SetValue(M(Alvmeg, "munkapld")->Value());
+    F(fej.get(), "rendeltpld")->SetValue(F(Alvmeg, "munkapld")->Value());
     fej->Post();
-    const int kod = M(fej.get(), "kod")->AsInteger();
+    const int kod = F(fej.get(), "kod")->AsInteger();
     Naploz(L("Altételek és árak mentése."));
     Naploz(L("Altételek."));
     SorokMentese(tAlvAl, "alval", kod);
@@ -291,8 +292,8 @@ int TAlvMegrLevel::Mentes()
     tr.Connection()->ExecSQL(
         QStringLiteral("update alvrend set verzio = verzio + 1, atadasidod = $2, hataridod = $3, atadasido = $4,"
                        " hatarido = $5, megjegyzes = $6 where kod = $1"),
-        {FRendKod, Datum(M(Alvmeg, "atadasidod")->AsString()), Datum(M(Alvmeg, "hataridod")->AsString()),
-         M(Alvmeg, "atadasido")->AsString(), M(Alvmeg, "hatarido")->AsString(), M(Alvmeg, "megjegyzes")->Value()});
+        {FRendKod, Datum(F(Alvmeg, "atadasidod")->AsString()), Datum(F(Alvmeg, "hataridod")->AsString()),
+         F(Alvmeg, "atadasido")->AsString(), F(Alvmeg, "hatarido")->AsString(), F(Alvmeg, "megjegyzes")->Value()});
     tr.Commit();
     return kod;
 }
@@ -314,16 +315,16 @@ bool AlvrendMasolas(int Forras, int Partner, int Nev, const QString& Taska, int&
     u->Append();
     TervixUtils::MezokMasolasa(f.get(), u.get(), QStringLiteral("kod"), false);
     if (!Taska.isEmpty())
-        M(u.get(), "taska")->SetAsString(Taska);
+        F(u.get(), "taska")->SetAsString(Taska);
     if (Partner >= 0)
-        M(u.get(), "partner")->SetAsInteger(Partner);
+        F(u.get(), "partner")->SetAsInteger(Partner);
     if (Nev >= 0)
-        M(u.get(), "nev")->SetAsInteger(Nev);
-    M(u.get(), "verzio")->SetAsInteger(0);
-    M(u.get(), "allapot")->SetAsInteger(0);
-    M(u.get(), "alvrend_token")->Clear();
+        F(u.get(), "nev")->SetAsInteger(Nev);
+    F(u.get(), "verzio")->SetAsInteger(0);
+    F(u.get(), "allapot")->SetAsInteger(0);
+    F(u.get(), "alvrend_token")->Clear();
     u->Post();
-    UjKod = M(u.get(), "kod")->AsInteger();
+    UjKod = F(u.get(), "kod")->AsInteger();
     return true;
 }
 
@@ -347,7 +348,7 @@ namespace {
 
 int GUtolsoLevel = 0;
 
-int Szerkesztes(TAlvMegrForm* f)
+int UrlapSzerkesztes(TAlvMegrForm* f)
 {
     f->Megjelenites();
     f->ShowModal();
@@ -712,7 +713,7 @@ int UjAlvMegrendeles(int RendKod, int Partner, int Nev, int Taska)
     std::unique_ptr<TAlvMegrForm, TFormDeleter> f(CreateForm<TAlvMegrForm>(nullptr));
     f->Level->UjLevel(RendKod, Partner, Nev, Taska);
     TervixNaplo::Naploz(L("Dialógus megnyitása."));
-    const int r = Szerkesztes(f.get());
+    const int r = UrlapSzerkesztes(f.get());
     TervixNaplo::Naploz(L("Sikeres: ") + QString::number(r));
     TervixNaplo::Naploz(L("Erőforrások zárása."));
     return r;
@@ -723,7 +724,7 @@ int AlvMegrendelesMasolas(int Forras, int RendKod, int Partner, bool Datum, int 
     std::unique_ptr<TAlvMegrForm, TFormDeleter> f(CreateForm<TAlvMegrForm>(nullptr));
     if (!f->Level->Masolat(Forras, RendKod, Partner, Datum, Taska, Verzio, Nev))
         return 0;
-    return Szerkesztes(f.get());
+    return UrlapSzerkesztes(f.get());
 }
 
 int UtolsoMentettLevel() { return GUtolsoLevel; }

@@ -27,7 +27,7 @@ namespace {
 using TervixRovid::Ford;
 
 using TervixRovid::F;
-QString S(TDataSet* d, const char* n) { return F(d, n)->AsString(); }
+using TervixRovid::S;
 // A text of the database as it goes into the letter.
 QString E(TDataSet* d, const char* n) { return S(d, n).toHtmlEscaped(); }
 bool B(TDataSet* d, const char* n) { return F(d, n)->AsBoolean(); }

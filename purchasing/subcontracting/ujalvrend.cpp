@@ -23,12 +23,13 @@
 
 #include <memory>
 #include "platform/core/utf8.h"
+#include "framework/tervixrovid.h"
 
 namespace {
 
-TField* M(TDataSet* d, const char* n) { return d->FieldByName(QString::fromLatin1(n)); }
+using TervixRovid::F;
 
-std::unique_ptr<TTervixQuery> Lekerdezes(const QString& Sql, const char* Param, const QVariant& Ertek)
+std::unique_ptr<TTervixQuery> AlvLekerdezes(const QString& Sql, const char* Param, const QVariant& Ertek)
 {
     std::unique_ptr<TTervixQuery> q(CreateTervixQuery(nullptr, Sql));
     q->ParamByName(QString::fromLatin1(Param))->SetValue(Ertek);
@@ -46,24 +47,24 @@ QString PartnerNev(int Partner)
 // and the request's text.
 void AjanlatbolKitoltes(TDataSet* A, int Ajanlat)
 {
-    auto q = Lekerdezes(L("select ajanlatok.*, kerofo.munkapld, kerofo.cim as alcim, kero.cim as focim, kerofo.memo,"
+    auto q = AlvLekerdezes(L("select ajanlatok.*, kerofo.munkapld, kerofo.cim as alcim, kero.cim as focim, kerofo.memo,"
                           " kerofo.kod as kerofokod from ajanlatok left join kerofo on kerofo.munkaszam=ajanlatok.kod"
                           " left join kero on kero.kod=kerofo.level where ajanlatok.kod=:kod "),
                         "kod", Ajanlat);
     if (q->IsEmpty())
         return;
-    M(A, "partner")->SetAsInteger(M(q.get(), "partner")->AsInteger());
-    QString megnevezes = M(q.get(), "focim")->AsString();
-    const QString szam = M(q.get(), "szam")->AsString();
+    F(A, "partner")->SetAsInteger(F(q.get(), "partner")->AsInteger());
+    QString megnevezes = F(q.get(), "focim")->AsString();
+    const QString szam = F(q.get(), "szam")->AsString();
     if (!szam.isEmpty())
         megnevezes += L(" (") + szam + L(" alapján)");
-    M(A, "megnevezes")->SetAsString(megnevezes);
-    M(A, "igenyelt")->SetValue(M(q.get(), "munkapld")->Value());
-    M(A, "ar")->SetValue(M(q.get(), "ar")->Value());
-    M(A, "ajanlatszam")->SetAsString(szam);
-    if (!M(q.get(), "memo")->AsString().isEmpty())
-        M(A, "megjegyzes")->SetAsString(M(q.get(), "memo")->AsString());
-    M(A, "ajanlatok_kod")->SetAsInteger(Ajanlat);
+    F(A, "megnevezes")->SetAsString(megnevezes);
+    F(A, "igenyelt")->SetValue(F(q.get(), "munkapld")->Value());
+    F(A, "ar")->SetValue(F(q.get(), "ar")->Value());
+    F(A, "ajanlatszam")->SetAsString(szam);
+    if (!F(q.get(), "memo")->AsString().isEmpty())
+        F(A, "megjegyzes")->SetAsString(F(q.get(), "memo")->AsString());
+    F(A, "ajanlatok_kod")->SetAsInteger(Ajanlat);
 }
 
 }  // namespace
@@ -82,13 +83,13 @@ int AlvrendSzerkesztes(int Kod, int Taska, int Ajanlat)
     } else {
         a->Append();
         TTervixTaskaData* t = TervixCommonTools::GetTaskaData(Taska);
-        M(a, "taska")->SetAsString(t ? t->daTaskaszam() : QString());
+        F(a, "taska")->SetAsString(t ? t->daTaskaszam() : QString());
         if (Ajanlat > 0)
             AjanlatbolKitoltes(a, Ajanlat);
         if (Kod == -2) {
-            M(a, "allapot")->SetAsInteger(AlvFo::AllapotTerv);
+            F(a, "allapot")->SetAsInteger(AlvFo::AllapotTerv);
         } else {
-            int partner = M(a, "partner")->AsInteger();
+            int partner = F(a, "partner")->AsInteger();
             if (partner <= 0 && Partner::PartnerForm())
                 partner = Partner::PartnerForm()->PartnerKod;
             int nev = 0;
@@ -99,8 +100,8 @@ int AlvrendSzerkesztes(int Kod, int Taska, int Ajanlat)
                 if (!Nevek::KapcsolattartoValasztas(partner, nev, QString(), QString()) || nev <= 0)
                     return 0;
             }
-            M(a, "partner")->SetAsInteger(partner);
-            M(a, "nev")->SetAsInteger(nev);
+            F(a, "partner")->SetAsInteger(partner);
+            F(a, "nev")->SetAsInteger(nev);
         }
     }
     f->PartnerFrissites();
@@ -115,20 +116,20 @@ int AlvrendSzerkesztes(int Kod, int Taska, int Ajanlat)
         a->Cancel();
     }
     if (eredmeny > 0)
-        SendAutoUzenetujAlvrend(FeladatLeiras(a, PartnerNev(M(a, "partner")->AsInteger())), Taska);
+        SendAutoUzenetujAlvrend(FeladatLeiras(a, PartnerNev(F(a, "partner")->AsInteger())), Taska);
     return eredmeny;
 }
 
 QString FeladatLeiras(TDataSet* Alvrend, const QString& PartnerNev)
 {
-    QString s = (L("Partner: ") + PartnerNev + L("\r") + L("Feladat: ") + M(Alvrend, "kod")->AsString() + L(". ") +
-                 M(Alvrend, "megnevezes")->AsString())
+    QString s = (L("Partner: ") + PartnerNev + L("\r") + L("Feladat: ") + F(Alvrend, "kod")->AsString() + L(". ") +
+                 F(Alvrend, "megnevezes")->AsString())
                     .trimmed();
-    const QString leiras = M(Alvrend, "megjegyzes")->AsString();
+    const QString leiras = F(Alvrend, "megjegyzes")->AsString();
     if (!leiras.isEmpty())
         s = (s + L("\r\r") + leiras).trimmed();
-    if (!M(Alvrend, "belso")->AsString().isEmpty())
-        s = (s + L("\r\r") + L("Belső: ") + M(Alvrend, "belso")->AsString()).trimmed();
+    if (!F(Alvrend, "belso")->AsString().isEmpty())
+        s = (s + L("\r\r") + L("Belső: ") + F(Alvrend, "belso")->AsString()).trimmed();
     return s;
 }
 
@@ -169,10 +170,10 @@ TUjAlvrendForm::TUjAlvrendForm(QObject* AOwner) : TTervixDevExForm(AOwner)
     Muvelet = new TAlvMuveletMezo(this, edMegnevezes, megnevezesSor, [this](TDataSet* k) {
         if (Alvrend->State() == dsBrowse)
             Alvrend->Edit();
-        M(Alvrend, "megnevezes")->SetAsString(M(k, "nev")->AsString());
-        M(Alvrend, "atadott")->SetValue(M(k, "mennyiseg")->Value());
-        M(Alvrend, "igenyelt")->SetValue(M(k, "mennyiseg")->Value());
-        M(Alvrend, "ar")->SetValue(M(k, "ar")->Value());
+        F(Alvrend, "megnevezes")->SetAsString(F(k, "nev")->AsString());
+        F(Alvrend, "atadott")->SetValue(F(k, "mennyiseg")->Value());
+        F(Alvrend, "igenyelt")->SetValue(F(k, "mennyiseg")->Value());
+        F(Alvrend, "ar")->SetValue(F(k, "ar")->Value());
     });
     TervixTaskaBtn1->onGetTaskaszam = [this] { return FTaska; };
     cbNev->SetListSource(dsNev);
@@ -195,51 +196,51 @@ TUjAlvrendForm::~TUjAlvrendForm() = default;
 
 void TUjAlvrendForm::PartnerFrissites()
 {
-    const int partner = M(Alvrend, "partner")->AsInteger();
+    const int partner = F(Alvrend, "partner")->AsInteger();
     edPartner->setText(PartnerNev(partner));
     TervixQuery::ReopenByParam(Nev, L("partner"), partner, true);
 }
 
 void TUjAlvrendForm::btnPartnerClick()
 {
-    if (M(Alvrend, "allapot")->AsInteger() >= AlvFo::AllapotMegrendelve) {
+    if (F(Alvrend, "allapot")->AsInteger() >= AlvFo::AllapotMegrendelve) {
         frmTervixMsgDialog::TervixShowMessage(
             L("A feladathoz alvállalkozói megrendelések kapcsolódhatnak, így a partner már nem módosítható!"));
         return;
     }
-    int partner = M(Alvrend, "partner")->AsInteger(), nev = 0;
+    int partner = F(Alvrend, "partner")->AsInteger(), nev = 0;
     if (Partner::PartnerKapcsolattartoValasztas(partner, nev, false)) {
         if (Alvrend->State() == dsBrowse)
             Alvrend->Edit();
-        M(Alvrend, "partner")->SetAsInteger(partner);
-        M(Alvrend, "nev")->SetAsInteger(nev);
+        F(Alvrend, "partner")->SetAsInteger(partner);
+        F(Alvrend, "nev")->SetAsInteger(nev);
     }
     PartnerFrissites();
 }
 
 void TUjAlvrendForm::btnParameterekClick()
 {
-    auto munka = Lekerdezes(L("select kod, meretx, merety, kottipus, pld, oldal from munka where taska=:taska"
+    auto munka = AlvLekerdezes(L("select kod, meretx, merety, kottipus, pld, oldal from munka where taska=:taska"
                               " order by kod limit 1"),
                             "taska", FTaska);
     if (munka->IsEmpty())
         return;
-    const auto s = [](TDataSet* d, const char* n) { return M(d, n)->AsString().toHtmlEscaped(); };
+    const auto s = [](TDataSet* d, const char* n) { return F(d, n)->AsString().toHtmlEscaped(); };
     QString t = L("\r<P>\r");
     t += (L("<BR>") + TervixCommonTools::TerjedelemFelirat + L(": ") + s(munka.get(), "oldal") + L(" oldal") +
           L("<BR>") + L("Méret: ") + s(munka.get(), "meretx") + L("x") + s(munka.get(), "merety") + L(" ") +
           TervixCommonTools::MeretEgyseg + L(" ") + L("<BR>") + L("Példányszám: ") + s(munka.get(), "pld") +
           L(" pld, ") + L("<BR>") + TervixCommonTools::KoteszetFelirat + L(": ") + s(munka.get(), "kottipus"))
              .trimmed();
-    auto tagok = Lekerdezes(L("select tipus, megj, oldal, szin1, szin2, papirnev, papirsuly, papirlevelen from tag"
+    auto tagok = AlvLekerdezes(L("select tipus, megj, oldal, szin1, szin2, papirnev, papirsuly, papirlevelen from tag"
                               " where munka=:munka order by tag.kod"),
-                            "munka", M(munka.get(), "kod")->AsInteger());
+                            "munka", F(munka.get(), "kod")->AsInteger());
     for (; !tagok->Eof(); tagok->Next()) {
         TDataSet* g = tagok.get();
         QString tipus;
         if (GuiAdatmodul)
             GuiAdatmodul->TagTipusLeiras(g, tipus);
-        const QString papir = M(g, "papirlevelen")->AsString().isEmpty() ? s(g, "papirnev") : s(g, "papirlevelen");
+        const QString papir = F(g, "papirlevelen")->AsString().isEmpty() ? s(g, "papirnev") : s(g, "papirlevelen");
         t += (L("<BR>") + tipus.toHtmlEscaped() + L(" ") + s(g, "oldal") + L(" old ") + s(g, "szin1") + L("+") +
               s(g, "szin2") + L(" szín ") + papir + L(" ") + s(g, "papirsuly") + L(" g/m2") + L("<BR>"))
                  .trimmed();
@@ -247,14 +248,14 @@ void TUjAlvrendForm::btnParameterekClick()
     t += L("\r</P>\r");
     if (Alvrend->State() == dsBrowse)
         Alvrend->Edit();
-    M(Alvrend, "megjegyzes")->SetAsString(M(Alvrend, "megjegyzes")->AsString() + t);
+    F(Alvrend, "megjegyzes")->SetAsString(F(Alvrend, "megjegyzes")->AsString() + t);
 }
 
 void TUjAlvrendForm::btnUtasitasokClick()
 {
     if (TervixCommonTools::IsNyomda(325))
         return;
-    auto t = Lekerdezes(L("select elomemo, nyommemo, kotmemo, alvmemo from taska where szam=:szam"), "szam", FTaska);
+    auto t = AlvLekerdezes(L("select elomemo, nyommemo, kotmemo, alvmemo from taska where szam=:szam"), "szam", FTaska);
     if (t->IsEmpty())
         return;
     QString s = L("\r<BR><P>\r");
@@ -265,7 +266,7 @@ void TUjAlvrendForm::btnUtasitasokClick()
     for (const auto& [mezo, cimke] : memok) {
         QString szoveg;
         if (GuiAdatmodul)
-            GuiAdatmodul->RTFSzovegge(M(t.get(), mezo)->AsString(), false, szoveg);
+            GuiAdatmodul->RTFSzovegge(F(t.get(), mezo)->AsString(), false, szoveg);
         szoveg = szoveg.trimmed();
         if (szoveg.isEmpty())
             continue;
@@ -274,5 +275,5 @@ void TUjAlvrendForm::btnUtasitasokClick()
     s += L("\r</P>\r");
     if (Alvrend->State() == dsBrowse)
         Alvrend->Edit();
-    M(Alvrend, "megjegyzes")->SetAsString(M(Alvrend, "megjegyzes")->AsString() + s);
+    F(Alvrend, "megjegyzes")->SetAsString(F(Alvrend, "megjegyzes")->AsString() + s);
 }

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace test_kxrtlproptools {
+
 using namespace kxrtlproptools;
 
 class TPropTarget : public QObject {
@@ -129,5 +131,7 @@ TEST(KxRtlPropTools, ObjectProperties)
 
     EXPECT_TRUE(RaisedMessage<EPropertyError>([&] { GetObjectProperty(&target, QStringLiteral("Count")); }));
 }
+
+}  // namespace test_kxrtlproptools
 
 #include "test_kxrtlproptools.moc"

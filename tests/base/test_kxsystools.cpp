@@ -36,6 +36,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace test_kxsystools {
+
 using namespace kxsystools;
 
 namespace {
@@ -509,6 +511,9 @@ TEST(KxSysToolsSearch, ByteArrays)
 
 // --- Components and controls -------------------------------------------------
 
+}  // namespace test_kxsystools
+
+// At file scope: the tests read the classes' names.
 class TSpecialButton : public QPushButton {
     Q_OBJECT
 public:
@@ -520,6 +525,10 @@ class TKXForm : public QWidget {
 public:
     using QWidget::QWidget;
 };
+
+namespace test_kxsystools {
+
+using namespace kxsystools;
 
 TEST(KxSysToolsComponents, ListsByClassAndParent)
 {
@@ -934,5 +943,7 @@ TEST_F(KxSysToolsLog, ApplicationLogAndCallback)
     LogCallback = nullptr;
     EXPECT_EQ(received, (QStringList{QStringLiteral("egy"), QStringLiteral("dob!")}));
 }
+
+}  // namespace test_kxsystools
 
 #include "test_kxsystools.moc"

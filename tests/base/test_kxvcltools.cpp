@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_kxvcltools {
+
 using tvxtest::RaisedMessage;
 
 namespace {
@@ -42,7 +44,12 @@ TEST(kxvcltools, FindFormOfClass)
     made->Free();
 }
 
-// A form whose showing fails.
+}  // namespace
+}  // namespace test_kxvcltools
+
+namespace {
+
+// A form whose showing fails, at file scope: the dialog script names its class.
 class TFailingForm : public TForm {
     Q_OBJECT
 public:
@@ -51,6 +58,14 @@ public:
         OnShow = [](QObject*) { throw Exception(QStringLiteral("Nem mutatható")); };
     }
 };
+
+}  // namespace
+
+namespace test_kxvcltools {
+namespace {
+
+using namespace kxvcltools;
+using tvxtest::RaisedMessage;
 
 TEST(kxvcltools, ShowModalFormFreesTheFormAlsoWhenShowingFails)
 {
@@ -162,5 +177,7 @@ TEST(kxvcltools, FocusVisibilityPicturesAndMessageBox)
 }
 
 }  // namespace
+
+}  // namespace test_kxvcltools
 
 #include "test_kxvcltools.moc"

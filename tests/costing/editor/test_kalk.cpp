@@ -28,10 +28,6 @@
 
 namespace test_kalk {
 
-#ifndef TVX_GALLERY_DIR
-#define TVX_GALLERY_DIR "gallery"
-#endif
-
 namespace {
 
 class KalkFormTest : public kalkteszt::KalkDbSuite {

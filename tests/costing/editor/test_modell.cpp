@@ -35,10 +35,6 @@
 
 namespace test_modell {
 
-#ifndef TVX_GALLERY_DIR
-#define TVX_GALLERY_DIR "gallery"
-#endif
-
 namespace {
 
 using TervixCommonTools::Nyomda;

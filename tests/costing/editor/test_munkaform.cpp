@@ -42,10 +42,6 @@
 
 namespace test_munkaform {
 
-#ifndef TVX_GALLERY_DIR
-#define TVX_GALLERY_DIR "gallery"
-#endif
-
 namespace {
 
 using TervixCommonTools::Nyomda;

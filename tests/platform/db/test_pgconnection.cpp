@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_pgconnection {
+
 using tvxtest::RaisedMessage;
 
 using namespace dbtest;
@@ -710,5 +712,7 @@ TEST_F(PgConnectionSuite, LargeObjectOf64MiBInPiecesKeepsMemoryFlat)
     EXPECT_EQ(Db().QueryValue(QStringLiteral("SELECT count(*) FROM pg_largeobject_metadata WHERE oid = %1").arg(oid)),
               QStringLiteral("0"));
 }
+
+}  // namespace test_pgconnection
 
 #include "test_pgconnection.moc"
