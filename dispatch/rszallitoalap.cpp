@@ -624,7 +624,23 @@ namespace {
 // the supplier box come from the installation's configuration.
 class TRSzallitoSzarmaztatott : public TRSzallitoAlapForm {
 public:
-    explicit TRSzallitoSzarmaztatott(QObject* AOwner) : TRSzallitoAlapForm(AOwner, true, 8, 0) {}
+    TRSzallitoSzarmaztatott(QObject* AOwner, RSzallito::TSzallitoElrendezes E) : TRSzallitoAlapForm(AOwner, true, 8, 0)
+    {
+        const double d = Report->PrintAreaPx().width() / 3;
+        auto opcio = [](const char* Nev) { return GlobalOpcioTabla()->ReadOption(L(Nev), QString()); };
+        Fejlec->Height += 56;
+        auto* logo = Fejlec->Add<TQRImage>();
+        logo->SetBounds(0, 186, d - 4, 50);
+        logo->Stretch = logo->KeepAspect = true;
+        logo->Picture.load(opcio("Szallito.Logo"));
+        if (E == RSzallito::seFendrok)
+            AlapSzoveg(Fejlec, 0, 142, d - 4, [] { return L("Fax: ") + TervixCommonTools::Nyomda.Fax; });
+        if (E == RSzallito::seMolvTrax) {
+            AlapSzoveg(Fejlec, d, 186, 2 * d - 4, [c = opcio("Szallito.Cegnev")] { return c; }, 8, true);
+            AlapSzoveg(Fejlec, d, 202, 2 * d - 4, [c = opcio("Szallito.Szekhely")] { return L("Székhely: ") + c; });
+            AlapSzoveg(Fejlec, d, 218, 2 * d - 4, [c = opcio("Szallito.Telephely")] { return L("Telephely: ") + c; });
+        }
+    }
 };
 
 }  // namespace
@@ -829,7 +845,7 @@ TRSzallitoBaseForm* UjElrendezes(TSzallitoElrendezes E, QObject* Owner)
     case seFendrok:
     case seMolvTrax:
     case seHurol:
-        return new TRSzallitoSzarmaztatott(Owner);
+        return new TRSzallitoSzarmaztatott(Owner, E);
     case seQuendra:
         return new TRSzallitoQuendraForm(Owner, false);
     case seMorvak:

@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -141,6 +142,45 @@ TEST_F(RSzallitoSuite, QuendraAndMorvakPrintEachCopyOnItsOwnPage)
     tvxtest::TInstallationScope n{114};
     EXPECT_EQ(kod, RSzallito::Azonosito(1, 40));
     EXPECT_FALSE(kod.isEmpty());
+}
+
+// 133, 331 and 427 print the standard layout with the installation's logo;
+// 133 adds its fax number, 331 its firm name, seat and site.
+TEST_F(RSzallitoSuite, FendrokMolvTraxAndHurolAddTheirLogoAndTexts)
+{
+    const QString logo = FDir.filePath(L("logo.png"));
+    QImage kep(40, 20, QImage::Format_RGB32);
+    kep.fill(Qt::darkBlue);
+    ASSERT_TRUE(kep.save(logo));
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Logo"), logo);
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Cegnev"), L("MolvTrax Zrt."));
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Szekhely"), L("1097 Budapest, Gyár u. 1."));
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Telephely"), L("2040 Budaörs, Ipari út 3."));
+    TervixCommonTools::Nyomda.Fax = L("+36 1 555 0100");
+    const QStringList fendrok{L("Fax: +36 1 555 0100")},
+        molvtrax{L("MolvTrax Zrt."), L("Székhely: 1097 Budapest, Gyár u. 1."), L("Telephely: 2040 Budaörs, Ipari út 3.")};
+    struct {
+        int Nyomda;
+        QStringList Van, Nincs;
+    } const esetek[] = {{133, fendrok, molvtrax}, {331, molvtrax, fendrok}, {427, {}, fendrok + molvtrax}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nyomda);
+        tvxtest::TInstallationScope n{e.Nyomda};
+        RSzallito::Felszabaditas();
+        const QString t = Szoveg(40);
+        EXPECT_TRUE(t.contains(L("Tervix Nyomda Kft."))) << "the issuer's name stays";
+        for (const QString& v : e.Van)
+            EXPECT_TRUE(t.contains(v)) << v.toStdString() << "\n" << t.toStdString();
+        for (const QString& v : e.Nincs)
+            EXPECT_FALSE(t.contains(v)) << v.toStdString();
+        const QStringList kepek = Futtat(L("pdfimages"), {L("-list"), FDir.filePath(L("szallito.pdf"))})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(kepek.size(), 2 + 1) << "pdfimages' two head lines and the logo\n"
+                                       << kepek.join(QLatin1Char('\n')).toStdString();
+    }
+    for (const char* k : {"Szallito.Logo", "Szallito.Cegnev", "Szallito.Szekhely", "Szallito.Telephely"})
+        GlobalOpcioTabla()->RemoveKey(L(k));
+    TervixCommonTools::Nyomda.Fax.clear();
 }
 
 // 415 and its family: a line of 20 pieces of 750 g without bundles shows
