@@ -49,6 +49,7 @@
 #include "dispatch/rszallitobase.h"
 #include "finishedgoods/karutomegesbeszallitas_itemform.h"
 #include "finishedgoods/keszarudatamodule.h"
+#include "finishedgoods/keszarukomissio.h"
 #include "framework/tervixdiszpodata.h"
 #include "hooks/dispatchhooks.h"
 #include "hooks/kalkszerkesztohooks.h"
@@ -253,6 +254,10 @@ void Initialization()
     // the selected ones into one PDF.
     UjRaklapcimke::RaklapCimkeNyomtatasProc = [](int Paletta, bool Nyomtat) {
         EtikettReport::RaklapCimkeNyomtatas(Paletta, Nyomtat, QString(), false);
+    };
+    // The picking station's label of each split package, on the printer.
+    KeszaruKomissio::RaklapCimkeNyomtatasProc = [](int aCsomag) {
+        EtikettReport::RaklapCimkeNyomtatas(aCsomag, true, QString(), true);
     };
     UjRaklapcimke::RaklapCimkekPDFProc = [](const QList<int>& Palettak, const QString& PdfFajl) {
         EtikettReport::RaklapCimkekPDF(Palettak, PdfFajl);

@@ -69,8 +69,9 @@ TQRSubDetail* AlapHurok(TQuickRep* R, const char* Nev, double Magassag, TQRSubDe
 
 }  // namespace
 
-TRSzallitoAlapForm::TRSzallitoAlapForm(QObject* AOwner, bool Szarmaztatott, double JobbMargo, double OszlopKoz)
-    : TRSzallitoBaseForm(AOwner), FSzarmaztatott(Szarmaztatott)
+TRSzallitoAlapForm::TRSzallitoAlapForm(QObject* AOwner, bool Szarmaztatott, double JobbMargo, double OszlopKoz,
+                                       bool aRuketta)
+    : TRSzallitoBaseForm(AOwner), Ruketta(aRuketta), FSzarmaztatott(Szarmaztatott)
 {
     SQL = CreateTervixQuery(this, L("select * from szallito where szam=:szam"));
     SQLAl = CreateTervixQuery(this, L("select * from szallital where szam=:szam order by kod"));
@@ -107,6 +108,12 @@ void TRSzallitoAlapForm::SzallitoBeallitasa()
     AtveteliPld = 3;
     BMargo = o->ReadInt(L("Szallito.BMargo"), 8);
     Report->Page.LeftMargin = BMargo;
+    if (Ruketta) {
+        Report->Page.PaperSize = qrA4;
+        Report->Page.Orientation = poPortrait;
+        Report->Page.Columns = 1;
+        return;
+    }
     switch (TervixCommonTools::Nyomda.SzallitoA5Meret) {
     case 1:
         Report->Page.PaperSize = qrA5;
@@ -175,6 +182,9 @@ QString TRSzallitoAlapForm::Csomagok() const
     if (TervixCommonTools::IsNyomda(107) && Mezo(Fo, "tipus").toInt() == 6)
         return TervixUtils::EzresTagoltEgesz(double(TervixUtils::BiztonsagosTrunc(db * AlapSzam(Al, "netto") * (AlapSzam(Al, "afa") + 100) / 100)));
     const int koteg = int(AlapSzam(Al, "koteg"));
+    if (Ruketta)
+        return koteg == 0 ? QString()
+                          : kotegek(koteg).replace(L(" + 1x"), L("+1x")).replace(AlapFord("csom."), L("csom."));
     if (KelmDrax) {
         // 415, 374: "+1x" without blanks; without bundles the line's weight.
         if (koteg != 0)
@@ -236,7 +246,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
     labelSzallitoCim = AlapSzoveg(Fejlec, 0, 0, w * 0.55, [this] {
         if (Proba)
             return AlapFord("Próba");
-        if (KelmDrax)
+        if (KelmDrax || Ruketta)
             return L("Szállítólevél / Delivery note");
         return FAtveteliMod ? L("Átvételi elismervény") : L("Szállítólevél/Delivery note");
     }, 12, true);
@@ -272,8 +282,12 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
         return FAtveteliMod ? Felirat("Szállító", "Supplier", true, true) : L("Megrendelő/Customer:");
     }, 8, true);
     lSzallitasiCim = AlapSzoveg(Fejlec, 2 * d, 62, d - 4,
-                            [this] { return FAtveteliMod ? L("Átvevő") : L("Szállítási cím/Consignee:"); }, 8, true);
-    Kiallito << lSzallito << AlapSzoveg(Fejlec, 0, 78, d - 4, [] { return TervixCommonTools::Nyomda.nev; })
+                            [this] {
+        return FAtveteliMod ? L("Átvevő") : Ruketta ? L("Szállítási cím/Delivery Address:") : L("Szállítási cím/Consignee:");
+    }, 8, true);
+    Kiallito << lSzallito << AlapSzoveg(Fejlec, 0, 78, d - 4, [this] {
+        return Ruketta ? FKiallitoNev : TervixCommonTools::Nyomda.nev;
+    })
              << AlapSzoveg(Fejlec, 0, 94, d - 4, [] { return TervixCommonTools::Nyomda.Cim1; })
              << AlapSzoveg(Fejlec, 0, 110, d - 4, [] { return TervixCommonTools::Nyomda.Cim2; })
              << AlapSzoveg(Fejlec, 0, 126, d - 4, [] { return L("Tel.: ") + TervixCommonTools::Nyomda.tel; });
@@ -286,7 +300,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
                     << AlapSzoveg(Fejlec, d, 126, d - 4, [this] { return FPartner.value(L("street")); });
     AlapAdat(Fejlec, 1, "ceg", 2 * d, 78, d - 4);
     TQRLabel* szOrszag = AlapSzoveg(Fejlec, 2 * d, 94, d - 4, [this] { return Mezo(Fo, "szallf_orszag"); });
-    szOrszag->Enabled = !Szarmaztatott;
+    szOrszag->Enabled = !Szarmaztatott && !Ruketta;
     AlapSzoveg(Fejlec, 2 * d, Szarmaztatott ? 94 : 110, d - 4, [this] {
         const QString z = Mezo(Fo, "isz");
         return z.isEmpty() ? Mezo(Fo, "varos") : z + L(", ") + Mezo(Fo, "varos");
@@ -452,7 +466,7 @@ void TRSzallitoAlapForm::Tervezes(bool Szarmaztatott, double, double OszlopKoz)
         return Felirat("Nettó tömeg", "Net weight", true, true) + L(" ") + FormatFloat(L(",0.00"), nsuly) + L(" kg");
     });
     AlapSzoveg(suly, w * 0.5, 0, w * 0.5, [this] {
-        const double eur = TervixCommonTools::IsNyomda431() ? 30 : 25;
+        const double eur = Ruketta ? 20 : TervixCommonTools::IsNyomda431() ? 30 : 25;
         const double b = raklapoksuly + AlapSzam(Fo, "raklap2") * 10 + nsuly + AlapSzam(Fo, "raklap") * eur;
         return Felirat("Bruttó tömeg", "Gross weight", true, true) + L(" ") + FormatFloat(L(",0.00"), b) + L(" kg");
     });
@@ -559,7 +573,7 @@ void TRSzallitoAlapForm::FuttatasKezdete()
         dsRaklapok->ParamByName(L("szam"))->SetAsInteger(SQL->ParamByName(L("szam"))->AsInteger());
         dsRaklapok->Open();
     }
-    if (KelmDrax)
+    if (KelmDrax || Ruketta)
         dsRaklapok->Close();
     const int tipus = Mezo(Fo, "tipus").toInt();
     for (TQRPrintable* c : MegrendeloDoboz)
@@ -571,14 +585,14 @@ void TRSzallitoAlapForm::FuttatasKezdete()
     const QString id = AlapMezoje(Fo, "karuszallfejkod") != nullptr ? RSzallito::Azonosito(3, kf.toInt())
                                                                  : RSzallito::Azonosito(1, Mezo(Fo, "szam").toInt());
     QR[0]->Text = QR[1]->Text = id;
-    QR[0]->Enabled = QR[1]->Enabled = !id.isEmpty();
-    if (TervixCommonTools::Nyomda.SzallitoPldreRakerdez && !Elonezet) {
+    QR[0]->Enabled = QR[1]->Enabled = !id.isEmpty() && !Ruketta;
+    if (TervixCommonTools::Nyomda.SzallitoPldreRakerdez && (!Elonezet || Ruketta)) {
         int pld = DefaPld;
         SzNyom::PeldanyszamKerdes(pld);
         Kell = pld;
     }
     SL.clear();
-    if (AlapMezoje(Fo, "szotar") != nullptr)
+    if (AlapMezoje(Fo, "szotar") != nullptr && !Ruketta)
         SL = TervixCommonTools::CrossTrans(Mezo(Fo, "szotar")).split(QRegularExpression(L("\r\n|\n|\r")));
     // The partner's box and the issuing user.
     FPartner.clear();
@@ -588,6 +602,11 @@ void TRSzallitoAlapForm::FuttatasKezdete()
     if (!p->Eof())
         for (const char* n : {"company", "zip", "city", "street", "orszag"})
             FPartner[L(n)] = Mezo(p.get(), n);
+    if (Ruketta)
+        FPartner.remove(L("orszag"));
+    FKiallitoNev = GlobalOpcioTabla()->ReadOption(Mezo(Fo, "cegkod").toInt() == 1 ? L("Szallito.Cegnev1")
+                                                                                   : L("Szallito.Cegnev2"),
+                                                  TervixCommonTools::Nyomda.nev);
     auto u = std::unique_ptr<TTervixQuery>(CreateTervixQuery(nullptr, L("select nev from felhasznalo where kod=:k")));
     u->ParamByName(L("k"))->SetAsInteger(Mezo(Fo, "userkod").toInt());
     u->Open();
@@ -595,13 +614,13 @@ void TRSzallitoAlapForm::FuttatasKezdete()
     FPld = 1;
     TervixNaplo::Naploz(L("Nyomtatás előkészítés vége."));
     TField* atv = AlapMezoje(Fo, "atveteli");
-    FEzAzAtveteli = !KelmDrax && atv != nullptr && !atv->IsNull() && atv->AsBoolean();
+    FEzAzAtveteli = !KelmDrax && !Ruketta && atv != nullptr && !atv->IsNull() && atv->AsBoolean();
     if (FEzAzAtveteli)
         Kell += 3;
     labelSzallitoCim->Frame.SetAll(false);
     for (TQRPrintable* c : Kiallito)
         c->Enabled = true;
-    FOsszesites = KelmDrax ? QString() : MennyisegOsszesites();
+    FOsszesites = KelmDrax || Ruketta ? QString() : MennyisegOsszesites();
 }
 
 void TRSzallitoAlapForm::Igenyles(bool& Tobb)
@@ -624,7 +643,23 @@ namespace {
 // the supplier box come from the installation's configuration.
 class TRSzallitoSzarmaztatott : public TRSzallitoAlapForm {
 public:
-    explicit TRSzallitoSzarmaztatott(QObject* AOwner) : TRSzallitoAlapForm(AOwner, true, 8, 0) {}
+    TRSzallitoSzarmaztatott(QObject* AOwner, RSzallito::TSzallitoElrendezes E) : TRSzallitoAlapForm(AOwner, true, 8, 0)
+    {
+        const double d = Report->PrintAreaPx().width() / 3;
+        auto opcio = [](const char* Nev) { return GlobalOpcioTabla()->ReadOption(L(Nev), QString()); };
+        Fejlec->Height += 56;
+        auto* logo = Fejlec->Add<TQRImage>();
+        logo->SetBounds(0, 186, d - 4, 50);
+        logo->Stretch = logo->KeepAspect = true;
+        logo->Picture.load(opcio("Szallito.Logo"));
+        if (E == RSzallito::seFendrok)
+            AlapSzoveg(Fejlec, 0, 142, d - 4, [] { return L("Fax: ") + TervixCommonTools::Nyomda.Fax; });
+        if (E == RSzallito::seMolvTrax) {
+            AlapSzoveg(Fejlec, d, 186, 2 * d - 4, [c = opcio("Szallito.Cegnev")] { return c; }, 8, true);
+            AlapSzoveg(Fejlec, d, 202, 2 * d - 4, [c = opcio("Szallito.Szekhely")] { return L("Székhely: ") + c; });
+            AlapSzoveg(Fejlec, d, 218, 2 * d - 4, [c = opcio("Szallito.Telephely")] { return L("Telephely: ") + c; });
+        }
+    }
 };
 
 }  // namespace
@@ -829,7 +864,7 @@ TRSzallitoBaseForm* UjElrendezes(TSzallitoElrendezes E, QObject* Owner)
     case seFendrok:
     case seMolvTrax:
     case seHurol:
-        return new TRSzallitoSzarmaztatott(Owner);
+        return new TRSzallitoSzarmaztatott(Owner, E);
     case seQuendra:
         return new TRSzallitoQuendraForm(Owner, false);
     case seMorvak:
@@ -839,6 +874,8 @@ TRSzallitoBaseForm* UjElrendezes(TSzallitoElrendezes E, QObject* Owner)
         f->KelmDrax = true;
         return f;
     }
+    case seRuketta:
+        return new TRSzallitoAlapForm(Owner, false, 6, 5, true);
     default:
         return new TRSzallitoAlapForm(Owner);
     }

@@ -25,7 +25,7 @@ public:
     // Szarmaztatott: a customer layout built on this one (no delivery
     // country, self-sizing address texts); JobbMargo and OszlopKoz in mm.
     explicit TRSzallitoAlapForm(QObject* AOwner = nullptr, bool Szarmaztatott = false, double JobbMargo = 6,
-                                double OszlopKoz = 5);
+                                double OszlopKoz = 5, bool aRuketta = false);
     ~TRSzallitoAlapForm() override;
 
     TQuickRep* SzallitoReport() override { return Report; }
@@ -57,6 +57,10 @@ public:
     // The layout of 415, 374, 10374: no line barcodes, totals, pallet list or
     // receipts, its own packages column and title.
     bool KelmDrax = false;
+    // The layout of 384: one A4 column, fixed captions in both languages, no
+    // receipts, QR code, pallet list, totals or country lines, EUR pallets of
+    // 20 kg and the issuer's name by the note's company.
+    bool Ruketta = false;
 
 protected:
     TQRBand* Fejlec = nullptr;       // the head of a copy
@@ -79,6 +83,7 @@ private:
     bool FSzarmaztatott = false;
     QMap<QString, QString> FPartner;
     QString FFelhasznalo;
+    QString FKiallitoNev;
     TQRSubDetail* FSorok = nullptr;
     TTervixQuery* FTaska = nullptr;
     QString FOsszesites;

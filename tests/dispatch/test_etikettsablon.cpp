@@ -7,6 +7,7 @@
 #include "dispatch/dispatchinit.h"
 #include "dispatch/etikettsablon.h"
 #include "dispatch/kotegcimkeselect.h"
+#include "finishedgoods/keszarukomissio.h"
 #include "platform/editors/dropdownedits.h"
 #include "framework/tervixcommontools.h"
 #include "platform/db/datasource.h"
@@ -14,6 +15,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/report/cupsprint.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/envscope.h"
 #include "tests/support/globalscopes.h"
 #include "tests/support/ippprinter.h"
 #include "tests/support/pdfpreview.h"
@@ -184,6 +186,31 @@ TEST_F(EtikettSablon, OneLabelSheetsPrintTheMappedValues)
     EXPECT_TRUE(r.Lapok[0].contains(L("50")));
     EXPECT_FALSE(r.Lapok[0].contains(L("ABC"))) << r.Lapok[0].toStdString();
     EXPECT_EQ(e.Vonalkodok(r, 1), L("CODE-128:00000042"));
+
+    // The picking station's "Cimke nyomtatás": the package's label straight
+    // on the default printer.
+    {
+        tvxtest::TIppPrinter p(L("Tvx-Komissio"));
+        ASSERT_TRUE(p.Ready()) << p.Output().toStdString();
+        cupsprint::AddDirectPrinter(p.Name(), p.Uri());
+        tvxtest::TEnvScope lpdest{"LPDEST", QByteArray()}, alap{"PRINTER", "Tvx-Komissio"};
+        DispatchInit::Initialization();
+        ASSERT_TRUE(KeszaruKomissio::RaklapCimkeNyomtatasProc);
+        KeszaruKomissio::RaklapCimkeNyomtatasProc(42);
+        KeszaruKomissio::RaklapCimkeNyomtatasProc = nullptr;
+        cupsprint::RemoveDirectPrinter(p.Name());
+        ASSERT_FALSE(p.Job(1).isEmpty()) << "one job";
+        EXPECT_TRUE(p.Jobs() == QList<int>{1});
+        const QString nyomtatott = dir.filePath(L("komissio.pdf"));
+        QFile f(nyomtatott);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.Document(1));
+        f.close();
+        const tvxtest::TPdfFutas k = tvxtest::PdfFutas(nyomtatott);
+        ASSERT_EQ(k.Oldalak, 1);
+        EXPECT_EQ(k.Lapok[0], r.Lapok[0]);
+        EXPECT_EQ(e.Vonalkodok(k, 1), L("CODE-128:00000042"));
+    }
 
     TDialogScript d;
     d.Expect(L("Nincs címke sablon!"), L("OK"), TDialogScript::Exact);

@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -141,6 +142,93 @@ TEST_F(RSzallitoSuite, QuendraAndMorvakPrintEachCopyOnItsOwnPage)
     tvxtest::TInstallationScope n{114};
     EXPECT_EQ(kod, RSzallito::Azonosito(1, 40));
     EXPECT_FALSE(kod.isEmpty());
+}
+
+// 133, 331 and 427 print the standard layout with the installation's logo;
+// 133 adds its fax number, 331 its firm name, seat and site.
+TEST_F(RSzallitoSuite, FendrokMolvTraxAndHurolAddTheirLogoAndTexts)
+{
+    const QString logo = FDir.filePath(L("logo.png"));
+    QImage kep(40, 20, QImage::Format_RGB32);
+    kep.fill(Qt::darkBlue);
+    ASSERT_TRUE(kep.save(logo));
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Logo"), logo);
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Cegnev"), L("MolvTrax Zrt."));
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Szekhely"), L("1097 Budapest, Gyár u. 1."));
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Telephely"), L("2040 Budaörs, Ipari út 3."));
+    TervixCommonTools::Nyomda.Fax = L("+36 1 555 0100");
+    const QStringList fendrok{L("Fax: +36 1 555 0100")},
+        molvtrax{L("MolvTrax Zrt."), L("Székhely: 1097 Budapest, Gyár u. 1."), L("Telephely: 2040 Budaörs, Ipari út 3.")};
+    struct {
+        int Nyomda;
+        QStringList Van, Nincs;
+    } const esetek[] = {{133, fendrok, molvtrax}, {331, molvtrax, fendrok}, {427, {}, fendrok + molvtrax}};
+    for (const auto& e : esetek) {
+        SCOPED_TRACE(e.Nyomda);
+        tvxtest::TInstallationScope n{e.Nyomda};
+        RSzallito::Felszabaditas();
+        const QString t = Szoveg(40);
+        EXPECT_TRUE(t.contains(L("Tervix Nyomda Kft."))) << "the issuer's name stays";
+        for (const QString& v : e.Van)
+            EXPECT_TRUE(t.contains(v)) << v.toStdString() << "\n" << t.toStdString();
+        for (const QString& v : e.Nincs)
+            EXPECT_FALSE(t.contains(v)) << v.toStdString();
+        const QStringList kepek = Futtat(L("pdfimages"), {L("-list"), FDir.filePath(L("szallito.pdf"))})
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(kepek.size(), 2 + 2) << "pdfimages' two head lines and the logo of each copy\n"
+                                       << kepek.join(QLatin1Char('\n')).toStdString();
+    }
+    for (const char* k : {"Szallito.Logo", "Szallito.Cegnev", "Szallito.Szekhely", "Szallito.Telephely"})
+        GlobalOpcioTabla()->RemoveKey(L(k));
+    TervixCommonTools::Nyomda.Fax.clear();
+}
+
+// 384: one A4 column; a copy longer than a page shows on its first page the
+// continuation text with page 1 instead of the boxes, its last page the
+// boxes; fixed captions, no receipts or totals, the issuer's name by the
+// note's company, EUR pallets of 20 kg and no pallet weights.
+TEST_F(RSzallitoSuite, RukettaContinuesALongCopyAndNamesTheIssuerByCompany)
+{
+    tvxtest::TInstallationScope n{384};
+    RSzallito::Felszabaditas();
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Cegnev1"), L("Ruketta Kft."));
+    GlobalOpcioTabla()->WriteOption(L("Szallito.Cegnev2"), L("Ruketta Trade Kft."));
+    Db().Exec(L("update szallito set atveteli = true, cegkod = 1,"
+                " szotar = 'Csomagok=Colli' where szam = 40;"
+                "insert into szallital (szam, nev, db, me, koteg) select 40, 'Sor ' || i, i, 'db', 0"
+                " from generate_series(1, 90) i"));
+    EXPECT_EQ(RSzallito::SzallitoFormLetrehozasa()->objectName(), L("TRSzallitoRukettaForm"));
+    int oldalak = 0;
+    const QString t = Szoveg(40, &oldalak);
+    for (const char* v : {"Szállítólevél / Delivery note", "Szállítási cím/Delivery Address:", "Csomagok/Packages",
+                          "4x250+1x1 (250/csom.)", "Ruketta Kft."})
+        EXPECT_TRUE(t.contains(L(v))) << v << "\n" << t.toStdString();
+    for (const char* v : {"Átvételi elismervény", "Mennyiségek összesen", "Ruketta Trade Kft.", "Colli"})
+        EXPECT_FALSE(t.contains(L(v))) << v;
+    ASSERT_GE(oldalak, 4);
+    EXPECT_EQ(oldalak % 2, 0) << "two copies of the same length";
+    const QString pdf = FDir.filePath(L("szallito.pdf"));
+    auto lap = [&](int i) { return Futtat(L("pdftotext"), {L("-f"), QString::number(i), L("-l"), QString::number(i), pdf, L("-")}); };
+    const QString elso = lap(1), utolso = lap(oldalak / 2);
+    EXPECT_TRUE(elso.contains(L(">>> 1. oldal. Folytatás következő lapon >>>"))) << elso.toStdString();
+    EXPECT_FALSE(elso.contains(L("Kiállító/Issued by"))) << "the boxes are covered";
+    EXPECT_TRUE(utolso.contains(L("Kiállító/Issued by: Teszt Elek"))) << utolso.toStdString();
+    EXPECT_FALSE(utolso.contains(L("Folytatás következő lapon")));
+    EXPECT_TRUE(lap(oldalak / 2 + 1).contains(L(">>> 1. oldal."))) << "the second copy counts its pages again";
+
+    Db().Exec(L("delete from szallital; delete from raklapok where kod = 77; update szallito set cegkod = 2;"
+                "insert into raklapok (kod, megnevezes, tomeg_g) values (77, 'EUR', 20000);"
+                "insert into szallitraklap (tipus, szallito_kod, raklap_kod, nev, oda, vissza) values"
+                " ('SZL', 40, 77, 'EUR raklap', 3, 1);"
+                "insert into szallital (szam, nev, db, me, ekaer_suly) values (40, 'A', 123, 'db', 100),"
+                " (40, 'B', 41, 'db', 200)"));
+    TervixCommonTools::Nyomda.SzallitoNettoBrutto = true;
+    const QString s = Szoveg(40);
+    EXPECT_EQ(s.count(L("Bruttó tömeg/Gross weight: 71,20 kg")), 2) << s.toStdString();
+    EXPECT_TRUE(s.contains(L("Ruketta Trade Kft.")));
+    EXPECT_FALSE(s.contains(L("EUR raklap")));
+    for (const char* k : {"Szallito.Cegnev1", "Szallito.Cegnev2"})
+        GlobalOpcioTabla()->RemoveKey(L(k));
 }
 
 // 415 and its family: a line of 20 pieces of 750 g without bundles shows
