@@ -20,6 +20,7 @@
 #include "costing/parts/szitaszinpanel.h"
 #include "hooks/interfaceshooks.h"
 #include "framework/tervixcommontools.h"
+#include "framework/tervixformdevexunit.h"
 #include "framework/tervixquery.h"
 #include "platform/core/restoreguard.h"
 #include "platform/db/datasource.h"
@@ -177,6 +178,26 @@ TEST_F(VqnxSzerkesztok, MachineMenuGroupsTheActiveMachinesAndMakesAStepOnOne)
     EXPECT_EQ(Sorok(QStringLiteral("select gep || '|' || tag_parent from tag where tag_masterkod = 3401"
                                    " and kod not between 3401 and 3404")),
               QStringList{"24001|3403"});
+}
+
+TEST_F(VqnxSzerkesztok, AChangedMachineMasterRebuildsTheMachineListAndMenu)
+{
+    TVqkarNyomottTagForm* f = VqkarNyomottTag::NyomottTagForm();
+    const auto menuben = [f](int Kod) {
+        for (QAction* al : f->GepMenu->actions())
+            for (QAction* a : al->menu()->actions())
+                if (a->data().toInt() == Kod)
+                    return true;
+        return false;
+    };
+    ASSERT_FALSE(menuben(24004));
+    Conn()->ExecSQL(QStringLiteral("update gep set aktiv = true where kod = 24004; update gep set aktiv = false where kod = 24002"));
+    TervixFormDevExUnit::GlobalErtesitesList()->Execute(seMuveletTorzs, QString());
+    EXPECT_FALSE(menuben(24004)) << "another event changes nothing";
+    TervixFormDevExUnit::GlobalErtesitesList()->Execute(seKalkgeptorzs, QString());
+    EXPECT_TRUE(menuben(24004));
+    EXPECT_FALSE(menuben(24002));
+    EXPECT_TRUE(f->IvesGep->Locate(QStringLiteral("kod"), 24004)) << "the machine list is reread";
 }
 
 TEST_F(VqnxSzerkesztok, OkChecksThePagesAndRelinksACutHead)
