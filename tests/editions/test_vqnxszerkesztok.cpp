@@ -13,6 +13,7 @@
 #include "costing/editor/meret.h"
 #include "costing/editor/munka.h"
 #include "costing/editor/nezetform.h"
+#include "costing/editor/setatereszto.h"
 #include "costing/engine/gyekdata_tagtip.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/techkontrollerunit.h"
@@ -554,9 +555,9 @@ TEST_F(VqnxSzerkesztok, TheCalculationEditorStandsOnANewHead)
     EXPECT_EQ(m.qTag->FieldByName(QStringLiteral("kod"))->AsString(), uj.first()) << "the part list reread and on the new head";
 }
 
-// The head's standard size and roll material, the step's subcontractor clear
-// and its imposition view, all from the editor's buttons.
-TEST_F(VqnxSzerkesztok, HeadSizeAndRollMaterialStepSubcontractorAndImposition)
+// The head's standard size, roll material and pass-through paper, the step's
+// subcontractor clear and its imposition view, all from the editor's buttons.
+TEST_F(VqnxSzerkesztok, HeadSizeRollAndPassThroughPaperSubcontractorAndImposition)
 {
     Conn()->ExecSQL(QStringLiteral("delete from meret where meret = 'VQ-A5';"
                                    "insert into meret (meret, x, y) values ('VQ-A5', 148, 210);"
@@ -574,6 +575,9 @@ TEST_F(VqnxSzerkesztok, HeadSizeAndRollMaterialStepSubcontractorAndImposition)
         f->btnSzabvany->click();
         f->btnAnyag->click();
         EXPECT_EQ(f->Ivestag->FieldByName(QStringLiteral("kod"))->AsInteger(), 3402) << "back on the step";
+        f->btnAtereszto->click();
+        EXPECT_DOUBLE_EQ(f->AlapTag->FieldByName(QStringLiteral("tag_papiry2"))->AsFloat(), 12 * 25.4)
+            << "a roll's pass-through paper is as wide as the roll";
         return TModalResult(mrCancel);
     });
     s.ExpectForm(QStringLiteral("TNezetForm1"), [](TForm* w) {
@@ -592,12 +596,19 @@ TEST_F(VqnxSzerkesztok, HeadSizeAndRollMaterialStepSubcontractorAndImposition)
         t->FieldByName(QStringLiteral("vqnx_coll"))->SetAsFloat(10);
         return TModalResult(mrOk);
     });
+    s.ExpectForm(QStringLiteral("TSetAteresztoForm"), [](TForm* w) {
+        auto* p = qobject_cast<TSetAteresztoForm*>(w);
+        EXPECT_TRUE(p->Tekercs);
+        EXPECT_EQ(p->dsTagDataSet, VqkarNyomottTag::NyomottTagForm()->AlapTag) << "on the head";
+        p->dsTagDataSet->FieldByName(QStringLiteral("vqnx_coll"))->SetAsFloat(12);
+        return TModalResult(mrOk);
+    });
     VqkarNyomottTagSzerkesztes(3401, 3402);
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
-    EXPECT_EQ(Sorok(QStringLiteral("select concat_ws('|', meretx, merety, papirx, papiry, vagottx, vagotty, tag_papiry2)"
+    EXPECT_EQ(Sorok(QStringLiteral("select concat_ws('|', meretx, merety, papirx, papiry, vagottx, vagotty, round(tag_papiry2::numeric, 1))"
                                    " from tag where kod = 3401")),
-              QStringList{"148|210|500|254|500|254|254"})
-        << "the size and a 10-inch roll, stored with the head";
+              QStringList{"148|210|500|254|500|254|304.8"})
+        << "the size, a 10-inch roll and a 12-inch pass-through, stored with the head";
 }
 
 // The type combo's list button: at the 488 family the edition's list on the
