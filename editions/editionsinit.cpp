@@ -6,6 +6,7 @@
 #include "editions/tolvenk/tolvenkkalkulacio.h"
 #include "editions/vqnx/vqkarnyomotttag.h"
 #include "editions/vqnx/vqnxdata.h"
+#include "editions/vqnx/vqnxkottag.h"
 #include "editions/vqnx/vqnxtagkalk.h"
 #include "editions/vqnx/vqnxtermeklap.h"
 #include "costing/editor/munka.h"
@@ -46,6 +47,7 @@ void Initialization()
     };
     InterfacesHooks.VqkarNyomottTagModositasProc = VqkarNyomottTag::VqkarNyomottTagSzerkesztes;
     InterfacesHooks.VQNXSzerkesztoRegisztralasProc = VqkarNyomottTag::VQNXTagszerkesztokBeallitasa;
+    EditionsHooks.VQNXTagtipSzerkesztesProc = VQNXKotTag::VQNXTagtipSzerkesztes;
 }
 
 }  // namespace EditionsInit

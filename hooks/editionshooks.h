@@ -18,6 +18,9 @@ struct TEditionsHooks {
     std::function<void(TDataSet* Verziok)> PelmosKalklapProc;
     // The edition's job-bag parameters reloaded (installation 1 family).
     std::function<void()> TolvenkParambetoltesProc;
+    // The VQNX edition's part-type list on a data set, with its deletion check
+    // (488 family).
+    std::function<void(TDataSet* Lista, std::function<bool()> Torolheto)> VQNXTagtipSzerkesztesProc;
 };
 
 extern TEditionsHooks EditionsHooks;

@@ -69,7 +69,7 @@ static_assert(sizeof(TInvoiceOutputHooks) == 6 * Hook);
 static_assert(sizeof(THighBayHooks) == 1 * Hook);
 static_assert(sizeof(TPortalHooks) == 9 * Hook);
 static_assert(sizeof(TInterfacesHooks) == 53 * Hook);
-static_assert(sizeof(TEditionsHooks) == 3 * Hook);
+static_assert(sizeof(TEditionsHooks) == 4 * Hook);
 }  // namespace
 
 QList<THook> Hookok()
@@ -325,6 +325,7 @@ QList<THook> Hookok()
         {25, QStringLiteral("EditionsHooks"), QStringLiteral("TolvenkKalkulacioProc"), bool(EditionsHooks.TolvenkKalkulacioProc)},
         {25, QStringLiteral("EditionsHooks"), QStringLiteral("PelmosKalklapProc"), bool(EditionsHooks.PelmosKalklapProc)},
         {25, QStringLiteral("EditionsHooks"), QStringLiteral("TolvenkParambetoltesProc"), bool(EditionsHooks.TolvenkParambetoltesProc)},
+        {25, QStringLiteral("EditionsHooks"), QStringLiteral("VQNXTagtipSzerkesztesProc"), bool(EditionsHooks.VQNXTagtipSzerkesztesProc)},
     };
 }
 

@@ -1,18 +1,24 @@
 // Small services around a part: the defaults of a new part row, the winding
 // modes that go together, the dies of a job bag, and the refresh of a job's
-// cost rows from the current cost types.
+// cost rows from the current cost types, and the part-type combos' list button.
 #include "gyekdata_mezok.h"
 #include "gyekdatamodule.h"
+#include "gyekdata_tagtip.h"
 
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "framework/tervixrovid.h"
+#include "hooks/editionshooks.h"
+#include "hooks/kalkszerkesztohooks.h"
+#include "platform/db/datasource.h"
 #include "platform/db/dataset.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/db/pgtransaction.h"
+#include "platform/editors/dropdownedits.h"
+#include "ui/tervixcombotools.h"
 
 #include <memory>
 #include "platform/core/utf8.h"
@@ -136,3 +142,43 @@ void TGyekData::MuveletFrissites(int aKod, bool APerdbIs)
 void TGyekData::CheckTerheltAnyag(TDataSet* /*ATag*/, bool /*MennyisegCheck*/) {}
 
 void TGyekData::DataModuleDestroy() { TervixNaplo::Naploz(QStringLiteral("Adatmodul felszabadítása.")); }
+
+namespace GyekDataModule {
+
+void TagTipComboClick(int AButtonIndex)
+{
+    if (AButtonIndex != 1)
+        return;
+    TTervixQuery* lista = GetGyekData()->TagTip;
+    if (!lista->Active())
+        lista->Open();
+    auto torolheto = [lista] { return TagtipTorolheto(Fd(lista, "kod")->AsInteger()); };
+    if (TervixCommonTools::IsNyomda488()) {
+        if (EditionsHooks.VQNXTagtipSzerkesztesProc)
+            EditionsHooks.VQNXTagtipSzerkesztesProc(lista, torolheto);
+    } else if (KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc) {
+        KalkSzerkesztoHooks.ListaTorzsSzerkesztesProc(lista, false, true, QString(), torolheto);
+    }
+}
+
+bool TagtipTorolheto(int Kod)
+{
+    return Kod > 3
+           && !DefaultPgConnection()->QueryValue(L("select exists (select 1 from tag where tipus = $1)"), {Kod}).toBool();
+}
+
+void TagTipGomb(TcxLookupComboBox* Combo)
+{
+    TervixComboTools::AddGlyphButton(Combo, QString(), L("ADDGLYPH"), true);
+    Combo->OnButtonClick = [Combo](QObject*, int Index) {
+        if (Index != 1)
+            return;
+        TagTipComboClick(Index);
+        if (TDataSet* l = Combo->ListSource() ? Combo->ListSource()->DataSet() : nullptr) {
+            l->Close();
+            l->Open();
+        }
+    };
+}
+
+}  // namespace GyekDataModule

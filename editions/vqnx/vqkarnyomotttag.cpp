@@ -11,6 +11,7 @@
 #include "costing/editor/setatereszto.h"
 #include "costing/editor/setlpap.h"
 #include "costing/editor/setpapir.h"
+#include "costing/engine/gyekdata_tagtip.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/techkontrollerunit.h"
 #include "costing/parts/framektglistak.h"
@@ -19,6 +20,7 @@
 #include "costing/parts/technologiaregisztracio.h"
 #include "framework/frmtervixmsgdialog.h"
 #include "framework/nyomdaprofil.h"
+#include "framework/tervixcommontools.h"
 #include "framework/tervixnaplo.h"
 #include "framework/tervixquery.h"
 #include "hooks/interfaceshooks.h"
@@ -195,6 +197,8 @@ void TVqkarNyomottTagForm::InitTagform()
     lookup(cbKategoria, dsGepkateg, "vqnxgk_kod", "vqnxgk_nev");
     lookup(cbAlvallalkozo, dsPartner, "kod", "nev");
     cbTipus->SetDropDownRows(25);
+    GyekDataModule::TagTipGomb(cbTipus);
+    lblMeretEgyseg->setText(TervixCommonTools::MeretEgyseg.isEmpty() ? L("mm") : TervixCommonTools::MeretEgyseg);
     cbGep->SetDropDownRows(15);
     TTervixQuery* gye = VQNXData::Global()->Gyartoeszkoz;
     if (!gye->Active())

@@ -6,6 +6,7 @@
 
 #include "costing/editor/meret.h"
 #include "costing/editor/munka.h"
+#include "costing/engine/gyekdata_tagtip.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/parts/framektglistak.h"
 #include "framework/frmtervixmsgdialog.h"
@@ -154,6 +155,7 @@ TVQNXKotTagForm::TVQNXKotTagForm(QObject* AOwner)
     cbTipus->SetListSource(dsTagtip);
     cbTipus->SetKeyFieldNames(L("kod"));
     cbTipus->SetListFieldNames(L("nev"));
+    GyekDataModule::TagTipGomb(cbTipus);
     const auto tag = [this] { return Infotag->FieldByName(L("kod"))->AsInteger(); };
     const auto munka = [this] { return Infotag->FieldByName(L("munka"))->AsInteger(); };
     connect(btnUjCikk, &QPushButton::clicked, this, [this, tag, munka] { Beepulok.Uj(1, munka(), tag()); });
@@ -326,12 +328,6 @@ void VQNXTagtipSzerkesztes(TDataSet* Lista, std::function<bool()> Torolheto)
         Lista->Post();
     if (nevbe)
         nevbe->OnChange = regi;
-}
-
-bool TagtipTorolheto(int Kod)
-{
-    return Kod > 3
-           && !DefaultPgConnection()->QueryValue(L("select exists (select 1 from tag where tipus = $1)"), {Kod}).toBool();
 }
 
 }  // namespace VQNXKotTag

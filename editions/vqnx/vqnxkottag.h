@@ -117,8 +117,5 @@ bool VQNXTagBaGYESzerkesztes(int ATag, int AKod);
 // The part types of Lista edited modally; Torolheto, when given, tells
 // whether the current row may go.
 void VQNXTagtipSzerkesztes(TDataSet* Lista, std::function<bool()> Torolheto = {});
-// The engine's rule for a part type: codes 0 to 3 stay, a higher one only
-// when no part uses it.
-bool TagtipTorolheto(int Kod);
 
 }  // namespace VQNXKotTag

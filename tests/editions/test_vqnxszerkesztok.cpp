@@ -8,17 +8,28 @@
 
 #include "editions/vqnx/vqkarvagas.h"
 
+#include "costing/editor/amod.h"
+#include "costing/editor/kalkszerkesztoinit.h"
+#include "costing/editor/meret.h"
 #include "costing/editor/munka.h"
+#include "costing/editor/nezetform.h"
+#include "costing/editor/setatereszto.h"
+#include "costing/engine/gyekdata_tagtip.h"
 #include "costing/engine/gyekdatamodule.h"
 #include "costing/engine/techkontrollerunit.h"
 #include "costing/parts/framektglistak.h"
 #include "costing/parts/szitaszinpanel.h"
 #include "hooks/interfaceshooks.h"
+#include "framework/tervixcommontools.h"
+#include "framework/tervixformdevexunit.h"
 #include "framework/tervixquery.h"
+#include "platform/core/restoreguard.h"
+#include "platform/db/datasource.h"
 #include "platform/db/fields.h"
 #include "platform/db/pgconnection.h"
 #include "platform/gui/dialogs.h"
 #include "tests/support/businesssuite.h"
+#include "tests/support/globalscopes.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +37,7 @@
 #include <QMenu>
 
 #include <memory>
+#include <optional>
 
 namespace test_vqnxszerkesztok {
 
@@ -167,6 +179,26 @@ TEST_F(VqnxSzerkesztok, MachineMenuGroupsTheActiveMachinesAndMakesAStepOnOne)
     EXPECT_EQ(Sorok(QStringLiteral("select gep || '|' || tag_parent from tag where tag_masterkod = 3401"
                                    " and kod not between 3401 and 3404")),
               QStringList{"24001|3403"});
+}
+
+TEST_F(VqnxSzerkesztok, AChangedMachineMasterRebuildsTheMachineListAndMenu)
+{
+    TVqkarNyomottTagForm* f = VqkarNyomottTag::NyomottTagForm();
+    const auto menuben = [f](int Kod) {
+        for (QAction* al : f->GepMenu->actions())
+            for (QAction* a : al->menu()->actions())
+                if (a->data().toInt() == Kod)
+                    return true;
+        return false;
+    };
+    ASSERT_FALSE(menuben(24004));
+    Conn()->ExecSQL(QStringLiteral("update gep set aktiv = true where kod = 24004; update gep set aktiv = false where kod = 24002"));
+    TervixFormDevExUnit::GlobalErtesitesList()->Execute(seMuveletTorzs, QString());
+    EXPECT_FALSE(menuben(24004)) << "another event changes nothing";
+    TervixFormDevExUnit::GlobalErtesitesList()->Execute(seKalkgeptorzs, QString());
+    EXPECT_TRUE(menuben(24004));
+    EXPECT_FALSE(menuben(24002));
+    EXPECT_TRUE(f->IvesGep->Locate(QStringLiteral("kod"), 24004)) << "the machine list is reread";
 }
 
 TEST_F(VqnxSzerkesztok, OkChecksThePagesAndRelinksACutHead)
@@ -499,13 +531,146 @@ TEST_F(VqnxSzerkesztok, PartTypesInUseOrBuiltInStay)
     s.Expect(foglalt, QStringLiteral("OK"), TDialogScript::Exact);
     s.Expect(QStringLiteral("Valóban törli a kiválasztott sort?"), QStringLiteral("Igen"), TDialogScript::Exact);
     VQNXKotTag::VQNXTagtipSzerkesztes(lista.get(), [&] {
-        return VQNXKotTag::TagtipTorolheto(lista->FieldByName(QStringLiteral("kod"))->AsInteger());
+        return GyekDataModule::TagtipTorolheto(lista->FieldByName(QStringLiteral("kod"))->AsInteger());
     });
     EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
     EXPECT_EQ(Sorok(QStringLiteral("select kod || '|' || coalesce(vqnx_cikknevhez, '') from tagtip where kod in (3, 2491, 2492)"
                                    " order by kod")),
               (QStringList{"3|", "2491|Tizenkét b"}))
         << "the free type went; the name part is cut to 10 and posted at the end";
+}
+
+TEST_F(VqnxSzerkesztok, TheCalculationEditorStandsOnANewHead)
+{
+    EditionsInit::Initialization();
+    TMunkaForm m;
+    ASSERT_TRUE(m.Megnyitas(2401, QString(), mfmAjanlat));
+    m.qTag->Locate(QStringLiteral("kod"), 3401);
+    TDialogScript s;
+    Szerkeszto(s, [](TVqkarNyomottTagForm*) { return TModalResult(mrCancel); });
+    InterfacesHooks.VqkarUjIvesTagProc(3401, true, 0, false);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    const QStringList uj = Sorok(QStringLiteral("select kod from tag where munka = 2401 and kod not between 3401 and 3404"));
+    ASSERT_EQ(uj.size(), 1);
+    EXPECT_EQ(m.qTag->FieldByName(QStringLiteral("kod"))->AsString(), uj.first()) << "the part list reread and on the new head";
+}
+
+// The head's standard size, roll material and pass-through paper, the step's
+// subcontractor clear and its imposition view, all from the editor's buttons.
+TEST_F(VqnxSzerkesztok, HeadSizeRollAndPassThroughPaperSubcontractorAndImposition)
+{
+    Conn()->ExecSQL(QStringLiteral("delete from meret where meret = 'VQ-A5';"
+                                   "insert into meret (meret, x, y) values ('VQ-A5', 148, 210);"
+                                   "update tag set vqnx_tekercs = true where kod = 3401"));
+    TDialogScript s;
+    Szerkeszto(s, [](TVqkarNyomottTagForm* f) {
+        EXPECT_TRUE(f->Ivestag->Locate(QStringLiteral("kod"), 3402));
+        f->Ivestag->Edit();
+        f->Ivestag->FieldByName(QStringLiteral("vqnx_alvkod"))->SetAsInteger(5);
+        f->Ivestag->FieldByName(QStringLiteral("vqnx_alvar"))->SetAsFloat(120);
+        f->btnAlvTorles->click();
+        EXPECT_EQ(f->Ivestag->FieldByName(QStringLiteral("vqnx_alvkod"))->AsInteger(), -1);
+        EXPECT_EQ(f->Ivestag->FieldByName(QStringLiteral("vqnx_alvar"))->AsFloat(), 0);
+        f->btnKiloves->click();
+        f->btnSzabvany->click();
+        f->btnAnyag->click();
+        EXPECT_EQ(f->Ivestag->FieldByName(QStringLiteral("kod"))->AsInteger(), 3402) << "back on the step";
+        f->btnAtereszto->click();
+        EXPECT_DOUBLE_EQ(f->AlapTag->FieldByName(QStringLiteral("tag_papiry2"))->AsFloat(), 12 * 25.4)
+            << "a roll's pass-through paper is as wide as the roll";
+        return TModalResult(mrCancel);
+    });
+    s.ExpectForm(QStringLiteral("TNezetForm1"), [](TForm* w) {
+        auto* v = qobject_cast<TNezetForm1*>(w);
+        EXPECT_EQ(v->dsTag, VqkarNyomottTag::NyomottTagForm()->Ivestag);
+        EXPECT_EQ(v->dsTag->FieldByName(QStringLiteral("kod"))->AsInteger(), 3402) << "the current step";
+        return TModalResult(mrCancel);
+    });
+    s.ExpectForm(QStringLiteral("TMeretForm"), [](TForm* w) {
+        EXPECT_TRUE(static_cast<TMeretForm*>(w)->qMeret->Locate(QStringLiteral("meret"), QStringLiteral("VQ-A5")));
+        return TModalResult(mrOk);
+    });
+    s.ExpectForm(QStringLiteral("TSetLPapForm"), [](TForm*) {
+        TDataSet* t = VqkarNyomottTag::NyomottTagForm()->AlapTag;
+        t->FieldByName(QStringLiteral("papirx"))->SetAsFloat(500);
+        t->FieldByName(QStringLiteral("vqnx_coll"))->SetAsFloat(10);
+        return TModalResult(mrOk);
+    });
+    s.ExpectForm(QStringLiteral("TSetAteresztoForm"), [](TForm* w) {
+        auto* p = qobject_cast<TSetAteresztoForm*>(w);
+        EXPECT_TRUE(p->Tekercs);
+        EXPECT_EQ(p->dsTagDataSet, VqkarNyomottTag::NyomottTagForm()->AlapTag) << "on the head";
+        p->dsTagDataSet->FieldByName(QStringLiteral("vqnx_coll"))->SetAsFloat(12);
+        return TModalResult(mrOk);
+    });
+    VqkarNyomottTagSzerkesztes(3401, 3402);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(QStringLiteral("select concat_ws('|', meretx, merety, papirx, papiry, vagottx, vagotty, round(tag_papiry2::numeric, 1))"
+                                   " from tag where kod = 3401")),
+              QStringList{"148|210|500|254|500|254|304.8"})
+        << "the size, a 10-inch roll and a 12-inch pass-through, stored with the head";
+}
+
+// The type combo's list button: at the 488 family the edition's list on the
+// engine's part types, the combo's list reopened after it; elsewhere the
+// master-list editor, with the same deletion rule.
+TEST_F(VqnxSzerkesztok, PartTypeComboButtonOpensThePartTypeList)
+{
+    Conn()->ExecSQL(QStringLiteral("delete from tagtip where kod between 2491 and 2493;"
+                                   "insert into tagtip (kod, nev) values (3, 'Belív') on conflict do nothing;"
+                                   "insert into tagtip (kod, nev) values (2491, 'Használt'), (2492, 'Szabad'), (2493, 'Másik');"
+                                   "update tag set tipus = 2491 where kod = 3403"));
+    GetGyekData()->TagTip->Close();   // the click opens it with the rows above
+    EditionsInit::Initialization();
+    KalkSzerkesztoInit::Initialization();
+    const TRestoreGuard egyseg([regi = TervixCommonTools::MeretEgyseg] { TervixCommonTools::MeretEgyseg = regi; });
+    TervixCommonTools::MeretEgyseg = QStringLiteral("col");
+    std::optional<tvxtest::TInstallationScope> nyomda(std::in_place, 488);
+    TDataSet* tagtip = GetGyekData()->TagTip;
+    const auto torol = [tagtip](TAModForm* t, int Kod) {
+        EXPECT_TRUE(tagtip->Locate(QStringLiteral("kod"), Kod));
+        t->TorlesClick();
+    };
+    const auto vanTipus = [](TDataSet* d, int Kod) { return d->Locate(QStringLiteral("kod"), Kod); };
+    const QString foglalt = QStringLiteral("Az adott tétel használatban van, ezért nem törölhető!");
+    const QString kerdes = QStringLiteral("Valóban törli a kiválasztott sort?");
+    TDialogScript s;
+    Szerkeszto(s, [&](TVqkarNyomottTagForm* f) {
+        EXPECT_EQ(f->lblMeretEgyseg->text(), u"col") << "the program's length unit beside the size";
+        EXPECT_TRUE(vanTipus(f->qTagtip, 2492));
+        GyekDataModule::TagTipComboClick(0);   // the drop-down: no list
+        f->cbTipus->ClickButton(1);
+        EXPECT_FALSE(vanTipus(f->qTagtip, 2492)) << "the combo's list is reopened";
+        EXPECT_TRUE(vanTipus(f->qTagtip, 2491));
+        return TModalResult(mrCancel);
+    });
+    s.ExpectForm(QStringLiteral("TVQNXTagtipForm"), [&](TForm* w) {
+        auto* t = static_cast<TAModForm*>(w);
+        EXPECT_EQ(t->dsLista->DataSet(), tagtip) << "the engine's part types";
+        torol(t, 3);
+        torol(t, 2491);
+        torol(t, 2492);
+        return TModalResult(mrCancel);
+    });
+    s.Expect(foglalt, QStringLiteral("OK"), TDialogScript::Exact);
+    s.Expect(foglalt, QStringLiteral("OK"), TDialogScript::Exact);
+    s.Expect(kerdes, QStringLiteral("Igen"), TDialogScript::Exact);
+    VqkarNyomottTagSzerkesztes(3401, 3402);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(VQNXKotTag::KotTagForm()->cbTipus->ButtonCount(), 2) << "the binding editor's type combo has it too";
+
+    nyomda.emplace(7);
+    s.ExpectForm(QStringLiteral("TAModForm"), [&](TForm* w) {
+        torol(static_cast<TAModForm*>(w), 2491);
+        torol(static_cast<TAModForm*>(w), 2493);
+        return TModalResult(mrCancel);
+    });
+    s.Expect(foglalt, QStringLiteral("OK"), TDialogScript::Exact);
+    s.Expect(kerdes, QStringLiteral("Igen"), TDialogScript::Exact);
+    GyekDataModule::TagTipComboClick(1);
+    EXPECT_TRUE(s.Ok()) << s.Report().toStdString();
+    EXPECT_EQ(Sorok(QStringLiteral("select string_agg(kod::text, ',' order by kod) from tagtip where kod between 2491 and 2493")),
+              QStringList{"2491"});
 }
 
 }  // namespace
