@@ -728,13 +728,73 @@ QString FloatToStrF(double value, TFloatFormat format, int precision, int digits
     return out.Take();
 }
 
+namespace {
+
+// The general form of 15 digits written directly where it is the shortest
+// digits that read back as the value, at most 15 of them, without an
+// exponent: what FloatToDecimalExact and PutGeneral make of them. False for
+// the rest (more digits, an exponent, subnormals, infinities, NaN).
+bool ShortGeneralText(double v, QChar decimal, QString& out)
+{
+    char16_t buf[48];
+    int n = 0;
+    if (v == 0) {
+        out = QString(QLatin1Char('0'));
+        return true;
+    }
+    const double a = std::fabs(v);
+    if (!(a >= std::numeric_limits<double>::min()) || !std::isfinite(a))
+        return false;
+    if (v < 0)
+        buf[n++] = u'-';
+    char s[40];
+    if (a < 1e15 && a == std::trunc(a)) {
+        const auto res = std::to_chars(s, s + sizeof s, quint64(a));
+        for (const char* p = s; p < res.ptr; ++p)
+            buf[n++] = char16_t(*p);
+        out = QString(reinterpret_cast<const QChar*>(buf), n);
+        return true;
+    }
+    const auto res = std::to_chars(s, s + sizeof s, a, std::chars_format::scientific);
+    char digits[24];
+    int count = 0;
+    const char* p = s;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            digits[count++] = *p;
+    if (count > 15 || p == res.ptr)
+        return false;
+    int e = 0;
+    const bool neg = p[1] == '-';
+    std::from_chars(p + 2, res.ptr, e);
+    const int exponent = (neg ? -e : e) + 1;
+    if (exponent > 15 || exponent < -3)
+        return false;
+    if (exponent <= 0)
+        buf[n++] = u'0';
+    for (int i = 0; i < exponent; ++i)
+        buf[n++] = char16_t(i < count ? digits[i] : '0');
+    if (count > exponent) {
+        buf[n++] = decimal.unicode();
+        for (int j = exponent; j < count; ++j)
+            buf[n++] = char16_t(j < 0 ? '0' : digits[j]);
+    }
+    out = QString(reinterpret_cast<const QChar*>(buf), n);
+    return true;
+}
+
+}  // namespace
+
 QString FloatToStr(double value)
 {
-    return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0, FormatSettings());
+    return FloatToStr(value, FormatSettings());
 }
 
 QString FloatToStr(double value, const TFormatSettings& fs)
 {
+    QString fast;
+    if (ShortGeneralText(value, fs.DecimalSeparator, fast))
+        return fast;
     return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0, fs);
 }
 

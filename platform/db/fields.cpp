@@ -920,7 +920,11 @@ QVariant TGuidField::ParseText(const QString& text) const
     return NormalizeGuid(text);
 }
 
-QString TNumericField::ValueText(const QVariant& c) const { return QString::number(c.toLongLong()); }
+QString TNumericField::ValueText(const QVariant& c) const
+{
+    // an int converts to a long long through the meta-type table: read it as it is
+    return c.typeId() == QMetaType::Int ? QString::number(c.value<int>()) : QString::number(c.toLongLong());
+}
 
 QString TNumericField::PlainText(const QVariant& c, bool) const { return ValueText(c); }
 

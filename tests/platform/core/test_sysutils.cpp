@@ -9,8 +9,11 @@
 #include <QDate>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace test_sysutils {
 
@@ -274,6 +277,32 @@ TEST(SysUtilsFloatToStr, FifteenSignificantDigitsInGeneralForm)
     EXPECT_EQ(IntToHex(255, 4), QStringLiteral("00FF"));
     EXPECT_EQ(IntToHex(0xABCDEF, 2), QStringLiteral("ABCDEF"));
     EXPECT_EQ(IntToHex(-1, 2), QStringLiteral("FFFFFFFFFFFFFFFF"));
+}
+
+// FloatToStr writes short values directly; the text must be the general
+// form's of 15 digits for every kind of double on both separators.
+TEST(SysUtilsFloatToStr, ShortTextIsTheGeneralFormsText)
+{
+    std::mt19937_64 rnd(71);
+    std::vector<double> values = {0.0, -0.0, 1e15, 1e15 - 1, 1e15 - 0.5, 999999999999999.9, 1e-4, 9.9999e-5,
+                                  0.00012345678901234, 123456789012345.6, 4503599627370496.5, 5e-324,
+                                  2.2250738585072014e-308, kNaN, kInf, -kInf, 0.1 + 0.2, 1.0 / 3};
+    for (int i = 0; i < 20000; ++i) {
+        const quint64 bits = rnd();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+        const double digits = double(rnd() % 100000000000000000ULL) / std::pow(10.0, double(rnd() % 17));
+        const double scaled = digits * std::pow(10.0, double(int(rnd() % 40) - 20));
+        values.push_back(rnd() % 2 ? -scaled : scaled);
+        values.push_back(std::nearbyint(scaled));
+        values.push_back(std::nearbyint(digits * 100) / 100);
+    }
+    TFormatSettings comma = FormatSettings();
+    comma.DecimalSeparator = u',';
+    for (const TFormatSettings& fs : {comma, TFormatSettings::Invariant()})
+        for (const double v : values)
+            ASSERT_EQ(FloatToStr(v, fs), FloatToStrF(v, TFloatFormat::ffGeneral, 15, 0, fs)) << v;
 }
 
 TEST(SysUtilsFormat, Specifiers)
