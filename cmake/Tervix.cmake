@@ -70,10 +70,10 @@ if(TERVIX_UNITY)
   file(REMOVE ${CMAKE_BINARY_DIR}/unity-namespaces.json)
 endif()
 set(TERVIX_UNITY_BATCH 20 CACHE STRING "Sources per batch of a library's unity build")
-# Test files are mostly assertion macros at -O0: a batch spends much of its
-# time loading the precompiled headers and the tested libraries' headers, so
-# the test programs take larger batches.
-set(TERVIX_TEST_UNITY_BATCH 30 CACHE STRING "Sources per batch of a test program's unity build")
+# Larger test batches would load the headers fewer times, but at 30 a test of
+# the VQNX chain editor failed in a batch with the Tolvenk tests (not yet
+# understood), so the test programs keep twelve.
+set(TERVIX_TEST_UNITY_BATCH 12 CACHE STRING "Sources per batch of a test program's unity build")
 
 # Precompiled headers: one set for the core targets (Qt Core), one for the GUI
 # targets (Qt Widgets) and one for the tests (with GoogleTest), each built once
