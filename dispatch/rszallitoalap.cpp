@@ -1031,8 +1031,10 @@ TRSzallitoTolvenkForm::TRSzallitoTolvenkForm(QObject* AOwner) : TRSzallitoBaseFo
             TervixUtils::DataSetFrissites(SQL);
             TervixUtils::DataSetFrissites(SQLAl);
         }
-        dsRaklapok->ParamByName(L("tipus"))->SetAsString(Mezo(Fo, "karuszallfejkod").isEmpty() ? L("SZL") : L("KÁKI"));
-        dsRaklapok->ParamByName(L("szam"))->SetAsInteger(Mezo(Fo, "szam").toInt());
+        // A finished-goods note's pallets are booked under its finished-goods head.
+        const QString kf = Mezo(Fo, "karuszallfejkod");
+        dsRaklapok->ParamByName(L("tipus"))->SetAsString(kf.isEmpty() ? L("SZL") : L("KÁKI"));
+        dsRaklapok->ParamByName(L("szam"))->SetAsInteger(kf.isEmpty() ? Mezo(Fo, "szam").toInt() : kf.toInt());
         dsRaklapok->Open();
         const int tipus = Mezo(Fo, "tipus").toInt();
         for (TQRPrintable* c : Megrendelo)

@@ -406,7 +406,8 @@ TEST_F(RSzallitoSuite, TolvenkPrintsReceiptsPalletsAndTheDeletedTitle)
     GlobalOpcioTabla()->WriteOption(L("SzallitoPeldanyok"), L("Vevő példánya\nSaját példány\nFuvarozó példánya"));
     Db().Exec(L("update szallito set atveteli = true, sajat = true, fuvarozonev = 'Gyors Kft.' where szam = 40;"
                 "insert into szallitraklap (szallito_kod, nev, oda, vissza, tipus) values"
-                " (40, 'EUR raklap', 2, 1, 'SZL'), (40, 'Karu raklap', 5, 0, 'KÁKI')"));
+                " (40, 'EUR raklap', 2, 1, 'SZL'), (77, 'Karu raklap', 5, 0, 'KÁKI'),"
+                " (40, 'Tévedés', 1, 0, 'KÁKI')"));
     RSzallito::Felszabaditas();
     EXPECT_EQ(RSzallito::SzallitoFormLetrehozasa()->objectName(), L("TRSzallitoTolvenkForm"));
     int oldalak = 0;
@@ -444,6 +445,7 @@ TEST_F(RSzallitoSuite, TolvenkPrintsReceiptsPalletsAndTheDeletedTitle)
     EXPECT_TRUE(t.contains(L("A szállítás feladója: Vevő Kft.")));
     EXPECT_TRUE(t.contains(L("Karu raklap")));
     EXPECT_FALSE(t.contains(L("EUR raklap")));
+    EXPECT_FALSE(t.contains(L("Tévedés")));
     Futtat(L("pdftoppm"), {L("-r"), L("200"), L("-png"), L("-f"), L("1"), L("-l"), L("1"), pdf, FDir.filePath(L("k"))});
     const QString kod = Futtat(L("zbarimg"), {L("-q"), L("--raw"), FDir.filePath(L("k-1.png"))}).trimmed();
     EXPECT_EQ(kod, RSzallito::Azonosito(3, 77));
